@@ -1,0 +1,87 @@
+#pragma once
+
+#include "PlatformExport.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <stdexcept>
+
+class QSqlDatabase;
+
+namespace platform::db {
+
+// An engine error; its text is what the second box ("SQL Error") shows.
+class PLATFORM_EXPORT DbError : public std::runtime_error {
+public:
+    explicit DbError(const QString& message);
+    QString message() const { return m_message; }
+
+private:
+    QString m_message;
+};
+
+// ---- Aliases: a name for a database folder, declared at run time --------------------------------
+PLATFORM_EXPORT void declareAlias(const QString& alias, const QString& folder);
+PLATFORM_EXPORT void removeAlias(const QString& alias);
+PLATFORM_EXPORT bool aliasExists(const QString& alias);
+// The folder of an alias; throws DbError for an unknown alias.
+PLATFORM_EXPORT QString aliasFolder(const QString& alias);
+PLATFORM_EXPORT QStringList aliasNames();
+// Forgets every alias and closes every connection (tests, switching the project database).
+PLATFORM_EXPORT void resetAliases();
+PLATFORM_EXPORT void closeConnections();
+
+// The table password is a setting handed to the session; SQLite has no table passwords.
+PLATFORM_EXPORT void setSessionPassword(const QString& password);
+PLATFORM_EXPORT QString sessionPassword();
+
+// ---- Database files --------------------------------------------------------------------------
+// Each database folder holds one SQLite file with all tables of that folder.
+PLATFORM_EXPORT QString databaseFileName();
+PLATFORM_EXPORT QString databaseFile(const QString& folder);
+// The open connection of a folder or alias (opened on first use; the file is created when absent
+// only if create is true, otherwise DbError).
+PLATFORM_EXPORT QSqlDatabase connectionForFolder(const QString& folder, bool create = true);
+PLATFORM_EXPORT QSqlDatabase connectionForAlias(const QString& alias);
+// Closes the connection of one folder so that its file can be replaced or removed.
+PLATFORM_EXPORT void closeFolder(const QString& folder);
+
+// ---- Tables ----------------------------------------------------------------------------------
+// Table names are matched without regard to case and without a ".db" ending.
+PLATFORM_EXPORT QString plainTableName(const QString& table);
+PLATFORM_EXPORT bool tableExists(const QString& alias, const QString& table);
+PLATFORM_EXPORT QStringList tableNames(const QString& alias);
+PLATFORM_EXPORT QStringList columnNames(const QString& alias, const QString& table);
+PLATFORM_EXPORT bool columnExists(const QString& alias, const QString& table, const QString& column);
+// Creates table in alias with the definition it has in templateAlias (its rows are not copied).
+PLATFORM_EXPORT void createTableLike(const QString& templateAlias, const QString& table, const QString& alias);
+PLATFORM_EXPORT void dropTable(const QString& alias, const QString& table);
+// Adds a column: typeText as the local SQL gives it ("CHAR(5)", "FLOAT(10,2)").
+PLATFORM_EXPORT void addColumn(const QString& alias, const QString& table, const QString& column,
+                               const QString& typeText);
+// Double-quoted identifier for statements built from catalogue names (never from user input).
+PLATFORM_EXPORT QString quoteIdentifier(const QString& name);
+
+// ---- Transactions ----------------------------------------------------------------------------
+// Nestable (savepoints); rolls back when destroyed without commit.
+class PLATFORM_EXPORT Transaction {
+public:
+    explicit Transaction(const QString& alias);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    void commit();
+    void rollback();
+
+private:
+    QString m_connection;
+    QString m_name;
+    bool m_open = false;
+};
+
+// ---- Fault injection for tests ---------------------------------------------------------------
+// After n further statements the next one fails with a DbError (n < 0: off).
+PLATFORM_EXPORT void injectFailureAfter(int statements);
+
+} // namespace platform::db

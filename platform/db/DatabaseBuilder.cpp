@@ -1,0 +1,178 @@
+#include "DatabaseBuilder.h"
+
+#include "Database.h"
+#include "DbInternal.h"
+#include "FileLookup.h"
+#include "Schema.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QSqlQuery>
+#include <QTextStream>
+#include <QUuid>
+
+namespace platform::db {
+
+QList<DatabaseFolder> standardDatabaseFolders() {
+    return {{QStringLiteral("database_qor/main"), QStringLiteral("main")},
+            {QStringLiteral("database_qor/temp"), QStringLiteral("projekt")},
+            {QStringLiteral("database_qor/projdat"), QStringLiteral("projdat")},
+            {QStringLiteral("database_qor/DBLEER"), QStringLiteral("projekt")},
+            {QStringLiteral("database_wdm"), QStringLiteral("wdm")}};
+}
+
+QStringList splitCsvLine(const QString& line) {
+    QStringList fields;
+    QString cur;
+    bool quoted = false;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const QChar c = line.at(i);
+        if (quoted) {
+            if (c == QLatin1Char('"')) {
+                if (i + 1 < line.size() && line.at(i + 1) == QLatin1Char('"')) {
+                    cur += QLatin1Char('"');
+                    ++i;
+                } else {
+                    quoted = false;
+                }
+            } else {
+                cur += c;
+            }
+        } else if (c == QLatin1Char('"') && cur.isEmpty()) {
+            quoted = true;
+        } else if (c == QLatin1Char(';')) {
+            fields << cur;
+            cur.clear();
+        } else {
+            cur += c;
+        }
+    }
+    fields << cur;
+    return fields;
+}
+
+namespace {
+
+QVariant csvValue(const QString& text, const ColumnDef& col, const QString& file, int lineNo) {
+    const char a = internal::affinity(col.sqlType());
+    if (a == 'T')
+        return text;
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return {};
+    QString n = t;
+    n.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double d = QLocale::c().toDouble(n, &ok);
+    if (!ok)
+        throw DbError(QStringLiteral("Datei '%1', Zeile %2: '%3' ist kein Zahlenwert für die Spalte '%4'.")
+                          .arg(file)
+                          .arg(lineNo)
+                          .arg(t, col.name));
+    if (a == 'I')
+        return qlonglong(std::llround(d));
+    return d;
+}
+
+} // namespace
+
+int loadCsvIntoFolder(const QString& csvFile, const QString& folder, const TableDef& table) {
+    QFile f(csvFile);
+    const QString name = QFileInfo(csvFile).fileName();
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        throw DbError(QStringLiteral("Datei '%1' kann nicht gelesen werden.").arg(name));
+    QTextStream in(&f);
+    in.setEncoding(QStringConverter::Utf8);
+    QString headerLine = in.readLine();
+    if (headerLine.startsWith(QChar(0xFEFF)))
+        headerLine.remove(0, 1);
+    const QStringList header = splitCsvLine(headerLine);
+    QList<const ColumnDef*> cols;
+    for (const QString& h : header) {
+        const ColumnDef* c = table.column(h.trimmed());
+        if (!c)
+            throw DbError(QStringLiteral("Datei '%1': die Spalte '%2' gibt es in der Tabelle '%3' nicht.")
+                              .arg(name, h.trimmed(), table.name));
+        cols << c;
+    }
+    QStringList names, params;
+    for (int i = 0; i < cols.size(); ++i) {
+        names << quoteIdentifier(cols.at(i)->name);
+        params << QStringLiteral("?");
+    }
+    QSqlDatabase db = connectionForFolder(folder);
+    QSqlQuery q(db);
+    if (!q.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                       .arg(quoteIdentifier(table.name), names.join(QLatin1Char(',')), params.join(QLatin1Char(',')))))
+        throw DbError(internal::engineText(q));
+    int rows = 0;
+    int lineNo = 1;
+    while (!in.atEnd()) {
+        const QString line = in.readLine();
+        ++lineNo;
+        if (line.isEmpty())
+            continue;
+        const QStringList fields = splitCsvLine(line);
+        if (fields.size() != cols.size())
+            throw DbError(QStringLiteral("Datei '%1', Zeile %2: %3 Felder statt %4.")
+                              .arg(name)
+                              .arg(lineNo)
+                              .arg(fields.size())
+                              .arg(cols.size()));
+        for (int i = 0; i < cols.size(); ++i)
+            q.addBindValue(csvValue(fields.at(i), *cols.at(i), name, lineNo));
+        internal::exec(q);
+        ++rows;
+    }
+    return rows;
+}
+
+namespace {
+
+void buildOne(const QString& dataDir, const QString& target, const QList<TableDef>& tables, bool masterData) {
+    const QString buildDir = target + QStringLiteral(".build-") + QUuid::createUuid().toString(QUuid::Id128);
+    if (!QDir().mkpath(buildDir) || !QDir().mkpath(target))
+        throw DbError(QStringLiteral("Das Verzeichnis '%1' kann nicht angelegt werden.").arg(target));
+    try {
+        QSqlDatabase db = connectionForFolder(buildDir);
+        internal::execSql(db, QStringLiteral("BEGIN"));
+        for (const TableDef& t : tables) {
+            createTableInFolder(buildDir, t);
+            if (!masterData)
+                continue;
+            const QString csv = findPathCaseInsensitive(dataDir, t.name + QStringLiteral(".csv"));
+            if (!csv.isEmpty())
+                loadCsvIntoFolder(csv, buildDir, t);
+        }
+        internal::execSql(db, QStringLiteral("COMMIT"));
+        closeFolder(buildDir);
+        const QString finalFile = databaseFile(target);
+        closeFolder(target);
+        QFile::remove(finalFile);
+        if (!QFile::rename(databaseFile(buildDir), finalFile))
+            throw DbError(QStringLiteral("Die Datenbank '%1' kann nicht angelegt werden.").arg(finalFile));
+        QDir(buildDir).removeRecursively();
+    } catch (...) {
+        closeFolder(buildDir);
+        QDir(buildDir).removeRecursively();
+        throw;
+    }
+}
+
+} // namespace
+
+void buildDatabases(const QString& dataDir, const QString& programFolder, const BuildOptions& options) {
+    const SchemaCatalogue cat = SchemaCatalogue::load(dataDir + QStringLiteral("/schema/tables.csv"));
+    for (const DatabaseFolder& dbf : standardDatabaseFolders()) {
+        const QString existing = findPathCaseInsensitive(programFolder, dbf.relativePath);
+        const QString target = existing.isEmpty() ? programFolder + QLatin1Char('/') + dbf.relativePath : existing;
+        if (options.onlyMissing && QFileInfo::exists(databaseFile(target)))
+            continue;
+        // The template holds empty project tables; master data goes into main and wdm only.
+        buildOne(dataDir, target, cat.tablesOf(dbf.database), options.masterData);
+    }
+}
+
+} // namespace platform::db

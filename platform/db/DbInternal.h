@@ -1,0 +1,20 @@
+#pragma once
+
+// Shared by the files of the database layer only.
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+
+namespace platform::db::internal {
+
+// Executes a prepared statement; throws DbError with the engine's text on failure. Every
+// statement of the layer goes through here (fault injection counts them).
+void exec(QSqlQuery& q);
+void execSql(const QSqlDatabase& db, const QString& sql);
+QString engineText(const QSqlQuery& q);
+
+// The declared affinity of a column type: 'T' text, 'R' real, 'I' integer, 'B' blob, 'N' numeric.
+char affinity(const QString& declaredType);
+
+} // namespace platform::db::internal

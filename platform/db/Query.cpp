@@ -1,0 +1,364 @@
+#include "Query.h"
+
+#include "Database.h"
+#include "DbInternal.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <cmath>
+
+namespace platform::db {
+
+namespace {
+
+const QString kRowId = QStringLiteral("qor_rowid");
+
+// "SELECT * FROM table ..." gets the row id, so that its rows can be edited.
+bool makeEditable(QString& sql, QString& table) {
+    static const QRegularExpression re(QStringLiteral(R"(^\s*SELECT\s+\*\s+FROM\s+("?)([A-Za-z_][A-Za-z0-9_]*)(\.db)?\1(\s|$))"),
+                                       QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = re.match(sql);
+    if (!m.hasMatch())
+        return false;
+    table = m.captured(2);
+    const QString quoted = quoteIdentifier(table);
+    sql = QStringLiteral("SELECT %1.rowid AS %2, %1.* FROM %1 ").arg(quoted, kRowId) + sql.mid(m.capturedEnd(0));
+    return true;
+}
+
+double parseNumber(const QString& text, bool* ok) {
+    QString t = text.trimmed();
+    if (t.contains(QLatin1Char(','))) {
+        t.remove(QLatin1Char('.'));
+        t.replace(QLatin1Char(','), QLatin1Char('.'));
+    }
+    return QLocale::c().toDouble(t, ok);
+}
+
+} // namespace
+
+Query::Query(const QString& alias) : m_alias(alias) {}
+
+Query::Query(const QString& alias, const QString& sql) : m_alias(alias), m_sql(sql) {}
+
+void Query::setSql(const QString& sql) {
+    close();
+    m_sql = sql;
+    m_bindings.clear();
+}
+
+void Query::bind(const QString& name, const QVariant& value) {
+    const QString n = name.startsWith(QLatin1Char(':')) ? name : QLatin1Char(':') + name;
+    for (auto& b : m_bindings)
+        if (b.first == n) {
+            b.second = value;
+            return;
+        }
+    m_bindings.append({n, value});
+}
+
+void Query::open() {
+    close();
+    QString sql = m_sql;
+    QString table;
+    const bool editable = makeEditable(sql, table);
+    QSqlQuery q(connectionForAlias(m_alias));
+    q.setForwardOnly(true);
+    if (!q.prepare(sql))
+        throw DbError(internal::engineText(q));
+    for (const auto& b : std::as_const(m_bindings))
+        q.bindValue(b.first, b.second.isNull() ? QVariant(QString()) : b.second);
+    internal::exec(q);
+    const QSqlRecord rec = q.record();
+    const int first = editable ? 1 : 0;
+    for (int i = first; i < rec.count(); ++i) {
+        m_fields << rec.fieldName(i);
+        m_fieldIndex.insert(rec.fieldName(i).toLower(), i - first);
+    }
+    while (q.next()) {
+        QList<QVariant> row;
+        row.reserve(rec.count() - first);
+        for (int i = first; i < rec.count(); ++i)
+            row << q.value(i);
+        m_rows << row;
+        if (editable)
+            m_rowIds << q.value(0).toLongLong();
+    }
+    if (editable) {
+        m_table = table;
+        loadColumnTypes();
+    }
+    m_open = true;
+    m_current = 0;
+    m_bof = true;
+    m_eof = m_rows.isEmpty();
+}
+
+int Query::execSql() {
+    close();
+    QSqlQuery q(connectionForAlias(m_alias));
+    if (!q.prepare(m_sql))
+        throw DbError(internal::engineText(q));
+    for (const auto& b : std::as_const(m_bindings))
+        q.bindValue(b.first, b.second.isNull() ? QVariant(QString()) : b.second);
+    internal::exec(q);
+    return q.numRowsAffected();
+}
+
+void Query::close() {
+    m_open = false;
+    m_table.clear();
+    m_fields.clear();
+    m_fieldIndex.clear();
+    m_columnAffinity.clear();
+    m_rows.clear();
+    m_rowIds.clear();
+    m_current = 0;
+    m_bof = m_eof = true;
+    m_mode = Mode::Browse;
+    m_pending.clear();
+}
+
+bool Query::eof() const {
+    return m_eof;
+}
+
+void Query::first() {
+    m_current = 0;
+    m_bof = true;
+    m_eof = m_rows.isEmpty();
+}
+
+void Query::next() {
+    if (m_current + 1 < m_rows.size()) {
+        ++m_current;
+        m_bof = false;
+    } else {
+        m_eof = true;
+    }
+}
+
+void Query::prior() {
+    if (m_current > 0) {
+        --m_current;
+        m_eof = false;
+    } else {
+        m_bof = true;
+    }
+}
+
+void Query::last() {
+    m_current = m_rows.isEmpty() ? 0 : int(m_rows.size()) - 1;
+    m_eof = m_rows.isEmpty();
+    m_bof = m_rows.size() <= 1;
+}
+
+void Query::moveTo(int row) {
+    if (row < 0 || row >= m_rows.size()) {
+        m_eof = true;
+        return;
+    }
+    m_current = row;
+    m_eof = false;
+    m_bof = row == 0;
+}
+
+int Query::fieldIndex(const QString& name) const {
+    return m_fieldIndex.value(name.toLower(), -1);
+}
+
+int Query::fieldIndexOrThrow(const QString& name) const {
+    const int i = fieldIndex(name);
+    if (i < 0)
+        throw DbError(QStringLiteral("Feld '%1' nicht gefunden.").arg(name));
+    return i;
+}
+
+bool Query::hasField(const QString& name) const {
+    return fieldIndex(name) >= 0;
+}
+
+QVariant Query::fieldValue(const QString& name) const {
+    const int i = fieldIndexOrThrow(name);
+    if (m_mode != Mode::Browse && m_pending.contains(i))
+        return m_pending.value(i);
+    if (m_mode == Mode::Insert || m_rows.isEmpty() || (m_eof && m_current >= m_rows.size()))
+        return {};
+    return m_rows.at(m_current).at(i);
+}
+
+QVariant Query::toDisplay(const QVariant& v) {
+    if (v.isNull())
+        return QString();
+    if (v.typeId() == QMetaType::Double) {
+        QString t = QLocale::c().toString(v.toDouble(), 'g', QLocale::FloatingPointShortest);
+        if (t.contains(QLatin1Char('e')) && std::fabs(v.toDouble()) < 1e15)
+            t = QLocale::c().toString(v.toDouble(), 'f', 12).remove(QRegularExpression(QStringLiteral("\\.?0+$")));
+        t.replace(QLatin1Char('.'), QLatin1Char(','));
+        return t;
+    }
+    return v;
+}
+
+QString Query::fieldText(const QString& name) const {
+    return toDisplay(fieldValue(name)).toString();
+}
+
+double Query::fieldDouble(const QString& name) const {
+    const QVariant v = fieldValue(name);
+    if (v.isNull())
+        return 0.0;
+    if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Int)
+        return v.toDouble();
+    bool ok = false;
+    const double d = parseNumber(v.toString(), &ok);
+    return ok ? d : 0.0;
+}
+
+int Query::fieldInt(const QString& name) const {
+    return int(std::lround(fieldDouble(name)));
+}
+
+void Query::loadColumnTypes() {
+    QSqlQuery q(connectionForAlias(m_alias));
+    q.prepare(QStringLiteral("SELECT name, type FROM pragma_table_info(:t)"));
+    q.bindValue(QStringLiteral(":t"), m_table);
+    internal::exec(q);
+    while (q.next())
+        m_columnAffinity.insert(q.value(0).toString().toLower(), internal::affinity(q.value(1).toString()));
+}
+
+QVariant Query::toStorage(const QString& column, const QVariant& value) const {
+    const char a = m_columnAffinity.value(column.toLower(), 'T');
+    if (a == 'T') {
+        if (value.isNull())
+            return QString();
+        return toDisplay(value).toString();
+    }
+    if (a == 'B')
+        return value;
+    if (value.isNull())
+        return {};
+    if (value.typeId() == QMetaType::QString) {
+        const QString t = value.toString().trimmed();
+        if (t.isEmpty())
+            return {};
+        bool ok = false;
+        const double d = parseNumber(t, &ok);
+        if (!ok)
+            throw DbError(QStringLiteral("'%1' ist kein gültiger Zahlenwert für das Feld '%2'.").arg(t, column));
+        if (a == 'I')
+            return qlonglong(std::llround(d));
+        return d;
+    }
+    if (a == 'I' && value.typeId() == QMetaType::Double)
+        return qlonglong(std::llround(value.toDouble()));
+    return value;
+}
+
+void Query::edit() {
+    if (!isEditable())
+        throw DbError(QStringLiteral("Die Abfrage kann nicht bearbeitet werden."));
+    if (m_rows.isEmpty() || (m_eof && m_current >= m_rows.size()))
+        throw DbError(QStringLiteral("Kein Datensatz zum Bearbeiten."));
+    m_mode = Mode::Edit;
+    m_pending.clear();
+}
+
+void Query::append() {
+    if (!isEditable())
+        throw DbError(QStringLiteral("Die Abfrage kann nicht bearbeitet werden."));
+    m_mode = Mode::Insert;
+    m_pending.clear();
+}
+
+void Query::setField(const QString& name, const QVariant& value) {
+    if (m_mode == Mode::Browse)
+        throw DbError(QStringLiteral("Datensatz ist nicht im Bearbeitungsmodus."));
+    const int i = fieldIndexOrThrow(name);
+    m_pending.insert(i, toStorage(m_fields.at(i), value));
+}
+
+void Query::post() {
+    if (m_mode == Mode::Browse)
+        return;
+    QSqlQuery q(connectionForAlias(m_alias));
+    if (m_mode == Mode::Edit) {
+        if (!m_pending.isEmpty()) {
+            QStringList sets;
+            for (auto it = m_pending.constBegin(); it != m_pending.constEnd(); ++it)
+                sets << QStringLiteral("%1 = :v%2").arg(quoteIdentifier(m_fields.at(it.key()))).arg(it.key());
+            q.prepare(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = :qor_rid")
+                          .arg(quoteIdentifier(m_table), sets.join(QStringLiteral(", "))));
+            for (auto it = m_pending.constBegin(); it != m_pending.constEnd(); ++it)
+                q.bindValue(QStringLiteral(":v%1").arg(it.key()), it.value());
+            q.bindValue(QStringLiteral(":qor_rid"), m_rowIds.at(m_current));
+            internal::exec(q);
+            for (auto it = m_pending.constBegin(); it != m_pending.constEnd(); ++it)
+                m_rows[m_current][it.key()] = it.value();
+        }
+    } else {
+        // New rows: every text column gets its value or '' (never NULL).
+        QStringList cols, params;
+        QList<QVariant> row;
+        for (int i = 0; i < m_fields.size(); ++i) {
+            QVariant v;
+            if (m_pending.contains(i))
+                v = m_pending.value(i);
+            else if (m_columnAffinity.value(m_fields.at(i).toLower(), 'T') == 'T')
+                v = QString();
+            row << v;
+            if (v.isNull())
+                continue;
+            cols << quoteIdentifier(m_fields.at(i));
+            params << QStringLiteral(":v%1").arg(i);
+        }
+        if (cols.isEmpty())
+            q.prepare(QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoteIdentifier(m_table)));
+        else
+            q.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                          .arg(quoteIdentifier(m_table), cols.join(QStringLiteral(", ")),
+                               params.join(QStringLiteral(", "))));
+        for (int i = 0; i < row.size(); ++i)
+            if (!row.at(i).isNull())
+                q.bindValue(QStringLiteral(":v%1").arg(i), row.at(i));
+        internal::exec(q);
+        m_rows << row;
+        m_rowIds << q.lastInsertId().toLongLong();
+        m_current = int(m_rows.size()) - 1;
+        m_eof = false;
+    }
+    m_mode = Mode::Browse;
+    m_pending.clear();
+}
+
+void Query::cancel() {
+    m_mode = Mode::Browse;
+    m_pending.clear();
+}
+
+void Query::deleteRow() {
+    if (!isEditable())
+        throw DbError(QStringLiteral("Die Abfrage kann nicht bearbeitet werden."));
+    if (m_rows.isEmpty())
+        return;
+    QSqlQuery q(connectionForAlias(m_alias));
+    q.prepare(QStringLiteral("DELETE FROM %1 WHERE rowid = :qor_rid").arg(quoteIdentifier(m_table)));
+    q.bindValue(QStringLiteral(":qor_rid"), m_rowIds.at(m_current));
+    internal::exec(q);
+    m_rows.removeAt(m_current);
+    m_rowIds.removeAt(m_current);
+    if (m_current >= m_rows.size()) {
+        m_current = std::max(0, int(m_rows.size()) - 1);
+        m_eof = true;
+    }
+    if (m_rows.isEmpty())
+        m_eof = true;
+    m_mode = Mode::Browse;
+    m_pending.clear();
+}
+
+} // namespace platform::db

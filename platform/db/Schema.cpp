@@ -1,0 +1,120 @@
+#include "Schema.h"
+
+#include "Database.h"
+#include "DbInternal.h"
+
+#include <QFile>
+#include <QHash>
+#include <QTextStream>
+
+namespace platform::db {
+
+QString ColumnDef::sqlType() const {
+    const QString t = type.toUpper();
+    if (t == QLatin1String("CHAR"))
+        return size.isEmpty() ? QStringLiteral("CHAR(255)") : QStringLiteral("CHAR(%1)").arg(size);
+    if (t == QLatin1String("FLOAT"))
+        return QStringLiteral("FLOAT");
+    if (t == QLatin1String("INTEGER") || t == QLatin1String("SMALLINT") || t == QLatin1String("AUTOINC") ||
+        t == QLatin1String("BOOLEAN"))
+        return QStringLiteral("INTEGER");
+    if (t == QLatin1String("BLOB"))
+        return QStringLiteral("BLOB");
+    return QStringLiteral("TEXT"); // DATE, TIME, TIMESTAMP, MEMO
+}
+
+const ColumnDef* TableDef::column(const QString& n) const {
+    for (const ColumnDef& c : columns)
+        if (c.name.compare(n, Qt::CaseInsensitive) == 0)
+            return &c;
+    return nullptr;
+}
+
+QStringList TableDef::columnNames() const {
+    QStringList l;
+    for (const ColumnDef& c : columns)
+        l << c.name;
+    return l;
+}
+
+SchemaCatalogue SchemaCatalogue::load(const QString& file) {
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        throw DbError(QStringLiteral("Schemakatalog '%1' kann nicht gelesen werden.").arg(file));
+    QTextStream in(&f);
+    in.setEncoding(QStringConverter::Utf8);
+    SchemaCatalogue cat;
+    QHash<QString, int> index;
+    bool header = true;
+    int lineNo = 0;
+    while (!in.atEnd()) {
+        const QString line = in.readLine();
+        ++lineNo;
+        if (line.trimmed().isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        if (header) {
+            header = false;
+            continue;
+        }
+        const QStringList p = line.split(QLatin1Char(';'));
+        if (p.size() < 4 || p.at(1).trimmed().isEmpty() || p.at(2).trimmed().isEmpty())
+            throw DbError(QStringLiteral("Schemakatalog '%1', Zeile %2: ungültige Zeile.").arg(file).arg(lineNo));
+        ColumnDef c;
+        c.name = p.at(2).trimmed();
+        c.type = p.at(3).trimmed().toUpper();
+        c.size = p.size() > 4 ? p.at(4).trimmed() : QString();
+        c.key = p.size() > 5 && p.at(5).trimmed().compare(QLatin1String("x"), Qt::CaseInsensitive) == 0;
+        const QString table = p.at(1).trimmed();
+        const QString key = table.toLower();
+        if (!index.contains(key)) {
+            index.insert(key, int(cat.m_tables.size()));
+            cat.m_tables.append(TableDef{p.at(0).trimmed().toLower(), table, {}});
+        }
+        TableDef& t = cat.m_tables[index.value(key)];
+        if (t.column(c.name))
+            throw DbError(QStringLiteral("Schemakatalog '%1', Zeile %2: Spalte '%3' doppelt in '%4'.")
+                              .arg(file)
+                              .arg(lineNo)
+                              .arg(c.name, table));
+        t.columns.append(c);
+    }
+    return cat;
+}
+
+QList<TableDef> SchemaCatalogue::tablesOf(const QString& database) const {
+    QList<TableDef> l;
+    for (const TableDef& t : m_tables)
+        if (t.database.compare(database, Qt::CaseInsensitive) == 0)
+            l << t;
+    return l;
+}
+
+const TableDef* SchemaCatalogue::find(const QString& table) const {
+    const QString n = plainTableName(table);
+    for (const TableDef& t : m_tables)
+        if (t.name.compare(n, Qt::CaseInsensitive) == 0)
+            return &t;
+    return nullptr;
+}
+
+QString createTableStatement(const TableDef& def) {
+    QStringList cols;
+    for (const ColumnDef& c : def.columns) {
+        QString col = quoteIdentifier(c.name) + QLatin1Char(' ') + c.sqlType();
+        if (internal::affinity(c.sqlType()) == 'T')
+            col += QStringLiteral(" DEFAULT ''");
+        cols << col;
+    }
+    return QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2)")
+        .arg(quoteIdentifier(def.name), cols.join(QStringLiteral(", ")));
+}
+
+void createTable(const QString& alias, const TableDef& def) {
+    internal::execSql(connectionForAlias(alias), createTableStatement(def));
+}
+
+void createTableInFolder(const QString& folder, const TableDef& def) {
+    internal::execSql(connectionForFolder(folder), createTableStatement(def));
+}
+
+} // namespace platform::db

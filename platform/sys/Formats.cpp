@@ -1,0 +1,10 @@
+#include "Formats.h"
+
+namespace platform {
+
+Formats& processFormats() {
+    static Formats f;
+    return f;
+}
+
+} // namespace platform

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "PlatformExport.h"
+
+#include <QPoint>
+#include <QSize>
+
+#include <functional>
+#include <optional>
+
+class QDialog;
+class QWidget;
+
+namespace platform {
+
+// Runs a dialog modally. Tests install a hook that sees the dialog first: it may fill its fields
+// and return the result (the dialog then does not run) or return nothing to let it run.
+PLATFORM_EXPORT int execModal(QDialog& dialog);
+
+using DialogHook = std::function<std::optional<int>(QDialog& dialog)>;
+
+class PLATFORM_EXPORT DialogHookGuard {
+public:
+    explicit DialogHookGuard(DialogHook hook);
+    ~DialogHookGuard();
+    DialogHookGuard(const DialogHookGuard&) = delete;
+    DialogHookGuard& operator=(const DialogHookGuard&) = delete;
+
+private:
+    DialogHook m_previous;
+};
+
+// Centring on the screen, where the screen counts as at most 1920 x 1080 pixels.
+PLATFORM_EXPORT QPoint centredPosition(const QSize& screen, const QSize& window);
+PLATFORM_EXPORT void centreOnScreen(QWidget& window);
+
+// Hourglass cursor for the lifetime of the guard.
+class PLATFORM_EXPORT HourglassCursor {
+public:
+    HourglassCursor();
+    ~HourglassCursor();
+    HourglassCursor(const HourglassCursor&) = delete;
+    HourglassCursor& operator=(const HourglassCursor&) = delete;
+
+private:
+    bool m_set = false;
+};
+
+// Processes the pending events once; does nothing without an application object or when called
+// from inside itself.
+PLATFORM_EXPORT void processPendingEvents();
+
+} // namespace platform
