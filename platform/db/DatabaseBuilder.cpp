@@ -102,8 +102,7 @@ int loadCsvIntoFolder(const QString& csvFile, const QString& folder, const Table
         names << quoteIdentifier(cols.at(i)->name);
         params << QStringLiteral("?");
     }
-    QSqlDatabase db = connectionForFolder(folder);
-    QSqlQuery q(db);
+    QSqlQuery q(connectionForFolder(folder));
     if (!q.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                        .arg(quoteIdentifier(table.name), names.join(QLatin1Char(',')), params.join(QLatin1Char(',')))))
         throw DbError(internal::engineText(q));
@@ -136,8 +135,7 @@ void buildOne(const QString& dataDir, const QString& target, const QList<TableDe
     if (!QDir().mkpath(buildDir) || !QDir().mkpath(target))
         throw DbError(QStringLiteral("Das Verzeichnis '%1' kann nicht angelegt werden.").arg(target));
     try {
-        QSqlDatabase db = connectionForFolder(buildDir);
-        internal::execSql(db, QStringLiteral("BEGIN"));
+        internal::execSql(connectionForFolder(buildDir), QStringLiteral("BEGIN"));
         for (const TableDef& t : tables) {
             createTableInFolder(buildDir, t);
             if (!masterData)
@@ -146,7 +144,7 @@ void buildOne(const QString& dataDir, const QString& target, const QList<TableDe
             if (!csv.isEmpty())
                 loadCsvIntoFolder(csv, buildDir, t);
         }
-        internal::execSql(db, QStringLiteral("COMMIT"));
+        internal::execSql(connectionForFolder(buildDir), QStringLiteral("COMMIT"));
         closeFolder(buildDir);
         const QString finalFile = databaseFile(target);
         closeFolder(target);
@@ -165,6 +163,12 @@ void buildOne(const QString& dataDir, const QString& target, const QList<TableDe
 
 void buildDatabases(const QString& dataDir, const QString& programFolder, const BuildOptions& options) {
     const SchemaCatalogue cat = SchemaCatalogue::load(dataDir + QStringLiteral("/schema/tables.csv"));
+    // A data file without its table would be left out unnoticed.
+    const QStringList csvFiles = QDir(dataDir).entryList({QStringLiteral("*.csv")}, QDir::Files);
+    for (const QString& f : csvFiles)
+        if (!cat.find(QFileInfo(f).completeBaseName()))
+            throw DbError(QStringLiteral("Datei '%1': die Tabelle '%2' gibt es im Schemakatalog nicht.")
+                              .arg(f, QFileInfo(f).completeBaseName()));
     for (const DatabaseFolder& dbf : standardDatabaseFolders()) {
         const QString existing = findPathCaseInsensitive(programFolder, dbf.relativePath);
         const QString target = existing.isEmpty() ? programFolder + QLatin1Char('/') + dbf.relativePath : existing;

@@ -29,6 +29,13 @@ bool makeEditable(QString& sql, QString& table) {
     return true;
 }
 
+// Qt binds a null QString as NULL; our text is never NULL, so bind an empty one.
+QVariant bindable(const QVariant& v) {
+    if (v.isNull() || (v.typeId() == QMetaType::QString && v.toString().isNull()))
+        return v.typeId() == QMetaType::QString || !v.isValid() ? QVariant(QStringLiteral("")) : v;
+    return v;
+}
+
 double parseNumber(const QString& text, bool* ok) {
     QString t = text.trimmed();
     if (t.contains(QLatin1Char(','))) {
@@ -70,7 +77,7 @@ void Query::open() {
     if (!q.prepare(sql))
         throw DbError(internal::engineText(q));
     for (const auto& b : std::as_const(m_bindings))
-        q.bindValue(b.first, b.second.isNull() ? QVariant(QString()) : b.second);
+        q.bindValue(b.first, bindable(b.second));
     internal::exec(q);
     const QSqlRecord rec = q.record();
     const int first = editable ? 1 : 0;
@@ -103,7 +110,7 @@ int Query::execSql() {
     if (!q.prepare(m_sql))
         throw DbError(internal::engineText(q));
     for (const auto& b : std::as_const(m_bindings))
-        q.bindValue(b.first, b.second.isNull() ? QVariant(QString()) : b.second);
+        q.bindValue(b.first, bindable(b.second));
     internal::exec(q);
     return q.numRowsAffected();
 }
@@ -235,8 +242,8 @@ QVariant Query::toStorage(const QString& column, const QVariant& value) const {
     const char a = m_columnAffinity.value(column.toLower(), 'T');
     if (a == 'T') {
         if (value.isNull())
-            return QString();
-        return toDisplay(value).toString();
+            return QStringLiteral("");
+        return bindable(toDisplay(value).toString());
     }
     if (a == 'B')
         return value;
@@ -309,7 +316,7 @@ void Query::post() {
             if (m_pending.contains(i))
                 v = m_pending.value(i);
             else if (m_columnAffinity.value(m_fields.at(i).toLower(), 'T') == 'T')
-                v = QString();
+                v = QStringLiteral("");
             row << v;
             if (v.isNull())
                 continue;

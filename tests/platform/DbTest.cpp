@@ -1,0 +1,224 @@
+#include "Database.h"
+#include "DatabaseBuilder.h"
+#include "Query.h"
+#include "Schema.h"
+
+#include "TempProgramFolder.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace platform::db;
+
+namespace {
+
+// A project-like table in its own alias on a temporary folder.
+class DbLayerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QDir().mkpath(tmp.file(QStringLiteral("db")));
+        declareAlias(QStringLiteral("qor_temp"), tmp.file(QStringLiteral("db")));
+        TableDef t{QStringLiteral("projekt"), QStringLiteral("QOR_Volumen"), {}};
+        t.columns = {{QStringLiteral("PjId"), QStringLiteral("CHAR"), QStringLiteral("20"), true},
+                     {QStringLiteral("RaumID"), QStringLiteral("CHAR"), QStringLiteral("20"), false},
+                     {QStringLiteral("Bezeichnung"), QStringLiteral("CHAR"), QStringLiteral("50"), false},
+                     {QStringLiteral("Flaeche"), QStringLiteral("FLOAT"), QString(), false},
+                     {QStringLiteral("LfdNr"), QStringLiteral("INTEGER"), QString(), false}};
+        createTable(QStringLiteral("qor_temp"), t);
+    }
+    void fill() {
+        Query q(QStringLiteral("qor_temp"), QStringLiteral("SELECT * FROM QOR_Volumen"));
+        q.open();
+        for (int i = 1; i <= 3; ++i) {
+            q.append();
+            q.setField(QStringLiteral("PjId"), QStringLiteral("P1"));
+            q.setField(QStringLiteral("raumid"), QStringLiteral("R%1").arg(i));
+            q.setField(QStringLiteral("Flaeche"), QStringLiteral("%1,5").arg(i));
+            q.setField(QStringLiteral("LfdNr"), i);
+            q.post();
+        }
+    }
+    TempProgramFolder tmp;
+};
+
+TEST_F(DbLayerTest, AppendPostAndReadBackWithDecimalCommas) {
+    fill();
+    Query q(QStringLiteral("qor_temp"),
+            QStringLiteral("SELECT * FROM qor_volumen.db WHERE PjId = :PjId ORDER BY LfdNr"));
+    q.bind(QStringLiteral(":PjId"), QStringLiteral("P1"));
+    q.open();
+    ASSERT_EQ(q.recordCount(), 3);
+    EXPECT_EQ(q.fieldText(QStringLiteral("RaumID")), QStringLiteral("R1"));
+    EXPECT_EQ(q.fieldText(QStringLiteral("Flaeche")), QStringLiteral("1,5"));
+    EXPECT_DOUBLE_EQ(q.fieldDouble(QStringLiteral("Flaeche")), 1.5);
+    // Text never NULL: an unset text column reads and stores as empty text.
+    EXPECT_EQ(q.fieldText(QStringLiteral("Bezeichnung")), QString());
+    Query n(QStringLiteral("qor_temp"), QStringLiteral("SELECT COUNT(*) AS n FROM QOR_Volumen WHERE Bezeichnung IS NULL"));
+    n.open();
+    EXPECT_EQ(n.fieldInt(QStringLiteral("n")), 0);
+    EXPECT_FALSE(q.fieldNames().contains(QStringLiteral("qor_rowid")));
+}
+
+TEST_F(DbLayerTest, EditAndDeleteTheCurrentRow) {
+    fill();
+    Query q(QStringLiteral("qor_temp"), QStringLiteral("SELECT * FROM QOR_Volumen ORDER BY LfdNr"));
+    q.open();
+    q.next();
+    q.edit();
+    q.setField(QStringLiteral("Bezeichnung"), QStringLiteral("Küche; \"Süd\""));
+    q.post();
+    q.first();
+    q.deleteRow();
+    Query r(QStringLiteral("qor_temp"), QStringLiteral("SELECT * FROM QOR_Volumen ORDER BY LfdNr"));
+    r.open();
+    ASSERT_EQ(r.recordCount(), 2);
+    EXPECT_EQ(r.fieldText(QStringLiteral("Bezeichnung")), QStringLiteral("Küche; \"Süd\""));
+}
+
+TEST_F(DbLayerTest, BoundValuesAreDataNeverSql) {
+    fill();
+    Query q(QStringLiteral("qor_temp"), QStringLiteral("SELECT * FROM QOR_Volumen WHERE RaumID = :r"));
+    q.bind(QStringLiteral("r"), QStringLiteral("x' OR '1'='1"));
+    q.open();
+    EXPECT_EQ(q.recordCount(), 0);
+}
+
+TEST_F(DbLayerTest, ABadNumberIsRefusedWithAClearText) {
+    Query q(QStringLiteral("qor_temp"), QStringLiteral("SELECT * FROM QOR_Volumen"));
+    q.open();
+    q.append();
+    try {
+        q.setField(QStringLiteral("Flaeche"), QStringLiteral("zwölf"));
+        FAIL();
+    } catch (const DbError& e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("zwölf")));
+    }
+}
+
+TEST_F(DbLayerTest, TransactionRollsBackUnlessCommittedAndNests) {
+    fill();
+    auto count = [] {
+        Query q(QStringLiteral("qor_temp"), QStringLiteral("SELECT COUNT(*) AS n FROM QOR_Volumen"));
+        q.open();
+        return q.fieldInt(QStringLiteral("n"));
+    };
+    {
+        Transaction t(QStringLiteral("qor_temp"));
+        Query(QStringLiteral("qor_temp"), QStringLiteral("DELETE FROM QOR_Volumen")).execSql();
+        EXPECT_EQ(count(), 0);
+    }
+    EXPECT_EQ(count(), 3);
+    {
+        Transaction outer(QStringLiteral("qor_temp"));
+        {
+            Transaction inner(QStringLiteral("qor_temp"));
+            Query(QStringLiteral("qor_temp"), QStringLiteral("DELETE FROM QOR_Volumen WHERE LfdNr = 1")).execSql();
+            inner.commit();
+        }
+        outer.commit();
+    }
+    EXPECT_EQ(count(), 2);
+}
+
+TEST_F(DbLayerTest, InjectedFailureThrowsOnce) {
+    injectFailureAfter(1);
+    Query(QStringLiteral("qor_temp"), QStringLiteral("SELECT 1")).open();
+    EXPECT_THROW(Query(QStringLiteral("qor_temp"), QStringLiteral("SELECT 1")).open(), DbError);
+    EXPECT_NO_THROW(Query(QStringLiteral("qor_temp"), QStringLiteral("SELECT 1")).open());
+}
+
+TEST_F(DbLayerTest, TablesAndColumnsWithoutRegardToCase) {
+    EXPECT_TRUE(tableExists(QStringLiteral("QOR_TEMP"), QStringLiteral("qor_volumen.DB")));
+    EXPECT_FALSE(tableExists(QStringLiteral("qor_temp"), QStringLiteral("QOR_Daten")));
+    EXPECT_TRUE(columnExists(QStringLiteral("qor_temp"), QStringLiteral("QOR_Volumen"), QStringLiteral("FLAECHE")));
+    addColumn(QStringLiteral("qor_temp"), QStringLiteral("QOR_Volumen.DB"), QStringLiteral("VorlAuto"),
+              QStringLiteral("CHAR(1)"));
+    EXPECT_TRUE(columnExists(QStringLiteral("qor_temp"), QStringLiteral("QOR_Volumen"), QStringLiteral("vorlauto")));
+    QDir().mkpath(tmp.file(QStringLiteral("leer")));
+    declareAlias(QStringLiteral("qor_leer"), tmp.file(QStringLiteral("leer")));
+    createTableLike(QStringLiteral("qor_temp"), QStringLiteral("QOR_Volumen"), QStringLiteral("qor_leer"));
+    EXPECT_EQ(columnNames(QStringLiteral("qor_leer"), QStringLiteral("QOR_Volumen")).size(), 6);
+    EXPECT_THROW(aliasFolder(QStringLiteral("gibtsnicht")), DbError);
+}
+
+// A small data folder: a catalogue with one main table and its CSV.
+void schreibeDaten(const TempProgramFolder& tmp, const QByteArray& csv) {
+    tmp.writeFile(QStringLiteral("data/schema/tables.csv"),
+                  "Datenbank;Tabelle;Spalte;Typ;Groesse;Schluessel\n"
+                  "# a comment\n"
+                  "main;PLZREF;PLZNEU;CHAR;5;x\n"
+                  "main;PLZREF;BEZEICH;CHAR;60;\n"
+                  "main;PLZREF;Wert;FLOAT;;\n"
+                  "projekt;QOR_Daten;PjId;CHAR;20;x\n"
+                  "wdm;WDM_UMax;KZ;CHAR;5;\n");
+    tmp.writeFile(QStringLiteral("data/PLZREF.csv"), csv);
+}
+
+TEST(DatabaseBuilder, BuildsEveryFolderAndLoadsCsvByColumnName) {
+    TempProgramFolder tmp;
+    schreibeDaten(tmp, "\xEF\xBB\xBFWert;BEZEICH;PLZNEU\n1,5;\"Würzburg; Stadt\";97070\n;\"Sagte \"\"Hallo\"\"\";01067\n");
+    buildDatabases(tmp.file(QStringLiteral("data")), tmp.path());
+    for (const char* f : {"database_qor/main", "database_qor/temp", "database_qor/projdat", "database_qor/DBLEER",
+                          "database_wdm"})
+        EXPECT_TRUE(QFile::exists(tmp.file(QString::fromLatin1(f) + QStringLiteral("/qor.sqlite")))) << f;
+    tmp.declareAliases();
+    EXPECT_TRUE(tableExists(QStringLiteral("qor_leer"), QStringLiteral("QOR_Daten")));
+    EXPECT_FALSE(tableExists(QStringLiteral("qor_temp"), QStringLiteral("PLZREF")));
+    Query q(QStringLiteral("qor_main"), QStringLiteral("SELECT * FROM PLZREF ORDER BY PLZNEU"));
+    q.open();
+    ASSERT_EQ(q.recordCount(), 2);
+    EXPECT_EQ(q.fieldText(QStringLiteral("PLZNEU")), QStringLiteral("01067"));
+    EXPECT_EQ(q.fieldText(QStringLiteral("BEZEICH")), QStringLiteral("Sagte \"Hallo\""));
+    EXPECT_EQ(q.fieldText(QStringLiteral("Wert")), QString());
+    q.next();
+    EXPECT_EQ(q.fieldText(QStringLiteral("BEZEICH")), QStringLiteral("Würzburg; Stadt"));
+    EXPECT_DOUBLE_EQ(q.fieldDouble(QStringLiteral("Wert")), 1.5);
+}
+
+TEST(DatabaseBuilder, ABadFileNamesItselfAndLeavesNoPartialDatabase) {
+    struct Fall {
+        QByteArray csv;
+        QString expected;
+    };
+    const Fall faelle[] = {
+        {"PLZNEU;Ort\n97070;Würzburg\n", QStringLiteral("'Ort'")},
+        {"PLZNEU;Wert\n97070;viel\n", QStringLiteral("Zeile 2")},
+        {"PLZNEU;Wert\n97070\n", QStringLiteral("Zeile 2")},
+    };
+    for (const Fall& f : faelle) {
+        TempProgramFolder tmp;
+        schreibeDaten(tmp, f.csv);
+        try {
+            buildDatabases(tmp.file(QStringLiteral("data")), tmp.path());
+            ADD_FAILURE() << f.csv.constData();
+        } catch (const DbError& e) {
+            EXPECT_TRUE(e.message().contains(QStringLiteral("PLZREF.csv"))) << qPrintable(e.message());
+            EXPECT_TRUE(e.message().contains(f.expected)) << qPrintable(e.message());
+        }
+        EXPECT_FALSE(QFile::exists(tmp.file(QStringLiteral("database_qor/main/qor.sqlite"))));
+        const QStringList left = QDir(tmp.file(QStringLiteral("database_qor"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        EXPECT_EQ(left, QStringList{QStringLiteral("main")});
+    }
+}
+
+TEST(DatabaseBuilder, KeepsExistingDatabasesUnlessRenewed) {
+    TempProgramFolder tmp;
+    schreibeDaten(tmp, "PLZNEU;BEZEICH\n97070;Würzburg\n");
+    buildDatabases(tmp.file(QStringLiteral("data")), tmp.path());
+    tmp.declareAliases();
+    Query(QStringLiteral("qor_main"), QStringLiteral("DELETE FROM PLZREF")).execSql();
+    closeConnections();
+    buildDatabases(tmp.file(QStringLiteral("data")), tmp.path());
+    Query q(QStringLiteral("qor_main"), QStringLiteral("SELECT * FROM PLZREF"));
+    q.open();
+    EXPECT_EQ(q.recordCount(), 0);
+    BuildOptions renew;
+    renew.onlyMissing = false;
+    buildDatabases(tmp.file(QStringLiteral("data")), tmp.path(), renew);
+    q.open();
+    EXPECT_EQ(q.recordCount(), 1);
+}
+
+} // namespace

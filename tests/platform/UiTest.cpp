@@ -1,0 +1,68 @@
+#include "Dialogs.h"
+#include "Message.h"
+
+#include <QDialog>
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+TEST(MessageHook, RecordsEveryBoxAndAnswersFromTheScript) {
+    platform::MessageHook hook;
+    hook.answer(platform::Answer::No);
+    EXPECT_EQ(platform::showMessage(QStringLiteral("Projekt löschen?"), QStringLiteral("Sicherheitsabfrage"),
+                                    platform::Buttons::YesNo),
+              platform::Answer::No);
+    // An empty script takes the first button.
+    EXPECT_EQ(platform::showMessage(QStringLiteral("Weiter?"), QStringLiteral("Frage"), platform::Buttons::YesNo),
+              platform::Answer::Yes);
+    platform::showDbError(QStringLiteral("Fehler beim Speichern in DB !"), QStringLiteral("disk I/O error"));
+    ASSERT_EQ(hook.shown().size(), 4);
+    EXPECT_EQ(hook.captions(), (QStringList{QStringLiteral("Sicherheitsabfrage"), QStringLiteral("Frage"),
+                                            QStringLiteral("DB-Fehler"), QStringLiteral("SQL Error")}));
+    EXPECT_EQ(hook.shown().at(3).text, QStringLiteral("disk I/O error"));
+}
+
+TEST(MessageHook, NestedHooksRestoreTheOuterOne) {
+    platform::MessageHook outer;
+    {
+        platform::MessageHook inner;
+        platform::showMessage(QStringLiteral("a"), QStringLiteral("Hinweis"));
+        EXPECT_EQ(inner.shown().size(), 1);
+    }
+    platform::showMessage(QStringLiteral("b"), QStringLiteral("Hinweis"));
+    EXPECT_EQ(outer.shown().size(), 1);
+}
+
+TEST(DialogHook, FillsAndClosesAModalDialog) {
+    QDialog dlg;
+    auto* ed = new QLineEdit(&dlg);
+    ed->setObjectName(QStringLiteral("EdName"));
+    platform::DialogHookGuard guard([](QDialog& d) -> std::optional<int> {
+        d.findChild<QLineEdit*>(QStringLiteral("EdName"))->setText(QStringLiteral("Muster"));
+        return QDialog::Accepted;
+    });
+    EXPECT_EQ(platform::execModal(dlg), QDialog::Accepted);
+    EXPECT_EQ(ed->text(), QStringLiteral("Muster"));
+}
+
+TEST(Centring, ScreenCountsAsAtMost1920x1080) {
+    struct Fall {
+        QSize screen;
+        QPoint expected;
+    };
+    const QSize window(196, 28);
+    const Fall faelle[] = {
+        {QSize(1920, 1080), QPoint(862, 526)},
+        {QSize(2560, 1440), QPoint(862, 526)},
+        {QSize(1920, 1200), QPoint(862, 526)},
+        {QSize(1280, 1024), QPoint(542, 498)},
+        {QSize(1281, 1025), QPoint(542, 498)}, // halvings truncate
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(platform::centredPosition(f.screen, window), f.expected) << f.screen.width();
+}
+
+TEST(PendingEvents, NoApplicationNoHarm) {
+    platform::processPendingEvents();
+    SUCCEED();
+}
