@@ -116,6 +116,7 @@ int Query::execSql() {
 }
 
 void Query::close() {
+    m_insert.reset();
     m_open = false;
     m_table.clear();
     m_fields.clear();
@@ -292,9 +293,9 @@ void Query::setField(const QString& name, const QVariant& value) {
 void Query::post() {
     if (m_mode == Mode::Browse)
         return;
-    QSqlQuery q(connectionForAlias(m_alias));
     if (m_mode == Mode::Edit) {
         if (!m_pending.isEmpty()) {
+            QSqlQuery q(connectionForAlias(m_alias));
             QStringList sets;
             for (auto it = m_pending.constBegin(); it != m_pending.constEnd(); ++it)
                 sets << QStringLiteral("%1 = :v%2").arg(quoteIdentifier(m_fields.at(it.key()))).arg(it.key());
@@ -308,8 +309,8 @@ void Query::post() {
                 m_rows[m_current][it.key()] = it.value();
         }
     } else {
-        // New rows: every text column gets its value or '' (never NULL).
-        QStringList cols, params;
+        // New rows: every text column gets its value or '' (never NULL). One prepared statement
+        // serves every row appended through this query.
         QList<QVariant> row;
         for (int i = 0; i < m_fields.size(); ++i) {
             QVariant v;
@@ -318,23 +319,27 @@ void Query::post() {
             else if (m_columnAffinity.value(m_fields.at(i).toLower(), 'T') == 'T')
                 v = QStringLiteral("");
             row << v;
-            if (v.isNull())
-                continue;
-            cols << quoteIdentifier(m_fields.at(i));
-            params << QStringLiteral(":v%1").arg(i);
         }
-        if (cols.isEmpty())
-            q.prepare(QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoteIdentifier(m_table)));
-        else
-            q.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                          .arg(quoteIdentifier(m_table), cols.join(QStringLiteral(", ")),
-                               params.join(QStringLiteral(", "))));
+        if (!m_insert) {
+            m_insert = std::make_shared<QSqlQuery>(connectionForAlias(m_alias));
+            QStringList cols, params;
+            for (int i = 0; i < m_fields.size(); ++i) {
+                cols << quoteIdentifier(m_fields.at(i));
+                params << QStringLiteral("?");
+            }
+            if (!m_insert->prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                       .arg(quoteIdentifier(m_table), cols.join(QStringLiteral(", ")),
+                                            params.join(QStringLiteral(", "))))) {
+                const QString e = internal::engineText(*m_insert);
+                m_insert.reset();
+                throw DbError(e);
+            }
+        }
         for (int i = 0; i < row.size(); ++i)
-            if (!row.at(i).isNull())
-                q.bindValue(QStringLiteral(":v%1").arg(i), row.at(i));
-        internal::exec(q);
+            m_insert->bindValue(i, row.at(i));
+        internal::exec(*m_insert);
         m_rows << row;
-        m_rowIds << q.lastInsertId().toLongLong();
+        m_rowIds << m_insert->lastInsertId().toLongLong();
         m_current = int(m_rows.size()) - 1;
         m_eof = false;
     }

@@ -8,6 +8,10 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <memory>
+
+class QSqlQuery;
+
 namespace platform::db {
 
 // A query on the database of one alias, with named bound parameters (":PjId").
@@ -84,6 +88,7 @@ private:
     bool m_eof = true;
     Mode m_mode = Mode::Browse;
     QHash<int, QVariant> m_pending;
+    std::shared_ptr<QSqlQuery> m_insert;
 };
 
 } // namespace platform::db

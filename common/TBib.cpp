@@ -1,0 +1,128 @@
+#include "TBib.h"
+
+#include "Clock.h"
+#include "FileLookup.h"
+#include "Formats.h"
+#include "ProgramFolder.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+// Lines of a text file as a string list reads them: CR, LF or CR LF end a line; a final line
+// break adds no empty line.
+QStringList ZeilenAusText(const QString& sText) {
+    QString s = sText;
+    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QStringList zeilen = s.split(QLatin1Char('\n'));
+    if (!zeilen.isEmpty() && zeilen.last().isEmpty())
+        zeilen.removeLast();
+    return zeilen;
+}
+
+QString ProgrammName() {
+    const QString sDatei = QCoreApplication::instance()
+                               ? QCoreApplication::applicationFilePath()
+                               : QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
+    return QFileInfo(sDatei).completeBaseName();
+}
+
+} // namespace
+
+TBib::TBib() = default;
+
+// The log is not saved here: owners call LogSpeichern before they delete the object.
+TBib::~TBib() = default;
+
+int TBib::DateiGroesseKB(const QString& sPfad) {
+    QFile f(sPfad.isEmpty() ? sPfad : platform::resolveAnyPath(sPfad));
+    qint64 iBytes = 0;
+    if (f.open(QIODevice::ReadOnly))
+        iBytes = f.size();
+    return int(std::min<qint64>(iBytes / 1024 + 1, std::numeric_limits<int>::max()));
+}
+
+QString TBib::LogPfadAufPlatte() const {
+    return platform::resolveAnyPath(sLogDatei);
+}
+
+void TBib::LogOeffnen(const QString& sPfad) {
+    if (bLogOffen)
+        return;
+    sLogDatei = sPfad.isEmpty() ? platform::programPath(ProgrammName() + QStringLiteral(".log")) : sPfad;
+    slLog = std::make_unique<QStringList>();
+    bLogOffen = true;
+
+    const QString sDatei = LogPfadAufPlatte();
+    iLogGroesseKB = DateiGroesseKB(sDatei);
+    iGeladeneZeilen = 0;
+    if (QFileInfo::exists(sDatei) && iLogGroesseKB < 100) {
+        // An unreadable file is treated like a missing one: the log starts afresh instead of
+        // failing the window that opens it.
+        QFile f(sDatei);
+        if (f.open(QIODevice::ReadOnly)) {
+            *slLog = ZeilenAusText(QString::fromUtf8(f.readAll()));
+            iGeladeneZeilen = int(slLog->size());
+        }
+    }
+    LogKopfSchreiben(sLogDatei.chopped(std::min<qsizetype>(4, sLogDatei.size())));
+
+    // A large file keeps its length: the oldest lines of the previous run make room for the
+    // header and for each new line. Only reloaded lines are dropped, never this run's.
+    bKuerzen = iLogGroesseKB > 50;
+    if (bKuerzen) {
+        const int iWeg = std::min(4, iGeladeneZeilen);
+        slLog->erase(slLog->begin(), slLog->begin() + iWeg);
+        iGeladeneZeilen -= iWeg;
+    }
+}
+
+void TBib::LogKopfSchreiben(const QString& sName) {
+    if (!bLogOffen)
+        return;
+    slLog->append(QString());
+    slLog->append(QString(80, QLatin1Char('.')));
+    slLog->append(QStringLiteral(" Logdatei für die Anwendung ") + sName);
+    slLog->append(QString());
+}
+
+void TBib::LogSchreiben(const QString& sText) {
+    if (!bLogOffen)
+        return;
+    slLog->append(QLatin1Char(' ') + DateTimeToStr(platform::now()) + QStringLiteral("    ") + sText);
+    if (bKuerzen && iGeladeneZeilen > 0) {
+        slLog->removeFirst();
+        --iGeladeneZeilen;
+    }
+}
+
+void TBib::LogSpeichern() {
+    if (!bLogOffen)
+        return;
+    QFile f(LogPfadAufPlatte());
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return; // read-only file or missing folder: the lines stay in memory for a later save
+    QByteArray inhalt;
+    for (const QString& s : *slLog) {
+        inhalt += s.toUtf8();
+        inhalt += '\n';
+    }
+    f.write(inhalt);
+}
+
+QStringList TBib::LogZeilen() const {
+    return slLog ? *slLog : QStringList();
+}
+
+QString TBib::DateTimeToStr(const QDateTime& zeit) {
+    const QString sDatum = zeit.date().toString(platform::processFormats().shortDateFormat);
+    if (zeit.time() == QTime(0, 0))
+        return sDatum;
+    return sDatum + QLatin1Char(' ') + zeit.time().toString(QStringLiteral("hh:mm:ss"));
+}

@@ -1,0 +1,143 @@
+#pragma once
+
+#include <QColor>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class QComboBox;
+class QLineEdit;
+
+// The utility object every window creates: a rolling text log plus stateless services for
+// decimal-comma numbers, input filters, range checks, identifiers, files and building physics.
+// Only the log is state; the services are static so that calculations without a window can
+// use them (TBib::Runde2(x)); callers holding a TBib may still write pBib->Runde2(x).
+class TBib {
+public:
+    TBib();
+    ~TBib();
+    TBib(const TBib&) = delete;
+    TBib& operator=(const TBib&) = delete;
+
+    // ---- Log file -------------------------------------------------------------------------------
+    // Size in KB as the log's reload rule counts it: bytes / 1024 + 1; an unreadable file gives 1.
+    static int DateiGroesseKB(const QString& sPfad);
+    // Opens the log once; an empty path selects "<executable name>.log" in the program folder.
+    // A relative path is taken from the program folder.
+    void LogOeffnen(const QString& sPfad = QString());
+    void LogKopfSchreiben(const QString& sName);
+    void LogSchreiben(const QString& sText);
+    // Rewrites the whole file; failures are ignored (the lines stay in memory).
+    void LogSpeichern();
+
+    bool LogOffen() const { return bLogOffen; }
+    const QString& LogDatei() const { return sLogDatei; }
+    int LogGroesseKB() const { return iLogGroesseKB; }
+    QStringList LogZeilen() const;
+
+    // ---- Numbers and texts ------------------------------------------------------------------------
+    // Number from text, tolerant of ',' and '.'; 0 for empty or invalid text. Independent of any
+    // C or Qt locale: only the process's decimal separator (platform::processFormats()) counts.
+    static double Text2Zahl(const QString& sText);
+    // The general number format: 15 significant digits, no trailing zeros, the process's decimal
+    // separator, exponent form (1E20, 1,5E-7) only for very large or very small values.
+    static QString FloatToStr(double dWert);
+    // Date and time as log lines and timed texts show them ("dd.MM.yyyy hh:mm:ss"); the date
+    // alone at exactly midnight.
+    static QString DateTimeToStr(const QDateTime& zeit);
+
+    static void EditSperren(QLineEdit* pEdit);
+    static void EditFreigeben(QLineEdit* pEdit, const QColor& farbe);
+    static QString ZeichenErsetzen(const QString& sText, QChar cAlt, QChar cNeu);
+    static QString Text2Dateiname(const QString& sText);
+    static void ZeilenendenTrimmen(QStringList& slZeilen);
+    static QString SemikolonEntfernen(const QString& sText);
+
+    // Input filters for the change event of an edit field: the caret (selection start) is read
+    // and written. The QLineEdit overloads do the whole round trip on the field.
+    static QString EingabeFilterDezimal(const QString& sText, int& iCaret);
+    static QString EingabeFilterVorzeichen(const QString& sText, int& iCaret);
+    static QString EingabeFilterZiffern(const QString& sText, int& iCaret);
+    static void EingabeFilterDezimal(QLineEdit* pEdit);
+    static void EingabeFilterVorzeichen(QLineEdit* pEdit);
+    static void EingabeFilterZiffern(QLineEdit* pEdit);
+
+    // Range check with the box "Wertebereichsprüfung"; false when the value lies outside.
+    static bool PruefeWertebereich(const QString& sText, const QString& sLabel, const QString& sEinheit,
+                                   double dMin, double dMax);
+
+    // Rounding half away from zero.
+    static double Runde3(double dWert);
+    static double Runde2(double dWert);
+    static double Runde1(double dWert);
+    static double RundeN(int iDezimalen, double dWert);
+
+    static QString Zahl2TextTausender(int iDezimalen, double dWert);
+    static QString Zahl2Text(int iDezimalen, double dWert);
+    // Two decimals; 0 gives the empty text.
+    static QString Zahl2Text2(double dWert);
+    static QString FormatiereDezimalen(const QString& sText, int iDezimalen);
+    static QString FormatiereText2(const QString& sText);
+    static QString Int2Text(int iWert);
+
+    // Selects the last entry equal to the text, entry 0 when none is.
+    static void WaehleComboEintrag(QComboBox* pCombo, const QString& sText);
+    // The n-th (from 1) ';'-separated field of a line; empty beyond the line's fields.
+    static QString FeldAusListe(const QString& sZeile, int iFeld);
+    // The n-th field as a number rounded to the decimals, in the general number format.
+    static QString ZahlAusListe(const QString& sZeile, int iFeld, int iDezimalen);
+
+    // ---- Identifiers, files and versions ------------------------------------------------------------
+    // 14 digits: day number (1.1.0001 = day 1) and milliseconds of the day in 8 digits. Strictly
+    // increasing within the process without sleeping.
+    static QString NeueID();
+    // Tests set the clock of NeueID and of the log lines (an empty function restores the system
+    // clock); setting it also forgets the last identifier handed out.
+    static void SetzeUhr(std::function<QDateTime()> uhr);
+
+    // Opens a file (relative paths from the program folder) or a web address with its associated
+    // program; a failure beeps and shows the box "Meldung". An empty text opens nothing.
+    static void DateiOeffnen(const QString& sDatei);
+    // The folder of a database alias; throws platform::db::DbError for an unknown alias.
+    static QString AliasPfad(const QString& sAlias);
+    // The version text ("2.1.0.15") of one of the system's files; empty when it carries none.
+    static QString DateiVersion(const QString& sDatei);
+
+    // ---- Building physics ---------------------------------------------------------------------------
+    // U-value (W/(m²K)) after adding dDaemmstaerke cm of insulation with conductivity dLambda W/(mK).
+    static double UWertMitDaemmung(double dU, double dDaemmstaerke, double dLambda);
+    static QString UWertMitDaemmungText(double dU, double dDaemmstaerke, double dLambda);
+    // Temperature-correction factor of a component code; iTabelle > 0 first table, 0 second,
+    // negative none.
+    static double FaktorFuerKZ(const QString& sKZ, int iTabelle);
+    // Area of a shaped surface (formula 0 to 10) times the factor, two decimals (0 gives "").
+    static QString FlaecheNachFormel(int iFormel, const QString& sN, const QString& sB, const QString& sC,
+                                     const QString& sD, const QString& sAlpha, double dFaktor);
+
+private:
+    QString LogPfadAufPlatte() const;
+
+    std::unique_ptr<QStringList> slLog;
+    bool bLogOffen = false;
+    QString sLogDatei;
+    int iLogGroesseKB = 0;
+    // Lines of the previous file still at the top of slLog: only these are trimmed, so that a
+    // large log keeps its header and this run's lines.
+    int iGeladeneZeilen = 0;
+    bool bKuerzen = false;
+
+    // ==== Members only the program uses (defined in TBib_Programm.cpp) ==========================
+public:
+    // Adds a column (type word and size text as "CHAR" "(5)") to a table of the database of an
+    // alias when the table has no column of that name (compared without regard to case). An
+    // engine error shows "Fehler beim Datenbank-Zugriff !" and the engine's text ("DB-Error").
+    static void SpalteHinzufuegen(const QString& sAlias, const QString& sTabelle, const QString& sSpalte,
+                                  const QString& sTyp, const QString& sGroesse);
+    // Columns of the table in the data database minus those of the same table in the reference
+    // database (each an alias or a folder); 0 when the data table has no rows or on an engine error.
+    static int PruefeTabelle(const QString& sTabelle, const QString& sReferenz, const QString& sDaten);
+    // ==== End of the program's members ============================================================
+};

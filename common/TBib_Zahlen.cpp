@@ -1,0 +1,378 @@
+#include "TBib.h"
+
+#include "Formats.h"
+#include "Message.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPalette>
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <system_error>
+
+namespace {
+
+bool IstZiffer(QChar c) {
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+bool IstTrenner(QChar c) {
+    return c == QLatin1Char(',') || c == QLatin1Char('.');
+}
+
+// The strict number syntax: blanks, sign, digits with at most one separator, exponent, blanks.
+// Parsed by hand and converted by from_chars, so that no locale takes part.
+double LiesZahl(const QString& s, QChar cTrenner) {
+    const qsizetype n = s.size();
+    qsizetype i = 0;
+    while (i < n && s.at(i) == QLatin1Char(' '))
+        ++i;
+    std::string zahl;
+    if (i < n && (s.at(i) == QLatin1Char('+') || s.at(i) == QLatin1Char('-'))) {
+        if (s.at(i) == QLatin1Char('-'))
+            zahl += '-';
+        ++i;
+    }
+    int iZiffern = 0;
+    while (i < n && IstZiffer(s.at(i))) {
+        zahl += char(s.at(i).unicode());
+        ++i;
+        ++iZiffern;
+    }
+    if (i < n && s.at(i) == cTrenner) {
+        zahl += '.';
+        ++i;
+        while (i < n && IstZiffer(s.at(i))) {
+            zahl += char(s.at(i).unicode());
+            ++i;
+            ++iZiffern;
+        }
+    }
+    if (iZiffern == 0)
+        return 0;
+    if (i < n && (s.at(i) == QLatin1Char('E') || s.at(i) == QLatin1Char('e'))) {
+        zahl += 'e';
+        ++i;
+        if (i < n && (s.at(i) == QLatin1Char('+') || s.at(i) == QLatin1Char('-'))) {
+            zahl += char(s.at(i).unicode());
+            ++i;
+        }
+        int iExpZiffern = 0;
+        while (i < n && IstZiffer(s.at(i))) {
+            zahl += char(s.at(i).unicode());
+            ++i;
+            ++iExpZiffern;
+        }
+        if (iExpZiffern == 0)
+            return 0;
+    }
+    while (i < n && s.at(i) == QLatin1Char(' '))
+        ++i;
+    if (i != n)
+        return 0;
+
+    double d = 0;
+    const char* pEnde = zahl.data() + zahl.size();
+    const auto [p, ec] = std::from_chars(zahl.data(), pEnde, d);
+    if (ec != std::errc() || p != pEnde || !std::isfinite(d))
+        return 0; // overflow (and underflow) give 0 like any unreadable text
+    return d;
+}
+
+double RundeMit(double dWert, double dFaktor) {
+    double a = dWert * dFaktor;
+    if (a > 0)
+        a += 0.5;
+    else if (a < 0)
+        a -= 0.5;
+    // Beyond 64-bit integers a double has no decimals left to round.
+    if (!std::isfinite(a) || std::fabs(a) >= 9.2e18)
+        return dWert;
+    const auto m = static_cast<long long>(a);
+    return double(m) / dFaktor;
+}
+
+enum class Art { Behalten, Entfernen, EntfernenAmCaret };
+
+// One scan of an input filter: a removed character lets the rest move up and its position is
+// examined again; the caret follows the removals.
+template <typename Regel> QString Filtere(const QString& sText, int& iCaret, Regel regel) {
+    QString s = sText;
+    bool bTrennerGesehen = false;
+    qsizetype p = 0;
+    while (p < s.size()) {
+        const Art art = regel(s.at(p), p, bTrennerGesehen);
+        if (art == Art::Behalten) {
+            if (IstTrenner(s.at(p)))
+                bTrennerGesehen = true;
+            ++p;
+            continue;
+        }
+        if (art == Art::Entfernen || iCaret == p + 1)
+            iCaret = std::max(0, iCaret - 1);
+        s.remove(p, 1);
+    }
+    return s;
+}
+
+Art RegelDezimal(QChar c, qsizetype, bool bTrennerGesehen) {
+    if (IstZiffer(c))
+        return Art::Behalten;
+    if (IstTrenner(c))
+        return bTrennerGesehen ? Art::EntfernenAmCaret : Art::Behalten;
+    return Art::Entfernen;
+}
+
+Art RegelVorzeichen(QChar c, qsizetype p, bool bTrennerGesehen) {
+    if (c == QLatin1Char('-'))
+        return p == 0 ? Art::Behalten : Art::EntfernenAmCaret;
+    return RegelDezimal(c, p, bTrennerGesehen);
+}
+
+Art RegelZiffern(QChar c, qsizetype, bool) {
+    return IstZiffer(c) ? Art::Behalten : Art::Entfernen;
+}
+
+template <typename Filter> void FiltereFeld(QLineEdit* pEdit, Filter filter) {
+    if (!pEdit)
+        return;
+    int iCaret = pEdit->cursorPosition();
+    const QString sNeu = filter(pEdit->text(), iCaret);
+    if (sNeu == pEdit->text())
+        return;
+    pEdit->setText(sNeu);
+    pEdit->setCursorPosition(iCaret);
+}
+
+} // namespace
+
+double TBib::Text2Zahl(const QString& sText) {
+    if (sText.isEmpty())
+        return 0;
+    const QChar cTrenner = platform::processFormats().decimalSeparator;
+    QString s = sText;
+    if (cTrenner == QLatin1Char(','))
+        s.replace(QLatin1Char('.'), QLatin1Char(','));
+    else if (cTrenner == QLatin1Char('.'))
+        s.replace(QLatin1Char(','), QLatin1Char('.'));
+    return LiesZahl(s, cTrenner);
+}
+
+QString TBib::FloatToStr(double dWert) {
+    if (std::isnan(dWert))
+        return QStringLiteral("NAN");
+    if (std::isinf(dWert))
+        return dWert > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
+    if (dWert == 0)
+        return QStringLiteral("0");
+
+    // 15 significant digits: d.dddddddddddddde±x
+    char puffer[64];
+    const auto [pEnde, ec] =
+        std::to_chars(puffer, puffer + sizeof puffer, std::fabs(dWert), std::chars_format::scientific, 14);
+    const std::string s(puffer, ec == std::errc() ? pEnde : puffer);
+    const std::size_t iE = s.find('e');
+    std::string ziffern = s.substr(0, 1) + s.substr(2, iE - 2);
+    const int iExp = std::atoi(s.c_str() + iE + 1);
+    while (ziffern.size() > 1 && ziffern.back() == '0')
+        ziffern.pop_back();
+
+    const QString sZiffern = QString::fromLatin1(ziffern.data(), qsizetype(ziffern.size()));
+    const QChar cTrenner = platform::processFormats().decimalSeparator;
+    const int iVorKomma = iExp + 1;
+    QString sErgebnis;
+    if (iVorKomma > 15 || iVorKomma < -3) {
+        sErgebnis = sZiffern.left(1);
+        if (sZiffern.size() > 1)
+            sErgebnis += cTrenner + sZiffern.mid(1);
+        sErgebnis += QLatin1Char('E') + QString::number(iExp);
+    } else if (iVorKomma <= 0) {
+        sErgebnis = QLatin1Char('0') + QString(cTrenner) + QString(-iVorKomma, QLatin1Char('0')) + sZiffern;
+    } else if (iVorKomma >= sZiffern.size()) {
+        sErgebnis = sZiffern + QString(iVorKomma - sZiffern.size(), QLatin1Char('0'));
+    } else {
+        sErgebnis = sZiffern.left(iVorKomma) + cTrenner + sZiffern.mid(iVorKomma);
+    }
+    return dWert < 0 ? QLatin1Char('-') + sErgebnis : sErgebnis;
+}
+
+void TBib::EditSperren(QLineEdit* pEdit) {
+    if (!pEdit)
+        return;
+    pEdit->setEnabled(false);
+    pEdit->clear();
+    QPalette pal = pEdit->palette();
+    pal.setColor(QPalette::Base, pal.color(QPalette::Active, QPalette::Button));
+    pEdit->setPalette(pal);
+}
+
+void TBib::EditFreigeben(QLineEdit* pEdit, const QColor& farbe) {
+    if (!pEdit)
+        return;
+    pEdit->setEnabled(true);
+    QPalette pal = pEdit->palette();
+    pal.setColor(QPalette::Base, farbe);
+    pEdit->setPalette(pal);
+}
+
+QString TBib::ZeichenErsetzen(const QString& sText, QChar cAlt, QChar cNeu) {
+    QString s = sText;
+    s.replace(cAlt, cNeu);
+    return s;
+}
+
+QString TBib::Text2Dateiname(const QString& sText) {
+    static const QString sVerboten = QStringLiteral("/\\§$%&?!\"():|><*");
+    QString s = sText;
+    for (QChar& c : s)
+        if (sVerboten.contains(c))
+            c = QLatin1Char('_');
+    return s;
+}
+
+void TBib::ZeilenendenTrimmen(QStringList& slZeilen) {
+    for (QString& s : slZeilen) {
+        qsizetype n = s.size();
+        while (n > 1 && (s.at(n - 1) == QLatin1Char(' ') || s.at(n - 1) == QLatin1Char('\t')))
+            --n;
+        s.truncate(n);
+    }
+}
+
+QString TBib::SemikolonEntfernen(const QString& sText) {
+    qsizetype n = sText.size();
+    while (n > 1 && sText.at(n - 1) == QLatin1Char(';'))
+        --n;
+    return sText.left(n);
+}
+
+QString TBib::EingabeFilterDezimal(const QString& sText, int& iCaret) {
+    return Filtere(sText, iCaret, RegelDezimal);
+}
+
+QString TBib::EingabeFilterVorzeichen(const QString& sText, int& iCaret) {
+    return Filtere(sText, iCaret, RegelVorzeichen);
+}
+
+QString TBib::EingabeFilterZiffern(const QString& sText, int& iCaret) {
+    return Filtere(sText, iCaret, RegelZiffern);
+}
+
+void TBib::EingabeFilterDezimal(QLineEdit* pEdit) {
+    FiltereFeld(pEdit, [](const QString& s, int& c) { return EingabeFilterDezimal(s, c); });
+}
+
+void TBib::EingabeFilterVorzeichen(QLineEdit* pEdit) {
+    FiltereFeld(pEdit, [](const QString& s, int& c) { return EingabeFilterVorzeichen(s, c); });
+}
+
+void TBib::EingabeFilterZiffern(QLineEdit* pEdit) {
+    FiltereFeld(pEdit, [](const QString& s, int& c) { return EingabeFilterZiffern(s, c); });
+}
+
+bool TBib::PruefeWertebereich(const QString& sText, const QString& sLabel, const QString& sEinheit,
+                              double dMin, double dMax) {
+    const double v = Text2Zahl(sText);
+    if (v >= dMin && v <= dMax)
+        return true;
+    platform::showMessage(
+        QStringLiteral("Ungültige Eingabe im Feld: ") + sLabel + QStringLiteral(".\n\n") +
+            QStringLiteral("Wertebereich: ") + FloatToStr(dMin) + QLatin1Char(' ') + sEinheit +
+            QStringLiteral(" - ") + FloatToStr(dMax) + QLatin1Char(' ') + sEinheit + QLatin1Char('.'),
+        QStringLiteral("Wertebereichsprüfung"), platform::Buttons::Ok, platform::Icon::None);
+    return false;
+}
+
+double TBib::Runde3(double dWert) {
+    return RundeMit(dWert, 1000.0);
+}
+
+double TBib::Runde2(double dWert) {
+    return RundeMit(dWert, 100.0);
+}
+
+double TBib::Runde1(double dWert) {
+    return RundeMit(dWert, 10.0);
+}
+
+double TBib::RundeN(int iDezimalen, double dWert) {
+    return RundeMit(dWert, std::pow(10.0, iDezimalen));
+}
+
+QString TBib::Zahl2TextTausender(int iDezimalen, double dWert) {
+    const QString s = Zahl2Text(iDezimalen, dWert);
+    // Only the digits are grouped; a sign stays in front.
+    const bool bMinus = s.startsWith(QLatin1Char('-'));
+    QString sBetrag = bMinus ? s.mid(1) : s;
+    const int w = iDezimalen > 0 ? iDezimalen + 4 : 3;
+    if (sBetrag.size() > w)
+        sBetrag.insert(sBetrag.size() - w, QLatin1Char('.'));
+    return bMinus ? QLatin1Char('-') + sBetrag : sBetrag;
+}
+
+QString TBib::Zahl2Text(int iDezimalen, double dWert) {
+    return FormatiereDezimalen(FloatToStr(dWert), iDezimalen);
+}
+
+QString TBib::Zahl2Text2(double dWert) {
+    return Zahl2Text(2, dWert);
+}
+
+QString TBib::FormatiereDezimalen(const QString& sText, int iDezimalen) {
+    QString s = FloatToStr(RundeN(iDezimalen, Text2Zahl(sText)));
+    qsizetype iPos = s.indexOf(QLatin1Char('.'));
+    if (iPos < 0)
+        iPos = s.indexOf(QLatin1Char(','));
+    qsizetype i = 0;
+    if (iPos >= 0)
+        i = s.size() - iPos - 1;
+    else if (iDezimalen > 0)
+        s += QLatin1Char(',');
+    for (; i < iDezimalen; ++i)
+        s += QLatin1Char('0');
+    if (s == QLatin1String("0,00"))
+        return QString();
+    return s;
+}
+
+QString TBib::FormatiereText2(const QString& sText) {
+    return sText.isEmpty() ? sText : FormatiereDezimalen(sText, 2);
+}
+
+QString TBib::Int2Text(int iWert) {
+    return QString::number(iWert);
+}
+
+void TBib::WaehleComboEintrag(QComboBox* pCombo, const QString& sText) {
+    if (!pCombo || pCombo->count() == 0)
+        return;
+    // The last equal entry wins; the selection is set once, so currentIndexChanged fires at most once.
+    int iIndex = 0;
+    for (int i = 0; i < pCombo->count(); ++i)
+        if (pCombo->itemText(i) == sText)
+            iIndex = i;
+    pCombo->setCurrentIndex(iIndex);
+}
+
+QString TBib::FeldAusListe(const QString& sZeile, int iFeld) {
+    if (iFeld < 1)
+        return QString();
+    qsizetype iStart = 0;
+    for (int k = 1; k < iFeld; ++k) {
+        const qsizetype iSemikolon = sZeile.indexOf(QLatin1Char(';'), iStart);
+        if (iSemikolon < 0)
+            return QString();
+        iStart = iSemikolon + 1;
+    }
+    const qsizetype iEnde = sZeile.indexOf(QLatin1Char(';'), iStart);
+    return SemikolonEntfernen(iEnde < 0 ? sZeile.mid(iStart) : sZeile.mid(iStart, iEnde - iStart));
+}
+
+QString TBib::ZahlAusListe(const QString& sZeile, int iFeld, int iDezimalen) {
+    QString sFeld = FeldAusListe(sZeile, iFeld);
+    sFeld.replace(QLatin1Char('.'), QLatin1Char(','));
+    return FloatToStr(RundeN(iDezimalen, Text2Zahl(sFeld)));
+}
