@@ -84,6 +84,7 @@ void Query::open() {
     for (int i = first; i < rec.count(); ++i) {
         m_fields << rec.fieldName(i);
         m_fieldIndex.insert(rec.fieldName(i).toLower(), i - first);
+        m_fieldIndexExact.insert(rec.fieldName(i), i - first);
     }
     while (q.next()) {
         QList<QVariant> row;
@@ -121,7 +122,9 @@ void Query::close() {
     m_table.clear();
     m_fields.clear();
     m_fieldIndex.clear();
+    m_fieldIndexExact.clear();
     m_columnAffinity.clear();
+    m_fieldAffinity.clear();
     m_rows.clear();
     m_rowIds.clear();
     m_current = 0;
@@ -175,6 +178,10 @@ void Query::moveTo(int row) {
 }
 
 int Query::fieldIndex(const QString& name) const {
+    // Callers mostly spell a field as the table does: try that before folding the case.
+    const auto it = m_fieldIndexExact.constFind(name);
+    if (it != m_fieldIndexExact.constEnd())
+        return *it;
     return m_fieldIndex.value(name.toLower(), -1);
 }
 
@@ -237,10 +244,14 @@ void Query::loadColumnTypes() {
     internal::exec(q);
     while (q.next())
         m_columnAffinity.insert(q.value(0).toString().toLower(), internal::affinity(q.value(1).toString()));
+    m_fieldAffinity.clear();
+    for (const QString& f : std::as_const(m_fields))
+        m_fieldAffinity << m_columnAffinity.value(f.toLower(), 'T');
 }
 
-QVariant Query::toStorage(const QString& column, const QVariant& value) const {
-    const char a = m_columnAffinity.value(column.toLower(), 'T');
+QVariant Query::toStorage(int field, const QVariant& value) const {
+    const QString& column = m_fields.at(field);
+    const char a = field < m_fieldAffinity.size() ? m_fieldAffinity.at(field) : 'T';
     if (a == 'T') {
         if (value.isNull())
             return QStringLiteral("");
@@ -287,7 +298,7 @@ void Query::setField(const QString& name, const QVariant& value) {
     if (m_mode == Mode::Browse)
         throw DbError(QStringLiteral("Datensatz ist nicht im Bearbeitungsmodus."));
     const int i = fieldIndexOrThrow(name);
-    m_pending.insert(i, toStorage(m_fields.at(i), value));
+    m_pending.insert(i, toStorage(i, value));
 }
 
 void Query::post() {
@@ -316,7 +327,7 @@ void Query::post() {
             QVariant v;
             if (m_pending.contains(i))
                 v = m_pending.value(i);
-            else if (m_columnAffinity.value(m_fields.at(i).toLower(), 'T') == 'T')
+            else if (m_fieldAffinity.value(i, 'T') == 'T')
                 v = QStringLiteral("");
             row << v;
         }

@@ -70,7 +70,7 @@ private:
     int fieldIndex(const QString& name) const;
     int fieldIndexOrThrow(const QString& name) const;
     void loadColumnTypes();
-    QVariant toStorage(const QString& column, const QVariant& value) const;
+    QVariant toStorage(int field, const QVariant& value) const;
     static QVariant toDisplay(const QVariant& stored);
 
     QString m_alias;
@@ -79,8 +79,10 @@ private:
     bool m_open = false;
     QString m_table;
     QStringList m_fields;
-    QHash<QString, int> m_fieldIndex;
+    QHash<QString, int> m_fieldIndex; // lower-case names
+    QHash<QString, int> m_fieldIndexExact;
     QHash<QString, char> m_columnAffinity;
+    QList<char> m_fieldAffinity; // by field index
     QList<QList<QVariant>> m_rows;
     QList<qint64> m_rowIds;
     int m_current = 0;

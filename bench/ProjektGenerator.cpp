@@ -1,0 +1,130 @@
+#include "ProjektGenerator.h"
+
+#include "Database.h"
+#include "Query.h"
+#include "Schema.h"
+
+#include <QHash>
+
+namespace {
+
+using platform::db::ColumnDef;
+using platform::db::Query;
+using platform::db::TableDef;
+
+QString Id(qint64 n) {
+    return QStringLiteral("%1").arg(73717800000000LL + n, 14, 10, QLatin1Char('0'));
+}
+
+// A plausible value for a column, varied by the row number.
+QVariant Wert(const ColumnDef& c, int iZeile) {
+    const QString n = c.name.toLower();
+    const QString t = c.type.toUpper();
+    const int iLaenge = c.size.toInt();
+    if (t == QLatin1String("FLOAT"))
+        return 1.5 + (iZeile % 97) * 0.25;
+    if (t == QLatin1String("INTEGER") || t == QLatin1String("SMALLINT") || t == QLatin1String("AUTOINC"))
+        return iZeile % 20;
+    if (t == QLatin1String("BOOLEAN"))
+        return 0;
+    if (t == QLatin1String("BLOB"))
+        return QByteArray();
+    if (t == QLatin1String("DATE"))
+        return QStringLiteral("14.12.2026");
+    if (n == QLatin1String("geloescht"))
+        return QString();
+    if (iLaenge == 1)
+        return iZeile % 3 == 0 ? QStringLiteral("x") : QString();
+    if (n.contains(QLatin1String("temp")))
+        return n.contains(QLatin1String("aussen")) ? QStringLiteral("-12") : QStringLiteral("20");
+    QString s;
+    if (iLaenge > 0 && iLaenge <= 25)
+        s = QStringLiteral("%1,%2").arg(iZeile % 500).arg(iZeile % 10);
+    else
+        s = QStringLiteral("%1 %2").arg(c.name).arg(iZeile);
+    if (iLaenge > 0 && s.size() > iLaenge)
+        s.truncate(iLaenge);
+    return s;
+}
+
+class Schreiber {
+public:
+    Schreiber(const QString& alias, const TableDef& def) : m_def(def), m_q(alias) {
+        m_q.setSql(QStringLiteral("SELECT * FROM %1 WHERE 1 = 0").arg(def.name));
+        m_q.open();
+    }
+    void Zeile(int iZeile, const QHash<QString, QString>& schluessel) {
+        m_q.append();
+        for (const ColumnDef& c : m_def.columns) {
+            const auto it = schluessel.constFind(c.name.toLower());
+            m_q.setField(c.name, it != schluessel.constEnd() ? QVariant(*it) : Wert(c, iZeile));
+        }
+        m_q.post();
+    }
+
+private:
+    const TableDef& m_def;
+    Query m_q;
+};
+
+} // namespace
+
+QString ErzeugeGrossesProjekt(const QString& sAlias, const QString& sDatenVerzeichnis, const ProjektGroesse& g) {
+    const auto cat = platform::db::SchemaCatalogue::load(sDatenVerzeichnis + QStringLiteral("/schema/tables.csv"));
+    const QString sPjId = Id(1);
+    auto tabelle = [&](const char* name) -> const TableDef& { return *cat.find(QString::fromLatin1(name)); };
+    platform::db::Transaction tr(sAlias);
+
+    Schreiber daten(sAlias, tabelle("QOR_Daten"));
+    daten.Zeile(1, {{QStringLiteral("id"), sPjId}, {QStringLiteral("projektname"), QStringLiteral("Großprojekt")},
+                    {QStringLiteral("ausblenden"), QString()}});
+
+    Schreiber volumen(sAlias, tabelle("QOR_Volumen"));
+    Schreiber ventile(sAlias, tabelle("QOR_HK_Ventile"));
+    Schreiber huelle(sAlias, tabelle("QOR_Kor_Mastdat"));
+    Schreiber sonder(sAlias, tabelle("QOR_SonderEB"));
+    Schreiber verteiler(sAlias, tabelle("QOR_Verteiler"));
+    qint64 iNaechsteId = 100;
+    int iZeile = 0;
+    const int iRaeumeJeKreis = std::max(1, g.iRaeume / std::max(1, g.iHeizkreise));
+    int iRaum = 0, iFlaeche = 0, iHuelle = 0;
+    for (int k = 0; k < g.iHeizkreise; ++k) {
+        const QString sHKID = Id(iNaechsteId++);
+        volumen.Zeile(++iZeile, {{QStringLiteral("pjid"), sPjId}, {QStringLiteral("hkid"), sHKID},
+                                 {QStringLiteral("raumid"), QString()}, {QStringLiteral("id"), QString()},
+                                 {QStringLiteral("hkname"), QStringLiteral("Heizkreis %1").arg(k + 1)}});
+        sonder.Zeile(++iZeile, {{QStringLiteral("pjid"), sPjId}, {QStringLiteral("hkid"), sHKID},
+                                {QStringLiteral("id"), Id(iNaechsteId++)}});
+        verteiler.Zeile(++iZeile, {{QStringLiteral("pjid"), sPjId}, {QStringLiteral("hkid"), sHKID},
+                                   {QStringLiteral("id"), Id(iNaechsteId++)}});
+        const int iBis = k == g.iHeizkreise - 1 ? g.iRaeume : std::min(g.iRaeume, iRaum + iRaeumeJeKreis);
+        for (; iRaum < iBis; ++iRaum) {
+            const QString sRaumID = Id(iNaechsteId++);
+            const QHash<QString, QString> raum{{QStringLiteral("pjid"), sPjId},
+                                               {QStringLiteral("hkid"), sHKID},
+                                               {QStringLiteral("raumid"), sRaumID},
+                                               {QStringLiteral("id"), QString()},
+                                               {QStringLiteral("raumname"), QStringLiteral("Raum %1").arg(iRaum + 1)}};
+            volumen.Zeile(++iZeile, raum);
+            QHash<QString, QString> koerper = raum;
+            koerper.insert(QStringLiteral("id"), Id(iNaechsteId++));
+            volumen.Zeile(++iZeile, koerper);
+            // Heating surfaces and envelope rows spread evenly over the rooms.
+            const int iFlaechenBis = int(qint64(g.iHeizflaechen) * (iRaum + 1) / g.iRaeume);
+            for (; iFlaeche < iFlaechenBis; ++iFlaeche)
+                ventile.Zeile(++iZeile, {{QStringLiteral("pjid"), sPjId}, {QStringLiteral("hkid"), sHKID},
+                                         {QStringLiteral("raumid"), sRaumID}, {QStringLiteral("id"), Id(iNaechsteId++)}});
+            const int iHuelleBis = int(qint64(g.iHuellflaechen) * (iRaum + 1) / g.iRaeume);
+            for (; iHuelle < iHuelleBis; ++iHuelle)
+                huelle.Zeile(++iZeile, {{QStringLiteral("nummer"), sPjId}, {QStringLiteral("hkid"), sHKID},
+                                        {QStringLiteral("raumid"), sRaumID}, {QStringLiteral("id"), Id(iNaechsteId++)}});
+        }
+    }
+    Schreiber daemmen(sAlias, tabelle("QOR_Daemmen"));
+    for (int i = 0; i < 16; ++i)
+        daemmen.Zeile(++iZeile, {{QStringLiteral("pnr"), sPjId}, {QStringLiteral("wdmindex"), QString::number(i)}});
+    Schreiber heizlast(sAlias, tabelle("QOR_HeizLastR"));
+    heizlast.Zeile(++iZeile, {{QStringLiteral("id"), sPjId}});
+    tr.commit();
+    return sPjId;
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+// Fills the project database of a program folder with a large synthetic project, for benchmarks.
+struct ProjektGroesse {
+    int iHeizkreise = 40;
+    int iRaeume = 600;
+    int iHeizflaechen = 1500;
+    int iHuellflaechen = 6000;
+};
+
+// Writes one project into the database of alias (the project tables of the schema catalogue must
+// exist there) and returns its identifier. Values are plausible for every column by its type and
+// name; circuits, rooms, bodies, heating surfaces and envelope rows are tied by their keys.
+QString ErzeugeGrossesProjekt(const QString& sAlias, const QString& sDatenVerzeichnis,
+                              const ProjektGroesse& groesse = {});
