@@ -117,6 +117,42 @@ public:
     static QString FlaecheNachFormel(int iFormel, const QString& sN, const QString& sB, const QString& sC,
                                      const QString& sD, const QString& sAlpha, double dFaktor);
 
+    // ---- Copying and moving table rows ----------------------------------------------------------
+    // A further condition on the selected rows: field = value, joined with AND. Values are bound,
+    // never pasted into the statement.
+    struct TBedingung {
+        QString sFeld;
+        QString sWert;
+    };
+    using TBedingungen = QList<TBedingung>;
+
+    // Copies every row of sQuellTabelle (database sQuellDB: an alias or a folder) whose key field
+    // holds sAlterSchluessel into sZielTabelle (sZielDB), field by field by name. With
+    // bSchluesselErsetzen the copies get sNeuerSchluessel, a new identifier in sIDFeld per row and
+    // sWert in sFeld. All rows or none: an error rolls back, shows "Fehler beim Kopieren !" and the
+    // engine's text, and returns false.
+    static bool KopiereDatensaetze(const QString& sQuellTabelle, const QString& sZielTabelle,
+                                   const QString& sAlterSchluessel, const QString& sNeuerSchluessel,
+                                   const QString& sSchluesselFeld, const QString& sZielDB, const QString& sQuellDB,
+                                   bool bSchluesselErsetzen, const TBedingungen& zusatz = {},
+                                   const QString& sIDFeld = QString(), const QString& sFeld = QString(),
+                                   const QString& sWert = QString());
+    // The same with up to three further fields (A, B, C) set in every copy.
+    static bool KopiereDatensaetze2(const QString& sQuellTabelle, const QString& sZielTabelle,
+                                    const QString& sAlterSchluessel, const QString& sNeuerSchluessel,
+                                    const QString& sSchluesselFeld, const QString& sZielDB, const QString& sQuellDB,
+                                    bool bSchluesselErsetzen, const TBedingungen& zusatz, const QString& sIDFeld,
+                                    const QString& sFeldA, const QString& sWertA, const QString& sFeldB,
+                                    const QString& sWertB, const QString& sFeldC, const QString& sWertC);
+    // Rewrites the selected rows in place; only rows whose field A holds sAlterWertA change.
+    // Errors as above with "Fehler beim Verschieben !".
+    static bool VerschiebeDatensaetze(const QString& sTabelle, const QString& sAlterSchluessel,
+                                      const QString& sNeuerSchluessel, const QString& sSchluesselFeld,
+                                      const QString& sDB, bool bAendern, const TBedingungen& zusatz,
+                                      const QString& sIDFeld, const QString& sFeldA, const QString& sAlterWertA,
+                                      const QString& sNeuerWertA, const QString& sFeldB, const QString& sWertB,
+                                      const QString& sFeldC, const QString& sWertC);
+
 private:
     QString LogPfadAufPlatte() const;
 

@@ -93,9 +93,12 @@ bool aliasExists(const QString& alias) {
 
 QString aliasFolder(const QString& alias) {
     const auto it = state().aliases.constFind(alias.toLower());
-    if (it == state().aliases.constEnd())
-        throw DbError(QStringLiteral("Alias '%1' ist unbekannt.").arg(alias));
-    return it.value();
+    if (it != state().aliases.constEnd())
+        return it.value();
+    // Where a database may be named by its folder instead of an alias.
+    if (QDir::isAbsolutePath(alias) && QFileInfo(alias).isDir())
+        return QDir::cleanPath(alias);
+    throw DbError(QStringLiteral("Alias '%1' ist unbekannt.").arg(alias));
 }
 
 QStringList aliasNames() {

@@ -25,7 +25,7 @@ private:
 PLATFORM_EXPORT void declareAlias(const QString& alias, const QString& folder);
 PLATFORM_EXPORT void removeAlias(const QString& alias);
 PLATFORM_EXPORT bool aliasExists(const QString& alias);
-// The folder of an alias; throws DbError for an unknown alias.
+// The folder of an alias (an absolute folder path stands for itself); throws DbError otherwise.
 PLATFORM_EXPORT QString aliasFolder(const QString& alias);
 PLATFORM_EXPORT QStringList aliasNames();
 // Forgets every alias and closes every connection (tests, switching the project database).

@@ -1,0 +1,123 @@
+// Copying and moving the rows of one key value between tables, the machinery of every copy of
+// rooms, circuits and projects.
+
+#include "TBib.h"
+
+#include "Database.h"
+#include "Message.h"
+#include "Query.h"
+
+namespace {
+
+using platform::db::DbError;
+using platform::db::Query;
+
+struct TZuweisung {
+    QString sFeld;
+    QString sWert;
+};
+
+// "SELECT * FROM table WHERE key = :alt AND ..." with every value bound.
+void SetzeAuswahl(Query& q, const QString& sTabelle, const QString& sSchluesselFeld, const QString& sAlterSchluessel,
+                  const TBib::TBedingungen& zusatz) {
+    QString sql = QStringLiteral("SELECT * FROM %1 WHERE %2 = :qor_alt")
+                      .arg(platform::db::quoteIdentifier(platform::db::plainTableName(sTabelle)),
+                           platform::db::quoteIdentifier(sSchluesselFeld));
+    for (int i = 0; i < zusatz.size(); ++i)
+        sql += QStringLiteral(" AND %1 = :qor_b%2").arg(platform::db::quoteIdentifier(zusatz.at(i).sFeld)).arg(i);
+    q.setSql(sql);
+    q.bind(QStringLiteral(":qor_alt"), sAlterSchluessel);
+    for (int i = 0; i < zusatz.size(); ++i)
+        q.bind(QStringLiteral(":qor_b%1").arg(i), zusatz.at(i).sWert);
+}
+
+bool Kopiere(const QString& sQuellTabelle, const QString& sZielTabelle, const QString& sAlterSchluessel,
+             const QString& sNeuerSchluessel, const QString& sSchluesselFeld, const QString& sZielDB,
+             const QString& sQuellDB, bool bSchluesselErsetzen, const TBib::TBedingungen& zusatz,
+             const QString& sIDFeld, const QList<TZuweisung>& weitere) {
+    try {
+        platform::db::Transaction tr(sZielDB);
+        Query quelle(sQuellDB);
+        SetzeAuswahl(quelle, sQuellTabelle, sSchluesselFeld, sAlterSchluessel, zusatz);
+        quelle.open();
+        Query ziel(sZielDB, QStringLiteral("SELECT * FROM %1 WHERE 1 = 0")
+                                .arg(platform::db::quoteIdentifier(platform::db::plainTableName(sZielTabelle))));
+        ziel.open();
+        const QStringList felder = quelle.fieldNames();
+        for (quelle.first(); !quelle.eof(); quelle.next()) {
+            ziel.append();
+            // Matched by name; the stored value travels as it is (numbers stay numbers).
+            for (const QString& f : felder)
+                ziel.setField(f, quelle.fieldValue(f));
+            if (bSchluesselErsetzen) {
+                ziel.setField(sSchluesselFeld, sNeuerSchluessel);
+                if (!sIDFeld.isEmpty())
+                    ziel.setField(sIDFeld, TBib::NeueID());
+                for (const TZuweisung& z : weitere)
+                    if (!z.sFeld.isEmpty())
+                        ziel.setField(z.sFeld, z.sWert);
+            }
+            ziel.post();
+        }
+        tr.commit();
+        return true;
+    } catch (const DbError& e) {
+        platform::showDbError(QStringLiteral("Fehler beim Kopieren !"), e.message());
+        return false;
+    }
+}
+
+} // namespace
+
+bool TBib::KopiereDatensaetze(const QString& sQuellTabelle, const QString& sZielTabelle, const QString& sAlterSchluessel,
+                              const QString& sNeuerSchluessel, const QString& sSchluesselFeld, const QString& sZielDB,
+                              const QString& sQuellDB, bool bSchluesselErsetzen, const TBedingungen& zusatz,
+                              const QString& sIDFeld, const QString& sFeld, const QString& sWert) {
+    return Kopiere(sQuellTabelle, sZielTabelle, sAlterSchluessel, sNeuerSchluessel, sSchluesselFeld, sZielDB, sQuellDB,
+                   bSchluesselErsetzen, zusatz, sIDFeld, {{sFeld, sWert}});
+}
+
+bool TBib::KopiereDatensaetze2(const QString& sQuellTabelle, const QString& sZielTabelle,
+                               const QString& sAlterSchluessel, const QString& sNeuerSchluessel,
+                               const QString& sSchluesselFeld, const QString& sZielDB, const QString& sQuellDB,
+                               bool bSchluesselErsetzen, const TBedingungen& zusatz, const QString& sIDFeld,
+                               const QString& sFeldA, const QString& sWertA, const QString& sFeldB,
+                               const QString& sWertB, const QString& sFeldC, const QString& sWertC) {
+    return Kopiere(sQuellTabelle, sZielTabelle, sAlterSchluessel, sNeuerSchluessel, sSchluesselFeld, sZielDB, sQuellDB,
+                   bSchluesselErsetzen, zusatz, sIDFeld, {{sFeldA, sWertA}, {sFeldB, sWertB}, {sFeldC, sWertC}});
+}
+
+bool TBib::VerschiebeDatensaetze(const QString& sTabelle, const QString& sAlterSchluessel,
+                                 const QString& sNeuerSchluessel, const QString& sSchluesselFeld, const QString& sDB,
+                                 bool bAendern, const TBedingungen& zusatz, const QString& sIDFeld,
+                                 const QString& sFeldA, const QString& sAlterWertA, const QString& sNeuerWertA,
+                                 const QString& sFeldB, const QString& sWertB, const QString& sFeldC,
+                                 const QString& sWertC) {
+    try {
+        platform::db::Transaction tr(sDB);
+        Query q(sDB);
+        SetzeAuswahl(q, sTabelle, sSchluesselFeld, sAlterSchluessel, zusatz);
+        q.open();
+        for (q.first(); !q.eof(); q.next()) {
+            // Field A is always read: a table without it is an error, as the caller must know.
+            if (!bAendern || q.fieldText(sFeldA) != sAlterWertA)
+                continue;
+            q.edit();
+            if (sNeuerSchluessel != sAlterSchluessel)
+                q.setField(sSchluesselFeld, sNeuerSchluessel);
+            if (!sIDFeld.isEmpty())
+                q.setField(sIDFeld, NeueID());
+            q.setField(sFeldA, sNeuerWertA);
+            if (!sFeldB.isEmpty())
+                q.setField(sFeldB, sWertB);
+            if (!sFeldC.isEmpty())
+                q.setField(sFeldC, sWertC);
+            q.post();
+        }
+        tr.commit();
+        return true;
+    } catch (const DbError& e) {
+        platform::showDbError(QStringLiteral("Fehler beim Verschieben !"), e.message());
+        return false;
+    }
+}
