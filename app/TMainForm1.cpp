@@ -1,39 +1,228 @@
 #include "TMainForm1.h"
 
+#include "Clock.h"
+#include "Database.h"
+#include "FileLookup.h"
 #include "Library.h"
-#include "Message.h"
+#include "ProgramFolder.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QDateEdit>
+#include <QFile>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTimer>
+#include <QTreeWidget>
 
-TMainForm1::TMainForm1(QWidget* parent) : QMainWindow(parent), pIoDataQor(std::make_unique<TIoDataQor>()) {
+namespace {
+
+// Design size of the window.
+constexpr int iBreite = 773;
+constexpr int iHoehe = 746;
+
+} // namespace
+
+TMainForm1::TMainForm1(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("MainForm1"));
-    setWindowTitle(QStringLiteral("Velqor"));
-    resize(1024, 700);
+    BaueFenster();
+    VerbindeSignale();
+
+    pIoDataMev = std::make_unique<TIoDataMev>();
+    pIoData = std::make_unique<TIoDataQor>();
+    pBib = std::make_unique<TBib>();
+    iAnzahlDokumente = 0;
+    bVersionGleich = true;
+
+    DtpDatum->setDate(platform::now().date());
+
+    resize(iBreite, iHoehe);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen)
+        move(FensterPosition(screen->size(), QSize(iBreite, iHoehe)));
+
+    pIoDataMev->Initialisieren();
+    // Key preview: the window sees every key released in one of its controls.
+    qApp->installEventFilter(this);
+    PnlStart->show();
+    PnlStart->raise();
+    PGProjekt->setCurrentWidget(TabSheet1);
+    PageControl1->setCurrentWidget(TabSheet5);
+
+    // The program's own version is the one built into it; the file in the program folder may be
+    // absent when the program folder is not the folder of the executable.
+    const QString sVersion = QStringLiteral(QOR_FILE_VERSION);
+    LabVersion->setText(QStringLiteral("( ") + sVersion + QStringLiteral(" )"));
+    // Only two known versions are compared: a missing or unversioned library is no version
+    // conflict (opening a project reports it).
+    const QString sDll =
+        platform::findPathCaseInsensitive(platform::programFolder(), QStringLiteral("qor_dll.so"));
+    const QString sDllVersion = sDll.isEmpty() ? QString() : TBib::DateiVersion(sDll);
+    if (!sDllVersion.isEmpty() && sDllVersion != sVersion)
+        bVersionGleich = false;
+
+    ErmittleDatenbankVarianten();
+    sStichtagDIN = QStringLiteral("29.04.2019");
+
+    Timer1->start();
+    FormCreate();
 }
 
-TMainForm1::~TMainForm1() = default;
-
-int TMainForm1::RunProgram(QApplication& app) {
-    TMainForm1 w;
-    w.show();
-    return app.exec();
+TMainForm1::~TMainForm1() {
+    qApp->removeEventFilter(this);
+    platform::db::setSessionPassword(QString());
 }
 
-bool TMainForm1::StarteQorDLL() {
-    platform::Library lib;
-    if (!lib.loadFromProgramFolder(QStringLiteral("qor_dll.so"))) {
-        platform::showMessage(lib.errorText(), QStringLiteral("Fehler"));
-        return false;
+QPoint TMainForm1::FensterPosition(const QSize& bildschirm, const QSize& fenster) {
+    int iLeft = 550 - fenster.width() / 2;
+    int iTop = 0;
+    if (bildschirm.height() > fenster.height() + 200) {
+        iTop = 100;
+    } else {
+        iTop = (bildschirm.height() - fenster.height()) / 2;
+        if (iTop < 0)
+            iTop = 0;
     }
-    using ShowDialogFn = int (*)(TIoDataQor*);
-    auto fn = lib.function<ShowDialogFn>("_ShowDialog");
-    if (!fn) {
-        platform::showMessage(lib.errorText(), QStringLiteral("GetLastError"));
-        return false;
+    if (bildschirm.width() > 1280)
+        iLeft += 300;
+    return {iLeft, iTop};
+}
+
+void TMainForm1::ErmittleDatenbankVarianten() {
+    sAktiveDB = QStringLiteral("DB1");
+    sInaktiveDB.clear();
+    const QString sOrdner = platform::programFolder();
+    const bool bTemp2 =
+        !platform::findPathCaseInsensitive(sOrdner, QStringLiteral("DATABASE_QOR/TEMP2")).isEmpty();
+    const bool bTemp1 =
+        !platform::findPathCaseInsensitive(sOrdner, QStringLiteral("DATABASE_QOR/TEMP1")).isEmpty();
+    QString sTitel = QStringLiteral("Velqor -> Projektverwaltung");
+    if (bTemp1 || bTemp2) {
+        DBWechsel->setVisible(true);
+        // TEMP is always the active database; the parked one tells which of the two it is.
+        if (bTemp2) {
+            sTitel += QStringLiteral(" (DB1)");
+            sAktiveDB = QStringLiteral("DB1");
+            sInaktiveDB = QStringLiteral("DB2");
+        }
+        if (bTemp1) {
+            sTitel += QStringLiteral(" (DB2)");
+            sAktiveDB = QStringLiteral("DB2");
+            sInaktiveDB = QStringLiteral("DB1");
+        }
     }
-    pIoDataQor->iToDo = 2;
-    hide();
-    fn(pIoDataQor.get());
-    show();
-    return true;
+    setWindowTitle(sTitel);
+}
+
+void TMainForm1::FormCreate() {
+    DatenbankEinrichten();
+    ErgaenzeFehlendeTabellen();
+    PruefeInstallation();
+    AktualisiereDatenbankSchema();
+    ProjektListeLaden();
+    if (Tree1->topLevelItemCount() > 0 && Tree1->topLevelItem(0)->childCount() > 0) {
+        QTreeWidgetItem* pWurzel = Tree1->topLevelItem(0);
+        Tree1->setCurrentItem(pWurzel->child(0));
+        const QString sLetztes = LeseLetztesProjekt();
+        if (!sLetztes.isEmpty()) {
+            for (int i = 0; i < pWurzel->childCount(); ++i)
+                if (pWurzel->child(i)->data(0, Qt::UserRole).toString() == sLetztes)
+                    Tree1->setCurrentItem(pWurzel->child(i));
+        }
+        Tree1Click();
+    }
+    LabAnz->setText(QString::number(AnzahlProjekte()));
+}
+
+QString TMainForm1::ZeitZeile(const QString& sText) const {
+    return TBib::DateTimeToStr(platform::now()) + QStringLiteral(": ") + sText;
+}
+
+void TMainForm1::SpeichereStarterLog() const {
+    // An unwritable program folder keeps the lines in memory; the next save tries again.
+    QFile f(platform::programPath(QStringLiteral("QOR_Starter.log")));
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return;
+    QByteArray inhalt;
+    for (const QString& s : slStarterLog) {
+        inhalt += s.toUtf8();
+        inhalt += '\n';
+    }
+    f.write(inhalt);
+}
+
+void TMainForm1::PnlStartClick() {
+    PnlStart->hide();
+}
+
+void TMainForm1::Timer1Timer() {
+    PnlStart->hide();
+}
+
+void TMainForm1::Info1Click() {
+    Timer1->stop();
+    PnlStart->show();
+    PnlStart->raise();
+    Timer1->start();
+}
+
+void TMainForm1::Beenden1Click() {
+    close();
+}
+
+void TMainForm1::FormKeyUp(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        Tree1Click();
+        break;
+    case Qt::Key_Delete:
+        // While a node's text is edited the editor has the focus, not the tree.
+        if (Tree1->hasFocus())
+            BtnDeleteClick();
+        break;
+    default:
+        break;
+    }
+}
+
+bool TMainForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress && (watched == PnlStart || watched == Image1)) {
+        PnlStartClick();
+        return true;
+    }
+    if (event->type() == QEvent::KeyRelease && watched->isWidgetType()) {
+        auto* pWidget = static_cast<QWidget*>(watched);
+        auto* pKey = static_cast<QKeyEvent*>(event);
+        // A key travels up through the parents while nobody takes it: handle it once, at the
+        // control that had the focus, and only for this window's own controls.
+        if (!pKey->isAutoRepeat() && (pWidget == this || isAncestorOf(pWidget)) &&
+            (pWidget == QApplication::focusWidget() || (!QApplication::focusWidget() && pWidget == this))) {
+            FormKeyUp(pKey);
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TMainForm1::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    if (PnlStart && centralWidget())
+        PnlStart->setGeometry(centralWidget()->geometry());
+}
+
+void TMainForm1::HoleFensterNachVorne() {
+    // While the editor runs, this window is hidden and the editor's window is the one to show.
+    QWidget* pFenster = QApplication::activeModalWidget();
+    if (!pFenster) {
+        if (isHidden())
+            return;
+        pFenster = this;
+    }
+    if (pFenster->isMinimized())
+        pFenster->showNormal();
+    pFenster->raise();
+    pFenster->activateWindow();
 }

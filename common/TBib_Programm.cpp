@@ -34,51 +34,22 @@ QString TabellenName(const QString& sTabelle) {
     return sName;
 }
 
-// A database named by an alias, or by a folder (a path) reached under a private alias while this
-// lives.
-// Its database file must exist: a check never creates an empty database.
-class TDatenbank {
-public:
-    explicit TDatenbank(const QString& sDatenbank) {
-        using namespace platform::db;
-        QString sOrdner;
-        const bool bOrdner = sDatenbank.contains(QLatin1Char('/')) || sDatenbank.contains(QLatin1Char('\\'));
-        if (!bOrdner) {
-            sAlias = sDatenbank;
-            sOrdner = aliasFolder(sDatenbank); // an unknown alias throws
-        } else {
-            sOrdner = QDir::cleanPath(QDir(platform::resolveAnyPath(sDatenbank)).absolutePath());
-            static int iZaehler = 0;
-            sAlias = QStringLiteral("qor_pruefordner_%1").arg(++iZaehler);
-            sEigenerOrdner = sOrdner;
-        }
-        if (!QFileInfo(sOrdner).isDir())
-            throw DbError(QStringLiteral("Das Datenbankverzeichnis '%1' existiert nicht.").arg(sOrdner));
-        if (!QFileInfo(databaseFile(sOrdner)).isFile())
-            throw DbError(QStringLiteral("Die Datenbank '%1' existiert nicht.").arg(databaseFile(sOrdner)));
-        if (!sEigenerOrdner.isEmpty())
-            declareAlias(sAlias, sEigenerOrdner);
+// The name under which the database layer reaches a database given by an alias or by a folder
+// (an absolute folder path names its database). The database file must exist: a check never
+// creates an empty database.
+QString Datenbank(const QString& sDatenbank) {
+    using namespace platform::db;
+    QString sName = sDatenbank;
+    if (sName.contains(QLatin1Char('/')) || sName.contains(QLatin1Char('\\'))) {
+        sName = QDir::cleanPath(QDir(platform::resolveAnyPath(sName)).absolutePath());
+        if (!QFileInfo(sName).isDir())
+            throw DbError(QStringLiteral("Das Datenbankverzeichnis '%1' existiert nicht.").arg(sName));
     }
-    ~TDatenbank() {
-        if (sEigenerOrdner.isEmpty())
-            return;
-        using namespace platform::db;
-        removeAlias(sAlias);
-        // The folder may be removed right after the check (an unpacked archive): let it go, unless
-        // a declared alias works on it.
-        for (const QString& a : aliasNames())
-            if (aliasFolder(a) == sEigenerOrdner)
-                return;
-        closeFolder(sEigenerOrdner);
-    }
-    TDatenbank(const TDatenbank&) = delete;
-    TDatenbank& operator=(const TDatenbank&) = delete;
-
-    QString sAlias;
-
-private:
-    QString sEigenerOrdner;
-};
+    const QString sDatei = databaseFile(aliasFolder(sName)); // an unknown alias throws
+    if (!QFileInfo(sDatei).isFile())
+        throw DbError(QStringLiteral("Die Datenbank '%1' existiert nicht.").arg(sDatei));
+    return sName;
+}
 
 void PruefeTabelleVorhanden(const QString& sAlias, const QString& sTabelle) {
     if (!platform::db::tableExists(sAlias, sTabelle))
@@ -94,11 +65,11 @@ void TBib::SpalteHinzufuegen(const QString& sAlias, const QString& sTabelle, con
         if (!IstName(sSpalte) || !IstTyp(sTyp, sGroesse))
             throw platform::db::DbError(
                 QStringLiteral("Ungültige Spaltenangabe '%1 %2%3'.").arg(sSpalte, sTyp, sGroesse));
-        const TDatenbank db(sAlias);
-        PruefeTabelleVorhanden(db.sAlias, sName);
-        if (platform::db::columnExists(db.sAlias, sName, sSpalte))
+        const QString sDb = Datenbank(sAlias);
+        PruefeTabelleVorhanden(sDb, sName);
+        if (platform::db::columnExists(sDb, sName, sSpalte))
             return;
-        platform::db::addColumn(db.sAlias, sName, sSpalte, sTyp + sGroesse);
+        platform::db::addColumn(sDb, sName, sSpalte, sTyp + sGroesse);
     } catch (const platform::db::DbError& e) {
         platform::showDbError(QStringLiteral("Fehler beim Datenbank-Zugriff !"), e.message(),
                               QStringLiteral("DB-Fehler"), QStringLiteral("DB-Error"));
@@ -108,13 +79,13 @@ void TBib::SpalteHinzufuegen(const QString& sAlias, const QString& sTabelle, con
 int TBib::PruefeTabelle(const QString& sTabelle, const QString& sReferenz, const QString& sDaten) {
     try {
         const QString sName = TabellenName(sTabelle);
-        const TDatenbank referenz(sReferenz);
-        const TDatenbank daten(sDaten);
-        PruefeTabelleVorhanden(referenz.sAlias, sName);
-        PruefeTabelleVorhanden(daten.sAlias, sName);
-        const int iReferenz = int(platform::db::columnNames(referenz.sAlias, sName).size());
+        const QString sReferenzDb = Datenbank(sReferenz);
+        const QString sDatenDb = Datenbank(sDaten);
+        PruefeTabelleVorhanden(sReferenzDb, sName);
+        PruefeTabelleVorhanden(sDatenDb, sName);
+        const int iReferenz = int(platform::db::columnNames(sReferenzDb, sName).size());
         // One row is enough to know that the table holds data.
-        platform::db::Query q(daten.sAlias, QStringLiteral("SELECT * FROM %1 LIMIT 1").arg(sName));
+        platform::db::Query q(sDatenDb, QStringLiteral("SELECT * FROM %1 LIMIT 1").arg(sName));
         q.open();
         if (q.isEmpty())
             return 0;

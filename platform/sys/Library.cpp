@@ -13,6 +13,10 @@ Library::~Library() {
 
 bool Library::loadFromProgramFolder(const QString& fileName) {
     QString path = findPathCaseInsensitive(programFolder(), fileName);
+    // A program folder set apart from the executable (VELQOR_HOME) holds data; the libraries may
+    // still lie beside the executable.
+    if (path.isEmpty())
+        path = findPathCaseInsensitive(executableFolder(), fileName);
     if (path.isEmpty())
         path = programFolder() + QLatin1Char('/') + fileName;
     return load(path);

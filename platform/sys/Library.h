@@ -14,7 +14,8 @@ public:
     Library(const Library&) = delete;
     Library& operator=(const Library&) = delete;
 
-    // Loads a file of the program folder by its name ("qor_dll.so"), found without regard to case.
+    // Loads a file of the program folder by its name ("qor_dll.so"), found without regard to case;
+    // when the program folder lacks it, the folder of the executable is tried.
     bool loadFromProgramFolder(const QString& fileName);
     bool load(const QString& path);
     bool isLoaded() const { return m_handle != nullptr; }

@@ -21,6 +21,8 @@ using ShowDialogFn = int (*)(TIoDataQor*);
 class ShowDialogTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The program declares its aliases before it calls the editor.
+        tmp.declareAliases();
         QFile::copy(QStringLiteral(QOR_BIN_DIR "/qor_dll.so"), tmp.file(QStringLiteral("qor_dll.so")));
         ASSERT_TRUE(lib.loadFromProgramFolder(QStringLiteral("QOR_DLL.so"))) << qPrintable(lib.errorText());
         showDialog = lib.function<ShowDialogFn>("_ShowDialog");

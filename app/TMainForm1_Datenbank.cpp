@@ -1,0 +1,215 @@
+// Database set-up of the program: aliases of the folder layout, the table password, restoring two
+// project tables from the template and the installation check.
+
+#include "TMainForm1.h"
+
+#include "Database.h"
+#include "FileLookup.h"
+#include "Message.h"
+#include "ProgramFolder.h"
+#include "Query.h"
+#include "TQorEinstellungen.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QRegularExpression>
+
+namespace {
+
+bool DatenbankDateiDa(const QString& sOrdner) {
+    return !sOrdner.isEmpty() && QFileInfo(platform::db::databaseFile(sOrdner)).isFile();
+}
+
+// Folder and plain table name of a table's base path (database folder + table name).
+bool ZerlegeBasis(const QString& sBasis, QString& sOrdner, QString& sTabelle) {
+    static const QRegularExpression reName(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    QString s = sBasis;
+    s.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const QFileInfo fi(s);
+    // An absolute folder path names its database.
+    sOrdner = QDir::cleanPath(QDir(platform::resolveAnyPath(fi.path())).absolutePath());
+    sTabelle = platform::db::plainTableName(fi.fileName());
+    return reName.match(sTabelle).hasMatch();
+}
+
+void KopiereZeilen(const QString& sQuelle, const QString& sZiel, const QString& sTabelle) {
+    using platform::db::Query;
+    Query q(sQuelle, QStringLiteral("SELECT * FROM %1").arg(sTabelle));
+    q.open();
+    if (q.isEmpty())
+        return;
+    Query z(sZiel, QStringLiteral("SELECT * FROM %1").arg(sTabelle));
+    z.open();
+    const QStringList felder = q.fieldNames();
+    for (q.first(); !q.eof(); q.next()) {
+        z.append();
+        for (const QString& f : felder)
+            z.setField(f, q.fieldValue(f));
+        z.post();
+    }
+}
+
+} // namespace
+
+void TMainForm1::DatenbankEinrichten() {
+    using namespace platform::db;
+    closeConnections();
+
+    const QString sProgramm = platform::programFolder();
+    auto Ordner = [&sProgramm](const QString& sRelativ) {
+        return platform::resolvePath(sProgramm, sRelativ);
+    };
+    auto Vorhanden = [&sProgramm](const QString& sRelativ) {
+        return !platform::findPathCaseInsensitive(sProgramm, sRelativ).isEmpty();
+    };
+
+    // TEMP1 wins when both parking folders exist.
+    QString sParkOrdner = sProgramm;
+    if (Vorhanden(QStringLiteral("DATABASE_QOR/TEMP2")))
+        sParkOrdner = Ordner(QStringLiteral("database_qor/temp2"));
+    if (Vorhanden(QStringLiteral("DATABASE_QOR/TEMP1")))
+        sParkOrdner = Ordner(QStringLiteral("database_qor/temp1"));
+
+    const QString sProjdat = Ordner(QStringLiteral("database_qor/projdat"));
+    const QString sMain = Ordner(QStringLiteral("database_qor/main"));
+    const QString sTemp = Ordner(QStringLiteral("database_qor/temp"));
+    const QString sLeer = Ordner(QStringLiteral("database_qor/DBLEER"));
+
+    if (QFileInfo(sMain).isDir()) {
+        sAliasProjdat = QStringLiteral("qor_projdat");
+        sAliasMain = QStringLiteral("qor_main");
+        sAliasTemp = QStringLiteral("qor_temp");
+        sAliasLeer = QStringLiteral("qor_leer");
+        sAliasInakt = QStringLiteral("qor_inakt");
+        for (const QString& a : {sAliasProjdat, sAliasMain, sAliasTemp, sAliasLeer, sAliasInakt})
+            removeAlias(a);
+        declareAlias(sAliasProjdat, sProjdat);
+        declareAlias(sAliasMain, sMain);
+        declareAlias(sAliasTemp, sTemp);
+        declareAlias(sAliasInakt, sParkOrdner);
+        if (QFileInfo(sLeer).isDir())
+            declareAlias(sAliasLeer, sLeer);
+    } else {
+        // The sibling program's databases under its own aliases; nothing is declared for them.
+        sAliasMain = QStringLiteral("nuvtal_main");
+        sAliasProjdat = QStringLiteral("nuvtal_projdat");
+        sAliasTemp = QStringLiteral("nuvtal_temp");
+        sAliasLeer.clear();
+        sAliasInakt.clear();
+    }
+    setSessionPassword(TQorEinstellungen::TabellenPasswort());
+    // Lock files, temporary query files and the engine's network directory have no counterpart
+    // with one database file per folder: nothing to clean up.
+}
+
+void TMainForm1::ErgaenzeFehlendeTabellen() {
+    const QString sProgramm = platform::programFolder();
+    for (const char* tabelle : {"QOR_Daemmen", "QOR_HeizLastR"}) {
+        const QString sName = QString::fromLatin1(tabelle);
+        KopiereTabellenDateien(sProgramm + QStringLiteral("/DATABASE_QOR/DBLeer/") + sName,
+                               sProgramm + QStringLiteral("/DATABASE_QOR/Temp/") + sName, false);
+    }
+}
+
+bool TMainForm1::KopiereTabellenDateien(const QString& sQuelle, const QString& sZiel, bool bUeberschreiben) {
+    using namespace platform::db;
+    QString sQuellOrdner, sQuellTabelle, sZielOrdner, sZielTabelle;
+    const bool bQuelleOk = ZerlegeBasis(sQuelle, sQuellOrdner, sQuellTabelle);
+    const bool bZielOk = ZerlegeBasis(sZiel, sZielOrdner, sZielTabelle);
+    // Nothing at the source: nothing to copy, which is no failure.
+    if (!bQuelleOk || !DatenbankDateiDa(sQuellOrdner))
+        return true;
+    try {
+        if (!tableExists(sQuellOrdner, sQuellTabelle))
+            return true;
+        // A table keeps its name when copied.
+        if (!bZielOk || sZielTabelle.compare(sQuellTabelle, Qt::CaseInsensitive) != 0 ||
+            !QFileInfo(sZielOrdner).isDir())
+            return false;
+        const bool bVorhanden = tableExists(sZielOrdner, sZielTabelle);
+        if (bVorhanden && !bUeberschreiben)
+            return true;
+        // Replaced as a whole or not at all.
+        Transaction t(sZielOrdner);
+        if (bVorhanden)
+            dropTable(sZielOrdner, sZielTabelle);
+        createTableLike(sQuellOrdner, sQuellTabelle, sZielOrdner);
+        KopiereZeilen(sQuellOrdner, sZielOrdner, sQuellTabelle);
+        t.commit();
+        return true;
+    } catch (const DbError&) {
+        return false;
+    }
+}
+
+void TMainForm1::PruefeInstallation() {
+    const QString sStriche(50, QLatin1Char('-'));
+    slStarterLog << sStriche << QStringLiteral("Velqor.exe -> Version: ") + LabVersion->text() << sStriche;
+    if (!bVersionGleich) {
+        slStarterLog << ZeitZeile(QStringLiteral("Versionen UNGLEICH!!!"));
+        platform::showMessage(
+            QStringLiteral("Die Versionen zwischen Projektverwaltung und DLL sind unterschiedlich!\n\n"),
+            QStringLiteral("Hinweis"));
+    }
+    slStarterLog << ZeitZeile(QStringLiteral("Checke Tabellen..."));
+
+    static const QStringList slMain = {
+        QStringLiteral("QOR_Bilder.DB"),      QStringLiteral("QOR_DV_VE_Main.DB"),
+        QStringLiteral("QOR_FBH_VE_Main.DB"), QStringLiteral("QOR_HK_Main.DB"),
+        QStringLiteral("QOR_KV_SonderEB.DB"), QStringLiteral("QOR_KV_VE_Main.DB"),
+        QStringLiteral("QOR_WP_DA.DB"),       QStringLiteral("Klima_He_19.DB")};
+    static const QStringList slProjekt = {
+        QStringLiteral("QOR_Arbeitspunkt.DB"), QStringLiteral("QOR_Ausst.DB"),
+        QStringLiteral("QOR_Daten.DB"),        QStringLiteral("QOR_Diagramm.DB"),
+        QStringLiteral("QOR_HK_Ventile.DB"),   QStringLiteral("QOR_Kor_Mastdat.DB"),
+        QStringLiteral("QOR_SonderEB.DB"),     QStringLiteral("QOR_Verteiler.DB"),
+        QStringLiteral("QOR_Volumen.DB"),      QStringLiteral("QOR_Vorlagen.DB"),
+        QStringLiteral("QOR_Heizkurven.DB"),   QStringLiteral("QOR_Daemmen.DB"),
+        QStringLiteral("QOR_HeizLastR.DB")};
+    static const QStringList slWdm = {QStringLiteral("WDM_Kosten.DB"), QStringLiteral("WDM_UMax.DB")};
+
+    for (const QString& t : slMain)
+        PruefeTabelleInAlias(sAliasMain, t);
+    for (const QString& t : slProjekt)
+        PruefeTabelleInAlias(sAliasTemp, t);
+    for (const QString& t : slProjekt)
+        PruefeTabelleInAlias(sAliasLeer, t);
+    for (const QString& t : slWdm)
+        PruefeTabelleInAlias(QStringLiteral("database_wdm"), t);
+
+    slStarterLog << ZeitZeile(QStringLiteral("Fertig: Checke Tabellen..."));
+    SpeichereStarterLog();
+}
+
+void TMainForm1::PruefeTabelleInAlias(const QString& sAlias, const QString& sTabelle) {
+    using namespace platform::db;
+    // The sibling layout has no template database at all.
+    if (sAlias.isEmpty())
+        return;
+    // An alias that is not set up (no template folder) has no table at all.
+    QString sOrdner;
+    if (sAlias == QLatin1String("database_wdm"))
+        sOrdner =
+            platform::findPathCaseInsensitive(platform::programFolder(), QStringLiteral("database_wdm"));
+    else if (!sAlias.isEmpty() && aliasExists(sAlias))
+        sOrdner = aliasFolder(sAlias);
+
+    bool bVorhanden = false;
+    if (DatenbankDateiDa(sOrdner)) {
+        try {
+            // The folder names its database.
+            bVorhanden = tableExists(sOrdner, sTabelle);
+        } catch (const DbError&) {
+            bVorhanden = false; // an unreadable database holds no usable table
+        }
+    }
+    if (bVorhanden)
+        return;
+    const QString sText =
+        QStringLiteral("Ihre Installation ist unvollständig ! \n\n---> Fehlende Tabelle: ") + sTabelle +
+        QStringLiteral("; ") + QStringLiteral("Alias: ") + sAlias + QStringLiteral("; ");
+    platform::showMessage(sText, QStringLiteral("Fehler"));
+    slStarterLog << ZeitZeile(sText);
+    PnlInstallation->setVisible(true);
+}

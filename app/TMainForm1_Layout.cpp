@@ -1,0 +1,453 @@
+// Builds the controls of the main window; what they do lives in the other files of the class.
+
+#include "TMainForm1.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLinearGradient>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QLineEdit* Edit(QWidget* parent, const char* name, int iMaxLaenge) {
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(QString::fromLatin1(name));
+    e->setMaxLength(iMaxLaenge);
+    return e;
+}
+
+QToolButton* KleinerKnopf(QWidget* parent, const char* name, const QString& sText, const QString& sHinweis) {
+    auto* b = new QToolButton(parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setText(sText);
+    b->setToolTip(sHinweis);
+    return b;
+}
+
+QComboBox* TitelAuswahl(QWidget* parent, const char* name) {
+    auto* c = new QComboBox(parent);
+    c->setObjectName(QString::fromLatin1(name));
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    c->addItems({QStringLiteral("Ehepaar"), QStringLiteral("Familie"), QStringLiteral("Frau"),
+                 QStringLiteral("Frau Dr."), QStringLiteral("Frau Prof."), QStringLiteral("Hausverwaltung"),
+                 QStringLiteral("Herr"), QStringLiteral("Herr Dr."), QStringLiteral("Herr Prof."),
+                 QStringLiteral("Herr und Frau"), QStringLiteral("Prof. Dr."), QStringLiteral("WEG")});
+    c->setCurrentIndex(-1);
+    return c;
+}
+
+// Two columns of label/field pairs of equal width.
+QGridLayout* Raster(QWidget* parent) {
+    auto* g = new QGridLayout(parent);
+    g->setColumnStretch(1, 1);
+    g->setColumnStretch(3, 1);
+    return g;
+}
+
+void Paar(QGridLayout* g, int iZeile, int iSpalte, const QString& sLabel, QWidget* w) {
+    g->addWidget(new QLabel(sLabel), iZeile, iSpalte * 2);
+    g->addWidget(w, iZeile, iSpalte * 2 + 1);
+}
+
+} // namespace
+
+void TMainForm1::BaueFenster() {
+    BaueMenue();
+
+    auto* zentral = new QWidget(this);
+    zentral->setObjectName(QStringLiteral("Zentral"));
+    setCentralWidget(zentral);
+    auto* haupt = new QVBoxLayout(zentral);
+    haupt->setContentsMargins(4, 4, 4, 4);
+
+    auto* oben = new QHBoxLayout;
+    haupt->addLayout(oben, 1);
+
+    // Left: the project tree with its link and buttons.
+    auto* links = new QVBoxLayout;
+    oben->addLayout(links, 2);
+    Panel1 = new QFrame(zentral);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    auto* panel1Layout = new QHBoxLayout(Panel1);
+    panel1Layout->setContentsMargins(2, 2, 2, 2);
+    LabAnz = new QLabel(QStringLiteral("0"), Panel1);
+    LabAnz->setObjectName(QStringLiteral("LabAnz"));
+    LabAnz->setToolTip(QStringLiteral("Anzahl der Projekte"));
+    panel1Layout->addWidget(LabAnz);
+    panel1Layout->addStretch(1);
+    Label32 = new QLabel(QStringLiteral("zuletzt geöffnet"), Panel1);
+    Label32->setObjectName(QStringLiteral("Label32"));
+    Label32->setCursor(Qt::PointingHandCursor);
+    panel1Layout->addWidget(Label32);
+    links->addWidget(Panel1);
+
+    Tree1 = new QTreeWidget(zentral);
+    Tree1->setObjectName(QStringLiteral("Tree1"));
+    Tree1->setHeaderHidden(true);
+    Tree1->setColumnCount(1);
+    // Renaming in place comes with the project list.
+    Tree1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    auto* wurzel = new QTreeWidgetItem(Tree1, {QStringLiteral("Projekte")});
+    wurzel->setExpanded(true);
+    links->addWidget(Tree1, 1);
+
+    auto* knoepfe = new QHBoxLayout;
+    BtnNew = KleinerKnopf(zentral, "BtnNew", QStringLiteral("Neu"), QStringLiteral("Neues Projekt...."));
+    BtnDelete =
+        KleinerKnopf(zentral, "BtnDelete", QStringLiteral("Löschen"), QStringLiteral("Projekt löschen..."));
+    BtnSuche =
+        KleinerKnopf(zentral, "BtnSuche", QStringLiteral("Suchen"), QStringLiteral("Projekt suchen..."));
+    knoepfe->addWidget(BtnNew);
+    knoepfe->addWidget(BtnDelete);
+    knoepfe->addWidget(BtnSuche);
+    knoepfe->addStretch(1);
+    links->addLayout(knoepfe);
+
+    // Right: the project pages, the edit button and the export status.
+    auto* rechts = new QVBoxLayout;
+    oben->addLayout(rechts, 5);
+    PGProjekt = new QTabWidget(zentral);
+    PGProjekt->setObjectName(QStringLiteral("PGProjekt"));
+    TabSheet1 = BaueProjektSeite();
+    PGProjekt->addTab(TabSheet1, QStringLiteral("Projekt"));
+    TSDok = BaueDokumentSeite();
+    PGProjekt->addTab(TSDok, QStringLiteral("Dokumente"));
+    rechts->addWidget(PGProjekt, 1);
+
+    auto* start = new QHBoxLayout;
+    PB1 = new QProgressBar(zentral);
+    PB1->setObjectName(QStringLiteral("PB1"));
+    PB1->setRange(0, 100);
+    PB1->setVisible(false);
+    start->addWidget(PB1, 1);
+    BtnStart = new QPushButton(QStringLiteral("Projekt bearbeiten"), zentral);
+    BtnStart->setObjectName(QStringLiteral("BtnStart"));
+    start->addWidget(BtnStart);
+    rechts->addLayout(start);
+
+    GBExport = new QGroupBox(QStringLiteral("Export-Status"), zentral);
+    GBExport->setObjectName(QStringLiteral("GBExport"));
+    auto* export_ = new QVBoxLayout(GBExport);
+    PBExport = new QProgressBar(GBExport);
+    PBExport->setObjectName(QStringLiteral("PBExport"));
+    PBExport->setRange(0, 100);
+    export_->addWidget(PBExport);
+    MemoExportStatus = new QPlainTextEdit(GBExport);
+    MemoExportStatus->setObjectName(QStringLiteral("MemoExportStatus"));
+    MemoExportStatus->setReadOnly(true);
+    MemoExportStatus->setMaximumHeight(80);
+    export_->addWidget(MemoExportStatus);
+    BtnExpOK = new QPushButton(QStringLiteral("OK"), GBExport);
+    BtnExpOK->setObjectName(QStringLiteral("BtnExpOK"));
+    BtnExpOK->setEnabled(false);
+    export_->addWidget(BtnExpOK, 0, Qt::AlignRight);
+    GBExport->setVisible(false);
+    rechts->addWidget(GBExport);
+
+    PnlInstallation =
+        new QLabel(QStringLiteral("Bitte die Installation auf Vollständigkeit prüfen!"), zentral);
+    PnlInstallation->setObjectName(QStringLiteral("PnlInstallation"));
+    PnlInstallation->setAlignment(Qt::AlignCenter);
+    PnlInstallation->setFrameShape(QFrame::Panel);
+    PnlInstallation->setAutoFillBackground(true);
+    PnlInstallation->setStyleSheet(QStringLiteral("background-color: yellow; color: black; padding: 6px;"));
+    PnlInstallation->setVisible(false);
+    haupt->addWidget(PnlInstallation);
+
+    auto* unten = new QHBoxLayout;
+    PnlStatus = new QLabel(zentral);
+    PnlStatus->setObjectName(QStringLiteral("PnlStatus"));
+    PnlStatus->setFrameShape(QFrame::Panel);
+    PnlStatus->setFrameShadow(QFrame::Sunken);
+    unten->addWidget(PnlStatus, 1);
+    LabVersion = new QLabel(zentral);
+    LabVersion->setObjectName(QStringLiteral("LabVersion"));
+    unten->addWidget(LabVersion);
+    haupt->addLayout(unten);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(8000);
+
+    BaueStartBild();
+}
+
+void TMainForm1::BaueMenue() {
+    auto aktion = [this](QMenu* menu, const char* name, const QString& sText) {
+        auto* a = menu->addAction(sText);
+        a->setObjectName(QString::fromLatin1(name));
+        return a;
+    };
+    QMenu* programm = menuBar()->addMenu(QStringLiteral("Programm"));
+    Beenden1 = aktion(programm, "Beenden1", QStringLiteral("Beenden"));
+
+    QMenu* bearbeiten = menuBar()->addMenu(QStringLiteral("Bearbeiten"));
+    Kopieren = aktion(bearbeiten, "Kopieren", QStringLiteral("Aktuelles Projekt kopieren (duplizieren)"));
+    Export = aktion(bearbeiten, "Export", QStringLiteral("Aktuelles Projekt exportieren"));
+    ExportAll = aktion(bearbeiten, "ExportAll", QStringLiteral("ALLE Projekte exportieren"));
+    Import = aktion(bearbeiten, "Import", QStringLiteral("Projekt importieren"));
+    Ausblenden = aktion(bearbeiten, "Ausblenden", QStringLiteral("Projekt ausblenden/einblenden"));
+    DBWechsel = aktion(bearbeiten, "DBWechsel", QStringLiteral("Datenbank wechseln"));
+    DBWechsel->setVisible(false);
+
+    QMenu* hilfe = menuBar()->addMenu(QStringLiteral("Hilfe"));
+    Fernwartungstarten1 = aktion(hilfe, "Fernwartungstarten1", QStringLiteral("Fernwartung starten"));
+    A1 = aktion(hilfe, "A1", QStringLiteral("Auf Update prüfen..."));
+    NeueUpdatefunktionen1 = aktion(hilfe, "NeueUpdatefunktionen1", QStringLiteral("Neue Updatefunktionen"));
+    Kurzanleitung1 = aktion(hilfe, "Kurzanleitung1", QStringLiteral("Kurzanleitung"));
+    ServiceTool = aktion(hilfe, "ServiceTool", QStringLiteral("Service-Tool"));
+    Selbsthilfe1 = aktion(hilfe, "Selbsthilfe1", QStringLiteral("Diagrammtabellen erneuern"));
+    Info1 = aktion(hilfe, "Info1", QStringLiteral("Info"));
+}
+
+QWidget* TMainForm1::BaueProjektSeite() {
+    auto* seite = new QWidget;
+    seite->setObjectName(QStringLiteral("TabSheet1"));
+    auto* v = new QVBoxLayout(seite);
+
+    GBProjekt = new QGroupBox(QStringLiteral("Projektdaten"), seite);
+    GBProjekt->setObjectName(QStringLiteral("GBProjekt"));
+    auto* g = Raster(GBProjekt);
+    EdPName = Edit(GBProjekt, "EdPName", 50);
+    EdPNummer = Edit(GBProjekt, "EdPNummer", 50);
+    LabDatum = new QLabel(GBProjekt);
+    LabDatum->setObjectName(QStringLiteral("LabDatum"));
+    DtpDatum = new QDateEdit(GBProjekt);
+    DtpDatum->setObjectName(QStringLiteral("DtpDatum"));
+    DtpDatum->setCalendarPopup(true);
+    DtpDatum->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    auto* datum = new QHBoxLayout;
+    datum->addWidget(LabDatum, 1);
+    datum->addWidget(DtpDatum);
+    EdBaujahr = Edit(GBProjekt, "EdBaujahr", 4);
+    EdBaujahr->setToolTip(QStringLiteral(
+        "Hier können Sie das Baujahr (ggf. des Sanierungszustandes) für das Gebäude erfassen..."));
+    MePBeschr = new QPlainTextEdit(GBProjekt);
+    MePBeschr->setObjectName(QStringLiteral("MePBeschr"));
+    MePBeschr->setMaximumHeight(60);
+    RBNeubau = new QRadioButton(QStringLiteral("Neubau"), GBProjekt);
+    RBNeubau->setObjectName(QStringLiteral("RBNeubau"));
+    RBNeubau->setVisible(false);
+    RBSanierung = new QRadioButton(QStringLiteral("Sanierung"), GBProjekt);
+    RBSanierung->setObjectName(QStringLiteral("RBSanierung"));
+    RBSanierung->setVisible(false);
+
+    Paar(g, 0, 0, QStringLiteral("Projektname:"), EdPName);
+    Paar(g, 0, 1, QStringLiteral("Projektnummer:"), EdPNummer);
+    g->addWidget(new QLabel(QStringLiteral("Datum:")), 1, 0);
+    g->addLayout(datum, 1, 1);
+    Paar(g, 1, 1, QStringLiteral("Baujahr:"), EdBaujahr);
+    g->addWidget(new QLabel(QStringLiteral("Beschreibung:")), 2, 0, Qt::AlignTop);
+    g->addWidget(MePBeschr, 2, 1, 1, 3);
+    g->addWidget(RBNeubau, 3, 1);
+    g->addWidget(RBSanierung, 3, 3);
+    v->addWidget(GBProjekt);
+
+    PageControl1 = new QTabWidget(seite);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    TabSheet5 = BaueEigentuemerSeite();
+    PageControl1->addTab(TabSheet5, QStringLiteral("Hauseigentümer"));
+    TabSheet2 = BauePlanerSeite();
+    PageControl1->addTab(TabSheet2, QStringLiteral("Planer"));
+    v->addWidget(PageControl1);
+
+    v->addWidget(BaueObjektGruppe());
+    v->addStretch(1);
+    return seite;
+}
+
+QWidget* TMainForm1::BaueEigentuemerSeite() {
+    auto* seite = new QWidget;
+    seite->setObjectName(QStringLiteral("TabSheet5"));
+    auto* g = Raster(seite);
+    CBTitelEig = TitelAuswahl(seite, "CBTitelEig");
+    EdNameEig = Edit(seite, "EdNameEig", 30);
+    EdVornameEig = Edit(seite, "EdVornameEig", 30);
+    EdStrasseEig = Edit(seite, "EdStrasseEig", 50);
+    EdPlzEig = Edit(seite, "EdPlzEig", 5);
+    EdOrtEig = Edit(seite, "EdOrtEig", 30);
+    EdAnsprEig = Edit(seite, "EdAnsprEig", 100);
+    EdTelEig = Edit(seite, "EdTelEig", 50);
+    EdMobilEig = Edit(seite, "EdMobilEig", 50);
+    EdFaxEig = Edit(seite, "EdFaxEig", 50);
+    EdEmailEig = Edit(seite, "EdEmailEig", 100);
+    SpeedButton2 = KleinerKnopf(seite, "SpeedButton2", QStringLiteral("»"),
+                                QStringLiteral("Adresse des Eigentümers als Adresse des Objekts übernehmen"));
+
+    Paar(g, 0, 0, QStringLiteral("Anrede:"), CBTitelEig);
+    Paar(g, 0, 1, QStringLiteral("Ansprechpartner:"), EdAnsprEig);
+    Paar(g, 1, 0, QStringLiteral("Name:"), EdNameEig);
+    Paar(g, 1, 1, QStringLiteral("Telefon:"), EdTelEig);
+    Paar(g, 2, 0, QStringLiteral("Vorname:"), EdVornameEig);
+    Paar(g, 2, 1, QStringLiteral("Mobil:"), EdMobilEig);
+    Paar(g, 3, 0, QStringLiteral("Straße:"), EdStrasseEig);
+    Paar(g, 3, 1, QStringLiteral("Fax:"), EdFaxEig);
+    auto* plzOrt = new QHBoxLayout;
+    plzOrt->addWidget(EdPlzEig, 1);
+    plzOrt->addWidget(EdOrtEig, 3);
+    plzOrt->addWidget(SpeedButton2);
+    g->addWidget(new QLabel(QStringLiteral("PLZ / Ort:")), 4, 0);
+    g->addLayout(plzOrt, 4, 1);
+    Paar(g, 4, 1, QStringLiteral("E-Mail:"), EdEmailEig);
+    return seite;
+}
+
+QWidget* TMainForm1::BauePlanerSeite() {
+    auto* seite = new QWidget;
+    seite->setObjectName(QStringLiteral("TabSheet2"));
+    auto* g = Raster(seite);
+    CBTitelPlaner = TitelAuswahl(seite, "CBTitelPlaner");
+    EdNamePlaner = Edit(seite, "EdNamePlaner", 30);
+    EdVornamePlaner = Edit(seite, "EdVornamePlaner", 30);
+    EdFirmaPlaner = Edit(seite, "EdFirmaPlaner", 30);
+    EdStrassePlaner = Edit(seite, "EdStrassePlaner", 50);
+    EdPlzPlaner = Edit(seite, "EdPlzPlaner", 5);
+    EdOrtPlaner = Edit(seite, "EdOrtPlaner", 30);
+    EdAnsprPlaner = Edit(seite, "EdAnsprPlaner", 100);
+    EdTelPlaner = Edit(seite, "EdTelPlaner", 50);
+    EdMobilPlaner = Edit(seite, "EdMobilPlaner", 50);
+    EdFaxPlaner = Edit(seite, "EdFaxPlaner", 50);
+    EdEmailPlaner = Edit(seite, "EdEmailPlaner", 100);
+    SpeedButton1 = KleinerKnopf(seite, "SpeedButton1", QStringLiteral("Vorlage speichern"),
+                                QStringLiteral("Planer als Vorlage ablegen..."));
+    BtnOpen = KleinerKnopf(seite, "BtnOpen", QStringLiteral("Vorlage laden"),
+                           QStringLiteral("Planer von Vorlage laden..."));
+
+    Paar(g, 0, 0, QStringLiteral("Anrede:"), CBTitelPlaner);
+    Paar(g, 0, 1, QStringLiteral("Ansprechpartner:"), EdAnsprPlaner);
+    Paar(g, 1, 0, QStringLiteral("Name:"), EdNamePlaner);
+    Paar(g, 1, 1, QStringLiteral("Telefon:"), EdTelPlaner);
+    Paar(g, 2, 0, QStringLiteral("Vorname:"), EdVornamePlaner);
+    Paar(g, 2, 1, QStringLiteral("Mobil:"), EdMobilPlaner);
+    Paar(g, 3, 0, QStringLiteral("Firma:"), EdFirmaPlaner);
+    Paar(g, 3, 1, QStringLiteral("Fax:"), EdFaxPlaner);
+    Paar(g, 4, 0, QStringLiteral("Straße:"), EdStrassePlaner);
+    Paar(g, 4, 1, QStringLiteral("E-Mail:"), EdEmailPlaner);
+    auto* plzOrt = new QHBoxLayout;
+    plzOrt->addWidget(EdPlzPlaner, 1);
+    plzOrt->addWidget(EdOrtPlaner, 3);
+    g->addWidget(new QLabel(QStringLiteral("PLZ / Ort:")), 5, 0);
+    g->addLayout(plzOrt, 5, 1);
+    auto* vorlage = new QHBoxLayout;
+    vorlage->addStretch(1);
+    vorlage->addWidget(SpeedButton1);
+    vorlage->addWidget(BtnOpen);
+    g->addLayout(vorlage, 5, 2, 1, 2);
+    return seite;
+}
+
+QWidget* TMainForm1::BaueObjektGruppe() {
+    GBObjekt = new QGroupBox(QStringLiteral("Daten des Objekts"));
+    GBObjekt->setObjectName(QStringLiteral("GBObjekt"));
+    auto* g = Raster(GBObjekt);
+    EdStrasseObj = Edit(GBObjekt, "EdStrasseObj", 50);
+    EdPlzObj = Edit(GBObjekt, "EdPlzObj", 5);
+    EdOrtObj = Edit(GBObjekt, "EdOrtObj", 30);
+    EdKlimaOrtObj = Edit(GBObjekt, "EdKlimaOrtObj", 50);
+    EdKlimaTempObj = Edit(GBObjekt, "EdKlimaTempObj", 5);
+    // Skipped by the Tab key.
+    EdKlimaTempObj->setFocusPolicy(Qt::ClickFocus);
+    EdKlimaPLZObj = Edit(GBObjekt, "EdKlimaPLZObj", 5);
+    EdKlimaPLZObj->setVisible(false);
+    BtnManKlimaort = new QPushButton(QStringLiteral("Klimaref.-Ort wählen"), GBObjekt);
+    BtnManKlimaort->setObjectName(QStringLiteral("BtnManKlimaort"));
+
+    Paar(g, 0, 0, QStringLiteral("Straße:"), EdStrasseObj);
+    auto* plzOrt = new QHBoxLayout;
+    plzOrt->addWidget(EdPlzObj, 1);
+    plzOrt->addWidget(EdOrtObj, 3);
+    g->addWidget(new QLabel(QStringLiteral("PLZ / Ort:")), 0, 2);
+    g->addLayout(plzOrt, 0, 3);
+    Paar(g, 1, 0, QStringLiteral("Klimaref.-Ort:"), EdKlimaOrtObj);
+    auto* klima = new QHBoxLayout;
+    klima->addWidget(EdKlimaTempObj, 1);
+    klima->addWidget(EdKlimaPLZObj);
+    klima->addWidget(BtnManKlimaort);
+    g->addWidget(new QLabel(QStringLiteral("Norm-Außentemp. [°C]:")), 1, 2);
+    g->addLayout(klima, 1, 3);
+    return GBObjekt;
+}
+
+QWidget* TMainForm1::BaueDokumentSeite() {
+    auto* seite = new QWidget;
+    seite->setObjectName(QStringLiteral("TSDok"));
+    auto* v = new QVBoxLayout(seite);
+    GrdDok = new QTableWidget(1, 1, seite);
+    GrdDok->setObjectName(QStringLiteral("GrdDok"));
+    GrdDok->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    GrdDok->horizontalHeader()->setStretchLastSection(true);
+    GrdDok->horizontalHeader()->hide();
+    GrdDok->verticalHeader()->hide();
+    auto* kopf = new QTableWidgetItem(QStringLiteral(" Dateiname des erstellten Dokumentes"));
+    kopf->setFlags(Qt::ItemIsEnabled);
+    GrdDok->setItem(0, 0, kopf);
+    v->addWidget(GrdDok);
+    return seite;
+}
+
+void TMainForm1::BaueStartBild() {
+    PnlStart = new QFrame(this);
+    PnlStart->setObjectName(QStringLiteral("PnlStart"));
+    PnlStart->setAutoFillBackground(true);
+    PnlStart->setCursor(Qt::PointingHandCursor);
+    auto* v = new QVBoxLayout(PnlStart);
+    v->setContentsMargins(0, 0, 0, 0);
+    Image1 = new QLabel(PnlStart);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setScaledContents(true);
+
+    // The program's own start picture, drawn once.
+    QPixmap bild(640, 480);
+    QPainter p(&bild);
+    QLinearGradient verlauf(0, 0, 0, bild.height());
+    verlauf.setColorAt(0, QColor(0x1f, 0x4e, 0x79));
+    verlauf.setColorAt(1, QColor(0xd6, 0xe6, 0xf2));
+    p.fillRect(bild.rect(), verlauf);
+    p.setPen(Qt::white);
+    QFont schrift = p.font();
+    schrift.setPointSize(44);
+    schrift.setBold(true);
+    p.setFont(schrift);
+    p.drawText(QRect(0, 120, bild.width(), 90), Qt::AlignCenter, QStringLiteral("Velqor"));
+    schrift.setPointSize(18);
+    schrift.setBold(false);
+    p.setFont(schrift);
+    p.drawText(QRect(0, 210, bild.width(), 40), Qt::AlignCenter, QStringLiteral("Projektverwaltung"));
+    schrift.setPointSize(11);
+    p.setFont(schrift);
+    p.setPen(QColor(0x1f, 0x4e, 0x79));
+    p.drawText(QRect(0, bild.height() - 60, bild.width(), 30), Qt::AlignCenter,
+               QStringLiteral("Hydraulischer Abgleich von Warmwasser-Heizungsanlagen"));
+    p.end();
+    Image1->setPixmap(bild);
+    v->addWidget(Image1);
+}
+
+void TMainForm1::VerbindeSignale() {
+    connect(Timer1, &QTimer::timeout, this, &TMainForm1::Timer1Timer);
+    connect(Info1, &QAction::triggered, this, &TMainForm1::Info1Click);
+    connect(Beenden1, &QAction::triggered, this, &TMainForm1::Beenden1Click);
+    connect(Tree1, &QTreeWidget::itemClicked, this, [this] { Tree1Click(); });
+    connect(BtnDelete, &QToolButton::clicked, this, &TMainForm1::BtnDeleteClick);
+}

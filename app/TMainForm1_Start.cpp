@@ -1,0 +1,71 @@
+// The program's entry: one instance per user, the process formats, the sibling check.
+
+#include "TMainForm1.h"
+
+#include "Formats.h"
+#include "Message.h"
+#include "SingleInstance.h"
+
+#include <QApplication>
+
+#include <exception>
+
+namespace {
+
+// Restores the date format of the process when the program ends, however it ends.
+class TDatumsformatSichern {
+public:
+    TDatumsformatSichern()
+        : sFormat(platform::processFormats().shortDateFormat),
+          cTrenner(platform::processFormats().dateSeparator) {}
+    ~TDatumsformatSichern() {
+        platform::processFormats().shortDateFormat = sFormat;
+        platform::processFormats().dateSeparator = cTrenner;
+    }
+    TDatumsformatSichern(const TDatumsformatSichern&) = delete;
+    TDatumsformatSichern& operator=(const TDatumsformatSichern&) = delete;
+
+private:
+    QString sFormat;
+    QChar cTrenner;
+};
+
+} // namespace
+
+int TMainForm1::RunProgram(QApplication& app, const TStartNamen& namen) {
+    QCoreApplication::setApplicationName(QStringLiteral("Velqor"));
+
+    // A second start brings the running window to the front and ends without a word.
+    platform::SingleInstance instanz(namen.sQorMutex);
+    if (!instanz.acquire()) {
+        instanz.activateRunning();
+        return 0;
+    }
+
+    const TDatumsformatSichern sichern;
+    platform::Formats& formate = platform::processFormats();
+    formate.decimalSeparator = QLatin1Char(',');
+    formate.thousandSeparator = QLatin1Char('.');
+    formate.shortDateFormat = QStringLiteral("dd.MM.yyyy");
+    formate.dateSeparator = QLatin1Char('.');
+
+    if (platform::SingleInstance::isHeld(namen.sNuvMutex)) {
+        platform::showMessage(QStringLiteral("Parvane läuft, kein Parallelaufruf möglich."),
+                              QStringLiteral("Hinweis"));
+        return 0;
+    }
+
+    try {
+        TMainForm1 fenster;
+        instanz.setActivationHandler([&fenster] { fenster.HoleFensterNachVorne(); });
+        fenster.show();
+        app.exec();
+        instanz.setActivationHandler({});
+    } catch (const std::exception& e) {
+        // The window is gone: a later start must not reach it while the box is open.
+        instanz.setActivationHandler({});
+        platform::showMessage(QString::fromUtf8(e.what()), QStringLiteral("Velqor"), platform::Buttons::Ok,
+                              platform::Icon::Error);
+    }
+    return 0;
+}

@@ -1,0 +1,76 @@
+// Window caption and the view of the project tree.
+#include "TFrmVol.h"
+
+#include "TBib.h"
+#include "TIoDataQor.h"
+
+#include "Screen.h"
+
+#include <QFrame>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+namespace {
+constexpr int iSchmaleBildschirme = 1280; // narrower screens get the window over their whole width
+}
+
+void TFrmVol::SetzeFensterTitel() {
+    sVersion = TBib::DateiVersion(QStringLiteral("qor_dll.so"));
+    QString s = QStringLiteral("Velqor - Version ") + sVersion + QStringLiteral(" - Projekt: ") +
+                pIoData->sProjektName;
+    if (!pIoData->sHKName.isEmpty())
+        s += QStringLiteral(" - ") + pIoData->sHKName.str();
+    if (!pIoData->sRaumName.isEmpty())
+        s += QStringLiteral("  ") + pIoData->sRaumName.str();
+    s += QStringLiteral(" - ");
+    s += bIstzustand ? QStringLiteral("Variante: Ist-Zustand") : QStringLiteral("Variante: Sanierung");
+    setWindowTitle(s);
+}
+
+void TFrmVol::Projektbaumeinausblenden1Click() {
+    const int iBaum = Tree1->width();
+    if (!Tree1->isHidden()) {
+        PageControl1->move(0, PageControl1->y());
+        resize(width() - iBaum, height());
+        Tree1->hide();
+        PanelTreeButtons->hide();
+    } else {
+        PageControl1->move(iBaum, PageControl1->y());
+        resize(width() + iBaum, height());
+        Tree1->show();
+        PanelTreeButtons->show();
+    }
+    const QSize bildschirm = platform::screenSize(this);
+    if (bildschirm.width() < iSchmaleBildschirme) {
+        move(0, y());
+        resize(bildschirm.width(), height());
+    }
+    AnordneFensterteile();
+}
+
+void TFrmVol::Projektbaumbreiterschmaler1Click() {
+    if (Tree1->isHidden())
+        return;
+    const int iBaum = Tree1->width();
+    int iNeu = iBaum;
+    if (iBaum == 206) {
+        iNeu = 306;
+        resize(width() + 100, height());
+    } else if (iBaum == 306) {
+        iNeu = 406;
+        resize(width() + 100, height());
+    } else if (iBaum == 406) {
+        iNeu = 206;
+        resize(width() - 200, height());
+    }
+    if (iNeu != iBaum) {
+        Tree1->resize(iNeu, Tree1->height());
+        PageControl1->move(iNeu, PageControl1->y());
+    }
+    const QSize bildschirm = platform::screenSize(this);
+    if (bildschirm.width() < iSchmaleBildschirme) {
+        move(0, y());
+        resize(bildschirm.width(), height());
+    }
+    AnordneFensterteile();
+}

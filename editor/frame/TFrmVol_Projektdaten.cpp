@@ -1,0 +1,150 @@
+// The project's master row in QOR_Daten: read once at the start, a few columns written back.
+#include "TFrmVol.h"
+
+#include "TBib.h"
+#include "THeizkreiseRaeume.h"
+#include "THydraulik.h"
+#include "TIoDataQor.h"
+
+#include "Database.h"
+#include "Grid.h"
+#include "Message.h"
+#include "Query.h"
+#include "Widgets.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace {
+
+const QString sProjektZeile = QStringLiteral("SELECT * FROM QOR_Daten WHERE ID = :ID");
+
+// Radio buttons of one group that may both be cleared, as a loaded row can leave them.
+void SetzeRadio(QRadioButton* rb, bool bAn) {
+    rb->setAutoExclusive(false);
+    rb->setChecked(bAn);
+    rb->setAutoExclusive(true);
+}
+
+// The text, or "....." for a central value not computed yet.
+QString AnlagenWert(const QString& s) {
+    return s.isEmpty() ? QStringLiteral(".....") : s;
+}
+
+} // namespace
+
+// The surcharge item with the stored value is selected. A stored text that is no item's value
+// falls back to the last item containing it.
+void TFrmVol::WaehleWBREintrag(const QString& sWert) {
+    CBWBR->setCurrentIndex(0);
+    if (sWert.isEmpty())
+        return;
+    const double dWert = TBib::Text2Zahl(sWert);
+    if (dWert > 0) {
+        for (int i = 1; i < CBWBR->count(); ++i) {
+            const QString sEintrag = CBWBR->itemText(i).left(4).trimmed();
+            if (!sEintrag.isEmpty() && TBib::Text2Zahl(sEintrag) == dWert) {
+                CBWBR->setCurrentIndex(i);
+                return;
+            }
+        }
+    }
+    for (int i = 0; i < CBWBR->count(); ++i)
+        if (CBWBR->itemText(i).contains(sWert))
+            CBWBR->setCurrentIndex(i);
+}
+
+void TFrmVol::ProjektDatenEinlesen() {
+    THydraulik& h = *pHydraulik;
+    try {
+        Q = std::make_unique<platform::db::Query>(sAliasTemp, sProjektZeile);
+        Q->bind(QStringLiteral(":ID"), pIoData->sProjektID);
+        Q->open();
+        if (Q->recordCount() != 1)
+            return;
+        const auto feld = [this](const char* sName) { return Q->fieldText(QLatin1String(sName)); };
+
+        EdStrasseObj->setText(feld("StrasseObj"));
+        EdPlzObj->setText(feld("PLZObj"));
+        EdOrtObj->setText(feld("OrtObj"));
+        EdKlimaOrtObj->setText(feld("KlimaOrtObj"));
+        EdKlimaTempObj->setText(feld("KlimaTempObj"));
+        EdKlimaPLZObj->setText(feld("KlimaOrtPLZ"));
+        EdBaujahr->setText(feld("BjGebaeude"));
+        h.LabBaujahr->setText(feld("BjGebaeude"));
+
+        // A stored air tightness that is no item of the list is kept, so that saving does not lose it.
+        const QString sDichtheit = feld("Dichtheit");
+        int iDichtheit = CBDichtheit->findText(sDichtheit);
+        if (iDichtheit < 0 && !sDichtheit.isEmpty()) {
+            CBDichtheit->addItem(sDichtheit);
+            iDichtheit = CBDichtheit->count() - 1;
+        }
+        CBDichtheit->setCurrentIndex(iDichtheit);
+
+        SetzeRadio(h.RBNeubau, feld("Neubau") == QLatin1String("x"));
+        SetzeRadio(h.RBSanierung, feld("Sanierung") == QLatin1String("x"));
+
+        const QString sWBR = feld("WBRZuschlag").trimmed();
+        pRaeume->LabWBRZu->setText(QStringLiteral("(") + sWBR + QStringLiteral(" W/m²K)"));
+        pIoData->dWBRZuschlag = TBib::Text2Zahl(sWBR);
+        WaehleWBREintrag(sWBR);
+
+        h.LabVLMax->setText(AnlagenWert(feld("VLTemp")));
+        h.LabRLTemp->setText(AnlagenWert(feld("RLTemp")));
+        h.LabAnlVStr->setText(AnlagenWert(feld("VolStr")));
+        h.LabDiffDruckZP->setText(AnlagenWert(feld("DiffDruck")));
+
+        platform::Grid& zp = *h.GrdZP;
+        for (int iZeile : {9, 10, 11, 15})
+            zp.setCellBold(1, iZeile, true);
+        zp.setCellFontColor(1, 9, QColor(0x80, 0x00, 0x00));
+        zp.setCellFontColor(1, 10, QColor(0x00, 0x00, 0x80));
+        zp.setCell(1, 9, h.LabVLMax->text());
+        zp.setCell(1, 10, h.LabRLTemp->text());
+        zp.setCell(1, 11, h.LabAnlVStr->text());
+        zp.setCell(1, 15, h.LabDiffDruckZP->text());
+        zp.setCell(1, 13, feld("ZuschlWert"));
+
+        h.EdLaengeZul->setText(feld("LaengeZul"));
+        const QString sZuschlag = feld("ZuschlProz");
+        h.EdZuschlag->setText(sZuschlag.isEmpty() ? QStringLiteral("50") : sZuschlag);
+        const QString sRohrDim = feld("RohrDimZul");
+        if (!sRohrDim.isEmpty())
+            for (int i = 0; i < h.CBRohrDimZul->count(); ++i)
+                if (h.CBRohrDimZul->itemText(i).contains(sRohrDim))
+                    h.CBRohrDimZul->setCurrentIndex(i);
+        h.EdInnenDZul->setText(feld("RohrInDZul"));
+        h.LabRohrWid->setText(feld("RohrWider"));
+        if (TBib::Text2Zahl(h.LabRohrWid->text()) > 150)
+            platform::setColor(h.LabRohrWid, Qt::red);
+        h.LabDruckVZul->setText(feld("DruckVZul"));
+    } catch (const platform::db::DbError& e) {
+        platform::showDbError(QStringLiteral("Fehler beim Datenbank-Zugriff !"), e.message(),
+                              QStringLiteral("Datenbank-Fehler"));
+    }
+}
+
+void TFrmVol::ProjektDatenSpeichern() {
+    THydraulik& h = *pHydraulik;
+    try {
+        Q = std::make_unique<platform::db::Query>(sAliasTemp, sProjektZeile);
+        Q->bind(QStringLiteral(":ID"), pIoData->sProjektID);
+        Q->open();
+        if (Q->recordCount() != 1)
+            return;
+        Q->edit();
+        Q->setField(QStringLiteral("BjGebaeude"), EdBaujahr->text());
+        Q->setField(QStringLiteral("Neubau"), h.RBNeubau->isChecked() ? QStringLiteral("x") : QString());
+        Q->setField(QStringLiteral("Sanierung"),
+                    h.RBSanierung->isChecked() ? QStringLiteral("x") : QString());
+        Q->setField(QStringLiteral("Dichtheit"), CBDichtheit->currentText());
+        Q->setField(QStringLiteral("WBRZuschlag"), CBWBR->currentText().left(4));
+        Q->post();
+    } catch (const platform::db::DbError& e) {
+        Q->cancel();
+        platform::showDbError(QStringLiteral("Fehler beim Speichern in DB !"), e.message());
+    }
+}

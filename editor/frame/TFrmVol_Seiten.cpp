@@ -1,0 +1,254 @@
+// Layout of the editor window: menu, project tree, page structure and the project data page.
+#include "TFrmVol.h"
+
+#include "Steuerelemente.h"
+#include "TDaemmung.h"
+#include "THeizflaechen.h"
+#include "THeizkreiseRaeume.h"
+#include "THydraulik.h"
+#include "TVolumen.h"
+
+#include "Dialogs.h"
+#include "Screen.h"
+#include "Widgets.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
+
+namespace {
+constexpr int iBreite = 1345;
+constexpr int iHoehe = 770;
+constexpr int iBaumBreite = 206;
+constexpr int iTreeButtonsHoehe = 34;
+} // namespace
+
+void TFrmVol::AufbauFenster() {
+    setObjectName(QStringLiteral("FrmVol"));
+    setWindowTitle(QStringLiteral("xxx"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    platform::setColor(this, QColor(0xEE, 0xEE, 0xEE));
+    resize(iBreite, iHoehe);
+
+    auto* rahmen = new QVBoxLayout(this);
+    rahmen->setContentsMargins(0, 0, 0, 0);
+    rahmen->setSpacing(0);
+    AufbauMenue();
+    rahmen->setMenuBar(MainMenu);
+    pClient = new QWidget(this);
+    pClient->setObjectName(QStringLiteral("Client"));
+    rahmen->addWidget(pClient, 1);
+
+    Tree1 = Element<QTreeWidget>(pClient, "Tree1");
+    Tree1->setHeaderHidden(true);
+    Tree1->setIndentation(19);
+    Tree1->setFocusPolicy(Qt::ClickFocus);
+    Tree1->setGeometry(0, 0, iBaumBreite, iHoehe - iTreeButtonsHoehe);
+    PanelTreeButtons = Element<QFrame>(pClient, "PanelTreeButtons");
+    PanelTreeButtons->setFrameShape(QFrame::StyledPanel);
+    PanelTreeButtons->setGeometry(0, iHoehe - iTreeButtonsHoehe, iBaumBreite, iTreeButtonsHoehe);
+
+    PageControl1 = Element<QTabWidget>(pClient, "PageControl1");
+    PageControl1->setGeometry(iBaumBreite, 0, iBreite - iBaumBreite, iHoehe);
+    AufbauSeiten();
+    AufbauProjektdaten();
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(1000);
+
+    // The subsystems put their controls on the pages.
+    pRaeume = std::make_unique<THeizkreiseRaeume>(*this);
+    pHeizflaechen = std::make_unique<THeizflaechen>(*this);
+    pHydraulik = std::make_unique<THydraulik>(*this);
+    pVolumen = std::make_unique<TVolumen>(*this);
+    pDaemmung = std::make_unique<TDaemmung>(*this);
+
+    connect(Speichere, &QAction::triggered, this, &TFrmVol::BtnOkClick);
+    connect(Zurueck, &QAction::triggered, this, &TFrmVol::BtnExitClick);
+    connect(Projektbaumeinausblenden1, &QAction::triggered, this, &TFrmVol::Projektbaumeinausblenden1Click);
+    connect(Projektbaumbreiterschmaler1, &QAction::triggered, this,
+            &TFrmVol::Projektbaumbreiterschmaler1Click);
+    connect(Timer1, &QTimer::timeout, this, &TFrmVol::Timer1Timer);
+    connect(Tree1, &QTreeWidget::itemClicked, this, [this] { pRaeume->Tree1Click(Tree1); });
+
+    // Keys reach the window before its controls.
+    pClient->installEventFilter(this);
+    qApp->installEventFilter(this);
+    rahmen->activate();
+}
+
+void TFrmVol::AufbauMenue() {
+    MainMenu = Element<QMenuBar>(this, "MainMenu");
+    Datei1 = MainMenu->addMenu(QStringLiteral("&Datei"));
+    Datei1->setObjectName(QStringLiteral("Datei1"));
+    Speichere = Datei1->addAction(QStringLiteral("&Speichern und zurück zur Projektverwaltung"));
+    Speichere->setObjectName(QStringLiteral("Speichere"));
+    Zurueck = Datei1->addAction(QStringLiteral("&Abbrechen und zurück zur Projektverwaltung"));
+    Zurueck->setObjectName(QStringLiteral("Zurueck"));
+
+    Projektbaum1 = MainMenu->addMenu(QStringLiteral("&Ansicht"));
+    Projektbaum1->setObjectName(QStringLiteral("Projektbaum1"));
+    Projektbaumeinausblenden1 = Projektbaum1->addAction(QStringLiteral("&Projektbaum ein-/ausblenden (F4)"));
+    Projektbaumeinausblenden1->setObjectName(QStringLiteral("Projektbaumeinausblenden1"));
+    Projektbaumbreiterschmaler1 =
+        Projektbaum1->addAction(QStringLiteral("Projektbaum breiter/schmaler (F6)"));
+    Projektbaumbreiterschmaler1->setObjectName(QStringLiteral("Projektbaumbreiterschmaler1"));
+
+    Import1 = MainMenu->addMenu(QStringLiteral("&Import"));
+    Import1->setObjectName(QStringLiteral("Import1"));
+    CAD1 = Import1->addAction(QStringLiteral("Import CAD aus XML-Datei"));
+    CAD1->setObjectName(QStringLiteral("CAD1"));
+    CAD1->setVisible(false);
+
+    Hilfe1 = MainMenu->addMenu(QStringLiteral("&Hilfe"));
+    Hilfe1->setObjectName(QStringLiteral("Hilfe1"));
+    Heizlastrechner1 = Hilfe1->addAction(QStringLiteral("Heizlastrechner nach Jahresverbrauch"));
+    Heizlastrechner1->setObjectName(QStringLiteral("Heizlastrechner1"));
+}
+
+void TFrmVol::AufbauSeiten() {
+    TabProjekt = NeueSeite(PageControl1, "TabProjekt", QStringLiteral("Projekt"));
+    TabHK = NeueSeite(PageControl1, "TabHK", QStringLiteral("Heizkreisdaten"));
+    TabRaumdaten = NeueSeite(PageControl1, "TabRaumdaten", QStringLiteral("Raumdaten/Ventile"));
+    TabAnlKomp = NeueSeite(PageControl1, "TabAnlKomp", QStringLiteral("Anlagenkomponenten"));
+    TabSonder = NeueSeite(PageControl1, "TabSonder", QStringLiteral("Sondereinbauten"));
+    TabHKErg = NeueSeite(PageControl1, "TabHKErg", QStringLiteral("Ergebnisse"));
+    TabDok = NeueSeite(PageControl1, "TabDok", QStringLiteral("Erstellte Dokumente"));
+    TabUeber = NeueSeite(PageControl1, "TabUeber", QStringLiteral("Über..."));
+    platform::setTabVisible(TabUeber, false);
+
+    PageControl4 = Element<QTabWidget>(TabProjekt, "PageControl4");
+    SeitenLayout(TabProjekt)->addWidget(PageControl4);
+    TabProjektdaten = NeueSeite(PageControl4, "TabProjektdaten", QStringLiteral("Projektdaten"));
+    TabZentP = NeueSeite(PageControl4, "TabZentP", QStringLiteral("Anlagenschema"));
+    TabHeizkurve = NeueSeite(PageControl4, "TabHeizkurve", QStringLiteral("Heizkurve"));
+    TabDaemmen = NeueSeite(PageControl4, "TabDaemmen", QStringLiteral("Dämmen"));
+    TabDrucken = NeueSeite(PageControl4, "TabDrucken", QStringLiteral("Drucken-Sonderseiten"));
+    TabInfo = NeueSeite(PageControl4, "TabInfo", QStringLiteral("Info"));
+
+    PageControl6 = Element<QTabWidget>(TabDrucken, "PageControl6");
+    SeitenLayout(TabDrucken)->addWidget(PageControl6);
+    TabDiagramme = NeueSeite(PageControl6, "TabDiagramme", QStringLiteral("Diagramme"));
+    TabVDZ = NeueSeite(PageControl6, "TabVDZ", QStringLiteral("VDZ-Formulare"));
+
+    PageControl2 = Element<QTabWidget>(TabRaumdaten, "PageControl2");
+    SeitenLayout(TabRaumdaten)->addWidget(PageControl2, 1);
+    TabLueftung = NeueSeite(PageControl2, "TabLueftung", QStringLiteral("Abmessungen"));
+    TabFlaechen = NeueSeite(PageControl2, "TabFlaechen", QStringLiteral("Hüllflächen"));
+    TabHKV = NeueSeite(PageControl2, "TabHKV", QStringLiteral("Heizkörper/Ventile"));
+    TabFBH = NeueSeite(PageControl2, "TabFBH", QStringLiteral("Fußbodenheizung/Ventile/Verteiler"));
+    TabLuftverbund = NeueSeite(PageControl2, "TabLuftverbund", QStringLiteral("Luftverbund/Zuschläge"));
+    platform::setTabVisible(TabLuftverbund, false);
+
+    PCErg = Element<QTabWidget>(TabHKErg, "PCErg");
+    SeitenLayout(TabHKErg)->addWidget(PCErg, 3);
+    TabErgebnisse = NeueSeite(PCErg, "TabErgebnisse", QStringLiteral("Ergebnisse des Heizkreises"));
+    TabSpezHL = NeueSeite(PCErg, "TabSpezHL", QStringLiteral("Spezifische Raumheizlast "));
+    TabUeberD = NeueSeite(PCErg, "TabUeberD", QStringLiteral("Überdimensionierung "));
+    TabAnzHK = NeueSeite(PCErg, "TabAnzHK", QStringLiteral("Anzahl zu tauschender Heizkörper"));
+
+    PageControl3 = Element<QTabWidget>(TabHKErg, "PageControl3");
+    SeitenLayout(TabHKErg)->addWidget(PageControl3, 2);
+    TabHinweis = NeueSeite(PageControl3, "TabHinweis", QStringLiteral("Wichtige Hinweise"));
+    TabOpt = NeueSeite(PageControl3, "TabOpt", QStringLiteral("Optimierungsfunktionen"));
+    TabRegler = NeueSeite(PageControl3, "TabRegler", QStringLiteral("Eingestellte Heizkurve:"));
+}
+
+void TFrmVol::AufbauProjektdaten() {
+    auto* form = new QFormLayout;
+    auto* seite = SeitenLayout(TabProjektdaten);
+    seite->addLayout(form);
+
+    const auto nurLesen = [this](const char* sName, int iLaenge) {
+        auto* e = Element<QLineEdit>(TabProjektdaten, sName);
+        e->setReadOnly(true);
+        e->setMaxLength(iLaenge);
+        return e;
+    };
+    EdStrasseObj = nurLesen("EdStrasseObj", 50);
+    EdPlzObj = nurLesen("EdPlzObj", 5);
+    EdOrtObj = nurLesen("EdOrtObj", 50);
+    EdKlimaOrtObj = nurLesen("EdKlimaOrtObj", 50);
+    EdKlimaTempObj = nurLesen("EdKlimaTempObj", 5);
+    EdKlimaPLZObj = nurLesen("EdKlimaPLZObj", 5);
+    EdKlimaPLZObj->hide();
+    EdBaujahr = Element<QLineEdit>(TabProjektdaten, "EdBaujahr");
+    EdBaujahr->setMaxLength(4);
+
+    auto* ort = new QHBoxLayout;
+    ort->addWidget(EdPlzObj);
+    ort->addWidget(EdOrtObj, 1);
+    EdPlzObj->setMaximumWidth(80);
+    form->addRow(QStringLiteral("Straße:"), EdStrasseObj);
+    form->addRow(QStringLiteral("PLZ / Ort:"), ort);
+    form->addRow(QStringLiteral("Klimastation:"), EdKlimaOrtObj);
+    form->addRow(QStringLiteral("Norm-Außentemperatur [°C]:"), EdKlimaTempObj);
+    form->addRow(QStringLiteral("Gebäudebaujahr:"), EdBaujahr);
+    EdBaujahr->setMaximumWidth(80);
+
+    // Air tightness and thermal bridges: shown only for room-by-room heat loads after
+    // DIN EN/TS 12831.
+    LabDichtheit =
+        Element<QLabel>(TabProjektdaten, "LabDichtheit", QStringLiteral("Dichtheit der Gebäudehülle:"));
+    CBDichtheit = Element<QComboBox>(TabProjektdaten, "CBDichtheit");
+    CBDichtheit->addItems({QStringLiteral("dichte Fenster, üblich ab 1995"),
+                           QStringLiteral("mittlere Dichtheit, 1977-94"),
+                           QStringLiteral("erhebliche Undichtigkeiten")});
+    CBDichtheit->setCurrentIndex(-1);
+    BtnInfoD = Element<QPushButton>(TabProjektdaten, "BtnInfoD", QStringLiteral("?"));
+    BtnInfoD->setAutoDefault(false);
+    BtnInfoD->setMaximumWidth(30);
+    LabWBR1 = Element<QLabel>(TabProjektdaten, "LabWBR1", QStringLiteral("Wärmebrückenzuschlag:"));
+    CBWBR = Element<QComboBox>(TabProjektdaten, "CBWBR");
+    CBWBR->addItems(
+        {QString(),
+         QStringLiteral("0,02 - neues Gebäude, hoher Grad der Wärmedämmung und Minimierung der WBR"),
+         QStringLiteral("0,05 - neues Gebäude, Wärmebrückendetails in Anlehnung an Beiblatt 2 DIN 4108 "),
+         QStringLiteral("0,10 - Standardwert (vereinfachtes Verfahren)"),
+         QStringLiteral("0,15 - überwiegend Innendämmung vorhanden")});
+    CBWBR->setCurrentIndex(0);
+    LabWBR2 = Element<QLabel>(TabProjektdaten, "LabWBR2", QStringLiteral("W/m²K"));
+    LabDIN = Element<QLabel>(TabProjektdaten, "LabDIN");
+    LabDIN->setWordWrap(true);
+
+    auto* din = new QGridLayout;
+    din->addWidget(LabDichtheit, 0, 0);
+    din->addWidget(CBDichtheit, 0, 1);
+    din->addWidget(BtnInfoD, 0, 2);
+    din->addWidget(LabWBR1, 1, 0);
+    din->addWidget(CBWBR, 1, 1);
+    din->addWidget(LabWBR2, 1, 2);
+    din->setColumnStretch(1, 1);
+    seite->addLayout(din);
+    seite->addWidget(LabDIN);
+    seite->addStretch(1);
+    for (QWidget* w : QList<QWidget*>{LabDichtheit, CBDichtheit, BtnInfoD, LabWBR1, CBWBR, LabWBR2})
+        w->hide();
+}
+
+void TFrmVol::PlatziereFenster() {
+    move(platform::centredPosition(platform::screenSize(this), QSize(iBreite, iHoehe)));
+}
+
+// The tree keeps its width and stands above its button panel; the page control fills the rest,
+// starting where it was put (the tree's width, or 0 while the tree is hidden).
+void TFrmVol::AnordneFensterteile() {
+    if (!pClient || !Tree1)
+        return;
+    const int h = pClient->height();
+    Tree1->setGeometry(0, 0, Tree1->width(), std::max(0, h - iTreeButtonsHoehe));
+    PanelTreeButtons->setGeometry(0, std::max(0, h - iTreeButtonsHoehe), Tree1->width(), iTreeButtonsHoehe);
+    PageControl1->setGeometry(PageControl1->x(), 0, std::max(0, pClient->width() - PageControl1->x()), h);
+}

@@ -1,0 +1,229 @@
+#include "THydraulik.h"
+
+#include "Steuerelemente.h"
+#include "TBib.h"
+#include "TFrmVol.h"
+
+#include "Grid.h"
+#include "Widgets.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QToolButton>
+
+namespace {
+
+QToolButton* Pfeil(QWidget* pEltern, const char* sName, Qt::ArrowType pfeil) {
+    auto* b = Element<QToolButton>(pEltern, sName);
+    b->setArrowType(pfeil);
+    return b;
+}
+
+} // namespace
+
+THydraulik::THydraulik(TFrmVol& frm_) : frm(frm_) {
+    AufbauSeiten();
+    platform::onExit(RBNeubau, [this] { RBNeubauExit(); });
+    platform::onExit(RBSanierung, [this] { RBNeubauExit(); });
+    platform::onExit(EdMaxLWR, [this] { EdMaxLWRExit(); });
+    QObject::connect(CBZuschlag, &QComboBox::currentTextChanged, &frm,
+                     [this](const QString& s) { frm.dZuschlagUebertemp = TBib::Text2Zahl(s); });
+}
+
+void THydraulik::AufbauSeiten() {
+    // ---- System scheme with the distribution pipe ----
+    QVBoxLayout* zentral = SeitenLayout(frm.TabZentP);
+    GrdZP = Element<platform::Grid>(frm.TabZentP, "GrdZP");
+    zentral->addWidget(GrdZP, 1);
+    GBVerteilleitung = Element<QGroupBox>(frm.TabZentP, "GBVerteilleitung", QStringLiteral("Verteilleitung"));
+    auto* vl = new QGridLayout(GBVerteilleitung);
+    EdLaengeZul = Element<QLineEdit>(GBVerteilleitung, "EdLaengeZul");
+    CBRohrDimZul = Element<QComboBox>(GBVerteilleitung, "CBRohrDimZul");
+    CBRohrDimZul->addItems({QStringLiteral("18 x 1,0"), QStringLiteral("22 x 1,0"),
+                            QStringLiteral("28 x 1,5"), QStringLiteral("35 x 1,5"),
+                            QStringLiteral("42 x 1,5"), QStringLiteral("54 x 2,0"),
+                            QStringLiteral("76 x 2,0")});
+    CBRohrDimZul->setCurrentIndex(-1);
+    EdInnenDZul = Element<QLineEdit>(GBVerteilleitung, "EdInnenDZul");
+    EdZuschlag = Element<QLineEdit>(GBVerteilleitung, "EdZuschlag", QStringLiteral("50"));
+    LabRohrWid = Element<QLabel>(GBVerteilleitung, "LabRohrWid");
+    LabDruckVZul = Element<QLabel>(GBVerteilleitung, "LabDruckVZul");
+    const auto zeile = [&](int r, const QString& sText, QWidget* w, const QString& sEinheit) {
+        vl->addWidget(new QLabel(sText, GBVerteilleitung), r, 0);
+        vl->addWidget(w, r, 1);
+        vl->addWidget(new QLabel(sEinheit, GBVerteilleitung), r, 2);
+    };
+    zeile(0, QStringLiteral("Länge (Vor-und Rücklauf)"), EdLaengeZul, QStringLiteral("m"));
+    zeile(1, QStringLiteral("Rohrdimension"), CBRohrDimZul, QString());
+    zeile(2, QStringLiteral("Innendurchmesser"), EdInnenDZul, QStringLiteral("mm"));
+    zeile(3, QStringLiteral("Zuschlag"), EdZuschlag, QStringLiteral("%"));
+    zeile(4, QStringLiteral("Rohr-Widerstand"), LabRohrWid, QStringLiteral("Pa/m"));
+    zeile(5, QStringLiteral("Druckverlust"), LabDruckVZul, QStringLiteral("mbar"));
+    zentral->addWidget(GBVerteilleitung);
+    PnlZentralwerte = Element<QWidget>(frm.TabZentP, "PnlZentralwerte");
+    LabVLMax = Element<QLabel>(PnlZentralwerte, "LabVLMax");
+    LabRLTemp = Element<QLabel>(PnlZentralwerte, "LabRLTemp");
+    LabAnlVStr = Element<QLabel>(PnlZentralwerte, "LabAnlVStr");
+    LabDiffDruckZP = Element<QLabel>(PnlZentralwerte, "LabDiffDruckZP");
+    PnlZentralwerte->hide();
+
+    // ---- Results page ----
+    LabRErf = Element<QLabel>(frm.TabErgebnisse, "LabRErf");
+    LabAWertErf = Element<QLabel>(frm.TabErgebnisse, "LabAWertErf");
+    LabMStrVErfuellt = Element<QLabel>(frm.TabErgebnisse, "LabMStrVErfuellt");
+    QVBoxLayout* erg = SeitenLayout(frm.TabErgebnisse);
+    erg->addWidget(LabRErf);
+    erg->addWidget(LabAWertErf);
+    erg->addWidget(LabMStrVErfuellt);
+    PanelFBH1 = Element<QWidget>(frm.TabErgebnisse, "PanelFBH1");
+    PanelFBH1->setMinimumHeight(75);
+    PanelFBH1->hide();
+    erg->addWidget(PanelFBH1);
+    erg->addStretch(1);
+
+    auto* baujahr = new QHBoxLayout;
+    baujahr->addWidget(new QLabel(QStringLiteral("Baujahr:"), frm.TabSpezHL));
+    LabBaujahr = Element<QLabel>(frm.TabSpezHL, "LabBaujahr");
+    baujahr->addWidget(LabBaujahr);
+    baujahr->addStretch(1);
+    SeitenLayout(frm.TabSpezHL)->addLayout(baujahr);
+    SeitenLayout(frm.TabSpezHL)->addStretch(1);
+
+    Panel35 = Element<QWidget>(frm.TabHKErg, "Panel35");
+    auto* p35 = new QHBoxLayout(Panel35);
+    RBNeubau = Element<QRadioButton>(Panel35, "RBNeubau", QStringLiteral("Neubau"));
+    RBSanierung = Element<QRadioButton>(Panel35, "RBSanierung", QStringLiteral("Sanierung"));
+    p35->addWidget(RBNeubau);
+    p35->addWidget(RBSanierung);
+    p35->addStretch(1);
+    SeitenLayout(frm.TabHKErg)->addWidget(Panel35);
+
+    // Remark templates: enabled at the start when their table exists.
+    auto* anm = new QHBoxLayout;
+    ImageAnm = Element<QLabel>(frm.TabHinweis, "ImageAnm");
+    ImageAnm->setPixmap(frm.style()->standardIcon(QStyle::SP_FileDialogContentsView).pixmap(24, 24));
+    ImageAnm->setToolTip(QStringLiteral("Vorlagen öffnen / bearbeiten..."));
+    ImageAnm->setEnabled(false);
+    BitBtn18 = Element<QPushButton>(frm.TabHinweis, "BitBtn18");
+    BitBtn18->setIcon(frm.style()->standardIcon(QStyle::SP_DialogSaveButton));
+    BitBtn18->setToolTip(QStringLiteral("Anmerkung als Vorlage speichern..."));
+    BitBtn18->setAutoDefault(false);
+    BitBtn18->setEnabled(false);
+    anm->addWidget(ImageAnm);
+    anm->addWidget(BitBtn18);
+    anm->addStretch(1);
+    SeitenLayout(frm.TabHinweis)->addLayout(anm);
+    SeitenLayout(frm.TabHinweis)->addStretch(1);
+
+    // ---- Expert inputs of the optimisation page (key F3) ----
+    QWidget* opt = frm.TabOpt;
+    LabZuschlag = Element<QLabel>(opt, "LabZuschlag", QStringLiteral("Zuschlag-Übertemperatur"));
+    CBZuschlag = Element<QComboBox>(opt, "CBZuschlag");
+    CBZuschlag->setEditable(true);
+    CBZuschlag->addItems({QStringLiteral("3"), QStringLiteral("2,5")});
+    CBZuschlag->setCurrentText(QStringLiteral("2,5"));
+    LabKVVerteiler = Element<QLabel>(opt, "LabKVVerteiler", QStringLiteral("Verteiler KV  offen  m3/h"));
+    EdKVVerteiler = Element<QLineEdit>(opt, "EdKVVerteiler", QStringLiteral("2,5"));
+    LabMaxLWR = Element<QLabel>(opt, "LabMaxLWR", QStringLiteral("Max. Luftwechselrate"));
+    EdMaxLWR = Element<QLineEdit>(opt, "EdMaxLWR", QStringLiteral("10"));
+    LabUebPMin = Element<QLabel>(opt, "LabUebPMin", QStringLiteral("P-min [mbar]"));
+    LabPMin = Element<QLabel>(opt, "LabPMin", QStringLiteral("100"));
+    BtnPMinHoch = Pfeil(opt, "BtnPMinHoch", Qt::UpArrow);
+    BtnPMinRunter = Pfeil(opt, "BtnPMinRunter", Qt::DownArrow);
+    LabUebWVL = Element<QLabel>(opt, "LabUebWVL", QStringLiteral("Wunsch-VL"));
+    LabWVL = Element<QLabel>(opt, "LabWVL", QStringLiteral("0"));
+    BtnWVLHoch = Pfeil(opt, "BtnWVLHoch", Qt::UpArrow);
+    BtnWVLRunter = Pfeil(opt, "BtnWVLRunter", Qt::DownArrow);
+    Label113 = Element<QLabel>(opt, "Label113", QStringLiteral("Ventilautorität"));
+    LabVAUnEinh = Element<QLabel>(opt, "LabVAUnEinh", QStringLiteral("0,5"));
+    LabVAEinh = Element<QLabel>(opt, "LabVAEinh", QStringLiteral("0,3"));
+    SpeedButton3 = Pfeil(opt, "SpeedButton3", Qt::UpArrow);
+    SpeedButton4 = Pfeil(opt, "SpeedButton4", Qt::DownArrow);
+    LabVorgabeSpreizung = Element<QLabel>(opt, "LabVorgabeSpreizung");
+
+    auto* ex = new QGridLayout;
+    ex->addWidget(LabZuschlag, 0, 0);
+    ex->addWidget(CBZuschlag, 0, 1);
+    ex->addWidget(LabKVVerteiler, 1, 0);
+    ex->addWidget(EdKVVerteiler, 1, 1);
+    ex->addWidget(LabMaxLWR, 2, 0);
+    ex->addWidget(EdMaxLWR, 2, 1);
+    ex->addWidget(LabUebPMin, 3, 0);
+    ex->addWidget(LabPMin, 3, 1);
+    ex->addWidget(BtnPMinHoch, 3, 2);
+    ex->addWidget(BtnPMinRunter, 3, 3);
+    ex->addWidget(LabUebWVL, 4, 0);
+    ex->addWidget(LabWVL, 4, 1);
+    ex->addWidget(BtnWVLHoch, 4, 2);
+    ex->addWidget(BtnWVLRunter, 4, 3);
+    ex->addWidget(Label113, 5, 0);
+    ex->addWidget(LabVAUnEinh, 5, 1);
+    ex->addWidget(LabVAEinh, 5, 2);
+    ex->addWidget(SpeedButton3, 5, 3);
+    ex->addWidget(SpeedButton4, 5, 4);
+    ex->addWidget(LabVorgabeSpreizung, 6, 0, 1, 5);
+    ex->setColumnStretch(5, 1);
+    SeitenLayout(opt)->addLayout(ex);
+    SeitenLayout(opt)->addStretch(1);
+    for (int i = 0; i < ex->count(); ++i)
+        if (QWidget* w = ex->itemAt(i)->widget())
+            w->hide();
+
+    // ---- Plant components page: panels over the regulator's fields ----
+    Panel22 = Element<QWidget>(frm.TabAnlKomp, "Panel22");
+    Panel22->setGeometry(16, 200, 165, 21);
+    Panel23 = Element<QWidget>(frm.TabAnlKomp, "Panel23");
+    Panel23->setGeometry(16, 224, 165, 21);
+    Panel24 = Element<QWidget>(frm.TabAnlKomp, "Panel24");
+    Panel24->setGeometry(16, 248, 100, 21);
+}
+
+// The remarks grid comes with the remarks page.
+void THydraulik::InitGrdAnm() {}
+
+void THydraulik::InitGrdZP() {
+    platform::Grid& g = *GrdZP;
+    g.setCols(2);
+    g.setRows(18);
+    g.setDefaultRowHeight(20);
+    g.setColWidth(0, 170);
+    g.setColAlignment(0, Qt::AlignLeft);
+    g.setColAlignment(1, Qt::AlignHCenter);
+    g.setColReadOnly(0, true);
+    g.setColReadOnly(1, true);
+    const QStringList titel{QStringLiteral(" Heizkreis"),
+                            QStringLiteral(" Heizlast [kW]"),
+                            QStringLiteral(" Wärmeübertragung"),
+                            QStringLiteral(" Sondereinbauten nach\n dp-Regler"),
+                            QStringLiteral(" Wärmemengenzähler \n vorhanden?"),
+                            QStringLiteral(" Druckregler vorhanden?"),
+                            QStringLiteral(" Sondereinbauten vor\n dp-Regler"),
+                            QStringLiteral(" Mischer vorhanden?"),
+                            QStringLiteral(" Heizkreispumpe vorhanden?"),
+                            QStringLiteral(" Vorlauftemperatur [°C]"),
+                            QStringLiteral(" Rücklauftemperatur [°C]"),
+                            QStringLiteral(" Volumenstrom [l/h]"),
+                            QStringLiteral(" Heizkreis-Differenzdruck [mbar]"),
+                            QStringLiteral(" Sondereinbauten [mbar]"),
+                            QStringLiteral(" erforderliche Förderhöhe [mbar]"),
+                            QStringLiteral(" gewählte Förderhöhe [mbar]"),
+                            QStringLiteral(" Volumenstromkorrektur [l/h] \n bezogen auf die Systemtemp."),
+                            QStringLiteral(" Wichtige Hinweise vorhanden?")};
+    for (int r = 0; r < titel.size(); ++r)
+        g.setCell(0, r, titel.at(r));
+    g.setCell(1, 0, QStringLiteral(" Anlage"));
+}
+
+void THydraulik::RBNeubauExit() {
+    frm.ProjektDatenSpeichern();
+}
+
+void THydraulik::EdMaxLWRExit() {
+    frm.SpeichereMaxLWR();
+}

@@ -1,0 +1,86 @@
+#pragma once
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QToolButton;
+class QWidget;
+class TFrmVol;
+
+namespace platform {
+class Grid;
+}
+
+// Hydraulic calculation and results: the results page, the optimisation inputs, the system scheme
+// with the distribution pipe, and the plant-component page of the editor window.
+class THydraulik {
+public:
+    explicit THydraulik(TFrmVol& frm);
+
+    // System scheme (TabZentP).
+    platform::Grid* GrdZP = nullptr;
+    QGroupBox* GBVerteilleitung = nullptr;
+    QLineEdit* EdLaengeZul = nullptr;
+    QComboBox* CBRohrDimZul = nullptr;
+    QLineEdit* EdInnenDZul = nullptr;
+    QLineEdit* EdZuschlag = nullptr;
+    QLabel* LabRohrWid = nullptr;
+    QLabel* LabDruckVZul = nullptr;
+    QWidget* PnlZentralwerte = nullptr; // central values, not shown
+    QLabel* LabVLMax = nullptr;
+    QLabel* LabRLTemp = nullptr;
+    QLabel* LabAnlVStr = nullptr;
+    QLabel* LabDiffDruckZP = nullptr;
+
+    // Results page.
+    QWidget* Panel35 = nullptr;
+    QRadioButton* RBNeubau = nullptr;
+    QRadioButton* RBSanierung = nullptr;
+    QLabel* LabRErf = nullptr;
+    QLabel* LabAWertErf = nullptr;
+    QLabel* LabMStrVErfuellt = nullptr;
+    QLabel* LabBaujahr = nullptr;
+    QWidget* PanelFBH1 = nullptr; // underfloor marker of the results page
+    QLabel* ImageAnm = nullptr;   // opens the remark templates
+    QPushButton* BitBtn18 = nullptr;
+
+    // Expert inputs, hidden until the key F3.
+    QLabel* LabZuschlag = nullptr;
+    QComboBox* CBZuschlag = nullptr;
+    QLabel* LabKVVerteiler = nullptr;
+    QLineEdit* EdKVVerteiler = nullptr;
+    QLabel* LabMaxLWR = nullptr;
+    QLineEdit* EdMaxLWR = nullptr;
+    QLabel* LabUebPMin = nullptr;
+    QLabel* LabPMin = nullptr;
+    QToolButton* BtnPMinHoch = nullptr;
+    QToolButton* BtnPMinRunter = nullptr;
+    QLabel* LabUebWVL = nullptr;
+    QLabel* LabWVL = nullptr;
+    QToolButton* BtnWVLHoch = nullptr;
+    QToolButton* BtnWVLRunter = nullptr;
+    QLabel* LabVAUnEinh = nullptr;
+    QLabel* LabVAEinh = nullptr;
+    QLabel* Label113 = nullptr;
+    QToolButton* SpeedButton3 = nullptr;
+    QToolButton* SpeedButton4 = nullptr;
+    QLabel* LabVorgabeSpreizung = nullptr;
+
+    // Plant components page: panels covering the regulator fields.
+    QWidget* Panel22 = nullptr;
+    QWidget* Panel23 = nullptr;
+    QWidget* Panel24 = nullptr;
+
+    void InitGrdAnm();
+    void InitGrdZP();
+    void RBNeubauExit();
+    void EdMaxLWRExit();
+
+private:
+    void AufbauSeiten();
+
+    TFrmVol& frm;
+};

@@ -1,0 +1,61 @@
+#include "TDaemmung.h"
+
+#include "Steuerelemente.h"
+#include "TBib.h"
+#include "TFrmVol.h"
+#include "TIoDataQor.h"
+
+#include "Database.h"
+#include "Message.h"
+#include "ProgramFolder.h"
+#include "Query.h"
+
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+
+TDaemmung::TDaemmung(TFrmVol& frm_) : frm(frm_) {
+    AufbauSeiten();
+}
+
+void TDaemmung::AufbauSeiten() {
+    auto* zeile = new QHBoxLayout;
+    Label255 = Element<QLabel>(frm.TabDaemmen, "Label255", QStringLiteral("Variante:"));
+    LabVariante = Element<QLabel>(frm.TabDaemmen, "LabVariante", QStringLiteral("Ist-Zustand"));
+    zeile->addWidget(Label255);
+    zeile->addWidget(LabVariante);
+    zeile->addStretch(1);
+    SeitenLayout(frm.TabDaemmen)->addLayout(zeile);
+    SeitenLayout(frm.TabDaemmen)->addStretch(1);
+}
+
+void TDaemmung::SetzeAliasWdm() {
+    const QString sOrdner = platform::programPath(QStringLiteral("database_wdm"));
+    if (QFileInfo(sOrdner).isDir()) {
+        frm.sAliasWdm = QStringLiteral("wdm");
+        platform::db::removeAlias(frm.sAliasWdm);
+        platform::db::declareAlias(frm.sAliasWdm, sOrdner);
+    } else {
+        // The sibling installation's main alias, which is not created here.
+        frm.sAliasWdm = QStringLiteral("nuvtal_main");
+    }
+}
+
+// The project shows its actual state while no stored measure has a thickness or a renovated
+// U-value. The values are decimal-comma texts, so they are compared here, not in SQL.
+bool TDaemmung::PruefeIstzustand() {
+    bool bIst = true;
+    try {
+        platform::db::Query q(frm.sAliasTemp,
+                              QStringLiteral("SELECT Daemmstaerke, USan FROM Qor_Daemmen WHERE PNr = :PNr"));
+        q.bind(QStringLiteral(":PNr"), frm.pIoData->sProjektID);
+        q.open();
+        for (; !q.eof(); q.next())
+            if (TBib::Text2Zahl(q.fieldText(QStringLiteral("USan"))) > 0 ||
+                TBib::Text2Zahl(q.fieldText(QStringLiteral("Daemmstaerke"))) > 0)
+                bIst = false;
+    } catch (const platform::db::DbError& e) {
+        platform::showDbError(QStringLiteral("Fehler bei Funktion PruefeIstzustand !"), e.message());
+    }
+    return bIst;
+}

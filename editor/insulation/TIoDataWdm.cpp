@@ -1,0 +1,3 @@
+#include "TIoDataWdm.h"
+
+TIoDataWdm::TIoDataWdm() = default;

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "PlatformExport.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace platform {
+
+// Text of a file that may come from another program: UTF-8 when the bytes are valid UTF-8
+// (a leading byte-order mark is dropped), otherwise Windows-1252.
+PLATFORM_EXPORT QString decodeExternalText(const QByteArray& bytes);
+
+// Lines of a text as a string list reads them: CR, LF or CR LF end a line; a final line break
+// adds no empty line.
+PLATFORM_EXPORT QStringList splitTextLines(const QString& text);
+
+} // namespace platform

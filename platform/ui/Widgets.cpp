@@ -1,0 +1,146 @@
+#include "Widgets.h"
+
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QWidget>
+
+namespace platform {
+
+namespace {
+
+QPalette::ColorRole backgroundRole(const QWidget* w) {
+    if (qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
+        qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractScrollArea*>(w))
+        return QPalette::Base;
+    return QPalette::Window;
+}
+
+QPalette::ColorRole foregroundRole(const QWidget* w) {
+    return backgroundRole(w) == QPalette::Base ? QPalette::Text : QPalette::WindowText;
+}
+
+class ParentFiller : public QObject {
+public:
+    explicit ParentFiller(QWidget* w) : QObject(w), m_widget(w) { setObjectName(name()); }
+    static QString name() { return QStringLiteral("qor_parentFiller"); }
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (watched == m_widget->parentWidget() && (e->type() == QEvent::Resize || e->type() == QEvent::Show))
+            fit();
+        return false;
+    }
+    void fit() {
+        if (QWidget* p = m_widget->parentWidget()) {
+            m_widget->setGeometry(p->rect());
+            m_widget->raise();
+        }
+    }
+
+private:
+    QWidget* m_widget;
+};
+
+class ExitWatcher : public QObject {
+public:
+    ExitWatcher(QWidget* w, std::function<void()> handler) : QObject(w), m_handler(std::move(handler)) {
+        setObjectName(name());
+    }
+    static QString name() { return QStringLiteral("qor_exitWatcher"); }
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::FocusOut) {
+            const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
+            if (r != Qt::PopupFocusReason && r != Qt::ActiveWindowFocusReason && m_handler)
+                m_handler();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_handler;
+};
+
+} // namespace
+
+QTabWidget* pageControlOf(const QWidget* page) {
+    if (!page)
+        return nullptr;
+    auto* stack = qobject_cast<QStackedWidget*>(page->parentWidget());
+    return stack ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr;
+}
+
+void setTabVisible(QWidget* page, bool visible) {
+    if (QTabWidget* pc = pageControlOf(page))
+        pc->setTabVisible(pc->indexOf(page), visible);
+}
+
+bool isTabVisible(const QWidget* page) {
+    QTabWidget* pc = pageControlOf(page);
+    return pc && pc->isTabVisible(pc->indexOf(const_cast<QWidget*>(page)));
+}
+
+void activatePage(QWidget* page) {
+    if (QTabWidget* pc = pageControlOf(page))
+        pc->setCurrentWidget(page);
+}
+
+bool isActivePage(const QWidget* page) {
+    QTabWidget* pc = pageControlOf(page);
+    return pc && pc->currentWidget() == page;
+}
+
+void setColor(QWidget* widget, const QColor& color) {
+    QPalette p = widget->palette();
+    p.setColor(backgroundRole(widget), color);
+    widget->setPalette(p);
+    if (backgroundRole(widget) == QPalette::Window)
+        widget->setAutoFillBackground(true);
+}
+
+QColor color(const QWidget* widget) {
+    return widget->palette().color(backgroundRole(widget));
+}
+
+void setParentColor(QWidget* widget) {
+    widget->setAutoFillBackground(false);
+    widget->setPalette(QPalette());
+}
+
+void setFontColor(QWidget* widget, const QColor& color) {
+    QPalette p = widget->palette();
+    p.setColor(foregroundRole(widget), color);
+    if (foregroundRole(widget) == QPalette::WindowText)
+        p.setColor(QPalette::ButtonText, color);
+    widget->setPalette(p);
+}
+
+QColor fontColor(const QWidget* widget) {
+    return widget->palette().color(foregroundRole(widget));
+}
+
+void fillParent(QWidget* widget) {
+    auto* filler = static_cast<ParentFiller*>(
+        widget->findChild<QObject*>(ParentFiller::name(), Qt::FindDirectChildrenOnly));
+    if (!filler) {
+        filler = new ParentFiller(widget);
+        if (QWidget* p = widget->parentWidget())
+            p->installEventFilter(filler);
+    }
+    filler->fit();
+}
+
+void onExit(QWidget* widget, std::function<void()> handler) {
+    widget->installEventFilter(new ExitWatcher(widget, std::move(handler)));
+}
+
+void removeExitHandlers(QWidget* root) {
+    const QList<QObject*> watchers = root->findChildren<QObject*>(ExitWatcher::name());
+    for (QObject* w : watchers)
+        delete w;
+}
+
+} // namespace platform

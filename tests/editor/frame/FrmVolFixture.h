@@ -1,0 +1,87 @@
+#pragma once
+
+#include "TFrmVol.h"
+#include "TIoDataQor.h"
+
+#include "Database.h"
+#include "Formats.h"
+#include "Message.h"
+#include "Query.h"
+#include "Screen.h"
+#include "TempProgramFolder.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QVariant>
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <memory>
+#include <utility>
+
+// The formats the editor library sets on entry, for the life of one test.
+class EditorFormate {
+public:
+    EditorFormate() : m_vorher(platform::processFormats()) {
+        platform::Formats& f = platform::processFormats();
+        f.decimalSeparator = QLatin1Char(',');
+        f.thousandSeparator = QLatin1Char('.');
+        f.shortDateFormat = QStringLiteral("dd.MM.yyyy");
+        f.dateSeparator = QLatin1Char('.');
+    }
+    ~EditorFormate() { platform::processFormats() = m_vorher; }
+    EditorFormate(const EditorFormate&) = delete;
+    EditorFormate& operator=(const EditorFormate&) = delete;
+
+private:
+    platform::Formats m_vorher;
+};
+
+// A program folder with empty databases and the program's aliases, a project record and a
+// message hook; the editor window is opened on it as _ShowDialog opens it.
+class FrmVolTest : public ::testing::Test {
+protected:
+    FrmVolTest() {
+        tmp.declareAliases();
+        rec.iToDo = 2;
+        rec.sProjektID = QStringLiteral("73717845296789");
+        rec.sProjektName = QStringLiteral("Haus Ahorn");
+        rec.iSpeicherStatus = 7;
+    }
+    ~FrmVolTest() override {
+        frm.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        platform::clearScreenSizeOverride();
+    }
+
+    // Inserts the project's master row with the given columns (all others empty).
+    void ProjektZeile(std::initializer_list<std::pair<const char*, QString>> spalten) {
+        platform::db::Query q(QStringLiteral("qor_temp"), QStringLiteral("SELECT * FROM QOR_Daten"));
+        q.open();
+        q.append();
+        q.setField(QStringLiteral("ID"), rec.sProjektID);
+        for (const auto& s : spalten)
+            q.setField(QLatin1String(s.first), s.second);
+        q.post();
+    }
+
+    QString Spalte(const char* sSpalte) const {
+        platform::db::Query q(QStringLiteral("qor_temp"),
+                              QStringLiteral("SELECT * FROM QOR_Daten WHERE ID = :ID"));
+        q.bind(QStringLiteral(":ID"), rec.sProjektID);
+        q.open();
+        return q.eof() ? QStringLiteral("<keine Zeile>") : q.fieldText(QLatin1String(sSpalte));
+    }
+
+    TFrmVol& Oeffne() {
+        frm = std::make_unique<TFrmVol>(&rec);
+        return *frm;
+    }
+
+    TempProgramFolder tmp{TempProgramFolder::Databases::SchemaOnly};
+    EditorFormate formate;
+    platform::MessageHook hook;
+    TIoDataQor rec;
+    std::unique_ptr<TFrmVol> frm;
+};

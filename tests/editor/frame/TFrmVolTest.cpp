@@ -1,0 +1,330 @@
+#include "FrmVolFixture.h"
+
+#include "TDaemmung.h"
+#include "THeizflaechen.h"
+#include "THeizkreiseRaeume.h"
+#include "THydraulik.h"
+#include "TVolumen.h"
+
+#include "Grid.h"
+#include "Widgets.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+
+namespace {
+
+QStringList StartLog(const TempProgramFolder& tmp) {
+    return QString::fromUtf8(tmp.readFile(QStringLiteral("Qor_Start.log")))
+        .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+const QStringList kStartSchritte{
+    QStringLiteral("Konstruktor..."),
+    QStringLiteral("Alias für ZYR = qor_main"),
+    QString(), // the caption
+    QStringLiteral("Konstruktor fertig..."),
+    QStringLiteral("FormCreate..."),
+    QStringLiteral("ProjektDatenEinlesen()..."),
+    QStringLiteral("ProjektDatenEinlesen() fertig..."),
+    QStringLiteral("TreeLaden()..."),
+    QStringLiteral("TreeLaden() fertig..."),
+    QStringLiteral("PruefeIstzustand()..."),
+    QStringLiteral("PruefeIstzustand()... fertig"),
+    QStringLiteral("FormShow()..."),
+    QStringLiteral("Timer1 starten..."),
+    QStringLiteral("FormShow() fertig..."),
+};
+
+void PruefeStartLog(const QStringList& zeilen, const QString& sTitel) {
+    ASSERT_EQ(zeilen.size(), kStartSchritte.size()) << qPrintable(zeilen.join(QLatin1Char('\n')));
+    static const QRegularExpression zeit(QStringLiteral(R"(^\d\d\.\d\d\.\d{4}( \d\d:\d\d:\d\d)?: )"));
+    for (int i = 0; i < zeilen.size(); ++i) {
+        const QRegularExpressionMatch m = zeit.match(zeilen.at(i));
+        ASSERT_TRUE(m.hasMatch()) << qPrintable(zeilen.at(i));
+        const QString sSchritt = i == 2 ? sTitel : kStartSchritte.at(i);
+        EXPECT_EQ(zeilen.at(i).mid(m.capturedLength()), sSchritt) << "line " << i + 1;
+    }
+}
+
+TEST_F(FrmVolTest, StartLogHoldsTheFourteenStepsAndIsRewrittenByTheNextStart) {
+    for (int iStart = 0; iStart < 2; ++iStart) {
+        TFrmVol& f = Oeffne();
+        f.show();
+        PruefeStartLog(StartLog(tmp), f.windowTitle());
+        f.hide();
+        frm.reset();
+    }
+    EXPECT_TRUE(hook.shown().isEmpty());
+}
+
+TEST_F(FrmVolTest, StartSetsTheRecordTheMembersAndTheStartPages) {
+    rec.sHKID = QStringLiteral("HK1");
+    rec.sRaumName = QStringLiteral("Bad");
+    rec.iErgebnisFlaechen = 2;
+    platform::db::setSessionPassword(QStringLiteral("Programm"));
+    TFrmVol& f = Oeffne();
+    EXPECT_EQ(rec.sHKID.str(), QStringLiteral("0"));
+    EXPECT_EQ(rec.sRaumID.str(), QStringLiteral("0"));
+    EXPECT_TRUE(rec.sRaumName.isEmpty());
+    EXPECT_EQ(rec.iErgebnisFlaechen, 0);
+    EXPECT_EQ(f.sAliasMain, QStringLiteral("qor_main"));
+    EXPECT_EQ(f.sAliasTemp, QStringLiteral("qor_temp"));
+    EXPECT_EQ(f.sAliasWdm, QStringLiteral("wdm"));
+    EXPECT_EQ(f.sAliasBauteile, QStringLiteral("qor_main"));
+    EXPECT_EQ(platform::db::sessionPassword(), QStringLiteral("Malvek5"));
+    EXPECT_TRUE(f.bFormBereit);
+    EXPECT_TRUE(f.bIstzustand);
+    EXPECT_DOUBLE_EQ(f.dZuschlagUebertemp, 2.5);
+    EXPECT_EQ(f.sWarnungVLText, QStringLiteral("ACHTUNG: Erforderliche Vorlauftemperatur > 75 Grad!\n"
+                                               "Bitte prüfen Sie die berechnete Raumheizlast und die \n"
+                                               "Heizkörperabmessungen."));
+    EXPECT_EQ(f.windowTitle().left(17), QStringLiteral("Velqor - Version "));
+    EXPECT_TRUE(platform::isActivePage(f.TabProjekt));
+    EXPECT_TRUE(platform::isActivePage(f.TabProjektdaten));
+    EXPECT_TRUE(platform::isActivePage(f.TabVDZ));
+    EXPECT_TRUE(platform::isActivePage(f.TabHinweis));
+    for (QWidget* p : {f.TabSonder, f.TabUeber, f.TabDaemmen, f.TabFBH, f.TabRegler, f.TabLuftverbund})
+        EXPECT_FALSE(platform::isTabVisible(p)) << qPrintable(p->objectName());
+    ASSERT_EQ(f.Tree1->topLevelItemCount(), 1);
+    EXPECT_EQ(f.Tree1->topLevelItem(0)->text(0), QStringLiteral("Haus Ahorn"));
+
+    f.show();
+    EXPECT_TRUE(platform::isTabVisible(f.TabDaemmen));
+    EXPECT_TRUE(platform::isTabVisible(f.TabLuftverbund));
+    EXPECT_TRUE(f.Timer1->isActive());
+    EXPECT_EQ(f.Timer1->interval(), 1000);
+    for (QWidget* p :
+         {f.pRaeume->PnlKeineRaumdaten, f.pRaeume->PnlKeineHeizkreisdaten, f.pRaeume->PnlKeineErgebnisse,
+          f.pRaeume->PnlKeineSonderEB, f.pRaeume->PnlKeinePumpe}) {
+        EXPECT_FALSE(p->isHidden()) << qPrintable(p->objectName());
+        EXPECT_EQ(p->geometry(), p->parentWidget()->rect()) << qPrintable(p->objectName());
+    }
+    EXPECT_EQ(f.Tree1->currentItem(), f.Tree1->topLevelItem(0));
+    // Selecting the project node in the show event does not navigate.
+    EXPECT_EQ(rec.sHKID.str(), QStringLiteral("0"));
+    f.hide();
+    frm.reset();
+    // The program's session gets its own password back.
+    EXPECT_EQ(platform::db::sessionPassword(), QStringLiteral("Programm"));
+}
+
+TEST_F(FrmVolTest, DinModeShowsTheTenControlsAndTheRoomMeasuresHint) {
+    for (bool bDIN : {false, true}) {
+        SCOPED_TRACE(bDIN);
+        rec.bDIN = bDIN;
+        TFrmVol& f = Oeffne();
+        const QList<QWidget*> zehn{
+            f.LabDichtheit,     f.CBDichtheit,      f.BtnInfoD,        f.CBWBR,
+            f.LabWBR1,          f.LabWBR2,          f.pRaeume->PnlWBR, f.pRaeume->LabWBRT,
+            f.pRaeume->LabWBRE, f.pRaeume->LabWBRZu};
+        for (QWidget* w : zehn)
+            EXPECT_EQ(w->isHidden(), !bDIN) << qPrintable(w->objectName());
+        EXPECT_EQ(f.LabDIN->text(),
+                  bDIN ? QStringLiteral("Raumweise Heizlastberechnung in Anlehnung an DIN EN/TS 12831 - "
+                                        "Raumabmessungen sind mit Innenmaßen zu erfassen.")
+                       : QString());
+        frm.reset();
+    }
+}
+
+TEST_F(FrmVolTest, SaveAndReturnSetsStatusOneCancelZeroTheCloseBoxNothing) {
+    TFrmVol& f = Oeffne();
+    f.show();
+    f.close();
+    EXPECT_EQ(rec.iSpeicherStatus, 7);
+    EXPECT_FALSE(f.isVisible());
+
+    f.show();
+    f.Speichere->trigger();
+    EXPECT_EQ(rec.iSpeicherStatus, 1);
+    EXPECT_FALSE(f.isVisible());
+
+    f.show();
+    f.Zurueck->trigger();
+    EXPECT_EQ(rec.iSpeicherStatus, 0);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_TRUE(hook.shown().isEmpty());
+}
+
+TEST_F(FrmVolTest, AFailingBodyCheckKeepsTheWindowOpen) {
+    struct Fall {
+        const char* volumen;
+        const char* summe; // LabErg
+        const char* koerper;
+        const char* himmelsrichtung;
+        const char* titel;
+        const char* text;
+        int spalte; // selected cell
+    };
+    const Fall faelle[] = {
+        {"", "12,5", "1", "", "Warnung", "Fehlender Wert in Zeile: 1\n\nVolumen ist ungültig !", 16},
+        {"0", "12,5", "1", "", "Warnung", "Fehlender Wert in Zeile: 1\n\nVolumen ist ungültig !", 16},
+        {"12,5", "0,05", "1", "", "Hinweis",
+         "Das ausgewählte Volumen ist ungültig !\n\nBitte überprüfen Sie Ihre Eingaben.\n", -1},
+        {"12,5", "12,5", "11", "", "Warnung",
+         "Fehlender Wert in Zeile: 1\n\nBitte prüfen Sie im Register 'Abmessungen' die Erfassung\n"
+         "der Himmelsrichtung für diesen Raum. \n",
+         6},
+    };
+    TFrmVol& f = Oeffne();
+    f.show();
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.text);
+        hook.clear();
+        f.GrdVolumen->setRows(2);
+        f.GrdVolumen->setCell(TVolumen::iSpalteVolumen, 1, QString::fromUtf8(fall.volumen));
+        f.GrdVolumen->setCell(TVolumen::iSpalteKoerper, 1, QString::fromUtf8(fall.koerper));
+        f.GrdVolumen->setCell(TVolumen::iSpalteHimmelsrichtung, 1, QString::fromUtf8(fall.himmelsrichtung));
+        f.pVolumen->LabErg->setText(QString::fromUtf8(fall.summe));
+        f.GrdVolumen->clearSelection();
+        f.GrdVolumen->setCurrentCell(-1, -1);
+        f.BtnOkClick();
+        ASSERT_EQ(hook.shown().size(), 1);
+        EXPECT_EQ(hook.shown().at(0).caption, QString::fromUtf8(fall.titel));
+        EXPECT_EQ(hook.shown().at(0).text, QString::fromUtf8(fall.text));
+        EXPECT_EQ(rec.iSpeicherStatus, 7);
+        EXPECT_TRUE(f.isVisible());
+        if (fall.spalte >= 0) {
+            EXPECT_EQ(f.GrdVolumen->currentGridRow(), 1);
+            EXPECT_EQ(f.GrdVolumen->currentGridCol(), fall.spalte);
+        }
+    }
+    // A complete row passes every check.
+    f.GrdVolumen->setCell(TVolumen::iSpalteHimmelsrichtung, 1, QStringLiteral("N"));
+    hook.clear();
+    f.BtnOkClick();
+    EXPECT_TRUE(hook.shown().isEmpty());
+    EXPECT_EQ(rec.iSpeicherStatus, 1);
+}
+
+TEST_F(FrmVolTest, WindowIsCentredOnAScreenOfAtMost1920x1080) {
+    struct Fall {
+        QSize bildschirm;
+        QPoint erwartet;
+    };
+    for (const Fall& fall : {Fall{{1920, 1200}, {287, 155}}, Fall{{1920, 1080}, {287, 155}},
+                             Fall{{2560, 1440}, {287, 155}}, Fall{{1280, 720}, {-32, -25}}}) {
+        platform::setScreenSizeOverride(fall.bildschirm);
+        TFrmVol& f = Oeffne();
+        EXPECT_EQ(f.pos(), fall.erwartet) << fall.bildschirm.width() << "x" << fall.bildschirm.height();
+        EXPECT_EQ(f.size(), QSize(1345, 770));
+        frm.reset();
+    }
+}
+
+TEST_F(FrmVolTest, F3TogglesTheTwentyExpertInputsAndF2TheUnderfloorDetails) {
+    TFrmVol& f = Oeffne();
+    const THydraulik& h = *f.pHydraulik;
+    const QList<QWidget*> experten{h.LabZuschlag, h.CBZuschlag,    h.LabKVVerteiler, h.EdKVVerteiler,
+                                   h.LabMaxLWR,   h.EdMaxLWR,      h.LabUebPMin,     h.LabPMin,
+                                   h.BtnPMinHoch, h.BtnPMinRunter, h.LabUebWVL,      h.LabWVL,
+                                   h.BtnWVLHoch,  h.BtnWVLRunter,  h.LabVAUnEinh,    h.LabVAEinh,
+                                   h.Label113,    h.SpeedButton3,  h.SpeedButton4,   h.LabVorgabeSpreizung};
+    ASSERT_EQ(experten.size(), 20);
+    for (bool bSichtbar : {false, true, false}) {
+        for (QWidget* w : experten)
+            EXPECT_EQ(w->isHidden(), !bSichtbar) << qPrintable(w->objectName());
+        f.FormKeyUp(Qt::Key_F3);
+    }
+
+    for (bool bSichtbar : {false, true, false}) {
+        EXPECT_EQ(f.pHeizflaechen->InfoFBH->isHidden(), !bSichtbar);
+        EXPECT_EQ(f.Heizlastrechner1->isVisible(), !bSichtbar);
+        f.FormKeyUp(Qt::Key_F2);
+    }
+    // Three presses of F3 left the inputs shown; Esc changes nothing.
+    f.FormKeyUp(Qt::Key_Escape);
+    EXPECT_FALSE(h.LabZuschlag->isHidden());
+}
+
+TEST_F(FrmVolTest, KeysReleasedInAControlReachTheWindowFirst) {
+    TFrmVol& f = Oeffne();
+    f.show();
+    QApplication::setActiveWindow(&f);
+    f.EdBaujahr->setFocus();
+    QTest::keyRelease(QApplication::focusWidget() ? QApplication::focusWidget() : &f, Qt::Key_F3);
+    EXPECT_FALSE(f.pHydraulik->LabZuschlag->isHidden());
+    // Esc neither closes the window nor changes the status.
+    QTest::keyClick(&f, Qt::Key_Escape);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(rec.iSpeicherStatus, 7);
+}
+
+TEST_F(FrmVolTest, ClosingMovesTheFocusOffTheBodyTable) {
+    TFrmVol& f = Oeffne();
+    f.show();
+    QApplication::setActiveWindow(&f);
+    platform::activatePage(f.TabRaumdaten);
+    f.pRaeume->PnlKeineRaumdaten->hide();
+    f.GrdVolumen->setFocus();
+    ASSERT_TRUE(f.GrdVolumen->hasFocus());
+    f.FormClose();
+    EXPECT_TRUE(f.pRaeume->CBRaumBez->hasFocus());
+}
+
+TEST_F(FrmVolTest, RemarkTemplatesNeedTheirTable) {
+    for (bool bTabelle : {true, false}) {
+        SCOPED_TRACE(bTabelle);
+        if (!bTabelle)
+            platform::db::dropTable(QStringLiteral("qor_temp"), QStringLiteral("QOR_Vorlagen"));
+        TFrmVol& f = Oeffne();
+        EXPECT_EQ(f.pHydraulik->ImageAnm->isEnabled(), bTabelle);
+        EXPECT_EQ(f.pHydraulik->BitBtn18->isEnabled(), bTabelle);
+        frm.reset();
+    }
+}
+
+TEST_F(FrmVolTest, InsulationMeasuresMakeTheProjectAVariant) {
+    struct Fall {
+        const char* daemmstaerke;
+        const char* usan;
+        const char* projekt;
+        bool bIst;
+    };
+    const Fall faelle[] = {
+        {"", "", "73717845296789", true},         {"0", "0,00", "73717845296789", true},
+        {"0,12", "", "73717845296789", false},    {"", "0,24", "73717845296789", false},
+        {"0,12", "0,24", "11111111111111", true}, // another project's measure
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(std::string(fall.daemmstaerke) + "/" + fall.usan + "/" + fall.projekt);
+        platform::db::Query(QStringLiteral("qor_temp"), QStringLiteral("DELETE FROM QOR_Daemmen")).execSql();
+        platform::db::Query q(QStringLiteral("qor_temp"), QStringLiteral("SELECT * FROM QOR_Daemmen"));
+        q.open();
+        q.append();
+        q.setField(QStringLiteral("PNr"), QString::fromUtf8(fall.projekt));
+        q.setField(QStringLiteral("WDMIndex"), 3);
+        q.setField(QStringLiteral("Daemmstaerke"), QString::fromUtf8(fall.daemmstaerke));
+        q.setField(QStringLiteral("USan"), QString::fromUtf8(fall.usan));
+        q.post();
+        TFrmVol& f = Oeffne();
+        EXPECT_EQ(f.bIstzustand, fall.bIst);
+        EXPECT_TRUE(f.windowTitle().endsWith(fall.bIst ? QStringLiteral(" - Variante: Ist-Zustand")
+                                                       : QStringLiteral(" - Variante: Sanierung")));
+        frm.reset();
+    }
+}
+
+TEST_F(FrmVolTest, WithoutTheProjectDatabaseConstructionFailsAndTheLogSaysWhy) {
+    QDir(tmp.file(QStringLiteral("database_qor"))).removeRecursively();
+    EXPECT_THROW(Oeffne(), platform::db::DbError);
+    const QStringList log = StartLog(tmp);
+    ASSERT_EQ(log.size(), 2);
+    EXPECT_TRUE(log.at(0).endsWith(QStringLiteral(": Konstruktor...")));
+    EXPECT_TRUE(log.at(1).contains(QStringLiteral(": Projektdatenbank nicht gefunden: ")));
+    EXPECT_TRUE(hook.shown().isEmpty());
+}
+
+} // namespace
