@@ -16,8 +16,6 @@ void TMainForm1::ProjektListeLaden() {
 
 void TMainForm1::Tree1Click() {}
 
-void TMainForm1::BtnDeleteClick() {}
-
 int TMainForm1::AnzahlProjekte() const {
     int iAnzahl = 0;
     for (int i = 0; i < Tree1->topLevelItemCount(); ++i)

@@ -138,6 +138,29 @@ QString databaseFile(const QString& folder) {
     return QDir::cleanPath(folder + QLatin1Char('/') + databaseFileName());
 }
 
+QSqlDatabase connectionForFile(const QString& file, bool create) {
+    const QString name = QStringLiteral("qor-file:") + QDir::cleanPath(QFileInfo(file).absoluteFilePath());
+    if (QSqlDatabase::contains(name)) {
+        QSqlDatabase db = QSqlDatabase::database(name, false);
+        if (db.isOpen())
+            return db;
+    }
+    const QFileInfo fi(file);
+    if (!fi.absoluteDir().exists())
+        throw DbError(QStringLiteral("Das Datenbankverzeichnis '%1' existiert nicht.").arg(fi.absolutePath()));
+    if (!create && !fi.exists())
+        throw DbError(QStringLiteral("Die Datenbank '%1' existiert nicht.").arg(file));
+    QSqlDatabase db = QSqlDatabase::contains(name) ? QSqlDatabase::database(name, false)
+                                                   : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+    db.setDatabaseName(fi.absoluteFilePath());
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=3000"));
+    if (!db.open())
+        throw DbError(db.lastError().text());
+    if (!state().connections.contains(name))
+        state().connections.append(name);
+    return db;
+}
+
 QSqlDatabase connectionForFolder(const QString& folder, bool create) {
     const QString name = connectionName(folder);
     if (QSqlDatabase::contains(name)) {
@@ -161,8 +184,30 @@ QSqlDatabase connectionForFolder(const QString& folder, bool create) {
     return db;
 }
 
+bool isDatabaseFilePath(const QString& path) {
+    if (!QDir::isAbsolutePath(path))
+        return false;
+    const QFileInfo fi(path);
+    return fi.isFile() || (!fi.exists() && path.endsWith(QLatin1String(".db"), Qt::CaseInsensitive));
+}
+
 QSqlDatabase connectionForAlias(const QString& alias) {
+    if (!aliasExists(alias) && isDatabaseFilePath(alias))
+        return connectionForFile(alias);
     return connectionForFolder(aliasFolder(alias));
+}
+
+void closeFile(const QString& file) {
+    const QString name = QStringLiteral("qor-file:") + QDir::cleanPath(QFileInfo(file).absoluteFilePath());
+    if (!QSqlDatabase::contains(name))
+        return;
+    {
+        QSqlDatabase db = QSqlDatabase::database(name, false);
+        if (db.isOpen())
+            db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    state().connections.removeAll(name);
 }
 
 void closeFolder(const QString& folder) {

@@ -43,7 +43,13 @@ PLATFORM_EXPORT QString databaseFile(const QString& folder);
 // The open connection of a folder or alias (opened on first use; the file is created when absent
 // only if create is true, otherwise DbError).
 PLATFORM_EXPORT QSqlDatabase connectionForFolder(const QString& folder, bool create = true);
+// An alias, an absolute folder path, or an absolute path of a single database file (an
+// existing file, or a new one ending in ".DB": a project archive holds one file per table).
 PLATFORM_EXPORT QSqlDatabase connectionForAlias(const QString& alias);
+PLATFORM_EXPORT QSqlDatabase connectionForFile(const QString& file, bool create = true);
+PLATFORM_EXPORT bool isDatabaseFilePath(const QString& path);
+// Closes the connection of a single database file so that it can be packed, moved or removed.
+PLATFORM_EXPORT void closeFile(const QString& file);
 // Closes the connection of one folder so that its file can be replaced or removed.
 PLATFORM_EXPORT void closeFolder(const QString& folder);
 

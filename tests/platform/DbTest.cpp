@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -222,3 +223,26 @@ TEST(DatabaseBuilder, KeepsExistingDatabasesUnlessRenewed) {
 }
 
 } // namespace
+
+TEST(DatabaseFile, ASingleFileHoldsOneTableAndIsNamedByItsPath) {
+    TempProgramFolder tmp;
+    QDir().mkpath(tmp.file(QStringLiteral("db")));
+    declareAlias(QStringLiteral("qor_temp"), tmp.file(QStringLiteral("db")));
+    TableDef t{QStringLiteral("projekt"), QStringLiteral("QOR_Daten"),
+               {{QStringLiteral("ID"), QStringLiteral("CHAR"), QStringLiteral("20"), true}}};
+    createTable(QStringLiteral("qor_temp"), t);
+    const QString datei = tmp.file(QStringLiteral("export/QOR_Daten.DB"));
+    EXPECT_FALSE(isDatabaseFilePath(QStringLiteral("QOR_Daten.DB")));
+    EXPECT_THROW(createTableLike(QStringLiteral("qor_temp"), QStringLiteral("QOR_Daten"), datei), DbError);
+    QDir().mkpath(tmp.file(QStringLiteral("export")));
+    createTableLike(QStringLiteral("qor_temp"), QStringLiteral("QOR_Daten"), datei);
+    Query q(datei, QStringLiteral("SELECT * FROM QOR_Daten"));
+    q.open();
+    q.append();
+    q.setField(QStringLiteral("ID"), QStringLiteral("73717845296789"));
+    q.post();
+    closeFile(datei);
+    EXPECT_TRUE(QFileInfo(datei).isFile());
+    EXPECT_TRUE(tableExists(datei, QStringLiteral("qor_daten.db")));
+    EXPECT_FALSE(tableExists(QStringLiteral("qor_temp"), QStringLiteral("Gibtsnicht")));
+}
