@@ -27,7 +27,8 @@ static void BM_GrossesProjektErzeugen(benchmark::State& state) {
         platform::db::BuildOptions o;
         o.masterData = false;
         platform::db::buildDatabases(QStringLiteral(QOR_SOURCE_DATA_DIR), dir.path(), o);
-        platform::db::declareAlias(QStringLiteral("bench_temp"), dir.filePath(QStringLiteral("database_qor/temp")));
+        platform::db::declareAlias(QStringLiteral("bench_temp"),
+                                   dir.filePath(QStringLiteral("database_qor/temp")));
         state.ResumeTiming();
         ErzeugeGrossesProjekt(QStringLiteral("bench_temp"), QStringLiteral(QOR_SOURCE_DATA_DIR));
         state.PauseTiming();

@@ -69,14 +69,17 @@ private:
 
 } // namespace
 
-QString ErzeugeGrossesProjekt(const QString& sAlias, const QString& sDatenVerzeichnis, const ProjektGroesse& g) {
-    const auto cat = platform::db::SchemaCatalogue::load(sDatenVerzeichnis + QStringLiteral("/schema/tables.csv"));
+QString ErzeugeGrossesProjekt(const QString& sAlias, const QString& sDatenVerzeichnis,
+                              const ProjektGroesse& g) {
+    const auto cat =
+        platform::db::SchemaCatalogue::load(sDatenVerzeichnis + QStringLiteral("/schema/tables.csv"));
     const QString sPjId = Id(1);
     auto tabelle = [&](const char* name) -> const TableDef& { return *cat.find(QString::fromLatin1(name)); };
     platform::db::Transaction tr(sAlias);
 
     Schreiber daten(sAlias, tabelle("QOR_Daten"));
-    daten.Zeile(1, {{QStringLiteral("id"), sPjId}, {QStringLiteral("projektname"), QStringLiteral("Großprojekt")},
+    daten.Zeile(1, {{QStringLiteral("id"), sPjId},
+                    {QStringLiteral("projektname"), QStringLiteral("Großprojekt")},
                     {QStringLiteral("ausblenden"), QString()}});
 
     Schreiber volumen(sAlias, tabelle("QOR_Volumen"));
@@ -90,21 +93,26 @@ QString ErzeugeGrossesProjekt(const QString& sAlias, const QString& sDatenVerzei
     int iRaum = 0, iFlaeche = 0, iHuelle = 0;
     for (int k = 0; k < g.iHeizkreise; ++k) {
         const QString sHKID = Id(iNaechsteId++);
-        volumen.Zeile(++iZeile, {{QStringLiteral("pjid"), sPjId}, {QStringLiteral("hkid"), sHKID},
-                                 {QStringLiteral("raumid"), QString()}, {QStringLiteral("id"), QString()},
+        volumen.Zeile(++iZeile, {{QStringLiteral("pjid"), sPjId},
+                                 {QStringLiteral("hkid"), sHKID},
+                                 {QStringLiteral("raumid"), QString()},
+                                 {QStringLiteral("id"), QString()},
                                  {QStringLiteral("hkname"), QStringLiteral("Heizkreis %1").arg(k + 1)}});
-        sonder.Zeile(++iZeile, {{QStringLiteral("pjid"), sPjId}, {QStringLiteral("hkid"), sHKID},
+        sonder.Zeile(++iZeile, {{QStringLiteral("pjid"), sPjId},
+                                {QStringLiteral("hkid"), sHKID},
                                 {QStringLiteral("id"), Id(iNaechsteId++)}});
-        verteiler.Zeile(++iZeile, {{QStringLiteral("pjid"), sPjId}, {QStringLiteral("hkid"), sHKID},
+        verteiler.Zeile(++iZeile, {{QStringLiteral("pjid"), sPjId},
+                                   {QStringLiteral("hkid"), sHKID},
                                    {QStringLiteral("id"), Id(iNaechsteId++)}});
         const int iBis = k == g.iHeizkreise - 1 ? g.iRaeume : std::min(g.iRaeume, iRaum + iRaeumeJeKreis);
         for (; iRaum < iBis; ++iRaum) {
             const QString sRaumID = Id(iNaechsteId++);
-            const QHash<QString, QString> raum{{QStringLiteral("pjid"), sPjId},
-                                               {QStringLiteral("hkid"), sHKID},
-                                               {QStringLiteral("raumid"), sRaumID},
-                                               {QStringLiteral("id"), QString()},
-                                               {QStringLiteral("raumname"), QStringLiteral("Raum %1").arg(iRaum + 1)}};
+            const QHash<QString, QString> raum{
+                {QStringLiteral("pjid"), sPjId},
+                {QStringLiteral("hkid"), sHKID},
+                {QStringLiteral("raumid"), sRaumID},
+                {QStringLiteral("id"), QString()},
+                {QStringLiteral("raumname"), QStringLiteral("Raum %1").arg(iRaum + 1)}};
             volumen.Zeile(++iZeile, raum);
             QHash<QString, QString> koerper = raum;
             koerper.insert(QStringLiteral("id"), Id(iNaechsteId++));
@@ -112,17 +120,22 @@ QString ErzeugeGrossesProjekt(const QString& sAlias, const QString& sDatenVerzei
             // Heating surfaces and envelope rows spread evenly over the rooms.
             const int iFlaechenBis = int(qint64(g.iHeizflaechen) * (iRaum + 1) / g.iRaeume);
             for (; iFlaeche < iFlaechenBis; ++iFlaeche)
-                ventile.Zeile(++iZeile, {{QStringLiteral("pjid"), sPjId}, {QStringLiteral("hkid"), sHKID},
-                                         {QStringLiteral("raumid"), sRaumID}, {QStringLiteral("id"), Id(iNaechsteId++)}});
+                ventile.Zeile(++iZeile, {{QStringLiteral("pjid"), sPjId},
+                                         {QStringLiteral("hkid"), sHKID},
+                                         {QStringLiteral("raumid"), sRaumID},
+                                         {QStringLiteral("id"), Id(iNaechsteId++)}});
             const int iHuelleBis = int(qint64(g.iHuellflaechen) * (iRaum + 1) / g.iRaeume);
             for (; iHuelle < iHuelleBis; ++iHuelle)
-                huelle.Zeile(++iZeile, {{QStringLiteral("nummer"), sPjId}, {QStringLiteral("hkid"), sHKID},
-                                        {QStringLiteral("raumid"), sRaumID}, {QStringLiteral("id"), Id(iNaechsteId++)}});
+                huelle.Zeile(++iZeile, {{QStringLiteral("nummer"), sPjId},
+                                        {QStringLiteral("hkid"), sHKID},
+                                        {QStringLiteral("raumid"), sRaumID},
+                                        {QStringLiteral("id"), Id(iNaechsteId++)}});
         }
     }
     Schreiber daemmen(sAlias, tabelle("QOR_Daemmen"));
     for (int i = 0; i < 16; ++i)
-        daemmen.Zeile(++iZeile, {{QStringLiteral("pnr"), sPjId}, {QStringLiteral("wdmindex"), QString::number(i)}});
+        daemmen.Zeile(++iZeile,
+                      {{QStringLiteral("pnr"), sPjId}, {QStringLiteral("wdmindex"), QString::number(i)}});
     Schreiber heizlast(sAlias, tabelle("QOR_HeizLastR"));
     heizlast.Zeile(++iZeile, {{QStringLiteral("id"), sPjId}});
     tr.commit();

@@ -18,13 +18,15 @@ struct TZuweisung {
 };
 
 // "SELECT * FROM table WHERE key = :alt AND ..." with every value bound.
-void SetzeAuswahl(Query& q, const QString& sTabelle, const QString& sSchluesselFeld, const QString& sAlterSchluessel,
-                  const TBib::TBedingungen& zusatz) {
+void SetzeAuswahl(Query& q, const QString& sTabelle, const QString& sSchluesselFeld,
+                  const QString& sAlterSchluessel, const TBib::TBedingungen& zusatz) {
     QString sql = QStringLiteral("SELECT * FROM %1 WHERE %2 = :qor_alt")
                       .arg(platform::db::quoteIdentifier(platform::db::plainTableName(sTabelle)),
                            platform::db::quoteIdentifier(sSchluesselFeld));
     for (int i = 0; i < zusatz.size(); ++i)
-        sql += QStringLiteral(" AND %1 = :qor_b%2").arg(platform::db::quoteIdentifier(zusatz.at(i).sFeld)).arg(i);
+        sql += QStringLiteral(" AND %1 = :qor_b%2")
+                   .arg(platform::db::quoteIdentifier(zusatz.at(i).sFeld))
+                   .arg(i);
     q.setSql(sql);
     q.bind(QStringLiteral(":qor_alt"), sAlterSchluessel);
     for (int i = 0; i < zusatz.size(); ++i)
@@ -40,8 +42,9 @@ bool Kopiere(const QString& sQuellTabelle, const QString& sZielTabelle, const QS
         Query quelle(sQuellDB);
         SetzeAuswahl(quelle, sQuellTabelle, sSchluesselFeld, sAlterSchluessel, zusatz);
         quelle.open();
-        Query ziel(sZielDB, QStringLiteral("SELECT * FROM %1 WHERE 1 = 0")
-                                .arg(platform::db::quoteIdentifier(platform::db::plainTableName(sZielTabelle))));
+        Query ziel(sZielDB,
+                   QStringLiteral("SELECT * FROM %1 WHERE 1 = 0")
+                       .arg(platform::db::quoteIdentifier(platform::db::plainTableName(sZielTabelle))));
         ziel.open();
         const QStringList felder = quelle.fieldNames();
         for (quelle.first(); !quelle.eof(); quelle.next()) {
@@ -69,30 +72,33 @@ bool Kopiere(const QString& sQuellTabelle, const QString& sZielTabelle, const QS
 
 } // namespace
 
-bool TBib::KopiereDatensaetze(const QString& sQuellTabelle, const QString& sZielTabelle, const QString& sAlterSchluessel,
-                              const QString& sNeuerSchluessel, const QString& sSchluesselFeld, const QString& sZielDB,
-                              const QString& sQuellDB, bool bSchluesselErsetzen, const TBedingungen& zusatz,
-                              const QString& sIDFeld, const QString& sFeld, const QString& sWert) {
-    return Kopiere(sQuellTabelle, sZielTabelle, sAlterSchluessel, sNeuerSchluessel, sSchluesselFeld, sZielDB, sQuellDB,
-                   bSchluesselErsetzen, zusatz, sIDFeld, {{sFeld, sWert}});
+bool TBib::KopiereDatensaetze(const QString& sQuellTabelle, const QString& sZielTabelle,
+                              const QString& sAlterSchluessel, const QString& sNeuerSchluessel,
+                              const QString& sSchluesselFeld, const QString& sZielDB, const QString& sQuellDB,
+                              bool bSchluesselErsetzen, const TBedingungen& zusatz, const QString& sIDFeld,
+                              const QString& sFeld, const QString& sWert) {
+    return Kopiere(sQuellTabelle, sZielTabelle, sAlterSchluessel, sNeuerSchluessel, sSchluesselFeld, sZielDB,
+                   sQuellDB, bSchluesselErsetzen, zusatz, sIDFeld, {{sFeld, sWert}});
 }
 
 bool TBib::KopiereDatensaetze2(const QString& sQuellTabelle, const QString& sZielTabelle,
                                const QString& sAlterSchluessel, const QString& sNeuerSchluessel,
-                               const QString& sSchluesselFeld, const QString& sZielDB, const QString& sQuellDB,
-                               bool bSchluesselErsetzen, const TBedingungen& zusatz, const QString& sIDFeld,
-                               const QString& sFeldA, const QString& sWertA, const QString& sFeldB,
-                               const QString& sWertB, const QString& sFeldC, const QString& sWertC) {
-    return Kopiere(sQuellTabelle, sZielTabelle, sAlterSchluessel, sNeuerSchluessel, sSchluesselFeld, sZielDB, sQuellDB,
-                   bSchluesselErsetzen, zusatz, sIDFeld, {{sFeldA, sWertA}, {sFeldB, sWertB}, {sFeldC, sWertC}});
+                               const QString& sSchluesselFeld, const QString& sZielDB,
+                               const QString& sQuellDB, bool bSchluesselErsetzen, const TBedingungen& zusatz,
+                               const QString& sIDFeld, const QString& sFeldA, const QString& sWertA,
+                               const QString& sFeldB, const QString& sWertB, const QString& sFeldC,
+                               const QString& sWertC) {
+    return Kopiere(sQuellTabelle, sZielTabelle, sAlterSchluessel, sNeuerSchluessel, sSchluesselFeld, sZielDB,
+                   sQuellDB, bSchluesselErsetzen, zusatz, sIDFeld,
+                   {{sFeldA, sWertA}, {sFeldB, sWertB}, {sFeldC, sWertC}});
 }
 
 bool TBib::VerschiebeDatensaetze(const QString& sTabelle, const QString& sAlterSchluessel,
-                                 const QString& sNeuerSchluessel, const QString& sSchluesselFeld, const QString& sDB,
-                                 bool bAendern, const TBedingungen& zusatz, const QString& sIDFeld,
-                                 const QString& sFeldA, const QString& sAlterWertA, const QString& sNeuerWertA,
-                                 const QString& sFeldB, const QString& sWertB, const QString& sFeldC,
-                                 const QString& sWertC) {
+                                 const QString& sNeuerSchluessel, const QString& sSchluesselFeld,
+                                 const QString& sDB, bool bAendern, const TBedingungen& zusatz,
+                                 const QString& sIDFeld, const QString& sFeldA, const QString& sAlterWertA,
+                                 const QString& sNeuerWertA, const QString& sFeldB, const QString& sWertB,
+                                 const QString& sFeldC, const QString& sWertC) {
     try {
         platform::db::Transaction tr(sDB);
         Query q(sDB);

@@ -35,6 +35,7 @@ void PruefeSSTVersion(const TIoDataQor& aufrufer, const TIoDataQor& eigene) {
     platform::showMessage(QStringLiteral("Das aufrufende Programm ist nicht kompatibel zur\n") +
                               QStringLiteral("eingesetzten DLL. Bitte Installation prüfen.\n\n") +
                               QStringLiteral("SST-Version im aufrufenden Programm vom: ") + sAufrufer +
-                              QStringLiteral("\n") + QStringLiteral("SST-Version in der FEM-DLL vom: ") + sEigene,
+                              QStringLiteral("\n") + QStringLiteral("SST-Version in der FEM-DLL vom: ") +
+                              sEigene,
                           QStringLiteral("Fehler"));
 }

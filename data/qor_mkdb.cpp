@@ -13,7 +13,8 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() < 3) {
-        std::fprintf(stderr, "Aufruf: qor_mkdb DATENVERZEICHNIS PROGRAMMVERZEICHNIS [--renew] [--schema-only]\n");
+        std::fprintf(stderr,
+                     "Aufruf: qor_mkdb DATENVERZEICHNIS PROGRAMMVERZEICHNIS [--renew] [--schema-only]\n");
         return 2;
     }
     platform::db::BuildOptions o;
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     platform::db::closeConnections();
-    std::printf("Datenbanken in %s bereit (%lld ms)\n", qPrintable(args.at(2)), static_cast<long long>(t.elapsed()));
+    std::printf("Datenbanken in %s bereit (%lld ms)\n", qPrintable(args.at(2)),
+                static_cast<long long>(t.elapsed()));
     return 0;
 }

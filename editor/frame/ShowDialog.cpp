@@ -62,9 +62,10 @@ int _ShowDialog(TIoDataQor* pIoData) {
         formats.shortDateFormat = sAlterDatumsFormat;
         formats.dateSeparator = cAlterDatumsTrenner;
         Aufraeumen(frm, hinweis);
-        platform::showMessage(QStringLiteral("Fehler in Qor_dll.dll in der Funktion 'ShowDialog' aufgetreten...\n\n") +
-                                  QStringLiteral("Details siehe Datei 'Qor_Start.log' im Programmverzeichnis.\n"),
-                              QStringLiteral("Fehler"));
+        platform::showMessage(
+            QStringLiteral("Fehler in Qor_dll.dll in der Funktion 'ShowDialog' aufgetreten...\n\n") +
+                QStringLiteral("Details siehe Datei 'Qor_Start.log' im Programmverzeichnis.\n"),
+            QStringLiteral("Fehler"));
         return 0;
     }
     formats.shortDateFormat = sAlterDatumsFormat;

@@ -68,11 +68,13 @@ char affinity(const QString& declaredType) {
     const QString t = declaredType.toUpper();
     if (t.contains(QLatin1String("INT")))
         return 'I';
-    if (t.contains(QLatin1String("CHAR")) || t.contains(QLatin1String("CLOB")) || t.contains(QLatin1String("TEXT")))
+    if (t.contains(QLatin1String("CHAR")) || t.contains(QLatin1String("CLOB")) ||
+        t.contains(QLatin1String("TEXT")))
         return 'T';
     if (t.isEmpty() || t.contains(QLatin1String("BLOB")))
         return 'B';
-    if (t.contains(QLatin1String("REAL")) || t.contains(QLatin1String("FLOA")) || t.contains(QLatin1String("DOUB")))
+    if (t.contains(QLatin1String("REAL")) || t.contains(QLatin1String("FLOA")) ||
+        t.contains(QLatin1String("DOUB")))
         return 'R';
     return 'N';
 }
@@ -147,11 +149,13 @@ QSqlDatabase connectionForFile(const QString& file, bool create) {
     }
     const QFileInfo fi(file);
     if (!fi.absoluteDir().exists())
-        throw DbError(QStringLiteral("Das Datenbankverzeichnis '%1' existiert nicht.").arg(fi.absolutePath()));
+        throw DbError(
+            QStringLiteral("Das Datenbankverzeichnis '%1' existiert nicht.").arg(fi.absolutePath()));
     if (!create && !fi.exists())
         throw DbError(QStringLiteral("Die Datenbank '%1' existiert nicht.").arg(file));
-    QSqlDatabase db = QSqlDatabase::contains(name) ? QSqlDatabase::database(name, false)
-                                                   : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+    QSqlDatabase db = QSqlDatabase::contains(name)
+                          ? QSqlDatabase::database(name, false)
+                          : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
     db.setDatabaseName(fi.absoluteFilePath());
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=3000"));
     if (!db.open())
@@ -173,8 +177,9 @@ QSqlDatabase connectionForFolder(const QString& folder, bool create) {
         throw DbError(QStringLiteral("Das Datenbankverzeichnis '%1' existiert nicht.").arg(folder));
     if (!create && !QFileInfo::exists(file))
         throw DbError(QStringLiteral("Die Datenbank '%1' existiert nicht.").arg(file));
-    QSqlDatabase db = QSqlDatabase::contains(name) ? QSqlDatabase::database(name, false)
-                                                   : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+    QSqlDatabase db = QSqlDatabase::contains(name)
+                          ? QSqlDatabase::database(name, false)
+                          : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
     db.setDatabaseName(file);
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=3000"));
     if (!db.open())
@@ -275,7 +280,8 @@ bool columnExists(const QString& alias, const QString& table, const QString& col
 
 void createTableLike(const QString& templateAlias, const QString& table, const QString& alias) {
     QSqlQuery q(connectionForAlias(templateAlias));
-    q.prepare(QStringLiteral("SELECT sql FROM sqlite_master WHERE type='table' AND name = :n COLLATE NOCASE"));
+    q.prepare(
+        QStringLiteral("SELECT sql FROM sqlite_master WHERE type='table' AND name = :n COLLATE NOCASE"));
     q.bindValue(QStringLiteral(":n"), plainTableName(table));
     internal::exec(q);
     if (!q.next())
@@ -291,10 +297,10 @@ void dropTable(const QString& alias, const QString& table) {
 void addColumn(const QString& alias, const QString& table, const QString& column, const QString& typeText) {
     // Text columns get '' for existing rows: text is never NULL in our tables.
     const bool text = internal::affinity(typeText) == 'T';
-    internal::execSql(connectionForAlias(alias), QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3%4")
-                                                     .arg(quoteIdentifier(plainTableName(table)),
-                                                          quoteIdentifier(column), typeText,
-                                                          text ? QStringLiteral(" DEFAULT ''") : QString()));
+    internal::execSql(connectionForAlias(alias),
+                      QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3%4")
+                          .arg(quoteIdentifier(plainTableName(table)), quoteIdentifier(column), typeText,
+                               text ? QStringLiteral(" DEFAULT ''") : QString()));
 }
 
 Transaction::Transaction(const QString& alias) {

@@ -61,7 +61,8 @@ PLATFORM_EXPORT QStringList tableNames(const QString& alias);
 PLATFORM_EXPORT QStringList columnNames(const QString& alias, const QString& table);
 PLATFORM_EXPORT bool columnExists(const QString& alias, const QString& table, const QString& column);
 // Creates table in alias with the definition it has in templateAlias (its rows are not copied).
-PLATFORM_EXPORT void createTableLike(const QString& templateAlias, const QString& table, const QString& alias);
+PLATFORM_EXPORT void createTableLike(const QString& templateAlias, const QString& table,
+                                     const QString& alias);
 PLATFORM_EXPORT void dropTable(const QString& alias, const QString& table);
 // Adds a column: typeText as the local SQL gives it ("CHAR(5)", "FLOAT(10,2)").
 PLATFORM_EXPORT void addColumn(const QString& alias, const QString& table, const QString& column,

@@ -104,7 +104,8 @@ int loadCsvIntoFolder(const QString& csvFile, const QString& folder, const Table
     }
     QSqlQuery q(connectionForFolder(folder));
     if (!q.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                       .arg(quoteIdentifier(table.name), names.join(QLatin1Char(',')), params.join(QLatin1Char(',')))))
+                       .arg(quoteIdentifier(table.name), names.join(QLatin1Char(',')),
+                            params.join(QLatin1Char(',')))))
         throw DbError(internal::engineText(q));
     int rows = 0;
     int lineNo = 1;
@@ -171,7 +172,8 @@ void buildDatabases(const QString& dataDir, const QString& programFolder, const 
                               .arg(f, QFileInfo(f).completeBaseName()));
     for (const DatabaseFolder& dbf : standardDatabaseFolders()) {
         const QString existing = findPathCaseInsensitive(programFolder, dbf.relativePath);
-        const QString target = existing.isEmpty() ? programFolder + QLatin1Char('/') + dbf.relativePath : existing;
+        const QString target =
+            existing.isEmpty() ? programFolder + QLatin1Char('/') + dbf.relativePath : existing;
         if (options.onlyMissing && QFileInfo::exists(databaseFile(target)))
             continue;
         // The template holds empty project tables; master data goes into main and wdm only.

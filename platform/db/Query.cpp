@@ -18,14 +18,16 @@ const QString kRowId = QStringLiteral("qor_rowid");
 
 // "SELECT * FROM table ..." gets the row id, so that its rows can be edited.
 bool makeEditable(QString& sql, QString& table) {
-    static const QRegularExpression re(QStringLiteral(R"(^\s*SELECT\s+\*\s+FROM\s+("?)([A-Za-z_][A-Za-z0-9_]*)(\.db)?\1(\s|$))"),
-                                       QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression re(
+        QStringLiteral(R"(^\s*SELECT\s+\*\s+FROM\s+("?)([A-Za-z_][A-Za-z0-9_]*)(\.db)?\1(\s|$))"),
+        QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch m = re.match(sql);
     if (!m.hasMatch())
         return false;
     table = m.captured(2);
     const QString quoted = quoteIdentifier(table);
-    sql = QStringLiteral("SELECT %1.rowid AS %2, %1.* FROM %1 ").arg(quoted, kRowId) + sql.mid(m.capturedEnd(0));
+    sql = QStringLiteral("SELECT %1.rowid AS %2, %1.* FROM %1 ").arg(quoted, kRowId) +
+          sql.mid(m.capturedEnd(0));
     return true;
 }
 
@@ -211,7 +213,9 @@ QVariant Query::toDisplay(const QVariant& v) {
     if (v.typeId() == QMetaType::Double) {
         QString t = QLocale::c().toString(v.toDouble(), 'g', QLocale::FloatingPointShortest);
         if (t.contains(QLatin1Char('e')) && std::fabs(v.toDouble()) < 1e15)
-            t = QLocale::c().toString(v.toDouble(), 'f', 12).remove(QRegularExpression(QStringLiteral("\\.?0+$")));
+            t = QLocale::c()
+                    .toString(v.toDouble(), 'f', 12)
+                    .remove(QRegularExpression(QStringLiteral("\\.?0+$")));
         t.replace(QLatin1Char('.'), QLatin1Char(','));
         return t;
     }
@@ -268,7 +272,8 @@ QVariant Query::toStorage(int field, const QVariant& value) const {
         bool ok = false;
         const double d = parseNumber(t, &ok);
         if (!ok)
-            throw DbError(QStringLiteral("'%1' ist kein gültiger Zahlenwert für das Feld '%2'.").arg(t, column));
+            throw DbError(
+                QStringLiteral("'%1' ist kein gültiger Zahlenwert für das Feld '%2'.").arg(t, column));
         if (a == 'I')
             return qlonglong(std::llround(d));
         return d;

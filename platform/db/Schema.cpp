@@ -58,7 +58,8 @@ SchemaCatalogue SchemaCatalogue::load(const QString& file) {
         }
         const QStringList p = line.split(QLatin1Char(';'));
         if (p.size() < 4 || p.at(1).trimmed().isEmpty() || p.at(2).trimmed().isEmpty())
-            throw DbError(QStringLiteral("Schemakatalog '%1', Zeile %2: ungültige Zeile.").arg(file).arg(lineNo));
+            throw DbError(
+                QStringLiteral("Schemakatalog '%1', Zeile %2: ungültige Zeile.").arg(file).arg(lineNo));
         ColumnDef c;
         c.name = p.at(2).trimmed();
         c.type = p.at(3).trimmed().toUpper();

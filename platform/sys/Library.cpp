@@ -29,7 +29,8 @@ bool Library::load(const QString& path) {
     m_handle = dlopen(path.toLocal8Bit().constData(), RTLD_NOW | RTLD_LOCAL);
     if (!m_handle) {
         const char* e = dlerror();
-        m_error = e ? QString::fromLocal8Bit(e) : QStringLiteral("Die Bibliothek konnte nicht geladen werden.");
+        m_error =
+            e ? QString::fromLocal8Bit(e) : QStringLiteral("Die Bibliothek konnte nicht geladen werden.");
         return false;
     }
     m_error.clear();

@@ -23,9 +23,10 @@ bool openDocument(const QString& pathOrUrl) {
         return hook()(pathOrUrl, {});
     if (pathOrUrl.isEmpty())
         return false;
-    const QUrl url = pathOrUrl.contains(QStringLiteral("://")) || pathOrUrl.startsWith(QStringLiteral("mailto:"))
-                         ? QUrl(pathOrUrl)
-                         : QUrl::fromLocalFile(pathOrUrl);
+    const QUrl url =
+        pathOrUrl.contains(QStringLiteral("://")) || pathOrUrl.startsWith(QStringLiteral("mailto:"))
+            ? QUrl(pathOrUrl)
+            : QUrl::fromLocalFile(pathOrUrl);
     if (url.isLocalFile() && !QFileInfo::exists(url.toLocalFile()))
         return false;
     return QDesktopServices::openUrl(url);

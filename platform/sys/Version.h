@@ -19,6 +19,6 @@ PLATFORM_EXPORT int compareVersions(const QString& a, const QString& b);
 } // namespace platform
 
 // Defines the marker inside the deliverable that includes it once.
-#define QOR_DEFINE_FILE_VERSION(text)                                                                          \
-    extern "C" __attribute__((used, visibility("default"))) const char qorFileVersionMarker[] =                \
+#define QOR_DEFINE_FILE_VERSION(text)                                                                        \
+    extern "C" __attribute__((used, visibility("default"))) const char qorFileVersionMarker[] =              \
         QOR_VERSION_MARKER text;

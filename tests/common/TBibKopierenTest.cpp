@@ -49,11 +49,11 @@ protected:
 
 TEST_F(KopierenTest, RoomCopyGetsNewKeysAndFreshIdsAndLeavesTheSourceAlone) {
     ASSERT_TRUE(TBib::KopiereDatensaetze2(
-        QStringLiteral("QOR_VOLUMEN.DB"), QStringLiteral("QOR_Volumen.DB"), QStringLiteral("R1"), QStringLiteral("R9"),
-        QStringLiteral("RaumID"), kTemp, kTemp, true,
+        QStringLiteral("QOR_VOLUMEN.DB"), QStringLiteral("QOR_Volumen.DB"), QStringLiteral("R1"),
+        QStringLiteral("R9"), QStringLiteral("RaumID"), kTemp, kTemp, true,
         {{QStringLiteral("PjID"), QStringLiteral("P1")}, {QStringLiteral("HKID"), QStringLiteral("H1")}},
-        QStringLiteral("ID"), QStringLiteral("HKID"), QStringLiteral("H2"), QStringLiteral("WNr"), QStringLiteral("7"),
-        QString(), QString()));
+        QStringLiteral("ID"), QStringLiteral("HKID"), QStringLiteral("H2"), QStringLiteral("WNr"),
+        QStringLiteral("7"), QString(), QString()));
     EXPECT_EQ(anzahl(), 9);
     EXPECT_EQ(anzahl(QStringLiteral("RaumID = 'R1' AND HKID = 'H1'")), 3);
     Query q(kTemp, QStringLiteral("SELECT * FROM QOR_Volumen WHERE RaumID = 'R9' ORDER BY TranWBR"));
@@ -75,19 +75,22 @@ TEST_F(KopierenTest, RoomCopyGetsNewKeysAndFreshIdsAndLeavesTheSourceAlone) {
 
 TEST_F(KopierenTest, WithoutReplacingKeysCopiesAreIdentical) {
     ASSERT_TRUE(TBib::KopiereDatensaetze(QStringLiteral("QOR_Volumen"), QStringLiteral("QOR_Volumen"),
-                                         QStringLiteral("R2"), QStringLiteral("R9"), QStringLiteral("RaumID"), kTemp,
-                                         kTemp, false));
+                                         QStringLiteral("R2"), QStringLiteral("R9"), QStringLiteral("RaumID"),
+                                         kTemp, kTemp, false));
     EXPECT_EQ(anzahl(QStringLiteral("RaumID = 'R2'")), 6);
     EXPECT_EQ(anzahl(QStringLiteral("RaumID = 'R2' AND ID = 'K1' AND TranWBR = 5.25")), 2);
 }
 
 TEST_F(KopierenTest, NoMatchAndHostileValuesChangeNothing) {
-    for (const QString& wert : {QStringLiteral("R7"), QStringLiteral("R1\" OR \"1\"=\"1"), QStringLiteral("' OR 1=1 --")}) {
-        EXPECT_TRUE(TBib::KopiereDatensaetze(QStringLiteral("QOR_Volumen"), QStringLiteral("QOR_Volumen"), wert,
-                                             QStringLiteral("R9"), QStringLiteral("RaumID"), kTemp, kTemp, true));
+    for (const QString& wert :
+         {QStringLiteral("R7"), QStringLiteral("R1\" OR \"1\"=\"1"), QStringLiteral("' OR 1=1 --")}) {
         EXPECT_TRUE(TBib::KopiereDatensaetze(QStringLiteral("QOR_Volumen"), QStringLiteral("QOR_Volumen"),
-                                             QStringLiteral("R1"), QStringLiteral("R9"), QStringLiteral("RaumID"), kTemp,
-                                             kTemp, true, {{QStringLiteral("PjID"), wert}}));
+                                             wert, QStringLiteral("R9"), QStringLiteral("RaumID"), kTemp,
+                                             kTemp, true));
+        EXPECT_TRUE(TBib::KopiereDatensaetze(QStringLiteral("QOR_Volumen"), QStringLiteral("QOR_Volumen"),
+                                             QStringLiteral("R1"), QStringLiteral("R9"),
+                                             QStringLiteral("RaumID"), kTemp, kTemp, true,
+                                             {{QStringLiteral("PjID"), wert}}));
     }
     EXPECT_EQ(anzahl(), 6);
     EXPECT_TRUE(hook.shown().isEmpty());
@@ -95,10 +98,11 @@ TEST_F(KopierenTest, NoMatchAndHostileValuesChangeNothing) {
 
 TEST_F(KopierenTest, MoveChangesOnlyRowsWhoseFieldAMatches) {
     Query(kTemp, QStringLiteral("UPDATE QOR_Volumen SET HKID = 'H5' WHERE ID = 'K2'")).execSql();
-    ASSERT_TRUE(TBib::VerschiebeDatensaetze(QStringLiteral("QOR_Volumen.DB"), QStringLiteral("R1"), QStringLiteral("R1"),
-                                            QStringLiteral("RaumID"), kTemp, true, {{QStringLiteral("PjID"), QStringLiteral("P1")}},
-                                            QString(), QStringLiteral("HKID"), QStringLiteral("H1"), QStringLiteral("H3"),
-                                            QStringLiteral("WNr"), QStringLiteral("4"), QString(), QString()));
+    ASSERT_TRUE(TBib::VerschiebeDatensaetze(
+        QStringLiteral("QOR_Volumen.DB"), QStringLiteral("R1"), QStringLiteral("R1"),
+        QStringLiteral("RaumID"), kTemp, true, {{QStringLiteral("PjID"), QStringLiteral("P1")}}, QString(),
+        QStringLiteral("HKID"), QStringLiteral("H1"), QStringLiteral("H3"), QStringLiteral("WNr"),
+        QStringLiteral("4"), QString(), QString()));
     EXPECT_EQ(anzahl(QStringLiteral("RaumID = 'R1' AND HKID = 'H3' AND WNr = '4'")), 2);
     EXPECT_EQ(anzahl(QStringLiteral("RaumID = 'R1' AND HKID = 'H5' AND WNr = '1'")), 1);
     EXPECT_EQ(anzahl(QStringLiteral("RaumID = 'R2' AND HKID = 'H1'")), 2);
@@ -106,19 +110,22 @@ TEST_F(KopierenTest, MoveChangesOnlyRowsWhoseFieldAMatches) {
 
 TEST_F(KopierenTest, AFailureMidwayLeavesTheTargetAsItWasAndShowsTheErrorPair) {
     // A target lacking one of the source's columns, and an engine failure in the third row.
-    platform::db::TableDef schmal{QStringLiteral("projekt"), QStringLiteral("Schmal"),
-                                  {{QStringLiteral("PjID"), QStringLiteral("CHAR"), QStringLiteral("20"), false}}};
+    platform::db::TableDef schmal{
+        QStringLiteral("projekt"),
+        QStringLiteral("Schmal"),
+        {{QStringLiteral("PjID"), QStringLiteral("CHAR"), QStringLiteral("20"), false}}};
     platform::db::createTable(kTemp, schmal);
-    EXPECT_FALSE(TBib::KopiereDatensaetze(QStringLiteral("QOR_Volumen"), QStringLiteral("Schmal"), QStringLiteral("R1"),
-                                          QStringLiteral("R9"), QStringLiteral("RaumID"), kTemp, kTemp, true));
+    EXPECT_FALSE(TBib::KopiereDatensaetze(QStringLiteral("QOR_Volumen"), QStringLiteral("Schmal"),
+                                          QStringLiteral("R1"), QStringLiteral("R9"),
+                                          QStringLiteral("RaumID"), kTemp, kTemp, true));
     EXPECT_EQ(hook.captions(), (QStringList{QStringLiteral("DB-Fehler"), QStringLiteral("SQL Error")}));
     EXPECT_EQ(hook.shown().at(0).text, QStringLiteral("Fehler beim Kopieren !"));
 
     hook.clear();
     platform::db::injectFailureAfter(4);
-    EXPECT_FALSE(TBib::KopiereDatensaetze(QStringLiteral("QOR_Volumen"), QStringLiteral("QOR_Volumen"),
-                                          QStringLiteral("R1"), QStringLiteral("R9"), QStringLiteral("RaumID"), kTemp,
-                                          kTemp, true, {}, QStringLiteral("ID")));
+    EXPECT_FALSE(TBib::KopiereDatensaetze(
+        QStringLiteral("QOR_Volumen"), QStringLiteral("QOR_Volumen"), QStringLiteral("R1"),
+        QStringLiteral("R9"), QStringLiteral("RaumID"), kTemp, kTemp, true, {}, QStringLiteral("ID")));
     platform::db::injectFailureAfter(-1);
     EXPECT_EQ(hook.shown().size(), 2);
     EXPECT_EQ(anzahl(), 6);

@@ -26,14 +26,17 @@ int anzahl(const QString& alias, const QString& sql, const QString& wert = {}) {
 TEST(ShippedData, EveryTableOfTheCatalogueExistsWithItsColumns) {
     TempProgramFolder tmp(TempProgramFolder::Databases::WithMasterData);
     tmp.declareAliases();
-    const SchemaCatalogue cat = SchemaCatalogue::load(TempProgramFolder::sourceDataDir() + QStringLiteral("/schema/tables.csv"));
-    const QHash<QString, QStringList> aliase{{QStringLiteral("main"), {QStringLiteral("qor_main")}},
-                                             {QStringLiteral("projekt"), {QStringLiteral("qor_temp"), QStringLiteral("qor_leer")}},
-                                             {QStringLiteral("wdm"), {QStringLiteral("wdm")}}};
+    const SchemaCatalogue cat =
+        SchemaCatalogue::load(TempProgramFolder::sourceDataDir() + QStringLiteral("/schema/tables.csv"));
+    const QHash<QString, QStringList> aliase{
+        {QStringLiteral("main"), {QStringLiteral("qor_main")}},
+        {QStringLiteral("projekt"), {QStringLiteral("qor_temp"), QStringLiteral("qor_leer")}},
+        {QStringLiteral("wdm"), {QStringLiteral("wdm")}}};
     for (const TableDef& t : cat.tables()) {
         ASSERT_TRUE(aliase.contains(t.database)) << qPrintable(t.name);
         for (const QString& alias : aliase.value(t.database))
-            EXPECT_EQ(columnNames(alias, t.name), t.columnNames()) << qPrintable(alias + QLatin1Char('/') + t.name);
+            EXPECT_EQ(columnNames(alias, t.name), t.columnNames())
+                << qPrintable(alias + QLatin1Char('/') + t.name);
     }
 }
 
@@ -57,12 +60,15 @@ TEST(ShippedData, MasterTablesHoldTheirRows) {
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         const int zeilen = int(file.readAll().trimmed().count('\n'));
         const QString table = QFileInfo(f).completeBaseName();
-        const QString alias = table.startsWith(QLatin1String("WDM_")) ? QStringLiteral("wdm") : QStringLiteral("qor_main");
-        EXPECT_EQ(anzahl(alias, QStringLiteral("SELECT COUNT(*) AS n FROM %1").arg(quoteIdentifier(table))), zeilen)
+        const QString alias =
+            table.startsWith(QLatin1String("WDM_")) ? QStringLiteral("wdm") : QStringLiteral("qor_main");
+        EXPECT_EQ(anzahl(alias, QStringLiteral("SELECT COUNT(*) AS n FROM %1").arg(quoteIdentifier(table))),
+                  zeilen)
             << qPrintable(f);
     }
     // Decimal commas arrive as numbers.
-    Query dim(QStringLiteral("qor_main"), QStringLiteral("SELECT * FROM Dimensionstabelle WHERE Dimension = :d"));
+    Query dim(QStringLiteral("qor_main"),
+              QStringLiteral("SELECT * FROM Dimensionstabelle WHERE Dimension = :d"));
     dim.bind(QStringLiteral("d"), QStringLiteral("76 x 2,0"));
     dim.open();
     EXPECT_EQ(dim.fieldText(QStringLiteral("Innendurchmesser")), QStringLiteral("72,1"));

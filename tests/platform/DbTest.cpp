@@ -56,7 +56,8 @@ TEST_F(DbLayerTest, AppendPostAndReadBackWithDecimalCommas) {
     EXPECT_DOUBLE_EQ(q.fieldDouble(QStringLiteral("Flaeche")), 1.5);
     // Text never NULL: an unset text column reads and stores as empty text.
     EXPECT_EQ(q.fieldText(QStringLiteral("Bezeichnung")), QString());
-    Query n(QStringLiteral("qor_temp"), QStringLiteral("SELECT COUNT(*) AS n FROM QOR_Volumen WHERE Bezeichnung IS NULL"));
+    Query n(QStringLiteral("qor_temp"),
+            QStringLiteral("SELECT COUNT(*) AS n FROM QOR_Volumen WHERE Bezeichnung IS NULL"));
     n.open();
     EXPECT_EQ(n.fieldInt(QStringLiteral("n")), 0);
     EXPECT_FALSE(q.fieldNames().contains(QStringLiteral("qor_rowid")));
@@ -115,7 +116,8 @@ TEST_F(DbLayerTest, TransactionRollsBackUnlessCommittedAndNests) {
         Transaction outer(QStringLiteral("qor_temp"));
         {
             Transaction inner(QStringLiteral("qor_temp"));
-            Query(QStringLiteral("qor_temp"), QStringLiteral("DELETE FROM QOR_Volumen WHERE LfdNr = 1")).execSql();
+            Query(QStringLiteral("qor_temp"), QStringLiteral("DELETE FROM QOR_Volumen WHERE LfdNr = 1"))
+                .execSql();
             inner.commit();
         }
         outer.commit();
@@ -133,10 +135,12 @@ TEST_F(DbLayerTest, InjectedFailureThrowsOnce) {
 TEST_F(DbLayerTest, TablesAndColumnsWithoutRegardToCase) {
     EXPECT_TRUE(tableExists(QStringLiteral("QOR_TEMP"), QStringLiteral("qor_volumen.DB")));
     EXPECT_FALSE(tableExists(QStringLiteral("qor_temp"), QStringLiteral("QOR_Daten")));
-    EXPECT_TRUE(columnExists(QStringLiteral("qor_temp"), QStringLiteral("QOR_Volumen"), QStringLiteral("FLAECHE")));
+    EXPECT_TRUE(
+        columnExists(QStringLiteral("qor_temp"), QStringLiteral("QOR_Volumen"), QStringLiteral("FLAECHE")));
     addColumn(QStringLiteral("qor_temp"), QStringLiteral("QOR_Volumen.DB"), QStringLiteral("VorlAuto"),
               QStringLiteral("CHAR(1)"));
-    EXPECT_TRUE(columnExists(QStringLiteral("qor_temp"), QStringLiteral("QOR_Volumen"), QStringLiteral("vorlauto")));
+    EXPECT_TRUE(
+        columnExists(QStringLiteral("qor_temp"), QStringLiteral("QOR_Volumen"), QStringLiteral("vorlauto")));
     QDir().mkpath(tmp.file(QStringLiteral("leer")));
     declareAlias(QStringLiteral("qor_leer"), tmp.file(QStringLiteral("leer")));
     createTableLike(QStringLiteral("qor_temp"), QStringLiteral("QOR_Volumen"), QStringLiteral("qor_leer"));
@@ -159,10 +163,12 @@ void schreibeDaten(const TempProgramFolder& tmp, const QByteArray& csv) {
 
 TEST(DatabaseBuilder, BuildsEveryFolderAndLoadsCsvByColumnName) {
     TempProgramFolder tmp;
-    schreibeDaten(tmp, "\xEF\xBB\xBFWert;BEZEICH;PLZNEU\n1,5;\"Würzburg; Stadt\";97070\n;\"Sagte \"\"Hallo\"\"\";01067\n");
+    schreibeDaten(
+        tmp,
+        "\xEF\xBB\xBFWert;BEZEICH;PLZNEU\n1,5;\"Würzburg; Stadt\";97070\n;\"Sagte \"\"Hallo\"\"\";01067\n");
     buildDatabases(tmp.file(QStringLiteral("data")), tmp.path());
-    for (const char* f : {"database_qor/main", "database_qor/temp", "database_qor/projdat", "database_qor/DBLEER",
-                          "database_wdm"})
+    for (const char* f : {"database_qor/main", "database_qor/temp", "database_qor/projdat",
+                          "database_qor/DBLEER", "database_wdm"})
         EXPECT_TRUE(QFile::exists(tmp.file(QString::fromLatin1(f) + QStringLiteral("/qor.sqlite")))) << f;
     tmp.declareAliases();
     EXPECT_TRUE(tableExists(QStringLiteral("qor_leer"), QStringLiteral("QOR_Daten")));
@@ -199,7 +205,8 @@ TEST(DatabaseBuilder, ABadFileNamesItselfAndLeavesNoPartialDatabase) {
             EXPECT_TRUE(e.message().contains(f.expected)) << qPrintable(e.message());
         }
         EXPECT_FALSE(QFile::exists(tmp.file(QStringLiteral("database_qor/main/qor.sqlite"))));
-        const QStringList left = QDir(tmp.file(QStringLiteral("database_qor"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        const QStringList left =
+            QDir(tmp.file(QStringLiteral("database_qor"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
         EXPECT_EQ(left, QStringList{QStringLiteral("main")});
     }
 }
@@ -228,7 +235,8 @@ TEST(DatabaseFile, ASingleFileHoldsOneTableAndIsNamedByItsPath) {
     TempProgramFolder tmp;
     QDir().mkpath(tmp.file(QStringLiteral("db")));
     declareAlias(QStringLiteral("qor_temp"), tmp.file(QStringLiteral("db")));
-    TableDef t{QStringLiteral("projekt"), QStringLiteral("QOR_Daten"),
+    TableDef t{QStringLiteral("projekt"),
+               QStringLiteral("QOR_Daten"),
                {{QStringLiteral("ID"), QStringLiteral("CHAR"), QStringLiteral("20"), true}}};
     createTable(QStringLiteral("qor_temp"), t);
     const QString datei = tmp.file(QStringLiteral("export/QOR_Daten.DB"));

@@ -25,7 +25,8 @@ TEST(FileLookup, MatchesEveryElementWithoutRegardToCase) {
     tmp.writeFile(QStringLiteral("DATABASE_QOR/Temp/x.txt"), "x");
     EXPECT_EQ(platform::findPathCaseInsensitive(tmp.path(), QStringLiteral("database_qor\\temp\\X.TXT")),
               tmp.file(QStringLiteral("DATABASE_QOR/Temp/x.txt")));
-    EXPECT_TRUE(platform::findPathCaseInsensitive(tmp.path(), QStringLiteral("database_qor/DBLEER")).isEmpty());
+    EXPECT_TRUE(
+        platform::findPathCaseInsensitive(tmp.path(), QStringLiteral("database_qor/DBLEER")).isEmpty());
     // A missing element keeps the caller's spelling, existing ones their real one.
     EXPECT_EQ(platform::programPath(QStringLiteral("database_qor/DBLEER/a.db")),
               tmp.file(QStringLiteral("DATABASE_QOR/DBLEER/a.db")));

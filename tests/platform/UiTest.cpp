@@ -13,8 +13,9 @@ TEST(MessageHook, RecordsEveryBoxAndAnswersFromTheScript) {
                                     platform::Buttons::YesNo),
               platform::Answer::No);
     // An empty script takes the first button.
-    EXPECT_EQ(platform::showMessage(QStringLiteral("Weiter?"), QStringLiteral("Frage"), platform::Buttons::YesNo),
-              platform::Answer::Yes);
+    EXPECT_EQ(
+        platform::showMessage(QStringLiteral("Weiter?"), QStringLiteral("Frage"), platform::Buttons::YesNo),
+        platform::Answer::Yes);
     platform::showDbError(QStringLiteral("Fehler beim Speichern in DB !"), QStringLiteral("disk I/O error"));
     ASSERT_EQ(hook.shown().size(), 4);
     EXPECT_EQ(hook.captions(), (QStringList{QStringLiteral("Sicherheitsabfrage"), QStringLiteral("Frage"),
@@ -52,10 +53,8 @@ TEST(Centring, ScreenCountsAsAtMost1920x1080) {
     };
     const QSize window(196, 28);
     const Fall faelle[] = {
-        {QSize(1920, 1080), QPoint(862, 526)},
-        {QSize(2560, 1440), QPoint(862, 526)},
-        {QSize(1920, 1200), QPoint(862, 526)},
-        {QSize(1280, 1024), QPoint(542, 498)},
+        {QSize(1920, 1080), QPoint(862, 526)}, {QSize(2560, 1440), QPoint(862, 526)},
+        {QSize(1920, 1200), QPoint(862, 526)}, {QSize(1280, 1024), QPoint(542, 498)},
         {QSize(1281, 1025), QPoint(542, 498)}, // halvings truncate
     };
     for (const Fall& f : faelle)
