@@ -20,7 +20,11 @@ QString TQorEinstellungen::StandardPfad() {
 }
 
 QString TQorEinstellungen::TabellenPasswort() {
-    return QStringLiteral("Malvek5");
+    // Kept out of the code: the set-up ships it in the program folder's database settings.
+    TQorEinstellungen ini(platform::programPath(QStringLiteral("Datenbank.ini")));
+    if (!ini.Laden())
+        return {};
+    return ini.Wert(QStringLiteral("TabellenPasswort"));
 }
 
 TQorEinstellungen::TQorEinstellungen(const QString& sPfad_) : sPfad(sPfad_) {}

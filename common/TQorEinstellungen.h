@@ -30,8 +30,8 @@ public:
     static QString DateiName();
     // The file in the program folder; an existing file is found whatever the case of its name.
     static QString StandardPfad();
-    // The password the database session gets for the project tables (SQLite has no table
-    // passwords; the session only keeps it).
+    // The password the database session gets for the project tables, from "Datenbank.ini" in
+    // the program folder (SQLite has no table passwords; the session only keeps it).
     static QString TabellenPasswort();
 
     explicit TQorEinstellungen(const QString& sPfad = StandardPfad());

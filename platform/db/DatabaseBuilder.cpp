@@ -163,6 +163,12 @@ void buildOne(const QString& dataDir, const QString& target, const QList<TableDe
 } // namespace
 
 void buildDatabases(const QString& dataDir, const QString& programFolder, const BuildOptions& options) {
+    // The database settings (table password) travel with the databases; a present file is kept.
+    const QString ini = findPathCaseInsensitive(dataDir, QStringLiteral("Datenbank.ini"));
+    if (!ini.isEmpty() && findPathCaseInsensitive(programFolder, QStringLiteral("Datenbank.ini")).isEmpty()) {
+        QDir().mkpath(programFolder);
+        QFile::copy(ini, programFolder + QStringLiteral("/Datenbank.ini"));
+    }
     const SchemaCatalogue cat = SchemaCatalogue::load(dataDir + QStringLiteral("/schema/tables.csv"));
     // A data file without its table would be left out unnoticed.
     const QStringList csvFiles = QDir(dataDir).entryList({QStringLiteral("*.csv")}, QDir::Files);

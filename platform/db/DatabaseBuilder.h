@@ -22,7 +22,8 @@ struct PLATFORM_EXPORT DatabaseFolder {
 };
 PLATFORM_EXPORT QList<DatabaseFolder> standardDatabaseFolders();
 
-// Creates the databases of programFolder from dataDir (schema/tables.csv and <Table>.csv files).
+// Creates the databases of programFolder from dataDir (schema/tables.csv and <Table>.csv files)
+// and puts the database settings file (Datenbank.ini) beside them when it is missing.
 // Each database is built in a temporary file and moved in place only when complete, so that a
 // failure leaves no partly filled database. Throws DbError naming the file at fault.
 PLATFORM_EXPORT void buildDatabases(const QString& dataDir, const QString& programFolder,

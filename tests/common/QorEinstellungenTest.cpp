@@ -163,3 +163,12 @@ TEST_F(QorEinstellungenTest, WholeNumbers) {
 }
 
 } // namespace
+
+TEST(QorEinstellungen, TablePasswordComesFromTheShippedDatabaseSettings) {
+    {
+        TempProgramFolder tmp;
+        EXPECT_TRUE(TQorEinstellungen::TabellenPasswort().isEmpty());
+    }
+    TempProgramFolder tmp(TempProgramFolder::Databases::SchemaOnly);
+    EXPECT_EQ(TQorEinstellungen::TabellenPasswort(), QStringLiteral("Malvek5"));
+}
