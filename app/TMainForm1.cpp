@@ -142,16 +142,7 @@ QString TMainForm1::ZeitZeile(const QString& sText) const {
 }
 
 void TMainForm1::SpeichereStarterLog() const {
-    // An unwritable program folder keeps the lines in memory; the next save tries again.
-    QFile f(platform::programPath(QStringLiteral("QOR_Starter.log")));
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return;
-    QByteArray inhalt;
-    for (const QString& s : slStarterLog) {
-        inhalt += s.toUtf8();
-        inhalt += '\n';
-    }
-    f.write(inhalt);
+    SpeichereLog(slStarterLog, QStringLiteral("QOR_Starter.log"));
 }
 
 void TMainForm1::PnlStartClick() {

@@ -27,6 +27,7 @@ class QTableWidget;
 class QTimer;
 class QToolButton;
 class QTreeWidget;
+class QTreeWidgetItem;
 class QWidget;
 
 namespace platform {
@@ -192,15 +193,124 @@ public:
     // Adds the columns that databases of older releases lack.
     void AktualisiereDatenbankSchema();
 
-    // ---- Project tree (completed with the project list) ---------------------------------------
+    // ---- Project tree and last opened project ---------------------------------------------------
+    // Adds the nodes of all shown projects; the caller has emptied the tree down to the root.
     void ProjektListeLaden();
+    // Appends a project node (ID as data) as the root's last child and returns it.
+    QTreeWidgetItem* ProjektKnotenEinfuegen(QString sID, QString sName);
+    // The nodes own their ID texts; this forgets them (the window's end).
+    void KnotenDatenFreigeben();
+    // The project ID a node holds; empty for the root and for no node.
+    static QString KnotenID(const QTreeWidgetItem* pKnoten);
+    // Makes the selected project current and shows its data.
     void Tree1Click();
+    // Renaming in place: false refuses the edit (the root).
+    bool Tree1Editing(QTreeWidgetItem* pKnoten);
+    void Tree1Edited(QTreeWidgetItem* pKnoten, const QString& sText);
+    void Tree1Collapsed(QTreeWidgetItem* pKnoten);
+    void Tree1Expanded(QTreeWidgetItem* pKnoten);
+    void Label32MouseMove();
+    void Tree1MouseMove();
+    // Sorts the children of a node by their text (after a node's text changed).
+    void SortiereKnoten(QTreeWidgetItem* pEltern);
+    void MerkeLetztesProjekt();
+    QString LeseLetztesProjekt() const;
+    // Stamps TmStmp and ZulBearb of the project's row; a missing row gets nothing.
+    void SetzeZuletztBearbeitet(const QString& sID);
     void BtnDeleteClick();
     int AnzahlProjekte() const;
-    QString LeseLetztesProjekt() const;
 
-    // Loads qor_dll.so from the program folder and runs the editor on the record.
-    bool StarteQorDLL();
+    // ---- Opening a project in the editor -------------------------------------------------------------
+    void Tree1DblClick();
+    void OeffneProjektAusListe(const QString& sID, const QString& sName);
+    // Fills the record, runs the editor of qor_dll.so, takes over again. sModus "Dialog" (the
+    // tree) or "DB" (a list dialog: building year and temperature from the project's row).
+    void StarteQorDLL(const QString& sModus);
+    void IoDatenFuellen();
+    // Building year and design outside temperature from the project's row; returns the stored
+    // temperature text (empty when the row is missing).
+    QString LeseBaujahrKlimaTemp(const QString& sID);
+
+    // ---- Project master data -------------------------------------------------------------------------
+    // Loads the current project's row (pIoDataMev) into the master-data controls.
+    void ProjektDatenLaden();
+    // Writes all controls into the current project's row (every field's leave handler).
+    void BtnSaveClick();
+    // True when the date shown in LabDatum lies on or after sStichtagDIN.
+    bool PruefeDINStichtag() const;
+    // Writes ID and name into the project's row, appending the row when there is none.
+    void ProjektNameSpeichern(const QString& sName, const QString& sID);
+    void BtnNewClick();
+    void EdPNameExit();
+    void DtpDatumCloseUp();
+    void SpeedButton2Click();
+    void SpeedButton1Click();
+    void BtnOpenClick();
+    void PlanerVorlageSpeichern();
+    void PlanerVorlageLaden();
+    // Selects the current project's node again (selecting does not run Tree1Click).
+    void SelektiereAktuellesProjekt();
+    void EdBaujahrChange();
+    void Kurzanleitung1Click();
+
+    // ---- Town and climate location -------------------------------------------------------------------
+    QString ErmittleOrtZuPLZ(const QString& sPLZ);
+    // The text without the first occurrence of the part that stands as a word of its own,
+    // trimmed; unchanged when there is none.
+    static QString EntferneZusatz(const QString& sText, const QString& sTeil);
+    // The climate station for the postcode ("Würzburg" when none); a found station's temperature
+    // goes to EdKlimaTempObj when the station has one.
+    QString ErmittleKlimaort(const QString& sPLZ);
+    void EdPlzObjExit();
+    void EdPlzEigExit();
+    void EdPlzPlanerExit();
+    void EdPlzEigChange(QLineEdit* pEdit);
+    void EdKlimaTempObjChange(QLineEdit* pEdit);
+    void BtnManKlimaortClick();
+
+    // True while a routine fills the master-data controls: no leave handler saves meanwhile.
+    bool bDatenLaden = false;
+
+    // ---- Projects as units: copy, delete, export, import ---------------------------------------
+    // Deletes the rows of one project table whose key column holds the ID. Throws
+    // platform::db::DbError: the caller's transaction then rolls back every table.
+    void LoescheProjektZeilen(const QString& sTabelle, const QString& sID, const QString& sSchluessel);
+    // Menu "Aktuelles Projekt kopieren (duplizieren)".
+    void BitBtn1Click();
+    // Duplicates the selected project in one transaction; the new ID, empty when nothing was copied
+    // (root selected, or a step failed and everything was rolled back).
+    QString KopiereProjekt(bool bStill);
+    // Copies the PDFs of sQuelle whose name contains sAltID into sZiel, the first occurrence of the
+    // ID renamed to sNeuID. Every file written is added to pKopiert, so that a failed operation
+    // can remove them again. True when every copy succeeded (also when none matched).
+    bool KopierePDFDokumente(const QString& sQuelle, const QString& sZiel, const QString& sAltID,
+                             const QString& sNeuID, QStringList* pKopiert = nullptr);
+
+    void ExportClick();
+    void ExportAllClick();
+    void BtnExpOKClick();
+    // 1 the archive was written, 0 the save dialog was cancelled, -1 a step failed.
+    int ExportiereProjekt(const QString& sName, const QString& sID, bool bStill, const QString& sBasis);
+    // One table of a project into its own database file in the working folder (sArbeit): the
+    // table's definition from the live table or from the template, then the project's rows.
+    bool ExportiereTabelleOhneDBLeer(const QString& sTabelle, const QString& sQuelle, const QString& sArbeit,
+                                     const QString& sID, const QString& sSchluessel);
+    bool ExportiereTabelleMitDBLeer(const QString& sTabelle, const QString& sQuelle, const QString& sArbeit,
+                                    const QString& sID, const QString& sSchluessel);
+    // Creates the database file sZiel ("<folder>/<table>.DB") holding an empty table with the
+    // definition of the table named by sQuelle ("<database folder>/<table>.DB"); replaces the file.
+    bool KopiereTabellenFamilie(const QString& sQuelle, const QString& sZiel);
+    // Packs (any mode but 2) or unpacks (mode 2) with Kobzip.so, loaded for this one call. False,
+    // after a box with the archiver's text, when the archiver failed; false when it is missing.
+    bool ZipAufruf(const QString& sArchiv, const QString& sOrdner, int iModus);
+
+    void ImportClick();
+    // Takes over a project from an archive (".zip") or a descriptor (".exp") under a new ID, all
+    // or nothing; adds lines to slImportLog.
+    bool ImportiereProjekt(const QString& sDatei);
+
+    // Writes a log list over a file of the program folder (UTF-8).
+    void SpeichereLog(const QStringList& slLog, const QString& sDatei) const;
 
     // ---- Handlers ------------------------------------------------------------------------------
     void PnlStartClick();
@@ -230,5 +340,11 @@ private:
     QWidget* BaueDokumentSeite();
     void BaueStartBild();
     void VerbindeSignale();
+    // Tree, opening, master data and climate location: settings of the controls and handlers.
+    void VerbindeProjektbaum();
+    void VerbindeProjektdaten();
+    void VerbindeKlimaort();
+    // Copy, export and import in the menu, the export status button.
+    void VerbindeProjektEinheiten();
     void ErmittleDatenbankVarianten();
 };

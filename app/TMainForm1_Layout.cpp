@@ -450,4 +450,8 @@ void TMainForm1::VerbindeSignale() {
     connect(Beenden1, &QAction::triggered, this, &TMainForm1::Beenden1Click);
     connect(Tree1, &QTreeWidget::itemClicked, this, [this] { Tree1Click(); });
     connect(BtnDelete, &QToolButton::clicked, this, &TMainForm1::BtnDeleteClick);
+    VerbindeProjektbaum();
+    VerbindeProjektdaten();
+    VerbindeKlimaort();
+    VerbindeProjektEinheiten();
 }

@@ -1,5 +1,53 @@
-// Deleting a project (completed with the project table set).
+// Deleting a project: its rows in the eight project tables, all or none.
 
 #include "TMainForm1.h"
 
-void TMainForm1::BtnDeleteClick() {}
+#include "Database.h"
+#include "Message.h"
+#include "ProjektTabellen.h"
+#include "Query.h"
+
+#include <QLabel>
+#include <QTreeWidget>
+
+void TMainForm1::LoescheProjektZeilen(const QString& sTabelle, const QString& sID,
+                                      const QString& sSchluessel) {
+    using namespace platform::db;
+    Query q(sAliasTemp, QStringLiteral("DELETE FROM %1 WHERE %2 = :qor_id")
+                            .arg(quoteIdentifier(plainTableName(sTabelle)), quoteIdentifier(sSchluessel)));
+    q.bind(QStringLiteral(":qor_id"), sID);
+    q.execSql();
+}
+
+void TMainForm1::BtnDeleteClick() {
+    QTreeWidgetItem* pKnoten = Tree1->currentItem();
+    if (!pKnoten || pKnoten->text(0) == QLatin1String("Projekte") || !pKnoten->parent())
+        return;
+    if (platform::showMessage(QStringLiteral("Wollen Sie diesen Eintrag löschen ?"),
+                              QStringLiteral("Sicherheitsabfrage"), platform::Buttons::YesNo,
+                              platform::Icon::Question) != platform::Answer::Yes)
+        return;
+    const QString sID = KnotenID(pKnoten);
+    if (sID.isEmpty())
+        return;
+
+    // One transaction: a failing table leaves the project whole (and its node in the tree).
+    QString sFehler;
+    try {
+        platform::db::Transaction tr(sAliasTemp);
+        for (const TProjektTabelle& t : ProjektTabellenLoeschen)
+            LoescheProjektZeilen(t.sTabelle, sID, t.sSchluessel);
+        tr.commit();
+    } catch (const platform::db::DbError& e) {
+        sFehler = e.message();
+    }
+    if (!sFehler.isEmpty()) {
+        platform::showDbError(QStringLiteral("Fehler beim DB-Zugriff !"), sFehler);
+        return;
+    }
+
+    delete pKnoten;
+    Tree1->expandAll();
+    Tree1Click();
+    LabAnz->setText(QString::number(AnzahlProjekte()));
+}

@@ -1,51 +1,310 @@
-// The project tree and opening a project, as far as the start needs them; the project list and
-// the editor call are completed with their own features.
+// The project tree: one node per shown project, renaming in place, the current project, and the
+// project last opened in the editor (Qor_P.ini and the stamps of its row).
 
 #include "TMainForm1.h"
 
-#include "Library.h"
+#include "Clock.h"
+#include "Database.h"
 #include "Message.h"
+#include "Query.h"
+#include "TQorEinstellungen.h"
+#include "Widgets.h"
 
+#include <QApplication>
+#include <QEvent>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <exception>
 
-void TMainForm1::ProjektListeLaden() {
-    // The tree keeps its root "Projekte" until the project list is read.
+namespace {
+
+const QString sWurzelText = QStringLiteral("Projekte");
+
+// Image numbers of the tree's pictures, kept beside the icon so that they can be asked for.
+constexpr int iRolleBild = Qt::UserRole + 1;
+constexpr int iRolleBildGewaehlt = Qt::UserRole + 2;
+
+QIcon BildNummer(int iBild) {
+    QStyle* pStil = QApplication::style();
+    switch (iBild) {
+    case 0:
+        return pStil->standardIcon(QStyle::SP_FileDialogContentsView);
+    case 1:
+        return pStil->standardIcon(QStyle::SP_FileIcon);
+    case 2:
+        return pStil->standardIcon(QStyle::SP_DirOpenIcon);
+    default:
+        return pStil->standardIcon(QStyle::SP_DirClosedIcon);
+    }
 }
 
-void TMainForm1::Tree1Click() {}
+// A node's picture, and another one while it is selected.
+void SetzeBild(QTreeWidgetItem* pKnoten, int iBild, int iBildGewaehlt) {
+    QIcon icon;
+    for (const QSize& groesse : {QSize(16, 16), QSize(32, 32)}) {
+        icon.addPixmap(BildNummer(iBild).pixmap(groesse), QIcon::Normal);
+        icon.addPixmap(BildNummer(iBildGewaehlt).pixmap(groesse), QIcon::Selected);
+    }
+    pKnoten->setIcon(0, icon);
+    pKnoten->setData(0, iRolleBild, iBild);
+    pKnoten->setData(0, iRolleBildGewaehlt, iBildGewaehlt);
+}
+
+// Nodes compare by their text, letters without regard to case.
+class TProjektKnoten : public QTreeWidgetItem {
+public:
+    using QTreeWidgetItem::QTreeWidgetItem;
+    bool operator<(const QTreeWidgetItem& anderer) const override {
+        const QString a = text(0);
+        const QString b = anderer.text(0);
+        const int c = QString::localeAwareCompare(a.toLower(), b.toLower());
+        return c != 0 ? c < 0 : QString::localeAwareCompare(a, b) < 0;
+    }
+};
+
+// Renaming in place: the window decides whether a node may be edited and stores the new text.
+class TKnotenDelegate : public QStyledItemDelegate {
+public:
+    TKnotenDelegate(TMainForm1* pFenster) : QStyledItemDelegate(pFenster->Tree1), pForm(pFenster) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override {
+        QTreeWidgetItem* pKnoten = pForm->Tree1->itemFromIndex(index);
+        if (!pKnoten || !pForm->Tree1Editing(pKnoten))
+            return nullptr;
+        return QStyledItemDelegate::createEditor(parent, option, index);
+    }
+    void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const override {
+        auto* pEdit = qobject_cast<QLineEdit*>(editor);
+        QTreeWidgetItem* pKnoten = pForm->Tree1->itemFromIndex(index);
+        if (pEdit && pKnoten)
+            pForm->Tree1Edited(pKnoten, pEdit->text());
+    }
+    void destroyEditor(QWidget* editor, const QModelIndex& index) const override {
+        // Also after an edit given up with Escape, Enter opens the project again.
+        pForm->BtnStart->setDefault(true);
+        QStyledItemDelegate::destroyEditor(editor, index);
+    }
+
+private:
+    TMainForm1* pForm;
+};
+
+// Mouse movement over the label and the tree, and Enter in the tree (the default button).
+class TBaumEreignisse : public QObject {
+public:
+    explicit TBaumEreignisse(TMainForm1* pFenster) : QObject(pFenster), pForm(pFenster) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MouseMove) {
+            if (watched == pForm->Label32)
+                pForm->Label32MouseMove();
+            else
+                pForm->Tree1MouseMove();
+        } else if (event->type() == QEvent::KeyPress && watched == pForm->Tree1) {
+            const int iTaste = static_cast<QKeyEvent*>(event)->key();
+            // While a node is edited, its editor has the keys, not the tree.
+            if ((iTaste == Qt::Key_Return || iTaste == Qt::Key_Enter) && pForm->BtnStart->isDefault()) {
+                pForm->Tree1DblClick();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    TMainForm1* pForm;
+};
+
+} // namespace
+
+void TMainForm1::VerbindeProjektbaum() {
+    Tree1->setItemDelegate(new TKnotenDelegate(this));
+    Tree1->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
+    Tree1->header()->setSortIndicator(0, Qt::AscendingOrder);
+    QTreeWidgetItem* pWurzel = Tree1->topLevelItem(0);
+    pWurzel->setFlags(pWurzel->flags() | Qt::ItemIsEditable);
+    SetzeBild(pWurzel, 2, 2);
+    BtnStart->setDefault(true);
+
+    auto* pEreignisse = new TBaumEreignisse(this);
+    Label32->setMouseTracking(true);
+    Label32->installEventFilter(pEreignisse);
+    Tree1->viewport()->setMouseTracking(true);
+    Tree1->viewport()->installEventFilter(pEreignisse);
+    Tree1->installEventFilter(pEreignisse);
+
+    connect(Tree1, &QTreeWidget::itemCollapsed, this, &TMainForm1::Tree1Collapsed);
+    connect(Tree1, &QTreeWidget::itemExpanded, this, &TMainForm1::Tree1Expanded);
+    connect(Tree1, &QTreeWidget::itemDoubleClicked, this, [this] { Tree1DblClick(); });
+    connect(BtnStart, &QPushButton::clicked, this, &TMainForm1::Tree1DblClick);
+}
+
+void TMainForm1::ProjektListeLaden() {
+    int iAnzahl = 0;
+    try {
+        platform::db::Query q(sAliasTemp, QStringLiteral("SELECT ID, Projektname FROM QOR_Daten WHERE "
+                                                         "Ausblenden = :Leer OR Ausblenden IS NULL "
+                                                         "ORDER BY Projektname COLLATE NOCASE, ID"));
+        q.bind(QStringLiteral(":Leer"), QString());
+        q.open();
+        for (q.first(); !q.eof(); q.next()) {
+            ProjektKnotenEinfuegen(q.fieldText(QStringLiteral("ID")),
+                                   q.fieldText(QStringLiteral("Projektname")));
+            ++iAnzahl;
+        }
+    } catch (const platform::db::DbError& e) {
+        platform::showDbError(QStringLiteral("Fehler beim DB-Zugriff !"), e.message(),
+                              QStringLiteral("DB-Fehler"));
+        return;
+    }
+    PnlStatus->setText(QLatin1Char(' ') + QString::number(iAnzahl) + QStringLiteral(" Projekte geladen."));
+}
+
+QTreeWidgetItem* TMainForm1::ProjektKnotenEinfuegen(QString sID, QString sName) {
+    QTreeWidgetItem* pWurzel = Tree1->topLevelItem(0);
+    auto* pKnoten = new TProjektKnoten(QStringList{sName});
+    pKnoten->setFlags(pKnoten->flags() | Qt::ItemIsEditable);
+    pKnoten->setData(0, Qt::UserRole, sID);
+    SetzeBild(pKnoten, 1, 0);
+    pWurzel->addChild(pKnoten);
+    return pKnoten;
+}
+
+void TMainForm1::KnotenDatenFreigeben() {
+    QTreeWidgetItemIterator it(Tree1);
+    for (; *it; ++it)
+        (*it)->setData(0, Qt::UserRole, QVariant());
+}
+
+QString TMainForm1::KnotenID(const QTreeWidgetItem* pKnoten) {
+    if (!pKnoten || pKnoten->text(0) == sWurzelText)
+        return {};
+    return pKnoten->data(0, Qt::UserRole).toString();
+}
+
+void TMainForm1::Tree1Click() {
+    GBExport->hide();
+    try {
+        QTreeWidgetItem* pKnoten = Tree1->currentItem();
+        if (!pKnoten)
+            throw std::runtime_error("kein Knoten");
+        if (pKnoten->text(0) == sWurzelText)
+            return;
+        pIoDataMev->SetzeProjektID(KnotenID(pKnoten));
+        ProjektDatenLaden();
+        PnlStatus->setText(sHinweisProjektOeffnen);
+    } catch (const std::exception&) {
+        platform::showMessage(QStringLiteral("Keine ID"), QStringLiteral("Fehler"));
+    }
+}
+
+bool TMainForm1::Tree1Editing(QTreeWidgetItem* pKnoten) {
+    if (!pKnoten || pKnoten->text(0) == sWurzelText)
+        return false;
+    // Enter ends the editing instead of opening the project.
+    BtnStart->setDefault(false);
+    return true;
+}
+
+void TMainForm1::Tree1Edited(QTreeWidgetItem* pKnoten, const QString& sText) {
+    EdPName->setText(sText);
+    ProjektNameSpeichern(sText, KnotenID(pKnoten));
+    BtnStart->setDefault(true);
+    pKnoten->setText(0, sText);
+    SortiereKnoten(pKnoten->parent());
+}
+
+void TMainForm1::SortiereKnoten(QTreeWidgetItem* pEltern) {
+    if (!pEltern)
+        return;
+    QTreeWidgetItem* pAktuell = Tree1->currentItem();
+    pEltern->sortChildren(0, Qt::AscendingOrder);
+    if (pAktuell && Tree1->currentItem() != pAktuell)
+        Tree1->setCurrentItem(pAktuell);
+}
+
+void TMainForm1::Tree1Collapsed(QTreeWidgetItem* pKnoten) {
+    if (pKnoten && pKnoten->text(0) == sWurzelText)
+        SetzeBild(pKnoten, 4, 4);
+}
+
+void TMainForm1::Tree1Expanded(QTreeWidgetItem* pKnoten) {
+    if (pKnoten && pKnoten->text(0) == sWurzelText)
+        SetzeBild(pKnoten, 2, 2);
+}
+
+void TMainForm1::Label32MouseMove() {
+    platform::setColor(Label32, QColor(Qt::cyan));
+}
+
+void TMainForm1::Tree1MouseMove() {
+    platform::setColor(Label32, QColor(Qt::white));
+}
+
+void TMainForm1::MerkeLetztesProjekt() {
+    TQorEinstellungen ini;
+    // A file that exists but cannot be read is left alone: the other keys would be lost.
+    if (!ini.Laden() && QFileInfo::exists(ini.Pfad()))
+        return;
+    const auto setze = [&ini](const QString& sName, const QString& sWert) {
+        if (!sWert.isEmpty()) {
+            ini.SetzeWert(sName, sWert);
+            return;
+        }
+        QStringList& zeilen = ini.Zeilen();
+        for (int i = 0; i < zeilen.size(); ++i)
+            if (zeilen.at(i).section(QLatin1Char('='), 0, 0).compare(sName, Qt::CaseInsensitive) == 0 &&
+                zeilen.at(i).contains(QLatin1Char('='))) {
+                zeilen.removeAt(i);
+                return;
+            }
+    };
+    setze(QStringLiteral("TimeStamp"), TBib::DateTimeToStr(platform::now()));
+    setze(QStringLiteral("ProjektID"), pIoDataMev->LeseProjektID());
+    setze(QStringLiteral("ProjektName"), pIoDataMev->LeseProjektName());
+    ini.Speichern();
+}
+
+QString TMainForm1::LeseLetztesProjekt() const {
+    TQorEinstellungen ini;
+    if (!ini.Laden())
+        return {};
+    return ini.Wert(QStringLiteral("ProjektID"));
+}
+
+void TMainForm1::SetzeZuletztBearbeitet(const QString& sID) {
+    try {
+        platform::db::Query q(sAliasTemp, QStringLiteral("SELECT * FROM QOR_Daten WHERE ID = :ID"));
+        q.bind(QStringLiteral(":ID"), sID);
+        q.open();
+        // Without exactly one row there is nothing to stamp (never a new row without an ID).
+        if (q.recordCount() != 1)
+            return;
+        q.edit();
+        q.setField(QStringLiteral("TmStmp"), TBib::NeueID());
+        q.setField(QStringLiteral("ZulBearb"), TBib::DateTimeToStr(platform::now()));
+        q.post();
+    } catch (const platform::db::DbError& e) {
+        platform::showDbError(QStringLiteral("Fehler beim Speichern in DB !"), e.message(),
+                              QStringLiteral("DB-Fehler"));
+    }
+}
 
 int TMainForm1::AnzahlProjekte() const {
     int iAnzahl = 0;
     for (int i = 0; i < Tree1->topLevelItemCount(); ++i)
         iAnzahl += 1 + Tree1->topLevelItem(i)->childCount();
     return std::max(0, iAnzahl - 1);
-}
-
-QString TMainForm1::LeseLetztesProjekt() const {
-    return {};
-}
-
-bool TMainForm1::StarteQorDLL() {
-    pIoData->iToDo = 2;
-    hDLL = std::make_unique<platform::Library>();
-    // A library that cannot be loaded makes the request do nothing.
-    if (!hDLL->loadFromProgramFolder(QStringLiteral("qor_dll.so"))) {
-        hDLL.reset();
-        return false;
-    }
-    using ShowDialogFn = int (*)(TIoDataQor*);
-    auto fn = hDLL->function<ShowDialogFn>("_ShowDialog");
-    if (!fn) {
-        platform::showMessage(hDLL->errorText(), QStringLiteral("GetLastError"), platform::Buttons::Ok,
-                              platform::Icon::Information);
-    } else {
-        hide();
-        fn(pIoData.get());
-        show();
-    }
-    hDLL.reset();
-    SpeichereStarterLog();
-    return fn != nullptr;
 }

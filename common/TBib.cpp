@@ -1,4 +1,5 @@
 #include "TBib.h"
+#include "TextCodec.h"
 
 #include "Clock.h"
 #include "FileLookup.h"
@@ -105,15 +106,8 @@ void TBib::LogSchreiben(const QString& sText) {
 void TBib::LogSpeichern() {
     if (!bLogOffen)
         return;
-    QFile f(LogPfadAufPlatte());
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return; // read-only file or missing folder: the lines stay in memory for a later save
-    QByteArray inhalt;
-    for (const QString& s : *slLog) {
-        inhalt += s.toUtf8();
-        inhalt += '\n';
-    }
-    f.write(inhalt);
+    // A read-only file or missing folder: the lines stay in memory for a later save.
+    platform::writeTextLines(LogPfadAufPlatte(), *slLog);
 }
 
 QStringList TBib::LogZeilen() const {

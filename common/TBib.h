@@ -133,25 +133,27 @@ public:
     // engine's text, and returns false.
     static bool KopiereDatensaetze(const QString& sQuellTabelle, const QString& sZielTabelle,
                                    const QString& sAlterSchluessel, const QString& sNeuerSchluessel,
-                                   const QString& sSchluesselFeld, const QString& sZielDB, const QString& sQuellDB,
-                                   bool bSchluesselErsetzen, const TBedingungen& zusatz = {},
-                                   const QString& sIDFeld = QString(), const QString& sFeld = QString(),
-                                   const QString& sWert = QString());
+                                   const QString& sSchluesselFeld, const QString& sZielDB,
+                                   const QString& sQuellDB, bool bSchluesselErsetzen,
+                                   const TBedingungen& zusatz = {}, const QString& sIDFeld = QString(),
+                                   const QString& sFeld = QString(), const QString& sWert = QString());
     // The same with up to three further fields (A, B, C) set in every copy.
     static bool KopiereDatensaetze2(const QString& sQuellTabelle, const QString& sZielTabelle,
                                     const QString& sAlterSchluessel, const QString& sNeuerSchluessel,
-                                    const QString& sSchluesselFeld, const QString& sZielDB, const QString& sQuellDB,
-                                    bool bSchluesselErsetzen, const TBedingungen& zusatz, const QString& sIDFeld,
-                                    const QString& sFeldA, const QString& sWertA, const QString& sFeldB,
-                                    const QString& sWertB, const QString& sFeldC, const QString& sWertC);
+                                    const QString& sSchluesselFeld, const QString& sZielDB,
+                                    const QString& sQuellDB, bool bSchluesselErsetzen,
+                                    const TBedingungen& zusatz, const QString& sIDFeld, const QString& sFeldA,
+                                    const QString& sWertA, const QString& sFeldB, const QString& sWertB,
+                                    const QString& sFeldC, const QString& sWertC);
     // Rewrites the selected rows in place; only rows whose field A holds sAlterWertA change.
     // Errors as above with "Fehler beim Verschieben !".
     static bool VerschiebeDatensaetze(const QString& sTabelle, const QString& sAlterSchluessel,
                                       const QString& sNeuerSchluessel, const QString& sSchluesselFeld,
                                       const QString& sDB, bool bAendern, const TBedingungen& zusatz,
-                                      const QString& sIDFeld, const QString& sFeldA, const QString& sAlterWertA,
-                                      const QString& sNeuerWertA, const QString& sFeldB, const QString& sWertB,
-                                      const QString& sFeldC, const QString& sWertC);
+                                      const QString& sIDFeld, const QString& sFeldA,
+                                      const QString& sAlterWertA, const QString& sNeuerWertA,
+                                      const QString& sFeldB, const QString& sWertB, const QString& sFeldC,
+                                      const QString& sWertC);
 
 private:
     QString LogPfadAufPlatte() const;
@@ -173,7 +175,25 @@ public:
     static void SpalteHinzufuegen(const QString& sAlias, const QString& sTabelle, const QString& sSpalte,
                                   const QString& sTyp, const QString& sGroesse);
     // Columns of the table in the data database minus those of the same table in the reference
-    // database (each an alias or a folder); 0 when the data table has no rows or on an engine error.
+    // database (each an alias or a folder; a folder without a database of its own holds one file
+    // per table, "<table>.DB"); 0 when the data table has no rows or on an engine error.
     static int PruefeTabelle(const QString& sTabelle, const QString& sReferenz, const QString& sDaten);
+    // The text with the first occurrence of sAlt (exact, case-sensitive) replaced by sNeu; the text
+    // unchanged when sAlt does not occur (or is empty).
+    static QString TextErsetzen(const QString& sText, const QString& sAlt, const QString& sNeu);
+    // Processes the pending events iAnzahl times.
+    static void Warteschleife(int iAnzahl);
+    // Copies the first row of sQuellTabelle (database sQuellDB) whose key column holds sSchluessel
+    // into sZielTabelle (sZielDB), field by field by name; with bNeueID the copy's key column gets
+    // a new identifier. Returns that identifier; empty when no row matches or after the boxes
+    // "Fehler beim Kopieren !" and the engine's text on an engine error.
+    static QString KopiereDatensatzNeueID(const QString& sQuellTabelle, const QString& sZielTabelle,
+                                          const QString& sSchluessel, const QString& sSchluesselFeld,
+                                          const QString& sZielDB, const QString& sQuellDB, bool bNeueID);
+    // Deletes every row of the table (database: an alias, a folder or a database file) whose key
+    // column does not hold sSchluessel. An engine error shows "Fehler beim DB-Zugriff !" and the
+    // engine's text and returns false.
+    static bool LoescheFremdeDatensaetze(const QString& sDB, const QString& sTabelle,
+                                         const QString& sSchluessel, const QString& sSchluesselFeld);
     // ==== End of the program's members ============================================================
 };

@@ -39,6 +39,26 @@ bool Kopiere(const QString& sQuellTabelle, const QString& sZielTabelle, const QS
              const QString& sIDFeld, const QList<TZuweisung>& weitere) {
     try {
         platform::db::Transaction tr(sZielDB);
+        // Without a fresh identifier per row the layer can copy in one statement (large projects);
+        // it declines where that would not give the same rows.
+        if (sIDFeld.isEmpty()) {
+            QList<QPair<QString, QString>> wo{{sSchluesselFeld, sAlterSchluessel}};
+            for (const TBib::TBedingung& b : zusatz)
+                wo.append({b.sFeld, b.sWert});
+            QList<QPair<QString, QString>> setzen;
+            if (bSchluesselErsetzen) {
+                setzen.append({sSchluesselFeld, sNeuerSchluessel});
+                for (const TZuweisung& z : weitere)
+                    if (!z.sFeld.isEmpty())
+                        setzen.append({z.sFeld, z.sWert});
+            }
+            const int iKopiert =
+                platform::db::copyRowsDirect(sQuellDB, sQuellTabelle, sZielDB, sZielTabelle, wo, setzen);
+            if (iKopiert >= 0) {
+                tr.commit();
+                return true;
+            }
+        }
         Query quelle(sQuellDB);
         SetzeAuswahl(quelle, sQuellTabelle, sSchluesselFeld, sAlterSchluessel, zusatz);
         quelle.open();

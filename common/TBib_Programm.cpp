@@ -1,9 +1,10 @@
-// Members of the utility object that only the program uses: the schema upgrade and the column
-// check of the project import.
+// Members of the utility object that only the program uses: the schema upgrade, the column
+// check of the project import and the row copies of whole projects.
 
 #include "TBib.h"
 
 #include "Database.h"
+#include "Dialogs.h"
 #include "FileLookup.h"
 #include "Message.h"
 #include "Query.h"
@@ -56,6 +57,26 @@ void PruefeTabelleVorhanden(const QString& sAlias, const QString& sTabelle) {
         throw platform::db::DbError(QStringLiteral("Die Tabelle '%1' existiert nicht.").arg(sTabelle));
 }
 
+// The database holding a table: an unpacked project archive is a folder with one database file
+// per table ("QOR_Daten.DB"); a single database file stands for itself; otherwise as Datenbank.
+QString DatenbankDerTabelle(const QString& sDatenbank, const QString& sName) {
+    if (sDatenbank.contains(QLatin1Char('/')) || sDatenbank.contains(QLatin1Char('\\'))) {
+        const QFileInfo fi(platform::resolveAnyPath(sDatenbank));
+        if (fi.isFile())
+            return fi.absoluteFilePath();
+        if (fi.isDir() && !QFileInfo(platform::db::databaseFile(fi.absoluteFilePath())).isFile()) {
+            const QString sDatei =
+                platform::findPathCaseInsensitive(fi.absoluteFilePath(), sName + QStringLiteral(".DB"));
+            if (sDatei.isEmpty() || !QFileInfo(sDatei).isFile())
+                throw platform::db::DbError(
+                    QStringLiteral("Die Tabellendatei '%1.DB' fehlt im Verzeichnis '%2'.")
+                        .arg(sName, fi.absoluteFilePath()));
+            return sDatei;
+        }
+    }
+    return Datenbank(sDatenbank);
+}
+
 } // namespace
 
 void TBib::SpalteHinzufuegen(const QString& sAlias, const QString& sTabelle, const QString& sSpalte,
@@ -80,7 +101,7 @@ int TBib::PruefeTabelle(const QString& sTabelle, const QString& sReferenz, const
     try {
         const QString sName = TabellenName(sTabelle);
         const QString sReferenzDb = Datenbank(sReferenz);
-        const QString sDatenDb = Datenbank(sDaten);
+        const QString sDatenDb = DatenbankDerTabelle(sDaten, sName);
         PruefeTabelleVorhanden(sReferenzDb, sName);
         PruefeTabelleVorhanden(sDatenDb, sName);
         const int iReferenz = int(platform::db::columnNames(sReferenzDb, sName).size());
@@ -94,5 +115,64 @@ int TBib::PruefeTabelle(const QString& sTabelle, const QString& sReferenz, const
         platform::showDbError(QStringLiteral("Fehler beim Check !"), e.message(), QStringLiteral("DB-Fehler"),
                               QStringLiteral("SQL Error"));
         return 0;
+    }
+}
+
+QString TBib::TextErsetzen(const QString& sText, const QString& sAlt, const QString& sNeu) {
+    const qsizetype p = sAlt.isEmpty() ? -1 : sText.indexOf(sAlt);
+    if (p < 0)
+        return sText;
+    return sText.left(p) + sNeu + sText.mid(p + sAlt.size());
+}
+
+void TBib::Warteschleife(int iAnzahl) {
+    for (int i = 0; i < iAnzahl; ++i)
+        platform::processPendingEvents();
+}
+
+QString TBib::KopiereDatensatzNeueID(const QString& sQuellTabelle, const QString& sZielTabelle,
+                                     const QString& sSchluessel, const QString& sSchluesselFeld,
+                                     const QString& sZielDB, const QString& sQuellDB, bool bNeueID) {
+    using platform::db::Query;
+    const QString sNeueID = NeueID();
+    try {
+        if (!IstName(sSchluesselFeld))
+            throw platform::db::DbError(QStringLiteral("Ungültiger Feldname '%1'.").arg(sSchluesselFeld));
+        Query quelle(sQuellDB, QStringLiteral("SELECT * FROM %1 WHERE %2 = :qor_schluessel")
+                                   .arg(TabellenName(sQuellTabelle), sSchluesselFeld));
+        quelle.bind(QStringLiteral(":qor_schluessel"), sSchluessel);
+        quelle.open();
+        if (quelle.isEmpty())
+            return {};
+        Query ziel(sZielDB, QStringLiteral("SELECT * FROM %1 WHERE 1 = 0").arg(TabellenName(sZielTabelle)));
+        ziel.open();
+        quelle.first();
+        ziel.append();
+        for (const QString& f : quelle.fieldNames())
+            ziel.setField(f, quelle.fieldValue(f));
+        if (bNeueID)
+            ziel.setField(sSchluesselFeld, sNeueID);
+        ziel.post();
+        return bNeueID ? sNeueID : quelle.fieldText(sSchluesselFeld);
+    } catch (const platform::db::DbError& e) {
+        platform::showDbError(QStringLiteral("Fehler beim Kopieren !"), e.message());
+        return {};
+    }
+}
+
+bool TBib::LoescheFremdeDatensaetze(const QString& sDB, const QString& sTabelle, const QString& sSchluessel,
+                                    const QString& sSchluesselFeld) {
+    try {
+        if (!IstName(sSchluesselFeld))
+            throw platform::db::DbError(QStringLiteral("Ungültiger Feldname '%1'.").arg(sSchluesselFeld));
+        // IS NOT: a row without a key belongs to no project and goes as well.
+        platform::db::Query q(sDB, QStringLiteral("DELETE FROM %1 WHERE %2 IS NOT :qor_schluessel")
+                                       .arg(TabellenName(sTabelle), sSchluesselFeld));
+        q.bind(QStringLiteral(":qor_schluessel"), sSchluessel);
+        q.execSql();
+        return true;
+    } catch (const platform::db::DbError& e) {
+        platform::showDbError(QStringLiteral("Fehler beim DB-Zugriff !"), e.message());
+        return false;
     }
 }

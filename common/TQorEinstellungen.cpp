@@ -39,17 +39,8 @@ bool TQorEinstellungen::Laden() {
 }
 
 bool TQorEinstellungen::Speichern() const {
-    QByteArray inhalt;
-    for (const QString& s : slZeilen) {
-        inhalt += s.toUtf8();
-        inhalt += '\n';
-    }
     // Written beside and renamed into place, so that a failed write leaves the old file whole.
-    QSaveFile f(sPfad);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    f.write(inhalt);
-    return f.commit();
+    return platform::writeTextLines(sPfad, slZeilen, true);
 }
 
 int TQorEinstellungen::ZeileVon(const QString& sName) const {

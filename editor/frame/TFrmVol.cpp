@@ -1,6 +1,7 @@
 // Life cycle of the editor window: construction with logged start-up, showing, closing by
 // "Speichern und zurück" or "Abbrechen", the function keys and destruction.
 #include "TFrmVol.h"
+#include "TextCodec.h"
 
 #include "TBib.h"
 #include "TDaemmung.h"
@@ -291,15 +292,7 @@ void TFrmVol::StartLogSchreiben(const QString& sText) {
 
 // The file holds the lines of the latest start only; a failed write is not reported.
 void TFrmVol::StartLogSpeichern() {
-    QFile f(sStartLogDatei);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return;
-    QByteArray inhalt;
-    for (const QString& s : std::as_const(slStartLog)) {
-        inhalt += s.toUtf8();
-        inhalt += '\n';
-    }
-    f.write(inhalt);
+    platform::writeTextLines(sStartLogDatei, slStartLog);
 }
 
 void TFrmVol::showEvent(QShowEvent* e) {

@@ -82,7 +82,13 @@ char affinity(const QString& declaredType) {
 } // namespace internal
 
 void declareAlias(const QString& alias, const QString& folder) {
-    state().aliases.insert(alias.toLower(), QDir::cleanPath(QDir(folder).absolutePath()));
+    // Own copies: a literal of a library that is unloaded later must not stay behind as a key.
+    QString key = alias.toLower();
+    key.detach();
+    QString path = QDir::cleanPath(QDir(folder).absolutePath());
+    path.detach();
+    state().aliases.remove(key);
+    state().aliases.insert(key, path);
 }
 
 void removeAlias(const QString& alias) {
@@ -328,6 +334,7 @@ void Transaction::commit() {
     QSqlQuery q(QSqlDatabase::database(m_connection, false));
     if (!q.exec(QStringLiteral("RELEASE ") + m_name))
         throw DbError(internal::engineText(q));
+    internal::detachPending(m_connection);
 }
 
 void Transaction::rollback() {
@@ -338,6 +345,7 @@ void Transaction::rollback() {
     QSqlQuery q(db);
     q.exec(QStringLiteral("ROLLBACK TO ") + m_name);
     q.exec(QStringLiteral("RELEASE ") + m_name);
+    internal::detachPending(m_connection);
 }
 
 void injectFailureAfter(int statements) {

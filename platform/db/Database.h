@@ -2,6 +2,8 @@
 
 #include "PlatformExport.h"
 
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -86,6 +88,18 @@ private:
     QString m_name;
     bool m_open = false;
 };
+
+// ---- Copying rows in one statement ------------------------------------------------------------
+// Copies every row of sourceTable (database sourceAlias) whose columns hold the values of `where`
+// into targetTable (targetAlias), columns matched by name; the columns of `set` get their value in
+// every copy and text columns the source lacks get ''. The result is what copying row by row
+// through Query gives. Returns the number of rows copied, or -1 having written nothing when one
+// statement cannot give that result (a source column the target lacks, a value Query would
+// convert, a non-text column in `set`): the caller then copies row by row. Throws DbError.
+PLATFORM_EXPORT int copyRowsDirect(const QString& sourceAlias, const QString& sourceTable,
+                                   const QString& targetAlias, const QString& targetTable,
+                                   const QList<QPair<QString, QString>>& where,
+                                   const QList<QPair<QString, QString>>& set);
 
 // ---- Fault injection for tests ---------------------------------------------------------------
 // After n further statements the next one fails with a DbError (n < 0: off).

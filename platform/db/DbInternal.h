@@ -17,4 +17,8 @@ QString engineText(const QSqlQuery& q);
 // The declared affinity of a column type: 'T' text, 'R' real, 'I' integer, 'B' blob, 'N' numeric.
 char affinity(const QString& declaredType);
 
+// Detaches the source databases that a direct row copy attached to a connection, once no
+// transaction holds them any more (called after each release of a savepoint).
+void detachPending(const QString& connectionName);
+
 } // namespace platform::db::internal

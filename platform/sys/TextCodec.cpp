@@ -1,5 +1,8 @@
 #include "TextCodec.h"
 
+#include <QFile>
+#include <QSaveFile>
+
 #include <QStringConverter>
 #include <QStringDecoder>
 #include <QStringList>
@@ -33,6 +36,25 @@ QString decodeExternalText(const QByteArray& bytes) {
     if (s.startsWith(QChar(0xFEFF)))
         s.remove(0, 1);
     return s;
+}
+
+bool writeTextLines(const QString& path, const QStringList& lines, bool atomic) {
+    QByteArray content;
+    for (const QString& s : lines) {
+        content += s.toUtf8();
+        content += '\n';
+    }
+    if (atomic) {
+        QSaveFile f(path);
+        if (!f.open(QIODevice::WriteOnly))
+            return false;
+        f.write(content);
+        return f.commit();
+    }
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    return f.write(content) == content.size();
 }
 
 QStringList splitTextLines(const QString& text) {

@@ -16,4 +16,9 @@ PLATFORM_EXPORT QString decodeExternalText(const QByteArray& bytes);
 // adds no empty line.
 PLATFORM_EXPORT QStringList splitTextLines(const QString& text);
 
+// Writes lines as our own text files are written: UTF-8, each line ended by LF. With atomic the
+// file is written beside and renamed into place, so that a failed write leaves the old file
+// whole. False when the file cannot be written (the caller keeps its lines for a later save).
+PLATFORM_EXPORT bool writeTextLines(const QString& path, const QStringList& lines, bool atomic = false);
+
 } // namespace platform

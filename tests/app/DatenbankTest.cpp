@@ -101,12 +101,15 @@ TEST(DatenbankEinrichten, WithoutOwnMainFolderTheSiblingAliasesAreUsed) {
     for (const char* a : {"qor_main", "qor_temp", "qor_projdat", "qor_leer", "qor_inakt"})
         EXPECT_FALSE(aliasExists(QString::fromLatin1(a))) << a;
     // The sibling's databases are not set up here: its tables are reported missing (8 + 13), the
-    // template has no alias in this layout, the insulation tables are there.
-    EXPECT_EQ(hook.shown().size(), 21);
+    // template has no alias in this layout, the insulation tables are there; then the project
+    // list cannot be read (its box and the engine's).
+    ASSERT_EQ(hook.shown().size(), 23);
     EXPECT_EQ(hook.shown().first().text,
               Fehlt(QStringLiteral("QOR_Bilder.DB"), QStringLiteral("nuvtal_main")));
-    EXPECT_EQ(hook.shown().last().text,
+    EXPECT_EQ(hook.shown().at(20).text,
               Fehlt(QStringLiteral("QOR_HeizLastR.DB"), QStringLiteral("nuvtal_temp")));
+    EXPECT_EQ(hook.shown().at(21).text, QStringLiteral("Fehler beim DB-Zugriff !"));
+    EXPECT_EQ(hook.shown().at(22).caption, QStringLiteral("SQL Error"));
     EXPECT_EQ(w->LabAnz->text(), QStringLiteral("0"));
 }
 
@@ -190,10 +193,13 @@ TEST(Installationspruefung, UnwritableLogAndMissingProjectFolderDoNotStopTheStar
     ASSERT_TRUE(QDir(tmp.file(QStringLiteral("database_qor/temp"))).removeRecursively());
     platform::MessageHook hook;
     auto w = NeuesHauptfenster();
-    // The 13 project tables are reported; the upgrade does not repeat it for every column.
-    EXPECT_EQ(hook.shown().size(), 13);
-    for (const platform::ShownMessage& m : hook.shown())
+    // The 13 project tables are reported; the upgrade does not repeat it for every column; the
+    // project list says once that it cannot be read.
+    ASSERT_EQ(hook.shown().size(), 15);
+    for (const platform::ShownMessage& m : hook.shown().mid(0, 13))
         EXPECT_TRUE(m.text.endsWith(QStringLiteral("Alias: qor_temp; "))) << m.text.toStdString();
+    EXPECT_EQ(hook.shown().at(13).text, QStringLiteral("Fehler beim DB-Zugriff !"));
+    EXPECT_EQ(hook.shown().at(14).caption, QStringLiteral("SQL Error"));
     EXPECT_EQ(w->LabAnz->text(), QStringLiteral("0"));
     EXPECT_TRUE(w->slStarterLog.last().endsWith(QStringLiteral("Fertig: Checke Tabellen...")));
     EXPECT_FALSE(QFileInfo::exists(tmp.file(QStringLiteral("database_qor/temp"))));

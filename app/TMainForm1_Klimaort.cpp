@@ -1,0 +1,142 @@
+// Town and climate location: the town of a postcode from PLZREF, the object's climate station
+// from Klima_He or Klima_He_19 (by the project's DIN EN/TS 12831 mode), and the station dialog.
+
+#include "TMainForm1.h"
+
+#include "TFrmKlimaort.h"
+
+#include "Database.h"
+#include "Dialogs.h"
+#include "Message.h"
+#include "Query.h"
+#include "Widgets.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+void TMainForm1::VerbindeKlimaort() {
+    for (QLineEdit* e : {EdPlzObj, EdPlzEig})
+        connect(e, &QLineEdit::textChanged, this, [this, e] { EdPlzEigChange(e); });
+    for (QLineEdit* e : {EdKlimaTempObj, EdKlimaPLZObj})
+        connect(e, &QLineEdit::textChanged, this, [this, e] { EdKlimaTempObjChange(e); });
+    platform::onExit(EdPlzObj, [this] { EdPlzObjExit(); });
+    platform::onExit(EdPlzEig, [this] { EdPlzEigExit(); });
+    platform::onExit(EdPlzPlaner, [this] { EdPlzPlanerExit(); });
+    connect(BtnManKlimaort, &QPushButton::clicked, this, &TMainForm1::BtnManKlimaortClick);
+}
+
+QString TMainForm1::ErmittleOrtZuPLZ(const QString& sPLZ) {
+    QString sErgebnis;
+    try {
+        platform::db::Query q(
+            sAliasMain, QStringLiteral("SELECT BEZEICH FROM PLZREF WHERE PLZNEU = :PLZ ORDER BY rowid"));
+        q.bind(QStringLiteral(":PLZ"), sPLZ);
+        q.open();
+        if (!q.isEmpty()) {
+            q.first();
+            sErgebnis = q.fieldText(QStringLiteral("BEZEICH"));
+        }
+        q.close();
+    } catch (const platform::db::DbError& e) {
+        platform::showDbError(QStringLiteral("Fehler beim DB-Zugriff !"), e.message(),
+                              QStringLiteral("DB-Fehler"));
+        return sErgebnis;
+    }
+    // Postal qualifiers of delivery areas ("Berlin Zustellung"), each removed once.
+    for (const char* sZusatz :
+         {"Zustellung", "Zustell.", "Zustell", "Zust.", "Zs.", "Zs", "Zu", "Postfach", "Postf.", "Pf."})
+        sErgebnis = EntferneZusatz(sErgebnis, QString::fromUtf8(sZusatz));
+    return sErgebnis;
+}
+
+QString TMainForm1::EntferneZusatz(const QString& sText, const QString& sTeil) {
+    if (sTeil.isEmpty())
+        return sText;
+    // Only a qualifier standing as a word of its own: "Zu" must not cut "Zuchau" to "chau".
+    for (qsizetype p = sText.indexOf(sTeil); p >= 0; p = sText.indexOf(sTeil, p + 1)) {
+        const qsizetype e = p + sTeil.size();
+        const bool bAnfang = p == 0 || !sText.at(p - 1).isLetterOrNumber();
+        const bool bEnde =
+            e == sText.size() || !sText.at(e).isLetterOrNumber() || sTeil.endsWith(QLatin1Char('.'));
+        if (bAnfang && bEnde) {
+            QString s = sText;
+            s.remove(p, sTeil.size());
+            return s.trimmed();
+        }
+    }
+    return sText;
+}
+
+QString TMainForm1::ErmittleKlimaort(const QString& sPLZ) {
+    QString sErgebnis = QStringLiteral("Würzburg");
+    const QString sTabelle = pIoData->bDIN ? QStringLiteral("Klima_He_19") : QStringLiteral("Klima_He");
+    try {
+        // The postcode is bound as data: a typed '%', '_' or '"' is no pattern.
+        platform::db::Query q(sAliasMain,
+                              QStringLiteral("SELECT Stadt, Aussentemp FROM %1 WHERE "
+                                             "substr(PLZ, 1, :Laenge) = :Praefix ORDER BY rowid LIMIT 1")
+                                  .arg(sTabelle));
+        for (int i = 0; i <= 4; ++i) {
+            const qsizetype n = sPLZ.size() - i;
+            const QString sPraefix = n > 0 ? sPLZ.left(n) : QString();
+            q.bind(QStringLiteral(":Laenge"), int(sPraefix.size()));
+            q.bind(QStringLiteral(":Praefix"), sPraefix);
+            q.open();
+            if (!q.isEmpty() && !q.fieldText(QStringLiteral("Stadt")).isEmpty()) {
+                sErgebnis = q.fieldText(QStringLiteral("Stadt"));
+                // A station without a design temperature leaves the typed one.
+                const QString sTemp = q.fieldText(QStringLiteral("Aussentemp"));
+                if (!sTemp.isEmpty())
+                    EdKlimaTempObj->setText(sTemp);
+                q.close();
+                break;
+            }
+            q.close();
+        }
+    } catch (const platform::db::DbError& e) {
+        platform::showDbError(QStringLiteral("Fehler beim Lesen in DB !"), e.message(),
+                              QStringLiteral("DB-Fehler"));
+    }
+    return sErgebnis;
+}
+
+void TMainForm1::EdPlzObjExit() {
+    EdKlimaOrtObj->setText(ErmittleKlimaort(EdPlzObj->text()));
+    EdOrtObj->setText(ErmittleOrtZuPLZ(EdPlzObj->text()));
+    BtnSaveClick();
+}
+
+void TMainForm1::EdPlzEigExit() {
+    EdOrtEig->setText(ErmittleOrtZuPLZ(EdPlzEig->text()));
+    BtnSaveClick();
+}
+
+void TMainForm1::EdPlzPlanerExit() {
+    EdOrtPlaner->setText(ErmittleOrtZuPLZ(EdPlzPlaner->text()));
+    BtnSaveClick();
+}
+
+void TMainForm1::EdPlzEigChange(QLineEdit* pEdit) {
+    TBib::EingabeFilterZiffern(pEdit);
+}
+
+void TMainForm1::EdKlimaTempObjChange(QLineEdit* pEdit) {
+    TBib::EingabeFilterVorzeichen(pEdit);
+}
+
+void TMainForm1::BtnManKlimaortClick() {
+    TFrmKlimaort dlg(this);
+    const int iLeft = x() + (width() - dlg.width()) / 2;
+    const int iTop = y() + (height() - dlg.height()) / 2;
+    dlg.KlimaortVorbereiten(pBib.get(), EdPlzObj->text(), sAliasMain, iLeft, iTop, pIoData->bDIN);
+    platform::execModal(dlg);
+    // The shipped station tables carry no design temperatures: the station is taken without
+    // one and the planner's temperature stays.
+    if (dlg.iErgebnis == 1 && !dlg.sKlimaOrt.isEmpty()) {
+        EdKlimaOrtObj->setText(dlg.sKlimaOrt);
+        if (!dlg.sKlimaTemp.isEmpty())
+            EdKlimaTempObj->setText(dlg.sKlimaTemp);
+        EdKlimaPLZObj->setText(dlg.sKlimaPLZ);
+    }
+    BtnSaveClick();
+}

@@ -1,0 +1,119 @@
+// Copying a project within the active project database, and the step that carries a project's
+// archived PDF documents along (also used by the export and the import).
+
+#include "TMainForm1.h"
+
+#include "Database.h"
+#include "Message.h"
+#include "ProgramFolder.h"
+#include "ProjektTabellen.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QTreeWidget>
+
+void TMainForm1::BitBtn1Click() {
+    KopiereProjekt(false);
+}
+
+QString TMainForm1::KopiereProjekt(bool bStill) {
+    QTreeWidgetItem* pKnoten = Tree1->currentItem();
+    if (!pKnoten || pKnoten->text(0) == QLatin1String("Projekte") || !pKnoten->parent())
+        return {};
+    const QString sAltID = KnotenID(pKnoten);
+    const QString sName = pKnoten->text(0);
+    if (sAltID.isEmpty())
+        return {};
+
+    const QString sPDF = platform::programPath(QStringLiteral("PDFArchiv"));
+    QString sNeuID;
+    QStringList slKopiert;
+    QString sFehler;
+    bool bOk = false;
+    bool bDokumentFehler = false;
+    try {
+        // All eight tables and the documents, or nothing: a failure rolls back every row and
+        // removes the documents already copied.
+        platform::db::Transaction tr(sAliasTemp);
+        sNeuID = TBib::KopiereDatensatzNeueID(QStringLiteral("QOR_Daten.DB"), QStringLiteral("QOR_Daten.DB"),
+                                              sAltID, QStringLiteral("ID"), sAliasTemp, sAliasTemp, true);
+        if (sNeuID.isEmpty())
+            return {};
+        bOk = true;
+        for (const TProjektTabelle& t : ProjektTabellen) {
+            if (t.sTabelle == QLatin1String("QOR_Daten.DB"))
+                continue;
+            if (!TBib::KopiereDatensaetze(t.sTabelle, t.sTabelle, sAltID, sNeuID, t.sSchluessel, sAliasTemp,
+                                          sAliasTemp, true)) {
+                bOk = false;
+                break;
+            }
+        }
+        if (bOk && !KopierePDFDokumente(sPDF, sPDF, sAltID, sNeuID, &slKopiert)) {
+            bOk = false;
+            bDokumentFehler = true;
+        }
+        if (bOk)
+            tr.commit();
+    } catch (const platform::db::DbError& e) {
+        bOk = false;
+        sFehler = e.message();
+    }
+    if (!bOk) {
+        // Rolled back by now: remove the documents too, then tell.
+        for (const QString& s : std::as_const(slKopiert))
+            QFile::remove(s);
+        if (!sFehler.isEmpty())
+            platform::showDbError(QStringLiteral("Fehler beim Kopieren !"), sFehler);
+        if (bDokumentFehler)
+            platform::showMessage(
+                QStringLiteral("Die Dokumente des Projektes konnten nicht kopiert werden.\n\n"
+                               "Das Projekt wurde nicht kopiert."),
+                QStringLiteral("Fehler"), platform::Buttons::Ok, platform::Icon::Error);
+        return {};
+    }
+
+    if (!bStill) {
+        ProjektKnotenEinfuegen(sNeuID, sName);
+        Tree1->expandAll();
+        if (QTreeWidgetItem* pWurzel = Tree1->topLevelItem(0))
+            SortiereKnoten(pWurzel);
+        LabAnz->setText(QString::number(AnzahlProjekte()));
+        PnlStatus->setText(QStringLiteral("Projekt: ") + sName +
+                           QStringLiteral(" wurde erfolgreich kopiert... "));
+        platform::showMessage(PnlStatus->text(), QStringLiteral("Hinweis"));
+    }
+    return sNeuID;
+}
+
+bool TMainForm1::KopierePDFDokumente(const QString& sQuelle, const QString& sZiel, const QString& sAltID,
+                                     const QString& sNeuID, QStringList* pKopiert) {
+    // An empty ID would match every document.
+    if (sAltID.isEmpty())
+        return true;
+    const QDir quelle(sQuelle);
+    // "*.pdf" as the file system matches it: without regard to case.
+    const QStringList slDateien =
+        quelle.entryList({QStringLiteral("*.pdf")}, QDir::Files | QDir::Hidden, QDir::Name);
+    bool bOk = true;
+    for (const QString& sDatei : slDateien) {
+        if (!sDatei.contains(sAltID))
+            continue;
+        const QString sZielName = sAltID != sNeuID ? TBib::TextErsetzen(sDatei, sAltID, sNeuID) : sDatei;
+        const QString sQuellPfad = quelle.filePath(sDatei);
+        const QString sZielPfad = QDir(sZiel).filePath(sZielName);
+        // A file never replaces itself (export and import into the folder they read from).
+        if (QFileInfo(sQuellPfad).canonicalFilePath() == QFileInfo(sZielPfad).canonicalFilePath())
+            continue;
+        QFile::remove(sZielPfad);
+        if (QFile::copy(sQuellPfad, sZielPfad)) {
+            if (pKopiert)
+                pKopiert->append(sZielPfad);
+        } else {
+            bOk = false;
+        }
+    }
+    return bOk;
+}

@@ -1,0 +1,221 @@
+// Opening a project in the editor: the record is filled from the current project, qor_dll.so is
+// loaded for the one call, and the program takes over again when the editor returns.
+
+#include "TMainForm1.h"
+
+#include "Clock.h"
+#include "Database.h"
+#include "Formats.h"
+#include "Library.h"
+#include "Message.h"
+#include "Query.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QEvent>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QTreeWidget>
+
+#include <exception>
+#include <optional>
+
+namespace {
+
+// What an opening needs of the project's row.
+struct TOeffnenZeile {
+    QString sBaujahr;
+    QString sKlimaTemp;
+    QString sDatum;
+};
+
+// The project's row; nothing when there is not exactly one. Engine errors reach the caller.
+std::optional<TOeffnenZeile> LeseZeile(const QString& sAlias, const QString& sID) {
+    platform::db::Query q(sAlias, QStringLiteral("SELECT BjGebaeude, KlimaTempObj, PDatum FROM QOR_Daten "
+                                                 "WHERE ID = :ID"));
+    q.bind(QStringLiteral(":ID"), sID);
+    q.open();
+    if (q.recordCount() != 1)
+        return std::nullopt;
+    return TOeffnenZeile{q.fieldText(QStringLiteral("BjGebaeude")),
+                         q.fieldText(QStringLiteral("KlimaTempObj")), q.fieldText(QStringLiteral("PDatum"))};
+}
+
+// The DIN EN/TS 12831 decision of a stored project date; an empty or unreadable date counts as
+// today's, as the master data show it.
+bool IstDINDatum(const QString& sDatum, const QString& sStichtag) {
+    const QString sFormat = platform::processFormats().shortDateFormat;
+    QDate datum = QDate::fromString(sDatum.trimmed(), sFormat);
+    if (!datum.isValid())
+        datum = QDate::fromString(sDatum.trimmed(), QStringLiteral("d.M.yyyy"));
+    if (!datum.isValid())
+        datum = platform::now().date();
+    const QDate stichtag = QDate::fromString(sStichtag, sFormat);
+    return stichtag.isValid() && datum >= stichtag;
+}
+
+void ZeigeLesefehler(const platform::db::DbError& e) {
+    platform::showDbError(QStringLiteral("Fehler beim Datenbank-Zugriff !"), e.message(),
+                          QStringLiteral("Datenbank-Fehler"));
+}
+
+} // namespace
+
+void TMainForm1::Tree1DblClick() {
+    try {
+        QTreeWidgetItem* pKnoten = Tree1->currentItem();
+        if (!pKnoten)
+            throw std::runtime_error("kein Knoten");
+        if (pKnoten->text(0) == QLatin1String("Projekte"))
+            return;
+        pIoDataMev->SetzeProjektID(KnotenID(pKnoten));
+        pIoDataMev->SetzeProjektName(pKnoten->text(0));
+        if (EdKlimaOrtObj->text().isEmpty()) {
+            platform::showMessage(QStringLiteral("Bitte zuerst eine Klimastation auswählen.\n\n"),
+                                  QStringLiteral("Hinweis"));
+            return;
+        }
+        PB1->setValue(50);
+        PB1->show();
+        StarteQorDLL(QStringLiteral("Dialog"));
+    } catch (const std::exception&) {
+        platform::showMessage(QStringLiteral("Keine ID"), QStringLiteral("Fehler"));
+    }
+}
+
+void TMainForm1::OeffneProjektAusListe(const QString& sID, const QString& sName) {
+    try {
+        pIoDataMev->SetzeProjektID(sID);
+        pIoDataMev->SetzeProjektName(sName);
+        StarteQorDLL(QStringLiteral("DB"));
+    } catch (const std::exception&) {
+        platform::showMessage(QStringLiteral("Keine ID"), QStringLiteral("Fehler"));
+    }
+}
+
+void TMainForm1::StarteQorDLL(const QString& sModus) {
+    // A field still being typed in is saved before the editor reads the row.
+    if (QWidget* pFokus = QApplication::focusWidget(); pFokus && pFokus != Tree1 && isAncestorOf(pFokus))
+        Tree1->setFocus();
+
+    pIoData->iToDo = 2;
+    IoDatenFuellen();
+    const QString sID = pIoDataMev->LeseProjektID();
+    QString sKlimaTemp = EdKlimaTempObj->text();
+    if (sModus == QLatin1String("DB"))
+        sKlimaTemp = LeseBaujahrKlimaTemp(sID);
+
+    // The editor works under the DIN mode of the project it opens, whichever project was shown.
+    try {
+        if (const auto zeile = LeseZeile(sAliasTemp, sID))
+            pIoData->bDIN = IstDINDatum(zeile->sDatum, sStichtagDIN);
+    } catch (const platform::db::DbError& e) {
+        ZeigeLesefehler(e);
+    }
+
+    // Every heat load of the project uses this temperature: 0 °C standing in for a missing one
+    // would be plainly wrong.
+    if (sKlimaTemp.trimmed().isEmpty()) {
+        PB1->setValue(0);
+        PB1->hide();
+        platform::showMessage(
+            QStringLiteral("Bitte zuerst die Norm-Außentemperatur der Klimastation eingeben.\n\n"),
+            QStringLiteral("Hinweis"));
+        return;
+    }
+
+    hDLL = std::make_unique<platform::Library>();
+    if (!hDLL->loadFromProgramFolder(QStringLiteral("qor_dll.so"))) {
+        const QString sFehler = hDLL->errorText();
+        hDLL.reset();
+        PB1->setValue(0);
+        PB1->hide();
+        platform::showMessage(
+            QStringLiteral("Der Projekteditor (qor_dll.so) konnte nicht geladen werden.\n\n") + sFehler,
+            QStringLiteral("Fehler"), platform::Buttons::Ok, platform::Icon::Error);
+        return;
+    }
+    PB1->setValue(90);
+
+    using ShowDialogFn = int (*)(TIoDataQor*);
+    const auto fnShowDialog = hDLL->function<ShowDialogFn>("_ShowDialog");
+    if (!fnShowDialog) {
+        PB1->setValue(0);
+        PB1->hide();
+        platform::showMessage(hDLL->errorText(), QStringLiteral("GetLastError"), platform::Buttons::Ok,
+                              platform::Icon::Information);
+    } else {
+        slStarterLog << ZeitZeile(QStringLiteral("Starte QOR-DLL..."));
+        slStarterLog << ZeitZeile(QStringLiteral("Projekt ##### : ") + pIoData->sProjektName +
+                                  QStringLiteral(" #### "));
+        const bool bSichtbar = isVisible();
+        hide();
+        fnShowDialog(pIoData.get());
+        PB1->setValue(0);
+        PB1->hide();
+        if (bSichtbar)
+            show();
+
+        slStarterLog << ZeitZeile(QStringLiteral("zurück aus QOR-DLL..."));
+        SelektiereAktuellesProjekt();
+        slStarterLog << ZeitZeile(QStringLiteral("Adressdaten anzeigen..."));
+        Tree1Click();
+        slStarterLog << ZeitZeile(QStringLiteral("Merke letztes Projekt..."));
+        MerkeLetztesProjekt();
+        SetzeZuletztBearbeitet(pIoDataMev->LeseProjektID());
+    }
+
+    slStarterLog << ZeitZeile(QStringLiteral("Warte einen Moment..."));
+    // What the editor left pending runs now; a deferred delete of one of its objects must not
+    // run after the library is gone.
+    TBib::Warteschleife(1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    slStarterLog << ZeitZeile(QStringLiteral("Entlade QOR-DLL..."));
+    hDLL.reset();
+    slStarterLog << ZeitZeile(QStringLiteral("Entlade QOR-DLL...fertig"));
+    SpeichereStarterLog();
+}
+
+void TMainForm1::IoDatenFuellen() {
+    try {
+        pIoData->sProjektID = pIoDataMev->LeseProjektID();
+        pIoData->sProjektName = pIoDataMev->LeseProjektName();
+        pIoData->iVariante = 0;
+        pIoData->iIndexVar = 0;
+        pIoData->sBaujahr = EdBaujahr->text();
+        pIoData->bFenstermodus = 0;
+        pIoData->bKorrekturmodus = 1;
+        pIoData->bHiRiHaupt = 1;
+        pIoData->dAussenTempNorm = TBib::Text2Zahl(EdKlimaTempObj->text());
+        for (int i = 0; i < TIoDataQor::iAnzBauteilVorgaben; ++i) {
+            KorBaut& b = pIoData->aBauteilVorgabe[i];
+            b.sBauteilbezeichnung.clear();
+            b.sBeschreibung.clear();
+            b.dKWert2 = 0.0;
+            b.dKMittel = 0.0;
+            if (i == 5) {
+                b.dGWert = 0.0;
+                continue;
+            }
+            b.dDaemmstaerke = 2.0;
+            b.dWLZ = 0.04;
+            b.dProzentSatzNeu = 100.0;
+        }
+    } catch (const std::exception&) {
+        // The fields set so far stay.
+    }
+}
+
+QString TMainForm1::LeseBaujahrKlimaTemp(const QString& sID) {
+    QString sKlimaTemp = EdKlimaTempObj->text();
+    try {
+        if (const auto zeile = LeseZeile(sAliasTemp, sID)) {
+            pIoData->sBaujahr = zeile->sBaujahr;
+            pIoData->dAussenTempNorm = TBib::Text2Zahl(zeile->sKlimaTemp);
+            sKlimaTemp = zeile->sKlimaTemp;
+        }
+    } catch (const platform::db::DbError& e) {
+        ZeigeLesefehler(e);
+    }
+    return sKlimaTemp;
+}

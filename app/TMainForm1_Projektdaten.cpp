@@ -1,0 +1,387 @@
+// The master data of the current project: its row of QOR_Daten shown in the controls and written
+// back whenever a field is left, new projects, the DIN EN/TS 12831 decision from the project
+// date and the planner template (QOR_AUSST).
+
+#include "TMainForm1.h"
+
+#include "Clock.h"
+#include "Database.h"
+#include "Formats.h"
+#include "Message.h"
+#include "Query.h"
+#include "Widgets.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <vector>
+
+namespace {
+
+using platform::db::Query;
+
+const QString sDichtheitVorgabe = QStringLiteral("dichte Fenster, üblich ab 1995");
+const QString sWBRVorgabe = QStringLiteral("0,10");
+
+struct TFeld {
+    QLineEdit* pEdit;
+    const char* sSpalte;
+};
+
+QString Heute() {
+    return platform::now().date().toString(platform::processFormats().shortDateFormat);
+}
+
+// A date text in the program's date format; invalid when it is none.
+QDate LeseDatum(const QString& sText) {
+    const QString t = sText.trimmed();
+    QDate d = QDate::fromString(t, platform::processFormats().shortDateFormat);
+    if (!d.isValid())
+        d = QDate::fromString(t, QStringLiteral("d.M.yyyy"));
+    return d;
+}
+
+// Selecting one radio button clears the other; clearing needs the group's rule lifted.
+void SetzeRadio(QRadioButton* pKnopf, bool bGewaehlt) {
+    if (bGewaehlt) {
+        pKnopf->setChecked(true);
+        return;
+    }
+    pKnopf->setAutoExclusive(false);
+    pKnopf->setChecked(false);
+    pKnopf->setAutoExclusive(true);
+}
+
+QString Markierung(bool b) {
+    return b ? QStringLiteral("x") : QString();
+}
+
+} // namespace
+
+namespace {
+
+// The edits of the owner, object and planner columns (the title combo boxes apart).
+std::vector<TFeld> AdressFelder(const TMainForm1& f) {
+    return {
+        {f.EdNameEig, "NameEig"},
+        {f.EdVornameEig, "VornameEig"},
+        {f.EdStrasseEig, "StrasseEig"},
+        {f.EdPlzEig, "PLZEig"},
+        {f.EdOrtEig, "OrtEig"},
+        {f.EdAnsprEig, "AnsprEig"},
+        {f.EdTelEig, "TelEig"},
+        {f.EdMobilEig, "MobilEig"},
+        {f.EdFaxEig, "FaxEig"},
+        {f.EdEmailEig, "EmailEig"},
+        {f.EdStrasseObj, "StrasseObj"},
+        {f.EdPlzObj, "PLZObj"},
+        {f.EdOrtObj, "OrtObj"},
+        {f.EdKlimaOrtObj, "KlimaOrtObj"},
+        {f.EdKlimaTempObj, "KlimaTempObj"},
+        {f.EdKlimaPLZObj, "KlimaOrtPLZ"},
+        {f.EdNamePlaner, "NameAus"},
+        {f.EdVornamePlaner, "VornameAus"},
+        {f.EdFirmaPlaner, "FirmaAus"},
+        {f.EdStrassePlaner, "StrasseAus"},
+        {f.EdPlzPlaner, "PLZAus"},
+        {f.EdOrtPlaner, "OrtAus"},
+        {f.EdAnsprPlaner, "AnsprAus"},
+        {f.EdTelPlaner, "TelAus"},
+        {f.EdMobilPlaner, "MobilAus"},
+        {f.EdFaxPlaner, "FaxAus"},
+        {f.EdEmailPlaner, "EmailAus"},
+    };
+}
+
+// The planner template has no contact person.
+std::vector<TFeld> VorlageFelder(const TMainForm1& f) {
+    return {
+        {f.EdNamePlaner, "NameAus"},       {f.EdVornamePlaner, "VornameAus"}, {f.EdFirmaPlaner, "FirmaAus"},
+        {f.EdStrassePlaner, "StrasseAus"}, {f.EdPlzPlaner, "PLZAus"},         {f.EdOrtPlaner, "OrtAus"},
+        {f.EdTelPlaner, "TelAus"},         {f.EdMobilPlaner, "MobilAus"},     {f.EdFaxPlaner, "FaxAus"},
+        {f.EdEmailPlaner, "EmailAus"},
+    };
+}
+
+} // namespace
+
+void TMainForm1::VerbindeProjektdaten() {
+    const auto speichern = [this] { BtnSaveClick(); };
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             EdPNummer,     MePBeschr,     CBTitelEig,      CBTitelPlaner, EdNameEig,       EdVornameEig,
+             EdStrasseEig,  EdOrtEig,      EdAnsprEig,      EdTelEig,      EdMobilEig,      EdFaxEig,
+             EdEmailEig,    EdNamePlaner,  EdVornamePlaner, EdFirmaPlaner, EdStrassePlaner, EdOrtPlaner,
+             EdAnsprPlaner, EdTelPlaner,   EdMobilPlaner,   EdFaxPlaner,   EdEmailPlaner,   EdStrasseObj,
+             EdOrtObj,      EdKlimaOrtObj, EdKlimaTempObj,  EdKlimaPLZObj, EdBaujahr,       RBNeubau,
+             RBSanierung})
+        platform::onExit(w, speichern);
+    platform::onExit(EdPName, [this] { EdPNameExit(); });
+    // The description holds at most 255 characters, as its column.
+    connect(MePBeschr, &QPlainTextEdit::textChanged, this, [this] {
+        const QString s = MePBeschr->toPlainText();
+        if (s.size() > 255) {
+            MePBeschr->setPlainText(s.left(255));
+            MePBeschr->moveCursor(QTextCursor::End);
+        }
+    });
+    connect(EdBaujahr, &QLineEdit::textChanged, this, [this] { EdBaujahrChange(); });
+
+    connect(DtpDatum->calendarWidget(), &QCalendarWidget::clicked, this, [this] { DtpDatumCloseUp(); });
+    connect(DtpDatum->calendarWidget(), &QCalendarWidget::activated, this, [this] { DtpDatumCloseUp(); });
+    // A date typed into the picker counts once the picker is left.
+    connect(DtpDatum, &QDateEdit::editingFinished, this, [this] {
+        if (DtpDatum->date().toString(platform::processFormats().shortDateFormat) != LabDatum->text())
+            DtpDatumCloseUp();
+    });
+
+    connect(BtnNew, &QToolButton::clicked, this, &TMainForm1::BtnNewClick);
+    connect(SpeedButton1, &QToolButton::clicked, this, &TMainForm1::SpeedButton1Click);
+    connect(SpeedButton2, &QToolButton::clicked, this, &TMainForm1::SpeedButton2Click);
+    connect(BtnOpen, &QToolButton::clicked, this, &TMainForm1::BtnOpenClick);
+    connect(Kurzanleitung1, &QAction::triggered, this, &TMainForm1::Kurzanleitung1Click);
+}
+
+void TMainForm1::ProjektDatenLaden() {
+    const QString sID = pIoDataMev->LeseProjektID();
+    // No leave handler may save while the controls are filled.
+    const bool bVorher = bDatenLaden;
+    bDatenLaden = true;
+    try {
+        Query q(sAliasTemp, QStringLiteral("SELECT * FROM QOR_Daten WHERE ID = :ID"));
+        q.bind(QStringLiteral(":ID"), sID);
+        q.open();
+        if (q.recordCount() == 1) {
+            const auto spalte = [&q](const char* s) { return q.fieldText(QLatin1String(s)); };
+            EdPName->setText(spalte("Projektname"));
+            EdPNummer->setText(spalte("PNummer"));
+            // An empty or unreadable stored date shows today's date; it is stored by the next save.
+            const QString sDatum = spalte("PDatum");
+            LabDatum->setText(LeseDatum(sDatum).isValid() ? sDatum.trimmed() : Heute());
+            pIoData->bDIN = PruefeDINStichtag();
+            MePBeschr->setPlainText(spalte("PBeschr"));
+            EdBaujahr->setText(spalte("BjGebaeude"));
+            SetzeRadio(RBNeubau, spalte("Neubau") == QLatin1String("x"));
+            SetzeRadio(RBSanierung, spalte("Sanierung") == QLatin1String("x"));
+            CBTitelEig->setCurrentText(spalte("TitelEig"));
+            CBTitelPlaner->setCurrentText(spalte("TitelAus"));
+            for (const TFeld& f : AdressFelder(*this))
+                f.pEdit->setText(spalte(f.sSpalte));
+
+            q.edit();
+            q.setField(QStringLiteral("DIN"), pIoData->bDIN ? QStringLiteral("1") : QString());
+            q.post();
+        }
+        q.close();
+    } catch (const platform::db::DbError& e) {
+        platform::showDbError(QStringLiteral("Fehler beim Datenbank-Zugriff !"), e.message(),
+                              QStringLiteral("Datenbank-Fehler"));
+    }
+    bDatenLaden = bVorher;
+}
+
+bool TMainForm1::PruefeDINStichtag() const {
+    const QDate datum = LeseDatum(LabDatum->text());
+    const QDate stichtag = LeseDatum(sStichtagDIN);
+    return datum.isValid() && stichtag.isValid() && datum >= stichtag;
+}
+
+void TMainForm1::BtnSaveClick() {
+    if (bDatenLaden)
+        return;
+    const QString sID = pIoDataMev->LeseProjektID();
+    if (sID.isEmpty())
+        return;
+    try {
+        Query q(sAliasTemp, QStringLiteral("SELECT * FROM QOR_Daten WHERE ID = :ID"));
+        q.bind(QStringLiteral(":ID"), sID);
+        q.open();
+        if (q.recordCount() != 1)
+            return;
+        const bool bDIN = pIoData->bDIN;
+        const QString sDichtheit = q.fieldText(QStringLiteral("Dichtheit"));
+        const QString sWBR = q.fieldText(QStringLiteral("WBRZuschlag"));
+        q.edit();
+        q.setField(QStringLiteral("Projektname"), EdPName->text());
+        q.setField(QStringLiteral("PNummer"), EdPNummer->text());
+        q.setField(QStringLiteral("PDatum"), LabDatum->text());
+        q.setField(QStringLiteral("PBeschr"), MePBeschr->toPlainText());
+        q.setField(QStringLiteral("BjGebaeude"), EdBaujahr->text());
+        if (sDichtheit.isEmpty())
+            q.setField(QStringLiteral("Dichtheit"), sDichtheitVorgabe);
+        if (bDIN && sWBR.isEmpty())
+            q.setField(QStringLiteral("WBRZuschlag"), sWBRVorgabe);
+        q.setField(QStringLiteral("DIN"), bDIN ? QStringLiteral("1") : QString());
+        q.setField(QStringLiteral("Neubau"), Markierung(RBNeubau->isChecked()));
+        q.setField(QStringLiteral("Sanierung"), Markierung(RBSanierung->isChecked()));
+        q.setField(QStringLiteral("TitelEig"), CBTitelEig->currentText());
+        q.setField(QStringLiteral("TitelAus"), CBTitelPlaner->currentText());
+        for (const TFeld& f : AdressFelder(*this))
+            q.setField(QLatin1String(f.sSpalte), f.pEdit->text());
+        q.post();
+        PnlStatus->setText(QStringLiteral("Adressen wurden gespeichert."));
+    } catch (const platform::db::DbError& e) {
+        platform::showDbError(QStringLiteral("Fehler beim Speichern in DB !"), e.message(),
+                              QStringLiteral("DB-Fehler"));
+    }
+}
+
+void TMainForm1::ProjektNameSpeichern(const QString& sName, const QString& sID) {
+    try {
+        Query q(sAliasTemp, QStringLiteral("SELECT * FROM QOR_Daten WHERE ID = :ID"));
+        q.bind(QStringLiteral(":ID"), sID);
+        q.open();
+        if (q.recordCount() == 1)
+            q.edit();
+        else
+            q.append();
+        q.setField(QStringLiteral("ID"), sID);
+        q.setField(QStringLiteral("Projektname"), sName);
+        q.post();
+    } catch (const platform::db::DbError& e) {
+        platform::showDbError(QStringLiteral("Fehler beim Speichern in DB !"), e.message(),
+                              QStringLiteral("DB-Fehler"));
+    }
+}
+
+void TMainForm1::BtnNewClick() {
+    // A field still being typed in belongs to the project shown so far: leaving it saves it.
+    if (QWidget* pFokus = QApplication::focusWidget(); pFokus && isAncestorOf(pFokus))
+        BtnNew->setFocus();
+
+    const QString sID = TBib::NeueID();
+    const QString sName = QStringLiteral("Neues Projekt");
+    QTreeWidgetItem* pKnoten = ProjektKnotenEinfuegen(sID, sName);
+    Tree1->expandAll();
+    ProjektNameSpeichern(sName, sID);
+    Tree1->setCurrentItem(pKnoten);
+    Tree1Click();
+    PnlStatus->setText(sHinweisProjektname);
+    LabDatum->setText(Heute());
+    PlanerVorlageLaden();
+    BtnSaveClick();
+    LabAnz->setText(QString::number(AnzahlProjekte()));
+}
+
+void TMainForm1::EdPNameExit() {
+    BtnSaveClick();
+    QTreeWidgetItem* pKnoten = Tree1->currentItem();
+    const QString sID = KnotenID(pKnoten);
+    if (!sID.isEmpty() && sID == pIoDataMev->LeseProjektID() && pKnoten->text(0) != EdPName->text()) {
+        pKnoten->setText(0, EdPName->text());
+        SortiereKnoten(pKnoten->parent());
+    }
+}
+
+void TMainForm1::DtpDatumCloseUp() {
+    LabDatum->setText(DtpDatum->date().toString(platform::processFormats().shortDateFormat));
+    pIoData->bDIN = PruefeDINStichtag();
+    BtnSaveClick();
+}
+
+void TMainForm1::SpeedButton2Click() {
+    EdStrasseObj->setText(EdStrasseEig->text());
+    EdPlzObj->setText(EdPlzEig->text());
+    EdOrtObj->setText(EdOrtEig->text());
+    EdPlzObjExit();
+}
+
+void TMainForm1::SpeedButton1Click() {
+    if (EdNamePlaner->text().isEmpty() || EdVornamePlaner->text().isEmpty() ||
+        EdPlzPlaner->text().isEmpty() || EdOrtPlaner->text().isEmpty()) {
+        platform::showMessage(
+            QStringLiteral("Bitte die Felder Name, Vorname, PLZ, Ort vollständig erfassen!"),
+            QStringLiteral("Fehler"));
+        return;
+    }
+    if (platform::showMessage(QStringLiteral("Wollen Sie den Planer als Vorlage speichern ?\n\n") +
+                                  QStringLiteral("Sind die Angaben korrekt?\n"),
+                              QStringLiteral("Frage"), platform::Buttons::YesNo,
+                              platform::Icon::Question) == platform::Answer::Yes)
+        PlanerVorlageSpeichern();
+    raise();
+    activateWindow();
+}
+
+void TMainForm1::PlanerVorlageSpeichern() {
+    try {
+        Query q(sAliasTemp, QStringLiteral("SELECT * FROM QOR_AUSST"));
+        q.open();
+        if (q.recordCount() == 1)
+            q.edit();
+        else
+            q.append();
+        q.setField(QStringLiteral("TitelAus"), CBTitelPlaner->currentText());
+        for (const TFeld& f : VorlageFelder(*this))
+            q.setField(QLatin1String(f.sSpalte), f.pEdit->text());
+        q.post();
+        q.close();
+    } catch (const platform::db::DbError& e) {
+        platform::showDbError(QStringLiteral("Fehler beim Speichern in DB !"), e.message(),
+                              QStringLiteral("Datenbank-Fehler"));
+        return;
+    }
+    platform::showMessage(QStringLiteral("Planer gespeichert !"), QStringLiteral("Hinweis"));
+}
+
+void TMainForm1::BtnOpenClick() {
+    if (platform::showMessage(QStringLiteral("Wollen Sie den Planer aus der Vorlage laden ?\n"),
+                              QStringLiteral("Frage"), platform::Buttons::YesNo,
+                              platform::Icon::Question) == platform::Answer::Yes) {
+        PlanerVorlageLaden();
+        BtnSaveClick();
+    }
+    raise();
+    activateWindow();
+}
+
+void TMainForm1::PlanerVorlageLaden() {
+    const bool bVorher = bDatenLaden;
+    bDatenLaden = true;
+    try {
+        Query q(sAliasTemp, QStringLiteral("SELECT * FROM QOR_AUSST"));
+        q.open();
+        if (!q.isEmpty()) {
+            q.first();
+            CBTitelPlaner->setCurrentText(q.fieldText(QStringLiteral("TitelAus")));
+            for (const TFeld& f : VorlageFelder(*this))
+                f.pEdit->setText(q.fieldText(QLatin1String(f.sSpalte)));
+        }
+        q.close();
+    } catch (const platform::db::DbError& e) {
+        platform::showDbError(QStringLiteral("Fehler beim Datenbank-Zugriff !"), e.message(),
+                              QStringLiteral("DB-Fehler"));
+    }
+    bDatenLaden = bVorher;
+}
+
+void TMainForm1::SelektiereAktuellesProjekt() {
+    const QString sID = pIoDataMev->LeseProjektID();
+    QTreeWidgetItem* pWurzel = Tree1->topLevelItem(0);
+    if (!pWurzel || pWurzel->childCount() < 1)
+        return;
+    if (KnotenID(Tree1->currentItem()) == sID)
+        return;
+    Tree1->setCurrentItem(pWurzel->child(0));
+    if (sID.isEmpty())
+        return;
+    for (int i = 0; i < pWurzel->childCount(); ++i)
+        if (KnotenID(pWurzel->child(i)) == sID)
+            Tree1->setCurrentItem(pWurzel->child(i));
+}
+
+void TMainForm1::EdBaujahrChange() {
+    TBib::EingabeFilterDezimal(EdBaujahr);
+}
+
+void TMainForm1::Kurzanleitung1Click() {
+    TBib::DateiOeffnen(QStringLiteral("Programmstart.pdf"));
+}

@@ -1,0 +1,76 @@
+#include "ProjektGenerator.h"
+#include "TMainForm1.h"
+
+#include "Database.h"
+#include "DatabaseBuilder.h"
+#include "Message.h"
+#include "ProgramFolder.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+// A program folder with the project databases, the archiver and the main window on them, and the
+// large synthetic project (40 circuits, 600 rooms, 1,500 surfaces, 6,000 envelope rows).
+class TGrossesProjekt {
+public:
+    TGrossesProjekt() {
+        platform::db::resetAliases();
+        platform::db::BuildOptions o;
+        o.masterData = false;
+        platform::db::buildDatabases(QStringLiteral(QOR_SOURCE_DATA_DIR), m_dir.path(), o);
+        platform::setProgramFolderOverride(m_dir.path());
+        QFile::copy(QStringLiteral(QOR_BIN_DIR "/Kobzip.so"), m_dir.filePath(QStringLiteral("Kobzip.so")));
+        fenster = std::make_unique<TMainForm1>();
+        sID = ErzeugeGrossesProjekt(fenster->sAliasTemp, QStringLiteral(QOR_SOURCE_DATA_DIR));
+        sBasis = m_dir.filePath(QStringLiteral("QorExp"));
+    }
+    ~TGrossesProjekt() {
+        fenster.reset();
+        platform::db::resetAliases();
+        platform::clearProgramFolderOverride();
+    }
+    bool Exportiere() { return fenster->ExportiereProjekt(QStringLiteral("Gross"), sID, true, sBasis) == 1; }
+    QString Archiv() const { return sBasis + QStringLiteral("/Gross-ID") + sID + QStringLiteral(".zip"); }
+
+    platform::MessageHook hook;
+    std::unique_ptr<TMainForm1> fenster;
+    QString sID;
+    QString sBasis;
+
+private:
+    QTemporaryDir m_dir;
+};
+
+} // namespace
+
+// Export of the large project without the save dialog: eight table files, packing.
+static void BM_ExportiereGrossesProjekt(benchmark::State& state) {
+    TGrossesProjekt p;
+    for (auto _ : state)
+        if (!p.Exportiere())
+            state.SkipWithError("export failed");
+    if (!p.hook.shown().isEmpty())
+        state.SkipWithError("unexpected message box");
+}
+BENCHMARK(BM_ExportiereGrossesProjekt)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Import of its archive: unpacking, column check, every row under a new ID, one transaction.
+static void BM_ImportiereGrossesProjekt(benchmark::State& state) {
+    TGrossesProjekt p;
+    if (!p.Exportiere()) {
+        state.SkipWithError("export failed");
+        return;
+    }
+    for (auto _ : state)
+        if (!p.fenster->ImportiereProjekt(p.Archiv()))
+            state.SkipWithError("import failed");
+    if (!p.hook.shown().isEmpty())
+        state.SkipWithError("unexpected message box");
+}
+BENCHMARK(BM_ImportiereGrossesProjekt)->Unit(benchmark::kMillisecond)->Iterations(5);

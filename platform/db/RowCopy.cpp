@@ -1,0 +1,200 @@
+// Copying a selection of rows in one INSERT ... SELECT, for the cases in which that gives exactly
+// what the row-by-row path of Query gives (values that Query would convert fall back to it).
+
+#include "Database.h"
+#include "DbInternal.h"
+
+#include <QFileInfo>
+#include <QHash>
+#include <QSqlQuery>
+
+namespace platform::db {
+
+namespace {
+
+// Source databases attached to a connection and not yet detached: a database read inside a
+// transaction can only be detached once that transaction has ended.
+struct Attached {
+    QString connection;
+    QString schema;
+};
+
+QList<Attached>& pendingDetaches() {
+    static QList<Attached> list;
+    return list;
+}
+
+struct Column {
+    QString name;
+    char affinity = 'T';
+};
+
+QList<Column> columnsOf(const QSqlDatabase& db, const QString& schema, const QString& table) {
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT name, type FROM pragma_table_info(:t, :s)"));
+    q.bindValue(QStringLiteral(":t"), plainTableName(table));
+    q.bindValue(QStringLiteral(":s"), schema);
+    internal::exec(q);
+    QList<Column> cols;
+    while (q.next())
+        cols.append({q.value(0).toString(), internal::affinity(q.value(1).toString())});
+    return cols;
+}
+
+// The SQLite file behind an alias, a folder or the path of a single database file.
+QString databasePath(const QString& alias) {
+    if (!aliasExists(alias) && isDatabaseFilePath(alias))
+        return QFileInfo(alias).absoluteFilePath();
+    return databaseFile(aliasFolder(alias));
+}
+
+// The storage types a column keeps unchanged when Query writes them; others Query converts.
+QString keptTypes(char affinity) {
+    switch (affinity) {
+    case 'T':
+        return QStringLiteral("'text', 'null'");
+    case 'R':
+        return QStringLiteral("'real', 'integer', 'null'");
+    case 'I':
+        return QStringLiteral("'integer', 'null'");
+    case 'N':
+        return QStringLiteral("'integer', 'real', 'null'");
+    default:
+        return {};
+    }
+}
+
+// Binds a text as Query does: never NULL.
+QString boundText(const QString& s) {
+    return s.isNull() ? QStringLiteral("") : s;
+}
+
+} // namespace
+
+namespace internal {
+
+void detachPending(const QString& connectionName) {
+    QList<Attached>& list = pendingDetaches();
+    for (qsizetype i = list.size() - 1; i >= 0; --i) {
+        if (list.at(i).connection != connectionName)
+            continue;
+        const QSqlDatabase db = QSqlDatabase::database(connectionName, false);
+        if (!db.isOpen()) {
+            list.removeAt(i);
+            continue;
+        }
+        QSqlQuery q(db);
+        if (q.exec(QStringLiteral("DETACH DATABASE ") + list.at(i).schema)) {
+            list.removeAt(i);
+            continue;
+        }
+        // Still held by an open transaction: the next release tries again. Gone: forget it.
+        bool present = false;
+        QSqlQuery l(db);
+        l.exec(QStringLiteral("PRAGMA database_list"));
+        while (l.next())
+            present = present || l.value(1).toString() == list.at(i).schema;
+        if (!present)
+            list.removeAt(i);
+    }
+}
+
+} // namespace internal
+
+int copyRowsDirect(const QString& sourceAlias, const QString& sourceTable, const QString& targetAlias,
+                   const QString& targetTable, const QList<QPair<QString, QString>>& where,
+                   const QList<QPair<QString, QString>>& set) {
+    static int attachCounter = 0;
+    const QSqlDatabase target = connectionForAlias(targetAlias);
+    const QString connection = target.connectionName();
+    internal::detachPending(connection);
+    QString schema = QStringLiteral("main");
+    if (connectionForAlias(sourceAlias).connectionName() != connection) {
+        schema = QStringLiteral("qor_src%1").arg(++attachCounter);
+        QSqlQuery a(target);
+        a.prepare(QStringLiteral("ATTACH DATABASE :file AS ") + schema);
+        a.bindValue(QStringLiteral(":file"), databasePath(sourceAlias));
+        internal::exec(a);
+        pendingDetaches().append({connection, schema});
+    }
+    struct DetachAtEnd {
+        QString connection;
+        ~DetachAtEnd() { internal::detachPending(connection); }
+    } detachAtEnd{connection};
+
+    const QList<Column> sourceCols = columnsOf(target, schema, sourceTable);
+    const QList<Column> targetCols = columnsOf(target, QStringLiteral("main"), targetTable);
+    if (sourceCols.isEmpty() || targetCols.isEmpty())
+        return -1;
+    QHash<QString, Column> targetByName;
+    for (const Column& c : targetCols)
+        targetByName.insert(c.name.toLower(), c);
+    QHash<QString, QString> sourceByName;
+    for (const Column& c : sourceCols) {
+        if (!targetByName.contains(c.name.toLower()))
+            return -1;
+        sourceByName.insert(c.name.toLower(), c.name);
+    }
+    // A column set twice keeps the last value, as a second assignment would.
+    QHash<QString, int> setIndex;
+    for (int i = 0; i < set.size(); ++i) {
+        const auto it = targetByName.constFind(set.at(i).first.toLower());
+        if (it == targetByName.constEnd() || it->affinity != 'T')
+            return -1;
+        setIndex.insert(set.at(i).first.toLower(), i);
+    }
+
+    QStringList insertCols, selectExprs, checks;
+    for (const Column& c : targetCols) {
+        const QString key = c.name.toLower();
+        insertCols << quoteIdentifier(c.name);
+        if (setIndex.contains(key)) {
+            selectExprs << QStringLiteral(":set%1").arg(setIndex.value(key));
+        } else if (sourceByName.contains(key)) {
+            const QString col = QStringLiteral("s.") + quoteIdentifier(sourceByName.value(key));
+            selectExprs << (c.affinity == 'T' ? QStringLiteral("COALESCE(%1, '')").arg(col) : col);
+            const QString kept = keptTypes(c.affinity);
+            if (!kept.isEmpty())
+                checks << QStringLiteral("typeof(%1) NOT IN (%2)").arg(col, kept);
+        } else {
+            selectExprs << (c.affinity == 'T' ? QStringLiteral("''") : QStringLiteral("NULL"));
+        }
+    }
+    QString from =
+        QStringLiteral(" FROM %1.%2 AS s").arg(schema, quoteIdentifier(plainTableName(sourceTable)));
+    QStringList conditions;
+    for (int i = 0; i < where.size(); ++i)
+        conditions << QStringLiteral("s.%1 = :where%2").arg(quoteIdentifier(where.at(i).first)).arg(i);
+    const QString whereSql = conditions.isEmpty()
+                                 ? QStringLiteral(" WHERE 1 = 1")
+                                 : QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
+    auto bindWhere = [&where](QSqlQuery& q) {
+        for (int i = 0; i < where.size(); ++i)
+            q.bindValue(QStringLiteral(":where%1").arg(i), boundText(where.at(i).second));
+    };
+
+    if (!checks.isEmpty()) {
+        QSqlQuery check(target);
+        if (!check.prepare(QStringLiteral("SELECT 1") + from + whereSql + QStringLiteral(" AND (") +
+                           checks.join(QStringLiteral(" OR ")) + QStringLiteral(") LIMIT 1")))
+            throw DbError(internal::engineText(check));
+        bindWhere(check);
+        internal::exec(check);
+        if (check.next())
+            return -1;
+    }
+    QSqlQuery insert(target);
+    if (!insert.prepare(QStringLiteral("INSERT INTO main.%1 (%2) SELECT %3")
+                            .arg(quoteIdentifier(plainTableName(targetTable)),
+                                 insertCols.join(QStringLiteral(", ")),
+                                 selectExprs.join(QStringLiteral(", "))) +
+                        from + whereSql))
+        throw DbError(internal::engineText(insert));
+    bindWhere(insert);
+    for (auto it = setIndex.constBegin(); it != setIndex.constEnd(); ++it)
+        insert.bindValue(QStringLiteral(":set%1").arg(it.value()), boundText(set.at(it.value()).second));
+    internal::exec(insert);
+    return insert.numRowsAffected();
+}
+
+} // namespace platform::db

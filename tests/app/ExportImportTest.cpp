@@ -1,0 +1,417 @@
+#include "ProjektEinheitenHilfe.h"
+
+#include "TFrmDirAuswahl.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include <zip.h>
+
+namespace {
+
+using ExportImportTest = ProjektEinheitenTest;
+
+const QString sArchivP = QStringLiteral("Altbau Süd-ID73000000000001.zip");
+
+QStringList NamenImArchiv(const QString& sPfad) {
+    QStringList l;
+    int code = 0;
+    zip_t* za = zip_open(QFile::encodeName(sPfad).constData(), ZIP_RDONLY, &code);
+    if (!za)
+        return l;
+    for (zip_int64_t i = 0; i < zip_get_num_entries(za, 0); ++i)
+        l << QString::fromUtf8(zip_get_name(za, static_cast<zip_uint64_t>(i), 0));
+    zip_discard(za);
+    l.sort();
+    return l;
+}
+
+// An archive our packer would never write.
+void BaueArchiv(const QString& sPfad, const QList<QPair<QByteArray, QByteArray>>& eintraege) {
+    QDir().mkpath(QFileInfo(sPfad).absolutePath());
+    int code = 0;
+    zip_t* za = zip_open(QFile::encodeName(sPfad).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+    ASSERT_NE(za, nullptr);
+    for (const auto& [name, inhalt] : eintraege) {
+        zip_source_t* src = zip_source_buffer(za, inhalt.constData(), zip_uint64_t(inhalt.size()), 0);
+        ASSERT_GE(zip_file_add(za, name.constData(), src, ZIP_FL_ENC_RAW), 0) << zip_strerror(za);
+    }
+    ASSERT_EQ(zip_close(za), 0) << zip_strerror(za);
+}
+
+QByteArray Lies(const QString& sPfad) {
+    QFile f(sPfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QStringList ArchivInhaltP() {
+    QStringList l;
+    for (const TProjektTabelle& t : ProjektTabellen)
+        l << QString(t.sTabelle);
+    l << QStringLiteral("73000000000001_Plan_73000000000001.pdf")
+      << QStringLiteral("Angebot_73000000000001.pdf");
+    l.sort();
+    return l;
+}
+
+bool LogEnthaelt(const QByteArray& log, const char* sText) {
+    return QString::fromUtf8(log).contains(QString::fromUtf8(sText));
+}
+
+} // namespace
+
+TEST_F(ExportImportTest, ExportThenImportGivesAnEqualProjectUnderANewId) {
+    QDir().mkpath(tmp.file(QStringLiteral("Ablage")));
+    Waehle(sP);
+    {
+        const platform::DialogHookGuard g(DateiWahl(tmp.file(QStringLiteral("Ablage/meins.zip"))));
+        fenster->Export->trigger();
+    }
+    const QString sName = QStringLiteral("meins-ID") + sP + QStringLiteral(".zip");
+    const QString sArchiv = tmp.file(QStringLiteral("QorExp/") + sName);
+    const QString sKopie = tmp.file(QStringLiteral("Ablage/") + sName);
+    ASSERT_TRUE(QFileInfo::exists(sArchiv));
+    ASSERT_TRUE(QFileInfo::exists(sKopie));
+    EXPECT_EQ(Lies(sArchiv), Lies(sKopie));
+    EXPECT_EQ(NamenImArchiv(sArchiv), ArchivInhaltP());
+    // Each table file holds exactly P's rows.
+    for (const TProjektTabelle& t : ProjektTabellen) {
+        const QString sDatei = tmp.file(QStringLiteral("QorExp/") + sP + QLatin1Char('/') + t.sTabelle);
+        EXPECT_EQ(Zeilen(sDatei, platform::db::plainTableName(t.sTabelle)),
+                  ProjektZeilen(QStringLiteral("qor_temp"), t, sP).size())
+            << t.sTabelle.data();
+        EXPECT_EQ(ProjektZeilen(sDatei, t, sP), ProjektZeilen(QStringLiteral("qor_temp"), t, sP))
+            << t.sTabelle.data();
+        platform::db::closeFile(sDatei);
+    }
+    EXPECT_TRUE(hook.shown().isEmpty());
+    EXPECT_TRUE(fenster->GBExport->isVisibleTo(fenster.get()));
+    EXPECT_EQ(fenster->PBExport->value(), 100);
+    EXPECT_TRUE(fenster->BtnExpOK->isEnabled());
+    EXPECT_EQ(fenster->MemoExportStatus->toPlainText(),
+              QStringLiteral("Export erfolgreich!\n\nExport-Verzeichnis: ") +
+                  tmp.file(QStringLiteral("Ablage")));
+    const QByteArray exportLog = tmp.readFile(QStringLiteral("Export.log"));
+    EXPECT_TRUE(LogEnthaelt(exportLog, "Exportiere Projekt...")) << exportLog.constData();
+    EXPECT_TRUE(LogEnthaelt(exportLog, "Export erfolgreich!"));
+    fenster->BtnExpOK->click();
+    EXPECT_FALSE(fenster->GBExport->isVisibleTo(fenster.get()));
+
+    // The copy outside the import folder is brought into it and imported from there.
+    {
+        const platform::DialogHookGuard g(DateiWahl(sKopie));
+        fenster->Import->trigger();
+    }
+    const QStringList ids = KnotenIDs();
+    ASSERT_EQ(ids.size(), 3);
+    const QString sNeu = ids.last();
+    ASSERT_EQ(sNeu.size(), 14);
+    EXPECT_NE(sNeu, sP);
+    ErwarteGleichesProjekt(sNeu);
+    EXPECT_EQ(tmp.readFile(QStringLiteral("PDFArchiv/Angebot_") + sNeu + QStringLiteral(".pdf")),
+              "%PDF-1.4 Angebot");
+    EXPECT_EQ(tmp.readFile(QStringLiteral("PDFArchiv/") + sNeu + QStringLiteral("_Plan_") + sP +
+                           QStringLiteral(".pdf")),
+              "%PDF-1.4 Plan");
+    EXPECT_EQ(KnotenVon(sNeu)->text(0), QStringLiteral("meins"));
+    EXPECT_EQ(TMainForm1::KnotenID(fenster->Tree1->currentItem()), sNeu);
+    EXPECT_EQ(fenster->pIoDataMev->LeseProjektID(), sNeu);
+    EXPECT_EQ(fenster->LabAnz->text(), QStringLiteral("3"));
+    ASSERT_EQ(hook.shown().size(), 1);
+    EXPECT_EQ(hook.shown().at(0).caption, QStringLiteral("Import"));
+    EXPECT_EQ(hook.shown().at(0).text, QStringLiteral("Import erfolgreich.\n\nImportdatei: \n") + sArchiv +
+                                           QStringLiteral("\n\nLänge des DB-Pfades: ") +
+                                           QString::number(tmp.file(QStringLiteral("QorExp/")).size() + 32));
+    const QByteArray importLog = tmp.readFile(QStringLiteral("Import.log"));
+    for (const char* s :
+         {"Importieren...", "Kopieren erfolgreich.", "Projekt-ID: 73000000000001", "Kobzip.so vorhanden",
+          "QOR_HeizLastR.DB vorhanden", "Tabellen-Feldanzahl im Import ok.", "Delta: 0",
+          "Dokumente erfolgreich kopiert.", "Import erfolgreich"})
+        EXPECT_TRUE(LogEnthaelt(importLog, s)) << s;
+}
+
+TEST_F(ExportImportTest, TypedArchiveNamesGetTheIdAndTheEnding) {
+    const QString sMitID = QStringLiteral("-ID") + sP + QStringLiteral(".zip");
+    const struct {
+        QString sGetippt;
+        QString sDatei;
+    } faelle[] = {
+        {QStringLiteral("meins"), QStringLiteral("meins") + sMitID},
+        {QStringLiteral("meins.zip"), QStringLiteral("meins") + sMitID},
+        {QStringLiteral("gross.ZIP"), QStringLiteral("gross") + sMitID},
+        {QStringLiteral("x.zip.alt"), QStringLiteral("x") + sMitID},
+        {QStringLiteral("Eigen-ID") + sP + QStringLiteral(".ZIP"), QStringLiteral("Eigen") + sMitID},
+        {QStringLiteral("Ohne-ID"), QStringLiteral("Ohne-ID.zip")},
+    };
+    QDir().mkpath(tmp.file(QStringLiteral("Ablage")));
+    Waehle(sP);
+    for (const auto& f : faelle) {
+        const platform::DialogHookGuard g(DateiWahl(tmp.file(QStringLiteral("Ablage/") + f.sGetippt)));
+        fenster->ExportClick();
+        EXPECT_TRUE(QFileInfo::exists(tmp.file(QStringLiteral("Ablage/") + f.sDatei)))
+            << qPrintable(f.sGetippt);
+        EXPECT_TRUE(QFileInfo::exists(tmp.file(QStringLiteral("QorExp/") + f.sDatei)))
+            << qPrintable(f.sGetippt);
+    }
+    EXPECT_TRUE(hook.shown().isEmpty());
+}
+
+TEST_F(ExportImportTest, EveryTableIsInTheArchiveAndStaleFilesAreNot) {
+    // Q has no rows in some tables; an earlier export left files in the working folder.
+    tmp.writeFile(QStringLiteral("QorExp/") + sQ + QStringLiteral("/Alt_") + sQ + QStringLiteral(".pdf"),
+                  "alt");
+    tmp.writeFile(QStringLiteral("QorExp/") + sQ + QStringLiteral("/Unter/x.txt"), "alt");
+    EXPECT_EQ(fenster->ExportiereProjekt(QStringLiteral("Q"), sQ, true, tmp.file(QStringLiteral("QorExp"))),
+              1);
+    QStringList erwartet;
+    for (const TProjektTabelle& t : ProjektTabellen)
+        erwartet << QString(t.sTabelle);
+    erwartet << QStringLiteral("Bericht_") + sQ + QStringLiteral(".pdf");
+    erwartet.sort();
+    EXPECT_EQ(NamenImArchiv(tmp.file(QStringLiteral("QorExp/Q-ID") + sQ + QStringLiteral(".zip"))), erwartet);
+    const QString sLeer = tmp.file(QStringLiteral("QorExp/") + sQ + QStringLiteral("/QOR_HK_Ventile.DB"));
+    EXPECT_EQ(Zeilen(sLeer, QStringLiteral("QOR_HK_Ventile")), 0);
+    platform::db::closeFile(sLeer);
+}
+
+TEST_F(ExportImportTest, CancelledExportOrRootWritesOnlyTheLog) {
+    Waehle(sP);
+    {
+        const platform::DialogHookGuard g([](QDialog&) -> std::optional<int> { return QDialog::Rejected; });
+        fenster->ExportClick();
+    }
+    EXPECT_FALSE(fenster->GBExport->isVisibleTo(fenster.get()));
+    EXPECT_FALSE(QFileInfo::exists(tmp.file(QStringLiteral("QorExp/") + sArchivP)));
+    EXPECT_TRUE(LogEnthaelt(tmp.readFile(QStringLiteral("Export.log")), "Exportiere Projekt..."));
+
+    fenster->Tree1->setCurrentItem(fenster->Tree1->topLevelItem(0));
+    QFile::remove(tmp.file(QStringLiteral("Export.log")));
+    fenster->ExportClick();
+    EXPECT_TRUE(QFileInfo::exists(tmp.file(QStringLiteral("Export.log"))));
+    EXPECT_FALSE(QFileInfo::exists(tmp.file(QStringLiteral("QorExp/") + sArchivP)));
+    EXPECT_TRUE(hook.shown().isEmpty());
+}
+
+TEST_F(ExportImportTest, ExportOfAllProjectsWritesOneArchiveEachIntoTheChosenFolder) {
+    const QString sOrdner = tmp.file(QStringLiteral("Alle"));
+    QDir().mkpath(sOrdner);
+    const platform::DialogHookGuard g([&](QDialog& d) -> std::optional<int> {
+        auto* f = qobject_cast<TFrmDirAuswahl*>(&d);
+        if (!f)
+            return QDialog::Rejected;
+        EXPECT_EQ(f->Verzeichnis(), tmp.file(QStringLiteral("QorExp")));
+        f->SetzeVerzeichnis(sOrdner);
+        f->BitBtnUVClick(); // a new subfolder "Export" below it becomes the choice
+        f->BitBtn2Click();
+        return QDialog::Accepted;
+    });
+    QDir().mkpath(tmp.file(QStringLiteral("QorExp")));
+    fenster->ExportAll->trigger();
+
+    const QString sBasis = sOrdner + QStringLiteral("/Export");
+    EXPECT_EQ(NamenImArchiv(sBasis + QLatin1Char('/') + sArchivP), ArchivInhaltP());
+    EXPECT_TRUE(QFileInfo::exists(sBasis + QStringLiteral("/Neubau Nord-ID") + sQ + QStringLiteral(".zip")));
+    ASSERT_EQ(hook.shown().size(), 1);
+    EXPECT_EQ(hook.shown().at(0).caption, QStringLiteral("Export"));
+    const QString sStriche(25, QLatin1Char('-'));
+    EXPECT_EQ(hook.shown().at(0).text,
+              QStringLiteral("Export erfolgreich.\n\nAnzahl der exportierten Projekte: 2\n\n") + sStriche +
+                  QStringLiteral("\nExport-Verzeichnis:\n") + sStriche + QLatin1Char('\n') + sBasis +
+                  QLatin1Char('\n'));
+    EXPECT_EQ(fenster->PnlStatus->text(), QStringLiteral("Export aller Projekte abgeschlossen."));
+}
+
+TEST_F(ExportImportTest, MissingArchiverOrExportIsAFailureNeverASuccess) {
+    // An archiver without its exports: the loader's text, then the failure.
+    ASSERT_TRUE(QFile::remove(tmp.file(QStringLiteral("Kobzip.so"))));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(QOR_KOBZIP_OHNE_EXPORTE), tmp.file(QStringLiteral("Kobzip.so"))));
+    EXPECT_EQ(fenster->ExportiereProjekt(QStringLiteral("P"), sP, true, tmp.file(QStringLiteral("QorExp"))),
+              -1);
+    EXPECT_EQ(hook.captions(), QStringList{QStringLiteral("GetLastError")});
+    EXPECT_TRUE(fenster->BtnExpOK->isEnabled());
+    EXPECT_FALSE(QFileInfo::exists(tmp.file(QStringLiteral("QorExp/P-ID") + sP + QStringLiteral(".zip"))));
+    // The export of all projects stops at the first and names it.
+    hook.clear();
+    {
+        const platform::DialogHookGuard g([&](QDialog& d) -> std::optional<int> {
+            if (auto* f = qobject_cast<TFrmDirAuswahl*>(&d))
+                f->BitBtn2Click();
+            return QDialog::Accepted;
+        });
+        fenster->ExportAllClick();
+    }
+    ASSERT_EQ(hook.captions(), (QStringList{QStringLiteral("GetLastError"), QStringLiteral("Export")}));
+    EXPECT_TRUE(hook.shown().at(1).text.startsWith(
+        QStringLiteral("Fehler beim Export aller Projekte.\n\nDer Fehler trat bei folgendem Projekt "
+                       "auf:\nAltbau Süd,  ID: ") +
+        sP + QLatin1Char('\n')));
+    EXPECT_TRUE(LogEnthaelt(tmp.readFile(QStringLiteral("Export.log")), "siehe Export.log"));
+
+    // No archiver at all: nothing packed or unpacked, the import fails and says where to look.
+    ASSERT_TRUE(QFile::remove(tmp.file(QStringLiteral("Kobzip.so"))));
+    hook.clear();
+    EXPECT_EQ(fenster->ExportiereProjekt(QStringLiteral("P"), sP, true, tmp.file(QStringLiteral("QorExp"))),
+              -1);
+    EXPECT_TRUE(hook.shown().isEmpty());
+    const QStringList vorher = Bestand();
+    tmp.writeFile(QStringLiteral("QorExp/P-ID") + sP + QStringLiteral(".zip"), "PK");
+    {
+        const platform::DialogHookGuard g(
+            DateiWahl(tmp.file(QStringLiteral("QorExp/P-ID") + sP + QStringLiteral(".zip"))));
+        fenster->ImportClick();
+    }
+    EXPECT_EQ(Bestand(), vorher);
+    ASSERT_EQ(hook.captions(), QStringList{QStringLiteral("Import")});
+    EXPECT_TRUE(hook.shown().at(0).text.startsWith(QStringLiteral("Fehler beim Import!")));
+    EXPECT_TRUE(hook.shown().at(0).text.endsWith(QStringLiteral("Weitere Details siehe Datei 'Import.log'")));
+    EXPECT_TRUE(LogEnthaelt(tmp.readFile(QStringLiteral("Import.log")), "Kobzip.so nicht vorhanden"));
+}
+
+// Bad archives and descriptors: a clear message each, and the database, the documents and the
+// tree exactly as before.
+TEST_F(ExportImportTest, BadInputIsRefusedAndChangesNothing) {
+    ASSERT_EQ(fenster->ExportiereProjekt(QStringLiteral("Gut"), sP, true, tmp.file(QStringLiteral("QorExp"))),
+              1);
+    const QString sGut = tmp.file(QStringLiteral("QorExp/Gut-ID") + sP + QStringLiteral(".zip"));
+    const QString sArbeit = tmp.file(QStringLiteral("QorExp/") + sP);
+    auto Boese = [&](const QString& s) { return tmp.file(QStringLiteral("Boese/") + s); };
+    QDir().mkpath(Boese(QString()));
+
+    // An entry that would leave the target folder.
+    BaueArchiv(Boese(QStringLiteral("Pfad-ID") + sP + QStringLiteral(".zip")),
+               {{"QOR_Daten.DB", Lies(sArbeit + QStringLiteral("/QOR_Daten.DB"))}, {"../x", "boese"}});
+    // Cut off in the middle.
+    QByteArray inhalt = Lies(sGut);
+    inhalt.truncate(inhalt.size() / 2);
+    tmp.writeFile(QStringLiteral("Boese/Kurz-ID") + sP + QStringLiteral(".zip"), inhalt);
+    // Written by a newer release: its master table has one column more.
+    const QString sNeuOrdner = Boese(QStringLiteral("neu"));
+    QDir().mkpath(sNeuOrdner);
+    for (const QString& s : QDir(sArbeit).entryList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(sArbeit + QLatin1Char('/') + s, sNeuOrdner + QLatin1Char('/') + s));
+    platform::db::addColumn(sNeuOrdner + QStringLiteral("/QOR_Daten.DB"), QStringLiteral("QOR_Daten"),
+                            QStringLiteral("Zukunft"), QStringLiteral("CHAR(5)"));
+    platform::db::closeFile(sNeuOrdner + QStringLiteral("/QOR_Daten.DB"));
+    ASSERT_TRUE(
+        fenster->ZipAufruf(Boese(QStringLiteral("Neu-ID") + sP + QStringLiteral(".zip")), sNeuOrdner, 1));
+    // Renamed: the ID in the name is not the project's.
+    ASSERT_TRUE(QFile::copy(sGut, Boese(QStringLiteral("Umbenannt-ID73000000009999.zip"))));
+    ASSERT_TRUE(QFile::copy(sGut, Boese(QStringLiteral("kurz.zip"))));
+    ASSERT_TRUE(QFile::copy(sGut, Boese(QStringLiteral("Name-IDabcdefghijklmn.zip"))));
+    tmp.writeFile(QStringLiteral("Boese/Alt.exp"), "Projektname=Alt\nID=abc\n");
+    tmp.writeFile(QStringLiteral("Boese/Pfad.exp"), "Projektname=Alt\nID=../../../../tmp\n");
+
+    const struct {
+        QString sDatei;
+        QString sCaption;
+        QString sText; // the start of the first box
+    } faelle[] = {
+        {QStringLiteral("Pfad-ID") + sP + QStringLiteral(".zip"), QStringLiteral("Fehler"),
+         QStringLiteral(
+             "Das Archiv konnte nicht entpackt werden:\n\nArchiv enthält einen unzulässigen Pfad: ../x")},
+        {QStringLiteral("Kurz-ID") + sP + QStringLiteral(".zip"), QStringLiteral("Fehler"),
+         QStringLiteral("Das Archiv konnte nicht entpackt werden:\n\nArchiv beschädigt oder unvollständig")},
+        {QStringLiteral("Neu-ID") + sP + QStringLiteral(".zip"), QStringLiteral("Hinweis"),
+         QStringLiteral("Import von Projekten höherer Software-Stände wird nicht unterstützt.")},
+        {QStringLiteral("Umbenannt-ID73000000009999.zip"), QStringLiteral("Hinweis"),
+         QStringLiteral("Keine neue ID erhalten...")},
+        {QStringLiteral("kurz.zip"), QStringLiteral("Hinweis"), QStringLiteral("Keine neue ID erhalten...")},
+        {QStringLiteral("Name-IDabcdefghijklmn.zip"), QStringLiteral("Hinweis"),
+         QStringLiteral("Keine neue ID erhalten...")},
+        {QStringLiteral("Alt.exp"), QStringLiteral("Hinweis"), QStringLiteral("Keine neue ID erhalten...")},
+        {QStringLiteral("Pfad.exp"), QStringLiteral("Hinweis"), QStringLiteral("Keine neue ID erhalten...")},
+    };
+    const QStringList vorher = Bestand();
+    const QStringList dokumente = Dokumente();
+    const QStringList knoten = KnotenIDs();
+    for (const auto& f : faelle) {
+        hook.clear();
+        {
+            const platform::DialogHookGuard g(DateiWahl(Boese(f.sDatei)));
+            fenster->ImportClick();
+        }
+        EXPECT_EQ(Bestand(), vorher) << qPrintable(f.sDatei);
+        EXPECT_EQ(Dokumente(), dokumente) << qPrintable(f.sDatei);
+        EXPECT_EQ(KnotenIDs(), knoten) << qPrintable(f.sDatei);
+        ASSERT_EQ(hook.shown().size(), 2) << qPrintable(f.sDatei + hook.captions().join(QLatin1Char('|')));
+        EXPECT_EQ(hook.shown().at(0).caption, f.sCaption) << qPrintable(f.sDatei);
+        EXPECT_TRUE(hook.shown().at(0).text.startsWith(f.sText))
+            << qPrintable(f.sDatei + hook.shown().at(0).text);
+        EXPECT_EQ(hook.shown().at(1).caption, QStringLiteral("Import"));
+        EXPECT_TRUE(hook.shown().at(1).text.startsWith(QStringLiteral("Fehler beim Import!")))
+            << qPrintable(f.sDatei);
+    }
+    // Nothing was written outside the data folders.
+    EXPECT_FALSE(QFileInfo::exists(tmp.file(QStringLiteral("QorExp/x"))));
+    EXPECT_FALSE(QFileInfo::exists(Boese(QStringLiteral("x"))));
+    EXPECT_TRUE(
+        LogEnthaelt(tmp.readFile(QStringLiteral("Import.log")), "Tabellen-Feldanzahl im Import zu hoch."));
+}
+
+TEST_F(ExportImportTest, EndingsInCapitalsAndDescriptorsAreRecognised) {
+    ASSERT_EQ(fenster->ExportiereProjekt(QStringLiteral("Gut"), sP, true, tmp.file(QStringLiteral("QorExp"))),
+              1);
+    const QString sGut = tmp.file(QStringLiteral("QorExp/Gut-ID") + sP + QStringLiteral(".zip"));
+    // A descriptor names a folder of table files beside it.
+    const QString sOrdner = tmp.file(QStringLiteral("Alt/") + sP);
+    QDir().mkpath(sOrdner);
+    const QString sArbeit = tmp.file(QStringLiteral("QorExp/") + sP);
+    for (const QString& s : QDir(sArbeit).entryList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(sArbeit + QLatin1Char('/') + s, sOrdner + QLatin1Char('/') + s.toLower()));
+    tmp.writeFile(QStringLiteral("Alt/Projekt.EXP"),
+                  "Kunde=x\nProjektname=Beschrieben\nID=" + sP.toLatin1() + "\n");
+    ASSERT_TRUE(QFile::copy(sGut, tmp.file(QStringLiteral("Gross-ID") + sP + QStringLiteral(".ZIP"))));
+
+    for (const QString& sDatei : {tmp.file(QStringLiteral("Gross-ID") + sP + QStringLiteral(".ZIP")),
+                                  tmp.file(QStringLiteral("Alt/Projekt.EXP")), sGut}) {
+        hook.clear();
+        ASSERT_TRUE(fenster->ImportiereProjekt(sDatei))
+            << qPrintable(sDatei + hook.captions().join(QLatin1Char('|')));
+        EXPECT_TRUE(hook.shown().isEmpty());
+        ErwarteGleichesProjekt(KnotenIDs().last());
+    }
+    const QStringList ids = KnotenIDs();
+    ASSERT_EQ(ids.size(), 5);
+    EXPECT_EQ(ids.mid(2).removeDuplicates(), 0);
+    EXPECT_EQ(KnotenVon(ids.at(2))->text(0), QStringLiteral("Gross"));
+    EXPECT_EQ(KnotenVon(ids.at(3))->text(0), QStringLiteral("Beschrieben"));
+    EXPECT_EQ(KnotenVon(ids.at(4))->text(0), QStringLiteral("Gut"));
+}
+
+// A failure at any statement of the import leaves everything as it was; where the failure falls
+// into the column check only, the import goes on and completes.
+TEST_F(ExportImportTest, FailureAtAnyStatementOfTheImportLeavesEverythingAsBefore) {
+    ASSERT_EQ(fenster->ExportiereProjekt(QStringLiteral("Gut"), sP, true, tmp.file(QStringLiteral("QorExp"))),
+              1);
+    const QString sGut = tmp.file(QStringLiteral("QorExp/Gut-ID") + sP + QStringLiteral(".zip"));
+    QStringList vorher = Bestand();
+    QStringList dokumente = Dokumente();
+    int iFehlschlaege = 0;
+    for (int n = 0;; ++n) {
+        ASSERT_LT(n, 300);
+        hook.clear();
+        const int iKnoten = int(KnotenIDs().size());
+        platform::db::injectFailureAfter(n);
+        const bool bOk = fenster->ImportiereProjekt(sGut);
+        platform::db::injectFailureAfter(-1);
+        const bool bFehlerGemeldet = hook.captions().contains(QStringLiteral("SQL Error"));
+        if (bOk) {
+            ASSERT_EQ(KnotenIDs().size(), iKnoten + 1);
+            ErwarteGleichesProjekt(KnotenIDs().last());
+            if (!bFehlerGemeldet)
+                break; // past the import's last statement
+            vorher = Bestand();
+            dokumente = Dokumente();
+            continue;
+        }
+        ++iFehlschlaege;
+        ASSERT_EQ(Bestand(), vorher) << "statement " << n;
+        ASSERT_EQ(Dokumente(), dokumente) << "statement " << n;
+        ASSERT_EQ(KnotenIDs().size(), iKnoten);
+    }
+    EXPECT_GT(iFehlschlaege, 10);
+}

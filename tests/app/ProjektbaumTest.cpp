@@ -1,0 +1,174 @@
+#include "HauptwegHilfe.h"
+
+#include "Widgets.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+using Projektbaum = HauptwegTest;
+
+const QString sIdA = QStringLiteral("73900000000001");
+const QString sIdB = QStringLiteral("73900000000002");
+const QString sIdC = QStringLiteral("73900000000003");
+
+int Bild(const QTreeWidgetItem* k) {
+    return k->data(0, Qt::UserRole + 1).toInt();
+}
+
+} // namespace
+
+TEST_F(Projektbaum, ListsShownProjectsByNameAndSelectsTheFirst) {
+    Projekt(sIdA, QStringLiteral("Schule Nord"));
+    Projekt(sIdB, QStringLiteral("altbau Weg 3"));
+    Projekt(sIdC, QStringLiteral("Versteckt"), {{"Ausblenden", QStringLiteral("x")}});
+
+    TMainForm1& f = Fenster();
+    EXPECT_EQ(KnotenTexte(), (QStringList{QStringLiteral("altbau Weg 3"), QStringLiteral("Schule Nord")}));
+    EXPECT_EQ(TMainForm1::KnotenID(Knoten(0)), sIdB);
+    EXPECT_EQ(Bild(Knoten(0)), 1);
+    EXPECT_EQ(Knoten(0)->data(0, Qt::UserRole + 2).toInt(), 0);
+    EXPECT_EQ(Bild(f.Tree1->topLevelItem(0)), 2);
+    EXPECT_EQ(f.LabAnz->text(), QStringLiteral("2"));
+    // The first project is current and shown.
+    EXPECT_EQ(f.Tree1->currentItem(), Knoten(0));
+    EXPECT_EQ(f.pIoDataMev->LeseProjektID(), sIdB);
+    EXPECT_EQ(f.EdPName->text(), QStringLiteral("altbau Weg 3"));
+    EXPECT_EQ(f.PnlStatus->text(), TMainForm1::sHinweisProjektOeffnen);
+    EXPECT_TRUE(hook.shown().isEmpty()) << Texte(hook).join(QLatin1Char('|')).toStdString();
+}
+
+TEST_F(Projektbaum, EmptyTableLeavesTheRootAloneAndCountsZero) {
+    TMainForm1& f = Fenster();
+    EXPECT_EQ(f.Tree1->topLevelItem(0)->childCount(), 0);
+    EXPECT_EQ(f.PnlStatus->text(), QStringLiteral(" 0 Projekte geladen."));
+    EXPECT_TRUE(f.pIoDataMev->LeseProjektID().isEmpty());
+    // Clicking or double-clicking the root changes nothing and says nothing.
+    Klick(f.Tree1->topLevelItem(0));
+    f.Tree1DblClick();
+    EXPECT_TRUE(f.pIoDataMev->LeseProjektID().isEmpty());
+    EXPECT_TRUE(hook.shown().isEmpty());
+}
+
+TEST_F(Projektbaum, RemembersTheLastProjectAndSelectsItAgainAfterARestart) {
+    Projekt(sIdA, QStringLiteral("Anbau"));
+    Projekt(sIdB, QStringLiteral("Bürohaus"), {{"NameEig", QStringLiteral("Lorenz")}});
+    tmp.writeFile(QStringLiteral("Qor_P.ini"), "QOR-Anwenderspezifische Einstellungen\nTypologie=D\n"
+                                               "ProjektID=73800000000000\nRWert=1,0\nProjektName=Alt\n");
+    Klick(Knoten(1));
+    Fenster().pIoDataMev->SetzeProjektName(QStringLiteral("Bürohaus"));
+    Fenster().MerkeLetztesProjekt();
+
+    // Existing keys stay in their lines, missing ones are appended, other lines stay as they were.
+    EXPECT_EQ(QString::fromUtf8(tmp.readFile(QStringLiteral("Qor_P.ini"))),
+              QStringLiteral("QOR-Anwenderspezifische Einstellungen\nTypologie=D\nProjektID=") + sIdB +
+                  QStringLiteral("\nRWert=1,0\nProjektName=Bürohaus\nTimeStamp=15.03.2024 10:30:00\n"));
+
+    Neustart();
+    EXPECT_EQ(Fenster().Tree1->currentItem(), Knoten(1));
+    EXPECT_EQ(Fenster().EdNameEig->text(), QStringLiteral("Lorenz"));
+}
+
+TEST_F(Projektbaum, SettingsWithoutAUsableProjectKeepTheFirstProject) {
+    struct Fall {
+        const char* sWas;
+        QByteArray ini; // empty: no file
+    };
+    const Fall faelle[] = {
+        {"no settings file", {}},
+        {"no key ProjektID", "QOR-Anwenderspezifische Einstellungen\nTypologie=D\n"},
+        {"a deleted project", "ProjektID=73000000000000\n"},
+        {"an empty ID", "ProjektID=\n"},
+    };
+    Projekt(sIdA, QStringLiteral("Anbau"));
+    Projekt(sIdB, QStringLiteral("Bürohaus"));
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.sWas);
+        QFile::remove(tmp.file(QStringLiteral("Qor_P.ini")));
+        if (!f.ini.isEmpty())
+            tmp.writeFile(QStringLiteral("Qor_P.ini"), f.ini);
+        Neustart();
+        EXPECT_EQ(Fenster().Tree1->currentItem(), Knoten(0));
+        EXPECT_EQ(Fenster().pIoDataMev->LeseProjektID(), sIdA);
+    }
+}
+
+TEST_F(Projektbaum, RenamingInPlaceStoresTheNameAndSortsTheSiblings) {
+    Projekt(sIdA, QStringLiteral("Anbau"));
+    Projekt(sIdB, QStringLiteral("Bürohaus"));
+    TMainForm1& f = Fenster();
+    f.Tree1->setFocus();
+    f.Tree1->setCurrentItem(Knoten(0));
+
+    f.Tree1->editItem(Knoten(0));
+    auto* editor = f.Tree1->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    // Enter ends the editing instead of opening the project.
+    EXPECT_FALSE(f.BtnStart->isDefault());
+    editor->setText(QStringLiteral("Zubau Ost"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    // The view commits the edit from its event loop.
+    EXPECT_TRUE(WarteBis([&] { return Spalte(sIdA, "Projektname") == QStringLiteral("Zubau Ost"); }));
+
+    EXPECT_EQ(Spalte(sIdA, "Projektname"), QStringLiteral("Zubau Ost"));
+    EXPECT_EQ(f.EdPName->text(), QStringLiteral("Zubau Ost"));
+    EXPECT_EQ(KnotenTexte(), (QStringList{QStringLiteral("Bürohaus"), QStringLiteral("Zubau Ost")}));
+    EXPECT_EQ(TMainForm1::KnotenID(f.Tree1->currentItem()), sIdA);
+    EXPECT_TRUE(f.BtnStart->isDefault());
+
+    // An empty name is stored as it is.
+    f.Tree1Edited(f.Tree1->currentItem(), QString());
+    EXPECT_EQ(Spalte(sIdA, "Projektname"), QString());
+    EXPECT_EQ(Zeilen(QStringLiteral("qor_temp"), QStringLiteral("QOR_Daten")), 2);
+    EXPECT_TRUE(hook.shown().isEmpty());
+}
+
+TEST_F(Projektbaum, TheRootCannotBeRenamed) {
+    Projekt(sIdA, QStringLiteral("Anbau"));
+    TMainForm1& f = Fenster();
+    QTreeWidgetItem* pWurzel = f.Tree1->topLevelItem(0);
+    f.Tree1->setCurrentItem(pWurzel);
+    f.Tree1->editItem(pWurzel);
+    EXPECT_EQ(f.Tree1->viewport()->findChild<QLineEdit*>(), nullptr);
+    EXPECT_FALSE(f.Tree1Editing(pWurzel));
+    EXPECT_TRUE(f.BtnStart->isDefault());
+    EXPECT_EQ(pWurzel->text(0), QStringLiteral("Projekte"));
+}
+
+TEST_F(Projektbaum, RootPictureFollowsCollapseAndLabelColourFollowsTheMouse) {
+    TMainForm1& f = Fenster();
+    QTreeWidgetItem* pWurzel = f.Tree1->topLevelItem(0);
+    pWurzel->setExpanded(false);
+    EXPECT_EQ(Bild(pWurzel), 4);
+    pWurzel->setExpanded(true);
+    EXPECT_EQ(Bild(pWurzel), 2);
+
+    const auto bewege = [](QWidget* w) {
+        QMouseEvent e(QEvent::MouseMove, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), Qt::NoButton,
+                      Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &e);
+    };
+    bewege(f.Label32);
+    EXPECT_EQ(platform::color(f.Label32), QColor(Qt::cyan));
+    bewege(f.Tree1->viewport());
+    EXPECT_EQ(platform::color(f.Label32), QColor(Qt::white));
+}
+
+TEST_F(Projektbaum, StampingWritesTheProjectsRowAndNeverAddsOne) {
+    Projekt(sIdA, QStringLiteral("Anbau"));
+    TMainForm1& f = Fenster();
+    Uhr(QDate(2024, 3, 16), QTime(8, 5, 9));
+    f.SetzeZuletztBearbeitet(sIdA);
+    EXPECT_EQ(Spalte(sIdA, "ZulBearb"), QStringLiteral("16.03.2024 08:05:09"));
+    EXPECT_EQ(Spalte(sIdA, "TmStmp").size(), 14);
+    EXPECT_TRUE(Spalte(sIdA, "TmStmp").startsWith(QStringLiteral("7389")));
+
+    f.SetzeZuletztBearbeitet(QStringLiteral("73000000000000"));
+    f.SetzeZuletztBearbeitet(QString());
+    EXPECT_EQ(Zeilen(QStringLiteral("qor_temp"), QStringLiteral("QOR_Daten")), 1);
+    EXPECT_TRUE(hook.shown().isEmpty());
+}
