@@ -33,6 +33,9 @@ QLineEdit* Edit(QWidget* parent, const char* name, int iMaxLaenge) {
     auto* e = new QLineEdit(parent);
     e->setObjectName(QString::fromLatin1(name));
     e->setMaxLength(iMaxLaenge);
+    // Short fields (postcodes, temperatures) keep room for their whole text with Linux fonts.
+    if (iMaxLaenge <= 8)
+        e->setFixedWidth(e->fontMetrics().horizontalAdvance(QLatin1Char('0')) * (iMaxLaenge + 1) + 16);
     return e;
 }
 
@@ -304,8 +307,8 @@ QWidget* TMainForm1::BaueEigentuemerSeite() {
     Paar(g, 3, 0, QStringLiteral("Straße:"), EdStrasseEig);
     Paar(g, 3, 1, QStringLiteral("Fax:"), EdFaxEig);
     auto* plzOrt = new QHBoxLayout;
-    plzOrt->addWidget(EdPlzEig, 1);
-    plzOrt->addWidget(EdOrtEig, 3);
+    plzOrt->addWidget(EdPlzEig, 0);
+    plzOrt->addWidget(EdOrtEig, 1);
     plzOrt->addWidget(SpeedButton2);
     g->addWidget(new QLabel(QStringLiteral("PLZ / Ort:")), 4, 0);
     g->addLayout(plzOrt, 4, 1);
@@ -345,8 +348,8 @@ QWidget* TMainForm1::BauePlanerSeite() {
     Paar(g, 4, 0, QStringLiteral("Straße:"), EdStrassePlaner);
     Paar(g, 4, 1, QStringLiteral("E-Mail:"), EdEmailPlaner);
     auto* plzOrt = new QHBoxLayout;
-    plzOrt->addWidget(EdPlzPlaner, 1);
-    plzOrt->addWidget(EdOrtPlaner, 3);
+    plzOrt->addWidget(EdPlzPlaner, 0);
+    plzOrt->addWidget(EdOrtPlaner, 1);
     g->addWidget(new QLabel(QStringLiteral("PLZ / Ort:")), 5, 0);
     g->addLayout(plzOrt, 5, 1);
     auto* vorlage = new QHBoxLayout;
@@ -373,19 +376,25 @@ QWidget* TMainForm1::BaueObjektGruppe() {
     BtnManKlimaort = new QPushButton(QStringLiteral("Klimaref.-Ort wählen"), GBObjekt);
     BtnManKlimaort->setObjectName(QStringLiteral("BtnManKlimaort"));
 
-    Paar(g, 0, 0, QStringLiteral("Straße:"), EdStrasseObj);
+    // Street and town get the group's whole width; the climate row pairs station and temperature.
+    g->addWidget(new QLabel(QStringLiteral("Straße:")), 0, 0);
+    g->addWidget(EdStrasseObj, 0, 1, 1, 3);
     auto* plzOrt = new QHBoxLayout;
-    plzOrt->addWidget(EdPlzObj, 1);
-    plzOrt->addWidget(EdOrtObj, 3);
-    g->addWidget(new QLabel(QStringLiteral("PLZ / Ort:")), 0, 2);
-    g->addLayout(plzOrt, 0, 3);
-    Paar(g, 1, 0, QStringLiteral("Klimaref.-Ort:"), EdKlimaOrtObj);
-    auto* klima = new QHBoxLayout;
-    klima->addWidget(EdKlimaTempObj, 1);
-    klima->addWidget(EdKlimaPLZObj);
-    klima->addWidget(BtnManKlimaort);
-    g->addWidget(new QLabel(QStringLiteral("Norm-Außentemp. [°C]:")), 1, 2);
-    g->addLayout(klima, 1, 3);
+    plzOrt->addWidget(EdPlzObj, 0);
+    plzOrt->addWidget(EdOrtObj, 1);
+    g->addWidget(new QLabel(QStringLiteral("PLZ / Ort:")), 1, 0);
+    g->addLayout(plzOrt, 1, 1, 1, 3);
+    auto* station = new QHBoxLayout;
+    station->addWidget(EdKlimaOrtObj, 1);
+    station->addWidget(EdKlimaPLZObj);
+    station->addWidget(BtnManKlimaort);
+    g->addWidget(new QLabel(QStringLiteral("Klimaref.-Ort:")), 2, 0);
+    g->addLayout(station, 2, 1, 1, 3);
+    auto* temperatur = new QHBoxLayout;
+    temperatur->addWidget(EdKlimaTempObj, 0);
+    temperatur->addStretch(1);
+    g->addWidget(new QLabel(QStringLiteral("Norm-Außentemp. [°C]:")), 3, 0);
+    g->addLayout(temperatur, 3, 1, 1, 3);
     return GBObjekt;
 }
 
