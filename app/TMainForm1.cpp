@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDateEdit>
 #include <QFile>
 #include <QFrame>
@@ -164,11 +165,20 @@ void TMainForm1::Beenden1Click() {
     close();
 }
 
+void TMainForm1::closeEvent(QCloseEvent* event) {
+    // Closing reports no leave of the field being typed in.
+    SpeichereOffeneEingabe();
+    QMainWindow::closeEvent(event);
+}
+
 void TMainForm1::FormKeyUp(QKeyEvent* event) {
     switch (event->key()) {
     case Qt::Key_Up:
     case Qt::Key_Down:
-        Tree1Click();
+        // Only the tree's selection moves with these keys; in a field they move the caret or the
+        // choice, and reloading the project there would throw away what was typed.
+        if (Tree1->hasFocus())
+            Tree1Click();
         break;
     case Qt::Key_Delete:
         // While a node's text is edited the editor has the focus, not the tree.

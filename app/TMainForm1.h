@@ -11,6 +11,7 @@
 
 class QAction;
 class QApplication;
+class QCloseEvent;
 class QDateEdit;
 class QComboBox;
 class QFrame;
@@ -238,8 +239,9 @@ public:
     void BtnSaveClick();
     // True when the date shown in LabDatum lies on or after sStichtagDIN.
     bool PruefeDINStichtag() const;
-    // Writes ID and name into the project's row, appending the row when there is none.
-    void ProjektNameSpeichern(const QString& sName, const QString& sID);
+    // Writes ID and name into the project's row, appending the row when there is none; false
+    // (after the error boxes) when the row could not be written.
+    bool ProjektNameSpeichern(const QString& sName, const QString& sID);
     void BtnNewClick();
     void EdPNameExit();
     void DtpDatumCloseUp();
@@ -270,6 +272,13 @@ public:
 
     // True while a routine fills the master-data controls: no leave handler saves meanwhile.
     bool bDatenLaden = false;
+    // The project whose row the master-data controls show: saves write into this row only, also
+    // when the current project has already moved on (a list dialog, a node not yet shown).
+    QString sAngezeigteID;
+    // Saves the master-data control that has the focus, before something else takes the shown
+    // project away (close, copy, export, import, opening another project): a menu or a dialog
+    // takes the focus without a leave.
+    void SpeichereOffeneEingabe();
 
     // ---- Projects as units: copy, delete, export, import ---------------------------------------
     // Deletes the rows of one project table whose key column holds the ID. Throws
@@ -327,6 +336,7 @@ public:
     void SpeichereStarterLog() const;
 
 protected:
+    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 

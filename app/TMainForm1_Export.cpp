@@ -273,6 +273,8 @@ int TMainForm1::ExportiereProjekt(const QString& sName, const QString& sID, bool
 }
 
 void TMainForm1::ExportClick() {
+    // The archive holds the row as the user sees it.
+    SpeichereOffeneEingabe();
     const QString sBasis = platform::programPath(QStringLiteral("QorExp"));
     QTreeWidgetItem* pKnoten = Tree1->currentItem();
     if (pKnoten && pKnoten->parent() && pKnoten->text(0) != QLatin1String("Projekte")) {
@@ -296,6 +298,7 @@ void TMainForm1::ExportClick() {
 }
 
 void TMainForm1::ExportAllClick() {
+    SpeichereOffeneEingabe();
     TFrmDirAuswahl FrmDirAuswahl(this);
     const QString sQorExp = platform::programPath(QStringLiteral("QorExp"));
     FrmDirAuswahl.SetzeVerzeichnis(QFileInfo(sQorExp).isDir() ? sQorExp : platform::programFolder());

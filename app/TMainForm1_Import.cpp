@@ -251,6 +251,8 @@ bool TMainForm1::ImportiereProjekt(const QString& sDatei) {
 }
 
 void TMainForm1::ImportClick() {
+    // The imported project is shown afterwards: what is typed for the shown one is saved first.
+    SpeichereOffeneEingabe();
     auto Log = [this](const QString& sText) { slImportLog << ZeitZeile(sText); };
     const QString sImportOrdner = platform::programPath(QStringLiteral("QorExp"));
     const QString sLaenge =

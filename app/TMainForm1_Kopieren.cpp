@@ -15,6 +15,8 @@
 #include <QTreeWidget>
 
 void TMainForm1::BitBtn1Click() {
+    // The copy takes the row as the user sees it.
+    SpeichereOffeneEingabe();
     KopiereProjekt(false);
 }
 

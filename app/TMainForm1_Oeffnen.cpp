@@ -68,6 +68,10 @@ void TMainForm1::Tree1DblClick() {
             throw std::runtime_error("kein Knoten");
         if (pKnoten->text(0) == QLatin1String("Projekte"))
             return;
+        // Station, temperature and year are handed over from the fields: they must show the
+        // node's project (keys like End select a node without showing it).
+        if (KnotenID(pKnoten) != sAngezeigteID)
+            Tree1Click();
         pIoDataMev->SetzeProjektID(KnotenID(pKnoten));
         pIoDataMev->SetzeProjektName(pKnoten->text(0));
         if (EdKlimaOrtObj->text().isEmpty()) {
@@ -85,6 +89,8 @@ void TMainForm1::Tree1DblClick() {
 
 void TMainForm1::OeffneProjektAusListe(const QString& sID, const QString& sName) {
     try {
+        // What is typed belongs to the shown project, not to the listed one.
+        SpeichereOffeneEingabe();
         pIoDataMev->SetzeProjektID(sID);
         pIoDataMev->SetzeProjektName(sName);
         StarteQorDLL(QStringLiteral("DB"));
@@ -104,14 +110,6 @@ void TMainForm1::StarteQorDLL(const QString& sModus) {
     QString sKlimaTemp = EdKlimaTempObj->text();
     if (sModus == QLatin1String("DB"))
         sKlimaTemp = LeseBaujahrKlimaTemp(sID);
-
-    // The editor works under the DIN mode of the project it opens, whichever project was shown.
-    try {
-        if (const auto zeile = LeseZeile(sAliasTemp, sID))
-            pIoData->bDIN = IstDINDatum(zeile->sDatum, sStichtagDIN);
-    } catch (const platform::db::DbError& e) {
-        ZeigeLesefehler(e);
-    }
 
     // Every heat load of the project uses this temperature: 0 °C standing in for a missing one
     // would be plainly wrong.
@@ -145,6 +143,15 @@ void TMainForm1::StarteQorDLL(const QString& sModus) {
         platform::showMessage(hDLL->errorText(), QStringLiteral("GetLastError"), platform::Buttons::Ok,
                               platform::Icon::Information);
     } else {
+        // The editor works under the DIN mode of the project it opens, whichever project was
+        // shown. Set only once the editor runs: the shown project's saves and look-ups keep
+        // their own mode when the editor is not started.
+        try {
+            if (const auto zeile = LeseZeile(sAliasTemp, sID))
+                pIoData->bDIN = IstDINDatum(zeile->sDatum, sStichtagDIN);
+        } catch (const platform::db::DbError& e) {
+            ZeigeLesefehler(e);
+        }
         slStarterLog << ZeitZeile(QStringLiteral("Starte QOR-DLL..."));
         slStarterLog << ZeitZeile(QStringLiteral("Projekt ##### : ") + pIoData->sProjektName +
                                   QStringLiteral(" #### "));

@@ -219,8 +219,12 @@ bool TMainForm1::Tree1Editing(QTreeWidgetItem* pKnoten) {
 }
 
 void TMainForm1::Tree1Edited(QTreeWidgetItem* pKnoten, const QString& sText) {
-    EdPName->setText(sText);
-    ProjektNameSpeichern(sText, KnotenID(pKnoten));
+    const QString sID = KnotenID(pKnoten);
+    // The node may not be the shown project (keys like End select without showing): the name
+    // field then keeps the shown project's name, which its next save writes.
+    if (sID == sAngezeigteID)
+        EdPName->setText(sText);
+    ProjektNameSpeichern(sText, sID);
     BtnStart->setDefault(true);
     pKnoten->setText(0, sText);
     SortiereKnoten(pKnoten->parent());

@@ -175,6 +175,7 @@ void TMainForm1::ProjektDatenLaden() {
             CBTitelPlaner->setCurrentText(spalte("TitelAus"));
             for (const TFeld& f : AdressFelder(*this))
                 f.pEdit->setText(spalte(f.sSpalte));
+            sAngezeigteID = sID;
 
             q.edit();
             q.setField(QStringLiteral("DIN"), pIoData->bDIN ? QStringLiteral("1") : QString());
@@ -197,7 +198,8 @@ bool TMainForm1::PruefeDINStichtag() const {
 void TMainForm1::BtnSaveClick() {
     if (bDatenLaden)
         return;
-    const QString sID = pIoDataMev->LeseProjektID();
+    // The controls belong to the project they were loaded from, whatever is current by now.
+    const QString sID = sAngezeigteID;
     if (sID.isEmpty())
         return;
     try {
@@ -234,7 +236,7 @@ void TMainForm1::BtnSaveClick() {
     }
 }
 
-void TMainForm1::ProjektNameSpeichern(const QString& sName, const QString& sID) {
+bool TMainForm1::ProjektNameSpeichern(const QString& sName, const QString& sID) {
     try {
         Query q(sAliasTemp, QStringLiteral("SELECT * FROM QOR_Daten WHERE ID = :ID"));
         q.bind(QStringLiteral(":ID"), sID);
@@ -249,7 +251,9 @@ void TMainForm1::ProjektNameSpeichern(const QString& sName, const QString& sID) 
     } catch (const platform::db::DbError& e) {
         platform::showDbError(QStringLiteral("Fehler beim Speichern in DB !"), e.message(),
                               QStringLiteral("DB-Fehler"));
+        return false;
     }
+    return true;
 }
 
 void TMainForm1::BtnNewClick() {
@@ -261,7 +265,11 @@ void TMainForm1::BtnNewClick() {
     const QString sName = QStringLiteral("Neues Projekt");
     QTreeWidgetItem* pKnoten = ProjektKnotenEinfuegen(sID, sName);
     Tree1->expandAll();
-    ProjektNameSpeichern(sName, sID);
+    // A project without a row would take typed data that no save can store.
+    if (!ProjektNameSpeichern(sName, sID)) {
+        delete pKnoten;
+        return;
+    }
     Tree1->setCurrentItem(pKnoten);
     Tree1Click();
     PnlStatus->setText(sHinweisProjektname);
@@ -275,10 +283,30 @@ void TMainForm1::EdPNameExit() {
     BtnSaveClick();
     QTreeWidgetItem* pKnoten = Tree1->currentItem();
     const QString sID = KnotenID(pKnoten);
-    if (!sID.isEmpty() && sID == pIoDataMev->LeseProjektID() && pKnoten->text(0) != EdPName->text()) {
+    if (!sID.isEmpty() && sID == sAngezeigteID && pKnoten->text(0) != EdPName->text()) {
         pKnoten->setText(0, EdPName->text());
         SortiereKnoten(pKnoten->parent());
     }
+}
+
+void TMainForm1::SpeichereOffeneEingabe() {
+    // The window's focus control, also while another window (a menu, a dialog) is active.
+    QWidget* pFeld = focusWidget();
+    if (!pFeld || !TabSheet1->isAncestorOf(pFeld))
+        return;
+    if (pFeld == EdPName)
+        EdPNameExit();
+    else if (pFeld == EdPlzObj)
+        EdPlzObjExit();
+    else if (pFeld == EdPlzEig)
+        EdPlzEigExit();
+    else if (pFeld == EdPlzPlaner)
+        EdPlzPlanerExit();
+    else if (pFeld == DtpDatum &&
+             DtpDatum->date().toString(platform::processFormats().shortDateFormat) != LabDatum->text())
+        DtpDatumCloseUp();
+    else
+        BtnSaveClick();
 }
 
 void TMainForm1::DtpDatumCloseUp() {

@@ -15,7 +15,10 @@ public:
         return *this;
     }
     void set(const QString& s) {
-        const int n = std::min<int>(int(s.size()), N - 1);
+        int n = std::min<int>(int(s.size()), N - 1);
+        // A cut between the two halves of a surrogate pair would leave half a character.
+        if (n > 0 && n < s.size() && s.at(n - 1).isHighSurrogate())
+            --n;
         for (int i = 0; i < n; ++i)
             m_data[i] = s.at(i).unicode();
         m_data[n] = u'\0';

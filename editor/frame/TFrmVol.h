@@ -267,6 +267,12 @@ private:
     void TimerSchritt9(TTimerTick& t);
 
     bool bTimerLaeuft = false; // a tick is running (no re-entry)
+    // The master row was read whole: only then may its values be written back.
+    bool bProjektDatenGelesen = false;
+    // The surcharge as stored and the item it selected, so that an unchanged selection writes
+    // the stored text back as it was.
+    QString sWBRGelesen;
+    int iWBRGelesen = -1;
     bool bPasswortGesetzt = false;
     QString sPasswortVorher; // the session's password before the editor set its own
 };

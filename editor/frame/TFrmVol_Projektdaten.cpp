@@ -58,6 +58,7 @@ void TFrmVol::WaehleWBREintrag(const QString& sWert) {
 
 void TFrmVol::ProjektDatenEinlesen() {
     THydraulik& h = *pHydraulik;
+    bProjektDatenGelesen = false;
     try {
         Q = std::make_unique<platform::db::Query>(sAliasTemp, sProjektZeile);
         Q->bind(QStringLiteral(":ID"), pIoData->sProjektID);
@@ -87,10 +88,12 @@ void TFrmVol::ProjektDatenEinlesen() {
         SetzeRadio(h.RBNeubau, feld("Neubau") == QLatin1String("x"));
         SetzeRadio(h.RBSanierung, feld("Sanierung") == QLatin1String("x"));
 
-        const QString sWBR = feld("WBRZuschlag").trimmed();
+        sWBRGelesen = feld("WBRZuschlag");
+        const QString sWBR = sWBRGelesen.trimmed();
         pRaeume->LabWBRZu->setText(QStringLiteral("(") + sWBR + QStringLiteral(" W/m²K)"));
         pIoData->dWBRZuschlag = TBib::Text2Zahl(sWBR);
         WaehleWBREintrag(sWBR);
+        iWBRGelesen = CBWBR->currentIndex();
 
         h.LabVLMax->setText(AnlagenWert(feld("VLTemp")));
         h.LabRLTemp->setText(AnlagenWert(feld("RLTemp")));
@@ -121,6 +124,7 @@ void TFrmVol::ProjektDatenEinlesen() {
         if (TBib::Text2Zahl(h.LabRohrWid->text()) > 150)
             platform::setColor(h.LabRohrWid, Qt::red);
         h.LabDruckVZul->setText(feld("DruckVZul"));
+        bProjektDatenGelesen = true;
     } catch (const platform::db::DbError& e) {
         platform::showDbError(QStringLiteral("Fehler beim Datenbank-Zugriff !"), e.message(),
                               QStringLiteral("Datenbank-Fehler"));
@@ -128,23 +132,30 @@ void TFrmVol::ProjektDatenEinlesen() {
 }
 
 void TFrmVol::ProjektDatenSpeichern() {
+    // Before the row was read whole (during the load, after a failed read, without a row) the
+    // controls hold design values: writing them would overwrite the stored ones.
+    if (!bProjektDatenGelesen)
+        return;
     THydraulik& h = *pHydraulik;
+    // An own query: an exit handler may run while a routine still steps through the window's Q.
+    platform::db::Query q(sAliasTemp, sProjektZeile);
     try {
-        Q = std::make_unique<platform::db::Query>(sAliasTemp, sProjektZeile);
-        Q->bind(QStringLiteral(":ID"), pIoData->sProjektID);
-        Q->open();
-        if (Q->recordCount() != 1)
+        q.bind(QStringLiteral(":ID"), pIoData->sProjektID);
+        q.open();
+        if (q.recordCount() != 1)
             return;
-        Q->edit();
-        Q->setField(QStringLiteral("BjGebaeude"), EdBaujahr->text());
-        Q->setField(QStringLiteral("Neubau"), h.RBNeubau->isChecked() ? QStringLiteral("x") : QString());
-        Q->setField(QStringLiteral("Sanierung"),
-                    h.RBSanierung->isChecked() ? QStringLiteral("x") : QString());
-        Q->setField(QStringLiteral("Dichtheit"), CBDichtheit->currentText());
-        Q->setField(QStringLiteral("WBRZuschlag"), CBWBR->currentText().left(4));
-        Q->post();
+        // A selection the user left alone keeps the stored text, even one that no item holds.
+        const QString sWBR =
+            CBWBR->currentIndex() == iWBRGelesen ? sWBRGelesen : CBWBR->currentText().left(4);
+        q.edit();
+        q.setField(QStringLiteral("BjGebaeude"), EdBaujahr->text());
+        q.setField(QStringLiteral("Neubau"), h.RBNeubau->isChecked() ? QStringLiteral("x") : QString());
+        q.setField(QStringLiteral("Sanierung"), h.RBSanierung->isChecked() ? QStringLiteral("x") : QString());
+        q.setField(QStringLiteral("Dichtheit"), CBDichtheit->currentText());
+        q.setField(QStringLiteral("WBRZuschlag"), sWBR);
+        q.post();
     } catch (const platform::db::DbError& e) {
-        Q->cancel();
+        q.cancel();
         platform::showDbError(QStringLiteral("Fehler beim Speichern in DB !"), e.message());
     }
 }

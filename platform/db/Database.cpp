@@ -5,9 +5,12 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QLocale>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+
+#include <cmath>
 
 namespace platform::db {
 
@@ -62,6 +65,18 @@ void execSql(const QSqlDatabase& db, const QString& sql) {
     if (!q.prepare(sql))
         throw DbError(engineText(q));
     exec(q);
+}
+
+double parseNumber(const QString& text, bool* ok) {
+    QString t = text.trimmed();
+    if (t.contains(QLatin1Char(','))) {
+        t.remove(QLatin1Char('.'));
+        t.replace(QLatin1Char(','), QLatin1Char('.'));
+    }
+    const double d = QLocale::c().toDouble(t, ok);
+    if (*ok && !std::isfinite(d))
+        *ok = false;
+    return d;
 }
 
 char affinity(const QString& declaredType) {
@@ -330,10 +345,15 @@ Transaction::~Transaction() {
 void Transaction::commit() {
     if (!m_open)
         return;
-    m_open = false;
     QSqlQuery q(QSqlDatabase::database(m_connection, false));
-    if (!q.exec(QStringLiteral("RELEASE ") + m_name))
-        throw DbError(internal::engineText(q));
+    if (!q.exec(QStringLiteral("RELEASE ") + m_name)) {
+        // The savepoint is still open: left so, every later write of the connection would stay
+        // uncommitted and be lost when it closes.
+        const QString text = internal::engineText(q);
+        rollback();
+        throw DbError(text);
+    }
+    m_open = false;
     internal::detachPending(m_connection);
 }
 

@@ -8,10 +8,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocale>
 #include <QSqlQuery>
 #include <QTextStream>
 #include <QUuid>
+
+#include <cmath>
 
 namespace platform::db {
 
@@ -23,7 +24,10 @@ QList<DatabaseFolder> standardDatabaseFolders() {
             {QStringLiteral("database_wdm"), QStringLiteral("wdm")}};
 }
 
-QStringList splitCsvLine(const QString& line) {
+namespace {
+
+// unterminated: a quoted field runs to the end of the line (a line break inside it).
+QStringList splitCsv(const QString& line, bool* unterminated) {
     QStringList fields;
     QString cur;
     bool quoted = false;
@@ -50,7 +54,15 @@ QStringList splitCsvLine(const QString& line) {
         }
     }
     fields << cur;
+    *unterminated = quoted;
     return fields;
+}
+
+} // namespace
+
+QStringList splitCsvLine(const QString& line) {
+    bool unterminated = false;
+    return splitCsv(line, &unterminated);
 }
 
 namespace {
@@ -62,17 +74,23 @@ QVariant csvValue(const QString& text, const ColumnDef& col, const QString& file
     const QString t = text.trimmed();
     if (t.isEmpty())
         return {};
-    QString n = t;
-    n.replace(QLatin1Char(','), QLatin1Char('.'));
+    // Read as Query reads what the program enters ("1.234,5" is 1234,5).
     bool ok = false;
-    const double d = QLocale::c().toDouble(n, &ok);
+    const double d = internal::parseNumber(t, &ok);
     if (!ok)
         throw DbError(QStringLiteral("Datei '%1', Zeile %2: '%3' ist kein Zahlenwert für die Spalte '%4'.")
                           .arg(file)
                           .arg(lineNo)
                           .arg(t, col.name));
-    if (a == 'I')
+    if (a == 'I') {
+        if (d != std::trunc(d))
+            throw DbError(
+                QStringLiteral("Datei '%1', Zeile %2: '%3' ist keine ganze Zahl für die Spalte '%4'.")
+                    .arg(file)
+                    .arg(lineNo)
+                    .arg(t, col.name));
         return qlonglong(std::llround(d));
+    }
     return d;
 }
 
@@ -88,7 +106,8 @@ int loadCsvIntoFolder(const QString& csvFile, const QString& folder, const Table
     QString headerLine = in.readLine();
     if (headerLine.startsWith(QChar(0xFEFF)))
         headerLine.remove(0, 1);
-    const QStringList header = splitCsvLine(headerLine);
+    bool unterminated = false;
+    const QStringList header = splitCsv(headerLine, &unterminated);
     QList<const ColumnDef*> cols;
     for (const QString& h : header) {
         const ColumnDef* c = table.column(h.trimmed());
@@ -114,7 +133,13 @@ int loadCsvIntoFolder(const QString& csvFile, const QString& folder, const Table
         ++lineNo;
         if (line.isEmpty())
             continue;
-        const QStringList fields = splitCsvLine(line);
+        const QStringList fields = splitCsv(line, &unterminated);
+        // A line break inside a quoted field is not read: loading the pieces would split a row.
+        if (unterminated)
+            throw DbError(QStringLiteral("Datei '%1', Zeile %2: ein Feld in Anführungszeichen ist nicht "
+                                         "abgeschlossen (Zeilenumbrüche in Feldern werden nicht gelesen).")
+                              .arg(name)
+                              .arg(lineNo));
         if (fields.size() != cols.size())
             throw DbError(QStringLiteral("Datei '%1', Zeile %2: %3 Felder statt %4.")
                               .arg(name)

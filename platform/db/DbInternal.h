@@ -17,6 +17,11 @@ QString engineText(const QSqlQuery& q);
 // The declared affinity of a column type: 'T' text, 'R' real, 'I' integer, 'B' blob, 'N' numeric.
 char affinity(const QString& declaredType);
 
+// A number as the layer reads it: decimal comma ("1.234,5", "-0,5") or point, blanks around it
+// allowed; ok is false for anything else, also for infinities and NaN (SQLite would store NaN
+// as NULL).
+double parseNumber(const QString& text, bool* ok);
+
 // Detaches the source databases that a direct row copy attached to a connection, once no
 // transaction holds them any more (called after each release of a savepoint).
 void detachPending(const QString& connectionName);

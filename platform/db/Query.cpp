@@ -38,15 +38,6 @@ QVariant bindable(const QVariant& v) {
     return v;
 }
 
-double parseNumber(const QString& text, bool* ok) {
-    QString t = text.trimmed();
-    if (t.contains(QLatin1Char(','))) {
-        t.remove(QLatin1Char('.'));
-        t.replace(QLatin1Char(','), QLatin1Char('.'));
-    }
-    return QLocale::c().toDouble(t, ok);
-}
-
 } // namespace
 
 Query::Query(const QString& alias) : m_alias(alias) {}
@@ -139,13 +130,22 @@ bool Query::eof() const {
     return m_eof;
 }
 
+void Query::checkBrowseMode() {
+    // Leaving a row stores what was set on it, as the data sets the program was written for do;
+    // a later post() would otherwise write it into the row moved to.
+    if (m_mode != Mode::Browse)
+        post();
+}
+
 void Query::first() {
+    checkBrowseMode();
     m_current = 0;
     m_bof = true;
     m_eof = m_rows.isEmpty();
 }
 
 void Query::next() {
+    checkBrowseMode();
     if (m_current + 1 < m_rows.size()) {
         ++m_current;
         m_bof = false;
@@ -155,6 +155,7 @@ void Query::next() {
 }
 
 void Query::prior() {
+    checkBrowseMode();
     if (m_current > 0) {
         --m_current;
         m_eof = false;
@@ -164,12 +165,14 @@ void Query::prior() {
 }
 
 void Query::last() {
+    checkBrowseMode();
     m_current = m_rows.isEmpty() ? 0 : int(m_rows.size()) - 1;
     m_eof = m_rows.isEmpty();
     m_bof = m_rows.size() <= 1;
 }
 
 void Query::moveTo(int row) {
+    checkBrowseMode();
     if (row < 0 || row >= m_rows.size()) {
         m_eof = true;
         return;
@@ -212,10 +215,10 @@ QVariant Query::toDisplay(const QVariant& v) {
         return QString();
     if (v.typeId() == QMetaType::Double) {
         QString t = QLocale::c().toString(v.toDouble(), 'g', QLocale::FloatingPointShortest);
+        // Fixed notation with every digit the value needs: a fixed count of decimals would cut
+        // small values ("0,0000123456789").
         if (t.contains(QLatin1Char('e')) && std::fabs(v.toDouble()) < 1e15)
-            t = QLocale::c()
-                    .toString(v.toDouble(), 'f', 12)
-                    .remove(QRegularExpression(QStringLiteral("\\.?0+$")));
+            t = QLocale::c().toString(v.toDouble(), 'f', QLocale::FloatingPointShortest);
         t.replace(QLatin1Char('.'), QLatin1Char(','));
         return t;
     }
@@ -233,7 +236,7 @@ double Query::fieldDouble(const QString& name) const {
     if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Int)
         return v.toDouble();
     bool ok = false;
-    const double d = parseNumber(v.toString(), &ok);
+    const double d = internal::parseNumber(v.toString(), &ok);
     return ok ? d : 0.0;
 }
 
@@ -270,12 +273,16 @@ QVariant Query::toStorage(int field, const QVariant& value) const {
         if (t.isEmpty())
             return {};
         bool ok = false;
-        const double d = parseNumber(t, &ok);
+        const double d = internal::parseNumber(t, &ok);
         if (!ok)
             throw DbError(
                 QStringLiteral("'%1' ist kein gültiger Zahlenwert für das Feld '%2'.").arg(t, column));
-        if (a == 'I')
+        if (a == 'I') {
+            // Rounding "2,5" to 3 would change the value without a word.
+            if (d != std::trunc(d))
+                throw DbError(QStringLiteral("'%1' ist keine ganze Zahl für das Feld '%2'.").arg(t, column));
             return qlonglong(std::llround(d));
+        }
         return d;
     }
     if (a == 'I' && value.typeId() == QMetaType::Double)
@@ -286,6 +293,9 @@ QVariant Query::toStorage(int field, const QVariant& value) const {
 void Query::edit() {
     if (!isEditable())
         throw DbError(QStringLiteral("Die Abfrage kann nicht bearbeitet werden."));
+    // Already editing or appending: what was set stays.
+    if (m_mode != Mode::Browse)
+        return;
     if (m_rows.isEmpty() || (m_eof && m_current >= m_rows.size()))
         throw DbError(QStringLiteral("Kein Datensatz zum Bearbeiten."));
     m_mode = Mode::Edit;
@@ -295,6 +305,7 @@ void Query::edit() {
 void Query::append() {
     if (!isEditable())
         throw DbError(QStringLiteral("Die Abfrage kann nicht bearbeitet werden."));
+    checkBrowseMode();
     m_mode = Mode::Insert;
     m_pending.clear();
 }
@@ -336,8 +347,13 @@ void Query::post() {
                 v = QStringLiteral("");
             row << v;
         }
+        // A statement of a connection closed since (or of another folder the alias names now)
+        // is prepared again.
+        const QSqlDatabase db = connectionForAlias(m_alias);
+        if (m_insert && m_insert->driver() != db.driver())
+            m_insert.reset();
         if (!m_insert) {
-            m_insert = std::make_shared<QSqlQuery>(connectionForAlias(m_alias));
+            m_insert = std::make_shared<QSqlQuery>(db);
             QStringList cols, params;
             for (int i = 0; i < m_fields.size(); ++i) {
                 cols << quoteIdentifier(m_fields.at(i));
@@ -371,6 +387,11 @@ void Query::cancel() {
 void Query::deleteRow() {
     if (!isEditable())
         throw DbError(QStringLiteral("Die Abfrage kann nicht bearbeitet werden."));
+    // Deleting a row being appended drops only that new row.
+    if (m_mode == Mode::Insert) {
+        cancel();
+        return;
+    }
     if (m_rows.isEmpty())
         return;
     QSqlQuery q(connectionForAlias(m_alias));
@@ -384,7 +405,7 @@ void Query::deleteRow() {
         m_eof = true;
     }
     if (m_rows.isEmpty())
-        m_eof = true;
+        m_eof = m_bof = true;
     m_mode = Mode::Browse;
     m_pending.clear();
 }

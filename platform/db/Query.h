@@ -67,6 +67,7 @@ public:
 
 private:
     enum class Mode { Browse, Edit, Insert };
+    void checkBrowseMode();
     int fieldIndex(const QString& name) const;
     int fieldIndexOrThrow(const QString& name) const;
     void loadColumnTypes();

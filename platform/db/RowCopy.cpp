@@ -4,6 +4,7 @@
 #include "Database.h"
 #include "DbInternal.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QHash>
 #include <QSqlQuery>
@@ -17,7 +18,11 @@ namespace {
 struct Attached {
     QString connection;
     QString schema;
+    QString file;
 };
+
+// SQLite's limit of attached databases per connection (SQLITE_MAX_ATTACHED).
+constexpr int kMaxAttached = 10;
 
 QList<Attached>& pendingDetaches() {
     static QList<Attached> list;
@@ -44,7 +49,7 @@ QList<Column> columnsOf(const QSqlDatabase& db, const QString& schema, const QSt
 // The SQLite file behind an alias, a folder or the path of a single database file.
 QString databasePath(const QString& alias) {
     if (!aliasExists(alias) && isDatabaseFilePath(alias))
-        return QFileInfo(alias).absoluteFilePath();
+        return QDir::cleanPath(QFileInfo(alias).absoluteFilePath());
     return databaseFile(aliasFolder(alias));
 }
 
@@ -109,13 +114,32 @@ int copyRowsDirect(const QString& sourceAlias, const QString& sourceTable, const
     const QString connection = target.connectionName();
     internal::detachPending(connection);
     QString schema = QStringLiteral("main");
-    if (connectionForAlias(sourceAlias).connectionName() != connection) {
-        schema = QStringLiteral("qor_src%1").arg(++attachCounter);
-        QSqlQuery a(target);
-        a.prepare(QStringLiteral("ATTACH DATABASE :file AS ") + schema);
-        a.bindValue(QStringLiteral(":file"), databasePath(sourceAlias));
-        internal::exec(a);
-        pendingDetaches().append({connection, schema});
+    // Compared by file, without opening the source (which would create a missing one).
+    const QString file = databasePath(sourceAlias);
+    if (file != databasePath(targetAlias)) {
+        // ATTACH would create a missing file; the row path reports it.
+        if (!QFileInfo(file).isFile())
+            return -1;
+        // A source read before in the same transaction is still attached: read it there. Many
+        // sources in one transaction (an import) cannot all be attached: the rest go row by row.
+        int attached = 0;
+        for (const Attached& a : std::as_const(pendingDetaches())) {
+            if (a.connection != connection)
+                continue;
+            ++attached;
+            if (a.file == file)
+                schema = a.schema;
+        }
+        if (schema == QLatin1String("main")) {
+            if (attached >= kMaxAttached)
+                return -1;
+            schema = QStringLiteral("qor_src%1").arg(++attachCounter);
+            QSqlQuery a(target);
+            a.prepare(QStringLiteral("ATTACH DATABASE :file AS ") + schema);
+            a.bindValue(QStringLiteral(":file"), file);
+            internal::exec(a);
+            pendingDetaches().append({connection, schema, file});
+        }
     }
     struct DetachAtEnd {
         QString connection;

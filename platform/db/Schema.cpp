@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QHash>
+#include <QRegularExpression>
 #include <QTextStream>
 
 namespace platform::db {
@@ -65,6 +66,13 @@ SchemaCatalogue SchemaCatalogue::load(const QString& file) {
         c.type = p.at(3).trimmed().toUpper();
         c.size = p.size() > 4 ? p.at(4).trimmed() : QString();
         c.key = p.size() > 5 && p.at(5).trimmed().compare(QLatin1String("x"), Qt::CaseInsensitive) == 0;
+        // The length goes into the statement as it stands: digits only.
+        static const QRegularExpression reGroesse(QStringLiteral("^[0-9]*$"));
+        if (!reGroesse.match(c.size).hasMatch())
+            throw DbError(QStringLiteral("Schemakatalog '%1', Zeile %2: ungültige Größe '%3'.")
+                              .arg(file)
+                              .arg(lineNo)
+                              .arg(c.size));
         const QString table = p.at(1).trimmed();
         const QString key = table.toLower();
         if (!index.contains(key)) {

@@ -51,6 +51,13 @@ QTableWidgetItem* Grid::gridItem(int col, int row, bool create) {
     return it;
 }
 
+bool Grid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+    if (index.isValid() && !QTableWidget::item(index.row(), index.column()) &&
+        (trigger == AllEditTriggers || (trigger != NoEditTriggers && editTriggers().testFlag(trigger))))
+        gridItem(index.column(), index.row() + 1, true);
+    return QTableWidget::edit(index, trigger, event);
+}
+
 void Grid::applyColumn(QTableWidgetItem* it, int col) const {
     it->setTextAlignment(m_colAlignment.value(col, Qt::AlignLeft | Qt::AlignVCenter));
     if (m_colReadOnly.value(col, false))

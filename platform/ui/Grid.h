@@ -45,6 +45,11 @@ public:
     void setCellColor(int col, int row, const QColor& color);
     QColor cellColor(int col, int row) const;
 
+protected:
+    // A cell without an item takes its column's properties before the user edits it: a
+    // read-only column stays read-only and a typed value gets the column's alignment.
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+
 private:
     QTableWidgetItem* gridItem(int col, int row, bool create);
     const QTableWidgetItem* gridItem(int col, int row) const;

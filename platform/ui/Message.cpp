@@ -87,8 +87,18 @@ MessageHook::MessageHook() : m_previous(activeHook()) {
     activeHook() = this;
 }
 
+// Hooks need not end in the reverse order of their start (tests hold them in owners of
+// their own): this one is taken out of the chain wherever it stands.
 MessageHook::~MessageHook() {
-    activeHook() = m_previous;
+    if (activeHook() == this) {
+        activeHook() = m_previous;
+        return;
+    }
+    for (MessageHook* h = activeHook(); h; h = h->m_previous)
+        if (h->m_previous == this) {
+            h->m_previous = m_previous;
+            return;
+        }
 }
 
 MessageHook* MessageHook::active() {

@@ -37,6 +37,16 @@ TEST(TIoDataQor, FixedTextsAreCutToTheirPlaces) {
     EXPECT_EQ(rec.sHKID.str().size(), 24);
 }
 
+TEST(TIoDataQor, FixedTextCutNeverSplitsACharacter) {
+    // 49 letters and a character outside the basic plane (two UTF-16 units) in 50 places.
+    const QString sName =
+        QString(49, QLatin1Char('x')) + QString::fromUtf8("\xF0\x9F\x8F\xA0") + QLatin1Char('y');
+    FixedText<51> text(sName);
+    EXPECT_EQ(text.str(), QString(49, QLatin1Char('x')));
+    FixedText<52> passt(sName.left(51));
+    EXPECT_EQ(passt.str(), sName.left(51));
+}
+
 TEST(TIoDataQor, SummaryKeepsRowZeroEmptyAndStopsAfterRow29) {
     TIoDataQor rec;
     const double dVorher = rec.dAnzGeschosse = 3;

@@ -174,14 +174,81 @@ TEST_F(FrmVolTest, DatabaseErrorsShowTheTwoBoxes) {
     ProjektZeile({});
     TFrmVol& f = Oeffne();
     platform::db::injectFailureAfter(0);
-    f.ProjektDatenEinlesen();
-    platform::db::injectFailureAfter(0);
     f.ProjektDatenSpeichern();
+    platform::db::injectFailureAfter(0);
+    f.ProjektDatenEinlesen();
     platform::db::injectFailureAfter(-1);
-    EXPECT_EQ(hook.captions(), (QStringList{QStringLiteral("Datenbank-Fehler"), QStringLiteral("SQL Error"),
-                                            QStringLiteral("DB-Fehler"), QStringLiteral("SQL Error")}));
-    EXPECT_EQ(hook.shown().at(0).text, QStringLiteral("Fehler beim Datenbank-Zugriff !"));
-    EXPECT_EQ(hook.shown().at(2).text, QStringLiteral("Fehler beim Speichern in DB !"));
+    EXPECT_EQ(hook.captions(),
+              (QStringList{QStringLiteral("DB-Fehler"), QStringLiteral("SQL Error"),
+                           QStringLiteral("Datenbank-Fehler"), QStringLiteral("SQL Error")}));
+    EXPECT_EQ(hook.shown().at(0).text, QStringLiteral("Fehler beim Speichern in DB !"));
+    EXPECT_EQ(hook.shown().at(2).text, QStringLiteral("Fehler beim Datenbank-Zugriff !"));
+}
+
+TEST_F(FrmVolTest, StoredValuesSurviveASaveWithoutChanges) {
+    struct Fall {
+        const char* wbr;
+        const char* warum;
+    };
+    const Fall faelle[] = {
+        {"15", "shown as the item 0,15, but not stored as it"},
+        {"0", "zero is contained in the last item"},
+        {"0,07", "no item holds it"},
+        {" 0,05 ", "the blanks stay as stored"},
+        {"0,1", "the item 0,10 has the same value"},
+        {"", ""},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.warum);
+        platform::db::Query(QStringLiteral("qor_temp"), QStringLiteral("DELETE FROM QOR_Daten")).execSql();
+        ProjektZeile({{"WBRZuschlag", QString::fromUtf8(fall.wbr)},
+                      {"BjGebaeude", QStringLiteral("1978")},
+                      {"Dichtheit", QStringLiteral("erhebliche Undichtigkeiten")},
+                      {"Sanierung", QStringLiteral("x")}});
+        TFrmVol& f = Oeffne();
+        f.ProjektDatenSpeichern();
+        EXPECT_EQ(Spalte("WBRZuschlag"), QString::fromUtf8(fall.wbr));
+        EXPECT_EQ(Spalte("BjGebaeude"), QStringLiteral("1978"));
+        EXPECT_EQ(Spalte("Dichtheit"), QStringLiteral("erhebliche Undichtigkeiten"));
+        EXPECT_EQ(Spalte("Neubau"), QString());
+        EXPECT_EQ(Spalte("Sanierung"), QStringLiteral("x"));
+        // A changed selection writes the item's value.
+        f.CBWBR->setCurrentIndex(f.CBWBR->currentIndex() == 1 ? 2 : 1);
+        f.ProjektDatenSpeichern();
+        EXPECT_EQ(Spalte("WBRZuschlag"), f.CBWBR->currentText().left(4));
+        frm.reset();
+    }
+}
+
+TEST_F(FrmVolTest, NothingIsWrittenBackAfterAFailedRead) {
+    ProjektZeile({{"BjGebaeude", QStringLiteral("1978")}, {"WBRZuschlag", QStringLiteral("0,05")}});
+    TFrmVol& f = Oeffne();
+    platform::db::injectFailureAfter(0);
+    f.ProjektDatenEinlesen();
+    platform::db::injectFailureAfter(-1);
+    f.EdBaujahr->clear();
+    f.CBWBR->setCurrentIndex(0);
+    hook.clear();
+    f.ProjektDatenSpeichern();
+    EXPECT_EQ(Spalte("BjGebaeude"), QStringLiteral("1978"));
+    EXPECT_EQ(Spalte("WBRZuschlag"), QStringLiteral("0,05"));
+    EXPECT_TRUE(hook.shown().isEmpty());
+}
+
+TEST_F(FrmVolTest, SavingTouchesOnlyTheProjectsRow) {
+    const QString sEigene = rec.sProjektID;
+    rec.sProjektID = QStringLiteral("73717845296790");
+    ProjektZeile({{"BjGebaeude", QStringLiteral("1960")}, {"Neubau", QStringLiteral("x")}});
+    rec.sProjektID = sEigene;
+    ProjektZeile({{"BjGebaeude", QStringLiteral("1978")}});
+    TFrmVol& f = Oeffne();
+    f.EdBaujahr->setText(QStringLiteral("1980"));
+    f.ProjektDatenSpeichern();
+    EXPECT_EQ(Spalte("BjGebaeude"), QStringLiteral("1980"));
+    rec.sProjektID = QStringLiteral("73717845296790");
+    EXPECT_EQ(Spalte("BjGebaeude"), QStringLiteral("1960"));
+    EXPECT_EQ(Spalte("Neubau"), QStringLiteral("x"));
+    rec.sProjektID = sEigene;
 }
 
 TEST_F(FrmVolTest, SettingsReachTheWindow) {
