@@ -3,6 +3,8 @@
 
 #include "TMainForm1.h"
 
+#include "Files.h"
+
 #include "Database.h"
 #include "TextCodec.h"
 #include "Dialogs.h"
@@ -59,20 +61,6 @@ bool LeereArbeitsordner(const QString& sOrdner) {
         return false;
     }
     return QDir().mkpath(sOrdner);
-}
-
-// Copies a file over another through a temporary copy, so that a failed copy keeps the old one.
-bool KopiereUeber(const QString& sQuelle, const QString& sZiel) {
-    const QString sTemp = sZiel + QStringLiteral(".qortmp");
-    QFile::remove(sTemp);
-    if (!QFile::copy(sQuelle, sTemp))
-        return false;
-    QFile::remove(sZiel);
-    if (!QFile::rename(sTemp, sZiel)) {
-        QFile::remove(sTemp);
-        return false;
-    }
-    return true;
 }
 
 } // namespace
@@ -262,7 +250,7 @@ int TMainForm1::ExportiereProjekt(const QString& sName, const QString& sID, bool
     if (!bOk)
         return Fehlschlag();
 
-    if (!bStill && !IstSelbeDatei(sArchiv, sZiel) && !KopiereUeber(sArchiv, sZiel))
+    if (!bStill && !IstSelbeDatei(sArchiv, sZiel) && !platform::copyFileReplacing(sArchiv, sZiel))
         slExportLog << ZeitZeile(QStringLiteral("Kopieren nicht erfolgreich: ") + sZiel);
     if (!QFileInfo(sZiel).isFile())
         return Fehlschlag();

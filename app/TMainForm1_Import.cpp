@@ -3,6 +3,8 @@
 
 #include "TMainForm1.h"
 
+#include "Files.h"
+
 #include "Database.h"
 #include "Dialogs.h"
 #include "FileLookup.h"
@@ -278,9 +280,8 @@ void TMainForm1::ImportClick() {
                 sDatei = sImportOrdner + QLatin1Char('/') + gewaehlt.fileName();
                 // Never over itself (the import folder reached by another path).
                 const bool bSelbe = QFileInfo(sDatei).canonicalFilePath() == gewaehlt.canonicalFilePath();
-                if (!bSelbe)
-                    QFile::remove(sDatei);
-                if ((bSelbe || QFile::copy(sGewaehlt, sDatei)) && QFileInfo::exists(sDatei)) {
+                // A failed copy keeps an archive of the same name that lies there already.
+                if ((bSelbe || platform::copyFileReplacing(sGewaehlt, sDatei)) && QFileInfo::exists(sDatei)) {
                     Log(QStringLiteral("Kopieren erfolgreich."));
                 } else {
                     Log(QStringLiteral("Kopieren nicht erfolgreich."));

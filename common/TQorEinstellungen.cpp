@@ -116,7 +116,10 @@ TEditorEinstellungen TQorEinstellungen::LeseEditorEinstellungen(const QString& s
     if (!ini.Laden()) {
         ini.Zeilen().clear();
         ini.StandardDateiFuellen();
-        ini.Speichern();
+        // An existing file that cannot be read keeps the other modules' keys: only a missing
+        // file is replaced by the default file.
+        if (!QFileInfo::exists(sPfad))
+            ini.Speichern();
         return e;
     }
     e.bGelesen = true;

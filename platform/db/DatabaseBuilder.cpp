@@ -12,6 +12,8 @@
 #include <QTextStream>
 #include <QUuid>
 
+#include <filesystem>
+
 #include <cmath>
 
 namespace platform::db {
@@ -174,8 +176,18 @@ void buildOne(const QString& dataDir, const QString& target, const QList<TableDe
         closeFolder(buildDir);
         const QString finalFile = databaseFile(target);
         closeFolder(target);
-        QFile::remove(finalFile);
-        if (!QFile::rename(databaseFile(buildDir), finalFile))
+        // SQLite would apply a journal left by the old database to the new file: such a database
+        // was not closed cleanly and is left alone (its journal is never deleted).
+        for (const char* suffix : {"-journal", "-wal"})
+            if (QFileInfo::exists(finalFile + QLatin1String(suffix)))
+                throw DbError(
+                    QStringLiteral("Die Datenbank '%1' wurde nicht sauber geschlossen oder wird noch "
+                                   "benutzt; sie wird nicht ersetzt.")
+                        .arg(finalFile));
+        // One rename replaces the old file, so that no moment is left without a database.
+        std::error_code ec;
+        std::filesystem::rename(databaseFile(buildDir).toStdString(), finalFile.toStdString(), ec);
+        if (ec)
             throw DbError(QStringLiteral("Die Datenbank '%1' kann nicht angelegt werden.").arg(finalFile));
         QDir(buildDir).removeRecursively();
     } catch (...) {

@@ -54,7 +54,9 @@ bool writeTextLines(const QString& path, const QStringList& lines, bool atomic) 
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
-    return f.write(content) == content.size();
+    const bool written = f.write(content) == content.size() && f.flush();
+    f.close();
+    return written && f.error() == QFileDevice::NoError;
 }
 
 QStringList splitTextLines(const QString& text) {

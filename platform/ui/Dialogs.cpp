@@ -18,7 +18,8 @@ DialogHook& currentHook() {
 
 int execModal(QDialog& dialog) {
     if (currentHook()) {
-        if (std::optional<int> r = currentHook()(dialog)) {
+        const DialogHook hook = currentHook(); // the hook may install another one while it runs
+        if (std::optional<int> r = hook(dialog)) {
             dialog.setResult(*r);
             return *r;
         }
@@ -65,9 +66,12 @@ void processPendingEvents() {
     static bool running = false;
     if (running || !QCoreApplication::instance())
         return;
+    struct Reset {
+        bool& flag;
+        ~Reset() { flag = false; }
+    } reset{running};
     running = true;
     QCoreApplication::processEvents();
-    running = false;
 }
 
 } // namespace platform

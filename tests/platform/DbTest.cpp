@@ -231,6 +231,27 @@ TEST(DatabaseBuilder, KeepsExistingDatabasesUnlessRenewed) {
 
 } // namespace
 
+TEST(DatabaseBuilder, ADatabaseLeftWithAJournalIsNotReplaced) {
+    TempProgramFolder tmp;
+    schreibeDaten(tmp, "PLZNEU;BEZEICH\n97070;Würzburg\n");
+    buildDatabases(tmp.file(QStringLiteral("data")), tmp.path());
+    closeConnections();
+    tmp.writeFile(QStringLiteral("database_qor/main/qor.sqlite-journal"), "offen");
+    BuildOptions renew;
+    renew.onlyMissing = false;
+    try {
+        buildDatabases(tmp.file(QStringLiteral("data")), tmp.path(), renew);
+        ADD_FAILURE();
+    } catch (const DbError& e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("nicht sauber geschlossen")))
+            << qPrintable(e.message());
+    }
+    EXPECT_EQ(tmp.readFile(QStringLiteral("database_qor/main/qor.sqlite-journal")), QByteArray("offen"));
+    EXPECT_TRUE(QDir(tmp.file(QStringLiteral("database_qor")))
+                    .entryList({QStringLiteral("*.build-*")}, QDir::Dirs)
+                    .isEmpty());
+}
+
 TEST(DatabaseFile, ASingleFileHoldsOneTableAndIsNamedByItsPath) {
     TempProgramFolder tmp;
     QDir().mkpath(tmp.file(QStringLiteral("db")));

@@ -1,4 +1,5 @@
 #include "FileLookup.h"
+#include "Files.h"
 #include "Library.h"
 #include "ProgramFolder.h"
 #include "Version.h"
@@ -56,4 +57,18 @@ TEST(Version, EachDeliverableCarriesItsVersionText) {
     EXPECT_TRUE(platform::fileVersion(QStringLiteral("/nicht/da")).isEmpty());
     EXPECT_LT(platform::compareVersions(QStringLiteral("1.2.9.0"), QStringLiteral("1.10.0.0")), 0);
     EXPECT_EQ(platform::compareVersions(QStringLiteral("1.2"), QStringLiteral("1.2.0.0")), 0);
+}
+
+TEST(Files, CopyReplacingKeepsTheOldTargetWhenTheCopyFails) {
+    TempProgramFolder tmp;
+    tmp.writeFile(QStringLiteral("neu.zip"), "neu");
+    tmp.writeFile(QStringLiteral("ziel/alt.zip"), "alt");
+    EXPECT_FALSE(platform::copyFileReplacing(tmp.file(QStringLiteral("fehlt.zip")),
+                                             tmp.file(QStringLiteral("ziel/alt.zip"))));
+    EXPECT_EQ(tmp.readFile(QStringLiteral("ziel/alt.zip")), QByteArray("alt"));
+    EXPECT_TRUE(platform::copyFileReplacing(tmp.file(QStringLiteral("neu.zip")),
+                                            tmp.file(QStringLiteral("ziel/alt.zip"))));
+    EXPECT_EQ(tmp.readFile(QStringLiteral("ziel/alt.zip")), QByteArray("neu"));
+    EXPECT_EQ(QDir(tmp.file(QStringLiteral("ziel"))).entryList(QDir::Files),
+              QStringList{QStringLiteral("alt.zip")});
 }

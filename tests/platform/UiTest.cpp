@@ -65,3 +65,18 @@ TEST(PendingEvents, NoApplicationNoHarm) {
     platform::processPendingEvents();
     SUCCEED();
 }
+
+TEST(DialogHook, AHookMayAnswerANestedDialogThroughAHookOfItsOwn) {
+    QDialog aussen, innen;
+    innen.setObjectName(QStringLiteral("Innen"));
+    int iInnen = -1;
+    platform::DialogHookGuard guard([&](QDialog&) -> std::optional<int> {
+        platform::DialogHookGuard eigener([](QDialog& d) -> std::optional<int> {
+            return d.objectName() == QLatin1String("Innen") ? QDialog::Accepted : QDialog::Rejected;
+        });
+        iInnen = platform::execModal(innen);
+        return QDialog::Rejected;
+    });
+    EXPECT_EQ(platform::execModal(aussen), QDialog::Rejected);
+    EXPECT_EQ(iInnen, QDialog::Accepted);
+}
