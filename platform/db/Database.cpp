@@ -128,16 +128,26 @@ QStringList aliasNames() {
     return state().aliases.keys();
 }
 
-void closeConnections() {
-    for (const QString& name : std::as_const(state().connections)) {
-        {
-            QSqlDatabase db = QSqlDatabase::database(name, false);
-            if (db.isOpen())
-                db.close();
-        }
-        QSqlDatabase::removeDatabase(name);
+namespace {
+
+void closeConnection(const QString& name) {
+    if (!QSqlDatabase::contains(name))
+        return;
+    {
+        QSqlDatabase db = QSqlDatabase::database(name, false);
+        if (db.isOpen())
+            db.close();
     }
-    state().connections.clear();
+    QSqlDatabase::removeDatabase(name);
+    state().connections.removeAll(name);
+}
+
+} // namespace
+
+void closeConnections() {
+    const QStringList names = state().connections;
+    for (const QString& name : names)
+        closeConnection(name);
 }
 
 void resetAliases() {
@@ -224,29 +234,11 @@ QSqlDatabase connectionForAlias(const QString& alias) {
 }
 
 void closeFile(const QString& file) {
-    const QString name = QStringLiteral("qor-file:") + QDir::cleanPath(QFileInfo(file).absoluteFilePath());
-    if (!QSqlDatabase::contains(name))
-        return;
-    {
-        QSqlDatabase db = QSqlDatabase::database(name, false);
-        if (db.isOpen())
-            db.close();
-    }
-    QSqlDatabase::removeDatabase(name);
-    state().connections.removeAll(name);
+    closeConnection(QStringLiteral("qor-file:") + QDir::cleanPath(QFileInfo(file).absoluteFilePath()));
 }
 
 void closeFolder(const QString& folder) {
-    const QString name = connectionName(folder);
-    if (!QSqlDatabase::contains(name))
-        return;
-    {
-        QSqlDatabase db = QSqlDatabase::database(name, false);
-        if (db.isOpen())
-            db.close();
-    }
-    QSqlDatabase::removeDatabase(name);
-    state().connections.removeAll(name);
+    closeConnection(connectionName(folder));
 }
 
 QString plainTableName(const QString& table) {
