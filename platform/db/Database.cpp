@@ -172,6 +172,11 @@ QString databaseFile(const QString& folder) {
 }
 
 QSqlDatabase connectionForFile(const QString& file, bool create) {
+    // A folder's own database reached by its file path shares the folder's connection, so that
+    // the two never wait on each other's transactions.
+    const QFileInfo own(file);
+    if (own.fileName() == databaseFileName() && own.absoluteDir().exists())
+        return connectionForFolder(own.absolutePath(), create);
     const QString name = QStringLiteral("qor-file:") + QDir::cleanPath(QFileInfo(file).absoluteFilePath());
     if (QSqlDatabase::contains(name)) {
         QSqlDatabase db = QSqlDatabase::database(name, false);

@@ -275,3 +275,22 @@ TEST(DatabaseFile, ASingleFileHoldsOneTableAndIsNamedByItsPath) {
     EXPECT_TRUE(tableExists(datei, QStringLiteral("qor_daten.db")));
     EXPECT_FALSE(tableExists(QStringLiteral("qor_temp"), QStringLiteral("Gibtsnicht")));
 }
+
+TEST(DatabaseFile, AFoldersOwnFileSharesTheFoldersConnection) {
+    TempProgramFolder tmp;
+    QDir().mkpath(tmp.file(QStringLiteral("db")));
+    declareAlias(QStringLiteral("qor_temp"), tmp.file(QStringLiteral("db")));
+    TableDef t{QStringLiteral("projekt"), QStringLiteral("QOR_Daten"),
+               {{QStringLiteral("ID"), QStringLiteral("CHAR"), QStringLiteral("20"), true}}};
+    createTable(QStringLiteral("qor_temp"), t);
+    const QString datei = tmp.file(QStringLiteral("db/qor.sqlite"));
+    // Inside a transaction that has written through the alias, a write through the file path must
+    // neither wait for nor fail against it (a second connection would find the file locked).
+    Transaction tr(QStringLiteral("qor_temp"));
+    Query(QStringLiteral("qor_temp"), QStringLiteral("INSERT INTO QOR_Daten (ID) VALUES ('1')")).execSql();
+    EXPECT_EQ(Query(datei, QStringLiteral("INSERT INTO QOR_Daten (ID) VALUES ('2')")).execSql(), 1);
+    tr.commit();
+    Query q(QStringLiteral("qor_temp"), QStringLiteral("SELECT * FROM QOR_Daten"));
+    q.open();
+    EXPECT_EQ(q.recordCount(), 2);
+}
