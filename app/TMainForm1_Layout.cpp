@@ -2,6 +2,8 @@
 
 #include "TMainForm1.h"
 
+#include "Widgets.h"
+
 #include <QAction>
 #include <QComboBox>
 #include <QDateEdit>
@@ -197,11 +199,7 @@ void TMainForm1::BaueFenster() {
 }
 
 void TMainForm1::BaueMenue() {
-    auto aktion = [this](QMenu* menu, const char* name, const QString& sText) {
-        auto* a = menu->addAction(sText);
-        a->setObjectName(QString::fromLatin1(name));
-        return a;
-    };
+    const auto aktion = &platform::addNamedAction;
     QMenu* programm = menuBar()->addMenu(QStringLiteral("Programm"));
     Beenden1 = aktion(programm, "Beenden1", QStringLiteral("Beenden"));
 

@@ -91,31 +91,25 @@ void TFrmVol::AufbauFenster() {
 
 void TFrmVol::AufbauMenue() {
     MainMenu = Element<QMenuBar>(this, "MainMenu");
-    Datei1 = MainMenu->addMenu(QStringLiteral("&Datei"));
-    Datei1->setObjectName(QStringLiteral("Datei1"));
-    Speichere = Datei1->addAction(QStringLiteral("&Speichern und zurück zur Projektverwaltung"));
-    Speichere->setObjectName(QStringLiteral("Speichere"));
-    Zurueck = Datei1->addAction(QStringLiteral("&Abbrechen und zurück zur Projektverwaltung"));
-    Zurueck->setObjectName(QStringLiteral("Zurueck"));
+    Datei1 = platform::addNamedMenu(MainMenu, "Datei1", QStringLiteral("&Datei"));
+    Speichere = platform::addNamedAction(Datei1, "Speichere",
+                                         QStringLiteral("&Speichern und zurück zur Projektverwaltung"));
+    Zurueck = platform::addNamedAction(Datei1, "Zurueck",
+                                       QStringLiteral("&Abbrechen und zurück zur Projektverwaltung"));
 
-    Projektbaum1 = MainMenu->addMenu(QStringLiteral("&Ansicht"));
-    Projektbaum1->setObjectName(QStringLiteral("Projektbaum1"));
-    Projektbaumeinausblenden1 = Projektbaum1->addAction(QStringLiteral("&Projektbaum ein-/ausblenden (F4)"));
-    Projektbaumeinausblenden1->setObjectName(QStringLiteral("Projektbaumeinausblenden1"));
-    Projektbaumbreiterschmaler1 =
-        Projektbaum1->addAction(QStringLiteral("Projektbaum breiter/schmaler (F6)"));
-    Projektbaumbreiterschmaler1->setObjectName(QStringLiteral("Projektbaumbreiterschmaler1"));
+    Projektbaum1 = platform::addNamedMenu(MainMenu, "Projektbaum1", QStringLiteral("&Ansicht"));
+    Projektbaumeinausblenden1 = platform::addNamedAction(Projektbaum1, "Projektbaumeinausblenden1",
+                                                         QStringLiteral("&Projektbaum ein-/ausblenden (F4)"));
+    Projektbaumbreiterschmaler1 = platform::addNamedAction(
+        Projektbaum1, "Projektbaumbreiterschmaler1", QStringLiteral("Projektbaum breiter/schmaler (F6)"));
 
-    Import1 = MainMenu->addMenu(QStringLiteral("&Import"));
-    Import1->setObjectName(QStringLiteral("Import1"));
-    CAD1 = Import1->addAction(QStringLiteral("Import CAD aus XML-Datei"));
-    CAD1->setObjectName(QStringLiteral("CAD1"));
+    Import1 = platform::addNamedMenu(MainMenu, "Import1", QStringLiteral("&Import"));
+    CAD1 = platform::addNamedAction(Import1, "CAD1", QStringLiteral("Import CAD aus XML-Datei"));
     CAD1->setVisible(false);
 
-    Hilfe1 = MainMenu->addMenu(QStringLiteral("&Hilfe"));
-    Hilfe1->setObjectName(QStringLiteral("Hilfe1"));
-    Heizlastrechner1 = Hilfe1->addAction(QStringLiteral("Heizlastrechner nach Jahresverbrauch"));
-    Heizlastrechner1->setObjectName(QStringLiteral("Heizlastrechner1"));
+    Hilfe1 = platform::addNamedMenu(MainMenu, "Hilfe1", QStringLiteral("&Hilfe"));
+    Heizlastrechner1 = platform::addNamedAction(Hilfe1, "Heizlastrechner1",
+                                                QStringLiteral("Heizlastrechner nach Jahresverbrauch"));
 }
 
 void TFrmVol::AufbauSeiten() {

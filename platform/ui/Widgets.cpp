@@ -1,5 +1,9 @@
 #include "Widgets.h"
 
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QComboBox>
@@ -141,6 +145,18 @@ void removeExitHandlers(QWidget* root) {
     const QList<QObject*> watchers = root->findChildren<QObject*>(ExitWatcher::name());
     for (QObject* w : watchers)
         delete w;
+}
+
+QMenu* addNamedMenu(QMenuBar* bar, const char* name, const QString& text) {
+    QMenu* m = bar->addMenu(text);
+    m->setObjectName(QLatin1String(name));
+    return m;
+}
+
+QAction* addNamedAction(QMenu* menu, const char* name, const QString& text) {
+    QAction* a = menu->addAction(text);
+    a->setObjectName(QLatin1String(name));
+    return a;
 }
 
 } // namespace platform

@@ -9,6 +9,10 @@
 class QTabWidget;
 class QWidget;
 
+class QAction;
+class QMenu;
+class QMenuBar;
+
 namespace platform {
 
 // ---- Tab pages: a page is a widget added to a QTabWidget ------------------------------------------
@@ -40,5 +44,10 @@ PLATFORM_EXPORT void onExit(QWidget* widget, std::function<void()> handler);
 // Removes the exit handlers of every control below the root (a window being destroyed reports
 // no exits).
 PLATFORM_EXPORT void removeExitHandlers(QWidget* root);
+
+// Menus and menu entries under the names the window's design gives them (tests and key handlers
+// find them by name).
+PLATFORM_EXPORT QMenu* addNamedMenu(QMenuBar* bar, const char* name, const QString& text);
+PLATFORM_EXPORT QAction* addNamedAction(QMenu* menu, const char* name, const QString& text);
 
 } // namespace platform
