@@ -38,51 +38,52 @@
 
 TFrmVol::TFrmVol(TIoDataQor* pIoData_, QWidget* parent) : QDialog(parent), pIoData(pIoData_) {
     AufbauFenster();
-    pIoDataWdm = std::make_unique<TIoDataWdm>();
-    PlatziereFenster();
-
-    sStartLogDatei = platform::programPath(QStringLiteral("Qor_Start.log"));
-    pBib = std::make_unique<TBib>();
-    GrdVolumen = new platform::Grid(this);
-    GrdVolumen->setObjectName(QStringLiteral("GrdVolumen"));
-
-    StartLogSchreiben(QStringLiteral("Konstruktor..."));
-    PruefeDatenbankVorhanden();
-
-    pVolumen->InitGrdVolumen();
-    pRaeume->InitGrdSonder();
-    pHeizflaechen->InitGrdVerteiler();
-    pHydraulik->InitGrdAnm();
-    pHydraulik->InitGrdZP();
-
-    platform::setTabVisible(TabFBH, false);
-    platform::setTabVisible(TabRegler, false);
-    platform::setColor(pHeizflaechen->PanelFBH, QColor(0xEE, 0xEE, 0xEE));
-    platform::setColor(pHydraulik->PanelFBH1, QColor(0xEE, 0xEE, 0xEE));
-
-    pIoData->iErgebnisFlaechen = 0;
-    pIoData->sHKID = QStringLiteral("0");
-    pIoData->sRaumID = QStringLiteral("0");
-    pIoData->sHKName.clear();
-    pIoData->sRaumName.clear();
-    sWarnungVLText = pHeizflaechen->Memo4->toPlainText();
-
-    pVolumen->SetzeAnsichtsmodus();
-    SetzeFensterTitel();
-    LeseEinstellungen();
-    sAliasBauteile = ErmittleAliasBauteile();
-
-    StartLogSchreiben(QStringLiteral("Alias für ZYR = ") + sAliasBauteile);
-    platform::processPendingEvents();
-    StartLogSchreiben(windowTitle());
-    StartLogSchreiben(QStringLiteral("Konstruktor fertig..."));
-    StartLogSpeichern();
-
-    // The create event belongs to construction: the caller gets a fully started window.
+    // The destructor does not run for a window whose construction failed: undo what reaches beyond
+    // the window (the application's event filter, exit handlers, the session password) here.
     try {
+        pIoDataWdm = std::make_unique<TIoDataWdm>();
+        PlatziereFenster();
+
+        sStartLogDatei = platform::programPath(QStringLiteral("Qor_Start.log"));
+        pBib = std::make_unique<TBib>();
+        GrdVolumen = new platform::Grid(this);
+        GrdVolumen->setObjectName(QStringLiteral("GrdVolumen"));
+
+        StartLogSchreiben(QStringLiteral("Konstruktor..."));
+        PruefeDatenbankVorhanden();
+
+        pVolumen->InitGrdVolumen();
+        pRaeume->InitGrdSonder();
+        pHeizflaechen->InitGrdVerteiler();
+        pHydraulik->InitGrdAnm();
+        pHydraulik->InitGrdZP();
+
+        platform::setTabVisible(TabFBH, false);
+        platform::setTabVisible(TabRegler, false);
+        platform::setColor(pHeizflaechen->PanelFBH, QColor(0xEE, 0xEE, 0xEE));
+        platform::setColor(pHydraulik->PanelFBH1, QColor(0xEE, 0xEE, 0xEE));
+
+        pIoData->iErgebnisFlaechen = 0;
+        pIoData->sHKID = QStringLiteral("0");
+        pIoData->sRaumID = QStringLiteral("0");
+        pIoData->sHKName.clear();
+        pIoData->sRaumName.clear();
+        sWarnungVLText = pHeizflaechen->Memo4->toPlainText();
+
+        pVolumen->SetzeAnsichtsmodus();
+        SetzeFensterTitel();
+        LeseEinstellungen();
+        sAliasBauteile = ErmittleAliasBauteile();
+
+        StartLogSchreiben(QStringLiteral("Alias für ZYR = ") + sAliasBauteile);
+        platform::processPendingEvents();
+        StartLogSchreiben(windowTitle());
+        StartLogSchreiben(QStringLiteral("Konstruktor fertig..."));
+        StartLogSpeichern();
+
+        // The create event belongs to construction: the caller gets a fully started window.
         FormCreate();
     } catch (...) {
-        // The destructor does not run for a window whose construction failed.
         if (bPasswortGesetzt)
             platform::db::setSessionPassword(sPasswortVorher);
         platform::removeExitHandlers(this);
