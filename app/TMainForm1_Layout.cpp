@@ -63,10 +63,11 @@ QComboBox* TitelAuswahl(QWidget* parent, const char* name) {
 }
 
 // Two columns of label/field pairs of equal width.
-QGridLayout* Raster(QWidget* parent) {
+// Two label/field pairs per row; the stretches share the width between the two field columns.
+QGridLayout* Raster(QWidget* parent, int iLinks = 1, int iRechts = 1) {
     auto* g = new QGridLayout(parent);
-    g->setColumnStretch(1, 1);
-    g->setColumnStretch(3, 1);
+    g->setColumnStretch(1, iLinks);
+    g->setColumnStretch(3, iRechts);
     return g;
 }
 
@@ -281,7 +282,7 @@ QWidget* TMainForm1::BaueProjektSeite() {
 QWidget* TMainForm1::BaueEigentuemerSeite() {
     auto* seite = new QWidget;
     seite->setObjectName(QStringLiteral("TabSheet5"));
-    auto* g = Raster(seite);
+    auto* g = Raster(seite, 3, 2); // the town beside the postcode needs the room
     CBTitelEig = TitelAuswahl(seite, "CBTitelEig");
     EdNameEig = Edit(seite, "EdNameEig", 30);
     EdVornameEig = Edit(seite, "EdVornameEig", 30);
@@ -317,7 +318,7 @@ QWidget* TMainForm1::BaueEigentuemerSeite() {
 QWidget* TMainForm1::BauePlanerSeite() {
     auto* seite = new QWidget;
     seite->setObjectName(QStringLiteral("TabSheet2"));
-    auto* g = Raster(seite);
+    auto* g = Raster(seite, 3, 2);
     CBTitelPlaner = TitelAuswahl(seite, "CBTitelPlaner");
     EdNamePlaner = Edit(seite, "EdNamePlaner", 30);
     EdVornamePlaner = Edit(seite, "EdVornamePlaner", 30);
