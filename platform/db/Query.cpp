@@ -24,6 +24,11 @@ bool makeEditable(QString& sql, QString& table) {
     const QRegularExpressionMatch m = re.match(sql);
     if (!m.hasMatch())
         return false;
+    // Only a plain selection of the one table: an alias, a join or a union stays read-only.
+    static const QRegularExpression rest(QStringLiteral(R"(^\s*(;\s*)?$|^\s*(WHERE|ORDER|LIMIT)\b)"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    if (!rest.match(sql.mid(m.capturedEnd(0))).hasMatch())
+        return false;
     table = m.captured(2);
     const QString quoted = quoteIdentifier(table);
     sql = QStringLiteral("SELECT %1.rowid AS %2, %1.* FROM %1 ").arg(quoted, kRowId) +

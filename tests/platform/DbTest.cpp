@@ -280,7 +280,8 @@ TEST(DatabaseFile, AFoldersOwnFileSharesTheFoldersConnection) {
     TempProgramFolder tmp;
     QDir().mkpath(tmp.file(QStringLiteral("db")));
     declareAlias(QStringLiteral("qor_temp"), tmp.file(QStringLiteral("db")));
-    TableDef t{QStringLiteral("projekt"), QStringLiteral("QOR_Daten"),
+    TableDef t{QStringLiteral("projekt"),
+               QStringLiteral("QOR_Daten"),
                {{QStringLiteral("ID"), QStringLiteral("CHAR"), QStringLiteral("20"), true}}};
     createTable(QStringLiteral("qor_temp"), t);
     const QString datei = tmp.file(QStringLiteral("db/qor.sqlite"));
@@ -293,4 +294,38 @@ TEST(DatabaseFile, AFoldersOwnFileSharesTheFoldersConnection) {
     Query q(QStringLiteral("qor_temp"), QStringLiteral("SELECT * FROM QOR_Daten"));
     q.open();
     EXPECT_EQ(q.recordCount(), 2);
+}
+
+TEST(QueryForms, AliasesJoinsAndUnionsAreReadOnlyButWork) {
+    TempProgramFolder tmp;
+    QDir().mkpath(tmp.file(QStringLiteral("db")));
+    declareAlias(QStringLiteral("qor_temp"), tmp.file(QStringLiteral("db")));
+    for (const char* t : {"A", "B"})
+        createTable(QStringLiteral("qor_temp"),
+                    TableDef{QStringLiteral("projekt"),
+                             QString::fromLatin1(t),
+                             {{QStringLiteral("ID"), QStringLiteral("CHAR"), QStringLiteral("20"), false},
+                              {QString::fromLatin1(t) + QStringLiteral("Wert"), QStringLiteral("CHAR"),
+                               QStringLiteral("20"), false}}});
+    Query(QStringLiteral("qor_temp"), QStringLiteral("INSERT INTO A VALUES ('1', 'a')")).execSql();
+    Query(QStringLiteral("qor_temp"), QStringLiteral("INSERT INTO B VALUES ('1', 'b')")).execSql();
+    struct Fall {
+        const char* sql;
+        bool bEditierbar;
+        int iFelder;
+    };
+    const Fall faelle[] = {
+        {"SELECT * FROM A", true, 2},
+        {"select * from a where ID = '1' order by ID", true, 2},
+        {"SELECT * FROM A x WHERE x.ID = '1'", false, 2},
+        {"SELECT * FROM A JOIN B ON A.ID = B.ID", false, 4},
+        {"SELECT * FROM A UNION SELECT * FROM B", false, 2},
+    };
+    for (const Fall& f : faelle) {
+        Query q(QStringLiteral("qor_temp"), QString::fromLatin1(f.sql));
+        q.open();
+        EXPECT_EQ(q.isEditable(), f.bEditierbar) << f.sql;
+        EXPECT_EQ(q.fieldNames().size(), f.iFelder) << f.sql;
+        EXPECT_GE(q.recordCount(), 1) << f.sql;
+    }
 }
