@@ -252,14 +252,21 @@ TEST(DatabaseBuilder, ADatabaseLeftWithAJournalIsNotReplaced) {
                     .isEmpty());
 }
 
-TEST(DatabaseFile, ASingleFileHoldsOneTableAndIsNamedByItsPath) {
+// An alias on a folder whose database holds an empty QOR_Daten.
+class DatabaseFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QDir().mkpath(tmp.file(QStringLiteral("db")));
+        declareAlias(QStringLiteral("qor_temp"), tmp.file(QStringLiteral("db")));
+        createTable(QStringLiteral("qor_temp"),
+                    TableDef{QStringLiteral("projekt"),
+                             QStringLiteral("QOR_Daten"),
+                             {{QStringLiteral("ID"), QStringLiteral("CHAR"), QStringLiteral("20"), true}}});
+    }
     TempProgramFolder tmp;
-    QDir().mkpath(tmp.file(QStringLiteral("db")));
-    declareAlias(QStringLiteral("qor_temp"), tmp.file(QStringLiteral("db")));
-    TableDef t{QStringLiteral("projekt"),
-               QStringLiteral("QOR_Daten"),
-               {{QStringLiteral("ID"), QStringLiteral("CHAR"), QStringLiteral("20"), true}}};
-    createTable(QStringLiteral("qor_temp"), t);
+};
+
+TEST_F(DatabaseFile, ASingleFileHoldsOneTableAndIsNamedByItsPath) {
     const QString datei = tmp.file(QStringLiteral("export/QOR_Daten.DB"));
     EXPECT_FALSE(isDatabaseFilePath(QStringLiteral("QOR_Daten.DB")));
     EXPECT_THROW(createTableLike(QStringLiteral("qor_temp"), QStringLiteral("QOR_Daten"), datei), DbError);
@@ -276,14 +283,7 @@ TEST(DatabaseFile, ASingleFileHoldsOneTableAndIsNamedByItsPath) {
     EXPECT_FALSE(tableExists(QStringLiteral("qor_temp"), QStringLiteral("Gibtsnicht")));
 }
 
-TEST(DatabaseFile, AFoldersOwnFileSharesTheFoldersConnection) {
-    TempProgramFolder tmp;
-    QDir().mkpath(tmp.file(QStringLiteral("db")));
-    declareAlias(QStringLiteral("qor_temp"), tmp.file(QStringLiteral("db")));
-    TableDef t{QStringLiteral("projekt"),
-               QStringLiteral("QOR_Daten"),
-               {{QStringLiteral("ID"), QStringLiteral("CHAR"), QStringLiteral("20"), true}}};
-    createTable(QStringLiteral("qor_temp"), t);
+TEST_F(DatabaseFile, AFoldersOwnFileSharesTheFoldersConnection) {
     const QString datei = tmp.file(QStringLiteral("db/qor.sqlite"));
     // Inside a transaction that has written through the alias, a write through the file path must
     // neither wait for nor fail against it (a second connection would find the file locked).
