@@ -1,4 +1,4 @@
-#include "SchemaErweiterungen.h"
+#include "app/SchemaErweiterungen.h"
 
 #include <QFile>
 #include <QRegularExpression>

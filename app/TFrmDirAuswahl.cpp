@@ -1,6 +1,6 @@
-#include "TFrmDirAuswahl.h"
+#include "app/TFrmDirAuswahl.h"
 
-#include "Message.h"
+#include "platform/sys/Messages.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -1,12 +1,12 @@
-#include "TFrmKlimaort.h"
+#include "app/TFrmKlimaort.h"
 
-#include "TBib.h"
+#include "common/TBib.h"
 
-#include "Database.h"
-#include "Grid.h"
-#include "Message.h"
-#include "Query.h"
-#include "Widgets.h"
+#include "platform/db/Database.h"
+#include "platform/ui/Grid.h"
+#include "platform/sys/Messages.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Widgets.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

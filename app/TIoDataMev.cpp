@@ -1,4 +1,4 @@
-#include "TIoDataMev.h"
+#include "app/TIoDataMev.h"
 
 TIoDataMev::TIoDataMev() {
     Initialisieren();

@@ -1,10 +1,10 @@
-#include "TMainForm1.h"
+#include "app/TMainForm1.h"
 
-#include "Clock.h"
-#include "Database.h"
-#include "FileLookup.h"
-#include "Library.h"
-#include "ProgramFolder.h"
+#include "platform/sys/Clock.h"
+#include "platform/db/Database.h"
+#include "platform/sys/FileLookup.h"
+#include "platform/sys/Library.h"
+#include "platform/sys/ProgramFolder.h"
 
 #include <QAction>
 #include <QApplication>

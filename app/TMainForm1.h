@@ -1,8 +1,8 @@
 #pragma once
 
-#include "TBib.h"
-#include "TIoDataMev.h"
-#include "TIoDataQor.h"
+#include "common/TBib.h"
+#include "app/TIoDataMev.h"
+#include "common/TIoDataQor.h"
 
 #include <QMainWindow>
 #include <QStringList>

@@ -1,14 +1,14 @@
 // Database set-up of the program: aliases of the folder layout, the table password, restoring two
 // project tables from the template and the installation check.
 
-#include "TMainForm1.h"
+#include "app/TMainForm1.h"
 
-#include "Database.h"
-#include "FileLookup.h"
-#include "Message.h"
-#include "ProgramFolder.h"
-#include "Query.h"
-#include "TQorEinstellungen.h"
+#include "platform/db/Database.h"
+#include "platform/sys/FileLookup.h"
+#include "platform/sys/Messages.h"
+#include "platform/sys/ProgramFolder.h"
+#include "platform/db/Query.h"
+#include "common/TQorEinstellungen.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,19 +1,20 @@
 // Project archive export: one project or every project of the tree, each as a zip holding one
 // database file per project table (only the project's rows) and the project's documents.
 
-#include "TMainForm1.h"
+#include "app/TMainForm1.h"
 
-#include "Files.h"
+#include "platform/sys/Files.h"
 
-#include "Database.h"
-#include "TextCodec.h"
-#include "Dialogs.h"
-#include "FileLookup.h"
-#include "Library.h"
-#include "Message.h"
-#include "ProgramFolder.h"
-#include "ProjektTabellen.h"
-#include "TFrmDirAuswahl.h"
+#include "platform/db/Database.h"
+#include "platform/sys/TextCodec.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/sys/FileLookup.h"
+#include "platform/sys/Library.h"
+#include "platform/sys/Messages.h"
+#include "platform/sys/ProgramFolder.h"
+#include "platform/sys/Events.h"
+#include "app/ProjektTabellen.h"
+#include "app/TFrmDirAuswahl.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,18 +1,18 @@
 // Project archive import: a project from an archive of the export (or an older descriptor file)
 // is taken over under a new ID, all of it or nothing.
 
-#include "TMainForm1.h"
+#include "app/TMainForm1.h"
 
-#include "Files.h"
+#include "platform/sys/Files.h"
 
-#include "Database.h"
-#include "Dialogs.h"
-#include "FileLookup.h"
-#include "Message.h"
-#include "ProgramFolder.h"
-#include "ProjektTabellen.h"
-#include "Query.h"
-#include "TextCodec.h"
+#include "platform/db/Database.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/sys/FileLookup.h"
+#include "platform/sys/Messages.h"
+#include "platform/sys/ProgramFolder.h"
+#include "app/ProjektTabellen.h"
+#include "platform/db/Query.h"
+#include "platform/sys/TextCodec.h"
 
 #include <QDir>
 #include <QFile>

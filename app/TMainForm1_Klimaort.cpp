@@ -1,15 +1,15 @@
 // Town and climate location: the town of a postcode from PLZREF, the object's climate station
 // from Klima_He or Klima_He_19 (by the project's DIN EN/TS 12831 mode), and the station dialog.
 
-#include "TMainForm1.h"
+#include "app/TMainForm1.h"
 
-#include "TFrmKlimaort.h"
+#include "app/TFrmKlimaort.h"
 
-#include "Database.h"
-#include "Dialogs.h"
-#include "Message.h"
-#include "Query.h"
-#include "Widgets.h"
+#include "platform/db/Database.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/sys/Messages.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Widgets.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -1,12 +1,12 @@
 // Copying a project within the active project database, and the step that carries a project's
 // archived PDF documents along (also used by the export and the import).
 
-#include "TMainForm1.h"
+#include "app/TMainForm1.h"
 
-#include "Database.h"
-#include "Message.h"
-#include "ProgramFolder.h"
-#include "ProjektTabellen.h"
+#include "platform/db/Database.h"
+#include "platform/sys/Messages.h"
+#include "platform/sys/ProgramFolder.h"
+#include "app/ProjektTabellen.h"
 
 #include <QDir>
 #include <QFile>

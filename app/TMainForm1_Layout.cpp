@@ -1,8 +1,8 @@
 // Builds the controls of the main window; what they do lives in the other files of the class.
 
-#include "TMainForm1.h"
+#include "app/TMainForm1.h"
 
-#include "Widgets.h"
+#include "platform/ui/Widgets.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -1,11 +1,11 @@
 // Deleting a project: its rows in the eight project tables, all or none.
 
-#include "TMainForm1.h"
+#include "app/TMainForm1.h"
 
-#include "Database.h"
-#include "Message.h"
-#include "ProjektTabellen.h"
-#include "Query.h"
+#include "platform/db/Database.h"
+#include "platform/sys/Messages.h"
+#include "app/ProjektTabellen.h"
+#include "platform/db/Query.h"
 
 #include <QLabel>
 #include <QTreeWidget>

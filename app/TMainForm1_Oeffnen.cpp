@@ -1,14 +1,14 @@
 // Opening a project in the editor: the record is filled from the current project, qor_dll.so is
 // loaded for the one call, and the program takes over again when the editor returns.
 
-#include "TMainForm1.h"
+#include "app/TMainForm1.h"
 
-#include "Clock.h"
-#include "Database.h"
-#include "Formats.h"
-#include "Library.h"
-#include "Message.h"
-#include "Query.h"
+#include "platform/sys/Clock.h"
+#include "platform/db/Database.h"
+#include "platform/sys/Formats.h"
+#include "platform/sys/Library.h"
+#include "platform/sys/Messages.h"
+#include "platform/db/Query.h"
 
 #include <QApplication>
 #include <QDate>

@@ -1,14 +1,14 @@
 // The project tree: one node per shown project, renaming in place, the current project, and the
 // project last opened in the editor (Qor_P.ini and the stamps of its row).
 
-#include "TMainForm1.h"
+#include "app/TMainForm1.h"
 
-#include "Clock.h"
-#include "Database.h"
-#include "Message.h"
-#include "Query.h"
-#include "TQorEinstellungen.h"
-#include "Widgets.h"
+#include "platform/sys/Clock.h"
+#include "platform/db/Database.h"
+#include "platform/sys/Messages.h"
+#include "platform/db/Query.h"
+#include "common/TQorEinstellungen.h"
+#include "platform/ui/Widgets.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -2,14 +2,14 @@
 // back whenever a field is left, new projects, the DIN EN/TS 12831 decision from the project
 // date and the planner template (QOR_AUSST).
 
-#include "TMainForm1.h"
+#include "app/TMainForm1.h"
 
-#include "Clock.h"
-#include "Database.h"
-#include "Formats.h"
-#include "Message.h"
-#include "Query.h"
-#include "Widgets.h"
+#include "platform/sys/Clock.h"
+#include "platform/db/Database.h"
+#include "platform/sys/Formats.h"
+#include "platform/sys/Messages.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Widgets.h"
 
 #include <QAction>
 #include <QApplication>

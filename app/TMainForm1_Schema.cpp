@@ -1,12 +1,12 @@
 // The schema upgrade at every start: columns that databases of older releases lack are added.
 
-#include "TMainForm1.h"
+#include "app/TMainForm1.h"
 
-#include "Database.h"
-#include "FileLookup.h"
-#include "Message.h"
-#include "ProgramFolder.h"
-#include "SchemaErweiterungen.h"
+#include "platform/db/Database.h"
+#include "platform/sys/FileLookup.h"
+#include "platform/sys/Messages.h"
+#include "platform/sys/ProgramFolder.h"
+#include "app/SchemaErweiterungen.h"
 
 #include <QFileInfo>
 

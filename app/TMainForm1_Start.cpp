@@ -1,10 +1,10 @@
 // The program's entry: one instance per user, the process formats, the sibling check.
 
-#include "TMainForm1.h"
+#include "app/TMainForm1.h"
 
-#include "Formats.h"
-#include "Message.h"
-#include "SingleInstance.h"
+#include "platform/sys/Formats.h"
+#include "platform/sys/Messages.h"
+#include "platform/sys/SingleInstance.h"
 
 #include <QApplication>
 

@@ -1,6 +1,6 @@
-#include "TMainForm1.h"
+#include "app/TMainForm1.h"
 
-#include "Version.h"
+#include "platform/sys/Version.h"
 
 #include <QApplication>
 

@@ -1,8 +1,8 @@
-#include "ProjektGenerator.h"
+#include "bench/ProjektGenerator.h"
 
-#include "Database.h"
-#include "DatabaseBuilder.h"
-#include "ProgramFolder.h"
+#include "platform/db/Database.h"
+#include "platform/db/DatabaseBuilder.h"
+#include "platform/sys/ProgramFolder.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -1,13 +1,13 @@
-#include "ProjektGenerator.h"
+#include "bench/ProjektGenerator.h"
 
-#include "TFrmVol.h"
-#include "TIoDataQor.h"
+#include "editor/frame/TFrmVol.h"
+#include "common/TIoDataQor.h"
 
-#include "Database.h"
-#include "DatabaseBuilder.h"
-#include "Formats.h"
-#include "Message.h"
-#include "ProgramFolder.h"
+#include "platform/db/Database.h"
+#include "platform/db/DatabaseBuilder.h"
+#include "platform/sys/Formats.h"
+#include "platform/sys/Messages.h"
+#include "platform/sys/ProgramFolder.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -27,10 +27,13 @@ struct EditorUmgebung {
         platform::db::resetAliases();
         platform::setProgramFolderOverride(dir.path());
         platform::db::buildDatabases(QStringLiteral(QOR_SOURCE_DATA_DIR), dir.path());
-        platform::db::declareAlias(QStringLiteral("qor_main"), dir.filePath(QStringLiteral("database_qor/main")));
-        platform::db::declareAlias(QStringLiteral("qor_temp"), dir.filePath(QStringLiteral("database_qor/temp")));
+        platform::db::declareAlias(QStringLiteral("qor_main"),
+                                   dir.filePath(QStringLiteral("database_qor/main")));
+        platform::db::declareAlias(QStringLiteral("qor_temp"),
+                                   dir.filePath(QStringLiteral("database_qor/temp")));
         rec.iToDo = 2;
-        rec.sProjektID = ErzeugeGrossesProjekt(QStringLiteral("qor_temp"), QStringLiteral(QOR_SOURCE_DATA_DIR));
+        rec.sProjektID =
+            ErzeugeGrossesProjekt(QStringLiteral("qor_temp"), QStringLiteral(QOR_SOURCE_DATA_DIR));
         rec.sProjektName = QStringLiteral("Großprojekt");
         platform::Formats& f = platform::processFormats();
         f.decimalSeparator = QLatin1Char(',');

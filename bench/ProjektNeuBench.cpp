@@ -1,11 +1,11 @@
-#include "TMainForm1.h"
+#include "app/TMainForm1.h"
 
-#include "Database.h"
-#include "DatabaseBuilder.h"
-#include "Dialogs.h"
-#include "Formats.h"
-#include "Message.h"
-#include "ProgramFolder.h"
+#include "platform/db/Database.h"
+#include "platform/db/DatabaseBuilder.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/sys/Formats.h"
+#include "platform/sys/Messages.h"
+#include "platform/sys/ProgramFolder.h"
 
 #include <QAction>
 #include <QCoreApplication>

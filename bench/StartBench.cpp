@@ -1,9 +1,9 @@
-#include "TMainForm1.h"
+#include "app/TMainForm1.h"
 
-#include "Database.h"
-#include "DatabaseBuilder.h"
-#include "Message.h"
-#include "ProgramFolder.h"
+#include "platform/db/Database.h"
+#include "platform/db/DatabaseBuilder.h"
+#include "platform/sys/Messages.h"
+#include "platform/sys/ProgramFolder.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>

@@ -1,4 +1,4 @@
-#include "Version.h"
+#include "platform/sys/Version.h"
 
 // Read by the program like a version resource (platform::fileVersion).
 QOR_DEFINE_FILE_VERSION(QOR_FILE_VERSION)

@@ -1,10 +1,10 @@
-#include "TBib.h"
-#include "TextCodec.h"
+#include "common/TBib.h"
+#include "platform/sys/TextCodec.h"
 
-#include "Clock.h"
-#include "FileLookup.h"
-#include "Formats.h"
-#include "ProgramFolder.h"
+#include "platform/sys/Clock.h"
+#include "platform/sys/FileLookup.h"
+#include "platform/sys/Formats.h"
+#include "platform/sys/ProgramFolder.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QColor>
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -8,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+class QColor;
 class QComboBox;
 class QLineEdit;
 

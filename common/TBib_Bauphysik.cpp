@@ -1,4 +1,4 @@
-#include "TBib.h"
+#include "common/TBib.h"
 
 #include <cmath>
 

@@ -1,13 +1,12 @@
-#include "TBib.h"
+#include "common/TBib.h"
 
-#include "Clock.h"
-#include "Database.h"
-#include "FileLookup.h"
-#include "Message.h"
-#include "Shell.h"
-#include "Version.h"
+#include "platform/sys/Clock.h"
+#include "platform/db/Database.h"
+#include "platform/sys/FileLookup.h"
+#include "platform/sys/Messages.h"
+#include "platform/sys/Shell.h"
+#include "platform/sys/Version.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -62,7 +61,7 @@ void TBib::DateiOeffnen(const QString& sDatei) {
     else
         sErklaerung = QStringLiteral("Es ist keine Anwendung mit dieser Dateierweiterung verknüpft.");
 
-    QApplication::beep();
+    platform::beep();
     platform::showMessage(
         QStringLiteral("Die Datei ") + sDatei + QStringLiteral(" kann nicht geöffnet werden.\n\n") +
             QStringLiteral("Meldung des Betriebssystems:\n") + sErklaerung + QLatin1Char('\n'),

@@ -1,11 +1,11 @@
 // Copying and moving the rows of one key value between tables, the machinery of every copy of
 // rooms, circuits and projects.
 
-#include "TBib.h"
+#include "common/TBib.h"
 
-#include "Database.h"
-#include "Message.h"
-#include "Query.h"
+#include "platform/db/Database.h"
+#include "platform/sys/Messages.h"
+#include "platform/db/Query.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 // Members of the utility object that only the program uses: the schema upgrade, the column
 // check of the project import and the row copies of whole projects.
 
-#include "TBib.h"
+#include "common/TBib.h"
 
-#include "Database.h"
-#include "Dialogs.h"
-#include "FileLookup.h"
-#include "Message.h"
-#include "Query.h"
+#include "platform/db/Database.h"
+#include "platform/sys/FileLookup.h"
+#include "platform/sys/Messages.h"
+#include "platform/db/Query.h"
+#include "platform/sys/Events.h"
 
 #include <QDir>
 #include <QFileInfo>

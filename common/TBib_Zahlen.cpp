@@ -1,11 +1,7 @@
-#include "TBib.h"
+#include "common/TBib.h"
 
-#include "Formats.h"
-#include "Message.h"
-
-#include <QComboBox>
-#include <QLineEdit>
-#include <QPalette>
+#include "platform/sys/Formats.h"
+#include "platform/sys/Messages.h"
 
 #include <charconv>
 #include <cmath>
@@ -136,17 +132,6 @@ Art RegelZiffern(QChar c, qsizetype, bool) {
     return IstZiffer(c) ? Art::Behalten : Art::Entfernen;
 }
 
-template <typename Filter> void FiltereFeld(QLineEdit* pEdit, Filter filter) {
-    if (!pEdit)
-        return;
-    int iCaret = pEdit->cursorPosition();
-    const QString sNeu = filter(pEdit->text(), iCaret);
-    if (sNeu == pEdit->text())
-        return;
-    pEdit->setText(sNeu);
-    pEdit->setCursorPosition(iCaret);
-}
-
 } // namespace
 
 double TBib::Text2Zahl(const QString& sText) {
@@ -199,25 +184,6 @@ QString TBib::FloatToStr(double dWert) {
     return dWert < 0 ? QLatin1Char('-') + sErgebnis : sErgebnis;
 }
 
-void TBib::EditSperren(QLineEdit* pEdit) {
-    if (!pEdit)
-        return;
-    pEdit->setEnabled(false);
-    pEdit->clear();
-    QPalette pal = pEdit->palette();
-    pal.setColor(QPalette::Base, pal.color(QPalette::Active, QPalette::Button));
-    pEdit->setPalette(pal);
-}
-
-void TBib::EditFreigeben(QLineEdit* pEdit, const QColor& farbe) {
-    if (!pEdit)
-        return;
-    pEdit->setEnabled(true);
-    QPalette pal = pEdit->palette();
-    pal.setColor(QPalette::Base, farbe);
-    pEdit->setPalette(pal);
-}
-
 QString TBib::ZeichenErsetzen(const QString& sText, QChar cAlt, QChar cNeu) {
     QString s = sText;
     s.replace(cAlt, cNeu);
@@ -259,18 +225,6 @@ QString TBib::EingabeFilterVorzeichen(const QString& sText, int& iCaret) {
 
 QString TBib::EingabeFilterZiffern(const QString& sText, int& iCaret) {
     return Filtere(sText, iCaret, RegelZiffern);
-}
-
-void TBib::EingabeFilterDezimal(QLineEdit* pEdit) {
-    FiltereFeld(pEdit, [](const QString& s, int& c) { return EingabeFilterDezimal(s, c); });
-}
-
-void TBib::EingabeFilterVorzeichen(QLineEdit* pEdit) {
-    FiltereFeld(pEdit, [](const QString& s, int& c) { return EingabeFilterVorzeichen(s, c); });
-}
-
-void TBib::EingabeFilterZiffern(QLineEdit* pEdit) {
-    FiltereFeld(pEdit, [](const QString& s, int& c) { return EingabeFilterZiffern(s, c); });
 }
 
 bool TBib::PruefeWertebereich(const QString& sText, const QString& sLabel, const QString& sEinheit,
@@ -344,17 +298,6 @@ QString TBib::FormatiereText2(const QString& sText) {
 
 QString TBib::Int2Text(int iWert) {
     return QString::number(iWert);
-}
-
-void TBib::WaehleComboEintrag(QComboBox* pCombo, const QString& sText) {
-    if (!pCombo || pCombo->count() == 0)
-        return;
-    // The last equal entry wins; the selection is set once, so currentIndexChanged fires at most once.
-    int iIndex = 0;
-    for (int i = 0; i < pCombo->count(); ++i)
-        if (pCombo->itemText(i) == sText)
-            iIndex = i;
-    pCombo->setCurrentIndex(iIndex);
 }
 
 QString TBib::FeldAusListe(const QString& sZeile, int iFeld) {

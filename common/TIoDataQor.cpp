@@ -1,6 +1,6 @@
-#include "TIoDataQor.h"
+#include "common/TIoDataQor.h"
 
-#include "Message.h"
+#include "platform/sys/Messages.h"
 
 TIoDataQor::TIoDataQor() {
     IoDataVorbelegen();

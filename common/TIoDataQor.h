@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FixedText.h"
+#include "common/FixedText.h"
 
 #include <QString>
 

@@ -1,9 +1,9 @@
-#include "TQorEinstellungen.h"
+#include "common/TQorEinstellungen.h"
 
-#include "TBib.h"
+#include "common/TBib.h"
 
-#include "ProgramFolder.h"
-#include "TextCodec.h"
+#include "platform/sys/ProgramFolder.h"
+#include "platform/sys/TextCodec.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 // Creates the databases of a program folder from the schema catalogue and the shipped CSV files.
 // Usage: qor_mkdb DATADIR PROGRAMFOLDER [--renew] [--schema-only]
 
-#include "Database.h"
-#include "DatabaseBuilder.h"
+#include "platform/db/Database.h"
+#include "platform/db/DatabaseBuilder.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,13 +1,14 @@
-#include "ShowDialog.h"
+#include "editor/frame/ShowDialog.h"
 
-#include "TFrmHinweis.h"
-#include "TFrmVol.h"
-#include "TIoDataQor.h"
+#include "editor/frame/TFrmHinweis.h"
+#include "editor/frame/TFrmVol.h"
+#include "common/TIoDataQor.h"
 
-#include "Dialogs.h"
-#include "Formats.h"
-#include "Message.h"
-#include "Version.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/sys/Formats.h"
+#include "platform/sys/Messages.h"
+#include "platform/sys/Version.h"
+#include "platform/sys/Events.h"
 
 #include <QCoreApplication>
 #include <QEvent>

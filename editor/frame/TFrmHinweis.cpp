@@ -1,6 +1,6 @@
-#include "TFrmHinweis.h"
+#include "editor/frame/TFrmHinweis.h"
 
-#include "Dialogs.h"
+#include "platform/ui/Dialogs.h"
 
 #include <QProgressBar>
 #include <QScreen>

@@ -1,13 +1,13 @@
 // Database aliases of the editor: the working copy, the catalogue and the component catalogue.
-#include "TFrmVol.h"
+#include "editor/frame/TFrmVol.h"
 
-#include "TBib.h"
-#include "TQorEinstellungen.h"
+#include "common/TBib.h"
+#include "common/TQorEinstellungen.h"
 
-#include "Database.h"
-#include "FileLookup.h"
-#include "Message.h"
-#include "ProgramFolder.h"
+#include "platform/db/Database.h"
+#include "platform/sys/FileLookup.h"
+#include "platform/sys/Messages.h"
+#include "platform/sys/ProgramFolder.h"
 
 #include <QFileInfo>
 

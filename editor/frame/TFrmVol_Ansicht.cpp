@@ -1,10 +1,10 @@
 // Window caption and the view of the project tree.
-#include "TFrmVol.h"
+#include "editor/frame/TFrmVol.h"
 
-#include "TBib.h"
-#include "TIoDataQor.h"
+#include "common/TBib.h"
+#include "common/TIoDataQor.h"
 
-#include "Screen.h"
+#include "platform/ui/Screen.h"
 
 #include <QFrame>
 #include <QTabWidget>

@@ -1,9 +1,9 @@
 // The editor's settings from Qor_P.ini and its two one-key writers.
-#include "TFrmVol.h"
+#include "editor/frame/TFrmVol.h"
 
-#include "TBib.h"
-#include "THydraulik.h"
-#include "TQorEinstellungen.h"
+#include "common/TBib.h"
+#include "editor/hydraulics/THydraulik.h"
+#include "common/TQorEinstellungen.h"
 
 #include <QAction>
 #include <QLabel>

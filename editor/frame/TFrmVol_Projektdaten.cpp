@@ -1,16 +1,16 @@
 // The project's master row in QOR_Daten: read once at the start, a few columns written back.
-#include "TFrmVol.h"
+#include "editor/frame/TFrmVol.h"
 
-#include "TBib.h"
-#include "THeizkreiseRaeume.h"
-#include "THydraulik.h"
-#include "TIoDataQor.h"
+#include "common/TBib.h"
+#include "editor/rooms/THeizkreiseRaeume.h"
+#include "editor/hydraulics/THydraulik.h"
+#include "common/TIoDataQor.h"
 
-#include "Database.h"
-#include "Grid.h"
-#include "Message.h"
-#include "Query.h"
-#include "Widgets.h"
+#include "platform/db/Database.h"
+#include "platform/ui/Grid.h"
+#include "platform/sys/Messages.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Widgets.h"
 
 #include <QComboBox>
 #include <QLabel>

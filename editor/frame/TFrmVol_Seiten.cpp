@@ -1,16 +1,16 @@
 // Layout of the editor window: menu, project tree, page structure and the project data page.
-#include "TFrmVol.h"
+#include "editor/frame/TFrmVol.h"
 
-#include "Steuerelemente.h"
-#include "TDaemmung.h"
-#include "THeizflaechen.h"
-#include "THeizkreiseRaeume.h"
-#include "THydraulik.h"
-#include "TVolumen.h"
+#include "editor/frame/Steuerelemente.h"
+#include "editor/insulation/TDaemmung.h"
+#include "editor/surfaces/THeizflaechen.h"
+#include "editor/rooms/THeizkreiseRaeume.h"
+#include "editor/hydraulics/THydraulik.h"
+#include "editor/volume/TVolumen.h"
 
-#include "Dialogs.h"
-#include "Screen.h"
-#include "Widgets.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/Widgets.h"
 
 #include <QApplication>
 #include <QComboBox>

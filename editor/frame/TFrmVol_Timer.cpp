@@ -1,14 +1,14 @@
 // The refresh timer: once a second it brings the dependent display state of the window into line
 // with the current inputs. Ten steps, always in this order; a failure stops the timer.
-#include "TFrmVol.h"
+#include "editor/frame/TFrmVol.h"
 
-#include "TDaemmung.h"
-#include "THeizkreiseRaeume.h"
-#include "TVolumen.h"
+#include "editor/insulation/TDaemmung.h"
+#include "editor/rooms/THeizkreiseRaeume.h"
+#include "editor/volume/TVolumen.h"
 
-#include "Grid.h"
-#include "Message.h"
-#include "Widgets.h"
+#include "platform/ui/Grid.h"
+#include "platform/sys/Messages.h"
+#include "platform/ui/Widgets.h"
 
 #include <QLabel>
 #include <QTimer>

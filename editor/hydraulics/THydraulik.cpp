@@ -1,11 +1,11 @@
-#include "THydraulik.h"
+#include "editor/hydraulics/THydraulik.h"
 
-#include "Steuerelemente.h"
-#include "TBib.h"
-#include "TFrmVol.h"
+#include "editor/frame/Steuerelemente.h"
+#include "common/TBib.h"
+#include "editor/frame/TFrmVol.h"
 
-#include "Grid.h"
-#include "Widgets.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/Widgets.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -1,14 +1,14 @@
-#include "TDaemmung.h"
+#include "editor/insulation/TDaemmung.h"
 
-#include "Steuerelemente.h"
-#include "TBib.h"
-#include "TFrmVol.h"
-#include "TIoDataQor.h"
+#include "editor/frame/Steuerelemente.h"
+#include "common/TBib.h"
+#include "editor/frame/TFrmVol.h"
+#include "common/TIoDataQor.h"
 
-#include "Database.h"
-#include "Message.h"
-#include "ProgramFolder.h"
-#include "Query.h"
+#include "platform/db/Database.h"
+#include "platform/sys/Messages.h"
+#include "platform/sys/ProgramFolder.h"
+#include "platform/db/Query.h"
 
 #include <QFileInfo>
 #include <QHBoxLayout>

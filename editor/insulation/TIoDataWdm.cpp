@@ -1,3 +1,3 @@
-#include "TIoDataWdm.h"
+#include "editor/insulation/TIoDataWdm.h"
 
 TIoDataWdm::TIoDataWdm() = default;

@@ -1,12 +1,13 @@
-#include "THeizkreiseRaeume.h"
+#include "editor/rooms/THeizkreiseRaeume.h"
 
-#include "Steuerelemente.h"
-#include "TBib.h"
-#include "TFrmVol.h"
-#include "TIoDataQor.h"
+#include "editor/frame/Steuerelemente.h"
+#include "common/TBib.h"
+#include "editor/frame/TFrmVol.h"
+#include "common/TIoDataQor.h"
 
-#include "Dialogs.h"
-#include "Widgets.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Widgets.h"
+#include "platform/sys/Events.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
-#include "THeizflaechen.h"
+#include "editor/surfaces/THeizflaechen.h"
 
-#include "Steuerelemente.h"
-#include "TFrmVol.h"
+#include "editor/frame/Steuerelemente.h"
+#include "editor/frame/TFrmVol.h"
 
 #include <QPlainTextEdit>
 

@@ -1,11 +1,11 @@
-#include "TVolumen.h"
+#include "editor/volume/TVolumen.h"
 
-#include "Steuerelemente.h"
-#include "TBib.h"
-#include "TFrmVol.h"
+#include "editor/frame/Steuerelemente.h"
+#include "common/TBib.h"
+#include "editor/frame/TFrmVol.h"
 
-#include "Grid.h"
-#include "Message.h"
+#include "platform/ui/Grid.h"
+#include "platform/sys/Messages.h"
 
 #include <QHeaderView>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "Kobzip.h"
+#include "outside/kobzip/Kobzip.h"
 
 #include <zip.h>
 

@@ -1,6 +1,6 @@
-#include "Database.h"
+#include "platform/db/Database.h"
 
-#include "DbInternal.h"
+#include "platform/db/DbInternal.h"
 
 #include <QDir>
 #include <QFileInfo>

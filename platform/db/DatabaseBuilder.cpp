@@ -1,9 +1,9 @@
-#include "DatabaseBuilder.h"
+#include "platform/db/DatabaseBuilder.h"
 
-#include "Database.h"
-#include "DbInternal.h"
-#include "FileLookup.h"
-#include "Schema.h"
+#include "platform/db/Database.h"
+#include "platform/db/DbInternal.h"
+#include "platform/sys/FileLookup.h"
+#include "platform/db/Schema.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "Query.h"
+#include "platform/db/Query.h"
 
-#include "Database.h"
-#include "DbInternal.h"
+#include "platform/db/Database.h"
+#include "platform/db/DbInternal.h"
 
 #include <QLocale>
 #include <QRegularExpression>

@@ -1,8 +1,8 @@
 // Copying a selection of rows in one INSERT ... SELECT, for the cases in which that gives exactly
 // what the row-by-row path of Query gives (values that Query would convert fall back to it).
 
-#include "Database.h"
-#include "DbInternal.h"
+#include "platform/db/Database.h"
+#include "platform/db/DbInternal.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
-#include "Schema.h"
+#include "platform/db/Schema.h"
 
-#include "Database.h"
-#include "DbInternal.h"
+#include "platform/db/Database.h"
+#include "platform/db/DbInternal.h"
 
 #include <QFile>
 #include <QHash>

@@ -1,4 +1,4 @@
-#include "Clock.h"
+#include "platform/sys/Clock.h"
 
 #include <utility>
 

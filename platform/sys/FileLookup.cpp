@@ -1,6 +1,6 @@
-#include "FileLookup.h"
+#include "platform/sys/FileLookup.h"
 
-#include "ProgramFolder.h"
+#include "platform/sys/ProgramFolder.h"
 
 #include <QDir>
 #include <QFileInfo>

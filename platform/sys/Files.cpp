@@ -1,4 +1,4 @@
-#include "Files.h"
+#include "platform/sys/Files.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "Formats.h"
+#include "platform/sys/Formats.h"
 
 namespace platform {
 

@@ -1,7 +1,7 @@
-#include "Library.h"
+#include "platform/sys/Library.h"
 
-#include "FileLookup.h"
-#include "ProgramFolder.h"
+#include "platform/sys/FileLookup.h"
+#include "platform/sys/ProgramFolder.h"
 
 #include <dlfcn.h>
 

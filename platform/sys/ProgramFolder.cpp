@@ -1,6 +1,6 @@
-#include "ProgramFolder.h"
+#include "platform/sys/ProgramFolder.h"
 
-#include "FileLookup.h"
+#include "platform/sys/FileLookup.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "Shell.h"
+#include "platform/sys/Shell.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>

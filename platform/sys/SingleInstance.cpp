@@ -1,4 +1,4 @@
-#include "SingleInstance.h"
+#include "platform/sys/SingleInstance.h"
 
 #include <QDeadlineTimer>
 #include <QDir>

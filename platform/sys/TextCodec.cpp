@@ -1,4 +1,4 @@
-#include "TextCodec.h"
+#include "platform/sys/TextCodec.h"
 
 #include <QFile>
 #include <QSaveFile>

@@ -1,4 +1,4 @@
-#include "Version.h"
+#include "platform/sys/Version.h"
 
 #include <QFile>
 

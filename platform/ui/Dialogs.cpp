@@ -1,4 +1,4 @@
-#include "Dialogs.h"
+#include "platform/ui/Dialogs.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -60,18 +60,6 @@ HourglassCursor::HourglassCursor() {
 HourglassCursor::~HourglassCursor() {
     if (m_set)
         QApplication::restoreOverrideCursor();
-}
-
-void processPendingEvents() {
-    static bool running = false;
-    if (running || !QCoreApplication::instance())
-        return;
-    struct Reset {
-        bool& flag;
-        ~Reset() { flag = false; }
-    } reset{running};
-    running = true;
-    QCoreApplication::processEvents();
 }
 
 } // namespace platform

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PlatformExport.h"
+#include "platform/PlatformExport.h"
 
 #include <QPoint>
 #include <QSize>
@@ -45,9 +45,5 @@ public:
 private:
     bool m_set = false;
 };
-
-// Processes the pending events once; does nothing without an application object or when called
-// from inside itself.
-PLATFORM_EXPORT void processPendingEvents();
 
 } // namespace platform

@@ -1,4 +1,4 @@
-#include "Grid.h"
+#include "platform/ui/Grid.h"
 
 #include <QHeaderView>
 

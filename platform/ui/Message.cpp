@@ -1,4 +1,4 @@
-#include "Message.h"
+#include "platform/ui/Message.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -6,27 +6,6 @@
 namespace platform {
 
 namespace {
-
-MessageHook*& activeHook() {
-    static MessageHook* h = nullptr;
-    return h;
-}
-
-Answer firstAnswer(Buttons b) {
-    switch (b) {
-    case Buttons::Ok:
-    case Buttons::OkCancel:
-        return Answer::Ok;
-    case Buttons::YesNo:
-    case Buttons::YesNoCancel:
-        return Answer::Yes;
-    case Buttons::RetryCancel:
-        return Answer::Retry;
-    case Buttons::AbortRetryIgnore:
-        return Answer::Abort;
-    }
-    return Answer::Ok;
-}
 
 QMessageBox::StandardButtons toQt(Buttons b) {
     switch (b) {
@@ -81,60 +60,35 @@ Answer fromQt(int r) {
     }
 }
 
+class MessageBoxPresenter final : public MessagePresenter {
+public:
+    Answer present(const ShownMessage& m) override {
+        if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
+            // No widgets (command-line tools): report on stderr and take the first answer.
+            qWarning("%s: %s", qPrintable(m.caption), qPrintable(m.text));
+            return firstAnswer(m.buttons);
+        }
+        QMessageBox box(toQt(m.icon), m.caption, m.text, toQt(m.buttons), QApplication::activeWindow());
+        return fromQt(box.exec());
+    }
+    void beep() override {
+        if (qobject_cast<QApplication*>(QCoreApplication::instance()))
+            QApplication::beep();
+    }
+};
+
+MessageBoxPresenter& presenter() {
+    static MessageBoxPresenter p;
+    return p;
+}
+
+// Loading the UI library installs its boxes: every process that has widgets has them.
+[[maybe_unused]] const bool installedAtLoad = (installMessageBoxes(), true);
+
 } // namespace
 
-MessageHook::MessageHook() : m_previous(activeHook()) {
-    activeHook() = this;
-}
-
-// Hooks need not end in the reverse order of their start (tests hold them in owners of
-// their own): this one is taken out of the chain wherever it stands.
-MessageHook::~MessageHook() {
-    if (activeHook() == this) {
-        activeHook() = m_previous;
-        return;
-    }
-    for (MessageHook* h = activeHook(); h; h = h->m_previous)
-        if (h->m_previous == this) {
-            h->m_previous = m_previous;
-            return;
-        }
-}
-
-MessageHook* MessageHook::active() {
-    return activeHook();
-}
-
-QStringList MessageHook::captions() const {
-    QStringList l;
-    for (const ShownMessage& m : m_shown)
-        l << m.caption;
-    return l;
-}
-
-Answer MessageHook::take(const ShownMessage& m) {
-    m_shown.append(m);
-    if (!m_script.isEmpty())
-        return m_script.takeFirst();
-    return firstAnswer(m.buttons);
-}
-
-Answer showMessage(const QString& text, const QString& caption, Buttons buttons, Icon icon) {
-    if (MessageHook* h = MessageHook::active())
-        return h->take(ShownMessage{caption, text, buttons, icon});
-    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
-        // No widgets (command-line tools): report on stderr and take the first answer.
-        qWarning("%s: %s", qPrintable(caption), qPrintable(text));
-        return firstAnswer(buttons);
-    }
-    QMessageBox box(toQt(icon), caption, text, toQt(buttons), QApplication::activeWindow());
-    return fromQt(box.exec());
-}
-
-void showDbError(const QString& routineText, const QString& engineMessage, const QString& caption,
-                 const QString& engineCaption) {
-    showMessage(routineText, caption, Buttons::Ok, Icon::Error);
-    showMessage(engineMessage, engineCaption, Buttons::Ok, Icon::Error);
+void installMessageBoxes() {
+    setMessagePresenter(&presenter());
 }
 
 } // namespace platform

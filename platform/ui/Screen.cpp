@@ -1,4 +1,4 @@
-#include "Screen.h"
+#include "platform/ui/Screen.h"
 
 #include <QGuiApplication>
 #include <QScreen>

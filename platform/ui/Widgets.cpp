@@ -1,4 +1,4 @@
-#include "Widgets.h"
+#include "platform/ui/Widgets.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "TMainForm1.h"
+#include "app/TMainForm1.h"
 
-#include "Database.h"
-#include "Message.h"
-#include "Query.h"
+#include "platform/db/Database.h"
+#include "platform/sys/Messages.h"
+#include "platform/db/Query.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

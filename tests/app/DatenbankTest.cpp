@@ -1,8 +1,8 @@
-#include "AppTestHilfe.h"
+#include "tests/app/AppTestHilfe.h"
 
-#include "ProgramFolder.h"
+#include "platform/sys/ProgramFolder.h"
 
-#include "TempProgramFolder.h"
+#include "tests/support/TempProgramFolder.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "ProjektEinheitenHilfe.h"
+#include "tests/app/ProjektEinheitenHilfe.h"
 
-#include "TFrmDirAuswahl.h"
+#include "app/TFrmDirAuswahl.h"
 
 #include <QAction>
 #include <QGroupBox>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "AppTestHilfe.h"
+#include "tests/app/AppTestHilfe.h"
 
-#include "Clock.h"
-#include "Formats.h"
-#include "TempProgramFolder.h"
+#include "platform/sys/Clock.h"
+#include "platform/sys/Formats.h"
+#include "tests/support/TempProgramFolder.h"
 
 #include <QApplication>
 #include <QDateTime>

@@ -1,9 +1,9 @@
-#include "HauptwegHilfe.h"
+#include "tests/app/HauptwegHilfe.h"
 
-#include "TFrmKlimaort.h"
+#include "app/TFrmKlimaort.h"
 
-#include "Dialogs.h"
-#include "Grid.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Grid.h"
 
 #include <QLineEdit>
 #include <QPushButton>

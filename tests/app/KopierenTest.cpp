@@ -1,4 +1,4 @@
-#include "ProjektEinheitenHilfe.h"
+#include "tests/app/ProjektEinheitenHilfe.h"
 
 #include <QAction>
 #include <QLabel>

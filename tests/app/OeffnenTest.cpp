@@ -1,7 +1,7 @@
-#include "HauptwegHilfe.h"
+#include "tests/app/HauptwegHilfe.h"
 
-#include "Dialogs.h"
-#include "Library.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/sys/Library.h"
 
 #include <QAction>
 #include <QDialog>

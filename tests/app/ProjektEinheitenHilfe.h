@@ -1,12 +1,12 @@
 #pragma once
 
-#include "AppTestHilfe.h"
+#include "tests/app/AppTestHilfe.h"
 
-#include "Dialogs.h"
-#include "ProgramFolder.h"
-#include "ProjektTabellen.h"
-#include "Schema.h"
-#include "TempProgramFolder.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/sys/ProgramFolder.h"
+#include "app/ProjektTabellen.h"
+#include "platform/db/Schema.h"
+#include "tests/support/TempProgramFolder.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -1,6 +1,6 @@
-#include "HauptwegHilfe.h"
+#include "tests/app/HauptwegHilfe.h"
 
-#include "Widgets.h"
+#include "platform/ui/Widgets.h"
 
 #include <QLabel>
 #include <QLineEdit>

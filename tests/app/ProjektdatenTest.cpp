@@ -1,4 +1,4 @@
-#include "HauptwegHilfe.h"
+#include "tests/app/HauptwegHilfe.h"
 
 #include <QComboBox>
 #include <QDateEdit>

@@ -1,8 +1,8 @@
 // Typed master data against everything that can take the shown project away: closing the window,
 // keys, renaming in place, opening, copying and importing.
 
-#include "HauptwegHilfe.h"
-#include "ProjektEinheitenHilfe.h"
+#include "tests/app/HauptwegHilfe.h"
+#include "tests/app/ProjektEinheitenHilfe.h"
 
 #include <QAction>
 #include <QComboBox>

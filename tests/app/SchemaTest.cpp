@@ -1,10 +1,10 @@
-#include "AppTestHilfe.h"
+#include "tests/app/AppTestHilfe.h"
 
-#include "SchemaErweiterungen.h"
+#include "app/SchemaErweiterungen.h"
 
-#include "Schema.h"
+#include "platform/db/Schema.h"
 
-#include "TempProgramFolder.h"
+#include "tests/support/TempProgramFolder.h"
 
 #include <QDir>
 #include <QHash>

@@ -1,9 +1,9 @@
-#include "AppTestHilfe.h"
+#include "tests/app/AppTestHilfe.h"
 
-#include "Formats.h"
-#include "SingleInstance.h"
+#include "platform/sys/Formats.h"
+#include "platform/sys/SingleInstance.h"
 
-#include "TempProgramFolder.h"
+#include "tests/support/TempProgramFolder.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Formats.h"
+#include "platform/sys/Formats.h"
 
 // The number formats every deliverable sets at its start (decimal comma, thousands point),
 // for the life of one test; the previous formats come back afterwards.

@@ -1,7 +1,7 @@
-#include "TQorEinstellungen.h"
+#include "common/TQorEinstellungen.h"
 
-#include "DeutscheFormate.h"
-#include "TempProgramFolder.h"
+#include "tests/common/DeutscheFormate.h"
+#include "tests/support/TempProgramFolder.h"
 
 #include <QFile>
 

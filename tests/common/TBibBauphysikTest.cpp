@@ -1,6 +1,6 @@
-#include "TBib.h"
+#include "common/TBib.h"
 
-#include "DeutscheFormate.h"
+#include "tests/common/DeutscheFormate.h"
 
 #include <gtest/gtest.h>
 

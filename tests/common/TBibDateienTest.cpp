@@ -1,10 +1,10 @@
-#include "TBib.h"
+#include "common/TBib.h"
 
-#include "Database.h"
-#include "Message.h"
-#include "Shell.h"
-#include "TempProgramFolder.h"
-#include "Version.h"
+#include "platform/db/Database.h"
+#include "platform/sys/Messages.h"
+#include "platform/sys/Shell.h"
+#include "tests/support/TempProgramFolder.h"
+#include "platform/sys/Version.h"
 
 #include <QElapsedTimer>
 

@@ -1,11 +1,11 @@
-#include "TBib.h"
+#include "common/TBib.h"
 
-#include "Database.h"
-#include "Message.h"
-#include "Query.h"
-#include "Schema.h"
+#include "platform/db/Database.h"
+#include "platform/sys/Messages.h"
+#include "platform/db/Query.h"
+#include "platform/db/Schema.h"
 
-#include "TempProgramFolder.h"
+#include "tests/support/TempProgramFolder.h"
 
 #include <QSet>
 

@@ -1,8 +1,8 @@
-#include "TBib.h"
+#include "common/TBib.h"
 
-#include "DeutscheFormate.h"
-#include "ProgramFolder.h"
-#include "TempProgramFolder.h"
+#include "tests/common/DeutscheFormate.h"
+#include "platform/sys/ProgramFolder.h"
+#include "tests/support/TempProgramFolder.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
-#include "TBib.h"
+#include "common/TBib.h"
 
-#include "DeutscheFormate.h"
-#include "Message.h"
+#include "tests/common/DeutscheFormate.h"
+#include "platform/sys/Messages.h"
 
 #include <QComboBox>
 #include <QLineEdit>

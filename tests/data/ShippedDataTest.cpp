@@ -1,8 +1,8 @@
-#include "Database.h"
-#include "Query.h"
-#include "Schema.h"
+#include "platform/db/Database.h"
+#include "platform/db/Query.h"
+#include "platform/db/Schema.h"
 
-#include "TempProgramFolder.h"
+#include "tests/support/TempProgramFolder.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,5 +1,5 @@
-#include "Kobzip.h"
-#include "Library.h"
+#include "outside/kobzip/Kobzip.h"
+#include "platform/sys/Library.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -1,10 +1,10 @@
-#include "FileLookup.h"
-#include "Files.h"
-#include "Library.h"
-#include "ProgramFolder.h"
-#include "Version.h"
+#include "platform/sys/FileLookup.h"
+#include "platform/sys/Files.h"
+#include "platform/sys/Library.h"
+#include "platform/sys/ProgramFolder.h"
+#include "platform/sys/Version.h"
 
-#include "TempProgramFolder.h"
+#include "tests/support/TempProgramFolder.h"
 
 #include <QDir>
 

@@ -1,5 +1,6 @@
-#include "Dialogs.h"
-#include "Message.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/sys/Messages.h"
+#include "platform/sys/Events.h"
 
 #include <QDialog>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
-#include "Grid.h"
-#include "Message.h"
-#include "Screen.h"
-#include "Widgets.h"
+#include "platform/ui/Grid.h"
+#include "platform/sys/Messages.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/Widgets.h"
 
 #include <QApplication>
 #include <QLineEdit>

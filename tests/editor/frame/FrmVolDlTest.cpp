@@ -1,12 +1,12 @@
-#include "TIoDataQor.h"
+#include "common/TIoDataQor.h"
 
-#include "Database.h"
-#include "Dialogs.h"
-#include "Formats.h"
-#include "Library.h"
-#include "Message.h"
-#include "Query.h"
-#include "TempProgramFolder.h"
+#include "platform/db/Database.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/sys/Formats.h"
+#include "platform/sys/Library.h"
+#include "platform/sys/Messages.h"
+#include "platform/db/Query.h"
+#include "tests/support/TempProgramFolder.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "TFrmVol.h"
-#include "TIoDataQor.h"
+#include "editor/frame/TFrmVol.h"
+#include "common/TIoDataQor.h"
 
-#include "Database.h"
-#include "Formats.h"
-#include "Message.h"
-#include "Query.h"
-#include "Screen.h"
-#include "TempProgramFolder.h"
+#include "platform/db/Database.h"
+#include "platform/sys/Formats.h"
+#include "platform/sys/Messages.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Screen.h"
+#include "tests/support/TempProgramFolder.h"
 
 #include <QCoreApplication>
 #include <QEvent>

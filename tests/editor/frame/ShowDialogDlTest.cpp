@@ -1,10 +1,10 @@
-#include "TIoDataQor.h"
+#include "common/TIoDataQor.h"
 
-#include "Dialogs.h"
-#include "Formats.h"
-#include "Library.h"
-#include "Message.h"
-#include "TempProgramFolder.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/sys/Formats.h"
+#include "platform/sys/Library.h"
+#include "platform/sys/Messages.h"
+#include "tests/support/TempProgramFolder.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,8 +1,8 @@
-#include "FrmVolFixture.h"
+#include "tests/editor/frame/FrmVolFixture.h"
 
-#include "THeizkreiseRaeume.h"
+#include "editor/rooms/THeizkreiseRaeume.h"
 
-#include "Widgets.h"
+#include "platform/ui/Widgets.h"
 
 #include <QFile>
 #include <QFrame>

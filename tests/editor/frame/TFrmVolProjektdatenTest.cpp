@@ -1,10 +1,10 @@
-#include "FrmVolFixture.h"
+#include "tests/editor/frame/FrmVolFixture.h"
 
-#include "THeizkreiseRaeume.h"
-#include "THydraulik.h"
+#include "editor/rooms/THeizkreiseRaeume.h"
+#include "editor/hydraulics/THydraulik.h"
 
-#include "Grid.h"
-#include "Widgets.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/Widgets.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -1,13 +1,13 @@
-#include "FrmVolFixture.h"
+#include "tests/editor/frame/FrmVolFixture.h"
 
-#include "TDaemmung.h"
-#include "THeizflaechen.h"
-#include "THeizkreiseRaeume.h"
-#include "THydraulik.h"
-#include "TVolumen.h"
+#include "editor/insulation/TDaemmung.h"
+#include "editor/surfaces/THeizflaechen.h"
+#include "editor/rooms/THeizkreiseRaeume.h"
+#include "editor/hydraulics/THydraulik.h"
+#include "editor/volume/TVolumen.h"
 
-#include "Grid.h"
-#include "Widgets.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/Widgets.h"
 
 #include <QAction>
 #include <QComboBox>

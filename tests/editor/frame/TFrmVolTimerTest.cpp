@@ -1,11 +1,11 @@
-#include "FrmVolFixture.h"
+#include "tests/editor/frame/FrmVolFixture.h"
 
-#include "TDaemmung.h"
-#include "THeizkreiseRaeume.h"
-#include "TVolumen.h"
+#include "editor/insulation/TDaemmung.h"
+#include "editor/rooms/THeizkreiseRaeume.h"
+#include "editor/volume/TVolumen.h"
 
-#include "Grid.h"
-#include "Widgets.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/Widgets.h"
 
 #include <QLabel>
 #include <QTimer>

@@ -1,0 +1,106 @@
+#include "platform/sys/Messages.h"
+
+#include <QtGlobal>
+
+namespace platform {
+
+namespace {
+
+MessageHook*& activeHook() {
+    static MessageHook* h = nullptr;
+    return h;
+}
+
+MessagePresenter*& installedPresenter() {
+    static MessagePresenter* p = nullptr;
+    return p;
+}
+
+} // namespace
+
+MessagePresenter::~MessagePresenter() = default;
+
+void setMessagePresenter(MessagePresenter* presenter) {
+    installedPresenter() = presenter;
+}
+
+MessagePresenter* messagePresenter() {
+    return installedPresenter();
+}
+
+Answer firstAnswer(Buttons b) {
+    switch (b) {
+    case Buttons::Ok:
+    case Buttons::OkCancel:
+        return Answer::Ok;
+    case Buttons::YesNo:
+    case Buttons::YesNoCancel:
+        return Answer::Yes;
+    case Buttons::RetryCancel:
+        return Answer::Retry;
+    case Buttons::AbortRetryIgnore:
+        return Answer::Abort;
+    }
+    return Answer::Ok;
+}
+
+MessageHook::MessageHook() : m_previous(activeHook()) {
+    activeHook() = this;
+}
+
+// Hooks need not end in the reverse order of their start (tests hold them in owners of
+// their own): this one is taken out of the chain wherever it stands.
+MessageHook::~MessageHook() {
+    if (activeHook() == this) {
+        activeHook() = m_previous;
+        return;
+    }
+    for (MessageHook* h = activeHook(); h; h = h->m_previous)
+        if (h->m_previous == this) {
+            h->m_previous = m_previous;
+            return;
+        }
+}
+
+MessageHook* MessageHook::active() {
+    return activeHook();
+}
+
+QStringList MessageHook::captions() const {
+    QStringList l;
+    for (const ShownMessage& m : m_shown)
+        l << m.caption;
+    return l;
+}
+
+Answer MessageHook::take(const ShownMessage& m) {
+    m_shown.append(m);
+    if (!m_script.isEmpty())
+        return m_script.takeFirst();
+    return firstAnswer(m.buttons);
+}
+
+Answer showMessage(const QString& text, const QString& caption, Buttons buttons, Icon icon) {
+    const ShownMessage m{caption, text, buttons, icon};
+    if (MessageHook* h = MessageHook::active())
+        return h->take(m);
+    if (MessagePresenter* p = installedPresenter())
+        return p->present(m);
+    qWarning("%s: %s", qPrintable(caption), qPrintable(text));
+    return firstAnswer(buttons);
+}
+
+void showDbError(const QString& routineText, const QString& engineMessage, const QString& caption,
+                 const QString& engineCaption) {
+    showMessage(routineText, caption, Buttons::Ok, Icon::Error);
+    showMessage(engineMessage, engineCaption, Buttons::Ok, Icon::Error);
+}
+
+void beep() {
+    if (MessageHook::active())
+        return;
+    if (MessagePresenter* p = installedPresenter())
+        p->beep();
+}
+
+} // namespace platform

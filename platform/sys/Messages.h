@@ -1,0 +1,75 @@
+#pragma once
+
+#include "platform/PlatformExport.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace platform {
+
+enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, AbortRetryIgnore };
+enum class Icon { None, Information, Warning, Error, Question };
+enum class Answer { Ok, Cancel, Yes, No, Retry, Abort, Ignore };
+
+struct ShownMessage {
+    QString caption;
+    QString text;
+    Buttons buttons = Buttons::Ok;
+    Icon icon = Icon::None;
+};
+
+// The one modal message box of the system. The core only routes it: the UI library installs the
+// presenter that shows it (platform/ui/Message.h), so code of the core and calculations reach the
+// user without linking Qt Widgets. Without a presenter (command-line tools) the box is reported
+// on stderr and answered with its first button.
+PLATFORM_EXPORT Answer showMessage(const QString& text, const QString& caption, Buttons buttons = Buttons::Ok,
+                                   Icon icon = Icon::None);
+
+// The database error pair: the routine's own box, then the engine's message captioned "SQL Error".
+PLATFORM_EXPORT void showDbError(const QString& routineText, const QString& engineMessage,
+                                 const QString& caption = QStringLiteral("DB-Fehler"),
+                                 const QString& engineCaption = QStringLiteral("SQL Error"));
+
+// The system's warning sound (nothing without a presenter).
+PLATFORM_EXPORT void beep();
+
+// What shows boxes to the user; installed once per process by the UI library.
+class PLATFORM_EXPORT MessagePresenter {
+public:
+    virtual ~MessagePresenter();
+    virtual Answer present(const ShownMessage& message) = 0;
+    virtual void beep() = 0;
+};
+
+// Installs the presenter (nullptr removes it); the presenter must outlive its installation.
+PLATFORM_EXPORT void setMessagePresenter(MessagePresenter* presenter);
+PLATFORM_EXPORT MessagePresenter* messagePresenter();
+
+// The answer a box gets when nobody can click: its first button.
+PLATFORM_EXPORT Answer firstAnswer(Buttons buttons);
+
+// Test hook: while installed no box is shown; every box is recorded and answered from a script
+// (the first button's answer when the script is empty).
+class PLATFORM_EXPORT MessageHook {
+public:
+    MessageHook();
+    ~MessageHook();
+    MessageHook(const MessageHook&) = delete;
+    MessageHook& operator=(const MessageHook&) = delete;
+
+    void answer(Answer a) { m_script.append(a); }
+    const QList<ShownMessage>& shown() const { return m_shown; }
+    QStringList captions() const;
+    void clear() { m_shown.clear(); }
+
+    static MessageHook* active();
+    Answer take(const ShownMessage& m);
+
+private:
+    QList<Answer> m_script;
+    QList<ShownMessage> m_shown;
+    MessageHook* m_previous = nullptr;
+};
+
+} // namespace platform
