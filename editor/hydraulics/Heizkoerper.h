@@ -1,0 +1,85 @@
+#pragma once
+
+#include "editor/hydraulics/Hinweise.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+// Radiator output step of one room of a radiator circuit (BerechneHeizkoerperStep1): shares the
+// room's load to cover among its radiators by catalogue output, converts each output to the room
+// temperature, and derives load factor, oversizing, required flow temperature, the return
+// temperature at the circuit's flow temperature (search in 0.1 K steps), the actual output and the
+// mass flows. Pure: the driver reads the rows, calls this, writes the result rows back.
+
+// One radiator row of the room: a row of QOR_HK_Ventile with Bauart <> "Fußbodenheizung", in the
+// table's order.
+struct THeizkoerperZeile {
+    QString sID;           // row ID, handed back with the results
+    double dLeistungW = 0; // column Leistung: catalogue output at 75/65/20 °C (45/35/20 for "WP-Flach")
+    double dExponent = 0;  // column Exponent
+    QString sBauart;       // column Bauart
+};
+
+// One room as the driver passes it (room record of QOR_Volumen and the circuit).
+struct THeizkoerperRaum {
+    QString sRaumID;
+    QString sRaumName;
+    QString sGeschoss;           // storey text
+    int iGeschoss4P = 0;         // storey ordinal (GeschossNr)
+    QString sFlaeche;            // floor area as the room record's text, written through unchanged
+    QString sWNr;                // flat number
+    QString sRNr;                // room number
+    QString sHKName;             // circuit name (tree text)
+    QString sLVB;                // air-network mark: "P", "M" or empty
+    double dSpezRHzLWm2 = 0;     // specific room load, W/m²
+    double dZuDeckendeLastW = 0; // load to cover: room load plus air-network surcharges, W
+    double dRaumTempC = 0;       // room temperature ti, °C
+    double dVorlaufC = 0;        // flow temperature VL of the circuit run, °C
+    int iVorgabeSpreizungK = 15; // design spread (setting VorgabeSpreizung), K
+    QDateTime zeit;              // time stamp of the log header
+    std::vector<THeizkoerperZeile> heizkoerper;
+};
+
+// Result columns of one radiator row, named after the columns of QOR_HK_Ventile they go into.
+// Pass-through columns repeat the room's values so that the writer needs nothing else.
+struct THeizkoerperErgebnisZeile {
+    QString sID;
+    QString sHKName, sRaumName, sLVB, sWNr, sRNr, sGeschoss; // HKName … Geschoss
+    int iGeschoss4P = 0;                                     // Geschoss4P
+    QString sFlaeche;                                        // Flaeche (text)
+    double dRHLW = 0;                                        // RHL: room load to cover, W
+    double dAnteilRHLW = 0;       // AnteilRHL: this radiator's share, W, 2 decimals
+    double dF = 0;                // F: share / NormLeistungKor, 2 decimals
+    double dUeberdim = 0;         // Ueberdim: 1 / F, 2 decimals; 0 when F is 0
+    double dRaumtemperaturC = 0;  // Raumtemperatur
+    double dRuecklTempC = 0;      // RuecklTemp: return temperature, 2 decimals
+    double dPTatsaechlW = 0;      // PTatsaechl: actual output at VL and the return temperature, 2 decimals
+    double dMStrKgh = 0;          // M_str: mass flow at the found spread, kg/h, 2 decimals
+    double dMStr15Kgh = 0;        // M_str15: mass flow at the design spread, kg/h, 2 decimals
+    double dSpezRHzLWm2 = 0;      // SpezRHzL
+    double dNormLeistungKorW = 0; // NormLeistungKor: output at room temperature, whole watts
+    double dVLTempErfHKC = 0;     // VLTempErfHK: required flow temperature, whole degrees
+};
+
+struct THeizkoerperRaumErgebnis {
+    // False when the room temperature is not below the flow temperature: a warning was added to
+    // the hint lists and no row has a result (the rows keep their previous results).
+    bool bBerechnet = true;
+    // Mass-flow-weighted mean return temperature of the room's radiators, unrounded, °C; 0 when
+    // the mass flows add up to nothing. The driver weights it with dMassenstromSummeKgh.
+    double dRuecklaufMittelC = 0;
+    double dMassenstromSummeKgh = 0; // Σ M_str of the room, unrounded
+    // Largest load factor F and highest required flow temperature of the room's radiators (0 without
+    // radiators): the room's figures for the circuit's F ratio and its least favourable room.
+    double dFMax = 0;
+    double dVLTempErfMaxC = 0;
+    std::vector<THeizkoerperErgebnisZeile> zeilen; // one per radiator, in input order
+    QStringList slLog; // lines for the radiator calculation log (Qor_Heizkoerper_Berechnung.log)
+};
+
+// A room without radiators gives no rows, 0 and 0. The hint lists receive only the warning for a
+// room temperature at or above the flow temperature.
+THeizkoerperRaumErgebnis BerechneHeizkoerperStep1(const THeizkoerperRaum& raum, THinweisListen& hinweise);

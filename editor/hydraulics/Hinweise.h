@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The three hint lists of one circuit calculation. The driver empties them at the start of a run,
+// the calculation steps append to them, and the driver shows them joined in this order in the
+// hint memo (room hints sorted by storey first, then warnings, then plant hints).
+struct THinweisListen {
+    QStringList slHinweiseRaum;    // room hints
+    QStringList slHinweiseWarnung; // warnings
+    QStringList slHinweiseAnlage;  // plant hints
+};
+
+// Room label of hints and air-network lines: flat and room number as "WNr.RNr " when either is
+// given, else empty.
+inline QString RaumLabel(const QString& sWNr, const QString& sRNr) {
+    if (sWNr.isEmpty() && sRNr.isEmpty())
+        return QString();
+    return sWNr + QLatin1Char('.') + sRNr + QLatin1Char(' ');
+}

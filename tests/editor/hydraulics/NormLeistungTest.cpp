@@ -1,0 +1,147 @@
+#include "editor/surfaces/NormLeistung.h"
+
+#include "common/DeutscheFormate.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct NormFall {
+    double dLeistungW;
+    double dExponent;
+    const char* sBauart;
+    double dRaumTempC;
+    double dErwartetW;
+    const char* sWarum;
+};
+
+TEST(NormLeistungKor, ConvertsCatalogueOutputToRoomTemperature) {
+    const NormFall faelle[] = {
+        {1000, 1.3, "Flachheizkörper", 20, 1000, "20 °C: the catalogue output itself"},
+        {1000, 1.3, "WP-Flach 22", 20, 1000, "20 °C also for WP-Flach"},
+        {1000, 1.3, "Flachheizkörper", 24, 897.32982, "ΔT_ln(75,65,24) = 45.82 K"},
+        {1000, 1.3, "Flachheizkörper", 15, 1133.73728, "colder room, more output"},
+        {1500, 1.25, "Röhrenradiator", 18, 1577.17171, "exponent 1.25"},
+        {1000, 1.3, "WP-Flach 22", 24, 736.05239, "ΔT_ln(45,35,24) against 19.576 K"},
+        {800, 1.3, "WP-Flach", 22, 692.90247, ""},
+        {1000, 0, "Flachheizkörper", 24, 1000, "exponent 0 leaves the output"},
+        {1000, 1.3, "Flachheizkörper", 65, 0, "log-mean undefined: no output"},
+        {1000, 1.3, "WP-Flach", 35, 0, "log-mean undefined for WP-Flach"},
+    };
+    for (const NormFall& f : faelle) {
+        SCOPED_TRACE(f.sWarum);
+        EXPECT_NEAR(
+            BerechneNormLeistungKor(f.dLeistungW, f.dExponent, QString::fromUtf8(f.sBauart), f.dRaumTempC),
+            f.dErwartetW, 1e-5);
+    }
+}
+
+struct SchaetzFall {
+    double dRaumTempC;
+    double dLastW;
+    bool bWaermepumpe;
+    std::vector<TVLTempHeizkoerper> heizkoerper;
+    bool bBerechnet;
+    double dVorlaufC;
+    double dVerhaeltnis;
+    bool bWarnung;
+    bool bWPText;
+    const char* sWarum;
+};
+
+TEST(VorlaufSchaetzung, FlowTemperatureRatioAndWarning) {
+    DeutscheFormate formate;
+    const TVLTempHeizkoerper hk{1000, 1.3, QStringLiteral("Flachheizkörper")};
+    const TVLTempHeizkoerper wp{1000, 1.3, QStringLiteral("WP-Flach 22")};
+    const SchaetzFall faelle[] = {
+        {20, 800, false, {hk}, true, 69.4, 1.3, false, false, "tue 41.95 + 20 + 7.5"},
+        {20, 800, true, {hk}, true, 64.9, 1.3, false, false, "heat pump: tue + ti + 3"},
+        {24, 800, false, {hk}, true, 77.1, 1.1, true, false, "897 W at 24 °C: above 75, general warning"},
+        {20, 800, false, {wp}, true, 44.0, 1.3, false, false, "all WP-Flach: tue 16.49 with 19.576 K"},
+        {20, 800, true, {wp}, true, 39.5, 1.3, false, false, ""},
+        {20,
+         800,
+         false,
+         {wp, hk},
+         true,
+         52.1,
+         2.5,
+         false,
+         false,
+         "mixed room uses 49.8 K: 0.4^(1/1.3) × 49.8 = 24.61"},
+        {20,
+         2000,
+         false,
+         {wp},
+         true,
+         60.9,
+         0.5,
+         true,
+         true,
+         "WP-Flach: 2^(1/1.3) × 19.576 = 33.36, above 55"},
+        {20, 800, false, {}, false, 0, 0, false, false, "no radiators"},
+        {20, 0, false, {hk}, false, 0, 0, false, false, "no load"},
+    };
+    for (const SchaetzFall& f : faelle) {
+        SCOPED_TRACE(f.sWarum);
+        TVLTempEingabe e;
+        e.dRaumTempC = f.dRaumTempC;
+        e.dZuDeckendeLastW = f.dLastW;
+        e.bWaermepumpe = f.bWaermepumpe;
+        e.heizkoerper = f.heizkoerper;
+        const TVLTempErgebnis r = SchaetzeVorlaufTemperatur(e);
+        EXPECT_EQ(r.bBerechnet, f.bBerechnet);
+        EXPECT_DOUBLE_EQ(r.dVorlaufTempC, f.dVorlaufC);
+        EXPECT_DOUBLE_EQ(r.dVerhaeltnis, f.dVerhaeltnis);
+        EXPECT_EQ(r.bWarnung, f.bWarnung);
+        EXPECT_EQ(r.bWarnungWPText, f.bWPText);
+    }
+}
+
+TEST(VorlaufSchaetzung, LogLinesCarryTheRoundedSteps) {
+    DeutscheFormate formate;
+    TVLTempEingabe e;
+    e.dRaumTempC = 20;
+    e.dZuDeckendeLastW = 800;
+    e.heizkoerper = {{1000, 1.3, QStringLiteral("Flachheizkörper")}};
+    e.zeit = QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9));
+    const TVLTempErgebnis r = SchaetzeVorlaufTemperatur(e);
+    const QStringList erwartet = {
+        QStringLiteral("Berechne VL-Temperatur...05.03.2024 14:07:09"),
+        QStringLiteral("dT= 15"),
+        QStringLiteral("Ti= 20"),
+        QStringLiteral("RHzL= 800"),
+        QStringLiteral("HKL= 1000"),
+        QStringLiteral("f= 0,8"),
+        QStringLiteral("Überdimensionierung= 1,3"),
+        QStringLiteral("Exponent=1/HKExp= 0,77"),
+        QStringLiteral("tue = pow(df,dExp)*49,8= 41,95"),
+        QStringLiteral("Vorlauftemperatur=(2*(tue+Ti)+dT)/2= 69,4"),
+    };
+    EXPECT_EQ(r.slLog, erwartet);
+    EXPECT_EQ(r.sZusammenfassung, QStringLiteral("Als Raumheizlast wird benötigt:   800 W\r\n"
+                                                 "Die Heizkörperleistung beträgt:   1000 W"));
+
+    e.bWaermepumpe = true;
+    EXPECT_EQ(SchaetzeVorlaufTemperatur(e).slLog.last(),
+              QStringLiteral("Vorlauftemperatur= tue+Ti+3 = 64,9"));
+
+    e.heizkoerper.clear();
+    EXPECT_EQ(SchaetzeVorlaufTemperatur(e).slLog,
+              QStringList({QStringLiteral("Berechne VL-Temperatur...05.03.2024 14:07:09"),
+                           QStringLiteral("Vorlauftemperatur= - ")}));
+}
+
+TEST(VorlaufSchaetzung, EmptyExponentsUseTheMeanExponent132) {
+    TVLTempEingabe e;
+    e.dRaumTempC = 24;
+    e.dZuDeckendeLastW = 800;
+    e.heizkoerper = {{1000, 0, QStringLiteral("Flachheizkörper")}};
+    const TVLTempErgebnis r = SchaetzeVorlaufTemperatur(e);
+    // Output stays 1000 W; tue = 0.8^(1/1.32) × 49.8 = 42.05 K; tv = 42.14 + 24 + 7.5.
+    EXPECT_DOUBLE_EQ(r.dLeistungSummeW, 1000);
+    EXPECT_DOUBLE_EQ(r.dKehrwertExponent, 0.76);
+    EXPECT_DOUBLE_EQ(r.dVorlaufTempC, 73.6);
+}
+
+} // namespace
