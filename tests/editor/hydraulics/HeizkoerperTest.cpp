@@ -2,6 +2,8 @@
 
 #include "common/DeutscheFormate.h"
 
+#include "QtAusgabe.h"
+
 #include <gtest/gtest.h>
 
 namespace {

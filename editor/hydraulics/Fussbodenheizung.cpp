@@ -1,0 +1,154 @@
+#include "editor/hydraulics/Fussbodenheizung.h"
+
+#include "common/TBib.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// 1 / 24.663 K: the log-mean excess temperature of 50/40/20 °C.
+constexpr double dNormFaktor = 0.0405465677330414;
+// Design excess temperature 25 K with the exponent 0.909 (as the rule of the trade rounds 1/1.1).
+constexpr double dAuslegungUebertempK = 25;
+constexpr double dAuslegungExponent = 0.909;
+constexpr double dMindestSpreizungK = 5;
+constexpr double dHoechstSpreizungK = 15;
+constexpr double dWkcal = 0.86; // W to kcal/h: W × 0.86 / K gives kg/h of water
+constexpr double dLeistungsZuschlag = 1.15;
+
+// Radicand of the spread formula; the spread solves tV = ti + ΔθH + σ/2 + σ² / (12 ΔθH).
+double Radikand(double tV, double dTheta, double ti) {
+    return 1 + 4 * (tV - dTheta - ti) / (3 * dTheta);
+}
+
+double Spreizung(double tV, double dTheta, double ti) {
+    if (!(dTheta > 0))
+        return 0;
+    return 3 * dTheta * (std::sqrt(Radikand(tV, dTheta, ti)) - 1);
+}
+
+} // namespace
+
+double FBHNormLeistungKor(double dLeistungW, double dRaumTempC) {
+    if (dRaumTempC == 20)
+        return dLeistungW;
+    if (!(dRaumTempC < 40))
+        return 0;
+    const double dLn = 10 / std::log((50 - dRaumTempC) / (40 - dRaumTempC));
+    return dLeistungW * dLn * dNormFaktor;
+}
+
+TFBHRaumErgebnis1a BerechneFBHStep1a(const TFBHRaum1a& raum) {
+    TFBHRaumErgebnis1a r;
+    const double ti = raum.dRaumTempC;
+    const double z = raum.dZuschlagUebertempK;
+
+    double dSummeP = 0;
+    for (const TFBHZeile1a& f : raum.flaechen)
+        dSummeP += f.dLeistungW;
+
+    for (const TFBHZeile1a& f : raum.flaechen) {
+        const double P = f.dLeistungW;
+        const double A = dSummeP > 0 ? raum.dZuDeckendeLastW * P / dSummeP : 0;
+        const double N = FBHNormLeistungKor(P, ti);
+        const double F = N > 0 ? TBib::Runde2(A / N) : 0;
+        const double dTheta = dAuslegungUebertempK * std::pow(F, dAuslegungExponent);
+
+        // First flow temperature, in 0.1 K steps above ti + ΔθH + z, whose spread reaches 5 K;
+        // at most 51 rounds (s = 0 … 5 K), the steps accumulate.
+        double s = 0;
+        double tV = 0;
+        for (int iRunde = 0; iRunde <= 50; ++iRunde) {
+            tV = TBib::Runde1(ti + dTheta + z + s);
+            const double sigma = Spreizung(tV, dTheta, ti);
+            s = s + 0.1;
+            if (sigma >= dMindestSpreizungK)
+                break;
+        }
+
+        TFBHErgebnisZeile1a e;
+        e.sID = f.sID;
+        e.sHKName = raum.sHKName;
+        e.sRaumName = raum.sRaumName;
+        e.sLVB = raum.sLVB;
+        e.sWNr = raum.sWNr;
+        e.sRNr = raum.sRNr;
+        e.sGeschoss = raum.sGeschoss;
+        e.iGeschoss4P = raum.iGeschoss4P;
+        e.sFlaeche = raum.sFlaeche;
+        e.dRHLW = raum.dZuDeckendeLastW;
+        e.dAnteilRHLW = TBib::Runde2(A);
+        e.dF = F;
+        e.dUeberdim = F > 0 ? TBib::Runde2(1 / F) : 0;
+        e.dRaumtemperaturC = ti;
+        e.dSpezRHzLWm2 = raum.dSpezRHzLWm2;
+        e.dNormLeistungKorW = TBib::RundeN(0, N);
+        e.dVLTempErfHKC = tV;
+        r.zeilen.push_back(e);
+
+        r.dVLTempErfMaxC = r.zeilen.size() == 1 ? tV : std::max(r.dVLTempErfMaxC, tV);
+        r.dFMax = std::max(r.dFMax, F);
+    }
+    return r;
+}
+
+TFBHRaumErgebnis1b BerechneFBHStep1b(const TFBHRaum1b& raum, THinweisListen& hinweise) {
+    TFBHRaumErgebnis1b r;
+    const double tV = raum.dVorlaufC;
+    const double ti = raum.dRaumTempC;
+
+    double dSummeMT = 0;
+    double dSummeM = 0;
+    double dSummeFlaeche = 0;
+    bool bZuKalt = false;
+    for (const TFBHZeile1b& f : raum.flaechen) {
+        const double dTheta = dAuslegungUebertempK * std::pow(f.dF, dAuslegungExponent);
+        double sigma = 0;
+        if (dTheta > 0) {
+            // A flow temperature below ti + ΔθH has no real spread (a negative radicand) or a
+            // negative one (return above flow): spread 0 and a warning instead.
+            if (Radikand(tV, dTheta, ti) < 1)
+                bZuKalt = true;
+            else
+                sigma = Spreizung(tV, dTheta, ti);
+        }
+        if (sigma > dHoechstSpreizungK)
+            sigma = dHoechstSpreizungK;
+        const double tR = tV - sigma;
+        const double m = tV - tR > 0 ? dWkcal * f.dAnteilRHLW * dLeistungsZuschlag / (tV - tR) : 0;
+        const double m15 = dWkcal * f.dAnteilRHLW * dLeistungsZuschlag / raum.iVorgabeSpreizungK;
+        dSummeMT += m * tR;
+        dSummeM += m;
+        dSummeFlaeche += f.dFBFlaecheM2;
+
+        TFBHErgebnisZeile1b e;
+        e.sID = f.sID;
+        e.dRuecklTempC = TBib::Runde1(tR);
+        e.dPTatsaechlW = f.dNormLeistungKorW;
+        e.dMStrKgh = TBib::Runde2(m);
+        e.dMStrMinKgmin = TBib::Runde2(e.dMStrKgh / 60);
+        e.dMStr15Kgh = TBib::Runde2(m15);
+        r.zeilen.push_back(e);
+        r.dFMax = std::max(r.dFMax, f.dF);
+    }
+
+    if (dSummeFlaeche > TBib::Text2Zahl(raum.sFlaeche))
+        hinweise.slHinweiseAnlage << QStringLiteral("Für Raum ") + raum.sGeschoss + QStringLiteral(": ") +
+                                         raum.sRaumName +
+                                         QStringLiteral(
+                                             " ist die Fläche der Fußbodenheizungen größer als die Fläche "
+                                             "des Raumes.");
+    if (bZuKalt)
+        hinweise.slHinweiseWarnung << QStringLiteral("Für Raum ") + raum.sGeschoss + QStringLiteral(": ") +
+                                          raum.sRaumName +
+                                          QStringLiteral(" reicht die Vorlauftemperatur von ") +
+                                          TBib::FloatToStr(tV) +
+                                          QStringLiteral(
+                                              " °C für die Fußbodenheizung nicht aus: Spreizung 0 K, "
+                                              "kein Massenstrom.");
+
+    r.dMassenstromSummeKgh = dSummeM;
+    r.dRuecklaufMittelC = dSummeM > 0 ? dSummeMT / dSummeM : 0;
+    return r;
+}

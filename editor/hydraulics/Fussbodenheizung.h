@@ -1,0 +1,113 @@
+#pragma once
+
+#include "editor/hydraulics/Hinweise.h"
+
+#include <QString>
+
+#include <vector>
+
+// Underfloor steps of one room of an underfloor circuit, pure. Step 1a (BerechneFBHStep1a) shares
+// the room's load among its underfloor areas, relates each share to the area's output at the room
+// temperature and finds the flow temperature the area needs; the driver settles the circuit's flow
+// temperature from the rooms' step-1a results and then runs step 1b (BerechneFBHStep1b) per room:
+// spread, return temperature and mass flows of every area at that flow temperature.
+// Catalogue outputs hold at 50/40/20 °C. The driver reads the underfloor rows of the room
+// (QOR_HK_Ventile, Bauart = "Fußbodenheizung", table order), calls a step and writes the result
+// rows back.
+
+// Step 1a: one underfloor area of the room.
+struct TFBHZeile1a {
+    QString sID;           // row ID, handed back with the results
+    double dLeistungW = 0; // Leistung: output of the area at 50/40/20 °C, W
+};
+
+struct TFBHRaum1a {
+    QString sRaumID;
+    QString sRaumName;
+    QString sGeschoss;   // storey text
+    int iGeschoss4P = 0; // storey ordinal
+    QString sFlaeche;    // room floor area as the room record's text, written through
+    QString sWNr;
+    QString sRNr;
+    QString sHKName;                  // circuit name
+    QString sLVB;                     // air-network mark "P", "M" or empty
+    double dSpezRHzLWm2 = 0;          // specific room load, W/m²
+    double dZuDeckendeLastW = 0;      // load to cover, W
+    double dRaumTempC = 0;            // room temperature ti, °C
+    double dZuschlagUebertempK = 2.5; // dZuschlagUebertemp: surcharge on the excess temperature, K
+    std::vector<TFBHZeile1a> flaechen;
+};
+
+// Result columns of step 1a, named after the columns of QOR_HK_Ventile.
+struct TFBHErgebnisZeile1a {
+    QString sID;
+    QString sHKName, sRaumName, sLVB, sWNr, sRNr, sGeschoss; // HKName … Geschoss
+    int iGeschoss4P = 0;                                     // Geschoss4P
+    QString sFlaeche;                                        // Flaeche (text)
+    double dRHLW = 0;                                        // RHL: load to cover of the room, unrounded
+    double dAnteilRHLW = 0;                                  // AnteilRHL, 2 decimals
+    double dF = 0;                                           // F: share / output at ti, 2 decimals
+    double dUeberdim = 0;                                    // Ueberdim: 1 / F, 2 decimals; 0 when F is 0
+    double dRaumtemperaturC = 0;                             // Raumtemperatur
+    double dSpezRHzLWm2 = 0;                                 // SpezRHzL
+    double dNormLeistungKorW = 0;                            // NormLeistungKor: output at ti, whole watts
+    double dVLTempErfHKC = 0; // VLTempErfHK: required flow temperature, 1 decimal
+};
+
+struct TFBHRaumErgebnis1a {
+    // Highest required flow temperature and largest F of the room's areas (0 without areas): the
+    // circuit's flow temperature must cover every area, not just the last one read.
+    double dVLTempErfMaxC = 0;
+    double dFMax = 0;
+    std::vector<TFBHErgebnisZeile1a> zeilen;
+};
+
+// Output of an underfloor area at room temperature ti (W): Leistung × ΔT_ln(50,40,ti) / 24.663 K,
+// the output itself at exactly 20 °C; 0 where the log-mean is undefined (ti at or above 40 °C).
+double FBHNormLeistungKor(double dLeistungW, double dRaumTempC);
+
+TFBHRaumErgebnis1a BerechneFBHStep1a(const TFBHRaum1a& raum);
+
+// Step 1b: one underfloor area as step 1a left it (the stored, rounded values).
+struct TFBHZeile1b {
+    QString sID;
+    double dF = 0;                // F
+    double dNormLeistungKorW = 0; // NormLeistungKor
+    double dAnteilRHLW = 0;       // AnteilRHL
+    double dFBFlaecheM2 = 0;      // FBFlaeche: heated floor area of the area, m²
+};
+
+struct TFBHRaum1b {
+    QString sRaumID;
+    QString sRaumName;
+    QString sGeschoss;
+    QString sFlaeche;            // room floor area text (empty = 0) for the area check
+    double dVorlaufC = 0;        // circuit flow temperature tV, °C
+    double dRaumTempC = 0;       // room temperature ti, °C
+    int iVorgabeSpreizungK = 15; // design spread, K
+    std::vector<TFBHZeile1b> flaechen;
+};
+
+// Result columns of step 1b.
+struct TFBHErgebnisZeile1b {
+    QString sID;
+    double dRuecklTempC = 0;  // RuecklTemp: tV − spread, 1 decimal
+    double dPTatsaechlW = 0;  // PTatsaechl: the stored NormLeistungKor
+    double dMStrKgh = 0;      // M_str, kg/h, 2 decimals
+    double dMStrMinKgmin = 0; // M_str_min: rounded M_str / 60, 2 decimals
+    double dMStr15Kgh = 0;    // M_str15: at the design spread, 2 decimals
+};
+
+struct TFBHRaumErgebnis1b {
+    // Mass-flow-weighted mean return temperature, unrounded, °C; 0 without mass flow.
+    double dRuecklaufMittelC = 0;
+    double dMassenstromSummeKgh = 0; // Σ M_str, unrounded
+    double dFMax = 0;                // largest stored F of the room's areas
+    std::vector<TFBHErgebnisZeile1b> zeilen;
+};
+
+// Adds to hinweise.slHinweiseAnlage the area hint when the areas cover more than the room, and to
+// hinweise.slHinweiseWarnung one line when the circuit's flow temperature is too low for an area to
+// give a positive spread (below ti + ΔθH; that area then gets spread 0: return = flow, no mass
+// flow, instead of an undefined root or a return above the flow).
+TFBHRaumErgebnis1b BerechneFBHStep1b(const TFBHRaum1b& raum, THinweisListen& hinweise);

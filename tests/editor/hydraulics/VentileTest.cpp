@@ -1,0 +1,692 @@
+#include "editor/hydraulics/Ventile.h"
+
+#include "common/DeutscheFormate.h"
+
+#include "QtAusgabe.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+TVentilZeile Zeile(const char* sID, const char* sRaumID, const char* sEntfernung, double dMStr,
+                   double dMStr15, const char* sTyp = "RA-N", const char* sHersteller = "Danfoss",
+                   const char* sAnschluss = "DN 15") {
+    TVentilZeile z;
+    z.sID = QString::fromUtf8(sID);
+    z.sRaumID = QString::fromUtf8(sRaumID);
+    z.sRaumName = QStringLiteral("Raum ") + z.sRaumID;
+    z.dMStrKgh = dMStr;
+    z.dMStr15Kgh = dMStr15;
+    z.sVHersteller = QString::fromUtf8(sHersteller);
+    z.sVTyp = QString::fromUtf8(sTyp);
+    z.sVAnschluss = QString::fromUtf8(sAnschluss);
+    z.sEntfernung = QString::fromUtf8(sEntfernung);
+    z.dF = 0.8;
+    z.sBauart = QStringLiteral("Flachheizkörper");
+    return z;
+}
+
+// Σ M_str 200 kg/h against Σ M_str15 160 kg/h, longest branch 30 m, RWert 1,0.
+TVentilEingabe Eingabe() {
+    TVentilEingabe e;
+    e.sHKName = QStringLiteral("HK Nord");
+    e.sRaumIDUnguenstig = QStringLiteral("R1");
+    e.dMaxLaengeM = 30;
+    e.dVorlaufC = 70;
+    e.dVentilautoritaet = 0.5;
+    e.dFVerhaeltnis = 1.0;
+    e.dRMaxMbarM = 1.0;
+    e.slRaumIDs = {QStringLiteral("R1"), QStringLiteral("R2"), QStringLiteral("R3")};
+    e.sRohrWiderLStrPaM = QStringLiteral("0");
+    e.dDDRPVerlMbar = 50;
+    e.dPMinVorgabeMbar = 100;
+    e.sPHerkunft = QStringLiteral("MAN");
+    e.zeit = QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9));
+    return e;
+}
+
+std::vector<TVentilZeile> Zeilen() {
+    return {Zeile("A", "R1", "nah", 120, 96), Zeile("B", "R2", "weit", 80, 64)};
+}
+
+struct Durchgang1Fall {
+    const char* sWarum;
+    std::function<void(TVentilEingabe&, std::vector<TVentilZeile>&)> aendere;
+    double dDPNetz, dRWert, dDiffDruck, dDiffDruckMin, dHErf, dHGew, dDPSystem, dWeit, dMittel, dNah;
+    double dVor, dNach, dDDRVon, dStrRegKV;
+    const char* sSpezVeNMF;
+    QStringList slAnlage;
+};
+
+TEST(BerechneVentile, NetworkPressureRegulatorsAndPumpHead) {
+    const QString sDDRKlein = QStringLiteral("Einstellwert des Differenzdruckreglers zu klein!");
+    const QString sUebKlein = QStringLiteral("Ansprechdruck des Überstromventils zu klein!");
+    const auto nichts = [](TVentilEingabe&, std::vector<TVentilZeile>&) {};
+    const Durchgang1Fall faelle[] = {
+        {"r = (200/160)² = 1.5625: dRWert 1.56, dpNetz 70.3; ratio 1.0 uses authority 0.3",
+         nichts,
+         70.3,
+         1.56,
+         100.45,
+         100,
+         100,
+         100,
+         100.45,
+         30,
+         54,
+         77,
+         0,
+         0,
+         0,
+         0,
+         "010",
+         {}},
+        {"ratio 1.19 still uses 0.3: × 1.4286",
+         [](TVentilEingabe& e, auto&) { e.dFVerhaeltnis = 1.19; },
+         70.3,
+         1.56,
+         100.45,
+         100,
+         100,
+         100,
+         100.45,
+         30,
+         54,
+         77,
+         0,
+         0,
+         0,
+         0,
+         "010",
+         {}},
+        {"ratio 1.2 uses the setting 0,5: × 2",
+         [](TVentilEingabe& e, auto&) { e.dFVerhaeltnis = 1.2; },
+         70.3,
+         1.56,
+         140.63,
+         141,
+         141,
+         141,
+         140.63,
+         70,
+         94,
+         117,
+         0,
+         0,
+         0,
+         0,
+         "010",
+         {}},
+        {"fittings without a regulator all count after it: 6.4 + 0.4 mbar",
+         [](TVentilEingabe& e, auto&) {
+             e.sonderEinbauten = {
+                 {2.5, 100, QStringLiteral("vor")}, {5, 50, QStringLiteral("nach")}, {0, 100, {}}};
+         },
+         70.3,
+         1.56,
+         110.16,
+         110,
+         110,
+         110,
+         110.16,
+         33,
+         56,
+         80,
+         0,
+         6.8,
+         0,
+         0,
+         "010",
+         {}},
+        {"with a regulator the 'vor' fitting counts before it; the regulator follows the need, its loss 50 "
+         "mbar",
+         [](TVentilEingabe& e, auto&) {
+             e.sonderEinbauten = {{2.5, 100, QStringLiteral("vor")}, {5, 50, QStringLiteral("nach")}};
+             e.bDDR = true;
+         },
+         70.3,
+         1.56,
+         101.02,
+         101,
+         157,
+         157,
+         101.02,
+         30,
+         54,
+         77,
+         6.4,
+         0.4,
+         101,
+         0,
+         "010",
+         {}},
+        {"manual regulator 150 mbar raises the minimum",
+         [](TVentilEingabe& e, auto&) {
+             e.bDDR = e.bDDRMan = true;
+             e.sDDRVonMbar = QStringLiteral("150");
+         },
+         70.3,
+         1.56,
+         100.45,
+         150,
+         200,
+         200,
+         150,
+         80,
+         103,
+         127,
+         0,
+         0,
+         150,
+         0,
+         "010",
+         {}},
+        {"manual regulator 80 mbar below the need: hint",
+         [](TVentilEingabe& e, auto&) {
+             e.bDDR = e.bDDRMan = true;
+             e.sDDRVonMbar = QStringLiteral("80");
+         },
+         70.3,
+         1.56,
+         100.45,
+         100,
+         150,
+         150,
+         80,
+         10,
+         33,
+         57,
+         0,
+         0,
+         80,
+         0,
+         "010",
+         {sDDRKlein}},
+        {"overflow valve responding at 80 mbar: hint, and the circuit gets 80",
+         [](TVentilEingabe& e, auto&) {
+             e.bUebStr = true;
+             e.dAnsprDrMbar = 80;
+         },
+         70.3,
+         1.56,
+         100.45,
+         100,
+         100,
+         100,
+         80,
+         10,
+         33,
+         57,
+         0,
+         0,
+         0,
+         0,
+         "010",
+         {sUebKlein}},
+        {"balancing valve: stage pump gives 150, the valve takes the rest, kv 0,2/√0,04955",
+         [](TVentilEingabe& e, auto&) {
+             e.bStrReg = true;
+             e.pumpe.bStufenpumpe = true;
+             e.pumpe.adStufenMbar = {150, 250, 350, 0, 0};
+         },
+         70.3,
+         1.56,
+         100.45,
+         100,
+         100,
+         150,
+         100.45,
+         30,
+         54,
+         77,
+         0,
+         0,
+         0,
+         0.9,
+         "010",
+         {}},
+        {"only pressure-independent valve an Eclipse 300 in the middle: dpNetz × 2/3 + 200",
+         [](TVentilEingabe&, std::vector<TVentilZeile>& z) {
+             z = {Zeile("A", "R1", "mittel", 50, 50, "Eclipse 300", "Heimeier")};
+         },
+         45,
+         1,
+         230,
+         230,
+         230,
+         230,
+         230,
+         185,
+         200,
+         215,
+         0,
+         0,
+         0,
+         0,
+         "111",
+         {QStringLiteral("Durchfluss der Heizkörper direkt am Thermostat-Ventil Eclipse 300 einstellen.")}},
+        {"a pressure-independent valve other than RA-DV carries 100 kg/h: base 150, farthest class counts",
+         [](TVentilEingabe&, std::vector<TVentilZeile>& z) {
+             z = {Zeile("A", "R1", "weit", 50, 50, "RA-DV"),
+                  Zeile("B", "R2", "nah", 100, 100, "AQ", "Oventrop")};
+         },
+         45,
+         1,
+         195,
+         195,
+         195,
+         195,
+         195,
+         150,
+         165,
+         180,
+         0,
+         0,
+         0,
+         0,
+         "111",
+         {}},
+        {"RA-DV alone with a large flow keeps base 100",
+         [](TVentilEingabe&, std::vector<TVentilZeile>& z) {
+             z = {Zeile("A", "R1", "weit", 120, 120, "RA-DV")};
+         },
+         45,
+         1,
+         145,
+         145,
+         145,
+         145,
+         145,
+         100,
+         115,
+         130,
+         0,
+         0,
+         0,
+         0,
+         "111",
+         {}},
+        {"connection pipe 16 mm: 78 Pa/m, 23 mbar + 50 %",
+         [](TVentilEingabe& e, auto&) {
+             e.bHKAnlAn = true;
+             e.sRohrDimLStr = QStringLiteral("18 x 1,0");
+             e.sInnenDLStrMm = QStringLiteral("16");
+             e.dZuschlagLStrProz = 50;
+         },
+         34.5,
+         1.17,
+         49.29,
+         100,
+         100,
+         100,
+         100,
+         66,
+         77,
+         89,
+         0,
+         0,
+         0,
+         0,
+         "010",
+         {}},
+        {"connection pipe not described: the gradient setting stays",
+         [](TVentilEingabe& e, auto&) {
+             e.bHKAnlAn = true;
+             e.sInnenDLStrMm = QStringLiteral("16");
+         },
+         70.3,
+         1.56,
+         100.45,
+         100,
+         100,
+         100,
+         100.45,
+         30,
+         54,
+         77,
+         0,
+         0,
+         0,
+         0,
+         "010",
+         {}},
+        {"rows of a room that left the circuit are set aside before any total",
+         [](TVentilEingabe&, std::vector<TVentilZeile>& z) {
+             z.push_back(Zeile("Z", "R9", "nah", 1000, 10));
+         },
+         70.3,
+         1.56,
+         100.45,
+         100,
+         100,
+         100,
+         100.45,
+         30,
+         54,
+         77,
+         0,
+         0,
+         0,
+         0,
+         "010",
+         {}},
+    };
+    for (const Durchgang1Fall& f : faelle) {
+        SCOPED_TRACE(f.sWarum);
+        TVentilEingabe e = Eingabe();
+        std::vector<TVentilZeile> zeilen = Zeilen();
+        f.aendere(e, zeilen);
+        THinweisListen hinweise;
+        const TVentilErgebnis r = BerechneVentile(e, zeilen, {}, hinweise);
+        ASSERT_TRUE(r.bOk);
+        const TVentilKreisErgebnis& k = r.kreis;
+        EXPECT_DOUBLE_EQ(k.dDPNetz, f.dDPNetz);
+        EXPECT_DOUBLE_EQ(k.dRWert, f.dRWert);
+        EXPECT_DOUBLE_EQ(k.dDiffDruck, f.dDiffDruck);
+        EXPECT_DOUBLE_EQ(k.dDiffDruckMin, f.dDiffDruckMin);
+        EXPECT_DOUBLE_EQ(k.dFoerderhPumpeErf, f.dHErf);
+        EXPECT_DOUBLE_EQ(k.dFoerderhPumpeGew, f.dHGew);
+        EXPECT_NEAR(k.dDPSystem, f.dDPSystem, 1e-9);
+        EXPECT_DOUBLE_EQ(k.dDPVentileWeit, f.dWeit);
+        EXPECT_DOUBLE_EQ(k.dDPVentileMittel, f.dMittel);
+        EXPECT_DOUBLE_EQ(k.dDPVentileNah, f.dNah);
+        EXPECT_DOUBLE_EQ(k.dSonderEBDruckVor, f.dVor);
+        EXPECT_DOUBLE_EQ(k.dSonderEBDruckNach, f.dNach);
+        EXPECT_DOUBLE_EQ(k.dDDRVon, f.dDDRVon);
+        EXPECT_DOUBLE_EQ(k.dStrRegKV, f.dStrRegKV);
+        EXPECT_EQ(k.sSpezVeNMF, QString::fromUtf8(f.sSpezVeNMF));
+        EXPECT_DOUBLE_EQ(k.dSteil, 1.4); // (70 − 20) / 35
+        EXPECT_EQ(hinweise.slHinweiseAnlage, f.slAnlage);
+    }
+}
+
+TEST(BerechneVentile, TotalsOrphansAndLogOfTheGradientSetting) {
+    DeutscheFormate formate;
+    std::vector<TVentilZeile> zeilen = Zeilen();
+    zeilen.push_back(Zeile("Z", "R9", "nah", 1000, 10));
+    THinweisListen hinweise;
+    const TVentilErgebnis r = BerechneVentile(Eingabe(), zeilen, {}, hinweise);
+    EXPECT_EQ(r.slZuLoeschendeIDs, QStringList{QStringLiteral("Z")});
+    ASSERT_EQ(r.zeilen.size(), 2u);
+    EXPECT_EQ(r.zeilen[0].sID, QStringLiteral("A"));
+    EXPECT_EQ(r.zeilen[1].sID, QStringLiteral("B"));
+    EXPECT_DOUBLE_EQ(r.kreis.dVolStrom, 200);
+    EXPECT_DOUBLE_EQ(r.kreis.dVolStrom15, 160);
+    EXPECT_DOUBLE_EQ(r.kreis.dPumpeVolStromErfM3h, 0.2);
+    EXPECT_DOUBLE_EQ(r.kreis.dPumpeFoerderhoeheErfM, 1.0045);
+    EXPECT_EQ(r.kreis.sRohrWiderLStr, QStringLiteral("0"));
+    const QStringList erwartet = {
+        QString(56, QLatin1Char('-')),
+        QStringLiteral("Qor_Druck_Berechnung.log"),
+        QStringLiteral("Druckverhältnisse HK Nord 05.03.2024 14:07:09"),
+        QStringLiteral("dRWert = dRMax* pow(m_str_ges/m_str15_ges,2) =  1,6"),
+        QStringLiteral("dRMax = 1"),
+        QStringLiteral("m_str_ges = 200"),
+        QStringLiteral("m_str15_ges = 160"),
+        QStringLiteral("dpNetz = 1.5*pow(m_str_ges/m_str15_ges,2)*dMaxLaenge) =  70,3 mbar"),
+        QStringLiteral("dMaxLaenge = 30 m"),
+        QStringLiteral("Pumpendruck erforderlich= 100,45 mbar"),
+        QStringLiteral("Pumpendruck gewählt= 100,45 mbar"),
+        QStringLiteral("dpNetz= 70,3 mbar"),
+        QStringLiteral("dPVentileWeit= 30 mbar"),
+        QStringLiteral("dPVentileMittel= 54 mbar"),
+        QStringLiteral("dPVentileNah= 77 mbar"),
+    };
+    EXPECT_EQ(r.slLog, erwartet);
+}
+
+TEST(BerechneVentile, ConnectionPipeGradientAndItsRedMark) {
+    DeutscheFormate formate;
+    TVentilEingabe e = Eingabe();
+    e.bHKAnlAn = true;
+    e.sRohrDimLStr = QStringLiteral("18 x 1,0");
+    e.sInnenDLStrMm = QStringLiteral("16");
+    THinweisListen hinweise;
+    // 245 kg/h: 109.8 → 110 Pa/m, not red; 258 kg/h: 120 Pa/m, red.
+    for (const auto& [dM, sR, bRot] : {std::tuple{245.0, "110", false}, std::tuple{258.0, "120", true}}) {
+        const TVentilErgebnis r = BerechneVentile(e, {Zeile("A", "R1", "weit", dM, dM)}, {}, hinweise);
+        EXPECT_EQ(r.kreis.sRohrWiderLStr, QString::fromUtf8(sR));
+        EXPECT_EQ(r.kreis.bRohrWidRot, bRot);
+    }
+    const TVentilErgebnis r = BerechneVentile(e, Zeilen(), {}, hinweise);
+    EXPECT_TRUE(r.slLog.contains(QStringLiteral("----->Achtung<------")));
+    EXPECT_TRUE(r.slLog.contains(QStringLiteral("Alternative dpNetz-Berechnung...05.03.2024 14:07:09")));
+    EXPECT_TRUE(r.slLog.contains(QStringLiteral("DruckVerlustLStrProMeter ohne Zuschlag = 78 Pa/m")));
+    EXPECT_TRUE(r.slLog.contains(QStringLiteral("Zuschlag = 50%")));
+    EXPECT_TRUE(r.slLog.contains(QStringLiteral("Druckverlust des Rohrnetzes = 34,5 mbar")));
+    EXPECT_TRUE(r.slLog.contains(QStringLiteral(
+        "dRWert inkl. Zuschlag = (dDruckVerlustLStrProMeter/100) * (100+dZuschlag)/100 =  1,17")));
+}
+
+struct PumpenFall {
+    bool bStufen;
+    bool bOhneP;
+    double dPMin;
+    double dHErf;
+    double dHGew;
+};
+
+TEST(ErmittleFoerderhoeheGew, StagesMinimumAndNoOwnPump) {
+    const PumpenFall faelle[] = {
+        {true, false, 0, 260, 350},    // first stage at least as high
+        {true, false, 0, 250, 250},    // equality counts
+        {true, false, 0, 400, 400},    // no stage high enough: the requirement
+        {true, true, 0, 260, 260},     // no own pump
+        {false, false, 200, 150, 200}, // stepless: its minimum
+        {false, false, 200, 500, 500}, // above EdPMax (300) too
+        {false, true, 200, 150, 150},
+    };
+    for (const PumpenFall& f : faelle) {
+        TPumpenDaten p;
+        p.bStufenpumpe = f.bStufen;
+        p.bOhnePumpe = f.bOhneP;
+        p.adStufenMbar = {150, 250, 350, 0, 0};
+        p.dPMinMbar = f.dPMin;
+        p.dPMaxMbar = 300;
+        EXPECT_DOUBLE_EQ(ErmittleFoerderhoeheGew(f.dHErf, p), f.dHGew) << f.dHErf;
+    }
+}
+
+TEST(BerechneVentile, PumpChoiceRunsBetweenRequiredAndChosenHead) {
+    TVentilEingabe e = Eingabe();
+    double dVolStrom = 0, dHoehe = 0;
+    e.pumpenwahl = [&](double dV, double dH) {
+        dVolStrom = dV;
+        dHoehe = dH;
+        TPumpenDaten p;
+        p.bStufenpumpe = true;
+        p.adStufenMbar = {250, 0, 0, 0, 0};
+        return p;
+    };
+    THinweisListen hinweise;
+    EXPECT_DOUBLE_EQ(BerechneVentile(e, Zeilen(), {}, hinweise).kreis.dFoerderhPumpeGew,
+                     100); // "MAN": not asked
+    EXPECT_EQ(dVolStrom, 0);
+    e.sPHerkunft = QStringLiteral("DB");
+    EXPECT_DOUBLE_EQ(BerechneVentile(e, Zeilen(), {}, hinweise).kreis.dFoerderhPumpeGew, 250);
+    EXPECT_DOUBLE_EQ(dVolStrom, 0.2);
+    EXPECT_DOUBLE_EQ(dHoehe, 1.0045);
+}
+
+TEST(BerechneVentile, ManualRegulatorWithoutSetValueIsAnInputError) {
+    TVentilEingabe e = Eingabe();
+    e.bDDR = e.bDDRMan = true;
+    e.sDDRVonMbar = QStringLiteral("  ");
+    const QString sFehler = QStringLiteral(
+        "Bitte den Einstellwert des Differenzdruckreglers unter 'Anlagenkomponenten' erfassen!");
+    EXPECT_EQ(PruefeDifferenzdruckregler(e), sFehler);
+    THinweisListen hinweise;
+    const TVentilErgebnis r = BerechneVentile(e, Zeilen(), {}, hinweise);
+    EXPECT_FALSE(r.bOk);
+    EXPECT_EQ(r.sFehler, sFehler);
+    EXPECT_TRUE(r.zeilen.empty());
+    EXPECT_TRUE(hinweise.slHinweiseAnlage.isEmpty());
+
+    e.sDDRVonMbar = QStringLiteral("0"); // a value, even 0, is the planner's choice
+    EXPECT_TRUE(PruefeDifferenzdruckregler(e).isEmpty());
+    e.sDDRVonMbar.clear();
+    e.bDDRMan = false; // the regulator follows the need: no value required
+    EXPECT_TRUE(PruefeDifferenzdruckregler(e).isEmpty());
+}
+
+// ---- Pass 2 ---------------------------------------------------------------------------------------
+
+TKvVeZeile Kv(const char* sT, std::array<double, 10> adKv, const char* sXp = "1", const char* sA = "DN 15") {
+    return {QStringLiteral("Danfoss"), QString::fromUtf8(sA), QString::fromUtf8(sT), QString::fromUtf8(sXp),
+            adKv};
+}
+
+TVentilKatalog Katalog() {
+    TVentilKatalog k;
+    k.kv = {
+        Kv("RA-N", {0.04, 0.07, 0.10, 0.14, 0.19, 0.25, 0.32, 0.40, 0.50, 0.73}),
+        Kv("RA-N", {0.05, 0.09, 0.13, 0.18, 0.25, 0.33, 0.42, 0.53, 0.66, 0.95}, "2"),
+        Kv("RA-UN", {0.03, 0.06, 0.09, 0.12, 0.16, 0.21, 0.27, 0.34, 0.42, 0.60}),
+        Kv("RA-U", {0.02, 0.03, 0.05, 0.08, 0.11, 0.15, 0.20, 0.26, 0.33, 0.45}, "1", ""),
+    };
+    TDvVeZeile dv{
+        QStringLiteral("Danfoss"), QStringLiteral("DN 15"), QStringLiteral("RA-DV"), QStringLiteral("1"), {}};
+    for (int i = 0; i < 18; ++i)
+        dv.adDurchflussLh[std::size_t(i)] = 30.0 * (i + 1);
+    k.dv = {dv};
+    return k;
+}
+
+TVentilDurchgang2 Kreis(double dC, double dNach = 0, double dNetz = 0) {
+    TVentilDurchgang2 k;
+    k.dDPSystemMbar = dC;
+    k.dSonderEBDruckNachMbar = dNach;
+    k.dDPNetzMbar = dNetz;
+    k.dDiffDruckMbar = 123.45;
+    k.sRaumIDUnguenstig = QStringLiteral("R0");
+    return k;
+}
+
+struct VentilFall {
+    const char* sWarum;
+    TVentilZeile zeile;
+    double dC;
+    double dDpv;
+    double dKv;
+    const char* sVe;
+    const char* sVeA;
+    const char* sVeText;
+    bool bKvFlag;
+};
+
+TEST(BerechneVentile, ValvePressureKvPresettingAndNotes) {
+    const auto z = [](const char* sTyp, const char* sAnschluss, double dM,
+                      const char* sHersteller = "Danfoss", const char* sEntfernung = "weit") {
+        return Zeile("X", "R1", sEntfernung, dM, dM, sTyp, sHersteller, sAnschluss);
+    };
+    TVentilZeile klein = z("RA-N", "DN 15", 60);
+    klein.dF = 1.25;
+    TVentilZeile wp = z("RA-N", "DN 15", 60);
+    wp.sBauart = QStringLiteral("WP-Flach 22");
+    TVentilZeile ungenstig = z("RA-N", "DN 15", 60);
+    ungenstig.sRaumID = QStringLiteral("R0");
+    const VentilFall faelle[] = {
+        {"kv 0,06/√0,1 = 0.190: setting 5, RA-UN alternative 6", z("RA-N", "DN 15", 60), 100, 100, 0.19, "5",
+         "6", "", false},
+        {"kv 0,8 beyond Xp 1: N from Xp 2", z("RA-N", "DN 15", 252.98), 100, 100, 0.8, "N", "",
+         "Ventil wurde mit 2 K Regeldifferenz gewählt; ", false},
+        {"kv 1,0 beyond every setting", z("RA-N", "DN 15", 316.23), 100, 100, 1.0, "", "",
+         "kv-Wert zu groß; ", true},
+        {"M_str 50 at 100 mbar: kv 0.158", z("RA-N", "DN 15", 50), 100, 100, 0.158, "5", "5", "", false},
+        {"M_str 5 at 150 mbar: kv 0.013", z("RA-N", "DN 15", 5), 150, 150, 0.013, "1", "1",
+         "kv-Wert zu klein; ", true},
+        {"no pressure at the valve", z("RA-N", "DN 15", 60), 0, 0, 0, "", "",
+         "kv-Wert zu groß; kv-Wert zu klein; ", true},
+        {"other maker: no 'too large' note", z("", "", 60, "Anderer Hersteller"), 100, 100, 0.19, "", "", "",
+         false},
+        {"built-in RA-U", z("RA-U", ".", 60), 100, 100, 0.19, "7", "", "Einbauventil; ", false},
+        {"RA-N with the built-in marker", z("RA-N", ".", 60), 100, 100, 0.19, "", "",
+         "Einbauventil; kv-Wert zu groß; ", true},
+        {"connection fitting", z("Typ VHS", "..", 60), 100, 100, 0.19, "", "",
+         "Anschlussarmatur; kv-Wert zu groß; ", true},
+        {"no connection size: a room hint instead of 'too large'", z("RA-N", "", 60), 100, 100, 0.19, "", "",
+         "", false},
+        {"radiator too small (F 1,25)", klein, 100, 100, 0.19, "5", "6",
+         "Heizkörper ist für Raumheizlast zu klein; ", false},
+        {"flat heat-pump radiator", wp, 100, 100, 0.19, "5", "6", "HK-Norm 45/35/ti [W]; ", false},
+        {"thermally least favourable room", ungenstig, 100, 100, 0.19, "5", "6",
+         "Thermisch ungünstigste Heizfläche; ", false},
+        {"pressure-independent valve by flow: 95 l/h gives 4", z("RA-DV", "DN 15", 95), 100, 100, 0.3, "4",
+         "0", "", false},
+        {"Eclipse 300 at 120 l/h: class 2, flow set at the thermostat",
+         z("Eclipse 300", "DN 15", 120, "Heimeier"), 100, 100, 0.379, "0", "0",
+         "Ventil wurde mit 2 K Regeldifferenz gewählt; Durchfluss l/h einstellen; ", false},
+        {"Eclipse 300 at 90 l/h: class 1", z("Eclipse 300", "DN 15", 90, "Heimeier"), 100, 100, 0.285, "0",
+         "0", "Durchfluss l/h einstellen; ", false},
+        {"ordinary valve above 200 mbar", z("RA-N", "DN 15", 100), 250, 250, 0.2, "6", "6",
+         "Geräusche am Ventil möglich  ", false},
+        {"pressure-independent valve above 200 mbar: no noise note", z("RA-DV", "DN 15", 95), 250, 250, 0.19,
+         "4", "0", "", false},
+    };
+    const TVentilKatalog katalog = Katalog();
+    for (const VentilFall& f : faelle) {
+        SCOPED_TRACE(f.sWarum);
+        THinweisListen hinweise;
+        std::vector<TVentilZeileErgebnis> erg;
+        const bool bFlag = BerechneVentileDurchgang2(Kreis(f.dC), {f.zeile}, katalog, hinweise, erg);
+        ASSERT_EQ(erg.size(), 1u);
+        EXPECT_EQ(erg[0].sID, QStringLiteral("X"));
+        EXPECT_DOUBLE_EQ(erg[0].dDpv, f.dDpv);
+        EXPECT_DOUBLE_EQ(erg[0].dKv, f.dKv);
+        EXPECT_EQ(erg[0].sVe, QString::fromUtf8(f.sVe));
+        EXPECT_EQ(erg[0].sVeA, QString::fromUtf8(f.sVeA));
+        EXPECT_EQ(erg[0].sVeText, QString::fromUtf8(f.sVeText));
+        EXPECT_EQ(bFlag, f.bKvFlag);
+        EXPECT_EQ(erg[0].dDpSonderEB, 0);
+        EXPECT_EQ(erg[0].dDperf, 123.45);
+    }
+}
+
+TEST(BerechneVentile, DistanceClassesAndCircuitHintsOnce) {
+    THinweisListen hinweise;
+    hinweise.slHinweiseAnlage << QStringLiteral("vorher");
+    TVentilDurchgang2 k = Kreis(300, 10, 60);
+    k.bKleinerVolumenstrom = true;
+    std::vector<TVentilZeile> zeilen = {
+        Zeile("N", "R1", "nah", 100, 100),
+        Zeile("M", "R1", "mittel", 100, 100),
+        Zeile("W", "R1", "weit", 100, 100),
+        Zeile("F", "R1", "fern", 100, 100),
+        Zeile("A1", "R2", "weit", 100, 100, "", "Anderer Hersteller", ""),
+        Zeile("A2", "R2", "weit", 100, 100, "", "Anderer Hersteller", ""),
+        Zeile("E1", "R3", "weit", 100, 100, "Eclipse 300", "Heimeier"),
+        Zeile("E2", "R3", "weit", 100, 100, "Eclipse 300", "Heimeier"),
+        Zeile("K", "R3", "weit", 100, 100, "RA-N", "Danfoss", ""),
+    };
+    std::vector<TVentilZeileErgebnis> erg;
+    BerechneVentileDurchgang2(k, zeilen, Katalog(), hinweise, erg);
+    ASSERT_EQ(erg.size(), zeilen.size());
+    EXPECT_DOUBLE_EQ(erg[0].dDpv, 270.0); // 300 − 10 − 60/3
+    EXPECT_DOUBLE_EQ(erg[1].dDpv, 250.0);
+    EXPECT_DOUBLE_EQ(erg[2].dDpv, 230.0);
+    EXPECT_DOUBLE_EQ(erg[3].dDpv, 230.0); // "fern" as "weit"
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(erg[std::size_t(i)].sVeText.endsWith(QStringLiteral("Geräusche am Ventil möglich  ")));
+    EXPECT_EQ(hinweise.slHinweiseWarnung,
+              QStringList{QStringLiteral("Ventile mit Differenzdruck größer 200 mbar vorhanden!")});
+    EXPECT_EQ(
+        hinweise.slHinweiseAnlage,
+        QStringList(
+            {QStringLiteral("vorher"),
+             QStringLiteral("Für eine gute Regelbarkeit sollte der Heizkörper-Volumenstrom von 10 l/h "
+                            "nicht unterschritten werden!"),
+             QStringLiteral("Bitte ermitteln Sie die Voreinstellung für Ventile 'Anderer Hersteller' aus "
+                            "dem Datenblatt des Herstellers. Der erforderliche kv-Wert wird Ihnen in der "
+                            "Ergebnisliste angezeigt. Sie sollten die ermittelten Angaben in die "
+                            "Ergebnisfelder händisch im Ausdruck eintragen."),
+             QStringLiteral("Durchfluss der Heizkörper direkt am Thermostat-Ventil Eclipse 300 "
+                            "einstellen.")}));
+    EXPECT_EQ(
+        hinweise.slHinweiseRaum,
+        QStringList{QStringLiteral("Für Danfoss-RA-N-Ventil im Raum Raum R3 wurde kein Ventilanschluss "
+                                   "(Nennweite) erfasst. Somit kann kein Einstellwert ausgewiesen werden!")});
+}
+
+} // namespace
