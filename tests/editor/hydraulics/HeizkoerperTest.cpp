@@ -1,8 +1,8 @@
 #include "editor/hydraulics/Heizkoerper.h"
 
-#include "common/DeutscheFormate.h"
+#include "tests/common/DeutscheFormate.h"
 
-#include "QtAusgabe.h"
+#include "tests/editor/hydraulics/QtAusgabe.h"
 
 #include <gtest/gtest.h>
 

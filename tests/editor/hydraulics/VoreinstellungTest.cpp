@@ -1,9 +1,9 @@
 #include "editor/hydraulics/VentilKatalog.h"
 #include "editor/hydraulics/Voreinstellung.h"
 
-#include "TempProgramFolder.h"
+#include "tests/support/TempProgramFolder.h"
 
-#include "QtAusgabe.h"
+#include "tests/editor/hydraulics/QtAusgabe.h"
 
 #include <gtest/gtest.h>
 
