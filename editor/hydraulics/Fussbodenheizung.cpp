@@ -39,16 +39,17 @@ double FBHNormLeistungKor(double dLeistungW, double dRaumTempC) {
     return dLeistungW * dLn * dNormFaktor;
 }
 
-TFBHRaumErgebnis1a BerechneFBHStep1a(const TFBHRaum1a& raum) {
+TFBHRaumErgebnis1a BerechneFBHStep1a(const TFBHRaum1a& eingabe) {
     TFBHRaumErgebnis1a r;
+    const TRaumDaten& raum = eingabe.raum;
     const double ti = raum.dRaumTempC;
-    const double z = raum.dZuschlagUebertempK;
+    const double z = eingabe.dZuschlagUebertempK;
 
     double dSummeP = 0;
-    for (const TFBHZeile1a& f : raum.flaechen)
+    for (const TFBHZeile1a& f : eingabe.flaechen)
         dSummeP += f.dLeistungW;
 
-    for (const TFBHZeile1a& f : raum.flaechen) {
+    for (const TFBHZeile1a& f : eingabe.flaechen) {
         const double P = f.dLeistungW;
         const double A = dSummeP > 0 ? raum.dZuDeckendeLastW * P / dSummeP : 0;
         const double N = FBHNormLeistungKor(P, ti);
@@ -69,20 +70,9 @@ TFBHRaumErgebnis1a BerechneFBHStep1a(const TFBHRaum1a& raum) {
 
         TFBHErgebnisZeile1a e;
         e.sID = f.sID;
-        e.sHKName = raum.sHKName;
-        e.sRaumName = raum.sRaumName;
-        e.sLVB = raum.sLVB;
-        e.sWNr = raum.sWNr;
-        e.sRNr = raum.sRNr;
-        e.sGeschoss = raum.sGeschoss;
-        e.iGeschoss4P = raum.iGeschoss4P;
-        e.sFlaeche = raum.sFlaeche;
-        e.dRHLW = raum.dZuDeckendeLastW;
         e.dAnteilRHLW = TBib::Runde2(A);
         e.dF = F;
         e.dUeberdim = F > 0 ? TBib::Runde2(1 / F) : 0;
-        e.dRaumtemperaturC = ti;
-        e.dSpezRHzLWm2 = raum.dSpezRHzLWm2;
         e.dNormLeistungKorW = TBib::RundeN(0, N);
         e.dVLTempErfHKC = tV;
         r.zeilen.push_back(e);

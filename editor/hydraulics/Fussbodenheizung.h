@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/hydraulics/Hinweise.h"
+#include "editor/hydraulics/RaumDaten.h"
 
 #include <QString>
 
@@ -22,36 +23,20 @@ struct TFBHZeile1a {
 };
 
 struct TFBHRaum1a {
-    QString sRaumID;
-    QString sRaumName;
-    QString sGeschoss;   // storey text
-    int iGeschoss4P = 0; // storey ordinal
-    QString sFlaeche;    // room floor area as the room record's text, written through
-    QString sWNr;
-    QString sRNr;
-    QString sHKName;                  // circuit name
-    QString sLVB;                     // air-network mark "P", "M" or empty
-    double dSpezRHzLWm2 = 0;          // specific room load, W/m²
-    double dZuDeckendeLastW = 0;      // load to cover, W
-    double dRaumTempC = 0;            // room temperature ti, °C
+    TRaumDaten raum;
     double dZuschlagUebertempK = 2.5; // dZuschlagUebertemp: surcharge on the excess temperature, K
     std::vector<TFBHZeile1a> flaechen;
 };
 
-// Result columns of step 1a, named after the columns of QOR_HK_Ventile.
+// Result columns of step 1a, named after the columns of QOR_HK_Ventile; the row also gets the room
+// columns of TRaumDaten (RaumDaten.h).
 struct TFBHErgebnisZeile1a {
     QString sID;
-    QString sHKName, sRaumName, sLVB, sWNr, sRNr, sGeschoss; // HKName … Geschoss
-    int iGeschoss4P = 0;                                     // Geschoss4P
-    QString sFlaeche;                                        // Flaeche (text)
-    double dRHLW = 0;                                        // RHL: load to cover of the room, unrounded
-    double dAnteilRHLW = 0;                                  // AnteilRHL, 2 decimals
-    double dF = 0;                                           // F: share / output at ti, 2 decimals
-    double dUeberdim = 0;                                    // Ueberdim: 1 / F, 2 decimals; 0 when F is 0
-    double dRaumtemperaturC = 0;                             // Raumtemperatur
-    double dSpezRHzLWm2 = 0;                                 // SpezRHzL
-    double dNormLeistungKorW = 0;                            // NormLeistungKor: output at ti, whole watts
-    double dVLTempErfHKC = 0; // VLTempErfHK: required flow temperature, 1 decimal
+    double dAnteilRHLW = 0;       // AnteilRHL, 2 decimals
+    double dF = 0;                // F: share / output at ti, 2 decimals
+    double dUeberdim = 0;         // Ueberdim: 1 / F, 2 decimals; 0 when F is 0
+    double dNormLeistungKorW = 0; // NormLeistungKor: output at ti, whole watts
+    double dVLTempErfHKC = 0;     // VLTempErfHK: required flow temperature, 1 decimal
 };
 
 struct TFBHRaumErgebnis1a {

@@ -16,14 +16,15 @@ QString Z(double d) {
 
 } // namespace
 
-THeizkoerperRaumErgebnis BerechneHeizkoerperStep1(const THeizkoerperRaum& raum, THinweisListen& hinweise) {
+THeizkoerperRaumErgebnis BerechneHeizkoerperStep1(const THeizkoerperRaum& eingabe, THinweisListen& hinweise) {
     THeizkoerperRaumErgebnis r;
+    const TRaumDaten& raum = eingabe.raum;
     const double ti = raum.dRaumTempC;
-    const double VL = raum.dVorlaufC;
+    const double VL = eingabe.dVorlaufC;
 
     r.slLog << QString(56, QLatin1Char('-'))
-            << QStringLiteral("Berechne BerechneHeizkoerper...") + TBib::DateTimeToStr(raum.zeit);
-    if (raum.heizkoerper.empty())
+            << QStringLiteral("Berechne BerechneHeizkoerper...") + TBib::DateTimeToStr(eingabe.zeit);
+    if (eingabe.heizkoerper.empty())
         return r;
 
     // A room as warm as the flow cannot be heated by it; every logarithm below would be undefined.
@@ -40,12 +41,12 @@ THeizkoerperRaumErgebnis BerechneHeizkoerperStep1(const THeizkoerperRaum& raum, 
     }
 
     double dSummeL = 0;
-    for (const THeizkoerperZeile& hk : raum.heizkoerper)
+    for (const THeizkoerperZeile& hk : eingabe.heizkoerper)
         dSummeL += hk.dLeistungW;
 
     double dSummeMS = 0; // Σ M_str × return temperature
     double dSummeM = 0;
-    for (const THeizkoerperZeile& hk : raum.heizkoerper) {
+    for (const THeizkoerperZeile& hk : eingabe.heizkoerper) {
         const double L = hk.dLeistungW;
         const double n = hk.dExponent;
         const bool bWP = IstWPFlach(hk.sBauart);
@@ -89,30 +90,19 @@ THeizkoerperRaumErgebnis BerechneHeizkoerperStep1(const THeizkoerperRaum& raum, 
         }
 
         const double M = VL - S > 0.01 ? Q / ((VL - S) * dCWasser) : 0;
-        const double M15 = Q / (raum.iVorgabeSpreizungK * dCWasser);
+        const double M15 = Q / (eingabe.iVorgabeSpreizungK * dCWasser);
         dSummeMS += M * S;
         dSummeM += M;
 
         THeizkoerperErgebnisZeile z;
         z.sID = hk.sID;
-        z.sHKName = raum.sHKName;
-        z.sRaumName = raum.sRaumName;
-        z.sLVB = raum.sLVB;
-        z.sWNr = raum.sWNr;
-        z.sRNr = raum.sRNr;
-        z.sGeschoss = raum.sGeschoss;
-        z.iGeschoss4P = raum.iGeschoss4P;
-        z.sFlaeche = raum.sFlaeche;
-        z.dRHLW = raum.dZuDeckendeLastW;
         z.dAnteilRHLW = TBib::Runde2(dAnteil);
         z.dF = dF;
         z.dUeberdim = dF > 0 ? TBib::Runde2(1 / dF) : 0;
-        z.dRaumtemperaturC = ti;
         z.dRuecklTempC = TBib::Runde2(S);
         z.dPTatsaechlW = TBib::Runde2(Q);
         z.dMStrKgh = TBib::Runde2(M);
         z.dMStr15Kgh = TBib::Runde2(M15);
-        z.dSpezRHzLWm2 = raum.dSpezRHzLWm2;
         z.dNormLeistungKorW = TBib::RundeN(0, dNorm);
         z.dVLTempErfHKC = TBib::RundeN(0, dVLErf);
         r.zeilen.push_back(z);

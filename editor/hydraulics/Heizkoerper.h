@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/hydraulics/Hinweise.h"
+#include "editor/hydraulics/RaumDaten.h"
 
 #include <QDateTime>
 #include <QString>
@@ -23,43 +24,26 @@ struct THeizkoerperZeile {
     QString sBauart;       // column Bauart
 };
 
-// One room as the driver passes it (room record of QOR_Volumen and the circuit).
+// One room of a radiator circuit: the room, the circuit's flow temperature and its radiators.
 struct THeizkoerperRaum {
-    QString sRaumID;
-    QString sRaumName;
-    QString sGeschoss;           // storey text
-    int iGeschoss4P = 0;         // storey ordinal (GeschossNr)
-    QString sFlaeche;            // floor area as the room record's text, written through unchanged
-    QString sWNr;                // flat number
-    QString sRNr;                // room number
-    QString sHKName;             // circuit name (tree text)
-    QString sLVB;                // air-network mark: "P", "M" or empty
-    double dSpezRHzLWm2 = 0;     // specific room load, W/m²
-    double dZuDeckendeLastW = 0; // load to cover: room load plus air-network surcharges, W
-    double dRaumTempC = 0;       // room temperature ti, °C
+    TRaumDaten raum;
     double dVorlaufC = 0;        // flow temperature VL of the circuit run, °C
     int iVorgabeSpreizungK = 15; // design spread (setting VorgabeSpreizung), K
     QDateTime zeit;              // time stamp of the log header
     std::vector<THeizkoerperZeile> heizkoerper;
 };
 
-// Result columns of one radiator row, named after the columns of QOR_HK_Ventile they go into.
-// Pass-through columns repeat the room's values so that the writer needs nothing else.
+// Result columns of one radiator row, named after the columns of QOR_HK_Ventile they go into;
+// the row also gets the room columns of TRaumDaten (RaumDaten.h).
 struct THeizkoerperErgebnisZeile {
     QString sID;
-    QString sHKName, sRaumName, sLVB, sWNr, sRNr, sGeschoss; // HKName … Geschoss
-    int iGeschoss4P = 0;                                     // Geschoss4P
-    QString sFlaeche;                                        // Flaeche (text)
-    double dRHLW = 0;                                        // RHL: room load to cover, W
     double dAnteilRHLW = 0;       // AnteilRHL: this radiator's share, W, 2 decimals
     double dF = 0;                // F: share / NormLeistungKor, 2 decimals
     double dUeberdim = 0;         // Ueberdim: 1 / F, 2 decimals; 0 when F is 0
-    double dRaumtemperaturC = 0;  // Raumtemperatur
     double dRuecklTempC = 0;      // RuecklTemp: return temperature, 2 decimals
     double dPTatsaechlW = 0;      // PTatsaechl: actual output at VL and the return temperature, 2 decimals
     double dMStrKgh = 0;          // M_str: mass flow at the found spread, kg/h, 2 decimals
     double dMStr15Kgh = 0;        // M_str15: mass flow at the design spread, kg/h, 2 decimals
-    double dSpezRHzLWm2 = 0;      // SpezRHzL
     double dNormLeistungKorW = 0; // NormLeistungKor: output at room temperature, whole watts
     double dVLTempErfHKC = 0;     // VLTempErfHK: required flow temperature, whole degrees
 };

@@ -11,11 +11,3 @@ struct THinweisListen {
     QStringList slHinweiseWarnung; // warnings
     QStringList slHinweiseAnlage;  // plant hints
 };
-
-// Room label of hints and air-network lines: flat and room number as "WNr.RNr " when either is
-// given, else empty.
-inline QString RaumLabel(const QString& sWNr, const QString& sRNr) {
-    if (sWNr.isEmpty() && sRNr.isEmpty())
-        return QString();
-    return sWNr + QLatin1Char('.') + sRNr + QLatin1Char(' ');
-}

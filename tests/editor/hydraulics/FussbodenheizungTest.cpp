@@ -10,18 +10,10 @@ namespace {
 
 TFBHRaum1a Raum1a(double dLastW, double dRaumTempC, std::vector<double> leistungen, double dZuschlagK = 2.5) {
     TFBHRaum1a r;
-    r.sRaumID = QStringLiteral("R1");
-    r.sRaumName = QStringLiteral("Bad");
-    r.sGeschoss = QStringLiteral("OG");
-    r.iGeschoss4P = 1;
-    r.sFlaeche = QStringLiteral("8,5");
-    r.sWNr = QStringLiteral("2");
-    r.sRNr = QStringLiteral("05");
-    r.sHKName = QStringLiteral("FBH Süd");
-    r.sLVB = QStringLiteral("M");
-    r.dSpezRHzLWm2 = 94;
-    r.dZuDeckendeLastW = dLastW;
-    r.dRaumTempC = dRaumTempC;
+    r.raum.sRaumID = QStringLiteral("R1");
+    r.raum.sRaumName = QStringLiteral("Bad");
+    r.raum.dZuDeckendeLastW = dLastW;
+    r.raum.dRaumTempC = dRaumTempC;
     r.dZuschlagUebertempK = dZuschlagK;
     int i = 0;
     for (double d : leistungen)
@@ -54,17 +46,6 @@ TEST(FBHStep1a, WorkedExampleFindsTheFirstFlowTemperatureWithFiveKelvinSpread) {
     EXPECT_DOUBLE_EQ(z.dUeberdim, 1.25);
     // ΔθH = 25 × 0.8^0.909 = 20.41 K: 42.9 °C spreads 4.79 K, 43.0 °C 4.98 K, 43.1 °C 5.16 K.
     EXPECT_DOUBLE_EQ(z.dVLTempErfHKC, 43.1);
-    EXPECT_EQ(z.sHKName, QStringLiteral("FBH Süd"));
-    EXPECT_EQ(z.sRaumName, QStringLiteral("Bad"));
-    EXPECT_EQ(z.sLVB, QStringLiteral("M"));
-    EXPECT_EQ(z.sWNr, QStringLiteral("2"));
-    EXPECT_EQ(z.sRNr, QStringLiteral("05"));
-    EXPECT_EQ(z.sGeschoss, QStringLiteral("OG"));
-    EXPECT_EQ(z.iGeschoss4P, 1);
-    EXPECT_EQ(z.sFlaeche, QStringLiteral("8,5"));
-    EXPECT_DOUBLE_EQ(z.dRHLW, 800);
-    EXPECT_DOUBLE_EQ(z.dRaumtemperaturC, 20);
-    EXPECT_DOUBLE_EQ(z.dSpezRHzLWm2, 94);
     EXPECT_DOUBLE_EQ(r.dVLTempErfMaxC, 43.1);
     EXPECT_DOUBLE_EQ(r.dFMax, 0.8);
 }

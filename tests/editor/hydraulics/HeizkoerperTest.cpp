@@ -11,18 +11,13 @@ namespace {
 THeizkoerperRaum Raum(double dLastW, double dRaumTempC, double dVorlaufC,
                       std::vector<THeizkoerperZeile> heizkoerper) {
     THeizkoerperRaum r;
-    r.sRaumID = QStringLiteral("R1");
-    r.sRaumName = QStringLiteral("Wohnen");
-    r.sGeschoss = QStringLiteral("EG");
-    r.iGeschoss4P = 0;
-    r.sFlaeche = QStringLiteral("20,5");
-    r.sWNr = QStringLiteral("1");
-    r.sRNr = QStringLiteral("02");
-    r.sHKName = QStringLiteral("HK Nord");
-    r.sLVB = QStringLiteral("P");
-    r.dSpezRHzLWm2 = 39;
-    r.dZuDeckendeLastW = dLastW;
-    r.dRaumTempC = dRaumTempC;
+    r.raum.sRaumID = QStringLiteral("R1");
+    r.raum.sRaumName = QStringLiteral("Wohnen");
+    r.raum.sGeschoss = QStringLiteral("EG");
+    r.raum.sWNr = QStringLiteral("1");
+    r.raum.sRNr = QStringLiteral("02");
+    r.raum.dZuDeckendeLastW = dLastW;
+    r.raum.dRaumTempC = dRaumTempC;
     r.dVorlaufC = dVorlaufC;
     r.iVorgabeSpreizungK = 15;
     r.zeit = QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9));
@@ -53,18 +48,6 @@ TEST(HeizkoerperStep1, WorkedExampleOfOneRadiator) {
     EXPECT_DOUBLE_EQ(z.dPTatsaechlW, 801.32);
     EXPECT_DOUBLE_EQ(z.dMStrKgh, 45.93);
     EXPECT_DOUBLE_EQ(z.dMStr15Kgh, 45.93);
-    // Pass-through columns.
-    EXPECT_EQ(z.sHKName, QStringLiteral("HK Nord"));
-    EXPECT_EQ(z.sRaumName, QStringLiteral("Wohnen"));
-    EXPECT_EQ(z.sLVB, QStringLiteral("P"));
-    EXPECT_EQ(z.sWNr, QStringLiteral("1"));
-    EXPECT_EQ(z.sRNr, QStringLiteral("02"));
-    EXPECT_EQ(z.sGeschoss, QStringLiteral("EG"));
-    EXPECT_EQ(z.sFlaeche, QStringLiteral("20,5"));
-    EXPECT_DOUBLE_EQ(z.dRHLW, 800);
-    EXPECT_DOUBLE_EQ(z.dRaumtemperaturC, 20);
-    EXPECT_DOUBLE_EQ(z.dSpezRHzLWm2, 39);
-
     // The step hands back 55.0 (0.1 K accumulated 340 times from 21 °C lands a hair above 55).
     EXPECT_NEAR(r.dRuecklaufMittelC, 55.0, 1e-9);
     EXPECT_NEAR(r.dMassenstromSummeKgh, 45.934, 1e-3);
