@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -14,7 +15,55 @@ QString Z(double d) {
     return TBib::FloatToStr(d);
 }
 
+// Output of the radiator at flow VL and return S (W): the catalogue conversion of the log-mean
+// excess temperature; 0 where the logarithm is not positive (S at VL).
+double Leistung(double ti, double VL, double dNormW, double n, double dFaktorK, double S) {
+    const double V = std::log((VL - ti) / (S - ti));
+    return V > 0 ? std::pow((VL - S) / V / dFaktorK, n) * dNormW : 0;
+}
+
 } // namespace
+
+TRuecklaufSuche SucheRuecklaufTemperatur(double ti, double VL, double dNormW, double n, double dFaktorK,
+                                         double dAnteilW) {
+    // The candidates exactly as the scan reaches them: ti + 1 K, then + 0.1 K at a time, the
+    // rounding of every addition included; sNach is the first candidate above VL.
+    std::vector<double> s;
+    s.reserve(std::size_t(std::max(0.0, (VL - ti) * 10 + 2)));
+    double sNach = ti + 1;
+    for (; sNach <= VL; sNach = sNach + 0.1)
+        s.push_back(sNach);
+    const std::size_t m = s.size();
+    const auto q = [&](std::size_t k) { return Leistung(ti, VL, dNormW, n, dFaktorK, s[k]); };
+
+    std::size_t iTreffer = m;
+    if (n > 0) {
+        // The output rises with the return temperature, so the first candidate above the share
+        // is found by bisection; a candidate at VL itself gives 0 and stays out of it.
+        std::size_t lo = 0;
+        std::size_t hi = (m > 0 && !(s[m - 1] < VL)) ? m - 1 : m;
+        const std::size_t iEnde = hi;
+        while (lo < hi) {
+            const std::size_t mitte = lo + (hi - lo) / 2;
+            if (q(mitte) > dAnteilW)
+                hi = mitte;
+            else
+                lo = mitte + 1;
+        }
+        if (lo < iEnde)
+            iTreffer = lo;
+    } else {
+        for (std::size_t k = 0; k < m && iTreffer == m; ++k)
+            if (q(k) > dAnteilW)
+                iTreffer = k;
+    }
+
+    // The scan steps once more after its hit; without a hit it ends past VL with the output of
+    // the last candidate it evaluated.
+    if (iTreffer < m)
+        return {iTreffer + 1 < m ? s[iTreffer + 1] : sNach, q(iTreffer)};
+    return {sNach, m > 0 ? q(m - 1) : 0};
+}
 
 THeizkoerperRaumErgebnis BerechneHeizkoerperStep1(const THeizkoerperRaum& eingabe, THinweisListen& hinweise) {
     THeizkoerperRaumErgebnis r;
@@ -76,18 +125,9 @@ THeizkoerperRaumErgebnis BerechneHeizkoerperStep1(const THeizkoerperRaum& eingab
                 << QStringLiteral("tueHK = pow(df,1/dExp)*dFaktor =") + Z(TBib::Runde2(dTueHK))
                 << QStringLiteral("dVLTempErfHK = tueHK + dRaumTemp + 3 =") + Z(TBib::Runde2(dVLErf));
 
-        // Return temperature: the first candidate (from ti + 1 K in 0.1 K steps) whose output
-        // exceeds the share, plus the one step taken after the hit. The steps accumulate.
-        double S = ti + 1;
-        double Q = 0;
-        bool bGefunden = false;
-        while (S <= VL && !bGefunden) {
-            const double V = std::log((VL - ti) / (S - ti));
-            Q = V > 0 ? std::pow((VL - S) / V / dFaktor, n) * dNorm : 0;
-            if (Q > dAnteil)
-                bGefunden = true;
-            S = S + 0.1;
-        }
+        const TRuecklaufSuche suche = SucheRuecklaufTemperatur(ti, VL, dNorm, n, dFaktor, dAnteil);
+        const double S = suche.dRuecklaufC;
+        const double Q = suche.dLeistungW;
 
         const double M = VL - S > 0.01 ? Q / ((VL - S) * dCWasser) : 0;
         const double M15 = Q / (eingabe.iVorgabeSpreizungK * dCWasser);

@@ -64,6 +64,19 @@ struct THeizkoerperRaumErgebnis {
     QStringList slLog; // lines for the radiator calculation log (Qor_Heizkoerper_Berechnung.log)
 };
 
+// Return-temperature search of one radiator at flow VL and room temperature ti (°C): output at
+// room temperature dNormW (W), exponent n, reference excess temperature dFaktorK (49.8 or 19.576 K),
+// share dAnteilW (W). The candidates run from ti + 1 K in accumulated 0.1 K steps up to VL; the
+// result is the candidate after the first whose output exceeds the share (the scan steps once more
+// after its hit) with that output, or, without a hit, the first candidate above VL with the output
+// of the last candidate up to VL. Exactly the values of that scan, found by bisection.
+struct TRuecklaufSuche {
+    double dRuecklaufC = 0; // return temperature, unrounded
+    double dLeistungW = 0;  // actual output, unrounded
+};
+TRuecklaufSuche SucheRuecklaufTemperatur(double ti, double VL, double dNormW, double n, double dFaktorK,
+                                         double dAnteilW);
+
 // A room without radiators gives no rows, 0 and 0. The hint lists receive only the warning for a
 // room temperature at or above the flow temperature.
 THeizkoerperRaumErgebnis BerechneHeizkoerperStep1(const THeizkoerperRaum& raum, THinweisListen& hinweise);

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 THeizkoerperRaum Raum(double dLastW, double dRaumTempC, double dVorlaufC,
@@ -165,6 +167,50 @@ TEST(HeizkoerperStep1, RoomAtOrAboveFlowTemperatureGetsAWarningAndNoResult) {
                 QStringLiteral(" °C nicht unter der Vorlauftemperatur von 70 °C: Die Heizkörper des Raumes "
                                "wurden nicht berechnet."));
     }
+}
+
+} // namespace
+
+namespace {
+
+// The search as a plain scan over every candidate, the oracle of the bisection.
+TRuecklaufSuche Scan(double ti, double VL, double dNormW, double n, double dFaktorK, double dAnteilW) {
+    double S = ti + 1;
+    double Q = 0;
+    bool bGefunden = false;
+    while (S <= VL && !bGefunden) {
+        const double V = std::log((VL - ti) / (S - ti));
+        Q = V > 0 ? std::pow((VL - S) / V / dFaktorK, n) * dNormW : 0;
+        if (Q > dAnteilW)
+            bGefunden = true;
+        S = S + 0.1;
+    }
+    return {S, Q};
+}
+
+TEST(HeizkoerperStep1, ReturnTemperatureSearchGivesExactlyTheValuesOfTheScan) {
+    int iFaelle = 0;
+    for (double ti : {-5.0, 12.0, 20.0, 22.5, 24.0})
+        for (double VL : {35.0, 45.0, 55.3, 70.0, 90.0})
+            for (double n : {0.0, 1.1, 1.3, 1.5})
+                for (double dFaktor : {49.8, 19.576})
+                    for (double dAnteil : {0.0, 50.0, 333.3, 800.0, 1500.0, 5000.0}) {
+                        const TRuecklaufSuche a = SucheRuecklaufTemperatur(ti, VL, 1000, n, dFaktor, dAnteil);
+                        const TRuecklaufSuche b = Scan(ti, VL, 1000, n, dFaktor, dAnteil);
+                        ASSERT_EQ(a.dRuecklaufC, b.dRuecklaufC)
+                            << ti << " " << VL << " " << n << " " << dAnteil;
+                        ASSERT_EQ(a.dLeistungW, b.dLeistungW)
+                            << ti << " " << VL << " " << n << " " << dAnteil;
+                        ++iFaelle;
+                    }
+    // A flow at an exact candidate (ti + 1 + 0.1 k) and a flow below the first candidate.
+    for (const auto& [ti, VL] : {std::pair{20.0, 21.0}, std::pair{20.0, 20.5}, std::pair{19.0, 20.0}}) {
+        const TRuecklaufSuche a = SucheRuecklaufTemperatur(ti, VL, 1000, 1.3, 49.8, 10);
+        const TRuecklaufSuche b = Scan(ti, VL, 1000, 1.3, 49.8, 10);
+        EXPECT_EQ(a.dRuecklaufC, b.dRuecklaufC);
+        EXPECT_EQ(a.dLeistungW, b.dLeistungW);
+    }
+    EXPECT_EQ(iFaelle, 1200);
 }
 
 } // namespace
