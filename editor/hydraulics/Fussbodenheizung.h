@@ -15,6 +15,13 @@
 // Catalogue outputs hold at 50/40/20 °C. The driver reads the underfloor rows of the room
 // (QOR_HK_Ventile, Bauart = "Fußbodenheizung", table order), calls a step and writes the result
 // rows back.
+//
+// Wiring for the driver: step 1a for every room; the circuit's flow temperature is the largest
+// dVLTempErfMaxC of the rooms and, outside the flow-temperature search, at least the chosen one;
+// dFMax gives the rooms' smallest positive and largest F and the least favourable room. Step 1b
+// for every room at that flow temperature; its rows can be filled from step 1a's results (they are
+// the rounded values step 1a stores). The circuit's mean return temperature is
+// Σ(dRuecklaufMittelC × dMassenstromSummeKgh) / Σ dMassenstromSummeKgh.
 
 // Step 1a: one underfloor area of the room.
 struct TFBHZeile1a {

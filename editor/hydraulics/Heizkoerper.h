@@ -14,6 +14,12 @@
 // temperature, and derives load factor, oversizing, required flow temperature, the return
 // temperature at the circuit's flow temperature (search in 0.1 K steps), the actual output and the
 // mass flows. Pure: the driver reads the rows, calls this, writes the result rows back.
+//
+// Wiring for the driver: per room of the circuit, at the run's flow temperature (75 °C when the
+// chosen one lies below the lowest flow temperature setting); dFMax gives the circuit's smallest
+// positive and largest F (their ratio goes to BerechneVentile) and the least favourable room (the
+// first room with the largest F); Σ(dRuecklaufMittelC × dMassenstromSummeKgh) / Σ
+// dMassenstromSummeKgh is the circuit's mean return temperature.
 
 // One radiator row of the room: a row of QOR_HK_Ventile with Bauart <> "Fußbodenheizung", in the
 // table's order.

@@ -11,16 +11,18 @@
 struct TRaumDaten {
     QString sRaumID;
     QString sRaumName;
-    QString sGeschoss;           // storey text ("EG", "OG1" …)
-    int iGeschoss4P = 0;         // storey ordinal (GeschossNr)
-    QString sFlaeche;            // floor area as the room record's text
-    QString sWNr;                // flat number
-    QString sRNr;                // room number
-    QString sHKName;             // circuit name (tree text)
-    QString sLVB;                // air-network mark: "P", "M" or empty
-    double dSpezRHzLWm2 = 0;     // specific room load, W/m²
-    double dZuDeckendeLastW = 0; // load to cover: room heat load plus air-network surcharges, W
-    double dRaumTempC = 0;       // room temperature ti, °C
+    QString sGeschoss;       // storey text ("EG", "OG1" …)
+    int iGeschoss4P = 0;     // storey ordinal (GeschossNr)
+    QString sFlaeche;        // floor area as the room record's text
+    QString sWNr;            // flat number
+    QString sRNr;            // room number
+    QString sHKName;         // circuit name (tree text)
+    QString sLVB;            // air-network mark: "P", "M" or empty
+    double dSpezRHzLWm2 = 0; // specific room load, W/m²
+    // Load to cover, W: the room heat load (manual or calculated) + ZPlus1 − ZMinus1 − ZMinus2, not
+    // below 0.
+    double dZuDeckendeLastW = 0;
+    double dRaumTempC = 0; // room temperature ti, °C
 };
 
 // Room label of hints and air-network lines: flat and room number as "WNr.RNr " when either is
