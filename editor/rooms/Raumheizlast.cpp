@@ -1,0 +1,39 @@
+#include "editor/rooms/Raumheizlast.h"
+
+#include "common/TBib.h"
+
+namespace {
+// Heat capacity of air in Wh/(m³K), the factor of DIN EN 12831.
+constexpr double kLuftWaermekapazitaet = 0.34;
+} // namespace
+
+double BerechneLueftungsverlust(double dVolumenM3, double dLuftwechsel1h, double dRaumTempC,
+                                double dAussenTempC) {
+    if (!(dVolumenM3 > 0))
+        return 0;
+    return TBib::RundeN(0, dVolumenM3 * kLuftWaermekapazitaet * dLuftwechsel1h * (dRaumTempC - dAussenTempC));
+}
+
+double BerechneRaumHzLast(double dLueftungsverlustW, double dTransmissionsverlustW, double dWBRVerlustW) {
+    return TBib::RundeN(0, dLueftungsverlustW + dTransmissionsverlustW + dWBRVerlustW);
+}
+
+double BerechneSpezRaumHzLast(double dFlaecheM2, bool bManHeizlast, double dManHeizlastW,
+                              double dRaumHeizlastW) {
+    if (!(dFlaecheM2 > 0))
+        return 0;
+    return (bManHeizlast ? dManHeizlastW : dRaumHeizlastW) / dFlaecheM2;
+}
+
+double ErmittleZuDeckendeRaumHzLast(const TZuDeckendeLast& e) {
+    const double dBasis = e.bManHeizlast ? e.dManHeizlastW : e.dBerechnRaumHeizLW;
+    const double dLast = dBasis + e.dZPlus1W - e.dZMinus1W - e.dZMinus2W;
+    return dLast < 0 ? 0.0 : dLast;
+}
+
+double ErmittleDeltaAusLVB(const QList<TLuftverbundRaum>& raeume) {
+    double dDelta = 0;
+    for (const TLuftverbundRaum& r : raeume)
+        dDelta += r.dZPlus1W - r.dZMinus1W;
+    return dDelta;
+}

@@ -1,0 +1,160 @@
+#include "editor/surfaces/FBHRaumpruefung.h"
+
+#include "tests/common/DeutscheFormate.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// ti 20, one zone of 10 m² with 1000 W at 50/40/20, load 800 W, surcharge 2,5 K, a manifold.
+TFBHRaumEingabe Raum() {
+    TFBHRaumEingabe e;
+    e.dRaumTempC = 20;
+    e.dZuDeckendeLastW = 800;
+    e.zonen = {{10, 1000}};
+    e.dZuschlagUebertempK = 2.5;
+    e.dRohrlaengeAktuellM = 67;
+    e.sVerteilerAktuell = QStringLiteral("Verteiler OG");
+    return e;
+}
+
+} // namespace
+
+TEST(FBHRaumpruefung, FlowTemperatureSurfaceTemperatureRatioSpreadAndFlow) {
+    struct Fall {
+        const char* sFall;
+        TFBHRaumEingabe e;
+        double dVorlauf, dOberflaeche, dVerhaeltnis, dSpreizung, dMassenstrom;
+        bool bVorlaufHinweis, bRot;
+    };
+    auto mit = [](auto aendern) {
+        TFBHRaumEingabe e = Raum();
+        aendern(e);
+        return e;
+    };
+    const Fall faelle[] = {
+        {"worked example", Raum(), 42.9, 27.3, 1.25, 4.8, 143, false, false},
+        {"surcharge 3", mit([](auto& e) { e.dZuschlagUebertempK = 3; }), 43.4, 27.3, 1.25, 5.7, 120, false,
+         false},
+        {"load 1200 W", mit([](auto& e) { e.dZuDeckendeLastW = 1200; }), 52, 30.6, 0.83, 4.9, 212.1, true,
+         true},
+        {"room at 24 °C", mit([](auto& e) { e.dRaumTempC = 24; }), 50.5, 31.3, 1.04, 4.8, 142.2, true, false},
+        {"1 m²: the surface temperature is capped at the flow temperature", mit([](auto& e) {
+             e.zonen = {{1, 1000}};
+         }),
+         42.9, 42.9, 1.25, 4.8, 143, false, false},
+        {"two zones, 18 °C", mit([](auto& e) {
+             e.dRaumTempC = 18;
+             e.dZuDeckendeLastW = 1100;
+             e.zonen = {{8, 700}, {6.5, 800}};
+         }),
+         38.1, 25, 1.48, 4.8, 197.8, false, false},
+    };
+    for (const Fall& f : faelle) {
+        const TFBHRaumErgebnis r = PruefeFBHRaum(f.e);
+        ASSERT_TRUE(r.bBerechnet) << f.sFall;
+        EXPECT_DOUBLE_EQ(r.dVorlaufC, f.dVorlauf) << f.sFall;
+        EXPECT_DOUBLE_EQ(r.dOberflaecheC, f.dOberflaeche) << f.sFall;
+        EXPECT_DOUBLE_EQ(r.dVerhaeltnis, f.dVerhaeltnis) << f.sFall;
+        EXPECT_DOUBLE_EQ(r.dSpreizungK, f.dSpreizung) << f.sFall;
+        EXPECT_DOUBLE_EQ(r.dMassenstromKgh, f.dMassenstrom) << f.sFall;
+        EXPECT_EQ(r.bVorlaufHinweis, f.bVorlaufHinweis) << f.sFall;
+        EXPECT_EQ(r.bVerhaeltnisRot, f.bRot) << f.sFall;
+    }
+}
+
+TEST(FBHRaumpruefung, DetailLines) {
+    DeutscheFormate formate;
+    const TFBHRaumErgebnis r = PruefeFBHRaum(Raum());
+    const QStringList erwartet{
+        QStringLiteral("--------------------------"), QStringLiteral("Spreizung in Grad = 4,8 "),
+        QStringLiteral("Volumenstrom in Liter/h = 143 "), QStringLiteral("--------------------------")};
+    EXPECT_EQ(r.slInfo, erwartet);
+}
+
+TEST(FBHRaumpruefung, HintsForManifoldPipeLengthAndPressureGradient) {
+    TFBHRaumEingabe e = Raum();
+    TFBHRaumErgebnis r = PruefeFBHRaum(e);
+    EXPECT_FALSE(r.bVerteilerHinweis);
+    EXPECT_FALSE(r.bRohrlaengeHinweis);
+    EXPECT_FALSE(r.bDruckHinweis);
+
+    e.sVerteilerAktuell.clear();
+    e.dRohrlaengeAktuellM = 101;
+    EXPECT_TRUE(PruefeFBHRaum(e).bVerteilerHinweis);
+    EXPECT_TRUE(PruefeFBHRaum(e).bRohrlaengeHinweis);
+    e.dRohrlaengeAktuellM = 100;
+    EXPECT_FALSE(PruefeFBHRaum(e).bRohrlaengeHinweis);
+
+    // The single zone's gradient is asked for with the unrounded flow temperature and mass flow.
+    double dGefragtVorlauf = 0, dGefragtMassenstrom = 0;
+    e.druckgefaellePaM = [&](double dVorlauf, double dMassenstrom) {
+        dGefragtVorlauf = dVorlauf;
+        dGefragtMassenstrom = dMassenstrom;
+        return 201.0;
+    };
+    r = PruefeFBHRaum(e);
+    EXPECT_NEAR(dGefragtVorlauf, 42.9102466, 1e-6);
+    EXPECT_NEAR(dGefragtMassenstrom, 143.0057250, 1e-6);
+    EXPECT_DOUBLE_EQ(r.dDruckgefaelleMbarM, 2.01);
+    EXPECT_TRUE(r.bDruckHinweis);
+    e.druckgefaellePaM = [](double, double) { return 200.0; };
+    EXPECT_FALSE(PruefeFBHRaum(e).bDruckHinweis) << "2 mbar/m itself is no hint";
+
+    // Two or more zones: the gradient is never asked for and never hinted.
+    bool bGefragt = false;
+    e.zonen = {{5, 500}, {5, 500}};
+    e.druckgefaellePaM = [&](double, double) {
+        bGefragt = true;
+        return 900.0;
+    };
+    r = PruefeFBHRaum(e);
+    EXPECT_FALSE(bGefragt);
+    EXPECT_FALSE(r.bDruckHinweis);
+    EXPECT_EQ(r.dDruckgefaelleMbarM, 0);
+}
+
+TEST(FBHRaumpruefung, NothingToCheckShowsDashesAndNoHints) {
+    struct Fall {
+        const char* sFall;
+        TFBHRaumEingabe e;
+    };
+    auto mit = [](auto aendern) {
+        TFBHRaumEingabe e = Raum();
+        e.sVerteilerAktuell.clear();
+        e.dRohrlaengeAktuellM = 150;
+        aendern(e);
+        return e;
+    };
+    const Fall faelle[] = {
+        {"no zones", mit([](auto& e) { e.zonen.clear(); })},
+        {"no output", mit([](auto& e) {
+             e.zonen = {{10, 0}};
+         })},
+        {"no area", mit([](auto& e) {
+             e.zonen = {{0, 1000}};
+         })},
+        {"no load", mit([](auto& e) { e.dZuDeckendeLastW = 0; })},
+        {"room at 40 °C", mit([](auto& e) { e.dRaumTempC = 40; })},
+        {"room at 45 °C", mit([](auto& e) { e.dRaumTempC = 45; })},
+    };
+    for (const Fall& f : faelle) {
+        const TFBHRaumErgebnis r = PruefeFBHRaum(f.e);
+        EXPECT_FALSE(r.bBerechnet) << f.sFall;
+        EXPECT_FALSE(r.bZuschlagUngueltig) << f.sFall;
+        EXPECT_FALSE(r.bVorlaufHinweis || r.bVerteilerHinweis || r.bRohrlaengeHinweis || r.bDruckHinweis)
+            << f.sFall;
+        EXPECT_TRUE(r.slInfo.isEmpty()) << f.sFall;
+    }
+}
+
+TEST(FBHRaumpruefung, SurchargeOfZeroOrLessNeverDividesByZero) {
+    for (double dZ : {0.0, -1.0}) {
+        TFBHRaumEingabe e = Raum();
+        e.dZuschlagUebertempK = dZ;
+        const TFBHRaumErgebnis r = PruefeFBHRaum(e);
+        EXPECT_FALSE(r.bBerechnet) << dZ;
+        EXPECT_TRUE(r.bZuschlagUngueltig) << dZ;
+        EXPECT_TRUE(r.slInfo.isEmpty()) << dZ;
+    }
+}
