@@ -166,8 +166,10 @@ void TMainForm1::Beenden1Click() {
 }
 
 void TMainForm1::closeEvent(QCloseEvent* event) {
-    // Closing reports no leave of the field being typed in.
-    SpeichereOffeneEingabe();
+    // Closing reports no leave of the field being typed in. After a database switch the folders
+    // hold the other database: nothing is written any more.
+    if (!bDatenbankGewechselt)
+        SpeichereOffeneEingabe();
     QMainWindow::closeEvent(event);
 }
 

@@ -318,6 +318,20 @@ public:
     // or nothing; adds lines to slImportLog.
     bool ImportiereProjekt(const QString& sDatei);
 
+    // ---- Switching the project database; service, update and help menus -------------------------
+    // Swaps the active project database (folder TEMP) with the parked one (TEMP1 or TEMP2).
+    void DBWechselClick();
+    void ServiceToolClick();
+    void A1Click();
+    // Asks the update library for an update and offers to start its set-up.
+    void PruefeUpdate();
+    void NeueUpdatefunktionen1Click();
+    void Fernwartungstarten1Click();
+    // Renews the two heating-curve tables of the active project database from the template.
+    void Selbsthilfe1Click();
+    // Set once the database folders were swapped: the running program must write nothing more.
+    bool bDatenbankGewechselt = false;
+
     // Writes a log list over a file of the program folder (UTF-8).
     void SpeichereLog(const QStringList& slLog, const QString& sDatei) const;
 
@@ -356,5 +370,6 @@ private:
     void VerbindeKlimaort();
     // Copy, export and import in the menu, the export status button.
     void VerbindeProjektEinheiten();
+    void VerbindeService();
     void ErmittleDatenbankVarianten();
 };

@@ -458,6 +458,7 @@ void TMainForm1::VerbindeSignale() {
     connect(Beenden1, &QAction::triggered, this, &TMainForm1::Beenden1Click);
     connect(Tree1, &QTreeWidget::itemClicked, this, [this] { Tree1Click(); });
     connect(BtnDelete, &QToolButton::clicked, this, &TMainForm1::BtnDeleteClick);
+    VerbindeService();
     VerbindeProjektbaum();
     VerbindeProjektdaten();
     VerbindeKlimaort();

@@ -5,6 +5,12 @@
 #include <QUuid>
 
 #include <filesystem>
+#include <utility>
+
+#include <cerrno>
+
+#include <fcntl.h>
+#include <stdio.h>
 
 namespace platform {
 
@@ -20,6 +26,32 @@ bool copyFileReplacing(const QString& source, const QString& target) {
         return false;
     }
     return true;
+}
+
+namespace {
+RenameHook& renameHook() {
+    static RenameHook h;
+    return h;
+}
+} // namespace
+
+void setRenameHook(RenameHook hook) {
+    renameHook() = std::move(hook);
+}
+
+bool renameNoReplace(const QString& from, const QString& to) {
+    if (renameHook() && !renameHook()(from, to))
+        return false;
+    const QByteArray a = QFile::encodeName(from);
+    const QByteArray b = QFile::encodeName(to);
+    if (::renameat2(AT_FDCWD, a.constData(), AT_FDCWD, b.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    // A file system without the flag: test first, then rename.
+    if (errno != EINVAL)
+        return false;
+    if (QFileInfo::exists(to) || QFileInfo(to).isSymLink())
+        return false;
+    return ::rename(a.constData(), b.constData()) == 0;
 }
 
 } // namespace platform
