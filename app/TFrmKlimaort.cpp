@@ -62,7 +62,7 @@ TFrmKlimaort::TFrmKlimaort(QWidget* parent)
 
     connect(EdPLZFilter, &QLineEdit::textChanged, this, [this] { EdPLZFilterChange(); });
     platform::onExit(EdPLZFilter, [this] { EdPLZFilterExit(); });
-    connect(GrdKO, &QTableWidget::cellDoubleClicked, this, [this] { GrdKODblClick(); });
+    connect(GrdKO, &platform::Grid::cellDoubleClicked, this, &TFrmKlimaort::GrdKODblClick);
     connect(BtnOk, &QPushButton::clicked, this, &TFrmKlimaort::GrdKODblClick);
     connect(BtnExit, &QPushButton::clicked, this, &TFrmKlimaort::BtnExitClick);
 

@@ -1,156 +1,569 @@
 #include "platform/ui/Grid.h"
 
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/GridExport.h"
+#include "platform/sys/Messages.h"
+#include "platform/sys/Shell.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QHeaderView>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QSignalBlocker>
+#include <QStyledItemDelegate>
+#include <QToolTip>
 
 namespace platform {
 
-Grid::Grid(QWidget* parent) : QTableWidget(parent) {
+// Paints pictures and centred check boxes, toggles boxes, and runs the key hook of the grid's own
+// text editor.
+class GridDelegate : public QStyledItemDelegate {
+public:
+    explicit GridDelegate(Grid* grid) : QStyledItemDelegate(grid), m_grid(grid) {}
+
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        const QWidget* w = opt.widget;
+        QStyle* style = w ? w->style() : QApplication::style();
+        const QVariant pic = index.data(GridModel::PictureRole);
+        if (!pic.isNull()) {
+            p->fillRect(opt.rect, opt.backgroundBrush);
+            p->drawImage(opt.rect, pic.value<QImage>());
+            opt.backgroundBrush = Qt::NoBrush;
+        }
+        const bool box = m_grid->cells().colKind(index.column()) == ColumnKind::CheckBox;
+        if (box)
+            opt.features &= ~QStyleOptionViewItem::HasCheckIndicator;
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, p, w);
+        if (box) {
+            QStyleOptionViewItem b = opt;
+            const int iw = style->pixelMetric(QStyle::PM_IndicatorWidth, &opt, w);
+            const int ih = style->pixelMetric(QStyle::PM_IndicatorHeight, &opt, w);
+            b.rect = QRect(opt.rect.center().x() - iw / 2, opt.rect.center().y() - ih / 2, iw, ih);
+            b.state &= ~(QStyle::State_On | QStyle::State_Off | QStyle::State_NoChange);
+            b.state |=
+                index.data(Qt::CheckStateRole).toInt() == Qt::Checked ? QStyle::State_On : QStyle::State_Off;
+            if (!(index.flags() & Qt::ItemIsUserCheckable))
+                b.state &= ~QStyle::State_Enabled;
+            style->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &b, p, w);
+        }
+    }
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override {
+        auto* e = new QLineEdit(parent);
+        e->setFrame(false);
+        return e;
+    }
+
+    bool editorEvent(QEvent* event, QAbstractItemModel*, const QStyleOptionViewItem& option,
+                     const QModelIndex& index) override {
+        GridModel& m = m_grid->cells();
+        if (m.colKind(index.column()) != ColumnKind::CheckBox)
+            return false;
+        if (m_grid->editTriggers() == QAbstractItemView::NoEditTriggers)
+            return event->type() == QEvent::MouseButtonDblClick;
+        switch (event->type()) {
+        case QEvent::MouseButtonRelease: {
+            auto* me = static_cast<QMouseEvent*>(event);
+            if (me->button() != Qt::LeftButton || !option.rect.contains(me->position().toPoint()))
+                return false;
+            m.toggleCheckBox(index.column(), index.row() + 1);
+            return true;
+        }
+        case QEvent::MouseButtonDblClick:
+            return true;
+        case QEvent::KeyPress: {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key != Qt::Key_Space && key != Qt::Key_Select)
+                return false;
+            m.toggleCheckBox(index.column(), index.row() + 1);
+            return true;
+        }
+        default:
+            return false;
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        auto* editor = qobject_cast<QLineEdit*>(object);
+        if (editor && event->type() == QEvent::KeyPress && m_grid->m_keyPress && !m_injecting) {
+            auto* ke = static_cast<QKeyEvent*>(event);
+            QChar ch;
+            if (ke->key() == Qt::Key_Backspace)
+                ch = QChar(8);
+            else if (!ke->text().isEmpty() && ke->text().at(0).isPrint() &&
+                     !(ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+                ch = ke->text().at(0);
+            if (!ch.isNull()) {
+                const QChar typed = ch;
+                const QModelIndex i = m_grid->currentIndex();
+                m_grid->m_keyPress(i.column(), i.row() + 1, ch);
+                if (ch != typed) {
+                    if (ch.isNull())
+                        return true;
+                    if (ch == QChar(13)) {
+                        emit commitData(editor);
+                        emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+                        return true;
+                    }
+                    m_injecting = true;
+                    QKeyEvent replaced(QEvent::KeyPress,
+                                       ch == QChar(8) ? int(Qt::Key_Backspace) : int(Qt::Key_unknown),
+                                       Qt::NoModifier, QString(ch));
+                    QCoreApplication::sendEvent(editor, &replaced);
+                    m_injecting = false;
+                    return true;
+                }
+            }
+        }
+        return QStyledItemDelegate::eventFilter(object, event);
+    }
+
+private:
+    Grid* m_grid;
+    bool m_injecting = false;
+};
+
+namespace {
+
+// Events of the grid are the user's: code that moves the current cell raises none.
+class Counter {
+public:
+    explicit Counter(int& n) : m_n(n) { ++m_n; }
+    ~Counter() { --m_n; }
+    Counter(const Counter&) = delete;
+    Counter& operator=(const Counter&) = delete;
+
+private:
+    int& m_n;
+};
+
+} // namespace
+
+Grid::Grid(QWidget* parent) : QTableView(parent), m_model(new GridModel(this)) {
+    setModel(m_model);
+    setItemDelegate(new GridDelegate(this));
     verticalHeader()->hide();
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setSectionsClickable(false);
+    horizontalHeader()->setMinimumSectionSize(0);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
+                    QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
     setWordWrap(true);
+    setMouseTracking(true);
+    connect(m_model, &GridModel::columnLayoutChanged, this, &Grid::syncColumns);
+    connect(m_model, &QAbstractItemModel::columnsInserted, this, &Grid::syncColumns);
+    connect(m_model, &GridModel::cellEdited, this, &Grid::cellChanged);
+    connect(m_model, &GridModel::checkBoxChanged, this, &Grid::checkBoxChanged);
+    connect(m_model, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+            [this](const QModelIndex&, int first, int last) {
+                if (m_control && m_controlIndex.row() >= first && m_controlIndex.row() <= last)
+                    closeControl(false);
+            });
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int col, int, int size) {
+        // The user dragged a column border: the model keeps the width.
+        if (!m_syncing && size > 0 && !(m_control && m_controlIndex.column() == col))
+            m_model->setColWidth(col, size);
+    });
 }
 
-void Grid::setCols(int count) {
-    setColumnCount(std::max(0, count));
-    // Headings are empty until set, not the column numbers a table shows by default.
-    for (int c = 0; c < columnCount(); ++c)
-        if (!horizontalHeaderItem(c))
-            setHorizontalHeaderItem(c, new QTableWidgetItem);
-}
-
-void Grid::setRows(int count) {
-    setRowCount(std::max(0, count - 1));
+Grid::~Grid() {
+    closeControl(false);
 }
 
 void Grid::setDefaultRowHeight(int height) {
-    verticalHeader()->setDefaultSectionSize(height);
     verticalHeader()->setMinimumSectionSize(std::min(height, verticalHeader()->minimumSectionSize()));
+    verticalHeader()->setDefaultSectionSize(height);
 }
 
-const QTableWidgetItem* Grid::gridItem(int col, int row) const {
-    if (col < 0 || col >= columnCount() || row < 0 || row > rowCount())
-        return nullptr;
-    return row == 0 ? horizontalHeaderItem(col) : QTableWidget::item(row - 1, col);
+int Grid::defaultRowHeight() const {
+    return verticalHeader()->defaultSectionSize();
 }
 
-QTableWidgetItem* Grid::gridItem(int col, int row, bool create) {
-    if (col < 0 || col >= columnCount() || row < 0 || row > rowCount())
-        return nullptr;
-    QTableWidgetItem* it = row == 0 ? horizontalHeaderItem(col) : QTableWidget::item(row - 1, col);
-    if (!it && create) {
-        it = new QTableWidgetItem;
-        if (row == 0) {
-            setHorizontalHeaderItem(col, it);
-        } else {
-            applyColumn(it, col);
-            setItem(row - 1, col, it);
-        }
+void Grid::setGridRowHeight(int row, int height) {
+    if (row >= 1 && row < rows())
+        setRowHeight(row - 1, height);
+}
+
+int Grid::gridRowHeight(int row) const {
+    return row >= 1 && row < rows() ? rowHeight(row - 1) : horizontalHeader()->height();
+}
+
+void Grid::syncColumns() {
+    m_syncing = true;
+    for (int c = 0; c < m_model->cols(); ++c) {
+        const bool visible = m_model->colVisible(c);
+        if (isColumnHidden(c) == visible)
+            setColumnHidden(c, !visible);
+        if (!visible)
+            continue;
+        int w = m_model->colWidth(c);
+        if (m_control && m_controlIndex.column() == c && m_model->column(c).editWidth > 0)
+            w = m_model->column(c).editWidth;
+        if (columnWidth(c) != w)
+            setColumnWidth(c, w);
     }
-    return it;
+    m_syncing = false;
 }
 
-bool Grid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
-    if (index.isValid() && !QTableWidget::item(index.row(), index.column()) &&
-        (trigger == AllEditTriggers || (trigger != NoEditTriggers && editTriggers().testFlag(trigger))))
-        gridItem(index.column(), index.row() + 1, true);
-    return QTableWidget::edit(index, trigger, event);
+// ---- Current cell -----------------------------------------------------------------------------------
+
+int Grid::currentGridRow() const {
+    const QModelIndex i = currentIndex();
+    return i.isValid() ? i.row() + 1 : 0;
 }
 
-void Grid::applyColumn(QTableWidgetItem* it, int col) const {
-    it->setTextAlignment(m_colAlignment.value(col, Qt::AlignLeft | Qt::AlignVCenter));
-    if (m_colReadOnly.value(col, false))
-        it->setFlags(it->flags() & ~Qt::ItemIsEditable);
-    else
-        it->setFlags(it->flags() | Qt::ItemIsEditable);
-}
-
-QString Grid::cell(int col, int row) const {
-    const QTableWidgetItem* it = gridItem(col, row);
-    return it ? it->text() : QString();
-}
-
-void Grid::setCell(int col, int row, const QString& text) {
-    if (QTableWidgetItem* it = gridItem(col, row, true))
-        it->setText(text);
+int Grid::currentGridCol() const {
+    const QModelIndex i = currentIndex();
+    return i.isValid() ? i.column() : 0;
 }
 
 void Grid::selectCell(int col, int row) {
-    if (row >= 1 && row <= rowCount() && col >= 0 && col < columnCount())
-        setCurrentCell(row - 1, col);
-}
-
-void Grid::setColWidth(int col, int width) {
-    if (col < 0 || col >= columnCount())
+    if (row < 1 || row >= rows() || col < 0 || col >= cols())
         return;
-    setColumnHidden(col, width <= 0);
-    if (width > 0)
-        setColumnWidth(col, width);
+    const int saved = m_userAction;
+    m_userAction = 0;
+    const QModelIndex i = m_model->index(row - 1, col);
+    setCurrentIndex(i);
+    if (isVisible())
+        scrollTo(i);
+    m_userAction = saved;
 }
 
-int Grid::colWidth(int col) const {
-    return isColumnHidden(col) ? 0 : columnWidth(col);
+void Grid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    if (m_control)
+        closeControl(true);
+    // The base class commits the grid's own editor of the cell being left.
+    QTableView::currentChanged(current, previous);
+    if (m_userAction > 0 && previous.isValid() && previous != current)
+        emit cellExit(previous.column(), previous.row() + 1);
 }
 
-void Grid::setColAlignment(int col, Qt::Alignment alignment) {
-    m_colAlignment.insert(col, alignment | Qt::AlignVCenter);
-    for (int r = 0; r < rowCount(); ++r)
-        if (QTableWidgetItem* it = QTableWidget::item(r, col))
-            it->setTextAlignment(alignment | Qt::AlignVCenter);
+// ---- User actions -----------------------------------------------------------------------------------
+
+void Grid::mousePressEvent(QMouseEvent* event) {
+    {
+        Counter user(m_userAction);
+        QTableView::mousePressEvent(event);
+    }
+    if (event->button() == Qt::LeftButton && indexAt(event->position().toPoint()).isValid())
+        emit cellClicked();
 }
 
-Qt::Alignment Grid::cellAlignment(int col, int row) const {
-    const QTableWidgetItem* it = gridItem(col, row);
-    if (it)
-        return Qt::Alignment(it->textAlignment());
-    return m_colAlignment.value(col, Qt::AlignLeft | Qt::AlignVCenter);
+void Grid::mouseDoubleClickEvent(QMouseEvent* event) {
+    {
+        Counter user(m_userAction);
+        QTableView::mouseDoubleClickEvent(event);
+    }
+    if (event->button() == Qt::LeftButton && indexAt(event->position().toPoint()).isValid())
+        emit cellDoubleClicked();
 }
 
-void Grid::setColReadOnly(int col, bool readOnly) {
-    m_colReadOnly.insert(col, readOnly);
-    for (int r = 0; r < rowCount(); ++r)
-        if (QTableWidgetItem* it = QTableWidget::item(r, col))
-            applyColumn(it, col);
+void Grid::mouseMoveEvent(QMouseEvent* event) {
+    emit mouseMoved();
+    QTableView::mouseMoveEvent(event);
 }
 
-bool Grid::colReadOnly(int col) const {
-    return m_colReadOnly.value(col, false);
+void Grid::keyPressEvent(QKeyEvent* event) {
+    const QModelIndex cur = currentIndex();
+    if (state() != EditingState && cur.isValid()) {
+        const int col = cur.column();
+        const int row = cur.row() + 1;
+        if (event->key() == Qt::Key_Delete && event->modifiers() == Qt::NoModifier) {
+            m_model->editCell(col, row, QString());
+            event->accept();
+            return;
+        }
+        if (event->matches(QKeySequence::Copy) || event->matches(QKeySequence::Cut)) {
+            copyToClipboard(event->matches(QKeySequence::Cut));
+            event->accept();
+            return;
+        }
+        if (event->matches(QKeySequence::Paste)) {
+            if (const QClipboard* cb = QApplication::clipboard())
+                m_model->paste(col, row, cb->text());
+            event->accept();
+            return;
+        }
+    }
+    {
+        Counter user(m_userAction);
+        QTableView::keyPressEvent(event);
+    }
+    if (currentIndex() != cur && currentIndex().isValid())
+        emit cellClicked();
 }
 
-void Grid::setCellBold(int col, int row, bool bold) {
-    if (QTableWidgetItem* it = gridItem(col, row, true)) {
-        QFont f = it->font();
-        f.setBold(bold);
-        it->setFont(f);
+void Grid::copyToClipboard(bool cut) {
+    const QModelIndex cur = currentIndex();
+    QClipboard* cb = QApplication::clipboard();
+    if (!cur.isValid() || !cb)
+        return;
+    cb->setText(m_model->cell(cur.column(), cur.row() + 1));
+    if (cut)
+        m_model->editCell(cur.column(), cur.row() + 1, QString());
+}
+
+bool Grid::viewportEvent(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        auto* he = static_cast<QHelpEvent*>(event);
+        if (m_hint.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(he->globalPos(), m_hint, viewport());
+        return true;
+    }
+    return QTableView::viewportEvent(event);
+}
+
+// ---- Editors ----------------------------------------------------------------------------------------
+
+bool Grid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+    if (!index.isValid())
+        return false;
+    const int col = index.column();
+    const int row = index.row() + 1;
+    // Boxes toggle through the delegate; a delayed click edit comes back as AllEditTriggers.
+    const bool opens =
+        trigger == AllEditTriggers || (trigger != SelectedClicked && (editTriggers() & trigger));
+    if (opens && m_editControl && m_model->isEditable(col, row)) {
+        if (QWidget* control = m_editControl(col, row)) {
+            openControl(control, index, event);
+            return true;
+        }
+    }
+    if (opens && !m_model->isEditable(col, row) && m_model->colKind(col) != ColumnKind::CheckBox)
+        return false;
+    return QTableView::edit(index, trigger, event);
+}
+
+void Grid::openControl(QWidget* control, const QModelIndex& index, QEvent* event) {
+    if (m_control)
+        closeControl(true);
+    if (state() == EditingState)
+        commitEditor();
+    const int col = index.column();
+    const int row = index.row() + 1;
+    m_control = control;
+    m_controlIndex = index;
+    m_controlParent = control->parentWidget();
+    m_controlGeometry = control->geometry();
+    m_controlWasVisible = !control->isHidden();
+    syncColumns(); // an edit width widens the column now
+
+    const QString text = m_model->cell(col, row);
+    {
+        // Presetting the control is no change of the user's.
+        const QSignalBlocker block(control);
+        if (auto* cb = qobject_cast<QComboBox*>(control)) {
+            if (cb->isEditable())
+                cb->setEditText(text);
+            else
+                cb->setCurrentIndex(cb->findText(text));
+        } else if (auto* le = qobject_cast<QLineEdit*>(control)) {
+            le->setText(text);
+            le->selectAll();
+        }
+    }
+    control->setParent(viewport());
+    QRect r = visualRect(index);
+    r.setHeight(std::max(r.height(), control->minimumSizeHint().height()));
+    control->setGeometry(r);
+    control->show();
+    control->raise();
+    control->setFocus(Qt::OtherFocusReason);
+    control->installEventFilter(this);
+    if (auto* cb = qobject_cast<QComboBox*>(control)) {
+        if (cb->lineEdit())
+            cb->lineEdit()->installEventFilter(this);
+        // A choice from the list reaches the cell at once; the editor stays open.
+        connect(cb, &QComboBox::activated, this, [this, cb] {
+            if (m_control == cb && m_controlIndex.isValid())
+                m_model->editCell(m_controlIndex.column(), m_controlIndex.row() + 1, cb->currentText());
+        });
+    }
+    if (event && event->type() == QEvent::KeyPress) {
+        auto* target = qobject_cast<QComboBox*>(control) && qobject_cast<QComboBox*>(control)->lineEdit()
+                           ? static_cast<QWidget*>(qobject_cast<QComboBox*>(control)->lineEdit())
+                           : control;
+        QCoreApplication::sendEvent(target, event);
     }
 }
 
-bool Grid::cellBold(int col, int row) const {
-    const QTableWidgetItem* it = gridItem(col, row);
-    return it && it->font().bold();
+void Grid::closeControl(bool commit) {
+    if (!m_control || m_closing)
+        return;
+    m_closing = true;
+    const QPointer<QWidget> control = m_control;
+    const QPersistentModelIndex index = m_controlIndex;
+    m_control = nullptr;
+    m_controlIndex = QPersistentModelIndex();
+    control->removeEventFilter(this);
+    auto* cb = qobject_cast<QComboBox*>(control.data());
+    if (cb) {
+        disconnect(cb, &QComboBox::activated, this, nullptr);
+        if (cb->lineEdit())
+            cb->lineEdit()->removeEventFilter(this);
+    }
+    if (commit && index.isValid()) {
+        QString text;
+        if (cb)
+            text = cb->currentText();
+        else if (auto* le = qobject_cast<QLineEdit*>(control.data()))
+            text = le->text();
+        else
+            text = control->property("text").toString();
+        m_model->editCell(index.column(), index.row() + 1, text);
+    }
+    const bool hadFocus = control->hasFocus() || (cb && cb->lineEdit() && cb->lineEdit()->hasFocus());
+    control->hide();
+    control->setParent(m_controlParent.data());
+    control->setGeometry(m_controlGeometry);
+    if (m_controlWasVisible && m_controlParent)
+        control->show();
+    if (hadFocus)
+        setFocus(Qt::OtherFocusReason);
+    syncColumns(); // the column returns to its width
+    m_closing = false;
 }
 
-void Grid::setCellFontColor(int col, int row, const QColor& color) {
-    if (QTableWidgetItem* it = gridItem(col, row, true))
-        it->setForeground(color);
+void Grid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+    // Tab in the grid's own editor moves on like a key of the user's.
+    const QModelIndex before = currentIndex();
+    {
+        Counter user(m_userAction);
+        QTableView::closeEditor(editor, hint);
+    }
+    if (currentIndex() != before && currentIndex().isValid())
+        emit cellClicked();
 }
 
-QColor Grid::cellFontColor(int col, int row) const {
-    const QTableWidgetItem* it = gridItem(col, row);
-    return it && it->foreground().style() != Qt::NoBrush ? it->foreground().color()
-                                                         : palette().color(QPalette::Text);
+void Grid::commitEditor() {
+    if (m_control) {
+        closeControl(true);
+        return;
+    }
+    if (state() != EditingState)
+        return;
+    QWidget* editor = QApplication::focusWidget();
+    while (editor && editor->parentWidget() != viewport())
+        editor = editor->parentWidget();
+    if (editor) {
+        commitData(editor);
+        QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
 }
 
-void Grid::setCellColor(int col, int row, const QColor& color) {
-    if (QTableWidgetItem* it = gridItem(col, row, true))
-        it->setBackground(color);
+bool Grid::eventFilter(QObject* watched, QEvent* event) {
+    if (m_control && (watched == m_control || m_control->isAncestorOf(qobject_cast<QWidget*>(watched)))) {
+        if (event->type() == QEvent::KeyPress) {
+            auto* ke = static_cast<QKeyEvent*>(event);
+            switch (ke->key()) {
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+                closeControl(true);
+                return true;
+            case Qt::Key_Escape:
+                closeControl(false);
+                return true;
+            case Qt::Key_Tab:
+            case Qt::Key_Backtab: {
+                closeControl(true);
+                Counter user(m_userAction);
+                const QModelIndex before = currentIndex();
+                const QModelIndex next =
+                    moveCursor(ke->key() == Qt::Key_Tab ? MoveNext : MovePrevious, ke->modifiers());
+                if (next.isValid() && next != before) {
+                    setCurrentIndex(next);
+                    emit cellClicked();
+                }
+                return true;
+            }
+            default:
+                break;
+            }
+        } else if (event->type() == QEvent::FocusOut) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            QWidget* to = QApplication::focusWidget();
+            // The control's own list, or focus moving inside the control, is no leaving.
+            if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason &&
+                !(to && m_control && (to == m_control || m_control->isAncestorOf(to))))
+                closeControl(true);
+        }
+    }
+    return QTableView::eventFilter(watched, event);
 }
 
-QColor Grid::cellColor(int col, int row) const {
-    const QTableWidgetItem* it = gridItem(col, row);
-    return it && it->background().style() != Qt::NoBrush ? it->background().color()
-                                                         : palette().color(QPalette::Base);
+// ---- Print and export -------------------------------------------------------------------------------
+
+bool Grid::print(const GridPrintOptions& options) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageOrientation(options.orientation);
+    QPrintDialog dialog(&printer, this);
+    if (execModal(dialog) != QDialog::Accepted)
+        return false;
+    printTo(printer, options);
+    return true;
+}
+
+void Grid::printTo(QPrinter& printer, const GridPrintOptions& options) const {
+    GridPrintOptions o = options;
+    o.font = font();
+    printGrid(*m_model, printer, o);
+}
+
+bool Grid::writePdf(const QString& path, const GridPrintOptions& options) const {
+    GridPrintOptions o = options;
+    o.font = font();
+    return writeGridPdf(*m_model, path, o);
+}
+
+QImage Grid::renderImage(const GridPrintOptions& options) const {
+    GridPrintOptions o = options;
+    o.font = font();
+    o.rowHeight = defaultRowHeight();
+    return renderGridImage(*m_model, o);
+}
+
+bool Grid::exportToSpreadsheet(bool allColumns, const QString& suggestedName) {
+    commitEditor();
+    QFileDialog dialog(this, QStringLiteral("Tabelle exportieren"), suggestedName,
+                       QStringLiteral("Excel-Arbeitsmappe (*.xlsx);;CSV-Datei (*.csv)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QStringLiteral("xlsx"));
+    if (execModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return false;
+    QString path = dialog.selectedFiles().constFirst();
+    const bool csv =
+        path.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive) ||
+        (QFileInfo(path).suffix().isEmpty() && dialog.selectedNameFilter().contains(QLatin1String("csv")));
+    if (QFileInfo(path).suffix().isEmpty())
+        path += csv ? QStringLiteral(".csv") : QStringLiteral(".xlsx");
+    GridExportOptions o;
+    o.allColumns = allColumns;
+    QString error;
+    const bool ok =
+        csv ? exportGridCsv(*m_model, path, o, &error) : exportGridXlsx(*m_model, path, o, &error);
+    if (!ok) {
+        showMessage(error, QStringLiteral("Fehler"));
+        return false;
+    }
+    openDocument(path);
+    return true;
 }
 
 } // namespace platform

@@ -16,7 +16,7 @@ namespace {
 // Presses a key on a cell that never got an item, as a user starts typing; true when an editor
 // opened for it.
 bool TippeAn(platform::Grid& g, int col, int row) {
-    g.setCurrentCell(row - 1, col);
+    g.selectCell(col, row);
     g.setFocus();
     QTest::keyClick(&g, '1');
     const bool bEditor = QApplication::focusWidget() && QApplication::focusWidget() != &g;

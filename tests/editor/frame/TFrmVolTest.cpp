@@ -189,7 +189,7 @@ TEST_F(FrmVolTest, AFailingBodyCheckKeepsTheWindowOpen) {
         f.GrdVolumen->setCell(TVolumen::iSpalteHimmelsrichtung, 1, QString::fromUtf8(fall.himmelsrichtung));
         f.pVolumen->LabErg->setText(QString::fromUtf8(fall.summe));
         f.GrdVolumen->clearSelection();
-        f.GrdVolumen->setCurrentCell(-1, -1);
+        f.GrdVolumen->setCurrentIndex(QModelIndex());
         f.BtnOkClick();
         ASSERT_EQ(hook.shown().size(), 1);
         EXPECT_EQ(hook.shown().at(0).caption, QString::fromUtf8(fall.titel));
