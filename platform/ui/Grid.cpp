@@ -19,6 +19,7 @@
 #include <QPrinter>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
+#include <QTimerEvent>
 #include <QToolTip>
 
 namespace platform {
@@ -264,6 +265,7 @@ void Grid::mousePressEvent(QMouseEvent* event) {
 }
 
 void Grid::mouseDoubleClickEvent(QMouseEvent* event) {
+    m_clickEdit.stop();
     {
         Counter user(m_userAction);
         QTableView::mouseDoubleClickEvent(event);
@@ -334,20 +336,43 @@ bool Grid::viewportEvent(QEvent* event) {
 bool Grid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
     if (!index.isValid())
         return false;
+    if (m_control && m_controlIndex == index)
+        return true;
     const int col = index.column();
     const int row = index.row() + 1;
-    // Boxes toggle through the delegate; a delayed click edit comes back as AllEditTriggers.
-    const bool opens =
-        trigger == AllEditTriggers || (trigger != SelectedClicked && (editTriggers() & trigger));
+    if (trigger == SelectedClicked) {
+        // A click on the current cell opens its editor unless a double click follows; unlike the
+        // base class, typing in the meantime still opens the editor at once.
+        if (!(editTriggers() & SelectedClicked) || !m_model->isEditable(col, row))
+            return QTableView::edit(index, NoEditTriggers, event);
+        m_clickEditIndex = index;
+        m_clickEdit.start(QApplication::doubleClickInterval(), this);
+        return true;
+    }
+    if (trigger != NoEditTriggers)
+        m_clickEdit.stop();
+    // Boxes toggle through the delegate.
+    const bool opens = trigger == AllEditTriggers || (editTriggers() & trigger);
     if (opens && m_editControl && m_model->isEditable(col, row)) {
         if (QWidget* control = m_editControl(col, row)) {
-            openControl(control, index, event);
+            // Only a typed character goes on into the control; F2 or a click just opens it.
+            openControl(control, index, trigger == AnyKeyPressed ? event : nullptr);
             return true;
         }
     }
     if (opens && !m_model->isEditable(col, row) && m_model->colKind(col) != ColumnKind::CheckBox)
         return false;
     return QTableView::edit(index, trigger, event);
+}
+
+void Grid::timerEvent(QTimerEvent* event) {
+    if (event->timerId() != m_clickEdit.timerId()) {
+        QTableView::timerEvent(event);
+        return;
+    }
+    m_clickEdit.stop();
+    if (m_clickEditIndex.isValid() && m_clickEditIndex == currentIndex() && !isEditing())
+        edit(m_clickEditIndex, AllEditTriggers, nullptr);
 }
 
 void Grid::openControl(QWidget* control, const QModelIndex& index, QEvent* event) {
@@ -428,15 +453,26 @@ void Grid::closeControl(bool commit) {
             text = control->property("text").toString();
         m_model->editCell(index.column(), index.row() + 1, text);
     }
+    // The focus goes back to the grid before the control hides: hiding a focused child would
+    // make the view move on to the next cell. The control's exit handlers run here.
     const bool hadFocus = control->hasFocus() || (cb && cb->lineEdit() && cb->lineEdit()->hasFocus());
+    if (hadFocus)
+        setFocus(Qt::OtherFocusReason);
+    if (!control) {
+        m_closing = false;
+        return;
+    }
     control->hide();
     control->setParent(m_controlParent.data());
     control->setGeometry(m_controlGeometry);
     if (m_controlWasVisible && m_controlParent)
         control->show();
-    if (hadFocus)
-        setFocus(Qt::OtherFocusReason);
-    syncColumns(); // the column returns to its width
+    // The column returns to its width; when a click elsewhere ended the edit, only after that
+    // click has found its cell in the layout the user saw.
+    if (m_focusLeaving)
+        QMetaObject::invokeMethod(this, &Grid::syncColumns, Qt::QueuedConnection);
+    else
+        syncColumns();
     m_closing = false;
 }
 
@@ -500,8 +536,11 @@ bool Grid::eventFilter(QObject* watched, QEvent* event) {
             QWidget* to = QApplication::focusWidget();
             // The control's own list, or focus moving inside the control, is no leaving.
             if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason &&
-                !(to && m_control && (to == m_control || m_control->isAncestorOf(to))))
+                !(to && m_control && (to == m_control || m_control->isAncestorOf(to)))) {
+                m_focusLeaving = true;
                 closeControl(true);
+                m_focusLeaving = false;
+            }
         }
     }
     return QTableView::eventFilter(watched, event);

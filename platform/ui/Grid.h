@@ -4,6 +4,7 @@
 #include "platform/ui/GridPrint.h"
 #include "platform/PlatformExport.h"
 
+#include <QBasicTimer>
 #include <QPointer>
 #include <QTableView>
 
@@ -139,6 +140,8 @@ public:
     void setKeyPressHandler(KeyPressHandler handler) { m_keyPress = std::move(handler); }
     // The control of the editor now open (nullptr for none or the grid's own editor).
     QWidget* openEditControl() const { return m_control.data(); }
+    // True while an editor (the grid's own or a control) is open over a cell.
+    bool isEditing() const { return m_control || state() == EditingState; }
     // Ends an open editor as Enter would (the cell takes its text).
     void commitEditor();
 
@@ -180,6 +183,7 @@ protected:
     bool viewportEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+    void timerEvent(QTimerEvent* event) override;
 
 private:
     friend class GridDelegate;
@@ -203,6 +207,11 @@ private:
     QRect m_controlGeometry;
     bool m_controlWasVisible = false;
     bool m_closing = false;
+    bool m_focusLeaving = false;
+
+    // A click on the current cell opens its editor once no double click follows.
+    QBasicTimer m_clickEdit;
+    QPersistentModelIndex m_clickEditIndex;
 };
 
 } // namespace platform
