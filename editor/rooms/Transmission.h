@@ -72,14 +72,20 @@ TFlaechenErgebnis BerechneVerlusteBeiTemp(const TKorFlaeche& f, double dTempC,
                                           const TTransmissionsParameter& p);
 
 // Transmission of one room over its envelope rows (the rows of QOR_Kor_Mastdat with the room's
-// Nummer, HKID and RaumID, in any order). Serves BerechneTransmissionGesamt (the current room:
-// θi = dRaumTemp, θe = dAussenTempRaum) and the project pass (θi = the room's Raumtemperatur,
-// θe = dAussenTempNorm); the pass adds dWBRW to its thermal-bridge sum.
+// Nummer, HKID and RaumID, in any order). Per row the caller writes Temp := zeilen[i].dTempC, and
+// Tran, TranWBR when bVerlusteGeaendert. It serves
+//   BerechneTransmissionGesamt (current room, θi = dRaumTemp, θe = dAussenTempRaum):
+//     dTransmissionsVerlust := dTransmissionW, dWBRVerlust := dWBRW, LabWBRVerl := FloatToStr(dWBRW),
+//     LabTransVerl := FloatToStr(dTransmissionW);
+//   BerechneTransmission4Projekt (every room record, θi = its Raumtemperatur, θe = dAussenTempNorm):
+//     HeizlastTransV := dTransmissionW, TranWBR := dWBRW, BerechnRaumHeizL := its stored
+//     HeizlastLuefV + dTransmissionW + dWBRW (the ventilation loss is not recomputed there).
 TRaumTransmission BerechneTransmission4Raum(const QList<TKorFlaeche>& zeilen,
                                             const TTransmissionsParameter& p);
 
 // The same over the stored adjacent temperatures (Temp is not derived again): the per-room step of
-// BerechneWBRVerluste4Projekt after the surcharge changed; every row is rewritten
-// (bVerlusteGeaendert is true for each).
+// BerechneWBRVerluste4Projekt after the surcharge changed; every row's Tran and TranWBR are rewritten
+// (bVerlusteGeaendert is true for each), and the room record gets TranWBR := dWBRW,
+// HeizlastTransV := dTransmissionW, BerechnRaumHeizL := HeizlastLuefV + both.
 TRaumTransmission BerechneWBRVerluste4Raum(const QList<TKorFlaeche>& zeilen,
                                            const TTransmissionsParameter& p);

@@ -48,7 +48,8 @@ struct TFBHLeistung {
     // The seven lines of InfoFBH.
     QStringList slInfo;
     // Not empty when the output could not be computed (unknown covering, a missing factor): the
-    // output is then 0 and this text tells the planner why.
+    // output is then 0, slInfo still holds its seven lines, and this text tells the planner why. The
+    // page shows it where it shows its hints (the cell exit runs often: no box on every exit).
     QString sHinweis;
 };
 

@@ -79,8 +79,10 @@ struct THKLeistung {
 // text that is not a number matches nothing. Exactly one match: output = its Leistung in whole watts;
 // when that is 0, length·W per metre·0.001, or else sections·W per section, each in whole watts
 // (mode 1 takes both values from the matched row, mode 2 from the row's hidden cells).
-// Mode 1: rows without manual output (the result goes into the output cell); mode 2: manual rows
-// (the catalogue value for the plausibility check). No match or several give 0 without a message.
+// Mode 1: rows without manual output: output cell (11) := FloatToStr(dLeistungW) and, when
+// bZellenSetzen, exponent cell (12) := sExponent, hidden cells 22 := sLeistungProMeter and
+// 23 := sLeistungProGlied. Mode 2: manual rows; dLeistungW is the catalogue value for the
+// plausibility check and no cell changes. No match or several give 0 without a message.
 THKLeistung HKLeistungErmitteln(const THKZeile& zeile, int iModus, const QList<THKKatalogZeile>& kandidaten);
 
 // The catalogue rows of one construction (alias sAliasMain), the construction bound as a parameter.
