@@ -1,0 +1,208 @@
+#include "outside/qor_service/TServicePruefung.h"
+
+#include "app/ProjektTabellen.h"
+
+#include "platform/db/Database.h"
+#include "platform/db/DatabaseBuilder.h"
+#include "platform/db/Repair.h"
+#include "platform/sys/Clock.h"
+#include "platform/sys/FileLookup.h"
+#include "platform/sys/Files.h"
+#include "platform/sys/SingleInstance.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+struct TOrdner {
+    QString sRelativ;
+    bool bProjekt; // holds project tables
+};
+
+QList<TOrdner> DatenbankOrdner() {
+    QList<TOrdner> l;
+    for (const platform::db::DatabaseFolder& f : platform::db::standardDatabaseFolders())
+        l.append({f.relativePath, f.database == QLatin1String("projekt")});
+    // The parked second project database.
+    l.append({QStringLiteral("database_qor/temp1"), true});
+    l.append({QStringLiteral("database_qor/temp2"), true});
+    return l;
+}
+
+const QString sEnden[] = {QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")};
+
+} // namespace
+
+int TPruefErgebnis::AnzahlBeschaedigt() const {
+    int n = 0;
+    for (const TDatenbankBefund& b : befunde)
+        n += b.Beschaedigt() ? 1 : 0;
+    return n;
+}
+
+int TPruefErgebnis::AnzahlZeilenOhneProjekt() const {
+    int n = 0;
+    for (const TDatenbankBefund& b : befunde)
+        for (const auto& z : b.zeilenOhneProjekt)
+            n += z.second;
+    return n;
+}
+
+QStringList TPruefErgebnis::BeschaedigteDateien() const {
+    QStringList l;
+    for (const TDatenbankBefund& b : befunde)
+        if (b.Beschaedigt())
+            l << b.sDatei;
+    return l;
+}
+
+QString TPruefErgebnis::Bericht() const {
+    QStringList z;
+    z << QStringLiteral("Prüfung der Datenbanken in %1").arg(QDir::toNativeSeparators(sOrdner)) << QString();
+    if (befunde.isEmpty())
+        z << QStringLiteral("Keine Datenbank gefunden.");
+    for (const TDatenbankBefund& b : befunde) {
+        if (b.Beschaedigt()) {
+            z << QStringLiteral("%1: BESCHÄDIGT").arg(b.sRelativ);
+            for (const QString& s : b.slSchaeden)
+                for (const QString& sZeile : s.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+                    z << QStringLiteral("    ") + sZeile;
+        }
+        for (const auto& t : b.zeilenOhneProjekt)
+            z << QStringLiteral("%1: %2 Zeile(n) ohne Projekt in %3")
+                     .arg(b.sRelativ)
+                     .arg(t.second)
+                     .arg(t.first);
+        if (!b.Beschaedigt() && b.zeilenOhneProjekt.isEmpty())
+            z << QStringLiteral("%1: in Ordnung").arg(b.sRelativ);
+    }
+    z << QString();
+    if (!Befund()) {
+        z << QStringLiteral("Ergebnis: keine Schäden gefunden.");
+    } else {
+        z << QStringLiteral("Ergebnis: %1 beschädigte Datenbank(en), %2 Zeile(n) ohne Projekt.")
+                 .arg(AnzahlBeschaedigt())
+                 .arg(AnzahlZeilenOhneProjekt());
+        for (const QString& s : BeschaedigteDateien())
+            z << QStringLiteral("Reparatur: qor_service --repair \"%1\"").arg(s);
+        if (AnzahlZeilenOhneProjekt() > 0)
+            z << QStringLiteral("Zeilen ohne Projekt gehören zu keinem Projekt mehr (z. B. nach einem "
+                                "Absturz beim Löschen); sie werden nicht angezeigt und nicht gelöscht.");
+    }
+    return z.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+TPruefErgebnis PruefeProgrammordner(const QString& sOrdner) {
+    TPruefErgebnis e;
+    e.sOrdner = sOrdner;
+    for (const TOrdner& o : DatenbankOrdner()) {
+        const QString sDbOrdner = platform::findPathCaseInsensitive(sOrdner, o.sRelativ);
+        if (sDbOrdner.isEmpty())
+            continue;
+        const QString sDatei = platform::db::databaseFile(sDbOrdner);
+        if (!QFileInfo(sDatei).isFile())
+            continue;
+        TDatenbankBefund b;
+        b.sDatei = sDatei;
+        b.sRelativ = QDir(sOrdner).relativeFilePath(sDatei);
+        b.slSchaeden = platform::db::integrityProblems(sDatei);
+        if (o.bProjekt && !b.Beschaedigt()) {
+            for (const TProjektTabelle& t : ProjektTabellen) {
+                const QString sTabelle = platform::db::plainTableName(t.sTabelle);
+                if (sTabelle.compare(QLatin1String("QOR_Daten"), Qt::CaseInsensitive) == 0)
+                    continue;
+                try {
+                    const int n = platform::db::rowsWithoutMaster(
+                        sDatei, sTabelle, t.sSchluessel, QStringLiteral("QOR_Daten"), QStringLiteral("ID"));
+                    if (n > 0)
+                        b.zeilenOhneProjekt.append({sTabelle, n});
+                } catch (const platform::db::DbError& err) {
+                    b.slSchaeden << err.message();
+                }
+            }
+        }
+        e.befunde.append(b);
+    }
+    return e;
+}
+
+bool VelqorLaeuft() {
+    return platform::SingleInstance::isHeld(QStringLiteral("QorMutex"));
+}
+
+TReparaturErgebnis RepariereDatenbank(const QString& sDateiEingabe) {
+    TReparaturErgebnis r;
+    const QString sDatei = QFileInfo(sDateiEingabe).absoluteFilePath();
+    if (VelqorLaeuft()) {
+        r.sBericht = QStringLiteral("Velqor läuft noch. Bitte das Programm beenden und die Reparatur erneut "
+                                    "starten.\n");
+        return r;
+    }
+    if (!QFileInfo(sDatei).isFile()) {
+        r.sBericht = QStringLiteral("Die Datei %1 existiert nicht.\n").arg(QDir::toNativeSeparators(sDatei));
+        return r;
+    }
+    if (platform::db::integrityProblems(sDatei).isEmpty()) {
+        r.bErfolg = true;
+        r.sBericht = QStringLiteral("Die Datenbank %1 ist in Ordnung; eine Reparatur ist nicht nötig.\n")
+                         .arg(QDir::toNativeSeparators(sDatei));
+        return r;
+    }
+
+    const QString sStempel = platform::now().toString(QStringLiteral("yyyyMMdd-hhmmss"));
+    const QString sNeu = sDatei + QStringLiteral(".neu-") + sStempel;
+    platform::db::SalvageResult s;
+    try {
+        s = platform::db::salvageDatabase(sDatei, sNeu);
+    } catch (const platform::db::DbError& e) {
+        r.sBericht = QStringLiteral("Die Datenbank %1 konnte nicht neu aufgebaut werden:\n%2\nDie Datei ist "
+                                    "unverändert.\n")
+                         .arg(QDir::toNativeSeparators(sDatei), e.message());
+        return r;
+    }
+
+    // The damaged file and its journal move aside together: a journal left beside the new file
+    // would be applied to it at the next opening.
+    r.sGesichert = sDatei + QStringLiteral(".defekt-") + sStempel;
+    QStringList slVerschoben;
+    bool bOk = platform::renameNoReplace(sDatei, r.sGesichert);
+    if (bOk)
+        slVerschoben << QString();
+    for (const QString& sEnde : sEnden) {
+        if (!bOk)
+            break;
+        if (QFileInfo::exists(sDatei + sEnde)) {
+            bOk = platform::renameNoReplace(sDatei + sEnde, r.sGesichert + sEnde);
+            if (bOk)
+                slVerschoben << sEnde;
+        }
+    }
+    if (bOk)
+        bOk = platform::renameNoReplace(sNeu, sDatei);
+    if (!bOk) {
+        for (const QString& sEnde : slVerschoben)
+            platform::renameNoReplace(r.sGesichert + sEnde, sDatei + sEnde);
+        QFile::remove(sNeu);
+        r.sGesichert.clear();
+        r.sBericht =
+            QStringLiteral("Die Datenbank %1 konnte nicht ersetzt werden; die Datei ist unverändert.\n")
+                .arg(QDir::toNativeSeparators(sDatei));
+        return r;
+    }
+    r.bErfolg = true;
+    QStringList z;
+    z << QStringLiteral("Die Datenbank %1 wurde neu aufgebaut: %2 Tabelle(n), %3 Zeile(n) übernommen.")
+             .arg(QDir::toNativeSeparators(sDatei))
+             .arg(s.tables)
+             .arg(s.rowsCopied);
+    if (!s.tablesWithLoss.isEmpty())
+        z << QStringLiteral("Nicht vollständig lesbar waren: %1 (Zeilen auf beschädigten Seiten fehlen).")
+                 .arg(s.tablesWithLoss.join(QStringLiteral(", ")));
+    if (!s.skipped.isEmpty())
+        z << QStringLiteral("Nicht übernommen: %1.").arg(s.skipped.join(QStringLiteral(", ")));
+    z << QStringLiteral("Die beschädigte Datei bleibt erhalten als %1.")
+             .arg(QDir::toNativeSeparators(r.sGesichert));
+    r.sBericht = z.join(QLatin1Char('\n')) + QLatin1Char('\n');
+    return r;
+}

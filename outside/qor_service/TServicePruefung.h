@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+
+// Checking and repairing the databases of a program folder: what the service tool does, without
+// its window, so that the command line and the window share it.
+
+// What the check found in one database file.
+struct TDatenbankBefund {
+    QString sDatei;                               // full path
+    QString sRelativ;                             // below the program folder ("database_qor/temp/qor.sqlite")
+    QStringList slSchaeden;                       // the engine's findings; empty when sound
+    QList<QPair<QString, int>> zeilenOhneProjekt; // table, number of rows whose project is missing
+    bool Beschaedigt() const { return !slSchaeden.isEmpty(); }
+};
+
+struct TPruefErgebnis {
+    QString sOrdner;
+    QList<TDatenbankBefund> befunde;
+    int AnzahlBeschaedigt() const;
+    int AnzahlZeilenOhneProjekt() const;
+    bool Befund() const { return AnzahlBeschaedigt() > 0 || AnzahlZeilenOhneProjekt() > 0; }
+    QStringList BeschaedigteDateien() const;
+    // The report in German, one finding per line, each damaged file named.
+    QString Bericht() const;
+};
+
+struct TReparaturErgebnis {
+    bool bErfolg = false;
+    QString sGesichert; // the damaged file's new name
+    QString sBericht;
+};
+
+// Checks every database of the program folder: the engine's integrity check, and in the project
+// databases the rows of project tables whose project is missing.
+TPruefErgebnis PruefeProgrammordner(const QString& sOrdner);
+
+// Rebuilds a damaged database into a fresh file from what can still be read; the damaged file
+// (with its journal) is kept under a new name beside it. Refused while Velqor runs.
+TReparaturErgebnis RepariereDatenbank(const QString& sDatei);
+
+// True while the program runs (it holds its databases open).
+bool VelqorLaeuft();

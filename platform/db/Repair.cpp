@@ -1,0 +1,342 @@
+#include "platform/db/Repair.h"
+
+#include "platform/db/Database.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+#include <QUuid>
+#include <QVariant>
+
+#include <limits>
+#include <optional>
+
+namespace platform::db {
+
+namespace {
+
+// A connection of its own on one file, removed again when the object ends.
+class OwnConnection {
+public:
+    OwnConnection(const QString& file, bool readOnly) {
+        m_name = QStringLiteral("qor-repair-") + QUuid::createUuid().toString(QUuid::Id128);
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+        db.setDatabaseName(file);
+        db.setConnectOptions(readOnly ? QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=3000")
+                                      : QStringLiteral("QSQLITE_BUSY_TIMEOUT=3000"));
+        if (!db.open()) {
+            const QString text = db.lastError().text();
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(m_name);
+            throw DbError(text);
+        }
+    }
+    ~OwnConnection() {
+        {
+            QSqlDatabase db = QSqlDatabase::database(m_name, false);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(m_name);
+    }
+    OwnConnection(const OwnConnection&) = delete;
+    OwnConnection& operator=(const OwnConnection&) = delete;
+    QSqlDatabase db() const { return QSqlDatabase::database(m_name, false); }
+
+private:
+    QString m_name;
+};
+
+QString errorText(const QSqlQuery& q) {
+    const QSqlError e = q.lastError();
+    return e.driverText().isEmpty()
+               ? e.text()
+               : e.databaseText() + QStringLiteral(" (") + e.driverText() + QLatin1Char(')');
+}
+
+void run(QSqlQuery& q, const QString& sql) {
+    if (!q.exec(sql))
+        throw DbError(errorText(q));
+}
+
+struct Column {
+    QString name;
+    QString type;
+    int pk = 0;
+};
+
+QList<Column> columnsOf(const QSqlDatabase& db, const QString& table) {
+    QSqlQuery q(db);
+    run(q, QStringLiteral("PRAGMA table_info(%1)").arg(quoteIdentifier(table)));
+    QList<Column> cols;
+    while (q.next())
+        cols.append({q.value(1).toString(), q.value(2).toString(), q.value(5).toInt()});
+    if (q.lastError().isValid())
+        throw DbError(errorText(q));
+    return cols;
+}
+
+bool hasColumn(const QSqlDatabase& db, const QString& table, const QString& column) {
+    for (const Column& c : columnsOf(db, table))
+        if (c.name.compare(column, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+// The column that is the table's rowid (INTEGER PRIMARY KEY), if any.
+std::optional<int> rowidColumn(const QList<Column>& cols) {
+    int pks = 0;
+    std::optional<int> found;
+    for (int i = 0; i < cols.size(); ++i) {
+        if (cols[i].pk > 0) {
+            ++pks;
+            if (cols[i].type.compare(QLatin1String("INTEGER"), Qt::CaseInsensitive) == 0)
+                found = i;
+        }
+    }
+    return pks == 1 ? found : std::nullopt;
+}
+
+enum class Probe { Found, None, Damaged };
+
+// The first rowid at or after from, read through the table's tree without its rows' contents.
+Probe probe(const QSqlDatabase& db, const QString& table, qint64 from, qint64& rowid) {
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.prepare(QStringLiteral("SELECT rowid FROM %1 WHERE rowid >= :r ORDER BY rowid LIMIT 1")
+                       .arg(quoteIdentifier(table))))
+        return Probe::Damaged;
+    q.bindValue(QStringLiteral(":r"), from);
+    if (!q.exec())
+        return Probe::Damaged;
+    if (q.next()) {
+        rowid = q.value(0).toLongLong();
+        return Probe::Found;
+    }
+    return q.lastError().isValid() ? Probe::Damaged : Probe::None;
+}
+
+// Copies every readable row of one table; true when some rows could not be read.
+bool copyRows(const QSqlDatabase& src, const QSqlDatabase& dst, const QString& table, bool withoutRowid,
+              qint64& copied) {
+    const QList<Column> cols = columnsOf(src, table);
+    const std::optional<int> rowidCol = rowidColumn(cols);
+    const bool keepRowid = !withoutRowid && !rowidCol;
+    QStringList names, marks;
+    if (keepRowid) {
+        names << QStringLiteral("rowid");
+        marks << QStringLiteral("?");
+    }
+    for (const Column& c : cols) {
+        names << quoteIdentifier(c.name);
+        marks << QStringLiteral("?");
+    }
+    QSqlQuery insert(dst);
+    if (!insert.prepare(
+            QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                .arg(quoteIdentifier(table), names.join(QLatin1Char(',')), marks.join(QLatin1Char(',')))))
+        throw DbError(errorText(insert));
+
+    bool loss = false;
+    const QString select = withoutRowid
+                               ? QStringLiteral("SELECT 0, * FROM %1").arg(quoteIdentifier(table))
+                               : QStringLiteral("SELECT rowid, * FROM %1 WHERE rowid >= :r ORDER BY rowid")
+                                     .arg(quoteIdentifier(table));
+    qint64 cursor = std::numeric_limits<qint64>::min();
+    for (;;) {
+        bool failed = false;
+        bool atEnd = false;
+        {
+            QSqlQuery q(src);
+            q.setForwardOnly(true);
+            if (!q.prepare(select)) {
+                failed = true;
+            } else {
+                if (!withoutRowid)
+                    q.bindValue(QStringLiteral(":r"), cursor);
+                if (!q.exec()) {
+                    failed = true;
+                } else {
+                    while (q.next()) {
+                        const qint64 rowid = q.value(0).toLongLong();
+                        int b = 0;
+                        if (keepRowid)
+                            insert.bindValue(b++, rowid);
+                        for (int i = 0; i < cols.size(); ++i)
+                            insert.bindValue(b++, q.value(i + 1));
+                        // A row that breaks a constraint can only be a damaged one: it is left out.
+                        if (insert.exec())
+                            ++copied;
+                        else
+                            loss = true;
+                        if (rowid == std::numeric_limits<qint64>::max()) {
+                            atEnd = true;
+                            break;
+                        }
+                        cursor = rowid + 1;
+                    }
+                    failed = !atEnd && q.lastError().isValid();
+                }
+            }
+        }
+        if (!failed || withoutRowid) {
+            loss = loss || failed;
+            break;
+        }
+        // Reading stopped at damage: continue with the next row the table's tree still leads to,
+        // jumping further each time the tree itself is damaged there.
+        loss = true;
+        qint64 jump = 1;
+        bool resumed = false;
+        for (;;) {
+            const qint64 from = cursor > std::numeric_limits<qint64>::max() - jump
+                                    ? std::numeric_limits<qint64>::max()
+                                    : cursor + jump;
+            qint64 next = 0;
+            const Probe p = probe(src, table, from, next);
+            if (p == Probe::Found) {
+                cursor = next;
+                resumed = true;
+                break;
+            }
+            if (p == Probe::None || from == std::numeric_limits<qint64>::max())
+                break;
+            jump =
+                jump > std::numeric_limits<qint64>::max() / 2 ? std::numeric_limits<qint64>::max() : jump * 2;
+        }
+        if (!resumed)
+            break;
+    }
+    return loss;
+}
+
+void copyIfPresent(const QString& from, const QString& to) {
+    if (QFileInfo::exists(from) && !QFile::copy(from, to))
+        throw DbError(QStringLiteral("Die Datei '%1' konnte nicht kopiert werden.").arg(from));
+}
+
+} // namespace
+
+QStringList integrityProblems(const QString& file, int maxLines) {
+    if (!QFileInfo(file).isFile())
+        return {QStringLiteral("Die Datei '%1' existiert nicht.").arg(file)};
+    try {
+        OwnConnection c(file, true);
+        QSqlQuery q(c.db());
+        q.setForwardOnly(true);
+        run(q, QStringLiteral("PRAGMA integrity_check(%1)").arg(qMax(1, maxLines)));
+        QStringList lines;
+        while (q.next()) {
+            const QString line = q.value(0).toString();
+            if (line != QLatin1String("ok"))
+                lines << line;
+        }
+        if (q.lastError().isValid())
+            lines << errorText(q);
+        return lines;
+    } catch (const DbError& e) {
+        return {e.message()};
+    }
+}
+
+int rowsWithoutMaster(const QString& file, const QString& table, const QString& column,
+                      const QString& masterTable, const QString& masterColumn) {
+    if (!QFileInfo(file).isFile())
+        throw DbError(QStringLiteral("Die Datei '%1' existiert nicht.").arg(file));
+    OwnConnection c(file, true);
+    const QSqlDatabase db = c.db();
+    if (!hasColumn(db, table, column) || !hasColumn(db, masterTable, masterColumn))
+        return 0;
+    QSqlQuery q(db);
+    run(q, QStringLiteral("SELECT COUNT(*) FROM %1 t WHERE NOT EXISTS (SELECT 1 FROM %2 m WHERE m.%3 = t.%4)")
+               .arg(quoteIdentifier(table), quoteIdentifier(masterTable), quoteIdentifier(masterColumn),
+                    quoteIdentifier(column)));
+    if (!q.next())
+        throw DbError(errorText(q));
+    return q.value(0).toInt();
+}
+
+SalvageResult salvageDatabase(const QString& damaged, const QString& target) {
+    if (!QFileInfo(damaged).isFile())
+        throw DbError(QStringLiteral("Die Datei '%1' existiert nicht.").arg(damaged));
+    if (QFileInfo::exists(target))
+        throw DbError(QStringLiteral("Die Datei '%1' existiert bereits.").arg(target));
+
+    // The rows are read from a copy with its journal, so that the engine may roll back an
+    // interrupted write there without touching the damaged file.
+    QTemporaryDir scratch;
+    if (!scratch.isValid())
+        throw DbError(QStringLiteral("Kein temporäres Verzeichnis für die Reparatur."));
+    const QString copy = scratch.filePath(QStringLiteral("kopie.sqlite"));
+    copyIfPresent(damaged, copy);
+    for (const char* suffix : {"-journal", "-wal", "-shm"})
+        copyIfPresent(damaged + QLatin1String(suffix), copy + QLatin1String(suffix));
+
+    SalvageResult result;
+    {
+        QFile f(target);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            throw DbError(QStringLiteral("Die Datei '%1' kann nicht angelegt werden.").arg(target));
+        f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+    try {
+        OwnConnection src(copy, false);
+        OwnConnection dst(target, false);
+        struct Object {
+            QString type, name, sql;
+        };
+        QList<Object> objects;
+        {
+            QSqlQuery q(src.db());
+            q.setForwardOnly(true);
+            if (!q.exec(QStringLiteral("SELECT type, name, sql FROM sqlite_master")))
+                throw DbError(QStringLiteral("Die Tabellendefinitionen sind nicht lesbar: ") + errorText(q));
+            while (q.next())
+                objects.append({q.value(0).toString(), q.value(1).toString(), q.value(2).toString()});
+            if (q.lastError().isValid())
+                throw DbError(QStringLiteral("Die Tabellendefinitionen sind nicht lesbar: ") + errorText(q));
+        }
+        QSqlQuery d(dst.db());
+        run(d, QStringLiteral("BEGIN"));
+        for (const Object& o : objects) {
+            if (o.type != QLatin1String("table") ||
+                o.name.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive))
+                continue;
+            if (o.sql.isEmpty() || o.sql.contains(QLatin1String("VIRTUAL"), Qt::CaseInsensitive)) {
+                result.skipped << o.name;
+                continue;
+            }
+            run(d, o.sql);
+            ++result.tables;
+            const bool withoutRowid = o.sql.contains(QLatin1String("WITHOUT ROWID"), Qt::CaseInsensitive);
+            if (copyRows(src.db(), dst.db(), o.name, withoutRowid, result.rowsCopied))
+                result.tablesWithLoss << o.name;
+        }
+        // Indexes are built anew from the rows; views and triggers are not taken over.
+        for (const Object& o : objects) {
+            if (o.type == QLatin1String("index")) {
+                if (!o.sql.isEmpty() && !d.exec(o.sql))
+                    result.skipped << o.name;
+            } else if (o.type == QLatin1String("view") || o.type == QLatin1String("trigger")) {
+                result.skipped << o.name;
+            }
+        }
+        run(d, QStringLiteral("COMMIT"));
+    } catch (...) {
+        QFile::remove(target);
+        throw;
+    }
+    const QStringList problems = integrityProblems(target);
+    if (!problems.isEmpty()) {
+        QFile::remove(target);
+        throw DbError(QStringLiteral("Die neue Datenbank ist nicht in Ordnung: ") +
+                      problems.join(QLatin1Char(' ')));
+    }
+    return result;
+}
+
+} // namespace platform::db

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/PlatformExport.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace platform::db {
+
+// Checking and rebuilding damaged database files. Every function opens the file on a connection
+// of its own, never the shared one of a folder or alias.
+
+// The engine's findings on a database file (at most maxLines); empty when the file is sound.
+// A file that cannot be opened or read as a database gives one line with the engine's text.
+PLATFORM_EXPORT QStringList integrityProblems(const QString& file, int maxLines = 20);
+
+// Rows of table whose column holds a value that no row of masterTable holds in masterColumn
+// (read-only). 0 when a table or column is missing; throws DbError when the file cannot be read.
+PLATFORM_EXPORT int rowsWithoutMaster(const QString& file, const QString& table, const QString& column,
+                                      const QString& masterTable, const QString& masterColumn);
+
+struct PLATFORM_EXPORT SalvageResult {
+    int tables = 0;             // tables created in the new file
+    qint64 rowsCopied = 0;      // rows read from the damaged file and written to the new one
+    QStringList tablesWithLoss; // tables where reading stopped at damage at least once
+    QStringList skipped;        // schema objects not taken over (views, triggers, unreadable tables)
+};
+
+// Builds a new database file at target (which must not exist) from what can still be read of
+// damaged: the definitions of its tables and indexes, and every row that can be read (rows on
+// damaged pages are skipped). The damaged file and its journal are not changed: the rows are read
+// from a copy. The new file is readable by its owner only. Throws DbError when the damaged file's
+// table definitions cannot be read or the new file cannot be written (target is then removed).
+PLATFORM_EXPORT SalvageResult salvageDatabase(const QString& damaged, const QString& target);
+
+} // namespace platform::db

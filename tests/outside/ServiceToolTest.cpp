@@ -1,0 +1,203 @@
+// qor_service: the real executable checks and repairs the databases of a program folder.
+#include "outside/qor_service/TFrmServiceTool.h"
+
+#include "platform/db/Database.h"
+#include "platform/db/Query.h"
+#include "platform/sys/Messages.h"
+#include "platform/sys/SingleInstance.h"
+
+#include "tests/support/TempProgramFolder.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+using namespace platform::db;
+
+namespace {
+
+struct Lauf {
+    int iCode = -1;
+    QString sAusgabe;
+};
+
+Lauf Starte(const QStringList& args) {
+    QProcess p;
+    p.setProgram(QStringLiteral(QOR_BIN_DIR "/qor_service"));
+    p.setArguments(args);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start();
+    if (!p.waitForFinished(60000))
+        return {};
+    return {p.exitCode(), QString::fromUtf8(p.readAll())};
+}
+
+constexpr int iRaeume = 3000;
+const QString sProjekt = QStringLiteral("73000000000001");
+
+// A project with many rooms, one room row of a project that does not exist.
+void FuelleProjekt(const QString& sOrdner) {
+    {
+        Transaction t(sOrdner);
+        Query d(sOrdner, QStringLiteral("INSERT INTO QOR_Daten (ID, Projektname) VALUES (:id, 'P')"));
+        d.bind(QStringLiteral(":id"), sProjekt);
+        d.execSql();
+        Query q(sOrdner, QStringLiteral("INSERT INTO QOR_Volumen (PjID, RaumName) VALUES (:pj, :n)"));
+        for (int i = 0; i < iRaeume; ++i) {
+            q.bind(QStringLiteral(":pj"), i == 5 ? QStringLiteral("79999999999999") : sProjekt);
+            q.bind(QStringLiteral(":n"), QStringLiteral("Raum %1 ").arg(i) + QString(60, QLatin1Char('x')));
+            q.execSql();
+        }
+        t.commit();
+    }
+    closeConnections();
+}
+
+// Overwrites one page near the end of the file: a page of the room rows filled last.
+void ZerstoereSeite(const QString& sDatei) {
+    QFile f(sDatei);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    const qint64 iSeite = 4096;
+    const qint64 iSeiten = f.size() / iSeite;
+    ASSERT_GT(iSeiten, 100);
+    f.seek((iSeiten - 40) * iSeite);
+    f.write(QByteArray(int(iSeite), char(0xA5)));
+}
+
+QByteArray Pruefsumme(const QString& sDatei) {
+    QFile f(sDatei);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+}
+
+int Zeilen(const QString& sDatei, const QString& sTabelle) {
+    int n = -1;
+    {
+        Query q(sDatei, QStringLiteral("SELECT COUNT(*) AS n FROM %1").arg(sTabelle));
+        q.open();
+        n = q.fieldInt(QStringLiteral("n"));
+    }
+    closeConnections();
+    return n;
+}
+
+} // namespace
+
+TEST(ServiceTool, CheckNamesTheDamagedFileAndTheRowsWithoutProjectAndFailsOnlyThen) {
+    TempProgramFolder tmp(TempProgramFolder::Databases::SchemaOnly);
+    Lauf l = Starte({QStringLiteral("--check"), tmp.path()});
+    EXPECT_EQ(l.iCode, 0) << l.sAusgabe.toStdString();
+    EXPECT_TRUE(l.sAusgabe.contains(QStringLiteral("database_qor/temp/qor.sqlite: in Ordnung")));
+    EXPECT_TRUE(l.sAusgabe.contains(QStringLiteral("Ergebnis: keine Schäden gefunden.")));
+
+    const QString sTemp = tmp.file(QStringLiteral("database_qor/temp"));
+    FuelleProjekt(sTemp);
+    l = Starte({QStringLiteral("--check"), tmp.path()});
+    EXPECT_EQ(l.iCode, 1);
+    EXPECT_TRUE(l.sAusgabe.contains(
+        QStringLiteral("database_qor/temp/qor.sqlite: 1 Zeile(n) ohne Projekt in QOR_Volumen")))
+        << l.sAusgabe.toStdString();
+
+    ZerstoereSeite(databaseFile(sTemp));
+    l = Starte({QStringLiteral("--check"), tmp.path()});
+    EXPECT_EQ(l.iCode, 1);
+    EXPECT_TRUE(l.sAusgabe.contains(QStringLiteral("database_qor/temp/qor.sqlite: BESCHÄDIGT")))
+        << l.sAusgabe.toStdString();
+    EXPECT_TRUE(
+        l.sAusgabe.contains(QStringLiteral("Reparatur: qor_service --repair \"") + databaseFile(sTemp)));
+    // The other databases are named sound.
+    EXPECT_TRUE(l.sAusgabe.contains(QStringLiteral("database_qor/main/qor.sqlite: in Ordnung")));
+    EXPECT_TRUE(l.sAusgabe.contains(QStringLiteral("Ergebnis: 1 beschädigte Datenbank(en)")));
+}
+
+TEST(ServiceTool, RepairRebuildsAReadableCopyAndKeepsTheDamagedFile) {
+    TempProgramFolder tmp(TempProgramFolder::Databases::SchemaOnly);
+    const QString sTemp = tmp.file(QStringLiteral("database_qor/temp"));
+    const QString sDatei = databaseFile(sTemp);
+    FuelleProjekt(sTemp);
+    ZerstoereSeite(sDatei);
+    const QByteArray vorher = Pruefsumme(sDatei);
+
+    const Lauf l = Starte({QStringLiteral("--repair"), sDatei});
+    ASSERT_EQ(l.iCode, 0) << l.sAusgabe.toStdString();
+    EXPECT_TRUE(l.sAusgabe.contains(QStringLiteral("Nicht vollständig lesbar waren: QOR_Volumen")));
+
+    // The damaged file is kept unchanged under a new name beside the new one.
+    const QStringList gesichert = QDir(sTemp).entryList({QStringLiteral("qor.sqlite.defekt-*")}, QDir::Files);
+    ASSERT_EQ(gesichert.size(), 1);
+    EXPECT_EQ(Pruefsumme(sTemp + QLatin1Char('/') + gesichert.first()), vorher);
+    EXPECT_TRUE(l.sAusgabe.contains(gesichert.first()));
+
+    // The new file is sound and holds the project and the rooms before and after the damaged page.
+    const Lauf pruefung = Starte({QStringLiteral("--check"), tmp.path()});
+    EXPECT_FALSE(pruefung.sAusgabe.contains(QStringLiteral("BESCHÄDIGT"))) << pruefung.sAusgabe.toStdString();
+    EXPECT_EQ(Zeilen(sDatei, QStringLiteral("QOR_Daten")), 1);
+    const int iRaeumeNeu = Zeilen(sDatei, QStringLiteral("QOR_Volumen"));
+    EXPECT_LT(iRaeumeNeu, iRaeume);
+    EXPECT_GT(iRaeumeNeu, iRaeume - 100);
+    EXPECT_EQ(Zeilen(sDatei, QStringLiteral("QOR_Volumen WHERE RaumName LIKE 'Raum 2999 %'")), 1);
+    EXPECT_EQ(Zeilen(sDatei, QStringLiteral("QOR_Volumen WHERE RaumName LIKE 'Raum 0 %'")), 1);
+    EXPECT_EQ(QFile(sDatei).permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup), 0);
+
+    // A sound file is not rebuilt.
+    const QByteArray neu = Pruefsumme(sDatei);
+    EXPECT_EQ(Starte({QStringLiteral("--repair"), sDatei}).iCode, 0);
+    EXPECT_EQ(Pruefsumme(sDatei), neu);
+}
+
+TEST(ServiceTool, RepairMovesAJournalAsideWithTheDamagedFile) {
+    TempProgramFolder tmp(TempProgramFolder::Databases::SchemaOnly);
+    const QString sTemp = tmp.file(QStringLiteral("database_qor/temp"));
+    const QString sDatei = databaseFile(sTemp);
+    FuelleProjekt(sTemp);
+    ZerstoereSeite(sDatei);
+    // A journal of an interrupted write belongs to the damaged file, never to the new one.
+    tmp.writeFile(QStringLiteral("database_qor/temp/qor.sqlite-journal"), QByteArray(512, '\0'));
+    ASSERT_EQ(Starte({QStringLiteral("--repair"), sDatei}).iCode, 0);
+    EXPECT_FALSE(QFile::exists(sDatei + QStringLiteral("-journal")));
+    EXPECT_EQ(QDir(sTemp).entryList({QStringLiteral("qor.sqlite.defekt-*-journal")}, QDir::Files).size(), 1);
+}
+
+TEST(ServiceTool, RepairIsRefusedWhileVelqorRunsAndBadCallsAreExplained) {
+    TempProgramFolder tmp(TempProgramFolder::Databases::SchemaOnly);
+    const QString sDatei = databaseFile(tmp.file(QStringLiteral("database_qor/temp")));
+    FuelleProjekt(tmp.file(QStringLiteral("database_qor/temp")));
+    ZerstoereSeite(sDatei);
+    const QByteArray vorher = Pruefsumme(sDatei);
+    {
+        platform::SingleInstance velqor(QStringLiteral("QorMutex"));
+        ASSERT_TRUE(velqor.acquire());
+        const Lauf l = Starte({QStringLiteral("--repair"), sDatei});
+        EXPECT_EQ(l.iCode, 1);
+        EXPECT_TRUE(l.sAusgabe.contains(QStringLiteral("Velqor läuft noch")));
+    }
+    EXPECT_EQ(Pruefsumme(sDatei), vorher);
+    EXPECT_EQ(Starte({QStringLiteral("--repair")}).iCode, 2);
+    EXPECT_EQ(Starte({QStringLiteral("--check"), tmp.file(QStringLiteral("fehlt"))}).iCode, 2);
+}
+
+TEST(ServiceTool, WindowOffersRepairOnlyForDamageAndShowsTheResult) {
+    TempProgramFolder tmp(TempProgramFolder::Databases::SchemaOnly);
+    platform::MessageHook hook;
+    const QString sTemp = tmp.file(QStringLiteral("database_qor/temp"));
+    FuelleProjekt(sTemp);
+    {
+        TFrmServiceTool w(tmp.path());
+        EXPECT_FALSE(w.BtnReparieren->isEnabled());
+        EXPECT_TRUE(w.MemoBericht->toPlainText().contains(QStringLiteral("1 Zeile(n) ohne Projekt")));
+    }
+    ZerstoereSeite(databaseFile(sTemp));
+    TFrmServiceTool w(tmp.path());
+    ASSERT_TRUE(w.BtnReparieren->isEnabled());
+    w.BtnReparieren->click();
+    EXPECT_FALSE(w.BtnReparieren->isEnabled());
+    EXPECT_TRUE(w.MemoBericht->toPlainText().startsWith(QStringLiteral("Die Datenbank ")));
+    EXPECT_TRUE(w.MemoBericht->toPlainText().contains(QStringLiteral("wurde neu aufgebaut")));
+    EXPECT_TRUE(hook.shown().isEmpty());
+}
