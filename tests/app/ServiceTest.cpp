@@ -487,3 +487,14 @@ TEST(HilfeMenue, ManualsAndRemoteSupportOpenFromTheProgramFolder) {
     EXPECT_EQ(eintraege, (QStringList{"Fernwartung starten", "Auf Update prüfen...", "Neue Updatefunktionen",
                                       "Kurzanleitung", "Service-Tool", "Diagrammtabellen erneuern", "Info"}));
 }
+
+TEST(Handbuecher, TheBuildPutsTheManualsTheMenusOpenIntoTheProgramFolder) {
+    for (const char* s : {"Programmstart.pdf", "QOR_Neue_Updatefunktionen.pdf", "Anleitung-Service-Tool.pdf"}) {
+        QFile f(QStringLiteral(QOR_BIN_DIR "/") + QLatin1String(s));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << s;
+        const QByteArray inhalt = f.readAll();
+        EXPECT_TRUE(inhalt.startsWith("%PDF-")) << s;
+        EXPECT_TRUE(inhalt.contains("/Type /Page")) << s;
+        EXPECT_GT(inhalt.size(), 10000) << s;
+    }
+}
