@@ -13,6 +13,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <utility>
+
 namespace {
 
 struct TOrdner {
@@ -127,7 +129,20 @@ TPruefErgebnis PruefeProgrammordner(const QString& sOrdner) {
     return e;
 }
 
+namespace {
+std::function<bool()>& LaeuftPruefung() {
+    static std::function<bool()> fn;
+    return fn;
+}
+} // namespace
+
+void SetzeVelqorLaeuftPruefung(std::function<bool()> fn) {
+    LaeuftPruefung() = std::move(fn);
+}
+
 bool VelqorLaeuft() {
+    if (LaeuftPruefung())
+        return LaeuftPruefung()();
     return platform::SingleInstance::isHeld(QStringLiteral("QorMutex"));
 }
 

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // Checking and repairing the databases of a program folder: what the service tool does, without
 // its window, so that the command line and the window share it.
 
@@ -44,3 +46,5 @@ TReparaturErgebnis RepariereDatenbank(const QString& sDatei);
 
 // True while the program runs (it holds its databases open).
 bool VelqorLaeuft();
+// Tests decide what VelqorLaeuft answers (an empty function asks the system again).
+void SetzeVelqorLaeuftPruefung(std::function<bool()> fn);

@@ -1,10 +1,10 @@
 // qor_service: the real executable checks and repairs the databases of a program folder.
 #include "outside/qor_service/TFrmServiceTool.h"
+#include "outside/qor_service/TServicePruefung.h"
 
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/sys/Messages.h"
-#include "platform/sys/SingleInstance.h"
 
 #include "tests/support/TempProgramFolder.h"
 
@@ -170,13 +170,12 @@ TEST(ServiceTool, RepairIsRefusedWhileVelqorRunsAndBadCallsAreExplained) {
     FuelleProjekt(tmp.file(QStringLiteral("database_qor/temp")));
     ZerstoereSeite(sDatei);
     const QByteArray vorher = Pruefsumme(sDatei);
-    {
-        platform::SingleInstance velqor(QStringLiteral("QorMutex"));
-        ASSERT_TRUE(velqor.acquire());
-        const Lauf l = Starte({QStringLiteral("--repair"), sDatei});
-        EXPECT_EQ(l.iCode, 1);
-        EXPECT_TRUE(l.sAusgabe.contains(QStringLiteral("Velqor läuft noch")));
-    }
+    // Velqor's instance lock is shared by every process of the user: the test decides in-process.
+    SetzeVelqorLaeuftPruefung([] { return true; });
+    const TReparaturErgebnis r = RepariereDatenbank(sDatei);
+    SetzeVelqorLaeuftPruefung({});
+    EXPECT_FALSE(r.bErfolg);
+    EXPECT_TRUE(r.sBericht.startsWith(QStringLiteral("Velqor läuft noch")));
     EXPECT_EQ(Pruefsumme(sDatei), vorher);
     EXPECT_EQ(Starte({QStringLiteral("--repair")}).iCode, 2);
     EXPECT_EQ(Starte({QStringLiteral("--check"), tmp.file(QStringLiteral("fehlt"))}).iCode, 2);
@@ -193,6 +192,7 @@ TEST(ServiceTool, WindowOffersRepairOnlyForDamageAndShowsTheResult) {
         EXPECT_TRUE(w.MemoBericht->toPlainText().contains(QStringLiteral("1 Zeile(n) ohne Projekt")));
     }
     ZerstoereSeite(databaseFile(sTemp));
+    SetzeVelqorLaeuftPruefung([] { return false; });
     TFrmServiceTool w(tmp.path());
     ASSERT_TRUE(w.BtnReparieren->isEnabled());
     w.BtnReparieren->click();
@@ -200,4 +200,5 @@ TEST(ServiceTool, WindowOffersRepairOnlyForDamageAndShowsTheResult) {
     EXPECT_TRUE(w.MemoBericht->toPlainText().startsWith(QStringLiteral("Die Datenbank ")));
     EXPECT_TRUE(w.MemoBericht->toPlainText().contains(QStringLiteral("wurde neu aufgebaut")));
     EXPECT_TRUE(hook.shown().isEmpty());
+    SetzeVelqorLaeuftPruefung({});
 }
