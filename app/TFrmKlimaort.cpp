@@ -111,7 +111,7 @@ void TFrmKlimaort::KlimaorteLaden() {
         GrdKO->setColWidth(1, 230);
     }
     ListeLeeren();
-    try {
+    platform::db::runShowingErrors({QStringLiteral("Fehler beim Lesen in DB !")}, [&] {
         platform::db::Query q(sAliasMain, sSql);
         if (bDIN) {
             q.bind(QStringLiteral(":Laenge"), int(sFilter.size()));
@@ -133,10 +133,7 @@ void TFrmKlimaort::KlimaorteLaden() {
             GrdKO->setCell(5, iZeile, q.fieldText(QStringLiteral("Klimazone")));
         }
         q.close();
-    } catch (const platform::db::DbError& e) {
-        platform::showDbError(QStringLiteral("Fehler beim Lesen in DB !"), e.message(),
-                              QStringLiteral("DB-Fehler"));
-    }
+    });
     // The first station is the current row, as Ok takes the current row.
     if (GrdKO->rows() > 1)
         GrdKO->selectCell(0, 1);

@@ -8,6 +8,7 @@
 #include "platform/sys/Messages.h"
 #include "platform/sys/ProgramFolder.h"
 #include "platform/db/Query.h"
+#include "platform/db/Statement.h"
 #include "common/TQorEinstellungen.h"
 
 #include <QDir>
@@ -37,17 +38,7 @@ void KopiereZeilen(const QString& sQuelle, const QString& sZiel, const QString& 
     using platform::db::Query;
     Query q(sQuelle, QStringLiteral("SELECT * FROM %1").arg(sTabelle));
     q.open();
-    if (q.isEmpty())
-        return;
-    Query z(sZiel, QStringLiteral("SELECT * FROM %1").arg(sTabelle));
-    z.open();
-    const QStringList felder = q.fieldNames();
-    for (q.first(); !q.eof(); q.next()) {
-        z.append();
-        for (const QString& f : felder)
-            z.setField(f, q.fieldValue(f));
-        z.post();
-    }
+    platform::db::copyRows(q, sZiel, sTabelle);
 }
 
 } // namespace

@@ -27,21 +27,18 @@ void TMainForm1::VerbindeKlimaort() {
 
 QString TMainForm1::ErmittleOrtZuPLZ(const QString& sPLZ) {
     QString sErgebnis;
-    try {
-        platform::db::Query q(
-            sAliasMain, QStringLiteral("SELECT BEZEICH FROM PLZREF WHERE PLZNEU = :PLZ ORDER BY rowid"));
-        q.bind(QStringLiteral(":PLZ"), sPLZ);
-        q.open();
-        if (!q.isEmpty()) {
-            q.first();
-            sErgebnis = q.fieldText(QStringLiteral("BEZEICH"));
-        }
-        q.close();
-    } catch (const platform::db::DbError& e) {
-        platform::showDbError(QStringLiteral("Fehler beim DB-Zugriff !"), e.message(),
-                              QStringLiteral("DB-Fehler"));
+    if (!platform::db::runShowingErrors({QStringLiteral("Fehler beim DB-Zugriff !")}, [&] {
+            platform::db::Query q(
+                sAliasMain, QStringLiteral("SELECT BEZEICH FROM PLZREF WHERE PLZNEU = :PLZ ORDER BY rowid"));
+            q.bind(QStringLiteral(":PLZ"), sPLZ);
+            q.open();
+            if (!q.isEmpty()) {
+                q.first();
+                sErgebnis = q.fieldText(QStringLiteral("BEZEICH"));
+            }
+            q.close();
+        }))
         return sErgebnis;
-    }
     // Postal qualifiers of delivery areas ("Berlin Zustellung"), each removed once.
     for (const char* sZusatz :
          {"Zustellung", "Zustell.", "Zustell", "Zust.", "Zs.", "Zs", "Zu", "Postfach", "Postf.", "Pf."})
@@ -70,7 +67,7 @@ QString TMainForm1::EntferneZusatz(const QString& sText, const QString& sTeil) {
 QString TMainForm1::ErmittleKlimaort(const QString& sPLZ) {
     QString sErgebnis = QStringLiteral("Würzburg");
     const QString sTabelle = pIoData->bDIN ? QStringLiteral("Klima_He_19") : QStringLiteral("Klima_He");
-    try {
+    platform::db::runShowingErrors({QStringLiteral("Fehler beim Lesen in DB !")}, [&] {
         // The postcode is bound as data: a typed '%', '_' or '"' is no pattern.
         platform::db::Query q(sAliasMain,
                               QStringLiteral("SELECT Stadt, Aussentemp FROM %1 WHERE "
@@ -93,10 +90,7 @@ QString TMainForm1::ErmittleKlimaort(const QString& sPLZ) {
             }
             q.close();
         }
-    } catch (const platform::db::DbError& e) {
-        platform::showDbError(QStringLiteral("Fehler beim Lesen in DB !"), e.message(),
-                              QStringLiteral("DB-Fehler"));
-    }
+    });
     return sErgebnis;
 }
 

@@ -32,19 +32,11 @@ void TMainForm1::BtnDeleteClick() {
         return;
 
     // One transaction: a failing table leaves the project whole (and its node in the tree).
-    QString sFehler;
-    try {
-        platform::db::Transaction tr(sAliasTemp);
-        for (const TProjektTabelle& t : ProjektTabellenLoeschen)
-            LoescheProjektZeilen(t.sTabelle, sID, t.sSchluessel);
-        tr.commit();
-    } catch (const platform::db::DbError& e) {
-        sFehler = e.message();
-    }
-    if (!sFehler.isEmpty()) {
-        platform::showDbError(QStringLiteral("Fehler beim DB-Zugriff !"), sFehler);
+    if (!platform::db::runInTransaction(sAliasTemp, {QStringLiteral("Fehler beim DB-Zugriff !")}, [&] {
+            for (const TProjektTabelle& t : ProjektTabellenLoeschen)
+                LoescheProjektZeilen(t.sTabelle, sID, t.sSchluessel);
+        }))
         return;
-    }
 
     delete pKnoten;
     Tree1->expandAll();

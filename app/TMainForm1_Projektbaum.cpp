@@ -153,7 +153,7 @@ void TMainForm1::VerbindeProjektbaum() {
 
 void TMainForm1::ProjektListeLaden() {
     int iAnzahl = 0;
-    try {
+    const bool bGelesen = platform::db::runShowingErrors({QStringLiteral("Fehler beim DB-Zugriff !")}, [&] {
         platform::db::Query q(sAliasTemp, QStringLiteral("SELECT ID, Projektname FROM QOR_Daten WHERE "
                                                          "Ausblenden = :Leer OR Ausblenden IS NULL "
                                                          "ORDER BY Projektname COLLATE NOCASE, ID"));
@@ -164,11 +164,9 @@ void TMainForm1::ProjektListeLaden() {
                                    q.fieldText(QStringLiteral("Projektname")));
             ++iAnzahl;
         }
-    } catch (const platform::db::DbError& e) {
-        platform::showDbError(QStringLiteral("Fehler beim DB-Zugriff !"), e.message(),
-                              QStringLiteral("DB-Fehler"));
+    });
+    if (!bGelesen)
         return;
-    }
     PnlStatus->setText(QLatin1Char(' ') + QString::number(iAnzahl) + QStringLiteral(" Projekte geladen."));
 }
 
@@ -289,7 +287,7 @@ QString TMainForm1::LeseLetztesProjekt() const {
 }
 
 void TMainForm1::SetzeZuletztBearbeitet(const QString& sID) {
-    try {
+    platform::db::runShowingErrors({QStringLiteral("Fehler beim Speichern in DB !")}, [&] {
         platform::db::Query q(sAliasTemp, QStringLiteral("SELECT * FROM QOR_Daten WHERE ID = :ID"));
         q.bind(QStringLiteral(":ID"), sID);
         q.open();
@@ -300,10 +298,7 @@ void TMainForm1::SetzeZuletztBearbeitet(const QString& sID) {
         q.setField(QStringLiteral("TmStmp"), TBib::NeueID());
         q.setField(QStringLiteral("ZulBearb"), TBib::DateTimeToStr(platform::now()));
         q.post();
-    } catch (const platform::db::DbError& e) {
-        platform::showDbError(QStringLiteral("Fehler beim Speichern in DB !"), e.message(),
-                              QStringLiteral("DB-Fehler"));
-    }
+    });
 }
 
 int TMainForm1::AnzahlProjekte() const {

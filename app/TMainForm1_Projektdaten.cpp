@@ -155,37 +155,35 @@ void TMainForm1::ProjektDatenLaden() {
     // No leave handler may save while the controls are filled.
     const bool bVorher = bDatenLaden;
     bDatenLaden = true;
-    try {
-        Query q(sAliasTemp, QStringLiteral("SELECT * FROM QOR_Daten WHERE ID = :ID"));
-        q.bind(QStringLiteral(":ID"), sID);
-        q.open();
-        if (q.recordCount() == 1) {
-            const auto spalte = [&q](const char* s) { return q.fieldText(QLatin1String(s)); };
-            EdPName->setText(spalte("Projektname"));
-            EdPNummer->setText(spalte("PNummer"));
-            // An empty or unreadable stored date shows today's date; it is stored by the next save.
-            const QString sDatum = spalte("PDatum");
-            LabDatum->setText(LeseDatum(sDatum).isValid() ? sDatum.trimmed() : Heute());
-            pIoData->bDIN = PruefeDINStichtag();
-            MePBeschr->setPlainText(spalte("PBeschr"));
-            EdBaujahr->setText(spalte("BjGebaeude"));
-            SetzeRadio(RBNeubau, spalte("Neubau") == QLatin1String("x"));
-            SetzeRadio(RBSanierung, spalte("Sanierung") == QLatin1String("x"));
-            CBTitelEig->setCurrentText(spalte("TitelEig"));
-            CBTitelPlaner->setCurrentText(spalte("TitelAus"));
-            for (const TFeld& f : AdressFelder(*this))
-                f.pEdit->setText(spalte(f.sSpalte));
-            sAngezeigteID = sID;
+    platform::db::runShowingErrors(
+        {QStringLiteral("Fehler beim Datenbank-Zugriff !"), QStringLiteral("Datenbank-Fehler")}, [&] {
+            Query q(sAliasTemp, QStringLiteral("SELECT * FROM QOR_Daten WHERE ID = :ID"));
+            q.bind(QStringLiteral(":ID"), sID);
+            q.open();
+            if (q.recordCount() == 1) {
+                const auto spalte = [&q](const char* s) { return q.fieldText(QLatin1String(s)); };
+                EdPName->setText(spalte("Projektname"));
+                EdPNummer->setText(spalte("PNummer"));
+                // An empty or unreadable stored date shows today's date; it is stored by the next save.
+                const QString sDatum = spalte("PDatum");
+                LabDatum->setText(LeseDatum(sDatum).isValid() ? sDatum.trimmed() : Heute());
+                pIoData->bDIN = PruefeDINStichtag();
+                MePBeschr->setPlainText(spalte("PBeschr"));
+                EdBaujahr->setText(spalte("BjGebaeude"));
+                SetzeRadio(RBNeubau, spalte("Neubau") == QLatin1String("x"));
+                SetzeRadio(RBSanierung, spalte("Sanierung") == QLatin1String("x"));
+                CBTitelEig->setCurrentText(spalte("TitelEig"));
+                CBTitelPlaner->setCurrentText(spalte("TitelAus"));
+                for (const TFeld& f : AdressFelder(*this))
+                    f.pEdit->setText(spalte(f.sSpalte));
+                sAngezeigteID = sID;
 
-            q.edit();
-            q.setField(QStringLiteral("DIN"), pIoData->bDIN ? QStringLiteral("1") : QString());
-            q.post();
-        }
-        q.close();
-    } catch (const platform::db::DbError& e) {
-        platform::showDbError(QStringLiteral("Fehler beim Datenbank-Zugriff !"), e.message(),
-                              QStringLiteral("Datenbank-Fehler"));
-    }
+                q.edit();
+                q.setField(QStringLiteral("DIN"), pIoData->bDIN ? QStringLiteral("1") : QString());
+                q.post();
+            }
+            q.close();
+        });
     bDatenLaden = bVorher;
 }
 
@@ -202,7 +200,7 @@ void TMainForm1::BtnSaveClick() {
     const QString sID = sAngezeigteID;
     if (sID.isEmpty())
         return;
-    try {
+    platform::db::runShowingErrors({QStringLiteral("Fehler beim Speichern in DB !")}, [&] {
         Query q(sAliasTemp, QStringLiteral("SELECT * FROM QOR_Daten WHERE ID = :ID"));
         q.bind(QStringLiteral(":ID"), sID);
         q.open();
@@ -230,29 +228,23 @@ void TMainForm1::BtnSaveClick() {
             q.setField(QLatin1String(f.sSpalte), f.pEdit->text());
         q.post();
         PnlStatus->setText(QStringLiteral("Adressen wurden gespeichert."));
-    } catch (const platform::db::DbError& e) {
-        platform::showDbError(QStringLiteral("Fehler beim Speichern in DB !"), e.message(),
-                              QStringLiteral("DB-Fehler"));
-    }
+    });
 }
 
 bool TMainForm1::ProjektNameSpeichern(const QString& sName, const QString& sID) {
-    try {
-        Query q(sAliasTemp, QStringLiteral("SELECT * FROM QOR_Daten WHERE ID = :ID"));
-        q.bind(QStringLiteral(":ID"), sID);
-        q.open();
-        if (q.recordCount() == 1)
-            q.edit();
-        else
-            q.append();
-        q.setField(QStringLiteral("ID"), sID);
-        q.setField(QStringLiteral("Projektname"), sName);
-        q.post();
-    } catch (const platform::db::DbError& e) {
-        platform::showDbError(QStringLiteral("Fehler beim Speichern in DB !"), e.message(),
-                              QStringLiteral("DB-Fehler"));
+    if (!platform::db::runShowingErrors({QStringLiteral("Fehler beim Speichern in DB !")}, [&] {
+            Query q(sAliasTemp, QStringLiteral("SELECT * FROM QOR_Daten WHERE ID = :ID"));
+            q.bind(QStringLiteral(":ID"), sID);
+            q.open();
+            if (q.recordCount() == 1)
+                q.edit();
+            else
+                q.append();
+            q.setField(QStringLiteral("ID"), sID);
+            q.setField(QStringLiteral("Projektname"), sName);
+            q.post();
+        }))
         return false;
-    }
     return true;
 }
 
@@ -340,23 +332,21 @@ void TMainForm1::SpeedButton1Click() {
 }
 
 void TMainForm1::PlanerVorlageSpeichern() {
-    try {
-        Query q(sAliasTemp, QStringLiteral("SELECT * FROM QOR_AUSST"));
-        q.open();
-        if (q.recordCount() == 1)
-            q.edit();
-        else
-            q.append();
-        q.setField(QStringLiteral("TitelAus"), CBTitelPlaner->currentText());
-        for (const TFeld& f : VorlageFelder(*this))
-            q.setField(QLatin1String(f.sSpalte), f.pEdit->text());
-        q.post();
-        q.close();
-    } catch (const platform::db::DbError& e) {
-        platform::showDbError(QStringLiteral("Fehler beim Speichern in DB !"), e.message(),
-                              QStringLiteral("Datenbank-Fehler"));
+    if (!platform::db::runShowingErrors(
+            {QStringLiteral("Fehler beim Speichern in DB !"), QStringLiteral("Datenbank-Fehler")}, [&] {
+                Query q(sAliasTemp, QStringLiteral("SELECT * FROM QOR_AUSST"));
+                q.open();
+                if (q.recordCount() == 1)
+                    q.edit();
+                else
+                    q.append();
+                q.setField(QStringLiteral("TitelAus"), CBTitelPlaner->currentText());
+                for (const TFeld& f : VorlageFelder(*this))
+                    q.setField(QLatin1String(f.sSpalte), f.pEdit->text());
+                q.post();
+                q.close();
+            }))
         return;
-    }
     platform::showMessage(QStringLiteral("Planer gespeichert !"), QStringLiteral("Hinweis"));
 }
 
@@ -374,7 +364,7 @@ void TMainForm1::BtnOpenClick() {
 void TMainForm1::PlanerVorlageLaden() {
     const bool bVorher = bDatenLaden;
     bDatenLaden = true;
-    try {
+    platform::db::runShowingErrors({QStringLiteral("Fehler beim Datenbank-Zugriff !")}, [&] {
         Query q(sAliasTemp, QStringLiteral("SELECT * FROM QOR_AUSST"));
         q.open();
         if (!q.isEmpty()) {
@@ -384,10 +374,7 @@ void TMainForm1::PlanerVorlageLaden() {
                 f.pEdit->setText(q.fieldText(QLatin1String(f.sSpalte)));
         }
         q.close();
-    } catch (const platform::db::DbError& e) {
-        platform::showDbError(QStringLiteral("Fehler beim Datenbank-Zugriff !"), e.message(),
-                              QStringLiteral("DB-Fehler"));
-    }
+    });
     bDatenLaden = bVorher;
 }
 

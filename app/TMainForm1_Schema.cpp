@@ -1,8 +1,10 @@
-// The schema upgrade at every start: columns that databases of older releases lack are added.
+// The schema upgrade at every start: columns and indexes that databases of older releases lack
+// are added.
 
 #include "app/TMainForm1.h"
 
 #include "platform/db/Database.h"
+#include "platform/db/Schema.h"
 #include "platform/sys/FileLookup.h"
 #include "platform/sys/Messages.h"
 #include "platform/sys/ProgramFolder.h"
@@ -19,6 +21,20 @@ bool DatenbankErreichbar(const QString& sAlias) {
     return QFileInfo(platform::db::databaseFile(platform::db::aliasFolder(sAlias))).isFile();
 }
 
+// The indexes of the catalogue compiled into the program, for every table of the group that the
+// database holds.
+void ErgaenzeIndizes(const QString& sAlias, const QString& sGruppe) {
+    platform::db::runShowingErrors({QStringLiteral("Fehler beim Datenbank-Zugriff !"),
+                                    QStringLiteral("DB-Fehler"), QStringLiteral("DB-Error")},
+                                   [&] {
+                                       static const platform::db::SchemaCatalogue katalog =
+                                           platform::db::SchemaCatalogue::load(
+                                               QStringLiteral(":/schema/tables.csv"));
+                                       for (const platform::db::TableDef& t : katalog.tablesOf(sGruppe))
+                                           platform::db::ensureIndexes(sAlias, t);
+                                   });
+}
+
 } // namespace
 
 void TMainForm1::AktualisiereDatenbankSchema() {
@@ -30,6 +46,10 @@ void TMainForm1::AktualisiereDatenbankSchema() {
     if (bAktivDa)
         for (const TSpaltenErweiterung& e : liste)
             TBib::SpalteHinzufuegen(sAliasTemp, e.sTabelle, e.sSpalte, e.sTyp, e.sGroesse);
+    if (bAktivDa)
+        ErgaenzeIndizes(sAliasTemp, QStringLiteral("projekt"));
+    if (DatenbankErreichbar(sAliasMain))
+        ErgaenzeIndizes(sAliasMain, QStringLiteral("main"));
 
     if (platform::findPathCaseInsensitive(platform::programFolder(), QStringLiteral("database_qor/DBLEER"))
             .isEmpty())
@@ -40,6 +60,7 @@ void TMainForm1::AktualisiereDatenbankSchema() {
     for (const TSpaltenErweiterung& e : liste)
         if (e.bVorlage)
             TBib::SpalteHinzufuegen(sAliasLeer, e.sTabelle, e.sSpalte, e.sTyp, e.sGroesse);
+    ErgaenzeIndizes(sAliasLeer, QStringLiteral("projekt"));
 
     if (!bAktivDa)
         return;

@@ -1,19 +1,18 @@
 #include "bench/ProjektGenerator.h"
 
 #include "platform/db/Database.h"
-#include "platform/db/Query.h"
 #include "platform/db/Schema.h"
+#include "platform/db/Statement.h"
 
 #include <QHash>
 
 namespace {
 
 using platform::db::ColumnDef;
-using platform::db::Query;
 using platform::db::TableDef;
 
 QString Id(qint64 n) {
-    return QStringLiteral("%1").arg(73717800000000LL + n, 14, 10, QLatin1Char('0'));
+    return GeneratorId(n);
 }
 
 // A plausible value for a column, varied by the row number.
@@ -49,25 +48,27 @@ QVariant Wert(const ColumnDef& c, int iZeile) {
 
 class Schreiber {
 public:
-    Schreiber(const QString& alias, const TableDef& def) : m_def(def), m_q(alias) {
-        m_q.setSql(QStringLiteral("SELECT * FROM %1 WHERE 1 = 0").arg(def.name));
-        m_q.open();
-    }
+    Schreiber(const QString& alias, const TableDef& def) : m_alias(alias), m_def(def) {}
     void Zeile(int iZeile, const QHash<QString, QString>& schluessel) {
-        m_q.append();
+        platform::db::ColumnValues werte;
+        werte.reserve(m_def.columns.size());
         for (const ColumnDef& c : m_def.columns) {
             const auto it = schluessel.constFind(c.name.toLower());
-            m_q.setField(c.name, it != schluessel.constEnd() ? QVariant(*it) : Wert(c, iZeile));
+            werte.append({c.name, it != schluessel.constEnd() ? QVariant(*it) : Wert(c, iZeile)});
         }
-        m_q.post();
+        platform::db::insertRow(m_alias, m_def.name, werte);
     }
 
 private:
+    QString m_alias;
     const TableDef& m_def;
-    Query m_q;
 };
 
 } // namespace
+
+QString GeneratorId(qint64 n) {
+    return QStringLiteral("%1").arg(73717800000000LL + n, 14, 10, QLatin1Char('0'));
+}
 
 QString ErzeugeGrossesProjekt(const QString& sAlias, const QString& sDatenVerzeichnis,
                               const ProjektGroesse& g) {

@@ -15,3 +15,6 @@ struct ProjektGroesse {
 // name; circuits, rooms, bodies, heating surfaces and envelope rows are tied by their keys.
 QString ErzeugeGrossesProjekt(const QString& sAlias, const QString& sDatenVerzeichnis,
                               const ProjektGroesse& groesse = {});
+
+// The identifier the generator gives the n-th row it writes (the project is Id(1)).
+QString GeneratorId(qint64 n);

@@ -6,6 +6,7 @@
 #include "platform/db/Database.h"
 #include "platform/sys/Messages.h"
 #include "platform/db/Query.h"
+#include "platform/db/Statement.h"
 
 namespace {
 
@@ -37,8 +38,7 @@ bool Kopiere(const QString& sQuellTabelle, const QString& sZielTabelle, const QS
              const QString& sNeuerSchluessel, const QString& sSchluesselFeld, const QString& sZielDB,
              const QString& sQuellDB, bool bSchluesselErsetzen, const TBib::TBedingungen& zusatz,
              const QString& sIDFeld, const QList<TZuweisung>& weitere) {
-    try {
-        platform::db::Transaction tr(sZielDB);
+    return platform::db::runInTransaction(sZielDB, {QStringLiteral("Fehler beim Kopieren !")}, [&] {
         // Without a fresh identifier per row the layer can copy in one statement (large projects);
         // it declines where that would not give the same rows.
         if (sIDFeld.isEmpty()) {
@@ -54,40 +54,23 @@ bool Kopiere(const QString& sQuellTabelle, const QString& sZielTabelle, const QS
             }
             const int iKopiert =
                 platform::db::copyRowsDirect(sQuellDB, sQuellTabelle, sZielDB, sZielTabelle, wo, setzen);
-            if (iKopiert >= 0) {
-                tr.commit();
-                return true;
-            }
+            if (iKopiert >= 0)
+                return;
         }
         Query quelle(sQuellDB);
         SetzeAuswahl(quelle, sQuellTabelle, sSchluesselFeld, sAlterSchluessel, zusatz);
         quelle.open();
-        Query ziel(sZielDB,
-                   QStringLiteral("SELECT * FROM %1 WHERE 1 = 0")
-                       .arg(platform::db::quoteIdentifier(platform::db::plainTableName(sZielTabelle))));
-        ziel.open();
-        const QStringList felder = quelle.fieldNames();
-        for (quelle.first(); !quelle.eof(); quelle.next()) {
-            ziel.append();
-            // Matched by name; the stored value travels as it is (numbers stay numbers).
-            for (const QString& f : felder)
-                ziel.setField(f, quelle.fieldValue(f));
-            if (bSchluesselErsetzen) {
-                ziel.setField(sSchluesselFeld, sNeuerSchluessel);
-                if (!sIDFeld.isEmpty())
-                    ziel.setField(sIDFeld, TBib::NeueID());
-                for (const TZuweisung& z : weitere)
-                    if (!z.sFeld.isEmpty())
-                        ziel.setField(z.sFeld, z.sWert);
-            }
-            ziel.post();
-        }
-        tr.commit();
-        return true;
-    } catch (const DbError& e) {
-        platform::showDbError(QStringLiteral("Fehler beim Kopieren !"), e.message());
-        return false;
-    }
+        platform::db::copyRows(quelle, sZielDB, sZielTabelle, [&](platform::db::ColumnValues& zeile) {
+            if (!bSchluesselErsetzen)
+                return;
+            platform::db::setColumnValue(zeile, sSchluesselFeld, sNeuerSchluessel);
+            if (!sIDFeld.isEmpty())
+                platform::db::setColumnValue(zeile, sIDFeld, TBib::NeueID());
+            for (const TZuweisung& z : weitere)
+                if (!z.sFeld.isEmpty())
+                    platform::db::setColumnValue(zeile, z.sFeld, z.sWert);
+        });
+    });
 }
 
 } // namespace
@@ -119,8 +102,7 @@ bool TBib::VerschiebeDatensaetze(const QString& sTabelle, const QString& sAlterS
                                  const QString& sIDFeld, const QString& sFeldA, const QString& sAlterWertA,
                                  const QString& sNeuerWertA, const QString& sFeldB, const QString& sWertB,
                                  const QString& sFeldC, const QString& sWertC) {
-    try {
-        platform::db::Transaction tr(sDB);
+    return platform::db::runInTransaction(sDB, {QStringLiteral("Fehler beim Verschieben !")}, [&] {
         Query q(sDB);
         SetzeAuswahl(q, sTabelle, sSchluesselFeld, sAlterSchluessel, zusatz);
         q.open();
@@ -140,10 +122,5 @@ bool TBib::VerschiebeDatensaetze(const QString& sTabelle, const QString& sAlterS
                 q.setField(sFeldC, sWertC);
             q.post();
         }
-        tr.commit();
-        return true;
-    } catch (const DbError& e) {
-        platform::showDbError(QStringLiteral("Fehler beim Verschieben !"), e.message());
-        return false;
-    }
+    });
 }

@@ -7,6 +7,7 @@
 #include "platform/sys/FileLookup.h"
 #include "platform/sys/Messages.h"
 #include "platform/db/Query.h"
+#include "platform/db/Statement.h"
 #include "platform/sys/Events.h"
 
 #include <QDir>
@@ -81,24 +82,25 @@ QString DatenbankDerTabelle(const QString& sDatenbank, const QString& sName) {
 
 void TBib::SpalteHinzufuegen(const QString& sAlias, const QString& sTabelle, const QString& sSpalte,
                              const QString& sTyp, const QString& sGroesse) {
-    try {
-        const QString sName = TabellenName(sTabelle);
-        if (!IstName(sSpalte) || !IstTyp(sTyp, sGroesse))
-            throw platform::db::DbError(
-                QStringLiteral("Ungültige Spaltenangabe '%1 %2%3'.").arg(sSpalte, sTyp, sGroesse));
-        const QString sDb = Datenbank(sAlias);
-        PruefeTabelleVorhanden(sDb, sName);
-        if (platform::db::columnExists(sDb, sName, sSpalte))
-            return;
-        platform::db::addColumn(sDb, sName, sSpalte, sTyp + sGroesse);
-    } catch (const platform::db::DbError& e) {
-        platform::showDbError(QStringLiteral("Fehler beim Datenbank-Zugriff !"), e.message(),
-                              QStringLiteral("DB-Fehler"), QStringLiteral("DB-Error"));
-    }
+    platform::db::runShowingErrors(
+        {QStringLiteral("Fehler beim Datenbank-Zugriff !"), QStringLiteral("DB-Fehler"),
+         QStringLiteral("DB-Error")},
+        [&] {
+            const QString sName = TabellenName(sTabelle);
+            if (!IstName(sSpalte) || !IstTyp(sTyp, sGroesse))
+                throw platform::db::DbError(
+                    QStringLiteral("Ungültige Spaltenangabe '%1 %2%3'.").arg(sSpalte, sTyp, sGroesse));
+            const QString sDb = Datenbank(sAlias);
+            PruefeTabelleVorhanden(sDb, sName);
+            if (platform::db::columnExists(sDb, sName, sSpalte))
+                return;
+            platform::db::addColumn(sDb, sName, sSpalte, sTyp + sGroesse);
+        });
 }
 
 int TBib::PruefeTabelle(const QString& sTabelle, const QString& sReferenz, const QString& sDaten) {
-    try {
+    int iDelta = 0;
+    platform::db::runShowingErrors({QStringLiteral("Fehler beim Check !")}, [&] {
         const QString sName = TabellenName(sTabelle);
         const QString sReferenzDb = Datenbank(sReferenz);
         const QString sDatenDb = DatenbankDerTabelle(sDaten, sName);
@@ -108,14 +110,10 @@ int TBib::PruefeTabelle(const QString& sTabelle, const QString& sReferenz, const
         // One row is enough to know that the table holds data.
         platform::db::Query q(sDatenDb, QStringLiteral("SELECT * FROM %1 LIMIT 1").arg(sName));
         q.open();
-        if (q.isEmpty())
-            return 0;
-        return int(q.fieldNames().size()) - iReferenz;
-    } catch (const platform::db::DbError& e) {
-        platform::showDbError(QStringLiteral("Fehler beim Check !"), e.message(), QStringLiteral("DB-Fehler"),
-                              QStringLiteral("SQL Error"));
-        return 0;
-    }
+        if (!q.isEmpty())
+            iDelta = int(q.fieldNames().size()) - iReferenz;
+    });
+    return iDelta;
 }
 
 QString TBib::TextErsetzen(const QString& sText, const QString& sAlt, const QString& sNeu) {
@@ -135,7 +133,8 @@ QString TBib::KopiereDatensatzNeueID(const QString& sQuellTabelle, const QString
                                      const QString& sZielDB, const QString& sQuellDB, bool bNeueID) {
     using platform::db::Query;
     const QString sNeueID = NeueID();
-    try {
+    QString sErgebnis;
+    platform::db::runShowingErrors({QStringLiteral("Fehler beim Kopieren !")}, [&] {
         if (!IstName(sSchluesselFeld))
             throw platform::db::DbError(QStringLiteral("Ungültiger Feldname '%1'.").arg(sSchluesselFeld));
         Query quelle(sQuellDB, QStringLiteral("SELECT * FROM %1 WHERE %2 = :qor_schluessel")
@@ -143,26 +142,23 @@ QString TBib::KopiereDatensatzNeueID(const QString& sQuellTabelle, const QString
         quelle.bind(QStringLiteral(":qor_schluessel"), sSchluessel);
         quelle.open();
         if (quelle.isEmpty())
-            return {};
-        Query ziel(sZielDB, QStringLiteral("SELECT * FROM %1 WHERE 1 = 0").arg(TabellenName(sZielTabelle)));
-        ziel.open();
+            return;
+        platform::db::copyRows(
+            quelle, sZielDB, TabellenName(sZielTabelle),
+            [&](platform::db::ColumnValues& zeile) {
+                if (bNeueID)
+                    platform::db::setColumnValue(zeile, sSchluesselFeld, sNeueID);
+            },
+            1);
         quelle.first();
-        ziel.append();
-        for (const QString& f : quelle.fieldNames())
-            ziel.setField(f, quelle.fieldValue(f));
-        if (bNeueID)
-            ziel.setField(sSchluesselFeld, sNeueID);
-        ziel.post();
-        return bNeueID ? sNeueID : quelle.fieldText(sSchluesselFeld);
-    } catch (const platform::db::DbError& e) {
-        platform::showDbError(QStringLiteral("Fehler beim Kopieren !"), e.message());
-        return {};
-    }
+        sErgebnis = bNeueID ? sNeueID : quelle.fieldText(sSchluesselFeld);
+    });
+    return sErgebnis;
 }
 
 bool TBib::LoescheFremdeDatensaetze(const QString& sDB, const QString& sTabelle, const QString& sSchluessel,
                                     const QString& sSchluesselFeld) {
-    try {
+    return platform::db::runShowingErrors({QStringLiteral("Fehler beim DB-Zugriff !")}, [&] {
         if (!IstName(sSchluesselFeld))
             throw platform::db::DbError(QStringLiteral("Ungültiger Feldname '%1'.").arg(sSchluesselFeld));
         // IS NOT: a row without a key belongs to no project and goes as well.
@@ -170,9 +166,5 @@ bool TBib::LoescheFremdeDatensaetze(const QString& sDB, const QString& sTabelle,
                                        .arg(TabellenName(sTabelle), sSchluesselFeld));
         q.bind(QStringLiteral(":qor_schluessel"), sSchluessel);
         q.execSql();
-        return true;
-    } catch (const platform::db::DbError& e) {
-        platform::showDbError(QStringLiteral("Fehler beim DB-Zugriff !"), e.message());
-        return false;
-    }
+    });
 }

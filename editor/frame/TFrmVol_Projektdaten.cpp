@@ -59,76 +59,74 @@ void TFrmVol::WaehleWBREintrag(const QString& sWert) {
 void TFrmVol::ProjektDatenEinlesen() {
     THydraulik& h = *pHydraulik;
     bProjektDatenGelesen = false;
-    try {
-        Q = std::make_unique<platform::db::Query>(sAliasTemp, sProjektZeile);
-        Q->bind(QStringLiteral(":ID"), pIoData->sProjektID);
-        Q->open();
-        if (Q->recordCount() != 1)
-            return;
-        const auto feld = [this](const char* sName) { return Q->fieldText(QLatin1String(sName)); };
+    platform::db::runShowingErrors(
+        {QStringLiteral("Fehler beim Datenbank-Zugriff !"), QStringLiteral("Datenbank-Fehler")}, [&] {
+            Q = std::make_unique<platform::db::Query>(sAliasTemp, sProjektZeile);
+            Q->bind(QStringLiteral(":ID"), pIoData->sProjektID);
+            Q->open();
+            if (Q->recordCount() != 1)
+                return;
+            const auto feld = [this](const char* sName) { return Q->fieldText(QLatin1String(sName)); };
 
-        EdStrasseObj->setText(feld("StrasseObj"));
-        EdPlzObj->setText(feld("PLZObj"));
-        EdOrtObj->setText(feld("OrtObj"));
-        EdKlimaOrtObj->setText(feld("KlimaOrtObj"));
-        EdKlimaTempObj->setText(feld("KlimaTempObj"));
-        EdKlimaPLZObj->setText(feld("KlimaOrtPLZ"));
-        EdBaujahr->setText(feld("BjGebaeude"));
-        h.LabBaujahr->setText(feld("BjGebaeude"));
+            EdStrasseObj->setText(feld("StrasseObj"));
+            EdPlzObj->setText(feld("PLZObj"));
+            EdOrtObj->setText(feld("OrtObj"));
+            EdKlimaOrtObj->setText(feld("KlimaOrtObj"));
+            EdKlimaTempObj->setText(feld("KlimaTempObj"));
+            EdKlimaPLZObj->setText(feld("KlimaOrtPLZ"));
+            EdBaujahr->setText(feld("BjGebaeude"));
+            h.LabBaujahr->setText(feld("BjGebaeude"));
 
-        // A stored air tightness that is no item of the list is kept, so that saving does not lose it.
-        const QString sDichtheit = feld("Dichtheit");
-        int iDichtheit = CBDichtheit->findText(sDichtheit);
-        if (iDichtheit < 0 && !sDichtheit.isEmpty()) {
-            CBDichtheit->addItem(sDichtheit);
-            iDichtheit = CBDichtheit->count() - 1;
-        }
-        CBDichtheit->setCurrentIndex(iDichtheit);
+            // A stored air tightness that is no item of the list is kept, so that saving does not lose it.
+            const QString sDichtheit = feld("Dichtheit");
+            int iDichtheit = CBDichtheit->findText(sDichtheit);
+            if (iDichtheit < 0 && !sDichtheit.isEmpty()) {
+                CBDichtheit->addItem(sDichtheit);
+                iDichtheit = CBDichtheit->count() - 1;
+            }
+            CBDichtheit->setCurrentIndex(iDichtheit);
 
-        SetzeRadio(h.RBNeubau, feld("Neubau") == QLatin1String("x"));
-        SetzeRadio(h.RBSanierung, feld("Sanierung") == QLatin1String("x"));
+            SetzeRadio(h.RBNeubau, feld("Neubau") == QLatin1String("x"));
+            SetzeRadio(h.RBSanierung, feld("Sanierung") == QLatin1String("x"));
 
-        sWBRGelesen = feld("WBRZuschlag");
-        const QString sWBR = sWBRGelesen.trimmed();
-        pRaeume->LabWBRZu->setText(QStringLiteral("(") + sWBR + QStringLiteral(" W/m²K)"));
-        pIoData->dWBRZuschlag = TBib::Text2Zahl(sWBR);
-        WaehleWBREintrag(sWBR);
-        iWBRGelesen = CBWBR->currentIndex();
+            sWBRGelesen = feld("WBRZuschlag");
+            const QString sWBR = sWBRGelesen.trimmed();
+            pRaeume->LabWBRZu->setText(QStringLiteral("(") + sWBR + QStringLiteral(" W/m²K)"));
+            pIoData->dWBRZuschlag = TBib::Text2Zahl(sWBR);
+            WaehleWBREintrag(sWBR);
+            iWBRGelesen = CBWBR->currentIndex();
 
-        h.LabVLMax->setText(AnlagenWert(feld("VLTemp")));
-        h.LabRLTemp->setText(AnlagenWert(feld("RLTemp")));
-        h.LabAnlVStr->setText(AnlagenWert(feld("VolStr")));
-        h.LabDiffDruckZP->setText(AnlagenWert(feld("DiffDruck")));
+            h.LabVLMax->setText(AnlagenWert(feld("VLTemp")));
+            h.LabRLTemp->setText(AnlagenWert(feld("RLTemp")));
+            h.LabAnlVStr->setText(AnlagenWert(feld("VolStr")));
+            h.LabDiffDruckZP->setText(AnlagenWert(feld("DiffDruck")));
 
-        platform::Grid& zp = *h.GrdZP;
-        for (int iZeile : {9, 10, 11, 15})
-            zp.setCellBold(1, iZeile, true);
-        zp.setCellFontColor(1, 9, QColor(0x80, 0x00, 0x00));
-        zp.setCellFontColor(1, 10, QColor(0x00, 0x00, 0x80));
-        zp.setCell(1, 9, h.LabVLMax->text());
-        zp.setCell(1, 10, h.LabRLTemp->text());
-        zp.setCell(1, 11, h.LabAnlVStr->text());
-        zp.setCell(1, 15, h.LabDiffDruckZP->text());
-        zp.setCell(1, 13, feld("ZuschlWert"));
+            platform::Grid& zp = *h.GrdZP;
+            for (int iZeile : {9, 10, 11, 15})
+                zp.setCellBold(1, iZeile, true);
+            zp.setCellFontColor(1, 9, QColor(0x80, 0x00, 0x00));
+            zp.setCellFontColor(1, 10, QColor(0x00, 0x00, 0x80));
+            zp.setCell(1, 9, h.LabVLMax->text());
+            zp.setCell(1, 10, h.LabRLTemp->text());
+            zp.setCell(1, 11, h.LabAnlVStr->text());
+            zp.setCell(1, 15, h.LabDiffDruckZP->text());
+            zp.setCell(1, 13, feld("ZuschlWert"));
 
-        h.EdLaengeZul->setText(feld("LaengeZul"));
-        const QString sZuschlag = feld("ZuschlProz");
-        h.EdZuschlag->setText(sZuschlag.isEmpty() ? QStringLiteral("50") : sZuschlag);
-        const QString sRohrDim = feld("RohrDimZul");
-        if (!sRohrDim.isEmpty())
-            for (int i = 0; i < h.CBRohrDimZul->count(); ++i)
-                if (h.CBRohrDimZul->itemText(i).contains(sRohrDim))
-                    h.CBRohrDimZul->setCurrentIndex(i);
-        h.EdInnenDZul->setText(feld("RohrInDZul"));
-        h.LabRohrWid->setText(feld("RohrWider"));
-        if (TBib::Text2Zahl(h.LabRohrWid->text()) > 150)
-            platform::setColor(h.LabRohrWid, Qt::red);
-        h.LabDruckVZul->setText(feld("DruckVZul"));
-        bProjektDatenGelesen = true;
-    } catch (const platform::db::DbError& e) {
-        platform::showDbError(QStringLiteral("Fehler beim Datenbank-Zugriff !"), e.message(),
-                              QStringLiteral("Datenbank-Fehler"));
-    }
+            h.EdLaengeZul->setText(feld("LaengeZul"));
+            const QString sZuschlag = feld("ZuschlProz");
+            h.EdZuschlag->setText(sZuschlag.isEmpty() ? QStringLiteral("50") : sZuschlag);
+            const QString sRohrDim = feld("RohrDimZul");
+            if (!sRohrDim.isEmpty())
+                for (int i = 0; i < h.CBRohrDimZul->count(); ++i)
+                    if (h.CBRohrDimZul->itemText(i).contains(sRohrDim))
+                        h.CBRohrDimZul->setCurrentIndex(i);
+            h.EdInnenDZul->setText(feld("RohrInDZul"));
+            h.LabRohrWid->setText(feld("RohrWider"));
+            if (TBib::Text2Zahl(h.LabRohrWid->text()) > 150)
+                platform::setColor(h.LabRohrWid, Qt::red);
+            h.LabDruckVZul->setText(feld("DruckVZul"));
+            bProjektDatenGelesen = true;
+        });
 }
 
 void TFrmVol::ProjektDatenSpeichern() {
@@ -139,7 +137,7 @@ void TFrmVol::ProjektDatenSpeichern() {
     THydraulik& h = *pHydraulik;
     // An own query: an exit handler may run while a routine still steps through the window's Q.
     platform::db::Query q(sAliasTemp, sProjektZeile);
-    try {
+    platform::db::runShowingErrors({QStringLiteral("Fehler beim Speichern in DB !")}, [&] {
         q.bind(QStringLiteral(":ID"), pIoData->sProjektID);
         q.open();
         if (q.recordCount() != 1)
@@ -154,8 +152,5 @@ void TFrmVol::ProjektDatenSpeichern() {
         q.setField(QStringLiteral("Dichtheit"), CBDichtheit->currentText());
         q.setField(QStringLiteral("WBRZuschlag"), sWBR);
         q.post();
-    } catch (const platform::db::DbError& e) {
-        q.cancel();
-        platform::showDbError(QStringLiteral("Fehler beim Speichern in DB !"), e.message());
-    }
+    });
 }

@@ -45,7 +45,7 @@ void TDaemmung::SetzeAliasWdm() {
 // U-value. The values are decimal-comma texts, so they are compared here, not in SQL.
 bool TDaemmung::PruefeIstzustand() {
     bool bIst = true;
-    try {
+    platform::db::runShowingErrors({QStringLiteral("Fehler bei Funktion PruefeIstzustand !")}, [&] {
         platform::db::Query q(frm.sAliasTemp,
                               QStringLiteral("SELECT Daemmstaerke, USan FROM Qor_Daemmen WHERE PNr = :PNr"));
         q.bind(QStringLiteral(":PNr"), frm.pIoData->sProjektID);
@@ -54,8 +54,6 @@ bool TDaemmung::PruefeIstzustand() {
             if (TBib::Text2Zahl(q.fieldText(QStringLiteral("USan"))) > 0 ||
                 TBib::Text2Zahl(q.fieldText(QStringLiteral("Daemmstaerke"))) > 0)
                 bIst = false;
-    } catch (const platform::db::DbError& e) {
-        platform::showDbError(QStringLiteral("Fehler bei Funktion PruefeIstzustand !"), e.message());
-    }
+    });
     return bIst;
 }

@@ -1,14 +1,18 @@
 #include "platform/db/Database.h"
 
 #include "platform/db/DbInternal.h"
+#include "platform/sys/Messages.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
 #include <QLocale>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+
+#include <sqlite3.h>
 
 #include <cmath>
 
@@ -20,6 +24,11 @@ namespace {
 
 struct State {
     QHash<QString, QString> aliases; // lower-case name -> folder
+    // Per connection: prepared statements by SQL text (several for one text while in use
+    // nested), column affinities by lower-case table name.
+    QHash<QString, QMultiHash<QString, std::shared_ptr<QSqlQuery>>> statements;
+    QHash<QString, QHash<QString, QHash<QString, char>>> affinities;
+    QHash<QString, QHash<QString, std::shared_ptr<internal::EngineInsert>>> engineInserts;
     QStringList connections;
     QString password;
     int failAfter = -1;
@@ -47,7 +56,7 @@ QString engineText(const QSqlQuery& q) {
     return t;
 }
 
-void exec(QSqlQuery& q) {
+void countStatement() {
     State& s = state();
     if (s.failAfter >= 0) {
         if (s.failAfter == 0) {
@@ -56,8 +65,97 @@ void exec(QSqlQuery& q) {
         }
         --s.failAfter;
     }
+}
+
+void exec(QSqlQuery& q) {
+    countStatement();
     if (!q.exec())
         throw DbError(engineText(q));
+}
+
+struct EngineInsert {
+    sqlite3* db = nullptr;
+    sqlite3_stmt* stmt = nullptr;
+    ~EngineInsert() { finalize(); }
+    void finalize() {
+        if (stmt)
+            sqlite3_finalize(stmt);
+        stmt = nullptr;
+    }
+};
+
+std::shared_ptr<EngineInsert> engineInsert(const QSqlDatabase& db, const QString& sql) {
+    auto& pool = state().engineInserts[db.connectionName()];
+    const auto it = pool.constFind(sql);
+    if (it != pool.constEnd() && (*it)->stmt)
+        return *it;
+    const QVariant h = db.driver()->handle();
+    if (qstrcmp(h.typeName(), "sqlite3*") != 0)
+        throw DbError(QStringLiteral("Die Datenbankverbindung ist keine SQLite-Verbindung."));
+    auto e = std::make_shared<EngineInsert>();
+    e->db = *static_cast<sqlite3* const*>(h.data());
+    const QByteArray utf8 = sql.toUtf8();
+    if (sqlite3_prepare_v2(e->db, utf8.constData(), int(utf8.size()), &e->stmt, nullptr) != SQLITE_OK) {
+        const QString text = QString::fromUtf8(sqlite3_errmsg(e->db));
+        e->finalize();
+        throw DbError(text);
+    }
+    pool.insert(sql, e);
+    return e;
+}
+
+void executeEngineInsert(EngineInsert& e, const QList<QVariant>& values) {
+    if (!e.stmt)
+        throw DbError(QStringLiteral("Die Datenbankverbindung wurde geschlossen."));
+    countStatement();
+    sqlite3_reset(e.stmt);
+    for (int i = 0; i < values.size(); ++i) {
+        const QVariant& v = values.at(i);
+        int rc = SQLITE_OK;
+        switch (v.typeId()) {
+        case QMetaType::UnknownType:
+            rc = sqlite3_bind_null(e.stmt, i + 1);
+            break;
+        case QMetaType::QString: {
+            const QString s = v.toString();
+            rc = sqlite3_bind_text16(e.stmt, i + 1, s.utf16(), int(s.size() * sizeof(char16_t)),
+                                     SQLITE_TRANSIENT);
+            break;
+        }
+        case QMetaType::Double:
+            rc = sqlite3_bind_double(e.stmt, i + 1, v.toDouble());
+            break;
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+        case QMetaType::UInt:
+        case QMetaType::ULongLong:
+        case QMetaType::Bool:
+            rc = sqlite3_bind_int64(e.stmt, i + 1, v.toLongLong());
+            break;
+        case QMetaType::QByteArray: {
+            const QByteArray b = v.toByteArray();
+            rc = sqlite3_bind_blob(e.stmt, i + 1, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+            break;
+        }
+        default:
+            if (v.isNull()) {
+                rc = sqlite3_bind_null(e.stmt, i + 1);
+            } else {
+                const QString s = v.toString();
+                rc = sqlite3_bind_text16(e.stmt, i + 1, s.utf16(), int(s.size() * sizeof(char16_t)),
+                                         SQLITE_TRANSIENT);
+            }
+        }
+        if (rc != SQLITE_OK)
+            throw DbError(QString::fromUtf8(sqlite3_errmsg(e.db)));
+    }
+    const int rc = sqlite3_step(e.stmt);
+    if (rc != SQLITE_DONE) {
+        const QString text = QString::fromUtf8(sqlite3_errmsg(e.db));
+        sqlite3_reset(e.stmt);
+        throw DbError(text);
+    }
+    sqlite3_reset(e.stmt);
 }
 
 void execSql(const QSqlDatabase& db, const QString& sql) {
@@ -77,6 +175,113 @@ double parseNumber(const QString& text, bool* ok) {
     if (*ok && !std::isfinite(d))
         *ok = false;
     return d;
+}
+
+const QHash<QString, char>& columnAffinities(const QSqlDatabase& db, const QString& table) {
+    QHash<QString, QHash<QString, char>>& tables = state().affinities[db.connectionName()];
+    const QString key = table.toLower();
+    const auto it = tables.constFind(key);
+    if (it != tables.constEnd())
+        return *it;
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT name, type FROM pragma_table_info(:t)"));
+    q.bindValue(QStringLiteral(":t"), table);
+    exec(q);
+    QHash<QString, char> cols;
+    while (q.next())
+        cols.insert(q.value(0).toString().toLower(), affinity(q.value(1).toString()));
+    return *tables.insert(key, cols);
+}
+
+void forgetColumnAffinities(const QString& connectionName) {
+    state().affinities.remove(connectionName);
+}
+
+bool changesSchema(const QString& sql) {
+    static const QStringList dataWords{QStringLiteral("SELECT"),  QStringLiteral("INSERT"),
+                                       QStringLiteral("UPDATE"),  QStringLiteral("DELETE"),
+                                       QStringLiteral("REPLACE"), QStringLiteral("WITH")};
+    const QString t = sql.trimmed();
+    for (const QString& w : dataWords)
+        if (t.startsWith(w, Qt::CaseInsensitive))
+            return false;
+    return true;
+}
+
+std::shared_ptr<QSqlQuery> takeStatement(const QSqlDatabase& db, const QString& sql) {
+    auto& pool = state().statements[db.connectionName()];
+    const auto it = pool.find(sql);
+    if (it != pool.end()) {
+        std::shared_ptr<QSqlQuery> q = it.value();
+        pool.erase(it);
+        return q;
+    }
+    auto q = std::make_shared<QSqlQuery>(db);
+    if (!q->prepare(sql))
+        throw DbError(engineText(*q));
+    return q;
+}
+
+void giveBackStatement(const QString& connectionName, const QString& sql, std::shared_ptr<QSqlQuery> q) {
+    // A statement of a connection closed meanwhile is dropped with its query.
+    if (!q || !state().connections.contains(connectionName))
+        return;
+    q->finish();
+    state().statements[connectionName].insert(sql, std::move(q));
+}
+
+QVariant bindable(const QVariant& v) {
+    // Qt binds a null QString as NULL; our text is never NULL, so bind an empty one.
+    if (v.isNull() || (v.typeId() == QMetaType::QString && v.toString().isNull()))
+        return v.typeId() == QMetaType::QString || !v.isValid() ? QVariant(QStringLiteral("")) : v;
+    return v;
+}
+
+QVariant toDisplay(const QVariant& v) {
+    if (v.isNull())
+        return QString();
+    if (v.typeId() == QMetaType::Double) {
+        QString t = QLocale::c().toString(v.toDouble(), 'g', QLocale::FloatingPointShortest);
+        // Fixed notation with every digit the value needs: a fixed count of decimals would cut
+        // small values ("0,0000123456789").
+        if (t.contains(QLatin1Char('e')) && std::fabs(v.toDouble()) < 1e15)
+            t = QLocale::c().toString(v.toDouble(), 'f', QLocale::FloatingPointShortest);
+        t.replace(QLatin1Char('.'), QLatin1Char(','));
+        return t;
+    }
+    return v;
+}
+
+QVariant toStorage(char a, const QVariant& value, const QString& column) {
+    if (a == 'T') {
+        if (value.isNull())
+            return QStringLiteral("");
+        return bindable(toDisplay(value).toString());
+    }
+    if (a == 'B')
+        return value;
+    if (value.isNull())
+        return {};
+    if (value.typeId() == QMetaType::QString) {
+        const QString t = value.toString().trimmed();
+        if (t.isEmpty())
+            return {};
+        bool ok = false;
+        const double d = parseNumber(t, &ok);
+        if (!ok)
+            throw DbError(
+                QStringLiteral("'%1' ist kein gültiger Zahlenwert für das Feld '%2'.").arg(t, column));
+        if (a == 'I') {
+            // Rounding "2,5" to 3 would change the value without a word.
+            if (d != std::trunc(d))
+                throw DbError(QStringLiteral("'%1' ist keine ganze Zahl für das Feld '%2'.").arg(t, column));
+            return qlonglong(std::llround(d));
+        }
+        return d;
+    }
+    if (a == 'I' && value.typeId() == QMetaType::Double)
+        return qlonglong(std::llround(value.toDouble()));
+    return value;
 }
 
 char affinity(const QString& declaredType) {
@@ -131,6 +336,13 @@ QStringList aliasNames() {
 namespace {
 
 void closeConnection(const QString& name) {
+    // Prepared statements hold the connection: they go first.
+    state().statements.remove(name);
+    state().affinities.remove(name);
+    // The engine refuses to close while a statement of its own is open.
+    for (const auto& e : std::as_const(state().engineInserts[name]))
+        e->finalize();
+    state().engineInserts.remove(name);
     if (!QSqlDatabase::contains(name))
         return;
     {
@@ -171,13 +383,11 @@ QString databaseFile(const QString& folder) {
     return QDir::cleanPath(folder + QLatin1Char('/') + databaseFileName());
 }
 
-QSqlDatabase connectionForFile(const QString& file, bool create) {
-    // A folder's own database reached by its file path shares the folder's connection, so that
-    // the two never wait on each other's transactions.
-    const QFileInfo own(file);
-    if (own.fileName() == databaseFileName() && own.absoluteDir().exists())
-        return connectionForFolder(own.absolutePath(), create);
-    const QString name = QStringLiteral("qor-file:") + QDir::cleanPath(QFileInfo(file).absoluteFilePath());
+namespace {
+
+// The one way a connection is opened: by its name, on a database file whose folder must exist;
+// the file is created when absent only if create is true.
+QSqlDatabase openConnection(const QString& name, const QString& file, bool create) {
     if (QSqlDatabase::contains(name)) {
         QSqlDatabase db = QSqlDatabase::database(name, false);
         if (db.isOpen())
@@ -196,9 +406,24 @@ QSqlDatabase connectionForFile(const QString& file, bool create) {
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=3000"));
     if (!db.open())
         throw DbError(db.lastError().text());
+    // A page cache that holds a large project's tables and indexes while a transaction writes
+    // them (the default of 2 MB spills to the file half way); durability is unchanged.
+    QSqlQuery(db).exec(QStringLiteral("PRAGMA cache_size = -32768"));
     if (!state().connections.contains(name))
         state().connections.append(name);
     return db;
+}
+
+} // namespace
+
+QSqlDatabase connectionForFile(const QString& file, bool create) {
+    // A folder's own database reached by its file path shares the folder's connection, so that
+    // the two never wait on each other's transactions.
+    const QFileInfo own(file);
+    if (own.fileName() == databaseFileName() && own.absoluteDir().exists())
+        return connectionForFolder(own.absolutePath(), create);
+    return openConnection(QStringLiteral("qor-file:") + QDir::cleanPath(own.absoluteFilePath()), file,
+                          create);
 }
 
 QSqlDatabase connectionForFolder(const QString& folder, bool create) {
@@ -208,21 +433,9 @@ QSqlDatabase connectionForFolder(const QString& folder, bool create) {
         if (db.isOpen())
             return db;
     }
-    const QString file = databaseFile(folder);
     if (!QFileInfo(folder).isDir())
         throw DbError(QStringLiteral("Das Datenbankverzeichnis '%1' existiert nicht.").arg(folder));
-    if (!create && !QFileInfo::exists(file))
-        throw DbError(QStringLiteral("Die Datenbank '%1' existiert nicht.").arg(file));
-    QSqlDatabase db = QSqlDatabase::contains(name)
-                          ? QSqlDatabase::database(name, false)
-                          : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-    db.setDatabaseName(file);
-    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=3000"));
-    if (!db.open())
-        throw DbError(db.lastError().text());
-    if (!state().connections.contains(name))
-        state().connections.append(name);
-    return db;
+    return openConnection(name, databaseFile(folder), create);
 }
 
 bool isDatabaseFilePath(const QString& path) {
@@ -296,7 +509,8 @@ bool columnExists(const QString& alias, const QString& table, const QString& col
     return false;
 }
 
-void createTableLike(const QString& templateAlias, const QString& table, const QString& alias) {
+void createTableLike(const QString& templateAlias, const QString& table, const QString& alias,
+                     bool withIndexes) {
     QSqlQuery q(connectionForAlias(templateAlias));
     q.prepare(
         QStringLiteral("SELECT sql FROM sqlite_master WHERE type='table' AND name = :n COLLATE NOCASE"));
@@ -304,21 +518,38 @@ void createTableLike(const QString& templateAlias, const QString& table, const Q
     internal::exec(q);
     if (!q.next())
         throw DbError(QStringLiteral("Tabelle '%1' fehlt in '%2'.").arg(table, templateAlias));
-    internal::execSql(connectionForAlias(alias), q.value(0).toString());
+    const QSqlDatabase target = connectionForAlias(alias);
+    internal::execSql(target, q.value(0).toString());
+    internal::forgetColumnAffinities(target.connectionName());
+    if (!withIndexes)
+        return;
+    QSqlQuery ix(connectionForAlias(templateAlias));
+    ix.prepare(QStringLiteral("SELECT sql FROM sqlite_master WHERE type='index' AND tbl_name = :n COLLATE "
+                              "NOCASE AND sql IS NOT NULL"));
+    ix.bindValue(QStringLiteral(":n"), plainTableName(table));
+    internal::exec(ix);
+    QStringList statements;
+    while (ix.next())
+        statements << ix.value(0).toString();
+    for (const QString& s : std::as_const(statements))
+        internal::execSql(target, s);
 }
 
 void dropTable(const QString& alias, const QString& table) {
-    internal::execSql(connectionForAlias(alias),
+    const QSqlDatabase db = connectionForAlias(alias);
+    internal::execSql(db,
                       QStringLiteral("DROP TABLE IF EXISTS %1").arg(quoteIdentifier(plainTableName(table))));
+    internal::forgetColumnAffinities(db.connectionName());
 }
 
 void addColumn(const QString& alias, const QString& table, const QString& column, const QString& typeText) {
     // Text columns get '' for existing rows: text is never NULL in our tables.
     const bool text = internal::affinity(typeText) == 'T';
-    internal::execSql(connectionForAlias(alias),
-                      QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3%4")
-                          .arg(quoteIdentifier(plainTableName(table)), quoteIdentifier(column), typeText,
-                               text ? QStringLiteral(" DEFAULT ''") : QString()));
+    const QSqlDatabase db = connectionForAlias(alias);
+    internal::forgetColumnAffinities(db.connectionName());
+    internal::execSql(db, QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3%4")
+                              .arg(quoteIdentifier(plainTableName(table)), quoteIdentifier(column), typeText,
+                                   text ? QStringLiteral(" DEFAULT ''") : QString()));
 }
 
 Transaction::Transaction(const QString& alias) {
@@ -363,6 +594,32 @@ void Transaction::rollback() {
     q.exec(QStringLiteral("ROLLBACK TO ") + m_name);
     q.exec(QStringLiteral("RELEASE ") + m_name);
     internal::detachPending(m_connection);
+}
+
+bool runShowingErrors(const DbErrorText& text, const std::function<void()>& routine) {
+    try {
+        routine();
+        return true;
+    } catch (const DbError& e) {
+        showDbError(text.routine, e.message(), text.caption, text.engineCaption);
+        return false;
+    }
+}
+
+bool runInTransaction(const QString& alias, const DbErrorText& text, const std::function<void()>& routine) {
+    QString engine;
+    try {
+        Transaction tr(alias);
+        routine();
+        tr.commit();
+        return true;
+    } catch (const DbError& e) {
+        engine = e.message();
+    }
+    // Rolled back by now (the transaction has ended): the boxes come after the rollback, so that
+    // no lock is held while they are open.
+    showDbError(text.routine, engine, text.caption, text.engineCaption);
+    return false;
 }
 
 void injectFailureAfter(int statements) {

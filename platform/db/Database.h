@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <stdexcept>
 
 class QSqlDatabase;
@@ -62,9 +63,10 @@ PLATFORM_EXPORT bool tableExists(const QString& alias, const QString& table);
 PLATFORM_EXPORT QStringList tableNames(const QString& alias);
 PLATFORM_EXPORT QStringList columnNames(const QString& alias, const QString& table);
 PLATFORM_EXPORT bool columnExists(const QString& alias, const QString& table, const QString& column);
-// Creates table in alias with the definition it has in templateAlias (its rows are not copied).
-PLATFORM_EXPORT void createTableLike(const QString& templateAlias, const QString& table,
-                                     const QString& alias);
+// Creates table in alias with the definition it has in templateAlias (its rows are not copied),
+// with the template's indexes unless withIndexes is false (files written once, as for archives).
+PLATFORM_EXPORT void createTableLike(const QString& templateAlias, const QString& table, const QString& alias,
+                                     bool withIndexes = true);
 PLATFORM_EXPORT void dropTable(const QString& alias, const QString& table);
 // Adds a column: typeText as the local SQL gives it ("CHAR(5)", "FLOAT(10,2)").
 PLATFORM_EXPORT void addColumn(const QString& alias, const QString& table, const QString& column,
@@ -88,6 +90,23 @@ private:
     QString m_name;
     bool m_open = false;
 };
+
+// ---- The one error path of a database routine ----------------------------------------------
+// What the user is told when a routine fails: its own text (captioned `caption`), then the
+// engine's message (captioned `engineCaption`).
+struct PLATFORM_EXPORT DbErrorText {
+    QString routine;
+    QString caption = QStringLiteral("DB-Fehler");
+    QString engineCaption = QStringLiteral("SQL Error");
+};
+
+// Runs routine in one transaction on the database of alias and commits it. When the routine
+// throws DbError, everything it wrote is rolled back and then the two boxes are shown; returns
+// false. Other exceptions roll back and pass on. Use it for every routine that writes.
+PLATFORM_EXPORT bool runInTransaction(const QString& alias, const DbErrorText& text,
+                                      const std::function<void()>& routine);
+// The same error path without a transaction, for routines that only read.
+PLATFORM_EXPORT bool runShowingErrors(const DbErrorText& text, const std::function<void()>& routine);
 
 // ---- Copying rows in one statement ------------------------------------------------------------
 // Copies every row of sourceTable (database sourceAlias) whose columns hold the values of `where`

@@ -2,15 +2,21 @@
 
 // Shared by the files of the database layer only.
 
+#include <QHash>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
+#include <QVariant>
+
+#include <memory>
 
 namespace platform::db::internal {
 
 // Executes a prepared statement; throws DbError with the engine's text on failure. Every
 // statement of the layer goes through here (fault injection counts them).
 void exec(QSqlQuery& q);
+// Counts one statement for the fault injection; throws the simulated error when it is due.
+void countStatement();
 void execSql(const QSqlDatabase& db, const QString& sql);
 QString engineText(const QSqlQuery& q);
 
@@ -21,6 +27,32 @@ char affinity(const QString& declaredType);
 // allowed; ok is false for anything else, also for infinities and NaN (SQLite would store NaN
 // as NULL).
 double parseNumber(const QString& text, bool* ok);
+
+// The declared affinity of every column of a table ('T' for a column not found), read once per
+// connection and table; forgotten when the connection closes or a statement changes the schema.
+const QHash<QString, char>& columnAffinities(const QSqlDatabase& db, const QString& table);
+void forgetColumnAffinities(const QString& connectionName);
+// Statements that change the schema (not SELECT, INSERT, UPDATE, DELETE, REPLACE, WITH).
+bool changesSchema(const QString& sql);
+
+// Prepared statements kept per connection: taken out for use, given back afterwards, so that a
+// statement is prepared once and executed many times; dropped when the connection closes.
+std::shared_ptr<QSqlQuery> takeStatement(const QSqlDatabase& db, const QString& sql);
+void giveBackStatement(const QString& connectionName, const QString& sql, std::shared_ptr<QSqlQuery> q);
+
+// The engine's own statement for writing rows fast (sqlite3_stmt), kept per connection like the
+// prepared queries and finalized before the connection closes.
+struct EngineInsert;
+std::shared_ptr<EngineInsert> engineInsert(const QSqlDatabase& db, const QString& sql);
+void executeEngineInsert(EngineInsert& insert, const QList<QVariant>& values);
+
+// Binding and converting values as the layer does everywhere: text is never NULL; a value bound
+// for a column of affinity a is converted like Query::setField (decimal-comma text into a number
+// column becomes a number; "2,5" refused for an integer column). Throws DbError naming column.
+QVariant bindable(const QVariant& v);
+QVariant toStorage(char affinity, const QVariant& value, const QString& column);
+// A value as the layer hands it out: NULL as empty text, a real number as decimal-comma text.
+QVariant toDisplay(const QVariant& stored);
 
 // Detaches the source databases that a direct row copy attached to a connection, once no
 // transaction holds them any more (called after each release of a savepoint).

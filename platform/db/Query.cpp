@@ -36,12 +36,7 @@ bool makeEditable(QString& sql, QString& table) {
     return true;
 }
 
-// Qt binds a null QString as NULL; our text is never NULL, so bind an empty one.
-QVariant bindable(const QVariant& v) {
-    if (v.isNull() || (v.typeId() == QMetaType::QString && v.toString().isNull()))
-        return v.typeId() == QMetaType::QString || !v.isValid() ? QVariant(QStringLiteral("")) : v;
-    return v;
-}
+using internal::bindable;
 
 } // namespace
 
@@ -105,11 +100,14 @@ void Query::open() {
 
 int Query::execSql() {
     close();
-    QSqlQuery q(connectionForAlias(m_alias));
+    const QSqlDatabase db = connectionForAlias(m_alias);
+    QSqlQuery q(db);
     if (!q.prepare(m_sql))
         throw DbError(internal::engineText(q));
     for (const auto& b : std::as_const(m_bindings))
         q.bindValue(b.first, bindable(b.second));
+    if (internal::changesSchema(m_sql))
+        internal::forgetColumnAffinities(db.connectionName());
     internal::exec(q);
     return q.numRowsAffected();
 }
@@ -136,8 +134,8 @@ bool Query::eof() const {
 }
 
 void Query::checkBrowseMode() {
-    // Leaving a row stores what was set on it, as the data sets the program was written for do;
-    // a later post() would otherwise write it into the row moved to.
+    // Leaving a row stores what was set on it; a later post() would otherwise write it into the
+    // row moved to.
     if (m_mode != Mode::Browse)
         post();
 }
@@ -216,18 +214,7 @@ QVariant Query::fieldValue(const QString& name) const {
 }
 
 QVariant Query::toDisplay(const QVariant& v) {
-    if (v.isNull())
-        return QString();
-    if (v.typeId() == QMetaType::Double) {
-        QString t = QLocale::c().toString(v.toDouble(), 'g', QLocale::FloatingPointShortest);
-        // Fixed notation with every digit the value needs: a fixed count of decimals would cut
-        // small values ("0,0000123456789").
-        if (t.contains(QLatin1Char('e')) && std::fabs(v.toDouble()) < 1e15)
-            t = QLocale::c().toString(v.toDouble(), 'f', QLocale::FloatingPointShortest);
-        t.replace(QLatin1Char('.'), QLatin1Char(','));
-        return t;
-    }
-    return v;
+    return internal::toDisplay(v);
 }
 
 QString Query::fieldText(const QString& name) const {
@@ -250,49 +237,16 @@ int Query::fieldInt(const QString& name) const {
 }
 
 void Query::loadColumnTypes() {
-    QSqlQuery q(connectionForAlias(m_alias));
-    q.prepare(QStringLiteral("SELECT name, type FROM pragma_table_info(:t)"));
-    q.bindValue(QStringLiteral(":t"), m_table);
-    internal::exec(q);
-    while (q.next())
-        m_columnAffinity.insert(q.value(0).toString().toLower(), internal::affinity(q.value(1).toString()));
+    // Read once per connection and table, not on every open.
+    m_columnAffinity = internal::columnAffinities(connectionForAlias(m_alias), m_table);
     m_fieldAffinity.clear();
     for (const QString& f : std::as_const(m_fields))
         m_fieldAffinity << m_columnAffinity.value(f.toLower(), 'T');
 }
 
 QVariant Query::toStorage(int field, const QVariant& value) const {
-    const QString& column = m_fields.at(field);
     const char a = field < m_fieldAffinity.size() ? m_fieldAffinity.at(field) : 'T';
-    if (a == 'T') {
-        if (value.isNull())
-            return QStringLiteral("");
-        return bindable(toDisplay(value).toString());
-    }
-    if (a == 'B')
-        return value;
-    if (value.isNull())
-        return {};
-    if (value.typeId() == QMetaType::QString) {
-        const QString t = value.toString().trimmed();
-        if (t.isEmpty())
-            return {};
-        bool ok = false;
-        const double d = internal::parseNumber(t, &ok);
-        if (!ok)
-            throw DbError(
-                QStringLiteral("'%1' ist kein gültiger Zahlenwert für das Feld '%2'.").arg(t, column));
-        if (a == 'I') {
-            // Rounding "2,5" to 3 would change the value without a word.
-            if (d != std::trunc(d))
-                throw DbError(QStringLiteral("'%1' ist keine ganze Zahl für das Feld '%2'.").arg(t, column));
-            return qlonglong(std::llround(d));
-        }
-        return d;
-    }
-    if (a == 'I' && value.typeId() == QMetaType::Double)
-        return qlonglong(std::llround(value.toDouble()));
-    return value;
+    return internal::toStorage(a, value, m_fields.at(field));
 }
 
 void Query::edit() {
@@ -327,16 +281,19 @@ void Query::post() {
         return;
     if (m_mode == Mode::Edit) {
         if (!m_pending.isEmpty()) {
-            QSqlQuery q(connectionForAlias(m_alias));
+            // Editing row after row with the same fields prepares the statement once.
+            const QSqlDatabase db = connectionForAlias(m_alias);
             QStringList sets;
             for (auto it = m_pending.constBegin(); it != m_pending.constEnd(); ++it)
                 sets << QStringLiteral("%1 = :v%2").arg(quoteIdentifier(m_fields.at(it.key()))).arg(it.key());
-            q.prepare(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = :qor_rid")
-                          .arg(quoteIdentifier(m_table), sets.join(QStringLiteral(", "))));
+            const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = :qor_rid")
+                                    .arg(quoteIdentifier(m_table), sets.join(QStringLiteral(", ")));
+            std::shared_ptr<QSqlQuery> q = internal::takeStatement(db, sql);
             for (auto it = m_pending.constBegin(); it != m_pending.constEnd(); ++it)
-                q.bindValue(QStringLiteral(":v%1").arg(it.key()), it.value());
-            q.bindValue(QStringLiteral(":qor_rid"), m_rowIds.at(m_current));
-            internal::exec(q);
+                q->bindValue(QStringLiteral(":v%1").arg(it.key()), it.value());
+            q->bindValue(QStringLiteral(":qor_rid"), m_rowIds.at(m_current));
+            internal::exec(*q);
+            internal::giveBackStatement(db.connectionName(), sql, q);
             for (auto it = m_pending.constBegin(); it != m_pending.constEnd(); ++it)
                 m_rows[m_current][it.key()] = it.value();
         }
@@ -399,10 +356,12 @@ void Query::deleteRow() {
     }
     if (m_rows.isEmpty())
         return;
-    QSqlQuery q(connectionForAlias(m_alias));
-    q.prepare(QStringLiteral("DELETE FROM %1 WHERE rowid = :qor_rid").arg(quoteIdentifier(m_table)));
-    q.bindValue(QStringLiteral(":qor_rid"), m_rowIds.at(m_current));
-    internal::exec(q);
+    const QSqlDatabase db = connectionForAlias(m_alias);
+    const QString sql = QStringLiteral("DELETE FROM %1 WHERE rowid = :qor_rid").arg(quoteIdentifier(m_table));
+    std::shared_ptr<QSqlQuery> q = internal::takeStatement(db, sql);
+    q->bindValue(QStringLiteral(":qor_rid"), m_rowIds.at(m_current));
+    internal::exec(*q);
+    internal::giveBackStatement(db.connectionName(), sql, q);
     m_rows.removeAt(m_current);
     m_rowIds.removeAt(m_current);
     if (m_current >= m_rows.size()) {

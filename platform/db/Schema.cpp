@@ -4,6 +4,8 @@
 #include "platform/db/DbInternal.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QSqlQuery>
 #include <QHash>
 #include <QRegularExpression>
 #include <QTextStream>
@@ -29,6 +31,14 @@ const ColumnDef* TableDef::column(const QString& n) const {
         if (c.name.compare(n, Qt::CaseInsensitive) == 0)
             return &c;
     return nullptr;
+}
+
+QStringList TableDef::keyColumns() const {
+    QStringList l;
+    for (const ColumnDef& c : columns)
+        if (c.key)
+            l << c.name;
+    return l;
 }
 
 QStringList TableDef::columnNames() const {
@@ -87,7 +97,52 @@ SchemaCatalogue SchemaCatalogue::load(const QString& file) {
                               .arg(c.name, table));
         t.columns.append(c);
     }
+    for (TableDef& t : cat.m_tables)
+        if (!t.keyColumns().isEmpty())
+            t.indexes.append(t.keyColumns());
+    cat.loadIndexes(QFileInfo(file).absolutePath() + QStringLiteral("/indexes.csv"));
     return cat;
+}
+
+void SchemaCatalogue::loadIndexes(const QString& file) {
+    QFile f(file);
+    if (!f.exists())
+        return;
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        throw DbError(QStringLiteral("Indexliste '%1' kann nicht gelesen werden.").arg(file));
+    QTextStream in(&f);
+    in.setEncoding(QStringConverter::Utf8);
+    bool header = true;
+    int lineNo = 0;
+    while (!in.atEnd()) {
+        const QString line = in.readLine();
+        ++lineNo;
+        if (line.trimmed().isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        if (header) {
+            header = false;
+            continue;
+        }
+        const QStringList p = line.split(QLatin1Char(';'));
+        TableDef* t = p.size() == 2 ? const_cast<TableDef*>(find(p.at(0).trimmed())) : nullptr;
+        if (!t)
+            throw DbError(
+                QStringLiteral("Indexliste '%1', Zeile %2: unbekannte Tabelle oder ungültige Zeile.")
+                    .arg(file)
+                    .arg(lineNo));
+        QStringList cols;
+        for (const QString& c : p.at(1).split(QLatin1Char(','))) {
+            const ColumnDef* col = t->column(c.trimmed());
+            if (!col)
+                throw DbError(
+                    QStringLiteral("Indexliste '%1', Zeile %2: die Spalte '%3' gibt es in '%4' nicht.")
+                        .arg(file)
+                        .arg(lineNo)
+                        .arg(c.trimmed(), t->name));
+            cols << col->name;
+        }
+        t->indexes.append(cols);
+    }
 }
 
 QList<TableDef> SchemaCatalogue::tablesOf(const QString& database) const {
@@ -118,12 +173,78 @@ QString createTableStatement(const TableDef& def) {
         .arg(quoteIdentifier(def.name), cols.join(QStringLiteral(", ")));
 }
 
+namespace {
+
+QString indexName(const QString& table, const QStringList& columns) {
+    return QStringLiteral("qor_ix_") + table + QLatin1Char('_') + columns.join(QLatin1Char('_'));
+}
+
+QString indexStatement(const QString& table, const QStringList& columns) {
+    QStringList cols;
+    for (const QString& c : columns)
+        cols << quoteIdentifier(c);
+    return QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
+        .arg(quoteIdentifier(indexName(table, columns)), quoteIdentifier(table),
+             cols.join(QStringLiteral(", ")));
+}
+
+void createWithIndexes(const QSqlDatabase& db, const TableDef& def) {
+    internal::execSql(db, createTableStatement(def));
+    for (const QString& s : createIndexStatements(def))
+        internal::execSql(db, s);
+    internal::forgetColumnAffinities(db.connectionName());
+}
+
+} // namespace
+
+QStringList createIndexStatements(const TableDef& def) {
+    QStringList l;
+    for (const QStringList& cols : def.indexes)
+        l << indexStatement(def.name, cols);
+    return l;
+}
+
+int ensureIndexes(const QString& alias, const TableDef& def) {
+    if (!tableExists(alias, def.name))
+        return 0;
+    const QStringList present = indexNames(alias, def.name);
+    QStringList columns = db::columnNames(alias, def.name);
+    for (QString& c : columns)
+        c = c.toLower();
+    int made = 0;
+    for (const QStringList& cols : def.indexes) {
+        if (present.contains(indexName(def.name, cols), Qt::CaseInsensitive))
+            continue;
+        bool all = true;
+        for (const QString& c : cols)
+            all = all && columns.contains(c.toLower());
+        if (!all)
+            continue;
+        internal::execSql(connectionForAlias(alias), indexStatement(def.name, cols));
+        ++made;
+    }
+    return made;
+}
+
+QStringList indexNames(const QString& alias, const QString& table) {
+    QSqlQuery q(connectionForAlias(alias));
+    q.prepare(
+        QStringLiteral("SELECT name FROM sqlite_master WHERE type='index' AND tbl_name = :n COLLATE NOCASE "
+                       "ORDER BY name"));
+    q.bindValue(QStringLiteral(":n"), plainTableName(table));
+    internal::exec(q);
+    QStringList names;
+    while (q.next())
+        names << q.value(0).toString();
+    return names;
+}
+
 void createTable(const QString& alias, const TableDef& def) {
-    internal::execSql(connectionForAlias(alias), createTableStatement(def));
+    createWithIndexes(connectionForAlias(alias), def);
 }
 
 void createTableInFolder(const QString& folder, const TableDef& def) {
-    internal::execSql(connectionForFolder(folder), createTableStatement(def));
+    createWithIndexes(connectionForFolder(folder), def);
 }
 
 } // namespace platform::db

@@ -404,3 +404,23 @@ TEST(SchemaErweiterung, WithoutTemplateFolderOnlyTheActiveDatabaseIsUpgraded) {
     EXPECT_EQ(hook.shown().size(), 13);
     EXPECT_EQ(Zeilen(sAktiv, QStringLiteral("QOR_Daten")), 1);
 }
+
+TEST(SchemaErweiterung, OlderDatabasesGainTheIndexesOfTheCatalogue) {
+    TempProgramFolder tmp(TempProgramFolder::Databases::SchemaOnly);
+    tmp.declareAliases();
+    // As an older release left them: no index at all.
+    for (const QString& sAlias : {sAktiv, sLeer})
+        for (const QString& t : {QStringLiteral("QOR_Volumen"), QStringLiteral("QOR_Kor_Mastdat")})
+            for (const QString& n : indexNames(sAlias, t))
+                Query(sAlias, QStringLiteral("DROP INDEX ") + quoteIdentifier(n)).execSql();
+    closeConnections();
+    platform::MessageHook hook;
+    auto w = NeuesHauptfenster();
+    for (const QString& sAlias : {sAktiv, sLeer}) {
+        EXPECT_TRUE(indexNames(sAlias, QStringLiteral("QOR_Volumen"))
+                        .contains(QStringLiteral("qor_ix_QOR_Volumen_PjID_HKID_RaumID_ID")));
+        EXPECT_TRUE(indexNames(sAlias, QStringLiteral("QOR_Kor_Mastdat"))
+                        .contains(QStringLiteral("qor_ix_QOR_Kor_Mastdat_Nummer_RaumID")));
+    }
+    EXPECT_TRUE(hook.shown().isEmpty()) << Texte(hook).join(QLatin1Char('|')).toStdString();
+}

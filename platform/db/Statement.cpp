@@ -1,0 +1,260 @@
+#include "platform/db/Statement.h"
+
+#include "platform/db/Database.h"
+#include "platform/db/DbInternal.h"
+#include "platform/db/Query.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <cmath>
+
+namespace platform::db {
+
+namespace {
+
+// Text is never NULL: a null text binds ''. An invalid value binds NULL (an empty number).
+QVariant bindValue(const QVariant& v) {
+    if (v.typeId() == QMetaType::QString && v.toString().isNull())
+        return QStringLiteral("");
+    return v;
+}
+
+} // namespace
+
+Statement::Statement(const QString& alias, const QString& sql) : m_sql(sql) {
+    const QSqlDatabase db = connectionForAlias(alias);
+    m_connection = db.connectionName();
+    m_query = internal::takeStatement(db, sql);
+    m_query->setForwardOnly(true);
+}
+
+Statement::~Statement() {
+    internal::giveBackStatement(m_connection, m_sql, std::move(m_query));
+}
+
+void Statement::bind(const QString& name, const QVariant& value) {
+    const QString n = name.startsWith(QLatin1Char(':')) ? name : QLatin1Char(':') + name;
+    for (auto& b : m_bindings)
+        if (b.first == n) {
+            b.second = value;
+            return;
+        }
+    m_bindings.append({n, value});
+}
+
+void Statement::bind(int position, const QVariant& value) {
+    if (m_positions.size() <= position)
+        m_positions.resize(position + 1);
+    m_positions[position] = value;
+}
+
+int Statement::exec() {
+    finish();
+    for (const auto& b : std::as_const(m_bindings))
+        m_query->bindValue(b.first, bindValue(b.second));
+    for (int i = 0; i < m_positions.size(); ++i)
+        m_query->bindValue(i, bindValue(m_positions.at(i)));
+    if (internal::changesSchema(m_sql))
+        internal::forgetColumnAffinities(m_connection);
+    internal::exec(*m_query);
+    m_reading = m_query->isSelect();
+    if (m_reading)
+        return 0;
+    const int n = m_query->numRowsAffected();
+    m_query->finish();
+    return n;
+}
+
+bool Statement::next() {
+    if (!m_reading)
+        return false;
+    if (m_query->next())
+        return true;
+    finish();
+    return false;
+}
+
+void Statement::finish() {
+    if (m_reading)
+        m_query->finish();
+    m_reading = false;
+}
+
+int Statement::columnIndex(const QString& column) const {
+    if (m_columns.isEmpty()) {
+        const QSqlRecord rec = m_query->record();
+        for (int i = 0; i < rec.count(); ++i)
+            m_columns.insert(rec.fieldName(i).toLower(), i);
+    }
+    const int i = m_columns.value(column.toLower(), -1);
+    if (i < 0)
+        throw DbError(QStringLiteral("Feld '%1' nicht gefunden.").arg(column));
+    return i;
+}
+
+bool Statement::hasField(const QString& column) const {
+    try {
+        return columnIndex(column) >= 0;
+    } catch (const DbError&) {
+        return false;
+    }
+}
+
+QStringList Statement::fieldNames() const {
+    QStringList l;
+    const QSqlRecord rec = m_query->record();
+    for (int i = 0; i < rec.count(); ++i)
+        l << rec.fieldName(i);
+    return l;
+}
+
+QVariant Statement::value(int column) const {
+    return m_query->value(column);
+}
+
+QVariant Statement::value(const QString& column) const {
+    return m_query->value(columnIndex(column));
+}
+
+QString Statement::text(const QString& column) const {
+    return internal::toDisplay(value(column)).toString();
+}
+
+double Statement::number(const QString& column) const {
+    const QVariant v = value(column);
+    if (v.isNull())
+        return 0.0;
+    if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Int)
+        return v.toDouble();
+    bool ok = false;
+    const double d = internal::parseNumber(v.toString(), &ok);
+    return ok ? d : 0.0;
+}
+
+int Statement::integer(const QString& column) const {
+    return int(std::lround(number(column)));
+}
+
+namespace {
+
+char columnAffinity(const QHash<QString, char>& affinities, const QString&, const QString& column) {
+    const auto it = affinities.constFind(column.toLower());
+    if (it == affinities.constEnd())
+        throw DbError(QStringLiteral("Feld '%1' nicht gefunden.").arg(column));
+    return *it;
+}
+
+} // namespace
+
+void insertRow(const QString& alias, const QString& table, const ColumnValues& values) {
+    QStringList columns;
+    QList<QVariant> row;
+    for (const auto& [column, value] : values) {
+        columns << column;
+        row << value;
+    }
+    RowWriter(alias, table, columns).insert(row);
+}
+
+int updateRows(const QString& alias, const QString& table, const ColumnValues& set,
+               const ColumnValues& where) {
+    if (set.isEmpty())
+        return 0;
+    if (where.isEmpty())
+        throw DbError(QStringLiteral("Ändern ohne Bedingung in der Tabelle '%1' abgelehnt.").arg(table));
+    const QString name = plainTableName(table);
+    const QHash<QString, char> affinities = internal::columnAffinities(connectionForAlias(alias), name);
+    QStringList sets, conds;
+    QList<QVariant> stored;
+    for (const auto& [column, value] : set) {
+        sets << quoteIdentifier(column) + QStringLiteral(" = ?");
+        stored << internal::toStorage(columnAffinity(affinities, name, column), value, column);
+    }
+    for (const auto& [column, value] : where) {
+        conds << quoteIdentifier(column) + QStringLiteral(" = ?");
+        stored << internal::toStorage(columnAffinity(affinities, name, column), value, column);
+    }
+    const QString sql =
+        QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+            .arg(quoteIdentifier(name), sets.join(QStringLiteral(", ")), conds.join(QStringLiteral(" AND ")));
+    Statement st(alias, sql);
+    for (int i = 0; i < stored.size(); ++i)
+        st.bind(i, stored.at(i));
+    return st.exec();
+}
+
+struct EngineInsertHandle {
+    std::shared_ptr<internal::EngineInsert> insert;
+};
+
+RowWriter::RowWriter(const QString& alias, const QString& table, const QStringList& columns)
+    : m_columns(columns) {
+    const QString name = plainTableName(table);
+    const QSqlDatabase db = connectionForAlias(alias);
+    const QHash<QString, char> affinities = internal::columnAffinities(db, name);
+    if (affinities.isEmpty())
+        throw DbError(QStringLiteral("Die Tabelle '%1' existiert nicht.").arg(table));
+    QStringList cols, params;
+    QHash<QString, bool> given;
+    for (const QString& c : columns) {
+        m_affinities << columnAffinity(affinities, name, c);
+        cols << quoteIdentifier(c);
+        params << QStringLiteral("?");
+        given.insert(c.toLower(), true);
+    }
+    // Text is never NULL: text columns outside the set get ''.
+    QStringList fixed(affinities.keys());
+    fixed.sort();
+    for (const QString& c : std::as_const(fixed))
+        if (affinities.value(c) == 'T' && !given.contains(c)) {
+            cols << quoteIdentifier(c);
+            params << QStringLiteral("?");
+            ++m_fixedTexts;
+        }
+    m_insert = std::make_shared<EngineInsertHandle>();
+    m_insert->insert =
+        internal::engineInsert(db, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                       .arg(quoteIdentifier(name), cols.join(QStringLiteral(", ")),
+                                            params.join(QStringLiteral(", "))));
+    m_row.resize(columns.size() + m_fixedTexts);
+    for (int i = 0; i < m_fixedTexts; ++i)
+        m_row[columns.size() + i] = QStringLiteral("");
+}
+
+RowWriter::~RowWriter() = default;
+
+void RowWriter::insert(const QList<QVariant>& values) {
+    if (values.size() != m_columns.size())
+        throw DbError(QStringLiteral("%1 Werte für %2 Spalten.").arg(values.size()).arg(m_columns.size()));
+    for (int i = 0; i < values.size(); ++i)
+        m_row[i] = internal::toStorage(m_affinities.at(i), values.at(i), m_columns.at(i));
+    internal::executeEngineInsert(*m_insert->insert, m_row);
+}
+
+void setColumnValue(ColumnValues& values, const QString& column, const QVariant& value) {
+    for (auto& [c, v] : values)
+        if (c.compare(column, Qt::CaseInsensitive) == 0) {
+            v = value;
+            return;
+        }
+    values.append({column, value});
+}
+
+int copyRows(Query& source, const QString& alias, const QString& table, const RowAdjust& adjust, int limit) {
+    const QStringList fields = source.fieldNames();
+    int written = 0;
+    for (source.first(); !source.eof() && (limit < 0 || written < limit); source.next()) {
+        ColumnValues row;
+        row.reserve(fields.size());
+        for (const QString& f : fields)
+            row.append({f, source.fieldValue(f)});
+        if (adjust)
+            adjust(row);
+        insertRow(alias, table, row);
+        ++written;
+    }
+    return written;
+}
+
+} // namespace platform::db

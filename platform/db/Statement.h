@@ -1,0 +1,118 @@
+#pragma once
+
+#include "platform/PlatformExport.h"
+
+#include <QHash>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <functional>
+#include <memory>
+
+class QSqlQuery;
+
+namespace platform::db {
+
+// One SQL statement on the database of an alias, prepared once per connection and executed as
+// often as needed with new bindings (":Name"). A SELECT is read as a stream: next() moves to the
+// next row as the engine delivers it; nothing is held in memory, so large row sets cost no more
+// than one row. Values come out as Query gives them (NULL as empty text, a real number as
+// decimal-comma text through text()). Bound values go in as they are (a null text as '', an
+// invalid value as NULL): use insertRow/updateRows, or Query, where decimal-comma text must
+// become a number.
+//
+//   Statement st(alias, "SELECT RaumID, Flaeche FROM QOR_Kor_Mastdat WHERE Nummer = :Nr");
+//   st.bind(":Nr", sPjId);
+//   for (st.exec(); st.next();)
+//       summe += st.number("Flaeche");
+//
+// The statement goes back to its connection's pool when the object ends; a read left before its
+// end is finished then (or by finish()), so that it holds no lock.
+class PLATFORM_EXPORT Statement {
+public:
+    Statement(const QString& alias, const QString& sql);
+    ~Statement();
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    void bind(const QString& name, const QVariant& value);
+    // For statements with "?" placeholders, counted from 0.
+    void bind(int position, const QVariant& value);
+    // Executes with the current bindings (they stay for the next exec); returns the number of
+    // rows changed, 0 for a SELECT, whose rows are then read with next().
+    int exec();
+    bool next();
+    void finish();
+
+    // Fields of the current row by name (without regard to case) or position.
+    QVariant value(const QString& column) const;
+    QVariant value(int column) const;
+    QString text(const QString& column) const;
+    double number(const QString& column) const;
+    int integer(const QString& column) const;
+    bool hasField(const QString& column) const;
+    QStringList fieldNames() const;
+
+private:
+    int columnIndex(const QString& column) const;
+
+    QString m_connection;
+    QString m_sql;
+    std::shared_ptr<QSqlQuery> m_query;
+    QList<QPair<QString, QVariant>> m_bindings;
+    QList<QVariant> m_positions;
+    mutable QHash<QString, int> m_columns; // lower-case name -> position, filled on first use
+    bool m_reading = false;
+};
+
+// A column and its value, for the writing helpers.
+using ColumnValues = QList<QPair<QString, QVariant>>;
+
+// Inserts one row into table (database of alias) without opening a query on it: the columns
+// given get their values converted by the column's declared type (as Query::setField does);
+// text columns not given get ''. The statement is prepared once per column set and connection.
+// Throws DbError.
+PLATFORM_EXPORT void insertRow(const QString& alias, const QString& table, const ColumnValues& values);
+// Sets the columns of `set` in every row whose columns hold the values of `where` (joined with
+// AND; at least one condition). Returns the number of rows changed. Throws DbError.
+PLATFORM_EXPORT int updateRows(const QString& alias, const QString& table, const ColumnValues& set,
+                               const ColumnValues& where);
+
+// Writes many rows of one column set into a table: the statement is prepared and the columns'
+// types are read once; each row's values are converted by type as insertRow does and bound by
+// position. Text columns of the table that are not in the set get ''. The fastest way to write a
+// grid or a generated row set (inside runInTransaction). Throws DbError.
+class PLATFORM_EXPORT RowWriter {
+public:
+    RowWriter(const QString& alias, const QString& table, const QStringList& columns);
+    ~RowWriter();
+    RowWriter(const RowWriter&) = delete;
+    RowWriter& operator=(const RowWriter&) = delete;
+    // One value per column of the set, in its order.
+    void insert(const QList<QVariant>& values);
+
+private:
+    QStringList m_columns;
+    QList<char> m_affinities;
+    int m_fixedTexts = 0; // trailing '' for text columns outside the set
+    QList<QVariant> m_row;
+    std::shared_ptr<struct EngineInsertHandle> m_insert;
+};
+
+// Sets a column's value in the list (a column already there, matched without regard to case,
+// gets the new value; another is added).
+PLATFORM_EXPORT void setColumnValue(ColumnValues& values, const QString& column, const QVariant& value);
+
+class Query;
+// Copies the rows of an open source query into table of the database of alias, field by field by
+// name, values as they are stored (numbers stay numbers), each row written with insertRow; adjust
+// may change a row's values before it is written. At most `limit` rows when limit >= 0. Returns the
+// number of rows written. Throws DbError (a source field the table lacks is one).
+using RowAdjust = std::function<void(ColumnValues& row)>;
+PLATFORM_EXPORT int copyRows(Query& source, const QString& alias, const QString& table,
+                             const RowAdjust& adjust = {}, int limit = -1);
+
+} // namespace platform::db

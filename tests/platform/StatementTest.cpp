@@ -1,0 +1,199 @@
+#include "platform/db/Statement.h"
+
+#include "platform/db/Database.h"
+#include "platform/db/Query.h"
+#include "platform/db/Schema.h"
+#include "platform/sys/Messages.h"
+
+#include "tests/support/TempProgramFolder.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+using namespace platform::db;
+
+namespace {
+
+const QString kA = QStringLiteral("qor_stmt");
+
+class StatementTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QDir().mkpath(tmp.file(QStringLiteral("db")));
+        declareAlias(kA, tmp.file(QStringLiteral("db")));
+        TableDef t{QStringLiteral("projekt"), QStringLiteral("Raum"), {}};
+        t.columns = {{QStringLiteral("PjId"), QStringLiteral("CHAR"), QStringLiteral("20"), true},
+                     {QStringLiteral("RaumID"), QStringLiteral("CHAR"), QStringLiteral("20"), false},
+                     {QStringLiteral("Name"), QStringLiteral("CHAR"), QStringLiteral("50"), false},
+                     {QStringLiteral("Flaeche"), QStringLiteral("FLOAT"), QString(), false},
+                     {QStringLiteral("LfdNr"), QStringLiteral("INTEGER"), QString(), false}};
+        createTable(kA, t);
+    }
+    void TearDown() override {
+        injectFailureAfter(-1);
+        resetAliases();
+    }
+    static int rows(const QString& where = QStringLiteral("1 = 1")) {
+        Statement st(kA, QStringLiteral("SELECT COUNT(*) AS n FROM Raum WHERE ") + where);
+        st.exec();
+        return st.next() ? st.integer(QStringLiteral("n")) : -1;
+    }
+    TempProgramFolder tmp;
+};
+
+TEST_F(StatementTest, InsertRowConvertsByColumnTypeAndNeverStoresNullText) {
+    insertRow(kA, QStringLiteral("Raum.DB"),
+              {{QStringLiteral("pjid"), QStringLiteral("P1")},
+               {QStringLiteral("Flaeche"), QStringLiteral("12,5")},
+               {QStringLiteral("LfdNr"), QStringLiteral("3")}});
+    Statement st(kA, QStringLiteral("SELECT typeof(Flaeche) AS t, Flaeche, LfdNr, Name, RaumID FROM Raum"));
+    st.exec();
+    ASSERT_TRUE(st.next());
+    EXPECT_EQ(st.text(QStringLiteral("t")), QStringLiteral("real"));
+    EXPECT_EQ(st.text(QStringLiteral("Flaeche")), QStringLiteral("12,5"));
+    EXPECT_EQ(st.integer(QStringLiteral("LfdNr")), 3);
+    EXPECT_EQ(rows(QStringLiteral("Name IS NULL OR RaumID IS NULL")), 0);
+    // The same refusals as Query::setField: no silent change of a value.
+    struct Fall {
+        const char* spalte;
+        const char* wert;
+    };
+    for (const Fall& f : {Fall{"LfdNr", "2,5"}, Fall{"Flaeche", "zwölf"}, Fall{"Unbekannt", "1"}})
+        EXPECT_THROW(
+            insertRow(kA, QStringLiteral("Raum"), {{QLatin1String(f.spalte), QString::fromUtf8(f.wert)}}),
+            DbError)
+            << f.spalte;
+    EXPECT_EQ(rows(), 1);
+}
+
+TEST_F(StatementTest, OneStatementRunsManyTimesWithNewBindingsAndStreamsItsRows) {
+    Statement ein(kA, QStringLiteral("INSERT INTO Raum (PjId, RaumID, Name, Flaeche, LfdNr) "
+                                     "VALUES (:Pj, :Raum, '', :F, :Nr)"));
+    for (int i = 1; i <= 50; ++i) {
+        ein.bind(QStringLiteral(":Pj"), i % 2 ? QStringLiteral("P1") : QStringLiteral("P2"));
+        ein.bind(QStringLiteral("Raum"), QStringLiteral("R%1").arg(i));
+        ein.bind(QStringLiteral(":F"), i * 0.5);
+        ein.bind(QStringLiteral(":Nr"), i);
+        EXPECT_EQ(ein.exec(), 1);
+    }
+    Statement lies(kA, QStringLiteral("SELECT RaumID, Flaeche FROM Raum WHERE PjId = :Pj ORDER BY LfdNr"));
+    for (const QString& pj : {QStringLiteral("P1"), QStringLiteral("P2")}) {
+        lies.bind(QStringLiteral(":Pj"), pj);
+        lies.exec();
+        int n = 0;
+        double summe = 0;
+        while (lies.next()) {
+            ++n;
+            summe += lies.number(QStringLiteral("Flaeche"));
+        }
+        EXPECT_EQ(n, 25);
+        EXPECT_DOUBLE_EQ(summe, pj == QLatin1String("P1") ? 312.5 : 325.0);
+    }
+    // A read left half way holds no lock: the rows can still be replaced afterwards.
+    lies.bind(QStringLiteral(":Pj"), QStringLiteral("P1"));
+    lies.exec();
+    ASSERT_TRUE(lies.next());
+    lies.finish();
+    dropTable(kA, QStringLiteral("Raum"));
+    EXPECT_FALSE(tableExists(kA, QStringLiteral("Raum")));
+}
+
+TEST_F(StatementTest, PooledStatementsSurviveClosingTheConnection) {
+    insertRow(kA, QStringLiteral("Raum"), {{QStringLiteral("PjId"), QStringLiteral("P1")}});
+    closeConnections();
+    insertRow(kA, QStringLiteral("Raum"), {{QStringLiteral("PjId"), QStringLiteral("P1")}});
+    EXPECT_EQ(rows(), 2);
+}
+
+TEST_F(StatementTest, UpdateRowsNeedsAConditionAndConvertsItsValues) {
+    for (const char* raum : {"R1", "R2"})
+        insertRow(kA, QStringLiteral("Raum"),
+                  {{QStringLiteral("PjId"), QStringLiteral("P1")},
+                   {QStringLiteral("RaumID"), QLatin1String(raum)}});
+    EXPECT_THROW(updateRows(kA, QStringLiteral("Raum"), {{QStringLiteral("Name"), QStringLiteral("x")}}, {}),
+                 DbError);
+    EXPECT_EQ(updateRows(kA, QStringLiteral("Raum"), {{QStringLiteral("Flaeche"), QStringLiteral("7,25")}},
+                         {{QStringLiteral("PjId"), QStringLiteral("P1")},
+                          {QStringLiteral("RaumID"), QStringLiteral("R2")}}),
+              1);
+    EXPECT_EQ(rows(QStringLiteral("Flaeche = 7.25 AND RaumID = 'R2'")), 1);
+}
+
+TEST_F(StatementTest, CopyRowsCarriesStoredValuesAndTheAdjustedColumns) {
+    for (int i = 1; i <= 3; ++i)
+        insertRow(kA, QStringLiteral("Raum"),
+                  {{QStringLiteral("PjId"), QStringLiteral("P1")},
+                   {QStringLiteral("RaumID"), QStringLiteral("R%1").arg(i)},
+                   {QStringLiteral("Flaeche"), i * 1.5}});
+    Query quelle(kA, QStringLiteral("SELECT * FROM Raum WHERE PjId = 'P1' ORDER BY RaumID"));
+    quelle.open();
+    EXPECT_EQ(
+        copyRows(quelle, kA, QStringLiteral("Raum"),
+                 [](ColumnValues& z) { setColumnValue(z, QStringLiteral("PJID"), QStringLiteral("P2")); }),
+        3);
+    EXPECT_EQ(rows(QStringLiteral("PjId = 'P2' AND typeof(Flaeche) = 'real'")), 3);
+    EXPECT_EQ(copyRows(quelle, kA, QStringLiteral("Raum"), {}, 1), 1);
+    EXPECT_EQ(rows(QStringLiteral("PjId = 'P1'")), 4);
+}
+
+TEST_F(StatementTest, RoutineInATransactionIsRolledBackAndShowsTheTwoBoxes) {
+    platform::MessageHook hook;
+    const bool ok = runInTransaction(kA, {QStringLiteral("Fehler beim Kopieren !")}, [] {
+        insertRow(kA, QStringLiteral("Raum"), {{QStringLiteral("PjId"), QStringLiteral("P1")}});
+        injectFailureAfter(0);
+        insertRow(kA, QStringLiteral("Raum"), {{QStringLiteral("PjId"), QStringLiteral("P1")}});
+    });
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(rows(), 0);
+    ASSERT_EQ(hook.shown().size(), 2);
+    EXPECT_EQ(hook.shown().at(0).caption, QStringLiteral("DB-Fehler"));
+    EXPECT_EQ(hook.shown().at(0).text, QStringLiteral("Fehler beim Kopieren !"));
+    EXPECT_EQ(hook.shown().at(1).caption, QStringLiteral("SQL Error"));
+    EXPECT_EQ(hook.shown().at(1).text, QStringLiteral("Simulierter Datenbankfehler"));
+
+    hook.clear();
+    EXPECT_TRUE(runInTransaction(kA, {QStringLiteral("x")}, [] {
+        insertRow(kA, QStringLiteral("Raum"), {{QStringLiteral("PjId"), QStringLiteral("P1")}});
+    }));
+    EXPECT_EQ(rows(), 1);
+    EXPECT_FALSE(
+        runShowingErrors({QStringLiteral("Fehler beim Lesen in DB !"), QStringLiteral("Datenbank-Fehler")},
+                         [] { Statement(kA, QStringLiteral("SELECT Fehlt FROM Raum")).exec(); }));
+    EXPECT_EQ(hook.captions(),
+              (QStringList{QStringLiteral("Datenbank-Fehler"), QStringLiteral("SQL Error")}));
+}
+
+TEST_F(StatementTest, CatalogueKeysAndProjectIdentifiersAreIndexedAndUsed) {
+    const QString tabellen = TempProgramFolder::sourceDataDir() + QStringLiteral("/schema/tables.csv");
+    const SchemaCatalogue kat = SchemaCatalogue::load(tabellen);
+    const TableDef& mastdat = *kat.find(QStringLiteral("QOR_Kor_Mastdat"));
+    createTable(kA, mastdat);
+    EXPECT_TRUE(indexNames(kA, QStringLiteral("QOR_Kor_Mastdat"))
+                    .contains(QStringLiteral("qor_ix_QOR_Kor_Mastdat_Nummer_HKID_RaumID")));
+    EXPECT_EQ(kat.find(QStringLiteral("QOR_Volumen"))->indexes.constFirst(),
+              (QStringList{QStringLiteral("PjID"), QStringLiteral("HKID"), QStringLiteral("RaumID"),
+                           QStringLiteral("ID")}));
+    Statement plan(kA, QStringLiteral("EXPLAIN QUERY PLAN SELECT * FROM QOR_Kor_Mastdat "
+                                      "WHERE Nummer = :Nr AND RaumID = :Raum"));
+    plan.bind(QStringLiteral(":Nr"), QStringLiteral("1"));
+    plan.bind(QStringLiteral(":Raum"), QStringLiteral("2"));
+    plan.exec();
+    ASSERT_TRUE(plan.next());
+    EXPECT_TRUE(plan.text(QStringLiteral("detail")).contains(QLatin1String("USING INDEX")))
+        << plan.text(QStringLiteral("detail")).toStdString();
+    plan.finish();
+
+    // An older database gains what it lacks, once; an index over a column it lacks is left out.
+    for (const QString& n : indexNames(kA, QStringLiteral("QOR_Kor_Mastdat")))
+        Statement(kA, QStringLiteral("DROP INDEX ") + quoteIdentifier(n)).exec();
+    TableDef ohneVolId = mastdat;
+    ohneVolId.columns.removeIf([](const ColumnDef& c) { return c.name == QLatin1String("Vol_ID"); });
+    dropTable(kA, QStringLiteral("QOR_Kor_Mastdat"));
+    ohneVolId.indexes.clear();
+    createTable(kA, ohneVolId);
+    EXPECT_EQ(ensureIndexes(kA, mastdat), mastdat.indexes.size() - 1);
+    EXPECT_EQ(ensureIndexes(kA, mastdat), 0);
+}
+
+} // namespace
