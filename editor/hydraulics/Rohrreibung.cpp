@@ -21,7 +21,7 @@ constexpr TWasserZeile aWasser[] = {
 };
 constexpr int iWasserZeilen = int(sizeof aWasser / sizeof aWasser[0]);
 
-constexpr double dRauheitMm = 0.0015;
+constexpr double dRauheitStandardMm = 0.0015;
 constexpr double dPi = 3.14159;
 constexpr double dReKritisch = 2300;
 
@@ -62,12 +62,29 @@ double ErmittleWasserStoffwerte(double dTempC, double& dSpezWaermeKJkgK, double&
 }
 
 double ErmittleRohrreibungszahl(double dRe, double dInnenDurchmMm) {
+    return ErmittleRohrreibungszahl(dRe, dInnenDurchmMm, dRauheitStandardMm);
+}
+
+double ErmittleRohrreibungszahl(double dRe, double dInnenDurchmMm, double dRauheitMm) {
     if (!(dRe > 0))
         return 0;
     if (dRe < dReKritisch)
         return 64 / dRe;
     const double dLog = std::log10(0.27 * dRauheitMm / dInnenDurchmMm + 15 / dRe);
     return 0.25 / (dLog * dLog);
+}
+
+double BerechneDruckgefaelleMbarM(double dInnenDurchmMm, double dMassenstromKgh, double dRho, double dNu,
+                                  double dRauheitMm) {
+    const double d = dInnenDurchmMm * 0.001;
+    const double dQuerschnitt = (d * 0.5) * (d * 0.5) * dPi;
+    // No diameter means no flow section: every term stays 0 instead of dividing by zero.
+    if (!(d > 0 && dQuerschnitt > 0 && dRho > 0 && dNu > 0))
+        return 0;
+    const double v = dMassenstromKgh * (1.0 / 3600) / dRho / dQuerschnitt;
+    const double dRe = v * d / dNu;
+    const double dLambda = ErmittleRohrreibungszahl(dRe, d * 1000, dRauheitMm);
+    return v * v * (dLambda / d * dRho * 0.5) * 0.01; // Pa/m × 0.01
 }
 
 double BerechneDruckverlust(const QString& sInnenDurchmMm, const QString& sLaengeM, double dTempC,
@@ -81,14 +98,8 @@ double BerechneDruckverlust(double dInnenDurchmMm, double dLaengeM, double dTemp
     double dCp = 0;
     double dNu = 0;
     const double dRho = ErmittleWasserStoffwerte(dTempC, dCp, dNu);
-    const double d = dInnenDurchmMm * 0.001;
-    const double dQuerschnitt = (d * 0.5) * (d * 0.5) * dPi;
-    // No diameter means no flow section: every term stays 0 instead of dividing by zero.
-    const double v = (d > 0 && dQuerschnitt > 0) ? dMassenstromKgh * (1.0 / 3600) / dRho / dQuerschnitt : 0;
-    const double dRe = v * d / dNu;
-    const double dLambda = ErmittleRohrreibungszahl(dRe, d * 1000);
-    const double dR = d > 0 ? v * v * (dLambda / d * dRho * 0.5) : 0; // Pa/m
-    const double dRMbar = dR * 0.01;
+    const double dRMbar =
+        BerechneDruckgefaelleMbarM(dInnenDurchmMm, dMassenstromKgh, dRho, dNu, dRauheitStandardMm);
     dGefaellePaM = TBib::RundeN(0, dRMbar * 100);
     return TBib::RundeN(0, dRMbar * dLaengeM);
 }

@@ -14,6 +14,16 @@ double ErmittleWasserStoffwerte(double dTempC, double& dSpezWaermeKJkgK, double&
 // Friction factor λ at Reynolds number dRe in a pipe of dInnenDurchmMm: 0 for Re ≤ 0, 64 / Re below
 // 2300 (laminar), 0.25 / log10(0.27 k / d + 15 / Re)² from 2300 on (k = 0.0015 mm).
 double ErmittleRohrreibungszahl(double dRe, double dInnenDurchmMm);
+// The same with the absolute roughness dRauheitMm (mm): underfloor loops 0.007, supply lines and
+// steel or copper pipes 0.0015.
+double ErmittleRohrreibungszahl(double dRe, double dInnenDurchmMm, double dRauheitMm);
+
+// Pressure gradient of water in a round pipe, mbar/m, unrounded: cross-section (d/2)² × 3.14159,
+// velocity from the mass flow (kg/h) and the density dDichteKgM3, Reynolds number with the
+// kinematic viscosity dViskositaetM2s, friction factor with the roughness. No diameter (0 or
+// negative) or no flow gives 0: nothing is divided by zero.
+double BerechneDruckgefaelleMbarM(double dInnenDurchmMm, double dMassenstromKgh, double dDichteKgM3,
+                                  double dViskositaetM2s, double dRauheitMm);
 
 // Pressure drop of water in a straight round pipe after Darcy-Weisbach (roughness 0.0015 mm,
 // laminar below Re 2300, otherwise the explicit turbulent formula).

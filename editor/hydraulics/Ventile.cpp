@@ -50,11 +50,81 @@ double ErmittleFoerderhoeheGew(double dHErfMbar, const TPumpenDaten& pumpe) {
     return dHErfMbar <= pumpe.dPMinMbar ? pumpe.dPMinMbar : dHErfMbar;
 }
 
-QString PruefeDifferenzdruckregler(const TVentilEingabe& e) {
+QString PruefeDifferenzdruckregler(const TAnlagenKomponenten& e) {
     if (e.bDDR && e.bDDRMan && e.sDDRVonMbar.trimmed().isEmpty())
         return QStringLiteral("Bitte den Einstellwert des Differenzdruckreglers unter 'Anlagenkomponenten' "
                               "erfassen!");
     return QString();
+}
+
+TSonderEinbauDruck BerechneSonderEinbauDruck(const TAnlagenKomponenten& e, double dSummeMKgh) {
+    // Before the regulator only when a regulator, overflow valve or balancing valve is there to
+    // be before.
+    const bool bVorrichtung = e.bDDR || e.bUebStr || e.bStrReg;
+    TSonderEinbauDruck r;
+    for (const TSonderEinbau& s : e.sonderEinbauten) {
+        if (!(s.dKvsM3h > 0))
+            continue;
+        const double dAnteil = s.dAnteilProz * 0.01;
+        const double dp = std::pow(dSummeMKgh * dAnteil / s.dKvsM3h, 2) * 0.001;
+        if (s.sPosition == QStringLiteral("vor") && bVorrichtung)
+            r.dVorMbar += dp;
+        else
+            r.dNachMbar += dp;
+    }
+    r.dVorMbar = TBib::Runde1(r.dVorMbar);
+    r.dNachMbar = TBib::Runde1(r.dNachMbar);
+    return r;
+}
+
+TPumpenDruck BerechnePumpenDruck(const TAnlagenKomponenten& e, double dDiffDruckMbar, double dpVor,
+                                 double dSummeMKgh, THinweisListen& hinweise) {
+    TPumpenDruck p;
+    // Minimum, regulator and overflow valve.
+    double dpMin = dDiffDruckMbar;
+    if (dpMin < e.dPMinVorgabeMbar)
+        dpMin = e.dPMinVorgabeMbar;
+    double v = TBib::Text2Zahl(e.sDDRVonMbar);
+    const double A = e.dAnsprDrMbar;
+    double L = e.dDDRPVerlMbar;
+    if (e.bDDR && e.bDDRMan && dpMin <= v)
+        dpMin = v;
+    if (e.bDDR && !e.bDDRMan)
+        v = dpMin;
+    if (e.bDDR && dpMin > v)
+        hinweise.slHinweiseAnlage << QStringLiteral("Einstellwert des Differenzdruckreglers zu klein!");
+    if (e.bUebStr && dpMin > A)
+        hinweise.slHinweiseAnlage << QStringLiteral("Ansprechdruck des Überstromventils zu klein!");
+    if (!(e.bDDR && L > 0))
+        L = 0;
+
+    // Pump head.
+    const double dHErf = TBib::Runde2(dpMin + L + dpVor);
+    p.dPumpeVolStromErfM3h = dSummeMKgh * 0.001;
+    p.dPumpeFoerderhoeheErfM = dHErf * 0.01;
+    TPumpenDaten pumpe = e.pumpe;
+    if (e.sPHerkunft == QStringLiteral("DB") && e.pumpenwahl)
+        pumpe = e.pumpenwahl(p.dPumpeVolStromErfM3h, p.dPumpeFoerderhoeheErfM);
+    const double dHGew = ErmittleFoerderhoeheGew(dHErf, pumpe);
+
+    // Pressure available at the circuit: later rules win.
+    double C = dHGew;
+    if (e.bDDR)
+        C = v;
+    if (e.bUebStr && dHGew > A && A > 0)
+        C = A;
+    if (e.bStrReg)
+        C = dpMin;
+
+    if (e.bStrReg && dHGew - C > 0)
+        p.dStrRegKVM3h = p.dPumpeVolStromErfM3h / std::sqrt((dHGew - C) * 0.001);
+
+    p.dDiffDruckMinMbar = dpMin;
+    p.dDDRVonMbar = v;
+    p.dHErfMbar = dHErf;
+    p.dHGewMbar = dHGew;
+    p.dDPSystemMbar = C;
+    return p;
 }
 
 TVentilKreisErgebnis BerechneVentileDurchgang1(const TVentilEingabe& e,
@@ -141,22 +211,9 @@ TVentilKreisErgebnis BerechneVentileDurchgang1(const TVentilEingabe& e,
     }
     dRWert = TBib::Runde2(dRWert);
 
-    // Special fittings before and after the regulator (before only when a regulator, overflow
-    // valve or balancing valve is there to be before).
-    const bool bVorrichtung = e.bDDR || e.bUebStr || e.bStrReg;
-    double dpVor = 0, dpNach = 0;
-    for (const TSonderEinbau& s : e.sonderEinbauten) {
-        if (!(s.dKvsM3h > 0))
-            continue;
-        const double dAnteil = s.dAnteilProz * 0.01;
-        const double dp = std::pow(dSummeM * dAnteil / s.dKvsM3h, 2) * 0.001;
-        if (s.sPosition == QStringLiteral("vor") && bVorrichtung)
-            dpVor += dp;
-        else
-            dpNach += dp;
-    }
-    dpVor = TBib::Runde1(dpVor);
-    dpNach = TBib::Runde1(dpNach);
+    const TSonderEinbauDruck sonder = BerechneSonderEinbauDruck(e, dSummeM);
+    const double dpVor = sonder.dVorMbar;
+    const double dpNach = sonder.dNachMbar;
 
     // Required differential pressure. An authority of 1 or more would divide by zero or flip the
     // sign; the buttons never set one, a damaged record falls back to the uniform 0.3.
@@ -180,47 +237,17 @@ TVentilKreisErgebnis BerechneVentileDurchgang1(const TVentilEingabe& e,
     }
     dpErf = TBib::Runde2(std::max(dpErf, dpPI));
 
-    // Minimum, regulator and overflow valve.
-    double dpMin = dpErf;
-    if (dpMin < e.dPMinVorgabeMbar)
-        dpMin = e.dPMinVorgabeMbar;
-    double v = TBib::Text2Zahl(e.sDDRVonMbar);
-    const double A = e.dAnsprDrMbar;
-    double L = e.dDDRPVerlMbar;
-    if (e.bDDR && e.bDDRMan && dpMin <= v)
-        dpMin = v;
-    if (e.bDDR && !e.bDDRMan)
-        v = dpMin;
-    if (e.bDDR && dpMin > v)
-        hinweise.slHinweiseAnlage << QStringLiteral("Einstellwert des Differenzdruckreglers zu klein!");
-    if (e.bUebStr && dpMin > A)
-        hinweise.slHinweiseAnlage << QStringLiteral("Ansprechdruck des Überstromventils zu klein!");
-    if (!(e.bDDR && L > 0))
-        L = 0;
-
-    // Pump head.
-    const double dHErf = TBib::Runde2(dpMin + L + dpVor);
-    k.dPumpeVolStromErfM3h = dSummeM * 0.001;
-    k.dPumpeFoerderhoeheErfM = dHErf * 0.01;
-    TPumpenDaten pumpe = e.pumpe;
-    if (e.sPHerkunft == QStringLiteral("DB") && e.pumpenwahl)
-        pumpe = e.pumpenwahl(k.dPumpeVolStromErfM3h, k.dPumpeFoerderhoeheErfM);
-    const double dHGew = ErmittleFoerderhoeheGew(dHErf, pumpe);
+    const TPumpenDruck p = BerechnePumpenDruck(e, dpErf, dpVor, dSummeM, hinweise);
+    const double dpMin = p.dDiffDruckMinMbar;
+    const double v = p.dDDRVonMbar;
+    const double dHErf = p.dHErfMbar;
+    const double dHGew = p.dHGewMbar;
+    const double C = p.dDPSystemMbar;
+    const double dStrRegKV = TBib::RundeN(2, p.dStrRegKVM3h);
+    k.dPumpeVolStromErfM3h = p.dPumpeVolStromErfM3h;
+    k.dPumpeFoerderhoeheErfM = p.dPumpeFoerderhoeheErfM;
     slLog << QStringLiteral("Pumpendruck erforderlich= ") + Z(dHErf) + QStringLiteral(" mbar")
           << QStringLiteral("Pumpendruck gewählt= ") + Z(dHGew) + QStringLiteral(" mbar");
-
-    // Pressure available at the circuit: later rules win.
-    double C = dHGew;
-    if (e.bDDR)
-        C = v;
-    if (e.bUebStr && dHGew > A && A > 0)
-        C = A;
-    if (e.bStrReg)
-        C = dpMin;
-
-    double dStrRegKV = 0;
-    if (e.bStrReg && dHGew - C > 0)
-        dStrRegKV = TBib::RundeN(2, k.dPumpeVolStromErfM3h / std::sqrt((dHGew - C) * 0.001));
 
     const double dWeit = TBib::RundeN(0, C - dpNach - dpNetz);
     const double dMittel = TBib::RundeN(0, C - dpNach - dpNetz * 2 / 3);

@@ -75,25 +75,9 @@ struct TVentilZeile {
     QString sBauart;       // construction ("WP-Flach" gets a note)
 };
 
-// The circuit as the driver hands it over: call arguments, settings and plant-page fields.
-struct TVentilEingabe {
-    QString sHKName;                // circuit name, for the log
-    QString sRaumIDUnguenstig;      // room with the largest F (thermally least favourable)
-    double dMaxLaengeM = 0;         // EdLaengeMax: longest branch, flow and return, m
-    double dVorlaufC = 0;           // flow temperature of the run, °C
-    double dVentilautoritaet = 0.5; // LabVAUnEinh (used at a load-factor ratio from 1.2 on)
-    double dFVerhaeltnis = 0;       // largest F / smallest F of the circuit's rooms
-    double dRMaxMbarM = 1.0;        // setting RWert: pipe gradient at design flow, mbar/m
-    // Rooms of the circuit visited by the driver (slRaumIDs): rows of other rooms are orphans.
-    QStringList slRaumIDs;
-
-    // Connection pipe of the circuit (RBHKAnlAn with CBRohrDimLStr, EdInnenDLStr, EdZuschlagLStr).
-    bool bHKAnlAn = false;
-    QString sRohrDimLStr;          // pipe dimension text; empty = not described
-    QString sInnenDLStrMm;         // inner diameter text, mm; empty = not described
-    double dZuschlagLStrProz = 50; // surcharge on the pipe friction, %
-    QString sRohrWiderLStrPaM;     // current caption of LabRohrWidLStr (kept when the pipe is not used)
-
+// The plant components of a circuit (page "Anlagenkomponenten", special-fitting grid, P-min):
+// what radiator and underfloor circuits alike turn into the required and chosen pump head.
+struct TAnlagenKomponenten {
     std::vector<TSonderEinbau> sonderEinbauten;
 
     bool bDDR = false;             // CBDDR: differential-pressure regulator
@@ -111,9 +95,56 @@ struct TVentilEingabe {
     // The pump choice (pump table): called with the required flow (m³/h) and head (m) only when
     // sPHerkunft is "DB"; returns the pump fields as it left them. Unset: the fields stay.
     std::function<TPumpenDaten(double dVolStromM3h, double dFoerderhoeheM)> pumpenwahl;
+};
+
+// The circuit as the driver hands it over: call arguments, settings and plant-page fields.
+struct TVentilEingabe : TAnlagenKomponenten {
+    QString sHKName;                // circuit name, for the log
+    QString sRaumIDUnguenstig;      // room with the largest F (thermally least favourable)
+    double dMaxLaengeM = 0;         // EdLaengeMax: longest branch, flow and return, m
+    double dVorlaufC = 0;           // flow temperature of the run, °C
+    double dVentilautoritaet = 0.5; // LabVAUnEinh (used at a load-factor ratio from 1.2 on)
+    double dFVerhaeltnis = 0;       // largest F / smallest F of the circuit's rooms
+    double dRMaxMbarM = 1.0;        // setting RWert: pipe gradient at design flow, mbar/m
+    // Rooms of the circuit visited by the driver (slRaumIDs): rows of other rooms are orphans.
+    QStringList slRaumIDs;
+
+    // Connection pipe of the circuit (RBHKAnlAn with CBRohrDimLStr, EdInnenDLStr, EdZuschlagLStr).
+    bool bHKAnlAn = false;
+    QString sRohrDimLStr;          // pipe dimension text; empty = not described
+    QString sInnenDLStrMm;         // inner diameter text, mm; empty = not described
+    double dZuschlagLStrProz = 50; // surcharge on the pipe friction, %
+    QString sRohrWiderLStrPaM;     // current caption of LabRohrWidLStr (kept when the pipe is not used)
 
     QDateTime zeit; // time stamp of the log lines
 };
+
+// ---- Pressures shared by radiator and underfloor circuits ---------------------------------------
+
+// Pressure drops of the special fittings at the circuit flow dSummeMKgh (kg/h): (flow × share /
+// kvs)² × 0.001 mbar each; a fitting "vor" counts before the regulator only when a regulator,
+// overflow valve or balancing valve is there, otherwise after it. Both sums to 1 decimal.
+struct TSonderEinbauDruck {
+    double dVorMbar = 0;  // SonderEBDruckVor
+    double dNachMbar = 0; // SonderEBDruckNach
+};
+TSonderEinbauDruck BerechneSonderEinbauDruck(const TAnlagenKomponenten& anlage, double dSummeMKgh);
+
+// From the circuit's required differential pressure on: the minimum head, the regulator and
+// overflow-valve rules (their hints go to hinweise.slHinweiseAnlage), the required head, the pump
+// choice, the chosen head and the pressure available at the circuit. Values unrounded unless said.
+struct TPumpenDruck {
+    double dDiffDruckMinMbar = 0;      // h: Δp raised to P-min and to a manual regulator value
+    double dDDRVonMbar = 0;            // regulator set value
+    double dHErfMbar = 0;              // required pump head, 2 decimals
+    double dHGewMbar = 0;              // chosen pump head (ErmittleFoerderhoeheGew)
+    double dDPSystemMbar = 0;          // C: pressure available at the circuit's valves
+    double dStrRegKVM3h = 0;           // kv of the riser balancing valve; 0 without one
+    double dPumpeVolStromErfM3h = 0;   // window member dPumpeVolStromErf
+    double dPumpeFoerderhoeheErfM = 0; // window member dPumpeFoerderhoeheErf
+};
+TPumpenDruck BerechnePumpenDruck(const TAnlagenKomponenten& anlage, double dDiffDruckMbar, double dpVorMbar,
+                                 double dSummeMKgh, THinweisListen& hinweise);
 
 // ---- Results --------------------------------------------------------------------------------------
 
@@ -182,7 +213,7 @@ struct TVentilErgebnis {
 // The input error of a manual differential-pressure regulator without a set value (an empty value
 // would silently count as 0 mbar); empty text when the inputs are fine. For the driver's input
 // checks, before anything is calculated.
-QString PruefeDifferenzdruckregler(const TVentilEingabe& eingabe);
+QString PruefeDifferenzdruckregler(const TAnlagenKomponenten& anlage);
 
 // Pass 1 over the circuit's rows (orphans already removed): the circuit results. Appends the
 // regulator and overflow-valve hints to hinweise and the log lines to slLog; runs the pump choice.

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "editor/hydraulics/ErgebnisGrid.h"
+#include "editor/hydraulics/Hinweise.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+// Last stage of a circuit's evaluation (ErstelleHinweise), pure: missing inputs per heating
+// surface, rooms without heating surface, the flow-weighted return temperature with its condensing
+// labels and spread hints, the uniformity of the sizing, the circuit results of step 3, the three
+// summary rows and the least favourable surfaces.
+//
+// Wiring for the window, right after BewerteErgebnisse on the same rows: fill THinweisEingabe from
+// EdVorlauf, RBFBH, slLuftverbund, CBWaermeerz/IstWaermepumpe, LabDpPumpeGew, LabDpSonderVor,
+// LabDpSonderNach and the current visibility of LabOel/LabGas/LabPellets; call ErstelleHinweise;
+// then LabMStr15 = sLabMStr15, LabDim = sLabDim, when bRuecklaufBerechnet LabRuecklauf,
+// LabRuecklauf1 and LabRuecklauf2 = sLabRuecklauf; LabOel/LabGas/LabPellets visible as bLabOel/
+// bLabGas/bLabPellets; append the summary rows (texts and formats); colour columns 2 and 10 of the
+// rows in aiUnguenstigeZeilen orange; LabPumpe = sLabPumpe. The answer bVollstaendig decides
+// whether the grid is brought to the front (SchreibeErg2Grid step 5).
+// SchreibeErgebnisseAmHeizkreisStep3 writes step3 into the circuit record. Its Hinweise ("ja"/
+// "nein") must reflect the calculation's hints: the driver writes step 3 after it has added its
+// own last hints and joined the memo, with step3.sHinweise = HinweiseJaNein(lists) at that time.
+
+struct THinweisEingabe {
+    bool bFBH = false; // RBFBH checked
+    QString sVorlauf;  // text of EdVorlauf (tV = Text2Zahl of it; the values row shows the text)
+    // slLuftverbund of the driver: one line per room, storey + ": " + label + name + ":LVB-" + mark.
+    QStringList slLuftverbund;
+    QString sWaermeerz;        // text of CBWaermeerz
+    bool bWaermepumpe = false; // IstWaermepumpe
+    QString sDpPumpeGew;       // caption of LabDpPumpeGew, mbar
+    QString sDpSonderVor;      // caption of LabDpSonderVor, mbar
+    QString sDpSonderNach;     // caption of LabDpSonderNach, mbar
+    double dFVerhaeltnis = 0;  // x: largest / smallest load factor of the circuit's rooms
+    // Visibility of the condensing labels as loading the circuit left it (kept when no flow).
+    bool bLabOel = false;
+    bool bLabGas = false;
+    bool bLabPellets = false;
+};
+
+// Circuit columns written by SchreibeErgebnisseAmHeizkreisStep3 into the circuit record.
+struct TErgebnisseStep3 {
+    QString sHKDimText;      // HKDimText: "uneinheitlich" or "einheitlich"
+    double dHKDimFaktor = 0; // HKDimFaktor: x to 2 decimals
+    bool bBWOel = false;     // BWOel: "x" when true, else empty
+    bool bBWGas = false;     // BWGas
+    bool bBWPel = false;     // BWPel
+    QString sHinweise;       // Hinweise: "ja" or "nein"
+};
+
+struct TSummenZeile {
+    TErgebnisZeile texte;
+    TErgZeilenFormat formate;
+};
+
+struct THinweisErgebnis {
+    bool bVollstaendig = true;        // no room hint of a missing input or a room without surface
+    QString sLabMStr15;               // Σ M'15, general number format
+    QString sLabDim;                  // "einheitlich, 1,15"
+    bool bRuecklaufBerechnet = false; // some flow: tR and the condensing labels were determined
+    double dRuecklaufC = 0;           // tR, whole degrees (only with bRuecklaufBerechnet)
+    QString sLabRuecklauf;            // tR + "°C"
+    bool bLabOel = false;             // visibility after the routine (input state when no flow)
+    bool bLabGas = false;
+    bool bLabPellets = false;
+    TErgebnisseStep3 step3;
+    // Totals, captions and values row, appended in this order below the data rows.
+    std::vector<TSummenZeile> summenZeilen;
+    // Data rows (index into the rows given) whose columns 2 and 10 turn orange: the thermally
+    // least favourable surfaces, those with the smallest output-to-share ratio.
+    std::vector<int> aiUnguenstigeZeilen;
+    QString sLabPumpe; // chosen pump head in metres, "2,50 m"
+};
+
+// "ja" when any of the three lists holds a line, else "nein".
+QString HinweiseJaNein(const THinweisListen& hinweise);
+
+// "uneinheitlich" when Runde2(x) is 1.2 or more, else "einheitlich" (1,196 → "uneinheitlich",
+// 1,194 → "einheitlich").
+QString Einheitlichkeit(double dFVerhaeltnis);
+
+// The room name for row iZeile whose name cell is empty: the nearest non-empty column 2 among at
+// most 10 rows above, never above the first data row; empty when none.
+QString ErmittleRaumNameOberhalb(const std::vector<TErgebnisZeile>& zeilen, int iZeile);
+
+// Adds the room, warning and plant hints to hinweise. Mended against the plain rules: a row
+// without output-to-share ratio (empty column 10) is never taken as least favourable, so an empty
+// cell neither makes the smallest ratio 0 nor marks unrelated rows or the totals row; a room whose
+// storey text is empty is matched against the air-network list like any other, so it gets no
+// false "no heat exchanger" hint.
+THinweisErgebnis ErstelleHinweise(const std::vector<TErgebnisZeile>& zeilen, const THinweisEingabe& eingabe,
+                                  THinweisListen& hinweise);

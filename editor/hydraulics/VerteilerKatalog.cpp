@@ -1,0 +1,44 @@
+#include "editor/hydraulics/VerteilerKatalog.h"
+
+#include "platform/db/Database.h"
+#include "platform/db/Query.h"
+
+#include <QPair>
+#include <QSet>
+
+std::vector<TFBHVeZeile> LeseFBHVeZeilen(const QString& sAlias, const QString& sHersteller,
+                                         const QString& sTyp) {
+    QString sSpalten = QStringLiteral("Hersteller, Typ, Kvs");
+    for (const char* s : asFBHVeSpalten)
+        sSpalten += QStringLiteral(", ") + platform::db::quoteIdentifier(QString::fromLatin1(s));
+    platform::db::Query q(sAlias, QStringLiteral("SELECT ") + sSpalten +
+                                      QStringLiteral(" FROM QOR_FBH_VE_Main WHERE Hersteller = :Hersteller "
+                                                     "AND Typ = :Typ"));
+    q.bind(QStringLiteral(":Hersteller"), sHersteller);
+    q.bind(QStringLiteral(":Typ"), sTyp);
+    q.open();
+    std::vector<TFBHVeZeile> zeilen;
+    for (q.first(); !q.eof(); q.next()) {
+        TFBHVeZeile z;
+        z.sHersteller = q.fieldText(QStringLiteral("Hersteller"));
+        z.sTyp = q.fieldText(QStringLiteral("Typ"));
+        z.dKvsM3h = q.fieldDouble(QStringLiteral("Kvs"));
+        for (std::size_t i = 0; i < asFBHVeSpalten.size(); ++i)
+            z.adKvM3h[i] = q.fieldDouble(QString::fromLatin1(asFBHVeSpalten[i]));
+        zeilen.push_back(z);
+    }
+    return zeilen;
+}
+
+std::vector<TFBHVeZeile> LadeFBHVeKatalog(const QString& sAlias, const std::vector<TVerteiler>& verteiler) {
+    std::vector<TFBHVeZeile> katalog;
+    QSet<QPair<QString, QString>> gelesen;
+    for (const TVerteiler& v : verteiler) {
+        if (gelesen.contains({v.sHersteller, v.sVTyp}))
+            continue;
+        gelesen.insert({v.sHersteller, v.sVTyp});
+        const std::vector<TFBHVeZeile> neu = LeseFBHVeZeilen(sAlias, v.sHersteller, v.sVTyp);
+        katalog.insert(katalog.end(), neu.begin(), neu.end());
+    }
+    return katalog;
+}

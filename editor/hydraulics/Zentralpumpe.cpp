@@ -1,0 +1,244 @@
+#include "editor/hydraulics/Zentralpumpe.h"
+
+#include "common/TBib.h"
+#include "editor/hydraulics/Rohrreibung.h"
+
+const std::array<const char*, iZPZeilen> asZPTitel = {
+    " Heizkreis",
+    " Heizlast [kW]",
+    " Wärmeübertragung",
+    " Sondereinbauten nach\n dp-Regler",
+    " Wärmemengenzähler \n vorhanden?",
+    " Druckregler vorhanden?",
+    " Sondereinbauten vor\n dp-Regler",
+    " Mischer vorhanden?",
+    " Heizkreispumpe vorhanden?",
+    " Vorlauftemperatur [°C]",
+    " Rücklauftemperatur [°C]",
+    " Volumenstrom [l/h]",
+    " Heizkreis-Differenzdruck [mbar]",
+    " Sondereinbauten [mbar]",
+    " erforderliche Förderhöhe [mbar]",
+    " gewählte Förderhöhe [mbar]",
+    " Volumenstromkorrektur [l/h] \n bezogen auf die Systemtemp.",
+    " Wichtige Hinweise vorhanden?",
+};
+
+namespace {
+
+const QString sMarke = QStringLiteral("##NACH##");
+
+double Zahl(const QString& s) {
+    return TBib::Text2Zahl(s);
+}
+
+QString Z(double d) {
+    return TBib::FloatToStr(d);
+}
+
+bool Vorhanden(const QString& s) {
+    return s == QStringLiteral("1") || s == QStringLiteral("x");
+}
+
+bool HatSonderEinbau(const QString& sTeil) {
+    static const char* const asNamen[] = {"Schmutzfänger",        "Ventil mit Rückflussverhinderer ",
+                                          "Schwerkraftbremse",    "Rückschlagklappe",
+                                          "Plattenwärmetauscher", "Schnellentlüfter"};
+    for (const char* s : asNamen)
+        if (sTeil.contains(QString::fromUtf8(s)))
+            return true;
+    return false;
+}
+
+const TStrangDaten* Finde(const std::vector<TStrangDaten>& straenge, const QString& sHKID) {
+    for (const TStrangDaten& s : straenge)
+        if (s.sHKID == sHKID)
+            return &s;
+    return nullptr;
+}
+
+} // namespace
+
+QString MischerVorhanden(const std::vector<TSonderEinbauZeile>& zeilen) {
+    QString sVor, sNach;
+    for (const TSonderEinbauZeile& z : zeilen) {
+        if (z.sPosition == QStringLiteral("vor"))
+            sVor += z.sGeraet + QStringLiteral(", ");
+        else
+            sNach += z.sGeraet + QStringLiteral(", ");
+    }
+    return sVor + sMarke + sNach;
+}
+
+bool HatMischer(const TStrangDaten& s) {
+    return s.sSonderEinbauten.contains(QStringLiteral("3-Wege-Mischer"));
+}
+
+bool HatEigenePumpe(const TStrangDaten& s) {
+    return s.sOhnePumpe.isEmpty() && !HatMischer(s);
+}
+
+TZPSchema BildeSchema(const std::vector<TStrangDaten>& straenge) {
+    TZPSchema schema;
+    schema.bKeineStraenge = straenge.empty();
+    schema.anlage[0].sText = QStringLiteral(" Anlage");
+    double dLastSumme = 0;
+    int iMarkiert = 0;
+    for (std::size_t i = 0; i < straenge.size(); ++i) {
+        const TStrangDaten& s = straenge[i];
+        const bool bLetzte = i + 1 == straenge.size();
+        std::array<TZPZelle, iZPZeilen> sp;
+        const qsizetype iMarke = s.sSonderEinbauten.indexOf(sMarke);
+        const QString sVor = iMarke < 0 ? s.sSonderEinbauten : s.sSonderEinbauten.left(iMarke);
+        const QString sNach = iMarke < 0 ? QString() : s.sSonderEinbauten.mid(iMarke);
+
+        sp[0].sText = s.sHKName;
+        const double dLast = TBib::Runde2(Zahl(s.sBerechnRaumHeizL));
+        sp[1].sText = Z(dLast);
+        dLastSumme += dLast;
+        if (s.sFBH == QStringLiteral("x"))
+            sp[2] = {QStringLiteral("FBH"), TZPBild::FussbH};
+        else
+            sp[2].bild = TZPBild::HK;
+        sp[3].bild = HatSonderEinbau(sNach) ? TZPBild::LMSond : TZPBild::Leit35;
+        sp[4].bild = s.sSonderEinbauten.contains(QStringLiteral("WMZ")) ||
+                             s.sSonderEinbauten.contains(QStringLiteral("Wärmezähler"))
+                         ? TZPBild::WMZ
+                         : TZPBild::Leit;
+        sp[5].bild = TZPBild::Leit;
+        if (Vorhanden(s.sDDRVorh))
+            sp[5].bild = TZPBild::DDR;
+        if (Vorhanden(s.sStrRegVorh))
+            sp[5].bild = TZPBild::StrReg;
+        if (Vorhanden(s.sUebVorh))
+            sp[5].bild = TZPBild::USV;
+        sp[6].bild = HatSonderEinbau(sVor) ? TZPBild::LMSond : TZPBild::Leit35;
+        if (HatMischer(s))
+            sp[7] = {QStringLiteral("M"), TZPBild::Mischer3WM};
+        else
+            sp[7].bild = TZPBild::Leit;
+        if (HatEigenePumpe(s))
+            sp[8] = {QStringLiteral("P"), bLetzte ? TZPBild::StrangMPEnde : TZPBild::StrangMP};
+        else
+            sp[8].bild = bLetzte ? TZPBild::StrangOPEnde : TZPBild::StrangOP;
+        if (!sp[7].sText.isEmpty() || !sp[8].sText.isEmpty())
+            ++iMarkiert;
+        sp[9].sText = s.sGewVorlaufTemp;
+        sp[10].sText = Z(TBib::RundeN(0, Zahl(s.sRuecklaufTemp)));
+        sp[11].sText = s.sVolStrom;
+        sp[12].sText = s.sDiffDruckMin;
+        sp[13].sText = s.sSonderEBDruckNach;
+        sp[14].sText = s.sFoerderhPumpeErf;
+        sp[15].sText = s.sFoerderhPumpeGew;
+        sp[17].sText = s.sHinweise;
+        schema.straenge.push_back(sp);
+    }
+    if (!straenge.empty()) {
+        schema.anlage[8].bild = iMarkiert == int(straenge.size()) ? TZPBild::PumpeZOhne : TZPBild::PumpeZ;
+        schema.anlage[1].sText = Z(dLastSumme);
+    }
+    return schema;
+}
+
+TZPAbgleich GleicheZentralpumpeAb(IStrangRechner& rechner, const TVerteilleitung& leitung) {
+    TZPAbgleich r;
+    std::vector<TStrangDaten> straenge = rechner.LadeStraenge();
+
+    double tMax = 0;
+    for (std::size_t i = 0; i < straenge.size(); ++i) {
+        const double t = Zahl(straenge[i].sGewVorlaufTemp);
+        if (t > tMax) {
+            tMax = t;
+            r.iSpalteVorlaufMax = int(i);
+        }
+    }
+    if (!(tMax > 0)) {
+        r.iSpalteVorlaufMax = -1;
+        r.straenge = straenge;
+        return r;
+    }
+    r.dVorlaufMaxC = tMax;
+
+    // Flow-temperature pass: raise the branches without mixer, correct the mixer branches' flow.
+    QStringList slIDs;
+    for (const TStrangDaten& s : straenge)
+        slIDs << s.sHKID;
+    for (const QString& sHKID : slIDs) {
+        const TStrangDaten* s = Finde(straenge, sHKID);
+        if (!s)
+            continue;
+        const double t = Zahl(s->sGewVorlaufTemp);
+        if (!(t < tMax))
+            continue;
+        if (!HatMischer(*s)) {
+            rechner.BerechneMitVorlauf(sHKID, tMax);
+            r.slVorlaufAngehoben << sHKID;
+            straenge = rechner.LadeStraenge();
+            continue;
+        }
+        const double V = Zahl(s->sVolStrom);
+        const double tR = TBib::RundeN(0, Zahl(s->sRuecklaufTemp));
+        const double dV = tMax - tR > 0 ? V * (t - tR) / (tMax - tR) : V;
+        r.volumenstromKorrektur[sHKID] = TBib::RundeN(0, dV);
+    }
+
+    // Totals.
+    double dHMax = 0, dSummeV = 0, dSummeVT = 0;
+    for (const TStrangDaten& s : straenge) {
+        const double H = Zahl(s.sFoerderhPumpeGew);
+        const double V = Zahl(s.sVolStrom);
+        const auto it = r.volumenstromKorrektur.find(s.sHKID);
+        const double Vk = it == r.volumenstromKorrektur.end() ? 0 : it->second;
+        const double tR = TBib::RundeN(0, Zahl(s.sRuecklaufTemp));
+        // Mixer and own-pump branches have their own pressure: they do not size the central pump.
+        if (H > dHMax && !HatMischer(s) && !HatEigenePumpe(s))
+            dHMax = H;
+        const double dV = Vk > 0 ? Vk : V;
+        dSummeV += dV;
+        dSummeVT += tR * dV;
+    }
+    r.dHMaxMbar = dHMax;
+    r.dRuecklaufC = dSummeV > 0 ? TBib::RundeN(0, dSummeVT / dSummeV) : 0;
+    r.dVolStromLh = dSummeV;
+
+    // Distribution pipe.
+    double dGefaelle = 0;
+    const double dpRohr =
+        BerechneDruckverlust(leitung.sInnenDZul, leitung.sLaengeZul, tMax, dSummeV, dGefaelle);
+    const double z = dpRohr * Zahl(leitung.sZuschlag) * 0.01;
+    r.dZuschlagMbar = z;
+    r.dRohrWiderPaM = dGefaelle;
+    r.bRohrWidRot = dGefaelle > 150;
+    r.dDruckVZulMbar = dpRohr + z;
+    r.dDiffDruckZentralMbar = dHMax + r.dDruckVZulMbar;
+
+    // Head pass: centrally fed branches below H_max get it as their pump's minimum head.
+    slIDs.clear();
+    for (const TStrangDaten& s : straenge)
+        slIDs << s.sHKID;
+    for (const QString& sHKID : slIDs) {
+        const TStrangDaten* s = Finde(straenge, sHKID);
+        if (!s)
+            continue;
+        if (Zahl(s->sFoerderhPumpeGew) < dHMax && !HatMischer(*s) && !HatEigenePumpe(*s)) {
+            rechner.BerechneMitPMin(sHKID, dHMax);
+            r.slPMinAngehoben << sHKID;
+            straenge = rechner.LadeStraenge();
+        }
+    }
+
+    r.bAbgeschlossen = true;
+    r.straenge = straenge;
+    r.zentral.sVLTemp = Z(tMax);
+    r.zentral.sRLTemp = Z(r.dRuecklaufC);
+    r.zentral.sVolStr = Z(r.dVolStromLh);
+    r.zentral.sDiffDruck = Z(r.dDiffDruckZentralMbar);
+    r.zentral.sZuschlProz = leitung.sZuschlag;
+    r.zentral.sZuschlWert = Z(z);
+    r.zentral.sLaengeZul = leitung.sLaengeZul;
+    r.zentral.sRohrDimZul = leitung.sRohrDimZul;
+    r.zentral.sRohrWider = Z(dGefaelle);
+    r.zentral.sRohrInDZul = leitung.sInnenDZul;
+    r.zentral.sDruckVZul = Z(r.dDruckVZulMbar);
+    return r;
+}

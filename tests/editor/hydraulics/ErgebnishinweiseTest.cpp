@@ -1,0 +1,285 @@
+#include "editor/hydraulics/Ergebnishinweise.h"
+
+#include "tests/common/DeutscheFormate.h"
+
+#include "tests/editor/hydraulics/QtAusgabe.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A complete radiator row of room "Wohnen" on EG.
+TErgebnisZeile Zeile(const char* sName, const char* sRuecklauf, const char* sFluss,
+                     const char* sVerhaeltnis = "1,25") {
+    TErgebnisZeile z;
+    z[ErgSp::Geschoss] = QStringLiteral("EG");
+    z[ErgSp::RaumName] = QString::fromUtf8(sName);
+    z[ErgSp::Anteil] = QStringLiteral("800");
+    z[ErgSp::Art] = QStringLiteral("Flachheizkörper");
+    z[ErgSp::Norm] = QStringLiteral("1000");
+    z[ErgSp::Verhaeltnis] = QString::fromUtf8(sVerhaeltnis);
+    z[ErgSp::Ruecklauf] = QString::fromUtf8(sRuecklauf);
+    z[ErgSp::VHersteller] = QStringLiteral("Danfoss");
+    z[ErgSp::VTyp] = QStringLiteral("RA-N");
+    z[ErgSp::Durchfluss] = QString::fromUtf8(sFluss);
+    z[ErgSp::M15] = QString::fromUtf8(sFluss);
+    return z;
+}
+
+THinweisEingabe Eingabe() {
+    THinweisEingabe e;
+    e.sVorlauf = QStringLiteral("70");
+    e.sWaermeerz = QStringLiteral("Gas-Brennwertkessel");
+    e.sDpPumpeGew = QStringLiteral("250");
+    e.sDpSonderVor = QStringLiteral("0");
+    e.sDpSonderNach = QStringLiteral("12,5");
+    e.dFVerhaeltnis = 1.1;
+    return e;
+}
+
+TEST(ErstelleHinweise, FlowWeightedReturnTemperatureAndCondensingLabels) {
+    DeutscheFormate formate;
+    // 100 l/h at 50 °C and 50 l/h at 44 °C: (5000 + 2200) / 150 = 48 °C.
+    const std::vector<TErgebnisZeile> zeilen{Zeile("Wohnen", "50", "100"), Zeile("Bad", "44", "50")};
+    THinweisEingabe e = Eingabe();
+    e.sWaermeerz = QStringLiteral("Öl-Brennwertkessel");
+    THinweisListen h;
+    const THinweisErgebnis r = ErstelleHinweise(zeilen, e, h);
+    EXPECT_TRUE(r.bRuecklaufBerechnet);
+    EXPECT_EQ(r.dRuecklaufC, 48);
+    EXPECT_EQ(r.sLabRuecklauf, QStringLiteral("48°C"));
+    EXPECT_FALSE(r.bLabOel);
+    EXPECT_TRUE(r.bLabGas);
+    EXPECT_FALSE(r.bLabPellets);
+    EXPECT_EQ(h.slHinweiseAnlage, QStringList{QStringLiteral("Öl-Brennwertbetrieb nicht möglich.")});
+    EXPECT_FALSE(r.step3.bBWOel);
+    EXPECT_TRUE(r.step3.bBWGas);
+    EXPECT_FALSE(r.step3.bBWPel);
+    EXPECT_EQ(r.summenZeilen[0].texte[ErgSp::Ruecklauf], QStringLiteral("48"));
+    EXPECT_EQ(r.summenZeilen[0].texte[ErgSp::Spreizung], QStringLiteral("22"));
+    EXPECT_EQ(r.summenZeilen[0].formate[ErgSp::Spreizung].farbe, TErgFarbe::Gruen);
+    EXPECT_EQ(r.summenZeilen[0].texte[ErgSp::Durchfluss], QStringLiteral("150"));
+    EXPECT_EQ(r.sLabMStr15, QStringLiteral("150"));
+}
+
+struct KondensFall {
+    const char* sRuecklauf;
+    bool bOel, bGas, bPellets;
+    const char* sHinweis; // gas boiler
+};
+
+TEST(ErstelleHinweise, CondensingLimits47And57And35AreInclusive) {
+    DeutscheFormate formate;
+    const KondensFall faelle[] = {
+        {"35", true, true, true, ""},     {"35,4", true, true, true, ""}, // rounds to 35
+        {"36", true, true, false, ""},    {"47", true, true, false, ""},
+        {"47,5", false, true, false, ""}, // rounds to 48
+        {"57", false, true, false, ""},   {"58", false, false, false, "Gas-Brennwertbetrieb nicht möglich."},
+    };
+    THinweisEingabe e = Eingabe();
+    e.sVorlauf = QStringLiteral("60"); // a spread of at most 25 K: no spread hint
+    for (const KondensFall& f : faelle) {
+        THinweisListen h;
+        const THinweisErgebnis r = ErstelleHinweise({Zeile("Wohnen", f.sRuecklauf, "100")}, e, h);
+        SCOPED_TRACE(f.sRuecklauf);
+        EXPECT_EQ(r.bLabOel, f.bOel);
+        EXPECT_EQ(r.bLabGas, f.bGas);
+        EXPECT_EQ(r.bLabPellets, f.bPellets);
+        EXPECT_EQ(h.slHinweiseAnlage.join(QString()), QString::fromUtf8(f.sHinweis));
+    }
+}
+
+TEST(ErstelleHinweise, SpreadAbove25AndHeatPumpHints) {
+    DeutscheFormate formate;
+    THinweisEingabe e = Eingabe();
+    THinweisListen h;
+    THinweisErgebnis r = ErstelleHinweise({Zeile("Wohnen", "44", "100")}, e, h);
+    EXPECT_EQ(h.slHinweiseAnlage,
+              QStringList{QStringLiteral("Spreizung größer 25 K, Einsatz eines Wandkessel nicht möglich.")});
+    EXPECT_EQ(r.summenZeilen[0].texte[ErgSp::Spreizung], QStringLiteral("26"));
+    EXPECT_EQ(r.summenZeilen[0].formate[ErgSp::Spreizung].farbe, TErgFarbe::Rot);
+
+    e.bWaermepumpe = true;
+    e.sWaermeerz = QStringLiteral("Luft-Wasser-Wärmepumpe");
+    THinweisListen hw;
+    ErstelleHinweise({Zeile("Wohnen", "44", "100")}, e, hw);
+    EXPECT_EQ(
+        hw.slHinweiseAnlage,
+        (QStringList{QStringLiteral("Spreizung größer 25 K, Einsatz eines Wandkessel nicht möglich."),
+                     QStringLiteral("Für Wärmepumpen sollte die Spreizung für Vor- und Rücklauf zwischen "
+                                    "5-10°C  liegen."),
+                     QStringLiteral("Ggf. thermisch ungünstigste Heizfläche vergrößern oder Raumheizlast "
+                                    "reduzieren.")}));
+    EXPECT_EQ(hw.slHinweiseWarnung,
+              QStringList{QStringLiteral(
+                  "Für effiziente Wärmepumpen sollte die Vorlauftemperatur max. 55 C betragen.")});
+
+    // 55 °C and a spread of exactly 10 K: no heat-pump hint.
+    e.sVorlauf = QStringLiteral("55");
+    THinweisListen h55;
+    ErstelleHinweise({Zeile("Wohnen", "45", "100")}, e, h55);
+    EXPECT_TRUE(h55.slHinweiseAnlage.isEmpty());
+    EXPECT_TRUE(h55.slHinweiseWarnung.isEmpty());
+}
+
+TEST(ErstelleHinweise, UniformityOfTheSizing) {
+    DeutscheFormate formate;
+    EXPECT_EQ(Einheitlichkeit(1.196), QStringLiteral("uneinheitlich"));
+    EXPECT_EQ(Einheitlichkeit(1.194), QStringLiteral("einheitlich"));
+    EXPECT_EQ(Einheitlichkeit(1.2), QStringLiteral("uneinheitlich"));
+    EXPECT_EQ(Einheitlichkeit(0), QStringLiteral("einheitlich"));
+    THinweisEingabe e = Eingabe();
+    e.dFVerhaeltnis = 1.196;
+    THinweisListen h;
+    THinweisErgebnis r = ErstelleHinweise({Zeile("Wohnen", "50", "100")}, e, h);
+    EXPECT_EQ(r.sLabDim, QStringLiteral("uneinheitlich, 1,2"));
+    EXPECT_EQ(r.step3.sHKDimText, QStringLiteral("uneinheitlich"));
+    EXPECT_DOUBLE_EQ(r.step3.dHKDimFaktor, 1.2);
+    e.dFVerhaeltnis = 1.194;
+    r = ErstelleHinweise({Zeile("Wohnen", "50", "100")}, e, h);
+    EXPECT_EQ(r.sLabDim, QStringLiteral("einheitlich, 1,19"));
+}
+
+TEST(ErstelleHinweise, MissingInputsNameTheRoomFromTheRowsAbove) {
+    DeutscheFormate formate;
+    std::vector<TErgebnisZeile> zeilen{Zeile("Wohnen", "50", "100"), Zeile("", "50", "100"),
+                                       Zeile("", "50", "100")};
+    for (TErgebnisZeile& z : zeilen) {
+        z[ErgSp::Art] = QStringLiteral("x"); // shorter than 2 characters: no type of heating surface
+        z[ErgSp::Nummer] = QStringLiteral("1.02 ");
+    }
+    zeilen[1][ErgSp::VTyp] = QString();
+    zeilen[1][ErgSp::VHersteller] = QStringLiteral("Anderer Hersteller"); // no valve hint for another maker
+    zeilen[2][ErgSp::VTyp] = QString();                                   // Danfoss without type: hint
+    THinweisListen h;
+    const THinweisErgebnis r = ErstelleHinweise(zeilen, Eingabe(), h);
+    EXPECT_FALSE(r.bVollstaendig);
+    const QString sKein = QStringLiteral("Für Raum EG: 1.02 Wohnen wurde noch kein Wärmeübertrager gewählt.");
+    EXPECT_EQ(
+        h.slHinweiseRaum,
+        (QStringList{sKein, sKein, sKein,
+                     QStringLiteral("Für Raum EG: 1.02 Wohnen wurde noch kein Thermostatventil gewählt.")}));
+    EXPECT_EQ(ErmittleRaumNameOberhalb(zeilen, 2), QStringLiteral("Wohnen"));
+    EXPECT_EQ(ErmittleRaumNameOberhalb(zeilen, 0), QString());
+
+    // Looks at most 10 rows up.
+    std::vector<TErgebnisZeile> lang(12, Zeile("", "50", "100"));
+    lang[0][ErgSp::RaumName] = QStringLiteral("Flur");
+    EXPECT_EQ(ErmittleRaumNameOberhalb(lang, 10), QStringLiteral("Flur"));
+    EXPECT_EQ(ErmittleRaumNameOberhalb(lang, 11), QString());
+
+    // No load share outside the air network: with or without an output.
+    std::vector<TErgebnisZeile> ohneAnteil{Zeile("Bad", "50", "100"), Zeile("Kind", "50", "100"),
+                                           Zeile("Gast", "50", "100")};
+    ohneAnteil[0][ErgSp::Anteil] = QStringLiteral("0");
+    ohneAnteil[1][ErgSp::Anteil] = QString();
+    ohneAnteil[1][ErgSp::Norm] = QString();
+    ohneAnteil[2][ErgSp::Anteil] = QString();
+    ohneAnteil[2][ErgSp::LVB] = QStringLiteral("M"); // covered through the air network
+    THinweisListen h2;
+    ErstelleHinweise(ohneAnteil, Eingabe(), h2);
+    EXPECT_EQ(
+        h2.slHinweiseRaum,
+        (QStringList{QStringLiteral("Für Raum EG: Bad wurde keine anteilige Raumheizlast ermittelt."),
+                     QStringLiteral("Für eine Heizfläche vom TypFlachheizkörper in Raum EG: Kind wurde noch "
+                                    "keine Leistung angegeben.")}));
+}
+
+TEST(ErstelleHinweise, RoomsOfTheAirNetworkWithoutHeatingSurface) {
+    DeutscheFormate formate;
+    std::vector<TErgebnisZeile> zeilen{Zeile("Wohnen", "50", "100"), Zeile("Keller", "50", "100")};
+    zeilen[1][ErgSp::Geschoss] = QString(); // a room without storey text still finds its line
+    THinweisEingabe e = Eingabe();
+    e.slLuftverbund = {QStringLiteral("EG: Wohnen:LVB-"), QStringLiteral(": Keller:LVB-P"),
+                       QStringLiteral("OG: 1.02 Kind:LVB-P"), QStringLiteral("OG: Flur:LVB-"),
+                       QStringLiteral("OG: Bad:LVB-M")};
+    THinweisListen h;
+    const THinweisErgebnis r = ErstelleHinweise(zeilen, e, h);
+    EXPECT_FALSE(r.bVollstaendig);
+    EXPECT_EQ(h.slHinweiseRaum,
+              (QStringList{QStringLiteral("Für Raum OG: 1.02 Kind wurde noch kein Wärmeübertrager gewählt."),
+                           QStringLiteral("Für Raum OG: Flur wurde noch kein Wärmeübertrager gewählt.")}));
+
+    e.slLuftverbund = {QStringLiteral("EG: Wohnen:LVB-"), QStringLiteral(": Keller:LVB-")};
+    THinweisListen h2;
+    EXPECT_TRUE(ErstelleHinweise(zeilen, e, h2).bVollstaendig);
+    EXPECT_TRUE(h2.slHinweiseRaum.isEmpty());
+}
+
+TEST(ErstelleHinweise, LeastFavourableSurfacesIgnoreRowsWithoutRatio) {
+    DeutscheFormate formate;
+    const std::vector<TErgebnisZeile> zeilen{Zeile("A", "50", "100", "1,3"), Zeile("B", "50", "100", ""),
+                                             Zeile("C", "50", "100", "1,1"), Zeile("D", "50", "100", "1,1"),
+                                             Zeile("E", "50", "100", "")};
+    THinweisListen h;
+    const THinweisErgebnis r = ErstelleHinweise(zeilen, Eingabe(), h);
+    EXPECT_EQ(r.aiUnguenstigeZeilen, (std::vector<int>{2, 3}));
+}
+
+TEST(ErstelleHinweise, WithoutRowsOnlyTheAirNetworkSpeaksAndTheLabelsStay) {
+    DeutscheFormate formate;
+    THinweisEingabe e = Eingabe();
+    e.slLuftverbund = {QStringLiteral("EG: Wohnen:LVB-"), QStringLiteral("EG: Bad:LVB-M")};
+    e.bLabOel = true;
+    e.bLabPellets = true;
+    THinweisListen h;
+    const THinweisErgebnis r = ErstelleHinweise({}, e, h);
+    EXPECT_EQ(h.slHinweiseRaum,
+              QStringList{QStringLiteral("Für Raum EG: Wohnen wurde noch kein Wärmeübertrager gewählt.")});
+    EXPECT_FALSE(r.bRuecklaufBerechnet);
+    EXPECT_TRUE(r.bLabOel);
+    EXPECT_FALSE(r.bLabGas);
+    EXPECT_TRUE(r.bLabPellets);
+    EXPECT_TRUE(r.step3.bBWOel);
+    EXPECT_TRUE(r.aiUnguenstigeZeilen.empty());
+    EXPECT_EQ(r.summenZeilen[0].texte[ErgSp::Ruecklauf], QStringLiteral("0"));
+    EXPECT_EQ(r.summenZeilen[0].texte[ErgSp::Spreizung], QStringLiteral("70"));
+    EXPECT_EQ(r.step3.sHinweise, QStringLiteral("ja"));
+}
+
+TEST(ErstelleHinweise, HintsFlagFollowsTheFilledLists) {
+    DeutscheFormate formate;
+    THinweisListen h;
+    EXPECT_EQ(ErstelleHinweise({Zeile("Wohnen", "50", "100")}, Eingabe(), h).step3.sHinweise,
+              QStringLiteral("nein"));
+    h.slHinweiseWarnung << QStringLiteral("ACHTUNG");
+    EXPECT_EQ(ErstelleHinweise({Zeile("Wohnen", "50", "100")}, Eingabe(), h).step3.sHinweise,
+              QStringLiteral("ja"));
+    THinweisListen leer;
+    EXPECT_EQ(HinweiseJaNein(leer), QStringLiteral("nein"));
+    leer.slHinweiseAnlage << QStringLiteral("x");
+    EXPECT_EQ(HinweiseJaNein(leer), QStringLiteral("ja"));
+}
+
+TEST(ErstelleHinweise, SummaryRowsAndPumpHeadInMetres) {
+    DeutscheFormate formate;
+    THinweisListen h;
+    THinweisErgebnis r = ErstelleHinweise({Zeile("Wohnen", "50", "100,04")}, Eingabe(), h);
+    EXPECT_EQ(r.sLabPumpe, QStringLiteral("2,50 m"));
+    ASSERT_EQ(r.summenZeilen.size(), 3u);
+    const TSummenZeile& titel = r.summenZeilen[1];
+    const TSummenZeile& werte = r.summenZeilen[2];
+    EXPECT_EQ(titel.texte[0], QStringLiteral("tv"));
+    EXPECT_EQ(titel.texte[2], QStringLiteral("a"));
+    EXPECT_EQ(titel.texte[5], QStringLiteral("Pumpe"));
+    EXPECT_EQ(titel.texte[8], QStringLiteral("Sondereinbauten"));
+    EXPECT_EQ(titel.texte[9], QStringLiteral("tün"));
+    EXPECT_EQ(titel.texte[21], QStringLiteral("M'15"));
+    EXPECT_EQ(titel.formate[5].farbe, TErgFarbe::Hellgelb);
+    EXPECT_EQ(titel.formate[6].farbe, TErgFarbe::Standard);
+    EXPECT_EQ(werte.texte[0], QStringLiteral("70°C"));
+    EXPECT_EQ(werte.texte[2], QStringLiteral("0,5"));
+    EXPECT_EQ(werte.texte[5], QStringLiteral("250 mbar"));
+    EXPECT_EQ(werte.texte[8], QStringLiteral("0 mbar-vor\n12,5 mbar-nach"));
+    EXPECT_EQ(werte.texte[9], QStringLiteral("49,8 °C"));
+    EXPECT_EQ(werte.texte[21], QStringLiteral("100")); // Σ M'15 accumulated to 1 decimal
+    EXPECT_EQ(werte.formate[0].farbe, TErgFarbe::Hellgelb);
+
+    THinweisEingabe e = Eingabe();
+    e.bFBH = true;
+    r = ErstelleHinweise({Zeile("Wohnen", "35", "100")}, e, h);
+    EXPECT_TRUE(r.summenZeilen[1].texte[9].isEmpty());
+    EXPECT_TRUE(r.summenZeilen[2].texte[21].isEmpty());
+}
+
+} // namespace

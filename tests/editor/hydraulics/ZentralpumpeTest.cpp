@@ -1,0 +1,195 @@
+#include "editor/hydraulics/Zentralpumpe.h"
+
+#include "common/TBib.h"
+
+#include "tests/common/DeutscheFormate.h"
+
+#include "tests/editor/hydraulics/QtAusgabe.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TStrangDaten Strang(const char* sID, const char* sName, const char* sVL, const char* sRL, const char* sV,
+                    const char* sGew, const char* sOhnePumpe, const char* sSonder = "##NACH##") {
+    TStrangDaten s;
+    s.sHKID = QString::fromUtf8(sID);
+    s.sHKName = QString::fromUtf8(sName);
+    s.sBerechnRaumHeizL = QStringLiteral("4,567");
+    s.sGewVorlaufTemp = QString::fromUtf8(sVL);
+    s.sRuecklaufTemp = QString::fromUtf8(sRL);
+    s.sVolStrom = QString::fromUtf8(sV);
+    s.sFoerderhPumpeGew = QString::fromUtf8(sGew);
+    s.sOhnePumpe = QString::fromUtf8(sOhnePumpe);
+    s.sSonderEinbauten = QString::fromUtf8(sSonder);
+    s.sHinweise = QStringLiteral("nein");
+    return s;
+}
+
+// Recalculating a branch at a higher flow temperature raises its return temperature by 5 K and
+// lowers its flow by 50 l/h; a minimum head raises its chosen head to at least that value.
+class FakeRechner : public IStrangRechner {
+public:
+    std::vector<TStrangDaten> straenge;
+    QStringList slAufrufe;
+
+    void BerechneMitVorlauf(const QString& sHKID, double dVorlaufC) override {
+        slAufrufe << QStringLiteral("VL ") + sHKID + QLatin1Char(' ') + TBib::FloatToStr(dVorlaufC);
+        TStrangDaten& s = finde(sHKID);
+        s.sGewVorlaufTemp = TBib::FloatToStr(dVorlaufC);
+        s.sRuecklaufTemp = TBib::FloatToStr(TBib::Text2Zahl(s.sRuecklaufTemp) + 5);
+        s.sVolStrom = TBib::FloatToStr(TBib::Text2Zahl(s.sVolStrom) - 50);
+    }
+    void BerechneMitPMin(const QString& sHKID, double dPMinMbar) override {
+        slAufrufe << QStringLiteral("PMin ") + sHKID + QLatin1Char(' ') + TBib::FloatToStr(dPMinMbar);
+        TStrangDaten& s = finde(sHKID);
+        s.sFoerderhPumpeGew = TBib::FloatToStr(std::max(dPMinMbar, TBib::Text2Zahl(s.sFoerderhPumpeGew)));
+    }
+    std::vector<TStrangDaten> LadeStraenge() override { return straenge; }
+
+private:
+    TStrangDaten& finde(const QString& sHKID) {
+        for (TStrangDaten& s : straenge)
+            if (s.sHKID == sHKID)
+                return s;
+        throw std::runtime_error("unknown branch");
+    }
+};
+
+TVerteilleitung Leitung() {
+    TVerteilleitung l;
+    l.sLaengeZul = QStringLiteral("40");
+    l.sRohrDimZul = QStringLiteral("28 x 1,5");
+    l.sInnenDZul = QStringLiteral("25");
+    l.sZuschlag = QStringLiteral("50");
+    return l;
+}
+
+// Five branches by name; two share the name "C Altbau". H2 has a mixer ("M"), H4 its own pump
+// ("P", with the highest head of all, which must not size the central pump).
+TEST(Zentralpumpe, BalancesFlowTemperatureMixerFlowAndHead) {
+    DeutscheFormate formate;
+    FakeRechner f;
+    f.straenge = {Strang("H1", "A Heizkörper", "60", "45", "500", "150", "x"),
+                  Strang("H2", "B Fußboden", "40", "32", "800", "200", "", "##NACH##3-Wege-Mischer, "),
+                  Strang("H3", "C Altbau", "70", "55", "300", "120", "x"),
+                  Strang("H5", "C Altbau", "50", "40", "100", "100", "x"),
+                  Strang("H4", "D Eigen", "55", "40", "200", "400", "")};
+    const TZPAbgleich r = GleicheZentralpumpeAb(f, Leitung());
+    ASSERT_TRUE(r.bAbgeschlossen);
+    EXPECT_EQ(r.iSpalteVorlaufMax, 2);
+    EXPECT_DOUBLE_EQ(r.dVorlaufMaxC, 70);
+    // Each branch once, by its identifier; the mixer branch is not recalculated.
+    EXPECT_EQ(f.slAufrufe,
+              (QStringList{QStringLiteral("VL H1 70"), QStringLiteral("VL H5 70"), QStringLiteral("VL H4 70"),
+                           QStringLiteral("PMin H3 150"), QStringLiteral("PMin H5 150")}));
+    EXPECT_EQ(r.slVorlaufAngehoben,
+              (QStringList{QStringLiteral("H1"), QStringLiteral("H5"), QStringLiteral("H4")}));
+    EXPECT_EQ(r.slPMinAngehoben, (QStringList{QStringLiteral("H3"), QStringLiteral("H5")}));
+    // Mixer: 800 × (40 − 32) / (70 − 32) = 168,42 → 168 l/h.
+    ASSERT_EQ(r.volumenstromKorrektur.size(), 1u);
+    EXPECT_DOUBLE_EQ(r.volumenstromKorrektur.at(QStringLiteral("H2")), 168);
+    // H_max from the centrally fed branches only (150 of H1, not 400 of the "P" branch H4).
+    EXPECT_DOUBLE_EQ(r.dHMaxMbar, 150);
+    // Σ V = 450 + 168 + 300 + 50 + 150 = 1118; Σ V·tR = 53376 → 47,7 → 48 °C.
+    EXPECT_DOUBLE_EQ(r.dVolStromLh, 1118);
+    EXPECT_DOUBLE_EQ(r.dRuecklaufC, 48);
+    // 25 mm, 40 m, 1118 kg/h at 70 °C (table row 60 °C): 183 Pa/m, 73 mbar; surcharge 50 %.
+    EXPECT_DOUBLE_EQ(r.dRohrWiderPaM, 183);
+    EXPECT_TRUE(r.bRohrWidRot);
+    EXPECT_DOUBLE_EQ(r.dZuschlagMbar, 36.5);
+    EXPECT_DOUBLE_EQ(r.dDruckVZulMbar, 109.5);
+    EXPECT_DOUBLE_EQ(r.dDiffDruckZentralMbar, 259.5);
+    EXPECT_EQ(r.zentral.sVLTemp, QStringLiteral("70"));
+    EXPECT_EQ(r.zentral.sRLTemp, QStringLiteral("48"));
+    EXPECT_EQ(r.zentral.sVolStr, QStringLiteral("1118"));
+    EXPECT_EQ(r.zentral.sDiffDruck, QStringLiteral("259,5"));
+    EXPECT_EQ(r.zentral.sZuschlWert, QStringLiteral("36,5"));
+    EXPECT_EQ(r.zentral.sRohrWider, QStringLiteral("183"));
+    EXPECT_EQ(r.zentral.sDruckVZul, QStringLiteral("109,5"));
+    EXPECT_EQ(r.zentral.sRohrDimZul, QStringLiteral("28 x 1,5"));
+    EXPECT_EQ(r.zentral.sRohrInDZul, QStringLiteral("25"));
+    EXPECT_EQ(r.zentral.sLaengeZul, QStringLiteral("40"));
+    EXPECT_EQ(r.zentral.sZuschlProz, QStringLiteral("50"));
+}
+
+TEST(Zentralpumpe, WithoutFlowTemperatureNothingChanges) {
+    FakeRechner f;
+    f.straenge = {Strang("H1", "A", "", "45", "500", "150", "x"),
+                  Strang("H2", "B", "0", "45", "500", "150", "x")};
+    const TZPAbgleich r = GleicheZentralpumpeAb(f, Leitung());
+    EXPECT_FALSE(r.bAbgeschlossen);
+    EXPECT_TRUE(f.slAufrufe.isEmpty());
+    EXPECT_EQ(r.iSpalteVorlaufMax, -1);
+}
+
+TEST(Zentralpumpe, EqualMaximaAndOnlyMixerOrPumpBranches) {
+    DeutscheFormate formate;
+    FakeRechner f;
+    // Two equal highest temperatures: the leftmost is marked, neither is recalculated. No centrally
+    // fed branch: H_max 0, the central pressure is the pipe loss alone; an empty surcharge is 0 %.
+    f.straenge = {Strang("H1", "A", "70", "50", "300", "150", ""),
+                  Strang("H2", "B", "70", "50", "300", "180", ""),
+                  Strang("H3", "C", "50", "72", "200", "100", "x", "3-Wege-Mischer, ##NACH##")};
+    TVerteilleitung l = Leitung();
+    l.sZuschlag = QString();
+    const TZPAbgleich r = GleicheZentralpumpeAb(f, l);
+    EXPECT_EQ(r.iSpalteVorlaufMax, 0);
+    EXPECT_TRUE(f.slAufrufe.isEmpty());
+    // A mixer branch whose return is not below t_max keeps its own flow.
+    EXPECT_DOUBLE_EQ(r.volumenstromKorrektur.at(QStringLiteral("H3")), 200);
+    EXPECT_DOUBLE_EQ(r.dHMaxMbar, 0);
+    EXPECT_DOUBLE_EQ(r.dZuschlagMbar, 0);
+    EXPECT_DOUBLE_EQ(r.dDiffDruckZentralMbar, r.dDruckVZulMbar);
+}
+
+TEST(Zentralpumpe, SchemePicturesAndMarks) {
+    DeutscheFormate formate;
+    EXPECT_EQ(MischerVorhanden({{QStringLiteral("Schmutzfänger"), QStringLiteral("vor")},
+                                {QStringLiteral("3-Wege-Mischer"), QStringLiteral("nach")},
+                                {QStringLiteral("Wärmezähler"), QString()}}),
+              QStringLiteral("Schmutzfänger, ##NACH##3-Wege-Mischer, Wärmezähler, "));
+
+    TStrangDaten a =
+        Strang("H1", "A", "70", "50,4", "300", "150", "", "Schmutzfänger, ##NACH##Wärmezähler, ");
+    a.sFBH = QStringLiteral("x");
+    a.sDDRVorh = QStringLiteral("1");
+    a.sUebVorh = QStringLiteral("x");
+    TStrangDaten b =
+        Strang("H2", "B", "60", "45", "300", "150", "x", "##NACH##3-Wege-Mischer, Rückschlagklappe, ");
+    b.sBerechnRaumHeizL = QStringLiteral("1,004");
+    TZPSchema s = BildeSchema({a, b});
+    ASSERT_EQ(s.straenge.size(), 2u);
+    EXPECT_FALSE(s.bKeineStraenge);
+    const auto& sa = s.straenge[0];
+    EXPECT_EQ(sa[0].sText, QStringLiteral("A"));
+    EXPECT_EQ(sa[1].sText, QStringLiteral("4,57"));
+    EXPECT_EQ(sa[2].bild, TZPBild::FussbH);
+    EXPECT_EQ(sa[2].sText, QStringLiteral("FBH"));
+    EXPECT_EQ(sa[3].bild, TZPBild::Leit35); // nothing of the six after the regulator
+    EXPECT_EQ(sa[4].bild, TZPBild::WMZ);
+    EXPECT_EQ(sa[5].bild, TZPBild::USV);    // the last present device wins
+    EXPECT_EQ(sa[6].bild, TZPBild::LMSond); // Schmutzfänger before the regulator
+    EXPECT_EQ(sa[7].bild, TZPBild::Leit);
+    EXPECT_EQ(sa[8].bild, TZPBild::StrangMP);
+    EXPECT_EQ(sa[8].sText, QStringLiteral("P"));
+    EXPECT_EQ(sa[10].sText, QStringLiteral("50"));
+    const auto& sb = s.straenge[1];
+    EXPECT_EQ(sb[2].bild, TZPBild::HK);
+    EXPECT_EQ(sb[3].bild, TZPBild::LMSond);
+    EXPECT_EQ(sb[7].sText, QStringLiteral("M"));
+    EXPECT_EQ(sb[7].bild, TZPBild::Mischer3WM);
+    EXPECT_EQ(sb[8].bild, TZPBild::StrangOPEnde);
+    EXPECT_TRUE(sb[8].sText.isEmpty());
+    EXPECT_EQ(s.anlage[0].sText, QStringLiteral(" Anlage"));
+    EXPECT_EQ(s.anlage[1].sText, QStringLiteral("5,57"));
+    EXPECT_EQ(s.anlage[8].bild, TZPBild::PumpeZOhne); // every branch is "M" or "P"
+
+    b.sSonderEinbauten = QStringLiteral("##NACH##");
+    EXPECT_EQ(BildeSchema({a, b}).anlage[8].bild, TZPBild::PumpeZ);
+    EXPECT_TRUE(BildeSchema({}).bKeineStraenge);
+    EXPECT_EQ(QString::fromUtf8(asZPTitel[16]),
+              QStringLiteral(" Volumenstromkorrektur [l/h] \n bezogen auf die Systemtemp."));
+}
+
+} // namespace
