@@ -57,6 +57,14 @@ const TStrangDaten* Finde(const std::vector<TStrangDaten>& straenge, const QStri
     return nullptr;
 }
 
+// The branches to visit, by identifier: a recalculation reloads the list, the visit goes on.
+QStringList StrangIDs(const std::vector<TStrangDaten>& straenge) {
+    QStringList sl;
+    for (const TStrangDaten& s : straenge)
+        sl << s.sHKID;
+    return sl;
+}
+
 } // namespace
 
 QString MischerVorhanden(const std::vector<TSonderEinbauZeile>& zeilen) {
@@ -160,10 +168,7 @@ TZPAbgleich GleicheZentralpumpeAb(IStrangRechner& rechner, const TVerteilleitung
     r.dVorlaufMaxC = tMax;
 
     // Flow-temperature pass: raise the branches without mixer, correct the mixer branches' flow.
-    QStringList slIDs;
-    for (const TStrangDaten& s : straenge)
-        slIDs << s.sHKID;
-    for (const QString& sHKID : slIDs) {
+    for (const QString& sHKID : StrangIDs(straenge)) {
         const TStrangDaten* s = Finde(straenge, sHKID);
         if (!s)
             continue;
@@ -213,10 +218,7 @@ TZPAbgleich GleicheZentralpumpeAb(IStrangRechner& rechner, const TVerteilleitung
     r.dDiffDruckZentralMbar = dHMax + r.dDruckVZulMbar;
 
     // Head pass: centrally fed branches below H_max get it as their pump's minimum head.
-    slIDs.clear();
-    for (const TStrangDaten& s : straenge)
-        slIDs << s.sHKID;
-    for (const QString& sHKID : slIDs) {
+    for (const QString& sHKID : StrangIDs(straenge)) {
         const TStrangDaten* s = Finde(straenge, sHKID);
         if (!s)
             continue;
