@@ -13,7 +13,7 @@
 #include "platform/sys/Messages.h"
 #include "platform/sys/ProgramFolder.h"
 #include "platform/sys/Events.h"
-#include "app/ProjektTabellen.h"
+#include "common/ProjektTabellen.h"
 #include "app/TFrmDirAuswahl.h"
 
 #include <QAction>

@@ -10,7 +10,7 @@
 #include "platform/sys/FileLookup.h"
 #include "platform/sys/Messages.h"
 #include "platform/sys/ProgramFolder.h"
-#include "app/ProjektTabellen.h"
+#include "common/ProjektTabellen.h"
 #include "platform/db/Query.h"
 #include "platform/sys/TextCodec.h"
 

@@ -6,7 +6,7 @@
 #include "platform/db/Database.h"
 #include "platform/sys/Messages.h"
 #include "platform/sys/ProgramFolder.h"
-#include "app/ProjektTabellen.h"
+#include "common/ProjektTabellen.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,7 +4,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/sys/Messages.h"
-#include "app/ProjektTabellen.h"
+#include "common/ProjektTabellen.h"
 #include "platform/db/Query.h"
 
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "outside/qor_service/TServicePruefung.h"
 
-#include "app/ProjektTabellen.h"
+#include "common/ProjektTabellen.h"
 
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseBuilder.h"

@@ -121,7 +121,30 @@ QString Statement::text(const QString& column) const {
     return internal::toDisplay(value(column)).toString();
 }
 
+QString Statement::text(int column) const {
+    return internal::toDisplay(value(column)).toString();
+}
+
+const QList<int>& Statement::positionsOf(const QStringList& columns) const {
+    if (m_positionsFor == &columns && m_positions2.size() == columns.size())
+        return m_positions2;
+    if (m_columns.isEmpty()) {
+        const QSqlRecord rec = m_query->record();
+        for (int i = 0; i < rec.count(); ++i)
+            m_columns.insert(rec.fieldName(i).toLower(), i);
+    }
+    m_positions2.clear();
+    for (const QString& c : columns)
+        m_positions2 << m_columns.value(c.toLower(), -1);
+    m_positionsFor = &columns;
+    return m_positions2;
+}
+
 double Statement::number(const QString& column) const {
+    return number(columnIndex(column));
+}
+
+double Statement::number(int column) const {
     const QVariant v = value(column);
     if (v.isNull())
         return 0.0;

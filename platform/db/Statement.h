@@ -51,10 +51,15 @@ public:
     QVariant value(const QString& column) const;
     QVariant value(int column) const;
     QString text(const QString& column) const;
+    QString text(int column) const;
     double number(const QString& column) const;
+    double number(int column) const;
     int integer(const QString& column) const;
     bool hasField(const QString& column) const;
     QStringList fieldNames() const;
+    // The position of each named column in the result (-1 where it has none); a list kept for
+    // the life of the program (a record's column list) is looked up once.
+    const QList<int>& positionsOf(const QStringList& columns) const;
 
 private:
     int columnIndex(const QString& column) const;
@@ -65,6 +70,8 @@ private:
     QList<QPair<QString, QVariant>> m_bindings;
     QList<QVariant> m_positions;
     mutable QHash<QString, int> m_columns; // lower-case name -> position, filled on first use
+    mutable const QStringList* m_positionsFor = nullptr;
+    mutable QList<int> m_positions2;
     bool m_reading = false;
 };
 

@@ -4,7 +4,7 @@
 
 #include "platform/ui/Dialogs.h"
 #include "platform/sys/ProgramFolder.h"
-#include "app/ProjektTabellen.h"
+#include "common/ProjektTabellen.h"
 #include "platform/db/Schema.h"
 #include "tests/support/TempProgramFolder.h"
 

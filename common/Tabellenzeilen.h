@@ -1,0 +1,68 @@
+#pragma once
+
+// Reading and writing the row records of schema/Zeilen.h (generated from the schema catalogue):
+// the one place where a record meets its table. Values are bound, never pasted into a statement.
+//
+//   const auto raeume = LeseZeilen<TQOR_VolumenZeile>(sAlias, {{Spalten::QOR_Volumen::PjID, sPjId},
+//                                                             {Spalten::QOR_Volumen::HKID, sHKID}});
+//   FuegeZeilenEin(sAlias, raeume);            // RowWriter: prepared once
+//   AendereZeile(sAlias, raum, {Spalten::QOR_Volumen::PjID, Spalten::QOR_Volumen::RaumID, ...});
+
+#include "platform/db/Statement.h"
+#include "schema/Spalten.h"
+#include "schema/Zeilen.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+
+// The statement selecting a table's columns by the values of `wo` (joined with AND), ordered by the
+// columns of `ordnung` (names from Spalten::, never user input). Ready to exec().
+std::unique_ptr<platform::db::Statement> NeueAuswahl(const QString& sAlias, const QString& sTabelle,
+                                                     const QStringList& spalten,
+                                                     const platform::db::ColumnValues& wo,
+                                                     const QStringList& ordnung);
+
+template <class Zeile>
+QList<Zeile> LeseZeilen(const QString& sAlias, const platform::db::ColumnValues& wo,
+                        const QStringList& ordnung = {}) {
+    const auto st = NeueAuswahl(sAlias, Zeile::Tabelle(), Zeile::Spalten(), wo, ordnung);
+    QList<Zeile> zeilen;
+    for (st->exec(); st->next();)
+        zeilen << Zeile::Lies(*st);
+    return zeilen;
+}
+
+template <class Zeile>
+std::optional<Zeile> LeseErsteZeile(const QString& sAlias, const platform::db::ColumnValues& wo,
+                                    const QStringList& ordnung = {}) {
+    const auto st = NeueAuswahl(sAlias, Zeile::Tabelle(), Zeile::Spalten(), wo, ordnung);
+    st->exec();
+    if (!st->next())
+        return std::nullopt;
+    Zeile z = Zeile::Lies(*st);
+    st->finish();
+    return z;
+}
+
+// Appends the rows (every column) with one prepared statement.
+template <class Zeile> void FuegeZeilenEin(const QString& sAlias, const QList<Zeile>& zeilen) {
+    if (zeilen.isEmpty())
+        return;
+    platform::db::RowWriter w(sAlias, Zeile::Tabelle(), Zeile::Spalten());
+    for (const Zeile& z : zeilen)
+        w.insert(z.Werte());
+}
+
+// Writes every column of the record into the rows whose `schluessel` columns hold the record's
+// values; returns the number of rows changed.
+int AendereZeilenwerte(const QString& sAlias, const QString& sTabelle, const QStringList& spalten,
+                       const QList<QVariant>& werte, const QStringList& schluessel);
+
+template <class Zeile>
+int AendereZeile(const QString& sAlias, const Zeile& z, const QStringList& schluessel) {
+    return AendereZeilenwerte(sAlias, Zeile::Tabelle(), Zeile::Spalten(), z.Werte(), schluessel);
+}
