@@ -21,6 +21,8 @@ class QTimer;
 class QTreeWidget;
 
 class TBib;
+class TFrmLSInfo;
+class TFrmLWInfo;
 class TIoDataQor;
 class TIoDataWdm;
 class THeizkreiseRaeume;
@@ -126,7 +128,16 @@ public:
     QMenu* Import1 = nullptr;
     QAction* CAD1 = nullptr;
     QMenu* Hilfe1 = nullptr;
+    QAction* FernwartungStarten = nullptr;
+    QAction* UebersichtVerz = nullptr;
+    QAction* Kurzanleitung1 = nullptr;
+    QAction* Einheitenumrechnen1 = nullptr;
+    // The heat-load estimate joins the menu with its dialog; until then F2 toggles it unseen.
     QAction* Heizlastrechner1 = nullptr;
+    QAction* JAZ = nullptr;
+    QAction* WiloP1 = nullptr;
+    QAction* Info1 = nullptr;
+    QLabel* Image18 = nullptr; // the picture of the about page
 
     QWidget* pClient = nullptr; // client area below the menu
     QTreeWidget* Tree1 = nullptr;
@@ -221,6 +232,26 @@ public:
     void Projektbaumeinausblenden1Click();
     void Projektbaumbreiterschmaler1Click();
 
+    // ---- Help menu and information windows ---------------------------------------------------------
+    void FernwartungStartenClick();
+    void UebersichtVerzClick();
+    void ZeigeDBVerzeichnisse();
+    void Kurzanleitung1Click();
+    void Einheitenumrechnen1Click();
+    void JAZClick();
+    void WiloP1Click();
+    void Info1Click();
+    void Image18Click();
+    void BtnInfoDClick();
+    // Shows one page of the hint window over this window (the info buttons of the pages).
+    void ZeigeLWInfo(int iSeite);
+    void ZeigeLSInfo();
+    // The address of a page of this program's web help (key HilfeAdresse of Qor_P.ini); empty,
+    // after a box saying why, when none or no web address is set.
+    static QString HilfeSeite(const QString& sSeite);
+    TFrmLWInfo* pFrmLWInfo = nullptr; // only while shown
+    TFrmLSInfo* pFrmLSInfo = nullptr; // only while shown
+
     // ---- Refresh timer ---------------------------------------------------------------------------------
     void Timer1Timer();
     static int ZaehleSemikolons(const QString& sText);
@@ -247,6 +278,9 @@ private:
 
     void AufbauFenster();
     void AufbauMenue();
+    void AufbauHilfeMenue();
+    // The about page's picture and the help handlers, once the pages exist.
+    void VerbindeHilfe();
     void AufbauSeiten();
     void AufbauProjektdaten();
     void AnordneFensterteile();

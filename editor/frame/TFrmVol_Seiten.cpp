@@ -63,6 +63,7 @@ void TFrmVol::AufbauFenster() {
     PageControl1->setGeometry(iBaumBreite, 0, iBreite - iBaumBreite, iHoehe);
     AufbauSeiten();
     AufbauProjektdaten();
+    VerbindeHilfe();
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -107,9 +108,7 @@ void TFrmVol::AufbauMenue() {
     CAD1 = platform::addNamedAction(Import1, "CAD1", QStringLiteral("Import CAD aus XML-Datei"));
     CAD1->setVisible(false);
 
-    Hilfe1 = platform::addNamedMenu(MainMenu, "Hilfe1", QStringLiteral("&Hilfe"));
-    Heizlastrechner1 = platform::addNamedAction(Hilfe1, "Heizlastrechner1",
-                                                QStringLiteral("Heizlastrechner nach Jahresverbrauch"));
+    AufbauHilfeMenue();
 }
 
 void TFrmVol::AufbauSeiten() {

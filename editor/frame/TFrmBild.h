@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+
+// One picture: the overview of the heat-load procedure A.
+class TFrmBild : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFrmBild(QWidget* parent = nullptr);
+
+    void LadeBilder(const QString& sAlias);
+    void FormKeyUp(int iTaste);
+
+    QLabel* Image1 = nullptr;
+
+protected:
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+};
