@@ -156,9 +156,54 @@ int loadCsvIntoFolder(const QString& csvFile, const QString& folder, const Table
     return rows;
 }
 
+int loadPicturesIntoFolder(const QString& catalogue, const QString& picturesDir, const QString& folder,
+                           const TableDef& table) {
+    QFile f(catalogue);
+    const QString name = QFileInfo(catalogue).fileName();
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        throw DbError(QStringLiteral("Datei '%1' kann nicht gelesen werden.").arg(name));
+    QTextStream in(&f);
+    in.setEncoding(QStringConverter::Utf8);
+    bool unterminated = false;
+    const QStringList header = splitCsv(in.readLine(), &unterminated);
+    const qsizetype nameCol = header.indexOf(QStringLiteral("Name"));
+    const ColumnDef* nameDef = table.column(QStringLiteral("Name"));
+    const ColumnDef* bildDef = table.column(QStringLiteral("Bild"));
+    if (nameCol < 0 || !nameDef || !bildDef)
+        throw DbError(
+            QStringLiteral("Datei '%1': die Spalte 'Name' oder die Tabellenspalten 'Name' und 'Bild' fehlen.")
+                .arg(name));
+    QSqlQuery q(connectionForFolder(folder));
+    if (!q.prepare(QStringLiteral("INSERT INTO %1 (%2,%3) VALUES (?,?)")
+                       .arg(quoteIdentifier(table.name), quoteIdentifier(nameDef->name),
+                            quoteIdentifier(bildDef->name))))
+        throw DbError(internal::engineText(q));
+    int rows = 0;
+    while (!in.atEnd()) {
+        const QString line = in.readLine();
+        if (line.trimmed().isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        const QString bild = splitCsv(line, &unterminated).value(nameCol);
+        QFile png(picturesDir + QLatin1Char('/') + bild + QStringLiteral(".png"));
+        if (bild.isEmpty() || !png.open(QIODevice::ReadOnly))
+            throw DbError(QStringLiteral("Das Bild '%1' fehlt in '%2'; die Bilder entstehen beim Build.")
+                              .arg(bild, picturesDir));
+        q.addBindValue(bild);
+        q.addBindValue(png.readAll());
+        internal::exec(q);
+        ++rows;
+    }
+    return rows;
+}
+
 namespace {
 
-void buildOne(const QString& dataDir, const QString& target, const QList<TableDef>& tables, bool masterData) {
+// The picture table is filled from the picture catalogue and the rendered pictures, not from a CSV.
+const QString kPictureTable = QStringLiteral("QOR_Bilder");
+const QString kPictureCatalogue = QStringLiteral("pictures/pictures.csv");
+
+void buildOne(const QString& dataDir, const QString& target, const QList<TableDef>& tables, bool masterData,
+              const QString& picturesDir) {
     const QString buildDir = target + QStringLiteral(".build-") + QUuid::createUuid().toString(QUuid::Id128);
     if (!QDir().mkpath(buildDir) || !QDir().mkpath(target))
         throw DbError(QStringLiteral("Das Verzeichnis '%1' kann nicht angelegt werden.").arg(target));
@@ -171,6 +216,9 @@ void buildOne(const QString& dataDir, const QString& target, const QList<TableDe
             const QString csv = findPathCaseInsensitive(dataDir, t.name + QStringLiteral(".csv"));
             if (!csv.isEmpty())
                 loadCsvIntoFolder(csv, buildDir, t);
+            if (!picturesDir.isEmpty() && t.name.compare(kPictureTable, Qt::CaseInsensitive) == 0)
+                loadPicturesIntoFolder(dataDir + QLatin1Char('/') + kPictureCatalogue, picturesDir, buildDir,
+                                       t);
         }
         internal::execSql(connectionForFolder(buildDir), QStringLiteral("COMMIT"));
         closeFolder(buildDir);
@@ -220,7 +268,7 @@ void buildDatabases(const QString& dataDir, const QString& programFolder, const 
         if (options.onlyMissing && QFileInfo::exists(databaseFile(target)))
             continue;
         // The template holds empty project tables; master data goes into main and wdm only.
-        buildOne(dataDir, target, cat.tablesOf(dbf.database), options.masterData);
+        buildOne(dataDir, target, cat.tablesOf(dbf.database), options.masterData, options.picturesDir);
     }
 }
 

@@ -13,6 +13,10 @@ struct TableDef;
 struct PLATFORM_EXPORT BuildOptions {
     bool masterData = true;  // load the shipped CSV files into their tables
     bool onlyMissing = true; // keep a database that exists already
+    // Folder of the pictures rendered at build time (<Name>.png). With master data, the picture
+    // table QOR_Bilder gets one row per entry of the picture catalogue pictures/pictures.csv of the
+    // data folder; empty: the table stays empty.
+    QString picturesDir;
 };
 
 // The database folders of a program folder, as the set-up creates them.
@@ -36,5 +40,11 @@ PLATFORM_EXPORT QStringList splitCsvLine(const QString& line);
 // folder: columns are matched by name in any order; a column the table lacks refuses the file.
 // Numbers with a decimal comma go into FLOAT columns as numbers. Returns the number of rows.
 PLATFORM_EXPORT int loadCsvIntoFolder(const QString& csvFile, const QString& folder, const TableDef& table);
+
+// Loads the pictures named by the catalogue (column Name) from picturesDir/<Name>.png into the
+// columns Name and Bild of the table, in catalogue order. A missing picture refuses the build.
+// Returns the number of pictures.
+PLATFORM_EXPORT int loadPicturesIntoFolder(const QString& catalogue, const QString& picturesDir,
+                                           const QString& folder, const TableDef& table);
 
 } // namespace platform::db

@@ -14,6 +14,7 @@ TempProgramFolder::TempProgramFolder(Databases db) {
     if (db != Databases::None) {
         platform::db::BuildOptions o;
         o.masterData = db == Databases::WithMasterData;
+        o.picturesDir = QStringLiteral(QOR_PICTURES_DIR);
         platform::db::buildDatabases(sourceDataDir(), m_dir.path(), o);
     }
 }

@@ -1,0 +1,110 @@
+// The pictures the program looks up exist in QOR_Bilder as the build drew them.
+#include "editor/frame/Bilder.h"
+
+#include "platform/db/Query.h"
+#include "tests/support/TempProgramFolder.h"
+
+#include <QFile>
+#include <QHash>
+#include <QImage>
+#include <QSet>
+#include <QTextStream>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct TKatalogZeile {
+    QString sName;
+    int iBreite = 0, iHoehe = 0;
+};
+
+// The picture catalogue as shipped: data/pictures/pictures.csv.
+QList<TKatalogZeile> Katalog() {
+    QFile f(TempProgramFolder::sourceDataDir() + QStringLiteral("/pictures/pictures.csv"));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly | QIODevice::Text));
+    QTextStream in(&f);
+    in.setEncoding(QStringConverter::Utf8);
+    const QStringList kopf = in.readLine().split(QLatin1Char(';'));
+    QList<TKatalogZeile> r;
+    while (!in.atEnd()) {
+        const QStringList t = in.readLine().split(QLatin1Char(';'));
+        if (t.size() < 5)
+            continue;
+        r << TKatalogZeile{t.at(kopf.indexOf(QStringLiteral("Name"))),
+                           t.at(kopf.indexOf(QStringLiteral("Breite"))).toInt(),
+                           t.at(kopf.indexOf(QStringLiteral("Hoehe"))).toInt()};
+    }
+    return r;
+}
+
+// Name -> picture of every row of QOR_Bilder (first row of a name).
+QHash<QString, QImage> BilderDerTabelle() {
+    platform::db::Query q(QStringLiteral("qor_main"), QStringLiteral("SELECT Name, Bild FROM QOR_Bilder"));
+    q.open();
+    QHash<QString, QImage> r;
+    for (q.first(); !q.eof(); q.next())
+        if (!r.contains(q.fieldText(QStringLiteral("Name"))))
+            r.insert(q.fieldText(QStringLiteral("Name")),
+                     QImage::fromData(q.fieldValue(QStringLiteral("Bild")).toByteArray()));
+    return r;
+}
+
+class BilderTest : public ::testing::Test {
+protected:
+    TempProgramFolder tmp{TempProgramFolder::Databases::WithMasterData};
+    void SetUp() override { tmp.declareAliases(); }
+};
+
+} // namespace
+
+TEST_F(BilderTest, EveryNameTheProgramLooksUpIsInThePictureTable) {
+    const QHash<QString, QImage> bilder = BilderDerTabelle();
+    const QStringList namen = Bilder::AlleNamen();
+    ASSERT_FALSE(namen.isEmpty());
+    for (const QString& n : namen) {
+        ASSERT_TRUE(bilder.contains(n)) << qPrintable(n);
+        EXPECT_FALSE(bilder.value(n).isNull()) << qPrintable(n) << " is no readable picture";
+    }
+}
+
+TEST_F(BilderTest, CatalogueAndLookUpTableNameTheSamePictures) {
+    // A picture renamed in the catalogue or in the code fails here, not in front of a planner.
+    QSet<QString> katalog;
+    for (const TKatalogZeile& z : Katalog())
+        katalog.insert(z.sName);
+    const QStringList code = Bilder::AlleNamen();
+    const QSet<QString> imCode(code.begin(), code.end());
+    EXPECT_EQ(code.size(), imCode.size()) << "a name is listed twice";
+    for (const QString& n : imCode)
+        EXPECT_TRUE(katalog.contains(n)) << qPrintable(n) << " is looked up but not drawn";
+    for (const QString& n : katalog)
+        EXPECT_TRUE(imCode.contains(n)) << qPrintable(n) << " is drawn but looked up nowhere";
+}
+
+TEST_F(BilderTest, EachPictureHasItsCatalogueSize) {
+    const QHash<QString, QImage> bilder = BilderDerTabelle();
+    const QList<TKatalogZeile> katalog = Katalog();
+    EXPECT_EQ(bilder.size(), katalog.size());
+    for (const TKatalogZeile& z : katalog)
+        EXPECT_EQ(bilder.value(z.sName).size(), QSize(z.iBreite, z.iHoehe)) << qPrintable(z.sName);
+}
+
+TEST(BilderNamen, BodyAndCodeLookUps) {
+    struct Fall {
+        int iCode;
+        const char* sName;
+    };
+    const Fall faelle[] = {{1, "TFrmStart.Image1"},
+                           {26, "TFrmStart.Image26"},
+                           {181, "TFrmStart.Image181"},
+                           {50, "TFrmStart.Image50"},
+                           {27, ""},
+                           {0, ""},
+                           {47, ""}};
+    for (const Fall& f : faelle)
+        EXPECT_EQ(Bilder::Koerper(f.iCode), QString::fromLatin1(f.sName)) << f.iCode;
+    EXPECT_EQ(Bilder::Kennzeichen(QStringLiteral("Id")), QStringLiteral("TFrmKZ.Image_Id_u"));
+    EXPECT_EQ(Bilder::Kennzeichen(QStringLiteral("XY")), QStringLiteral("TFrmKZ.ImageUnknown"));
+    EXPECT_EQ(Bilder::Kennzeichen(QString()), QStringLiteral("TFrmKZ.ImageUnknown"));
+}
