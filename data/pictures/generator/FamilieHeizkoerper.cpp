@@ -71,15 +71,16 @@ QString Zelle(const QString& art, const TBildEintrag& e) {
         Anschluss(s, r, 15, u, false, 0.8);
     } else if (art == QLatin1String("KOS") || art == QLatin1String("KIN") || art == QLatin1String("KMS")) {
         // Convector: casing with fins and the air grille on top; in a niche, or behind a shield.
+        const double W = e.iBreite, H = e.iHoehe;
         if (art == QLatin1String("KIN"))
             s.Polygon({{1, 1},
-                       {e.iBreite - 1, 1},
-                       {e.iBreite - 1, e.iHoehe - 1},
-                       {r + 4, e.iHoehe - 1},
+                       {W - 1, 1},
+                       {W - 1, H - 1},
+                       {r + 4, H - 1},
                        {r + 4, o - 3},
                        {l - 3, o - 3},
-                       {l - 3, e.iHoehe - 1},
-                       {1, e.iHoehe - 1}},
+                       {l - 3, H - 1},
+                       {1, H - 1}},
                       QStringLiteral("lg"));
         s.Rechteck(l, o + 4, r - l, u - o - 4, K);
         for (double x = l + 2; x < r - 2; x += 4)

@@ -263,7 +263,6 @@ QString Dachgeschoss(int code, const TBildEintrag& e) {
     const bool ecke = code == 17 || code == 26, treppe = code == 25 || code == 26;
     const double a = 2.4, b = 1.6, c = kw, d = kw + b * steig;
     const double x0 = ecke ? W - a : 2.2, x1 = x0 + a;
-    const auto dach = [&](double y) { return kw + y * steig; };
     // Knee wall (front), roof slope, gable (right).
     if (treppe) {
         // The stair shaft stays under the roof: the roof piece over it and the knee-wall piece in
