@@ -1,7 +1,7 @@
 // Building components: the house icons of the envelope editor (one house, one component group
 // highlighted) and the component sections of the insulation measures (with the insulation layer).
-#include "Familien.h"
-#include "TSvg.h"
+#include "data/pictures/generator/Familien.h"
+#include "data/pictures/generator/TSvg.h"
 
 #include <stdexcept>
 

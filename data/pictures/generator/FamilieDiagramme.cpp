@@ -1,9 +1,9 @@
 // Diagrams drawn from formulas and shipped data: heating curves of the controller formula, the
 // specific heat load of procedure A from QOR_HzLast_A.csv, the operating modes of heat pumps and
 // the compass rose.
-#include "Familien.h"
-#include "Katalog.h"
-#include "TSvg.h"
+#include "data/pictures/generator/Familien.h"
+#include "data/pictures/generator/Katalog.h"
+#include "data/pictures/generator/TSvg.h"
 
 #include <QFile>
 #include <QTextStream>

@@ -1,7 +1,7 @@
 // Surface shapes of the envelope editor: the ten shapes of the shape dialog with the measures
 // they ask for, and the two marks of the shape column (rectangle, other shape).
-#include "Familien.h"
-#include "TSvg.h"
+#include "data/pictures/generator/Familien.h"
+#include "data/pictures/generator/TSvg.h"
 
 #include <QtMath>
 

@@ -2,8 +2,8 @@
 // efficiency house), the picture of the two further circuit columns, and the title picture of the
 // heating-curve report. Coordinates are report units (793 x 1125 for an A4 page); the pictures are
 // rendered at two pixels per unit. The field positions of the form reports fit these drawings.
-#include "Familien.h"
-#include "TSvg.h"
+#include "data/pictures/generator/Familien.h"
+#include "data/pictures/generator/TSvg.h"
 
 #include <stdexcept>
 

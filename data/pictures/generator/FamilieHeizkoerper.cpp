@@ -1,7 +1,7 @@
 // Radiators: the sketch of a construction in the radiator grid (front view with its connection
 // side), the panel types 10 to 33 and the hint pictures with height, length, depth and sections.
-#include "Familien.h"
-#include "TSvg.h"
+#include "data/pictures/generator/Familien.h"
+#include "data/pictures/generator/TSvg.h"
 
 #include <QtMath>
 

@@ -1,7 +1,7 @@
 // Body sketches of the body picker and the body table (one picture per body code) with the
 // measures a ... f, H, alpha, beta as the body legends name them.
-#include "Familien.h"
-#include "TSkizze.h"
+#include "data/pictures/generator/Familien.h"
+#include "data/pictures/generator/TSkizze.h"
 
 #include <QLineF>
 #include <QtMath>

@@ -1,8 +1,8 @@
 // Hydraulic schemes: the plant scheme of the plant-components page with its layers, the circuit
 // pictures of the circuit and results pages, the cells of the system scheme grid, the underfloor
 // sketch, the manifolds and the OK mark.
-#include "Familien.h"
-#include "Symbole.h"
+#include "data/pictures/generator/Familien.h"
+#include "data/pictures/generator/Symbole.h"
 
 #include <stdexcept>
 

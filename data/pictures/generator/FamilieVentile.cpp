@@ -1,7 +1,7 @@
 // Valve pictures of the radiator page (valve body, built-in valve, connection fitting, valve
 // radiator) and the valve-insert explanation: one thermostatic valve drawing in four settings.
-#include "Familien.h"
-#include "TSvg.h"
+#include "data/pictures/generator/Familien.h"
+#include "data/pictures/generator/TSvg.h"
 
 #include <stdexcept>
 

@@ -1,4 +1,4 @@
-#include "Familien.h"
+#include "data/pictures/generator/Familien.h"
 
 #include <stdexcept>
 

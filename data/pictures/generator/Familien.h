@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Katalog.h"
+#include "data/pictures/generator/Katalog.h"
 
 #include <QString>
 

@@ -1,4 +1,6 @@
-#include "Katalog.h"
+#include "data/pictures/generator/Katalog.h"
+
+#include "platform/db/DatabaseBuilder.h"
 
 #include <QFile>
 #include <QSet>
@@ -8,33 +10,7 @@
 #include <stdexcept>
 
 QStringList TeileCsvZeile(const QString& z) {
-    QStringList felder;
-    QString cur;
-    bool quoted = false;
-    for (qsizetype i = 0; i < z.size(); ++i) {
-        const QChar c = z.at(i);
-        if (quoted) {
-            if (c == QLatin1Char('"')) {
-                if (i + 1 < z.size() && z.at(i + 1) == QLatin1Char('"')) {
-                    cur += c;
-                    ++i;
-                } else {
-                    quoted = false;
-                }
-            } else {
-                cur += c;
-            }
-        } else if (c == QLatin1Char('"') && cur.isEmpty()) {
-            quoted = true;
-        } else if (c == QLatin1Char(';')) {
-            felder << cur;
-            cur.clear();
-        } else {
-            cur += c;
-        }
-    }
-    felder << cur;
-    return felder;
+    return platform::db::splitCsvLine(z);
 }
 
 namespace {

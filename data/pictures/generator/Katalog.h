@@ -17,5 +17,5 @@ struct TBildEintrag {
 // Reads and checks the catalogue; throws a std::runtime_error naming the line at fault.
 QList<TBildEintrag> LeseKatalog(const QString& sDatei);
 
-// ';'-separated line with '"' quoting, as the data files use it.
+// ';'-separated line with '"' quoting, read as the database build reads the data files.
 QStringList TeileCsvZeile(const QString& sZeile);

@@ -1,6 +1,6 @@
 // Hand-made drawings: house style and drawing aids.
-#include "Familien.h"
-#include "TSvg.h"
+#include "data/pictures/generator/Familien.h"
+#include "data/pictures/generator/TSvg.h"
 
 #include <QFile>
 #include <QRegularExpression>

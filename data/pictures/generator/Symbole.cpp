@@ -1,4 +1,4 @@
-#include "Symbole.h"
+#include "data/pictures/generator/Symbole.h"
 
 namespace Symbol {
 

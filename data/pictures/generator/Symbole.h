@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TSvg.h"
+#include "data/pictures/generator/TSvg.h"
 
 // Symbols of the hydraulic schemes, drawn centred on a point of a pipe. bSenkrecht: the pipe
 // runs vertically. Flow lines are accent, return lines black.

@@ -1,4 +1,4 @@
-#include "TSkizze.h"
+#include "data/pictures/generator/TSkizze.h"
 
 #include <QLineF>
 #include <QtMath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TSvg.h"
+#include "data/pictures/generator/TSvg.h"
 
 #include <QList>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "TSvg.h"
+#include "data/pictures/generator/TSvg.h"
 
 #include <QLineF>
 #include <QRegularExpression>

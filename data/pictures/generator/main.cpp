@@ -2,8 +2,8 @@
 // hand-made SVG or its family, renders it through Qt SVG to PNG at its shipped size and puts a
 // contact sheet of all pictures beside them.
 // Usage: qor_bilder DATADIR OUTDIR [--overview FILE]
-#include "Familien.h"
-#include "Katalog.h"
+#include "data/pictures/generator/Familien.h"
+#include "data/pictures/generator/Katalog.h"
 
 #include <QDir>
 #include <QFile>
