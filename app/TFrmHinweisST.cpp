@@ -8,7 +8,9 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Screen.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
+#include <QTextDocument>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -51,7 +53,17 @@ TFrmHinweisST::TFrmHinweisST(QWidget* parent)
     knoepfe->addWidget(BtnOk);
     v->addLayout(knoepfe);
 
-    // DejaVu Sans needs more room than the design's font: the width stays, the height grows.
+    // The note's three lines set the size: DejaVu Sans needs more room than the design's font.
+    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const QFontMetrics fm(Memo1->font());
+    const QStringList zeilen = Memo1->toPlainText().split(QLatin1Char('\n'));
+    int iTextBreite = 0;
+    for (const QString& z : zeilen)
+        iTextBreite = std::max(iTextBreite, fm.horizontalAdvance(z));
+    const int iRand = 2 * int(Memo1->document()->documentMargin()) + 2 * Memo1->frameWidth() + 6;
+    Memo1->setFixedSize(iTextBreite + iRand, int(zeilen.size()) * fm.lineSpacing() + iRand);
     setFixedSize(std::max(iBreite, sizeHint().width()), std::max(iHoehe, sizeHint().height()));
     move(platform::centredPosition(platform::screenSize(this), size()));
 

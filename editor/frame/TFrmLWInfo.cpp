@@ -2,17 +2,28 @@
 
 #include "platform/ui/Widgets.h"
 
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
+
+#include <algorithm>
 
 namespace {
 
 constexpr int iRand = 10;
 constexpr int iMemoHoehe = TFrmLWInfo::iExitTop - 2 * iRand;
-// The value columns of the tables in Memo1, Memo2 and Memo6 start here.
-constexpr int iTabulator = 330;
+// The value column of a memo's table starts after its longest first column.
+qreal TabulatorFuer(const QPlainTextEdit* m, const QString& sText) {
+    const QFontMetricsF fm(m->font());
+    qreal d = 0;
+    for (const QString& z : sText.split(QLatin1Char('\n')))
+        if (z.contains(QLatin1Char('\t')))
+            d = std::max(d, fm.horizontalAdvance(z.section(QLatin1Char('\t'), 0, 0)));
+    return d > 0 ? d + fm.horizontalAdvance(QStringLiteral("  ")) : 80;
+}
 
 } // namespace
 
@@ -118,7 +129,7 @@ TFrmLWInfo::TFrmLWInfo(QWidget* parent)
         m->setReadOnly(true);
         m->setFrameShape(QFrame::NoFrame);
         m->setFocusPolicy(Qt::NoFocus);
-        m->setTabStopDistance(iTabulator - iRand);
+        m->setTabStopDistance(TabulatorFuer(m, MemoTexte()[std::size_t(i)]));
         m->setPlainText(MemoTexte()[std::size_t(i)]);
         m->setGeometry(iRand, iRand, iMemoBreite, iMemoHoehe);
         m->setVisible(false);
@@ -133,7 +144,8 @@ TFrmLWInfo::TFrmLWInfo(QWidget* parent)
     fett.setBold(true);
     Label1->setFont(fett);
     Label1->adjustSize();
-    Label1->move(iTabulator, iRand);
+    Label1->move(iRand + int(Memos[0]->tabStopDistance()) + int(Memos[0]->document()->documentMargin()),
+                 iRand);
     Label1->setVisible(false);
     // Memo1 starts below its column heading.
     Memos[0]->setGeometry(iRand, iRand + Label1->height() + 4, iMemoBreite,

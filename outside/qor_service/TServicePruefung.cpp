@@ -207,7 +207,7 @@ TReparaturErgebnis RepariereDatenbank(const QString& sDateiEingabe) {
     }
     r.bErfolg = true;
     QStringList z;
-    z << QStringLiteral("Die Datenbank %1 wurde neu aufgebaut: %2 Tabelle(n), %3 Zeile(n) übernommen.")
+    z << QStringLiteral("Die Datenbank %1\nwurde neu aufgebaut: %2 Tabelle(n), %3 Zeile(n) übernommen.")
              .arg(QDir::toNativeSeparators(sDatei))
              .arg(s.tables)
              .arg(s.rowsCopied);
@@ -216,7 +216,7 @@ TReparaturErgebnis RepariereDatenbank(const QString& sDateiEingabe) {
                  .arg(s.tablesWithLoss.join(QStringLiteral(", ")));
     if (!s.skipped.isEmpty())
         z << QStringLiteral("Nicht übernommen: %1.").arg(s.skipped.join(QStringLiteral(", ")));
-    z << QStringLiteral("Die beschädigte Datei bleibt erhalten als %1.")
+    z << QStringLiteral("Die beschädigte Datei bleibt erhalten als\n%1.")
              .arg(QDir::toNativeSeparators(r.sGesichert));
     r.sBericht = z.join(QLatin1Char('\n')) + QLatin1Char('\n');
     return r;

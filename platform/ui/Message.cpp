@@ -68,7 +68,14 @@ public:
             qWarning("%s: %s", qPrintable(m.caption), qPrintable(m.text));
             return firstAnswer(m.buttons);
         }
-        QMessageBox box(toQt(m.icon), m.caption, m.text, toQt(m.buttons), QApplication::activeWindow());
+        // Over the window the user works in; without one (no window manager, focus elsewhere) the
+        // box is a window of its own, and closing it must not count as closing the program's last
+        // window while the main window is hidden behind the editor.
+        QWidget* pEltern = QApplication::activeModalWidget();
+        if (!pEltern)
+            pEltern = QApplication::activeWindow();
+        QMessageBox box(toQt(m.icon), m.caption, m.text, toQt(m.buttons), pEltern);
+        box.setAttribute(Qt::WA_QuitOnClose, false);
         return fromQt(box.exec());
     }
     void beep() override {

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QGuiApplication>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -74,6 +75,22 @@ TEST_F(ShowDialogTest, OpensTheEditorModallyAndRestoresTheDateFormat) {
     // Nothing of the library stays behind: the program unloads it right away.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty());
+}
+
+TEST_F(ShowDialogTest, ClosingTheEditorsWindowsNeverEndsTheProgram) {
+    // The program's window is hidden while the editor runs: the editor and every box it shows
+    // would otherwise be the last window, and closing it would end the program.
+    ASSERT_TRUE(QGuiApplication::quitOnLastWindowClosed());
+    bool bWaehrend = true;
+    platform::DialogHookGuard guard([&](QDialog&) -> std::optional<int> {
+        bWaehrend = QGuiApplication::quitOnLastWindowClosed();
+        return QDialog::Rejected;
+    });
+    TIoDataQor rec;
+    rec.iToDo = 2;
+    EXPECT_EQ(showDialog(&rec), 0);
+    EXPECT_FALSE(bWaehrend);
+    EXPECT_TRUE(QGuiApplication::quitOnLastWindowClosed());
 }
 
 TEST_F(ShowDialogTest, AFailingStartUpGivesOneBoxAndLeavesNothingBehind) {
