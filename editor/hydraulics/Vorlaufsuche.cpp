@@ -1,0 +1,92 @@
+#include "editor/hydraulics/Vorlaufsuche.h"
+
+#include "common/TBib.h"
+
+#include <algorithm>
+#include <cmath>
+
+double VorlaufHochWert(double dVorlaufC) {
+    const double t = TBib::RundeN(0, dVorlaufC);
+    return t < 100 ? t + 1 : t;
+}
+
+double VorlaufSenkenWert(double dVorlaufC, int n, int iVorlaufMinTemp) {
+    const double t = TBib::RundeN(0, dVorlaufC);
+    if (!(t > iVorlaufMinTemp))
+        return t;
+    return std::max(t - n, double(iVorlaufMinTemp));
+}
+
+bool VorlaufSenkenMoeglich(const QString& sVorlauf, const QString& sLabRuecklauf) {
+    const double VL = TBib::Text2Zahl(sVorlauf);
+    const double R = TBib::Text2Zahl(sLabRuecklauf.left(std::max<qsizetype>(0, sLabRuecklauf.size() - 2)));
+    return VL - 1 > R;
+}
+
+QString WunschVLSchritt(const QString& sLabWVL, bool bHoch) {
+    double v = TBib::Text2Zahl(sLabWVL);
+    if (v >= 10 && v <= 90)
+        v += bHoch ? 1 : -1;
+    else
+        v = 55;
+    return TBib::FloatToStr(v);
+}
+
+double VorlaufSucheStart(double dVorlaufC, int iVorlaufMinTemp, bool bFBH) {
+    return !bFBH && dVorlaufC < iVorlaufMinTemp ? 75 : dVorlaufC;
+}
+
+TVorlaufSuche SucheVorlauf(IVorlaufKreis& kreis, const TVorlaufSucheEingabe& e, THinweisListen& hinweise) {
+    TVorlaufSuche r;
+    double VL = VorlaufSucheStart(e.dVorlaufC, e.iVorlaufMinTemp, e.bFBH);
+    r.dVorlaufC = VL;
+    const auto rechne = [&](double dVorlaufC, bool bIteration) {
+        const TVorlaufLauf lauf = kreis.Berechne(dVorlaufC, bIteration);
+        r.adBerechnet.push_back(dVorlaufC);
+        r.ampeln = lauf.ampeln;
+        VL = lauf.dVorlaufC;
+        r.dVorlaufC = VL;
+    };
+
+    if (e.bFBH) {
+        rechne(VL, false);
+        r.status = TVorlaufSucheStatus::Fussboden;
+        return r;
+    }
+    if (e.dLaengeMaxM < 1) {
+        r.status = TVorlaufSucheStatus::LaengeFehlt;
+        return r;
+    }
+
+    const int iSchritt = VL > 65 ? 3 : 1;
+    // Phase 1, downward, starting from the lights forced green.
+    r.ampeln = TAmpeln{};
+    double t = std::trunc(VL);
+    while (t > e.iVorlaufMinTemp && AlleAmpelnGruen(r.ampeln, e.bWaermepumpe)) {
+        rechne(VorlaufSenkenWert(VL, iSchritt, e.iVorlaufMinTemp), true);
+        t -= iSchritt;
+    }
+    // The forced green lights are no result: a search that could not step down calculates once.
+    if (r.adBerechnet.empty())
+        rechne(VL, false);
+
+    // Phase 2, upward until green.
+    double i = std::trunc(VL);
+    while (i < 90 && !AlleAmpelnGruen(r.ampeln, e.bWaermepumpe)) {
+        rechne(VorlaufHochWert(VL), false);
+        i += 1;
+    }
+
+    if (AlleAmpelnGruen(r.ampeln, e.bWaermepumpe)) {
+        r.status = TVorlaufSucheStatus::Gefunden;
+        return r;
+    }
+    r.status = TVorlaufSucheStatus::NichtGefunden;
+    if (VL > 89) {
+        hinweise.slHinweiseWarnung << QStringLiteral(
+            "ACHTUNG: Erforderliche Vorlauftemperatur >89 Grad. Gewählte Heizkörper für berechnete Heizlast "
+            "erheblich zu klein.");
+        r.bWarnung89 = true;
+    }
+    return r;
+}

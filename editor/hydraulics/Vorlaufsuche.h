@@ -1,0 +1,93 @@
+#pragma once
+
+#include "editor/hydraulics/Ergebnisbewertung.h"
+#include "editor/hydraulics/Hinweise.h"
+
+#include <QString>
+
+#include <vector>
+
+// Flow-temperature steps and the search for the lowest flow temperature at which the circuit's
+// lights are green (BtnVorlErmClick), pure: the search drives the circuit calculation through
+// IVorlaufKreis, so that a test can give it a fake circuit.
+//
+// Wiring for the window:
+// - BtnVorlHochClick / BtnVorlRunterClick / VorlaufSenken: EdVorlauf = VorlaufHochWert(...) or
+//   VorlaufSenkenWert(...), LabVorlauf1 = EdVorlauf + " °C", disable the button, HKDatenSpeichern,
+//   BtnErgebnisseClick without sender, enable. With a sender the step down first asks
+//   VorlaufSenkenMoeglich(EdVorlauf, LabRuecklauf) and otherwise shows sVorlaufNichtSenkbar
+//   ("Hinweis").
+// - BtnVorlErmClick: bVorlaufErmittlung = true; EdVorlauf = VorlaufSucheStart(...);
+//   LoescheVerwaisteHKVentile; the input checks of the circuit's kind (their boxes); then
+//   SucheVorlauf with an IVorlaufKreis over the window (each Berechne sets bVorlaufIteration as
+//   told, EdVorlauf, LabVorlauf1, HKDatenSpeichern, BtnErgebnisseClick without sender, and returns
+//   the lights the evaluation set and EdVorlauf afterwards). BtnVorlErm is disabled while it runs.
+//   Status LaengeFehlt: the box sLaengeFehlt ("Hinweis"). Gefunden: ImVorlOK. NichtGefunden:
+//   LabVorlaufUngueltig shown, the captions "xx°C", the box sVorlaufNichtErmittelt ("Hinweis"),
+//   MemoHinweis rebuilt from the lists (bWarnung89 added the ">89 Grad" warning). Finally
+//   bVorlaufErmittlung = false.
+// - BtnWVLHochClick / BtnWVLRunterClick: LabWVL = WunschVLSchritt(LabWVL, ...), SpeichereWunschVL.
+
+inline const QString sVorlaufNichtSenkbar =
+    QStringLiteral("Die Vorlauftemperatur kann nicht weiter reduziert werden !");
+inline const QString sVorlaufNichtErmittelt =
+    QStringLiteral("Die Vorlauftemperatur konnte nicht ermittelt werden!");
+inline const QString sLaengeFehlt =
+    QStringLiteral("Länge von der Pumpe zum entferntesten Heizkörper bitte erfassen!");
+
+// One step up: RundeN(0, t) + 1, at most 100 (100 stays 100).
+double VorlaufHochWert(double dVorlaufC);
+// n steps down: RundeN(0, t) − n when that is above the floor iVorlaufMinTemp, otherwise
+// unchanged. Never ends below the floor (a step of 3 from 42 ends at 40, not 39).
+double VorlaufSenkenWert(double dVorlaufC, int n, int iVorlaufMinTemp);
+// The user's step down is allowed when EdVorlauf − 1 lies above the return temperature shown in
+// LabRuecklauf (its caption without the last two characters, "°C").
+bool VorlaufSenkenMoeglich(const QString& sVorlauf, const QString& sLabRuecklauf);
+// The desired flow temperature (LabWVL) one step up or down: from 10 to 90 ±1, anything else 55.
+QString WunschVLSchritt(const QString& sLabWVL, bool bHoch);
+// Start of a search: a radiator circuit below the floor starts at 75 °C.
+double VorlaufSucheStart(double dVorlaufC, int iVorlaufMinTemp, bool bFBH);
+
+// One calculation of the circuit as the search drives it.
+struct TVorlaufLauf {
+    TAmpeln ampeln;       // the lights the evaluation set
+    double dVorlaufC = 0; // EdVorlauf after the run (underfloor: the rooms' highest need)
+};
+class IVorlaufKreis {
+public:
+    virtual ~IVorlaufKreis() = default;
+    // Calculates the circuit at dVorlaufC; bIteration: the first phase of the search (the driver
+    // then skips procedure A, the wrong-kind clean-up and the diagrams).
+    virtual TVorlaufLauf Berechne(double dVorlaufC, bool bIteration) = 0;
+};
+
+struct TVorlaufSucheEingabe {
+    double dVorlaufC = 0;      // EdVorlauf as VorlaufSucheStart left it
+    int iVorlaufMinTemp = 40;  // setting VorlaufMinTemp: the floor
+    bool bFBH = false;         // underfloor circuit: one run, no stepping
+    bool bWaermepumpe = false; // lights judged by AlleAmpelnGruen
+    double dLaengeMaxM = 0;    // EdLaengeMax: a radiator circuit needs at least 1 m
+};
+
+enum class TVorlaufSucheStatus {
+    Gefunden,      // green: show ImVorlOK
+    NichtGefunden, // not green up to 90 °C: the failure display
+    LaengeFehlt,   // radiator circuit without length: the box, nothing calculated
+    Fussboden,     // underfloor circuit: calculated once at the rooms' highest need
+};
+
+struct TVorlaufSuche {
+    TVorlaufSucheStatus status = TVorlaufSucheStatus::Gefunden;
+    double dVorlaufC = 0;            // EdVorlauf at the end
+    TAmpeln ampeln;                  // the lights at the end
+    std::vector<double> adBerechnet; // every flow temperature calculated, in order
+    bool bWarnung89 = false;         // the ">89 Grad" warning was added to slHinweiseWarnung
+};
+
+// Phase 1 lowers in steps of 3 K (start above 65 °C) or 1 K while every calculation is green and
+// the value is above the floor; phase 2 raises 1 K at a time from the first failing value until
+// green, 90 °C the last value tried. Mended: a search that starts at the floor calculates once
+// before it judges the lights (they are never taken as green without a calculation), and phase 1
+// stops at the floor instead of 1 or 2 K below it.
+TVorlaufSuche SucheVorlauf(IVorlaufKreis& kreis, const TVorlaufSucheEingabe& eingabe,
+                           THinweisListen& hinweise);
