@@ -32,6 +32,7 @@ class QTreeWidgetItem;
 class QWidget;
 
 namespace platform {
+class Grid;
 class Library;
 }
 
@@ -106,7 +107,7 @@ public:
     QTabWidget* PGProjekt = nullptr;
     QWidget* TabSheet1 = nullptr;
     QWidget* TSDok = nullptr;
-    QTableWidget* GrdDok = nullptr;
+    platform::Grid* GrdDok = nullptr;
     QTabWidget* PageControl1 = nullptr;
     QWidget* TabSheet5 = nullptr;
     QWidget* TabSheet2 = nullptr;
@@ -231,6 +232,16 @@ public:
     // Building year and design outside temperature from the project's row; returns the stored
     // temperature text (empty when the row is missing).
     QString LeseBaujahrKlimaTemp(const QString& sID);
+
+    // ---- Hiding projects, recently opened projects, search, documents -------------------------------
+    void AusblendenClick();
+    void Label32Click();
+    void BtnSucheClick();
+    // Lists the archived documents of the project in GrdDok; returns their number.
+    int LadeDokumente(const QString& sID);
+    // The documents of the selected project and their number in the tab's caption.
+    void TSDokEnter();
+    void GrdDokDblClick();
 
     // ---- Project master data -------------------------------------------------------------------------
     // Loads the current project's row (pIoDataMev) into the master-data controls.
@@ -371,5 +382,9 @@ private:
     // Copy, export and import in the menu, the export status button.
     void VerbindeProjektEinheiten();
     void VerbindeService();
+    // Hiding, the recently opened projects, the search and the documents tab.
+    void VerbindeListen();
+    // iAnzahlDokumente, GrdDok and the caption of TSDok for the project.
+    void ZeigeDokumente(const QString& sID);
     void ErmittleDatenbankVarianten();
 };

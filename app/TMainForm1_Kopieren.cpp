@@ -6,6 +6,7 @@
 #include "platform/db/Database.h"
 #include "platform/sys/Messages.h"
 #include "platform/sys/ProgramFolder.h"
+#include "app/ProjektDokumente.h"
 #include "common/ProjektTabellen.h"
 
 #include <QDir>
@@ -92,16 +93,10 @@ QString TMainForm1::KopiereProjekt(bool bStill) {
 
 bool TMainForm1::KopierePDFDokumente(const QString& sQuelle, const QString& sZiel, const QString& sAltID,
                                      const QString& sNeuID, QStringList* pKopiert) {
-    // An empty ID would match every document.
-    if (sAltID.isEmpty())
-        return true;
     const QDir quelle(sQuelle);
-    // "*.pdf" as the file system matches it: without regard to case.
-    const QStringList slDateien =
-        quelle.entryList({QStringLiteral("*.pdf")}, QDir::Files | QDir::Hidden, QDir::Name);
     bool bOk = true;
-    for (const QString& sDatei : slDateien) {
-        if (!sDatei.contains(sAltID))
+    for (const QString& sDatei : PDFDateien(sQuelle)) {
+        if (!GehoertZuProjekt(sDatei, sAltID))
             continue;
         const QString sZielName = sAltID != sNeuID ? TBib::TextErsetzen(sDatei, sAltID, sNeuID) : sDatei;
         const QString sQuellPfad = quelle.filePath(sDatei);

@@ -2,6 +2,7 @@
 
 #include "app/TMainForm1.h"
 
+#include "platform/ui/Grid.h"
 #include "platform/ui/Widgets.h"
 
 #include <QAction>
@@ -401,15 +402,14 @@ QWidget* TMainForm1::BaueDokumentSeite() {
     auto* seite = new QWidget;
     seite->setObjectName(QStringLiteral("TSDok"));
     auto* v = new QVBoxLayout(seite);
-    GrdDok = new QTableWidget(1, 1, seite);
+    GrdDok = new platform::Grid(seite);
     GrdDok->setObjectName(QStringLiteral("GrdDok"));
-    GrdDok->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    GrdDok->setCols(1);
+    GrdDok->setRows(1);
+    GrdDok->setCell(0, 0, QStringLiteral(" Dateiname des erstellten Dokumentes"));
+    GrdDok->setColReadOnly(0, true);
+    GrdDok->setSelectionBehavior(QAbstractItemView::SelectRows);
     GrdDok->horizontalHeader()->setStretchLastSection(true);
-    GrdDok->horizontalHeader()->hide();
-    GrdDok->verticalHeader()->hide();
-    auto* kopf = new QTableWidgetItem(QStringLiteral(" Dateiname des erstellten Dokumentes"));
-    kopf->setFlags(Qt::ItemIsEnabled);
-    GrdDok->setItem(0, 0, kopf);
     v->addWidget(GrdDok);
     return seite;
 }
@@ -463,4 +463,5 @@ void TMainForm1::VerbindeSignale() {
     VerbindeProjektdaten();
     VerbindeKlimaort();
     VerbindeProjektEinheiten();
+    VerbindeListen();
 }

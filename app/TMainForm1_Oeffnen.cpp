@@ -164,12 +164,23 @@ void TMainForm1::StarteQorDLL(const QString& sModus) {
             show();
 
         slStarterLog << ZeitZeile(QStringLiteral("zurück aus QOR-DLL..."));
+        const QString sName = pIoDataMev->LeseProjektName();
         SelektiereAktuellesProjekt();
         slStarterLog << ZeitZeile(QStringLiteral("Adressdaten anzeigen..."));
-        Tree1Click();
+        // With every project hidden there is no node to show.
+        if (Tree1->currentItem())
+            Tree1Click();
         slStarterLog << ZeitZeile(QStringLiteral("Merke letztes Projekt..."));
+        // A project opened from a list may be hidden from the tree, which then shows another one:
+        // the settings and the history name the project that was edited, not the one shown.
+        const QString sGezeigtID = pIoDataMev->LeseProjektID();
+        pIoDataMev->SetzeProjektID(sID);
+        pIoDataMev->SetzeProjektName(sName);
         MerkeLetztesProjekt();
-        SetzeZuletztBearbeitet(pIoDataMev->LeseProjektID());
+        if (sGezeigtID != sID)
+            pIoDataMev->SetzeProjektID(sGezeigtID);
+        SetzeZuletztBearbeitet(sID);
+        TSDokEnter();
     }
 
     slStarterLog << ZeitZeile(QStringLiteral("Warte einen Moment..."));

@@ -3,6 +3,8 @@
 
 #include "app/TMainForm1.h"
 
+#include "app/Historie.h"
+
 #include "platform/sys/Clock.h"
 #include "platform/db/Database.h"
 #include "platform/sys/Messages.h"
@@ -202,6 +204,7 @@ void TMainForm1::Tree1Click() {
             return;
         pIoDataMev->SetzeProjektID(KnotenID(pKnoten));
         ProjektDatenLaden();
+        ZeigeDokumente(KnotenID(pKnoten));
         PnlStatus->setText(sHinweisProjektOeffnen);
     } catch (const std::exception&) {
         platform::showMessage(QStringLiteral("Keine ID"), QStringLiteral("Fehler"));
@@ -296,7 +299,7 @@ void TMainForm1::SetzeZuletztBearbeitet(const QString& sID) {
             return;
         q.edit();
         q.setField(QStringLiteral("TmStmp"), TBib::NeueID());
-        q.setField(QStringLiteral("ZulBearb"), TBib::DateTimeToStr(platform::now()));
+        q.setField(QStringLiteral("ZulBearb"), ZulBearbText(platform::now()));
         q.post();
     });
 }

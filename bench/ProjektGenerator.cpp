@@ -4,6 +4,9 @@
 #include "platform/db/Schema.h"
 #include "platform/db/Statement.h"
 
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
 #include <QHash>
 
 namespace {
@@ -141,4 +144,48 @@ QString ErzeugeGrossesProjekt(const QString& sAlias, const QString& sDatenVerzei
     heizlast.Zeile(++iZeile, {{QStringLiteral("id"), sPjId}});
     tr.commit();
     return sPjId;
+}
+
+QStringList ErzeugeProjektliste(const QString& sAlias, int iAnzahl, bool bGestempelt,
+                                const QString& sPDFOrdner) {
+    static const char* const namen[] = {"Wohnhaus", "Schule",  "Kita",       "Bürohaus", "Lagerhalle",
+                                        "Straße",   "Rathaus", "Sporthalle", "Praxis"};
+    QStringList ids;
+    const QDateTime jetzt = QDateTime::currentDateTime();
+    platform::db::Transaction tr(sAlias);
+    Query q(sAlias, QStringLiteral("SELECT * FROM QOR_Daten WHERE 1 = 0"));
+    q.open();
+    for (int i = 0; i < iAnzahl; ++i) {
+        const QString sID = Id(200000 + i);
+        const QString sName = i % 10 == 0
+                                  ? QStringLiteral("Müller %1").arg(i)
+                                  : QStringLiteral("%1 %2").arg(QString::fromUtf8(namen[i % 9])).arg(i);
+        q.append();
+        q.setField(QStringLiteral("ID"), sID);
+        q.setField(QStringLiteral("Projektname"), sName);
+        q.setField(QStringLiteral("PNummer"),
+                   QStringLiteral("P-%1-%2").arg(2020 + i % 5).arg(i, 4, 10, QLatin1Char('0')));
+        q.setField(QStringLiteral("PDatum"), QStringLiteral("14.12.2024"));
+        q.setField(QStringLiteral("Ausblenden"), i % 7 == 0 ? QStringLiteral("x") : QString());
+        if (bGestempelt) {
+            // Spread over five years, one editing every few hours.
+            const QDateTime zeit = jetzt.addSecs(-qint64(iAnzahl - i) * 3 * 3600);
+            q.setField(QStringLiteral("TmStmp"), Id(100000000 + i));
+            q.setField(QStringLiteral("ZulBearb"), zeit.toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")));
+        }
+        q.post();
+        ids << sID;
+    }
+    tr.commit();
+    if (!sPDFOrdner.isEmpty()) {
+        QDir().mkpath(sPDFOrdner);
+        for (int i = 0; i < iAnzahl; i += 2)
+            for (const QString& sName :
+                 {QStringLiteral("Heizlast_%1.pdf"), QStringLiteral("%1_Bericht.PDF")}) {
+                QFile f(QDir(sPDFOrdner).filePath(sName.arg(ids.at(i))));
+                if (f.open(QIODevice::WriteOnly))
+                    f.write("%PDF-1.4\n");
+            }
+    }
+    return ids;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Fills the project database of a program folder with a large synthetic project, for benchmarks.
 struct ProjektGroesse {
@@ -18,3 +19,10 @@ QString ErzeugeGrossesProjekt(const QString& sAlias, const QString& sDatenVerzei
 
 // The identifier the generator gives the n-th row it writes (the project is Id(1)).
 QString GeneratorId(qint64 n);
+
+// Writes iAnzahl project master rows into the database of alias: names and numbers with umlauts
+// and digits (every tenth named "Müller"), IDs growing with the row, and with bGestempelt a
+// history stamp (TmStmp, ZulBearb) spread over the last five years. Every second project gets
+// two archived documents in sPDFOrdner (none when it is empty). Returns the IDs, oldest first.
+QStringList ErzeugeProjektliste(const QString& sAlias, int iAnzahl, bool bGestempelt,
+                                const QString& sPDFOrdner);

@@ -1,0 +1,204 @@
+#include "app/TFrmAusblenden.h"
+
+#include "app/ProjektListe.h"
+
+#include "platform/db/Database.h"
+#include "platform/db/Query.h"
+#include "platform/sys/Messages.h"
+#include "platform/ui/Grid.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+platform::Grid* Liste(QWidget* parent, const char* name, const QString& sKopf) {
+    auto* g = new platform::Grid(parent);
+    g->setObjectName(QString::fromLatin1(name));
+    g->setCols(3);
+    g->setRows(1);
+    g->setSelectionBehavior(QAbstractItemView::SelectRows);
+    g->setCell(TFrmAusblenden::iSpalteName, 0, sKopf);
+    g->setColWidth(TFrmAusblenden::iSpalteName, 250);
+    g->setColWidth(TFrmAusblenden::iSpalteID, 0);
+    g->setColWidth(TFrmAusblenden::iSpalteMarke, 0);
+    return g;
+}
+
+QToolButton* Pfeil(QWidget* parent, const char* name, QStyle::StandardPixmap bild, const QString& sHinweis) {
+    auto* b = new QToolButton(parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setIcon(parent->style()->standardIcon(bild));
+    b->setToolTip(sHinweis);
+    b->setMinimumSize(32, 32);
+    return b;
+}
+
+} // namespace
+
+TFrmAusblenden::TFrmAusblenden(QWidget* parent)
+    : QDialog(parent,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    setObjectName(QStringLiteral("FrmAusblenden"));
+    setWindowTitle(QStringLiteral("Projekt ausblenden / einblenden..."));
+
+    auto* v = new QVBoxLayout(this);
+    auto* listen = new QHBoxLayout;
+    v->addLayout(listen, 1);
+    GrdProjekt = Liste(this, "GrdProjekt", QStringLiteral(" Projekte, die angezeigt werden"));
+    GrdProjektAus = Liste(this, "GrdProjektAus", QStringLiteral(" Projekte, die ausgeblendet werden"));
+    auto* mitte = new QVBoxLayout;
+    SpeedButton2 = Pfeil(this, "SpeedButton2", QStyle::SP_ArrowRight, QStringLiteral("Projekt ausblenden"));
+    SpeedButton1 = Pfeil(this, "SpeedButton1", QStyle::SP_ArrowLeft, QStringLiteral("Projekt einblenden"));
+    mitte->addStretch(1);
+    mitte->addWidget(SpeedButton2);
+    mitte->addSpacing(12);
+    mitte->addWidget(SpeedButton1);
+    mitte->addStretch(1);
+    listen->addWidget(GrdProjekt, 1);
+    listen->addLayout(mitte);
+    listen->addWidget(GrdProjektAus, 1);
+
+    auto* unten = new QHBoxLayout;
+    unten->addStretch(1);
+    BtnOk = new QPushButton(QStringLiteral("Ok"), this);
+    BtnOk->setObjectName(QStringLiteral("BtnOk"));
+    BtnOk->setDefault(true);
+    BtnExit = new QPushButton(QStringLiteral("Abbrechen"), this);
+    BtnExit->setObjectName(QStringLiteral("BtnExit"));
+    unten->addWidget(BtnOk);
+    unten->addWidget(BtnExit);
+    v->addLayout(unten);
+    resize(620, 440);
+
+    connect(SpeedButton2, &QToolButton::clicked, this, &TFrmAusblenden::SpeedButton2Click);
+    connect(SpeedButton1, &QToolButton::clicked, this, &TFrmAusblenden::SpeedButton1Click);
+    connect(BtnOk, &QPushButton::clicked, this, &TFrmAusblenden::BtnOkClick);
+    connect(BtnExit, &QPushButton::clicked, this, &TFrmAusblenden::BtnExitClick);
+
+    // Key preview: the dialog sees every key released in one of its controls.
+    installEventFilter(this);
+    for (QWidget* w : findChildren<QWidget*>())
+        w->installEventFilter(this);
+}
+
+void TFrmAusblenden::InitListen(TBib* /*pBib*/, const QString& sAlias_) {
+    // The right list keeps the grid's defaults: what is typed there is only shown.
+    for (int c : {iSpalteName, iSpalteID}) {
+        GrdProjekt->setColReadOnly(c, true);
+        GrdProjekt->setColAlignment(c, Qt::AlignCenter);
+    }
+    sAlias = sAlias_;
+    LadeAngezeigteProjekte();
+    LadeAusgeblendeteProjekte();
+    SortiereNachName(GrdProjekt, iSpalteName);
+}
+
+void TFrmAusblenden::LadeAngezeigteProjekte() {
+    LadeListe(GrdProjekt, false);
+}
+
+void TFrmAusblenden::LadeAusgeblendeteProjekte() {
+    LadeListe(GrdProjektAus, true);
+}
+
+void TFrmAusblenden::LadeListe(platform::Grid* pListe, bool bAusgeblendet) {
+    pListe->setRows(1);
+    // The tree shows exactly the projects with an empty mark; every other mark counts as hidden,
+    // so that each project can be reached from one of the lists.
+    const QString sSql =
+        bAusgeblendet
+            ? QStringLiteral("SELECT ID, Projektname FROM QOR_Daten WHERE Ausblenden <> :Leer")
+            : QStringLiteral(
+                  "SELECT ID, Projektname FROM QOR_Daten WHERE Ausblenden = :Leer OR Ausblenden IS NULL");
+    try {
+        platform::db::Query q(sAlias, sSql);
+        q.bind(QStringLiteral(":Leer"), QString());
+        q.open();
+        for (q.first(); !q.eof(); q.next()) {
+            const int iZeile = pListe->rows();
+            pListe->setRows(iZeile + 1);
+            pListe->setCell(iSpalteName, iZeile, q.fieldText(QStringLiteral("Projektname")));
+            pListe->setCell(iSpalteID, iZeile, q.fieldText(QStringLiteral("ID")));
+            pListe->setCell(iSpalteMarke, iZeile, QString());
+        }
+    } catch (const platform::db::DbError& e) {
+        platform::showDbError(QStringLiteral("Fehler beim Lesen in DB !"), e.message(),
+                              QStringLiteral("DB-Fehler"));
+    }
+    if (pListe->rows() > 1)
+        pListe->selectCell(iSpalteName, 1);
+}
+
+void TFrmAusblenden::SetzeAusblenden(const QString& sID, const QString& sMarke) {
+    platform::db::Query q(sAlias, QStringLiteral("UPDATE QOR_Daten SET Ausblenden = :Marke WHERE ID = :ID"));
+    q.bind(QStringLiteral(":Marke"), sMarke);
+    q.bind(QStringLiteral(":ID"), sID);
+    q.execSql();
+}
+
+void TFrmAusblenden::Verschiebe(platform::Grid* pQuelle, platform::Grid* pZiel) {
+    if (pQuelle->rows() < 2)
+        return;
+    const int iZeile = std::max(1, pQuelle->currentGridRow());
+    const int iNeu = pZiel->rows();
+    pZiel->setRows(iNeu + 1);
+    pZiel->setCell(iSpalteName, iNeu, pQuelle->cell(iSpalteName, iZeile));
+    pZiel->setCell(iSpalteID, iNeu, pQuelle->cell(iSpalteID, iZeile));
+    pZiel->setCell(iSpalteMarke, iNeu, QStringLiteral("x"));
+    EntferneZeile(pQuelle, iZeile);
+    SortiereNachName(pZiel, iSpalteName);
+}
+
+void TFrmAusblenden::SpeedButton2Click() {
+    Verschiebe(GrdProjekt, GrdProjektAus);
+}
+
+void TFrmAusblenden::SpeedButton1Click() {
+    Verschiebe(GrdProjektAus, GrdProjekt);
+}
+
+void TFrmAusblenden::BtnOkClick() {
+    BtnOk->setEnabled(false);
+    // Every moved project or none: a failure leaves all marks as they were.
+    try {
+        platform::db::Transaction tr(sAlias);
+        const auto schreibe = [this](platform::Grid* pListe, const QString& sMarke) {
+            for (int r = 1; r < pListe->rows(); ++r)
+                if (pListe->cell(iSpalteMarke, r) == QLatin1String("x"))
+                    SetzeAusblenden(pListe->cell(iSpalteID, r), sMarke);
+        };
+        schreibe(GrdProjekt, QString());
+        schreibe(GrdProjektAus, QStringLiteral("x"));
+        tr.commit();
+    } catch (const platform::db::DbError& e) {
+        platform::showDbError(QStringLiteral("Fehler beim Speichern in DB !"), e.message(),
+                              QStringLiteral("DB-Fehler"));
+    }
+    BtnOk->setEnabled(true);
+    accept();
+}
+
+void TFrmAusblenden::BtnExitClick() {
+    reject();
+}
+
+void TFrmAusblenden::FormKeyUp(int iTaste) {
+    if (iTaste == Qt::Key_Escape)
+        reject();
+}
+
+bool TFrmAusblenden::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyRelease && watched->isWidgetType()) {
+        auto* pKey = static_cast<QKeyEvent*>(event);
+        // Handled once, at the control that has the focus.
+        if (!pKey->isAutoRepeat() && (watched == focusWidget() || (!focusWidget() && watched == this)))
+            FormKeyUp(pKey->key());
+    }
+    return QDialog::eventFilter(watched, event);
+}

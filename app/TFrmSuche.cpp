@@ -1,0 +1,217 @@
+#include "app/TFrmSuche.h"
+
+#include "app/ProjektListe.h"
+
+#include "platform/db/Database.h"
+#include "platform/db/Query.h"
+#include "platform/sys/Messages.h"
+#include "platform/ui/Grid.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+TFrmSuche::TFrmSuche(QWidget* parent)
+    : QDialog(parent,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    setObjectName(QStringLiteral("FrmSuche"));
+    setWindowTitle(QStringLiteral("Projekt suchen..."));
+
+    auto* v = new QVBoxLayout(this);
+    GBSuche = new QGroupBox(QStringLiteral("Suchkriterien "), this);
+    GBSuche->setObjectName(QStringLiteral("GBSuche"));
+    auto* kriterien = new QHBoxLayout(GBSuche);
+    kriterien->addWidget(new QLabel(QStringLiteral("Projektname oder Nummer:"), GBSuche));
+    EdSuche = new QLineEdit(GBSuche);
+    EdSuche->setObjectName(QStringLiteral("EdSuche"));
+    EdSuche->setMaxLength(50);
+    kriterien->addWidget(EdSuche, 1);
+    BtnSuche = new QPushButton(QStringLiteral("Suchen"), GBSuche);
+    BtnSuche->setObjectName(QStringLiteral("BtnSuche"));
+    BtnSuche->setToolTip(QStringLiteral("Projekte durchsuchen..."));
+    BtnSuche->setDefault(true);
+    kriterien->addWidget(BtnSuche);
+    v->addWidget(GBSuche);
+
+    auto* datenbank = new QHBoxLayout;
+    RBAktiv = new QRadioButton(QStringLiteral("Aktive Datenbank"), this);
+    RBAktiv->setObjectName(QStringLiteral("RBAktiv"));
+    RBAktiv->setChecked(true);
+    RBInAktiv = new QRadioButton(QStringLiteral("Inaktive Datenbank"), this);
+    RBInAktiv->setObjectName(QStringLiteral("RBInAktiv"));
+    datenbank->addWidget(RBAktiv);
+    datenbank->addWidget(RBInAktiv);
+    datenbank->addStretch(1);
+    v->addLayout(datenbank);
+
+    GrdZG = new platform::Grid(this);
+    GrdZG->setObjectName(QStringLiteral("GrdZG"));
+    v->addWidget(GrdZG, 1);
+
+    auto* unten = new QHBoxLayout;
+    unten->addStretch(1);
+    BtnOk = new QPushButton(QStringLiteral("Projekt öffnen"), this);
+    BtnOk->setObjectName(QStringLiteral("BtnOk"));
+    BtnOk->setAutoDefault(false);
+    BtnExit = new QPushButton(QStringLiteral("Abbrechen"), this);
+    BtnExit->setObjectName(QStringLiteral("BtnExit"));
+    BtnExit->setAutoDefault(false);
+    unten->addWidget(BtnOk);
+    unten->addWidget(BtnExit);
+    v->addLayout(unten);
+
+    PnlStatus = new QLabel(this);
+    PnlStatus->setObjectName(QStringLiteral("PnlStatus"));
+    PnlStatus->setFrameShape(QFrame::Panel);
+    PnlStatus->setFrameShadow(QFrame::Sunken);
+    v->addWidget(PnlStatus);
+    resize(600, 480);
+
+    connect(BtnSuche, &QPushButton::clicked, this, &TFrmSuche::BtnSucheClick);
+    connect(EdSuche, &QLineEdit::textChanged, this, [this] { EdSucheChange(); });
+    connect(RBAktiv, &QRadioButton::clicked, this, &TFrmSuche::RBAktivClick);
+    connect(RBInAktiv, &QRadioButton::clicked, this, &TFrmSuche::RBInAktivClick);
+    connect(GrdZG, &QTableWidget::cellDoubleClicked, this, [this] { GrdZGDblClick(); });
+    connect(BtnOk, &QPushButton::clicked, this, &TFrmSuche::GrdZGDblClick);
+    connect(BtnExit, &QPushButton::clicked, this, &TFrmSuche::BtnExitClick);
+
+    // Key preview: the dialog sees every key released in one of its controls.
+    installEventFilter(this);
+    for (QWidget* w : findChildren<QWidget*>())
+        w->installEventFilter(this);
+}
+
+void TFrmSuche::SucheVorbereiten(TBib* /*pBib*/, const QString& sAliasAktiv_, int iLeft, int iTop,
+                                 const QString& sAktiveDB_, const QString& sInaktiveDB_,
+                                 const QString& sAliasInaktiv_) {
+    move(iLeft, iTop);
+    sAliasAktiv = sAliasAktiv_;
+    sAliasInaktiv = sAliasInaktiv_;
+    sAktiveDB = sAktiveDB_;
+    sInaktiveDB = sInaktiveDB_;
+    RBAktiv->setText(sAktiveDB + QStringLiteral(" (aktive DB)"));
+    RBInAktiv->setText(sInaktiveDB + QStringLiteral(" (inaktive DB)"));
+    if (sInaktiveDB.isEmpty()) {
+        RBAktiv->setChecked(true);
+        RBAktiv->hide();
+        RBInAktiv->hide();
+    }
+    RichteProjektListeEin(GrdZG,
+                          {QStringLiteral(" Projektnr."), QStringLiteral(" Projektname"),
+                           QStringLiteral(" Datum"), QStringLiteral(" Dokumente"), QString()},
+                          {111, 239, 115, 75, 0});
+    RichteDokumentSpalteEin(GrdZG, iSpalteDokumente);
+    ProjekteSuchen();
+    sProjektID.clear();
+}
+
+bool TFrmSuche::Passt(const QString& sSuche, const QString& sName, const QString& sNummer) {
+    if (sSuche.isEmpty())
+        return true;
+    // Upper case by Unicode rules: "müller" finds "MÜLLER". The text is compared as it is typed;
+    // no character has a meaning of its own.
+    const QString s = sSuche.toUpper();
+    return sName.toUpper().contains(s) || sNummer.toUpper().contains(s);
+}
+
+void TFrmSuche::ProjekteSuchen() {
+    const QString sAlias = RBInAktiv->isChecked() ? sAliasInaktiv : sAliasAktiv;
+    const QString sSuche = EdSuche->text();
+    GrdZG->setRows(1);
+    dokumente = TDokumentZaehler(PDFDateien(PDFArchivOrdner()));
+    GrdZG->setUpdatesEnabled(false);
+    try {
+        // IDs grow with time: the newest project comes first. The search text never reaches the
+        // statement; the rows are matched here.
+        platform::db::Query q(sAlias, QStringLiteral("SELECT ID, PNummer, Projektname, PDatum FROM QOR_Daten "
+                                                     "ORDER BY ID DESC"));
+        q.open();
+        for (q.first(); !q.eof(); q.next()) {
+            const QString sName = q.fieldText(QStringLiteral("Projektname"));
+            const QString sNummer = q.fieldText(QStringLiteral("PNummer"));
+            if (!Passt(sSuche, sName, sNummer))
+                continue;
+            const QString sID = q.fieldText(QStringLiteral("ID"));
+            const int iZeile = GrdZG->rows();
+            GrdZG->setRows(iZeile + 1);
+            GrdZG->setCell(iSpalteNummer, iZeile, sNummer);
+            GrdZG->setCell(iSpalteName, iZeile, sName);
+            GrdZG->setCell(iSpalteDatum, iZeile, q.fieldText(QStringLiteral("PDatum")));
+            GrdZG->setCell(iSpalteID, iZeile, sID);
+            SetzeDokumentZelle(GrdZG, iSpalteDokumente, iZeile, ZaehleDokumente(sID));
+        }
+        PnlStatus->setText(QStringLiteral("Anzahl der Projekte: ") + QString::number(GrdZG->rows() - 1));
+    } catch (const platform::db::DbError& e) {
+        platform::showDbError(QStringLiteral("Fehler beim Lesen der Tabelle QOR_Daten !"), e.message(),
+                              QStringLiteral("DB-Fehler"));
+    }
+    GrdZG->setUpdatesEnabled(true);
+    if (GrdZG->rows() > 1)
+        GrdZG->selectCell(iSpalteName, 1);
+}
+
+std::int32_t TFrmSuche::ZaehleDokumente(const QString& sID) const {
+    return dokumente.Anzahl(sID);
+}
+
+void TFrmSuche::BtnSucheClick() {
+    ProjekteSuchen();
+}
+
+void TFrmSuche::EdSucheChange() {
+    ProjekteSuchen();
+}
+
+void TFrmSuche::RBAktivClick() {
+    ProjekteSuchen();
+}
+
+void TFrmSuche::RBInAktivClick() {
+    ProjekteSuchen();
+}
+
+void TFrmSuche::GrdZGDblClick() {
+    iAuswahl = 0;
+    if (GrdZG->rows() < 2)
+        return;
+    if (RBInAktiv->isChecked()) {
+        platform::showMessage(
+            QStringLiteral("Dieses Projekt befindet sich in der inaktiven Datenbank: ") + sInaktiveDB +
+                QStringLiteral("\nWechseln Sie in der Projektverwaltung die Datenbank, um "
+                               "damit zu arbeiten.\n\nProjektverwaltung->Bearbeiten->"
+                               "Datenbank wechseln"),
+            QStringLiteral("Information"), platform::Buttons::Ok, platform::Icon::Information);
+        return;
+    }
+    const int iZeile = std::max(1, GrdZG->currentGridRow());
+    iAuswahl = 1;
+    sProjektID = GrdZG->cell(iSpalteID, iZeile);
+    sProjektName = GrdZG->cell(iSpalteName, iZeile);
+    accept();
+}
+
+void TFrmSuche::BtnExitClick() {
+    iAuswahl = 0;
+    reject();
+}
+
+void TFrmSuche::FormKeyUp(int iTaste) {
+    // A released key never leaves a choice standing; Escape also closes.
+    iAuswahl = 0;
+    if (iTaste == Qt::Key_Escape)
+        reject();
+}
+
+bool TFrmSuche::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyRelease && watched->isWidgetType()) {
+        auto* pKey = static_cast<QKeyEvent*>(event);
+        if (!pKey->isAutoRepeat() && (watched == focusWidget() || (!focusWidget() && watched == this)))
+            FormKeyUp(pKey->key());
+    }
+    return QDialog::eventFilter(watched, event);
+}

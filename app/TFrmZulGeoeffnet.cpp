@@ -1,0 +1,164 @@
+#include "app/TFrmZulGeoeffnet.h"
+
+#include "app/Historie.h"
+#include "app/ProjektListe.h"
+
+#include "platform/db/Database.h"
+#include "platform/db/Query.h"
+#include "platform/sys/Clock.h"
+#include "platform/sys/Messages.h"
+#include "platform/ui/Grid.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TFrmZulGeoeffnet::TFrmZulGeoeffnet(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    setObjectName(QStringLiteral("FrmZulGeoeffnet"));
+    setWindowTitle(QStringLiteral("Zuletzt geöffnete Projekte..."));
+
+    auto* v = new QVBoxLayout(this);
+    GrdZG = new platform::Grid(this);
+    GrdZG->setObjectName(QStringLiteral("GrdZG"));
+    v->addWidget(GrdZG, 1);
+
+    auto* unten = new QHBoxLayout;
+    Label1 = new QLabel(QStringLiteral("=> Historie löschen"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setStyleSheet(QStringLiteral("color: maroon; font-weight: bold; text-decoration: underline;"));
+    Label1->setCursor(Qt::PointingHandCursor);
+    BtnOk = new QPushButton(QStringLiteral("Projekt öffnen"), this);
+    BtnOk->setObjectName(QStringLiteral("BtnOk"));
+    BtnOk->setDefault(true);
+    BtnExit = new QPushButton(QStringLiteral("Abbrechen"), this);
+    BtnExit->setObjectName(QStringLiteral("BtnExit"));
+    unten->addWidget(Label1);
+    unten->addStretch(1);
+    unten->addWidget(BtnOk);
+    unten->addWidget(BtnExit);
+    v->addLayout(unten);
+    resize(600, 420);
+
+    connect(GrdZG, &QTableWidget::cellDoubleClicked, this, [this] { GrdZGDblClick(); });
+    connect(BtnOk, &QPushButton::clicked, this, &TFrmZulGeoeffnet::GrdZGDblClick);
+    connect(BtnExit, &QPushButton::clicked, this, &TFrmZulGeoeffnet::BtnExitClick);
+
+    // Key preview (Escape), and the label's click.
+    installEventFilter(this);
+    for (QWidget* w : findChildren<QWidget*>())
+        w->installEventFilter(this);
+}
+
+void TFrmZulGeoeffnet::InitListe(TBib* /*pBib*/, const QString& sAlias_, int iTop, int iLeft) {
+    move(iLeft, iTop);
+    RichteProjektListeEin(GrdZG,
+                          {QStringLiteral(" Zuletzt geöffnet"), QStringLiteral(" Projektname"),
+                           QStringLiteral(" Datum"), QStringLiteral(" Dokumente"), QString()},
+                          {111, 239, 115, 75, 0});
+    RichteDokumentSpalteEin(GrdZG, iSpalteDokumente);
+    sAlias = sAlias_;
+    LadeHistorie();
+    sAuswahlID.clear();
+}
+
+void TFrmZulGeoeffnet::LadeHistorie() {
+    GrdZG->setRows(1);
+    dokumente = TDokumentZaehler(PDFDateien(PDFArchivOrdner()));
+    const QDateTime jetzt = platform::now();
+    try {
+        platform::db::Query q(sAlias, QStringLiteral("SELECT ID, Projektname, ZulBearb FROM QOR_Daten "
+                                                     "WHERE TmStmp <> :Leer ORDER BY TmStmp DESC"));
+        q.bind(QStringLiteral(":Leer"), QString());
+        q.open();
+        GrdZG->setUpdatesEnabled(false);
+        GrdZG->setRows(q.recordCount() + 1);
+        int iZeile = 0;
+        for (q.first(); !q.eof(); q.next()) {
+            ++iZeile;
+            const QString sID = q.fieldText(QStringLiteral("ID"));
+            const QString sZulBearb = q.fieldText(QStringLiteral("ZulBearb"));
+            GrdZG->setCell(iSpalteName, iZeile, q.fieldText(QStringLiteral("Projektname")));
+            GrdZG->setCell(iSpalteDatum, iZeile, sZulBearb);
+            GrdZG->setCell(iSpalteID, iZeile, sID);
+            if (!sZulBearb.isEmpty()) {
+                // A stored text that cannot be read as a moment gets no age; the list goes on.
+                GrdZG->setCell(iSpalteAlter, iZeile, AlterText(sZulBearb, jetzt));
+                SetzeDokumentZelle(GrdZG, iSpalteDokumente, iZeile, ZaehleDokumente(sID));
+            }
+        }
+    } catch (const platform::db::DbError& e) {
+        platform::showDbError(QStringLiteral("Fehler beim Lesen der Tabelle QOR_Daten !"), e.message(),
+                              QStringLiteral("DB-Fehler"));
+    }
+    GrdZG->setUpdatesEnabled(true);
+    if (GrdZG->rows() > 1)
+        GrdZG->selectCell(iSpalteName, 1);
+}
+
+std::int32_t TFrmZulGeoeffnet::ZaehleDokumente(const QString& sID) const {
+    return dokumente.Anzahl(sID);
+}
+
+void TFrmZulGeoeffnet::LoescheHistorie() {
+    platform::db::Transaction tr(sAlias);
+    platform::db::Query q(sAlias, QStringLiteral("UPDATE QOR_Daten SET ZulBearb = :Leer, TmStmp = :Leer"));
+    q.bind(QStringLiteral(":Leer"), QString());
+    q.execSql();
+    tr.commit();
+}
+
+void TFrmZulGeoeffnet::GrdZGDblClick() {
+    iAuswahl = 0;
+    if (GrdZG->rows() < 2)
+        return;
+    const int iZeile = std::max(1, GrdZG->currentGridRow());
+    iAuswahl = 1;
+    sAuswahlID = GrdZG->cell(iSpalteID, iZeile);
+    sAuswahlName = GrdZG->cell(iSpalteName, iZeile);
+    accept();
+}
+
+void TFrmZulGeoeffnet::Label1Click() {
+    if (GrdZG->rows() < 2)
+        return;
+    if (platform::showMessage(QStringLiteral("Wollen Sie die Historie komplett löschen ?"),
+                              QStringLiteral("Sicherheitsabfrage"), platform::Buttons::YesNo,
+                              platform::Icon::Question) != platform::Answer::Yes)
+        return;
+    try {
+        LoescheHistorie();
+    } catch (const platform::db::DbError& e) {
+        // Rolled back: the history stays whole and is read again.
+        platform::showDbError(QStringLiteral("Fehler beim Aktualisieren der Tabelle QOR_Daten !"),
+                              e.message(), QStringLiteral("DB-Fehler"));
+    }
+    LadeHistorie();
+}
+
+void TFrmZulGeoeffnet::BtnExitClick() {
+    iAuswahl = 0;
+    reject();
+}
+
+void TFrmZulGeoeffnet::FormKeyUp(int iTaste) {
+    if (iTaste == Qt::Key_Escape) {
+        iAuswahl = 0;
+        reject();
+    }
+}
+
+bool TFrmZulGeoeffnet::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyRelease && watched->isWidgetType()) {
+        auto* pKey = static_cast<QKeyEvent*>(event);
+        if (!pKey->isAutoRepeat() && (watched == focusWidget() || (!focusWidget() && watched == this)))
+            FormKeyUp(pKey->key());
+    } else if (event->type() == QEvent::MouseButtonRelease && watched == Label1 &&
+               static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        Label1Click();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
