@@ -3,30 +3,27 @@
 #include "platform/ui/Grid.h"
 
 #include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
 #include <QStyle>
-#include <QStyledItemDelegate>
 
 #include <algorithm>
 #include <vector>
 
 namespace {
 
-// Draws a cell's picture at its right edge, the text centred in the rest.
-class TBildRechts : public QStyledItemDelegate {
-public:
-    explicit TBildRechts(QObject* parent)
-        : QStyledItemDelegate(parent), symbol(QApplication::style()->standardIcon(QStyle::SP_FileIcon)) {}
-
-    // Made once per list: looking the symbol up per row would cost more than the row.
-    const QIcon symbol;
-
-protected:
-    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
-        QStyledItemDelegate::initStyleOption(option, index);
-        option->decorationPosition = QStyleOptionViewItem::Right;
-        option->decorationAlignment = Qt::AlignRight | Qt::AlignVCenter;
-    }
-};
+// The document symbol drawn at the right of a cell of the given size; the grid draws a cell's
+// picture over the whole cell and its text on top.
+QImage DokumentBild(const QSize& zelle) {
+    QImage bild(zelle, QImage::Format_ARGB32_Premultiplied);
+    bild.fill(Qt::transparent);
+    const int iSeite = std::min(16, std::max(1, zelle.height() - 4));
+    const QPixmap symbol = QApplication::style()->standardIcon(QStyle::SP_FileIcon).pixmap(iSeite, iSeite);
+    QPainter p(&bild);
+    p.drawPixmap(zelle.width() - iSeite - 3, (zelle.height() - iSeite) / 2, symbol);
+    return bild;
+}
 
 } // namespace
 
@@ -63,23 +60,28 @@ void SortiereNachName(platform::Grid* pListe, int iSpalte) {
 }
 
 void EntferneZeile(platform::Grid* pListe, int iZeile) {
-    if (iZeile >= 1 && iZeile < pListe->rows())
-        pListe->removeRow(iZeile - 1);
+    pListe->deleteRow(iZeile);
 }
 
 void RichteDokumentSpalteEin(platform::Grid* pListe, int iSpalte) {
-    pListe->setItemDelegateForColumn(iSpalte, new TBildRechts(pListe));
     pListe->setColAlignment(iSpalte, Qt::AlignCenter);
 }
 
 void SetzeDokumentZelle(platform::Grid* pListe, int iSpalte, int iZeile, int iAnzahl) {
     pListe->setCell(iSpalte, iZeile, iAnzahl > 0 ? QString::number(iAnzahl) : QString());
-    const auto* pDelegate = dynamic_cast<const TBildRechts*>(pListe->itemDelegateForColumn(iSpalte));
-    if (QTableWidgetItem* it = pListe->item(iZeile - 1, iSpalte); it && pDelegate)
-        it->setIcon(iAnzahl > 0 ? pDelegate->symbol : QIcon());
+    if (iAnzahl <= 0) {
+        pListe->setPicture(iSpalte, iZeile, QImage());
+        return;
+    }
+    // Made once per cell size and shared by every row (QImage shares its data): drawing the
+    // symbol for each of thousands of rows would cost more than the row.
+    static QImage bild;
+    const QSize zelle(pListe->colWidth(iSpalte), pListe->defaultRowHeight());
+    if (bild.size() != zelle)
+        bild = DokumentBild(zelle);
+    pListe->setPicture(iSpalte, iZeile, bild);
 }
 
 bool HatDokumentSymbol(const platform::Grid* pListe, int iSpalte, int iZeile) {
-    const QTableWidgetItem* it = pListe->item(iZeile - 1, iSpalte);
-    return it && !it->icon().isNull();
+    return !pListe->picture(iSpalte, iZeile).isNull();
 }

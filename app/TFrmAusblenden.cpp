@@ -1,6 +1,7 @@
 #include "app/TFrmAusblenden.h"
 
 #include "app/ProjektListe.h"
+#include "app/FormEreignisse.h"
 
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
@@ -9,7 +10,6 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QStyle>
 #include <QToolButton>
@@ -81,10 +81,7 @@ TFrmAusblenden::TFrmAusblenden(QWidget* parent)
     connect(BtnOk, &QPushButton::clicked, this, &TFrmAusblenden::BtnOkClick);
     connect(BtnExit, &QPushButton::clicked, this, &TFrmAusblenden::BtnExitClick);
 
-    // Key preview: the dialog sees every key released in one of its controls.
-    installEventFilter(this);
-    for (QWidget* w : findChildren<QWidget*>())
-        w->installEventFilter(this);
+    TastenVorschau(this, [this](int iTaste) { FormKeyUp(iTaste); });
 }
 
 void TFrmAusblenden::InitListen(TBib* /*pBib*/, const QString& sAlias_) {
@@ -191,14 +188,4 @@ void TFrmAusblenden::BtnExitClick() {
 void TFrmAusblenden::FormKeyUp(int iTaste) {
     if (iTaste == Qt::Key_Escape)
         reject();
-}
-
-bool TFrmAusblenden::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyRelease && watched->isWidgetType()) {
-        auto* pKey = static_cast<QKeyEvent*>(event);
-        // Handled once, at the control that has the focus.
-        if (!pKey->isAutoRepeat() && (watched == focusWidget() || (!focusWidget() && watched == this)))
-            FormKeyUp(pKey->key());
-    }
-    return QDialog::eventFilter(watched, event);
 }

@@ -47,9 +47,6 @@ public:
 
     QString sAlias;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void LadeListe(platform::Grid* pListe, bool bAusgeblendet);
     static void Verschiebe(platform::Grid* pQuelle, platform::Grid* pZiel);

@@ -1,6 +1,7 @@
 #include "app/TFrmSuche.h"
 
 #include "app/ProjektListe.h"
+#include "app/FormEreignisse.h"
 
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
@@ -9,12 +10,13 @@
 
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+#include <vector>
 
 TFrmSuche::TFrmSuche(QWidget* parent)
     : QDialog(parent,
@@ -76,14 +78,11 @@ TFrmSuche::TFrmSuche(QWidget* parent)
     connect(EdSuche, &QLineEdit::textChanged, this, [this] { EdSucheChange(); });
     connect(RBAktiv, &QRadioButton::clicked, this, &TFrmSuche::RBAktivClick);
     connect(RBInAktiv, &QRadioButton::clicked, this, &TFrmSuche::RBInAktivClick);
-    connect(GrdZG, &QTableWidget::cellDoubleClicked, this, [this] { GrdZGDblClick(); });
+    connect(GrdZG, &platform::Grid::cellDoubleClicked, this, [this] { GrdZGDblClick(); });
     connect(BtnOk, &QPushButton::clicked, this, &TFrmSuche::GrdZGDblClick);
     connect(BtnExit, &QPushButton::clicked, this, &TFrmSuche::BtnExitClick);
 
-    // Key preview: the dialog sees every key released in one of its controls.
-    installEventFilter(this);
-    for (QWidget* w : findChildren<QWidget*>())
-        w->installEventFilter(this);
+    TastenVorschau(this, [this](int iTaste) { FormKeyUp(iTaste); });
 }
 
 void TFrmSuche::SucheVorbereiten(TBib* /*pBib*/, const QString& sAliasAktiv_, int iLeft, int iTop,
@@ -124,7 +123,10 @@ void TFrmSuche::ProjekteSuchen() {
     const QString sSuche = EdSuche->text();
     GrdZG->setRows(1);
     dokumente = TDokumentZaehler(PDFDateien(PDFArchivOrdner()));
-    GrdZG->setUpdatesEnabled(false);
+    struct Treffer {
+        QString sNummer, sName, sDatum, sID;
+    };
+    std::vector<Treffer> treffer;
     try {
         // IDs grow with time: the newest project comes first. The search text never reaches the
         // statement; the rows are matched here.
@@ -132,25 +134,32 @@ void TFrmSuche::ProjekteSuchen() {
                                                      "ORDER BY ID DESC"));
         q.open();
         for (q.first(); !q.eof(); q.next()) {
-            const QString sName = q.fieldText(QStringLiteral("Projektname"));
-            const QString sNummer = q.fieldText(QStringLiteral("PNummer"));
-            if (!Passt(sSuche, sName, sNummer))
+            Treffer t{q.fieldText(QStringLiteral("PNummer")), q.fieldText(QStringLiteral("Projektname")),
+                      QString(), QString()};
+            if (!Passt(sSuche, t.sName, t.sNummer))
                 continue;
-            const QString sID = q.fieldText(QStringLiteral("ID"));
-            const int iZeile = GrdZG->rows();
-            GrdZG->setRows(iZeile + 1);
-            GrdZG->setCell(iSpalteNummer, iZeile, sNummer);
-            GrdZG->setCell(iSpalteName, iZeile, sName);
-            GrdZG->setCell(iSpalteDatum, iZeile, q.fieldText(QStringLiteral("PDatum")));
-            GrdZG->setCell(iSpalteID, iZeile, sID);
-            SetzeDokumentZelle(GrdZG, iSpalteDokumente, iZeile, ZaehleDokumente(sID));
+            t.sDatum = q.fieldText(QStringLiteral("PDatum"));
+            t.sID = q.fieldText(QStringLiteral("ID"));
+            treffer.push_back(std::move(t));
         }
-        PnlStatus->setText(QStringLiteral("Anzahl der Projekte: ") + QString::number(GrdZG->rows() - 1));
     } catch (const platform::db::DbError& e) {
         platform::showDbError(QStringLiteral("Fehler beim Lesen der Tabelle QOR_Daten !"), e.message(),
                               QStringLiteral("DB-Fehler"));
+        return;
     }
-    GrdZG->setUpdatesEnabled(true);
+    {
+        const platform::GridModel::Batch stapel(GrdZG->cells());
+        GrdZG->setRows(int(treffer.size()) + 1);
+        for (int r = 1; r <= int(treffer.size()); ++r) {
+            const Treffer& t = treffer[size_t(r - 1)];
+            GrdZG->setCell(iSpalteNummer, r, t.sNummer);
+            GrdZG->setCell(iSpalteName, r, t.sName);
+            GrdZG->setCell(iSpalteDatum, r, t.sDatum);
+            GrdZG->setCell(iSpalteID, r, t.sID);
+            SetzeDokumentZelle(GrdZG, iSpalteDokumente, r, ZaehleDokumente(t.sID));
+        }
+    }
+    PnlStatus->setText(QStringLiteral("Anzahl der Projekte: ") + QString::number(treffer.size()));
     if (GrdZG->rows() > 1)
         GrdZG->selectCell(iSpalteName, 1);
 }
@@ -205,13 +214,4 @@ void TFrmSuche::FormKeyUp(int iTaste) {
     iAuswahl = 0;
     if (iTaste == Qt::Key_Escape)
         reject();
-}
-
-bool TFrmSuche::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyRelease && watched->isWidgetType()) {
-        auto* pKey = static_cast<QKeyEvent*>(event);
-        if (!pKey->isAutoRepeat() && (watched == focusWidget() || (!focusWidget() && watched == this)))
-            FormKeyUp(pKey->key());
-    }
-    return QDialog::eventFilter(watched, event);
 }

@@ -71,9 +71,6 @@ public:
     QString sProjektID;
     QString sProjektName;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     TDokumentZaehler dokumente;
 };

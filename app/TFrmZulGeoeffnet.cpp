@@ -2,6 +2,7 @@
 
 #include "app/Historie.h"
 #include "app/ProjektListe.h"
+#include "app/FormEreignisse.h"
 
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
@@ -10,7 +11,6 @@
 #include "platform/ui/Grid.h"
 
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -42,14 +42,12 @@ TFrmZulGeoeffnet::TFrmZulGeoeffnet(QWidget* parent)
     v->addLayout(unten);
     resize(600, 420);
 
-    connect(GrdZG, &QTableWidget::cellDoubleClicked, this, [this] { GrdZGDblClick(); });
+    connect(GrdZG, &platform::Grid::cellDoubleClicked, this, [this] { GrdZGDblClick(); });
     connect(BtnOk, &QPushButton::clicked, this, &TFrmZulGeoeffnet::GrdZGDblClick);
     connect(BtnExit, &QPushButton::clicked, this, &TFrmZulGeoeffnet::BtnExitClick);
 
-    // Key preview (Escape), and the label's click.
-    installEventFilter(this);
-    for (QWidget* w : findChildren<QWidget*>())
-        w->installEventFilter(this);
+    TastenVorschau(this, [this](int iTaste) { FormKeyUp(iTaste); });
+    BeiKlick(Label1, [this] { Label1Click(); });
 }
 
 void TFrmZulGeoeffnet::InitListe(TBib* /*pBib*/, const QString& sAlias_, int iTop, int iLeft) {
@@ -73,7 +71,7 @@ void TFrmZulGeoeffnet::LadeHistorie() {
                                                      "WHERE TmStmp <> :Leer ORDER BY TmStmp DESC"));
         q.bind(QStringLiteral(":Leer"), QString());
         q.open();
-        GrdZG->setUpdatesEnabled(false);
+        const platform::GridModel::Batch stapel(GrdZG->cells());
         GrdZG->setRows(q.recordCount() + 1);
         int iZeile = 0;
         for (q.first(); !q.eof(); q.next()) {
@@ -93,7 +91,6 @@ void TFrmZulGeoeffnet::LadeHistorie() {
         platform::showDbError(QStringLiteral("Fehler beim Lesen der Tabelle QOR_Daten !"), e.message(),
                               QStringLiteral("DB-Fehler"));
     }
-    GrdZG->setUpdatesEnabled(true);
     if (GrdZG->rows() > 1)
         GrdZG->selectCell(iSpalteName, 1);
 }
@@ -148,17 +145,4 @@ void TFrmZulGeoeffnet::FormKeyUp(int iTaste) {
         iAuswahl = 0;
         reject();
     }
-}
-
-bool TFrmZulGeoeffnet::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyRelease && watched->isWidgetType()) {
-        auto* pKey = static_cast<QKeyEvent*>(event);
-        if (!pKey->isAutoRepeat() && (watched == focusWidget() || (!focusWidget() && watched == this)))
-            FormKeyUp(pKey->key());
-    } else if (event->type() == QEvent::MouseButtonRelease && watched == Label1 &&
-               static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        Label1Click();
-        return true;
-    }
-    return QDialog::eventFilter(watched, event);
 }

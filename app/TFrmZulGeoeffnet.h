@@ -53,9 +53,6 @@ public:
     QString sAuswahlID;
     QString sAuswahlName;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     TDokumentZaehler dokumente;
 };

@@ -3,6 +3,7 @@
 
 #include "app/TMainForm1.h"
 
+#include "app/FormEreignisse.h"
 #include "app/ProjektDokumente.h"
 #include "app/TFrmAusblenden.h"
 #include "app/TFrmSuche.h"
@@ -13,31 +14,11 @@
 
 #include <QDir>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QTreeWidget>
 
 namespace {
-
-// A click on the link "zuletzt geöffnet".
-class TLinkKlick : public QObject {
-public:
-    TLinkKlick(TMainForm1* pFenster) : QObject(pFenster), pForm(pFenster) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::MouseButtonRelease && watched == pForm->Label32 &&
-            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-            pForm->Label32Click();
-            return true;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    TMainForm1* pForm;
-};
 
 // The dialog's position centred over the window (halves cut toward zero).
 QPoint Mittig(const QWidget& fenster, const QWidget& dialog) {
@@ -50,12 +31,12 @@ QPoint Mittig(const QWidget& fenster, const QWidget& dialog) {
 void TMainForm1::VerbindeListen() {
     connect(Ausblenden, &QAction::triggered, this, &TMainForm1::AusblendenClick);
     connect(BtnSuche, &QToolButton::clicked, this, &TMainForm1::BtnSucheClick);
-    Label32->installEventFilter(new TLinkKlick(this));
+    BeiKlick(Label32, [this] { Label32Click(); });
     connect(PGProjekt, &QTabWidget::currentChanged, this, [this] {
         if (PGProjekt->currentWidget() == TSDok)
             TSDokEnter();
     });
-    connect(GrdDok, &QTableWidget::cellDoubleClicked, this, [this] { GrdDokDblClick(); });
+    connect(GrdDok, &platform::Grid::cellDoubleClicked, this, &TMainForm1::GrdDokDblClick);
 }
 
 void TMainForm1::AusblendenClick() {

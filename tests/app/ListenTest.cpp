@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QToolButton>
 
 #include <functional>
@@ -465,10 +466,10 @@ TEST_F(Listen, ClearingTheHistoryEmptiesEveryStampAfterYesOnly) {
     for (const platform::Answer antwort : {platform::Answer::No, platform::Answer::Yes}) {
         hook.clear();
         hook.answer(antwort);
-        MitDialog<TFrmZulGeoeffnet>([&] { w.Label32Click(); },
+        MitDialog<TFrmZulGeoeffnet>([&] { QTest::mouseClick(w.Label32, Qt::LeftButton); },
                                     [&](TFrmZulGeoeffnet& d) {
                                         ASSERT_EQ(d.GrdZG->rows(), 2);
-                                        d.Label1Click();
+                                        QTest::mouseClick(d.Label1, Qt::LeftButton);
                                         EXPECT_EQ(d.GrdZG->rows(), antwort == platform::Answer::Yes ? 1 : 2);
                                         // On an empty list neither the question nor opening does anything.
                                         if (antwort == platform::Answer::Yes) {
