@@ -5,6 +5,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
+#include "platform/db/Statement.h"
 #include "platform/sys/Messages.h"
 #include "platform/ui/Grid.h"
 
@@ -133,10 +134,8 @@ void TFrmAusblenden::LadeListe(platform::Grid* pListe, bool bAusgeblendet) {
 }
 
 void TFrmAusblenden::SetzeAusblenden(const QString& sID, const QString& sMarke) {
-    platform::db::Query q(sAlias, QStringLiteral("UPDATE QOR_Daten SET Ausblenden = :Marke WHERE ID = :ID"));
-    q.bind(QStringLiteral(":Marke"), sMarke);
-    q.bind(QStringLiteral(":ID"), sID);
-    q.execSql();
+    platform::db::updateRows(sAlias, QStringLiteral("QOR_Daten"), {{QStringLiteral("Ausblenden"), sMarke}},
+                             {{QStringLiteral("ID"), sID}});
 }
 
 void TFrmAusblenden::Verschiebe(platform::Grid* pQuelle, platform::Grid* pZiel) {
@@ -163,8 +162,7 @@ void TFrmAusblenden::SpeedButton1Click() {
 void TFrmAusblenden::BtnOkClick() {
     BtnOk->setEnabled(false);
     // Every moved project or none: a failure leaves all marks as they were.
-    try {
-        platform::db::Transaction tr(sAlias);
+    platform::db::runInTransaction(sAlias, {QStringLiteral("Fehler beim Speichern in DB !")}, [this] {
         const auto schreibe = [this](platform::Grid* pListe, const QString& sMarke) {
             for (int r = 1; r < pListe->rows(); ++r)
                 if (pListe->cell(iSpalteMarke, r) == QLatin1String("x"))
@@ -172,11 +170,7 @@ void TFrmAusblenden::BtnOkClick() {
         };
         schreibe(GrdProjekt, QString());
         schreibe(GrdProjektAus, QStringLiteral("x"));
-        tr.commit();
-    } catch (const platform::db::DbError& e) {
-        platform::showDbError(QStringLiteral("Fehler beim Speichern in DB !"), e.message(),
-                              QStringLiteral("DB-Fehler"));
-    }
+    });
     BtnOk->setEnabled(true);
     accept();
 }

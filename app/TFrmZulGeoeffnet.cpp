@@ -99,12 +99,15 @@ std::int32_t TFrmZulGeoeffnet::ZaehleDokumente(const QString& sID) const {
     return dokumente.Anzahl(sID);
 }
 
-void TFrmZulGeoeffnet::LoescheHistorie() {
-    platform::db::Transaction tr(sAlias);
-    platform::db::Query q(sAlias, QStringLiteral("UPDATE QOR_Daten SET ZulBearb = :Leer, TmStmp = :Leer"));
-    q.bind(QStringLiteral(":Leer"), QString());
-    q.execSql();
-    tr.commit();
+bool TFrmZulGeoeffnet::LoescheHistorie() {
+    // A failure rolls back: the history stays whole.
+    return platform::db::runInTransaction(
+        sAlias, {QStringLiteral("Fehler beim Aktualisieren der Tabelle QOR_Daten !")}, [this] {
+            platform::db::Query q(sAlias,
+                                  QStringLiteral("UPDATE QOR_Daten SET ZulBearb = :Leer, TmStmp = :Leer"));
+            q.bind(QStringLiteral(":Leer"), QString());
+            q.execSql();
+        });
 }
 
 void TFrmZulGeoeffnet::GrdZGDblClick() {
@@ -125,13 +128,7 @@ void TFrmZulGeoeffnet::Label1Click() {
                               QStringLiteral("Sicherheitsabfrage"), platform::Buttons::YesNo,
                               platform::Icon::Question) != platform::Answer::Yes)
         return;
-    try {
-        LoescheHistorie();
-    } catch (const platform::db::DbError& e) {
-        // Rolled back: the history stays whole and is read again.
-        platform::showDbError(QStringLiteral("Fehler beim Aktualisieren der Tabelle QOR_Daten !"),
-                              e.message(), QStringLiteral("DB-Fehler"));
-    }
+    LoescheHistorie();
     LadeHistorie();
 }
 

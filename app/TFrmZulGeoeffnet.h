@@ -28,8 +28,8 @@ public:
     void LadeHistorie();
     // Number of archived PDFs of the project (from the folder listing of the last LadeHistorie).
     std::int32_t ZaehleDokumente(const QString& sID) const;
-    // Empties TmStmp and ZulBearb of every project. Engine errors reach the caller.
-    void LoescheHistorie();
+    // Empties TmStmp and ZulBearb of every project, all or none; false after the error boxes.
+    bool LoescheHistorie();
 
     void GrdZGDblClick(); // also "Projekt öffnen"
     void Label1Click();   // "=> Historie löschen"

@@ -153,27 +153,25 @@ QStringList ErzeugeProjektliste(const QString& sAlias, int iAnzahl, bool bGestem
     QStringList ids;
     const QDateTime jetzt = QDateTime::currentDateTime();
     platform::db::Transaction tr(sAlias);
-    Query q(sAlias, QStringLiteral("SELECT * FROM QOR_Daten WHERE 1 = 0"));
-    q.open();
     for (int i = 0; i < iAnzahl; ++i) {
         const QString sID = Id(200000 + i);
         const QString sName = i % 10 == 0
                                   ? QStringLiteral("Müller %1").arg(i)
                                   : QStringLiteral("%1 %2").arg(QString::fromUtf8(namen[i % 9])).arg(i);
-        q.append();
-        q.setField(QStringLiteral("ID"), sID);
-        q.setField(QStringLiteral("Projektname"), sName);
-        q.setField(QStringLiteral("PNummer"),
-                   QStringLiteral("P-%1-%2").arg(2020 + i % 5).arg(i, 4, 10, QLatin1Char('0')));
-        q.setField(QStringLiteral("PDatum"), QStringLiteral("14.12.2024"));
-        q.setField(QStringLiteral("Ausblenden"), i % 7 == 0 ? QStringLiteral("x") : QString());
+        platform::db::ColumnValues werte{
+            {QStringLiteral("ID"), sID},
+            {QStringLiteral("Projektname"), sName},
+            {QStringLiteral("PNummer"),
+             QStringLiteral("P-%1-%2").arg(2020 + i % 5).arg(i, 4, 10, QLatin1Char('0'))},
+            {QStringLiteral("PDatum"), QStringLiteral("14.12.2024")},
+            {QStringLiteral("Ausblenden"), i % 7 == 0 ? QStringLiteral("x") : QString()}};
         if (bGestempelt) {
             // Spread over five years, one editing every few hours.
             const QDateTime zeit = jetzt.addSecs(-qint64(iAnzahl - i) * 3 * 3600);
-            q.setField(QStringLiteral("TmStmp"), Id(100000000 + i));
-            q.setField(QStringLiteral("ZulBearb"), zeit.toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")));
+            werte.append({QStringLiteral("TmStmp"), Id(100000000 + i)});
+            werte.append({QStringLiteral("ZulBearb"), zeit.toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"))});
         }
-        q.post();
+        platform::db::insertRow(sAlias, QStringLiteral("QOR_Daten"), werte);
         ids << sID;
     }
     tr.commit();

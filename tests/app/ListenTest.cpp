@@ -729,3 +729,26 @@ TEST_F(Listen, WithoutTheArchiveFolderTheTabCountsNone) {
     EXPECT_EQ(w.GrdDok->rows(), 1);
     EXPECT_EQ(w.LadeDokumente(QString()), 0);
 }
+
+TEST_F(Listen, AFailedClearingKeepsTheWholeHistory) {
+    Projekt(Id(1), QStringLiteral("Altbau"));
+    Projekt(Id(2), QStringLiteral("Neubau"));
+    Stempel(Id(1), QStringLiteral("73800000000020"), QStringLiteral("14.03.2024 09:00:00"));
+    Stempel(Id(2), QStringLiteral("73800000000010"), QStringLiteral("13.03.2024 09:00:00"));
+    TMainForm1& w = Fenster();
+    hook.answer(platform::Answer::Yes);
+    MitDialog<TFrmZulGeoeffnet>([&] { w.Label32Click(); },
+                                [&](TFrmZulGeoeffnet& d) {
+                                    platform::db::injectFailureAfter(0);
+                                    d.Label1Click();
+                                    platform::db::injectFailureAfter(-1);
+                                    // Read again: both projects are still listed.
+                                    EXPECT_EQ(d.GrdZG->rows(), 3);
+                                    d.BtnExit->click();
+                                });
+    EXPECT_EQ(hook.captions(), (QStringList{QStringLiteral("Sicherheitsabfrage"), QStringLiteral("DB-Fehler"),
+                                            QStringLiteral("SQL Error")}));
+    EXPECT_EQ(hook.shown().at(1).text, QStringLiteral("Fehler beim Aktualisieren der Tabelle QOR_Daten !"));
+    EXPECT_EQ(Spalte(Id(1), "ZulBearb"), QStringLiteral("14.03.2024 09:00:00"));
+    EXPECT_EQ(Spalte(Id(2), "TmStmp"), QStringLiteral("73800000000010"));
+}
