@@ -8,6 +8,7 @@
 #include "platform/db/Statement.h"
 #include "platform/sys/Messages.h"
 #include "platform/ui/Grid.h"
+#include "schema/Spalten.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -15,6 +16,8 @@
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+namespace Spalte = Spalten::QOR_Daten;
 
 namespace {
 
@@ -121,8 +124,8 @@ void TFrmAusblenden::LadeListe(platform::Grid* pListe, bool bAusgeblendet) {
         for (q.first(); !q.eof(); q.next()) {
             const int iZeile = pListe->rows();
             pListe->setRows(iZeile + 1);
-            pListe->setCell(iSpalteName, iZeile, q.fieldText(QStringLiteral("Projektname")));
-            pListe->setCell(iSpalteID, iZeile, q.fieldText(QStringLiteral("ID")));
+            pListe->setCell(iSpalteName, iZeile, q.fieldText(Spalte::Projektname));
+            pListe->setCell(iSpalteID, iZeile, q.fieldText(Spalte::ID));
             pListe->setCell(iSpalteMarke, iZeile, QString());
         }
     } catch (const platform::db::DbError& e) {
@@ -134,8 +137,7 @@ void TFrmAusblenden::LadeListe(platform::Grid* pListe, bool bAusgeblendet) {
 }
 
 void TFrmAusblenden::SetzeAusblenden(const QString& sID, const QString& sMarke) {
-    platform::db::updateRows(sAlias, QStringLiteral("QOR_Daten"), {{QStringLiteral("Ausblenden"), sMarke}},
-                             {{QStringLiteral("ID"), sID}});
+    platform::db::updateRows(sAlias, Spalte::Tabelle, {{Spalte::Ausblenden, sMarke}}, {{Spalte::ID, sID}});
 }
 
 void TFrmAusblenden::Verschiebe(platform::Grid* pQuelle, platform::Grid* pZiel) {

@@ -7,6 +7,7 @@
 #include "platform/db/Query.h"
 #include "platform/sys/Messages.h"
 #include "platform/ui/Grid.h"
+#include "schema/Spalten.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -17,6 +18,8 @@
 #include <QVBoxLayout>
 
 #include <vector>
+
+namespace Spalte = Spalten::QOR_Daten;
 
 TFrmSuche::TFrmSuche(QWidget* parent)
     : QDialog(parent,
@@ -134,12 +137,11 @@ void TFrmSuche::ProjekteSuchen() {
                                                      "ORDER BY ID DESC"));
         q.open();
         for (q.first(); !q.eof(); q.next()) {
-            Treffer t{q.fieldText(QStringLiteral("PNummer")), q.fieldText(QStringLiteral("Projektname")),
-                      QString(), QString()};
+            Treffer t{q.fieldText(Spalte::PNummer), q.fieldText(Spalte::Projektname), QString(), QString()};
             if (!Passt(sSuche, t.sName, t.sNummer))
                 continue;
-            t.sDatum = q.fieldText(QStringLiteral("PDatum"));
-            t.sID = q.fieldText(QStringLiteral("ID"));
+            t.sDatum = q.fieldText(Spalte::PDatum);
+            t.sID = q.fieldText(Spalte::ID);
             treffer.push_back(std::move(t));
         }
     } catch (const platform::db::DbError& e) {

@@ -9,11 +9,14 @@
 #include "platform/sys/Clock.h"
 #include "platform/sys/Messages.h"
 #include "platform/ui/Grid.h"
+#include "schema/Spalten.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+namespace Spalte = Spalten::QOR_Daten;
 
 TFrmZulGeoeffnet::TFrmZulGeoeffnet(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
@@ -76,9 +79,9 @@ void TFrmZulGeoeffnet::LadeHistorie() {
         int iZeile = 0;
         for (q.first(); !q.eof(); q.next()) {
             ++iZeile;
-            const QString sID = q.fieldText(QStringLiteral("ID"));
-            const QString sZulBearb = q.fieldText(QStringLiteral("ZulBearb"));
-            GrdZG->setCell(iSpalteName, iZeile, q.fieldText(QStringLiteral("Projektname")));
+            const QString sID = q.fieldText(Spalte::ID);
+            const QString sZulBearb = q.fieldText(Spalte::ZulBearb);
+            GrdZG->setCell(iSpalteName, iZeile, q.fieldText(Spalte::Projektname));
             GrdZG->setCell(iSpalteDatum, iZeile, sZulBearb);
             GrdZG->setCell(iSpalteID, iZeile, sID);
             if (!sZulBearb.isEmpty()) {
