@@ -1,15 +1,27 @@
 #pragma once
 
+#include "schema/Zeilen.h"
+
+#include <QList>
 #include <QString>
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 // The results grid GrdErg as the evaluation sees it: one row of 49 texts per heating surface,
-// exactly as the grid shows them (decimal comma, empty cells empty). The grid filler writes the
-// data rows, the evaluation (Ergebnisbewertung.h) colours them and writes columns 12, 26 and 27,
-// the hints (Ergebnishinweise.h) read them and append the three summary rows. The window applies
-// texts and formats to its platform::Grid; nothing here knows widgets.
+// exactly as the grid shows them (decimal comma, empty cells empty). ErgebnisZeilen fills the data
+// rows from the heating-surface rows (SchreibeErg2Grid / SchreibeErg2GridFBH), the evaluation
+// (Ergebnisbewertung.h) colours them and writes columns 12, 26 and 27, the hints
+// (Ergebnishinweise.h) read them and append the three summary rows. The window applies texts and
+// formats to its platform::Grid; nothing here knows widgets.
+//
+// Wiring for SchreibeErg2Grid(x) / SchreibeErg2GridFBH(x): row count 1, headers and widths from
+// ErgKopfText / ErgSpaltenBreite (InitGrdErg; the refresh timer re-applies the variant of the
+// circuit kind); read the circuit's rows of QOR_HK_Ventile (Bauart <> or = "Fußbodenheizung")
+// ordered by Geschoss4P descending, WNr, RNr, RaumName; zeilen = ErgebnisZeilen(rows, bFBH);
+// BewerteErgebnisse, ErstelleHinweise(x); write texts and formats; with bVollstaendig show GrdErg,
+// BtnErg2Excel and PCErg with TabErgebnisse in front.
 
 inline constexpr int iErgSpalten = 49;
 using TErgebnisZeile = std::array<QString, iErgSpalten>;
@@ -70,3 +82,18 @@ struct TErgZellFormat {
     int iSchriftgroesse = 0;
 };
 using TErgZeilenFormat = std::array<TErgZellFormat, iErgSpalten>;
+
+// Header text of a column in the variant of the circuit kind (radiator headers for columns 0 to
+// 48; the underfloor variant changes 9, 10, 14, 15, 16, 19, 26 and 27).
+QString ErgKopfText(int iSpalte, bool bFBH);
+// Width in pixels (0 hides the column) in the variant of the circuit kind: a radiator circuit
+// shows 30 columns, an underfloor circuit 29.
+int ErgSpaltenBreite(int iSpalte, bool bFBH);
+
+// The data rows of GrdErg from the circuit's heating-surface rows in query order: stored texts as
+// they are; the room name only on the first row of a run of rows of one room (same RaumName and
+// RaumID as the row before); column 3 "WNr.RNr " or empty; column 10 Runde2(1 / F) only for F > 0;
+// column 11 Runde1(RuecklTemp) (empty reads 0); column 31 the alternative valve type of an ordinary
+// valve. An underfloor circuit shows RHL in column 5, Verteiler in 14, VHersteller in 15, VeFBH in
+// 24 and leaves 31, 32 and 48 empty.
+std::vector<TErgebnisZeile> ErgebnisZeilen(const QList<TQOR_HK_VentileZeile>& zeilen, bool bFBH);
