@@ -3,6 +3,8 @@
 #include "platform/ui/Grid.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
@@ -27,15 +29,32 @@ QImage DokumentBild(const QSize& zelle) {
 
 } // namespace
 
-void RichteProjektListeEin(platform::Grid* pListe, const QStringList& slKopf, const QList<int>& breiten) {
+void RichteProjektListeEin(platform::Grid* pListe, const QStringList& slKopf, const QList<int>& breiten,
+                           const QStringList& slMuster) {
     pListe->setCols(int(slKopf.size()));
     pListe->setRows(1);
     pListe->setSelectionBehavior(QAbstractItemView::SelectRows);
+    const QFontMetrics kopf(pListe->horizontalHeader()->font());
+    const QFontMetrics zelle(pListe->font());
     for (int c = 0; c < slKopf.size(); ++c) {
         pListe->setCell(c, 0, slKopf.at(c));
-        pListe->setColWidth(c, c < breiten.size() ? breiten.at(c) : 0);
+        int iBreite = c < breiten.size() ? breiten.at(c) : 0;
+        // A shown column keeps its heading and its longest usual text readable with the fonts here.
+        if (iBreite > 0) {
+            iBreite = std::max(iBreite, kopf.horizontalAdvance(slKopf.at(c)) + 16);
+            if (c < slMuster.size())
+                iBreite = std::max(iBreite, zelle.horizontalAdvance(slMuster.at(c)) + 12);
+        }
+        pListe->setColWidth(c, iBreite);
         pListe->setColReadOnly(c, true);
     }
+}
+
+int GesamtBreite(const platform::Grid* pListe) {
+    int iBreite = 0;
+    for (int c = 0; c < pListe->cols(); ++c)
+        iBreite += pListe->colWidth(c);
+    return iBreite;
 }
 
 bool NameVor(const QString& a, const QString& b) {

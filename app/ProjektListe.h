@@ -11,8 +11,12 @@ class Grid;
 // grid steps they share.
 
 // Headings and widths of the columns (a width of 0 hides the column); every column read-only,
-// a click selects the whole row.
-void RichteProjektListeEin(platform::Grid* pListe, const QStringList& slKopf, const QList<int>& breiten);
+// a click selects the whole row. A shown column is widened where its heading or its sample text
+// (slMuster, by column) would not fit.
+void RichteProjektListeEin(platform::Grid* pListe, const QStringList& slKopf, const QList<int>& breiten,
+                           const QStringList& slMuster = {});
+// The width of all columns together.
+int GesamtBreite(const platform::Grid* pListe);
 
 // Sorts the data rows by the text of one column, letters without regard to case, as the project
 // tree sorts its nodes.

@@ -144,13 +144,17 @@ void TFrmAusblenden::Verschiebe(platform::Grid* pQuelle, platform::Grid* pZiel) 
     if (pQuelle->rows() < 2)
         return;
     const int iZeile = std::max(1, pQuelle->currentGridRow());
+    const QString sID = pQuelle->cell(iSpalteID, iZeile);
     const int iNeu = pZiel->rows();
     pZiel->setRows(iNeu + 1);
     pZiel->setCell(iSpalteName, iNeu, pQuelle->cell(iSpalteName, iZeile));
-    pZiel->setCell(iSpalteID, iNeu, pQuelle->cell(iSpalteID, iZeile));
+    pZiel->setCell(iSpalteID, iNeu, sID);
     pZiel->setCell(iSpalteMarke, iNeu, QStringLiteral("x"));
     EntferneZeile(pQuelle, iZeile);
     SortiereNachName(pZiel, iSpalteName);
+    // The moved project is the current one of its new list: a move made by mistake is undone
+    // with the other button.
+    pZiel->selectCell(iSpalteName, pZiel->findRow(iSpalteID, sID));
 }
 
 void TFrmAusblenden::SpeedButton2Click() {

@@ -75,7 +75,8 @@ TFrmSuche::TFrmSuche(QWidget* parent)
     PnlStatus->setFrameShape(QFrame::Panel);
     PnlStatus->setFrameShadow(QFrame::Sunken);
     v->addWidget(PnlStatus);
-    resize(600, 480);
+    RichteSpaltenEin();
+    resize(GesamtBreite(GrdZG) + 48, 480);
 
     connect(BtnSuche, &QPushButton::clicked, this, &TFrmSuche::BtnSucheClick);
     connect(EdSuche, &QLineEdit::textChanged, this, [this] { EdSucheChange(); });
@@ -103,13 +104,18 @@ void TFrmSuche::SucheVorbereiten(TBib* /*pBib*/, const QString& sAliasAktiv_, in
         RBAktiv->hide();
         RBInAktiv->hide();
     }
+    RichteSpaltenEin();
+    ProjekteSuchen();
+    sProjektID.clear();
+}
+
+void TFrmSuche::RichteSpaltenEin() {
     RichteProjektListeEin(GrdZG,
                           {QStringLiteral(" Projektnr."), QStringLiteral(" Projektname"),
                            QStringLiteral(" Datum"), QStringLiteral(" Dokumente"), QString()},
-                          {111, 239, 115, 75, 0});
+                          {111, 239, 115, 75, 0},
+                          {QString(), QString(), QStringLiteral("00.00.0000"), QStringLiteral("0000")});
     RichteDokumentSpalteEin(GrdZG, iSpalteDokumente);
-    ProjekteSuchen();
-    sProjektID.clear();
 }
 
 bool TFrmSuche::Passt(const QString& sSuche, const QString& sName, const QString& sNummer) {

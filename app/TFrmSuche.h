@@ -72,5 +72,8 @@ public:
     QString sProjektName;
 
 private:
+    // Headings and widths of GrdZG (also before SucheVorbereiten, so that the dialog is sized to them).
+    void RichteSpaltenEin();
+
     TDokumentZaehler dokumente;
 };

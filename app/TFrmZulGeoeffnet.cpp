@@ -43,7 +43,8 @@ TFrmZulGeoeffnet::TFrmZulGeoeffnet(QWidget* parent)
     unten->addWidget(BtnOk);
     unten->addWidget(BtnExit);
     v->addLayout(unten);
-    resize(600, 420);
+    RichteSpaltenEin();
+    resize(GesamtBreite(GrdZG) + 48, 420);
 
     connect(GrdZG, &platform::Grid::cellDoubleClicked, this, [this] { GrdZGDblClick(); });
     connect(BtnOk, &QPushButton::clicked, this, &TFrmZulGeoeffnet::GrdZGDblClick);
@@ -55,14 +56,20 @@ TFrmZulGeoeffnet::TFrmZulGeoeffnet(QWidget* parent)
 
 void TFrmZulGeoeffnet::InitListe(TBib* /*pBib*/, const QString& sAlias_, int iTop, int iLeft) {
     move(iLeft, iTop);
-    RichteProjektListeEin(GrdZG,
-                          {QStringLiteral(" Zuletzt geöffnet"), QStringLiteral(" Projektname"),
-                           QStringLiteral(" Datum"), QStringLiteral(" Dokumente"), QString()},
-                          {111, 239, 115, 75, 0});
-    RichteDokumentSpalteEin(GrdZG, iSpalteDokumente);
+    RichteSpaltenEin();
     sAlias = sAlias_;
     LadeHistorie();
     sAuswahlID.clear();
+}
+
+void TFrmZulGeoeffnet::RichteSpaltenEin() {
+    RichteProjektListeEin(GrdZG,
+                          {QStringLiteral(" Zuletzt geöffnet"), QStringLiteral(" Projektname"),
+                           QStringLiteral(" Datum"), QStringLiteral(" Dokumente"), QString()},
+                          {111, 239, 115, 75, 0},
+                          {QStringLiteral(" vor 11 Monaten"), QString(),
+                           QStringLiteral("00.00.0000 00:00:00"), QStringLiteral("0000")});
+    RichteDokumentSpalteEin(GrdZG, iSpalteDokumente);
 }
 
 void TFrmZulGeoeffnet::LadeHistorie() {

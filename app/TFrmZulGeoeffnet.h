@@ -54,5 +54,8 @@ public:
     QString sAuswahlName;
 
 private:
+    // Headings and widths of GrdZG (also before InitListe, so that the dialog is sized to them).
+    void RichteSpaltenEin();
+
     TDokumentZaehler dokumente;
 };

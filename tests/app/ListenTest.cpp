@@ -121,6 +121,9 @@ TEST_F(Listen, HidingTwoAndShowingOneWritesOnlyTheMovedRowsAndRebuildsTheTree) {
                                    QStringLiteral("Dorfhaus"), QStringLiteral("Eiche")}));
             EXPECT_EQ(Zellen(d.GrdProjektAus, 2),
                       (QStringList{QStringLiteral("x"), QString(), QStringLiteral("x"), QString()}));
+            // The project moved last is current in its new list.
+            EXPECT_EQ(d.GrdProjektAus->cell(TFrmAusblenden::iSpalteID, d.GrdProjektAus->currentGridRow()),
+                      Id(2));
             d.GrdProjektAus->selectCell(0, 2); // Bürohaus
             d.SpeedButton1->click();
             EXPECT_EQ(Zellen(d.GrdProjekt, 0),
