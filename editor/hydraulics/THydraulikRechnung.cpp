@@ -1,0 +1,675 @@
+#include "editor/hydraulics/THydraulikRechnung.h"
+
+#include "common/TBib.h"
+#include "common/Tabellenzeilen.h"
+#include "editor/hydraulics/VentilKatalog.h"
+
+#include "platform/db/Database.h"
+#include "platform/db/Statement.h"
+#include "platform/sys/Messages.h"
+#include "platform/sys/ProgramFolder.h"
+#include "platform/sys/TextCodec.h"
+
+#include <QCollator>
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+
+#include <algorithm>
+#include <utility>
+
+namespace V = Spalten::QOR_Volumen;
+namespace HV = Spalten::QOR_HK_Ventile;
+
+namespace {
+
+const QString sFBH = QStringLiteral("Fußbodenheizung");
+const QString sX = QStringLiteral("x");
+const QString sFehlerErgebnis = QStringLiteral("Fehler beim DB-Zugriff - Ergebnisberechnung !");
+
+double Zahl(const QString& s) {
+    return TBib::Text2Zahl(s);
+}
+
+double Zahl(const std::optional<double>& d) {
+    return d.value_or(0);
+}
+
+// A stored number as the text a page would show of it: shortest form, decimal comma (empty when
+// not stored).
+QString ZahlText(const std::optional<double>& d) {
+    if (!d)
+        return QString();
+    return QLocale::c()
+        .toString(*d, 'g', QLocale::FloatingPointShortest)
+        .replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+bool Gesetzt(const QString& s) {
+    return s == sX;
+}
+
+// DDRVorh, UebVorh and StrRegVorh of older circuits hold "1".
+bool GesetztAuch1(const QString& s) {
+    return s == sX || s == QLatin1String("1");
+}
+
+// A number for a text column: the database layer stores it in the shortest form with a decimal
+// comma, whatever the process's locale.
+QVariant Textwert(double d) {
+    return d;
+}
+
+} // namespace
+
+// ---- Phase 1 --------------------------------------------------------------------------------------
+
+THeizkreisEingabe LeseHeizkreisEingabe(const TQOR_VolumenZeile& k, const QList<TQOR_SonderEBZeile>& sonder) {
+    THeizkreisEingabe e;
+    e.bFBH = Gesetzt(k.sFBH);
+    e.dVorlaufC = k.sGewVorlaufTemp.trimmed().isEmpty() ? 75 : Zahl(k.sGewVorlaufTemp);
+    e.dMaxLaengeM = Zahl(k.sMaxLaenge);
+    e.dVentilautoritaet = k.sVentilAutori.trimmed().isEmpty() ? 0.5 : Zahl(k.sVentilAutori);
+
+    TAnlagenKomponenten& a = e.anlage;
+    for (const TQOR_SonderEBZeile& s : sonder) {
+        TSonderEinbau f;
+        f.dKvsM3h = Zahl(s.sKv);
+        f.dAnteilProz = s.sVolStrAnteil.trimmed().isEmpty() ? 100 : Zahl(s.sVolStrAnteil);
+        f.sPosition = s.sPosition.isEmpty() ? QStringLiteral("nach") : s.sPosition;
+        a.sonderEinbauten.push_back(f);
+    }
+    a.bDDR = GesetztAuch1(k.sDDRVorh);
+    a.bDDRMan = Gesetzt(k.sCBDDRMan);
+    a.sDDRVonMbar = k.sDDRVon;
+    a.dDDRPVerlMbar = Zahl(k.sDDRPVerl);
+    a.bUebStr = GesetztAuch1(k.sUebVorh);
+    a.dAnsprDrMbar = Zahl(k.sAnsprDr);
+    a.bStrReg = GesetztAuch1(k.sStrRegVorh);
+    // The page shows a minimum below 50 mbar, or none, as 100.
+    const double dPMin = Zahl(k.dPMinVorgabe);
+    a.dPMinVorgabeMbar = dPMin >= 50 ? dPMin : 100;
+
+    // Heads typed in metres count as 100 mbar per metre: the calculation works in mbar.
+    const double dEinheit = k.sPEinheit.contains(QLatin1String("[m]")) ? 100 : 1;
+    a.pumpe.bStufenpumpe = k.sPTyp.contains(QLatin1String("nicht stufenlos"));
+    const QString* stufen[5] = {&k.sPStufe1, &k.sPStufe2, &k.sPStufe3, &k.sPStufe4, &k.sPStufe5};
+    for (int i = 0; i < 5; ++i)
+        a.pumpe.adStufenMbar[i] = Zahl(*stufen[i]) * dEinheit;
+    a.pumpe.dPMinMbar = Zahl(k.sPMin) * dEinheit;
+    a.pumpe.dPMaxMbar = Zahl(k.sPMax) * dEinheit;
+    a.pumpe.bOhnePumpe = Gesetzt(k.sOhnePumpe);
+    a.sPHerkunft = k.sPHerkunft.isEmpty() ? QStringLiteral("MAN") : k.sPHerkunft;
+
+    e.bHKAnlAn = Gesetzt(k.sHKAnlAn);
+    e.sRohrDimLStr = k.sRohrDimLStr;
+    e.sInnenDLStrMm = ZahlText(k.dRohrInDLStr);
+    e.dZuschlagLStrProz = k.dZuschlProzLStr ? *k.dZuschlProzLStr : 50;
+    e.sRohrWiderLStrPaM = ZahlText(k.dRohrWiderLStr);
+    return e;
+}
+
+THeizkreisDaten LeseHeizkreisDaten(const QString& sAlias, const QString& sPjId, const QString& sHKID) {
+    THeizkreisDaten d;
+    if (auto p = LeseErsteZeile<TQOR_DatenZeile>(sAlias, {{Spalten::QOR_Daten::ID, sPjId}}))
+        d.projekt = *p;
+
+    // Circuit and room records in one read: ID empty; the circuit's RaumID is empty too.
+    for (TQOR_VolumenZeile& z :
+         LeseZeilen<TQOR_VolumenZeile>(sAlias, {{V::PjID, sPjId}, {V::HKID, sHKID}, {V::ID, QString()}})) {
+        if (z.sRaumID.isEmpty())
+            d.kreisZeilen << std::move(z);
+        else
+            d.raeume << std::move(z);
+    }
+    for (TQOR_HK_VentileZeile& z :
+         LeseZeilen<TQOR_HK_VentileZeile>(sAlias, {{HV::PjId, sPjId}, {HV::HKID, sHKID}})) {
+        if (z.sBauart == sFBH)
+            d.bUnpassendeHeizflaechen = true;
+        else
+            d.heizkoerper << std::move(z);
+    }
+    d.sonderEinbauten = LeseZeilen<TQOR_SonderEBZeile>(
+        sAlias, {{Spalten::QOR_SonderEB::PjId, sPjId}, {Spalten::QOR_SonderEB::HKID, sHKID}});
+
+    platform::db::Statement st(sAlias, QStringLiteral("SELECT DISTINCT RaumID FROM QOR_Kor_Mastdat "
+                                                      "WHERE Nummer = :Pj AND HKID = :HK"));
+    st.bind(QStringLiteral(":Pj"), sPjId);
+    st.bind(QStringLiteral(":HK"), sHKID);
+    for (st.exec(); st.next();)
+        d.raeumeMitHuelle.insert(st.text(0));
+    return d;
+}
+
+// ---- Input checks -------------------------------------------------------------------------------
+
+QString ErfassungHKVentileText(const QList<TQOR_HK_VentileZeile>& heizkoerper,
+                               const QList<TQOR_VolumenZeile>& raeume) {
+    QString sText;
+    for (const TQOR_HK_VentileZeile& z : heizkoerper) {
+        const double dExponent = Zahl(z.sExponent);
+        const bool bTypOk = !z.sVTyp.isEmpty() || z.sVHersteller == QLatin1String("Anderer Hersteller");
+        if (!z.sEntfernung.isEmpty() && !z.sVHersteller.isEmpty() && dExponent >= 1 && bTypOk)
+            continue;
+        if (dExponent < 1)
+            sText += QStringLiteral("'Exponent' ");
+        if (z.sEntfernung.isEmpty())
+            sText += QStringLiteral("'Entfernung zur Pumpe' ");
+        if (z.sVHersteller.isEmpty())
+            sText += QStringLiteral("'Ventilhersteller' ");
+        if (z.sVTyp.isEmpty())
+            sText += QStringLiteral("'Ventiltyp' ");
+        QString sRaumName, sGeschoss;
+        for (const TQOR_VolumenZeile& r : raeume)
+            if (r.sRaumID == z.sRaumID) {
+                sRaumName = r.sRaumName;
+                sGeschoss = r.sGeschoss;
+                break;
+            }
+        sText += QStringLiteral("im Raum ") + sGeschoss + QStringLiteral(": ") + sRaumName +
+                 QStringLiteral("; ") + QStringLiteral("für Heizkörper: ") + z.sHKKomplett +
+                 QStringLiteral("\n\n");
+    }
+    if (sText.isEmpty())
+        return sText;
+    return QStringLiteral("Bitte erfassen Sie noch folgende Daten ") +
+           QStringLiteral("im Dialog Heizkörper/Ventile:\n\n") + sText;
+}
+
+QString PruefeRohrdatenText(const THeizkreisEingabe& e) {
+    if (!e.bHKAnlAn || (!e.sRohrDimLStr.isEmpty() && !e.sInnenDLStrMm.isEmpty()))
+        return QString();
+    return QStringLiteral("Bitte die Rohrdimension und den Rohrinnendurchmesser unter "
+                          "'Anlagenkomponenten' erfassen!");
+}
+
+// ---- Phase 2 --------------------------------------------------------------------------------------
+
+namespace {
+
+// The per-room steps of one room record (steps 1 to 8 of the room loop).
+TRaumDaten Raumdaten(const TQOR_VolumenZeile& r, const QString& sHKName, bool bHuelle, THinweisListen& h,
+                     QString& sLuftverbund) {
+    TRaumDaten raum;
+    raum.sRaumID = r.sRaumID;
+    raum.sRaumName = r.sRaumName;
+    raum.sGeschoss = r.sGeschoss;
+    raum.iGeschoss4P = GeschossNr(r.sGeschoss);
+    raum.sFlaeche = r.sFlaeche;
+    raum.sWNr = r.sWNr;
+    raum.sRNr = r.sRNr;
+    raum.sHKName = sHKName;
+    raum.dRaumTempC = Zahl(r.sRaumtemperatur);
+
+    const QString sRaum = QStringLiteral("Für Raum ") + r.sGeschoss + QStringLiteral(": ") +
+                          RaumLabel(r.sWNr, r.sRNr) + r.sRaumName;
+    const bool bManuell = Gesetzt(r.sCBManEingabe);
+    const double R = bManuell ? Zahl(r.sManHeizLast) : Zahl(r.sBerechnRaumHeizL);
+    if (!bManuell && Zahl(r.sHeizlastTransV) == 0 && !bHuelle)
+        h.slHinweiseRaum << sRaum + QStringLiteral(" wurden noch keine Transmissionsverluste erfasst.");
+    if (!(R > 0))
+        h.slHinweiseRaum << sRaum + QStringLiteral(" wurde noch keine Raumheizlast erfasst.");
+
+    const double W = std::max(0.0, R + Zahl(r.dZPlus1) - Zahl(r.dZMinus1) - Zahl(r.dZMinus2));
+    raum.sLVB = W < R ? QStringLiteral("M") : (W > R ? QStringLiteral("P") : QString());
+    raum.dZuDeckendeLastW = W;
+    sLuftverbund = r.sGeschoss + QStringLiteral(": ") + RaumLabel(r.sWNr, r.sRNr) + r.sRaumName +
+                   QStringLiteral(":LVB-") + raum.sLVB;
+
+    const double A = Zahl(r.sFlaeche);
+    raum.dSpezRHzLWm2 = A > 0 ? TBib::RundeN(0, W / A) : 0;
+    return raum;
+}
+
+TRaumHzLast Raumlast(const TQOR_VolumenZeile& r) {
+    TRaumHzLast l;
+    l.dFlaecheM2 = Zahl(r.sFlaeche);
+    l.dHeizlastTransVW = Zahl(r.sHeizlastTransV);
+    l.dHeizlastLuefVW = Zahl(r.sHeizlastLuefV);
+    l.dLuftwechselrate1h = Zahl(r.sLuftwechselrate);
+    l.dTranWBRW = Zahl(r.dTranWBR);
+    l.bManEingabe = Gesetzt(r.sCBManEingabe);
+    l.dManHeizLastW = Zahl(r.sManHeizLast);
+    l.dRaumTemperaturC = Zahl(r.sRaumtemperatur);
+    l.sGeschoss = r.sGeschoss;
+    return l;
+}
+
+TVentilEingabe Ventileingabe(const THeizkreisEingabe& e, const THydraulikAufruf& a) {
+    TVentilEingabe v;
+    static_cast<TAnlagenKomponenten&>(v) = e.anlage;
+    v.pumpenwahl = a.pumpenwahl;
+    v.sHKName = a.sHKName;
+    v.dMaxLaengeM = e.dMaxLaengeM;
+    v.dVentilautoritaet = e.dVentilautoritaet;
+    v.dRMaxMbarM = a.dRMaxMbarM;
+    v.bHKAnlAn = e.bHKAnlAn;
+    v.sRohrDimLStr = e.sRohrDimLStr;
+    v.sInnenDLStrMm = e.sInnenDLStrMm;
+    v.dZuschlagLStrProz = e.dZuschlagLStrProz;
+    v.sRohrWiderLStrPaM = e.sRohrWiderLStrPaM;
+    return v;
+}
+
+TVentilZeile Ventilzeile(const TQOR_HK_VentileZeile& z) {
+    TVentilZeile v;
+    v.sID = z.sID;
+    v.sRaumID = z.sRaumID;
+    v.sRaumName = z.sRaumName;
+    v.dMStrKgh = Zahl(z.sM_str);
+    v.dMStr15Kgh = Zahl(z.sM_str15);
+    v.sVHersteller = z.sVHersteller;
+    v.sVTyp = z.sVTyp;
+    v.sVAnschluss = z.sVAnschluss;
+    v.sEntfernung = z.sEntfernung;
+    v.dF = Zahl(z.sF);
+    v.sBauart = z.sBauart;
+    return v;
+}
+
+} // namespace
+
+THeizkreisRechnung BerechneHeizkreis(const THeizkreisDaten& d, const THydraulikAufruf& a,
+                                     const TVentilKatalog& katalog) {
+    THeizkreisRechnung r;
+    const auto stopp = [&r](const QString& sText, const QString& sTitel) {
+        r.bOk = false;
+        r.sMeldung = sText;
+        r.sMeldungTitel = sTitel;
+        return r;
+    };
+    // A circuit that cannot be found once would have its results go nowhere, or to two records.
+    if (d.kreisZeilen.size() != 1)
+        return stopp(d.kreisZeilen.isEmpty()
+                         ? QStringLiteral("Der Datensatz des Heizkreises '%1' wurde nicht gefunden.\n\n"
+                                          "Die Ergebnisse wurden nicht berechnet.")
+                               .arg(a.sHKName)
+                         : QStringLiteral("Der Datensatz des Heizkreises '%1' ist mehrfach vorhanden.\n\n"
+                                          "Die Ergebnisse wurden nicht berechnet.")
+                               .arg(a.sHKName),
+                     QStringLiteral("Fehler"));
+    const THeizkreisEingabe e = LeseHeizkreisEingabe(d.kreisZeilen.first(), d.sonderEinbauten);
+    if (e.bFBH)
+        return stopp(QStringLiteral("Fußbodenheizkreise werden in dieser Version noch nicht berechnet."),
+                     QStringLiteral("Hinweis"));
+
+    // Input checks: each shows its own box and stops the run.
+    if (const QString s = ErfassungHKVentileText(d.heizkoerper, d.raeume); !s.isEmpty())
+        return stopp(s, QStringLiteral("Information"));
+    if (const QString s = PruefeRohrdatenText(e); !s.isEmpty())
+        return stopp(s, QStringLiteral("Hinweis"));
+    if (const QString s = PruefeDifferenzdruckregler(e.anlage); !s.isEmpty())
+        return stopp(s, QStringLiteral("Hinweis"));
+
+    // Below the lowest flow temperature a radiator circuit runs at 75 °C.
+    r.dVorlaufC = e.dVorlaufC < a.iVorlaufMinTemp ? 75 : e.dVorlaufC;
+    if (e.dMaxLaengeM < 1)
+        return stopp(QStringLiteral("Länge von der Pumpe zum entferntesten Heizkörper bitte erfassen!"),
+                     QStringLiteral("Hinweis"));
+
+    const QDateTime zeit = a.zeit.isValid() ? a.zeit : QDateTime::currentDateTime();
+    QHash<QString, std::vector<int>> zeilenJeRaum; // radiator rows of each room, table order
+    for (int i = 0; i < d.heizkoerper.size(); ++i)
+        zeilenJeRaum[d.heizkoerper.at(i).sRaumID].push_back(i);
+    std::vector<TVentilZeile> ventilZeilen;
+    ventilZeilen.reserve(std::size_t(d.heizkoerper.size()));
+    for (const TQOR_HK_VentileZeile& z : d.heizkoerper)
+        ventilZeilen.push_back(Ventilzeile(z));
+    r.heizkoerper.resize(std::size_t(d.heizkoerper.size()));
+    for (int i = 0; i < d.heizkoerper.size(); ++i)
+        r.heizkoerper[std::size_t(i)].sID = d.heizkoerper.at(i).sID;
+
+    // The room loop. The circuit's smallest and largest F start from the first room that has one,
+    // so a single F gives the ratio 1.
+    double dFMin = 0, dFMax = 0, dFUnguenstig = 0;
+    bool bFGesetzt = false;
+    double dSummeRlM = 0, dSummeM = 0;
+    r.sRaumIDUnguenstig = QStringLiteral("0");
+    QList<TRaumHzLast> lasten;
+    lasten.reserve(d.raeume.size());
+    for (const TQOR_VolumenZeile& rz : d.raeume) {
+        QString sLuftverbund;
+        THeizkoerperRaum hr;
+        hr.raum = Raumdaten(rz, a.sHKName, d.raeumeMitHuelle.contains(rz.sRaumID), r.hinweise, sLuftverbund);
+        r.slLuftverbund << sLuftverbund;
+        r.slRaumIDs << rz.sRaumID;
+        r.dLuftverbundDeltaW += Zahl(rz.dZPlus1) - Zahl(rz.dZMinus1);
+
+        hr.dVorlaufC = r.dVorlaufC;
+        hr.iVorgabeSpreizungK = a.iVorgabeSpreizung;
+        hr.zeit = zeit;
+        const std::vector<int>& idx = zeilenJeRaum.value(rz.sRaumID);
+        hr.heizkoerper.reserve(idx.size());
+        for (int i : idx) {
+            const TQOR_HK_VentileZeile& z = d.heizkoerper.at(i);
+            hr.heizkoerper.push_back({z.sID, Zahl(z.sLeistung), Zahl(z.sExponent), z.sBauart});
+        }
+        const THeizkoerperRaumErgebnis er = BerechneHeizkoerperStep1(hr, r.hinweise);
+        r.slLogHeizkoerper << er.slLog;
+        if (er.bBerechnet) {
+            for (std::size_t k = 0; k < idx.size(); ++k) {
+                THeizkoerperSchreiben& w = r.heizkoerper[std::size_t(idx[k])];
+                w.bSchritt1 = true;
+                w.raum = hr.raum;
+                w.schritt1 = er.zeilen[k];
+                TVentilZeile& v = ventilZeilen[std::size_t(idx[k])];
+                v.dMStrKgh = er.zeilen[k].dMStrKgh;
+                v.dMStr15Kgh = er.zeilen[k].dMStr15Kgh;
+                v.dF = er.zeilen[k].dF;
+                v.sRaumName = hr.raum.sRaumName;
+            }
+        }
+        const double F = er.dFMax;
+        if (F > 0) {
+            dFMin = bFGesetzt ? std::min(dFMin, F) : F;
+            dFMax = bFGesetzt ? std::max(dFMax, F) : F;
+            bFGesetzt = true;
+        }
+        if (F > dFUnguenstig) {
+            dFUnguenstig = F;
+            r.sRaumIDUnguenstig = rz.sRaumID;
+        }
+        dSummeRlM += er.dRuecklaufMittelC * er.dMassenstromSummeKgh;
+        dSummeM += er.dMassenstromSummeKgh;
+        lasten << Raumlast(rz);
+    }
+    r.dFVerhaeltnis = bFGesetzt ? dFMax / dFMin : 0;
+    r.dRuecklaufMittelC = dSummeM > 0 ? dSummeRlM / dSummeM : 0;
+    r.summen = BerechneRHzLast(lasten, d.projekt.sDichtheit, a.dAussenTempNormC);
+
+    // The valve step over the circuit's radiator rows, with the mass flows just calculated.
+    TVentilEingabe ve = Ventileingabe(e, a);
+    ve.sRaumIDUnguenstig = r.sRaumIDUnguenstig;
+    ve.dVorlaufC = r.dVorlaufC;
+    ve.dFVerhaeltnis = r.dFVerhaeltnis;
+    ve.slRaumIDs = r.slRaumIDs;
+    ve.zeit = zeit;
+    r.ventile = BerechneVentile(ve, ventilZeilen, katalog, r.hinweise);
+    r.slLogDruck = r.ventile.slLog;
+    // Valve results come in the order of the rows kept; match them by ID.
+    QHash<QString, int> zeileNachID;
+    for (int i = 0; i < int(r.heizkoerper.size()); ++i)
+        zeileNachID.insert(r.heizkoerper[std::size_t(i)].sID, i);
+    for (const TVentilZeileErgebnis& v : r.ventile.zeilen) {
+        THeizkoerperSchreiben& w = r.heizkoerper[std::size_t(zeileNachID.value(v.sID))];
+        w.bVentil = true;
+        w.ventil = v;
+    }
+    if (r.ventile.bKvAusserBereich)
+        r.hinweise.slHinweiseAnlage << QStringLiteral(
+            "kv-Wert zu klein/zu groß: Bitte wählen Sie für diese Heizfläche einen Ventiltyp "
+            "mit geeigneten kv-Werten (siehe ggf. Datenblatt des Herstellers).");
+    if (TBib::RundeN(2, r.dLuftverbundDeltaW) != 0)
+        r.hinweise.slHinweiseRaum << QStringLiteral(
+            "Luftverbund-> Summe aller Zuschläge/Reduzierungen sollte 0 ergeben!");
+    SortiereHinweise(r.hinweise.slHinweiseRaum);
+    return r;
+}
+
+// ---- Phase 3 --------------------------------------------------------------------------------------
+
+namespace {
+
+platform::db::ColumnValues KreisSchluessel(const QString& sPjId, const QString& sHKID) {
+    return {{V::PjID, sPjId}, {V::ID, QString()}, {V::RaumID, QString()}, {V::HKID, sHKID}};
+}
+
+void AendereKreis(const QString& sAlias, const QString& sPjId, const QString& sHKID,
+                  const platform::db::ColumnValues& werte) {
+    const int n = platform::db::updateRows(sAlias, V::Tabelle, werte, KreisSchluessel(sPjId, sHKID));
+    if (n != 1)
+        throw platform::db::DbError(
+            QStringLiteral("Der Datensatz des Heizkreises wurde %1 gefunden.")
+                .arg(n == 0 ? QStringLiteral("nicht") : QStringLiteral("%1-mal").arg(n)));
+}
+
+} // namespace
+
+void SchreibeErgebnisseAmHeizkreisStep1(const QString& sAlias, const QString& sPjId, const QString& sHKID,
+                                        bool bManEingabe, const THeizkreisHzLast& s, double dRuecklaufMittelC,
+                                        double dVorlaufC) {
+    AendereKreis(sAlias, sPjId, sHKID,
+                 {{V::Flaeche, Textwert(s.dFlaecheM2)},
+                  {V::BerechnRaumHeizL, Textwert(s.dBerechnRaumHeizLKW)},
+                  {V::HeizlastTransV, Textwert(s.dHeizlastTransVKW)},
+                  {V::HeizlastLuefV, Textwert(s.dHeizlastLuefVKW)},
+                  {V::TranWBR, s.dTranWBRKW},
+                  {V::SpezRaumHeizL, Textwert(s.dSpezRaumHeizLWm2)},
+                  {V::RuecklaufTemp, Textwert(dRuecklaufMittelC)},
+                  {V::GewVorlaufTemp, Textwert(dVorlaufC)},
+                  {V::NTReady, dVorlaufC <= 55 ? sX : QString()},
+                  {V::CBManEingabe, bManEingabe ? sX : QString()}});
+}
+
+void SchreibeErgebnisseAmHeizkreisStep2(const QString& sAlias, const QString& sPjId, const QString& sHKID,
+                                        const TVentilKreisErgebnis& k) {
+    AendereKreis(sAlias, sPjId, sHKID,
+                 {{V::SpezVeNMF, k.sSpezVeNMF},
+                  {V::VolStrom, Textwert(k.dVolStrom)},
+                  {V::VolStrom15, Textwert(k.dVolStrom15)},
+                  {V::DiffDruck, Textwert(k.dDiffDruck)},
+                  {V::SonderEBDruckVor, Textwert(k.dSonderEBDruckVor)},
+                  {V::SonderEBDruckNach, Textwert(k.dSonderEBDruckNach)},
+                  {V::DiffDruckMin, Textwert(k.dDiffDruckMin)},
+                  {V::FoerderhPumpeErf, Textwert(k.dFoerderhPumpeErf)},
+                  {V::FoerderhPumpeErfM, Textwert(k.dFoerderhPumpeErf * 0.01)},
+                  {V::FoerderhPumpeGew, Textwert(k.dFoerderhPumpeGew)},
+                  {V::FoerderhPumpeGewM, Textwert(k.dFoerderhPumpeGew * 0.01)},
+                  {V::DDRVon, Textwert(k.dDDRVon)},
+                  {V::DPNetz, Textwert(k.dDPNetz)},
+                  {V::DPSystem, Textwert(k.dDPSystem)},
+                  {V::DPVentileWeit, Textwert(k.dDPVentileWeit)},
+                  {V::DPVentileMittel, Textwert(k.dDPVentileMittel)},
+                  {V::DPVentileNah, Textwert(k.dDPVentileNah)},
+                  {V::Steil, Textwert(k.dSteil)},
+                  {V::RWert, Textwert(k.dRWert)},
+                  {V::StrRegKV, k.dStrRegKV != 0 ? QVariant(k.dStrRegKV) : QVariant()},
+                  {V::RohrWiderLStr, k.sRohrWiderLStr}});
+}
+
+namespace {
+
+// Every result of a run, in one transaction (called inside runInTransaction).
+void SchreibeErgebnisse(const QString& sAlias, const THydraulikAufruf& a, const THeizkreisDaten& d,
+                        const THeizkreisRechnung& r) {
+    const QString& sPj = a.sProjektID;
+    // Storey ordinal of every room record.
+    for (int i = 0; i < d.raeume.size(); ++i)
+        platform::db::updateRows(
+            sAlias, V::Tabelle, {{V::Geschoss4P, r.summen.geschoss4P.value(i)}},
+            {{V::PjID, sPj}, {V::HKID, a.sHKID}, {V::RaumID, d.raeume.at(i).sRaumID}, {V::ID, QString()}});
+    // Radiator rows: the radiator step's and the valve pass's columns.
+    for (const THeizkoerperSchreiben& w : r.heizkoerper) {
+        platform::db::ColumnValues set;
+        if (w.bSchritt1) {
+            const TRaumDaten& rd = w.raum;
+            const THeizkoerperErgebnisZeile& s = w.schritt1;
+            set = {{HV::HKName, rd.sHKName},
+                   {HV::RaumName, rd.sRaumName},
+                   {HV::LVB, rd.sLVB},
+                   {HV::WNr, rd.sWNr},
+                   {HV::RNr, rd.sRNr},
+                   {HV::Geschoss, rd.sGeschoss},
+                   {HV::Geschoss4P, rd.iGeschoss4P},
+                   {HV::Flaeche, rd.sFlaeche},
+                   {HV::RHL, Textwert(rd.dZuDeckendeLastW)},
+                   {HV::AnteilRHL, Textwert(s.dAnteilRHLW)},
+                   {HV::F, Textwert(s.dF)},
+                   {HV::Ueberdim, Textwert(s.dUeberdim)},
+                   {HV::Raumtemperatur, Textwert(rd.dRaumTempC)},
+                   {HV::RuecklTemp, Textwert(s.dRuecklTempC)},
+                   {HV::PTatsaechl, Textwert(s.dPTatsaechlW)},
+                   {HV::M_str, Textwert(s.dMStrKgh)},
+                   {HV::M_str15, Textwert(s.dMStr15Kgh)},
+                   {HV::SpezRHzL, Textwert(rd.dSpezRHzLWm2)},
+                   {HV::NormLeistungKor, Textwert(s.dNormLeistungKorW)},
+                   {HV::VLTempErfHK, s.dVLTempErfHKC}};
+        }
+        if (w.bVentil) {
+            const TVentilZeileErgebnis& v = w.ventil;
+            set << platform::db::ColumnValues{{HV::DpSonderEB, Textwert(v.dDpSonderEB)},
+                                              {HV::Dperf, Textwert(v.dDperf)},
+                                              {HV::Dpv, Textwert(v.dDpv)},
+                                              {HV::Kv, Textwert(v.dKv)},
+                                              {HV::Ve, v.sVe},
+                                              {HV::VeA, v.sVeA},
+                                              {HV::VeText, v.sVeText}};
+        }
+        if (!set.isEmpty())
+            platform::db::updateRows(sAlias, HV::Tabelle, set, {{HV::ID, w.sID}, {HV::PjId, sPj}});
+    }
+    // Rows of rooms that left the circuit.
+    for (const QString& sID : r.ventile.slZuLoeschendeIDs) {
+        platform::db::Statement st(
+            sAlias, QStringLiteral("DELETE FROM QOR_HK_Ventile WHERE ID = :ID AND PjId = :Pj"));
+        st.bind(QStringLiteral(":ID"), sID);
+        st.bind(QStringLiteral(":Pj"), sPj);
+        st.exec();
+    }
+    SchreibeErgebnisseAmHeizkreisStep1(sAlias, sPj, a.sHKID, r.summen.bManEingabe, r.summen,
+                                       r.dRuecklaufMittelC, r.dVorlaufC);
+    SchreibeErgebnisseAmHeizkreisStep2(sAlias, sPj, a.sHKID, r.ventile.kreis);
+    // Underfloor rows in a radiator circuit are removed without asking (LoescheUnpassendeHeizflaechen).
+    if (!a.bVorlaufIteration && d.bUnpassendeHeizflaechen) {
+        platform::db::Statement st(sAlias, QStringLiteral("DELETE FROM QOR_HK_Ventile WHERE PjId = :Pj "
+                                                          "AND HKID = :HK AND Bauart = :Bauart"));
+        st.bind(QStringLiteral(":Pj"), sPj);
+        st.bind(QStringLiteral(":HK"), a.sHKID);
+        st.bind(QStringLiteral(":Bauart"), sFBH);
+        st.exec();
+    }
+}
+
+void SchreibeLog(const QString& sDatei, const QStringList& sl, bool bSchreiben) {
+    const QString sPfad = QDir(platform::programFolder()).filePath(sDatei);
+    if (bSchreiben)
+        platform::writeTextLines(sPfad, sl);
+    else
+        QFile::remove(sPfad);
+}
+
+} // namespace
+
+// ---- Hints --------------------------------------------------------------------------------------------
+
+void SortiereHinweise(QStringList& sl) {
+    static const std::pair<QLatin1String, QChar> codes[] = {{QLatin1String("KG"), QLatin1Char('0')},
+                                                            {QLatin1String("EG"), QLatin1Char('1')},
+                                                            {QLatin1String("OG"), QLatin1Char('2')},
+                                                            {QLatin1String("DG"), QLatin1Char('3')}};
+    for (QString& s : sl) {
+        QChar c = QLatin1Char('9');
+        for (const auto& [code, ziffer] : codes)
+            if (s.contains(code)) {
+                c = ziffer;
+                break;
+            }
+        s.prepend(c);
+    }
+    QCollator coll;
+    coll.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(sl.begin(), sl.end(),
+                     [&coll](const QString& x, const QString& y) { return coll(x, y); });
+    for (QString& s : sl)
+        s.remove(0, 1);
+}
+
+// ---- The driver ---------------------------------------------------------------------------------------
+
+THydraulikRechnung::THydraulikRechnung(QString sAliasTemp, QString sAliasMain)
+    : m_sAliasTemp(std::move(sAliasTemp)), m_sAliasMain(std::move(sAliasMain)) {}
+
+THydraulikErgebnis THydraulikRechnung::Berechne(const THydraulikAufruf& a) {
+    THydraulikErgebnis erg;
+    if (a.bMitSender)
+        LoescheVerwaisteHKVentile(a.sProjektID, a.sHKID);
+
+    THeizkreisDaten d;
+    TVentilKatalog katalog;
+    const platform::db::DbErrorText fehler{sFehlerErgebnis};
+    if (!platform::db::runShowingErrors(fehler, [&] {
+            d = LeseHeizkreisDaten(m_sAliasTemp, a.sProjektID, a.sHKID);
+            std::vector<TVentilZeile> typen;
+            typen.reserve(std::size_t(d.heizkoerper.size()));
+            for (const TQOR_HK_VentileZeile& z : d.heizkoerper)
+                typen.push_back(Ventilzeile(z));
+            katalog = LadeVentilKatalog(m_sAliasMain, typen);
+        }))
+        return erg;
+
+    erg.rechnung = BerechneHeizkreis(d, a, katalog);
+    THeizkreisRechnung& r = erg.rechnung;
+    if (!r.bOk) {
+        platform::showMessage(r.sMeldung, r.sMeldungTitel, platform::Buttons::Ok,
+                              r.sMeldungTitel == QLatin1String("Fehler") ? platform::Icon::Error
+                                                                         : platform::Icon::Information);
+        return erg;
+    }
+    erg.bGespeichert = platform::db::runInTransaction(m_sAliasTemp, fehler,
+                                                      [&] { SchreibeErgebnisse(m_sAliasTemp, a, d, r); });
+    if (!erg.bGespeichert)
+        return erg;
+
+    for (const QStringList* sl :
+         {&r.hinweise.slHinweiseRaum, &r.hinweise.slHinweiseWarnung, &r.hinweise.slHinweiseAnlage})
+        for (const QString& s : *sl)
+            erg.sHinweisText += s + QLatin1Char('\n');
+    SchreibeLog(sLogHeizkoerper, r.slLogHeizkoerper, a.iLog == 1);
+    SchreibeLog(sLogDruck, r.slLogDruck, a.iLog == 1);
+    return erg;
+}
+
+void THydraulikRechnung::LoescheVerwaisteHKVentile(const QString& sPjId, const QString& sHKID) {
+    platform::db::runInTransaction(m_sAliasTemp, {QStringLiteral("Fehler beim Löschen !")}, [&] {
+        platform::db::Statement st(
+            m_sAliasTemp, QStringLiteral("DELETE FROM QOR_HK_Ventile WHERE PjId = :Pj AND HKID = :HK "
+                                         "AND RaumID NOT IN (SELECT RaumID FROM QOR_Volumen "
+                                         "WHERE PjID = :Pj2 AND HKID = :HK2 AND ID = '')"));
+        st.bind(QStringLiteral(":Pj"), sPjId);
+        st.bind(QStringLiteral(":HK"), sHKID);
+        st.bind(QStringLiteral(":Pj2"), sPjId);
+        st.bind(QStringLiteral(":HK2"), sHKID);
+        st.exec();
+    });
+}
+
+bool THydraulikRechnung::FindeUnpassendeHeizflaechen(const QString& sPjId, const QString& sHKID, bool bHK) {
+    bool bGefunden = false;
+    platform::db::runShowingErrors(
+        {QStringLiteral("Fehler beim Datenbank-Zugriff-FindeUnpassendeHeizflaechen!")}, [&] {
+            platform::db::Statement st(
+                m_sAliasTemp,
+                bHK ? QStringLiteral(
+                          "SELECT ID FROM QOR_HK_Ventile WHERE PjId = :Pj AND HKID = :HK AND Bauart = :B")
+                    : QStringLiteral(
+                          "SELECT ID FROM QOR_HK_Ventile WHERE PjId = :Pj AND HKID = :HK AND Bauart <> :B"));
+            st.bind(QStringLiteral(":Pj"), sPjId);
+            st.bind(QStringLiteral(":HK"), sHKID);
+            st.bind(QStringLiteral(":B"), sFBH);
+            st.exec();
+            bGefunden = st.next();
+            st.finish();
+        });
+    return bGefunden;
+}
+
+QString THydraulikRechnung::LeseAusQOR_Volumen(const QString& sPjId, const QString& sHKID,
+                                               const QString& sSpalte, const QString& sRaumID) {
+    QString s;
+    const QStringList& spalten = TQOR_VolumenZeile::Spalten();
+    const auto it = std::find_if(spalten.begin(), spalten.end(), [&](const QString& c) {
+        return c.compare(sSpalte, Qt::CaseInsensitive) == 0;
+    });
+    if (it == spalten.end())
+        return s; // not a column of the table: nothing reaches SQL
+    platform::db::runShowingErrors({QStringLiteral("Fehler beim DB-Zugriff: LeseAusQOR_Volumen !")}, [&] {
+        auto st =
+            NeueAuswahl(m_sAliasTemp, V::Tabelle, {*it},
+                        {{V::PjID, sPjId}, {V::HKID, sHKID}, {V::RaumID, sRaumID}, {V::ID, QString()}}, {});
+        st->exec();
+        if (st->next())
+            s = st->text(0);
+        st->finish();
+    });
+    return s;
+}

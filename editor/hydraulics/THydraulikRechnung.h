@@ -1,0 +1,184 @@
+#pragma once
+
+#include "editor/hydraulics/Heizkoerper.h"
+#include "editor/hydraulics/Hinweise.h"
+#include "editor/hydraulics/Ventile.h"
+#include "editor/rooms/Heizkreissummen.h"
+#include "schema/Zeilen.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+// The circuit calculation of a radiator circuit without widgets: the run behind "Ergebnisse neu
+// berechnen". Three phases, so that the window only gathers and shows:
+//   1. read the circuit's inputs into plain records (THeizkreisDaten, one read per table);
+//   2. calculate with the pure steps (room loop with the radiator step, circuit totals, valves);
+//   3. write every result (room storey ordinals, radiator rows, circuit record, removed rows) in
+//      one transaction: a failure leaves the previous results whole.
+// The window saves the circuit (HKDatenSpeichern) before a run started by the button, then calls
+// Berechne, reloads the circuit (HKDatenLaden) and shows sHinweisText in MemoHinweis.
+
+// ---- What the window hands to one run ---------------------------------------------------------
+
+struct THydraulikAufruf {
+    QString sProjektID;
+    QString sHKID;
+    QString sHKName;
+    double dAussenTempNormC = 0; // design outside temperature of the project
+    // Started by the button (a sender): the circuit's heating-surface rows of rooms that no longer
+    // belong to it are removed first. Programmatic callers pass false.
+    bool bMitSender = false;
+    bool bVorlaufIteration = false; // first phase of the flow-temperature search: no clean-up
+    // Settings (Qor_P.ini).
+    int iVorlaufMinTemp = 40;
+    int iVorgabeSpreizung = 15;
+    double dRMaxMbarM = 1.0;
+    int iLog = 0;   // 1: the two calculation logs are written, otherwise deleted
+    QDateTime zeit; // time stamp of the log lines; invalid: now
+    // The pump choice from the pump table (pump data origin "DB"); unset: the pump fields stay.
+    std::function<TPumpenDaten(double dVolStromM3h, double dFoerderhoeheM)> pumpenwahl;
+};
+
+// ---- Phase 1: the inputs as read ---------------------------------------------------------------
+
+// The inputs of the circuit record (saved there from the circuit and plant pages) as one record.
+struct THeizkreisEingabe {
+    bool bFBH = false;              // FBH "x": underfloor circuit
+    double dVorlaufC = 75;          // GewVorlaufTemp; empty reads as 75, as the page shows it
+    double dMaxLaengeM = 0;         // MaxLaenge: longest branch, flow and return, m
+    double dVentilautoritaet = 0.5; // VentilAutori; empty reads as 0,5
+    TAnlagenKomponenten anlage;     // regulator, overflow and balancing valve, pump, special fittings
+    bool bHKAnlAn = false;          // HKAnlAn "x": connection pipe described
+    QString sRohrDimLStr;           // RohrDimLStr
+    QString sInnenDLStrMm;          // RohrInDLStr as text (empty when not stored)
+    double dZuschlagLStrProz = 50;  // ZuschlProzLStr; empty reads as 50
+    QString sRohrWiderLStrPaM;      // RohrWiderLStr as text
+};
+
+// Reads the circuit record and its special fittings into one input record: flags "x" (and "1"
+// for DDRVorh, UebVorh, StrRegVorh), PMinVorgabe below 50 or empty as 100, pump heads entered in
+// metres (PEinheit "[m]") as mbar.
+THeizkreisEingabe LeseHeizkreisEingabe(const TQOR_VolumenZeile& kreis,
+                                       const QList<TQOR_SonderEBZeile>& sonderEinbauten);
+
+// Everything one run reads, each table once.
+struct THeizkreisDaten {
+    TQOR_DatenZeile projekt;                   // air tightness (Dichtheit), building year (BjGebaeude)
+    QList<TQOR_VolumenZeile> kreisZeilen;      // circuit records found (exactly one is valid)
+    QList<TQOR_VolumenZeile> raeume;           // room records of the circuit, table order
+    QList<TQOR_HK_VentileZeile> heizkoerper;   // radiator rows of the circuit, table order
+    QList<TQOR_SonderEBZeile> sonderEinbauten; // special fittings of the circuit
+    QSet<QString> raeumeMitHuelle;             // rooms with envelope rows (KorrekturFlaechenVorhanden)
+    bool bUnpassendeHeizflaechen = false;      // FindeUnpassendeHeizflaechen(true)
+};
+
+// Reads the inputs of a circuit (alias of the project tables). Throws platform::db::DbError.
+THeizkreisDaten LeseHeizkreisDaten(const QString& sAliasTemp, const QString& sProjektID,
+                                   const QString& sHKID);
+
+// ---- Input checks -------------------------------------------------------------------------------
+
+// The box text of ErfassungHKVentileOk for the radiator rows (room name and storey from the
+// circuit's room records, empty when the room is gone); empty when every row is complete.
+QString ErfassungHKVentileText(const QList<TQOR_HK_VentileZeile>& heizkoerper,
+                               const QList<TQOR_VolumenZeile>& raeume);
+// The box text of PruefeRohrdaten; empty when the connection pipe is described or not used.
+QString PruefeRohrdatenText(const THeizkreisEingabe& e);
+
+// ---- Phase 2: the calculation -------------------------------------------------------------------
+
+// What one run writes into one radiator row: the radiator step's columns (when the room was
+// calculated) and the valve pass's columns.
+struct THeizkoerperSchreiben {
+    QString sID;
+    bool bSchritt1 = false;
+    TRaumDaten raum;
+    THeizkoerperErgebnisZeile schritt1;
+    bool bVentil = false;
+    TVentilZeileErgebnis ventil;
+};
+
+struct THeizkreisRechnung {
+    // False when the inputs stop the run (sMeldung, sMeldungTitel: the box to show); nothing is
+    // written then.
+    bool bOk = true;
+    QString sMeldung;
+    QString sMeldungTitel;
+
+    double dVorlaufC = 0;          // flow temperature of the run (75 below the lowest setting)
+    double dFVerhaeltnis = 0;      // largest / smallest positive F of the rooms; 0 without
+    QString sRaumIDUnguenstig;     // first room with the largest F; "0" without
+    double dRuecklaufMittelC = 0;  // mass-flow-weighted mean return temperature of the circuit
+    double dLuftverbundDeltaW = 0; // Σ (ZPlus1 − ZMinus1) of the rooms (LabDeltaLVB)
+    THeizkreisHzLast summen;       // totals of step 1 (area, loads in kW, Geschoss4P per room)
+    TVentilErgebnis ventile;       // hydraulic results of step 2 and the valve rows
+    std::vector<THeizkoerperSchreiben> heizkoerper; // rows to write, table order
+    THinweisListen hinweise;
+    QStringList slLuftverbund; // storey + ": " + label + name + ":LVB-" + mark, one per room
+    QStringList slRaumIDs;     // rooms visited
+    QStringList slLogHeizkoerper;
+    QStringList slLogDruck;
+};
+
+// Steps 5 to 16 of the run on the read inputs: flow temperature, length check, the room loop with
+// the radiator step, the circuit totals and the valve step. Pure.
+THeizkreisRechnung BerechneHeizkreis(const THeizkreisDaten& d, const THydraulikAufruf& a,
+                                     const TVentilKatalog& katalog);
+
+// ---- Phase 3: the writers --------------------------------------------------------------------------
+
+// The circuit record's step-1 and step-2 columns. The record must exist exactly once: otherwise
+// DbError (the run's transaction then leaves everything as it was). Throws platform::db::DbError.
+void SchreibeErgebnisseAmHeizkreisStep1(const QString& sAliasTemp, const QString& sProjektID,
+                                        const QString& sHKID, bool bManEingabe, const THeizkreisHzLast& s,
+                                        double dRuecklaufMittelC, double dVorlaufC);
+void SchreibeErgebnisseAmHeizkreisStep2(const QString& sAliasTemp, const QString& sProjektID,
+                                        const QString& sHKID, const TVentilKreisErgebnis& k);
+
+// ---- Hints --------------------------------------------------------------------------------------------
+
+// Sorts hint lines by the first storey code they contain ("KG", "EG", "OG", "DG", in this order
+// of testing; lines without one last), alphabetically (locale-aware, case-insensitive) within.
+void SortiereHinweise(QStringList& sl);
+
+// ---- The driver ---------------------------------------------------------------------------------------
+
+struct THydraulikErgebnis {
+    // The results were calculated and stored. False: a check failed, the circuit record is
+    // missing or doubled, or the database refused; the box was shown and nothing was written.
+    bool bGespeichert = false;
+    THeizkreisRechnung rechnung;
+    QString sHinweisText; // MemoHinweis: room hints (sorted), warnings, plant hints, one per line
+};
+
+class THydraulikRechnung {
+public:
+    THydraulikRechnung(QString sAliasTemp, QString sAliasMain);
+
+    // One run of the circuit calculation (BtnErgebnisseClick from its orphan clean-up on). The
+    // logs hold this run's lines only and are written (iLog 1) or deleted in the program folder.
+    THydraulikErgebnis Berechne(const THydraulikAufruf& a);
+
+    // The circuit's heating-surface rows whose room is no longer a room record of the circuit.
+    void LoescheVerwaisteHKVentile(const QString& sProjektID, const QString& sHKID);
+    // True when the circuit has heating-surface rows of the other kind (bHK: radiator circuit).
+    bool FindeUnpassendeHeizflaechen(const QString& sProjektID, const QString& sHKID, bool bHK);
+    // A column of a room record of the circuit as text; empty when there is none. The column must
+    // be one of QOR_Volumen's.
+    QString LeseAusQOR_Volumen(const QString& sProjektID, const QString& sHKID, const QString& sSpalte,
+                               const QString& sRaumID);
+
+    static inline const QString sLogHeizkoerper = QStringLiteral("Qor_Heizkoerper_Berechnung.log");
+    static inline const QString sLogDruck = QStringLiteral("Qor_Druck_Berechnung.log");
+
+private:
+    QString m_sAliasTemp;
+    QString m_sAliasMain;
+};

@@ -1,0 +1,434 @@
+#include "editor/hydraulics/THydraulikRechnung.h"
+
+#include "common/TBib.h"
+#include "common/Tabellenzeilen.h"
+
+#include "platform/db/Database.h"
+#include "platform/db/Statement.h"
+#include "platform/sys/Messages.h"
+
+#include "tests/editor/hydraulics/HeizkreisFixture.h"
+#include "tests/editor/hydraulics/QtAusgabe.h"
+#include "tests/support/TempProgramFolder.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace F = HeizkreisFixture;
+namespace V = Spalten::QOR_Volumen;
+namespace HV = Spalten::QOR_HK_Ventile;
+
+namespace {
+
+const QString sTemp = QStringLiteral("qor_temp");
+const QString sMain = QStringLiteral("qor_main");
+
+THydraulikAufruf Aufruf() {
+    THydraulikAufruf a;
+    a.sProjektID = F::sPjId;
+    a.sHKID = F::sHKID;
+    a.sHKName = F::sHKName;
+    a.dAussenTempNormC = -12;
+    a.zeit = QDateTime(QDate(2026, 12, 14), QTime(9, 30));
+    return a;
+}
+
+QList<TQOR_HK_VentileZeile> Heizkoerper() {
+    return LeseZeilen<TQOR_HK_VentileZeile>(sTemp, {{HV::PjId, F::sPjId}}, {HV::ID});
+}
+
+TQOR_HK_VentileZeile Heizkoerper(const char* sID) {
+    return *LeseErsteZeile<TQOR_HK_VentileZeile>(sTemp, {{HV::ID, QString::fromLatin1(sID)}});
+}
+
+QList<TQOR_VolumenZeile> Volumen() {
+    return LeseZeilen<TQOR_VolumenZeile>(sTemp, {{V::PjID, F::sPjId}}, {V::RaumID});
+}
+
+TQOR_VolumenZeile Kreis() {
+    return Volumen().first(); // the circuit's RaumID is empty and sorts first
+}
+
+class HydraulikRechnung : public ::testing::Test {
+protected:
+    void SetUp() override {
+        tmp.declareAliases();
+        F::Schreibe(sTemp);
+    }
+    TempProgramFolder tmp{TempProgramFolder::Databases::WithMasterData};
+    platform::MessageHook hook;
+    THydraulikRechnung rechnung{sTemp, sMain};
+};
+
+TEST_F(HydraulikRechnung, StoresTheRadiatorStepOfEveryRoom) {
+    const THydraulikErgebnis e = rechnung.Berechne(Aufruf());
+    ASSERT_TRUE(e.bGespeichert) << qPrintable(hook.captions().join(QLatin1Char('|')));
+
+    // The worked radiator: 1000 W, n 1.3, alone at 20 °C with 800 W to cover, flow 70 °C.
+    const TQOR_HK_VentileZeile a = Heizkoerper("73717800000031");
+    EXPECT_EQ(a.sAnteilRHL, QStringLiteral("800"));
+    EXPECT_EQ(a.sNormLeistungKor, QStringLiteral("1000"));
+    EXPECT_EQ(a.sF, QStringLiteral("0,8"));
+    EXPECT_EQ(a.sUeberdim, QStringLiteral("1,25"));
+    EXPECT_EQ(a.sRuecklTemp, QStringLiteral("55"));
+    EXPECT_EQ(a.sPTatsaechl, QStringLiteral("801,32"));
+    EXPECT_EQ(a.sM_str, QStringLiteral("45,93"));
+    EXPECT_EQ(a.sM_str15, QStringLiteral("45,93"));
+    EXPECT_EQ(a.dVLTempErfHK, 65);
+    // The room columns every calculated row receives.
+    EXPECT_EQ(a.sHKName, F::sHKName);
+    EXPECT_EQ(a.sRaumName, QStringLiteral("Wohnen"));
+    EXPECT_EQ(a.sGeschoss, QStringLiteral("EG"));
+    EXPECT_EQ(a.iGeschoss4P, 0);
+    EXPECT_EQ(a.sWNr + a.sRNr, QStringLiteral("101"));
+    EXPECT_EQ(a.sRHL, QStringLiteral("800"));
+    EXPECT_EQ(a.sSpezRHzL, QStringLiteral("40"));
+    EXPECT_EQ(a.sLVB, QString());
+
+    // Two radiators share their room's load by catalogue output.
+    EXPECT_EQ(Heizkoerper("73717800000032").sAnteilRHL, QStringLiteral("480"));
+    EXPECT_EQ(Heizkoerper("73717800000033").sAnteilRHL, QStringLiteral("320"));
+
+    // The surcharge of the air network raises the load to cover and marks the room "P"; 24 °C
+    // lowers the radiator's output to 897 W.
+    const TQOR_HK_VentileZeile c = Heizkoerper("73717800000034");
+    EXPECT_EQ(c.sRHL, QStringLiteral("600"));
+    EXPECT_EQ(c.sLVB, QStringLiteral("P"));
+    EXPECT_EQ(c.sNormLeistungKor, QStringLiteral("897"));
+    EXPECT_EQ(c.sF, QStringLiteral("0,67"));
+    EXPECT_EQ(c.iGeschoss4P, -1);
+
+    // Storey ordinals of the room records.
+    QHash<QString, qint64> geschoss4P;
+    for (const TQOR_VolumenZeile& r : Volumen())
+        geschoss4P.insert(r.sRaumID, r.iGeschoss4P.value_or(999));
+    EXPECT_EQ(geschoss4P.value(F::sRaumA), 0);
+    EXPECT_EQ(geschoss4P.value(F::sRaumB), 1);
+    EXPECT_EQ(geschoss4P.value(F::sRaumC), -1);
+
+    EXPECT_EQ(e.rechnung.slLuftverbund,
+              (QStringList{QStringLiteral("EG: 1.01 Wohnen:LVB-"), QStringLiteral("OG: Kind:LVB-"),
+                           QStringLiteral("KG: Hobby:LVB-P")}));
+}
+
+TEST_F(HydraulikRechnung, StoresTheCircuitTotalsAndTheHydraulicResults) {
+    ASSERT_TRUE(rechnung.Berechne(Aufruf()).bGespeichert);
+    const TQOR_VolumenZeile k = Kreis();
+    // Step 1: 800 + 800 + 500 W of transmission over 60 m².
+    EXPECT_EQ(k.sFlaeche, QStringLiteral("60"));
+    EXPECT_EQ(k.sBerechnRaumHeizL, QStringLiteral("2,1"));
+    EXPECT_EQ(k.sHeizlastTransV, QStringLiteral("2,1"));
+    EXPECT_EQ(k.sSpezRaumHeizL, QStringLiteral("35"));
+    EXPECT_EQ(k.sGewVorlaufTemp, QStringLiteral("70"));
+    EXPECT_EQ(k.sNTReady, QString());
+    EXPECT_EQ(k.sCBManEingabe, QString());
+
+    // Step 2, worked from the stored mass flows with the rules of the valve step.
+    double dM = 0, dM15 = 0, dRlM = 0;
+    for (const TQOR_HK_VentileZeile& h : Heizkoerper()) {
+        dM += TBib::Text2Zahl(h.sM_str);
+        dM15 += TBib::Text2Zahl(h.sM_str15);
+        dRlM += TBib::Text2Zahl(h.sM_str) * TBib::Text2Zahl(h.sRuecklTemp);
+    }
+    const double r = std::pow(dM / dM15, 2);
+    const double dpNetz = r * 1.5 * 30;
+    const double dpNach = TBib::Runde1(std::pow(dM / 2.5, 2) * 0.001);
+    // Room F values 0.8, 0.8 and 0.67 give a ratio below 1.2: the authority 0.3 counts.
+    const double dpErf = TBib::Runde2((dpNetz + dpNach) / (1 - 0.3));
+    ASSERT_LT(dpErf, 100);
+    EXPECT_DOUBLE_EQ(TBib::Text2Zahl(k.sDiffDruck), dpErf);
+    EXPECT_EQ(k.sDiffDruckMin, QStringLiteral("100"));     // P-min
+    EXPECT_EQ(k.sFoerderhPumpeErf, QStringLiteral("100")); // no regulator, nothing before it
+    EXPECT_EQ(k.sFoerderhPumpeGew, QStringLiteral("150")); // the first stage that reaches it
+    EXPECT_EQ(k.sFoerderhPumpeGewM, QStringLiteral("1,5"));
+    EXPECT_DOUBLE_EQ(TBib::Text2Zahl(k.sSonderEBDruckNach), dpNach);
+    EXPECT_DOUBLE_EQ(TBib::Text2Zahl(k.sDPNetz), TBib::Runde1(dpNetz));
+    EXPECT_DOUBLE_EQ(TBib::Text2Zahl(k.sRWert), TBib::Runde2(r * 1.0));
+    EXPECT_EQ(k.sVolStrom, QString::number(TBib::RundeN(0, dM)));
+    EXPECT_DOUBLE_EQ(TBib::Text2Zahl(k.sDPVentileWeit), TBib::RundeN(0, 150 - dpNach - dpNetz));
+    EXPECT_EQ(k.sSteil, QStringLiteral("1,4"));
+    EXPECT_EQ(k.sSpezVeNMF, QStringLiteral("000"));
+    EXPECT_FALSE(k.dStrRegKV.has_value());
+    EXPECT_NEAR(TBib::Text2Zahl(k.sRuecklaufTemp), dRlM / dM, 0.01); // rows hold rounded flows
+
+    // Every valve got its pressure, kv and a presetting from the example catalogue.
+    for (const TQOR_HK_VentileZeile& h : Heizkoerper()) {
+        EXPECT_EQ(h.sDperf, k.sDiffDruck) << qPrintable(h.sID);
+        EXPECT_GT(TBib::Text2Zahl(h.sKv), 0) << qPrintable(h.sID);
+        EXPECT_FALSE(h.sVe.isEmpty()) << qPrintable(h.sID);
+    }
+}
+
+TEST_F(HydraulikRechnung, HintsAreSortedByStoreyAndJoinedForTheMemo) {
+    // A room without heat load on the top floor, one without transmission in the cellar.
+    TQOR_VolumenZeile d = F::Raum(QStringLiteral("73717800000024"), "Bad", "DG", "0", "24");
+    FuegeZeilenEin(sTemp, QList<TQOR_VolumenZeile>{d});
+    const THydraulikErgebnis e = rechnung.Berechne(Aufruf());
+    ASSERT_TRUE(e.bGespeichert);
+    const QStringList sl = e.rechnung.hinweise.slHinweiseRaum;
+    ASSERT_EQ(sl.size(), 3) << qPrintable(sl.join(QLatin1Char('|')));
+    EXPECT_EQ(sl.at(0), QStringLiteral("Für Raum DG: Bad wurde noch keine Raumheizlast erfasst."));
+    EXPECT_EQ(sl.at(1), QStringLiteral("Für Raum DG: Bad wurden noch keine Transmissionsverluste erfasst."));
+    EXPECT_EQ(sl.at(2),
+              QStringLiteral("Luftverbund-> Summe aller Zuschläge/Reduzierungen sollte 0 ergeben!"));
+    EXPECT_TRUE(e.sHinweisText.startsWith(sl.join(QLatin1Char('\n')) + QLatin1Char('\n')));
+}
+
+TEST_F(HydraulikRechnung, AMissingOrDoubledCircuitRecordIsReportedAndNothingIsWritten) {
+    struct Fall {
+        const char* sName;
+        int iKreise;
+        const char* sText;
+    };
+    for (const Fall& f : {Fall{"missing", 0, "nicht gefunden"}, Fall{"doubled", 2, "mehrfach vorhanden"}}) {
+        platform::db::Statement del(sTemp, QStringLiteral("DELETE FROM QOR_Volumen WHERE RaumID = ''"));
+        del.exec();
+        FuegeZeilenEin(sTemp, QList<TQOR_VolumenZeile>(f.iKreise, F::Kreis()));
+        hook.clear();
+        const THydraulikErgebnis e = rechnung.Berechne(Aufruf());
+        EXPECT_FALSE(e.bGespeichert) << f.sName;
+        ASSERT_EQ(hook.shown().size(), 1) << f.sName;
+        EXPECT_EQ(hook.shown().first().caption, QStringLiteral("Fehler")) << f.sName;
+        EXPECT_TRUE(hook.shown().first().text.contains(QString::fromUtf8(f.sText))) << f.sName;
+        for (const TQOR_HK_VentileZeile& h : Heizkoerper())
+            EXPECT_TRUE(h.sM_str.isEmpty()) << f.sName;
+    }
+}
+
+TEST_F(HydraulikRechnung, InputChecksStopTheRunWithTheirOneBox) {
+    struct Fall {
+        const char* sName;
+        std::function<void()> aendern;
+        const char* sTitel;
+        QString sText;
+    };
+    const auto kreis = [](const std::function<void(TQOR_VolumenZeile&)>& f) {
+        TQOR_VolumenZeile k = Kreis();
+        f(k);
+        AendereZeile(sTemp, k, {V::PjID, V::HKID, V::RaumID, V::ID});
+    };
+    const QList<Fall> faelle{
+        {"incomplete radiators",
+         [] {
+             TQOR_HK_VentileZeile h = Heizkoerper("73717800000031");
+             h.sVHersteller = QStringLiteral("Anderer Hersteller");
+             h.sVTyp.clear();
+             h.sExponent = QStringLiteral("0");
+             AendereZeile(sTemp, h, {HV::ID});
+             h = Heizkoerper("73717800000034");
+             h.sEntfernung.clear();
+             AendereZeile(sTemp, h, {HV::ID});
+         },
+         "Information",
+         QStringLiteral(
+             "Bitte erfassen Sie noch folgende Daten im Dialog Heizkörper/Ventile:\n\n"
+             "'Exponent' 'Ventiltyp' im Raum EG: Wohnen; für Heizkörper: Flachheizkörper 1000 W\n\n"
+             "'Entfernung zur Pumpe' im Raum KG: Hobby; für Heizkörper: Flachheizkörper 1000 W\n\n")},
+        {"connection pipe without size",
+         [&] {
+             kreis([](TQOR_VolumenZeile& k) {
+                 k.sHKAnlAn = QStringLiteral("x");
+                 k.sRohrDimLStr = QStringLiteral("22 x 1,0");
+             });
+         },
+         "Hinweis",
+         QStringLiteral("Bitte die Rohrdimension und den Rohrinnendurchmesser unter 'Anlagenkomponenten' "
+                        "erfassen!")},
+        {"manual regulator without value",
+         [&] {
+             kreis([](TQOR_VolumenZeile& k) {
+                 k.sDDRVorh = QStringLiteral("x");
+                 k.sCBDDRMan = QStringLiteral("x");
+             });
+         },
+         "Hinweis",
+         QStringLiteral(
+             "Bitte den Einstellwert des Differenzdruckreglers unter 'Anlagenkomponenten' erfassen!")},
+        {"no longest branch",
+         [&] { kreis([](TQOR_VolumenZeile& k) { k.sMaxLaenge = QStringLiteral("0,5"); }); }, "Hinweis",
+         QStringLiteral("Länge von der Pumpe zum entferntesten Heizkörper bitte erfassen!")},
+    };
+    for (const Fall& f : faelle) {
+        for (const char* sTabelle : {"QOR_Daten", "QOR_Volumen", "QOR_HK_Ventile", "QOR_SonderEB"}) {
+            platform::db::Statement del(sTemp, QStringLiteral("DELETE FROM %1").arg(QLatin1String(sTabelle)));
+            del.exec();
+        }
+        F::Schreibe(sTemp);
+        f.aendern();
+        hook.clear();
+        EXPECT_FALSE(rechnung.Berechne(Aufruf()).bGespeichert) << f.sName;
+        ASSERT_EQ(hook.shown().size(), 1) << f.sName;
+        EXPECT_EQ(hook.shown().first().caption, QString::fromUtf8(f.sTitel)) << f.sName;
+        EXPECT_EQ(hook.shown().first().text, f.sText) << f.sName;
+        EXPECT_TRUE(Kreis().sVolStrom.isEmpty()) << f.sName;
+    }
+}
+
+// A failure at any statement of a run leaves the results of the run before whole: the run either
+// stores all its results or none.
+TEST_F(HydraulikRechnung, AFailureAnywhereInARunLeavesThePreviousResultsIntact) {
+    ASSERT_TRUE(rechnung.Berechne(Aufruf()).bGespeichert);
+    const QList<TQOR_HK_VentileZeile> hkVorher = Heizkoerper();
+    const QList<TQOR_VolumenZeile> volVorher = Volumen();
+    // The next run calculates other numbers.
+    TQOR_VolumenZeile a = *LeseErsteZeile<TQOR_VolumenZeile>(sTemp, {{V::RaumID, F::sRaumA}});
+    a.sBerechnRaumHeizL = QStringLiteral("900");
+    AendereZeile(sTemp, a, {V::PjID, V::HKID, V::RaumID, V::ID});
+    QList<TQOR_VolumenZeile> volGeaendert = volVorher;
+    for (TQOR_VolumenZeile& z : volGeaendert)
+        if (z.sRaumID == F::sRaumA)
+            z.sBerechnRaumHeizL = a.sBerechnRaumHeizL;
+
+    int iFehlschlaege = 0;
+    for (int n = 0; n < 200; ++n) {
+        hook.clear();
+        platform::db::injectFailureAfter(n);
+        const bool bGespeichert = rechnung.Berechne(Aufruf()).bGespeichert;
+        platform::db::injectFailureAfter(-1);
+        if (bGespeichert)
+            break;
+        ++iFehlschlaege;
+        EXPECT_EQ(hook.captions(), (QStringList{QStringLiteral("DB-Fehler"), QStringLiteral("SQL Error")}))
+            << n;
+        EXPECT_EQ(hook.shown().first().text, QStringLiteral("Fehler beim DB-Zugriff - Ergebnisberechnung !"));
+        ASSERT_EQ(Heizkoerper(), hkVorher) << "failure after " << n << " statements";
+        ASSERT_EQ(Volumen(), volGeaendert) << "failure after " << n << " statements";
+    }
+    EXPECT_GT(iFehlschlaege, 10); // reads and writes were both hit
+    EXPECT_EQ(Heizkoerper("73717800000031").sAnteilRHL, QStringLiteral("900"));
+}
+
+TEST_F(HydraulikRechnung, LogsHoldOneRunAndFollowTheLogSetting) {
+    THydraulikAufruf a = Aufruf();
+    a.iLog = 1;
+    ASSERT_TRUE(rechnung.Berechne(a).bGespeichert);
+    ASSERT_TRUE(rechnung.Berechne(a).bGespeichert);
+    const QString sDruck = QString::fromUtf8(tmp.readFile(THydraulikRechnung::sLogDruck));
+    const QString sHK = QString::fromUtf8(tmp.readFile(THydraulikRechnung::sLogHeizkoerper));
+    EXPECT_EQ(sDruck.count(QStringLiteral("Druckverhältnisse Heizkreis Nord")), 1);
+    EXPECT_EQ(sHK.count(QStringLiteral("Berechne BerechneHeizkoerper")), 3); // one per room
+    a.iLog = 0;
+    ASSERT_TRUE(rechnung.Berechne(a).bGespeichert);
+    EXPECT_FALSE(QFile::exists(tmp.file(THydraulikRechnung::sLogDruck)));
+    EXPECT_FALSE(QFile::exists(tmp.file(THydraulikRechnung::sLogHeizkoerper)));
+}
+
+TEST_F(HydraulikRechnung, TheButtonRemovesRowsOfRoomsThatLeftTheCircuit) {
+    FuegeZeilenEin(
+        sTemp, QList<TQOR_HK_VentileZeile>{F::Heizkoerper(QStringLiteral("73717800000039"),
+                                                          QStringLiteral("73717800000099"), "500", "nah")});
+    THydraulikAufruf a = Aufruf();
+    a.bMitSender = true;
+    ASSERT_TRUE(rechnung.Berechne(a).bGespeichert);
+    EXPECT_FALSE(LeseErsteZeile<TQOR_HK_VentileZeile>(sTemp, {{HV::ID, QStringLiteral("73717800000039")}}));
+    EXPECT_EQ(Heizkoerper().size(), 4);
+}
+
+TEST_F(HydraulikRechnung, UnderfloorRowsInARadiatorCircuitAreRemoved) {
+    TQOR_HK_VentileZeile f = F::Heizkoerper(QStringLiteral("73717800000038"), F::sRaumA, "300", "nah");
+    f.sBauart = QStringLiteral("Fußbodenheizung");
+    FuegeZeilenEin(sTemp, QList<TQOR_HK_VentileZeile>{f});
+    EXPECT_TRUE(rechnung.FindeUnpassendeHeizflaechen(F::sPjId, F::sHKID, true));
+    EXPECT_FALSE(rechnung.FindeUnpassendeHeizflaechen(F::sPjId, QStringLiteral("0"), true));
+    ASSERT_TRUE(rechnung.Berechne(Aufruf()).bGespeichert);
+    EXPECT_FALSE(rechnung.FindeUnpassendeHeizflaechen(F::sPjId, F::sHKID, true));
+    EXPECT_EQ(Heizkoerper().size(), 4);
+}
+
+TEST_F(HydraulikRechnung, LeseAusQOR_VolumenReadsOnlyColumnsOfTheTable) {
+    EXPECT_EQ(rechnung.LeseAusQOR_Volumen(F::sPjId, F::sHKID, QStringLiteral("RaumName"), F::sRaumB),
+              QStringLiteral("Kind"));
+    EXPECT_EQ(
+        rechnung.LeseAusQOR_Volumen(F::sPjId, F::sHKID, QStringLiteral("Geschoss"), QStringLiteral("x")),
+        QString());
+    EXPECT_EQ(rechnung.LeseAusQOR_Volumen(F::sPjId, F::sHKID, QStringLiteral("RaumName FROM QOR_Daten --"),
+                                          F::sRaumB),
+              QString());
+    EXPECT_TRUE(hook.shown().isEmpty());
+}
+
+// ---- The pure parts ---------------------------------------------------------------------------------
+
+THeizkreisDaten EinRaum(double dLastW, double dLeistungW) {
+    THeizkreisDaten d;
+    d.kreisZeilen << F::Kreis();
+    TQOR_VolumenZeile r = F::Raum(F::sRaumA, "Wohnen", "EG", "0", "20");
+    r.sBerechnRaumHeizL = TBib::FloatToStr(dLastW);
+    d.raeume << r;
+    d.heizkoerper << F::Heizkoerper(QStringLiteral("1"), F::sRaumA, "0", "nah");
+    d.heizkoerper.last().sLeistung = TBib::FloatToStr(dLeistungW);
+    return d;
+}
+
+TEST(HydraulikRechnungKern, TheRatioOfLoadFactorsStartsFromTheFirstRoom) {
+    // A single F of 12 is a ratio of 1 (start values 10 and 0 would give 1.2).
+    THeizkreisRechnung r = BerechneHeizkreis(EinRaum(12000, 1000), Aufruf(), {});
+    ASSERT_TRUE(r.bOk);
+    EXPECT_DOUBLE_EQ(r.dFVerhaeltnis, 1);
+    EXPECT_EQ(r.sRaumIDUnguenstig, F::sRaumA);
+    // No positive F: ratio 0 and the room ID "0".
+    r = BerechneHeizkreis(EinRaum(0, 1000), Aufruf(), {});
+    EXPECT_DOUBLE_EQ(r.dFVerhaeltnis, 0);
+    EXPECT_EQ(r.sRaumIDUnguenstig, QStringLiteral("0"));
+}
+
+TEST(HydraulikRechnungKern, AFlowBelowTheLowestSettingRunsAt75) {
+    THeizkreisDaten d = EinRaum(800, 1000);
+    d.kreisZeilen.first().sGewVorlaufTemp = QStringLiteral("35");
+    EXPECT_DOUBLE_EQ(BerechneHeizkreis(d, Aufruf(), {}).dVorlaufC, 75);
+    d.kreisZeilen.first().sGewVorlaufTemp = QStringLiteral("40");
+    EXPECT_DOUBLE_EQ(BerechneHeizkreis(d, Aufruf(), {}).dVorlaufC, 40);
+}
+
+TEST(HydraulikRechnungKern, TheCircuitRecordBecomesOneInputRecord) {
+    TQOR_VolumenZeile k = F::Kreis();
+    k.sGewVorlaufTemp.clear();
+    k.sVentilAutori.clear();
+    k.dPMinVorgabe = 49;
+    k.sDDRVorh = QStringLiteral("1");
+    k.sPEinheit = QStringLiteral("[m]");
+    k.sPStufe1 = QStringLiteral("1,5");
+    k.dRohrInDLStr = 20.4;
+    TQOR_SonderEBZeile s;
+    s.sKv = QStringLiteral("4");
+    const THeizkreisEingabe e = LeseHeizkreisEingabe(k, {s});
+    EXPECT_DOUBLE_EQ(e.dVorlaufC, 75);
+    EXPECT_DOUBLE_EQ(e.dVentilautoritaet, 0.5);
+    EXPECT_DOUBLE_EQ(e.anlage.dPMinVorgabeMbar, 100);
+    EXPECT_TRUE(e.anlage.bDDR);
+    EXPECT_DOUBLE_EQ(e.anlage.pumpe.adStufenMbar[0], 150); // metres become mbar
+    EXPECT_TRUE(e.anlage.pumpe.bStufenpumpe);
+    EXPECT_EQ(e.sInnenDLStrMm, QStringLiteral("20,4"));
+    EXPECT_DOUBLE_EQ(e.dZuschlagLStrProz, 50);
+    ASSERT_EQ(e.anlage.sonderEinbauten.size(), 1u);
+    EXPECT_DOUBLE_EQ(e.anlage.sonderEinbauten[0].dAnteilProz, 100);
+    EXPECT_EQ(e.anlage.sonderEinbauten[0].sPosition, QStringLiteral("nach"));
+}
+
+TEST(HydraulikRechnungKern, ACompleteRowOfAnotherMakerNeedsNoType) {
+    TQOR_HK_VentileZeile h = F::Heizkoerper(QStringLiteral("1"), F::sRaumA, "1000", "nah");
+    h.sVHersteller = QStringLiteral("Anderer Hersteller");
+    h.sVTyp.clear();
+    EXPECT_EQ(ErfassungHKVentileText({h}, {}), QString());
+    EXPECT_EQ(ErfassungHKVentileText({}, {}), QString());
+}
+
+TEST(HydraulikRechnungKern, SortiereHinweiseOrdersByStoreyThenAlphabetically) {
+    QStringList sl{QStringLiteral("Für Raum EG: b"),
+                   QStringLiteral("Für Raum KG: a"),
+                   QStringLiteral("Für Raum DG: c"),
+                   QStringLiteral("Für Raum OG: d"),
+                   QStringLiteral("Luftverbund-> Summe aller Zuschläge/Reduzierungen sollte 0 ergeben!"),
+                   QStringLiteral("für Raum EG: a")};
+    SortiereHinweise(sl);
+    EXPECT_EQ(sl, (QStringList{QStringLiteral("Für Raum KG: a"), QStringLiteral("für Raum EG: a"),
+                               QStringLiteral("Für Raum EG: b"), QStringLiteral("Für Raum OG: d"),
+                               QStringLiteral("Für Raum DG: c"),
+                               QStringLiteral("Luftverbund-> Summe aller Zuschläge/Reduzierungen sollte 0 "
+                                              "ergeben!")}));
+}
+
+} // namespace
