@@ -67,6 +67,59 @@ private:
     const TableDef& m_def;
 };
 
+// What the circuit page and the plant page store for a radiator circuit: flow 70 °C, a branch of
+// 40 m, a stage pump, no regulator; the flags explicitly clear (the generic one-character value
+// would tick every third).
+QHash<QString, QString> KreisHydraulik() {
+    QHash<QString, QString> h{{QStringLiteral("gewvorlauftemp"), QStringLiteral("70")},
+                              {QStringLiteral("maxlaenge"), QStringLiteral("40")},
+                              {QStringLiteral("ventilautori"), QStringLiteral("0,5")},
+                              {QStringLiteral("ptyp"), QStringLiteral("nicht stufenlos einstellbar")},
+                              {QStringLiteral("pstufe1"), QStringLiteral("150")},
+                              {QStringLiteral("pstufe2"), QStringLiteral("250")},
+                              {QStringLiteral("pstufe3"), QStringLiteral("350")},
+                              {QStringLiteral("pstufe4"), QString()},
+                              {QStringLiteral("pstufe5"), QString()},
+                              {QStringLiteral("peinheit"), QStringLiteral("[mbar]")},
+                              {QStringLiteral("pherkunft"), QStringLiteral("MAN")},
+                              {QStringLiteral("vorlmanu"), QStringLiteral("x")}};
+    for (const char* sFlag : {"fbh", "ddrvorh", "cbddrman", "uebvorh", "strregvorh", "ohnepumpe", "strang",
+                              "hkanlan", "vorlauto"})
+        h.insert(QString::fromLatin1(sFlag), QString());
+    return h;
+}
+
+// A room record with a calculated heat load of 600 to 1200 W at 20 °C on one of five storeys.
+QHash<QString, QString> RaumHydraulik(int iRaum) {
+    static const char* const kGeschoss[] = {"KG", "EG", "OG", "OG1", "DG"};
+    const QString sLast = QString::number(600 + (iRaum % 7) * 100);
+    return {{QStringLiteral("geschoss"), QString::fromLatin1(kGeschoss[iRaum % 5])},
+            {QStringLiteral("wnr"), QString::number(iRaum % 4 + 1)},
+            {QStringLiteral("rnr"), QStringLiteral("%1").arg(iRaum % 12 + 1, 2, 10, QLatin1Char('0'))},
+            {QStringLiteral("flaeche"), QStringLiteral("20")},
+            {QStringLiteral("raumtemperatur"), iRaum % 6 == 0 ? QStringLiteral("24") : QStringLiteral("20")},
+            {QStringLiteral("berechnraumheizl"), sLast},
+            {QStringLiteral("heizlasttransv"), sLast},
+            {QStringLiteral("heizlastluefv"), QStringLiteral("0")},
+            {QStringLiteral("luftwechselrate"), QStringLiteral("0,5")},
+            {QStringLiteral("cbmaneingabe"), QString()}};
+}
+
+// A radiator of 500 to 1250 W with an example valve of the shipped catalogue.
+QHash<QString, QString> HeizkoerperHydraulik(int iFlaeche) {
+    static const char* const kEntfernung[] = {"nah", "mittel", "weit"};
+    const QString sLeistung = QString::number(500 + (iFlaeche % 6) * 150);
+    return {
+        {QStringLiteral("bauart"), QStringLiteral("Flachheizkörper")},
+        {QStringLiteral("hkkomplett"), QStringLiteral("Flachheizkörper ") + sLeistung + QStringLiteral(" W")},
+        {QStringLiteral("leistung"), sLeistung},
+        {QStringLiteral("exponent"), QStringLiteral("1,3")},
+        {QStringLiteral("entfernung"), QString::fromLatin1(kEntfernung[iFlaeche % 3])},
+        {QStringLiteral("vhersteller"), QStringLiteral("Beispiel")},
+        {QStringLiteral("vtyp"), QStringLiteral("TV generisch")},
+        {QStringLiteral("vanschluss"), QStringLiteral("DN 15")}};
+}
+
 } // namespace
 
 QString GeneratorId(qint64 n) {
@@ -97,14 +150,19 @@ QString ErzeugeGrossesProjekt(const QString& sAlias, const QString& sDatenVerzei
     int iRaum = 0, iFlaeche = 0, iHuelle = 0;
     for (int k = 0; k < g.iHeizkreise; ++k) {
         const QString sHKID = Id(iNaechsteId++);
-        volumen.Zeile(++iZeile, {{QStringLiteral("pjid"), sPjId},
-                                 {QStringLiteral("hkid"), sHKID},
-                                 {QStringLiteral("raumid"), QString()},
-                                 {QStringLiteral("id"), QString()},
-                                 {QStringLiteral("hkname"), QStringLiteral("Heizkreis %1").arg(k + 1)}});
+        QHash<QString, QString> kreis = KreisHydraulik();
+        kreis.insert({{QStringLiteral("pjid"), sPjId},
+                      {QStringLiteral("hkid"), sHKID},
+                      {QStringLiteral("raumid"), QString()},
+                      {QStringLiteral("id"), QString()},
+                      {QStringLiteral("hkname"), QStringLiteral("Heizkreis %1").arg(k + 1)}});
+        volumen.Zeile(++iZeile, kreis);
         sonder.Zeile(++iZeile, {{QStringLiteral("pjid"), sPjId},
                                 {QStringLiteral("hkid"), sHKID},
-                                {QStringLiteral("id"), Id(iNaechsteId++)}});
+                                {QStringLiteral("id"), Id(iNaechsteId++)},
+                                {QStringLiteral("kv"), QStringLiteral("2,5")},
+                                {QStringLiteral("volstranteil"), QStringLiteral("100")},
+                                {QStringLiteral("position"), QStringLiteral("nach")}});
         verteiler.Zeile(++iZeile, {{QStringLiteral("pjid"), sPjId},
                                    {QStringLiteral("hkid"), sHKID},
                                    {QStringLiteral("id"), Id(iNaechsteId++)}});
@@ -117,17 +175,22 @@ QString ErzeugeGrossesProjekt(const QString& sAlias, const QString& sDatenVerzei
                 {QStringLiteral("raumid"), sRaumID},
                 {QStringLiteral("id"), QString()},
                 {QStringLiteral("raumname"), QStringLiteral("Raum %1").arg(iRaum + 1)}};
-            volumen.Zeile(++iZeile, raum);
+            QHash<QString, QString> raumZeile = RaumHydraulik(iRaum);
+            raumZeile.insert(raum);
+            volumen.Zeile(++iZeile, raumZeile);
             QHash<QString, QString> koerper = raum;
             koerper.insert(QStringLiteral("id"), Id(iNaechsteId++));
             volumen.Zeile(++iZeile, koerper);
             // Heating surfaces and envelope rows spread evenly over the rooms.
             const int iFlaechenBis = int(qint64(g.iHeizflaechen) * (iRaum + 1) / g.iRaeume);
-            for (; iFlaeche < iFlaechenBis; ++iFlaeche)
-                ventile.Zeile(++iZeile, {{QStringLiteral("pjid"), sPjId},
-                                         {QStringLiteral("hkid"), sHKID},
-                                         {QStringLiteral("raumid"), sRaumID},
-                                         {QStringLiteral("id"), Id(iNaechsteId++)}});
+            for (; iFlaeche < iFlaechenBis; ++iFlaeche) {
+                QHash<QString, QString> hk = HeizkoerperHydraulik(iFlaeche);
+                hk.insert({{QStringLiteral("pjid"), sPjId},
+                           {QStringLiteral("hkid"), sHKID},
+                           {QStringLiteral("raumid"), sRaumID},
+                           {QStringLiteral("id"), Id(iNaechsteId++)}});
+                ventile.Zeile(++iZeile, hk);
+            }
             const int iHuelleBis = int(qint64(g.iHuellflaechen) * (iRaum + 1) / g.iRaeume);
             for (; iHuelle < iHuelleBis; ++iHuelle)
                 huelle.Zeile(++iZeile, {{QStringLiteral("nummer"), sPjId},

@@ -13,7 +13,9 @@ struct ProjektGroesse {
 
 // Writes one project into the database of alias (the project tables of the schema catalogue must
 // exist there) and returns its identifier. Values are plausible for every column by its type and
-// name; circuits, rooms, bodies, heating surfaces and envelope rows are tied by their keys.
+// name; circuits, rooms, bodies, heating surfaces and envelope rows are tied by their keys. The
+// circuits are radiator circuits whose rooms, radiators and valves hold what the hydraulic
+// calculation needs.
 QString ErzeugeGrossesProjekt(const QString& sAlias, const QString& sDatenVerzeichnis,
                               const ProjektGroesse& groesse = {});
 

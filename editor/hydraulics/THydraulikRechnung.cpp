@@ -35,14 +35,17 @@ double Zahl(const std::optional<double>& d) {
     return d.value_or(0);
 }
 
-// A stored number as the text a page would show of it: shortest form, decimal comma (empty when
-// not stored).
+// A number for a text column, as the database layer stores one: shortest form, decimal comma.
+QString Zt(double d) {
+    QString t = QLocale::c().toString(d, 'g', QLocale::FloatingPointShortest);
+    if (t.contains(QLatin1Char('e')))
+        t = QLocale::c().toString(d, 'f', QLocale::FloatingPointShortest);
+    return t.replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+// A stored number as the text a page would show of it (empty when not stored).
 QString ZahlText(const std::optional<double>& d) {
-    if (!d)
-        return QString();
-    return QLocale::c()
-        .toString(*d, 'g', QLocale::FloatingPointShortest)
-        .replace(QLatin1Char('.'), QLatin1Char(','));
+    return d ? Zt(*d) : QString();
 }
 
 bool Gesetzt(const QString& s) {
@@ -469,54 +472,93 @@ void SchreibeErgebnisseAmHeizkreisStep2(const QString& sAlias, const QString& sP
 
 namespace {
 
-// Every result of a run, in one transaction (called inside runInTransaction).
+// "UPDATE table SET c1 = ?, … WHERE k1 = ? AND …", prepared once for all rows of a run.
+QString Aenderung(const QString& sTabelle, const QStringList& spalten, const QStringList& schluessel) {
+    QStringList set, wo;
+    for (const QString& c : spalten)
+        set << platform::db::quoteIdentifier(c) + QStringLiteral(" = ?");
+    for (const QString& c : schluessel)
+        wo << platform::db::quoteIdentifier(c) + QStringLiteral(" = ?");
+    return QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+        .arg(platform::db::quoteIdentifier(sTabelle), set.join(QStringLiteral(", ")),
+             wo.join(QStringLiteral(" AND ")));
+}
+
+// The columns the radiator step and the valve pass write into a radiator row.
+const QStringList& Schritt1Spalten() {
+    static const QStringList s{
+        HV::HKName,          HV::RaumName,   HV::LVB,        HV::WNr,       HV::RNr,     HV::Geschoss,
+        HV::Geschoss4P,      HV::Flaeche,    HV::RHL,        HV::AnteilRHL, HV::F,       HV::Ueberdim,
+        HV::Raumtemperatur,  HV::RuecklTemp, HV::PTatsaechl, HV::M_str,     HV::M_str15, HV::SpezRHzL,
+        HV::NormLeistungKor, HV::VLTempErfHK};
+    return s;
+}
+const QStringList& VentilSpalten() {
+    static const QStringList s{HV::DpSonderEB, HV::Dperf, HV::Dpv, HV::Kv, HV::Ve, HV::VeA, HV::VeText};
+    return s;
+}
+
+// Every result of a run, in one transaction (called inside runInTransaction). Rows of one kind
+// share one prepared statement.
 void SchreibeErgebnisse(const QString& sAlias, const THydraulikAufruf& a, const THeizkreisDaten& d,
                         const THeizkreisRechnung& r) {
     const QString& sPj = a.sProjektID;
     // Storey ordinal of every room record.
-    for (int i = 0; i < d.raeume.size(); ++i)
-        platform::db::updateRows(
-            sAlias, V::Tabelle, {{V::Geschoss4P, r.summen.geschoss4P.value(i)}},
-            {{V::PjID, sPj}, {V::HKID, a.sHKID}, {V::RaumID, d.raeume.at(i).sRaumID}, {V::ID, QString()}});
+    platform::db::Statement raum(
+        sAlias, Aenderung(V::Tabelle, {V::Geschoss4P}, {V::PjID, V::HKID, V::RaumID, V::ID}));
+    for (int i = 0; i < d.raeume.size(); ++i) {
+        raum.bind(0, qint64(r.summen.geschoss4P.value(i)));
+        raum.bind(1, sPj);
+        raum.bind(2, a.sHKID);
+        raum.bind(3, d.raeume.at(i).sRaumID);
+        raum.bind(4, QString());
+        raum.exec();
+    }
     // Radiator rows: the radiator step's and the valve pass's columns.
+    const QStringList schluessel{HV::ID, HV::PjId};
+    platform::db::Statement beide(sAlias,
+                                  Aenderung(HV::Tabelle, Schritt1Spalten() + VentilSpalten(), schluessel));
+    platform::db::Statement nurVentil(sAlias, Aenderung(HV::Tabelle, VentilSpalten(), schluessel));
     for (const THeizkoerperSchreiben& w : r.heizkoerper) {
-        platform::db::ColumnValues set;
+        if (!w.bSchritt1 && !w.bVentil)
+            continue;
+        platform::db::Statement& st = w.bSchritt1 ? beide : nurVentil;
+        int i = 0;
+        const auto bind = [&st, &i](const QVariant& v) { st.bind(i++, v); };
         if (w.bSchritt1) {
             const TRaumDaten& rd = w.raum;
             const THeizkoerperErgebnisZeile& s = w.schritt1;
-            set = {{HV::HKName, rd.sHKName},
-                   {HV::RaumName, rd.sRaumName},
-                   {HV::LVB, rd.sLVB},
-                   {HV::WNr, rd.sWNr},
-                   {HV::RNr, rd.sRNr},
-                   {HV::Geschoss, rd.sGeschoss},
-                   {HV::Geschoss4P, rd.iGeschoss4P},
-                   {HV::Flaeche, rd.sFlaeche},
-                   {HV::RHL, Textwert(rd.dZuDeckendeLastW)},
-                   {HV::AnteilRHL, Textwert(s.dAnteilRHLW)},
-                   {HV::F, Textwert(s.dF)},
-                   {HV::Ueberdim, Textwert(s.dUeberdim)},
-                   {HV::Raumtemperatur, Textwert(rd.dRaumTempC)},
-                   {HV::RuecklTemp, Textwert(s.dRuecklTempC)},
-                   {HV::PTatsaechl, Textwert(s.dPTatsaechlW)},
-                   {HV::M_str, Textwert(s.dMStrKgh)},
-                   {HV::M_str15, Textwert(s.dMStr15Kgh)},
-                   {HV::SpezRHzL, Textwert(rd.dSpezRHzLWm2)},
-                   {HV::NormLeistungKor, Textwert(s.dNormLeistungKorW)},
-                   {HV::VLTempErfHK, s.dVLTempErfHKC}};
+            for (const QVariant& v : {QVariant(rd.sHKName),
+                                      QVariant(rd.sRaumName),
+                                      QVariant(rd.sLVB),
+                                      QVariant(rd.sWNr),
+                                      QVariant(rd.sRNr),
+                                      QVariant(rd.sGeschoss),
+                                      QVariant(qint64(rd.iGeschoss4P)),
+                                      QVariant(rd.sFlaeche),
+                                      QVariant(Zt(rd.dZuDeckendeLastW)),
+                                      QVariant(Zt(s.dAnteilRHLW)),
+                                      QVariant(Zt(s.dF)),
+                                      QVariant(Zt(s.dUeberdim)),
+                                      QVariant(Zt(rd.dRaumTempC)),
+                                      QVariant(Zt(s.dRuecklTempC)),
+                                      QVariant(Zt(s.dPTatsaechlW)),
+                                      QVariant(Zt(s.dMStrKgh)),
+                                      QVariant(Zt(s.dMStr15Kgh)),
+                                      QVariant(Zt(rd.dSpezRHzLWm2)),
+                                      QVariant(Zt(s.dNormLeistungKorW)),
+                                      QVariant(s.dVLTempErfHKC)})
+                bind(v);
         }
-        if (w.bVentil) {
-            const TVentilZeileErgebnis& v = w.ventil;
-            set << platform::db::ColumnValues{{HV::DpSonderEB, Textwert(v.dDpSonderEB)},
-                                              {HV::Dperf, Textwert(v.dDperf)},
-                                              {HV::Dpv, Textwert(v.dDpv)},
-                                              {HV::Kv, Textwert(v.dKv)},
-                                              {HV::Ve, v.sVe},
-                                              {HV::VeA, v.sVeA},
-                                              {HV::VeText, v.sVeText}};
-        }
-        if (!set.isEmpty())
-            platform::db::updateRows(sAlias, HV::Tabelle, set, {{HV::ID, w.sID}, {HV::PjId, sPj}});
+        // A row the valve pass did not reach (its room left the circuit) is deleted below.
+        const TVentilZeileErgebnis& v = w.ventil;
+        for (const QVariant& x :
+             {QVariant(Zt(v.dDpSonderEB)), QVariant(Zt(v.dDperf)), QVariant(Zt(v.dDpv)), QVariant(Zt(v.dKv)),
+              QVariant(v.sVe), QVariant(v.sVeA), QVariant(v.sVeText)})
+            bind(x);
+        bind(w.sID);
+        bind(sPj);
+        st.exec();
     }
     // Rows of rooms that left the circuit.
     for (const QString& sID : r.ventile.slZuLoeschendeIDs) {
