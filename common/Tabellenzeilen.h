@@ -19,6 +19,11 @@
 #include <memory>
 #include <optional>
 
+// A number column of a record as text, as a form shows it ("12,5"; empty for an empty column).
+inline QString ZahlText(const std::optional<double>& d) {
+    return d ? platform::db::displayText(*d) : QString();
+}
+
 // The statement selecting a table's columns by the values of `wo` (joined with AND), ordered by the
 // columns of `ordnung` (names from Spalten::, never user input). Ready to exec().
 std::unique_ptr<platform::db::Statement> NeueAuswahl(const QString& sAlias, const QString& sTabelle,

@@ -4,13 +4,9 @@
 #include "platform/sys/TextCodec.h"
 
 #include "common/TBib.h"
-#include "editor/insulation/TDaemmung.h"
-#include "editor/surfaces/THeizflaechen.h"
-#include "editor/rooms/THeizkreiseRaeume.h"
-#include "editor/hydraulics/THydraulik.h"
+#include "editor/frame/TTeilsystem.h"
 #include "common/TIoDataQor.h"
-#include "editor/insulation/TIoDataWdm.h"
-#include "editor/volume/TVolumen.h"
+#include "editor/frame/TIoDataWdm.h"
 
 #include "platform/sys/Clock.h"
 #include "platform/db/Database.h"
@@ -37,7 +33,8 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
-TFrmVol::TFrmVol(TIoDataQor* pIoData_, QWidget* parent) : QDialog(parent), pIoData(pIoData_) {
+TFrmVol::TFrmVol(TIoDataQor* pIoData_, QWidget* parent) : QDialog(parent) {
+    pIoData = pIoData_;
     AufbauFenster();
     // The destructor does not run for a window whose construction failed: undo what reaches beyond
     // the window (the application's event filter, exit handlers, the session password) here.
@@ -47,31 +44,22 @@ TFrmVol::TFrmVol(TIoDataQor* pIoData_, QWidget* parent) : QDialog(parent), pIoDa
 
         sStartLogDatei = platform::programPath(QStringLiteral("Qor_Start.log"));
         pBib = std::make_unique<TBib>();
-        GrdVolumen = new platform::Grid(this);
-        GrdVolumen->setObjectName(QStringLiteral("GrdVolumen"));
 
         StartLogSchreiben(QStringLiteral("Konstruktor..."));
         PruefeDatenbankVorhanden();
 
-        pVolumen->InitGrdVolumen();
-        pRaeume->InitGrdSonder();
-        pHeizflaechen->InitGrdVerteiler();
-        pHydraulik->InitGrdAnm();
-        pHydraulik->InitGrdZP();
+        for (const auto& t : m_teilsysteme)
+            t->Vorbereiten();
 
         platform::setTabVisible(TabFBH, false);
         platform::setTabVisible(TabRegler, false);
-        platform::setColor(pHeizflaechen->PanelFBH, QColor(0xEE, 0xEE, 0xEE));
-        platform::setColor(pHydraulik->PanelFBH1, QColor(0xEE, 0xEE, 0xEE));
 
         pIoData->iErgebnisFlaechen = 0;
         pIoData->sHKID = QStringLiteral("0");
         pIoData->sRaumID = QStringLiteral("0");
         pIoData->sHKName.clear();
         pIoData->sRaumName.clear();
-        sWarnungVLText = pHeizflaechen->Memo4->toPlainText();
 
-        pVolumen->SetzeAnsichtsmodus();
         SetzeFensterTitel();
         LeseEinstellungen();
         sAliasBauteile = ErmittleAliasBauteile();
@@ -98,17 +86,12 @@ TFrmVol::~TFrmVol() {
     qApp->removeEventFilter(this);
     // A window being destroyed reports no exits of its controls.
     platform::removeExitHandlers(this);
-    Q.reset();
-    Q1.reset();
-    QWDM.reset();
     // The program's session gets back the password it had before the editor started.
     if (bPasswortGesetzt)
         platform::db::setSessionPassword(sPasswortVorher);
-    pDaemmung.reset();
-    pVolumen.reset();
-    pHydraulik.reset();
-    pHeizflaechen.reset();
-    pRaeume.reset();
+    // In reverse order of creation.
+    while (!m_teilsysteme.empty())
+        m_teilsysteme.pop_back();
     pBib.reset();
     pIoDataWdm.reset();
 }
@@ -141,15 +124,8 @@ void TFrmVol::PruefeDatenbankVorhanden() {
 void TFrmVol::FormCreate() {
     StartLogSchreiben(QStringLiteral("FormCreate..."));
     AliaseEinrichten();
-    Q = std::make_unique<platform::db::Query>(sAliasTemp);
-    Q1 = std::make_unique<platform::db::Query>(sAliasTemp);
-    pDaemmung->SetzeAliasWdm();
-    QWDM = std::make_unique<platform::db::Query>(sAliasWdm);
-
-    pVolumen->LoeschKZReset();
-    pVolumen->LadeCBHimmelsrichtung();
-    pVolumen->IDsEintragen();
-    pVolumen->InitGridSpalten();
+    for (const auto& t : m_teilsysteme)
+        t->Erstellen();
 
     StartLogSchreiben(QStringLiteral("ProjektDatenEinlesen()..."));
     ProjektDatenEinlesen();
@@ -157,7 +133,8 @@ void TFrmVol::FormCreate() {
     StartLogSpeichern();
 
     StartLogSchreiben(QStringLiteral("TreeLaden()..."));
-    pRaeume->TreeLaden();
+    for (const auto& t : m_teilsysteme)
+        t->ProjektLaden();
     StartLogSchreiben(QStringLiteral("TreeLaden() fertig..."));
     platform::processPendingEvents();
 
@@ -171,18 +148,9 @@ void TFrmVol::FormCreate() {
     platform::setTabVisible(TabDaemmen, false);
     platform::setTabVisible(TabZentP, true);
     platform::setTabVisible(TabDrucken, true);
-    platform::setParentColor(pHydraulik->Panel22);
-    platform::setParentColor(pHydraulik->Panel23);
-    platform::setParentColor(pHydraulik->Panel24);
-
-    pHeizflaechen->LadeCBBauart();
-    pRaeume->LadeCBSonder();
 
     if (pIoData->bDIN) {
-        const QList<QWidget*> din{LabDichtheit,     CBDichtheit,      BtnInfoD,        CBWBR,
-                                  LabWBR1,          LabWBR2,          pRaeume->PnlWBR, pRaeume->LabWBRT,
-                                  pRaeume->LabWBRE, pRaeume->LabWBRZu};
-        for (QWidget* w : din)
+        for (QWidget* w : QList<QWidget*>{LabDichtheit, CBDichtheit, BtnInfoD, CBWBR, LabWBR1, LabWBR2})
             w->setVisible(true);
         LabDIN->setText(QStringLiteral("Raumweise Heizlastberechnung in Anlehnung an DIN EN/TS 12831 - ") +
                         QStringLiteral("Raumabmessungen sind mit Innenmaßen zu erfassen."));
@@ -190,18 +158,12 @@ void TFrmVol::FormCreate() {
     }
 
     StartLogSchreiben(QStringLiteral("PruefeIstzustand()..."));
-    bIstzustand = pDaemmung->PruefeIstzustand();
+    for (const auto& t : m_teilsysteme)
+        t->NachLaden();
     SetzeFensterTitel();
     StartLogSchreiben(QStringLiteral("PruefeIstzustand()... fertig"));
 
     bFormBereit = true;
-
-    // Remark templates need their table in the own working copy.
-    if (sAliasTemp == QLatin1String("qor_temp") &&
-        TabelleVorhanden(sAliasTemp, QStringLiteral("QOR_Vorlagen.DB"))) {
-        pHydraulik->ImageAnm->setEnabled(true);
-        pHydraulik->BitBtn18->setEnabled(true);
-    }
 
     platform::processPendingEvents();
     StartLogSpeichern();
@@ -211,18 +173,12 @@ void TFrmVol::FormShow() {
     platform::setTabVisible(TabDaemmen, true);
     platform::setTabVisible(TabLuftverbund, true);
     StartLogSchreiben(QStringLiteral("FormShow()..."));
-    pVolumen->SetzeZellenStatus();
-    pVolumen->FormatiereGrdVolumen();
+    for (const auto& t : m_teilsysteme)
+        t->Anzeigen();
 
     if (Tree1->topLevelItemCount() > 0)
         Tree1->setCurrentItem(Tree1->topLevelItem(0));
     Tree1->setFocus();
-
-    for (QWidget* w : {pRaeume->PnlKeineRaumdaten, pRaeume->PnlKeineHeizkreisdaten,
-                       pRaeume->PnlKeineErgebnisse, pRaeume->PnlKeineSonderEB, pRaeume->PnlKeinePumpe}) {
-        w->setVisible(true);
-        platform::fillParent(w);
-    }
 
     StartLogSchreiben(QStringLiteral("Timer1 starten..."));
     Timer1->start();
@@ -230,20 +186,15 @@ void TFrmVol::FormShow() {
     StartLogSpeichern();
 }
 
+// "Speichern und zurück": every check first, then every save, then what follows the saves.
 void TFrmVol::BtnOkClick() {
-    if (!pVolumen->PruefeAbmessungen(0))
-        return;
-    if (!pVolumen->PruefeVolumenZeilen(0))
-        return;
-    if (!pVolumen->PruefeVolumen())
-        return;
-    if (!pVolumen->PruefeHimmelsrichtung())
-        return;
-    pVolumen->IDsEintragen();
-    pVolumen->VolumenDatenSpeichern();
-    pRaeume->RaumdatenSpeichern();
-    if (GrdVolumen->rows() > 1)
-        pVolumen->ErzeugeKorrekturflaechen();
+    for (const auto& t : m_teilsysteme)
+        if (!t->PruefeVorSpeichern())
+            return;
+    for (const auto& t : m_teilsysteme)
+        t->Speichern();
+    for (const auto& t : m_teilsysteme)
+        t->NachSpeichern();
     pIoData->iSpeicherStatus = 1;
     close();
 }
@@ -254,10 +205,24 @@ void TFrmVol::BtnExitClick() {
     close();
 }
 
-// Moving the focus off the body table lets it finish its edit.
 void TFrmVol::FormClose() {
-    if (platform::isTabVisible(TabLueftung) && GrdVolumen->hasFocus())
-        pRaeume->CBRaumBez->setFocus();
+    for (const auto& t : m_teilsysteme)
+        t->Schliessen();
+}
+
+void TFrmVol::MeldeAuswahl(TAuswahl eAuswahl) {
+    for (const auto& t : m_teilsysteme)
+        switch (eAuswahl) {
+        case TAuswahl::Projekt:
+            t->AuswahlProjekt();
+            break;
+        case TAuswahl::Heizkreis:
+            t->AuswahlHeizkreis();
+            break;
+        case TAuswahl::Raum:
+            t->AuswahlRaum();
+            break;
+        }
 }
 
 void TFrmVol::FormKeyUp(int iKey) {
@@ -269,23 +234,14 @@ void TFrmVol::FormKeyUp(int iKey) {
         Projektbaumbreiterschmaler1Click();
         break;
     case Qt::Key_F2:
-        pHeizflaechen->InfoFBH->setVisible(pHeizflaechen->InfoFBH->isHidden());
         Heizlastrechner1->setVisible(!Heizlastrechner1->isVisible());
         break;
-    case Qt::Key_F3: {
-        THydraulik& h = *pHydraulik;
-        const bool bZeigen = h.LabZuschlag->isHidden();
-        for (QWidget* w : std::initializer_list<QWidget*>{
-                 h.LabZuschlag, h.CBZuschlag, h.LabKVVerteiler, h.EdKVVerteiler, h.LabMaxLWR,
-                 h.EdMaxLWR,    h.LabUebPMin, h.LabPMin,        h.BtnPMinHoch,   h.BtnPMinRunter,
-                 h.LabUebWVL,   h.LabWVL,     h.BtnWVLHoch,     h.BtnWVLRunter,  h.LabVAUnEinh,
-                 h.LabVAEinh,   h.Label113,   h.SpeedButton3,   h.SpeedButton4,  h.LabVorgabeSpreizung})
-            w->setVisible(bZeigen);
+    default: // Esc and all other keys: nothing of the window's own
         break;
     }
-    default: // Esc and all other keys: nothing
-        break;
-    }
+    // The subsystems' part of the keys (F2 surfaces, F3 hydraulics).
+    for (const auto& t : m_teilsysteme)
+        t->Taste(iKey);
 }
 
 void TFrmVol::StartLogSchreiben(const QString& sText) {
@@ -310,8 +266,8 @@ void TFrmVol::closeEvent(QCloseEvent* e) {
 
 void TFrmVol::resizeEvent(QResizeEvent* e) {
     QDialog::resizeEvent(e);
-    if (pRaeume)
-        pRaeume->FormResize();
+    for (const auto& t : m_teilsysteme)
+        t->GroesseGeaendert();
 }
 
 // Esc does not close the editor, and Enter does not press a button of a page.

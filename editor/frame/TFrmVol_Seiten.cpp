@@ -2,11 +2,7 @@
 #include "editor/frame/TFrmVol.h"
 
 #include "editor/frame/Steuerelemente.h"
-#include "editor/insulation/TDaemmung.h"
-#include "editor/surfaces/THeizflaechen.h"
-#include "editor/rooms/THeizkreiseRaeume.h"
-#include "editor/hydraulics/THydraulik.h"
-#include "editor/volume/TVolumen.h"
+#include "editor/frame/TTeilsystem.h"
 
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Screen.h"
@@ -69,12 +65,8 @@ void TFrmVol::AufbauFenster() {
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1000);
 
-    // The subsystems put their controls on the pages.
-    pRaeume = std::make_unique<THeizkreiseRaeume>(*this);
-    pHeizflaechen = std::make_unique<THeizflaechen>(*this);
-    pHydraulik = std::make_unique<THydraulik>(*this);
-    pVolumen = std::make_unique<TVolumen>(*this);
-    pDaemmung = std::make_unique<TDaemmung>(*this);
+    // The subsystems put their controls on the pages and their entries into the menu.
+    m_teilsysteme = ErzeugeTeilsysteme(*this);
 
     connect(Speichere, &QAction::triggered, this, &TFrmVol::BtnOkClick);
     connect(Zurueck, &QAction::triggered, this, &TFrmVol::BtnExitClick);
@@ -82,7 +74,6 @@ void TFrmVol::AufbauFenster() {
     connect(Projektbaumbreiterschmaler1, &QAction::triggered, this,
             &TFrmVol::Projektbaumbreiterschmaler1Click);
     connect(Timer1, &QTimer::timeout, this, &TFrmVol::Timer1Timer);
-    connect(Tree1, &QTreeWidget::itemClicked, this, [this] { pRaeume->Tree1Click(Tree1); });
 
     // Keys reach the window before its controls.
     pClient->installEventFilter(this);

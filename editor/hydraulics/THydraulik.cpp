@@ -1,11 +1,15 @@
 #include "editor/hydraulics/THydraulik.h"
 
 #include "editor/frame/Steuerelemente.h"
+#include "common/Tabellenzeilen.h"
 #include "common/TBib.h"
-#include "editor/frame/TFrmVol.h"
 
 #include "platform/ui/Grid.h"
 #include "platform/ui/Widgets.h"
+#include "platform/db/Database.h"
+#include "common/TQorEinstellungen.h"
+
+#include <QFileInfo>
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -27,12 +31,12 @@ QToolButton* Pfeil(QWidget* pEltern, const char* sName, Qt::ArrowType pfeil) {
 
 } // namespace
 
-THydraulik::THydraulik(TFrmVol& frm_) : frm(frm_) {
+THydraulik::THydraulik(TEditorKontext& k) : TTeilsystem(k) {
     AufbauSeiten();
     platform::onExit(RBNeubau, [this] { RBNeubauExit(); });
     platform::onExit(RBSanierung, [this] { RBNeubauExit(); });
     platform::onExit(EdMaxLWR, [this] { EdMaxLWRExit(); });
-    QObject::connect(CBZuschlag, &QComboBox::currentTextChanged, &frm,
+    QObject::connect(CBZuschlag, &QComboBox::currentTextChanged, CBZuschlag,
                      [this](const QString& s) { frm.dZuschlagUebertemp = TBib::Text2Zahl(s); });
 }
 
@@ -107,11 +111,12 @@ void THydraulik::AufbauSeiten() {
     // Remark templates: enabled at the start when their table exists.
     auto* anm = new QHBoxLayout;
     ImageAnm = Element<QLabel>(frm.TabHinweis, "ImageAnm");
-    ImageAnm->setPixmap(frm.style()->standardIcon(QStyle::SP_FileDialogContentsView).pixmap(24, 24));
+    ImageAnm->setPixmap(
+        frm.Fenster().style()->standardIcon(QStyle::SP_FileDialogContentsView).pixmap(24, 24));
     ImageAnm->setToolTip(QStringLiteral("Vorlagen öffnen / bearbeiten..."));
     ImageAnm->setEnabled(false);
     BitBtn18 = Element<QPushButton>(frm.TabHinweis, "BitBtn18");
-    BitBtn18->setIcon(frm.style()->standardIcon(QStyle::SP_DialogSaveButton));
+    BitBtn18->setIcon(frm.Fenster().style()->standardIcon(QStyle::SP_DialogSaveButton));
     BitBtn18->setToolTip(QStringLiteral("Anmerkung als Vorlage speichern..."));
     BitBtn18->setAutoDefault(false);
     BitBtn18->setEnabled(false);
@@ -225,5 +230,124 @@ void THydraulik::RBNeubauExit() {
 }
 
 void THydraulik::EdMaxLWRExit() {
-    frm.SpeichereMaxLWR();
+    SpeichereMaxLWR();
+}
+
+namespace {
+
+// Radio buttons of one group that may both be cleared, as a loaded row can leave them.
+void SetzeRadio(QRadioButton* rb, bool bAn) {
+    rb->setAutoExclusive(false);
+    rb->setChecked(bAn);
+    rb->setAutoExclusive(true);
+}
+
+// The text, or "....." for a central value not computed yet.
+QString AnlagenWert(const QString& s) {
+    return s.isEmpty() ? QStringLiteral(".....") : s;
+}
+
+} // namespace
+
+void THydraulik::SetzeWunschVL(const QString& sWert) {
+    sWunschVL = sWert;
+    LabWVL->setText(sWert);
+}
+
+void THydraulik::SpeichereWunschVL() {
+    TQorEinstellungen::SpeichereWert(QStringLiteral("WunschVL"), sWunschVL);
+}
+
+void THydraulik::SpeichereMaxLWR() {
+    TQorEinstellungen::SpeichereWert(QStringLiteral("MaxLWR"), EdMaxLWR->text());
+}
+
+void THydraulik::Vorbereiten() {
+    InitGrdAnm();
+    InitGrdZP();
+    platform::setColor(PanelFBH1, QColor(0xEE, 0xEE, 0xEE));
+}
+
+void THydraulik::EinstellungenGelesen() {
+    // Without a readable file the label keeps its design state.
+    if (frm.bEinstellungenGelesen)
+        SetzeWunschVL(frm.sWunschVL);
+    if (EdMaxLWR->text().isEmpty())
+        EdMaxLWR->setText(QStringLiteral("10"));
+    LabRErf->setText(QStringLiteral("R-Wert <") + TBib::FloatToStr(frm.dRMax) +
+                     QStringLiteral(" mbar/m erfüllt?"));
+    LabAWertErf->setText(QStringLiteral("TV-Regelfähigkeit  > ") + TBib::FloatToStr(frm.dAWert) +
+                         QStringLiteral(" erfüllt?"));
+    LabMStrVErfuellt->setText(QStringLiteral("Massenstromverhältnis <= ") +
+                              TBib::FloatToStr(frm.dVorgabeMassenStromV) + QStringLiteral(" erfüllt?"));
+    LabVorgabeSpreizung->setText(QStringLiteral("Vorgabe für Spreizung = ") +
+                                 TBib::Int2Text(frm.iVorgabeSpreizung));
+}
+
+// The project's central values, from the record (never from one label into another).
+void THydraulik::ProjektGelesen(const TQOR_DatenZeile& p) {
+    LabBaujahr->setText(p.sBjGebaeude);
+    SetzeRadio(RBNeubau, p.sNeubau == QLatin1String("x"));
+    SetzeRadio(RBSanierung, p.sSanierung == QLatin1String("x"));
+
+    LabVLMax->setText(AnlagenWert(p.sVLTemp));
+    LabRLTemp->setText(AnlagenWert(p.sRLTemp));
+    LabAnlVStr->setText(AnlagenWert(p.sVolStr));
+    LabDiffDruckZP->setText(AnlagenWert(p.sDiffDruck));
+
+    // Rows of the scheme table: 9 flow and 10 return temperature, 11 flow rate, 13 special
+    // fittings, 15 chosen pump head.
+    platform::Grid& zp = *GrdZP;
+    for (int iZeile : {9, 10, 11, 15})
+        zp.setCellBold(1, iZeile, true);
+    zp.setCellFontColor(1, 9, QColor(0x80, 0x00, 0x00));
+    zp.setCellFontColor(1, 10, QColor(0x00, 0x00, 0x80));
+    zp.setCell(1, 9, AnlagenWert(p.sVLTemp));
+    zp.setCell(1, 10, AnlagenWert(p.sRLTemp));
+    zp.setCell(1, 11, AnlagenWert(p.sVolStr));
+    zp.setCell(1, 15, AnlagenWert(p.sDiffDruck));
+    zp.setCell(1, 13, ZahlText(p.dZuschlWert));
+
+    EdLaengeZul->setText(ZahlText(p.dLaengeZul));
+    EdZuschlag->setText(p.dZuschlProz ? ZahlText(p.dZuschlProz) : QStringLiteral("50"));
+    if (!p.sRohrDimZul.isEmpty())
+        for (int i = 0; i < CBRohrDimZul->count(); ++i)
+            if (CBRohrDimZul->itemText(i).contains(p.sRohrDimZul))
+                CBRohrDimZul->setCurrentIndex(i);
+    EdInnenDZul->setText(ZahlText(p.dRohrInDZul));
+    LabRohrWid->setText(ZahlText(p.dRohrWider));
+    if (p.dRohrWider.value_or(0) > 150)
+        platform::setColor(LabRohrWid, Qt::red);
+    LabDruckVZul->setText(ZahlText(p.dDruckVZul));
+}
+
+void THydraulik::NachLaden() {
+    platform::setParentColor(Panel22);
+    platform::setParentColor(Panel23);
+    platform::setParentColor(Panel24);
+    // Remark templates need their table in the own working copy.
+    if (frm.sAliasTemp == QLatin1String("qor_temp") &&
+        QFileInfo::exists(platform::db::databaseFile(TBib::AliasPfad(frm.sAliasTemp))) &&
+        platform::db::tableExists(frm.sAliasTemp, QStringLiteral("QOR_Vorlagen.DB"))) {
+        ImageAnm->setEnabled(true);
+        BitBtn18->setEnabled(true);
+    }
+}
+
+// F3 shows or hides the expert inputs.
+void THydraulik::Taste(int iTaste) {
+    if (iTaste != Qt::Key_F3)
+        return;
+    const bool bZeigen = LabZuschlag->isHidden();
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             LabZuschlag, CBZuschlag, LabKVVerteiler, EdKVVerteiler, LabMaxLWR,
+             EdMaxLWR,    LabUebPMin, LabPMin,        BtnPMinHoch,   BtnPMinRunter,
+             LabUebWVL,   LabWVL,     BtnWVLHoch,     BtnWVLRunter,  LabVAUnEinh,
+             LabVAEinh,   Label113,   SpeedButton3,   SpeedButton4,  LabVorgabeSpreizung})
+        w->setVisible(bZeigen);
+}
+
+void THydraulik::ProjektSammeln(TQOR_DatenZeile& p) const {
+    p.sNeubau = RBNeubau->isChecked() ? QStringLiteral("x") : QString();
+    p.sSanierung = RBSanierung->isChecked() ? QStringLiteral("x") : QString();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editor/frame/TTeilsystem.h"
+
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -8,7 +10,6 @@ class QPushButton;
 class QRadioButton;
 class QToolButton;
 class QWidget;
-class TFrmVol;
 
 namespace platform {
 class Grid;
@@ -16,9 +17,9 @@ class Grid;
 
 // Hydraulic calculation and results: the results page, the optimisation inputs, the system scheme
 // with the distribution pipe, and the plant-component page of the editor window.
-class THydraulik {
+class THydraulik : public TTeilsystem {
 public:
-    explicit THydraulik(TFrmVol& frm);
+    explicit THydraulik(TEditorKontext& k);
 
     // System scheme (TabZentP).
     platform::Grid* GrdZP = nullptr;
@@ -79,8 +80,22 @@ public:
     void RBNeubauExit();
     void EdMaxLWRExit();
 
+    // The desired flow temperature (setting "WunschVL"): kept as a value, shown in LabWVL.
+    void SetzeWunschVL(const QString& sWert);
+    // The settings the hydraulics keeps in Qor_P.ini, each written alone.
+    void SpeichereWunschVL();
+    void SpeichereMaxLWR();
+
+    // ---- Hooks of the editor window (TTeilsystem) -------------------------------------------------
+    void Vorbereiten() override;
+    void EinstellungenGelesen() override;
+    void ProjektGelesen(const TQOR_DatenZeile& projekt) override;
+    void NachLaden() override;
+    void Taste(int iTaste) override;
+    void ProjektSammeln(TQOR_DatenZeile& projekt) const override;
+
 private:
     void AufbauSeiten();
 
-    TFrmVol& frm;
+    QString sWunschVL = QStringLiteral("0");
 };

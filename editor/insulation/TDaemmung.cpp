@@ -2,19 +2,19 @@
 
 #include "editor/frame/Steuerelemente.h"
 #include "common/TBib.h"
-#include "editor/frame/TFrmVol.h"
 #include "common/TIoDataQor.h"
 
 #include "platform/db/Database.h"
 #include "platform/sys/Messages.h"
 #include "platform/sys/ProgramFolder.h"
 #include "platform/db/Query.h"
+#include "platform/ui/Widgets.h"
 
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 
-TDaemmung::TDaemmung(TFrmVol& frm_) : frm(frm_) {
+TDaemmung::TDaemmung(TEditorKontext& k) : TTeilsystem(k) {
     AufbauSeiten();
 }
 
@@ -56,4 +56,26 @@ bool TDaemmung::PruefeIstzustand() {
                 bIst = false;
     });
     return bIst;
+}
+
+void TDaemmung::Erstellen() {
+    SetzeAliasWdm();
+}
+
+// The start check: does the project show its actual state or an insulation variant?
+void TDaemmung::NachLaden() {
+    frm.bIstzustand = PruefeIstzustand();
+}
+
+// Step 9: the variant label.
+void TDaemmung::TimerSchritt(int iSchritt, TTimerTick&) {
+    if (iSchritt != 9)
+        return;
+    if (frm.bIstzustand) {
+        LabVariante->setText(QStringLiteral("Ist-Zustand"));
+        platform::setColor(LabVariante, QColor(0, 255, 0));
+    } else {
+        LabVariante->setText(QStringLiteral("Sanierung"));
+        platform::setColor(LabVariante, QColor(255, 255, 0));
+    }
 }

@@ -1,13 +1,14 @@
 #pragma once
 
+#include "editor/frame/TTeilsystem.h"
+
 class QLabel;
-class TFrmVol;
 
 // Insulation measures: the insulation page of the editor window, its alias and the test whether
 // the project shows its actual state.
-class TDaemmung {
+class TDaemmung : public TTeilsystem {
 public:
-    explicit TDaemmung(TFrmVol& frm);
+    explicit TDaemmung(TEditorKontext& k);
 
     QLabel* Label255 = nullptr;
     QLabel* LabVariante = nullptr;
@@ -15,8 +16,11 @@ public:
     void SetzeAliasWdm();
     bool PruefeIstzustand();
 
+    // ---- Hooks of the editor window (TTeilsystem) -------------------------------------------------
+    void Erstellen() override;
+    void NachLaden() override;
+    void TimerSchritt(int iSchritt, TTimerTick& tick) override;
+
 private:
     void AufbauSeiten();
-
-    TFrmVol& frm;
 };

@@ -2,7 +2,6 @@
 
 #include "editor/frame/Steuerelemente.h"
 #include "common/TBib.h"
-#include "editor/frame/TFrmVol.h"
 #include "common/TIoDataQor.h"
 
 #include "platform/ui/Dialogs.h"
@@ -40,9 +39,11 @@ QString KnotenID(const QTreeWidgetItem* k) {
 
 } // namespace
 
-THeizkreiseRaeume::THeizkreiseRaeume(TFrmVol& frm_) : frm(frm_) {
+THeizkreiseRaeume::THeizkreiseRaeume(TEditorKontext& k) : TTeilsystem(k) {
     AufbauSeiten();
     platform::onExit(frm.CBDichtheit, [this] { CBDichtheitExit(); });
+    // The tree and its navigation belong to this subsystem.
+    QObject::connect(frm.Tree1, &QTreeWidget::itemClicked, frm.Tree1, [this] { Tree1Click(frm.Tree1); });
 }
 
 void THeizkreiseRaeume::AufbauSeiten() {
@@ -131,8 +132,10 @@ void THeizkreiseRaeume::Tree1Click(QObject* Sender) {
     TIoDataQor& io = *frm.pIoData;
     const QList<QWidget*> alle{PnlKeineRaumdaten, PnlKeineHeizkreisdaten, PnlKeineErgebnisse,
                                PnlKeineSonderEB, PnlKeinePumpe};
+    TAuswahl eAuswahl = TAuswahl::Raum;
     switch (Ebene(k)) {
     case 0:
+        eAuswahl = TAuswahl::Projekt;
         platform::activatePage(frm.TabProjekt);
         io.sHKID.clear();
         io.sRaumID.clear();
@@ -142,6 +145,7 @@ void THeizkreiseRaeume::Tree1Click(QObject* Sender) {
             w->setVisible(true);
         break;
     case 1:
+        eAuswahl = TAuswahl::Heizkreis;
         io.sRaumName.clear();
         if (platform::isActivePage(frm.TabProjekt) && Sender)
             platform::activatePage(frm.TabHK);
@@ -165,6 +169,7 @@ void THeizkreiseRaeume::Tree1Click(QObject* Sender) {
         break;
     }
     frm.SetzeFensterTitel();
+    frm.MeldeAuswahl(eAuswahl);
 }
 
 void THeizkreiseRaeume::AktualisiereAlleRaeume() {
@@ -187,4 +192,54 @@ void THeizkreiseRaeume::AktualisiereAlleRaeume() {
     PnlAktualisiereRaumdaten->hide();
     frm.Tree1->setCurrentItem(gemerkt);
     Tree1Click(nullptr);
+}
+
+void THeizkreiseRaeume::Vorbereiten() {
+    InitGrdSonder();
+}
+
+void THeizkreiseRaeume::ProjektGelesen(const TQOR_DatenZeile& projekt) {
+    LabWBRZu->setText(QStringLiteral("(") + projekt.sWBRZuschlag.trimmed() + QStringLiteral(" W/m²K)"));
+}
+
+void THeizkreiseRaeume::ProjektLaden() {
+    TreeLaden();
+}
+
+void THeizkreiseRaeume::NachLaden() {
+    LadeCBSonder();
+    // The thermal-bridge line of the room results is shown for room-by-room heat loads only.
+    if (frm.pIoData->bDIN)
+        for (QWidget* w : QList<QWidget*>{PnlWBR, LabWBRT, LabWBRE, LabWBRZu})
+            w->setVisible(true);
+}
+
+void THeizkreiseRaeume::Anzeigen() {
+    for (QWidget* w :
+         {PnlKeineRaumdaten, PnlKeineHeizkreisdaten, PnlKeineErgebnisse, PnlKeineSonderEB, PnlKeinePumpe}) {
+        w->setVisible(true);
+        platform::fillParent(w);
+    }
+}
+
+// Step 0: refresh after a change of the outside temperature.
+void THeizkreiseRaeume::TimerSchritt(int iSchritt, TTimerTick&) {
+    if (iSchritt != 0)
+        return;
+    // Set before the refresh: a tick arriving while it runs does not start it again.
+    if (frm.iAktualisiereRaeume > 0 && frm.iAktualisiereRaeume < 100) {
+        frm.iAktualisiereRaeume = 100;
+        AktualisiereAlleRaeume();
+        HKDatenSpeichern();
+    }
+    // The progress bar of the results page and the manual load and area inputs of the room page
+    // follow when those pages get their controls.
+}
+
+void THeizkreiseRaeume::Speichern() {
+    RaumdatenSpeichern();
+}
+
+void THeizkreiseRaeume::GroesseGeaendert() {
+    FormResize();
 }

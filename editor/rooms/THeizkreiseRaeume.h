@@ -1,16 +1,17 @@
 #pragma once
 
+#include "editor/frame/TTeilsystem.h"
+
 class QComboBox;
 class QLabel;
 class QObject;
 class QWidget;
-class TFrmVol;
 
 // Heating circuits and rooms: the circuit, room and special-fitting pages, the navigation of the
 // project tree and the room heat load. Its controls live on the pages of the editor window.
-class THeizkreiseRaeume {
+class THeizkreiseRaeume : public TTeilsystem {
 public:
-    explicit THeizkreiseRaeume(TFrmVol& frm);
+    explicit THeizkreiseRaeume(TEditorKontext& k);
 
     // Panels covering their page while no suitable tree node is selected.
     QLabel* PnlKeineRaumdaten = nullptr;
@@ -39,8 +40,16 @@ public:
     void FormResize();
     void CBDichtheitExit();
 
+    // ---- Hooks of the editor window (TTeilsystem) -------------------------------------------------
+    void Vorbereiten() override;
+    void ProjektGelesen(const TQOR_DatenZeile& projekt) override;
+    void ProjektLaden() override;
+    void NachLaden() override;
+    void Anzeigen() override;
+    void TimerSchritt(int iSchritt, TTimerTick& tick) override;
+    void Speichern() override;
+    void GroesseGeaendert() override;
+
 private:
     void AufbauSeiten();
-
-    TFrmVol& frm;
 };

@@ -1,11 +1,12 @@
 #include "editor/surfaces/THeizflaechen.h"
 
 #include "editor/frame/Steuerelemente.h"
-#include "editor/frame/TFrmVol.h"
+
+#include "platform/ui/Widgets.h"
 
 #include <QPlainTextEdit>
 
-THeizflaechen::THeizflaechen(TFrmVol& frm_) : frm(frm_) {
+THeizflaechen::THeizflaechen(TEditorKontext& k) : TTeilsystem(k) {
     AufbauSeiten();
 }
 
@@ -44,3 +45,19 @@ void THeizflaechen::InitGrdVerteiler() {}
 
 // The construction list comes with the radiator grid.
 void THeizflaechen::LadeCBBauart() {}
+
+void THeizflaechen::Vorbereiten() {
+    InitGrdVerteiler();
+    platform::setColor(PanelFBH, QColor(0xEE, 0xEE, 0xEE));
+    frm.sWarnungVLText = Memo4->toPlainText();
+}
+
+void THeizflaechen::NachLaden() {
+    LadeCBBauart();
+}
+
+// F2 shows or hides the calculation details of the underfloor page.
+void THeizflaechen::Taste(int iTaste) {
+    if (iTaste == Qt::Key_F2)
+        InfoFBH->setVisible(InfoFBH->isHidden());
+}

@@ -1,14 +1,15 @@
 #pragma once
 
+#include "editor/frame/TTeilsystem.h"
+
 class QPlainTextEdit;
 class QWidget;
-class TFrmVol;
 
 // Heating surfaces: radiators, valves, underfloor heating and manifolds on the room and circuit
 // pages of the editor window.
-class THeizflaechen {
+class THeizflaechen : public TTeilsystem {
 public:
-    explicit THeizflaechen(TFrmVol& frm);
+    explicit THeizflaechen(TEditorKontext& k);
 
     QWidget* PnlWarnungHK = nullptr;   // flow-temperature warning of the radiator page
     QPlainTextEdit* Memo4 = nullptr;   // its text; the window keeps the design text
@@ -18,8 +19,11 @@ public:
     void InitGrdVerteiler();
     void LadeCBBauart();
 
+    // ---- Hooks of the editor window (TTeilsystem) -------------------------------------------------
+    void Vorbereiten() override;
+    void NachLaden() override;
+    void Taste(int iTaste) override;
+
 private:
     void AufbauSeiten();
-
-    TFrmVol& frm;
 };

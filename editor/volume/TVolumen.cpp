@@ -1,16 +1,20 @@
 #include "editor/volume/TVolumen.h"
 
 #include "editor/frame/Steuerelemente.h"
+#include "editor/rooms/THeizkreiseRaeume.h"
 #include "common/TBib.h"
-#include "editor/frame/TFrmVol.h"
 
 #include "platform/ui/Grid.h"
 #include "platform/sys/Messages.h"
+#include "platform/ui/Widgets.h"
 
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 
-TVolumen::TVolumen(TFrmVol& frm_) : frm(frm_) {
+TVolumen::TVolumen(TEditorKontext& k) : TTeilsystem(k) {
+    GrdVolumen = new platform::Grid(&frm.Fenster());
+    GrdVolumen->setObjectName(QStringLiteral("GrdVolumen"));
     AufbauSeiten();
 }
 
@@ -29,7 +33,7 @@ void TVolumen::AufbauSeiten() {
 }
 
 void TVolumen::InitGrdVolumen() {
-    platform::Grid& g = *frm.GrdVolumen;
+    platform::Grid& g = *GrdVolumen;
     g.setParent(frm.TabLueftung);
     g.setCols(25);
     g.setRows(1);
@@ -42,8 +46,8 @@ void TVolumen::InitGrdVolumen() {
 }
 
 void TVolumen::SetzeAnsichtsmodus() {
-    frm.GrdVolumen->setEditTriggers(frm.bAnsichtsmodus ? QAbstractItemView::NoEditTriggers
-                                                       : QAbstractItemView::AllEditTriggers);
+    GrdVolumen->setEditTriggers(frm.bAnsichtsmodus ? QAbstractItemView::NoEditTriggers
+                                                   : QAbstractItemView::AllEditTriggers);
 }
 
 // Body rows of the selected room are read and written with the room page; until then the
@@ -69,7 +73,7 @@ void TVolumen::ErzeugeKorrekturflaechen() {}
 void TVolumen::SetzeZellenStatus() {}
 
 bool TVolumen::PruefeVolumenZeilen(int iZeile) {
-    platform::Grid& g = *frm.GrdVolumen;
+    platform::Grid& g = *GrdVolumen;
     const int iVon = iZeile > 0 ? iZeile : 1;
     const int iBis = iZeile > 0 ? iZeile : g.rows() - 1;
     for (int r = iVon; r <= iBis; ++r) {
@@ -85,7 +89,7 @@ bool TVolumen::PruefeVolumenZeilen(int iZeile) {
 }
 
 bool TVolumen::PruefeVolumen() {
-    if (frm.GrdVolumen->rows() > 1 && TBib::Text2Zahl(LabErg->text()) < 0.1) {
+    if (GrdVolumen->rows() > 1 && TBib::Text2Zahl(LabErg->text()) < 0.1) {
         platform::showMessage(QStringLiteral("Das ausgewählte Volumen ist ungültig !\n\n") +
                                   QStringLiteral("Bitte überprüfen Sie Ihre Eingaben.\n"),
                               QStringLiteral("Hinweis"));
@@ -95,7 +99,7 @@ bool TVolumen::PruefeVolumen() {
 }
 
 bool TVolumen::PruefeHimmelsrichtung() {
-    platform::Grid& g = *frm.GrdVolumen;
+    platform::Grid& g = *GrdVolumen;
     for (int r = 1; r < g.rows(); ++r) {
         if (TBib::Text2Zahl(g.cell(iSpalteKoerper, r)) <= 10 ||
             !g.cell(iSpalteHimmelsrichtung, r).trimmed().isEmpty())
@@ -113,7 +117,7 @@ bool TVolumen::PruefeHimmelsrichtung() {
 }
 
 void TVolumen::FormatiereGrdVolumen() {
-    platform::Grid& g = *frm.GrdVolumen;
+    platform::Grid& g = *GrdVolumen;
     g.setColAlignment(5, Qt::AlignRight);
     g.setColAlignment(6, Qt::AlignHCenter);
     for (int c = 7; c <= 16; ++c)
@@ -121,11 +125,101 @@ void TVolumen::FormatiereGrdVolumen() {
 }
 
 void TVolumen::FormatiereVolumenSpalte(int iSpalte) {
-    platform::Grid& g = *frm.GrdVolumen;
+    platform::Grid& g = *GrdVolumen;
     g.setColAlignment(iSpalte, Qt::AlignRight);
     for (int r = 1; r < g.rows(); ++r) {
         const QString s = g.cell(iSpalte, r);
         if (!s.isEmpty() && s != QLatin1String("0"))
             g.setCell(iSpalte, r, TBib::FormatiereText2(s));
     }
+}
+
+void TVolumen::Vorbereiten() {
+    InitGrdVolumen();
+    SetzeAnsichtsmodus();
+}
+
+void TVolumen::Erstellen() {
+    LoeschKZReset();
+    LadeCBHimmelsrichtung();
+    IDsEintragen();
+    InitGridSpalten();
+}
+
+void TVolumen::Anzeigen() {
+    SetzeZellenStatus();
+    FormatiereGrdVolumen();
+}
+
+void TVolumen::TimerSchritt(int iSchritt, TTimerTick& t) {
+    switch (iSchritt) {
+    case 2: // floor area
+        L1->setVisible(true);
+        L3->setVisible(true);
+        LabErg->setVisible(true);
+        // The floor area from the body table follows with the manual-area box of the room page.
+        break;
+    case 3: // volume total
+        t.sLabErgVorher = LabErg->text();
+        // The volume total of the body table follows with the manual-load box of the room page.
+        break;
+    case 4: { // room figures and the body table
+        if (LabErg->text() != t.sLabErgVorher) {
+            // The room's losses and load are recomputed here once the room page has them.
+        }
+        const int iZeile = GrdVolumen->currentGridRow();
+        if (iZeile > 0 && GrdVolumen->cell(iSpalteUebernommen, iZeile) != QLatin1String("1")) {
+            FormatiereVolumenSpalte(iSpalteVolumen);
+            // Editing a dimension reformats the columns computed from it.
+            switch (GrdVolumen->currentGridCol()) {
+            case 3:
+            case 5:
+            case iSpalteVolumen:
+                FormatiereGrdVolumen();
+                break;
+            case 7:
+                for (int c = 8; c <= 15; ++c)
+                    FormatiereVolumenSpalte(c);
+                break;
+            case 8:
+                FormatiereVolumenSpalte(7);
+                for (int c = 9; c <= 15; ++c)
+                    FormatiereVolumenSpalte(c);
+                break;
+            case 9:
+                FormatiereVolumenSpalte(7);
+                FormatiereVolumenSpalte(8);
+                for (int c = 10; c <= 15; ++c)
+                    FormatiereVolumenSpalte(c);
+                break;
+            default:
+                break;
+            }
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+bool TVolumen::PruefeVorSpeichern() {
+    return PruefeAbmessungen(0) && PruefeVolumenZeilen(0) && PruefeVolumen() && PruefeHimmelsrichtung();
+}
+
+void TVolumen::Speichern() {
+    IDsEintragen();
+    VolumenDatenSpeichern();
+}
+
+void TVolumen::NachSpeichern() {
+    if (GrdVolumen->rows() > 1)
+        ErzeugeKorrekturflaechen();
+}
+
+// Moving the focus off the body table lets it finish its edit.
+void TVolumen::Schliessen() {
+    if (platform::isTabVisible(frm.TabLueftung) && GrdVolumen->hasFocus())
+        if (auto* raeume = frm.Teil<THeizkreiseRaeume>())
+            raeume->CBRaumBez->setFocus();
 }

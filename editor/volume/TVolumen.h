@@ -1,13 +1,18 @@
 #pragma once
 
-class QLabel;
-class TFrmVol;
+#include "editor/frame/TTeilsystem.h"
 
-// Building volume: the body table of the current room (GrdVolumen, created by the window), its
-// checks, saving and formatting, and the generation of envelope rows from it.
-class TVolumen {
+class QLabel;
+
+namespace platform {
+class Grid;
+}
+
+// Building volume: the body table of the current room (GrdVolumen), its checks, saving and
+// formatting, and the generation of envelope rows from it.
+class TVolumen : public TTeilsystem {
 public:
-    explicit TVolumen(TFrmVol& frm);
+    explicit TVolumen(TEditorKontext& k);
 
     // Column of the body table that holds a body's volume, its orientation and its body code.
     static constexpr int iSpalteVolumen = 16;
@@ -15,6 +20,7 @@ public:
     static constexpr int iSpalteKoerper = 19;
     static constexpr int iSpalteUebernommen = 23;
 
+    platform::Grid* GrdVolumen = nullptr; // body table of the current room
     QLabel* L1 = nullptr;
     QLabel* L3 = nullptr;
     QLabel* LabErg = nullptr; // volume total of the table
@@ -35,8 +41,16 @@ public:
     void FormatiereGrdVolumen();
     void FormatiereVolumenSpalte(int iSpalte);
 
+    // ---- Hooks of the editor window (TTeilsystem) -------------------------------------------------
+    void Vorbereiten() override;
+    void Erstellen() override;
+    void Anzeigen() override;
+    void TimerSchritt(int iSchritt, TTimerTick& tick) override;
+    bool PruefeVorSpeichern() override;
+    void Speichern() override;
+    void NachSpeichern() override;
+    void Schliessen() override;
+
 private:
     void AufbauSeiten();
-
-    TFrmVol& frm;
 };

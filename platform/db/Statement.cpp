@@ -255,6 +255,10 @@ void RowWriter::insert(const QList<QVariant>& values) {
     internal::executeEngineInsert(*m_insert->insert, m_row);
 }
 
+QString displayText(const QVariant& stored) {
+    return internal::toDisplay(stored).toString();
+}
+
 void setColumnValue(ColumnValues& values, const QString& column, const QVariant& value) {
     for (auto& [c, v] : values)
         if (c.compare(column, Qt::CaseInsensitive) == 0) {

@@ -75,6 +75,10 @@ private:
     bool m_reading = false;
 };
 
+// A stored value as the layer hands it out as text: NULL as empty text, a real number as
+// decimal-comma text with every digit it needs ("12,5").
+PLATFORM_EXPORT QString displayText(const QVariant& stored);
+
 // A column and its value, for the writing helpers.
 using ColumnValues = QList<QPair<QString, QVariant>>;
 

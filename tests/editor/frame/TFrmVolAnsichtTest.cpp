@@ -105,7 +105,7 @@ TEST_F(FrmVolTest, OnANarrowScreenTheWindowSpansTheScreen) {
 TEST_F(FrmVolTest, TreeClicksSetTheCurrentCircuitAndRoomAndThePanels) {
     TFrmVol& f = Oeffne();
     f.show();
-    THeizkreiseRaeume& r = *f.pRaeume;
+    THeizkreiseRaeume& r = *f.Teil<THeizkreiseRaeume>();
     QTreeWidgetItem* projekt = f.Tree1->topLevelItem(0);
     auto* hk = new QTreeWidgetItem(projekt, QStringList{QStringLiteral("Heizkreis EG")});
     hk->setData(0, Qt::UserRole, QStringLiteral("HK0001"));

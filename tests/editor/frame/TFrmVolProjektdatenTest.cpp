@@ -38,7 +38,7 @@ TEST_F(FrmVolTest, MasterRowIsShownOnTheProjectPages) {
                   {"RohrWider", QStringLiteral("87")},
                   {"DruckVZul", QStringLiteral("31,2")}});
     TFrmVol& f = Oeffne();
-    const THydraulik& h = *f.pHydraulik;
+    const THydraulik& h = *f.Teil<THydraulik>();
     EXPECT_EQ(f.EdStrasseObj->text(), QStringLiteral("Lindenweg 4"));
     EXPECT_EQ(f.EdPlzObj->text(), QStringLiteral("12345"));
     EXPECT_EQ(f.EdOrtObj->text(), QStringLiteral("Musterstadt"));
@@ -81,9 +81,9 @@ TEST_F(FrmVolTest, MasterRowIsShownOnTheProjectPages) {
 TEST_F(FrmVolTest, NoMasterRowLeavesTheDesignValues) {
     TFrmVol& f = Oeffne();
     EXPECT_TRUE(f.EdStrasseObj->text().isEmpty());
-    EXPECT_EQ(f.pHydraulik->EdZuschlag->text(), QStringLiteral("50"));
-    EXPECT_TRUE(f.pHydraulik->LabVLMax->text().isEmpty());
-    EXPECT_EQ(f.pHydraulik->CBRohrDimZul->currentIndex(), -1);
+    EXPECT_EQ(f.Teil<THydraulik>()->EdZuschlag->text(), QStringLiteral("50"));
+    EXPECT_TRUE(f.Teil<THydraulik>()->LabVLMax->text().isEmpty());
+    EXPECT_EQ(f.Teil<THydraulik>()->CBRohrDimZul->currentIndex(), -1);
     EXPECT_EQ(f.CBWBR->currentIndex(), 0);
     EXPECT_TRUE(hook.shown().isEmpty());
 }
@@ -109,7 +109,7 @@ TEST_F(FrmVolTest, ThermalBridgeSurchargeSelectsItsItem) {
         ProjektZeile({{"WBRZuschlag", QString::fromUtf8(fall.gespeichert)}});
         TFrmVol& f = Oeffne();
         EXPECT_EQ(f.CBWBR->currentIndex(), fall.eintrag);
-        EXPECT_EQ(f.pRaeume->LabWBRZu->text(), QString::fromUtf8(fall.label));
+        EXPECT_EQ(f.Teil<THeizkreiseRaeume>()->LabWBRZu->text(), QString::fromUtf8(fall.label));
         EXPECT_DOUBLE_EQ(rec.dWBRZuschlag, fall.wert);
         frm.reset();
     }
@@ -121,7 +121,7 @@ TEST_F(FrmVolTest, PipeGradientAbove150IsPaintedRed) {
         platform::db::Query(QStringLiteral("qor_temp"), QStringLiteral("DELETE FROM QOR_Daten")).execSql();
         ProjektZeile({{"RohrWider", QString::fromUtf8(sWert)}});
         TFrmVol& f = Oeffne();
-        EXPECT_EQ(platform::color(f.pHydraulik->LabRohrWid) == QColor(Qt::red), bRot);
+        EXPECT_EQ(platform::color(f.Teil<THydraulik>()->LabRohrWid) == QColor(Qt::red), bRot);
         frm.reset();
     }
 }
@@ -141,7 +141,7 @@ TEST_F(FrmVolTest, SavingWritesTheFiveColumnsOfTheMasterRow) {
     };
     ProjektZeile({{"Projektname", QStringLiteral("Haus Ahorn")}, {"OrtObj", QStringLiteral("Musterstadt")}});
     TFrmVol& f = Oeffne();
-    THydraulik& h = *f.pHydraulik;
+    THydraulik& h = *f.Teil<THydraulik>();
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.erwWBR);
         f.CBWBR->setCurrentIndex(fall.wbr);
@@ -257,7 +257,7 @@ TEST_F(FrmVolTest, SettingsReachTheWindow) {
                   "VorgabeMassenStromV=3\nFlaechenfaktor=1,1\nLog=1\nWunschVL=55\n"
                   "ShowCADImport=1\nShowPanelMode=1\nVorgabeSpreizung=12\nMaxLWR=4\n");
     TFrmVol& f = Oeffne();
-    const THydraulik& h = *f.pHydraulik;
+    const THydraulik& h = *f.Teil<THydraulik>();
     EXPECT_DOUBLE_EQ(f.dRMax, 1.5);
     EXPECT_DOUBLE_EQ(f.dAWert, 0.25);
     EXPECT_DOUBLE_EQ(f.dVorgabeMassenStromV, 3.0);
@@ -276,8 +276,8 @@ TEST_F(FrmVolTest, SettingsReachTheWindow) {
 
 TEST_F(FrmVolTest, WithoutSettingsTheDefaultFileIsWrittenAndTheDesignStateKept) {
     TFrmVol& f = Oeffne();
-    EXPECT_EQ(f.pHydraulik->LabRErf->text(), QStringLiteral("R-Wert <1 mbar/m erfüllt?"));
-    EXPECT_EQ(f.pHydraulik->LabWVL->text(), QStringLiteral("0"));
+    EXPECT_EQ(f.Teil<THydraulik>()->LabRErf->text(), QStringLiteral("R-Wert <1 mbar/m erfüllt?"));
+    EXPECT_EQ(f.Teil<THydraulik>()->LabWVL->text(), QStringLiteral("0"));
     EXPECT_FALSE(f.CAD1->isVisible());
     EXPECT_DOUBLE_EQ(f.dFlaechenfaktor, 1.25);
     EXPECT_EQ(QString::fromUtf8(tmp.readFile(QStringLiteral("Qor_P.ini"))).count(QLatin1Char('\n')), 9);
@@ -287,10 +287,10 @@ TEST_F(FrmVolTest, DesiredFlowTemperatureAndAirChangeLimitAreStoredInTheSettings
     tmp.writeFile(QStringLiteral("Qor_P.ini"),
                   "QOR-Anwenderspezifische Einstellungen\nProjektID=4711\nTypologie=D\n");
     TFrmVol& f = Oeffne();
-    f.pHydraulik->LabWVL->setText(QStringLiteral("58"));
-    f.SpeichereWunschVL();
-    f.pHydraulik->EdMaxLWR->setText(QStringLiteral("8"));
-    f.SpeichereMaxLWR();
+    f.Teil<THydraulik>()->SetzeWunschVL(QStringLiteral("58"));
+    f.Teil<THydraulik>()->SpeichereWunschVL();
+    f.Teil<THydraulik>()->EdMaxLWR->setText(QStringLiteral("8"));
+    f.Teil<THydraulik>()->SpeichereMaxLWR();
     EXPECT_EQ(
         QString::fromUtf8(tmp.readFile(QStringLiteral("Qor_P.ini"))),
         QStringLiteral(

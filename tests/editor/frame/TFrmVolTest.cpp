@@ -106,8 +106,9 @@ TEST_F(FrmVolTest, StartSetsTheRecordTheMembersAndTheStartPages) {
     EXPECT_TRUE(f.Timer1->isActive());
     EXPECT_EQ(f.Timer1->interval(), 1000);
     for (QWidget* p :
-         {f.pRaeume->PnlKeineRaumdaten, f.pRaeume->PnlKeineHeizkreisdaten, f.pRaeume->PnlKeineErgebnisse,
-          f.pRaeume->PnlKeineSonderEB, f.pRaeume->PnlKeinePumpe}) {
+         {f.Teil<THeizkreiseRaeume>()->PnlKeineRaumdaten, f.Teil<THeizkreiseRaeume>()->PnlKeineHeizkreisdaten,
+          f.Teil<THeizkreiseRaeume>()->PnlKeineErgebnisse, f.Teil<THeizkreiseRaeume>()->PnlKeineSonderEB,
+          f.Teil<THeizkreiseRaeume>()->PnlKeinePumpe}) {
         EXPECT_FALSE(p->isHidden()) << qPrintable(p->objectName());
         EXPECT_EQ(p->geometry(), p->parentWidget()->rect()) << qPrintable(p->objectName());
     }
@@ -125,10 +126,16 @@ TEST_F(FrmVolTest, DinModeShowsTheTenControlsAndTheRoomMeasuresHint) {
         SCOPED_TRACE(bDIN);
         rec.bDIN = bDIN;
         TFrmVol& f = Oeffne();
-        const QList<QWidget*> zehn{
-            f.LabDichtheit,     f.CBDichtheit,      f.BtnInfoD,        f.CBWBR,
-            f.LabWBR1,          f.LabWBR2,          f.pRaeume->PnlWBR, f.pRaeume->LabWBRT,
-            f.pRaeume->LabWBRE, f.pRaeume->LabWBRZu};
+        const QList<QWidget*> zehn{f.LabDichtheit,
+                                   f.CBDichtheit,
+                                   f.BtnInfoD,
+                                   f.CBWBR,
+                                   f.LabWBR1,
+                                   f.LabWBR2,
+                                   f.Teil<THeizkreiseRaeume>()->PnlWBR,
+                                   f.Teil<THeizkreiseRaeume>()->LabWBRT,
+                                   f.Teil<THeizkreiseRaeume>()->LabWBRE,
+                                   f.Teil<THeizkreiseRaeume>()->LabWBRZu};
         for (QWidget* w : zehn)
             EXPECT_EQ(w->isHidden(), !bDIN) << qPrintable(w->objectName());
         EXPECT_EQ(f.LabDIN->text(),
@@ -183,13 +190,14 @@ TEST_F(FrmVolTest, AFailingBodyCheckKeepsTheWindowOpen) {
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.text);
         hook.clear();
-        f.GrdVolumen->setRows(2);
-        f.GrdVolumen->setCell(TVolumen::iSpalteVolumen, 1, QString::fromUtf8(fall.volumen));
-        f.GrdVolumen->setCell(TVolumen::iSpalteKoerper, 1, QString::fromUtf8(fall.koerper));
-        f.GrdVolumen->setCell(TVolumen::iSpalteHimmelsrichtung, 1, QString::fromUtf8(fall.himmelsrichtung));
-        f.pVolumen->LabErg->setText(QString::fromUtf8(fall.summe));
-        f.GrdVolumen->clearSelection();
-        f.GrdVolumen->setCurrentIndex(QModelIndex());
+        f.Teil<TVolumen>()->GrdVolumen->setRows(2);
+        f.Teil<TVolumen>()->GrdVolumen->setCell(TVolumen::iSpalteVolumen, 1, QString::fromUtf8(fall.volumen));
+        f.Teil<TVolumen>()->GrdVolumen->setCell(TVolumen::iSpalteKoerper, 1, QString::fromUtf8(fall.koerper));
+        f.Teil<TVolumen>()->GrdVolumen->setCell(TVolumen::iSpalteHimmelsrichtung, 1,
+                                                QString::fromUtf8(fall.himmelsrichtung));
+        f.Teil<TVolumen>()->LabErg->setText(QString::fromUtf8(fall.summe));
+        f.Teil<TVolumen>()->GrdVolumen->clearSelection();
+        f.Teil<TVolumen>()->GrdVolumen->setCurrentIndex(QModelIndex());
         f.BtnOkClick();
         ASSERT_EQ(hook.shown().size(), 1);
         EXPECT_EQ(hook.shown().at(0).caption, QString::fromUtf8(fall.titel));
@@ -197,12 +205,12 @@ TEST_F(FrmVolTest, AFailingBodyCheckKeepsTheWindowOpen) {
         EXPECT_EQ(rec.iSpeicherStatus, 7);
         EXPECT_TRUE(f.isVisible());
         if (fall.spalte >= 0) {
-            EXPECT_EQ(f.GrdVolumen->currentGridRow(), 1);
-            EXPECT_EQ(f.GrdVolumen->currentGridCol(), fall.spalte);
+            EXPECT_EQ(f.Teil<TVolumen>()->GrdVolumen->currentGridRow(), 1);
+            EXPECT_EQ(f.Teil<TVolumen>()->GrdVolumen->currentGridCol(), fall.spalte);
         }
     }
     // A complete row passes every check.
-    f.GrdVolumen->setCell(TVolumen::iSpalteHimmelsrichtung, 1, QStringLiteral("N"));
+    f.Teil<TVolumen>()->GrdVolumen->setCell(TVolumen::iSpalteHimmelsrichtung, 1, QStringLiteral("N"));
     hook.clear();
     f.BtnOkClick();
     EXPECT_TRUE(hook.shown().isEmpty());
@@ -226,7 +234,7 @@ TEST_F(FrmVolTest, WindowIsCentredOnAScreenOfAtMost1920x1080) {
 
 TEST_F(FrmVolTest, F3TogglesTheTwentyExpertInputsAndF2TheUnderfloorDetails) {
     TFrmVol& f = Oeffne();
-    const THydraulik& h = *f.pHydraulik;
+    const THydraulik& h = *f.Teil<THydraulik>();
     const QList<QWidget*> experten{h.LabZuschlag, h.CBZuschlag,    h.LabKVVerteiler, h.EdKVVerteiler,
                                    h.LabMaxLWR,   h.EdMaxLWR,      h.LabUebPMin,     h.LabPMin,
                                    h.BtnPMinHoch, h.BtnPMinRunter, h.LabUebWVL,      h.LabWVL,
@@ -240,7 +248,7 @@ TEST_F(FrmVolTest, F3TogglesTheTwentyExpertInputsAndF2TheUnderfloorDetails) {
     }
 
     for (bool bSichtbar : {false, true, false}) {
-        EXPECT_EQ(f.pHeizflaechen->InfoFBH->isHidden(), !bSichtbar);
+        EXPECT_EQ(f.Teil<THeizflaechen>()->InfoFBH->isHidden(), !bSichtbar);
         EXPECT_EQ(f.Heizlastrechner1->isVisible(), !bSichtbar);
         f.FormKeyUp(Qt::Key_F2);
     }
@@ -255,7 +263,7 @@ TEST_F(FrmVolTest, KeysReleasedInAControlReachTheWindowFirst) {
     QApplication::setActiveWindow(&f);
     f.EdBaujahr->setFocus();
     QTest::keyRelease(QApplication::focusWidget() ? QApplication::focusWidget() : &f, Qt::Key_F3);
-    EXPECT_FALSE(f.pHydraulik->LabZuschlag->isHidden());
+    EXPECT_FALSE(f.Teil<THydraulik>()->LabZuschlag->isHidden());
     // Esc neither closes the window nor changes the status.
     QTest::keyClick(&f, Qt::Key_Escape);
     EXPECT_TRUE(f.isVisible());
@@ -267,11 +275,11 @@ TEST_F(FrmVolTest, ClosingMovesTheFocusOffTheBodyTable) {
     f.show();
     QApplication::setActiveWindow(&f);
     platform::activatePage(f.TabRaumdaten);
-    f.pRaeume->PnlKeineRaumdaten->hide();
-    f.GrdVolumen->setFocus();
-    ASSERT_TRUE(f.GrdVolumen->hasFocus());
+    f.Teil<THeizkreiseRaeume>()->PnlKeineRaumdaten->hide();
+    f.Teil<TVolumen>()->GrdVolumen->setFocus();
+    ASSERT_TRUE(f.Teil<TVolumen>()->GrdVolumen->hasFocus());
     f.FormClose();
-    EXPECT_TRUE(f.pRaeume->CBRaumBez->hasFocus());
+    EXPECT_TRUE(f.Teil<THeizkreiseRaeume>()->CBRaumBez->hasFocus());
 }
 
 TEST_F(FrmVolTest, RemarkTemplatesNeedTheirTable) {
@@ -280,8 +288,8 @@ TEST_F(FrmVolTest, RemarkTemplatesNeedTheirTable) {
         if (!bTabelle)
             platform::db::dropTable(QStringLiteral("qor_temp"), QStringLiteral("QOR_Vorlagen"));
         TFrmVol& f = Oeffne();
-        EXPECT_EQ(f.pHydraulik->ImageAnm->isEnabled(), bTabelle);
-        EXPECT_EQ(f.pHydraulik->BitBtn18->isEnabled(), bTabelle);
+        EXPECT_EQ(f.Teil<THydraulik>()->ImageAnm->isEnabled(), bTabelle);
+        EXPECT_EQ(f.Teil<THydraulik>()->BitBtn18->isEnabled(), bTabelle);
         frm.reset();
     }
 }

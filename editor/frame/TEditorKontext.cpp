@@ -1,0 +1,15 @@
+#include "editor/frame/TEditorKontext.h"
+
+#include "common/TBib.h"
+#include "editor/frame/TIoDataWdm.h"
+#include "editor/frame/TTeilsystem.h"
+
+TEditorKontext::TEditorKontext() = default;
+
+TEditorKontext::~TEditorKontext() = default;
+
+void TEditorKontext::FuegeTeilsystemHinzu(std::unique_ptr<TTeilsystem> teil) {
+    m_teilsysteme.push_back(std::move(teil));
+}
+
+TTeilsystem::~TTeilsystem() = default;

@@ -1,0 +1,220 @@
+#pragma once
+
+#include "schema/Zeilen.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+class QAction;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QTabWidget;
+class QTreeWidget;
+class QWidget;
+
+class TBib;
+class TIoDataQor;
+class TIoDataWdm;
+class TTeilsystem;
+
+// Which kind of tree node the user selected: the project, a heating circuit or a room.
+enum class TAuswahl { Projekt, Heizkreis, Raum };
+
+// What one refresh tick keeps from one step to the next (steps 0 to 9, see TTeilsystem).
+struct TTimerTick {
+    QString sLabErgVorher;
+    int iErkanntVor = 0;
+    int iErkanntNach = 0;
+    int iGelistetVor = 0;
+    int iGelistetNach = 0;
+    double dVorlauf = 0;
+};
+
+// What the editor window shares with its subsystems: the caller's record, the utility object,
+// aliases, settings, logs, hint lists, the project's master record, and the window's menu and
+// page structure that subsystems put their controls on. The window (TFrmVol) implements the few
+// operations; a subsystem sees only this class and the interface of the others it needs
+// (Teil<T>()), never the window itself.
+class TEditorKontext {
+public:
+    TEditorKontext();
+    virtual ~TEditorKontext();
+    TEditorKontext(const TEditorKontext&) = delete;
+    TEditorKontext& operator=(const TEditorKontext&) = delete;
+
+    // ---- Constants shared by the editor's subsystems ----------------------------------------------
+    static inline const QString sVolumenTabelle = QStringLiteral("QOR_Volumen.db");
+    static inline const QString sRahmenanteil = QStringLiteral("0,7"); // frame share of generated windows
+
+    // ---- Shared members --------------------------------------------------------------------------
+    TIoDataQor* pIoData = nullptr; // the caller's record, not owned
+    std::unique_ptr<TBib> pBib;
+    std::unique_ptr<TIoDataWdm> pIoDataWdm;
+
+    QString sAliasMain;     // catalogue and master tables
+    QString sAliasTemp;     // the project working copy
+    QString sAliasWdm;      // insulation tables
+    QString sAliasBauteile; // building-component catalogue
+
+    QString sStartLogDatei;
+    QStringList slStartLog;
+    QStringList slLogHeizkoerper, slLogDruck;
+    QStringList slLogImport, slLogImportCAD;
+    QStringList slLogRaeumeKopieren;
+    QStringList slHinweiseRaum, slHinweiseWarnung, slHinweiseAnlage;
+    QStringList slAnzHKTausch, slLuftverbund, slRaumIDs, slVerteilerBerechnung;
+    QStringList slVerteiler;
+
+    QString sWarnungVLText;
+    QString sVersion;
+
+    // Settings (Qor_P.ini).
+    double dRMax = 1.0;
+    double dAWert = 0.2;
+    double dVorgabeMassenStromV = 2.0;
+    double dFlaechenfaktor = 1.25;
+    int iLog = 0;
+    int iVorlaufMinTemp = 40;
+    int iVorgabeSpreizung = 15;
+    bool bShowPanelMode = false;
+    bool bDialogHKAuswahlSichtbar = false;
+    bool bShowTabBilder = false;
+    QString sWunschVL;                  // desired flow temperature as the file holds it
+    bool bEinstellungenGelesen = false; // the file was read (otherwise design values stay)
+
+    bool bIstzustand = true; // actual state, not an insulation variant
+    bool bFormBereit = false;
+    bool bAnsichtsmodus = false;
+    bool bLadeDaten = false;
+    bool bVorlaufErmittlung = false;
+    bool bVorlaufIteration = false;
+    bool bVerteilerNameGeaendert = false;
+    int iAktualisiereRaeume = 0;
+    int iLfdNrKorFl = 0;
+    int iMausZaehler = 0;
+    double dZuschlagUebertemp = 2.5; // K
+    double dPumpeVolStromErf = 0;
+    double dPumpeFoerderhoeheErf = 0;
+    QString sRaumNamePraefix, sLetztesGeschoss, sDruckset, sDruckHeizkreise, sHKIDsWaermeErz;
+    std::array<QString, 24> sVdZWerte;
+
+    // The project's master row of QOR_Daten as read at the start (ProjektDatenEinlesen). Subsystems
+    // show it in TTeilsystem::ProjektGelesen and gather their edits into it in ProjektSammeln.
+    TQOR_DatenZeile Projekt;
+
+    // ---- Window, menu and page structure -----------------------------------------------------------
+    QMenuBar* MainMenu = nullptr;
+    QMenu* Datei1 = nullptr;
+    QAction* Speichere = nullptr;
+    QAction* Zurueck = nullptr;
+    QMenu* Projektbaum1 = nullptr;
+    QAction* Projektbaumeinausblenden1 = nullptr;
+    QAction* Projektbaumbreiterschmaler1 = nullptr;
+    QMenu* Import1 = nullptr;
+    QAction* CAD1 = nullptr;
+    QMenu* Hilfe1 = nullptr;
+    QAction* FernwartungStarten = nullptr;
+    QAction* UebersichtVerz = nullptr;
+    QAction* Kurzanleitung1 = nullptr;
+    QAction* Einheitenumrechnen1 = nullptr;
+    // The heat-load estimate joins the menu with its dialog; until then F2 toggles it unseen.
+    QAction* Heizlastrechner1 = nullptr;
+    QAction* JAZ = nullptr;
+    QAction* WiloP1 = nullptr;
+    QAction* Info1 = nullptr;
+    QLabel* Image18 = nullptr; // the picture of the about page
+
+    QWidget* pClient = nullptr; // client area below the menu
+    QTreeWidget* Tree1 = nullptr;
+    QFrame* PanelTreeButtons = nullptr;
+
+    QTabWidget* PageControl1 = nullptr;
+    QWidget* TabProjekt = nullptr;
+    QWidget* TabHK = nullptr;
+    QWidget* TabRaumdaten = nullptr;
+    QWidget* TabAnlKomp = nullptr;
+    QWidget* TabSonder = nullptr;
+    QWidget* TabHKErg = nullptr;
+    QWidget* TabDok = nullptr;
+    QWidget* TabUeber = nullptr;
+
+    QTabWidget* PageControl4 = nullptr; // on TabProjekt
+    QWidget* TabProjektdaten = nullptr;
+    QWidget* TabZentP = nullptr;
+    QWidget* TabHeizkurve = nullptr;
+    QWidget* TabDaemmen = nullptr;
+    QWidget* TabDrucken = nullptr;
+    QWidget* TabInfo = nullptr;
+
+    QTabWidget* PageControl6 = nullptr; // on TabDrucken
+    QWidget* TabDiagramme = nullptr;
+    QWidget* TabVDZ = nullptr;
+
+    QTabWidget* PageControl2 = nullptr; // on TabRaumdaten
+    QWidget* TabLueftung = nullptr;
+    QWidget* TabFlaechen = nullptr;
+    QWidget* TabHKV = nullptr;
+    QWidget* TabFBH = nullptr;
+    QWidget* TabLuftverbund = nullptr;
+
+    QTabWidget* PCErg = nullptr; // on TabHKErg
+    QWidget* TabErgebnisse = nullptr;
+    QWidget* TabSpezHL = nullptr;
+    QWidget* TabUeberD = nullptr;
+    QWidget* TabAnzHK = nullptr;
+
+    QTabWidget* PageControl3 = nullptr; // on TabHKErg
+    QWidget* TabHinweis = nullptr;
+    QWidget* TabOpt = nullptr;
+    QWidget* TabRegler = nullptr;
+
+    // ---- Project data page -----------------------------------------------------------------------------
+    QLineEdit* EdStrasseObj = nullptr;
+    QLineEdit* EdPlzObj = nullptr;
+    QLineEdit* EdOrtObj = nullptr;
+    QLineEdit* EdKlimaOrtObj = nullptr;
+    QLineEdit* EdKlimaTempObj = nullptr;
+    QLineEdit* EdKlimaPLZObj = nullptr;
+    QLineEdit* EdBaujahr = nullptr;
+    QLabel* LabDichtheit = nullptr;
+    QComboBox* CBDichtheit = nullptr;
+    QPushButton* BtnInfoD = nullptr;
+    QLabel* LabWBR1 = nullptr;
+    QComboBox* CBWBR = nullptr;
+    QLabel* LabWBR2 = nullptr;
+    QLabel* LabDIN = nullptr;
+
+    // ---- Operations of the window ---------------------------------------------------------------------
+    virtual QWidget& Fenster() = 0;
+    virtual void SetzeFensterTitel() = 0;
+    // Writes the project's master row: the frame's own fields and what the subsystems gather.
+    virtual void ProjektDatenSpeichern() = 0;
+    // The tree owner reports a selection: every subsystem loads for it (TTeilsystem::Auswahl...).
+    virtual void MeldeAuswahl(TAuswahl eAuswahl) = 0;
+
+    // The registered subsystems in the order of the list in editor/Teilsysteme.cpp.
+    const std::vector<std::unique_ptr<TTeilsystem>>& Teilsysteme() const { return m_teilsysteme; }
+    // The subsystem of a class (nullptr when it is not registered): how one subsystem reaches a
+    // routine of another.
+    // Adds a subsystem behind those of the list (a window already running calls only the hooks
+    // that come after this point); for tools and tests.
+    void FuegeTeilsystemHinzu(std::unique_ptr<TTeilsystem> teil);
+    template <class T> T* Teil() const {
+        for (const auto& t : m_teilsysteme)
+            if (auto* p = dynamic_cast<T*>(t.get()))
+                return p;
+        return nullptr;
+    }
+
+protected:
+    std::vector<std::unique_ptr<TTeilsystem>> m_teilsysteme;
+};

@@ -1,0 +1,3 @@
+#include "editor/frame/TIoDataWdm.h"
+
+TIoDataWdm::TIoDataWdm() = default;

@@ -1,3 +1,0 @@
-#include "editor/insulation/TIoDataWdm.h"
-
-TIoDataWdm::TIoDataWdm() = default;

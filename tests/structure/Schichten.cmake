@@ -1,0 +1,26 @@
+# Includes run one way: the UI layer uses the core, never the reverse; common/ and the calculation
+# core reach the user through the core's message routing; the editor window knows its subsystems
+# only through their interface (editor/frame/TTeilsystem.h) and the list in editor/Teilsysteme.cpp.
+# Run: cmake -DROOT=<repository> -P Schichten.cmake
+set(fehler "")
+function(pruefe muster verboten warum)
+  file(GLOB_RECURSE dateien ${ROOT}/${muster})
+  foreach(d ${dateien})
+    file(STRINGS ${d} zeilen REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+    foreach(z ${zeilen})
+      if(z MATCHES "${verboten}")
+        file(RELATIVE_PATH r ${ROOT} ${d})
+        set(fehler "${fehler}\n${r}: ${z} (${warum})" PARENT_SCOPE)
+      endif()
+    endforeach()
+  endforeach()
+endfunction()
+pruefe("platform/db/*" "platform/(ui|report|chart)/" "core includes UI")
+pruefe("platform/sys/*" "platform/(ui|report|chart)/" "core includes UI")
+pruefe("common/*" "platform/(ui|report|chart)/" "common/ reaches the UI only through platform/sys/Messages.h")
+pruefe("editor/frame/*" "editor/(rooms|surfaces|hydraulics|volume|envelope|heatcurve|insulation|documents)/" "the window includes a subsystem")
+pruefe("platform/*" "\"(app|editor|common|catalogue)/" "platform includes the system")
+if(fehler)
+  message(FATAL_ERROR "Includes against the layers:${fehler}")
+endif()
+message(STATUS "Includes run one way.")
