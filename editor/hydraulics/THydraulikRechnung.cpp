@@ -37,15 +37,7 @@ double Zahl(const std::optional<double>& d) {
 
 // A number for a text column, as the database layer stores one: shortest form, decimal comma.
 QString Zt(double d) {
-    QString t = QLocale::c().toString(d, 'g', QLocale::FloatingPointShortest);
-    if (t.contains(QLatin1Char('e')))
-        t = QLocale::c().toString(d, 'f', QLocale::FloatingPointShortest);
-    return t.replace(QLatin1Char('.'), QLatin1Char(','));
-}
-
-// A stored number as the text a page would show of it (empty when not stored).
-QString ZahlText(const std::optional<double>& d) {
-    return d ? Zt(*d) : QString();
+    return platform::db::displayText(d);
 }
 
 bool Gesetzt(const QString& s) {
