@@ -107,6 +107,10 @@ bool zipVerzeichnis(const fs::path& ordner, const fs::path& archiv) {
             zip_source_free(src);
             return fehler("Datei konnte nicht ins Archiv aufgenommen werden: " + quelle);
         }
+        // Deflate at its fastest level: database files shrink nearly as well, in a fraction of
+        // the time the default level takes on a large project.
+        if (zip_set_file_compression(a.za, zip_uint64_t(index), ZIP_CM_DEFLATE, 1) != 0)
+            return fehler("Datei konnte nicht ins Archiv aufgenommen werden: " + quelle);
     }
     if (zip_close(a.za) != 0)
         return fehler("Archiv konnte nicht geschrieben werden: " + archiv.string() + " (" +

@@ -12,7 +12,7 @@ class QLockFile;
 
 namespace platform {
 
-// One running instance per user and name (what a named mutex gives on the original platform).
+// One running instance per user and name.
 // A lock file marks the holder; a local server beside it lets a later start ask the holder to
 // bring its window to the front. The lock is released when the object is destroyed or the
 // process ends; a lock left by a crashed process counts as free.

@@ -1,4 +1,4 @@
-#include "tests/app/ProjektEinheitenHilfe.h"
+#include "tests/app/ZweiProjekteFixture.h"
 
 #include "app/TFrmDirAuswahl.h"
 
@@ -13,7 +13,7 @@
 
 namespace {
 
-using ExportImportTest = ProjektEinheitenTest;
+using ExportImportTest = ZweiProjekteTest;
 
 const QString sArchivP = QStringLiteral("Altbau Süd-ID73000000000001.zip");
 

@@ -1,4 +1,4 @@
-#include "tests/app/HauptwegHilfe.h"
+#include "tests/app/ProjektverwaltungFixture.h"
 
 #include "app/TFrmKlimaort.h"
 
@@ -14,10 +14,10 @@ namespace {
 const QString sId = QStringLiteral("73900000000001");
 
 // A small station and postcode fixture: its stations tell which table and which try answered.
-class Klimaort : public HauptwegTest {
+class Klimaort : public ProjektverwaltungTest {
 protected:
     void SetUp() override {
-        HauptwegTest::SetUp();
+        ProjektverwaltungTest::SetUp();
         const QString m = QStringLiteral("qor_main");
         const auto station = [&m](const char* sTabelle, const char* sPLZ, const char* sStadt,
                                   const char* sLand, const char* sTemp, const char* sHoehe) {

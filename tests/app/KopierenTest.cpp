@@ -1,11 +1,11 @@
-#include "tests/app/ProjektEinheitenHilfe.h"
+#include "tests/app/ZweiProjekteFixture.h"
 
 #include <QAction>
 #include <QLabel>
 
 namespace {
 
-using KopierenTest = ProjektEinheitenTest;
+using KopierenTest = ZweiProjekteTest;
 
 const QDateTime kUhr(QDate(2024, 3, 15), QTime(10, 30, 0));
 

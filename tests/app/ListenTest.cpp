@@ -1,7 +1,7 @@
 // Hiding projects, the recently opened projects, the project search and the documents tab, driven
 // through the real main window.
 
-#include "tests/app/HauptwegHilfe.h"
+#include "tests/app/ProjektverwaltungFixture.h"
 
 #include "app/ProjektListe.h"
 #include "app/TFrmAusblenden.h"
@@ -59,7 +59,7 @@ int MitDialog(const std::function<void()>& ausloesen, const std::function<void(D
     return iGesehen;
 }
 
-class Listen : public HauptwegTest {
+class Listen : public ProjektverwaltungTest {
 protected:
     static void Stempel(const QString& sID, const QString& sTmStmp, const QString& sZulBearb) {
         platform::db::Query q(

@@ -1,11 +1,11 @@
-#include "tests/app/ProjektEinheitenHilfe.h"
+#include "tests/app/ZweiProjekteFixture.h"
 
 #include <QLabel>
 #include <QToolButton>
 
 namespace {
 
-using LoeschenTest = ProjektEinheitenTest;
+using LoeschenTest = ZweiProjekteTest;
 
 int ZeilenVon(const TProjektTabelle& t, const QString& sID) {
     platform::db::Query q(QStringLiteral("qor_temp"),

@@ -1,4 +1,4 @@
-#include "tests/app/HauptwegHilfe.h"
+#include "tests/app/ProjektverwaltungFixture.h"
 
 #include "platform/ui/Dialogs.h"
 #include "platform/sys/Library.h"
@@ -18,10 +18,10 @@ const QString sIdA = QStringLiteral("73900000000001");
 const QString sIdB = QStringLiteral("73900000000002");
 
 // The program folder holds the real editor library, loaded by its file name.
-class Oeffnen : public HauptwegTest {
+class Oeffnen : public ProjektverwaltungTest {
 protected:
     void SetUp() override {
-        HauptwegTest::SetUp();
+        ProjektverwaltungTest::SetUp();
         ASSERT_TRUE(
             QFile::copy(QStringLiteral(QOR_BIN_DIR "/qor_dll.so"), tmp.file(QStringLiteral("qor_dll.so"))));
     }

@@ -1,4 +1,4 @@
-#include "tests/app/HauptwegHilfe.h"
+#include "tests/app/ProjektverwaltungFixture.h"
 
 #include "platform/ui/Widgets.h"
 
@@ -10,7 +10,7 @@
 
 namespace {
 
-using Projektbaum = HauptwegTest;
+using Projektbaum = ProjektverwaltungTest;
 
 const QString sIdA = QStringLiteral("73900000000001");
 const QString sIdB = QStringLiteral("73900000000002");

@@ -1,4 +1,4 @@
-#include "tests/app/HauptwegHilfe.h"
+#include "tests/app/ProjektverwaltungFixture.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -10,7 +10,7 @@
 
 namespace {
 
-using Projektdaten = HauptwegTest;
+using Projektdaten = ProjektverwaltungTest;
 
 const QString sId = QStringLiteral("73900000000001");
 

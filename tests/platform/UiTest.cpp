@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <QLineEdit>
 
+#include <QCoreApplication>
+
 #include <gtest/gtest.h>
 
 TEST(MessageHook, RecordsEveryBoxAndAnswersFromTheScript) {
@@ -62,9 +64,24 @@ TEST(Centring, ScreenCountsAsAtMost1920x1080) {
         EXPECT_EQ(platform::centredPosition(f.screen, window), f.expected) << f.screen.width();
 }
 
-TEST(PendingEvents, NoApplicationNoHarm) {
+TEST(PendingEvents, PostedWorkRunsOnceAndACallFromInsideItDoesNothing) {
+    int iLaeufe = 0;
+    int iInnen = 0;
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [&] {
+            ++iLaeufe;
+            // A nested call returns at once instead of running the queue again.
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(), [&] { ++iInnen; }, Qt::QueuedConnection);
+            platform::processPendingEvents();
+        },
+        Qt::QueuedConnection);
     platform::processPendingEvents();
-    SUCCEED();
+    EXPECT_EQ(iLaeufe, 1);
+    EXPECT_EQ(iInnen, 0);
+    platform::processPendingEvents();
+    EXPECT_EQ(iInnen, 1);
 }
 
 TEST(DialogHook, AHookMayAnswerANestedDialogThroughAHookOfItsOwn) {

@@ -33,7 +33,7 @@ TableDef raumTabelle() {
     return t;
 }
 
-class DbReviewTest : public ::testing::Test {
+class DbRoundTripTest : public ::testing::Test {
 protected:
     void SetUp() override {
         QDir().mkpath(tmp.file(QStringLiteral("db")));
@@ -69,7 +69,7 @@ protected:
 
 // What goes in as a number comes back as the same decimal-comma text, through the stored row and
 // through a fresh read.
-TEST_F(DbReviewTest, NumbersComeBackAsTheyWentIn) {
+TEST_F(DbRoundTripTest, NumbersComeBackAsTheyWentIn) {
     struct Fall {
         const char* feld;
         QVariant eingabe;
@@ -112,7 +112,7 @@ TEST_F(DbReviewTest, NumbersComeBackAsTheyWentIn) {
     }
 }
 
-TEST_F(DbReviewTest, NonFiniteAndFractionalIntegersAreRefusedNotStored) {
+TEST_F(DbRoundTripTest, NonFiniteAndFractionalIntegersAreRefusedNotStored) {
     Query q(kA, QStringLiteral("SELECT * FROM Raum"));
     q.open();
     q.append();
@@ -124,9 +124,9 @@ TEST_F(DbReviewTest, NonFiniteAndFractionalIntegersAreRefusedNotStored) {
     EXPECT_EQ(q.fieldText(QStringLiteral("Nr")), QStringLiteral("2"));
 }
 
-// Moving away from a row in edit stores it first (as the original data sets do); a later post must
+// Moving away from a row in edit stores it first; a later post must
 // never write the pending values into the row moved to.
-TEST_F(DbReviewTest, MovingOffAnEditedRowStoresItAndNeverTouchesTheNext) {
+TEST_F(DbRoundTripTest, MovingOffAnEditedRowStoresItAndNeverTouchesTheNext) {
     fill(3);
     Query q(kA, QStringLiteral("SELECT * FROM Raum ORDER BY Nr"));
     q.open();
@@ -154,7 +154,7 @@ TEST_F(DbReviewTest, MovingOffAnEditedRowStoresItAndNeverTouchesTheNext) {
     EXPECT_EQ(texte().value(4), QStringLiteral("neu"));
 }
 
-TEST_F(DbReviewTest, DeletingWhileAppendingDropsOnlyTheNewRow) {
+TEST_F(DbRoundTripTest, DeletingWhileAppendingDropsOnlyTheNewRow) {
     fill(2);
     Query q(kA, QStringLiteral("SELECT * FROM Raum ORDER BY Nr"));
     q.open();
@@ -165,7 +165,7 @@ TEST_F(DbReviewTest, DeletingWhileAppendingDropsOnlyTheNewRow) {
     EXPECT_EQ(q.recordCount(), 2);
 }
 
-TEST_F(DbReviewTest, DeletingEveryRowWalksLikeADataSet) {
+TEST_F(DbRoundTripTest, DeletingEveryRowWalksLikeADataSet) {
     fill(3);
     Query q(kA, QStringLiteral("SELECT * FROM Raum ORDER BY Nr"));
     q.open();
@@ -186,7 +186,7 @@ TEST_F(DbReviewTest, DeletingEveryRowWalksLikeADataSet) {
 
 // A commit the engine refuses must not leave the transaction open: later writes would never be
 // stored.
-TEST_F(DbReviewTest, ARefusedCommitRollsBackAndLaterWritesAreStored) {
+TEST_F(DbRoundTripTest, ARefusedCommitRollsBackAndLaterWritesAreStored) {
     Query(kA, QStringLiteral("CREATE TABLE Kopf (ID TEXT PRIMARY KEY)")).execSql();
     Query(kA, QStringLiteral("CREATE TABLE Fuss (KopfID TEXT REFERENCES Kopf(ID) DEFERRABLE INITIALLY "
                              "DEFERRED)"))
@@ -206,7 +206,7 @@ TEST_F(DbReviewTest, ARefusedCommitRollsBackAndLaterWritesAreStored) {
     EXPECT_TRUE(f.isEmpty());
 }
 
-TEST_F(DbReviewTest, AnInnerFailureRollsBackOnlyItsOwnWork) {
+TEST_F(DbRoundTripTest, AnInnerFailureRollsBackOnlyItsOwnWork) {
     fill(1);
     {
         Transaction aussen(kA);
@@ -235,7 +235,7 @@ void merkeWarnung(QtMsgType, const QMessageLogContext&, const QString& text) {
     warnungen << text;
 }
 
-TEST_F(DbReviewTest, AppendingWorksAfterTheConnectionWasClosed) {
+TEST_F(DbRoundTripTest, AppendingWorksAfterTheConnectionWasClosed) {
     Query q(kA, QStringLiteral("SELECT * FROM Raum"));
     q.open();
     q.append();
@@ -253,7 +253,7 @@ TEST_F(DbReviewTest, AppendingWorksAfterTheConnectionWasClosed) {
 }
 
 // An import copies every table from its own file inside one transaction.
-TEST_F(DbReviewTest, ManySourceFilesInOneTransactionAreCopied) {
+TEST_F(DbRoundTripTest, ManySourceFilesInOneTransactionAreCopied) {
     const int iDateien = 14;
     for (int i = 0; i < iDateien; ++i) {
         const QString datei = tmp.file(QStringLiteral("quelle/T%1.DB").arg(i));
@@ -289,7 +289,7 @@ TEST_F(DbReviewTest, ManySourceFilesInOneTransactionAreCopied) {
     EXPECT_EQ(l.recordCount(), 1);
 }
 
-TEST_F(DbReviewTest, ACopyFromAFolderWithoutDatabaseCreatesNoFile) {
+TEST_F(DbRoundTripTest, ACopyFromAFolderWithoutDatabaseCreatesNoFile) {
     QDir().mkpath(tmp.file(QStringLiteral("leer")));
     declareAlias(QStringLiteral("qor_leer"), tmp.file(QStringLiteral("leer")));
     EXPECT_EQ(copyRowsDirect(QStringLiteral("qor_leer"), QStringLiteral("Raum"), kA, QStringLiteral("Raum"),
@@ -307,7 +307,7 @@ void schreibeKatalog(const TempProgramFolder& tmp, const QByteArray& csv) {
     tmp.writeFile(QStringLiteral("data/PLZREF.csv"), csv);
 }
 
-TEST(DatabaseBuilderReview, CrLfLinesEmptyLastFieldsAndGroupedNumbersLoad) {
+TEST(DatabaseBuilderCsv, CrLfLinesEmptyLastFieldsAndGroupedNumbersLoad) {
     TempProgramFolder tmp;
     schreibeKatalog(tmp, "PLZNEU;Wert;BEZEICH\r\n97070;1.234,5;\r\n01067;-0,5;Dresden\r\n");
     buildDatabases(tmp.file(QStringLiteral("data")), tmp.path());
@@ -324,7 +324,7 @@ TEST(DatabaseBuilderReview, CrLfLinesEmptyLastFieldsAndGroupedNumbersLoad) {
 }
 
 // A line break inside a quoted field is not supported: the file is refused, never loaded split.
-TEST(DatabaseBuilderReview, AQuotedFieldOverSeveralLinesIsRefused) {
+TEST(DatabaseBuilderCsv, AQuotedFieldOverSeveralLinesIsRefused) {
     TempProgramFolder tmp;
     schreibeKatalog(tmp, "PLZNEU;BEZEICH\n97070;\"Würzburg\nStadt\";x\n");
     try {
@@ -339,7 +339,7 @@ TEST(DatabaseBuilderReview, AQuotedFieldOverSeveralLinesIsRefused) {
 }
 
 // Renewing a database while the program holds its connection and an appending query.
-TEST(DatabaseBuilderReview, RenewingWhileOpenReplacesTheFileAndQueriesUseTheNewOne) {
+TEST(DatabaseBuilderCsv, RenewingWhileOpenReplacesTheFileAndQueriesUseTheNewOne) {
     TempProgramFolder tmp;
     schreibeKatalog(tmp, "PLZNEU;BEZEICH\n97070;Würzburg\n");
     buildDatabases(tmp.file(QStringLiteral("data")), tmp.path());
@@ -361,7 +361,7 @@ TEST(DatabaseBuilderReview, RenewingWhileOpenReplacesTheFileAndQueriesUseTheNewO
     EXPECT_EQ(q.recordCount(), 2);
 }
 
-TEST(SchemaReview, ASizeThatIsNoNumberIsRefused) {
+TEST(SchemaCatalogueCheck, ASizeThatIsNoNumberIsRefused) {
     TempProgramFolder tmp;
     tmp.writeFile(QStringLiteral("tables.csv"), "Datenbank;Tabelle;Spalte;Typ;Groesse;Schluessel\n"
                                                 "main;T;A;CHAR;5) DEFAULT (1;\n");

@@ -30,7 +30,7 @@ inline void PrintTo(const QStringList& l, std::ostream* os) {
 
 // Two projects in the project database: P with rows in all eight tables (every column filled)
 // and two documents, Q with a few rows and one document of its own. The main window starts on it.
-class ProjektEinheitenTest : public ::testing::Test {
+class ZweiProjekteTest : public ::testing::Test {
 protected:
     inline static const QString sP = QStringLiteral("73000000000001");
     inline static const QString sQ = QStringLiteral("73000000000002");

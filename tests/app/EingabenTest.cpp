@@ -1,8 +1,8 @@
 // Typed master data against everything that can take the shown project away: closing the window,
 // keys, renaming in place, opening, copying and importing.
 
-#include "tests/app/HauptwegHilfe.h"
-#include "tests/app/ProjektEinheitenHilfe.h"
+#include "tests/app/ProjektverwaltungFixture.h"
+#include "tests/app/ZweiProjekteFixture.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -16,7 +16,7 @@ namespace {
 const QString sIdA = QStringLiteral("73900000000001");
 const QString sIdB = QStringLiteral("73900000000002");
 
-class Eingaben : public HauptwegTest {
+class Eingaben : public ProjektverwaltungTest {
 protected:
     // A shown with its station, B with another one; the window starts on A.
     TMainForm1& ZweiProjekte() {
@@ -154,7 +154,7 @@ TEST_F(Eingaben, CopyTakesTheFieldBeingTyped) {
 
 namespace {
 
-using ImportEingaben = ProjektEinheitenTest;
+using ImportEingaben = ZweiProjekteTest;
 
 } // namespace
 

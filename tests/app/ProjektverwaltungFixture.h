@@ -18,7 +18,7 @@
 
 // The project manager on a temporary program folder with empty project and reference tables:
 // the program's formats, a fixed clock, rows put in before the window starts.
-class HauptwegTest : public ::testing::Test {
+class ProjektverwaltungTest : public ::testing::Test {
 protected:
     using Spalten = std::initializer_list<std::pair<const char*, QString>>;
 
