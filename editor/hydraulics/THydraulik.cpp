@@ -33,6 +33,7 @@ QToolButton* Pfeil(QWidget* pEltern, const char* sName, Qt::ArrowType pfeil) {
 
 THydraulik::THydraulik(TEditorKontext& k) : TTeilsystem(k) {
     AufbauSeiten();
+    AufbauErgebnisse();
     platform::onExit(RBNeubau, [this] { RBNeubauExit(); });
     platform::onExit(RBSanierung, [this] { RBNeubauExit(); });
     platform::onExit(EdMaxLWR, [this] { EdMaxLWRExit(); });

@@ -1,9 +1,13 @@
 #pragma once
 
 #include "editor/frame/TTeilsystem.h"
+#include "editor/hydraulics/THydraulikRechnung.h"
 
 class QComboBox;
 class QGroupBox;
+class QObject;
+class QPlainTextEdit;
+class QProgressBar;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -75,6 +79,39 @@ public:
     QWidget* Panel23 = nullptr;
     QWidget* Panel24 = nullptr;
 
+    // ---- Circuit calculation (THydraulik_Ergebnisse.cpp) ----
+    // Results page, group "Heizkreis-Parameter".
+    QGroupBox* GBHKParameter = nullptr;
+    QPushButton* BtnErgebnisse = nullptr;
+    QProgressBar* PB1 = nullptr;
+    QLabel* ImOK = nullptr;
+    QLabel* LabVorlaufUngueltig = nullptr;
+    QRadioButton* RBAuto = nullptr;
+    QRadioButton* RBManu = nullptr;
+    QLabel* LabFlaecheGes = nullptr;
+    QPlainTextEdit* MemoHinweis = nullptr; // "Wichtige Hinweise"
+    // "Eingestellte Heizkurve:" (TabRegler).
+    QLabel* LabSteil = nullptr;
+    QLineEdit* EdSteil = nullptr;
+    QLabel* LabParal = nullptr;
+    QLineEdit* EdParal = nullptr;
+    // Plant components page.
+    QPushButton* BtnErgUpdate = nullptr;
+    // The last calculation of the selected circuit (grid, evaluation and diagrams read it).
+    THydraulikErgebnis Ergebnis;
+
+    // Sender given: the button (the circuit is saved and orphan rows removed first).
+    void BtnErgebnisseClick(QObject* Sender);
+    void BtnErgUpdateClick();
+    void EdSteilExit();
+    void EdParalExit();
+    void RBManuExit();
+    void RBAutoExit();
+    // The results page's fields of the circuit record (VorlAuto, VorlManu, Steil, Paral): shown
+    // when a circuit is loaded, written with the circuit.
+    void HeizkreisFelderLaden();
+    void HeizkreisFelderSpeichern();
+
     void InitGrdAnm();
     void InitGrdZP();
     void RBNeubauExit();
@@ -92,10 +129,15 @@ public:
     void ProjektGelesen(const TQOR_DatenZeile& projekt) override;
     void NachLaden() override;
     void Taste(int iTaste) override;
+    // The results page's share: its circuit fields on selection; the refresh tick's steps 0
+    // (finished progress bar) and 7 (the results button with a manual flow temperature).
+    void AuswahlHeizkreis() override;
+    void TimerSchritt(int iSchritt, TTimerTick& tick) override;
     void ProjektSammeln(TQOR_DatenZeile& projekt) const override;
 
 private:
     void AufbauSeiten();
+    void AufbauErgebnisse();
 
     QString sWunschVL = QStringLiteral("0");
 };

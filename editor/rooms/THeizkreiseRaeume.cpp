@@ -114,7 +114,8 @@ void THeizkreiseRaeume::LadeCBSonder() {}
 // Room records are written once the room page has its inputs.
 void THeizkreiseRaeume::RaumdatenSpeichern() {}
 
-// Circuit records are written once the circuit page has its inputs.
+// Circuit records are loaded and written once the circuit page has its inputs.
+void THeizkreiseRaeume::HKDatenLaden() {}
 void THeizkreiseRaeume::HKDatenSpeichern() {}
 
 void THeizkreiseRaeume::FormResize() {}

@@ -34,6 +34,7 @@ public:
     void InitGrdSonder();
     void LadeCBSonder();
     void RaumdatenSpeichern();
+    void HKDatenLaden();
     void HKDatenSpeichern();
     void Tree1Click(QObject* Sender);
     void AktualisiereAlleRaeume();

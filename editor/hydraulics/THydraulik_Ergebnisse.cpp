@@ -1,0 +1,271 @@
+// The circuit calculation as the window runs it: the results button and its neighbours. The
+// calculation itself is THydraulikRechnung (no widgets); the window gathers the call, shows the
+// results and keeps the hint lists and logs of the run.
+
+#include "editor/hydraulics/THydraulik.h"
+
+#include "common/TBib.h"
+#include "common/TIoDataQor.h"
+#include "common/Tabellenzeilen.h"
+#include "editor/frame/Steuerelemente.h"
+#include "editor/frame/TEditorKontext.h"
+#include "editor/rooms/THeizkreiseRaeume.h"
+
+#include "platform/db/Database.h"
+#include "platform/sys/Events.h"
+#include "platform/ui/Widgets.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+
+namespace V = Spalten::QOR_Volumen;
+
+namespace {
+
+const QString sX = QStringLiteral("x");
+
+// The cursor of a running calculation; restored however the run ends.
+struct Sanduhr {
+    Sanduhr() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~Sanduhr() { QApplication::restoreOverrideCursor(); }
+    Sanduhr(const Sanduhr&) = delete;
+    Sanduhr& operator=(const Sanduhr&) = delete;
+};
+
+} // namespace
+
+void THydraulik::AufbauErgebnisse() {
+    // ---- Results page: "Heizkreis-Parameter" ----
+    GBHKParameter = Element<QGroupBox>(frm.TabHKErg, "GBHKParameter", QStringLiteral("Heizkreis-Parameter"));
+    auto* g = new QGridLayout(GBHKParameter);
+    RBAuto = Element<QRadioButton>(GBHKParameter, "RBAuto",
+                                   QStringLiteral("Automatisch ermittelte Vorlauftemperatur"));
+    RBManu = Element<QRadioButton>(GBHKParameter, "RBManu",
+                                   QStringLiteral("Manuell eingestellte Vorlauftemperatur"));
+    RBAuto->setChecked(true);
+    BtnErgebnisse =
+        Element<QPushButton>(GBHKParameter, "BtnErgebnisse", QStringLiteral("Ergebnisse neu berechnen..."));
+    BtnErgebnisse->setAutoDefault(false);
+    BtnErgebnisse->setEnabled(false); // with "Manuell" only (refresh tick)
+    PB1 = Element<QProgressBar>(GBHKParameter, "PB1");
+    PB1->setRange(0, 100);
+    PB1->setFixedWidth(176);
+    PB1->hide();
+    ImOK = Element<QLabel>(GBHKParameter, "ImOK");
+    ImOK->setPixmap(frm.Fenster().style()->standardIcon(QStyle::SP_DialogApplyButton).pixmap(24, 24));
+    ImOK->setToolTip(QStringLiteral("Berechnung abgeschlossen"));
+    ImOK->hide();
+    LabVorlaufUngueltig =
+        Element<QLabel>(GBHKParameter, "LabVorlaufUngueltig", QStringLiteral("Vorlauftemperatur ungültig!"));
+    platform::setFontColor(LabVorlaufUngueltig, Qt::red);
+    LabVorlaufUngueltig->hide();
+    LabFlaecheGes = Element<QLabel>(GBHKParameter, "LabFlaecheGes");
+    g->addWidget(RBAuto, 0, 0, 1, 3);
+    g->addWidget(RBManu, 1, 0, 1, 3);
+    g->addWidget(BtnErgebnisse, 2, 0);
+    g->addWidget(PB1, 2, 1);
+    g->addWidget(ImOK, 2, 2);
+    g->addWidget(LabVorlaufUngueltig, 3, 0, 1, 3);
+    g->addWidget(new QLabel(QStringLiteral("Beheizte Fläche [m²]:"), GBHKParameter), 4, 0);
+    g->addWidget(LabFlaecheGes, 4, 1);
+    g->setColumnStretch(3, 1);
+    SeitenLayout(frm.TabHKErg)->insertWidget(0, GBHKParameter);
+
+    // ---- "Wichtige Hinweise" ----
+    MemoHinweis = Element<QPlainTextEdit>(frm.TabHinweis, "MemoHinweis");
+    MemoHinweis->setReadOnly(true);
+    SeitenLayout(frm.TabHinweis)->insertWidget(0, MemoHinweis, 1);
+
+    // ---- "Eingestellte Heizkurve:" ----
+    auto* r = new QGridLayout;
+    LabSteil = Element<QLabel>(frm.TabRegler, "LabSteil", QStringLiteral("Steilheit:"));
+    EdSteil = Element<QLineEdit>(frm.TabRegler, "EdSteil");
+    EdSteil->setReadOnly(true);
+    LabParal = Element<QLabel>(frm.TabRegler, "LabParal", QStringLiteral("Parallelverschiebung:"));
+    EdParal = Element<QLineEdit>(frm.TabRegler, "EdParal");
+    r->addWidget(LabSteil, 0, 0);
+    r->addWidget(EdSteil, 0, 1);
+    r->addWidget(LabParal, 1, 0);
+    r->addWidget(EdParal, 1, 1);
+    r->setColumnStretch(2, 1);
+    SeitenLayout(frm.TabRegler)->addLayout(r);
+    SeitenLayout(frm.TabRegler)->addStretch(1);
+
+    // ---- Plant components ----
+    BtnErgUpdate =
+        Element<QPushButton>(frm.TabAnlKomp, "BtnErgUpdate", QStringLiteral("Ergebnisse neu berechnen"));
+    BtnErgUpdate->setAutoDefault(false);
+    SeitenLayout(frm.TabAnlKomp)->addWidget(BtnErgUpdate, 0, Qt::AlignLeft);
+
+    QObject::connect(BtnErgebnisse, &QPushButton::clicked, BtnErgebnisse,
+                     [this] { BtnErgebnisseClick(BtnErgebnisse); });
+    QObject::connect(BtnErgUpdate, &QPushButton::clicked, BtnErgUpdate, [this] { BtnErgUpdateClick(); });
+    platform::onExit(EdSteil, [this] { EdSteilExit(); });
+    platform::onExit(EdParal, [this] { EdParalExit(); });
+    platform::onExit(RBManu, [this] { RBManuExit(); });
+    platform::onExit(RBAuto, [this] { RBAutoExit(); });
+    QObject::connect(EdSteil, &QLineEdit::textEdited, EdSteil,
+                     [this] { TBib::EingabeFilterDezimal(EdSteil); });
+    QObject::connect(EdParal, &QLineEdit::textEdited, EdParal,
+                     [this] { TBib::EingabeFilterDezimal(EdParal); });
+}
+
+void THydraulik::BtnErgebnisseClick(QObject* Sender) {
+    TIoDataQor& io = *frm.pIoData;
+    PB1->setValue(10);
+    PB1->show();
+    LabVorlaufUngueltig->hide();
+    if (Sender) {
+        frm.Teil<THeizkreiseRaeume>()->HKDatenSpeichern();
+        HeizkreisFelderSpeichern();
+    }
+
+    THydraulikAufruf a;
+    a.sProjektID = io.sProjektID;
+    a.sHKID = io.sHKID;
+    a.sHKName = io.sHKName;
+    a.dAussenTempNormC = io.dAussenTempNorm;
+    a.bMitSender = Sender != nullptr;
+    a.bVorlaufIteration = frm.bVorlaufIteration;
+    a.iVorlaufMinTemp = frm.iVorlaufMinTemp;
+    a.iVorgabeSpreizung = frm.iVorgabeSpreizung;
+    a.dRMaxMbarM = frm.dRMax;
+    a.iLog = frm.iLog;
+
+    {
+        const Sanduhr sanduhr;
+        PB1->setValue(20);
+        THydraulikRechnung rechnung(frm.sAliasTemp, frm.sAliasMain);
+        Ergebnis = rechnung.Berechne(a);
+    }
+    const THeizkreisRechnung& r = Ergebnis.rechnung;
+    if (!Ergebnis.bGespeichert) {
+        // A failed check leaves the last results shown; the box was shown by the calculation.
+        PB1->setValue(0);
+        return;
+    }
+
+    // The window keeps what the run gathered: hint lists, air-network lines, rooms, logs.
+    frm.slHinweiseRaum = r.hinweise.slHinweiseRaum;
+    frm.slHinweiseWarnung = r.hinweise.slHinweiseWarnung;
+    frm.slHinweiseAnlage = r.hinweise.slHinweiseAnlage;
+    frm.slLuftverbund = r.slLuftverbund;
+    frm.slRaumIDs = r.slRaumIDs;
+    frm.slLogHeizkoerper = r.slLogHeizkoerper;
+    frm.slLogDruck = r.slLogDruck;
+    frm.dPumpeVolStromErf = r.ventile.kreis.dPumpeVolStromErfM3h;
+    frm.dPumpeFoerderhoeheErf = r.ventile.kreis.dPumpeFoerderhoeheErfM;
+    PB1->setValue(50);
+    LabFlaecheGes->setText(TBib::FloatToStr(r.summen.dFlaecheM2));
+
+    PB1->setValue(70);
+    // The stored circuit, results included, back into the pages.
+    frm.Teil<THeizkreiseRaeume>()->HKDatenLaden();
+    HeizkreisFelderLaden();
+    PB1->setValue(90);
+
+    MemoHinweis->setPlainText(Ergebnis.sHinweisText);
+    ImOK->show();
+    PB1->setValue(100);
+    platform::activatePage(frm.TabHinweis);
+    if (!platform::isActivePage(frm.TabProjekt))
+        platform::activatePage(frm.TabInfo);
+}
+
+void THydraulik::BtnErgUpdateClick() {
+    // The automatic flow-temperature search comes with the optimisation page; until then the
+    // circuit is recalculated at its stored flow temperature.
+    BtnErgebnisseClick(nullptr);
+}
+
+void THydraulik::EdSteilExit() {
+    frm.Teil<THeizkreiseRaeume>()->HKDatenSpeichern();
+    HeizkreisFelderSpeichern();
+}
+
+void THydraulik::EdParalExit() {
+    if (!TBib::PruefeWertebereich(EdParal->text(), LabParal->text(), QString(), 0, 2)) {
+        EdParal->setFocus();
+        return;
+    }
+    frm.Teil<THeizkreiseRaeume>()->HKDatenSpeichern();
+    HeizkreisFelderSpeichern();
+}
+
+void THydraulik::RBManuExit() {
+    frm.Teil<THeizkreiseRaeume>()->HKDatenSpeichern();
+    HeizkreisFelderSpeichern();
+}
+
+void THydraulik::RBAutoExit() {
+    frm.Teil<THeizkreiseRaeume>()->HKDatenSpeichern();
+    HeizkreisFelderSpeichern();
+}
+
+void THydraulik::HeizkreisFelderLaden() {
+    const TIoDataQor& io = *frm.pIoData;
+    std::optional<TQOR_VolumenZeile> k;
+    platform::db::runShowingErrors({QStringLiteral("Fehler beim DB-Zugriff: HKDatenLaden !")}, [&] {
+        const QList<TQOR_VolumenZeile> z =
+            LeseZeilen<TQOR_VolumenZeile>(frm.sAliasTemp, {{V::PjID, QString(io.sProjektID)},
+                                                           {V::ID, QString()},
+                                                           {V::RaumID, QString()},
+                                                           {V::HKID, io.sHKID.str()}});
+        if (z.size() == 1)
+            k = z.first();
+    });
+    if (!k)
+        return;
+    const bool bLaden = frm.bLadeDaten;
+    frm.bLadeDaten = true;
+    RBAuto->setChecked(k->sVorlAuto == sX);
+    RBManu->setChecked(k->sVorlManu == sX);
+    if (!RBAuto->isChecked() && !RBManu->isChecked())
+        RBAuto->setChecked(true);
+    EdSteil->setText(k->sSteil);
+    EdParal->setText(k->sParal);
+    frm.bLadeDaten = bLaden;
+}
+
+void THydraulik::HeizkreisFelderSpeichern() {
+    const TIoDataQor& io = *frm.pIoData;
+    platform::db::runInTransaction(
+        frm.sAliasTemp, {QStringLiteral("Fehler beim DB-Zugriff: HKDatenSpeichern!")}, [&] {
+            platform::db::updateRows(frm.sAliasTemp, V::Tabelle,
+                                     {{V::VorlAuto, RBAuto->isChecked() ? sX : QString()},
+                                      {V::VorlManu, RBManu->isChecked() ? sX : QString()},
+                                      {V::Steil, EdSteil->text()},
+                                      {V::Paral, EdParal->text()}},
+                                     {{V::PjID, QString(io.sProjektID)},
+                                      {V::ID, QString()},
+                                      {V::RaumID, QString()},
+                                      {V::HKID, io.sHKID.str()}});
+        });
+}
+
+void THydraulik::AuswahlHeizkreis() {
+    HeizkreisFelderLaden();
+}
+
+void THydraulik::TimerSchritt(int iSchritt, TTimerTick&) {
+    switch (iSchritt) {
+    case 0:
+        // A finished calculation's progress bar goes with the next tick.
+        if (PB1->value() == 100 && !PB1->isHidden())
+            PB1->hide();
+        break;
+    case 7:
+        BtnErgebnisse->setEnabled(RBManu->isChecked());
+        break;
+    default:
+        break;
+    }
+}

@@ -1,0 +1,153 @@
+// "Ergebnisse neu berechnen" in the real editor window: the circuit of HeizkreisFixture.h is
+// calculated through the results page's button, its results stored and its hints shown.
+
+#include "editor/hydraulics/THydraulik.h"
+
+#include "common/TIoDataQor.h"
+#include "common/Tabellenzeilen.h"
+#include "editor/frame/TFrmVol.h"
+
+#include "platform/db/Database.h"
+#include "platform/sys/Messages.h"
+#include "platform/ui/Widgets.h"
+
+#include "tests/editor/frame/FrmVolFixture.h"
+#include "tests/editor/hydraulics/HeizkreisFixture.h"
+#include "tests/editor/hydraulics/QtAusgabe.h"
+#include "tests/support/TempProgramFolder.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+namespace F = HeizkreisFixture;
+namespace V = Spalten::QOR_Volumen;
+namespace HV = Spalten::QOR_HK_Ventile;
+
+namespace {
+
+const QString sTemp = QStringLiteral("qor_temp");
+
+class ErgebnisseFenster : public ::testing::Test {
+protected:
+    ErgebnisseFenster() {
+        tmp.declareAliases();
+        F::Schreibe(sTemp);
+        rec.iToDo = 2;
+        rec.sProjektID = F::sPjId;
+        rec.sProjektName = QStringLiteral("Abgleich Musterstraße");
+        rec.dAussenTempNorm = -12;
+        frm = std::make_unique<TFrmVol>(&rec);
+        // The circuit as the tree selects it.
+        rec.sHKID = F::sHKID;
+        rec.sHKName = F::sHKName;
+        h().HeizkreisFelderLaden();
+    }
+    ~ErgebnisseFenster() override {
+        frm.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    THydraulik& h() { return *frm->Teil<THydraulik>(); }
+    TQOR_VolumenZeile Kreis() const {
+        return *LeseErsteZeile<TQOR_VolumenZeile>(
+            sTemp, {{V::PjID, F::sPjId}, {V::HKID, F::sHKID}, {V::RaumID, QString()}, {V::ID, QString()}});
+    }
+
+    TempProgramFolder tmp{TempProgramFolder::Databases::WithMasterData};
+    EditorFormate formate;
+    platform::MessageHook hook;
+    TIoDataQor rec;
+    std::unique_ptr<TFrmVol> frm;
+};
+
+TEST_F(ErgebnisseFenster, TheButtonCalculatesStoresAndShowsTheHints) {
+    // "Manuell eingestellte Vorlauftemperatur" of the stored circuit enables the button.
+    ASSERT_TRUE(h().RBManu->isChecked());
+    frm->Timer1Timer();
+    ASSERT_TRUE(h().BtnErgebnisse->isEnabled());
+    // Another page is in front: the hints come to the front with the results.
+    platform::activatePage(frm->TabRegler);
+    h().BtnErgebnisse->click();
+    ASSERT_TRUE(hook.shown().isEmpty()) << qPrintable(hook.captions().join(QLatin1Char('|')));
+
+    const TQOR_VolumenZeile k = Kreis();
+    EXPECT_EQ(k.sGewVorlaufTemp, QStringLiteral("70"));
+    EXPECT_EQ(k.sBerechnRaumHeizL, QStringLiteral("2,1"));
+    EXPECT_EQ(k.sFoerderhPumpeGew, QStringLiteral("150"));
+    EXPECT_EQ(k.sSteil, QStringLiteral("1,4"));
+    const auto a = LeseErsteZeile<TQOR_HK_VentileZeile>(sTemp, {{HV::ID, QStringLiteral("73717800000031")}});
+    EXPECT_EQ(a->sRuecklTemp, QStringLiteral("55"));
+    EXPECT_EQ(a->sM_str, QStringLiteral("45,93"));
+    EXPECT_FALSE(a->sVe.isEmpty());
+
+    // The hint memo, the reloaded slope and the finished state.
+    EXPECT_EQ(h().MemoHinweis->toPlainText(),
+              QStringLiteral("Luftverbund-> Summe aller Zuschläge/Reduzierungen sollte 0 ergeben!\n"));
+    EXPECT_EQ(
+        frm->slHinweiseRaum,
+        QStringList{QStringLiteral("Luftverbund-> Summe aller Zuschläge/Reduzierungen sollte 0 ergeben!")});
+    EXPECT_EQ(frm->PageControl3->currentWidget(), frm->TabHinweis);
+    EXPECT_EQ(h().EdSteil->text(), QStringLiteral("1,4"));
+    EXPECT_FALSE(h().ImOK->isHidden());
+    EXPECT_EQ(h().PB1->value(), 100);
+    EXPECT_EQ(frm->slRaumIDs.size(), 3);
+    EXPECT_FALSE(frm->slLogDruck.isEmpty());
+    // The next tick puts the finished progress bar away.
+    frm->Timer1Timer();
+    EXPECT_TRUE(h().PB1->isHidden());
+}
+
+TEST_F(ErgebnisseFenster, AnAutomaticFlowTemperatureKeepsTheButtonDisabled) {
+    h().RBAuto->setChecked(true);
+    frm->Timer1Timer();
+    EXPECT_FALSE(h().BtnErgebnisse->isEnabled());
+}
+
+TEST_F(ErgebnisseFenster, AFailedWriteShowsTheTwoBoxesAndKeepsTheShownResults) {
+    h().BtnErgebnisse->click();
+    const QString sMemo = h().MemoHinweis->toPlainText();
+    const TQOR_VolumenZeile vorher = Kreis();
+    // The next run would store other results; the database refuses its first write.
+    TQOR_VolumenZeile raum = *LeseErsteZeile<TQOR_VolumenZeile>(sTemp, {{V::RaumID, F::sRaumA}});
+    raum.sBerechnRaumHeizL = QStringLiteral("1500");
+    AendereZeile(sTemp, raum, {V::PjID, V::HKID, V::RaumID, V::ID});
+    // Whichever statement fails, the shown and the stored results stay those of the last run.
+    int n = 0;
+    for (;; ++n) {
+        hook.clear();
+        platform::db::injectFailureAfter(n);
+        h().BtnErgebnisseClick(nullptr);
+        platform::db::injectFailureAfter(-1);
+        if (Kreis() != vorher)
+            break; // stored whole (a later failure can only hit the reload)
+        ASSERT_EQ(hook.captions(), (QStringList{QStringLiteral("DB-Fehler"), QStringLiteral("SQL Error")}))
+            << n;
+        ASSERT_EQ(h().MemoHinweis->toPlainText(), sMemo) << n;
+    }
+    EXPECT_GT(n, 5);
+    EXPECT_NE(Kreis().sVolStrom, vorher.sVolStrom); // the larger load needs more water
+}
+
+TEST_F(ErgebnisseFenster, AParallelShiftOutsideZeroToTwoIsRefused) {
+    struct Fall {
+        const char* sWert;
+        bool bGespeichert;
+    };
+    for (const Fall& f : {Fall{"2,5", false}, Fall{"0", true}, Fall{"2", true}}) {
+        hook.clear();
+        h().EdParal->setText(QString::fromLatin1(f.sWert));
+        h().EdParalExit();
+        EXPECT_EQ(Kreis().sParal == QString::fromLatin1(f.sWert), f.bGespeichert) << f.sWert;
+        EXPECT_EQ(hook.captions().contains(QStringLiteral("Wertebereichsprüfung")), !f.bGespeichert)
+            << f.sWert;
+    }
+}
+
+} // namespace
