@@ -13,7 +13,6 @@
 #include <QCollator>
 #include <QDir>
 #include <QFile>
-#include <QLocale>
 
 #include <algorithm>
 #include <utility>
