@@ -1,0 +1,226 @@
+#include "platform/db/Database.h"
+#include "platform/db/MarkSweep.h"
+#include "platform/db/Query.h"
+#include "platform/db/Schema.h"
+#include "platform/sys/Messages.h"
+#include "platform/ui/GridTable.h"
+
+#include "tests/support/TempProgramFolder.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+using namespace platform::db;
+using platform::ColumnKind;
+using platform::GridModel;
+using platform::GridTable;
+
+namespace {
+
+const QString kAlias = QStringLiteral("qor_temp");
+
+// Rows of two projects, two circuits and two rooms in a grid-like table; "|"-joined:
+// ID|PjId|HKID|RaumID|Geraet|Kv|KZ|Geloescht
+class MarkSweep : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QDir().mkpath(tmp.file(QStringLiteral("db")));
+        declareAlias(kAlias, tmp.file(QStringLiteral("db")));
+        TableDef t{QStringLiteral("projekt"), QStringLiteral("QOR_Test"), {}};
+        for (const char* c : {"ID", "PjId", "HKID", "RaumID", "Geraet", "KZ", "Geloescht"})
+            t.columns.push_back(
+                {QString::fromLatin1(c), QStringLiteral("CHAR"), QStringLiteral("40"), false});
+        t.columns.push_back({QStringLiteral("Kv"), QStringLiteral("FLOAT"), QString(), false});
+        createTable(kAlias, t);
+        for (const char* z :
+             {"A|P1|H1|R1|WMZ|2,5||", "B|P1|H1|R1|Schmutzfänger|4||", "C|P1|H1|R2|Mischer|1||",
+              "D|P1|H2|R3|Fremd|1||", "E|P2|H1|R1|Anderes Projekt|1||"})
+            schreibe(QString::fromUtf8(z));
+    }
+    static void schreibe(const QString& zeile) {
+        const QStringList w = zeile.split(QLatin1Char('|'));
+        Query q(kAlias, QStringLiteral("SELECT * FROM QOR_Test"));
+        q.open();
+        q.append();
+        const char* felder[] = {"ID", "PjId", "HKID", "RaumID", "Geraet", "Kv", "KZ", "Geloescht"};
+        for (int i = 0; i < w.size(); ++i)
+            q.setField(QString::fromLatin1(felder[i]), w.at(i));
+        q.post();
+    }
+    // Every stored row as "ID|HKID|RaumID|Geraet|Kv|KZ|Geloescht", ordered by ID.
+    static QStringList tabelle() {
+        Query q(kAlias, QStringLiteral("SELECT * FROM QOR_Test ORDER BY ID"));
+        q.open();
+        QStringList out;
+        for (q.first(); !q.eof(); q.next()) {
+            QStringList z;
+            for (const char* f : {"ID", "HKID", "RaumID", "Geraet", "Kv", "KZ", "Geloescht"})
+                z << q.fieldText(QString::fromLatin1(f));
+            out << z.join(QLatin1Char('|'));
+        }
+        return out;
+    }
+    static RowValues zeile(const char* id, const char* geraet, const char* kv) {
+        return {{QStringLiteral("ID"), QString::fromUtf8(id)},
+                {QStringLiteral("Geraet"), QString::fromUtf8(geraet)},
+                {QStringLiteral("Kv"), QString::fromUtf8(kv)}};
+    }
+    static GridSave kreis() {
+        GridSave s{kAlias, QStringLiteral("QOR_Test")};
+        s.scope = {{QStringLiteral("PjId"), QStringLiteral("P1")},
+                   {QStringLiteral("HKID"), QStringLiteral("H1")}};
+        return s;
+    }
+    TempProgramFolder tmp;
+    platform::MessageHook hook;
+};
+
+} // namespace
+
+TEST_F(MarkSweep, UpdatesAppendsAndSweepsOnlyTheShownScope) {
+    // The circuit H1 of P1 shows A (changed), C (unchanged) and a new row N; B was removed.
+    ASSERT_TRUE(saveByMarkAndSweep(
+        kreis(), {zeile("A", "WMZ neu", "3,25"), zeile("C", "Mischer", "1"), zeile("N", "Neu", "0,5")},
+        QStringLiteral("Fehler beim Speichern in DB !")));
+    EXPECT_EQ(tabelle(), (QStringList{"A|H1|R1|WMZ neu|3,25||", "C|H1|R2|Mischer|1||", "D|H2|R3|Fremd|1||",
+                                      "E|H1|R1|Anderes Projekt|1||", "N|H1||Neu|0,5||"}));
+    EXPECT_TRUE(hook.shown().isEmpty());
+    // The appended row got the scope's keys.
+    Query q(kAlias, QStringLiteral("SELECT PjId FROM QOR_Test WHERE ID = :id"));
+    q.bind(QStringLiteral(":id"), QStringLiteral("N"));
+    q.open();
+    EXPECT_EQ(q.fieldText(QStringLiteral("PjId")), QStringLiteral("P1"));
+}
+
+TEST_F(MarkSweep, AFailureAnywhereLeavesTheTableAsItWasAndShowsTheTwoBoxes) {
+    const QStringList vorher = tabelle();
+    // Fail at every statement in turn (marking, looking up, writing, sweeping) until the save
+    // has no statement left to fail.
+    int n = 0;
+    for (;; ++n) {
+        SCOPED_TRACE(n);
+        hook.clear();
+        injectFailureAfter(n);
+        const bool ok = saveByMarkAndSweep(kreis(), {zeile("A", "geändert", "9"), zeile("N", "Neu", "1")},
+                                           QStringLiteral("Fehler beim Speichern in DB !"));
+        injectFailureAfter(-1);
+        if (ok)
+            break;
+        EXPECT_EQ(tabelle(), vorher);
+        ASSERT_EQ(hook.shown().size(), 2);
+        EXPECT_EQ(hook.shown().at(0).caption, QStringLiteral("DB-Fehler"));
+        EXPECT_EQ(hook.shown().at(0).text, QStringLiteral("Fehler beim Speichern in DB !"));
+        EXPECT_EQ(hook.shown().at(1).caption, QStringLiteral("SQL Error"));
+    }
+    EXPECT_GE(n, 6) << "mark, two look-ups, two writes and the sweep can each fail";
+    EXPECT_EQ(tabelle().size(), 4) << "then it saves: A, N and the rows outside the scope";
+}
+
+TEST_F(MarkSweep, WithoutMarkOnlyUpdatesAndAppends) {
+    GridSave s = kreis();
+    s.mark = false;
+    ASSERT_TRUE(saveByMarkAndSweep(s, {zeile("A", "WMZ", "2")}, QStringLiteral("x")));
+    EXPECT_EQ(tabelle().size(), 5) << "B and C stay although the grid lacks them";
+}
+
+TEST_F(MarkSweep, WiderMarkNarrowerSweepAndAMarkFilter) {
+    // The envelope editor's form: the whole project is marked (rows with KZ "--" excepted), rows
+    // are found by their identifier alone, and only the edited room is swept.
+    schreibe(QStringLiteral("F|P1|H1|R1|Sonderzeile|1|--|"));
+    GridSave s{kAlias, QStringLiteral("QOR_Test")};
+    s.scope = {{QStringLiteral("PjId"), QStringLiteral("P1")},
+               {QStringLiteral("RaumID"), QStringLiteral("R1")}};
+    s.markScope = {{QStringLiteral("PjId"), QStringLiteral("P1")}};
+    s.markFilter = {{QStringLiteral("KZ"), QStringLiteral("--"), true}};
+    s.lookUpInScope = false;
+    ASSERT_TRUE(saveByMarkAndSweep(s, {zeile("A", "WMZ", "2,5")}, QStringLiteral("x")));
+    EXPECT_EQ(tabelle(), (QStringList{"A|H1|R1|WMZ|2,5||", "C|H1|R2|Mischer|1||ja", "D|H2|R3|Fremd|1||ja",
+                                      "E|H1|R1|Anderes Projekt|1||", "F|H1|R1|Sonderzeile|1|--|"}));
+}
+
+TEST_F(MarkSweep, AnIdentifierStoredTwiceIsAppendedAndTheDoublesSwept) {
+    schreibe(QStringLiteral("A|P1|H1|R1|Doppel|1||"));
+    ASSERT_TRUE(saveByMarkAndSweep(kreis(), {zeile("A", "Einer", "1"), zeile("C", "Mischer", "1")},
+                                   QStringLiteral("x")));
+    EXPECT_EQ(tabelle().filter(QStringLiteral("A|")), QStringList{QStringLiteral("A|H1||Einer|1||")});
+}
+
+TEST_F(MarkSweep, ARowWithoutIdentifierOrAScopeWithoutConditionSavesNothing) {
+    const QStringList vorher = tabelle();
+    EXPECT_FALSE(saveByMarkAndSweep(kreis(), {zeile("", "ohne", "1")}, QStringLiteral("x")));
+    GridSave ohne{kAlias, QStringLiteral("QOR_Test")};
+    EXPECT_FALSE(saveByMarkAndSweep(ohne, {}, QStringLiteral("x"))) << "never mark or sweep a whole table";
+    GridSave falsch = kreis();
+    falsch.scope.append({QStringLiteral("HKID; DROP TABLE QOR_Test"), QStringLiteral("x")});
+    EXPECT_FALSE(saveByMarkAndSweep(falsch, {}, QStringLiteral("x")));
+    EXPECT_EQ(tabelle(), vorher);
+}
+
+// ---- The column model: load into the cells, gather back, save ------------------------------------------
+
+namespace {
+
+GridTable Spalten() {
+    return GridTable({
+        {{QStringLiteral(" Sondereinbau"), 240}, QStringLiteral("Geraet")},
+        {{QStringLiteral(" kvs-Wert"), 61, ColumnKind::Number}, QStringLiteral("Kv")},
+        {{QStringLiteral(" Kennung"), 40, ColumnKind::CheckBox},
+         QStringLiteral("KZ"),
+         nullptr,
+         QStringLiteral("x")},
+        {{QStringLiteral(" Raum"), 60},
+         QStringLiteral("RaumID"),
+         nullptr,
+         QStringLiteral("x"),
+         QString(),
+         QStringLiteral("ohne")},
+        {{QStringLiteral("Bild"), 30, ColumnKind::Picture}, QString()},
+        {{QString(), 0, ColumnKind::Text, false, true}, QStringLiteral("ID")},
+    });
+}
+
+} // namespace
+
+TEST_F(MarkSweep, ColumnModelLoadsGathersAndSavesTheGrid) {
+    schreibe(QStringLiteral("G|P1|H1||Ventil|0,75|x|"));
+    const GridTable spalten = Spalten();
+    GridModel g;
+    Query q(kAlias, QStringLiteral("SELECT * FROM QOR_Test WHERE PjId = :p AND HKID = :h ORDER BY ID"));
+    q.bind(QStringLiteral(":p"), QStringLiteral("P1"));
+    q.bind(QStringLiteral(":h"), QStringLiteral("H1"));
+    q.open();
+    ASSERT_EQ(spalten.load(g, q), 4);
+    EXPECT_EQ(g.cols(), 6);
+    EXPECT_EQ(g.cell(0, 0), QStringLiteral(" Sondereinbau"));
+    EXPECT_FALSE(g.colVisible(5));
+    EXPECT_EQ(g.cell(1, 1), QStringLiteral("2,5"));
+    EXPECT_EQ(g.cell(3, 4), QStringLiteral("ohne")) << "an empty stored text shows the column's default";
+    EXPECT_TRUE(g.checked(2, 4));
+    EXPECT_FALSE(g.checked(2, 1));
+    EXPECT_EQ(g.cell(5, 4), QStringLiteral("G"));
+
+    // The user removes B, edits A, unticks G and adds a row without identifier.
+    g.deleteRow(2);
+    g.setCell(1, 1, QStringLiteral("3"));
+    g.setChecked(2, 3, false);
+    const int neu = g.appendRow();
+    g.setCell(0, neu, QStringLiteral("Neu"));
+    g.setCell(3, neu, QStringLiteral("R9"));
+    int iNeueIDs = 0;
+    GridSave s = kreis();
+    ASSERT_TRUE(spalten.save(
+        g, s, QStringLiteral("Fehler beim Speichern in DB !"),
+        [](int, RowValues& v) {
+            // A row still showing "ohne" has no room.
+            for (auto& f : v)
+                if (f.first == QStringLiteral("RaumID") && f.second.toString() == QStringLiteral("ohne"))
+                    f.second = QString();
+            return true;
+        },
+        [&] { return QStringLiteral("N%1").arg(++iNeueIDs); }));
+    EXPECT_EQ(g.cell(5, neu), QStringLiteral("N1")) << "the new identifier is in the grid too";
+    EXPECT_EQ(tabelle(),
+              (QStringList{"A|H1|R1|WMZ|3||", "C|H1|R2|Mischer|1||", "D|H2|R3|Fremd|1||",
+                           "E|H1|R1|Anderes Projekt|1||", "G|H1||Ventil|0,75||", "N1|H1|R9|Neu|||"}));
+}
