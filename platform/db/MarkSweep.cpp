@@ -2,7 +2,6 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
-#include "platform/sys/Messages.h"
 
 #include <QRegularExpression>
 
@@ -37,14 +36,14 @@ void bindAll(Query& q, const QList<QPair<QString, QVariant>>& bindings) {
         q.bind(b.first, b.second);
 }
 
-QString idOf(const RowValues& row, const QString& idColumn) {
+QString idOf(const ColumnValues& row, const QString& idColumn) {
     for (const auto& v : row)
         if (v.first.compare(idColumn, Qt::CaseInsensitive) == 0)
             return v.second.toString();
     return {};
 }
 
-bool hasColumn(const RowValues& row, const QString& column) {
+bool hasColumn(const ColumnValues& row, const QString& column) {
     for (const auto& v : row)
         if (v.first.compare(column, Qt::CaseInsensitive) == 0)
             return true;
@@ -53,7 +52,7 @@ bool hasColumn(const RowValues& row, const QString& column) {
 
 } // namespace
 
-void markAndSweep(const GridSave& save, const std::vector<RowValues>& rows) {
+void markAndSweep(const GridSave& save, const std::vector<ColumnValues>& rows) {
     if (save.scope.isEmpty())
         throw DbError(QStringLiteral("Speichern ohne Bereich: ") + save.table);
     const QString& table = checkedName(save.table);
@@ -89,7 +88,7 @@ void markAndSweep(const GridSave& save, const std::vector<RowValues>& rows) {
     Query q(save.alias);
     q.setSql(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE ") + id +
              QStringLiteral(" = :qorId") + scopeWhere);
-    for (const RowValues& row : rows) {
+    for (const ColumnValues& row : rows) {
         const QString rowId = idOf(row, save.idColumn);
         if (rowId.isEmpty())
             throw DbError(QStringLiteral("Zeile ohne Kennung in ") + save.table);
@@ -124,18 +123,9 @@ void markAndSweep(const GridSave& save, const std::vector<RowValues>& rows) {
     del.execSql();
 }
 
-bool saveByMarkAndSweep(const GridSave& save, const std::vector<RowValues>& rows, const QString& errorText,
-                        const QString& errorCaption) {
-    try {
-        Transaction t(save.alias);
-        markAndSweep(save, rows);
-        t.commit();
-        return true;
-    } catch (const DbError& e) {
-        // The transaction has rolled back by now: the table is as before the save.
-        showDbError(errorText, e.message(), errorCaption);
-        return false;
-    }
+bool saveByMarkAndSweep(const GridSave& save, const std::vector<ColumnValues>& rows,
+                        const DbErrorText& error) {
+    return runInTransaction(save.alias, error, [&] { markAndSweep(save, rows); });
 }
 
 } // namespace platform::db

@@ -1,19 +1,16 @@
 #pragma once
 
 #include "platform/PlatformExport.h"
+#include "platform/db/Database.h"
+#include "platform/db/Statement.h"
 
 #include <QList>
-#include <QPair>
 #include <QString>
 #include <QVariant>
 
 #include <vector>
 
 namespace platform::db {
-
-// A row's values by column name, as the writers take them (texts with a decimal comma go into
-// number columns as numbers, the way Query::setField converts them).
-using RowValues = QList<QPair<QString, QVariant>>;
 
 // One condition of a scope: column = value, or column <> value with notEqual.
 struct Condition {
@@ -30,11 +27,13 @@ using Conditions = QList<Condition>;
 //             appended; either way with the mark cleared;
 //   3. sweep: the rows of the swept scope that still carry the mark are deleted.
 // A grid row removed by the user therefore disappears, rows added get appended, and stored rows
-// outside the scope stay untouched.
+// outside the scope stay untouched. A row's values are given by column name (ColumnValues, names
+// from Spalten::); texts with a decimal comma go into number columns as numbers, as
+// Query::setField converts them.
 //
 //   GridSave s{alias, "QOR_SonderEB"};
 //   s.scope = {{"PjId", sProjektID}, {"HKID", sHKID}};
-//   saveByMarkAndSweep(s, rows, "Fehler beim Speichern in DB !");
+//   saveByMarkAndSweep(s, rows, {"Fehler beim Speichern in DB !"});
 //
 // Everything runs in one transaction: a failure anywhere leaves the table as it was before the
 // save (the stored rows are never half written, half marked or half swept).
@@ -65,13 +64,12 @@ struct GridSave {
 // routine that runs them inside its own transaction). Every row must carry its identifier; a row
 // appended gets the scope's column = value conditions for the columns it does not set itself.
 // Throws DbError.
-PLATFORM_EXPORT void markAndSweep(const GridSave& save, const std::vector<RowValues>& rows);
+PLATFORM_EXPORT void markAndSweep(const GridSave& save, const std::vector<ColumnValues>& rows);
 
-// The save as the grids' routines run it: one transaction; on a database error everything is
-// rolled back and the two boxes are shown (errorText captioned errorCaption, then the engine's
+// The save as the grids' routines run it, through runInTransaction: on a database error
+// everything is rolled back, then the two boxes are shown (the routine's text, then the engine's
 // message captioned "SQL Error"). Returns true when the rows were saved.
-PLATFORM_EXPORT bool saveByMarkAndSweep(const GridSave& save, const std::vector<RowValues>& rows,
-                                        const QString& errorText,
-                                        const QString& errorCaption = QStringLiteral("DB-Fehler"));
+PLATFORM_EXPORT bool saveByMarkAndSweep(const GridSave& save, const std::vector<ColumnValues>& rows,
+                                        const DbErrorText& error);
 
 } // namespace platform::db

@@ -37,38 +37,61 @@ void GridTable::setUp(Grid& grid) const {
     });
 }
 
+void GridTable::setCellFromStored(GridModel& grid, int col, int row, const QString& stored) const {
+    const GridTableColumn& c = m_columns[size_t(col)];
+    if (c.look.kind == ColumnKind::CheckBox) {
+        grid.setChecked(col, row, stored == c.checkedText);
+        return;
+    }
+    const QString& text = stored.isEmpty() && !c.emptyText.isEmpty() ? c.emptyText : stored;
+    grid.setCell(col, row, c.toCell ? c.toCell(text) : text);
+}
+
 void GridTable::setRow(GridModel& grid, int row,
                        const std::function<QString(const QString& field)>& value) const {
-    for (size_t i = 0; i < m_columns.size(); ++i) {
-        const GridTableColumn& c = m_columns[i];
-        if (c.field.isEmpty())
-            continue;
-        const int col = int(i);
-        QString text = value(c.field);
-        if (c.look.kind == ColumnKind::CheckBox) {
-            grid.setChecked(col, row, text == c.checkedText);
-            continue;
-        }
-        if (text.isEmpty() && !c.emptyText.isEmpty())
-            text = c.emptyText;
-        grid.setCell(col, row, c.toCell ? c.toCell(text) : text);
-    }
+    for (size_t i = 0; i < m_columns.size(); ++i)
+        if (!m_columns[i].field.isEmpty())
+            setCellFromStored(grid, int(i), row, value(m_columns[i].field));
+}
+
+std::vector<int> GridTable::positionsIn(const QStringList& names) const {
+    std::vector<int> pos(m_columns.size(), -1);
+    for (size_t i = 0; i < m_columns.size(); ++i)
+        for (qsizetype k = 0; k < names.size() && !m_columns[i].field.isEmpty(); ++k)
+            if (names.at(k).compare(m_columns[i].field, Qt::CaseInsensitive) == 0) {
+                pos[i] = int(k);
+                break;
+            }
+    return pos;
+}
+
+void GridTable::setRowValues(GridModel& grid, int row, const std::vector<int>& pos,
+                             const QList<QVariant>& values) const {
+    // A field the record lacks reads as an empty text.
+    for (size_t i = 0; i < m_columns.size(); ++i)
+        if (!m_columns[i].field.isEmpty())
+            setCellFromStored(grid, int(i), row,
+                              pos[i] >= 0 && pos[i] < values.size() ? values.at(pos[i]).toString() : QString());
+}
+
+void GridTable::prepareRows(GridModel& grid, int count) const {
+    if (grid.cols() != cols())
+        setUp(grid);
+    grid.setRows(1);
+    grid.setRows(count + 1);
 }
 
 int GridTable::load(GridModel& grid, db::Query& query) const {
     GridModel::Batch batch(grid);
-    if (grid.cols() != cols())
-        setUp(grid);
-    grid.setRows(1);
-    grid.setRows(query.recordCount() + 1);
+    prepareRows(grid, query.recordCount());
     int row = 1;
     for (query.first(); !query.eof(); query.next(), ++row)
         setRow(grid, row, [&query](const QString& field) { return query.fieldText(field); });
     return row - 1;
 }
 
-db::RowValues GridTable::rowValues(const GridModel& grid, int row) const {
-    db::RowValues values;
+db::ColumnValues GridTable::rowValues(const GridModel& grid, int row) const {
+    db::ColumnValues values;
     values.reserve(qsizetype(m_columns.size()));
     for (size_t i = 0; i < m_columns.size(); ++i) {
         const GridTableColumn& c = m_columns[i];
@@ -85,16 +108,16 @@ db::RowValues GridTable::rowValues(const GridModel& grid, int row) const {
     return values;
 }
 
-std::vector<db::RowValues> GridTable::gather(GridModel& grid, const QString& idColumn,
-                                             const Completer& complete,
-                                             const std::function<QString()>& newId) const {
+std::vector<db::ColumnValues> GridTable::gather(GridModel& grid, const QString& idColumn,
+                                                const Completer& complete,
+                                                const std::function<QString()>& newId) const {
     const int idCol = colOf(idColumn);
-    std::vector<db::RowValues> rows;
+    std::vector<db::ColumnValues> rows;
     rows.reserve(size_t(grid.dataRows()));
     for (int r = 1; r < grid.rows(); ++r) {
         if (idCol >= 0 && grid.cell(idCol, r).isEmpty() && newId)
             grid.setCell(idCol, r, newId());
-        db::RowValues v = rowValues(grid, r);
+        db::ColumnValues v = rowValues(grid, r);
         if (complete && !complete(r, v))
             continue;
         rows.push_back(std::move(v));
@@ -102,9 +125,9 @@ std::vector<db::RowValues> GridTable::gather(GridModel& grid, const QString& idC
     return rows;
 }
 
-bool GridTable::save(GridModel& grid, const db::GridSave& save, const QString& errorText,
+bool GridTable::save(GridModel& grid, const db::GridSave& save, const db::DbErrorText& error,
                      const Completer& complete, const std::function<QString()>& newId) const {
-    return db::saveByMarkAndSweep(save, gather(grid, save.idColumn, complete, newId), errorText);
+    return db::saveByMarkAndSweep(save, gather(grid, save.idColumn, complete, newId), error);
 }
 
 } // namespace platform

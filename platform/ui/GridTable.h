@@ -4,7 +4,10 @@
 #include "platform/db/MarkSweep.h"
 #include "platform/ui/GridModel.h"
 
+#include <QList>
 #include <QString>
+#include <QStringList>
+#include <QVariant>
 
 #include <functional>
 #include <vector>
@@ -53,8 +56,8 @@ struct GridTableColumn {
 //   ...
 //   platform::db::GridSave s{sAliasTemp, "QOR_SonderEB"};
 //   s.scope = {{"PjId", sProjektID}, {"HKID", sHKID}};
-//   spalten.save(GrdSonder->cells(), s, "Fehler beim Speichern in DB !",
-//                [&](int r, platform::db::RowValues& v) { ...; return true; });
+//   spalten.save(GrdSonder->cells(), s, {"Fehler beim Speichern in DB !"},
+//                [&](int r, platform::db::ColumnValues& v) { ...; return true; });
 //
 // Loading and gathering touch only the cells of the model, so a Part's load and save rules are
 // tested without a window.
@@ -77,24 +80,45 @@ public:
     // Replaces the grid's data rows by the rows of an open query, in its order (one batch).
     // Returns the number of rows.
     int load(GridModel& grid, db::Query& query) const;
+    // The same from row records (the generated records of schema/Zeilen.h, or any type with a
+    // static Spalten() naming the values of its Werte()):
+    //   spalten.loadRecords(GrdSonder->cells(), LeseZeilen<TQOR_SonderEBZeile>(sAliasTemp, wo));
+    template <class Record> int loadRecords(GridModel& grid, const QList<Record>& records) const {
+        const std::vector<int> pos = positionsIn(Record::Spalten());
+        GridModel::Batch batch(grid);
+        prepareRows(grid, int(records.size()));
+        for (qsizetype i = 0; i < records.size(); ++i)
+            setRowValues(grid, int(i) + 1, pos, records.at(i).Werte());
+        return int(records.size());
+    }
+    template <class Record> void setRecord(GridModel& grid, int row, const Record& record) const {
+        setRowValues(grid, row, positionsIn(Record::Spalten()), record.Werte());
+    }
     // The fields of data row `row` as stored texts (columns without field are skipped).
-    db::RowValues rowValues(const GridModel& grid, int row) const;
+    db::ColumnValues rowValues(const GridModel& grid, int row) const;
 
     // The grid's rows saved by mark and sweep (platform::db::saveByMarkAndSweep): each data row's
     // fields, completed by `complete` (keys, running number, computed fields; returning false
     // leaves the row out, so a stored row of it stays marked and is swept). A row whose identifier
     // cell (the field save.idColumn) is empty gets one from newId when given, written into the
-    // grid too. One transaction; a database error shows errorText and the engine's message and
-    // returns false with the table as before.
-    using Completer = std::function<bool(int row, db::RowValues& values)>;
-    bool save(GridModel& grid, const db::GridSave& save, const QString& errorText,
+    // grid too. One transaction; a database error shows the two boxes (error's text, then the
+    // engine's message) and returns false with the table as before.
+    using Completer = std::function<bool(int row, db::ColumnValues& values)>;
+    bool save(GridModel& grid, const db::GridSave& save, const db::DbErrorText& error,
               const Completer& complete = {}, const std::function<QString()>& newId = {}) const;
     // The rows save() would write, for a routine that runs markAndSweep in its own transaction.
-    std::vector<db::RowValues> gather(GridModel& grid, const QString& idColumn,
-                                      const Completer& complete = {},
-                                      const std::function<QString()>& newId = {}) const;
+    std::vector<db::ColumnValues> gather(GridModel& grid, const QString& idColumn,
+                                         const Completer& complete = {},
+                                         const std::function<QString()>& newId = {}) const;
 
 private:
+    // For each column, the position of its field among `names` (-1: none).
+    std::vector<int> positionsIn(const QStringList& names) const;
+    void prepareRows(GridModel& grid, int count) const;
+    void setRowValues(GridModel& grid, int row, const std::vector<int>& pos,
+                      const QList<QVariant>& values) const;
+    void setCellFromStored(GridModel& grid, int col, int row, const QString& stored) const;
+
     std::vector<GridTableColumn> m_columns;
 };
 

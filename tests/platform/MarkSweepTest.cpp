@@ -61,7 +61,7 @@ protected:
         }
         return out;
     }
-    static RowValues zeile(const char* id, const char* geraet, const char* kv) {
+    static ColumnValues zeile(const char* id, const char* geraet, const char* kv) {
         return {{QStringLiteral("ID"), QString::fromUtf8(id)},
                 {QStringLiteral("Geraet"), QString::fromUtf8(geraet)},
                 {QStringLiteral("Kv"), QString::fromUtf8(kv)}};
@@ -82,7 +82,7 @@ TEST_F(MarkSweep, UpdatesAppendsAndSweepsOnlyTheShownScope) {
     // The circuit H1 of P1 shows A (changed), C (unchanged) and a new row N; B was removed.
     ASSERT_TRUE(saveByMarkAndSweep(
         kreis(), {zeile("A", "WMZ neu", "3,25"), zeile("C", "Mischer", "1"), zeile("N", "Neu", "0,5")},
-        QStringLiteral("Fehler beim Speichern in DB !")));
+        {QStringLiteral("Fehler beim Speichern in DB !")}));
     EXPECT_EQ(tabelle(), (QStringList{"A|H1|R1|WMZ neu|3,25||", "C|H1|R2|Mischer|1||", "D|H2|R3|Fremd|1||",
                                       "E|H1|R1|Anderes Projekt|1||", "N|H1||Neu|0,5||"}));
     EXPECT_TRUE(hook.shown().isEmpty());
@@ -103,7 +103,7 @@ TEST_F(MarkSweep, AFailureAnywhereLeavesTheTableAsItWasAndShowsTheTwoBoxes) {
         hook.clear();
         injectFailureAfter(n);
         const bool ok = saveByMarkAndSweep(kreis(), {zeile("A", "geändert", "9"), zeile("N", "Neu", "1")},
-                                           QStringLiteral("Fehler beim Speichern in DB !"));
+                                           {QStringLiteral("Fehler beim Speichern in DB !")});
         injectFailureAfter(-1);
         if (ok)
             break;
@@ -120,7 +120,7 @@ TEST_F(MarkSweep, AFailureAnywhereLeavesTheTableAsItWasAndShowsTheTwoBoxes) {
 TEST_F(MarkSweep, WithoutMarkOnlyUpdatesAndAppends) {
     GridSave s = kreis();
     s.mark = false;
-    ASSERT_TRUE(saveByMarkAndSweep(s, {zeile("A", "WMZ", "2")}, QStringLiteral("x")));
+    ASSERT_TRUE(saveByMarkAndSweep(s, {zeile("A", "WMZ", "2")}, {QStringLiteral("x")}));
     EXPECT_EQ(tabelle().size(), 5) << "B and C stay although the grid lacks them";
 }
 
@@ -134,7 +134,7 @@ TEST_F(MarkSweep, WiderMarkNarrowerSweepAndAMarkFilter) {
     s.markScope = {{QStringLiteral("PjId"), QStringLiteral("P1")}};
     s.markFilter = {{QStringLiteral("KZ"), QStringLiteral("--"), true}};
     s.lookUpInScope = false;
-    ASSERT_TRUE(saveByMarkAndSweep(s, {zeile("A", "WMZ", "2,5")}, QStringLiteral("x")));
+    ASSERT_TRUE(saveByMarkAndSweep(s, {zeile("A", "WMZ", "2,5")}, {QStringLiteral("x")}));
     EXPECT_EQ(tabelle(), (QStringList{"A|H1|R1|WMZ|2,5||", "C|H1|R2|Mischer|1||ja", "D|H2|R3|Fremd|1||ja",
                                       "E|H1|R1|Anderes Projekt|1||", "F|H1|R1|Sonderzeile|1|--|"}));
 }
@@ -142,18 +142,18 @@ TEST_F(MarkSweep, WiderMarkNarrowerSweepAndAMarkFilter) {
 TEST_F(MarkSweep, AnIdentifierStoredTwiceIsAppendedAndTheDoublesSwept) {
     schreibe(QStringLiteral("A|P1|H1|R1|Doppel|1||"));
     ASSERT_TRUE(saveByMarkAndSweep(kreis(), {zeile("A", "Einer", "1"), zeile("C", "Mischer", "1")},
-                                   QStringLiteral("x")));
+                                   {QStringLiteral("x")}));
     EXPECT_EQ(tabelle().filter(QStringLiteral("A|")), QStringList{QStringLiteral("A|H1||Einer|1||")});
 }
 
 TEST_F(MarkSweep, ARowWithoutIdentifierOrAScopeWithoutConditionSavesNothing) {
     const QStringList vorher = tabelle();
-    EXPECT_FALSE(saveByMarkAndSweep(kreis(), {zeile("", "ohne", "1")}, QStringLiteral("x")));
+    EXPECT_FALSE(saveByMarkAndSweep(kreis(), {zeile("", "ohne", "1")}, {QStringLiteral("x")}));
     GridSave ohne{kAlias, QStringLiteral("QOR_Test")};
-    EXPECT_FALSE(saveByMarkAndSweep(ohne, {}, QStringLiteral("x"))) << "never mark or sweep a whole table";
+    EXPECT_FALSE(saveByMarkAndSweep(ohne, {}, {QStringLiteral("x")})) << "never mark or sweep a whole table";
     GridSave falsch = kreis();
     falsch.scope.append({QStringLiteral("HKID; DROP TABLE QOR_Test"), QStringLiteral("x")});
-    EXPECT_FALSE(saveByMarkAndSweep(falsch, {}, QStringLiteral("x")));
+    EXPECT_FALSE(saveByMarkAndSweep(falsch, {}, {QStringLiteral("x")}));
     EXPECT_EQ(tabelle(), vorher);
 }
 
@@ -210,8 +210,8 @@ TEST_F(MarkSweep, ColumnModelLoadsGathersAndSavesTheGrid) {
     int iNeueIDs = 0;
     GridSave s = kreis();
     ASSERT_TRUE(spalten.save(
-        g, s, QStringLiteral("Fehler beim Speichern in DB !"),
-        [](int, RowValues& v) {
+        g, s, {QStringLiteral("Fehler beim Speichern in DB !")},
+        [](int, ColumnValues& v) {
             // A row still showing "ohne" has no room.
             for (auto& f : v)
                 if (f.first == QStringLiteral("RaumID") && f.second.toString() == QStringLiteral("ohne"))
@@ -223,4 +223,37 @@ TEST_F(MarkSweep, ColumnModelLoadsGathersAndSavesTheGrid) {
     EXPECT_EQ(tabelle(),
               (QStringList{"A|H1|R1|WMZ|3||", "C|H1|R2|Mischer|1||", "D|H2|R3|Fremd|1||",
                            "E|H1|R1|Anderes Projekt|1||", "G|H1||Ventil|0,75||", "N1|H1|R9|Neu|||"}));
+}
+
+namespace {
+
+// Shaped like the generated row records: a static column list and the values in its order.
+struct TTestZeile {
+    QString sID, sGeraet, sKv, sKZ;
+    static const QStringList& Spalten() {
+        static const QStringList l{QStringLiteral("ID"), QStringLiteral("Geraet"), QStringLiteral("Kv"),
+                                   QStringLiteral("kz")};
+        return l;
+    }
+    QList<QVariant> Werte() const { return {sID, sGeraet, sKv, sKZ}; }
+};
+
+} // namespace
+
+TEST(GridTableRecords, RowRecordsLoadByColumnName) {
+    const GridTable spalten = Spalten();
+    GridModel g;
+    const QList<TTestZeile> zeilen{
+        {QStringLiteral("A"), QStringLiteral("WMZ"), QStringLiteral("2,5"), QString()},
+        {QStringLiteral("B"), QStringLiteral("Mischer"), QString(), QStringLiteral("x")}};
+    ASSERT_EQ(spalten.loadRecords(g, zeilen), 2);
+    EXPECT_EQ(g.rows(), 3);
+    EXPECT_EQ(g.cell(0, 1), QStringLiteral("WMZ"));
+    EXPECT_EQ(g.cell(1, 1), QStringLiteral("2,5"));
+    EXPECT_TRUE(g.checked(2, 2));
+    EXPECT_EQ(g.cell(3, 1), QStringLiteral("ohne")) << "a field the record lacks shows the column's default";
+    EXPECT_EQ(g.cell(5, 2), QStringLiteral("B"));
+    const ColumnValues v = spalten.rowValues(g, 2);
+    EXPECT_EQ(v.size(), 5) << "every column with a field; the picture column has none";
+    EXPECT_EQ(v.at(2).second.toString(), QStringLiteral("x"));
 }
