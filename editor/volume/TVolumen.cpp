@@ -9,7 +9,6 @@
 #include "platform/ui/Widgets.h"
 
 #include <QComboBox>
-#include <QHeaderView>
 #include <QLabel>
 
 TVolumen::TVolumen(TEditorKontext& k) : TTeilsystem(k) {
@@ -38,7 +37,7 @@ void TVolumen::InitGrdVolumen() {
     g.setCols(25);
     g.setRows(1);
     g.setGeometry(16, 33, 869, 330);
-    g.horizontalHeader()->setDefaultSectionSize(64);
+    g.setDefaultColWidth(64);
     g.setDefaultRowHeight(20);
     g.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     g.setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
