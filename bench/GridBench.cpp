@@ -59,6 +59,22 @@ static void BM_GridFuellen2000x26(benchmark::State& state) {
 }
 BENCHMARK(BM_GridFuellen2000x26)->Unit(benchmark::kMillisecond);
 
+// The same without a batch: every cell notifies the view on its own.
+static void BM_GridFuellenOhneBatch2000x26(benchmark::State& state) {
+    auto g = NeuesGrid();
+    for (auto _ : state) {
+        g->setRows(1);
+        g->setRows(kZeilen + 1);
+        for (int r = 1; r <= kZeilen; ++r) {
+            for (int c = 0; c < kSpalten; ++c)
+                g->setCell(c, r, Text(r, c));
+            g->setChecked(10, r, r % 3 == 0);
+        }
+        g->viewport()->repaint();
+    }
+}
+BENCHMARK(BM_GridFuellenOhneBatch2000x26)->Unit(benchmark::kMillisecond);
+
 // Sorting 2,000 shuffled rows by one column's text with the current cell following its row.
 static void BM_GridSortieren2000(benchmark::State& state) {
     auto g = NeuesGrid();
