@@ -463,10 +463,13 @@ void Grid::closeControl(bool commit) {
         return;
     }
     control->hide();
-    control->setParent(m_controlParent.data());
-    control->setGeometry(m_controlGeometry);
-    if (m_controlWasVisible && m_controlParent)
-        control->show();
+    // Back to its form; a control whose form is gone stays with the grid and goes with it.
+    if (m_controlParent) {
+        control->setParent(m_controlParent.data());
+        control->setGeometry(m_controlGeometry);
+        if (m_controlWasVisible)
+            control->show();
+    }
     // The column returns to its width; when a click elsewhere ended the edit, only after that
     // click has found its cell in the layout the user saw.
     if (m_focusLeaving)
