@@ -5,6 +5,7 @@
 #include "platform/sys/Formats.h"
 #include "platform/sys/Messages.h"
 #include "platform/sys/SingleInstance.h"
+#include "platform/ui/Language.h"
 
 #include <QApplication>
 
@@ -34,6 +35,7 @@ private:
 
 int TMainForm1::RunProgram(QApplication& app, const TStartNamen& namen) {
     QCoreApplication::setApplicationName(QStringLiteral("Velqor"));
+    platform::installGermanTranslations();
 
     // A second start brings the running window to the front and ends without a word.
     platform::SingleInstance instanz(namen.sQorMutex);

@@ -8,7 +8,7 @@ QOR_PACKAGES=(
   build-essential cmake ninja-build pkg-config ccache git
   qt6-base-dev qt6-charts-dev libqt6opengl6-dev libqt6sql6-sqlite qt6-qpa-plugins libgl-dev
   libzip-dev zipcmp zipmerge ziptool libxlsxwriter-dev qt6-pdf-dev libsqlite3-dev
-  qt6-svg-dev
+  qt6-svg-dev qt6-translations-l10n libgmock-dev strace
   libgtest-dev googletest libbenchmark-dev
   fonts-dejavu-core
 )

@@ -5,6 +5,7 @@
 #include "common/TIoDataQor.h"
 
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Language.h"
 #include "platform/sys/Formats.h"
 #include "platform/sys/Messages.h"
 #include "platform/sys/Version.h"
@@ -54,6 +55,7 @@ private:
 
 int _ShowDialog(TIoDataQor* pIoData) {
     const TProgrammEndeSperre sperre;
+    platform::installGermanTranslations();
     platform::Formats& formats = platform::processFormats();
     const QString sAlterDatumsFormat = formats.shortDateFormat;
     const QChar cAlterDatumsTrenner = formats.dateSeparator;
