@@ -254,6 +254,10 @@ public:
     // (after the error boxes) when the row could not be written.
     bool ProjektNameSpeichern(const QString& sName, const QString& sID);
     void BtnNewClick();
+    // Project names hold at most 50 characters on every path (the column's width).
+    static constexpr int iProjektnameMax = 50;
+    // False, after a note, for a name that is empty or only blanks.
+    static bool PruefeProjektname(const QString& sName);
     void EdPNameExit();
     void DtpDatumCloseUp();
     void SpeedButton2Click();
@@ -277,6 +281,13 @@ public:
     void EdPlzObjExit();
     void EdPlzEigExit();
     void EdPlzPlanerExit();
+    // The design outside temperature: its range check (box "Wertebereichsprüfung" when it fails).
+    inline static const QString sLabelKlimaTemp = QStringLiteral("Norm-Außentemperatur");
+    static constexpr double dKlimaTempMin = -40;
+    static constexpr double dKlimaTempMax = 15;
+    bool PruefeKlimaTemp(const QString& sText) const;
+    // Leaving the temperature: out of range, the focus goes back and nothing is stored.
+    void EdKlimaTempObjExit();
     void EdPlzEigChange(QLineEdit* pEdit);
     void EdKlimaTempObjChange(QLineEdit* pEdit);
     void BtnManKlimaortClick();

@@ -15,7 +15,13 @@
 #include <QPushButton>
 
 void TMainForm1::VerbindeKlimaort() {
-    for (QLineEdit* e : {EdPlzObj, EdPlzEig})
+    for (QLineEdit* e : {EdPlzObj, EdPlzEig, EdPlzPlaner})
+        TBib::SetzeZahlenFeld(e, QStringLiteral("PLZ"), QString(), 0, 99999);
+    TBib::SetzeZahlenFeld(EdKlimaTempObj, sLabelKlimaTemp, QStringLiteral("°C"), dKlimaTempMin,
+                          dKlimaTempMax);
+    TBib::SetzeZahlenFeld(EdKlimaPLZObj, QStringLiteral("PLZ der Klimastation"), QString(), 0, 99999);
+    // The planner's postcode takes digits like the other two.
+    for (QLineEdit* e : {EdPlzObj, EdPlzEig, EdPlzPlaner})
         connect(e, &QLineEdit::textChanged, this, [this, e] { EdPlzEigChange(e); });
     for (QLineEdit* e : {EdKlimaTempObj, EdKlimaPLZObj})
         connect(e, &QLineEdit::textChanged, this, [this, e] { EdKlimaTempObjChange(e); });
@@ -95,8 +101,29 @@ QString TMainForm1::ErmittleKlimaort(const QString& sPLZ) {
 }
 
 void TMainForm1::EdPlzObjExit() {
-    EdKlimaOrtObj->setText(ErmittleKlimaort(EdPlzObj->text()));
-    EdOrtObj->setText(ErmittleOrtZuPLZ(EdPlzObj->text()));
+    const QString sPLZ = EdPlzObj->text();
+    EdKlimaOrtObj->setText(ErmittleKlimaort(sPLZ));
+    EdOrtObj->setText(ErmittleOrtZuPLZ(sPLZ));
+    BtnSaveClick();
+    // The station of a postcode the table does not know is only a guess: the planner is told.
+    if (!sPLZ.isEmpty() && EdOrtObj->text().isEmpty())
+        platform::showMessage(QStringLiteral("Die Postleitzahl %1 wurde nicht gefunden.\n\n"
+                                             "Die Klimastation \"%2\" wurde über die nächstliegende "
+                                             "Postleitzahl gewählt. Bitte prüfen Sie die Klimastation.")
+                                  .arg(sPLZ, EdKlimaOrtObj->text()),
+                              QStringLiteral("Hinweis"));
+}
+
+bool TMainForm1::PruefeKlimaTemp(const QString& sText) const {
+    return TBib::PruefeWertebereich(sText, sLabelKlimaTemp, QStringLiteral("°C"), dKlimaTempMin,
+                                    dKlimaTempMax);
+}
+
+void TMainForm1::EdKlimaTempObjExit() {
+    if (!PruefeKlimaTemp(EdKlimaTempObj->text())) {
+        EdKlimaTempObj->setFocus();
+        return;
+    }
     BtnSaveClick();
 }
 

@@ -32,6 +32,34 @@
 
 namespace {
 
+// The attribution of the shipped master data.
+QString QuellenText() {
+    return QStringLiteral(
+        "Postleitzahlen: GeoNames (www.geonames.org), CC BY 4.0; bearbeitet (gefiltert, ein Ort je "
+        "Postleitzahl).\n"
+        "Klimastationen: IWU Institut Wohnen und Umwelt, Datenpaket clidamonger, CC BY 4.0; Datenbasis: "
+        "Deutscher "
+        "Wetterdienst (DWD Climate Data Center); bearbeitet.\n"
+        "Bauteiltypologie, Sanierungsmaßnahmen, Kosten: IWU Institut Wohnen und Umwelt, "
+        "TABULA/EPISCOPE-Daten "
+        "(tabuladata), CC BY 4.0; Kosten nach Hinz, E. (IWU/BBSR 2012), Preisstand 2009; bearbeitet.\n"
+        "U-Wert-Anforderungen: GEG 2020 Anlage 7 und ESanMV (Fassung 2021), amtliche Werke (§ 5 UrhG).\n"
+        "Spezifische Heizlast nach VdZ-Fachregel Hydraulischer Abgleich, Tabelle 1 (in Anlehnung an "
+        "Nationaler "
+        "Anhang zu DIN EN 15378).\n"
+        "Pumpenkennlinien, Heizkörper-Beispielwerte und die Wetterdaten für die Deckungsanteile stammen aus "
+        "bzw. "
+        "beruhen auf AixLib (https://github.com/RWTH-EBC/AixLib), Copyright (c) 2010-2018 RWTH Aachen "
+        "University, "
+        "E.ON Energy Research Center, Institute for Energy Efficient Buildings and Indoor Climate; Lizenz: "
+        "BSD-3-Clause (modifiziert).\n"
+        "Deckungsanteile: eigene Berechnung aus DWD-Testreferenzjahr (Datenbasis: Deutscher Wetterdienst, "
+        "Testreferenzjahr TRY2010 Region 12 (Mannheim), bezogen über AixLib).\n"
+        "Bodenbelag-Widerstände R = eigene Rechenannahme (typische Dicke / Wärmeleitfähigkeit), vom Planer "
+        "änderbar; Faktoren aT, aU, aD linear interpoliert aus den Tabellen der DIN EN 1264-2 (Werte wie in "
+        "AixLib, BSD-3).");
+}
+
 QLineEdit* Edit(QWidget* parent, const char* name, int iMaxLaenge) {
     auto* e = new QLineEdit(parent);
     e->setObjectName(QString::fromLatin1(name));
@@ -449,7 +477,20 @@ void TMainForm1::BaueStartBild() {
                QStringLiteral("Hydraulischer Abgleich von Warmwasser-Heizungsanlagen"));
     p.end();
     Image1->setPixmap(bild);
-    v->addWidget(Image1);
+    v->addWidget(Image1, 1);
+
+    // The version and where the shipped master data come from (their licences ask for it).
+    auto* pInfo = new QLabel(PnlStart);
+    pInfo->setObjectName(QStringLiteral("LabStartInfo"));
+    pInfo->setWordWrap(true);
+    pInfo->setTextFormat(Qt::PlainText);
+    pInfo->setContentsMargins(12, 6, 12, 6);
+    QFont klein = pInfo->font();
+    klein.setPointSizeF(klein.pointSizeF() * 0.8);
+    pInfo->setFont(klein);
+    pInfo->setText(QStringLiteral("Velqor, Version ") + QStringLiteral(QOR_FILE_VERSION) +
+                   QStringLiteral("\n\nDatenquellen:\n") + QuellenText());
+    v->addWidget(pInfo);
 }
 
 void TMainForm1::VerbindeSignale() {

@@ -23,12 +23,15 @@ void TMainForm1::BtnDeleteClick() {
     QTreeWidgetItem* pKnoten = Tree1->currentItem();
     if (!pKnoten || pKnoten->text(0) == QLatin1String("Projekte") || !pKnoten->parent())
         return;
-    if (platform::showMessage(QStringLiteral("Wollen Sie diesen Eintrag löschen ?"),
-                              QStringLiteral("Sicherheitsabfrage"), platform::Buttons::YesNo,
-                              platform::Icon::Question) != platform::Answer::Yes)
-        return;
     const QString sID = KnotenID(pKnoten);
     if (sID.isEmpty())
+        return;
+    // Copies and imports bear the name of their original: the question names the project by
+    // its ID as well.
+    if (platform::showMessage(QStringLiteral("Wollen Sie diesen Eintrag löschen ?\n\nProjekt: ") +
+                                  pKnoten->text(0) + QStringLiteral("\nProjekt-ID: ") + sID,
+                              QStringLiteral("Sicherheitsabfrage"), platform::Buttons::YesNo,
+                              platform::Icon::Question) != platform::Answer::Yes)
         return;
 
     // One transaction: a failing table leaves the project whole (and its node in the tree).

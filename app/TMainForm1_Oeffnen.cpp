@@ -11,6 +11,7 @@
 #include "platform/db/Query.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QDate>
 #include <QEvent>
 #include <QLineEdit>
@@ -53,6 +54,21 @@ bool IstDINDatum(const QString& sDatum, const QString& sStichtag) {
     const QDate stichtag = QDate::fromString(sStichtag, sFormat);
     return stichtag.isValid() && datum >= stichtag;
 }
+
+// While the editor runs, this window is hidden: the editor's windows are then the only ones, and
+// closing them must not end the program.
+class TKeinEndeBeimSchliessen {
+public:
+    TKeinEndeBeimSchliessen() : bVorher(QGuiApplication::quitOnLastWindowClosed()) {
+        QGuiApplication::setQuitOnLastWindowClosed(false);
+    }
+    ~TKeinEndeBeimSchliessen() { QGuiApplication::setQuitOnLastWindowClosed(bVorher); }
+    TKeinEndeBeimSchliessen(const TKeinEndeBeimSchliessen&) = delete;
+    TKeinEndeBeimSchliessen& operator=(const TKeinEndeBeimSchliessen&) = delete;
+
+private:
+    bool bVorher;
+};
 
 void ZeigeLesefehler(const platform::db::DbError& e) {
     platform::showDbError(QStringLiteral("Fehler beim Datenbank-Zugriff !"), e.message(),
@@ -121,6 +137,12 @@ void TMainForm1::StarteQorDLL(const QString& sModus) {
             QStringLiteral("Hinweis"));
         return;
     }
+    // Nor does a stored text that is no number (or lies outside the range) become 0 °C.
+    if (!PruefeKlimaTemp(sKlimaTemp)) {
+        PB1->setValue(0);
+        PB1->hide();
+        return;
+    }
 
     hDLL = std::make_unique<platform::Library>();
     if (!hDLL->loadFromProgramFolder(QStringLiteral("qor_dll.so"))) {
@@ -156,12 +178,15 @@ void TMainForm1::StarteQorDLL(const QString& sModus) {
         slStarterLog << ZeitZeile(QStringLiteral("Projekt ##### : ") + pIoData->sProjektName +
                                   QStringLiteral(" #### "));
         const bool bSichtbar = isVisible();
-        hide();
-        fnShowDialog(pIoData.get());
-        PB1->setValue(0);
-        PB1->hide();
-        if (bSichtbar)
-            show();
+        {
+            const TKeinEndeBeimSchliessen keinEnde;
+            hide();
+            fnShowDialog(pIoData.get());
+            PB1->setValue(0);
+            PB1->hide();
+            if (bSichtbar)
+                show();
+        }
 
         slStarterLog << ZeitZeile(QStringLiteral("zurück aus QOR-DLL..."));
         const QString sName = pIoDataMev->LeseProjektName();

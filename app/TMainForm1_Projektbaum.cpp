@@ -84,7 +84,10 @@ public:
         QTreeWidgetItem* pKnoten = pForm->Tree1->itemFromIndex(index);
         if (!pKnoten || !pForm->Tree1Editing(pKnoten))
             return nullptr;
-        return QStyledItemDelegate::createEditor(parent, option, index);
+        QWidget* pEditor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto* pEdit = qobject_cast<QLineEdit*>(pEditor))
+            pEdit->setMaxLength(TMainForm1::iProjektnameMax);
+        return pEditor;
     }
     void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const override {
         auto* pEdit = qobject_cast<QLineEdit*>(editor);
@@ -220,14 +223,21 @@ bool TMainForm1::Tree1Editing(QTreeWidgetItem* pKnoten) {
 }
 
 void TMainForm1::Tree1Edited(QTreeWidgetItem* pKnoten, const QString& sText) {
+    BtnStart->setDefault(true);
     const QString sID = KnotenID(pKnoten);
+    const QString sName = sText.left(iProjektnameMax);
+    // The tree shows what is stored: a refused or unsaved name leaves the node as it was.
+    if (sID.isEmpty() || !PruefeProjektname(sName) || !ProjektNameSpeichern(sName, sID))
+        return;
     // The node may not be the shown project (keys like End select without showing): the name
     // field then keeps the shown project's name, which its next save writes.
-    if (sID == sAngezeigteID)
-        EdPName->setText(sText);
-    ProjektNameSpeichern(sText, sID);
-    BtnStart->setDefault(true);
-    pKnoten->setText(0, sText);
+    if (sID == sAngezeigteID) {
+        const bool bVorher = bDatenLaden;
+        bDatenLaden = true;
+        EdPName->setText(sName);
+        bDatenLaden = bVorher;
+    }
+    pKnoten->setText(0, sName);
     SortiereKnoten(pKnoten->parent());
 }
 

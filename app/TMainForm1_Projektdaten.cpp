@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -121,9 +122,10 @@ void TMainForm1::VerbindeProjektdaten() {
              EdStrasseEig,  EdOrtEig,      EdAnsprEig,      EdTelEig,      EdMobilEig,      EdFaxEig,
              EdEmailEig,    EdNamePlaner,  EdVornamePlaner, EdFirmaPlaner, EdStrassePlaner, EdOrtPlaner,
              EdAnsprPlaner, EdTelPlaner,   EdMobilPlaner,   EdFaxPlaner,   EdEmailPlaner,   EdStrasseObj,
-             EdOrtObj,      EdKlimaOrtObj, EdKlimaTempObj,  EdKlimaPLZObj, EdBaujahr,       RBNeubau,
-             RBSanierung})
+             EdOrtObj,      EdKlimaOrtObj, EdKlimaPLZObj,   EdBaujahr,     RBNeubau,        RBSanierung})
         platform::onExit(w, speichern);
+    platform::onExit(EdKlimaTempObj, [this] { EdKlimaTempObjExit(); });
+    TBib::SetzeZahlenFeld(EdBaujahr, QStringLiteral("Baujahr"), QString(), 0, 9999);
     platform::onExit(EdPName, [this] { EdPNameExit(); });
     // The description holds at most 255 characters, as its column.
     connect(MePBeschr, &QPlainTextEdit::textChanged, this, [this] {
@@ -167,6 +169,11 @@ void TMainForm1::ProjektDatenLaden() {
                 // An empty or unreadable stored date shows today's date; it is stored by the next save.
                 const QString sDatum = spalte("PDatum");
                 LabDatum->setText(LeseDatum(sDatum).isValid() ? sDatum.trimmed() : Heute());
+                // The calendar opens at the shown project's date, not at one chosen for another.
+                {
+                    const QSignalBlocker sperre(DtpDatum);
+                    DtpDatum->setDate(LeseDatum(LabDatum->text()));
+                }
                 pIoData->bDIN = PruefeDINStichtag();
                 MePBeschr->setPlainText(spalte("PBeschr"));
                 EdBaujahr->setText(spalte("BjGebaeude"));
@@ -210,7 +217,9 @@ void TMainForm1::BtnSaveClick() {
         const QString sDichtheit = q.fieldText(QStringLiteral("Dichtheit"));
         const QString sWBR = q.fieldText(QStringLiteral("WBRZuschlag"));
         q.edit();
-        q.setField(QStringLiteral("Projektname"), EdPName->text());
+        // An empty name is refused where it is typed; a save meanwhile keeps the stored one.
+        if (!EdPName->text().trimmed().isEmpty())
+            q.setField(QStringLiteral("Projektname"), EdPName->text().left(iProjektnameMax));
         q.setField(QStringLiteral("PNummer"), EdPNummer->text());
         q.setField(QStringLiteral("PDatum"), LabDatum->text());
         q.setField(QStringLiteral("PBeschr"), MePBeschr->toPlainText());
@@ -224,8 +233,15 @@ void TMainForm1::BtnSaveClick() {
         q.setField(QStringLiteral("Sanierung"), Markierung(RBSanierung->isChecked()));
         q.setField(QStringLiteral("TitelEig"), CBTitelEig->currentText());
         q.setField(QStringLiteral("TitelAus"), CBTitelPlaner->currentText());
-        for (const TFeld& f : AdressFelder(*this))
+        for (const TFeld& f : AdressFelder(*this)) {
+            // A temperature the range check refused (or a stored text that is no number) is
+            // not written; the stored value stays.
+            if (f.pEdit == EdKlimaTempObj && !f.pEdit->text().trimmed().isEmpty() &&
+                (!TBib::IstZahl(f.pEdit->text()) || TBib::Text2Zahl(f.pEdit->text()) < dKlimaTempMin ||
+                 TBib::Text2Zahl(f.pEdit->text()) > dKlimaTempMax))
+                continue;
             q.setField(QLatin1String(f.sSpalte), f.pEdit->text());
+        }
         q.post();
         PnlStatus->setText(QStringLiteral("Adressen wurden gespeichert."));
     });
@@ -241,7 +257,7 @@ bool TMainForm1::ProjektNameSpeichern(const QString& sName, const QString& sID) 
             else
                 q.append();
             q.setField(QStringLiteral("ID"), sID);
-            q.setField(QStringLiteral("Projektname"), sName);
+            q.setField(QStringLiteral("Projektname"), sName.left(iProjektnameMax));
             q.post();
         }))
         return false;
@@ -271,7 +287,28 @@ void TMainForm1::BtnNewClick() {
     LabAnz->setText(QString::number(AnzahlProjekte()));
 }
 
+bool TMainForm1::PruefeProjektname(const QString& sName) {
+    if (!sName.trimmed().isEmpty())
+        return true;
+    platform::showMessage(QStringLiteral("Bitte geben Sie einen Projektnamen ein.\n\n"
+                                         "Ein Projekt ohne Namen ist im Projektbaum nicht zu finden."),
+                          QStringLiteral("Hinweis"));
+    return false;
+}
+
 void TMainForm1::EdPNameExit() {
+    if (!bDatenLaden && !sAngezeigteID.isEmpty() && !PruefeProjektname(EdPName->text())) {
+        // The stored name comes back.
+        platform::db::runShowingErrors(
+            {QStringLiteral("Fehler beim Datenbank-Zugriff !"), QStringLiteral("Datenbank-Fehler")}, [&] {
+                Query q(sAliasTemp, QStringLiteral("SELECT Projektname FROM QOR_Daten WHERE ID = :ID"));
+                q.bind(QStringLiteral(":ID"), sAngezeigteID);
+                q.open();
+                if (q.recordCount() == 1)
+                    EdPName->setText(q.fieldText(QStringLiteral("Projektname")));
+            });
+        return;
+    }
     BtnSaveClick();
     QTreeWidgetItem* pKnoten = Tree1->currentItem();
     const QString sID = KnotenID(pKnoten);

@@ -42,6 +42,8 @@ public:
     // Number from text, tolerant of ',' and '.'; 0 for empty or invalid text. Independent of any
     // C or Qt locale: only the process's decimal separator (platform::processFormats()) counts.
     static double Text2Zahl(const QString& sText);
+    // True when Text2Zahl reads the text as a number (not merely as 0 for an unreadable text).
+    static bool IstZahl(const QString& sText);
     // The general number format: 15 significant digits, no trailing zeros, the process's decimal
     // separator, exponent form (1E20, 1,5E-7) only for very large or very small values.
     static QString FloatToStr(double dWert);
@@ -64,10 +66,19 @@ public:
     static void EingabeFilterDezimal(QLineEdit* pEdit);
     static void EingabeFilterVorzeichen(QLineEdit* pEdit);
     static void EingabeFilterZiffern(QLineEdit* pEdit);
+    // The range check of a numeric field (its label, unit and limits), which the QLineEdit filters
+    // use for a pasted text that is no number.
+    static void SetzeZahlenFeld(QLineEdit* pEdit, const QString& sLabel, const QString& sEinheit, double dMin,
+                                double dMax);
+    // True while the field shows a stored text that is no number.
+    static bool IstZahlenFeldMarkiert(const QLineEdit* pEdit);
 
     // Range check with the box "Wertebereichsprüfung"; false when the value lies outside.
+    // A non-empty text that is no number fails as well.
     static bool PruefeWertebereich(const QString& sText, const QString& sLabel, const QString& sEinheit,
                                    double dMin, double dMax);
+    // The box of the range check, shown whatever the value.
+    static void ZeigeWertebereich(const QString& sLabel, const QString& sEinheit, double dMin, double dMax);
 
     // Rounding half away from zero.
     static double Runde3(double dWert);

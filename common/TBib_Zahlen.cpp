@@ -21,14 +21,24 @@ bool IstTrenner(QChar c) {
 
 // The strict number syntax: blanks, sign, digits with at most one separator, exponent, blanks.
 // Parsed by hand and converted by from_chars, so that no locale takes part.
-double LiesZahl(const QString& s, QChar cTrenner) {
+// The typographic minus sign and the en dash, as text from other programs writes a minus.
+bool IstMinus(QChar c) {
+    return c == QLatin1Char('-') || c == QChar(0x2212) || c == QChar(0x2013);
+}
+
+// The strict number syntax: blanks, sign, digits with at most one separator, exponent, blanks.
+// Parsed by hand and converted by from_chars, so that no locale takes part. bOk tells whether the
+// text was a number at all (the result is 0 when it was not).
+double LiesZahl(const QString& s, QChar cTrenner, bool* bOk = nullptr) {
+    if (bOk)
+        *bOk = false;
     const qsizetype n = s.size();
     qsizetype i = 0;
     while (i < n && s.at(i) == QLatin1Char(' '))
         ++i;
     std::string zahl;
-    if (i < n && (s.at(i) == QLatin1Char('+') || s.at(i) == QLatin1Char('-'))) {
-        if (s.at(i) == QLatin1Char('-'))
+    if (i < n && (s.at(i) == QLatin1Char('+') || IstMinus(s.at(i)))) {
+        if (IstMinus(s.at(i)))
             zahl += '-';
         ++i;
     }
@@ -52,8 +62,8 @@ double LiesZahl(const QString& s, QChar cTrenner) {
     if (i < n && (s.at(i) == QLatin1Char('E') || s.at(i) == QLatin1Char('e'))) {
         zahl += 'e';
         ++i;
-        if (i < n && (s.at(i) == QLatin1Char('+') || s.at(i) == QLatin1Char('-'))) {
-            zahl += char(s.at(i).unicode());
+        if (i < n && (s.at(i) == QLatin1Char('+') || IstMinus(s.at(i)))) {
+            zahl += IstMinus(s.at(i)) ? '-' : '+';
             ++i;
         }
         int iExpZiffern = 0;
@@ -75,7 +85,19 @@ double LiesZahl(const QString& s, QChar cTrenner) {
     const auto [p, ec] = std::from_chars(zahl.data(), pEnde, d);
     if (ec != std::errc() || p != pEnde || !std::isfinite(d))
         return 0; // overflow (and underflow) give 0 like any unreadable text
+    if (bOk)
+        *bOk = true;
     return d;
+}
+
+// The text as Text2Zahl reads it: both separators become the process's one.
+QString MitTrenner(const QString& sText, QChar cTrenner) {
+    QString s = sText;
+    if (cTrenner == QLatin1Char(','))
+        s.replace(QLatin1Char('.'), QLatin1Char(','));
+    else if (cTrenner == QLatin1Char('.'))
+        s.replace(QLatin1Char(','), QLatin1Char('.'));
+    return s;
 }
 
 double RundeMit(double dWert, double dFaktor) {
@@ -138,12 +160,14 @@ double TBib::Text2Zahl(const QString& sText) {
     if (sText.isEmpty())
         return 0;
     const QChar cTrenner = platform::processFormats().decimalSeparator;
-    QString s = sText;
-    if (cTrenner == QLatin1Char(','))
-        s.replace(QLatin1Char('.'), QLatin1Char(','));
-    else if (cTrenner == QLatin1Char('.'))
-        s.replace(QLatin1Char(','), QLatin1Char('.'));
-    return LiesZahl(s, cTrenner);
+    return LiesZahl(MitTrenner(sText, cTrenner), cTrenner);
+}
+
+bool TBib::IstZahl(const QString& sText) {
+    const QChar cTrenner = platform::processFormats().decimalSeparator;
+    bool bOk = false;
+    LiesZahl(MitTrenner(sText, cTrenner), cTrenner, &bOk);
+    return bOk;
 }
 
 QString TBib::FloatToStr(double dWert) {
@@ -229,15 +253,20 @@ QString TBib::EingabeFilterZiffern(const QString& sText, int& iCaret) {
 
 bool TBib::PruefeWertebereich(const QString& sText, const QString& sLabel, const QString& sEinheit,
                               double dMin, double dMax) {
+    // An empty field counts as 0; a text that is no number lies in no range.
     const double v = Text2Zahl(sText);
-    if (v >= dMin && v <= dMax)
+    if ((sText.trimmed().isEmpty() || IstZahl(sText)) && v >= dMin && v <= dMax)
         return true;
+    ZeigeWertebereich(sLabel, sEinheit, dMin, dMax);
+    return false;
+}
+
+void TBib::ZeigeWertebereich(const QString& sLabel, const QString& sEinheit, double dMin, double dMax) {
     platform::showMessage(
         QStringLiteral("Ungültige Eingabe im Feld: ") + sLabel + QStringLiteral(".\n\n") +
             QStringLiteral("Wertebereich: ") + FloatToStr(dMin) + QLatin1Char(' ') + sEinheit +
             QStringLiteral(" - ") + FloatToStr(dMax) + QLatin1Char(' ') + sEinheit + QLatin1Char('.'),
         QStringLiteral("Wertebereichsprüfung"), platform::Buttons::Ok, platform::Icon::None);
-    return false;
 }
 
 double TBib::Runde3(double dWert) {

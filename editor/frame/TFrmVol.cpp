@@ -193,6 +193,9 @@ void TFrmVol::BtnOkClick() {
             return;
     for (const auto& t : m_teilsysteme)
         t->Speichern();
+    // The menu took no focus: a value still in a control of the project page (a year being
+    // typed) is saved here.
+    ProjektDatenSpeichern();
     for (const auto& t : m_teilsysteme)
         t->NachSpeichern();
     pIoData->iSpeicherStatus = 1;

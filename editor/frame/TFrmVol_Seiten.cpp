@@ -1,6 +1,8 @@
 // Layout of the editor window: menu, project tree, page structure and the project data page.
 #include "editor/frame/TFrmVol.h"
 
+#include "common/TBib.h"
+
 #include "editor/frame/Steuerelemente.h"
 #include "editor/frame/TTeilsystem.h"
 
@@ -170,6 +172,9 @@ void TFrmVol::AufbauProjektdaten() {
     EdKlimaPLZObj->hide();
     EdBaujahr = Element<QLineEdit>(TabProjektdaten, "EdBaujahr");
     EdBaujahr->setMaxLength(4);
+    // A year: digits only; a pasted text that is none is refused.
+    TBib::SetzeZahlenFeld(EdBaujahr, QStringLiteral("Gebäudebaujahr"), QString(), 0, 9999);
+    connect(EdBaujahr, &QLineEdit::textChanged, this, [this] { TBib::EingabeFilterZiffern(EdBaujahr); });
 
     auto* ort = new QHBoxLayout;
     ort->addWidget(EdPlzObj);

@@ -49,7 +49,9 @@
 //   part of F2; then Taste(key) of every subsystem (F2 surfaces, F3 hydraulics).
 // "Speichern und zurück" (BtnOkClick):
 //   1. PruefeVorSpeichern() in list order; the first false stops the save (the window stays open);
-//   2. Speichern() in list order (the volume writes its table before the rooms write theirs);
+//   2. Speichern() in list order (the volume writes its table before the rooms write theirs),
+//      then the window saves the project's master row (a menu entry takes no focus, so a value
+//      still in a control of the project page has not been left);
 //   3. NachSpeichern() (the volume generates the correction surfaces);
 //   4. the window sets iSpeicherStatus = 1 and closes.
 // Leaving the window (FormClose, also "Abbrechen"): Schliessen() in list order.

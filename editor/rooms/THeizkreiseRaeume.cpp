@@ -44,6 +44,11 @@ THeizkreiseRaeume::THeizkreiseRaeume(TEditorKontext& k) : TTeilsystem(k) {
     platform::onExit(frm.CBDichtheit, [this] { CBDichtheitExit(); });
     // The tree and its navigation belong to this subsystem.
     QObject::connect(frm.Tree1, &QTreeWidget::itemClicked, frm.Tree1, [this] { Tree1Click(frm.Tree1); });
+    platform::onExit(frm.CBWBR, [this] { CBDichtheitExit(); });
+    // A choice from the list is made when it is taken, whatever the user does next: a menu entry
+    // takes no focus, so no leave follows it.
+    QObject::connect(frm.CBDichtheit, &QComboBox::activated, frm.CBDichtheit, [this] { CBDichtheitExit(); });
+    QObject::connect(frm.CBWBR, &QComboBox::activated, frm.CBWBR, [this] { CBDichtheitExit(); });
 }
 
 void THeizkreiseRaeume::AufbauSeiten() {

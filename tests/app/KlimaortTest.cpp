@@ -248,9 +248,10 @@ TEST_F(Klimaort, FilterListsEveryStationWhenOpenedEmptyAndNoneWhenEmptiedByTypin
     EXPECT_TRUE(dlg.sKlimaOrt.isEmpty());
     // The filter takes digits only; under DIN EN/TS 12831 it selects in the query as well.
     TFrmKlimaort dlg19;
-    dlg19.KlimaortVorbereiten(nullptr, QStringLiteral("%"), QStringLiteral("qor_main"), 10, 20, true);
-    EXPECT_EQ(dlg19.EdPLZFilter->text(), QString());
+    dlg19.KlimaortVorbereiten(nullptr, QString(), QStringLiteral("qor_main"), 10, 20, true);
     EXPECT_EQ(dlg19.GrdKO->rows(), 4);
+    QTest::keyClicks(dlg19.EdPLZFilter, QStringLiteral("%"));
+    EXPECT_EQ(dlg19.EdPLZFilter->text(), QString());
     dlg19.EdPLZFilter->setText(QStringLiteral("1"));
     EXPECT_EQ(dlg19.GrdKO->rows(), 2);
     EXPECT_EQ(TFrmKlimaort::Bundesland(QStringLiteral("TH")), QStringLiteral("Thüringen"));

@@ -29,7 +29,11 @@ TEST_F(LoeschenTest, RootOrAnswerNoChangesNothing) {
     fenster->BtnDelete->click();
     ASSERT_EQ(hook.shown().size(), 1);
     EXPECT_EQ(hook.shown().at(0).caption, QStringLiteral("Sicherheitsabfrage"));
-    EXPECT_EQ(hook.shown().at(0).text, QStringLiteral("Wollen Sie diesen Eintrag löschen ?"));
+    // Copies bear their original's name: the ID tells them apart.
+    EXPECT_EQ(hook.shown().at(0).text,
+              QStringLiteral("Wollen Sie diesen Eintrag löschen ?\n\nProjekt: Altbau Süd\n"
+                             "Projekt-ID: ") +
+                  sP);
     EXPECT_EQ(hook.shown().at(0).buttons, platform::Buttons::YesNo);
     EXPECT_EQ(Bestand(), vorher);
     EXPECT_EQ(KnotenIDs(), (QStringList{sP, sQ}));

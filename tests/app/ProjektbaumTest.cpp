@@ -120,11 +120,12 @@ TEST_F(Projektbaum, RenamingInPlaceStoresTheNameAndSortsTheSiblings) {
     EXPECT_EQ(TMainForm1::KnotenID(f.Tree1->currentItem()), sIdA);
     EXPECT_TRUE(f.BtnStart->isDefault());
 
-    // An empty name is stored as it is.
-    f.Tree1Edited(f.Tree1->currentItem(), QString());
-    EXPECT_EQ(Spalte(sIdA, "Projektname"), QString());
-    EXPECT_EQ(Zeilen(QStringLiteral("qor_temp"), QStringLiteral("QOR_Daten")), 2);
     EXPECT_TRUE(hook.shown().isEmpty());
+    // An empty name is refused: a project without a name could not be found in the tree.
+    f.Tree1Edited(f.Tree1->currentItem(), QString());
+    EXPECT_EQ(Spalte(sIdA, "Projektname"), QStringLiteral("Zubau Ost"));
+    EXPECT_EQ(Zeilen(QStringLiteral("qor_temp"), QStringLiteral("QOR_Daten")), 2);
+    EXPECT_EQ(hook.captions(), QStringList{QStringLiteral("Hinweis")});
 }
 
 TEST_F(Projektbaum, TheRootCannotBeRenamed) {

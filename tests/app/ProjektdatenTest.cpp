@@ -258,7 +258,7 @@ TEST_F(Projektdaten, FieldsKeepTheirLimitsAndInputFilters) {
     const Fall faelle[] = {
         {w.EdBaujahr, "19a7", "197"},          {w.EdBaujahr, "19788", "1978"},
         {w.EdPlzObj, "9a7-070", "97070"},      {w.EdPlzEig, "D-10115", "10115"},
-        {w.EdPlzPlaner, "A-1010", "A-101"},    {w.EdKlimaTempObj, "-1-2", "-12"},
+        {w.EdPlzPlaner, "A-1010", "1010"},     {w.EdKlimaTempObj, "-1-2", "-12"},
         {w.EdKlimaTempObj, "x-14,5", "-14,5"}, {w.EdKlimaPLZObj, "9707a", "9707"},
         {w.EdNameEig, "%_\"x", "%_\"x"},
     };

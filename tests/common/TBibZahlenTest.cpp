@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -140,9 +141,11 @@ TEST_F(TBibZahlen, InputFiltersKeepAllowedCharactersAndMoveTheCaret) {
 
 TEST_F(TBibZahlen, InputFilterOnAnEditFieldSetsTextAndCaret) {
     QLineEdit edit;
-    edit.setText(QStringLiteral("12a3"));
-    edit.setCursorPosition(3);
-    TBib::EingabeFilterDezimal(&edit);
+    QObject::connect(&edit, &QLineEdit::textChanged, [&edit] { TBib::EingabeFilterDezimal(&edit); });
+    // A key typed between the digits is dropped and the caret stays where the user typed.
+    QTest::keyClicks(&edit, QStringLiteral("123"));
+    edit.setCursorPosition(2);
+    QTest::keyClick(&edit, Qt::Key_A);
     EXPECT_EQ(edit.text(), QStringLiteral("123"));
     EXPECT_EQ(edit.cursorPosition(), 2);
 }

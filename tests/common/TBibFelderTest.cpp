@@ -1,0 +1,160 @@
+// Numeric edit fields: a typed key the field cannot take is dropped, but a pasted or stored text is
+// never rewritten into another number: a paste that is no number is refused with the field's
+// range-check box, a stored one is shown as it is and flagged.
+
+#include "common/TBib.h"
+
+#include "platform/sys/Messages.h"
+#include "tests/common/DeutscheFormate.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
+
+namespace {
+
+enum class Wie { Tippen, Einfuegen, Laden };
+using Filter = void (*)(QLineEdit*);
+
+struct Fall {
+    const char* sName;
+    Filter filter;
+    QString sVorher;
+    Wie wie;
+    QString sEingabe;
+    QString sErwartet;
+    bool bBox;
+    bool bMarkiert;
+};
+
+// A field as the windows set it up: its filter runs on every change, its range is known.
+class Feld {
+public:
+    explicit Feld(Filter filter) {
+        TBib::SetzeZahlenFeld(&edit, QStringLiteral("Norm-Außentemperatur"), QStringLiteral("°C"), -40, 15);
+        QObject::connect(&edit, &QLineEdit::textChanged, [this, filter] { filter(&edit); });
+        edit.show();
+        edit.activateWindow();
+        edit.setFocus();
+    }
+    QLineEdit edit;
+};
+
+// Types character by character, as the keyboard does (also characters QTest has no key for).
+void Tippe(QLineEdit& edit, const QString& sText) {
+    for (const QChar c : sText) {
+        QKeyEvent druck(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(&edit, &druck);
+        QKeyEvent los(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(&edit, &los);
+    }
+}
+
+} // namespace
+
+TEST(ZahlenFeld, TypedKeysMayBeDroppedButPastedAndStoredTextsAreNeverRewritten) {
+    DeutscheFormate formate;
+    const Filter vz = &TBib::EingabeFilterVorzeichen;
+    const Filter dez = &TBib::EingabeFilterDezimal;
+    const Filter zif = &TBib::EingabeFilterZiffern;
+    const QString sMinus = QString(QChar(0x2212));
+    const QString sGedanke = QString(QChar(0x2013));
+    const Fall faelle[] = {
+        // Keys the field cannot take are dropped as they are typed.
+        {"getippter Buchstabe", vz, QString(), Wie::Tippen, QStringLiteral("-1a2"), QStringLiteral("-12"),
+         false, false},
+        {"getippt Ziffern", zif, QString(), Wie::Tippen, QStringLiteral("19a5"), QStringLiteral("195"), false,
+         false},
+        // The typographic minus signs are a minus.
+        {"getipptes Minuszeichen", vz, QString(), Wie::Tippen, sMinus + QStringLiteral("12"),
+         QStringLiteral("-12"), false, false},
+        {"eingefügtes Minuszeichen", vz, QString(), Wie::Einfuegen, sMinus + QStringLiteral("12"),
+         QStringLiteral("-12"), false, false},
+        {"eingefügter Gedankenstrich", vz, QString(), Wie::Einfuegen, sGedanke + QStringLiteral("3,5"),
+         QStringLiteral("-3,5"), false, false},
+        {"geladenes Minuszeichen", vz, QString(), Wie::Laden, sMinus + QStringLiteral("14"),
+         QStringLiteral("-14"), false, false},
+        // A pasted text that is no number is refused whole: the field keeps what it had.
+        {"eingefügt -1a2", vz, QStringLiteral("-10"), Wie::Einfuegen, QStringLiteral("-1a2"),
+         QStringLiteral("-10"), true, false},
+        {"eingefügt 19a5", zif, QStringLiteral("1970"), Wie::Einfuegen, QStringLiteral("19a5"),
+         QStringLiteral("1970"), true, false},
+        {"eingefügt 1,2,3", dez, QString(), Wie::Einfuegen, QStringLiteral("1,2,3"), QString(), true, false},
+        {"eingefügte Zahl", vz, QString(), Wie::Einfuegen, QStringLiteral("-12,5"), QStringLiteral("-12,5"),
+         false, false},
+        // A stored text that is no number is shown as it is and flagged, never changed.
+        {"geladen abc", vz, QString(), Wie::Laden, QStringLiteral("abc"), QStringLiteral("abc"), false, true},
+        {"geladen 19a5", zif, QString(), Wie::Laden, QStringLiteral("19a5"), QStringLiteral("19a5"), false,
+         true},
+        {"geladen -12", vz, QString(), Wie::Laden, QStringLiteral("-12"), QStringLiteral("-12"), false,
+         false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.sName);
+        platform::MessageHook hook;
+        Feld feld(f.filter);
+        feld.edit.setText(f.sVorher);
+        switch (f.wie) {
+        case Wie::Tippen:
+            Tippe(feld.edit, f.sEingabe);
+            break;
+        case Wie::Einfuegen:
+            feld.edit.selectAll();
+            QApplication::clipboard()->setText(f.sEingabe);
+            QTest::keySequence(&feld.edit, QKeySequence::Paste);
+            break;
+        case Wie::Laden:
+            feld.edit.setText(f.sEingabe);
+            break;
+        }
+        EXPECT_EQ(feld.edit.text(), f.sErwartet);
+        if (f.bBox) {
+            ASSERT_EQ(hook.shown().size(), 1);
+            EXPECT_EQ(hook.shown().at(0).caption, QStringLiteral("Wertebereichsprüfung"));
+            EXPECT_EQ(hook.shown().at(0).text.toStdString(),
+                      std::string("Ungültige Eingabe im Feld: Norm-Außentemperatur.\n\n"
+                                  "Wertebereich: -40 °C - 15 °C."));
+        } else {
+            EXPECT_TRUE(hook.shown().isEmpty());
+        }
+        EXPECT_EQ(TBib::IstZahlenFeldMarkiert(&feld.edit), f.bMarkiert);
+    }
+}
+
+TEST(ZahlenFeld, FlagGoesWhenTheUserTypesANumber) {
+    DeutscheFormate formate;
+    Feld feld(&TBib::EingabeFilterVorzeichen);
+    feld.edit.setText(QStringLiteral("abc"));
+    ASSERT_TRUE(TBib::IstZahlenFeldMarkiert(&feld.edit));
+    feld.edit.selectAll();
+    Tippe(feld.edit, QStringLiteral("-7"));
+    EXPECT_EQ(feld.edit.text(), QStringLiteral("-7"));
+    EXPECT_FALSE(TBib::IstZahlenFeldMarkiert(&feld.edit));
+}
+
+TEST(ZahlenFeld, TypographicMinusSignsAreReadAsMinus) {
+    DeutscheFormate formate;
+    EXPECT_EQ(TBib::Text2Zahl(QString(QChar(0x2212)) + QStringLiteral("12")), -12.0);
+    EXPECT_EQ(TBib::Text2Zahl(QString(QChar(0x2013)) + QStringLiteral("3,5")), -3.5);
+}
+
+TEST(ZahlenFeld, RangeCheckRefusesATextThatIsNoNumber) {
+    DeutscheFormate formate;
+    platform::MessageHook hook;
+    EXPECT_FALSE(TBib::PruefeWertebereich(QStringLiteral("abc"), QStringLiteral("Norm-Außentemperatur"),
+                                          QStringLiteral("°C"), -40, 15));
+    EXPECT_EQ(hook.shown().size(), 1);
+    // An empty field still counts as 0.
+    EXPECT_TRUE(TBib::PruefeWertebereich(QString(), QStringLiteral("X"), QString(), -40, 15));
+}

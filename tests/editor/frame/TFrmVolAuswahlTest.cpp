@@ -1,0 +1,88 @@
+// What the user chose or typed on the project page reaches the project's row, whichever way he
+// leaves the control: a menu entry takes no focus, so no leave handler runs before it.
+
+#include "tests/editor/frame/FrmVolFixture.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+
+#include <functional>
+
+namespace {
+
+// A pick with the mouse: the click opens the list (and gives the box the focus), the second
+// click on the item takes it.
+void WaehleMitMaus(QComboBox* pBox, const QString& sAnfang) {
+    pBox->setFocus(Qt::MouseFocusReason);
+    pBox->showPopup();
+    QAbstractItemView* pListe = pBox->view();
+    for (int i = 0; i < pBox->count(); ++i) {
+        if (!pBox->itemText(i).startsWith(sAnfang) || (sAnfang.isEmpty() && !pBox->itemText(i).isEmpty()))
+            continue;
+        const QRect r = pListe->visualRect(pListe->model()->index(i, 0));
+        QTest::mouseClick(pListe->viewport(), Qt::LeftButton, {}, r.center());
+        return;
+    }
+    FAIL() << "no item " << sAnfang.toStdString();
+}
+
+struct Fall {
+    const char* sName;
+    std::function<void(TFrmVol&)> eingabe;
+    const char* sSpalte;
+    QString sErwartet;
+};
+
+} // namespace
+
+TEST_F(FrmVolTest, ChoiceOrTypedValueIsSavedWhenTheEditorIsLeftThroughTheMenu) {
+    const Fall faelle[] = {
+        {"WBR mit der Maus", [](TFrmVol& f) { WaehleMitMaus(f.CBWBR, QStringLiteral("0,15")); },
+         "WBRZuschlag", QStringLiteral("0,15")},
+        {"Dichtheit mit der Maus",
+         [](TFrmVol& f) { WaehleMitMaus(f.CBDichtheit, QStringLiteral("erhebliche")); }, "Dichtheit",
+         QStringLiteral("erhebliche Undichtigkeiten")},
+        {"WBR mit der Tastatur",
+         [](TFrmVol& f) {
+             f.CBWBR->setFocus();
+             QTest::keyClick(f.CBWBR, Qt::Key_Down);
+         },
+         "WBRZuschlag", QStringLiteral("0,15")},
+        {"Baujahr getippt",
+         [](TFrmVol& f) {
+             f.EdBaujahr->setFocus();
+             f.EdBaujahr->selectAll();
+             QTest::keyClicks(f.EdBaujahr, QStringLiteral("1985"));
+         },
+         "BjGebaeude", QStringLiteral("1985")},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.sName);
+        platform::db::Query(QStringLiteral("qor_temp"), QStringLiteral("DELETE FROM QOR_Daten")).execSql();
+        ProjektZeile({{"WBRZuschlag", QStringLiteral("0,10")},
+                      {"Dichtheit", QStringLiteral("dichte Fenster, üblich ab 1995")},
+                      {"BjGebaeude", QStringLiteral("1970")}});
+        rec.bDIN = true;
+        TFrmVol& f = Oeffne();
+        f.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+        fall.eingabe(f);
+        f.findChild<QAction*>(QStringLiteral("Speichere"))->trigger();
+        EXPECT_EQ(Spalte(fall.sSpalte), fall.sErwartet);
+        EXPECT_EQ(rec.iSpeicherStatus, 1);
+        frm.reset();
+    }
+}
+
+TEST_F(FrmVolTest, BuildingYearTakesNoLetters) {
+    ProjektZeile({{"BjGebaeude", QStringLiteral("1970")}});
+    TFrmVol& f = Oeffne();
+    f.show();
+    f.EdBaujahr->setFocus();
+    f.EdBaujahr->selectAll();
+    QTest::keyClicks(f.EdBaujahr, QStringLiteral("19a8x5"));
+    EXPECT_EQ(f.EdBaujahr->text(), QStringLiteral("1985"));
+}
