@@ -3,7 +3,7 @@
 // project, fields that take letters or any temperature, a station chosen without a word, an Info
 // entry without version or sources.
 
-#include "tests/app/HauptwegHilfe.h"
+#include "tests/app/ProjektverwaltungFixture.h"
 
 #include "platform/db/Database.h"
 
@@ -18,10 +18,10 @@ namespace {
 const QString sA = QStringLiteral("73900000000001");
 const QString sB = QStringLiteral("73900000000002");
 
-class NeuerNutzer : public HauptwegTest {
+class NeuerNutzer : public ProjektverwaltungTest {
 protected:
     void SetUp() override {
-        HauptwegTest::SetUp();
+        ProjektverwaltungTest::SetUp();
         Projekt(sA, QStringLiteral("Haus Ahorn"), {{"PDatum", QStringLiteral("01.02.2018")}});
         Projekt(sB, QStringLiteral("Haus Birke"), {{"PDatum", QStringLiteral("03.04.2021")}});
     }
