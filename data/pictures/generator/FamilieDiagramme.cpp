@@ -218,8 +218,13 @@ QString Betriebsweise(const QString& art, const TBildEintrag& e) {
     s.Rechteck(d.x0, d.y0, d.b, d.h, QStringLiteral("l"));
     for (double ta : {15.0, 0.0, -15.0}) {
         const QPointF p = d.P(ta, 0);
-        s.Text(p.x(), p.y() + 12,
-               QStringLiteral("%1 °C").arg(ta, 0, 'f', 0).replace(QLatin1Char('-'), QChar(0x2212)), 'm', 9);
+        // The outer labels stay inside the picture.
+        const char anker = ta > 0 ? 's' : ta < 0 ? 'e' : 'm';
+        s.Text(p.x() + (ta > 0   ? -4
+                        : ta < 0 ? 4
+                                 : 0),
+               p.y() + 12,
+               QStringLiteral("%1 °C").arg(ta, 0, 'f', 0).replace(QLatin1Char('-'), QChar(0x2212)), anker, 9);
     }
     s.Text(d.x0 + d.b / 2, e.iHoehe - 4, QStringLiteral("Außentemperatur"), 'm', 9);
     s.Roh(QStringLiteral("<text class=\"t\" x=\"0\" y=\"0\" text-anchor=\"middle\" style=\"font-size:9px\" "
