@@ -61,15 +61,14 @@ QString Form(int n, const TBildEintrag& e) {
         break;
     }
     case 8: { // curved surface of a half cylinder: a = 2r, length c
-        const double rad = (r - l) / 2 * 0.66, x0 = l - 2, y0 = u - 2;
-        const double x1 = x0 + 2 * rad, dx = 16, dy = -10;
+        // The curved surface in the tint; the open front end in grey (not part of the area).
+        const double rad = (r - l) / 2 * 0.62, x0 = l - 2, y0 = u - 2;
+        const double x1 = x0 + 2 * rad, dx = 18, dy = -11;
         s.Pfad(QStringLiteral("M%1 %2 A%3,%3 0 0 1 %4 %2 L%5 %6 A%3,%3 0 0 0 %7 %6 Z")
                    .arg(Zahl(x0), Zahl(y0), Zahl(rad), Zahl(x1), Zahl(x1 + dx), Zahl(y0 + dy), Zahl(x0 + dx)),
                K);
-        s.Pfad(QStringLiteral("M%1 %2 A%3,%3 0 0 1 %4 %2")
-                   .arg(Zahl(x0 + dx), Zahl(y0 + dy), Zahl(rad), Zahl(x1 + dx)),
-               QStringLiteral("l"));
-        s.Linie(x0, y0, x1, y0, QStringLiteral("h"));
+        s.Pfad(QStringLiteral("M%1 %2 A%3,%3 0 0 1 %4 %2 Z").arg(Zahl(x0), Zahl(y0), Zahl(rad), Zahl(x1)),
+               QStringLiteral("lg"));
         s.Masz(QPointF(x0, y0), QPointF(x1, y0), -6, QStringLiteral("a"));
         s.Masz(QPointF(x1, y0), QPointF(x1 + dx, y0 + dy), -5, QStringLiteral("c"));
         s.Text((l + r) / 2, o, QStringLiteral("Mantelfläche"), 'm', 7.5);
