@@ -124,6 +124,7 @@ void TFrmVol::PruefeDatenbankVorhanden() {
 void TFrmVol::FormCreate() {
     StartLogSchreiben(QStringLiteral("FormCreate..."));
     AliaseEinrichten();
+    LadeFensterBilder();
     for (const auto& t : m_teilsysteme)
         t->Erstellen();
 

@@ -6,8 +6,13 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
+class QLabel;
 class QTimer;
+namespace platform::db {
+class Query;
+}
 class TFrmLSInfo;
 class TFrmLWInfo;
 
@@ -77,6 +82,52 @@ public:
     void Projektbaumeinausblenden1Click();
     void Projektbaumbreiterschmaler1Click();
 
+    // ---- Pictures of the tab pages ---------------------------------------------------------------------
+    // A picture control takes part while its Tag is 22; LadeBild loads the picture of that name from
+    // QOR_Bilder into the control of that name among the page's direct children and sets the Tag
+    // to 0, so that each picture is read once per window. The handlers run each time their page
+    // becomes visible. Names and pages: editor/frame/Bilder.h.
+    void LadeBild(const QString& sName, QWidget* pSeite);
+    void TabUeberShow();
+    void TabInfoShow();
+    void TabAnlKompShow();
+    void TabSonderShow();
+    void TabHKShow();
+    void TabHKVShow();
+    void TabHKErgShow();
+    // The picture controls; ImageFBH, ImFBH1, ImFBH2 and the radiator page's hint pictures start
+    // hidden (the refresh timer and the radiator grid show them). Layers of the plant scheme go over
+    // ImageO in the page's "PnlAnlagenschema".
+    QLabel* Image9 = nullptr;
+    QLabel* Image10 = nullptr;
+    QLabel* Image11 = nullptr;
+    QLabel* Image12 = nullptr;
+    QLabel* Image20 = nullptr; // holds the window's own picture, never passed to LadeBild
+    QLabel* ImageO = nullptr;
+    QLabel* ImageFBH = nullptr;
+    QLabel* ImageStrang = nullptr;
+    QLabel* Image2 = nullptr;
+    QLabel* Image3 = nullptr;
+    QLabel* Image4 = nullptr;
+    QLabel* Image5 = nullptr;
+    QLabel* Image6 = nullptr;
+    QLabel* Image7 = nullptr;
+    QLabel* Image8 = nullptr;
+    QLabel* ImFBH1 = nullptr;
+    QLabel* Image14 = nullptr;
+    QLabel* ImInfoGlFenst = nullptr;
+    QLabel* ImInfoGlRoehre = nullptr;
+    QLabel* ImInfoGlGuss = nullptr;
+    QLabel* ImInfoGlStahl = nullptr;
+    QLabel* ImInfoEntf2 = nullptr;
+    QLabel* ImKermi = nullptr;
+    QLabel* ImInfo = nullptr;
+    QLabel* ImInfoVoreinst = nullptr;
+    QLabel* ImFLR = nullptr;     // window's own picture
+    QLabel* ImThermal = nullptr; // window's own picture
+    QLabel* ImFBH2 = nullptr;
+    QLabel* Image1 = nullptr;
+
     // ---- Refresh timer ---------------------------------------------------------------------------------
     void Timer1Timer();
     static int ZaehleSemikolons(const QString& sText);
@@ -98,6 +149,11 @@ private:
     void VerbindeHilfe();
     void AufbauSeiten();
     void AufbauProjektdaten();
+    // Picture controls on their pages and the page handlers that load them.
+    void AufbauBilder();
+    QLabel* NeuesBildfeld(QWidget* pSeite, const char* sName, bool bSichtbar = true);
+    void LadeFensterBilder();
+    void LadeSeitenBilder(QWidget* pSeite);
     void AnordneFensterteile();
     void PlatziereFenster();
     void PruefeDatenbankVorhanden();
@@ -116,4 +172,8 @@ private:
     int iWBRGelesen = -1;
     bool bPasswortGesetzt = false;
     QString sPasswortVorher; // the session's password before the editor set its own
+
+    std::unique_ptr<platform::db::Query> QBMP; // the picture table, for LadeBild alone
+    QStringList slFehlendeBilder;              // names already logged as missing
+    bool bBildFehler = false;                  // LadeBild met a database error
 };

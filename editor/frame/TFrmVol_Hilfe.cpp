@@ -67,10 +67,14 @@ void TFrmVol::VerbindeHilfe() {
     Image18 = Element<QLabel>(TabUeber, "Image18");
     Image18->setAlignment(Qt::AlignCenter);
     Image18->setCursor(Qt::PointingHandCursor);
-    // Until the picture is loaded the page names the program.
-    Image18->setText(QStringLiteral("Velqor – Projekteditor\n\nVersion ") + QStringLiteral(QOR_FILE_VERSION) +
-                     QStringLiteral("\n\n(Zum Schließen klicken)"));
+    // The picture comes from the picture table when the page is shown (LadeBild); the version stands
+    // beneath it.
     SeitenLayout(TabUeber)->addWidget(Image18, 1);
+    auto* version = Element<QLabel>(TabUeber, "LabVersion",
+                                    QStringLiteral("Velqor – Projekteditor, Version ") +
+                                        QStringLiteral(QOR_FILE_VERSION));
+    version->setAlignment(Qt::AlignCenter);
+    SeitenLayout(TabUeber)->addWidget(version);
     Image18->installEventFilter(new TBildKlick(Image18, [this] { Image18Click(); }));
 
     connect(FernwartungStarten, &QAction::triggered, this, &TFrmVol::FernwartungStartenClick);

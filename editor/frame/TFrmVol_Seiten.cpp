@@ -69,6 +69,8 @@ void TFrmVol::AufbauFenster() {
 
     // The subsystems put their controls on the pages and their entries into the menu.
     m_teilsysteme = ErzeugeTeilsysteme(*this);
+    // The pictures of the pages go under what the subsystems put there.
+    AufbauBilder();
 
     connect(Speichere, &QAction::triggered, this, &TFrmVol::BtnOkClick);
     connect(Zurueck, &QAction::triggered, this, &TFrmVol::BtnExitClick);

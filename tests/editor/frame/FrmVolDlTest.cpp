@@ -120,8 +120,10 @@ TEST_F(FrmVolDlTest, EditorShowsAndSavesTheMasterRecordAndReturnsSaved) {
     EXPECT_DOUBLE_EQ(rec.dWBRZuschlag, 0.05);
     EXPECT_TRUE(hook.shown().isEmpty());
 
-    const QStringList log = QString::fromUtf8(tmp.readFile(QStringLiteral("Qor_Start.log")))
-                                .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QStringList log = QString::fromUtf8(tmp.readFile(QStringLiteral("Qor_Start.log")))
+                          .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    // The pictures these test databases lack are logged when their page is shown.
+    log.removeIf([](const QString& z) { return z.contains(QStringLiteral(": LadeBild: ")); });
     ASSERT_EQ(log.size(), 14);
     EXPECT_TRUE(log.at(0).endsWith(QStringLiteral(": Konstruktor...")));
     EXPECT_TRUE(log.at(2).contains(QStringLiteral(": Velqor - Version ")));

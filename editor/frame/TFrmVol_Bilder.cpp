@@ -1,0 +1,287 @@
+// Pictures of the tab pages: the window puts the picture controls on their pages and loads each
+// picture from the picture table QOR_Bilder the first time its page is shown (LadeBild).
+#include "editor/frame/TFrmVol.h"
+
+#include "editor/frame/Bilder.h"
+#include "editor/frame/Steuerelemente.h"
+
+#include "platform/db/Database.h"
+#include "platform/db/Query.h"
+#include "platform/sys/Messages.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPixmap>
+
+#include <functional>
+
+namespace {
+
+// Tag of a picture control: 22 while its picture is to be loaded, 0 once it is.
+constexpr int iZuLaden = 22;
+const char* const sTag = "Tag";
+
+// Calls a page's OnShow handler each time the page becomes visible.
+class TSeitenAnzeige : public QObject {
+public:
+    using QObject::QObject;
+    void Beobachte(QWidget* pSeite, std::function<void()> fn) {
+        m_handler.insert(pSeite, std::move(fn));
+        pSeite->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::Show)
+            if (const auto it = m_handler.constFind(watched); it != m_handler.constEnd())
+                it.value()();
+        return QObject::eventFilter(watched, e);
+    }
+
+private:
+    QHash<QObject*, std::function<void()>> m_handler;
+};
+
+// Holds the place of a picture and the layers over it in a page's layout. The picture controls
+// stay direct children of the page (LadeBild looks for them there) and are laid over this place;
+// its size follows the largest picture loaded.
+class TBildplatz : public QWidget {
+public:
+    explicit TBildplatz(QWidget* pSeite) : QWidget(pSeite) {}
+    void Ebene(QLabel* pBild) {
+        m_ebenen << pBild;
+        pBild->installEventFilter(this);
+        Anordnen();
+    }
+    QSize sizeHint() const override {
+        QSize s;
+        for (const QLabel* b : m_ebenen)
+            s = s.expandedTo(b->pixmap().size());
+        return s;
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void moveEvent(QMoveEvent*) override { Anordnen(); }
+    void resizeEvent(QResizeEvent*) override { Anordnen(); }
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        // A layer that got its picture may make the place larger.
+        if (e->type() == QEvent::Resize)
+            updateGeometry();
+        return QWidget::eventFilter(watched, e);
+    }
+
+private:
+    void Anordnen() {
+        for (QLabel* b : m_ebenen) {
+            b->setGeometry(QRect(geometry().topLeft(), b->size()));
+            b->raise();
+        }
+    }
+    QList<QLabel*> m_ebenen;
+};
+
+} // namespace
+
+QLabel* TFrmVol::NeuesBildfeld(QWidget* pSeite, const char* sName, bool bSichtbar) {
+    auto* p = Element<QLabel>(pSeite, sName);
+    p->setProperty(sTag, iZuLaden);
+    p->setVisible(bSichtbar);
+    return p;
+}
+
+void TFrmVol::AufbauBilder() {
+    // About page: the picture exists already (help menu); it is loaded like the others.
+    Image18->setProperty(sTag, iZuLaden);
+
+    // Information page: four benefits of balancing and the heat-pump picture, each under its caption.
+    auto* info = new QGridLayout;
+    const QList<std::pair<const char*, QString>> infoBilder = {
+        {"Image9", QStringLiteral("Ausreichende Vorlauftemperatur einstellen")},
+        {"Image10", QStringLiteral("Voreinstellung: max. Wassermenge begrenzen")},
+        {"Image11", QStringLiteral("Pumpenstrom sparen durch korrekte Einstellung")},
+        {"Image12", QStringLiteral("Brennwerttauglichkeit durch Rücklauftemperatur sicherstellen")},
+        {"Image20", QStringLiteral("Wärmepumpentaugliche Anlage auslegen")}};
+    QList<QLabel*> infoFelder;
+    for (qsizetype i = 0; i < infoBilder.size(); ++i) {
+        auto* titel = new QLabel(infoBilder[i].second, TabInfo);
+        titel->setWordWrap(true);
+        QLabel* bild = NeuesBildfeld(TabInfo, infoBilder[i].first);
+        info->addWidget(titel, int(i / 3) * 2, int(i % 3));
+        info->addWidget(bild, int(i / 3) * 2 + 1, int(i % 3), Qt::AlignLeft | Qt::AlignTop);
+        infoFelder << bild;
+    }
+    Image9 = infoFelder[0];
+    Image10 = infoFelder[1];
+    Image11 = infoFelder[2];
+    Image12 = infoFelder[3];
+    Image20 = infoFelder[4];
+    SeitenLayout(TabInfo)->addLayout(info);
+    SeitenLayout(TabInfo)->addStretch(1);
+
+    // Plant-components page: the plant scheme with its underfloor and riser variants over it.
+    auto* schema = new TBildplatz(TabAnlKomp);
+    schema->setObjectName(QStringLiteral("PnlAnlagenschema"));
+    ImageO = NeuesBildfeld(TabAnlKomp, "ImageO");
+    ImageFBH = NeuesBildfeld(TabAnlKomp, "ImageFBH", false);
+    ImageStrang = NeuesBildfeld(TabAnlKomp, "ImageStrang", false);
+    for (QLabel* b : {ImageO, ImageFBH, ImageStrang})
+        schema->Ebene(b);
+    SeitenLayout(TabAnlKomp)->addWidget(schema, 0, Qt::AlignLeft);
+
+    // Special fittings: the seven fittings under their names.
+    auto* sonder = new QGridLayout;
+    const QList<std::pair<const char*, QString>> sonderBilder = {
+        {"Image2", QStringLiteral("Flügelrad-Wärmemengenzähler ")},
+        {"Image3", QStringLiteral("Ultraschall Wärmengenzähler  ")},
+        {"Image4", QStringLiteral("Schmutzfänger")},
+        {"Image5", QStringLiteral("Schwerkraftbremse")},
+        {"Image6", QStringLiteral("Rückschlagventil")},
+        {"Image7", QStringLiteral("Plattenwärmetauscher ")},
+        {"Image8", QStringLiteral("Schnellentlüfter")}};
+    QList<QLabel*> sonderFelder;
+    for (qsizetype i = 0; i < sonderBilder.size(); ++i) {
+        QLabel* bild = NeuesBildfeld(TabSonder, sonderBilder[i].first);
+        sonder->addWidget(new QLabel(sonderBilder[i].second, TabSonder), int(i / 4) * 2, int(i % 4));
+        sonder->addWidget(bild, int(i / 4) * 2 + 1, int(i % 4), Qt::AlignLeft | Qt::AlignTop);
+        sonderFelder << bild;
+    }
+    Image2 = sonderFelder[0];
+    Image3 = sonderFelder[1];
+    Image4 = sonderFelder[2];
+    Image5 = sonderFelder[3];
+    Image6 = sonderFelder[4];
+    Image7 = sonderFelder[5];
+    Image8 = sonderFelder[6];
+    SeitenLayout(TabSonder)->addLayout(sonder);
+
+    // Circuit page and results page: the circuit's picture with the underfloor variant over it.
+    auto* kreis = new TBildplatz(TabHK);
+    kreis->setObjectName(QStringLiteral("PnlHeizkreisbild"));
+    ImFBH1 = NeuesBildfeld(TabHK, "ImFBH1", false);
+    Image14 = NeuesBildfeld(TabHK, "Image14");
+    kreis->Ebene(Image14);
+    kreis->Ebene(ImFBH1);
+    SeitenLayout(TabHK)->addWidget(kreis, 0, Qt::AlignLeft);
+    auto* ergebnis = new TBildplatz(TabHKErg);
+    ergebnis->setObjectName(QStringLiteral("PnlErgebnisbild"));
+    ImFBH2 = NeuesBildfeld(TabHKErg, "ImFBH2", false);
+    Image1 = NeuesBildfeld(TabHKErg, "Image1");
+    ergebnis->Ebene(Image1);
+    ergebnis->Ebene(ImFBH2);
+    SeitenLayout(TabHKErg)->addWidget(ergebnis, 0, Qt::AlignLeft);
+
+    // Radiator page: hint pictures, hidden until the radiator grid shows the one for its cell.
+    ImInfoGlFenst = NeuesBildfeld(TabHKV, "ImInfoGlFenst", false);
+    ImInfoGlRoehre = NeuesBildfeld(TabHKV, "ImInfoGlRoehre", false);
+    ImInfoGlGuss = NeuesBildfeld(TabHKV, "ImInfoGlGuss", false);
+    ImInfoGlStahl = NeuesBildfeld(TabHKV, "ImInfoGlStahl", false);
+    ImInfoEntf2 = NeuesBildfeld(TabHKV, "ImInfoEntf2", false);
+    ImKermi = NeuesBildfeld(TabHKV, "ImKermi", false);
+    ImInfo = NeuesBildfeld(TabHKV, "ImInfo", false);
+    ImInfoVoreinst = NeuesBildfeld(TabHKV, "ImInfoVoreinst", false);
+    ImFLR = NeuesBildfeld(TabHKV, "ImFLR", false);
+    ImThermal = NeuesBildfeld(TabHKV, "ImThermal", false);
+
+    // Each page loads its pictures when it becomes visible.
+    auto* anzeige = new TSeitenAnzeige(this);
+    anzeige->Beobachte(TabUeber, [this] { TabUeberShow(); });
+    anzeige->Beobachte(TabInfo, [this] { TabInfoShow(); });
+    anzeige->Beobachte(TabAnlKomp, [this] { TabAnlKompShow(); });
+    anzeige->Beobachte(TabSonder, [this] { TabSonderShow(); });
+    anzeige->Beobachte(TabHK, [this] { TabHKShow(); });
+    anzeige->Beobachte(TabHKV, [this] { TabHKVShow(); });
+    anzeige->Beobachte(TabHKErg, [this] { TabHKErgShow(); });
+}
+
+// Image20, ImFLR and ImThermal hold their pictures as part of the window, whatever the table holds
+// under their control names: they come from the window's own entries of the picture table.
+void TFrmVol::LadeFensterBilder() {
+    for (QLabel* b : {Image20, ImFLR, ImThermal}) {
+        const QPixmap bild = LadeBildNachName(sAliasMain, QStringLiteral("TFrmVol.") + b->objectName());
+        b->setPixmap(bild);
+        b->resize(bild.size());
+    }
+}
+
+void TFrmVol::LadeBild(const QString& sName, QWidget* pSeite) {
+    // The first direct child of the page with that name ends the search; only a control still
+    // waiting for its picture is loaded.
+    QLabel* pBild = nullptr;
+    for (QObject* o : pSeite->children())
+        if (o->objectName() == sName) {
+            pBild = qobject_cast<QLabel*>(o);
+            break;
+        }
+    if (!pBild || pBild->property(sTag).toInt() != iZuLaden)
+        return;
+    QPixmap bild;
+    bool bGefunden = false;
+    try {
+        if (!QBMP)
+            QBMP = std::make_unique<platform::db::Query>(
+                sAliasMain, QStringLiteral("SELECT Bild FROM QOR_Bilder WHERE Name = :Name"));
+        QBMP->bind(QStringLiteral(":Name"), sName);
+        QBMP->open();
+        // Names compare exactly; of two rows of one name the first in the table's order counts.
+        if (!QBMP->isEmpty()) {
+            QBMP->first();
+            bGefunden = bild.loadFromData(QBMP->fieldValue(QStringLiteral("Bild")).toByteArray());
+        }
+        QBMP->close();
+    } catch (const platform::db::DbError& e) {
+        QBMP.reset();
+        bBildFehler = true;
+        platform::showDbError(QStringLiteral("Fehler beim DB-Zugriff! LadeBild\n"), e.message());
+        return;
+    }
+    if (!bGefunden) {
+        // The control stays empty and is looked up again at the next show; the log says it once.
+        if (!slFehlendeBilder.contains(sName)) {
+            slFehlendeBilder << sName;
+            StartLogSchreiben(QStringLiteral("LadeBild: kein Bild '%1' in QOR_Bilder").arg(sName));
+            StartLogSpeichern();
+        }
+        return;
+    }
+    pBild->setPixmap(bild);
+    pBild->resize(bild.size());
+    pBild->setMinimumSize(bild.size());
+    pBild->setProperty(sTag, 0);
+}
+
+// After a database error the page's remaining pictures wait for its next show: one pair of
+// boxes per show, not one per picture.
+void TFrmVol::LadeSeitenBilder(QWidget* pSeite) {
+    bBildFehler = false;
+    for (const Bilder::TSeite& s : Bilder::Seiten())
+        if (s.sSeite == pSeite->objectName())
+            for (const QString& n : s.slNamen) {
+                LadeBild(n, pSeite);
+                if (bBildFehler)
+                    return;
+            }
+}
+
+void TFrmVol::TabUeberShow() {
+    LadeSeitenBilder(TabUeber);
+}
+void TFrmVol::TabInfoShow() {
+    LadeSeitenBilder(TabInfo);
+}
+void TFrmVol::TabAnlKompShow() {
+    LadeSeitenBilder(TabAnlKomp);
+}
+void TFrmVol::TabSonderShow() {
+    LadeSeitenBilder(TabSonder);
+}
+void TFrmVol::TabHKShow() {
+    LadeSeitenBilder(TabHK);
+}
+void TFrmVol::TabHKVShow() {
+    LadeSeitenBilder(TabHKV);
+}
+void TFrmVol::TabHKErgShow() {
+    LadeSeitenBilder(TabHKErg);
+}

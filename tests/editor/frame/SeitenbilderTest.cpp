@@ -1,0 +1,198 @@
+// The tab pages load their pictures from QOR_Bilder when they are shown (LadeBild).
+#include "tests/editor/frame/FrmVolFixture.h"
+
+#include "editor/frame/Bilder.h"
+
+#include "platform/ui/Widgets.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QPixmap>
+#include <QStackedWidget>
+#include <QTabWidget>
+
+namespace {
+
+// A program folder with the shipped master data (the pictures drawn by the build) and the
+// editor window opened and shown on it.
+class SeitenbilderTest : public ::testing::Test {
+protected:
+    SeitenbilderTest() {
+        tmp.declareAliases();
+        rec.iToDo = 2;
+        rec.sProjektID = QStringLiteral("73717845296789");
+        rec.sProjektName = QStringLiteral("Haus Ahorn");
+    }
+    ~SeitenbilderTest() override {
+        platform::db::injectFailureAfter(-1);
+        frm.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    TFrmVol& Oeffne() {
+        frm = std::make_unique<TFrmVol>(&rec);
+        frm->show();
+        return *frm;
+    }
+
+    // Makes the page visible the way a planner reaches it: its tab and those of the pages it lies
+    // on are made current, outermost first, after the main page control showed another page.
+    void Zeige(QWidget* pSeite) {
+        platform::activatePage(frm->TabDok);
+        if (pSeite == frm->TabUeber) {
+            frm->Info1Click();
+            return;
+        }
+        QList<QWidget*> kette;
+        for (QWidget* w = pSeite; w; w = w->parentWidget())
+            if (qobject_cast<QStackedWidget*>(w->parentWidget()) &&
+                qobject_cast<QTabWidget*>(w->parentWidget()->parentWidget()))
+                kette.prepend(w);
+        for (QWidget* w : kette) {
+            platform::setTabVisible(w, true);
+            platform::activatePage(w);
+        }
+    }
+
+    static QLabel* Feld(QWidget* pSeite, const QString& sName) {
+        return pSeite->findChild<QLabel*>(sName, Qt::FindDirectChildrenOnly);
+    }
+
+    static QImage AusTabelle(const QString& sName) {
+        platform::db::Query q(QStringLiteral("qor_main"),
+                              QStringLiteral("SELECT Bild FROM QOR_Bilder WHERE Name = :N"));
+        q.bind(QStringLiteral(":N"), sName);
+        q.open();
+        return q.isEmpty() ? QImage() : QImage::fromData(q.fieldValue(QStringLiteral("Bild")).toByteArray());
+    }
+
+    static void Ausfuehren(const QString& sql, const QString& sName = {}, const QByteArray& bild = {}) {
+        platform::db::Query q(QStringLiteral("qor_main"), sql);
+        if (!sName.isNull())
+            q.bind(QStringLiteral(":N"), sName);
+        if (!bild.isNull())
+            q.bind(QStringLiteral(":B"), bild);
+        q.execSql();
+    }
+
+    // A small picture of one colour, as PNG bytes.
+    static QByteArray Einfarbig(Qt::GlobalColor c) {
+        QImage img(7, 5, QImage::Format_RGB32);
+        img.fill(c);
+        QByteArray b;
+        QBuffer buf(&b);
+        buf.open(QIODevice::WriteOnly);
+        img.save(&buf, "PNG");
+        return b;
+    }
+
+    static QImage Bild(const QLabel* p) {
+        return p->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+
+    QWidget* Seite(const QString& sName) const { return frm->findChild<QWidget*>(sName); }
+
+    TempProgramFolder tmp{TempProgramFolder::Databases::WithMasterData};
+    EditorFormate formate;
+    platform::MessageHook hook;
+    TIoDataQor rec;
+    std::unique_ptr<TFrmVol> frm;
+};
+
+} // namespace
+
+TEST_F(SeitenbilderTest, EachPageShowsItsPicturesFromTheTable) {
+    Oeffne();
+    for (const Bilder::TSeite& s : Bilder::Seiten()) {
+        QWidget* pSeite = Seite(s.sSeite);
+        ASSERT_NE(pSeite, nullptr) << qPrintable(s.sSeite);
+        Zeige(pSeite);
+        ASSERT_TRUE(pSeite->isVisible()) << qPrintable(s.sSeite);
+        for (const QString& n : s.slNamen) {
+            QLabel* p = Feld(pSeite, n);
+            ASSERT_NE(p, nullptr) << qPrintable(n);
+            EXPECT_EQ(p->property("Tag").toInt(), 0) << qPrintable(n);
+            EXPECT_EQ(Bild(p), AusTabelle(n).convertToFormat(QImage::Format_RGB32)) << qPrintable(n);
+        }
+    }
+    EXPECT_TRUE(hook.shown().isEmpty());
+}
+
+TEST_F(SeitenbilderTest, AShownPictureIsNotReadAgain) {
+    Oeffne();
+    Zeige(frm->TabSonder);
+    const QImage vorher = Bild(frm->Image2);
+    ASSERT_FALSE(vorher.isNull());
+    Ausfuehren(QStringLiteral("UPDATE QOR_Bilder SET Bild = :B WHERE Name = :N"), QStringLiteral("Image2"),
+               Einfarbig(Qt::green));
+    Zeige(frm->TabHK);
+    Zeige(frm->TabSonder);
+    EXPECT_EQ(Bild(frm->Image2), vorher);
+}
+
+TEST_F(SeitenbilderTest, AMissingPictureLeavesItsControlEmptyAndIsLoggedOnce) {
+    Ausfuehren(QStringLiteral("DELETE FROM QOR_Bilder WHERE Name = :N"), QStringLiteral("Image3"));
+    // A name that differs only in letter case is another name.
+    Ausfuehren(QStringLiteral("INSERT INTO QOR_Bilder (Name, Bild) VALUES (:N, :B)"),
+               QStringLiteral("image3"), Einfarbig(Qt::red));
+    Oeffne();
+    Zeige(frm->TabSonder);
+    Zeige(frm->TabHK);
+    Zeige(frm->TabSonder);
+    EXPECT_TRUE(frm->Image3->pixmap().isNull());
+    EXPECT_EQ(frm->Image3->property("Tag").toInt(), 22);
+    for (QLabel* p : {frm->Image2, frm->Image4, frm->Image5, frm->Image6, frm->Image7, frm->Image8})
+        EXPECT_FALSE(p->pixmap().isNull()) << qPrintable(p->objectName());
+    EXPECT_TRUE(hook.shown().isEmpty());
+    const QStringList log =
+        QString::fromUtf8(tmp.readFile(QStringLiteral("Qor_Start.log"))).split(QLatin1Char('\n'));
+    EXPECT_EQ(log.filter(QStringLiteral("'Image3'")).size(), 1) << qPrintable(log.join(QLatin1Char('\n')));
+}
+
+TEST_F(SeitenbilderTest, TheFirstRowOfANameWins) {
+    Ausfuehren(QStringLiteral("DELETE FROM QOR_Bilder WHERE Name = :N"), QStringLiteral("ImageO"));
+    Ausfuehren(QStringLiteral("INSERT INTO QOR_Bilder (Name, Bild) VALUES (:N, :B)"),
+               QStringLiteral("ImageO"), Einfarbig(Qt::blue));
+    Ausfuehren(QStringLiteral("INSERT INTO QOR_Bilder (Name, Bild) VALUES (:N, :B)"),
+               QStringLiteral("ImageO"), Einfarbig(Qt::yellow));
+    Oeffne();
+    Zeige(frm->TabAnlKomp);
+    EXPECT_EQ(Bild(frm->ImageO).pixel(3, 3), QColor(Qt::blue).rgb());
+}
+
+TEST_F(SeitenbilderTest, ADatabaseErrorShowsTheTwoBoxesOnceAndTheNextShowLoads) {
+    Oeffne();
+    Zeige(frm->TabHK);
+    hook.clear();
+    platform::db::injectFailureAfter(0);
+    Zeige(frm->TabSonder);
+    platform::db::injectFailureAfter(-1);
+    ASSERT_EQ(hook.shown().size(), 2);
+    EXPECT_EQ(hook.shown().at(0).caption, QStringLiteral("DB-Fehler"));
+    EXPECT_EQ(hook.shown().at(0).text, QStringLiteral("Fehler beim DB-Zugriff! LadeBild\n"));
+    EXPECT_EQ(hook.shown().at(1).caption, QStringLiteral("SQL Error"));
+    for (QLabel* p : {frm->Image2, frm->Image8}) {
+        EXPECT_TRUE(p->pixmap().isNull());
+        EXPECT_EQ(p->property("Tag").toInt(), 22);
+    }
+    Zeige(frm->TabHK);
+    Zeige(frm->TabSonder);
+    EXPECT_FALSE(frm->Image2->pixmap().isNull());
+    EXPECT_FALSE(frm->Image8->pixmap().isNull());
+    EXPECT_EQ(hook.shown().size(), 2);
+}
+
+TEST_F(SeitenbilderTest, TheWindowsOwnPicturesIgnoreRowsOfTheirControlNames) {
+    Ausfuehren(QStringLiteral("INSERT INTO QOR_Bilder (Name, Bild) VALUES (:N, :B)"),
+               QStringLiteral("Image20"), Einfarbig(Qt::red));
+    Oeffne();
+    Zeige(frm->TabInfo);
+    EXPECT_EQ(Bild(frm->Image20),
+              AusTabelle(QStringLiteral("TFrmVol.Image20")).convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(Bild(frm->ImFLR),
+              AusTabelle(QStringLiteral("TFrmVol.ImFLR")).convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(Bild(frm->ImThermal),
+              AusTabelle(QStringLiteral("TFrmVol.ImThermal")).convertToFormat(QImage::Format_RGB32));
+}
