@@ -73,11 +73,11 @@ protected:
     }
 
 private:
+    // The layers keep the stacking of their creation (each over the one before); a panel that
+    // covers the whole page stays over them.
     void Anordnen() {
-        for (QLabel* b : m_ebenen) {
+        for (QLabel* b : m_ebenen)
             b->setGeometry(QRect(geometry().topLeft(), b->size()));
-            b->raise();
-        }
     }
     QList<QLabel*> m_ebenen;
 };
@@ -155,6 +155,7 @@ void TFrmVol::AufbauBilder() {
     Image7 = sonderFelder[5];
     Image8 = sonderFelder[6];
     SeitenLayout(TabSonder)->addLayout(sonder);
+    SeitenLayout(TabSonder)->addStretch(1);
 
     // Circuit page and results page: the circuit's picture with the underfloor variant over it.
     auto* kreis = new TBildplatz(TabHK);
