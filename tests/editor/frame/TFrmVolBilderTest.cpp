@@ -17,15 +17,15 @@ namespace {
 
 // A program folder with the shipped master data (the pictures drawn by the build) and the
 // editor window opened and shown on it.
-class SeitenbilderTest : public ::testing::Test {
+class TFrmVolBilderTest : public ::testing::Test {
 protected:
-    SeitenbilderTest() {
+    TFrmVolBilderTest() {
         tmp.declareAliases();
         rec.iToDo = 2;
         rec.sProjektID = QStringLiteral("73717845296789");
         rec.sProjektName = QStringLiteral("Haus Ahorn");
     }
-    ~SeitenbilderTest() override {
+    ~TFrmVolBilderTest() override {
         platform::db::injectFailureAfter(-1);
         frm.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -103,7 +103,7 @@ protected:
 
 } // namespace
 
-TEST_F(SeitenbilderTest, EachPageShowsItsPicturesFromTheTable) {
+TEST_F(TFrmVolBilderTest, EachPageShowsItsPicturesFromTheTable) {
     Oeffne();
     for (const Bilder::TSeite& s : Bilder::Seiten()) {
         QWidget* pSeite = Seite(s.sSeite);
@@ -120,7 +120,7 @@ TEST_F(SeitenbilderTest, EachPageShowsItsPicturesFromTheTable) {
     EXPECT_TRUE(hook.shown().isEmpty());
 }
 
-TEST_F(SeitenbilderTest, AShownPictureIsNotReadAgain) {
+TEST_F(TFrmVolBilderTest, AShownPictureIsNotReadAgain) {
     Oeffne();
     Zeige(frm->TabSonder);
     const QImage vorher = Bild(frm->Image2);
@@ -132,7 +132,7 @@ TEST_F(SeitenbilderTest, AShownPictureIsNotReadAgain) {
     EXPECT_EQ(Bild(frm->Image2), vorher);
 }
 
-TEST_F(SeitenbilderTest, AMissingPictureLeavesItsControlEmptyAndIsLoggedOnce) {
+TEST_F(TFrmVolBilderTest, AMissingPictureLeavesItsControlEmptyAndIsLoggedOnce) {
     Ausfuehren(QStringLiteral("DELETE FROM QOR_Bilder WHERE Name = :N"), QStringLiteral("Image3"));
     // A name that differs only in letter case is another name.
     Ausfuehren(QStringLiteral("INSERT INTO QOR_Bilder (Name, Bild) VALUES (:N, :B)"),
@@ -151,7 +151,7 @@ TEST_F(SeitenbilderTest, AMissingPictureLeavesItsControlEmptyAndIsLoggedOnce) {
     EXPECT_EQ(log.filter(QStringLiteral("'Image3'")).size(), 1) << qPrintable(log.join(QLatin1Char('\n')));
 }
 
-TEST_F(SeitenbilderTest, TheFirstRowOfANameWins) {
+TEST_F(TFrmVolBilderTest, TheFirstRowOfANameWins) {
     Ausfuehren(QStringLiteral("DELETE FROM QOR_Bilder WHERE Name = :N"), QStringLiteral("ImageO"));
     Ausfuehren(QStringLiteral("INSERT INTO QOR_Bilder (Name, Bild) VALUES (:N, :B)"),
                QStringLiteral("ImageO"), Einfarbig(Qt::blue));
@@ -162,7 +162,7 @@ TEST_F(SeitenbilderTest, TheFirstRowOfANameWins) {
     EXPECT_EQ(Bild(frm->ImageO).pixel(3, 3), QColor(Qt::blue).rgb());
 }
 
-TEST_F(SeitenbilderTest, ADatabaseErrorShowsTheTwoBoxesOnceAndTheNextShowLoads) {
+TEST_F(TFrmVolBilderTest, ADatabaseErrorShowsTheTwoBoxesOnceAndTheNextShowLoads) {
     Oeffne();
     Zeige(frm->TabHK);
     hook.clear();
@@ -184,7 +184,7 @@ TEST_F(SeitenbilderTest, ADatabaseErrorShowsTheTwoBoxesOnceAndTheNextShowLoads) 
     EXPECT_EQ(hook.shown().size(), 2);
 }
 
-TEST_F(SeitenbilderTest, TheWindowsOwnPicturesIgnoreRowsOfTheirControlNames) {
+TEST_F(TFrmVolBilderTest, TheWindowsOwnPicturesIgnoreRowsOfTheirControlNames) {
     Ausfuehren(QStringLiteral("INSERT INTO QOR_Bilder (Name, Bild) VALUES (:N, :B)"),
                QStringLiteral("Image20"), Einfarbig(Qt::red));
     Oeffne();
