@@ -10,8 +10,11 @@
 #include "platform/ui/Screen.h"
 #include "tests/support/TempProgramFolder.h"
 
+#include <QBuffer>
+#include <QColor>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QImage>
 #include <QVariant>
 
 #include <gtest/gtest.h>
@@ -38,11 +41,23 @@ private:
     platform::Formats m_vorher;
 };
 
-// A program folder with empty databases and the program's aliases, a project record and a
-// message hook; the editor window is opened on it as _ShowDialog opens it.
+// A small picture of one colour as PNG bytes, as the picture table holds pictures.
+inline QByteArray PngBild(const QColor& farbe) {
+    QImage img(8, 6, QImage::Format_RGB32);
+    img.fill(farbe);
+    QByteArray daten;
+    QBuffer b(&daten);
+    b.open(QIODevice::WriteOnly);
+    img.save(&b, "PNG");
+    return daten;
+}
+
+// A program folder with empty databases (or the shipped master data) and the program's aliases, a
+// project record and a message hook; the editor window is opened on it as _ShowDialog opens it.
 class FrmVolTest : public ::testing::Test {
 protected:
-    FrmVolTest() {
+    explicit FrmVolTest(TempProgramFolder::Databases db = TempProgramFolder::Databases::SchemaOnly)
+        : tmp(db) {
         tmp.declareAliases();
         rec.iToDo = 2;
         rec.sProjektID = QStringLiteral("73717845296789");
@@ -79,7 +94,7 @@ protected:
         return *frm;
     }
 
-    TempProgramFolder tmp{TempProgramFolder::Databases::SchemaOnly};
+    TempProgramFolder tmp;
     EditorFormate formate;
     platform::MessageHook hook;
     TIoDataQor rec;

@@ -55,16 +55,6 @@ QStringList SichtbareEintraege(const QMenu* m) {
     return l;
 }
 
-QByteArray PngBild(const QColor& farbe) {
-    QImage img(8, 6, QImage::Format_RGB32);
-    img.fill(farbe);
-    QByteArray daten;
-    QBuffer b(&daten);
-    b.open(QIODevice::WriteOnly);
-    img.save(&b, "PNG");
-    return daten;
-}
-
 void BildZeile(const QString& sName, const QByteArray& bild) {
     platform::db::Query q(QStringLiteral("qor_main"),
                           QStringLiteral("INSERT INTO QOR_Bilder (Name, Bild) VALUES (:n, :b)"));

@@ -5,7 +5,6 @@
 
 #include "platform/ui/Widgets.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -15,25 +14,15 @@
 
 namespace {
 
-// A program folder with the shipped master data (the pictures drawn by the build) and the
-// editor window opened and shown on it.
-class TFrmVolBilderTest : public ::testing::Test {
+// The editor window opened and shown on a program folder with the shipped master data (the
+// pictures drawn by the build).
+class TFrmVolBilderTest : public FrmVolTest {
 protected:
-    TFrmVolBilderTest() {
-        tmp.declareAliases();
-        rec.iToDo = 2;
-        rec.sProjektID = QStringLiteral("73717845296789");
-        rec.sProjektName = QStringLiteral("Haus Ahorn");
-    }
-    ~TFrmVolBilderTest() override {
-        platform::db::injectFailureAfter(-1);
-        frm.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    TFrmVolBilderTest() : FrmVolTest(TempProgramFolder::Databases::WithMasterData) {}
+    ~TFrmVolBilderTest() override { platform::db::injectFailureAfter(-1); }
 
-    TFrmVol& Oeffne() {
-        frm = std::make_unique<TFrmVol>(&rec);
-        frm->show();
+    TFrmVol& Zeige() {
+        Oeffne().show();
         return *frm;
     }
 
@@ -77,34 +66,17 @@ protected:
         q.execSql();
     }
 
-    // A small picture of one colour, as PNG bytes.
-    static QByteArray Einfarbig(Qt::GlobalColor c) {
-        QImage img(7, 5, QImage::Format_RGB32);
-        img.fill(c);
-        QByteArray b;
-        QBuffer buf(&b);
-        buf.open(QIODevice::WriteOnly);
-        img.save(&buf, "PNG");
-        return b;
-    }
-
     static QImage Bild(const QLabel* p) {
         return p->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
     }
 
     QWidget* Seite(const QString& sName) const { return frm->findChild<QWidget*>(sName); }
-
-    TempProgramFolder tmp{TempProgramFolder::Databases::WithMasterData};
-    EditorFormate formate;
-    platform::MessageHook hook;
-    TIoDataQor rec;
-    std::unique_ptr<TFrmVol> frm;
 };
 
 } // namespace
 
 TEST_F(TFrmVolBilderTest, EachPageShowsItsPicturesFromTheTable) {
-    Oeffne();
+    Zeige();
     for (const Bilder::TSeite& s : Bilder::Seiten()) {
         QWidget* pSeite = Seite(s.sSeite);
         ASSERT_NE(pSeite, nullptr) << qPrintable(s.sSeite);
@@ -121,12 +93,12 @@ TEST_F(TFrmVolBilderTest, EachPageShowsItsPicturesFromTheTable) {
 }
 
 TEST_F(TFrmVolBilderTest, AShownPictureIsNotReadAgain) {
-    Oeffne();
+    Zeige();
     Zeige(frm->TabSonder);
     const QImage vorher = Bild(frm->Image2);
     ASSERT_FALSE(vorher.isNull());
     Ausfuehren(QStringLiteral("UPDATE QOR_Bilder SET Bild = :B WHERE Name = :N"), QStringLiteral("Image2"),
-               Einfarbig(Qt::green));
+               PngBild(Qt::green));
     Zeige(frm->TabHK);
     Zeige(frm->TabSonder);
     EXPECT_EQ(Bild(frm->Image2), vorher);
@@ -136,8 +108,8 @@ TEST_F(TFrmVolBilderTest, AMissingPictureLeavesItsControlEmptyAndIsLoggedOnce) {
     Ausfuehren(QStringLiteral("DELETE FROM QOR_Bilder WHERE Name = :N"), QStringLiteral("Image3"));
     // A name that differs only in letter case is another name.
     Ausfuehren(QStringLiteral("INSERT INTO QOR_Bilder (Name, Bild) VALUES (:N, :B)"),
-               QStringLiteral("image3"), Einfarbig(Qt::red));
-    Oeffne();
+               QStringLiteral("image3"), PngBild(Qt::red));
+    Zeige();
     Zeige(frm->TabSonder);
     Zeige(frm->TabHK);
     Zeige(frm->TabSonder);
@@ -154,16 +126,16 @@ TEST_F(TFrmVolBilderTest, AMissingPictureLeavesItsControlEmptyAndIsLoggedOnce) {
 TEST_F(TFrmVolBilderTest, TheFirstRowOfANameWins) {
     Ausfuehren(QStringLiteral("DELETE FROM QOR_Bilder WHERE Name = :N"), QStringLiteral("ImageO"));
     Ausfuehren(QStringLiteral("INSERT INTO QOR_Bilder (Name, Bild) VALUES (:N, :B)"),
-               QStringLiteral("ImageO"), Einfarbig(Qt::blue));
+               QStringLiteral("ImageO"), PngBild(Qt::blue));
     Ausfuehren(QStringLiteral("INSERT INTO QOR_Bilder (Name, Bild) VALUES (:N, :B)"),
-               QStringLiteral("ImageO"), Einfarbig(Qt::yellow));
-    Oeffne();
+               QStringLiteral("ImageO"), PngBild(Qt::yellow));
+    Zeige();
     Zeige(frm->TabAnlKomp);
     EXPECT_EQ(Bild(frm->ImageO).pixel(3, 3), QColor(Qt::blue).rgb());
 }
 
 TEST_F(TFrmVolBilderTest, ADatabaseErrorShowsTheTwoBoxesOnceAndTheNextShowLoads) {
-    Oeffne();
+    Zeige();
     Zeige(frm->TabHK);
     hook.clear();
     platform::db::injectFailureAfter(0);
@@ -186,8 +158,8 @@ TEST_F(TFrmVolBilderTest, ADatabaseErrorShowsTheTwoBoxesOnceAndTheNextShowLoads)
 
 TEST_F(TFrmVolBilderTest, TheWindowsOwnPicturesIgnoreRowsOfTheirControlNames) {
     Ausfuehren(QStringLiteral("INSERT INTO QOR_Bilder (Name, Bild) VALUES (:N, :B)"),
-               QStringLiteral("Image20"), Einfarbig(Qt::red));
-    Oeffne();
+               QStringLiteral("Image20"), PngBild(Qt::red));
+    Zeige();
     Zeige(frm->TabInfo);
     EXPECT_EQ(Bild(frm->Image20),
               AusTabelle(QStringLiteral("TFrmVol.Image20")).convertToFormat(QImage::Format_RGB32));
