@@ -1,31 +1,31 @@
 #include "editor/surfaces/THeizflaechen.h"
 
 #include "editor/frame/Steuerelemente.h"
+#include "editor/surfaces/Heizflaechenzeilen.h"
+#include "common/TIoDataQor.h"
 
+#include "platform/db/Database.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/GridTable.h"
+#include "platform/ui/Tree.h"
 #include "platform/ui/Widgets.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTreeWidget>
 
 THeizflaechen::THeizflaechen(TEditorKontext& k) : TTeilsystem(k) {
     AufbauSeiten();
 }
 
+THeizflaechen::~THeizflaechen() = default;
+
 void THeizflaechen::AufbauSeiten() {
-    // Radiator page: the flow-temperature warning; its design text is the base of every warning.
-    PnlWarnungHK = Element<QWidget>(frm.TabHKV, "PnlWarnungHK");
-    auto* warnung = new QVBoxLayout(PnlWarnungHK);
-    Memo4 = Element<QPlainTextEdit>(PnlWarnungHK, "Memo4");
-    Memo4->setReadOnly(true);
-    Memo4->setPlainText(QStringLiteral("ACHTUNG: Erforderliche Vorlauftemperatur > 75 Grad!\n"
-                                       "Bitte prüfen Sie die berechnete Raumheizlast und die \n"
-                                       "Heizkörperabmessungen."));
-    QPalette p = Memo4->palette();
-    p.setColor(QPalette::Text, Qt::red);
-    Memo4->setPalette(p);
-    warnung->addWidget(Memo4);
-    PnlWarnungHK->hide();
-    SeitenLayout(frm.TabHKV)->addWidget(PnlWarnungHK);
-    SeitenLayout(frm.TabHKV)->addStretch(1);
+    AufbauSeiteHK();
 
     // Underfloor page: the calculation details, shown with the key F2.
     InfoFBH = Element<QPlainTextEdit>(frm.TabFBH, "InfoFBH");
@@ -38,15 +38,15 @@ void THeizflaechen::AufbauSeiten() {
     PanelFBH = Element<QWidget>(frm.TabHK, "PanelFBH");
     PanelFBH->setGeometry(8, 8, 400, 100);
     PanelFBH->hide();
+
+    VerbindeSeiteHK();
 }
 
 // The manifold grid comes with the manifold group of the circuit page.
 void THeizflaechen::InitGrdVerteiler() {}
 
-// The construction list comes with the radiator grid.
-void THeizflaechen::LadeCBBauart() {}
-
 void THeizflaechen::Vorbereiten() {
+    InitGrdHK();
     InitGrdVerteiler();
     platform::setColor(PanelFBH, QColor(0xEE, 0xEE, 0xEE));
     frm.sWarnungVLText = Memo4->toPlainText();
@@ -56,8 +56,87 @@ void THeizflaechen::NachLaden() {
     LadeCBBauart();
 }
 
+void THeizflaechen::AuswahlRaum() {
+    RaumHKLaden();
+}
+
+// Step 9 of the refresh tick: hints and pictures follow the current cell; the conversion button
+// is enabled for manual rows.
+void THeizflaechen::TimerSchritt(int iSchritt, TTimerTick&) {
+    if (iSchritt != 9)
+        return;
+    GrdHKClick(nullptr);
+    if (GrdHK->rows() > 1)
+        BtnUmrechn9070->setEnabled(GrdHK->checked(HKSpalte::Manuell, AktuelleZeile()));
+}
+
 // F2 shows or hides the calculation details of the underfloor page.
 void THeizflaechen::Taste(int iTaste) {
     if (iTaste == Qt::Key_F2)
         InfoFBH->setVisible(InfoFBH->isHidden());
+}
+
+// ---- Heating-surface rows ----------------------------------------------------------------------
+
+void THeizflaechen::HKLoeschFlag(int iModus) {
+    const TIoDataQor& io = *frm.pIoData;
+    platform::db::runInTransaction(frm.sAliasTemp,
+                                   {QStringLiteral("Fehler beim Datenbank-Zugriff! \nHKLoeschFlag")}, [&] {
+                                       MarkiereHeizflaechen(frm.sAliasTemp, io.sProjektID, io.sHKID.str(),
+                                                            io.sRaumID.str(), ArtDesLoeschModus(iModus));
+                                   });
+}
+
+void THeizflaechen::LoescheUnpassendeHeizflaechen(bool bHeizkoerperkreis) {
+    ::LoescheUnpassendeHeizflaechen(frm.sAliasTemp, frm.pIoData->sProjektID, frm.pIoData->sHKID.str(),
+                                    bHeizkoerperkreis);
+}
+
+namespace {
+
+// Icons of a circuit node by its kind: open with rooms 2 (radiators) or 6 (underfloor), else 4 or 8.
+void SetzeKreisSymbol(QTreeWidget* pBaum, QTreeWidgetItem* pKnoten, int iSymbol) {
+    if (auto* t = qobject_cast<platform::Tree*>(pBaum)) {
+        t->setNodeImages(pKnoten, iSymbol, iSymbol);
+        return;
+    }
+    pKnoten->setData(0, Qt::UserRole + 1, iSymbol);
+}
+
+void SetzeArtSymbole(QTreeWidget* pBaum, bool bGewaehlt, int iOffen, int iZu) {
+    QTreeWidgetItem* k = pBaum ? pBaum->currentItem() : nullptr;
+    if (!bGewaehlt || !k || !k->parent())
+        return;
+    if (!k->parent()->parent()) // circuit
+        SetzeKreisSymbol(pBaum, k, k->childCount() > 0 && k->isExpanded() ? iOffen : iZu);
+    else // room: its circuit
+        SetzeKreisSymbol(pBaum, k->parent(), iOffen);
+}
+
+} // namespace
+
+void THeizflaechen::RBHKClick(bool bGewaehlt) {
+    SetzeArtSymbole(frm.Tree1, bGewaehlt, 2, 4);
+}
+
+void THeizflaechen::RBFBHClick(bool bGewaehlt) {
+    SetzeArtSymbole(frm.Tree1, bGewaehlt, 6, 8);
+}
+
+// ---- Controls of other pages ---------------------------------------------------------------------
+
+QString THeizflaechen::TextVon(const char* sName) const {
+    const QWidget* w = frm.Fenster().findChild<QWidget*>(QLatin1String(sName));
+    if (auto* e = qobject_cast<const QLineEdit*>(w))
+        return e->text();
+    if (auto* l = qobject_cast<const QLabel*>(w))
+        return l->text();
+    if (auto* c = qobject_cast<const QComboBox*>(w))
+        return c->currentText();
+    return {};
+}
+
+bool THeizflaechen::HakenVon(const char* sName) const {
+    const auto* b = frm.Fenster().findChild<QAbstractButton*>(QLatin1String(sName));
+    return b && b->isChecked();
 }

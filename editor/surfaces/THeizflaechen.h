@@ -1,29 +1,242 @@
 #pragma once
 
 #include "editor/frame/TTeilsystem.h"
+#include "editor/surfaces/HKLeistung.h"
 
+#include <QColor>
+#include <QHash>
+#include <QImage>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QObject;
 class QPlainTextEdit;
+class QPushButton;
 class QWidget;
 
-// Heating surfaces: radiators, valves, underfloor heating and manifolds on the room and circuit
-// pages of the editor window.
+namespace platform {
+class Grid;
+class GridTable;
+} // namespace platform
+
+// Columns of the radiator grid GrdHK (row 0 is the header, data rows from 1).
+namespace HKSpalte {
+enum : int {
+    Nr = 0,           // LfdNr, three digits
+    Bauart = 1,       // construction
+    Skizze = 2,       // sketch picture
+    Beschreibung = 3, // comment (width 0, edited through MemoKomm)
+    Typ = 4,          // panel type
+    Hoehe = 5,        // height, mm
+    Laenge = 6,       // length, mm
+    Tiefe = 7,        // depth, mm
+    Nischenhoehe = 8, // niche height, mm
+    Glieder = 9,      // sections
+    Manuell = 10,     // check box: output entered by hand
+    Leistung = 11,    // output 75/65/20 (45/35/20 for "WP-Flach"), W
+    Exponent = 12,    // radiator exponent
+    HKKauf = 13,      // buy a new radiator
+    Entfernung = 14,  // distance class to the pump
+    Trenner = 15,     // black separator
+    VHersteller = 16, // valve maker
+    VTyp = 17,        // valve type
+    VAnschluss = 18,  // valve connection (markers shown as words)
+    VKauf = 19,       // buy a new valve
+    VBauform = 20,    // valve body form (width 0)
+    VVoreinst = 21,   // presettable (width 0)
+    ProMeter = 22,    // hidden: catalogue output per metre
+    ProGlied = 23,    // hidden: catalogue output per section
+    ID = 24,          // hidden: row identifier
+    Leist9070 = 25,   // hidden: rated output 90/70/20 of a manual radiator
+    Anzahl = 26
+};
+}
+
+// Cell colours of the heating-surface grids: colour is state (white: an input that applies to the
+// row; grey: one that does not; light yellow: computed; light green: valve cells).
+namespace HKFarbe {
+inline const QColor Weiss{255, 255, 255};
+inline const QColor Grau{223, 223, 223};
+inline const QColor Hellgelb{255, 255, 206};
+inline const QColor Hellgruen{239, 253, 238};
+inline const QColor Orange{255, 128, 0};
+inline const QColor Gelb{252, 233, 3};
+inline const QColor Hellblau{170, 213, 255};
+inline const QColor Schwarz{0, 0, 0};
+} // namespace HKFarbe
+
+// Heating surfaces: radiators with their valves on the radiator page, underfloor heating and
+// manifolds on the room and circuit pages of the editor window.
+//
+// The radiator page reads three things other pages own, by the controls' names: the room
+// temperature EdRaumTemp and the load to cover (CBHeizLastMan, LabHeizLastMan, LabBerRHL,
+// EdZPlus1, EdZMinus1, EdZMinus2) of the room page, and the heat generator CBWaermeerz of the
+// circuit page. A control that does not exist yet reads as empty.
 class THeizflaechen : public TTeilsystem {
 public:
     explicit THeizflaechen(TEditorKontext& k);
+    ~THeizflaechen() override;
 
-    QWidget* PnlWarnungHK = nullptr;   // flow-temperature warning of the radiator page
-    QPlainTextEdit* Memo4 = nullptr;   // its text; the window keeps the design text
+    // ---- Radiator page TabHKV -----------------------------------------------------------------
+    platform::Grid* GrdHK = nullptr;
+    // In-place editors of GrdHK.
+    QComboBox* CBBauart = nullptr;
+    QComboBox* CBTypHK = nullptr;
+    QComboBox* CBHoeheHK = nullptr;
+    QComboBox* CBLaengeHK = nullptr;
+    QComboBox* CBTiefeHK = nullptr;
+    QComboBox* CBNischenhoeheHK = nullptr;
+    QComboBox* CBEinkauf = nullptr;
+    QComboBox* CBEntfHK = nullptr;
+    QComboBox* CBVHerst = nullptr;
+    QComboBox* CBVTyp = nullptr;
+    QComboBox* CBVAn = nullptr;
+    QComboBox* CBVAn1 = nullptr;
+    QComboBox* CBVAn2 = nullptr;
+    QComboBox* CBVAn3 = nullptr;
+    QComboBox* CBVForm = nullptr;
+    QComboBox* CBVVor = nullptr;
+    // Row buttons.
+    QPushButton* BtnNewHK = nullptr;
+    QPushButton* BtnHKKopie = nullptr;
+    QPushButton* BitBtn6 = nullptr;
+    QPushButton* BitBtn7 = nullptr;
+    QPushButton* BitBtn8 = nullptr;
+    QPushButton* BtnHKVSave = nullptr;
+    QPushButton* BtnUmrechn9070 = nullptr; // "Norm 90/70/20"
+    QPushButton* BitBtn9 = nullptr;        // "Ventilmerkmale erkennen"
+    QPlainTextEdit* MemoKomm = nullptr;    // comment of the current row (column 3)
+    // Required flow temperature.
+    QWidget* PanelVLTemp = nullptr;
+    QLabel* LabVL = nullptr;
+    QLabel* LabUeb = nullptr;
+    QWidget* PnlWarnungHK = nullptr; // flow-temperature warning
+    QPlainTextEdit* Memo4 = nullptr; // its text; the window keeps the design text
+    // Hints that follow the current cell.
+    QGroupBox* GBHinweis = nullptr;
+    QGroupBox* GBHinweisExponent = nullptr;
+    QLabel* ImInfo = nullptr;
+    QLabel* ImFLR = nullptr;
+    QLabel* ImInfoGlStahl = nullptr;
+    QLabel* ImThermal = nullptr;
+    QLabel* ImInfoGlGuss = nullptr;
+    QLabel* ImInfoGlRoehre = nullptr;
+    QLabel* ImInfoGlFenst = nullptr;
+    QLabel* ImKermi = nullptr;
+    QLabel* ImEinbauventil = nullptr;
+    QLabel* ImAnschlussarmatur = nullptr;
+    QLabel* ImVentilgehaeuse = nullptr;
+    QLabel* ImInfoEntf2 = nullptr;
+    QLabel* ImInfoVoreinst = nullptr;
+
+    // ---- Underfloor page and circuit page ---------------------------------------------------------
     QPlainTextEdit* InfoFBH = nullptr; // calculation details of the underfloor page (key F2)
     QWidget* PanelFBH = nullptr;       // underfloor marker of the circuit page
 
-    void InitGrdVerteiler();
+    // ---- Heating-surface rows ------------------------------------------------------------------
+    // The delete mark on the current room's rows of one kind (1 radiators, other values underfloor).
+    // With the grid layer the mark is the first step of the grid's save (HKVentileSpeichern(true)),
+    // so mark, write and sweep happen in one transaction; alone it marks in a transaction of its own.
+    void HKLoeschFlag(int iModus);
+    // Deletes the current circuit's rows of the kind that does not belong to it (results button).
+    void LoescheUnpassendeHeizflaechen(bool bHeizkoerperkreis);
+    // The circuit page's kind buttons set the tree icons of the selected circuit (ticked: the
+    // button was ticked by the click).
+    void RBHKClick(bool bGewaehlt);
+    void RBFBHClick(bool bGewaehlt);
+
+    // ---- Radiator grid ----------------------------------------------------------------------------
+    void InitGrdHK();
+    void HKDatenEinlesen();
+    // Writes every grid row; bMarkiert: preceded by HKLoeschFlag(1), so rows no longer in the grid
+    // are swept. Returns false when the database refused (the user was told; nothing changed).
+    bool HKVentileSpeichern(bool bMarkiert = false);
+    void VorbelegungHKVentil(int iZeile);
+    void BtnNewHKClick(QObject* Sender);
+    void BtnHKKopieClick(QObject* Sender);
+    void BitBtn6Click(QObject* Sender);
+    void BitBtn7Click(QObject* Sender);
+    void BitBtn8Click(QObject* Sender);
+    void BtnHKVSaveClick(QObject* Sender);
+    QWidget* GrdHKGetEditControl(int ACol, int ARow);
+    void GrdHKKeyPress(int ACol, QChar& Key);
+    void GrdHKCellExit(int ACol, int ARow);
+    void GrdHKCheckBoxChanged(int ACol, int ARow, bool bGesetzt);
+    void GrdHKClick(QObject* Sender);
+    void MemoKommExit();
+    // The navigation's part for a room: rows, colours, comment, required flow temperature.
+    void RaumHKLaden();
+
+    // ---- Radiator catalogue and output ---------------------------------------------------------------
     void LadeCBBauart();
+    void HKZeileEinrichten(const QString& sBauart, int iZeile, const QString& sTyp);
+    void SetzeHKBild(const QString& sBauart, int iZeile);
+    void LadeCBTypHK(const QString& sBauart, int iZeile);
+    void SetzeBauhoeheHK(const QString& sBauart, int iZeile, const QString& sTyp);
+    void SetzeBaulaengeHK(const QString& sBauart, int iZeile);
+    void SetzeBautiefeHK(const QString& sBauart, int iZeile);
+    void SetzeNischenhoeheHK(const QString& sBauart, int iZeile);
+    void FaerbeHKZeile(const QString& sBauart, int iZeile);
+    bool HKZeileVollstaendig(const QString& sBauart, int iZeile) const;
+    double HKLeistungErmitteln(const QString& sBauart, int iZeile, int iModus);
+    void CBBauartChange();
+    void BtnUmrechn9070Click(QObject* Sender);
+
+    // ---- Valves ------------------------------------------------------------------------------------------
+    void LadeCBVTyp(const QString& sHersteller, int iZeile);
+    void CBVHerstChange();
+    void CBVHerstExit();
+    void CBVTypChange();
+    void CBEntfHKChange();
+    void BitBtn9Click(QObject* Sender);
+
+    // ---- Required flow temperature ----------------------------------------------------------------
+    void BtnVLClick(QObject* Sender);
+    bool IstWaermepumpe() const;
+
+    // ---- Underfloor and manifolds ----------------------------------------------------------------------
+    void InitGrdVerteiler();
 
     // ---- Hooks of the editor window (TTeilsystem) -------------------------------------------------
     void Vorbereiten() override;
     void NachLaden() override;
+    void AuswahlRaum() override;
+    void TimerSchritt(int iSchritt, TTimerTick& tick) override;
     void Taste(int iTaste) override;
 
 private:
     void AufbauSeiten();
+    void AufbauSeiteHK();
+    void VerbindeSeiteHK();
+    void TabHKVShow();
+    void ZeigeHinweisBilder(int iSpalte, const QString& sBauart, const QString& sHersteller,
+                            const QString& sVTyp, const QString& sAnschluss, bool bManuell);
+    void SetzeLeistungsKopf(const QString& sBauart);
+    int AktuelleZeile() const;
+    void NummeriereZeilen(int iAb);
+    void RichteNeueZeileEin(int iNeu);
+    int FuegeZeileEin();
+    void KopiereZeile(int iVon, int iNach);
+    void FuelleListe(QComboBox* pListe, const QStringList& slWerte);
+    // The catalogue rows of one construction (read once per window; the catalogue does not change).
+    const QList<THKKatalogZeile>* Katalog(const QString& sBauart, const QString& sFehlertext);
+    QStringList KatalogWerte(const QString& sBauart, const QString& sFehlertext,
+                             QString THKKatalogZeile::*pFeld,
+                             const std::function<bool(const THKKatalogZeile&)>& filter);
+    THKZeile LiesHKZeile(int iZeile) const;
+    QImage HKBild(const QString& sName);
+    // Text of another page's control by its name (empty when there is none).
+    QString TextVon(const char* sName) const;
+    bool HakenVon(const char* sName) const;
+
+    std::unique_ptr<platform::GridTable> m_spaltenHK;
+    QHash<QString, QList<THKKatalogZeile>> m_katalog;
+    QHash<QString, QImage> m_bilder;
+    bool m_bBilderGeladen = false;
+    bool m_bHakenIntern = false; // the check-box handler ticks the box itself
 };

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QDialog>
+
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+
+// "Heizkörper umrechnen...": the rated output at 75/65/20 of a manually entered radiator from its
+// rated output at 90/70/20.
+class TFrmErf9070 : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFrmErf9070(QWidget* parent = nullptr);
+
+    void SetzePosition(int iTop, int iLeft);
+
+    void EdWert90Change(QLineEdit* pEdit);
+    void EdWert90Exit();
+    void SpeedButton1Click();
+    void BtnExitClick();
+
+    QLineEdit* EdWert90 = nullptr;
+    QLineEdit* EdWert75 = nullptr;
+    QToolButton* SpeedButton1 = nullptr;
+    QPushButton* BtnExit = nullptr;
+    int iErgebnis = 0; // 1 after "Übernehmen und schließen"
+};

@@ -1,0 +1,336 @@
+// The radiator page TabHKV: its controls, the column set-up of GrdHK and the connections of the
+// controls to their handlers.
+
+#include "editor/surfaces/THeizflaechen.h"
+
+#include "editor/frame/Bilder.h"
+#include "editor/frame/Steuerelemente.h"
+#include "editor/surfaces/Ventilvokabular.h"
+#include "common/TBib.h"
+
+#include "platform/ui/Grid.h"
+#include "platform/ui/GridTable.h"
+#include "platform/ui/Widgets.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QComboBox* Liste(QWidget* pSeite, const char* sName, const QStringList& slEintraege = {}) {
+    auto* c = Element<QComboBox>(pSeite, sName);
+    c->addItems(slEintraege);
+    c->hide();
+    return c;
+}
+
+QLabel* Bild(QWidget* pEltern, const char* sName, const QSize& groesse) {
+    auto* l = Element<QLabel>(pEltern, sName);
+    l->setScaledContents(true);
+    l->setGeometry(QRect(QPoint(0, 0), groesse));
+    l->hide();
+    return l;
+}
+
+// Stored output as the grid shows it: a whole number of watts.
+QString GanzeWatt(const QString& s) {
+    return TBib::FloatToStr(TBib::RundeN(0, TBib::Text2Zahl(s)));
+}
+
+} // namespace
+
+void THeizflaechen::AufbauSeiteHK() {
+    QWidget* seite = frm.TabHKV;
+    GrdHK = Element<platform::Grid>(seite, "GrdHK");
+
+    CBBauart = Liste(seite, "CBBauart");
+    CBTypHK = Liste(seite, "CBTypHK");
+    CBHoeheHK = Liste(seite, "CBHoeheHK");
+    CBLaengeHK = Liste(seite, "CBLaengeHK");
+    CBTiefeHK = Liste(seite, "CBTiefeHK");
+    CBNischenhoeheHK = Liste(seite, "CBNischenhoeheHK");
+    CBEinkauf = Liste(seite, "CBEinkauf", Einkauf());
+    CBEntfHK = Liste(seite, "CBEntfHK", Entfernungsklassen());
+    CBVHerst = Liste(seite, "CBVHerst", VentilHersteller());
+    CBVTyp = Liste(seite, "CBVTyp");
+    CBVAn = Liste(seite, "CBVAn", VentilAnschluesse());
+    CBVAn1 = Liste(seite, "CBVAn1", VentilAnschluesseRAN());
+    CBVAn2 = Liste(seite, "CBVAn2", {sEinbauventil});
+    CBVAn3 = Liste(seite, "CBVAn3", {sAnschlussarmatur});
+    CBVForm = Liste(seite, "CBVForm", VentilBauformen());
+    CBVVor = Liste(seite, "CBVVor", VentilVoreinstellbar());
+
+    // Row buttons under the caption line of the original button strip.
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->setSpacing(4);
+    const auto knopf = [&](const char* sName, const QString& sText, const QString& sHinweis = {}) {
+        auto* b = Element<QPushButton>(seite, sName, sText);
+        b->setToolTip(sHinweis);
+        knoepfe->addWidget(b);
+        return b;
+    };
+    BtnNewHK = knopf("BtnNewHK", QStringLiteral("einfügen"), QStringLiteral("F8"));
+    BtnHKKopie = knopf("BtnHKKopie", QStringLiteral("kopieren"), QStringLiteral("F10"));
+    BitBtn6 = knopf("BitBtn6", QStringLiteral("löschen"));
+    BitBtn7 = knopf("BitBtn7", QStringLiteral("hoch"));
+    BitBtn8 = knopf("BitBtn8", QStringLiteral("runter"));
+    BtnHKVSave = knopf("BtnHKVSave", QStringLiteral("übernehm."));
+    knoepfe->addSpacing(16);
+    BtnUmrechn9070 = knopf("BtnUmrechn9070", QStringLiteral("Norm 90/70/20"));
+    BitBtn9 = knopf("BitBtn9", QStringLiteral("Ventilmerkmale erkennen      "));
+    knoepfe->addStretch(1);
+
+    // Comment of the current row.
+    auto* kommentar = new QHBoxLayout;
+    kommentar->addWidget(new QLabel(QStringLiteral("Erläuterung:"), seite), 0, Qt::AlignTop);
+    MemoKomm = Element<QPlainTextEdit>(seite, "MemoKomm");
+    MemoKomm->setFixedHeight(48);
+    MemoKomm->setEnabled(false);
+    kommentar->addWidget(MemoKomm, 1);
+
+    // Required flow temperature of the room.
+    PanelVLTemp = Element<QWidget>(seite, "PanelVLTemp");
+    auto* vl = new QGridLayout(PanelVLTemp);
+    vl->setContentsMargins(6, 4, 6, 4);
+    vl->addWidget(new QLabel(QStringLiteral("Überschlägige Ermittlung"), PanelVLTemp), 0, 0);
+    vl->addWidget(new QLabel(QStringLiteral("der Vorlauftemperatur für "), PanelVLTemp), 1, 0);
+    vl->addWidget(new QLabel(QStringLiteral("diesen Heizkörper"), PanelVLTemp), 2, 0);
+    LabVL = Element<QLabel>(PanelVLTemp, "LabVL", QStringLiteral("0"));
+    vl->addWidget(LabVL, 1, 1);
+    vl->addWidget(new QLabel(QStringLiteral("Überdimensionierung "), PanelVLTemp), 0, 2);
+    vl->addWidget(new QLabel(QStringLiteral("Q HK/ Q Raum  "), PanelVLTemp), 1, 2);
+    LabUeb = Element<QLabel>(PanelVLTemp, "LabUeb", QStringLiteral("0"));
+    vl->addWidget(LabUeb, 1, 3);
+    for (QLabel* l : {LabVL, LabUeb}) {
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+        l->setMinimumWidth(70);
+    }
+    platform::setColor(PanelVLTemp, QColor(0xF0, 0xF0, 0xF0));
+
+    // The flow-temperature warning; its design text is the base of every warning.
+    PnlWarnungHK = Element<QWidget>(seite, "PnlWarnungHK");
+    auto* warnung = new QVBoxLayout(PnlWarnungHK);
+    warnung->setContentsMargins(0, 0, 0, 0);
+    Memo4 = Element<QPlainTextEdit>(PnlWarnungHK, "Memo4");
+    Memo4->setReadOnly(true);
+    Memo4->setPlainText(QStringLiteral("ACHTUNG: Erforderliche Vorlauftemperatur > 75 Grad!\n"
+                                       "Bitte prüfen Sie die berechnete Raumheizlast und die \n"
+                                       "Heizkörperabmessungen."));
+    QPalette p = Memo4->palette();
+    p.setColor(QPalette::Text, Qt::red);
+    Memo4->setPalette(p);
+    Memo4->setFixedHeight(78);
+    warnung->addWidget(Memo4);
+    PnlWarnungHK->hide();
+
+    // Hints that follow the current cell share one place on the right.
+    auto* hinweise = Element<QWidget>(seite, "PnlHinweiseHK");
+    hinweise->setFixedSize(330, 210);
+    const QSize gross(320, 200);
+    ImInfo = Bild(hinweise, "ImInfo", gross);
+    ImFLR = Bild(hinweise, "ImFLR", gross);
+    ImInfoGlStahl = Bild(hinweise, "ImInfoGlStahl", gross);
+    ImThermal = Bild(hinweise, "ImThermal", gross);
+    ImInfoGlGuss = Bild(hinweise, "ImInfoGlGuss", gross);
+    ImInfoGlRoehre = Bild(hinweise, "ImInfoGlRoehre", gross);
+    ImInfoGlFenst = Bild(hinweise, "ImInfoGlFenst", gross);
+    ImInfoEntf2 = Bild(hinweise, "ImInfoEntf2", gross);
+    ImInfoVoreinst = Bild(hinweise, "ImInfoVoreinst", gross);
+    // The valve pictures stand at the right edge, the valve body 10 lower.
+    ImKermi = Bild(hinweise, "ImKermi", QSize(240, 200));
+    ImKermi->move(hinweise->width() - ImKermi->width(), 0);
+    ImEinbauventil = Bild(hinweise, "ImEinbauventil", ImKermi->size());
+    ImAnschlussarmatur = Bild(hinweise, "ImAnschlussarmatur", ImKermi->size());
+    ImVentilgehaeuse = Bild(hinweise, "ImVentilgehaeuse", ImKermi->size());
+    ImEinbauventil->move(ImKermi->pos());
+    ImAnschlussarmatur->move(ImKermi->pos());
+    ImVentilgehaeuse->move(ImKermi->pos() + QPoint(0, 10));
+
+    GBHinweis = Element<QGroupBox>(hinweise, "GBHinweis", QStringLiteral("Hinweis"));
+    auto* h1 = new QVBoxLayout(GBHinweis);
+    auto* t1 =
+        new QLabel(QStringLiteral("Folgende Felder können Sie bei manueller Erfassung editieren:\n\n"
+                                  "- Bauart der Heizfläche, \n- Abmessungen,\n"
+                                  "- Norm-Leistung 75/65/20 (Pflichtfeld),\n"
+                                  "- Exponent der Heizfläche (Pflichtfeld)\n\n"
+                                  "Diese Angaben finden Sie z.B. im Produktdatenblatt des Herstellers."),
+                   GBHinweis);
+    t1->setWordWrap(true);
+    h1->addWidget(t1);
+    GBHinweis->setGeometry(0, 0, 320, 200);
+    GBHinweis->hide();
+    GBHinweisExponent = Element<QGroupBox>(hinweise, "GBHinweisExponent", QStringLiteral("Hinweis"));
+    auto* h2 = new QVBoxLayout(GBHinweisExponent);
+    auto* t2 = new QLabel(
+        QStringLiteral("Der Exponent n ist der Heizkörperexponent. Er beschreibt die Verschiebung zwischen "
+                       "Strahlung- und Konvektionsanteil der Leistungsabgabe bei unterschiedlichen "
+                       "Betriebstemperaturen. Bei Heizsystemen mit großem Strahlungsanteil ist der "
+                       "Heizkörperexponent am geringsten. Der Heizkörperexponent n beträgt etwa:\n"
+                       "- bei Fußbodenheizungen\t\tn ~1,1\n"
+                       "- bei Plattenheizkörpern\t\tn = 1,20 ... 1,30\n"
+                       "- bei Rohren\t\t\tn = 1,25\n"
+                       "- bei Rippenrohren\t\tn = 1,25\n"
+                       "- bei Radiatoren\t\t\tn = 1,30\n"
+                       "- bei Konvektoren\t\tn = 1,25 ... 1,45"),
+        GBHinweisExponent);
+    t2->setWordWrap(true);
+    h2->addWidget(t2);
+    GBHinweisExponent->setGeometry(0, 0, 320, 200);
+    GBHinweisExponent->hide();
+
+    auto* links = new QVBoxLayout;
+    links->addLayout(knoepfe);
+    links->addLayout(kommentar);
+    auto* vlZeile = new QHBoxLayout;
+    vlZeile->addWidget(PanelVLTemp);
+    vlZeile->addWidget(PnlWarnungHK, 1);
+    links->addLayout(vlZeile);
+    links->addStretch(1);
+    auto* unten = new QHBoxLayout;
+    unten->addLayout(links, 1);
+    unten->addWidget(hinweise, 0, Qt::AlignTop);
+
+    QVBoxLayout* l = SeitenLayout(seite);
+    l->addWidget(GrdHK, 1);
+    l->addLayout(unten);
+}
+
+void THeizflaechen::InitGrdHK() {
+    using platform::ColumnKind;
+    using platform::GridColumn;
+    const auto text = [](const QString& s, int w) { return GridColumn{s, w}; };
+    const auto zahl = [](const QString& s, int w) { return GridColumn{s, w, ColumnKind::Number}; };
+    const auto versteckt = [] { return GridColumn{QString(), 0, ColumnKind::Text, false, true}; };
+    const auto anschlussWort = [](const QString& s) { return AnschlussAlsWort(s); };
+    const auto anschlussMarke = [](const QString& s) { return AnschlussAlsMarke(s); };
+    platform::GridTableColumn nr{text(QStringLiteral(" Nr"), 30), QStringLiteral("LfdNr")};
+    nr.look.readOnly = true;
+    platform::GridTableColumn bauart{text(QStringLiteral(" Bauart der\n Heizfläche"), 145),
+                                     QStringLiteral("Bauart")};
+    bauart.look.editWidth = 200;
+    platform::GridTableColumn skizze{{QStringLiteral(" Skizze"), 85, ColumnKind::Picture, true}, QString()};
+    platform::GridTableColumn manuell{{QStringLiteral("man.\nLei-\nstung"), 35, ColumnKind::CheckBox},
+                                      QStringLiteral("ManLeistung")};
+    manuell.checkedText = QStringLiteral("x");
+    platform::GridTableColumn leistung{zahl(QStringLiteral(" Leistung\n 75/65/20\n [W]"), 55),
+                                       QStringLiteral("Leistung")};
+    leistung.look.readOnly = true;
+    leistung.toCell = GanzeWatt;
+    platform::GridTableColumn exponent{zahl(QStringLiteral(" Expo-\n nent"), 40), QStringLiteral("Exponent")};
+    exponent.look.readOnly = true;
+    platform::GridTableColumn hkKauf{text(QStringLiteral("Kauf\n ?"), 30), QStringLiteral("HKEinkaufNeu")};
+    hkKauf.look.editWidth = 50;
+    platform::GridTableColumn vKauf{text(QStringLiteral("Kauf\n ?"), 30), QStringLiteral("VEEinkaufNeu")};
+    vKauf.look.editWidth = 50;
+    platform::GridTableColumn trenner{{QString(), 3, ColumnKind::Text, true}, QString()};
+    platform::GridTableColumn anschluss{text(QStringLiteral(" Ventil-\n anschluss"), 65),
+                                        QStringLiteral("VAnschluss")};
+    anschluss.toCell = anschlussWort;
+    anschluss.toField = anschlussMarke;
+
+    m_spaltenHK = std::make_unique<platform::GridTable>(std::vector<platform::GridTableColumn>{
+        nr,
+        bauart,
+        skizze,
+        {{QString(), 0}, QStringLiteral("Beschreibung")},
+        {text(QStringLiteral(" Typ"), 40), QStringLiteral("Typ")},
+        {zahl(QStringLiteral(" Höhe\n [mm]"), 45), QStringLiteral("Bauhoehe")},
+        {zahl(QStringLiteral(" Länge\n [mm]"), 55), QStringLiteral("Baulaenge")},
+        {zahl(QStringLiteral(" Tiefe\n [mm]"), 45), QStringLiteral("Bautiefe")},
+        {zahl(QStringLiteral(" Nischen-\n höhe"), 55), QStringLiteral("Nischenhoehe")},
+        {zahl(QStringLiteral(" Glieder-\n zahl"), 50), QStringLiteral("Gliederzahl")},
+        manuell,
+        leistung,
+        exponent,
+        hkKauf,
+        {text(QStringLiteral(" Entfer-\n nung z.\n Pumpe"), 50), QStringLiteral("Entfernung")},
+        trenner,
+        {text(QStringLiteral(" Ventil-\n hersteller"), 75), QStringLiteral("VHersteller")},
+        {text(QStringLiteral(" Ventil-\n typ"), 75), QStringLiteral("VTyp")},
+        anschluss,
+        vKauf,
+        {{QStringLiteral(" Ventil-\n bauform"), 0}, QStringLiteral("VBauform")},
+        {{QStringLiteral(" Vorein-\n stellbar"), 0}, QStringLiteral("VVoreinst")},
+        {versteckt(), QStringLiteral("LeistungProMeter")},
+        {versteckt(), QStringLiteral("LeistungProGlied")},
+        {versteckt(), QStringLiteral("ID")},
+        {versteckt(), QStringLiteral("Leist9070")},
+    });
+    m_spaltenHK->setUp(*GrdHK);
+    GrdHK->setDefaultRowHeight(40);
+    GrdHK->setEditControlHandler([this](int c, int r) { return GrdHKGetEditControl(c, r); });
+    GrdHK->setKeyPressHandler([this](int c, int, QChar& k) { GrdHKKeyPress(c, k); });
+}
+
+void THeizflaechen::VerbindeSeiteHK() {
+    QObject::connect(BtnNewHK, &QPushButton::clicked, BtnNewHK, [this] { BtnNewHKClick(BtnNewHK); });
+    QObject::connect(BtnHKKopie, &QPushButton::clicked, BtnHKKopie, [this] { BtnHKKopieClick(BtnHKKopie); });
+    QObject::connect(BitBtn6, &QPushButton::clicked, BitBtn6, [this] { BitBtn6Click(BitBtn6); });
+    QObject::connect(BitBtn7, &QPushButton::clicked, BitBtn7, [this] { BitBtn7Click(BitBtn7); });
+    QObject::connect(BitBtn8, &QPushButton::clicked, BitBtn8, [this] { BitBtn8Click(BitBtn8); });
+    QObject::connect(BtnHKVSave, &QPushButton::clicked, BtnHKVSave, [this] { BtnHKVSaveClick(BtnHKVSave); });
+    QObject::connect(BtnUmrechn9070, &QPushButton::clicked, BtnUmrechn9070,
+                     [this] { BtnUmrechn9070Click(BtnUmrechn9070); });
+    QObject::connect(BitBtn9, &QPushButton::clicked, BitBtn9, [this] { BitBtn9Click(BitBtn9); });
+
+    QObject::connect(GrdHK, &platform::Grid::cellExit, GrdHK, [this](int c, int r) { GrdHKCellExit(c, r); });
+    QObject::connect(GrdHK, &platform::Grid::cellClicked, GrdHK, [this] { GrdHKClick(GrdHK); });
+    QObject::connect(GrdHK, &platform::Grid::checkBoxChanged, GrdHK,
+                     [this](int c, int r, bool b) { GrdHKCheckBoxChanged(c, r, b); });
+    platform::onExit(MemoKomm, [this] { MemoKommExit(); });
+
+    // Change events are the user's: lists filled in code block their signals.
+    QObject::connect(CBBauart, &QComboBox::currentIndexChanged, CBBauart, [this] { CBBauartChange(); });
+    QObject::connect(CBVHerst, &QComboBox::currentIndexChanged, CBVHerst, [this] { CBVHerstChange(); });
+    platform::onExit(CBVHerst, [this] { CBVHerstExit(); });
+    QObject::connect(CBVTyp, &QComboBox::currentIndexChanged, CBVTyp, [this] { CBVTypChange(); });
+    QObject::connect(CBEntfHK, &QComboBox::currentIndexChanged, CBEntfHK, [this] { CBEntfHKChange(); });
+
+    QObject::connect(frm.PageControl2, &QTabWidget::currentChanged, frm.PageControl2, [this] {
+        if (frm.PageControl2->currentWidget() == frm.TabHKV)
+            TabHKVShow();
+    });
+}
+
+// The page's info pictures, loaded by name when the page is first shown.
+void THeizflaechen::TabHKVShow() {
+    if (m_bBilderGeladen)
+        return;
+    m_bBilderGeladen = true;
+    const std::pair<QLabel*, const char*> bilder[] = {
+        {ImInfo, "ImInfo"},
+        {ImInfoGlStahl, "ImInfoGlStahl"},
+        {ImInfoGlGuss, "ImInfoGlGuss"},
+        {ImInfoGlRoehre, "ImInfoGlRoehre"},
+        {ImInfoGlFenst, "ImInfoGlFenst"},
+        {ImInfoEntf2, "ImInfoEntf2"},
+        {ImKermi, "ImKermi"},
+        {ImInfoVoreinst, "ImInfoVoreinst"},
+        {ImFLR, "TFrmVol.ImFLR"},
+        {ImThermal, "TFrmVol.ImThermal"},
+        {ImEinbauventil, "TFrmVol.ImEinbauventil"},
+        {ImAnschlussarmatur, "TFrmVol.ImAnschlussarmatur"},
+        {ImVentilgehaeuse, "TFrmVol.ImVentilgehaeuse"},
+    };
+    for (const auto& b : bilder)
+        b.first->setPixmap(LadeBildNachName(frm.sAliasMain, QLatin1String(b.second)));
+}
+
+// The sketches of the construction cells (TFrmVol.ImFLP …), read once.
+QImage THeizflaechen::HKBild(const QString& sName) {
+    auto it = m_bilder.constFind(sName);
+    if (it != m_bilder.constEnd())
+        return *it;
+    const QImage bild = LadeBildNachName(frm.sAliasMain, QStringLiteral("TFrmVol.") + sName).toImage();
+    m_bilder.insert(sName, bild);
+    return bild;
+}

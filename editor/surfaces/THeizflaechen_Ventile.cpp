@@ -1,0 +1,132 @@
+// Valves of the radiator rows and the required flow temperature of the room.
+
+#include "editor/surfaces/THeizflaechen.h"
+
+#include "editor/rooms/Raumheizlast.h"
+#include "editor/surfaces/NormLeistung.h"
+#include "editor/surfaces/TFrmVInfo.h"
+#include "editor/surfaces/Ventiltypen.h"
+#include "editor/surfaces/Ventilvokabular.h"
+#include "common/TBib.h"
+
+#include "platform/sys/Clock.h"
+#include "platform/sys/ProgramFolder.h"
+#include "platform/sys/TextCodec.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Grid.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+
+// ---- Valves -----------------------------------------------------------------------------------------
+
+void THeizflaechen::LadeCBVTyp(const QString& sHersteller, int) {
+    FuelleListe(CBVTyp, VentiltypenDesHerstellers(sHersteller));
+}
+
+void THeizflaechen::CBVHerstChange() {
+    if (const int r = AktuelleZeile()) {
+        GrdHK->setCell(HKSpalte::VTyp, r, QString());
+        GrdHK->setCell(HKSpalte::VAnschluss, r, QString());
+    }
+}
+
+void THeizflaechen::CBVHerstExit() {
+    LadeCBVTyp(CBVHerst->currentText(), AktuelleZeile());
+}
+
+void THeizflaechen::CBVTypChange() {
+    const int r = AktuelleZeile();
+    if (r < 1)
+        return;
+    const QString t = CBVTyp->currentText();
+    const QString sAnschluss = GrdHK->cell(HKSpalte::VAnschluss, r);
+    if (IstEinbauventil(t))
+        GrdHK->setCell(HKSpalte::VAnschluss, r, sEinbauventil);
+    else if (sAnschluss == sEinbauventil)
+        GrdHK->setCell(HKSpalte::VAnschluss, r, QString());
+    if (IstAnschlussarmatur(t))
+        GrdHK->setCell(HKSpalte::VAnschluss, r, sAnschlussarmatur);
+    else if (GrdHK->cell(HKSpalte::VAnschluss, r) == sAnschlussarmatur)
+        GrdHK->setCell(HKSpalte::VAnschluss, r, QString());
+    GrdHK->setCellColor(HKSpalte::VAnschluss, r, HKFarbe::Hellgruen);
+}
+
+void THeizflaechen::CBEntfHKChange() {
+    const int r = AktuelleZeile();
+    if (r < 1)
+        return;
+    const QString s = CBEntfHK->currentText();
+    if (s == QLatin1String("nah"))
+        GrdHK->setCellColor(HKSpalte::Entfernung, r, HKFarbe::Orange);
+    else if (s == QLatin1String("mittel"))
+        GrdHK->setCellColor(HKSpalte::Entfernung, r, HKFarbe::Gelb);
+    else if (s == QLatin1String("fern") || s == QLatin1String("weit"))
+        GrdHK->setCellColor(HKSpalte::Entfernung, r, HKFarbe::Hellblau);
+}
+
+void THeizflaechen::BitBtn9Click(QObject*) {
+    TFrmVInfo dlg(&frm.Fenster(), frm.sAliasMain);
+    const QRect f = frm.Fenster().frameGeometry();
+    dlg.SetzePosition(f.top(), f.left() + (f.width() - dlg.width()) / 2);
+    platform::execModal(dlg);
+}
+
+// ---- Required flow temperature -----------------------------------------------------------------------
+
+bool THeizflaechen::IstWaermepumpe() const {
+    return TextVon("CBWaermeerz").contains(QStringLiteral("Wärmepumpe"));
+}
+
+void THeizflaechen::BtnVLClick(QObject*) {
+    TVLTempEingabe e;
+    e.zeit = platform::now();
+    e.dRaumTempC = TBib::Text2Zahl(TextVon("EdRaumTemp"));
+    TZuDeckendeLast last;
+    last.bManHeizlast = HakenVon("CBHeizLastMan");
+    last.dManHeizlastW = TBib::Text2Zahl(TextVon("LabHeizLastMan"));
+    last.dBerechnRaumHeizLW = TBib::Text2Zahl(TextVon("LabBerRHL"));
+    last.dZPlus1W = TBib::Text2Zahl(TextVon("EdZPlus1"));
+    last.dZMinus1W = TBib::Text2Zahl(TextVon("EdZMinus1"));
+    last.dZMinus2W = TBib::Text2Zahl(TextVon("EdZMinus2"));
+    e.dZuDeckendeLastW = ErmittleZuDeckendeRaumHzLast(last);
+    e.bWaermepumpe = IstWaermepumpe();
+    for (int r = 1; r < GrdHK->rows(); ++r)
+        e.heizkoerper.push_back({TBib::Text2Zahl(GrdHK->cell(HKSpalte::Leistung, r)),
+                                 TBib::Text2Zahl(GrdHK->cell(HKSpalte::Exponent, r)),
+                                 GrdHK->cell(HKSpalte::Bauart, r)});
+
+    SetzeLeistungsKopf(GrdHK->cell(HKSpalte::Bauart, AktuelleZeile()));
+    const TVLTempErgebnis v = SchaetzeVorlaufTemperatur(e);
+    if (v.bBerechnet) {
+        LabVL->setText(TBib::FloatToStr(v.dVorlaufTempC) + QStringLiteral(" °C"));
+        LabUeb->setText(TBib::FloatToStr(v.dVerhaeltnis));
+        QString s = v.sZusammenfassung;
+        s.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+        if (v.bWarnung) {
+            PnlWarnungHK->show();
+            if (v.bWarnungWPText)
+                Memo4->setPlainText(QStringLiteral("Die Vorlauftemperatur von Wärmepumpenheizkörper sollte "
+                                                   "zwischen 35-55 °C liegen.\n\n") +
+                                    s);
+            else
+                Memo4->setPlainText(frm.sWarnungVLText + QLatin1Char('\n') + s);
+        } else {
+            PnlWarnungHK->hide();
+        }
+    } else {
+        LabVL->setText(QStringLiteral("-"));
+        LabUeb->setText(QStringLiteral("-"));
+        PnlWarnungHK->hide();
+    }
+
+    // The log holds the latest estimate only, and only while the setting Log is 1.
+    const QString sDatei = QDir(platform::programFolder()).filePath(QStringLiteral("Qor_Info_VL_Temp.log"));
+    if (frm.iLog == 1)
+        platform::writeTextLines(sDatei, v.slLog);
+    else
+        QFile::remove(sDatei);
+}
