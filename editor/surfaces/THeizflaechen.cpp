@@ -70,6 +70,14 @@ void THeizflaechen::TimerSchritt(int iSchritt, TTimerTick&) {
         BtnUmrechn9070->setEnabled(GrdHK->checked(HKSpalte::Manuell, AktuelleZeile()));
 }
 
+// "Speichern und zurück": an edit still open in the grid reaches the table.
+void THeizflaechen::Speichern() {
+    if (!GrdHK->isEditing())
+        return;
+    GrdHK->commitEditor();
+    HKVentileSpeichern(false);
+}
+
 // F2 shows or hides the calculation details of the underfloor page.
 void THeizflaechen::Taste(int iTaste) {
     if (iTaste == Qt::Key_F2)

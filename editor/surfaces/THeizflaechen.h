@@ -208,6 +208,7 @@ public:
     void AuswahlRaum() override;
     void TimerSchritt(int iSchritt, TTimerTick& tick) override;
     void Taste(int iTaste) override;
+    void Speichern() override;
 
 private:
     void AufbauSeiten();
@@ -239,4 +240,7 @@ private:
     QHash<QString, QImage> m_bilder;
     bool m_bBilderGeladen = false;
     bool m_bHakenIntern = false; // the check-box handler ticks the box itself
+    // The circuit and room whose rows the grid holds: saves write them there, also when the tree
+    // has moved on to a circuit or the project since.
+    QString m_sGeladenHKID, m_sGeladenRaumID;
 };

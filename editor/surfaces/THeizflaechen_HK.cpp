@@ -52,6 +52,8 @@ void THeizflaechen::HKDatenEinlesen() {
     const TIoDataQor& io = *frm.pIoData;
     Setze laden(frm.bLadeDaten);
     Setze intern(m_bHakenIntern); // ticks set by the load are no user's clicks
+    m_sGeladenHKID = io.sHKID.str();
+    m_sGeladenRaumID = io.sRaumID.str();
     platform::db::runShowingErrors({QStringLiteral("Fehler beim Datenbank-Zugriff-HKDatenEinlesen !")}, [&] {
         const QList<TQOR_HK_VentileZeile> zeilen = LeseHeizflaechen(
             frm.sAliasTemp, io.sProjektID, io.sHKID.str(), io.sRaumID.str(), THeizflaechenArt::Heizkoerper);
@@ -64,10 +66,11 @@ void THeizflaechen::HKDatenEinlesen() {
 }
 
 bool THeizflaechen::HKVentileSpeichern(bool bMarkiert) {
-    const TIoDataQor& io = *frm.pIoData;
-    const QString sPj = io.sProjektID;
-    const QString sHK = io.sHKID.str();
-    const QString sRaum = io.sRaumID.str();
+    const QString sPj = frm.pIoData->sProjektID;
+    const QString sHK = m_sGeladenHKID;
+    const QString sRaum = m_sGeladenRaumID;
+    if (sRaum.isEmpty())
+        return false; // no room loaded: nothing to store
     const platform::db::GridSave s =
         HeizflaechenSpeichern(frm.sAliasTemp, sPj, sHK, sRaum, THeizflaechenArt::Heizkoerper, bMarkiert);
     const auto vervollstaendige = [&](int r, platform::db::ColumnValues& v) {
