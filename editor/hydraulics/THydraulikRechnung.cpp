@@ -2,6 +2,7 @@
 
 #include "common/TBib.h"
 #include "common/Tabellenzeilen.h"
+#include "editor/hydraulics/PumpenKatalog.h"
 #include "editor/hydraulics/VentilKatalog.h"
 
 #include "platform/db/Database.h"
@@ -373,6 +374,11 @@ THeizkreisRechnung BerechneHeizkreis(const THeizkreisDaten& d, const THydraulikA
 
     // The valve step over the circuit's radiator rows, with the mass flows just calculated.
     TVentilEingabe ve = Ventileingabe(e, a);
+    if (!ve.pumpenwahl && !d.pumpenPunkte.empty())
+        ve.pumpenwahl = [&r, &d, bisher = e.anlage.pumpe](double dQM3h, double dHM) {
+            r.pumpe = BewertePumpe(d.pumpenPunkte, dQM3h, dHM);
+            return PumpenDatenAusBewertung(*r.pumpe, bisher);
+        };
     ve.sRaumIDUnguenstig = r.sRaumIDUnguenstig;
     ve.dVorlaufC = r.dVorlaufC;
     ve.dFVerhaeltnis = r.dFVerhaeltnis;
@@ -389,6 +395,8 @@ THeizkreisRechnung BerechneHeizkreis(const THeizkreisDaten& d, const THydraulikA
         w.bVentil = true;
         w.ventil = v;
     }
+    if (r.pumpe && !r.pumpe->bGeeignet)
+        r.hinweise.slHinweiseAnlage << sPumpeUngeeignetUebernommen;
     if (r.ventile.bKvAusserBereich)
         r.hinweise.slHinweiseAnlage << QStringLiteral(
             "kv-Wert zu klein/zu groß: Bitte wählen Sie für diese Heizfläche einen Ventiltyp "
@@ -562,6 +570,24 @@ void SchreibeErgebnisse(const QString& sAlias, const THydraulikAufruf& a, const 
     SchreibeErgebnisseAmHeizkreisStep1(sAlias, sPj, a.sHKID, r.summen.bManEingabe, r.summen,
                                        r.dRuecklaufMittelC, r.dVorlaufC);
     SchreibeErgebnisseAmHeizkreisStep2(sAlias, sPj, a.sHKID, r.ventile.kreis);
+    if (r.pumpe) {
+        // The pump hand-over: the fields as the pump choice leaves them.
+        const TPumpenBewertung& p = *r.pumpe;
+        AendereKreis(
+            sAlias, sPj, a.sHKID,
+            {{V::PHersteller, p.sName},
+             {V::PTyp, p.sTyp == QLatin1String("Stufen") ? QStringLiteral("nicht stufenlos einstellbar")
+                                                         : QStringLiteral("stufenlos einstellbar")},
+             {V::PHerkunft, QStringLiteral("DB")},
+             {V::PStufe1, p.asStufen[0]},
+             {V::PStufe2, p.asStufen[1]},
+             {V::PStufe3, p.asStufen[2]},
+             {V::PStufe4, p.asStufen[3]},
+             {V::PStufe5, p.asStufen[4]},
+             {V::PMin, p.sPMin},
+             {V::PMax, p.sPMax},
+             {V::PEinheit, QStringLiteral("[mbar]")}});
+    }
     // Underfloor rows in a radiator circuit are removed without asking (LoescheUnpassendeHeizflaechen).
     if (!a.bVorlaufIteration && d.bUnpassendeHeizflaechen) {
         platform::db::Statement st(sAlias, QStringLiteral("DELETE FROM QOR_HK_Ventile WHERE PjId = :Pj "
@@ -627,6 +653,10 @@ THydraulikErgebnis THydraulikRechnung::Berechne(const THydraulikAufruf& a) {
             for (const TQOR_HK_VentileZeile& z : d.heizkoerper)
                 typen.push_back(Ventilzeile(z));
             katalog = LadeVentilKatalog(m_sAliasMain, typen);
+            if (d.kreisZeilen.size() == 1 && d.kreisZeilen.first().sPHerkunft == QLatin1String("DB"))
+                if (const QString sModell = ModellAusPumpenText(d.kreisZeilen.first().sPHersteller);
+                    !sModell.isEmpty())
+                    d.pumpenPunkte = LesePumpenPunkte(m_sAliasMain, sModell);
         }))
         return erg;
 

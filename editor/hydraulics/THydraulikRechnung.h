@@ -2,6 +2,7 @@
 
 #include "editor/hydraulics/Heizkoerper.h"
 #include "editor/hydraulics/Hinweise.h"
+#include "editor/hydraulics/Pumpenwahl.h"
 #include "editor/hydraulics/Ventile.h"
 #include "editor/rooms/Heizkreissummen.h"
 #include "schema/Zeilen.h"
@@ -14,6 +15,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 // The circuit calculation of a radiator circuit without widgets: the run behind "Ergebnisse neu
@@ -42,7 +44,9 @@ struct THydraulikAufruf {
     double dRMaxMbarM = 1.0;
     int iLog = 0;   // 1: the two calculation logs are written, otherwise deleted
     QDateTime zeit; // time stamp of the log lines; invalid: now
-    // The pump choice from the pump table (pump data origin "DB"); unset: the pump fields stay.
+    // The pump choice for pump data from the table (PHerkunft "DB"). Unset: the circuit's model is
+    // re-evaluated from the pump table at the new operating point and taken over whatever the
+    // verdict (the automatic pump choice).
     std::function<TPumpenDaten(double dVolStromM3h, double dFoerderhoeheM)> pumpenwahl;
 };
 
@@ -76,7 +80,10 @@ struct THeizkreisDaten {
     QList<TQOR_HK_VentileZeile> heizkoerper;   // radiator rows of the circuit, table order
     QList<TQOR_SonderEBZeile> sonderEinbauten; // special fittings of the circuit
     QSet<QString> raeumeMitHuelle;             // rooms with envelope rows (KorrekturFlaechenVorhanden)
-    bool bUnpassendeHeizflaechen = false;      // FindeUnpassendeHeizflaechen(true)
+    // Pump data from the pump table (PHerkunft "DB"): the curve points of the circuit's model;
+    // empty when the model is not in the table (the pump fields then stay as they are).
+    std::vector<TPumpenPunkt> pumpenPunkte;
+    bool bUnpassendeHeizflaechen = false; // FindeUnpassendeHeizflaechen(true)
 };
 
 // Reads the inputs of a circuit (alias of the project tables). Throws platform::db::DbError.
@@ -119,6 +126,9 @@ struct THeizkreisRechnung {
     double dLuftverbundDeltaW = 0; // Σ (ZPlus1 − ZMinus1) of the rooms (LabDeltaLVB)
     THeizkreisHzLast summen;       // totals of step 1 (area, loads in kW, Geschoss4P per room)
     TVentilErgebnis ventile;       // hydraulic results of step 2 and the valve rows
+    // The circuit's pump re-evaluated at the new operating point (pump data from the table): its
+    // fields go into the circuit record with the results.
+    std::optional<TPumpenBewertung> pumpe;
     std::vector<THeizkoerperSchreiben> heizkoerper; // rows to write, table order
     THinweisListen hinweise;
     QStringList slLuftverbund; // storey + ": " + label + name + ":LVB-" + mark, one per room

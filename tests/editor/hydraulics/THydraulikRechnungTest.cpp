@@ -432,3 +432,29 @@ TEST(HydraulikRechnungKern, SortiereHinweiseOrdersByStoreyThenAlphabetically) {
 }
 
 } // namespace
+
+namespace {
+
+// Pump data from the pump table: the circuit's model is evaluated at the new operating point and
+// its fields are stored with the results.
+TEST_F(HydraulikRechnung, APumpFromThePumpTableFollowsTheOperatingPoint) {
+    TQOR_VolumenZeile k = Kreis();
+    k.sPHerkunft = QStringLiteral("DB");
+    k.sPHersteller = QStringLiteral("Generisch; Pump_DN25_H1_4_V3 (AixLib)");
+    AendereZeile(sTemp, k, {V::PjID, V::HKID, V::RaumID, V::ID});
+    const THydraulikErgebnis e = rechnung.Berechne(Aufruf());
+    ASSERT_TRUE(e.bGespeichert);
+    ASSERT_TRUE(e.rechnung.pumpe.has_value());
+    EXPECT_TRUE(e.rechnung.pumpe->bGeeignet);
+    const TQOR_VolumenZeile n = Kreis();
+    EXPECT_EQ(n.sPHerkunft, QStringLiteral("DB"));
+    EXPECT_EQ(n.sPTyp, QStringLiteral("stufenlos einstellbar"));
+    EXPECT_EQ(n.sPMin, e.rechnung.pumpe->sPMin);
+    EXPECT_EQ(n.sPMax, e.rechnung.pumpe->sPMax);
+    EXPECT_LT(TBib::Text2Zahl(n.sPMin), 100); // the minimum at this flow lies below P-min
+    EXPECT_GT(TBib::Text2Zahl(n.sPMax), 100);
+    EXPECT_EQ(n.sFoerderhPumpeGew, QStringLiteral("100"));
+    EXPECT_FALSE(e.rechnung.hinweise.slHinweiseAnlage.contains(sPumpeUngeeignetUebernommen));
+}
+
+} // namespace
