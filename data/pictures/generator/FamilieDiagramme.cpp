@@ -33,7 +33,7 @@ struct TDiagramm {
         for (double y = std::ceil(ymin / dy) * dy; y <= ymax + 1e-9; y += dy) {
             s.Linie(P(xmin, y), P(xmax, y), QStringLiteral("r"));
             const QPointF p = P(xmin, y);
-            s.Text(p.x() - 5, p.y() + schrift * 0.35, QString::number(y, 'f', 0), 'e', schrift);
+            s.Text(p.x() - 8, p.y() + schrift * 0.35, QString::number(y, 'f', 0), 'e', schrift);
         }
         s.Rechteck(x0, y0, b, h, QStringLiteral("l"));
         s.Text(x0 + b / 2, y0 + h + 2 * schrift + 8, sX, 'm', schrift);

@@ -11,7 +11,8 @@ namespace {
 
 QString Form(int n, const TBildEintrag& e) {
     TSvg s(e.iBreite, e.iHoehe, 9, 0.9);
-    const double l = 12, r = e.iBreite - 8, o = 10, u = e.iHoehe - 14;
+    // The height dimension lies on the left, except for shape 6 (right angle on the right).
+    const double l = n == 6 ? 8 : 12, r = e.iBreite - (n == 6 ? 12 : 8), o = 10, u = e.iHoehe - 14;
     const QString K = QStringLiteral("lt");
     switch (n) {
     case 1: // rectangle a x b

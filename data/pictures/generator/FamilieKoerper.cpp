@@ -202,15 +202,17 @@ QString Fassade(int code, const TBildEintrag& e) {
         break;
     }
     case 13: { // heated cellar part below ground
-        const double a = 3.2, b = 2.6, c = 2.2, x0 = 1.2;
-        s.Flaeche({V(-0.8, -1.2, 0), V(6.8, -1.2, 0), V(6.8, 5, 0), V(-0.8, 5, 0)}, QStringLiteral("g"));
+        // The house stands right of the middle: left of it the ground carries its label, clear of
+        // the measures of the cellar below.
+        const double a = 3.2, b = 2.6, c = 2.2, x0 = 2.6;
+        s.Flaeche({V(-1.8, -1.2, 0), V(8.2, -1.2, 0), V(8.2, 5, 0), V(-1.8, 5, 0)}, QStringLiteral("g"));
         Kiste(s, x0, 0, -c, x0 + a, b, 0, K);
-        s.Kante(V(-0.8, -1.2, 0), V(6.8, -1.2, 0), QStringLiteral("l"));
-        Haus(s, 0, 6, 4, 2.6);
+        s.Kante(V(-1.8, -1.2, 0), V(8.2, -1.2, 0), QStringLiteral("l"));
+        Haus(s, 1.4, 6, 4, 2.6);
         s.Masz(V(x0, 0, -c), V(x0 + a, 0, -c), -8, QStringLiteral("a"));
         s.Masz(V(x0 + a, 0, -c), V(x0 + a, b, -c), -8, QStringLiteral("b"));
         s.Masz(V(x0, 0, -c), V(x0, 0, 0), 8, QStringLiteral("c"));
-        s.Text(V(-0.8, -1.2, 0), QStringLiteral("Gelände"), 14, 8, false, 8);
+        s.Text(V(-1.8, -1.2, 0), QStringLiteral("Gelände"), 17, -5, false, 8);
         break;
     }
     case 15: { // heated winter garden with a roof falling away from the house
@@ -376,7 +378,7 @@ QString Gaube(int code, const TBildEintrag& e) {
     TSkizze v(0);
     const double a = 2.6, b = 1.8, c = 1.0, d = 0.8;
     const QString K = QStringLiteral("lat");
-    const double bruest = code == 20 ? 0.25 : 0.3, wl = a / 2 - c / 2, wr = a / 2 + c / 2;
+    const double bruest = code == 20 ? 0.5 : 0.3, wl = a / 2 - c / 2, wr = a / 2 + c / 2;
     switch (code) {
     case 20: // triangle: base a, height b, window triangle c x d
         v.Flaeche({V(0, 0, 0), V(a, 0, 0), V(a / 2, 0, b)}, K);
@@ -426,7 +428,8 @@ QString Gaube(int code, const TBildEintrag& e) {
         v.Masz(V(0, 0, 0), V(0, 0, b), 8, QStringLiteral("b"));
     }
     if (code == 20)
-        v.Masz(V(wl, 0, bruest), V(wr, 0, bruest), -5, QStringLiteral("c"));
+        // Between the window's foot and the line a.
+        v.Masz(V(wl, 0, bruest), V(wr, 0, bruest), -6, QStringLiteral("c"));
     else
         v.Masz(V(wl, 0, bruest + d), V(wr, 0, bruest + d), 6, QStringLiteral("c"));
     v.Masz(V(wr, 0, bruest), V(wr, 0, bruest + d), -6, QStringLiteral("d"));
@@ -496,7 +499,7 @@ QString Raum(int code, const TBildEintrag& e) {
         masze = {{{0, 0}, {aa, 0}, -8, "a"},
                  {{0, bb}, {0, 0}, -8, "b"},
                  {{cc, bb}, {0, bb}, -8, "c"},
-                 {{aa + 0.6, bb}, {aa + 0.6, bb - dd}, 0, "d"},
+                 {{cc - 0.45, bb}, {cc - 0.45, bb - dd}, 0, "d"},
                  {{cc + f, bb - ee}, {cc + f, bb}, -8, "e"},
                  {{cc, bb - ee}, {cc + f, bb - ee}, -8, "f"}};
         seiteA = {{{0, 0}, {aa, 0}}, {{aa, bb - dd}, {cc, bb - dd}}, {{cc, bb - ee}, {cc + f, bb - ee}}};
@@ -540,7 +543,9 @@ QString Raum(int code, const TBildEintrag& e) {
         if (QLineF(sa.first, sa.second).length() > QLineF(laengste.first, laengste.second).length())
             laengste = sa;
     const auto [s1, s2] = laengste;
-    s.Text((T(s1) + T(s2)) / 2, QStringLiteral("Seite a"), 0, gedreht ? 8 : -8, true, 8);
+    // In the U the label of side a keeps left of the depth d of the middle part.
+    const QPointF versatz = code == 50 ? QPointF(-0.45, 0) : QPointF();
+    s.Text((T(s1 + versatz) + T(s2 + versatz)) / 2, QStringLiteral("Seite a"), 0, gedreht ? 8 : -8, true, 8);
     QString svg = s.Svg(e.iBreite, e.iHoehe, 18, 10);
     svg.replace(QStringLiteral("</svg>"),
                 QStringLiteral(

@@ -12,6 +12,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QSvgRenderer>
 
 #include <cstdio>
@@ -30,6 +31,49 @@ QImage Rendere(const QString& sSvg, const TBildEintrag& e) {
     r.render(&p, QRectF(0, 0, e.iBreite, e.iHoehe));
     p.end();
     return img;
+}
+
+// Labels a planner could misread: a label that leaves the picture is cut off in the window, and two
+// labels on top of each other hide a measure. Each text element is measured as Qt SVG lays it out
+// (its id is added for that); one line per fault.
+QStringList BeschriftungsMaengel(const QString& sSvg, const TBildEintrag& e) {
+    QString svg = sSvg;
+    static const QRegularExpression reText(QStringLiteral("<text(?=[\\s>])"));
+    QStringList ids;
+    qsizetype pos = 0;
+    for (auto m = reText.match(svg, pos); m.hasMatch(); m = reText.match(svg, pos)) {
+        const QString id = QStringLiteral("qortext%1").arg(ids.size());
+        svg.insert(m.capturedEnd(), QStringLiteral(" id=\"%1\"").arg(id));
+        ids << id;
+        pos = m.capturedEnd();
+    }
+    QSvgRenderer r(svg.toUtf8());
+    static const QRegularExpression reInhalt(QStringLiteral("<text[^>]*>(.*?)</text>"),
+                                             QRegularExpression::DotMatchesEverythingOption);
+    QStringList texte;
+    for (auto it = reInhalt.globalMatch(svg); it.hasNext();)
+        texte << it.next().captured(1);
+    const QRectF bild = QRectF(0, 0, e.iBreite, e.iHoehe).adjusted(-0.5, -0.5, 0.5, 0.5);
+    QStringList maengel;
+    QList<QRectF> boxen;
+    for (qsizetype i = 0; i < ids.size(); ++i) {
+        const QRectF b = r.transformForElement(ids.at(i)).mapRect(r.boundsOnElement(ids.at(i)));
+        for (qsizetype j = 0; j < boxen.size(); ++j) {
+            const QRectF x = boxen.at(j).intersected(b);
+            if (x.width() > 1 && x.height() > 2)
+                maengel << QStringLiteral("Bild %1: Beschriftungen \"%2\" und \"%3\" überdecken sich")
+                               .arg(e.sName, texte.value(j), texte.value(i));
+        }
+        boxen << b;
+        if (!b.isEmpty() && !bild.contains(b))
+            maengel << QStringLiteral("Bild %1: Beschriftung \"%2\" ragt über den Rand (%3,%4 %5×%6)")
+                           .arg(e.sName, texte.value(i))
+                           .arg(b.x(), 0, 'f', 1)
+                           .arg(b.y(), 0, 'f', 1)
+                           .arg(b.width(), 0, 'f', 1)
+                           .arg(b.height(), 0, 'f', 1);
+    }
+    return maengel;
 }
 
 QString Unterschrift(const TBildEintrag& e, double dFaktor) {
@@ -106,6 +150,7 @@ int main(int argc, char** argv) {
         const QList<TBildEintrag> liste = LeseKatalog(daten + QStringLiteral("/pictures/pictures.csv"));
         QDir().mkpath(aus + QStringLiteral("/svg"));
         QHash<QString, QImage> bilder;
+        QStringList maengel;
         for (const TBildEintrag& e : liste) {
             const QString svg = e.sQuelle.startsWith(QLatin1Char('='))
                                     ? ZeichneFamilie(e, daten)
@@ -113,6 +158,7 @@ int main(int argc, char** argv) {
             QFile fs(aus + QStringLiteral("/svg/") + e.sName + QStringLiteral(".svg"));
             if (fs.open(QIODevice::WriteOnly | QIODevice::Truncate))
                 fs.write(svg.toUtf8());
+            maengel << BeschriftungsMaengel(svg, e);
             const QImage img = Rendere(svg, e);
             if (!img.save(aus + QLatin1Char('/') + e.sName + QStringLiteral(".png")))
                 throw std::runtime_error(
@@ -121,6 +167,11 @@ int main(int argc, char** argv) {
         }
         if (iOv > 0 && iOv + 1 < args.size())
             Kontaktbogen(liste, bilder).save(args.at(iOv + 1));
+        // A cut-off or covered label is a fault of the drawing: the build stops until it is fixed.
+        for (const QString& m : maengel)
+            std::fprintf(stderr, "Fehler: %s\n", qPrintable(m));
+        if (!maengel.isEmpty())
+            return 1;
         std::printf("%lld Bilder gezeichnet\n", static_cast<long long>(liste.size()));
     } catch (const std::exception& ex) {
         std::fprintf(stderr, "Fehler: %s\n", ex.what());
