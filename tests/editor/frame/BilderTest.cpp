@@ -4,8 +4,10 @@
 #include "platform/db/Query.h"
 #include "tests/support/TempProgramFolder.h"
 
+#include <QDirIterator>
 #include <QFile>
 #include <QHash>
+#include <QRegularExpression>
 #include <QImage>
 #include <QSet>
 #include <QTextStream>
@@ -80,6 +82,32 @@ TEST_F(BilderTest, CatalogueAndLookUpTableNameTheSamePictures) {
         EXPECT_TRUE(katalog.contains(n)) << qPrintable(n) << " is looked up but not drawn";
     for (const QString& n : katalog)
         EXPECT_TRUE(imCode.contains(n)) << qPrintable(n) << " is drawn but looked up nowhere";
+}
+
+TEST(BilderNamen, EveryPictureNameWrittenInTheSourcesIsInTheLookUpTable) {
+    // A window that names its picture in its own code instead of through Bilder.h is caught here
+    // when the name is not drawn.
+    const QString wurzel = TempProgramFolder::sourceDataDir() + QStringLiteral("/..");
+    const QRegularExpression reName(
+        QStringLiteral("\"((?:TFrm\\w*|TFrame\\w*)\\.Im\\w*|Formular\\.\\w+\\.\\w+|Bericht\\.\\w+)\""));
+    const QStringList alle = Bilder::AlleNamen();
+    int iGefunden = 0;
+    for (const char* ordner : {"editor", "app", "catalogue", "common"}) {
+        QDirIterator it(wurzel + QLatin1Char('/') + QLatin1String(ordner),
+                        {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile f(it.next());
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << qPrintable(f.fileName());
+            const QString text = QString::fromUtf8(f.readAll());
+            for (auto m = reName.globalMatch(text); m.hasNext();) {
+                const QString n = m.next().captured(1);
+                ++iGefunden;
+                EXPECT_TRUE(alle.contains(n)) << qPrintable(n) << " in " << qPrintable(f.fileName());
+            }
+        }
+    }
+    EXPECT_GT(iGefunden, 3); // the information windows name theirs
 }
 
 TEST_F(BilderTest, EachPictureHasItsCatalogueSize) {
