@@ -13,3 +13,13 @@ void TEditorKontext::FuegeTeilsystemHinzu(std::unique_ptr<TTeilsystem> teil) {
 }
 
 TTeilsystem::~TTeilsystem() = default;
+
+void TEditorKontext::MeldeRaumSchritt(TRaumSchritt eSchritt) {
+    for (const auto& t : m_teilsysteme)
+        t->AuswahlRaum(eSchritt);
+}
+
+void TEditorKontext::MeldeRaumlastGeaendert() {
+    for (const auto& t : m_teilsysteme)
+        t->RaumlastGeaendert();
+}

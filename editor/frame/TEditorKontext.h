@@ -29,6 +29,14 @@ class TTeilsystem;
 // Which kind of tree node the user selected: the project, a heating circuit or a room.
 enum class TAuswahl { Projekt, Heizkreis, Raum };
 
+// The steps of a click on a room node at which the other subsystems load their part of the room
+// (THeizkreiseRaeume::Tree1Click; the order is documented in TTeilsystem.h).
+enum class TRaumSchritt {
+    Koerper,      // before the room record is loaded: the body table
+    Volumen,      // the room record is shown: volume total, body row details
+    Heizflaechen, // the room was recomputed and saved: heating surfaces, cell states, comments
+};
+
 // What one refresh tick keeps from one step to the next (steps 0 to 9, see TTeilsystem).
 struct TTimerTick {
     QString sLabErgVorher;
@@ -196,10 +204,17 @@ public:
     // ---- Operations of the window ---------------------------------------------------------------------
     virtual QWidget& Fenster() = 0;
     virtual void SetzeFensterTitel() = 0;
+    // Shows one page of the hint window TFrmLWInfo modally over the window (0: air-change rates).
+    virtual void ZeigeLWInfo(int iSeite) = 0;
     // Writes the project's master row: the frame's own fields and what the subsystems gather.
     virtual void ProjektDatenSpeichern() = 0;
-    // The tree owner reports a selection: every subsystem loads for it (TTeilsystem::Auswahl...).
+    // The tree owner reports a selection: every subsystem loads for it (TTeilsystem::Auswahl...):
+    // AuswahlProjekt for the project, AuswahlHeizkreis for a circuit that became current; a room
+    // is reported step by step with MeldeRaumSchritt.
     virtual void MeldeAuswahl(TAuswahl eAuswahl) = 0;
+    void MeldeRaumSchritt(TRaumSchritt eSchritt);
+    // The current room's load, temperature or heating surfaces changed (TTeilsystem::RaumlastGeaendert).
+    void MeldeRaumlastGeaendert();
 
     // The registered subsystems in the order of the list in editor/Teilsysteme.cpp.
     const std::vector<std::unique_ptr<TTeilsystem>>& Teilsysteme() const { return m_teilsysteme; }

@@ -223,8 +223,7 @@ void TFrmVol::MeldeAuswahl(TAuswahl eAuswahl) {
         case TAuswahl::Heizkreis:
             t->AuswahlHeizkreis();
             break;
-        case TAuswahl::Raum:
-            t->AuswahlRaum();
+        case TAuswahl::Raum: // reported step by step (MeldeRaumSchritt)
             break;
         }
 }

@@ -72,7 +72,7 @@ public:
     void Image18Click();
     void BtnInfoDClick();
     // Shows one page of the hint window over this window (the info buttons of the pages).
-    void ZeigeLWInfo(int iSeite);
+    void ZeigeLWInfo(int iSeite) override;
     void ZeigeLSInfo();
     // The address of a page of this program's web help (key HilfeAdresse of Qor_P.ini); empty,
     // after a box saying why, when none or no web address is set.

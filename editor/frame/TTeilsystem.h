@@ -37,9 +37,27 @@
 //   5. NachLaden()              selection lists, start checks (the insulation sets bIstzustand);
 //   6. the window sets its caption and is ready (bFormBereit).
 // FormShow: Anzeigen(), then the window selects the tree's root and starts the refresh timer.
-// A click in the tree (the rooms subsystem owns the tree and its branches):
-//   the tree owner sets the record's circuit/room, then calls frm.MeldeAuswahl(...), which calls
-//   AuswahlProjekt() / AuswahlHeizkreis() / AuswahlRaum() on every subsystem.
+// A click in the tree (THeizkreiseRaeume::Tree1Click, the hub of the navigation; the rooms
+//   subsystem owns the tree). Its three branches run their steps in one fixed order; where a step
+//   belongs to another subsystem the hub calls a hook on every subsystem (frm.MeldeAuswahl /
+//   frm.MeldeRaumSchritt), so a subsystem plugs in by overriding the hook of its step:
+//   project node:  record emptied, panels shown; then AuswahlProjekt().
+//   circuit node:  panels; only when another circuit became current: the record's circuit, the
+//                  circuit page's HKDatenLaden (THeizkreiseRaeume::HKDatenLaden, which the circuit
+//                  page supplies), then AuswahlHeizkreis() (manifolds, special fittings, results
+//                  hidden ...), then the air-network balance.
+//   room node:     panels, the record's room and circuit, then
+//                  AuswahlRaum(Koerper)       the body table emptied and filled (volume);
+//                  RaumdatenLaden             (rooms);
+//                  AuswahlRaum(Volumen)       volume total unless the heat load is manual, details
+//                                             of the body row (volume);
+//                  the room's losses recomputed and RaumdatenSpeichern (rooms);
+//                  AuswahlRaum(Heizflaechen)  cell states of the body table (volume), radiator and
+//                                             underfloor grids, their colours and comments (surfaces);
+//                  when the circuit changed: HKDatenLaden, AuswahlHeizkreis(), air-network balance;
+//                  RaumlastGeaendert()        required flow temperature, underfloor check (surfaces).
+//   every node, last: the window caption. The click runs under one guard: a failure of any step
+//   shows "Fehler: Tree1Click" and skips the steps after it.
 // Refresh tick (Timer1Timer, once a second): steps 0 to 9; in each step the window's own part,
 //   then TimerSchritt(step, tick) of every subsystem. A step that throws stops the timer and shows
 //   "Anwendungsfehler(QOR-Timer-Funktion) ! Step:<n>"; a running tick is not entered again.
@@ -78,9 +96,17 @@ public:
     virtual void Anzeigen() {}
 
     // ---- Selection in the project tree ----------------------------------------------------------
+    // The project node was selected (the record's circuit and room are empty).
     virtual void AuswahlProjekt() {}
+    // Another circuit became current (record's sHKID/sHKName set, circuit page loaded): load
+    // what the subsystem shows of the circuit.
     virtual void AuswahlHeizkreis() {}
-    virtual void AuswahlRaum() {}
+    // One step of a click on a room node (record's sRaumID/sHKID set), see the order above.
+    virtual void AuswahlRaum(TRaumSchritt eSchritt) {}
+    // The current room's heat load, room temperature or heating surfaces may have changed (the
+    // room page's inputs, the refresh tick, the last step of a room click): re-evaluate what
+    // depends on them (the surfaces: required flow temperature, underfloor room check).
+    virtual void RaumlastGeaendert() {}
 
     // ---- Refresh tick and keys ------------------------------------------------------------------
     virtual void TimerSchritt(int iSchritt, TTimerTick& tick) {}

@@ -1,20 +1,35 @@
+// Heating circuits and rooms: construction of the room page and the tree's buttons, and the hooks
+// the editor window calls.
 #include "editor/rooms/THeizkreiseRaeume.h"
 
 #include "editor/frame/Steuerelemente.h"
+#include "editor/rooms/Raumtexte.h"
+#include "editor/volume/TVolumen.h"
 #include "common/TBib.h"
 #include "common/TIoDataQor.h"
 
-#include "platform/ui/Dialogs.h"
+#include "platform/ui/Tree.h"
 #include "platform/ui/Widgets.h"
-#include "platform/sys/Events.h"
 
+#include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
-#include <QTreeWidget>
-#include <QTreeWidgetItemIterator>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
 
 namespace {
+
+const QColor cHellgelb(255, 255, 206);
 
 QLabel* NeuesAbdeckPanel(QWidget* pSeite, const char* sName, const QString& sText) {
     auto* p = Element<QLabel>(pSeite, sName, sText);
@@ -22,44 +37,76 @@ QLabel* NeuesAbdeckPanel(QWidget* pSeite, const char* sName, const QString& sTex
     p->setWordWrap(true);
     p->setFrameShape(QFrame::StyledPanel);
     p->setAutoFillBackground(true);
+    p->setMargin(40);
     p->hide();
     return p;
 }
 
-int Ebene(const QTreeWidgetItem* k) {
-    int n = 0;
-    for (const QTreeWidgetItem* p = k->parent(); p; p = p->parent())
-        ++n;
-    return n;
+QLabel* Ergebnis(QWidget* pEltern, const char* sName) {
+    auto* l = Element<QLabel>(pEltern, sName, QStringLiteral("0"));
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    l->setMinimumWidth(70);
+    return l;
 }
 
-QString KnotenID(const QTreeWidgetItem* k) {
-    return k->data(0, Qt::UserRole).toString();
+QLineEdit* Eingabe(QWidget* pEltern, const char* sName, int iLaenge, int iBreite, const QString& sText = {}) {
+    auto* e = Element<QLineEdit>(pEltern, sName, sText);
+    e->setMaxLength(iLaenge);
+    e->setFixedWidth(iBreite);
+    return e;
+}
+
+QToolButton* Pfeil(QWidget* pEltern, const char* sName, Qt::ArrowType eRichtung) {
+    auto* b = Element<QToolButton>(pEltern, sName);
+    b->setArrowType(eRichtung);
+    b->setAutoRaise(true);
+    b->setFixedSize(18, 12);
+    return b;
+}
+
+// A widget's key events handed to a function (the key-press and key-up handlers of the Parts).
+class TTastenFilter : public QObject {
+public:
+    using Fn = std::function<bool(QKeyEvent*)>; // true: the key is swallowed
+    TTastenFilter(QObject* pEltern, QEvent::Type eArt, Fn fn) : QObject(pEltern), m_eArt(eArt), m_fn(std::move(fn)) {}
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == m_eArt)
+            return m_fn(static_cast<QKeyEvent*>(e));
+        return false;
+    }
+
+private:
+    QEvent::Type m_eArt;
+    Fn m_fn;
+};
+
+void BeiTaste(QWidget* w, QEvent::Type eArt, TTastenFilter::Fn fn) {
+    w->installEventFilter(new TTastenFilter(w, eArt, std::move(fn)));
 }
 
 } // namespace
 
 THeizkreiseRaeume::THeizkreiseRaeume(TEditorKontext& k) : TTeilsystem(k) {
-    AufbauSeiten();
-    platform::onExit(frm.CBDichtheit, [this] { CBDichtheitExit(); });
-    // The tree and its navigation belong to this subsystem.
-    QObject::connect(frm.Tree1, &QTreeWidget::itemClicked, frm.Tree1, [this] { Tree1Click(frm.Tree1); });
-    platform::onExit(frm.CBWBR, [this] { CBDichtheitExit(); });
-    // A choice from the list is made when it is taken, whatever the user does next: a menu entry
-    // takes no focus, so no leave follows it.
-    QObject::connect(frm.CBDichtheit, &QComboBox::activated, frm.CBDichtheit, [this] { CBDichtheitExit(); });
-    QObject::connect(frm.CBWBR, &QComboBox::activated, frm.CBWBR, [this] { CBDichtheitExit(); });
+    AufbauBaum();
+    AufbauRaumseite();
+    AufbauLuftverbund();
+    VerbindeRaumseite();
 }
 
-void THeizkreiseRaeume::AufbauSeiten() {
-    PnlKeineRaumdaten =
-        NeuesAbdeckPanel(frm.TabRaumdaten, "PnlKeineRaumdaten",
-                         QStringLiteral("Die Raumdaten werden nach Auswahl des entsprechenden Raumes (links "
-                                        "in der Übersicht) angezeigt."));
-    PnlKeineHeizkreisdaten =
-        NeuesAbdeckPanel(frm.TabHK, "PnlKeineHeizkreisdaten",
-                         QStringLiteral("Die Heizkreisdaten werden nach Auswahl des entsprechenden "
-                                        "Heizkreises (links in der Übersicht) angezeigt."));
+THeizkreiseRaeume::~THeizkreiseRaeume() = default;
+
+void THeizkreiseRaeume::AufbauRaumseite() {
+    QWidget* seite = frm.TabRaumdaten;
+    PnlKeineRaumdaten = NeuesAbdeckPanel(
+        seite, "PnlKeineRaumdaten",
+        QStringLiteral("Die Raumdaten werden nach Auswahl des entsprechenden Raumes (links in der Übersicht) "
+                       "angezeigt.\n\nEinen neuen Raum legen Sie mit dem Plus-Schalter \"Neuen Raum anlegen...\" "
+                       "unter der Übersicht an."));
+    PnlKeineHeizkreisdaten = NeuesAbdeckPanel(
+        frm.TabHK, "PnlKeineHeizkreisdaten",
+        QStringLiteral("Die Heizkreisdaten werden nach Auswahl des entsprechenden Heizkreises (links in der "
+                       "Übersicht) angezeigt.\n\nEinen neuen Heizkreis legen Sie mit dem Plus-Schalter \"Neuen "
+                       "Heizkreis anlegen...\" unter der Übersicht an."));
     PnlKeineErgebnisse =
         NeuesAbdeckPanel(frm.TabHKErg, "PnlKeineErgebnisse",
                          QStringLiteral("Die Heizkreisdaten werden nach Auswahl des entsprechenden "
@@ -72,140 +119,324 @@ void THeizkreiseRaeume::AufbauSeiten() {
         NeuesAbdeckPanel(frm.TabAnlKomp, "PnlKeinePumpe",
                          QStringLiteral("Die Anlagenkomponenten werden erst nach Auswahl des entsprechenden "
                                         "Heizkreises (links in der Übersicht) angezeigt."));
-    PnlAktualisiereRaumdaten =
-        NeuesAbdeckPanel(frm.pClient, "PnlAktualisiereRaumdaten",
-                         QStringLiteral("Die Raumdaten werden auf die geänderte Außentemperatur "));
+    m_sAktualisiereText = QStringLiteral("Die Raumdaten werden auf die geänderte Außentemperatur ");
+    PnlAktualisiereRaumdaten = NeuesAbdeckPanel(frm.pClient, "PnlAktualisiereRaumdaten", m_sAktualisiereText);
 
-    // Head of the room page: the room name and the room's thermal-bridge line.
-    auto* kopf = new QHBoxLayout;
-    kopf->addWidget(new QLabel(QStringLiteral("Raumbezeichnung"), frm.TabRaumdaten));
-    CBRaumBez = Element<QComboBox>(frm.TabRaumdaten, "CBRaumBez");
+    // ---- "Raumdaten erfassen" ----
+    GBRaumdaten = Element<QGroupBox>(seite, "GBRaumdaten", QStringLiteral("Raumdaten erfassen"));
+    auto* g = new QGridLayout(GBRaumdaten);
+    g->setVerticalSpacing(3);
+    auto text = [&](const QString& s) { return new QLabel(s, GBRaumdaten); };
+
+    CBRaumBez = Element<QComboBox>(GBRaumdaten, "CBRaumBez");
     CBRaumBez->setEditable(true);
-    CBRaumBez->setMinimumWidth(200);
-    kopf->addWidget(CBRaumBez);
-    kopf->addStretch(1);
-    PnlWBR = Element<QWidget>(frm.TabRaumdaten, "PnlWBR");
-    auto* wbr = new QHBoxLayout(PnlWBR);
-    wbr->setContentsMargins(0, 0, 0, 0);
+    CBRaumBez->setInsertPolicy(QComboBox::NoInsert);
+    CBRaumBez->setMaxVisibleItems(20);
+    CBRaumBez->lineEdit()->setMaxLength(20);
+    // The list is sorted; the items stand in their sorted order already.
+    CBRaumBez->addItems(Raumbezeichnungen());
+    CBRaumBez->setCurrentIndex(-1);
+    CBRaumBez->setMinimumWidth(170);
+    CBGeschoss = Element<QComboBox>(GBRaumdaten, "CBGeschoss");
+    CBGeschoss->addItems(Geschosse());
+    CBGeschoss->setMaxVisibleItems(20);
+    g->addWidget(text(QStringLiteral("Raumbezeichnung")), 0, 0);
+    g->addWidget(CBRaumBez, 0, 1, 1, 3);
+    g->addWidget(text(QStringLiteral("Geschoss")), 0, 4, Qt::AlignRight);
+    g->addWidget(CBGeschoss, 0, 5);
+
+    EdWNr = Eingabe(GBRaumdaten, "EdWNr", 2, 34);
+    EdRNr = Eingabe(GBRaumdaten, "EdRNr", 2, 34);
+    BtnWNrH = Pfeil(GBRaumdaten, "BtnWNrH", Qt::UpArrow);
+    BtnWNrR = Pfeil(GBRaumdaten, "BtnWNrR", Qt::DownArrow);
+    BtnRNrH = Pfeil(GBRaumdaten, "BtnRNrH", Qt::UpArrow);
+    BtnRNrR = Pfeil(GBRaumdaten, "BtnRNrR", Qt::DownArrow);
+    auto schalter = [&](QToolButton* h, QToolButton* r) {
+        auto* v = new QVBoxLayout;
+        v->setSpacing(0);
+        v->addWidget(h);
+        v->addWidget(r);
+        return v;
+    };
+    auto* nummern = new QHBoxLayout;
+    nummern->setSpacing(2);
+    nummern->addWidget(EdWNr);
+    nummern->addLayout(schalter(BtnWNrH, BtnWNrR));
+    nummern->addSpacing(6);
+    nummern->addWidget(EdRNr);
+    nummern->addLayout(schalter(BtnRNrH, BtnRNrR));
+    nummern->addStretch(1);
+    g->addWidget(text(QStringLiteral("Wohn.-/Raum-Nr.")), 1, 0);
+    g->addLayout(nummern, 1, 1, 1, 3);
+
+    auto* manuell = text(QStringLiteral("Manuelle\nEingabe"));
+    manuell->setAlignment(Qt::AlignCenter);
+    g->addWidget(manuell, 1, 5, Qt::AlignCenter);
+
+    EdRaumTemp = Eingabe(GBRaumdaten, "EdRaumTemp", 5, 60, QStringLiteral("20"));
+    g->addWidget(text(QStringLiteral("Raumtemperatur")), 2, 0);
+    g->addWidget(EdRaumTemp, 2, 1);
+    g->addWidget(text(QStringLiteral("° C")), 2, 2);
+
+    EdAussenTemp = Eingabe(GBRaumdaten, "EdAussenTemp", 10, 60);
+    EdAussenTemp->setReadOnly(true);
+    EdAussenTemp->setFocusPolicy(Qt::NoFocus); // not in the tab order
+    platform::setColor(EdAussenTemp, cHellgelb);
+    g->addWidget(text(QStringLiteral("Außentemperatur")), 3, 0);
+    g->addWidget(EdAussenTemp, 3, 1);
+    g->addWidget(text(QStringLiteral("° C")), 3, 2);
+
+    EdFlaeche = Eingabe(GBRaumdaten, "EdFlaeche", 5, 60);
+    CBGrundFlMan = Element<QCheckBox>(GBRaumdaten, "CBGrundFlMan");
+    g->addWidget(text(QStringLiteral("Grundfläche")), 4, 0);
+    g->addWidget(EdFlaeche, 4, 1);
+    g->addWidget(text(QStringLiteral("m²")), 4, 2);
+    g->addWidget(CBGrundFlMan, 4, 5, Qt::AlignCenter);
+
+    EdLuftWR = Eingabe(GBRaumdaten, "EdLuftWR", 5, 60, QStringLiteral("0,5"));
+    SpeedButton1 = Element<QToolButton>(GBRaumdaten, "SpeedButton1");
+    SpeedButton1->setText(QStringLiteral("?"));
+    SpeedButton1->setToolTip(QStringLiteral("Übliche Luftwechselraten"));
+    g->addWidget(text(QStringLiteral("Luftwechselrate")), 5, 0);
+    g->addWidget(EdLuftWR, 5, 1);
+    g->addWidget(text(QStringLiteral("1/h")), 5, 2);
+    g->addWidget(SpeedButton1, 5, 3, Qt::AlignLeft);
+
+    // The manual heat load: the panel with its label lies exactly over the edit.
+    auto* manLast = new QWidget(GBRaumdaten);
+    auto* ml = new QGridLayout(manLast);
+    ml->setContentsMargins(0, 0, 0, 0);
+    EdHeizLastMan = Element<QLineEdit>(manLast, "EdHeizLastMan");
+    EdHeizLastMan->setMaxLength(50);
+    EdHeizLastMan->setReadOnly(true);
+    Panel11 = Element<QWidget>(manLast, "Panel11");
+    Panel11->setAutoFillBackground(true);
+    auto* pl = new QHBoxLayout(Panel11);
+    pl->setContentsMargins(4, 0, 4, 0);
+    LabHeizLastMan = Element<QLabel>(Panel11, "LabHeizLastMan", QStringLiteral("0"));
+    LabHeizLastMan->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    LabHeizLastMan->setCursor(Qt::PointingHandCursor);
+    pl->addWidget(LabHeizLastMan);
+    ml->addWidget(EdHeizLastMan, 0, 0);
+    ml->addWidget(Panel11, 0, 0);
+    manLast->setFixedWidth(80);
+    CBHeizLastMan = Element<QCheckBox>(GBRaumdaten, "CBHeizLastMan");
+    g->addWidget(text(QStringLiteral("Extern berechnete Raumheizlast")), 6, 0);
+    g->addWidget(manLast, 6, 1);
+    g->addWidget(text(QStringLiteral("W")), 6, 2);
+    g->addWidget(CBHeizLastMan, 6, 5, Qt::AlignCenter);
+
+    LabHinwRHzL = Element<QLabel>(GBRaumdaten, "LabHinwRHzL",
+                                  QStringLiteral("Bei extern berechneter Raumheizlast sind die Reiter "
+                                                 "\"Abmessungen\" und \"Hüllflächen\" ausgeblendet."));
+    LabHinwRHzL->setWordWrap(true);
+    platform::setFontColor(LabHinwRHzL, Qt::blue);
+    LabHinwRHzL->hide();
+    g->addWidget(LabHinwRHzL, 7, 0, 1, 6);
+    g->setColumnStretch(3, 1);
+
+    // ---- "Ergebnisse" ----
+    GBErgebnisse = Element<QGroupBox>(seite, "GBErgebnisse", QStringLiteral("Ergebnisse"));
+    auto* e = new QGridLayout(GBErgebnisse);
+    e->setVerticalSpacing(3);
+    auto zeile = [&](QGridLayout* l, QWidget* eltern, int r, const QString& s, QLabel* wert, const QString& einheit) {
+        l->addWidget(new QLabel(s, eltern), r, 0);
+        l->addWidget(wert, r, 1);
+        l->addWidget(new QLabel(einheit, eltern), r, 2);
+    };
+    LabTransVerl = Ergebnis(GBErgebnisse, "LabTransVerl");
+    zeile(e, GBErgebnisse, 0, QStringLiteral("Heizlast für Transmissionsverluste"), LabTransVerl, QStringLiteral("W"));
+    PnlWBR = Element<QWidget>(GBErgebnisse, "PnlWBR");
+    auto* w = new QGridLayout(PnlWBR);
+    w->setContentsMargins(0, 0, 0, 0);
+    w->setVerticalSpacing(3);
     LabWBRT = Element<QLabel>(PnlWBR, "LabWBRT", QStringLiteral("Wärmebrückenzuschlag"));
-    LabWBRVerl = Element<QLabel>(PnlWBR, "LabWBRVerl", QStringLiteral("0"));
+    LabWBRVerl = Ergebnis(PnlWBR, "LabWBRVerl");
     LabWBRE = Element<QLabel>(PnlWBR, "LabWBRE", QStringLiteral("W"));
     LabWBRZu = Element<QLabel>(PnlWBR, "LabWBRZu");
-    for (QWidget* w : QList<QWidget*>{LabWBRT, LabWBRVerl, LabWBRE, LabWBRZu})
-        wbr->addWidget(w);
-    kopf->addWidget(PnlWBR);
-    SeitenLayout(frm.TabRaumdaten)->insertLayout(0, kopf);
+    LabTransVPlusWBR = Ergebnis(PnlWBR, "LabTransVPlusWBR");
+    w->addWidget(LabWBRT, 0, 0);
+    w->addWidget(LabWBRVerl, 0, 1);
+    w->addWidget(LabWBRE, 0, 2);
+    w->addWidget(LabWBRZu, 0, 3);
+    zeile(w, PnlWBR, 1, QStringLiteral("Transmission inkl. Wärmebrücken"), LabTransVPlusWBR, QStringLiteral("W"));
+    w->setColumnStretch(0, 1);
+    e->addWidget(PnlWBR, 1, 0, 1, 4);
+    LabLuefVerl = Ergebnis(GBErgebnisse, "LabLuefVerl");
+    zeile(e, GBErgebnisse, 2, QStringLiteral("Heizlast für Lüftungswärmeverluste"), LabLuefVerl, QStringLiteral("W"));
+    LabBerRHL = Ergebnis(GBErgebnisse, "LabBerRHL");
+    zeile(e, GBErgebnisse, 3, QStringLiteral("Berechnete Raumheizlast *"), LabBerRHL, QStringLiteral("W"));
+    LabSpezRHL = Ergebnis(GBErgebnisse, "LabSpezRHL");
+    LabSpezRHL->setCursor(Qt::PointingHandCursor);
+    zeile(e, GBErgebnisse, 4, QStringLiteral("Spezifische  Raumheizlast *"), LabSpezRHL, QStringLiteral("W/m²"));
+    e->addWidget(new QLabel(QStringLiteral("(* ohne Luftverbund/Zuschläge)"), GBErgebnisse), 5, 0, 1, 3);
+    e->setColumnStretch(0, 1);
+    e->setRowStretch(6, 1);
     // The thermal-bridge line is shown only for heat loads after DIN EN/TS 12831.
-    for (QWidget* w : QList<QWidget*>{PnlWBR, LabWBRT, LabWBRE, LabWBRZu})
-        w->hide();
+    PnlWBR->hide();
+
+    auto* kopf = new QHBoxLayout;
+    kopf->addWidget(GBRaumdaten, 3);
+    kopf->addWidget(GBErgebnisse, 2);
+    SeitenLayout(seite)->insertLayout(0, kopf);
+
+    Timer2 = new QTimer(GBRaumdaten);
+    Timer2->setObjectName(QStringLiteral("Timer2"));
+    Timer2->setInterval(1500);
 }
 
-// Builds the tree with its project node; the circuits and rooms of the project follow with the
-// circuit and room records.
-void THeizkreiseRaeume::TreeLaden() {
-    frm.Tree1->clear();
-    auto* projekt = new QTreeWidgetItem(frm.Tree1);
-    projekt->setText(0, frm.pIoData->sProjektName);
-    projekt->setData(0, Qt::UserRole, frm.pIoData->sProjektID);
-    frm.Tree1->setCurrentItem(projekt);
-}
-
-// The special-fitting grid comes with the special-fittings page.
-void THeizkreiseRaeume::InitGrdSonder() {}
-
-// The device list comes with the special-fittings page.
-void THeizkreiseRaeume::LadeCBSonder() {}
-
-// Room records are written once the room page has its inputs.
-void THeizkreiseRaeume::RaumdatenSpeichern() {}
-
-// Circuit records are loaded and written once the circuit page has its inputs.
-void THeizkreiseRaeume::HKDatenLaden() {}
-void THeizkreiseRaeume::HKDatenSpeichern() {}
-
-void THeizkreiseRaeume::FormResize() {}
-
-void THeizkreiseRaeume::CBDichtheitExit() {
-    frm.ProjektDatenSpeichern();
-}
-
-// The navigation: the selected node becomes the current circuit or room of the record, and the
-// panels cover the pages that have nothing to show for it.
-void THeizkreiseRaeume::Tree1Click(QObject* Sender) {
-    QTreeWidgetItem* k = frm.Tree1->currentItem();
-    if (!k)
-        return;
-    TIoDataQor& io = *frm.pIoData;
-    const QList<QWidget*> alle{PnlKeineRaumdaten, PnlKeineHeizkreisdaten, PnlKeineErgebnisse,
-                               PnlKeineSonderEB, PnlKeinePumpe};
-    TAuswahl eAuswahl = TAuswahl::Raum;
-    switch (Ebene(k)) {
-    case 0:
-        eAuswahl = TAuswahl::Projekt;
-        platform::activatePage(frm.TabProjekt);
-        io.sHKID.clear();
-        io.sRaumID.clear();
-        io.sHKName.clear();
-        io.sRaumName.clear();
-        for (QWidget* w : alle)
-            w->setVisible(true);
-        break;
-    case 1:
-        eAuswahl = TAuswahl::Heizkreis;
-        io.sRaumName.clear();
-        if (platform::isActivePage(frm.TabProjekt) && Sender)
-            platform::activatePage(frm.TabHK);
-        for (QWidget* w : alle)
-            w->setVisible(w == PnlKeineRaumdaten);
-        if (platform::isActivePage(frm.TabRaumdaten))
-            platform::activatePage(frm.TabHK);
-        if (KnotenID(k) != io.sHKID.str()) {
-            io.sHKID = KnotenID(k);
-            io.sHKName = k->text(0);
-        }
-        break;
-    default:
-        for (QWidget* w : alle)
-            w->setVisible(false);
-        platform::activatePage(frm.TabRaumdaten);
-        io.sRaumID = KnotenID(k);
-        io.sRaumName = k->text(0);
-        io.sHKID = KnotenID(k->parent());
-        io.sHKName = k->parent()->text(0);
-        break;
+void THeizkreiseRaeume::AufbauLuftverbund() {
+    QWidget* seite = frm.TabLuftverbund;
+    auto* g = new QGridLayout;
+    auto ziffern = [&](const char* sName) { return Eingabe(seite, sName, 5, 70); };
+    auto erlaeuterung = [&](const char* sName) { return Eingabe(seite, sName, 30, 260); };
+    EdZPlus1 = ziffern("EdZPlus1");
+    EdZMinus1 = ziffern("EdZMinus1");
+    EdZMinus2 = ziffern("EdZMinus2");
+    EdZPlus1T = erlaeuterung("EdZPlus1T");
+    EdZMinus1T = erlaeuterung("EdZMinus1T");
+    EdZMinus2T = erlaeuterung("EdZMinus2T");
+    g->addWidget(new QLabel(QStringLiteral("Erläuterung"), seite), 0, 4);
+    const struct {
+        const char* sText;
+        const char* sZeichen;
+        QLineEdit* wert;
+        QLineEdit* text;
+    } zeilen[] = {{"Zuschlag durch Luftverbund", "+", EdZPlus1, EdZPlus1T},
+                  {"Reduziert durch Luftverbund", "-", EdZMinus1, EdZMinus1T},
+                  {"Reduziert durch elektr. Zusatzheizung", "-", EdZMinus2, EdZMinus2T}};
+    int r = 1;
+    for (const auto& z : zeilen) {
+        g->addWidget(new QLabel(QString::fromUtf8(z.sText), seite), r, 0);
+        g->addWidget(new QLabel(QString::fromUtf8(z.sZeichen), seite), r, 1);
+        g->addWidget(z.wert, r, 2);
+        g->addWidget(new QLabel(QStringLiteral("W"), seite), r, 3);
+        g->addWidget(z.text, r, 4);
+        ++r;
     }
-    frm.SetzeFensterTitel();
-    frm.MeldeAuswahl(eAuswahl);
+    LabRHzLMitLVB = Ergebnis(seite, "LabRHzLMitLVB");
+    g->addWidget(new QLabel(QStringLiteral("-> Berücksichtigte Raumheizlast"), seite), r, 0);
+    g->addWidget(LabRHzLMitLVB, r, 2);
+    g->addWidget(new QLabel(QStringLiteral("W"), seite), r, 3);
+    ++r;
+    LabLVBInfo = Element<QLabel>(seite, "LabLVBInfo",
+                                 QStringLiteral("Summe aller Zuschläge / Reduzierungen im Heizkreis sollte nach "
+                                                "Erfassung aller Räume gleich 0 sein."));
+    LabLVBInfo->setWordWrap(true);
+    LabDeltaLVB = Ergebnis(seite, "LabDeltaLVB");
+    LabDeltaLVB->setAutoFillBackground(true);
+    g->addWidget(LabLVBInfo, r, 0, 1, 2);
+    g->addWidget(LabDeltaLVB, r, 2);
+    g->addWidget(new QLabel(QStringLiteral("W"), seite), r, 3);
+    ++r;
+    BitBtn25 = Element<QPushButton>(seite, "BitBtn25", QStringLiteral("Neu berechnen"));
+    BitBtn25->setAutoDefault(false);
+    g->addWidget(BitBtn25, r, 2, 1, 2);
+    g->setColumnStretch(5, 1);
+
+    MemoLVB = Element<QPlainTextEdit>(seite, "MemoLVB");
+    MemoLVB->setReadOnly(true);
+    MemoLVB->setPlainText(
+        QStringLiteral("Hinweis: \n\nAnpassung der Heizlast durch Zuschlag oder Reduzierung muss durch den Anwender "
+                       "manuell in den beteiligten Räumen erfasst werden. \n\nEin Zuschlag in einem Raum bedingt die "
+                       "Erfassung der Reduzierung in einem anderen Raum oder Räumen, welche im Luftverbund "
+                       "stehen. \n\nBitte beschreiben Sie den Luftverbund im Feld \"Erläuterung\"."));
+    MemoLVB->setMaximumHeight(150);
+    auto* l = SeitenLayout(seite);
+    l->addLayout(g);
+    l->addWidget(MemoLVB);
+    l->addStretch(1);
 }
 
-void THeizkreiseRaeume::AktualisiereAlleRaeume() {
-    QTreeWidgetItem* gemerkt = frm.Tree1->currentItem();
-    const QString sText = PnlAktualisiereRaumdaten->text();
-    const QString sTemperatur = TBib::FloatToStr(frm.pIoData->dAussenTempNorm);
-    QList<QTreeWidgetItem*> raeume;
-    for (QTreeWidgetItemIterator it(frm.Tree1); *it; ++it)
-        if (Ebene(*it) == 2)
-            raeume.append(*it);
-    for (QTreeWidgetItem* raum : std::as_const(raeume)) {
-        PnlAktualisiereRaumdaten->setText(sText + QStringLiteral(" von ") + sTemperatur +
-                                          QStringLiteral(" °C aktualisiert... ") + raum->text(0));
-        platform::fillParent(PnlAktualisiereRaumdaten);
-        PnlAktualisiereRaumdaten->show();
-        frm.Tree1->setCurrentItem(raum);
-        Tree1Click(nullptr);
-        platform::processPendingEvents();
+void THeizkreiseRaeume::VerbindeRaumseite() {
+    // Room name: the rule on every change the user makes and on leaving the field.
+    QObject::connect(CBRaumBez->lineEdit(), &QLineEdit::textEdited, GBRaumdaten, [this] { EdRaumBezExit(); });
+    QObject::connect(CBRaumBez, &QComboBox::activated, GBRaumdaten, [this] { EdRaumBezExit(); });
+    platform::onExit(CBRaumBez, [this] { EdRaumBezExit(); });
+    BeiTaste(CBRaumBez->lineEdit(), QEvent::KeyRelease, [this](QKeyEvent*) {
+        CBRaumBezKeyUp();
+        return false;
+    });
+    QObject::connect(Timer2, &QTimer::timeout, GBRaumdaten, [this] { Timer2Timer(); });
+    QObject::connect(CBGeschoss, &QComboBox::activated, GBRaumdaten, [this] { CBGeschossChange(); });
+
+    for (QLineEdit* e : {EdWNr, EdRNr}) {
+        platform::onExit(e, [this] { EdWNrExit(); });
+        BeiTaste(e, QEvent::KeyPress, [](QKeyEvent* k) {
+            const QString s = k->text();
+            if (s.size() != 1 || k->key() == Qt::Key_Backspace)
+                return false; // keys without a character (arrows, Del) stay the field's own
+            return FilterNummernTaste(s.at(0)) == QChar(13);
+        });
     }
-    PnlAktualisiereRaumdaten->hide();
-    frm.Tree1->setCurrentItem(gemerkt);
-    Tree1Click(nullptr);
+    QObject::connect(BtnWNrH, &QToolButton::clicked, GBRaumdaten, [this] { SchalteWohnNr(QStringLiteral("hoch")); });
+    QObject::connect(BtnWNrR, &QToolButton::clicked, GBRaumdaten, [this] { SchalteWohnNr(QStringLiteral("runter")); });
+    QObject::connect(BtnRNrH, &QToolButton::clicked, GBRaumdaten, [this] { SchalteRaumNr(QStringLiteral("hoch")); });
+    QObject::connect(BtnRNrR, &QToolButton::clicked, GBRaumdaten, [this] { SchalteRaumNr(QStringLiteral("runter")); });
+
+    QObject::connect(EdFlaeche, &QLineEdit::textEdited, GBRaumdaten, [this] { TBib::EingabeFilterDezimal(EdFlaeche); });
+    platform::onExit(EdFlaeche, [this] { EdFlaecheExit(); });
+    platform::onExit(CBGrundFlMan, [this] { CBHeizLastManExit(); });
+    platform::onExit(CBHeizLastMan, [this] { CBHeizLastManExit(); });
+    QObject::connect(CBHeizLastMan, &QCheckBox::clicked, GBRaumdaten, [this] { CBHeizLastManClick(); });
+    QObject::connect(SpeedButton1, &QToolButton::clicked, GBRaumdaten, [this] { SpeedButton1Click(); });
+
+    // Heat-load inputs.
+    QObject::connect(EdLuftWR, &QLineEdit::textEdited, GBRaumdaten, [this] { TBib::EingabeFilterDezimal(EdLuftWR); });
+    platform::onExit(EdLuftWR, [this] { EdLuftWRExit(); });
+    QObject::connect(EdRaumTemp, &QLineEdit::textEdited, GBRaumdaten,
+                     [this] { TBib::EingabeFilterDezimal(EdRaumTemp); });
+    platform::onExit(EdRaumTemp, [this] { EdRaumTempExit(); });
+    auto klickAufLabel = [this](QLabel* l) {
+        BeiTaste(l, QEvent::MouseButtonRelease, [this](QKeyEvent*) {
+            LabHeizLastManClick();
+            return false;
+        });
+    };
+    klickAufLabel(LabHeizLastMan);
+    klickAufLabel(LabSpezRHL);
+    QObject::connect(EdHeizLastMan, &QLineEdit::textEdited, GBRaumdaten,
+                     [this] { TBib::EingabeFilterDezimal(EdHeizLastMan); });
+    platform::onExit(EdHeizLastMan, [this] { EdHeizLastManExit(); });
+    BeiTaste(EdHeizLastMan, QEvent::KeyPress, [this](QKeyEvent* k) {
+        if (k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter)
+            return false;
+        EdHeizLastManExit();
+        return true;
+    });
+
+    for (QLineEdit* e : {EdZPlus1, EdZMinus1, EdZMinus2}) {
+        QObject::connect(e, &QLineEdit::textEdited, GBRaumdaten, [e] { TBib::EingabeFilterZiffern(e); });
+        platform::onExit(e, [this] { EdZPlus1Exit(); });
+    }
+    QObject::connect(BitBtn25, &QPushButton::clicked, GBRaumdaten, [this] { EdZPlus1Exit(); });
+    platform::onExit(EdZPlus1T, [this] { EdZPlus1TExit(); });
+    platform::onExit(frm.CBWBR, [this] { CBWBRExit(); });
+    platform::onExit(frm.CBDichtheit, [this] { CBDichtheitExit(); });
+    // A choice from the list is made when it is taken, whatever the user does next: a menu entry
+    // takes no focus, so no leave follows it.
+    QObject::connect(frm.CBDichtheit, &QComboBox::activated, frm.CBDichtheit, [this] { CBDichtheitExit(); });
+    QObject::connect(frm.CBWBR, &QComboBox::activated, frm.CBWBR, [this] { CBWBRExit(); });
 }
 
-void THeizkreiseRaeume::Vorbereiten() {
-    InitGrdSonder();
+// ---- The circuit page's seam ---------------------------------------------------------------------
+
+void THeizkreiseRaeume::HKDatenLaden() {
+    if (fnHKDatenLaden)
+        fnHKDatenLaden();
 }
+
+void THeizkreiseRaeume::HKDatenSpeichern() {
+    if (fnHKDatenSpeichern)
+        fnHKDatenSpeichern();
+}
+
+// ---- Hooks -----------------------------------------------------------------------------------------
+
+void THeizkreiseRaeume::Vorbereiten() {}
 
 void THeizkreiseRaeume::ProjektGelesen(const TQOR_DatenZeile& projekt) {
-    LabWBRZu->setText(QStringLiteral("(") + projekt.sWBRZuschlag.trimmed() + QStringLiteral(" W/m²K)"));
+    LabWBRZu->setText(QStringLiteral("(") + projekt.sWBRZuschlag.left(4).trimmed() + QStringLiteral(" W/m²K)"));
 }
 
 void THeizkreiseRaeume::ProjektLaden() {
@@ -213,34 +444,67 @@ void THeizkreiseRaeume::ProjektLaden() {
 }
 
 void THeizkreiseRaeume::NachLaden() {
-    LadeCBSonder();
-    // The thermal-bridge line of the room results is shown for room-by-room heat loads only.
-    if (frm.pIoData->bDIN)
-        for (QWidget* w : QList<QWidget*>{PnlWBR, LabWBRT, LabWBRE, LabWBRZu})
-            w->setVisible(true);
+    // The thermal-bridge line of the room results: room-by-room heat loads after DIN EN/TS 12831.
+    PnlWBR->setVisible(frm.pIoData->bDIN);
 }
 
 void THeizkreiseRaeume::Anzeigen() {
+    ZeigePanels(true, true);
     for (QWidget* w :
-         {PnlKeineRaumdaten, PnlKeineHeizkreisdaten, PnlKeineErgebnisse, PnlKeineSonderEB, PnlKeinePumpe}) {
-        w->setVisible(true);
+         {PnlKeineRaumdaten, PnlKeineHeizkreisdaten, PnlKeineErgebnisse, PnlKeineSonderEB, PnlKeinePumpe})
         platform::fillParent(w);
+}
+
+void THeizkreiseRaeume::TimerSchritt(int iSchritt, TTimerTick& t) {
+    switch (iSchritt) {
+    case 0:
+        // Set before the refresh: a tick arriving while it runs does not start it again.
+        if (frm.iAktualisiereRaeume > 0 && frm.iAktualisiereRaeume < 100) {
+            frm.iAktualisiereRaeume = 100;
+            AktualisiereAlleRaeume();
+            HKDatenSpeichern();
+        }
+        if (PnlKeineRaumdaten->isHidden()) {
+            if (CBHeizLastMan->isChecked()) {
+                platform::setColor(EdHeizLastMan, Qt::white);
+                EdHeizLastMan->setReadOnly(false);
+                platform::setColor(Panel11, Qt::white);
+                platform::setTabVisible(frm.TabFlaechen, false);
+                if (platform::isActivePage(frm.TabLueftung))
+                    platform::activatePage(IstFBHKreis() ? frm.TabFBH : frm.TabHKV);
+                platform::setTabVisible(frm.TabLueftung, false);
+                LabHinwRHzL->setVisible(true);
+            } else {
+                EdHeizLastMan->setReadOnly(true);
+                platform::setParentColor(Panel11);
+                platform::setTabVisible(frm.TabFlaechen, true);
+                platform::setTabVisible(frm.TabLueftung, true);
+                LabHinwRHzL->setVisible(false);
+            }
+            platform::setColor(EdFlaeche, CBGrundFlMan->isChecked() ? QColor(Qt::white) : cHellgelb);
+            EdFlaeche->setReadOnly(!CBGrundFlMan->isChecked());
+        }
+        break;
+    case 4:
+        // The volume total changed in step 3: the room's ventilation loss and heat load follow.
+        if (const TVolumen* vol = frm.Teil<TVolumen>(); vol && vol->LabErg->text() != t.sLabErgVorher) {
+            LabLuefVerl->setText(BerechneLueftungsverlust());
+            LabBerRHL->setText(BerechneRaumHzLast());
+            frm.MeldeRaumlastGeaendert();
+        }
+        LabSpezRHL->setText(BerechneSpezRaumHzLast());
+        break;
+    case 9:
+        platform::setColor(LabDeltaLVB, LabDeltaLVB->text() == QLatin1String("0") ? QColor(Qt::green)
+                                                                                   : QColor(Qt::yellow));
+        LabRHzLMitLVB->setText(TBib::FloatToStr(ErmittleZuDeckendeRaumHzLast()));
+        break;
+    default:
+        break;
     }
 }
 
-// Step 0: refresh after a change of the outside temperature.
-void THeizkreiseRaeume::TimerSchritt(int iSchritt, TTimerTick&) {
-    if (iSchritt != 0)
-        return;
-    // Set before the refresh: a tick arriving while it runs does not start it again.
-    if (frm.iAktualisiereRaeume > 0 && frm.iAktualisiereRaeume < 100) {
-        frm.iAktualisiereRaeume = 100;
-        AktualisiereAlleRaeume();
-        HKDatenSpeichern();
-    }
-    // The progress bar of the results page and the manual load and area inputs of the room page
-    // follow when those pages get their controls.
-}
+void THeizkreiseRaeume::Taste(int) {}
 
 void THeizkreiseRaeume::Speichern() {
     RaumdatenSpeichern();

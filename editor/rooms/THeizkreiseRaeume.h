@@ -1,17 +1,66 @@
 #pragma once
 
 #include "editor/frame/TTeilsystem.h"
+#include "editor/rooms/HeizkreisRaumSaetze.h"
 
+#include <QString>
+
+#include <functional>
+
+class QAction;
+class QCheckBox;
 class QComboBox;
+class QGroupBox;
 class QLabel;
+class QLineEdit;
+class QMenu;
 class QObject;
+class QPlainTextEdit;
+class QPushButton;
+class QTimer;
+class QToolButton;
+class QTreeWidgetItem;
 class QWidget;
 
-// Heating circuits and rooms: the circuit, room and special-fitting pages, the navigation of the
-// project tree and the room heat load. Its controls live on the pages of the editor window.
+namespace platform {
+class Tree;
+}
+
+// Heating circuits and rooms: the project tree with its navigation (the hub every page of the
+// editor loads through), the circuit and room records, the room page and the room heat load.
+//
+// How other subsystems meet it:
+//   - a click in the tree runs Tree1Click, which calls the subsystems' hooks at the fixed points
+//     of its branches (TTeilsystem.h: AuswahlProjekt, AuswahlHeizkreis, AuswahlRaum(step),
+//     RaumlastGeaendert);
+//   - the circuit page plugs its loader and saver into fnHKDatenLaden / fnHKDatenSpeichern;
+//     everyone calls them through HKDatenLaden() / HKDatenSpeichern() of this class;
+//   - room routines others call: RaumdatenLaden, RaumdatenSpeichern, the heat-load routines
+//     (BerechneLueftungsverlust ...), ErmittleZuDeckendeRaumHzLast, FuegeBaumKnotenEin,
+//     FindeBaumKnoten, GeschossPraefix (Raumtexte.h), SetzeRaumKnotenText.
 class THeizkreiseRaeume : public TTeilsystem {
 public:
     explicit THeizkreiseRaeume(TEditorKontext& k);
+    ~THeizkreiseRaeume() override;
+
+    // ---- Tree ------------------------------------------------------------------------------------
+    platform::Tree* Tree1 = nullptr; // the window's tree (frm.Tree1)
+    QToolButton* BtnPlusHK = nullptr;
+    QToolButton* BtnPlusRaum = nullptr;
+    QToolButton* BtnLoeschen = nullptr;
+    QMenu* PopupMenu1 = nullptr;
+    QAction* NeuerHeizkreis = nullptr;
+    QAction* NeuerRaum = nullptr;
+    QAction* Lschen1 = nullptr;
+    QAction* Abbrechen1 = nullptr;
+
+    // Image indexes of the tree's image list.
+    static constexpr int iBildRaumGewaehlt = 0;
+    static constexpr int iBildRaum = 1;
+    static constexpr int iBildHKOffen = 2;
+    static constexpr int iBildHK = 4;
+    static constexpr int iBildFBHOffen = 6;
+    static constexpr int iBildFBH = 8;
 
     // Panels covering their page while no suitable tree node is selected.
     QLabel* PnlKeineRaumdaten = nullptr;
@@ -22,24 +71,135 @@ public:
     // Progress of the refresh of all rooms, over the window's client area.
     QLabel* PnlAktualisiereRaumdaten = nullptr;
 
-    // Room page.
+    // ---- Room page: "Raumdaten erfassen" --------------------------------------------------------
+    QGroupBox* GBRaumdaten = nullptr;
     QComboBox* CBRaumBez = nullptr;
-    QWidget* PnlWBR = nullptr; // thermal-bridge line of the room results
+    QComboBox* CBGeschoss = nullptr;
+    QLineEdit* EdWNr = nullptr;
+    QLineEdit* EdRNr = nullptr;
+    QToolButton* BtnWNrH = nullptr;
+    QToolButton* BtnWNrR = nullptr;
+    QToolButton* BtnRNrH = nullptr;
+    QToolButton* BtnRNrR = nullptr;
+    QLineEdit* EdRaumTemp = nullptr;
+    QLineEdit* EdAussenTemp = nullptr;
+    QLineEdit* EdFlaeche = nullptr;
+    QCheckBox* CBGrundFlMan = nullptr;
+    QLineEdit* EdLuftWR = nullptr;
+    QToolButton* SpeedButton1 = nullptr;
+    QCheckBox* CBHeizLastMan = nullptr;
+    QLineEdit* EdHeizLastMan = nullptr;
+    QWidget* Panel11 = nullptr; // lies over EdHeizLastMan
+    QLabel* LabHeizLastMan = nullptr;
+    QLabel* LabHinwRHzL = nullptr;
+    QTimer* Timer2 = nullptr; // name completion
+
+    // ---- Room page: "Ergebnisse" ----------------------------------------------------------------
+    QGroupBox* GBErgebnisse = nullptr;
+    QLabel* LabTransVerl = nullptr;
+    QWidget* PnlWBR = nullptr; // thermal-bridge line (DIN EN/TS 12831 only)
     QLabel* LabWBRT = nullptr;
     QLabel* LabWBRVerl = nullptr;
     QLabel* LabWBRE = nullptr;
     QLabel* LabWBRZu = nullptr;
+    QLabel* LabTransVPlusWBR = nullptr;
+    QLabel* LabLuefVerl = nullptr;
+    QLabel* LabBerRHL = nullptr;
+    QLabel* LabSpezRHL = nullptr;
 
-    void TreeLaden();
-    void InitGrdSonder();
-    void LadeCBSonder();
-    void RaumdatenSpeichern();
+    // ---- Tab "Luftverbund/Zuschläge" -----------------------------------------------------------
+    QLineEdit* EdZPlus1 = nullptr;
+    QLineEdit* EdZMinus1 = nullptr;
+    QLineEdit* EdZMinus2 = nullptr;
+    QLineEdit* EdZPlus1T = nullptr;
+    QLineEdit* EdZMinus1T = nullptr;
+    QLineEdit* EdZMinus2T = nullptr;
+    QLabel* LabRHzLMitLVB = nullptr;
+    QLabel* LabDeltaLVB = nullptr;
+    QLabel* LabLVBInfo = nullptr;
+    QPushButton* BitBtn25 = nullptr;
+    QPlainTextEdit* MemoLVB = nullptr;
+
+    // ---- The circuit page plugs in here --------------------------------------------------------
+    // Its loader and saver of the current circuit (HKDatenLaden, HKDatenSpeichern of the circuit
+    // page). The navigation loads the circuit that became current, the refresh of all rooms and
+    // the hydraulic calculation save it; until a circuit page fills them they do nothing.
+    std::function<void()> fnHKDatenLaden;
+    std::function<void()> fnHKDatenSpeichern;
     void HKDatenLaden();
     void HKDatenSpeichern();
+
+    // ---- Circuit and room records -----------------------------------------------------------
+    void BtnPlusHKClick();
+    void BtnPlusRaumClick();
+    void KnotenAnlegen(const QString& sArt);
+    QString ErmittleFreieHKNummer() const;
+    // The upsert of a circuit (level Heizkreis) or room record; false after a database error.
+    bool KnotenSatzSpeichern(const QString& sProjektID, const QString& sHKID, const QString& sGeschoss,
+                             const QString& sRNr, const QString& sWNr, const QString& sRaumName,
+                             const QString& sHKName, TEbene eEbene, const QString& sRaumID);
+    // Sender nullptr: the move of a room to another circuit (a room without asking, never a
+    // circuit).
+    void BtnLoeschenClick(QObject* Sender);
+
+    // ---- Tree and navigation ----------------------------------------------------------------
+    void TreeLaden();
+    QTreeWidgetItem* FuegeBaumKnotenEin(QTreeWidgetItem* pEltern, const QString& sID, const QString& sFBH,
+                                        const QString& sText);
+    QTreeWidgetItem* FindeBaumKnoten(const QString& sID) const;
+    void SetzeRaumKnotenText();
+    void SetzeKnotenBilder();
     void Tree1Click(QObject* Sender);
     void AktualisiereAlleRaeume();
+    void VerbergeErgebnisse();
+    void Tree1Edited(QTreeWidgetItem* pKnoten, const QString& sAlterText);
+    void CBGeschossChange();
     void FormResize();
+    // Whether the current circuit is an underfloor-heating circuit (the tree holds it by the
+    // circuit node's icon).
+    bool IstFBHKreis() const;
+    QTreeWidgetItem* ProjektKnoten() const;
+
+    // ---- Room page -------------------------------------------------------------------------
+    bool RaumdatenLaden();
+    void RaumdatenSpeichern();
+    static QString AddiereZahlTexte(const QString& a, const QString& b);
+    void EdRaumBezExit();
+    void CBRaumBezKeyUp();
+    void Timer2Timer();
+    void EdWNrExit();
+    void SchalteRaumNr(const QString& sRichtung);
+    void SchalteWohnNr(const QString& sRichtung);
+    QString ErmittleFreieRaumNr(const QString& sWohnNr) const;
+    void EdFlaecheExit();
+    void CBHeizLastManExit();
+    void CBHeizLastManClick();
+    void SpeedButton1Click();
+    void ZeigeLuftverbundZahl();
+
+    // ---- Room heat load ---------------------------------------------------------------------
+    QString BerechneLueftungsverlust();
+    QString BerechneTransmissionGesamt();
+    QString BerechneRaumHzLast();
+    QString BerechneSpezRaumHzLast();
+    double ErmittleZuDeckendeRaumHzLast() const;
+    double ErmittleDeltaAusLVB();
+    void EdLuftWRExit();
+    void EdRaumTempExit();
+    void LabHeizLastManClick();
+    void EdHeizLastManExit();
+    void EdZPlus1Exit();
+    void EdZPlus1TExit();
+    void CBWBRExit();
     void CBDichtheitExit();
+
+    // The keys of the room record the page shows: set by a successful RaumdatenLaden, cleared by
+    // a failed one. A save writes only into that record.
+    struct TGeladenerRaum {
+        QString sPjID, sHKID, sRaumID;
+        bool operator==(const TGeladenerRaum&) const = default;
+    };
+    const TGeladenerRaum& GeladenerRaum() const { return m_geladen; }
 
     // ---- Hooks of the editor window (TTeilsystem) -------------------------------------------------
     void Vorbereiten() override;
@@ -48,9 +208,20 @@ public:
     void NachLaden() override;
     void Anzeigen() override;
     void TimerSchritt(int iSchritt, TTimerTick& tick) override;
+    void Taste(int iTaste) override;
     void Speichern() override;
     void GroesseGeaendert() override;
 
 private:
-    void AufbauSeiten();
+    void AufbauBaum();
+    void AufbauRaumseite();
+    void AufbauLuftverbund();
+    void VerbindeRaumseite();
+    void ZeigePanels(bool bRaum, bool bHeizkreis);
+    void RaumBerechnen();
+    TGeladenerRaum AktuellerRaum() const;
+    bool bRaumGeladen() const { return !m_geladen.sRaumID.isEmpty(); }
+
+    TGeladenerRaum m_geladen;
+    QString m_sAktualisiereText; // design text of PnlAktualisiereRaumdaten
 };

@@ -18,7 +18,7 @@ public:
         : TTeilsystem(k), l(log), bOk(bPruefungOk) {}
     void AuswahlProjekt() override { l << QStringLiteral("AuswahlProjekt"); }
     void AuswahlHeizkreis() override { l << QStringLiteral("AuswahlHeizkreis"); }
-    void AuswahlRaum() override { l << QStringLiteral("AuswahlRaum"); }
+    void AuswahlRaum(TRaumSchritt e) override { l << QStringLiteral("AuswahlRaum%1").arg(int(e)); }
     void TimerSchritt(int iSchritt, TTimerTick&) override { l << QStringLiteral("Schritt%1").arg(iSchritt); }
     void Taste(int iTaste) override { l << QStringLiteral("Taste%1").arg(iTaste == Qt::Key_F3 ? "F3" : "?"); }
     void ProjektSammeln(TQOR_DatenZeile& p) const override {

@@ -1,0 +1,129 @@
+#include "editor/rooms/HeizkreisRaumSaetze.h"
+
+#include "common/Tabellenzeilen.h"
+#include "schema/Spalten.h"
+
+#include "platform/db/Database.h"
+#include "platform/db/Statement.h"
+
+namespace V = Spalten::QOR_Volumen;
+
+namespace {
+
+QString Leer() {
+    return QStringLiteral("");
+}
+
+// The key column of an inner identifier by level: HKID for a circuit, RaumID for a room.
+QLatin1String IDSpalte(TEbene eEbene) {
+    return eEbene == TEbene::Heizkreis ? V::HKID : V::RaumID;
+}
+
+void LoescheWo(const QString& sAlias, const QString& sTabelle, const QString& sProjektSpalte,
+               const QString& sPjID, const QString& sIDSpalte, const QString& sID) {
+    using platform::db::quoteIdentifier;
+    platform::db::Statement st(sAlias, QStringLiteral("DELETE FROM %1 WHERE %2 = :P AND %3 = :I")
+                                           .arg(quoteIdentifier(platform::db::plainTableName(sTabelle)),
+                                                quoteIdentifier(sProjektSpalte), quoteIdentifier(sIDSpalte)));
+    st.bind(QStringLiteral(":P"), sPjID);
+    st.bind(QStringLiteral(":I"), sID);
+    st.exec();
+}
+
+} // namespace
+
+QList<TBaumZeile> LeseBaumZeilen(const QString& sAlias, const QString& sPjID) {
+    const QStringList spalten{V::HKID,     V::RaumID,  V::Geschoss,  V::FBH,
+                              V::WNr,      V::RNr,     V::RaumName,  V::HKName};
+    const auto st = NeueAuswahl(sAlias, V::Tabelle, spalten, {{V::PjID, sPjID}, {V::ID, Leer()}}, {V::RaumID});
+    QList<TBaumZeile> l;
+    for (st->exec(); st->next();)
+        l.append({st->text(0), st->text(1), st->text(2), st->text(3), st->text(4), st->text(5), st->text(6),
+                  st->text(7)});
+    return l;
+}
+
+int ZaehleSaetze(const QString& sAlias, const QString& sPjID, const QString& sHKID, const QString& sRaumID) {
+    using platform::db::quoteIdentifier;
+    platform::db::Statement st(
+        sAlias, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = :P AND %3 = :H AND %4 = :R AND %5 = ''")
+                    .arg(quoteIdentifier(V::Tabelle), quoteIdentifier(V::PjID), quoteIdentifier(V::HKID),
+                         quoteIdentifier(V::RaumID), quoteIdentifier(V::ID)));
+    st.bind(QStringLiteral(":P"), sPjID);
+    st.bind(QStringLiteral(":H"), sHKID);
+    st.bind(QStringLiteral(":R"), sRaumID);
+    st.exec();
+    const int n = st.next() ? st.integer(0) : 0;
+    st.finish();
+    return n;
+}
+
+void KnotenSatzSpeichern(const QString& sAlias, const QString& sPjID, const QString& sHKID,
+                         const QString& sGeschoss, const QString& sRNr, const QString& sWNr,
+                         const QString& sRaumName, const QString& sHKName, TEbene eEbene,
+                         const QString& sRaumID) {
+    const QString sRaum = eEbene == TEbene::Heizkreis ? Leer() : sRaumID;
+    platform::db::ColumnValues werte;
+    if (eEbene == TEbene::Heizkreis)
+        werte = {{V::HKName, sHKName}};
+    else
+        werte = {{V::RaumName, sRaumName}, {V::WNr, sWNr}, {V::RNr, sRNr}, {V::Geschoss, sGeschoss}};
+    const platform::db::ColumnValues schluessel{
+        {V::PjID, sPjID}, {V::HKID, sHKID}, {V::RaumID, sRaum}, {V::ID, Leer()}};
+    // Exactly one record: edit it; none or several: append one.
+    if (ZaehleSaetze(sAlias, sPjID, sHKID, sRaum) == 1) {
+        platform::db::updateRows(sAlias, V::Tabelle, werte, schluessel);
+        return;
+    }
+    platform::db::insertRow(sAlias, V::Tabelle, schluessel + werte);
+}
+
+std::optional<TQOR_VolumenZeile> LeseRaumSatz(const QString& sAlias, const QString& sPjID,
+                                             const QString& sHKID, const QString& sRaumID) {
+    const QList<TQOR_VolumenZeile> l = LeseZeilen<TQOR_VolumenZeile>(
+        sAlias, {{V::PjID, sPjID}, {V::ID, Leer()}, {V::HKID, sHKID}, {V::RaumID, sRaumID}});
+    if (l.size() != 1)
+        return std::nullopt;
+    return l.first();
+}
+
+QList<TLuftverbundRaum> LeseLuftverbund(const QString& sAlias, const QString& sPjID, const QString& sHKID) {
+    const auto st = NeueAuswahl(sAlias, V::Tabelle, {V::ZPlus1, V::ZMinus1, V::RaumID},
+                                {{V::PjID, sPjID}, {V::HKID, sHKID}, {V::ID, Leer()}}, {});
+    QList<TLuftverbundRaum> l;
+    for (st->exec(); st->next();)
+        if (!st->text(2).isEmpty())
+            l.append({st->number(0), st->number(1)});
+    return l;
+}
+
+void InDBLoeschen(const QString& sAlias, const QString& sPjID, TEbene eEbene, const QString& sID,
+                  const QString& sTabelle) {
+    // Every project table of these rows names its project key PjID (PjId): the same column.
+    LoescheWo(sAlias, sTabelle, V::PjID, sPjID, IDSpalte(eEbene), sID);
+}
+
+void LoescheKorFlaechenHKRaum(const QString& sAlias, const QString& sPjID, TEbene eEbene, const QString& sID) {
+    LoescheWo(sAlias, Spalten::QOR_Kor_Mastdat::Tabelle, Spalten::QOR_Kor_Mastdat::Nummer, sPjID,
+              IDSpalte(eEbene), sID);
+}
+
+void LoescheHeizkreisOderRaum(const QString& sAlias, const QString& sPjID, TEbene eEbene, const QString& sID,
+                              const std::function<void(const QString&)>& fnSchritt) {
+    auto schritt = [&](const char* sText) {
+        if (fnSchritt)
+            fnSchritt(QString::fromUtf8(sText));
+    };
+    const char* sInDB = "Fehler beim DB-Zugriff-InDBLoeschen!";
+    schritt("Fehler beim DB-Zugriff! - Korrekturflächen löschen");
+    LoescheKorFlaechenHKRaum(sAlias, sPjID, eEbene, sID);
+    schritt(sInDB);
+    // For a circuit: its record, its rooms' records and their bodies; for a room its record and bodies.
+    InDBLoeschen(sAlias, sPjID, eEbene, sID, V::Tabelle);
+    InDBLoeschen(sAlias, sPjID, eEbene, sID, Spalten::QOR_HK_Ventile::Tabelle);
+    if (eEbene == TEbene::Heizkreis) {
+        InDBLoeschen(sAlias, sPjID, eEbene, sID, Spalten::QOR_SonderEB::Tabelle);
+        // Manifolds of a circuit that no longer exists would only be left behind.
+        InDBLoeschen(sAlias, sPjID, eEbene, sID, Spalten::QOR_Verteiler::Tabelle);
+    }
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "editor/rooms/Raumheizlast.h"
+#include "schema/Zeilen.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+// The circuit and room records of QOR_Volumen and what hangs on them, without widgets: the rows
+// the tree is built from, the upsert of a circuit or room record, reading one room record, and
+// the deletion of a circuit or room with every dependent row. Every value is bound; every look-up
+// by an inner identifier also filters by the project key. The routines throw
+// platform::db::DbError; the window runs the writing ones in one transaction
+// (platform::db::runInTransaction), which shows the error boxes.
+//
+// Row kinds of QOR_Volumen: circuit record (RaumID and ID empty), room record (RaumID set, ID
+// empty), body row of the volume table (ID set).
+
+// Level of a tree node and of the record it stands for.
+enum class TEbene { Projekt = 0, Heizkreis = 1, Raum = 2 };
+
+// One circuit or room record as the tree needs it.
+struct TBaumZeile {
+    QString sHKID;
+    QString sRaumID; // empty for a circuit
+    QString sGeschoss;
+    QString sFBH; // "x": underfloor-heating circuit
+    QString sWNr;
+    QString sRNr;
+    QString sRaumName;
+    QString sHKName;
+};
+
+// The circuit and room records of a project, ordered by RaumID (circuits first).
+QList<TBaumZeile> LeseBaumZeilen(const QString& sAlias, const QString& sPjID);
+
+// Inserts or updates one circuit record (level Heizkreis: HKName is stored) or room record
+// (level Raum: RaumName, WNr, RNr and Geschoss are stored). Exactly one record with the keys
+// found: it is updated; none or several: a new one is appended.
+void KnotenSatzSpeichern(const QString& sAlias, const QString& sPjID, const QString& sHKID,
+                         const QString& sGeschoss, const QString& sRNr, const QString& sWNr,
+                         const QString& sRaumName, const QString& sHKName, TEbene eEbene,
+                         const QString& sRaumID);
+
+// The room record with these keys when there is exactly one, otherwise nothing.
+std::optional<TQOR_VolumenZeile> LeseRaumSatz(const QString& sAlias, const QString& sPjID,
+                                             const QString& sHKID, const QString& sRaumID);
+
+// Number of room or circuit records with these keys (ID empty; sRaumID empty selects the
+// circuit record).
+int ZaehleSaetze(const QString& sAlias, const QString& sPjID, const QString& sHKID, const QString& sRaumID);
+
+// ZPlus1 and ZMinus1 of every room record of a circuit (the air network's balance).
+QList<TLuftverbundRaum> LeseLuftverbund(const QString& sAlias, const QString& sPjID, const QString& sHKID);
+
+// Deletes the rows of one circuit (all rows with its HKID) or one room (all rows with its RaumID)
+// of the project from one table of the project database (project key PjID / PjId).
+void InDBLoeschen(const QString& sAlias, const QString& sPjID, TEbene eEbene, const QString& sID,
+                  const QString& sTabelle);
+// Deletes the envelope rows (QOR_Kor_Mastdat, project key Nummer) of one circuit or room.
+void LoescheKorFlaechenHKRaum(const QString& sAlias, const QString& sPjID, TEbene eEbene, const QString& sID);
+
+// Deletes a circuit or a room with everything that depends on it, step by step: envelope rows,
+// the records and body rows of QOR_Volumen, heating-surface rows, and for a circuit its special
+// fittings and its manifolds. fnSchritt is told the error text of each step before it runs
+// (so that a failure names the step). Run it inside one transaction.
+void LoescheHeizkreisOderRaum(const QString& sAlias, const QString& sPjID, TEbene eEbene, const QString& sID,
+                              const std::function<void(const QString& sFehlertext)>& fnSchritt = {});

@@ -1,0 +1,214 @@
+#include "editor/rooms/Huellflaechen.h"
+
+#include "common/TBib.h"
+#include "schema/Spalten.h"
+
+#include "platform/db/Database.h"
+#include "platform/db/Statement.h"
+
+namespace K = Spalten::QOR_Kor_Mastdat;
+namespace V = Spalten::QOR_Volumen;
+using platform::db::quoteIdentifier;
+
+namespace {
+
+QString KorSpalten() {
+    return QStringList{quoteIdentifier(K::ID),      quoteIdentifier(K::Nettoflaeche), quoteIdentifier(K::KMittel),
+                       quoteIdentifier(K::USan),    quoteIdentifier(K::FX),           quoteIdentifier(K::GrenztAn),
+                       quoteIdentifier(K::ManTemp), quoteIdentifier(K::Temp),         quoteIdentifier(K::Tran),
+                       quoteIdentifier(K::TranWBR), quoteIdentifier(K::HKID),         quoteIdentifier(K::RaumID)}
+        .join(QStringLiteral(", "));
+}
+
+TKorZeile LiesKorZeile(const platform::db::Statement& st) {
+    TKorZeile z;
+    z.sID = st.text(0);
+    TKorFlaeche& f = z.flaeche;
+    f.dNettoflaecheM2 = TBib::Text2Zahl(st.text(1));
+    f.dKMittelWm2K = TBib::Text2Zahl(st.text(2));
+    f.dUSanWm2K = TBib::Text2Zahl(st.text(3));
+    f.dFX = TBib::Text2Zahl(st.text(4));
+    f.sGrenztAn = st.text(5);
+    f.bManTemp = st.text(6) == QLatin1String("x");
+    z.sTemp = st.text(7);
+    f.dTempC = TBib::Text2Zahl(z.sTemp);
+    f.dTranW = TBib::Text2Zahl(st.text(8));
+    f.dTranWBRW = TBib::Text2Zahl(st.text(9));
+    return z;
+}
+
+QList<TKorFlaeche> Flaechen(const QList<TKorZeile>& zeilen) {
+    QList<TKorFlaeche> l;
+    l.reserve(zeilen.size());
+    for (const TKorZeile& z : zeilen)
+        l.append(z.flaeche);
+    return l;
+}
+
+// The statements of one pass, prepared once and bound per row.
+struct TKorSchreiber {
+    explicit TKorSchreiber(const QString& sAlias)
+        : temp(sAlias, QStringLiteral("UPDATE %1 SET %2 = :T WHERE %3 = :P AND %4 = :H AND %5 = :R AND %6 = :I")
+                           .arg(quoteIdentifier(K::Tabelle), quoteIdentifier(K::Temp), quoteIdentifier(K::Nummer),
+                                quoteIdentifier(K::HKID), quoteIdentifier(K::RaumID), quoteIdentifier(K::ID))),
+          verluste(sAlias,
+                   QStringLiteral("UPDATE %1 SET %2 = :T, %3 = :W WHERE %4 = :P AND %5 = :H AND %6 = :R AND %7 = :I")
+                       .arg(quoteIdentifier(K::Tabelle), quoteIdentifier(K::Tran), quoteIdentifier(K::TranWBR),
+                            quoteIdentifier(K::Nummer), quoteIdentifier(K::HKID), quoteIdentifier(K::RaumID),
+                            quoteIdentifier(K::ID))) {}
+
+    void Schreibe(const QString& sPjID, const QString& sHKID, const QString& sRaumID, const QList<TKorZeile>& zeilen,
+                  const TRaumTransmission& t) {
+        for (qsizetype i = 0; i < zeilen.size() && i < t.zeilen.size(); ++i) {
+            const TKorZeile& z = zeilen.at(i);
+            const TFlaechenErgebnis& e = t.zeilen.at(i);
+            auto schluessel = [&](platform::db::Statement& st) {
+                st.bind(QStringLiteral(":P"), sPjID);
+                st.bind(QStringLiteral(":H"), sHKID);
+                st.bind(QStringLiteral(":R"), sRaumID);
+                st.bind(QStringLiteral(":I"), z.sID);
+            };
+            // A temperature that stays the same number needs no write (a hand-entered one keeps its text).
+            if (z.sTemp.isEmpty() || e.dTempC != z.flaeche.dTempC) {
+                temp.bind(QStringLiteral(":T"), TBib::FloatToStr(e.dTempC));
+                schluessel(temp);
+                temp.exec();
+            }
+            if (e.bVerlusteGeaendert) {
+                verluste.bind(QStringLiteral(":T"), TBib::FloatToStr(e.dTranW));
+                verluste.bind(QStringLiteral(":W"), e.dTranWBRW);
+                schluessel(verluste);
+                verluste.exec();
+            }
+        }
+    }
+
+    platform::db::Statement temp;
+    platform::db::Statement verluste;
+};
+
+// The room records of a project: keys, name, temperature and ventilation loss.
+struct TRaumSatz {
+    QString sHKID, sRaumID, sRaumName;
+    double dRaumTempC = 0;
+    double dLueftungW = 0;
+};
+
+QList<TRaumSatz> LeseRaumSaetze(const QString& sAlias, const QString& sPjID) {
+    platform::db::Statement st(
+        sAlias, QStringLiteral("SELECT %1, %2, %3, %4, %5 FROM %6 WHERE %7 = :P AND %8 = '' AND %9 <> ''")
+                    .arg(quoteIdentifier(V::HKID), quoteIdentifier(V::RaumID), quoteIdentifier(V::RaumName),
+                         quoteIdentifier(V::Raumtemperatur), quoteIdentifier(V::HeizlastLuefV),
+                         quoteIdentifier(V::Tabelle), quoteIdentifier(V::PjID), quoteIdentifier(V::ID),
+                         quoteIdentifier(V::RaumID)));
+    st.bind(QStringLiteral(":P"), sPjID);
+    QList<TRaumSatz> l;
+    for (st.exec(); st.next();)
+        l.append({st.text(0), st.text(1), st.text(2), TBib::Text2Zahl(st.text(3)), TBib::Text2Zahl(st.text(4))});
+    return l;
+}
+
+// Writes the losses of a room record (the three columns of both passes).
+struct TRaumSchreiber {
+    explicit TRaumSchreiber(const QString& sAlias)
+        : st(sAlias, QStringLiteral("UPDATE %1 SET %2 = :T, %3 = :W, %4 = :Q WHERE %5 = :P AND %6 = :H AND %7 = :R "
+                                    "AND %8 = ''")
+                         .arg(quoteIdentifier(V::Tabelle), quoteIdentifier(V::HeizlastTransV),
+                              quoteIdentifier(V::TranWBR), quoteIdentifier(V::BerechnRaumHeizL),
+                              quoteIdentifier(V::PjID), quoteIdentifier(V::HKID), quoteIdentifier(V::RaumID),
+                              quoteIdentifier(V::ID))) {}
+    void Schreibe(const QString& sPjID, const TRaumSatz& r, const TRaumTransmission& t) {
+        st.bind(QStringLiteral(":T"), TBib::FloatToStr(t.dTransmissionW));
+        st.bind(QStringLiteral(":W"), t.dWBRW);
+        st.bind(QStringLiteral(":Q"), TBib::FloatToStr(r.dLueftungW + t.dTransmissionW + t.dWBRW));
+        st.bind(QStringLiteral(":P"), sPjID);
+        st.bind(QStringLiteral(":H"), r.sHKID);
+        st.bind(QStringLiteral(":R"), r.sRaumID);
+        st.exec();
+    }
+    platform::db::Statement st;
+};
+
+TTransmissionsParameter Parameter(const TProjektPassParameter& p, double dRaumTempC) {
+    TTransmissionsParameter t;
+    t.dRaumTempC = dRaumTempC;
+    t.dAussenTempC = p.dAussenTempNormC;
+    t.bIstzustand = p.bIstzustand;
+    t.bDIN = p.bDIN;
+    t.dWBRZuschlagWm2K = p.dWBRZuschlagWm2K;
+    return t;
+}
+
+} // namespace
+
+QString KorSchluessel(const QString& sHKID, const QString& sRaumID) {
+    return sHKID + QLatin1Char('\n') + sRaumID;
+}
+
+QList<TKorZeile> LeseKorFlaechen(const QString& sAlias, const QString& sPjID, const QString& sHKID,
+                                 const QString& sRaumID) {
+    platform::db::Statement st(sAlias, QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :P AND %4 = :H AND %5 = :R")
+                                           .arg(KorSpalten(), quoteIdentifier(K::Tabelle), quoteIdentifier(K::Nummer),
+                                                quoteIdentifier(K::HKID), quoteIdentifier(K::RaumID)));
+    st.bind(QStringLiteral(":P"), sPjID);
+    st.bind(QStringLiteral(":H"), sHKID);
+    st.bind(QStringLiteral(":R"), sRaumID);
+    QList<TKorZeile> l;
+    for (st.exec(); st.next();)
+        l.append(LiesKorZeile(st));
+    return l;
+}
+
+QHash<QString, QList<TKorZeile>> LeseKorFlaechenProjekt(const QString& sAlias, const QString& sPjID) {
+    platform::db::Statement st(sAlias, QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :P")
+                                           .arg(KorSpalten(), quoteIdentifier(K::Tabelle), quoteIdentifier(K::Nummer)));
+    st.bind(QStringLiteral(":P"), sPjID);
+    QHash<QString, QList<TKorZeile>> h;
+    for (st.exec(); st.next();)
+        h[KorSchluessel(st.text(10), st.text(11))].append(LiesKorZeile(st));
+    return h;
+}
+
+void SchreibeKorErgebnisse(const QString& sAlias, const QString& sPjID, const QString& sHKID,
+                           const QString& sRaumID, const QList<TKorZeile>& zeilen, const TRaumTransmission& t) {
+    TKorSchreiber(sAlias).Schreibe(sPjID, sHKID, sRaumID, zeilen, t);
+}
+
+TRaumTransmission BerechneUndSchreibeRaum(const QString& sAlias, const QString& sPjID, const QString& sHKID,
+                                          const QString& sRaumID, const QList<TKorZeile>& zeilen,
+                                          const TTransmissionsParameter& p) {
+    const TRaumTransmission t = BerechneTransmission4Raum(Flaechen(zeilen), p);
+    SchreibeKorErgebnisse(sAlias, sPjID, sHKID, sRaumID, zeilen, t);
+    return t;
+}
+
+int BerechneTransmission4Projekt(const QString& sAlias, const QString& sPjID, const TProjektPassParameter& p,
+                                 const std::function<void(const QString&)>& fnRaum) {
+    const QList<TRaumSatz> raeume = LeseRaumSaetze(sAlias, sPjID);
+    const QHash<QString, QList<TKorZeile>> flaechen = LeseKorFlaechenProjekt(sAlias, sPjID);
+    TKorSchreiber kor(sAlias);
+    TRaumSchreiber raum(sAlias);
+    for (const TRaumSatz& r : raeume) {
+        if (fnRaum)
+            fnRaum(r.sRaumName);
+        const QList<TKorZeile> zeilen = flaechen.value(KorSchluessel(r.sHKID, r.sRaumID));
+        const TRaumTransmission t = BerechneTransmission4Raum(Flaechen(zeilen), Parameter(p, r.dRaumTempC));
+        kor.Schreibe(sPjID, r.sHKID, r.sRaumID, zeilen, t);
+        raum.Schreibe(sPjID, r, t);
+    }
+    return int(raeume.size());
+}
+
+int BerechneWBRVerluste4Projekt(const QString& sAlias, const QString& sPjID, const TProjektPassParameter& p) {
+    const QList<TRaumSatz> raeume = LeseRaumSaetze(sAlias, sPjID);
+    const QHash<QString, QList<TKorZeile>> flaechen = LeseKorFlaechenProjekt(sAlias, sPjID);
+    TKorSchreiber kor(sAlias);
+    TRaumSchreiber raum(sAlias);
+    for (const TRaumSatz& r : raeume) {
+        const QList<TKorZeile> zeilen = flaechen.value(KorSchluessel(r.sHKID, r.sRaumID));
+        const TRaumTransmission t = BerechneWBRVerluste4Raum(Flaechen(zeilen), Parameter(p, r.dRaumTempC));
+        kor.Schreibe(sPjID, r.sHKID, r.sRaumID, zeilen, t);
+        raum.Schreibe(sPjID, r, t);
+    }
+    return int(raeume.size());
+}

@@ -1,0 +1,469 @@
+// The project tree: building it from the circuit and room records, its nodes, icons and order,
+// creating, renaming and deleting circuits and rooms, and the navigation hub Tree1Click.
+#include "editor/rooms/THeizkreiseRaeume.h"
+
+#include "editor/frame/Steuerelemente.h"
+#include "editor/rooms/Raumtexte.h"
+#include "common/TBib.h"
+#include "common/TIoDataQor.h"
+
+#include "platform/db/Database.h"
+#include "platform/sys/Events.h"
+#include "platform/sys/Messages.h"
+#include "platform/ui/Tree.h"
+#include "platform/ui/Widgets.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QHash>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include <exception>
+
+namespace {
+
+const QString sFehler = QStringLiteral("Fehler");
+
+// The tree's image list: 0 room selected, 1 room, 2/4 project and radiator circuit open/closed,
+// 6/8 underfloor-heating circuit open/closed.
+std::vector<QIcon> BaumBilder() {
+    auto leer = [] {
+        QPixmap p(16, 16);
+        p.fill(Qt::transparent);
+        return p;
+    };
+    auto ordner = [&](bool bOffen, bool bFBH) {
+        QPixmap p = leer();
+        QPainter m(&p);
+        m.setRenderHint(QPainter::Antialiasing);
+        const QColor rand(150, 110, 20), flaeche(bOffen ? QColor(255, 220, 120) : QColor(240, 196, 80));
+        m.setPen(rand);
+        m.setBrush(flaeche);
+        m.drawRect(QRectF(1.5, 4.5, 13, 10));
+        m.drawRect(QRectF(1.5, 2.5, 5, 2));
+        if (bOffen) {
+            QPainterPath klappe;
+            klappe.moveTo(1.5, 14.5);
+            klappe.lineTo(4.5, 7.5);
+            klappe.lineTo(15, 7.5);
+            klappe.lineTo(14.5, 14.5);
+            klappe.closeSubpath();
+            m.setBrush(QColor(255, 236, 170));
+            m.drawPath(klappe);
+        }
+        // Radiator circuits show a radiator, underfloor heating a heating loop.
+        m.setPen(QPen(bFBH ? QColor(200, 40, 40) : QColor(60, 60, 160), 1.2));
+        if (bFBH) {
+            QPainterPath schlange;
+            schlange.moveTo(4, 9);
+            schlange.cubicTo(6, 7, 7, 13, 9, 11);
+            schlange.cubicTo(11, 9, 12, 13, 13, 11);
+            m.setBrush(Qt::NoBrush);
+            m.drawPath(schlange);
+        } else {
+            for (int x = 5; x <= 11; x += 2)
+                m.drawLine(QPointF(x, 9), QPointF(x, 13));
+        }
+        return QIcon(p);
+    };
+    auto raum = [&](bool bGewaehlt) {
+        QPixmap p = leer();
+        QPainter m(&p);
+        m.setPen(QColor(70, 70, 70));
+        m.setBrush(bGewaehlt ? QColor(120, 170, 230) : QColor(245, 245, 245));
+        m.drawRect(QRectF(2.5, 2.5, 11, 11));
+        m.setBrush(bGewaehlt ? QColor(40, 90, 170) : QColor(190, 190, 190));
+        m.drawRect(QRectF(6.5, 7.5, 3, 6)); // the door
+        return QIcon(p);
+    };
+    return {raum(true), raum(false), ordner(true, false), QIcon(), ordner(false, false),
+            QIcon(),    ordner(true, true), QIcon(),      ordner(false, true)};
+}
+
+bool IstFBHBild(int iBild) {
+    return iBild == THeizkreiseRaeume::iBildFBHOffen || iBild == THeizkreiseRaeume::iBildFBH;
+}
+
+} // namespace
+
+void THeizkreiseRaeume::AufbauBaum() {
+    Tree1 = qobject_cast<platform::Tree*>(frm.Tree1);
+    Tree1->setIndentation(19);
+    Tree1->setImages(BaumBilder());
+    Tree1->setComparator(
+        [](const QTreeWidgetItem* a, const QTreeWidgetItem* b) { return BaumTextVor(a->text(0), b->text(0)); });
+    // Only circuit names are edited in place.
+    Tree1->setEditingHandler([](QTreeWidgetItem* k) { return platform::Tree::level(k) == 1; });
+    QObject::connect(Tree1, &platform::Tree::nodeClicked, Tree1, [this] { Tree1Click(Tree1); });
+    QObject::connect(Tree1, &platform::Tree::nodeEdited, Tree1,
+                     [this](QTreeWidgetItem* k, const QString& s) { Tree1Edited(k, s); });
+    QObject::connect(Tree1, &QTreeWidget::itemExpanded, Tree1, [this] { SetzeKnotenBilder(); });
+    QObject::connect(Tree1, &QTreeWidget::itemCollapsed, Tree1, [this] { SetzeKnotenBilder(); });
+
+    auto* knoepfe = new QHBoxLayout(frm.PanelTreeButtons);
+    knoepfe->setContentsMargins(2, 2, 2, 2);
+    knoepfe->setSpacing(2);
+    auto knopf = [&](const char* sName, const QString& sText, const QString& sHinweis) {
+        auto* b = Element<QToolButton>(frm.PanelTreeButtons, sName);
+        b->setText(sText);
+        b->setToolTip(sHinweis);
+        b->setMinimumWidth(34);
+        knoepfe->addWidget(b);
+        return b;
+    };
+    BtnPlusHK = knopf("BtnPlusHK", QStringLiteral("+HK"), QStringLiteral("Neuen Heizkreis anlegen..."));
+    BtnPlusRaum = knopf("BtnPlusRaum", QStringLiteral("+R"), QStringLiteral("Neuen Raum anlegen..."));
+    BtnLoeschen = knopf("BtnLoeschen", QStringLiteral("–"), QStringLiteral("Löschen..."));
+    knoepfe->addStretch(1);
+    QObject::connect(BtnPlusHK, &QToolButton::clicked, Tree1, [this] { BtnPlusHKClick(); });
+    QObject::connect(BtnPlusRaum, &QToolButton::clicked, Tree1, [this] { BtnPlusRaumClick(); });
+    QObject::connect(BtnLoeschen, &QToolButton::clicked, Tree1, [this] { BtnLoeschenClick(BtnLoeschen); });
+
+    PopupMenu1 = new QMenu(Tree1);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    NeuerHeizkreis = platform::addNamedAction(PopupMenu1, "NeuerHeizkreis", QStringLiteral("Neuen &Heizkreis anlegen"));
+    NeuerRaum = platform::addNamedAction(PopupMenu1, "NeuerRaum", QStringLiteral("Neuen &Raum anlegen"));
+    Lschen1 = platform::addNamedAction(PopupMenu1, "Lschen1", QStringLiteral("&Löschen"));
+    PopupMenu1->addSeparator();
+    Abbrechen1 = platform::addNamedAction(PopupMenu1, "Abbrechen1", QStringLiteral("&Abbrechen"));
+    QObject::connect(NeuerHeizkreis, &QAction::triggered, Tree1, [this] { BtnPlusHKClick(); });
+    QObject::connect(NeuerRaum, &QAction::triggered, Tree1, [this] { BtnPlusRaumClick(); });
+    QObject::connect(Lschen1, &QAction::triggered, Tree1, [this] { BtnLoeschenClick(Lschen1); });
+    Tree1->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(Tree1, &QWidget::customContextMenuRequested, Tree1,
+                     [this](const QPoint& p) { PopupMenu1->popup(Tree1->viewport()->mapToGlobal(p)); });
+}
+
+QTreeWidgetItem* THeizkreiseRaeume::ProjektKnoten() const {
+    return Tree1->topLevelItemCount() > 0 ? Tree1->topLevelItem(0) : nullptr;
+}
+
+// ---- Building the tree ----------------------------------------------------------------------------
+
+void THeizkreiseRaeume::TreeLaden() {
+    const TIoDataQor& io = *frm.pIoData;
+    Tree1->clear();
+    QTreeWidgetItem* projekt = Tree1->addNode(nullptr, io.sProjektName, io.sProjektID);
+    Tree1->setNodeImages(projekt, iBildHK, iBildHK);
+    Tree1->selectNode(projekt);
+
+    QList<TBaumZeile> zeilen;
+    const bool ok = platform::db::runShowingErrors({QStringLiteral("Fehler beim DB-Zugriff: Tree laden !")}, [&] {
+        zeilen = LeseBaumZeilen(frm.sAliasTemp, io.sProjektID);
+    });
+    if (!ok)
+        return;
+    // A room goes to the first circuit node with its HKID.
+    QHash<QString, QTreeWidgetItem*> kreise;
+    for (const TBaumZeile& z : std::as_const(zeilen)) {
+        if (!z.sRaumID.isEmpty()) {
+            if (QTreeWidgetItem* kreis = kreise.value(z.sHKID))
+                FuegeBaumKnotenEin(kreis, z.sRaumID, QString(),
+                                   RaumKnotenText(z.sGeschoss, z.sWNr, z.sRNr, z.sRaumName));
+        } else if (!z.sHKID.isEmpty()) {
+            QTreeWidgetItem* kreis = FuegeBaumKnotenEin(projekt, z.sHKID, z.sFBH, z.sHKName);
+            if (!kreise.contains(z.sHKID))
+                kreise.insert(z.sHKID, kreis);
+        }
+    }
+    Tree1->sortAll();
+    // Expanding sets the open icons once for the whole tree.
+    {
+        const QSignalBlocker sperre(Tree1);
+        Tree1->expandAll();
+    }
+    SetzeKnotenBilder();
+}
+
+QTreeWidgetItem* THeizkreiseRaeume::FuegeBaumKnotenEin(QTreeWidgetItem* pEltern, const QString& sID,
+                                                       const QString& sFBH, const QString& sText) {
+    QTreeWidgetItem* k = Tree1->addNode(pEltern, sText, sID);
+    switch (platform::Tree::level(k)) {
+    case 1: {
+        const int b = sFBH.isEmpty() ? iBildHK : iBildFBH;
+        Tree1->setNodeImages(k, b, b);
+        break;
+    }
+    case 2:
+        Tree1->setNodeImages(k, iBildRaum, iBildRaumGewaehlt);
+        break;
+    default:
+        break;
+    }
+    return k;
+}
+
+QTreeWidgetItem* THeizkreiseRaeume::FindeBaumKnoten(const QString& sID) const {
+    return Tree1->findNode(sID);
+}
+
+void THeizkreiseRaeume::SetzeKnotenBilder() {
+    for (QTreeWidgetItem* k : Tree1->allNodes()) {
+        if (platform::Tree::level(k) > 1)
+            continue;
+        const bool bFBH = IstFBHBild(platform::Tree::nodeImage(k));
+        const bool bOffen = k->childCount() > 0 && k->isExpanded();
+        const int b = bOffen ? (bFBH ? iBildFBHOffen : iBildHKOffen) : (bFBH ? iBildFBH : iBildHK);
+        if (platform::Tree::nodeImage(k) != b || platform::Tree::nodeSelectedImage(k) != b)
+            Tree1->setNodeImages(k, b, b);
+    }
+}
+
+bool THeizkreiseRaeume::IstFBHKreis() const {
+    QTreeWidgetItem* k = Tree1->findNode(frm.pIoData->sHKID);
+    return k && platform::Tree::level(k) == 1 && IstFBHBild(platform::Tree::nodeImage(k));
+}
+
+void THeizkreiseRaeume::SetzeRaumKnotenText() {
+    QTreeWidgetItem* k = Tree1->selectedNode();
+    if (!k || platform::Tree::nodeId(k) != frm.pIoData->sRaumID.str())
+        return;
+    k->setText(0, RaumKnotenTextSeite(CBGeschoss->currentText(), EdWNr->text(), EdRNr->text(),
+                                      CBRaumBez->currentText()));
+    Tree1->sortAll();
+}
+
+// ---- Creating, renaming and deleting ---------------------------------------------------------------
+
+void THeizkreiseRaeume::BtnPlusHKClick() {
+    KnotenAnlegen(QStringLiteral("HK"));
+}
+
+void THeizkreiseRaeume::BtnPlusRaumClick() {
+    KnotenAnlegen(QStringLiteral("Raum"));
+}
+
+QString THeizkreiseRaeume::ErmittleFreieHKNummer() const {
+    QTreeWidgetItem* projekt = ProjektKnoten();
+    QStringList namen;
+    if (projekt)
+        for (int i = 0; i < projekt->childCount(); ++i)
+            namen << projekt->child(i)->text(0);
+    return ::ErmittleFreieHKNummer(namen);
+}
+
+bool THeizkreiseRaeume::KnotenSatzSpeichern(const QString& sProjektID, const QString& sHKID,
+                                            const QString& sGeschoss, const QString& sRNr, const QString& sWNr,
+                                            const QString& sRaumName, const QString& sHKName, TEbene eEbene,
+                                            const QString& sRaumID) {
+    return platform::db::runInTransaction(frm.sAliasTemp, {QStringLiteral("Fehler beim Speichern in DB !")}, [&] {
+        ::KnotenSatzSpeichern(frm.sAliasTemp, sProjektID, sHKID, sGeschoss, sRNr, sWNr, sRaumName, sHKName,
+                              eEbene, sRaumID);
+    });
+}
+
+void THeizkreiseRaeume::KnotenAnlegen(const QString& sArt) {
+    QTreeWidgetItem* projekt = ProjektKnoten();
+    QTreeWidgetItem* gewaehlt = Tree1->selectedNode();
+    if (!projekt || !gewaehlt)
+        return;
+    const int iEbene = platform::Tree::level(gewaehlt);
+    const QString sGeschoss = frm.sLetztesGeschoss;
+    const QString sPjID = frm.pIoData->sProjektID;
+    QTreeWidgetItem* neu = nullptr;
+    if (sArt == QLatin1String("HK")) {
+        const QString sID = TBib::NeueID();
+        const QString sName = QStringLiteral("Heizkreis ") + ErmittleFreieHKNummer();
+        // The node only when its record was written.
+        if (KnotenSatzSpeichern(sPjID, sID, QString(), QString(), QString(), QString(), sName, TEbene::Heizkreis,
+                                QString())) {
+            neu = FuegeBaumKnotenEin(projekt, sID, QString(), sName);
+            platform::activatePage(frm.TabHK);
+        }
+    } else if (iEbene == 0) {
+        platform::showMessage(QStringLiteral("Bitte zuerst einen Heizkreis auswählen!"), QStringLiteral("Hinweis"));
+    } else {
+        QTreeWidgetItem* kreis = iEbene == 1 ? gewaehlt : gewaehlt->parent();
+        const QString sID = TBib::NeueID();
+        const QString sRNr = RaumNummerText(kreis->childCount() + 1);
+        const QString sName = QStringLiteral("Neuer Raum");
+        if (KnotenSatzSpeichern(sPjID, platform::Tree::nodeId(kreis), sGeschoss, sRNr, QString(), sName, QString(),
+                                TEbene::Raum, sID)) {
+            neu = FuegeBaumKnotenEin(kreis, sID, QString(), sName);
+            platform::activatePage(frm.TabRaumdaten);
+            platform::setTabVisible(frm.TabLueftung, true);
+        }
+    }
+    SetzeKnotenBilder();
+    if (!neu)
+        return;
+    if (neu->parent())
+        neu->parent()->setExpanded(true);
+    Tree1->selectNode(neu);
+    Tree1->scrollToItem(neu);
+    Tree1Click(Tree1);
+    if (platform::Tree::level(neu) == 2)
+        platform::activatePage(frm.TabLueftung);
+}
+
+void THeizkreiseRaeume::Tree1Edited(QTreeWidgetItem* pKnoten, const QString&) {
+    if (platform::Tree::level(pKnoten) != 1)
+        return;
+    QString sText = pKnoten->text(0);
+    if (sText.isEmpty()) {
+        sText = QStringLiteral("Heizkreis x");
+        pKnoten->setText(0, sText);
+    }
+    KnotenSatzSpeichern(frm.pIoData->sProjektID, platform::Tree::nodeId(pKnoten), QString(), QString(), QString(),
+                        QString(), sText, TEbene::Heizkreis, QString());
+}
+
+void THeizkreiseRaeume::BtnLoeschenClick(QObject* Sender) {
+    QTreeWidgetItem* k = Tree1->selectedNode();
+    if (!k)
+        return;
+    const int iEbene = platform::Tree::level(k);
+    if (iEbene < 1 || iEbene > 2)
+        return;
+    const TEbene eEbene = iEbene == 1 ? TEbene::Heizkreis : TEbene::Raum;
+    const QString sFrage = eEbene == TEbene::Heizkreis
+                               ? QStringLiteral("Wollen Sie den kompletten Heizkreis mit allen erfassten Räumen löschen?")
+                               : QStringLiteral("Wollen Sie den Raum mit allen abhängigen Daten löschen?");
+    const QString sSicherheit = QStringLiteral("Sicherheitsabfrage");
+    bool bJa = eEbene == TEbene::Raum; // without a sender: a room yes, a circuit never
+    if (Sender)
+        bJa = platform::showMessage(sFrage, sSicherheit, platform::Buttons::YesNo, platform::Icon::Question) ==
+              platform::Answer::Yes;
+    if (bJa && eEbene == TEbene::Heizkreis)
+        bJa = platform::showMessage(QStringLiteral("Wirklich den kompletten Heizkreis löschen???"), sSicherheit,
+                                    platform::Buttons::YesNo, platform::Icon::Question) == platform::Answer::Yes;
+    if (!bJa)
+        return;
+
+    // Every dependent row in one transaction; the node goes only when it committed.
+    const QString sID = platform::Tree::nodeId(k);
+    platform::db::DbErrorText text{QStringLiteral("Fehler beim DB-Zugriff-InDBLoeschen!")};
+    const bool ok = platform::db::runInTransaction(frm.sAliasTemp, text, [&] {
+        LoescheHeizkreisOderRaum(frm.sAliasTemp, frm.pIoData->sProjektID, eEbene, sID,
+                                 [&](const QString& s) { text.routine = s; });
+    });
+    if (!ok)
+        return;
+    QTreeWidgetItem* eltern = k->parent();
+    // The room shown may be the one deleted: nothing may be saved into its record any more.
+    if (eEbene == TEbene::Raum ? m_geladen.sRaumID == sID : m_geladen.sHKID == sID)
+        m_geladen = {};
+    Tree1->deleteNode(k);
+    Tree1->expandAll();
+    Tree1->selectNode(eltern);
+    Tree1Click(Tree1);
+    Tree1->selectNode(eltern);
+}
+
+// ---- Navigation -----------------------------------------------------------------------------------
+
+void THeizkreiseRaeume::ZeigePanels(bool bRaum, bool bHeizkreis) {
+    PnlKeineRaumdaten->setVisible(bRaum);
+    for (QWidget* w : {PnlKeineHeizkreisdaten, PnlKeineErgebnisse, PnlKeineSonderEB, PnlKeinePumpe})
+        w->setVisible(bHeizkreis);
+}
+
+void THeizkreiseRaeume::VerbergeErgebnisse() {
+    // The results page hides its own controls when a circuit or the project becomes current
+    // (its AuswahlHeizkreis / AuswahlProjekt); the page control is the frame's.
+    frm.PCErg->hide();
+}
+
+void THeizkreiseRaeume::Tree1Click(QObject* Sender) {
+    try {
+        QTreeWidgetItem* k = Tree1->selectedNode();
+        if (!k)
+            return;
+        TIoDataQor& io = *frm.pIoData;
+        const QString sID = platform::Tree::nodeId(k);
+        switch (platform::Tree::level(k)) {
+        case 0: // the project
+            platform::activatePage(frm.TabProjekt);
+            io.sHKID.clear();
+            io.sRaumID.clear();
+            io.sHKName.clear();
+            io.sRaumName.clear();
+            VerbergeErgebnisse();
+            ZeigePanels(true, true);
+            frm.MeldeAuswahl(TAuswahl::Projekt);
+            break;
+        case 1: // a circuit
+            io.sRaumName.clear();
+            if (platform::isActivePage(frm.TabProjekt) && Sender)
+                platform::activatePage(frm.TabHK);
+            ZeigePanels(true, false);
+            if (platform::isActivePage(frm.TabRaumdaten))
+                platform::activatePage(frm.TabHK);
+            if (sID != io.sHKID.str()) {
+                io.sHKID = sID;
+                io.sHKName = k->text(0);
+                HKDatenLaden();
+                frm.MeldeAuswahl(TAuswahl::Heizkreis);
+                VerbergeErgebnisse();
+                LabDeltaLVB->setText(TBib::FloatToStr(ErmittleDeltaAusLVB()));
+                frm.PageControl6->setCurrentWidget(frm.TabVDZ);
+            }
+            break;
+        default: { // a room: every click reloads it
+            ZeigePanels(false, false);
+            platform::activatePage(frm.TabRaumdaten);
+            io.sRaumID = sID;
+            io.sRaumName = k->text(0);
+            const QString sVorher = io.sHKID;
+            io.sHKID = platform::Tree::nodeId(k->parent());
+            io.sHKName = k->parent()->text(0);
+            frm.MeldeRaumSchritt(TRaumSchritt::Koerper);
+            if (RaumdatenLaden())
+                ++frm.iAktualisiereRaeume;
+            frm.MeldeRaumSchritt(TRaumSchritt::Volumen);
+            RaumBerechnen();
+            RaumdatenSpeichern();
+            frm.MeldeRaumSchritt(TRaumSchritt::Heizflaechen);
+            if (io.sHKID.str() != sVorher) {
+                HKDatenLaden();
+                frm.MeldeAuswahl(TAuswahl::Heizkreis);
+                VerbergeErgebnisse();
+                LabDeltaLVB->setText(TBib::FloatToStr(ErmittleDeltaAusLVB()));
+            }
+            frm.MeldeRaumlastGeaendert();
+            break;
+        }
+        }
+        frm.SetzeFensterTitel();
+    } catch (const std::exception&) {
+        platform::showMessage(QStringLiteral("Fehler: Tree1Click"), sFehler, platform::Buttons::Ok,
+                              platform::Icon::Error);
+    }
+}
+
+void THeizkreiseRaeume::AktualisiereAlleRaeume() {
+    QTreeWidgetItem* gemerkt = Tree1->selectedNode();
+    const QString sTemperatur = TBib::FloatToStr(frm.pIoData->dAussenTempNorm);
+    std::vector<QTreeWidgetItem*> raeume;
+    for (QTreeWidgetItem* k : Tree1->allNodes())
+        if (platform::Tree::level(k) == 2)
+            raeume.push_back(k);
+    for (QTreeWidgetItem* raum : raeume) {
+        PnlAktualisiereRaumdaten->setText(m_sAktualisiereText + QStringLiteral(" von ") + sTemperatur +
+                                          QStringLiteral(" °C aktualisiert... ") + raum->text(0));
+        platform::fillParent(PnlAktualisiereRaumdaten);
+        PnlAktualisiereRaumdaten->show();
+        Tree1->selectNode(raum);
+        Tree1Click(nullptr);
+        platform::processPendingEvents();
+    }
+    PnlAktualisiereRaumdaten->hide();
+    Tree1->selectNode(gemerkt);
+    Tree1Click(nullptr);
+}
+
+void THeizkreiseRaeume::CBGeschossChange() {
+    frm.sLetztesGeschoss = CBGeschoss->currentText();
+    EdRaumBezExit();
+}
+
+void THeizkreiseRaeume::FormResize() {
+    // The frame lays out the tree, its buttons and the page control (they follow the window);
+    // the results page's controls follow with that page.
+}

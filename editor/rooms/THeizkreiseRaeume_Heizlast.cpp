@@ -1,0 +1,191 @@
+// The room heat load on the room page: the routines of the current room, the handlers of its
+// heat-load inputs and of the air network, the project's surcharge, and the project-wide passes.
+// The rules are the plain calculations of Transmission.h and Raumheizlast.h; here the page's
+// fields go in and the results come out.
+#include "editor/rooms/THeizkreiseRaeume.h"
+
+#include "editor/hydraulics/THydraulik.h"
+#include "editor/rooms/Huellflaechen.h"
+#include "editor/rooms/Raumheizlast.h"
+#include "editor/volume/TVolumen.h"
+#include "common/TBib.h"
+#include "common/TIoDataQor.h"
+
+#include "platform/db/Database.h"
+#include "platform/ui/Tree.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QWidget>
+
+void THeizkreiseRaeume::RaumBerechnen() {
+    LabTransVerl->setText(BerechneTransmissionGesamt());
+    LabTransVPlusWBR->setText(AddiereZahlTexte(LabTransVerl->text(), LabWBRVerl->text()));
+    LabLuefVerl->setText(BerechneLueftungsverlust());
+    LabBerRHL->setText(BerechneRaumHzLast());
+    LabSpezRHL->setText(BerechneSpezRaumHzLast());
+}
+
+QString THeizkreiseRaeume::BerechneLueftungsverlust() {
+    const TVolumen* vol = frm.Teil<TVolumen>();
+    const double dV = vol ? TBib::Text2Zahl(vol->LabErg->text()) : 0.0;
+    const double dAussen = TBib::Text2Zahl(EdAussenTemp->text());
+    const double dRaum = TBib::Text2Zahl(EdRaumTemp->text());
+    const double dPhi = ::BerechneLueftungsverlust(dV, TBib::Text2Zahl(EdLuftWR->text()), dRaum, dAussen);
+    TIoDataQor& io = *frm.pIoData;
+    io.dAussenTempRaum = dAussen;
+    io.dRaumTemp = dRaum;
+    io.dLueftungsVerlust = dPhi;
+    return TBib::FloatToStr(dPhi);
+}
+
+QString THeizkreiseRaeume::BerechneTransmissionGesamt() {
+    TIoDataQor& io = *frm.pIoData;
+    // The envelope rows get the temperatures of the room the page shows, never another's.
+    if (!bRaumGeladen() || !(m_geladen == AktuellerRaum()))
+        return LabTransVerl->text();
+    TTransmissionsParameter p;
+    p.dRaumTempC = io.dRaumTemp;
+    p.dAussenTempC = io.dAussenTempRaum;
+    p.bIstzustand = frm.bIstzustand;
+    p.bDIN = io.bDIN;
+    p.dWBRZuschlagWm2K = io.dWBRZuschlag;
+    TRaumTransmission t;
+    const bool ok = platform::db::runInTransaction(
+        frm.sAliasTemp, {QStringLiteral("Fehler beim Datenbank-Zugriff \nBerechneTransmissionGesamt !")}, [&] {
+            const QList<TKorZeile> zeilen = LeseKorFlaechen(frm.sAliasTemp, m_geladen.sPjID, m_geladen.sHKID,
+                                                            m_geladen.sRaumID);
+            t = BerechneUndSchreibeRaum(frm.sAliasTemp, m_geladen.sPjID, m_geladen.sHKID, m_geladen.sRaumID, zeilen, p);
+        });
+    // Nothing was written: the room keeps the losses it showed.
+    if (!ok)
+        return LabTransVerl->text();
+    io.dTransmissionsVerlust = t.dTransmissionW;
+    io.dWBRVerlust = t.dWBRW;
+    LabWBRVerl->setText(TBib::FloatToStr(t.dWBRW));
+    return TBib::FloatToStr(t.dTransmissionW);
+}
+
+QString THeizkreiseRaeume::BerechneRaumHzLast() {
+    TIoDataQor& io = *frm.pIoData;
+    io.dLueftungsVerlust = TBib::Text2Zahl(LabLuefVerl->text());
+    io.dTransmissionsVerlust = TBib::Text2Zahl(LabTransVerl->text());
+    io.dWBRVerlust = TBib::Text2Zahl(LabWBRVerl->text());
+    io.dRaumHeizlast = ::BerechneRaumHzLast(io.dLueftungsVerlust, io.dTransmissionsVerlust, io.dWBRVerlust);
+    return TBib::FloatToStr(io.dRaumHeizlast);
+}
+
+QString THeizkreiseRaeume::BerechneSpezRaumHzLast() {
+    TIoDataQor& io = *frm.pIoData;
+    io.dSpezRaumHeizlast = ::BerechneSpezRaumHzLast(TBib::Text2Zahl(EdFlaeche->text()), CBHeizLastMan->isChecked(),
+                                                    TBib::Text2Zahl(LabHeizLastMan->text()), io.dRaumHeizlast);
+    return TBib::Zahl2Text(1, io.dSpezRaumHeizlast);
+}
+
+double THeizkreiseRaeume::ErmittleZuDeckendeRaumHzLast() const {
+    TZuDeckendeLast e;
+    e.bManHeizlast = CBHeizLastMan->isChecked();
+    e.dManHeizlastW = TBib::Text2Zahl(LabHeizLastMan->text());
+    e.dBerechnRaumHeizLW = TBib::Text2Zahl(LabBerRHL->text());
+    e.dZPlus1W = TBib::Text2Zahl(EdZPlus1->text());
+    e.dZMinus1W = TBib::Text2Zahl(EdZMinus1->text());
+    e.dZMinus2W = TBib::Text2Zahl(EdZMinus2->text());
+    return ::ErmittleZuDeckendeRaumHzLast(e);
+}
+
+double THeizkreiseRaeume::ErmittleDeltaAusLVB() {
+    QList<TLuftverbundRaum> raeume;
+    platform::db::runShowingErrors({QStringLiteral("Fehler beim DB-Zugriff: ErmittleDeltaAusLVB !")}, [&] {
+        raeume = LeseLuftverbund(frm.sAliasTemp, frm.pIoData->sProjektID, frm.pIoData->sHKID);
+    });
+    return ::ErmittleDeltaAusLVB(raeume);
+}
+
+// ---- Handlers of the heat-load inputs -------------------------------------------------------------
+
+void THeizkreiseRaeume::EdLuftWRExit() {
+    if (!bRaumGeladen())
+        return;
+    const THydraulik* hyd = frm.Teil<THydraulik>();
+    const double dMax = hyd ? TBib::Text2Zahl(hyd->EdMaxLWR->text()) : 10.0;
+    if (!TBib::PruefeWertebereich(EdLuftWR->text(), QStringLiteral("Luftwechselrate"), QString(), 0.1, dMax)) {
+        EdLuftWR->setFocus();
+        return;
+    }
+    LabLuefVerl->setText(BerechneLueftungsverlust());
+    LabBerRHL->setText(BerechneRaumHzLast());
+    LabSpezRHL->setText(BerechneSpezRaumHzLast());
+    frm.MeldeRaumlastGeaendert();
+    RaumdatenSpeichern();
+}
+
+void THeizkreiseRaeume::EdRaumTempExit() {
+    if (!bRaumGeladen())
+        return;
+    if (!TBib::PruefeWertebereich(EdRaumTemp->text(), QStringLiteral("Raumtemperatur"), QStringLiteral("° C"), -5,
+                                  25)) {
+        EdRaumTemp->setFocus();
+        return;
+    }
+    frm.pIoData->dRaumTemp = TBib::Text2Zahl(EdRaumTemp->text());
+    RaumBerechnen();
+    frm.MeldeRaumlastGeaendert();
+    RaumdatenSpeichern();
+}
+
+void THeizkreiseRaeume::LabHeizLastManClick() {
+    Panel11->hide();
+}
+
+void THeizkreiseRaeume::EdHeizLastManExit() {
+    if (!bRaumGeladen())
+        return;
+    LabHeizLastMan->setText(TBib::FormatiereDezimalen(EdHeizLastMan->text(), 1));
+    Panel11->show();
+    frm.MeldeRaumlastGeaendert();
+    RaumdatenSpeichern();
+}
+
+void THeizkreiseRaeume::EdZPlus1Exit() {
+    if (!bRaumGeladen())
+        return;
+    RaumdatenSpeichern();
+    ZeigeLuftverbundZahl();
+    LabRHzLMitLVB->setText(TBib::FloatToStr(ErmittleZuDeckendeRaumHzLast()));
+    LabDeltaLVB->setText(TBib::FloatToStr(ErmittleDeltaAusLVB()));
+    frm.MeldeRaumlastGeaendert();
+}
+
+void THeizkreiseRaeume::EdZPlus1TExit() {
+    RaumdatenSpeichern();
+}
+
+// ---- The project's surcharge and tightness ----------------------------------------------------------
+
+void THeizkreiseRaeume::CBWBRExit() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const QString s = frm.CBWBR->currentText().left(4).trimmed();
+    LabWBRZu->setText(QStringLiteral("(") + s + QStringLiteral(" W/m²K)"));
+    TIoDataQor& io = *frm.pIoData;
+    io.dWBRZuschlag = TBib::Text2Zahl(s);
+    frm.ProjektDatenSpeichern();
+    TProjektPassParameter p;
+    p.bIstzustand = frm.bIstzustand;
+    p.bDIN = io.bDIN;
+    p.dWBRZuschlagWm2K = io.dWBRZuschlag;
+    p.dAussenTempNormC = io.dAussenTempNorm;
+    platform::db::runInTransaction(frm.sAliasTemp, {QStringLiteral("Fehler beim DB-Zugriff! \nBerechneWBRVerluste4Projekt")},
+                                   [&] { ::BerechneWBRVerluste4Projekt(frm.sAliasTemp, io.sProjektID, p); });
+    if (QTreeWidgetItem* k = Tree1->selectedNode(); k && platform::Tree::level(k) == 2) {
+        RaumdatenLaden();
+        LabDeltaLVB->setText(TBib::FloatToStr(ErmittleDeltaAusLVB()));
+    }
+    QApplication::restoreOverrideCursor();
+}
+
+void THeizkreiseRaeume::CBDichtheitExit() {
+    frm.ProjektDatenSpeichern();
+}

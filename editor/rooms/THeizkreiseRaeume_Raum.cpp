@@ -1,0 +1,255 @@
+// The room page: transfer between the page and the room record, and the handlers of its fields
+// that are not heat-load inputs (name, storey, flat and room numbers, floor area, manual boxes).
+#include "editor/rooms/THeizkreiseRaeume.h"
+
+#include "editor/rooms/Raumtexte.h"
+#include "editor/volume/TVolumen.h"
+#include "common/TBib.h"
+#include "common/TIoDataQor.h"
+#include "common/Tabellenzeilen.h"
+#include "schema/Spalten.h"
+
+#include "platform/db/Database.h"
+#include "platform/db/Statement.h"
+#include "platform/ui/Tree.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTimer>
+
+namespace V = Spalten::QOR_Volumen;
+
+THeizkreiseRaeume::TGeladenerRaum THeizkreiseRaeume::AktuellerRaum() const {
+    const TIoDataQor& io = *frm.pIoData;
+    return {io.sProjektID, io.sHKID, io.sRaumID};
+}
+
+bool THeizkreiseRaeume::RaumdatenLaden() {
+    const TIoDataQor& io = *frm.pIoData;
+    const TGeladenerRaum raum = AktuellerRaum();
+    std::optional<TQOR_VolumenZeile> z;
+    // bLadeDaten is cleared when the load ends, successfully or not.
+    frm.bLadeDaten = true;
+    const bool ok = platform::db::runShowingErrors({QStringLiteral("Fehler beim DB-Zugriff:RaumdatenLaden !")}, [&] {
+        z = LeseRaumSatz(frm.sAliasTemp, raum.sPjID, raum.sHKID, raum.sRaumID);
+    });
+    if (!ok || !z) {
+        // The page keeps what it showed, but no longer stands for a record: nothing of it may
+        // be saved into this or another room.
+        m_geladen = {};
+        frm.bLadeDaten = false;
+        return false;
+    }
+    const TQOR_VolumenZeile& r = *z;
+    EdRNr->setText(r.sRNr);
+    CBRaumBez->setEditText(r.sRaumName);
+    EdWNr->setText(r.sWNr);
+    CBGeschoss->setCurrentIndex(0);
+    if (const int i = CBGeschoss->findText(r.sGeschoss, Qt::MatchExactly | Qt::MatchCaseSensitive); i >= 0)
+        CBGeschoss->setCurrentIndex(i);
+    EdRaumTemp->setText(r.sRaumtemperatur);
+    EdAussenTemp->setText(r.sAussentemperatur);
+    if (EdAussenTemp->text().isEmpty())
+        EdAussenTemp->setText(TBib::FloatToStr(io.dAussenTempNorm));
+    if (TVolumen* vol = frm.Teil<TVolumen>())
+        vol->LabErg->setText(r.sVolumen);
+    EdFlaeche->setText(r.sFlaeche);
+    EdLuftWR->setText(r.sLuftwechselrate);
+    LabTransVerl->setText(r.sHeizlastTransV);
+    LabWBRVerl->setText(ZahlText(r.dTranWBR));
+    LabTransVPlusWBR->setText(AddiereZahlTexte(LabTransVerl->text(), LabWBRVerl->text()));
+    LabLuefVerl->setText(r.sHeizlastLuefV);
+    LabBerRHL->setText(r.sBerechnRaumHeizL);
+    LabSpezRHL->setText(r.sSpezRaumHeizL);
+    CBHeizLastMan->setChecked(r.sCBManEingabe == QLatin1String("x"));
+    EdHeizLastMan->setText(r.sManHeizLast);
+    LabHeizLastMan->setText(r.sManHeizLast.isEmpty() ? QString() : TBib::FormatiereDezimalen(r.sManHeizLast, 1));
+    CBGrundFlMan->setChecked(r.sCBManGrundFl == QLatin1String("x"));
+    EdZPlus1->setText(ZahlText(r.dZPlus1));
+    EdZMinus1->setText(ZahlText(r.dZMinus1));
+    EdZMinus2->setText(ZahlText(r.dZMinus2));
+    EdZPlus1T->setText(r.sZPlus1T);
+    EdZMinus1T->setText(r.sZMinus1T);
+    EdZMinus2T->setText(r.sZMinus2T);
+    ZeigeLuftverbundZahl();
+    if (EdRaumTemp->text().isEmpty())
+        EdRaumTemp->setText(QStringLiteral("20"));
+
+    TIoDataQor& w = *frm.pIoData;
+    w.dRaumTemp = TBib::Text2Zahl(EdRaumTemp->text());
+    w.dTransmissionsVerlust = TBib::Text2Zahl(LabTransVerl->text());
+    w.dWBRVerlust = TBib::Text2Zahl(LabWBRVerl->text());
+    w.dLueftungsVerlust = TBib::Text2Zahl(LabLuefVerl->text());
+    w.dAussenTempRaum = w.dAussenTempNorm;
+    bool bErgebnis = false;
+    if (w.dAussenTempNorm != TBib::Text2Zahl(EdAussenTemp->text())) {
+        bErgebnis = true;
+        EdAussenTemp->setText(TBib::FloatToStr(w.dAussenTempNorm));
+    }
+    if (EdLuftWR->text().isEmpty())
+        EdLuftWR->setText(QStringLiteral("0,5"));
+    m_geladen = raum;
+    frm.bLadeDaten = false;
+    return bErgebnis;
+}
+
+void THeizkreiseRaeume::RaumdatenSpeichern() {
+    // Only into the record the page was loaded from.
+    const TGeladenerRaum raum = AktuellerRaum();
+    if (!bRaumGeladen() || !(m_geladen == raum))
+        return;
+    const TVolumen* vol = frm.Teil<TVolumen>();
+    const platform::db::ColumnValues werte{
+        {V::RaumName, CBRaumBez->currentText()},
+        {V::WNr, EdWNr->text()},
+        {V::RNr, EdRNr->text()},
+        {V::Geschoss, CBGeschoss->currentText()},
+        {V::Raumtemperatur, EdRaumTemp->text()},
+        {V::Volumen, vol ? vol->LabErg->text() : QString()},
+        {V::Aussentemperatur, EdAussenTemp->text()},
+        {V::Flaeche, EdFlaeche->text()},
+        {V::Luftwechselrate, EdLuftWR->text()},
+        {V::HeizlastTransV, LabTransVerl->text()},
+        {V::TranWBR, LabWBRVerl->text()},
+        {V::HeizlastLuefV, LabLuefVerl->text()},
+        {V::BerechnRaumHeizL, LabBerRHL->text()},
+        {V::SpezRaumHeizL, LabSpezRHL->text()},
+        {V::CBManEingabe, CBHeizLastMan->isChecked() ? QStringLiteral("x") : QStringLiteral("")},
+        {V::ManHeizLast, LabHeizLastMan->text()},
+        {V::CBManGrundFl, CBGrundFlMan->isChecked() ? QStringLiteral("x") : QStringLiteral("")},
+        {V::ZPlus1, EdZPlus1->text()},
+        {V::ZMinus1, EdZMinus1->text()},
+        {V::ZMinus2, EdZMinus2->text()},
+        {V::ZPlus1T, EdZPlus1T->text()},
+        {V::ZMinus1T, EdZMinus1T->text()},
+        {V::ZMinus2T, EdZMinus2T->text()},
+    };
+    platform::db::runInTransaction(
+        frm.sAliasTemp, {QStringLiteral("Fehler beim DB-Zugriff: RaumdatenSpeichern !")}, [&] {
+            // A record that is missing or not unique is not written.
+            if (ZaehleSaetze(frm.sAliasTemp, raum.sPjID, raum.sHKID, raum.sRaumID) != 1)
+                return;
+            platform::db::updateRows(frm.sAliasTemp, V::Tabelle, werte,
+                                     {{V::PjID, raum.sPjID},
+                                      {V::HKID, raum.sHKID},
+                                      {V::RaumID, raum.sRaumID},
+                                      {V::ID, QStringLiteral("")}});
+        });
+}
+
+QString THeizkreiseRaeume::AddiereZahlTexte(const QString& a, const QString& b) {
+    return TBib::FloatToStr(TBib::Text2Zahl(a) + TBib::Text2Zahl(b));
+}
+
+void THeizkreiseRaeume::ZeigeLuftverbundZahl() {
+    int n = 0;
+    for (const QLineEdit* e : {EdZPlus1, EdZMinus1, EdZMinus2})
+        if (!e->text().isEmpty())
+            ++n;
+    frm.PageControl2->setTabText(frm.PageControl2->indexOf(frm.TabLuftverbund),
+                                 QStringLiteral("Luftverbund/Zuschläge (%1)").arg(n));
+}
+
+// ---- Room name ----------------------------------------------------------------------------------
+
+void THeizkreiseRaeume::EdRaumBezExit() {
+    if (!bRaumGeladen())
+        return;
+    if (const auto sTemp = RaumTempNachName(CBRaumBez->currentText(), TBib::Text2Zahl(EdRaumTemp->text()))) {
+        EdRaumTemp->setText(*sTemp);
+        EdRaumTempExit();
+    }
+    RaumdatenSpeichern();
+    SetzeRaumKnotenText();
+    if (QTreeWidgetItem* k = Tree1->selectedNode())
+        frm.pIoData->sRaumName = k->text(0);
+}
+
+void THeizkreiseRaeume::CBRaumBezKeyUp() {
+    // Enabling a running timer does not restart it.
+    if (!Timer2->isActive())
+        Timer2->start();
+}
+
+void THeizkreiseRaeume::Timer2Timer() {
+    frm.sRaumNamePraefix = CBRaumBez->currentText().left(4);
+    const auto sName = VervollstaendigeRaumName(CBRaumBez->currentText(), Raumbezeichnungen());
+    if (sName) {
+        CBRaumBez->setEditText(*sName);
+        EdRaumBezExit();
+    }
+    Timer2->stop();
+}
+
+// ---- Flat and room numbers ------------------------------------------------------------------------
+
+void THeizkreiseRaeume::EdWNrExit() {
+    if (!bRaumGeladen())
+        return;
+    RaumdatenSpeichern();
+    SetzeRaumKnotenText();
+}
+
+void THeizkreiseRaeume::SchalteRaumNr(const QString& sRichtung) {
+    if (!frm.bFormBereit)
+        return;
+    EdRNr->setText(SchalteNummer(EdRNr->text(), sRichtung == QLatin1String("hoch")));
+    SetzeRaumKnotenText();
+    RaumdatenSpeichern();
+}
+
+void THeizkreiseRaeume::SchalteWohnNr(const QString& sRichtung) {
+    if (!frm.bFormBereit)
+        return;
+    EdWNr->setText(SchalteNummer(EdWNr->text(), sRichtung == QLatin1String("hoch")));
+    EdRNr->setText(ErmittleFreieRaumNr(EdWNr->text()));
+    SetzeRaumKnotenText();
+    RaumdatenSpeichern();
+}
+
+QString THeizkreiseRaeume::ErmittleFreieRaumNr(const QString& sWohnNr) const {
+    QStringList texte;
+    QTreeWidgetItem* gewaehlt = Tree1->selectedNode();
+    if (gewaehlt && gewaehlt->parent()) {
+        QTreeWidgetItem* kreis = gewaehlt->parent();
+        for (int i = 0; i < kreis->childCount(); ++i) {
+            QTreeWidgetItem* k = kreis->child(i);
+            if (k != gewaehlt && platform::Tree::level(k) == 2)
+                texte << k->text(0);
+        }
+    }
+    return ::ErmittleFreieRaumNr(texte, sWohnNr);
+}
+
+// ---- Floor area and the manual boxes -----------------------------------------------------------------
+
+void THeizkreiseRaeume::EdFlaecheExit() {
+    if (!bRaumGeladen())
+        return;
+    if (CBGrundFlMan->isChecked() &&
+        !TBib::PruefeWertebereich(EdFlaeche->text(), QStringLiteral("Grundfläche"), QStringLiteral("m²"), 0, 200)) {
+        EdFlaeche->setFocus();
+        return;
+    }
+    LabSpezRHL->setText(BerechneSpezRaumHzLast());
+    RaumdatenSpeichern();
+}
+
+void THeizkreiseRaeume::CBHeizLastManExit() {
+    if (!bRaumGeladen())
+        return;
+    LabSpezRHL->setText(BerechneSpezRaumHzLast());
+    frm.MeldeRaumlastGeaendert();
+    RaumdatenSpeichern();
+}
+
+void THeizkreiseRaeume::CBHeizLastManClick() {
+    frm.MeldeRaumlastGeaendert();
+}
+
+void THeizkreiseRaeume::SpeedButton1Click() {
+    frm.ZeigeLWInfo(0);
+}
