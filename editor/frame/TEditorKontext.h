@@ -18,8 +18,11 @@ class QMenu;
 class QMenuBar;
 class QPushButton;
 class QTabWidget;
-class QTreeWidget;
 class QWidget;
+
+namespace platform {
+class Tree;
+}
 
 class TBib;
 class TIoDataQor;
@@ -142,7 +145,7 @@ public:
     QLabel* Image18 = nullptr; // the picture of the about page
 
     QWidget* pClient = nullptr; // client area below the menu
-    QTreeWidget* Tree1 = nullptr;
+    platform::Tree* Tree1 = nullptr; // the project tree; its nodes and clicks belong to the rooms
     QFrame* PanelTreeButtons = nullptr;
 
     QTabWidget* PageControl1 = nullptr;

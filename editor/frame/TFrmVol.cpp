@@ -10,6 +10,7 @@
 
 #include "platform/sys/Clock.h"
 #include "platform/db/Database.h"
+#include "platform/ui/Tree.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/sys/FileLookup.h"
 #include "platform/ui/Grid.h"
@@ -178,7 +179,7 @@ void TFrmVol::FormShow() {
         t->Anzeigen();
 
     if (Tree1->topLevelItemCount() > 0)
-        Tree1->setCurrentItem(Tree1->topLevelItem(0));
+        Tree1->selectNode(Tree1->topLevelItem(0));
     Tree1->setFocus();
 
     StartLogSchreiben(QStringLiteral("Timer1 starten..."));

@@ -4,6 +4,7 @@
 #include "common/TBib.h"
 #include "common/TIoDataQor.h"
 
+#include "platform/ui/Tree.h"
 #include "platform/ui/Screen.h"
 
 #include <QFrame>

@@ -8,6 +8,7 @@
 
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/Tree.h"
 #include "platform/ui/Widgets.h"
 
 #include <QApplication>
@@ -48,8 +49,7 @@ void TFrmVol::AufbauFenster() {
     pClient->setObjectName(QStringLiteral("Client"));
     rahmen->addWidget(pClient, 1);
 
-    Tree1 = Element<QTreeWidget>(pClient, "Tree1");
-    Tree1->setHeaderHidden(true);
+    Tree1 = Element<platform::Tree>(pClient, "Tree1");
     Tree1->setIndentation(19);
     Tree1->setFocusPolicy(Qt::ClickFocus);
     Tree1->setGeometry(0, 0, iBaumBreite, iHoehe - iTreeButtonsHoehe);

@@ -33,9 +33,10 @@ void LoescheWo(const QString& sAlias, const QString& sTabelle, const QString& sP
 } // namespace
 
 QList<TBaumZeile> LeseBaumZeilen(const QString& sAlias, const QString& sPjID) {
-    const QStringList spalten{V::HKID,     V::RaumID,  V::Geschoss,  V::FBH,
-                              V::WNr,      V::RNr,     V::RaumName,  V::HKName};
-    const auto st = NeueAuswahl(sAlias, V::Tabelle, spalten, {{V::PjID, sPjID}, {V::ID, Leer()}}, {V::RaumID});
+    const QStringList spalten{V::HKID, V::RaumID, V::Geschoss, V::FBH,
+                              V::WNr,  V::RNr,    V::RaumName, V::HKName};
+    const auto st =
+        NeueAuswahl(sAlias, V::Tabelle, spalten, {{V::PjID, sPjID}, {V::ID, Leer()}}, {V::RaumID});
     QList<TBaumZeile> l;
     for (st->exec(); st->next();)
         l.append({st->text(0), st->text(1), st->text(2), st->text(3), st->text(4), st->text(5), st->text(6),
@@ -79,7 +80,7 @@ void KnotenSatzSpeichern(const QString& sAlias, const QString& sPjID, const QStr
 }
 
 std::optional<TQOR_VolumenZeile> LeseRaumSatz(const QString& sAlias, const QString& sPjID,
-                                             const QString& sHKID, const QString& sRaumID) {
+                                              const QString& sHKID, const QString& sRaumID) {
     const QList<TQOR_VolumenZeile> l = LeseZeilen<TQOR_VolumenZeile>(
         sAlias, {{V::PjID, sPjID}, {V::ID, Leer()}, {V::HKID, sHKID}, {V::RaumID, sRaumID}});
     if (l.size() != 1)
@@ -103,7 +104,8 @@ void InDBLoeschen(const QString& sAlias, const QString& sPjID, TEbene eEbene, co
     LoescheWo(sAlias, sTabelle, V::PjID, sPjID, IDSpalte(eEbene), sID);
 }
 
-void LoescheKorFlaechenHKRaum(const QString& sAlias, const QString& sPjID, TEbene eEbene, const QString& sID) {
+void LoescheKorFlaechenHKRaum(const QString& sAlias, const QString& sPjID, TEbene eEbene,
+                              const QString& sID) {
     LoescheWo(sAlias, Spalten::QOR_Kor_Mastdat::Tabelle, Spalten::QOR_Kor_Mastdat::Nummer, sPjID,
               IDSpalte(eEbene), sID);
 }

@@ -47,7 +47,7 @@ void KnotenSatzSpeichern(const QString& sAlias, const QString& sPjID, const QStr
 
 // The room record with these keys when there is exactly one, otherwise nothing.
 std::optional<TQOR_VolumenZeile> LeseRaumSatz(const QString& sAlias, const QString& sPjID,
-                                             const QString& sHKID, const QString& sRaumID);
+                                              const QString& sHKID, const QString& sRaumID);
 
 // Number of room or circuit records with these keys (ID empty; sRaumID empty selects the
 // circuit record).

@@ -13,10 +13,11 @@ using platform::db::quoteIdentifier;
 namespace {
 
 QString KorSpalten() {
-    return QStringList{quoteIdentifier(K::ID),      quoteIdentifier(K::Nettoflaeche), quoteIdentifier(K::KMittel),
-                       quoteIdentifier(K::USan),    quoteIdentifier(K::FX),           quoteIdentifier(K::GrenztAn),
-                       quoteIdentifier(K::ManTemp), quoteIdentifier(K::Temp),         quoteIdentifier(K::Tran),
-                       quoteIdentifier(K::TranWBR), quoteIdentifier(K::HKID),         quoteIdentifier(K::RaumID)}
+    return QStringList{
+        quoteIdentifier(K::ID),      quoteIdentifier(K::Nettoflaeche), quoteIdentifier(K::KMittel),
+        quoteIdentifier(K::USan),    quoteIdentifier(K::FX),           quoteIdentifier(K::GrenztAn),
+        quoteIdentifier(K::ManTemp), quoteIdentifier(K::Temp),         quoteIdentifier(K::Tran),
+        quoteIdentifier(K::TranWBR), quoteIdentifier(K::HKID),         quoteIdentifier(K::RaumID)}
         .join(QStringLiteral(", "));
 }
 
@@ -48,17 +49,19 @@ QList<TKorFlaeche> Flaechen(const QList<TKorZeile>& zeilen) {
 // The statements of one pass, prepared once and bound per row.
 struct TKorSchreiber {
     explicit TKorSchreiber(const QString& sAlias)
-        : temp(sAlias, QStringLiteral("UPDATE %1 SET %2 = :T WHERE %3 = :P AND %4 = :H AND %5 = :R AND %6 = :I")
-                           .arg(quoteIdentifier(K::Tabelle), quoteIdentifier(K::Temp), quoteIdentifier(K::Nummer),
-                                quoteIdentifier(K::HKID), quoteIdentifier(K::RaumID), quoteIdentifier(K::ID))),
+        : temp(sAlias,
+               QStringLiteral("UPDATE %1 SET %2 = :T WHERE %3 = :P AND %4 = :H AND %5 = :R AND %6 = :I")
+                   .arg(quoteIdentifier(K::Tabelle), quoteIdentifier(K::Temp), quoteIdentifier(K::Nummer),
+                        quoteIdentifier(K::HKID), quoteIdentifier(K::RaumID), quoteIdentifier(K::ID))),
           verluste(sAlias,
-                   QStringLiteral("UPDATE %1 SET %2 = :T, %3 = :W WHERE %4 = :P AND %5 = :H AND %6 = :R AND %7 = :I")
-                       .arg(quoteIdentifier(K::Tabelle), quoteIdentifier(K::Tran), quoteIdentifier(K::TranWBR),
-                            quoteIdentifier(K::Nummer), quoteIdentifier(K::HKID), quoteIdentifier(K::RaumID),
-                            quoteIdentifier(K::ID))) {}
+                   QStringLiteral(
+                       "UPDATE %1 SET %2 = :T, %3 = :W WHERE %4 = :P AND %5 = :H AND %6 = :R AND %7 = :I")
+                       .arg(quoteIdentifier(K::Tabelle), quoteIdentifier(K::Tran),
+                            quoteIdentifier(K::TranWBR), quoteIdentifier(K::Nummer), quoteIdentifier(K::HKID),
+                            quoteIdentifier(K::RaumID), quoteIdentifier(K::ID))) {}
 
-    void Schreibe(const QString& sPjID, const QString& sHKID, const QString& sRaumID, const QList<TKorZeile>& zeilen,
-                  const TRaumTransmission& t) {
+    void Schreibe(const QString& sPjID, const QString& sHKID, const QString& sRaumID,
+                  const QList<TKorZeile>& zeilen, const TRaumTransmission& t) {
         for (qsizetype i = 0; i < zeilen.size() && i < t.zeilen.size(); ++i) {
             const TKorZeile& z = zeilen.at(i);
             const TFlaechenErgebnis& e = t.zeilen.at(i);
@@ -104,19 +107,21 @@ QList<TRaumSatz> LeseRaumSaetze(const QString& sAlias, const QString& sPjID) {
     st.bind(QStringLiteral(":P"), sPjID);
     QList<TRaumSatz> l;
     for (st.exec(); st.next();)
-        l.append({st.text(0), st.text(1), st.text(2), TBib::Text2Zahl(st.text(3)), TBib::Text2Zahl(st.text(4))});
+        l.append(
+            {st.text(0), st.text(1), st.text(2), TBib::Text2Zahl(st.text(3)), TBib::Text2Zahl(st.text(4))});
     return l;
 }
 
 // Writes the losses of a room record (the three columns of both passes).
 struct TRaumSchreiber {
     explicit TRaumSchreiber(const QString& sAlias)
-        : st(sAlias, QStringLiteral("UPDATE %1 SET %2 = :T, %3 = :W, %4 = :Q WHERE %5 = :P AND %6 = :H AND %7 = :R "
-                                    "AND %8 = ''")
-                         .arg(quoteIdentifier(V::Tabelle), quoteIdentifier(V::HeizlastTransV),
-                              quoteIdentifier(V::TranWBR), quoteIdentifier(V::BerechnRaumHeizL),
-                              quoteIdentifier(V::PjID), quoteIdentifier(V::HKID), quoteIdentifier(V::RaumID),
-                              quoteIdentifier(V::ID))) {}
+        : st(sAlias,
+             QStringLiteral("UPDATE %1 SET %2 = :T, %3 = :W, %4 = :Q WHERE %5 = :P AND %6 = :H AND %7 = :R "
+                            "AND %8 = ''")
+                 .arg(quoteIdentifier(V::Tabelle), quoteIdentifier(V::HeizlastTransV),
+                      quoteIdentifier(V::TranWBR), quoteIdentifier(V::BerechnRaumHeizL),
+                      quoteIdentifier(V::PjID), quoteIdentifier(V::HKID), quoteIdentifier(V::RaumID),
+                      quoteIdentifier(V::ID))) {}
     void Schreibe(const QString& sPjID, const TRaumSatz& r, const TRaumTransmission& t) {
         st.bind(QStringLiteral(":T"), TBib::FloatToStr(t.dTransmissionW));
         st.bind(QStringLiteral(":W"), t.dWBRW);
@@ -147,9 +152,10 @@ QString KorSchluessel(const QString& sHKID, const QString& sRaumID) {
 
 QList<TKorZeile> LeseKorFlaechen(const QString& sAlias, const QString& sPjID, const QString& sHKID,
                                  const QString& sRaumID) {
-    platform::db::Statement st(sAlias, QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :P AND %4 = :H AND %5 = :R")
-                                           .arg(KorSpalten(), quoteIdentifier(K::Tabelle), quoteIdentifier(K::Nummer),
-                                                quoteIdentifier(K::HKID), quoteIdentifier(K::RaumID)));
+    platform::db::Statement st(sAlias,
+                               QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :P AND %4 = :H AND %5 = :R")
+                                   .arg(KorSpalten(), quoteIdentifier(K::Tabelle), quoteIdentifier(K::Nummer),
+                                        quoteIdentifier(K::HKID), quoteIdentifier(K::RaumID)));
     st.bind(QStringLiteral(":P"), sPjID);
     st.bind(QStringLiteral(":H"), sHKID);
     st.bind(QStringLiteral(":R"), sRaumID);
@@ -160,8 +166,9 @@ QList<TKorZeile> LeseKorFlaechen(const QString& sAlias, const QString& sPjID, co
 }
 
 QHash<QString, QList<TKorZeile>> LeseKorFlaechenProjekt(const QString& sAlias, const QString& sPjID) {
-    platform::db::Statement st(sAlias, QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :P")
-                                           .arg(KorSpalten(), quoteIdentifier(K::Tabelle), quoteIdentifier(K::Nummer)));
+    platform::db::Statement st(
+        sAlias, QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :P")
+                    .arg(KorSpalten(), quoteIdentifier(K::Tabelle), quoteIdentifier(K::Nummer)));
     st.bind(QStringLiteral(":P"), sPjID);
     QHash<QString, QList<TKorZeile>> h;
     for (st.exec(); st.next();)
@@ -170,7 +177,8 @@ QHash<QString, QList<TKorZeile>> LeseKorFlaechenProjekt(const QString& sAlias, c
 }
 
 void SchreibeKorErgebnisse(const QString& sAlias, const QString& sPjID, const QString& sHKID,
-                           const QString& sRaumID, const QList<TKorZeile>& zeilen, const TRaumTransmission& t) {
+                           const QString& sRaumID, const QList<TKorZeile>& zeilen,
+                           const TRaumTransmission& t) {
     TKorSchreiber(sAlias).Schreibe(sPjID, sHKID, sRaumID, zeilen, t);
 }
 

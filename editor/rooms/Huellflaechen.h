@@ -32,7 +32,8 @@ QString KorSchluessel(const QString& sHKID, const QString& sRaumID);
 // it was empty), Tran and TranWBR where bVerlusteGeaendert says the losses
 // changed. Statements are prepared once per call.
 void SchreibeKorErgebnisse(const QString& sAlias, const QString& sPjID, const QString& sHKID,
-                           const QString& sRaumID, const QList<TKorZeile>& zeilen, const TRaumTransmission& t);
+                           const QString& sRaumID, const QList<TKorZeile>& zeilen,
+                           const TRaumTransmission& t);
 
 // The losses of one room from its rows, written back (BerechneTransmission4Raum of the room
 // heat load): the rule with the given conditions, then SchreibeKorErgebnisse.

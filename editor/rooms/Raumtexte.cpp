@@ -83,14 +83,26 @@ const QStringList& Geschosse() {
 }
 
 const QStringList& Raumbezeichnungen() {
-    static const QStringList l{
-        QStringLiteral("Arbeitszimmer"), QStringLiteral("Bad "),          QStringLiteral("Bügelzimmer"),
-        QStringLiteral("Büro"),          QStringLiteral("Diele"),         QStringLiteral("Esszimmer"),
-        QStringLiteral("Flur"),          QStringLiteral("Gästezimmer "),  QStringLiteral("Hauswirtschaftsraum"),
-        QStringLiteral("Hobbyraum"),     QStringLiteral("Kinderzimmer "), QStringLiteral("Küche"),
-        QStringLiteral("Partyraum"),     QStringLiteral("Schlafzimmer"),  QStringLiteral("Treppenhaus"),
-        QStringLiteral("Waschküche"),    QStringLiteral("WC "),           QStringLiteral("Windfang"),
-        QStringLiteral("Wohnzimmer"),    QStringLiteral("Zimmer ")};
+    static const QStringList l{QStringLiteral("Arbeitszimmer"),
+                               QStringLiteral("Bad "),
+                               QStringLiteral("Bügelzimmer"),
+                               QStringLiteral("Büro"),
+                               QStringLiteral("Diele"),
+                               QStringLiteral("Esszimmer"),
+                               QStringLiteral("Flur"),
+                               QStringLiteral("Gästezimmer "),
+                               QStringLiteral("Hauswirtschaftsraum"),
+                               QStringLiteral("Hobbyraum"),
+                               QStringLiteral("Kinderzimmer "),
+                               QStringLiteral("Küche"),
+                               QStringLiteral("Partyraum"),
+                               QStringLiteral("Schlafzimmer"),
+                               QStringLiteral("Treppenhaus"),
+                               QStringLiteral("Waschküche"),
+                               QStringLiteral("WC "),
+                               QStringLiteral("Windfang"),
+                               QStringLiteral("Wohnzimmer"),
+                               QStringLiteral("Zimmer ")};
     return l;
 }
 

@@ -68,7 +68,8 @@ QToolButton* Pfeil(QWidget* pEltern, const char* sName, Qt::ArrowType eRichtung)
 class TTastenFilter : public QObject {
 public:
     using Fn = std::function<bool(QKeyEvent*)>; // true: the key is swallowed
-    TTastenFilter(QObject* pEltern, QEvent::Type eArt, Fn fn) : QObject(pEltern), m_eArt(eArt), m_fn(std::move(fn)) {}
+    TTastenFilter(QObject* pEltern, QEvent::Type eArt, Fn fn)
+        : QObject(pEltern), m_eArt(eArt), m_fn(std::move(fn)) {}
     bool eventFilter(QObject*, QEvent* e) override {
         if (e->type() == m_eArt)
             return m_fn(static_cast<QKeyEvent*>(e));
@@ -99,14 +100,16 @@ void THeizkreiseRaeume::AufbauRaumseite() {
     QWidget* seite = frm.TabRaumdaten;
     PnlKeineRaumdaten = NeuesAbdeckPanel(
         seite, "PnlKeineRaumdaten",
-        QStringLiteral("Die Raumdaten werden nach Auswahl des entsprechenden Raumes (links in der Übersicht) "
-                       "angezeigt.\n\nEinen neuen Raum legen Sie mit dem Plus-Schalter \"Neuen Raum anlegen...\" "
-                       "unter der Übersicht an."));
+        QStringLiteral(
+            "Die Raumdaten werden nach Auswahl des entsprechenden Raumes (links in der Übersicht) "
+            "angezeigt.\n\nEinen neuen Raum legen Sie mit dem Plus-Schalter \"Neuen Raum anlegen...\" "
+            "unter der Übersicht an."));
     PnlKeineHeizkreisdaten = NeuesAbdeckPanel(
         frm.TabHK, "PnlKeineHeizkreisdaten",
-        QStringLiteral("Die Heizkreisdaten werden nach Auswahl des entsprechenden Heizkreises (links in der "
-                       "Übersicht) angezeigt.\n\nEinen neuen Heizkreis legen Sie mit dem Plus-Schalter \"Neuen "
-                       "Heizkreis anlegen...\" unter der Übersicht an."));
+        QStringLiteral(
+            "Die Heizkreisdaten werden nach Auswahl des entsprechenden Heizkreises (links in der "
+            "Übersicht) angezeigt.\n\nEinen neuen Heizkreis legen Sie mit dem Plus-Schalter \"Neuen "
+            "Heizkreis anlegen...\" unter der Übersicht an."));
     PnlKeineErgebnisse =
         NeuesAbdeckPanel(frm.TabHKErg, "PnlKeineErgebnisse",
                          QStringLiteral("Die Heizkreisdaten werden nach Auswahl des entsprechenden "
@@ -239,13 +242,15 @@ void THeizkreiseRaeume::AufbauRaumseite() {
     GBErgebnisse = Element<QGroupBox>(seite, "GBErgebnisse", QStringLiteral("Ergebnisse"));
     auto* e = new QGridLayout(GBErgebnisse);
     e->setVerticalSpacing(3);
-    auto zeile = [&](QGridLayout* l, QWidget* eltern, int r, const QString& s, QLabel* wert, const QString& einheit) {
+    auto zeile = [&](QGridLayout* l, QWidget* eltern, int r, const QString& s, QLabel* wert,
+                     const QString& einheit) {
         l->addWidget(new QLabel(s, eltern), r, 0);
         l->addWidget(wert, r, 1);
         l->addWidget(new QLabel(einheit, eltern), r, 2);
     };
     LabTransVerl = Ergebnis(GBErgebnisse, "LabTransVerl");
-    zeile(e, GBErgebnisse, 0, QStringLiteral("Heizlast für Transmissionsverluste"), LabTransVerl, QStringLiteral("W"));
+    zeile(e, GBErgebnisse, 0, QStringLiteral("Heizlast für Transmissionsverluste"), LabTransVerl,
+          QStringLiteral("W"));
     PnlWBR = Element<QWidget>(GBErgebnisse, "PnlWBR");
     auto* w = new QGridLayout(PnlWBR);
     w->setContentsMargins(0, 0, 0, 0);
@@ -259,16 +264,19 @@ void THeizkreiseRaeume::AufbauRaumseite() {
     w->addWidget(LabWBRVerl, 0, 1);
     w->addWidget(LabWBRE, 0, 2);
     w->addWidget(LabWBRZu, 0, 3);
-    zeile(w, PnlWBR, 1, QStringLiteral("Transmission inkl. Wärmebrücken"), LabTransVPlusWBR, QStringLiteral("W"));
+    zeile(w, PnlWBR, 1, QStringLiteral("Transmission inkl. Wärmebrücken"), LabTransVPlusWBR,
+          QStringLiteral("W"));
     w->setColumnStretch(0, 1);
     e->addWidget(PnlWBR, 1, 0, 1, 4);
     LabLuefVerl = Ergebnis(GBErgebnisse, "LabLuefVerl");
-    zeile(e, GBErgebnisse, 2, QStringLiteral("Heizlast für Lüftungswärmeverluste"), LabLuefVerl, QStringLiteral("W"));
+    zeile(e, GBErgebnisse, 2, QStringLiteral("Heizlast für Lüftungswärmeverluste"), LabLuefVerl,
+          QStringLiteral("W"));
     LabBerRHL = Ergebnis(GBErgebnisse, "LabBerRHL");
     zeile(e, GBErgebnisse, 3, QStringLiteral("Berechnete Raumheizlast *"), LabBerRHL, QStringLiteral("W"));
     LabSpezRHL = Ergebnis(GBErgebnisse, "LabSpezRHL");
     LabSpezRHL->setCursor(Qt::PointingHandCursor);
-    zeile(e, GBErgebnisse, 4, QStringLiteral("Spezifische  Raumheizlast *"), LabSpezRHL, QStringLiteral("W/m²"));
+    zeile(e, GBErgebnisse, 4, QStringLiteral("Spezifische  Raumheizlast *"), LabSpezRHL,
+          QStringLiteral("W/m²"));
     e->addWidget(new QLabel(QStringLiteral("(* ohne Luftverbund/Zuschläge)"), GBErgebnisse), 5, 0, 1, 3);
     e->setColumnStretch(0, 1);
     e->setRowStretch(6, 1);
@@ -319,9 +327,10 @@ void THeizkreiseRaeume::AufbauLuftverbund() {
     g->addWidget(LabRHzLMitLVB, r, 2);
     g->addWidget(new QLabel(QStringLiteral("W"), seite), r, 3);
     ++r;
-    LabLVBInfo = Element<QLabel>(seite, "LabLVBInfo",
-                                 QStringLiteral("Summe aller Zuschläge / Reduzierungen im Heizkreis sollte nach "
-                                                "Erfassung aller Räume gleich 0 sein."));
+    LabLVBInfo =
+        Element<QLabel>(seite, "LabLVBInfo",
+                        QStringLiteral("Summe aller Zuschläge / Reduzierungen im Heizkreis sollte nach "
+                                       "Erfassung aller Räume gleich 0 sein."));
     LabLVBInfo->setWordWrap(true);
     LabDeltaLVB = Ergebnis(seite, "LabDeltaLVB");
     LabDeltaLVB->setAutoFillBackground(true);
@@ -336,11 +345,11 @@ void THeizkreiseRaeume::AufbauLuftverbund() {
 
     MemoLVB = Element<QPlainTextEdit>(seite, "MemoLVB");
     MemoLVB->setReadOnly(true);
-    MemoLVB->setPlainText(
-        QStringLiteral("Hinweis: \n\nAnpassung der Heizlast durch Zuschlag oder Reduzierung muss durch den Anwender "
-                       "manuell in den beteiligten Räumen erfasst werden. \n\nEin Zuschlag in einem Raum bedingt die "
-                       "Erfassung der Reduzierung in einem anderen Raum oder Räumen, welche im Luftverbund "
-                       "stehen. \n\nBitte beschreiben Sie den Luftverbund im Feld \"Erläuterung\"."));
+    MemoLVB->setPlainText(QStringLiteral(
+        "Hinweis: \n\nAnpassung der Heizlast durch Zuschlag oder Reduzierung muss durch den Anwender "
+        "manuell in den beteiligten Räumen erfasst werden. \n\nEin Zuschlag in einem Raum bedingt die "
+        "Erfassung der Reduzierung in einem anderen Raum oder Räumen, welche im Luftverbund "
+        "stehen. \n\nBitte beschreiben Sie den Luftverbund im Feld \"Erläuterung\"."));
     MemoLVB->setMaximumHeight(150);
     auto* l = SeitenLayout(seite);
     l->addLayout(g);
@@ -369,12 +378,17 @@ void THeizkreiseRaeume::VerbindeRaumseite() {
             return FilterNummernTaste(s.at(0)) == QChar(13);
         });
     }
-    QObject::connect(BtnWNrH, &QToolButton::clicked, GBRaumdaten, [this] { SchalteWohnNr(QStringLiteral("hoch")); });
-    QObject::connect(BtnWNrR, &QToolButton::clicked, GBRaumdaten, [this] { SchalteWohnNr(QStringLiteral("runter")); });
-    QObject::connect(BtnRNrH, &QToolButton::clicked, GBRaumdaten, [this] { SchalteRaumNr(QStringLiteral("hoch")); });
-    QObject::connect(BtnRNrR, &QToolButton::clicked, GBRaumdaten, [this] { SchalteRaumNr(QStringLiteral("runter")); });
+    QObject::connect(BtnWNrH, &QToolButton::clicked, GBRaumdaten,
+                     [this] { SchalteWohnNr(QStringLiteral("hoch")); });
+    QObject::connect(BtnWNrR, &QToolButton::clicked, GBRaumdaten,
+                     [this] { SchalteWohnNr(QStringLiteral("runter")); });
+    QObject::connect(BtnRNrH, &QToolButton::clicked, GBRaumdaten,
+                     [this] { SchalteRaumNr(QStringLiteral("hoch")); });
+    QObject::connect(BtnRNrR, &QToolButton::clicked, GBRaumdaten,
+                     [this] { SchalteRaumNr(QStringLiteral("runter")); });
 
-    QObject::connect(EdFlaeche, &QLineEdit::textEdited, GBRaumdaten, [this] { TBib::EingabeFilterDezimal(EdFlaeche); });
+    QObject::connect(EdFlaeche, &QLineEdit::textEdited, GBRaumdaten,
+                     [this] { TBib::EingabeFilterDezimal(EdFlaeche); });
     platform::onExit(EdFlaeche, [this] { EdFlaecheExit(); });
     platform::onExit(CBGrundFlMan, [this] { CBHeizLastManExit(); });
     platform::onExit(CBHeizLastMan, [this] { CBHeizLastManExit(); });
@@ -382,7 +396,8 @@ void THeizkreiseRaeume::VerbindeRaumseite() {
     QObject::connect(SpeedButton1, &QToolButton::clicked, GBRaumdaten, [this] { SpeedButton1Click(); });
 
     // Heat-load inputs.
-    QObject::connect(EdLuftWR, &QLineEdit::textEdited, GBRaumdaten, [this] { TBib::EingabeFilterDezimal(EdLuftWR); });
+    QObject::connect(EdLuftWR, &QLineEdit::textEdited, GBRaumdaten,
+                     [this] { TBib::EingabeFilterDezimal(EdLuftWR); });
     platform::onExit(EdLuftWR, [this] { EdLuftWRExit(); });
     QObject::connect(EdRaumTemp, &QLineEdit::textEdited, GBRaumdaten,
                      [this] { TBib::EingabeFilterDezimal(EdRaumTemp); });
@@ -436,7 +451,8 @@ void THeizkreiseRaeume::HKDatenSpeichern() {
 void THeizkreiseRaeume::Vorbereiten() {}
 
 void THeizkreiseRaeume::ProjektGelesen(const TQOR_DatenZeile& projekt) {
-    LabWBRZu->setText(QStringLiteral("(") + projekt.sWBRZuschlag.left(4).trimmed() + QStringLiteral(" W/m²K)"));
+    LabWBRZu->setText(QStringLiteral("(") + projekt.sWBRZuschlag.left(4).trimmed() +
+                      QStringLiteral(" W/m²K)"));
 }
 
 void THeizkreiseRaeume::ProjektLaden() {
@@ -496,7 +512,7 @@ void THeizkreiseRaeume::TimerSchritt(int iSchritt, TTimerTick& t) {
         break;
     case 9:
         platform::setColor(LabDeltaLVB, LabDeltaLVB->text() == QLatin1String("0") ? QColor(Qt::green)
-                                                                                   : QColor(Qt::yellow));
+                                                                                  : QColor(Qt::yellow));
         LabRHzLMitLVB->setText(TBib::FloatToStr(ErmittleZuDeckendeRaumHzLast()));
         break;
     default:

@@ -15,6 +15,8 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QHBoxLayout>
 #include <QHash>
 #include <QLabel>
@@ -82,8 +84,8 @@ std::vector<QIcon> BaumBilder() {
         m.drawRect(QRectF(6.5, 7.5, 3, 6)); // the door
         return QIcon(p);
     };
-    return {raum(true), raum(false), ordner(true, false), QIcon(), ordner(false, false),
-            QIcon(),    ordner(true, true), QIcon(),      ordner(false, true)};
+    return {raum(true),         raum(false), ordner(true, false), QIcon(), ordner(false, false), QIcon(),
+            ordner(true, true), QIcon(),     ordner(false, true)};
 }
 
 bool IstFBHBild(int iBild) {
@@ -96,8 +98,9 @@ void THeizkreiseRaeume::AufbauBaum() {
     Tree1 = qobject_cast<platform::Tree*>(frm.Tree1);
     Tree1->setIndentation(19);
     Tree1->setImages(BaumBilder());
-    Tree1->setComparator(
-        [](const QTreeWidgetItem* a, const QTreeWidgetItem* b) { return BaumTextVor(a->text(0), b->text(0)); });
+    Tree1->setComparator([](const QTreeWidgetItem* a, const QTreeWidgetItem* b) {
+        return BaumTextVor(a->text(0), b->text(0));
+    });
     // Only circuit names are edited in place.
     Tree1->setEditingHandler([](QTreeWidgetItem* k) { return platform::Tree::level(k) == 1; });
     QObject::connect(Tree1, &platform::Tree::nodeClicked, Tree1, [this] { Tree1Click(Tree1); });
@@ -127,7 +130,8 @@ void THeizkreiseRaeume::AufbauBaum() {
 
     PopupMenu1 = new QMenu(Tree1);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    NeuerHeizkreis = platform::addNamedAction(PopupMenu1, "NeuerHeizkreis", QStringLiteral("Neuen &Heizkreis anlegen"));
+    NeuerHeizkreis =
+        platform::addNamedAction(PopupMenu1, "NeuerHeizkreis", QStringLiteral("Neuen &Heizkreis anlegen"));
     NeuerRaum = platform::addNamedAction(PopupMenu1, "NeuerRaum", QStringLiteral("Neuen &Raum anlegen"));
     Lschen1 = platform::addNamedAction(PopupMenu1, "Lschen1", QStringLiteral("&Löschen"));
     PopupMenu1->addSeparator();
@@ -154,9 +158,9 @@ void THeizkreiseRaeume::TreeLaden() {
     Tree1->selectNode(projekt);
 
     QList<TBaumZeile> zeilen;
-    const bool ok = platform::db::runShowingErrors({QStringLiteral("Fehler beim DB-Zugriff: Tree laden !")}, [&] {
-        zeilen = LeseBaumZeilen(frm.sAliasTemp, io.sProjektID);
-    });
+    const bool ok =
+        platform::db::runShowingErrors({QStringLiteral("Fehler beim DB-Zugriff: Tree laden !")},
+                                       [&] { zeilen = LeseBaumZeilen(frm.sAliasTemp, io.sProjektID); });
     if (!ok)
         return;
     // A room goes to the first circuit node with its HKID.
@@ -249,13 +253,14 @@ QString THeizkreiseRaeume::ErmittleFreieHKNummer() const {
 }
 
 bool THeizkreiseRaeume::KnotenSatzSpeichern(const QString& sProjektID, const QString& sHKID,
-                                            const QString& sGeschoss, const QString& sRNr, const QString& sWNr,
-                                            const QString& sRaumName, const QString& sHKName, TEbene eEbene,
-                                            const QString& sRaumID) {
-    return platform::db::runInTransaction(frm.sAliasTemp, {QStringLiteral("Fehler beim Speichern in DB !")}, [&] {
-        ::KnotenSatzSpeichern(frm.sAliasTemp, sProjektID, sHKID, sGeschoss, sRNr, sWNr, sRaumName, sHKName,
-                              eEbene, sRaumID);
-    });
+                                            const QString& sGeschoss, const QString& sRNr,
+                                            const QString& sWNr, const QString& sRaumName,
+                                            const QString& sHKName, TEbene eEbene, const QString& sRaumID) {
+    return platform::db::runInTransaction(
+        frm.sAliasTemp, {QStringLiteral("Fehler beim Speichern in DB !")}, [&] {
+            ::KnotenSatzSpeichern(frm.sAliasTemp, sProjektID, sHKID, sGeschoss, sRNr, sWNr, sRaumName,
+                                  sHKName, eEbene, sRaumID);
+        });
 }
 
 void THeizkreiseRaeume::KnotenAnlegen(const QString& sArt) {
@@ -271,20 +276,21 @@ void THeizkreiseRaeume::KnotenAnlegen(const QString& sArt) {
         const QString sID = TBib::NeueID();
         const QString sName = QStringLiteral("Heizkreis ") + ErmittleFreieHKNummer();
         // The node only when its record was written.
-        if (KnotenSatzSpeichern(sPjID, sID, QString(), QString(), QString(), QString(), sName, TEbene::Heizkreis,
-                                QString())) {
+        if (KnotenSatzSpeichern(sPjID, sID, QString(), QString(), QString(), QString(), sName,
+                                TEbene::Heizkreis, QString())) {
             neu = FuegeBaumKnotenEin(projekt, sID, QString(), sName);
             platform::activatePage(frm.TabHK);
         }
     } else if (iEbene == 0) {
-        platform::showMessage(QStringLiteral("Bitte zuerst einen Heizkreis auswählen!"), QStringLiteral("Hinweis"));
+        platform::showMessage(QStringLiteral("Bitte zuerst einen Heizkreis auswählen!"),
+                              QStringLiteral("Hinweis"));
     } else {
         QTreeWidgetItem* kreis = iEbene == 1 ? gewaehlt : gewaehlt->parent();
         const QString sID = TBib::NeueID();
         const QString sRNr = RaumNummerText(kreis->childCount() + 1);
         const QString sName = QStringLiteral("Neuer Raum");
-        if (KnotenSatzSpeichern(sPjID, platform::Tree::nodeId(kreis), sGeschoss, sRNr, QString(), sName, QString(),
-                                TEbene::Raum, sID)) {
+        if (KnotenSatzSpeichern(sPjID, platform::Tree::nodeId(kreis), sGeschoss, sRNr, QString(), sName,
+                                QString(), TEbene::Raum, sID)) {
             neu = FuegeBaumKnotenEin(kreis, sID, QString(), sName);
             platform::activatePage(frm.TabRaumdaten);
             platform::setTabVisible(frm.TabLueftung, true);
@@ -310,8 +316,8 @@ void THeizkreiseRaeume::Tree1Edited(QTreeWidgetItem* pKnoten, const QString&) {
         sText = QStringLiteral("Heizkreis x");
         pKnoten->setText(0, sText);
     }
-    KnotenSatzSpeichern(frm.pIoData->sProjektID, platform::Tree::nodeId(pKnoten), QString(), QString(), QString(),
-                        QString(), sText, TEbene::Heizkreis, QString());
+    KnotenSatzSpeichern(frm.pIoData->sProjektID, platform::Tree::nodeId(pKnoten), QString(), QString(),
+                        QString(), QString(), sText, TEbene::Heizkreis, QString());
 }
 
 void THeizkreiseRaeume::BtnLoeschenClick(QObject* Sender) {
@@ -322,17 +328,19 @@ void THeizkreiseRaeume::BtnLoeschenClick(QObject* Sender) {
     if (iEbene < 1 || iEbene > 2)
         return;
     const TEbene eEbene = iEbene == 1 ? TEbene::Heizkreis : TEbene::Raum;
-    const QString sFrage = eEbene == TEbene::Heizkreis
-                               ? QStringLiteral("Wollen Sie den kompletten Heizkreis mit allen erfassten Räumen löschen?")
-                               : QStringLiteral("Wollen Sie den Raum mit allen abhängigen Daten löschen?");
+    const QString sFrage =
+        eEbene == TEbene::Heizkreis
+            ? QStringLiteral("Wollen Sie den kompletten Heizkreis mit allen erfassten Räumen löschen?")
+            : QStringLiteral("Wollen Sie den Raum mit allen abhängigen Daten löschen?");
     const QString sSicherheit = QStringLiteral("Sicherheitsabfrage");
     bool bJa = eEbene == TEbene::Raum; // without a sender: a room yes, a circuit never
     if (Sender)
-        bJa = platform::showMessage(sFrage, sSicherheit, platform::Buttons::YesNo, platform::Icon::Question) ==
-              platform::Answer::Yes;
+        bJa = platform::showMessage(sFrage, sSicherheit, platform::Buttons::YesNo,
+                                    platform::Icon::Question) == platform::Answer::Yes;
     if (bJa && eEbene == TEbene::Heizkreis)
-        bJa = platform::showMessage(QStringLiteral("Wirklich den kompletten Heizkreis löschen???"), sSicherheit,
-                                    platform::Buttons::YesNo, platform::Icon::Question) == platform::Answer::Yes;
+        bJa = platform::showMessage(QStringLiteral("Wirklich den kompletten Heizkreis löschen???"),
+                                    sSicherheit, platform::Buttons::YesNo,
+                                    platform::Icon::Question) == platform::Answer::Yes;
     if (!bJa)
         return;
 

@@ -55,10 +55,12 @@ QString THeizkreiseRaeume::BerechneTransmissionGesamt() {
     p.dWBRZuschlagWm2K = io.dWBRZuschlag;
     TRaumTransmission t;
     const bool ok = platform::db::runInTransaction(
-        frm.sAliasTemp, {QStringLiteral("Fehler beim Datenbank-Zugriff \nBerechneTransmissionGesamt !")}, [&] {
-            const QList<TKorZeile> zeilen = LeseKorFlaechen(frm.sAliasTemp, m_geladen.sPjID, m_geladen.sHKID,
-                                                            m_geladen.sRaumID);
-            t = BerechneUndSchreibeRaum(frm.sAliasTemp, m_geladen.sPjID, m_geladen.sHKID, m_geladen.sRaumID, zeilen, p);
+        frm.sAliasTemp, {QStringLiteral("Fehler beim Datenbank-Zugriff \nBerechneTransmissionGesamt !")},
+        [&] {
+            const QList<TKorZeile> zeilen =
+                LeseKorFlaechen(frm.sAliasTemp, m_geladen.sPjID, m_geladen.sHKID, m_geladen.sRaumID);
+            t = BerechneUndSchreibeRaum(frm.sAliasTemp, m_geladen.sPjID, m_geladen.sHKID, m_geladen.sRaumID,
+                                        zeilen, p);
         });
     // Nothing was written: the room keeps the losses it showed.
     if (!ok)
@@ -80,8 +82,9 @@ QString THeizkreiseRaeume::BerechneRaumHzLast() {
 
 QString THeizkreiseRaeume::BerechneSpezRaumHzLast() {
     TIoDataQor& io = *frm.pIoData;
-    io.dSpezRaumHeizlast = ::BerechneSpezRaumHzLast(TBib::Text2Zahl(EdFlaeche->text()), CBHeizLastMan->isChecked(),
-                                                    TBib::Text2Zahl(LabHeizLastMan->text()), io.dRaumHeizlast);
+    io.dSpezRaumHeizlast =
+        ::BerechneSpezRaumHzLast(TBib::Text2Zahl(EdFlaeche->text()), CBHeizLastMan->isChecked(),
+                                 TBib::Text2Zahl(LabHeizLastMan->text()), io.dRaumHeizlast);
     return TBib::Zahl2Text(1, io.dSpezRaumHeizlast);
 }
 
@@ -111,7 +114,8 @@ void THeizkreiseRaeume::EdLuftWRExit() {
         return;
     const THydraulik* hyd = frm.Teil<THydraulik>();
     const double dMax = hyd ? TBib::Text2Zahl(hyd->EdMaxLWR->text()) : 10.0;
-    if (!TBib::PruefeWertebereich(EdLuftWR->text(), QStringLiteral("Luftwechselrate"), QString(), 0.1, dMax)) {
+    if (!TBib::PruefeWertebereich(EdLuftWR->text(), QStringLiteral("Luftwechselrate"), QString(), 0.1,
+                                  dMax)) {
         EdLuftWR->setFocus();
         return;
     }
@@ -125,8 +129,8 @@ void THeizkreiseRaeume::EdLuftWRExit() {
 void THeizkreiseRaeume::EdRaumTempExit() {
     if (!bRaumGeladen())
         return;
-    if (!TBib::PruefeWertebereich(EdRaumTemp->text(), QStringLiteral("Raumtemperatur"), QStringLiteral("° C"), -5,
-                                  25)) {
+    if (!TBib::PruefeWertebereich(EdRaumTemp->text(), QStringLiteral("Raumtemperatur"), QStringLiteral("° C"),
+                                  -5, 25)) {
         EdRaumTemp->setFocus();
         return;
     }
@@ -177,7 +181,8 @@ void THeizkreiseRaeume::CBWBRExit() {
     p.bDIN = io.bDIN;
     p.dWBRZuschlagWm2K = io.dWBRZuschlag;
     p.dAussenTempNormC = io.dAussenTempNorm;
-    platform::db::runInTransaction(frm.sAliasTemp, {QStringLiteral("Fehler beim DB-Zugriff! \nBerechneWBRVerluste4Projekt")},
+    platform::db::runInTransaction(frm.sAliasTemp,
+                                   {QStringLiteral("Fehler beim DB-Zugriff! \nBerechneWBRVerluste4Projekt")},
                                    [&] { ::BerechneWBRVerluste4Projekt(frm.sAliasTemp, io.sProjektID, p); });
     if (QTreeWidgetItem* k = Tree1->selectedNode(); k && platform::Tree::level(k) == 2) {
         RaumdatenLaden();

@@ -33,9 +33,10 @@ bool THeizkreiseRaeume::RaumdatenLaden() {
     std::optional<TQOR_VolumenZeile> z;
     // bLadeDaten is cleared when the load ends, successfully or not.
     frm.bLadeDaten = true;
-    const bool ok = platform::db::runShowingErrors({QStringLiteral("Fehler beim DB-Zugriff:RaumdatenLaden !")}, [&] {
-        z = LeseRaumSatz(frm.sAliasTemp, raum.sPjID, raum.sHKID, raum.sRaumID);
-    });
+    const bool ok =
+        platform::db::runShowingErrors({QStringLiteral("Fehler beim DB-Zugriff:RaumdatenLaden !")}, [&] {
+            z = LeseRaumSatz(frm.sAliasTemp, raum.sPjID, raum.sHKID, raum.sRaumID);
+        });
     if (!ok || !z) {
         // The page keeps what it showed, but no longer stands for a record: nothing of it may
         // be saved into this or another room.
@@ -66,7 +67,8 @@ bool THeizkreiseRaeume::RaumdatenLaden() {
     LabSpezRHL->setText(r.sSpezRaumHeizL);
     CBHeizLastMan->setChecked(r.sCBManEingabe == QLatin1String("x"));
     EdHeizLastMan->setText(r.sManHeizLast);
-    LabHeizLastMan->setText(r.sManHeizLast.isEmpty() ? QString() : TBib::FormatiereDezimalen(r.sManHeizLast, 1));
+    LabHeizLastMan->setText(r.sManHeizLast.isEmpty() ? QString()
+                                                     : TBib::FormatiereDezimalen(r.sManHeizLast, 1));
     CBGrundFlMan->setChecked(r.sCBManGrundFl == QLatin1String("x"));
     EdZPlus1->setText(ZahlText(r.dZPlus1));
     EdZMinus1->setText(ZahlText(r.dZMinus1));
@@ -230,7 +232,8 @@ void THeizkreiseRaeume::EdFlaecheExit() {
     if (!bRaumGeladen())
         return;
     if (CBGrundFlMan->isChecked() &&
-        !TBib::PruefeWertebereich(EdFlaeche->text(), QStringLiteral("Grundfläche"), QStringLiteral("m²"), 0, 200)) {
+        !TBib::PruefeWertebereich(EdFlaeche->text(), QStringLiteral("Grundfläche"), QStringLiteral("m²"), 0,
+                                  200)) {
         EdFlaeche->setFocus();
         return;
     }

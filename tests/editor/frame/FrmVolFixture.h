@@ -8,6 +8,7 @@
 #include "platform/sys/Messages.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/Tree.h"
 #include "tests/support/TempProgramFolder.h"
 
 #include <QBuffer>

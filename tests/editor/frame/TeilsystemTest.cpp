@@ -57,7 +57,7 @@ TEST_F(FrmVolTest, AnAddedSubsystemGetsTheHooksOfTheWindowInTheDocumentedOrder) 
     f.FuegeTeilsystemHinzu(std::make_unique<TProtokoll>(f, log, false));
 
     f.Tree1->setCurrentItem(f.Tree1->topLevelItem(0));
-    emit f.Tree1->itemClicked(f.Tree1->topLevelItem(0), 0);
+    emit f.Tree1->nodeClicked();
     EXPECT_EQ(log, QStringList{QStringLiteral("AuswahlProjekt")});
 
     log.clear();
