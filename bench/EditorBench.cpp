@@ -1,51 +1,14 @@
-#include "bench/ProjektGenerator.h"
+#include "bench/EditorUmgebung.h"
 
 #include "editor/frame/TFrmVol.h"
-#include "common/TIoDataQor.h"
 
-#include "platform/db/Database.h"
-#include "platform/db/DatabaseBuilder.h"
-#include "platform/sys/Formats.h"
 #include "platform/sys/Messages.h"
-#include "platform/sys/ProgramFolder.h"
 
 #include <QCoreApplication>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
-
-namespace {
-
-// A program folder with the shipped databases and the large synthetic project, as the program
-// leaves it before it calls the editor.
-struct EditorUmgebung {
-    QTemporaryDir dir;
-    TIoDataQor rec;
-    EditorUmgebung() {
-        platform::db::resetAliases();
-        platform::setProgramFolderOverride(dir.path());
-        platform::db::buildDatabases(QStringLiteral(QOR_SOURCE_DATA_DIR), dir.path());
-        platform::db::declareAlias(QStringLiteral("qor_main"),
-                                   dir.filePath(QStringLiteral("database_qor/main")));
-        platform::db::declareAlias(QStringLiteral("qor_temp"),
-                                   dir.filePath(QStringLiteral("database_qor/temp")));
-        rec.iToDo = 2;
-        rec.sProjektID =
-            ErzeugeGrossesProjekt(QStringLiteral("qor_temp"), QStringLiteral(QOR_SOURCE_DATA_DIR));
-        rec.sProjektName = QStringLiteral("Großprojekt");
-        platform::Formats& f = platform::processFormats();
-        f.decimalSeparator = QLatin1Char(',');
-        f.thousandSeparator = QLatin1Char('.');
-    }
-    ~EditorUmgebung() {
-        platform::db::resetAliases();
-        platform::clearProgramFolderOverride();
-    }
-};
-
-} // namespace
 
 // Opening the editor window on a project of 600 rooms, up to its first paint.
 static void BM_EditorOeffnen(benchmark::State& state) {

@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPlainTextEdit>
 
 TDaemmung::TDaemmung(TEditorKontext& k) : TTeilsystem(k) {
     AufbauSeiten();
@@ -26,7 +27,10 @@ void TDaemmung::AufbauSeiten() {
     zeile->addWidget(LabVariante);
     zeile->addStretch(1);
     SeitenLayout(frm.TabDaemmen)->addLayout(zeile);
-    SeitenLayout(frm.TabDaemmen)->addStretch(1);
+    MemoDaemmInfo = Element<QPlainTextEdit>(frm.TabDaemmen, "MemoDaemmInfo");
+    MemoDaemmInfo->setReadOnly(true);
+    MemoDaemmInfo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    SeitenLayout(frm.TabDaemmen)->addWidget(MemoDaemmInfo, 1);
 }
 
 void TDaemmung::SetzeAliasWdm() {

@@ -3,6 +3,7 @@
 #include "editor/frame/TTeilsystem.h"
 
 class QLabel;
+class QPlainTextEdit;
 
 // Insulation measures: the insulation page of the editor window, its alias and the test whether
 // the project shows its actual state.
@@ -12,6 +13,9 @@ public:
 
     QLabel* Label255 = nullptr;
     QLabel* LabVariante = nullptr;
+    // Read-only information memo of the page; the project-wide recalculations append their
+    // progress to it.
+    QPlainTextEdit* MemoDaemmInfo = nullptr;
 
     void SetzeAliasWdm();
     bool PruefeIstzustand();

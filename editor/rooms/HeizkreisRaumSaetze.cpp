@@ -1,5 +1,6 @@
 #include "editor/rooms/HeizkreisRaumSaetze.h"
 
+#include "common/TBib.h"
 #include "common/Tabellenzeilen.h"
 #include "schema/Spalten.h"
 
@@ -54,7 +55,7 @@ int ZaehleSaetze(const QString& sAlias, const QString& sPjID, const QString& sHK
     st.bind(QStringLiteral(":H"), sHKID);
     st.bind(QStringLiteral(":R"), sRaumID);
     st.exec();
-    const int n = st.next() ? st.integer(0) : 0;
+    const int n = st.next() ? st.value(0).toInt() : 0;
     st.finish();
     return n;
 }
@@ -128,4 +129,67 @@ void LoescheHeizkreisOderRaum(const QString& sAlias, const QString& sPjID, TEben
         // Manifolds of a circuit that no longer exists would only be left behind.
         InDBLoeschen(sAlias, sPjID, eEbene, sID, Spalten::QOR_Verteiler::Tabelle);
     }
+}
+
+TRaumHzLast RaumHzLastAusSatz(const TQOR_VolumenZeile& r) {
+    TRaumHzLast l;
+    l.dFlaecheM2 = TBib::Text2Zahl(r.sFlaeche);
+    l.dHeizlastTransVW = TBib::Text2Zahl(r.sHeizlastTransV);
+    l.dHeizlastLuefVW = TBib::Text2Zahl(r.sHeizlastLuefV);
+    l.dLuftwechselrate1h = TBib::Text2Zahl(r.sLuftwechselrate);
+    l.dTranWBRW = r.dTranWBR.value_or(0);
+    l.bManEingabe = r.sCBManEingabe == QLatin1String("x");
+    l.dManHeizLastW = TBib::Text2Zahl(r.sManHeizLast);
+    l.dRaumTemperaturC = TBib::Text2Zahl(r.sRaumtemperatur);
+    l.sGeschoss = r.sGeschoss;
+    return l;
+}
+
+THeizkreisHzLast BerechneUndSchreibeRHzLast(const QString& sAlias, const QString& sPjID, const QString& sHKID,
+                                            const QString& sDichtheit, double dAussenTempNormC,
+                                            const std::function<void(const QString&)>& fnSchritt) {
+    if (fnSchritt)
+        fnSchritt(QStringLiteral("Fehler beim DB-Zugriff - Berechnung der RHzLast !"));
+    QList<TQOR_VolumenZeile> raeume =
+        LeseZeilen<TQOR_VolumenZeile>(sAlias, {{V::PjID, sPjID}, {V::ID, Leer()}, {V::HKID, sHKID}});
+    raeume.removeIf([](const TQOR_VolumenZeile& r) { return r.sRaumID.isEmpty(); });
+    QList<TRaumHzLast> lasten;
+    lasten.reserve(raeume.size());
+    for (const TQOR_VolumenZeile& r : std::as_const(raeume))
+        lasten.append(RaumHzLastAusSatz(r));
+    const THeizkreisHzLast s = BerechneRHzLast(lasten, sDichtheit, dAussenTempNormC);
+
+    using platform::db::quoteIdentifier;
+    platform::db::Statement st(
+        sAlias,
+        QStringLiteral("UPDATE %1 SET %2 = :G WHERE %3 = :P AND %4 = :H AND %5 = :R AND %6 = ''")
+            .arg(quoteIdentifier(V::Tabelle), quoteIdentifier(V::Geschoss4P), quoteIdentifier(V::PjID),
+                 quoteIdentifier(V::HKID), quoteIdentifier(V::RaumID), quoteIdentifier(V::ID)));
+    for (qsizetype i = 0; i < raeume.size(); ++i) {
+        st.bind(QStringLiteral(":G"), qint64(s.geschoss4P.value(i)));
+        st.bind(QStringLiteral(":P"), sPjID);
+        st.bind(QStringLiteral(":H"), sHKID);
+        st.bind(QStringLiteral(":R"), raeume.at(i).sRaumID);
+        st.exec();
+    }
+    if (fnSchritt)
+        fnSchritt(QStringLiteral("Fehler beim DB-Zugriff! \n SchreibeErgebnisseAmHeizkreisRHzLast"));
+    SchreibeErgebnisseAmHeizkreisRHzLast(sAlias, sPjID, sHKID, s);
+    return s;
+}
+
+bool SchreibeErgebnisseAmHeizkreisRHzLast(const QString& sAlias, const QString& sPjID, const QString& sHKID,
+                                          const THeizkreisHzLast& s) {
+    if (ZaehleSaetze(sAlias, sPjID, sHKID, Leer()) != 1)
+        return false;
+    platform::db::updateRows(sAlias, V::Tabelle,
+                             {{V::Flaeche, TBib::FloatToStr(s.dFlaecheM2)},
+                              {V::BerechnRaumHeizL, TBib::FloatToStr(s.dBerechnRaumHeizLKW)},
+                              {V::HeizlastTransV, TBib::FloatToStr(s.dHeizlastTransVKW)},
+                              {V::HeizlastLuefV, TBib::FloatToStr(s.dHeizlastLuefVKW)},
+                              {V::TranWBR, s.dTranWBRKW},
+                              {V::SpezRaumHeizL, TBib::FloatToStr(s.dSpezRaumHeizLWm2)},
+                              {V::CBManEingabe, s.bManEingabe ? QStringLiteral("x") : Leer()}},
+                             {{V::PjID, sPjID}, {V::HKID, sHKID}, {V::RaumID, Leer()}, {V::ID, Leer()}});
+    return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/rooms/Heizkreissummen.h"
 #include "editor/rooms/Raumheizlast.h"
 #include "schema/Zeilen.h"
 
@@ -69,3 +70,23 @@ void LoescheKorFlaechenHKRaum(const QString& sAlias, const QString& sPjID, TEben
 // (so that a failure names the step). Run it inside one transaction.
 void LoescheHeizkreisOderRaum(const QString& sAlias, const QString& sPjID, TEbene eEbene, const QString& sID,
                               const std::function<void(const QString& sFehlertext)>& fnSchritt = {});
+
+// The heat-load figures of a room record as the circuit totals read them (numbers through
+// TBib::Text2Zahl; empty is 0).
+TRaumHzLast RaumHzLastAusSatz(const TQOR_VolumenZeile& r);
+
+// The circuit totals of one circuit on the project database (BerechneRHzLast of the circuit):
+// reads its room records (ID empty, RaumID not empty), computes the totals with the project's
+// air tightness and design outside temperature, writes Geschoss4P into every room record and the
+// totals into the circuit record (SchreibeErgebnisseAmHeizkreisRHzLast). fnSchritt is told the
+// error text of each step before it runs. Run it inside one transaction.
+THeizkreisHzLast
+BerechneUndSchreibeRHzLast(const QString& sAlias, const QString& sPjID, const QString& sHKID,
+                           const QString& sDichtheit, double dAussenTempNormC,
+                           const std::function<void(const QString& sFehlertext)>& fnSchritt = {});
+
+// Writes the totals into the circuit record (kW, area in m², specific load in W/m², the manual
+// mark) when exactly one circuit record has these keys; otherwise writes nothing. Returns whether
+// it wrote.
+bool SchreibeErgebnisseAmHeizkreisRHzLast(const QString& sAlias, const QString& sPjID, const QString& sHKID,
+                                          const THeizkreisHzLast& s);

@@ -160,10 +160,16 @@ bool BaumTextVor(const QString& a, const QString& b) {
 
 QString ErmittleFreieHKNummer(const QStringList& slHeizkreisNamen) {
     int n = int(slHeizkreisNamen.size()) + 1;
-    for (int iDurchgang = 0; iDurchgang < 6; ++iDurchgang)
+    // Passes over the names in tree order until one raises nothing: a fixed number of passes
+    // could hand out a name in use once more numbers are taken in descending order.
+    for (bool bErhoeht = true; bErhoeht;) {
+        bErhoeht = false;
         for (const QString& s : slHeizkreisNamen)
-            if (s == QStringLiteral("Heizkreis ") + QString::number(n))
+            if (s == QStringLiteral("Heizkreis ") + QString::number(n)) {
                 ++n;
+                bErhoeht = true;
+            }
+    }
     return QString::number(n);
 }
 

@@ -35,8 +35,8 @@ QString RaumKnotenTextSeite(const QString& sGeschoss, const QString& sWNr, const
 bool BaumTextVor(const QString& a, const QString& b);
 
 // Number of the default name "Heizkreis n" of a new circuit: n starts at the number of circuits
-// plus one and, in six passes over the circuit names in tree order, is raised past each name
-// "Heizkreis n" met (so up to six taken numbers in any order are skipped).
+// plus one and, in passes over the circuit names in tree order, is raised past each name
+// "Heizkreis n" met, until a pass raises nothing (so the name is never one in use).
 QString ErmittleFreieHKNummer(const QStringList& slHeizkreisNamen);
 
 // Room number of the n-th room of a circuit: two digits below 10 ("01"), else the number.

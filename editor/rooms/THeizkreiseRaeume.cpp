@@ -64,15 +64,16 @@ QToolButton* Pfeil(QWidget* pEltern, const char* sName, Qt::ArrowType eRichtung)
     return b;
 }
 
-// A widget's key events handed to a function (the key-press and key-up handlers of the Parts).
+// A widget's events of one type handed to a function (key-press and key-up handlers, clicks on
+// labels).
 class TTastenFilter : public QObject {
 public:
-    using Fn = std::function<bool(QKeyEvent*)>; // true: the key is swallowed
+    using Fn = std::function<bool(QEvent*)>; // true: the event is swallowed
     TTastenFilter(QObject* pEltern, QEvent::Type eArt, Fn fn)
         : QObject(pEltern), m_eArt(eArt), m_fn(std::move(fn)) {}
     bool eventFilter(QObject*, QEvent* e) override {
         if (e->type() == m_eArt)
-            return m_fn(static_cast<QKeyEvent*>(e));
+            return m_fn(e);
         return false;
     }
 
@@ -362,7 +363,7 @@ void THeizkreiseRaeume::VerbindeRaumseite() {
     QObject::connect(CBRaumBez->lineEdit(), &QLineEdit::textEdited, GBRaumdaten, [this] { EdRaumBezExit(); });
     QObject::connect(CBRaumBez, &QComboBox::activated, GBRaumdaten, [this] { EdRaumBezExit(); });
     platform::onExit(CBRaumBez, [this] { EdRaumBezExit(); });
-    BeiTaste(CBRaumBez->lineEdit(), QEvent::KeyRelease, [this](QKeyEvent*) {
+    BeiTaste(CBRaumBez->lineEdit(), QEvent::KeyRelease, [this](QEvent*) {
         CBRaumBezKeyUp();
         return false;
     });
@@ -371,7 +372,8 @@ void THeizkreiseRaeume::VerbindeRaumseite() {
 
     for (QLineEdit* e : {EdWNr, EdRNr}) {
         platform::onExit(e, [this] { EdWNrExit(); });
-        BeiTaste(e, QEvent::KeyPress, [](QKeyEvent* k) {
+        BeiTaste(e, QEvent::KeyPress, [](QEvent* ev) {
+            const auto* k = static_cast<QKeyEvent*>(ev);
             const QString s = k->text();
             if (s.size() != 1 || k->key() == Qt::Key_Backspace)
                 return false; // keys without a character (arrows, Del) stay the field's own
@@ -403,7 +405,7 @@ void THeizkreiseRaeume::VerbindeRaumseite() {
                      [this] { TBib::EingabeFilterDezimal(EdRaumTemp); });
     platform::onExit(EdRaumTemp, [this] { EdRaumTempExit(); });
     auto klickAufLabel = [this](QLabel* l) {
-        BeiTaste(l, QEvent::MouseButtonRelease, [this](QKeyEvent*) {
+        BeiTaste(l, QEvent::MouseButtonRelease, [this](QEvent*) {
             LabHeizLastManClick();
             return false;
         });
@@ -413,7 +415,8 @@ void THeizkreiseRaeume::VerbindeRaumseite() {
     QObject::connect(EdHeizLastMan, &QLineEdit::textEdited, GBRaumdaten,
                      [this] { TBib::EingabeFilterDezimal(EdHeizLastMan); });
     platform::onExit(EdHeizLastMan, [this] { EdHeizLastManExit(); });
-    BeiTaste(EdHeizLastMan, QEvent::KeyPress, [this](QKeyEvent* k) {
+    BeiTaste(EdHeizLastMan, QEvent::KeyPress, [this](QEvent* ev) {
+        const auto* k = static_cast<QKeyEvent*>(ev);
         if (k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter)
             return false;
         EdHeizLastManExit();

@@ -2,6 +2,7 @@
 
 #include "editor/frame/TTeilsystem.h"
 #include "editor/rooms/HeizkreisRaumSaetze.h"
+#include "editor/rooms/Huellflaechen.h"
 
 #include <QString>
 
@@ -192,6 +193,19 @@ public:
     void EdZPlus1TExit();
     void CBWBRExit();
     void CBDichtheitExit();
+    // The project passes, each in one transaction: transmission and thermal bridges of every room
+    // recomputed at its own room temperature (after insulation was applied or removed, after the
+    // room temperatures of the project were edited, after a CAD import; progress into the
+    // insulation page's MemoDaemmInfo), and the losses of every surface after the thermal-bridge
+    // surcharge changed. False after a database error (nothing of the pass was written).
+    bool BerechneTransmission4Projekt();
+    bool BerechneWBRVerluste4Projekt();
+
+    // ---- Circuit heat-load totals -------------------------------------------------------------
+    // Totals of one circuit into its circuit record, storey ordinals into its rooms (one
+    // transaction); for every circuit node of the tree in tree order.
+    bool BerechneRHzLast(const QString& sHKID);
+    void BerechneRHzLast4Projekt();
 
     // The keys of the room record the page shows: set by a successful RaumdatenLaden, cleared by
     // a failed one. A save writes only into that record.
@@ -220,6 +234,7 @@ private:
     void ZeigePanels(bool bRaum, bool bHeizkreis);
     void RaumBerechnen();
     TGeladenerRaum AktuellerRaum() const;
+    TProjektPassParameter ProjektPassParameter() const;
     bool bRaumGeladen() const { return !m_geladen.sRaumID.isEmpty(); }
 
     TGeladenerRaum m_geladen;

@@ -5,6 +5,7 @@
 #include "editor/rooms/THeizkreiseRaeume.h"
 
 #include "editor/hydraulics/THydraulik.h"
+#include "editor/insulation/TDaemmung.h"
 #include "editor/rooms/Huellflaechen.h"
 #include "editor/rooms/Raumheizlast.h"
 #include "editor/volume/TVolumen.h"
@@ -19,6 +20,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QWidget>
 
 void THeizkreiseRaeume::RaumBerechnen() {
@@ -176,14 +178,7 @@ void THeizkreiseRaeume::CBWBRExit() {
     TIoDataQor& io = *frm.pIoData;
     io.dWBRZuschlag = TBib::Text2Zahl(s);
     frm.ProjektDatenSpeichern();
-    TProjektPassParameter p;
-    p.bIstzustand = frm.bIstzustand;
-    p.bDIN = io.bDIN;
-    p.dWBRZuschlagWm2K = io.dWBRZuschlag;
-    p.dAussenTempNormC = io.dAussenTempNorm;
-    platform::db::runInTransaction(frm.sAliasTemp,
-                                   {QStringLiteral("Fehler beim DB-Zugriff! \nBerechneWBRVerluste4Projekt")},
-                                   [&] { ::BerechneWBRVerluste4Projekt(frm.sAliasTemp, io.sProjektID, p); });
+    BerechneWBRVerluste4Projekt();
     if (QTreeWidgetItem* k = Tree1->selectedNode(); k && platform::Tree::level(k) == 2) {
         RaumdatenLaden();
         LabDeltaLVB->setText(TBib::FloatToStr(ErmittleDeltaAusLVB()));
@@ -193,4 +188,64 @@ void THeizkreiseRaeume::CBWBRExit() {
 
 void THeizkreiseRaeume::CBDichtheitExit() {
     frm.ProjektDatenSpeichern();
+}
+
+// ---- Project passes ----------------------------------------------------------------------------------
+
+TProjektPassParameter THeizkreiseRaeume::ProjektPassParameter() const {
+    const TIoDataQor& io = *frm.pIoData;
+    TProjektPassParameter p;
+    p.bIstzustand = frm.bIstzustand;
+    p.bDIN = io.bDIN;
+    p.dWBRZuschlagWm2K = io.dWBRZuschlag;
+    p.dAussenTempNormC = io.dAussenTempNorm;
+    return p;
+}
+
+bool THeizkreiseRaeume::BerechneTransmission4Projekt() {
+    const TDaemmung* daemmung = frm.Teil<TDaemmung>();
+    QPlainTextEdit* memo = daemmung ? daemmung->MemoDaemmInfo : nullptr;
+    auto zeile = [memo](const QString& s) {
+        if (memo)
+            memo->appendPlainText(s);
+    };
+    zeile(QString(48, QLatin1Char('-')));
+    const TProjektPassParameter p = ProjektPassParameter();
+    const QString sPjID = frm.pIoData->sProjektID;
+    return platform::db::runInTransaction(
+        frm.sAliasTemp, {QStringLiteral("Fehler beim DB-Zugriff! \nBerechneTransmission4Projekt")}, [&] {
+            ::BerechneTransmission4Projekt(frm.sAliasTemp, sPjID, p, [&](const QString& sRaumName) {
+                zeile(QStringLiteral("->Aktualisiere Raum: ") + sRaumName);
+            });
+        });
+}
+
+bool THeizkreiseRaeume::BerechneWBRVerluste4Projekt() {
+    const TProjektPassParameter p = ProjektPassParameter();
+    const QString sPjID = frm.pIoData->sProjektID;
+    return platform::db::runInTransaction(
+        frm.sAliasTemp, {QStringLiteral("Fehler beim DB-Zugriff! \nBerechneWBRVerluste4Projekt")},
+        [&] { ::BerechneWBRVerluste4Projekt(frm.sAliasTemp, sPjID, p); });
+}
+
+// ---- Circuit heat-load totals -------------------------------------------------------------------------
+
+bool THeizkreiseRaeume::BerechneRHzLast(const QString& sHKID) {
+    const QString sPjID = frm.pIoData->sProjektID;
+    const QString sDichtheit = frm.CBDichtheit->currentText();
+    const double dAussen = frm.pIoData->dAussenTempNorm;
+    platform::db::DbErrorText text{QStringLiteral("Fehler beim DB-Zugriff - Berechnung der RHzLast !")};
+    const bool ok = platform::db::runInTransaction(frm.sAliasTemp, text, [&] {
+        BerechneUndSchreibeRHzLast(frm.sAliasTemp, sPjID, sHKID, sDichtheit, dAussen,
+                                   [&](const QString& s) { text.routine = s; });
+    });
+    if (!ok)
+        QApplication::restoreOverrideCursor();
+    return ok;
+}
+
+void THeizkreiseRaeume::BerechneRHzLast4Projekt() {
+    for (QTreeWidgetItem* k : Tree1->allNodes())
+        if (platform::Tree::level(k) == 1)
+            BerechneRHzLast(platform::Tree::nodeId(k));
 }

@@ -1,0 +1,253 @@
+// The circuit-and-room tree of the editor window: building it, creating, renaming and deleting
+// circuits and rooms.
+#include "tests/editor/rooms/RaeumeFixture.h"
+
+#include "editor/rooms/Raumtexte.h"
+
+#include "platform/db/Database.h"
+
+#include <QComboBox>
+#include <QToolButton>
+
+namespace {
+
+QString Punkte(int n) {
+    return QString(n, QChar(0x00B7)) + QString(4 - n, QLatin1Char(' '));
+}
+
+} // namespace
+
+TEST_F(RaeumeTest, TreeListsCircuitsAndRoomsSortedWithTheirIcons) {
+    QList<TQOR_VolumenZeile> z{Kreis(sPj, sHK1, "Nord"), Kreis(sPj, sHK2, "Fußboden", "x")};
+    int i = 0;
+    for (const char* g : {"OG1", "EG", "DG", "KG", "OG10", "DG12", ""})
+        z << Raum(sPj, sHK1, QStringLiteral("737178000003%1").arg(++i, 2, 10, QLatin1Char('0')), "Zimmer", g);
+    // A room whose circuit has no record, and a room of another project, are not shown.
+    z << Raum(sPj, QStringLiteral("73717800000999"), sR3, "Waise");
+    z << Raum(QStringLiteral("11111111111111"), sHK1, sR3, "Fremd");
+    FuegeZeilenEin(QStringLiteral("qor_temp"), z);
+
+    Oeffne();
+    QTreeWidgetItem* projekt = Baum().topLevelItem(0);
+    EXPECT_EQ(projekt->text(0), QStringLiteral("Haus Ahorn"));
+    EXPECT_EQ(Kinder(projekt), (QStringList{QStringLiteral("Fußboden"), QStringLiteral("Nord")}));
+    const QStringList raeume = Kinder(Knoten(sHK1));
+    EXPECT_EQ(raeume,
+              (QStringList{Punkte(0) + QStringLiteral("DG: 1.01  Zimmer"),
+                           Punkte(1) + QStringLiteral("DG12: 1.01  Zimmer"),
+                           Punkte(2) + QStringLiteral("OG1: 1.01  Zimmer"),
+                           Punkte(3) + QStringLiteral("OG10: 1.01  Zimmer"),
+                           Punkte(4) + QStringLiteral("EG: 1.01  Zimmer"),
+                           Punkte(4) + QStringLiteral("KG: 1.01  Zimmer"), QStringLiteral("1.01  Zimmer")}));
+    // Expanded with children: open icons; an underfloor circuit without rooms stays closed (8).
+    EXPECT_EQ(platform::Tree::nodeImage(projekt), THeizkreiseRaeume::iBildHKOffen);
+    EXPECT_EQ(platform::Tree::nodeImage(Knoten(sHK1)), THeizkreiseRaeume::iBildHKOffen);
+    EXPECT_EQ(platform::Tree::nodeImage(Knoten(sHK2)), THeizkreiseRaeume::iBildFBH);
+    EXPECT_EQ(Baum().findNode(sR3), nullptr);
+    // Collapsed, the radiator circuit shows its closed icon.
+    Knoten(sHK1)->setExpanded(false);
+    EXPECT_EQ(platform::Tree::nodeImage(Knoten(sHK1)), THeizkreiseRaeume::iBildHK);
+}
+
+TEST_F(RaeumeTest, ProjectWithoutCircuitsShowsTheProjectNodeAlone) {
+    Oeffne();
+    ASSERT_EQ(Baum().topLevelItemCount(), 1);
+    EXPECT_EQ(Baum().topLevelItem(0)->childCount(), 0);
+    EXPECT_EQ(platform::Tree::nodeImage(Baum().topLevelItem(0)), THeizkreiseRaeume::iBildHK);
+}
+
+TEST_F(RaeumeTest, NewCircuitsAndRoomsAreStoredAndSelected) {
+    Oeffne();
+    Klicke(Baum().topLevelItem(0));
+    // A room needs a circuit.
+    R().BtnPlusRaumClick();
+    ASSERT_EQ(hook.shown().size(), 1);
+    EXPECT_EQ(hook.shown().first().text, QStringLiteral("Bitte zuerst einen Heizkreis auswählen!"));
+    EXPECT_EQ(hook.shown().first().caption, QStringLiteral("Hinweis"));
+
+    R().BtnPlusHKClick();
+    R().BtnPlusHKClick();
+    QTreeWidgetItem* projekt = Baum().topLevelItem(0);
+    EXPECT_EQ(Kinder(projekt), (QStringList{QStringLiteral("Heizkreis 1"), QStringLiteral("Heizkreis 2")}));
+    const QString sKreis = platform::Tree::nodeId(projekt->child(1));
+    EXPECT_EQ(QString(rec.sHKID), sKreis);
+    EXPECT_EQ(Satz(sKreis, QString()).value_or(TQOR_VolumenZeile{}).sHKName, QStringLiteral("Heizkreis 2"));
+
+    // Two rooms below the selected circuit; the second on a room node goes to the same circuit.
+    R().BtnPlusRaumClick();
+    R().BtnPlusRaumClick();
+    QTreeWidgetItem* kreis = Knoten(sKreis);
+    ASSERT_EQ(kreis->childCount(), 2);
+    const QString sRaum = platform::Tree::nodeId(Baum().selectedNode());
+    EXPECT_EQ(QString(rec.sRaumID), sRaum);
+    const auto r = Satz(sKreis, sRaum);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->sRaumName, QStringLiteral("Neuer Raum"));
+    EXPECT_EQ(r->sRNr, QStringLiteral("02"));
+    EXPECT_EQ(r->sWNr, QString());
+    // The first visit saved the page with its defaults; no storey chosen yet shows and stores "KG".
+    EXPECT_EQ(r->sGeschoss, QStringLiteral("KG"));
+    EXPECT_EQ(r->sRaumtemperatur, QStringLiteral("20"));
+    EXPECT_EQ(r->sLuftwechselrate, QStringLiteral("0,5"));
+    EXPECT_TRUE(frm->PageControl1->currentWidget() == frm->TabRaumdaten);
+
+    // A storey chosen on the room page is the storey of the next new room.
+    R().CBGeschoss->setCurrentText(QStringLiteral("OG2"));
+    R().CBGeschossChange();
+    R().BtnPlusRaumClick();
+    const QString sDritter = platform::Tree::nodeId(Baum().selectedNode());
+    EXPECT_EQ(Satz(sKreis, sDritter).value_or(TQOR_VolumenZeile{}).sGeschoss, QStringLiteral("OG2"));
+    EXPECT_EQ(Satz(sKreis, sDritter).value_or(TQOR_VolumenZeile{}).sRNr, QStringLiteral("03"));
+}
+
+TEST_F(RaeumeTest, RenamingACircuitInPlaceStoresItsName) {
+    FuegeZeilenEin(QStringLiteral("qor_temp"), QList<TQOR_VolumenZeile>{Kreis(sPj, sHK1, "Nord")});
+    Oeffne();
+    QTreeWidgetItem* k = Knoten(sHK1);
+    k->setText(0, QStringLiteral("Süd"));
+    R().Tree1Edited(k, QStringLiteral("Nord"));
+    EXPECT_EQ(Satz(sHK1, QString()).value_or(TQOR_VolumenZeile{}).sHKName, QStringLiteral("Süd"));
+    // An empty name becomes "Heizkreis x".
+    k->setText(0, QString());
+    R().Tree1Edited(k, QStringLiteral("Süd"));
+    EXPECT_EQ(k->text(0), QStringLiteral("Heizkreis x"));
+    EXPECT_EQ(Satz(sHK1, QString()).value_or(TQOR_VolumenZeile{}).sHKName, QStringLiteral("Heizkreis x"));
+}
+
+namespace {
+
+// Rows of one circuit with a room in every project table, for the deletion tests.
+void SchreibeKreisMitAllem(const QString& sPjID, const QString& sHKID, const QString& sRaumID,
+                           const QString& sIDPraefix) {
+    const QString a = QStringLiteral("qor_temp");
+    TQOR_VolumenZeile kreis;
+    kreis.sPjID = sPjID;
+    kreis.sHKID = sHKID;
+    kreis.sHKName = QStringLiteral("Kreis ") + sIDPraefix;
+    TQOR_VolumenZeile raum;
+    raum.sPjID = sPjID;
+    raum.sHKID = sHKID;
+    raum.sRaumID = sRaumID;
+    raum.sRaumName = QStringLiteral("Raum ") + sIDPraefix;
+    TQOR_VolumenZeile koerper = raum;
+    koerper.sID = sIDPraefix + QStringLiteral("K");
+    FuegeZeilenEin(a, QList<TQOR_VolumenZeile>{kreis, raum, koerper});
+    TQOR_Kor_MastdatZeile huelle;
+    huelle.sNummer = sPjID;
+    huelle.sHKID = sHKID;
+    huelle.sRaumID = sRaumID;
+    huelle.sID = sIDPraefix + QStringLiteral("H");
+    FuegeZeilenEin(a, QList<TQOR_Kor_MastdatZeile>{huelle});
+    TQOR_HK_VentileZeile hk;
+    hk.sID = sIDPraefix + QStringLiteral("V");
+    hk.sPjId = sPjID;
+    hk.sHKID = sHKID;
+    hk.sRaumID = sRaumID;
+    FuegeZeilenEin(a, QList<TQOR_HK_VentileZeile>{hk});
+    TQOR_SonderEBZeile s;
+    s.sID = sIDPraefix + QStringLiteral("S");
+    s.sPjId = sPjID;
+    s.sHKID = sHKID;
+    FuegeZeilenEin(a, QList<TQOR_SonderEBZeile>{s});
+    TQOR_VerteilerZeile v;
+    v.sID = sIDPraefix + QStringLiteral("T");
+    v.sPjId = sPjID;
+    v.sHKID = sHKID;
+    FuegeZeilenEin(a, QList<TQOR_VerteilerZeile>{v});
+}
+
+// Rows per table whose circuit is sHKID in project sPjID.
+QList<int> Zeilen(const QString& sPjID, const QString& sHKID) {
+    QList<int> l;
+    for (const auto& [sTabelle, sProjekt] : {std::pair{"QOR_Volumen", "PjID"},
+                                             {"QOR_Kor_Mastdat", "Nummer"},
+                                             {"QOR_HK_Ventile", "PjId"},
+                                             {"QOR_SonderEB", "PjId"},
+                                             {"QOR_Verteiler", "PjId"}}) {
+        platform::db::Query q(QStringLiteral("qor_temp"),
+                              QStringLiteral("SELECT COUNT(*) AS n FROM %1 WHERE %2 = :P AND HKID = :H")
+                                  .arg(QLatin1String(sTabelle), QLatin1String(sProjekt)));
+        q.bind(QStringLiteral(":P"), sPjID);
+        q.bind(QStringLiteral(":H"), sHKID);
+        q.open();
+        l << q.fieldText(QStringLiteral("n")).toInt();
+    }
+    return l;
+}
+
+} // namespace
+
+TEST_F(RaeumeTest, DeletingACircuitRemovesEveryDependentRowAndNothingElse) {
+    const QString sAnderesProjekt = QStringLiteral("11111111111111");
+    SchreibeKreisMitAllem(sPj, sHK1, sR1, QStringLiteral("a"));
+    SchreibeKreisMitAllem(sPj, sHK2, sR2, QStringLiteral("b"));
+    // A copy of the project keeps the inner identifiers.
+    SchreibeKreisMitAllem(sAnderesProjekt, sHK1, sR1, QStringLiteral("c"));
+    Oeffne();
+    Klicke(sHK1);
+
+    // Asked twice; "No" the second time keeps everything.
+    hook.answer(platform::Answer::Yes);
+    hook.answer(platform::Answer::No);
+    R().BtnLoeschenClick(R().BtnLoeschen);
+    EXPECT_EQ(Zeilen(sPj, sHK1), (QList<int>{3, 1, 1, 1, 1}));
+    EXPECT_EQ(hook.captions(),
+              (QStringList{QStringLiteral("Sicherheitsabfrage"), QStringLiteral("Sicherheitsabfrage")}));
+
+    // Without a user (the move of rooms) a circuit is never deleted.
+    R().BtnLoeschenClick(nullptr);
+    EXPECT_EQ(Zeilen(sPj, sHK1), (QList<int>{3, 1, 1, 1, 1}));
+
+    hook.clear();
+    hook.answer(platform::Answer::Yes);
+    hook.answer(platform::Answer::Yes);
+    R().BtnLoeschenClick(R().BtnLoeschen);
+    EXPECT_EQ(hook.shown().size(), 2);
+    EXPECT_EQ(Zeilen(sPj, sHK1), (QList<int>{0, 0, 0, 0, 0}));
+    EXPECT_EQ(Zeilen(sPj, sHK2), (QList<int>{3, 1, 1, 1, 1}));
+    EXPECT_EQ(Zeilen(sAnderesProjekt, sHK1), (QList<int>{3, 1, 1, 1, 1}));
+    EXPECT_EQ(Baum().findNode(sHK1), nullptr);
+    EXPECT_EQ(Baum().findNode(sR1), nullptr);
+    // The project node became current.
+    EXPECT_EQ(Baum().selectedNode(), Baum().topLevelItem(0));
+    EXPECT_EQ(QString(rec.sHKID), QString());
+}
+
+TEST_F(RaeumeTest, DeletingARoomRemovesItsRowsOnly) {
+    SchreibeKreisMitAllem(sPj, sHK1, sR1, QStringLiteral("a"));
+    FuegeZeilenEin(QStringLiteral("qor_temp"), QList<TQOR_VolumenZeile>{Raum(sPj, sHK1, sR2, "Zweiter")});
+    Oeffne();
+    Klicke(sR1);
+    hook.answer(platform::Answer::Yes);
+    R().BtnLoeschenClick(R().BtnLoeschen);
+    EXPECT_EQ(hook.shown().size(), 1);
+    // The circuit record, the other room, the circuit's fittings and manifolds stay.
+    EXPECT_EQ(Zeilen(sPj, sHK1), (QList<int>{2, 0, 0, 1, 1}));
+    EXPECT_TRUE(Satz(sHK1, sR2));
+    EXPECT_EQ(Baum().findNode(sR1), nullptr);
+    EXPECT_EQ(Baum().selectedNode(), Knoten(sHK1));
+
+    // Without a sender (the move of a room) a room goes without asking.
+    Klicke(sR2);
+    hook.clear();
+    R().BtnLoeschenClick(nullptr);
+    EXPECT_TRUE(hook.shown().isEmpty());
+    EXPECT_FALSE(Satz(sHK1, sR2));
+}
+
+TEST_F(RaeumeTest, AFailureDuringTheDeletionKeepsEveryRowAndTheNode) {
+    SchreibeKreisMitAllem(sPj, sHK1, sR1, QStringLiteral("a"));
+    Oeffne();
+    Klicke(sHK1);
+    for (int n : {1, 2, 3, 4}) {
+        hook.clear();
+        hook.answer(platform::Answer::Yes);
+        hook.answer(platform::Answer::Yes);
+        platform::db::injectFailureAfter(n);
+        R().BtnLoeschenClick(R().BtnLoeschen);
+        platform::db::injectFailureAfter(-1);
+        EXPECT_EQ(Zeilen(sPj, sHK1), (QList<int>{3, 1, 1, 1, 1})) << "failure after " << n;
+        EXPECT_NE(Baum().findNode(sHK1), nullptr);
+        EXPECT_TRUE(hook.captions().contains(QStringLiteral("SQL Error")));
+    }
+}

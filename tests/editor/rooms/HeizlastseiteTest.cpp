@@ -1,0 +1,244 @@
+// The room heat load in the editor window: the losses of the room shown, its inputs, the air
+// network, the project passes and the circuit totals.
+#include "tests/editor/rooms/RaeumeFixture.h"
+
+#include "editor/hydraulics/THydraulik.h"
+#include "editor/insulation/TDaemmung.h"
+#include "editor/volume/TVolumen.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace {
+
+std::optional<TQOR_Kor_MastdatZeile> Huellzeile(const QString& sID) {
+    return LeseErsteZeile<TQOR_Kor_MastdatZeile>(QStringLiteral("qor_temp"), {{QStringLiteral("ID"), sID}});
+}
+
+} // namespace
+
+class HeizlastTest : public RaeumeTest {
+protected:
+    HeizlastTest() {
+        rec.dAussenTempNorm = -12;
+        rec.bDIN = true;
+        rec.dWBRZuschlag = 0.10;
+    }
+    void SchreibeRaumMitHuelle() {
+        TQOR_VolumenZeile r = Raum(sPj, sHK1, sR1, "Wohnzimmer");
+        r.sRaumtemperatur = QStringLiteral("20");
+        r.sLuftwechselrate = QStringLiteral("0,5");
+        FuegeZeilenEin(QStringLiteral("qor_temp"), QList<TQOR_VolumenZeile>{Kreis(sPj, sHK1, "Nord"), r});
+        FuegeZeilenEin(QStringLiteral("qor_temp"),
+                       QList<TQOR_Kor_MastdatZeile>{
+                           Huelle(sPj, sHK1, sR1, QStringLiteral("h1"), "Außenluft", "10", "0,3"),
+                           Huelle(sPj, sHK1, sR1, QStringLiteral("h2"), "beheizt", "10", "1")});
+    }
+};
+
+TEST_F(HeizlastTest, ClickingARoomComputesAndStoresItsLosses) {
+    SchreibeRaumMitHuelle();
+    Oeffne();
+    Klicke(sR1);
+    // Außenluft: T = −12, 10 · 0,3 · 32 = 96 W, thermal bridges 10 · 0,10 · 32 = 32 W; "beheizt" at
+    // 20 °C: T = 20, no loss.
+    EXPECT_EQ(R().LabTransVerl->text(), QStringLiteral("96"));
+    EXPECT_EQ(R().LabWBRVerl->text(), QStringLiteral("32"));
+    EXPECT_EQ(R().LabTransVPlusWBR->text(), QStringLiteral("128"));
+    const auto h1 = Huellzeile(QStringLiteral("h1"));
+    ASSERT_TRUE(h1);
+    EXPECT_EQ(h1->sTemp, QStringLiteral("-12"));
+    EXPECT_EQ(h1->sTran, QStringLiteral("96"));
+    EXPECT_EQ(h1->dTranWBR.value_or(-1), 32);
+    EXPECT_EQ(Huellzeile(QStringLiteral("h2")).value_or(TQOR_Kor_MastdatZeile{}).sTemp, QStringLiteral("20"));
+    const auto s = Satz(sHK1, sR1);
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->sHeizlastTransV, QStringLiteral("96"));
+    EXPECT_EQ(s->dTranWBR.value_or(-1), 32);
+
+    // 50 m³ at n = 0,5, 20 °C and −12 °C: 272 W ventilation.
+    frm->Teil<TVolumen>()->LabErg->setText(QStringLiteral("50"));
+    R().EdLuftWRExit();
+    EXPECT_EQ(R().LabLuefVerl->text(), QStringLiteral("272"));
+    EXPECT_EQ(R().LabBerRHL->text(), QStringLiteral("400"));
+    EXPECT_EQ(Satz(sHK1, sR1).value_or(TQOR_VolumenZeile{}).sHeizlastLuefV, QStringLiteral("272"));
+    EXPECT_EQ(Satz(sHK1, sR1).value_or(TQOR_VolumenZeile{}).sBerechnRaumHeizL, QStringLiteral("400"));
+    // Floor area 0: specific heat load 0,0.
+    EXPECT_EQ(R().LabSpezRHL->text(), QStringLiteral("0,0"));
+
+    // A higher room temperature rewrites the surfaces: "beheizt" stays at the limit of 20 °C.
+    R().EdRaumTemp->setText(QStringLiteral("24"));
+    R().EdRaumTempExit();
+    EXPECT_EQ(Huellzeile(QStringLiteral("h2")).value_or(TQOR_Kor_MastdatZeile{}).sTran, QStringLiteral("40"));
+    EXPECT_EQ(R().LabTransVerl->text(), QStringLiteral("148"));
+}
+
+TEST_F(HeizlastTest, RangeChecksOfAirChangeAndRoomTemperature) {
+    SchreibeRaumMitHuelle();
+    Oeffne();
+    Klicke(sR1);
+    ASSERT_EQ(frm->Teil<THydraulik>()->EdMaxLWR->text(), QStringLiteral("10"));
+    struct Fall {
+        QLineEdit* ed;
+        void (THeizkreiseRaeume::*exit)();
+        const char* sWert;
+        bool bAngenommen;
+    };
+    const Fall faelle[] = {
+        {R().EdLuftWR, &THeizkreiseRaeume::EdLuftWRExit, "0,05", false},
+        {R().EdLuftWR, &THeizkreiseRaeume::EdLuftWRExit, "10,5", false},
+        {R().EdLuftWR, &THeizkreiseRaeume::EdLuftWRExit, "0,1", true},
+        {R().EdLuftWR, &THeizkreiseRaeume::EdLuftWRExit, "10", true},
+        {R().EdRaumTemp, &THeizkreiseRaeume::EdRaumTempExit, "25,5", false},
+        {R().EdRaumTemp, &THeizkreiseRaeume::EdRaumTempExit, "25", true},
+        {R().EdRaumTemp, &THeizkreiseRaeume::EdRaumTempExit, "-5", true},
+    };
+    for (const Fall& f : faelle) {
+        hook.clear();
+        f.ed->setText(QString::fromUtf8(f.sWert));
+        (R().*f.exit)();
+        EXPECT_EQ(hook.shown().isEmpty(), f.bAngenommen) << f.sWert;
+        if (!f.bAngenommen) {
+            EXPECT_EQ(hook.shown().first().caption, QStringLiteral("Wertebereichsprüfung"));
+            continue;
+        }
+        const auto s = Satz(sHK1, sR1);
+        EXPECT_EQ(f.ed == R().EdLuftWR ? s->sLuftwechselrate : s->sRaumtemperatur,
+                  QString::fromUtf8(f.sWert));
+    }
+}
+
+TEST_F(HeizlastTest, LoadToCoverAndAirNetworkBalance) {
+    SchreibeRaumMitHuelle();
+    FuegeZeilenEin(QStringLiteral("qor_temp"),
+                   QList<TQOR_VolumenZeile>{Raum(sPj, sHK1, sR2, "Flur", "EG", "1", "02")});
+    Oeffne();
+    Klicke(sR2);
+    R().EdZPlus1->setText(QStringLiteral("200"));
+    R().EdZPlus1Exit();
+    EXPECT_EQ(R().LabDeltaLVB->text(), QStringLiteral("200"));
+    EXPECT_EQ(frm->PageControl2->tabText(frm->PageControl2->indexOf(frm->TabLuftverbund)),
+              QStringLiteral("Luftverbund/Zuschläge (1)"));
+
+    Klicke(sR1);
+    R().EdZMinus1->setText(QStringLiteral("200"));
+    R().EdZMinus2->setText(QStringLiteral("1500"));
+    R().EdZPlus1Exit();
+    // Z−2 does not enter the balance.
+    EXPECT_EQ(R().LabDeltaLVB->text(), QStringLiteral("0"));
+    // 96 + 32 W less 200 W and 1500 W: nothing to cover, not a negative load.
+    EXPECT_EQ(R().LabRHzLMitLVB->text(), QStringLiteral("0"));
+    EXPECT_EQ(R().ErmittleZuDeckendeRaumHzLast(), 0.0);
+    const auto s = Satz(sHK1, sR1);
+    EXPECT_EQ(s.value_or(TQOR_VolumenZeile{}).dZMinus1.value_or(-1), 200);
+    EXPECT_EQ(s.value_or(TQOR_VolumenZeile{}).dZMinus2.value_or(-1), 1500);
+}
+
+TEST_F(HeizlastTest, ManualHeatLoadIsRoundedToOneDecimalAndStored) {
+    SchreibeRaumMitHuelle();
+    Oeffne();
+    Klicke(sR1);
+    R().LabHeizLastManClick();
+    EXPECT_TRUE(R().Panel11->isHidden());
+    R().EdHeizLastMan->setText(QStringLiteral("1234,56"));
+    R().EdHeizLastManExit();
+    EXPECT_FALSE(R().Panel11->isHidden());
+    EXPECT_EQ(R().LabHeizLastMan->text(), QStringLiteral("1234,6"));
+    EXPECT_EQ(Satz(sHK1, sR1).value_or(TQOR_VolumenZeile{}).sManHeizLast, QStringLiteral("1234,6"));
+}
+
+TEST_F(HeizlastTest, ProjectTransmissionPassUpdatesEveryRoomInOneTransaction) {
+    SchreibeRaumMitHuelle();
+    TQOR_VolumenZeile b = Raum(sPj, sHK2, sR2, "Bad", "OG");
+    b.sRaumtemperatur = QStringLiteral("24");
+    b.sHeizlastLuefV = QStringLiteral("100");
+    FuegeZeilenEin(QStringLiteral("qor_temp"), QList<TQOR_VolumenZeile>{Kreis(sPj, sHK2, "Süd"), b});
+    FuegeZeilenEin(
+        QStringLiteral("qor_temp"),
+        QList<TQOR_Kor_MastdatZeile>{Huelle(sPj, sHK2, sR2, QStringLiteral("h3"), "unbeheizt", "10", "1")});
+    Oeffne();
+    QPlainTextEdit* memo = frm->Teil<TDaemmung>()->MemoDaemmInfo;
+
+    // A failure part-way leaves every room and surface as it was.
+    platform::db::injectFailureAfter(5);
+    EXPECT_FALSE(R().BerechneTransmission4Projekt());
+    platform::db::injectFailureAfter(-1);
+    EXPECT_EQ(hook.captions().last(), QStringLiteral("SQL Error"));
+    EXPECT_EQ(Satz(sHK1, sR1).value_or(TQOR_VolumenZeile{}).sHeizlastTransV, QString());
+    EXPECT_EQ(Huellzeile(QStringLiteral("h3")).value_or(TQOR_Kor_MastdatZeile{}).sTran, QString());
+
+    memo->clear();
+    EXPECT_TRUE(R().BerechneTransmission4Projekt());
+    // "unbeheizt" at 24 °C and −12 °C: T = 6, 10 · 1 · 18 = 180 W; thermal bridges 10 · 0,1 · 18 = 18 W.
+    const auto s2 = Satz(sHK2, sR2);
+    EXPECT_EQ(s2.value_or(TQOR_VolumenZeile{}).sHeizlastTransV, QStringLiteral("180"));
+    EXPECT_EQ(s2.value_or(TQOR_VolumenZeile{}).dTranWBR.value_or(-1), 18);
+    EXPECT_EQ(s2.value_or(TQOR_VolumenZeile{}).sBerechnRaumHeizL, QStringLiteral("298"));
+    EXPECT_EQ(Satz(sHK1, sR1).value_or(TQOR_VolumenZeile{}).sHeizlastTransV, QStringLiteral("96"));
+    EXPECT_EQ(Huellzeile(QStringLiteral("h3")).value_or(TQOR_Kor_MastdatZeile{}).sTemp, QStringLiteral("6"));
+    const QStringList zeilen = memo->toPlainText().split(u'\n');
+    EXPECT_EQ(zeilen.first(), QString(48, QLatin1Char('-')));
+    EXPECT_TRUE(zeilen.contains(QStringLiteral("->Aktualisiere Raum: Bad")));
+    EXPECT_TRUE(zeilen.contains(QStringLiteral("->Aktualisiere Raum: Wohnzimmer")));
+}
+
+TEST_F(HeizlastTest, SurchargeChangeRewritesEveryThermalBridgeLoss) {
+    SchreibeRaumMitHuelle();
+    Oeffne();
+    Klicke(sR1);
+    ASSERT_EQ(Satz(sHK1, sR1).value_or(TQOR_VolumenZeile{}).dTranWBR.value_or(-1), 32);
+    // The empty item: no surcharge, every thermal-bridge loss 0.
+    frm->CBWBR->setCurrentIndex(0);
+    R().CBWBRExit();
+    EXPECT_EQ(R().LabWBRZu->text(), QStringLiteral("( W/m²K)"));
+    EXPECT_EQ(rec.dWBRZuschlag, 0.0);
+    EXPECT_EQ(Huellzeile(QStringLiteral("h1")).value_or(TQOR_Kor_MastdatZeile{}).dTranWBR.value_or(-1), 0);
+    EXPECT_EQ(Satz(sHK1, sR1).value_or(TQOR_VolumenZeile{}).dTranWBR.value_or(-1), 0);
+    EXPECT_EQ(R().LabWBRVerl->text(), QStringLiteral("0"));
+}
+
+TEST_F(HeizlastTest, CircuitTotalsInKilowattsAndStoreyOrdinals) {
+    QList<TQOR_VolumenZeile> z{Kreis(sPj, sHK1, "Nord"), Kreis(sPj, sHK2, "Leer")};
+    const char* geschosse[] = {"OG1", "KG", "og1"};
+    const char* transmission[] = {"6000", "6000", "340"};
+    const QString ids[] = {sR1, sR2, sR3};
+    for (int i = 0; i < 3; ++i) {
+        TQOR_VolumenZeile r = Raum(sPj, sHK1, ids[i], "Zimmer", geschosse[i]);
+        r.sHeizlastTransV = QString::fromUtf8(transmission[i]);
+        r.sHeizlastLuefV = QStringLiteral("100");
+        r.sLuftwechselrate = QStringLiteral("0,5");
+        r.sFlaeche = QStringLiteral("20");
+        r.sRaumtemperatur = QStringLiteral("20");
+        z << r;
+    }
+    FuegeZeilenEin(QStringLiteral("qor_temp"), z);
+    Oeffne();
+    frm->CBDichtheit->setCurrentText(QStringLiteral("dichte Fenster, üblich ab 1995"));
+    R().BerechneRHzLast4Projekt();
+
+    const auto k = Satz(sHK1, QString());
+    ASSERT_TRUE(k);
+    // 12 340 W transmission: 12,3 kW; ventilation 3 · 100 / 0,5 · 0,25 = 150 W: 0,2 kW.
+    EXPECT_EQ(k->sHeizlastTransV, QStringLiteral("12,3"));
+    EXPECT_EQ(k->sHeizlastLuefV, QStringLiteral("0,2"));
+    EXPECT_EQ(k->sBerechnRaumHeizL, QStringLiteral("12,5"));
+    EXPECT_EQ(k->sFlaeche, QStringLiteral("60"));
+    EXPECT_EQ(k->sSpezRaumHeizL, QStringLiteral("208,33"));
+    EXPECT_EQ(k->sCBManEingabe, QString());
+    EXPECT_EQ(Satz(sHK1, sR1).value_or(TQOR_VolumenZeile{}).iGeschoss4P.value_or(-99), 2);
+    EXPECT_EQ(Satz(sHK1, sR2).value_or(TQOR_VolumenZeile{}).iGeschoss4P.value_or(-99), -1);
+    EXPECT_EQ(Satz(sHK1, sR3).value_or(TQOR_VolumenZeile{}).iGeschoss4P.value_or(-99), 100);
+    // A circuit without rooms gets zeros.
+    const auto leer = Satz(sHK2, QString());
+    EXPECT_EQ(leer.value_or(TQOR_VolumenZeile{}).sBerechnRaumHeizL, QStringLiteral("0"));
+    EXPECT_EQ(leer.value_or(TQOR_VolumenZeile{}).sSpezRaumHeizL, QStringLiteral("0"));
+
+    // 12 360 W: 12,4 kW.
+    platform::db::updateRows(QStringLiteral("qor_temp"), QStringLiteral("QOR_Volumen"),
+                             {{QStringLiteral("HeizlastTransV"), QStringLiteral("360")}},
+                             {{QStringLiteral("RaumID"), sR3}});
+    EXPECT_TRUE(R().BerechneRHzLast(sHK1));
+    EXPECT_EQ(Satz(sHK1, QString()).value_or(TQOR_VolumenZeile{}).sHeizlastTransV, QStringLiteral("12,4"));
+}
