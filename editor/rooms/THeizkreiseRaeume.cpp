@@ -282,7 +282,8 @@ void THeizkreiseRaeume::AufbauRaumseite() {
     e->setColumnStretch(0, 1);
     e->setRowStretch(6, 1);
     // The thermal-bridge line is shown only for heat loads after DIN EN/TS 12831.
-    PnlWBR->hide();
+    for (QWidget* w : {PnlWBR, LabWBRT, LabWBRE, LabWBRZu})
+        w->hide();
 
     auto* kopf = new QHBoxLayout;
     kopf->addWidget(GBRaumdaten, 3);
@@ -454,8 +455,8 @@ void THeizkreiseRaeume::HKDatenSpeichern() {
 void THeizkreiseRaeume::Vorbereiten() {}
 
 void THeizkreiseRaeume::ProjektGelesen(const TQOR_DatenZeile& projekt) {
-    LabWBRZu->setText(QStringLiteral("(") + projekt.sWBRZuschlag.left(4).trimmed() +
-                      QStringLiteral(" W/m²K)"));
+    // The row holds the surcharge's first four characters.
+    LabWBRZu->setText(QStringLiteral("(") + projekt.sWBRZuschlag.trimmed() + QStringLiteral(" W/m²K)"));
 }
 
 void THeizkreiseRaeume::ProjektLaden() {
@@ -464,7 +465,8 @@ void THeizkreiseRaeume::ProjektLaden() {
 
 void THeizkreiseRaeume::NachLaden() {
     // The thermal-bridge line of the room results: room-by-room heat loads after DIN EN/TS 12831.
-    PnlWBR->setVisible(frm.pIoData->bDIN);
+    for (QWidget* w : {PnlWBR, LabWBRT, LabWBRE, LabWBRZu})
+        w->setVisible(frm.pIoData->bDIN);
 }
 
 void THeizkreiseRaeume::Anzeigen() {
