@@ -64,7 +64,7 @@ struct HKUmgebung {
         rec.sHKID = st.text(0);
         rec.sRaumID = st.text(1);
         st.finish();
-        hz->AuswahlRaum();
+        hz->AuswahlRaum(TRaumSchritt::Heizflaechen);
     }
     ~HKUmgebung() {
         frm.reset();
@@ -135,7 +135,7 @@ BENCHMARK(BM_HKZeileEingeben)->Unit(benchmark::kMillisecond);
 static void BM_HKRaumLaden(benchmark::State& state) {
     HKUmgebung u;
     for (auto _ : state)
-        u.hz->AuswahlRaum();
+        u.hz->AuswahlRaum(TRaumSchritt::Heizflaechen);
     state.counters["Zeilen"] = u.G().rows() - 1;
 }
 BENCHMARK(BM_HKRaumLaden)->Unit(benchmark::kMillisecond);

@@ -282,7 +282,7 @@ void THeizkreiseRaeume::AufbauRaumseite() {
     e->setColumnStretch(0, 1);
     e->setRowStretch(6, 1);
     // The thermal-bridge line is shown only for heat loads after DIN EN/TS 12831.
-    for (QWidget* w : {PnlWBR, LabWBRT, LabWBRE, LabWBRZu})
+    for (QWidget* w : std::initializer_list<QWidget*>{PnlWBR, LabWBRT, LabWBRE, LabWBRZu})
         w->hide();
 
     auto* kopf = new QHBoxLayout;
@@ -465,7 +465,7 @@ void THeizkreiseRaeume::ProjektLaden() {
 
 void THeizkreiseRaeume::NachLaden() {
     // The thermal-bridge line of the room results: room-by-room heat loads after DIN EN/TS 12831.
-    for (QWidget* w : {PnlWBR, LabWBRT, LabWBRE, LabWBRZu})
+    for (QWidget* w : std::initializer_list<QWidget*>{PnlWBR, LabWBRT, LabWBRE, LabWBRZu})
         w->setVisible(frm.pIoData->bDIN);
 }
 

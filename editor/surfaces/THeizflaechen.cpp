@@ -56,8 +56,15 @@ void THeizflaechen::NachLaden() {
     LadeCBBauart();
 }
 
-void THeizflaechen::AuswahlRaum() {
-    RaumHKLaden();
+// The radiators of the room, once the room page has loaded, recomputed and saved the room.
+void THeizflaechen::AuswahlRaum(TRaumSchritt eSchritt) {
+    if (eSchritt == TRaumSchritt::Heizflaechen)
+        RaumHKLaden();
+}
+
+// The room's load or temperature changed on the room page: the required flow temperature follows.
+void THeizflaechen::RaumlastGeaendert() {
+    BtnVLClick(nullptr);
 }
 
 // Step 9 of the refresh tick: hints and pictures follow the current cell; the conversion button

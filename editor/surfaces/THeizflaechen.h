@@ -205,7 +205,8 @@ public:
     // ---- Hooks of the editor window (TTeilsystem) -------------------------------------------------
     void Vorbereiten() override;
     void NachLaden() override;
-    void AuswahlRaum() override;
+    void AuswahlRaum(TRaumSchritt eSchritt) override;
+    void RaumlastGeaendert() override;
     void TimerSchritt(int iSchritt, TTimerTick& tick) override;
     void Taste(int iTaste) override;
     void Speichern() override;

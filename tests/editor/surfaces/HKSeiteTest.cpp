@@ -95,7 +95,7 @@ protected:
         hz = frm->Teil<THeizflaechen>();
         rec.sHKID = sHK;
         rec.sRaumID = sRaum;
-        hz->AuswahlRaum();
+        hz->AuswahlRaum(TRaumSchritt::Heizflaechen);
         return *hz;
     }
 
@@ -423,7 +423,7 @@ TEST_F(HKSeite, ManualRadiatorWithQuotesConvertedFrom90_70_20) {
     EXPECT_EQ(Feldwert(qPrintable(sID), "Leist9070"), QStringLiteral("1000"));
 
     // Reloaded, the typed construction is the same text.
-    h.AuswahlRaum();
+    h.AuswahlRaum(TRaumSchritt::Heizflaechen);
     EXPECT_EQ(G().cell(HKSpalte::Bauart, 1), sWild);
     EXPECT_TRUE(G().checked(HKSpalte::Manuell, 1));
     EXPECT_TRUE(hook.shown().isEmpty());
