@@ -1,24 +1,19 @@
 // The radiator page of the editor on the large project: entering a radiator row and leaving its
 // last cell (catalogue look-up, required flow temperature, save), and loading a room's radiators.
 
-#include "bench/ProjektGenerator.h"
+#include "bench/EditorUmgebung.h"
 
 #include "editor/frame/TFrmVol.h"
 #include "editor/surfaces/THeizflaechen.h"
-#include "common/TIoDataQor.h"
 
 #include "platform/db/Database.h"
-#include "platform/db/DatabaseBuilder.h"
 #include "platform/db/Statement.h"
-#include "platform/sys/Formats.h"
 #include "platform/sys/Messages.h"
-#include "platform/sys/ProgramFolder.h"
 #include "platform/ui/Grid.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QSignalBlocker>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -31,27 +26,13 @@ const QString kBauart = QStringLiteral("Flachheizkörper (Beispiel)");
 // The large project in a program folder with the shipped catalogue, its editor window open on a
 // room with radiators.
 struct HKUmgebung {
-    QTemporaryDir dir;
-    TIoDataQor rec;
+    EditorUmgebung u;
+    TIoDataQor& rec = u.rec;
     platform::MessageHook hook;
     std::unique_ptr<TFrmVol> frm;
     THeizflaechen* hz = nullptr;
 
     HKUmgebung() {
-        platform::db::resetAliases();
-        platform::setProgramFolderOverride(dir.path());
-        platform::db::buildDatabases(QStringLiteral(QOR_SOURCE_DATA_DIR), dir.path());
-        platform::db::declareAlias(QStringLiteral("qor_main"),
-                                   dir.filePath(QStringLiteral("database_qor/main")));
-        platform::db::declareAlias(QStringLiteral("qor_temp"),
-                                   dir.filePath(QStringLiteral("database_qor/temp")));
-        rec.iToDo = 2;
-        rec.sProjektID =
-            ErzeugeGrossesProjekt(QStringLiteral("qor_temp"), QStringLiteral(QOR_SOURCE_DATA_DIR));
-        rec.sProjektName = QStringLiteral("Großprojekt");
-        platform::Formats& f = platform::processFormats();
-        f.decimalSeparator = QLatin1Char(',');
-        f.thousandSeparator = QLatin1Char('.');
         frm = std::make_unique<TFrmVol>(&rec);
         hz = frm->Teil<THeizflaechen>();
 
@@ -69,8 +50,6 @@ struct HKUmgebung {
     ~HKUmgebung() {
         frm.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        platform::db::resetAliases();
-        platform::clearProgramFolderOverride();
     }
 
     platform::Grid& G() { return *hz->GrdHK; }
