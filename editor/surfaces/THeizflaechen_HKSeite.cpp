@@ -212,28 +212,39 @@ void THeizflaechen::InitGrdHK() {
     const auto versteckt = [] { return GridColumn{QString(), 0, ColumnKind::Text, false, true}; };
     const auto anschlussWort = [](const QString& s) { return AnschlussAlsWort(s); };
     const auto anschlussMarke = [](const QString& s) { return AnschlussAlsMarke(s); };
-    platform::GridTableColumn nr{text(QStringLiteral(" Nr"), 30), QStringLiteral("LfdNr")};
+    // A column with the layer's defaults for everything but its look and field.
+    const auto spalte = [](const GridColumn& look, const QString& feld) {
+        platform::GridTableColumn c;
+        c.look = look;
+        c.field = feld;
+        return c;
+    };
+    platform::GridTableColumn nr = spalte(text(QStringLiteral(" Nr"), 30), QStringLiteral("LfdNr"));
     nr.look.readOnly = true;
-    platform::GridTableColumn bauart{text(QStringLiteral(" Bauart der\n Heizfläche"), 145),
-                                     QStringLiteral("Bauart")};
+    platform::GridTableColumn bauart =
+        spalte(text(QStringLiteral(" Bauart der\n Heizfläche"), 145), QStringLiteral("Bauart"));
     bauart.look.editWidth = 200;
-    platform::GridTableColumn skizze{{QStringLiteral(" Skizze"), 85, ColumnKind::Picture, true}, QString()};
-    platform::GridTableColumn manuell{{QStringLiteral("man.\nLei-\nstung"), 35, ColumnKind::CheckBox},
-                                      QStringLiteral("ManLeistung")};
+    const platform::GridTableColumn skizze =
+        spalte({QStringLiteral(" Skizze"), 85, ColumnKind::Picture, true}, QString());
+    platform::GridTableColumn manuell = spalte(
+        {QStringLiteral("man.\nLei-\nstung"), 35, ColumnKind::CheckBox}, QStringLiteral("ManLeistung"));
     manuell.checkedText = QStringLiteral("x");
-    platform::GridTableColumn leistung{zahl(QStringLiteral(" Leistung\n 75/65/20\n [W]"), 55),
-                                       QStringLiteral("Leistung")};
+    platform::GridTableColumn leistung =
+        spalte(zahl(QStringLiteral(" Leistung\n 75/65/20\n [W]"), 55), QStringLiteral("Leistung"));
     leistung.look.readOnly = true;
     leistung.toCell = GanzeWatt;
-    platform::GridTableColumn exponent{zahl(QStringLiteral(" Expo-\n nent"), 40), QStringLiteral("Exponent")};
+    platform::GridTableColumn exponent =
+        spalte(zahl(QStringLiteral(" Expo-\n nent"), 40), QStringLiteral("Exponent"));
     exponent.look.readOnly = true;
-    platform::GridTableColumn hkKauf{text(QStringLiteral("Kauf\n ?"), 30), QStringLiteral("HKEinkaufNeu")};
+    platform::GridTableColumn hkKauf =
+        spalte(text(QStringLiteral("Kauf\n ?"), 30), QStringLiteral("HKEinkaufNeu"));
     hkKauf.look.editWidth = 50;
-    platform::GridTableColumn vKauf{text(QStringLiteral("Kauf\n ?"), 30), QStringLiteral("VEEinkaufNeu")};
+    platform::GridTableColumn vKauf =
+        spalte(text(QStringLiteral("Kauf\n ?"), 30), QStringLiteral("VEEinkaufNeu"));
     vKauf.look.editWidth = 50;
-    platform::GridTableColumn trenner{{QString(), 3, ColumnKind::Text, true}, QString()};
-    platform::GridTableColumn anschluss{text(QStringLiteral(" Ventil-\n anschluss"), 65),
-                                        QStringLiteral("VAnschluss")};
+    platform::GridTableColumn trenner = spalte({QString(), 3, ColumnKind::Text, true}, QString());
+    platform::GridTableColumn anschluss =
+        spalte(text(QStringLiteral(" Ventil-\n anschluss"), 65), QStringLiteral("VAnschluss"));
     anschluss.toCell = anschlussWort;
     anschluss.toField = anschlussMarke;
 
@@ -241,29 +252,29 @@ void THeizflaechen::InitGrdHK() {
         nr,
         bauart,
         skizze,
-        {{QString(), 0}, QStringLiteral("Beschreibung")},
-        {text(QStringLiteral(" Typ"), 40), QStringLiteral("Typ")},
-        {zahl(QStringLiteral(" Höhe\n [mm]"), 45), QStringLiteral("Bauhoehe")},
-        {zahl(QStringLiteral(" Länge\n [mm]"), 55), QStringLiteral("Baulaenge")},
-        {zahl(QStringLiteral(" Tiefe\n [mm]"), 45), QStringLiteral("Bautiefe")},
-        {zahl(QStringLiteral(" Nischen-\n höhe"), 55), QStringLiteral("Nischenhoehe")},
-        {zahl(QStringLiteral(" Glieder-\n zahl"), 50), QStringLiteral("Gliederzahl")},
+        spalte({QString(), 0}, QStringLiteral("Beschreibung")),
+        spalte(text(QStringLiteral(" Typ"), 40), QStringLiteral("Typ")),
+        spalte(zahl(QStringLiteral(" Höhe\n [mm]"), 45), QStringLiteral("Bauhoehe")),
+        spalte(zahl(QStringLiteral(" Länge\n [mm]"), 55), QStringLiteral("Baulaenge")),
+        spalte(zahl(QStringLiteral(" Tiefe\n [mm]"), 45), QStringLiteral("Bautiefe")),
+        spalte(zahl(QStringLiteral(" Nischen-\n höhe"), 55), QStringLiteral("Nischenhoehe")),
+        spalte(zahl(QStringLiteral(" Glieder-\n zahl"), 50), QStringLiteral("Gliederzahl")),
         manuell,
         leistung,
         exponent,
         hkKauf,
-        {text(QStringLiteral(" Entfer-\n nung z.\n Pumpe"), 50), QStringLiteral("Entfernung")},
+        spalte(text(QStringLiteral(" Entfer-\n nung z.\n Pumpe"), 50), QStringLiteral("Entfernung")),
         trenner,
-        {text(QStringLiteral(" Ventil-\n hersteller"), 75), QStringLiteral("VHersteller")},
-        {text(QStringLiteral(" Ventil-\n typ"), 75), QStringLiteral("VTyp")},
+        spalte(text(QStringLiteral(" Ventil-\n hersteller"), 75), QStringLiteral("VHersteller")),
+        spalte(text(QStringLiteral(" Ventil-\n typ"), 75), QStringLiteral("VTyp")),
         anschluss,
         vKauf,
-        {{QStringLiteral(" Ventil-\n bauform"), 0}, QStringLiteral("VBauform")},
-        {{QStringLiteral(" Vorein-\n stellbar"), 0}, QStringLiteral("VVoreinst")},
-        {versteckt(), QStringLiteral("LeistungProMeter")},
-        {versteckt(), QStringLiteral("LeistungProGlied")},
-        {versteckt(), QStringLiteral("ID")},
-        {versteckt(), QStringLiteral("Leist9070")},
+        spalte({QStringLiteral(" Ventil-\n bauform"), 0}, QStringLiteral("VBauform")),
+        spalte({QStringLiteral(" Vorein-\n stellbar"), 0}, QStringLiteral("VVoreinst")),
+        spalte(versteckt(), QStringLiteral("LeistungProMeter")),
+        spalte(versteckt(), QStringLiteral("LeistungProGlied")),
+        spalte(versteckt(), QStringLiteral("ID")),
+        spalte(versteckt(), QStringLiteral("Leist9070")),
     });
     m_spaltenHK->setUp(*GrdHK);
     GrdHK->setDefaultRowHeight(40);
