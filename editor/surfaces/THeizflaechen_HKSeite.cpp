@@ -44,6 +44,13 @@ QString GanzeWatt(const QString& s) {
     return TBib::FloatToStr(TBib::RundeN(0, TBib::Text2Zahl(s)));
 }
 
+// The long hint texts a point smaller, so that they fit their box beside the grid.
+void KleinereSchrift(QLabel* pText) {
+    QFont f = pText->font();
+    f.setPointSizeF(f.pointSizeF() - 1);
+    pText->setFont(f);
+}
+
 } // namespace
 
 void THeizflaechen::AufbauSeiteHK() {
@@ -67,12 +74,13 @@ void THeizflaechen::AufbauSeiteHK() {
     CBVForm = Liste(seite, "CBVForm", VentilBauformen());
     CBVVor = Liste(seite, "CBVVor", VentilVoreinstellbar());
 
-    // Row buttons under the caption line of the original button strip.
+    // Row buttons; none is narrower than its text.
     auto* knoepfe = new QHBoxLayout;
     knoepfe->setSpacing(4);
     const auto knopf = [&](const char* sName, const QString& sText, const QString& sHinweis = {}) {
         auto* b = Element<QPushButton>(seite, sName, sText);
         b->setToolTip(sHinweis);
+        b->setMinimumWidth(b->sizeHint().width());
         knoepfe->addWidget(b);
         return b;
     };
@@ -134,7 +142,7 @@ void THeizflaechen::AufbauSeiteHK() {
 
     // Hints that follow the current cell share one place on the right.
     auto* hinweise = Element<QWidget>(seite, "PnlHinweiseHK");
-    hinweise->setFixedSize(330, 210);
+    hinweise->setFixedSize(400, 210);
     const QSize gross(320, 200);
     ImInfo = Bild(hinweise, "ImInfo", gross);
     ImFLR = Bild(hinweise, "ImFLR", gross);
@@ -165,8 +173,9 @@ void THeizflaechen::AufbauSeiteHK() {
                                   "Diese Angaben finden Sie z.B. im Produktdatenblatt des Herstellers."),
                    GBHinweis);
     t1->setWordWrap(true);
+    KleinereSchrift(t1);
     h1->addWidget(t1);
-    GBHinweis->setGeometry(0, 0, 320, 200);
+    GBHinweis->setGeometry(0, 0, 400, 210);
     GBHinweis->hide();
     GBHinweisExponent = Element<QGroupBox>(hinweise, "GBHinweisExponent", QStringLiteral("Hinweis"));
     auto* h2 = new QVBoxLayout(GBHinweisExponent);
@@ -183,8 +192,9 @@ void THeizflaechen::AufbauSeiteHK() {
                        "- bei Konvektoren\t\tn = 1,25 ... 1,45"),
         GBHinweisExponent);
     t2->setWordWrap(true);
+    KleinereSchrift(t2);
     h2->addWidget(t2);
-    GBHinweisExponent->setGeometry(0, 0, 320, 200);
+    GBHinweisExponent->setGeometry(0, 0, 400, 210);
     GBHinweisExponent->hide();
 
     auto* links = new QVBoxLayout;
@@ -230,11 +240,11 @@ void THeizflaechen::InitGrdHK() {
         {QStringLiteral("man.\nLei-\nstung"), 35, ColumnKind::CheckBox}, QStringLiteral("ManLeistung"));
     manuell.checkedText = QStringLiteral("x");
     platform::GridTableColumn leistung =
-        spalte(zahl(QStringLiteral(" Leistung\n 75/65/20\n [W]"), 55), QStringLiteral("Leistung"));
+        spalte(zahl(QStringLiteral(" Leistung\n 75/65/20\n [W]"), 62), QStringLiteral("Leistung"));
     leistung.look.readOnly = true;
     leistung.toCell = GanzeWatt;
     platform::GridTableColumn exponent =
-        spalte(zahl(QStringLiteral(" Expo-\n nent"), 40), QStringLiteral("Exponent"));
+        spalte(zahl(QStringLiteral(" Expo-\n nent"), 48), QStringLiteral("Exponent"));
     exponent.look.readOnly = true;
     platform::GridTableColumn hkKauf =
         spalte(text(QStringLiteral("Kauf\n ?"), 30), QStringLiteral("HKEinkaufNeu"));
@@ -244,7 +254,7 @@ void THeizflaechen::InitGrdHK() {
     vKauf.look.editWidth = 50;
     platform::GridTableColumn trenner = spalte({QString(), 3, ColumnKind::Text, true}, QString());
     platform::GridTableColumn anschluss =
-        spalte(text(QStringLiteral(" Ventil-\n anschluss"), 65), QStringLiteral("VAnschluss"));
+        spalte(text(QStringLiteral(" Ventil-\n anschluss"), 100), QStringLiteral("VAnschluss"));
     anschluss.toCell = anschlussWort;
     anschluss.toField = anschlussMarke;
 

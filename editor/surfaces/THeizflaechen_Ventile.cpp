@@ -94,10 +94,15 @@ void THeizflaechen::BtnVLClick(QObject*) {
     last.dZMinus2W = TBib::Text2Zahl(TextVon("EdZMinus2"));
     e.dZuDeckendeLastW = ErmittleZuDeckendeRaumHzLast(last);
     e.bWaermepumpe = IstWaermepumpe();
-    for (int r = 1; r < GrdHK->rows(); ++r)
+    // A row without construction is no radiator yet (a save does not store it): it must not lower
+    // the mean exponent nor make a room of heat-pump radiators count as mixed.
+    for (int r = 1; r < GrdHK->rows(); ++r) {
+        const QString sBauart = GrdHK->cell(HKSpalte::Bauart, r);
+        if (sBauart.isEmpty())
+            continue;
         e.heizkoerper.push_back({TBib::Text2Zahl(GrdHK->cell(HKSpalte::Leistung, r)),
-                                 TBib::Text2Zahl(GrdHK->cell(HKSpalte::Exponent, r)),
-                                 GrdHK->cell(HKSpalte::Bauart, r)});
+                                 TBib::Text2Zahl(GrdHK->cell(HKSpalte::Exponent, r)), sBauart});
+    }
 
     SetzeLeistungsKopf(GrdHK->cell(HKSpalte::Bauart, AktuelleZeile()));
     const TVLTempErgebnis v = SchaetzeVorlaufTemperatur(e);

@@ -253,6 +253,13 @@ TEST_F(HKSeite, HeatPumpRadiatorsAreRatedAt45_35_20) {
     THeizflaechen& h = Raum();
     EXPECT_EQ(h.LabVL->text(), QStringLiteral("44 °C"));
     EXPECT_EQ(G().cell(HKSpalte::Leistung, 0), QStringLiteral(" Leistung\n 45/35/20\n [W]"));
+    // A row without construction yet is no radiator: it neither lowers the mean exponent nor
+    // makes the room a mixed one.
+    G().appendRow();
+    G().setCell(HKSpalte::Exponent, 2, QStringLiteral("1,1"));
+    h.BtnVLClick(nullptr);
+    EXPECT_EQ(h.LabVL->text(), QStringLiteral("44 °C"));
+    G().deleteRow(2);
     Raum(QStringLiteral("20"), QStringLiteral("800"), QStringLiteral("Wärmepumpe"));
     EXPECT_EQ(h.LabVL->text(), QStringLiteral("39,5 °C"));
     EXPECT_TRUE(h.PnlWarnungHK->isHidden());
