@@ -188,7 +188,12 @@ public:
     void BtnUmrechn9070Click(QObject* Sender);
 
     // ---- Valves ------------------------------------------------------------------------------------------
+    // Fills a type list with the valve types of a maker (the list's change events stay silent).
+    void LadeVentiltypen(const QString& sHersteller, QComboBox* pListe);
     void LadeCBVTyp(const QString& sHersteller, int iZeile);
+    // The valve exchange of the results page (its maker list CBVHerst1 holds VentilHerstellerTausch()):
+    // a new maker empties the type list CBVTyp1 and offers that maker's types.
+    void CBVHerst1Change(QComboBox* CBVHerst1, QComboBox* CBVTyp1);
     void CBVHerstChange();
     void CBVHerstExit();
     void CBVTypChange();

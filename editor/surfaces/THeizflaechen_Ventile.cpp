@@ -20,11 +20,22 @@
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QSignalBlocker>
 
 // ---- Valves -----------------------------------------------------------------------------------------
 
+void THeizflaechen::LadeVentiltypen(const QString& sHersteller, QComboBox* pListe) {
+    FuelleListe(pListe, VentiltypenDesHerstellers(sHersteller));
+}
+
 void THeizflaechen::LadeCBVTyp(const QString& sHersteller, int) {
-    FuelleListe(CBVTyp, VentiltypenDesHerstellers(sHersteller));
+    LadeVentiltypen(sHersteller, CBVTyp);
+}
+
+void THeizflaechen::CBVHerst1Change(QComboBox* CBVHerst1, QComboBox* CBVTyp1) {
+    LadeVentiltypen(CBVHerst1->currentText(), CBVTyp1);
+    const QSignalBlocker block(CBVTyp1);
+    CBVTyp1->setCurrentIndex(-1);
 }
 
 void THeizflaechen::CBVHerstChange() {

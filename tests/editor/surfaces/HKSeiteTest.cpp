@@ -4,6 +4,7 @@
 
 #include "editor/surfaces/TFrmErf9070.h"
 #include "editor/surfaces/THeizflaechen.h"
+#include "editor/surfaces/Ventilvokabular.h"
 
 #include "platform/db/Statement.h"
 #include "platform/sys/ProgramFolder.h"
@@ -476,6 +477,16 @@ TEST_F(HKSeite, ValveConnectionFollowsTheType) {
     EXPECT_EQ(h.CBVTyp->count(), 0);
     h.LadeCBVTyp(QStringLiteral("Honeywell/MNG"), 1);
     EXPECT_EQ(h.CBVTyp->count(), 3);
+
+    // The valve exchange of the results page: a new maker empties the type and offers its types.
+    QComboBox herst1, typ1;
+    herst1.addItems(VentilHerstellerTausch());
+    typ1.addItem(QStringLiteral("RA-U"));
+    herst1.setCurrentText(QStringLiteral("Oventrop"));
+    h.CBVHerst1Change(&herst1, &typ1);
+    EXPECT_TRUE(typ1.currentText().isEmpty());
+    ASSERT_EQ(typ1.count(), 9);
+    EXPECT_EQ(typ1.itemText(8), QStringLiteral("Multiblock T"));
 
     // Hints follow the cell: valve body picture for Danfoss RAVL, exponent hint in column 12.
     G().setCell(HKSpalte::VTyp, 1, QStringLiteral("RAVL"));
