@@ -17,7 +17,17 @@
 
 #include <benchmark/benchmark.h>
 
+#include <ctime>
+
 namespace {
+
+// CPU time of this thread, ms: unlike the wall clock it leaves out waiting for the disk and for
+// other processes, so that the ratio can be compared between a busy and an idle machine.
+double CpuMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
+}
 
 const QString kTemp = QStringLiteral("bench_temp");
 const QString kMain = QStringLiteral("bench_main");
@@ -65,20 +75,24 @@ static void BM_HydraulikRechnung_40Heizkreise(benchmark::State& state) {
     THydraulikAufruf aufruf;
     aufruf.sProjektID = a.sPjId;
     aufruf.dAussenTempNormC = -12;
-    double dLesenMs = 0, dRechnenMs = 0;
+    double dLesenMs = 0, dRechnenMs = 0, dLesenCpuMs = 0, dRechnenCpuMs = 0;
     int iGespeichert = 0;
     for (auto _ : state) {
         QElapsedTimer t;
         t.start();
+        double dCpu = CpuMs();
         LiesAlleKreise(a);
         dLesenMs += double(t.nsecsElapsed()) / 1e6;
+        dLesenCpuMs += CpuMs() - dCpu;
         t.restart();
+        dCpu = CpuMs();
         for (const QString& sHKID : a.hkids) {
             aufruf.sHKID = sHKID;
             aufruf.sHKName = sHKID;
             iGespeichert += rechnung.Berechne(aufruf).bGespeichert ? 1 : 0;
         }
         dRechnenMs += double(t.nsecsElapsed()) / 1e6;
+        dRechnenCpuMs += CpuMs() - dCpu;
     }
     const double n = double(state.iterations());
     if (!hook.shown().isEmpty() || iGespeichert != a.hkids.size() * int(state.iterations()))
@@ -87,5 +101,6 @@ static void BM_HydraulikRechnung_40Heizkreise(benchmark::State& state) {
     state.counters["Lesen_ms"] = dLesenMs / n;
     state.counters["Rechnen_ms"] = dRechnenMs / n;
     state.counters["Verhaeltnis"] = dRechnenMs / dLesenMs;
+    state.counters["Verhaeltnis_CPU"] = dRechnenCpuMs / dLesenCpuMs;
 }
 BENCHMARK(BM_HydraulikRechnung_40Heizkreise)->Unit(benchmark::kMillisecond)->Iterations(5);
