@@ -131,6 +131,7 @@ public:
     void Taste(int iTaste) override;
     // The results page's share: its circuit fields on selection; the refresh tick's steps 0
     // (finished progress bar) and 7 (the results button with a manual flow temperature).
+    void AuswahlProjekt() override;
     void AuswahlHeizkreis() override;
     void TimerSchritt(int iSchritt, TTimerTick& tick) override;
     void ProjektSammeln(TQOR_DatenZeile& projekt) const override;

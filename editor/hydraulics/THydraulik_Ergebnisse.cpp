@@ -150,6 +150,7 @@ void THydraulik::BtnErgebnisseClick(QObject* Sender) {
     if (!Ergebnis.bGespeichert) {
         // A failed check leaves the last results shown; the box was shown by the calculation.
         PB1->setValue(0);
+        PB1->hide();
         return;
     }
 
@@ -251,7 +252,14 @@ void THydraulik::HeizkreisFelderSpeichern() {
         });
 }
 
+// A selection in the tree takes away the mark of the last finished calculation: it belonged to
+// the circuit that was current then.
+void THydraulik::AuswahlProjekt() {
+    ImOK->hide();
+}
+
 void THydraulik::AuswahlHeizkreis() {
+    ImOK->hide();
     HeizkreisFelderLaden();
 }
 

@@ -111,7 +111,9 @@ TEST_F(ErgebnisseFenster, AnAutomaticFlowTemperatureKeepsTheButtonDisabled) {
 }
 
 TEST_F(ErgebnisseFenster, AFailedWriteShowsTheTwoBoxesAndKeepsTheShownResults) {
+    frm->Timer1Timer(); // enables the button ("Manuell")
     h().BtnErgebnisse->click();
+    ASSERT_FALSE(h().ImOK->isHidden());
     const QString sMemo = h().MemoHinweis->toPlainText();
     const TQOR_VolumenZeile vorher = Kreis();
     // The next run would store other results; the database refuses its first write.
@@ -133,6 +135,25 @@ TEST_F(ErgebnisseFenster, AFailedWriteShowsTheTwoBoxesAndKeepsTheShownResults) {
     }
     EXPECT_GT(n, 5);
     EXPECT_NE(Kreis().sVolStrom, vorher.sVolStrom); // the larger load needs more water
+}
+
+TEST_F(ErgebnisseFenster, ASelectionTakesTheFinishedMarkAndAFailedCheckPutsTheBarAway) {
+    frm->Timer1Timer(); // enables the button ("Manuell")
+    h().BtnErgebnisse->click();
+    ASSERT_FALSE(h().ImOK->isHidden());
+    // The mark belonged to the circuit that was current then.
+    h().AuswahlHeizkreis();
+    EXPECT_TRUE(h().ImOK->isHidden());
+
+    // A radiator without valve maker stops the next run with its one box.
+    auto z = *LeseErsteZeile<TQOR_HK_VentileZeile>(sTemp, {{HV::ID, QStringLiteral("73717800000031")}});
+    z.sVHersteller.clear();
+    AendereZeile(sTemp, z, {HV::ID, HV::PjId});
+    hook.clear();
+    h().BtnErgebnisse->click();
+    EXPECT_EQ(hook.captions(), QStringList{QStringLiteral("Information")});
+    EXPECT_TRUE(h().PB1->isHidden());
+    EXPECT_TRUE(h().ImOK->isHidden());
 }
 
 TEST_F(ErgebnisseFenster, AParallelShiftOutsideZeroToTwoIsRefused) {
