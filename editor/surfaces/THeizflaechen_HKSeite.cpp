@@ -197,8 +197,8 @@ void THeizflaechen::AufbauSeiteHK() {
     GBHinweisExponent->setGeometry(0, 0, 400, 210);
     GBHinweisExponent->hide();
 
+    // The buttons take the whole width under the grid; the hints stand beside comment and estimate.
     auto* links = new QVBoxLayout;
-    links->addLayout(knoepfe);
     links->addLayout(kommentar);
     auto* vlZeile = new QHBoxLayout;
     vlZeile->addWidget(PanelVLTemp);
@@ -211,6 +211,7 @@ void THeizflaechen::AufbauSeiteHK() {
 
     QVBoxLayout* l = SeitenLayout(seite);
     l->addWidget(GrdHK, 1);
+    l->addLayout(knoepfe);
     l->addLayout(unten);
 }
 
