@@ -8,6 +8,7 @@
 #include "common/TBib.h"
 #include "common/TIoDataQor.h"
 
+#include "platform/ui/Grid.h"
 #include "platform/ui/Tree.h"
 #include "platform/ui/Widgets.h"
 
@@ -279,8 +280,15 @@ void THeizkreiseRaeume::AufbauRaumseite() {
     zeile(e, GBErgebnisse, 4, QStringLiteral("Spezifische  Raumheizlast *"), LabSpezRHL,
           QStringLiteral("W/m²"));
     e->addWidget(new QLabel(QStringLiteral("(* ohne Luftverbund/Zuschläge)"), GBErgebnisse), 5, 0, 1, 3);
+    MemoTrans = Element<QLabel>(GBErgebnisse, "MemoTrans",
+                                QStringLiteral("Es gibt noch keine Transmissionsverluste in diesem Raum. "
+                                               "Bitte Abmessungen und Hüllflächen erfassen."));
+    MemoTrans->setWordWrap(true);
+    platform::setFontColor(MemoTrans, Qt::red);
+    MemoTrans->hide();
+    e->addWidget(MemoTrans, 6, 0, 1, 3);
     e->setColumnStretch(0, 1);
-    e->setRowStretch(6, 1);
+    e->setRowStretch(7, 1);
     // The thermal-bridge line is shown only for heat loads after DIN EN/TS 12831.
     for (QWidget* w : std::initializer_list<QWidget*>{PnlWBR, LabWBRT, LabWBRE, LabWBRZu})
         w->hide();
@@ -515,6 +523,18 @@ void THeizkreiseRaeume::TimerSchritt(int iSchritt, TTimerTick& t) {
         }
         LabSpezRHL->setText(BerechneSpezRaumHzLast());
         break;
+    case 5: {
+        // A room whose heating surfaces are entered but whose envelope is not: the hint.
+        auto zeilen = [this](const char* sGrid) {
+            const auto* g = frm.Fenster().findChild<const platform::Grid*>(QLatin1String(sGrid));
+            return g ? g->rows() : 0;
+        };
+        const bool bFBH = IstFBHKreis();
+        MemoTrans->setVisible(!CBHeizLastMan->isChecked() && LabTransVerl->text() == QLatin1String("0") &&
+                              platform::isActivePage(frm.TabRaumdaten) &&
+                              ((!bFBH && zeilen("GrdHK") > 1) || (bFBH && zeilen("GrdFBH") > 1)));
+        break;
+    }
     case 9:
         platform::setColor(LabDeltaLVB, LabDeltaLVB->text() == QLatin1String("0") ? QColor(Qt::green)
                                                                                   : QColor(Qt::yellow));

@@ -107,6 +107,8 @@ public:
     QLabel* LabLuefVerl = nullptr;
     QLabel* LabBerRHL = nullptr;
     QLabel* LabSpezRHL = nullptr;
+    // Hint of a room with heating surfaces but no transmission loss yet (refresh step 5).
+    QLabel* MemoTrans = nullptr;
 
     // ---- Tab "Luftverbund/Zuschläge" -----------------------------------------------------------
     QLineEdit* EdZPlus1 = nullptr;

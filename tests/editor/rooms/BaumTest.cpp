@@ -7,6 +7,7 @@
 #include "platform/db/Database.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QToolButton>
 
 namespace {
@@ -250,4 +251,71 @@ TEST_F(RaeumeTest, AFailureDuringTheDeletionKeepsEveryRowAndTheNode) {
         EXPECT_NE(Baum().findNode(sHK1), nullptr);
         EXPECT_TRUE(hook.captions().contains(QStringLiteral("SQL Error")));
     }
+}
+
+TEST_F(RaeumeTest, ACircuitIsLoadedOnlyWhenItBecomesCurrent) {
+    FuegeZeilenEin(QStringLiteral("qor_temp"),
+                   QList<TQOR_VolumenZeile>{Kreis(sPj, sHK1, "Nord"), Kreis(sPj, sHK2, "Süd"),
+                                            Raum(sPj, sHK1, sR1, "Bad"), Raum(sPj, sHK2, sR2, "Flur")});
+    Oeffne();
+    int n = 0;
+    R().fnHKDatenLaden = [&n] { ++n; };
+    Klicke(Baum().topLevelItem(0));
+    // Selected by the central-pump balancing (no sender): the project page stays.
+    Baum().selectNode(Knoten(sHK1));
+    R().Tree1Click(nullptr);
+    EXPECT_TRUE(frm->PageControl1->currentWidget() == frm->TabProjekt);
+    EXPECT_EQ(n, 1);
+    Klicke(Baum().topLevelItem(0));
+    // Clicked by the user, the circuit page shows.
+    Klicke(sHK1);
+    EXPECT_TRUE(frm->PageControl1->currentWidget() == frm->TabHK);
+    EXPECT_EQ(n, 2);
+    EXPECT_EQ(QString(rec.sHKName), QStringLiteral("Nord"));
+    // The current circuit clicked again, and its room: nothing loaded again.
+    Klicke(sHK1);
+    Klicke(sR1);
+    EXPECT_EQ(n, 2);
+    EXPECT_EQ(QString(rec.sRaumID), sR1);
+    // A room of the other circuit loads that circuit.
+    Klicke(sR2);
+    EXPECT_EQ(n, 3);
+    EXPECT_EQ(QString(rec.sHKID), sHK2);
+    EXPECT_EQ(QString(rec.sHKName), QStringLiteral("Süd"));
+    // A click on a circuit keeps the room but not its name.
+    Klicke(sHK1);
+    EXPECT_EQ(QString(rec.sRaumID), sR2);
+    EXPECT_EQ(QString(rec.sRaumName), QString());
+    Klicke(Baum().topLevelItem(0));
+    EXPECT_EQ(QString(rec.sHKID), QString());
+    EXPECT_EQ(QString(rec.sRaumID), QString());
+}
+
+TEST_F(RaeumeTest, AChangedOutsideTemperatureRefreshesEveryRoomOnce) {
+    rec.dAussenTempNorm = -14;
+    QList<TQOR_VolumenZeile> z{Kreis(sPj, sHK1, "Nord")};
+    for (const QString& s : {sR1, sR2, sR3}) {
+        TQOR_VolumenZeile r = Raum(sPj, sHK1, s, "Zimmer");
+        r.sAussentemperatur = QStringLiteral("-12");
+        r.sRaumtemperatur = QStringLiteral("20");
+        r.sLuftwechselrate = QStringLiteral("0,5");
+        z << r;
+    }
+    FuegeZeilenEin(QStringLiteral("qor_temp"), z);
+    Oeffne();
+    Klicke(sR2);
+    ASSERT_EQ(frm->iAktualisiereRaeume, 1);
+    frm->Timer1Timer();
+    // Set to 100 before the visits; the two rooms not yet visited raise it once more each.
+    EXPECT_EQ(frm->iAktualisiereRaeume, 102);
+    for (const QString& s : {sR1, sR2, sR3})
+        EXPECT_EQ(Satz(sHK1, s).value_or(TQOR_VolumenZeile{}).sAussentemperatur, QStringLiteral("-14"));
+    EXPECT_EQ(Baum().selectedNode(), Knoten(sR2));
+    EXPECT_TRUE(R().PnlAktualisiereRaumdaten->isHidden());
+    // Later loads that meet another temperature start nothing more.
+    platform::db::updateRows(QStringLiteral("qor_temp"), QStringLiteral("QOR_Volumen"),
+                             {{QStringLiteral("Aussentemperatur"), QStringLiteral("-12")}},
+                             {{QStringLiteral("RaumID"), sR1}});
+    frm->Timer1Timer();
+    EXPECT_EQ(Satz(sHK1, sR1).value_or(TQOR_VolumenZeile{}).sAussentemperatur, QStringLiteral("-12"));
 }

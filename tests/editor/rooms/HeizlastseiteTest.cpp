@@ -6,6 +6,7 @@
 #include "editor/insulation/TDaemmung.h"
 #include "editor/volume/TVolumen.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -241,4 +242,24 @@ TEST_F(HeizlastTest, CircuitTotalsInKilowattsAndStoreyOrdinals) {
                              {{QStringLiteral("RaumID"), sR3}});
     EXPECT_TRUE(R().BerechneRHzLast(sHK1));
     EXPECT_EQ(Satz(sHK1, QString()).value_or(TQOR_VolumenZeile{}).sHeizlastTransV, QStringLiteral("12,4"));
+}
+
+TEST_F(HeizlastTest, RoomWithRadiatorsButNoEnvelopeShowsTheTransmissionHint) {
+    FuegeZeilenEin(QStringLiteral("qor_temp"),
+                   QList<TQOR_VolumenZeile>{Kreis(sPj, sHK1, "Nord"), Raum(sPj, sHK1, sR1, "Flur")});
+    TQOR_HK_VentileZeile hk;
+    hk.sID = QStringLiteral("73717800000901");
+    hk.sPjId = sPj;
+    hk.sHKID = sHK1;
+    hk.sRaumID = sR1;
+    hk.sBauart = QStringLiteral("Flachheizkörper");
+    FuegeZeilenEin(QStringLiteral("qor_temp"), QList<TQOR_HK_VentileZeile>{hk});
+    Oeffne();
+    Klicke(sR1);
+    frm->Timer1Timer();
+    EXPECT_FALSE(R().MemoTrans->isHidden());
+    // A manual heat load needs no envelope.
+    R().CBHeizLastMan->setChecked(true);
+    frm->Timer1Timer();
+    EXPECT_TRUE(R().MemoTrans->isHidden());
 }
