@@ -234,6 +234,7 @@ private:
     void AufbauLuftverbund();
     void VerbindeRaumseite();
     void ZeigePanels(bool bRaum, bool bHeizkreis);
+    void ZeigeHeizkreisName(const QString& sText);
     void RaumBerechnen();
     TGeladenerRaum AktuellerRaum() const;
     TProjektPassParameter ProjektPassParameter() const;
