@@ -8,6 +8,7 @@
 #include "editor/hydraulics/THydraulik.h"
 #include "editor/insulation/TDaemmung.h"
 #include "editor/rooms/THeizkreiseRaeume.h"
+#include "editor/rooms/THeizkreisSeite.h"
 #include "editor/surfaces/THeizflaechen.h"
 #include "editor/volume/TVolumen.h"
 
@@ -16,6 +17,7 @@ std::vector<std::unique_ptr<TTeilsystem>> ErzeugeTeilsysteme(TEditorKontext& k) 
     l.push_back(std::make_unique<TVolumen>(k));
     l.push_back(std::make_unique<THeizflaechen>(k));
     l.push_back(std::make_unique<THeizkreiseRaeume>(k));
+    l.push_back(std::make_unique<THeizkreisSeite>(k));
     l.push_back(std::make_unique<THydraulik>(k));
     l.push_back(std::make_unique<TDaemmung>(k));
     return l;

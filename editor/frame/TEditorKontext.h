@@ -209,6 +209,8 @@ public:
     virtual void SetzeFensterTitel() = 0;
     // Shows one page of the hint window TFrmLWInfo modally over the window (0: air-change rates).
     virtual void ZeigeLWInfo(int iSeite) = 0;
+    // Shows the longest-branch hint TFrmLSInfo modally over the window.
+    virtual void ZeigeLSInfo() = 0;
     // Writes the project's master row: the frame's own fields and what the subsystems gather.
     virtual void ProjektDatenSpeichern() = 0;
     // The tree owner reports a selection: every subsystem loads for it (TTeilsystem::Auswahl...):

@@ -73,7 +73,7 @@ public:
     void BtnInfoDClick();
     // Shows one page of the hint window over this window (the info buttons of the pages).
     void ZeigeLWInfo(int iSeite) override;
-    void ZeigeLSInfo();
+    void ZeigeLSInfo() override;
     // The address of a page of this program's web help (key HilfeAdresse of Qor_P.ini); empty,
     // after a box saying why, when none or no web address is set.
     static QString HilfeSeite(const QString& sSeite);

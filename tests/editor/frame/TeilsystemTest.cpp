@@ -45,7 +45,8 @@ TEST_F(FrmVolTest, SubsystemsAreCalledInTheirListOrder) {
         klassen
             << QString::fromLatin1(typeid(*t).name()).remove(QRegularExpression(QStringLiteral("^[0-9]+")));
     EXPECT_EQ(klassen, (QStringList{QStringLiteral("TVolumen"), QStringLiteral("THeizflaechen"),
-                                    QStringLiteral("THeizkreiseRaeume"), QStringLiteral("THydraulik"),
+                                    QStringLiteral("THeizkreiseRaeume"), QStringLiteral("THeizkreisSeite"),
+                                    QStringLiteral("THydraulik"),
                                     QStringLiteral("TDaemmung")}));
     EXPECT_NE(f.Teil<TDaemmung>(), nullptr);
 }

@@ -1,0 +1,71 @@
+#include "editor/rooms/HeizkreisAnzeige.h"
+
+#include "common/TBib.h"
+
+bool FlagGesetzt(const QString& sFlag, bool bEinsZaehlt) {
+    return sFlag == QLatin1String("x") || (bEinsZaehlt && sFlag == QLatin1String("1"));
+}
+
+QString FlagText(bool bGesetzt) {
+    return bGesetzt ? QStringLiteral("x") : QString();
+}
+
+QString DrucksetText(const std::array<bool, iDrucksetLaenge>& markiert) {
+    QString s;
+    for (bool b : markiert)
+        s += b ? QLatin1Char('x') : QLatin1Char('-');
+    return s;
+}
+
+std::optional<std::array<bool, iDrucksetLaenge>> DrucksetLesen(const QString& sDruckset) {
+    if (sDruckset.isEmpty())
+        return std::nullopt;
+    std::array<bool, iDrucksetLaenge> markiert{};
+    for (int i = 0; i < iDrucksetLaenge; ++i)
+        markiert[size_t(i)] = i < sDruckset.size() && sDruckset.at(i) == QLatin1Char('x');
+    return markiert;
+}
+
+QString PMinText(const std::optional<double>& dPMinMbar) {
+    if (dPMinMbar && *dPMinMbar >= 50)
+        return TBib::FloatToStr(*dPMinMbar);
+    return QStringLiteral("100");
+}
+
+TRuecklaufAnzeige RuecklaufAnzeige(const QString& sGewVorlaufTemp, const QString& sRuecklaufTemp) {
+    const double r = TBib::RundeN(0, TBib::Text2Zahl(sRuecklaufTemp));
+    const double v = TBib::RundeN(0, TBib::Text2Zahl(sGewVorlaufTemp));
+    TRuecklaufAnzeige a;
+    a.sRuecklauf = TBib::FloatToStr(r) + QStringLiteral("°C");
+    a.sTempDiff = QStringLiteral("dT=") + TBib::FloatToStr(v - r) + QStringLiteral("°C");
+    a.bTempDiffSichtbar = v - r > 0;
+    return a;
+}
+
+QString PumpeMeterText(const QString& sFoerderhPumpeGewMbar) {
+    return TBib::Zahl2Text(2, TBib::Text2Zahl(sFoerderhPumpeGewMbar) * 0.01) + QStringLiteral(" m");
+}
+
+QString DruckVentileMinText(const QString& sDiffDruckMin, const QString& sSonderEBDruckNach,
+                            const QString& sDPNetz) {
+    return TBib::FloatToStr(TBib::Text2Zahl(sDiffDruckMin) - TBib::Text2Zahl(sSonderEBDruckNach) -
+                            TBib::Text2Zahl(sDPNetz));
+}
+
+bool DruckLabelRot(const QString& sFlag, double dDruckMbar) {
+    return dDruckMbar > 200 && sFlag != QLatin1String("1");
+}
+
+TLabelFarben RohrWiderstandFarben(double dPaProM) {
+    if (dPaProM <= 99)
+        return {QColor(0, 255, 0), Qt::black};
+    if (dPaProM <= 120)
+        return {QColor(255, 0, 255), Qt::black};
+    if (dPaProM <= 135)
+        return {QColor(255, 0, 0), Qt::black};
+    return {QColor(128, 0, 0), Qt::white};
+}
+
+bool NiedertemperaturTauglich(double dVorlaufC) {
+    return dVorlaufC <= 55;
+}

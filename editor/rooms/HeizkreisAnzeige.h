@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+#include <array>
+#include <optional>
+
+// The rules by which the circuit page shows a stored circuit record and gathers it back: flags,
+// the print set, the derived texts and the colours of the pressure and pipe-gradient labels.
+// Plain functions on texts and numbers, so that each rule is tested without a window.
+
+// A flag column is set by "x"; the device flags DDRVorh, UebVorh and StrRegVorh also by "1".
+bool FlagGesetzt(const QString& sFlag, bool bEinsZaehlt = false);
+// A flag as it is written: "x" or empty.
+QString FlagText(bool bGesetzt);
+
+// Druckset: one character per report of the print set, "x" marked, "-" not.
+constexpr int iDrucksetLaenge = 5;
+QString DrucksetText(const std::array<bool, iDrucksetLaenge>& markiert);
+// The boxes a stored print set ticks; nothing for an empty one (the boxes stay as they are).
+std::optional<std::array<bool, iDrucksetLaenge>> DrucksetLesen(const QString& sDruckset);
+
+// The minimum pump pressure (PMinVorgabe) as the hidden label carries it: 50 mbar or more as
+// stored, anything lower or empty as "100".
+QString PMinText(const std::optional<double>& dPMinMbar);
+
+// Return temperature and spread from the stored flow and return temperatures, both rounded to
+// whole degrees (LabRuecklauf, LabTempDiff).
+struct TRuecklaufAnzeige {
+    QString sRuecklauf; // r + "°C"
+    QString sTempDiff;  // "dT=" + (v - r) + "°C"
+    bool bTempDiffSichtbar = false;
+};
+TRuecklaufAnzeige RuecklaufAnzeige(const QString& sGewVorlaufTemp, const QString& sRuecklaufTemp);
+
+// The chosen pump head in metres (LabPumpe): two decimals + " m", 1 m taken as 100 mbar; a head
+// of 0 gives " m" alone, as the two-decimal text of 0 is empty.
+QString PumpeMeterText(const QString& sFoerderhPumpeGewMbar);
+
+// Minimum differential pressure at the valves: DiffDruckMin - SonderEBDruckNach - DPNetz.
+QString DruckVentileMinText(const QString& sDiffDruckMin, const QString& sSonderEBDruckNach,
+                            const QString& sDPNetz);
+
+// A valve-pressure label turns red above 200 mbar unless every valve at that distance is
+// pressure-independent (flag character "1").
+bool DruckLabelRot(const QString& sFlag, double dDruckMbar);
+
+// Background and font colour of the riser-pipe gradient (Pa/m).
+struct TLabelFarben {
+    QColor hintergrund;
+    QColor schrift;
+};
+TLabelFarben RohrWiderstandFarben(double dPaProM);
+
+// The flow temperature shows the low-temperature mark up to 55 °C (55 itself included).
+bool NiedertemperaturTauglich(double dVorlaufC);

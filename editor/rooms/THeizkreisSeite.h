@@ -1,0 +1,222 @@
+#pragma once
+
+#include "editor/frame/TTeilsystem.h"
+
+#include <QString>
+
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QToolButton;
+class QWidget;
+class TPlanBild;
+
+// The circuit page "Heizkreisdaten" (TabHK) and the plant-component page "Anlagenkomponenten"
+// (TabAnlKomp), with the controls of the results page that show the stored circuit record: the
+// editable copy of the current circuit's record of QOR_Volumen (RaumID and ID empty).
+//
+// How other subsystems meet it:
+//   - HKDatenLaden / HKDatenSpeichern move the record between table and controls. The rooms
+//     subsystem calls them through its own HKDatenLaden / HKDatenSpeichern (this page plugs into
+//     them); the hydraulic calculation calls HKDatenSpeichern before it reads the circuit and
+//     HKDatenLaden after it wrote its results.
+//   - A save writes only into the record the page loaded (GeladenerHeizkreis): after a failed
+//     load, or before any, it writes nothing.
+//   - Controls other subsystems connect to or read, by these members or by object name: RBHK,
+//     RBFBH (circuit kind), CBWaermeerz (IstWaermepumpe), EdVorlauf, the riser-pipe controls, the
+//     pump fields, LabDpPumpeErf, LabDpPumpeGew, LabVolStrom, the regulator boxes CBDDR, CBUebStr,
+//     CBStrReg and the two lists MemoSonderEBVor / MemoSonderEBNach of the special fittings.
+class THeizkreisSeite : public TTeilsystem {
+public:
+    explicit THeizkreisSeite(TEditorKontext& k);
+    ~THeizkreisSeite() override;
+
+    // ---- Circuit page TabHK ----------------------------------------------------------------------
+    QLabel* Label119 = nullptr; // "Länge des längsten Stranges in  "
+    QLineEdit* EdLaengeMax = nullptr;
+    QToolButton* SpeedButton2 = nullptr; // the longest-branch info
+    QLineEdit* EdVorlauf = nullptr;      // hidden: the circuit's flow temperature
+    QCheckBox* CBStrang = nullptr;
+    QGroupBox* GBArt = nullptr;
+    QRadioButton* RBHK = nullptr;
+    QRadioButton* RBFBH = nullptr;
+    QComboBox* CBWaermeerz = nullptr;
+    QLabel* Label58 = nullptr; // "Maximale Vorlauftemperatur"
+    QLineEdit* EdMaxTV = nullptr;
+    QLabel* Label62 = nullptr; // "Maximale Rücklauftemperatur"
+    QLineEdit* EdMaxTR = nullptr;
+    TPlanBild* PlanHK = nullptr; // circuit sketch Image14 with its underfloor layer ImFBH1
+
+    // ---- Plant-component page TabAnlKomp --------------------------------------------------------
+    TPlanBild* PlanAnlage = nullptr; // plant scheme ImageO with its layers (ImageFBH, ImageR, ...)
+    QGroupBox* GBRegler = nullptr;
+    QCheckBox* CBDDR = nullptr;
+    QCheckBox* CBDDRMan = nullptr;
+    QLineEdit* EdDDRVon = nullptr;
+    QLabel* Label77 = nullptr; // "Druckverlust des Reglers"
+    QLineEdit* EdDDRPVerl = nullptr;
+    QCheckBox* CBUebStr = nullptr;
+    QLineEdit* EdAnsprDr = nullptr;
+    QCheckBox* CBStrReg = nullptr;
+    QCheckBox* CBOhneP = nullptr;
+    // Special fittings before and after the regulator (filled by ZeigeSonderEBVorNach).
+    QGroupBox* GBSEBVor = nullptr;
+    QPlainTextEdit* MemoSonderEBVor = nullptr;
+    QPushButton* BitBtn3 = nullptr;
+    QGroupBox* GBSEBNach = nullptr;
+    QPlainTextEdit* MemoSonderEBNach = nullptr;
+    QPushButton* BitBtn4 = nullptr;
+
+    QGroupBox* GBPumpenDaten = nullptr; // "Angaben des Pumpenherstellers"
+    QComboBox* CBPTyp = nullptr;
+    QLineEdit* EdPHerst = nullptr;
+    QWidget* PnlA = nullptr; // stages of a stage pump
+    QLineEdit* EdSt1 = nullptr;
+    QLineEdit* EdSt2 = nullptr;
+    QLineEdit* EdSt3 = nullptr;
+    QLineEdit* EdSt4 = nullptr;
+    QLineEdit* EdSt5 = nullptr;
+    QWidget* PnlB = nullptr; // range of a stepless pump
+    QLineEdit* EdPMin = nullptr;
+    QLineEdit* EdPMax = nullptr;
+    QComboBox* CBPumpeEinh = nullptr;
+    QLabel* EdPHerkunft = nullptr; // origin of the pump data, "MAN" or "DB"
+    QLabel* LabHinwPumpe = nullptr;
+
+    QGroupBox* GBLStr = nullptr; // "Druckverlust (Rohrleitungen)"
+    QRadioButton* RBPauschalDV = nullptr;
+    QRadioButton* RBHKAnlAn = nullptr;
+    QWidget* PnlAA = nullptr; // pipe data of the plant connection
+    QComboBox* CBRohrDimLStr = nullptr;
+    QLineEdit* EdInnenDLStr = nullptr;
+    QLineEdit* EdZuschlagLStr = nullptr;
+    QLabel* LabRohrWidLStr = nullptr;
+
+    QGroupBox* GBAKErgebnisse = nullptr; // calculated values of the plant
+    QLabel* LabVolStrom = nullptr;
+    QLabel* LabDiffDruck = nullptr;
+    QLabel* LabDpSonderVor = nullptr;
+    QLabel* LabDpSonderNach = nullptr;
+    QLabel* LabDpPumpeErf = nullptr;
+    QLabel* LabDpPumpeGew = nullptr;
+    QLabel* LabDruckRohrnetz = nullptr;
+    QLabel* LabDruckVentileM = nullptr;
+    QLabel* LabDPNah1 = nullptr;
+    QLabel* LabDPMittel1 = nullptr;
+    QLabel* LabDPWeit1 = nullptr;
+    QLabel* MemoWarnung = nullptr; // "Achtung:" / "dp>200 mbar"
+    QLabel* LabVorlauf2 = nullptr;
+    QLabel* LabRuecklauf2 = nullptr;
+    QLabel* LabSpezialVeNMF = nullptr; // hidden
+
+    // ---- Results page TabHKErg: what the circuit record shows there -----------------------------
+    QGroupBox* GBBHKD = nullptr; // "Berechnete Heizkreisdaten"
+    QLabel* LabAT = nullptr;
+    QLabel* LabVorlauf = nullptr;
+    QLabel* LabVorlauf1 = nullptr;
+    QLabel* LabRuecklauf = nullptr;
+    QLabel* LabRuecklauf1 = nullptr;
+    QLabel* LabTempDiff = nullptr;
+    QLabel* LabVLRLTemp = nullptr;
+    QLabel* LabNTReady = nullptr;
+    QLabel* LabOel = nullptr;
+    QLabel* LabGas = nullptr;
+    QLabel* LabPellets = nullptr;
+    QLabel* LabDim = nullptr;
+    QLabel* LabPumpe = nullptr;
+    QLabel* LabRWert = nullptr;
+    QLabel* LabVolumenstrom = nullptr;
+    QLabel* LabLaengeMax1 = nullptr;
+    QLabel* Label116 = nullptr; // "Differenzdruck an den Ventilen"
+    QLabel* Label118 = nullptr; // "nah / mittel / weit "
+    QLabel* LabDPNah = nullptr;
+    QLabel* LabDPMittel = nullptr;
+    QLabel* LabDPWeit = nullptr;
+    QLabel* LabGFl = nullptr;
+    QLabel* LabHzL = nullptr;
+    QLabel* LabSHzL = nullptr;
+    QRadioButton* RBAuto = nullptr;
+    QRadioButton* RBManu = nullptr;
+    QLineEdit* EdSteil = nullptr; // on TabRegler, read-only
+    QLineEdit* EdParal = nullptr;
+    QPlainTextEdit* MemoAnmerkungen = nullptr; // on TabHinweis
+    // Print set: the reports marked for the quick print.
+    QCheckBox* CB1 = nullptr;
+    QCheckBox* CB2 = nullptr;
+    QCheckBox* CB3 = nullptr;
+    QCheckBox* CB4 = nullptr;
+    QCheckBox* CB5 = nullptr;
+
+    // ---- The record ---------------------------------------------------------------------------------
+    void HKDatenLaden();
+    void HKDatenSpeichern();
+    static void FaerbeDruckLabel(QLabel* pLabel, const QString& sFlag, double dWertMbar);
+    // The circuit record the controls hold (project and circuit key); empty before the first
+    // successful load.
+    struct TGeladenerHeizkreis {
+        QString sPjID, sHKID;
+        bool operator==(const TGeladenerHeizkreis&) const = default;
+    };
+    const TGeladenerHeizkreis& GeladenerHeizkreis() const { return m_geladen; }
+    // The current circuit's heat generator is a heat pump.
+    bool IstWaermepumpe() const;
+    std::array<QLineEdit*, 5> Stufen() const { return {EdSt1, EdSt2, EdSt3, EdSt4, EdSt5}; }
+    std::array<QCheckBox*, 5> Druckset() const { return {CB1, CB2, CB3, CB4, CB5}; }
+
+    // ---- Handlers -----------------------------------------------------------------------------------
+    void EdLaengeMaxExit();
+    void EdVorlaufExit();
+    void EdMaxTVExit();
+    void EdMaxTRExit();
+    void CBWaermeerzChange();
+    void EdSt1Change(QLineEdit* pEdit);
+    void EdDDRVonChange(QLineEdit* pEdit);
+    void EdRaumTempChange(QLineEdit* pEdit);
+    void CBPTypExit();
+    void CBPTypChange();
+    void CBPumpeEinhChange();
+    void EdSt1Exit();
+    void EdDDRPVerlExit();
+    void CBDDRManExit();
+    void CBStrangExit();
+    void SpeedButton2Click();
+    void RBFBHExit();
+    // The three plant devices exclude each other (a box unticked from code runs its handler).
+    void CBDDRClick();
+    void CBUebStrClick();
+    void CBStrRegClick();
+    void CBDDRExit();
+
+    // ---- Hooks of the editor window (TTeilsystem) -------------------------------------------------
+    void Vorbereiten() override;
+    void Erstellen() override;
+    void AuswahlHeizkreis() override;
+    void TimerSchritt(int iSchritt, TTimerTick& tick) override;
+
+private:
+    void AufbauHeizkreisSeite();
+    void AufbauAnlagenSeite();
+    void AufbauErgebnisFelder();
+    void Verbinden();
+    void ZeigePumpenArt(int iArt);
+    void SetzeWaermeerzeuger(const QString& sWaermeErz);
+    QString WaermeerzeugerText() const;
+    void TimerRegler();
+    void TimerAnlage(TTimerTick& t);
+    void TimerBilder(TTimerTick& t);
+    void TimerKreisart();
+    void TimerPumpe();
+    void TimerPumpenDaten();
+    void KlickWeg(QCheckBox* cb, void (THeizkreisSeite::*handler)());
+
+    TGeladenerHeizkreis m_geladen;
+    // A stored heat generator that is none of the list's items: kept and saved back unchanged.
+    QString m_sWaermeErzFremd;
+};

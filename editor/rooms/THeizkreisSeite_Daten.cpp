@@ -1,0 +1,435 @@
+// The circuit record between table and controls (HKDatenLaden, HKDatenSpeichern) and the event
+// handlers of the circuit and plant-component inputs.
+#include "editor/rooms/THeizkreisSeite.h"
+
+#include "editor/hydraulics/THydraulik.h"
+#include "editor/rooms/HeizkreisAnzeige.h"
+#include "common/Tabellenzeilen.h"
+#include "common/TBib.h"
+#include "common/TIoDataQor.h"
+
+#include "platform/db/Database.h"
+#include "platform/ui/Widgets.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTabWidget>
+
+namespace {
+
+namespace V = Spalten::QOR_Volumen;
+
+// Checks or clears one radio button of a group, also clearing the checked one (both buttons of
+// a group may be clear when the record says so).
+void SetzeRadio(QRadioButton* rb, bool bGesetzt) {
+    const bool bExklusiv = rb->autoExclusive();
+    rb->setAutoExclusive(false);
+    rb->setChecked(bGesetzt);
+    rb->setAutoExclusive(bExklusiv);
+}
+
+// Restores bLadeDaten however the loader ends.
+class TLadeMarke {
+public:
+    explicit TLadeMarke(bool& b) : m_b(b), m_vorher(b) { m_b = true; }
+    ~TLadeMarke() { m_b = m_vorher; }
+    TLadeMarke(const TLadeMarke&) = delete;
+    TLadeMarke& operator=(const TLadeMarke&) = delete;
+
+private:
+    bool& m_b;
+    bool m_vorher;
+};
+
+} // namespace
+
+// ---- Loading -----------------------------------------------------------------------------------
+
+void THeizkreisSeite::HKDatenLaden() {
+    const TIoDataQor& io = *frm.pIoData;
+    const TGeladenerHeizkreis kreis{io.sProjektID, io.sHKID.str()};
+    QList<TQOR_VolumenZeile> zeilen;
+    const bool bGelesen =
+        platform::db::runShowingErrors({QStringLiteral("Fehler beim DB-Zugriff: HKDatenLaden !")}, [&] {
+            zeilen = LeseZeilen<TQOR_VolumenZeile>(frm.sAliasTemp, {{V::PjID, kreis.sPjID},
+                                                                    {V::ID, QString()},
+                                                                    {V::RaumID, QString()},
+                                                                    {V::HKID, kreis.sHKID}});
+        });
+    // The controls keep what they showed; no later save may write it into this circuit.
+    if (!bGelesen || zeilen.size() != 1) {
+        m_geladen = {};
+        return;
+    }
+    const TQOR_VolumenZeile& z = zeilen.front();
+    TLadeMarke marke(frm.bLadeDaten);
+    THydraulik* hyd = frm.Teil<THydraulik>();
+
+    SetzeRadio(RBFBH, FlagGesetzt(z.sFBH));
+    SetzeRadio(RBHK, !FlagGesetzt(z.sFBH));
+    LabAT->setText(z.sAussentemperatur + QStringLiteral("°C"));
+    EdLaengeMax->setText(z.sMaxLaenge);
+    EdVorlauf->setText(z.sGewVorlaufTemp);
+    // A circuit without a stored flow temperature shows 75 °C: it is not marked fit for low
+    // temperature (an empty text read as 0 would mark it).
+    const double dVorlauf = z.sGewVorlaufTemp.trimmed().isEmpty() ? 75 : TBib::Text2Zahl(z.sGewVorlaufTemp);
+    LabNTReady->setVisible(NiedertemperaturTauglich(dVorlauf));
+
+    // Return temperature and spread.
+    const TRuecklaufAnzeige rl = RuecklaufAnzeige(z.sGewVorlaufTemp, z.sRuecklaufTemp);
+    LabRuecklauf->setText(rl.sRuecklauf);
+    LabTempDiff->setText(rl.sTempDiff);
+    LabTempDiff->setVisible(rl.bTempDiffSichtbar);
+    LabVLRLTemp->setText(QStringLiteral("(bei Vor-/ Rücklauftemperatur ") + EdVorlauf->text() +
+                         QStringLiteral("°C/ ") + LabRuecklauf->text() + QStringLiteral(")"));
+    LabRuecklauf1->setText(LabRuecklauf->text());
+    LabRuecklauf2->setText(LabRuecklauf->text());
+
+    LabOel->setVisible(FlagGesetzt(z.sBWOel));
+    LabGas->setVisible(FlagGesetzt(z.sBWGas));
+    LabPellets->setVisible(FlagGesetzt(z.sBWPel));
+    LabDim->setText(z.sHKDimText);
+    if (hyd)
+        hyd->LabVAUnEinh->setText(z.sVentilAutori);
+    LabVolStrom->setText(z.sVolStrom);
+    LabDiffDruck->setText(z.sDiffDruckMin);
+    LabDpSonderVor->setText(z.sSonderEBDruckVor);
+    LabDpSonderNach->setText(z.sSonderEBDruckNach);
+    LabDpPumpeErf->setText(z.sFoerderhPumpeErf);
+    LabDpPumpeGew->setText(z.sFoerderhPumpeGew);
+    LabPumpe->setText(PumpeMeterText(LabDpPumpeGew->text()));
+    LabRWert->setText(z.sRWert);
+    LabSpezialVeNMF->setText(z.sSpezVeNMF);
+    LabVolumenstrom->setText(z.sVolStrom + QStringLiteral(" l/h"));
+    LabDruckVentileM->setText(DruckVentileMinText(z.sDiffDruckMin, z.sSonderEBDruckNach, z.sDPNetz));
+    if (hyd)
+        hyd->LabPMin->setText(PMinText(z.dPMinVorgabe));
+    SetzeRadio(RBAuto, FlagGesetzt(z.sVorlAuto));
+    SetzeRadio(RBManu, FlagGesetzt(z.sVorlManu));
+
+    // Pump.
+    const int iArt = z.sPTyp.contains(QLatin1String("nicht stufenlos")) ? 0 : 1;
+    CBPTyp->setCurrentIndex(iArt);
+    ZeigePumpenArt(iArt);
+    EdPHerst->setText(z.sPHersteller);
+    const std::array<QString, 5> stufen{z.sPStufe1, z.sPStufe2, z.sPStufe3, z.sPStufe4, z.sPStufe5};
+    for (size_t i = 0; i < stufen.size(); ++i)
+        Stufen()[i]->setText(stufen[i]);
+    EdPMin->setText(z.sPMin);
+    EdPMax->setText(z.sPMax);
+    EdPHerkunft->setText(z.sPHerkunft.isEmpty() ? QStringLiteral("MAN") : z.sPHerkunft);
+
+    // Regulator, overflow valve, riser regulating valve: shown as stored, without running the
+    // handlers that make them exclusive.
+    CBDDR->setChecked(FlagGesetzt(z.sDDRVorh, true));
+    CBDDRMan->setChecked(FlagGesetzt(z.sCBDDRMan));
+    CBUebStr->setChecked(FlagGesetzt(z.sUebVorh, true));
+    CBStrReg->setChecked(FlagGesetzt(z.sStrRegVorh, true));
+    EdDDRVon->setText(z.sDDRVon);
+    EdDDRPVerl->setText(z.sDDRPVerl);
+    EdAnsprDr->setText(z.sAnsprDr);
+    CBStrang->setChecked(FlagGesetzt(z.sStrang));
+    CBOhneP->setChecked(FlagGesetzt(z.sOhnePumpe));
+    LabDruckRohrnetz->setText(z.sDPNetz);
+
+    // Pressures at the valves near, in the middle of and far from the pump.
+    const QString sArten = LabSpezialVeNMF->text();
+    const std::array<QLabel*, 3> ergebnis{LabDPNah, LabDPMittel, LabDPWeit};
+    const std::array<QLabel*, 3> anlage{LabDPNah1, LabDPMittel1, LabDPWeit1};
+    const std::array<QString, 3> druecke{z.sDPVentileNah, z.sDPVentileMittel, z.sDPVentileWeit};
+    bool bRot = false;
+    for (size_t i = 0; i < 3; ++i) {
+        ergebnis[i]->setText(druecke[i] + QStringLiteral(" mbar"));
+        FaerbeDruckLabel(ergebnis[i], sArten.mid(qsizetype(i), 1), TBib::Text2Zahl(druecke[i]));
+        anlage[i]->setText(ergebnis[i]->text());
+        platform::setFontColor(anlage[i], platform::fontColor(ergebnis[i]));
+        bRot = bRot || platform::fontColor(anlage[i]) == QColor(Qt::red);
+    }
+    MemoWarnung->setVisible(bRot);
+
+    CBPumpeEinh->setCurrentIndex(z.sPEinheit.contains(QLatin1String("[m]")) ? 1 : 0);
+    SetzeWaermeerzeuger(z.sWaermeErz);
+    EdMaxTV->setText(z.sMaxTV);
+    if (EdMaxTV->text().isEmpty())
+        EdMaxTV->setText(QStringLiteral("60"));
+    EdMaxTR->setText(z.sMaxTR);
+    EdSteil->setText(z.sSteil);
+    EdParal->setText(z.sParal);
+    MemoAnmerkungen->setPlainText(z.sAnmerkungen);
+    if (const auto markiert = DrucksetLesen(z.sDruckset))
+        for (size_t i = 0; i < markiert->size(); ++i)
+            Druckset()[i]->setChecked((*markiert)[i]);
+
+    // Riser pipe.
+    EdZuschlagLStr->setText(ZahlText(z.dZuschlProzLStr));
+    if (EdZuschlagLStr->text().isEmpty())
+        EdZuschlagLStr->setText(QStringLiteral("50"));
+    CBRohrDimLStr->setCurrentIndex(0);
+    if (!z.sRohrDimLStr.isEmpty())
+        for (int i = 0; i < CBRohrDimLStr->count(); ++i)
+            if (CBRohrDimLStr->itemText(i).contains(z.sRohrDimLStr))
+                CBRohrDimLStr->setCurrentIndex(i);
+    EdInnenDLStr->setText(ZahlText(z.dRohrInDLStr));
+    LabRohrWidLStr->setText(ZahlText(z.dRohrWiderLStr));
+    const TLabelFarben farben = RohrWiderstandFarben(z.dRohrWiderLStr.value_or(0));
+    platform::setColor(LabRohrWidLStr, farben.hintergrund);
+    platform::setFontColor(LabRohrWidLStr, farben.schrift);
+    SetzeRadio(RBHKAnlAn, FlagGesetzt(z.sHKAnlAn));
+    SetzeRadio(RBPauschalDV, !FlagGesetzt(z.sHKAnlAn));
+
+    // Heat-load totals of the circuit.
+    LabGFl->setText(TBib::FormatiereDezimalen(z.sFlaeche, 0) + QStringLiteral(" m²"));
+    LabHzL->setText(TBib::FormatiereDezimalen(z.sBerechnRaumHeizL, 1) + QStringLiteral(" kW"));
+    LabSHzL->setText(TBib::FormatiereDezimalen(z.sSpezRaumHeizL, 0) + QStringLiteral(" W/m²"));
+
+    // Defaults for what the record leaves empty.
+    if (EdVorlauf->text().isEmpty())
+        EdVorlauf->setText(QStringLiteral("75"));
+    if (hyd && hyd->LabVAUnEinh->text().isEmpty())
+        hyd->LabVAUnEinh->setText(QStringLiteral("0,5"));
+    if (!RBAuto->isChecked() && !RBManu->isChecked())
+        SetzeRadio(RBAuto, true);
+
+    // A circuit saved under another outside temperature: the refresh tick recomputes all rooms.
+    if (!z.sAussentemperatur.isEmpty() && TBib::Text2Zahl(z.sAussentemperatur) != io.dAussenTempNorm)
+        ++frm.iAktualisiereRaeume;
+
+    m_geladen = kreis;
+}
+
+// The heat generator as stored: an item of the list is chosen; an empty or unknown text leaves
+// no item chosen (an unknown one stays shown and is saved back unchanged), so that the generator
+// of the circuit shown before is never taken over.
+void THeizkreisSeite::SetzeWaermeerzeuger(const QString& sWaermeErz) {
+    const int i = sWaermeErz.isEmpty() ? -1 : CBWaermeerz->findText(sWaermeErz, Qt::MatchExactly);
+    m_sWaermeErzFremd = i < 0 ? sWaermeErz : QString();
+    CBWaermeerz->setPlaceholderText(m_sWaermeErzFremd);
+    CBWaermeerz->setCurrentIndex(i);
+}
+
+QString THeizkreisSeite::WaermeerzeugerText() const {
+    return CBWaermeerz->currentIndex() >= 0 ? CBWaermeerz->currentText() : m_sWaermeErzFremd;
+}
+
+bool THeizkreisSeite::IstWaermepumpe() const {
+    return CBWaermeerz->currentText().contains(QLatin1String("Wärmepumpe"));
+}
+
+void THeizkreisSeite::FaerbeDruckLabel(QLabel* pLabel, const QString& sFlag, double dWertMbar) {
+    platform::setFontColor(pLabel, DruckLabelRot(sFlag, dWertMbar) ? QColor(Qt::red) : QColor(Qt::black));
+}
+
+// ---- Saving ------------------------------------------------------------------------------------
+
+void THeizkreisSeite::HKDatenSpeichern() {
+    const TIoDataQor& io = *frm.pIoData;
+    // Only into the record the controls were loaded from: after a failed load they still hold
+    // another circuit's values.
+    if (m_geladen.sHKID.isEmpty() || !(m_geladen == TGeladenerHeizkreis{io.sProjektID, io.sHKID.str()}))
+        return;
+    const THydraulik* hyd = frm.Teil<THydraulik>();
+    const auto text = [](const QLineEdit* e) { return e->text(); };
+    const auto flag = [](const QAbstractButton* b) { return FlagText(b->isChecked()); };
+    std::array<bool, iDrucksetLaenge> druck{};
+    for (size_t i = 0; i < druck.size(); ++i)
+        druck[i] = Druckset()[i]->isChecked();
+
+    const platform::db::ColumnValues setzen{
+        {V::FBH, flag(RBFBH)},
+        {V::MaxLaenge, text(EdLaengeMax)},
+        {V::GewVorlaufTemp, text(EdVorlauf)},
+        {V::NTReady, FlagText(!LabNTReady->isHidden())},
+        {V::VentilAutori, hyd ? hyd->LabVAUnEinh->text() : QStringLiteral("0,5")},
+        {V::PMinVorgabe, hyd ? hyd->LabPMin->text() : QStringLiteral("100")},
+        {V::Aussentemperatur, TBib::FloatToStr(io.dAussenTempNorm)},
+        {V::VorlAuto, flag(RBAuto)},
+        {V::VorlManu, flag(RBManu)},
+        {V::PTyp, CBPTyp->currentText()},
+        {V::PHersteller, text(EdPHerst)},
+        {V::PStufe1, text(EdSt1)},
+        {V::PStufe2, text(EdSt2)},
+        {V::PStufe3, text(EdSt3)},
+        {V::PStufe4, text(EdSt4)},
+        {V::PStufe5, text(EdSt5)},
+        {V::PMin, text(EdPMin)},
+        {V::PMax, text(EdPMax)},
+        {V::PEinheit, CBPumpeEinh->currentText()},
+        {V::PHerkunft, EdPHerkunft->text()},
+        {V::DDRVorh, flag(CBDDR)},
+        {V::CBDDRMan, flag(CBDDRMan)},
+        {V::UebVorh, flag(CBUebStr)},
+        {V::StrRegVorh, flag(CBStrReg)},
+        {V::DDRVon, text(EdDDRVon)},
+        {V::DDRPVerl, text(EdDDRPVerl)},
+        {V::AnsprDr, text(EdAnsprDr)},
+        {V::Strang, flag(CBStrang)},
+        {V::OhnePumpe, flag(CBOhneP)},
+        {V::WaermeErz, WaermeerzeugerText()},
+        {V::MaxTV, text(EdMaxTV)},
+        {V::MaxTR, text(EdMaxTR)},
+        {V::Steil, text(EdSteil)},
+        {V::Paral, text(EdParal)},
+        {V::Anmerkungen, MemoAnmerkungen->toPlainText()},
+        {V::Druckset, DrucksetText(druck)},
+        {V::ZuschlProzLStr, text(EdZuschlagLStr)},
+        {V::RohrDimLStr, CBRohrDimLStr->currentText()},
+        {V::RohrInDLStr, text(EdInnenDLStr)},
+        {V::HKAnlAn, flag(RBHKAnlAn)},
+    };
+    const platform::db::ColumnValues wo{
+        {V::PjID, m_geladen.sPjID}, {V::ID, QString()}, {V::RaumID, QString()}, {V::HKID, m_geladen.sHKID}};
+    platform::db::runInTransaction(frm.sAliasTemp, {QStringLiteral("Fehler beim DB-Zugriff: HKDatenSpeichern!")},
+                                   [&] {
+                                       // Exactly one record, or nothing is written.
+                                       if (LeseZeilen<TQOR_VolumenZeile>(frm.sAliasTemp, wo).size() != 1)
+                                           return;
+                                       platform::db::updateRows(frm.sAliasTemp, V::Tabelle,
+                                                                setzen, wo);
+                                   });
+}
+
+// ---- Handlers ------------------------------------------------------------------------------------
+
+void THeizkreisSeite::EdLaengeMaxExit() {
+    if (TBib::PruefeWertebereich(EdLaengeMax->text(), Label119->text(), QStringLiteral("m"), 1, 300))
+        HKDatenSpeichern();
+    else
+        EdLaengeMax->setFocus();
+}
+
+void THeizkreisSeite::EdVorlaufExit() {}
+
+void THeizkreisSeite::EdMaxTVExit() {
+    if (TBib::PruefeWertebereich(EdMaxTV->text(), Label58->text(), QStringLiteral("°C"), 25, 99))
+        HKDatenSpeichern();
+    else
+        EdMaxTV->setFocus();
+}
+
+void THeizkreisSeite::EdMaxTRExit() {
+    if (TBib::PruefeWertebereich(EdMaxTR->text(), Label62->text(), QStringLiteral("°C"), 25, 99))
+        HKDatenSpeichern();
+    else
+        EdMaxTR->setFocus();
+}
+
+// Choosing a heat pump presets its temperatures and the riser connection.
+void THeizkreisSeite::CBWaermeerzChange() {
+    m_sWaermeErzFremd.clear();
+    CBWaermeerz->setPlaceholderText(QString());
+    if (CBWaermeerz->currentText() == QLatin1String("Wärmepumpe")) {
+        EdMaxTV->setText(QStringLiteral("55"));
+        EdMaxTR->setText(QStringLiteral("45"));
+        RBHKAnlAn->setChecked(true);
+    }
+    HKDatenSpeichern();
+}
+
+void THeizkreisSeite::EdSt1Change(QLineEdit* pEdit) {
+    TBib::EingabeFilterDezimal(pEdit);
+}
+
+void THeizkreisSeite::EdDDRVonChange(QLineEdit* pEdit) {
+    TBib::EingabeFilterDezimal(pEdit);
+}
+
+void THeizkreisSeite::EdRaumTempChange(QLineEdit* pEdit) {
+    TBib::EingabeFilterDezimal(pEdit);
+}
+
+void THeizkreisSeite::CBPTypExit() {
+    HKDatenSpeichern();
+}
+
+void THeizkreisSeite::ZeigePumpenArt(int iArt) {
+    PnlA->setVisible(iArt == 0);
+    PnlB->setVisible(iArt == 1);
+}
+
+void THeizkreisSeite::CBPTypChange() {
+    ZeigePumpenArt(CBPTyp->currentIndex());
+    HKDatenSpeichern();
+}
+
+void THeizkreisSeite::CBPumpeEinhChange() {
+    HKDatenSpeichern();
+}
+
+void THeizkreisSeite::EdSt1Exit() {
+    HKDatenSpeichern();
+}
+
+void THeizkreisSeite::EdDDRPVerlExit() {
+    if (!CBDDR->isChecked() ||
+        TBib::PruefeWertebereich(EdDDRPVerl->text(), Label77->text(), QStringLiteral("mbar"), 0, 1000))
+        HKDatenSpeichern();
+    else
+        EdDDRPVerl->setFocus();
+}
+
+void THeizkreisSeite::CBDDRManExit() {
+    frm.PageControl4->setCurrentWidget(frm.TabInfo);
+    HKDatenSpeichern();
+}
+
+void THeizkreisSeite::CBStrangExit() {
+    CBOhneP->setChecked(false);
+    HKDatenSpeichern();
+    frm.PageControl4->setCurrentWidget(frm.TabInfo);
+}
+
+void THeizkreisSeite::SpeedButton2Click() {
+    frm.ZeigeLSInfo();
+}
+
+void THeizkreisSeite::RBFBHExit() {
+    HKDatenSpeichern();
+}
+
+// ---- The three plant devices exclude each other ---------------------------------------------------
+
+void THeizkreisSeite::CBDDRClick() {
+    if (CBDDR->isChecked()) {
+        KlickWeg(CBUebStr, &THeizkreisSeite::CBUebStrClick);
+        KlickWeg(CBStrReg, &THeizkreisSeite::CBStrRegClick);
+        if (EdDDRPVerl->text().isEmpty())
+            EdDDRPVerl->setText(QStringLiteral("50"));
+    } else {
+        EdDDRPVerl->clear();
+        EdDDRVon->clear();
+    }
+}
+
+void THeizkreisSeite::CBUebStrClick() {
+    if (CBUebStr->isChecked()) {
+        KlickWeg(CBDDR, &THeizkreisSeite::CBDDRClick);
+        KlickWeg(CBStrReg, &THeizkreisSeite::CBStrRegClick);
+    } else {
+        EdAnsprDr->clear();
+    }
+}
+
+void THeizkreisSeite::CBStrRegClick() {
+    if (CBStrReg->isChecked()) {
+        KlickWeg(CBDDR, &THeizkreisSeite::CBDDRClick);
+        KlickWeg(CBUebStr, &THeizkreisSeite::CBUebStrClick);
+    }
+}
+
+// Unticking a box from code runs its click handler as the user's click would.
+void THeizkreisSeite::KlickWeg(QCheckBox* cb, void (THeizkreisSeite::*handler)()) {
+    if (!cb->isChecked())
+        return;
+    cb->setChecked(false);
+    (this->*handler)();
+}
+
+void THeizkreisSeite::CBDDRExit() {
+    frm.PageControl4->setCurrentWidget(frm.TabInfo);
+    HKDatenSpeichern();
+}

@@ -1,0 +1,221 @@
+// What the refresh tick re-applies on the circuit and plant-component pages: the regulator's
+// groups and fields, the layers of the plant scheme, the layout by circuit kind and the pump.
+#include "editor/rooms/THeizkreisSeite.h"
+
+#include "editor/rooms/THeizkreiseRaeume.h"
+#include "editor/rooms/TPlanBild.h"
+#include "common/TBib.h"
+
+#include "platform/ui/Widgets.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+
+namespace {
+
+const QColor clWhite(255, 255, 255);
+const QColor clHellgelb(255, 255, 206);
+
+void Zeige(const TPlanBild* plan, const char* sEbene, bool bSichtbar) {
+    if (QLabel* l = plan->Ebene(QLatin1String(sEbene)))
+        l->setVisible(bSichtbar);
+}
+
+// Fittings listed in a text of the lists before and after the regulator: each ends with ";".
+int ZaehleEintraege(const QString& s) {
+    return s.isEmpty() ? 0 : int(QStringView(s).left(s.size() - 1).count(u';'));
+}
+
+void SetzeBreite(QWidget* w, int iBreite) {
+    if (w)
+        w->resize(iBreite, w->height());
+}
+
+} // namespace
+
+void THeizkreisSeite::TimerSchritt(int iSchritt, TTimerTick& t) {
+    switch (iSchritt) {
+    case 1:
+        TimerRegler();
+        break;
+    case 4:
+        TimerAnlage(t);
+        break;
+    case 5:
+        TimerBilder(t);
+        break;
+    case 6:
+        TimerKreisart();
+        break;
+    case 8:
+        TimerPumpe();
+        break;
+    case 9:
+        TimerPumpenDaten();
+        break;
+    default:
+        break;
+    }
+}
+
+// Step 1, while a circuit or a room is selected: the groups of the fittings before and after the
+// ticked device, and the regulator's set value by hand.
+void THeizkreisSeite::TimerRegler() {
+    const auto* r = frm.Teil<THeizkreiseRaeume>();
+    if (r && r->PnlKeineHeizkreisdaten && !r->PnlKeineHeizkreisdaten->isHidden())
+        return;
+    if (CBDDR->isChecked() || CBUebStr->isChecked() || CBStrReg->isChecked()) {
+        GBSEBVor->setVisible(true);
+        const auto titel = [&](const QCheckBox* cb, const QString& sGeraet) {
+            if (!cb->isChecked())
+                return;
+            GBSEBVor->setTitle(QStringLiteral("Sondereinbauten vor ") + sGeraet);
+            GBSEBNach->setTitle(QStringLiteral("Sondereinbauten nach ") + sGeraet);
+        };
+        titel(CBDDR, QStringLiteral("Differenzdruckregler"));
+        titel(CBUebStr, QStringLiteral("Überstromventil"));
+        titel(CBStrReg, QStringLiteral("Strangregulierventil"));
+    } else {
+        GBSEBVor->setVisible(false);
+        GBSEBNach->setTitle(QStringLiteral("Sondereinbauten"));
+    }
+    EdDDRVon->setReadOnly(!CBDDRMan->isChecked());
+    platform::setColor(EdDDRVon, CBDDRMan->isChecked() ? clWhite : clHellgelb);
+}
+
+// Step 4: the pipe group, the flow-temperature labels and the regulator's layer with the covers
+// of its fields.
+void THeizkreisSeite::TimerAnlage(TTimerTick&) {
+    GBLStr->setVisible(!RBFBH->isChecked());
+    LabVorlauf->setText(EdVorlauf->text() + QStringLiteral("°C"));
+    LabVorlauf1->setText(LabVorlauf->text());
+    LabVorlauf2->setText(LabVorlauf->text());
+    LabLaengeMax1->setText(EdLaengeMax->text() + QStringLiteral(" m"));
+    QWidget* pnl22 = frm.TabAnlKomp->findChild<QWidget*>(QStringLiteral("Panel22"));
+    QWidget* pnl23 = frm.TabAnlKomp->findChild<QWidget*>(QStringLiteral("Panel23"));
+    if (CBDDR->isChecked()) {
+        Zeige(PlanAnlage, "ImageR", true);
+        Zeige(PlanAnlage, "ImageU", false);
+        Zeige(PlanAnlage, "ImageS", false);
+        SetzeBreite(pnl22, 1);
+        SetzeBreite(pnl23, 1);
+    } else {
+        SetzeBreite(pnl22, 165);
+        SetzeBreite(pnl23, 165);
+    }
+}
+
+// Step 5: the layers of the plant scheme by the devices and fittings, the riser, and the flow
+// temperature the later steps compare.
+void THeizkreisSeite::TimerBilder(TTimerTick& t) {
+    QWidget* pnl24 = frm.TabAnlKomp->findChild<QWidget*>(QStringLiteral("Panel24"));
+    if (CBUebStr->isChecked()) {
+        Zeige(PlanAnlage, "ImageR", false);
+        Zeige(PlanAnlage, "ImageU", true);
+        Zeige(PlanAnlage, "ImageS", false);
+        SetzeBreite(pnl24, 1);
+    } else {
+        SetzeBreite(pnl24, 100);
+    }
+    if (CBStrReg->isChecked()) {
+        Zeige(PlanAnlage, "ImageR", false);
+        Zeige(PlanAnlage, "ImageU", false);
+        Zeige(PlanAnlage, "ImageS", true);
+    }
+    if (!CBUebStr->isChecked() && !CBDDR->isChecked() && !CBStrReg->isChecked())
+        for (const char* s : {"ImageR", "ImageU", "ImageS"})
+            Zeige(PlanAnlage, s, false);
+
+    const QString sVor = MemoSonderEBVor->toPlainText();
+    const QString sNach = MemoSonderEBNach->toPlainText();
+    const auto erkannt = [&](const char* sEbene, bool b, int& iZaehler) {
+        Zeige(PlanAnlage, sEbene, b);
+        if (b)
+            ++iZaehler;
+    };
+    const auto istWMZ = [](const QString& s) {
+        return s.contains(QLatin1String("WMZ")) || s.contains(QLatin1String("Wärmezähler"));
+    };
+    erkannt("ImageWMZVor", istWMZ(sVor), t.iErkanntVor);
+    erkannt("ImageWMZNach", istWMZ(sNach), t.iErkanntNach);
+    erkannt("ImageRVVVor", sVor.contains(QLatin1String("Rückflussverhind")), t.iErkanntVor);
+    erkannt("ImageRVVNach", sNach.contains(QLatin1String("Rückflussverhind")), t.iErkanntNach);
+    t.iGelistetVor = ZaehleEintraege(sVor);
+    t.iGelistetNach = ZaehleEintraege(sNach);
+    Zeige(PlanAnlage, "ImageSVor", !sVor.isEmpty() && t.iGelistetVor > t.iErkanntVor);
+    Zeige(PlanAnlage, "ImageSNach", !sNach.isEmpty() && t.iGelistetNach > t.iErkanntNach);
+
+    CBOhneP->setVisible(CBStrang->isChecked());
+    Zeige(PlanAnlage, "ImStrPumpe", !CBOhneP->isChecked());
+    if (sNach.contains(QLatin1String("3-Wege-Mischer")) || sVor.contains(QLatin1String("3-Wege-Mischer"))) {
+        Zeige(PlanAnlage, "ImPMisch", true);
+        Zeige(PlanAnlage, "ImStrPumpe", true);
+    } else {
+        Zeige(PlanAnlage, "ImPMisch", false);
+    }
+    if (CBStrang->isChecked()) {
+        Zeige(PlanAnlage, "ImageStrang", true);
+        CBUebStr->setChecked(false);
+        EdAnsprDr->clear();
+        CBUebStr->setEnabled(false);
+    } else {
+        Zeige(PlanAnlage, "ImageStrang", false);
+        CBUebStr->setEnabled(true);
+    }
+    const bool bFBH = RBFBH->isChecked();
+    Zeige(PlanAnlage, "ImStrangFBH", CBStrang->isChecked() && bFBH);
+    Zeige(PlanAnlage, "ImStrangFBH1", CBStrang->isChecked() && bFBH);
+    Zeige(PlanAnlage, "ImStrangHK", CBStrang->isChecked() && !bFBH);
+    Zeige(PlanAnlage, "ImStrangHK1", CBStrang->isChecked() && !bFBH);
+    t.dVorlauf = TBib::Text2Zahl(EdVorlauf->text());
+}
+
+// Step 6: what depends on the circuit kind on these pages.
+void THeizkreisSeite::TimerKreisart() {
+    const bool bFBH = RBFBH->isChecked();
+    Zeige(PlanAnlage, "ImageFBH", bFBH);
+    Zeige(PlanHK, "ImFBH1", bFBH);
+    for (QWidget* w : std::initializer_list<QWidget*>{Label118, Label116, LabDPNah, LabDPMittel, LabDPWeit, CB5})
+        w->setVisible(!bFBH);
+}
+
+// Step 8: the chosen pump is too small for the required head.
+void THeizkreisSeite::TimerPumpe() {
+    const double dErf = TBib::Text2Zahl(LabDpPumpeErf->text());
+    bool bHinweis = false;
+    if (CBPTyp->currentText().contains(QLatin1String("nicht stufenlos"))) {
+        bool bReicht = false;
+        bool bAlleLeer = true;
+        for (const QLineEdit* e : Stufen()) {
+            bReicht = bReicht || TBib::Text2Zahl(e->text()) >= dErf;
+            bAlleLeer = bAlleLeer && e->text().isEmpty();
+        }
+        bHinweis = dErf > 0 && !bReicht && !bAlleLeer;
+    } else {
+        const double dMax = TBib::Text2Zahl(EdPMax->text());
+        bHinweis = dErf > 0 && dMax > 0 && dErf > dMax;
+    }
+    LabHinwPumpe->setVisible(bHinweis);
+}
+
+// Step 9: pump data from the pump table are locked; the pump group, the pipe data of the plant
+// connection, and the flat rate greyed for a heat pump connected by its riser.
+void THeizkreisSeite::TimerPumpenDaten() {
+    const bool bDB = EdPHerkunft->text() == QLatin1String("DB");
+    CBPTyp->setEnabled(!bDB);
+    EdPHerst->setEnabled(!bDB);
+    QList<QWidget*> pumpe{CBPTyp, EdPHerst, EdPMin, EdPMax, CBPumpeEinh};
+    for (QLineEdit* e : Stufen())
+        pumpe << e;
+    for (QWidget* w : pumpe)
+        platform::setColor(w, bDB ? clHellgelb : clWhite);
+    GBPumpenDaten->setVisible(!CBOhneP->isChecked());
+    PnlAA->setVisible(!RBPauschalDV->isChecked() && !RBFBH->isChecked());
+    if (IstWaermepumpe())
+        platform::setFontColor(RBPauschalDV, RBHKAnlAn->isChecked() ? QColor(128, 128, 128) : QColor(Qt::black));
+}
