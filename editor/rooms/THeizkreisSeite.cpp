@@ -76,9 +76,10 @@ void THeizkreisSeite::AufbauHeizkreisSeite() {
     auto* g = new QGridLayout(gbKreis);
     Label119 = Element<QLabel>(gbKreis, "Label119", QStringLiteral("Länge des längsten Stranges in  "));
     g->addWidget(Label119, 0, 0);
-    g->addWidget(Text(gbKreis, QStringLiteral("diesem Heizkreis von der Pumpe \nzum entferntesten Heizkörper\n"
-                                              "(Summe für Vor- und Rücklauf)")),
-                 1, 0, 3, 1, Qt::AlignTop);
+    g->addWidget(
+        Text(gbKreis, QStringLiteral("diesem Heizkreis von der Pumpe \nzum entferntesten Heizkörper\n"
+                                     "(Summe für Vor- und Rücklauf)")),
+        1, 0, 3, 1, Qt::AlignTop);
     EdLaengeMax = Feld(gbKreis, "EdLaengeMax");
     g->addWidget(EdLaengeMax, 0, 1);
     g->addWidget(Text(gbKreis, QStringLiteral("m")), 0, 2);
@@ -90,9 +91,10 @@ void THeizkreisSeite::AufbauHeizkreisSeite() {
     EdVorlauf->hide();
     CBStrang = Element<QCheckBox>(gbKreis, "CBStrang");
     g->addWidget(CBStrang, 4, 0, 1, 1, Qt::AlignLeft);
-    auto* strang = Text(gbKreis, QStringLiteral("Heizkreis ist ein Strang einer größeren Anlage: getrennte Anlagen "
-                                                "oder Stränge eines Gebäudes werden jeweils als eigener "
-                                                "Heizkreis berechnet."));
+    auto* strang =
+        Text(gbKreis, QStringLiteral("Heizkreis ist ein Strang einer größeren Anlage: getrennte Anlagen "
+                                     "oder Stränge eines Gebäudes werden jeweils als eigener "
+                                     "Heizkreis berechnet."));
     strang->setWordWrap(true);
     g->addWidget(strang, 5, 0, 1, 4);
     g->setColumnStretch(4, 1);
@@ -156,9 +158,9 @@ void THeizkreisSeite::AufbauAnlagenSeite() {
     PlanAnlage = new TPlanBild(inhalt, "ImageO", QStringLiteral("ImageO"), QSize(640, 300));
     PlanAnlage->NeueEbene("ImageFBH", QStringLiteral("ImageFBH"));
     PlanAnlage->NeueEbene("ImageStrang", QStringLiteral("ImageStrang"));
-    for (const char* sEbene :
-         {"ImStrangHK", "ImStrangHK1", "ImStrangFBH", "ImStrangFBH1", "ImStrPumpe", "ImPMisch", "ImageWMZVor",
-          "ImageWMZNach", "ImageRVVVor", "ImageRVVNach", "ImageSVor", "ImageSNach", "ImageR", "ImageU", "ImageS"})
+    for (const char* sEbene : {"ImStrangHK", "ImStrangHK1", "ImStrangFBH", "ImStrangFBH1", "ImStrPumpe",
+                               "ImPMisch", "ImageWMZVor", "ImageWMZNach", "ImageRVVVor", "ImageRVVNach",
+                               "ImageSVor", "ImageSNach", "ImageR", "ImageU", "ImageS"})
         PlanAnlage->NeueEbene(sEbene, QStringLiteral("TFrmVol.") + QLatin1String(sEbene));
     links->addWidget(PlanAnlage);
 
@@ -221,11 +223,13 @@ void THeizkreisSeite::AufbauAnlagenSeite() {
     CBOhneP = Element<QCheckBox>(inhalt, "CBOhneP", QStringLiteral("Heizstrang besitzt keine eigene Pumpe"));
     CBOhneP->hide();
     rechts->addWidget(CBOhneP);
-    GBPumpenDaten = Element<QGroupBox>(inhalt, "GBPumpenDaten", QStringLiteral("Angaben des Pumpenherstellers"));
+    GBPumpenDaten =
+        Element<QGroupBox>(inhalt, "GBPumpenDaten", QStringLiteral("Angaben des Pumpenherstellers"));
     auto* p = new QGridLayout(GBPumpenDaten);
     p->addWidget(Text(GBPumpenDaten, QStringLiteral("Typ")), 0, 0);
     CBPTyp = Element<QComboBox>(GBPumpenDaten, "CBPTyp");
-    CBPTyp->addItems({QStringLiteral("nicht stufenlos einstellbar"), QStringLiteral("stufenlos einstellbar")});
+    CBPTyp->addItems(
+        {QStringLiteral("nicht stufenlos einstellbar"), QStringLiteral("stufenlos einstellbar")});
     p->addWidget(CBPTyp, 0, 1, 1, 3);
     p->addWidget(Text(GBPumpenDaten, QStringLiteral("Hersteller; Modell")), 1, 0);
     EdPHerst = Element<QLineEdit>(GBPumpenDaten, "EdPHerst");
@@ -277,7 +281,8 @@ void THeizkreisSeite::AufbauAnlagenSeite() {
     // ---- Riser pipe ----
     GBLStr = Element<QGroupBox>(inhalt, "GBLStr", QStringLiteral("Druckverlust (Rohrleitungen)"));
     auto* l = new QGridLayout(GBLStr);
-    RBPauschalDV = Element<QRadioButton>(GBLStr, "RBPauschalDV", QStringLiteral("Pauschale f. ältere Anlagen"));
+    RBPauschalDV =
+        Element<QRadioButton>(GBLStr, "RBPauschalDV", QStringLiteral("Pauschale f. ältere Anlagen"));
     RBPauschalDV->setChecked(true);
     l->addWidget(RBPauschalDV, 0, 0);
     l->addWidget(Text(GBLStr, QStringLiteral("( Rohr-Widerstand = 100 Pa/m )")), 0, 1);
@@ -288,8 +293,9 @@ void THeizkreisSeite::AufbauAnlagenSeite() {
     aa->setContentsMargins(16, 0, 0, 0);
     CBRohrDimLStr = Element<QComboBox>(PnlAA, "CBRohrDimLStr");
     CBRohrDimLStr->addItems({QString(), QStringLiteral("18 x 1,0"), QStringLiteral("22 x 1,0"),
-                             QStringLiteral("28 x 1,5"), QStringLiteral("35 x 1,5"), QStringLiteral("42 x 1,5"),
-                             QStringLiteral("54 x 2,0"), QStringLiteral("76 x 2,0")});
+                             QStringLiteral("28 x 1,5"), QStringLiteral("35 x 1,5"),
+                             QStringLiteral("42 x 1,5"), QStringLiteral("54 x 2,0"),
+                             QStringLiteral("76 x 2,0")});
     EdInnenDLStr = Feld(PnlAA, "EdInnenDLStr");
     EdZuschlagLStr = Feld(PnlAA, "EdZuschlagLStr", QStringLiteral("50"));
     LabRohrWidLStr = Wert(PnlAA, "LabRohrWidLStr");
@@ -423,24 +429,20 @@ void THeizkreisSeite::AufbauErgebnisFelder() {
     auto* rechts = new QVBoxLayout;
     auto* gbVl = Element<QGroupBox>(s, "GBVorlauf", QStringLiteral("Vorlauftemperatur"));
     auto* v = new QGridLayout(gbVl);
-    RBAuto = Element<QRadioButton>(gbVl, "RBAuto", QStringLiteral("Automatisch ermittelte Vorlauftemperatur"));
-    RBManu = Element<QRadioButton>(gbVl, "RBManu", QStringLiteral("Manuell eingestellte Vorlauftemperatur"));
-    RBAuto->setChecked(true);
     LabVorlauf1 = Wert(gbVl, "LabVorlauf1");
     LabRuecklauf1 = Wert(gbVl, "LabRuecklauf1");
-    v->addWidget(RBAuto, 0, 0, 1, 3);
-    v->addWidget(RBManu, 1, 0, 1, 3);
-    v->addWidget(Text(gbVl, QStringLiteral("Vorlauf / Rücklauf")), 2, 0);
-    v->addWidget(LabVorlauf1, 2, 1);
-    v->addWidget(LabRuecklauf1, 2, 2);
+    v->addWidget(Text(gbVl, QStringLiteral("Vorlauf / Rücklauf")), 0, 0);
+    v->addWidget(LabVorlauf1, 0, 1);
+    v->addWidget(LabRuecklauf1, 0, 2);
     rechts->addWidget(gbVl);
 
-    auto* gbDruck = Element<QGroupBox>(s, "GBDruckset", QStringLiteral("Schnelldruck der markierten Berichte"));
+    auto* gbDruck =
+        Element<QGroupBox>(s, "GBDruckset", QStringLiteral("Schnelldruck der markierten Berichte"));
     auto* d = new QVBoxLayout(gbDruck);
     const std::array<const char*, 5> namen{"CB1", "CB2", "CB3", "CB4", "CB5"};
-    const std::array<QString, 5> berichte{QStringLiteral("Einstellwerte"), QStringLiteral("Raumheizlast"),
-                                          QStringLiteral("VdZ Einzelmaßn."), QStringLiteral("VdZ Effizienzhaus"),
-                                          QStringLiteral("Einkaufsliste")};
+    const std::array<QString, 5> berichte{
+        QStringLiteral("Einstellwerte"), QStringLiteral("Raumheizlast"), QStringLiteral("VdZ Einzelmaßn."),
+        QStringLiteral("VdZ Effizienzhaus"), QStringLiteral("Einkaufsliste")};
     std::array<QCheckBox*, 5> boxen{};
     for (size_t n = 0; n < boxen.size(); ++n) {
         boxen[n] = Element<QCheckBox>(gbDruck, namen[n], berichte[n]);
@@ -456,20 +458,6 @@ void THeizkreisSeite::AufbauErgebnisFelder() {
     rechts->addStretch(1);
     kopf->addLayout(rechts, 1);
     SeitenLayout(s)->insertLayout(0, kopf);
-
-    // Heating curve set at the controller.
-    auto* regler = new QGridLayout;
-    regler->addWidget(Text(frm.TabRegler, QStringLiteral("Eingestellte Heizkurve:")), 0, 0, 1, 2);
-    EdSteil = Feld(frm.TabRegler, "EdSteil");
-    EdSteil->setReadOnly(true);
-    EdParal = Feld(frm.TabRegler, "EdParal");
-    regler->addWidget(Text(frm.TabRegler, QStringLiteral("Steilheit:")), 1, 0);
-    regler->addWidget(EdSteil, 1, 1);
-    auto* paral = Element<QLabel>(frm.TabRegler, "LabParal", QStringLiteral("Parallelverschiebung:"));
-    regler->addWidget(paral, 2, 0);
-    regler->addWidget(EdParal, 2, 1);
-    regler->setColumnStretch(2, 1);
-    SeitenLayout(frm.TabRegler)->insertLayout(0, regler);
 
     // Remarks printed with the settings report.
     MemoAnmerkungen = Element<QPlainTextEdit>(frm.TabHinweis, "MemoAnmerkungen");
@@ -496,7 +484,8 @@ void THeizkreisSeite::Verbinden() {
         onExit(w, [this] { CBPTypExit(); });
     QObject::connect(CBPTyp, &QComboBox::activated, CBPTyp, [this] { CBPTypChange(); });
     QObject::connect(CBPumpeEinh, &QComboBox::activated, CBPumpeEinh, [this] { CBPumpeEinhChange(); });
-    for (QWidget* w : std::initializer_list<QWidget*>{EdPHerst, EdSt1, EdSt2, EdSt3, EdSt4, EdSt5, CBPumpeEinh})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{EdPHerst, EdSt1, EdSt2, EdSt3, EdSt4, EdSt5, CBPumpeEinh})
         onExit(w, [this] { EdSt1Exit(); });
     onExit(EdDDRPVerl, [this] { EdDDRPVerlExit(); });
     onExit(CBDDRMan, [this] { CBDDRManExit(); });
@@ -515,6 +504,10 @@ void THeizkreisSeite::Verbinden() {
 // Once every subsystem exists: the circuit page plugs its loader and saver into the navigation,
 // and the covers of the regulator's fields (kept by the hydraulics) move over their fields.
 void THeizkreisSeite::Vorbereiten() {
+    if (auto* r = frm.Teil<THeizkreiseRaeume>()) {
+        r->fnHKDatenLaden = [this] { HKDatenLaden(); };
+        r->fnHKDatenSpeichern = [this] { HKDatenSpeichern(); };
+    }
     if (auto* h = frm.Teil<THydraulik>()) {
         for (QWidget* zeile : frm.TabAnlKomp->findChildren<QWidget*>()) {
             const QString sAbdeckung = zeile->property("Abdeckung").toString();
@@ -538,9 +531,14 @@ void THeizkreisSeite::Erstellen() {
     PlanAnlage->LadeBilder(frm.sAliasMain);
 }
 
-// A circuit became current: load it unless the navigation has loaded it already.
+// A circuit, or a room of another circuit, became current: load the circuit unless the
+// navigation has loaded it already.
 void THeizkreisSeite::AuswahlHeizkreis() {
     const TIoDataQor& io = *frm.pIoData;
     if (!(m_geladen == TGeladenerHeizkreis{io.sProjektID, io.sHKID.str()}))
         HKDatenLaden();
+}
+
+void THeizkreisSeite::AuswahlRaum() {
+    AuswahlHeizkreis();
 }

@@ -29,6 +29,8 @@ class TPlanBild;
 //     HKDatenLaden after it wrote its results.
 //   - A save writes only into the record the page loaded (GeladenerHeizkreis): after a failed
 //     load, or before any, it writes nothing.
+//   - The flow-temperature mode RBAuto / RBManu and the heating curve EdSteil / EdParal are the
+//     results page's (THydraulik); this page loads and saves them with the record.
 //   - Controls other subsystems connect to or read, by these members or by object name: RBHK,
 //     RBFBH (circuit kind), CBWaermeerz (IstWaermepumpe), EdVorlauf, the riser-pipe controls, the
 //     pump fields, LabDpPumpeErf, LabDpPumpeGew, LabVolStrom, the regulator boxes CBDDR, CBUebStr,
@@ -142,10 +144,6 @@ public:
     QLabel* LabGFl = nullptr;
     QLabel* LabHzL = nullptr;
     QLabel* LabSHzL = nullptr;
-    QRadioButton* RBAuto = nullptr;
-    QRadioButton* RBManu = nullptr;
-    QLineEdit* EdSteil = nullptr; // on TabRegler, read-only
-    QLineEdit* EdParal = nullptr;
     QPlainTextEdit* MemoAnmerkungen = nullptr; // on TabHinweis
     // Print set: the reports marked for the quick print.
     QCheckBox* CB1 = nullptr;
@@ -198,6 +196,7 @@ public:
     void Vorbereiten() override;
     void Erstellen() override;
     void AuswahlHeizkreis() override;
+    void AuswahlRaum() override;
     void TimerSchritt(int iSchritt, TTimerTick& tick) override;
 
 private:
@@ -215,8 +214,12 @@ private:
     void TimerPumpe();
     void TimerPumpenDaten();
     void KlickWeg(QCheckBox* cb, void (THeizkreisSeite::*handler)());
+    bool PruefeBereich(QLineEdit* pEdit, const QLabel* pLabel, const QString& sEinheit, double dMin,
+                       double dMax);
 
     TGeladenerHeizkreis m_geladen;
     // A stored heat generator that is none of the list's items: kept and saved back unchanged.
     QString m_sWaermeErzFremd;
+    // A refused value's focus is going back to its edit.
+    bool m_bFokusZurueck = false;
 };

@@ -56,10 +56,9 @@ void THeizkreisSeite::HKDatenLaden() {
     QList<TQOR_VolumenZeile> zeilen;
     const bool bGelesen =
         platform::db::runShowingErrors({QStringLiteral("Fehler beim DB-Zugriff: HKDatenLaden !")}, [&] {
-            zeilen = LeseZeilen<TQOR_VolumenZeile>(frm.sAliasTemp, {{V::PjID, kreis.sPjID},
-                                                                    {V::ID, QString()},
-                                                                    {V::RaumID, QString()},
-                                                                    {V::HKID, kreis.sHKID}});
+            zeilen = LeseZeilen<TQOR_VolumenZeile>(
+                frm.sAliasTemp,
+                {{V::PjID, kreis.sPjID}, {V::ID, QString()}, {V::RaumID, QString()}, {V::HKID, kreis.sHKID}});
         });
     // The controls keep what they showed; no later save may write it into this circuit.
     if (!bGelesen || zeilen.size() != 1) {
@@ -109,8 +108,10 @@ void THeizkreisSeite::HKDatenLaden() {
     LabDruckVentileM->setText(DruckVentileMinText(z.sDiffDruckMin, z.sSonderEBDruckNach, z.sDPNetz));
     if (hyd)
         hyd->LabPMin->setText(PMinText(z.dPMinVorgabe));
-    SetzeRadio(RBAuto, FlagGesetzt(z.sVorlAuto));
-    SetzeRadio(RBManu, FlagGesetzt(z.sVorlManu));
+    if (hyd) {
+        SetzeRadio(hyd->RBAuto, FlagGesetzt(z.sVorlAuto));
+        SetzeRadio(hyd->RBManu, FlagGesetzt(z.sVorlManu));
+    }
 
     // Pump.
     const int iArt = z.sPTyp.contains(QLatin1String("nicht stufenlos")) ? 0 : 1;
@@ -158,8 +159,10 @@ void THeizkreisSeite::HKDatenLaden() {
     if (EdMaxTV->text().isEmpty())
         EdMaxTV->setText(QStringLiteral("60"));
     EdMaxTR->setText(z.sMaxTR);
-    EdSteil->setText(z.sSteil);
-    EdParal->setText(z.sParal);
+    if (hyd) {
+        hyd->EdSteil->setText(z.sSteil);
+        hyd->EdParal->setText(z.sParal);
+    }
     MemoAnmerkungen->setPlainText(z.sAnmerkungen);
     if (const auto markiert = DrucksetLesen(z.sDruckset))
         for (size_t i = 0; i < markiert->size(); ++i)
@@ -192,8 +195,8 @@ void THeizkreisSeite::HKDatenLaden() {
         EdVorlauf->setText(QStringLiteral("75"));
     if (hyd && hyd->LabVAUnEinh->text().isEmpty())
         hyd->LabVAUnEinh->setText(QStringLiteral("0,5"));
-    if (!RBAuto->isChecked() && !RBManu->isChecked())
-        SetzeRadio(RBAuto, true);
+    if (hyd && !hyd->RBAuto->isChecked() && !hyd->RBManu->isChecked())
+        SetzeRadio(hyd->RBAuto, true);
 
     // A circuit saved under another outside temperature: the refresh tick recomputes all rooms.
     if (!z.sAussentemperatur.isEmpty() && TBib::Text2Zahl(z.sAussentemperatur) != io.dAussenTempNorm)
@@ -217,7 +220,7 @@ QString THeizkreisSeite::WaermeerzeugerText() const {
 }
 
 bool THeizkreisSeite::IstWaermepumpe() const {
-    return CBWaermeerz->currentText().contains(QLatin1String("Wärmepumpe"));
+    return WaermeerzeugerText().contains(QStringLiteral("Wärmepumpe"));
 }
 
 void THeizkreisSeite::FaerbeDruckLabel(QLabel* pLabel, const QString& sFlag, double dWertMbar) {
@@ -239,16 +242,21 @@ void THeizkreisSeite::HKDatenSpeichern() {
     for (size_t i = 0; i < druck.size(); ++i)
         druck[i] = Druckset()[i]->isChecked();
 
-    const platform::db::ColumnValues setzen{
+    // The results page's controls (THydraulik); without it their fields stay as stored.
+    const QRadioButton* rbAuto = hyd ? hyd->RBAuto : nullptr;
+    const QRadioButton* rbManu = hyd ? hyd->RBManu : nullptr;
+    const QLineEdit* edSteil = hyd ? hyd->EdSteil : nullptr;
+    const QLineEdit* edParal = hyd ? hyd->EdParal : nullptr;
+    platform::db::ColumnValues setzen{
         {V::FBH, flag(RBFBH)},
         {V::MaxLaenge, text(EdLaengeMax)},
         {V::GewVorlaufTemp, text(EdVorlauf)},
         {V::NTReady, FlagText(!LabNTReady->isHidden())},
-        {V::VentilAutori, hyd ? hyd->LabVAUnEinh->text() : QStringLiteral("0,5")},
-        {V::PMinVorgabe, hyd ? hyd->LabPMin->text() : QStringLiteral("100")},
+        {V::VentilAutori, hyd ? QVariant(hyd->LabVAUnEinh->text()) : QVariant()},
+        {V::PMinVorgabe, hyd ? QVariant(hyd->LabPMin->text()) : QVariant()},
         {V::Aussentemperatur, TBib::FloatToStr(io.dAussenTempNorm)},
-        {V::VorlAuto, flag(RBAuto)},
-        {V::VorlManu, flag(RBManu)},
+        {V::VorlAuto, rbAuto ? flag(rbAuto) : QVariant()},
+        {V::VorlManu, rbManu ? flag(rbManu) : QVariant()},
         {V::PTyp, CBPTyp->currentText()},
         {V::PHersteller, text(EdPHerst)},
         {V::PStufe1, text(EdSt1)},
@@ -272,8 +280,8 @@ void THeizkreisSeite::HKDatenSpeichern() {
         {V::WaermeErz, WaermeerzeugerText()},
         {V::MaxTV, text(EdMaxTV)},
         {V::MaxTR, text(EdMaxTR)},
-        {V::Steil, text(EdSteil)},
-        {V::Paral, text(EdParal)},
+        {V::Steil, edSteil ? text(edSteil) : QVariant()},
+        {V::Paral, edParal ? text(edParal) : QVariant()},
         {V::Anmerkungen, MemoAnmerkungen->toPlainText()},
         {V::Druckset, DrucksetText(druck)},
         {V::ZuschlProzLStr, text(EdZuschlagLStr)},
@@ -281,48 +289,57 @@ void THeizkreisSeite::HKDatenSpeichern() {
         {V::RohrInDLStr, text(EdInnenDLStr)},
         {V::HKAnlAn, flag(RBHKAnlAn)},
     };
+    setzen.removeIf([](const auto& spalte) { return !spalte.second.isValid(); });
     const platform::db::ColumnValues wo{
         {V::PjID, m_geladen.sPjID}, {V::ID, QString()}, {V::RaumID, QString()}, {V::HKID, m_geladen.sHKID}};
-    platform::db::runInTransaction(frm.sAliasTemp, {QStringLiteral("Fehler beim DB-Zugriff: HKDatenSpeichern!")},
-                                   [&] {
+    platform::db::runInTransaction(frm.sAliasTemp,
+                                   {QStringLiteral("Fehler beim DB-Zugriff: HKDatenSpeichern!")}, [&] {
                                        // Exactly one record, or nothing is written.
                                        if (LeseZeilen<TQOR_VolumenZeile>(frm.sAliasTemp, wo).size() != 1)
                                            return;
-                                       platform::db::updateRows(frm.sAliasTemp, V::Tabelle,
-                                                                setzen, wo);
+                                       platform::db::updateRows(frm.sAliasTemp, V::Tabelle, setzen, wo);
                                    });
 }
 
 // ---- Handlers ------------------------------------------------------------------------------------
 
+// Range check of an exit handler: a refused value puts the focus back into its edit. The exit
+// that this focus change raises on the field the user went to checks and saves nothing, so two
+// fields holding refused values never toss the focus (and their boxes) back and forth.
+bool THeizkreisSeite::PruefeBereich(QLineEdit* pEdit, const QLabel* pLabel, const QString& sEinheit,
+                                    double dMin, double dMax) {
+    if (m_bFokusZurueck)
+        return false;
+    if (TBib::PruefeWertebereich(pEdit->text(), pLabel->text(), sEinheit, dMin, dMax))
+        return true;
+    m_bFokusZurueck = true;
+    pEdit->setFocus();
+    m_bFokusZurueck = false;
+    return false;
+}
+
 void THeizkreisSeite::EdLaengeMaxExit() {
-    if (TBib::PruefeWertebereich(EdLaengeMax->text(), Label119->text(), QStringLiteral("m"), 1, 300))
+    if (PruefeBereich(EdLaengeMax, Label119, QStringLiteral("m"), 1, 300))
         HKDatenSpeichern();
-    else
-        EdLaengeMax->setFocus();
 }
 
 void THeizkreisSeite::EdVorlaufExit() {}
 
 void THeizkreisSeite::EdMaxTVExit() {
-    if (TBib::PruefeWertebereich(EdMaxTV->text(), Label58->text(), QStringLiteral("°C"), 25, 99))
+    if (PruefeBereich(EdMaxTV, Label58, QStringLiteral("°C"), 25, 99))
         HKDatenSpeichern();
-    else
-        EdMaxTV->setFocus();
 }
 
 void THeizkreisSeite::EdMaxTRExit() {
-    if (TBib::PruefeWertebereich(EdMaxTR->text(), Label62->text(), QStringLiteral("°C"), 25, 99))
+    if (PruefeBereich(EdMaxTR, Label62, QStringLiteral("°C"), 25, 99))
         HKDatenSpeichern();
-    else
-        EdMaxTR->setFocus();
 }
 
 // Choosing a heat pump presets its temperatures and the riser connection.
 void THeizkreisSeite::CBWaermeerzChange() {
     m_sWaermeErzFremd.clear();
     CBWaermeerz->setPlaceholderText(QString());
-    if (CBWaermeerz->currentText() == QLatin1String("Wärmepumpe")) {
+    if (CBWaermeerz->currentText() == QStringLiteral("Wärmepumpe")) {
         EdMaxTV->setText(QStringLiteral("55"));
         EdMaxTR->setText(QStringLiteral("45"));
         RBHKAnlAn->setChecked(true);
@@ -365,11 +382,10 @@ void THeizkreisSeite::EdSt1Exit() {
 }
 
 void THeizkreisSeite::EdDDRPVerlExit() {
-    if (!CBDDR->isChecked() ||
-        TBib::PruefeWertebereich(EdDDRPVerl->text(), Label77->text(), QStringLiteral("mbar"), 0, 1000))
+    if (m_bFokusZurueck)
+        return;
+    if (!CBDDR->isChecked() || PruefeBereich(EdDDRPVerl, Label77, QStringLiteral("mbar"), 0, 1000))
         HKDatenSpeichern();
-    else
-        EdDDRPVerl->setFocus();
 }
 
 void THeizkreisSeite::CBDDRManExit() {

@@ -139,12 +139,12 @@ void THeizkreisSeite::TimerBilder(TTimerTick& t) {
             ++iZaehler;
     };
     const auto istWMZ = [](const QString& s) {
-        return s.contains(QLatin1String("WMZ")) || s.contains(QLatin1String("Wärmezähler"));
+        return s.contains(QLatin1String("WMZ")) || s.contains(QStringLiteral("Wärmezähler"));
     };
     erkannt("ImageWMZVor", istWMZ(sVor), t.iErkanntVor);
     erkannt("ImageWMZNach", istWMZ(sNach), t.iErkanntNach);
-    erkannt("ImageRVVVor", sVor.contains(QLatin1String("Rückflussverhind")), t.iErkanntVor);
-    erkannt("ImageRVVNach", sNach.contains(QLatin1String("Rückflussverhind")), t.iErkanntNach);
+    erkannt("ImageRVVVor", sVor.contains(QStringLiteral("Rückflussverhind")), t.iErkanntVor);
+    erkannt("ImageRVVNach", sNach.contains(QStringLiteral("Rückflussverhind")), t.iErkanntNach);
     t.iGelistetVor = ZaehleEintraege(sVor);
     t.iGelistetNach = ZaehleEintraege(sNach);
     Zeige(PlanAnlage, "ImageSVor", !sVor.isEmpty() && t.iGelistetVor > t.iErkanntVor);
@@ -180,7 +180,8 @@ void THeizkreisSeite::TimerKreisart() {
     const bool bFBH = RBFBH->isChecked();
     Zeige(PlanAnlage, "ImageFBH", bFBH);
     Zeige(PlanHK, "ImFBH1", bFBH);
-    for (QWidget* w : std::initializer_list<QWidget*>{Label118, Label116, LabDPNah, LabDPMittel, LabDPWeit, CB5})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{Label118, Label116, LabDPNah, LabDPMittel, LabDPWeit, CB5})
         w->setVisible(!bFBH);
 }
 
@@ -217,5 +218,6 @@ void THeizkreisSeite::TimerPumpenDaten() {
     GBPumpenDaten->setVisible(!CBOhneP->isChecked());
     PnlAA->setVisible(!RBPauschalDV->isChecked() && !RBFBH->isChecked());
     if (IstWaermepumpe())
-        platform::setFontColor(RBPauschalDV, RBHKAnlAn->isChecked() ? QColor(128, 128, 128) : QColor(Qt::black));
+        platform::setFontColor(RBPauschalDV,
+                               RBHKAnlAn->isChecked() ? QColor(128, 128, 128) : QColor(Qt::black));
 }

@@ -1,0 +1,572 @@
+// The circuit page and the plant-component page in the real editor window: the circuit record
+// between table and controls, the derived displays, the checks, the heat-pump preset and the
+// three exclusive plant devices.
+
+#include "tests/editor/frame/FrmVolFixture.h"
+
+#include "editor/hydraulics/THydraulik.h"
+#include "editor/rooms/HeizkreisAnzeige.h"
+#include "editor/rooms/THeizkreisSeite.h"
+#include "common/Tabellenzeilen.h"
+
+#include "platform/db/Statement.h"
+#include "platform/ui/Widgets.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+
+namespace V = Spalten::QOR_Volumen;
+using Spalten_t = std::vector<std::pair<QString, QString>>;
+
+class HeizkreisSeiteTest : public FrmVolTest {
+protected:
+    // A circuit record of the project (ID and RaumID empty) with the given columns.
+    void Kreis(const QString& sHKID, const Spalten_t& spalten) {
+        platform::db::ColumnValues w{
+            {V::PjID, rec.sProjektID}, {V::HKID, sHKID}, {V::ID, QString()}, {V::RaumID, QString()}};
+        for (const auto& s : spalten)
+            w.append({s.first, s.second});
+        platform::db::insertRow(QStringLiteral("qor_temp"), V::Tabelle, w);
+    }
+    TQOR_VolumenZeile Gespeichert(const QString& sHKID) const {
+        const QList<TQOR_VolumenZeile> z = LeseZeilen<TQOR_VolumenZeile>(
+            QStringLiteral("qor_temp"),
+            {{V::PjID, rec.sProjektID}, {V::HKID, sHKID}, {V::ID, QString()}, {V::RaumID, QString()}});
+        EXPECT_EQ(z.size(), 1);
+        return z.value(0);
+    }
+    THeizkreisSeite& Seite() {
+        if (!frm) {
+            Oeffne();
+            frm->show();
+            frm->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(frm.get()));
+        }
+        return *frm->Teil<THeizkreisSeite>();
+    }
+    THydraulik& Hydraulik() { return *frm->Teil<THydraulik>(); }
+    // The tree makes a circuit current.
+    THeizkreisSeite& Waehle(const QString& sHKID) {
+        THeizkreisSeite& s = Seite();
+        rec.sHKID = sHKID;
+        frm->MeldeAuswahl(TAuswahl::Heizkreis);
+        return s;
+    }
+};
+
+// Leaves the focus of an edit after typing into it, as the user's Tab does.
+void Verlasse(QWidget* w) {
+    w->setFocus();
+    QTest::keyClick(w, Qt::Key_Tab);
+}
+
+void Tippe(QLineEdit* e, const QString& s) {
+    e->setFocus();
+    e->selectAll();
+    QTest::keyClicks(e, s);
+    if (s.isEmpty())
+        QTest::keyClick(e, Qt::Key_Delete);
+}
+
+// ---- Round trip ---------------------------------------------------------------------------------
+
+TEST_F(HeizkreisSeiteTest, EveryInputOfTheRecordComesBackAsStoredAndResultsStayUntouched) {
+    rec.dAussenTempNorm = -12;
+    Kreis(QStringLiteral("HK1"), {{V::FBH, QString()},
+                                  {V::MaxLaenge, QStringLiteral("85")},
+                                  {V::GewVorlaufTemp, QStringLiteral("62")},
+                                  {V::VentilAutori, QStringLiteral("0,6")},
+                                  {V::PMinVorgabe, QStringLiteral("120")},
+                                  {V::Aussentemperatur, QStringLiteral("-12")},
+                                  {V::VorlAuto, QString()},
+                                  {V::VorlManu, QStringLiteral("x")},
+                                  {V::PTyp, QStringLiteral("stufenlos einstellbar")},
+                                  {V::PHersteller, QStringLiteral("Pumpen AG; P 25-60")},
+                                  {V::PStufe1, QStringLiteral("120")},
+                                  {V::PStufe2, QStringLiteral("250,5")},
+                                  {V::PMin, QStringLiteral("40")},
+                                  {V::PMax, QStringLiteral("600")},
+                                  {V::PEinheit, QStringLiteral("[m]")},
+                                  {V::PHerkunft, QStringLiteral("DB")},
+                                  {V::DDRVorh, QStringLiteral("1")},
+                                  {V::CBDDRMan, QStringLiteral("x")},
+                                  {V::UebVorh, QString()},
+                                  {V::StrRegVorh, QString()},
+                                  {V::DDRVon, QStringLiteral("150")},
+                                  {V::DDRPVerl, QStringLiteral("70")},
+                                  {V::AnsprDr, QString()},
+                                  {V::Strang, QStringLiteral("x")},
+                                  {V::OhnePumpe, QStringLiteral("x")},
+                                  {V::WaermeErz, QStringLiteral("Pelletkessel")},
+                                  {V::MaxTV, QStringLiteral("70")},
+                                  {V::MaxTR, QStringLiteral("55")},
+                                  {V::Steil, QStringLiteral("1,2")},
+                                  {V::Paral, QStringLiteral("0,5")},
+                                  {V::Anmerkungen, QStringLiteral("Zeile 1\nZeile 2")},
+                                  {V::Druckset, QStringLiteral("-x-x-")},
+                                  {V::ZuschlProzLStr, QStringLiteral("30")},
+                                  {V::RohrDimLStr, QStringLiteral("28 x 1,5")},
+                                  {V::RohrInDLStr, QStringLiteral("25")},
+                                  {V::HKAnlAn, QStringLiteral("x")},
+                                  {V::VolStrom, QStringLiteral("812")},
+                                  {V::RuecklaufTemp, QStringLiteral("47,4")},
+                                  {V::FoerderhPumpeGew, QStringLiteral("250")},
+                                  {V::BerechnRaumHeizL, QStringLiteral("12,34")}});
+    THeizkreisSeite& s = Waehle(QStringLiteral("HK1"));
+
+    EXPECT_TRUE(s.RBHK->isChecked());
+    EXPECT_EQ(s.EdLaengeMax->text(), QStringLiteral("85"));
+    EXPECT_EQ(s.CBPTyp->currentIndex(), 1);
+    EXPECT_TRUE(s.PnlA->isHidden());
+    EXPECT_FALSE(s.PnlB->isHidden());
+    EXPECT_TRUE(s.CBDDR->isChecked()) << "\"1\" counts as set";
+    EXPECT_EQ(s.CBPumpeEinh->currentText(), QStringLiteral("[m]"));
+    EXPECT_EQ(s.CBWaermeerz->currentText(), QStringLiteral("Pelletkessel"));
+    EXPECT_EQ(s.CBRohrDimLStr->currentText(), QStringLiteral("28 x 1,5"));
+    EXPECT_TRUE(s.RBHKAnlAn->isChecked());
+    EXPECT_TRUE(Hydraulik().RBManu->isChecked());
+    EXPECT_FALSE(s.CB1->isChecked());
+    EXPECT_TRUE(s.CB2->isChecked());
+    EXPECT_EQ(s.LabVolumenstrom->text(), QStringLiteral("812 l/h"));
+    EXPECT_EQ(s.LabRuecklauf->text(), QStringLiteral("47°C"));
+    EXPECT_EQ(s.LabVLRLTemp->text(), QStringLiteral("(bei Vor-/ Rücklauftemperatur 62°C/ 47°C)"));
+    EXPECT_EQ(s.LabPumpe->text(), QStringLiteral("2,50 m"));
+    EXPECT_EQ(s.LabHzL->text(), QStringLiteral("12,3 kW"));
+    EXPECT_EQ(Hydraulik().LabPMin->text(), QStringLiteral("120"));
+
+    const TQOR_VolumenZeile vorher = Gespeichert(QStringLiteral("HK1"));
+    s.HKDatenSpeichern();
+    const TQOR_VolumenZeile z = Gespeichert(QStringLiteral("HK1"));
+    EXPECT_EQ(z.sDDRVorh, QStringLiteral("x")) << "flags are written as \"x\"";
+    EXPECT_EQ(z.sNTReady, QString()) << "62 °C is above 55";
+    EXPECT_EQ(z.sAussentemperatur, QStringLiteral("-12"));
+    // Everything else as stored, results and totals untouched.
+    const QStringList gleich{V::FBH,
+                             V::MaxLaenge,
+                             V::GewVorlaufTemp,
+                             V::VentilAutori,
+                             V::PMinVorgabe,
+                             V::VorlAuto,
+                             V::VorlManu,
+                             V::PTyp,
+                             V::PHersteller,
+                             V::PStufe1,
+                             V::PStufe2,
+                             V::PStufe3,
+                             V::PMin,
+                             V::PMax,
+                             V::PEinheit,
+                             V::PHerkunft,
+                             V::CBDDRMan,
+                             V::UebVorh,
+                             V::StrRegVorh,
+                             V::DDRVon,
+                             V::DDRPVerl,
+                             V::AnsprDr,
+                             V::Strang,
+                             V::OhnePumpe,
+                             V::WaermeErz,
+                             V::MaxTV,
+                             V::MaxTR,
+                             V::Steil,
+                             V::Paral,
+                             V::Anmerkungen,
+                             V::Druckset,
+                             V::ZuschlProzLStr,
+                             V::RohrDimLStr,
+                             V::RohrInDLStr,
+                             V::HKAnlAn,
+                             V::VolStrom,
+                             V::RuecklaufTemp,
+                             V::FoerderhPumpeGew,
+                             V::BerechnRaumHeizL};
+    const QStringList namen = TQOR_VolumenZeile::Spalten();
+    for (const QString& sSpalte : gleich) {
+        const qsizetype i = namen.indexOf(sSpalte);
+        ASSERT_GE(i, 0) << sSpalte.toStdString();
+        EXPECT_EQ(z.Werte().at(i), vorher.Werte().at(i)) << sSpalte.toStdString();
+    }
+}
+
+// ---- Derived displays -------------------------------------------------------------------------------
+
+TEST_F(HeizkreisSeiteTest, DerivedDisplaysFollowTheStoredValues) {
+    struct Fall {
+        const char* sName;
+        Spalten_t spalten;
+        std::function<void(THeizkreisSeite&, THydraulik&)> pruefe;
+    };
+    const auto rot = [](QLabel* l) { return platform::fontColor(l) == QColor(Qt::red); };
+    const std::vector<Fall> faelle{
+        {"Vorlauf 55 ist NT-fähig",
+         {{V::GewVorlaufTemp, QStringLiteral("55")}},
+         [](THeizkreisSeite& s, THydraulik&) { EXPECT_FALSE(s.LabNTReady->isHidden()); }},
+        {"Vorlauf 55,5 nicht",
+         {{V::GewVorlaufTemp, QStringLiteral("55,5")}},
+         [](THeizkreisSeite& s, THydraulik&) { EXPECT_TRUE(s.LabNTReady->isHidden()); }},
+        {"PMin 49 zeigt 100",
+         {{V::PMinVorgabe, QStringLiteral("49")}},
+         [](THeizkreisSeite&, THydraulik& h) { EXPECT_EQ(h.LabPMin->text(), QStringLiteral("100")); }},
+        {"PMin 50",
+         {{V::PMinVorgabe, QStringLiteral("50")}},
+         [](THeizkreisSeite&, THydraulik& h) { EXPECT_EQ(h.LabPMin->text(), QStringLiteral("50")); }},
+        {"PMin leer",
+         {},
+         [](THeizkreisSeite&, THydraulik& h) { EXPECT_EQ(h.LabPMin->text(), QStringLiteral("100")); }},
+        {"Rohrwiderstand 99 lime",
+         {{V::RohrWiderLStr, QStringLiteral("99")}},
+         [](THeizkreisSeite& s, THydraulik&) {
+             EXPECT_EQ(platform::color(s.LabRohrWidLStr), QColor(0, 255, 0));
+         }},
+        {"Rohrwiderstand 120 fuchsia",
+         {{V::RohrWiderLStr, QStringLiteral("120")}},
+         [](THeizkreisSeite& s, THydraulik&) {
+             EXPECT_EQ(platform::color(s.LabRohrWidLStr), QColor(255, 0, 255));
+         }},
+        {"Rohrwiderstand 135 rot",
+         {{V::RohrWiderLStr, QStringLiteral("135")}},
+         [](THeizkreisSeite& s, THydraulik&) {
+             EXPECT_EQ(platform::color(s.LabRohrWidLStr), QColor(255, 0, 0));
+         }},
+        {"Rohrwiderstand 135,5 maroon, weiße Schrift",
+         {{V::RohrWiderLStr, QStringLiteral("135,5")}},
+         [](THeizkreisSeite& s, THydraulik&) {
+             EXPECT_EQ(platform::color(s.LabRohrWidLStr), QColor(128, 0, 0));
+             EXPECT_EQ(platform::fontColor(s.LabRohrWidLStr), QColor(Qt::white));
+         }},
+        {"dp weit 200 schwarz",
+         {{V::DPVentileWeit, QStringLiteral("200")}, {V::SpezVeNMF, QStringLiteral("000")}},
+         [rot](THeizkreisSeite& s, THydraulik&) {
+             EXPECT_FALSE(rot(s.LabDPWeit));
+             EXPECT_TRUE(s.MemoWarnung->isHidden());
+         }},
+        {"dp weit 200,5 rot",
+         {{V::DPVentileWeit, QStringLiteral("200,5")}, {V::SpezVeNMF, QStringLiteral("000")}},
+         [rot](THeizkreisSeite& s, THydraulik&) {
+             EXPECT_TRUE(rot(s.LabDPWeit));
+             EXPECT_TRUE(rot(s.LabDPWeit1));
+             EXPECT_EQ(s.LabDPWeit1->text(), QStringLiteral("200,5 mbar"));
+             EXPECT_FALSE(s.MemoWarnung->isHidden());
+         }},
+        {"dp weit 200,5 druckunabhängig",
+         {{V::DPVentileWeit, QStringLiteral("200,5")}, {V::SpezVeNMF, QStringLiteral("001")}},
+         [rot](THeizkreisSeite& s, THydraulik&) {
+             EXPECT_FALSE(rot(s.LabDPWeit));
+             EXPECT_TRUE(s.MemoWarnung->isHidden());
+         }},
+        {"Pumpe 0 mbar",
+         {{V::FoerderhPumpeGew, QStringLiteral("0")}},
+         [](THeizkreisSeite& s, THydraulik&) { EXPECT_EQ(s.LabPumpe->text(), QStringLiteral(" m")); }},
+        {"Vorlauf 70,4 Rücklauf 55,6",
+         {{V::GewVorlaufTemp, QStringLiteral("70,4")}, {V::RuecklaufTemp, QStringLiteral("55,6")}},
+         [](THeizkreisSeite& s, THydraulik&) {
+             EXPECT_EQ(s.LabRuecklauf->text(), QStringLiteral("56°C"));
+             EXPECT_EQ(s.LabRuecklauf2->text(), QStringLiteral("56°C"));
+             EXPECT_EQ(s.LabTempDiff->text(), QStringLiteral("dT=14°C"));
+             EXPECT_FALSE(s.LabTempDiff->isHidden());
+         }},
+        {"gleiche gerundete Temperaturen",
+         {{V::GewVorlaufTemp, QStringLiteral("55,6")}, {V::RuecklaufTemp, QStringLiteral("56,4")}},
+         [](THeizkreisSeite& s, THydraulik&) { EXPECT_TRUE(s.LabTempDiff->isHidden()); }},
+        {"Differenzdruck an den Ventilen",
+         {{V::DiffDruckMin, QStringLiteral("180,5")},
+          {V::SonderEBDruckNach, QStringLiteral("20")},
+          {V::DPNetz, QStringLiteral("60")}},
+         [](THeizkreisSeite& s, THydraulik&) {
+             EXPECT_EQ(s.LabDruckVentileM->text(), QStringLiteral("100,5"));
+         }},
+        {"Vorgaben leerer Felder",
+         {},
+         [](THeizkreisSeite& s, THydraulik& h) {
+             EXPECT_EQ(s.EdVorlauf->text(), QStringLiteral("75"));
+             EXPECT_EQ(h.LabVAUnEinh->text(), QStringLiteral("0,5"));
+             EXPECT_EQ(s.EdMaxTV->text(), QStringLiteral("60"));
+             EXPECT_EQ(s.EdZuschlagLStr->text(), QStringLiteral("50"));
+             EXPECT_EQ(s.EdPHerkunft->text(), QStringLiteral("MAN"));
+             EXPECT_TRUE(h.RBAuto->isChecked());
+             EXPECT_TRUE(s.RBPauschalDV->isChecked());
+             EXPECT_EQ(s.CBRohrDimLStr->currentIndex(), 0);
+         }},
+    };
+    int n = 0;
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.sName);
+        const QString sHKID = QStringLiteral("HK%1").arg(++n);
+        Kreis(sHKID, fall.spalten);
+        THeizkreisSeite& s = Waehle(sHKID);
+        fall.pruefe(s, Hydraulik());
+    }
+    EXPECT_TRUE(hook.shown().isEmpty());
+}
+
+TEST_F(HeizkreisSeiteTest, LowTemperatureMarkAndPrintSetReachTheNextSave) {
+    Kreis(QStringLiteral("A"),
+          {{V::GewVorlaufTemp, QStringLiteral("55")}, {V::Druckset, QStringLiteral("x-x-x")}});
+    Kreis(QStringLiteral("B"),
+          {{V::GewVorlaufTemp, QStringLiteral("55,5")}, {V::NTReady, QStringLiteral("x")}});
+    THeizkreisSeite& s = Waehle(QStringLiteral("A"));
+    s.HKDatenSpeichern();
+    EXPECT_EQ(Gespeichert(QStringLiteral("A")).sNTReady, QStringLiteral("x"));
+    // B has no print set: the boxes keep A's marks, and B's save stores them.
+    Waehle(QStringLiteral("B"));
+    EXPECT_TRUE(s.CB5->isChecked());
+    EXPECT_FALSE(s.CB4->isChecked());
+    s.HKDatenSpeichern();
+    const TQOR_VolumenZeile b = Gespeichert(QStringLiteral("B"));
+    EXPECT_EQ(b.sNTReady, QString());
+    EXPECT_EQ(b.sDruckset, QStringLiteral("x-x-x"));
+}
+
+// ---- Heat generator ---------------------------------------------------------------------------------
+
+// A circuit whose generator was never chosen, or holds a text of no item, never takes over the
+// generator of the circuit shown before.
+TEST_F(HeizkreisSeiteTest, EmptyOrUnknownHeatGeneratorNeverInheritsThePreviousCircuits) {
+    Kreis(QStringLiteral("OEL"), {{V::WaermeErz, QStringLiteral("Ölkessel")}});
+    Kreis(QStringLiteral("LEER"), {});
+    Kreis(QStringLiteral("FREMD"), {{V::WaermeErz, QStringLiteral("Holzvergaser")}});
+    THeizkreisSeite& s = Waehle(QStringLiteral("OEL"));
+    EXPECT_EQ(s.CBWaermeerz->currentText(), QStringLiteral("Ölkessel"));
+
+    Waehle(QStringLiteral("LEER"));
+    EXPECT_EQ(s.CBWaermeerz->currentIndex(), -1);
+    s.HKDatenSpeichern();
+    EXPECT_EQ(Gespeichert(QStringLiteral("LEER")).sWaermeErz, QString());
+
+    Waehle(QStringLiteral("OEL"));
+    Waehle(QStringLiteral("FREMD"));
+    EXPECT_EQ(s.CBWaermeerz->currentIndex(), -1);
+    EXPECT_EQ(s.CBWaermeerz->placeholderText(), QStringLiteral("Holzvergaser"))
+        << "the stored text stays shown";
+    EXPECT_FALSE(s.IstWaermepumpe());
+    s.HKDatenSpeichern();
+    EXPECT_EQ(Gespeichert(QStringLiteral("FREMD")).sWaermeErz, QStringLiteral("Holzvergaser"));
+    EXPECT_EQ(Gespeichert(QStringLiteral("OEL")).sWaermeErz, QStringLiteral("Ölkessel"));
+
+    // Choosing an item replaces the unknown text.
+    s.CBWaermeerz->setCurrentIndex(s.CBWaermeerz->findText(QStringLiteral("Gaskessel")));
+    s.CBWaermeerzChange();
+    EXPECT_EQ(Gespeichert(QStringLiteral("FREMD")).sWaermeErz, QStringLiteral("Gaskessel"));
+}
+
+TEST_F(HeizkreisSeiteTest, HeatPumpPresetsTemperaturesAndRiserConnectionOtherGeneratorsOnlySave) {
+    Kreis(QStringLiteral("HK"), {{V::MaxTV, QStringLiteral("75")}, {V::MaxTR, QStringLiteral("60")}});
+    THeizkreisSeite& s = Waehle(QStringLiteral("HK"));
+    ASSERT_TRUE(s.RBPauschalDV->isChecked());
+
+    s.CBWaermeerz->setCurrentIndex(s.CBWaermeerz->findText(QStringLiteral("Gas-Brennwertkessel")));
+    s.CBWaermeerzChange();
+    TQOR_VolumenZeile z = Gespeichert(QStringLiteral("HK"));
+    EXPECT_EQ(z.sWaermeErz, QStringLiteral("Gas-Brennwertkessel"));
+    EXPECT_EQ(z.sMaxTV, QStringLiteral("75"));
+    EXPECT_EQ(z.sHKAnlAn, QString());
+
+    s.CBWaermeerz->setCurrentIndex(s.CBWaermeerz->findText(QStringLiteral("Wärmepumpe")));
+    ASSERT_EQ(s.CBWaermeerz->currentText(), QStringLiteral("Wärmepumpe"));
+    s.CBWaermeerzChange();
+    EXPECT_TRUE(s.RBHKAnlAn->isChecked());
+    EXPECT_TRUE(s.IstWaermepumpe());
+    z = Gespeichert(QStringLiteral("HK"));
+    EXPECT_EQ(z.sWaermeErz, QStringLiteral("Wärmepumpe"));
+    EXPECT_EQ(z.sMaxTV, QStringLiteral("55"));
+    EXPECT_EQ(z.sMaxTR, QStringLiteral("45"));
+    EXPECT_EQ(z.sHKAnlAn, QStringLiteral("x"));
+}
+
+// ---- Checks and handlers -------------------------------------------------------------------------------
+
+TEST_F(HeizkreisSeiteTest, RangeChecksRefuseAndKeepTheFocusPassingValuesAreSaved) {
+    struct Fall {
+        const char* sText;
+        bool bGilt;
+    };
+    Kreis(QStringLiteral("HK"), {{V::MaxLaenge, QStringLiteral("50")}});
+    THeizkreisSeite& s = Waehle(QStringLiteral("HK"));
+    for (const Fall& f :
+         {Fall{"300", true}, Fall{"300,1", false}, Fall{"0,5", false}, Fall{"", false}, Fall{"1", true}}) {
+        SCOPED_TRACE(f.sText);
+        hook.clear();
+        s.EdLaengeMax->setText(QString::fromUtf8(f.sText));
+        s.EdLaengeMax->setFocus();
+        s.EdLaengeMaxExit();
+        if (f.bGilt) {
+            EXPECT_TRUE(hook.shown().isEmpty());
+            EXPECT_EQ(Gespeichert(QStringLiteral("HK")).sMaxLaenge, QString::fromUtf8(f.sText));
+        } else {
+            ASSERT_EQ(hook.shown().size(), 1);
+            EXPECT_EQ(hook.shown().front().caption, QStringLiteral("Wertebereichsprüfung"));
+            EXPECT_TRUE(hook.shown().front().text.startsWith(
+                QStringLiteral("Ungültige Eingabe im Feld: Länge des längsten Stranges in  .")));
+            EXPECT_TRUE(s.EdLaengeMax->hasFocus());
+            EXPECT_NE(Gespeichert(QStringLiteral("HK")).sMaxLaenge, QString::fromUtf8(f.sText));
+        }
+    }
+
+    // The regulator's pressure loss is checked only while the regulator is ticked. (Leaving a
+    // field saves the whole record: the focus is put there first.)
+    s.EdDDRPVerl->setFocus();
+    hook.clear();
+    s.CBDDR->setChecked(false);
+    s.EdDDRPVerl->setText(QStringLiteral("1200"));
+    s.EdDDRPVerlExit();
+    EXPECT_TRUE(hook.shown().isEmpty());
+    EXPECT_EQ(Gespeichert(QStringLiteral("HK")).sDDRPVerl, QStringLiteral("1200"));
+    s.CBDDR->setChecked(true);
+    s.EdDDRPVerl->setText(QStringLiteral("1001"));
+    s.EdDDRPVerlExit();
+    ASSERT_EQ(hook.shown().size(), 1);
+    EXPECT_EQ(Gespeichert(QStringLiteral("HK")).sDDRPVerl, QStringLiteral("1200"));
+
+    // Two refused fields never toss the focus between them: going from the refused pressure
+    // loss to a field that holds a refused value too shows one box and stays.
+    hook.clear();
+    s.EdMaxTV->setText(QStringLiteral("24"));
+    s.EdMaxTV->setFocus();
+    EXPECT_EQ(hook.shown().size(), 1);
+    EXPECT_TRUE(s.EdDDRPVerl->hasFocus());
+    s.EdDDRPVerl->setText(QStringLiteral("100"));
+    hook.clear();
+    s.EdMaxTV->setFocus();
+    EXPECT_TRUE(hook.shown().isEmpty());
+    EXPECT_EQ(Gespeichert(QStringLiteral("HK")).sDDRPVerl, QStringLiteral("100"));
+    s.EdMaxTR->setFocus();
+    ASSERT_EQ(hook.shown().size(), 1);
+    EXPECT_TRUE(hook.shown().front().text.contains(QStringLiteral("Maximale Vorlauftemperatur")));
+    EXPECT_TRUE(s.EdMaxTV->hasFocus());
+}
+
+TEST_F(HeizkreisSeiteTest, TypedValuesReachTheRecordWhenTheUserLeavesTheField) {
+    Kreis(QStringLiteral("HK"), {{V::Strang, QStringLiteral("x")}, {V::OhnePumpe, QStringLiteral("x")}});
+    THeizkreisSeite& s = Waehle(QStringLiteral("HK"));
+    platform::activatePage(frm->TabAnlKomp);
+    Tippe(s.EdPHerst, QStringLiteral("Umwaelz GmbH; U 30"));
+    Verlasse(s.EdPHerst);
+    EXPECT_EQ(Gespeichert(QStringLiteral("HK")).sPHersteller, QStringLiteral("Umwaelz GmbH; U 30"));
+    // The pump heads take digits and one decimal separator only.
+    Tippe(s.EdSt1, QStringLiteral("1a2,5,1"));
+    EXPECT_EQ(s.EdSt1->text(), QStringLiteral("12,51"));
+    Verlasse(s.EdSt1);
+    EXPECT_EQ(Gespeichert(QStringLiteral("HK")).sPStufe1, QStringLiteral("12,51"));
+
+    // Leaving the branch box clears "no pump of its own", checked or not.
+    platform::activatePage(frm->TabHK);
+    ASSERT_TRUE(s.CBOhneP->isChecked());
+    s.CBStrangExit();
+    EXPECT_FALSE(s.CBOhneP->isChecked());
+    EXPECT_EQ(Gespeichert(QStringLiteral("HK")).sOhnePumpe, QString());
+    EXPECT_EQ(Gespeichert(QStringLiteral("HK")).sStrang, QStringLiteral("x"));
+    EXPECT_EQ(frm->PageControl4->currentWidget(), frm->TabInfo);
+}
+
+TEST_F(HeizkreisSeiteTest, PumpTypeSwitchesItsPanelAndIsSaved) {
+    Kreis(QStringLiteral("HK"), {{V::PTyp, QStringLiteral("nicht stufenlos einstellbar")}});
+    THeizkreisSeite& s = Waehle(QStringLiteral("HK"));
+    EXPECT_FALSE(s.PnlA->isHidden());
+    EXPECT_TRUE(s.PnlB->isHidden());
+    s.CBPTyp->setCurrentIndex(1);
+    s.CBPTypChange();
+    EXPECT_TRUE(s.PnlA->isHidden());
+    EXPECT_FALSE(s.PnlB->isHidden());
+    EXPECT_EQ(Gespeichert(QStringLiteral("HK")).sPTyp, QStringLiteral("stufenlos einstellbar"));
+}
+
+// ---- The three plant devices --------------------------------------------------------------------------
+
+TEST_F(HeizkreisSeiteTest, RegulatorOverflowValveAndRiserValveExcludeEachOther) {
+    Kreis(QStringLiteral("HK"), {});
+    THeizkreisSeite& s = Waehle(QStringLiteral("HK"));
+    platform::activatePage(frm->TabAnlKomp);
+    s.EdDDRPVerl->clear();
+
+    s.CBDDR->click();
+    EXPECT_TRUE(s.CBDDR->isChecked());
+    EXPECT_EQ(s.EdDDRPVerl->text(), QStringLiteral("50")) << "ticking the regulator puts 50";
+    s.EdDDRVon->setText(QStringLiteral("120"));
+
+    s.CBUebStr->click();
+    EXPECT_TRUE(s.CBUebStr->isChecked());
+    EXPECT_FALSE(s.CBDDR->isChecked());
+    EXPECT_EQ(s.EdDDRVon->text(), QString()) << "unticked from code: its handler empties its values";
+    EXPECT_EQ(s.EdDDRPVerl->text(), QString());
+    s.EdAnsprDr->setText(QStringLiteral("200"));
+
+    s.CBStrReg->click();
+    EXPECT_TRUE(s.CBStrReg->isChecked());
+    EXPECT_FALSE(s.CBUebStr->isChecked());
+    EXPECT_EQ(s.EdAnsprDr->text(), QString());
+
+    s.CBDDR->click();
+    EXPECT_TRUE(s.CBDDR->isChecked());
+    EXPECT_FALSE(s.CBStrReg->isChecked());
+    EXPECT_EQ(s.EdDDRPVerl->text(), QStringLiteral("50"));
+
+    // Leaving a box saves the circuit.
+    s.CBDDRExit();
+    const TQOR_VolumenZeile z = Gespeichert(QStringLiteral("HK"));
+    EXPECT_EQ(z.sDDRVorh, QStringLiteral("x"));
+    EXPECT_EQ(z.sUebVorh, QString());
+    EXPECT_EQ(z.sStrRegVorh, QString());
+    EXPECT_EQ(z.sDDRPVerl, QStringLiteral("50"));
+    EXPECT_EQ(frm->PageControl4->currentWidget(), frm->TabInfo);
+}
+
+// ---- Loading and the refresh -----------------------------------------------------------------------------
+
+TEST_F(HeizkreisSeiteTest, OtherOutsideTemperatureRaisesTheRefreshOncePerLoad) {
+    rec.dAussenTempNorm = -14;
+    Kreis(QStringLiteral("GLEICH"), {{V::Aussentemperatur, QStringLiteral("-14")}});
+    Kreis(QStringLiteral("LEER"), {});
+    Kreis(QStringLiteral("ANDERS"), {{V::Aussentemperatur, QStringLiteral("-12")}});
+    THeizkreisSeite& s = Waehle(QStringLiteral("GLEICH"));
+    Waehle(QStringLiteral("LEER"));
+    EXPECT_EQ(frm->iAktualisiereRaeume, 0);
+    Waehle(QStringLiteral("ANDERS"));
+    EXPECT_EQ(frm->iAktualisiereRaeume, 1);
+    EXPECT_EQ(s.LabAT->text(), QStringLiteral("-12°C"));
+    s.HKDatenLaden();
+    EXPECT_EQ(frm->iAktualisiereRaeume, 2);
+
+    // The tick refreshes all rooms, then saves the circuit shown with the project's temperature.
+    frm->Timer1Timer();
+    EXPECT_EQ(frm->iAktualisiereRaeume, 100);
+}
+
+// A failed load leaves the previous circuit's values in the controls; no save may write them into
+// the circuit that is now current.
+TEST_F(HeizkreisSeiteTest, AfterAFailedLoadNothingIsSavedIntoTheNewCircuit) {
+    Kreis(QStringLiteral("A"),
+          {{V::MaxLaenge, QStringLiteral("80")}, {V::WaermeErz, QStringLiteral("Ölkessel")}});
+    Kreis(QStringLiteral("B"), {{V::MaxLaenge, QStringLiteral("20")}});
+    Kreis(QStringLiteral("B"), {{V::MaxLaenge, QStringLiteral("30")}});
+    THeizkreisSeite& s = Waehle(QStringLiteral("A"));
+    Waehle(QStringLiteral("B"));
+    EXPECT_EQ(s.EdLaengeMax->text(), QStringLiteral("80")) << "two records: nothing loaded";
+    s.HKDatenSpeichern();
+    for (const TQOR_VolumenZeile& z :
+         LeseZeilen<TQOR_VolumenZeile>(QStringLiteral("qor_temp"), {{V::HKID, QStringLiteral("B")}}))
+        EXPECT_NE(z.sMaxLaenge, QStringLiteral("80"));
+    EXPECT_TRUE(hook.shown().isEmpty());
+}
+
+// ---- The rules on their own ---------------------------------------------------------------------------
+
+TEST(HeizkreisAnzeige, FlagsAndPrintSet) {
+    EXPECT_TRUE(FlagGesetzt(QStringLiteral("x")));
+    EXPECT_FALSE(FlagGesetzt(QStringLiteral("1")));
+    EXPECT_TRUE(FlagGesetzt(QStringLiteral("1"), true));
+    EXPECT_FALSE(FlagGesetzt(QStringLiteral("X"), true));
+    EXPECT_EQ(DrucksetText({true, false, true, false, false}), QStringLiteral("x-x--"));
+    EXPECT_FALSE(DrucksetLesen(QString()).has_value());
+    const auto kurz = DrucksetLesen(QStringLiteral("-x"));
+    ASSERT_TRUE(kurz.has_value());
+    EXPECT_EQ(*kurz, (std::array<bool, 5>{false, true, false, false, false}));
+}
+
+} // namespace
