@@ -220,7 +220,7 @@ QString THeizkreisSeite::WaermeerzeugerText() const {
 }
 
 bool THeizkreisSeite::IstWaermepumpe() const {
-    return WaermeerzeugerText().contains(QStringLiteral("Wärmepumpe"));
+    return CBWaermeerz->currentText().contains(QStringLiteral("Wärmepumpe"));
 }
 
 void THeizkreisSeite::FaerbeDruckLabel(QLabel* pLabel, const QString& sFlag, double dWertMbar) {
