@@ -136,9 +136,6 @@ void THeizkreisSeite::AufbauHeizkreisSeite() {
     links->addWidget(gbErz);
     links->addStretch(1);
 
-    PlanHK = new TPlanBild(inhalt, "Image14", QStringLiteral("Image14"), QSize(360, 220));
-    PlanHK->NeueEbene("ImFBH1", QStringLiteral("ImFBH1"));
-    h->addWidget(PlanHK, 0, Qt::AlignTop);
     h->addStretch(1);
     SeitenLayout(s)->addWidget(inhalt, 1);
 }
@@ -153,16 +150,6 @@ void THeizkreisSeite::AufbauAnlagenSeite() {
     h->addLayout(links);
     h->addLayout(rechts);
     h->addStretch(1);
-
-    // ---- The plant scheme: base picture and its layers ----
-    PlanAnlage = new TPlanBild(inhalt, "ImageO", QStringLiteral("ImageO"), QSize(640, 300));
-    PlanAnlage->NeueEbene("ImageFBH", QStringLiteral("ImageFBH"));
-    PlanAnlage->NeueEbene("ImageStrang", QStringLiteral("ImageStrang"));
-    for (const char* sEbene : {"ImStrangHK", "ImStrangHK1", "ImStrangFBH", "ImStrangFBH1", "ImStrPumpe",
-                               "ImPMisch", "ImageWMZVor", "ImageWMZNach", "ImageRVVVor", "ImageRVVNach",
-                               "ImageSVor", "ImageSNach", "ImageR", "ImageU", "ImageS"})
-        PlanAnlage->NeueEbene(sEbene, QStringLiteral("TFrmVol.") + QLatin1String(sEbene));
-    links->addWidget(PlanAnlage);
 
     auto* unten = new QHBoxLayout;
     links->addLayout(unten);
@@ -504,9 +491,24 @@ void THeizkreisSeite::Verbinden() {
 // Once every subsystem exists: the circuit page plugs its loader and saver into the navigation,
 // and the covers of the regulator's fields (kept by the hydraulics) move over their fields.
 void THeizkreisSeite::Vorbereiten() {
+    // The plant scheme: the window shows its base picture; its layers lie over it, under the
+    // panel that covers the page while no circuit is selected. The scheme heads the page.
+    if (auto* platz = frm.TabAnlKomp->findChild<QWidget*>(QStringLiteral("PnlAnlagenschema"),
+                                                          Qt::FindDirectChildrenOnly)) {
+        QBoxLayout* l = SeitenLayout(frm.TabAnlKomp);
+        l->removeWidget(platz);
+        l->insertWidget(0, platz, 0, Qt::AlignLeft);
+        PlanAnlage = new TPlanBild(platz, QSize(640, 300));
+        for (const char* sEbene : {"ImStrangHK", "ImStrangHK1", "ImStrangFBH", "ImStrangFBH1", "ImStrPumpe",
+                                   "ImPMisch", "ImageWMZVor", "ImageWMZNach", "ImageRVVVor", "ImageRVVNach",
+                                   "ImageSVor", "ImageSNach", "ImageR", "ImageU", "ImageS"})
+            PlanAnlage->NeueEbene(sEbene, QStringLiteral("TFrmVol.") + QLatin1String(sEbene));
+    }
     if (auto* r = frm.Teil<THeizkreiseRaeume>()) {
         r->fnHKDatenLaden = [this] { HKDatenLaden(); };
         r->fnHKDatenSpeichern = [this] { HKDatenSpeichern(); };
+        if (PlanAnlage)
+            PlanAnlage->Unter(r->PnlKeinePumpe);
     }
     if (auto* h = frm.Teil<THydraulik>()) {
         for (QWidget* zeile : frm.TabAnlKomp->findChildren<QWidget*>()) {
@@ -527,18 +529,6 @@ void THeizkreisSeite::Vorbereiten() {
 }
 
 void THeizkreisSeite::Erstellen() {
-    PlanHK->LadeBilder(frm.sAliasMain);
-    PlanAnlage->LadeBilder(frm.sAliasMain);
-}
-
-// A circuit, or a room of another circuit, became current: load the circuit unless the
-// navigation has loaded it already.
-void THeizkreisSeite::AuswahlHeizkreis() {
-    const TIoDataQor& io = *frm.pIoData;
-    if (!(m_geladen == TGeladenerHeizkreis{io.sProjektID, io.sHKID.str()}))
-        HKDatenLaden();
-}
-
-void THeizkreisSeite::AuswahlRaum() {
-    AuswahlHeizkreis();
+    if (PlanAnlage)
+        PlanAnlage->LadeBilder(frm.sAliasMain);
 }

@@ -54,10 +54,11 @@ public:
     QLineEdit* EdMaxTV = nullptr;
     QLabel* Label62 = nullptr; // "Maximale Rücklauftemperatur"
     QLineEdit* EdMaxTR = nullptr;
-    TPlanBild* PlanHK = nullptr; // circuit sketch Image14 with its underfloor layer ImFBH1
 
     // ---- Plant-component page TabAnlKomp --------------------------------------------------------
-    TPlanBild* PlanAnlage = nullptr; // plant scheme ImageO with its layers (ImageFBH, ImageR, ...)
+    // Layers over the window's plant scheme ImageO (ImageR, ImageU, ImageS, the fittings, the pump,
+    // the mixer and the further risers); ImageFBH and ImageStrang are the window's own.
+    TPlanBild* PlanAnlage = nullptr;
     QGroupBox* GBRegler = nullptr;
     QCheckBox* CBDDR = nullptr;
     QCheckBox* CBDDRMan = nullptr;
@@ -195,8 +196,6 @@ public:
     // ---- Hooks of the editor window (TTeilsystem) -------------------------------------------------
     void Vorbereiten() override;
     void Erstellen() override;
-    void AuswahlHeizkreis() override;
-    void AuswahlRaum() override;
     void TimerSchritt(int iSchritt, TTimerTick& tick) override;
 
 private:
@@ -213,6 +212,9 @@ private:
     void TimerKreisart();
     void TimerPumpe();
     void TimerPumpenDaten();
+    // A picture of the pages by name: a layer of the plant scheme or a picture of the window.
+    QLabel* Bild(const char* sName) const;
+    void Zeige(const char* sName, bool bSichtbar) const;
     void KlickWeg(QCheckBox* cb, void (THeizkreisSeite::*handler)());
     bool PruefeBereich(QLineEdit* pEdit, const QLabel* pLabel, const QString& sEinheit, double dMin,
                        double dMax);

@@ -21,11 +21,6 @@ namespace {
 const QColor clWhite(255, 255, 255);
 const QColor clHellgelb(255, 255, 206);
 
-void Zeige(const TPlanBild* plan, const char* sEbene, bool bSichtbar) {
-    if (QLabel* l = plan->Ebene(QLatin1String(sEbene)))
-        l->setVisible(bSichtbar);
-}
-
 // Fittings listed in a text of the lists before and after the regulator: each ends with ";".
 int ZaehleEintraege(const QString& s) {
     return s.isEmpty() ? 0 : int(QStringView(s).left(s.size() - 1).count(u';'));
@@ -37,6 +32,18 @@ void SetzeBreite(QWidget* w, int iBreite) {
 }
 
 } // namespace
+
+QLabel* THeizkreisSeite::Bild(const char* sName) const {
+    if (PlanAnlage)
+        if (QLabel* l = PlanAnlage->Ebene(QLatin1String(sName)))
+            return l;
+    return frm.Fenster().findChild<QLabel*>(QLatin1String(sName));
+}
+
+void THeizkreisSeite::Zeige(const char* sName, bool bSichtbar) const {
+    if (QLabel* l = Bild(sName))
+        l->setVisible(bSichtbar);
+}
 
 void THeizkreisSeite::TimerSchritt(int iSchritt, TTimerTick& t) {
     switch (iSchritt) {
@@ -99,9 +106,9 @@ void THeizkreisSeite::TimerAnlage(TTimerTick&) {
     QWidget* pnl22 = frm.TabAnlKomp->findChild<QWidget*>(QStringLiteral("Panel22"));
     QWidget* pnl23 = frm.TabAnlKomp->findChild<QWidget*>(QStringLiteral("Panel23"));
     if (CBDDR->isChecked()) {
-        Zeige(PlanAnlage, "ImageR", true);
-        Zeige(PlanAnlage, "ImageU", false);
-        Zeige(PlanAnlage, "ImageS", false);
+        Zeige("ImageR", true);
+        Zeige("ImageU", false);
+        Zeige("ImageS", false);
         SetzeBreite(pnl22, 1);
         SetzeBreite(pnl23, 1);
     } else {
@@ -115,26 +122,26 @@ void THeizkreisSeite::TimerAnlage(TTimerTick&) {
 void THeizkreisSeite::TimerBilder(TTimerTick& t) {
     QWidget* pnl24 = frm.TabAnlKomp->findChild<QWidget*>(QStringLiteral("Panel24"));
     if (CBUebStr->isChecked()) {
-        Zeige(PlanAnlage, "ImageR", false);
-        Zeige(PlanAnlage, "ImageU", true);
-        Zeige(PlanAnlage, "ImageS", false);
+        Zeige("ImageR", false);
+        Zeige("ImageU", true);
+        Zeige("ImageS", false);
         SetzeBreite(pnl24, 1);
     } else {
         SetzeBreite(pnl24, 100);
     }
     if (CBStrReg->isChecked()) {
-        Zeige(PlanAnlage, "ImageR", false);
-        Zeige(PlanAnlage, "ImageU", false);
-        Zeige(PlanAnlage, "ImageS", true);
+        Zeige("ImageR", false);
+        Zeige("ImageU", false);
+        Zeige("ImageS", true);
     }
     if (!CBUebStr->isChecked() && !CBDDR->isChecked() && !CBStrReg->isChecked())
         for (const char* s : {"ImageR", "ImageU", "ImageS"})
-            Zeige(PlanAnlage, s, false);
+            Zeige(s, false);
 
     const QString sVor = MemoSonderEBVor->toPlainText();
     const QString sNach = MemoSonderEBNach->toPlainText();
     const auto erkannt = [&](const char* sEbene, bool b, int& iZaehler) {
-        Zeige(PlanAnlage, sEbene, b);
+        Zeige(sEbene, b);
         if (b)
             ++iZaehler;
     };
@@ -147,39 +154,40 @@ void THeizkreisSeite::TimerBilder(TTimerTick& t) {
     erkannt("ImageRVVNach", sNach.contains(QStringLiteral("Rückflussverhind")), t.iErkanntNach);
     t.iGelistetVor = ZaehleEintraege(sVor);
     t.iGelistetNach = ZaehleEintraege(sNach);
-    Zeige(PlanAnlage, "ImageSVor", !sVor.isEmpty() && t.iGelistetVor > t.iErkanntVor);
-    Zeige(PlanAnlage, "ImageSNach", !sNach.isEmpty() && t.iGelistetNach > t.iErkanntNach);
+    Zeige("ImageSVor", !sVor.isEmpty() && t.iGelistetVor > t.iErkanntVor);
+    Zeige("ImageSNach", !sNach.isEmpty() && t.iGelistetNach > t.iErkanntNach);
 
     CBOhneP->setVisible(CBStrang->isChecked());
-    Zeige(PlanAnlage, "ImStrPumpe", !CBOhneP->isChecked());
+    Zeige("ImStrPumpe", !CBOhneP->isChecked());
     if (sNach.contains(QLatin1String("3-Wege-Mischer")) || sVor.contains(QLatin1String("3-Wege-Mischer"))) {
-        Zeige(PlanAnlage, "ImPMisch", true);
-        Zeige(PlanAnlage, "ImStrPumpe", true);
+        Zeige("ImPMisch", true);
+        Zeige("ImStrPumpe", true);
     } else {
-        Zeige(PlanAnlage, "ImPMisch", false);
+        Zeige("ImPMisch", false);
     }
     if (CBStrang->isChecked()) {
-        Zeige(PlanAnlage, "ImageStrang", true);
+        Zeige("ImageStrang", true);
         CBUebStr->setChecked(false);
         EdAnsprDr->clear();
         CBUebStr->setEnabled(false);
     } else {
-        Zeige(PlanAnlage, "ImageStrang", false);
+        Zeige("ImageStrang", false);
         CBUebStr->setEnabled(true);
     }
     const bool bFBH = RBFBH->isChecked();
-    Zeige(PlanAnlage, "ImStrangFBH", CBStrang->isChecked() && bFBH);
-    Zeige(PlanAnlage, "ImStrangFBH1", CBStrang->isChecked() && bFBH);
-    Zeige(PlanAnlage, "ImStrangHK", CBStrang->isChecked() && !bFBH);
-    Zeige(PlanAnlage, "ImStrangHK1", CBStrang->isChecked() && !bFBH);
+    Zeige("ImStrangFBH", CBStrang->isChecked() && bFBH);
+    Zeige("ImStrangFBH1", CBStrang->isChecked() && bFBH);
+    Zeige("ImStrangHK", CBStrang->isChecked() && !bFBH);
+    Zeige("ImStrangHK1", CBStrang->isChecked() && !bFBH);
     t.dVorlauf = TBib::Text2Zahl(EdVorlauf->text());
 }
 
 // Step 6: what depends on the circuit kind on these pages.
 void THeizkreisSeite::TimerKreisart() {
     const bool bFBH = RBFBH->isChecked();
-    Zeige(PlanAnlage, "ImageFBH", bFBH);
-    Zeige(PlanHK, "ImFBH1", bFBH);
+    Zeige("ImageFBH", bFBH);
+    Zeige("ImFBH1", bFBH);
+    Zeige("ImFBH2", bFBH);
     for (QWidget* w :
          std::initializer_list<QWidget*>{Label118, Label116, LabDPNah, LabDPMittel, LabDPWeit, CB5})
         w->setVisible(!bFBH);

@@ -2,15 +2,15 @@
 
 #include "editor/frame/Bilder.h"
 
-TPlanBild::TPlanBild(QWidget* parent, const char* sBasis, const QString& sBild, const QSize& groesse)
-    : QWidget(parent), m_groesse(groesse) {
-    setObjectName(QLatin1String("Plan") + QLatin1String(sBasis));
-    setFixedSize(groesse);
-    m_basis = new QLabel(this);
-    m_basis->setObjectName(QLatin1String(sBasis));
-    m_basis->setGeometry(0, 0, groesse.width(), groesse.height());
-    m_basis->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_bilder.insert(m_basis, sBild);
+#include <QEvent>
+
+TPlanBild::TPlanBild(QWidget* pPlatz, const QSize& groesse)
+    : QWidget(pPlatz->parentWidget()), m_platz(pPlatz), m_groesse(groesse) {
+    setObjectName(QStringLiteral("Ebenen") + pPlatz->objectName());
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    resize(groesse);
+    pPlatz->installEventFilter(this);
+    Folge();
 }
 
 QLabel* TPlanBild::NeueEbene(const char* sName, const QString& sBild) {
@@ -36,6 +36,29 @@ void TPlanBild::LadeBilder(const QString& sAlias) {
     for (auto it = m_bilder.cbegin(); it != m_bilder.cend(); ++it) {
         const QPixmap p = LadeBildNachName(sAlias, it.value());
         if (!p.isNull())
-            it.key()->setPixmap(p.scaled(m_groesse, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+            it.key()->setPixmap(p);
     }
+}
+
+void TPlanBild::Unter(QWidget* pDeckel) {
+    m_deckel = pDeckel;
+    Folge();
+}
+
+bool TPlanBild::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == m_platz && (e->type() == QEvent::Move || e->type() == QEvent::Resize ||
+                               e->type() == QEvent::Show || e->type() == QEvent::Hide))
+        Folge();
+    return QWidget::eventFilter(watched, e);
+}
+
+// Over the place and the window's pictures laid on it, under the covering panel.
+void TPlanBild::Folge() {
+    if (!m_platz)
+        return;
+    move(m_platz->pos());
+    setVisible(m_platz->isVisibleTo(parentWidget()));
+    raise();
+    if (m_deckel && m_deckel->parentWidget() == parentWidget())
+        stackUnder(m_deckel);
 }

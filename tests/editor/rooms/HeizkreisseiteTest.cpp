@@ -7,6 +7,7 @@
 #include "editor/hydraulics/THydraulik.h"
 #include "editor/rooms/HeizkreisAnzeige.h"
 #include "editor/rooms/THeizkreisSeite.h"
+#include "editor/rooms/THeizkreiseRaeume.h"
 #include "common/Tabellenzeilen.h"
 
 #include "platform/db/Statement.h"
@@ -52,10 +53,11 @@ protected:
         return *frm->Teil<THeizkreisSeite>();
     }
     THydraulik& Hydraulik() { return *frm->Teil<THydraulik>(); }
-    // The tree makes a circuit current.
+    // A circuit becomes current as the tree makes it current.
     THeizkreisSeite& Waehle(const QString& sHKID) {
         THeizkreisSeite& s = Seite();
         rec.sHKID = sHKID;
+        frm->Teil<THeizkreiseRaeume>()->HKDatenLaden();
         frm->MeldeAuswahl(TAuswahl::Heizkreis);
         return s;
     }
