@@ -152,6 +152,8 @@ private:
     // Picture controls on their pages and the page handlers that load them.
     void AufbauBilder();
     QLabel* NeuesBildfeld(QWidget* pSeite, const char* sName, bool bSichtbar = true);
+    QList<QLabel*> BilderMitTitel(QWidget* pSeite, const QList<std::pair<const char*, QString>>& bilder,
+                                  int iSpalten, bool bUmbruch);
     void LadeFensterBilder();
     void LadeSeitenBilder(QWidget* pSeite);
     void AnordneFensterteile();

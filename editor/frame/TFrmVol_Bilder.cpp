@@ -91,34 +91,44 @@ QLabel* TFrmVol::NeuesBildfeld(QWidget* pSeite, const char* sName, bool bSichtba
     return p;
 }
 
+// Pictures of a page in a grid of iSpalten columns, each under its caption, in the given order;
+// the page's layout ends with them.
+QList<QLabel*> TFrmVol::BilderMitTitel(QWidget* pSeite, const QList<std::pair<const char*, QString>>& bilder,
+                                       int iSpalten, bool bUmbruch) {
+    auto* raster = new QGridLayout;
+    QList<QLabel*> felder;
+    for (qsizetype i = 0; i < bilder.size(); ++i) {
+        auto* titel = new QLabel(bilder[i].second, pSeite);
+        titel->setWordWrap(bUmbruch);
+        QLabel* bild = NeuesBildfeld(pSeite, bilder[i].first);
+        const int zeile = int(i / iSpalten) * 2, spalte = int(i % iSpalten);
+        raster->addWidget(titel, zeile, spalte);
+        raster->addWidget(bild, zeile + 1, spalte, Qt::AlignLeft | Qt::AlignTop);
+        felder << bild;
+    }
+    SeitenLayout(pSeite)->addLayout(raster);
+    SeitenLayout(pSeite)->addStretch(1);
+    return felder;
+}
+
 void TFrmVol::AufbauBilder() {
     // About page: the picture exists already (help menu); it is loaded like the others.
     Image18->setProperty(sTag, iZuLaden);
 
     // Information page: four benefits of balancing and the heat-pump picture, each under its caption.
-    auto* info = new QGridLayout;
-    const QList<std::pair<const char*, QString>> infoBilder = {
-        {"Image9", QStringLiteral("Ausreichende Vorlauftemperatur einstellen")},
-        {"Image10", QStringLiteral("Voreinstellung: max. Wassermenge begrenzen")},
-        {"Image11", QStringLiteral("Pumpenstrom sparen durch korrekte Einstellung")},
-        {"Image12", QStringLiteral("Brennwerttauglichkeit durch Rücklauftemperatur sicherstellen")},
-        {"Image20", QStringLiteral("Wärmepumpentaugliche Anlage auslegen")}};
-    QList<QLabel*> infoFelder;
-    for (qsizetype i = 0; i < infoBilder.size(); ++i) {
-        auto* titel = new QLabel(infoBilder[i].second, TabInfo);
-        titel->setWordWrap(true);
-        QLabel* bild = NeuesBildfeld(TabInfo, infoBilder[i].first);
-        info->addWidget(titel, int(i / 3) * 2, int(i % 3));
-        info->addWidget(bild, int(i / 3) * 2 + 1, int(i % 3), Qt::AlignLeft | Qt::AlignTop);
-        infoFelder << bild;
-    }
+    const QList<QLabel*> infoFelder = BilderMitTitel(
+        TabInfo,
+        {{"Image9", QStringLiteral("Ausreichende Vorlauftemperatur einstellen")},
+         {"Image10", QStringLiteral("Voreinstellung: max. Wassermenge begrenzen")},
+         {"Image11", QStringLiteral("Pumpenstrom sparen durch korrekte Einstellung")},
+         {"Image12", QStringLiteral("Brennwerttauglichkeit durch Rücklauftemperatur sicherstellen")},
+         {"Image20", QStringLiteral("Wärmepumpentaugliche Anlage auslegen")}},
+        3, true);
     Image9 = infoFelder[0];
     Image10 = infoFelder[1];
     Image11 = infoFelder[2];
     Image12 = infoFelder[3];
     Image20 = infoFelder[4];
-    SeitenLayout(TabInfo)->addLayout(info);
-    SeitenLayout(TabInfo)->addStretch(1);
 
     // Plant-components page: the plant scheme with its underfloor and riser variants over it.
     auto* schema = new TBildplatz(TabAnlKomp);
@@ -131,22 +141,16 @@ void TFrmVol::AufbauBilder() {
     SeitenLayout(TabAnlKomp)->addWidget(schema, 0, Qt::AlignLeft);
 
     // Special fittings: the seven fittings under their names.
-    auto* sonder = new QGridLayout;
-    const QList<std::pair<const char*, QString>> sonderBilder = {
-        {"Image2", QStringLiteral("Flügelrad-Wärmemengenzähler ")},
-        {"Image3", QStringLiteral("Ultraschall Wärmengenzähler  ")},
-        {"Image4", QStringLiteral("Schmutzfänger")},
-        {"Image5", QStringLiteral("Schwerkraftbremse")},
-        {"Image6", QStringLiteral("Rückschlagventil")},
-        {"Image7", QStringLiteral("Plattenwärmetauscher ")},
-        {"Image8", QStringLiteral("Schnellentlüfter")}};
-    QList<QLabel*> sonderFelder;
-    for (qsizetype i = 0; i < sonderBilder.size(); ++i) {
-        QLabel* bild = NeuesBildfeld(TabSonder, sonderBilder[i].first);
-        sonder->addWidget(new QLabel(sonderBilder[i].second, TabSonder), int(i / 4) * 2, int(i % 4));
-        sonder->addWidget(bild, int(i / 4) * 2 + 1, int(i % 4), Qt::AlignLeft | Qt::AlignTop);
-        sonderFelder << bild;
-    }
+    const QList<QLabel*> sonderFelder =
+        BilderMitTitel(TabSonder,
+                       {{"Image2", QStringLiteral("Flügelrad-Wärmemengenzähler ")},
+                        {"Image3", QStringLiteral("Ultraschall Wärmengenzähler  ")},
+                        {"Image4", QStringLiteral("Schmutzfänger")},
+                        {"Image5", QStringLiteral("Schwerkraftbremse")},
+                        {"Image6", QStringLiteral("Rückschlagventil")},
+                        {"Image7", QStringLiteral("Plattenwärmetauscher ")},
+                        {"Image8", QStringLiteral("Schnellentlüfter")}},
+                       4, false);
     Image2 = sonderFelder[0];
     Image3 = sonderFelder[1];
     Image4 = sonderFelder[2];
@@ -154,8 +158,6 @@ void TFrmVol::AufbauBilder() {
     Image6 = sonderFelder[4];
     Image7 = sonderFelder[5];
     Image8 = sonderFelder[6];
-    SeitenLayout(TabSonder)->addLayout(sonder);
-    SeitenLayout(TabSonder)->addStretch(1);
 
     // Circuit page and results page: the circuit's picture with the underfloor variant over it.
     auto* kreis = new TBildplatz(TabHK);
