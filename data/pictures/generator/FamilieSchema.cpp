@@ -10,6 +10,24 @@ namespace {
 
 using namespace Symbol;
 
+// A manifold (grey block from yO to yU, its right side at xRechts) with n heating loops stacked to
+// its right, each in its own band: the flow leaves the block at the top of the band (accent), the
+// return comes back at its bottom, through the loop's valve when bVentile. No pipe crosses another.
+void VerteilerMitKreisen(TSvg& s, double xLinks, double xRechts, double yO, double yU, double bKreis, int n,
+                         bool bVentile) {
+    s.Rechteck(xLinks, yO, xRechts - xLinks, yU - yO, QStringLiteral("lg"));
+    s.Text((xLinks + xRechts) / 2, (yO + yU) / 2 + 4, QStringLiteral("V"), 'm', 10);
+    const double luecke = 5, h = (yU - yO - (n + 1) * luecke) / n, xK = xRechts + 14;
+    for (int i = 0; i < n; ++i) {
+        const double y = yO + luecke + i * (h + luecke);
+        s.Linie(xRechts, y + 3, xK + 3, y + 3, QStringLiteral("la"));
+        s.Linie(xRechts, y + h - 3, xK + 3, y + h - 3, QStringLiteral("l"));
+        if (bVentile)
+            Ventil(s, xRechts + 7, y + h - 3, 3);
+        FussbodenheizungWaagerecht(s, xK, y, bKreis, h, 2);
+    }
+}
+
 // ---- Plant scheme 640 x 300 and its layers ------------------------------------------------------
 // One geometry for the base picture and every layer, so that the layers sit on their slots.
 struct TAnlage {
@@ -67,14 +85,7 @@ QString Anlage(const QString& ebene, const TBildEintrag& e) {
         Punkt(s, xv, A.yV, true);
         Punkt(s, xv + 14, A.yR, false);
         // Manifold with three loops.
-        s.Rechteck(xv - 6, 112, 26, 64, QStringLiteral("lg"));
-        s.Text(xv + 7, 148, QStringLiteral("V"), 'm', 10);
-        for (int i = 0; i < 3; ++i) {
-            s.Linie(xv + 20, 120 + i * 6, xv + 33 + i * 22, 120 + i * 6, QStringLiteral("la"));
-            s.Linie(xv + 20, 168 - i * 6, xv + 45 + i * 22, 168 - i * 6, QStringLiteral("l"));
-        }
-        for (int i = 0; i < 3; ++i)
-            Fussbodenheizung(s, xv + 30 + i * 22, 104, 18, 80, 2);
+        VerteilerMitKreisen(s, xv - 6, xv + 20, 112, 176, e.iBreite - xv - 42, 3, false);
         s.Text(A.xVerbr + 62, e.iHoehe - 10, QStringLiteral("Fußbodenheizung"), 'm', 9);
         return s.Svg();
     }
@@ -166,16 +177,9 @@ QString Kreis(const QString& p, const TBildEintrag& e) {
         }
     } else {
         // Manifold with its valves and the heating loops.
-        s.Linie(xv, yV, xv, 92, QStringLiteral("la"));
-        s.Linie(xv + 16, 148, xv + 16, yR, QStringLiteral("l"));
-        s.Rechteck(xv - 8, 92, 32, 56, QStringLiteral("lg"));
-        s.Text(xv + 8, 124, QStringLiteral("V"), 'm', 10);
-        for (int i = 0; i < 3; ++i) {
-            const double x = xv + 40 + i * 36;
-            s.Linie(xv + 24, 100 + i * 6, x, 100 + i * 6, QStringLiteral("la"));
-            s.Linie(xv + 24, 140 - i * 6, x + 28, 140 - i * 6, QStringLiteral("l"));
-            Fussbodenheizung(s, x, 90, 28, 60, 2);
-        }
+        s.Linie(xv, yV, xv, 80, QStringLiteral("la"));
+        s.Linie(xv + 16, 158, xv + 16, yR, QStringLiteral("l"));
+        VerteilerMitKreisen(s, xv - 8, xv + 24, 80, 158, 92, 3, ergebnis);
     }
     if (!ergebnis) {
         s.Text(xE + 6, yV + 28, QStringLiteral("ϑV Vorlauftemperatur"), 's', 9.5, false, true);
@@ -188,10 +192,11 @@ QString Kreis(const QString& p, const TBildEintrag& e) {
             s.Text(e.iBreite - 6, yR + 26, QStringLiteral("längster Strang (Vor- und Rücklauf)"), 'e', 9.5,
                    false, true);
         } else {
-            s.Text(xv + 28, 84, QStringLiteral("Verteiler"), 's', 9);
-            s.Text(xv + 94, 164, QStringLiteral("Heizkreise"), 'm', 9);
-            s.Text(xv - 60, e.iHoehe - 14, QStringLiteral("Zuleitung zum Verteiler (Vor- und Rücklauf)"), 's',
+            s.Text(xv + 8, yR + 16, QStringLiteral("Verteiler"), 'm', 9);
+            s.Text(xv + 84, yR + 2, QStringLiteral("Heizkreise"), 'm', 9);
+            s.Text(xv - 60, e.iHoehe - 8, QStringLiteral("Zuleitung zum Verteiler (Vor- und Rücklauf)"), 's',
                    9);
+            s.Pfeil(QPointF(xv - 50, e.iHoehe - 18), QPointF(xv - 50, yR + 3), QStringLiteral("d"));
         }
     } else {
         s.Text(xE + 2, yV - 20, QStringLiteral("Förderhöhe der Pumpe"), 's', 10, false, true);
@@ -201,10 +206,10 @@ QString Kreis(const QString& p, const TBildEintrag& e) {
             s.Pfeil(QPointF(xs.first() + 8, 34), QPointF(xs.first() + 2, 98), QStringLiteral("d"));
             s.Text(xE + 6, yR + 20, QStringLiteral("Volumenstrom des Heizkreises"), 's', 9);
         } else {
-            s.Text(xv + 28, 84, QStringLiteral("Verteilerventile"), 's', 9);
-            s.Text(xv + 100, 164, QStringLiteral("Volumenstrom je Heizkreis"), 'm', 9);
-            s.Text(xv + 94, e.iHoehe - 14, QStringLiteral("Voreinstellung je Heizkreis"), 'm', 9);
-            s.Pfeil(QPointF(xv + 60, e.iHoehe - 26), QPointF(xv + 22, 142), QStringLiteral("d"));
+            s.Text(xv + 38, yR + 2, QStringLiteral("Volumenstrom je Heizkreis"), 's', 8.5);
+            s.Text(xv + 40, e.iHoehe - 8, QStringLiteral("Voreinstellung je Heizkreis (Verteilerventile)"),
+                   'm', 9);
+            s.Pfeil(QPointF(xv + 14, e.iHoehe - 20), QPointF(xv + 29, 157), QStringLiteral("d"));
         }
     }
     return s.Svg();

@@ -114,6 +114,21 @@ void Fussbodenheizung(TSvg& s, double x, double y, double b, double h, int n) {
     s.Polylinie(m, QStringLiteral("la"));
 }
 
+void FussbodenheizungWaagerecht(TSvg& s, double x, double y, double b, double h, int n) {
+    s.Rechteck(x, y, b, h, QStringLiteral("lw"));
+    QList<QPointF> m;
+    const double schritt = (h - 6) / (2 * n - 1);
+    for (int i = 0; i < 2 * n; ++i) {
+        const double yy = y + 3 + i * schritt;
+        if (i % 2 == 0)
+            m << QPointF(x + 3, yy) << QPointF(x + b - 3, yy);
+        else
+            m << QPointF(x + b - 3, yy) << QPointF(x + 6, yy);
+    }
+    m.last().setX(x + 3);
+    s.Polylinie(m, QStringLiteral("la"));
+}
+
 void Kessel(TSvg& s, double x, double y, double b, double h, const QString& t) {
     s.Rechteck(x, y, b, h, QStringLiteral("lg"));
     const QStringList z = t.split(QLatin1Char('\n'));

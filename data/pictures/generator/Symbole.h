@@ -18,6 +18,8 @@ void Strangregulierventil(TSvg& s, double x, double y, double g);
 void Ueberstroemventil(TSvg& s, double x, double yOben, double yUnten, double g);
 void Heizkoerper(TSvg& s, double x, double y, double b, double h);
 void Fussbodenheizung(TSvg& s, double x, double y, double b, double h, int iSchleifen = 4);
+// A loop laid in horizontal passes: flow in at the top left, return out at the bottom left.
+void FussbodenheizungWaagerecht(TSvg& s, double x, double y, double b, double h, int iSchleifen = 2);
 void Kessel(TSvg& s, double x, double y, double b, double h, const QString& sText);
 // A junction dot where pipes meet (crossings without a dot are not connected).
 void Punkt(TSvg& s, double x, double y, bool bAkzent);
