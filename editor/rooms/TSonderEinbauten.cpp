@@ -1,0 +1,294 @@
+#include "editor/rooms/TSonderEinbauten.h"
+
+#include "editor/frame/Steuerelemente.h"
+#include "editor/rooms/THeizkreisSeite.h"
+#include "common/TBib.h"
+#include "common/Tabellenzeilen.h"
+#include "common/TIoDataQor.h"
+
+#include "platform/db/Database.h"
+#include "platform/db/MarkSweep.h"
+#include "platform/db/Statement.h"
+#include "platform/sys/Messages.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/GridTable.h"
+#include "platform/ui/Widgets.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTabWidget>
+
+namespace {
+
+namespace S = Spalten::QOR_SonderEB;
+
+enum Spalte { Geraet = 0, Kv = 1, Anteil = 2, Position = 3, ID = 4 };
+
+} // namespace
+
+TSonderEinbauten::TSonderEinbauten(TEditorKontext& k) : TTeilsystem(k) {
+    QWidget* s = frm.TabSonder;
+    auto* kopf = new QHBoxLayout;
+    GrdSonder = new platform::Grid(s);
+    GrdSonder->setObjectName(QStringLiteral("GrdSonder"));
+    GrdSonder->setWordWrap(true);
+    GrdSonder->setFixedSize(410, 200);
+    kopf->addWidget(GrdSonder, 0, Qt::AlignTop);
+
+    auto* knoepfe = new QVBoxLayout;
+    CBFrei = Element<QCheckBox>(s, "CBFrei", QStringLiteral("frei erfassen"));
+    BitBtn10 = Element<QPushButton>(s, "BitBtn10", QStringLiteral("Neuer Eintrag"));
+    BitBtn10->setToolTip(QStringLiteral("F8"));
+    BitBtn12 = Element<QPushButton>(s, "BitBtn12", QStringLiteral("Eintrag löschen"));
+    BitBtn15 = Element<QPushButton>(s, "BitBtn15", QStringLiteral("Speichern"));
+    BitZurueck2AK =
+        Element<QPushButton>(s, "BitZurueck2AK", QStringLiteral("zurück zu den Anlagenkomponenten"));
+    for (QWidget* w : std::initializer_list<QWidget*>{CBFrei, BitBtn10, BitBtn12, BitBtn15, BitZurueck2AK}) {
+        if (auto* b = qobject_cast<QPushButton*>(w))
+            b->setAutoDefault(false);
+        knoepfe->addWidget(w);
+    }
+    knoepfe->addStretch(1);
+    kopf->addLayout(knoepfe);
+    kopf->addStretch(1);
+    SeitenLayout(s)->insertLayout(0, kopf);
+
+    // The in-place editors: the grid borrows them while a cell is edited.
+    CBSonder = Element<QComboBox>(s, "CBSonder");
+    CBSonder->setMaxVisibleItems(15);
+    CBProz = Element<QComboBox>(s, "CBProz");
+    for (int p = 10; p <= 100; p += 10)
+        CBProz->addItem(QString::number(p));
+    CBVorNach = Element<QComboBox>(s, "CBVorNach");
+    CBVorNach->addItems({QStringLiteral("nach"), QStringLiteral("vor")});
+    for (QComboBox* cb : {CBSonder, CBProz, CBVorNach})
+        cb->hide();
+
+    QObject::connect(CBSonder, &QComboBox::activated, CBSonder, [this] { CBSonderChange(); });
+    QObject::connect(BitBtn10, &QPushButton::clicked, BitBtn10, [this] { BitBtn10Click(); });
+    QObject::connect(BitBtn12, &QPushButton::clicked, BitBtn12, [this] { BitBtn12Click(); });
+    QObject::connect(BitBtn15, &QPushButton::clicked, BitBtn15, [this] { BitBtn15Click(); });
+    QObject::connect(BitZurueck2AK, &QPushButton::clicked, BitZurueck2AK, [this] { BitZurueck2AKClick(); });
+    auto* f8 = new QShortcut(QKeySequence(Qt::Key_F8), s);
+    f8->setContext(Qt::WidgetWithChildrenShortcut);
+    QObject::connect(f8, &QShortcut::activated, BitBtn10, [this] { BitBtn10Click(); });
+}
+
+TSonderEinbauten::~TSonderEinbauten() = default;
+
+THeizkreisSeite* TSonderEinbauten::Seite() const {
+    return frm.Teil<THeizkreisSeite>();
+}
+
+bool TSonderEinbauten::EinGeraetGewaehlt() const {
+    const THeizkreisSeite* s = Seite();
+    return s && (s->CBDDR->isChecked() || s->CBUebStr->isChecked() || s->CBStrReg->isChecked());
+}
+
+void TSonderEinbauten::InitGrdSonder() {
+    const auto spalte = [](const QString& sKopf, int iBreite, bool bVerborgen, Qt::Alignment ausrichtung,
+                           const QString& sFeld, const QString& sLeer = QString()) {
+        platform::GridTableColumn c;
+        c.look.caption = sKopf;
+        c.look.width = iBreite;
+        c.look.hidden = bVerborgen;
+        c.look.alignment = ausrichtung;
+        c.field = sFeld;
+        c.emptyText = sLeer;
+        return c;
+    };
+    const Qt::Alignment rechts = Qt::AlignRight | Qt::AlignVCenter;
+    m_spalten = std::make_unique<platform::GridTable>(std::vector<platform::GridTableColumn>{
+        spalte(QStringLiteral(" Sondereinbau\n Typ"), 240, false, {}, S::Geraet),
+        spalte(QStringLiteral(" kvs-Wert"), 61, false, rechts, S::Kv),
+        spalte(QStringLiteral(" Volumenstrom \n Anteil in %"), 82, false, rechts, S::VolStrAnteil,
+               QStringLiteral("100")),
+        spalte(QStringLiteral(" Position bzgl.\n Differenzdruck-\n regler"), 114, true, Qt::AlignCenter,
+               S::Position, QStringLiteral("nach")),
+        spalte(QString(), 64, true, {}, S::ID),
+    });
+    m_spalten->setUp(*GrdSonder);
+    GrdSonder->setEditControlHandler([this](int col, int) { return GrdSonderGetEditControl(col); });
+    GrdSonder->setKeyPressHandler([this](int col, int, QChar& key) { GrdSonderKeyPress(col, key); });
+}
+
+void TSonderEinbauten::LadeCBSonder() {
+    QStringList geraete;
+    platform::db::runShowingErrors({QStringLiteral("Fehler beim DB-Zugriff - LadeCBSonder !")}, [&] {
+        platform::db::Statement st(frm.sAliasMain,
+                                   QStringLiteral("SELECT DISTINCT Geraet FROM QOR_KV_SonderEB"));
+        for (st.exec(); st.next();)
+            geraete << st.text(0);
+    });
+    // The list keeps its items sorted.
+    geraete.sort(Qt::CaseInsensitive);
+    CBSonder->clear();
+    CBSonder->addItems(geraete);
+}
+
+void TSonderEinbauten::SonderEBEinlesen() {
+    const TIoDataQor& io = *frm.pIoData;
+    m_sPjID = io.sProjektID;
+    m_sHKID = io.sHKID.str();
+    QList<TQOR_SonderEBZeile> zeilen;
+    platform::db::runShowingErrors({QStringLiteral("Fehler beim Datenbank-Zugriff-SonderEBEinlesen !")}, [&] {
+        zeilen = LeseZeilen<TQOR_SonderEBZeile>(frm.sAliasTemp, {{S::PjId, m_sPjID}, {S::HKID, m_sHKID}});
+    });
+    m_spalten->loadRecords(GrdSonder->cells(), zeilen);
+}
+
+// The grid's rows into QOR_SonderEB of the circuit it was read for: marked, written, swept in one
+// transaction, so a failure leaves the stored fittings as they were.
+bool TSonderEinbauten::SonderEBSpeichern() {
+    if (m_sHKID.isEmpty())
+        return false;
+    if (GrdSonder->isEditing())
+        GrdSonder->commitEditor();
+    platform::db::GridSave save;
+    save.alias = frm.sAliasTemp;
+    save.table = S::Tabelle;
+    save.scope = {{S::PjId, m_sPjID}, {S::HKID, m_sHKID}};
+    return m_spalten->save(
+        GrdSonder->cells(), save, {QStringLiteral("Fehler beim Speichern in DB !")},
+        [this](int r, platform::db::ColumnValues& werte) {
+            // A non-return device always sits before the regulator; no position means after it.
+            if (GrdSonder->cell(Geraet, r).contains(QStringLiteral("Rückflussverhind")))
+                GrdSonder->setCell(Position, r, QStringLiteral("vor"));
+            if (GrdSonder->cell(Position, r).isEmpty())
+                GrdSonder->setCell(Position, r, QStringLiteral("nach"));
+            for (auto& w : werte)
+                if (w.first == S::Position)
+                    w.second = GrdSonder->cell(Position, r);
+            werte.append({S::PjId, m_sPjID});
+            werte.append({S::HKID, m_sHKID});
+            return true;
+        },
+        [] { return TBib::NeueID(); });
+}
+
+QString TSonderEinbauten::SetzeSonderKV(const QString& sGeraet) {
+    QStringList kv;
+    platform::db::runShowingErrors({QStringLiteral("Fehler beim DB-Zugriff-SetzeSonderKV!")}, [&] {
+        platform::db::Statement st(frm.sAliasMain,
+                                   QStringLiteral("SELECT Kv FROM QOR_KV_SonderEB WHERE Geraet = :Geraet"));
+        st.bind(QStringLiteral(":Geraet"), sGeraet);
+        for (st.exec(); st.next();)
+            kv << platform::db::displayText(st.value(0));
+    });
+    return kv.size() == 1 ? kv.front() : QString();
+}
+
+void TSonderEinbauten::ZeigeSonderEBVorNach() {
+    THeizkreisSeite* s = Seite();
+    if (!s)
+        return;
+    const bool bGeraet = EinGeraetGewaehlt();
+    QString sVor, sNach;
+    for (int r = 1; r < GrdSonder->rows(); ++r) {
+        const QString sEintrag = GrdSonder->cell(Geraet, r) + QStringLiteral(";  ");
+        if (bGeraet && GrdSonder->cell(Position, r) == QLatin1String("vor"))
+            sVor += sEintrag;
+        else
+            sNach += sEintrag;
+    }
+    if (s->MemoSonderEBVor->toPlainText() != sVor)
+        s->MemoSonderEBVor->setPlainText(sVor);
+    if (s->MemoSonderEBNach->toPlainText() != sNach)
+        s->MemoSonderEBNach->setPlainText(sNach);
+}
+
+QWidget* TSonderEinbauten::GrdSonderGetEditControl(int iSpalte) {
+    switch (iSpalte) {
+    case Geraet:
+        return CBFrei->isChecked() ? nullptr : CBSonder;
+    case Anteil:
+        return CBProz;
+    case Position:
+        return CBVorNach;
+    default:
+        return nullptr;
+    }
+}
+
+// The kvs column takes numbers only: any other key ends the edit as Enter; "." is typed as ",".
+void TSonderEinbauten::GrdSonderKeyPress(int iSpalte, QChar& key) {
+    if (iSpalte == Kv && (key.unicode() > 127 || key < QLatin1Char(',') || key > QLatin1Char('9')))
+        key = QLatin1Char('\r');
+    if (iSpalte != Geraet && key == QLatin1Char('.'))
+        key = QLatin1Char(',');
+}
+
+void TSonderEinbauten::CBSonderChange() {
+    const int r = GrdSonder->currentGridRow();
+    if (r >= 1)
+        GrdSonder->setCell(Kv, r, SetzeSonderKV(CBSonder->currentText()));
+}
+
+void TSonderEinbauten::BitBtn10Click() {
+    const int r = GrdSonder->currentGridRow();
+    const int neu =
+        r >= 1 && r < GrdSonder->rows() - 1 ? GrdSonder->insertRow(r + 1) : GrdSonder->appendRow();
+    GrdSonder->setCell(ID, neu, TBib::NeueID());
+    GrdSonder->setCell(Anteil, neu, QStringLiteral("100"));
+    GrdSonder->selectCell(Geraet, neu);
+}
+
+void TSonderEinbauten::BitBtn12Click() {
+    const int r = GrdSonder->currentGridRow();
+    if (r < 1)
+        return;
+    if (platform::showMessage(QStringLiteral("Wollen Sie diesen Eintrag löschen ?"),
+                              QStringLiteral("Sicherheitsabfrage"), platform::Buttons::YesNo,
+                              platform::Icon::Question) == platform::Answer::Yes)
+        GrdSonder->deleteRow(r);
+}
+
+void TSonderEinbauten::BitBtn15Click() {
+    SonderEBSpeichern();
+    frm.PageControl4->setCurrentWidget(frm.TabInfo);
+}
+
+void TSonderEinbauten::BitBtn3Click() {
+    platform::setTabVisible(frm.TabSonder, true);
+    platform::activatePage(frm.TabSonder);
+}
+
+void TSonderEinbauten::BitZurueck2AKClick() {
+    SonderEBSpeichern();
+    frm.PageControl4->setCurrentWidget(frm.TabInfo);
+    ZeigeSonderEBVorNach();
+    platform::setTabVisible(frm.TabSonder, false);
+    platform::activatePage(frm.TabAnlKomp);
+}
+
+void TSonderEinbauten::Vorbereiten() {
+    InitGrdSonder();
+    if (THeizkreisSeite* s = Seite())
+        for (QPushButton* b : {s->BitBtn3, s->BitBtn4})
+            QObject::connect(b, &QPushButton::clicked, b, [this] { BitBtn3Click(); });
+}
+
+void TSonderEinbauten::NachLaden() {
+    LadeCBSonder();
+}
+
+// Another circuit became current: its fittings replace the grid's (edits not saved are dropped).
+void TSonderEinbauten::AuswahlHeizkreis() {
+    const TIoDataQor& io = *frm.pIoData;
+    if (io.sProjektID != m_sPjID || io.sHKID.str() != m_sHKID)
+        SonderEBEinlesen();
+}
+
+// Step 4: the position column and the grid's width follow the regulator boxes; then the lists.
+void TSonderEinbauten::TimerSchritt(int iSchritt, TTimerTick&) {
+    if (iSchritt != 4)
+        return;
+    const bool bGeraet = EinGeraetGewaehlt();
+    GrdSonder->setFixedWidth(bGeraet ? 520 : 410);
+    GrdSonder->setColHidden(Position, !bGeraet);
+    ZeigeSonderEBVorNach();
+}
