@@ -349,7 +349,8 @@ void THeizkreisSeite::AufbauAnlagenSeite() {
     wert(QStringLiteral("Förderhöhe erforderlich"), LabDpPumpeErf, QStringLiteral("mbar"));
     wert(QStringLiteral("Förderhöhe gewählte Pumpe"), LabDpPumpeGew, QStringLiteral("mbar"));
     w->addWidget(LabSpezialVeNMF, i, 0);
-    rechts->addWidget(GBAKErgebnisse);
+    // Under the regulator and the fittings, where the page has the height for its rows.
+    links->insertWidget(1, GBAKErgebnisse, 0, Qt::AlignLeft | Qt::AlignTop);
     rechts->addStretch(1);
 
     SeitenLayout(s)->addWidget(inhalt, 1);
