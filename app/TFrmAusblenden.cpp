@@ -8,6 +8,7 @@
 #include "platform/db/Statement.h"
 #include "platform/sys/Messages.h"
 #include "platform/ui/Grid.h"
+#include "platform/ui/Widgets.h"
 #include "schema/Spalten.h"
 
 #include <QGridLayout>
@@ -17,13 +18,14 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+using platform::Element;
+
 namespace Spalte = Spalten::QOR_Daten;
 
 namespace {
 
 platform::Grid* Liste(QWidget* parent, const char* name, const QString& sKopf) {
-    auto* g = new platform::Grid(parent);
-    g->setObjectName(QString::fromLatin1(name));
+    auto* g = Element<platform::Grid>(parent, name);
     g->setCols(3);
     g->setRows(1);
     g->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -35,8 +37,7 @@ platform::Grid* Liste(QWidget* parent, const char* name, const QString& sKopf) {
 }
 
 QToolButton* Pfeil(QWidget* parent, const char* name, QStyle::StandardPixmap bild, const QString& sHinweis) {
-    auto* b = new QToolButton(parent);
-    b->setObjectName(QString::fromLatin1(name));
+    auto* b = Element<QToolButton>(parent, name);
     b->setIcon(parent->style()->standardIcon(bild));
     b->setToolTip(sHinweis);
     b->setMinimumSize(32, 32);
@@ -70,11 +71,9 @@ TFrmAusblenden::TFrmAusblenden(QWidget* parent)
 
     auto* unten = new QHBoxLayout;
     unten->addStretch(1);
-    BtnOk = new QPushButton(QStringLiteral("Ok"), this);
-    BtnOk->setObjectName(QStringLiteral("BtnOk"));
+    BtnOk = Element<QPushButton>(this, "BtnOk", QStringLiteral("Ok"));
     BtnOk->setDefault(true);
-    BtnExit = new QPushButton(QStringLiteral("Abbrechen"), this);
-    BtnExit->setObjectName(QStringLiteral("BtnExit"));
+    BtnExit = Element<QPushButton>(this, "BtnExit", QStringLiteral("Abbrechen"));
     unten->addWidget(BtnOk);
     unten->addWidget(BtnExit);
     v->addLayout(unten);

@@ -1,6 +1,7 @@
 #include "app/TFrmDirAuswahl.h"
 
 #include "platform/sys/Messages.h"
+#include "platform/ui/Widgets.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -15,6 +16,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+using platform::Element;
+
 namespace {
 constexpr int iBreite = 430;
 constexpr int iHoehe = 420;
@@ -27,43 +30,35 @@ TFrmDirAuswahl::TFrmDirAuswahl(QWidget* parent) : QDialog(parent) {
 
     auto* raster = new QGridLayout;
     raster->addWidget(new QLabel(QStringLiteral("Laufwerk:"), this), 0, 0);
-    DriveComboBox1 = new QComboBox(this);
-    DriveComboBox1->setObjectName(QStringLiteral("DriveComboBox1"));
+    DriveComboBox1 = Element<QComboBox>(this, "DriveComboBox1");
     raster->addWidget(DriveComboBox1, 0, 1);
     v->addLayout(raster);
 
-    DirListBox = new QListWidget(this);
-    DirListBox->setObjectName(QStringLiteral("DirListBox"));
+    DirListBox = Element<QListWidget>(this, "DirListBox");
     v->addWidget(DirListBox, 1);
 
     v->addWidget(new QLabel(QStringLiteral("neues Unterverzeichnis:"), this));
     auto* neu = new QHBoxLayout;
-    EditUV = new QLineEdit(QStringLiteral("Export"), this);
-    EditUV->setObjectName(QStringLiteral("EditUV"));
+    EditUV = Element<QLineEdit>(this, "EditUV", QStringLiteral("Export"));
     neu->addWidget(EditUV, 1);
-    BitBtnUV = new QPushButton(QStringLiteral("Anlegen !"), this);
-    BitBtnUV->setObjectName(QStringLiteral("BitBtnUV"));
+    BitBtnUV = Element<QPushButton>(this, "BitBtnUV", QStringLiteral("Anlegen !"));
     BitBtnUV->setAutoDefault(false);
     neu->addWidget(BitBtnUV);
     v->addLayout(neu);
 
-    LabInfo = new QLabel(this);
-    LabInfo->setObjectName(QStringLiteral("LabInfo"));
+    LabInfo = Element<QLabel>(this, "LabInfo");
     LabInfo->setWordWrap(true);
     v->addWidget(LabInfo);
-    LabInfo1 = new QLabel(this);
-    LabInfo1->setObjectName(QStringLiteral("LabInfo1"));
+    LabInfo1 = Element<QLabel>(this, "LabInfo1");
     LabInfo1->setWordWrap(true);
     v->addWidget(LabInfo1);
 
     auto* knoepfe = new QHBoxLayout;
     knoepfe->addStretch(1);
-    BitBtn2 = new QPushButton(QStringLiteral("&Start"), this);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    BitBtn2 = Element<QPushButton>(this, "BitBtn2", QStringLiteral("&Start"));
     BitBtn2->setDefault(true);
     knoepfe->addWidget(BitBtn2);
-    BtnExit = new QPushButton(QStringLiteral("Abbrechen"), this);
-    BtnExit->setObjectName(QStringLiteral("BtnExit"));
+    BtnExit = Element<QPushButton>(this, "BtnExit", QStringLiteral("Abbrechen"));
     BtnExit->setAutoDefault(false);
     knoepfe->addWidget(BtnExit);
     v->addLayout(knoepfe);

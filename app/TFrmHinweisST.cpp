@@ -7,6 +7,7 @@
 #include "platform/sys/ProgramFolder.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/Widgets.h"
 
 #include <QFontMetrics>
 #include <QHBoxLayout>
@@ -16,6 +17,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+
+using platform::Element;
 
 namespace {
 constexpr int iBreite = 386;
@@ -31,8 +34,7 @@ TFrmHinweisST::TFrmHinweisST(QWidget* parent)
     pBib = std::make_unique<TBib>();
 
     auto* v = new QVBoxLayout(this);
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1 = Element<QPlainTextEdit>(this, "Memo1");
     Memo1->setReadOnly(true);
     Memo1->setFrameShape(QFrame::NoFrame);
     Memo1->setFocusPolicy(Qt::NoFocus);
@@ -44,10 +46,8 @@ TFrmHinweisST::TFrmHinweisST(QWidget* parent)
     v->addWidget(Memo1, 1);
 
     auto* knoepfe = new QHBoxLayout;
-    BtnPDF = new QPushButton(QStringLiteral("Anleitung aufrufen"), this);
-    BtnPDF->setObjectName(QStringLiteral("BtnPDF"));
-    BtnOk = new QPushButton(QStringLiteral("Service-Tool starten"), this);
-    BtnOk->setObjectName(QStringLiteral("BtnOk"));
+    BtnPDF = Element<QPushButton>(this, "BtnPDF", QStringLiteral("Anleitung aufrufen"));
+    BtnOk = Element<QPushButton>(this, "BtnOk", QStringLiteral("Service-Tool starten"));
     knoepfe->addWidget(BtnPDF);
     knoepfe->addStretch(1);
     knoepfe->addWidget(BtnOk);

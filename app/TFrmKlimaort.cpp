@@ -18,6 +18,8 @@
 
 #include <algorithm>
 
+using platform::Element;
+
 namespace {
 
 constexpr int iBreiten[6] = {53, 128, 110, 97, 52, 79};
@@ -30,8 +32,7 @@ TFrmKlimaort::TFrmKlimaort(QWidget* parent)
     setWindowTitle(QStringLiteral("Auswahl des Klimaortes..."));
 
     auto* v = new QVBoxLayout(this);
-    GrdKO = new platform::Grid(this);
-    GrdKO->setObjectName(QStringLiteral("GrdKO"));
+    GrdKO = Element<platform::Grid>(this, "GrdKO");
     GrdKO->setCols(6);
     GrdKO->setRows(1);
     GrdKO->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -41,17 +42,13 @@ TFrmKlimaort::TFrmKlimaort(QWidget* parent)
     v->addWidget(GrdKO, 1);
 
     auto* unten = new QHBoxLayout;
-    Label1 = new QLabel(QStringLiteral("PLZ-Filter: "), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    EdPLZFilter = new QLineEdit(this);
-    EdPLZFilter->setObjectName(QStringLiteral("EdPLZFilter"));
+    Label1 = Element<QLabel>(this, "Label1", QStringLiteral("PLZ-Filter: "));
+    EdPLZFilter = Element<QLineEdit>(this, "EdPLZFilter");
     EdPLZFilter->setMaxLength(3);
     EdPLZFilter->setMaximumWidth(60);
-    BtnOk = new QPushButton(QStringLiteral("Ok"), this);
-    BtnOk->setObjectName(QStringLiteral("BtnOk"));
+    BtnOk = Element<QPushButton>(this, "BtnOk", QStringLiteral("Ok"));
     BtnOk->setDefault(true);
-    BtnExit = new QPushButton(QStringLiteral("Abbrechen"), this);
-    BtnExit->setObjectName(QStringLiteral("BtnExit"));
+    BtnExit = Element<QPushButton>(this, "BtnExit", QStringLiteral("Abbrechen"));
     unten->addWidget(Label1);
     unten->addWidget(EdPLZFilter);
     unten->addStretch(1);

@@ -7,6 +7,7 @@
 #include "platform/db/Query.h"
 #include "platform/sys/Messages.h"
 #include "platform/ui/Grid.h"
+#include "platform/ui/Widgets.h"
 #include "schema/Spalten.h"
 
 #include <QGroupBox>
@@ -19,6 +20,8 @@
 
 #include <vector>
 
+using platform::Element;
+
 namespace Spalte = Spalten::QOR_Daten;
 
 TFrmSuche::TFrmSuche(QWidget* parent)
@@ -28,50 +31,41 @@ TFrmSuche::TFrmSuche(QWidget* parent)
     setWindowTitle(QStringLiteral("Projekt suchen..."));
 
     auto* v = new QVBoxLayout(this);
-    GBSuche = new QGroupBox(QStringLiteral("Suchkriterien "), this);
-    GBSuche->setObjectName(QStringLiteral("GBSuche"));
+    GBSuche = Element<QGroupBox>(this, "GBSuche", QStringLiteral("Suchkriterien "));
     auto* kriterien = new QHBoxLayout(GBSuche);
     kriterien->addWidget(new QLabel(QStringLiteral("Projektname oder Nummer:"), GBSuche));
-    EdSuche = new QLineEdit(GBSuche);
-    EdSuche->setObjectName(QStringLiteral("EdSuche"));
+    EdSuche = Element<QLineEdit>(GBSuche, "EdSuche");
     EdSuche->setMaxLength(50);
     kriterien->addWidget(EdSuche, 1);
-    BtnSuche = new QPushButton(QStringLiteral("Suchen"), GBSuche);
-    BtnSuche->setObjectName(QStringLiteral("BtnSuche"));
+    BtnSuche = Element<QPushButton>(GBSuche, "BtnSuche", QStringLiteral("Suchen"));
     BtnSuche->setToolTip(QStringLiteral("Projekte durchsuchen..."));
     BtnSuche->setDefault(true);
     kriterien->addWidget(BtnSuche);
     v->addWidget(GBSuche);
 
     auto* datenbank = new QHBoxLayout;
-    RBAktiv = new QRadioButton(QStringLiteral("Aktive Datenbank"), this);
-    RBAktiv->setObjectName(QStringLiteral("RBAktiv"));
+    RBAktiv = Element<QRadioButton>(this, "RBAktiv", QStringLiteral("Aktive Datenbank"));
     RBAktiv->setChecked(true);
-    RBInAktiv = new QRadioButton(QStringLiteral("Inaktive Datenbank"), this);
-    RBInAktiv->setObjectName(QStringLiteral("RBInAktiv"));
+    RBInAktiv = Element<QRadioButton>(this, "RBInAktiv", QStringLiteral("Inaktive Datenbank"));
     datenbank->addWidget(RBAktiv);
     datenbank->addWidget(RBInAktiv);
     datenbank->addStretch(1);
     v->addLayout(datenbank);
 
-    GrdZG = new platform::Grid(this);
-    GrdZG->setObjectName(QStringLiteral("GrdZG"));
+    GrdZG = Element<platform::Grid>(this, "GrdZG");
     v->addWidget(GrdZG, 1);
 
     auto* unten = new QHBoxLayout;
     unten->addStretch(1);
-    BtnOk = new QPushButton(QStringLiteral("Projekt öffnen"), this);
-    BtnOk->setObjectName(QStringLiteral("BtnOk"));
+    BtnOk = Element<QPushButton>(this, "BtnOk", QStringLiteral("Projekt öffnen"));
     BtnOk->setAutoDefault(false);
-    BtnExit = new QPushButton(QStringLiteral("Abbrechen"), this);
-    BtnExit->setObjectName(QStringLiteral("BtnExit"));
+    BtnExit = Element<QPushButton>(this, "BtnExit", QStringLiteral("Abbrechen"));
     BtnExit->setAutoDefault(false);
     unten->addWidget(BtnOk);
     unten->addWidget(BtnExit);
     v->addLayout(unten);
 
-    PnlStatus = new QLabel(this);
-    PnlStatus->setObjectName(QStringLiteral("PnlStatus"));
+    PnlStatus = Element<QLabel>(this, "PnlStatus");
     PnlStatus->setFrameShape(QFrame::Panel);
     PnlStatus->setFrameShadow(QFrame::Sunken);
     v->addWidget(PnlStatus);

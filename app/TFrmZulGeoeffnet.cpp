@@ -9,12 +9,15 @@
 #include "platform/sys/Clock.h"
 #include "platform/sys/Messages.h"
 #include "platform/ui/Grid.h"
+#include "platform/ui/Widgets.h"
 #include "schema/Spalten.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+using platform::Element;
 
 namespace Spalte = Spalten::QOR_Daten;
 
@@ -24,20 +27,16 @@ TFrmZulGeoeffnet::TFrmZulGeoeffnet(QWidget* parent)
     setWindowTitle(QStringLiteral("Zuletzt geöffnete Projekte..."));
 
     auto* v = new QVBoxLayout(this);
-    GrdZG = new platform::Grid(this);
-    GrdZG->setObjectName(QStringLiteral("GrdZG"));
+    GrdZG = Element<platform::Grid>(this, "GrdZG");
     v->addWidget(GrdZG, 1);
 
     auto* unten = new QHBoxLayout;
-    Label1 = new QLabel(QStringLiteral("=> Historie löschen"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1 = Element<QLabel>(this, "Label1", QStringLiteral("=> Historie löschen"));
     Label1->setStyleSheet(QStringLiteral("color: maroon; font-weight: bold; text-decoration: underline;"));
     Label1->setCursor(Qt::PointingHandCursor);
-    BtnOk = new QPushButton(QStringLiteral("Projekt öffnen"), this);
-    BtnOk->setObjectName(QStringLiteral("BtnOk"));
+    BtnOk = Element<QPushButton>(this, "BtnOk", QStringLiteral("Projekt öffnen"));
     BtnOk->setDefault(true);
-    BtnExit = new QPushButton(QStringLiteral("Abbrechen"), this);
-    BtnExit->setObjectName(QStringLiteral("BtnExit"));
+    BtnExit = Element<QPushButton>(this, "BtnExit", QStringLiteral("Abbrechen"));
     unten->addWidget(Label1);
     unten->addStretch(1);
     unten->addWidget(BtnOk);

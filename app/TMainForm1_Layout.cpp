@@ -30,6 +30,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+using platform::Element;
+
 namespace {
 
 // The attribution of the shipped master data.
@@ -61,8 +63,7 @@ QString QuellenText() {
 }
 
 QLineEdit* Edit(QWidget* parent, const char* name, int iMaxLaenge) {
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QString::fromLatin1(name));
+    auto* e = Element<QLineEdit>(parent, name);
     e->setMaxLength(iMaxLaenge);
     // Short fields (postcodes, temperatures) keep room for their whole text with Linux fonts.
     if (iMaxLaenge <= 8)
@@ -71,16 +72,14 @@ QLineEdit* Edit(QWidget* parent, const char* name, int iMaxLaenge) {
 }
 
 QToolButton* KleinerKnopf(QWidget* parent, const char* name, const QString& sText, const QString& sHinweis) {
-    auto* b = new QToolButton(parent);
-    b->setObjectName(QString::fromLatin1(name));
+    auto* b = Element<QToolButton>(parent, name);
     b->setText(sText);
     b->setToolTip(sHinweis);
     return b;
 }
 
 QComboBox* TitelAuswahl(QWidget* parent, const char* name) {
-    auto* c = new QComboBox(parent);
-    c->setObjectName(QString::fromLatin1(name));
+    auto* c = Element<QComboBox>(parent, name);
     c->setEditable(true);
     c->setInsertPolicy(QComboBox::NoInsert);
     c->addItems({QStringLiteral("Ehepaar"), QStringLiteral("Familie"), QStringLiteral("Frau"),
@@ -105,13 +104,72 @@ void Paar(QGridLayout* g, int iZeile, int iSpalte, const QString& sLabel, QWidge
     g->addWidget(w, iZeile, iSpalte * 2 + 1);
 }
 
+// The controls of a person's address (owner or planner: one design, the planner with a firm).
+struct TAdressFelder {
+    QComboBox** CBTitel;
+    QLineEdit** EdName;
+    QLineEdit** EdVorname;
+    QLineEdit** EdFirma; // nullptr: no firm
+    QLineEdit** EdStrasse;
+    QLineEdit** EdPlz;
+    QLineEdit** EdOrt;
+    QLineEdit** EdAnspr;
+    QLineEdit** EdTel;
+    QLineEdit** EdMobil;
+    QLineEdit** EdFax;
+    QLineEdit** EdEmail;
+};
+
+struct TAdressSeite {
+    QGridLayout* raster;
+    QHBoxLayout* plzOrt; // postcode and town, for a button beside them
+    int iPlzZeile;
+};
+
+// Creates the address controls on the page under their design names (base name and ending,
+// "EdName" + "Eig") and lays them out: name and street on the left, how to reach the person on
+// the right, postcode and town in the last row.
+TAdressSeite BaueAdressSeite(QWidget* seite, const char* sEndung, const TAdressFelder& f) {
+    const auto name = [sEndung](const char* sBasis) { return QByteArray(sBasis) + sEndung; };
+    const auto edit = [&](QLineEdit** pp, const char* sBasis, int iLaenge) {
+        *pp = Edit(seite, name(sBasis).constData(), iLaenge);
+        return *pp;
+    };
+    auto* g = Raster(seite, 3, 2); // the town beside the postcode needs the room
+    *f.CBTitel = TitelAuswahl(seite, name("CBTitel").constData());
+    QList<QPair<QString, QWidget*>> links{{QStringLiteral("Anrede:"), *f.CBTitel},
+                                          {QStringLiteral("Name:"), edit(f.EdName, "EdName", 30)},
+                                          {QStringLiteral("Vorname:"), edit(f.EdVorname, "EdVorname", 30)}};
+    if (f.EdFirma)
+        links.append({QStringLiteral("Firma:"), edit(f.EdFirma, "EdFirma", 30)});
+    links.append({QStringLiteral("Straße:"), edit(f.EdStrasse, "EdStrasse", 50)});
+    edit(f.EdPlz, "EdPlz", 5);
+    edit(f.EdOrt, "EdOrt", 30);
+    const QList<QPair<QString, QWidget*>> rechts{
+        {QStringLiteral("Ansprechpartner:"), edit(f.EdAnspr, "EdAnspr", 100)},
+        {QStringLiteral("Telefon:"), edit(f.EdTel, "EdTel", 50)},
+        {QStringLiteral("Mobil:"), edit(f.EdMobil, "EdMobil", 50)},
+        {QStringLiteral("Fax:"), edit(f.EdFax, "EdFax", 50)},
+        {QStringLiteral("E-Mail:"), edit(f.EdEmail, "EdEmail", 100)}};
+    for (int i = 0; i < links.size(); ++i)
+        Paar(g, i, 0, links.at(i).first, links.at(i).second);
+    for (int i = 0; i < rechts.size(); ++i)
+        Paar(g, i, 1, rechts.at(i).first, rechts.at(i).second);
+    const int iPlzZeile = int(links.size());
+    auto* plzOrt = new QHBoxLayout;
+    plzOrt->addWidget(*f.EdPlz, 0);
+    plzOrt->addWidget(*f.EdOrt, 1);
+    g->addWidget(new QLabel(QStringLiteral("PLZ / Ort:")), iPlzZeile, 0);
+    g->addLayout(plzOrt, iPlzZeile, 1);
+    return {g, plzOrt, iPlzZeile};
+}
+
 } // namespace
 
 void TMainForm1::BaueFenster() {
     BaueMenue();
 
-    auto* zentral = new QWidget(this);
-    zentral->setObjectName(QStringLiteral("Zentral"));
+    auto* zentral = Element<QWidget>(this, "Zentral");
     setCentralWidget(zentral);
     auto* haupt = new QVBoxLayout(zentral);
     haupt->setContentsMargins(4, 4, 4, 4);
@@ -122,23 +180,19 @@ void TMainForm1::BaueFenster() {
     // Left: the project tree with its link and buttons.
     auto* links = new QVBoxLayout;
     oben->addLayout(links, 2);
-    Panel1 = new QFrame(zentral);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1 = Element<QFrame>(zentral, "Panel1");
     auto* panel1Layout = new QHBoxLayout(Panel1);
     panel1Layout->setContentsMargins(2, 2, 2, 2);
-    LabAnz = new QLabel(QStringLiteral("0"), Panel1);
-    LabAnz->setObjectName(QStringLiteral("LabAnz"));
+    LabAnz = Element<QLabel>(Panel1, "LabAnz", QStringLiteral("0"));
     LabAnz->setToolTip(QStringLiteral("Anzahl der Projekte"));
     panel1Layout->addWidget(LabAnz);
     panel1Layout->addStretch(1);
-    Label32 = new QLabel(QStringLiteral("zuletzt geöffnet"), Panel1);
-    Label32->setObjectName(QStringLiteral("Label32"));
+    Label32 = Element<QLabel>(Panel1, "Label32", QStringLiteral("zuletzt geöffnet"));
     Label32->setCursor(Qt::PointingHandCursor);
     panel1Layout->addWidget(Label32);
     links->addWidget(Panel1);
 
-    Tree1 = new QTreeWidget(zentral);
-    Tree1->setObjectName(QStringLiteral("Tree1"));
+    Tree1 = Element<QTreeWidget>(zentral, "Tree1");
     Tree1->setHeaderHidden(true);
     Tree1->setColumnCount(1);
     // Renaming in place comes with the project list.
@@ -162,8 +216,7 @@ void TMainForm1::BaueFenster() {
     // Right: the project pages, the edit button and the export status.
     auto* rechts = new QVBoxLayout;
     oben->addLayout(rechts, 5);
-    PGProjekt = new QTabWidget(zentral);
-    PGProjekt->setObjectName(QStringLiteral("PGProjekt"));
+    PGProjekt = Element<QTabWidget>(zentral, "PGProjekt");
     TabSheet1 = BaueProjektSeite();
     PGProjekt->addTab(TabSheet1, QStringLiteral("Projekt"));
     TSDok = BaueDokumentSeite();
@@ -171,38 +224,31 @@ void TMainForm1::BaueFenster() {
     rechts->addWidget(PGProjekt, 1);
 
     auto* start = new QHBoxLayout;
-    PB1 = new QProgressBar(zentral);
-    PB1->setObjectName(QStringLiteral("PB1"));
+    PB1 = Element<QProgressBar>(zentral, "PB1");
     PB1->setRange(0, 100);
     PB1->setVisible(false);
     start->addWidget(PB1, 1);
-    BtnStart = new QPushButton(QStringLiteral("Projekt bearbeiten"), zentral);
-    BtnStart->setObjectName(QStringLiteral("BtnStart"));
+    BtnStart = Element<QPushButton>(zentral, "BtnStart", QStringLiteral("Projekt bearbeiten"));
     start->addWidget(BtnStart);
     rechts->addLayout(start);
 
-    GBExport = new QGroupBox(QStringLiteral("Export-Status"), zentral);
-    GBExport->setObjectName(QStringLiteral("GBExport"));
+    GBExport = Element<QGroupBox>(zentral, "GBExport", QStringLiteral("Export-Status"));
     auto* export_ = new QVBoxLayout(GBExport);
-    PBExport = new QProgressBar(GBExport);
-    PBExport->setObjectName(QStringLiteral("PBExport"));
+    PBExport = Element<QProgressBar>(GBExport, "PBExport");
     PBExport->setRange(0, 100);
     export_->addWidget(PBExport);
-    MemoExportStatus = new QPlainTextEdit(GBExport);
-    MemoExportStatus->setObjectName(QStringLiteral("MemoExportStatus"));
+    MemoExportStatus = Element<QPlainTextEdit>(GBExport, "MemoExportStatus");
     MemoExportStatus->setReadOnly(true);
     MemoExportStatus->setMaximumHeight(80);
     export_->addWidget(MemoExportStatus);
-    BtnExpOK = new QPushButton(QStringLiteral("OK"), GBExport);
-    BtnExpOK->setObjectName(QStringLiteral("BtnExpOK"));
+    BtnExpOK = Element<QPushButton>(GBExport, "BtnExpOK", QStringLiteral("OK"));
     BtnExpOK->setEnabled(false);
     export_->addWidget(BtnExpOK, 0, Qt::AlignRight);
     GBExport->setVisible(false);
     rechts->addWidget(GBExport);
 
-    PnlInstallation =
-        new QLabel(QStringLiteral("Bitte die Installation auf Vollständigkeit prüfen!"), zentral);
-    PnlInstallation->setObjectName(QStringLiteral("PnlInstallation"));
+    PnlInstallation = Element<QLabel>(zentral, "PnlInstallation",
+                                      QStringLiteral("Bitte die Installation auf Vollständigkeit prüfen!"));
     PnlInstallation->setAlignment(Qt::AlignCenter);
     PnlInstallation->setFrameShape(QFrame::Panel);
     PnlInstallation->setAutoFillBackground(true);
@@ -211,25 +257,24 @@ void TMainForm1::BaueFenster() {
     haupt->addWidget(PnlInstallation);
 
     auto* unten = new QHBoxLayout;
-    PnlStatus = new QLabel(zentral);
-    PnlStatus->setObjectName(QStringLiteral("PnlStatus"));
+    PnlStatus = Element<QLabel>(zentral, "PnlStatus");
     PnlStatus->setFrameShape(QFrame::Panel);
     PnlStatus->setFrameShadow(QFrame::Sunken);
     unten->addWidget(PnlStatus, 1);
-    LabVersion = new QLabel(zentral);
-    LabVersion->setObjectName(QStringLiteral("LabVersion"));
+    LabVersion = Element<QLabel>(zentral, "LabVersion");
     unten->addWidget(LabVersion);
     haupt->addLayout(unten);
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1 = Element<QTimer>(this, "Timer1");
     Timer1->setInterval(8000);
 
     BaueStartBild();
 }
 
 void TMainForm1::BaueMenue() {
-    const auto aktion = &platform::addNamedAction;
+    const auto aktion = [](QMenu* m, const char* sName, const QString& sText) {
+        return Element<QAction>(m, sName, sText);
+    };
     QMenu* programm = menuBar()->addMenu(QStringLiteral("Programm"));
     Beenden1 = aktion(programm, "Beenden1", QStringLiteral("Beenden"));
 
@@ -253,19 +298,15 @@ void TMainForm1::BaueMenue() {
 }
 
 QWidget* TMainForm1::BaueProjektSeite() {
-    auto* seite = new QWidget;
-    seite->setObjectName(QStringLiteral("TabSheet1"));
+    auto* seite = Element<QWidget>(nullptr, "TabSheet1");
     auto* v = new QVBoxLayout(seite);
 
-    GBProjekt = new QGroupBox(QStringLiteral("Projektdaten"), seite);
-    GBProjekt->setObjectName(QStringLiteral("GBProjekt"));
+    GBProjekt = Element<QGroupBox>(seite, "GBProjekt", QStringLiteral("Projektdaten"));
     auto* g = Raster(GBProjekt);
     EdPName = Edit(GBProjekt, "EdPName", 50);
     EdPNummer = Edit(GBProjekt, "EdPNummer", 50);
-    LabDatum = new QLabel(GBProjekt);
-    LabDatum->setObjectName(QStringLiteral("LabDatum"));
-    DtpDatum = new QDateEdit(GBProjekt);
-    DtpDatum->setObjectName(QStringLiteral("DtpDatum"));
+    LabDatum = Element<QLabel>(GBProjekt, "LabDatum");
+    DtpDatum = Element<QDateEdit>(GBProjekt, "DtpDatum");
     DtpDatum->setCalendarPopup(true);
     DtpDatum->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     auto* datum = new QHBoxLayout;
@@ -274,14 +315,11 @@ QWidget* TMainForm1::BaueProjektSeite() {
     EdBaujahr = Edit(GBProjekt, "EdBaujahr", 4);
     EdBaujahr->setToolTip(QStringLiteral(
         "Hier können Sie das Baujahr (ggf. des Sanierungszustandes) für das Gebäude erfassen..."));
-    MePBeschr = new QPlainTextEdit(GBProjekt);
-    MePBeschr->setObjectName(QStringLiteral("MePBeschr"));
+    MePBeschr = Element<QPlainTextEdit>(GBProjekt, "MePBeschr");
     MePBeschr->setMaximumHeight(60);
-    RBNeubau = new QRadioButton(QStringLiteral("Neubau"), GBProjekt);
-    RBNeubau->setObjectName(QStringLiteral("RBNeubau"));
+    RBNeubau = Element<QRadioButton>(GBProjekt, "RBNeubau", QStringLiteral("Neubau"));
     RBNeubau->setVisible(false);
-    RBSanierung = new QRadioButton(QStringLiteral("Sanierung"), GBProjekt);
-    RBSanierung->setObjectName(QStringLiteral("RBSanierung"));
+    RBSanierung = Element<QRadioButton>(GBProjekt, "RBSanierung", QStringLiteral("Sanierung"));
     RBSanierung->setVisible(false);
 
     Paar(g, 0, 0, QStringLiteral("Projektname:"), EdPName);
@@ -295,8 +333,7 @@ QWidget* TMainForm1::BaueProjektSeite() {
     g->addWidget(RBSanierung, 3, 3);
     v->addWidget(GBProjekt);
 
-    PageControl1 = new QTabWidget(seite);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1 = Element<QTabWidget>(seite, "PageControl1");
     TabSheet5 = BaueEigentuemerSeite();
     PageControl1->addTab(TabSheet5, QStringLiteral("Hauseigentümer"));
     TabSheet2 = BauePlanerSeite();
@@ -309,88 +346,37 @@ QWidget* TMainForm1::BaueProjektSeite() {
 }
 
 QWidget* TMainForm1::BaueEigentuemerSeite() {
-    auto* seite = new QWidget;
-    seite->setObjectName(QStringLiteral("TabSheet5"));
-    auto* g = Raster(seite, 3, 2); // the town beside the postcode needs the room
-    CBTitelEig = TitelAuswahl(seite, "CBTitelEig");
-    EdNameEig = Edit(seite, "EdNameEig", 30);
-    EdVornameEig = Edit(seite, "EdVornameEig", 30);
-    EdStrasseEig = Edit(seite, "EdStrasseEig", 50);
-    EdPlzEig = Edit(seite, "EdPlzEig", 5);
-    EdOrtEig = Edit(seite, "EdOrtEig", 30);
-    EdAnsprEig = Edit(seite, "EdAnsprEig", 100);
-    EdTelEig = Edit(seite, "EdTelEig", 50);
-    EdMobilEig = Edit(seite, "EdMobilEig", 50);
-    EdFaxEig = Edit(seite, "EdFaxEig", 50);
-    EdEmailEig = Edit(seite, "EdEmailEig", 100);
+    auto* seite = Element<QWidget>(nullptr, "TabSheet5");
+    const TAdressSeite a =
+        BaueAdressSeite(seite, "Eig",
+                        {&CBTitelEig, &EdNameEig, &EdVornameEig, nullptr, &EdStrasseEig, &EdPlzEig, &EdOrtEig,
+                         &EdAnsprEig, &EdTelEig, &EdMobilEig, &EdFaxEig, &EdEmailEig});
     SpeedButton2 = KleinerKnopf(seite, "SpeedButton2", QStringLiteral("»"),
                                 QStringLiteral("Adresse des Eigentümers als Adresse des Objekts übernehmen"));
-
-    Paar(g, 0, 0, QStringLiteral("Anrede:"), CBTitelEig);
-    Paar(g, 0, 1, QStringLiteral("Ansprechpartner:"), EdAnsprEig);
-    Paar(g, 1, 0, QStringLiteral("Name:"), EdNameEig);
-    Paar(g, 1, 1, QStringLiteral("Telefon:"), EdTelEig);
-    Paar(g, 2, 0, QStringLiteral("Vorname:"), EdVornameEig);
-    Paar(g, 2, 1, QStringLiteral("Mobil:"), EdMobilEig);
-    Paar(g, 3, 0, QStringLiteral("Straße:"), EdStrasseEig);
-    Paar(g, 3, 1, QStringLiteral("Fax:"), EdFaxEig);
-    auto* plzOrt = new QHBoxLayout;
-    plzOrt->addWidget(EdPlzEig, 0);
-    plzOrt->addWidget(EdOrtEig, 1);
-    plzOrt->addWidget(SpeedButton2);
-    g->addWidget(new QLabel(QStringLiteral("PLZ / Ort:")), 4, 0);
-    g->addLayout(plzOrt, 4, 1);
-    Paar(g, 4, 1, QStringLiteral("E-Mail:"), EdEmailEig);
+    a.plzOrt->addWidget(SpeedButton2);
     return seite;
 }
 
 QWidget* TMainForm1::BauePlanerSeite() {
-    auto* seite = new QWidget;
-    seite->setObjectName(QStringLiteral("TabSheet2"));
-    auto* g = Raster(seite, 3, 2);
-    CBTitelPlaner = TitelAuswahl(seite, "CBTitelPlaner");
-    EdNamePlaner = Edit(seite, "EdNamePlaner", 30);
-    EdVornamePlaner = Edit(seite, "EdVornamePlaner", 30);
-    EdFirmaPlaner = Edit(seite, "EdFirmaPlaner", 30);
-    EdStrassePlaner = Edit(seite, "EdStrassePlaner", 50);
-    EdPlzPlaner = Edit(seite, "EdPlzPlaner", 5);
-    EdOrtPlaner = Edit(seite, "EdOrtPlaner", 30);
-    EdAnsprPlaner = Edit(seite, "EdAnsprPlaner", 100);
-    EdTelPlaner = Edit(seite, "EdTelPlaner", 50);
-    EdMobilPlaner = Edit(seite, "EdMobilPlaner", 50);
-    EdFaxPlaner = Edit(seite, "EdFaxPlaner", 50);
-    EdEmailPlaner = Edit(seite, "EdEmailPlaner", 100);
+    auto* seite = Element<QWidget>(nullptr, "TabSheet2");
+    const TAdressSeite a = BaueAdressSeite(seite, "Planer",
+                                           {&CBTitelPlaner, &EdNamePlaner, &EdVornamePlaner, &EdFirmaPlaner,
+                                            &EdStrassePlaner, &EdPlzPlaner, &EdOrtPlaner, &EdAnsprPlaner,
+                                            &EdTelPlaner, &EdMobilPlaner, &EdFaxPlaner, &EdEmailPlaner});
     SpeedButton1 = KleinerKnopf(seite, "SpeedButton1", QStringLiteral("Vorlage speichern"),
                                 QStringLiteral("Planer als Vorlage ablegen..."));
     BtnOpen = KleinerKnopf(seite, "BtnOpen", QStringLiteral("Vorlage laden"),
                            QStringLiteral("Planer von Vorlage laden..."));
-
-    Paar(g, 0, 0, QStringLiteral("Anrede:"), CBTitelPlaner);
-    Paar(g, 0, 1, QStringLiteral("Ansprechpartner:"), EdAnsprPlaner);
-    Paar(g, 1, 0, QStringLiteral("Name:"), EdNamePlaner);
-    Paar(g, 1, 1, QStringLiteral("Telefon:"), EdTelPlaner);
-    Paar(g, 2, 0, QStringLiteral("Vorname:"), EdVornamePlaner);
-    Paar(g, 2, 1, QStringLiteral("Mobil:"), EdMobilPlaner);
-    Paar(g, 3, 0, QStringLiteral("Firma:"), EdFirmaPlaner);
-    Paar(g, 3, 1, QStringLiteral("Fax:"), EdFaxPlaner);
-    Paar(g, 4, 0, QStringLiteral("Straße:"), EdStrassePlaner);
-    Paar(g, 4, 1, QStringLiteral("E-Mail:"), EdEmailPlaner);
-    auto* plzOrt = new QHBoxLayout;
-    plzOrt->addWidget(EdPlzPlaner, 0);
-    plzOrt->addWidget(EdOrtPlaner, 1);
-    g->addWidget(new QLabel(QStringLiteral("PLZ / Ort:")), 5, 0);
-    g->addLayout(plzOrt, 5, 1);
     auto* vorlage = new QHBoxLayout;
     vorlage->addStretch(1);
     vorlage->addWidget(SpeedButton1);
     vorlage->addWidget(BtnOpen);
-    g->addLayout(vorlage, 5, 2, 1, 2);
+    a.raster->addLayout(vorlage, a.iPlzZeile, 2, 1, 2);
     return seite;
 }
 
 QWidget* TMainForm1::BaueObjektGruppe() {
-    GBObjekt = new QGroupBox(QStringLiteral("Daten des Objekts"));
-    GBObjekt->setObjectName(QStringLiteral("GBObjekt"));
+    GBObjekt = Element<QGroupBox>(nullptr, "GBObjekt", QStringLiteral("Daten des Objekts"));
     auto* g = Raster(GBObjekt);
     EdStrasseObj = Edit(GBObjekt, "EdStrasseObj", 50);
     EdPlzObj = Edit(GBObjekt, "EdPlzObj", 5);
@@ -401,8 +387,7 @@ QWidget* TMainForm1::BaueObjektGruppe() {
     EdKlimaTempObj->setFocusPolicy(Qt::ClickFocus);
     EdKlimaPLZObj = Edit(GBObjekt, "EdKlimaPLZObj", 5);
     EdKlimaPLZObj->setVisible(false);
-    BtnManKlimaort = new QPushButton(QStringLiteral("Klimaref.-Ort wählen"), GBObjekt);
-    BtnManKlimaort->setObjectName(QStringLiteral("BtnManKlimaort"));
+    BtnManKlimaort = Element<QPushButton>(GBObjekt, "BtnManKlimaort", QStringLiteral("Klimaref.-Ort wählen"));
 
     // Street and town get the group's whole width; the climate row pairs station and temperature.
     g->addWidget(new QLabel(QStringLiteral("Straße:")), 0, 0);
@@ -427,11 +412,9 @@ QWidget* TMainForm1::BaueObjektGruppe() {
 }
 
 QWidget* TMainForm1::BaueDokumentSeite() {
-    auto* seite = new QWidget;
-    seite->setObjectName(QStringLiteral("TSDok"));
+    auto* seite = Element<QWidget>(nullptr, "TSDok");
     auto* v = new QVBoxLayout(seite);
-    GrdDok = new platform::Grid(seite);
-    GrdDok->setObjectName(QStringLiteral("GrdDok"));
+    GrdDok = Element<platform::Grid>(seite, "GrdDok");
     GrdDok->setCols(1);
     GrdDok->setRows(1);
     GrdDok->setCell(0, 0, QStringLiteral(" Dateiname des erstellten Dokumentes"));
@@ -443,14 +426,12 @@ QWidget* TMainForm1::BaueDokumentSeite() {
 }
 
 void TMainForm1::BaueStartBild() {
-    PnlStart = new QFrame(this);
-    PnlStart->setObjectName(QStringLiteral("PnlStart"));
+    PnlStart = Element<QFrame>(this, "PnlStart");
     PnlStart->setAutoFillBackground(true);
     PnlStart->setCursor(Qt::PointingHandCursor);
     auto* v = new QVBoxLayout(PnlStart);
     v->setContentsMargins(0, 0, 0, 0);
-    Image1 = new QLabel(PnlStart);
-    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1 = Element<QLabel>(PnlStart, "Image1");
     Image1->setScaledContents(true);
 
     // The program's own start picture, drawn once.
@@ -480,8 +461,7 @@ void TMainForm1::BaueStartBild() {
     v->addWidget(Image1, 1);
 
     // The version and where the shipped master data come from (their licences ask for it).
-    auto* pInfo = new QLabel(PnlStart);
-    pInfo->setObjectName(QStringLiteral("LabStartInfo"));
+    auto* pInfo = Element<QLabel>(PnlStart, "LabStartInfo");
     pInfo->setWordWrap(true);
     pInfo->setTextFormat(Qt::PlainText);
     pInfo->setContentsMargins(12, 6, 12, 6);

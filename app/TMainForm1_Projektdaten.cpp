@@ -51,17 +51,6 @@ QDate LeseDatum(const QString& sText) {
     return d;
 }
 
-// Selecting one radio button clears the other; clearing needs the group's rule lifted.
-void SetzeRadio(QRadioButton* pKnopf, bool bGewaehlt) {
-    if (bGewaehlt) {
-        pKnopf->setChecked(true);
-        return;
-    }
-    pKnopf->setAutoExclusive(false);
-    pKnopf->setChecked(false);
-    pKnopf->setAutoExclusive(true);
-}
-
 QString Markierung(bool b) {
     return b ? QStringLiteral("x") : QString();
 }
@@ -177,8 +166,8 @@ void TMainForm1::ProjektDatenLaden() {
                 pIoData->bDIN = PruefeDINStichtag();
                 MePBeschr->setPlainText(spalte("PBeschr"));
                 EdBaujahr->setText(spalte("BjGebaeude"));
-                SetzeRadio(RBNeubau, spalte("Neubau") == QLatin1String("x"));
-                SetzeRadio(RBSanierung, spalte("Sanierung") == QLatin1String("x"));
+                platform::setRadioChecked(RBNeubau, spalte("Neubau") == QLatin1String("x"));
+                platform::setRadioChecked(RBSanierung, spalte("Sanierung") == QLatin1String("x"));
                 CBTitelEig->setCurrentText(spalte("TitelEig"));
                 CBTitelPlaner->setCurrentText(spalte("TitelAus"));
                 for (const TFeld& f : AdressFelder(*this))

@@ -1,23 +1,19 @@
 #pragma once
 
+#include "platform/ui/Widgets.h"
+
 #include <QString>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <QWidget>
 
-#include <utility>
-
-// Creates a control of an editor page under the name the window's design gives it.
-template <class T, class... A> T* Element(QWidget* pEltern, const char* sName, A&&... args) {
-    T* p = new T(std::forward<A>(args)..., pEltern);
-    p->setObjectName(QLatin1String(sName));
-    return p;
-}
+// Controls, menus and menu entries of the editor are created under their design names by the
+// platform's one helper.
+using platform::Element;
 
 // Adds a page to a page control.
 inline QWidget* NeueSeite(QTabWidget* pSeiten, const char* sName, const QString& sTitel) {
-    auto* p = new QWidget;
-    p->setObjectName(QLatin1String(sName));
+    auto* p = Element<QWidget>(nullptr, sName);
     pSeiten->addTab(p, sTitel);
     return p;
 }

@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using platform::Element;
+
 TFrmGeschossAuswahl::TFrmGeschossAuswahl(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
@@ -17,8 +19,7 @@ TFrmGeschossAuswahl::TFrmGeschossAuswahl(QWidget* parent)
     setWindowTitle(QStringLiteral("Geschosse auswählen..."));
     platform::setColor(this, palette().color(QPalette::Button));
     auto* v = new QVBoxLayout(this);
-    GrdGeschoss = new platform::Grid(this);
-    GrdGeschoss->setObjectName(QStringLiteral("GrdGeschoss"));
+    GrdGeschoss = Element<platform::Grid>(this, "GrdGeschoss");
     GrdGeschoss->setCols(2);
     GrdGeschoss->setRows(1);
     GrdGeschoss->setColWidth(0, 52);
@@ -28,8 +29,7 @@ TFrmGeschossAuswahl::TFrmGeschossAuswahl(QWidget* parent)
     GrdGeschoss->verticalHeader()->hide();
     GrdGeschoss->horizontalHeader()->setStretchLastSection(true);
     v->addWidget(GrdGeschoss, 1);
-    BtnOk = new QPushButton(QStringLiteral("Übernehmen"), this);
-    BtnOk->setObjectName(QStringLiteral("BtnOk"));
+    BtnOk = Element<QPushButton>(this, "BtnOk", QStringLiteral("Übernehmen"));
     // Enter belongs to the list: only a click takes the choice.
     BtnOk->setAutoDefault(false);
     v->addWidget(BtnOk);

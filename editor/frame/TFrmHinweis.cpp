@@ -1,10 +1,13 @@
 #include "editor/frame/TFrmHinweis.h"
 
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Widgets.h"
 
 #include <QProgressBar>
 #include <QScreen>
 #include <QTimer>
+
+using platform::Element;
 
 TFrmHinweis::TFrmHinweis(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
@@ -13,15 +16,13 @@ TFrmHinweis::TFrmHinweis(QWidget* parent)
     setFixedSize(196, 28);
     setPalette(QPalette(palette().color(QPalette::Window)));
 
-    PB1 = new QProgressBar(this);
-    PB1->setObjectName(QStringLiteral("PB1"));
+    PB1 = Element<QProgressBar>(this, "PB1");
     PB1->setGeometry(9, 6, 176, 17);
     PB1->setRange(0, 100);
     PB1->setValue(20);
     PB1->setTextVisible(false);
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1 = Element<QTimer>(this, "Timer1");
     Timer1->setInterval(500);
     connect(Timer1, &QTimer::timeout, this, &TFrmHinweis::Timer1Timer);
     Timer1->start();

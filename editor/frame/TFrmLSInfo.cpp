@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using platform::Element;
+
 TFrmLSInfo::TFrmLSInfo(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
@@ -18,21 +20,19 @@ TFrmLSInfo::TFrmLSInfo(QWidget* parent)
     platform::setColor(this, Qt::white);
 
     auto* v = new QVBoxLayout(this);
-    Label1 = new QLabel(
-        QStringLiteral("Längster Heizstrang (Vor- und Rücklauf) des Heizkreises, überschlägig:"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1 = Element<QLabel>(
+        this, "Label1",
+        QStringLiteral("Längster Heizstrang (Vor- und Rücklauf) des Heizkreises, überschlägig:"));
     QFont fett = Label1->font();
     fett.setBold(true);
     Label1->setFont(fett);
     Label1->setWordWrap(true);
     v->addWidget(Label1);
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1 = Element<QLabel>(this, "Image1");
     Image1->setAlignment(Qt::AlignCenter);
     Image1->setMinimumHeight(160);
     v->addWidget(Image1, 1);
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1 = Element<QPlainTextEdit>(this, "Memo1");
     Memo1->setReadOnly(true);
     Memo1->setFrameShape(QFrame::NoFrame);
     Memo1->setFocusPolicy(Qt::NoFocus);
@@ -45,8 +45,7 @@ TFrmLSInfo::TFrmLSInfo(QWidget* parent)
         "Diese Länge umfasst Vor- und Rücklauf."));
     Memo1->setFixedHeight(130);
     v->addWidget(Memo1);
-    BtnExit = new QPushButton(QStringLiteral("Schließen"), this);
-    BtnExit->setObjectName(QStringLiteral("BtnExit"));
+    BtnExit = Element<QPushButton>(this, "BtnExit", QStringLiteral("Schließen"));
     v->addWidget(BtnExit, 0, Qt::AlignRight);
     setFixedSize(iBreite, iHoehe);
 

@@ -11,6 +11,8 @@
 
 #include <algorithm>
 
+using platform::Element;
+
 namespace {
 
 constexpr int iRand = 10;
@@ -138,8 +140,7 @@ TFrmLWInfo::TFrmLWInfo(QWidget* parent)
     // Memo4 stands in the window made 100 pixels shorter.
     Memos[3]->setFixedHeight(iMemoHoehe - 100);
 
-    Label1 = new QLabel(QStringLiteral("Luftwechselrate"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1 = Element<QLabel>(this, "Label1", QStringLiteral("Luftwechselrate"));
     QFont fett = Label1->font();
     fett.setBold(true);
     Label1->setFont(fett);
@@ -151,8 +152,7 @@ TFrmLWInfo::TFrmLWInfo(QWidget* parent)
     Memos[0]->setGeometry(iRand, iRand + Label1->height() + 4, iMemoBreite,
                           iMemoHoehe - Label1->height() - 4);
 
-    BtnExit = new QPushButton(QStringLiteral("Schließen"), this);
-    BtnExit->setObjectName(QStringLiteral("BtnExit"));
+    BtnExit = Element<QPushButton>(this, "BtnExit", QStringLiteral("Schließen"));
     BtnExit->setGeometry(iBreite - iRand - 100, iExitTop, 100, 28);
     BtnExit->setFocus();
     setFixedSize(iBreite, iHoehe);

@@ -48,19 +48,18 @@ private:
 } // namespace
 
 void TFrmVol::AufbauHilfeMenue() {
-    Hilfe1 = platform::addNamedMenu(MainMenu, "Hilfe1", QStringLiteral("&Hilfe"));
+    Hilfe1 = Element<QMenu>(MainMenu, "Hilfe1", QStringLiteral("&Hilfe"));
     FernwartungStarten =
-        platform::addNamedAction(Hilfe1, "FernwartungStarten", QStringLiteral("&Fernwartung starten"));
-    UebersichtVerz =
-        platform::addNamedAction(Hilfe1, "UebersichtVerz", QStringLiteral("&Datenbank-Verzeichnisse"));
-    Kurzanleitung1 = platform::addNamedAction(Hilfe1, "Kurzanleitung1", QStringLiteral("&Kurzanleitung"));
+        Element<QAction>(Hilfe1, "FernwartungStarten", QStringLiteral("&Fernwartung starten"));
+    UebersichtVerz = Element<QAction>(Hilfe1, "UebersichtVerz", QStringLiteral("&Datenbank-Verzeichnisse"));
+    Kurzanleitung1 = Element<QAction>(Hilfe1, "Kurzanleitung1", QStringLiteral("&Kurzanleitung"));
     Einheitenumrechnen1 =
-        platform::addNamedAction(Hilfe1, "Einheitenumrechnen1", QStringLiteral("&Einheiten umrechnen"));
-    Heizlastrechner1 = new QAction(QStringLiteral("Heizlastrechner nach Jahresverbrauch"), this);
-    Heizlastrechner1->setObjectName(QStringLiteral("Heizlastrechner1"));
-    JAZ = platform::addNamedAction(Hilfe1, "JAZ", QStringLiteral("&JAZ-Rechner (Bundesverband Wärmepumpen)"));
-    WiloP1 = platform::addNamedAction(Hilfe1, "WiloP1", QStringLiteral("&Wilo-Pumpenschieber"));
-    Info1 = platform::addNamedAction(Hilfe1, "Info1", QStringLiteral("&Info"));
+        Element<QAction>(Hilfe1, "Einheitenumrechnen1", QStringLiteral("&Einheiten umrechnen"));
+    Heizlastrechner1 =
+        Element<QAction>(this, "Heizlastrechner1", QStringLiteral("Heizlastrechner nach Jahresverbrauch"));
+    JAZ = Element<QAction>(Hilfe1, "JAZ", QStringLiteral("&JAZ-Rechner (Bundesverband Wärmepumpen)"));
+    WiloP1 = Element<QAction>(Hilfe1, "WiloP1", QStringLiteral("&Wilo-Pumpenschieber"));
+    Info1 = Element<QAction>(Hilfe1, "Info1", QStringLiteral("&Info"));
 }
 
 void TFrmVol::VerbindeHilfe() {

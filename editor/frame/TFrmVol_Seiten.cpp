@@ -45,8 +45,7 @@ void TFrmVol::AufbauFenster() {
     rahmen->setSpacing(0);
     AufbauMenue();
     rahmen->setMenuBar(MainMenu);
-    pClient = new QWidget(this);
-    pClient->setObjectName(QStringLiteral("Client"));
+    pClient = Element<QWidget>(this, "Client");
     rahmen->addWidget(pClient, 1);
 
     Tree1 = Element<platform::Tree>(pClient, "Tree1");
@@ -63,8 +62,7 @@ void TFrmVol::AufbauFenster() {
     AufbauProjektdaten();
     VerbindeHilfe();
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1 = Element<QTimer>(this, "Timer1");
     Timer1->setInterval(1000);
 
     // The subsystems put their controls on the pages and their entries into the menu.
@@ -87,20 +85,20 @@ void TFrmVol::AufbauFenster() {
 
 void TFrmVol::AufbauMenue() {
     MainMenu = Element<QMenuBar>(this, "MainMenu");
-    Datei1 = platform::addNamedMenu(MainMenu, "Datei1", QStringLiteral("&Datei"));
-    Speichere = platform::addNamedAction(Datei1, "Speichere",
-                                         QStringLiteral("&Speichern und zurück zur Projektverwaltung"));
-    Zurueck = platform::addNamedAction(Datei1, "Zurueck",
-                                       QStringLiteral("&Abbrechen und zurück zur Projektverwaltung"));
+    Datei1 = Element<QMenu>(MainMenu, "Datei1", QStringLiteral("&Datei"));
+    Speichere =
+        Element<QAction>(Datei1, "Speichere", QStringLiteral("&Speichern und zurück zur Projektverwaltung"));
+    Zurueck =
+        Element<QAction>(Datei1, "Zurueck", QStringLiteral("&Abbrechen und zurück zur Projektverwaltung"));
 
-    Projektbaum1 = platform::addNamedMenu(MainMenu, "Projektbaum1", QStringLiteral("&Ansicht"));
-    Projektbaumeinausblenden1 = platform::addNamedAction(Projektbaum1, "Projektbaumeinausblenden1",
-                                                         QStringLiteral("&Projektbaum ein-/ausblenden (F4)"));
-    Projektbaumbreiterschmaler1 = platform::addNamedAction(
-        Projektbaum1, "Projektbaumbreiterschmaler1", QStringLiteral("Projektbaum breiter/schmaler (F6)"));
+    Projektbaum1 = Element<QMenu>(MainMenu, "Projektbaum1", QStringLiteral("&Ansicht"));
+    Projektbaumeinausblenden1 = Element<QAction>(Projektbaum1, "Projektbaumeinausblenden1",
+                                                 QStringLiteral("&Projektbaum ein-/ausblenden (F4)"));
+    Projektbaumbreiterschmaler1 = Element<QAction>(Projektbaum1, "Projektbaumbreiterschmaler1",
+                                                   QStringLiteral("Projektbaum breiter/schmaler (F6)"));
 
-    Import1 = platform::addNamedMenu(MainMenu, "Import1", QStringLiteral("&Import"));
-    CAD1 = platform::addNamedAction(Import1, "CAD1", QStringLiteral("Import CAD aus XML-Datei"));
+    Import1 = Element<QMenu>(MainMenu, "Import1", QStringLiteral("&Import"));
+    CAD1 = Element<QAction>(Import1, "CAD1", QStringLiteral("Import CAD aus XML-Datei"));
     CAD1->setVisible(false);
 
     AufbauHilfeMenue();

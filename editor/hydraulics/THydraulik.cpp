@@ -236,13 +236,6 @@ void THydraulik::EdMaxLWRExit() {
 
 namespace {
 
-// Radio buttons of one group that may both be cleared, as a loaded row can leave them.
-void SetzeRadio(QRadioButton* rb, bool bAn) {
-    rb->setAutoExclusive(false);
-    rb->setChecked(bAn);
-    rb->setAutoExclusive(true);
-}
-
 // The text, or "....." for a central value not computed yet.
 QString AnlagenWert(const QString& s) {
     return s.isEmpty() ? QStringLiteral(".....") : s;
@@ -288,8 +281,8 @@ void THydraulik::EinstellungenGelesen() {
 // The project's central values, from the record (never from one label into another).
 void THydraulik::ProjektGelesen(const TQOR_DatenZeile& p) {
     LabBaujahr->setText(p.sBjGebaeude);
-    SetzeRadio(RBNeubau, p.sNeubau == QLatin1String("x"));
-    SetzeRadio(RBSanierung, p.sSanierung == QLatin1String("x"));
+    platform::setRadioChecked(RBNeubau, p.sNeubau == QLatin1String("x"));
+    platform::setRadioChecked(RBSanierung, p.sSanierung == QLatin1String("x"));
 
     LabVLMax->setText(AnlagenWert(p.sVLTemp));
     LabRLTemp->setText(AnlagenWert(p.sRLTemp));

@@ -12,8 +12,7 @@
 #include <QLabel>
 
 TVolumen::TVolumen(TEditorKontext& k) : TTeilsystem(k) {
-    GrdVolumen = new platform::Grid(&frm.Fenster());
-    GrdVolumen->setObjectName(QStringLiteral("GrdVolumen"));
+    GrdVolumen = Element<platform::Grid>(&frm.Fenster(), "GrdVolumen");
     AufbauSeiten();
 }
 
@@ -87,8 +86,13 @@ bool TVolumen::PruefeVolumenZeilen(int iZeile) {
     return true;
 }
 
+void TVolumen::ZeigeVolumenSumme(double dSumme) {
+    dVolumenSumme = dSumme;
+    LabErg->setText(TBib::FloatToStr(dSumme));
+}
+
 bool TVolumen::PruefeVolumen() {
-    if (GrdVolumen->rows() > 1 && TBib::Text2Zahl(LabErg->text()) < 0.1) {
+    if (GrdVolumen->rows() > 1 && dVolumenSumme < 0.1) {
         platform::showMessage(QStringLiteral("Das ausgewählte Volumen ist ungültig !\n\n") +
                                   QStringLiteral("Bitte überprüfen Sie Ihre Eingaben.\n"),
                               QStringLiteral("Hinweis"));
@@ -159,11 +163,11 @@ void TVolumen::TimerSchritt(int iSchritt, TTimerTick& t) {
         // The floor area from the body table follows with the manual-area box of the room page.
         break;
     case 3: // volume total
-        t.sLabErgVorher = LabErg->text();
+        t.dVolumenVorher = dVolumenSumme;
         // The volume total of the body table follows with the manual-load box of the room page.
         break;
     case 4: { // room figures and the body table
-        if (LabErg->text() != t.sLabErgVorher) {
+        if (dVolumenSumme != t.dVolumenVorher) {
             // The room's losses and load are recomputed here once the room page has them.
         }
         const int iZeile = GrdVolumen->currentGridRow();

@@ -23,7 +23,11 @@ public:
     platform::Grid* GrdVolumen = nullptr; // body table of the current room
     QLabel* L1 = nullptr;
     QLabel* L3 = nullptr;
-    QLabel* LabErg = nullptr; // volume total of the table
+    QLabel* LabErg = nullptr; // shows dVolumenSumme
+
+    // The volume total of the body table [m³]: kept as a value, shown in LabErg.
+    double dVolumenSumme = 0;
+    void ZeigeVolumenSumme(double dSumme);
 
     void InitGrdVolumen();
     void SetzeAnsichtsmodus();

@@ -177,6 +177,26 @@ double parseNumber(const QString& text, bool* ok) {
     return d;
 }
 
+void setBinding(Bindings& bindings, const QString& name, const QVariant& value) {
+    const QString n = name.startsWith(QLatin1Char(':')) ? name : QLatin1Char(':') + name;
+    for (auto& b : bindings)
+        if (b.first == n) {
+            b.second = value;
+            return;
+        }
+    bindings.append({n, value});
+}
+
+double toNumber(const QVariant& v) {
+    if (v.isNull())
+        return 0.0;
+    if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Int)
+        return v.toDouble();
+    bool ok = false;
+    const double d = parseNumber(v.toString(), &ok);
+    return ok ? d : 0.0;
+}
+
 const QHash<QString, char>& columnAffinities(const QSqlDatabase& db, const QString& table) {
     QHash<QString, QHash<QString, char>>& tables = state().affinities[db.connectionName()];
     const QString key = table.toLower();

@@ -20,6 +20,11 @@ void countStatement();
 void execSql(const QSqlDatabase& db, const QString& sql);
 QString engineText(const QSqlQuery& q);
 
+// Named parameters of a statement: sets a parameter's value (":Name" or "Name"); a parameter bound
+// again gets the new value.
+using Bindings = QList<QPair<QString, QVariant>>;
+void setBinding(Bindings& bindings, const QString& name, const QVariant& value);
+
 // The declared affinity of a column type: 'T' text, 'R' real, 'I' integer, 'B' blob, 'N' numeric.
 char affinity(const QString& declaredType);
 
@@ -27,6 +32,9 @@ char affinity(const QString& declaredType);
 // allowed; ok is false for anything else, also for infinities and NaN (SQLite would store NaN
 // as NULL).
 double parseNumber(const QString& text, bool* ok);
+// A stored value as a number: numbers as they are, decimal-comma text parsed, NULL and anything
+// else 0.
+double toNumber(const QVariant& stored);
 
 // The declared affinity of every column of a table ('T' for a column not found), read once per
 // connection and table; forgotten when the connection closes or a statement changes the schema.

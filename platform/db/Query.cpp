@@ -51,13 +51,7 @@ void Query::setSql(const QString& sql) {
 }
 
 void Query::bind(const QString& name, const QVariant& value) {
-    const QString n = name.startsWith(QLatin1Char(':')) ? name : QLatin1Char(':') + name;
-    for (auto& b : m_bindings)
-        if (b.first == n) {
-            b.second = value;
-            return;
-        }
-    m_bindings.append({n, value});
+    internal::setBinding(m_bindings, name, value);
 }
 
 void Query::open() {
@@ -222,14 +216,7 @@ QString Query::fieldText(const QString& name) const {
 }
 
 double Query::fieldDouble(const QString& name) const {
-    const QVariant v = fieldValue(name);
-    if (v.isNull())
-        return 0.0;
-    if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Int)
-        return v.toDouble();
-    bool ok = false;
-    const double d = internal::parseNumber(v.toString(), &ok);
-    return ok ? d : 0.0;
+    return internal::toNumber(fieldValue(name));
 }
 
 int Query::fieldInt(const QString& name) const {

@@ -10,6 +10,8 @@
 #include <QRegularExpression>
 #include <QTextStream>
 
+#include <functional>
+
 namespace platform::db {
 
 QString ColumnDef::sqlType() const {
@@ -48,14 +50,17 @@ QStringList TableDef::columnNames() const {
     return l;
 }
 
-SchemaCatalogue SchemaCatalogue::load(const QString& file) {
+namespace {
+
+// Reads a ';'-separated catalogue file of ours: blank lines and '#' comments are skipped, the
+// first remaining line is the header; row gets each further line's fields and its line number.
+void forEachCatalogueLine(const QString& file, const QString& what,
+                          const std::function<void(const QStringList&, int)>& row) {
     QFile f(file);
     if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
-        throw DbError(QStringLiteral("Schemakatalog '%1' kann nicht gelesen werden.").arg(file));
+        throw DbError(QStringLiteral("%1 '%2' kann nicht gelesen werden.").arg(what, file));
     QTextStream in(&f);
     in.setEncoding(QStringConverter::Utf8);
-    SchemaCatalogue cat;
-    QHash<QString, int> index;
     bool header = true;
     int lineNo = 0;
     while (!in.atEnd()) {
@@ -67,7 +72,16 @@ SchemaCatalogue SchemaCatalogue::load(const QString& file) {
             header = false;
             continue;
         }
-        const QStringList p = line.split(QLatin1Char(';'));
+        row(line.split(QLatin1Char(';')), lineNo);
+    }
+}
+
+} // namespace
+
+SchemaCatalogue SchemaCatalogue::load(const QString& file) {
+    SchemaCatalogue cat;
+    QHash<QString, int> index;
+    forEachCatalogueLine(file, QStringLiteral("Schemakatalog"), [&](const QStringList& p, int lineNo) {
         if (p.size() < 4 || p.at(1).trimmed().isEmpty() || p.at(2).trimmed().isEmpty())
             throw DbError(
                 QStringLiteral("Schemakatalog '%1', Zeile %2: ungültige Zeile.").arg(file).arg(lineNo));
@@ -96,7 +110,7 @@ SchemaCatalogue SchemaCatalogue::load(const QString& file) {
                               .arg(lineNo)
                               .arg(c.name, table));
         t.columns.append(c);
-    }
+    });
     for (TableDef& t : cat.m_tables)
         if (!t.keyColumns().isEmpty())
             t.indexes.append(t.keyColumns());
@@ -105,25 +119,9 @@ SchemaCatalogue SchemaCatalogue::load(const QString& file) {
 }
 
 void SchemaCatalogue::loadIndexes(const QString& file) {
-    QFile f(file);
-    if (!f.exists())
+    if (!QFileInfo::exists(file))
         return;
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
-        throw DbError(QStringLiteral("Indexliste '%1' kann nicht gelesen werden.").arg(file));
-    QTextStream in(&f);
-    in.setEncoding(QStringConverter::Utf8);
-    bool header = true;
-    int lineNo = 0;
-    while (!in.atEnd()) {
-        const QString line = in.readLine();
-        ++lineNo;
-        if (line.trimmed().isEmpty() || line.startsWith(QLatin1Char('#')))
-            continue;
-        if (header) {
-            header = false;
-            continue;
-        }
-        const QStringList p = line.split(QLatin1Char(';'));
+    forEachCatalogueLine(file, QStringLiteral("Indexliste"), [&](const QStringList& p, int lineNo) {
         TableDef* t = p.size() == 2 ? const_cast<TableDef*>(find(p.at(0).trimmed())) : nullptr;
         if (!t)
             throw DbError(
@@ -142,7 +140,7 @@ void SchemaCatalogue::loadIndexes(const QString& file) {
             cols << col->name;
         }
         t->indexes.append(cols);
-    }
+    });
 }
 
 QList<TableDef> SchemaCatalogue::tablesOf(const QString& database) const {

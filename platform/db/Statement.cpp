@@ -34,13 +34,7 @@ Statement::~Statement() {
 }
 
 void Statement::bind(const QString& name, const QVariant& value) {
-    const QString n = name.startsWith(QLatin1Char(':')) ? name : QLatin1Char(':') + name;
-    for (auto& b : m_bindings)
-        if (b.first == n) {
-            b.second = value;
-            return;
-        }
-    m_bindings.append({n, value});
+    internal::setBinding(m_bindings, name, value);
 }
 
 void Statement::bind(int position, const QVariant& value) {
@@ -145,14 +139,7 @@ double Statement::number(const QString& column) const {
 }
 
 double Statement::number(int column) const {
-    const QVariant v = value(column);
-    if (v.isNull())
-        return 0.0;
-    if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Int)
-        return v.toDouble();
-    bool ok = false;
-    const double d = internal::parseNumber(v.toString(), &ok);
-    return ok ? d : 0.0;
+    return internal::toNumber(value(column));
 }
 
 int Statement::integer(const QString& column) const {

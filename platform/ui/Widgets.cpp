@@ -1,9 +1,6 @@
 #include "platform/ui/Widgets.h"
 
-#include <QAction>
-#include <QMenu>
-#include <QMenuBar>
-
+#include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QComboBox>
@@ -147,16 +144,15 @@ void removeExitHandlers(QWidget* root) {
         delete w;
 }
 
-QMenu* addNamedMenu(QMenuBar* bar, const char* name, const QString& text) {
-    QMenu* m = bar->addMenu(text);
-    m->setObjectName(QLatin1String(name));
-    return m;
-}
-
-QAction* addNamedAction(QMenu* menu, const char* name, const QString& text) {
-    QAction* a = menu->addAction(text);
-    a->setObjectName(QLatin1String(name));
-    return a;
+void setRadioChecked(QAbstractButton* button, bool checked) {
+    if (checked) {
+        button->setChecked(true);
+        return;
+    }
+    const bool exclusive = button->autoExclusive();
+    button->setAutoExclusive(false);
+    button->setChecked(false);
+    button->setAutoExclusive(exclusive);
 }
 
 } // namespace platform

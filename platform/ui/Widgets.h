@@ -3,9 +3,14 @@
 #include "platform/PlatformExport.h"
 
 #include <QColor>
+#include <QString>
 
+#include <cstddef>
 #include <functional>
+#include <type_traits>
+#include <utility>
 
+class QAbstractButton;
 class QTabWidget;
 class QWidget;
 
@@ -14,6 +19,39 @@ class QMenu;
 class QMenuBar;
 
 namespace platform {
+
+// ---- Named controls ----------------------------------------------------------------------------------
+// The one way a window creates a control under the name its design gives it (tests and key
+// handlers find it by that name): Element<T>(parent, name, constructor arguments before the
+// parent). A menu put into a menu bar or menu, or an entry (QAction) put into a menu, is added
+// to it; any other parent simply owns the new object:
+//   auto* e = Element<QLineEdit>(page, "EdName");
+//   auto* l = Element<QLabel>(page, "LabInfo", QStringLiteral("Info"));
+//   QMenu* m = Element<QMenu>(menuBar, "Datei1", QStringLiteral("&Datei"));
+//   QAction* a = Element<QAction>(m, "Speichere", QStringLiteral("&Speichern"));
+//   auto* s = Element<QWidget>(nullptr, "TabSheet1"); // a page a page control takes over later
+template <class T, class P, class... A> T* Element(P* parent, const char* name, A&&... args) {
+    T* p = nullptr;
+    constexpr bool inMenu = std::is_base_of_v<QMenu, P>;
+    constexpr bool inMenuBar = inMenu || std::is_base_of_v<QMenuBar, P>;
+    if constexpr (std::is_same_v<T, QMenu> && inMenuBar)
+        p = parent->addMenu(std::forward<A>(args)...);
+    else if constexpr (std::is_same_v<T, QAction> && inMenu)
+        p = parent->addAction(std::forward<A>(args)...);
+    else
+        p = new T(std::forward<A>(args)..., parent);
+    p->setObjectName(QLatin1String(name));
+    return p;
+}
+template <class T, class... A> T* Element(std::nullptr_t, const char* name, A&&... args) {
+    T* p = new T(std::forward<A>(args)...);
+    p->setObjectName(QLatin1String(name));
+    return p;
+}
+
+// Checks or clears one radio button of a group. Checking clears the others as a click does;
+// clearing lifts the group's rule for the moment, so that a loaded row can leave all cleared.
+PLATFORM_EXPORT void setRadioChecked(QAbstractButton* button, bool checked);
 
 // ---- Tab pages: a page is a widget added to a QTabWidget ------------------------------------------
 PLATFORM_EXPORT QTabWidget* pageControlOf(const QWidget* page);
@@ -44,10 +82,5 @@ PLATFORM_EXPORT void onExit(QWidget* widget, std::function<void()> handler);
 // Removes the exit handlers of every control below the root (a window being destroyed reports
 // no exits).
 PLATFORM_EXPORT void removeExitHandlers(QWidget* root);
-
-// Menus and menu entries under the names the window's design gives them (tests and key handlers
-// find them by name).
-PLATFORM_EXPORT QMenu* addNamedMenu(QMenuBar* bar, const char* name, const QString& text);
-PLATFORM_EXPORT QAction* addNamedAction(QMenu* menu, const char* name, const QString& text);
 
 } // namespace platform

@@ -3,8 +3,12 @@
 #include "platform/ui/Screen.h"
 #include "platform/ui/Widgets.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRadioButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -73,6 +77,54 @@ TEST(Widgets, ExitHandlerRunsWhenTheFocusLeavesAndNotAfterRemoval) {
     platform::removeExitHandlers(&w);
     b->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(iAufrufe, 1);
+}
+
+TEST(Widgets, NamedControlsMenusAndEntriesLandWhereTheirParentTakesThem) {
+    QWidget w;
+    auto* leiste = platform::Element<QMenuBar>(&w, "MainMenu");
+    QMenu* m = platform::Element<QMenu>(leiste, "Datei1", QStringLiteral("&Datei"));
+    QAction* a = platform::Element<QAction>(m, "Speichere", QStringLiteral("&Speichern"));
+    QAction* frei = platform::Element<QAction>(&w, "Frei", QStringLiteral("Frei")); // in no menu
+    auto* e = platform::Element<QLineEdit>(&w, "EdName", QStringLiteral("Text"));
+    std::unique_ptr<QWidget> seite(platform::Element<QWidget>(nullptr, "TabSheet1"));
+
+    EXPECT_EQ(w.findChild<QMenu*>(QStringLiteral("Datei1")), m);
+    EXPECT_EQ(leiste->actions().value(0), m->menuAction());
+    EXPECT_EQ(m->actions().value(0), a);
+    EXPECT_EQ(a->text(), QStringLiteral("&Speichern"));
+    EXPECT_EQ(w.findChild<QAction*>(QStringLiteral("Frei")), frei);
+    EXPECT_TRUE(frei->associatedObjects().isEmpty());
+    EXPECT_EQ(w.findChild<QLineEdit*>(QStringLiteral("EdName")), e);
+    EXPECT_EQ(e->text(), QStringLiteral("Text"));
+    EXPECT_EQ(seite->objectName(), QStringLiteral("TabSheet1"));
+    EXPECT_EQ(seite->parent(), nullptr);
+}
+
+// A loaded row may mark neither, one or (damaged data) both of two exclusive choices.
+TEST(Widgets, RadioButtonsShowTheLoadedMarksAndStayExclusiveForTheUser) {
+    struct Fall {
+        bool bA, bB;
+        bool bErwartetA, bErwartetB; // checking one clears the other, as a click does
+    };
+    const Fall faelle[] = {{false, false, false, false},
+                           {true, false, true, false},
+                           {false, true, false, true},
+                           {true, true, false, true}};
+    for (const Fall& f : faelle) {
+        QWidget w;
+        auto* a = new QRadioButton(&w);
+        auto* b = new QRadioButton(&w);
+        a->setChecked(true);
+        platform::setRadioChecked(a, f.bA);
+        platform::setRadioChecked(b, f.bB);
+        EXPECT_EQ(a->isChecked(), f.bErwartetA);
+        EXPECT_EQ(b->isChecked(), f.bErwartetB);
+        EXPECT_TRUE(a->autoExclusive());
+        EXPECT_TRUE(b->autoExclusive());
+        a->click();
+        EXPECT_TRUE(a->isChecked());
+        EXPECT_FALSE(b->isChecked());
+    }
 }
 
 TEST(Screen, OverrideWinsUntilCleared) {
