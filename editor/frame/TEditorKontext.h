@@ -42,7 +42,7 @@ enum class TRaumSchritt {
 
 // What one refresh tick keeps from one step to the next (steps 0 to 9, see TTeilsystem).
 struct TTimerTick {
-    double dVolumenVorher = 0; // the body table's volume total before the step
+    QString sLabErgVorher;
     int iErkanntVor = 0;
     int iErkanntNach = 0;
     int iGelistetVor = 0;

@@ -131,11 +131,11 @@ void THeizkreiseRaeume::AufbauBaum() {
     PopupMenu1 = new QMenu(Tree1);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     NeuerHeizkreis =
-        platform::addNamedAction(PopupMenu1, "NeuerHeizkreis", QStringLiteral("Neuen &Heizkreis anlegen"));
-    NeuerRaum = platform::addNamedAction(PopupMenu1, "NeuerRaum", QStringLiteral("Neuen &Raum anlegen"));
-    Lschen1 = platform::addNamedAction(PopupMenu1, "Lschen1", QStringLiteral("&Löschen"));
+        Element<QAction>(PopupMenu1, "NeuerHeizkreis", QStringLiteral("Neuen &Heizkreis anlegen"));
+    NeuerRaum = Element<QAction>(PopupMenu1, "NeuerRaum", QStringLiteral("Neuen &Raum anlegen"));
+    Lschen1 = Element<QAction>(PopupMenu1, "Lschen1", QStringLiteral("&Löschen"));
     PopupMenu1->addSeparator();
-    Abbrechen1 = platform::addNamedAction(PopupMenu1, "Abbrechen1", QStringLiteral("&Abbrechen"));
+    Abbrechen1 = Element<QAction>(PopupMenu1, "Abbrechen1", QStringLiteral("&Abbrechen"));
     QObject::connect(NeuerHeizkreis, &QAction::triggered, Tree1, [this] { BtnPlusHKClick(); });
     QObject::connect(NeuerRaum, &QAction::triggered, Tree1, [this] { BtnPlusRaumClick(); });
     QObject::connect(Lschen1, &QAction::triggered, Tree1, [this] { BtnLoeschenClick(Lschen1); });

@@ -86,13 +86,8 @@ bool TVolumen::PruefeVolumenZeilen(int iZeile) {
     return true;
 }
 
-void TVolumen::ZeigeVolumenSumme(double dSumme) {
-    dVolumenSumme = dSumme;
-    LabErg->setText(TBib::FloatToStr(dSumme));
-}
-
 bool TVolumen::PruefeVolumen() {
-    if (GrdVolumen->rows() > 1 && dVolumenSumme < 0.1) {
+    if (GrdVolumen->rows() > 1 && TBib::Text2Zahl(LabErg->text()) < 0.1) {
         platform::showMessage(QStringLiteral("Das ausgewählte Volumen ist ungültig !\n\n") +
                                   QStringLiteral("Bitte überprüfen Sie Ihre Eingaben.\n"),
                               QStringLiteral("Hinweis"));
@@ -163,11 +158,11 @@ void TVolumen::TimerSchritt(int iSchritt, TTimerTick& t) {
         // The floor area from the body table follows with the manual-area box of the room page.
         break;
     case 3: // volume total
-        t.dVolumenVorher = dVolumenSumme;
+        t.sLabErgVorher = LabErg->text();
         // The volume total of the body table follows with the manual-load box of the room page.
         break;
     case 4: { // room figures and the body table
-        if (dVolumenSumme != t.dVolumenVorher) {
+        if (LabErg->text() != t.sLabErgVorher) {
             // The room's losses and load are recomputed here once the room page has them.
         }
         const int iZeile = GrdVolumen->currentGridRow();

@@ -23,11 +23,7 @@ public:
     platform::Grid* GrdVolumen = nullptr; // body table of the current room
     QLabel* L1 = nullptr;
     QLabel* L3 = nullptr;
-    QLabel* LabErg = nullptr; // shows dVolumenSumme
-
-    // The volume total of the body table [m³]: kept as a value, shown in LabErg.
-    double dVolumenSumme = 0;
-    void ZeigeVolumenSumme(double dSumme);
+    QLabel* LabErg = nullptr; // volume total of the table
 
     void InitGrdVolumen();
     void SetzeAnsichtsmodus();

@@ -168,7 +168,7 @@ TEST_F(FrmVolTest, SaveAndReturnSetsStatusOneCancelZeroTheCloseBoxNothing) {
 TEST_F(FrmVolTest, AFailingBodyCheckKeepsTheWindowOpen) {
     struct Fall {
         const char* volumen;
-        double dSumme; // volume total of the body table
+        const char* summe; // LabErg
         const char* koerper;
         const char* himmelsrichtung;
         const char* titel;
@@ -176,11 +176,11 @@ TEST_F(FrmVolTest, AFailingBodyCheckKeepsTheWindowOpen) {
         int spalte; // selected cell
     };
     const Fall faelle[] = {
-        {"", 12.5, "1", "", "Warnung", "Fehlender Wert in Zeile: 1\n\nVolumen ist ungültig !", 16},
-        {"0", 12.5, "1", "", "Warnung", "Fehlender Wert in Zeile: 1\n\nVolumen ist ungültig !", 16},
-        {"12,5", 0.05, "1", "", "Hinweis",
+        {"", "12,5", "1", "", "Warnung", "Fehlender Wert in Zeile: 1\n\nVolumen ist ungültig !", 16},
+        {"0", "12,5", "1", "", "Warnung", "Fehlender Wert in Zeile: 1\n\nVolumen ist ungültig !", 16},
+        {"12,5", "0,05", "1", "", "Hinweis",
          "Das ausgewählte Volumen ist ungültig !\n\nBitte überprüfen Sie Ihre Eingaben.\n", -1},
-        {"12,5", 12.5, "11", "", "Warnung",
+        {"12,5", "12,5", "11", "", "Warnung",
          "Fehlender Wert in Zeile: 1\n\nBitte prüfen Sie im Register 'Abmessungen' die Erfassung\n"
          "der Himmelsrichtung für diesen Raum. \n",
          6},
@@ -195,7 +195,7 @@ TEST_F(FrmVolTest, AFailingBodyCheckKeepsTheWindowOpen) {
         f.Teil<TVolumen>()->GrdVolumen->setCell(TVolumen::iSpalteKoerper, 1, QString::fromUtf8(fall.koerper));
         f.Teil<TVolumen>()->GrdVolumen->setCell(TVolumen::iSpalteHimmelsrichtung, 1,
                                                 QString::fromUtf8(fall.himmelsrichtung));
-        f.Teil<TVolumen>()->ZeigeVolumenSumme(fall.dSumme);
+        f.Teil<TVolumen>()->LabErg->setText(QString::fromUtf8(fall.summe));
         f.Teil<TVolumen>()->GrdVolumen->clearSelection();
         f.Teil<TVolumen>()->GrdVolumen->setCurrentIndex(QModelIndex());
         f.BtnOkClick();
