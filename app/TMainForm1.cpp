@@ -120,6 +120,11 @@ void TMainForm1::ErmittleDatenbankVarianten() {
 
 void TMainForm1::FormCreate() {
     DatenbankEinrichten();
+    if (!PruefeDatenbanken()) {
+        bStartAbgebrochen = true;
+        return;
+    }
+    PruefeSchreibrecht();
     ErgaenzeFehlendeTabellen();
     PruefeInstallation();
     AktualisiereDatenbankSchema();

@@ -184,6 +184,18 @@ public:
 
     // Database set-up and installation check.
     void DatenbankEinrichten();
+    // Opens and quickly checks each database of the program folder once. A damaged or missing one
+    // is reported in one box naming the file; false when the program cannot work without it (the
+    // project or the master database): the start then ends cleanly.
+    bool PruefeDatenbanken();
+    // Folders whose database the start found damaged: nothing more is read from them.
+    QStringList slDefekteDatenbanken;
+    // Set when the start ended at a damaged database: no window to show.
+    bool bStartAbgebrochen = false;
+    // Checks once at start whether the program folder and the project database can be written;
+    // if not, says so once and the program only shows (nothing is written while browsing).
+    void PruefeSchreibrecht();
+    bool bNurLesen = false;
     void ErgaenzeFehlendeTabellen();
     // Copies one table (base path = database folder + table name) from a folder database into
     // another; an existing target table is replaced only with bUeberschreiben. True when every
@@ -344,6 +356,8 @@ public:
     // Swaps the active project database (folder TEMP) with the parked one (TEMP1 or TEMP2).
     void DBWechselClick();
     void ServiceToolClick();
+    // Starts the service tool's window on the program folder.
+    void StarteServiceTool();
     void A1Click();
     // Asks the update library for an update and offers to start its set-up.
     void PruefeUpdate();

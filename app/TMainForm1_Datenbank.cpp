@@ -4,7 +4,9 @@
 #include "app/TMainForm1.h"
 
 #include "platform/db/Database.h"
+#include "platform/db/Repair.h"
 #include "platform/sys/FileLookup.h"
+#include "platform/sys/Files.h"
 #include "platform/sys/Messages.h"
 #include "platform/sys/ProgramFolder.h"
 #include "platform/db/Query.h"
@@ -92,6 +94,101 @@ void TMainForm1::DatenbankEinrichten() {
     setSessionPassword(TQorEinstellungen::TabellenPasswort());
     // Lock files, temporary query files and the engine's network directory have no counterpart
     // with one database file per folder: nothing to clean up.
+}
+
+bool TMainForm1::PruefeDatenbanken() {
+    using namespace platform::db;
+    slDefekteDatenbanken.clear();
+    const QString sProgramm = platform::programFolder();
+    struct TDatenbank {
+        QString sOrdner;
+        bool bNoetig; // without it the program cannot work
+    };
+    // In the sibling layout (no main folder) nothing is declared: the program's own databases are
+    // missing then.
+    const bool bEigene = aliasExists(QStringLiteral("qor_main")) && aliasExists(QStringLiteral("qor_temp"));
+    const QList<TDatenbank> liste = {
+        {bEigene ? aliasFolder(QStringLiteral("qor_main"))
+                 : platform::resolvePath(sProgramm, QStringLiteral("database_qor/main")),
+         true},
+        {bEigene ? aliasFolder(QStringLiteral("qor_temp"))
+                 : platform::resolvePath(sProgramm, QStringLiteral("database_qor/temp")),
+         true},
+        {bEigene && aliasExists(QStringLiteral("qor_leer")) ? aliasFolder(QStringLiteral("qor_leer"))
+                                                            : QString(),
+         false},
+        {bEigene ? aliasFolder(QStringLiteral("qor_projdat")) : QString(), false},
+        {platform::findPathCaseInsensitive(sProgramm, QStringLiteral("database_wdm")), false},
+    };
+    QStringList slZeilen;
+    bool bNoetigDefekt = false;
+    for (const TDatenbank& d : liste) {
+        if (d.sOrdner.isEmpty() || slDefekteDatenbanken.contains(d.sOrdner))
+            continue;
+        const QString sDatei = databaseFile(d.sOrdner);
+        const bool bDa = QFileInfo(sDatei).isFile();
+        // Optional databases may be absent; a present one must be sound.
+        if (!bDa && !d.bNoetig)
+            continue;
+        const QStringList slBefund = bDa ? quickCheckProblems(sDatei, 3) : QStringList();
+        if (bDa && slBefund.isEmpty())
+            continue;
+        slDefekteDatenbanken << d.sOrdner;
+        bNoetigDefekt = bNoetigDefekt || d.bNoetig;
+        const QString sName = QDir::toNativeSeparators(sDatei);
+        slZeilen << (bDa ? QStringLiteral("%1 ist beschädigt (%2).").arg(sName, slBefund.value(0))
+                         : QStringLiteral("%1 fehlt.").arg(sName));
+        slStarterLog << ZeitZeile(slZeilen.last());
+    }
+    if (slZeilen.isEmpty())
+        return true;
+    // Nothing more is read from a damaged database in this run.
+    closeConnections();
+
+    QString sText = (slZeilen.size() == 1 ? QStringLiteral("Eine Datenbank von Velqor ist nicht lesbar:\n\n")
+                                          : QStringLiteral("Datenbanken von Velqor sind nicht lesbar:\n\n")) +
+                    slZeilen.join(QLatin1Char('\n'));
+    if (!bNoetigDefekt) {
+        sText +=
+            QStringLiteral("\n\nVelqor arbeitet ohne sie weiter. Bitte prüfen und reparieren Sie sie mit dem "
+                           "Service-Tool (Menü \"Hilfe\" -> \"Service-Tool\").");
+        platform::showMessage(sText, QStringLiteral("Fehler"), platform::Buttons::Ok, platform::Icon::Error);
+        return true;
+    }
+    sText += QStringLiteral(
+        "\n\nOhne sie kann Velqor nicht arbeiten und wird beendet. Bitte prüfen und reparieren "
+        "Sie die Datenbank mit dem Service-Tool.\n\nService-Tool jetzt starten?");
+    slStarterLog << ZeitZeile(QStringLiteral("Start beendet: Datenbank nicht lesbar."));
+    SpeichereStarterLog();
+    if (platform::showMessage(sText, QStringLiteral("Fehler"), platform::Buttons::YesNo,
+                              platform::Icon::Error) == platform::Answer::Yes)
+        StarteServiceTool();
+    return false;
+}
+
+void TMainForm1::PruefeSchreibrecht() {
+    const QString sProgramm = platform::programFolder();
+    const QString sProjekte =
+        platform::db::aliasExists(sAliasTemp) ? platform::db::aliasFolder(sAliasTemp) : QString();
+    QStringList slNicht;
+    if (!platform::isWritableFolder(sProgramm))
+        slNicht << sProgramm;
+    if (!sProjekte.isEmpty() &&
+        !platform::isWritableFolder(sProjekte, {platform::db::databaseFile(sProjekte)}))
+        slNicht << sProjekte;
+    bNurLesen = !slNicht.isEmpty();
+    if (!bNurLesen)
+        return;
+    for (QString& s : slNicht)
+        s = QDir::toNativeSeparators(s);
+    const QString sText =
+        QStringLiteral("In den Ordner %1 kann nicht geschrieben werden (schreibgeschützt).\n\n"
+                       "Velqor zeigt die Projekte an, kann aber nichts speichern. Bitte Velqor "
+                       "aus einem beschreibbaren Programmordner starten oder die Schreibrechte "
+                       "ändern lassen.")
+            .arg(slNicht.join(QStringLiteral(" und ")));
+    slStarterLog << ZeitZeile(QStringLiteral("Schreibgeschützt: ") + slNicht.join(QStringLiteral(", ")));
+    platform::showMessage(sText, QStringLiteral("Hinweis"));
 }
 
 void TMainForm1::ErgaenzeFehlendeTabellen() {
@@ -186,6 +283,9 @@ void TMainForm1::PruefeTabelleInAlias(const QString& sAlias, const QString& sTab
     else if (!sAlias.isEmpty() && aliasExists(sAlias))
         sOrdner = aliasFolder(sAlias);
 
+    // A damaged database was reported once by the start's check: no table-by-table boxes for it.
+    if (!sOrdner.isEmpty() && slDefekteDatenbanken.contains(sOrdner))
+        return;
     bool bVorhanden = false;
     if (DatenbankDateiDa(sOrdner)) {
         try {

@@ -3,6 +3,8 @@
 
 #include "app/TMainForm1.h"
 
+#include "platform/sys/Files.h"
+
 #include "platform/db/Database.h"
 #include "platform/sys/Messages.h"
 #include "platform/sys/ProgramFolder.h"
@@ -106,6 +108,7 @@ bool TMainForm1::KopierePDFDokumente(const QString& sQuelle, const QString& sZie
             continue;
         QFile::remove(sZielPfad);
         if (QFile::copy(sQuellPfad, sZielPfad)) {
+            platform::makeFilePrivate(sZielPfad);
             if (pKopiert)
                 pKopiert->append(sZielPfad);
         } else {

@@ -174,9 +174,14 @@ void TMainForm1::ProjektDatenLaden() {
                     f.pEdit->setText(spalte(f.sSpalte));
                 sAngezeigteID = sID;
 
-                q.edit();
-                q.setField(QStringLiteral("DIN"), pIoData->bDIN ? QStringLiteral("1") : QString());
-                q.post();
+                // Written only when it changed: showing a project writes nothing (also in a
+                // read-only folder, which was said once at start).
+                const QString sDIN = pIoData->bDIN ? QStringLiteral("1") : QString();
+                if (!bNurLesen && spalte("DIN") != sDIN) {
+                    q.edit();
+                    q.setField(QStringLiteral("DIN"), sDIN);
+                    q.post();
+                }
             }
             q.close();
         });

@@ -42,6 +42,10 @@ void TMainForm1::AktualisiereDatenbankSchema() {
 
     // A database that cannot be reached was reported table by table by the installation check;
     // its upgrade would only repeat that for every entry.
+    const auto DatenbankErreichbar = [this](const QString& sAlias) {
+        return ::DatenbankErreichbar(sAlias) &&
+               !slDefekteDatenbanken.contains(platform::db::aliasFolder(sAlias));
+    };
     const bool bAktivDa = DatenbankErreichbar(sAliasTemp);
     if (bAktivDa)
         for (const TSpaltenErweiterung& e : liste)

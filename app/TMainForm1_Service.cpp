@@ -131,6 +131,14 @@ void TMainForm1::ServiceToolClick() {
     close();
 }
 
+void TMainForm1::StarteServiceTool() {
+    const QString sTool = FindeServiceTool();
+    if (sTool.isEmpty())
+        platform::showMessage(QStringLiteral("Service-Tool nicht gefunden"), QStringLiteral("Hinweis"));
+    else
+        platform::startProgram(sTool, {QStringLiteral("--window"), platform::programFolder()});
+}
+
 void TMainForm1::A1Click() {
     PruefeUpdate();
 }

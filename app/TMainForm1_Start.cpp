@@ -2,8 +2,10 @@
 
 #include "app/TMainForm1.h"
 
+#include "platform/sys/Files.h"
 #include "platform/sys/Formats.h"
 #include "platform/sys/Messages.h"
+#include "platform/sys/ProgramFolder.h"
 #include "platform/sys/SingleInstance.h"
 #include "platform/ui/Language.h"
 
@@ -35,10 +37,12 @@ private:
 
 int TMainForm1::RunProgram(QApplication& app, const TStartNamen& namen) {
     QCoreApplication::setApplicationName(QStringLiteral("Velqor"));
+    platform::keepNewFilesPrivate();
     platform::installGermanTranslations();
 
-    // A second start brings the running window to the front and ends without a word.
-    platform::SingleInstance instanz(namen.sQorMutex);
+    // A second start on the same program folder brings the running window to the front and ends
+    // without a word; another program folder runs beside it.
+    platform::SingleInstance instanz(namen.sQorMutex, platform::programFolder());
     if (!instanz.acquire()) {
         instanz.activateRunning();
         return 0;
@@ -51,7 +55,7 @@ int TMainForm1::RunProgram(QApplication& app, const TStartNamen& namen) {
     formate.shortDateFormat = QStringLiteral("dd.MM.yyyy");
     formate.dateSeparator = QLatin1Char('.');
 
-    if (platform::SingleInstance::isHeld(namen.sNuvMutex)) {
+    if (platform::SingleInstance::isHeld(namen.sNuvMutex, QString())) {
         platform::showMessage(QStringLiteral("Parvane läuft, kein Parallelaufruf möglich."),
                               QStringLiteral("Hinweis"));
         return 0;
@@ -59,6 +63,9 @@ int TMainForm1::RunProgram(QApplication& app, const TStartNamen& namen) {
 
     try {
         TMainForm1 fenster;
+        // A damaged database was reported; the program ends without its window.
+        if (fenster.bStartAbgebrochen)
+            return 0;
         instanz.setActivationHandler([&fenster] { fenster.HoleFensterNachVorne(); });
         fenster.show();
         app.exec();

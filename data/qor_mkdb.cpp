@@ -5,6 +5,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseBuilder.h"
+#include "platform/sys/Files.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -14,6 +15,7 @@
 #include <cstdio>
 
 int main(int argc, char** argv) {
+    platform::keepNewFilesPrivate();
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() < 3) {

@@ -56,7 +56,7 @@ void TFrmServiceTool::Pruefen() {
 }
 
 void TFrmServiceTool::BtnReparierenClick() {
-    if (VelqorLaeuft()) {
+    if (VelqorLaeuft(sOrdner)) {
         platform::showMessage(
             QStringLiteral("Velqor läuft noch.\n\nBitte das Programm beenden und die Reparatur "
                            "erneut starten."),

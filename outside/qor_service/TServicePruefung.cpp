@@ -129,27 +129,26 @@ TPruefErgebnis PruefeProgrammordner(const QString& sOrdner) {
     return e;
 }
 
-namespace {
-std::function<bool()>& LaeuftPruefung() {
-    static std::function<bool()> fn;
-    return fn;
-}
-} // namespace
-
-void SetzeVelqorLaeuftPruefung(std::function<bool()> fn) {
-    LaeuftPruefung() = std::move(fn);
-}
-
-bool VelqorLaeuft() {
-    if (LaeuftPruefung())
-        return LaeuftPruefung()();
-    return platform::SingleInstance::isHeld(QStringLiteral("QorMutex"));
+bool VelqorLaeuft(const QString& sPfad) {
+    // The program holds its lock in its program folder: a database file lies below it, so the
+    // folder itself and every folder above count.
+    QFileInfo info(QFileInfo(sPfad).absoluteFilePath());
+    QString sOrdner = info.isDir() ? info.absoluteFilePath() : info.absolutePath();
+    while (!sOrdner.isEmpty()) {
+        if (platform::SingleInstance::isHeld(QStringLiteral("QorMutex"), sOrdner))
+            return true;
+        const QString sOben = QFileInfo(sOrdner).absolutePath();
+        if (sOben == sOrdner)
+            break;
+        sOrdner = sOben;
+    }
+    return false;
 }
 
 TReparaturErgebnis RepariereDatenbank(const QString& sDateiEingabe) {
     TReparaturErgebnis r;
     const QString sDatei = QFileInfo(sDateiEingabe).absoluteFilePath();
-    if (VelqorLaeuft()) {
+    if (VelqorLaeuft(sDatei)) {
         r.sBericht = QStringLiteral("Velqor läuft noch. Bitte das Programm beenden und die Reparatur erneut "
                                     "starten.\n");
         return r;

@@ -5,8 +5,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
-
 // Checking and repairing the databases of a program folder: what the service tool does, without
 // its window, so that the command line and the window share it.
 
@@ -44,7 +42,6 @@ TPruefErgebnis PruefeProgrammordner(const QString& sOrdner);
 // (with its journal) is kept under a new name beside it. Refused while Velqor runs.
 TReparaturErgebnis RepariereDatenbank(const QString& sDatei);
 
-// True while the program runs (it holds its databases open).
-bool VelqorLaeuft();
-// Tests decide what VelqorLaeuft answers (an empty function asks the system again).
-void SetzeVelqorLaeuftPruefung(std::function<bool()> fn);
+// True while the program runs on the program folder that holds the path (a database file or the
+// folder itself): it keeps its databases open and holds the lock in that folder.
+bool VelqorLaeuft(const QString& sPfad);

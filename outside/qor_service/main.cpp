@@ -6,6 +6,7 @@
 #include "outside/qor_service/TFrmServiceTool.h"
 #include "outside/qor_service/TServicePruefung.h"
 
+#include "platform/sys/Files.h"
 #include "platform/sys/ProgramFolder.h"
 #include "platform/ui/Dialogs.h"
 
@@ -43,6 +44,7 @@ int Aufruf() {
 } // namespace
 
 int main(int argc, char** argv) {
+    platform::keepNewFilesPrivate();
     const QStringList args = [&] {
         QStringList l;
         for (int i = 0; i < argc; ++i)

@@ -3,6 +3,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/DbInternal.h"
 #include "platform/sys/FileLookup.h"
+#include "platform/sys/Files.h"
 #include "platform/db/Schema.h"
 
 #include <QDir>
@@ -252,7 +253,8 @@ void buildDatabases(const QString& dataDir, const QString& programFolder, const 
     const QString ini = findPathCaseInsensitive(dataDir, QStringLiteral("Datenbank.ini"));
     if (!ini.isEmpty() && findPathCaseInsensitive(programFolder, QStringLiteral("Datenbank.ini")).isEmpty()) {
         QDir().mkpath(programFolder);
-        QFile::copy(ini, programFolder + QStringLiteral("/Datenbank.ini"));
+        if (QFile::copy(ini, programFolder + QStringLiteral("/Datenbank.ini")))
+            makeFilePrivate(programFolder + QStringLiteral("/Datenbank.ini"));
     }
     const SchemaCatalogue cat = SchemaCatalogue::load(dataDir + QStringLiteral("/schema/tables.csv"));
     // A data file without its table would be left out unnoticed.

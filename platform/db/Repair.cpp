@@ -1,6 +1,7 @@
 #include "platform/db/Repair.h"
 
 #include "platform/db/Database.h"
+#include "platform/sys/Files.h"
 
 #include <QDir>
 #include <QFile>
@@ -217,18 +218,21 @@ bool copyRows(const QSqlDatabase& src, const QSqlDatabase& dst, const QString& t
 void copyIfPresent(const QString& from, const QString& to) {
     if (QFileInfo::exists(from) && !QFile::copy(from, to))
         throw DbError(QStringLiteral("Die Datei '%1' konnte nicht kopiert werden.").arg(from));
+    makeFilePrivate(to);
 }
 
 } // namespace
 
-QStringList integrityProblems(const QString& file, int maxLines) {
+namespace {
+
+QStringList checkProblems(const QString& file, const char* pragma, int maxLines) {
     if (!QFileInfo(file).isFile())
         return {QStringLiteral("Die Datei '%1' existiert nicht.").arg(file)};
     try {
         OwnConnection c(file, true);
         QSqlQuery q(c.db());
         q.setForwardOnly(true);
-        run(q, QStringLiteral("PRAGMA integrity_check(%1)").arg(qMax(1, maxLines)));
+        run(q, QStringLiteral("PRAGMA %1(%2)").arg(QLatin1String(pragma)).arg(qMax(1, maxLines)));
         QStringList lines;
         while (q.next()) {
             const QString line = q.value(0).toString();
@@ -241,6 +245,16 @@ QStringList integrityProblems(const QString& file, int maxLines) {
     } catch (const DbError& e) {
         return {e.message()};
     }
+}
+
+} // namespace
+
+QStringList integrityProblems(const QString& file, int maxLines) {
+    return checkProblems(file, "integrity_check", maxLines);
+}
+
+QStringList quickCheckProblems(const QString& file, int maxLines) {
+    return checkProblems(file, "quick_check", maxLines);
 }
 
 int rowsWithoutMaster(const QString& file, const QString& table, const QString& column,

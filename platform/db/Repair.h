@@ -14,6 +14,10 @@ namespace platform::db {
 // A file that cannot be opened or read as a database gives one line with the engine's text.
 PLATFORM_EXPORT QStringList integrityProblems(const QString& file, int maxLines = 20);
 
+// The quick check of a database file at start: it opens as a database and the engine's quick check
+// (no index comparison) finds nothing. Empty when sound; else the findings (at most maxLines).
+PLATFORM_EXPORT QStringList quickCheckProblems(const QString& file, int maxLines = 5);
+
 // Rows of table whose column holds a value that no row of masterTable holds in masterColumn
 // (read-only). 0 when a table or column is missing; throws DbError when the file cannot be read.
 PLATFORM_EXPORT int rowsWithoutMaster(const QString& file, const QString& table, const QString& column,

@@ -11,13 +11,55 @@
 
 #include <fcntl.h>
 #include <stdio.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
 
 namespace platform {
+
+void keepNewFilesPrivate() {
+    ::umask(S_IRWXG | S_IRWXO);
+}
+
+bool makeFilePrivate(const QString& path) {
+    return QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+namespace {
+WritableCheck& writableCheck() {
+    static WritableCheck c;
+    return c;
+}
+
+bool writable(const QString& path) {
+    const QByteArray native = QFile::encodeName(path);
+    struct statvfs fs {};
+    if (::statvfs(native.constData(), &fs) == 0 && (fs.f_flag & ST_RDONLY))
+        return false;
+    return ::access(native.constData(), W_OK) == 0;
+}
+} // namespace
+
+void setWritableCheck(WritableCheck check) {
+    writableCheck() = std::move(check);
+}
+
+bool isWritableFolder(const QString& folder, const QStringList& files) {
+    if (writableCheck())
+        return writableCheck()(folder);
+    if (!writable(folder))
+        return false;
+    for (const QString& f : files)
+        if (QFileInfo::exists(f) && !writable(f))
+            return false;
+    return true;
+}
 
 bool copyFileReplacing(const QString& source, const QString& target) {
     const QString temp = target + QStringLiteral(".tmp-") + QUuid::createUuid().toString(QUuid::Id128);
     if (!QFile::copy(source, temp))
         return false;
+    makeFilePrivate(temp);
     std::error_code ec;
     std::filesystem::rename(QFile::encodeName(temp).toStdString(), QFile::encodeName(target).toStdString(),
                             ec);

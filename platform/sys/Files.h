@@ -3,13 +3,29 @@
 #include "platform/PlatformExport.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
 namespace platform {
 
+// Files and folders the process creates from now on are readable by the owner only (0600 files,
+// 0700 folders): databases, archives, logs and texts hold personal data. Every program of the
+// system calls it first.
+PLATFORM_EXPORT void keepNewFilesPrivate();
+
+// Makes an existing file readable by the owner only: a copy takes its source's permissions.
+PLATFORM_EXPORT bool makeFilePrivate(const QString& path);
+
+// True when the process may create and change files in the folder (and change the given files in
+// it): not on a read-only file system, with write permission. Tests replace the check.
+PLATFORM_EXPORT bool isWritableFolder(const QString& folder, const QStringList& files = {});
+using WritableCheck = std::function<bool(const QString& folder)>;
+PLATFORM_EXPORT void setWritableCheck(WritableCheck check);
+
 // Copies source over target through a temporary file beside the target and one rename, so that a
-// failed copy leaves the old target whole. False when the copy failed (nothing changed then).
+// failed copy leaves the old target whole. The copy is readable by the owner only. False when the copy failed
+// (nothing changed then).
 PLATFORM_EXPORT bool copyFileReplacing(const QString& source, const QString& target);
 
 // Renames a file or folder in one step, never over an existing one (also not over an empty

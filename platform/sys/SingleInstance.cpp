@@ -1,12 +1,19 @@
 #include "platform/sys/SingleInstance.h"
 
+#include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
+#include <QStandardPaths>
 #include <QThread>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace platform {
@@ -15,20 +22,47 @@ namespace {
 
 const QByteArray kRequest = QByteArrayLiteral("activate\n");
 
-QString lockPath(const QString& name) {
-    return QDir::tempPath() + QLatin1Char('/') + SingleInstance::key(name) + QStringLiteral(".lock");
+QString cleanFolder(const QString& folder) {
+    if (folder.isEmpty())
+        return {};
+    const QString canonical = QDir(folder).canonicalPath();
+    return canonical.isEmpty() ? QDir::cleanPath(QDir(folder).absolutePath()) : canonical;
 }
 
-std::unique_ptr<QLockFile> makeLock(const QString& name) {
-    auto lock = std::make_unique<QLockFile>(lockPath(name));
+// The user's private runtime folder (XDG_RUNTIME_DIR, else a 0700 folder Qt makes for the user):
+// no other user can create files in it.
+QString runtimeLockFile(const QString& name, const QString& folder) {
+    const QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    return dir + QLatin1Char('/') + SingleInstance::key(name, folder) + QStringLiteral(".lock");
+}
+
+std::unique_ptr<QLockFile> makeLock(const QString& path) {
+    auto lock = std::make_unique<QLockFile>(path);
     // Only a dead holder makes the lock stale, never its age: an instance may run for days.
     lock->setStaleLockTime(0);
     return lock;
 }
 
+// A holder keeps its lock file open with an exclusive flock for as long as it holds it; a file
+// left by a process that is gone, or written by anybody else, carries none.
+bool lockFileHeld(const QString& path) {
+    const QByteArray native = QFile::encodeName(path);
+    const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    bool held = false;
+    if (::flock(fd, LOCK_SH | LOCK_NB) != 0)
+        held = (errno == EWOULDBLOCK);
+    else
+        ::flock(fd, LOCK_UN);
+    ::close(fd);
+    return held;
+}
+
 } // namespace
 
-SingleInstance::SingleInstance(const QString& name) : m_name(name) {}
+SingleInstance::SingleInstance(const QString& name, const QString& folder)
+    : m_name(name), m_folder(cleanFolder(folder)) {}
 
 SingleInstance::~SingleInstance() {
     if (m_server)
@@ -37,22 +71,40 @@ SingleInstance::~SingleInstance() {
         m_lock->unlock();
 }
 
-QString SingleInstance::key(const QString& name) {
-    return name + QLatin1Char('-') + QString::number(::getuid());
+QString SingleInstance::key(const QString& name, const QString& folder) {
+    const QByteArray hash =
+        QCryptographicHash::hash(cleanFolder(folder).toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
+    return name + QLatin1Char('-') + QString::number(::getuid()) + QLatin1Char('-') +
+           QString::fromLatin1(hash);
+}
+
+QString SingleInstance::lockFile(const QString& name, const QString& folder) {
+    if (folder.isEmpty())
+        return runtimeLockFile(name, folder);
+    return cleanFolder(folder) + QLatin1Char('/') + name + QStringLiteral(".lock");
 }
 
 bool SingleInstance::acquire() {
     if (m_holder)
         return true;
-    m_lock = makeLock(m_name);
-    if (!m_lock->tryLock(0))
-        return false;
+    m_lock = makeLock(lockFile(m_name, m_folder));
+    if (!m_lock->tryLock(0)) {
+        if (m_lock->error() != QLockFile::PermissionError)
+            return false;
+        // A folder we cannot write to (a read-only installation) still gets one instance.
+        if (isHeld(m_name, m_folder))
+            return false;
+        m_lock = makeLock(runtimeLockFile(m_name, m_folder));
+        if (!m_lock->tryLock(0))
+            return false;
+    }
     m_holder = true;
+    const QString serverName = key(m_name, m_folder);
     m_server = std::make_unique<QLocalServer>();
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
     // A socket file left by a crashed holder would block listening; the lock says it is ours now.
-    QLocalServer::removeServer(key(m_name));
-    if (m_server->listen(key(m_name))) {
+    QLocalServer::removeServer(serverName);
+    if (m_server->listen(serverName)) {
         QObject::connect(m_server.get(), &QLocalServer::newConnection, m_server.get(), [this] {
             while (QLocalSocket* socket = m_server->nextPendingConnection()) {
                 QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
@@ -83,11 +135,12 @@ void SingleInstance::setActivationHandler(std::function<void()> handler) {
 }
 
 bool SingleInstance::activateRunning(int timeoutMs) const {
+    const QString serverName = key(m_name, m_folder);
     // The holder may have taken the lock but not yet opened its server: try again for a moment.
     const QDeadlineTimer deadline(timeoutMs);
     while (true) {
         QLocalSocket socket;
-        socket.connectToServer(key(m_name));
+        socket.connectToServer(serverName);
         if (socket.waitForConnected(int(std::max<qint64>(1, deadline.remainingTime())))) {
             socket.write(kRequest);
             const bool written =
@@ -101,11 +154,12 @@ bool SingleInstance::activateRunning(int timeoutMs) const {
     }
 }
 
-bool SingleInstance::isHeld(const QString& name) {
-    std::unique_ptr<QLockFile> probe = makeLock(name);
-    if (!probe->tryLock(0))
+bool SingleInstance::isHeld(const QString& name, const QString& folder) {
+    if (lockFileHeld(lockFile(name, folder)))
         return true;
-    probe->unlock();
+    // A read-only folder's lock lives in the runtime folder.
+    if (!folder.isEmpty() && QFileInfo(folder).isDir() && !QFileInfo(cleanFolder(folder)).isWritable())
+        return lockFileHeld(runtimeLockFile(name, folder));
     return false;
 }
 

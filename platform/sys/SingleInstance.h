@@ -12,18 +12,23 @@ class QLockFile;
 
 namespace platform {
 
-// One running instance per user and name.
-// A lock file marks the holder; a local server beside it lets a later start ask the holder to
-// bring its window to the front. The lock is released when the object is destroyed or the
-// process ends; a lock left by a crashed process counts as free.
+// One running instance per name and folder.
+// The lock file "<name>.lock" inside the folder marks the holder, so that every process working on
+// that folder (the program, the service tool) sees the same lock and two folders run side by side.
+// A local server, private to the user, lets a later start ask the holder to bring its window to the
+// front. The lock is released when the object is destroyed or the process ends; a lock left by a
+// process that is gone counts as free (it is taken over).
+// An empty folder keeps the lock in the user's private runtime folder: only for probing names of
+// other programs, never for this program's own lock.
 class PLATFORM_EXPORT SingleInstance {
 public:
-    explicit SingleInstance(const QString& name);
+    SingleInstance(const QString& name, const QString& folder);
     ~SingleInstance();
     SingleInstance(const SingleInstance&) = delete;
     SingleInstance& operator=(const SingleInstance&) = delete;
 
-    // Takes the name; false when another instance holds it.
+    // Takes the lock; false when another instance holds it. A folder the lock file cannot be
+    // written to (read-only) is locked in the user's private runtime folder instead.
     bool acquire();
     bool isHolder() const { return m_holder; }
 
@@ -34,16 +39,21 @@ public:
     // when it is set.
     void setActivationHandler(std::function<void()> handler);
 
-    // True when some instance (of this or another program) holds the name.
-    static bool isHeld(const QString& name);
+    // True when some live process holds the name for the folder. Creates no file; a stale lock
+    // file is left as it is.
+    static bool isHeld(const QString& name, const QString& folder);
 
-    // The per-user key of a name, as the lock file and the local server are named.
-    static QString key(const QString& name);
+    // The lock file of a name in a folder.
+    static QString lockFile(const QString& name, const QString& folder);
+
+    // The per-user, per-folder key the local server is named by.
+    static QString key(const QString& name, const QString& folder);
 
 private:
     void onRequest();
 
     QString m_name;
+    QString m_folder;
     std::unique_ptr<QLockFile> m_lock;
     std::unique_ptr<QLocalServer> m_server;
     std::function<void()> m_handler;

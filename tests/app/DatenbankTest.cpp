@@ -4,6 +4,8 @@
 
 #include "tests/support/TempProgramFolder.h"
 
+#include <QApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -92,6 +94,7 @@ TEST(DatenbankEinrichten, WithoutOwnMainFolderTheSiblingAliasesAreUsed) {
     TempProgramFolder tmp(TempProgramFolder::Databases::SchemaOnly);
     ASSERT_TRUE(QDir(tmp.file(QStringLiteral("database_qor/main"))).removeRecursively());
     platform::MessageHook hook;
+    hook.answer(platform::Answer::No);
     auto w = NeuesHauptfenster();
     EXPECT_EQ(w->sAliasMain, QStringLiteral("nuvtal_main"));
     EXPECT_EQ(w->sAliasProjdat, QStringLiteral("nuvtal_projdat"));
@@ -100,17 +103,101 @@ TEST(DatenbankEinrichten, WithoutOwnMainFolderTheSiblingAliasesAreUsed) {
     EXPECT_TRUE(w->sAliasInakt.isEmpty());
     for (const char* a : {"qor_main", "qor_temp", "qor_projdat", "qor_leer", "qor_inakt"})
         EXPECT_FALSE(aliasExists(QString::fromLatin1(a))) << a;
-    // The sibling's databases are not set up here: its tables are reported missing (8 + 13), the
-    // template has no alias in this layout, the insulation tables are there; then the project
-    // list cannot be read (its box and the engine's).
-    ASSERT_EQ(hook.shown().size(), 23);
-    EXPECT_EQ(hook.shown().first().text,
-              Fehlt(QStringLiteral("QOR_Bilder.DB"), QStringLiteral("nuvtal_main")));
-    EXPECT_EQ(hook.shown().at(20).text,
-              Fehlt(QStringLiteral("QOR_HeizLastR.DB"), QStringLiteral("nuvtal_temp")));
-    EXPECT_EQ(hook.shown().at(21).text, QStringLiteral("Fehler beim DB-Zugriff !"));
-    EXPECT_EQ(hook.shown().at(22).caption, QStringLiteral("SQL Error"));
-    EXPECT_EQ(w->LabAnz->text(), QStringLiteral("0"));
+    // The sibling's databases are not set up here: the program's own are missing, said once,
+    // and the start ends.
+    ASSERT_EQ(hook.shown().size(), 1) << Texte(hook).join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(hook.shown().at(0).text.contains(
+        QDir::toNativeSeparators(tmp.file(QStringLiteral("database_qor/main/qor.sqlite"))) +
+        QStringLiteral(" fehlt.")));
+    EXPECT_TRUE(w->bStartAbgebrochen);
+}
+
+namespace {
+
+// Damage as a disk or an interrupted copy leaves it.
+enum class Schaden { Fehlt, KopfZerstoert, SeitenZerstoert };
+
+void Beschaedige(const QString& sDatei, Schaden s) {
+    if (s == Schaden::Fehlt) {
+        ASSERT_TRUE(QFile::remove(sDatei));
+        return;
+    }
+    QFile f(sDatei);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    const qint64 iGroesse = f.size();
+    ASSERT_GE(iGroesse, 2 * 4096);
+    if (s == Schaden::KopfZerstoert) {
+        f.write(QByteArray(100, char(0x5A)));
+        return;
+    }
+    // Every page but the first: the schema stays readable, the tables are not.
+    f.seek(4096);
+    f.write(QByteArray(int(iGroesse - 4096), char(0xA5)));
+}
+
+QByteArray Pruefsumme(const QString& sDatei) {
+    QFile f(sDatei);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+}
+
+} // namespace
+
+TEST(Datenbankpruefung, DamagedOrMissingDatabaseIsReportedInOneBoxNamingTheFile) {
+    struct Fall {
+        const char* ordner;
+        Schaden schaden;
+        bool bBeendet; // the program cannot work without it
+    };
+    const Fall faelle[] = {
+        {"database_qor/temp", Schaden::SeitenZerstoert, true},
+        {"database_qor/temp", Schaden::KopfZerstoert, true},
+        {"database_qor/main", Schaden::SeitenZerstoert, true},
+        {"database_qor/main", Schaden::KopfZerstoert, true},
+        {"database_qor/main", Schaden::Fehlt, true},
+        {"database_qor/DBLEER", Schaden::SeitenZerstoert, false},
+        {"database_wdm", Schaden::KopfZerstoert, false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.ordner) + " " + std::to_string(int(f.schaden)));
+        TempProgramFolder tmp(TempProgramFolder::Databases::SchemaOnly);
+        const QString sDatei = tmp.file(QString::fromLatin1(f.ordner) + QStringLiteral("/qor.sqlite"));
+        Beschaedige(sDatei, f.schaden);
+        const QByteArray vorher = Pruefsumme(sDatei);
+        platform::MessageHook hook;
+        hook.answer(platform::Answer::No);
+        auto w = NeuesHauptfenster();
+
+        ASSERT_EQ(hook.shown().size(), 1) << Texte(hook).join(QLatin1Char('|')).toStdString();
+        const platform::ShownMessage& m = hook.shown().at(0);
+        EXPECT_EQ(m.caption, QStringLiteral("Fehler"));
+        EXPECT_TRUE(m.text.contains(QDir::toNativeSeparators(sDatei))) << m.text.toStdString();
+        EXPECT_TRUE(m.text.contains(QStringLiteral("Service-Tool"))) << m.text.toStdString();
+        EXPECT_FALSE(m.text.contains(QStringLiteral("Fehlende Tabelle")));
+        EXPECT_EQ(m.buttons, f.bBeendet ? platform::Buttons::YesNo : platform::Buttons::Ok);
+        EXPECT_EQ(w->bStartAbgebrochen, f.bBeendet);
+        // The damaged file is left for the service tool exactly as it was.
+        EXPECT_EQ(Pruefsumme(sDatei), vorher);
+        EXPECT_EQ(QFileInfo::exists(sDatei), f.schaden != Schaden::Fehlt);
+        closeConnections();
+    }
+}
+
+TEST(Datenbankpruefung, ProgramEndsCleanlyAtADamagedProjectDatabase) {
+    TempProgramFolder tmp(TempProgramFolder::Databases::SchemaOnly);
+    Beschaedige(tmp.file(QStringLiteral("database_qor/temp/qor.sqlite")), Schaden::SeitenZerstoert);
+    platform::MessageHook hook;
+    hook.answer(platform::Answer::No);
+    const QString sZusatz = QStringLiteral("-%1").arg(QCoreApplication::applicationPid());
+    EXPECT_EQ(TMainForm1::RunProgram(*qApp, {QStringLiteral("QorMutexTest") + sZusatz,
+                                             QStringLiteral("NUVMutexTest") + sZusatz}),
+              0);
+    EXPECT_EQ(hook.shown().size(), 1);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_EQ(qobject_cast<TMainForm1*>(w), nullptr);
+    EXPECT_TRUE(QString::fromUtf8(tmp.readFile(QStringLiteral("QOR_Starter.log")))
+                    .contains(QStringLiteral("Start beendet")));
 }
 
 TEST(Installationspruefung, TwoMissingTablesGiveTwoBoxesTwoLogLinesOnePanel) {
@@ -186,22 +273,28 @@ TEST(Installationspruefung, VersionOfTheEditorLibraryIsComparedWhenItHasOne) {
     }
 }
 
-TEST(Installationspruefung, UnwritableLogAndMissingProjectFolderDoNotStopTheStart) {
+TEST(Installationspruefung, UnwritableLogDoesNotStopTheStartAndAMissingProjectFolderIsSaidOnce) {
     TempProgramFolder tmp(TempProgramFolder::Databases::SchemaOnly);
     // A folder in the place of the log file: the log cannot be written.
     QDir().mkpath(tmp.file(QStringLiteral("QOR_Starter.log")));
+    {
+        platform::MessageHook hook;
+        auto w = NeuesHauptfenster();
+        EXPECT_TRUE(hook.shown().isEmpty()) << Texte(hook).join(QLatin1Char('|')).toStdString();
+        EXPECT_FALSE(w->bStartAbgebrochen);
+        EXPECT_TRUE(w->slStarterLog.last().endsWith(QStringLiteral("Fertig: Checke Tabellen...")));
+    }
+    closeConnections();
     ASSERT_TRUE(QDir(tmp.file(QStringLiteral("database_qor/temp"))).removeRecursively());
     platform::MessageHook hook;
+    hook.answer(platform::Answer::No);
     auto w = NeuesHauptfenster();
-    // The 13 project tables are reported; the upgrade does not repeat it for every column; the
-    // project list says once that it cannot be read.
-    ASSERT_EQ(hook.shown().size(), 15);
-    for (const platform::ShownMessage& m : hook.shown().mid(0, 13))
-        EXPECT_TRUE(m.text.endsWith(QStringLiteral("Alias: qor_temp; "))) << m.text.toStdString();
-    EXPECT_EQ(hook.shown().at(13).text, QStringLiteral("Fehler beim DB-Zugriff !"));
-    EXPECT_EQ(hook.shown().at(14).caption, QStringLiteral("SQL Error"));
-    EXPECT_EQ(w->LabAnz->text(), QStringLiteral("0"));
-    EXPECT_TRUE(w->slStarterLog.last().endsWith(QStringLiteral("Fertig: Checke Tabellen...")));
+    // One box for the missing project database, not one per table; the start ends.
+    ASSERT_EQ(hook.shown().size(), 1) << Texte(hook).join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(hook.shown().at(0).text.contains(
+        QDir::toNativeSeparators(tmp.file(QStringLiteral("database_qor/temp/qor.sqlite"))) +
+        QStringLiteral(" fehlt.")));
+    EXPECT_TRUE(w->bStartAbgebrochen);
     EXPECT_FALSE(QFileInfo::exists(tmp.file(QStringLiteral("database_qor/temp"))));
 }
 

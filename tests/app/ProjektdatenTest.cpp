@@ -107,10 +107,11 @@ TEST_F(Projektdaten, LeavingAFieldSavesOnceAndLoadingNeverSaves) {
     EXPECT_EQ(Aenderungen(), iNachLaden + 3);
     EXPECT_EQ(Spalte(sId, "PBeschr"), QStringLiteral("Altbau"));
 
-    // A load while a field has the focus writes the DIN flag only.
+    // A load while a field has the focus saves nothing, and the unchanged DIN flag is not
+    // written again (a read-only folder would refuse every click).
     const int iVorLaden = Aenderungen();
     w.ProjektDatenLaden();
-    EXPECT_EQ(Aenderungen(), iVorLaden + 1);
+    EXPECT_EQ(Aenderungen(), iVorLaden);
     EXPECT_EQ(Spalte(sId, "PNummer"), QStringLiteral("P-17"));
     EXPECT_TRUE(hook.shown().isEmpty()) << Texte(hook).join(QLatin1Char('|')).toStdString();
 }

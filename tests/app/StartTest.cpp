@@ -14,6 +14,7 @@
 #include <QProgressBar>
 #include <QLabel>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -43,7 +44,7 @@ TEST(Programmstart, SecondStartAsksTheFirstToComeForwardAndEndsSilently) {
     TempProgramFolder tmp(TempProgramFolder::Databases::SchemaOnly);
     platform::MessageHook hook;
     const TStartNamen namen = EigeneNamen();
-    platform::SingleInstance erste(namen.sQorMutex);
+    platform::SingleInstance erste(namen.sQorMutex, tmp.path());
     ASSERT_TRUE(erste.acquire());
     int iAnfragen = 0;
     erste.setActivationHandler([&iAnfragen] { ++iAnfragen; });
@@ -64,13 +65,13 @@ TEST(Programmstart, RunningWindowComesOutOfTheTaskbarOnRequest) {
     const TStartNamen namen = EigeneNamen();
     auto fenster = NeuesHauptfenster();
     fenster->showMinimized();
-    platform::SingleInstance erste(namen.sQorMutex);
+    platform::SingleInstance erste(namen.sQorMutex, tmp.path());
     ASSERT_TRUE(erste.acquire());
     erste.setActivationHandler([&fenster] { fenster->HoleFensterNachVorne(); });
 
-    platform::SingleInstance zweite(namen.sQorMutex);
+    platform::SingleInstance zweite(namen.sQorMutex, tmp.path());
     EXPECT_FALSE(zweite.acquire());
-    EXPECT_TRUE(platform::SingleInstance::isHeld(namen.sQorMutex));
+    EXPECT_TRUE(platform::SingleInstance::isHeld(namen.sQorMutex, tmp.path()));
     EXPECT_TRUE(zweite.activateRunning());
     EXPECT_TRUE(WarteBis([&] { return !fenster->isMinimized(); }));
     EXPECT_TRUE(fenster->isVisible());
@@ -88,9 +89,10 @@ TEST(Programmstart, RunningWindowComesOutOfTheTaskbarOnRequest) {
 
 TEST(Programmstart, RequestBeforeTheWindowExistsIsKeptForIt) {
     const TStartNamen namen = EigeneNamen();
-    platform::SingleInstance erste(namen.sQorMutex);
+    QTemporaryDir ordner;
+    platform::SingleInstance erste(namen.sQorMutex, ordner.path());
     ASSERT_TRUE(erste.acquire());
-    platform::SingleInstance zweite(namen.sQorMutex);
+    platform::SingleInstance zweite(namen.sQorMutex, ordner.path());
     ASSERT_TRUE(zweite.activateRunning());
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
@@ -104,15 +106,17 @@ TEST(Programmstart, RequestBeforeTheWindowExistsIsKeptForIt) {
 
 TEST(Programmstart, ReleasedNameIsFreeForTheNextStart) {
     const TStartNamen namen = EigeneNamen();
+    QTemporaryDir ordner;
     {
-        platform::SingleInstance erste(namen.sQorMutex);
+        platform::SingleInstance erste(namen.sQorMutex, ordner.path());
         ASSERT_TRUE(erste.acquire());
     }
-    EXPECT_FALSE(platform::SingleInstance::isHeld(namen.sQorMutex));
-    platform::SingleInstance naechste(namen.sQorMutex);
+    EXPECT_FALSE(platform::SingleInstance::isHeld(namen.sQorMutex, ordner.path()));
+    EXPECT_TRUE(QDir(ordner.path()).isEmpty());
+    platform::SingleInstance naechste(namen.sQorMutex, ordner.path());
     EXPECT_TRUE(naechste.acquire());
     // Nobody to ask when no instance runs.
-    platform::SingleInstance andere(EigeneNamen().sQorMutex);
+    platform::SingleInstance andere(EigeneNamen().sQorMutex, ordner.path());
     EXPECT_FALSE(andere.activateRunning(200));
 }
 
@@ -120,7 +124,7 @@ TEST(Programmstart, SiblingProgramRunningRefusesTheStart) {
     TempProgramFolder tmp(TempProgramFolder::Databases::SchemaOnly);
     platform::MessageHook hook;
     const TStartNamen namen = EigeneNamen();
-    platform::SingleInstance geschwister(namen.sNuvMutex);
+    platform::SingleInstance geschwister(namen.sNuvMutex, QString());
     ASSERT_TRUE(geschwister.acquire());
 
     EXPECT_EQ(TMainForm1::RunProgram(*qApp, namen), 0);
@@ -130,8 +134,8 @@ TEST(Programmstart, SiblingProgramRunningRefusesTheStart) {
     EXPECT_EQ(hook.shown().at(0).caption, QStringLiteral("Hinweis"));
     EXPECT_TRUE(Hauptfenster().isEmpty());
     EXPECT_FALSE(platform::db::aliasExists(QStringLiteral("qor_temp")));
-    // The program's own name is free again.
-    EXPECT_FALSE(platform::SingleInstance::isHeld(namen.sQorMutex));
+    // The program's own lock is free again.
+    EXPECT_FALSE(platform::SingleInstance::isHeld(namen.sQorMutex, tmp.path()));
 }
 
 TEST(Programmstart, RunsTheMainWindowWithGermanFormatsUntilItCloses) {
@@ -155,7 +159,7 @@ TEST(Programmstart, RunsTheMainWindowWithGermanFormatsUntilItCloses) {
         cDezimal = f.decimalSeparator;
         cTausender = f.thousandSeparator;
         sDatum = f.shortDateFormat;
-        bGehalten = platform::SingleInstance::isHeld(namen.sQorMutex);
+        bGehalten = platform::SingleInstance::isHeld(namen.sQorMutex, tmp.path());
         l.at(0)->Beenden1Click();
     });
     EXPECT_EQ(TMainForm1::RunProgram(*qApp, namen), 0);
@@ -172,7 +176,7 @@ TEST(Programmstart, RunsTheMainWindowWithGermanFormatsUntilItCloses) {
     EXPECT_EQ(f.decimalSeparator, QLatin1Char(','));
     EXPECT_TRUE(hook.shown().isEmpty()) << Texte(hook).join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(QFile::exists(tmp.file(QStringLiteral("QOR_Starter.log"))));
-    EXPECT_FALSE(platform::SingleInstance::isHeld(namen.sQorMutex));
+    EXPECT_FALSE(platform::SingleInstance::isHeld(namen.sQorMutex, tmp.path()));
     f.shortDateFormat = QStringLiteral("dd.MM.yyyy");
     f.dateSeparator = QLatin1Char('.');
 }

@@ -5,17 +5,22 @@
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/sys/Messages.h"
+#include "platform/sys/SingleInstance.h"
 
 #include "tests/support/TempProgramFolder.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 using namespace platform::db;
 
@@ -170,13 +175,34 @@ TEST(ServiceTool, RepairIsRefusedWhileVelqorRunsAndBadCallsAreExplained) {
     FuelleProjekt(tmp.file(QStringLiteral("database_qor/temp")));
     ZerstoereSeite(sDatei);
     const QByteArray vorher = Pruefsumme(sDatei);
-    // Velqor's instance lock is shared by every process of the user: the test decides in-process.
-    SetzeVelqorLaeuftPruefung([] { return true; });
-    const TReparaturErgebnis r = RepariereDatenbank(sDatei);
-    SetzeVelqorLaeuftPruefung({});
-    EXPECT_FALSE(r.bErfolg);
-    EXPECT_TRUE(r.sBericht.startsWith(QStringLiteral("Velqor läuft noch")));
-    EXPECT_EQ(Pruefsumme(sDatei), vorher);
+    {
+        // Velqor holds its lock in the program folder the tool works on; the tool (its own
+        // process) sees it.
+        platform::SingleInstance velqor(QStringLiteral("QorMutex"), tmp.path());
+        ASSERT_TRUE(velqor.acquire());
+        const TReparaturErgebnis r = RepariereDatenbank(sDatei);
+        EXPECT_FALSE(r.bErfolg);
+        EXPECT_TRUE(r.sBericht.startsWith(QStringLiteral("Velqor läuft noch")));
+        const Lauf l = Starte({QStringLiteral("--repair"), sDatei});
+        EXPECT_EQ(l.iCode, 1);
+        EXPECT_TRUE(l.sAusgabe.startsWith(QStringLiteral("Velqor läuft noch"))) << l.sAusgabe.toStdString();
+        EXPECT_EQ(Pruefsumme(sDatei), vorher);
+    }
+    {
+        // A Velqor on another program folder, or a lock file left in the temporary folder, stops nothing.
+        QTemporaryDir anderer;
+        platform::SingleInstance velqor(QStringLiteral("QorMutex"), anderer.path());
+        ASSERT_TRUE(velqor.acquire());
+        const QString sFremd = QDir::tempPath() + QStringLiteral("/QorMutex-%1.lock").arg(::getuid());
+        QFile fremd(sFremd);
+        const bool bAngelegt = !fremd.exists() && fremd.open(QIODevice::WriteOnly);
+        fremd.write(QByteArray::number(QCoreApplication::applicationPid()) + "\nVelqor\n\n");
+        fremd.close();
+        EXPECT_FALSE(VelqorLaeuft(sDatei));
+        EXPECT_EQ(Starte({QStringLiteral("--repair"), sDatei}).iCode, 0);
+        if (bAngelegt)
+            QFile::remove(sFremd);
+    }
     EXPECT_EQ(Starte({QStringLiteral("--repair")}).iCode, 2);
     EXPECT_EQ(Starte({QStringLiteral("--check"), tmp.file(QStringLiteral("fehlt"))}).iCode, 2);
 }
@@ -192,7 +218,6 @@ TEST(ServiceTool, WindowOffersRepairOnlyForDamageAndShowsTheResult) {
         EXPECT_TRUE(w.MemoBericht->toPlainText().contains(QStringLiteral("1 Zeile(n) ohne Projekt")));
     }
     ZerstoereSeite(databaseFile(sTemp));
-    SetzeVelqorLaeuftPruefung([] { return false; });
     TFrmServiceTool w(tmp.path());
     ASSERT_TRUE(w.BtnReparieren->isEnabled());
     w.BtnReparieren->click();
@@ -200,5 +225,4 @@ TEST(ServiceTool, WindowOffersRepairOnlyForDamageAndShowsTheResult) {
     EXPECT_TRUE(w.MemoBericht->toPlainText().startsWith(QStringLiteral("Die Datenbank ")));
     EXPECT_TRUE(w.MemoBericht->toPlainText().contains(QStringLiteral("wurde neu aufgebaut")));
     EXPECT_TRUE(hook.shown().isEmpty());
-    SetzeVelqorLaeuftPruefung({});
 }

@@ -1,0 +1,77 @@
+// A read-only program folder is said once; showing projects writes nothing.
+#include "tests/app/ProjektverwaltungFixture.h"
+
+#include "platform/sys/Files.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+
+namespace {
+
+QByteArray Pruefsumme(const QString& sDatei) {
+    QFile f(sDatei);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+}
+
+} // namespace
+
+class Schreibschutz : public ProjektverwaltungTest {
+protected:
+    void TearDown() override {
+        platform::setWritableCheck({});
+        ProjektverwaltungTest::TearDown();
+    }
+    QString Datei() const { return tmp.file(QStringLiteral("database_qor/temp/qor.sqlite")); }
+};
+
+TEST_F(Schreibschutz, ReadOnlyFolderIsSaidOnceAndClickingProjectsWritesNothing) {
+    // Both dates lie after the cut-off day: the stored flag of the first is out of date.
+    Projekt(QStringLiteral("73000000000001"), QStringLiteral("Erstes"),
+            {{"PDatum", QStringLiteral("01.02.2024")}});
+    Projekt(QStringLiteral("73000000000002"), QStringLiteral("Zweites"),
+            {{"PDatum", QStringLiteral("01.03.2024")}, {"DIN", QStringLiteral("1")}});
+    platform::db::closeConnections();
+    QStringList slGeprueft;
+    platform::setWritableCheck([&slGeprueft](const QString& s) {
+        slGeprueft << s;
+        return false;
+    });
+    const QByteArray vorher = Pruefsumme(Datei());
+    platform::MessageHook hook;
+
+    Fenster();
+    for (int i = 0; i < 3; ++i) {
+        Klick(Knoten(1));
+        Klick(Knoten(0));
+    }
+
+    ASSERT_EQ(hook.shown().size(), 1) << Texte(hook).join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(hook.shown().at(0).caption, QStringLiteral("Hinweis"));
+    EXPECT_TRUE(hook.shown().at(0).text.contains(QStringLiteral("schreibgeschützt")));
+    EXPECT_TRUE(hook.shown().at(0).text.contains(QDir::toNativeSeparators(tmp.path())));
+    EXPECT_TRUE(Fenster().bNurLesen);
+    // Checked once at start (program folder and project database), not per click.
+    EXPECT_EQ(slGeprueft.size(), 2);
+    EXPECT_EQ(Pruefsumme(Datei()), vorher);
+}
+
+TEST_F(Schreibschutz, ShowingAProjectWritesOnlyAFlagThatChanged) {
+    Projekt(QStringLiteral("73000000000001"), QStringLiteral("Erstes"),
+            {{"PDatum", QStringLiteral("01.02.2024")}});
+    Projekt(QStringLiteral("73000000000002"), QStringLiteral("Zweites"),
+            {{"PDatum", QStringLiteral("01.03.2024")}, {"DIN", QStringLiteral("1")}});
+    platform::db::closeConnections();
+    platform::MessageHook hook;
+    Fenster();
+    Klick(Knoten(0));
+    Klick(Knoten(1));
+    EXPECT_EQ(Spalte(QStringLiteral("73000000000001"), "DIN"), QStringLiteral("1"));
+    const QByteArray vorher = Pruefsumme(Datei());
+    Klick(Knoten(1));
+    Klick(Knoten(0));
+    EXPECT_EQ(Pruefsumme(Datei()), vorher);
+    EXPECT_FALSE(Fenster().bNurLesen);
+    EXPECT_TRUE(hook.shown().isEmpty()) << Texte(hook).join(QLatin1Char('|')).toStdString();
+}
