@@ -27,12 +27,7 @@ THeizflaechen::~THeizflaechen() = default;
 void THeizflaechen::AufbauSeiten() {
     AufbauSeiteHK();
 
-    // Underfloor page: the calculation details, shown with the key F2.
-    InfoFBH = Element<QPlainTextEdit>(frm.TabFBH, "InfoFBH");
-    InfoFBH->setReadOnly(true);
-    InfoFBH->hide();
-    SeitenLayout(frm.TabFBH)->addWidget(InfoFBH);
-    SeitenLayout(frm.TabFBH)->addStretch(1);
+    AufbauSeiteFBH();
 
     // Circuit page: marker of an underfloor-heating circuit.
     PanelFBH = Element<QWidget>(frm.TabHK, "PanelFBH");
@@ -40,6 +35,7 @@ void THeizflaechen::AufbauSeiten() {
     PanelFBH->hide();
 
     VerbindeSeiteHK();
+    VerbindeSeiteFBH();
 }
 
 // The manifold grid comes with the manifold group of the circuit page.
@@ -47,6 +43,7 @@ void THeizflaechen::InitGrdVerteiler() {}
 
 void THeizflaechen::Vorbereiten() {
     InitGrdHK();
+    InitGrdFBH();
     InitGrdVerteiler();
     platform::setColor(PanelFBH, QColor(0xEE, 0xEE, 0xEE));
     frm.sWarnungVLText = Memo4->toPlainText();
@@ -58,13 +55,16 @@ void THeizflaechen::NachLaden() {
 
 // The radiators of the room, once the room page has loaded, recomputed and saved the room.
 void THeizflaechen::AuswahlRaum(TRaumSchritt eSchritt) {
-    if (eSchritt == TRaumSchritt::Heizflaechen)
+    if (eSchritt == TRaumSchritt::Heizflaechen) {
         RaumHKLaden();
+        RaumFBHLaden();
+    }
 }
 
 // The room's load or temperature changed on the room page: the required flow temperature follows.
 void THeizflaechen::RaumlastGeaendert() {
     BtnVLClick(nullptr);
+    PruefeFBHRaum();
 }
 
 // Step 9 of the refresh tick: hints and pictures follow the current cell; the conversion button
@@ -79,10 +79,14 @@ void THeizflaechen::TimerSchritt(int iSchritt, TTimerTick&) {
 
 // "Speichern und zurück": an edit still open in the grid reaches the table.
 void THeizflaechen::Speichern() {
-    if (!GrdHK->isEditing())
-        return;
-    GrdHK->commitEditor();
-    HKVentileSpeichern(false);
+    if (GrdHK->isEditing()) {
+        GrdHK->commitEditor();
+        HKVentileSpeichern(false);
+    }
+    if (GrdFBH->isEditing()) {
+        GrdFBH->commitEditor();
+        FBHDatenSpeichern(false);
+    }
 }
 
 // F2 shows or hides the calculation details of the underfloor page.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/frame/TTeilsystem.h"
+#include "editor/surfaces/FBHLeistung.h"
 #include "editor/surfaces/HKLeistung.h"
 
 #include <QColor>
@@ -10,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QComboBox;
 class QGroupBox;
@@ -54,6 +56,36 @@ enum : int {
     ID = 24,          // hidden: row identifier
     Leist9070 = 25,   // hidden: rated output 90/70/20 of a manual radiator
     Anzahl = 26
+};
+}
+
+// Columns of the underfloor grid GrdFBH (row 0 is the header, data rows from 1).
+namespace FBHSpalte {
+enum : int {
+    Nr = 0,           // LfdNr, three digits
+    Bauart = 1,       // always "Fußbodenheizung"
+    Skizze = 2,       // underfloor picture
+    Beschreibung = 3, // comment (width 0, edited through MemoKommFBH)
+    Belag = 4,        // floor covering
+    Flaeche = 5,      // zone area, m²
+    Abstand = 6,      // laying spacing, cm
+    Rohrlaenge = 7,   // pipe length per zone, m (computed)
+    Rohrabm = 8,      // pipe size
+    InDurch = 9,      // inner diameter, mm (from the pipe size)
+    Aufbau = 10,      // "nass" or "trocken"
+    EstUeb = 11,      // screed cover above the pipe, mm
+    Manuell = 12,     // check box: output entered by hand
+    Leistung = 13,    // output 50/40/20, W
+    Verteiler = 14,   // manifold name
+    Trenner = 15,     // black separator
+    VHersteller = 16, // valve fields carried with the row (width 0)
+    VTyp = 17,
+    VAnschluss = 18,
+    VBauform = 19,
+    ID = 20,      // hidden: row identifier
+    VertID = 21,  // hidden: manifold identifier
+    AuDurch = 22, // hidden: outer diameter, mm
+    Anzahl = 23
 };
 }
 
@@ -136,7 +168,32 @@ public:
 
     // ---- Underfloor page and circuit page ---------------------------------------------------------
     QPlainTextEdit* InfoFBH = nullptr; // calculation details of the underfloor page (key F2)
-    QWidget* PanelFBH = nullptr;       // underfloor marker of the circuit page
+    platform::Grid* GrdFBH = nullptr;
+    // In-place editors of GrdFBH.
+    QComboBox* CBBoden = nullptr;
+    QComboBox* CBAbstand = nullptr;
+    QComboBox* CBRohrAbmFBH = nullptr;
+    QComboBox* CBAufbau = nullptr;
+    QComboBox* CBUeber = nullptr;
+    QComboBox* CBVerteiler = nullptr;
+    QPushButton* BtnNeueFBH = nullptr;
+    QPushButton* BtnFBHKopie = nullptr;
+    QPushButton* BtnFBHLoeschen = nullptr;
+    QPushButton* BtnFBHHoch = nullptr;
+    QPushButton* BtnFBHRunter = nullptr;
+    QPushButton* BtnSaveFBH = nullptr;
+    QPlainTextEdit* MemoKommFBH = nullptr; // comment of the current row (column 3)
+    QPlainTextEdit* MemoInfoFBH = nullptr; // the 100 m hint
+    QLabel* LabFBHHinweis = nullptr;       // why an output could not be computed
+    // Room check.
+    QComboBox* CBZuschlag = nullptr; // surcharge on the excess temperature, K
+    QLabel* LabVLFBH = nullptr;
+    QLabel* LabOBFBH = nullptr;
+    QLabel* LabUebFBH = nullptr;
+    QPlainTextEdit* MemoInfoVLFBH = nullptr;
+    QPlainTextEdit* MemoVerteiler = nullptr;
+    QPlainTextEdit* MemoInfoDruckProMeterFBH = nullptr;
+    QWidget* PanelFBH = nullptr; // underfloor marker of the circuit page
 
     // ---- Heating-surface rows ------------------------------------------------------------------
     // The delete mark on the current room's rows of one kind (1 radiators, other values underfloor).
@@ -206,6 +263,35 @@ public:
 
     // ---- Underfloor and manifolds ----------------------------------------------------------------------
     void InitGrdVerteiler();
+    void InitGrdFBH();
+    void FBHDatenEinlesen();
+    // Writes every grid row; bMarkiert: preceded by HKLoeschFlag (underfloor), so rows no longer in
+    // the grid are swept. Returns false when the database refused (the user was told).
+    bool FBHDatenSpeichern(bool bMarkiert = false);
+    void VorbelegungFBHHKVentil(int iZeile);
+    bool PruefeFBHZeileVollstaendig(const QString& sBauart, int iZeile) const;
+    void SetzeFBHBild(const QString& sBauart, int iZeile);
+    void FaerbeFBHZeile(const QString& sBauart, int iZeile);
+    bool PruefeVerteilerErfasst(int iZeile);
+    // Output of a row in whole watts; replaces the lines of InfoFBH.
+    double FBHLeistungErmitteln(const QString& sBauart, int iZeile);
+    // Room check of the current room's zones: labels, hints and the lines of InfoFBH.
+    void PruefeFBHRaum();
+    void BtnNeueFBHClick(QObject* Sender);
+    void BtnFBHLoeschenClick(QObject* Sender);
+    void BtnFBHHochClick(QObject* Sender);
+    void BtnFBHRunterClick(QObject* Sender);
+    void BtnSaveFBHClick(QObject* Sender);
+    void GrdFBHCellExit(int ACol, int ARow);
+    void GrdFBHCheckBoxChanged(int ACol, int ARow, bool bGesetzt);
+    void GrdFBHClick(QObject* Sender);
+    void GrdFBHKeyPress(int ACol, QChar& Key);
+    QWidget* GrdFBHGetEditControl(int ACol, int ARow);
+    void MemoKommFBHExit();
+    void CBAbstandChange();
+    void CBRohrAbmFBHChange();
+    // The navigation's part for a room: rows, colours, comment, room check.
+    void RaumFBHLaden();
 
     // ---- Hooks of the editor window (TTeilsystem) -------------------------------------------------
     void Vorbereiten() override;
@@ -219,6 +305,10 @@ public:
 private:
     void AufbauSeiten();
     void AufbauSeiteHK();
+    void AufbauSeiteFBH();
+    void VerbindeSeiteFBH();
+    int AktuelleFBHZeile() const;
+    void NummeriereFBHZeilen(int iAb);
     void VerbindeSeiteHK();
     void TabHKVShow();
     void ZeigeHinweisBilder(int iSpalte, const QString& sBauart, const QString& sHersteller,
@@ -242,6 +332,9 @@ private:
     bool HakenVon(const char* sName) const;
 
     std::unique_ptr<platform::GridTable> m_spaltenHK;
+    std::unique_ptr<platform::GridTable> m_spaltenFBH;
+    std::optional<TAlphaTabelle> m_alpha; // QOR_Alpha_Main, read once
+    QString m_sFBHHKID, m_sFBHRaumID;     // circuit and room whose zones GrdFBH holds
     QHash<QString, QList<THKKatalogZeile>> m_katalog;
     QHash<QString, QImage> m_bilder;
     bool m_bBilderGeladen = false;

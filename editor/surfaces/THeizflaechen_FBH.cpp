@@ -1,0 +1,640 @@
+// The underfloor page TabFBH: the zone grid GrdFBH (loading, saving, row buttons, the rules applied
+// when a cell is left), the output of a zone and the room check with their calculation details.
+
+#include "editor/surfaces/THeizflaechen.h"
+
+#include "editor/frame/Steuerelemente.h"
+#include "editor/rooms/Raumheizlast.h"
+#include "editor/rooms/THeizkreiseRaeume.h"
+#include "editor/surfaces/FBHRaumpruefung.h"
+#include "editor/surfaces/FBHRegeln.h"
+#include "editor/surfaces/Heizflaechenzeilen.h"
+#include "common/TBib.h"
+#include "common/TIoDataQor.h"
+
+#include "platform/db/Database.h"
+#include "platform/db/Statement.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/GridTable.h"
+#include "platform/sys/Messages.h"
+#include "platform/ui/Widgets.h"
+
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QComboBox* Liste(QWidget* pSeite, const char* sName, const QStringList& slEintraege = {}) {
+    auto* c = Element<QComboBox>(pSeite, sName);
+    c->addItems(slEintraege);
+    c->hide();
+    return c;
+}
+
+QPlainTextEdit* RoterHinweis(QWidget* pSeite, const char* sName, const QString& sText) {
+    auto* m = Element<QPlainTextEdit>(pSeite, sName);
+    m->setReadOnly(true);
+    m->setPlainText(sText);
+    QPalette p = m->palette();
+    p.setColor(QPalette::Text, Qt::red);
+    m->setPalette(p);
+    m->setFixedHeight(48);
+    m->hide();
+    return m;
+}
+
+// A stored number as the grid shows it (empty when not set).
+QString Zahltext(const std::optional<double>& d) {
+    return d ? TBib::FloatToStr(*d) : QString();
+}
+
+// Sets a flag for the lifetime of the guard, also when the routine leaves early.
+class Setze {
+public:
+    explicit Setze(bool& b) : m_b(b), m_vorher(b) { m_b = true; }
+    ~Setze() { m_b = m_vorher; }
+    Setze(const Setze&) = delete;
+    Setze& operator=(const Setze&) = delete;
+
+private:
+    bool& m_b;
+    bool m_vorher;
+};
+
+} // namespace
+
+// ---- Page and columns -----------------------------------------------------------------------------
+
+void THeizflaechen::AufbauSeiteFBH() {
+    QWidget* seite = frm.TabFBH;
+    GrdFBH = Element<platform::Grid>(seite, "GrdFBH");
+
+    QStringList slRohre;
+    for (const TFBHRohr& r : FBHRohrabmessungen())
+        slRohre << r.sAbmessung;
+    CBBoden = Liste(seite, "CBBoden",
+                    {QStringLiteral("Fertigparkett"), QStringLiteral("Fliesen"), QStringLiteral("Kork"),
+                     QStringLiteral("Laminat"), QStringLiteral("Linoleum"), QStringLiteral("Marmor"),
+                     QStringLiteral("Mosaikparkett"), QStringLiteral("PVC"), QStringLiteral("Stabparkett"),
+                     QStringLiteral("Teppich_12"), QStringLiteral("Teppich_5"), QStringLiteral("Teppich_8")});
+    CBAbstand =
+        Liste(seite, "CBAbstand",
+              {QStringLiteral("5"), QStringLiteral("7,5"), QStringLiteral("10"), QStringLiteral("12,5"),
+               QStringLiteral("15"), QStringLiteral("17,5"), QStringLiteral("20"), QStringLiteral("22,5"),
+               QStringLiteral("25"), QStringLiteral("27,5"), QStringLiteral("30"), QStringLiteral("37,5")});
+    CBRohrAbmFBH = Liste(seite, "CBRohrAbmFBH", slRohre);
+    CBAufbau = Liste(seite, "CBAufbau", {QStringLiteral("nass"), QStringLiteral("trocken")});
+    CBUeber = Liste(seite, "CBUeber", {QStringLiteral("25"), QStringLiteral("45"), QStringLiteral("50")});
+    CBVerteiler = Liste(seite, "CBVerteiler");
+
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->setSpacing(4);
+    const auto knopf = [&](const char* sName, const QString& sText) {
+        auto* b = Element<QPushButton>(seite, sName, sText);
+        b->setMinimumWidth(b->sizeHint().width());
+        knoepfe->addWidget(b);
+        return b;
+    };
+    BtnNeueFBH = knopf("BtnNeueFBH", QStringLiteral("einfügen"));
+    BtnFBHKopie = knopf("BtnFBHKopie", QStringLiteral("kopieren"));
+    BtnFBHLoeschen = knopf("BtnFBHLoeschen", QStringLiteral("löschen"));
+    BtnFBHHoch = knopf("BtnFBHHoch", QStringLiteral("hoch"));
+    BtnFBHRunter = knopf("BtnFBHRunter", QStringLiteral("runter"));
+    BtnSaveFBH = knopf("BtnSaveFBH", QStringLiteral("übernehm."));
+    knoepfe->addStretch(1);
+
+    auto* kommentar = new QHBoxLayout;
+    kommentar->addWidget(new QLabel(QStringLiteral("Erläuterung:"), seite), 0, Qt::AlignTop);
+    MemoKommFBH = Element<QPlainTextEdit>(seite, "MemoKommFBH");
+    MemoKommFBH->setFixedHeight(48);
+    MemoKommFBH->setEnabled(false);
+    kommentar->addWidget(MemoKommFBH, 1);
+
+    MemoInfoFBH = RoterHinweis(seite, "MemoInfoFBH",
+                               QStringLiteral("ACHTUNG: Die Rohrlänge je Zone ist größer als 100 m."));
+    MemoInfoVLFBH =
+        RoterHinweis(seite, "MemoInfoVLFBH",
+                     QStringLiteral("ACHTUNG: Die erforderliche Vorlauftemperatur ist größer als 50 °C."));
+    MemoVerteiler =
+        RoterHinweis(seite, "MemoVerteiler", QStringLiteral("Bitte erfassen Sie einen Verteiler!"));
+    MemoInfoDruckProMeterFBH =
+        RoterHinweis(seite, "MemoInfoDruckProMeterFBH",
+                     QStringLiteral("ACHTUNG: Das Druckgefälle der Zone ist größer als 2 mbar/m."));
+    LabFBHHinweis = Element<QLabel>(seite, "LabFBHHinweis");
+    LabFBHHinweis->setWordWrap(true);
+    LabFBHHinweis->setStyleSheet(QStringLiteral("color: red"));
+    LabFBHHinweis->hide();
+
+    // Room check.
+    auto* pruefung = Element<QWidget>(seite, "PanelFBHPruefung");
+    auto* g = new QGridLayout(pruefung);
+    g->setContentsMargins(6, 4, 6, 4);
+    g->addWidget(new QLabel(QStringLiteral("Zuschlag Übertemperatur [K]:"), pruefung), 0, 0);
+    CBZuschlag = Element<QComboBox>(pruefung, "CBZuschlag");
+    // Only positive surcharges are offered: the check divides by it.
+    CBZuschlag->addItems({QStringLiteral("2,5"), QStringLiteral("3")});
+    g->addWidget(CBZuschlag, 0, 1);
+    g->addWidget(new QLabel(QStringLiteral("erf. Vorlauftemperatur:"), pruefung), 1, 0);
+    LabVLFBH = Element<QLabel>(pruefung, "LabVLFBH", QStringLiteral("-"));
+    g->addWidget(LabVLFBH, 1, 1);
+    g->addWidget(new QLabel(QStringLiteral("Oberflächentemperatur:"), pruefung), 2, 0);
+    LabOBFBH = Element<QLabel>(pruefung, "LabOBFBH", QStringLiteral("-"));
+    g->addWidget(LabOBFBH, 2, 1);
+    g->addWidget(new QLabel(QStringLiteral("Q FBH / Q Raum:"), pruefung), 3, 0);
+    LabUebFBH = Element<QLabel>(pruefung, "LabUebFBH", QStringLiteral("-"));
+    g->addWidget(LabUebFBH, 3, 1);
+    for (QLabel* l : {LabVLFBH, LabOBFBH, LabUebFBH}) {
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+        l->setMinimumWidth(70);
+    }
+
+    // The calculation details, shown with the key F2.
+    InfoFBH = Element<QPlainTextEdit>(seite, "InfoFBH");
+    InfoFBH->setReadOnly(true);
+    InfoFBH->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    InfoFBH->hide();
+
+    auto* links = new QVBoxLayout;
+    links->addLayout(knoepfe);
+    links->addLayout(kommentar);
+    links->addWidget(LabFBHHinweis);
+    for (QWidget* w : {static_cast<QWidget*>(MemoInfoFBH), static_cast<QWidget*>(MemoInfoVLFBH),
+                       static_cast<QWidget*>(MemoVerteiler), static_cast<QWidget*>(MemoInfoDruckProMeterFBH)})
+        links->addWidget(w);
+    links->addStretch(1);
+    auto* unten = new QHBoxLayout;
+    unten->addLayout(links, 1);
+    unten->addWidget(pruefung, 0, Qt::AlignTop);
+    unten->addWidget(InfoFBH, 1);
+
+    QVBoxLayout* l = SeitenLayout(seite);
+    l->addWidget(GrdFBH, 1);
+    l->addLayout(unten);
+}
+
+void THeizflaechen::InitGrdFBH() {
+    using platform::ColumnKind;
+    using platform::GridColumn;
+    const auto spalte = [](const GridColumn& look, const QString& feld, QWidget* editor = nullptr) {
+        platform::GridTableColumn c;
+        c.look = look;
+        c.field = feld;
+        c.editor = editor;
+        return c;
+    };
+    const auto text = [](const QString& s, int w) { return GridColumn{s, w}; };
+    const auto zahl = [](const QString& s, int w) { return GridColumn{s, w, ColumnKind::Number}; };
+    const auto nurLesen = [](const QString& s, int w) { return GridColumn{s, w, ColumnKind::Text, true}; };
+    const auto versteckt = [] { return GridColumn{QString(), 0, ColumnKind::Text, false, true}; };
+
+    platform::GridTableColumn manuell = spalte(
+        {QStringLiteral("man.\nLei-\nstung"), 35, ColumnKind::CheckBox}, QStringLiteral("ManLeistung"));
+    manuell.checkedText = QStringLiteral("x");
+    platform::GridTableColumn leistung =
+        spalte(zahl(QStringLiteral(" Leistung\n 50/40/20\n [W]"), 55), QStringLiteral("Leistung"));
+    leistung.toCell = [](const QString& s) { return TBib::FloatToStr(TBib::RundeN(0, TBib::Text2Zahl(s))); };
+
+    m_spaltenFBH = std::make_unique<platform::GridTable>(std::vector<platform::GridTableColumn>{
+        spalte(text(QStringLiteral(" Nr"), 30), QStringLiteral("LfdNr")),
+        spalte(nurLesen(QStringLiteral("Bauart\nder\nHeizfläche"), 57), QStringLiteral("Bauart")),
+        spalte({QStringLiteral(" Skizze"), 85, ColumnKind::Picture, true}, QString()),
+        spalte({QStringLiteral(" Erläuterung"), 0}, QStringLiteral("Beschreibung")),
+        spalte(text(QStringLiteral(" Bodenbelag"), 72), QStringLiteral("FBBelag")),
+        spalte(zahl(QStringLiteral(" Fläche\n [m²]"), 40), QStringLiteral("FBFlaeche")),
+        spalte(zahl(QStringLiteral(" Verlege-\n abstand\n [cm]"), 60), QStringLiteral("VerlAb")),
+        spalte(nurLesen(QStringLiteral(" Rohrlänge-\n je Zone\n m"), 65), QStringLiteral("Rohrlaenge")),
+        spalte(text(QStringLiteral(" Rohr-\n abmessung"), 75), QStringLiteral("Rohrabm")),
+        spalte(nurLesen(QStringLiteral("Innen-\ndurchm."), 50), QStringLiteral("InDurch")),
+        spalte(text(QStringLiteral(" Fussboden\n Aufbau"), 65), QStringLiteral("FBAufbau")),
+        spalte(text(QStringLiteral(" Estrich\n Überdeckung\n [mm]"), 75), QStringLiteral("EstUeb")),
+        manuell,
+        leistung,
+        spalte(text(QStringLiteral(" Verteiler"), 150), QStringLiteral("Verteiler")),
+        spalte({QString(), 3, ColumnKind::Text, true}, QString()),
+        spalte({QStringLiteral(" Ventil-\n hersteller"), 0}, QStringLiteral("VHersteller")),
+        spalte({QStringLiteral(" Ventil-\n typ"), 0}, QStringLiteral("VTyp")),
+        spalte({QStringLiteral(" Ventil-\n anschluss"), 0}, QStringLiteral("VAnschluss")),
+        spalte({QStringLiteral(" Ventil-\n bauform"), 0}, QStringLiteral("VBauform")),
+        spalte(versteckt(), QStringLiteral("ID")),
+        spalte(versteckt(), QStringLiteral("VertID")),
+        spalte(versteckt(), QStringLiteral("AuDurch")),
+    });
+    m_spaltenFBH->setUp(*GrdFBH);
+    GrdFBH->setDefaultRowHeight(40);
+    GrdFBH->setEditControlHandler([this](int c, int r) { return GrdFBHGetEditControl(c, r); });
+    GrdFBH->setKeyPressHandler([this](int c, int, QChar& k) { GrdFBHKeyPress(c, k); });
+}
+
+void THeizflaechen::VerbindeSeiteFBH() {
+    const auto klick = [this](QPushButton* b, void (THeizflaechen::*f)(QObject*)) {
+        QObject::connect(b, &QPushButton::clicked, b, [this, b, f] { (this->*f)(b); });
+    };
+    klick(BtnNeueFBH, &THeizflaechen::BtnNeueFBHClick);
+    klick(BtnFBHKopie, &THeizflaechen::BtnNeueFBHClick);
+    klick(BtnFBHLoeschen, &THeizflaechen::BtnFBHLoeschenClick);
+    klick(BtnFBHHoch, &THeizflaechen::BtnFBHHochClick);
+    klick(BtnFBHRunter, &THeizflaechen::BtnFBHRunterClick);
+    klick(BtnSaveFBH, &THeizflaechen::BtnSaveFBHClick);
+    QObject::connect(GrdFBH, &platform::Grid::cellExit, GrdFBH,
+                     [this](int c, int r) { GrdFBHCellExit(c, r); });
+    QObject::connect(GrdFBH, &platform::Grid::cellClicked, GrdFBH, [this] { GrdFBHClick(GrdFBH); });
+    QObject::connect(GrdFBH, &platform::Grid::checkBoxChanged, GrdFBH,
+                     [this](int c, int r, bool b) { GrdFBHCheckBoxChanged(c, r, b); });
+    platform::onExit(MemoKommFBH, [this] { MemoKommFBHExit(); });
+    QObject::connect(CBAbstand, &QComboBox::currentIndexChanged, CBAbstand, [this] { CBAbstandChange(); });
+    QObject::connect(CBRohrAbmFBH, &QComboBox::currentIndexChanged, CBRohrAbmFBH,
+                     [this] { CBRohrAbmFBHChange(); });
+    QObject::connect(CBZuschlag, &QComboBox::currentIndexChanged, CBZuschlag, [this] { PruefeFBHRaum(); });
+}
+
+int THeizflaechen::AktuelleFBHZeile() const {
+    const int r = GrdFBH->currentGridRow();
+    return r >= 1 && r < GrdFBH->rows() ? r : 0;
+}
+
+void THeizflaechen::NummeriereFBHZeilen(int iAb) {
+    for (int r = std::max(1, iAb); r < GrdFBH->rows(); ++r)
+        GrdFBH->setCell(FBHSpalte::Nr, r, LfdNrText(r));
+}
+
+// ---- Loading and saving ------------------------------------------------------------------------------
+
+void THeizflaechen::FBHDatenEinlesen() {
+    const TIoDataQor& io = *frm.pIoData;
+    Setze laden(frm.bLadeDaten);
+    m_sFBHHKID = io.sHKID.str();
+    m_sFBHRaumID = io.sRaumID.str();
+    platform::db::runShowingErrors(
+        {QStringLiteral("Fehler beim Datenbank-Zugriff-FBH-DatenEinlesen !")}, [&] {
+            const QList<TQOR_HK_VentileZeile> zeilen =
+                LeseHeizflaechen(frm.sAliasTemp, io.sProjektID, io.sHKID.str(), io.sRaumID.str(),
+                                 THeizflaechenArt::Fussbodenheizung);
+            m_spaltenFBH->loadRecords(GrdFBH->cells(), zeilen);
+            for (int r = 1; r < GrdFBH->rows(); ++r)
+                SetzeFBHBild(sBauartFBH, r);
+        });
+    if (GrdFBH->rows() > 1 && AktuelleFBHZeile() == 0)
+        GrdFBH->selectCell(FBHSpalte::Nr, 1);
+}
+
+bool THeizflaechen::FBHDatenSpeichern(bool bMarkiert) {
+    const QString sPj = frm.pIoData->sProjektID;
+    const QString sHK = m_sFBHHKID;
+    const QString sRaum = m_sFBHRaumID;
+    if (sRaum.isEmpty())
+        return false; // no room loaded: nothing to store
+    const platform::db::GridSave s =
+        HeizflaechenSpeichern(frm.sAliasTemp, sPj, sHK, sRaum, THeizflaechenArt::Fussbodenheizung, bMarkiert);
+    const auto vervollstaendige = [&](int r, platform::db::ColumnValues& v) {
+        platform::db::setColumnValue(v, QStringLiteral("Bauart"), sBauartFBH);
+        platform::db::setColumnValue(v, QStringLiteral("LfdNr"), LfdNrText(r));
+        platform::db::setColumnValue(v, QStringLiteral("HKKomplett"), BaueHKKomplettFBH());
+        platform::db::setColumnValue(v, QStringLiteral("PjId"), sPj);
+        platform::db::setColumnValue(v, QStringLiteral("HKID"), sHK);
+        platform::db::setColumnValue(v, QStringLiteral("RaumID"), sRaum);
+        return true;
+    };
+    return m_spaltenFBH->save(GrdFBH->cells(), s, {QStringLiteral("Fehler beim Speichern in DB !")},
+                              vervollstaendige, [] { return TBib::NeueID(); });
+}
+
+void THeizflaechen::VorbelegungFBHHKVentil(int iZeile) {
+    const TIoDataQor& io = *frm.pIoData;
+    const QString sRaum = io.sRaumID.str();
+    const auto kopiere = [&](const TQOR_HK_VentileZeile& z) {
+        const auto setze = [&](int c, const QString& s) { GrdFBH->setCell(c, iZeile, s); };
+        setze(FBHSpalte::Bauart, z.sBauart);
+        setze(FBHSpalte::Beschreibung, z.sBeschreibung);
+        setze(FBHSpalte::Belag, z.sFBBelag);
+        setze(FBHSpalte::Flaeche, Zahltext(z.dFBFlaeche));
+        setze(FBHSpalte::Abstand, Zahltext(z.dVerlAb));
+        setze(FBHSpalte::Rohrlaenge, Zahltext(z.dRohrlaenge));
+        setze(FBHSpalte::Rohrabm, z.sRohrabm);
+        setze(FBHSpalte::InDurch, Zahltext(z.dInDurch));
+        setze(FBHSpalte::Aufbau, z.sFBAufbau);
+        setze(FBHSpalte::EstUeb, Zahltext(z.dEstUeb));
+        setze(FBHSpalte::Verteiler, z.sVerteiler);
+        setze(FBHSpalte::VertID, z.sVertID);
+        setze(FBHSpalte::AuDurch, Zahltext(z.dAuDurch));
+        setze(FBHSpalte::Leistung, TBib::FloatToStr(TBib::RundeN(0, TBib::Text2Zahl(z.sLeistung))));
+        SetzeFBHBild(sBauartFBH, iZeile);
+    };
+    platform::db::runShowingErrors(
+        {QStringLiteral("Fehler beim Datenbank-Zugriff-VorbelegungFBHHKVentil!")}, [&] {
+            // Newest first (identifiers grow with time): the newest zone of the room, else of the circuit.
+            platform::db::Statement st(frm.sAliasTemp,
+                                       QStringLiteral("SELECT ") +
+                                           TQOR_HK_VentileZeile::Spalten().join(QStringLiteral(", ")) +
+                                           QStringLiteral(" FROM QOR_HK_Ventile WHERE PjId = :Pj AND "
+                                                          "HKID = :HK AND ID <> '' AND Bauart = :FBH "
+                                                          "ORDER BY ID DESC"));
+            st.bind(QStringLiteral(":Pj"), io.sProjektID);
+            st.bind(QStringLiteral(":HK"), io.sHKID.str());
+            st.bind(QStringLiteral(":FBH"), sBauartFBH);
+            bool bErste = true;
+            for (st.exec(); st.next();) {
+                const TQOR_HK_VentileZeile z = TQOR_HK_VentileZeile::Lies(st);
+                if (bErste || z.sRaumID == sRaum)
+                    kopiere(z);
+                if (z.sRaumID == sRaum)
+                    break;
+                bErste = false;
+            }
+            st.finish();
+        });
+}
+
+// ---- Row rules ---------------------------------------------------------------------------------------
+
+bool THeizflaechen::PruefeFBHZeileVollstaendig(const QString&, int iZeile) const {
+    for (int c : {FBHSpalte::Belag, FBHSpalte::Flaeche, FBHSpalte::Abstand, FBHSpalte::Rohrabm,
+                  FBHSpalte::InDurch, FBHSpalte::Aufbau, FBHSpalte::EstUeb})
+        if (GrdFBH->cell(c, iZeile).isEmpty())
+            return false;
+    return true;
+}
+
+void THeizflaechen::SetzeFBHBild(const QString&, int iZeile) {
+    GrdFBH->setPicture(FBHSpalte::Skizze, iZeile, HKBild(QStringLiteral("ImFBH")));
+    GrdFBH->setCellColor(FBHSpalte::Skizze, iZeile, HKFarbe::Weiss);
+}
+
+void THeizflaechen::FaerbeFBHZeile(const QString&, int iZeile) {
+    const bool bManuell = GrdFBH->checked(FBHSpalte::Manuell, iZeile);
+    GrdFBH->setCellColor(FBHSpalte::Skizze, iZeile, HKFarbe::Weiss);
+    GrdFBH->setCellColor(FBHSpalte::InDurch, iZeile, HKFarbe::Hellgelb);
+    GrdFBH->setCellColor(FBHSpalte::Rohrlaenge, iZeile, HKFarbe::Hellgelb);
+    GrdFBH->setCellColor(FBHSpalte::Leistung, iZeile, bManuell ? HKFarbe::Weiss : HKFarbe::Hellgelb);
+    GrdFBH->setCellReadOnly(FBHSpalte::Leistung, iZeile, !bManuell);
+    GrdFBH->setCellColor(FBHSpalte::Trenner, iZeile, HKFarbe::Schwarz);
+    for (int c : {FBHSpalte::VHersteller, FBHSpalte::VTyp, FBHSpalte::VAnschluss})
+        GrdFBH->setCellColor(c, iZeile, HKFarbe::Hellgruen);
+}
+
+bool THeizflaechen::PruefeVerteilerErfasst(int iZeile) {
+    if (!GrdFBH->cell(FBHSpalte::Verteiler, iZeile).isEmpty())
+        return true;
+    platform::showMessage(QStringLiteral("Bitte erfassen Sie einen Verteiler!"), QStringLiteral("Hinweis"));
+    return false;
+}
+
+double THeizflaechen::FBHLeistungErmitteln(const QString&, int iZeile) {
+    if (!m_alpha) {
+        platform::db::runShowingErrors({QStringLiteral("Fehler beim DB-Zugriff-QOR_Alpha_Main!")},
+                                       [&] { m_alpha = LeseAlphaTabelle(frm.sAliasMain); });
+        if (!m_alpha)
+            return 0;
+    }
+    TFBHZeile z;
+    const auto zahl = [&](int c) { return TBib::Text2Zahl(GrdFBH->cell(c, iZeile)); };
+    z.sBodenbelag = GrdFBH->cell(FBHSpalte::Belag, iZeile);
+    z.dFlaecheM2 = zahl(FBHSpalte::Flaeche);
+    z.dVerlegeabstandCm = zahl(FBHSpalte::Abstand);
+    z.dInnendurchmesserMm = zahl(FBHSpalte::InDurch);
+    z.sAufbau = GrdFBH->cell(FBHSpalte::Aufbau, iZeile);
+    z.dEstrichUeberdeckungMm = zahl(FBHSpalte::EstUeb);
+    z.dAussendurchmesserMm = zahl(FBHSpalte::AuDurch);
+    const TFBHLeistung e = ::FBHLeistungErmitteln(z, *m_alpha);
+    InfoFBH->setPlainText(e.slInfo.join(QLatin1Char('\n')));
+    LabFBHHinweis->setText(e.sHinweis);
+    LabFBHHinweis->setVisible(!e.sHinweis.isEmpty());
+    return e.dLeistungW;
+}
+
+void THeizflaechen::PruefeFBHRaum() {
+    TFBHRaumEingabe e;
+    e.dRaumTempC = TBib::Text2Zahl(TextVon("EdRaumTemp"));
+    TZuDeckendeLast last;
+    last.bManHeizlast = HakenVon("CBHeizLastMan");
+    last.dManHeizlastW = TBib::Text2Zahl(TextVon("LabHeizLastMan"));
+    last.dBerechnRaumHeizLW = TBib::Text2Zahl(TextVon("LabBerRHL"));
+    last.dZPlus1W = TBib::Text2Zahl(TextVon("EdZPlus1"));
+    last.dZMinus1W = TBib::Text2Zahl(TextVon("EdZMinus1"));
+    last.dZMinus2W = TBib::Text2Zahl(TextVon("EdZMinus2"));
+    e.dZuDeckendeLastW = ErmittleZuDeckendeRaumHzLast(last);
+    for (int r = 1; r < GrdFBH->rows(); ++r)
+        e.zonen.append({TBib::Text2Zahl(GrdFBH->cell(FBHSpalte::Flaeche, r)),
+                        TBib::Text2Zahl(GrdFBH->cell(FBHSpalte::Leistung, r))});
+    e.dZuschlagUebertempK = TBib::Text2Zahl(CBZuschlag->currentText());
+    if (const int r = AktuelleFBHZeile()) {
+        e.dRohrlaengeAktuellM = TBib::Text2Zahl(GrdFBH->cell(FBHSpalte::Rohrlaenge, r));
+        e.sVerteilerAktuell = GrdFBH->cell(FBHSpalte::Verteiler, r);
+    }
+    const TFBHRaumErgebnis p = ::PruefeFBHRaum(e);
+    QPalette pal = LabUebFBH->palette();
+    pal.setColor(QPalette::WindowText, p.bBerechnet && p.bVerhaeltnisRot ? Qt::red : Qt::black);
+    LabUebFBH->setPalette(pal);
+    if (!p.bBerechnet) {
+        for (QLabel* l : {LabVLFBH, LabOBFBH, LabUebFBH})
+            l->setText(QStringLiteral("-"));
+        for (QWidget* w : {MemoInfoVLFBH, MemoVerteiler, MemoInfoDruckProMeterFBH})
+            w->hide();
+        return;
+    }
+    LabVLFBH->setText(TBib::FloatToStr(p.dVorlaufC) + QStringLiteral(" °C"));
+    LabOBFBH->setText(TBib::FloatToStr(p.dOberflaecheC) + QStringLiteral(" °C"));
+    LabUebFBH->setText(TBib::FloatToStr(p.dVerhaeltnis));
+    for (const QString& s : p.slInfo)
+        InfoFBH->appendPlainText(s);
+    MemoInfoVLFBH->setVisible(p.bVorlaufHinweis);
+    MemoVerteiler->setVisible(p.bVerteilerHinweis);
+    MemoInfoFBH->setVisible(p.bRohrlaengeHinweis);
+    MemoInfoDruckProMeterFBH->setVisible(p.bDruckHinweis);
+}
+
+// ---- Row buttons -------------------------------------------------------------------------------------
+
+void THeizflaechen::BtnNeueFBHClick(QObject*) {
+    const int r = AktuelleFBHZeile();
+    const int iNeu = r >= 1 && r < GrdFBH->rows() - 1 ? GrdFBH->insertRow(r + 1) : GrdFBH->appendRow();
+    GrdFBH->selectCell(FBHSpalte::Nr, iNeu);
+    const auto setze = [&](int c, const QString& s) { GrdFBH->setCell(c, iNeu, s); };
+    setze(FBHSpalte::ID, TBib::NeueID());
+    setze(FBHSpalte::EstUeb, QStringLiteral("45"));
+    setze(FBHSpalte::Rohrabm, QStringLiteral("17 x 2,0"));
+    setze(FBHSpalte::InDurch, QStringLiteral("13"));
+    setze(FBHSpalte::AuDurch, QStringLiteral("17"));
+    setze(FBHSpalte::Abstand, QStringLiteral("15"));
+    setze(FBHSpalte::Aufbau, QStringLiteral("nass"));
+    NummeriereFBHZeilen(iNeu);
+    if (GrdFBH->rows() == 2) {
+        VorbelegungFBHHKVentil(iNeu);
+    } else {
+        // The manual box is not copied: the new zone's output is computed afresh.
+        GrdFBH->copyRow(iNeu - 1, iNeu, {FBHSpalte::Nr, FBHSpalte::ID});
+        GrdFBH->setChecked(FBHSpalte::Manuell, iNeu, false);
+    }
+    const QString sFlaeche = TextVon("EdFlaeche");
+    if (!sFlaeche.isEmpty() && GrdFBH->cell(FBHSpalte::Nr, iNeu) == QLatin1String("001"))
+        setze(FBHSpalte::Flaeche, sFlaeche);
+    setze(FBHSpalte::Bauart, sBauartFBH);
+    SetzeFBHBild(sBauartFBH, iNeu);
+    FaerbeFBHZeile(sBauartFBH, iNeu);
+    GrdFBHCellExit(FBHSpalte::Nr, iNeu);
+    MemoKommFBH->setEnabled(true);
+    MemoKommFBH->setPlainText(GrdFBH->cell(FBHSpalte::Beschreibung, iNeu));
+    FBHDatenSpeichern(true);
+}
+
+void THeizflaechen::BtnFBHLoeschenClick(QObject*) {
+    if (platform::showMessage(QStringLiteral("Wollen Sie diesen Eintrag löschen ?"),
+                              QStringLiteral("Sicherheitsabfrage"), platform::Buttons::YesNo,
+                              platform::Icon::Question) == platform::Answer::Yes) {
+        if (const int r = AktuelleFBHZeile())
+            GrdFBH->deleteRow(r);
+        PruefeFBHRaum();
+    }
+    NummeriereFBHZeilen(1);
+    FBHDatenSpeichern(true);
+    MemoKommFBH->setEnabled(GrdFBH->rows() > 1);
+}
+
+void THeizflaechen::BtnFBHHochClick(QObject*) {
+    const int r = AktuelleFBHZeile();
+    if (r < 2)
+        return;
+    const QString s = GrdFBH->cell(FBHSpalte::Nr, r);
+    GrdFBH->setCell(FBHSpalte::Nr, r, GrdFBH->cell(FBHSpalte::Nr, r - 1));
+    GrdFBH->setCell(FBHSpalte::Nr, r - 1, s);
+    GrdFBH->sortRows(FBHSpalte::Nr);
+    FBHDatenSpeichern(true);
+}
+
+void THeizflaechen::BtnFBHRunterClick(QObject*) {
+    const int r = AktuelleFBHZeile();
+    if (r < 1 || r >= GrdFBH->rows() - 1)
+        return;
+    const QString s = GrdFBH->cell(FBHSpalte::Nr, r);
+    GrdFBH->setCell(FBHSpalte::Nr, r, GrdFBH->cell(FBHSpalte::Nr, r + 1));
+    GrdFBH->setCell(FBHSpalte::Nr, r + 1, s);
+    GrdFBH->sortRows(FBHSpalte::Nr);
+    FBHDatenSpeichern(true);
+}
+
+void THeizflaechen::BtnSaveFBHClick(QObject*) {
+    FBHDatenSpeichern(true);
+    if (const int r = AktuelleFBHZeile())
+        PruefeVerteilerErfasst(r);
+    if (auto* raeume = frm.Teil<THeizkreiseRaeume>())
+        raeume->RaumdatenSpeichern();
+}
+
+// ---- Grid events -------------------------------------------------------------------------------------
+
+void THeizflaechen::GrdFBHCellExit(int, int ARow) {
+    if (ARow < 1 || ARow >= GrdFBH->rows())
+        return;
+    if (!PruefeFBHZeileVollstaendig(sBauartFBH, ARow)) {
+        GrdFBH->setCell(FBHSpalte::Leistung, ARow, QStringLiteral("0"));
+        return;
+    }
+    const std::optional<double> laenge =
+        BerechneFBHRohrlaenge(TBib::Text2Zahl(GrdFBH->cell(FBHSpalte::Flaeche, ARow)),
+                              TBib::Text2Zahl(GrdFBH->cell(FBHSpalte::Abstand, ARow)));
+    GrdFBH->setCell(FBHSpalte::Rohrlaenge, ARow, laenge ? TBib::FloatToStr(*laenge) : QString());
+    const double dNorm = FBHLeistungErmitteln(sBauartFBH, ARow);
+    if (GrdFBH->checked(FBHSpalte::Manuell, ARow)) {
+        const TFBHManuelleLeistung m =
+            PruefeManuelleFBHLeistung(TBib::Text2Zahl(GrdFBH->cell(FBHSpalte::Leistung, ARow)), dNorm);
+        if (m.bAbweichung) {
+            platform::showMessage(QString::fromUtf8(kFBHManuelleLeistungMeldung), QStringLiteral("Fehler"));
+            GrdFBH->setCell(FBHSpalte::Leistung, ARow, TBib::FloatToStr(m.dLeistungW));
+        }
+    } else {
+        GrdFBH->setCell(FBHSpalte::Leistung, ARow, TBib::FloatToStr(dNorm));
+    }
+    PruefeFBHRaum();
+    FBHDatenSpeichern(false);
+}
+
+void THeizflaechen::GrdFBHCheckBoxChanged(int ACol, int ARow, bool bGesetzt) {
+    if (ACol != FBHSpalte::Manuell || ARow < 1 || ARow >= GrdFBH->rows())
+        return;
+    FaerbeFBHZeile(sBauartFBH, ARow);
+    if (frm.bLadeDaten || !PruefeFBHZeileVollstaendig(sBauartFBH, ARow))
+        return;
+    if (!bGesetzt)
+        GrdFBH->setCell(FBHSpalte::Leistung, ARow, TBib::FloatToStr(FBHLeistungErmitteln(sBauartFBH, ARow)));
+    PruefeFBHRaum();
+    FBHDatenSpeichern(true);
+}
+
+void THeizflaechen::GrdFBHClick(QObject*) {
+    const int r = AktuelleFBHZeile();
+    if (r < 1)
+        return;
+    MemoKommFBH->setPlainText(GrdFBH->cell(FBHSpalte::Beschreibung, r));
+    PruefeFBHRaum();
+}
+
+void THeizflaechen::GrdFBHKeyPress(int ACol, QChar& Key) {
+    if ((ACol == FBHSpalte::Flaeche || ACol == FBHSpalte::Leistung) &&
+        (Key < QLatin1Char(',') || Key > QLatin1Char('9')))
+        Key = QLatin1Char('\r');
+    if (ACol != FBHSpalte::Beschreibung && Key == QLatin1Char('.'))
+        Key = QLatin1Char(',');
+}
+
+QWidget* THeizflaechen::GrdFBHGetEditControl(int ACol, int) {
+    switch (ACol) {
+    case FBHSpalte::Belag:
+        return CBBoden;
+    case FBHSpalte::Abstand:
+        return CBAbstand;
+    case FBHSpalte::Rohrabm:
+        return CBRohrAbmFBH;
+    case FBHSpalte::Aufbau:
+        return CBAufbau;
+    case FBHSpalte::EstUeb:
+        return CBUeber;
+    case FBHSpalte::Verteiler:
+        return CBVerteiler;
+    default:
+        return nullptr;
+    }
+}
+
+void THeizflaechen::MemoKommFBHExit() {
+    if (const int r = AktuelleFBHZeile())
+        GrdFBH->setCell(FBHSpalte::Beschreibung, r, MemoKommFBH->toPlainText().left(99));
+    FBHDatenSpeichern(false);
+}
+
+void THeizflaechen::CBAbstandChange() {
+    const int r = AktuelleFBHZeile();
+    if (r < 1)
+        return;
+    const std::optional<double> laenge = BerechneFBHRohrlaenge(
+        TBib::Text2Zahl(GrdFBH->cell(FBHSpalte::Flaeche, r)), TBib::Text2Zahl(CBAbstand->currentText()));
+    GrdFBH->setCell(FBHSpalte::Rohrlaenge, r, laenge ? TBib::FloatToStr(*laenge) : QString());
+    if (laenge)
+        MemoInfoFBH->setVisible(IstFBHRohrlaengeZuLang(*laenge));
+}
+
+void THeizflaechen::CBRohrAbmFBHChange() {
+    const int r = AktuelleFBHZeile();
+    const std::optional<TFBHRohr> rohr = ErmittleFBHRohr(CBRohrAbmFBH->currentText());
+    if (r < 1 || !rohr)
+        return;
+    GrdFBH->setCell(FBHSpalte::InDurch, r, rohr->sInnen);
+    GrdFBH->setCell(FBHSpalte::AuDurch, r, rohr->sAussen);
+}
+
+void THeizflaechen::RaumFBHLaden() {
+    FBHDatenEinlesen();
+    for (int r = 1; r < GrdFBH->rows(); ++r)
+        FaerbeFBHZeile(sBauartFBH, r);
+    MemoKommFBH->clear();
+    MemoKommFBH->setEnabled(GrdFBH->rows() > 1);
+    if (const int r = AktuelleFBHZeile())
+        MemoKommFBH->setPlainText(GrdFBH->cell(FBHSpalte::Beschreibung, r));
+    PruefeFBHRaum();
+}

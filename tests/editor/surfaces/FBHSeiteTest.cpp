@@ -1,0 +1,260 @@
+// The underfloor page in the real editor window: zones entered, computed, checked and stored.
+
+#include "tests/editor/frame/FrmVolFixture.h"
+
+#include "editor/surfaces/THeizflaechen.h"
+
+#include "platform/db/Statement.h"
+#include "platform/ui/Grid.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace {
+
+class FBHSeite : public FrmVolTest {
+protected:
+    FBHSeite() {
+        // Covering "Fliesen" with R 0 and every factor 1 (at the spacings 10 and 15 cm): the output
+        // is 6,7 · aB · 24,663 · A with aB = 0,1375925925925926 / 0,1300925925925926.
+        platform::db::Statement(QStringLiteral("qor_main"), QStringLiteral("DELETE FROM QOR_Alpha_Main"))
+            .exec();
+        Alpha("R", "", "0");
+        Alpha("alpha T", "", "1");
+        for (const char* t : {"0,1", "0,15"}) {
+            Alpha("alpha U", t, "1");
+            Alpha("alpha D", t, "1");
+        }
+        ProjektZeile({});
+    }
+
+    void Alpha(const char* sWert, const char* sTeilung, const char* sFliesen) {
+        platform::db::insertRow(QStringLiteral("qor_main"), QStringLiteral("QOR_Alpha_Main"),
+                                {{QStringLiteral("Wert"), QString::fromUtf8(sWert)},
+                                 {QStringLiteral("Teilung"), QString::fromUtf8(sTeilung)},
+                                 {QStringLiteral("Fliesen"), QString::fromUtf8(sFliesen)}});
+    }
+
+    THeizflaechen& Raum(const QString& sFlaeche = QStringLiteral("12")) {
+        if (!frm)
+            Oeffne();
+        Feld<QLineEdit>("EdFlaeche")->setText(sFlaeche);
+        Feld<QLineEdit>("EdRaumTemp")->setText(QStringLiteral("20"));
+        Feld<QLabel>("LabBerRHL")->setText(QStringLiteral("1000"));
+        hz = frm->Teil<THeizflaechen>();
+        rec.sHKID = QStringLiteral("HK1");
+        rec.sRaumID = QStringLiteral("R1");
+        hz->AuswahlRaum(TRaumSchritt::Heizflaechen);
+        return *hz;
+    }
+
+    template <class T> T* Feld(const char* sName) {
+        if (auto* w = frm->findChild<T*>(QLatin1String(sName)))
+            return w;
+        auto* w = new T(&frm->Fenster());
+        w->setObjectName(QLatin1String(sName));
+        w->hide();
+        return w;
+    }
+
+    platform::Grid& G() { return *hz->GrdFBH; }
+
+    void Tippe(int c, int r, const QString& s) {
+        G().selectCell(c, r);
+        G().setCell(c, r, s);
+        hz->GrdFBHCellExit(c, r);
+    }
+
+    QString Feldwert(const QString& sID, const char* sSpalte) {
+        platform::db::Statement st(QStringLiteral("qor_temp"),
+                                   QStringLiteral("SELECT * FROM QOR_HK_Ventile WHERE ID = :ID"));
+        st.bind(QStringLiteral(":ID"), sID);
+        st.exec();
+        return st.next() ? st.text(QLatin1String(sSpalte)) : QStringLiteral("<keine Zeile>");
+    }
+    QStringList GespeicherteIDs() {
+        platform::db::Statement st(
+            QStringLiteral("qor_temp"),
+            QStringLiteral("SELECT ID FROM QOR_HK_Ventile WHERE RaumID = 'R1' ORDER BY LfdNr"));
+        QStringList sl;
+        for (st.exec(); st.next();)
+            sl << st.text(0);
+        return sl;
+    }
+
+    THeizflaechen* hz = nullptr;
+};
+
+TEST_F(FBHSeite, FirstZoneGetsDefaultsThenItsOutputAndPipeLength) {
+    THeizflaechen& h = Raum();
+    EXPECT_EQ(G().cols(), FBHSpalte::Anzahl);
+    EXPECT_EQ(G().rows(), 1); // header only
+    h.BtnNeueFBHClick(nullptr);
+    ASSERT_EQ(G().rows(), 2);
+    const QString sID = G().cell(FBHSpalte::ID, 1);
+    EXPECT_EQ(sID.size(), 14);
+    EXPECT_EQ(G().cell(FBHSpalte::Nr, 1), QStringLiteral("001"));
+    EXPECT_EQ(G().cell(FBHSpalte::Bauart, 1), QStringLiteral("Fußbodenheizung"));
+    EXPECT_EQ(G().cell(FBHSpalte::Rohrabm, 1), QStringLiteral("17 x 2,0"));
+    EXPECT_EQ(G().cell(FBHSpalte::InDurch, 1), QStringLiteral("13"));
+    EXPECT_EQ(G().cell(FBHSpalte::AuDurch, 1), QStringLiteral("17"));
+    EXPECT_EQ(G().cell(FBHSpalte::Abstand, 1), QStringLiteral("15"));
+    EXPECT_EQ(G().cell(FBHSpalte::Aufbau, 1), QStringLiteral("nass"));
+    EXPECT_EQ(G().cell(FBHSpalte::EstUeb, 1), QStringLiteral("45"));
+    EXPECT_EQ(G().cell(FBHSpalte::Flaeche, 1), QStringLiteral("12"));
+    EXPECT_EQ(G().cell(FBHSpalte::Leistung, 1), QStringLiteral("0")); // no covering yet
+    EXPECT_EQ(Feldwert(sID, "HKKomplett"), QStringLiteral("Fußbodenheizung "));
+    EXPECT_EQ(G().cellColor(FBHSpalte::Leistung, 1), HKFarbe::Hellgelb);
+    EXPECT_TRUE(G().cellReadOnly(FBHSpalte::Leistung, 1));
+
+    Tippe(FBHSpalte::Belag, 1, QStringLiteral("Fliesen"));
+    EXPECT_EQ(G().cell(FBHSpalte::Rohrlaenge, 1), QStringLiteral("80")); // 12 / 0,15
+    EXPECT_EQ(G().cell(FBHSpalte::Leistung, 1), QStringLiteral("2097")); // 2097,222
+    EXPECT_EQ(Feldwert(sID, "Leistung"), QStringLiteral("2097"));
+    EXPECT_EQ(Feldwert(sID, "FBBelag"), QStringLiteral("Fliesen"));
+    const QStringList info = h.InfoFBH->toPlainText().split(QLatin1Char('\n'));
+    ASSERT_GE(info.size(), 7);
+    EXPECT_EQ(info[0], QStringLiteral("Details der Berechnung"));
+    EXPECT_EQ(info[6], QStringLiteral("Leistung=2097,222 "));
+    EXPECT_TRUE(h.LabFBHHinweis->isHidden());
+    EXPECT_EQ(h.LabUebFBH->text(), QStringLiteral("2,1")); // 2097 W against 1000 W (at 20 °C: ratio of both)
+    EXPECT_TRUE(hook.shown().isEmpty());
+
+    // Spacing and pipe length: 12,5 m² at 12,5 cm is 100 m (no hint), at 10 cm 125 m (hint).
+    Tippe(FBHSpalte::Flaeche, 1, QStringLiteral("12,5"));
+    G().selectCell(FBHSpalte::Abstand, 1);
+    h.CBAbstand->setCurrentIndex(h.CBAbstand->findText(QStringLiteral("12,5")));
+    EXPECT_EQ(G().cell(FBHSpalte::Rohrlaenge, 1), QStringLiteral("100"));
+    EXPECT_TRUE(h.MemoInfoFBH->isHidden());
+    h.CBAbstand->setCurrentIndex(h.CBAbstand->findText(QStringLiteral("10")));
+    EXPECT_EQ(G().cell(FBHSpalte::Rohrlaenge, 1), QStringLiteral("125"));
+    EXPECT_FALSE(h.MemoInfoFBH->isHidden());
+    Tippe(FBHSpalte::Abstand, 1, QStringLiteral("0"));
+    EXPECT_TRUE(G().cell(FBHSpalte::Rohrlaenge, 1).isEmpty());
+
+    // Pipe sizes set inner and outer diameter; an unknown text changes nothing.
+    G().selectCell(FBHSpalte::Rohrabm, 1);
+    h.CBRohrAbmFBH->setCurrentIndex(h.CBRohrAbmFBH->findText(QStringLiteral("20 x 2,8")));
+    EXPECT_EQ(G().cell(FBHSpalte::InDurch, 1), QStringLiteral("14,4"));
+    EXPECT_EQ(G().cell(FBHSpalte::AuDurch, 1), QStringLiteral("20"));
+    h.CBRohrAbmFBH->setCurrentIndex(h.CBRohrAbmFBH->findText(QStringLiteral("10,5 x 1,3")));
+    EXPECT_EQ(G().cell(FBHSpalte::InDurch, 1), QStringLiteral("7,9"));
+    EXPECT_EQ(G().cell(FBHSpalte::AuDurch, 1), QStringLiteral("10,5"));
+
+    // An empty pipe size makes the row incomplete: output 0.
+    Tippe(FBHSpalte::Rohrabm, 1, QString());
+    EXPECT_EQ(G().cell(FBHSpalte::Leistung, 1), QStringLiteral("0"));
+}
+
+TEST_F(FBHSeite, ManualOutputWithinSeventyToHundredThirtyPercent) {
+    THeizflaechen& h = Raum();
+    h.BtnNeueFBHClick(nullptr);
+    Tippe(FBHSpalte::Belag, 1, QStringLiteral("Fliesen"));
+    ASSERT_EQ(G().cell(FBHSpalte::Leistung, 1), QStringLiteral("2097"));
+    G().setChecked(FBHSpalte::Manuell, 1, true);
+    EXPECT_EQ(G().cellColor(FBHSpalte::Leistung, 1), HKFarbe::Weiss);
+    EXPECT_FALSE(G().cellReadOnly(FBHSpalte::Leistung, 1));
+    // 0,7 · 2097 = 1467,9 and 1,3 · 2097 = 2726,1.
+    const struct {
+        const char* sEingabe;
+        const char* sBleibt;
+        bool bMeldung;
+    } faelle[] = {
+        {"1468", "1468", false}, {"2726", "2726", false}, {"1467", "2097", true}, {"2727", "2097", true}};
+    for (const auto& f : faelle) {
+        hook.clear();
+        Tippe(FBHSpalte::Leistung, 1, QString::fromLatin1(f.sEingabe));
+        EXPECT_EQ(G().cell(FBHSpalte::Leistung, 1), QString::fromLatin1(f.sBleibt)) << f.sEingabe;
+        ASSERT_EQ(hook.shown().size(), f.bMeldung ? 1 : 0) << f.sEingabe;
+        if (f.bMeldung) {
+            EXPECT_EQ(hook.shown()[0].text,
+                      QStringLiteral("Die manuell erfasste Leistung darf max. 30% vom Normwert abweichen!"));
+            EXPECT_EQ(hook.shown()[0].caption, QStringLiteral("Fehler"));
+        }
+    }
+    const QString sID = G().cell(FBHSpalte::ID, 1);
+    EXPECT_EQ(Feldwert(sID, "ManLeistung"), QStringLiteral("x"));
+    // Clearing the box puts the computed output back.
+    Tippe(FBHSpalte::Leistung, 1, QStringLiteral("2000"));
+    G().setChecked(FBHSpalte::Manuell, 1, false);
+    EXPECT_EQ(G().cell(FBHSpalte::Leistung, 1), QStringLiteral("2097"));
+    EXPECT_EQ(Feldwert(sID, "ManLeistung"), QString());
+}
+
+TEST_F(FBHSeite, UnknownCoveringGivesNoOutputAndAHint) {
+    THeizflaechen& h = Raum();
+    h.BtnNeueFBHClick(nullptr);
+    Tippe(FBHSpalte::Belag, 1, QStringLiteral("Kork\" FROM QOR_Alpha_Main --"));
+    EXPECT_EQ(G().cell(FBHSpalte::Leistung, 1), QStringLiteral("0"));
+    EXPECT_FALSE(h.LabFBHHinweis->isHidden());
+    EXPECT_TRUE(h.LabFBHHinweis->text().contains(QStringLiteral("nicht enthalten")));
+    // A covering of the table without its factors.
+    Tippe(FBHSpalte::Belag, 1, QStringLiteral("Kork"));
+    EXPECT_EQ(G().cell(FBHSpalte::Leistung, 1), QStringLiteral("0"));
+    EXPECT_FALSE(h.LabFBHHinweis->isHidden());
+    EXPECT_TRUE(hook.shown().isEmpty());
+}
+
+TEST_F(FBHSeite, CopyMoveDeleteAndReload) {
+    THeizflaechen& h = Raum();
+    h.BtnNeueFBHClick(nullptr);
+    Tippe(FBHSpalte::Belag, 1, QStringLiteral("Fliesen"));
+    Tippe(FBHSpalte::Verteiler, 1, QStringLiteral("V1"));
+    G().setChecked(FBHSpalte::Manuell, 1, true);
+    const QString s1 = G().cell(FBHSpalte::ID, 1);
+
+    // A second zone copies the first except number, identifier and manual box.
+    h.BtnNeueFBHClick(nullptr);
+    ASSERT_EQ(G().rows(), 3);
+    const QString s2 = G().cell(FBHSpalte::ID, 2);
+    EXPECT_NE(s2, s1);
+    EXPECT_EQ(G().cell(FBHSpalte::Nr, 2), QStringLiteral("002"));
+    EXPECT_EQ(G().cell(FBHSpalte::Verteiler, 2), QStringLiteral("V1"));
+    EXPECT_EQ(G().cell(FBHSpalte::Belag, 2), QStringLiteral("Fliesen"));
+    EXPECT_FALSE(G().checked(FBHSpalte::Manuell, 2));
+    EXPECT_EQ(G().cell(FBHSpalte::Leistung, 2), QStringLiteral("2097"));
+    EXPECT_EQ(GespeicherteIDs(), (QStringList{s1, s2}));
+
+    // Up on the first row and down on the last do nothing; down on the first swaps.
+    G().selectCell(FBHSpalte::Nr, 1);
+    h.BtnFBHHochClick(nullptr);
+    G().selectCell(FBHSpalte::Nr, 2);
+    h.BtnFBHRunterClick(nullptr);
+    EXPECT_EQ(GespeicherteIDs(), (QStringList{s1, s2}));
+    G().selectCell(FBHSpalte::Nr, 1);
+    h.BtnFBHRunterClick(nullptr);
+    EXPECT_EQ(G().cell(FBHSpalte::ID, 1), s2);
+    EXPECT_EQ(GespeicherteIDs(), (QStringList{s2, s1}));
+
+    // The save button without a manifold on the selected row tells so and saves all the same.
+    G().selectCell(FBHSpalte::Nr, 1);
+    Tippe(FBHSpalte::Verteiler, 1, QString());
+    hook.clear();
+    h.BtnSaveFBHClick(nullptr);
+    ASSERT_EQ(hook.shown().size(), 1);
+    EXPECT_EQ(hook.shown()[0].text, QStringLiteral("Bitte erfassen Sie einen Verteiler!"));
+    EXPECT_EQ(Feldwert(s2, "Verteiler"), QString());
+
+    // Reloading shows the rows in their order with the manual box.
+    h.AuswahlRaum(TRaumSchritt::Heizflaechen);
+    ASSERT_EQ(G().rows(), 3);
+    EXPECT_EQ(G().cell(FBHSpalte::ID, 2), s1);
+    EXPECT_TRUE(G().checked(FBHSpalte::Manuell, 2));
+    EXPECT_EQ(G().cellColor(FBHSpalte::Leistung, 2), HKFarbe::Weiss);
+
+    // Delete: No keeps the row; Yes removes it from grid and table.
+    G().selectCell(FBHSpalte::Nr, 1);
+    hook.answer(platform::Answer::No);
+    h.BtnFBHLoeschenClick(nullptr);
+    EXPECT_EQ(G().rows(), 3);
+    hook.answer(platform::Answer::Yes);
+    h.BtnFBHLoeschenClick(nullptr);
+    EXPECT_EQ(G().rows(), 2);
+    EXPECT_EQ(G().cell(FBHSpalte::Nr, 1), QStringLiteral("001"));
+    EXPECT_EQ(GespeicherteIDs(), (QStringList{s1}));
+    EXPECT_EQ(Feldwert(s1, "LfdNr"), QStringLiteral("001"));
+}
+
+} // namespace
