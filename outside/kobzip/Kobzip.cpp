@@ -123,6 +123,7 @@ bool zipVerzeichnis(const fs::path& ordner, const fs::path& archiv) {
 
 struct Eintrag {
     zip_uint64_t index = 0;
+    zip_uint64_t groesse = 0; // unpacked size as the archive declares it
     std::string name;
     fs::path relativ;
     bool verzeichnis = false;
@@ -148,9 +149,20 @@ bool nameZulaessig(const std::string& name) {
     return true;
 }
 
+// Far above any real project, so that only a hostile or broken archive meets them; checked on the
+// archive's directory before anything is written.
+constexpr zip_int64_t kMaxEintraege = 100000;
+constexpr zip_uint64_t kMaxEntpackt = zip_uint64_t(2) << 30;
+
 bool pruefeEintraege(zip_t* za, const std::string& archiv, std::vector<Eintrag>& eintraege) {
     const zip_int64_t anzahl = zip_get_num_entries(za, 0);
+    if (anzahl < 0)
+        return fehler("Archiv beschädigt oder unvollständig: " + archiv);
+    if (anzahl > kMaxEintraege)
+        return fehler("Archiv enthält zu viele Einträge (" + std::to_string(anzahl) + ", höchstens " +
+                      std::to_string(kMaxEintraege) + "): " + archiv);
     std::set<std::string> gesehen;
+    zip_uint64_t summe = 0;
     for (zip_int64_t i = 0; i < anzahl; ++i) {
         const auto index = static_cast<zip_uint64_t>(i);
         zip_stat_t st;
@@ -160,6 +172,12 @@ bool pruefeEintraege(zip_t* za, const std::string& archiv, std::vector<Eintrag>&
         Eintrag e;
         e.index = index;
         e.name = roh;
+        if (!(st.valid & ZIP_STAT_SIZE))
+            return fehler("Archiv beschädigt oder unvollständig: " + archiv);
+        e.groesse = st.size;
+        if (st.size > kMaxEntpackt - summe)
+            return fehler("Archiv wäre entpackt zu groß (mehr als 2 GiB): " + archiv);
+        summe += st.size;
         if (!nameZulaessig(e.name))
             return fehler("Archiv enthält einen unzulässigen Pfad: " + e.name);
         e.verzeichnis = e.name.back() == '/';
@@ -199,6 +217,7 @@ bool entpackeDatei(zip_t* za, const Eintrag& e, const fs::path& ziel) {
     if (ec || !aus)
         return fehler("Datei konnte nicht geschrieben werden: " + ziel.string());
     std::vector<char> puffer(1 << 16);
+    zip_uint64_t gelesen = 0;
     for (;;) {
         // libzip compares the checksum when the entry has been read to its end.
         const zip_int64_t n = zip_fread(d.zf, puffer.data(), puffer.size());
@@ -206,6 +225,10 @@ bool entpackeDatei(zip_t* za, const Eintrag& e, const fs::path& ziel) {
             return fehler(defekt);
         if (n == 0)
             break;
+        // Never more than the entry declares: the size checked before unpacking holds.
+        gelesen += zip_uint64_t(n);
+        if (gelesen > e.groesse)
+            return fehler(defekt);
         aus.write(puffer.data(), n);
     }
     aus.close();

@@ -12,7 +12,8 @@ extern "C" {
 KOBZIP_EXPORT int _ZipDir(const char* folder, const char* archive, int flag);
 
 // Unpacks archive into folder, replacing files of the same name. Refuses the whole archive, writing
-// nothing, when an entry is damaged or its name would lead out of folder. flag is unused.
+// nothing, when an entry is damaged or its name would lead out of folder, and before unpacking when
+// it holds more than 100,000 entries or more than 2 GiB unpacked. flag is unused.
 KOBZIP_EXPORT int _UnzipDir(const char* folder, const char* archive, int flag);
 
 // German text of the last failure of this thread, empty after success. Valid until the next call.

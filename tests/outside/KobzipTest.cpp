@@ -306,3 +306,60 @@ TEST_F(Kobzip, ObstacleInTheTargetRestoresReplacedFiles) {
 }
 
 } // namespace
+
+// Sets the unpacked size that the local and the central header of every entry declare.
+QByteArray mitGroesse(QByteArray zip, quint32 groesse) {
+    auto setze = [&](const char* kennung, int versatz) {
+        for (qsizetype p = zip.indexOf(kennung); p >= 0; p = zip.indexOf(kennung, p + 4))
+            for (int i = 0; i < 4; ++i)
+                zip[p + versatz + i] = char((groesse >> (8 * i)) & 0xff);
+    };
+    setze("PK\x03\x04", 22);
+    setze("PK\x01\x02", 24);
+    return zip;
+}
+
+// Zip bombs and archives with absurd entry counts are refused from their directory, before
+// anything is unpacked; an entry that unpacks to more than it declares is damaged.
+TEST_F(Kobzip, OversizedArchivesAreRefusedBeforeUnpacking) {
+    schreibe(pfad("quelle/a.DB"), QByteArray(1 << 20, '\0'));
+    ASSERT_EQ(rufe("_ZipDir", pfad("quelle"), pfad("nullen.zip")).wert, 1);
+    const QByteArray nullen = lies(pfad("nullen.zip"));
+    schreibe(pfad("quelle/b.DB"), QByteArray(1 << 20, '\0'));
+    ASSERT_EQ(rufe("_ZipDir", pfad("quelle"), pfad("zwei.zip")).wert, 1);
+    const QByteArray zwei = lies(pfad("zwei.zip"));
+    {
+        std::vector<ZipEintrag> viele;
+        for (int i = 0; i <= 100000; ++i)
+            viele.push_back({QByteArray::number(i), {}, 0});
+        baueArchiv(pfad("viele.zip"), viele);
+    }
+    const QByteArray vieleBytes = lies(pfad("viele.zip"));
+    const QString zuGross =
+        QStringLiteral("Archiv wäre entpackt zu groß (mehr als 2 GiB): ") + pfad("test.zip");
+    struct Fall {
+        const char* was;
+        QByteArray bytes;
+        QString meldung;
+    };
+    const Fall faelle[] = {
+        {"one entry of 3 GiB", mitGroesse(nullen, 0xC0000000u), zuGross},
+        {"two entries of 1.5 GiB", mitGroesse(zwei, 0x60000000u), zuGross},
+        {"more than 100000 entries", vieleBytes,
+         QStringLiteral("Archiv enthält zu viele Einträge (100001, höchstens 100000): ") + pfad("test.zip")},
+        {"unpacks to more than it declares", mitGroesse(nullen, 1000),
+         QStringLiteral("Archiv beschädigt oder unvollständig, Eintrag: a.DB")},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        schreibe(pfad("test.zip"), f.bytes);
+        schreibe(pfad("ziel/a.DB"), "alt");
+        const auto vorher = bestand(pfad("ziel"));
+        const Ergebnis u = unzip(pfad("ziel"), pfad("test.zip"));
+        EXPECT_EQ(u.wert, 0);
+        EXPECT_EQ(u.fehler, f.meldung);
+        EXPECT_EQ(bestand(pfad("ziel")), vorher);
+    }
+    // Up to the limits an archive unpacks as usual.
+    EXPECT_EQ(unzip(pfad("ziel"), pfad("zwei.zip")).wert, 1);
+}
