@@ -34,7 +34,7 @@ class QWidget;
 namespace platform {
 class Grid;
 class Library;
-}
+} // namespace platform
 
 // Names the program's start checks against; tests use their own so that they never meet a
 // running program.
@@ -71,6 +71,7 @@ public:
     int iAnzahlDokumente = 0;
     QString sExportPfad;
     QString sImportPfad;
+    int iHoeheVorExport = 0; // the window's height before the export status was shown
     std::unique_ptr<TIoDataMev> pIoDataMev;
     std::unique_ptr<TIoDataQor> pIoData;
     QStringList slImportLog;
@@ -332,6 +333,8 @@ public:
     void ExportClick();
     void ExportAllClick();
     void BtnExpOKClick();
+    // Shows or hides the export status group; hiding gives the window back its height.
+    void ZeigeExportStatus(bool bZeigen);
     // 1 the archive was written, 0 the save dialog was cancelled, -1 a step failed.
     int ExportiereProjekt(const QString& sName, const QString& sID, bool bStill, const QString& sBasis);
     // One table of a project into its own database file in the working folder (sArbeit): the

@@ -24,10 +24,12 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTreeWidget>
 
 #include <array>
@@ -40,9 +42,8 @@ using KobzipFehlerFn = const char* (*)();
 
 const QString sTrennlinie = QString(56, QLatin1Char('.'));
 
-// An ID becomes a folder name below the chosen folder: only plain characters, so that the folder
-// emptied before each export is always that project's own.
-bool IstOrdnerName(const QString& sID) {
+// An ID becomes part of the archive's name: only plain characters.
+bool IstGueltigeID(const QString& sID) {
     static const QRegularExpression re(QStringLiteral("^[A-Za-z0-9_-]+$"));
     return re.match(sID).hasMatch();
 }
@@ -50,18 +51,6 @@ bool IstOrdnerName(const QString& sID) {
 bool IstSelbeDatei(const QString& a, const QString& b) {
     const QString ca = QFileInfo(a).canonicalFilePath();
     return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
-}
-
-// Empties the working folder so that nothing of an earlier export is packed again.
-bool LeereArbeitsordner(const QString& sOrdner) {
-    const QFileInfo fi(sOrdner);
-    if (fi.isSymLink() || (fi.exists() && !fi.isDir())) {
-        if (!QFile::remove(sOrdner))
-            return false;
-    } else if (fi.exists() && !QDir(sOrdner).removeRecursively()) {
-        return false;
-    }
-    return QDir().mkpath(sOrdner);
 }
 
 } // namespace
@@ -80,13 +69,38 @@ void TMainForm1::SpeichereLog(const QStringList& slLog, const QString& sDatei) c
 }
 
 void TMainForm1::BtnExpOKClick() {
-    GBExport->setVisible(false);
+    ZeigeExportStatus(false);
+}
+
+void TMainForm1::ZeigeExportStatus(bool bZeigen) {
+    if (bZeigen == !GBExport->isHidden())
+        return;
+    // The group takes its room while it is shown; afterwards the window has its height again.
+    if (bZeigen)
+        iHoeheVorExport = height();
+    GBExport->setVisible(bZeigen);
+    if (!bZeigen && iHoeheVorExport > 0) {
+        if (layout())
+            layout()->activate();
+        resize(width(), qMax(iHoeheVorExport, minimumSizeHint().height()));
+        iHoeheVorExport = 0;
+    }
 }
 
 bool TMainForm1::ZipAufruf(const QString& sArchiv, const QString& sOrdner, int iModus) {
     platform::Library lib;
-    if (!lib.loadFromProgramFolder(QStringLiteral("Kobzip.so")))
+    if (!lib.loadFromProgramFolder(QStringLiteral("Kobzip.so"))) {
+        // Without the archiver nothing can be packed or unpacked: the user learns which file is missing.
+        platform::showMessage(
+            (iModus == 2 ? QStringLiteral("Das Archiv konnte nicht entpackt werden:\n\n")
+                         : QStringLiteral("Das Archiv konnte nicht erstellt werden:\n\n")) +
+                QStringLiteral(
+                    "Die Archiv-Bibliothek 'Kobzip.so' fehlt im Programmverzeichnis oder kann nicht "
+                    "geladen werden:\n") +
+                QDir::toNativeSeparators(platform::programFolder()),
+            QStringLiteral("Fehler"), platform::Buttons::Ok, platform::Icon::Error);
         return false;
+    }
     const char* sFunktion = iModus == 2 ? "_UnzipDir" : "_ZipDir";
     const auto fn = lib.function<KobzipDirFn>(sFunktion);
     if (!fn) {
@@ -187,7 +201,7 @@ int TMainForm1::ExportiereProjekt(const QString& sName, const QString& sID, bool
         sZiel = sExportPfad + QLatin1Char('/') + sDateiname;
     }
 
-    GBExport->setVisible(true);
+    ZeigeExportStatus(true);
     BtnExpOK->setEnabled(false);
     PBExport->setValue(10);
     auto Fehlschlag = [this] {
@@ -195,17 +209,24 @@ int TMainForm1::ExportiereProjekt(const QString& sName, const QString& sID, bool
         return -1;
     };
 
-    const QString sArbeit = sBasis + QLatin1Char('/') + sID;
-    if (!IstOrdnerName(sID)) {
+    if (!IstGueltigeID(sID)) {
         slExportLog << ZeitZeile(QStringLiteral("Ungültige Projekt-ID: ") + sID);
         return Fehlschlag();
     }
-    for (const TProjektTabelle& t : ProjektTabellen)
-        platform::db::closeFile(sArbeit + QLatin1Char('/') + t.sTabelle);
-    if (!LeereArbeitsordner(sArbeit)) {
-        slExportLog << ZeitZeile(QStringLiteral("Arbeitsverzeichnis nicht beschreibbar: ") + sArbeit);
+    // The files to pack are gathered in a fresh folder of this export, which goes with everything
+    // in it afterwards; no folder of the user is emptied or removed.
+    const QTemporaryDir arbeit(QDir::tempPath() + QStringLiteral("/Velqor-Export-XXXXXX"));
+    if (!arbeit.isValid()) {
+        slExportLog << ZeitZeile(QStringLiteral("Arbeitsverzeichnis nicht angelegt: ") +
+                                 arbeit.errorString());
+        platform::showMessage(
+            QStringLiteral("Das Archiv konnte nicht erstellt werden:\n\n"
+                           "Das temporäre Arbeitsverzeichnis konnte nicht angelegt werden (") +
+                arbeit.errorString() + QStringLiteral(")."),
+            QStringLiteral("Fehler"), platform::Buttons::Ok, platform::Icon::Error);
         return Fehlschlag();
     }
+    const QString sArbeit = arbeit.path();
 
     QString sQuelle;
     try {
@@ -241,8 +262,7 @@ int TMainForm1::ExportiereProjekt(const QString& sName, const QString& sID, bool
         platform::processPendingEvents();
     }
     if (bOk) {
-        if (QFileInfo::exists(sArchiv))
-            QFile::remove(sArchiv);
+        // The archiver replaces an archive of the same name only by a complete new one.
         slExportLog << ZeitZeile(QStringLiteral("Zippen..."));
         bOk = ZipAufruf(sArchiv, sArbeit, 1) && QFileInfo(sArchiv).isFile();
         if (!bOk)
@@ -251,10 +271,19 @@ int TMainForm1::ExportiereProjekt(const QString& sName, const QString& sID, bool
     if (!bOk)
         return Fehlschlag();
 
-    if (!bStill && !IstSelbeDatei(sArchiv, sZiel) && !platform::copyFileReplacing(sArchiv, sZiel))
-        slExportLog << ZeitZeile(QStringLiteral("Kopieren nicht erfolgreich: ") + sZiel);
-    if (!QFileInfo(sZiel).isFile())
+    // Done only when the new archive stands at the chosen place; an old one of the same name
+    // stays untouched by a failed copy, and the failure is told with its cause.
+    QString sUrsache;
+    if (!bStill && !IstSelbeDatei(sArchiv, sZiel) &&
+        !platform::copyFileReplacing(sArchiv, sZiel, &sUrsache)) {
+        slExportLog << ZeitZeile(QStringLiteral("Kopieren nicht erfolgreich: ") + sZiel +
+                                 QStringLiteral(" - ") + sUrsache);
+        platform::showMessage(QStringLiteral("Das Archiv konnte nicht nach\n") +
+                                  QDir::toNativeSeparators(sZiel) +
+                                  QStringLiteral("\ngeschrieben werden:\n\n") + sUrsache,
+                              QStringLiteral("Fehler"), platform::Buttons::Ok, platform::Icon::Error);
         return Fehlschlag();
+    }
     PBExport->setValue(100);
     BtnExpOK->setEnabled(true);
     platform::processPendingEvents();
@@ -316,6 +345,10 @@ void TMainForm1::ExportAllClick() {
         try {
             slExportLog << sTrennlinie << ZeitZeile(QStringLiteral("Alle Projekte exportieren!"))
                         << ZeitZeile(QStringLiteral("Exportverzeichnis: ") + sBasis);
+            // The status speaks of this export, not of an earlier one.
+            MemoExportStatus->setPlainText(
+                QStringLiteral("Exportiere alle Projekte...\n\nExport-Verzeichnis: ") +
+                QDir::toNativeSeparators(sBasis));
             int iAnzahl = 0;
             {
                 const platform::HourglassCursor sanduhr;
@@ -339,10 +372,13 @@ void TMainForm1::ExportAllClick() {
                 QLatin1Char('\n');
             if (iErgebnis == 1) {
                 PnlStatus->setText(QStringLiteral("Export aller Projekte abgeschlossen."));
+                MemoExportStatus->setPlainText(QStringLiteral("Export erfolgreich!\n\nExport-Verzeichnis: ") +
+                                               QDir::toNativeSeparators(sBasis));
                 platform::showMessage(sZusammenfassung, QStringLiteral("Export"));
                 slExportLog << ZeitZeile(sZusammenfassung);
             } else {
                 // The failure is shown, not only logged: the user must not take it for a finished export.
+                MemoExportStatus->setPlainText(QStringLiteral("Fehler beim Export aufgetreten!"));
                 platform::showMessage(FehlerText(), QStringLiteral("Export"), platform::Buttons::Ok,
                                       platform::Icon::Error);
                 slExportLog << ZeitZeile(FehlerText()) << ZeitZeile(QStringLiteral("siehe Export.log"));

@@ -12,6 +12,7 @@
 #include "platform/sys/ProgramFolder.h"
 #include "common/ProjektTabellen.h"
 #include "platform/db/Query.h"
+#include "platform/db/Schema.h"
 #include "platform/sys/TextCodec.h"
 
 #include <QDir>
@@ -20,7 +21,10 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTreeWidget>
+
+#include <optional>
 
 namespace {
 
@@ -47,19 +51,18 @@ void SchliesseTabellenDateien(const QString& sOrdner) {
     }
 }
 
-// Empties the data folder before unpacking, so that no file of an earlier archive is taken over.
-bool LeereDatenordner(const QString& sOrdner) {
-    const QFileInfo fi(sOrdner);
-    if (fi.isSymLink() || (fi.exists() && !fi.isDir())) {
-        if (!QFile::remove(sOrdner))
-            return false;
-    } else if (fi.exists()) {
-        SchliesseTabellenDateien(sOrdner);
-        if (!QDir(sOrdner).removeRecursively())
-            return false;
-    }
-    return QDir().mkpath(sOrdner);
+// The columns the local table of an archived table file has (the catalogue this program was
+// built with); empty for a table it does not know.
+QStringList BekannteSpalten(const QString& sTabelle) {
+    static const platform::db::SchemaCatalogue katalog =
+        platform::db::SchemaCatalogue::load(QStringLiteral(":/schema/tables.csv"));
+    const platform::db::TableDef* def = katalog.find(platform::db::plainTableName(sTabelle));
+    return def ? def->columnNames() : QStringList();
 }
+
+const QString sHoehererStand =
+    QStringLiteral("Import von Projekten höherer Software-Stände wird nicht unterstützt.\n\nFühren Sie ggf. "
+                   "ein Update auf die aktuelle Version durch.\n\n");
 
 } // namespace
 
@@ -71,6 +74,15 @@ bool TMainForm1::ImportiereProjekt(const QString& sDatei) {
         return false;
     };
     QString sAltID, sName, sNeuID, sDaten;
+    std::optional<QTemporaryDir> entpackt;
+    // Every table file read is closed again, before its folder goes.
+    struct Schliessen {
+        const QString& sOrdner;
+        ~Schliessen() {
+            if (!sOrdner.isEmpty())
+                SchliesseTabellenDateien(sOrdner);
+        }
+    } schliessen{sDaten};
     const QFileInfo datei(sDatei);
     const QString sDateiname = datei.fileName();
     // The ending in any letter case; the folder's name does not count.
@@ -117,11 +129,18 @@ bool TMainForm1::ImportiereProjekt(const QString& sDatei) {
         Log(QStringLiteral("Projekt-Name: ") + sName);
         if (!IstProjektID(sAltID))
             return KeineID();
-        sDaten = datei.absolutePath() + QLatin1Char('/') + sAltID;
-        if (!LeereDatenordner(sDaten)) {
-            Log(QStringLiteral("Datenverzeichnis nicht beschreibbar: ") + sDaten);
+        // Unpacked into a fresh folder of this import, which goes afterwards with all in it: no
+        // folder beside the archive is emptied or written.
+        entpackt.emplace(QDir::tempPath() + QStringLiteral("/Velqor-Import-XXXXXX"));
+        if (!entpackt->isValid()) {
+            Log(QStringLiteral("Datenverzeichnis nicht angelegt: ") + entpackt->errorString());
+            platform::showMessage(QStringLiteral("Das Archiv konnte nicht entpackt werden:\n\nDas temporäre "
+                                                 "Arbeitsverzeichnis konnte nicht angelegt werden (") +
+                                      entpackt->errorString() + QStringLiteral(")."),
+                                  QStringLiteral("Fehler"), platform::Buttons::Ok, platform::Icon::Error);
             return false;
         }
+        sDaten = entpackt->path();
         Log(QStringLiteral("Datenverzeichnis: ") + QDir::toNativeSeparators(sDaten + QLatin1Char('/')));
         Log(QStringLiteral("Entpacken ins Datenverzeichnis."));
         const bool bEntpackt = ZipAufruf(sDatei, sDaten, 2);
@@ -143,26 +162,59 @@ bool TMainForm1::ImportiereProjekt(const QString& sDatei) {
         if (!TabellenDatei(sDaten, t.sTabelle).isEmpty())
             Log(t.sTabelle + QStringLiteral(" vorhanden"));
 
-    // Archives of a newer release have more columns than the local tables.
+    // Before any row is read, each table file is opened read-only and defensively and must hold
+    // its table alone, with columns this version knows. A file the engine cannot read, a table
+    // missing from it or a column unknown here come from another software version.
     bool bOk = true;
     int iDelta = 0;
-    for (const TProjektTabelle& t : ProjektTabellen)
-        if (t.sTabelle != QLatin1String("QOR_Daemmen.DB") && t.sTabelle != QLatin1String("QOR_HeizLastR.DB"))
-            iDelta += TBib::PruefeTabelle(t.sTabelle, sAliasTemp, sDaten);
+    bool bAndererStand = false;
+    QString sFremd;
     slImportLog << sTrennlinie;
     Log(QStringLiteral("Tabellen-Feldanzahl checken"));
-    if (iDelta <= 0) {
-        Log(QStringLiteral("Tabellen-Feldanzahl im Import ok."));
-        Log(QStringLiteral("Delta: ") + QString::number(iDelta));
-    } else {
+    for (const TProjektTabelle& t : ProjektTabellen) {
+        const QString sQuelle = TabellenDatei(sDaten, t.sTabelle);
+        if (sQuelle.isEmpty())
+            continue;
+        const platform::db::ForeignTableCheck p =
+            platform::db::openForeignTable(sQuelle, platform::db::plainTableName(t.sTabelle));
+        if (p.result == platform::db::ForeignTableCheck::ForeignObjects) {
+            Log(t.sTabelle + QStringLiteral(": unzulässige Objekte: ") + p.detail);
+            if (sFremd.isEmpty())
+                sFremd = t.sTabelle;
+            continue;
+        }
+        if (p.result != platform::db::ForeignTableCheck::Ok) {
+            Log(t.sTabelle + QStringLiteral(" nicht lesbar: ") + p.detail);
+            bAndererStand = true;
+            continue;
+        }
+        const QStringList bekannt = BekannteSpalten(t.sTabelle);
+        for (const QString& sSpalte : p.columns)
+            if (!bekannt.contains(sSpalte, Qt::CaseInsensitive)) {
+                Log(t.sTabelle + QStringLiteral(": unbekannte Spalte ") + sSpalte);
+                bAndererStand = true;
+            }
+        iDelta += int(p.columns.size() - bekannt.size());
+    }
+    if (!sFremd.isEmpty()) {
+        bOk = false;
+        const QString sText =
+            QStringLiteral(
+                "Das Archiv wird nicht importiert: Die Tabellendatei '%1' enthält Objekte, die ein "
+                "Projektarchiv nicht enthält (Sichten, Trigger, virtuelle, berechnete oder fremde "
+                "Tabellen).")
+                .arg(sFremd);
+        platform::showMessage(sText, QStringLiteral("Fehler"), platform::Buttons::Ok, platform::Icon::Error);
+        slImportLog << sText;
+    } else if (bAndererStand || iDelta > 0) {
         Log(QStringLiteral("Tabellen-Feldanzahl im Import zu hoch."));
         Log(QStringLiteral("Delta: ") + QString::number(iDelta));
         bOk = false;
-        const QString sText = QStringLiteral(
-            "Import von Projekten höherer Software-Stände wird nicht unterstützt.\n\nFühren Sie ggf. "
-            "ein Update auf die aktuelle Version durch.\n\n");
-        platform::showMessage(sText, QStringLiteral("Hinweis"));
-        slImportLog << sText;
+        platform::showMessage(sHoehererStand, QStringLiteral("Hinweis"));
+        slImportLog << sHoehererStand;
+    } else {
+        Log(QStringLiteral("Tabellen-Feldanzahl im Import ok."));
+        Log(QStringLiteral("Delta: ") + QString::number(iDelta));
     }
 
     slImportLog << sTrennlinie;
@@ -219,15 +271,13 @@ bool TMainForm1::ImportiereProjekt(const QString& sDatei) {
                     : QStringLiteral("Dokumente nicht erfolgreich kopiert."));
         }
         if (bOk) {
-            // The tree shows the archive's name; a name the file could not give comes from the row.
-            if (sName.isEmpty()) {
-                platform::db::Query q(sAliasTemp,
-                                      QStringLiteral("SELECT Projektname FROM QOR_Daten WHERE ID = :id"));
-                q.bind(QStringLiteral(":id"), sNeuID);
-                q.open();
-                if (!q.isEmpty())
-                    sName = q.fieldText(QStringLiteral("Projektname"));
-            }
+            // The tree shows the name the project row holds, as it will after the next reload.
+            platform::db::Query q(sAliasTemp,
+                                  QStringLiteral("SELECT Projektname FROM QOR_Daten WHERE ID = :id"));
+            q.bind(QStringLiteral(":id"), sNeuID);
+            q.open();
+            if (!q.isEmpty())
+                sName = q.fieldText(QStringLiteral("Projektname"));
             tr.commit();
         }
     } catch (const std::exception& e) {
@@ -236,7 +286,6 @@ bool TMainForm1::ImportiereProjekt(const QString& sDatei) {
         const auto* pDb = dynamic_cast<const platform::db::DbError*>(&e);
         Log(pDb ? pDb->message() : QString::fromLocal8Bit(e.what()));
     }
-    SchliesseTabellenDateien(sDaten);
     if (!bOk) {
         // Rolled back by now: remove the documents too, then tell.
         for (const QString& s : std::as_const(slKopiert))
@@ -272,29 +321,31 @@ void TMainForm1::ImportClick() {
         const QString sGewaehlt = ODialog.selectedFiles().constFirst();
         const QFileInfo gewaehlt(sGewaehlt);
         QString sDatei = sGewaehlt;
-        if (gewaehlt.fileName().contains(QLatin1String(".zip"), Qt::CaseInsensitive)) {
+        const bool bArchiv = gewaehlt.fileName().contains(QLatin1String(".zip"), Qt::CaseInsensitive);
+        if (bArchiv) {
             Log(QStringLiteral("Gewählte Datei: ") + sGewaehlt);
             Log(QStringLiteral("Importdatei: ") + sDatei);
             sImportPfad = gewaehlt.absolutePath() + QLatin1Char('/');
-            if (QDir::cleanPath(gewaehlt.absolutePath()) != QDir::cleanPath(sImportOrdner)) {
-                sDatei = sImportOrdner + QLatin1Char('/') + gewaehlt.fileName();
-                // Never over itself (the import folder reached by another path).
-                const bool bSelbe = QFileInfo(sDatei).canonicalFilePath() == gewaehlt.canonicalFilePath();
-                // A failed copy keeps an archive of the same name that lies there already.
-                if ((bSelbe || platform::copyFileReplacing(sGewaehlt, sDatei)) && QFileInfo::exists(sDatei)) {
-                    Log(QStringLiteral("Kopieren erfolgreich."));
-                } else {
-                    Log(QStringLiteral("Kopieren nicht erfolgreich."));
-                    sDatei = sGewaehlt;
-                    Log(QStringLiteral("Importiere von: ") + sDatei);
-                }
+        }
+        // The archive is read where it lies; only an imported one is kept in the import folder,
+        // so that a refused archive leaves that folder as it was.
+        const bool bOk = ImportiereProjekt(sGewaehlt);
+        if (bOk && bArchiv && QDir::cleanPath(gewaehlt.absolutePath()) != QDir::cleanPath(sImportOrdner)) {
+            const QString sKopie = sImportOrdner + QLatin1Char('/') + gewaehlt.fileName();
+            // Never over itself (the import folder reached by another path).
+            const bool bSelbe = QFileInfo(sKopie).canonicalFilePath() == gewaehlt.canonicalFilePath();
+            QString sUrsache;
+            if (bSelbe || platform::copyFileReplacing(sGewaehlt, sKopie, &sUrsache)) {
+                Log(QStringLiteral("Kopieren erfolgreich."));
+                sDatei = sKopie;
+            } else {
+                Log(QStringLiteral("Kopieren nicht erfolgreich: ") + sUrsache);
+                Log(QStringLiteral("Importiert von: ") + sDatei);
             }
         }
-        const bool bOk = ImportiereProjekt(sDatei);
         if (bOk) {
             platform::showMessage(QStringLiteral("Import erfolgreich.\n\nImportdatei: \n") +
-                                      QDir::toNativeSeparators(sDatei) +
-                                      QStringLiteral("\n\nLänge des DB-Pfades: ") + sLaenge,
+                                      QDir::toNativeSeparators(sDatei),
                                   QStringLiteral("Import"));
             Log(QStringLiteral("Import erfolgreich"));
             QTreeWidgetItem* pWurzel = Tree1->topLevelItem(0);
@@ -308,7 +359,6 @@ void TMainForm1::ImportClick() {
         } else {
             platform::showMessage(QStringLiteral("Fehler beim Import!\n\nImportdatei: \n") +
                                       QDir::toNativeSeparators(sDatei) +
-                                      QStringLiteral("\n\nLänge des DB-Pfades: ") + sLaenge +
                                       QStringLiteral("\n\nWeitere Details siehe Datei 'Import.log'"),
                                   QStringLiteral("Import"));
             Log(QStringLiteral("Fehler beim Import."));

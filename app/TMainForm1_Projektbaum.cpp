@@ -198,7 +198,7 @@ QString TMainForm1::KnotenID(const QTreeWidgetItem* pKnoten) {
 }
 
 void TMainForm1::Tree1Click() {
-    GBExport->hide();
+    ZeigeExportStatus(false);
     try {
         QTreeWidgetItem* pKnoten = Tree1->currentItem();
         if (!pKnoten)

@@ -18,9 +18,9 @@ struct TZuweisung {
     QString sWert;
 };
 
-// "SELECT * FROM table WHERE key = :alt AND ..." with every value bound.
-void SetzeAuswahl(Query& q, const QString& sTabelle, const QString& sSchluesselFeld,
-                  const QString& sAlterSchluessel, const TBib::TBedingungen& zusatz) {
+// "SELECT * FROM table WHERE key = :alt AND ...", its values bound by Bind.
+QString AuswahlSql(const QString& sTabelle, const QString& sSchluesselFeld,
+                   const TBib::TBedingungen& zusatz) {
     QString sql = QStringLiteral("SELECT * FROM %1 WHERE %2 = :qor_alt")
                       .arg(platform::db::quoteIdentifier(platform::db::plainTableName(sTabelle)),
                            platform::db::quoteIdentifier(sSchluesselFeld));
@@ -28,10 +28,20 @@ void SetzeAuswahl(Query& q, const QString& sTabelle, const QString& sSchluesselF
         sql += QStringLiteral(" AND %1 = :qor_b%2")
                    .arg(platform::db::quoteIdentifier(zusatz.at(i).sFeld))
                    .arg(i);
-    q.setSql(sql);
+    return sql;
+}
+
+template <typename Q>
+void BindeAuswahl(Q& q, const QString& sAlterSchluessel, const TBib::TBedingungen& zusatz) {
     q.bind(QStringLiteral(":qor_alt"), sAlterSchluessel);
     for (int i = 0; i < zusatz.size(); ++i)
         q.bind(QStringLiteral(":qor_b%1").arg(i), zusatz.at(i).sWert);
+}
+
+void SetzeAuswahl(Query& q, const QString& sTabelle, const QString& sSchluesselFeld,
+                  const QString& sAlterSchluessel, const TBib::TBedingungen& zusatz) {
+    q.setSql(AuswahlSql(sTabelle, sSchluesselFeld, zusatz));
+    BindeAuswahl(q, sAlterSchluessel, zusatz);
 }
 
 bool Kopiere(const QString& sQuellTabelle, const QString& sZielTabelle, const QString& sAlterSchluessel,
@@ -57,10 +67,7 @@ bool Kopiere(const QString& sQuellTabelle, const QString& sZielTabelle, const QS
             if (iKopiert >= 0)
                 return;
         }
-        Query quelle(sQuellDB);
-        SetzeAuswahl(quelle, sQuellTabelle, sSchluesselFeld, sAlterSchluessel, zusatz);
-        quelle.open();
-        platform::db::copyRows(quelle, sZielDB, sZielTabelle, [&](platform::db::ColumnValues& zeile) {
+        const auto anpassen = [&](platform::db::ColumnValues& zeile) {
             if (!bSchluesselErsetzen)
                 return;
             platform::db::setColumnValue(zeile, sSchluesselFeld, sNeuerSchluessel);
@@ -69,7 +76,20 @@ bool Kopiere(const QString& sQuellTabelle, const QString& sZielTabelle, const QS
             for (const TZuweisung& z : weitere)
                 if (!z.sFeld.isEmpty())
                     platform::db::setColumnValue(zeile, z.sFeld, z.sWert);
-        });
+        };
+        // From another database the rows stream, one in memory at a time (an archive may hold
+        // many); within one database they are read whole first, so that no copy is read back.
+        if (!platform::db::sameDatabase(sQuellDB, sZielDB)) {
+            platform::db::Statement quelle(sQuellDB, AuswahlSql(sQuellTabelle, sSchluesselFeld, zusatz));
+            BindeAuswahl(quelle, sAlterSchluessel, zusatz);
+            quelle.exec();
+            platform::db::copyRows(quelle, sZielDB, sZielTabelle, anpassen);
+            return;
+        }
+        Query quelle(sQuellDB);
+        SetzeAuswahl(quelle, sQuellTabelle, sSchluesselFeld, sAlterSchluessel, zusatz);
+        quelle.open();
+        platform::db::copyRows(quelle, sZielDB, sZielTabelle, anpassen);
     });
 }
 

@@ -137,7 +137,8 @@ QString TBib::KopiereDatensatzNeueID(const QString& sQuellTabelle, const QString
     platform::db::runShowingErrors({QStringLiteral("Fehler beim Kopieren !")}, [&] {
         if (!IstName(sSchluesselFeld))
             throw platform::db::DbError(QStringLiteral("Ungültiger Feldname '%1'.").arg(sSchluesselFeld));
-        Query quelle(sQuellDB, QStringLiteral("SELECT * FROM %1 WHERE %2 = :qor_schluessel")
+        // Only the first row found is copied: no more is read.
+        Query quelle(sQuellDB, QStringLiteral("SELECT * FROM %1 WHERE %2 = :qor_schluessel LIMIT 1")
                                    .arg(TabellenName(sQuellTabelle), sSchluesselFeld));
         quelle.bind(QStringLiteral(":qor_schluessel"), sSchluessel);
         quelle.open();

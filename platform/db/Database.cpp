@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QLocale>
+#include <QSet>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -30,6 +31,7 @@ struct State {
     QHash<QString, QHash<QString, QHash<QString, char>>> affinities;
     QHash<QString, QHash<QString, std::shared_ptr<internal::EngineInsert>>> engineInserts;
     QStringList connections;
+    QSet<QString> foreign; // connections of files from outside (read-only, defensive)
     QString password;
     int failAfter = -1;
     int savepointCounter = 0;
@@ -372,6 +374,7 @@ void closeConnection(const QString& name) {
     }
     QSqlDatabase::removeDatabase(name);
     state().connections.removeAll(name);
+    state().foreign.remove(name);
 }
 
 } // namespace
@@ -471,8 +474,126 @@ QSqlDatabase connectionForAlias(const QString& alias) {
     return connectionForFolder(aliasFolder(alias));
 }
 
+namespace {
+
+QString fileConnectionName(const QString& file) {
+    return QStringLiteral("qor-file:") + QDir::cleanPath(QFileInfo(file).absoluteFilePath());
+}
+
+ForeignTableCheck checkForeignSchema(const QSqlDatabase& db, const QString& table) {
+    ForeignTableCheck r;
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.prepare(QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_schema")))
+        throw DbError(internal::engineText(q));
+    internal::exec(q);
+    bool found = false;
+    QStringList foreign;
+    while (q.next()) {
+        const QString type = q.value(0).toString();
+        const QString name = q.value(1).toString();
+        const bool ofTable = q.value(2).toString().compare(table, Qt::CaseInsensitive) == 0;
+        const bool virtualTable = q.value(3).toString().simplified().startsWith(
+            QLatin1String("CREATE VIRTUAL"), Qt::CaseInsensitive);
+        if (type == QLatin1String("table") && name.compare(table, Qt::CaseInsensitive) == 0 && !virtualTable)
+            found = true;
+        else if (type == QLatin1String("index") && ofTable)
+            continue;
+        // The engine's own tables (sequence counters, statistics).
+        else if (type == QLatin1String("table") &&
+                 name.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive) && !virtualTable)
+            continue;
+        else
+            foreign << type + QLatin1Char(' ') + name;
+    }
+    if (q.lastError().isValid())
+        throw DbError(internal::engineText(q));
+    if (!foreign.isEmpty()) {
+        r.result = ForeignTableCheck::ForeignObjects;
+        r.detail = foreign.join(QStringLiteral(", "));
+        return r;
+    }
+    if (!found) {
+        r.result = ForeignTableCheck::MissingTable;
+        r.detail = QStringLiteral("Tabelle %1 fehlt").arg(table);
+        return r;
+    }
+    // Hidden and generated columns would compute values while rows are read.
+    QSqlQuery c(db);
+    c.setForwardOnly(true);
+    if (!c.prepare(QStringLiteral("SELECT name, hidden FROM pragma_table_xinfo(:t)")))
+        throw DbError(internal::engineText(c));
+    c.bindValue(QStringLiteral(":t"), table);
+    internal::exec(c);
+    while (c.next()) {
+        if (c.value(1).toInt() != 0) {
+            r.result = ForeignTableCheck::ForeignObjects;
+            r.detail = QStringLiteral("berechnete Spalte ") + c.value(0).toString();
+            r.columns.clear();
+            return r;
+        }
+        r.columns << c.value(0).toString();
+    }
+    r.result = ForeignTableCheck::Ok;
+    return r;
+}
+
+} // namespace
+
+ForeignTableCheck openForeignTable(const QString& file, const QString& table) {
+    const QString name = fileConnectionName(file);
+    closeConnection(name);
+    ForeignTableCheck r;
+    if (!QFileInfo(file).isFile()) {
+        r.detail = QStringLiteral("Datei fehlt");
+        return r;
+    }
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(QFileInfo(file).absoluteFilePath());
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=3000"));
+        const bool open = db.open();
+        if (open) {
+            state().connections.append(name);
+            state().foreign.insert(name);
+        }
+        const QVariant h = open ? db.driver()->handle() : QVariant();
+        if (!open || qstrcmp(h.typeName(), "sqlite3*") != 0) {
+            r.detail = db.lastError().text();
+            db = QSqlDatabase();
+            closeConnection(name);
+            return r;
+        }
+        // What the engine offers against hostile database files.
+        sqlite3* engine = *static_cast<sqlite3* const*>(h.data());
+        sqlite3_db_config(engine, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+        sqlite3_db_config(engine, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+        sqlite3_db_config(engine, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
+        sqlite3_db_config(engine, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
+        QSqlQuery p(db);
+        for (const char* pragma :
+             {"PRAGMA query_only = ON", "PRAGMA cell_size_check = ON", "PRAGMA mmap_size = 0"})
+            p.exec(QLatin1String(pragma));
+        try {
+            r = checkForeignSchema(db, plainTableName(table));
+        } catch (const DbError& e) {
+            r = {};
+            r.detail = e.message();
+        }
+    }
+    if (r.result != ForeignTableCheck::Ok)
+        closeConnection(name);
+    return r;
+}
+
+namespace internal {
+bool isForeignFile(const QString& file) {
+    return state().foreign.contains(fileConnectionName(file));
+}
+} // namespace internal
+
 void closeFile(const QString& file) {
-    closeConnection(QStringLiteral("qor-file:") + QDir::cleanPath(QFileInfo(file).absoluteFilePath()));
+    closeConnection(fileConnectionName(file));
 }
 
 void closeFolder(const QString& folder) {

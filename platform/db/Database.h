@@ -120,6 +120,28 @@ PLATFORM_EXPORT int copyRowsDirect(const QString& sourceAlias, const QString& so
                                    const QList<QPair<QString, QString>>& where,
                                    const QList<QPair<QString, QString>>& set);
 
+// ---- Database files from outside (unpacked archives) ------------------------------------------
+// What the check of such a file found.
+struct PLATFORM_EXPORT ForeignTableCheck {
+    enum Result {
+        Ok,
+        Unreadable,     // not a database the engine can read (garbage, damaged)
+        MissingTable,   // a database without the expected table
+        ForeignObjects, // views, triggers, virtual, generated or other tables: never read
+    };
+    Result result = Unreadable;
+    QStringList columns; // the table's columns (Ok)
+    QString detail;      // what was found, for the log
+};
+// Opens the single database file `file` that came from outside for reading only, with the
+// engine's defensive settings (no trigger or view runs, nothing in its schema is trusted, no
+// write); every later Query or Statement on that path reads through this connection, and
+// copyRowsDirect never attaches it. Before any row is read, checks that the file holds `table`
+// and nothing but it and its indexes. closeFile ends the connection.
+PLATFORM_EXPORT ForeignTableCheck openForeignTable(const QString& file, const QString& table);
+// Whether two aliases, folders or files name the same database file (nothing is opened).
+PLATFORM_EXPORT bool sameDatabase(const QString& a, const QString& b);
+
 // ---- Fault injection for tests ---------------------------------------------------------------
 // After n further statements the next one fails with a DbError (n < 0: off).
 PLATFORM_EXPORT void injectFailureAfter(int statements);

@@ -62,6 +62,9 @@ QVariant toStorage(char affinity, const QVariant& value, const QString& column);
 // A value as the layer hands it out: NULL as empty text, a real number as decimal-comma text.
 QVariant toDisplay(const QVariant& stored);
 
+// Whether the connection of this single database file was opened by openForeignTable.
+bool isForeignFile(const QString& file);
+
 // Detaches the source databases that a direct row copy attached to a connection, once no
 // transaction holds them any more (called after each release of a savepoint).
 void detachPending(const QString& connectionName);

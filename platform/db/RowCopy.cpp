@@ -76,6 +76,10 @@ QString boundText(const QString& s) {
 
 } // namespace
 
+bool sameDatabase(const QString& a, const QString& b) {
+    return databasePath(a) == databasePath(b);
+}
+
 namespace internal {
 
 void detachPending(const QString& connectionName) {
@@ -116,6 +120,9 @@ int copyRowsDirect(const QString& sourceAlias, const QString& sourceTable, const
     QString schema = QStringLiteral("main");
     // Compared by file, without opening the source (which would create a missing one).
     const QString file = databasePath(sourceAlias);
+    // A file from outside is read only through its own defensive connection, row by row.
+    if (internal::isForeignFile(file))
+        return -1;
     if (file != databasePath(targetAlias)) {
         // ATTACH would create a missing file; the row path reports it.
         if (!QFileInfo(file).isFile())

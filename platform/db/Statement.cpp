@@ -271,4 +271,22 @@ int copyRows(Query& source, const QString& alias, const QString& table, const Ro
     return written;
 }
 
+int copyRows(Statement& source, const QString& alias, const QString& table, const RowAdjust& adjust,
+             int limit) {
+    const QStringList fields = source.fieldNames();
+    int written = 0;
+    while ((limit < 0 || written < limit) && source.next()) {
+        ColumnValues row;
+        row.reserve(fields.size());
+        for (int i = 0; i < fields.size(); ++i)
+            row.append({fields.at(i), source.value(i)});
+        if (adjust)
+            adjust(row);
+        insertRow(alias, table, row);
+        ++written;
+    }
+    source.finish();
+    return written;
+}
+
 } // namespace platform::db

@@ -125,5 +125,9 @@ class Query;
 using RowAdjust = std::function<void(ColumnValues& row)>;
 PLATFORM_EXPORT int copyRows(Query& source, const QString& alias, const QString& table,
                              const RowAdjust& adjust = {}, int limit = -1);
+// The same from an executed SELECT, read as a stream: one row in memory at a time. The source
+// must be another database than the target's (rows written are never read back).
+PLATFORM_EXPORT int copyRows(Statement& source, const QString& alias, const QString& table,
+                             const RowAdjust& adjust = {}, int limit = -1);
 
 } // namespace platform::db

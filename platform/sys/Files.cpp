@@ -9,6 +9,8 @@
 
 #include <cerrno>
 
+#include <cstring>
+
 #include <fcntl.h>
 #include <stdio.h>
 #include <sys/stat.h>
@@ -55,27 +57,87 @@ bool isWritableFolder(const QString& folder, const QStringList& files) {
     return true;
 }
 
-bool copyFileReplacing(const QString& source, const QString& target) {
-    const QString temp = target + QStringLiteral(".tmp-") + QUuid::createUuid().toString(QUuid::Id128);
-    if (!QFile::copy(source, temp))
-        return false;
-    makeFilePrivate(temp);
-    std::error_code ec;
-    std::filesystem::rename(QFile::encodeName(temp).toStdString(), QFile::encodeName(target).toStdString(),
-                            ec);
-    if (ec) {
-        QFile::remove(temp);
-        return false;
-    }
-    return true;
-}
-
 namespace {
 RenameHook& renameHook() {
     static RenameHook h;
     return h;
 }
+
+// The cause of a failed file operation in the user's words.
+QString fileErrorText(int errnum) {
+    switch (errnum) {
+    case ENOSPC:
+    case EDQUOT:
+        return QStringLiteral("Der Datenträger ist voll.");
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return QStringLiteral("Keine Schreibberechtigung (Verzeichnis oder Datenträger schreibgeschützt).");
+    case ENOENT:
+    case ENOTDIR:
+        return QStringLiteral("Das Verzeichnis existiert nicht.");
+    case EISDIR:
+        return QStringLiteral("Am Ziel steht ein Verzeichnis dieses Namens.");
+    default:
+        return QString::fromLocal8Bit(strerror(errnum));
+    }
+}
+
+bool scheitert(QString* cause, const QString& text) {
+    if (cause)
+        *cause = text;
+    return false;
+}
 } // namespace
+
+bool copyFileReplacing(const QString& source, const QString& target, QString* cause) {
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        return scheitert(cause, QStringLiteral("Die Quelldatei kann nicht gelesen werden: ") + source);
+    // The new file is written beside the target (created for the owner only) and takes its place
+    // by one rename once it is complete and on the disk.
+    QByteArray temp = QFile::encodeName(target) + ".tmp-XXXXXX";
+    const int fd = ::mkstemp(temp.data());
+    if (fd < 0)
+        return scheitert(cause, fileErrorText(errno));
+    int fehler = 0;
+    QByteArray puffer(1 << 16, Qt::Uninitialized);
+    for (;;) {
+        const qint64 n = in.read(puffer.data(), puffer.size());
+        if (n < 0) {
+            fehler = EIO;
+            break;
+        }
+        if (n == 0)
+            break;
+        for (qint64 geschrieben = 0; geschrieben < n;) {
+            const ssize_t w = ::write(fd, puffer.constData() + geschrieben, size_t(n - geschrieben));
+            if (w < 0 && errno == EINTR)
+                continue;
+            if (w < 0) {
+                fehler = errno;
+                break;
+            }
+            geschrieben += w;
+        }
+        if (fehler)
+            break;
+    }
+    if (!fehler && ::fsync(fd) != 0)
+        fehler = errno;
+    if (::close(fd) != 0 && !fehler)
+        fehler = errno;
+    const QString sTemp = QFile::decodeName(temp);
+    if (!fehler && renameHook() && !renameHook()(sTemp, target))
+        fehler = EIO;
+    if (!fehler && ::rename(temp.constData(), QFile::encodeName(target).constData()) != 0)
+        fehler = errno;
+    if (fehler) {
+        ::unlink(temp.constData());
+        return scheitert(cause, fileErrorText(fehler));
+    }
+    return true;
+}
 
 void setRenameHook(RenameHook hook) {
     renameHook() = std::move(hook);

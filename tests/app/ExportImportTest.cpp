@@ -3,6 +3,9 @@
 #include "app/TFrmDirAuswahl.h"
 
 #include <QAction>
+#include <QCryptographicHash>
+#include <QDirIterator>
+#include <QTemporaryDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -12,8 +15,6 @@
 #include <zip.h>
 
 namespace {
-
-using ExportImportTest = ZweiProjekteTest;
 
 const QString sArchivP = QStringLiteral("Altbau Süd-ID73000000000001.zip");
 
@@ -62,7 +63,43 @@ bool LogEnthaelt(const QByteArray& log, const char* sText) {
     return QString::fromUtf8(log).contains(QString::fromUtf8(sText));
 }
 
+// Every file and folder below a folder with its checksum, the logs left out: "byte-identical".
+QMap<QString, QByteArray> Pruefsummen(const QString& sOrdner) {
+    QMap<QString, QByteArray> m;
+    QDirIterator it(sOrdner, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    const QDir basis(sOrdner);
+    while (it.hasNext()) {
+        const QString sPfad = it.next();
+        const QString sRel = basis.relativeFilePath(sPfad);
+        if (sRel.endsWith(QLatin1String(".log")))
+            continue;
+        m[sRel] = it.fileInfo().isDir() ? QByteArray("/")
+                                        : QCryptographicHash::hash(Lies(sPfad), QCryptographicHash::Sha256);
+    }
+    return m;
+}
+
 } // namespace
+
+// Unpacks an archive into a fresh folder to look at its files.
+class ExportImportTest : public ZweiProjekteTest {
+protected:
+    QString Entpacke(const QString& sArchiv) {
+        auto d = std::make_unique<QTemporaryDir>();
+        EXPECT_TRUE(fenster->ZipAufruf(sArchiv, d->path(), 2)) << qPrintable(sArchiv);
+        const QString s = d->path();
+        entpackt.push_back(std::move(d));
+        return s;
+    }
+    void TearDown() override {
+        for (const auto& d : entpackt)
+            for (const TProjektTabelle& t : ProjektTabellen)
+                platform::db::closeFile(d->path() + QLatin1Char('/') + t.sTabelle);
+        ZweiProjekteTest::TearDown();
+    }
+    std::vector<std::unique_ptr<QTemporaryDir>> entpackt;
+};
 
 TEST_F(ExportImportTest, ExportThenImportGivesAnEqualProjectUnderANewId) {
     QDir().mkpath(tmp.file(QStringLiteral("Ablage")));
@@ -78,9 +115,13 @@ TEST_F(ExportImportTest, ExportThenImportGivesAnEqualProjectUnderANewId) {
     ASSERT_TRUE(QFileInfo::exists(sKopie));
     EXPECT_EQ(Lies(sArchiv), Lies(sKopie));
     EXPECT_EQ(NamenImArchiv(sArchiv), ArchivInhaltP());
+    // Gathered in a folder of its own that is gone: nothing is left beside the archives.
+    EXPECT_EQ(QDir(tmp.file(QStringLiteral("QorExp"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{sName});
     // Each table file holds exactly P's rows.
+    const QString sInhalt = Entpacke(sArchiv);
     for (const TProjektTabelle& t : ProjektTabellen) {
-        const QString sDatei = tmp.file(QStringLiteral("QorExp/") + sP + QLatin1Char('/') + t.sTabelle);
+        const QString sDatei = sInhalt + QLatin1Char('/') + t.sTabelle;
         EXPECT_EQ(Zeilen(sDatei, platform::db::plainTableName(t.sTabelle)),
                   ProjektZeilen(QStringLiteral("qor_temp"), t, sP).size())
             << t.sTabelle.data();
@@ -117,15 +158,14 @@ TEST_F(ExportImportTest, ExportThenImportGivesAnEqualProjectUnderANewId) {
     EXPECT_EQ(tmp.readFile(QStringLiteral("PDFArchiv/") + sNeu + QStringLiteral("_Plan_") + sP +
                            QStringLiteral(".pdf")),
               "%PDF-1.4 Plan");
-    EXPECT_EQ(KnotenVon(sNeu)->text(0), QStringLiteral("meins"));
+    // The tree shows the name the project row holds, as after a restart.
+    EXPECT_EQ(KnotenVon(sNeu)->text(0), QStringLiteral("Altbau Süd"));
     EXPECT_EQ(TMainForm1::KnotenID(fenster->Tree1->currentItem()), sNeu);
     EXPECT_EQ(fenster->pIoDataMev->LeseProjektID(), sNeu);
     EXPECT_EQ(fenster->LabAnz->text(), QStringLiteral("3"));
     ASSERT_EQ(hook.shown().size(), 1);
     EXPECT_EQ(hook.shown().at(0).caption, QStringLiteral("Import"));
-    EXPECT_EQ(hook.shown().at(0).text, QStringLiteral("Import erfolgreich.\n\nImportdatei: \n") + sArchiv +
-                                           QStringLiteral("\n\nLänge des DB-Pfades: ") +
-                                           QString::number(tmp.file(QStringLiteral("QorExp/")).size() + 32));
+    EXPECT_EQ(hook.shown().at(0).text, QStringLiteral("Import erfolgreich.\n\nImportdatei: \n") + sArchiv);
     const QByteArray importLog = tmp.readFile(QStringLiteral("Import.log"));
     for (const char* s :
          {"Importieren...", "Kopieren erfolgreich.", "Projekt-ID: 73000000000001", "Kobzip.so vorhanden",
@@ -161,19 +201,23 @@ TEST_F(ExportImportTest, TypedArchiveNamesGetTheIdAndTheEnding) {
 }
 
 TEST_F(ExportImportTest, EveryTableIsInTheArchiveAndStaleFilesAreNot) {
-    // Q has no rows in some tables; an earlier export left files in the working folder.
+    // Q has no rows in some tables; the user keeps a folder named like its ID beside the archives:
+    // it is neither packed nor emptied.
     tmp.writeFile(QStringLiteral("QorExp/") + sQ + QStringLiteral("/Alt_") + sQ + QStringLiteral(".pdf"),
                   "alt");
     tmp.writeFile(QStringLiteral("QorExp/") + sQ + QStringLiteral("/Unter/x.txt"), "alt");
+    const auto vorher = Pruefsummen(tmp.file(QStringLiteral("QorExp/") + sQ));
     EXPECT_EQ(fenster->ExportiereProjekt(QStringLiteral("Q"), sQ, true, tmp.file(QStringLiteral("QorExp"))),
               1);
+    EXPECT_EQ(Pruefsummen(tmp.file(QStringLiteral("QorExp/") + sQ)), vorher);
     QStringList erwartet;
     for (const TProjektTabelle& t : ProjektTabellen)
         erwartet << QString(t.sTabelle);
     erwartet << QStringLiteral("Bericht_") + sQ + QStringLiteral(".pdf");
     erwartet.sort();
     EXPECT_EQ(NamenImArchiv(tmp.file(QStringLiteral("QorExp/Q-ID") + sQ + QStringLiteral(".zip"))), erwartet);
-    const QString sLeer = tmp.file(QStringLiteral("QorExp/") + sQ + QStringLiteral("/QOR_HK_Ventile.DB"));
+    const QString sLeer = Entpacke(tmp.file(QStringLiteral("QorExp/Q-ID") + sQ + QStringLiteral(".zip"))) +
+                          QStringLiteral("/QOR_HK_Ventile.DB");
     EXPECT_EQ(Zeilen(sLeer, QStringLiteral("QOR_HK_Ventile")), 0);
     platform::db::closeFile(sLeer);
 }
@@ -251,12 +295,19 @@ TEST_F(ExportImportTest, MissingArchiverOrExportIsAFailureNeverASuccess) {
         sP + QLatin1Char('\n')));
     EXPECT_TRUE(LogEnthaelt(tmp.readFile(QStringLiteral("Export.log")), "siehe Export.log"));
 
-    // No archiver at all: nothing packed or unpacked, the import fails and says where to look.
+    // No archiver at all: nothing packed or unpacked, and the user is told which file is missing.
     ASSERT_TRUE(QFile::remove(tmp.file(QStringLiteral("Kobzip.so"))));
     hook.clear();
     EXPECT_EQ(fenster->ExportiereProjekt(QStringLiteral("P"), sP, true, tmp.file(QStringLiteral("QorExp"))),
               -1);
-    EXPECT_TRUE(hook.shown().isEmpty());
+    const QString sFehlt =
+        QStringLiteral("Die Archiv-Bibliothek 'Kobzip.so' fehlt im Programmverzeichnis oder "
+                       "kann nicht geladen werden:\n") +
+        tmp.path();
+    ASSERT_EQ(hook.captions(), QStringList{QStringLiteral("Fehler")});
+    EXPECT_EQ(hook.shown().at(0).text,
+              QStringLiteral("Das Archiv konnte nicht erstellt werden:\n\n") + sFehlt);
+    hook.clear();
     const QStringList vorher = Bestand();
     tmp.writeFile(QStringLiteral("QorExp/P-ID") + sP + QStringLiteral(".zip"), "PK");
     {
@@ -265,22 +316,45 @@ TEST_F(ExportImportTest, MissingArchiverOrExportIsAFailureNeverASuccess) {
         fenster->ImportClick();
     }
     EXPECT_EQ(Bestand(), vorher);
-    ASSERT_EQ(hook.captions(), QStringList{QStringLiteral("Import")});
-    EXPECT_TRUE(hook.shown().at(0).text.startsWith(QStringLiteral("Fehler beim Import!")));
-    EXPECT_TRUE(hook.shown().at(0).text.endsWith(QStringLiteral("Weitere Details siehe Datei 'Import.log'")));
+    ASSERT_EQ(hook.captions(), (QStringList{QStringLiteral("Fehler"), QStringLiteral("Import")}));
+    EXPECT_EQ(hook.shown().at(0).text,
+              QStringLiteral("Das Archiv konnte nicht entpackt werden:\n\n") + sFehlt);
+    EXPECT_TRUE(hook.shown().at(1).text.startsWith(QStringLiteral("Fehler beim Import!")));
+    EXPECT_TRUE(hook.shown().at(1).text.endsWith(QStringLiteral("Weitere Details siehe Datei 'Import.log'")));
     EXPECT_TRUE(LogEnthaelt(tmp.readFile(QStringLiteral("Import.log")), "Kobzip.so nicht vorhanden"));
 }
 
-// Bad archives and descriptors: a clear message each, and the database, the documents and the
-// tree exactly as before.
+// Bad and hostile archives and descriptors: a clear message each; the databases, the documents,
+// the archive folder and the user's folders byte-identical to before, the tree unchanged.
 TEST_F(ExportImportTest, BadInputIsRefusedAndChangesNothing) {
     ASSERT_EQ(fenster->ExportiereProjekt(QStringLiteral("Gut"), sP, true, tmp.file(QStringLiteral("QorExp"))),
               1);
     const QString sGut = tmp.file(QStringLiteral("QorExp/Gut-ID") + sP + QStringLiteral(".zip"));
-    const QString sArbeit = tmp.file(QStringLiteral("QorExp/") + sP);
+    const QString sArbeit = Entpacke(sGut);
     auto Boese = [&](const QString& s) { return tmp.file(QStringLiteral("Boese/") + s); };
     QDir().mkpath(Boese(QString()));
+    // Folders of the user named like the project's ID, beside the archives.
+    tmp.writeFile(QStringLiteral("Boese/") + sP + QStringLiteral("/Eigenes.txt"), "meins");
+    tmp.writeFile(QStringLiteral("QorExp/") + sP + QStringLiteral("/Eigenes.txt"), "meins");
 
+    // The archive's files with one table file changed, packed again as "<name>-ID<P>.zip".
+    auto Abgewandelt = [&](const QString& sName, const QString& sTabelle, const QStringList& sql) {
+        const QString sOrdner = tmp.file(QStringLiteral("Bau/") + sName);
+        QDir().mkpath(sOrdner);
+        for (const QString& s : QDir(sArbeit).entryList(QDir::Files))
+            ASSERT_TRUE(QFile::copy(sArbeit + QLatin1Char('/') + s, sOrdner + QLatin1Char('/') + s));
+        const QString sDatei = sOrdner + QLatin1Char('/') + sTabelle;
+        if (sql.isEmpty()) {
+            tmp.writeFile(QStringLiteral("Bau/") + sName + QLatin1Char('/') + sTabelle,
+                          "kein SQLite, nur Text");
+        } else {
+            for (const QString& s : sql)
+                platform::db::Query(sDatei, s).execSql();
+            platform::db::closeFile(sDatei);
+        }
+        ASSERT_TRUE(fenster->ZipAufruf(Boese(sName + QStringLiteral("-ID") + sP + QStringLiteral(".zip")),
+                                       sOrdner, 1));
+    };
     // An entry that would leave the target folder.
     BaueArchiv(Boese(QStringLiteral("Pfad-ID") + sP + QStringLiteral(".zip")),
                {{"QOR_Daten.DB", Lies(sArbeit + QStringLiteral("/QOR_Daten.DB"))}, {"../x", "boese"}});
@@ -288,16 +362,38 @@ TEST_F(ExportImportTest, BadInputIsRefusedAndChangesNothing) {
     QByteArray inhalt = Lies(sGut);
     inhalt.truncate(inhalt.size() / 2);
     tmp.writeFile(QStringLiteral("Boese/Kurz-ID") + sP + QStringLiteral(".zip"), inhalt);
-    // Written by a newer release: its master table has one column more.
-    const QString sNeuOrdner = Boese(QStringLiteral("neu"));
-    QDir().mkpath(sNeuOrdner);
-    for (const QString& s : QDir(sArbeit).entryList(QDir::Files))
-        ASSERT_TRUE(QFile::copy(sArbeit + QLatin1Char('/') + s, sNeuOrdner + QLatin1Char('/') + s));
-    platform::db::addColumn(sNeuOrdner + QStringLiteral("/QOR_Daten.DB"), QStringLiteral("QOR_Daten"),
-                            QStringLiteral("Zukunft"), QStringLiteral("CHAR(5)"));
-    platform::db::closeFile(sNeuOrdner + QStringLiteral("/QOR_Daten.DB"));
-    ASSERT_TRUE(
-        fenster->ZipAufruf(Boese(QStringLiteral("Neu-ID") + sP + QStringLiteral(".zip")), sNeuOrdner, 1));
+    // Written by a newer release: a table has a column more, or one under another name; or a
+    // table file the engine cannot read.
+    Abgewandelt(QStringLiteral("Neu"), QStringLiteral("QOR_Daten.DB"),
+                {QStringLiteral("ALTER TABLE QOR_Daten ADD COLUMN Zukunft CHAR(5)")});
+    Abgewandelt(QStringLiteral("NeuVolumen"), QStringLiteral("QOR_Volumen.DB"),
+                {QStringLiteral("ALTER TABLE QOR_Volumen ADD COLUMN Zukunft CHAR(5)")});
+    Abgewandelt(QStringLiteral("NeuHeizlast"), QStringLiteral("QOR_HeizLastR.DB"),
+                {QStringLiteral("ALTER TABLE QOR_HeizLastR ADD COLUMN Zukunft CHAR(5)")});
+    const QString sSpalte = platform::db::columnNames(sArbeit + QStringLiteral("/QOR_Kor_Mastdat.DB"),
+                                                      QStringLiteral("QOR_Kor_Mastdat"))
+                                .last();
+    platform::db::closeFile(sArbeit + QStringLiteral("/QOR_Kor_Mastdat.DB"));
+    Abgewandelt(QStringLiteral("Spalte"), QStringLiteral("QOR_Kor_Mastdat.DB"),
+                {QStringLiteral("ALTER TABLE QOR_Kor_Mastdat RENAME COLUMN %1 TO Anders").arg(sSpalte)});
+    Abgewandelt(QStringLiteral("Muell"), QStringLiteral("QOR_SonderEB.DB"), {});
+    // Hostile: a view that never ends in place of the table, a trigger, a virtual table, a computed
+    // column, a table of another name.
+    Abgewandelt(
+        QStringLiteral("Sicht"), QStringLiteral("QOR_Daten.DB"),
+        {QStringLiteral("DROP TABLE QOR_Daten"),
+         QStringLiteral("CREATE VIEW QOR_Daten AS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
+                        "FROM n) SELECT '") +
+             sP + QStringLiteral("' AS ID, i AS Projektname FROM n")});
+    Abgewandelt(QStringLiteral("Trigger"), QStringLiteral("QOR_Volumen.DB"),
+                {QStringLiteral("CREATE TRIGGER t AFTER UPDATE ON QOR_Volumen BEGIN SELECT 1; END")});
+    Abgewandelt(QStringLiteral("Virtuell"), QStringLiteral("QOR_HK_Ventile.DB"),
+                {QStringLiteral("DROP TABLE QOR_HK_Ventile"),
+                 QStringLiteral("CREATE VIRTUAL TABLE QOR_HK_Ventile USING fts4(PjId)")});
+    Abgewandelt(QStringLiteral("Berechnet"), QStringLiteral("QOR_Daten.DB"),
+                {QStringLiteral("ALTER TABLE QOR_Daten ADD COLUMN Teuer CHAR(5) AS (zeroblob(1000000000))")});
+    Abgewandelt(QStringLiteral("Fremd"), QStringLiteral("QOR_Daten.DB"),
+                {QStringLiteral("CREATE TABLE Boese (x CHAR(5))")});
     // Renamed: the ID in the name is not the project's.
     ASSERT_TRUE(QFile::copy(sGut, Boese(QStringLiteral("Umbenannt-ID73000000009999.zip"))));
     ASSERT_TRUE(QFile::copy(sGut, Boese(QStringLiteral("kurz.zip"))));
@@ -305,18 +401,33 @@ TEST_F(ExportImportTest, BadInputIsRefusedAndChangesNothing) {
     tmp.writeFile(QStringLiteral("Boese/Alt.exp"), "Projektname=Alt\nID=abc\n");
     tmp.writeFile(QStringLiteral("Boese/Pfad.exp"), "Projektname=Alt\nID=../../../../tmp\n");
 
+    const QString sHoeher =
+        QStringLiteral("Import von Projekten höherer Software-Stände wird nicht unterstützt.");
+    auto Fremd = [](const char* sTabelle) {
+        return QStringLiteral("Das Archiv wird nicht importiert: Die Tabellendatei '%1' enthält Objekte")
+            .arg(QLatin1String(sTabelle));
+    };
+    const QString sMitP = QStringLiteral("-ID") + sP + QStringLiteral(".zip");
     const struct {
         QString sDatei;
         QString sCaption;
         QString sText; // the start of the first box
     } faelle[] = {
-        {QStringLiteral("Pfad-ID") + sP + QStringLiteral(".zip"), QStringLiteral("Fehler"),
+        {QStringLiteral("Pfad") + sMitP, QStringLiteral("Fehler"),
          QStringLiteral(
              "Das Archiv konnte nicht entpackt werden:\n\nArchiv enthält einen unzulässigen Pfad: ../x")},
-        {QStringLiteral("Kurz-ID") + sP + QStringLiteral(".zip"), QStringLiteral("Fehler"),
+        {QStringLiteral("Kurz") + sMitP, QStringLiteral("Fehler"),
          QStringLiteral("Das Archiv konnte nicht entpackt werden:\n\nArchiv beschädigt oder unvollständig")},
-        {QStringLiteral("Neu-ID") + sP + QStringLiteral(".zip"), QStringLiteral("Hinweis"),
-         QStringLiteral("Import von Projekten höherer Software-Stände wird nicht unterstützt.")},
+        {QStringLiteral("Neu") + sMitP, QStringLiteral("Hinweis"), sHoeher},
+        {QStringLiteral("NeuVolumen") + sMitP, QStringLiteral("Hinweis"), sHoeher},
+        {QStringLiteral("NeuHeizlast") + sMitP, QStringLiteral("Hinweis"), sHoeher},
+        {QStringLiteral("Spalte") + sMitP, QStringLiteral("Hinweis"), sHoeher},
+        {QStringLiteral("Muell") + sMitP, QStringLiteral("Hinweis"), sHoeher},
+        {QStringLiteral("Sicht") + sMitP, QStringLiteral("Fehler"), Fremd("QOR_Daten.DB")},
+        {QStringLiteral("Trigger") + sMitP, QStringLiteral("Fehler"), Fremd("QOR_Volumen.DB")},
+        {QStringLiteral("Virtuell") + sMitP, QStringLiteral("Fehler"), Fremd("QOR_HK_Ventile.DB")},
+        {QStringLiteral("Berechnet") + sMitP, QStringLiteral("Fehler"), Fremd("QOR_Daten.DB")},
+        {QStringLiteral("Fremd") + sMitP, QStringLiteral("Fehler"), Fremd("QOR_Daten.DB")},
         {QStringLiteral("Umbenannt-ID73000000009999.zip"), QStringLiteral("Hinweis"),
          QStringLiteral("Keine neue ID erhalten...")},
         {QStringLiteral("kurz.zip"), QStringLiteral("Hinweis"), QStringLiteral("Keine neue ID erhalten...")},
@@ -326,7 +437,7 @@ TEST_F(ExportImportTest, BadInputIsRefusedAndChangesNothing) {
         {QStringLiteral("Pfad.exp"), QStringLiteral("Hinweis"), QStringLiteral("Keine neue ID erhalten...")},
     };
     const QStringList vorher = Bestand();
-    const QStringList dokumente = Dokumente();
+    const auto dateien = Pruefsummen(tmp.path());
     const QStringList knoten = KnotenIDs();
     for (const auto& f : faelle) {
         hook.clear();
@@ -335,7 +446,7 @@ TEST_F(ExportImportTest, BadInputIsRefusedAndChangesNothing) {
             fenster->ImportClick();
         }
         EXPECT_EQ(Bestand(), vorher) << qPrintable(f.sDatei);
-        EXPECT_EQ(Dokumente(), dokumente) << qPrintable(f.sDatei);
+        EXPECT_EQ(Pruefsummen(tmp.path()), dateien) << qPrintable(f.sDatei);
         EXPECT_EQ(KnotenIDs(), knoten) << qPrintable(f.sDatei);
         ASSERT_EQ(hook.shown().size(), 2) << qPrintable(f.sDatei + hook.captions().join(QLatin1Char('|')));
         EXPECT_EQ(hook.shown().at(0).caption, f.sCaption) << qPrintable(f.sDatei);
@@ -345,9 +456,6 @@ TEST_F(ExportImportTest, BadInputIsRefusedAndChangesNothing) {
         EXPECT_TRUE(hook.shown().at(1).text.startsWith(QStringLiteral("Fehler beim Import!")))
             << qPrintable(f.sDatei);
     }
-    // Nothing was written outside the data folders.
-    EXPECT_FALSE(QFileInfo::exists(tmp.file(QStringLiteral("QorExp/x"))));
-    EXPECT_FALSE(QFileInfo::exists(Boese(QStringLiteral("x"))));
     EXPECT_TRUE(
         LogEnthaelt(tmp.readFile(QStringLiteral("Import.log")), "Tabellen-Feldanzahl im Import zu hoch."));
 }
@@ -359,7 +467,7 @@ TEST_F(ExportImportTest, EndingsInCapitalsAndDescriptorsAreRecognised) {
     // A descriptor names a folder of table files beside it.
     const QString sOrdner = tmp.file(QStringLiteral("Alt/") + sP);
     QDir().mkpath(sOrdner);
-    const QString sArbeit = tmp.file(QStringLiteral("QorExp/") + sP);
+    const QString sArbeit = Entpacke(sGut);
     for (const QString& s : QDir(sArbeit).entryList(QDir::Files))
         ASSERT_TRUE(QFile::copy(sArbeit + QLatin1Char('/') + s, sOrdner + QLatin1Char('/') + s.toLower()));
     tmp.writeFile(QStringLiteral("Alt/Projekt.EXP"),
@@ -377,9 +485,9 @@ TEST_F(ExportImportTest, EndingsInCapitalsAndDescriptorsAreRecognised) {
     const QStringList ids = KnotenIDs();
     ASSERT_EQ(ids.size(), 5);
     EXPECT_EQ(ids.mid(2).removeDuplicates(), 0);
-    EXPECT_EQ(KnotenVon(ids.at(2))->text(0), QStringLiteral("Gross"));
-    EXPECT_EQ(KnotenVon(ids.at(3))->text(0), QStringLiteral("Beschrieben"));
-    EXPECT_EQ(KnotenVon(ids.at(4))->text(0), QStringLiteral("Gut"));
+    // Each shows the name its project row holds, whatever the file was called.
+    for (int i = 2; i < 5; ++i)
+        EXPECT_EQ(KnotenVon(ids.at(i))->text(0), QStringLiteral("Altbau Süd"));
 }
 
 // A failure at any statement of the import leaves everything as it was; where the failure falls
