@@ -80,8 +80,13 @@ void TMainForm1::ZeigeExportStatus(bool bZeigen) {
         iHoeheVorExport = height();
     GBExport->setVisible(bZeigen);
     if (!bZeigen && iHoeheVorExport > 0) {
-        if (layout())
-            layout()->activate();
+        // The layouts learn now, not at the next event, that the group is gone.
+        for (QWidget* w = GBExport->parentWidget(); w; w = w->parentWidget()) {
+            if (w->layout())
+                w->layout()->activate();
+            if (w == this)
+                break;
+        }
         resize(width(), qMax(iHoeheVorExport, minimumSizeHint().height()));
         iHoeheVorExport = 0;
     }

@@ -1,6 +1,7 @@
 #include "tests/app/ZweiProjekteFixture.h"
 
 #include "app/TFrmDirAuswahl.h"
+#include "platform/sys/Files.h"
 
 #include <QAction>
 #include <QCryptographicHash>
@@ -13,6 +14,10 @@
 #include <QPushButton>
 
 #include <zip.h>
+
+#include <sys/resource.h>
+
+#include <optional>
 
 namespace {
 
@@ -522,4 +527,149 @@ TEST_F(ExportImportTest, FailureAtAnyStatementOfTheImportLeavesEverythingAsBefor
         ASSERT_EQ(KnotenIDs().size(), iKnoten);
     }
     EXPECT_GT(iFehlschlaege, 10);
+}
+
+// A copy to the chosen place that fails (here: the last rename refused, as on a full or
+// read-only disk; or the folder is gone) is a failure with its cause, and an archive of the same
+// name that lies there stays as it was.
+TEST_F(ExportImportTest, FailedCopyOfTheExportIsReportedAndKeepsTheOldArchive) {
+    tmp.writeFile(QStringLiteral("Ablage/meins-ID") + sP + QStringLiteral(".zip"), "altes Archiv");
+    struct Haken {
+        Haken() {
+            platform::setRenameHook(
+                [](const QString&, const QString& sZu) { return !sZu.contains(QLatin1String("/Ablage/")); });
+        }
+        ~Haken() { platform::setRenameHook({}); }
+    };
+    const struct {
+        QString sGewaehlt;
+        bool bHaken;
+        QString sUrsache;
+    } faelle[] = {
+        {QStringLiteral("Ablage/meins.zip"), true, QString()},
+        {QStringLiteral("Fehlt/meins.zip"), false, QStringLiteral("Das Verzeichnis existiert nicht.")},
+    };
+    Waehle(sP);
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.sGewaehlt.toStdString());
+        hook.clear();
+        const auto vorher = Pruefsummen(tmp.file(QStringLiteral("Ablage")));
+        {
+            std::optional<Haken> haken;
+            if (f.bHaken)
+                haken.emplace();
+            const platform::DialogHookGuard g(DateiWahl(tmp.file(f.sGewaehlt)));
+            fenster->ExportClick();
+        }
+        ASSERT_EQ(hook.captions(), QStringList{QStringLiteral("Fehler")});
+        const QString sText = hook.shown().at(0).text;
+        EXPECT_TRUE(sText.startsWith(QStringLiteral("Das Archiv konnte nicht nach\n"))) << qPrintable(sText);
+        const QString sMitte = QFileInfo(f.sGewaehlt).path() + QStringLiteral("/meins-ID") + sP +
+                               QStringLiteral(".zip\ngeschrieben werden:\n\n");
+        EXPECT_TRUE(sText.contains(sMitte)) << qPrintable(sText);
+        EXPECT_GT(sText.size() - sText.indexOf(sMitte), sMitte.size()) << "no cause";
+        if (!f.sUrsache.isEmpty())
+            EXPECT_TRUE(sText.endsWith(sMitte + f.sUrsache)) << qPrintable(sText);
+        EXPECT_EQ(fenster->MemoExportStatus->toPlainText(),
+                  QStringLiteral("Fehler beim Export aufgetreten!"));
+        EXPECT_TRUE(fenster->BtnExpOK->isEnabled());
+        EXPECT_EQ(Pruefsummen(tmp.file(QStringLiteral("Ablage"))), vorher);
+        EXPECT_FALSE(QFileInfo::exists(tmp.file(QStringLiteral("Fehlt"))));
+    }
+    EXPECT_EQ(tmp.readFile(QStringLiteral("Ablage/meins-ID") + sP + QStringLiteral(".zip")), "altes Archiv");
+    EXPECT_TRUE(LogEnthaelt(tmp.readFile(QStringLiteral("Export.log")), "Kopieren nicht erfolgreich: "));
+}
+
+// The export of all projects into a folder that holds the user's folders named like project IDs
+// leaves them byte-identical; its status names this export's folder, not an earlier one.
+TEST_F(ExportImportTest, ExportOfAllKeepsTheUsersFoldersAndNamesItsOwnFolder) {
+    QDir().mkpath(tmp.file(QStringLiteral("Frueher")));
+    Waehle(sP);
+    {
+        const platform::DialogHookGuard g(DateiWahl(tmp.file(QStringLiteral("Frueher/x.zip"))));
+        fenster->ExportClick();
+    }
+    ASSERT_TRUE(fenster->MemoExportStatus->toPlainText().endsWith(tmp.file(QStringLiteral("Frueher"))));
+    for (const QString& s : {sP, sQ}) {
+        tmp.writeFile(QStringLiteral("Ablage/") + s + QStringLiteral("/Eigenes.txt"), "meins");
+        tmp.writeFile(QStringLiteral("Ablage/") + s + QStringLiteral("/QOR_Daten.DB"), "meine Datei");
+    }
+    const auto vorher = Pruefsummen(tmp.file(QStringLiteral("Ablage")));
+    {
+        const platform::DialogHookGuard g([&](QDialog& d) -> std::optional<int> {
+            auto* f = qobject_cast<TFrmDirAuswahl*>(&d);
+            if (!f)
+                return QDialog::Rejected;
+            f->SetzeVerzeichnis(tmp.file(QStringLiteral("Ablage")));
+            f->BitBtn2Click();
+            return QDialog::Accepted;
+        });
+        fenster->ExportAllClick();
+    }
+    auto nachher = Pruefsummen(tmp.file(QStringLiteral("Ablage")));
+    EXPECT_TRUE(nachher.remove(sArchivP));
+    EXPECT_TRUE(nachher.remove(QStringLiteral("Neubau Nord-ID") + sQ + QStringLiteral(".zip")));
+    EXPECT_EQ(nachher, vorher);
+    EXPECT_EQ(NamenImArchiv(tmp.file(QStringLiteral("Ablage/") + sArchivP)), ArchivInhaltP());
+    EXPECT_EQ(fenster->MemoExportStatus->toPlainText(),
+              QStringLiteral("Export erfolgreich!\n\nExport-Verzeichnis: ") +
+                  tmp.file(QStringLiteral("Ablage")));
+}
+
+// The status group takes its room while an export is shown; afterwards the window has its
+// height again, however the group was closed.
+TEST_F(ExportImportTest, WindowKeepsItsHeightAfterAnExport) {
+    fenster->show();
+    QDir().mkpath(tmp.file(QStringLiteral("Ablage")));
+    for (int iSchliessen = 0; iSchliessen < 2; ++iSchliessen) {
+        fenster->resize(fenster->width(), fenster->minimumSizeHint().height());
+        QCoreApplication::processEvents();
+        const int iHoehe = fenster->height();
+        Waehle(sP);
+        {
+            const platform::DialogHookGuard g(DateiWahl(tmp.file(QStringLiteral("Ablage/x.zip"))));
+            fenster->ExportClick();
+        }
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(fenster->GBExport->isVisible());
+        if (iSchliessen == 0)
+            fenster->BtnExpOK->click();
+        else
+            fenster->Tree1Click();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(fenster->GBExport->isVisible());
+        EXPECT_EQ(fenster->height(), iHoehe) << iSchliessen;
+    }
+    EXPECT_TRUE(hook.shown().isEmpty());
+}
+
+// 100,000 copies of the project row under the project's key (100 MB): the import reads the one
+// row it takes, not all of them.
+TEST_F(ExportImportTest, ManyRowsUnderOneKeyAreNotAllLoaded) {
+    ASSERT_EQ(fenster->ExportiereProjekt(QStringLiteral("Gut"), sP, true, tmp.file(QStringLiteral("QorExp"))),
+              1);
+    const QString sArbeit = Entpacke(tmp.file(QStringLiteral("QorExp/Gut-ID") + sP + QStringLiteral(".zip")));
+    {
+        platform::db::Query q(
+            sArbeit + QStringLiteral("/QOR_Daten.DB"),
+            QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                           "WHERE i < 100000) INSERT INTO QOR_Daten (ID, PBeschr) SELECT :id, "
+                           "printf('%.1000c', 'x') FROM n"));
+        q.bind(QStringLiteral(":id"), sP);
+        q.execSql();
+        platform::db::closeFile(sArbeit + QStringLiteral("/QOR_Daten.DB"));
+    }
+    const QString sViel = tmp.file(QStringLiteral("Viel-ID") + sP + QStringLiteral(".zip"));
+    ASSERT_TRUE(fenster->ZipAufruf(sViel, sArbeit, 1));
+    rusage vorher{};
+    getrusage(RUSAGE_SELF, &vorher);
+    ASSERT_TRUE(fenster->ImportiereProjekt(sViel)) << qPrintable(hook.captions().join(QLatin1Char('|')));
+    rusage nachher{};
+    getrusage(RUSAGE_SELF, &nachher);
+    EXPECT_LT(nachher.ru_maxrss - vorher.ru_maxrss, 64 * 1024) << "KiB more at the peak";
+    const QString sNeu = KnotenIDs().last();
+    EXPECT_EQ(Zeilen(QStringLiteral("qor_temp"),
+                     QStringLiteral("QOR_Daten WHERE ID = '") + sNeu + QLatin1Char('\'')),
+              1);
+    ErwarteGleichesProjekt(sNeu);
 }
