@@ -24,15 +24,6 @@ namespace {
 
 namespace V = Spalten::QOR_Volumen;
 
-// Checks or clears one radio button of a group, also clearing the checked one (both buttons of
-// a group may be clear when the record says so).
-void SetzeRadio(QRadioButton* rb, bool bGesetzt) {
-    const bool bExklusiv = rb->autoExclusive();
-    rb->setAutoExclusive(false);
-    rb->setChecked(bGesetzt);
-    rb->setAutoExclusive(bExklusiv);
-}
-
 // Restores bLadeDaten however the loader ends.
 class TLadeMarke {
 public:
@@ -69,8 +60,8 @@ void THeizkreisSeite::HKDatenLaden() {
     TLadeMarke marke(frm.bLadeDaten);
     THydraulik* hyd = frm.Teil<THydraulik>();
 
-    SetzeRadio(RBFBH, FlagGesetzt(z.sFBH));
-    SetzeRadio(RBHK, !FlagGesetzt(z.sFBH));
+    platform::setRadioChecked(RBFBH, FlagGesetzt(z.sFBH));
+    platform::setRadioChecked(RBHK, !FlagGesetzt(z.sFBH));
     LabAT->setText(z.sAussentemperatur + QStringLiteral("°C"));
     EdLaengeMax->setText(z.sMaxLaenge);
     EdVorlauf->setText(z.sGewVorlaufTemp);
@@ -109,8 +100,8 @@ void THeizkreisSeite::HKDatenLaden() {
     if (hyd)
         hyd->LabPMin->setText(PMinText(z.dPMinVorgabe));
     if (hyd) {
-        SetzeRadio(hyd->RBAuto, FlagGesetzt(z.sVorlAuto));
-        SetzeRadio(hyd->RBManu, FlagGesetzt(z.sVorlManu));
+        platform::setRadioChecked(hyd->RBAuto, FlagGesetzt(z.sVorlAuto));
+        platform::setRadioChecked(hyd->RBManu, FlagGesetzt(z.sVorlManu));
     }
 
     // Pump.
@@ -182,8 +173,8 @@ void THeizkreisSeite::HKDatenLaden() {
     const TLabelFarben farben = RohrWiderstandFarben(z.dRohrWiderLStr.value_or(0));
     platform::setColor(LabRohrWidLStr, farben.hintergrund);
     platform::setFontColor(LabRohrWidLStr, farben.schrift);
-    SetzeRadio(RBHKAnlAn, FlagGesetzt(z.sHKAnlAn));
-    SetzeRadio(RBPauschalDV, !FlagGesetzt(z.sHKAnlAn));
+    platform::setRadioChecked(RBHKAnlAn, FlagGesetzt(z.sHKAnlAn));
+    platform::setRadioChecked(RBPauschalDV, !FlagGesetzt(z.sHKAnlAn));
 
     // Heat-load totals of the circuit.
     LabGFl->setText(TBib::FormatiereDezimalen(z.sFlaeche, 0) + QStringLiteral(" m²"));
@@ -196,7 +187,7 @@ void THeizkreisSeite::HKDatenLaden() {
     if (hyd && hyd->LabVAUnEinh->text().isEmpty())
         hyd->LabVAUnEinh->setText(QStringLiteral("0,5"));
     if (hyd && !hyd->RBAuto->isChecked() && !hyd->RBManu->isChecked())
-        SetzeRadio(hyd->RBAuto, true);
+        platform::setRadioChecked(hyd->RBAuto, true);
 
     // A circuit saved under another outside temperature: the refresh tick recomputes all rooms.
     if (!z.sAussentemperatur.isEmpty() && TBib::Text2Zahl(z.sAussentemperatur) != io.dAussenTempNorm)
