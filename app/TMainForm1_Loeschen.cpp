@@ -26,8 +26,8 @@ void TMainForm1::BtnDeleteClick() {
     const QString sID = KnotenID(pKnoten);
     if (sID.isEmpty())
         return;
-    // Copies and imports bear the name of their original: the question names the project by
-    // its ID as well.
+    // A copied or imported project has the same name as the project it came from: the question
+    // names the project by its ID as well.
     if (platform::showMessage(QStringLiteral("Wollen Sie diesen Eintrag löschen ?\n\nProjekt: ") +
                                   pKnoten->text(0) + QStringLiteral("\nProjekt-ID: ") + sID,
                               QStringLiteral("Sicherheitsabfrage"), platform::Buttons::YesNo,

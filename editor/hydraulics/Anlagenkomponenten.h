@@ -49,11 +49,11 @@ struct TDimensionZeile {
 std::optional<QString> InnenDurchmesserFuerDimension(const std::vector<TDimensionZeile>& tabelle,
                                                      const QString& sDimension);
 
-// The swap goes on only with maker and type, or with the maker "Anderer Hersteller" alone.
+// The swap goes on only with valve maker and type, or with the valve maker "Anderer Hersteller" alone.
 bool VentilTauschMoeglich(const QString& sHersteller, const QString& sTyp);
 // The connection text of a swapped row: an ordinary valve gets "DN 15" where the text has fewer
 // than 2 characters (a longer one stays), a built-in-valve type ".", a connection fitting "..",
-// the maker "Anderer Hersteller" an empty text.
+// the valve maker "Anderer Hersteller" an empty text.
 QString TauscheVentilAnschluss(const QString& sAnschluss, const QString& sHersteller, const QString& sTyp);
 // " Ventile wurden getauscht!…" after the number of rows.
 QString VentilTauschMeldung(int iAnzahl);

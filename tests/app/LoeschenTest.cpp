@@ -29,7 +29,7 @@ TEST_F(LoeschenTest, RootOrAnswerNoChangesNothing) {
     fenster->BtnDelete->click();
     ASSERT_EQ(hook.shown().size(), 1);
     EXPECT_EQ(hook.shown().at(0).caption, QStringLiteral("Sicherheitsabfrage"));
-    // Copies bear their original's name: the ID tells them apart.
+    // A copy has the same name as its source project: the ID tells them apart.
     EXPECT_EQ(hook.shown().at(0).text,
               QStringLiteral("Wollen Sie diesen Eintrag löschen ?\n\nProjekt: Altbau Süd\n"
                              "Projekt-ID: ") +
