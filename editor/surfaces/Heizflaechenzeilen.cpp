@@ -125,3 +125,30 @@ void MarkiereHeizflaechen(const QString& sAlias, const QString& sPjId, const QSt
     st.bind(QStringLiteral(":Bauart"), sBauartFBH);
     st.exec();
 }
+
+void FuerVorbelegung(const QString& sAlias, const QString& sPjId, const QString& sHKID,
+                     const QString& sRaumID, THeizflaechenArt art,
+                     const std::function<void(const TQOR_HK_VentileZeile&)>& vorbelegen) {
+    const bool bFBH = art == THeizflaechenArt::Fussbodenheizung;
+    platform::db::Statement st(
+        sAlias,
+        QStringLiteral("SELECT ") + TQOR_HK_VentileZeile::Spalten().join(QStringLiteral(", ")) +
+            QStringLiteral(" FROM QOR_HK_Ventile WHERE PjId = :Pj AND HKID = :HK AND ID <> '' AND ") +
+            (bFBH ? QStringLiteral("Bauart = :FBH") : QStringLiteral("Bauart <> :FBH AND Bauart <> :HT")) +
+            QStringLiteral(" ORDER BY ID DESC"));
+    st.bind(QStringLiteral(":Pj"), sPjId);
+    st.bind(QStringLiteral(":HK"), sHKID);
+    st.bind(QStringLiteral(":FBH"), sBauartFBH);
+    if (!bFBH)
+        st.bind(QStringLiteral(":HT"), QStringLiteral("Handtuchheizkörper"));
+    bool bErste = true;
+    for (st.exec(); st.next();) {
+        const TQOR_HK_VentileZeile z = TQOR_HK_VentileZeile::Lies(st);
+        if (bErste || z.sRaumID == sRaumID)
+            vorbelegen(z);
+        if (z.sRaumID == sRaumID)
+            break;
+        bErste = false;
+    }
+    st.finish();
+}

@@ -4,6 +4,7 @@
 #include "schema/Zeilen.h"
 
 #include <QList>
+#include <functional>
 #include <QString>
 
 // Rows of QOR_HK_Ventile: one per radiator and one per underfloor-heating zone of a room, each with
@@ -54,6 +55,14 @@ platform::db::GridSave HeizflaechenSpeichern(const QString& sAlias, const QStrin
 QList<TQOR_HK_VentileZeile> LeseHeizflaechen(const QString& sAlias, const QString& sPjId,
                                              const QString& sHKID, const QString& sRaumID,
                                              THeizflaechenArt art);
+
+// The source of a new row's pre-fill: among the circuit's rows of one kind, newest first
+// (identifiers grow with time), the newest row of the room, else the circuit's newest. Radiators
+// never take a towel radiator. Calls vorbelegen at most twice (circuit's newest, then the room's).
+// Throws platform::db::DbError.
+void FuerVorbelegung(const QString& sAlias, const QString& sPjId, const QString& sHKID,
+                     const QString& sRaumID, THeizflaechenArt art,
+                     const std::function<void(const TQOR_HK_VentileZeile&)>& vorbelegen);
 
 // The texts HKKomplett of a radiator row is built from (the grid's cell texts).
 struct THKKomplettWerte {

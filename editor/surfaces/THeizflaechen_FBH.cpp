@@ -327,29 +327,11 @@ void THeizflaechen::VorbelegungFBHHKVentil(int iZeile) {
         setze(FBHSpalte::Leistung, TBib::FloatToStr(TBib::RundeN(0, TBib::Text2Zahl(z.sLeistung))));
         SetzeFBHBild(sBauartFBH, iZeile);
     };
-    platform::db::runShowingErrors(
-        {QStringLiteral("Fehler beim Datenbank-Zugriff-VorbelegungFBHHKVentil!")}, [&] {
-            // Newest first (identifiers grow with time): the newest zone of the room, else of the circuit.
-            platform::db::Statement st(frm.sAliasTemp,
-                                       QStringLiteral("SELECT ") +
-                                           TQOR_HK_VentileZeile::Spalten().join(QStringLiteral(", ")) +
-                                           QStringLiteral(" FROM QOR_HK_Ventile WHERE PjId = :Pj AND "
-                                                          "HKID = :HK AND ID <> '' AND Bauart = :FBH "
-                                                          "ORDER BY ID DESC"));
-            st.bind(QStringLiteral(":Pj"), io.sProjektID);
-            st.bind(QStringLiteral(":HK"), io.sHKID.str());
-            st.bind(QStringLiteral(":FBH"), sBauartFBH);
-            bool bErste = true;
-            for (st.exec(); st.next();) {
-                const TQOR_HK_VentileZeile z = TQOR_HK_VentileZeile::Lies(st);
-                if (bErste || z.sRaumID == sRaum)
-                    kopiere(z);
-                if (z.sRaumID == sRaum)
-                    break;
-                bErste = false;
-            }
-            st.finish();
-        });
+    platform::db::runShowingErrors({QStringLiteral("Fehler beim Datenbank-Zugriff-VorbelegungFBHHKVentil!")},
+                                   [&] {
+                                       FuerVorbelegung(frm.sAliasTemp, io.sProjektID, io.sHKID.str(), sRaum,
+                                                       THeizflaechenArt::Fussbodenheizung, kopiere);
+                                   });
 }
 
 // ---- Row rules ---------------------------------------------------------------------------------------

@@ -119,31 +119,11 @@ void THeizflaechen::VorbelegungHKVentil(int iZeile) {
         setze(HKSpalte::HKKauf, z.sHKEinkaufNeu);
         SetzeHKBild(z.sBauart, iZeile);
     };
-    platform::db::runShowingErrors(
-        {QStringLiteral("Fehler beim Datenbank-Zugriff-VorbelegungHKVentil!")}, [&] {
-            // Newest first (identifiers grow with time): the newest radiator of the room, else of
-            // the circuit; never a towel radiator.
-            platform::db::Statement st(frm.sAliasTemp,
-                                       QStringLiteral("SELECT ") +
-                                           TQOR_HK_VentileZeile::Spalten().join(QStringLiteral(", ")) +
-                                           QStringLiteral(" FROM QOR_HK_Ventile WHERE PjId = :Pj AND "
-                                                          "HKID = :HK AND ID <> '' AND Bauart <> :FBH AND "
-                                                          "Bauart <> :HT ORDER BY ID DESC"));
-            st.bind(QStringLiteral(":Pj"), io.sProjektID);
-            st.bind(QStringLiteral(":HK"), io.sHKID.str());
-            st.bind(QStringLiteral(":FBH"), sBauartFBH);
-            st.bind(QStringLiteral(":HT"), QStringLiteral("Handtuchheizkörper"));
-            bool bErste = true;
-            for (st.exec(); st.next();) {
-                const TQOR_HK_VentileZeile z = TQOR_HK_VentileZeile::Lies(st);
-                if (bErste || z.sRaumID == sRaum)
-                    kopiere(z);
-                if (z.sRaumID == sRaum)
-                    break;
-                bErste = false;
-            }
-            st.finish();
-        });
+    platform::db::runShowingErrors({QStringLiteral("Fehler beim Datenbank-Zugriff-VorbelegungHKVentil!")},
+                                   [&] {
+                                       FuerVorbelegung(frm.sAliasTemp, io.sProjektID, io.sHKID.str(), sRaum,
+                                                       THeizflaechenArt::Heizkoerper, kopiere);
+                                   });
 }
 
 // ---- Row buttons -------------------------------------------------------------------------------------
