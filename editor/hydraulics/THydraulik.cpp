@@ -34,6 +34,7 @@ QToolButton* Pfeil(QWidget* pEltern, const char* sName, Qt::ArrowType pfeil) {
 THydraulik::THydraulik(TEditorKontext& k) : TTeilsystem(k) {
     AufbauSeiten();
     AufbauErgebnisse();
+    AufbauErgebnisgrid();
     platform::onExit(RBNeubau, [this] { RBNeubauExit(); });
     platform::onExit(RBSanierung, [this] { RBNeubauExit(); });
     platform::onExit(EdMaxLWR, [this] { EdMaxLWRExit(); });
@@ -83,14 +84,10 @@ void THydraulik::AufbauSeiten() {
     LabAWertErf = Element<QLabel>(frm.TabErgebnisse, "LabAWertErf");
     LabMStrVErfuellt = Element<QLabel>(frm.TabErgebnisse, "LabMStrVErfuellt");
     QVBoxLayout* erg = SeitenLayout(frm.TabErgebnisse);
-    erg->addWidget(LabRErf);
-    erg->addWidget(LabAWertErf);
-    erg->addWidget(LabMStrVErfuellt);
     PanelFBH1 = Element<QWidget>(frm.TabErgebnisse, "PanelFBH1");
     PanelFBH1->setMinimumHeight(75);
     PanelFBH1->hide();
     erg->addWidget(PanelFBH1);
-    erg->addStretch(1);
 
     auto* baujahr = new QHBoxLayout;
     baujahr->addWidget(new QLabel(QStringLiteral("Baujahr:"), frm.TabSpezHL));

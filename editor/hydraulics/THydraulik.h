@@ -1,6 +1,8 @@
 #pragma once
 
 #include "editor/frame/TTeilsystem.h"
+#include "editor/hydraulics/Ergebnisbewertung.h"
+#include "editor/hydraulics/Ergebnishinweise.h"
 #include "editor/hydraulics/THydraulikRechnung.h"
 
 class QComboBox;
@@ -18,6 +20,7 @@ class QWidget;
 namespace platform {
 class Grid;
 }
+class QChartView;
 
 // Hydraulic calculation and results: the results page, the optimisation inputs, the system scheme
 // with the distribution pipe, and the plant-component page of the editor window.
@@ -123,6 +126,32 @@ public:
     void SpeichereWunschVL();
     void SpeichereMaxLWR();
 
+    // ---- Results grid, lights and hints (THydraulik_Ergebnisgrid.cpp) ----
+    platform::Grid* GrdErg = nullptr; // on TabErgebnisse, a view of the last calculation
+    QPushButton* BtnErg2Excel = nullptr;
+    QWidget* PnlUrteil = nullptr; // the four lights with their labels
+    QLabel* AmpelA = nullptr;
+    QLabel* AmpelM = nullptr;
+    QLabel* AmpelR = nullptr;
+    QLabel* AmpelVL = nullptr;
+    QLabel* LabAmpelVL = nullptr;
+    QLabel* LabMStr15 = nullptr;    // total M'15 of the last evaluation (not shown)
+    QChartView* DBChart6 = nullptr; // on TabAnzHK
+    // The lights as the last evaluation (or the flow-temperature search) set them.
+    TAmpeln Ampeln;
+    void SetzeAmpeln(const TAmpeln& ampeln);
+    void InitGrdErg();
+    // Fill the grid from the circuit's stored rows and evaluate them (x: the circuit's sizing
+    // spread). False when the rows could not be read (the box was shown, nothing evaluated).
+    bool SchreibeErg2Grid(double x);
+    bool SchreibeErg2GridFBH(double x);
+    void BtnErg2ExcelClick();
+    void GrafikAnzHKTausch();
+    // The run's hints into MemoHinweis (room hints sorted by storey), then the circuit results of
+    // the evaluation into the circuit record, with Hinweise from the filled memo.
+    void ZeigeHinweise();
+    void SchreibeErgebnisseAmHeizkreisStep3(const QString& sHKID, const TErgebnisseStep3& s);
+
     // ---- Hooks of the editor window (TTeilsystem) -------------------------------------------------
     void Vorbereiten() override;
     void EinstellungenGelesen() override;
@@ -139,6 +168,14 @@ public:
 private:
     void AufbauSeiten();
     void AufbauErgebnisse();
+    void AufbauErgebnisgrid();
+    bool SchreibeErgebnisGrid(double x, bool bFBH);
+    // The header texts and widths of the circuit kind (the refresh re-applies them).
+    void ErgKopfVariante(bool bFBH);
+    void VerbergeErgebnisgrid();
+    void TimerErgebnisgrid(int iSchritt);
+    // Circuit results of the last evaluation, written with the memo (ZeigeHinweise).
+    std::optional<TErgebnisseStep3> m_step3;
 
     QString sWunschVL = QStringLiteral("0");
 };

@@ -10,9 +10,11 @@
 #include "editor/frame/Steuerelemente.h"
 #include "editor/frame/TEditorKontext.h"
 #include "editor/rooms/THeizkreiseRaeume.h"
+#include "editor/rooms/THeizkreisSeite.h"
 
 #include "platform/db/Database.h"
 #include "platform/sys/Events.h"
+#include "platform/ui/Grid.h"
 #include "platform/ui/Widgets.h"
 
 #include <QApplication>
@@ -123,6 +125,7 @@ void THydraulik::BtnErgebnisseClick(QObject* Sender) {
     PB1->setValue(10);
     PB1->show();
     LabVorlaufUngueltig->hide();
+    GrdErg->hide();
     if (Sender) {
         frm.Teil<THeizkreiseRaeume>()->HKDatenSpeichern();
         HeizkreisFelderSpeichern();
@@ -171,10 +174,16 @@ void THydraulik::BtnErgebnisseClick(QObject* Sender) {
     // The stored circuit, results included, back into the pages.
     frm.Teil<THeizkreiseRaeume>()->HKDatenLaden();
     HeizkreisFelderLaden();
+    PB1->setValue(80);
+    if (frm.Teil<THeizkreisSeite>()->RBFBH->isChecked())
+        SchreibeErg2GridFBH(r.dFVerhaeltnis);
+    else
+        SchreibeErg2Grid(r.dFVerhaeltnis);
     PB1->setValue(90);
 
-    MemoHinweis->setPlainText(Ergebnis.sHinweisText);
+    ZeigeHinweise();
     ImOK->show();
+    GrdErg->show();
     PB1->setValue(100);
     platform::activatePage(frm.TabHinweis);
     if (!platform::isActivePage(frm.TabProjekt))
@@ -256,10 +265,12 @@ void THydraulik::HeizkreisFelderSpeichern() {
 // the circuit that was current then.
 void THydraulik::AuswahlProjekt() {
     ImOK->hide();
+    VerbergeErgebnisgrid();
 }
 
 void THydraulik::AuswahlHeizkreis() {
     ImOK->hide();
+    VerbergeErgebnisgrid();
     HeizkreisFelderLaden();
 }
 
@@ -269,6 +280,10 @@ void THydraulik::TimerSchritt(int iSchritt, TTimerTick&) {
         // A finished calculation's progress bar goes with the next tick.
         if (PB1->value() == 100 && !PB1->isHidden())
             PB1->hide();
+        break;
+    case 4:
+    case 6:
+        TimerErgebnisgrid(iSchritt);
         break;
     case 7:
         BtnErgebnisse->setEnabled(RBManu->isChecked());

@@ -1,0 +1,400 @@
+// The results page after a circuit calculation: the grid GrdErg with its colours, the four lights
+// of PnlUrteil, the hints with the circuit's return temperature and summary rows, the chart of
+// radiators to replace and the spreadsheet export. The rules are the pure ones of ErgebnisGrid,
+// Ergebnisbewertung and Ergebnishinweise; this file reads the rows, hands them the window's
+// values and shows what they answer.
+
+#include "editor/hydraulics/THydraulik.h"
+
+#include "common/TBib.h"
+#include "common/TIoDataQor.h"
+#include "common/Tabellenzeilen.h"
+#include "editor/frame/Steuerelemente.h"
+#include "editor/frame/TEditorKontext.h"
+#include "editor/rooms/THeizkreisSeite.h"
+
+#include "platform/db/Database.h"
+#include "platform/db/Statement.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/Widgets.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHorizontalBarSeries>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QValueAxis>
+
+#include <algorithm>
+
+namespace HV = Spalten::QOR_HK_Ventile;
+namespace V = Spalten::QOR_Volumen;
+
+namespace {
+
+const QString sFBH = QStringLiteral("Fußbodenheizung");
+constexpr int iAmpelGroesse = 16;
+
+QColor Farbe(TErgFarbe f) {
+    return QColor::fromRgb(ErgFarbeRgb(f));
+}
+
+// A light: a filled circle in its colour.
+void MaleAmpel(QLabel* l, TAmpelFarbe f) {
+    QPixmap p(iAmpelGroesse, iAmpelGroesse);
+    p.fill(Qt::transparent);
+    QPainter m(&p);
+    m.setRenderHint(QPainter::Antialiasing);
+    m.setPen(QPen(Qt::black, 1));
+    m.setBrush(QColor::fromRgb(AmpelFarbeRgb(f)));
+    m.drawEllipse(QRectF(0.5, 0.5, iAmpelGroesse - 1, iAmpelGroesse - 1));
+    m.end();
+    l->setPixmap(p);
+}
+
+// The rows of one circuit kind in the page's order: highest storey ordinal first (an empty ordinal
+// last), then flat number, room number and room name.
+QList<TQOR_HK_VentileZeile> ErgebnisReihenfolge(QList<TQOR_HK_VentileZeile> alle, bool bFBH) {
+    QList<TQOR_HK_VentileZeile> z;
+    z.reserve(alle.size());
+    for (TQOR_HK_VentileZeile& r : alle)
+        if ((r.sBauart == sFBH) == bFBH)
+            z << std::move(r);
+    std::stable_sort(z.begin(), z.end(), [](const TQOR_HK_VentileZeile& a, const TQOR_HK_VentileZeile& b) {
+        if (a.iGeschoss4P != b.iGeschoss4P)
+            return a.iGeschoss4P > b.iGeschoss4P; // an empty ordinal compares below every number
+        if (const int c = a.sWNr.compare(b.sWNr))
+            return c < 0;
+        if (const int c = a.sRNr.compare(b.sRNr))
+            return c < 0;
+        return a.sRaumName.compare(b.sRaumName) < 0;
+    });
+    return z;
+}
+
+void SchreibeZeile(platform::Grid& g, int r, const TErgebnisZeile& texte, const TErgZeilenFormat& f) {
+    for (int c = 0; c < iErgSpalten; ++c) {
+        const auto i = std::size_t(c);
+        if (!texte[i].isEmpty())
+            g.setCell(c, r, texte[i]);
+        if (f[i].farbe != TErgFarbe::Standard)
+            g.setCellColor(c, r, Farbe(f[i].farbe));
+        if (f[i].schrift != TErgFarbe::Standard)
+            g.setCellFontColor(c, r, Farbe(f[i].schrift));
+        if (f[i].iSchriftgroesse > 0)
+            g.setCellFontSize(c, r, f[i].iSchriftgroesse);
+    }
+}
+
+} // namespace
+
+void THydraulik::AufbauErgebnisgrid() {
+    // ---- The grid and its export on "Ergebnisse des Heizkreises" ----
+    QVBoxLayout* erg = SeitenLayout(frm.TabErgebnisse);
+    GrdErg = Element<platform::Grid>(frm.TabErgebnisse, "GrdErg");
+    GrdErg->hide();
+    BtnErg2Excel = Element<QPushButton>(frm.TabErgebnisse, "BtnErg2Excel", QStringLiteral("Tab.-Export"));
+    BtnErg2Excel->setToolTip(QStringLiteral("Nach Excel exportieren."));
+    BtnErg2Excel->setAutoDefault(false);
+    BtnErg2Excel->hide();
+    LabMStr15 = Element<QLabel>(frm.TabErgebnisse, "LabMStr15");
+    LabMStr15->hide();
+    erg->insertWidget(0, BtnErg2Excel, 0, Qt::AlignLeft);
+    erg->insertWidget(0, GrdErg, 100);
+
+    // ---- The lights beside the circuit parameters ----
+    PnlUrteil = Element<QWidget>(GBHKParameter, "PnlUrteil");
+    auto* u = new QGridLayout(PnlUrteil);
+    u->setContentsMargins(0, 0, 0, 0);
+    AmpelA = Element<QLabel>(PnlUrteil, "AmpelA");
+    AmpelM = Element<QLabel>(PnlUrteil, "AmpelM");
+    AmpelR = Element<QLabel>(PnlUrteil, "AmpelR");
+    AmpelVL = Element<QLabel>(PnlUrteil, "AmpelVL");
+    LabAmpelVL = Element<QLabel>(PnlUrteil, "LabAmpelVL", QStringLiteral("VL-Temp. >= VL am HK?"));
+    const std::array<std::pair<QLabel*, QLabel*>, 4> zeilen{
+        {{AmpelA, LabAWertErf}, {AmpelM, LabMStrVErfuellt}, {AmpelR, LabRErf}, {AmpelVL, LabAmpelVL}}};
+    for (int i = 0; i < int(zeilen.size()); ++i) {
+        u->addWidget(zeilen[std::size_t(i)].first, i, 0);
+        u->addWidget(zeilen[std::size_t(i)].second, i, 1);
+    }
+    AmpelVL->hide();
+    LabAmpelVL->hide();
+    PnlUrteil->hide();
+    if (auto* g = qobject_cast<QGridLayout*>(GBHKParameter->layout()))
+        g->addWidget(PnlUrteil, 0, 4, 5, 1, Qt::AlignTop);
+    SetzeAmpeln({});
+
+    // ---- "Anzahl zu tauschender Heizkörper" ----
+    auto* chart = new QChart;
+    chart->setTitle(QStringLiteral("Anzahl zu tauschender Heizkörper "));
+    chart->legend()->hide();
+    DBChart6 = Element<QChartView>(frm.TabAnzHK, "DBChart6");
+    DBChart6->setChart(chart);
+    SeitenLayout(frm.TabAnzHK)->addWidget(DBChart6, 1);
+
+    QObject::connect(BtnErg2Excel, &QPushButton::clicked, BtnErg2Excel, [this] { BtnErg2ExcelClick(); });
+}
+
+void THydraulik::SetzeAmpeln(const TAmpeln& a) {
+    Ampeln = a;
+    MaleAmpel(AmpelA, a.AmpelA);
+    MaleAmpel(AmpelM, a.AmpelM);
+    MaleAmpel(AmpelR, a.AmpelR);
+    MaleAmpel(AmpelVL, a.AmpelVL);
+}
+
+void THydraulik::InitGrdErg() {
+    platform::Grid& g = *GrdErg;
+    g.setCols(iErgSpalten);
+    g.setDefaultRowHeight(15);
+    QFont f = g.font();
+    f.setPointSize(8);
+    g.setFont(f);
+    for (int c = 0; c < iErgSpalten; ++c) {
+        if (c < 48)
+            g.setCell(c, 0, ErgKopfText(c, false));
+        g.setColWidth(c, ErgSpaltenBreite(c, false));
+        g.setColReadOnly(c, true); // a view of the stored results
+    }
+}
+
+void THydraulik::ErgKopfVariante(bool bFBH) {
+    platform::Grid& g = *GrdErg;
+    for (int c : {9, 10, 14, 15, 16, 19, 26, 27})
+        g.setCell(c, 0, ErgKopfText(c, bFBH));
+    if (!bFBH)
+        g.setCell(48, 0, ErgKopfText(48, false));
+    for (int c : {8, 14, 15, 22, 26, 27})
+        g.setColWidth(c, ErgSpaltenBreite(c, bFBH));
+}
+
+bool THydraulik::SchreibeErg2Grid(double x) {
+    return SchreibeErgebnisGrid(x, false);
+}
+
+bool THydraulik::SchreibeErg2GridFBH(double x) {
+    return SchreibeErgebnisGrid(x, true);
+}
+
+bool THydraulik::SchreibeErgebnisGrid(double x, bool bFBH) {
+    const TIoDataQor& io = *frm.pIoData;
+    THeizkreisSeite& hk = *frm.Teil<THeizkreisSeite>();
+    platform::Grid& g = *GrdErg;
+    g.setRows(1); // the rows of the previous calculation go
+    InitGrdErg();
+    ErgKopfVariante(bFBH);
+
+    QList<TQOR_HK_VentileZeile> zeilen;
+    const QString sAbfrage =
+        QStringLiteral("select * from QOR_HK_Ventile where PjId = \"") + QString(io.sProjektID) +
+        QStringLiteral("\" AND HKID = \"") + io.sHKID.str() + QStringLiteral("\" AND Bauart ") +
+        (bFBH ? QStringLiteral("= ") : QStringLiteral("<> ")) +
+        QStringLiteral("\"Fußbodenheizung\" order by Geschoss4P desc, WNr, RNr, RaumName");
+    if (!platform::db::runShowingErrors(
+            {QStringLiteral("Fehler beim Datenbank-Zugriff! \nSchreibeErg2Grid\n") + sAbfrage}, [&] {
+                zeilen = ErgebnisReihenfolge(
+                    LeseZeilen<TQOR_HK_VentileZeile>(
+                        frm.sAliasTemp, {{HV::PjId, QString(io.sProjektID)}, {HV::HKID, io.sHKID.str()}}),
+                    bFBH);
+            }))
+        return false;
+
+    std::vector<TErgebnisZeile> erg = ErgebnisZeilen(zeilen, bFBH);
+    THinweisListen hinweise{frm.slHinweiseRaum, frm.slHinweiseWarnung, frm.slHinweiseAnlage};
+
+    // ---- Lights and colours ----
+    TBewertungEingabe b;
+    b.bFBH = bFBH;
+    b.dVorlaufC = TBib::Text2Zahl(hk.EdVorlauf->text());
+    b.sWunschVL = LabWVL->text();
+    b.dRWertMbarM = TBib::Text2Zahl(hk.LabRWert->text());
+    b.dAWert = frm.dAWert;
+    b.dVorgabeMassenStromV = frm.dVorgabeMassenStromV;
+    b.dRMax = frm.dRMax;
+    b.bWaermepumpe = hk.IstWaermepumpe();
+    const TBewertungErgebnis bew = ::BewerteErgebnisse(erg, b, hinweise);
+    SetzeAmpeln(bew.ampeln);
+    if (bew.bPnlUrteilSichtbar)
+        PnlUrteil->show();
+    frm.slAnzHKTausch = bew.slAnzHKTausch;
+
+    // ---- Hints, return temperature, summary ----
+    THinweisEingabe e;
+    e.bFBH = bFBH;
+    e.sVorlauf = hk.EdVorlauf->text();
+    e.slLuftverbund = frm.slLuftverbund;
+    e.sWaermeerz = hk.CBWaermeerz->currentText();
+    e.bWaermepumpe = b.bWaermepumpe;
+    e.sDpPumpeGew = hk.LabDpPumpeGew->text();
+    e.sDpSonderVor = hk.LabDpSonderVor->text();
+    e.sDpSonderNach = hk.LabDpSonderNach->text();
+    e.dFVerhaeltnis = x;
+    e.bLabOel = !hk.LabOel->isHidden();
+    e.bLabGas = !hk.LabGas->isHidden();
+    e.bLabPellets = !hk.LabPellets->isHidden();
+    const THinweisErgebnis h = ErstelleHinweise(erg, e, hinweise);
+    frm.slHinweiseRaum = hinweise.slHinweiseRaum;
+    frm.slHinweiseWarnung = hinweise.slHinweiseWarnung;
+    frm.slHinweiseAnlage = hinweise.slHinweiseAnlage;
+
+    LabMStr15->setText(h.sLabMStr15);
+    hk.LabDim->setText(h.sLabDim);
+    if (h.bRuecklaufBerechnet)
+        for (QLabel* l : {hk.LabRuecklauf, hk.LabRuecklauf1, hk.LabRuecklauf2})
+            l->setText(h.sLabRuecklauf);
+    hk.LabOel->setVisible(h.bLabOel);
+    hk.LabGas->setVisible(h.bLabGas);
+    hk.LabPellets->setVisible(h.bLabPellets);
+    hk.LabPumpe->setText(h.sLabPumpe);
+    // Written with the memo, so that Hinweise tells whether the run had hints.
+    m_step3 = h.step3;
+
+    // ---- Into the grid ----
+    {
+        const platform::GridModel::Batch batch(g.cells());
+        g.setRows(int(erg.size() + h.summenZeilen.size()) + 1);
+        for (std::size_t i = 0; i < erg.size(); ++i)
+            SchreibeZeile(g, int(i) + 1, erg[i], bew.formate[i]);
+        int r = int(erg.size()) + 1;
+        for (const TSummenZeile& s : h.summenZeilen)
+            SchreibeZeile(g, r++, s.texte, s.formate);
+        for (int i : h.aiUnguenstigeZeilen)
+            for (int c : {ErgSp::RaumName, ErgSp::Verhaeltnis})
+                g.setCellColor(c, i + 1, Farbe(TErgFarbe::Orange));
+        // The values row holds two lines.
+        g.setGridRowHeight(g.rows() - 1, 30);
+    }
+    if (bew.bGrafikAnzHKTausch)
+        GrafikAnzHKTausch();
+
+    if (h.bVollstaendig) {
+        GrdErg->show();
+        BtnErg2Excel->show();
+        frm.PCErg->show();
+        platform::activatePage(frm.TabErgebnisse);
+    }
+    return true;
+}
+
+void THydraulik::ZeigeHinweise() {
+    SortiereHinweise(frm.slHinweiseRaum);
+    QString sText;
+    for (const QStringList* sl : {&frm.slHinweiseRaum, &frm.slHinweiseWarnung, &frm.slHinweiseAnlage})
+        for (const QString& s : *sl)
+            sText += s + QLatin1Char('\n');
+    MemoHinweis->setPlainText(sText);
+    if (m_step3) {
+        TErgebnisseStep3 s = *m_step3;
+        s.sHinweise = MemoHinweis->toPlainText().isEmpty() ? QStringLiteral("nein") : QStringLiteral("ja");
+        SchreibeErgebnisseAmHeizkreisStep3(frm.pIoData->sHKID.str(), s);
+        m_step3.reset();
+    }
+}
+
+void THydraulik::SchreibeErgebnisseAmHeizkreisStep3(const QString& sHKID, const TErgebnisseStep3& s) {
+    const QString sPjID = frm.pIoData->sProjektID;
+    const QString sX = QStringLiteral("x");
+    const auto flag = [&sX](bool b) { return b ? sX : QString(); };
+    platform::db::runInTransaction(
+        frm.sAliasTemp, {QStringLiteral("Fehler beim DB-Zugriff! \nSchreibeErgebnisseAmHeizkreisStep3")},
+        [&] {
+            const platform::db::ColumnValues wo{
+                {V::PjID, sPjID}, {V::ID, QString()}, {V::RaumID, QString()}, {V::HKID, sHKID}};
+            // Only the one record of the circuit; none or several: nothing is written.
+            if (LeseZeilen<TQOR_VolumenZeile>(frm.sAliasTemp, wo).size() != 1)
+                return;
+            platform::db::updateRows(frm.sAliasTemp, V::Tabelle,
+                                     {{V::HKDimFaktor, TBib::FloatToStr(s.dHKDimFaktor)},
+                                      {V::HKDimText, s.sHKDimText},
+                                      {V::BWOel, flag(s.bBWOel)},
+                                      {V::BWGas, flag(s.bBWGas)},
+                                      {V::BWPel, flag(s.bBWPel)},
+                                      {V::Hinweise, s.sHinweise}},
+                                     wo);
+        });
+}
+
+void THydraulik::BtnErg2ExcelClick() {
+    GrdErg->exportToSpreadsheet(false, QStringLiteral("Ergebnisse.xlsx"));
+}
+
+// The counts of slAnzHKTausch into the chart table (type "AnzHK") and the chart.
+void THydraulik::GrafikAnzHKTausch() {
+    namespace D = Spalten::QOR_Diagramm;
+    const std::vector<TDiagrammWert> werte = DiagrammWerteAnzHK(frm.slAnzHKTausch);
+    platform::db::runInTransaction(
+        frm.sAliasTemp, {QStringLiteral("Fehler beim DB-Zugriff! \nGrafikAnzHKTausch")}, [&] {
+            platform::db::Statement del(frm.sAliasTemp,
+                                        QStringLiteral("DELETE FROM QOR_Diagramm WHERE Typ = :Typ"));
+            del.bind(QStringLiteral(":Typ"), QStringLiteral("AnzHK"));
+            del.exec();
+            for (const TDiagrammWert& w : werte)
+                platform::db::insertRow(frm.sAliasTemp, D::Tabelle,
+                                        {{D::Typ, QStringLiteral("AnzHK")},
+                                         {D::Beschreibung, w.sBeschreibung},
+                                         {D::Wert, TBib::Text2Zahl(w.sWert)}});
+        });
+
+    QChart* chart = DBChart6->chart();
+    chart->removeAllSeries();
+    for (QAbstractAxis* a : chart->axes())
+        chart->removeAxis(a);
+    auto* set = new QBarSet(QString());
+    set->setColor(Qt::gray);
+    QStringList namen;
+    double dMax = 1;
+    for (const TDiagrammWert& w : werte) {
+        namen << w.sBeschreibung;
+        *set << TBib::Text2Zahl(w.sWert);
+        dMax = std::max(dMax, TBib::Text2Zahl(w.sWert));
+    }
+    auto* serie = new QHorizontalBarSeries;
+    serie->setBarWidth(0.4);
+    serie->append(set);
+    chart->addSeries(serie);
+    auto* y = new QBarCategoryAxis;
+    y->append(namen);
+    chart->addAxis(y, Qt::AlignLeft);
+    serie->attachAxis(y);
+    auto* xAchse = new QValueAxis;
+    xAchse->setRange(0, dMax);
+    xAchse->setLabelFormat(QStringLiteral("%.0f"));
+    xAchse->setTickType(QValueAxis::TicksDynamic);
+    xAchse->setTickInterval(std::max(1.0, std::ceil(dMax / 10)));
+    chart->addAxis(xAchse, Qt::AlignBottom);
+    serie->attachAxis(xAchse);
+}
+
+void THydraulik::VerbergeErgebnisgrid() {
+    for (QWidget* w : std::initializer_list<QWidget*>{GrdErg, BtnErg2Excel, PnlUrteil})
+        w->hide();
+}
+
+// Refresh steps 4 (the flow-temperature light of heat-pump radiator circuits) and 6 (the layout
+// by circuit kind).
+void THydraulik::TimerErgebnisgrid(int iSchritt) {
+    const THeizkreisSeite& hk = *frm.Teil<THeizkreisSeite>();
+    const bool bFBH = hk.RBFBH->isChecked();
+    if (iSchritt == 4) {
+        const bool bVL = hk.IstWaermepumpe() && !bFBH;
+        AmpelVL->setVisible(bVL);
+        LabAmpelVL->setVisible(bVL);
+    } else if (iSchritt == 6) {
+        ErgKopfVariante(bFBH);
+        if (bFBH)
+            PnlUrteil->hide();
+        platform::setTabVisible(frm.TabAnzHK, !bFBH);
+        PanelFBH1->setVisible(bFBH);
+    }
+}

@@ -1,0 +1,202 @@
+// The results page of the real editor window after "Ergebnisse neu berechnen": the grid's rows in
+// their order with colours and summary rows, the lights, the hints and the circuit results they
+// leave in the circuit record, and the spreadsheet export.
+
+#include "editor/hydraulics/THydraulik.h"
+
+#include "common/TBib.h"
+#include "common/TIoDataQor.h"
+#include "common/Tabellenzeilen.h"
+#include "editor/frame/TFrmVol.h"
+#include "editor/rooms/THeizkreisSeite.h"
+
+#include "platform/sys/Messages.h"
+#include "platform/sys/Shell.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/Widgets.h"
+
+#include "tests/editor/frame/FrmVolFixture.h"
+#include "tests/editor/hydraulics/HeizkreisFixture.h"
+#include "tests/editor/hydraulics/QtAusgabe.h"
+#include "tests/support/TempProgramFolder.h"
+
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace F = HeizkreisFixture;
+namespace V = Spalten::QOR_Volumen;
+
+namespace {
+
+const QString sTemp = QStringLiteral("qor_temp");
+
+QColor Pixel(const QLabel* ampel) {
+    return ampel->pixmap().toImage().pixelColor(ampel->pixmap().width() / 2, ampel->pixmap().height() / 2);
+}
+
+class ErgebnisgridFenster : public ::testing::Test {
+protected:
+    ErgebnisgridFenster() {
+        tmp.declareAliases();
+        F::Schreibe(sTemp);
+    }
+    // Opens the window on the circuit with this heat generator.
+    void Oeffne(const QString& sWaermeErz = QString(), bool bLuftverbund = true) {
+        TQOR_VolumenZeile k = Kreis();
+        k.sWaermeErz = sWaermeErz;
+        AendereZeile(sTemp, k, {V::PjID, V::HKID, V::RaumID, V::ID});
+        if (!bLuftverbund) {
+            auto raum = *LeseErsteZeile<TQOR_VolumenZeile>(sTemp, {{V::RaumID, F::sRaumC}});
+            raum.dZPlus1 = 0;
+            AendereZeile(sTemp, raum, {V::PjID, V::HKID, V::RaumID, V::ID});
+        }
+        rec.iToDo = 2;
+        rec.sProjektID = F::sPjId;
+        rec.sProjektName = QStringLiteral("Abgleich Musterstraße");
+        rec.dAussenTempNorm = -12;
+        frm = std::make_unique<TFrmVol>(&rec);
+        rec.sHKID = F::sHKID;
+        rec.sHKName = F::sHKName;
+        frm->Teil<THeizkreisSeite>()->HKDatenLaden();
+        h().HeizkreisFelderLaden();
+    }
+    ~ErgebnisgridFenster() override {
+        frm.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    THydraulik& h() { return *frm->Teil<THydraulik>(); }
+    platform::Grid& g() { return *h().GrdErg; }
+    static TQOR_VolumenZeile Kreis() {
+        return *LeseErsteZeile<TQOR_VolumenZeile>(
+            sTemp, {{V::PjID, F::sPjId}, {V::HKID, F::sHKID}, {V::RaumID, QString()}, {V::ID, QString()}});
+    }
+    void Berechne() {
+        h().BtnErgebnisseClick(h().BtnErgebnisse);
+        ASSERT_TRUE(hook.shown().isEmpty()) << qPrintable(hook.captions().join(QLatin1Char('|')));
+    }
+
+    TempProgramFolder tmp{TempProgramFolder::Databases::WithMasterData};
+    EditorFormate formate;
+    platform::MessageHook hook;
+    TIoDataQor rec;
+    std::unique_ptr<TFrmVol> frm;
+};
+
+TEST_F(ErgebnisgridFenster, RowsInStoreyOrderWithColoursSummaryAndGreenLights) {
+    Oeffne();
+    Berechne();
+    ASSERT_FALSE(g().isHidden());
+    EXPECT_FALSE(h().PnlUrteil->isHidden());
+    // Four radiators (the top storey first, a room's name on its first row only), three summary rows.
+    ASSERT_EQ(g().rows(), 1 + 4 + 3);
+    QStringList namen, geschosse;
+    for (int r = 1; r <= 4; ++r) {
+        namen << g().cell(2, r);
+        geschosse << g().cell(1, r);
+    }
+    EXPECT_EQ(geschosse, (QStringList{QStringLiteral("OG"), QStringLiteral("OG"), QStringLiteral("EG"),
+                                      QStringLiteral("KG")}));
+    EXPECT_EQ(namen, (QStringList{QStringLiteral("Kind"), QString(), QStringLiteral("Wohnen"),
+                                  QStringLiteral("Hobby")}));
+    EXPECT_EQ(g().cell(3, 3), QStringLiteral("1.01 "));
+    EXPECT_EQ(g().cell(4, 4), QStringLiteral("24"));
+
+    // Per row: spread and controllability from tV 70, the cells coloured by the checks.
+    for (int r = 1; r <= 4; ++r) {
+        const double tR = TBib::Text2Zahl(g().cell(11, r));
+        const double ti = TBib::Text2Zahl(g().cell(4, r));
+        EXPECT_EQ(g().cell(12, r), TBib::FloatToStr(TBib::Runde1(70 - tR))) << r;
+        EXPECT_EQ(g().cell(26, r), TBib::FloatToStr(TBib::Runde2((70 - tR) / (70 - ti)))) << r;
+        EXPECT_EQ(g().cellColor(26, r), QColor(0x00, 0x80, 0x00)) << r;
+        EXPECT_EQ(g().cellColor(13, r), QColor(Qt::black)) << r;
+        EXPECT_EQ(g().cellColor(9, r), QColor(0xDE, 0xDD, 0xF4)) << r;
+        EXPECT_EQ(g().cellColor(23, r), QColor(0x00, 0xFF, 0xFF)) << r;
+        EXPECT_TRUE(g().cellReadOnly(5, r));
+    }
+    EXPECT_EQ(Pixel(h().AmpelA), QColor(0x00, 0x80, 0x00));
+    EXPECT_EQ(Pixel(h().AmpelM), QColor(0x00, 0x80, 0x00));
+
+    // Totals, captions and values.
+    double dSumme = 0;
+    for (int r = 1; r <= 4; ++r)
+        dSumme = TBib::Runde1(dSumme + TBib::Text2Zahl(g().cell(21, r)));
+    EXPECT_EQ(g().cell(21, 5), TBib::FloatToStr(dSumme));
+    EXPECT_EQ(g().cellColor(12, 5), QColor(0x00, 0x80, 0x00));
+    EXPECT_EQ(g().cell(0, 6), QStringLiteral("tv"));
+    EXPECT_EQ(g().cell(9, 6), QStringLiteral("tün"));
+    EXPECT_EQ(g().cell(0, 7), QStringLiteral("70°C"));
+    EXPECT_EQ(g().cell(5, 7), QStringLiteral("150 mbar"));
+    EXPECT_EQ(g().cellColor(3, 7), QColor(0xFF, 0xFF, 0xCE));
+    EXPECT_EQ(frm->Teil<THeizkreisSeite>()->LabPumpe->text(), QStringLiteral("1,50 m"));
+    EXPECT_EQ(frm->slAnzHKTausch.size(), 7);
+
+    // The circuit results of the evaluation; the memo holds the air-network hint, so "ja".
+    const TQOR_VolumenZeile k = Kreis();
+    EXPECT_EQ(k.sHinweise, QStringLiteral("ja"));
+    EXPECT_FALSE(k.sHKDimText.isEmpty());
+    EXPECT_EQ(k.sBWOel.isEmpty(), frm->Teil<THeizkreisSeite>()->LabOel->isHidden());
+
+    // A click in the tree puts the grid and the lights away.
+    h().AuswahlHeizkreis();
+    EXPECT_TRUE(g().isHidden());
+    EXPECT_TRUE(h().PnlUrteil->isHidden());
+}
+
+TEST_F(ErgebnisgridFenster, AFailedControllabilityIsRedInTheCellAndYellowOnTheLightOfAHeatPump) {
+    for (const QString& sErz : {QStringLiteral("Gaskessel"), QStringLiteral("Wärmepumpe")}) {
+        Oeffne(sErz);
+        frm->dAWert = 0.99; // no radiator keeps its valve controllable
+        Berechne();
+        const bool bWP = frm->Teil<THeizkreisSeite>()->IstWaermepumpe();
+        EXPECT_EQ(bWP, sErz.contains(QStringLiteral("Wärmepumpe")));
+        for (int r = 1; r <= 4; ++r)
+            EXPECT_EQ(g().cellColor(26, r), QColor(Qt::red)) << r;
+        EXPECT_EQ(h().Ampeln.AmpelA, bWP ? TAmpelFarbe::Gelb : TAmpelFarbe::Rot);
+        EXPECT_EQ(Pixel(h().AmpelA), bWP ? QColor(Qt::yellow) : QColor(Qt::red));
+        // The flow-temperature light shows in heat-pump radiator circuits only.
+        frm->Timer1Timer();
+        EXPECT_EQ(!h().AmpelVL->isHidden(), bWP);
+        frm.reset();
+    }
+}
+
+TEST_F(ErgebnisgridFenster, WithoutHintsTheCircuitRecordSaysNein) {
+    Oeffne(QString(), false);
+    Berechne();
+    ASSERT_TRUE(h().MemoHinweis->toPlainText().isEmpty()) << qPrintable(h().MemoHinweis->toPlainText());
+    EXPECT_EQ(Kreis().sHinweise, QStringLiteral("nein"));
+}
+
+TEST_F(ErgebnisgridFenster, TheExportWritesTheGridIntoASpreadsheetFile) {
+    Oeffne();
+    Berechne();
+    QTemporaryDir dir;
+    const QString sPfad = dir.filePath(QStringLiteral("Ergebnisse.xlsx"));
+    platform::DialogHookGuard dialoge([&](QDialog& d) -> std::optional<int> {
+        auto* fd = qobject_cast<QFileDialog*>(&d);
+        if (!fd)
+            return std::nullopt;
+        fd->selectFile(sPfad);
+        return QDialog::Accepted;
+    });
+    QStringList geoeffnet;
+    platform::setShellHook([&](const QString& was, const QStringList&) {
+        geoeffnet << was;
+        return true;
+    });
+    h().BtnErg2Excel->click();
+    platform::setShellHook({});
+    EXPECT_EQ(geoeffnet, QStringList{sPfad});
+    EXPECT_GT(QFileInfo(sPfad).size(), 1000);
+}
+
+} // namespace
