@@ -1,42 +1,24 @@
 #include "editor/hydraulics/Fussbodenheizung.h"
 
+#include "editor/surfaces/FBHKennlinie.h"
 #include "common/TBib.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
 // 1 / 24.663 K: the log-mean excess temperature of 50/40/20 °C.
 constexpr double dNormFaktor = 0.0405465677330414;
-// Design excess temperature 25 K with the exponent 0.909 (as the rule of the trade rounds 1/1.1).
-constexpr double dAuslegungUebertempK = 25;
-constexpr double dAuslegungExponent = 0.909;
 constexpr double dMindestSpreizungK = 5;
 constexpr double dHoechstSpreizungK = 15;
-constexpr double dWkcal = 0.86; // W to kcal/h: W × 0.86 / K gives kg/h of water
 constexpr double dLeistungsZuschlag = 1.15;
-
-// Radicand of the spread formula; the spread solves tV = ti + ΔθH + σ/2 + σ² / (12 ΔθH).
-double Radikand(double tV, double dTheta, double ti) {
-    return 1 + 4 * (tV - dTheta - ti) / (3 * dTheta);
-}
-
-double Spreizung(double tV, double dTheta, double ti) {
-    if (!(dTheta > 0))
-        return 0;
-    return 3 * dTheta * (std::sqrt(Radikand(tV, dTheta, ti)) - 1);
-}
 
 } // namespace
 
 double FBHNormLeistungKor(double dLeistungW, double dRaumTempC) {
     if (dRaumTempC == 20)
         return dLeistungW;
-    if (!(dRaumTempC < 40))
-        return 0;
-    const double dLn = 10 / std::log((50 - dRaumTempC) / (40 - dRaumTempC));
-    return dLeistungW * dLn * dNormFaktor;
+    return dLeistungW * FBHLogUebertemp5040(dRaumTempC) * dNormFaktor;
 }
 
 TFBHRaumErgebnis1a BerechneFBHStep1a(const TFBHRaum1a& eingabe) {
@@ -54,7 +36,7 @@ TFBHRaumErgebnis1a BerechneFBHStep1a(const TFBHRaum1a& eingabe) {
         const double A = dSummeP > 0 ? raum.dZuDeckendeLastW * P / dSummeP : 0;
         const double N = FBHNormLeistungKor(P, ti);
         const double F = N > 0 ? TBib::Runde2(A / N) : 0;
-        const double dTheta = dAuslegungUebertempK * std::pow(F, dAuslegungExponent);
+        const double dTheta = FBHUebertempErforderlich(F);
 
         // First flow temperature, in 0.1 K steps above ti + ΔθH + z, whose spread reaches 5 K;
         // at most 51 rounds (s = 0 … 5 K), the steps accumulate.
@@ -62,7 +44,7 @@ TFBHRaumErgebnis1a BerechneFBHStep1a(const TFBHRaum1a& eingabe) {
         double tV = 0;
         for (int iRunde = 0; iRunde <= 50; ++iRunde) {
             tV = TBib::Runde1(ti + dTheta + z + s);
-            const double sigma = Spreizung(tV, dTheta, ti);
+            const double sigma = FBHSpreizung(tV, dTheta, ti);
             s = s + 0.1;
             if (sigma >= dMindestSpreizungK)
                 break;
@@ -93,21 +75,24 @@ TFBHRaumErgebnis1b BerechneFBHStep1b(const TFBHRaum1b& raum, THinweisListen& hin
     double dSummeFlaeche = 0;
     bool bZuKalt = false;
     for (const TFBHZeile1b& f : raum.flaechen) {
-        const double dTheta = dAuslegungUebertempK * std::pow(f.dF, dAuslegungExponent);
+        const double dTheta = FBHUebertempErforderlich(f.dF);
         double sigma = 0;
         if (dTheta > 0) {
             // A flow temperature below ti + ΔθH has no real spread (a negative radicand) or a
             // negative one (return above flow): spread 0 and a warning instead.
-            if (Radikand(tV, dTheta, ti) < 1)
+            if (FBHSpreizungRadikand(tV, dTheta, ti) < 1)
                 bZuKalt = true;
             else
-                sigma = Spreizung(tV, dTheta, ti);
+                sigma = FBHSpreizung(tV, dTheta, ti);
         }
         if (sigma > dHoechstSpreizungK)
             sigma = dHoechstSpreizungK;
         const double tR = tV - sigma;
-        const double m = tV - tR > 0 ? dWkcal * f.dAnteilRHLW * dLeistungsZuschlag / (tV - tR) : 0;
-        const double m15 = dWkcal * f.dAnteilRHLW * dLeistungsZuschlag / raum.iVorgabeSpreizungK;
+        const double m =
+            tV - tR > 0 ? FBHKennlinie::dMassenstromFaktor * f.dAnteilRHLW * dLeistungsZuschlag / (tV - tR)
+                        : 0;
+        const double m15 =
+            FBHKennlinie::dMassenstromFaktor * f.dAnteilRHLW * dLeistungsZuschlag / raum.iVorgabeSpreizungK;
         dSummeMT += m * tR;
         dSummeM += m;
         dSummeFlaeche += f.dFBFlaecheM2;

@@ -1,10 +1,12 @@
 #include "editor/hydraulics/THydraulik.h"
 
 #include "editor/frame/Steuerelemente.h"
+#include "editor/hydraulics/Anlagenkomponenten.h"
 #include "common/Tabellenzeilen.h"
 #include "common/TBib.h"
 
 #include "platform/ui/Grid.h"
+#include "platform/sys/Messages.h"
 #include "platform/ui/Widgets.h"
 #include "platform/db/Database.h"
 #include "common/TQorEinstellungen.h"
@@ -38,8 +40,20 @@ THydraulik::THydraulik(TEditorKontext& k) : TTeilsystem(k) {
     platform::onExit(RBNeubau, [this] { RBNeubauExit(); });
     platform::onExit(RBSanierung, [this] { RBNeubauExit(); });
     platform::onExit(EdMaxLWR, [this] { EdMaxLWRExit(); });
-    QObject::connect(CBZuschlag, &QComboBox::currentTextChanged, CBZuschlag,
-                     [this](const QString& s) { frm.dZuschlagUebertemp = TBib::Text2Zahl(s); });
+    // A surcharge of 0 or less is refused where it is entered: the underfloor spread and flow
+    // divide by it. While typing only a readable positive value takes effect.
+    QObject::connect(CBZuschlag, &QComboBox::currentTextChanged, CBZuschlag, [this](const QString& s) {
+        if (ZuschlagUebertemp(s) > 0)
+            frm.dZuschlagUebertemp = ZuschlagUebertemp(s);
+    });
+    QObject::connect(CBZuschlag->lineEdit(), &QLineEdit::editingFinished, CBZuschlag, [this] {
+        if (ZuschlagUebertemp(CBZuschlag->currentText()) > 0)
+            return;
+        CBZuschlag->setCurrentText(TBib::FloatToStr(frm.dZuschlagUebertemp));
+        platform::showMessage(QStringLiteral("Ungültige Eingabe im Feld: Zuschlag-Übertemperatur.\n\n"
+                                             "Der Zuschlag muss größer als 0 K sein."),
+                              QStringLiteral("Wertebereichsprüfung"));
+    });
 }
 
 void THydraulik::AufbauSeiten() {

@@ -1,5 +1,6 @@
 #include "editor/surfaces/FBHRaumpruefung.h"
 
+#include "editor/surfaces/FBHKennlinie.h"
 #include "editor/surfaces/FBHRegeln.h"
 
 #include "common/TBib.h"
@@ -8,17 +9,7 @@
 
 namespace {
 
-constexpr double kDeltaTNenn = 24.663;     // K: log-mean excess of 50/40/20 as the outputs are rated
-constexpr double kKennlinie = 8.92;        // q = 8.92·Δθ^1.1
-constexpr double kKennlinieInvers = 0.909; // Δθ = (q/8.92)^0.909
-constexpr double kAuslegungUebertemp = 25; // K
-constexpr double kMassenstromFaktor = 0.86;
-constexpr double kWaermeFaktor = 1.16;
-
-// Log-mean excess temperature of flow, return and room.
-double LogUebertemp(double dVorlaufC, double dRuecklaufC, double dRaumTempC) {
-    return (dVorlaufC - dRuecklaufC) / std::log((dVorlaufC - dRaumTempC) / (dRuecklaufC - dRaumTempC));
-}
+constexpr double kWaermeFaktor = 1.16; // heat check: mass flow × spread × 1.16 (not 1/0.86)
 
 } // namespace
 
@@ -32,7 +23,7 @@ TFBHRaumErgebnis PruefeFBHRaum(const TFBHRaumEingabe& e) {
         dSummeQ += z.dLeistungW;
         dSummeA += z.dFlaecheM2;
     }
-    const double dQti = dSummeQ * LogUebertemp(50, 40, ti) / kDeltaTNenn;
+    const double dQti = dSummeQ * FBHLogUebertemp5040(ti) / FBHKennlinie::dNennUebertempK;
     if (!(dQti > 0 && dQR > 0 && dSummeA > 0))
         return r;
     // A surcharge of 0 or less gives no spread and so no flow: no check rather than a division by 0.
@@ -42,13 +33,13 @@ TFBHRaumErgebnis PruefeFBHRaum(const TFBHRaumEingabe& e) {
     }
 
     const double dVerhaeltnis = dQti / dQR;
-    const double dThetaH = kAuslegungUebertemp * std::pow(dQR / dQti, kKennlinieInvers);
+    const double dThetaH = FBHUebertempErforderlich(dQR / dQti);
     const double dVorlauf = dThetaH + ti + e.dZuschlagUebertempK;
-    const double dSpreizung =
-        3 * dThetaH * (std::sqrt(1 + 4 * (dVorlauf - dThetaH - ti) / (3 * dThetaH)) - 1);
-    const double dMassenstrom = kMassenstromFaktor * dQR / dSpreizung;
+    const double dSpreizung = FBHSpreizung(dVorlauf, dThetaH, ti);
+    const double dMassenstrom = FBHKennlinie::dMassenstromFaktor * dQR / dSpreizung;
     const double dWaerme = dMassenstrom * dSpreizung * kWaermeFaktor;
-    double dOberflaeche = ti + std::pow(dWaerme / dSummeA / kKennlinie, kKennlinieInvers);
+    double dOberflaeche =
+        ti + std::pow(dWaerme / dSummeA / FBHKennlinie::dKoeffizient, FBHKennlinie::dExponentInvers);
 
     double dDruck = 0;
     if (e.zonen.size() == 1 && e.druckgefaellePaM)

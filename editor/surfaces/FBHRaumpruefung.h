@@ -7,11 +7,12 @@
 #include <functional>
 
 // Underfloor room check (PruefeFBHRaum without its widgets): what the room's underfloor zones need
-// to cover the room's load, and the hints of the underfloor page. The characteristic
-// q = 8.92·Δθ^1.1 W/m² with the inverse Δθ = (q/8.92)^0.909, outputs rated at 50/40/20
-// (ΔT_ln 24.663 K), mass flow m = 0.86·Q/σ kg/h, heat check Q = m·σ·1.16.
+// to cover the room's load, and the hints of the underfloor page. The characteristic and the
+// spread are those of FBHKennlinie.h, which the hydraulic calculation uses as well; mass flow
+// m = 0.86·Q/σ kg/h, heat check Q = m·σ·1.16.
 // The page fills TFBHRaumEingabe, calls PruefeFBHRaum, and shows:
-//   bBerechnet false: LabVLFBH, LabOBFBH, LabUebFBH "-", all hints hidden, InfoFBH unchanged;
+//   all four hints hidden first;
+//   bBerechnet false: LabVLFBH, LabOBFBH, LabUebFBH "-", InfoFBH and the ratio's colour unchanged;
 //   bBerechnet true: LabVLFBH = FloatToStr(dVorlaufC) + " °C", LabOBFBH = FloatToStr(dOberflaecheC)
 //   + " °C", LabUebFBH = FloatToStr(dVerhaeltnis) (red when bVerhaeltnisRot), the four lines of
 //   slInfo appended to InfoFBH, and the four memos by the b…Hinweis flags.
@@ -26,7 +27,7 @@ struct TFBHRaumEingabe {
     double dRaumTempC = 20;           // ti: EdRaumTemp
     double dZuDeckendeLastW = 0;      // Q_R: ErmittleZuDeckendeRaumHzLast
     QList<TFBHZone> zonen;            // every data row of GrdFBH
-    double dZuschlagUebertempK = 2.5; // Z: dZuschlagUebertemp (CBZuschlag, "2,5" or "3")
+    double dZuschlagUebertempK = 2.5; // Z: the window's dZuschlagUebertemp
     double dRohrlaengeAktuellM = 0;   // L_Z: column 7 of the current row (0 without a data row)
     QString sVerteilerAktuell;        // column 14 of the current row (manifold name)
     // Pressure gradient in Pa/m of the single zone's pipe at the flow temperature and mass flow

@@ -186,7 +186,6 @@ public:
     QPlainTextEdit* MemoInfoFBH = nullptr; // the 100 m hint
     QLabel* LabFBHHinweis = nullptr;       // why an output could not be computed
     // Room check.
-    QComboBox* CBZuschlag = nullptr; // surcharge on the excess temperature, K
     QLabel* LabVLFBH = nullptr;
     QLabel* LabOBFBH = nullptr;
     QLabel* LabUebFBH = nullptr;

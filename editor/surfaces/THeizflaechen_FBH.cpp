@@ -4,6 +4,7 @@
 #include "editor/surfaces/THeizflaechen.h"
 
 #include "editor/frame/Steuerelemente.h"
+#include "editor/hydraulics/Rohrreibung.h"
 #include "editor/rooms/Raumheizlast.h"
 #include "editor/rooms/THeizkreiseRaeume.h"
 #include "editor/surfaces/FBHRaumpruefung.h"
@@ -21,6 +22,7 @@
 
 #include <QComboBox>
 #include <QFontDatabase>
+#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -119,35 +121,30 @@ void THeizflaechen::AufbauSeiteFBH() {
     MemoInfoFBH = RoterHinweis(seite, "MemoInfoFBH",
                                QStringLiteral("ACHTUNG: Die Rohrlänge je Zone ist größer als 100 m."));
     MemoInfoVLFBH =
-        RoterHinweis(seite, "MemoInfoVLFBH",
-                     QStringLiteral("ACHTUNG: Die erforderliche Vorlauftemperatur ist größer als 50 °C."));
-    MemoVerteiler =
-        RoterHinweis(seite, "MemoVerteiler", QStringLiteral("Bitte erfassen Sie einen Verteiler!"));
-    MemoInfoDruckProMeterFBH =
-        RoterHinweis(seite, "MemoInfoDruckProMeterFBH",
-                     QStringLiteral("ACHTUNG: Das Druckgefälle der Zone ist größer als 2 mbar/m."));
+        RoterHinweis(seite, "MemoInfoVLFBH", QStringLiteral("ACHTUNG: Vorlauftemperatur > 50 Grad!"));
+    MemoVerteiler = RoterHinweis(seite, "MemoVerteiler",
+                                 QStringLiteral("ACHTUNG: Verteiler für diese Zone noch nicht erfasst!"));
+    MemoInfoDruckProMeterFBH = RoterHinweis(seite, "MemoInfoDruckProMeterFBH",
+                                            QStringLiteral("ACHTUNG: Druck pro Meter > 2 mbar/m"));
     LabFBHHinweis = Element<QLabel>(seite, "LabFBHHinweis");
     LabFBHHinweis->setWordWrap(true);
     LabFBHHinweis->setStyleSheet(QStringLiteral("color: red"));
     LabFBHHinweis->hide();
 
-    // Room check.
-    auto* pruefung = Element<QWidget>(seite, "PanelFBHPruefung");
+    // Room check: the estimate of flow temperature, surface temperature and output ratio.
+    auto* pruefung = Element<QFrame>(seite, "Panel28");
+    pruefung->setFrameShape(QFrame::StyledPanel);
     auto* g = new QGridLayout(pruefung);
     g->setContentsMargins(6, 4, 6, 4);
-    g->addWidget(new QLabel(QStringLiteral("Zuschlag Übertemperatur [K]:"), pruefung), 0, 0);
-    CBZuschlag = Element<QComboBox>(pruefung, "CBZuschlag");
-    // Only positive surcharges are offered: the check divides by it.
-    CBZuschlag->addItems({QStringLiteral("2,5"), QStringLiteral("3")});
-    g->addWidget(CBZuschlag, 0, 1);
-    g->addWidget(new QLabel(QStringLiteral("erf. Vorlauftemperatur:"), pruefung), 1, 0);
-    LabVLFBH = Element<QLabel>(pruefung, "LabVLFBH", QStringLiteral("-"));
+    g->addWidget(new QLabel(QStringLiteral("Überschlägige Ermittlung"), pruefung), 0, 0, 1, 2);
+    g->addWidget(new QLabel(QStringLiteral("der Vorlauftemperatur"), pruefung), 1, 0);
+    LabVLFBH = Element<QLabel>(pruefung, "LabVLFBH", QStringLiteral("0"));
     g->addWidget(LabVLFBH, 1, 1);
-    g->addWidget(new QLabel(QStringLiteral("Oberflächentemperatur:"), pruefung), 2, 0);
-    LabOBFBH = Element<QLabel>(pruefung, "LabOBFBH", QStringLiteral("-"));
+    g->addWidget(new QLabel(QStringLiteral("Oberflächentemperatur"), pruefung), 2, 0);
+    LabOBFBH = Element<QLabel>(pruefung, "LabOBFBH", QStringLiteral("0"));
     g->addWidget(LabOBFBH, 2, 1);
-    g->addWidget(new QLabel(QStringLiteral("Q FBH / Q Raum:"), pruefung), 3, 0);
-    LabUebFBH = Element<QLabel>(pruefung, "LabUebFBH", QStringLiteral("-"));
+    g->addWidget(new QLabel(QStringLiteral("Q FB/ Q Raum  "), pruefung), 3, 0);
+    LabUebFBH = Element<QLabel>(pruefung, "LabUebFBH", QStringLiteral("0"));
     g->addWidget(LabUebFBH, 3, 1);
     for (QLabel* l : {LabVLFBH, LabOBFBH, LabUebFBH}) {
         QFont f = l->font();
@@ -252,7 +249,6 @@ void THeizflaechen::VerbindeSeiteFBH() {
     QObject::connect(CBAbstand, &QComboBox::currentIndexChanged, CBAbstand, [this] { CBAbstandChange(); });
     QObject::connect(CBRohrAbmFBH, &QComboBox::currentIndexChanged, CBRohrAbmFBH,
                      [this] { CBRohrAbmFBHChange(); });
-    QObject::connect(CBZuschlag, &QComboBox::currentIndexChanged, CBZuschlag, [this] { PruefeFBHRaum(); });
 }
 
 int THeizflaechen::AktuelleFBHZeile() const {
@@ -405,22 +401,33 @@ void THeizflaechen::PruefeFBHRaum() {
     for (int r = 1; r < GrdFBH->rows(); ++r)
         e.zonen.append({TBib::Text2Zahl(GrdFBH->cell(FBHSpalte::Flaeche, r)),
                         TBib::Text2Zahl(GrdFBH->cell(FBHSpalte::Leistung, r))});
-    e.dZuschlagUebertempK = TBib::Text2Zahl(CBZuschlag->currentText());
+    e.dZuschlagUebertempK = frm.dZuschlagUebertemp;
     if (const int r = AktuelleFBHZeile()) {
         e.dRohrlaengeAktuellM = TBib::Text2Zahl(GrdFBH->cell(FBHSpalte::Rohrlaenge, r));
         e.sVerteilerAktuell = GrdFBH->cell(FBHSpalte::Verteiler, r);
     }
+    if (GrdFBH->rows() > 1) {
+        // The single zone's pipe: its inner diameter and length as the grid holds them.
+        const QString sInnen = GrdFBH->cell(FBHSpalte::InDurch, 1);
+        const QString sLaenge = GrdFBH->cell(FBHSpalte::Rohrlaenge, 1);
+        e.druckgefaellePaM = [sInnen, sLaenge](double dVorlaufC, double dMassenstromKgh) {
+            double dGefaellePaM = 0;
+            BerechneDruckverlust(sInnen, sLaenge, dVorlaufC, dMassenstromKgh, dGefaellePaM);
+            return dGefaellePaM;
+        };
+    }
     const TFBHRaumErgebnis p = ::PruefeFBHRaum(e);
-    QPalette pal = LabUebFBH->palette();
-    pal.setColor(QPalette::WindowText, p.bBerechnet && p.bVerhaeltnisRot ? Qt::red : Qt::black);
-    LabUebFBH->setPalette(pal);
+    for (QWidget* w : {MemoInfoVLFBH, MemoVerteiler, MemoInfoFBH, MemoInfoDruckProMeterFBH})
+        w->hide();
     if (!p.bBerechnet) {
+        // Nothing to estimate (also a surcharge of 0 or less): the ratio keeps its colour.
         for (QLabel* l : {LabVLFBH, LabOBFBH, LabUebFBH})
             l->setText(QStringLiteral("-"));
-        for (QWidget* w : {MemoInfoVLFBH, MemoVerteiler, MemoInfoDruckProMeterFBH})
-            w->hide();
         return;
     }
+    QPalette pal = LabUebFBH->palette();
+    pal.setColor(QPalette::WindowText, p.bVerhaeltnisRot ? Qt::red : Qt::black);
+    LabUebFBH->setPalette(pal);
     LabVLFBH->setText(TBib::FloatToStr(p.dVorlaufC) + QStringLiteral(" °C"));
     LabOBFBH->setText(TBib::FloatToStr(p.dOberflaecheC) + QStringLiteral(" °C"));
     LabUebFBH->setText(TBib::FloatToStr(p.dVerhaeltnis));

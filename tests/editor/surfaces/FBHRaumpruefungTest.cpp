@@ -1,4 +1,5 @@
 #include "editor/surfaces/FBHRaumpruefung.h"
+#include "editor/surfaces/FBHKennlinie.h"
 
 #include "tests/common/DeutscheFormate.h"
 
@@ -157,4 +158,16 @@ TEST(FBHRaumpruefung, SurchargeOfZeroOrLessNeverDividesByZero) {
         EXPECT_TRUE(r.bZuschlagUngueltig) << dZ;
         EXPECT_TRUE(r.slInfo.isEmpty()) << dZ;
     }
+}
+
+TEST(FBHKennlinie, SpreadSolvesTheDesignRelationAndNeverFails) {
+    for (const double dTheta : {5.0, 22.9, 31.7}) {
+        const double tV = 20 + dTheta + 2.5;
+        const double s = FBHSpreizung(tV, dTheta, 20);
+        EXPECT_NEAR(s / 2 + s * s / (12 * dTheta), 2.5, 1e-9) << dTheta;
+    }
+    EXPECT_EQ(FBHSpreizung(45, 0, 20), 0) << "no excess temperature";
+    EXPECT_EQ(FBHSpreizung(20, 30, 20), 0) << "negative radicand";
+    EXPECT_EQ(FBHLogUebertemp5040(40), 0);
+    EXPECT_NEAR(FBHLogUebertemp5040(20) / FBHKennlinie::dNennUebertempK, 1.0000014, 1e-7);
 }

@@ -2,6 +2,7 @@
 
 #include "tests/editor/frame/FrmVolFixture.h"
 
+#include "editor/hydraulics/THydraulik.h"
 #include "editor/surfaces/THeizflaechen.h"
 
 #include "platform/db/Statement.h"
@@ -255,6 +256,101 @@ TEST_F(FBHSeite, CopyMoveDeleteAndReload) {
     EXPECT_EQ(G().cell(FBHSpalte::Nr, 1), QStringLiteral("001"));
     EXPECT_EQ(GespeicherteIDs(), (QStringList{s1}));
     EXPECT_EQ(Feldwert(s1, "LfdNr"), QStringLiteral("001"));
+}
+
+// ti 20, one zone of 10 m² with 1000 W at 50/40/20 and a manifold, load 800 W.
+TEST_F(FBHSeite, RoomCheckShowsFlowAndSurfaceTemperatureRatioSpreadAndFlow) {
+    THeizflaechen& h = Raum();
+    h.BtnNeueFBHClick(nullptr);
+    G().setCell(FBHSpalte::Flaeche, 1, QStringLiteral("10"));
+    G().setCell(FBHSpalte::Rohrlaenge, 1, QStringLiteral("66,7"));
+    G().setCell(FBHSpalte::Leistung, 1, QStringLiteral("1000"));
+    G().setCell(FBHSpalte::Verteiler, 1, QStringLiteral("Verteiler01"));
+    Feld<QLabel>("LabBerRHL")->setText(QStringLiteral("800"));
+    QComboBox* zuschlag = frm->Teil<THydraulik>()->CBZuschlag;
+    const auto klick = [&] {
+        h.InfoFBH->clear();
+        G().selectCell(FBHSpalte::Nr, 1);
+        h.GrdFBHClick(nullptr);
+    };
+    const auto info = [&] { return h.InfoFBH->toPlainText().split(QLatin1Char('\n')); };
+    const auto hinweise = [&] {
+        return QList<bool>{h.MemoInfoVLFBH->isHidden(), h.MemoVerteiler->isHidden(),
+                           h.MemoInfoFBH->isHidden(), h.MemoInfoDruckProMeterFBH->isHidden()};
+    };
+    const QList<bool> keiner{true, true, true, true};
+
+    klick();
+    EXPECT_EQ(h.LabVLFBH->text(), QStringLiteral("42,9 °C"));
+    EXPECT_EQ(h.LabOBFBH->text(), QStringLiteral("27,3 °C"));
+    EXPECT_EQ(h.LabUebFBH->text(), QStringLiteral("1,25"));
+    EXPECT_EQ(h.LabUebFBH->palette().color(QPalette::WindowText), QColor(Qt::black));
+    EXPECT_EQ(info(), (QStringList{QStringLiteral("--------------------------"),
+                                   QStringLiteral("Spreizung in Grad = 4,8 "),
+                                   QStringLiteral("Volumenstrom in Liter/h = 143 "),
+                                   QStringLiteral("--------------------------")}));
+    EXPECT_EQ(hinweise(), keiner); // 13 mm at 143 kg/h stays below 2 mbar/m
+
+    // The surcharge of the results page's expert combo: 3 K.
+    zuschlag->setCurrentText(QStringLiteral("3"));
+    klick();
+    EXPECT_EQ(h.LabVLFBH->text(), QStringLiteral("43,4 °C"));
+    EXPECT_EQ(info().value(1), QStringLiteral("Spreizung in Grad = 5,7 "));
+    EXPECT_EQ(info().value(2), QStringLiteral("Volumenstrom in Liter/h = 120 "));
+
+    // A surcharge of 0 is refused where it is entered; the last good one stays.
+    hook.clear();
+    zuschlag->setCurrentText(QStringLiteral("0"));
+    emit zuschlag->lineEdit()->editingFinished();
+    ASSERT_EQ(hook.shown().size(), 1);
+    EXPECT_EQ(hook.shown()[0].caption, QStringLiteral("Wertebereichsprüfung"));
+    EXPECT_EQ(zuschlag->currentText(), QStringLiteral("3"));
+    EXPECT_EQ(frm->dZuschlagUebertemp, 3);
+    // Should one reach the check all the same, it shows "-" instead of dividing by zero.
+    frm->dZuschlagUebertemp = 0;
+    klick();
+    EXPECT_EQ(h.LabVLFBH->text(), QStringLiteral("-"));
+    EXPECT_EQ(h.LabUebFBH->text(), QStringLiteral("-"));
+    EXPECT_TRUE(h.InfoFBH->toPlainText().isEmpty());
+    frm->dZuschlagUebertemp = 2.5;
+
+    // Load 1200 W: ratio in red, the 50 °C hint; a thin pipe of the single zone: the gradient hint;
+    // no manifold and a pipe over 100 m: their hints.
+    Feld<QLabel>("LabBerRHL")->setText(QStringLiteral("1200"));
+    G().setCell(FBHSpalte::InDurch, 1, QStringLiteral("7,9"));
+    G().setCell(FBHSpalte::Rohrlaenge, 1, QStringLiteral("101"));
+    G().setCell(FBHSpalte::Verteiler, 1, QString());
+    klick();
+    EXPECT_EQ(h.LabVLFBH->text(), QStringLiteral("52 °C"));
+    EXPECT_EQ(h.LabUebFBH->text(), QStringLiteral("0,83"));
+    EXPECT_EQ(h.LabUebFBH->palette().color(QPalette::WindowText), QColor(Qt::red));
+    EXPECT_EQ(hinweise(), (QList<bool>{false, false, false, false}));
+    EXPECT_EQ(h.MemoInfoVLFBH->toPlainText(), QStringLiteral("ACHTUNG: Vorlauftemperatur > 50 Grad!"));
+    EXPECT_EQ(h.MemoVerteiler->toPlainText(),
+              QStringLiteral("ACHTUNG: Verteiler für diese Zone noch nicht erfasst!"));
+    EXPECT_EQ(h.MemoInfoFBH->toPlainText(),
+              QStringLiteral("ACHTUNG: Die Rohrlänge je Zone ist größer als 100 m."));
+    EXPECT_EQ(h.MemoInfoDruckProMeterFBH->toPlainText(),
+              QStringLiteral("ACHTUNG: Druck pro Meter > 2 mbar/m"));
+
+    // Two zones: no gradient hint, whatever the pipes.
+    h.BtnNeueFBHClick(nullptr);
+    G().setCell(FBHSpalte::Leistung, 2, QStringLiteral("1000"));
+    G().setCell(FBHSpalte::InDurch, 2, QStringLiteral("7,9"));
+    klick();
+    EXPECT_TRUE(h.MemoInfoDruckProMeterFBH->isHidden());
+
+    // Without zones: "-" three times and every hint hidden, also the 100 m hint; the ratio keeps
+    // its colour.
+    hook.answer(platform::Answer::Yes);
+    h.BtnFBHLoeschenClick(nullptr);
+    G().selectCell(FBHSpalte::Nr, 1);
+    h.BtnFBHLoeschenClick(nullptr);
+    ASSERT_EQ(G().rows(), 1);
+    EXPECT_EQ(h.LabVLFBH->text(), QStringLiteral("-"));
+    EXPECT_EQ(h.LabOBFBH->text(), QStringLiteral("-"));
+    EXPECT_EQ(h.LabUebFBH->text(), QStringLiteral("-"));
+    EXPECT_EQ(hinweise(), keiner);
 }
 
 } // namespace

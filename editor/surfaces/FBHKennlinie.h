@@ -1,0 +1,30 @@
+#pragma once
+
+// The underfloor characteristic that the room check of the underfloor page and the underfloor
+// steps of the hydraulic calculation share, pure. Heat flux density and mean excess temperature
+// are tied by q = 8.92·Δθ^1.1 W/m²; the inverse used throughout is Δθ = (q/8.92)^0.909 (0.909 as
+// the rule of the trade rounds 1/1.1). Catalogue outputs hold at 50/40/20 °C.
+
+namespace FBHKennlinie {
+inline constexpr double dNennUebertempK = 24.663;  // log-mean excess temperature of 50/40/20 °C
+inline constexpr double dKoeffizient = 8.92;       // q = 8.92·Δθ^1.1
+inline constexpr double dExponentInvers = 0.909;   // Δθ = (q/8.92)^0.909
+inline constexpr double dAuslegungUebertempK = 25; // scale of the required mean excess temperature
+inline constexpr double dMassenstromFaktor = 0.86; // W × 0.86 / K gives kg/h of water
+} // namespace FBHKennlinie
+
+// Log-mean excess temperature of the rating temperatures 50/40 °C over the room temperature ti:
+// 10 / ln((50 − ti) / (40 − ti)), K; 0 where it is undefined (ti at or above 40 °C).
+double FBHLogUebertemp5040(double dRaumTempC);
+
+// Required mean excess temperature for a load factor (load / output at ti): 25 × F^0.909, K.
+double FBHUebertempErforderlich(double dLastfaktor);
+
+// Radicand of the spread formula, 1 + 4 (tV − ΔθH − ti) / (3 ΔθH); below 1 the flow temperature
+// gives no positive spread. ΔθH must be above 0.
+double FBHSpreizungRadikand(double dVorlaufC, double dUebertempK, double dRaumTempC);
+
+// The spread σ that satisfies tV − ti − ΔθH = σ/2 + σ² / (12 ΔθH):
+// 3 ΔθH (√(1 + 4 (tV − ΔθH − ti) / (3 ΔθH)) − 1), K. 0 when ΔθH is not above 0 or the radicand is
+// negative (no real spread), so nothing divides by zero or takes the root of a negative number.
+double FBHSpreizung(double dVorlaufC, double dUebertempK, double dRaumTempC);
