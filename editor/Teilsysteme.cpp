@@ -11,6 +11,7 @@
 #include "editor/rooms/THeizkreisSeite.h"
 #include "editor/rooms/TSonderEinbauten.h"
 #include "editor/surfaces/THeizflaechen.h"
+#include "editor/surfaces/TVerteilerSeite.h"
 #include "editor/volume/TVolumen.h"
 
 std::vector<std::unique_ptr<TTeilsystem>> ErzeugeTeilsysteme(TEditorKontext& k) {
@@ -19,6 +20,7 @@ std::vector<std::unique_ptr<TTeilsystem>> ErzeugeTeilsysteme(TEditorKontext& k) 
     l.push_back(std::make_unique<THeizflaechen>(k));
     l.push_back(std::make_unique<THeizkreiseRaeume>(k));
     l.push_back(std::make_unique<THeizkreisSeite>(k));
+    l.push_back(std::make_unique<TVerteilerSeite>(k));
     l.push_back(std::make_unique<TSonderEinbauten>(k));
     l.push_back(std::make_unique<THydraulik>(k));
     l.push_back(std::make_unique<TDaemmung>(k));

@@ -1,0 +1,472 @@
+#include "editor/surfaces/TVerteilerSeite.h"
+
+#include "editor/frame/Steuerelemente.h"
+#include "editor/rooms/THeizkreisSeite.h"
+#include "editor/surfaces/Heizflaechenzeilen.h"
+#include "editor/surfaces/TFrmVerteilerInfo.h"
+#include "editor/surfaces/THeizflaechen.h"
+#include "editor/surfaces/Verteiler.h"
+#include "common/TBib.h"
+#include "common/TIoDataQor.h"
+#include "schema/Spalten.h"
+
+#include "platform/db/Database.h"
+#include "platform/db/MarkSweep.h"
+#include "platform/sys/Messages.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/GridTable.h"
+#include "platform/ui/Widgets.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+namespace V = Spalten::QOR_Verteiler;
+
+QComboBox* Liste(QWidget* pEltern, const char* sName, const QStringList& slEintraege = {}) {
+    auto* c = Element<QComboBox>(pEltern, sName);
+    c->addItems(slEintraege);
+    c->hide();
+    return c;
+}
+
+} // namespace
+
+TVerteilerSeite::TVerteilerSeite(TEditorKontext& k) : TTeilsystem(k) {
+    GBVerteiler = Element<QGroupBox>(frm.TabHK, "GBVerteiler", QStringLiteral("Verteiler"));
+    auto* v = new QVBoxLayout(GBVerteiler);
+
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->setSpacing(4);
+    const auto knopf = [&](const char* sName, const QString& sText) {
+        auto* b = Element<QPushButton>(GBVerteiler, sName, sText);
+        b->setAutoDefault(false);
+        b->setMinimumWidth(b->sizeHint().width());
+        knoepfe->addWidget(b);
+        return b;
+    };
+    BtnNeuVerteiler = knopf("BtnNeuVerteiler", QStringLiteral("einfügen"));
+    BtnKopiereVerteiler = knopf("BtnKopiereVerteiler", QStringLiteral("kopieren"));
+    BtnLoescheVerteiler = knopf("BtnLoescheVerteiler", QStringLiteral("löschen"));
+    BtnVerteilerHoch = knopf("BtnVerteilerHoch", QStringLiteral("hoch"));
+    BtnVerteilerRunter = knopf("BtnVerteilerRunter", QStringLiteral("runter"));
+    BtnVerteilerSpeichern = knopf("BtnVerteilerSpeichern", QStringLiteral("übernehm."));
+    knoepfe->addSpacing(20);
+    BitBtn2 = knopf("BitBtn2", QStringLiteral("Verteilermerkmale"));
+    knoepfe->addStretch(1);
+    v->addLayout(knoepfe);
+
+    GrdVerteiler = Element<platform::Grid>(GBVerteiler, "GrdVerteiler");
+    GrdVerteiler->setWordWrap(true);
+    v->addWidget(GrdVerteiler, 1);
+
+    PnlDFAnz = Element<QWidget>(GBVerteiler, "PnlDFAnz");
+    auto* h = new QHBoxLayout(PnlDFAnz);
+    h->setContentsMargins(0, 0, 0, 0);
+    MemoDFAnz = Element<QPlainTextEdit>(PnlDFAnz, "MemoDFAnz");
+    MemoDFAnz->setReadOnly(true);
+    MemoDFAnz->setPlainText(QStringLiteral("Für Verteiler mit Durchflussanzeige muss \n"
+                                           "kein Hersteller und keine Typenbezeichnung \n"
+                                           "gewählt werden. Einstellungen werden  in \n"
+                                           "Liter/Minute berechnet."));
+    MemoDFAnz->setFixedSize(320, 76);
+    h->addWidget(MemoDFAnz);
+    h->addStretch(1);
+    PnlDFAnz->hide();
+    v->addWidget(PnlDFAnz);
+    GBVerteiler->hide();
+
+    CBAusstattung = Liste(GBVerteiler, "CBAusstattung", VerteilerAusstattungen());
+    CBHerst = Liste(GBVerteiler, "CBHerst", VerteilerHersteller());
+    CBVertTyp = Liste(GBVerteiler, "CBVertTyp");
+    CBRohrAbm = Liste(GBVerteiler, "CBRohrAbm", VerteilerRohre());
+
+    const auto klick = [](QPushButton* b, auto f) { QObject::connect(b, &QPushButton::clicked, b, f); };
+    klick(BtnNeuVerteiler, [this] { BtnNeuVerteilerClick(); });
+    klick(BtnKopiereVerteiler, [this] { BtnNeuVerteilerClick(); });
+    klick(BtnLoescheVerteiler, [this] { BtnLoescheVerteilerClick(); });
+    klick(BtnVerteilerHoch, [this] { BtnVerteilerHochClick(); });
+    klick(BtnVerteilerRunter, [this] { BtnVerteilerRunterClick(); });
+    klick(BtnVerteilerSpeichern, [this] { BtnVerteilerSpeichernClick(); });
+    klick(BitBtn2, [this] { BitBtn2Click(); });
+    QObject::connect(GrdVerteiler, &platform::Grid::cellChanged, GrdVerteiler,
+                     [this](int c, int r) { GrdVerteilerCellChanged(c, r); });
+    QObject::connect(GrdVerteiler, &platform::Grid::cellExit, GrdVerteiler,
+                     [this](int c, int r) { GrdVerteilerCellExit(c, r); });
+    QObject::connect(CBHerst, &QComboBox::currentIndexChanged, CBHerst, [this] { CBHerstChange(); });
+    QObject::connect(CBRohrAbm, &QComboBox::currentIndexChanged, CBRohrAbm, [this] { CBRohrAbmChange(); });
+    QObject::connect(CBAusstattung, &QComboBox::currentIndexChanged, CBAusstattung,
+                     [this] { CBAusstattungChange(); });
+}
+
+TVerteilerSeite::~TVerteilerSeite() = default;
+
+// ---- Set-up -----------------------------------------------------------------------------------------
+
+void TVerteilerSeite::InitGrdVerteiler() {
+    using platform::ColumnKind;
+    using platform::GridColumn;
+    const auto spalte = [](const QString& sKopf, int iBreite, const QString& sFeld, bool bVerborgen = false) {
+        platform::GridTableColumn c;
+        c.look = GridColumn{sKopf, iBreite, ColumnKind::Text, false, bVerborgen};
+        c.field = sFeld;
+        return c;
+    };
+    m_spalten = std::make_unique<platform::GridTable>(std::vector<platform::GridTableColumn>{
+        spalte(QStringLiteral(" Nr."), 50, V::LfdNr),
+        spalte(QStringLiteral(" Bezeichnung"), 200, V::Bezeichnung),
+        spalte(QStringLiteral(" Verteiler-\n Merkmale"), 120, V::Ausstattung),
+        spalte(QStringLiteral(" Verteiler-\n Hersteller"), 100, V::Hersteller),
+        spalte(QStringLiteral(" Hersteller-\n Typenbezeichnung"), 170, V::VTyp),
+        spalte(QStringLiteral(" Länge der Verteilerzuleitung\n (Vor-u.Rücklauf)\n [m]"), 150, V::LaengeZul),
+        spalte(QStringLiteral(" Rohr- \n dimension\n (Zuleitung)"), 60, V::Rohrabmessung),
+        spalte(QStringLiteral(" Rohrinnen-\n Durchm.\n [mm]"), 120, V::InnenDurchm),
+        spalte(QString(), 0, V::ID, true),
+    });
+    m_spalten->setUp(*GrdVerteiler);
+    GrdVerteiler->setEditControlHandler([this](int c, int r) { return GrdVerteilerGetEditControl(c, r); });
+    GrdVerteiler->setKeyPressHandler([this](int c, int, QChar& k) { GrdVerteilerKeyPress(c, k); });
+    GrdVerteiler->setMinimumHeight(150);
+}
+
+void TVerteilerSeite::Vorbereiten() {
+    InitGrdVerteiler();
+    // The group stands under the circuit's own groups of the circuit page.
+    SeitenLayout(frm.TabHK)->addWidget(GBVerteiler);
+    if (auto* fbh = frm.Teil<THeizflaechen>())
+        QObject::connect(fbh->CBVerteiler, &QComboBox::currentIndexChanged, fbh->CBVerteiler,
+                         [this] { CBVerteilerChange(); });
+    QObject::connect(frm.PageControl2, &QTabWidget::currentChanged, frm.PageControl2, [this] {
+        if (frm.PageControl2->currentWidget() == frm.TabFBH)
+            TabFBHEnter();
+    });
+}
+
+// The makers of the catalogue join the fixed ones, so that every catalogue type can be chosen.
+void TVerteilerSeite::NachLaden() {
+    QStringList sl = VerteilerHersteller();
+    platform::db::runShowingErrors({QStringLiteral("Fehler beim DB-Zugriff - LadeCBVertTyp !")}, [&] {
+        for (const QString& s : LeseVerteilerKatalogHersteller(frm.sAliasMain))
+            if (!s.isEmpty() && !sl.contains(s))
+                sl << s;
+    });
+    sl.sort(Qt::CaseInsensitive);
+    CBHerst->clear();
+    CBHerst->addItems(sl);
+}
+
+// ---- Loading and saving -----------------------------------------------------------------------------
+
+void TVerteilerSeite::VerteilerDatenEinlesen() {
+    const TIoDataQor& io = *frm.pIoData;
+    const bool bVorher = frm.bLadeDaten;
+    frm.bLadeDaten = true;
+    m_sPjID = io.sProjektID;
+    m_sHKID = io.sHKID.str();
+    QList<TQOR_VerteilerZeile> zeilen;
+    platform::db::runShowingErrors(
+        {QStringLiteral("Fehler beim Datenbank-Zugriff-Verteiler-DatenEinlesen !")},
+        [&] { zeilen = LeseVerteiler(frm.sAliasTemp, m_sPjID, m_sHKID); });
+    m_spalten->loadRecords(GrdVerteiler->cells(), zeilen);
+    if (GrdVerteiler->rows() > 1)
+        GrdVerteiler->selectCell(VerteilerSpalte::Bezeichnung, 1);
+    frm.bLadeDaten = bVorher;
+}
+
+bool TVerteilerSeite::VerteilerDatenSpeichern() {
+    if (m_sHKID.isEmpty())
+        return false; // no circuit loaded: nothing to store
+    platform::db::GridSave s;
+    s.alias = frm.sAliasTemp;
+    s.table = V::Tabelle;
+    s.scope = {{V::PjId, m_sPjID}, {V::HKID, m_sHKID}};
+    const bool bGespeichert = m_spalten->save(
+        GrdVerteiler->cells(), s, {QStringLiteral("Fehler beim Speichern in DB !")},
+        [this](int r, platform::db::ColumnValues& werte) {
+            GrdVerteiler->setCell(VerteilerSpalte::Nr, r, LfdNrText(r));
+            platform::db::setColumnValue(werte, V::LfdNr, LfdNrText(r));
+            platform::db::setColumnValue(werte, V::PjId, m_sPjID);
+            platform::db::setColumnValue(werte, V::HKID, m_sHKID);
+            return true;
+        },
+        [] { return TBib::NeueID(); });
+    if (bGespeichert)
+        LadeCBVerteiler();
+    return bGespeichert;
+}
+
+void TVerteilerSeite::LadeCBVertTyp() {
+    CBVertTyp->clear();
+    const int r = AktuelleZeile();
+    if (r < 1)
+        return;
+    const QString sHersteller = GrdVerteiler->cell(VerteilerSpalte::Hersteller, r);
+    platform::db::runShowingErrors({QStringLiteral("Fehler beim DB-Zugriff - LadeCBVertTyp !")}, [&] {
+        CBVertTyp->addItems(LeseVerteilerTypen(frm.sAliasMain, sHersteller));
+    });
+}
+
+void TVerteilerSeite::LadeCBVerteiler() {
+    auto* fbh = frm.Teil<THeizflaechen>();
+    if (!fbh)
+        return;
+    QComboBox* cb = fbh->CBVerteiler;
+    const QSignalBlocker block(cb);
+    cb->clear();
+    frm.slVerteiler.clear();
+    const TIoDataQor& io = *frm.pIoData;
+    if (io.sHKID.str().isEmpty())
+        return;
+    QList<TQOR_VerteilerZeile> zeilen;
+    platform::db::runShowingErrors({QStringLiteral("Fehler beim Datenbank-Zugriff-LadeCBVerteiler !")}, [&] {
+        zeilen = LeseVerteiler(frm.sAliasTemp, io.sProjektID, io.sHKID.str());
+    });
+    QStringList slNamen;
+    for (const TQOR_VerteilerZeile& z : zeilen) {
+        slNamen << z.sBezeichnung;
+        frm.slVerteiler << z.sID.leftJustified(14, QLatin1Char(' '), true) + z.sBezeichnung;
+    }
+    slNamen.sort(Qt::CaseInsensitive);
+    cb->addItems(slNamen);
+}
+
+void TVerteilerSeite::UpdateVerteilerNameInDB(const QString& sID, const QString& sName) {
+    platform::db::runInTransaction(
+        frm.sAliasTemp, {QStringLiteral("Fehler beim Datenbank-Zugriff-UpdateVerteilerNameInDB !")},
+        [&] { SetzeVerteilerNamen(frm.sAliasTemp, m_sPjID, m_sHKID, sID, sName); });
+}
+
+std::optional<bool> TVerteilerSeite::VerteilerVerwendet(const QString& sID) {
+    std::optional<bool> verwendet;
+    platform::db::runShowingErrors(
+        {QStringLiteral("Fehler beim Datenbank-Zugriff-VerteilerVerwendet !")},
+        [&] { verwendet = IstVerteilerVerwendet(frm.sAliasTemp, m_sPjID, m_sHKID, sID); });
+    return verwendet;
+}
+
+// ---- Row buttons ------------------------------------------------------------------------------------
+
+int TVerteilerSeite::AktuelleZeile() const {
+    const int r = GrdVerteiler->currentGridRow();
+    return r >= 1 && r < GrdVerteiler->rows() ? r : 0;
+}
+
+void TVerteilerSeite::Nummeriere() {
+    for (int r = 1; r < GrdVerteiler->rows(); ++r)
+        GrdVerteiler->setCell(VerteilerSpalte::Nr, r, LfdNrText(r));
+}
+
+void TVerteilerSeite::BtnNeuVerteilerClick() {
+    using namespace VerteilerSpalte;
+    const int r = AktuelleZeile();
+    const int iNeu =
+        r >= 1 && r < GrdVerteiler->rows() - 1 ? GrdVerteiler->insertRow(r + 1) : GrdVerteiler->appendRow();
+    GrdVerteiler->selectCell(Bezeichnung, iNeu);
+    GrdVerteiler->setCell(ID, iNeu, TBib::NeueID());
+    GrdVerteiler->setCell(Bezeichnung, iNeu, NeuerVerteilerName(iNeu));
+    GrdVerteiler->setCell(Ausstattung, iNeu, VerteilerWerte::sMitAnzeige);
+    GrdVerteiler->setCell(Hersteller, iNeu, VerteilerWerte::sAndererHersteller);
+    GrdVerteiler->setCell(Rohrabm, iNeu, VerteilerWerte::sRohrVorgabe);
+    GrdVerteiler->setCell(InnenDurchm, iNeu, VerteilerWerte::sInnenVorgabe);
+    Nummeriere();
+    // A further manifold takes the data of the one above.
+    if (iNeu >= 2)
+        GrdVerteiler->copyRow(iNeu - 1, iNeu, {Nr, Bezeichnung, ID});
+}
+
+void TVerteilerSeite::BtnLoescheVerteilerClick() {
+    const int r = AktuelleZeile();
+    if (r < 1)
+        return; // the header row is never touched
+    const std::optional<bool> verwendet = VerteilerVerwendet(GrdVerteiler->cell(VerteilerSpalte::ID, r));
+    // A failed check refuses the delete: a manifold in use must not lose its row.
+    if (!verwendet)
+        return;
+    if (*verwendet) {
+        platform::showMessage(QStringLiteral("Der Verteiler wird verwendet und deshalb nicht gelöscht !"),
+                              QStringLiteral("Hinweis"));
+        return;
+    }
+    if (platform::showMessage(QStringLiteral("Wollen Sie diesen Eintrag löschen ?"),
+                              QStringLiteral("Sicherheitsabfrage"), platform::Buttons::YesNo,
+                              platform::Icon::Question) == platform::Answer::Yes)
+        GrdVerteiler->deleteRow(r);
+    Nummeriere();
+    VerteilerDatenSpeichern();
+}
+
+void TVerteilerSeite::Vertausche(int r1, int r2) {
+    const QString s = GrdVerteiler->cell(VerteilerSpalte::Nr, r1);
+    GrdVerteiler->setCell(VerteilerSpalte::Nr, r1, GrdVerteiler->cell(VerteilerSpalte::Nr, r2));
+    GrdVerteiler->setCell(VerteilerSpalte::Nr, r2, s);
+    GrdVerteiler->sortRows(VerteilerSpalte::Nr);
+    VerteilerDatenSpeichern();
+}
+
+void TVerteilerSeite::BtnVerteilerHochClick() {
+    const int r = AktuelleZeile();
+    if (r >= 2)
+        Vertausche(r, r - 1);
+}
+
+void TVerteilerSeite::BtnVerteilerRunterClick() {
+    const int r = AktuelleZeile();
+    if (r >= 1 && r < GrdVerteiler->rows() - 1)
+        Vertausche(r, r + 1);
+}
+
+void TVerteilerSeite::BtnVerteilerSpeichernClick() {
+    if (GrdVerteiler->isEditing())
+        GrdVerteiler->commitEditor();
+    VerteilerDatenSpeichern();
+    if (const int r = AktuelleZeile())
+        TraegtNamenEin(r);
+}
+
+// ---- Grid events ------------------------------------------------------------------------------------
+
+void TVerteilerSeite::GrdVerteilerCellChanged(int ACol, int) {
+    if (ACol == VerteilerSpalte::Bezeichnung)
+        frm.bVerteilerNameGeaendert = true;
+}
+
+void TVerteilerSeite::GrdVerteilerCellExit(int ACol, int ARow) {
+    if (ARow < 1 || ARow >= GrdVerteiler->rows())
+        return;
+    const QString sName = GrdVerteiler->cell(VerteilerSpalte::Bezeichnung, ARow);
+    if (ACol == VerteilerSpalte::Bezeichnung && sName.size() > VerteilerWerte::iNameLaengeMax) {
+        platform::showMessage(QStringLiteral("Die max. Feldlänge beträgt 50 Zeichen !"),
+                              QStringLiteral("Hinweis"));
+        GrdVerteiler->setCell(VerteilerSpalte::Bezeichnung, ARow, sName.left(VerteilerWerte::iNameLaengeMax));
+    }
+    VerteilerDatenSpeichern();
+    TraegtNamenEin(ARow);
+}
+
+// A changed name reaches the underfloor rows that refer to the manifold: in the table and in the
+// underfloor grid.
+void TVerteilerSeite::TraegtNamenEin(int iZeile) {
+    if (!frm.bVerteilerNameGeaendert)
+        return;
+    const QString sName = GrdVerteiler->cell(VerteilerSpalte::Bezeichnung, iZeile);
+    const QString sID = GrdVerteiler->cell(VerteilerSpalte::ID, iZeile);
+    UpdateVerteilerNameInDB(sID, sName);
+    if (auto* fbh = frm.Teil<THeizflaechen>())
+        for (int r = 1; r < fbh->GrdFBH->rows(); ++r)
+            if (!sID.isEmpty() && fbh->GrdFBH->cell(FBHSpalte::VertID, r) == sID)
+                fbh->GrdFBH->setCell(FBHSpalte::Verteiler, r, sName);
+    frm.bVerteilerNameGeaendert = false;
+}
+
+void TVerteilerSeite::GrdVerteilerKeyPress(int ACol, QChar& Key) {
+    if (ACol == VerteilerSpalte::LaengeZul && (Key < QLatin1Char(',') || Key > QLatin1Char('9')))
+        Key = QLatin1Char('\r');
+    if (ACol != VerteilerSpalte::Bezeichnung && Key == QLatin1Char('.'))
+        Key = QLatin1Char(',');
+}
+
+QWidget* TVerteilerSeite::GrdVerteilerGetEditControl(int ACol, int) {
+    switch (ACol) {
+    case VerteilerSpalte::Ausstattung:
+        return CBAusstattung;
+    case VerteilerSpalte::Hersteller:
+        return CBHerst;
+    case VerteilerSpalte::VTyp:
+        LadeCBVertTyp();
+        return CBVertTyp;
+    case VerteilerSpalte::Rohrabm:
+        return CBRohrAbm;
+    default:
+        return nullptr;
+    }
+}
+
+void TVerteilerSeite::CBHerstChange() {
+    if (const int r = AktuelleZeile())
+        GrdVerteiler->setCell(VerteilerSpalte::VTyp, r, QString());
+}
+
+// The inner diameter follows the chosen pipe size; any other text changes nothing.
+void TVerteilerSeite::CBRohrAbmChange() {
+    SetzeInnendurchmesser(CBRohrAbm->currentText());
+}
+
+// A features change looks the inner diameter up again, from the row's own pipe size (not from the
+// text the pipe combo last held for another row).
+void TVerteilerSeite::CBAusstattungChange() {
+    if (const int r = AktuelleZeile())
+        SetzeInnendurchmesser(GrdVerteiler->cell(VerteilerSpalte::Rohrabm, r));
+}
+
+void TVerteilerSeite::SetzeInnendurchmesser(const QString& sRohr) {
+    const int r = AktuelleZeile();
+    if (r < 1)
+        return;
+    if (const std::optional<QString> sInnen = VerteilerInnendurchmesser(sRohr))
+        GrdVerteiler->setCell(VerteilerSpalte::InnenDurchm, r, *sInnen);
+}
+
+void TVerteilerSeite::BitBtn2Click() {
+    TFrmVerteilerInfo dlg(&frm.Fenster(), frm.sAliasMain);
+    const QRect f = frm.Fenster().frameGeometry();
+    dlg.SetzePosition(f.top() + 150, f.left() + (f.width() - dlg.width()) / 2);
+    platform::execModal(dlg);
+}
+
+void TVerteilerSeite::TabFBHEnter() {
+    LadeCBVerteiler();
+}
+
+// The chosen name's identifier into column 21 of the underfloor row; with several manifolds of
+// one name the last in the list wins.
+void TVerteilerSeite::CBVerteilerChange() {
+    auto* fbh = frm.Teil<THeizflaechen>();
+    if (!fbh)
+        return;
+    const int r = fbh->GrdFBH->currentGridRow();
+    if (r < 1 || r >= fbh->GrdFBH->rows())
+        return;
+    const QString sName = fbh->CBVerteiler->currentText();
+    for (const QString& s : frm.slVerteiler)
+        if (s.mid(14) == sName)
+            fbh->GrdFBH->setCell(FBHSpalte::VertID, r, s.left(14));
+}
+
+// ---- Hooks ---------------------------------------------------------------------------------------------
+
+// Another circuit became current: its manifolds, and the underfloor page's choice of them.
+void TVerteilerSeite::AuswahlHeizkreis() {
+    VerteilerDatenEinlesen();
+    LadeCBVerteiler();
+}
+
+// The group is shown only for an underfloor circuit; the flow-indicator hint only for a selected
+// manifold with flow indicators.
+void TVerteilerSeite::TimerSchritt(int iSchritt, TTimerTick&) {
+    if (iSchritt != 7)
+        return;
+    const THeizkreisSeite* s = frm.Teil<THeizkreisSeite>();
+    GBVerteiler->setVisible(s && s->RBFBH->isChecked());
+    const int r = AktuelleZeile();
+    PnlDFAnz->setVisible(r >= 1 &&
+                         GrdVerteiler->cell(VerteilerSpalte::Ausstattung, r) == VerteilerWerte::sMitAnzeige);
+}
+
+// "Speichern und zurück": a name still being edited reaches the table and the underfloor rows.
+void TVerteilerSeite::Speichern() {
+    if (!GrdVerteiler->isEditing())
+        return;
+    GrdVerteiler->commitEditor();
+    VerteilerDatenSpeichern();
+    if (const int r = AktuelleZeile())
+        TraegtNamenEin(r);
+}
