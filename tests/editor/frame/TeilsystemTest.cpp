@@ -46,6 +46,7 @@ TEST_F(FrmVolTest, SubsystemsAreCalledInTheirListOrder) {
             << QString::fromLatin1(typeid(*t).name()).remove(QRegularExpression(QStringLiteral("^[0-9]+")));
     EXPECT_EQ(klassen, (QStringList{QStringLiteral("TVolumen"), QStringLiteral("THeizflaechen"),
                                     QStringLiteral("THeizkreiseRaeume"), QStringLiteral("THeizkreisSeite"),
+                                    QStringLiteral("TVerteilerSeite"),
                                     QStringLiteral("TSonderEinbauten"),
                                     QStringLiteral("THydraulik"),
                                     QStringLiteral("TDaemmung")}));
