@@ -9,6 +9,7 @@
 #include "editor/insulation/TDaemmung.h"
 #include "editor/rooms/THeizkreiseRaeume.h"
 #include "editor/rooms/THeizkreisSeite.h"
+#include "editor/rooms/TRaumKopieren.h"
 #include "editor/rooms/TSonderEinbauten.h"
 #include "editor/surfaces/THeizflaechen.h"
 #include "editor/surfaces/TVerteilerSeite.h"
@@ -19,6 +20,7 @@ std::vector<std::unique_ptr<TTeilsystem>> ErzeugeTeilsysteme(TEditorKontext& k) 
     l.push_back(std::make_unique<TVolumen>(k));
     l.push_back(std::make_unique<THeizflaechen>(k));
     l.push_back(std::make_unique<THeizkreiseRaeume>(k));
+    l.push_back(std::make_unique<TRaumKopieren>(k));
     l.push_back(std::make_unique<THeizkreisSeite>(k));
     l.push_back(std::make_unique<TVerteilerSeite>(k));
     l.push_back(std::make_unique<TSonderEinbauten>(k));

@@ -1,0 +1,188 @@
+#include "editor/rooms/RaumKopieren.h"
+
+#include "editor/rooms/HeizkreisRaumSaetze.h"
+#include "common/TBib.h"
+#include "common/Tabellenzeilen.h"
+#include "schema/Spalten.h"
+
+#include "platform/db/Database.h"
+#include "platform/db/Statement.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QSet>
+
+namespace V = Spalten::QOR_Volumen;
+namespace H = Spalten::QOR_HK_Ventile;
+namespace K = Spalten::QOR_Kor_Mastdat;
+
+namespace {
+
+// A helper step that failed has shown its boxes already; this only ends the transaction.
+struct TAbbruch {};
+
+void Pruefe(bool bOk) {
+    if (!bOk)
+        throw TAbbruch{};
+}
+
+QString Leer() {
+    return QStringLiteral("");
+}
+
+// Runs the steps of one room in one transaction. A step of the row helpers that fails has shown
+// its own boxes; a failure of our own statements shows sFehler and the engine's message.
+bool EineTransaktion(const QString& sAlias, const QString& sFehler, const std::function<void()>& schritte) {
+    try {
+        return platform::db::runInTransaction(sAlias, {sFehler}, schritte);
+    } catch (const TAbbruch&) {
+        return false; // rolled back by runInTransaction
+    }
+}
+
+// A fresh identifier that is none of the given ones (an imported project may hold identifiers
+// from a clock ahead of ours).
+QString FrischeID(const QSet<QString>& belegt) {
+    QString s = TBib::NeueID();
+    while (belegt.contains(s))
+        s = TBib::NeueID();
+    return s;
+}
+
+// Gives the rows of room sRaumID (project column sProjekt) new identifiers in column ID: rows
+// with an empty ID keep it (room records). Returns old -> new.
+QHash<QString, QString> ErneuereIDs(const QString& sAlias, const QString& sTabelle, const QString& sProjekt,
+                                    const QString& sPjID, const QString& sRaumID) {
+    using platform::db::quoteIdentifier;
+    const QString t = quoteIdentifier(sTabelle), p = quoteIdentifier(sProjekt),
+                  r = quoteIdentifier(QStringLiteral("RaumID")), id = quoteIdentifier(QStringLiteral("ID"));
+    QSet<QString> alte;
+    {
+        platform::db::Statement st(
+            sAlias, QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :P AND %4 = :R").arg(id, t, p, r));
+        st.bind(QStringLiteral(":P"), sPjID);
+        st.bind(QStringLiteral(":R"), sRaumID);
+        for (st.exec(); st.next();)
+            if (!st.text(0).isEmpty())
+                alte.insert(st.text(0));
+    }
+    QHash<QString, QString> neu;
+    if (alte.isEmpty())
+        return neu;
+    QSet<QString> belegt = alte;
+    platform::db::Statement upd(
+        sAlias,
+        QStringLiteral("UPDATE %1 SET %2 = :N WHERE %3 = :P AND %4 = :R AND %2 = :A").arg(t, id, p, r));
+    upd.bind(QStringLiteral(":P"), sPjID);
+    upd.bind(QStringLiteral(":R"), sRaumID);
+    for (const QString& sAlt : std::as_const(alte)) {
+        const QString sNeu = FrischeID(belegt);
+        belegt.insert(sNeu);
+        neu.insert(sAlt, sNeu);
+        upd.bind(QStringLiteral(":N"), sNeu);
+        upd.bind(QStringLiteral(":A"), sAlt);
+        upd.exec();
+    }
+    return neu;
+}
+
+// Points a reference column of the room's envelope rows from the old identifiers to the new ones.
+void FolgeVerweisen(const QString& sAlias, const QString& sPjID, const QString& sRaumID,
+                    const QString& sSpalte, const QHash<QString, QString>& neu) {
+    if (neu.isEmpty())
+        return;
+    using platform::db::quoteIdentifier;
+    const QString sp = quoteIdentifier(sSpalte);
+    platform::db::Statement upd(
+        sAlias,
+        QStringLiteral("UPDATE %1 SET %2 = :N WHERE %3 = :P AND %4 = :R AND %2 = :A")
+            .arg(quoteIdentifier(K::Tabelle), sp, quoteIdentifier(K::Nummer), quoteIdentifier(K::RaumID)));
+    upd.bind(QStringLiteral(":P"), sPjID);
+    upd.bind(QStringLiteral(":R"), sRaumID);
+    // New identifiers are none of the old ones, so no row is moved twice.
+    for (auto it = neu.cbegin(); it != neu.cend(); ++it) {
+        upd.bind(QStringLiteral(":N"), it.value());
+        upd.bind(QStringLiteral(":A"), it.key());
+        upd.exec();
+    }
+}
+
+} // namespace
+
+QString TransferKopfzeile() {
+    return QStringLiteral("sHKName;sHKID;sRaumID;sRName;sWNr;sRNr;sGeschoss;sHKIDNeu;sRaumIDNeu;sHKNameNeu");
+}
+
+QString TransferZeile(const TRaumTransfer& t) {
+    return QStringList{t.sHKName, t.sHKID,     t.sRaumID,  t.sRName,     t.sWNr,
+                       t.sRNr,    t.sGeschoss, t.sHKIDNeu, t.sRaumIDNeu, t.sHKNameNeu}
+        .join(QLatin1Char(';'));
+}
+
+QString KopierLogZeile(const QString& sText) {
+    return QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")) +
+           QStringLiteral(": ") + sText;
+}
+
+bool KopiereRaumZeilen(const QString& sAlias, const QString& sPjID, const TRaumTransfer& t,
+                       const TKopierArt& art) {
+    return EineTransaktion(sAlias, QStringLiteral("Fehler beim Kopieren !"), [&] {
+        const QString sVol = V::Tabelle, sHK = H::Tabelle, sKor = K::Tabelle;
+        // The room record and its bodies: new room and circuit (and flat and storey when copying
+        // many); the bodies get new IDs below.
+        if (art.bLageSetzen)
+            Pruefe(TBib::KopiereDatensaetze2(sVol, sVol, t.sRaumID, t.sRaumIDNeu, V::RaumID, sAlias, sAlias,
+                                             true, {{V::PjID, sPjID}, {V::HKID, t.sHKID}}, QString(), V::HKID,
+                                             t.sHKIDNeu, V::WNr, t.sWNr, V::Geschoss, t.sGeschoss));
+        else
+            Pruefe(TBib::KopiereDatensaetze(sVol, sVol, t.sRaumID, t.sRaumIDNeu, V::RaumID, sAlias, sAlias,
+                                            true, {{V::PjID, sPjID}, {V::HKID, t.sHKID}}, QString(), V::HKID,
+                                            t.sHKIDNeu));
+        const QHash<QString, QString> koerper = ErneuereIDs(sAlias, sVol, V::PjID, sPjID, t.sRaumIDNeu);
+        if (art.bHeizflaechen)
+            Pruefe(TBib::KopiereDatensaetze(sHK, sHK, t.sRaumID, t.sRaumIDNeu, H::RaumID, sAlias, sAlias,
+                                            true, {{H::PjId, sPjID}, {H::HKID, t.sHKID}}, H::ID, H::HKID,
+                                            t.sHKIDNeu));
+        Pruefe(TBib::KopiereDatensaetze(sKor, sKor, t.sRaumID, t.sRaumIDNeu, K::RaumID, sAlias, sAlias, true,
+                                        {{K::Nummer, sPjID}, {K::HKID, t.sHKID}}, QString(), K::HKID,
+                                        t.sHKIDNeu));
+        const QHash<QString, QString> huelle = ErneuereIDs(sAlias, sKor, K::Nummer, sPjID, t.sRaumIDNeu);
+        FolgeVerweisen(sAlias, sPjID, t.sRaumIDNeu, K::Vol_ID, koerper);
+        FolgeVerweisen(sAlias, sPjID, t.sRaumIDNeu, K::Parent_ID, huelle);
+        if (art.bQuelleLoeschen)
+            LoescheHeizkreisOderRaum(sAlias, sPjID, TEbene::Raum, t.sRaumID);
+    });
+}
+
+bool VerschiebeRaumZeilen(const QString& sAlias, const QString& sPjID, const TRaumTransfer& t,
+                          bool bHeizflaechen) {
+    return EineTransaktion(sAlias, QStringLiteral("Fehler beim Verschieben !"), [&] {
+        const QString sVol = V::Tabelle, sHK = H::Tabelle, sKor = K::Tabelle;
+        Pruefe(TBib::VerschiebeDatensaetze(sVol, t.sRaumID, t.sRaumID, V::RaumID, sAlias, true,
+                                           {{V::PjID, sPjID}}, QString(), V::HKID, t.sHKID, t.sHKIDNeu,
+                                           V::WNr, t.sWNr, V::Geschoss, t.sGeschoss));
+        if (bHeizflaechen)
+            Pruefe(TBib::VerschiebeDatensaetze(sHK, t.sRaumID, t.sRaumID, H::RaumID, sAlias, true,
+                                               {{H::PjId, sPjID}}, QString(), H::HKID, t.sHKID, t.sHKIDNeu,
+                                               QString(), QString(), QString(), QString()));
+        Pruefe(TBib::VerschiebeDatensaetze(sKor, t.sRaumID, t.sRaumID, K::RaumID, sAlias, true,
+                                           {{K::Nummer, sPjID}}, QString(), K::HKID, t.sHKID, t.sHKIDNeu,
+                                           QString(), QString(), QString(), QString()));
+    });
+}
+
+QList<TQuellRaum> LeseQuellRaeume(const QString& sAlias, const QString& sPjID, const QString& sHKID,
+                                  const QString& sWNr, const QString& sGeschoss) {
+    platform::db::ColumnValues wo{{V::PjID, sPjID}, {V::HKID, sHKID}, {V::ID, Leer()}};
+    if (!sWNr.isEmpty())
+        wo.append({V::WNr, sWNr});
+    if (!sGeschoss.isEmpty())
+        wo.append({V::Geschoss, sGeschoss});
+    const auto st = NeueAuswahl(sAlias, V::Tabelle,
+                                {V::RaumName, V::RaumID, V::WNr, V::RNr, V::Geschoss, V::HKID}, wo, {});
+    QList<TQuellRaum> l;
+    for (st->exec(); st->next();)
+        if (!st->text(1).isEmpty()) // the circuit's own record
+            l.append({st->text(0), st->text(1), st->text(2), st->text(3), st->text(4), st->text(5)});
+    return l;
+}

@@ -1,0 +1,420 @@
+#include "editor/rooms/TRaumKopieren.h"
+
+#include "editor/frame/Steuerelemente.h"
+#include "editor/rooms/Raumtexte.h"
+#include "editor/rooms/TFrmKopiereRaeume.h"
+#include "editor/rooms/THeizkreisSeite.h"
+#include "editor/rooms/THeizkreiseRaeume.h"
+#include "common/TBib.h"
+#include "common/TIoDataQor.h"
+
+#include "platform/sys/Events.h"
+#include "platform/sys/Messages.h"
+#include "platform/sys/ProgramFolder.h"
+#include "platform/sys/TextCodec.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/Tree.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QToolButton>
+#include <QTreeWidgetItem>
+
+namespace {
+
+const QString sHinweis = QStringLiteral("Hinweis");
+
+QString Strichzeile(const char* sAnfang) {
+    return QLatin1String(sAnfang) + QString(55, QLatin1Char('-'));
+}
+
+// The tool buttons' pictures: a room, a second room behind it, an arrow into another circuit.
+QIcon WerkzeugBild(bool bZweiRaeume, bool bPfeil, bool bVerschieben, bool bViele) {
+    QPixmap p(18, 18);
+    p.fill(Qt::transparent);
+    QPainter m(&p);
+    m.setRenderHint(QPainter::Antialiasing);
+    auto raum = [&](qreal x, qreal y, const QColor& c) {
+        m.setPen(QColor(70, 70, 70));
+        m.setBrush(c);
+        m.drawRect(QRectF(x + 0.5, y + 0.5, 8, 8));
+    };
+    if (bViele)
+        raum(0, 0, QColor(230, 230, 230));
+    if (bZweiRaeume || bViele)
+        raum(bViele ? 3 : 1, bViele ? 3 : 1, QColor(245, 245, 245));
+    raum(bViele ? 6 : 5, bViele ? 6 : 5, bVerschieben ? QColor(250, 250, 250, 90) : QColor(120, 170, 230));
+    if (bPfeil) {
+        m.setPen(QPen(bVerschieben ? QColor(200, 60, 30) : QColor(40, 120, 40), 1.6));
+        m.drawLine(QPointF(8, 15.5), QPointF(16.5, 15.5));
+        m.drawLine(QPointF(16.5, 15.5), QPointF(13.5, 12.5));
+        m.drawLine(QPointF(16.5, 15.5), QPointF(13.5, 18));
+    }
+    return QIcon(p);
+}
+
+} // namespace
+
+TRaumKopieren::TRaumKopieren(TEditorKontext& k) : TTeilsystem(k) {}
+
+TRaumKopieren::~TRaumKopieren() = default;
+
+THeizkreiseRaeume& TRaumKopieren::R() const {
+    return *frm.Teil<THeizkreiseRaeume>();
+}
+
+// The tree and its pop-up menu belong to the rooms, which were built before.
+void TRaumKopieren::Vorbereiten() {
+    THeizkreiseRaeume& r = R();
+    platform::Tree* baum = r.Tree1;
+
+    auto* knoepfe = qobject_cast<QHBoxLayout*>(frm.PanelTreeButtons->layout());
+    auto knopf = [&](const char* sName, const QIcon& bild, const QString& sHinweis) {
+        auto* b = Element<QToolButton>(frm.PanelTreeButtons, sName);
+        b->setIcon(bild);
+        b->setToolTip(sHinweis);
+        b->setMinimumWidth(28);
+        // Before the stretch that closes the row.
+        if (knoepfe)
+            knoepfe->insertWidget(knoepfe->count() - 1, b);
+        return b;
+    };
+    BitBtnRaumKopieren = knopf("BitBtnRaumKopieren", WerkzeugBild(true, false, false, false),
+                               QStringLiteral("Raum kopieren (duplizieren)..."));
+    BtnKopierenInHK = knopf("BtnKopierenInHK", WerkzeugBild(true, true, false, false),
+                            QStringLiteral("Raum in anderen Heizkreis kopieren..."));
+    BtnVerschiebenInHK = knopf("BtnVerschiebenInHK", WerkzeugBild(false, true, true, false),
+                               QStringLiteral("Raum in anderen Heizkreis verschieben..."));
+    BtnKopiereViele = knopf("BtnKopiereViele", WerkzeugBild(false, false, false, true),
+                            QStringLiteral("Mehrere Räume kopieren..."));
+
+    // The menu's order: new circuit, new room, delete, these four, cancel.
+    QMenu* menue = r.PopupMenu1;
+    auto eintrag = [&](const char* sName, const QString& sText) {
+        auto* a = Element<QAction>(menue, sName, sText);
+        menue->removeAction(a);
+        menue->insertAction(r.Abbrechen1, a);
+        return a;
+    };
+    Raumkopierenduplizieren1 =
+        eintrag("Raumkopierenduplizieren1", QStringLiteral("Raum kopieren (&duplizieren)"));
+    RauminanderenHeizkreis1 =
+        eintrag("RauminanderenHeizkreis1", QStringLiteral("Raum in anderen Heizkreis &kopieren"));
+    RauminanderenHeizkreisverschieben1 = eintrag("RauminanderenHeizkreisverschieben1",
+                                                 QStringLiteral("Raum in anderen Heizkreis &verschieben"));
+    MehrereRumekopieren1 = eintrag("MehrereRumekopieren1", QStringLiteral("&Mehrere Räume kopieren"));
+    menue->insertSeparator(r.Abbrechen1);
+
+    // The transfer panel floats over the window, hidden until a room is to be copied or moved.
+    PnlMove = Element<QFrame>(&frm.Fenster(), "PnlMove");
+    PnlMove->setFrameShape(QFrame::Panel);
+    PnlMove->setFrameShadow(QFrame::Raised);
+    PnlMove->setAutoFillBackground(true);
+    PnlMove->hide();
+    Grd4HK = Element<platform::Grid>(PnlMove, "Grd4HK");
+    Grd4HK->setCols(2);
+    Grd4HK->setColHidden(1, true);
+    Grd4HK->setColReadOnly(0, true);
+    Grd4HK->setRows(2);
+    Grd4HK->setCell(0, 0, QStringLiteral("Heizkreis auswählen..."));
+    CBKopie = Element<QRadioButton>(PnlMove, "CBKopie", QStringLiteral("Kopieren"));
+    CBMove = Element<QRadioButton>(PnlMove, "CBMove", QStringLiteral("Verschieben"));
+    platform::setRadioChecked(CBKopie, true);
+    BitBtnExit = Element<QPushButton>(PnlMove, "BitBtnExit", QStringLiteral("Abbrechen "));
+
+    auto* w = baum; // connections live as long as the tree
+    QObject::connect(BitBtnRaumKopieren, &QToolButton::clicked, w, [this] { KopiereRaum({}, {}, true); });
+    QObject::connect(Raumkopierenduplizieren1, &QAction::triggered, w, [this] { KopiereRaum({}, {}, true); });
+    QObject::connect(RauminanderenHeizkreis1, &QAction::triggered, w,
+                     [this] { ZeigeHKAuswahl(QStringLiteral("PopUp"), QStringLiteral("Kopieren")); });
+    QObject::connect(RauminanderenHeizkreisverschieben1, &QAction::triggered, w,
+                     [this] { ZeigeHKAuswahl(QStringLiteral("PopUp"), QStringLiteral("Verschieben")); });
+    QObject::connect(BtnKopierenInHK, &QToolButton::clicked, w,
+                     [this] { ZeigeHKAuswahl(QStringLiteral("Button"), QStringLiteral("Kopieren")); });
+    QObject::connect(BtnVerschiebenInHK, &QToolButton::clicked, w,
+                     [this] { ZeigeHKAuswahl(QStringLiteral("Button"), QStringLiteral("Verschieben")); });
+    QObject::connect(MehrereRumekopieren1, &QAction::triggered, w, [this] { BtnKopiereVieleClick(); });
+    QObject::connect(BtnKopiereViele, &QToolButton::clicked, w, [this] { BtnKopiereVieleClick(); });
+    QObject::connect(Grd4HK, &platform::Grid::cellClicked, w, [this] { Grd4HKClick(); });
+    QObject::connect(BitBtnExit, &QPushButton::clicked, w, [this] { BitBtnExitClick(); });
+    // A right click on the tree places the panel beside the mouse for the menu's entries.
+    QObject::connect(baum, &QWidget::customContextMenuRequested, w, [this, baum](const QPoint& p) {
+        const QPoint f = baum->viewport()->mapTo(&frm.Fenster(), p);
+        m_panelOrt = QPoint(f.x() + 50, f.y() - 20);
+    });
+}
+
+// ---- Circuits of the tree ------------------------------------------------------------------------
+
+QTreeWidgetItem* TRaumKopieren::KreisKnoten(const QString& sHKID) const {
+    QTreeWidgetItem* projekt = R().ProjektKnoten();
+    for (int i = 0; projekt && !sHKID.isEmpty() && i < projekt->childCount(); ++i)
+        if (platform::Tree::nodeId(projekt->child(i)) == sHKID)
+            return projekt->child(i);
+    return nullptr;
+}
+
+QString TRaumKopieren::HKIDAusKnoten(const QString& sName) const {
+    QTreeWidgetItem* projekt = R().ProjektKnoten();
+    for (int i = 0; projekt && i < projekt->childCount(); ++i)
+        if (projekt->child(i)->text(0) == sName)
+            return platform::Tree::nodeId(projekt->child(i));
+    return QString();
+}
+
+bool TRaumKopieren::IstFBHKreis(const QString& sHKID) const {
+    const QTreeWidgetItem* k = KreisKnoten(sHKID);
+    if (!k)
+        return false;
+    const int b = platform::Tree::nodeImage(k);
+    return b == THeizkreiseRaeume::iBildFBHOffen || b == THeizkreiseRaeume::iBildFBH;
+}
+
+void TRaumKopieren::LadeCBHeizkreise(const platform::Tree& baum, QComboBox* pNamen, QComboBox* pIDs,
+                                     bool bLeer) {
+    pNamen->clear();
+    pIDs->clear();
+    if (bLeer) {
+        pNamen->addItem(QString());
+        pIDs->addItem(QString());
+    }
+    for (QTreeWidgetItem* k : baum.allNodes())
+        if (platform::Tree::level(k) == 1) {
+            pNamen->addItem(k->text(0));
+            pIDs->addItem(platform::Tree::nodeId(k));
+        }
+    if (pNamen->count() > 1)
+        pNamen->setCurrentIndex(1);
+}
+
+// ---- One room -----------------------------------------------------------------------------------
+
+bool TRaumKopieren::KopiereRaum(const QString&, const QString& sZielID, bool bHeizflaechen) {
+    return KopiereOderVerschiebeRaum(sZielID, bHeizflaechen, false);
+}
+
+bool TRaumKopieren::KopiereOderVerschiebeRaum(const QString& sZielID, bool bHeizflaechen, bool bVerschieben) {
+    THeizkreiseRaeume& r = R();
+    platform::Tree* baum = r.Tree1;
+    QTreeWidgetItem* raum = baum->selectedNode();
+    if (!raum || platform::Tree::level(raum) != 2) {
+        platform::showMessage(QStringLiteral("Bitte einen Raum wählen!"), sHinweis);
+        return false;
+    }
+    QTreeWidgetItem* quelle = raum->parent();
+    QTreeWidgetItem* ziel = sZielID.isEmpty() ? quelle : KreisKnoten(sZielID);
+    if (!ziel)
+        return false;
+    // What the room page shows goes with the copy.
+    r.RaumdatenSpeichern();
+    TRaumTransfer t;
+    t.sHKID = platform::Tree::nodeId(quelle);
+    t.sRaumID = platform::Tree::nodeId(raum);
+    t.sHKIDNeu = platform::Tree::nodeId(ziel);
+    t.sRaumIDNeu = TBib::NeueID();
+    TKopierArt art;
+    art.bHeizflaechen = bHeizflaechen;
+    art.bQuelleLoeschen = bVerschieben;
+    if (!KopiereRaumZeilen(frm.sAliasTemp, frm.pIoData->sProjektID, t, art))
+        return false;
+
+    r.FuegeBaumKnotenEin(ziel, t.sRaumIDNeu, QString(), raum->text(0));
+    if (bVerschieben)
+        baum->deleteNode(raum);
+    baum->expandAll();
+    baum->sortAll();
+    r.SetzeKnotenBilder();
+    if (bVerschieben) {
+        baum->selectNode(quelle);
+        r.Tree1Click(nullptr);
+    }
+    return true;
+}
+
+void TRaumKopieren::ZeigeHKAuswahl(const QString& sQuelle, const QString& sModus) {
+    Grd4HK->setRows(2);
+    Grd4HK->setCell(0, 0, QStringLiteral("Heizkreis auswählen..."));
+    QTreeWidgetItem* k = R().Tree1->selectedNode();
+    if (!k || platform::Tree::level(k) != 2) {
+        platform::showMessage(QStringLiteral("Bitte einen Raum auswählen!"), sHinweis);
+        return;
+    }
+    QList<QTreeWidgetItem*> kreise;
+    QTreeWidgetItem* projekt = R().ProjektKnoten();
+    for (int i = 0; projekt && i < projekt->childCount(); ++i)
+        if (!projekt->child(i)->text(0).isEmpty())
+            kreise << projekt->child(i);
+    Grd4HK->setRows(std::max<int>(2, int(kreise.size()) + 1));
+    for (int i = 0; i < kreise.size(); ++i) {
+        Grd4HK->setCell(0, i + 1, kreise.at(i)->text(0));
+        Grd4HK->setCell(1, i + 1, platform::Tree::nodeId(kreise.at(i)));
+    }
+    Grd4HK->selectCell(0, 1);
+
+    const int iBreite = 230;
+    const int iGrid = std::min(21 * Grd4HK->rows(), 200);
+    const int iPanel = iGrid + 45;
+    PnlMove->resize(iBreite, iPanel);
+    Grd4HK->setGeometry(2, 2, iBreite - 4, iGrid);
+    Grd4HK->setColWidth(0, iBreite - 8);
+    CBKopie->move(6, iGrid + 2);
+    CBMove->move(6 + CBKopie->sizeHint().width() + 8, iGrid + 2);
+    BitBtnExit->adjustSize();
+    BitBtnExit->move(iBreite - BitBtnExit->width() - 4, iPanel - BitBtnExit->height() - 2);
+    platform::setRadioChecked(sModus == QLatin1String("Kopieren") ? CBKopie : CBMove, true);
+
+    QWidget& fenster = frm.Fenster();
+    if (sQuelle == QLatin1String("Button")) {
+        const QPoint links = BtnVerschiebenInHK->mapTo(&fenster, QPoint(0, 0));
+        const QPoint leiste = frm.PanelTreeButtons->mapTo(&fenster, QPoint(0, 0));
+        PnlMove->move(links.x(), leiste.y() - iPanel);
+    } else {
+        PnlMove->move(m_panelOrt);
+    }
+    PnlMove->raise();
+    PnlMove->show();
+}
+
+void TRaumKopieren::BitBtnExitClick() {
+    PnlMove->hide();
+}
+
+void TRaumKopieren::Grd4HKClick() {
+    const int iZeile = Grd4HK->currentGridRow();
+    if (iZeile < 1)
+        return;
+    const QString sName = Grd4HK->cell(0, iZeile);
+    const QString sID = Grd4HK->cell(1, iZeile);
+    // A circuit deleted while the panel was open: nothing happens.
+    if (sName.isEmpty() || sID.isEmpty() || !KreisKnoten(sID))
+        return;
+    PnlMove->hide();
+    const bool bVerschieben = CBMove->isChecked();
+    QTreeWidgetItem* raum = R().Tree1->selectedNode();
+    bool bQuelleFBH = raum && raum->parent() && IstFBHKreis(platform::Tree::nodeId(raum->parent()));
+    // The circuit page holds the kind of the room's circuit as stored, when it shows that circuit.
+    if (const THeizkreisSeite* seite = frm.Teil<THeizkreisSeite>();
+        seite && raum && raum->parent() && platform::Tree::nodeId(raum->parent()) == frm.pIoData->sHKID.str())
+        bQuelleFBH = seite->RBFBH->isChecked();
+    if (bQuelleFBH == IstFBHKreis(sID)) {
+        KopiereOderVerschiebeRaum(sID, true, bVerschieben);
+        return;
+    }
+    QString sText =
+        QStringLiteral("Die Übertragung erfolgt ohne Heizflächen, da die Heizkreise unterschiedlich "
+                       "sind! (Heizkörper/Fußbodenheizung)");
+    if (bVerschieben)
+        sText += QStringLiteral("\n\nACHTUNG:\nBeim Verschieben werden bereits erfasste Heizflächen dieses "
+                                "Raumes gelöscht!");
+    if (platform::showMessage(sText, sHinweis, platform::Buttons::OkCancel) == platform::Answer::Ok)
+        KopiereOderVerschiebeRaum(sID, false, bVerschieben);
+}
+
+// ---- Many rooms ---------------------------------------------------------------------------------
+
+QString TRaumKopieren::LogDatei() const {
+    return QDir(platform::programFolder()).filePath(QStringLiteral("Qor_RaeumeKopieren.log"));
+}
+
+void TRaumKopieren::BtnKopiereVieleClick() {
+    QStringList& log = frm.slLogRaeumeKopieren;
+    const QString sDatei = LogDatei();
+    // A small log is continued; a large one is replaced by what this window logged.
+    if (QFile::exists(sDatei) && TBib::DateiGroesseKB(sDatei) < 50) {
+        QFile f(sDatei);
+        if (f.open(QIODevice::ReadOnly))
+            log = platform::splitTextLines(platform::decodeExternalText(f.readAll()));
+    }
+    log << Strichzeile("START") << KopierLogZeile(QStringLiteral("Qor_RaeumeKopieren.log"))
+        << KopierLogZeile(QStringLiteral("Projekt: ") + frm.pIoData->sProjektName)
+        << KopierLogZeile(QStringLiteral("Projekt-ID: ") + frm.pIoData->sProjektID);
+
+    QList<TRaumTransfer> auswahl;
+    {
+        TFrmKopiereRaeume dlg(&frm.Fenster(), frm.sAliasMain, frm.sAliasTemp);
+        dlg.InitKopiereRaeumeDialog(frm.pBib.get(), frm.pIoData->sProjektID, frm.bShowPanelMode, &log,
+                                    &auswahl);
+        {
+            const QSignalBlocker s1(dlg.CBHeizkreis), s2(dlg.CBZielHeizkreis), s3(dlg.CBZielGeschoss);
+            LadeCBHeizkreise(*R().Tree1, dlg.CBHeizkreis, dlg.CBHeizkreisID, false);
+            LadeCBHeizkreise(*R().Tree1, dlg.CBZielHeizkreis, dlg.CBZielHeizkreisID, false);
+            dlg.CBHeizkreis->setCurrentIndex(dlg.CBHeizkreis->count() > 0 ? 0 : -1);
+            dlg.CBZielHeizkreis->setCurrentIndex(dlg.CBZielHeizkreis->count() > 0 ? 0 : -1);
+            dlg.CBZielGeschoss->clear();
+            dlg.CBZielGeschoss->addItems(Geschosse());
+            dlg.CBZielGeschoss->setCurrentIndex(-1);
+            dlg.CBZielGeschoss->setEditText(QString());
+        }
+        dlg.CBHeizkreisChange();
+        platform::execModal(dlg);
+        if (dlg.iErgebnis == 1) {
+            log << KopierLogZeile(QStringLiteral("Gewählt: ") + QString::number(auswahl.size()));
+            const bool bKopie = !(dlg.PanelMode->isVisibleTo(&dlg) && dlg.CBMove->isChecked());
+            RaeumeKopieren(auswahl, bKopie);
+        }
+    }
+    log << Strichzeile("ENDE") << QString();
+    platform::writeTextLines(sDatei, log);
+}
+
+void TRaumKopieren::RaeumeKopieren(const QList<TRaumTransfer>& liste, bool bKopie) {
+    THeizkreiseRaeume& r = R();
+    platform::Tree* baum = r.Tree1;
+    QStringList& log = frm.slLogRaeumeKopieren;
+    const QString sGewaehlt = baum->selectedNode() ? platform::Tree::nodeId(baum->selectedNode()) : QString();
+    bool bVerschoben = false;
+    {
+        const platform::HourglassCursor sanduhr;
+        for (const TRaumTransfer& t : liste) {
+            log << KopierLogZeile(TransferKopfzeile()) << KopierLogZeile(TransferZeile(t));
+            const bool bGleicheArt = IstFBHKreis(t.sHKID) == IstFBHKreis(t.sHKIDNeu);
+            TKopierArt art;
+            art.bHeizflaechen = bGleicheArt;
+            art.bLageSetzen = true;
+            const QString sPj = frm.pIoData->sProjektID;
+            const bool ok = bKopie ? KopiereRaumZeilen(frm.sAliasTemp, sPj, t, art)
+                                   : VerschiebeRaumZeilen(frm.sAliasTemp, sPj, t, bGleicheArt);
+            // Nothing of a failed room was written: the tree keeps it as it was.
+            if (!ok) {
+                log << KopierLogZeile(QStringLiteral("Fehler beim Kopieren/Verschieben."));
+                continue;
+            }
+            const QString sText = RaumKnotenText(t.sGeschoss, t.sWNr, t.sRNr, t.sRName);
+            QTreeWidgetItem* ziel = KreisKnoten(t.sHKIDNeu);
+            if (!bKopie) {
+                bVerschoben = true;
+                QTreeWidgetItem* alt = r.FindeBaumKnoten(t.sRaumID);
+                if (alt && platform::Tree::level(alt) == 2) {
+                    baum->deleteNode(alt);
+                    log << KopierLogZeile(QStringLiteral("Im Baum löschen: ") + sText);
+                }
+            }
+            if (ziel) {
+                r.FuegeBaumKnotenEin(ziel, bKopie ? t.sRaumIDNeu : t.sRaumID, QString(), sText);
+                log << KopierLogZeile(QStringLiteral("Im Baum hinzufügen: ") + sText);
+            }
+            baum->expandAll();
+            baum->sortAll();
+            r.SetzeKnotenBilder();
+            platform::processPendingEvents();
+        }
+    }
+    // A moved room that was selected lies under another node now: select it there and load it,
+    // so that the record and the pages name its new circuit.
+    if (bVerschoben && !sGewaehlt.isEmpty()) {
+        if (QTreeWidgetItem* k = baum->findNode(sGewaehlt)) {
+            baum->selectNode(k);
+            r.Tree1Click(nullptr);
+        }
+    }
+}

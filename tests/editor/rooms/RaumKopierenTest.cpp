@@ -1,0 +1,499 @@
+// Duplicating, copying and moving rooms: singly through the tree's tools and the transfer panel,
+// many at once through the dialog, with the log.
+#include "tests/editor/rooms/RaeumeFixture.h"
+
+#include "editor/rooms/Raumtexte.h"
+#include "editor/rooms/TFrmKopiereRaeume.h"
+#include "editor/rooms/TRaumKopieren.h"
+#include "common/TBib.h"
+
+#include "platform/db/Database.h"
+#include "platform/db/Query.h"
+#include "platform/sys/TextCodec.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/Widgets.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSet>
+
+namespace {
+
+const QString sTemp = QStringLiteral("qor_temp");
+
+enum class Werkzeug { Duplizieren, KopierenPanel, VerschiebenPanel, KopierenViele, VerschiebenViele };
+
+// One row of the effect table: the tool, the target circuit, and what the room's rows look like
+// afterwards.
+struct Fall {
+    const char* sName;
+    Werkzeug w;
+    int iZiel;           // 1, 2 radiator circuits, 3 underfloor circuit
+    bool bHeizflaechen;  // the heating-surface rows are under the target room
+    bool bNeueRaumID;    // the room has a new RaumID afterwards
+    bool bNeueZeilenIDs; // body, heating-surface and envelope rows got new IDs
+    bool bQuelleBleibt;  // the source room is still there
+};
+
+} // namespace
+
+class RaumKopierenTest : public RaeumeTest {
+protected:
+    const QString sHK3 = QStringLiteral("73717800000103");
+    const QString sB1 = QStringLiteral("73717800000301"), sB2 = QStringLiteral("73717800000302");
+    const QString sE1 = QStringLiteral("73717800000401"), sE2 = QStringLiteral("73717800000402"),
+                  sE3 = QStringLiteral("73717800000403");
+    const QString sV1 = QStringLiteral("73717800000501"), sV2 = QStringLiteral("73717800000502");
+
+    TRaumKopieren& K() { return *frm->Teil<TRaumKopieren>(); }
+
+    // Circuits "Nord" (1) and "Süd" (2) with radiators and "Estrich" (3) with underfloor heating;
+    // room R1 of circuit 1 with two bodies, two radiators and three envelope rows: one generated
+    // from each body, one made by hand (Vol_ID "0000") as the renovation variant of the first.
+    void Projekt(const char* sRaumName = "Wohnen") {
+        TQOR_VolumenZeile b1 = Raum(sPj, sHK1, sR1, sRaumName, "OG", "3", "04");
+        b1.sID = sB1;
+        TQOR_VolumenZeile b2 = b1;
+        b2.sID = sB2;
+        FuegeZeilenEin(sTemp, QList<TQOR_VolumenZeile>{Kreis(sPj, sHK1, "Nord"), Kreis(sPj, sHK2, "Süd"),
+                                                       Kreis(sPj, sHK3, "Estrich", "x"),
+                                                       Raum(sPj, sHK1, sR1, sRaumName, "OG", "3", "04"), b1,
+                                                       b2, Raum(sPj, sHK2, sR2, "Küche")});
+        QList<TQOR_HK_VentileZeile> hk;
+        for (const QString& s : {sV1, sV2}) {
+            TQOR_HK_VentileZeile z;
+            z.sID = s;
+            z.sPjId = sPj;
+            z.sHKID = sHK1;
+            z.sRaumID = sR1;
+            z.sBauart = QStringLiteral("Flachheizkörper");
+            hk << z;
+        }
+        FuegeZeilenEin(sTemp, hk);
+        TQOR_Kor_MastdatZeile e1 = Huelle(sPj, sHK1, sR1, sE1, "Außenluft", "10", "0,5");
+        e1.sVol_ID = sB1;
+        e1.sBauteilbezeichnung = QStringLiteral("E1");
+        TQOR_Kor_MastdatZeile e2 = Huelle(sPj, sHK1, sR1, sE2, "Außenluft", "8", "0,5");
+        e2.sVol_ID = sB2;
+        e2.sBauteilbezeichnung = QStringLiteral("E2");
+        TQOR_Kor_MastdatZeile e3 = Huelle(sPj, sHK1, sR1, sE3, "Außenluft", "10", "0,3");
+        e3.sVol_ID = QStringLiteral("0000");
+        e3.sParent_ID = sE1;
+        e3.sBauteilbezeichnung = QStringLiteral("E3");
+        FuegeZeilenEin(sTemp, QList<TQOR_Kor_MastdatZeile>{e1, e2, e3});
+    }
+
+    QString KreisID(int i) const { return i == 1 ? sHK1 : i == 2 ? sHK2 : sHK3; }
+
+    QList<TQOR_VolumenZeile> VolZeilen(const QString& sRaumID) {
+        return LeseZeilen<TQOR_VolumenZeile>(
+            sTemp, {{QStringLiteral("PjID"), sPj}, {QStringLiteral("RaumID"), sRaumID}});
+    }
+    QList<TQOR_HK_VentileZeile> HKZeilen(const QString& sRaumID) {
+        return LeseZeilen<TQOR_HK_VentileZeile>(
+            sTemp, {{QStringLiteral("PjId"), sPj}, {QStringLiteral("RaumID"), sRaumID}});
+    }
+    QList<TQOR_Kor_MastdatZeile> KorZeilen(const QString& sRaumID) {
+        return LeseZeilen<TQOR_Kor_MastdatZeile>(
+            sTemp, {{QStringLiteral("Nummer"), sPj}, {QStringLiteral("RaumID"), sRaumID}});
+    }
+
+    // Every row of the project tables as text, sorted: the project as stored.
+    static QStringList Stand() {
+        QStringList l;
+        for (const char* t : {"QOR_Volumen", "QOR_HK_Ventile", "QOR_Kor_Mastdat"}) {
+            platform::db::Query q(sTemp, QStringLiteral("SELECT * FROM ") + QLatin1String(t));
+            q.open();
+            const QStringList spalten = platform::db::columnNames(sTemp, QLatin1String(t));
+            for (q.first(); !q.eof(); q.next()) {
+                QStringList z{QLatin1String(t)};
+                for (const QString& s : spalten)
+                    z << q.fieldText(s);
+                l << z.join(QLatin1Char('|'));
+            }
+        }
+        l.sort();
+        return l;
+    }
+
+    // The many-rooms dialog answered by the user's choice.
+    void VieleRaeume(const std::function<void(TFrmKopiereRaeume&)>& waehle) {
+        platform::DialogHookGuard g([&](QDialog& d) -> std::optional<int> {
+            auto* dlg = qobject_cast<TFrmKopiereRaeume*>(&d);
+            if (!dlg)
+                return std::nullopt;
+            waehle(*dlg);
+            return dlg->result();
+        });
+        K().BtnKopiereVieleClick();
+    }
+    static void Waehle(QComboBox* c, const QString& s) { c->setCurrentIndex(c->findText(s)); }
+
+    // Runs one tool on room R1 towards circuit iZiel; returns the room's identifier afterwards.
+    QString Fuehre(Werkzeug w, int iZiel) {
+        Klicke(sR1);
+        const QSet<QString> vorher = [&] {
+            QSet<QString> s;
+            for (QTreeWidgetItem* k : Baum().allNodes())
+                s.insert(platform::Tree::nodeId(k));
+            return s;
+        }();
+        switch (w) {
+        case Werkzeug::Duplizieren:
+            EXPECT_TRUE(K().KopiereRaum({}, {}, true));
+            break;
+        case Werkzeug::KopierenPanel:
+        case Werkzeug::VerschiebenPanel: {
+            K().ZeigeHKAuswahl(QStringLiteral("Button"), w == Werkzeug::KopierenPanel
+                                                             ? QStringLiteral("Kopieren")
+                                                             : QStringLiteral("Verschieben"));
+            const int iZeile = K().Grd4HK->cells().findRow(1, KreisID(iZiel));
+            K().Grd4HK->selectCell(0, iZeile);
+            K().Grd4HKClick();
+            break;
+        }
+        case Werkzeug::KopierenViele:
+        case Werkzeug::VerschiebenViele:
+            frm->bShowPanelMode = true;
+            VieleRaeume([&](TFrmKopiereRaeume& d) {
+                Waehle(d.CBHeizkreis, QStringLiteral("Nord"));
+                Waehle(d.CBZielHeizkreis, Knoten(KreisID(iZiel))->text(0));
+                platform::setRadioChecked(w == Werkzeug::KopierenViele ? d.CBKopie : d.CBMove, true);
+                d.BtnOkClick();
+            });
+            break;
+        }
+        for (QTreeWidgetItem* k : Baum().allNodes())
+            if (platform::Tree::level(k) == 2 && !vorher.contains(platform::Tree::nodeId(k)))
+                return platform::Tree::nodeId(k);
+        return sR1;
+    }
+};
+
+class RaumWerkzeugTest : public RaumKopierenTest, public ::testing::WithParamInterface<Fall> {};
+
+TEST_P(RaumWerkzeugTest, RowsKeepOrRenewTheirIdentifiersAsTheToolSays) {
+    const Fall& f = GetParam();
+    Projekt();
+    Oeffne();
+    const QString sZiel = KreisID(f.iZiel);
+    const QString sRaum = Fuehre(f.w, f.iZiel);
+    EXPECT_EQ(sRaum != sR1, f.bNeueRaumID);
+
+    // The room record and both bodies under the target circuit.
+    const QList<TQOR_VolumenZeile> vol = VolZeilen(sRaum);
+    ASSERT_EQ(vol.size(), 3);
+    QSet<QString> koerper;
+    for (const TQOR_VolumenZeile& z : vol) {
+        EXPECT_EQ(z.sHKID, sZiel);
+        EXPECT_EQ(z.sRaumName, QStringLiteral("Wohnen"));
+        EXPECT_EQ(z.sRNr, QStringLiteral("04"));
+        if (!z.sID.isEmpty())
+            koerper.insert(z.sID);
+    }
+    ASSERT_EQ(koerper.size(), 2);
+    EXPECT_EQ(koerper == (QSet<QString>{sB1, sB2}), !f.bNeueZeilenIDs);
+
+    // Heating surfaces: with the room, or (other kind) none under it.
+    const QList<TQOR_HK_VentileZeile> hk = HKZeilen(sRaum);
+    if (f.bHeizflaechen) {
+        ASSERT_EQ(hk.size(), 2);
+        for (const TQOR_HK_VentileZeile& z : hk) {
+            EXPECT_EQ(z.sHKID, sZiel);
+            EXPECT_EQ(z.sID == sV1 || z.sID == sV2, !f.bNeueZeilenIDs);
+        }
+    } else if (f.bNeueRaumID) {
+        EXPECT_TRUE(hk.isEmpty());
+    } else {
+        // Moved in place to another kind: left under the source circuit.
+        ASSERT_EQ(hk.size(), 2);
+        EXPECT_EQ(hk.first().sHKID, sHK1);
+    }
+
+    // Envelope rows: their body and parent references follow the renewed identifiers.
+    const QList<TQOR_Kor_MastdatZeile> kor = KorZeilen(sRaum);
+    ASSERT_EQ(kor.size(), 3);
+    QHash<QString, TQOR_Kor_MastdatZeile> nachName;
+    for (const TQOR_Kor_MastdatZeile& z : kor) {
+        EXPECT_EQ(z.sHKID, sZiel);
+        nachName.insert(z.sBauteilbezeichnung, z);
+    }
+    EXPECT_EQ(nachName.value("E1").sID == sE1, !f.bNeueZeilenIDs);
+    EXPECT_TRUE(koerper.contains(nachName.value("E1").sVol_ID));
+    EXPECT_TRUE(koerper.contains(nachName.value("E2").sVol_ID));
+    EXPECT_NE(nachName.value("E1").sVol_ID, nachName.value("E2").sVol_ID);
+    EXPECT_EQ(nachName.value("E3").sVol_ID, QStringLiteral("0000"));
+    EXPECT_EQ(nachName.value("E3").sParent_ID, nachName.value("E1").sID);
+
+    // The source room as the tool leaves it, unchanged when it stays.
+    const bool bQuelle = !VolZeilen(sR1).isEmpty() && Satz(sHK1, sR1).has_value();
+    EXPECT_EQ(bQuelle, f.bQuelleBleibt);
+    if (f.bQuelleBleibt) {
+        EXPECT_EQ(VolZeilen(sR1).size(), 3);
+        EXPECT_EQ(HKZeilen(sR1).size(), 2);
+        EXPECT_EQ(KorZeilen(sR1).size(), 3);
+        EXPECT_EQ(KorZeilen(sR1).first().sHKID, sHK1);
+    }
+
+    // No two rows of a table of the project share an identifier.
+    for (const auto& [sTabelle, sProjekt] :
+         {std::pair{"QOR_Volumen", "PjID"}, std::pair{"QOR_HK_Ventile", "PjId"},
+          std::pair{"QOR_Kor_Mastdat", "Nummer"}}) {
+        platform::db::Query q(sTemp, QStringLiteral("SELECT ID FROM %1 WHERE %2 = :P AND ID <> ''")
+                                         .arg(QLatin1String(sTabelle), QLatin1String(sProjekt)));
+        q.bind(QStringLiteral(":P"), sPj);
+        q.open();
+        QSet<QString> ids;
+        for (q.first(); !q.eof(); q.next())
+            ids.insert(q.fieldText(QStringLiteral("ID")));
+        EXPECT_EQ(ids.size(), q.recordCount()) << sTabelle;
+    }
+
+    // The tree: the room under its target circuit, the source node only when the room stayed.
+    QTreeWidgetItem* k = Knoten(sRaum);
+    ASSERT_NE(k, nullptr);
+    EXPECT_EQ(platform::Tree::nodeId(k->parent()), sZiel);
+    EXPECT_EQ(k->text(0), RaumKnotenText(QStringLiteral("OG"), QStringLiteral("3"), QStringLiteral("04"),
+                                         QStringLiteral("Wohnen")));
+    if (f.bNeueRaumID)
+        EXPECT_EQ(Baum().findNode(sR1) != nullptr, f.bQuelleBleibt);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Werkzeuge, RaumWerkzeugTest,
+    ::testing::Values(
+        // name, tool, target, heating surfaces, new RaumID, new row IDs, source stays
+        Fall{"Duplizieren", Werkzeug::Duplizieren, 1, true, true, true, true},
+        Fall{"KopierenGleicheArt", Werkzeug::KopierenPanel, 2, true, true, true, true},
+        Fall{"KopierenAndereArt", Werkzeug::KopierenPanel, 3, false, true, true, true},
+        Fall{"VerschiebenGleicheArt", Werkzeug::VerschiebenPanel, 2, true, true, true, false},
+        Fall{"VerschiebenAndereArt", Werkzeug::VerschiebenPanel, 3, false, true, true, false},
+        Fall{"VerschiebenInDenEigenenKreis", Werkzeug::VerschiebenPanel, 1, true, true, true, false},
+        Fall{"VieleKopieren", Werkzeug::KopierenViele, 2, true, true, true, true},
+        Fall{"VieleKopierenAndereArt", Werkzeug::KopierenViele, 3, false, true, true, true},
+        Fall{"VieleVerschieben", Werkzeug::VerschiebenViele, 2, true, false, false, false},
+        Fall{"VieleVerschiebenAndereArt", Werkzeug::VerschiebenViele, 3, false, false, false, false}),
+    [](const ::testing::TestParamInfo<Fall>& i) { return std::string(i.param.sName); });
+
+TEST_F(RaumKopierenTest, OtherKindOfCircuitAsksFirstAndCancelChangesNothing) {
+    Projekt();
+    Oeffne();
+    Klicke(sR1);
+    const QStringList vorher = Stand();
+    hook.answer(platform::Answer::Cancel);
+    K().ZeigeHKAuswahl(QStringLiteral("PopUp"), QStringLiteral("Verschieben"));
+    EXPECT_TRUE(K().PnlMove->isVisibleTo(&frm->Fenster()));
+    EXPECT_TRUE(K().CBMove->isChecked());
+    K().Grd4HK->selectCell(0, K().Grd4HK->cells().findRow(1, sHK3));
+    K().Grd4HKClick();
+    ASSERT_EQ(hook.shown().size(), 1);
+    EXPECT_EQ(hook.shown().first().caption, QStringLiteral("Hinweis"));
+    EXPECT_EQ(
+        hook.shown().first().text,
+        QStringLiteral("Die Übertragung erfolgt ohne Heizflächen, da die Heizkreise unterschiedlich sind! "
+                       "(Heizkörper/Fußbodenheizung)\n\nACHTUNG:\nBeim Verschieben werden bereits erfasste "
+                       "Heizflächen dieses Raumes gelöscht!"));
+    EXPECT_EQ(Stand(), vorher);
+    EXPECT_EQ(Knoten(sHK3)->childCount(), 0);
+    EXPECT_FALSE(K().PnlMove->isVisibleTo(&frm->Fenster()));
+}
+
+TEST_F(RaumKopierenTest, ToolsNeedARoom) {
+    Projekt();
+    Oeffne();
+    Klicke(sHK1);
+    const QStringList vorher = Stand();
+    EXPECT_FALSE(K().KopiereRaum({}, {}, true));
+    K().ZeigeHKAuswahl(QStringLiteral("Button"), QStringLiteral("Kopieren"));
+    ASSERT_EQ(hook.shown().size(), 2);
+    EXPECT_EQ(hook.shown().at(0).text, QStringLiteral("Bitte einen Raum wählen!"));
+    EXPECT_EQ(hook.shown().at(1).text, QStringLiteral("Bitte einen Raum auswählen!"));
+    EXPECT_EQ(hook.captions(), (QStringList{QStringLiteral("Hinweis"), QStringLiteral("Hinweis")}));
+    EXPECT_FALSE(K().PnlMove->isVisibleTo(&frm->Fenster()));
+    EXPECT_EQ(Stand(), vorher);
+}
+
+// Two circuits of one name: the panel's row, not the name, says where the room goes.
+TEST_F(RaumKopierenTest, TargetIsPickedByItsIdentifierNotByItsName) {
+    Projekt();
+    FuegeZeilenEin(sTemp, QList<TQOR_VolumenZeile>{Kreis(sPj, QStringLiteral("73717800000104"), "Süd")});
+    Oeffne();
+    Klicke(sR1);
+    K().ZeigeHKAuswahl(QStringLiteral("Button"), QStringLiteral("Kopieren"));
+    const int iZeile = K().Grd4HK->cells().findRow(1, QStringLiteral("73717800000104"));
+    ASSERT_GT(iZeile, 0);
+    EXPECT_EQ(K().Grd4HK->cell(0, iZeile), QStringLiteral("Süd"));
+    K().Grd4HK->selectCell(0, iZeile);
+    K().Grd4HKClick();
+    EXPECT_EQ(Knoten(QStringLiteral("73717800000104"))->childCount(), 1);
+    EXPECT_EQ(Knoten(sHK2)->childCount(), 1); // only its own "Küche"
+}
+
+// A failure at any statement of the copy leaves every row of the project and the tree as they
+// were; the user sees the step's box and the engine's message.
+TEST_F(RaumKopierenTest, AFailureAnywhereInTheCopyLeavesTheProjectAsBefore) {
+    Projekt();
+    Oeffne();
+    // Selected, not loaded: the room page has nothing to save first.
+    Baum().selectNode(Knoten(sR1));
+    const QStringList vorher = Stand();
+    const int iKnoten = int(Baum().allNodes().size());
+    int n = 0;
+    for (;; ++n) {
+        hook.clear();
+        platform::db::injectFailureAfter(n);
+        const bool ok = K().KopiereRaum({}, {}, true);
+        platform::db::injectFailureAfter(-1);
+        if (ok)
+            break;
+        ASSERT_EQ(Stand(), vorher) << "failure after " << n << " statements";
+        EXPECT_EQ(int(Baum().allNodes().size()), iKnoten);
+        ASSERT_GE(hook.shown().size(), 2);
+        EXPECT_EQ(hook.shown().last().caption, QStringLiteral("SQL Error"));
+        ASSERT_LT(n, 500);
+    }
+    EXPECT_GT(n, 5); // the copy has several statements, each was made to fail once
+    EXPECT_EQ(int(Baum().allNodes().size()), iKnoten + 1);
+}
+
+TEST_F(RaumKopierenTest, AFailureInTheMoveOfManyLeavesThatRoomWhereItWasAndLogsIt) {
+    Projekt();
+    Oeffne();
+    frm->bShowPanelMode = true;
+    const QStringList vorher = Stand();
+    for (int n = 0;; ++n) {
+        VieleRaeume([&](TFrmKopiereRaeume& d) {
+            Waehle(d.CBHeizkreis, QStringLiteral("Nord"));
+            Waehle(d.CBZielHeizkreis, QStringLiteral("Süd"));
+            platform::setRadioChecked(d.CBMove, true);
+            platform::db::injectFailureAfter(n);
+            d.BtnOkClick();
+        });
+        platform::db::injectFailureAfter(-1);
+        if (platform::Tree::nodeId(Knoten(sR1)->parent()) == sHK2)
+            break;
+        ASSERT_EQ(Stand(), vorher) << "failure after " << n << " statements";
+        ASSERT_TRUE(
+            frm->slLogRaeumeKopieren.filter(QStringLiteral(": Fehler beim Kopieren/Verschieben.")).size() ==
+            n + 1);
+        ASSERT_LT(n, 100);
+    }
+    EXPECT_EQ(Satz(sHK2, sR1).value_or(TQOR_VolumenZeile{}).sRaumName, QStringLiteral("Wohnen"));
+}
+
+// A name with ';' is one field of the room's record, never two.
+TEST_F(RaumKopierenTest, ManyRoomsCopyANameWithSemicolonAndTheNewFlatAndStorey) {
+    Projekt("Bad; Gäste");
+    Oeffne();
+    VieleRaeume([&](TFrmKopiereRaeume& d) {
+        // The first circuit of the tree is source and target at first.
+        EXPECT_EQ(d.CBHeizkreis->currentText(), QStringLiteral("Estrich"));
+        EXPECT_EQ(d.CBZielHeizkreis->currentText(), QStringLiteral("Estrich"));
+        EXPECT_EQ(d.PanelAnzahl->text(), QStringLiteral("Räume gewählt: 0"));
+        Waehle(d.CBHeizkreis, QStringLiteral("Nord"));
+        EXPECT_EQ(d.PanelAnzahl->text(), QStringLiteral("Räume gewählt: 1"));
+        EXPECT_FALSE(d.PanelMode->isVisibleTo(&d)); // without ShowPanelMode it always copies
+        EXPECT_EQ(d.CBZielGeschoss->currentText(), QString());
+        Waehle(d.CBZielHeizkreis, QStringLiteral("Süd"));
+        d.EdZielWNr->setText(QStringLiteral("7"));
+        d.CBZielGeschoss->setEditText(QStringLiteral("DG"));
+        d.BtnOkClick();
+    });
+    const QTreeWidgetItem* sued = Knoten(sHK2);
+    ASSERT_EQ(sued->childCount(), 2);
+    QString sNeu;
+    for (int i = 0; i < sued->childCount(); ++i)
+        if (platform::Tree::nodeId(sued->child(i)) != sR2)
+            sNeu = platform::Tree::nodeId(sued->child(i));
+    const QList<TQOR_VolumenZeile> vol = VolZeilen(sNeu);
+    ASSERT_EQ(vol.size(), 3);
+    for (const TQOR_VolumenZeile& z : vol) {
+        EXPECT_EQ(z.sRaumName, QStringLiteral("Bad; Gäste"));
+        EXPECT_EQ(z.sRNr, QStringLiteral("04"));
+        EXPECT_EQ(z.sWNr, QStringLiteral("7"));
+        EXPECT_EQ(z.sGeschoss, QStringLiteral("DG"));
+        EXPECT_EQ(z.sHKID, sHK2);
+    }
+    EXPECT_EQ(Knoten(sNeu)->text(0),
+              GeschossPraefix(QStringLiteral("DG")) + QStringLiteral("DG: 7.04  Bad; Gäste"));
+    // The source keeps its own flat and storey.
+    EXPECT_EQ(Satz(sHK1, sR1).value_or(TQOR_VolumenZeile{}).sWNr, QStringLiteral("3"));
+}
+
+TEST_F(RaumKopierenTest, FiltersNarrowTheRoomsAndReachTheDatabaseAsValues) {
+    Projekt();
+    TQOR_VolumenZeile r = Raum(sPj, sHK1, sR3, "Flur", "EG", "1", "01");
+    FuegeZeilenEin(sTemp, QList<TQOR_VolumenZeile>{r});
+    Oeffne();
+    const QStringList vorher = Stand();
+    VieleRaeume([&](TFrmKopiereRaeume& d) {
+        Waehle(d.CBHeizkreis, QStringLiteral("Nord"));
+        EXPECT_EQ(d.PanelAnzahl->text(), QStringLiteral("Räume gewählt: 2"));
+        EXPECT_EQ(d.CBWNr->count(), 3); // "", "1", "3"
+        EXPECT_EQ(d.CBWNr->itemText(0), QString());
+        EXPECT_EQ(d.CBGeschoss->itemText(1), QStringLiteral("EG"));
+        d.CBGeschoss->setEditText(QStringLiteral("EG"));
+        EXPECT_EQ(d.PanelAnzahl->text(), QStringLiteral("Räume gewählt: 1"));
+        // A filter that looks like SQL is a value that matches no room.
+        d.CBWNr->setEditText(QStringLiteral("1\" OR \"\"=\""));
+        EXPECT_EQ(d.PanelAnzahl->text(), QStringLiteral("Räume gewählt: 0"));
+        d.CBWNr->setEditText(QStringLiteral("1' OR '1'='1"));
+        EXPECT_EQ(d.PanelAnzahl->text(), QStringLiteral("Räume gewählt: 0"));
+        d.BtnOkClick();
+    });
+    EXPECT_EQ(Stand(), vorher);
+    // "Gewählt: 0" is logged and nothing else happened.
+    EXPECT_TRUE(frm->slLogRaeumeKopieren.filter(QStringLiteral(": Gewählt: 0")).size() == 1);
+}
+
+TEST_F(RaumKopierenTest, TheLogHoldsEachRunAndIsContinuedWhileSmall) {
+    Projekt();
+    Oeffne();
+    const QString sDatei = K().LogDatei();
+    // Cancelled: header and closing line only.
+    VieleRaeume([&](TFrmKopiereRaeume& d) { d.BtnExitClick(); });
+    VieleRaeume([&](TFrmKopiereRaeume& d) {
+        Waehle(d.CBHeizkreis, QStringLiteral("Nord"));
+        d.BtnOkClick();
+    });
+    QFile f(sDatei);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList l = platform::splitTextLines(QString::fromUtf8(f.readAll()));
+    f.close();
+    const QString sStart = QStringLiteral("START") + QString(55, QLatin1Char('-'));
+    const QString sEnde = QStringLiteral("ENDE") + QString(55, QLatin1Char('-'));
+    EXPECT_EQ(l.count(sStart), 2);
+    EXPECT_EQ(l.count(sEnde), 2);
+    EXPECT_EQ(l.first(), sStart);
+    EXPECT_TRUE(l.at(1).endsWith(QStringLiteral(": Qor_RaeumeKopieren.log")));
+    EXPECT_TRUE(l.at(2).endsWith(QStringLiteral(": Projekt: Haus Ahorn")));
+    EXPECT_TRUE(l.at(3).endsWith(QStringLiteral(": Projekt-ID: ") + sPj));
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d\\d\\.\\d\\d\\.\\d{4} \\d\\d:\\d\\d:\\d\\d: "))
+                    .match(l.at(1))
+                    .hasMatch());
+    EXPECT_EQ(l.at(4), sEnde);
+    EXPECT_EQ(l.at(5), QString());
+    EXPECT_EQ(l.filter(QStringLiteral(": Gewählt: 1")).size(), 1);
+    EXPECT_EQ(l.filter(QStringLiteral(": ") + TransferKopfzeile()).size(), 1);
+    EXPECT_EQ(l.filter(QStringLiteral(": Im Baum hinzufügen: ")).size(), 1);
+    EXPECT_EQ(l.filter(QStringLiteral(": Kopieren")).size(), 1);
+
+    // A log of 50,176 bytes or more is replaced by what this window logged.
+    frm->slLogRaeumeKopieren.clear();
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(50176, 'x'));
+    f.close();
+    VieleRaeume([&](TFrmKopiereRaeume& d) { d.BtnExitClick(); });
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList neu = platform::splitTextLines(QString::fromUtf8(f.readAll()));
+    f.close();
+    EXPECT_EQ(neu.first(), sStart);
+    EXPECT_EQ(neu.size(), 6);
+}
