@@ -230,6 +230,13 @@ bool changesSchema(const QString& sql) {
     return true;
 }
 
+// The pool outlives the libraries that fill it: a text that is a literal of a library (a
+// QStringLiteral shares the library's static data) would dangle once the library is unloaded,
+// and the next look-up in the pool would read it.
+static QString ownCopy(const QString& s) {
+    return QString(s.constData(), s.size());
+}
+
 std::shared_ptr<QSqlQuery> takeStatement(const QSqlDatabase& db, const QString& sql) {
     auto& pool = state().statements[db.connectionName()];
     const auto it = pool.find(sql);
@@ -239,7 +246,7 @@ std::shared_ptr<QSqlQuery> takeStatement(const QSqlDatabase& db, const QString& 
         return q;
     }
     auto q = std::make_shared<QSqlQuery>(db);
-    if (!q->prepare(sql))
+    if (!q->prepare(ownCopy(sql)))
         throw DbError(engineText(*q));
     return q;
 }
@@ -249,7 +256,7 @@ void giveBackStatement(const QString& connectionName, const QString& sql, std::s
     if (!q || !state().connections.contains(connectionName))
         return;
     q->finish();
-    state().statements[connectionName].insert(sql, std::move(q));
+    state().statements[connectionName].insert(ownCopy(sql), std::move(q));
 }
 
 QVariant bindable(const QVariant& v) {

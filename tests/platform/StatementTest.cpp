@@ -9,6 +9,9 @@
 
 #include <QDir>
 
+#include <memory>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 using namespace platform::db;
@@ -197,3 +200,22 @@ TEST_F(StatementTest, CatalogueKeysAndProjectIdentifiersAreIndexedAndUsed) {
 }
 
 } // namespace
+
+// A library's SQL literal is shared static text that vanishes when the library is unloaded; the
+// pool of prepared statements outlives it and must never read it again (the sanitizer build sees
+// a read of the freed text).
+TEST_F(StatementTest, PooledStatementsKeepTheirOwnCopyOfTheirText) {
+    const QString sql = QStringLiteral("SELECT 1 AS n");
+    {
+        auto literal = std::make_unique<std::vector<QChar>>(sql.cbegin(), sql.cend());
+        Statement st(kA, QString::fromRawData(literal->data(), qsizetype(literal->size())));
+        st.exec();
+        ASSERT_TRUE(st.next());
+        st.finish();
+    }
+    // The same text again finds the pooled statement by comparing with its key.
+    Statement st(kA, QString(sql.constData(), sql.size()));
+    st.exec();
+    ASSERT_TRUE(st.next());
+    EXPECT_EQ(st.integer(QStringLiteral("n")), 1);
+}

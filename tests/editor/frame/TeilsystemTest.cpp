@@ -45,10 +45,9 @@ TEST_F(FrmVolTest, SubsystemsAreCalledInTheirListOrder) {
         klassen
             << QString::fromLatin1(typeid(*t).name()).remove(QRegularExpression(QStringLiteral("^[0-9]+")));
     EXPECT_EQ(klassen, (QStringList{QStringLiteral("TVolumen"), QStringLiteral("THeizflaechen"),
-                                    QStringLiteral("THeizkreiseRaeume"), QStringLiteral("THeizkreisSeite"),
-                                    QStringLiteral("TVerteilerSeite"),
-                                    QStringLiteral("TSonderEinbauten"),
-                                    QStringLiteral("THydraulik"),
+                                    QStringLiteral("THeizkreiseRaeume"), QStringLiteral("TRaumKopieren"),
+                                    QStringLiteral("THeizkreisSeite"), QStringLiteral("TVerteilerSeite"),
+                                    QStringLiteral("TSonderEinbauten"), QStringLiteral("THydraulik"),
                                     QStringLiteral("TDaemmung")}));
     EXPECT_NE(f.Teil<TDaemmung>(), nullptr);
 }
