@@ -11,10 +11,13 @@
 // platform's one helper.
 using platform::Element;
 
-// Adds a page to a page control.
-inline QWidget* NeueSeite(QTabWidget* pSeiten, const char* sName, const QString& sTitel) {
+// Adds a page to a page control; a page taller than the window scrolls when bRollt.
+inline QWidget* NeueSeite(QTabWidget* pSeiten, const char* sName, const QString& sTitel, bool bRollt = false) {
     auto* p = Element<QWidget>(nullptr, sName);
-    pSeiten->addTab(p, sTitel);
+    if (bRollt)
+        platform::addScrollingPage(pSeiten, p, sTitel);
+    else
+        pSeiten->addTab(p, sTitel);
     return p;
 }
 

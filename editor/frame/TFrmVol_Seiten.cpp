@@ -108,7 +108,7 @@ void TFrmVol::AufbauSeiten() {
     TabProjekt = NeueSeite(PageControl1, "TabProjekt", QStringLiteral("Projekt"));
     TabHK = NeueSeite(PageControl1, "TabHK", QStringLiteral("Heizkreisdaten"));
     TabRaumdaten = NeueSeite(PageControl1, "TabRaumdaten", QStringLiteral("Raumdaten/Ventile"));
-    TabAnlKomp = NeueSeite(PageControl1, "TabAnlKomp", QStringLiteral("Anlagenkomponenten"));
+    TabAnlKomp = NeueSeite(PageControl1, "TabAnlKomp", QStringLiteral("Anlagenkomponenten"), true);
     TabSonder = NeueSeite(PageControl1, "TabSonder", QStringLiteral("Sondereinbauten"));
     TabHKErg = NeueSeite(PageControl1, "TabHKErg", QStringLiteral("Ergebnisse"));
     TabDok = NeueSeite(PageControl1, "TabDok", QStringLiteral("Erstellte Dokumente"));

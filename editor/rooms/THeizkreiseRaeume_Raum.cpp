@@ -12,6 +12,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Statement.h"
 #include "platform/ui/Tree.h"
+#include "platform/ui/Widgets.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -151,7 +152,7 @@ void THeizkreiseRaeume::ZeigeLuftverbundZahl() {
     for (const QLineEdit* e : {EdZPlus1, EdZMinus1, EdZMinus2})
         if (!e->text().isEmpty())
             ++n;
-    frm.PageControl2->setTabText(frm.PageControl2->indexOf(frm.TabLuftverbund),
+    frm.PageControl2->setTabText(platform::pageIndex(frm.TabLuftverbund),
                                  QStringLiteral("Luftverbund/Zuschläge (%1)").arg(n));
 }
 

@@ -318,7 +318,7 @@ void THeizflaechen::VerbindeSeiteHK() {
     QObject::connect(CBEntfHK, &QComboBox::currentIndexChanged, CBEntfHK, [this] { CBEntfHKChange(); });
 
     QObject::connect(frm.PageControl2, &QTabWidget::currentChanged, frm.PageControl2, [this] {
-        if (frm.PageControl2->currentWidget() == frm.TabHKV)
+        if (platform::isActivePage(frm.TabHKV))
             TabHKVShow();
     });
 }

@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QWidget>
@@ -67,31 +68,58 @@ private:
 
 } // namespace
 
-QTabWidget* pageControlOf(const QWidget* page) {
+namespace {
+
+// The widget the page control holds for a page: the page itself, or the scroll area around it.
+QWidget* tabWidgetOf(const QWidget* page) {
     if (!page)
         return nullptr;
-    auto* stack = qobject_cast<QStackedWidget*>(page->parentWidget());
-    return stack ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr;
+    QWidget* w = const_cast<QWidget*>(page);
+    if (auto* area = qobject_cast<QScrollArea*>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr);
+        area && area->widget() == w)
+        w = area;
+    return qobject_cast<QStackedWidget*>(w->parentWidget()) ? w : nullptr;
+}
+
+} // namespace
+
+QTabWidget* pageControlOf(const QWidget* page) {
+    const QWidget* w = tabWidgetOf(page);
+    return w ? qobject_cast<QTabWidget*>(w->parentWidget()->parentWidget()) : nullptr;
+}
+
+int pageIndex(const QWidget* page) {
+    QTabWidget* pc = pageControlOf(page);
+    return pc ? pc->indexOf(tabWidgetOf(page)) : -1;
+}
+
+void addScrollingPage(QTabWidget* pageControl, QWidget* page, const QString& title) {
+    auto* area = new QScrollArea(pageControl);
+    area->setObjectName(page->objectName() + QStringLiteral("Rollbereich"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setWidget(page);
+    pageControl->addTab(area, title);
 }
 
 void setTabVisible(QWidget* page, bool visible) {
     if (QTabWidget* pc = pageControlOf(page))
-        pc->setTabVisible(pc->indexOf(page), visible);
+        pc->setTabVisible(pageIndex(page), visible);
 }
 
 bool isTabVisible(const QWidget* page) {
     QTabWidget* pc = pageControlOf(page);
-    return pc && pc->isTabVisible(pc->indexOf(const_cast<QWidget*>(page)));
+    return pc && pc->isTabVisible(pageIndex(page));
 }
 
 void activatePage(QWidget* page) {
     if (QTabWidget* pc = pageControlOf(page))
-        pc->setCurrentWidget(page);
+        pc->setCurrentWidget(tabWidgetOf(page));
 }
 
 bool isActivePage(const QWidget* page) {
     QTabWidget* pc = pageControlOf(page);
-    return pc && pc->currentWidget() == page;
+    return pc && pc->currentWidget() == tabWidgetOf(page);
 }
 
 void setColor(QWidget* widget, const QColor& color) {
@@ -107,8 +135,10 @@ QColor color(const QWidget* widget) {
 }
 
 void setParentColor(QWidget* widget) {
-    widget->setAutoFillBackground(false);
+    // The palette falls back to the parent's; the control still paints it, so a panel lying over
+    // other controls keeps covering them.
     widget->setPalette(QPalette());
+    widget->setAutoFillBackground(true);
 }
 
 void setFontColor(QWidget* widget, const QColor& color) {

@@ -54,7 +54,12 @@ template <class T, class... A> T* Element(std::nullptr_t, const char* name, A&&.
 PLATFORM_EXPORT void setRadioChecked(QAbstractButton* button, bool checked);
 
 // ---- Tab pages: a page is a widget added to a QTabWidget ------------------------------------------
+// Adds a page that scrolls when the window is lower or narrower than the page needs, instead of
+// squeezing its controls over each other. The functions below take the page itself.
+PLATFORM_EXPORT void addScrollingPage(QTabWidget* pageControl, QWidget* page, const QString& title);
 PLATFORM_EXPORT QTabWidget* pageControlOf(const QWidget* page);
+// The page's tab index in its page control, -1 if it is none.
+PLATFORM_EXPORT int pageIndex(const QWidget* page);
 // Shows or hides the page's tab; the page keeps its place among the pages.
 PLATFORM_EXPORT void setTabVisible(QWidget* page, bool visible);
 PLATFORM_EXPORT bool isTabVisible(const QWidget* page);
@@ -66,7 +71,7 @@ PLATFORM_EXPORT bool isActivePage(const QWidget* page);
 // The background of a control: the input area of edits, combo boxes and grids, else the control.
 PLATFORM_EXPORT void setColor(QWidget* widget, const QColor& color);
 PLATFORM_EXPORT QColor color(const QWidget* widget);
-// The control takes its parent's background again.
+// The control takes its parent's background colour again and keeps painting it.
 PLATFORM_EXPORT void setParentColor(QWidget* widget);
 PLATFORM_EXPORT void setFontColor(QWidget* widget, const QColor& color);
 PLATFORM_EXPORT QColor fontColor(const QWidget* widget);

@@ -11,10 +11,12 @@
 #include "common/Tabellenzeilen.h"
 
 #include "platform/db/Statement.h"
+#include "platform/ui/Tree.h"
 #include "platform/ui/Widgets.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -59,6 +61,17 @@ protected:
         rec.sHKID = sHKID;
         frm->Teil<THeizkreiseRaeume>()->HKDatenLaden();
         frm->MeldeAuswahl(TAuswahl::Heizkreis);
+        return s;
+    }
+    // The circuit is clicked in the tree and its plant page shown, as the user does.
+    THeizkreisSeite& KlickeKreis(const QString& sHKID) {
+        THeizkreisSeite& s = Seite();
+        THeizkreiseRaeume& r = *frm->Teil<THeizkreiseRaeume>();
+        r.Tree1->selectNode(r.Tree1->findNode(sHKID));
+        r.Tree1Click(r.Tree1);
+        platform::activatePage(frm->TabAnlKomp);
+        frm->Timer1Timer();
+        QCoreApplication::processEvents();
         return s;
     }
 };
@@ -572,3 +585,63 @@ TEST(HeizkreisAnzeige, FlagsAndPrintSet) {
 }
 
 } // namespace
+
+// ---- Layout of the plant page ----------------------------------------------------------------------
+
+// A regulator's fields are hidden under their cover until the regulator is ticked; the user
+// never types into a field that the calculation ignores.
+TEST_F(HeizkreisSeiteTest, RegulatorFieldsStayCoveredUntilTheirDeviceIsTicked) {
+    Kreis(QStringLiteral("HK"), {});
+    THeizkreisSeite& s = KlickeKreis(QStringLiteral("HK"));
+    // True when the field can be seen (its frame and face differ from a plain cover) and a click
+    // on its middle reaches it.
+    const auto erreichbar = [](QLineEdit* e) {
+        QWidget* zeile = e->parentWidget();
+        QWidget* w = zeile->childAt(e->geometry().center());
+        const QImage bild = zeile->grab(e->geometry()).toImage();
+        bool bEinfarbig = true;
+        for (int y = 0; y < bild.height(); ++y)
+            for (int x = 0; x < bild.width(); ++x)
+                bEinfarbig = bEinfarbig && bild.pixel(x, y) == bild.pixel(0, 0);
+        return e->isVisible() && !bEinfarbig && (w == e || e->isAncestorOf(w));
+    };
+    // True when nothing of the field shows through.
+    const auto verdeckt = [](QLineEdit* e) {
+        const QImage bild = e->parentWidget()->grab(e->geometry()).toImage();
+        for (int y = 0; y < bild.height(); ++y)
+            for (int x = 0; x < bild.width(); ++x)
+                if (bild.pixel(x, y) != bild.pixel(0, 0))
+                    return false;
+        return true;
+    };
+    struct Fall {
+        QCheckBox* pBox;
+        std::vector<QLineEdit*> felder;
+    };
+    for (const Fall& f : {Fall{s.CBDDR, {s.EdDDRVon, s.EdDDRPVerl}}, Fall{s.CBUebStr, {s.EdAnsprDr}}}) {
+        for (QLineEdit* e : f.felder)
+            EXPECT_TRUE(verdeckt(e)) << e->objectName().toStdString() << " covered while unticked";
+        f.pBox->click();
+        frm->Timer1Timer();
+        QCoreApplication::processEvents();
+        for (QLineEdit* e : f.felder)
+            EXPECT_TRUE(erreichbar(e)) << e->objectName().toStdString() << " open once ticked";
+        f.pBox->click();
+        frm->Timer1Timer();
+        QCoreApplication::processEvents();
+        for (QLineEdit* e : f.felder)
+            EXPECT_TRUE(verdeckt(e)) << e->objectName().toStdString() << " covered again";
+    }
+}
+
+// On a window lower than the page, the page scrolls; its rows are never squeezed over each other.
+TEST_F(HeizkreisSeiteTest, PlantPageScrollsInsteadOfSqueezingItsRows) {
+    Kreis(QStringLiteral("HK"), {});
+    THeizkreisSeite& s = KlickeKreis(QStringLiteral("HK"));
+    EXPECT_TRUE(platform::isActivePage(frm->TabAnlKomp));
+    frm->resize(frm->width(), 480);
+    QCoreApplication::processEvents();
+    QWidget* werte = s.GBAKErgebnisse;
+    EXPECT_GE(werte->height(), werte->minimumSizeHint().height());
+    EXPECT_GE(frm->TabAnlKomp->height(), frm->TabAnlKomp->minimumSizeHint().height());
+}
