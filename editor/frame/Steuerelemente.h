@@ -12,7 +12,8 @@
 using platform::Element;
 
 // Adds a page to a page control; a page taller than the window scrolls when bRollt.
-inline QWidget* NeueSeite(QTabWidget* pSeiten, const char* sName, const QString& sTitel, bool bRollt = false) {
+inline QWidget* NeueSeite(QTabWidget* pSeiten, const char* sName, const QString& sTitel,
+                          bool bRollt = false) {
     auto* p = Element<QWidget>(nullptr, sName);
     if (bRollt)
         platform::addScrollingPage(pSeiten, p, sTitel);

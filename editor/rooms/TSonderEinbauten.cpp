@@ -28,6 +28,11 @@ namespace S = Spalten::QOR_SonderEB;
 
 enum Spalte { Geraet = 0, Kv = 1, Anteil = 2, Position = 3, ID = 4 };
 
+// The grid shows its first three columns, and the position column while a regulator is ticked;
+// the flow-share column is wide enough for its two-line caption.
+constexpr int iBreiteOhneRegler = 428;
+constexpr int iBreiteMitRegler = 538;
+
 } // namespace
 
 TSonderEinbauten::TSonderEinbauten(TEditorKontext& k) : TTeilsystem(k) {
@@ -36,7 +41,7 @@ TSonderEinbauten::TSonderEinbauten(TEditorKontext& k) : TTeilsystem(k) {
     GrdSonder = new platform::Grid(s);
     GrdSonder->setObjectName(QStringLiteral("GrdSonder"));
     GrdSonder->setWordWrap(true);
-    GrdSonder->setFixedSize(410, 200);
+    GrdSonder->setFixedSize(iBreiteOhneRegler, 200);
     kopf->addWidget(GrdSonder, 0, Qt::AlignTop);
 
     auto* knoepfe = new QVBoxLayout;
@@ -105,7 +110,7 @@ void TSonderEinbauten::InitGrdSonder() {
     m_spalten = std::make_unique<platform::GridTable>(std::vector<platform::GridTableColumn>{
         spalte(QStringLiteral(" Sondereinbau\n Typ"), 240, false, {}, S::Geraet),
         spalte(QStringLiteral(" kvs-Wert"), 61, false, rechts, S::Kv),
-        spalte(QStringLiteral(" Volumenstrom \n Anteil in %"), 82, false, rechts, S::VolStrAnteil,
+        spalte(QStringLiteral(" Volumenstrom \n Anteil in %"), 100, false, rechts, S::VolStrAnteil,
                QStringLiteral("100")),
         spalte(QStringLiteral(" Position bzgl.\n Differenzdruck-\n regler"), 114, true, Qt::AlignCenter,
                S::Position, QStringLiteral("nach")),
@@ -288,7 +293,7 @@ void TSonderEinbauten::TimerSchritt(int iSchritt, TTimerTick&) {
     if (iSchritt != 4)
         return;
     const bool bGeraet = EinGeraetGewaehlt();
-    GrdSonder->setFixedWidth(bGeraet ? 520 : 410);
+    GrdSonder->setFixedWidth(bGeraet ? iBreiteMitRegler : iBreiteOhneRegler);
     GrdSonder->setColHidden(Position, !bGeraet);
     ZeigeSonderEBVorNach();
 }

@@ -75,7 +75,8 @@ QWidget* tabWidgetOf(const QWidget* page) {
     if (!page)
         return nullptr;
     QWidget* w = const_cast<QWidget*>(page);
-    if (auto* area = qobject_cast<QScrollArea*>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr);
+    if (auto* area =
+            qobject_cast<QScrollArea*>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr);
         area && area->widget() == w)
         w = area;
     return qobject_cast<QStackedWidget*>(w->parentWidget()) ? w : nullptr;

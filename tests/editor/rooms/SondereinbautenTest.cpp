@@ -112,14 +112,14 @@ TEST_F(SonderEinbautenTest, ListsBeforeAndAfterFollowTheRegulatorBoxes) {
     EXPECT_EQ(s.MemoSonderEBVor->toPlainText(), QString());
     EXPECT_EQ(s.MemoSonderEBNach->toPlainText(), QStringLiteral("WMZ;  Schmutzfänger;  "));
     EXPECT_TRUE(t.GrdSonder->colHidden(3));
-    EXPECT_EQ(t.GrdSonder->width(), 410);
+    EXPECT_EQ(t.GrdSonder->width(), 428);
 
     s.CBUebStr->click();
     t.TimerSchritt(4, tick);
     EXPECT_EQ(s.MemoSonderEBVor->toPlainText(), QStringLiteral("WMZ;  "));
     EXPECT_EQ(s.MemoSonderEBNach->toPlainText(), QStringLiteral("Schmutzfänger;  "));
     EXPECT_FALSE(t.GrdSonder->colHidden(3));
-    EXPECT_EQ(t.GrdSonder->width(), 520);
+    EXPECT_EQ(t.GrdSonder->width(), 538);
 }
 
 TEST_F(SonderEinbautenTest, CatalogueGivesTheKvsOfADeviceListedOnceAndBindsTheName) {
