@@ -42,6 +42,14 @@ State& state() {
     return s;
 }
 
+// A copy that owns its characters. What the state keeps beyond a call must not point at a literal
+// of the caller: the editor library is unloaded after every session.
+QString ownText(const QString& text) {
+    QString copy = text;
+    copy.detach();
+    return copy;
+}
+
 QString connectionName(const QString& folder) {
     return QStringLiteral("qor:") + QDir::cleanPath(QDir(folder).absolutePath());
 }
@@ -102,7 +110,7 @@ std::shared_ptr<EngineInsert> engineInsert(const QSqlDatabase& db, const QString
         e->finalize();
         throw DbError(text);
     }
-    pool.insert(sql, e);
+    pool.insert(ownText(sql), e);
     return e;
 }
 
@@ -201,7 +209,7 @@ double toNumber(const QVariant& v) {
 
 const QHash<QString, char>& columnAffinities(const QSqlDatabase& db, const QString& table) {
     QHash<QString, QHash<QString, char>>& tables = state().affinities[db.connectionName()];
-    const QString key = table.toLower();
+    const QString key = ownText(table.toLower());
     const auto it = tables.constFind(key);
     if (it != tables.constEnd())
         return *it;
@@ -230,13 +238,6 @@ bool changesSchema(const QString& sql) {
     return true;
 }
 
-// The pool outlives the libraries that fill it: a text that is a literal of a library (a
-// QStringLiteral shares the library's static data) would dangle once the library is unloaded,
-// and the next look-up in the pool would read it.
-static QString ownCopy(const QString& s) {
-    return QString(s.constData(), s.size());
-}
-
 std::shared_ptr<QSqlQuery> takeStatement(const QSqlDatabase& db, const QString& sql) {
     auto& pool = state().statements[db.connectionName()];
     const auto it = pool.find(sql);
@@ -246,7 +247,7 @@ std::shared_ptr<QSqlQuery> takeStatement(const QSqlDatabase& db, const QString& 
         return q;
     }
     auto q = std::make_shared<QSqlQuery>(db);
-    if (!q->prepare(ownCopy(sql)))
+    if (!q->prepare(ownText(sql)))
         throw DbError(engineText(*q));
     return q;
 }
@@ -256,7 +257,7 @@ void giveBackStatement(const QString& connectionName, const QString& sql, std::s
     if (!q || !state().connections.contains(connectionName))
         return;
     q->finish();
-    state().statements[connectionName].insert(ownCopy(sql), std::move(q));
+    state().statements[connectionName].insert(ownText(sql), std::move(q));
 }
 
 QVariant bindable(const QVariant& v) {
@@ -331,13 +332,9 @@ char affinity(const QString& declaredType) {
 } // namespace internal
 
 void declareAlias(const QString& alias, const QString& folder) {
-    // Own copies: a literal of a library that is unloaded later must not stay behind as a key.
-    QString key = alias.toLower();
-    key.detach();
-    QString path = QDir::cleanPath(QDir(folder).absolutePath());
-    path.detach();
+    const QString key = ownText(alias.toLower());
     state().aliases.remove(key);
-    state().aliases.insert(key, path);
+    state().aliases.insert(key, ownText(QDir::cleanPath(QDir(folder).absolutePath())));
 }
 
 void removeAlias(const QString& alias) {
@@ -398,7 +395,7 @@ void resetAliases() {
 }
 
 void setSessionPassword(const QString& password) {
-    state().password = password;
+    state().password = ownText(password);
 }
 
 QString sessionPassword() {

@@ -8,6 +8,7 @@
 #include "tests/support/TempProgramFolder.h"
 
 #include <QDir>
+#include <QLibrary>
 
 #include <memory>
 #include <vector>
@@ -218,4 +219,25 @@ TEST_F(StatementTest, PooledStatementsKeepTheirOwnCopyOfTheirText) {
     st.exec();
     ASSERT_TRUE(st.next());
     EXPECT_EQ(st.integer(QStringLiteral("n")), 1);
+}
+
+// The editor library is unloaded after every session; what the database layer keeps of its
+// statements (cached SQL, table names) must not point into the unloaded library.
+TEST_F(StatementTest, StatementsOfAnUnloadedLibraryLeaveNothingBehind) {
+    for (int i = 1; i <= 2; ++i) {
+        QLibrary lib(QStringLiteral(QOR_TEST_LITERAL_SQL_LIB));
+        ASSERT_TRUE(lib.load()) << lib.errorString().toStdString();
+        using Fn = int (*)(const QString&);
+        const auto fn = reinterpret_cast<Fn>(lib.resolve("FuehreLiteraleAus"));
+        ASSERT_NE(fn, nullptr);
+        EXPECT_EQ(fn(kA), i);
+        ASSERT_TRUE(lib.unload());
+        // The same texts again, now from here.
+        EXPECT_EQ(rows(QString::fromLatin1("PjId = 'L'")), i);
+        insertRow(kA, QString::fromLatin1("raum"), {{QString::fromLatin1("PjId"), QString::fromLatin1("M")}});
+        Statement st(kA, QString::fromLatin1("SELECT COUNT(*) AS n FROM Raum WHERE PjId = 'L'"));
+        st.exec();
+        ASSERT_TRUE(st.next());
+        EXPECT_EQ(st.integer(QString::fromLatin1("n")), i);
+    }
 }
