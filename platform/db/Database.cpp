@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QStringEncoder>
 #include <QLocale>
 #include <QSet>
 #include <QSqlDriver>
@@ -114,6 +115,21 @@ std::shared_ptr<EngineInsert> engineInsert(const QSqlDatabase& db, const QString
     return e;
 }
 
+namespace {
+
+// Text goes to the engine in its own encoding (the databases are UTF-8), so that the engine does not
+// translate every value of a bulk write again.
+int bindText(sqlite3_stmt* stmt, int index, const QString& text) {
+    static thread_local QByteArray utf8;
+    static thread_local QStringEncoder encoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    utf8.resize(encoder.requiredSpace(text.size()));
+    char* out = utf8.data();
+    const qsizetype n = encoder.appendToBuffer(out, text) - out;
+    return sqlite3_bind_text(stmt, index, out, int(n), SQLITE_TRANSIENT);
+}
+
+} // namespace
+
 void executeEngineInsert(EngineInsert& e, const QList<QVariant>& values) {
     if (!e.stmt)
         throw DbError(QStringLiteral("Die Datenbankverbindung wurde geschlossen."));
@@ -126,12 +142,9 @@ void executeEngineInsert(EngineInsert& e, const QList<QVariant>& values) {
         case QMetaType::UnknownType:
             rc = sqlite3_bind_null(e.stmt, i + 1);
             break;
-        case QMetaType::QString: {
-            const QString s = v.toString();
-            rc = sqlite3_bind_text16(e.stmt, i + 1, s.utf16(), int(s.size() * sizeof(char16_t)),
-                                     SQLITE_TRANSIENT);
+        case QMetaType::QString:
+            rc = bindText(e.stmt, i + 1, v.toString());
             break;
-        }
         case QMetaType::Double:
             rc = sqlite3_bind_double(e.stmt, i + 1, v.toDouble());
             break;
@@ -151,9 +164,7 @@ void executeEngineInsert(EngineInsert& e, const QList<QVariant>& values) {
             if (v.isNull()) {
                 rc = sqlite3_bind_null(e.stmt, i + 1);
             } else {
-                const QString s = v.toString();
-                rc = sqlite3_bind_text16(e.stmt, i + 1, s.utf16(), int(s.size() * sizeof(char16_t)),
-                                         SQLITE_TRANSIENT);
+                rc = bindText(e.stmt, i + 1, v.toString());
             }
         }
         if (rc != SQLITE_OK)

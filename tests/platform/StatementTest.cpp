@@ -241,3 +241,24 @@ TEST_F(StatementTest, StatementsOfAnUnloadedLibraryLeaveNothingBehind) {
         EXPECT_EQ(st.integer(QString::fromLatin1("n")), i);
     }
 }
+
+// The bulk writer converts by column type like insertRow; text of any script arrives unchanged.
+TEST_F(StatementTest, RowWriterStoresTextUnchangedAndConvertsNumbers) {
+    const QStringList namen{QStringLiteral("Küche/Bad ÄÖÜß"), QStringLiteral("Raum 😀 €"), QString(),
+                            QStringLiteral("a'b;\"c\"")};
+    runInTransaction(kA, {QStringLiteral("Fehler beim Speichern !")}, [&] {
+        RowWriter w(kA, QStringLiteral("Raum.DB"),
+                    {QStringLiteral("PjId"), QStringLiteral("Name"), QStringLiteral("Flaeche")});
+        for (qsizetype i = 0; i < namen.size(); ++i)
+            w.insert({QStringLiteral("P%1").arg(i), namen.at(i), QStringLiteral("%1,5").arg(i)});
+    });
+    Statement st(kA, QStringLiteral("SELECT PjId, Name, Flaeche, RaumID FROM Raum ORDER BY PjId"));
+    st.exec();
+    for (qsizetype i = 0; i < namen.size(); ++i) {
+        ASSERT_TRUE(st.next());
+        EXPECT_EQ(st.text(QStringLiteral("Name")), namen.at(i).isNull() ? QStringLiteral("") : namen.at(i));
+        EXPECT_EQ(st.text(QStringLiteral("Flaeche")), QStringLiteral("%1,5").arg(i));
+        EXPECT_EQ(st.text(QStringLiteral("RaumID")), QString()) << "text outside the set is ''";
+    }
+    EXPECT_EQ(rows(QStringLiteral("RaumID IS NULL")), 0);
+}
