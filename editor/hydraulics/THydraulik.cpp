@@ -270,6 +270,7 @@ void THydraulik::SpeichereMaxLWR() {
 void THydraulik::Vorbereiten() {
     InitGrdAnm();
     InitGrdZP();
+    OrdneErgebnisseiteAn();
     platform::setColor(PanelFBH1, QColor(0xEE, 0xEE, 0xEE));
 }
 

@@ -173,6 +173,7 @@ private:
     // The header texts and widths of the circuit kind (the refresh re-applies them).
     void ErgKopfVariante(bool bFBH);
     void VerbergeErgebnisgrid();
+    void OrdneErgebnisseiteAn();
     void TimerErgebnisgrid(int iSchritt);
     // Circuit results of the last evaluation, written with the memo (ZeigeHinweise).
     std::optional<TErgebnisseStep3> m_step3;

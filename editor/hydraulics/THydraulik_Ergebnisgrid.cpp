@@ -22,7 +22,9 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QGraphicsLayout>
 #include <QComboBox>
+#include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -34,6 +36,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStandardPaths>
+#include <QTabWidget>
 #include <QValueAxis>
 
 #include <algorithm>
@@ -104,13 +108,16 @@ void THydraulik::AufbauErgebnisgrid() {
     QVBoxLayout* erg = SeitenLayout(frm.TabErgebnisse);
     GrdErg = Element<platform::Grid>(frm.TabErgebnisse, "GrdErg");
     GrdErg->hide();
-    BtnErg2Excel = Element<QPushButton>(frm.TabErgebnisse, "BtnErg2Excel", QStringLiteral("Tab.-Export"));
+    // Room for the header and about ten rows, however crowded the page gets.
+    GrdErg->setMinimumHeight(200);
+    // The export button sits in the corner of the page control, so that the grid keeps the height.
+    BtnErg2Excel = Element<QPushButton>(frm.PCErg, "BtnErg2Excel", QStringLiteral("Tab.-Export"));
     BtnErg2Excel->setToolTip(QStringLiteral("Nach Excel exportieren."));
     BtnErg2Excel->setAutoDefault(false);
     BtnErg2Excel->hide();
     LabMStr15 = Element<QLabel>(frm.TabErgebnisse, "LabMStr15");
     LabMStr15->hide();
-    erg->insertWidget(0, BtnErg2Excel, 0, Qt::AlignLeft);
+    frm.PCErg->setCornerWidget(BtnErg2Excel, Qt::TopRightCorner);
     erg->insertWidget(0, GrdErg, 100);
 
     // ---- The lights beside the circuit parameters ----
@@ -139,11 +146,33 @@ void THydraulik::AufbauErgebnisgrid() {
     auto* chart = new QChart;
     chart->setTitle(QStringLiteral("Anzahl zu tauschender Heizkörper "));
     chart->legend()->hide();
+    // Seven bars with their captions in the little height the page leaves.
+    chart->setMargins(QMargins(2, 2, 2, 2));
+    chart->layout()->setContentsMargins(0, 0, 0, 0);
+    chart->setBackgroundRoundness(0);
     DBChart6 = Element<QChartView>(frm.TabAnzHK, "DBChart6");
     DBChart6->setChart(chart);
     SeitenLayout(frm.TabAnzHK)->addWidget(DBChart6, 1);
 
     QObject::connect(BtnErg2Excel, &QPushButton::clicked, BtnErg2Excel, [this] { BtnErg2ExcelClick(); });
+}
+
+// The results page holds more than a screen's height: the circuit's picture moves beside the
+// hints, so that the grid and the charts keep theirs.
+void THydraulik::OrdneErgebnisseiteAn() {
+    QVBoxLayout* seite = SeitenLayout(frm.TabHKErg);
+    auto* bild =
+        frm.TabHKErg->findChild<QWidget*>(QStringLiteral("PnlErgebnisbild"), Qt::FindDirectChildrenOnly);
+    const int i = seite->indexOf(frm.PageControl3);
+    if (!bild || i < 0 || seite->indexOf(bild) < 0)
+        return;
+    seite->removeWidget(bild);
+    seite->removeWidget(frm.PageControl3);
+    auto* zeile = new QHBoxLayout;
+    zeile->addWidget(frm.PageControl3, 1);
+    zeile->addWidget(bild, 0, Qt::AlignTop);
+    seite->insertLayout(i, zeile, 2);
+    DBChart6->setMinimumHeight(200);
 }
 
 void THydraulik::SetzeAmpeln(const TAmpeln& a) {
@@ -326,7 +355,11 @@ void THydraulik::SchreibeErgebnisseAmHeizkreisStep3(const QString& sHKID, const 
 }
 
 void THydraulik::BtnErg2ExcelClick() {
-    GrdErg->exportToSpreadsheet(false, QStringLiteral("Ergebnisse.xlsx"));
+    // The dialog opens in the user's documents, never in the program's working folder.
+    QString sOrdner = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!QDir(sOrdner).exists())
+        sOrdner = QDir::homePath();
+    GrdErg->exportToSpreadsheet(false, QDir(sOrdner).filePath(QStringLiteral("Ergebnisse.xlsx")));
 }
 
 // The counts of slAnzHKTausch into the chart table (type "AnzHK") and the chart.
@@ -365,6 +398,9 @@ void THydraulik::GrafikAnzHKTausch() {
     chart->addSeries(serie);
     auto* y = new QBarCategoryAxis;
     y->append(namen);
+    QFont f = y->labelsFont();
+    f.setPointSize(7);
+    y->setLabelsFont(f);
     chart->addAxis(y, Qt::AlignLeft);
     serie->attachAxis(y);
     auto* xAchse = new QValueAxis;
