@@ -199,4 +199,55 @@ TEST_F(ErgebnisgridFenster, TheExportWritesTheGridIntoASpreadsheetFile) {
     EXPECT_GT(QFileInfo(sPfad).size(), 1000);
 }
 
+TEST_F(ErgebnisgridFenster, AnUnderfloorCircuitShowsItsLoopsWithManifoldsAndNoLights) {
+    // Two loops as the underfloor calculation stores them, a radiator row of the circuit besides.
+    TQOR_VolumenZeile k = Kreis();
+    k.sFBH = QStringLiteral("x");
+    AendereZeile(sTemp, k, {V::PjID, V::HKID, V::RaumID, V::ID});
+    const auto kreis = [](const char* sID, const char* sRaum, const char* sGeschoss, qint64 iOrdnung,
+                          const char* sRL, const char* sM) {
+        TQOR_HK_VentileZeile z;
+        z.sID = QString::fromLatin1(sID);
+        z.sPjId = F::sPjId;
+        z.sHKID = F::sHKID;
+        z.sRaumID = F::sRaumA;
+        z.sBauart = QStringLiteral("Fußbodenheizung");
+        z.sHKKomplett = QStringLiteral("Fußbodenheizung");
+        z.sRaumName = QString::fromUtf8(sRaum);
+        z.sGeschoss = QString::fromLatin1(sGeschoss);
+        z.iGeschoss4P = iOrdnung;
+        z.sRaumtemperatur = QStringLiteral("20");
+        z.sRHL = QStringLiteral("800");
+        z.sAnteilRHL = QStringLiteral("800");
+        z.sNormLeistungKor = QStringLiteral("900");
+        z.sF = QStringLiteral("0,9");
+        z.sRuecklTemp = QString::fromLatin1(sRL);
+        z.sM_str = QString::fromLatin1(sM);
+        z.sVerteiler = QStringLiteral("Verteiler EG");
+        z.sVHersteller = QStringLiteral("Beispiel");
+        z.sVeFBH = QStringLiteral("2");
+        z.sEntfernung = QStringLiteral("2,5");
+        return z;
+    };
+    FuegeZeilenEin(sTemp, QList<TQOR_HK_VentileZeile>{kreis("73717800000051", "Diele", "EG", 2, "30", "60"),
+                                                      kreis("73717800000052", "Bad", "OG", 3, "28", "40")});
+    Oeffne();
+    frm->slLuftverbund = {QStringLiteral("OG: Bad:LVB-"), QStringLiteral("EG: Diele:LVB-")};
+    ASSERT_TRUE(h().SchreibeErg2GridFBH(1.1));
+    ASSERT_EQ(g().rows(), 1 + 2 + 3);
+    EXPECT_EQ(g().cell(2, 1), QStringLiteral("Bad"));
+    EXPECT_EQ(g().cell(14, 1), QStringLiteral("Verteiler EG"));
+    EXPECT_EQ(g().cell(15, 1), QStringLiteral("Beispiel"));
+    EXPECT_EQ(g().cell(24, 2), QStringLiteral("2"));
+    EXPECT_EQ(g().cell(0, 4), QStringLiteral("tv")); // no radiator captions
+    EXPECT_TRUE(g().cell(9, 4).isEmpty());
+    EXPECT_EQ(g().cellColor(19, 1), QColor(0xFF, 0x80, 0x40)); // 2,5 mbar/m
+    EXPECT_EQ(g().cell(9, 0), QStringLiteral(" FB-Norm \n 50/40/ti\n    [W]"));
+    EXPECT_EQ(g().colWidth(26), 0);
+    EXPECT_TRUE(h().PnlUrteil->isHidden());
+    // Flow-weighted return temperature (60 × 30 + 40 × 28) / 100 = 29,2 → 29 °C: every condensing label.
+    EXPECT_EQ(g().cell(11, 3), QStringLiteral("29"));
+    EXPECT_FALSE(frm->Teil<THeizkreisSeite>()->LabPellets->isHidden());
+}
+
 } // namespace
