@@ -23,7 +23,7 @@
 
 #include <memory>
 
-static void BM_Ergebnisseite_60Heizkoerper(benchmark::State& state) {
+static void BM_Ergebnisseite_Fenster_60Heizkoerper(benchmark::State& state) {
     QTemporaryDir dir;
     platform::db::resetAliases();
     platform::setProgramFolderOverride(dir.path());
@@ -71,4 +71,4 @@ static void BM_Ergebnisseite_60Heizkoerper(benchmark::State& state) {
     platform::db::resetAliases();
     platform::clearProgramFolderOverride();
 }
-BENCHMARK(BM_Ergebnisseite_60Heizkoerper)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_Ergebnisseite_Fenster_60Heizkoerper)->Unit(benchmark::kMillisecond)->Iterations(20);
