@@ -14,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
 
 TDaemmung::TDaemmung(TEditorKontext& k) : TTeilsystem(k) {
     AufbauSeiten();
@@ -26,6 +27,10 @@ void TDaemmung::AufbauSeiten() {
     zeile->addWidget(Label255);
     zeile->addWidget(LabVariante);
     zeile->addStretch(1);
+    BtnRaumTemp =
+        Element<QPushButton>(frm.TabDaemmen, "BtnRaumTemp", QStringLiteral("Raumtemperatur bearbeiten"));
+    QObject::connect(BtnRaumTemp, &QPushButton::clicked, BtnRaumTemp, [this] { BtnRaumTempClick(); });
+    zeile->addWidget(BtnRaumTemp);
     SeitenLayout(frm.TabDaemmen)->addLayout(zeile);
     MemoDaemmInfo = Element<QPlainTextEdit>(frm.TabDaemmen, "MemoDaemmInfo");
     MemoDaemmInfo->setReadOnly(true);

@@ -4,6 +4,7 @@
 
 class QLabel;
 class QPlainTextEdit;
+class QPushButton;
 
 // Insulation measures: the insulation page of the editor window, its alias and the test whether
 // the project shows its actual state.
@@ -16,9 +17,13 @@ public:
     // Read-only information memo of the page; the project-wide recalculations append their
     // progress to it.
     QPlainTextEdit* MemoDaemmInfo = nullptr;
+    QPushButton* BtnRaumTemp = nullptr; // "Raumtemperatur bearbeiten"
 
     void SetzeAliasWdm();
     bool PruefeIstzustand();
+    // Room temperatures of the whole project in their dialog; once stored, every room's heat load
+    // and the circuit totals are computed again.
+    void BtnRaumTempClick();
 
     // ---- Hooks of the editor window (TTeilsystem) -------------------------------------------------
     void Erstellen() override;
