@@ -67,9 +67,16 @@ void THeizflaechen::RaumlastGeaendert() {
     PruefeFBHRaum();
 }
 
-// Step 9 of the refresh tick: hints and pictures follow the current cell; the conversion button
-// is enabled for manual rows.
+// Step 6 of the refresh tick: the page of the circuit's kind. Step 9: hints and pictures follow
+// the current cell; the conversion button is enabled for manual rows.
 void THeizflaechen::TimerSchritt(int iSchritt, TTimerTick&) {
+    if (iSchritt == 6) {
+        // The circuit's kind shows either the radiator page or the underfloor page.
+        const bool bFBH = HakenVon("RBFBH");
+        platform::setTabVisible(frm.TabHKV, !bFBH);
+        platform::setTabVisible(frm.TabFBH, bFBH);
+        return;
+    }
     if (iSchritt != 9)
         return;
     GrdHKClick(nullptr);

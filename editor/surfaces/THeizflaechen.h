@@ -307,6 +307,8 @@ private:
     void AufbauSeiteFBH();
     void VerbindeSeiteFBH();
     int AktuelleFBHZeile() const;
+    // The grid whose valve column has a valve combo open (the underfloor grid), else GrdHK.
+    platform::Grid* VentilGrid() const;
     void NummeriereFBHZeilen(int iAb);
     void VerbindeSeiteHK();
     void TabHKVShow();

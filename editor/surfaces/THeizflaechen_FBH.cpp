@@ -10,6 +10,7 @@
 #include "editor/surfaces/FBHRaumpruefung.h"
 #include "editor/surfaces/FBHRegeln.h"
 #include "editor/surfaces/Heizflaechenzeilen.h"
+#include "editor/surfaces/Ventilvokabular.h"
 #include "common/TBib.h"
 #include "common/TIoDataQor.h"
 
@@ -199,6 +200,12 @@ void THeizflaechen::InitGrdFBH() {
         spalte(zahl(QStringLiteral(" Leistung\n 50/40/20\n [W]"), 55), QStringLiteral("Leistung"));
     leistung.toCell = [](const QString& s) { return TBib::FloatToStr(TBib::RundeN(0, TBib::Text2Zahl(s))); };
 
+    // The connection markers as the radiator grid shows them.
+    platform::GridTableColumn anschluss =
+        spalte({QStringLiteral(" Ventil-\n anschluss"), 0}, QStringLiteral("VAnschluss"));
+    anschluss.toCell = [](const QString& s) { return AnschlussAlsWort(s); };
+    anschluss.toField = [](const QString& s) { return AnschlussAlsMarke(s); };
+
     m_spaltenFBH = std::make_unique<platform::GridTable>(std::vector<platform::GridTableColumn>{
         spalte(text(QStringLiteral(" Nr"), 30), QStringLiteral("LfdNr")),
         spalte(nurLesen(QStringLiteral("Bauart\nder\nHeizfläche"), 57), QStringLiteral("Bauart")),
@@ -218,7 +225,7 @@ void THeizflaechen::InitGrdFBH() {
         spalte({QString(), 3, ColumnKind::Text, true}, QString()),
         spalte({QStringLiteral(" Ventil-\n hersteller"), 0}, QStringLiteral("VHersteller")),
         spalte({QStringLiteral(" Ventil-\n typ"), 0}, QStringLiteral("VTyp")),
-        spalte({QStringLiteral(" Ventil-\n anschluss"), 0}, QStringLiteral("VAnschluss")),
+        anschluss,
         spalte({QStringLiteral(" Ventil-\n bauform"), 0}, QStringLiteral("VBauform")),
         spalte(versteckt(), QStringLiteral("ID")),
         spalte(versteckt(), QStringLiteral("VertID")),
@@ -572,7 +579,7 @@ void THeizflaechen::GrdFBHKeyPress(int ACol, QChar& Key) {
         Key = QLatin1Char(',');
 }
 
-QWidget* THeizflaechen::GrdFBHGetEditControl(int ACol, int) {
+QWidget* THeizflaechen::GrdFBHGetEditControl(int ACol, int ARow) {
     switch (ACol) {
     case FBHSpalte::Belag:
         return CBBoden;
@@ -586,6 +593,14 @@ QWidget* THeizflaechen::GrdFBHGetEditControl(int ACol, int) {
         return CBUeber;
     case FBHSpalte::Verteiler:
         return CBVerteiler;
+    // The valve columns take the radiator page's valve combos; the types are the row maker's.
+    case FBHSpalte::VHersteller:
+        return CBVHerst;
+    case FBHSpalte::VTyp:
+        LadeCBVTyp(GrdFBH->cell(FBHSpalte::VHersteller, ARow), ARow);
+        return CBVTyp;
+    case FBHSpalte::VAnschluss:
+        return CBVAn;
     default:
         return nullptr;
     }

@@ -38,32 +38,44 @@ void THeizflaechen::CBVHerst1Change(QComboBox* CBVHerst1, QComboBox* CBVTyp1) {
     CBVTyp1->setCurrentIndex(-1);
 }
 
+// The valve combos edit the valve columns of the radiator grid and of the underfloor grid, which
+// stand at the same places: their change events act on the grid that has the combo open.
+static_assert(HKSpalte::VHersteller == FBHSpalte::VHersteller && HKSpalte::VTyp == FBHSpalte::VTyp &&
+              HKSpalte::VAnschluss == FBHSpalte::VAnschluss);
+
+platform::Grid* THeizflaechen::VentilGrid() const {
+    QWidget* c = GrdFBH ? GrdFBH->openEditControl() : nullptr;
+    return c && (c == CBVHerst || c == CBVTyp || c == CBVAn) ? GrdFBH : GrdHK;
+}
+
 void THeizflaechen::CBVHerstChange() {
-    if (const int r = AktuelleZeile()) {
-        GrdHK->setCell(HKSpalte::VTyp, r, QString());
-        GrdHK->setCell(HKSpalte::VAnschluss, r, QString());
+    platform::Grid* g = VentilGrid();
+    if (const int r = g->currentGridRow(); r >= 1 && r < g->rows()) {
+        g->setCell(HKSpalte::VTyp, r, QString());
+        g->setCell(HKSpalte::VAnschluss, r, QString());
     }
 }
 
 void THeizflaechen::CBVHerstExit() {
-    LadeCBVTyp(CBVHerst->currentText(), AktuelleZeile());
+    LadeCBVTyp(CBVHerst->currentText(), VentilGrid()->currentGridRow());
 }
 
 void THeizflaechen::CBVTypChange() {
-    const int r = AktuelleZeile();
-    if (r < 1)
+    platform::Grid* g = VentilGrid();
+    const int r = g->currentGridRow();
+    if (r < 1 || r >= g->rows())
         return;
     const QString t = CBVTyp->currentText();
-    const QString sAnschluss = GrdHK->cell(HKSpalte::VAnschluss, r);
+    const QString sAnschluss = g->cell(HKSpalte::VAnschluss, r);
     if (IstEinbauventil(t))
-        GrdHK->setCell(HKSpalte::VAnschluss, r, sEinbauventil);
+        g->setCell(HKSpalte::VAnschluss, r, sEinbauventil);
     else if (sAnschluss == sEinbauventil)
-        GrdHK->setCell(HKSpalte::VAnschluss, r, QString());
+        g->setCell(HKSpalte::VAnschluss, r, QString());
     if (IstAnschlussarmatur(t))
-        GrdHK->setCell(HKSpalte::VAnschluss, r, sAnschlussarmatur);
-    else if (GrdHK->cell(HKSpalte::VAnschluss, r) == sAnschlussarmatur)
-        GrdHK->setCell(HKSpalte::VAnschluss, r, QString());
-    GrdHK->setCellColor(HKSpalte::VAnschluss, r, HKFarbe::Hellgruen);
+        g->setCell(HKSpalte::VAnschluss, r, sAnschlussarmatur);
+    else if (g->cell(HKSpalte::VAnschluss, r) == sAnschlussarmatur)
+        g->setCell(HKSpalte::VAnschluss, r, QString());
+    g->setCellColor(HKSpalte::VAnschluss, r, HKFarbe::Hellgruen);
 }
 
 void THeizflaechen::CBEntfHKChange() {

@@ -135,13 +135,20 @@ void TVerteilerSeite::InitGrdVerteiler() {
     m_spalten->setUp(*GrdVerteiler);
     GrdVerteiler->setEditControlHandler([this](int c, int r) { return GrdVerteilerGetEditControl(c, r); });
     GrdVerteiler->setKeyPressHandler([this](int c, int, QChar& k) { GrdVerteilerKeyPress(c, k); });
-    GrdVerteiler->setMinimumHeight(150);
+    GrdVerteiler->setMinimumHeight(180);
 }
 
 void TVerteilerSeite::Vorbereiten() {
     InitGrdVerteiler();
-    // The group stands under the circuit's own groups of the circuit page.
-    SeitenLayout(frm.TabHK)->addWidget(GBVerteiler);
+    // The group stands beside the circuit's own groups of the circuit page, where it has the
+    // page's height; without that column, under them.
+    auto* inhalt = frm.TabHK->findChild<QWidget*>(QStringLiteral("PnlHeizkreis"));
+    if (auto* h = inhalt ? qobject_cast<QHBoxLayout*>(inhalt->layout()) : nullptr) {
+        GBVerteiler->setParent(inhalt);
+        h->insertWidget(1, GBVerteiler, 100, Qt::AlignTop);
+    } else {
+        SeitenLayout(frm.TabHK)->addWidget(GBVerteiler);
+    }
     if (auto* fbh = frm.Teil<THeizflaechen>())
         QObject::connect(fbh->CBVerteiler, &QComboBox::currentIndexChanged, fbh->CBVerteiler,
                          [this] { CBVerteilerChange(); });
@@ -281,6 +288,8 @@ void TVerteilerSeite::BtnNeuVerteilerClick() {
     // A further manifold takes the data of the one above.
     if (iNeu >= 2)
         GrdVerteiler->copyRow(iNeu - 1, iNeu, {Nr, Bezeichnung, ID});
+    // Stored at once: the underfloor page offers it, and leaving the circuit does not lose it.
+    VerteilerDatenSpeichern();
 }
 
 void TVerteilerSeite::BtnLoescheVerteilerClick() {
@@ -452,7 +461,7 @@ void TVerteilerSeite::AuswahlHeizkreis() {
 // The group is shown only for an underfloor circuit; the flow-indicator hint only for a selected
 // manifold with flow indicators.
 void TVerteilerSeite::TimerSchritt(int iSchritt, TTimerTick&) {
-    if (iSchritt != 7)
+    if (iSchritt != 6)
         return;
     const THeizkreisSeite* s = frm.Teil<THeizkreisSeite>();
     GBVerteiler->setVisible(s && s->RBFBH->isChecked());

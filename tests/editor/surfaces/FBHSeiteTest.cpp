@@ -9,6 +9,7 @@
 #include "platform/ui/Grid.h"
 
 #include <QComboBox>
+#include <QTest>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -351,6 +352,39 @@ TEST_F(FBHSeite, RoomCheckShowsFlowAndSurfaceTemperatureRatioSpreadAndFlow) {
     EXPECT_EQ(h.LabOBFBH->text(), QStringLiteral("-"));
     EXPECT_EQ(h.LabUebFBH->text(), QStringLiteral("-"));
     EXPECT_EQ(hinweise(), keiner);
+}
+
+// The valve columns of a zone open the radiator page's valve combos; their change events act on
+// the underfloor row, not on a radiator row.
+TEST_F(FBHSeite, ValveColumnsUseTheValveCombosOnTheZoneRow) {
+    THeizflaechen& h = Raum();
+    h.BtnNeueFBHClick(nullptr);
+    G().setCell(FBHSpalte::VHersteller, 1, QStringLiteral("Danfoss"));
+    G().setCell(FBHSpalte::VTyp, 1, QStringLiteral("RA-N"));
+    const int iHK = h.GrdHK->appendRow();
+    h.GrdHK->setCell(HKSpalte::VTyp, iHK, QStringLiteral("bleibt"));
+    h.GrdHK->selectCell(HKSpalte::VTyp, iHK);
+
+    EXPECT_EQ(h.GrdFBHGetEditControl(FBHSpalte::VHersteller, 1), h.CBVHerst);
+    EXPECT_EQ(h.GrdFBHGetEditControl(FBHSpalte::VAnschluss, 1), h.CBVAn);
+    EXPECT_EQ(h.GrdFBHGetEditControl(FBHSpalte::VTyp, 1), h.CBVTyp);
+    EXPECT_GE(h.CBVTyp->findText(QStringLiteral("RA-U")), 0) << "the row maker's types";
+
+    frm->Fenster().show();
+    G().setFocus();
+    G().selectCell(FBHSpalte::VTyp, 1);
+    QTest::keyClick(&G(), Qt::Key_F2);
+    ASSERT_EQ(G().openEditControl(), h.CBVTyp);
+    h.CBVTyp->setCurrentIndex(h.CBVTyp->findText(QStringLiteral("RA-U")));
+    EXPECT_EQ(G().cell(FBHSpalte::VAnschluss, 1), QStringLiteral("Einbauventil"));
+    G().commitEditor();
+    EXPECT_EQ(G().cell(FBHSpalte::VTyp, 1), QStringLiteral("RA-U"));
+    EXPECT_EQ(h.GrdHK->cell(HKSpalte::VTyp, iHK), QStringLiteral("bleibt"));
+    EXPECT_TRUE(h.GrdHK->cell(HKSpalte::VAnschluss, iHK).isEmpty());
+    // Stored with the row as the radiator rows store it: the marker of a built-in valve.
+    h.FBHDatenSpeichern(false);
+    EXPECT_EQ(Feldwert(G().cell(FBHSpalte::ID, 1), "VAnschluss"), QStringLiteral("."));
+    EXPECT_EQ(Feldwert(G().cell(FBHSpalte::ID, 1), "VTyp"), QStringLiteral("RA-U"));
 }
 
 } // namespace

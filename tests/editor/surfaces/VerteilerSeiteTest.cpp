@@ -92,7 +92,7 @@ TEST_F(VerteilerSeite, NewManifoldsGetDefaultsOrTheDataOfTheOneAbove) {
               (QStringList{QStringLiteral("mit Durchflussanzeige"), QStringLiteral("anderer Hersteller"),
                            QString(), QString(), QStringLiteral("22 x 1,0"), QStringLiteral("20")}));
     EXPECT_EQ(G().cell(S::ID, 1).size(), 14);
-    EXPECT_TRUE(Gespeichert().isEmpty()) << "a new manifold waits for the next save";
+    EXPECT_EQ(Gespeichert(), (QStringList{QStringLiteral("001 Verteiler01")})) << "stored at once";
 
     // Features, supply line and pipe of the first; the pipe sets the inner diameter.
     G().selectCell(S::Rohrabm, 1);
@@ -276,16 +276,16 @@ TEST_F(VerteilerSeite, MakerOffersItsCatalogueTypesAndTheUnderfloorChoiceSetsThe
 
 TEST_F(VerteilerSeite, GroupOnlyForUnderfloorCircuitsHintOnlyForFlowIndicators) {
     TTimerTick tick;
-    vs->TimerSchritt(7, tick);
+    vs->TimerSchritt(6, tick);
     EXPECT_TRUE(vs->GBVerteiler->isHidden());
     EXPECT_TRUE(vs->PnlDFAnz->isHidden());
     frm->findChild<QRadioButton*>(QStringLiteral("RBFBH"))->setChecked(true);
     vs->BtnNeuVerteilerClick();
-    vs->TimerSchritt(7, tick);
+    vs->TimerSchritt(6, tick);
     EXPECT_FALSE(vs->GBVerteiler->isHidden());
     EXPECT_FALSE(vs->PnlDFAnz->isHidden());
     G().setCell(S::Ausstattung, 1, QStringLiteral("ohne Durchflussanzeige"));
-    vs->TimerSchritt(7, tick);
+    vs->TimerSchritt(6, tick);
     EXPECT_TRUE(vs->PnlDFAnz->isHidden());
 }
 
