@@ -4,16 +4,11 @@
 
 #include <cmath>
 
-namespace {
-
-// Log-mean excess temperature of flow tv and return tr over the room ti; 0 where undefined.
 double UebertempLn(double dVorlaufC, double dRuecklaufC, double dRaumTempC) {
     if (!(dRaumTempC < dRuecklaufC))
         return 0;
     return (dVorlaufC - dRuecklaufC) / std::log((dVorlaufC - dRaumTempC) / (dRuecklaufC - dRaumTempC));
 }
-
-} // namespace
 
 bool IstWPFlach(const QString& sBauart) {
     return sBauart.contains(QStringLiteral("WP-Flach"));

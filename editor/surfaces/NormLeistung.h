@@ -16,6 +16,10 @@
 inline constexpr double dUebertempNorm75K = 49.8;
 inline constexpr double dUebertempNormWPK = 19.576;
 
+// Log-mean excess temperature ΔT_ln(tv, tr, ti) = (tv − tr) / ln((tv − ti) / (tr − ti)) in K; 0 when
+// the return is not above the room (undefined there).
+double UebertempLn(double dVorlaufC, double dRuecklaufC, double dRaumTempC);
+
 // True when the construction text marks a flat heat-pump radiator (contains "WP-Flach"); its
 // catalogue output holds at 45/35/20 °C instead of 75/65/20 °C.
 bool IstWPFlach(const QString& sBauart);

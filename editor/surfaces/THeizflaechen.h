@@ -140,6 +140,7 @@ public:
     QPushButton* BitBtn7 = nullptr;
     QPushButton* BitBtn8 = nullptr;
     QPushButton* BtnHKVSave = nullptr;
+    QPushButton* BtnHKFinden = nullptr;    // "Auswahl Heizkörper"
     QPushButton* BtnUmrechn9070 = nullptr; // "Norm 90/70/20"
     QPushButton* BitBtn9 = nullptr;        // "Ventilmerkmale erkennen"
     QPlainTextEdit* MemoKomm = nullptr;    // comment of the current row (column 3)
@@ -259,6 +260,14 @@ public:
     // ---- Required flow temperature ----------------------------------------------------------------
     void BtnVLClick(QObject* Sender);
     bool IstWaermepumpe() const;
+    // The load the room's heating surfaces must cover, from the room page's fields.
+    double ZuDeckendeLast() const;
+
+    // ---- Radiator selection for new planning --------------------------------------------------------
+    // Opens the selection for the circuit's maximum flow temperature (60 °C below 20 °C) and the
+    // room's load; a chosen radiator goes into the current row (a new one when there is none), the
+    // row is set up, the flow temperature estimated again and the rows saved.
+    void BtnHKFindenClick(QObject* Sender);
 
     // ---- Underfloor and manifolds ----------------------------------------------------------------------
     void InitGrdVerteiler();

@@ -91,6 +91,7 @@ void THeizflaechen::AufbauSeiteHK() {
     BitBtn8 = knopf("BitBtn8", QStringLiteral("runter"));
     BtnHKVSave = knopf("BtnHKVSave", QStringLiteral("übernehm."));
     knoepfe->addSpacing(16);
+    BtnHKFinden = knopf("BtnHKFinden", QStringLiteral("Auswahl Heizkörper"));
     BtnUmrechn9070 = knopf("BtnUmrechn9070", QStringLiteral("Norm 90/70/20"));
     BitBtn9 = knopf("BitBtn9", QStringLiteral("Ventilmerkmale erkennen      "));
     knoepfe->addStretch(1);
@@ -300,6 +301,7 @@ void THeizflaechen::VerbindeSeiteHK() {
     QObject::connect(BitBtn7, &QPushButton::clicked, BitBtn7, [this] { BitBtn7Click(BitBtn7); });
     QObject::connect(BitBtn8, &QPushButton::clicked, BitBtn8, [this] { BitBtn8Click(BitBtn8); });
     QObject::connect(BtnHKVSave, &QPushButton::clicked, BtnHKVSave, [this] { BtnHKVSaveClick(BtnHKVSave); });
+    QObject::connect(BtnHKFinden, &QPushButton::clicked, BtnHKFinden, [this] { BtnHKFindenClick(BtnHKFinden); });
     QObject::connect(BtnUmrechn9070, &QPushButton::clicked, BtnUmrechn9070,
                      [this] { BtnUmrechn9070Click(BtnUmrechn9070); });
     QObject::connect(BitBtn9, &QPushButton::clicked, BitBtn9, [this] { BitBtn9Click(BitBtn9); });

@@ -104,10 +104,7 @@ bool THeizflaechen::IstWaermepumpe() const {
     return TextVon("CBWaermeerz").contains(QStringLiteral("Wärmepumpe"));
 }
 
-void THeizflaechen::BtnVLClick(QObject*) {
-    TVLTempEingabe e;
-    e.zeit = platform::now();
-    e.dRaumTempC = TBib::Text2Zahl(TextVon("EdRaumTemp"));
+double THeizflaechen::ZuDeckendeLast() const {
     TZuDeckendeLast last;
     last.bManHeizlast = HakenVon("CBHeizLastMan");
     last.dManHeizlastW = TBib::Text2Zahl(TextVon("LabHeizLastMan"));
@@ -115,7 +112,14 @@ void THeizflaechen::BtnVLClick(QObject*) {
     last.dZPlus1W = TBib::Text2Zahl(TextVon("EdZPlus1"));
     last.dZMinus1W = TBib::Text2Zahl(TextVon("EdZMinus1"));
     last.dZMinus2W = TBib::Text2Zahl(TextVon("EdZMinus2"));
-    e.dZuDeckendeLastW = ErmittleZuDeckendeRaumHzLast(last);
+    return ErmittleZuDeckendeRaumHzLast(last);
+}
+
+void THeizflaechen::BtnVLClick(QObject*) {
+    TVLTempEingabe e;
+    e.zeit = platform::now();
+    e.dRaumTempC = TBib::Text2Zahl(TextVon("EdRaumTemp"));
+    e.dZuDeckendeLastW = ZuDeckendeLast();
     e.bWaermepumpe = IstWaermepumpe();
     // A row without construction is no radiator yet (a save does not store it): it must not lower
     // the mean exponent nor make a room of heat-pump radiators count as mixed.

@@ -1,0 +1,188 @@
+// The radiator selection dialog on the shipped catalogue, and its take-over into the radiator page.
+
+#include "tests/editor/frame/FrmVolFixture.h"
+
+#include "editor/surfaces/TFrmHKAuswahl.h"
+#include "editor/surfaces/THeizflaechen.h"
+#include "common/TBib.h"
+
+#include "platform/db/Statement.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Grid.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
+
+namespace {
+
+using A = TFrmHKAuswahl;
+
+class HKAuswahlSeite : public FrmVolTest {
+protected:
+    HKAuswahlSeite() : FrmVolTest(TempProgramFolder::Databases::WithMasterData) {}
+
+    std::unique_ptr<TFrmHKAuswahl> Dialog(const QString& sBauart, bool bWP = false, double dLast = 800) {
+        auto d =
+            std::make_unique<TFrmHKAuswahl>(nullptr, QStringLiteral("qor_main"), QStringLiteral("qor_temp"));
+        d->bWaermepumpe = bWP;
+        d->dVorlaufTemperatur = 60;
+        d->dZuDeckendeHeizlast = dLast;
+        d->dRaumTemperatur = 20;
+        d->InitHKAuswahlDialog(&bib, sBauart);
+        return d;
+    }
+    static QStringList Spalte(const TFrmHKAuswahl& d, int c) {
+        QStringList l;
+        for (int r = 1; r < d.GrdHK->rows(); ++r)
+            l << d.GrdHK->cell(c, r);
+        return l;
+    }
+
+    // A control of the room or circuit page by its name; made here while those pages lack it.
+    template <class T> T* Feld(const char* sName) {
+        if (auto* w = frm->findChild<T*>(QLatin1String(sName)))
+            return w;
+        auto* w = new T(&frm->Fenster());
+        w->setObjectName(QLatin1String(sName));
+        w->hide();
+        return w;
+    }
+
+    TBib bib;
+};
+
+TEST_F(HKAuswahlSeite, BauartVorschlagUndSpreizungsfilter) {
+    struct Fall {
+        const char* sVorgabe;
+        bool bWP;
+        const char* sBauart;
+        const char* sSpreizMax;
+    };
+    // The shipped catalogue has fewer constructions than the fourth: without a match the last one.
+    const Fall faelle[] = {{"Flachheizkörper", false, "Flachheizkörper (Beispiel)", "25"},
+                           {"Stahl-Radiator (Beispiel)", true, "Stahl-Radiator (Beispiel)", "10"},
+                           {"Konvektor", false, "Stahl-Radiator (Beispiel)", "25"},
+                           {"", false, "Stahl-Radiator (Beispiel)", "25"}};
+    for (const Fall& f : faelle) {
+        const auto d = Dialog(QString::fromUtf8(f.sVorgabe), f.bWP);
+        EXPECT_EQ(d->CBBauart->currentText(), QString::fromUtf8(f.sBauart)) << f.sVorgabe;
+        EXPECT_EQ(d->CBSpreizMinFilter->currentText(), QStringLiteral("3"));
+        EXPECT_EQ(d->CBSpreizMaxFilter->currentText(), QString::fromUtf8(f.sSpreizMax));
+        EXPECT_GT(d->GrdHK->rows(), 1) << f.sVorgabe;
+        EXPECT_EQ(d->PnlStatus->text(),
+                  QStringLiteral("Anzahl der Datensätze: ") + QString::number(d->GrdHK->rows() - 1));
+    }
+    // Flat panels for 800 W: lengths 400 to 2000 preset; another construction empties every filter.
+    const auto d = Dialog(QStringLiteral("Flachheizkörper"));
+    EXPECT_EQ(d->CBL1Filter->currentText(), QStringLiteral("400"));
+    EXPECT_EQ(d->CBL2Filter->currentText(), QStringLiteral("2000"));
+    for (const QString& s : Spalte(*d, A::Laenge)) {
+        EXPECT_GE(TBib::Text2Zahl(s), 400);
+        EXPECT_LE(TBib::Text2Zahl(s), 2000);
+    }
+    d->CBBauart->setCurrentIndex(d->CBBauart->findText(QStringLiteral("Stahl-Radiator (Beispiel)")));
+    EXPECT_EQ(d->CBSpreizMinFilter->currentText(), QString());
+    EXPECT_EQ(d->CBSpreizMaxFilter->currentText(), QString());
+    EXPECT_EQ(d->CBL2Filter->currentText(), QString());
+    EXPECT_EQ(Spalte(*d, A::Bauart).first(), QStringLiteral("Stahl-Radiator (Beispiel)"));
+    // A share: the labels show it unless it is 100 %.
+    d->CBAnteil->setEditText(QStringLiteral("50"));
+    EXPECT_EQ(d->dAnteilHeizlast, 400);
+    EXPECT_FALSE(d->LabRHzLAnteil->isHidden());
+    d->CBAnteil->setEditText(QStringLiteral("100"));
+    EXPECT_TRUE(d->LabRHzLAnteil->isHidden());
+}
+
+TEST_F(HKAuswahlSeite, UebernahmeNurMitMarkierterZeile) {
+    const auto d = Dialog(QStringLiteral("Flachheizkörper"));
+    ASSERT_GT(d->GrdHK->rows(), 2);
+    d->BtnOkClick();
+    EXPECT_EQ(d->iAuswahlErgebnis, 0);
+    EXPECT_NE(d->result(), int(QDialog::Accepted));
+    ASSERT_EQ(hook.shown().size(), 1);
+    EXPECT_EQ(hook.shown().at(0).caption, QStringLiteral("Hinweis"));
+    EXPECT_EQ(d->AuswahlText(A::Bauart), QString());
+    // A list without rows cannot be taken either.
+    d->CBTypFilter->setEditText(QStringLiteral("99"));
+    EXPECT_EQ(d->GrdHK->rows(), 1);
+    d->BtnOkClick();
+    EXPECT_EQ(d->iAuswahlErgebnis, 0);
+    d->CBTypFilter->setEditText(QString());
+    d->GrdHK->selectCell(A::Typ, 2);
+    d->BtnOkClick();
+    EXPECT_EQ(d->iAuswahlErgebnis, 1);
+    EXPECT_EQ(d->AuswahlText(A::Bauart), QStringLiteral("Flachheizkörper (Beispiel)"));
+}
+
+TEST_F(HKAuswahlSeite, EinFilterWaehrendDerListeWirdDanachAngewandt) {
+    const auto d = Dialog(QStringLiteral("Flachheizkörper"));
+    bool bWaehrendDerListe = false;
+    // The listing yields to the window after each record; a filter typed then must not start a
+    // second listing inside the first.
+    QTimer::singleShot(0, d.get(), [&] {
+        bWaehrendDerListe = d->ListeLaeuft();
+        d->CBTypFilter->setEditText(QStringLiteral("22"));
+    });
+    d->DatenAnzeigen();
+    EXPECT_TRUE(bWaehrendDerListe);
+    EXPECT_FALSE(d->ListeLaeuft());
+    const QStringList typen = Spalte(*d, A::Typ);
+    ASSERT_FALSE(typen.isEmpty());
+    for (const QString& s : typen)
+        EXPECT_EQ(s, QStringLiteral("22"));
+}
+
+TEST_F(HKAuswahlSeite, UebernahmeInDieLeereHeizkoerperliste) {
+    ProjektZeile({});
+    Oeffne();
+    Feld<QLineEdit>("EdRaumTemp")->setText(QStringLiteral("20"));
+    Feld<QLabel>("LabBerRHL")->setText(QStringLiteral("900"));
+    Feld<QLineEdit>("EdMaxTV")->setText(QString());
+    THeizflaechen& hz = *frm->Teil<THeizflaechen>();
+    rec.sHKID = QStringLiteral("HK1");
+    rec.sRaumID = QStringLiteral("R1");
+    hz.AuswahlRaum(TRaumSchritt::Heizflaechen);
+    ASSERT_EQ(hz.GrdHK->rows(), 1);
+
+    QString sGewaehlt;
+    double dVorlauf = 0;
+    for (const bool bUebernehmen : {false, true}) {
+        platform::DialogHookGuard dialog([&](QDialog& dlg) -> std::optional<int> {
+            auto* d = qobject_cast<TFrmHKAuswahl*>(&dlg);
+            if (!d)
+                return std::nullopt;
+            dVorlauf = d->dVorlaufTemperatur;
+            EXPECT_EQ(d->CBBauart->currentText(), QStringLiteral("Flachheizkörper (Beispiel)"));
+            EXPECT_DOUBLE_EQ(d->dZuDeckendeHeizlast, 900);
+            d->GrdHK->selectCell(A::Typ, 3);
+            sGewaehlt = d->AuswahlText(A::Laenge);
+            if (bUebernehmen)
+                d->BtnOkClick();
+            else
+                d->BtnExitClick();
+            return d->result();
+        });
+        hz.BtnHKFindenClick(hz.BtnHKFinden);
+        if (!bUebernehmen)
+            EXPECT_EQ(hz.GrdHK->rows(), 1);
+    }
+    EXPECT_DOUBLE_EQ(dVorlauf, 60);
+    ASSERT_EQ(hz.GrdHK->rows(), 2);
+    EXPECT_EQ(hz.GrdHK->cell(HKSpalte::Bauart, 1), QStringLiteral("Flachheizkörper (Beispiel)"));
+    EXPECT_EQ(hz.GrdHK->cell(HKSpalte::Laenge, 1), sGewaehlt);
+    EXPECT_FALSE(hz.GrdHK->cell(HKSpalte::Leistung, 1).isEmpty());
+    platform::db::Statement st(
+        QStringLiteral("qor_temp"),
+        QStringLiteral("SELECT Bauart, Baulaenge FROM QOR_HK_Ventile WHERE RaumID = 'R1'"));
+    st.exec();
+    ASSERT_TRUE(st.next());
+    EXPECT_EQ(st.text(0), QStringLiteral("Flachheizkörper (Beispiel)"));
+    EXPECT_EQ(st.text(1), sGewaehlt);
+    EXPECT_FALSE(st.next());
+}
+
+} // namespace
