@@ -42,10 +42,7 @@ THydraulik::THydraulik(TEditorKontext& k) : TTeilsystem(k) {
     platform::onExit(EdMaxLWR, [this] { EdMaxLWRExit(); });
     // A surcharge of 0 or less is refused where it is entered: the underfloor spread and flow
     // divide by it. While typing only a readable positive value takes effect.
-    QObject::connect(CBZuschlag, &QComboBox::currentTextChanged, CBZuschlag, [this](const QString& s) {
-        if (ZuschlagUebertemp(s) > 0)
-            frm.dZuschlagUebertemp = ZuschlagUebertemp(s);
-    });
+    QObject::connect(CBZuschlag, &QComboBox::currentTextChanged, CBZuschlag, [this] { CBZuschlagChange(); });
     QObject::connect(CBZuschlag->lineEdit(), &QLineEdit::editingFinished, CBZuschlag, [this] {
         if (ZuschlagUebertemp(CBZuschlag->currentText()) > 0)
             return;
@@ -268,6 +265,7 @@ void THydraulik::SpeichereMaxLWR() {
 }
 
 void THydraulik::Vorbereiten() {
+    AufbauAnlage();
     InitGrdAnm();
     InitGrdZP();
     OrdneErgebnisseiteAn();

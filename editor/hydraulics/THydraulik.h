@@ -3,8 +3,10 @@
 #include "editor/frame/TTeilsystem.h"
 #include "editor/hydraulics/Ergebnisbewertung.h"
 #include "editor/hydraulics/Ergebnishinweise.h"
+#include "editor/hydraulics/Anlagenkomponenten.h"
 #include "editor/hydraulics/THydraulikRechnung.h"
 
+class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QObject;
@@ -165,6 +167,31 @@ public:
     void TimerSchritt(int iSchritt, TTimerTick& tick) override;
     void ProjektSammeln(TQOR_DatenZeile& projekt) const override;
 
+    // ---- Plant inputs and pump choice (THydraulik_Anlage.cpp) ----
+    // On the plant page's group "Angaben des Pumpenherstellers".
+    QPushButton* BtnPumpenWerte = nullptr;
+    QCheckBox* CB_Aktualisieren = nullptr;
+    QPushButton* BtnModus = nullptr;
+    void CBZuschlagChange();
+    void BtnPMinHochClick();
+    void BtnPMinRunterClick();
+    void BtnModusClick();
+    void CBRohrDimLStrChange();
+    void CBRohrDimLStrExit();
+    void EdInnenDLStrExit();
+    void EdZuschlagLStrExit();
+    void RBHKAnlAnExit();
+    void RBPauschalDVExit();
+    void PageControl1Exit();
+    // Sender given: the user's button; without: the calculation's automatic pump choice at
+    // dPumpeVolStromErf / dPumpeFoerderhoeheErf.
+    void BtnPumpenWerteClick(QObject* Sender);
+    // The calculation's pump choice: runs the automatic choice at the given point and returns the
+    // pump fields as it left them.
+    TPumpenDaten AutomatischePumpenwahl(double dVolStromM3h, double dFoerderhoeheM);
+    // The plant page holds the circuit being calculated (its pump fields can be taken over).
+    bool PumpenwahlUeberSeite() const;
+
 private:
     void AufbauSeiten();
     void AufbauErgebnisse();
@@ -177,6 +204,12 @@ private:
     void TimerErgebnisgrid(int iSchritt);
     // Circuit results of the last evaluation, written with the memo (ZeigeHinweise).
     std::optional<TErgebnisseStep3> m_step3;
+    void AufbauAnlage();
+    void TimerPumpe();
+    void PMinSchrittKlick(QToolButton* pKnopf, bool bHoch);
+    bool PruefeFeld(QLineEdit* pEdit, const QString& sLabel, const QString& sEinheit, double dMin, double dMax);
+    std::vector<TDimensionZeile> m_dimensionen; // pipe dimension table, read once
+    bool m_bFokusZurueck = false;               // a refused value's focus is going back
 
     QString sWunschVL = QStringLiteral("0");
 };

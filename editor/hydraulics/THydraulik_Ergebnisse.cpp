@@ -142,6 +142,9 @@ void THydraulik::BtnErgebnisseClick(QObject* Sender) {
     a.iVorgabeSpreizung = frm.iVorgabeSpreizung;
     a.dRMaxMbarM = frm.dRMax;
     a.iLog = frm.iLog;
+    // Pump data from the pump table: the automatic pump choice runs through the page's fields.
+    if (PumpenwahlUeberSeite())
+        a.pumpenwahl = [this](double dQM3h, double dHM) { return AutomatischePumpenwahl(dQM3h, dHM); };
 
     {
         const Sanduhr sanduhr;
@@ -287,6 +290,9 @@ void THydraulik::TimerSchritt(int iSchritt, TTimerTick&) {
         break;
     case 7:
         BtnErgebnisse->setEnabled(RBManu->isChecked());
+        break;
+    case 9:
+        TimerPumpe();
         break;
     default:
         break;

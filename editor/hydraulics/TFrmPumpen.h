@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+class QPushButton;
+class TBib;
+
+namespace platform {
+class Grid;
+}
+
+// The outside pump service's proposals (TFrmPumpen, "Auswahl einer geeigneten Pumpe..."): one
+// grid row per proposal line; the list takes nothing over into the circuit.
+class TFrmPumpen : public QDialog {
+public:
+    explicit TFrmPumpen(QWidget* owner);
+
+    platform::Grid* GrdPumpen = nullptr;
+    QPushButton* BtnOk = nullptr;
+    QPushButton* BtnExit = nullptr;
+
+    // Keeps the utility object and the proposal text and fills the grid.
+    void SetzeVorschlaege(TBib* pBib, const QString& sText);
+    void FuelleVorschlagsGrid();
+    void BtnExitClick();
+
+private:
+    TBib* m_pBib = nullptr;
+    QString m_sVorschlaege;
+};

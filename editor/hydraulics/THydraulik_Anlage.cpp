@@ -1,0 +1,281 @@
+// The plant-component inputs around the circuit calculation (riser pipe, pump-data origin, minimum
+// head, surcharge on the underfloor excess temperature) and the entry of the pump choice.
+
+#include "editor/hydraulics/THydraulik.h"
+
+#include "common/TBib.h"
+#include "common/TIoDataQor.h"
+#include "editor/frame/Steuerelemente.h"
+#include "editor/hydraulics/DimensionKatalog.h"
+#include "editor/hydraulics/Pumpenwahl.h"
+#include "editor/hydraulics/TFrmPAufruf.h"
+#include "editor/rooms/THeizkreiseRaeume.h"
+#include "editor/rooms/THeizkreisSeite.h"
+
+#include "platform/db/Database.h"
+#include "platform/sys/Events.h"
+#include "platform/sys/Messages.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Widgets.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace {
+
+const QString sDB = QStringLiteral("DB");
+
+// Limits of the riser-pipe inputs: an inner diameter of 0 would leave the pipe friction without a
+// cross-section; the surcharge is a share of the friction.
+constexpr double dInnenDMinMm = 5;
+constexpr double dInnenDMaxMm = 200;
+constexpr double dZuschlagMaxProz = 200;
+
+} // namespace
+
+void THydraulik::AufbauAnlage() {
+    THeizkreisSeite* s = frm.Teil<THeizkreisSeite>();
+    if (!s)
+        return;
+    auto* g = qobject_cast<QGridLayout*>(s->GBPumpenDaten->layout());
+    BtnModus = Element<QPushButton>(s->GBPumpenDaten, "BtnModus", QStringLiteral("Manuell erfassen"));
+    BtnModus->setToolTip(QStringLiteral("Pumpe und Kennziffern manuell erfassen..."));
+    BtnModus->setAutoDefault(false);
+    BtnModus->setEnabled(false);
+    BtnPumpenWerte =
+        Element<QPushButton>(s->GBPumpenDaten, "BtnPumpenWerte", QStringLiteral("Pumpenkennwerte wählen*"));
+    BtnPumpenWerte->setToolTip(QStringLiteral("Pumpenkennwerte wählen..."));
+    BtnPumpenWerte->setAutoDefault(false);
+    CB_Aktualisieren = Element<QCheckBox>(s->GBPumpenDaten, "CB_Aktualisieren",
+                                          QStringLiteral("Ergebnisse aktualisieren vor Auswahl"));
+    CB_Aktualisieren->setChecked(true);
+    if (g) {
+        g->addWidget(BtnModus, 5, 2, 1, 2, Qt::AlignLeft);
+        const int r = g->rowCount();
+        g->addWidget(BtnPumpenWerte, r, 0, 1, 2);
+        g->addWidget(CB_Aktualisieren, r, 2, 1, 2);
+    }
+
+    QObject::connect(BtnModus, &QPushButton::clicked, BtnModus, [this] { BtnModusClick(); });
+    QObject::connect(BtnPumpenWerte, &QPushButton::clicked, BtnPumpenWerte,
+                     [this] { BtnPumpenWerteClick(BtnPumpenWerte); });
+    QObject::connect(BtnPMinHoch, &QToolButton::clicked, BtnPMinHoch, [this] { BtnPMinHochClick(); });
+    QObject::connect(BtnPMinRunter, &QToolButton::clicked, BtnPMinRunter, [this] { BtnPMinRunterClick(); });
+    QObject::connect(s->CBRohrDimLStr, &QComboBox::currentTextChanged, s->CBRohrDimLStr,
+                     [this] { CBRohrDimLStrChange(); });
+    platform::onExit(s->CBRohrDimLStr, [this] { CBRohrDimLStrExit(); });
+    platform::onExit(s->EdInnenDLStr, [this] { EdInnenDLStrExit(); });
+    platform::onExit(s->EdZuschlagLStr, [this] { EdZuschlagLStrExit(); });
+    platform::onExit(s->RBHKAnlAn, [this] { RBHKAnlAnExit(); });
+    platform::onExit(s->RBPauschalDV, [this] { RBPauschalDVExit(); });
+    for (QLineEdit* e : {s->EdInnenDLStr, s->EdZuschlagLStr})
+        QObject::connect(e, &QLineEdit::textEdited, e, [e] { TBib::EingabeFilterDezimal(e); });
+    // Leaving the main page control for a control outside it (the tree, the menu's buttons).
+    QObject::connect(qApp, &QApplication::focusChanged, frm.PageControl1, [this](QWidget* alt, QWidget* neu) {
+        if (alt && neu && frm.PageControl1->isAncestorOf(alt) && !frm.PageControl1->isAncestorOf(neu) &&
+            alt->window() == neu->window())
+            PageControl1Exit();
+    });
+}
+
+// ---- Surcharge and minimum head ------------------------------------------------------------------
+
+// Only a readable positive surcharge takes effect (leaving the combo refuses any other).
+void THydraulik::CBZuschlagChange() {
+    if (const double d = ZuschlagUebertemp(CBZuschlag->currentText()); d > 0)
+        frm.dZuschlagUebertemp = d;
+}
+
+void THydraulik::PMinSchrittKlick(QToolButton* pKnopf, bool bHoch) {
+    const std::optional<double> neu = PMinSchritt(TBib::Text2Zahl(LabPMin->text()), bHoch);
+    if (!neu)
+        return;
+    LabPMin->setText(TBib::FloatToStr(*neu));
+    pKnopf->setEnabled(false);
+    frm.Teil<THeizkreiseRaeume>()->HKDatenSpeichern();
+    BtnErgebnisseClick(nullptr);
+    pKnopf->setEnabled(true);
+    platform::activatePage(frm.TabOpt);
+}
+
+void THydraulik::BtnPMinHochClick() {
+    PMinSchrittKlick(BtnPMinHoch, true);
+}
+
+void THydraulik::BtnPMinRunterClick() {
+    PMinSchrittKlick(BtnPMinRunter, false);
+}
+
+// ---- Pump-data origin ------------------------------------------------------------------------------
+
+void THydraulik::BtnModusClick() {
+    if (platform::showMessage(sPumpeManuellFrage, QStringLiteral("Hinweis"), platform::Buttons::YesNo,
+                              platform::Icon::Question) != platform::Answer::Yes)
+        return;
+    frm.Teil<THeizkreisSeite>()->EdPHerkunft->setText(QStringLiteral("MAN"));
+    frm.Teil<THeizkreiseRaeume>()->HKDatenSpeichern();
+}
+
+// Refresh step 9: the switch to manual entry only while the pump data come from the pump table.
+void THydraulik::TimerPumpe() {
+    if (const THeizkreisSeite* s = frm.Teil<THeizkreisSeite>(); s && BtnModus)
+        BtnModus->setEnabled(s->EdPHerkunft->text() == sDB);
+}
+
+// ---- Riser pipe ------------------------------------------------------------------------------------
+
+void THydraulik::CBRohrDimLStrChange() {
+    THeizkreisSeite* s = frm.Teil<THeizkreisSeite>();
+    const QString sDim = s->CBRohrDimLStr->currentText();
+    if (sDim.isEmpty())
+        return;
+    if (m_dimensionen.empty())
+        platform::db::runShowingErrors({QStringLiteral("Fehler beim Lesen in Tabelle Dimensionstabelle!")},
+                                       [&] { m_dimensionen = LeseDimensionstabelle(frm.sAliasMain); });
+    if (const std::optional<QString> d = InnenDurchmesserFuerDimension(m_dimensionen, sDim))
+        s->EdInnenDLStr->setText(*d);
+}
+
+void THydraulik::CBRohrDimLStrExit() {
+    if (m_bFokusZurueck)
+        return;
+    frm.Teil<THeizkreiseRaeume>()->HKDatenSpeichern();
+}
+
+// The range check of an exit: a refused value takes the focus back; the exit this raises on the
+// field the user went to checks and saves nothing, so two refused fields never toss the focus.
+bool THydraulik::PruefeFeld(QLineEdit* pEdit, const QString& sLabel, const QString& sEinheit, double dMin,
+                            double dMax) {
+    if (m_bFokusZurueck)
+        return false;
+    if (TBib::PruefeWertebereich(pEdit->text(), sLabel, sEinheit, dMin, dMax))
+        return true;
+    m_bFokusZurueck = true;
+    pEdit->setFocus();
+    m_bFokusZurueck = false;
+    return false;
+}
+
+// An empty diameter stays allowed (the calculation then asks for the pipe data).
+void THydraulik::EdInnenDLStrExit() {
+    THeizkreisSeite* s = frm.Teil<THeizkreisSeite>();
+    if (!s->EdInnenDLStr->text().trimmed().isEmpty() &&
+        !PruefeFeld(s->EdInnenDLStr, QStringLiteral("Innendurchmesser"), QStringLiteral("mm"), dInnenDMinMm,
+                    dInnenDMaxMm))
+        return;
+    frm.Teil<THeizkreiseRaeume>()->HKDatenSpeichern();
+}
+
+void THydraulik::EdZuschlagLStrExit() {
+    THeizkreisSeite* s = frm.Teil<THeizkreisSeite>();
+    if (!PruefeFeld(s->EdZuschlagLStr, QStringLiteral("Zuschlag"), QStringLiteral("%"), 0, dZuschlagMaxProz))
+        return;
+    frm.Teil<THeizkreiseRaeume>()->HKDatenSpeichern();
+}
+
+void THydraulik::RBHKAnlAnExit() {
+    if (m_bFokusZurueck)
+        return;
+    frm.Teil<THeizkreiseRaeume>()->HKDatenSpeichern();
+}
+
+void THydraulik::RBPauschalDVExit() {
+    if (m_bFokusZurueck)
+        return;
+    frm.Teil<THeizkreiseRaeume>()->HKDatenSpeichern();
+}
+
+void THydraulik::PageControl1Exit() {
+    if (m_bFokusZurueck)
+        return;
+    frm.Teil<THeizkreiseRaeume>()->HKDatenSpeichern();
+}
+
+// ---- Pump choice -------------------------------------------------------------------------------------
+
+void THydraulik::BtnPumpenWerteClick(QObject* Sender) {
+    THeizkreisSeite* s = frm.Teil<THeizkreisSeite>();
+    if (!s)
+        return;
+    BtnPumpenWerte->setEnabled(false);
+    if (Sender && CB_Aktualisieren->isChecked())
+        BtnErgebnisseClick(nullptr);
+    double dQErfM3h = frm.dPumpeVolStromErf;
+    double dHErfM = frm.dPumpeFoerderhoeheErf;
+    if (Sender) {
+        dQErfM3h = TBib::Runde3(TBib::Text2Zahl(s->LabVolStrom->text()) * 0.001);
+        dHErfM = TBib::Text2Zahl(s->LabDpPumpeErf->text()) * 0.01;
+    }
+
+    TFrmPAufruf dlg(&frm.Fenster(), frm.sAliasMain, frm.sAliasTemp);
+    const QWidget& fenster = frm.Fenster();
+    dlg.SetzePosition(fenster.y() + 200, fenster.x() + (fenster.width() - dlg.width()) / 2);
+    dlg.LabFoerderstrom->setText(TBib::FloatToStr(dQErfM3h));
+    dlg.LabFoerderhoehe->setText(TBib::FloatToStr(dHErfM));
+    dlg.LabModell->setText(s->EdPHerst->text());
+    if (Sender)
+        platform::execModal(dlg);
+    else
+        dlg.LabAuswahlClick(nullptr);
+
+    if (dlg.iErgebnis == 1) {
+        s->EdPHerst->setText(dlg.sName);
+        s->CBPTyp->setCurrentIndex(dlg.sTyp == QLatin1String("Stufen") ? 0 : 1);
+        s->PnlA->setVisible(s->CBPTyp->currentIndex() == 0);
+        s->PnlB->setVisible(s->CBPTyp->currentIndex() == 1);
+        s->EdPHerkunft->setText(sDB);
+        const std::array<QLineEdit*, 5> stufen = s->Stufen();
+        for (std::size_t i = 0; i < stufen.size(); ++i)
+            stufen[i]->setText(dlg.asStufen[i]);
+        s->EdPMin->setText(dlg.sPMin);
+        s->EdPMax->setText(dlg.sPMax);
+        s->CBPumpeEinh->setCurrentIndex(0);
+        frm.Teil<THeizkreiseRaeume>()->HKDatenSpeichern();
+        if (Sender) {
+            BtnErgebnisseClick(nullptr);
+        } else {
+            platform::processPendingEvents();
+            // The circuit's pump is kept for the new operating point even when it does not reach
+            // it: the planner must know. Not during the flow-temperature search, whose steps
+            // recalculate the circuit many times.
+            if (dlg.bUngeeignet && !frm.bVorlaufErmittlung)
+                platform::showMessage(sPumpeUngeeignetUebernommen, QStringLiteral("Hinweis"),
+                                      platform::Buttons::Ok, platform::Icon::Warning);
+        }
+    }
+    BtnPumpenWerte->setEnabled(true);
+}
+
+TPumpenDaten THydraulik::AutomatischePumpenwahl(double dVolStromM3h, double dFoerderhoeheM) {
+    frm.dPumpeVolStromErf = dVolStromM3h;
+    frm.dPumpeFoerderhoeheErf = dFoerderhoeheM;
+    BtnPumpenWerteClick(nullptr);
+    // The pump fields as the choice left them, in mbar as the calculation reads them.
+    const THeizkreisSeite* s = frm.Teil<THeizkreisSeite>();
+    TPumpenDaten p;
+    const double dEinheit = s->CBPumpeEinh->currentText().contains(QLatin1String("[m]")) ? 100 : 1;
+    p.bStufenpumpe = s->CBPTyp->currentText().contains(QLatin1String("nicht stufenlos"));
+    const std::array<QLineEdit*, 5> stufen = s->Stufen();
+    for (std::size_t i = 0; i < stufen.size(); ++i)
+        p.adStufenMbar[i] = TBib::Text2Zahl(stufen[i]->text()) * dEinheit;
+    p.dPMinMbar = TBib::Text2Zahl(s->EdPMin->text()) * dEinheit;
+    p.dPMaxMbar = TBib::Text2Zahl(s->EdPMax->text()) * dEinheit;
+    p.bOhnePumpe = s->CBOhneP->isChecked();
+    return p;
+}
+
+bool THydraulik::PumpenwahlUeberSeite() const {
+    const THeizkreisSeite* s = frm.Teil<THeizkreisSeite>();
+    const TIoDataQor& io = *frm.pIoData;
+    return s && BtnPumpenWerte &&
+           s->GeladenerHeizkreis() == THeizkreisSeite::TGeladenerHeizkreis{io.sProjektID, io.sHKID.str()};
+}

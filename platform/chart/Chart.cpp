@@ -1,0 +1,158 @@
+#include "platform/chart/Chart.h"
+
+#include <QApplication>
+#include <QChart>
+#include <QChartView>
+#include <QClipboard>
+#include <QLineSeries>
+#include <QPixmap>
+#include <QScatterSeries>
+#include <QVBoxLayout>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+double niceAxisMax(double dMax) {
+    if (!(dMax > 0))
+        return 1;
+    const double dRoh = dMax / 8;
+    const double dPotenz = std::pow(10.0, std::floor(std::log10(dRoh)));
+    double dSchritt = dPotenz;
+    for (double f : {1.0, 2.0, 5.0, 10.0})
+        if (f * dPotenz >= dRoh) {
+            dSchritt = f * dPotenz;
+            break;
+        }
+    return std::ceil(dMax / dSchritt - 1e-9) * dSchritt;
+}
+
+Chart::Chart(QWidget* parent) : QWidget(parent), m_chart(new QChart) {
+    m_chart->legend()->hide();
+    m_chart->setBackgroundRoundness(0);
+    m_chart->setMargins(QMargins(4, 4, 4, 4));
+    m_x = new QValueAxis;
+    m_y = new QValueAxis;
+    // "%d" prints empty labels with localized numbers in Qt 6.4.
+    m_x->setLabelFormat(QStringLiteral("%.1f"));
+    m_y->setLabelFormat(QStringLiteral("%.1f"));
+    m_chart->addAxis(m_x, Qt::AlignBottom);
+    m_chart->addAxis(m_y, Qt::AlignLeft);
+    m_view = new QChartView(m_chart, this);
+    m_view->setRenderHint(QPainter::Antialiasing);
+    auto* l = new QVBoxLayout(this);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->addWidget(m_view);
+}
+
+Chart::~Chart() = default;
+
+void Chart::setXTitle(const QString& title) {
+    m_x->setTitleText(title);
+}
+
+void Chart::setYTitle(const QString& title) {
+    m_y->setTitleText(title);
+}
+
+void Chart::setLegendVisible(bool visible) {
+    m_chart->legend()->setVisible(visible);
+}
+
+int Chart::addLineSeries(const QString& name, const QColor& color) {
+    auto* s = new QLineSeries;
+    s->setName(name);
+    QPen pen(color);
+    pen.setWidth(2);
+    s->setPen(pen);
+    m_chart->addSeries(s);
+    s->attachAxis(m_x);
+    s->attachAxis(m_y);
+    m_series.append(s);
+    return int(m_series.size()) - 1;
+}
+
+int Chart::addPointSeries(const QString& name, const QColor& color, bool valueMarks) {
+    auto* s = new QScatterSeries;
+    s->setName(name);
+    s->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
+    s->setMarkerSize(9);
+    s->setColor(color);
+    s->setBorderColor(color);
+    if (valueMarks) {
+        s->setPointLabelsVisible(true);
+        s->setPointLabelsFormat(QStringLiteral("@yPoint"));
+        s->setPointLabelsClipping(false);
+    }
+    m_chart->addSeries(s);
+    s->attachAxis(m_x);
+    s->attachAxis(m_y);
+    m_series.append(s);
+    return int(m_series.size()) - 1;
+}
+
+void Chart::setPoints(int series, const QList<QPointF>& points) {
+    if (series < 0 || series >= m_series.size())
+        return;
+    m_series[series]->replace(points);
+}
+
+QList<QPointF> Chart::points(int series) const {
+    if (series < 0 || series >= m_series.size())
+        return {};
+    return m_series[series]->points();
+}
+
+void Chart::setSeriesVisible(int series, bool visible) {
+    if (series >= 0 && series < m_series.size())
+        m_series[series]->setVisible(visible);
+}
+
+bool Chart::isSeriesVisible(int series) const {
+    return series >= 0 && series < m_series.size() && m_series[series]->isVisible();
+}
+
+QColor Chart::seriesColor(int series) const {
+    return series >= 0 && series < m_series.size() ? m_series[series]->color() : QColor();
+}
+
+void Chart::redraw() {
+    double dX = 0;
+    double dY = 0;
+    for (const QXYSeries* s : m_series) {
+        if (!s->isVisible())
+            continue;
+        for (const QPointF& p : s->points()) {
+            dX = std::max(dX, p.x());
+            dY = std::max(dY, p.y());
+        }
+    }
+    m_x->setRange(0, niceAxisMax(dX));
+    // Room above the highest point for its value mark.
+    m_y->setRange(0, niceAxisMax(dY * 1.08));
+    m_x->applyNiceNumbers();
+    m_y->applyNiceNumbers();
+    m_chart->update();
+    m_view->update();
+}
+
+double Chart::xMax() const {
+    return m_x->max();
+}
+
+double Chart::yMax() const {
+    return m_y->max();
+}
+
+bool Chart::saveImage(const QString& path) const {
+    return m_view->grab().save(path);
+}
+
+void Chart::copyToClipboard() const {
+    if (QClipboard* c = QApplication::clipboard())
+        c->setPixmap(m_view->grab());
+}
+
+} // namespace platform

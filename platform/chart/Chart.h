@@ -1,0 +1,70 @@
+#pragma once
+
+#include "platform/PlatformExport.h"
+
+#include <QColor>
+#include <QList>
+#include <QPointF>
+#include <QString>
+#include <QWidget>
+
+class QChart;
+class QChartView;
+class QValueAxis;
+class QXYSeries;
+
+namespace platform {
+
+// A chart of x/y series over two value axes (QtCharts underneath): lines and points filled from
+// rows the caller read, redrawn on request, saved as a picture. Forms describe their series once
+// and hand each series its points; the axes follow the data.
+//
+//     Chart* c = new Chart(parent);
+//     int iKurve = c->addLineSeries(QStringLiteral("Stufe1"), Qt::darkCyan);
+//     int iPunkt = c->addPointSeries(QStringLiteral("Arbeitspunkt"), Qt::red, true);
+//     c->setPoints(iKurve, punkte);  c->setPoints(iPunkt, {{1.2, 3.4}});  c->redraw();
+class PLATFORM_EXPORT Chart : public QWidget {
+public:
+    explicit Chart(QWidget* parent = nullptr);
+    ~Chart() override;
+
+    // Title under the x axis ("foot") and beside the y axis.
+    void setXTitle(const QString& title);
+    void setYTitle(const QString& title);
+    void setLegendVisible(bool visible);
+
+    // A line through its points in x order; returns the series' index.
+    int addLineSeries(const QString& name, const QColor& color);
+    // Single points as squares (else circles), with their y value written beside them when
+    // valueMarks is set.
+    int addPointSeries(const QString& name, const QColor& color, bool valueMarks);
+
+    int seriesCount() const { return int(m_series.size()); }
+    void setPoints(int series, const QList<QPointF>& points);
+    QList<QPointF> points(int series) const;
+    void setSeriesVisible(int series, bool visible);
+    bool isSeriesVisible(int series) const;
+    QColor seriesColor(int series) const;
+
+    // Fits the axes to the visible series' points (from 0 up) and repaints.
+    void redraw();
+    double xMax() const;
+    double yMax() const;
+
+    // The chart as a picture of its current size (PNG or BMP by the name's ending).
+    bool saveImage(const QString& path) const;
+    void copyToClipboard() const;
+
+private:
+    QChart* m_chart = nullptr;
+    QChartView* m_view = nullptr;
+    QValueAxis* m_x = nullptr;
+    QValueAxis* m_y = nullptr;
+    QList<QXYSeries*> m_series;
+};
+
+// The upper end of an axis from 0 that shows dMax with a round step: 1, 2 or 5 times a power of
+// ten, at most about ten steps.
+PLATFORM_EXPORT double niceAxisMax(double dMax);
+
+} // namespace platform
