@@ -70,7 +70,8 @@ void THydraulik::AufbauAnlage() {
                      [this] { BtnPumpenWerteClick(BtnPumpenWerte); });
     QObject::connect(BtnPMinHoch, &QToolButton::clicked, BtnPMinHoch, [this] { BtnPMinHochClick(); });
     QObject::connect(BtnPMinRunter, &QToolButton::clicked, BtnPMinRunter, [this] { BtnPMinRunterClick(); });
-    QObject::connect(s->CBRohrDimLStr, &QComboBox::currentTextChanged, s->CBRohrDimLStr,
+    // The user's choice only: loading a circuit sets the list without touching the diameter.
+    QObject::connect(s->CBRohrDimLStr, &QComboBox::activated, s->CBRohrDimLStr,
                      [this] { CBRohrDimLStrChange(); });
     platform::onExit(s->CBRohrDimLStr, [this] { CBRohrDimLStrExit(); });
     platform::onExit(s->EdInnenDLStr, [this] { EdInnenDLStrExit(); });

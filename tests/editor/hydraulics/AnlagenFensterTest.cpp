@@ -93,14 +93,18 @@ TEST_F(AnlagenFenster, ManualEntryOnlyAfterYesAndOnlyWhileTheDataComeFromTheTabl
 
 TEST_F(AnlagenFenster, RiserDimensionSetsTheInnerDiameterAndLeavingSaves) {
     s().RBHKAnlAn->setChecked(true);
-    s().CBRohrDimLStr->setCurrentText(QStringLiteral("28 x 1,5"));
+    const auto waehle = [this](int i) {
+        s().CBRohrDimLStr->setCurrentIndex(i);
+        emit s().CBRohrDimLStr->activated(i);
+    };
+    waehle(3); // "28 x 1,5"
     const QString sInnen = s().EdInnenDLStr->text();
     EXPECT_FALSE(sInnen.isEmpty());
     // The empty item keeps what was typed.
     s().EdInnenDLStr->setText(QStringLiteral("24,5"));
-    s().CBRohrDimLStr->setCurrentIndex(0);
+    waehle(0);
     EXPECT_EQ(s().EdInnenDLStr->text(), QStringLiteral("24,5"));
-    s().CBRohrDimLStr->setCurrentText(QStringLiteral("28 x 1,5"));
+    waehle(3);
     h().CBRohrDimLStrExit();
     const TQOR_VolumenZeile k = Kreis();
     EXPECT_EQ(k.sRohrDimLStr, QStringLiteral("28 x 1,5"));
