@@ -37,6 +37,9 @@ THydraulik::THydraulik(TEditorKontext& k) : TTeilsystem(k) {
     AufbauSeiten();
     AufbauErgebnisse();
     AufbauErgebnisgrid();
+    AufbauVorlauf();
+    AufbauOptimierung();
+    AufbauAnmerkungen();
     platform::onExit(RBNeubau, [this] { RBNeubauExit(); });
     platform::onExit(RBSanierung, [this] { RBNeubauExit(); });
     platform::onExit(EdMaxLWR, [this] { EdMaxLWRExit(); });
@@ -197,9 +200,6 @@ void THydraulik::AufbauSeiten() {
     Panel24 = Element<QWidget>(frm.TabAnlKomp, "Panel24");
     Panel24->setGeometry(16, 248, 100, 21);
 }
-
-// The remarks grid comes with the remarks page.
-void THydraulik::InitGrdAnm() {}
 
 void THydraulik::InitGrdZP() {
     platform::Grid& g = *GrdZP;

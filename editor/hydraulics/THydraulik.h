@@ -153,6 +153,64 @@ public:
     // the evaluation into the circuit record, with Hinweise from the filled memo.
     void ZeigeHinweise();
     void SchreibeErgebnisseAmHeizkreisStep3(const QString& sHKID, const TErgebnisseStep3& s);
+    // ---- Flow temperature, optimisation, remarks, procedure A ----
+    // (THydraulik_Vorlauf.cpp, THydraulik_Optimierung.cpp, THydraulik_Anmerkungen.cpp)
+    QToolButton* BtnVorlHoch = nullptr;
+    QToolButton* BtnVorlRunter = nullptr;
+    QPushButton* BtnVorlErm = nullptr;
+    QLabel* ImVorlOK = nullptr;
+    QLabel* Label131 = nullptr;
+    QComboBox* CBVHerst1 = nullptr;
+    QComboBox* CBVTyp1 = nullptr;
+    QPushButton* BtnTausch = nullptr;
+    QPushButton* BtnBaujahrAkt = nullptr; // hidden
+    QWidget* PnlAnm = nullptr;
+    platform::Grid* GrdAnm = nullptr;
+    QPlainTextEdit* MemoVorlage = nullptr;
+    QPushButton* BitBtn5 = nullptr;
+    QPushButton* BitBtn16 = nullptr;
+    QPushButton* BitBtn14 = nullptr;
+    QPushButton* BitBtn11 = nullptr;
+    QPushButton* BitBtn17 = nullptr;
+    QPushButton* BitBtn13 = nullptr;
+    QRadioButton* RBUe = nullptr;
+    QRadioButton* RBAn = nullptr;
+    // The procedure-A value of the last full calculation or building-year change (W/m²): what the
+    // chart of specific heat loads draws as its comparison line.
+    double dSpezRHzLastA = 0;
+
+    void BtnVorlHochClick(QObject* Sender);
+    void BtnVorlRunterClick(QObject* Sender);
+    void VorlaufSenken(int n);
+    void BtnVorlErmClick();
+    bool AlleAmpelnGruen() const;
+    void BtnWVLHochClick();
+    void BtnWVLRunterClick();
+    void EdMaxLWRChange();
+    // The radiator input checks with their boxes, as the calculation runs them.
+    bool ErfassungHKVentileOk();
+    void BtnTauschClick();
+    void SpeedButton3Click();
+    void SpeedButton4Click();
+    double ErmittleSpezRHzLast_VerfahrenA(const QString& sBaujahr, double dFlaecheM2);
+    void BtnBaujahrAktClick();
+    void GrafikSpezRHL(double dSpezRHzLastA);
+    void MemoAnmerkungenExit();
+    void ImageAnmClick();
+    void BitBtn5Click();
+    void BitBtn16Click();
+    void BitBtn14Click();
+    void BitBtn11Click();
+    void BitBtn17Click();
+    void BitBtn13Click();
+    void GrdAnmDblClick();
+    void MemoVorlageExit();
+    void BitBtn18Click();
+    void LadeAnmerkungen(const QString& sTyp);
+    void ErgaenzeStandardVorlage(const QString& sText, const QString& sID);
+    bool SpeichereVorlagen();
+    bool LoescheVorlageAnmerkung(const QString& sID);
+    bool SpeichereAnmerkungAlsVorlage(const QString& sText);
 
     // ---- Hooks of the editor window (TTeilsystem) -------------------------------------------------
     void Vorbereiten() override;
@@ -210,6 +268,11 @@ private:
     bool PruefeFeld(QLineEdit* pEdit, const QString& sLabel, const QString& sEinheit, double dMin, double dMax);
     std::vector<TDimensionZeile> m_dimensionen; // pipe dimension table, read once
     bool m_bFokusZurueck = false;               // a refused value's focus is going back
+    void AufbauVorlauf();
+    void AufbauOptimierung();
+    void AufbauAnmerkungen();
+    // Sets EdVorlauf, saves the circuit and recalculates it with pButton disabled.
+    void RechneMitVorlauf(double dVorlaufC, QWidget* pButton);
 
     QString sWunschVL = QStringLiteral("0");
 };

@@ -183,6 +183,11 @@ void THydraulik::BtnErgebnisseClick(QObject* Sender) {
     else
         SchreibeErg2Grid(r.dFVerhaeltnis);
     PB1->setValue(90);
+    // Procedure A for the chart of specific loads; not during the first phase of the search.
+    if (!frm.bVorlaufIteration)
+        GrafikSpezRHL(frm.EdBaujahr->text().isEmpty()
+                          ? 0
+                          : ErmittleSpezRHzLast_VerfahrenA(frm.EdBaujahr->text(), r.summen.dFlaecheM2));
 
     ZeigeHinweise();
     ImOK->show();
@@ -194,9 +199,10 @@ void THydraulik::BtnErgebnisseClick(QObject* Sender) {
 }
 
 void THydraulik::BtnErgUpdateClick() {
-    // The automatic flow-temperature search comes with the optimisation page; until then the
-    // circuit is recalculated at its stored flow temperature.
-    BtnErgebnisseClick(nullptr);
+    if (RBAuto->isChecked())
+        BtnVorlErmClick();
+    else
+        BtnErgebnisseClick(nullptr);
 }
 
 void THydraulik::EdSteilExit() {

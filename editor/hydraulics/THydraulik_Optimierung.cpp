@@ -1,0 +1,163 @@
+// The optimisation page (TabOpt): the valve swap of the whole circuit, the valve-authority and
+// desired-flow-temperature steps, the maximum air-change rate; and the procedure-A comparison
+// value of the building year.
+
+#include "editor/hydraulics/THydraulik.h"
+
+#include "common/TBib.h"
+#include "common/TIoDataQor.h"
+#include "common/Tabellenzeilen.h"
+#include "editor/frame/Steuerelemente.h"
+#include "editor/frame/TEditorKontext.h"
+#include "editor/hydraulics/Anlagenkomponenten.h"
+#include "editor/hydraulics/Vorlaufsuche.h"
+#include "editor/rooms/HeizlastVerfahrenA.h"
+#include "editor/rooms/THeizkreiseRaeume.h"
+#include "editor/surfaces/THeizflaechen.h"
+#include "editor/surfaces/Ventilvokabular.h"
+
+#include "platform/db/Database.h"
+#include "platform/sys/Messages.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace HV = Spalten::QOR_HK_Ventile;
+
+void THydraulik::AufbauOptimierung() {
+    QWidget* opt = frm.TabOpt;
+    auto* gb = Element<QGroupBox>(opt, "GBVentiltausch");
+    auto* g = new QGridLayout(gb);
+    Label131 = Element<QLabel>(gb, "Label131", QStringLiteral("Alle Ventile tauschen gegen:"));
+    CBVHerst1 = Element<QComboBox>(gb, "CBVHerst1");
+    CBVHerst1->addItems(VentilHerstellerTausch());
+    CBVHerst1->setCurrentIndex(-1);
+    CBVHerst1->setMinimumWidth(160);
+    CBVTyp1 = Element<QComboBox>(gb, "CBVTyp1");
+    CBVTyp1->setMinimumWidth(200);
+    BtnTausch = Element<QPushButton>(gb, "BtnTausch", QStringLiteral("Tauschen"));
+    BtnTausch->setAutoDefault(false);
+    g->addWidget(Label131, 0, 0, 1, 3);
+    g->addWidget(CBVHerst1, 1, 0);
+    g->addWidget(CBVTyp1, 1, 1);
+    g->addWidget(BtnTausch, 1, 2);
+    g->setColumnStretch(3, 1);
+    SeitenLayout(opt)->insertWidget(0, gb);
+
+    // Building year: its exit refreshes the procedure-A value (the button stays hidden).
+    BtnBaujahrAkt = Element<QPushButton>(frm.TabProjektdaten, "BtnBaujahrAkt");
+    BtnBaujahrAkt->hide();
+
+    QObject::connect(CBVHerst1, &QComboBox::activated, CBVHerst1, [this] {
+        if (THeizflaechen* hf = frm.Teil<THeizflaechen>())
+            hf->CBVHerst1Change(CBVHerst1, CBVTyp1);
+    });
+    QObject::connect(BtnTausch, &QPushButton::clicked, BtnTausch, [this] { BtnTauschClick(); });
+    QObject::connect(SpeedButton3, &QToolButton::clicked, SpeedButton3, [this] { SpeedButton3Click(); });
+    QObject::connect(SpeedButton4, &QToolButton::clicked, SpeedButton4, [this] { SpeedButton4Click(); });
+    QObject::connect(BtnWVLHoch, &QToolButton::clicked, BtnWVLHoch, [this] { BtnWVLHochClick(); });
+    QObject::connect(BtnWVLRunter, &QToolButton::clicked, BtnWVLRunter, [this] { BtnWVLRunterClick(); });
+    QObject::connect(EdMaxLWR, &QLineEdit::textEdited, EdMaxLWR, [this] { EdMaxLWRChange(); });
+    QObject::connect(BtnBaujahrAkt, &QPushButton::clicked, BtnBaujahrAkt, [this] { BtnBaujahrAktClick(); });
+    platform::onExit(frm.EdBaujahr, [this] { BtnBaujahrAktClick(); });
+}
+
+// ---- Valve swap ----------------------------------------------------------------------------------
+
+void THydraulik::BtnTauschClick() {
+    const QString sHersteller = CBVHerst1->currentText();
+    const QString sTyp = CBVTyp1->currentText();
+    if (!VentilTauschMoeglich(sHersteller, sTyp))
+        return;
+    const TIoDataQor& io = *frm.pIoData;
+    int iAnzahl = 0;
+    // All rows in one transaction: a failure leaves every row with its old valve.
+    const bool bOk = platform::db::runInTransaction(
+        frm.sAliasTemp, {QStringLiteral("Fehler beim Datenbank-Zugriff - Ventiltausch !")}, [&] {
+            iAnzahl = 0;
+            const QList<TQOR_HK_VentileZeile> zeilen = LeseZeilen<TQOR_HK_VentileZeile>(
+                frm.sAliasTemp, {{HV::PjId, QString(io.sProjektID)}, {HV::HKID, io.sHKID.str()}});
+            for (TQOR_HK_VentileZeile z : zeilen) {
+                z.sVHersteller = sHersteller;
+                z.sVTyp = sTyp;
+                z.sVAnschluss = TauscheVentilAnschluss(z.sVAnschluss, sHersteller, sTyp);
+                AendereZeile(frm.sAliasTemp, z, {HV::PjId, HV::HKID, HV::ID});
+                ++iAnzahl;
+            }
+        });
+    if (!bOk)
+        return;
+    platform::showMessage(VentilTauschMeldung(iAnzahl), QStringLiteral("Hinweis"), platform::Buttons::Ok,
+                          platform::Icon::Information);
+    BtnErgebnisseClick(nullptr);
+}
+
+// ---- Valve authority -----------------------------------------------------------------------------
+
+namespace {
+
+// The clicked button is disabled while the circuit is saved.
+template <class F> void Gesperrt(QWidget* pButton, F f) {
+    pButton->setEnabled(false);
+    f();
+    pButton->setEnabled(true);
+}
+
+} // namespace
+
+void THydraulik::SpeedButton3Click() {
+    LabVAUnEinh->setText(VentilautoritaetSchritt(LabVAUnEinh->text(), true));
+    Gesperrt(SpeedButton3, [this] { frm.Teil<THeizkreiseRaeume>()->HKDatenSpeichern(); });
+}
+
+void THydraulik::SpeedButton4Click() {
+    LabVAUnEinh->setText(VentilautoritaetSchritt(LabVAUnEinh->text(), false));
+    Gesperrt(SpeedButton4, [this] { frm.Teil<THeizkreiseRaeume>()->HKDatenSpeichern(); });
+}
+
+// ---- Desired flow temperature, maximum air-change rate -------------------------------------------
+
+void THydraulik::BtnWVLHochClick() {
+    SetzeWunschVL(WunschVLSchritt(LabWVL->text(), true));
+    SpeichereWunschVL();
+}
+
+void THydraulik::BtnWVLRunterClick() {
+    SetzeWunschVL(WunschVLSchritt(LabWVL->text(), false));
+    SpeichereWunschVL();
+}
+
+void THydraulik::EdMaxLWRChange() {
+    TBib::EingabeFilterDezimal(EdMaxLWR);
+}
+
+// ---- Procedure A -----------------------------------------------------------------------------------
+
+double THydraulik::ErmittleSpezRHzLast_VerfahrenA(const QString& sBaujahr, double dFlaecheM2) {
+    QList<THzLastAZeile> tabelle;
+    // On a database error the rows read so far count (none: 0).
+    platform::db::runShowingErrors({QStringLiteral("Fehler beim DB-Zugriff! ErmittleSpezRHzLast_VerfahrenA")},
+                                   [&] { tabelle = LeseHzLastATabelle(frm.sAliasMain); });
+    return ::ErmittleSpezRHzLast_VerfahrenA(sBaujahr, dFlaecheM2, tabelle);
+}
+
+void THydraulik::BtnBaujahrAktClick() {
+    frm.ProjektDatenSpeichern();
+    LabBaujahr->setText(frm.EdBaujahr->text());
+    const double dFlaeche = TBib::Text2Zahl(LabFlaecheGes->text());
+    double A = 0;
+    if (!frm.EdBaujahr->text().isEmpty() && dFlaeche > 0)
+        A = ErmittleSpezRHzLast_VerfahrenA(frm.EdBaujahr->text(), dFlaeche);
+    GrafikSpezRHL(A);
+}
+
+// The chart of specific heat loads comes with the diagrams; it draws this value as its
+// comparison line.
+void THydraulik::GrafikSpezRHL(double dWert) {
+    dSpezRHzLastA = dWert;
+}

@@ -1,0 +1,255 @@
+// The flow temperature of the results page: one step up or down, and the search for the lowest
+// flow temperature at which the circuit's lights are green. Every step recalculates the whole
+// circuit through BtnErgebnisseClick; the search itself is SucheVorlauf (Vorlaufsuche.h), driven
+// through IVorlaufKreis over this window.
+
+#include "editor/hydraulics/THydraulik.h"
+
+#include "common/TBib.h"
+#include "common/TIoDataQor.h"
+#include "common/Tabellenzeilen.h"
+#include "editor/frame/Steuerelemente.h"
+#include "editor/frame/TEditorKontext.h"
+#include "editor/hydraulics/Vorlaufsuche.h"
+#include "editor/rooms/THeizkreisSeite.h"
+#include "editor/rooms/THeizkreiseRaeume.h"
+
+#include "platform/db/Database.h"
+#include "platform/sys/Messages.h"
+#include "platform/ui/Widgets.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QToolButton>
+
+#include <functional>
+#include <optional>
+#include <utility>
+
+namespace {
+
+// A calculation of the search that did not store results (a check refused, the database failed):
+// its box was shown, the search ends.
+struct TSucheAbgebrochen {};
+
+const QString sXX = QStringLiteral("xx°C");
+
+} // namespace
+
+void THydraulik::AufbauVorlauf() {
+    auto* g = qobject_cast<QGridLayout*>(GBHKParameter->layout());
+    auto* zeile = new QHBoxLayout;
+    zeile->addWidget(new QLabel(QStringLiteral("Vorlauftemperatur:"), GBHKParameter));
+    BtnVorlRunter = Element<QToolButton>(GBHKParameter, "BtnVorlRunter");
+    BtnVorlRunter->setArrowType(Qt::DownArrow);
+    BtnVorlRunter->setToolTip(QStringLiteral("Vorlauftemperatur verkleinern..."));
+    BtnVorlHoch = Element<QToolButton>(GBHKParameter, "BtnVorlHoch");
+    BtnVorlHoch->setArrowType(Qt::UpArrow);
+    BtnVorlHoch->setToolTip(QStringLiteral("Vorlauftemperatur erhöhen..."));
+    BtnVorlErm = Element<QPushButton>(GBHKParameter, "BtnVorlErm", QStringLiteral("Ausführen"));
+    BtnVorlErm->setToolTip(QStringLiteral("Vorlauftemperatur ermitteln..."));
+    BtnVorlErm->setAutoDefault(false);
+    ImVorlOK = Element<QLabel>(GBHKParameter, "ImVorlOK");
+    ImVorlOK->setPixmap(frm.Fenster().style()->standardIcon(QStyle::SP_DialogApplyButton).pixmap(20, 20));
+    ImVorlOK->setToolTip(QStringLiteral("Vorlauftemperatur ermittelt"));
+    ImVorlOK->hide();
+    zeile->addWidget(BtnVorlRunter);
+    zeile->addWidget(BtnVorlHoch);
+    zeile->addWidget(BtnVorlErm);
+    zeile->addWidget(ImVorlOK);
+    zeile->addStretch(1);
+    g->addLayout(zeile, g->rowCount(), 0, 1, 4);
+
+    QObject::connect(BtnVorlHoch, &QToolButton::clicked, BtnVorlHoch,
+                     [this] { BtnVorlHochClick(BtnVorlHoch); });
+    QObject::connect(BtnVorlRunter, &QToolButton::clicked, BtnVorlRunter,
+                     [this] { BtnVorlRunterClick(BtnVorlRunter); });
+    QObject::connect(BtnVorlErm, &QPushButton::clicked, BtnVorlErm, [this] { BtnVorlErmClick(); });
+}
+
+// ---- Checks ------------------------------------------------------------------------------------
+
+namespace {
+
+// The circuit's inputs as the calculation reads them; empty after a database error (shown).
+std::optional<THeizkreisDaten> LiesKreis(const TEditorKontext& frm) {
+    std::optional<THeizkreisDaten> d;
+    platform::db::runShowingErrors({QStringLiteral("Fehler beim DB-Zugriff - Ergebnisberechnung !")}, [&] {
+        d = LeseHeizkreisDaten(frm.sAliasTemp, frm.pIoData->sProjektID, frm.pIoData->sHKID.str());
+    });
+    return d;
+}
+
+} // namespace
+
+bool THydraulik::ErfassungHKVentileOk() {
+    const std::optional<THeizkreisDaten> d = LiesKreis(frm);
+    if (!d)
+        return false;
+    const QString s = ErfassungHKVentileText(d->heizkoerper, d->raeume);
+    if (s.isEmpty())
+        return true;
+    platform::showMessage(s, QStringLiteral("Information"), platform::Buttons::Ok,
+                          platform::Icon::Information);
+    return false;
+}
+
+// ---- Steps -------------------------------------------------------------------------------------
+
+void THydraulik::RechneMitVorlauf(double dVorlaufC, QWidget* pButton) {
+    THeizkreisSeite* hk = frm.Teil<THeizkreisSeite>();
+    hk->EdVorlauf->setText(TBib::FloatToStr(dVorlaufC));
+    hk->LabVorlauf1->setText(hk->EdVorlauf->text() + QStringLiteral(" °C"));
+    if (pButton)
+        pButton->setEnabled(false);
+    frm.Teil<THeizkreiseRaeume>()->HKDatenSpeichern();
+    BtnErgebnisseClick(nullptr);
+    if (pButton)
+        pButton->setEnabled(true);
+}
+
+void THydraulik::BtnVorlHochClick(QObject* Sender) {
+    LabVorlaufUngueltig->hide();
+    if (Sender && !ErfassungHKVentileOk())
+        return;
+    const THeizkreisSeite* hk = frm.Teil<THeizkreisSeite>();
+    RechneMitVorlauf(VorlaufHochWert(TBib::Text2Zahl(hk->EdVorlauf->text())), BtnVorlHoch);
+}
+
+void THydraulik::BtnVorlRunterClick(QObject* Sender) {
+    LabVorlaufUngueltig->hide();
+    if (!Sender) {
+        VorlaufSenken(1);
+        return;
+    }
+    if (!ErfassungHKVentileOk())
+        return;
+    const THeizkreisSeite* hk = frm.Teil<THeizkreisSeite>();
+    if (VorlaufSenkenMoeglich(hk->EdVorlauf->text(), hk->LabRuecklauf->text()))
+        VorlaufSenken(1);
+    else
+        platform::showMessage(sVorlaufNichtSenkbar, QStringLiteral("Hinweis"), platform::Buttons::Ok,
+                              platform::Icon::Information);
+}
+
+void THydraulik::VorlaufSenken(int n) {
+    const THeizkreisSeite* hk = frm.Teil<THeizkreisSeite>();
+    RechneMitVorlauf(VorlaufSenkenWert(TBib::Text2Zahl(hk->EdVorlauf->text()), n, frm.iVorlaufMinTemp),
+                     BtnVorlRunter);
+}
+
+// ---- Lights ------------------------------------------------------------------------------------
+
+bool THydraulik::AlleAmpelnGruen() const {
+    const THeizkreisSeite* hk = frm.Teil<THeizkreisSeite>();
+    return ::AlleAmpelnGruen(Ampeln, hk && hk->IstWaermepumpe());
+}
+
+namespace {
+
+// The circuit as the search drives it: the window's calculation behind IVorlaufKreis.
+class TFensterVorlaufKreis : public IVorlaufKreis {
+public:
+    explicit TFensterVorlaufKreis(std::function<TVorlaufLauf(double, bool)> berechne)
+        : m_berechne(std::move(berechne)) {}
+    TVorlaufLauf Berechne(double dVorlaufC, bool bIteration) override {
+        return m_berechne(dVorlaufC, bIteration);
+    }
+
+private:
+    std::function<TVorlaufLauf(double, bool)> m_berechne;
+};
+
+} // namespace
+
+// ---- The search --------------------------------------------------------------------------------
+
+void THydraulik::BtnVorlErmClick() {
+    THeizkreisSeite* hk = frm.Teil<THeizkreisSeite>();
+    frm.bVorlaufErmittlung = true;
+    LabVorlaufUngueltig->hide();
+
+    TVorlaufSucheEingabe e;
+    e.bFBH = hk->RBFBH->isChecked();
+    e.iVorlaufMinTemp = frm.iVorlaufMinTemp;
+    e.bWaermepumpe = hk->IstWaermepumpe();
+    e.dLaengeMaxM = TBib::Text2Zahl(hk->EdLaengeMax->text());
+    e.dVorlaufC = VorlaufSucheStart(TBib::Text2Zahl(hk->EdVorlauf->text()), e.iVorlaufMinTemp, e.bFBH);
+    if (e.dVorlaufC != TBib::Text2Zahl(hk->EdVorlauf->text()))
+        hk->EdVorlauf->setText(TBib::FloatToStr(e.dVorlaufC));
+    THydraulikRechnung(frm.sAliasTemp, frm.sAliasMain)
+        .LoescheVerwaisteHKVentile(frm.pIoData->sProjektID, frm.pIoData->sHKID.str());
+
+    const auto ende = [this] {
+        BtnVorlErm->setEnabled(true);
+        frm.bVorlaufIteration = false;
+        frm.bVorlaufErmittlung = false;
+    };
+    if (!e.bFBH) {
+        const std::optional<THeizkreisDaten> d = LiesKreis(frm);
+        if (!d)
+            return ende();
+        QString s = ErfassungHKVentileText(d->heizkoerper, d->raeume);
+        QString sTitel = QStringLiteral("Information");
+        if (s.isEmpty() && d->kreisZeilen.size() == 1) {
+            s = PruefeRohrdatenText(LeseHeizkreisEingabe(d->kreisZeilen.first(), d->sonderEinbauten));
+            sTitel = QStringLiteral("Hinweis");
+        }
+        if (!s.isEmpty()) {
+            platform::showMessage(s, sTitel, platform::Buttons::Ok, platform::Icon::Information);
+            return ende();
+        }
+        if (e.dLaengeMaxM < 1) {
+            platform::showMessage(sLaengeFehlt, QStringLiteral("Hinweis"), platform::Buttons::Ok,
+                                  platform::Icon::Information);
+            return ende();
+        }
+        BtnVorlErm->setEnabled(false);
+        SetzeAmpeln(TAmpeln{});
+        ImVorlOK->hide();
+    }
+
+    // Each calculation sets the flow temperature, saves the circuit, recalculates it and reads
+    // the lights.
+    TFensterVorlaufKreis kreis([this, hk](double dVorlaufC, bool bIteration) {
+        frm.bVorlaufIteration = bIteration;
+        RechneMitVorlauf(dVorlaufC, nullptr); // BtnVorlErm stays disabled
+        frm.bVorlaufIteration = false;
+        if (!Ergebnis.bGespeichert)
+            throw TSucheAbgebrochen{};
+        // The lights the results page set for this calculation.
+        return TVorlaufLauf{Ampeln, TBib::Text2Zahl(hk->EdVorlauf->text())};
+    });
+    THinweisListen hinweise;
+    TVorlaufSuche r;
+    try {
+        r = SucheVorlauf(kreis, e, hinweise);
+    } catch (const TSucheAbgebrochen&) {
+        return ende();
+    }
+
+    if (r.status == TVorlaufSucheStatus::Gefunden) {
+        ImVorlOK->show();
+    } else if (r.status == TVorlaufSucheStatus::NichtGefunden) {
+        LabVorlaufUngueltig->show();
+        for (QLabel* l : {hk->LabVorlauf, hk->LabVorlauf1, hk->LabRuecklauf, hk->LabRuecklauf1,
+                          hk->LabVorlauf2, hk->LabRuecklauf2})
+            l->setText(sXX);
+        hk->LabVLRLTemp->setText(QStringLiteral("(bei Vor-/ Rücklauftemperatur xx°C/ xx°C)"));
+        platform::showMessage(sVorlaufNichtErmittelt, QStringLiteral("Hinweis"), platform::Buttons::Ok,
+                              platform::Icon::Information);
+        if (r.bWarnung89) {
+            // The last calculation's lists with the warning, joined as the driver joins them.
+            frm.slHinweiseWarnung << hinweise.slHinweiseWarnung;
+            ZeigeHinweise();
+        }
+    }
+    ende();
+}

@@ -1,0 +1,351 @@
+// The flow-temperature search and steps, the valve swap, the valve authority and the building
+// year's procedure-A value in the real editor window, on the circuit of HeizkreisFixture.h.
+
+#include "editor/hydraulics/THydraulik.h"
+
+#include "common/TBib.h"
+#include "common/TIoDataQor.h"
+#include "common/TQorEinstellungen.h"
+#include "common/Tabellenzeilen.h"
+#include "editor/frame/TFrmVol.h"
+#include "editor/hydraulics/Vorlaufsuche.h"
+#include "editor/rooms/THeizkreisSeite.h"
+
+#include "platform/sys/Messages.h"
+
+#include "tests/editor/frame/FrmVolFixture.h"
+#include "tests/editor/hydraulics/HeizkreisFixture.h"
+#include "tests/editor/hydraulics/QtAusgabe.h"
+#include "tests/support/TempProgramFolder.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+namespace F = HeizkreisFixture;
+namespace V = Spalten::QOR_Volumen;
+namespace HV = Spalten::QOR_HK_Ventile;
+
+namespace {
+
+const QString sTemp = QStringLiteral("qor_temp");
+
+class VorlaufFenster : public ::testing::Test {
+protected:
+    VorlaufFenster() {
+        tmp.declareAliases();
+        F::Schreibe(sTemp);
+        rec.iToDo = 2;
+        rec.sProjektID = F::sPjId;
+        rec.sProjektName = QStringLiteral("Abgleich Musterstraße");
+        rec.dAussenTempNorm = -12;
+    }
+    ~VorlaufFenster() override {
+        frm.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // Opens the window with the circuit current, as the tree selects it.
+    void Oeffne() {
+        frm = std::make_unique<TFrmVol>(&rec);
+        rec.sHKID = F::sHKID;
+        rec.sHKName = F::sHKName;
+        hk().HKDatenLaden();
+        h().HeizkreisFelderLaden();
+        // Every flow temperature the window calculates at, in order: a run shows its progress
+        // 20 when it starts calculating.
+        QObject::connect(h().PB1, &QProgressBar::valueChanged, h().PB1, [this](int i) {
+            if (i == 20)
+                adSpur.push_back(TBib::Text2Zahl(hk().EdVorlauf->text()));
+        });
+    }
+    THydraulik& h() { return *frm->Teil<THydraulik>(); }
+    THeizkreisSeite& hk() { return *frm->Teil<THeizkreisSeite>(); }
+    TQOR_VolumenZeile Kreis() const {
+        return *LeseErsteZeile<TQOR_VolumenZeile>(
+            sTemp, {{V::PjID, F::sPjId}, {V::HKID, F::sHKID}, {V::RaumID, QString()}, {V::ID, QString()}});
+    }
+    void Raumlast(const QString& sRaumID, const char* sLast) {
+        TQOR_VolumenZeile r = *LeseErsteZeile<TQOR_VolumenZeile>(sTemp, {{V::RaumID, sRaumID}});
+        r.sBerechnRaumHeizL = QString::fromLatin1(sLast);
+        r.sHeizlastTransV = QString::fromLatin1(sLast);
+        AendereZeile(sTemp, r, {V::PjID, V::HKID, V::RaumID, V::ID});
+    }
+    void KreisSetzen(const char* sVorlauf, bool bAuto) {
+        TQOR_VolumenZeile k = Kreis();
+        k.sGewVorlaufTemp = QString::fromLatin1(sVorlauf);
+        k.sVorlAuto = bAuto ? QStringLiteral("x") : QString();
+        k.sVorlManu = bAuto ? QString() : QStringLiteral("x");
+        AendereZeile(sTemp, k, {V::PjID, V::HKID, V::RaumID, V::ID});
+    }
+    std::vector<TQOR_HK_VentileZeile> Heizkoerper() const {
+        const auto l =
+            LeseZeilen<TQOR_HK_VentileZeile>(sTemp, {{HV::PjId, F::sPjId}, {HV::HKID, F::sHKID}}, {HV::ID});
+        return {l.begin(), l.end()};
+    }
+
+    TempProgramFolder tmp{TempProgramFolder::Databases::WithMasterData};
+    EditorFormate formate;
+    platform::MessageHook hook;
+    TIoDataQor rec;
+    std::unique_ptr<TFrmVol> frm;
+    std::vector<double> adSpur;
+};
+
+// A fake circuit green from a value on, to compare the window's trace with the search's rule.
+class GruenAb : public IVorlaufKreis {
+public:
+    explicit GruenAb(double d) : dAb(d) {}
+    TVorlaufLauf Berechne(double dVorlaufC, bool) override {
+        TVorlaufLauf l;
+        l.dVorlaufC = dVorlaufC;
+        l.ampeln.AmpelM = dVorlaufC >= dAb ? TAmpelFarbe::Gruen : TAmpelFarbe::Rot;
+        return l;
+    }
+    double dAb;
+};
+
+TEST_F(VorlaufFenster, TheAutomaticSearchFindsTheLowestGreenFlowTemperatureOfTheRealCircuit) {
+    // Loads for which the radiators suffice down to the low sixties: below, a room asks for
+    // more water than the lights allow.
+    Raumlast(F::sRaumA, "600");
+    Raumlast(F::sRaumB, "600");
+    Raumlast(F::sRaumC, "400");
+    KreisSetzen("75", true);
+    Oeffne();
+    adSpur.clear();
+    h().BtnErgUpdate->click(); // "Automatisch": the search
+    ASSERT_TRUE(hook.shown().isEmpty()) << qPrintable(hook.captions().join(QLatin1Char('|')));
+
+    const double T = TBib::Text2Zahl(Kreis().sGewVorlaufTemp);
+    // Both phases ran: several steps down, and up again from the first red value.
+    EXPECT_GT(T, 55);
+    EXPECT_LT(T, 69);
+    EXPECT_TRUE(h().AlleAmpelnGruen());
+    EXPECT_FALSE(h().ImVorlOK->isHidden());
+    EXPECT_TRUE(h().LabVorlaufUngueltig->isHidden());
+    EXPECT_EQ(hk().EdVorlauf->text(), TBib::FloatToStr(T));
+    EXPECT_FALSE(frm->bVorlaufErmittlung);
+    EXPECT_FALSE(frm->bVorlaufIteration);
+    EXPECT_TRUE(h().BtnVorlErm->isEnabled());
+
+    // The window calculated exactly where the search's rule calculates on a circuit green from T
+    // on: down in steps of 3 K from 75, then up 1 K at a time. So T − 1 was calculated red.
+    GruenAb fake(T);
+    THinweisListen hinweise;
+    TVorlaufSucheEingabe e;
+    e.dVorlaufC = 75;
+    e.dLaengeMaxM = 30;
+    const TVorlaufSuche erwartet = SucheVorlauf(fake, e, hinweise);
+    EXPECT_EQ(adSpur, erwartet.adBerechnet);
+    EXPECT_EQ(erwartet.dVorlaufC, T);
+    ASSERT_GE(adSpur.size(), 2u);
+    EXPECT_EQ(adSpur[adSpur.size() - 2], T - 1);
+
+    // One manual step down from the result: the recalculation stores T − 1; one up: T again.
+    adSpur.clear();
+    h().BtnVorlRunterClick(nullptr);
+    EXPECT_EQ(Kreis().sGewVorlaufTemp, TBib::FloatToStr(T - 1));
+    EXPECT_EQ(hk().LabVorlauf1->text(), TBib::FloatToStr(T - 1) + QStringLiteral(" °C"));
+    h().BtnVorlHochClick(nullptr);
+    EXPECT_EQ(Kreis().sGewVorlaufTemp, TBib::FloatToStr(T));
+    EXPECT_EQ(adSpur, (std::vector<double>{T - 1, T}));
+}
+
+TEST_F(VorlaufFenster, ACircuitNeverGreenClimbsTo90AndShowsTheFailure) {
+    Raumlast(F::sRaumA, "4000");
+    // Started at the floor: the first value is calculated before anything is judged.
+    KreisSetzen("40", false);
+    Oeffne();
+    adSpur.clear();
+    h().BtnVorlErm->click();
+
+    std::vector<double> erwartet;
+    for (int t = 40; t <= 90; ++t)
+        erwartet.push_back(t);
+    EXPECT_EQ(adSpur, erwartet);
+    EXPECT_EQ(Kreis().sGewVorlaufTemp, QStringLiteral("90"));
+    ASSERT_EQ(hook.shown().size(), 1);
+    EXPECT_EQ(hook.shown().first().caption, QStringLiteral("Hinweis"));
+    EXPECT_EQ(hook.shown().first().text, sVorlaufNichtErmittelt);
+    EXPECT_FALSE(h().LabVorlaufUngueltig->isHidden());
+    EXPECT_TRUE(h().ImVorlOK->isHidden());
+    for (const QLabel* l : {hk().LabVorlauf1, hk().LabRuecklauf, hk().LabRuecklauf2})
+        EXPECT_EQ(l->text(), QStringLiteral("xx°C"));
+    EXPECT_EQ(hk().LabVLRLTemp->text(), QStringLiteral("(bei Vor-/ Rücklauftemperatur xx°C/ xx°C)"));
+    const QString sWarnung = QStringLiteral(
+        "ACHTUNG: Erforderliche Vorlauftemperatur >89 Grad. Gewählte Heizkörper für berechnete Heizlast "
+        "erheblich zu klein.");
+    EXPECT_TRUE(frm->slHinweiseWarnung.contains(sWarnung));
+    EXPECT_TRUE(h().MemoHinweis->toPlainText().contains(sWarnung));
+    EXPECT_TRUE(h().BtnVorlErm->isEnabled());
+}
+
+TEST_F(VorlaufFenster, StepsAndTheirRefusals) {
+    KreisSetzen("45", false);
+    Oeffne();
+    // The user's step down is refused when one degree less would not stay above the return.
+    hk().LabRuecklauf->setText(QStringLiteral("44°C"));
+    h().BtnVorlRunter->click();
+    ASSERT_EQ(hook.captions(), QStringList{QStringLiteral("Hinweis")});
+    EXPECT_EQ(hook.shown().first().text, sVorlaufNichtSenkbar);
+    EXPECT_EQ(Kreis().sGewVorlaufTemp, QStringLiteral("45"));
+    hook.clear();
+    hk().LabRuecklauf->setText(QStringLiteral("43°C"));
+    h().BtnVorlRunter->click();
+    EXPECT_TRUE(hook.shown().isEmpty());
+    EXPECT_EQ(Kreis().sGewVorlaufTemp, QStringLiteral("44"));
+
+    // A missing valve maker stops the user's step up with the check's box, before any change.
+    auto z = *LeseErsteZeile<TQOR_HK_VentileZeile>(sTemp, {{HV::ID, QStringLiteral("73717800000031")}});
+    z.sVHersteller.clear();
+    AendereZeile(sTemp, z, {HV::ID, HV::PjId});
+    hook.clear();
+    h().BtnVorlHoch->click();
+    EXPECT_EQ(hook.captions(), QStringList{QStringLiteral("Information")});
+    EXPECT_EQ(hk().EdVorlauf->text(), QStringLiteral("44"));
+    // The search stops there as well, and leaves its marks cleared.
+    hook.clear();
+    h().BtnVorlErmClick();
+    EXPECT_EQ(hook.captions(), QStringList{QStringLiteral("Information")});
+    EXPECT_FALSE(frm->bVorlaufErmittlung);
+    EXPECT_TRUE(h().BtnVorlErm->isEnabled());
+}
+
+QString Einstellung(const char* sName) {
+    TQorEinstellungen e;
+    e.Laden();
+    return e.Wert(QString::fromLatin1(sName));
+}
+
+TEST_F(VorlaufFenster, DesiredFlowTemperatureAndMaximumAirChangeRateAreStored) {
+    Oeffne();
+    h().SetzeWunschVL(QStringLiteral("90"));
+    h().BtnWVLHoch->click();
+    EXPECT_EQ(h().LabWVL->text(), QStringLiteral("91"));
+    h().BtnWVLHoch->click();
+    EXPECT_EQ(h().LabWVL->text(), QStringLiteral("55"));
+    h().BtnWVLRunter->click();
+    EXPECT_EQ(h().LabWVL->text(), QStringLiteral("54"));
+    EXPECT_EQ(Einstellung("WunschVL"), QStringLiteral("54"));
+
+    h().EdMaxLWR->clear();
+    QTest::keyClicks(h().EdMaxLWR, QStringLiteral("1x2,5"));
+    EXPECT_EQ(h().EdMaxLWR->text(), QStringLiteral("12,5"));
+    h().EdMaxLWRExit();
+    EXPECT_EQ(Einstellung("MaxLWR"), QStringLiteral("12,5"));
+}
+
+TEST_F(VorlaufFenster, ValveSwapFollowsTheConnectionRules) {
+    // One row with a longer connection of its own, one with none.
+    auto a = *LeseErsteZeile<TQOR_HK_VentileZeile>(sTemp, {{HV::ID, QStringLiteral("73717800000031")}});
+    a.sVAnschluss = QStringLiteral("DN 20");
+    AendereZeile(sTemp, a, {HV::ID, HV::PjId});
+    auto b = *LeseErsteZeile<TQOR_HK_VentileZeile>(sTemp, {{HV::ID, QStringLiteral("73717800000032")}});
+    b.sVAnschluss.clear();
+    AendereZeile(sTemp, b, {HV::ID, HV::PjId});
+    Oeffne();
+
+    struct Fall {
+        const char* sHersteller;
+        const char* sTyp;
+        bool bGetauscht;
+        std::vector<const char*> anschluesse; // rows 31 to 34 afterwards
+    };
+    const std::vector<Fall> faelle{
+        {"Danfoss", "", false, {"DN 20", "", "DN 15", "DN 15"}},
+        {"Danfoss", "RA-N", true, {"DN 20", "DN 15", "DN 15", "DN 15"}},
+        {"Danfoss", "RA-U   Serie 4", true, {".", ".", ".", "."}},
+        {"Danfoss", "Typ VHS", true, {"..", "..", "..", ".."}},
+        {"Anderer Hersteller", "", true, {"", "", "", ""}},
+    };
+    for (const Fall& f : faelle) {
+        hook.clear();
+        h().CBVHerst1->setCurrentText(QString::fromUtf8(f.sHersteller));
+        h().CBVTyp1->setEditable(true);
+        h().CBVTyp1->setCurrentText(QString::fromUtf8(f.sTyp));
+        h().BtnTausch->click();
+        const auto zeilen = Heizkoerper();
+        ASSERT_EQ(zeilen.size(), 4u);
+        for (size_t i = 0; i < zeilen.size(); ++i) {
+            EXPECT_EQ(zeilen[i].sVAnschluss, QString::fromUtf8(f.anschluesse[i])) << f.sTyp << i;
+            if (f.bGetauscht) {
+                EXPECT_EQ(zeilen[i].sVHersteller, QString::fromUtf8(f.sHersteller));
+                EXPECT_EQ(zeilen[i].sVTyp, QString::fromUtf8(f.sTyp));
+            }
+        }
+        if (!f.bGetauscht) {
+            EXPECT_TRUE(hook.shown().isEmpty());
+            continue;
+        }
+        // The count box, then whatever the recalculation reports.
+        ASSERT_FALSE(hook.shown().isEmpty());
+        EXPECT_EQ(hook.shown().first().caption, QStringLiteral("Hinweis"));
+        EXPECT_EQ(hook.shown().first().text,
+                  QStringLiteral("4 Ventile wurden getauscht!\n\n Ergebnisse werden neu berechnet."));
+    }
+}
+
+TEST_F(VorlaufFenster, ValveAuthorityStepsAreStoredWithoutRecalculation) {
+    Oeffne();
+    struct Fall {
+        const char* sVorher;
+        bool bHoch;
+        const char* sNachher;
+    };
+    for (const Fall& f : {Fall{"0,35", true, "0,4"}, Fall{"0,45", true, "0,5"}, Fall{"0,5", true, "0,5"},
+                          Fall{"0,3", false, "0,3"}, Fall{"0,4", false, "0,35"}}) {
+        h().LabVAUnEinh->setText(QString::fromLatin1(f.sVorher));
+        (f.bHoch ? h().SpeedButton3 : h().SpeedButton4)->click();
+        EXPECT_EQ(h().LabVAUnEinh->text(), QString::fromLatin1(f.sNachher)) << f.sVorher;
+        EXPECT_EQ(Kreis().sVentilAutori, QString::fromLatin1(f.sNachher)) << f.sVorher;
+    }
+    EXPECT_TRUE(h().SpeedButton3->isEnabled());
+    EXPECT_TRUE(Kreis().sRWert.isEmpty()); // nothing was calculated
+}
+
+TEST_F(VorlaufFenster, BuildingYearIsAWholeNumberAndGivesTheProcedureAValue) {
+    Oeffne();
+    QLineEdit* ed = frm->EdBaujahr;
+    ed->clear();
+    QTest::keyClicks(ed, QStringLiteral("1990,5"));
+    EXPECT_EQ(ed->text(), QStringLiteral("1990"));
+    // A pasted year with a decimal comma is refused with the range box; the year stays.
+    ed->selectAll();
+    ed->insert(QStringLiteral("19,5"));
+    EXPECT_EQ(ed->text(), QStringLiteral("1990"));
+    EXPECT_EQ(hook.captions(), QStringList{QStringLiteral("Wertebereichsprüfung")});
+
+    // Before a calculation the area is 0: only stored, the chart gets 0.
+    h().BtnBaujahrAktClick();
+    EXPECT_EQ(h().LabBaujahr->text(), QStringLiteral("1990"));
+    EXPECT_EQ(h().dSpezRHzLastA, 0);
+    EXPECT_EQ(LeseErsteZeile<TQOR_DatenZeile>(sTemp, {{Spalten::QOR_Daten::ID, F::sPjId}})->sBjGebaeude,
+              QStringLiteral("1990"));
+    // 120 m² lies between the shipped rows of 100 m² (99 W/m²) and 125 m² (98 W/m²) of 1984-1994:
+    // their plain mean 98,5, rounded half away from zero.
+    h().LabFlaecheGes->setText(QStringLiteral("120"));
+    h().BtnBaujahrAktClick();
+    EXPECT_EQ(h().dSpezRHzLastA, 99);
+    // A full calculation takes its own area: 3 rooms of 20 m², below the first row: its value.
+    KreisSetzen("70", false);
+    hk().HKDatenLaden();
+    h().BtnErgebnisseClick(nullptr);
+    EXPECT_EQ(h().dSpezRHzLastA, 99);
+    ed->setText(QStringLiteral("2010"));
+    h().BtnBaujahrAktClick();
+    EXPECT_EQ(h().dSpezRHzLastA, 38);
+}
+
+} // namespace
