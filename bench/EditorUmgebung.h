@@ -16,7 +16,7 @@
 struct EditorUmgebung {
     QTemporaryDir dir;
     TIoDataQor rec;
-    EditorUmgebung() {
+    explicit EditorUmgebung(const ProjektGroesse& groesse = {}) {
         platform::db::resetAliases();
         platform::setProgramFolderOverride(dir.path());
         platform::db::buildDatabases(QStringLiteral(QOR_SOURCE_DATA_DIR), dir.path());
@@ -26,7 +26,7 @@ struct EditorUmgebung {
                                    dir.filePath(QStringLiteral("database_qor/temp")));
         rec.iToDo = 2;
         rec.sProjektID =
-            ErzeugeGrossesProjekt(QStringLiteral("qor_temp"), QStringLiteral(QOR_SOURCE_DATA_DIR));
+            ErzeugeGrossesProjekt(QStringLiteral("qor_temp"), QStringLiteral(QOR_SOURCE_DATA_DIR), groesse);
         rec.sProjektName = QStringLiteral("Großprojekt");
         platform::Formats& f = platform::processFormats();
         f.decimalSeparator = QLatin1Char(',');
