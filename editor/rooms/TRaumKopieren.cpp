@@ -8,7 +8,7 @@
 #include "common/TBib.h"
 #include "common/TIoDataQor.h"
 
-#include "platform/sys/Events.h"
+#include "platform/db/Database.h"
 #include "platform/sys/Messages.h"
 #include "platform/sys/ProgramFolder.h"
 #include "platform/sys/TextCodec.h"
@@ -18,6 +18,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFrame>
@@ -29,6 +30,8 @@
 #include <QSignalBlocker>
 #include <QToolButton>
 #include <QTreeWidgetItem>
+
+#include <optional>
 
 namespace {
 
@@ -371,17 +374,31 @@ void TRaumKopieren::RaeumeKopieren(const QList<TRaumTransfer>& liste, bool bKopi
     THeizkreiseRaeume& r = R();
     platform::Tree* baum = r.Tree1;
     QStringList& log = frm.slLogRaeumeKopieren;
+    const QString sPj = frm.pIoData->sProjektID;
     const QString sGewaehlt = baum->selectedNode() ? platform::Tree::nodeId(baum->selectedNode()) : QString();
+    const platform::db::DbErrorText fehler{bKopie ? QStringLiteral("Fehler beim Kopieren !")
+                                                  : QStringLiteral("Fehler beim Verschieben !")};
     bool bVerschoben = false;
+    bool bGespeichert = true;
+    QString sEngine;
     {
         const platform::HourglassCursor sanduhr;
+        // The run is one transaction, each room one savepoint in it: a room that fails is rolled
+        // back whole while the others stay, and the run is written to disk once.
+        std::optional<platform::db::Transaction> lauf;
+        try {
+            lauf.emplace(frm.sAliasTemp);
+        } catch (const platform::db::DbError& e) {
+            log << KopierLogZeile(QStringLiteral("Fehler beim Kopieren/Verschieben."));
+            platform::showDbError(fehler.routine, e.message());
+            return;
+        }
         for (const TRaumTransfer& t : liste) {
             log << KopierLogZeile(TransferKopfzeile()) << KopierLogZeile(TransferZeile(t));
             const bool bGleicheArt = IstFBHKreis(t.sHKID) == IstFBHKreis(t.sHKIDNeu);
             TKopierArt art;
             art.bHeizflaechen = bGleicheArt;
             art.bLageSetzen = true;
-            const QString sPj = frm.pIoData->sProjektID;
             const bool ok = bKopie ? KopiereRaumZeilen(frm.sAliasTemp, sPj, t, art)
                                    : VerschiebeRaumZeilen(frm.sAliasTemp, sPj, t, bGleicheArt);
             // Nothing of a failed room was written: the tree keeps it as it was.
@@ -402,12 +419,30 @@ void TRaumKopieren::RaeumeKopieren(const QList<TRaumTransfer>& liste, bool bKopi
             if (ziel) {
                 r.FuegeBaumKnotenEin(ziel, bKopie ? t.sRaumIDNeu : t.sRaumID, QString(), sText);
                 log << KopierLogZeile(QStringLiteral("Im Baum hinzufügen: ") + sText);
+                // Only the target's rooms changed their order.
+                baum->sortChildren(ziel);
+                ziel->setExpanded(true);
             }
-            baum->expandAll();
-            baum->sortAll();
             r.SetzeKnotenBilder();
-            platform::processPendingEvents();
+            // The tree is seen growing; the user's input waits until the run is written.
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         }
+        try {
+            lauf->commit();
+        } catch (const platform::db::DbError& e) {
+            bGespeichert = false;
+            sEngine = e.message();
+        }
+    }
+    if (!bGespeichert) {
+        // Rolled back whole: the tree shows again what the tables hold.
+        log << KopierLogZeile(QStringLiteral("Fehler beim Kopieren/Verschieben."));
+        platform::showDbError(fehler.routine, sEngine);
+        r.TreeLaden();
+        if (QTreeWidgetItem* k = baum->findNode(sGewaehlt))
+            baum->selectNode(k);
+        r.Tree1Click(nullptr);
+        return;
     }
     // A moved room that was selected lies under another node now: select it there and load it,
     // so that the record and the pages name its new circuit.

@@ -161,10 +161,12 @@ int copyRowsDirect(const QString& sourceAlias, const QString& sourceTable, const
     for (const Column& c : targetCols)
         targetByName.insert(c.name.toLower(), c);
     QHash<QString, QString> sourceByName;
+    QHash<QString, char> sourceAffinity;
     for (const Column& c : sourceCols) {
         if (!targetByName.contains(c.name.toLower()))
             return -1;
         sourceByName.insert(c.name.toLower(), c.name);
+        sourceAffinity.insert(c.name.toLower(), c.affinity);
     }
     // A column set twice keeps the last value, as a second assignment would.
     QHash<QString, int> setIndex;
@@ -185,7 +187,11 @@ int copyRowsDirect(const QString& sourceAlias, const QString& sourceTable, const
             const QString col = QStringLiteral("s.") + quoteIdentifier(sourceByName.value(key));
             selectExprs << (c.affinity == 'T' ? QStringLiteral("COALESCE(%1, '')").arg(col) : col);
             const QString kept = keptTypes(c.affinity);
-            if (!kept.isEmpty())
+            // A text column read into a text column holds text or NULL already (the engine stores
+            // numbers given to a text column as text, and this layer writes no blobs): testing
+            // each of its values would cost more than the copy.
+            const bool bTextZuText = c.affinity == 'T' && sourceAffinity.value(key) == 'T';
+            if (!kept.isEmpty() && !bTextZuText)
                 checks << QStringLiteral("typeof(%1) NOT IN (%2)").arg(col, kept);
         } else {
             selectExprs << (c.affinity == 'T' ? QStringLiteral("''") : QStringLiteral("NULL"));
