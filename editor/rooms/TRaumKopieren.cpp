@@ -130,6 +130,9 @@ void TRaumKopieren::Vorbereiten() {
     Grd4HK->setColReadOnly(0, true);
     Grd4HK->setRows(2);
     Grd4HK->setCell(0, 0, QStringLiteral("Heizkreis auswählen..."));
+    // 21 pixels a row, as the panel's height counts them.
+    Grd4HK->setDefaultRowHeight(20);
+    Grd4HK->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     CBKopie = Element<QRadioButton>(PnlMove, "CBKopie", QStringLiteral("Kopieren"));
     CBMove = Element<QRadioButton>(PnlMove, "CBMove", QStringLiteral("Verschieben"));
     platform::setRadioChecked(CBKopie, true);
@@ -268,7 +271,7 @@ void TRaumKopieren::ZeigeHKAuswahl(const QString& sQuelle, const QString& sModus
     const int iGrid = std::min(21 * Grd4HK->rows(), 200);
     const int iPanel = iGrid + 45;
     PnlMove->resize(iBreite, iPanel);
-    Grd4HK->setGeometry(2, 2, iBreite - 4, iGrid);
+    Grd4HK->setGeometry(2, 2, iBreite - 4, iGrid + 2);
     Grd4HK->setColWidth(0, iBreite - 8);
     CBKopie->move(6, iGrid + 2);
     CBMove->move(6 + CBKopie->sizeHint().width() + 8, iGrid + 2);
