@@ -3,6 +3,7 @@
 #include "common/TBib.h"
 #include "common/Tabellenzeilen.h"
 #include "editor/hydraulics/PumpenKatalog.h"
+#include "editor/hydraulics/VerteilerKatalog.h"
 #include "editor/hydraulics/VentilKatalog.h"
 
 #include "platform/db/Database.h"
@@ -120,10 +121,15 @@ THeizkreisDaten LeseHeizkreisDaten(const QString& sAlias, const QString& sPjId, 
     for (TQOR_HK_VentileZeile& z :
          LeseZeilen<TQOR_HK_VentileZeile>(sAlias, {{HV::PjId, sPjId}, {HV::HKID, sHKID}})) {
         if (z.sBauart == sFBH)
-            d.bUnpassendeHeizflaechen = true;
+            d.fbh << std::move(z);
         else
             d.heizkoerper << std::move(z);
     }
+    const bool bFBH = d.kreisZeilen.size() == 1 && Gesetzt(d.kreisZeilen.first().sFBH);
+    d.bUnpassendeHeizflaechen = bFBH ? !d.heizkoerper.isEmpty() : !d.fbh.isEmpty();
+    if (bFBH)
+        d.verteiler = LeseZeilen<TQOR_VerteilerZeile>(
+            sAlias, {{Spalten::QOR_Verteiler::PjId, sPjId}, {Spalten::QOR_Verteiler::HKID, sHKID}});
     d.sonderEinbauten = LeseZeilen<TQOR_SonderEBZeile>(
         sAlias, {{Spalten::QOR_SonderEB::PjId, sPjId}, {Spalten::QOR_SonderEB::HKID, sHKID}});
 
@@ -180,8 +186,6 @@ QString PruefeRohrdatenText(const THeizkreisEingabe& e) {
 
 // ---- Phase 2 --------------------------------------------------------------------------------------
 
-namespace {
-
 // The per-room steps of one room record (steps 1 to 8 of the room loop).
 TRaumDaten Raumdaten(const TQOR_VolumenZeile& r, const QString& sHKName, bool bHuelle, THinweisListen& h,
                      QString& sLuftverbund) {
@@ -229,6 +233,8 @@ TRaumHzLast Raumlast(const TQOR_VolumenZeile& r) {
     l.sGeschoss = r.sGeschoss;
     return l;
 }
+
+namespace {
 
 TVentilEingabe Ventileingabe(const THeizkreisEingabe& e, const THydraulikAufruf& a) {
     TVentilEingabe v;
@@ -284,9 +290,10 @@ THeizkreisRechnung BerechneHeizkreis(const THeizkreisDaten& d, const THydraulikA
                                .arg(a.sHKName),
                      QStringLiteral("Fehler"));
     const THeizkreisEingabe e = LeseHeizkreisEingabe(d.kreisZeilen.first(), d.sonderEinbauten);
-    if (e.bFBH)
-        return stopp(QStringLiteral("Fußbodenheizkreise werden in dieser Version noch nicht berechnet."),
-                     QStringLiteral("Hinweis"));
+    if (e.bFBH) {
+        BerechneFBHKreis(d, a, e, r);
+        return r;
+    }
 
     // Input checks: each shows its own box and stops the run.
     if (const QString s = ErfassungHKVentileText(d.heizkoerper, d.raeume); !s.isEmpty())
@@ -567,6 +574,7 @@ void SchreibeErgebnisse(const QString& sAlias, const THydraulikAufruf& a, const 
         st.bind(QStringLiteral(":Pj"), sPj);
         st.exec();
     }
+    SchreibeFBHZeilen(sAlias, sPj, r.fbh);
     SchreibeErgebnisseAmHeizkreisStep1(sAlias, sPj, a.sHKID, r.summen.bManEingabe, r.summen,
                                        r.dRuecklaufMittelC, r.dVorlaufC);
     SchreibeErgebnisseAmHeizkreisStep2(sAlias, sPj, a.sHKID, r.ventile.kreis);
@@ -588,10 +596,13 @@ void SchreibeErgebnisse(const QString& sAlias, const THydraulikAufruf& a, const 
              {V::PMax, p.sPMax},
              {V::PEinheit, QStringLiteral("[mbar]")}});
     }
-    // Underfloor rows in a radiator circuit are removed without asking (LoescheUnpassendeHeizflaechen).
+    // Rows of the other kind are removed without asking (LoescheUnpassendeHeizflaechen).
     if (!a.bVorlaufIteration && d.bUnpassendeHeizflaechen) {
-        platform::db::Statement st(sAlias, QStringLiteral("DELETE FROM QOR_HK_Ventile WHERE PjId = :Pj "
-                                                          "AND HKID = :HK AND Bauart = :Bauart"));
+        platform::db::Statement st(sAlias, r.bFBH
+                                               ? QStringLiteral("DELETE FROM QOR_HK_Ventile WHERE PjId = :Pj "
+                                                                "AND HKID = :HK AND Bauart <> :Bauart")
+                                               : QStringLiteral("DELETE FROM QOR_HK_Ventile WHERE PjId = :Pj "
+                                                                "AND HKID = :HK AND Bauart = :Bauart"));
         st.bind(QStringLiteral(":Pj"), sPj);
         st.bind(QStringLiteral(":HK"), a.sHKID);
         st.bind(QStringLiteral(":Bauart"), sFBH);
@@ -653,6 +664,8 @@ THydraulikErgebnis THydraulikRechnung::Berechne(const THydraulikAufruf& a) {
             for (const TQOR_HK_VentileZeile& z : d.heizkoerper)
                 typen.push_back(Ventilzeile(z));
             katalog = LadeVentilKatalog(m_sAliasMain, typen);
+            if (!d.verteiler.isEmpty())
+                d.fbhKatalog = LadeFBHVeKatalog(m_sAliasMain, VerteilerAusZeilen(d.verteiler));
             if (d.kreisZeilen.size() == 1 && d.kreisZeilen.first().sPHerkunft == QLatin1String("DB"))
                 if (const QString sModell = ModellAusPumpenText(d.kreisZeilen.first().sPHersteller);
                     !sModell.isEmpty())

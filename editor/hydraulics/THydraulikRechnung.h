@@ -3,6 +3,7 @@
 #include "editor/hydraulics/Heizkoerper.h"
 #include "editor/hydraulics/Hinweise.h"
 #include "editor/hydraulics/Pumpenwahl.h"
+#include "editor/hydraulics/THydraulikRechnung_FBH.h"
 #include "editor/hydraulics/Ventile.h"
 #include "editor/rooms/Heizkreissummen.h"
 #include "schema/Zeilen.h"
@@ -38,6 +39,11 @@ struct THydraulikAufruf {
     // belong to it are removed first. Programmatic callers pass false.
     bool bMitSender = false;
     bool bVorlaufIteration = false; // first phase of the flow-temperature search: no clean-up
+    // Flow-temperature search running: an underfloor circuit runs at what its rooms need, not at
+    // least at the chosen flow temperature.
+    bool bVorlaufErmittlung = false;
+    double dZuschlagUebertemp = 2.5;              // K, underfloor step 1a (CBZuschlag)
+    QString sKVVerteiler = QStringLiteral("2,5"); // EdKVVerteiler: kvs of another maker's manifold
     // Settings (Qor_P.ini).
     int iVorlaufMinTemp = 40;
     int iVorgabeSpreizung = 15;
@@ -83,7 +89,11 @@ struct THeizkreisDaten {
     // Pump data from the pump table (PHerkunft "DB"): the curve points of the circuit's model;
     // empty when the model is not in the table (the pump fields then stay as they are).
     std::vector<TPumpenPunkt> pumpenPunkte;
-    bool bUnpassendeHeizflaechen = false; // FindeUnpassendeHeizflaechen(true)
+    bool bUnpassendeHeizflaechen = false; // FindeUnpassendeHeizflaechen(circuit kind)
+    // Underfloor circuit: its underfloor rows (table order), manifolds and manifold-valve rows.
+    QList<TQOR_HK_VentileZeile> fbh;
+    QList<TQOR_VerteilerZeile> verteiler;
+    std::vector<TFBHVeZeile> fbhKatalog;
 };
 
 // Reads the inputs of a circuit (alias of the project tables). Throws platform::db::DbError.
@@ -130,12 +140,21 @@ struct THeizkreisRechnung {
     // fields go into the circuit record with the results.
     std::optional<TPumpenBewertung> pumpe;
     std::vector<THeizkoerperSchreiben> heizkoerper; // rows to write, table order
+    bool bFBH = false;                              // underfloor circuit
+    bool bVorlaufOk = false;                        // underfloor circuit at 49 °C or below (ImVorlOK)
+    std::vector<TFBHSchreiben> fbh;                 // underfloor rows to write, table order
     THinweisListen hinweise;
     QStringList slLuftverbund; // storey + ": " + label + name + ":LVB-" + mark, one per room
     QStringList slRaumIDs;     // rooms visited
     QStringList slLogHeizkoerper;
     QStringList slLogDruck;
 };
+
+// The per-room steps shared by both kinds of circuit: the room as the steps get it (its hints
+// into h, its air-network line into sLuftverbund) and its share of the circuit totals.
+TRaumDaten Raumdaten(const TQOR_VolumenZeile& r, const QString& sHKName, bool bHuelle, THinweisListen& h,
+                     QString& sLuftverbund);
+TRaumHzLast Raumlast(const TQOR_VolumenZeile& r);
 
 // Steps 5 to 16 of the run on the read inputs: flow temperature, length check, the room loop with
 // the radiator step, the circuit totals and the valve step. Pure.

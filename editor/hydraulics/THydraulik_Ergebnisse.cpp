@@ -138,6 +138,9 @@ void THydraulik::BtnErgebnisseClick(QObject* Sender) {
     a.dAussenTempNormC = io.dAussenTempNorm;
     a.bMitSender = Sender != nullptr;
     a.bVorlaufIteration = frm.bVorlaufIteration;
+    a.bVorlaufErmittlung = frm.bVorlaufErmittlung;
+    a.dZuschlagUebertemp = frm.dZuschlagUebertemp;
+    a.sKVVerteiler = EdKVVerteiler->text();
     a.iVorlaufMinTemp = frm.iVorlaufMinTemp;
     a.iVorgabeSpreizung = frm.iVorgabeSpreizung;
     a.dRMaxMbarM = frm.dRMax;

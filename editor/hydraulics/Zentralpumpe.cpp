@@ -176,9 +176,14 @@ TZPAbgleich GleicheZentralpumpeAb(IStrangRechner& rechner, const TVerteilleitung
         if (!(t < tMax))
             continue;
         if (!HatMischer(*s)) {
-            rechner.BerechneMitVorlauf(sHKID, tMax);
+            const bool bOk = rechner.BerechneMitVorlauf(sHKID, tMax);
             r.slVorlaufAngehoben << sHKID;
             straenge = rechner.LadeStraenge();
+            if (!bOk) {
+                r.sAbbruchHKID = sHKID;
+                r.straenge = straenge;
+                return r;
+            }
             continue;
         }
         const double V = Zahl(s->sVolStrom);
@@ -223,9 +228,14 @@ TZPAbgleich GleicheZentralpumpeAb(IStrangRechner& rechner, const TVerteilleitung
         if (!s)
             continue;
         if (Zahl(s->sFoerderhPumpeGew) < dHMax && !HatMischer(*s) && !HatEigenePumpe(*s)) {
-            rechner.BerechneMitPMin(sHKID, dHMax);
+            const bool bOk = rechner.BerechneMitPMin(sHKID, dHMax);
             r.slPMinAngehoben << sHKID;
             straenge = rechner.LadeStraenge();
+            if (!bOk) {
+                r.sAbbruchHKID = sHKID;
+                r.straenge = straenge;
+                return r;
+            }
         }
     }
 

@@ -98,10 +98,11 @@ class IStrangRechner {
 public:
     virtual ~IStrangRechner() = default;
     // Make the circuit current, tick RBManu, HKDatenSpeichern, EdVorlauf = dVorlaufC, recalculate.
-    virtual void BerechneMitVorlauf(const QString& sHKID, double dVorlaufC) = 0;
+    // False when the recalculation stored no results (a check stopped it, the database refused).
+    virtual bool BerechneMitVorlauf(const QString& sHKID, double dVorlaufC) = 0;
     // Make the circuit current, EdPMin = dPMinMbar, CBPTyp "stufenlos einstellbar",
-    // HKDatenSpeichern, recalculate.
-    virtual void BerechneMitPMin(const QString& sHKID, double dPMinMbar) = 0;
+    // HKDatenSpeichern, recalculate. False as above.
+    virtual bool BerechneMitPMin(const QString& sHKID, double dPMinMbar) = 0;
     // The branch records as they are now, ordered by HKName.
     virtual std::vector<TStrangDaten> LadeStraenge() = 0;
 };
@@ -121,8 +122,10 @@ struct TZentralDaten {
 };
 
 struct TZPAbgleich {
-    // False when no branch has a flow temperature above 0: nothing was changed, nothing is saved.
+    // False when no branch has a flow temperature above 0 (nothing was changed) or a branch's
+    // recalculation failed (sAbbruchHKID; the balancing stops there): nothing is saved.
     bool bAbgeschlossen = false;
+    QString sAbbruchHKID;
     int iSpalteVorlaufMax = -1; // branch index (0 = grid column 2) of the leftmost highest flow temperature
     double dVorlaufMaxC = 0;    // t_max: plant cell (1, 9)
     double dRuecklaufC = 0;     // mixed return temperature, whole °C: plant cell (1, 10)
@@ -141,5 +144,7 @@ struct TZPAbgleich {
 };
 
 // The balancing. Branches are found by their HKID, so each is recalculated once even when two
-// circuits share a name; "M" and "P" branches never set H_max and are never raised by head.
+// circuits share a name; "M" and "P" branches never set H_max and are never raised by head. A
+// failed recalculation ends the balancing unfinished: the central values of a half-balanced plant
+// would be wrong.
 TZPAbgleich GleicheZentralpumpeAb(IStrangRechner& rechner, const TVerteilleitung& leitung);

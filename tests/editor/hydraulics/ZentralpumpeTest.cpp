@@ -32,18 +32,21 @@ class FakeRechner : public IStrangRechner {
 public:
     std::vector<TStrangDaten> straenge;
     QStringList slAufrufe;
+    QString sFehlschlag; // the branch whose recalculation fails
 
-    void BerechneMitVorlauf(const QString& sHKID, double dVorlaufC) override {
+    bool BerechneMitVorlauf(const QString& sHKID, double dVorlaufC) override {
         slAufrufe << QStringLiteral("VL ") + sHKID + QLatin1Char(' ') + TBib::FloatToStr(dVorlaufC);
         TStrangDaten& s = finde(sHKID);
         s.sGewVorlaufTemp = TBib::FloatToStr(dVorlaufC);
         s.sRuecklaufTemp = TBib::FloatToStr(TBib::Text2Zahl(s.sRuecklaufTemp) + 5);
         s.sVolStrom = TBib::FloatToStr(TBib::Text2Zahl(s.sVolStrom) - 50);
+        return sHKID != sFehlschlag;
     }
-    void BerechneMitPMin(const QString& sHKID, double dPMinMbar) override {
+    bool BerechneMitPMin(const QString& sHKID, double dPMinMbar) override {
         slAufrufe << QStringLiteral("PMin ") + sHKID + QLatin1Char(' ') + TBib::FloatToStr(dPMinMbar);
         TStrangDaten& s = finde(sHKID);
         s.sFoerderhPumpeGew = TBib::FloatToStr(std::max(dPMinMbar, TBib::Text2Zahl(s.sFoerderhPumpeGew)));
+        return sHKID != sFehlschlag;
     }
     std::vector<TStrangDaten> LadeStraenge() override { return straenge; }
 
@@ -121,6 +124,20 @@ TEST(Zentralpumpe, WithoutFlowTemperatureNothingChanges) {
     EXPECT_FALSE(r.bAbgeschlossen);
     EXPECT_TRUE(f.slAufrufe.isEmpty());
     EXPECT_EQ(r.iSpalteVorlaufMax, -1);
+}
+
+TEST(Zentralpumpe, AFailedRecalculationEndsTheBalancingUnfinished) {
+    FakeRechner f;
+    f.straenge = {Strang("H1", "A", "60", "45", "500", "150", "x"),
+                  Strang("H2", "B", "50", "40", "500", "150", "x"),
+                  Strang("H3", "C", "70", "55", "300", "120", "x")};
+    f.sFehlschlag = QStringLiteral("H1");
+    const TZPAbgleich r = GleicheZentralpumpeAb(f, Leitung());
+    EXPECT_FALSE(r.bAbgeschlossen);
+    EXPECT_EQ(r.sAbbruchHKID, QStringLiteral("H1"));
+    // H2 is not touched after H1 failed, and nothing central was computed.
+    EXPECT_EQ(f.slAufrufe, QStringList{QStringLiteral("VL H1 70")});
+    EXPECT_TRUE(r.zentral.sDiffDruck.isEmpty());
 }
 
 TEST(Zentralpumpe, EqualMaximaAndOnlyMixerOrPumpBranches) {

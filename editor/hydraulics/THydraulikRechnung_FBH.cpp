@@ -1,0 +1,276 @@
+#include "editor/hydraulics/THydraulikRechnung_FBH.h"
+
+#include "common/TBib.h"
+#include "editor/hydraulics/THydraulikRechnung.h"
+#include "editor/rooms/Heizkreissummen.h"
+
+#include "platform/db/Database.h"
+#include "platform/db/Statement.h"
+#include "schema/Spalten.h"
+
+#include <QHash>
+
+#include <algorithm>
+
+namespace HV = Spalten::QOR_HK_Ventile;
+
+namespace {
+
+double Zahl(const QString& s) {
+    return TBib::Text2Zahl(s);
+}
+
+double Zahl(const std::optional<double>& d) {
+    return d.value_or(0);
+}
+
+} // namespace
+
+QString ErfassungFBHHKVentileText(const QList<TQOR_HK_VentileZeile>& fbh,
+                                  const QList<TQOR_VolumenZeile>& raeume) {
+    QString sText;
+    for (const TQOR_HK_VentileZeile& z : fbh) {
+        if (!z.sVerteiler.isEmpty() && !z.sLeistung.isEmpty())
+            continue;
+        if (z.sVerteiler.isEmpty())
+            sText += QStringLiteral("'Verteiler' ");
+        if (z.sLeistung.isEmpty())
+            sText += QStringLiteral("'Leistung' ");
+        QString sRaumName, sGeschoss;
+        for (const TQOR_VolumenZeile& r : raeume)
+            if (r.sRaumID == z.sRaumID) {
+                sRaumName = r.sRaumName;
+                sGeschoss = r.sGeschoss;
+                break;
+            }
+        sText += QStringLiteral("im Raum ") + sGeschoss + QStringLiteral(": ") + sRaumName +
+                 QStringLiteral("; ") + QStringLiteral("\n\n");
+    }
+    if (sText.isEmpty())
+        return sText;
+    return QStringLiteral("Bitte erfassen Sie noch folgende Daten ") +
+           QStringLiteral("im Dialog Fußbodenheizung/Verteiler/Ventile:\n\n") + sText;
+}
+
+std::vector<TVerteiler> VerteilerAusZeilen(const QList<TQOR_VerteilerZeile>& zeilen) {
+    std::vector<TVerteiler> v;
+    v.reserve(std::size_t(zeilen.size()));
+    for (const TQOR_VerteilerZeile& z : zeilen)
+        v.push_back({z.sID, Zahl(z.sLaengeZul), Zahl(z.sInnenDurchm), z.sHersteller, z.sVTyp});
+    return v;
+}
+
+void BerechneFBHKreis(const THeizkreisDaten& d, const THydraulikAufruf& a, const THeizkreisEingabe& e,
+                      THeizkreisRechnung& r) {
+    r.bFBH = true;
+    const auto stopp = [&r](const QString& sText, const QString& sTitel) {
+        r.bOk = false;
+        r.sMeldung = sText;
+        r.sMeldungTitel = sTitel;
+    };
+    if (const QString s = ErfassungFBHHKVentileText(d.fbh, d.raeume); !s.isEmpty())
+        return stopp(s, QStringLiteral("Information"));
+    if (const QString s = PruefeDifferenzdruckregler(e.anlage); !s.isEmpty())
+        return stopp(s, QStringLiteral("Hinweis"));
+
+    // An underfloor circuit needs no branch length and runs at the chosen flow temperature as it is.
+    const double dVL = e.dVorlaufC;
+    QHash<QString, std::vector<int>> zeilenJeRaum; // underfloor rows of each room, table order
+    for (int i = 0; i < d.fbh.size(); ++i)
+        zeilenJeRaum[d.fbh.at(i).sRaumID].push_back(i);
+    r.fbh.resize(std::size_t(d.fbh.size()));
+    for (int i = 0; i < d.fbh.size(); ++i)
+        r.fbh[std::size_t(i)].sID = d.fbh.at(i).sID;
+
+    // First pass: step 1a per room. Smallest and largest F as for radiator circuits; the circuit
+    // runs at the highest flow temperature a room needs and, outside the search, at least at VL.
+    double dFMin = 0, dFMax = 0, dFUnguenstig = 0;
+    bool bFGesetzt = false;
+    double dVorlaufKreis = 0;
+    r.sRaumIDUnguenstig = QStringLiteral("0");
+    QList<TRaumHzLast> lasten;
+    lasten.reserve(d.raeume.size());
+    std::vector<TRaumDaten> raeume;
+    raeume.reserve(std::size_t(d.raeume.size()));
+    for (const TQOR_VolumenZeile& rz : d.raeume) {
+        QString sLuftverbund;
+        TFBHRaum1a ein;
+        ein.raum = Raumdaten(rz, a.sHKName, d.raeumeMitHuelle.contains(rz.sRaumID), r.hinweise, sLuftverbund);
+        r.slLuftverbund << sLuftverbund;
+        r.slRaumIDs << rz.sRaumID;
+        r.dLuftverbundDeltaW += Zahl(rz.dZPlus1) - Zahl(rz.dZMinus1);
+        ein.dZuschlagUebertempK = a.dZuschlagUebertemp;
+        const std::vector<int>& idx = zeilenJeRaum.value(rz.sRaumID);
+        ein.flaechen.reserve(idx.size());
+        for (int i : idx)
+            ein.flaechen.push_back({d.fbh.at(i).sID, Zahl(d.fbh.at(i).sLeistung)});
+        const TFBHRaumErgebnis1a er = BerechneFBHStep1a(ein);
+        for (std::size_t k = 0; k < idx.size(); ++k) {
+            TFBHSchreiben& w = r.fbh[std::size_t(idx[k])];
+            w.bSchritt1 = true;
+            w.raum = ein.raum;
+            w.schritt1a = er.zeilen[k];
+        }
+        raeume.push_back(ein.raum);
+
+        const double F = er.dFMax;
+        if (F > 0) {
+            dFMin = bFGesetzt ? std::min(dFMin, F) : F;
+            dFMax = bFGesetzt ? std::max(dFMax, F) : F;
+            bFGesetzt = true;
+        }
+        dVorlaufKreis = std::max(dVorlaufKreis, er.dVLTempErfMaxC);
+        if (!a.bVorlaufErmittlung)
+            dVorlaufKreis = std::max(dVorlaufKreis, dVL);
+        if (F > dFUnguenstig) {
+            dFUnguenstig = F;
+            r.sRaumIDUnguenstig = rz.sRaumID;
+        }
+        lasten << Raumlast(rz);
+    }
+    r.dVorlaufC = dVorlaufKreis;
+
+    // Second pass: step 1b per room at the circuit's flow temperature.
+    double dSummeRlM = 0, dSummeM = 0;
+    for (const TRaumDaten& raum : raeume) {
+        TFBHRaum1b ein;
+        ein.sRaumID = raum.sRaumID;
+        ein.sRaumName = raum.sRaumName;
+        ein.sGeschoss = raum.sGeschoss;
+        ein.sFlaeche = raum.sFlaeche;
+        ein.dVorlaufC = dVorlaufKreis;
+        ein.dRaumTempC = raum.dRaumTempC;
+        ein.iVorgabeSpreizungK = a.iVorgabeSpreizung;
+        const std::vector<int>& idx = zeilenJeRaum.value(raum.sRaumID);
+        ein.flaechen.reserve(idx.size());
+        for (int i : idx) {
+            const TFBHErgebnisZeile1a& s = r.fbh[std::size_t(i)].schritt1a;
+            ein.flaechen.push_back(
+                {s.sID, s.dF, s.dNormLeistungKorW, s.dAnteilRHLW, Zahl(d.fbh.at(i).dFBFlaeche)});
+        }
+        const TFBHRaumErgebnis1b er = BerechneFBHStep1b(ein, r.hinweise);
+        for (std::size_t k = 0; k < idx.size(); ++k)
+            r.fbh[std::size_t(idx[k])].schritt1b = er.zeilen[k];
+        dSummeRlM += er.dRuecklaufMittelC * er.dMassenstromSummeKgh;
+        dSummeM += er.dMassenstromSummeKgh;
+    }
+    r.dFVerhaeltnis = bFGesetzt ? dFMax / dFMin : 0;
+    r.dRuecklaufMittelC = dSummeM > 0 ? dSummeRlM / dSummeM : 0;
+    r.summen = BerechneRHzLast(lasten, d.projekt.sDichtheit, a.dAussenTempNormC);
+
+    // The manifold valves over every underfloor row of the circuit, with the flows just calculated
+    // (rows of rooms that left the circuit keep their stored ones and are removed by the step).
+    TVerteilerEingabe ve;
+    static_cast<TAnlagenKomponenten&>(ve) = e.anlage;
+    ve.pumpenwahl = a.pumpenwahl;
+    if (!ve.pumpenwahl && !d.pumpenPunkte.empty())
+        ve.pumpenwahl = [&r, &d, bisher = e.anlage.pumpe](double dQM3h, double dHM) {
+            r.pumpe = BewertePumpe(d.pumpenPunkte, dQM3h, dHM);
+            return PumpenDatenAusBewertung(*r.pumpe, bisher);
+        };
+    ve.sRaumIDUnguenstig = r.sRaumIDUnguenstig;
+    ve.dVorlaufC = dVorlaufKreis;
+    ve.slRaumIDs = r.slRaumIDs;
+    ve.sKVVerteiler = a.sKVVerteiler;
+    std::vector<TFBHSchleife> schleifen;
+    schleifen.reserve(std::size_t(d.fbh.size()));
+    for (int i = 0; i < d.fbh.size(); ++i) {
+        const TQOR_HK_VentileZeile& z = d.fbh.at(i);
+        const TFBHSchreiben& w = r.fbh[std::size_t(i)];
+        TFBHSchleife s;
+        s.sID = z.sID;
+        s.sRaumID = z.sRaumID;
+        s.sRaumName = w.bSchritt1 ? w.raum.sRaumName : z.sRaumName;
+        s.sGeschoss = w.bSchritt1 ? w.raum.sGeschoss : z.sGeschoss;
+        s.dMStrKgh = w.bSchritt1 ? w.schritt1b.dMStrKgh : Zahl(z.sM_str);
+        s.dMStr15Kgh = w.bSchritt1 ? w.schritt1b.dMStr15Kgh : Zahl(z.sM_str15);
+        s.dF = w.bSchritt1 ? w.schritt1a.dF : Zahl(z.sF);
+        s.dRohrlaengeM = Zahl(z.dRohrlaenge);
+        s.dInDurchMm = Zahl(z.dInDurch);
+        s.sVerteiler = z.sVerteiler;
+        s.sVertID = z.sVertID;
+        schleifen.push_back(s);
+    }
+    const TVerteilerErgebnis v =
+        BerechneVerteilerVentile(ve, schleifen, VerteilerAusZeilen(d.verteiler), d.fbhKatalog, r.hinweise);
+    r.ventile.kreis = v.kreis;
+    r.ventile.slZuLoeschendeIDs = v.slZuLoeschendeIDs;
+    QHash<QString, int> zeileNachID;
+    for (int i = 0; i < int(r.fbh.size()); ++i)
+        zeileNachID.insert(r.fbh[std::size_t(i)].sID, i);
+    for (const TFBHSchleifeErgebnis& z : v.zeilen) {
+        TFBHSchreiben& w = r.fbh[std::size_t(zeileNachID.value(z.sID))];
+        w.bVentil = true;
+        w.ventil = z;
+    }
+
+    if (dVorlaufKreis > 49)
+        r.hinweise.slHinweiseWarnung << QStringLiteral(
+            "ACHTUNG: Erforderliche Vorlauftemperatur >49 Grad. Gewählte Fußbodenheizung für berechnete "
+            "Heizlast zu klein.");
+    else
+        r.bVorlaufOk = true;
+    const bool bMischer =
+        std::any_of(d.sonderEinbauten.begin(), d.sonderEinbauten.end(), [](const TQOR_SonderEBZeile& s) {
+            return s.sGeraet.contains(QLatin1String("3-Wege-Mischer"));
+        });
+    if (!bMischer)
+        r.hinweise.slHinweiseAnlage << QStringLiteral("ACHTUNG: Für den Fußbodenheizkreis wurde noch kein "
+                                                      "Mischer erfasst.");
+    if (r.pumpe && !r.pumpe->bGeeignet)
+        r.hinweise.slHinweiseAnlage << sPumpeUngeeignetUebernommen;
+    if (TBib::RundeN(2, r.dLuftverbundDeltaW) != 0)
+        r.hinweise.slHinweiseRaum << QStringLiteral(
+            "Luftverbund-> Summe aller Zuschläge/Reduzierungen sollte 0 ergeben!");
+    SortiereHinweise(r.hinweise.slHinweiseRaum);
+}
+
+void SchreibeFBHZeilen(const QString& sAlias, const QString& sPjId,
+                       const std::vector<TFBHSchreiben>& zeilen) {
+    for (const TFBHSchreiben& w : zeilen) {
+        platform::db::ColumnValues werte;
+        if (w.bSchritt1) {
+            const TRaumDaten& rd = w.raum;
+            const TFBHErgebnisZeile1a& s = w.schritt1a;
+            const TFBHErgebnisZeile1b& b = w.schritt1b;
+            werte = {{HV::HKName, rd.sHKName},
+                     {HV::RaumName, rd.sRaumName},
+                     {HV::LVB, rd.sLVB},
+                     {HV::WNr, rd.sWNr},
+                     {HV::RNr, rd.sRNr},
+                     {HV::Geschoss, rd.sGeschoss},
+                     {HV::Geschoss4P, rd.iGeschoss4P},
+                     {HV::Flaeche, rd.sFlaeche},
+                     {HV::RHL, rd.dZuDeckendeLastW},
+                     {HV::AnteilRHL, s.dAnteilRHLW},
+                     {HV::F, s.dF},
+                     {HV::Ueberdim, s.dUeberdim},
+                     {HV::Raumtemperatur, rd.dRaumTempC},
+                     {HV::SpezRHzL, rd.dSpezRHzLWm2},
+                     {HV::NormLeistungKor, s.dNormLeistungKorW},
+                     {HV::VLTempErfHK, s.dVLTempErfHKC},
+                     {HV::RuecklTemp, b.dRuecklTempC},
+                     {HV::PTatsaechl, b.dPTatsaechlW},
+                     {HV::M_str, b.dMStrKgh},
+                     {HV::M_str_min, b.dMStrMinKgmin},
+                     {HV::M_str15, b.dMStr15Kgh}};
+        }
+        if (w.bVentil) {
+            const TFBHSchleifeErgebnis& v = w.ventil;
+            werte += platform::db::ColumnValues{{HV::VHersteller, v.sVHersteller},
+                                                {HV::VertTyp, v.sVertTyp},
+                                                {HV::VAnschluss, v.sVAnschluss},
+                                                {HV::Entfernung, v.sEntfernung},
+                                                {HV::DpVert, v.dDpVert},
+                                                {HV::Dperf, v.dDperf},
+                                                {HV::Dpv, v.dDpv},
+                                                {HV::Kv, v.dKv},
+                                                {HV::VeFBH, v.sVeFBH},
+                                                {HV::DpSonderEB, v.dDpSonderEB},
+                                                {HV::VeText, v.sVeText}};
+        }
+        if (werte.isEmpty())
+            continue;
+        platform::db::updateRows(sAlias, HV::Tabelle, werte, {{HV::ID, w.sID}, {HV::PjId, sPjId}});
+    }
+}

@@ -1,0 +1,171 @@
+// An underfloor circuit through the circuit calculation: steps 1a and 1b per room, the circuit's
+// flow temperature, the manifold valves, and every result stored.
+
+#include "editor/hydraulics/THydraulikRechnung.h"
+
+#include "common/Tabellenzeilen.h"
+
+#include "platform/sys/Messages.h"
+
+#include "tests/common/DeutscheFormate.h"
+#include "tests/editor/hydraulics/FBHKreisFixture.h"
+#include "tests/editor/hydraulics/QtAusgabe.h"
+#include "tests/support/TempProgramFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace F = FBHKreisFixture;
+namespace V = Spalten::QOR_Volumen;
+namespace HV = Spalten::QOR_HK_Ventile;
+
+namespace {
+
+const QString sTemp = QStringLiteral("qor_temp");
+const QString sMain = QStringLiteral("qor_main");
+
+THydraulikAufruf Aufruf() {
+    THydraulikAufruf a;
+    a.sProjektID = F::sPjId;
+    a.sHKID = F::sHKID;
+    a.sHKName = F::sHKName;
+    a.dAussenTempNormC = -12;
+    return a;
+}
+
+TQOR_HK_VentileZeile Zone(const QString& sID = F::sZone) {
+    return *LeseErsteZeile<TQOR_HK_VentileZeile>(sTemp, {{HV::ID, sID}});
+}
+
+TQOR_VolumenZeile Kreis() {
+    return *LeseErsteZeile<TQOR_VolumenZeile>(
+        sTemp, {{V::PjID, F::sPjId}, {V::HKID, F::sHKID}, {V::RaumID, QString()}, {V::ID, QString()}});
+}
+
+class FBHKreis : public ::testing::Test {
+protected:
+    void SetUp() override { tmp.declareAliases(); }
+    THydraulikErgebnis Berechne(const THydraulikAufruf& a = Aufruf()) {
+        THydraulikRechnung rechnung(sTemp, sMain);
+        THydraulikErgebnis e = rechnung.Berechne(a);
+        EXPECT_TRUE(e.bGespeichert) << qPrintable(hook.captions().join(QLatin1Char('|')));
+        return e;
+    }
+    DeutscheFormate formate;
+    TempProgramFolder tmp{TempProgramFolder::Databases::WithMasterData};
+    platform::MessageHook hook;
+};
+
+TEST_F(FBHKreis, WorkedExampleEndToEnd) {
+    F::Schreibe(sTemp);
+    const THydraulikErgebnis e = Berechne();
+
+    // 1000 W at 20 °C for 800 W: F 0,8, the first flow temperature with 5 K spread is 43,1 °C,
+    // above the chosen 35 °C, so the circuit runs at 43,1 °C.
+    const TQOR_HK_VentileZeile z = Zone();
+    EXPECT_EQ(z.sF, QStringLiteral("0,8"));
+    EXPECT_EQ(z.sUeberdim, QStringLiteral("1,25"));
+    EXPECT_EQ(z.sNormLeistungKor, QStringLiteral("1000"));
+    EXPECT_EQ(z.sAnteilRHL, QStringLiteral("800"));
+    EXPECT_DOUBLE_EQ(z.dVLTempErfHK.value_or(0), 43.1);
+    EXPECT_EQ(z.sRuecklTemp, QStringLiteral("37,9"));
+    EXPECT_EQ(z.sM_str, QStringLiteral("153,28"));
+    EXPECT_DOUBLE_EQ(z.dM_str_min.value_or(0), 2.55);
+    EXPECT_EQ(z.sM_str15, QStringLiteral("52,75"));
+    EXPECT_EQ(z.sPTatsaechl, QStringLiteral("1000"));
+    EXPECT_EQ(z.sRaumName, QStringLiteral("Bad"));
+    EXPECT_EQ(z.sHKName, F::sHKName);
+    // The manifold valve step wrote its columns.
+    EXPECT_EQ(z.sVHersteller, QStringLiteral("Beispiel"));
+    EXPECT_EQ(z.sVertTyp, QStringLiteral("Verteilerventil generisch"));
+    EXPECT_EQ(z.sVAnschluss, QStringLiteral("60"));
+    EXPECT_EQ(z.sEntfernung, QStringLiteral("1,022")); // mbar/m, text with decimal comma
+    EXPECT_FALSE(z.sVeFBH.isEmpty());
+    EXPECT_EQ(z.sVeText,
+              QStringLiteral("Thermisch ungünstigste Heizfläche; Hydraulisch ungünstigste Heizfläche; "));
+
+    const TQOR_VolumenZeile k = Kreis();
+    EXPECT_EQ(k.sGewVorlaufTemp, QStringLiteral("43,1"));
+    EXPECT_EQ(k.sVolStrom, QStringLiteral("153"));
+    EXPECT_EQ(k.sRuecklaufTemp.left(4), QStringLiteral("37,9"));
+    EXPECT_EQ(k.sNTReady, QStringLiteral("x"));
+    EXPECT_FALSE(k.sFoerderhPumpeGew.isEmpty());
+
+    EXPECT_EQ(e.rechnung.sRaumIDUnguenstig, F::sRaum);
+    EXPECT_TRUE(e.rechnung.bVorlaufOk);
+    EXPECT_TRUE(e.rechnung.hinweise.slHinweiseWarnung.isEmpty()) << qPrintable(e.sHinweisText);
+    EXPECT_TRUE(e.sHinweisText.contains(QStringLiteral("ACHTUNG: Für den Fußbodenheizkreis wurde noch kein "
+                                                       "Mischer erfasst.")));
+}
+
+TEST_F(FBHKreis, HighChosenFlowTemperatureCapsTheSpreadAtFifteen) {
+    TQOR_VolumenZeile k = F::Kreis();
+    k.sGewVorlaufTemp = QStringLiteral("70");
+    F::Schreibe(sTemp, k);
+    TQOR_SonderEBZeile m;
+    m.sID = QStringLiteral("73717800000151");
+    m.sPjId = F::sPjId;
+    m.sHKID = F::sHKID;
+    m.sGeraet = QStringLiteral("3-Wege-Mischer");
+    m.sKv = QStringLiteral("4");
+    m.sVolStrAnteil = QStringLiteral("100");
+    m.sPosition = QStringLiteral("nach");
+    FuegeZeilenEin(sTemp, QList<TQOR_SonderEBZeile>{m});
+    const THydraulikErgebnis e = Berechne();
+
+    // At 70 °C the spread would be 43,6 K: it is held at 15 K.
+    const TQOR_HK_VentileZeile z = Zone();
+    EXPECT_EQ(z.sRuecklTemp, QStringLiteral("55"));
+    EXPECT_EQ(z.sM_str, QStringLiteral("52,75")); // 0,86 · 800 · 1,15 / 15
+    EXPECT_EQ(Kreis().sGewVorlaufTemp, QStringLiteral("70"));
+    EXPECT_EQ(Kreis().sNTReady, QString());
+    EXPECT_FALSE(e.rechnung.bVorlaufOk);
+    EXPECT_EQ(e.rechnung.hinweise.slHinweiseWarnung,
+              QStringList{QStringLiteral("ACHTUNG: Erforderliche Vorlauftemperatur >49 Grad. Gewählte "
+                                         "Fußbodenheizung für berechnete Heizlast zu klein.")});
+    EXPECT_FALSE(e.sHinweisText.contains(QStringLiteral("kein Mischer")));
+}
+
+TEST_F(FBHKreis, TheSearchRunsAtTheHighestNeedOfAllZonesNotTheLastOne) {
+    F::Schreibe(sTemp);
+    // A second zone without output comes last in the room: on its own it would need only
+    // 27,5 °C (20 + 2,5 + 5) and hand back F 0.
+    const QString sZone2 = QStringLiteral("73717800000132");
+    FuegeZeilenEin(sTemp, QList<TQOR_HK_VentileZeile>{F::Zone(sZone2, "0")});
+    THydraulikAufruf a = Aufruf();
+    a.bVorlaufErmittlung = true;
+    const THydraulikErgebnis e = Berechne(a);
+
+    EXPECT_EQ(Kreis().sGewVorlaufTemp, QStringLiteral("43,1"));
+    EXPECT_EQ(e.rechnung.sRaumIDUnguenstig, F::sRaum);
+    EXPECT_DOUBLE_EQ(Zone(sZone2).dVLTempErfHK.value_or(0), 27.5);
+    EXPECT_EQ(Zone(sZone2).sM_str, QStringLiteral("0"));
+    EXPECT_EQ(Zone().sRuecklTemp, QStringLiteral("37,9"));
+}
+
+TEST_F(FBHKreis, IncompleteZonesStopTheRunWithTheirBox) {
+    F::Schreibe(sTemp);
+    TQOR_HK_VentileZeile z = Zone();
+    z.sVerteiler.clear();
+    AendereZeile(sTemp, z, {HV::ID, HV::PjId});
+    THydraulikRechnung rechnung(sTemp, sMain);
+    const THydraulikErgebnis e = rechnung.Berechne(Aufruf());
+    EXPECT_FALSE(e.bGespeichert);
+    ASSERT_EQ(hook.shown().size(), 1);
+    EXPECT_EQ(hook.shown().first().text,
+              QStringLiteral("Bitte erfassen Sie noch folgende Daten im Dialog Fußbodenheizung/Verteiler/"
+                             "Ventile:\n\n'Verteiler' im Raum EG: Bad; \n\n"));
+    EXPECT_TRUE(Zone().sM_str.isEmpty());
+}
+
+TEST_F(FBHKreis, RadiatorRowsOfAnUnderfloorCircuitAreRemoved) {
+    F::Schreibe(sTemp);
+    TQOR_HK_VentileZeile h = F::Zone(QStringLiteral("73717800000133"), "500");
+    h.sBauart = QStringLiteral("Flachheizkörper");
+    FuegeZeilenEin(sTemp, QList<TQOR_HK_VentileZeile>{h});
+    Berechne();
+    const auto zeilen = LeseZeilen<TQOR_HK_VentileZeile>(sTemp, {{HV::PjId, F::sPjId}});
+    ASSERT_EQ(zeilen.size(), 1);
+    EXPECT_EQ(zeilen.first().sID, F::sZone);
+}
+
+} // namespace
