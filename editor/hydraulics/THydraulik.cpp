@@ -40,6 +40,7 @@ THydraulik::THydraulik(TEditorKontext& k) : TTeilsystem(k) {
     AufbauVorlauf();
     AufbauOptimierung();
     AufbauAnmerkungen();
+    AufbauSchema();
     platform::onExit(RBNeubau, [this] { RBNeubauExit(); });
     platform::onExit(RBSanierung, [this] { RBNeubauExit(); });
     platform::onExit(EdMaxLWR, [this] { EdMaxLWRExit(); });

@@ -5,6 +5,10 @@
 #include "editor/hydraulics/Ergebnishinweise.h"
 #include "editor/hydraulics/Anlagenkomponenten.h"
 #include "editor/hydraulics/THydraulikRechnung.h"
+#include "editor/hydraulics/Zentralpumpe.h"
+
+#include <QHash>
+#include <QImage>
 
 class QCheckBox;
 class QComboBox;
@@ -44,6 +48,28 @@ public:
     QLabel* LabRLTemp = nullptr;
     QLabel* LabAnlVStr = nullptr;
     QLabel* LabDiffDruckZP = nullptr;
+
+    // ---- System scheme and central-pump balancing (THydraulik_Schema.cpp) ----
+    QWidget* PnlKeineZP = nullptr;              // "Keine Stränge vorhanden..." over the page
+    QWidget* PnlBerechnung = nullptr;           // shown while the balancing runs
+    QLabel* ImOKZP = nullptr;                   // balancing completed
+    QToolButton* BtnBerechnenZP = nullptr;      // "Volumenstrom neu berechnen"
+    QToolButton* BtnDruckeUebersicht = nullptr; // "Übersicht als Bitmap speichern."
+    QPushButton* BtnZentrPumpe = nullptr;       // hidden "Go"
+    TZPAbgleich ZPAbgleich;                     // the last balancing
+    void BtnZentrPumpeClick();
+    void LoescheGrdZPWerte();
+    void SetzeGrdZPFarbenZurueck();
+    void HKErgebnisseLaden();
+    QString MischerVorhanden(const QString& sHKID);
+    void BtnBerechnenZPClick();
+    // Writes the central values of the last completed balancing; false when nothing was written.
+    bool ZentralDatenSpeichern();
+    void CBRohrDimZulChange();
+    void EdLaengeZulChange(QLineEdit* pEdit);
+    void BtnDruckeUebersichtClick();
+    // "Stranguebersicht.bmp" in the user's data folder.
+    static QString UebersichtDatei();
 
     // Results page.
     QWidget* Panel35 = nullptr;
@@ -251,6 +277,7 @@ public:
     bool PumpenwahlUeberSeite() const;
 
 private:
+    friend class TFensterStrangRechner;
     void AufbauSeiten();
     void AufbauErgebnisse();
     void AufbauErgebnisgrid();
@@ -273,6 +300,11 @@ private:
     void AufbauAnmerkungen();
     // Sets EdVorlauf, saves the circuit and recalculates it with pButton disabled.
     void RechneMitVorlauf(double dVorlaufC, QWidget* pButton);
+    void AufbauSchema();
+    void ZeigeStraenge(const std::vector<TStrangDaten>& straenge);
+    QImage ZPBild(TZPBild bild);
+    QHash<int, QImage> m_zpBilder;
+    bool m_bAbgleichLaeuft = false;
 
     QString sWunschVL = QStringLiteral("0");
 };

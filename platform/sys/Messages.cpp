@@ -90,8 +90,17 @@ Answer showMessage(const QString& text, const QString& caption, Buttons buttons,
     return firstAnswer(buttons);
 }
 
+namespace {
+int g_iDbFehler = 0;
+}
+
+int dbErrorsShown() {
+    return g_iDbFehler;
+}
+
 void showDbError(const QString& routineText, const QString& engineMessage, const QString& caption,
                  const QString& engineCaption) {
+    ++g_iDbFehler;
     showMessage(routineText, caption, Buttons::Ok, Icon::Error);
     showMessage(engineMessage, engineCaption, Buttons::Ok, Icon::Error);
 }

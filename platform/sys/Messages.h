@@ -31,6 +31,10 @@ PLATFORM_EXPORT void showDbError(const QString& routineText, const QString& engi
                                  const QString& caption = QStringLiteral("DB-Fehler"),
                                  const QString& engineCaption = QStringLiteral("SQL Error"));
 
+// How many database errors showDbError has reported in this process: a long run of several
+// routines compares it before and after to know whether anything on its way failed.
+PLATFORM_EXPORT int dbErrorsShown();
+
 // The system's warning sound (nothing without a presenter).
 PLATFORM_EXPORT void beep();
 

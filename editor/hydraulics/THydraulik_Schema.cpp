@@ -1,0 +1,475 @@
+// The system scheme page (TabZentP): every branch circuit as a column of GrdZP with the pictures
+// of its hydraulic parts and its results, the central plant values, the balancing of all branches
+// to the central pump and the overview picture. The balancing itself is GleicheZentralpumpeAb
+// (Zentralpumpe.h); the window recalculates a branch the way a planner would: select it in the
+// tree, change its fields, save, recalculate.
+
+#include "editor/hydraulics/THydraulik.h"
+
+#include "common/TBib.h"
+#include "common/TIoDataQor.h"
+#include "common/Tabellenzeilen.h"
+#include "editor/frame/Bilder.h"
+#include "editor/frame/Steuerelemente.h"
+#include "editor/frame/TEditorKontext.h"
+#include "editor/hydraulics/DimensionKatalog.h"
+#include "editor/hydraulics/ZentralpumpeDaten.h"
+#include "editor/rooms/THeizkreisSeite.h"
+#include "editor/rooms/THeizkreiseRaeume.h"
+
+#include "platform/db/Database.h"
+#include "platform/sys/Messages.h"
+#include "platform/sys/Shell.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/Tree.h"
+#include "platform/ui/Widgets.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardPaths>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// Windows system colours of the scheme's cells.
+const QColor clMenu(0xF0, 0xF0, 0xF0);
+const QColor clInfoBk(0xFF, 0xFF, 0xE1);
+const QColor clMaroon(0x80, 0x00, 0x00);
+
+constexpr int iZeileVorlauf = 9;
+constexpr int iZeileRuecklauf = 10;
+constexpr int iZeileVolumenstrom = 11;
+constexpr int iZeileSonder = 13;
+constexpr int iZeileGewaehlt = 15;
+constexpr int iZeileKorrektur = 16;
+
+// The control whose picture a scheme cell shows.
+QString BildName(TZPBild b) {
+    switch (b) {
+    case TZPBild::HK:
+        return QStringLiteral("ImageHK");
+    case TZPBild::FussbH:
+        return QStringLiteral("ImageFussbH");
+    case TZPBild::Leit:
+        return QStringLiteral("ImageLeit");
+    case TZPBild::Leit35:
+        return QStringLiteral("ImageLeit35");
+    case TZPBild::LMSond:
+        return QStringLiteral("ImageLMSond");
+    case TZPBild::WMZ:
+        return QStringLiteral("ImageWMZ");
+    case TZPBild::DDR:
+        return QStringLiteral("ImageDDR");
+    case TZPBild::StrReg:
+        return QStringLiteral("ImageStrReg");
+    case TZPBild::USV:
+        return QStringLiteral("ImageUSV");
+    case TZPBild::Mischer3WM:
+        return QStringLiteral("Image3WM");
+    case TZPBild::StrangOP:
+        return QStringLiteral("ImageStrangOP");
+    case TZPBild::StrangOPEnde:
+        return QStringLiteral("ImageStrangOPEnde");
+    case TZPBild::StrangMP:
+        return QStringLiteral("ImageStrangMP");
+    case TZPBild::StrangMPEnde:
+        return QStringLiteral("ImageStrangMPEnde");
+    case TZPBild::PumpeZ:
+        return QStringLiteral("ImagePumpeZ");
+    case TZPBild::PumpeZOhne:
+        return QStringLiteral("ImagePumpeZOhne");
+    case TZPBild::Keins:
+        break;
+    }
+    return QString();
+}
+
+// The page's OnShow: the scheme is rebuilt whenever the page becomes visible.
+class TSeiteGezeigt : public QObject {
+public:
+    TSeiteGezeigt(QObject* pEltern, std::function<void()> fn) : QObject(pEltern), m_fn(std::move(fn)) {}
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Show)
+            m_fn();
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    std::function<void()> m_fn;
+};
+
+struct Sanduhr {
+    Sanduhr() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~Sanduhr() { QApplication::restoreOverrideCursor(); }
+    Sanduhr(const Sanduhr&) = delete;
+    Sanduhr& operator=(const Sanduhr&) = delete;
+};
+
+} // namespace
+
+// A branch recalculated as the planner would do it by hand: the circuit made current through the
+// tree (found by its identifier), its fields changed and saved, the results button run without
+// sender. Each reload of the branches also refreshes the grid, so the planner sees the progress.
+class TFensterStrangRechner : public IStrangRechner {
+public:
+    explicit TFensterStrangRechner(THydraulik& h) : m_h(h) {}
+
+    bool BerechneMitVorlauf(const QString& sHKID, double dVorlaufC) override {
+        if (!MacheAktuell(sHKID))
+            return false;
+        platform::setRadioChecked(m_h.RBManu, true);
+        const QString sVorlauf = TBib::FloatToStr(dVorlaufC);
+        m_h.frm.Teil<THeizkreisSeite>()->EdVorlauf->setText(sVorlauf);
+        return Berechne(sHKID, [&](const TQOR_VolumenZeile& k) {
+            return k.sGewVorlaufTemp == sVorlauf && k.sVorlManu == QLatin1String("x");
+        });
+    }
+    bool BerechneMitPMin(const QString& sHKID, double dPMinMbar) override {
+        if (!MacheAktuell(sHKID))
+            return false;
+        THeizkreisSeite* s = m_h.frm.Teil<THeizkreisSeite>();
+        const QString sPMin = TBib::FloatToStr(dPMinMbar);
+        s->EdPMin->setText(sPMin);
+        s->CBPTyp->setCurrentIndex(1); // "stufenlos einstellbar"
+        return Berechne(sHKID, [&](const TQOR_VolumenZeile& k) {
+            return k.sPMin == sPMin && k.sPTyp == s->CBPTyp->itemText(1);
+        });
+    }
+    std::vector<TStrangDaten> LadeStraenge() override {
+        std::vector<TStrangDaten> straenge;
+        if (!platform::db::runShowingErrors(
+                {QStringLiteral("Fehler beim DB-Zugriff: HKErgebnisseLaden !")},
+                [&] { straenge = LeseStraenge(m_h.frm.sAliasTemp, m_h.frm.pIoData->sProjektID); }))
+            bFehler = true;
+        m_h.LoescheGrdZPWerte();
+        m_h.ZeigeStraenge(straenge);
+        return straenge;
+    }
+
+    // A read of the branches failed: what the balancing saw is not the plant.
+    bool bFehler = false;
+
+private:
+    bool MacheAktuell(const QString& sHKID) {
+        THeizkreiseRaeume* hr = m_h.frm.Teil<THeizkreiseRaeume>();
+        QTreeWidgetItem* k = hr->FindeBaumKnoten(sHKID);
+        if (!k || platform::Tree::level(k) != 1)
+            return false;
+        // The circuit already current is loaded again: its pages show what is stored now, and a
+        // load that failed before is not the basis of this change.
+        const bool bSchonAktuell = m_h.frm.pIoData->sHKID.str() == sHKID;
+        hr->Tree1->selectNode(k);
+        hr->Tree1Click(nullptr);
+        if (bSchonAktuell) {
+            hr->HKDatenLaden();
+            m_h.HeizkreisFelderLaden();
+        }
+        return m_h.frm.pIoData->sHKID.str() == sHKID;
+    }
+    // Saves the circuit and recalculates it. False when the change did not reach the circuit
+    // record (the save was refused) or the calculation stored nothing.
+    bool Berechne(const QString& sHKID, const std::function<bool(const TQOR_VolumenZeile&)>& bGespeichert) {
+        m_h.frm.Teil<THeizkreiseRaeume>()->HKDatenSpeichern();
+        m_h.HeizkreisFelderSpeichern();
+        std::optional<TQOR_VolumenZeile> k;
+        platform::db::runShowingErrors({QStringLiteral("Fehler beim DB-Zugriff: HKDatenLaden !")}, [&] {
+            const QList<TQOR_VolumenZeile> z = LeseZeilen<TQOR_VolumenZeile>(
+                m_h.frm.sAliasTemp, {{Spalten::QOR_Volumen::PjID, m_h.frm.pIoData->sProjektID},
+                                     {Spalten::QOR_Volumen::ID, QString()},
+                                     {Spalten::QOR_Volumen::RaumID, QString()},
+                                     {Spalten::QOR_Volumen::HKID, sHKID}});
+            if (z.size() == 1)
+                k = z.first();
+        });
+        if (!k || !bGespeichert(*k))
+            return false;
+        m_h.BtnErgebnisseClick(nullptr);
+        return m_h.Ergebnis.bGespeichert;
+    }
+
+    THydraulik& m_h;
+};
+
+void THydraulik::AufbauSchema() {
+    QWidget* seite = frm.TabZentP;
+    auto* zentral = qobject_cast<QVBoxLayout*>(seite->layout());
+    auto* leiste = new QHBoxLayout;
+    BtnBerechnenZP = Element<QToolButton>(seite, "BtnBerechnenZP");
+    BtnBerechnenZP->setText(QStringLiteral("Volumenstrom neu berechnen"));
+    BtnBerechnenZP->setToolTip(QStringLiteral("Volumenstrom neu berechnen..."));
+    BtnBerechnenZP->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    BtnBerechnenZP->setIcon(frm.Fenster().style()->standardIcon(QStyle::SP_BrowserReload));
+    BtnDruckeUebersicht = Element<QToolButton>(seite, "BtnDruckeUebersicht");
+    BtnDruckeUebersicht->setToolTip(QStringLiteral("Übersicht als Bitmap speichern."));
+    BtnDruckeUebersicht->setIcon(frm.Fenster().style()->standardIcon(QStyle::SP_DialogSaveButton));
+    ImOKZP = Element<QLabel>(seite, "ImOKZP");
+    ImOKZP->setPixmap(frm.Fenster().style()->standardIcon(QStyle::SP_DialogApplyButton).pixmap(24, 24));
+    ImOKZP->setToolTip(QStringLiteral("Abgleich auf die zentrale Pumpe abgeschlossen"));
+    ImOKZP->hide();
+    PnlBerechnung =
+        Element<QLabel>(seite, "PnlBerechnung",
+                        QStringLiteral("--> Berechnung und Anpassung der Heizkreise wird ausgeführt..."));
+    platform::setFontColor(PnlBerechnung, Qt::red);
+    PnlBerechnung->hide();
+    BtnZentrPumpe = Element<QPushButton>(seite, "BtnZentrPumpe", QStringLiteral("Go"));
+    BtnZentrPumpe->hide();
+    leiste->addWidget(BtnBerechnenZP);
+    leiste->addWidget(BtnDruckeUebersicht);
+    leiste->addWidget(ImOKZP);
+    leiste->addWidget(PnlBerechnung);
+    leiste->addStretch(1);
+    if (zentral)
+        zentral->insertLayout(0, leiste);
+
+    auto* keine = Element<QLabel>(seite, "PnlKeineZP",
+                                  QStringLiteral("Keine Stränge vorhanden... deshalb ist die Auslegung einer "
+                                                 "zentralen Pumpe nicht erforderlich."));
+    keine->setAlignment(Qt::AlignCenter);
+    keine->setWordWrap(true);
+    keine->setAutoFillBackground(true);
+    PnlKeineZP = keine;
+    platform::fillParent(PnlKeineZP);
+    PnlKeineZP->hide();
+
+    seite->installEventFilter(new TSeiteGezeigt(seite, [this] { BtnZentrPumpeClick(); }));
+    QObject::connect(BtnZentrPumpe, &QPushButton::clicked, BtnZentrPumpe, [this] { BtnZentrPumpeClick(); });
+    QObject::connect(BtnBerechnenZP, &QToolButton::clicked, BtnBerechnenZP,
+                     [this] { BtnBerechnenZPClick(); });
+    QObject::connect(BtnDruckeUebersicht, &QToolButton::clicked, BtnDruckeUebersicht,
+                     [this] { BtnDruckeUebersichtClick(); });
+    QObject::connect(CBRohrDimZul, &QComboBox::textActivated, CBRohrDimZul, [this] { CBRohrDimZulChange(); });
+    for (QLineEdit* e : {EdLaengeZul, EdInnenDZul, EdZuschlag})
+        QObject::connect(e, &QLineEdit::textEdited, e, [this, e] { EdLaengeZulChange(e); });
+}
+
+void THydraulik::BtnZentrPumpeClick() {
+    if (m_bAbgleichLaeuft)
+        return;
+    LoescheGrdZPWerte();
+    SetzeGrdZPFarbenZurueck();
+    HKErgebnisseLaden();
+}
+
+void THydraulik::LoescheGrdZPWerte() {
+    platform::Grid& g = *GrdZP;
+    for (int c = 2; c < g.cols(); ++c)
+        for (int r = 1; r < iZPZeilen; ++r) {
+            if (r == iZeileKorrektur)
+                continue;
+            g.setCell(c, r, QString());
+            g.setPicture(c, r, QImage());
+        }
+}
+
+void THydraulik::SetzeGrdZPFarbenZurueck() {
+    platform::Grid& g = *GrdZP;
+    for (int c = 2; c < g.cols(); ++c)
+        for (int r : {iZeileVorlauf, iZeileGewaehlt}) {
+            g.setCellColor(c, r, clMenu);
+            g.setCellFontColor(c, r, Qt::black);
+        }
+}
+
+QImage THydraulik::ZPBild(TZPBild b) {
+    if (b == TZPBild::Keins)
+        return QImage();
+    const auto it = m_zpBilder.constFind(int(b));
+    if (it != m_zpBilder.constEnd())
+        return it.value();
+    const QImage bild = LadeBildNachName(frm.sAliasMain, QStringLiteral("TFrmVol.") + BildName(b)).toImage();
+    m_zpBilder.insert(int(b), bild);
+    return bild;
+}
+
+void THydraulik::HKErgebnisseLaden() {
+    const Sanduhr sanduhr;
+    std::vector<TStrangDaten> straenge;
+    if (!platform::db::runShowingErrors({QStringLiteral("Fehler beim DB-Zugriff: HKErgebnisseLaden !")}, [&] {
+            straenge = LeseStraenge(frm.sAliasTemp, frm.pIoData->sProjektID);
+        }))
+        return;
+    ZeigeStraenge(straenge);
+}
+
+void THydraulik::ZeigeStraenge(const std::vector<TStrangDaten>& straenge) {
+    platform::Grid& g = *GrdZP;
+    const TZPSchema schema = BildeSchema(straenge);
+    g.setCols(int(straenge.size()) + 2);
+    // The cell pictures are drawn 40 pixels high; two-line titles need room for both lines.
+    for (int r = 2; r <= 8; ++r)
+        g.setGridRowHeight(r, 40);
+    g.setGridRowHeight(iZeileKorrektur, 34);
+    PnlKeineZP->setVisible(schema.bKeineStraenge);
+    if (schema.bKeineStraenge) {
+        PnlKeineZP->raise();
+        return;
+    }
+    g.setColWidth(1, 54);
+    g.setPicture(1, 8, ZPBild(schema.anlage[8].bild));
+    for (std::size_t i = 0; i < schema.straenge.size(); ++i) {
+        const int c = int(i) + 2;
+        g.setColWidth(c, 150);
+        g.setColReadOnly(c, true);
+        g.setColAlignment(c, Qt::AlignHCenter);
+        const auto& sp = schema.straenge[i];
+        for (int r = 0; r < iZPZeilen; ++r) {
+            if (r == iZeileKorrektur)
+                continue;
+            g.setCell(c, r, sp[std::size_t(r)].sText);
+            g.setPicture(c, r, ZPBild(sp[std::size_t(r)].bild));
+        }
+    }
+    g.setCell(1, 1, schema.anlage[1].sText);
+}
+
+QString THydraulik::MischerVorhanden(const QString& sHKID) {
+    QString s;
+    if (!platform::db::runShowingErrors(
+            {QStringLiteral("Fehler beim Datenbank-Zugriff-MischerVorhanden !")},
+            [&] { s = LeseSonderEinbauText(frm.sAliasTemp, frm.pIoData->sProjektID, sHKID); }))
+        return QString();
+    return s;
+}
+
+void THydraulik::BtnBerechnenZPClick() {
+    if (m_bAbgleichLaeuft)
+        return;
+    m_bAbgleichLaeuft = true;
+    BtnBerechnenZP->setEnabled(false);
+    ImOKZP->hide();
+    PnlBerechnung->show();
+    PnlBerechnung->repaint();
+    SetzeGrdZPFarbenZurueck();
+    platform::Grid& g = *GrdZP;
+    for (int c = 2; c < g.cols(); ++c)
+        g.setCell(c, iZeileKorrektur, QString());
+
+    TVerteilleitung l;
+    l.sLaengeZul = EdLaengeZul->text();
+    l.sRohrDimZul = CBRohrDimZul->currentText();
+    l.sInnenDZul = EdInnenDZul->text();
+    l.sZuschlag = EdZuschlag->text();
+    TFensterStrangRechner rechner(*this);
+    const int iDbFehler = platform::dbErrorsShown();
+    {
+        const Sanduhr sanduhr;
+        ZPAbgleich = GleicheZentralpumpeAb(rechner, l);
+    }
+    // A database error on the way (a circuit not loaded, saved or reloaded as it should) leaves
+    // the plant half-balanced: its central values are not stored.
+    const bool bDbFehler = rechner.bFehler || platform::dbErrorsShown() != iDbFehler;
+    if (bDbFehler)
+        ZPAbgleich.bAbgeschlossen = false;
+    const TZPAbgleich& r = ZPAbgleich;
+    m_bAbgleichLaeuft = false;
+    BtnBerechnenZP->setEnabled(true);
+
+    // The columns of the branches as the last reload shows them, by identifier.
+    const auto spalte = [&r](const QString& sHKID) {
+        for (std::size_t i = 0; i < r.straenge.size(); ++i)
+            if (r.straenge[i].sHKID == sHKID)
+                return int(i) + 2;
+        return -1;
+    };
+    for (const QString& s : r.slVorlaufAngehoben)
+        if (const int c = spalte(s); c >= 0)
+            g.setCellColor(c, iZeileVorlauf, clInfoBk);
+    if (!r.bAbgeschlossen) {
+        PnlBerechnung->hide();
+        if (!r.sAbbruchHKID.isEmpty()) {
+            QString sName = r.sAbbruchHKID;
+            for (const TStrangDaten& s : r.straenge)
+                if (s.sHKID == r.sAbbruchHKID)
+                    sName = s.sHKName;
+            platform::showMessage(QStringLiteral("Der Heizkreis '%1' konnte nicht neu berechnet werden.\n\n"
+                                                 "Der Abgleich auf die zentrale Pumpe wurde abgebrochen; die "
+                                                 "zentralen Werte wurden nicht gespeichert.")
+                                      .arg(sName),
+                                  QStringLiteral("Hinweis"), platform::Buttons::Ok, platform::Icon::Warning);
+        } else if (bDbFehler) {
+            platform::showMessage(
+                QStringLiteral("Der Abgleich auf die zentrale Pumpe wurde wegen eines "
+                               "Datenbankfehlers abgebrochen; die zentralen Werte wurden nicht "
+                               "gespeichert."),
+                QStringLiteral("Hinweis"), platform::Buttons::Ok, platform::Icon::Warning);
+        }
+        return;
+    }
+
+    if (r.iSpalteVorlaufMax >= 0)
+        g.setCellFontColor(r.iSpalteVorlaufMax + 2, iZeileVorlauf, clMaroon);
+    for (const QString& s : r.slPMinAngehoben)
+        if (const int c = spalte(s); c >= 0)
+            g.setCellColor(c, iZeileGewaehlt, clInfoBk);
+    for (const auto& [sHKID, dV] : r.volumenstromKorrektur)
+        if (const int c = spalte(sHKID); c >= 0)
+            g.setCell(c, iZeileKorrektur, TBib::FloatToStr(dV));
+
+    g.setCell(1, iZeileVorlauf, r.zentral.sVLTemp);
+    g.setCell(1, iZeileRuecklauf, r.zentral.sRLTemp);
+    g.setCell(1, iZeileVolumenstrom, r.zentral.sVolStr);
+    g.setCell(1, iZeileSonder, r.zentral.sZuschlWert);
+    g.setCell(1, iZeileGewaehlt, r.zentral.sDiffDruck);
+    LabVLMax->setText(r.zentral.sVLTemp);
+    LabRLTemp->setText(r.zentral.sRLTemp);
+    LabAnlVStr->setText(r.zentral.sVolStr);
+    LabDiffDruckZP->setText(r.zentral.sDiffDruck);
+    LabRohrWid->setText(r.zentral.sRohrWider);
+    platform::setColor(LabRohrWid, r.bRohrWidRot ? QColor(Qt::red) : clMenu);
+    LabDruckVZul->setText(r.zentral.sDruckVZul);
+
+    ImOKZP->show();
+    PnlBerechnung->hide();
+    ZentralDatenSpeichern();
+}
+
+bool THydraulik::ZentralDatenSpeichern() {
+    if (!ZPAbgleich.bAbgeschlossen)
+        return false;
+    bool bGeschrieben = false;
+    platform::db::runInTransaction(frm.sAliasTemp, {QStringLiteral("Fehler beim Speichern in DB !")}, [&] {
+        bGeschrieben = SchreibeZentralDaten(frm.sAliasTemp, frm.pIoData->sProjektID, ZPAbgleich.zentral);
+    });
+    return bGeschrieben;
+}
+
+void THydraulik::CBRohrDimZulChange() {
+    if (m_dimensionen.empty())
+        platform::db::runShowingErrors({QStringLiteral("Fehler beim DB-Zugriff: Dimensionstabelle !")},
+                                       [&] { m_dimensionen = LeseDimensionstabelle(frm.sAliasMain); });
+    if (const auto s = InnenDurchmesserFuerDimension(m_dimensionen, CBRohrDimZul->currentText()))
+        EdInnenDZul->setText(*s);
+}
+
+void THydraulik::EdLaengeZulChange(QLineEdit* pEdit) {
+    TBib::EingabeFilterDezimal(pEdit);
+}
+
+QString THydraulik::UebersichtDatei() {
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+        .filePath(QStringLiteral("Stranguebersicht.bmp"));
+}
+
+// The overview goes into the user's data folder, which is writable even where the program folder
+// is not; a failure to save or open it is passed over silently.
+void THydraulik::BtnDruckeUebersichtClick() {
+    const QString sDatei = UebersichtDatei();
+    if (!QDir().mkpath(QFileInfo(sDatei).absolutePath()))
+        return;
+    const QImage bild = GrdZP->renderImage();
+    if (bild.isNull() || !bild.save(sDatei, "BMP"))
+        return;
+    platform::openDocument(sDatei);
+}

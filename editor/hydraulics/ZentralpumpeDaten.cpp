@@ -1,0 +1,88 @@
+#include "editor/hydraulics/ZentralpumpeDaten.h"
+
+#include "common/Tabellenzeilen.h"
+
+#include "platform/db/Statement.h"
+
+#include <QHash>
+
+namespace V = Spalten::QOR_Volumen;
+namespace S = Spalten::QOR_SonderEB;
+namespace D = Spalten::QOR_Daten;
+
+namespace {
+
+TStrangDaten Strang(const TQOR_VolumenZeile& k) {
+    TStrangDaten s;
+    s.sHKID = k.sHKID;
+    s.sHKName = k.sHKName;
+    s.sBerechnRaumHeizL = k.sBerechnRaumHeizL;
+    s.sFBH = k.sFBH;
+    s.sDDRVorh = k.sDDRVorh;
+    s.sStrRegVorh = k.sStrRegVorh;
+    s.sUebVorh = k.sUebVorh;
+    s.sOhnePumpe = k.sOhnePumpe;
+    s.sGewVorlaufTemp = k.sGewVorlaufTemp;
+    s.sRuecklaufTemp = k.sRuecklaufTemp;
+    s.sVolStrom = k.sVolStrom;
+    s.sDiffDruckMin = k.sDiffDruckMin;
+    s.sSonderEBDruckNach = k.sSonderEBDruckNach;
+    s.sFoerderhPumpeErf = k.sFoerderhPumpeErf;
+    s.sFoerderhPumpeGew = k.sFoerderhPumpeGew;
+    s.sHinweise = k.sHinweise;
+    return s;
+}
+
+} // namespace
+
+std::vector<TStrangDaten> LeseStraenge(const QString& sAlias, const QString& sPjId) {
+    const QList<TQOR_VolumenZeile> kreise = LeseZeilen<TQOR_VolumenZeile>(
+        sAlias,
+        {{V::PjID, sPjId}, {V::ID, QString()}, {V::RaumID, QString()}, {V::Strang, QStringLiteral("x")}},
+        {V::HKName});
+    std::vector<TStrangDaten> straenge;
+    if (kreise.isEmpty())
+        return straenge;
+    QHash<QString, std::vector<TSonderEinbauZeile>> sonder;
+    for (const TQOR_SonderEBZeile& z : LeseZeilen<TQOR_SonderEBZeile>(sAlias, {{S::PjId, sPjId}}))
+        sonder[z.sHKID].push_back({z.sGeraet, z.sPosition});
+    straenge.reserve(std::size_t(kreise.size()));
+    for (const TQOR_VolumenZeile& k : kreise) {
+        TStrangDaten s = Strang(k);
+        s.sSonderEinbauten = MischerVorhanden(sonder.value(k.sHKID));
+        straenge.push_back(s);
+    }
+    return straenge;
+}
+
+QString LeseSonderEinbauText(const QString& sAlias, const QString& sPjId, const QString& sHKID) {
+    std::vector<TSonderEinbauZeile> zeilen;
+    for (const TQOR_SonderEBZeile& z :
+         LeseZeilen<TQOR_SonderEBZeile>(sAlias, {{S::PjId, sPjId}, {S::HKID, sHKID}}))
+        zeilen.push_back({z.sGeraet, z.sPosition});
+    return MischerVorhanden(zeilen);
+}
+
+bool SchreibeZentralDaten(const QString& sAlias, const QString& sPjId, const TZentralDaten& z) {
+    platform::db::Statement st(sAlias, QStringLiteral("SELECT COUNT(*) FROM QOR_Daten WHERE ID = :ID"));
+    st.bind(QStringLiteral(":ID"), sPjId);
+    st.exec();
+    const int n = st.next() ? int(st.number(0)) : 0;
+    st.finish();
+    if (n != 1)
+        return false;
+    platform::db::updateRows(sAlias, D::Tabelle,
+                             {{D::VLTemp, z.sVLTemp},
+                              {D::RLTemp, z.sRLTemp},
+                              {D::VolStr, z.sVolStr},
+                              {D::DiffDruck, z.sDiffDruck},
+                              {D::ZuschlProz, z.sZuschlProz},
+                              {D::ZuschlWert, z.sZuschlWert},
+                              {D::LaengeZul, z.sLaengeZul},
+                              {D::RohrDimZul, z.sRohrDimZul},
+                              {D::RohrWider, z.sRohrWider},
+                              {D::RohrInDZul, z.sRohrInDZul},
+                              {D::DruckVZul, z.sDruckVZul}},
+                             {{D::ID, sPjId}});
+    return true;
+}

@@ -1,0 +1,363 @@
+// The system scheme page in the real editor window: four branch circuits of one project shown
+// with their pictures and marks, balanced to the central pump, and the central values stored only
+// after a completed balancing.
+
+#include "editor/hydraulics/THydraulik.h"
+
+#include "common/TBib.h"
+#include "common/TIoDataQor.h"
+#include "common/Tabellenzeilen.h"
+#include "editor/frame/TFrmVol.h"
+#include "editor/hydraulics/ZentralpumpeDaten.h"
+
+#include "platform/db/Database.h"
+#include "platform/sys/Messages.h"
+#include "platform/sys/Shell.h"
+#include "platform/ui/Grid.h"
+
+#include "tests/editor/frame/FrmVolFixture.h"
+#include "tests/editor/hydraulics/FBHKreisFixture.h"
+#include "tests/editor/hydraulics/HeizkreisFixture.h"
+#include "tests/editor/hydraulics/QtAusgabe.h"
+#include "tests/support/TempProgramFolder.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStandardPaths>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace HF = HeizkreisFixture;
+namespace FF = FBHKreisFixture;
+namespace V = Spalten::QOR_Volumen;
+namespace D = Spalten::QOR_Daten;
+
+namespace {
+
+const QString sTemp = QStringLiteral("qor_temp");
+const QString sMain = QStringLiteral("qor_main");
+
+const QString sA = QStringLiteral("73717800000201"); // "A Nord": radiators, 70 °C, centrally fed
+const QString sB = QStringLiteral("73717800000202"); // "B Süd": radiators, 60 °C, centrally fed
+const QString sC = QStringLiteral("73717800000203"); // "C Bad": underfloor with a three-way mixer
+const QString sD = QStringLiteral("73717800000204"); // "D Werkstatt": radiators, 55 °C, own pump
+
+// A copy of the radiator circuit of HeizkreisFixture.h as another branch of the same project.
+void Heizkoerperstrang(const QString& sHKID, const char* sName, const char* sVorlauf, bool bEigenePumpe,
+                       int iNr) {
+    TQOR_VolumenZeile k = HF::Kreis();
+    k.sHKID = sHKID;
+    k.sHKName = QString::fromUtf8(sName);
+    k.sGewVorlaufTemp = QString::fromUtf8(sVorlauf);
+    k.sStrang = QStringLiteral("x");
+    k.sOhnePumpe = bEigenePumpe ? QString() : QStringLiteral("x");
+    if (bEigenePumpe) {
+        // Its own pump gives more head than any centrally fed branch needs.
+        k.sPStufe1 = QStringLiteral("400");
+        k.sPStufe2 = QStringLiteral("500");
+        k.sPStufe3 = QStringLiteral("600");
+    }
+    const QString sRaum = sHKID.left(12) + QStringLiteral("3") + QString::number(iNr);
+    TQOR_VolumenZeile r = HF::Raum(sRaum, "Wohnen", "EG", "800", "20");
+    r.sHKID = sHKID;
+    FuegeZeilenEin(sTemp, QList<TQOR_VolumenZeile>{k, r});
+    TQOR_HK_VentileZeile h =
+        HF::Heizkoerper(sHKID.left(12) + QStringLiteral("4") + QString::number(iNr), sRaum, "1000", "weit");
+    h.sHKID = sHKID;
+    FuegeZeilenEin(sTemp, QList<TQOR_HK_VentileZeile>{h});
+}
+
+void SchreibeAnlage() {
+    TQOR_DatenZeile p;
+    p.sID = HF::sPjId;
+    p.sProjektname = QStringLiteral("Anlage Musterhof");
+    p.sDichtheit = QStringLiteral("normal");
+    FuegeZeilenEin(sTemp, QList<TQOR_DatenZeile>{p});
+    Heizkoerperstrang(sA, "A Nord", "70", false, 1);
+    Heizkoerperstrang(sB, "B Süd", "60", false, 2);
+    Heizkoerperstrang(sD, "D Werkstatt", "55", true, 4);
+
+    TQOR_VolumenZeile k = FF::Kreis();
+    k.sPjID = HF::sPjId;
+    k.sHKID = sC;
+    k.sHKName = QStringLiteral("C Bad");
+    k.sStrang = QStringLiteral("x");
+    k.sOhnePumpe = QStringLiteral("x");
+    TQOR_VolumenZeile r = FF::Raum();
+    r.sPjID = HF::sPjId;
+    r.sHKID = sC;
+    FuegeZeilenEin(sTemp, QList<TQOR_VolumenZeile>{k, r});
+    TQOR_HK_VentileZeile z = FF::Zone(FF::sZone, "1000");
+    z.sPjId = HF::sPjId;
+    z.sHKID = sC;
+    FuegeZeilenEin(sTemp, QList<TQOR_HK_VentileZeile>{z});
+    TQOR_VerteilerZeile v = FF::Verteiler();
+    v.sPjId = HF::sPjId;
+    v.sHKID = sC;
+    FuegeZeilenEin(sTemp, QList<TQOR_VerteilerZeile>{v});
+    TQOR_SonderEBZeile m;
+    m.sID = QStringLiteral("73717800000251");
+    m.sPjId = HF::sPjId;
+    m.sHKID = sC;
+    m.sGeraet = QStringLiteral("3-Wege-Mischer");
+    m.sKv = QStringLiteral("4");
+    m.sVolStrAnteil = QStringLiteral("100");
+    m.sPosition = QStringLiteral("nach");
+    FuegeZeilenEin(sTemp, QList<TQOR_SonderEBZeile>{m});
+
+    // Every branch calculated once, as the planner did before opening the scheme.
+    THydraulikRechnung rechnung(sTemp, sMain);
+    for (const auto& [sHKID, sName] : {std::pair{sA, "A Nord"}, std::pair{sB, "B Süd"},
+                                       std::pair{sC, "C Bad"}, std::pair{sD, "D Werkstatt"}}) {
+        THydraulikAufruf a;
+        a.sProjektID = HF::sPjId;
+        a.sHKID = sHKID;
+        a.sHKName = QString::fromUtf8(sName);
+        a.dAussenTempNormC = -12;
+        ASSERT_TRUE(rechnung.Berechne(a).bGespeichert) << sName;
+    }
+}
+
+TQOR_VolumenZeile Kreis(const QString& sHKID) {
+    return *LeseErsteZeile<TQOR_VolumenZeile>(
+        sTemp, {{V::PjID, HF::sPjId}, {V::HKID, sHKID}, {V::RaumID, QString()}, {V::ID, QString()}});
+}
+
+// The eleven central columns of the project row, hashed.
+QByteArray ZentralPruefsumme() {
+    const TQOR_DatenZeile p = *LeseErsteZeile<TQOR_DatenZeile>(sTemp, {{D::ID, HF::sPjId}});
+    QStringList sl{p.sVLTemp,
+                   p.sRLTemp,
+                   p.sVolStr,
+                   p.sDiffDruck,
+                   ZahlText(p.dZuschlProz),
+                   ZahlText(p.dZuschlWert),
+                   ZahlText(p.dLaengeZul),
+                   p.sRohrDimZul,
+                   ZahlText(p.dRohrWider),
+                   ZahlText(p.dRohrInDZul),
+                   ZahlText(p.dDruckVZul)};
+    return QCryptographicHash::hash(sl.join(QLatin1Char('|')).toUtf8(), QCryptographicHash::Sha256);
+}
+
+class SchemaFenster : public ::testing::Test {
+protected:
+    SchemaFenster() {
+        tmp.declareAliases();
+        SchreibeAnlage();
+        rec.iToDo = 2;
+        rec.sProjektID = HF::sPjId;
+        rec.sProjektName = QStringLiteral("Anlage Musterhof");
+        rec.dAussenTempNorm = -12;
+        frm = std::make_unique<TFrmVol>(&rec);
+        h().EdLaengeZul->setText(QStringLiteral("40"));
+        h().EdInnenDZul->setText(QStringLiteral("25"));
+        h().EdZuschlag->setText(QStringLiteral("50"));
+    }
+    ~SchemaFenster() override {
+        frm.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    THydraulik& h() { return *frm->Teil<THydraulik>(); }
+    platform::Grid& g() { return *h().GrdZP; }
+    int Spalte(const QString& sName) {
+        for (int c = 2; c < g().cols(); ++c)
+            if (g().cell(c, 0) == sName)
+                return c;
+        return -1;
+    }
+
+    TempProgramFolder tmp{TempProgramFolder::Databases::WithMasterData};
+    EditorFormate formate;
+    platform::MessageHook hook;
+    TIoDataQor rec;
+    std::unique_ptr<TFrmVol> frm;
+};
+
+TEST_F(SchemaFenster, ShowsEveryBranchWithItsPicturesAndMarks) {
+    h().BtnZentrPumpeClick();
+    ASSERT_EQ(g().cols(), 6);
+    EXPECT_TRUE(h().PnlKeineZP->isHidden());
+    EXPECT_EQ(g().cell(2, 0), QStringLiteral("A Nord"));
+    EXPECT_EQ(g().cell(5, 0), QStringLiteral("D Werkstatt"));
+    const int c = Spalte(QStringLiteral("C Bad"));
+    EXPECT_EQ(g().cell(c, 2), QStringLiteral("FBH"));
+    EXPECT_EQ(g().cell(c, 7), QStringLiteral("M"));
+    EXPECT_EQ(g().cell(c, 8), QString());
+    EXPECT_EQ(g().cell(Spalte(QStringLiteral("D Werkstatt")), 8), QStringLiteral("P"));
+    EXPECT_EQ(g().cell(Spalte(QStringLiteral("A Nord")), 9), QStringLiteral("70"));
+    for (int r = 2; r <= 8; ++r)
+        EXPECT_FALSE(g().picture(2, r).isNull()) << r;
+    EXPECT_FALSE(g().picture(1, 8).isNull());
+    // Heat load: 2 × 0,8 kW of the radiator branches … summed in the plant column.
+    EXPECT_FALSE(g().cell(1, 1).isEmpty());
+}
+
+TEST_F(SchemaFenster, BalancingRaisesBranchesCorrectsTheMixerAndStoresTheCentralValues) {
+    h().BtnZentrPumpeClick();
+    const TQOR_VolumenZeile c0 = Kreis(sC);
+    const TQOR_VolumenZeile d0 = Kreis(sD);
+    h().BtnBerechnenZPClick();
+    ASSERT_TRUE(hook.shown().isEmpty()) << qPrintable(hook.captions().join(QLatin1Char('|')));
+    ASSERT_TRUE(h().ZPAbgleich.bAbgeschlossen);
+    EXPECT_FALSE(h().ImOKZP->isHidden());
+    EXPECT_TRUE(h().PnlBerechnung->isHidden());
+
+    // B (60 °C) and D (55 °C, own pump but no mixer) run at 70 °C now; the mixer branch C keeps
+    // its temperature and gets its primary flow at 70 °C.
+    EXPECT_EQ(Kreis(sB).sGewVorlaufTemp, QStringLiteral("70"));
+    EXPECT_EQ(Kreis(sB).sVorlManu, QStringLiteral("x"));
+    EXPECT_EQ(Kreis(sD).sGewVorlaufTemp, QStringLiteral("70"));
+    EXPECT_EQ(Kreis(sC).sGewVorlaufTemp, c0.sGewVorlaufTemp);
+    const double V = TBib::Text2Zahl(c0.sVolStrom);
+    const double t = TBib::Text2Zahl(c0.sGewVorlaufTemp);
+    const double tR = TBib::RundeN(0, TBib::Text2Zahl(c0.sRuecklaufTemp));
+    const int c = Spalte(QStringLiteral("C Bad"));
+    EXPECT_EQ(g().cell(c, 16), TBib::FloatToStr(TBib::RundeN(0, V * (t - tR) / (70 - tR))));
+    EXPECT_TRUE(g().cell(Spalte(QStringLiteral("A Nord")), 16).isEmpty());
+
+    // H_max comes from the centrally fed branches A and B only: neither the mixer branch nor the
+    // own-pump branch D sizes the central pump, even with a higher head.
+    const double dHMax =
+        std::max(TBib::Text2Zahl(Kreis(sA).sFoerderhPumpeGew), TBib::Text2Zahl(Kreis(sB).sFoerderhPumpeGew));
+    EXPECT_DOUBLE_EQ(h().ZPAbgleich.dHMaxMbar, dHMax);
+    EXPECT_GT(TBib::Text2Zahl(Kreis(sD).sFoerderhPumpeGew), dHMax);
+    EXPECT_EQ(Kreis(sD).sPMin, d0.sPMin); // never raised by head
+    EXPECT_EQ(Kreis(sC).sPMin, c0.sPMin);
+
+    const TQOR_DatenZeile p = *LeseErsteZeile<TQOR_DatenZeile>(sTemp, {{D::ID, HF::sPjId}});
+    EXPECT_EQ(p.sVLTemp, QStringLiteral("70"));
+    EXPECT_EQ(p.sDiffDruck, TBib::FloatToStr(dHMax + h().ZPAbgleich.dDruckVZulMbar));
+    EXPECT_EQ(p.sDiffDruck, g().cell(1, 15));
+    EXPECT_DOUBLE_EQ(p.dLaengeZul.value_or(0), 40);
+    EXPECT_DOUBLE_EQ(p.dRohrInDZul.value_or(0), 25);
+    EXPECT_DOUBLE_EQ(p.dZuschlProz.value_or(0), 50);
+    EXPECT_EQ(g().cellFontColor(Spalte(QStringLiteral("A Nord")), 9), QColor(0x80, 0x00, 0x00));
+}
+
+TEST_F(SchemaFenster, CentralColumnsStayUntouchedWhenTheBalancingFailsAnywhere) {
+    h().BtnZentrPumpeClick();
+    // Statement n of the balancing fails, for n spread over the whole run: a balancing that did
+    // not complete leaves the central columns as they were; one that completed met no error
+    // before its save.
+    int iAbgebrochen = 0, iFertig = 0;
+    for (int n = 0; n < 150; n += n < 90 ? 2 : 20) {
+        // B and D below the highest flow temperature again, so that every run raises them.
+        for (const auto& [sHKID, sVL] : {std::pair{sB, "60"}, std::pair{sD, "55"}}) {
+            TQOR_VolumenZeile k = Kreis(sHKID);
+            k.sGewVorlaufTemp = QString::fromLatin1(sVL);
+            AendereZeile(sTemp, k, {V::PjID, V::HKID, V::RaumID, V::ID});
+        }
+        const QByteArray vorher = ZentralPruefsumme();
+        hook.clear();
+        platform::db::injectFailureAfter(n);
+        h().BtnBerechnenZPClick();
+        platform::db::injectFailureAfter(-1);
+        if (h().ZPAbgleich.bAbgeschlossen) {
+            ++iFertig;
+            // Completed: only the save of the central values itself may have failed, whole.
+            if (hook.captions().contains(QStringLiteral("SQL Error"))) {
+                EXPECT_EQ(hook.shown().first().text, QStringLiteral("Fehler beim Speichern in DB !")) << n;
+                EXPECT_EQ(ZentralPruefsumme(), vorher) << n;
+            }
+            continue;
+        }
+        ++iAbgebrochen;
+        EXPECT_TRUE(h().ImOKZP->isHidden()) << n;
+        ASSERT_EQ(ZentralPruefsumme(), vorher) << n << qPrintable(hook.captions().join(QLatin1Char('|')));
+    }
+    EXPECT_GT(iAbgebrochen, 20);
+    EXPECT_GT(iFertig, 0);
+}
+
+TEST_F(SchemaFenster, AFailedSaveOfTheCentralValuesShowsTheBoxesAndWritesNothing) {
+    h().BtnZentrPumpeClick();
+    h().BtnBerechnenZPClick();
+    ASSERT_TRUE(h().ZPAbgleich.bAbgeschlossen);
+    const QByteArray vorher = ZentralPruefsumme();
+    h().ZPAbgleich.zentral.sVLTemp = QStringLiteral("99");
+    for (int n : {0, 1}) {
+        hook.clear();
+        platform::db::injectFailureAfter(n);
+        EXPECT_FALSE(h().ZentralDatenSpeichern());
+        platform::db::injectFailureAfter(-1);
+        EXPECT_EQ(hook.captions(), (QStringList{QStringLiteral("DB-Fehler"), QStringLiteral("SQL Error")}));
+        EXPECT_EQ(hook.shown().first().text, QStringLiteral("Fehler beim Speichern in DB !"));
+        EXPECT_EQ(ZentralPruefsumme(), vorher);
+    }
+}
+
+TEST_F(SchemaFenster, ABranchThatCannotBeRecalculatedStopsTheBalancing) {
+    // B's longest branch is gone: its recalculation stops at the length check.
+    TQOR_VolumenZeile b = Kreis(sB);
+    b.sMaxLaenge = QString();
+    AendereZeile(sTemp, b, {V::PjID, V::HKID, V::RaumID, V::ID});
+    h().BtnZentrPumpeClick();
+    const QByteArray vorher = ZentralPruefsumme();
+    h().BtnBerechnenZPClick();
+    EXPECT_FALSE(h().ZPAbgleich.bAbgeschlossen);
+    EXPECT_EQ(h().ZPAbgleich.sAbbruchHKID, sB);
+    ASSERT_EQ(hook.captions(), (QStringList{QStringLiteral("Hinweis"), QStringLiteral("Hinweis")}));
+    EXPECT_EQ(hook.shown().first().text,
+              QStringLiteral("Länge von der Pumpe zum entferntesten Heizkörper bitte erfassen!"));
+    EXPECT_TRUE(hook.shown().last().text.startsWith(QStringLiteral("Der Heizkreis 'B Süd' konnte nicht")));
+    EXPECT_EQ(ZentralPruefsumme(), vorher);
+    EXPECT_TRUE(h().ImOKZP->isHidden());
+    EXPECT_TRUE(h().PnlBerechnung->isHidden());
+}
+
+TEST_F(SchemaFenster, DimensionInputFilterAndOverviewPicture) {
+    h().CBRohrDimZul->setCurrentText(QStringLiteral("76 x 2,0"));
+    h().CBRohrDimZulChange();
+    EXPECT_EQ(h().EdInnenDZul->text(), QStringLiteral("72,1"));
+    // Typed: a letter and a second separator do not get in.
+    h().EdLaengeZul->clear();
+    QTest::keyClicks(h().EdLaengeZul, QStringLiteral("12a,5,"));
+    EXPECT_EQ(h().EdLaengeZul->text(), QStringLiteral("12,5"));
+
+    QStandardPaths::setTestModeEnabled(true);
+    QStringList geoeffnet;
+    platform::setShellHook([&](const QString& s, const QStringList&) {
+        geoeffnet << s;
+        return true;
+    });
+    h().BtnZentrPumpeClick();
+    QFile::remove(THydraulik::UebersichtDatei());
+    h().BtnDruckeUebersichtClick();
+    platform::setShellHook({});
+    EXPECT_EQ(geoeffnet, QStringList{THydraulik::UebersichtDatei()});
+    EXPECT_FALSE(THydraulik::UebersichtDatei().startsWith(tmp.path()));
+    EXPECT_FALSE(QImage(THydraulik::UebersichtDatei()).isNull());
+    QFile::remove(THydraulik::UebersichtDatei());
+    QStandardPaths::setTestModeEnabled(false);
+}
+
+TEST(SchemaOhneStraenge, ShowsOnlyThePanel) {
+    TempProgramFolder tmp{TempProgramFolder::Databases::WithMasterData};
+    tmp.declareAliases();
+    EditorFormate formate;
+    platform::MessageHook hook;
+    HF::Schreibe(sTemp);
+    TIoDataQor rec;
+    rec.iToDo = 2;
+    rec.sProjektID = HF::sPjId;
+    auto frm = std::make_unique<TFrmVol>(&rec);
+    THydraulik& h = *frm->Teil<THydraulik>();
+    h.BtnZentrPumpeClick();
+    EXPECT_EQ(h.GrdZP->cols(), 2);
+    EXPECT_FALSE(h.PnlKeineZP->isHidden());
+    // Nothing to balance: nothing is saved and the mark stays hidden.
+    h.BtnBerechnenZPClick();
+    EXPECT_FALSE(h.ZPAbgleich.bAbgeschlossen);
+    EXPECT_TRUE(h.ImOKZP->isHidden());
+    EXPECT_TRUE(hook.shown().isEmpty());
+    frm.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
