@@ -39,6 +39,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <optional>
+
 namespace {
 
 // Windows system colours of the scheme's cells.
@@ -109,6 +111,17 @@ protected:
 private:
     std::function<void()> m_fn;
 };
+
+// Commits the balancing's outer transaction; false (the boxes shown, everything of the balancing
+// undone) when the engine refuses.
+bool Festschreiben(std::optional<platform::db::Transaction>& tr) {
+    if (!tr)
+        return true;
+    const bool bOk = platform::db::runShowingErrors({QStringLiteral("Fehler beim Speichern in DB !")},
+                                                    [&] { tr->commit(); });
+    tr.reset();
+    return bOk;
+}
 
 struct Sanduhr {
     Sanduhr() { QApplication::setOverrideCursor(Qt::WaitCursor); }
@@ -363,6 +376,12 @@ void THydraulik::BtnBerechnenZPClick() {
     l.sZuschlag = EdZuschlag->text();
     TFensterStrangRechner rechner(*this);
     const int iDbFehler = platform::dbErrorsShown();
+    // The whole balancing writes in one outer transaction: each routine's own transaction inside
+    // becomes a savepoint (its failure still undoes only its own writes), and the plant's many
+    // saves reach the disk once, at the end, instead of once per routine.
+    std::optional<platform::db::Transaction> tr;
+    platform::db::runShowingErrors({QStringLiteral("Fehler beim DB-Zugriff !")},
+                                   [&] { tr.emplace(frm.sAliasTemp); });
     {
         const Sanduhr sanduhr;
         ZPAbgleich = GleicheZentralpumpeAb(rechner, l);
@@ -387,6 +406,8 @@ void THydraulik::BtnBerechnenZPClick() {
         if (const int c = spalte(s); c >= 0)
             g.setCellColor(c, iZeileVorlauf, clInfoBk);
     if (!r.bAbgeschlossen) {
+        // What the recalculations stored stays: those circuits were calculated whole.
+        Festschreiben(tr);
         PnlBerechnung->hide();
         if (!r.sAbbruchHKID.isEmpty()) {
             QString sName = r.sAbbruchHKID;
@@ -430,9 +451,14 @@ void THydraulik::BtnBerechnenZPClick() {
     platform::setColor(LabRohrWid, r.bRohrWidRot ? QColor(Qt::red) : clMenu);
     LabDruckVZul->setText(r.zentral.sDruckVZul);
 
+    ZentralDatenSpeichern();
+    if (!Festschreiben(tr)) {
+        ZPAbgleich.bAbgeschlossen = false;
+        PnlBerechnung->hide();
+        return;
+    }
     ImOKZP->show();
     PnlBerechnung->hide();
-    ZentralDatenSpeichern();
 }
 
 bool THydraulik::ZentralDatenSpeichern() {
