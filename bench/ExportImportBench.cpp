@@ -16,10 +16,10 @@
 namespace {
 
 // A program folder with the project databases, the archiver and the main window on them, and the
-// large synthetic project (40 circuits, 600 rooms, 1,500 surfaces, 6,000 envelope rows).
+// large synthetic project (40 circuits, 600 rooms, 1,500 surfaces, 6,000 envelope rows) times iFaktor.
 class TGrossesProjekt {
 public:
-    TGrossesProjekt() {
+    explicit TGrossesProjekt(int iFaktor) {
         platform::db::resetAliases();
         platform::db::BuildOptions o;
         o.masterData = false;
@@ -27,7 +27,12 @@ public:
         platform::setProgramFolderOverride(m_dir.path());
         QFile::copy(QStringLiteral(QOR_BIN_DIR "/Kobzip.so"), m_dir.filePath(QStringLiteral("Kobzip.so")));
         fenster = std::make_unique<TMainForm1>();
-        sID = ErzeugeGrossesProjekt(fenster->sAliasTemp, QStringLiteral(QOR_SOURCE_DATA_DIR));
+        ProjektGroesse g;
+        g.iHeizkreise *= iFaktor;
+        g.iRaeume *= iFaktor;
+        g.iHeizflaechen *= iFaktor;
+        g.iHuellflaechen *= iFaktor;
+        sID = ErzeugeGrossesProjekt(fenster->sAliasTemp, QStringLiteral(QOR_SOURCE_DATA_DIR), g);
         sBasis = m_dir.filePath(QStringLiteral("QorExp"));
     }
     ~TGrossesProjekt() {
@@ -49,20 +54,20 @@ private:
 
 } // namespace
 
-// Export of the large project without the save dialog: eight table files, packing.
+// Export of the large project (argument: size factor) without the save dialog: eight table files, packing.
 static void BM_ExportiereGrossesProjekt(benchmark::State& state) {
-    TGrossesProjekt p;
+    TGrossesProjekt p(int(state.range(0)));
     for (auto _ : state)
         if (!p.Exportiere())
             state.SkipWithError("export failed");
     if (!p.hook.shown().isEmpty())
         state.SkipWithError("unexpected message box");
 }
-BENCHMARK(BM_ExportiereGrossesProjekt)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ExportiereGrossesProjekt)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // Import of its archive: unpacking, column check, every row under a new ID, one transaction.
 static void BM_ImportiereGrossesProjekt(benchmark::State& state) {
-    TGrossesProjekt p;
+    TGrossesProjekt p(int(state.range(0)));
     if (!p.Exportiere()) {
         state.SkipWithError("export failed");
         return;
@@ -73,4 +78,4 @@ static void BM_ImportiereGrossesProjekt(benchmark::State& state) {
     if (!p.hook.shown().isEmpty())
         state.SkipWithError("unexpected message box");
 }
-BENCHMARK(BM_ImportiereGrossesProjekt)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ImportiereGrossesProjekt)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(5);

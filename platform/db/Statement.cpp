@@ -1,5 +1,7 @@
 #include "platform/db/Statement.h"
 
+#include <optional>
+
 #include "platform/db/Database.h"
 #include "platform/db/DbInternal.h"
 #include "platform/db/Query.h"
@@ -255,8 +257,42 @@ void setColumnValue(ColumnValues& values, const QString& column, const QVariant&
     values.append({column, value});
 }
 
+namespace {
+
+// Writes copied rows as insertRow does, preparing the insert once for as long as the rows keep
+// the same columns.
+class RowSink {
+public:
+    RowSink(const QString& alias, const QString& table) : m_alias(alias), m_table(table) {}
+    void write(const ColumnValues& row) {
+        QStringList columns;
+        QList<QVariant> values;
+        columns.reserve(row.size());
+        values.reserve(row.size());
+        for (const auto& [column, value] : row) {
+            columns << column;
+            values << value;
+        }
+        if (!m_writer || columns != m_columns) {
+            m_writer.reset();
+            m_writer.emplace(m_alias, m_table, columns);
+            m_columns = columns;
+        }
+        m_writer->insert(values);
+    }
+
+private:
+    QString m_alias;
+    QString m_table;
+    QStringList m_columns;
+    std::optional<RowWriter> m_writer;
+};
+
+} // namespace
+
 int copyRows(Query& source, const QString& alias, const QString& table, const RowAdjust& adjust, int limit) {
     const QStringList fields = source.fieldNames();
+    RowSink sink(alias, table);
     int written = 0;
     for (source.first(); !source.eof() && (limit < 0 || written < limit); source.next()) {
         ColumnValues row;
@@ -265,7 +301,7 @@ int copyRows(Query& source, const QString& alias, const QString& table, const Ro
             row.append({f, source.fieldValue(f)});
         if (adjust)
             adjust(row);
-        insertRow(alias, table, row);
+        sink.write(row);
         ++written;
     }
     return written;
@@ -274,6 +310,7 @@ int copyRows(Query& source, const QString& alias, const QString& table, const Ro
 int copyRows(Statement& source, const QString& alias, const QString& table, const RowAdjust& adjust,
              int limit) {
     const QStringList fields = source.fieldNames();
+    RowSink sink(alias, table);
     int written = 0;
     while ((limit < 0 || written < limit) && source.next()) {
         ColumnValues row;
@@ -282,7 +319,7 @@ int copyRows(Statement& source, const QString& alias, const QString& table, cons
             row.append({fields.at(i), source.value(i)});
         if (adjust)
             adjust(row);
-        insertRow(alias, table, row);
+        sink.write(row);
         ++written;
     }
     source.finish();
