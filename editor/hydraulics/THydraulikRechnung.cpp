@@ -144,6 +144,17 @@ THeizkreisDaten LeseHeizkreisDaten(const QString& sAlias, const QString& sPjId, 
 
 // ---- Input checks -------------------------------------------------------------------------------
 
+QString ImRaumText(const QList<TQOR_VolumenZeile>& raeume, const QString& sRaumID) {
+    QString sRaumName, sGeschoss;
+    for (const TQOR_VolumenZeile& r : raeume)
+        if (r.sRaumID == sRaumID) {
+            sRaumName = r.sRaumName;
+            sGeschoss = r.sGeschoss;
+            break;
+        }
+    return QStringLiteral("im Raum ") + sGeschoss + QStringLiteral(": ") + sRaumName + QStringLiteral("; ");
+}
+
 QString ErfassungHKVentileText(const QList<TQOR_HK_VentileZeile>& heizkoerper,
                                const QList<TQOR_VolumenZeile>& raeume) {
     QString sText;
@@ -160,15 +171,7 @@ QString ErfassungHKVentileText(const QList<TQOR_HK_VentileZeile>& heizkoerper,
             sText += QStringLiteral("'Ventilhersteller' ");
         if (z.sVTyp.isEmpty())
             sText += QStringLiteral("'Ventiltyp' ");
-        QString sRaumName, sGeschoss;
-        for (const TQOR_VolumenZeile& r : raeume)
-            if (r.sRaumID == z.sRaumID) {
-                sRaumName = r.sRaumName;
-                sGeschoss = r.sGeschoss;
-                break;
-            }
-        sText += QStringLiteral("im Raum ") + sGeschoss + QStringLiteral(": ") + sRaumName +
-                 QStringLiteral("; ") + QStringLiteral("für Heizkörper: ") + z.sHKKomplett +
+        sText += ImRaumText(raeume, z.sRaumID) + QStringLiteral("für Heizkörper: ") + z.sHKKomplett +
                  QStringLiteral("\n\n");
     }
     if (sText.isEmpty())

@@ -102,6 +102,8 @@ THeizkreisDaten LeseHeizkreisDaten(const QString& sAliasTemp, const QString& sPr
 
 // ---- Input checks -------------------------------------------------------------------------------
 
+// "im Raum <storey>: <name>; " of the room with the identifier, as the input checks name rooms.
+QString ImRaumText(const QList<TQOR_VolumenZeile>& raeume, const QString& sRaumID);
 // The box text of ErfassungHKVentileOk for the radiator rows (room name and storey from the
 // circuit's room records, empty when the room is gone); empty when every row is complete.
 QString ErfassungHKVentileText(const QList<TQOR_HK_VentileZeile>& heizkoerper,

@@ -36,15 +36,7 @@ QString ErfassungFBHHKVentileText(const QList<TQOR_HK_VentileZeile>& fbh,
             sText += QStringLiteral("'Verteiler' ");
         if (z.sLeistung.isEmpty())
             sText += QStringLiteral("'Leistung' ");
-        QString sRaumName, sGeschoss;
-        for (const TQOR_VolumenZeile& r : raeume)
-            if (r.sRaumID == z.sRaumID) {
-                sRaumName = r.sRaumName;
-                sGeschoss = r.sGeschoss;
-                break;
-            }
-        sText += QStringLiteral("im Raum ") + sGeschoss + QStringLiteral(": ") + sRaumName +
-                 QStringLiteral("; ") + QStringLiteral("\n\n");
+        sText += ImRaumText(raeume, z.sRaumID) + QStringLiteral("\n\n");
     }
     if (sText.isEmpty())
         return sText;

@@ -40,8 +40,9 @@ void THeizflaechen::CBVHerst1Change(QComboBox* CBVHerst1, QComboBox* CBVTyp1) {
 
 // The valve combos edit the valve columns of the radiator grid and of the underfloor grid, which
 // stand at the same places: their change events act on the grid that has the combo open.
-static_assert(HKSpalte::VHersteller == FBHSpalte::VHersteller && HKSpalte::VTyp == FBHSpalte::VTyp &&
-              HKSpalte::VAnschluss == FBHSpalte::VAnschluss);
+static_assert(int(HKSpalte::VHersteller) == int(FBHSpalte::VHersteller) &&
+              int(HKSpalte::VTyp) == int(FBHSpalte::VTyp) &&
+              int(HKSpalte::VAnschluss) == int(FBHSpalte::VAnschluss));
 
 platform::Grid* THeizflaechen::VentilGrid() const {
     QWidget* c = GrdFBH ? GrdFBH->openEditControl() : nullptr;
