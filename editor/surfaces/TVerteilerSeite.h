@@ -25,7 +25,7 @@ enum : int {
     Bezeichnung = 1, // name, at most 50 characters
     Ausstattung = 2, // "mit Durchflussanzeige" / "ohne Durchflussanzeige"
     Hersteller = 3,
-    VTyp = 4,        // the maker's type (catalogue QOR_FBH_VE_Main)
+    VTyp = 4,        // valve type of the chosen manufacturer (catalogue QOR_FBH_VE_Main)
     LaengeZul = 5,   // supply line, flow and return together, m
     Rohrabm = 6,     // supply pipe size
     InnenDurchm = 7, // its inner diameter, mm
@@ -71,7 +71,7 @@ public:
     // every grid row written, the rows still marked deleted, in one transaction. Returns false
     // when the database refused (the user was told; the table is as before).
     bool VerteilerDatenSpeichern();
-    // The maker's types from the catalogue into CBVertTyp (maker of column 3 of the selected row).
+    // The catalogue's types of the manufacturer in column 3 of the selected row into CBVertTyp.
     void LadeCBVertTyp();
     // The circuit's manifold names into CBVerteiler of the underfloor page and "ID + name" lines
     // into slVerteiler.

@@ -28,7 +28,7 @@ inline constexpr int iNameLaengeMax = 50;
 
 // The items of the features combo CBAusstattung.
 const QStringList& VerteilerAusstattungen();
-// The makers the maker combo CBHerst always offers (sorted; "anderer Hersteller" among them).
+// The manufacturers CBHerst always offers (sorted; "anderer Hersteller" among them).
 const QStringList& VerteilerHersteller();
 // The supply pipe sizes of CBRohrAbm in their order.
 const QStringList& VerteilerRohre();
