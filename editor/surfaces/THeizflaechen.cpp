@@ -2,7 +2,9 @@
 
 #include "editor/frame/Steuerelemente.h"
 #include "editor/surfaces/Heizflaechenzeilen.h"
+#include "common/TBib.h"
 #include "common/TIoDataQor.h"
+#include "schema/Spalten.h"
 
 #include "platform/db/Database.h"
 #include "platform/ui/Grid.h"
@@ -111,6 +113,28 @@ void THeizflaechen::HKLoeschFlag(int iModus) {
                                        MarkiereHeizflaechen(frm.sAliasTemp, io.sProjektID, io.sHKID.str(),
                                                             io.sRaumID.str(), ArtDesLoeschModus(iModus));
                                    });
+}
+
+bool THeizflaechen::SpeichereHeizflaechenGrid(
+    platform::Grid* pGrid, const platform::GridTable& spalten, THeizflaechenArt art, const QString& sHKID,
+    const QString& sRaumID, bool bMarkiert,
+    const std::function<bool(int, platform::db::ColumnValues&)>& ergaenze) {
+    const QString sPj = frm.pIoData->sProjektID;
+    if (sRaumID.isEmpty())
+        return false; // no room loaded: nothing to store
+    const platform::db::GridSave s =
+        HeizflaechenSpeichern(frm.sAliasTemp, sPj, sHKID, sRaumID, art, bMarkiert);
+    const auto vervollstaendige = [&](int r, platform::db::ColumnValues& v) {
+        if (!ergaenze(r, v))
+            return false;
+        platform::db::setColumnValue(v, Spalten::QOR_HK_Ventile::LfdNr, LfdNrText(r));
+        platform::db::setColumnValue(v, Spalten::QOR_HK_Ventile::PjId, sPj);
+        platform::db::setColumnValue(v, Spalten::QOR_HK_Ventile::HKID, sHKID);
+        platform::db::setColumnValue(v, Spalten::QOR_HK_Ventile::RaumID, sRaumID);
+        return true;
+    };
+    return spalten.save(pGrid->cells(), s, {QStringLiteral("Fehler beim Speichern in DB !")},
+                        vervollstaendige, [] { return TBib::NeueID(); });
 }
 
 void THeizflaechen::LoescheUnpassendeHeizflaechen(bool bHeizkoerperkreis) {

@@ -3,6 +3,7 @@
 #include "editor/frame/TTeilsystem.h"
 #include "editor/surfaces/FBHLeistung.h"
 #include "editor/surfaces/HKLeistung.h"
+#include "platform/db/Statement.h"
 
 #include <QColor>
 #include <QHash>
@@ -20,6 +21,8 @@ class QObject;
 class QPlainTextEdit;
 class QPushButton;
 class QWidget;
+
+enum class THeizflaechenArt;
 
 namespace platform {
 class Grid;
@@ -319,6 +322,14 @@ private:
     // The grid whose valve column has a valve combo open (the underfloor grid), else GrdHK.
     platform::Grid* VentilGrid() const;
     void NummeriereFBHZeilen(int iAb);
+    // The one save of both heating-surface grids into the room the grid holds (sHKID, sRaumID):
+    // each row gets what its kind adds (ergaenze; false leaves the row out), its position as LfdNr
+    // and the keys of project, circuit and room; mark (bMarkiert) and sweep in one transaction.
+    // Returns false when no room is loaded or the database refused (the user was told).
+    bool SpeichereHeizflaechenGrid(platform::Grid* pGrid, const platform::GridTable& spalten,
+                                   THeizflaechenArt art, const QString& sHKID, const QString& sRaumID,
+                                   bool bMarkiert,
+                                   const std::function<bool(int, platform::db::ColumnValues&)>& ergaenze);
     void VerbindeSeiteHK();
     void TabHKVShow();
     void ZeigeHinweisBilder(int iSpalte, const QString& sBauart, const QString& sHersteller,

@@ -289,24 +289,13 @@ void THeizflaechen::FBHDatenEinlesen() {
 }
 
 bool THeizflaechen::FBHDatenSpeichern(bool bMarkiert) {
-    const QString sPj = frm.pIoData->sProjektID;
-    const QString sHK = m_sFBHHKID;
-    const QString sRaum = m_sFBHRaumID;
-    if (sRaum.isEmpty())
-        return false; // no room loaded: nothing to store
-    const platform::db::GridSave s =
-        HeizflaechenSpeichern(frm.sAliasTemp, sPj, sHK, sRaum, THeizflaechenArt::Fussbodenheizung, bMarkiert);
-    const auto vervollstaendige = [&](int r, platform::db::ColumnValues& v) {
-        platform::db::setColumnValue(v, QStringLiteral("Bauart"), sBauartFBH);
-        platform::db::setColumnValue(v, QStringLiteral("LfdNr"), LfdNrText(r));
-        platform::db::setColumnValue(v, QStringLiteral("HKKomplett"), BaueHKKomplettFBH());
-        platform::db::setColumnValue(v, QStringLiteral("PjId"), sPj);
-        platform::db::setColumnValue(v, QStringLiteral("HKID"), sHK);
-        platform::db::setColumnValue(v, QStringLiteral("RaumID"), sRaum);
-        return true;
-    };
-    return m_spaltenFBH->save(GrdFBH->cells(), s, {QStringLiteral("Fehler beim Speichern in DB !")},
-                              vervollstaendige, [] { return TBib::NeueID(); });
+    return SpeichereHeizflaechenGrid(
+        GrdFBH, *m_spaltenFBH, THeizflaechenArt::Fussbodenheizung, m_sFBHHKID, m_sFBHRaumID, bMarkiert,
+        [](int, platform::db::ColumnValues& v) {
+            platform::db::setColumnValue(v, QStringLiteral("Bauart"), sBauartFBH);
+            platform::db::setColumnValue(v, QStringLiteral("HKKomplett"), BaueHKKomplettFBH());
+            return true;
+        });
 }
 
 void THeizflaechen::VorbelegungFBHHKVentil(int iZeile) {

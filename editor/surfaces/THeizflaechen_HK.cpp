@@ -66,32 +66,21 @@ void THeizflaechen::HKDatenEinlesen() {
 }
 
 bool THeizflaechen::HKVentileSpeichern(bool bMarkiert) {
-    const QString sPj = frm.pIoData->sProjektID;
-    const QString sHK = m_sGeladenHKID;
-    const QString sRaum = m_sGeladenRaumID;
-    if (sRaum.isEmpty())
-        return false; // no room loaded: nothing to store
-    const platform::db::GridSave s =
-        HeizflaechenSpeichern(frm.sAliasTemp, sPj, sHK, sRaum, THeizflaechenArt::Heizkoerper, bMarkiert);
-    const auto vervollstaendige = [&](int r, platform::db::ColumnValues& v) {
+    const auto ergaenze = [this](int r, platform::db::ColumnValues& v) {
         // A row without construction is not stored; a stored one keeps its values and its mark.
         const QString sBauart = GrdHK->cell(HKSpalte::Bauart, r);
         if (sBauart.isEmpty())
             return false;
         const auto zelle = [&](int c) { return GrdHK->cell(c, r); };
-        platform::db::setColumnValue(v, QStringLiteral("LfdNr"), LfdNrText(r));
         platform::db::setColumnValue(
             v, QStringLiteral("HKKomplett"),
             BaueHKKomplett({sBauart, zelle(HKSpalte::Typ), zelle(HKSpalte::Hoehe), zelle(HKSpalte::Laenge),
                             zelle(HKSpalte::Tiefe), zelle(HKSpalte::Nischenhoehe),
                             zelle(HKSpalte::Glieder)}));
-        platform::db::setColumnValue(v, QStringLiteral("PjId"), sPj);
-        platform::db::setColumnValue(v, QStringLiteral("HKID"), sHK);
-        platform::db::setColumnValue(v, QStringLiteral("RaumID"), sRaum);
         return true;
     };
-    return m_spaltenHK->save(GrdHK->cells(), s, {QStringLiteral("Fehler beim Speichern in DB !")},
-                             vervollstaendige, [] { return TBib::NeueID(); });
+    return SpeichereHeizflaechenGrid(GrdHK, *m_spaltenHK, THeizflaechenArt::Heizkoerper, m_sGeladenHKID,
+                                     m_sGeladenRaumID, bMarkiert, ergaenze);
 }
 
 void THeizflaechen::VorbelegungHKVentil(int iZeile) {
