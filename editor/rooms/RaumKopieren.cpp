@@ -1,6 +1,7 @@
 #include "editor/rooms/RaumKopieren.h"
 
 #include "editor/rooms/HeizkreisRaumSaetze.h"
+#include "editor/surfaces/Verteiler.h"
 #include "common/TBib.h"
 #include "common/Tabellenzeilen.h"
 #include "schema/Spalten.h"
@@ -107,6 +108,61 @@ void FolgeVerweisen(const QString& sAlias, const QString& sPjID, const QString& 
     }
 }
 
+// Underfloor rows name their manifold (Verteiler) and refer to it by VertID, a manifold of their
+// own circuit. Rows of room sRaumID under circuit sHKIDZeilen that come from circuit sHKIDQuelle
+// and go to sHKIDZiel take the target circuit's manifold of the same name (the last in LfdNr
+// order, as choosing the name on the underfloor page does), else none, so that the planner picks
+// one; the source circuit's manifold would give the calculation another circuit's supply pipe and
+// the page a choice its list does not hold. Within one circuit the rows keep theirs.
+void FolgeVerteilern(const QString& sAlias, const QString& sPjID, const QString& sRaumID,
+                     const QString& sHKIDZeilen, const QString& sHKIDQuelle, const QString& sHKIDZiel) {
+    if (sHKIDQuelle == sHKIDZiel)
+        return;
+    using platform::db::quoteIdentifier;
+    const QString t = quoteIdentifier(H::Tabelle), p = quoteIdentifier(H::PjId),
+                  r = quoteIdentifier(H::RaumID), hk = quoteIdentifier(H::HKID),
+                  id = quoteIdentifier(H::VertID), name = quoteIdentifier(H::Verteiler);
+    // The (VertID, name) pairs the rows carry.
+    QList<QPair<QString, QString>> paare;
+    {
+        platform::db::Statement st(
+            sAlias, QStringLiteral("SELECT DISTINCT %1, %2 FROM %3 WHERE %4 = :P AND %5 = :R AND %6 = :H "
+                                   "AND %1 <> ''")
+                        .arg(id, name, t, p, r, hk));
+        st.bind(QStringLiteral(":P"), sPjID);
+        st.bind(QStringLiteral(":R"), sRaumID);
+        st.bind(QStringLiteral(":H"), sHKIDZeilen);
+        for (st.exec(); st.next();)
+            paare.append({st.text(0), st.text(1)});
+    }
+    if (paare.isEmpty())
+        return;
+    QHash<QString, QString> quellNamen; // ID -> name in the source circuit
+    for (const TQOR_VerteilerZeile& v : LeseVerteiler(sAlias, sPjID, sHKIDQuelle))
+        quellNamen.insert(v.sID, v.sBezeichnung);
+    QHash<QString, QString> zielIDs; // name -> ID in the target circuit, the later one winning
+    for (const TQOR_VerteilerZeile& v : LeseVerteiler(sAlias, sPjID, sHKIDZiel))
+        zielIDs.insert(v.sBezeichnung, v.sID);
+    platform::db::Statement upd(
+        sAlias,
+        QStringLiteral("UPDATE %1 SET %2 = :NeuID, %3 = :NeuName WHERE %4 = :P AND %5 = :R AND %6 = :H "
+                       "AND %2 = :AltID AND %3 = :AltName")
+            .arg(t, id, name, p, r, hk));
+    upd.bind(QStringLiteral(":P"), sPjID);
+    upd.bind(QStringLiteral(":R"), sRaumID);
+    upd.bind(QStringLiteral(":H"), sHKIDZeilen);
+    for (const auto& [sAltID, sAltName] : std::as_const(paare)) {
+        // A manifold no longer in the source circuit is known by the name the row shows.
+        const QString sName = quellNamen.value(sAltID, sAltName);
+        const QString sNeuID = zielIDs.value(sName);
+        upd.bind(QStringLiteral(":NeuID"), sNeuID);
+        upd.bind(QStringLiteral(":NeuName"), sNeuID.isEmpty() ? Leer() : sName);
+        upd.bind(QStringLiteral(":AltID"), sAltID);
+        upd.bind(QStringLiteral(":AltName"), sAltName);
+        upd.exec();
+    }
+}
+
 } // namespace
 
 QString TransferKopfzeile() {
@@ -139,10 +195,12 @@ bool KopiereRaumZeilen(const QString& sAlias, const QString& sPjID, const TRaumT
                                             true, {{V::PjID, sPjID}, {V::HKID, t.sHKID}}, QString(), V::HKID,
                                             t.sHKIDNeu));
         const QHash<QString, QString> koerper = ErneuereIDs(sAlias, sVol, V::PjID, sPjID, t.sRaumIDNeu);
-        if (art.bHeizflaechen)
+        if (art.bHeizflaechen) {
             Pruefe(TBib::KopiereDatensaetze(sHK, sHK, t.sRaumID, t.sRaumIDNeu, H::RaumID, sAlias, sAlias,
                                             true, {{H::PjId, sPjID}, {H::HKID, t.sHKID}}, H::ID, H::HKID,
                                             t.sHKIDNeu));
+            FolgeVerteilern(sAlias, sPjID, t.sRaumIDNeu, t.sHKIDNeu, t.sHKID, t.sHKIDNeu);
+        }
         Pruefe(TBib::KopiereDatensaetze(sKor, sKor, t.sRaumID, t.sRaumIDNeu, K::RaumID, sAlias, sAlias, true,
                                         {{K::Nummer, sPjID}, {K::HKID, t.sHKID}}, QString(), K::HKID,
                                         t.sHKIDNeu));
@@ -161,10 +219,14 @@ bool VerschiebeRaumZeilen(const QString& sAlias, const QString& sPjID, const TRa
         Pruefe(TBib::VerschiebeDatensaetze(sVol, t.sRaumID, t.sRaumID, V::RaumID, sAlias, true,
                                            {{V::PjID, sPjID}}, QString(), V::HKID, t.sHKID, t.sHKIDNeu,
                                            V::WNr, t.sWNr, V::Geschoss, t.sGeschoss));
-        if (bHeizflaechen)
+        if (bHeizflaechen) {
+            // Before the rows change circuit: afterwards the room's rows of the target circuit
+            // would include rows that were there already.
+            FolgeVerteilern(sAlias, sPjID, t.sRaumID, t.sHKID, t.sHKID, t.sHKIDNeu);
             Pruefe(TBib::VerschiebeDatensaetze(sHK, t.sRaumID, t.sRaumID, H::RaumID, sAlias, true,
                                                {{H::PjId, sPjID}}, QString(), H::HKID, t.sHKID, t.sHKIDNeu,
                                                QString(), QString(), QString(), QString()));
+        }
         Pruefe(TBib::VerschiebeDatensaetze(sKor, t.sRaumID, t.sRaumID, K::RaumID, sAlias, true,
                                            {{K::Nummer, sPjID}}, QString(), K::HKID, t.sHKID, t.sHKIDNeu,
                                            QString(), QString(), QString(), QString()));

@@ -5,6 +5,7 @@
 #include "editor/rooms/Raumtexte.h"
 #include "editor/rooms/TFrmKopiereRaeume.h"
 #include "editor/rooms/TRaumKopieren.h"
+#include "editor/surfaces/THeizflaechen.h"
 #include "common/TBib.h"
 
 #include "platform/db/Database.h"
@@ -137,8 +138,10 @@ protected:
     static void Waehle(QComboBox* c, const QString& s) { c->setCurrentIndex(c->findText(s)); }
 
     // Runs one tool on room R1 towards circuit iZiel; returns the room's identifier afterwards.
-    QString Fuehre(Werkzeug w, int iZiel) {
-        Klicke(sR1);
+    QString Fuehre(Werkzeug w, int iZiel) { return Fuehre(w, KreisID(iZiel), sR1, QStringLiteral("Nord")); }
+    // Runs one tool on room sRaum of the circuit named sQuelle towards circuit sZiel.
+    QString Fuehre(Werkzeug w, const QString& sZiel, const QString& sRaum, const QString& sQuelle) {
+        Klicke(sRaum);
         const QSet<QString> vorher = [&] {
             QSet<QString> s;
             for (QTreeWidgetItem* k : Baum().allNodes())
@@ -154,7 +157,7 @@ protected:
             K().ZeigeHKAuswahl(QStringLiteral("Button"), w == Werkzeug::KopierenPanel
                                                              ? QStringLiteral("Kopieren")
                                                              : QStringLiteral("Verschieben"));
-            const int iZeile = K().Grd4HK->cells().findRow(1, KreisID(iZiel));
+            const int iZeile = K().Grd4HK->cells().findRow(1, sZiel);
             K().Grd4HK->selectCell(0, iZeile);
             K().Grd4HKClick();
             break;
@@ -163,8 +166,8 @@ protected:
         case Werkzeug::VerschiebenViele:
             frm->bShowPanelMode = true;
             VieleRaeume([&](TFrmKopiereRaeume& d) {
-                Waehle(d.CBHeizkreis, QStringLiteral("Nord"));
-                Waehle(d.CBZielHeizkreis, Knoten(KreisID(iZiel))->text(0));
+                Waehle(d.CBHeizkreis, sQuelle);
+                Waehle(d.CBZielHeizkreis, Knoten(sZiel)->text(0));
                 platform::setRadioChecked(w == Werkzeug::KopierenViele ? d.CBKopie : d.CBMove, true);
                 d.BtnOkClick();
             });
@@ -173,7 +176,7 @@ protected:
         for (QTreeWidgetItem* k : Baum().allNodes())
             if (platform::Tree::level(k) == 2 && !vorher.contains(platform::Tree::nodeId(k)))
                 return platform::Tree::nodeId(k);
-        return sR1;
+        return sRaum;
     }
 };
 
@@ -281,6 +284,127 @@ INSTANTIATE_TEST_SUITE_P(
         Fall{"VieleVerschieben", Werkzeug::VerschiebenViele, 2, true, false, false, false},
         Fall{"VieleVerschiebenAndereArt", Werkzeug::VerschiebenViele, 3, false, false, false, false}),
     [](const ::testing::TestParamInfo<Fall>& i) { return std::string(i.param.sName); });
+
+// Underfloor zones refer to a manifold of their own circuit. In another circuit a zone takes the
+// manifold of the same name there (the later one of two, as choosing the name on the page does),
+// else none; in its own circuit it keeps its manifold. The room's page shows what was stored.
+struct VerteilerFall {
+    const char* sName;
+    Werkzeug w;
+    int iZiel;                 // 3 the zones' own circuit "Estrich"; 4 "Anbau"; 5 "Keller"
+    const char* sVerteiler[2]; // manifold names of zones 001 and 002 afterwards
+    int iVertID[2];            // their manifolds (1 to 6), 0 none
+};
+
+class VerteilerKopierenTest : public RaumKopierenTest, public ::testing::WithParamInterface<VerteilerFall> {
+protected:
+    const QString sHK4 = QStringLiteral("73717800000104"), sHK5 = QStringLiteral("73717800000105");
+    static QString VertID(int i) { return i ? QStringLiteral("7371780000060%1").arg(i) : QString(); }
+
+    // Circuit "Estrich" with manifolds Verteiler01 (1), Verteiler02 (2) and room R3 with one zone
+    // on each; "Anbau" with Verteiler02 (3), Bad (5), Verteiler02 (4) in that order; "Keller" with
+    // Verteiler09 (6).
+    void ProjektFBH() {
+        Projekt();
+        FuegeZeilenEin(sTemp, QList<TQOR_VolumenZeile>{Kreis(sPj, sHK4, "Anbau", "x"),
+                                                       Kreis(sPj, sHK5, "Keller", "x"),
+                                                       Raum(sPj, sHK3, sR3, "Flur", "EG", "1", "02")});
+        QList<TQOR_VerteilerZeile> vert;
+        const auto verteiler = [&](const QString& sHK, int iID, const char* sLfdNr, const char* sName) {
+            TQOR_VerteilerZeile v;
+            v.sID = VertID(iID);
+            v.sPjId = sPj;
+            v.sHKID = sHK;
+            v.sLfdNr = QString::fromUtf8(sLfdNr);
+            v.sBezeichnung = QString::fromUtf8(sName);
+            vert << v;
+        };
+        verteiler(sHK3, 1, "001", "Verteiler01");
+        verteiler(sHK3, 2, "002", "Verteiler02");
+        verteiler(sHK4, 3, "001", "Verteiler02");
+        verteiler(sHK4, 5, "002", "Bad");
+        verteiler(sHK4, 4, "003", "Verteiler02");
+        verteiler(sHK5, 6, "001", "Verteiler09");
+        FuegeZeilenEin(sTemp, vert);
+        QList<TQOR_HK_VentileZeile> zonen;
+        for (int i : {1, 2}) {
+            TQOR_HK_VentileZeile z;
+            z.sID = QStringLiteral("7371780000070%1").arg(i);
+            z.sPjId = sPj;
+            z.sHKID = sHK3;
+            z.sRaumID = sR3;
+            z.sLfdNr = QStringLiteral("00%1").arg(i);
+            z.sBauart = QStringLiteral("Fußbodenheizung");
+            z.sVerteiler = vert.at(i - 1).sBezeichnung;
+            z.sVertID = VertID(i);
+            zonen << z;
+        }
+        FuegeZeilenEin(sTemp, zonen);
+    }
+};
+
+TEST_P(VerteilerKopierenTest, ZonesTakeTheTargetCircuitsManifoldOfTheSameNameOrNone) {
+    const VerteilerFall& f = GetParam();
+    ProjektFBH();
+    Oeffne();
+    const QString sZiel = f.iZiel == 3 ? sHK3 : f.iZiel == 4 ? sHK4 : sHK5;
+    const QString sRaum = Fuehre(f.w, sZiel, sR3, QStringLiteral("Estrich"));
+    EXPECT_TRUE(hook.shown().isEmpty());
+
+    QList<TQOR_HK_VentileZeile> zonen = LeseZeilen<TQOR_HK_VentileZeile>(
+        sTemp, {{QStringLiteral("PjId"), sPj}, {QStringLiteral("RaumID"), sRaum}}, {QStringLiteral("LfdNr")});
+    ASSERT_EQ(zonen.size(), 2);
+    for (int i : {0, 1}) {
+        EXPECT_EQ(zonen.at(i).sHKID, sZiel);
+        EXPECT_EQ(zonen.at(i).sVerteiler, QString::fromUtf8(f.sVerteiler[i])) << i;
+        EXPECT_EQ(zonen.at(i).sVertID, VertID(f.iVertID[i])) << i;
+    }
+    // A source room that stays keeps its manifolds.
+    if (f.w != Werkzeug::VerschiebenPanel && f.w != Werkzeug::VerschiebenViele) {
+        QSet<QString> ids;
+        for (const TQOR_HK_VentileZeile& z : HKZeilen(sR3))
+            ids.insert(z.sHKID + z.sVertID);
+        EXPECT_EQ(ids, (QSet<QString>{sHK3 + VertID(1), sHK3 + VertID(2)}));
+    }
+
+    // The room's underfloor page: each zone's manifold as stored, the choice from the target's.
+    Klicke(sRaum);
+    THeizflaechen& hf = *frm->Teil<THeizflaechen>();
+    ASSERT_EQ(hf.GrdFBH->rows(), 3);
+    for (int r : {1, 2}) {
+        EXPECT_EQ(hf.GrdFBH->cell(FBHSpalte::Verteiler, r), QString::fromUtf8(f.sVerteiler[r - 1]));
+        EXPECT_EQ(hf.GrdFBH->cell(FBHSpalte::VertID, r), VertID(f.iVertID[r - 1]));
+    }
+    QStringList slWahl;
+    for (int i = 0; i < hf.CBVerteiler->count(); ++i)
+        slWahl << hf.CBVerteiler->itemText(i);
+    QStringList slZiel;
+    for (const TQOR_VerteilerZeile& v : LeseZeilen<TQOR_VerteilerZeile>(
+             sTemp, {{QStringLiteral("PjId"), sPj}, {QStringLiteral("HKID"), sZiel}}))
+        slZiel << v.sBezeichnung;
+    slWahl.sort();
+    slZiel.sort();
+    EXPECT_EQ(slWahl, slZiel);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Werkzeuge, VerteilerKopierenTest,
+    ::testing::Values(
+        // name, tool, target, names of zones 001/002 afterwards, their manifolds
+        VerteilerFall{"DuplizierenBehaelt", Werkzeug::Duplizieren, 3, {"Verteiler01", "Verteiler02"}, {1, 2}},
+        VerteilerFall{"VieleImEigenenKreisBehalten",
+                      Werkzeug::KopierenViele,
+                      3,
+                      {"Verteiler01", "Verteiler02"},
+                      {1, 2}},
+        VerteilerFall{"KopierenGleicherName", Werkzeug::KopierenPanel, 4, {"", "Verteiler02"}, {0, 4}},
+        VerteilerFall{"KopierenOhneGleichenNamen", Werkzeug::KopierenPanel, 5, {"", ""}, {0, 0}},
+        VerteilerFall{"VerschiebenGleicherName", Werkzeug::VerschiebenPanel, 4, {"", "Verteiler02"}, {0, 4}},
+        VerteilerFall{"VieleKopierenGleicherName", Werkzeug::KopierenViele, 4, {"", "Verteiler02"}, {0, 4}},
+        VerteilerFall{
+            "VieleVerschiebenGleicherName", Werkzeug::VerschiebenViele, 4, {"", "Verteiler02"}, {0, 4}},
+        VerteilerFall{"VieleVerschiebenOhneGleichenNamen", Werkzeug::VerschiebenViele, 5, {"", ""}, {0, 0}}),
+    [](const ::testing::TestParamInfo<VerteilerFall>& i) { return std::string(i.param.sName); });
 
 TEST_F(RaumKopierenTest, OtherKindOfCircuitAsksFirstAndCancelChangesNothing) {
     Projekt();
