@@ -1,16 +1,20 @@
 #include "editor/frame/Bilder.h"
+#include "schema/Spalten.h"
 
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
 
+namespace B = Spalten::QOR_Bilder;
+
 QPixmap LadeBildNachName(const QString& sAlias, const QString& sName) {
     QPixmap bild;
     try {
-        platform::db::Query q(sAlias, QStringLiteral("SELECT Bild FROM QOR_Bilder WHERE Name = :Name"));
+        platform::db::Query q(
+            sAlias, QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :Name").arg(B::Bild, B::Tabelle, B::Name));
         q.bind(QStringLiteral(":Name"), sName);
         q.open();
         if (!q.isEmpty())
-            bild.loadFromData(q.fieldValue(QStringLiteral("Bild")).toByteArray());
+            bild.loadFromData(q.fieldValue(B::Bild).toByteArray());
     } catch (const platform::db::DbError&) {
         // A window without its picture still shows its text.
     }

@@ -42,7 +42,7 @@ enum class TRaumSchritt {
 
 // What one refresh tick keeps from one step to the next (steps 0 to 9, see TTeilsystem).
 struct TTimerTick {
-    QString sLabErgVorher;
+    QString sVolumenVorher; // the room's volume total before step 3
     int iErkanntVor = 0;
     int iErkanntNach = 0;
     int iGelistetVor = 0;
@@ -144,7 +144,7 @@ public:
     QAction* Info1 = nullptr;
     QLabel* Image18 = nullptr; // the picture of the about page
 
-    QWidget* pClient = nullptr; // client area below the menu
+    QWidget* pClient = nullptr;      // client area below the menu
     platform::Tree* Tree1 = nullptr; // the project tree; its nodes and clicks belong to the rooms
     QFrame* PanelTreeButtons = nullptr;
 

@@ -1,6 +1,7 @@
 // Pictures of the tab pages: the window puts the picture controls on their pages and loads each
 // picture from the picture table QOR_Bilder the first time its page is shown (LadeBild).
 #include "editor/frame/TFrmVol.h"
+#include "schema/Spalten.h"
 
 #include "editor/frame/Bilder.h"
 #include "editor/frame/Steuerelemente.h"
@@ -15,6 +16,8 @@
 #include <QPixmap>
 
 #include <functional>
+
+namespace B = Spalten::QOR_Bilder;
 
 namespace {
 
@@ -224,13 +227,14 @@ void TFrmVol::LadeBild(const QString& sName, QWidget* pSeite) {
     try {
         if (!QBMP)
             QBMP = std::make_unique<platform::db::Query>(
-                sAliasMain, QStringLiteral("SELECT Bild FROM QOR_Bilder WHERE Name = :Name"));
+                sAliasMain,
+                QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :Name").arg(B::Bild, B::Tabelle, B::Name));
         QBMP->bind(QStringLiteral(":Name"), sName);
         QBMP->open();
         // Names compare exactly; of two rows of one name the first in the table's order counts.
         if (!QBMP->isEmpty()) {
             QBMP->first();
-            bGefunden = bild.loadFromData(QBMP->fieldValue(QStringLiteral("Bild")).toByteArray());
+            bGefunden = bild.loadFromData(QBMP->fieldValue(B::Bild).toByteArray());
         }
         QBMP->close();
     } catch (const platform::db::DbError& e) {

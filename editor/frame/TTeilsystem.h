@@ -61,8 +61,16 @@
 // Refresh tick (Timer1Timer, once a second): steps 0 to 9; in each step the window's own part,
 //   then TimerSchritt(step, tick) of every subsystem. A step that throws stops the timer and shows
 //   "Anwendungsfehler(QOR-Timer-Funktion) ! Step:<n>"; a running tick is not entered again.
-//   Step owners today: 0 rooms (refresh of all rooms), 2-4 volume (body table), 7 the window
-//   (pages), 9 insulation (variant label).
+//   Who takes part in which step today (within a step in the order of the list):
+//     0  rooms (refresh of all rooms), hydraulics
+//     1  circuit page (regulator)
+//     2  volume (floor area)          3  volume (volume total)
+//     4  volume (body table), rooms, circuit page, special fittings, hydraulics
+//     5  circuit page (plant scheme)
+//     6  surfaces, manifolds, circuit page, hydraulics (layout by circuit kind)
+//     7  the window (pages), hydraulics
+//     8  circuit page (pump-size hint)
+//     9  surfaces, circuit page, hydraulics, insulation (variant label)
 // Keys (FormKeyUp, every key released in the window): the window handles F4 and F6 and its own
 //   part of F2; then Taste(key) of every subsystem (F2 surfaces, F3 hydraulics).
 // "Speichern und zurück" (BtnOkClick):

@@ -35,11 +35,11 @@ struct TAmpeln {
 bool AlleAmpelnGruen(const TAmpeln& ampeln, bool bWaermepumpe);
 
 struct TBewertungEingabe {
-    bool bFBH = false;      // RBFBH checked: underfloor circuit (kind "FBH"), else "HK"
-    double dVorlaufC = 0;   // tV: Text2Zahl(EdVorlauf)
-    QString sWunschVL;      // caption of LabWVL (desired flow temperature, also quoted in the hint)
-    double dRWertMbarM = 0; // R: Text2Zahl(LabRWert), the circuit's stored RWert
-    double dAWert = 0.2;    // setting: controllability limit
+    bool bFBH = false;                 // RBFBH checked: underfloor circuit (kind "FBH"), else "HK"
+    double dVorlaufC = 0;              // tV: Text2Zahl(EdVorlauf)
+    QString sWunschVL;                 // desired flow temperature as set (also quoted in the hint)
+    double dRWertMbarM = 0;            // R: the circuit record's stored RWert
+    double dAWert = 0.2;               // setting: controllability limit
     double dVorgabeMassenStromV = 2.0; // setting: mass-flow ratio limit
     double dRMax = 1.0;                // setting: pipe gradient limit, mbar/m
     bool bWaermepumpe = false;         // IstWaermepumpe: AmpelA and AmpelM yellow instead of red

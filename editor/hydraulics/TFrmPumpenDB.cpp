@@ -1,4 +1,5 @@
 #include "editor/hydraulics/TFrmPumpenDB.h"
+#include "schema/Spalten.h"
 
 #include "common/TBib.h"
 #include "editor/frame/Steuerelemente.h"
@@ -18,6 +19,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+namespace AP = Spalten::QOR_Arbeitspunkt;
 
 namespace {
 
@@ -210,7 +213,7 @@ void TFrmPumpenDB::LadePumpenListe() {
 // database) gets its one row, so that the chart shows the point.
 void TFrmPumpenDB::SchreibeArbeitspunkt() {
     platform::db::runInTransaction(m_sAliasTemp, {sFehlerArbeitspunkt}, [&] {
-        platform::db::Query q(m_sAliasTemp, QStringLiteral("SELECT * FROM QOR_Arbeitspunkt"));
+        platform::db::Query q(m_sAliasTemp, QStringLiteral("SELECT * FROM ") + AP::Tabelle);
         q.open();
         if (q.isEmpty()) {
             q.append();
@@ -231,11 +234,10 @@ void TFrmPumpenDB::SchreibeArbeitspunkt() {
 void TFrmPumpenDB::LeseArbeitspunkt() {
     QList<QPointF> punkte;
     try {
-        platform::db::Query q(m_sAliasTemp, QStringLiteral("SELECT * FROM QOR_Arbeitspunkt"));
+        platform::db::Query q(m_sAliasTemp, QStringLiteral("SELECT * FROM ") + AP::Tabelle);
         q.open();
         for (q.first(); !q.eof(); q.next())
-            punkte << QPointF(q.fieldDouble(QStringLiteral("Volumenstrom")),
-                              q.fieldDouble(QStringLiteral("Foerderhoehe")));
+            punkte << QPointF(q.fieldDouble(AP::Volumenstrom), q.fieldDouble(AP::Foerderhoehe));
     } catch (const platform::db::DbError& e) {
         // The chart's own query: only the engine's message.
         platform::showMessage(e.message(), QStringLiteral("SQL Error"), platform::Buttons::Ok,

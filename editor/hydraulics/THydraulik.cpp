@@ -151,7 +151,7 @@ void THydraulik::AufbauSeiten() {
     LabMaxLWR = Element<QLabel>(opt, "LabMaxLWR", QStringLiteral("Max. Luftwechselrate"));
     EdMaxLWR = Element<QLineEdit>(opt, "EdMaxLWR", QStringLiteral("10"));
     LabUebPMin = Element<QLabel>(opt, "LabUebPMin", QStringLiteral("P-min [mbar]"));
-    LabPMin = Element<QLabel>(opt, "LabPMin", QStringLiteral("100"));
+    LabPMin = Element<QLabel>(opt, "LabPMin", sPMinVorgabe);
     BtnPMinHoch = Pfeil(opt, "BtnPMinHoch", Qt::UpArrow);
     BtnPMinRunter = Pfeil(opt, "BtnPMinRunter", Qt::DownArrow);
     LabUebWVL = Element<QLabel>(opt, "LabUebWVL", QStringLiteral("Wunsch-VL"));
@@ -159,7 +159,7 @@ void THydraulik::AufbauSeiten() {
     BtnWVLHoch = Pfeil(opt, "BtnWVLHoch", Qt::UpArrow);
     BtnWVLRunter = Pfeil(opt, "BtnWVLRunter", Qt::DownArrow);
     Label113 = Element<QLabel>(opt, "Label113", QStringLiteral("Ventilautorität"));
-    LabVAUnEinh = Element<QLabel>(opt, "LabVAUnEinh", QStringLiteral("0,5"));
+    LabVAUnEinh = Element<QLabel>(opt, "LabVAUnEinh", sVentilAutori);
     LabVAEinh = Element<QLabel>(opt, "LabVAEinh", QStringLiteral("0,3"));
     SpeedButton3 = Pfeil(opt, "SpeedButton3", Qt::UpArrow);
     SpeedButton4 = Pfeil(opt, "SpeedButton4", Qt::DownArrow);
@@ -255,6 +255,16 @@ QString AnlagenWert(const QString& s) {
 void THydraulik::SetzeWunschVL(const QString& sWert) {
     sWunschVL = sWert;
     LabWVL->setText(sWert);
+}
+
+void THydraulik::SetzeVentilautoritaet(const QString& sWert) {
+    sVentilAutori = sWert;
+    LabVAUnEinh->setText(sWert);
+}
+
+void THydraulik::SetzePMinVorgabe(const QString& sWert) {
+    sPMinVorgabe = sWert;
+    LabPMin->setText(sWert);
 }
 
 void THydraulik::SpeichereWunschVL() {

@@ -150,6 +150,15 @@ public:
 
     // The desired flow temperature (setting "WunschVL"): kept as a value, shown in LabWVL.
     void SetzeWunschVL(const QString& sWert);
+    // The current circuit's valve authority and smallest differential pressure (its record's
+    // VentilAutori and PMinVorgabe, as text): kept as values, shown in LabVAUnEinh and LabPMin;
+    // the circuit page loads and saves them with the record.
+    void SetzeVentilautoritaet(const QString& sWert);
+    const QString& Ventilautoritaet() const { return sVentilAutori; }
+    void SetzePMinVorgabe(const QString& sWert);
+    const QString& PMinVorgabe() const { return sPMinVorgabe; }
+    // Floor area of the circuit's last calculation (m²), shown in LabFlaecheGes.
+    double dFlaecheGesM2 = 0;
     // The settings the hydraulics keeps in Qor_P.ini, each written alone.
     void SpeichereWunschVL();
     void SpeichereMaxLWR();
@@ -292,7 +301,8 @@ private:
     void AufbauAnlage();
     void TimerPumpe();
     void PMinSchrittKlick(QToolButton* pKnopf, bool bHoch);
-    bool PruefeFeld(QLineEdit* pEdit, const QString& sLabel, const QString& sEinheit, double dMin, double dMax);
+    bool PruefeFeld(QLineEdit* pEdit, const QString& sLabel, const QString& sEinheit, double dMin,
+                    double dMax);
     std::vector<TDimensionZeile> m_dimensionen; // pipe dimension table, read once
     bool m_bFokusZurueck = false;               // a refused value's focus is going back
     void AufbauVorlauf();
@@ -307,4 +317,6 @@ private:
     bool m_bAbgleichLaeuft = false;
 
     QString sWunschVL = QStringLiteral("0");
+    QString sVentilAutori = QStringLiteral("0,5");
+    QString sPMinVorgabe = QStringLiteral("100");
 };

@@ -97,10 +97,10 @@ void THydraulik::CBZuschlagChange() {
 }
 
 void THydraulik::PMinSchrittKlick(QToolButton* pKnopf, bool bHoch) {
-    const std::optional<double> neu = PMinSchritt(TBib::Text2Zahl(LabPMin->text()), bHoch);
+    const std::optional<double> neu = PMinSchritt(TBib::Text2Zahl(sPMinVorgabe), bHoch);
     if (!neu)
         return;
-    LabPMin->setText(TBib::FloatToStr(*neu));
+    SetzePMinVorgabe(TBib::FloatToStr(*neu));
     pKnopf->setEnabled(false);
     frm.Teil<THeizkreiseRaeume>()->HKDatenSpeichern();
     BtnErgebnisseClick(nullptr);
@@ -213,8 +213,8 @@ void THydraulik::BtnPumpenWerteClick(QObject* Sender) {
     double dQErfM3h = frm.dPumpeVolStromErf;
     double dHErfM = frm.dPumpeFoerderhoeheErf;
     if (Sender) {
-        dQErfM3h = TBib::Runde3(TBib::Text2Zahl(s->LabVolStrom->text()) * 0.001);
-        dHErfM = TBib::Text2Zahl(s->LabDpPumpeErf->text()) * 0.01;
+        dQErfM3h = TBib::Runde3(TBib::Text2Zahl(s->Heizkreis().sVolStrom) * 0.001);
+        dHErfM = TBib::Text2Zahl(s->Heizkreis().sFoerderhPumpeErf) * 0.01;
     }
 
     TFrmPAufruf dlg(&frm.Fenster(), frm.sAliasMain, frm.sAliasTemp);

@@ -246,8 +246,8 @@ bool THydraulik::SchreibeErgebnisGrid(double x, bool bFBH) {
     TBewertungEingabe b;
     b.bFBH = bFBH;
     b.dVorlaufC = TBib::Text2Zahl(hk.EdVorlauf->text());
-    b.sWunschVL = LabWVL->text();
-    b.dRWertMbarM = TBib::Text2Zahl(hk.LabRWert->text());
+    b.sWunschVL = sWunschVL;
+    b.dRWertMbarM = TBib::Text2Zahl(hk.Heizkreis().sRWert);
     b.dAWert = frm.dAWert;
     b.dVorgabeMassenStromV = frm.dVorgabeMassenStromV;
     b.dRMax = frm.dRMax;
@@ -265,9 +265,9 @@ bool THydraulik::SchreibeErgebnisGrid(double x, bool bFBH) {
     e.slLuftverbund = frm.slLuftverbund;
     e.sWaermeerz = hk.CBWaermeerz->currentText();
     e.bWaermepumpe = b.bWaermepumpe;
-    e.sDpPumpeGew = hk.LabDpPumpeGew->text();
-    e.sDpSonderVor = hk.LabDpSonderVor->text();
-    e.sDpSonderNach = hk.LabDpSonderNach->text();
+    e.sDpPumpeGew = hk.Heizkreis().sFoerderhPumpeGew;
+    e.sDpSonderVor = hk.Heizkreis().sSonderEBDruckVor;
+    e.sDpSonderNach = hk.Heizkreis().sSonderEBDruckNach;
     e.dFVerhaeltnis = x;
     e.bLabOel = !hk.LabOel->isHidden();
     e.bLabGas = !hk.LabGas->isHidden();

@@ -174,7 +174,8 @@ void THydraulik::BtnErgebnisseClick(QObject* Sender) {
     frm.dPumpeVolStromErf = r.ventile.kreis.dPumpeVolStromErfM3h;
     frm.dPumpeFoerderhoeheErf = r.ventile.kreis.dPumpeFoerderhoeheErfM;
     PB1->setValue(50);
-    LabFlaecheGes->setText(TBib::FloatToStr(r.summen.dFlaecheM2));
+    dFlaecheGesM2 = r.summen.dFlaecheM2;
+    LabFlaecheGes->setText(TBib::FloatToStr(dFlaecheGesM2));
 
     PB1->setValue(70);
     // The stored circuit, results included, back into the pages.

@@ -111,24 +111,24 @@ template <class F> void Gesperrt(QWidget* pButton, F f) {
 } // namespace
 
 void THydraulik::SpeedButton3Click() {
-    LabVAUnEinh->setText(VentilautoritaetSchritt(LabVAUnEinh->text(), true));
+    SetzeVentilautoritaet(VentilautoritaetSchritt(sVentilAutori, true));
     Gesperrt(SpeedButton3, [this] { frm.Teil<THeizkreiseRaeume>()->HKDatenSpeichern(); });
 }
 
 void THydraulik::SpeedButton4Click() {
-    LabVAUnEinh->setText(VentilautoritaetSchritt(LabVAUnEinh->text(), false));
+    SetzeVentilautoritaet(VentilautoritaetSchritt(sVentilAutori, false));
     Gesperrt(SpeedButton4, [this] { frm.Teil<THeizkreiseRaeume>()->HKDatenSpeichern(); });
 }
 
 // ---- Desired flow temperature, maximum air-change rate -------------------------------------------
 
 void THydraulik::BtnWVLHochClick() {
-    SetzeWunschVL(WunschVLSchritt(LabWVL->text(), true));
+    SetzeWunschVL(WunschVLSchritt(sWunschVL, true));
     SpeichereWunschVL();
 }
 
 void THydraulik::BtnWVLRunterClick() {
-    SetzeWunschVL(WunschVLSchritt(LabWVL->text(), false));
+    SetzeWunschVL(WunschVLSchritt(sWunschVL, false));
     SpeichereWunschVL();
 }
 
@@ -149,7 +149,7 @@ double THydraulik::ErmittleSpezRHzLast_VerfahrenA(const QString& sBaujahr, doubl
 void THydraulik::BtnBaujahrAktClick() {
     frm.ProjektDatenSpeichern();
     LabBaujahr->setText(frm.EdBaujahr->text());
-    const double dFlaeche = TBib::Text2Zahl(LabFlaecheGes->text());
+    const double dFlaeche = dFlaecheGesM2;
     double A = 0;
     if (!frm.EdBaujahr->text().isEmpty() && dFlaeche > 0)
         A = ErmittleSpezRHzLast_VerfahrenA(frm.EdBaujahr->text(), dFlaeche);

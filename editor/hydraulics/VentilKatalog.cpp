@@ -1,10 +1,14 @@
 #include "editor/hydraulics/VentilKatalog.h"
+#include "schema/Spalten.h"
 
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
 
 #include <QPair>
 #include <QSet>
+
+// The valve tables QOR_KV_VE_Main and QOR_DV_VE_Main share these columns.
+namespace KV = Spalten::QOR_KV_VE_Main;
 
 namespace {
 
@@ -23,10 +27,10 @@ std::vector<Zeile> LeseZeilen(const QString& sAlias, const QString& sTabelle, co
     zeilen.reserve(std::size_t(q.recordCount()));
     for (q.first(); !q.eof(); q.next()) {
         Zeile z;
-        z.sHersteller = q.fieldText(QStringLiteral("Hersteller"));
-        z.sAnschluss = q.fieldText(QStringLiteral("Anschluss"));
-        z.sTyp = q.fieldText(QStringLiteral("Typ"));
-        z.sXp = q.fieldText(QStringLiteral("Xp"));
+        z.sHersteller = q.fieldText(KV::Hersteller);
+        z.sAnschluss = q.fieldText(KV::Anschluss);
+        z.sTyp = q.fieldText(KV::Typ);
+        z.sXp = q.fieldText(KV::Xp);
         for (std::size_t i = 0; i < N; ++i)
             (z.*pWerte)[i] = q.fieldDouble(QString::number(i + 1));
         zeilen.push_back(z);

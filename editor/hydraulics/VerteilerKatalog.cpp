@@ -1,4 +1,5 @@
 #include "editor/hydraulics/VerteilerKatalog.h"
+#include "schema/Spalten.h"
 
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
@@ -6,23 +7,25 @@
 #include <QPair>
 #include <QSet>
 
+namespace F = Spalten::QOR_FBH_VE_Main;
+
 std::vector<TFBHVeZeile> LeseFBHVeZeilen(const QString& sAlias, const QString& sHersteller,
                                          const QString& sTyp) {
-    QString sSpalten = QStringLiteral("Hersteller, Typ, Kvs");
+    QString sSpalten = QStringList{F::Hersteller, F::Typ, F::Kvs}.join(QStringLiteral(", "));
     for (const char* s : asFBHVeSpalten)
         sSpalten += QStringLiteral(", ") + platform::db::quoteIdentifier(QString::fromLatin1(s));
     platform::db::Query q(sAlias, QStringLiteral("SELECT ") + sSpalten +
-                                      QStringLiteral(" FROM QOR_FBH_VE_Main WHERE Hersteller = :Hersteller "
-                                                     "AND Typ = :Typ"));
+                                      QStringLiteral(" FROM %1 WHERE %2 = :Hersteller AND %3 = :Typ")
+                                          .arg(F::Tabelle, F::Hersteller, F::Typ));
     q.bind(QStringLiteral(":Hersteller"), sHersteller);
     q.bind(QStringLiteral(":Typ"), sTyp);
     q.open();
     std::vector<TFBHVeZeile> zeilen;
     for (q.first(); !q.eof(); q.next()) {
         TFBHVeZeile z;
-        z.sHersteller = q.fieldText(QStringLiteral("Hersteller"));
-        z.sTyp = q.fieldText(QStringLiteral("Typ"));
-        z.dKvsM3h = q.fieldDouble(QStringLiteral("Kvs"));
+        z.sHersteller = q.fieldText(F::Hersteller);
+        z.sTyp = q.fieldText(F::Typ);
+        z.dKvsM3h = q.fieldDouble(F::Kvs);
         for (std::size_t i = 0; i < asFBHVeSpalten.size(); ++i)
             z.adKvM3h[i] = q.fieldDouble(QString::fromLatin1(asFBHVeSpalten[i]));
         zeilen.push_back(z);

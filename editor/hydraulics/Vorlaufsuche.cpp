@@ -23,8 +23,8 @@ bool VorlaufSenkenMoeglich(const QString& sVorlauf, const QString& sLabRuecklauf
     return VL - 1 > R;
 }
 
-QString WunschVLSchritt(const QString& sLabWVL, bool bHoch) {
-    double v = TBib::Text2Zahl(sLabWVL);
+QString WunschVLSchritt(const QString& sWunschVL, bool bHoch) {
+    double v = TBib::Text2Zahl(sWunschVL);
     if (v >= 10 && v <= 90)
         v += bHoch ? 1 : -1;
     else

@@ -26,7 +26,7 @@
 //   LabVorlaufUngueltig shown, the captions "xx°C", the box sVorlaufNichtErmittelt ("Hinweis"),
 //   MemoHinweis rebuilt from the lists (bWarnung89 added the ">89 Grad" warning). Finally
 //   bVorlaufErmittlung = false.
-// - BtnWVLHochClick / BtnWVLRunterClick: LabWVL = WunschVLSchritt(LabWVL, ...), SpeichereWunschVL.
+// - BtnWVLHochClick / BtnWVLRunterClick: SetzeWunschVL(WunschVLSchritt(sWunschVL, ...)), SpeichereWunschVL.
 
 inline const QString sVorlaufNichtSenkbar =
     QStringLiteral("Die Vorlauftemperatur kann nicht weiter reduziert werden !");
@@ -43,8 +43,8 @@ double VorlaufSenkenWert(double dVorlaufC, int n, int iVorlaufMinTemp);
 // The user's step down is allowed when EdVorlauf − 1 lies above the return temperature shown in
 // LabRuecklauf (its caption without the last two characters, "°C").
 bool VorlaufSenkenMoeglich(const QString& sVorlauf, const QString& sLabRuecklauf);
-// The desired flow temperature (LabWVL) one step up or down: from 10 to 90 ±1, anything else 55.
-QString WunschVLSchritt(const QString& sLabWVL, bool bHoch);
+// The desired flow temperature one step up or down: from 10 to 90 ±1, anything else 55.
+QString WunschVLSchritt(const QString& sWunschVL, bool bHoch);
 // Start of a search: a radiator circuit below the floor starts at 75 °C.
 double VorlaufSucheStart(double dVorlaufC, int iVorlaufMinTemp, bool bFBH);
 

@@ -1,4 +1,5 @@
 #include "editor/insulation/TDaemmung.h"
+#include "schema/Spalten.h"
 
 #include "editor/frame/Steuerelemente.h"
 #include "common/TBib.h"
@@ -15,6 +16,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+
+namespace DM = Spalten::QOR_Daemmen;
 
 TDaemmung::TDaemmung(TEditorKontext& k) : TTeilsystem(k) {
     AufbauSeiten();
@@ -55,13 +58,13 @@ void TDaemmung::SetzeAliasWdm() {
 bool TDaemmung::PruefeIstzustand() {
     bool bIst = true;
     platform::db::runShowingErrors({QStringLiteral("Fehler bei Funktion PruefeIstzustand !")}, [&] {
-        platform::db::Query q(frm.sAliasTemp,
-                              QStringLiteral("SELECT Daemmstaerke, USan FROM Qor_Daemmen WHERE PNr = :PNr"));
+        platform::db::Query q(frm.sAliasTemp, QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 = :PNr")
+                                                  .arg(DM::Daemmstaerke, DM::USan, DM::Tabelle, DM::PNr));
         q.bind(QStringLiteral(":PNr"), frm.pIoData->sProjektID);
         q.open();
         for (; !q.eof(); q.next())
-            if (TBib::Text2Zahl(q.fieldText(QStringLiteral("USan"))) > 0 ||
-                TBib::Text2Zahl(q.fieldText(QStringLiteral("Daemmstaerke"))) > 0)
+            if (TBib::Text2Zahl(q.fieldText(DM::USan)) > 0 ||
+                TBib::Text2Zahl(q.fieldText(DM::Daemmstaerke)) > 0)
                 bIst = false;
     });
     return bIst;

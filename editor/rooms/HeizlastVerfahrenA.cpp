@@ -1,9 +1,12 @@
 #include "editor/rooms/HeizlastVerfahrenA.h"
+#include "schema/Spalten.h"
 
 #include "common/TBib.h"
 #include "platform/db/Query.h"
 
 #include <algorithm>
+
+namespace A = Spalten::QOR_HzLast_A;
 
 double HzLastAWertFuerBaujahr(const THzLastAZeile& z, int iBaujahr) {
     if (iBaujahr > 2008)
@@ -53,18 +56,18 @@ double ErmittleSpezRHzLast_VerfahrenA(const QString& sBaujahr, double dFlaecheM2
 }
 
 QList<THzLastAZeile> LeseHzLastATabelle(const QString& sAliasMain) {
-    platform::db::Query q(sAliasMain, QStringLiteral("SELECT * FROM QOR_HzLast_A"));
+    platform::db::Query q(sAliasMain, QStringLiteral("SELECT * FROM ") + A::Tabelle);
     q.open();
     QList<THzLastAZeile> tabelle;
     for (q.first(); !q.eof(); q.next()) {
         THzLastAZeile z;
-        z.dFlaecheM2 = TBib::Text2Zahl(q.fieldText(QStringLiteral("Flaeche")));
-        z.dBis1977 = TBib::Text2Zahl(q.fieldText(QStringLiteral("Bis1977")));
-        z.dBis1983 = TBib::Text2Zahl(q.fieldText(QStringLiteral("Bis1983")));
-        z.dBis1994 = TBib::Text2Zahl(q.fieldText(QStringLiteral("Bis1994")));
-        z.dBis2001 = TBib::Text2Zahl(q.fieldText(QStringLiteral("Bis2001")));
-        z.dBis2008 = TBib::Text2Zahl(q.fieldText(QStringLiteral("Bis2008")));
-        z.dAb2009 = TBib::Text2Zahl(q.fieldText(QStringLiteral("Ab2009")));
+        z.dFlaecheM2 = TBib::Text2Zahl(q.fieldText(A::Flaeche));
+        z.dBis1977 = TBib::Text2Zahl(q.fieldText(A::Bis1977));
+        z.dBis1983 = TBib::Text2Zahl(q.fieldText(A::Bis1983));
+        z.dBis1994 = TBib::Text2Zahl(q.fieldText(A::Bis1994));
+        z.dBis2001 = TBib::Text2Zahl(q.fieldText(A::Bis2001));
+        z.dBis2008 = TBib::Text2Zahl(q.fieldText(A::Bis2008));
+        z.dAb2009 = TBib::Text2Zahl(q.fieldText(A::Ab2009));
         tabelle.append(z);
     }
     q.close();

@@ -1,4 +1,5 @@
 #include "editor/rooms/TFrmRaumTemp.h"
+#include "schema/Spalten.h"
 
 #include "editor/rooms/Raumheizlast.h"
 #include "common/TBib.h"
@@ -25,6 +26,9 @@
 #include <algorithm>
 #include <cmath>
 #include <vector>
+
+namespace V = Spalten::QOR_Volumen;
+namespace HV = Spalten::QOR_HK_Ventile;
 
 using platform::Element;
 
@@ -211,19 +215,19 @@ void TFrmRaumTemp::DatenAnzeigen() {
         QString sKreis;
         int iKreis = 0;
         for (st.exec(); st.next();) {
-            if (!st.text(QStringLiteral("HKName")).isEmpty()) {
-                sKreis = st.text(QStringLiteral("HKName"));
+            if (!st.text(V::HKName).isEmpty()) {
+                sKreis = st.text(V::HKName);
                 ++iKreis;
                 continue;
             }
             TRaumZeile z;
             z.sHeizkreis = sKreis;
-            z.sGeschoss = st.text(QStringLiteral("Geschoss"));
-            z.sRaum = st.text(QStringLiteral("WNr")) + QLatin1Char('.') + st.text(QStringLiteral("RNr")) +
-                      QLatin1Char('.') + st.text(QStringLiteral("RaumName"));
-            z.sTemp = st.text(QStringLiteral("Raumtemperatur"));
-            z.sHKID = st.text(QStringLiteral("HKID"));
-            z.sRaumID = st.text(QStringLiteral("RaumID"));
+            z.sGeschoss = st.text(V::Geschoss);
+            z.sRaum = st.text(V::WNr) + QLatin1Char('.') + st.text(V::RNr) + QLatin1Char('.') +
+                      st.text(V::RaumName);
+            z.sTemp = st.text(V::Raumtemperatur);
+            z.sHKID = st.text(V::HKID);
+            z.sRaumID = st.text(V::RaumID);
             z.iOrdnung = iKreis;
             z.iSchluessel = iKreis * 200 - GeschossSortWert(z.sGeschoss);
             zeilen.push_back(z);
@@ -266,7 +270,7 @@ QString TFrmRaumTemp::LeseUebDim(const QString& sProjekt, const QString& sHKID, 
         st.bind(QStringLiteral(":RaumID"), sRaumID);
         st.exec();
         if (st.next())
-            s = st.text(QStringLiteral("Ueberdim"));
+            s = st.text(HV::Ueberdim);
         st.finish();
     });
     return s;
@@ -378,13 +382,11 @@ bool TFrmRaumTemp::RaumTempSpeichern() {
                 st.bind(QStringLiteral(":PjID"), sProjektID);
                 st.bind(QStringLiteral(":ID"), QString(QLatin1String("")));
                 for (st.exec(); st.next();) {
-                    const QString sSchluessel =
-                        st.text(QStringLiteral("HKID")) + QChar(0) + st.text(QStringLiteral("RaumID"));
+                    const QString sSchluessel = st.text(V::HKID) + QChar(0) + st.text(V::RaumID);
                     if (!gespeichert.contains(sSchluessel))
-                        gespeichert.insert(sSchluessel, {st.text(QStringLiteral("Raumtemperatur")),
-                                                         st.text(QStringLiteral("Volumen")),
-                                                         st.text(QStringLiteral("Aussentemperatur")),
-                                                         st.text(QStringLiteral("Luftwechselrate"))});
+                        gespeichert.insert(sSchluessel,
+                                           {st.text(V::Raumtemperatur), st.text(V::Volumen),
+                                            st.text(V::Aussentemperatur), st.text(V::Luftwechselrate)});
                 }
             }
             for (int r = 1; r < Grd->rows(); ++r) {
@@ -398,13 +400,13 @@ bool TFrmRaumTemp::RaumTempSpeichern() {
                 const double dLuef =
                     BerechneLueftungsverlust(TBib::Text2Zahl(it->sVolumen), TBib::Text2Zahl(it->sLuftwechsel),
                                              t, TBib::Text2Zahl(it->sAussen));
-                platform::db::updateRows(sAliasTemp, QStringLiteral("QOR_Volumen"),
-                                         {{QStringLiteral("Raumtemperatur"), sTemp},
-                                          {QStringLiteral("HeizlastLuefV"), TBib::FloatToStr(dLuef)}},
-                                         {{QStringLiteral("PjID"), sProjektID},
-                                          {QStringLiteral("ID"), QString(QLatin1String(""))},
-                                          {QStringLiteral("HKID"), Grd->cell(HKID, r)},
-                                          {QStringLiteral("RaumID"), Grd->cell(RaumID, r)}});
+                platform::db::updateRows(
+                    sAliasTemp, V::Tabelle,
+                    {{V::Raumtemperatur, sTemp}, {V::HeizlastLuefV, TBib::FloatToStr(dLuef)}},
+                    {{V::PjID, sProjektID},
+                     {V::ID, QString(QLatin1String(""))},
+                     {V::HKID, Grd->cell(HKID, r)},
+                     {V::RaumID, Grd->cell(RaumID, r)}});
             }
         });
 }

@@ -56,6 +56,8 @@ QWidget* FeldZeile(QWidget* pEltern, QLineEdit* pFeld, const QString& sEinheit, 
 } // namespace
 
 THeizkreisSeite::THeizkreisSeite(TEditorKontext& k) : TTeilsystem(k) {
+    m_kreis.sFoerderhPumpeErf = QStringLiteral("0");
+    m_kreis.sFoerderhPumpeGew = QStringLiteral("0");
     AufbauHeizkreisSeite();
     AufbauAnlagenSeite();
     AufbauErgebnisFelder();

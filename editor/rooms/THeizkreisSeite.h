@@ -33,8 +33,9 @@ class TPlanBild;
 //     results page's (THydraulik); this page loads and saves them with the record.
 //   - Controls other subsystems connect to or read, by these members or by object name: RBHK,
 //     RBFBH (circuit kind), CBWaermeerz (IstWaermepumpe), EdVorlauf, the riser-pipe controls, the
-//     pump fields, LabDpPumpeErf, LabDpPumpeGew, LabVolStrom, the regulator boxes CBDDR, CBUebStr,
-//     CBStrReg and the two lists MemoSonderEBVor / MemoSonderEBNach of the special fittings.
+//     pump fields, the regulator boxes CBDDR, CBUebStr, CBStrReg and the two lists
+//     MemoSonderEBVor / MemoSonderEBNach of the special fittings. Values the page only shows are
+//     read from the loaded record (Heizkreis()).
 class THeizkreisSeite : public TTeilsystem {
 public:
     explicit THeizkreisSeite(TEditorKontext& k);
@@ -164,6 +165,10 @@ public:
         bool operator==(const TGeladenerHeizkreis&) const = default;
     };
     const TGeladenerHeizkreis& GeladenerHeizkreis() const { return m_geladen; }
+    // The circuit record as last loaded: the calculated values the page only shows (R value,
+    // flow, required and chosen pump head, pressures of the special fittings) are read from here,
+    // never from their labels. Before the first load the heads are 0, as the labels show.
+    const TQOR_VolumenZeile& Heizkreis() const { return m_kreis; }
     // The current circuit's heat generator is a heat pump.
     bool IstWaermepumpe() const;
     std::array<QLineEdit*, 5> Stufen() const { return {EdSt1, EdSt2, EdSt3, EdSt4, EdSt5}; }
@@ -220,6 +225,7 @@ private:
                        double dMax);
 
     TGeladenerHeizkreis m_geladen;
+    TQOR_VolumenZeile m_kreis;
     // A stored heat generator that is none of the list's items: kept and saved back unchanged.
     QString m_sWaermeErzFremd;
     // A refused value's focus is going back to its edit.

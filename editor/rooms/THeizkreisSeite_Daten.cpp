@@ -85,7 +85,7 @@ void THeizkreisSeite::HKDatenLaden() {
     LabPellets->setVisible(FlagGesetzt(z.sBWPel));
     LabDim->setText(z.sHKDimText);
     if (hyd)
-        hyd->LabVAUnEinh->setText(z.sVentilAutori);
+        hyd->SetzeVentilautoritaet(z.sVentilAutori);
     LabVolStrom->setText(z.sVolStrom);
     LabDiffDruck->setText(z.sDiffDruckMin);
     LabDpSonderVor->setText(z.sSonderEBDruckVor);
@@ -98,7 +98,7 @@ void THeizkreisSeite::HKDatenLaden() {
     LabVolumenstrom->setText(z.sVolStrom + QStringLiteral(" l/h"));
     LabDruckVentileM->setText(DruckVentileMinText(z.sDiffDruckMin, z.sSonderEBDruckNach, z.sDPNetz));
     if (hyd)
-        hyd->LabPMin->setText(PMinText(z.dPMinVorgabe));
+        hyd->SetzePMinVorgabe(PMinText(z.dPMinVorgabe));
     if (hyd) {
         platform::setRadioChecked(hyd->RBAuto, FlagGesetzt(z.sVorlAuto));
         platform::setRadioChecked(hyd->RBManu, FlagGesetzt(z.sVorlManu));
@@ -184,8 +184,8 @@ void THeizkreisSeite::HKDatenLaden() {
     // Defaults for what the record leaves empty.
     if (EdVorlauf->text().isEmpty())
         EdVorlauf->setText(QStringLiteral("75"));
-    if (hyd && hyd->LabVAUnEinh->text().isEmpty())
-        hyd->LabVAUnEinh->setText(QStringLiteral("0,5"));
+    if (hyd && hyd->Ventilautoritaet().isEmpty())
+        hyd->SetzeVentilautoritaet(QStringLiteral("0,5"));
     if (hyd && !hyd->RBAuto->isChecked() && !hyd->RBManu->isChecked())
         platform::setRadioChecked(hyd->RBAuto, true);
 
@@ -194,6 +194,7 @@ void THeizkreisSeite::HKDatenLaden() {
         ++frm.iAktualisiereRaeume;
 
     m_geladen = kreis;
+    m_kreis = z;
 }
 
 // The heat generator as stored: an item of the list is chosen; an empty or unknown text leaves
@@ -243,8 +244,8 @@ void THeizkreisSeite::HKDatenSpeichern() {
         {V::MaxLaenge, text(EdLaengeMax)},
         {V::GewVorlaufTemp, text(EdVorlauf)},
         {V::NTReady, FlagText(!LabNTReady->isHidden())},
-        {V::VentilAutori, hyd ? QVariant(hyd->LabVAUnEinh->text()) : QVariant()},
-        {V::PMinVorgabe, hyd ? QVariant(hyd->LabPMin->text()) : QVariant()},
+        {V::VentilAutori, hyd ? QVariant(hyd->Ventilautoritaet()) : QVariant()},
+        {V::PMinVorgabe, hyd ? QVariant(hyd->PMinVorgabe()) : QVariant()},
         {V::Aussentemperatur, TBib::FloatToStr(io.dAussenTempNorm)},
         {V::VorlAuto, rbAuto ? flag(rbAuto) : QVariant()},
         {V::VorlManu, rbManu ? flag(rbManu) : QVariant()},

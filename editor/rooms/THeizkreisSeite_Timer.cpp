@@ -195,7 +195,7 @@ void THeizkreisSeite::TimerKreisart() {
 
 // Step 8: the chosen pump is too small for the required head.
 void THeizkreisSeite::TimerPumpe() {
-    const double dErf = TBib::Text2Zahl(LabDpPumpeErf->text());
+    const double dErf = TBib::Text2Zahl(m_kreis.sFoerderhPumpeErf);
     bool bHinweis = false;
     if (CBPTyp->currentText().contains(QLatin1String("nicht stufenlos"))) {
         bool bReicht = false;

@@ -516,12 +516,15 @@ void THeizkreiseRaeume::TimerSchritt(int iSchritt, TTimerTick& t) {
         break;
     case 4:
         // The volume total changed in step 3: the room's ventilation loss and heat load follow.
-        if (const TVolumen* vol = frm.Teil<TVolumen>(); vol && vol->LabErg->text() != t.sLabErgVorher) {
-            LabLuefVerl->setText(BerechneLueftungsverlust());
-            LabBerRHL->setText(BerechneRaumHzLast());
+        if (const TVolumen* vol = frm.Teil<TVolumen>(); vol && vol->Volumen() != t.sVolumenVorher) {
+            m_erg.sHeizlastLuefV = BerechneLueftungsverlust();
+            LabLuefVerl->setText(m_erg.sHeizlastLuefV);
+            m_erg.sBerechnRaumHeizL = BerechneRaumHzLast();
+            LabBerRHL->setText(m_erg.sBerechnRaumHeizL);
             frm.MeldeRaumlastGeaendert();
         }
-        LabSpezRHL->setText(BerechneSpezRaumHzLast());
+        m_erg.sSpezRaumHeizL = BerechneSpezRaumHzLast();
+        LabSpezRHL->setText(m_erg.sSpezRaumHeizL);
         break;
     case 5: {
         // A room whose heating surfaces are entered but whose envelope is not: the hint.
@@ -530,7 +533,7 @@ void THeizkreiseRaeume::TimerSchritt(int iSchritt, TTimerTick& t) {
             return g ? g->rows() : 0;
         };
         const bool bFBH = IstFBHKreis();
-        MemoTrans->setVisible(!CBHeizLastMan->isChecked() && LabTransVerl->text() == QLatin1String("0") &&
+        MemoTrans->setVisible(!CBHeizLastMan->isChecked() && m_erg.sHeizlastTransV == QLatin1String("0") &&
                               platform::isActivePage(frm.TabRaumdaten) &&
                               ((!bFBH && zeilen("GrdHK") > 1) || (bFBH && zeilen("GrdFBH") > 1)));
         break;

@@ -217,6 +217,18 @@ public:
     };
     const TGeladenerRaum& GeladenerRaum() const { return m_geladen; }
 
+    // The current room's results as its record holds them (decimal-comma text): computed and
+    // loaded into these values, shown by the labels of the room page, saved from here.
+    struct TRaumErgebnis {
+        QString sHeizlastTransV = QStringLiteral("0");   // LabTransVerl
+        QString sTranWBR = QStringLiteral("0");          // LabWBRVerl
+        QString sHeizlastLuefV = QStringLiteral("0");    // LabLuefVerl
+        QString sBerechnRaumHeizL = QStringLiteral("0"); // LabBerRHL
+        QString sSpezRaumHeizL = QStringLiteral("0");    // LabSpezRHL
+        QString sManHeizLast = QStringLiteral("0");      // LabHeizLastMan (one decimal)
+    };
+    const TRaumErgebnis& RaumErgebnis() const { return m_erg; }
+
     // ---- Hooks of the editor window (TTeilsystem) -------------------------------------------------
     void Vorbereiten() override;
     void ProjektGelesen(const TQOR_DatenZeile& projekt) override;
@@ -236,10 +248,13 @@ private:
     void ZeigePanels(bool bRaum, bool bHeizkreis);
     void ZeigeHeizkreisName(const QString& sText);
     void RaumBerechnen();
+    // The result labels of the room page from m_erg (the manual load has its own label).
+    void ZeigeRaumErgebnis();
     TGeladenerRaum AktuellerRaum() const;
     TProjektPassParameter ProjektPassParameter() const;
     bool bRaumGeladen() const { return !m_geladen.sRaumID.isEmpty(); }
 
     TGeladenerRaum m_geladen;
+    TRaumErgebnis m_erg;
     QString m_sAktualisiereText; // design text of PnlAktualisiereRaumdaten
 };

@@ -24,16 +24,25 @@
 #include <QWidget>
 
 void THeizkreiseRaeume::RaumBerechnen() {
-    LabTransVerl->setText(BerechneTransmissionGesamt());
-    LabTransVPlusWBR->setText(AddiereZahlTexte(LabTransVerl->text(), LabWBRVerl->text()));
-    LabLuefVerl->setText(BerechneLueftungsverlust());
-    LabBerRHL->setText(BerechneRaumHzLast());
-    LabSpezRHL->setText(BerechneSpezRaumHzLast());
+    m_erg.sHeizlastTransV = BerechneTransmissionGesamt();
+    m_erg.sHeizlastLuefV = BerechneLueftungsverlust();
+    m_erg.sBerechnRaumHeizL = BerechneRaumHzLast();
+    m_erg.sSpezRaumHeizL = BerechneSpezRaumHzLast();
+    ZeigeRaumErgebnis();
+}
+
+void THeizkreiseRaeume::ZeigeRaumErgebnis() {
+    LabTransVerl->setText(m_erg.sHeizlastTransV);
+    LabWBRVerl->setText(m_erg.sTranWBR);
+    LabTransVPlusWBR->setText(AddiereZahlTexte(m_erg.sHeizlastTransV, m_erg.sTranWBR));
+    LabLuefVerl->setText(m_erg.sHeizlastLuefV);
+    LabBerRHL->setText(m_erg.sBerechnRaumHeizL);
+    LabSpezRHL->setText(m_erg.sSpezRaumHeizL);
 }
 
 QString THeizkreiseRaeume::BerechneLueftungsverlust() {
     const TVolumen* vol = frm.Teil<TVolumen>();
-    const double dV = vol ? TBib::Text2Zahl(vol->LabErg->text()) : 0.0;
+    const double dV = vol ? TBib::Text2Zahl(vol->Volumen()) : 0.0;
     const double dAussen = TBib::Text2Zahl(EdAussenTemp->text());
     const double dRaum = TBib::Text2Zahl(EdRaumTemp->text());
     const double dPhi = ::BerechneLueftungsverlust(dV, TBib::Text2Zahl(EdLuftWR->text()), dRaum, dAussen);
@@ -48,7 +57,7 @@ QString THeizkreiseRaeume::BerechneTransmissionGesamt() {
     TIoDataQor& io = *frm.pIoData;
     // The envelope rows get the temperatures of the room the page shows, never another's.
     if (!bRaumGeladen() || !(m_geladen == AktuellerRaum()))
-        return LabTransVerl->text();
+        return m_erg.sHeizlastTransV;
     TTransmissionsParameter p;
     p.dRaumTempC = io.dRaumTemp;
     p.dAussenTempC = io.dAussenTempRaum;
@@ -66,18 +75,18 @@ QString THeizkreiseRaeume::BerechneTransmissionGesamt() {
         });
     // Nothing was written: the room keeps the losses it showed.
     if (!ok)
-        return LabTransVerl->text();
+        return m_erg.sHeizlastTransV;
     io.dTransmissionsVerlust = t.dTransmissionW;
     io.dWBRVerlust = t.dWBRW;
-    LabWBRVerl->setText(TBib::FloatToStr(t.dWBRW));
+    m_erg.sTranWBR = TBib::FloatToStr(t.dWBRW);
     return TBib::FloatToStr(t.dTransmissionW);
 }
 
 QString THeizkreiseRaeume::BerechneRaumHzLast() {
     TIoDataQor& io = *frm.pIoData;
-    io.dLueftungsVerlust = TBib::Text2Zahl(LabLuefVerl->text());
-    io.dTransmissionsVerlust = TBib::Text2Zahl(LabTransVerl->text());
-    io.dWBRVerlust = TBib::Text2Zahl(LabWBRVerl->text());
+    io.dLueftungsVerlust = TBib::Text2Zahl(m_erg.sHeizlastLuefV);
+    io.dTransmissionsVerlust = TBib::Text2Zahl(m_erg.sHeizlastTransV);
+    io.dWBRVerlust = TBib::Text2Zahl(m_erg.sTranWBR);
     io.dRaumHeizlast = ::BerechneRaumHzLast(io.dLueftungsVerlust, io.dTransmissionsVerlust, io.dWBRVerlust);
     return TBib::FloatToStr(io.dRaumHeizlast);
 }
@@ -86,15 +95,15 @@ QString THeizkreiseRaeume::BerechneSpezRaumHzLast() {
     TIoDataQor& io = *frm.pIoData;
     io.dSpezRaumHeizlast =
         ::BerechneSpezRaumHzLast(TBib::Text2Zahl(EdFlaeche->text()), CBHeizLastMan->isChecked(),
-                                 TBib::Text2Zahl(LabHeizLastMan->text()), io.dRaumHeizlast);
+                                 TBib::Text2Zahl(m_erg.sManHeizLast), io.dRaumHeizlast);
     return TBib::Zahl2Text(1, io.dSpezRaumHeizlast);
 }
 
 double THeizkreiseRaeume::ErmittleZuDeckendeRaumHzLast() const {
     TZuDeckendeLast e;
     e.bManHeizlast = CBHeizLastMan->isChecked();
-    e.dManHeizlastW = TBib::Text2Zahl(LabHeizLastMan->text());
-    e.dBerechnRaumHeizLW = TBib::Text2Zahl(LabBerRHL->text());
+    e.dManHeizlastW = TBib::Text2Zahl(m_erg.sManHeizLast);
+    e.dBerechnRaumHeizLW = TBib::Text2Zahl(m_erg.sBerechnRaumHeizL);
     e.dZPlus1W = TBib::Text2Zahl(EdZPlus1->text());
     e.dZMinus1W = TBib::Text2Zahl(EdZMinus1->text());
     e.dZMinus2W = TBib::Text2Zahl(EdZMinus2->text());
@@ -121,9 +130,12 @@ void THeizkreiseRaeume::EdLuftWRExit() {
         EdLuftWR->setFocus();
         return;
     }
-    LabLuefVerl->setText(BerechneLueftungsverlust());
-    LabBerRHL->setText(BerechneRaumHzLast());
-    LabSpezRHL->setText(BerechneSpezRaumHzLast());
+    m_erg.sHeizlastLuefV = BerechneLueftungsverlust();
+    LabLuefVerl->setText(m_erg.sHeizlastLuefV);
+    m_erg.sBerechnRaumHeizL = BerechneRaumHzLast();
+    LabBerRHL->setText(m_erg.sBerechnRaumHeizL);
+    m_erg.sSpezRaumHeizL = BerechneSpezRaumHzLast();
+    LabSpezRHL->setText(m_erg.sSpezRaumHeizL);
     frm.MeldeRaumlastGeaendert();
     RaumdatenSpeichern();
 }
@@ -149,7 +161,8 @@ void THeizkreiseRaeume::LabHeizLastManClick() {
 void THeizkreiseRaeume::EdHeizLastManExit() {
     if (!bRaumGeladen())
         return;
-    LabHeizLastMan->setText(TBib::FormatiereDezimalen(EdHeizLastMan->text(), 1));
+    m_erg.sManHeizLast = TBib::FormatiereDezimalen(EdHeizLastMan->text(), 1);
+    LabHeizLastMan->setText(m_erg.sManHeizLast);
     Panel11->show();
     frm.MeldeRaumlastGeaendert();
     RaumdatenSpeichern();

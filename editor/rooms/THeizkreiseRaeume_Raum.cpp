@@ -57,19 +57,19 @@ bool THeizkreiseRaeume::RaumdatenLaden() {
     if (EdAussenTemp->text().isEmpty())
         EdAussenTemp->setText(TBib::FloatToStr(io.dAussenTempNorm));
     if (TVolumen* vol = frm.Teil<TVolumen>())
-        vol->LabErg->setText(r.sVolumen);
+        vol->SetzeVolumen(r.sVolumen);
     EdFlaeche->setText(r.sFlaeche);
     EdLuftWR->setText(r.sLuftwechselrate);
-    LabTransVerl->setText(r.sHeizlastTransV);
-    LabWBRVerl->setText(ZahlText(r.dTranWBR));
-    LabTransVPlusWBR->setText(AddiereZahlTexte(LabTransVerl->text(), LabWBRVerl->text()));
-    LabLuefVerl->setText(r.sHeizlastLuefV);
-    LabBerRHL->setText(r.sBerechnRaumHeizL);
-    LabSpezRHL->setText(r.sSpezRaumHeizL);
+    m_erg.sHeizlastTransV = r.sHeizlastTransV;
+    m_erg.sTranWBR = ZahlText(r.dTranWBR);
+    m_erg.sHeizlastLuefV = r.sHeizlastLuefV;
+    m_erg.sBerechnRaumHeizL = r.sBerechnRaumHeizL;
+    m_erg.sSpezRaumHeizL = r.sSpezRaumHeizL;
+    m_erg.sManHeizLast = r.sManHeizLast.isEmpty() ? QString() : TBib::FormatiereDezimalen(r.sManHeizLast, 1);
+    ZeigeRaumErgebnis();
+    LabHeizLastMan->setText(m_erg.sManHeizLast);
     CBHeizLastMan->setChecked(r.sCBManEingabe == QLatin1String("x"));
     EdHeizLastMan->setText(r.sManHeizLast);
-    LabHeizLastMan->setText(r.sManHeizLast.isEmpty() ? QString()
-                                                     : TBib::FormatiereDezimalen(r.sManHeizLast, 1));
     CBGrundFlMan->setChecked(r.sCBManGrundFl == QLatin1String("x"));
     EdZPlus1->setText(ZahlText(r.dZPlus1));
     EdZMinus1->setText(ZahlText(r.dZMinus1));
@@ -83,9 +83,9 @@ bool THeizkreiseRaeume::RaumdatenLaden() {
 
     TIoDataQor& w = *frm.pIoData;
     w.dRaumTemp = TBib::Text2Zahl(EdRaumTemp->text());
-    w.dTransmissionsVerlust = TBib::Text2Zahl(LabTransVerl->text());
-    w.dWBRVerlust = TBib::Text2Zahl(LabWBRVerl->text());
-    w.dLueftungsVerlust = TBib::Text2Zahl(LabLuefVerl->text());
+    w.dTransmissionsVerlust = TBib::Text2Zahl(m_erg.sHeizlastTransV);
+    w.dWBRVerlust = TBib::Text2Zahl(m_erg.sTranWBR);
+    w.dLueftungsVerlust = TBib::Text2Zahl(m_erg.sHeizlastLuefV);
     w.dAussenTempRaum = w.dAussenTempNorm;
     bool bErgebnis = false;
     if (w.dAussenTempNorm != TBib::Text2Zahl(EdAussenTemp->text())) {
@@ -111,17 +111,17 @@ void THeizkreiseRaeume::RaumdatenSpeichern() {
         {V::RNr, EdRNr->text()},
         {V::Geschoss, CBGeschoss->currentText()},
         {V::Raumtemperatur, EdRaumTemp->text()},
-        {V::Volumen, vol ? vol->LabErg->text() : QString()},
+        {V::Volumen, vol ? vol->Volumen() : QString()},
         {V::Aussentemperatur, EdAussenTemp->text()},
         {V::Flaeche, EdFlaeche->text()},
         {V::Luftwechselrate, EdLuftWR->text()},
-        {V::HeizlastTransV, LabTransVerl->text()},
-        {V::TranWBR, LabWBRVerl->text()},
-        {V::HeizlastLuefV, LabLuefVerl->text()},
-        {V::BerechnRaumHeizL, LabBerRHL->text()},
-        {V::SpezRaumHeizL, LabSpezRHL->text()},
+        {V::HeizlastTransV, m_erg.sHeizlastTransV},
+        {V::TranWBR, m_erg.sTranWBR},
+        {V::HeizlastLuefV, m_erg.sHeizlastLuefV},
+        {V::BerechnRaumHeizL, m_erg.sBerechnRaumHeizL},
+        {V::SpezRaumHeizL, m_erg.sSpezRaumHeizL},
         {V::CBManEingabe, CBHeizLastMan->isChecked() ? QStringLiteral("x") : QStringLiteral("")},
-        {V::ManHeizLast, LabHeizLastMan->text()},
+        {V::ManHeizLast, m_erg.sManHeizLast},
         {V::CBManGrundFl, CBGrundFlMan->isChecked() ? QStringLiteral("x") : QStringLiteral("")},
         {V::ZPlus1, EdZPlus1->text()},
         {V::ZMinus1, EdZMinus1->text()},
@@ -238,14 +238,16 @@ void THeizkreiseRaeume::EdFlaecheExit() {
         EdFlaeche->setFocus();
         return;
     }
-    LabSpezRHL->setText(BerechneSpezRaumHzLast());
+    m_erg.sSpezRaumHeizL = BerechneSpezRaumHzLast();
+    LabSpezRHL->setText(m_erg.sSpezRaumHeizL);
     RaumdatenSpeichern();
 }
 
 void THeizkreiseRaeume::CBHeizLastManExit() {
     if (!bRaumGeladen())
         return;
-    LabSpezRHL->setText(BerechneSpezRaumHzLast());
+    m_erg.sSpezRaumHeizL = BerechneSpezRaumHzLast();
+    LabSpezRHL->setText(m_erg.sSpezRaumHeizL);
     frm.MeldeRaumlastGeaendert();
     RaumdatenSpeichern();
 }

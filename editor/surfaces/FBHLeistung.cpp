@@ -1,4 +1,5 @@
 #include "editor/surfaces/FBHLeistung.h"
+#include "schema/Spalten.h"
 
 #include "editor/surfaces/FBHRegeln.h"
 
@@ -7,6 +8,8 @@
 
 #include <cmath>
 #include <optional>
+
+namespace AL = Spalten::QOR_Alpha_Main;
 
 namespace {
 
@@ -177,14 +180,14 @@ TAlphaTabelle LeseAlphaTabelle(const QString& sAliasMain) {
     q.open();
     TAlphaTabelle t;
     for (const QString& sFeld : q.fieldNames()) {
-        if (sFeld.compare(QStringLiteral("Wert"), Qt::CaseInsensitive) != 0 &&
-            sFeld.compare(QStringLiteral("Teilung"), Qt::CaseInsensitive) != 0)
+        if (sFeld.compare(AL::Wert, Qt::CaseInsensitive) != 0 &&
+            sFeld.compare(AL::Teilung, Qt::CaseInsensitive) != 0)
             t.belaege << sFeld;
     }
     for (q.first(); !q.eof(); q.next()) {
         TAlphaZeile z;
-        z.sWert = q.fieldText(QStringLiteral("Wert"));
-        z.dTeilungM = TBib::Text2Zahl(q.fieldText(QStringLiteral("Teilung")));
+        z.sWert = q.fieldText(AL::Wert);
+        z.dTeilungM = TBib::Text2Zahl(q.fieldText(AL::Teilung));
         for (const QString& sBelag : std::as_const(t.belaege))
             z.werte << q.fieldText(sBelag);
         t.zeilen.append(z);

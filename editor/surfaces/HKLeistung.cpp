@@ -1,4 +1,5 @@
 #include "editor/surfaces/HKLeistung.h"
+#include "schema/Spalten.h"
 
 #include "common/TBib.h"
 #include "platform/db/Query.h"
@@ -7,6 +8,8 @@
 
 #include <cmath>
 #include <optional>
+
+namespace K = Spalten::QOR_HK_Main;
 
 THKWeisseZellen ErmittleWeisseHKZellen(const QString& sBauart, bool bManLeistung) {
     const auto hat = [&sBauart](const char* s) { return sBauart.contains(QString::fromUtf8(s)); };
@@ -139,22 +142,23 @@ THKLeistung HKLeistungErmitteln(const THKZeile& zeile, int iModus, const QList<T
 }
 
 QList<THKKatalogZeile> LeseHKKatalog(const QString& sAliasMain, const QString& sBauart) {
-    platform::db::Query q(sAliasMain, QStringLiteral("SELECT * FROM QOR_HK_Main WHERE Bauart = :Bauart"));
+    platform::db::Query q(sAliasMain,
+                          QStringLiteral("SELECT * FROM %1 WHERE %2 = :Bauart").arg(K::Tabelle, K::Bauart));
     q.bind(QStringLiteral(":Bauart"), sBauart);
     q.open();
     QList<THKKatalogZeile> zeilen;
     for (q.first(); !q.eof(); q.next()) {
         THKKatalogZeile z;
-        z.sBauart = q.fieldText(QStringLiteral("Bauart"));
-        z.sTyp = q.fieldText(QStringLiteral("Typ"));
-        z.sBauhoehe = q.fieldText(QStringLiteral("Bauhoehe"));
-        z.sBaulaenge = q.fieldText(QStringLiteral("Baulaenge"));
-        z.sBautiefe = q.fieldText(QStringLiteral("Bautiefe"));
-        z.sNischenhoehe = q.fieldText(QStringLiteral("Nischenhoehe"));
-        z.sLeistung = q.fieldText(QStringLiteral("Leistung"));
-        z.sExponent = q.fieldText(QStringLiteral("Exponent"));
-        z.sLeistungProMeter = q.fieldText(QStringLiteral("LeistungProMeter"));
-        z.sLeistungProGlied = q.fieldText(QStringLiteral("LeistungProGlied"));
+        z.sBauart = q.fieldText(K::Bauart);
+        z.sTyp = q.fieldText(K::Typ);
+        z.sBauhoehe = q.fieldText(K::Bauhoehe);
+        z.sBaulaenge = q.fieldText(K::Baulaenge);
+        z.sBautiefe = q.fieldText(K::Bautiefe);
+        z.sNischenhoehe = q.fieldText(K::Nischenhoehe);
+        z.sLeistung = q.fieldText(K::Leistung);
+        z.sExponent = q.fieldText(K::Exponent);
+        z.sLeistungProMeter = q.fieldText(K::LeistungProMeter);
+        z.sLeistungProGlied = q.fieldText(K::LeistungProGlied);
         zeilen.append(z);
     }
     q.close();

@@ -20,7 +20,7 @@ void TVolumen::AufbauSeiten() {
     L1 = Element<QLabel>(frm.TabLueftung, "L1",
                          QStringLiteral("Ergebnis der tabellarischen Volumen-Erfassung:"));
     L1->setGeometry(16, 372, 300, 20);
-    LabErg = Element<QLabel>(frm.TabLueftung, "LabErg", QStringLiteral("0"));
+    LabErg = Element<QLabel>(frm.TabLueftung, "LabErg", m_sVolumen);
     LabErg->setGeometry(320, 372, 80, 20);
     LabErg->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     L3 = Element<QLabel>(frm.TabLueftung, "L3", QStringLiteral("m³"));
@@ -87,7 +87,7 @@ bool TVolumen::PruefeVolumenZeilen(int iZeile) {
 }
 
 bool TVolumen::PruefeVolumen() {
-    if (GrdVolumen->rows() > 1 && TBib::Text2Zahl(LabErg->text()) < 0.1) {
+    if (GrdVolumen->rows() > 1 && TBib::Text2Zahl(m_sVolumen) < 0.1) {
         platform::showMessage(QStringLiteral("Das ausgewählte Volumen ist ungültig !\n\n") +
                                   QStringLiteral("Bitte überprüfen Sie Ihre Eingaben.\n"),
                               QStringLiteral("Hinweis"));
@@ -132,6 +132,11 @@ void TVolumen::FormatiereVolumenSpalte(int iSpalte) {
     }
 }
 
+void TVolumen::SetzeVolumen(const QString& sWert) {
+    m_sVolumen = sWert;
+    LabErg->setText(sWert);
+}
+
 void TVolumen::Vorbereiten() {
     InitGrdVolumen();
     SetzeAnsichtsmodus();
@@ -158,11 +163,11 @@ void TVolumen::TimerSchritt(int iSchritt, TTimerTick& t) {
         // The floor area from the body table follows with the manual-area box of the room page.
         break;
     case 3: // volume total
-        t.sLabErgVorher = LabErg->text();
+        t.sVolumenVorher = m_sVolumen;
         // The volume total of the body table follows with the manual-load box of the room page.
         break;
     case 4: { // room figures and the body table
-        if (LabErg->text() != t.sLabErgVorher) {
+        if (m_sVolumen != t.sVolumenVorher) {
             // The room's losses and load are recomputed here once the room page has them.
         }
         const int iZeile = GrdVolumen->currentGridRow();

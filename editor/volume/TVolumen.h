@@ -23,7 +23,11 @@ public:
     platform::Grid* GrdVolumen = nullptr; // body table of the current room
     QLabel* L1 = nullptr;
     QLabel* L3 = nullptr;
-    QLabel* LabErg = nullptr; // volume total of the table
+    QLabel* LabErg = nullptr; // shows the volume total
+    // The current room's volume total (m³, its record's Volumen as text): kept as a value, shown
+    // in LabErg; the rooms load and save it with the room record.
+    void SetzeVolumen(const QString& sWert);
+    const QString& Volumen() const { return m_sVolumen; }
 
     void InitGrdVolumen();
     void SetzeAnsichtsmodus();
@@ -53,4 +57,5 @@ public:
 
 private:
     void AufbauSeiten();
+    QString m_sVolumen = QStringLiteral("0");
 };

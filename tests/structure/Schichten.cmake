@@ -1,25 +1,56 @@
 # Includes run one way: the UI layer uses the core, never the reverse; common/ and the calculation
 # core reach the user through the core's message routing; the editor window knows its subsystems
-# only through their interface (editor/frame/TTeilsystem.h) and the list in editor/Teilsysteme.cpp.
+# only through their interface (editor/frame/TTeilsystem.h) and the list in editor/Teilsysteme.cpp;
+# the subsystems know the window only through its shared state (editor/frame/TEditorKontext.h).
 # Run: cmake -DROOT=<repository> -P Schichten.cmake
 set(fehler "")
+# pruefe(files forbidden reason [ALLOWED regex] [EXCEPT regex]): no file matching the glob `files`
+# (minus those whose path relative to ROOT matches EXCEPT) includes a header matching `forbidden`,
+# unless the include line also matches ALLOWED.
 function(pruefe muster verboten warum)
+  cmake_parse_arguments(P "" "ALLOWED;EXCEPT" "" ${ARGN})
   file(GLOB_RECURSE dateien ${ROOT}/${muster})
   foreach(d ${dateien})
-    file(STRINGS ${d} zeilen REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+    file(RELATIVE_PATH r ${ROOT} ${d})
+    if(P_EXCEPT AND r MATCHES "${P_EXCEPT}")
+      continue()
+    endif()
+    file(STRINGS ${d} zeilen REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")
     foreach(z ${zeilen})
-      if(z MATCHES "${verboten}")
-        file(RELATIVE_PATH r ${ROOT} ${d})
-        set(fehler "${fehler}\n${r}: ${z} (${warum})" PARENT_SCOPE)
+      if(z MATCHES "${verboten}" AND NOT (P_ALLOWED AND z MATCHES "${P_ALLOWED}"))
+        set(fehler "${fehler}\n${r}: ${z} (${warum})")
       endif()
     endforeach()
   endforeach()
+  set(fehler "${fehler}" PARENT_SCOPE)
 endfunction()
+
+# Qt's widget headers, by the names the code uses (<QLabel>, <QtWidgets/...>).
+set(widgets "<(QtWidgets/|Q(Widget|Label|LineEdit|ComboBox|CheckBox|RadioButton|PushButton|ToolButton|GroupBox|Frame|Dialog|MainWindow|Application|MessageBox|TableWidget|TreeWidget|TabWidget|PlainTextEdit|TextEdit|SpinBox|Menu|MenuBar|Action|Layout|[HV]BoxLayout|GridLayout|FormLayout|ScrollArea|Splitter)>)")
+
+# The platform: core below UI, the system above both.
 pruefe("platform/db/*" "platform/(ui|report|chart)/" "core includes UI")
 pruefe("platform/sys/*" "platform/(ui|report|chart)/" "core includes UI")
-pruefe("common/*" "platform/(ui|report|chart)/" "common/ reaches the UI only through platform/sys/Messages.h")
-pruefe("editor/frame/*" "editor/(rooms|surfaces|hydraulics|volume|envelope|heatcurve|insulation|documents)/" "the window includes a subsystem")
 pruefe("platform/*" "\"(app|editor|common|catalogue)/" "platform includes the system")
+# Only the database layer knows the engine; only the UI layer shows Qt's message box.
+foreach(ordner app bench catalogue common editor outside platform tests)
+  foreach(endung cpp h)
+    pruefe("${ordner}/*.${endung}" "<(sqlite3\\.h|QSql[A-Za-z]*|QtSql/)" "the engine outside platform/db"
+      EXCEPT "^platform/db/")
+    pruefe("${ordner}/*.${endung}" "<QMessageBox>" "a message box outside platform/ui (use platform::showMessage)"
+      EXCEPT "^platform/ui/")
+  endforeach()
+endforeach()
+
+pruefe("common/*" "platform/(ui|report|chart)/" "common/ reaches the UI only through platform/sys/Messages.h")
+# The window reaches no subsystem; a subsystem reaches the window only through TEditorKontext.
+pruefe("editor/frame/*" "\"editor/[a-z]+/" "the window includes a subsystem" ALLOWED "\"editor/frame/")
+pruefe("editor/*" "\"editor/frame/TFrmVol\\.h\"" "a subsystem reaches the window past TEditorKontext"
+  EXCEPT "^editor/frame/")
+# Calculations and table access (the files of a subsystem named for a topic, not a T… class) work
+# on records without a window: no widgets, no UI layer, no window class.
+pruefe("editor/*" "(${widgets}|\"platform/(ui|report|chart)/|\"editor/[a-z]+/T[A-Z])"
+  "a calculation needs a window" EXCEPT "(^editor/frame/|/T[A-Z][^/]*$|^editor/Teilsysteme\\.cpp$)")
 if(fehler)
   message(FATAL_ERROR "Includes against the layers:${fehler}")
 endif()

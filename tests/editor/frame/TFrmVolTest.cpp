@@ -168,7 +168,7 @@ TEST_F(FrmVolTest, SaveAndReturnSetsStatusOneCancelZeroTheCloseBoxNothing) {
 TEST_F(FrmVolTest, AFailingBodyCheckKeepsTheWindowOpen) {
     struct Fall {
         const char* volumen;
-        const char* summe; // LabErg
+        const char* summe; // volume total
         const char* koerper;
         const char* himmelsrichtung;
         const char* titel;
@@ -195,7 +195,7 @@ TEST_F(FrmVolTest, AFailingBodyCheckKeepsTheWindowOpen) {
         f.Teil<TVolumen>()->GrdVolumen->setCell(TVolumen::iSpalteKoerper, 1, QString::fromUtf8(fall.koerper));
         f.Teil<TVolumen>()->GrdVolumen->setCell(TVolumen::iSpalteHimmelsrichtung, 1,
                                                 QString::fromUtf8(fall.himmelsrichtung));
-        f.Teil<TVolumen>()->LabErg->setText(QString::fromUtf8(fall.summe));
+        f.Teil<TVolumen>()->SetzeVolumen(QString::fromUtf8(fall.summe));
         f.Teil<TVolumen>()->GrdVolumen->clearSelection();
         f.Teil<TVolumen>()->GrdVolumen->setCurrentIndex(QModelIndex());
         f.BtnOkClick();

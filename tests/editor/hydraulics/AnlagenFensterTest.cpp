@@ -41,7 +41,7 @@ TEST_F(AnlagenFenster, MinimumHeadStepsRecalculateWithinFiftyToHundred) {
         {"60", true, 4, "100"},
     };
     for (const Fall& f : faelle) {
-        h().LabPMin->setText(QString::fromLatin1(f.sStart));
+        h().SetzePMinVorgabe(QString::fromLatin1(f.sStart));
         platform::activatePage(frm->TabHinweis);
         for (int i = 0; i < f.iKlicks; ++i)
             (f.bHoch ? h().BtnPMinHoch : h().BtnPMinRunter)->click();

@@ -306,7 +306,7 @@ TEST_F(VorlaufFenster, ValveAuthorityStepsAreStoredWithoutRecalculation) {
     };
     for (const Fall& f : {Fall{"0,35", true, "0,4"}, Fall{"0,45", true, "0,5"}, Fall{"0,5", true, "0,5"},
                           Fall{"0,3", false, "0,3"}, Fall{"0,4", false, "0,35"}}) {
-        h().LabVAUnEinh->setText(QString::fromLatin1(f.sVorher));
+        h().SetzeVentilautoritaet(QString::fromLatin1(f.sVorher));
         (f.bHoch ? h().SpeedButton3 : h().SpeedButton4)->click();
         EXPECT_EQ(h().LabVAUnEinh->text(), QString::fromLatin1(f.sNachher)) << f.sVorher;
         EXPECT_EQ(Kreis().sVentilAutori, QString::fromLatin1(f.sNachher)) << f.sVorher;
@@ -335,7 +335,7 @@ TEST_F(VorlaufFenster, BuildingYearIsAWholeNumberAndGivesTheProcedureAValue) {
               QStringLiteral("1990"));
     // 120 m² lies between the shipped rows of 100 m² (99 W/m²) and 125 m² (98 W/m²) of 1984-1994:
     // their plain mean 98,5, rounded half away from zero.
-    h().LabFlaecheGes->setText(QStringLiteral("120"));
+    h().dFlaecheGesM2 = 120;
     h().BtnBaujahrAktClick();
     EXPECT_EQ(h().dSpezRHzLastA, 99);
     // A full calculation takes its own area: 3 rooms of 20 m², below the first row: its value.

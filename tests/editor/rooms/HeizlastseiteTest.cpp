@@ -60,7 +60,7 @@ TEST_F(HeizlastTest, ClickingARoomComputesAndStoresItsLosses) {
     EXPECT_EQ(s->dTranWBR.value_or(-1), 32);
 
     // 50 m³ at n = 0,5, 20 °C and −12 °C: 272 W ventilation.
-    frm->Teil<TVolumen>()->LabErg->setText(QStringLiteral("50"));
+    frm->Teil<TVolumen>()->SetzeVolumen(QStringLiteral("50"));
     R().EdLuftWRExit();
     EXPECT_EQ(R().LabLuefVerl->text(), QStringLiteral("272"));
     EXPECT_EQ(R().LabBerRHL->text(), QStringLiteral("400"));
