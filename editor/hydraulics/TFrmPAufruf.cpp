@@ -221,14 +221,23 @@ void TFrmPAufruf::Label10Click() {
     OeffneSeite(AdresseProduktseite(), sKeyProdukt);
 }
 
+void TFrmPAufruf::SetzeBedarf(double dFoerderstromM3h, double dFoerderhoeheM, const QString& sModell) {
+    m_dFoerderstromM3h = dFoerderstromM3h;
+    m_dFoerderhoeheM = dFoerderhoeheM;
+    m_sModell = sModell;
+    LabFoerderstrom->setText(TBib::FloatToStr(dFoerderstromM3h));
+    LabFoerderhoehe->setText(TBib::FloatToStr(dFoerderhoeheM));
+    LabModell->setText(sModell);
+}
+
 void TFrmPAufruf::LabAuswahlClick(QObject* Sender) {
     const bool bAutomatisch = Sender == nullptr;
     TFrmPumpenDB dlg(this, sAliasMain, sAliasTemp);
-    const double dQ = TBib::Text2Zahl(LabFoerderstrom->text());
-    const double dH = TBib::Text2Zahl(LabFoerderhoehe->text());
-    dlg.StartePumpenauswahl(pBib.get(), LabModell->text(), bAutomatisch, dQ, dH);
-    dlg.LabFoerderstrom->setText(LabFoerderstrom->text());
-    dlg.LabFoerderhoehe->setText(LabFoerderhoehe->text());
+    const double dQ = m_dFoerderstromM3h;
+    const double dH = m_dFoerderhoeheM;
+    dlg.StartePumpenauswahl(pBib.get(), m_sModell, bAutomatisch, dQ, dH);
+    dlg.LabFoerderstrom->setText(TBib::FloatToStr(dQ));
+    dlg.LabFoerderhoehe->setText(TBib::FloatToStr(dH));
     dlg.LabFoerderhoeheMbar->setText(TBib::FloatToStr(dH * 100));
 
     bool bUebernehmen = false;
@@ -258,8 +267,8 @@ void TFrmPAufruf::LabGrundfosClick() {
     std::optional<platform::HourglassCursor> sanduhr;
     sanduhr.emplace();
     platform::Library lib;
-    const QByteArray sStrom = FuerPumpendienst(LabFoerderstrom->text()).toUtf8();
-    const QByteArray sHoehe = FuerPumpendienst(LabFoerderhoehe->text()).toUtf8();
+    const QByteArray sStrom = FuerPumpendienst(TBib::FloatToStr(m_dFoerderstromM3h)).toUtf8();
+    const QByteArray sHoehe = FuerPumpendienst(TBib::FloatToStr(m_dFoerderhoeheM)).toUtf8();
     const QByteArray sAnzahl = CBAnz->currentText().toUtf8();
     // A missing library says nothing: the list opens empty.
     if (lib.loadFromProgramFolder(QStringLiteral("Quillon.so"))) {

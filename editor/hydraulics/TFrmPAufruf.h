@@ -33,6 +33,8 @@ public:
 
     // Places the dialog and clears the result flag.
     void SetzePosition(int iTop, int iLeft);
+    // The required operating point and the circuit's pump: kept as values, shown by the labels.
+    void SetzeBedarf(double dFoerderstromM3h, double dFoerderhoeheM, const QString& sModell);
     void FormKeyUp(int iTaste, Qt::KeyboardModifiers modifiers);
     void Label8Click();
     void Label10Click();
@@ -62,4 +64,9 @@ public:
 
 protected:
     bool eventFilter(QObject* pObjekt, QEvent* pEreignis) override;
+
+private:
+    double m_dFoerderstromM3h = 0;
+    double m_dFoerderhoeheM = 0;
+    QString m_sModell;
 };

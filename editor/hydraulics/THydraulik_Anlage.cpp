@@ -220,9 +220,7 @@ void THydraulik::BtnPumpenWerteClick(QObject* Sender) {
     TFrmPAufruf dlg(&frm.Fenster(), frm.sAliasMain, frm.sAliasTemp);
     const QWidget& fenster = frm.Fenster();
     dlg.SetzePosition(fenster.y() + 200, fenster.x() + (fenster.width() - dlg.width()) / 2);
-    dlg.LabFoerderstrom->setText(TBib::FloatToStr(dQErfM3h));
-    dlg.LabFoerderhoehe->setText(TBib::FloatToStr(dHErfM));
-    dlg.LabModell->setText(s->EdPHerst->text());
+    dlg.SetzeBedarf(dQErfM3h, dHErfM, s->EdPHerst->text());
     if (Sender)
         platform::execModal(dlg);
     else

@@ -130,7 +130,7 @@ void THeizkreisSeite::HKDatenLaden() {
     LabDruckRohrnetz->setText(z.sDPNetz);
 
     // Pressures at the valves near, in the middle of and far from the pump.
-    const QString sArten = LabSpezialVeNMF->text();
+    const QString& sArten = z.sSpezVeNMF;
     const std::array<QLabel*, 3> ergebnis{LabDPNah, LabDPMittel, LabDPWeit};
     const std::array<QLabel*, 3> anlage{LabDPNah1, LabDPMittel1, LabDPWeit1};
     const std::array<QString, 3> druecke{z.sDPVentileNah, z.sDPVentileMittel, z.sDPVentileWeit};

@@ -228,6 +228,8 @@ public:
         QString sManHeizLast = QStringLiteral("0");      // LabHeizLastMan (one decimal)
     };
     const TRaumErgebnis& RaumErgebnis() const { return m_erg; }
+    // Takes the results and shows them.
+    void SetzeRaumErgebnis(const TRaumErgebnis& e);
 
     // ---- Hooks of the editor window (TTeilsystem) -------------------------------------------------
     void Vorbereiten() override;

@@ -31,6 +31,12 @@ void THeizkreiseRaeume::RaumBerechnen() {
     ZeigeRaumErgebnis();
 }
 
+void THeizkreiseRaeume::SetzeRaumErgebnis(const TRaumErgebnis& e) {
+    m_erg = e;
+    ZeigeRaumErgebnis();
+    LabHeizLastMan->setText(m_erg.sManHeizLast);
+}
+
 void THeizkreiseRaeume::ZeigeRaumErgebnis() {
     LabTransVerl->setText(m_erg.sHeizlastTransV);
     LabWBRVerl->setText(m_erg.sTranWBR);

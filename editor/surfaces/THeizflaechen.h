@@ -108,10 +108,10 @@ inline const QColor Schwarz{0, 0, 0};
 // Heating surfaces: radiators with their valves on the radiator page, underfloor heating and
 // manifolds on the room and circuit pages of the editor window.
 //
-// The radiator page reads three things other pages own, by the controls' names: the room
-// temperature EdRaumTemp and the load to cover (CBHeizLastMan, LabHeizLastMan, LabBerRHL,
-// EdZPlus1, EdZMinus1, EdZMinus2) of the room page, and the heat generator CBWaermeerz of the
-// circuit page. A control that does not exist yet reads as empty.
+// The radiator page reads what other pages own: the room temperature EdRaumTemp of the room page
+// and the heat generator CBWaermeerz of the circuit page by the controls' names (a control that
+// does not exist yet reads as empty), and the room's load to cover from the rooms
+// (THeizkreiseRaeume::ErmittleZuDeckendeRaumHzLast).
 class THeizflaechen : public TTeilsystem {
 public:
     explicit THeizflaechen(TEditorKontext& k);

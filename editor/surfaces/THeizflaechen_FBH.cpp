@@ -5,7 +5,6 @@
 
 #include "editor/frame/Steuerelemente.h"
 #include "editor/hydraulics/Rohrreibung.h"
-#include "editor/rooms/Raumheizlast.h"
 #include "editor/rooms/THeizkreiseRaeume.h"
 #include "editor/surfaces/FBHRaumpruefung.h"
 #include "editor/surfaces/FBHRegeln.h"
@@ -386,14 +385,7 @@ double THeizflaechen::FBHLeistungErmitteln(const QString&, int iZeile) {
 void THeizflaechen::PruefeFBHRaum() {
     TFBHRaumEingabe e;
     e.dRaumTempC = TBib::Text2Zahl(TextVon("EdRaumTemp"));
-    TZuDeckendeLast last;
-    last.bManHeizlast = HakenVon("CBHeizLastMan");
-    last.dManHeizlastW = TBib::Text2Zahl(TextVon("LabHeizLastMan"));
-    last.dBerechnRaumHeizLW = TBib::Text2Zahl(TextVon("LabBerRHL"));
-    last.dZPlus1W = TBib::Text2Zahl(TextVon("EdZPlus1"));
-    last.dZMinus1W = TBib::Text2Zahl(TextVon("EdZMinus1"));
-    last.dZMinus2W = TBib::Text2Zahl(TextVon("EdZMinus2"));
-    e.dZuDeckendeLastW = ErmittleZuDeckendeRaumHzLast(last);
+    e.dZuDeckendeLastW = ZuDeckendeLast();
     for (int r = 1; r < GrdFBH->rows(); ++r)
         e.zonen.append({TBib::Text2Zahl(GrdFBH->cell(FBHSpalte::Flaeche, r)),
                         TBib::Text2Zahl(GrdFBH->cell(FBHSpalte::Leistung, r))});

@@ -2,7 +2,7 @@
 
 #include "editor/surfaces/THeizflaechen.h"
 
-#include "editor/rooms/Raumheizlast.h"
+#include "editor/rooms/THeizkreiseRaeume.h"
 #include "editor/surfaces/NormLeistung.h"
 #include "editor/surfaces/TFrmVInfo.h"
 #include "editor/surfaces/Ventiltypen.h"
@@ -105,15 +105,11 @@ bool THeizflaechen::IstWaermepumpe() const {
     return TextVon("CBWaermeerz").contains(QStringLiteral("Wärmepumpe"));
 }
 
+// The room's load to cover is the rooms' value (heat load, manual or calculated, with the
+// air-network surcharges), not a label's text.
 double THeizflaechen::ZuDeckendeLast() const {
-    TZuDeckendeLast last;
-    last.bManHeizlast = HakenVon("CBHeizLastMan");
-    last.dManHeizlastW = TBib::Text2Zahl(TextVon("LabHeizLastMan"));
-    last.dBerechnRaumHeizLW = TBib::Text2Zahl(TextVon("LabBerRHL"));
-    last.dZPlus1W = TBib::Text2Zahl(TextVon("EdZPlus1"));
-    last.dZMinus1W = TBib::Text2Zahl(TextVon("EdZMinus1"));
-    last.dZMinus2W = TBib::Text2Zahl(TextVon("EdZMinus2"));
-    return ErmittleZuDeckendeRaumHzLast(last);
+    const THeizkreiseRaeume* r = frm.Teil<THeizkreiseRaeume>();
+    return r ? r->ErmittleZuDeckendeRaumHzLast() : 0.0;
 }
 
 void THeizflaechen::BtnVLClick(QObject*) {

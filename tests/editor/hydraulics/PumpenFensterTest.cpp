@@ -269,8 +269,7 @@ protected:
             return QDialog::Rejected;
         });
         TFrmPAufruf a(frm.get(), sMain, sTemp);
-        a.LabFoerderstrom->setText(QStringLiteral("0,8"));
-        a.LabFoerderhoehe->setText(QStringLiteral("1,25"));
+        a.SetzeBedarf(0.8, 1.25, QString());
         a.CBAnz->setCurrentText(sAnzahl);
         a.LabGrundfosClick();
         sMemo = a.MemoErg->toPlainText();

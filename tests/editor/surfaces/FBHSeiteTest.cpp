@@ -1,6 +1,7 @@
 // The underfloor page in the real editor window: zones entered, computed, checked and stored.
 
 #include "tests/editor/frame/FrmVolFixture.h"
+#include "tests/editor/surfaces/Raumlast.h"
 
 #include "editor/hydraulics/THydraulik.h"
 #include "editor/surfaces/THeizflaechen.h"
@@ -44,7 +45,7 @@ protected:
             Oeffne();
         Feld<QLineEdit>("EdFlaeche")->setText(sFlaeche);
         Feld<QLineEdit>("EdRaumTemp")->setText(QStringLiteral("20"));
-        Feld<QLabel>("LabBerRHL")->setText(QStringLiteral("1000"));
+        SetzeBerechneteRaumlast(*frm, QStringLiteral("1000"));
         hz = frm->Teil<THeizflaechen>();
         rec.sHKID = QStringLiteral("HK1");
         rec.sRaumID = QStringLiteral("R1");
@@ -267,7 +268,7 @@ TEST_F(FBHSeite, RoomCheckShowsFlowAndSurfaceTemperatureRatioSpreadAndFlow) {
     G().setCell(FBHSpalte::Rohrlaenge, 1, QStringLiteral("66,7"));
     G().setCell(FBHSpalte::Leistung, 1, QStringLiteral("1000"));
     G().setCell(FBHSpalte::Verteiler, 1, QStringLiteral("Verteiler01"));
-    Feld<QLabel>("LabBerRHL")->setText(QStringLiteral("800"));
+    SetzeBerechneteRaumlast(*frm, QStringLiteral("800"));
     QComboBox* zuschlag = frm->Teil<THydraulik>()->CBZuschlag;
     const auto klick = [&] {
         h.InfoFBH->clear();
@@ -317,7 +318,7 @@ TEST_F(FBHSeite, RoomCheckShowsFlowAndSurfaceTemperatureRatioSpreadAndFlow) {
 
     // Load 1200 W: ratio in red, the 50 °C hint; a thin pipe of the single zone: the gradient hint;
     // no manifold and a pipe over 100 m: their hints.
-    Feld<QLabel>("LabBerRHL")->setText(QStringLiteral("1200"));
+    SetzeBerechneteRaumlast(*frm, QStringLiteral("1200"));
     G().setCell(FBHSpalte::InDurch, 1, QStringLiteral("7,9"));
     G().setCell(FBHSpalte::Rohrlaenge, 1, QStringLiteral("101"));
     G().setCell(FBHSpalte::Verteiler, 1, QString());

@@ -1,6 +1,7 @@
 // The radiator selection dialog on the shipped catalogue, and its take-over into the radiator page.
 
 #include "tests/editor/frame/FrmVolFixture.h"
+#include "tests/editor/surfaces/Raumlast.h"
 
 #include "editor/surfaces/TFrmHKAuswahl.h"
 #include "editor/surfaces/THeizflaechen.h"
@@ -140,7 +141,7 @@ TEST_F(HKAuswahlSeite, UebernahmeInDieLeereHeizkoerperliste) {
     ProjektZeile({});
     Oeffne();
     Feld<QLineEdit>("EdRaumTemp")->setText(QStringLiteral("20"));
-    Feld<QLabel>("LabBerRHL")->setText(QStringLiteral("900"));
+    SetzeBerechneteRaumlast(*frm, QStringLiteral("900"));
     Feld<QLineEdit>("EdMaxTV")->setText(QString());
     THeizflaechen& hz = *frm->Teil<THeizflaechen>();
     rec.sHKID = QStringLiteral("HK1");

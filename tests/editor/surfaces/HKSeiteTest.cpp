@@ -1,6 +1,7 @@
 // The radiator page in the real editor window: rows entered, looked up, estimated and stored.
 
 #include "tests/editor/frame/FrmVolFixture.h"
+#include "tests/editor/surfaces/Raumlast.h"
 
 #include "editor/surfaces/TFrmErf9070.h"
 #include "editor/surfaces/THeizflaechen.h"
@@ -89,7 +90,7 @@ protected:
         if (!frm)
             Oeffne();
         Feld<QLineEdit>("EdRaumTemp")->setText(sRaumTemp);
-        Feld<QLabel>("LabBerRHL")->setText(sLast);
+        SetzeBerechneteRaumlast(*frm, sLast);
         auto* erz = Feld<QComboBox>("CBWaermeerz");
         erz->clear();
         erz->addItem(sErzeuger);
