@@ -15,6 +15,7 @@
 #include "platform/sys/Messages.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Grid.h"
+#include "platform/ui/GridFit.h"
 #include "platform/ui/GridTable.h"
 #include "platform/ui/Widgets.h"
 
@@ -44,6 +45,11 @@ QComboBox* Liste(QWidget* pEltern, const char* sName, const QStringList& slEintr
 TVerteilerSeite::TVerteilerSeite(TEditorKontext& k) : TTeilsystem(k) {
     GBVerteiler = Element<QGroupBox>(frm.TabHK, "GBVerteiler", QStringLiteral("Verteiler"));
     auto* v = new QVBoxLayout(GBVerteiler);
+    // Narrow side margins leave the grid the width its columns need.
+    {
+        const QMargins m = v->contentsMargins();
+        v->setContentsMargins(3, m.top(), 3, m.bottom());
+    }
 
     auto* knoepfe = new QHBoxLayout;
     knoepfe->setSpacing(4);
@@ -136,16 +142,31 @@ void TVerteilerSeite::InitGrdVerteiler() {
     GrdVerteiler->setEditControlHandler([this](int c, int r) { return GrdVerteilerGetEditControl(c, r); });
     GrdVerteiler->setKeyPressHandler([this](int c, int, QChar& k) { GrdVerteilerKeyPress(c, k); });
     GrdVerteiler->setMinimumHeight(180);
+    // Beside the circuit's groups the widths above scroll sideways with our font: the columns
+    // shrink toward what their captions and the fixed items need (cells wrap at blanks).
+    const auto woerter = [](const QStringList& sl) {
+        QStringList w;
+        for (const QString& s : sl)
+            w << s.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        return w;
+    };
+    std::vector<QStringList> ganz(VerteilerSpalte::Anzahl);
+    ganz[VerteilerSpalte::Nr] = {QStringLiteral("001")};
+    ganz[VerteilerSpalte::Ausstattung] = woerter(VerteilerAusstattungen());
+    ganz[VerteilerSpalte::Hersteller] = woerter(VerteilerHersteller());
+    ganz[VerteilerSpalte::Rohrabm] = VerteilerRohre();
+    platform::keepColumnsFitted(*GrdVerteiler, ganz);
 }
 
 void TVerteilerSeite::Vorbereiten() {
     InitGrdVerteiler();
     // The group stands beside the circuit's own groups of the circuit page, where it has the
-    // page's height; without that column, under them.
+    // page's height and its grid shows many manifolds without scrolling; without that column,
+    // under them.
     auto* inhalt = frm.TabHK->findChild<QWidget*>(QStringLiteral("PnlHeizkreis"));
     if (auto* h = inhalt ? qobject_cast<QHBoxLayout*>(inhalt->layout()) : nullptr) {
         GBVerteiler->setParent(inhalt);
-        h->insertWidget(1, GBVerteiler, 100, Qt::AlignTop);
+        h->insertWidget(1, GBVerteiler, 100);
     } else {
         SeitenLayout(frm.TabHK)->addWidget(GBVerteiler);
     }

@@ -13,6 +13,10 @@
 #include "platform/ui/Grid.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QStyle>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -287,6 +291,58 @@ TEST_F(VerteilerSeite, GroupOnlyForUnderfloorCircuitsHintOnlyForFlowIndicators) 
     G().setCell(S::Ausstattung, 1, QStringLiteral("ohne Durchflussanzeige"));
     vs->TimerSchritt(6, tick);
     EXPECT_TRUE(vs->PnlDFAnz->isHidden());
+}
+
+// Beside the circuit's groups of the editor window the manifold grid fits its group without
+// scrolling sideways; no caption line and none of the fixed items is cut.
+TEST_F(VerteilerSeite, GridFitsItsPageWithoutCuttingCaptions) {
+    frm->findChild<QRadioButton*>(QStringLiteral("RBFBH"))->setChecked(true);
+    vs->BtnNeuVerteilerClick();
+    TTimerTick tick;
+    vs->TimerSchritt(6, tick);
+    frm->PageControl1->setCurrentWidget(frm->TabHK);
+    frm->Fenster().show();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(G().isVisible());
+
+    const QFontMetrics fmKopf(G().horizontalHeader()->font());
+    const QFontMetrics fmZelle(G().font());
+    const int iKopfRand =
+        2 * G().style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, G().horizontalHeader());
+    const auto pruefe = [&](const char* sWo) {
+        int iSumme = 0;
+        QStringList slWoerter;
+        for (int c = 0; c < G().cols(); ++c) {
+            if (G().colWidth(c) == 0)
+                continue;
+            iSumme += G().colWidth(c);
+            for (const QString& sZeile : G().cell(c, 0).split(QLatin1Char('\n'))) {
+                EXPECT_LE(fmKopf.horizontalAdvance(sZeile) + iKopfRand, G().colWidth(c))
+                    << sWo << ": " << sZeile.toStdString();
+                slWoerter << sZeile.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            }
+        }
+        EXPECT_LE(iSumme, G().viewport()->width()) << sWo;
+        EXPECT_FALSE(G().horizontalScrollBar()->isVisible()) << sWo;
+        // The captions keep their words; only a line may be broken.
+        EXPECT_EQ(slWoerter.join(QLatin1Char(' ')),
+                  QStringLiteral("Nr. Bezeichnung Verteiler- Merkmale Verteiler- Hersteller Hersteller- "
+                                 "Typenbezeichnung Länge der Verteilerzuleitung (Vor-u.Rücklauf) [m] Rohr- "
+                                 "dimension (Zuleitung) Rohrinnen- Durchm. [mm]"))
+            << sWo;
+        for (const auto& [c, s] :
+             {std::pair{int(S::Ausstattung), "Durchflussanzeige"},
+              std::pair{int(S::Hersteller), "Hersteller"}, std::pair{int(S::Rohrabm), "76 x 2,0"}})
+            EXPECT_LT(fmZelle.horizontalAdvance(QString::fromUtf8(s)), G().colWidth(c)) << sWo << ": " << s;
+    };
+    pruefe("editor window");
+    EXPECT_LT(G().colWidth(S::Bezeichnung), 200);
+    // With room the columns have the page's widths again.
+    frm->Fenster().resize(2400, frm->Fenster().height());
+    QCoreApplication::processEvents();
+    pruefe("wide window");
+    EXPECT_EQ(G().colWidth(S::Bezeichnung), 200);
+    EXPECT_EQ(G().colWidth(S::VTyp), 170);
 }
 
 TEST_F(VerteilerSeite, ExplanationClosesWithEnterOrEscape) {

@@ -1,0 +1,129 @@
+#include "platform/ui/GridFit.h"
+
+#include "platform/ui/Grid.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QStyle>
+
+#include <algorithm>
+#include <numeric>
+
+namespace platform {
+
+std::vector<int> fitWidths(const std::vector<int>& preferred, const std::vector<int>& minimum,
+                           int available) {
+    std::vector<int> lo(preferred.size()), hi(preferred.size());
+    for (size_t c = 0; c < preferred.size(); ++c) {
+        lo[c] = c < minimum.size() ? std::max(0, minimum[c]) : 0;
+        hi[c] = std::max(preferred[c], lo[c]);
+        lo[c] = std::min(lo[c], hi[c]);
+    }
+    const long long sumLo = std::accumulate(lo.begin(), lo.end(), 0LL);
+    const long long sumHi = std::accumulate(hi.begin(), hi.end(), 0LL);
+    if (sumHi <= available)
+        return hi;
+    if (sumLo >= available)
+        return lo;
+    std::vector<int> w(preferred.size());
+    for (size_t c = 0; c < w.size(); ++c)
+        w[c] = lo[c] + int((long long)(hi[c] - lo[c]) * (available - sumLo) / (sumHi - sumLo));
+    return w;
+}
+
+QString wrapCaption(const QString& caption, const std::function<int(const QString&)>& textWidth, int width) {
+    QStringList out;
+    for (const QString& line : caption.split(QLatin1Char('\n'))) {
+        if (textWidth(line) <= width) {
+            out << line;
+            continue;
+        }
+        const QString lead = line.startsWith(QLatin1Char(' ')) ? QStringLiteral(" ") : QString();
+        QString current;
+        for (const QString& word : line.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            if (current.isEmpty()) {
+                current = lead + word;
+            } else if (textWidth(current + QLatin1Char(' ') + word) <= width) {
+                current += QLatin1Char(' ') + word;
+            } else {
+                out << current;
+                current = lead + word;
+            }
+        }
+        out << current;
+    }
+    return out.join(QLatin1Char('\n'));
+}
+
+namespace {
+
+class ColumnFitter : public QObject {
+public:
+    ColumnFitter(Grid& grid, std::vector<QStringList> unbreakable)
+        : QObject(&grid), m_grid(grid), m_unbreakable(std::move(unbreakable)) {
+        for (int c = 0; c < grid.cols(); ++c) {
+            m_preferred.push_back(grid.colWidth(c));
+            m_captions << grid.cell(c, 0);
+        }
+        grid.viewport()->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* e) override {
+        if ((e->type() == QEvent::Resize || e->type() == QEvent::Show) && m_grid.viewport()->isVisible())
+            fit();
+        return false;
+    }
+
+private:
+    void fit() {
+        QHeaderView* header = m_grid.horizontalHeader();
+        const QFontMetrics fmHeader(header->font());
+        const QFontMetrics fmCell(m_grid.font());
+        // Room a caption or a cell text needs beside its text: the header's margins and the
+        // delegate's text margins, each with the grid line; the cell's with a few pixels more,
+        // as the item view elides a wrapped word that only just fits.
+        const int headerPad = 2 * m_grid.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 1;
+        const int cellPad =
+            2 * (m_grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &m_grid) + 1) + 3;
+        const int n = int(m_preferred.size());
+        std::vector<int> preferred(n, 0), minimum(n, 0);
+        for (int c = 0; c < n && c < m_grid.cols(); ++c) {
+            if (m_grid.column(c).hidden || m_preferred[size_t(c)] <= 0)
+                continue; // hidden columns keep their width 0
+            preferred[size_t(c)] = m_preferred[size_t(c)];
+            int w = 0;
+            for (const QString& line : m_captions.at(c).split(QLatin1Char('\n')))
+                for (const QString& word : line.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                    w = std::max(w, fmHeader.horizontalAdvance(QLatin1Char(' ') + word) + headerPad);
+            if (size_t(c) < m_unbreakable.size())
+                for (const QString& s : m_unbreakable[size_t(c)])
+                    w = std::max(w, fmCell.horizontalAdvance(s) + cellPad);
+            minimum[size_t(c)] = w;
+        }
+        const std::vector<int> widths = fitWidths(preferred, minimum, m_grid.viewport()->width());
+        const auto measure = [&fmHeader](const QString& s) { return fmHeader.horizontalAdvance(s); };
+        for (int c = 0; c < n && c < m_grid.cols(); ++c) {
+            if (preferred[size_t(c)] <= 0)
+                continue;
+            if (m_grid.colWidth(c) != widths[size_t(c)])
+                m_grid.setColWidth(c, widths[size_t(c)]);
+            const QString caption = wrapCaption(m_captions.at(c), measure, widths[size_t(c)] - headerPad);
+            if (m_grid.cell(c, 0) != caption)
+                m_grid.setCell(c, 0, caption);
+        }
+    }
+
+    Grid& m_grid;
+    std::vector<QStringList> m_unbreakable;
+    std::vector<int> m_preferred;
+    QStringList m_captions;
+};
+
+} // namespace
+
+void keepColumnsFitted(Grid& grid, const std::vector<QStringList>& unbreakable) {
+    new ColumnFitter(grid, unbreakable);
+}
+
+} // namespace platform
