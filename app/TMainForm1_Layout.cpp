@@ -317,6 +317,9 @@ QWidget* TMainForm1::BaueProjektSeite() {
         "Hier können Sie das Baujahr (ggf. des Sanierungszustandes) für das Gebäude erfassen..."));
     MePBeschr = Element<QPlainTextEdit>(GBProjekt, "MePBeschr");
     MePBeschr->setMaximumHeight(60);
+    // Tab moves on to the next field as in every other field of the page; a tab character in the
+    // description would only end up in the stored text.
+    MePBeschr->setTabChangesFocus(true);
     RBNeubau = Element<QRadioButton>(GBProjekt, "RBNeubau", QStringLiteral("Neubau"));
     RBNeubau->setVisible(false);
     RBSanierung = Element<QRadioButton>(GBProjekt, "RBSanierung", QStringLiteral("Sanierung"));

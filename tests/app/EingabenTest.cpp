@@ -87,6 +87,16 @@ TEST_F(Eingaben, UpAndDownInAFieldKeepWhatWasTypedThere) {
     EXPECT_EQ(w.EdKlimaOrtObj->text(), QStringLiteral("Hof"));
 }
 
+TEST_F(Eingaben, TabInTheDescriptionMovesOnAndStoresNoTabCharacter) {
+    TMainForm1& w = ZweiProjekte();
+    w.MePBeschr->setFocus();
+    QTest::keyClicks(w.MePBeschr, QStringLiteral("Altbau"));
+    QTest::keyClick(w.MePBeschr, Qt::Key_Tab);
+    EXPECT_FALSE(w.MePBeschr->hasFocus());
+    EXPECT_EQ(w.MePBeschr->toPlainText(), QStringLiteral("Altbau"));
+    EXPECT_EQ(Spalte(sIdA, "PBeschr"), QStringLiteral("Altbau"));
+}
+
 TEST_F(Eingaben, RenamingAnotherNodeInPlaceLeavesTheShownProjectsName) {
     TMainForm1& w = ZweiProjekte();
     // End selects the last node without showing it.
