@@ -217,6 +217,9 @@ public:
     // AuswahlProjekt for the project, AuswahlHeizkreis for a circuit that became current; a room
     // is reported step by step with MeldeRaumSchritt.
     virtual void MeldeAuswahl(TAuswahl eAuswahl) = 0;
+    // Runs the refresh tick now (the window's Timer1Timer): what a change brings into line on
+    // the pages shows at once instead of up to a second later.
+    virtual void AktualisiereSofort() {}
     void MeldeRaumSchritt(TRaumSchritt eSchritt);
     // The current room's load, temperature or heating surfaces changed (TTeilsystem::RaumlastGeaendert).
     void MeldeRaumlastGeaendert();

@@ -59,6 +59,7 @@ public:
     void SetzeFensterTitel() override;
     QWidget& Fenster() override { return *this; }
     void MeldeAuswahl(TAuswahl eAuswahl) override;
+    void AktualisiereSofort() override { Timer1Timer(); }
 
     // ---- Help menu and information windows ---------------------------------------------------------
     void FernwartungStartenClick();

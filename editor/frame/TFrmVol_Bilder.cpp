@@ -162,18 +162,19 @@ void TFrmVol::AufbauBilder() {
     Image7 = sonderFelder[5];
     Image8 = sonderFelder[6];
 
-    // Circuit page and results page: the circuit's picture with the underfloor variant over it.
+    // Circuit page and results page: the circuit's picture with the underfloor variant over it
+    // (created after it, so that it covers the radiators while it is shown).
     auto* kreis = new TBildplatz(TabHK);
     kreis->setObjectName(QStringLiteral("PnlHeizkreisbild"));
-    ImFBH1 = NeuesBildfeld(TabHK, "ImFBH1", false);
     Image14 = NeuesBildfeld(TabHK, "Image14");
+    ImFBH1 = NeuesBildfeld(TabHK, "ImFBH1", false);
     kreis->Ebene(Image14);
     kreis->Ebene(ImFBH1);
     SeitenLayout(TabHK)->addWidget(kreis, 0, Qt::AlignLeft);
     auto* ergebnis = new TBildplatz(TabHKErg);
     ergebnis->setObjectName(QStringLiteral("PnlErgebnisbild"));
-    ImFBH2 = NeuesBildfeld(TabHKErg, "ImFBH2", false);
     Image1 = NeuesBildfeld(TabHKErg, "Image1");
+    ImFBH2 = NeuesBildfeld(TabHKErg, "ImFBH2", false);
     ergebnis->Ebene(Image1);
     ergebnis->Ebene(ImFBH2);
     SeitenLayout(TabHKErg)->addWidget(ergebnis, 0, Qt::AlignLeft);

@@ -483,6 +483,9 @@ void THeizkreisSeite::Verbinden() {
     QObject::connect(SpeedButton2, &QToolButton::clicked, SpeedButton2, [this] { SpeedButton2Click(); });
     onExit(RBHK, [this] { RBFBHExit(); });
     onExit(RBFBH, [this] { RBFBHExit(); });
+    // Only the planner's choice: loading a circuit sets the buttons without a click.
+    for (QRadioButton* rb : {RBHK, RBFBH})
+        QObject::connect(rb, &QRadioButton::clicked, rb, [this, rb] { KreisartGewaehlt(rb); });
     // The three plant devices: a click (also one from code) runs the handler of its box.
     QObject::connect(CBDDR, &QCheckBox::clicked, CBDDR, [this] { CBDDRClick(); });
     QObject::connect(CBUebStr, &QCheckBox::clicked, CBUebStr, [this] { CBUebStrClick(); });

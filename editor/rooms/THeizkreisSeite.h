@@ -192,6 +192,8 @@ public:
     void CBStrangExit();
     void SpeedButton2Click();
     void RBFBHExit();
+    // The planner chose the circuit's kind (RBHK or RBFBH clicked, also by the arrow keys).
+    void KreisartGewaehlt(QRadioButton* pKnopf);
     // The three plant devices exclude each other (a box unticked from code runs its handler).
     void CBDDRClick();
     void CBUebStrClick();

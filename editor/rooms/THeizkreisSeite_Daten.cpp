@@ -4,6 +4,7 @@
 
 #include "editor/hydraulics/THydraulik.h"
 #include "editor/rooms/HeizkreisAnzeige.h"
+#include "editor/surfaces/THeizflaechen.h"
 #include "common/Tabellenzeilen.h"
 #include "common/TBib.h"
 #include "common/TIoDataQor.h"
@@ -397,6 +398,20 @@ void THeizkreisSeite::SpeedButton2Click() {
 
 void THeizkreisSeite::RBFBHExit() {
     HKDatenSpeichern();
+}
+
+// The kind is saved when it is chosen, not only when the button is left: a menu entry (as
+// "Speichern und zurück") takes no focus, and every page that follows the kind (tree icon,
+// radiator or underfloor page, manifolds, pictures) changes at once instead of at the next tick.
+void THeizkreisSeite::KreisartGewaehlt(QRadioButton* pKnopf) {
+    if (auto* f = frm.Teil<THeizflaechen>()) {
+        if (pKnopf == RBFBH)
+            f->RBFBHClick(RBFBH->isChecked());
+        else
+            f->RBHKClick(RBHK->isChecked());
+    }
+    HKDatenSpeichern();
+    frm.AktualisiereSofort();
 }
 
 // ---- The three plant devices exclude each other ---------------------------------------------------

@@ -645,3 +645,68 @@ TEST_F(HeizkreisSeiteTest, PlantPageScrollsInsteadOfSqueezingItsRows) {
     EXPECT_GE(werte->height(), werte->minimumSizeHint().height());
     EXPECT_GE(frm->TabAnlKomp->height(), frm->TabAnlKomp->minimumSizeHint().height());
 }
+
+// ---- Circuit kind ----------------------------------------------------------------------------------
+
+// The kind is stored when the planner chooses it: a tree click or "Speichern und zurück" that
+// follows at once (neither leaves the button first) finds it in the record, and the pages, the
+// tree icon and the circuit's picture follow the kind without waiting for the refresh tick.
+TEST_F(HeizkreisSeiteTest, ChosenKindIsStoredAtOnceAndThePagesFollowIt) {
+    // Two pictures of one colour each: red for radiators, green for the underfloor variant.
+    for (const auto& [sName, farbe] : {std::pair{QStringLiteral("Image14"), QColor(Qt::red)},
+                                       std::pair{QStringLiteral("ImFBH1"), QColor(Qt::green)}}) {
+        platform::db::Query q(QStringLiteral("qor_main"),
+                              QStringLiteral("INSERT INTO QOR_Bilder (Name, Bild) VALUES (:N, :B)"));
+        q.bind(QStringLiteral(":N"), sName);
+        q.bind(QStringLiteral(":B"), PngBild(farbe));
+        q.execSql();
+    }
+    Kreis(QStringLiteral("HK1"), {});
+    Kreis(QStringLiteral("HK2"), {});
+    THeizkreisSeite& s = KlickeKreis(QStringLiteral("HK1"));
+    platform::activatePage(frm->TabHK);
+    QCoreApplication::processEvents();
+    THeizkreiseRaeume& r = *frm->Teil<THeizkreiseRaeume>();
+    QTreeWidgetItem* k1 = r.Tree1->findNode(QStringLiteral("HK1"));
+    auto* verteiler = frm->findChild<QGroupBox*>(QStringLiteral("GBVerteiler"));
+    ASSERT_NE(verteiler, nullptr);
+    // The colour in the middle of the circuit page's picture, as the page shows it.
+    auto* bild = frm->TabHK->findChild<QLabel*>(QStringLiteral("Image14"), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(bild, nullptr);
+    const auto bildfarbe = [&] {
+        return QColor(
+            frm->TabHK->grab(bild->geometry()).toImage().pixel(bild->width() / 2, bild->height() / 2));
+    };
+    EXPECT_EQ(bildfarbe(), QColor(Qt::red));
+
+    struct Fall {
+        QRadioButton* pKnopf;
+        QString sFBH;
+        int iSymbol; // a circuit without rooms: 8 underfloor, 4 radiators
+        QColor bild;
+    };
+    for (const Fall& f :
+         {Fall{s.RBFBH, QStringLiteral("x"), 8, Qt::green}, Fall{s.RBHK, QString(), 4, Qt::red}}) {
+        SCOPED_TRACE(f.pKnopf->objectName().toStdString());
+        QTest::mouseClick(f.pKnopf, Qt::LeftButton);
+        EXPECT_TRUE(f.pKnopf->hasFocus());
+        EXPECT_EQ(Gespeichert(QStringLiteral("HK1")).sFBH, f.sFBH);
+        const bool bFBH = !f.sFBH.isEmpty();
+        EXPECT_EQ(platform::isTabVisible(frm->TabFBH), bFBH);
+        EXPECT_EQ(platform::isTabVisible(frm->TabHKV), !bFBH);
+        EXPECT_EQ(verteiler->isVisible(), bFBH);
+        EXPECT_EQ(platform::Tree::nodeImage(k1), f.iSymbol);
+        EXPECT_EQ(bildfarbe(), f.bild);
+        // Another circuit and back: the kind comes back as chosen.
+        KlickeKreis(QStringLiteral("HK2"));
+        EXPECT_FALSE(s.RBFBH->isChecked());
+        KlickeKreis(QStringLiteral("HK1"));
+        EXPECT_EQ(s.RBFBH->isChecked(), bFBH);
+        platform::activatePage(frm->TabHK);
+    }
+    // "Speichern und zurück" right after the choice.
+    QTest::mouseClick(s.RBFBH, Qt::LeftButton);
+    frm->BtnOkClick();
+    EXPECT_EQ(Gespeichert(QStringLiteral("HK1")).sFBH, QStringLiteral("x"));
+    EXPECT_EQ(Gespeichert(QStringLiteral("HK2")).sFBH, QString());
+}
