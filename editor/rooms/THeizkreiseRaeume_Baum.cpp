@@ -109,14 +109,17 @@ void THeizkreiseRaeume::AufbauBaum() {
     QObject::connect(Tree1, &QTreeWidget::itemExpanded, Tree1, [this] { SetzeKnotenBilder(); });
     QObject::connect(Tree1, &QTreeWidget::itemCollapsed, Tree1, [this] { SetzeKnotenBilder(); });
 
+    // Seven buttons share the tree's 206 pixels (the copy tools join the row later): the row keeps
+    // thin margins, and a button with a caption is never narrower than its text and a small rim.
+    constexpr int iKnopfRand = 8;
     auto* knoepfe = new QHBoxLayout(frm.PanelTreeButtons);
-    knoepfe->setContentsMargins(2, 2, 2, 2);
-    knoepfe->setSpacing(2);
+    knoepfe->setContentsMargins(1, 1, 1, 1);
+    knoepfe->setSpacing(1);
     auto knopf = [&](const char* sName, const QString& sText, const QString& sHinweis) {
         auto* b = Element<QToolButton>(frm.PanelTreeButtons, sName);
         b->setText(sText);
         b->setToolTip(sHinweis);
-        b->setMinimumWidth(34);
+        b->setMinimumWidth(b->fontMetrics().horizontalAdvance(sText) + iKnopfRand);
         knoepfe->addWidget(b);
         return b;
     };

@@ -86,7 +86,7 @@ void TRaumKopieren::Vorbereiten() {
         auto* b = Element<QToolButton>(frm.PanelTreeButtons, sName);
         b->setIcon(bild);
         b->setToolTip(sHinweis);
-        b->setMinimumWidth(28);
+        b->setMinimumWidth(b->sizeHint().width());
         // Before the stretch that closes the row.
         if (knoepfe)
             knoepfe->insertWidget(knoepfe->count() - 1, b);

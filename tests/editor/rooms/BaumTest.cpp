@@ -7,6 +7,7 @@
 #include "platform/db/Database.h"
 
 #include <QComboBox>
+#include <QFrame>
 #include <QLabel>
 #include <QToolButton>
 
@@ -55,6 +56,29 @@ TEST_F(RaeumeTest, ProjectWithoutCircuitsShowsTheProjectNodeAlone) {
     ASSERT_EQ(Baum().topLevelItemCount(), 1);
     EXPECT_EQ(Baum().topLevelItem(0)->childCount(), 0);
     EXPECT_EQ(platform::Tree::nodeImage(Baum().topLevelItem(0)), THeizkreiseRaeume::iBildHK);
+}
+
+// The button row under the tree at its designed width: every button lies wholly inside the row,
+// none over another, and a button with a caption shows the whole caption.
+TEST_F(RaeumeTest, TreeButtonsFitTheTreesWidth) {
+    Oeffne().show();
+    QCoreApplication::processEvents();
+    QFrame* leiste = frm->PanelTreeButtons;
+    ASSERT_EQ(leiste->width(), Baum().width());
+    const QList<QToolButton*> knoepfe = leiste->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(knoepfe.size(), 7);
+    int iRechts = leiste->contentsRect().left();
+    QList<QToolButton*> geordnet = knoepfe;
+    std::sort(geordnet.begin(), geordnet.end(), [](auto* a, auto* b) { return a->x() < b->x(); });
+    for (QToolButton* b : geordnet) {
+        SCOPED_TRACE(b->objectName().toStdString());
+        EXPECT_TRUE(leiste->contentsRect().contains(b->geometry()));
+        EXPECT_GE(b->x(), iRechts);
+        iRechts = b->geometry().right() + 1;
+        if (!b->text().isEmpty() && b->icon().isNull())
+            EXPECT_GE(b->width(), b->fontMetrics().horizontalAdvance(b->text()) + 6);
+    }
+    EXPECT_EQ(geordnet.front(), R().BtnPlusHK);
 }
 
 TEST_F(RaeumeTest, NewCircuitsAndRoomsAreStoredAndSelected) {
