@@ -87,6 +87,19 @@ void exec(QSqlQuery& q) {
 struct EngineInsert {
     sqlite3* db = nullptr;
     sqlite3_stmt* stmt = nullptr;
+    int parameters = 0;
+    // One row's values as bound: text lies in `text` (UTF-8, the databases' encoding) and is bound
+    // in place, so that neither the engine nor the allocator copies each of a bulk write's values.
+    struct Slot {
+        enum Kind : char { Null, Text, Real, Integer, Blob } kind = Null;
+        qsizetype offset = 0;
+        qsizetype length = 0;
+        double real = 0;
+        qint64 integer = 0;
+        QByteArray blob;
+    };
+    QList<Slot> cells;
+    QByteArray text;
     ~EngineInsert() { finalize(); }
     void finalize() {
         if (stmt)
@@ -111,60 +124,110 @@ std::shared_ptr<EngineInsert> engineInsert(const QSqlDatabase& db, const QString
         e->finalize();
         throw DbError(text);
     }
+    e->parameters = sqlite3_bind_parameter_count(e->stmt);
+    e->cells.resize(e->parameters);
     pool.insert(ownText(sql), e);
     return e;
 }
 
 namespace {
 
-// Text goes to the engine in its own encoding (the databases are UTF-8), so that the engine does not
-// translate every value of a bulk write again.
-int bindText(sqlite3_stmt* stmt, int index, const QString& text) {
-    static thread_local QByteArray utf8;
+void appendUtf8(EngineInsert& e, EngineInsert::Slot& slot, const QString& text) {
     static thread_local QStringEncoder encoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    utf8.resize(encoder.requiredSpace(text.size()));
-    char* out = utf8.data();
-    const qsizetype n = encoder.appendToBuffer(out, text) - out;
-    return sqlite3_bind_text(stmt, index, out, int(n), SQLITE_TRANSIENT);
+    slot.kind = EngineInsert::Slot::Text;
+    slot.offset = e.text.size();
+    e.text.resize(slot.offset + encoder.requiredSpace(text.size()));
+    char* begin = e.text.data() + slot.offset;
+    slot.length = encoder.appendToBuffer(begin, text) - begin;
+    e.text.resize(slot.offset + slot.length);
+}
+
+// A value converted for its column as toStorage does, kept in the row's slot.
+void fillSlot(EngineInsert& e, EngineInsert::Slot& slot, char affinity, const QVariant& value,
+              const QString& column) {
+    // The common cases without the detour through a converted QVariant.
+    if (affinity == 'T' && value.typeId() == QMetaType::QString) {
+        appendUtf8(e, slot, *static_cast<const QString*>(value.constData()));
+        return;
+    }
+    if ((affinity == 'R' || affinity == 'N') && value.typeId() == QMetaType::Double) {
+        slot.kind = EngineInsert::Slot::Real;
+        slot.real = *static_cast<const double*>(value.constData());
+        return;
+    }
+    const QVariant v = toStorage(affinity, value, column);
+    switch (v.typeId()) {
+    case QMetaType::UnknownType:
+        slot.kind = EngineInsert::Slot::Null;
+        break;
+    case QMetaType::QString:
+        appendUtf8(e, slot, v.toString());
+        break;
+    case QMetaType::Double:
+        slot.kind = EngineInsert::Slot::Real;
+        slot.real = v.toDouble();
+        break;
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+    case QMetaType::Bool:
+        slot.kind = EngineInsert::Slot::Integer;
+        slot.integer = v.toLongLong();
+        break;
+    case QMetaType::QByteArray:
+        slot.kind = EngineInsert::Slot::Blob;
+        slot.blob = v.toByteArray();
+        break;
+    default:
+        if (v.isNull())
+            slot.kind = EngineInsert::Slot::Null;
+        else
+            appendUtf8(e, slot, v.toString());
+    }
 }
 
 } // namespace
 
-void executeEngineInsert(EngineInsert& e, const QList<QVariant>& values) {
+void executeEngineInsert(EngineInsert& e, const QList<QVariant>& values, const QList<char>& affinities,
+                         const QStringList& columns) {
     if (!e.stmt)
         throw DbError(QStringLiteral("Die Datenbankverbindung wurde geschlossen."));
+    if (values.size() > e.parameters)
+        throw DbError(QStringLiteral("%1 Werte für %2 Spalten.").arg(values.size()).arg(e.parameters));
     countStatement();
     sqlite3_reset(e.stmt);
-    for (int i = 0; i < values.size(); ++i) {
-        const QVariant& v = values.at(i);
+    // Converting every value first: the text buffer may grow meanwhile, so nothing points into it
+    // before the row is complete.
+    e.text.resize(0);
+    for (int i = 0; i < values.size(); ++i)
+        fillSlot(e, e.cells[i], affinities.at(i), values.at(i), columns.at(i));
+    static const char kEmpty[] = "";
+    for (int i = 0; i < e.parameters; ++i) {
         int rc = SQLITE_OK;
-        switch (v.typeId()) {
-        case QMetaType::UnknownType:
-            rc = sqlite3_bind_null(e.stmt, i + 1);
-            break;
-        case QMetaType::QString:
-            rc = bindText(e.stmt, i + 1, v.toString());
-            break;
-        case QMetaType::Double:
-            rc = sqlite3_bind_double(e.stmt, i + 1, v.toDouble());
-            break;
-        case QMetaType::Int:
-        case QMetaType::LongLong:
-        case QMetaType::UInt:
-        case QMetaType::ULongLong:
-        case QMetaType::Bool:
-            rc = sqlite3_bind_int64(e.stmt, i + 1, v.toLongLong());
-            break;
-        case QMetaType::QByteArray: {
-            const QByteArray b = v.toByteArray();
-            rc = sqlite3_bind_blob(e.stmt, i + 1, b.constData(), int(b.size()), SQLITE_TRANSIENT);
-            break;
-        }
-        default:
-            if (v.isNull()) {
+        if (i >= values.size()) {
+            // Text columns outside the row's set: text is never NULL.
+            rc = sqlite3_bind_text(e.stmt, i + 1, kEmpty, 0, SQLITE_STATIC);
+        } else {
+            const EngineInsert::Slot& slot = e.cells.at(i);
+            switch (slot.kind) {
+            case EngineInsert::Slot::Null:
                 rc = sqlite3_bind_null(e.stmt, i + 1);
-            } else {
-                rc = bindText(e.stmt, i + 1, v.toString());
+                break;
+            case EngineInsert::Slot::Text:
+                rc = sqlite3_bind_text(e.stmt, i + 1, slot.length ? e.text.constData() + slot.offset : kEmpty,
+                                       int(slot.length), SQLITE_STATIC);
+                break;
+            case EngineInsert::Slot::Real:
+                rc = sqlite3_bind_double(e.stmt, i + 1, slot.real);
+                break;
+            case EngineInsert::Slot::Integer:
+                rc = sqlite3_bind_int64(e.stmt, i + 1, slot.integer);
+                break;
+            case EngineInsert::Slot::Blob:
+                rc = sqlite3_bind_blob(e.stmt, i + 1, slot.blob.constData(), int(slot.blob.size()),
+                                       SQLITE_TRANSIENT);
+                break;
             }
         }
         if (rc != SQLITE_OK)

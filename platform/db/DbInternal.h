@@ -52,7 +52,10 @@ void giveBackStatement(const QString& connectionName, const QString& sql, std::s
 // prepared queries and finalized before the connection closes.
 struct EngineInsert;
 std::shared_ptr<EngineInsert> engineInsert(const QSqlDatabase& db, const QString& sql);
-void executeEngineInsert(EngineInsert& insert, const QList<QVariant>& values);
+// Writes one row: values[i] is converted for the column of affinity affinities[i] as toStorage does
+// (columns[i] names it in messages); parameters after the values get '' (text columns outside the set).
+void executeEngineInsert(EngineInsert& insert, const QList<QVariant>& values, const QList<char>& affinities,
+                         const QStringList& columns);
 
 // Binding and converting values as the layer does everywhere: text is never NULL; a value bound
 // for a column of affinity a is converted like Query::setField (decimal-comma text into a number

@@ -222,16 +222,12 @@ RowWriter::RowWriter(const QString& alias, const QString& table, const QStringLi
         if (affinities.value(c) == 'T' && !given.contains(c)) {
             cols << quoteIdentifier(c);
             params << QStringLiteral("?");
-            ++m_fixedTexts;
         }
     m_insert = std::make_shared<EngineInsertHandle>();
     m_insert->insert =
         internal::engineInsert(db, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                                        .arg(quoteIdentifier(name), cols.join(QStringLiteral(", ")),
                                             params.join(QStringLiteral(", "))));
-    m_row.resize(columns.size() + m_fixedTexts);
-    for (int i = 0; i < m_fixedTexts; ++i)
-        m_row[columns.size() + i] = QStringLiteral("");
 }
 
 RowWriter::~RowWriter() = default;
@@ -239,9 +235,7 @@ RowWriter::~RowWriter() = default;
 void RowWriter::insert(const QList<QVariant>& values) {
     if (values.size() != m_columns.size())
         throw DbError(QStringLiteral("%1 Werte für %2 Spalten.").arg(values.size()).arg(m_columns.size()));
-    for (int i = 0; i < values.size(); ++i)
-        m_row[i] = internal::toStorage(m_affinities.at(i), values.at(i), m_columns.at(i));
-    internal::executeEngineInsert(*m_insert->insert, m_row);
+    internal::executeEngineInsert(*m_insert->insert, values, m_affinities, m_columns);
 }
 
 QString displayText(const QVariant& stored) {

@@ -108,8 +108,6 @@ public:
 private:
     QStringList m_columns;
     QList<char> m_affinities;
-    int m_fixedTexts = 0; // trailing '' for text columns outside the set
-    QList<QVariant> m_row;
     std::shared_ptr<struct EngineInsertHandle> m_insert;
 };
 

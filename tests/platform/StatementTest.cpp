@@ -262,3 +262,42 @@ TEST_F(StatementTest, RowWriterStoresTextUnchangedAndConvertsNumbers) {
     }
     EXPECT_EQ(rows(QStringLiteral("RaumID IS NULL")), 0);
 }
+
+// Rows of one writer whose values change kind from row to row (text, number, empty, NULL) are each
+// stored as a single insert of that row would store them.
+TEST_F(StatementTest, RowWriterConvertsEachRowOnItsOwn) {
+    struct Fall {
+        QVariant name, flaeche, lfdNr;
+        const char* nameGespeichert;
+        const char* flaecheTyp;
+        const char* flaecheText;
+        const char* lfdNrText;
+    };
+    const QList<Fall> faelle{
+        {QStringLiteral("Wohnen"), QStringLiteral("12,5"), QStringLiteral("3"), "Wohnen", "real", "12,5",
+         "3"},
+        {1.5, QVariant(), QVariant(), "1,5", "null", "", ""},
+        {QVariant(), QStringLiteral(" "), 3.6, "", "null", "", "4"},
+        {QStringLiteral("Bad"), 7, QStringLiteral("-2"), "Bad", "real", "7", "-2"},
+        {QString(), 0.25, 0, "", "real", "0,25", "0"},
+    };
+    runInTransaction(kA, {QStringLiteral("Fehler beim Speichern !")}, [&] {
+        RowWriter w(kA, QStringLiteral("Raum"),
+                    {QStringLiteral("PjId"), QStringLiteral("Name"), QStringLiteral("Flaeche"),
+                     QStringLiteral("LfdNr")});
+        for (qsizetype i = 0; i < faelle.size(); ++i)
+            w.insert(
+                {QStringLiteral("P%1").arg(i), faelle.at(i).name, faelle.at(i).flaeche, faelle.at(i).lfdNr});
+    });
+    Statement st(kA,
+                 QStringLiteral("SELECT Name, typeof(Flaeche) AS t, Flaeche, LfdNr FROM Raum ORDER BY PjId"));
+    st.exec();
+    for (const Fall& f : faelle) {
+        ASSERT_TRUE(st.next());
+        EXPECT_EQ(st.text(QStringLiteral("Name")), QString::fromUtf8(f.nameGespeichert));
+        EXPECT_EQ(st.text(QStringLiteral("t")), QString::fromUtf8(f.flaecheTyp)) << f.nameGespeichert;
+        EXPECT_EQ(st.text(QStringLiteral("Flaeche")), QString::fromUtf8(f.flaecheText)) << f.nameGespeichert;
+        EXPECT_EQ(st.text(QStringLiteral("LfdNr")), QString::fromUtf8(f.lfdNrText)) << f.nameGespeichert;
+    }
+    EXPECT_FALSE(st.next());
+}
