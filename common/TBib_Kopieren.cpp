@@ -31,17 +31,20 @@ QString AuswahlSql(const QString& sTabelle, const QString& sSchluesselFeld,
     return sql;
 }
 
-template <typename Q>
-void BindeAuswahl(Q& q, const QString& sAlterSchluessel, const TBib::TBedingungen& zusatz) {
-    q.bind(QStringLiteral(":qor_alt"), sAlterSchluessel);
+// The values of the placeholders of AuswahlSql.
+QList<QPair<QString, QVariant>> AuswahlWerte(const QString& sAlterSchluessel,
+                                             const TBib::TBedingungen& zusatz) {
+    QList<QPair<QString, QVariant>> werte{{QStringLiteral(":qor_alt"), sAlterSchluessel}};
     for (int i = 0; i < zusatz.size(); ++i)
-        q.bind(QStringLiteral(":qor_b%1").arg(i), zusatz.at(i).sWert);
+        werte.append({QStringLiteral(":qor_b%1").arg(i), zusatz.at(i).sWert});
+    return werte;
 }
 
 void SetzeAuswahl(Query& q, const QString& sTabelle, const QString& sSchluesselFeld,
                   const QString& sAlterSchluessel, const TBib::TBedingungen& zusatz) {
     q.setSql(AuswahlSql(sTabelle, sSchluesselFeld, zusatz));
-    BindeAuswahl(q, sAlterSchluessel, zusatz);
+    for (const auto& [sName, wert] : AuswahlWerte(sAlterSchluessel, zusatz))
+        q.bind(sName, wert);
 }
 
 bool Kopiere(const QString& sQuellTabelle, const QString& sZielTabelle, const QString& sAlterSchluessel,
@@ -67,6 +70,7 @@ bool Kopiere(const QString& sQuellTabelle, const QString& sZielTabelle, const QS
             if (iKopiert >= 0)
                 return;
         }
+        // The key, a fresh identifier and the other assignments, in every copied row.
         const auto anpassen = [&](platform::db::ColumnValues& zeile) {
             if (!bSchluesselErsetzen)
                 return;
@@ -80,10 +84,9 @@ bool Kopiere(const QString& sQuellTabelle, const QString& sZielTabelle, const QS
         // From another database the rows stream, one in memory at a time (an archive may hold
         // many); within one database they are read whole first, so that no copy is read back.
         if (!platform::db::sameDatabase(sQuellDB, sZielDB)) {
-            platform::db::Statement quelle(sQuellDB, AuswahlSql(sQuellTabelle, sSchluesselFeld, zusatz));
-            BindeAuswahl(quelle, sAlterSchluessel, zusatz);
-            quelle.exec();
-            platform::db::copyRows(quelle, sZielDB, sZielTabelle, anpassen);
+            platform::db::copySelectedRows(sQuellDB, AuswahlSql(sQuellTabelle, sSchluesselFeld, zusatz),
+                                           AuswahlWerte(sAlterSchluessel, zusatz), sZielDB, sZielTabelle,
+                                           anpassen);
             return;
         }
         Query quelle(sQuellDB);

@@ -1,6 +1,7 @@
 #include "platform/db/Database.h"
 
 #include "platform/db/DbInternal.h"
+#include "platform/db/EngineRows.h"
 #include "platform/sys/Messages.h"
 
 #include <QDir>
@@ -84,162 +85,14 @@ void exec(QSqlQuery& q) {
         throw DbError(engineText(q));
 }
 
-struct EngineInsert {
-    sqlite3* db = nullptr;
-    sqlite3_stmt* stmt = nullptr;
-    int parameters = 0;
-    // One row's values as bound: text lies in `text` (UTF-8, the databases' encoding) and is bound
-    // in place, so that neither the engine nor the allocator copies each of a bulk write's values.
-    struct Slot {
-        enum Kind : char { Null, Text, Real, Integer, Blob } kind = Null;
-        qsizetype offset = 0;
-        qsizetype length = 0;
-        double real = 0;
-        qint64 integer = 0;
-        QByteArray blob;
-    };
-    QList<Slot> cells;
-    QByteArray text;
-    ~EngineInsert() { finalize(); }
-    void finalize() {
-        if (stmt)
-            sqlite3_finalize(stmt);
-        stmt = nullptr;
-    }
-};
-
 std::shared_ptr<EngineInsert> engineInsert(const QSqlDatabase& db, const QString& sql) {
     auto& pool = state().engineInserts[db.connectionName()];
     const auto it = pool.constFind(sql);
-    if (it != pool.constEnd() && (*it)->stmt)
+    if (it != pool.constEnd() && (*it)->isOpen())
         return *it;
-    const QVariant h = db.driver()->handle();
-    if (qstrcmp(h.typeName(), "sqlite3*") != 0)
-        throw DbError(QStringLiteral("Die Datenbankverbindung ist keine SQLite-Verbindung."));
-    auto e = std::make_shared<EngineInsert>();
-    e->db = *static_cast<sqlite3* const*>(h.data());
-    const QByteArray utf8 = sql.toUtf8();
-    if (sqlite3_prepare_v2(e->db, utf8.constData(), int(utf8.size()), &e->stmt, nullptr) != SQLITE_OK) {
-        const QString text = QString::fromUtf8(sqlite3_errmsg(e->db));
-        e->finalize();
-        throw DbError(text);
-    }
-    e->parameters = sqlite3_bind_parameter_count(e->stmt);
-    e->cells.resize(e->parameters);
+    auto e = std::make_shared<EngineInsert>(engineHandle(db), sql);
     pool.insert(ownText(sql), e);
     return e;
-}
-
-namespace {
-
-void appendUtf8(EngineInsert& e, EngineInsert::Slot& slot, const QString& text) {
-    static thread_local QStringEncoder encoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    slot.kind = EngineInsert::Slot::Text;
-    slot.offset = e.text.size();
-    e.text.resize(slot.offset + encoder.requiredSpace(text.size()));
-    char* begin = e.text.data() + slot.offset;
-    slot.length = encoder.appendToBuffer(begin, text) - begin;
-    e.text.resize(slot.offset + slot.length);
-}
-
-// A value converted for its column as toStorage does, kept in the row's slot.
-void fillSlot(EngineInsert& e, EngineInsert::Slot& slot, char affinity, const QVariant& value,
-              const QString& column) {
-    // The common cases without the detour through a converted QVariant.
-    if (affinity == 'T' && value.typeId() == QMetaType::QString) {
-        appendUtf8(e, slot, *static_cast<const QString*>(value.constData()));
-        return;
-    }
-    if ((affinity == 'R' || affinity == 'N') && value.typeId() == QMetaType::Double) {
-        slot.kind = EngineInsert::Slot::Real;
-        slot.real = *static_cast<const double*>(value.constData());
-        return;
-    }
-    const QVariant v = toStorage(affinity, value, column);
-    switch (v.typeId()) {
-    case QMetaType::UnknownType:
-        slot.kind = EngineInsert::Slot::Null;
-        break;
-    case QMetaType::QString:
-        appendUtf8(e, slot, v.toString());
-        break;
-    case QMetaType::Double:
-        slot.kind = EngineInsert::Slot::Real;
-        slot.real = v.toDouble();
-        break;
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-    case QMetaType::UInt:
-    case QMetaType::ULongLong:
-    case QMetaType::Bool:
-        slot.kind = EngineInsert::Slot::Integer;
-        slot.integer = v.toLongLong();
-        break;
-    case QMetaType::QByteArray:
-        slot.kind = EngineInsert::Slot::Blob;
-        slot.blob = v.toByteArray();
-        break;
-    default:
-        if (v.isNull())
-            slot.kind = EngineInsert::Slot::Null;
-        else
-            appendUtf8(e, slot, v.toString());
-    }
-}
-
-} // namespace
-
-void executeEngineInsert(EngineInsert& e, const QList<QVariant>& values, const QList<char>& affinities,
-                         const QStringList& columns) {
-    if (!e.stmt)
-        throw DbError(QStringLiteral("Die Datenbankverbindung wurde geschlossen."));
-    if (values.size() > e.parameters)
-        throw DbError(QStringLiteral("%1 Werte für %2 Spalten.").arg(values.size()).arg(e.parameters));
-    countStatement();
-    sqlite3_reset(e.stmt);
-    // Converting every value first: the text buffer may grow meanwhile, so nothing points into it
-    // before the row is complete.
-    e.text.resize(0);
-    for (int i = 0; i < values.size(); ++i)
-        fillSlot(e, e.cells[i], affinities.at(i), values.at(i), columns.at(i));
-    static const char kEmpty[] = "";
-    for (int i = 0; i < e.parameters; ++i) {
-        int rc = SQLITE_OK;
-        if (i >= values.size()) {
-            // Text columns outside the row's set: text is never NULL.
-            rc = sqlite3_bind_text(e.stmt, i + 1, kEmpty, 0, SQLITE_STATIC);
-        } else {
-            const EngineInsert::Slot& slot = e.cells.at(i);
-            switch (slot.kind) {
-            case EngineInsert::Slot::Null:
-                rc = sqlite3_bind_null(e.stmt, i + 1);
-                break;
-            case EngineInsert::Slot::Text:
-                rc = sqlite3_bind_text(e.stmt, i + 1, slot.length ? e.text.constData() + slot.offset : kEmpty,
-                                       int(slot.length), SQLITE_STATIC);
-                break;
-            case EngineInsert::Slot::Real:
-                rc = sqlite3_bind_double(e.stmt, i + 1, slot.real);
-                break;
-            case EngineInsert::Slot::Integer:
-                rc = sqlite3_bind_int64(e.stmt, i + 1, slot.integer);
-                break;
-            case EngineInsert::Slot::Blob:
-                rc = sqlite3_bind_blob(e.stmt, i + 1, slot.blob.constData(), int(slot.blob.size()),
-                                       SQLITE_TRANSIENT);
-                break;
-            }
-        }
-        if (rc != SQLITE_OK)
-            throw DbError(QString::fromUtf8(sqlite3_errmsg(e.db)));
-    }
-    const int rc = sqlite3_step(e.stmt);
-    if (rc != SQLITE_DONE) {
-        const QString text = QString::fromUtf8(sqlite3_errmsg(e.db));
-        sqlite3_reset(e.stmt);
-        throw DbError(text);
-    }
-    sqlite3_reset(e.stmt);
 }
 
 void execSql(const QSqlDatabase& db, const QString& sql) {

@@ -48,14 +48,12 @@ bool changesSchema(const QString& sql);
 std::shared_ptr<QSqlQuery> takeStatement(const QSqlDatabase& db, const QString& sql);
 void giveBackStatement(const QString& connectionName, const QString& sql, std::shared_ptr<QSqlQuery> q);
 
-// The engine's own statement for writing rows fast (sqlite3_stmt), kept per connection like the
-// prepared queries and finalized before the connection closes.
-struct EngineInsert;
+// The engine's own insert statement for writing rows fast (EngineRows.h), kept per connection like
+// the prepared queries and finalized before the connection closes.
+class EngineInsert;
 std::shared_ptr<EngineInsert> engineInsert(const QSqlDatabase& db, const QString& sql);
-// Writes one row: values[i] is converted for the column of affinity affinities[i] as toStorage does
-// (columns[i] names it in messages); parameters after the values get '' (text columns outside the set).
-void executeEngineInsert(EngineInsert& insert, const QList<QVariant>& values, const QList<char>& affinities,
-                         const QStringList& columns);
+// The affinity of a column among a table's (columnAffinities). Throws DbError for a missing column.
+char columnAffinity(const QHash<QString, char>& affinities, const QString& column);
 
 // Binding and converting values as the layer does everywhere: text is never NULL; a value bound
 // for a column of affinity a is converted like Query::setField (decimal-comma text into a number

@@ -4,6 +4,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/DbInternal.h"
+#include "platform/db/EngineRows.h"
 #include "platform/db/Query.h"
 
 #include <QSqlQuery>
@@ -148,17 +149,6 @@ int Statement::integer(const QString& column) const {
     return int(std::lround(number(column)));
 }
 
-namespace {
-
-char columnAffinity(const QHash<QString, char>& affinities, const QString&, const QString& column) {
-    const auto it = affinities.constFind(column.toLower());
-    if (it == affinities.constEnd())
-        throw DbError(QStringLiteral("Feld '%1' nicht gefunden.").arg(column));
-    return *it;
-}
-
-} // namespace
-
 void insertRow(const QString& alias, const QString& table, const ColumnValues& values) {
     QStringList columns;
     QList<QVariant> row;
@@ -181,11 +171,11 @@ int updateRows(const QString& alias, const QString& table, const ColumnValues& s
     QList<QVariant> stored;
     for (const auto& [column, value] : set) {
         sets << quoteIdentifier(column) + QStringLiteral(" = ?");
-        stored << internal::toStorage(columnAffinity(affinities, name, column), value, column);
+        stored << internal::toStorage(internal::columnAffinity(affinities, column), value, column);
     }
     for (const auto& [column, value] : where) {
         conds << quoteIdentifier(column) + QStringLiteral(" = ?");
-        stored << internal::toStorage(columnAffinity(affinities, name, column), value, column);
+        stored << internal::toStorage(internal::columnAffinity(affinities, column), value, column);
     }
     const QString sql =
         QStringLiteral("UPDATE %1 SET %2 WHERE %3")
@@ -202,32 +192,9 @@ struct EngineInsertHandle {
 
 RowWriter::RowWriter(const QString& alias, const QString& table, const QStringList& columns)
     : m_columns(columns) {
-    const QString name = plainTableName(table);
     const QSqlDatabase db = connectionForAlias(alias);
-    const QHash<QString, char> affinities = internal::columnAffinities(db, name);
-    if (affinities.isEmpty())
-        throw DbError(QStringLiteral("Die Tabelle '%1' existiert nicht.").arg(table));
-    QStringList cols, params;
-    QHash<QString, bool> given;
-    for (const QString& c : columns) {
-        m_affinities << columnAffinity(affinities, name, c);
-        cols << quoteIdentifier(c);
-        params << QStringLiteral("?");
-        given.insert(c.toLower(), true);
-    }
-    // Text is never NULL: text columns outside the set get ''.
-    QStringList fixed(affinities.keys());
-    fixed.sort();
-    for (const QString& c : std::as_const(fixed))
-        if (affinities.value(c) == 'T' && !given.contains(c)) {
-            cols << quoteIdentifier(c);
-            params << QStringLiteral("?");
-        }
     m_insert = std::make_shared<EngineInsertHandle>();
-    m_insert->insert =
-        internal::engineInsert(db, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                       .arg(quoteIdentifier(name), cols.join(QStringLiteral(", ")),
-                                            params.join(QStringLiteral(", "))));
+    m_insert->insert = internal::engineInsert(db, internal::insertSql(db, table, columns, m_affinities));
 }
 
 RowWriter::~RowWriter() = default;
@@ -235,7 +202,11 @@ RowWriter::~RowWriter() = default;
 void RowWriter::insert(const QList<QVariant>& values) {
     if (values.size() != m_columns.size())
         throw DbError(QStringLiteral("%1 Werte für %2 Spalten.").arg(values.size()).arg(m_columns.size()));
-    internal::executeEngineInsert(*m_insert->insert, values, m_affinities, m_columns);
+    internal::EngineInsert& e = *m_insert->insert;
+    e.begin();
+    for (int i = 0; i < values.size(); ++i)
+        e.set(i, m_affinities.at(i), values.at(i), m_columns.at(i));
+    e.write(int(values.size()));
 }
 
 QString displayText(const QVariant& stored) {
@@ -298,25 +269,6 @@ int copyRows(Query& source, const QString& alias, const QString& table, const Ro
         sink.write(row);
         ++written;
     }
-    return written;
-}
-
-int copyRows(Statement& source, const QString& alias, const QString& table, const RowAdjust& adjust,
-             int limit) {
-    const QStringList fields = source.fieldNames();
-    RowSink sink(alias, table);
-    int written = 0;
-    while ((limit < 0 || written < limit) && source.next()) {
-        ColumnValues row;
-        row.reserve(fields.size());
-        for (int i = 0; i < fields.size(); ++i)
-            row.append({fields.at(i), source.value(i)});
-        if (adjust)
-            adjust(row);
-        sink.write(row);
-        ++written;
-    }
-    source.finish();
     return written;
 }
 

@@ -123,9 +123,16 @@ class Query;
 using RowAdjust = std::function<void(ColumnValues& row)>;
 PLATFORM_EXPORT int copyRows(Query& source, const QString& alias, const QString& table,
                              const RowAdjust& adjust = {}, int limit = -1);
-// The same from an executed SELECT, read as a stream: one row in memory at a time. The source
-// must be another database than the target's (rows written are never read back).
-PLATFORM_EXPORT int copyRows(Statement& source, const QString& alias, const QString& table,
-                             const RowAdjust& adjust = {}, int limit = -1);
+// Values assigned to every copied row: the routine fills `values` (columns and values) once per row.
+using RowAssign = std::function<void(ColumnValues& values)>;
+// Copies the rows that the SELECT `sql` (named parameters from `bindings`) gives on the database of
+// sourceAlias into table of the database of alias, read as a stream at the engine: one row at a
+// time, values that the target's column keeps as they are passed over without conversion, the
+// others converted as insertRow does; the columns of `assign` get its values (columns the source
+// lacks are added). The source must be another database than the target's. Returns the number of
+// rows written. Throws DbError (a source column the table lacks is one).
+PLATFORM_EXPORT int copySelectedRows(const QString& sourceAlias, const QString& sql,
+                                     const QList<QPair<QString, QVariant>>& bindings, const QString& alias,
+                                     const QString& table, const RowAssign& assign = {});
 
 } // namespace platform::db

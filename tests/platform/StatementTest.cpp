@@ -301,3 +301,67 @@ TEST_F(StatementTest, RowWriterConvertsEachRowOnItsOwn) {
     }
     EXPECT_FALSE(st.next());
 }
+
+// Rows streamed from another database at the engine are stored exactly as the row-by-row copy
+// stores them, whatever storage type a value has in the source, and get the assigned values.
+TEST_F(StatementTest, StreamedCopyStoresWhatTheRowByRowCopyStores) {
+    const QString kQuelle = QStringLiteral("qor_stmt_quelle");
+    QDir().mkpath(tmp.file(QStringLiteral("quelle")));
+    declareAlias(kQuelle, tmp.file(QStringLiteral("quelle")));
+    // A source table as an older or foreign file may hold it: untyped columns, numbers as text
+    // and text as numbers, NULLs, a column the target lacks is left out of the selection.
+    Statement(kQuelle, QStringLiteral("CREATE TABLE Raum (PjId, RaumID, Name, Flaeche, LfdNr, Fremd)"))
+        .exec();
+    const QStringList zeilen{
+        QStringLiteral("'P1', 'R1', 'Küche ÄÖÜ 😀', 12.5, 3, 'x'"),
+        QStringLiteral("'P1', 'R2', 7, '12,5', '4', 'x'"),
+        QStringLiteral("'P1', NULL, 1.25, NULL, NULL, 'x'"),
+        QStringLiteral("'P1', 'R4', X'414243', ' 3 ', 2.0, 'x'"),
+        QStringLiteral("'P2', 'R5', 'anderes Projekt', 1, 1, 'x'"),
+    };
+    for (const QString& z : zeilen)
+        Statement(kQuelle, QStringLiteral("INSERT INTO Raum VALUES (%1)").arg(z)).exec();
+    const QString sql =
+        QStringLiteral("SELECT PjId, RaumID, Name, Flaeche, LfdNr FROM Raum WHERE PjId = :alt");
+    int iId = 0;
+    const auto zuweisen = [&iId](ColumnValues& z) {
+        setColumnValue(z, QStringLiteral("pjid"), QStringLiteral("NEU"));
+        setColumnValue(z, QStringLiteral("RaumID"), QStringLiteral("ID%1").arg(++iId));
+    };
+    // Reference: the same rows through Query, row by row, into project "NEU" renamed to "REF".
+    Query quelle(kQuelle, sql);
+    quelle.bind(QStringLiteral(":alt"), QStringLiteral("P1"));
+    quelle.open();
+    EXPECT_EQ(copyRows(quelle, kA, QStringLiteral("Raum"), zuweisen), 4);
+    Statement(kA, QStringLiteral("UPDATE Raum SET PjId = 'REF'")).exec();
+    iId = 0;
+    int iKopiert = -1;
+    ASSERT_TRUE(runInTransaction(kA, {QStringLiteral("Fehler beim Kopieren !")}, [&] {
+        iKopiert = copySelectedRows(kQuelle, sql, {{QStringLiteral("alt"), QStringLiteral("P1")}}, kA,
+                                    QStringLiteral("Raum.DB"), zuweisen);
+    }));
+    EXPECT_EQ(iKopiert, 4);
+    const QString vergleich = QStringLiteral("SELECT quote(RaumID) || quote(Name) || quote(Flaeche) || "
+                                             "quote(LfdNr) AS z FROM Raum WHERE PjId = '%1' "
+                                             "ORDER BY RaumID");
+    auto lies = [&](const char* pj) {
+        QStringList l;
+        Statement st(kA, vergleich.arg(QLatin1String(pj)));
+        for (st.exec(); st.next();)
+            l << st.text(QStringLiteral("z"));
+        return l;
+    };
+    const QStringList ref = lies("REF");
+    ASSERT_EQ(ref.size(), 4);
+    EXPECT_EQ(lies("NEU"), ref);
+    EXPECT_EQ(ref.at(0), QStringLiteral("'ID1''Küche ÄÖÜ 😀'12.53"));
+    EXPECT_EQ(ref.at(2), QStringLiteral("'ID3''1,25'NULLNULL"));
+
+    // A source column the target lacks is refused, and the transaction leaves nothing behind.
+    platform::MessageHook hook;
+    EXPECT_FALSE(runInTransaction(kA, {QStringLiteral("Fehler beim Kopieren !")}, [&] {
+        copySelectedRows(kQuelle, QStringLiteral("SELECT * FROM Raum"), {}, kA, QStringLiteral("Raum"));
+    }));
+    EXPECT_EQ(hook.shown().size(), 2);
+    EXPECT_EQ(rows(), 8);
+}

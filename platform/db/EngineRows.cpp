@@ -1,0 +1,352 @@
+#include "platform/db/EngineRows.h"
+
+#include "platform/db/Database.h"
+#include "platform/db/DbInternal.h"
+#include "platform/db/Statement.h"
+
+#include <QSqlDriver>
+#include <QStringEncoder>
+
+#include <sqlite3.h>
+
+#include <memory>
+
+namespace platform::db {
+
+namespace internal {
+
+sqlite3* engineHandle(const QSqlDatabase& db) {
+    const QVariant h = db.driver()->handle();
+    if (qstrcmp(h.typeName(), "sqlite3*") != 0)
+        throw DbError(QStringLiteral("Die Datenbankverbindung ist keine SQLite-Verbindung."));
+    return *static_cast<sqlite3* const*>(h.data());
+}
+
+char columnAffinity(const QHash<QString, char>& affinities, const QString& column) {
+    const auto it = affinities.constFind(column.toLower());
+    if (it == affinities.constEnd())
+        throw DbError(QStringLiteral("Feld '%1' nicht gefunden.").arg(column));
+    return *it;
+}
+
+QString insertSql(const QSqlDatabase& db, const QString& table, const QStringList& columns,
+                  QList<char>& affinities) {
+    const QString name = plainTableName(table);
+    const QHash<QString, char> all = columnAffinities(db, name);
+    if (all.isEmpty())
+        throw DbError(QStringLiteral("Die Tabelle '%1' existiert nicht.").arg(table));
+    QStringList cols, params;
+    QSet<QString> given;
+    affinities.clear();
+    for (const QString& c : columns) {
+        affinities << columnAffinity(all, c);
+        cols << quoteIdentifier(c);
+        params << QStringLiteral("?");
+        given.insert(c.toLower());
+    }
+    // Text is never NULL: text columns outside the set get ''.
+    QStringList fixed(all.keys());
+    fixed.sort();
+    for (const QString& c : std::as_const(fixed))
+        if (all.value(c) == 'T' && !given.contains(c)) {
+            cols << quoteIdentifier(c);
+            params << QStringLiteral("?");
+        }
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+        .arg(quoteIdentifier(name), cols.join(QStringLiteral(", ")), params.join(QStringLiteral(", ")));
+}
+
+EngineInsert::EngineInsert(sqlite3* db, const QString& sql) : m_db(db) {
+    const QByteArray utf8 = sql.toUtf8();
+    if (sqlite3_prepare_v2(m_db, utf8.constData(), int(utf8.size()), &m_stmt, nullptr) != SQLITE_OK) {
+        const QString text = QString::fromUtf8(sqlite3_errmsg(m_db));
+        finalize();
+        throw DbError(text);
+    }
+    m_cells.resize(sqlite3_bind_parameter_count(m_stmt));
+}
+
+EngineInsert::~EngineInsert() {
+    finalize();
+}
+
+void EngineInsert::finalize() {
+    if (m_stmt)
+        sqlite3_finalize(m_stmt);
+    m_stmt = nullptr;
+}
+
+void EngineInsert::begin() {
+    if (!m_stmt)
+        throw DbError(QStringLiteral("Die Datenbankverbindung wurde geschlossen."));
+    sqlite3_reset(m_stmt);
+    // Converting every value first: the text buffer may grow meanwhile, so nothing points into it
+    // before the row is complete.
+    m_text.resize(0);
+}
+
+void EngineInsert::appendText(Cell& cell, const QString& text) {
+    static thread_local QStringEncoder encoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    cell.kind = Cell::Text;
+    cell.offset = m_text.size();
+    m_text.resize(cell.offset + encoder.requiredSpace(text.size()));
+    char* begin = m_text.data() + cell.offset;
+    cell.length = encoder.appendToBuffer(begin, text) - begin;
+    m_text.resize(cell.offset + cell.length);
+}
+
+void EngineInsert::set(int i, char affinity, const QVariant& value, const QString& column) {
+    Cell& cell = m_cells[i];
+    // The common cases without the detour through a converted QVariant.
+    if (affinity == 'T' && value.typeId() == QMetaType::QString) {
+        appendText(cell, *static_cast<const QString*>(value.constData()));
+        return;
+    }
+    if ((affinity == 'R' || affinity == 'N') && value.typeId() == QMetaType::Double) {
+        cell.kind = Cell::Real;
+        cell.real = *static_cast<const double*>(value.constData());
+        return;
+    }
+    const QVariant v = toStorage(affinity, value, column);
+    switch (v.typeId()) {
+    case QMetaType::UnknownType:
+        cell.kind = Cell::Null;
+        break;
+    case QMetaType::QString:
+        appendText(cell, v.toString());
+        break;
+    case QMetaType::Double:
+        cell.kind = Cell::Real;
+        cell.real = v.toDouble();
+        break;
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+    case QMetaType::Bool:
+        cell.kind = Cell::Integer;
+        cell.integer = v.toLongLong();
+        break;
+    case QMetaType::QByteArray:
+        cell.kind = Cell::Blob;
+        cell.blob = v.toByteArray();
+        break;
+    default:
+        if (v.isNull())
+            cell.kind = Cell::Null;
+        else
+            appendText(cell, v.toString());
+    }
+}
+
+namespace {
+
+bool isAscii(const unsigned char* p, int n) {
+    for (int i = 0; i < n; ++i)
+        if (p[i] >= 0x80)
+            return false;
+    return true;
+}
+
+} // namespace
+
+void EngineInsert::setStored(int i, char affinity, sqlite3_stmt* source, int c, const QString& column) {
+    Cell& cell = m_cells[i];
+    switch (sqlite3_column_type(source, c)) {
+    case SQLITE_NULL:
+        // Text is never NULL; every other column keeps NULL.
+        if (affinity == 'T') {
+            cell.kind = Cell::ForeignText;
+            cell.foreign = "";
+            cell.length = 0;
+        } else {
+            cell.kind = Cell::Null;
+        }
+        return;
+    case SQLITE_TEXT: {
+        const unsigned char* p = sqlite3_column_text(source, c);
+        const int n = sqlite3_column_bytes(source, c);
+        // Text other than plain ASCII is read as the layer reads it, so that a malformed sequence
+        // from a file from outside is stored as it would be shown.
+        if ((affinity == 'T' || affinity == 'B') && isAscii(p, n)) {
+            cell.kind = Cell::ForeignText;
+            cell.foreign = p;
+            cell.length = n;
+            return;
+        }
+        set(i, affinity, QString::fromUtf8(reinterpret_cast<const char*>(p), n), column);
+        return;
+    }
+    case SQLITE_INTEGER:
+        if (affinity != 'T') {
+            cell.kind = Cell::Integer;
+            cell.integer = sqlite3_column_int64(source, c);
+            return;
+        }
+        set(i, affinity, qlonglong(sqlite3_column_int64(source, c)), column);
+        return;
+    case SQLITE_FLOAT:
+        if (affinity == 'R' || affinity == 'N' || affinity == 'B') {
+            cell.kind = Cell::Real;
+            cell.real = sqlite3_column_double(source, c);
+            return;
+        }
+        set(i, affinity, sqlite3_column_double(source, c), column);
+        return;
+    default: {
+        const void* p = sqlite3_column_blob(source, c);
+        const int n = sqlite3_column_bytes(source, c);
+        if (affinity == 'B') {
+            cell.kind = Cell::ForeignBlob;
+            cell.foreign = p;
+            cell.length = n;
+            return;
+        }
+        set(i, affinity, QByteArray(static_cast<const char*>(p), n), column);
+    }
+    }
+}
+
+void EngineInsert::write(int given) {
+    countStatement();
+    static const char kEmpty[] = "";
+    for (int i = 0; i < m_cells.size(); ++i) {
+        int rc = SQLITE_OK;
+        const Cell& cell = m_cells.at(i);
+        if (i >= given) {
+            rc = sqlite3_bind_text(m_stmt, i + 1, kEmpty, 0, SQLITE_STATIC);
+        } else {
+            switch (cell.kind) {
+            case Cell::Null:
+                rc = sqlite3_bind_null(m_stmt, i + 1);
+                break;
+            case Cell::Text:
+                rc = sqlite3_bind_text(m_stmt, i + 1, cell.length ? m_text.constData() + cell.offset : kEmpty,
+                                       int(cell.length), SQLITE_STATIC);
+                break;
+            case Cell::ForeignText:
+                rc = sqlite3_bind_text(m_stmt, i + 1, static_cast<const char*>(cell.foreign),
+                                       int(cell.length), SQLITE_STATIC);
+                break;
+            case Cell::Real:
+                rc = sqlite3_bind_double(m_stmt, i + 1, cell.real);
+                break;
+            case Cell::Integer:
+                rc = sqlite3_bind_int64(m_stmt, i + 1, cell.integer);
+                break;
+            case Cell::Blob:
+                rc = sqlite3_bind_blob(m_stmt, i + 1, cell.blob.constData(), int(cell.blob.size()),
+                                       SQLITE_TRANSIENT);
+                break;
+            case Cell::ForeignBlob:
+                rc = sqlite3_bind_blob(m_stmt, i + 1, cell.foreign, int(cell.length), SQLITE_TRANSIENT);
+                break;
+            }
+        }
+        if (rc != SQLITE_OK)
+            throw DbError(QString::fromUtf8(sqlite3_errmsg(m_db)));
+    }
+    const int rc = sqlite3_step(m_stmt);
+    if (rc != SQLITE_DONE) {
+        const QString text = QString::fromUtf8(sqlite3_errmsg(m_db));
+        sqlite3_reset(m_stmt);
+        throw DbError(text);
+    }
+    // Nothing bound may point at a source row or a buffer beyond this row.
+    sqlite3_reset(m_stmt);
+    sqlite3_clear_bindings(m_stmt);
+}
+
+} // namespace internal
+
+int copySelectedRows(const QString& sourceAlias, const QString& sql,
+                     const QList<QPair<QString, QVariant>>& bindings, const QString& alias,
+                     const QString& table, const RowAssign& assign) {
+    sqlite3* source = internal::engineHandle(connectionForAlias(sourceAlias));
+    sqlite3_stmt* select = nullptr;
+    const QByteArray utf8 = sql.toUtf8();
+    if (sqlite3_prepare_v2(source, utf8.constData(), int(utf8.size()), &select, nullptr) != SQLITE_OK)
+        throw DbError(QString::fromUtf8(sqlite3_errmsg(source)));
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> finalizeAtEnd(select, sqlite3_finalize);
+    for (const auto& [name, value] : bindings) {
+        const QByteArray key = (name.startsWith(QLatin1Char(':')) ? name : QLatin1Char(':') + name).toUtf8();
+        const int i = sqlite3_bind_parameter_index(select, key.constData());
+        if (i == 0)
+            throw DbError(QStringLiteral("Parameter '%1' nicht gefunden.").arg(name));
+        int rc = SQLITE_OK;
+        if (!value.isValid() || (value.isNull() && value.typeId() != QMetaType::QString)) {
+            rc = sqlite3_bind_null(select, i);
+        } else if (value.typeId() == QMetaType::Double) {
+            rc = sqlite3_bind_double(select, i, value.toDouble());
+        } else if (value.typeId() == QMetaType::Int || value.typeId() == QMetaType::LongLong) {
+            rc = sqlite3_bind_int64(select, i, value.toLongLong());
+        } else {
+            // Text is never NULL.
+            const QByteArray t = value.toString().toUtf8();
+            rc = sqlite3_bind_text(select, i, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+        }
+        if (rc != SQLITE_OK)
+            throw DbError(QString::fromUtf8(sqlite3_errmsg(source)));
+    }
+    internal::countStatement();
+
+    const QSqlDatabase target = connectionForAlias(alias);
+    const int n = sqlite3_column_count(select);
+    QStringList sourceColumns;
+    for (int c = 0; c < n; ++c)
+        sourceColumns << QString::fromUtf8(sqlite3_column_name(select, c));
+    // Per assigned column set (normally one for the whole copy): the insert, which source
+    // column each assigned value replaces, and the affinities.
+    QStringList assigned{QStringLiteral("\\0")};
+    std::shared_ptr<internal::EngineInsert> insert;
+    QStringList columns;
+    QList<char> affinities;
+    QList<int> replaced; // per source column: index into the assigned values or -1
+    QList<int> added;    // assigned values of columns the source lacks, in insert order
+    ColumnValues values;
+    int written = 0;
+    int rc = SQLITE_ROW;
+    while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
+        values.clear();
+        if (assign)
+            assign(values);
+        QStringList names;
+        for (const auto& [column, value] : std::as_const(values))
+            names << column.toLower();
+        if (!insert || names != assigned) {
+            assigned = names;
+            columns = sourceColumns;
+            replaced.fill(-1, n);
+            added.clear();
+            for (int k = 0; k < names.size(); ++k) {
+                int c = -1;
+                for (int j = 0; j < n && c < 0; ++j)
+                    if (sourceColumns.at(j).compare(names.at(k), Qt::CaseInsensitive) == 0)
+                        c = j;
+                if (c >= 0) {
+                    replaced[c] = k;
+                } else {
+                    added << k;
+                    columns << values.at(k).first;
+                }
+            }
+            insert = internal::engineInsert(target, internal::insertSql(target, table, columns, affinities));
+        }
+        insert->begin();
+        for (int c = 0; c < n; ++c) {
+            if (replaced.at(c) >= 0)
+                insert->set(c, affinities.at(c), values.at(replaced.at(c)).second, columns.at(c));
+            else
+                insert->setStored(c, affinities.at(c), select, c, columns.at(c));
+        }
+        for (int a = 0; a < added.size(); ++a)
+            insert->set(n + a, affinities.at(n + a), values.at(added.at(a)).second, columns.at(n + a));
+        insert->write(int(columns.size()));
+        ++written;
+    }
+    if (rc != SQLITE_DONE)
+        throw DbError(QString::fromUtf8(sqlite3_errmsg(source)));
+    return written;
+}
+
+} // namespace platform::db

@@ -1,0 +1,71 @@
+#pragma once
+
+// Rows written and read through the engine's own statements (SQLite), for bulk work: no value
+// passes through QVariant or UTF-16 unless it must be converted. Shared by the files of the
+// database layer only.
+
+#include <QByteArray>
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariant>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace platform::db::internal {
+
+// The engine's connection behind a connection of the layer. Throws DbError for another driver.
+sqlite3* engineHandle(const QSqlDatabase& db);
+
+// A prepared INSERT that writes one row at a time: begin(), then each parameter by set() or
+// setStored(), then write(). Kept per connection like the prepared queries (engineInsert) and
+// finalized before the connection closes.
+class EngineInsert {
+public:
+    EngineInsert(sqlite3* db, const QString& sql);
+    ~EngineInsert();
+    EngineInsert(const EngineInsert&) = delete;
+    EngineInsert& operator=(const EngineInsert&) = delete;
+
+    bool isOpen() const { return m_stmt != nullptr; }
+    void finalize();
+
+    void begin();
+    // Parameter i gets value, converted for a column of that affinity as toStorage does; column
+    // names the column in messages.
+    void set(int i, char affinity, const QVariant& value, const QString& column);
+    // Parameter i gets column c of the current row of an engine statement on another connection,
+    // passed over unchanged where the column keeps its storage type, else converted as set() does.
+    // The source must stay on that row until write().
+    void setStored(int i, char affinity, sqlite3_stmt* source, int c, const QString& column);
+    // Binds the row and writes it; parameters from `given` on get '' (text columns outside the set).
+    void write(int given);
+
+private:
+    struct Cell {
+        enum Kind : char { Null, Text, ForeignText, Real, Integer, Blob, ForeignBlob } kind = Null;
+        qsizetype offset = 0; // Text: in m_text
+        qsizetype length = 0;
+        const void* foreign = nullptr; // ForeignText/ForeignBlob: the source's own bytes
+        double real = 0;
+        qint64 integer = 0;
+        QByteArray blob;
+    };
+    void appendText(Cell& cell, const QString& text);
+
+    sqlite3* m_db = nullptr;
+    sqlite3_stmt* m_stmt = nullptr;
+    QList<Cell> m_cells;
+    // The row's converted text (UTF-8, the databases' encoding), bound in place once the row is
+    // complete, so that neither the engine nor the allocator copies each value of a bulk write.
+    QByteArray m_text;
+};
+
+// "INSERT INTO table (columns…, other text columns) VALUES (?, …)" for the columns (checked
+// against the table; their affinities into `affinities`); the table's text columns outside the set
+// follow, to get ''. Throws DbError for a missing table or column.
+QString insertSql(const QSqlDatabase& db, const QString& table, const QStringList& columns,
+                  QList<char>& affinities);
+
+} // namespace platform::db::internal
