@@ -143,7 +143,10 @@ bool TMainForm1::KopiereTabellenFamilie(const QString& sQuelle, const QString& s
         closeFile(sZiel);
         if (QFileInfo::exists(sZiel) && !QFile::remove(sZiel))
             throw DbError(QStringLiteral("Die Datei '%1' kann nicht ersetzt werden.").arg(sZiel));
-        createTableLike(sOrdner, plainTableName(quelle.fileName()), sZiel);
+        // The archive's table needs no index (the import reads it whole) and its file is packed
+        // and removed: both save most of the export's time with large projects.
+        createTableLike(sOrdner, plainTableName(quelle.fileName()), sZiel, false);
+        writeAsScratchFile(sZiel);
         return true;
     } catch (const DbError& e) {
         slExportLog << ZeitZeile(e.message());

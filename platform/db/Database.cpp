@@ -527,6 +527,14 @@ void closeFile(const QString& file) {
     closeConnection(fileConnectionName(file));
 }
 
+void writeAsScratchFile(const QString& file) {
+    const QSqlDatabase db = connectionForFile(file);
+    internal::execSql(db, QStringLiteral("PRAGMA synchronous = OFF"));
+    QSqlQuery q(db);
+    // journal_mode answers with the mode in force; a file that cannot switch keeps its own.
+    q.exec(QStringLiteral("PRAGMA journal_mode = MEMORY"));
+}
+
 void closeFolder(const QString& folder) {
     closeConnection(connectionName(folder));
 }
