@@ -2,7 +2,9 @@
 
 #include "platform/ui/Widgets.h"
 
+#include <QComboBox>
 #include <QString>
+#include <QStringList>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -29,4 +31,13 @@ inline QVBoxLayout* SeitenLayout(QWidget* pSeite) {
     auto* l = new QVBoxLayout(pSeite);
     l->setContentsMargins(6, 6, 6, 6);
     return l;
+}
+
+// An in-place editor of grid cells: a combo box with the given items, hidden until the grid
+// places it over a cell (platform::Grid::setEditControlHandler).
+inline QComboBox* ZellenListe(QWidget* pEltern, const char* sName, const QStringList& slEintraege = {}) {
+    auto* c = Element<QComboBox>(pEltern, sName);
+    c->addItems(slEintraege);
+    c->hide();
+    return c;
 }

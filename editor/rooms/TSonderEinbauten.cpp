@@ -63,15 +63,13 @@ TSonderEinbauten::TSonderEinbauten(TEditorKontext& k) : TTeilsystem(k) {
     SeitenLayout(s)->insertLayout(0, kopf);
 
     // The in-place editors: the grid borrows them while a cell is edited.
-    CBSonder = Element<QComboBox>(s, "CBSonder");
+    CBSonder = ZellenListe(s, "CBSonder");
     CBSonder->setMaxVisibleItems(15);
-    CBProz = Element<QComboBox>(s, "CBProz");
+    QStringList slProzent;
     for (int p = 10; p <= 100; p += 10)
-        CBProz->addItem(QString::number(p));
-    CBVorNach = Element<QComboBox>(s, "CBVorNach");
-    CBVorNach->addItems({QStringLiteral("nach"), QStringLiteral("vor")});
-    for (QComboBox* cb : {CBSonder, CBProz, CBVorNach})
-        cb->hide();
+        slProzent << QString::number(p);
+    CBProz = ZellenListe(s, "CBProz", slProzent);
+    CBVorNach = ZellenListe(s, "CBVorNach", {QStringLiteral("nach"), QStringLiteral("vor")});
 
     QObject::connect(CBSonder, &QComboBox::activated, CBSonder, [this] { CBSonderChange(); });
     QObject::connect(BitBtn10, &QPushButton::clicked, BitBtn10, [this] { BitBtn10Click(); });

@@ -27,17 +27,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScopedValueRollback>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
-
-QComboBox* Liste(QWidget* pSeite, const char* sName, const QStringList& slEintraege = {}) {
-    auto* c = Element<QComboBox>(pSeite, sName);
-    c->addItems(slEintraege);
-    c->hide();
-    return c;
-}
 
 QPlainTextEdit* RoterHinweis(QWidget* pSeite, const char* sName, const QString& sText) {
     auto* m = Element<QPlainTextEdit>(pSeite, sName);
@@ -56,19 +50,6 @@ QString Zahltext(const std::optional<double>& d) {
     return d ? TBib::FloatToStr(*d) : QString();
 }
 
-// Sets a flag for the lifetime of the guard, also when the routine leaves early.
-class Setze {
-public:
-    explicit Setze(bool& b) : m_b(b), m_vorher(b) { m_b = true; }
-    ~Setze() { m_b = m_vorher; }
-    Setze(const Setze&) = delete;
-    Setze& operator=(const Setze&) = delete;
-
-private:
-    bool& m_b;
-    bool m_vorher;
-};
-
 } // namespace
 
 // ---- Page and columns -----------------------------------------------------------------------------
@@ -80,20 +61,22 @@ void THeizflaechen::AufbauSeiteFBH() {
     QStringList slRohre;
     for (const TFBHRohr& r : FBHRohrabmessungen())
         slRohre << r.sAbmessung;
-    CBBoden = Liste(seite, "CBBoden",
+    CBBoden =
+        ZellenListe(seite, "CBBoden",
                     {QStringLiteral("Fertigparkett"), QStringLiteral("Fliesen"), QStringLiteral("Kork"),
                      QStringLiteral("Laminat"), QStringLiteral("Linoleum"), QStringLiteral("Marmor"),
                      QStringLiteral("Mosaikparkett"), QStringLiteral("PVC"), QStringLiteral("Stabparkett"),
                      QStringLiteral("Teppich_12"), QStringLiteral("Teppich_5"), QStringLiteral("Teppich_8")});
-    CBAbstand =
-        Liste(seite, "CBAbstand",
-              {QStringLiteral("5"), QStringLiteral("7,5"), QStringLiteral("10"), QStringLiteral("12,5"),
-               QStringLiteral("15"), QStringLiteral("17,5"), QStringLiteral("20"), QStringLiteral("22,5"),
-               QStringLiteral("25"), QStringLiteral("27,5"), QStringLiteral("30"), QStringLiteral("37,5")});
-    CBRohrAbmFBH = Liste(seite, "CBRohrAbmFBH", slRohre);
-    CBAufbau = Liste(seite, "CBAufbau", {QStringLiteral("nass"), QStringLiteral("trocken")});
-    CBUeber = Liste(seite, "CBUeber", {QStringLiteral("25"), QStringLiteral("45"), QStringLiteral("50")});
-    CBVerteiler = Liste(seite, "CBVerteiler");
+    CBAbstand = ZellenListe(seite, "CBAbstand",
+                            {QStringLiteral("5"), QStringLiteral("7,5"), QStringLiteral("10"),
+                             QStringLiteral("12,5"), QStringLiteral("15"), QStringLiteral("17,5"),
+                             QStringLiteral("20"), QStringLiteral("22,5"), QStringLiteral("25"),
+                             QStringLiteral("27,5"), QStringLiteral("30"), QStringLiteral("37,5")});
+    CBRohrAbmFBH = ZellenListe(seite, "CBRohrAbmFBH", slRohre);
+    CBAufbau = ZellenListe(seite, "CBAufbau", {QStringLiteral("nass"), QStringLiteral("trocken")});
+    CBUeber =
+        ZellenListe(seite, "CBUeber", {QStringLiteral("25"), QStringLiteral("45"), QStringLiteral("50")});
+    CBVerteiler = ZellenListe(seite, "CBVerteiler");
 
     auto* knoepfe = new QHBoxLayout;
     knoepfe->setSpacing(4);
@@ -271,7 +254,7 @@ void THeizflaechen::NummeriereFBHZeilen(int iAb) {
 
 void THeizflaechen::FBHDatenEinlesen() {
     const TIoDataQor& io = *frm.pIoData;
-    Setze laden(frm.bLadeDaten);
+    QScopedValueRollback laden(frm.bLadeDaten, true);
     m_sFBHHKID = io.sHKID.str();
     m_sFBHRaumID = io.sRaumID.str();
     platform::db::runShowingErrors(

@@ -21,23 +21,11 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScopedValueRollback>
 
 namespace {
 
 const QString sHinweis = QStringLiteral("Hinweis");
-
-// Sets a flag for the lifetime of the guard, also when the routine leaves early.
-class Setze {
-public:
-    explicit Setze(bool& b) : m_b(b), m_vorher(b) { m_b = true; }
-    ~Setze() { m_b = m_vorher; }
-    Setze(const Setze&) = delete;
-    Setze& operator=(const Setze&) = delete;
-
-private:
-    bool& m_b;
-    bool m_vorher;
-};
 
 } // namespace
 
@@ -50,8 +38,8 @@ int THeizflaechen::AktuelleZeile() const {
 
 void THeizflaechen::HKDatenEinlesen() {
     const TIoDataQor& io = *frm.pIoData;
-    Setze laden(frm.bLadeDaten);
-    Setze intern(m_bHakenIntern); // ticks set by the load are no user's clicks
+    QScopedValueRollback laden(frm.bLadeDaten, true);
+    QScopedValueRollback intern(m_bHakenIntern, true); // ticks set by the load are no user's clicks
     m_sGeladenHKID = io.sHKID.str();
     m_sGeladenRaumID = io.sRaumID.str();
     platform::db::runShowingErrors({QStringLiteral("Fehler beim Datenbank-Zugriff-HKDatenEinlesen !")}, [&] {
@@ -138,7 +126,7 @@ int THeizflaechen::FuegeZeileEin() {
 // Every column but the number and the identifier, and the manual tick.
 void THeizflaechen::KopiereZeile(int iVon, int iNach) {
     GrdHK->copyRow(iVon, iNach, {HKSpalte::Nr, HKSpalte::ID});
-    Setze intern(m_bHakenIntern);
+    QScopedValueRollback intern(m_bHakenIntern, true);
     GrdHK->setChecked(HKSpalte::Manuell, iNach, GrdHK->checked(HKSpalte::Manuell, iVon));
 }
 
@@ -331,7 +319,7 @@ void THeizflaechen::GrdHKCheckBoxChanged(int ACol, int ARow, bool bGesetzt) {
                           HKSpalte::Nischenhoehe, HKSpalte::Glieder, HKSpalte::Leistung, HKSpalte::Exponent})
                 GrdHK->setCell(c, ARow, QString());
         } else {
-            Setze intern(m_bHakenIntern);
+            QScopedValueRollback intern(m_bHakenIntern, true);
             GrdHK->setChecked(HKSpalte::Manuell, ARow, true);
             bManuell = true;
         }

@@ -24,13 +24,6 @@
 
 namespace {
 
-QComboBox* Liste(QWidget* pSeite, const char* sName, const QStringList& slEintraege = {}) {
-    auto* c = Element<QComboBox>(pSeite, sName);
-    c->addItems(slEintraege);
-    c->hide();
-    return c;
-}
-
 QLabel* Bild(QWidget* pEltern, const char* sName, const QSize& groesse) {
     auto* l = Element<QLabel>(pEltern, sName);
     l->setScaledContents(true);
@@ -57,22 +50,22 @@ void THeizflaechen::AufbauSeiteHK() {
     QWidget* seite = frm.TabHKV;
     GrdHK = Element<platform::Grid>(seite, "GrdHK");
 
-    CBBauart = Liste(seite, "CBBauart");
-    CBTypHK = Liste(seite, "CBTypHK");
-    CBHoeheHK = Liste(seite, "CBHoeheHK");
-    CBLaengeHK = Liste(seite, "CBLaengeHK");
-    CBTiefeHK = Liste(seite, "CBTiefeHK");
-    CBNischenhoeheHK = Liste(seite, "CBNischenhoeheHK");
-    CBEinkauf = Liste(seite, "CBEinkauf", Einkauf());
-    CBEntfHK = Liste(seite, "CBEntfHK", Entfernungsklassen());
-    CBVHerst = Liste(seite, "CBVHerst", VentilHersteller());
-    CBVTyp = Liste(seite, "CBVTyp");
-    CBVAn = Liste(seite, "CBVAn", VentilAnschluesse());
-    CBVAn1 = Liste(seite, "CBVAn1", VentilAnschluesseRAN());
-    CBVAn2 = Liste(seite, "CBVAn2", {sEinbauventil});
-    CBVAn3 = Liste(seite, "CBVAn3", {sAnschlussarmatur});
-    CBVForm = Liste(seite, "CBVForm", VentilBauformen());
-    CBVVor = Liste(seite, "CBVVor", VentilVoreinstellbar());
+    CBBauart = ZellenListe(seite, "CBBauart");
+    CBTypHK = ZellenListe(seite, "CBTypHK");
+    CBHoeheHK = ZellenListe(seite, "CBHoeheHK");
+    CBLaengeHK = ZellenListe(seite, "CBLaengeHK");
+    CBTiefeHK = ZellenListe(seite, "CBTiefeHK");
+    CBNischenhoeheHK = ZellenListe(seite, "CBNischenhoeheHK");
+    CBEinkauf = ZellenListe(seite, "CBEinkauf", Einkauf());
+    CBEntfHK = ZellenListe(seite, "CBEntfHK", Entfernungsklassen());
+    CBVHerst = ZellenListe(seite, "CBVHerst", VentilHersteller());
+    CBVTyp = ZellenListe(seite, "CBVTyp");
+    CBVAn = ZellenListe(seite, "CBVAn", VentilAnschluesse());
+    CBVAn1 = ZellenListe(seite, "CBVAn1", VentilAnschluesseRAN());
+    CBVAn2 = ZellenListe(seite, "CBVAn2", {sEinbauventil});
+    CBVAn3 = ZellenListe(seite, "CBVAn3", {sAnschlussarmatur});
+    CBVForm = ZellenListe(seite, "CBVForm", VentilBauformen());
+    CBVVor = ZellenListe(seite, "CBVVor", VentilVoreinstellbar());
 
     // Row buttons; none is narrower than its text.
     auto* knoepfe = new QHBoxLayout;
@@ -301,7 +294,8 @@ void THeizflaechen::VerbindeSeiteHK() {
     QObject::connect(BitBtn7, &QPushButton::clicked, BitBtn7, [this] { BitBtn7Click(BitBtn7); });
     QObject::connect(BitBtn8, &QPushButton::clicked, BitBtn8, [this] { BitBtn8Click(BitBtn8); });
     QObject::connect(BtnHKVSave, &QPushButton::clicked, BtnHKVSave, [this] { BtnHKVSaveClick(BtnHKVSave); });
-    QObject::connect(BtnHKFinden, &QPushButton::clicked, BtnHKFinden, [this] { BtnHKFindenClick(BtnHKFinden); });
+    QObject::connect(BtnHKFinden, &QPushButton::clicked, BtnHKFinden,
+                     [this] { BtnHKFindenClick(BtnHKFinden); });
     QObject::connect(BtnUmrechn9070, &QPushButton::clicked, BtnUmrechn9070,
                      [this] { BtnUmrechn9070Click(BtnUmrechn9070); });
     QObject::connect(BitBtn9, &QPushButton::clicked, BitBtn9, [this] { BitBtn9Click(BitBtn9); });

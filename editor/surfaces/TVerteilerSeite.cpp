@@ -24,6 +24,7 @@
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -32,13 +33,6 @@
 namespace {
 
 namespace V = Spalten::QOR_Verteiler;
-
-QComboBox* Liste(QWidget* pEltern, const char* sName, const QStringList& slEintraege = {}) {
-    auto* c = Element<QComboBox>(pEltern, sName);
-    c->addItems(slEintraege);
-    c->hide();
-    return c;
-}
 
 } // namespace
 
@@ -91,10 +85,10 @@ TVerteilerSeite::TVerteilerSeite(TEditorKontext& k) : TTeilsystem(k) {
     v->addWidget(PnlDFAnz);
     GBVerteiler->hide();
 
-    CBAusstattung = Liste(GBVerteiler, "CBAusstattung", VerteilerAusstattungen());
-    CBHerst = Liste(GBVerteiler, "CBHerst", VerteilerHersteller());
-    CBVertTyp = Liste(GBVerteiler, "CBVertTyp");
-    CBRohrAbm = Liste(GBVerteiler, "CBRohrAbm", VerteilerRohre());
+    CBAusstattung = ZellenListe(GBVerteiler, "CBAusstattung", VerteilerAusstattungen());
+    CBHerst = ZellenListe(GBVerteiler, "CBHerst", VerteilerHersteller());
+    CBVertTyp = ZellenListe(GBVerteiler, "CBVertTyp");
+    CBRohrAbm = ZellenListe(GBVerteiler, "CBRohrAbm", VerteilerRohre());
 
     const auto klick = [](QPushButton* b, auto f) { QObject::connect(b, &QPushButton::clicked, b, f); };
     klick(BtnNeuVerteiler, [this] { BtnNeuVerteilerClick(); });
@@ -196,8 +190,7 @@ void TVerteilerSeite::NachLaden() {
 
 void TVerteilerSeite::VerteilerDatenEinlesen() {
     const TIoDataQor& io = *frm.pIoData;
-    const bool bVorher = frm.bLadeDaten;
-    frm.bLadeDaten = true;
+    QScopedValueRollback laden(frm.bLadeDaten, true);
     m_sPjID = io.sProjektID;
     m_sHKID = io.sHKID.str();
     QList<TQOR_VerteilerZeile> zeilen;
@@ -207,7 +200,6 @@ void TVerteilerSeite::VerteilerDatenEinlesen() {
     m_spalten->loadRecords(GrdVerteiler->cells(), zeilen);
     if (GrdVerteiler->rows() > 1)
         GrdVerteiler->selectCell(VerteilerSpalte::Bezeichnung, 1);
-    frm.bLadeDaten = bVorher;
 }
 
 bool TVerteilerSeite::VerteilerDatenSpeichern() {
