@@ -66,27 +66,25 @@ static void BM_HuelleSchreiben6000(benchmark::State& state) {
     const auto cat =
         platform::db::SchemaCatalogue::load(QStringLiteral(QOR_SOURCE_DATA_DIR "/schema/tables.csv"));
     const platform::db::TableDef& def = *cat.find(QStringLiteral("QOR_Kor_Mastdat"));
-    QList<platform::db::ColumnValues> zeilen;
+    // The rows as the writer takes them (one value per column, in the table's order), gathered
+    // before the clock runs: the figure is the writing alone.
+    const QStringList spalten = def.columnNames();
+    QList<QList<QVariant>> zeilen;
     for (int i = 0; i < 6000; ++i) {
-        platform::db::ColumnValues z;
+        QList<QVariant> z;
         for (const platform::db::ColumnDef& c : def.columns)
-            z.append({c.name, c.type == QLatin1String("CHAR") ? QVariant(QStringLiteral("%1,5").arg(i % 100))
-                                                              : QVariant(i * 0.5)});
-        platform::db::setColumnValue(z, QStringLiteral("Nummer"), GeneratorId(1));
-        platform::db::setColumnValue(z, QStringLiteral("RaumID"), GeneratorId(10 + i / 10));
-        platform::db::setColumnValue(z, QStringLiteral("ID"), GeneratorId(100000 + i));
+            z << (c.type == QLatin1String("CHAR") ? QVariant(QStringLiteral("%1,5").arg(i % 100))
+                                                  : QVariant(i * 0.5));
+        z[spalten.indexOf(QStringLiteral("Nummer"))] = GeneratorId(1);
+        z[spalten.indexOf(QStringLiteral("RaumID"))] = GeneratorId(10 + i / 10);
+        z[spalten.indexOf(QStringLiteral("ID"))] = GeneratorId(100000 + i);
         zeilen << z;
     }
     for (auto _ : state) {
         platform::db::runInTransaction(kAlias, {QStringLiteral("Fehler beim Speichern !")}, [&] {
-            platform::db::RowWriter w(kAlias, QStringLiteral("QOR_Kor_Mastdat"), def.columnNames());
-            QList<QVariant> werte;
-            for (const platform::db::ColumnValues& z : std::as_const(zeilen)) {
-                werte.clear();
-                for (const auto& [spalte, wert] : z)
-                    werte << wert;
-                w.insert(werte);
-            }
+            platform::db::RowWriter w(kAlias, QStringLiteral("QOR_Kor_Mastdat"), spalten);
+            for (const QList<QVariant>& z : std::as_const(zeilen))
+                w.insert(z);
         });
         state.PauseTiming();
         platform::db::Statement(kAlias, QStringLiteral("DELETE FROM QOR_Kor_Mastdat")).exec();
