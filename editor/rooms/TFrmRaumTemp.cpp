@@ -9,6 +9,7 @@
 #include "platform/sys/Messages.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Grid.h"
+#include "platform/ui/GridFit.h"
 #include "platform/ui/Widgets.h"
 
 #include <QCheckBox>
@@ -192,7 +193,8 @@ void TFrmRaumTemp::InitRaumTempDialog(TBib* pBibliothek, const QString& sProjekt
         GridColumn{QString(), 0, ColumnKind::Text, true, true},
     });
     Grd->horizontalHeader()->setMinimumHeight(36);
-    Grd->setFixedWidth(120 + 70 + 140 + 60 + 70 + 24);
+    // Our font is wider than the one the widths were chosen for: captions keep their lines whole.
+    Grd->setFixedWidth(platform::widenColumnsToCaptions(*Grd) + 24);
     pBib = pBibliothek;
     sProjektID = sProjekt;
     DatenAnzeigen();
@@ -363,8 +365,9 @@ void TFrmRaumTemp::CBUeberDimClick() {
     const bool bZeigen = CBUeberDim->isChecked();
     if (bZeigen == (Grd->colWidth(UeberDim) > 0))
         return;
-    Grd->setColWidth(UeberDim, bZeigen ? 60 : 0);
-    Grd->setFixedWidth(Grd->width() + (bZeigen ? 60 : -60));
+    const int iBreite = std::max(60, platform::captionWidth(*Grd, UeberDim));
+    Grd->setColWidth(UeberDim, bZeigen ? iBreite : 0);
+    Grd->setFixedWidth(Grd->width() + (bZeigen ? iBreite : -iBreite));
 }
 
 bool TFrmRaumTemp::RaumTempSpeichern() {

@@ -8,6 +8,7 @@
 #include "platform/sys/Messages.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Grid.h"
+#include "platform/ui/GridFit.h"
 #include "platform/ui/Widgets.h"
 
 #include <QApplication>
@@ -18,6 +19,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QScrollBar>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -247,6 +249,14 @@ void TFrmHKAuswahl::InitGrid() {
          {Hoehe, Laenge, Tiefe, Nischenhoehe, Glieder, Leistung, Exponent, Ruecklauf, Spreizung, Durchfluss})
         GrdHK->setColKind(c, ColumnKind::Number);
     GrdHK->horizontalHeader()->setMinimumHeight(40);
+    // Our font is wider than the one the widths were chosen for: captions keep their lines whole,
+    // and the dialog grows beyond its 874 pixels only as far as the widened columns need.
+    const int iSpalten = platform::widenColumnsToCaptions(*GrdHK);
+    const QMargins r = layout()->contentsMargins();
+    const int iBreite = iSpalten + 2 * GrdHK->frameWidth() + GrdHK->verticalScrollBar()->sizeHint().width() +
+                        r.left() + r.right();
+    setFixedSize(std::max(width(), iBreite), height());
+    platform::centreOnScreen(*this);
 }
 
 void TFrmHKAuswahl::SetzeText(QComboBox* pCombo, const QString& sText) {

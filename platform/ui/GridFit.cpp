@@ -58,6 +58,35 @@ QString wrapCaption(const QString& caption, const std::function<int(const QStrin
 
 namespace {
 
+// Room a caption needs beside its text: the header's margins on both sides and the grid line.
+int headerPadding(const Grid& grid) {
+    return 2 * grid.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, grid.horizontalHeader()) + 1;
+}
+
+} // namespace
+
+int captionWidth(const Grid& grid, int col) {
+    const QFontMetrics fm(grid.horizontalHeader()->font());
+    int w = 0;
+    for (const QString& line : grid.cell(col, 0).split(QLatin1Char('\n')))
+        w = std::max(w, fm.horizontalAdvance(line));
+    return w + headerPadding(grid);
+}
+
+int widenColumnsToCaptions(Grid& grid) {
+    int sum = 0;
+    for (int c = 0; c < grid.cols(); ++c) {
+        if (grid.column(c).hidden || grid.colWidth(c) <= 0)
+            continue;
+        if (const int w = captionWidth(grid, c); w > grid.colWidth(c))
+            grid.setColWidth(c, w);
+        sum += grid.colWidth(c);
+    }
+    return sum;
+}
+
+namespace {
+
 class ColumnFitter : public QObject {
 public:
     ColumnFitter(Grid& grid, std::vector<QStringList> unbreakable)
@@ -83,7 +112,7 @@ private:
         // Room a caption or a cell text needs beside its text: the header's margins and the
         // delegate's text margins, each with the grid line; the cell's with a few pixels more,
         // as the item view elides a wrapped word that only just fits.
-        const int headerPad = 2 * m_grid.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 1;
+        const int headerPad = headerPadding(m_grid);
         const int cellPad =
             2 * (m_grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &m_grid) + 1) + 3;
         const int n = int(m_preferred.size());

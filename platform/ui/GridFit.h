@@ -38,4 +38,11 @@ PLATFORM_EXPORT QString wrapCaption(const QString& caption,
 // that no longer fits is broken at blanks; with room again the captions are as they were set.
 PLATFORM_EXPORT void keepColumnsFitted(Grid& grid, const std::vector<QStringList>& unbreakable = {});
 
+// The width column `col` needs to show each line of its caption whole (header margins included).
+PLATFORM_EXPORT int captionWidth(const Grid& grid, int col);
+
+// Widens every shown column (width above 0) that is narrower than its caption to captionWidth;
+// returns the sum of the shown columns' widths.
+PLATFORM_EXPORT int widenColumnsToCaptions(Grid& grid);
+
 } // namespace platform

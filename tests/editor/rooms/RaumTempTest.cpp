@@ -9,6 +9,7 @@
 #include "platform/db/Database.h"
 #include "platform/sys/Messages.h"
 #include "platform/ui/Grid.h"
+#include "platform/ui/GridFit.h"
 #include "platform/ui/Dialogs.h"
 #include "tests/editor/rooms/RaeumeFixture.h"
 #include "tests/support/TempProgramFolder.h"
@@ -169,7 +170,8 @@ TEST_F(RaumTempTest, ListeNachKreisUndGeschossVonObenNachUnten) {
     EXPECT_EQ(G().colWidth(S::UeberDim), 0);
     dlg->CBUeberDim->setChecked(true);
     dlg->CBUeberDimClick();
-    EXPECT_EQ(G().colWidth(S::UeberDim), 60);
+    // 60 pixels, or as wide as its caption needs in our font.
+    EXPECT_EQ(G().colWidth(S::UeberDim), std::max(60, platform::captionWidth(G(), S::UeberDim)));
     EXPECT_EQ(G().cellColor(S::Temperatur, Zeile("R05")), QColor(0, 255, 255));
     EXPECT_EQ(G().cellColor(S::Temperatur, Zeile("R02")), QColor(255, 0, 0));
     EXPECT_EQ(dlg->CBFilter->currentText(), QStringLiteral("20"));
@@ -323,3 +325,22 @@ TEST_F(RaumTempSeiteTest, UebernommeneTemperaturenWerdenNeuBerechnet) {
 }
 
 } // namespace
+
+// Every shown caption line fits its column, also the ratio column once it is shown; the grid is
+// as wide as its columns.
+TEST_F(RaumTempTest, CaptionsShowWhole) {
+    const auto pruefe = [this] {
+        int iSumme = 0;
+        for (int c = 0; c < dlg->Grd->cols(); ++c) {
+            if (dlg->Grd->column(c).hidden || dlg->Grd->colWidth(c) <= 0)
+                continue;
+            EXPECT_GE(dlg->Grd->colWidth(c), platform::captionWidth(*dlg->Grd, c)) << c;
+            iSumme += dlg->Grd->colWidth(c);
+        }
+        EXPECT_GE(dlg->Grd->width(), iSumme);
+    };
+    pruefe();
+    dlg->CBUeberDim->click();
+    EXPECT_GT(dlg->Grd->colWidth(S::UeberDim), 0);
+    pruefe();
+}

@@ -10,6 +10,7 @@
 #include "platform/db/Statement.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Grid.h"
+#include "platform/ui/GridFit.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -187,3 +188,17 @@ TEST_F(HKAuswahlSeite, UebernahmeInDieLeereHeizkoerperliste) {
 }
 
 } // namespace
+
+// Every shown caption line fits its column (the exponent's included) and the dialog holds them.
+TEST_F(HKAuswahlSeite, CaptionsShowWhole) {
+    const auto d = Dialog(QStringLiteral("Flachheizkörper"));
+    int iSumme = 0;
+    for (int c = 0; c < d->GrdHK->cols(); ++c) {
+        if (d->GrdHK->column(c).hidden || d->GrdHK->colWidth(c) <= 0)
+            continue;
+        EXPECT_GE(d->GrdHK->colWidth(c), platform::captionWidth(*d->GrdHK, c)) << c;
+        iSumme += d->GrdHK->colWidth(c);
+    }
+    EXPECT_GE(d->width(), 874);
+    EXPECT_GT(d->width(), iSumme);
+}
