@@ -69,10 +69,6 @@ const QList<TSeite>& Seiten() {
           QStringLiteral("Image5"), QStringLiteral("Image6"), QStringLiteral("Image7"),
           QStringLiteral("Image8")}},
         {QStringLiteral("TabHK"), {QStringLiteral("ImFBH1"), QStringLiteral("Image14")}},
-        {QStringLiteral("TabHKV"),
-         {QStringLiteral("ImInfoGlFenst"), QStringLiteral("ImInfoGlRoehre"), QStringLiteral("ImInfoGlGuss"),
-          QStringLiteral("ImInfoGlStahl"), QStringLiteral("ImInfoEntf2"), QStringLiteral("ImKermi"),
-          QStringLiteral("ImInfo"), QStringLiteral("ImInfoVoreinst")}},
         {QStringLiteral("TabHKErg"), {QStringLiteral("ImFBH2"), QStringLiteral("Image1")}},
     };
     return seiten;
@@ -127,6 +123,12 @@ const QList<TFenster>& Fenster() {
                  QStringLiteral("ImageKB"), QStringLiteral("ImageDA"), QStringLiteral("ImageOG"),
                  QStringLiteral("ImageKD"), QStringLiteral("ImageTN"), QStringLiteral("ImageTA"),
                  QStringLiteral("ImageBP")})};
+        // The radiator page's hint pictures, which the heating surfaces load under their bare names.
+        f << TFenster{QStringLiteral("TabHKV"),
+                      {QStringLiteral("ImInfoGlFenst"), QStringLiteral("ImInfoGlRoehre"),
+                       QStringLiteral("ImInfoGlGuss"), QStringLiteral("ImInfoGlStahl"),
+                       QStringLiteral("ImInfoEntf2"), QStringLiteral("ImKermi"), QStringLiteral("ImInfo"),
+                       QStringLiteral("ImInfoVoreinst")}};
         QStringList koerper;
         for (int c : KoerperCodes())
             koerper << Koerper(c);

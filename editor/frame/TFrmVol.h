@@ -94,11 +94,10 @@ public:
     void TabAnlKompShow();
     void TabSonderShow();
     void TabHKShow();
-    void TabHKVShow();
     void TabHKErgShow();
-    // The picture controls; ImageFBH, ImFBH1, ImFBH2 and the radiator page's hint pictures start
-    // hidden (the refresh timer and the radiator grid show them). Layers of the plant scheme go over
-    // ImageO in the page's "PnlAnlagenschema".
+    // The picture controls; ImageFBH, ImFBH1 and ImFBH2 start hidden (the refresh timer shows
+    // them). Layers of the plant scheme go over ImageO in the page's "PnlAnlagenschema". The
+    // radiator page's pictures are the heating surfaces' own.
     QLabel* Image9 = nullptr;
     QLabel* Image10 = nullptr;
     QLabel* Image11 = nullptr;
@@ -116,16 +115,6 @@ public:
     QLabel* Image8 = nullptr;
     QLabel* ImFBH1 = nullptr;
     QLabel* Image14 = nullptr;
-    QLabel* ImInfoGlFenst = nullptr;
-    QLabel* ImInfoGlRoehre = nullptr;
-    QLabel* ImInfoGlGuss = nullptr;
-    QLabel* ImInfoGlStahl = nullptr;
-    QLabel* ImInfoEntf2 = nullptr;
-    QLabel* ImKermi = nullptr;
-    QLabel* ImInfo = nullptr;
-    QLabel* ImInfoVoreinst = nullptr;
-    QLabel* ImFLR = nullptr;     // window's own picture
-    QLabel* ImThermal = nullptr; // window's own picture
     QLabel* ImFBH2 = nullptr;
     QLabel* Image1 = nullptr;
 

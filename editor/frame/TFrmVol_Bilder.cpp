@@ -179,18 +179,6 @@ void TFrmVol::AufbauBilder() {
     ergebnis->Ebene(ImFBH2);
     SeitenLayout(TabHKErg)->addWidget(ergebnis, 0, Qt::AlignLeft);
 
-    // Radiator page: hint pictures, hidden until the radiator grid shows the one for its cell.
-    ImInfoGlFenst = NeuesBildfeld(TabHKV, "ImInfoGlFenst", false);
-    ImInfoGlRoehre = NeuesBildfeld(TabHKV, "ImInfoGlRoehre", false);
-    ImInfoGlGuss = NeuesBildfeld(TabHKV, "ImInfoGlGuss", false);
-    ImInfoGlStahl = NeuesBildfeld(TabHKV, "ImInfoGlStahl", false);
-    ImInfoEntf2 = NeuesBildfeld(TabHKV, "ImInfoEntf2", false);
-    ImKermi = NeuesBildfeld(TabHKV, "ImKermi", false);
-    ImInfo = NeuesBildfeld(TabHKV, "ImInfo", false);
-    ImInfoVoreinst = NeuesBildfeld(TabHKV, "ImInfoVoreinst", false);
-    ImFLR = NeuesBildfeld(TabHKV, "ImFLR", false);
-    ImThermal = NeuesBildfeld(TabHKV, "ImThermal", false);
-
     // Each page loads its pictures when it becomes visible.
     auto* anzeige = new TSeitenAnzeige(this);
     anzeige->Beobachte(TabUeber, [this] { TabUeberShow(); });
@@ -198,18 +186,16 @@ void TFrmVol::AufbauBilder() {
     anzeige->Beobachte(TabAnlKomp, [this] { TabAnlKompShow(); });
     anzeige->Beobachte(TabSonder, [this] { TabSonderShow(); });
     anzeige->Beobachte(TabHK, [this] { TabHKShow(); });
-    anzeige->Beobachte(TabHKV, [this] { TabHKVShow(); });
     anzeige->Beobachte(TabHKErg, [this] { TabHKErgShow(); });
 }
 
-// Image20, ImFLR and ImThermal hold their pictures as part of the window, whatever the table holds
-// under their control names: they come from the window's own entries of the picture table.
+// Image20 holds its picture as part of the window, whatever the table holds under its control
+// name: it comes from the window's own entry of the picture table. (The radiator page's pictures
+// are the surfaces' own.)
 void TFrmVol::LadeFensterBilder() {
-    for (QLabel* b : {Image20, ImFLR, ImThermal}) {
-        const QPixmap bild = LadeBildNachName(sAliasMain, QStringLiteral("TFrmVol.") + b->objectName());
-        b->setPixmap(bild);
-        b->resize(bild.size());
-    }
+    const QPixmap bild = LadeBildNachName(sAliasMain, QStringLiteral("TFrmVol.") + Image20->objectName());
+    Image20->setPixmap(bild);
+    Image20->resize(bild.size());
 }
 
 void TFrmVol::LadeBild(const QString& sName, QWidget* pSeite) {
@@ -286,9 +272,6 @@ void TFrmVol::TabSonderShow() {
 }
 void TFrmVol::TabHKShow() {
     LadeSeitenBilder(TabHK);
-}
-void TFrmVol::TabHKVShow() {
-    LadeSeitenBilder(TabHKV);
 }
 void TFrmVol::TabHKErgShow() {
     LadeSeitenBilder(TabHKErg);

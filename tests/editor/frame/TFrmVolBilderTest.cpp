@@ -2,6 +2,7 @@
 #include "tests/editor/frame/FrmVolFixture.h"
 
 #include "editor/frame/Bilder.h"
+#include "editor/surfaces/THeizflaechen.h"
 
 #include "platform/ui/Widgets.h"
 
@@ -163,8 +164,11 @@ TEST_F(TFrmVolBilderTest, TheWindowsOwnPicturesIgnoreRowsOfTheirControlNames) {
     Zeige(frm->TabInfo);
     EXPECT_EQ(Bild(frm->Image20),
               AusTabelle(QStringLiteral("TFrmVol.Image20")).convertToFormat(QImage::Format_RGB32));
-    EXPECT_EQ(Bild(frm->ImFLR),
+    // The radiator page's own pictures likewise (the heating surfaces hold them).
+    Zeige(frm->TabHKV);
+    const THeizflaechen* h = frm->Teil<THeizflaechen>();
+    EXPECT_EQ(Bild(h->ImFLR),
               AusTabelle(QStringLiteral("TFrmVol.ImFLR")).convertToFormat(QImage::Format_RGB32));
-    EXPECT_EQ(Bild(frm->ImThermal),
+    EXPECT_EQ(Bild(h->ImThermal),
               AusTabelle(QStringLiteral("TFrmVol.ImThermal")).convertToFormat(QImage::Format_RGB32));
 }
