@@ -11,6 +11,7 @@
 #include "platform/sys/Clock.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Tree.h"
+#include "platform/ui/Widgets.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/sys/FileLookup.h"
 #include "platform/ui/Grid.h"
@@ -190,6 +191,9 @@ void TFrmVol::FormShow() {
 
 // "Speichern und zurück": every check first, then every save, then what follows the saves.
 void TFrmVol::BtnOkClick() {
+    // The menu entry takes no focus: a value still being typed is checked and kept as leaving its
+    // field would.
+    platform::finishFocusedInput(this);
     for (const auto& t : m_teilsysteme)
         if (!t->PruefeVorSpeichern())
             return;

@@ -61,6 +61,10 @@ public:
         }
         return false;
     }
+    void fire() {
+        if (m_handler)
+            m_handler();
+    }
 
 private:
     std::function<void()> m_handler;
@@ -167,6 +171,17 @@ void fillParent(QWidget* widget) {
 
 void onExit(QWidget* widget, std::function<void()> handler) {
     widget->installEventFilter(new ExitWatcher(widget, std::move(handler)));
+}
+
+void finishFocusedInput(QWidget* window) {
+    for (QWidget* w = window ? window->focusWidget() : nullptr; w && w != window; w = w->parentWidget()) {
+        const QList<ExitWatcher*> watchers =
+            w->findChildren<ExitWatcher*>(ExitWatcher::name(), Qt::FindDirectChildrenOnly);
+        for (ExitWatcher* x : watchers)
+            x->fire();
+        if (!watchers.isEmpty())
+            return;
+    }
 }
 
 void removeExitHandlers(QWidget* root) {

@@ -84,6 +84,10 @@ PLATFORM_EXPORT void fillParent(QWidget* widget);
 // Calls the handler whenever the input focus leaves the control for another control of the
 // application (not when the control's own list opens or another window becomes active).
 PLATFORM_EXPORT void onExit(QWidget* widget, std::function<void()> handler);
+// Runs the exit handlers of the control that holds the window's input focus (or of the nearest
+// control around it that has some), as leaving it would. For commands that take no focus (menu
+// entries, keys): a value still being typed is handled before the command acts on the data.
+PLATFORM_EXPORT void finishFocusedInput(QWidget* window);
 // Removes the exit handlers of every control below the root (a window being destroyed reports
 // no exits).
 PLATFORM_EXPORT void removeExitHandlers(QWidget* root);

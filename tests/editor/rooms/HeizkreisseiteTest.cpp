@@ -710,3 +710,19 @@ TEST_F(HeizkreisSeiteTest, ChosenKindIsStoredAtOnceAndThePagesFollowIt) {
     EXPECT_EQ(Gespeichert(QStringLiteral("HK1")).sFBH, QStringLiteral("x"));
     EXPECT_EQ(Gespeichert(QStringLiteral("HK2")).sFBH, QString());
 }
+
+// "Speichern und zurück" from the menu takes no focus: a value still being typed in a field of the
+// circuit page is checked and stored as leaving the field would; an out-of-range one is refused.
+TEST_F(HeizkreisSeiteTest, ValueBeingTypedIsKeptBySaveFromTheMenu) {
+    Kreis(QStringLiteral("HK1"), {});
+    THeizkreisSeite& s = KlickeKreis(QStringLiteral("HK1"));
+    platform::activatePage(frm->TabHK);
+    frm->activateWindow();
+    s.EdLaengeMax->setFocus();
+    QCoreApplication::processEvents();
+    s.EdLaengeMax->selectAll();
+    QTest::keyClicks(s.EdLaengeMax, QStringLiteral("250"));
+    ASSERT_EQ(frm->focusWidget(), s.EdLaengeMax);
+    frm->BtnOkClick();
+    EXPECT_EQ(Gespeichert(QStringLiteral("HK1")).sMaxLaenge, QStringLiteral("250"));
+}
