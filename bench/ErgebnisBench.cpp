@@ -112,7 +112,9 @@ public:
     int iBerechnungen = 0;
 };
 
-void BM_Vorlaufsuche_20Heizkoerper(benchmark::State& state) {
+// The flow-temperature search on the calculation core alone (no window, no database); the search in
+// the real window is BM_Vorlaufsuche_Fenster_20Heizkoerper.
+void BM_Vorlaufsuche_Kern_20Heizkoerper(benchmark::State& state) {
     KernKreis kreis(20);
     TVorlaufSucheEingabe e;
     e.dVorlaufC = 75;
@@ -128,10 +130,11 @@ void BM_Vorlaufsuche_20Heizkoerper(benchmark::State& state) {
     state.counters["Berechnungen"] = kreis.iBerechnungen;
     state.counters["Vorlauf"] = dErgebnis;
 }
-BENCHMARK(BM_Vorlaufsuche_20Heizkoerper)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Vorlaufsuche_Kern_20Heizkoerper)->Unit(benchmark::kMillisecond);
 
-// What the results page adds after the calculation for 60 radiators: evaluation, lights and hints.
-void BM_Ergebnisseite_60Heizkoerper(benchmark::State& state) {
+// What the results page adds after the calculation for 60 radiators, on the calculation core without
+// window or database: evaluation, lights and hints.
+void BM_Bewertung_Hinweise_Kern_60Heizkoerper(benchmark::State& state) {
     KernKreis kreis(60);
     THinweisListen h0;
     double dRWert = 0;
@@ -153,6 +156,6 @@ void BM_Ergebnisseite_60Heizkoerper(benchmark::State& state) {
         benchmark::DoNotOptimize(ErstelleHinweise(z, eh, h).bVollstaendig);
     }
 }
-BENCHMARK(BM_Ergebnisseite_60Heizkoerper)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Bewertung_Hinweise_Kern_60Heizkoerper)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -20,7 +20,7 @@
 
 #include <memory>
 
-static void BM_Vorlaufsuche_20Heizkoerper(benchmark::State& state) {
+static void BM_Vorlaufsuche_Fenster_20Heizkoerper(benchmark::State& state) {
     ProjektGroesse g;
     g.iHeizkreise = 1;
     g.iRaeume = 8;
@@ -57,4 +57,4 @@ static void BM_Vorlaufsuche_20Heizkoerper(benchmark::State& state) {
     frm.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
-BENCHMARK(BM_Vorlaufsuche_20Heizkoerper)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_Vorlaufsuche_Fenster_20Heizkoerper)->Unit(benchmark::kMillisecond)->Iterations(5);
