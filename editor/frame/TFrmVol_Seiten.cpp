@@ -110,7 +110,8 @@ void TFrmVol::AufbauSeiten() {
     TabRaumdaten = NeueSeite(PageControl1, "TabRaumdaten", QStringLiteral("Raumdaten/Ventile"));
     TabAnlKomp = NeueSeite(PageControl1, "TabAnlKomp", QStringLiteral("Anlagenkomponenten"), true);
     TabSonder = NeueSeite(PageControl1, "TabSonder", QStringLiteral("Sondereinbauten"));
-    TabHKErg = NeueSeite(PageControl1, "TabHKErg", QStringLiteral("Ergebnisse"));
+    // The results page scrolls in the window's fixed height rather than squeezing its figures.
+    TabHKErg = NeueSeite(PageControl1, "TabHKErg", QStringLiteral("Ergebnisse"), true);
     TabDok = NeueSeite(PageControl1, "TabDok", QStringLiteral("Erstellte Dokumente"));
     TabUeber = NeueSeite(PageControl1, "TabUeber", QStringLiteral("Über..."));
     platform::setTabVisible(TabUeber, false);

@@ -21,9 +21,11 @@
 #include "tests/editor/hydraulics/QtAusgabe.h"
 #include "tests/support/TempProgramFolder.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -149,6 +151,25 @@ TEST_F(ErgebnisgridFenster, RowsInStoreyOrderWithColoursSummaryAndGreenLights) {
     h().AuswahlHeizkreis();
     EXPECT_TRUE(g().isHidden());
     EXPECT_TRUE(h().PnlUrteil->isHidden());
+}
+
+TEST_F(ErgebnisgridFenster, TheCircuitFiguresKeepTheirHeightBesideTheShownResults) {
+    Oeffne();
+    frm->show();
+    Berechne();
+    platform::activatePage(frm->TabHKErg);
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(g().isHidden());
+    // In the window's fixed height the page scrolls rather than squeezing the figures over each
+    // other; the grid keeps room for its rows.
+    const THeizkreisSeite& hk = *frm->Teil<THeizkreisSeite>();
+    for (const QLabel* l : hk.GBBHKD->findChildren<QLabel*>()) {
+        if (l->isVisible())
+            EXPECT_GE(l->height(), l->minimumSizeHint().height()) << qPrintable(l->text());
+    }
+    for (const QWidget* w : hk.CB1->parentWidget()->findChildren<QCheckBox*>())
+        EXPECT_GE(w->height(), w->minimumSizeHint().height()) << qPrintable(w->objectName());
+    EXPECT_GE(g().height(), 200);
 }
 
 TEST_F(ErgebnisgridFenster, AFailedControllabilityIsRedInTheCellAndYellowOnTheLightOfAHeatPump) {
