@@ -24,6 +24,8 @@
 // BtnErg2Excel and PCErg with TabErgebnisse in front.
 
 inline constexpr int iErgSpalten = 49;
+// Room a cell needs beside its text, in pixels (both sides together).
+inline constexpr int iErgZellenRand = 8;
 using TErgebnisZeile = std::array<QString, iErgSpalten>;
 
 // Column numbers of GrdErg (radiator meaning; the underfloor variant in brackets).
@@ -49,9 +51,10 @@ inline constexpr int DurchflussMin = 22;
 inline constexpr int Kv = 23;
 inline constexpr int Ve = 24; // Ve (VeFBH)
 inline constexpr int PAnteil = 25;
-inline constexpr int TV = 26;    // written by the evaluation: controllability
-inline constexpr int M = 27;     // written by the evaluation: mass-flow ratio
-inline constexpr int VLErf = 30; // VLTempErfHK
+inline constexpr int TV = 26;      // written by the evaluation: controllability
+inline constexpr int M = 27;       // written by the evaluation: mass-flow ratio
+inline constexpr int Hinweis = 28; // the valve's notes
+inline constexpr int VLErf = 30;   // VLTempErfHK
 inline constexpr int VeA = 32;
 inline constexpr int PTats = 34;
 inline constexpr int M15 = 35; // M_str15

@@ -25,6 +25,7 @@
 #include <QGraphicsLayout>
 #include <QComboBox>
 #include <QDir>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -198,6 +199,34 @@ void THydraulik::InitGrdErg() {
     }
 }
 
+namespace {
+
+// A shown column is widened until its caption lines and its results fit: our font is wider than
+// the widths were made for, and a cut return temperature or presetting reads as "7…". The hint
+// texts keep their column, the light columns hide their values behind their colour, and the
+// summary rows below the results are left to run over.
+void PasseSpaltenAn(platform::Grid& g, int iZeilen) {
+    const QFont schrift = g.font();
+    for (int c = 0; c < g.cols(); ++c) {
+        const int iBreite = g.colWidth(c);
+        if (iBreite <= 2 || c == ErgSp::Hinweis || c == ErgSp::TV || c == ErgSp::M)
+            continue;
+        int iNoetig = 0;
+        for (int r = 0; r <= iZeilen && r < g.rows(); ++r) {
+            QFont f = schrift;
+            if (const int iGroesse = g.cellFontSize(c, r); iGroesse > 0)
+                f.setPointSize(iGroesse);
+            const QFontMetrics fm(f);
+            for (const QString& sZeile : g.cell(c, r).split(QLatin1Char('\n')))
+                iNoetig = std::max(iNoetig, fm.horizontalAdvance(sZeile) + iErgZellenRand);
+        }
+        if (iNoetig > iBreite)
+            g.setColWidth(c, iNoetig);
+    }
+}
+
+} // namespace
+
 void THydraulik::ErgKopfVariante(bool bFBH) {
     platform::Grid& g = *GrdErg;
     for (int c : {9, 10, 14, 15, 16, 19, 26, 27})
@@ -304,6 +333,7 @@ bool THydraulik::SchreibeErgebnisGrid(double x, bool bFBH) {
         // The values row holds two lines.
         g.setGridRowHeight(g.rows() - 1, 30);
     }
+    PasseSpaltenAn(g, int(erg.size()));
     if (bew.bGrafikAnzHKTausch)
         GrafikAnzHKTausch();
 

@@ -25,6 +25,7 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -170,6 +171,27 @@ TEST_F(ErgebnisgridFenster, TheCircuitFiguresKeepTheirHeightBesideTheShownResult
     for (const QWidget* w : hk.CB1->parentWidget()->findChildren<QCheckBox*>())
         EXPECT_GE(w->height(), w->minimumSizeHint().height()) << qPrintable(w->objectName());
     EXPECT_GE(g().height(), 200);
+}
+
+TEST_F(ErgebnisgridFenster, NoShownResultOrCaptionIsCutInItsColumn) {
+    Oeffne();
+    Berechne();
+    // The return temperatures and the spreads must read in full, not as "7…": every shown column
+    // holds its caption lines and the radiators' values with the margin the grid draws around them.
+    const QFontMetrics fm(g().font());
+    int iGeprueft = 0;
+    for (int c = 0; c < g().cols(); ++c) {
+        if (g().colWidth(c) <= 2 || c == ErgSp::Hinweis || c == ErgSp::TV || c == ErgSp::M)
+            continue;
+        for (int r = 0; r <= 4; ++r)
+            for (const QString& s : g().cell(c, r).split(QLatin1Char('\n'))) {
+                EXPECT_LE(fm.horizontalAdvance(s) + 6, g().colWidth(c))
+                    << c << " " << r << " " << qPrintable(s);
+                ++iGeprueft;
+            }
+    }
+    EXPECT_GT(iGeprueft, 100);
+    EXPECT_FALSE(g().cell(ErgSp::Ruecklauf, 1).isEmpty());
 }
 
 TEST_F(ErgebnisgridFenster, AFailedControllabilityIsRedInTheCellAndYellowOnTheLightOfAHeatPump) {
