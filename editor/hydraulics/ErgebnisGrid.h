@@ -24,8 +24,6 @@
 // BtnErg2Excel and PCErg with TabErgebnisse in front.
 
 inline constexpr int iErgSpalten = 49;
-// Room a cell needs beside its text, in pixels (both sides together).
-inline constexpr int iErgZellenRand = 8;
 using TErgebnisZeile = std::array<QString, iErgSpalten>;
 
 // Column numbers of GrdErg (radiator meaning; the underfloor variant in brackets).

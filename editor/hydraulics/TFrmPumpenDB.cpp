@@ -20,6 +20,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace AP = Spalten::QOR_Arbeitspunkt;
 
 namespace {
@@ -173,6 +175,14 @@ void TFrmPumpenDB::StartePumpenauswahl(TBib* pBib, const QString& sPumpe, bool b
     m_pBib = pBib;
     m_bAutomatisch = bAutomatisch;
     LadePumpenListe();
+    // Model names such as "Pump_DN25_H1_4_V3 (AixLib)" differ only at their end: the columns
+    // widen to show them whole, and the list widens with them.
+    int iBreite = 0;
+    for (int c = 0; c < 3; ++c) {
+        g.setColWidth(c, std::max(g.colWidth(c), g.contentWidth(c, 0, g.rows() - 1)));
+        iBreite += g.colWidth(c);
+    }
+    g.setFixedWidth(iBreite + 24);
     Bewertung = {};
     Bewertung.sName = sPumpe;
 

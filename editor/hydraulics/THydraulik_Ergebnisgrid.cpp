@@ -25,7 +25,6 @@
 #include <QGraphicsLayout>
 #include <QComboBox>
 #include <QDir>
-#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -206,21 +205,11 @@ namespace {
 // texts keep their column, the light columns hide their values behind their colour, and the
 // summary rows below the results are left to run over.
 void PasseSpaltenAn(platform::Grid& g, int iZeilen) {
-    const QFont schrift = g.font();
     for (int c = 0; c < g.cols(); ++c) {
         const int iBreite = g.colWidth(c);
         if (iBreite <= 2 || c == ErgSp::Hinweis || c == ErgSp::TV || c == ErgSp::M)
             continue;
-        int iNoetig = 0;
-        for (int r = 0; r <= iZeilen && r < g.rows(); ++r) {
-            QFont f = schrift;
-            if (const int iGroesse = g.cellFontSize(c, r); iGroesse > 0)
-                f.setPointSize(iGroesse);
-            const QFontMetrics fm(f);
-            for (const QString& sZeile : g.cell(c, r).split(QLatin1Char('\n')))
-                iNoetig = std::max(iNoetig, fm.horizontalAdvance(sZeile) + iErgZellenRand);
-        }
-        if (iNoetig > iBreite)
+        if (const int iNoetig = g.contentWidth(c, 0, iZeilen); iNoetig > iBreite)
             g.setColWidth(c, iNoetig);
     }
 }

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -20,6 +21,8 @@
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QTimerEvent>
+
+#include <algorithm>
 #include <QToolTip>
 
 namespace platform {
@@ -192,6 +195,21 @@ void Grid::setDefaultRowHeight(int height) {
 
 int Grid::defaultRowHeight() const {
     return verticalHeader()->defaultSectionSize();
+}
+
+int Grid::contentWidth(int col, int firstRow, int lastRow) const {
+    constexpr int margin = 8; // both sides together
+    int width = 0;
+    for (int r = std::max(0, firstRow); r <= lastRow && r < rows(); ++r) {
+        QFont f = font();
+        if (const int points = cellFontSize(col, r); points > 0)
+            f.setPointSize(points);
+        f.setBold(cellBold(col, r));
+        const QFontMetrics fm(f);
+        for (const QString& line : cell(col, r).split(QLatin1Char('\n')))
+            width = std::max(width, fm.horizontalAdvance(line) + margin);
+    }
+    return width;
 }
 
 void Grid::setGridRowHeight(int row, int height) {

@@ -77,6 +77,9 @@ public:
     int gridRowHeight(int row) const;
     void setColWidth(int col, int width) { m_model->setColWidth(col, width); }
     int colWidth(int col) const { return m_model->colWidth(col); }
+    // Width the column needs to show the text lines of rows first to last whole: each cell in its
+    // own font size and weight, with the margin the grid draws around a text.
+    int contentWidth(int col, int firstRow, int lastRow) const;
     void setColHidden(int col, bool hidden) { m_model->setColHidden(col, hidden); }
     bool colHidden(int col) const { return m_model->colHidden(col); }
     void setColKind(int col, ColumnKind kind) { m_model->setColKind(col, kind); }

@@ -21,7 +21,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -127,6 +129,27 @@ TEST_F(PumpenwahlFenster, PumpTableEvaluatesStagesChartAndVerdictPerSelectedRow)
     Waehle(d, QStringLiteral("Fünfstufig"));
     d.BtnOk->click();
     EXPECT_EQ(d.iErgebnis, 1);
+}
+
+TEST_F(PumpenwahlFenster, TheListShowsMakersModelsAndTypesWhole) {
+    TFrmPumpenDB d(frm.get(), sMain, sTemp);
+    d.StartePumpenauswahl(frm->pBib.get(), QStringLiteral("Prüf; Fünfstufig"), false, 0.75, 2.0);
+    d.show();
+    QCoreApplication::processEvents();
+    // The shipped models differ only at the end of their long names ("Pump_DN25_H1_4_V3 (AixLib)").
+    const platform::Grid& g = *d.GrdPumpen;
+    const QFontMetrics fm(g.font());
+    int iBreite = 0, iLang = 0;
+    for (int c = 0; c < 3; ++c) {
+        iBreite += g.colWidth(c);
+        for (int r = 0; r < g.rows(); ++r)
+            EXPECT_LE(fm.horizontalAdvance(g.cell(c, r)) + 6, g.colWidth(c)) << qPrintable(g.cell(c, r));
+    }
+    for (int r = 1; r < g.rows(); ++r)
+        iLang += g.cell(1, r).endsWith(QStringLiteral("(AixLib)"));
+    EXPECT_GT(iLang, 1);
+    EXPECT_GE(g.viewport()->width(), iBreite);
+    EXPECT_GE(d.DBChart1->width(), 460);
 }
 
 TEST_F(PumpenwahlFenster, AModelNameReachesSqlOnlyAsBoundValue) {
