@@ -298,6 +298,7 @@ private:
     void TimerErgebnisgrid(int iSchritt);
     // Circuit results of the last evaluation, written with the memo (ZeigeHinweise).
     std::optional<TErgebnisseStep3> m_step3;
+    int m_iErgZeilen = 0; // result rows of the grid, above its summary rows
     void AufbauAnlage();
     void TimerPumpe();
     void PMinSchrittKlick(QToolButton* pKnopf, bool bHoch);

@@ -224,6 +224,8 @@ void THydraulik::ErgKopfVariante(bool bFBH) {
         g.setCell(48, 0, ErgKopfText(48, false));
     for (int c : {8, 14, 15, 22, 26, 27})
         g.setColWidth(c, ErgSpaltenBreite(c, bFBH));
+    // The refresh applies the kind's widths again: the shown results keep their room.
+    PasseSpaltenAn(g, std::min(m_iErgZeilen, g.rows() - 1));
 }
 
 bool THydraulik::SchreibeErg2Grid(double x) {
@@ -239,6 +241,7 @@ bool THydraulik::SchreibeErgebnisGrid(double x, bool bFBH) {
     THeizkreisSeite& hk = *frm.Teil<THeizkreisSeite>();
     platform::Grid& g = *GrdErg;
     g.setRows(1); // the rows of the previous calculation go
+    m_iErgZeilen = 0;
     InitGrdErg();
     ErgKopfVariante(bFBH);
 
@@ -322,7 +325,8 @@ bool THydraulik::SchreibeErgebnisGrid(double x, bool bFBH) {
         // The values row holds two lines.
         g.setGridRowHeight(g.rows() - 1, 30);
     }
-    PasseSpaltenAn(g, int(erg.size()));
+    m_iErgZeilen = int(erg.size());
+    PasseSpaltenAn(g, m_iErgZeilen);
     if (bew.bGrafikAnzHKTausch)
         GrafikAnzHKTausch();
 

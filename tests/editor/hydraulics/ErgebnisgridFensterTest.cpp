@@ -176,6 +176,7 @@ TEST_F(ErgebnisgridFenster, TheCircuitFiguresKeepTheirHeightBesideTheShownResult
 TEST_F(ErgebnisgridFenster, NoShownResultOrCaptionIsCutInItsColumn) {
     Oeffne();
     Berechne();
+    frm->Timer1Timer(); // the refresh applies the circuit kind's widths again
     // The return temperatures and the spreads must read in full, not as "7…": every shown column
     // holds its caption lines and the radiators' values with the margin the grid draws around them.
     const QFontMetrics fm(g().font());
