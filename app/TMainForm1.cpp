@@ -59,8 +59,8 @@ TMainForm1::TMainForm1(QWidget* parent) : QMainWindow(parent) {
     LabVersion->setText(QStringLiteral("( ") + sVersion + QStringLiteral(" )"));
     // Only two known versions are compared: a missing or unversioned library is no version
     // conflict (opening a project reports it).
-    const QString sDll =
-        platform::findPathCaseInsensitive(platform::programFolder(), QStringLiteral("qor_dll.so"));
+    // The library that opening a project would load.
+    const QString sDll = platform::findLibraryFile(QStringLiteral("qor_dll.so"));
     const QString sDllVersion = sDll.isEmpty() ? QString() : TBib::DateiVersion(sDll);
     if (!sDllVersion.isEmpty() && sDllVersion != sVersion)
         bVersionGleich = false;

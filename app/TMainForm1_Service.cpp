@@ -144,8 +144,7 @@ void TMainForm1::A1Click() {
 }
 
 void TMainForm1::PruefeUpdate() {
-    const QString sDll =
-        platform::findPathCaseInsensitive(platform::programFolder(), QStringLiteral("qor_dll.so"));
+    const QString sDll = platform::findLibraryFile(QStringLiteral("qor_dll.so"));
     const QByteArray sVersion = (sDll.isEmpty() ? QString() : TBib::DateiVersion(sDll)).toUtf8();
 
     platform::Library lib;

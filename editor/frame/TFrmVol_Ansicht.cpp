@@ -16,7 +16,9 @@ constexpr int iSchmaleBildschirme = 1280; // narrower screens get the window ove
 }
 
 void TFrmVol::SetzeFensterTitel() {
-    sVersion = TBib::DateiVersion(QStringLiteral("qor_dll.so"));
+    // The editor's own version, built in: the program folder need not hold the library file
+    // (VELQOR_HOME apart from the installation).
+    sVersion = QStringLiteral(QOR_FILE_VERSION);
     QString s = QStringLiteral("Velqor - Version ") + sVersion + QStringLiteral(" - Projekt: ") +
                 pIoData->sProjektName;
     if (!pIoData->sHKName.isEmpty())

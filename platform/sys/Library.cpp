@@ -11,12 +11,15 @@ Library::~Library() {
     unload();
 }
 
-bool Library::loadFromProgramFolder(const QString& fileName) {
-    QString path = findPathCaseInsensitive(programFolder(), fileName);
+QString findLibraryFile(const QString& fileName) {
+    const QString path = findPathCaseInsensitive(programFolder(), fileName);
     // A program folder set apart from the executable (VELQOR_HOME) holds data; the libraries may
     // still lie beside the executable.
-    if (path.isEmpty())
-        path = findPathCaseInsensitive(executableFolder(), fileName);
+    return path.isEmpty() ? findPathCaseInsensitive(executableFolder(), fileName) : path;
+}
+
+bool Library::loadFromProgramFolder(const QString& fileName) {
+    QString path = findLibraryFile(fileName);
     if (path.isEmpty())
         path = programFolder() + QLatin1Char('/') + fileName;
     return load(path);

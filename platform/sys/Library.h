@@ -6,6 +6,10 @@
 
 namespace platform {
 
+// Where loadFromProgramFolder finds a library file: in the program folder, else beside the
+// executable (found without regard to case); empty when it is in neither.
+PLATFORM_EXPORT QString findLibraryFile(const QString& fileName);
+
 // A shared library loaded for one use (dlopen/dlsym/dlclose). Unloads when destroyed.
 class PLATFORM_EXPORT Library {
 public:

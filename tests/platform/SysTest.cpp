@@ -7,6 +7,7 @@
 #include "tests/support/TempProgramFolder.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -49,6 +50,16 @@ TEST(Library, LoadsByFileNameAndReportsTheLoaderText) {
     EXPECT_NE(lib.symbol("_ShowDialog"), nullptr);
     EXPECT_EQ(lib.symbol("_GibtEsNicht"), nullptr);
     EXPECT_TRUE(lib.errorText().contains(QStringLiteral("_GibtEsNicht")));
+}
+
+TEST(Library, FileIsFoundInTheProgramFolderElseBesideTheExecutable) {
+    TempProgramFolder tmp;
+    tmp.writeFile(QStringLiteral("Eigen.so"), "x");
+    EXPECT_EQ(platform::findLibraryFile(QStringLiteral("eigen.SO")), tmp.file(QStringLiteral("Eigen.so")));
+    // The program folder apart from the installation: the file beside the executable counts.
+    const QString sExe = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
+    EXPECT_EQ(platform::findLibraryFile(QFileInfo(sExe).fileName()), sExe);
+    EXPECT_TRUE(platform::findLibraryFile(QStringLiteral("fehlt.so")).isEmpty());
 }
 
 TEST(Version, EachDeliverableCarriesItsVersionText) {

@@ -13,6 +13,18 @@
 
 namespace {
 
+TEST_F(FrmVolTest, CaptionShowsTheEditorVersionAlsoWhenTheProgramFolderLacksTheLibrary) {
+    // The program folder holds no qor_dll.so, as with VELQOR_HOME apart from the installation.
+    ASSERT_FALSE(QFile::exists(tmp.file(QStringLiteral("qor_dll.so"))));
+    TFrmVol& f = Oeffne();
+    const QString sVersion = QStringLiteral(QOR_FILE_VERSION);
+    ASSERT_FALSE(sVersion.isEmpty());
+    EXPECT_EQ(f.sVersion, sVersion);
+    EXPECT_TRUE(f.windowTitle().startsWith(QStringLiteral("Velqor - Version ") + sVersion +
+                                           QStringLiteral(" - Projekt: ")))
+        << qPrintable(f.windowTitle());
+}
+
 TEST_F(FrmVolTest, CaptionNamesProjectCircuitRoomAndVariant) {
     QFile::copy(QStringLiteral(QOR_BIN_DIR "/qor_dll.so"), tmp.file(QStringLiteral("qor_dll.so")));
     TFrmVol& f = Oeffne();
