@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
-#include <QStringEncoder>
 #include <QLocale>
 #include <QSet>
 #include <QSqlDriver>
@@ -488,15 +487,14 @@ ForeignTableCheck openForeignTable(const QString& file, const QString& table) {
             state().connections.append(name);
             state().foreign.insert(name);
         }
-        const QVariant h = open ? db.driver()->handle() : QVariant();
-        if (!open || qstrcmp(h.typeName(), "sqlite3*") != 0) {
+        if (!open || qstrcmp(db.driver()->handle().typeName(), "sqlite3*") != 0) {
             r.detail = db.lastError().text();
             db = QSqlDatabase();
             closeConnection(name);
             return r;
         }
         // What the engine offers against hostile database files.
-        sqlite3* engine = *static_cast<sqlite3* const*>(h.data());
+        sqlite3* engine = internal::engineHandle(db);
         sqlite3_db_config(engine, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
         sqlite3_db_config(engine, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
         sqlite3_db_config(engine, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
