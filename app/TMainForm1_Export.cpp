@@ -144,9 +144,11 @@ bool TMainForm1::KopiereTabellenFamilie(const QString& sQuelle, const QString& s
         if (QFileInfo::exists(sZiel) && !QFile::remove(sZiel))
             throw DbError(QStringLiteral("Die Datei '%1' kann nicht ersetzt werden.").arg(sZiel));
         // The archive's table needs no index (the import reads it whole) and its file is packed
-        // and removed: both save most of the export's time with large projects.
-        createTableLike(sOrdner, plainTableName(quelle.fileName()), sZiel, false);
+        // and removed: both save most of the export's time with large projects. Scratch mode is
+        // set before the table is made, so that creating it waits for the disk no more than
+        // filling it does.
         writeAsScratchFile(sZiel);
+        createTableLike(sOrdner, plainTableName(quelle.fileName()), sZiel, false);
         return true;
     } catch (const DbError& e) {
         slExportLog << ZeitZeile(e.message());
