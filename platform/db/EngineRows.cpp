@@ -152,7 +152,10 @@ bool isAscii(const unsigned char* p, int n) {
 
 void EngineInsert::setStored(int i, char affinity, sqlite3_stmt* source, int c, const QString& column) {
     Cell& cell = m_cells[i];
-    switch (sqlite3_column_type(source, c)) {
+    // One handle per value: the value functions skip the statement's lock, which each column
+    // call takes. The source connection is used by this thread alone.
+    sqlite3_value* v = sqlite3_column_value(source, c);
+    switch (sqlite3_value_type(v)) {
     case SQLITE_NULL:
         // Text is never NULL; every other column keeps NULL.
         if (affinity == 'T') {
@@ -164,8 +167,8 @@ void EngineInsert::setStored(int i, char affinity, sqlite3_stmt* source, int c, 
         }
         return;
     case SQLITE_TEXT: {
-        const unsigned char* p = sqlite3_column_text(source, c);
-        const int n = sqlite3_column_bytes(source, c);
+        const unsigned char* p = sqlite3_value_text(v);
+        const int n = sqlite3_value_bytes(v);
         // Text other than plain ASCII is read as the layer reads it, so that a malformed sequence
         // from a file from outside is stored as it would be shown.
         if ((affinity == 'T' || affinity == 'B') && isAscii(p, n)) {
@@ -180,22 +183,22 @@ void EngineInsert::setStored(int i, char affinity, sqlite3_stmt* source, int c, 
     case SQLITE_INTEGER:
         if (affinity != 'T') {
             cell.kind = Cell::Integer;
-            cell.integer = sqlite3_column_int64(source, c);
+            cell.integer = sqlite3_value_int64(v);
             return;
         }
-        set(i, affinity, qlonglong(sqlite3_column_int64(source, c)), column);
+        set(i, affinity, qlonglong(sqlite3_value_int64(v)), column);
         return;
     case SQLITE_FLOAT:
         if (affinity == 'R' || affinity == 'N' || affinity == 'B') {
             cell.kind = Cell::Real;
-            cell.real = sqlite3_column_double(source, c);
+            cell.real = sqlite3_value_double(v);
             return;
         }
-        set(i, affinity, sqlite3_column_double(source, c), column);
+        set(i, affinity, sqlite3_value_double(v), column);
         return;
     default: {
-        const void* p = sqlite3_column_blob(source, c);
-        const int n = sqlite3_column_bytes(source, c);
+        const void* p = sqlite3_value_blob(v);
+        const int n = sqlite3_value_bytes(v);
         if (affinity == 'B') {
             cell.kind = Cell::ForeignBlob;
             cell.foreign = p;
