@@ -131,7 +131,6 @@ THinweisErgebnis ErstelleHinweise(const std::vector<TErgebnisZeile>& zeilen, con
         r.bLabOel = tR <= 47;
         r.bLabGas = tR <= 57;
         r.bLabPellets = tR <= 35;
-        r.sLabRuecklauf = Z(tR) + QStringLiteral("°C");
         if (tV - tR > 25)
             hinweise.slHinweiseAnlage
                 << QStringLiteral("Spreizung größer 25 K, Einsatz eines Wandkessel nicht möglich.");

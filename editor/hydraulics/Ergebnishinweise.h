@@ -16,8 +16,8 @@
 // Wiring for the window, right after BewerteErgebnisse on the same rows: fill THinweisEingabe from
 // EdVorlauf, RBFBH, slLuftverbund, CBWaermeerz/IstWaermepumpe, LabDpPumpeGew, LabDpSonderVor,
 // LabDpSonderNach and the current visibility of LabOel/LabGas/LabPellets; call ErstelleHinweise;
-// then LabMStr15 = sLabMStr15, LabDim = sLabDim, when bRuecklaufBerechnet LabRuecklauf,
-// LabRuecklauf1 and LabRuecklauf2 = sLabRuecklauf; LabOel/LabGas/LabPellets visible as bLabOel/
+// then LabMStr15 = sLabMStr15, LabDim = sLabDim, when bRuecklaufBerechnet the circuit page shows
+// dRuecklaufC (THeizkreisSeite::ZeigeRuecklauf); LabOel/LabGas/LabPellets visible as bLabOel/
 // bLabGas/bLabPellets; append the summary rows (texts and formats); colour columns 2 and 10 of the
 // rows in aiUnguenstigeZeilen orange; LabPumpe = sLabPumpe. The answer bVollstaendig decides
 // whether the grid is brought to the front (SchreibeErg2Grid step 5).
@@ -63,7 +63,6 @@ struct THinweisErgebnis {
     QString sLabDim;                  // "einheitlich, 1,15"
     bool bRuecklaufBerechnet = false; // some flow: tR and the condensing labels were determined
     double dRuecklaufC = 0;           // tR, whole degrees (only with bRuecklaufBerechnet)
-    QString sLabRuecklauf;            // tR + "°C"
     bool bLabOel = false;             // visibility after the routine (input state when no flow)
     bool bLabGas = false;
     bool bLabPellets = false;

@@ -192,14 +192,6 @@ void THydraulik::AufbauSeiten() {
     for (int i = 0; i < ex->count(); ++i)
         if (QWidget* w = ex->itemAt(i)->widget())
             w->hide();
-
-    // ---- Plant components page: panels over the regulator's fields ----
-    Panel22 = Element<QWidget>(frm.TabAnlKomp, "Panel22");
-    Panel22->setGeometry(16, 200, 165, 21);
-    Panel23 = Element<QWidget>(frm.TabAnlKomp, "Panel23");
-    Panel23->setGeometry(16, 224, 165, 21);
-    Panel24 = Element<QWidget>(frm.TabAnlKomp, "Panel24");
-    Panel24->setGeometry(16, 248, 100, 21);
 }
 
 void THydraulik::InitGrdZP() {
@@ -337,9 +329,6 @@ void THydraulik::ProjektGelesen(const TQOR_DatenZeile& p) {
 }
 
 void THydraulik::NachLaden() {
-    platform::setParentColor(Panel22);
-    platform::setParentColor(Panel23);
-    platform::setParentColor(Panel24);
     // Remark templates need their table in the own working copy.
     if (frm.sAliasTemp == QLatin1String("qor_temp") &&
         QFileInfo::exists(platform::db::databaseFile(TBib::AliasPfad(frm.sAliasTemp))) &&

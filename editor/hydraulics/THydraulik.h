@@ -105,11 +105,6 @@ public:
     QToolButton* SpeedButton4 = nullptr;
     QLabel* LabVorgabeSpreizung = nullptr;
 
-    // Plant components page: panels covering the regulator fields.
-    QWidget* Panel22 = nullptr;
-    QWidget* Panel23 = nullptr;
-    QWidget* Panel24 = nullptr;
-
     // ---- Circuit calculation (THydraulik_Ergebnisse.cpp) ----
     // Results page, group "Heizkreis-Parameter".
     QGroupBox* GBHKParameter = nullptr;

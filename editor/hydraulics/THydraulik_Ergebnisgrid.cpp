@@ -266,7 +266,7 @@ bool THydraulik::SchreibeErgebnisGrid(double x, bool bFBH) {
     // ---- Lights and colours ----
     TBewertungEingabe b;
     b.bFBH = bFBH;
-    b.dVorlaufC = TBib::Text2Zahl(hk.EdVorlauf->text());
+    b.dVorlaufC = hk.Vorlauf();
     b.sWunschVL = sWunschVL;
     b.dRWertMbarM = TBib::Text2Zahl(hk.Heizkreis().sRWert);
     b.dAWert = frm.dAWert;
@@ -301,8 +301,7 @@ bool THydraulik::SchreibeErgebnisGrid(double x, bool bFBH) {
     LabMStr15->setText(h.sLabMStr15);
     hk.LabDim->setText(h.sLabDim);
     if (h.bRuecklaufBerechnet)
-        for (QLabel* l : {hk.LabRuecklauf, hk.LabRuecklauf1, hk.LabRuecklauf2})
-            l->setText(h.sLabRuecklauf);
+        hk.ZeigeRuecklauf(h.dRuecklaufC);
     hk.LabOel->setVisible(h.bLabOel);
     hk.LabGas->setVisible(h.bLabGas);
     hk.LabPellets->setVisible(h.bLabPellets);

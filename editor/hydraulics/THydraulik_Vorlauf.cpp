@@ -120,7 +120,7 @@ void THydraulik::BtnVorlHochClick(QObject* Sender) {
     if (Sender && !ErfassungHKVentileOk())
         return;
     const THeizkreisSeite* hk = frm.Teil<THeizkreisSeite>();
-    RechneMitVorlauf(VorlaufHochWert(TBib::Text2Zahl(hk->EdVorlauf->text())), BtnVorlHoch);
+    RechneMitVorlauf(VorlaufHochWert(hk->Vorlauf()), BtnVorlHoch);
 }
 
 void THydraulik::BtnVorlRunterClick(QObject* Sender) {
@@ -132,7 +132,7 @@ void THydraulik::BtnVorlRunterClick(QObject* Sender) {
     if (!ErfassungHKVentileOk())
         return;
     const THeizkreisSeite* hk = frm.Teil<THeizkreisSeite>();
-    if (VorlaufSenkenMoeglich(hk->EdVorlauf->text(), hk->LabRuecklauf->text()))
+    if (VorlaufSenkenMoeglich(hk->Vorlauf(), hk->Ruecklauf()))
         VorlaufSenken(1);
     else
         platform::showMessage(sVorlaufNichtSenkbar, QStringLiteral("Hinweis"), platform::Buttons::Ok,
@@ -141,8 +141,7 @@ void THydraulik::BtnVorlRunterClick(QObject* Sender) {
 
 void THydraulik::VorlaufSenken(int n) {
     const THeizkreisSeite* hk = frm.Teil<THeizkreisSeite>();
-    RechneMitVorlauf(VorlaufSenkenWert(TBib::Text2Zahl(hk->EdVorlauf->text()), n, frm.iVorlaufMinTemp),
-                     BtnVorlRunter);
+    RechneMitVorlauf(VorlaufSenkenWert(hk->Vorlauf(), n, frm.iVorlaufMinTemp), BtnVorlRunter);
 }
 
 // ---- Lights ------------------------------------------------------------------------------------
@@ -180,9 +179,9 @@ void THydraulik::BtnVorlErmClick() {
     e.bFBH = hk->RBFBH->isChecked();
     e.iVorlaufMinTemp = frm.iVorlaufMinTemp;
     e.bWaermepumpe = hk->IstWaermepumpe();
-    e.dLaengeMaxM = TBib::Text2Zahl(hk->EdLaengeMax->text());
-    e.dVorlaufC = VorlaufSucheStart(TBib::Text2Zahl(hk->EdVorlauf->text()), e.iVorlaufMinTemp, e.bFBH);
-    if (e.dVorlaufC != TBib::Text2Zahl(hk->EdVorlauf->text()))
+    e.dLaengeMaxM = hk->LaengeMax();
+    e.dVorlaufC = VorlaufSucheStart(hk->Vorlauf(), e.iVorlaufMinTemp, e.bFBH);
+    if (e.dVorlaufC != hk->Vorlauf())
         hk->EdVorlauf->setText(TBib::FloatToStr(e.dVorlaufC));
     THydraulikRechnung(frm.sAliasTemp, frm.sAliasMain)
         .LoescheVerwaisteHKVentile(frm.pIoData->sProjektID, frm.pIoData->sHKID.str());
@@ -225,7 +224,7 @@ void THydraulik::BtnVorlErmClick() {
         if (!Ergebnis.bGespeichert)
             throw TSucheAbgebrochen{};
         // The lights the results page set for this calculation.
-        return TVorlaufLauf{Ampeln, TBib::Text2Zahl(hk->EdVorlauf->text())};
+        return TVorlaufLauf{Ampeln, hk->Vorlauf()};
     });
     THinweisListen hinweise;
     TVorlaufSuche r;
@@ -239,9 +238,9 @@ void THydraulik::BtnVorlErmClick() {
         ImVorlOK->show();
     } else if (r.status == TVorlaufSucheStatus::NichtGefunden) {
         LabVorlaufUngueltig->show();
-        for (QLabel* l : {hk->LabVorlauf, hk->LabVorlauf1, hk->LabRuecklauf, hk->LabRuecklauf1,
-                          hk->LabVorlauf2, hk->LabRuecklauf2})
+        for (QLabel* l : {hk->LabVorlauf, hk->LabVorlauf1, hk->LabVorlauf2})
             l->setText(sXX);
+        hk->ZeigeRuecklauf(std::nullopt);
         hk->LabVLRLTemp->setText(QStringLiteral("(bei Vor-/ Rücklauftemperatur xx°C/ xx°C)"));
         platform::showMessage(sVorlaufNichtErmittelt, QStringLiteral("Hinweis"), platform::Buttons::Ok,
                               platform::Icon::Information);

@@ -17,10 +17,8 @@ double VorlaufSenkenWert(double dVorlaufC, int n, int iVorlaufMinTemp) {
     return std::max(t - n, double(iVorlaufMinTemp));
 }
 
-bool VorlaufSenkenMoeglich(const QString& sVorlauf, const QString& sLabRuecklauf) {
-    const double VL = TBib::Text2Zahl(sVorlauf);
-    const double R = TBib::Text2Zahl(sLabRuecklauf.left(std::max<qsizetype>(0, sLabRuecklauf.size() - 2)));
-    return VL - 1 > R;
+bool VorlaufSenkenMoeglich(double dVorlaufC, std::optional<double> dRuecklaufC) {
+    return dVorlaufC - 1 > dRuecklaufC.value_or(0);
 }
 
 QString WunschVLSchritt(const QString& sWunschVL, bool bHoch) {

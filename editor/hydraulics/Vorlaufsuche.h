@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 // Flow-temperature steps and the search for the lowest flow temperature at which the circuit's
@@ -15,7 +16,8 @@
 // - BtnVorlHochClick / BtnVorlRunterClick / VorlaufSenken: EdVorlauf = VorlaufHochWert(...) or
 //   VorlaufSenkenWert(...), LabVorlauf1 = EdVorlauf + " °C", disable the button, HKDatenSpeichern,
 //   BtnErgebnisseClick without sender, enable. With a sender the step down first asks
-//   VorlaufSenkenMoeglich(EdVorlauf, LabRuecklauf) and otherwise shows sVorlaufNichtSenkbar
+//   VorlaufSenkenMoeglich(Vorlauf(), Ruecklauf()) of the circuit page and otherwise shows
+//   sVorlaufNichtSenkbar
 //   ("Hinweis").
 // - BtnVorlErmClick: bVorlaufErmittlung = true; EdVorlauf = VorlaufSucheStart(...);
 //   LoescheVerwaisteHKVentile; the input checks of the circuit's kind (their boxes); then
@@ -40,9 +42,10 @@ double VorlaufHochWert(double dVorlaufC);
 // n steps down: RundeN(0, t) − n when that is above the floor iVorlaufMinTemp, otherwise
 // unchanged. Never ends below the floor (a step of 3 from 42 ends at 40, not 39).
 double VorlaufSenkenWert(double dVorlaufC, int n, int iVorlaufMinTemp);
-// The user's step down is allowed when EdVorlauf − 1 lies above the return temperature shown in
-// LabRuecklauf (its caption without the last two characters, "°C").
-bool VorlaufSenkenMoeglich(const QString& sVorlauf, const QString& sLabRuecklauf);
+// The user's step down is allowed when the flow temperature − 1 lies above the return
+// temperature the circuit page shows. No return temperature yet (none loaded, or a search that
+// found none) counts as 0 °C, so that only the floor of the step limits it.
+bool VorlaufSenkenMoeglich(double dVorlaufC, std::optional<double> dRuecklaufC);
 // The desired flow temperature one step up or down: from 10 to 90 ±1, anything else 55.
 QString WunschVLSchritt(const QString& sWunschVL, bool bHoch);
 // Start of a search: a radiator circuit below the floor starts at 75 °C.

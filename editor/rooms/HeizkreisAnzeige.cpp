@@ -36,6 +36,7 @@ TRuecklaufAnzeige RuecklaufAnzeige(const QString& sGewVorlaufTemp, const QString
     const double r = TBib::RundeN(0, TBib::Text2Zahl(sRuecklaufTemp));
     const double v = TBib::RundeN(0, TBib::Text2Zahl(sGewVorlaufTemp));
     TRuecklaufAnzeige a;
+    a.dRuecklaufC = r;
     a.sRuecklauf = TBib::FloatToStr(r) + QStringLiteral("°C");
     a.sTempDiff = QStringLiteral("dT=") + TBib::FloatToStr(v - r) + QStringLiteral("°C");
     a.bTempDiffSichtbar = v - r > 0;

@@ -28,8 +28,9 @@ QString PMinText(const std::optional<double>& dPMinMbar);
 // Return temperature and spread from the stored flow and return temperatures, both rounded to
 // whole degrees (LabRuecklauf, LabTempDiff).
 struct TRuecklaufAnzeige {
-    QString sRuecklauf; // r + "°C"
-    QString sTempDiff;  // "dT=" + (v - r) + "°C"
+    double dRuecklaufC = 0; // r, whole degrees
+    QString sRuecklauf;     // r + "°C"
+    QString sTempDiff;      // "dT=" + (v - r) + "°C"
     bool bTempDiffSichtbar = false;
 };
 TRuecklaufAnzeige RuecklaufAnzeige(const QString& sGewVorlaufTemp, const QString& sRuecklaufTemp);

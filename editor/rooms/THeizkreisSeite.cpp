@@ -3,7 +3,6 @@
 #include "editor/rooms/THeizkreisSeite.h"
 
 #include "editor/frame/Steuerelemente.h"
-#include "editor/hydraulics/THydraulik.h"
 #include "editor/rooms/THeizkreiseRaeume.h"
 #include "editor/rooms/TPlanBild.h"
 #include "common/TIoDataQor.h"
@@ -182,10 +181,10 @@ void THeizkreisSeite::AufbauAnlagenSeite() {
     CBStrReg = Element<QCheckBox>(GBRegler, "CBStrReg", QStringLiteral("Strangregulierventil"));
     r->addWidget(CBStrReg, 5, 0, 1, 2);
     r->setRowStretch(6, 1);
-    // Where the covers of the regulator's fields will lie (the panels are placed in Vorbereiten).
-    zeileDDRVon->setProperty("Abdeckung", QStringLiteral("Panel22"));
-    zeileDDRPVerl->setProperty("Abdeckung", QStringLiteral("Panel23"));
-    zeileAnsprDr->setProperty("Abdeckung", QStringLiteral("Panel24"));
+    // The covers of the regulator's fields lie over their rows (fitted to them in Vorbereiten).
+    Panel22 = Element<QWidget>(zeileDDRVon, "Panel22");
+    Panel23 = Element<QWidget>(zeileDDRPVerl, "Panel23");
+    Panel24 = Element<QWidget>(zeileAnsprDr, "Panel24");
     unten->addWidget(GBRegler, 0, Qt::AlignTop);
 
     auto* listen = new QVBoxLayout;
@@ -495,7 +494,7 @@ void THeizkreisSeite::Verbinden() {
 }
 
 // Once every subsystem exists: the circuit page plugs its loader and saver into the navigation,
-// and the covers of the regulator's fields (kept by the hydraulics) move over their fields.
+// and the covers of the regulator's fields take their rows' size.
 void THeizkreisSeite::Vorbereiten() {
     // The plant scheme: the window shows its base picture; its layers lie over it, under the
     // panel that covers the page while no circuit is selected. The scheme heads the page.
@@ -516,22 +515,18 @@ void THeizkreisSeite::Vorbereiten() {
         if (PlanAnlage)
             PlanAnlage->Unter(r->PnlKeinePumpe);
     }
-    if (auto* h = frm.Teil<THydraulik>()) {
-        for (QWidget* zeile : frm.TabAnlKomp->findChildren<QWidget*>()) {
-            const QString sAbdeckung = zeile->property("Abdeckung").toString();
-            QWidget* pnl = sAbdeckung == QLatin1String("Panel22")   ? h->Panel22
-                           : sAbdeckung == QLatin1String("Panel23") ? h->Panel23
-                           : sAbdeckung == QLatin1String("Panel24") ? h->Panel24
-                                                                    : nullptr;
-            if (!pnl)
-                continue;
-            pnl->setParent(zeile);
-            pnl->setAutoFillBackground(true);
-            pnl->setGeometry(0, 0, zeile->width(), zeile->height());
-            pnl->raise();
-            pnl->show();
-        }
+    for (QWidget* pnl : {Panel22, Panel23, Panel24}) {
+        const QWidget* zeile = pnl->parentWidget();
+        pnl->setAutoFillBackground(true);
+        pnl->setGeometry(0, 0, zeile->width(), zeile->height());
+        pnl->raise();
+        pnl->show();
     }
+}
+
+void THeizkreisSeite::NachLaden() {
+    for (QWidget* pnl : {Panel22, Panel23, Panel24})
+        platform::setParentColor(pnl);
 }
 
 void THeizkreisSeite::Erstellen() {

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -64,6 +65,11 @@ public:
     QCheckBox* CBDDR = nullptr;
     QCheckBox* CBDDRMan = nullptr;
     QLineEdit* EdDDRVon = nullptr;
+    // Covers of the regulator's fields EdDDRVon, EdDDRPVerl and EdAnsprDr: the refresh narrows a
+    // cover to uncover its field while the device is chosen.
+    QWidget* Panel22 = nullptr;
+    QWidget* Panel23 = nullptr;
+    QWidget* Panel24 = nullptr;
     QLabel* Label77 = nullptr; // "Druckverlust des Reglers"
     QLineEdit* EdDDRPVerl = nullptr;
     QCheckBox* CBUebStr = nullptr;
@@ -171,6 +177,17 @@ public:
     const TQOR_VolumenZeile& Heizkreis() const { return m_kreis; }
     // The current circuit's heat generator is a heat pump.
     bool IstWaermepumpe() const;
+    // The circuit's flow temperature (hidden EdVorlauf) and longest branch (EdLaengeMax, m) as
+    // numbers, read with TBib::Text2Zahl.
+    double Vorlauf() const;
+    double LaengeMax() const;
+    // The circuit's maximum flow temperature (EdMaxTV), °C.
+    double MaxVorlauf() const;
+    // The return temperature in whole degrees, shown on the results and plant pages
+    // (LabRuecklauf, LabRuecklauf1, LabRuecklauf2) and kept as the number: none before the first
+    // load and after a search that found no flow temperature (shown "xx°C").
+    void ZeigeRuecklauf(std::optional<double> dRuecklaufC);
+    std::optional<double> Ruecklauf() const { return m_dRuecklaufC; }
     std::array<QLineEdit*, 5> Stufen() const { return {EdSt1, EdSt2, EdSt3, EdSt4, EdSt5}; }
     std::array<QCheckBox*, 5> Druckset() const { return {CB1, CB2, CB3, CB4, CB5}; }
 
@@ -203,6 +220,7 @@ public:
     // ---- Hooks of the editor window (TTeilsystem) -------------------------------------------------
     void Vorbereiten() override;
     void Erstellen() override;
+    void NachLaden() override;
     void TimerSchritt(int iSchritt, TTimerTick& tick) override;
 
 private:
@@ -228,6 +246,7 @@ private:
 
     TGeladenerHeizkreis m_geladen;
     TQOR_VolumenZeile m_kreis;
+    std::optional<double> m_dRuecklaufC;
     // A stored heat generator that is none of the list's items: kept and saved back unchanged.
     QString m_sWaermeErzFremd;
     // A refused value's focus is going back to its edit.

@@ -73,13 +73,11 @@ void THeizkreisSeite::HKDatenLaden() {
 
     // Return temperature and spread.
     const TRuecklaufAnzeige rl = RuecklaufAnzeige(z.sGewVorlaufTemp, z.sRuecklaufTemp);
-    LabRuecklauf->setText(rl.sRuecklauf);
+    ZeigeRuecklauf(rl.dRuecklaufC);
     LabTempDiff->setText(rl.sTempDiff);
     LabTempDiff->setVisible(rl.bTempDiffSichtbar);
     LabVLRLTemp->setText(QStringLiteral("(bei Vor-/ Rücklauftemperatur ") + EdVorlauf->text() +
-                         QStringLiteral("°C/ ") + LabRuecklauf->text() + QStringLiteral(")"));
-    LabRuecklauf1->setText(LabRuecklauf->text());
-    LabRuecklauf2->setText(LabRuecklauf->text());
+                         QStringLiteral("°C/ ") + rl.sRuecklauf + QStringLiteral(")"));
 
     LabOel->setVisible(FlagGesetzt(z.sBWOel));
     LabGas->setVisible(FlagGesetzt(z.sBWGas));
@@ -214,6 +212,26 @@ QString THeizkreisSeite::WaermeerzeugerText() const {
 
 bool THeizkreisSeite::IstWaermepumpe() const {
     return CBWaermeerz->currentText().contains(QStringLiteral("Wärmepumpe"));
+}
+
+double THeizkreisSeite::Vorlauf() const {
+    return TBib::Text2Zahl(EdVorlauf->text());
+}
+
+double THeizkreisSeite::LaengeMax() const {
+    return TBib::Text2Zahl(EdLaengeMax->text());
+}
+
+double THeizkreisSeite::MaxVorlauf() const {
+    return TBib::Text2Zahl(EdMaxTV->text());
+}
+
+void THeizkreisSeite::ZeigeRuecklauf(std::optional<double> dRuecklaufC) {
+    m_dRuecklaufC = dRuecklaufC;
+    const QString s =
+        dRuecklaufC ? TBib::FloatToStr(*dRuecklaufC) + QStringLiteral("°C") : QStringLiteral("xx°C");
+    for (QLabel* l : {LabRuecklauf, LabRuecklauf1, LabRuecklauf2})
+        l->setText(s);
 }
 
 void THeizkreisSeite::FaerbeDruckLabel(QLabel* pLabel, const QString& sFlag, double dWertMbar) {

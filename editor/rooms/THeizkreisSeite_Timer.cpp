@@ -103,31 +103,28 @@ void THeizkreisSeite::TimerAnlage(TTimerTick&) {
     LabVorlauf1->setText(LabVorlauf->text());
     LabVorlauf2->setText(LabVorlauf->text());
     LabLaengeMax1->setText(EdLaengeMax->text() + QStringLiteral(" m"));
-    QWidget* pnl22 = frm.TabAnlKomp->findChild<QWidget*>(QStringLiteral("Panel22"));
-    QWidget* pnl23 = frm.TabAnlKomp->findChild<QWidget*>(QStringLiteral("Panel23"));
     if (CBDDR->isChecked()) {
         Zeige("ImageR", true);
         Zeige("ImageU", false);
         Zeige("ImageS", false);
-        SetzeBreite(pnl22, 1);
-        SetzeBreite(pnl23, 1);
+        SetzeBreite(Panel22, 1);
+        SetzeBreite(Panel23, 1);
     } else {
-        SetzeBreite(pnl22, 165);
-        SetzeBreite(pnl23, 165);
+        SetzeBreite(Panel22, 165);
+        SetzeBreite(Panel23, 165);
     }
 }
 
 // Step 5: the layers of the plant scheme by the devices and fittings, the riser, and the flow
 // temperature the later steps compare.
 void THeizkreisSeite::TimerBilder(TTimerTick& t) {
-    QWidget* pnl24 = frm.TabAnlKomp->findChild<QWidget*>(QStringLiteral("Panel24"));
     if (CBUebStr->isChecked()) {
         Zeige("ImageR", false);
         Zeige("ImageU", true);
         Zeige("ImageS", false);
-        SetzeBreite(pnl24, 1);
+        SetzeBreite(Panel24, 1);
     } else {
-        SetzeBreite(pnl24, 100);
+        SetzeBreite(Panel24, 100);
     }
     if (CBStrReg->isChecked()) {
         Zeige("ImageR", false);

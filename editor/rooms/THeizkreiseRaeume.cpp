@@ -4,11 +4,11 @@
 
 #include "editor/frame/Steuerelemente.h"
 #include "editor/rooms/Raumtexte.h"
+#include "editor/surfaces/THeizflaechen.h"
 #include "editor/volume/TVolumen.h"
 #include "common/TBib.h"
 #include "common/TIoDataQor.h"
 
-#include "platform/ui/Grid.h"
 #include "platform/ui/Tree.h"
 #include "platform/ui/Widgets.h"
 
@@ -528,14 +528,10 @@ void THeizkreiseRaeume::TimerSchritt(int iSchritt, TTimerTick& t) {
         break;
     case 5: {
         // A room whose heating surfaces are entered but whose envelope is not: the hint.
-        auto zeilen = [this](const char* sGrid) {
-            const auto* g = frm.Fenster().findChild<const platform::Grid*>(QLatin1String(sGrid));
-            return g ? g->rows() : 0;
-        };
-        const bool bFBH = IstFBHKreis();
+        const THeizflaechen* f = frm.Teil<THeizflaechen>();
+        const bool bFlaechen = f && (IstFBHKreis() ? f->AnzahlFBHZonen() : f->AnzahlHeizkoerper()) > 0;
         MemoTrans->setVisible(!CBHeizLastMan->isChecked() && m_erg.sHeizlastTransV == QLatin1String("0") &&
-                              platform::isActivePage(frm.TabRaumdaten) &&
-                              ((!bFBH && zeilen("GrdHK") > 1) || (bFBH && zeilen("GrdFBH") > 1)));
+                              platform::isActivePage(frm.TabRaumdaten) && bFlaechen);
         break;
     }
     case 9:

@@ -186,6 +186,10 @@ public:
     QString BerechneRaumHzLast();
     QString BerechneSpezRaumHzLast();
     double ErmittleZuDeckendeRaumHzLast() const;
+    // The room temperature the room page holds (EdRaumTemp), °C.
+    double RaumTemperatur() const;
+    // The room's floor area as the room page holds it (EdFlaeche): the decimal-comma text.
+    QString GrundflaecheText() const;
     double ErmittleDeltaAusLVB();
     void EdLuftWRExit();
     void EdRaumTempExit();

@@ -105,6 +105,14 @@ QString THeizkreiseRaeume::BerechneSpezRaumHzLast() {
     return TBib::Zahl2Text(1, io.dSpezRaumHeizlast);
 }
 
+double THeizkreiseRaeume::RaumTemperatur() const {
+    return TBib::Text2Zahl(EdRaumTemp->text());
+}
+
+QString THeizkreiseRaeume::GrundflaecheText() const {
+    return EdFlaeche->text();
+}
+
 double THeizkreiseRaeume::ErmittleZuDeckendeRaumHzLast() const {
     TZuDeckendeLast e;
     e.bManHeizlast = CBHeizLastMan->isChecked();

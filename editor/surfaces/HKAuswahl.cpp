@@ -23,9 +23,8 @@ constexpr double dWasserKapazitaet = 1.163; // Wh/(l·K)
 
 } // namespace
 
-double AuswahlVorlaufTemperatur(const QString& sMaxTV) {
-    const double d = TBib::Text2Zahl(sMaxTV);
-    return d < 20 ? 60.0 : d;
+double AuswahlVorlaufTemperatur(double dMaxTV) {
+    return dMaxTV < 20 ? 60.0 : dMaxTV;
 }
 
 THKRuecklauf BerechneRuecklaufTemp(double dLeistungW, double dExponent, const QString& sBauart,

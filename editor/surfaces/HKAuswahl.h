@@ -14,9 +14,9 @@
 // flow. Pure functions: the dialog TFrmHKAuswahl reads the catalogue rows, calls them and shows
 // the rows.
 
-// The flow temperature radiators are chosen for: the circuit's maximum flow temperature (text of
-// EdMaxTV), or 60 °C when it is below 20 °C (empty included).
-double AuswahlVorlaufTemperatur(const QString& sMaxTV);
+// The flow temperature radiators are chosen for: the circuit's maximum flow temperature (EdMaxTV),
+// or 60 °C when it is below 20 °C (an empty field reads as 0).
+double AuswahlVorlaufTemperatur(double dMaxTV);
 
 // Return temperature and flow of a radiator that must exceed dZielLeistungW.
 struct THKRuecklauf {

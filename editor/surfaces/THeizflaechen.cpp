@@ -1,6 +1,8 @@
 #include "editor/surfaces/THeizflaechen.h"
 
 #include "editor/frame/Steuerelemente.h"
+#include "editor/rooms/THeizkreiseRaeume.h"
+#include "editor/rooms/THeizkreisSeite.h"
 #include "editor/surfaces/Heizflaechenzeilen.h"
 #include "common/TBib.h"
 #include "common/TIoDataQor.h"
@@ -12,12 +14,12 @@
 #include "platform/ui/Tree.h"
 #include "platform/ui/Widgets.h"
 
-#include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTreeWidget>
 
 THeizflaechen::THeizflaechen(TEditorKontext& k) : TTeilsystem(k) {
@@ -74,7 +76,7 @@ void THeizflaechen::RaumlastGeaendert() {
 void THeizflaechen::TimerSchritt(int iSchritt, TTimerTick&) {
     if (iSchritt == 6) {
         // The circuit's kind shows either the radiator page or the underfloor page.
-        const bool bFBH = HakenVon("RBFBH");
+        const bool bFBH = IstFBHKreis();
         platform::setTabVisible(frm.TabHKV, !bFBH);
         platform::setTabVisible(frm.TabFBH, bFBH);
         return;
@@ -173,20 +175,27 @@ void THeizflaechen::RBFBHClick(bool bGewaehlt) {
     SetzeArtSymbole(frm.Tree1, bGewaehlt, 6, 8);
 }
 
-// ---- Controls of other pages ---------------------------------------------------------------------
+// ---- Values of other pages -----------------------------------------------------------------------
 
-QString THeizflaechen::TextVon(const char* sName) const {
-    const QWidget* w = frm.Fenster().findChild<QWidget*>(QLatin1String(sName));
-    if (auto* e = qobject_cast<const QLineEdit*>(w))
-        return e->text();
-    if (auto* l = qobject_cast<const QLabel*>(w))
-        return l->text();
-    if (auto* c = qobject_cast<const QComboBox*>(w))
-        return c->currentText();
-    return {};
+bool THeizflaechen::IstWaermepumpe() const {
+    const THeizkreisSeite* s = frm.Teil<THeizkreisSeite>();
+    return s && s->IstWaermepumpe();
 }
 
-bool THeizflaechen::HakenVon(const char* sName) const {
-    const auto* b = frm.Fenster().findChild<QAbstractButton*>(QLatin1String(sName));
-    return b && b->isChecked();
+double THeizflaechen::RaumTemperatur() const {
+    const THeizkreiseRaeume* r = frm.Teil<THeizkreiseRaeume>();
+    return r ? r->RaumTemperatur() : 0.0;
+}
+
+bool THeizflaechen::IstFBHKreis() const {
+    const THeizkreisSeite* s = frm.Teil<THeizkreisSeite>();
+    return s && s->RBFBH->isChecked();
+}
+
+int THeizflaechen::AnzahlHeizkoerper() const {
+    return GrdHK->rows() - 1;
+}
+
+int THeizflaechen::AnzahlFBHZonen() const {
+    return GrdFBH->rows() - 1;
 }

@@ -108,10 +108,10 @@ inline const QColor Schwarz{0, 0, 0};
 // Heating surfaces: radiators with their valves on the radiator page, underfloor heating and
 // manifolds on the room and circuit pages of the editor window.
 //
-// The radiator page reads what other pages own: the room temperature EdRaumTemp of the room page
-// and the heat generator CBWaermeerz of the circuit page by the controls' names (a control that
-// does not exist yet reads as empty), and the room's load to cover from the rooms
-// (THeizkreiseRaeume::ErmittleZuDeckendeRaumHzLast).
+// The radiator page reads what other pages own through their subsystems: the room's temperature,
+// floor area and load to cover from the rooms (THeizkreiseRaeume), the circuit's kind, heat
+// generator and maximum flow temperature from the circuit page (THeizkreisSeite). Without such a
+// subsystem a value reads as an empty field would (0, no heat pump, no underfloor circuit).
 class THeizflaechen : public TTeilsystem {
 public:
     explicit THeizflaechen(TEditorKontext& k);
@@ -265,6 +265,14 @@ public:
     bool IstWaermepumpe() const;
     // The load the room's heating surfaces must cover, from the room page's fields.
     double ZuDeckendeLast() const;
+    // The room temperature of the room page, °C.
+    double RaumTemperatur() const;
+    // The circuit page marks the circuit as underfloor heating.
+    bool IstFBHKreis() const;
+
+    // Data rows of the radiator grid and of the underfloor grid (the header row not counted).
+    int AnzahlHeizkoerper() const;
+    int AnzahlFBHZonen() const;
 
     // ---- Radiator selection for new planning --------------------------------------------------------
     // Opens the selection for the circuit's maximum flow temperature (60 °C below 20 °C) and the
@@ -348,9 +356,6 @@ private:
                              const std::function<bool(const THKKatalogZeile&)>& filter);
     THKZeile LiesHKZeile(int iZeile) const;
     QImage HKBild(const QString& sName);
-    // Text of another page's control by its name (empty when there is none).
-    QString TextVon(const char* sName) const;
-    bool HakenVon(const char* sName) const;
 
     std::unique_ptr<platform::GridTable> m_spaltenHK;
     std::unique_ptr<platform::GridTable> m_spaltenFBH;

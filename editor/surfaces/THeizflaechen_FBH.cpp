@@ -367,7 +367,7 @@ double THeizflaechen::FBHLeistungErmitteln(const QString&, int iZeile) {
 
 void THeizflaechen::PruefeFBHRaum() {
     TFBHRaumEingabe e;
-    e.dRaumTempC = TBib::Text2Zahl(TextVon("EdRaumTemp"));
+    e.dRaumTempC = RaumTemperatur();
     e.dZuDeckendeLastW = ZuDeckendeLast();
     for (int r = 1; r < GrdFBH->rows(); ++r)
         e.zonen.append({TBib::Text2Zahl(GrdFBH->cell(FBHSpalte::Flaeche, r)),
@@ -432,7 +432,8 @@ void THeizflaechen::BtnNeueFBHClick(QObject*) {
         GrdFBH->copyRow(iNeu - 1, iNeu, {FBHSpalte::Nr, FBHSpalte::ID});
         GrdFBH->setChecked(FBHSpalte::Manuell, iNeu, false);
     }
-    const QString sFlaeche = TextVon("EdFlaeche");
+    const THeizkreiseRaeume* raeume = frm.Teil<THeizkreiseRaeume>();
+    const QString sFlaeche = raeume ? raeume->GrundflaecheText() : QString();
     if (!sFlaeche.isEmpty() && GrdFBH->cell(FBHSpalte::Nr, iNeu) == QLatin1String("001"))
         setze(FBHSpalte::Flaeche, sFlaeche);
     setze(FBHSpalte::Bauart, sBauartFBH);

@@ -2,6 +2,7 @@
 
 #include "editor/surfaces/THeizflaechen.h"
 
+#include "editor/rooms/THeizkreisSeite.h"
 #include "editor/surfaces/TFrmHKAuswahl.h"
 #include "common/TBib.h"
 
@@ -11,9 +12,10 @@
 void THeizflaechen::BtnHKFindenClick(QObject*) {
     TFrmHKAuswahl dlg(&frm.Fenster(), frm.sAliasMain, frm.sAliasTemp);
     dlg.bWaermepumpe = IstWaermepumpe();
-    dlg.dVorlaufTemperatur = AuswahlVorlaufTemperatur(TextVon("EdMaxTV"));
+    const THeizkreisSeite* kreis = frm.Teil<THeizkreisSeite>();
+    dlg.dVorlaufTemperatur = AuswahlVorlaufTemperatur(kreis ? kreis->MaxVorlauf() : 0.0);
     dlg.dZuDeckendeHeizlast = ZuDeckendeLast();
-    dlg.dRaumTemperatur = TBib::Text2Zahl(TextVon("EdRaumTemp"));
+    dlg.dRaumTemperatur = RaumTemperatur();
     const QString sBauart = GrdHK->rows() > 1 ? GrdHK->cell(HKSpalte::Bauart, AktuelleZeile())
                                               : QStringLiteral("Flachheizkörper");
     dlg.InitHKAuswahlDialog(frm.pBib.get(), sBauart);

@@ -101,10 +101,6 @@ void THeizflaechen::BitBtn9Click(QObject*) {
 
 // ---- Required flow temperature -----------------------------------------------------------------------
 
-bool THeizflaechen::IstWaermepumpe() const {
-    return TextVon("CBWaermeerz").contains(QStringLiteral("Wärmepumpe"));
-}
-
 // The room's load to cover is the rooms' value (heat load, manual or calculated, with the
 // air-network surcharges), not a label's text.
 double THeizflaechen::ZuDeckendeLast() const {
@@ -115,7 +111,7 @@ double THeizflaechen::ZuDeckendeLast() const {
 void THeizflaechen::BtnVLClick(QObject*) {
     TVLTempEingabe e;
     e.zeit = platform::now();
-    e.dRaumTempC = TBib::Text2Zahl(TextVon("EdRaumTemp"));
+    e.dRaumTempC = RaumTemperatur();
     e.dZuDeckendeLastW = ZuDeckendeLast();
     e.bWaermepumpe = IstWaermepumpe();
     // A row without construction is no radiator yet (a save does not store it): it must not lower

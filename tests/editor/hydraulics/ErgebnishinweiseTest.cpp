@@ -47,7 +47,6 @@ TEST(ErstelleHinweise, FlowWeightedReturnTemperatureAndCondensingLabels) {
     const THinweisErgebnis r = ErstelleHinweise(zeilen, e, h);
     EXPECT_TRUE(r.bRuecklaufBerechnet);
     EXPECT_EQ(r.dRuecklaufC, 48);
-    EXPECT_EQ(r.sLabRuecklauf, QStringLiteral("48°C"));
     EXPECT_FALSE(r.bLabOel);
     EXPECT_TRUE(r.bLabGas);
     EXPECT_FALSE(r.bLabPellets);

@@ -89,6 +89,13 @@ protected:
         k.sVorlManu = bAuto ? QString() : QStringLiteral("x");
         AendereZeile(sTemp, k, {V::PjID, V::HKID, V::RaumID, V::ID});
     }
+    // A stored return temperature, shown as the page loads the circuit again.
+    void RuecklaufSetzen(const char* sRuecklauf) {
+        TQOR_VolumenZeile k = Kreis();
+        k.sRuecklaufTemp = QString::fromLatin1(sRuecklauf);
+        AendereZeile(sTemp, k, {V::PjID, V::HKID, V::RaumID, V::ID});
+        hk().HKDatenLaden();
+    }
     std::vector<TQOR_HK_VentileZeile> Heizkoerper() const {
         const auto l =
             LeseZeilen<TQOR_HK_VentileZeile>(sTemp, {{HV::PjId, F::sPjId}, {HV::HKID, F::sHKID}}, {HV::ID});
@@ -183,6 +190,7 @@ TEST_F(VorlaufFenster, ACircuitNeverGreenClimbsTo90AndShowsTheFailure) {
     EXPECT_TRUE(h().ImVorlOK->isHidden());
     for (const QLabel* l : {hk().LabVorlauf1, hk().LabRuecklauf, hk().LabRuecklauf2})
         EXPECT_EQ(l->text(), QStringLiteral("xx°C"));
+    EXPECT_FALSE(hk().Ruecklauf().has_value());
     EXPECT_EQ(hk().LabVLRLTemp->text(), QStringLiteral("(bei Vor-/ Rücklauftemperatur xx°C/ xx°C)"));
     const QString sWarnung = QStringLiteral(
         "ACHTUNG: Erforderliche Vorlauftemperatur >89 Grad. Gewählte Heizkörper für berechnete Heizlast "
@@ -195,14 +203,16 @@ TEST_F(VorlaufFenster, ACircuitNeverGreenClimbsTo90AndShowsTheFailure) {
 TEST_F(VorlaufFenster, StepsAndTheirRefusals) {
     KreisSetzen("45", false);
     Oeffne();
-    // The user's step down is refused when one degree less would not stay above the return.
-    hk().LabRuecklauf->setText(QStringLiteral("44°C"));
+    // The user's step down is refused when one degree less would not stay above the return
+    // temperature the circuit record holds.
+    RuecklaufSetzen("44");
+    EXPECT_EQ(hk().LabRuecklauf->text(), QStringLiteral("44°C"));
     h().BtnVorlRunter->click();
     ASSERT_EQ(hook.captions(), QStringList{QStringLiteral("Hinweis")});
     EXPECT_EQ(hook.shown().first().text, sVorlaufNichtSenkbar);
     EXPECT_EQ(Kreis().sGewVorlaufTemp, QStringLiteral("45"));
     hook.clear();
-    hk().LabRuecklauf->setText(QStringLiteral("43°C"));
+    RuecklaufSetzen("43");
     h().BtnVorlRunter->click();
     EXPECT_TRUE(hook.shown().isEmpty());
     EXPECT_EQ(Kreis().sGewVorlaufTemp, QStringLiteral("44"));

@@ -147,11 +147,27 @@ TEST(Vorlaufschritte, UpDownAndTheDesiredFlowTemperature) {
     EXPECT_DOUBLE_EQ(VorlaufSenkenWert(41, 1, 40), 40);
     EXPECT_DOUBLE_EQ(VorlaufSenkenWert(40, 1, 40), 40); // at the floor: recalculated unchanged
     EXPECT_DOUBLE_EQ(VorlaufSenkenWert(42, 3, 40), 40); // never below the floor
-    EXPECT_FALSE(VorlaufSenkenMoeglich(QStringLiteral("45"), QStringLiteral("44°C")));
-    EXPECT_TRUE(VorlaufSenkenMoeglich(QStringLiteral("45"), QStringLiteral("43°C")));
     EXPECT_DOUBLE_EQ(VorlaufSucheStart(35, 40, false), 75);
     EXPECT_DOUBLE_EQ(VorlaufSucheStart(35, 40, true), 35);
     EXPECT_DOUBLE_EQ(VorlaufSucheStart(40, 40, false), 40);
+
+    struct SenkenFall {
+        double dVorlaufC;
+        std::optional<double> dRuecklaufC;
+        bool bMoeglich;
+    };
+    const SenkenFall senken[] = {
+        {45, 43, true},
+        {45, 44, false},          // one degree less would reach the return temperature
+        {45, 44.5, false},        // or lie below it
+        {40, 38, true},           // at the floor the step itself stays there
+        {45, std::nullopt, true}, // no return temperature yet: counts as 0 °C
+        {1, std::nullopt, false}, // ... and 0 itself is no room to step
+        {1.5, std::nullopt, true},
+    };
+    for (const SenkenFall& f : senken)
+        EXPECT_EQ(VorlaufSenkenMoeglich(f.dVorlaufC, f.dRuecklaufC), f.bMoeglich)
+            << f.dVorlaufC << " / " << f.dRuecklaufC.value_or(-1);
 
     struct WVLFall {
         const char* sVon;

@@ -52,10 +52,10 @@ QStringList Folge(int iVon, int iBisUnter, int iSchritt) {
 }
 
 TEST(HKAuswahl, VorlauftemperaturFaelltAuf60Zurueck) {
-    const std::pair<const char*, double> faelle[] = {{"", 60},   {"0", 60},  {"19,9", 60}, {"20", 20},
-                                                     {"55", 55}, {"75", 75}, {"abc", 60}};
-    for (const auto& [s, d] : faelle)
-        EXPECT_DOUBLE_EQ(AuswahlVorlaufTemperatur(QString::fromUtf8(s)), d) << s;
+    // 0 is also what an empty or unreadable field reads as.
+    const std::pair<double, double> faelle[] = {{0, 60}, {-5, 60}, {19.9, 60}, {20, 20}, {55, 55}, {75, 75}};
+    for (const auto& [dMaxTV, d] : faelle)
+        EXPECT_DOUBLE_EQ(AuswahlVorlaufTemperatur(dMaxTV), d) << dMaxTV;
 }
 
 TEST(HKAuswahl, RuecklaufIstDieErsteUeberschreitungPlusEinSchritt) {
