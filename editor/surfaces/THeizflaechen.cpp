@@ -4,6 +4,7 @@
 #include "editor/rooms/THeizkreiseRaeume.h"
 #include "editor/rooms/THeizkreisSeite.h"
 #include "editor/surfaces/Heizflaechenzeilen.h"
+#include "editor/surfaces/Ventilvokabular.h"
 #include "common/TBib.h"
 #include "common/TIoDataQor.h"
 #include "schema/Spalten.h"
@@ -55,6 +56,11 @@ void THeizflaechen::Vorbereiten() {
 
 void THeizflaechen::NachLaden() {
     LadeCBBauart();
+    // The valve catalogue's makers join the fixed ones, so that its valves get a presetting.
+    platform::db::runShowingErrors({QStringLiteral("Fehler beim DB-Zugriff - LadeVentiltypen !")},
+                                   [&] { m_ventilKatalog = LeseVentilKatalogTypen(frm.sAliasMain); });
+    FuelleListe(CBVHerst,
+                HerstellerMitKatalog(VentilHersteller(), VentilKatalogHersteller(VentilHersteller())));
 }
 
 // The radiators of the room, once the room page has loaded, recomputed and saved the room.

@@ -3,6 +3,7 @@
 #include "editor/frame/TTeilsystem.h"
 #include "editor/surfaces/FBHLeistung.h"
 #include "editor/surfaces/HKLeistung.h"
+#include "editor/surfaces/KatalogHersteller.h"
 #include "platform/db/Statement.h"
 
 #include <QColor>
@@ -248,12 +249,16 @@ public:
     void BtnUmrechn9070Click(QObject* Sender);
 
     // ---- Valves ------------------------------------------------------------------------------------------
-    // Fills a type list with the valve types of a maker (the list's change events stay silent).
+    // Fills a type list with the valve types of a maker (the list's change events stay silent):
+    // the fixed types of its key words, then the types the valve catalogue holds for it.
     void LadeVentiltypen(const QString& sHersteller, QComboBox* pListe);
     void LadeCBVTyp(const QString& sHersteller, int iZeile);
     // The valve exchange of the results page (its maker list CBVHerst1 holds VentilHerstellerTausch()):
     // a new maker empties the type list CBVTyp1 and offers that maker's types.
     void CBVHerst1Change(QComboBox* CBVHerst1, QComboBox* CBVTyp1);
+    // The makers of the valve catalogue that a maker list of fixed makers lacks, in table order
+    // (a maker the calculation reads under a fixed maker's name is one of them).
+    QStringList VentilKatalogHersteller(const QStringList& slFest) const;
     void CBVHerstChange();
     void CBVHerstExit();
     void CBVTypChange();
@@ -362,6 +367,7 @@ private:
     std::optional<TAlphaTabelle> m_alpha; // QOR_Alpha_Main, read once
     QString m_sFBHHKID, m_sFBHRaumID;     // circuit and room whose zones GrdFBH holds
     QHash<QString, QList<THKKatalogZeile>> m_katalog;
+    TVentilKatalogTypen m_ventilKatalog; // QOR_KV_VE_Main, read once
     QHash<QString, QImage> m_bilder;
     bool m_bBilderGeladen = false;
     bool m_bHakenIntern = false; // the check-box handler ticks the box itself

@@ -2,6 +2,7 @@
 
 #include "editor/surfaces/THeizflaechen.h"
 
+#include "editor/hydraulics/Voreinstellung.h"
 #include "editor/rooms/THeizkreiseRaeume.h"
 #include "editor/surfaces/NormLeistung.h"
 #include "editor/surfaces/TFrmVInfo.h"
@@ -25,7 +26,22 @@
 // ---- Valves -----------------------------------------------------------------------------------------
 
 void THeizflaechen::LadeVentiltypen(const QString& sHersteller, QComboBox* pListe) {
-    FuelleListe(pListe, VentiltypenDesHerstellers(sHersteller));
+    QStringList sl = VentiltypenDesHerstellers(sHersteller);
+    for (const QString& s : m_ventilKatalog.typen.value(NormiereVentilHersteller(sHersteller)))
+        if (!sl.contains(s))
+            sl << s;
+    FuelleListe(pListe, sl);
+}
+
+QStringList THeizflaechen::VentilKatalogHersteller(const QStringList& slFest) const {
+    QStringList slFestImKatalog;
+    for (const QString& s : slFest)
+        slFestImKatalog << NormiereVentilHersteller(s);
+    QStringList sl;
+    for (const QString& s : m_ventilKatalog.slHersteller)
+        if (!slFestImKatalog.contains(s))
+            sl << s;
+    return sl;
 }
 
 void THeizflaechen::LadeCBVTyp(const QString& sHersteller, int) {

@@ -3,6 +3,7 @@
 #include "editor/frame/Steuerelemente.h"
 #include "editor/rooms/THeizkreisSeite.h"
 #include "editor/surfaces/Heizflaechenzeilen.h"
+#include "editor/surfaces/KatalogHersteller.h"
 #include "editor/surfaces/TFrmVerteilerInfo.h"
 #include "editor/surfaces/THeizflaechen.h"
 #include "editor/surfaces/Verteiler.h"
@@ -175,15 +176,11 @@ void TVerteilerSeite::Vorbereiten() {
 
 // The makers of the catalogue join the fixed ones, so that every catalogue type can be chosen.
 void TVerteilerSeite::NachLaden() {
-    QStringList sl = VerteilerHersteller();
-    platform::db::runShowingErrors({QStringLiteral("Fehler beim DB-Zugriff - LadeCBVertTyp !")}, [&] {
-        for (const QString& s : LeseVerteilerKatalogHersteller(frm.sAliasMain))
-            if (!s.isEmpty() && !sl.contains(s))
-                sl << s;
-    });
-    sl.sort(Qt::CaseInsensitive);
+    QStringList slKatalog;
+    platform::db::runShowingErrors({QStringLiteral("Fehler beim DB-Zugriff - LadeCBVertTyp !")},
+                                   [&] { slKatalog = LeseVerteilerKatalogHersteller(frm.sAliasMain); });
     CBHerst->clear();
-    CBHerst->addItems(sl);
+    CBHerst->addItems(HerstellerMitKatalog(VerteilerHersteller(), slKatalog));
 }
 
 // ---- Loading and saving -----------------------------------------------------------------------------
