@@ -5,6 +5,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
+#include "platform/db/SqlText.h"
 #include "platform/db/Statement.h"
 #include "platform/sys/Messages.h"
 #include "platform/ui/Grid.h"
@@ -111,11 +112,12 @@ void TFrmAusblenden::LadeListe(platform::Grid* pListe, bool bAusgeblendet) {
     pListe->setRows(1);
     // The tree shows exactly the projects with an empty mark; every other mark counts as hidden,
     // so that each project can be reached from one of the lists.
+    using platform::db::sqlText;
     const QString sSql =
-        bAusgeblendet
-            ? QStringLiteral("SELECT ID, Projektname FROM QOR_Daten WHERE Ausblenden <> :Leer")
-            : QStringLiteral(
-                  "SELECT ID, Projektname FROM QOR_Daten WHERE Ausblenden = :Leer OR Ausblenden IS NULL");
+        bAusgeblendet ? sqlText("SELECT", Spalte::ID, ",", Spalte::Projektname, "FROM", Spalte::Tabelle,
+                                "WHERE", Spalte::Ausblenden, "<> :Leer")
+                      : sqlText("SELECT", Spalte::ID, ",", Spalte::Projektname, "FROM", Spalte::Tabelle,
+                                "WHERE", Spalte::Ausblenden, "= :Leer OR", Spalte::Ausblenden, "IS NULL");
     try {
         platform::db::Query q(sAlias, sSql);
         q.bind(QStringLiteral(":Leer"), QString());

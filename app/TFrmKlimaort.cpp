@@ -1,11 +1,14 @@
 #include "app/TFrmKlimaort.h"
 
+#include "app/Klimatabellen.h"
+
 #include "common/TBib.h"
 
 #include "platform/db/Database.h"
 #include "platform/ui/Grid.h"
 #include "platform/sys/Messages.h"
 #include "platform/db/Query.h"
+#include "platform/db/SqlText.h"
 #include "platform/ui/Widgets.h"
 
 #include <QHBoxLayout>
@@ -99,11 +102,13 @@ void TFrmKlimaort::KlimaortVorbereiten(TBib* pBib_, const QString& sPLZ, const Q
 
 void TFrmKlimaort::KlimaorteLaden() {
     const QString sFilter = EdPLZFilter->text();
-    QString sSql = QStringLiteral("SELECT * FROM Klima_He ORDER BY PLZ");
+    using platform::db::sqlText;
+    const TKlimaTabelle& k = KlimaTabelle(bDIN);
+    QString sSql = sqlText("SELECT * FROM", k.tabelle, "ORDER BY", k.plz);
     if (bDIN) {
         // The filter is bound as data: a typed '%' or '_' is no pattern.
-        sSql =
-            QStringLiteral("SELECT * FROM Klima_He_19 WHERE substr(PLZ, 1, :Laenge) = :Praefix ORDER BY PLZ");
+        sSql = sqlText("SELECT * FROM", k.tabelle, "WHERE substr(", k.plz,
+                       ", 1, :Laenge) = :Praefix ORDER BY", k.plz);
         GrdKO->setColWidth(2, 0);
         GrdKO->setColWidth(1, 230);
     }
@@ -117,17 +122,17 @@ void TFrmKlimaort::KlimaorteLaden() {
         q.open();
         const qsizetype n = sFilter.size();
         for (q.first(); !q.eof(); q.next()) {
-            const QString sPLZ = q.fieldText(QStringLiteral("PLZ"));
+            const QString sPLZ = q.fieldText(k.plz);
             if (sPLZ.left(n) != sFilter.left(n))
                 continue;
             const int iZeile = GrdKO->rows();
             GrdKO->setRows(iZeile + 1);
             GrdKO->setCell(0, iZeile, sPLZ);
-            GrdKO->setCell(1, iZeile, q.fieldText(QStringLiteral("Stadt")));
-            GrdKO->setCell(2, iZeile, Bundesland(q.fieldText(QStringLiteral("Bundesland"))));
-            GrdKO->setCell(3, iZeile, q.fieldText(QStringLiteral("Aussentemp")));
-            GrdKO->setCell(4, iZeile, q.fieldText(QStringLiteral("Hoehe")));
-            GrdKO->setCell(5, iZeile, q.fieldText(QStringLiteral("Klimazone")));
+            GrdKO->setCell(1, iZeile, q.fieldText(k.stadt));
+            GrdKO->setCell(2, iZeile, Bundesland(q.fieldText(k.bundesland)));
+            GrdKO->setCell(3, iZeile, q.fieldText(k.aussentemp));
+            GrdKO->setCell(4, iZeile, q.fieldText(k.hoehe));
+            GrdKO->setCell(5, iZeile, q.fieldText(k.klimazone));
         }
         q.close();
     });

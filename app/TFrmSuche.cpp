@@ -5,6 +5,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
+#include "platform/db/SqlText.h"
 #include "platform/sys/Messages.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Widgets.h"
@@ -133,8 +134,11 @@ void TFrmSuche::ProjekteSuchen() {
     try {
         // IDs grow with time: the newest project comes first. The search text never reaches the
         // statement; the rows are matched here.
-        platform::db::Query q(sAlias, QStringLiteral("SELECT ID, PNummer, Projektname, PDatum FROM QOR_Daten "
-                                                     "ORDER BY ID DESC"));
+        platform::db::Query q(sAlias,
+                              platform::db::sqlText("SELECT",
+                                                    QStringList{Spalte::ID, Spalte::PNummer,
+                                                                Spalte::Projektname, Spalte::PDatum},
+                                                    "FROM", Spalte::Tabelle, "ORDER BY", Spalte::ID, "DESC"));
         q.open();
         for (q.first(); !q.eof(); q.next()) {
             Treffer t{q.fieldText(Spalte::PNummer), q.fieldText(Spalte::Projektname), QString(), QString()};

@@ -6,6 +6,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
+#include "platform/db/SqlText.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Messages.h"
 #include "platform/ui/Grid.h"
@@ -76,8 +77,11 @@ void TFrmZulGeoeffnet::LadeHistorie() {
     dokumente = TDokumentZaehler(PDFDateien(PDFArchivOrdner()));
     const QDateTime jetzt = platform::now();
     try {
-        platform::db::Query q(sAlias, QStringLiteral("SELECT ID, Projektname, ZulBearb FROM QOR_Daten "
-                                                     "WHERE TmStmp <> :Leer ORDER BY TmStmp DESC"));
+        platform::db::Query q(
+            sAlias,
+            platform::db::sqlText("SELECT", QStringList{Spalte::ID, Spalte::Projektname, Spalte::ZulBearb},
+                                  "FROM", Spalte::Tabelle, "WHERE", Spalte::TmStmp, "<> :Leer ORDER BY",
+                                  Spalte::TmStmp, "DESC"));
         q.bind(QStringLiteral(":Leer"), QString());
         q.open();
         const platform::GridModel::Batch stapel(GrdZG->cells());
@@ -113,7 +117,8 @@ bool TFrmZulGeoeffnet::LoescheHistorie() {
     return platform::db::runInTransaction(
         sAlias, {QStringLiteral("Fehler beim Aktualisieren der Tabelle QOR_Daten !")}, [this] {
             platform::db::Query q(sAlias,
-                                  QStringLiteral("UPDATE QOR_Daten SET ZulBearb = :Leer, TmStmp = :Leer"));
+                                  platform::db::sqlText("UPDATE", Spalte::Tabelle, "SET", Spalte::ZulBearb,
+                                                        "= :Leer,", Spalte::TmStmp, "= :Leer"));
             q.bind(QStringLiteral(":Leer"), QString());
             q.execSql();
         });

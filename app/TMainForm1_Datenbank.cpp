@@ -10,8 +10,10 @@
 #include "platform/sys/Messages.h"
 #include "platform/sys/ProgramFolder.h"
 #include "platform/db/Query.h"
+#include "platform/db/SqlText.h"
 #include "platform/db/Statement.h"
 #include "common/TQorEinstellungen.h"
+#include "schema/Spalten.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -38,7 +40,7 @@ bool ZerlegeBasis(const QString& sBasis, QString& sOrdner, QString& sTabelle) {
 
 void KopiereZeilen(const QString& sQuelle, const QString& sZiel, const QString& sTabelle) {
     using platform::db::Query;
-    Query q(sQuelle, QStringLiteral("SELECT * FROM %1").arg(sTabelle));
+    Query q(sQuelle, platform::db::sqlText("SELECT * FROM", platform::db::SqlName{sTabelle}));
     q.open();
     platform::db::copyRows(q, sZiel, sTabelle);
 }
@@ -193,8 +195,8 @@ void TMainForm1::PruefeSchreibrecht() {
 
 void TMainForm1::ErgaenzeFehlendeTabellen() {
     const QString sProgramm = platform::programFolder();
-    for (const char* tabelle : {"QOR_Daemmen", "QOR_HeizLastR"}) {
-        const QString sName = QString::fromLatin1(tabelle);
+    for (const QString& sName :
+         {QString(Spalten::QOR_Daemmen::Tabelle), QString(Spalten::QOR_HeizLastR::Tabelle)}) {
         KopiereTabellenDateien(sProgramm + QStringLiteral("/DATABASE_QOR/DBLeer/") + sName,
                                sProgramm + QStringLiteral("/DATABASE_QOR/Temp/") + sName, false);
     }

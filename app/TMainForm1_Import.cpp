@@ -12,6 +12,8 @@
 #include "platform/sys/ProgramFolder.h"
 #include "common/ProjektTabellen.h"
 #include "platform/db/Query.h"
+#include "platform/db/SqlText.h"
+#include "schema/Spalten.h"
 #include "platform/db/Schema.h"
 #include "platform/sys/TextCodec.h"
 
@@ -272,12 +274,13 @@ bool TMainForm1::ImportiereProjekt(const QString& sDatei) {
         }
         if (bOk) {
             // The tree shows the name the project row holds, as it will after the next reload.
-            platform::db::Query q(sAliasTemp,
-                                  QStringLiteral("SELECT Projektname FROM QOR_Daten WHERE ID = :id"));
+            namespace D = Spalten::QOR_Daten;
+            platform::db::Query q(sAliasTemp, platform::db::sqlText("SELECT", D::Projektname, "FROM",
+                                                                    D::Tabelle, "WHERE", D::ID, "= :id"));
             q.bind(QStringLiteral(":id"), sNeuID);
             q.open();
             if (!q.isEmpty())
-                sName = q.fieldText(QStringLiteral("Projektname"));
+                sName = q.fieldText(D::Projektname);
             tr.commit();
         }
     } catch (const std::exception& e) {

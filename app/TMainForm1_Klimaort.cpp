@@ -3,12 +3,14 @@
 
 #include "app/TMainForm1.h"
 
+#include "app/Klimatabellen.h"
 #include "app/TFrmKlimaort.h"
 
 #include "platform/db/Database.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/sys/Messages.h"
 #include "platform/db/Query.h"
+#include "platform/db/SqlText.h"
 #include "platform/ui/Widgets.h"
 
 #include <QLineEdit>
@@ -34,13 +36,15 @@ void TMainForm1::VerbindeKlimaort() {
 QString TMainForm1::ErmittleOrtZuPLZ(const QString& sPLZ) {
     QString sErgebnis;
     if (!platform::db::runShowingErrors({QStringLiteral("Fehler beim DB-Zugriff !")}, [&] {
-            platform::db::Query q(
-                sAliasMain, QStringLiteral("SELECT BEZEICH FROM PLZREF WHERE PLZNEU = :PLZ ORDER BY rowid"));
+            namespace P = Spalten::PLZREF;
+            platform::db::Query q(sAliasMain,
+                                  platform::db::sqlText("SELECT", P::BEZEICH, "FROM", P::Tabelle, "WHERE",
+                                                        P::PLZNEU, "= :PLZ ORDER BY rowid"));
             q.bind(QStringLiteral(":PLZ"), sPLZ);
             q.open();
             if (!q.isEmpty()) {
                 q.first();
-                sErgebnis = q.fieldText(QStringLiteral("BEZEICH"));
+                sErgebnis = q.fieldText(Spalten::PLZREF::BEZEICH);
             }
             q.close();
         }))
@@ -72,23 +76,23 @@ QString TMainForm1::EntferneZusatz(const QString& sText, const QString& sTeil) {
 
 QString TMainForm1::ErmittleKlimaort(const QString& sPLZ) {
     QString sErgebnis = QStringLiteral("Würzburg");
-    const QString sTabelle = pIoData->bDIN ? QStringLiteral("Klima_He_19") : QStringLiteral("Klima_He");
+    const TKlimaTabelle& k = KlimaTabelle(pIoData->bDIN);
     platform::db::runShowingErrors({QStringLiteral("Fehler beim Lesen in DB !")}, [&] {
         // The postcode is bound as data: a typed '%', '_' or '"' is no pattern.
         platform::db::Query q(sAliasMain,
-                              QStringLiteral("SELECT Stadt, Aussentemp FROM %1 WHERE "
-                                             "substr(PLZ, 1, :Laenge) = :Praefix ORDER BY rowid LIMIT 1")
-                                  .arg(sTabelle));
+                              platform::db::sqlText("SELECT", k.stadt, ",", k.aussentemp, "FROM", k.tabelle,
+                                                    "WHERE substr(", k.plz,
+                                                    ", 1, :Laenge) = :Praefix ORDER BY rowid LIMIT 1"));
         for (int i = 0; i <= 4; ++i) {
             const qsizetype n = sPLZ.size() - i;
             const QString sPraefix = n > 0 ? sPLZ.left(n) : QString();
             q.bind(QStringLiteral(":Laenge"), int(sPraefix.size()));
             q.bind(QStringLiteral(":Praefix"), sPraefix);
             q.open();
-            if (!q.isEmpty() && !q.fieldText(QStringLiteral("Stadt")).isEmpty()) {
-                sErgebnis = q.fieldText(QStringLiteral("Stadt"));
+            if (!q.isEmpty() && !q.fieldText(k.stadt).isEmpty()) {
+                sErgebnis = q.fieldText(k.stadt);
                 // A station without a design temperature leaves the typed one.
-                const QString sTemp = q.fieldText(QStringLiteral("Aussentemp"));
+                const QString sTemp = q.fieldText(k.aussentemp);
                 if (!sTemp.isEmpty())
                     EdKlimaTempObj->setText(sTemp);
                 q.close();

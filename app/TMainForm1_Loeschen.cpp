@@ -6,6 +6,7 @@
 #include "platform/sys/Messages.h"
 #include "common/ProjektTabellen.h"
 #include "platform/db/Query.h"
+#include "platform/db/SqlText.h"
 
 #include <QLabel>
 #include <QTreeWidget>
@@ -13,8 +14,8 @@
 void TMainForm1::LoescheProjektZeilen(const QString& sTabelle, const QString& sID,
                                       const QString& sSchluessel) {
     using namespace platform::db;
-    Query q(sAliasTemp, QStringLiteral("DELETE FROM %1 WHERE %2 = :qor_id")
-                            .arg(quoteIdentifier(plainTableName(sTabelle)), quoteIdentifier(sSchluessel)));
+    Query q(sAliasTemp, sqlText("DELETE FROM", SqlName{plainTableName(sTabelle)}, "WHERE",
+                                SqlName{sSchluessel}, "= :qor_id"));
     q.bind(QStringLiteral(":qor_id"), sID);
     q.execSql();
 }

@@ -9,6 +9,8 @@
 #include "platform/sys/Library.h"
 #include "platform/sys/Messages.h"
 #include "platform/db/Query.h"
+#include "platform/db/SqlText.h"
+#include "schema/Spalten.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -32,14 +34,15 @@ struct TOeffnenZeile {
 
 // The project's row; nothing when there is not exactly one. Engine errors reach the caller.
 std::optional<TOeffnenZeile> LeseZeile(const QString& sAlias, const QString& sID) {
-    platform::db::Query q(sAlias, QStringLiteral("SELECT BjGebaeude, KlimaTempObj, PDatum FROM QOR_Daten "
-                                                 "WHERE ID = :ID"));
+    namespace D = Spalten::QOR_Daten;
+    platform::db::Query q(
+        sAlias, platform::db::sqlText("SELECT", QStringList{D::BjGebaeude, D::KlimaTempObj, D::PDatum},
+                                      "FROM", D::Tabelle, "WHERE", D::ID, "= :ID"));
     q.bind(QStringLiteral(":ID"), sID);
     q.open();
     if (q.recordCount() != 1)
         return std::nullopt;
-    return TOeffnenZeile{q.fieldText(QStringLiteral("BjGebaeude")),
-                         q.fieldText(QStringLiteral("KlimaTempObj")), q.fieldText(QStringLiteral("PDatum"))};
+    return TOeffnenZeile{q.fieldText(D::BjGebaeude), q.fieldText(D::KlimaTempObj), q.fieldText(D::PDatum)};
 }
 
 // The DIN EN/TS 12831 decision of a stored project date; an empty or unreadable date counts as

@@ -9,6 +9,8 @@
 #include "platform/db/Database.h"
 #include "platform/sys/Messages.h"
 #include "platform/db/Query.h"
+#include "platform/db/SqlText.h"
+#include "schema/Spalten.h"
 #include "common/TQorEinstellungen.h"
 #include "platform/ui/Widgets.h"
 
@@ -159,14 +161,15 @@ void TMainForm1::VerbindeProjektbaum() {
 void TMainForm1::ProjektListeLaden() {
     int iAnzahl = 0;
     const bool bGelesen = platform::db::runShowingErrors({QStringLiteral("Fehler beim DB-Zugriff !")}, [&] {
-        platform::db::Query q(sAliasTemp, QStringLiteral("SELECT ID, Projektname FROM QOR_Daten WHERE "
-                                                         "Ausblenden = :Leer OR Ausblenden IS NULL "
-                                                         "ORDER BY Projektname COLLATE NOCASE, ID"));
+        namespace D = Spalten::QOR_Daten;
+        platform::db::Query q(
+            sAliasTemp, platform::db::sqlText("SELECT", D::ID, ",", D::Projektname, "FROM", D::Tabelle,
+                                              "WHERE", D::Ausblenden, "= :Leer OR", D::Ausblenden,
+                                              "IS NULL ORDER BY", D::Projektname, "COLLATE NOCASE,", D::ID));
         q.bind(QStringLiteral(":Leer"), QString());
         q.open();
         for (q.first(); !q.eof(); q.next()) {
-            ProjektKnotenEinfuegen(q.fieldText(QStringLiteral("ID")),
-                                   q.fieldText(QStringLiteral("Projektname")));
+            ProjektKnotenEinfuegen(q.fieldText(D::ID), q.fieldText(D::Projektname));
             ++iAnzahl;
         }
     });
@@ -301,15 +304,17 @@ QString TMainForm1::LeseLetztesProjekt() const {
 
 void TMainForm1::SetzeZuletztBearbeitet(const QString& sID) {
     platform::db::runShowingErrors({QStringLiteral("Fehler beim Speichern in DB !")}, [&] {
-        platform::db::Query q(sAliasTemp, QStringLiteral("SELECT * FROM QOR_Daten WHERE ID = :ID"));
+        namespace D = Spalten::QOR_Daten;
+        platform::db::Query q(sAliasTemp,
+                              platform::db::sqlText("SELECT * FROM", D::Tabelle, "WHERE", D::ID, "= :ID"));
         q.bind(QStringLiteral(":ID"), sID);
         q.open();
         // Without exactly one row there is nothing to stamp (never a new row without an ID).
         if (q.recordCount() != 1)
             return;
         q.edit();
-        q.setField(QStringLiteral("TmStmp"), TBib::NeueID());
-        q.setField(QStringLiteral("ZulBearb"), ZulBearbText(platform::now()));
+        q.setField(D::TmStmp, TBib::NeueID());
+        q.setField(D::ZulBearb, ZulBearbText(platform::now()));
         q.post();
     });
 }

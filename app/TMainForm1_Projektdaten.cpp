@@ -9,7 +9,9 @@
 #include "platform/sys/Formats.h"
 #include "platform/sys/Messages.h"
 #include "platform/db/Query.h"
+#include "platform/db/SqlText.h"
 #include "platform/ui/Widgets.h"
+#include "schema/Spalten.h"
 
 #include <QAction>
 #include <QApplication>
@@ -29,13 +31,16 @@
 namespace {
 
 using platform::db::Query;
+using platform::db::sqlText;
+namespace D = Spalten::QOR_Daten;
+namespace AU = Spalten::QOR_AUSST;
 
 const QString sDichtheitVorgabe = QStringLiteral("dichte Fenster, üblich ab 1995");
 const QString sWBRVorgabe = QStringLiteral("0,10");
 
 struct TFeld {
     QLineEdit* pEdit;
-    const char* sSpalte;
+    QLatin1String sSpalte;
 };
 
 QString Heute() {
@@ -62,43 +67,44 @@ namespace {
 // The edits of the owner, object and planner columns (the title combo boxes apart).
 std::vector<TFeld> AdressFelder(const TMainForm1& f) {
     return {
-        {f.EdNameEig, "NameEig"},
-        {f.EdVornameEig, "VornameEig"},
-        {f.EdStrasseEig, "StrasseEig"},
-        {f.EdPlzEig, "PLZEig"},
-        {f.EdOrtEig, "OrtEig"},
-        {f.EdAnsprEig, "AnsprEig"},
-        {f.EdTelEig, "TelEig"},
-        {f.EdMobilEig, "MobilEig"},
-        {f.EdFaxEig, "FaxEig"},
-        {f.EdEmailEig, "EmailEig"},
-        {f.EdStrasseObj, "StrasseObj"},
-        {f.EdPlzObj, "PLZObj"},
-        {f.EdOrtObj, "OrtObj"},
-        {f.EdKlimaOrtObj, "KlimaOrtObj"},
-        {f.EdKlimaTempObj, "KlimaTempObj"},
-        {f.EdKlimaPLZObj, "KlimaOrtPLZ"},
-        {f.EdNamePlaner, "NameAus"},
-        {f.EdVornamePlaner, "VornameAus"},
-        {f.EdFirmaPlaner, "FirmaAus"},
-        {f.EdStrassePlaner, "StrasseAus"},
-        {f.EdPlzPlaner, "PLZAus"},
-        {f.EdOrtPlaner, "OrtAus"},
-        {f.EdAnsprPlaner, "AnsprAus"},
-        {f.EdTelPlaner, "TelAus"},
-        {f.EdMobilPlaner, "MobilAus"},
-        {f.EdFaxPlaner, "FaxAus"},
-        {f.EdEmailPlaner, "EmailAus"},
+        {f.EdNameEig, D::NameEig},
+        {f.EdVornameEig, D::VornameEig},
+        {f.EdStrasseEig, D::StrasseEig},
+        {f.EdPlzEig, D::PLZEig},
+        {f.EdOrtEig, D::OrtEig},
+        {f.EdAnsprEig, D::AnsprEig},
+        {f.EdTelEig, D::TelEig},
+        {f.EdMobilEig, D::MobilEig},
+        {f.EdFaxEig, D::FaxEig},
+        {f.EdEmailEig, D::EmailEig},
+        {f.EdStrasseObj, D::StrasseObj},
+        {f.EdPlzObj, D::PLZObj},
+        {f.EdOrtObj, D::OrtObj},
+        {f.EdKlimaOrtObj, D::KlimaOrtObj},
+        {f.EdKlimaTempObj, D::KlimaTempObj},
+        {f.EdKlimaPLZObj, D::KlimaOrtPLZ},
+        {f.EdNamePlaner, D::NameAus},
+        {f.EdVornamePlaner, D::VornameAus},
+        {f.EdFirmaPlaner, D::FirmaAus},
+        {f.EdStrassePlaner, D::StrasseAus},
+        {f.EdPlzPlaner, D::PLZAus},
+        {f.EdOrtPlaner, D::OrtAus},
+        {f.EdAnsprPlaner, D::AnsprAus},
+        {f.EdTelPlaner, D::TelAus},
+        {f.EdMobilPlaner, D::MobilAus},
+        {f.EdFaxPlaner, D::FaxAus},
+        {f.EdEmailPlaner, D::EmailAus},
     };
 }
 
 // The planner template has no contact person.
 std::vector<TFeld> VorlageFelder(const TMainForm1& f) {
     return {
-        {f.EdNamePlaner, "NameAus"},       {f.EdVornamePlaner, "VornameAus"}, {f.EdFirmaPlaner, "FirmaAus"},
-        {f.EdStrassePlaner, "StrasseAus"}, {f.EdPlzPlaner, "PLZAus"},         {f.EdOrtPlaner, "OrtAus"},
-        {f.EdTelPlaner, "TelAus"},         {f.EdMobilPlaner, "MobilAus"},     {f.EdFaxPlaner, "FaxAus"},
-        {f.EdEmailPlaner, "EmailAus"},
+        {f.EdNamePlaner, AU::NameAus},   {f.EdVornamePlaner, AU::VornameAus},
+        {f.EdFirmaPlaner, AU::FirmaAus}, {f.EdStrassePlaner, AU::StrasseAus},
+        {f.EdPlzPlaner, AU::PLZAus},     {f.EdOrtPlaner, AU::OrtAus},
+        {f.EdTelPlaner, AU::TelAus},     {f.EdMobilPlaner, AU::MobilAus},
+        {f.EdFaxPlaner, AU::FaxAus},     {f.EdEmailPlaner, AU::EmailAus},
     };
 }
 
@@ -148,15 +154,15 @@ void TMainForm1::ProjektDatenLaden() {
     bDatenLaden = true;
     platform::db::runShowingErrors(
         {QStringLiteral("Fehler beim Datenbank-Zugriff !"), QStringLiteral("Datenbank-Fehler")}, [&] {
-            Query q(sAliasTemp, QStringLiteral("SELECT * FROM QOR_Daten WHERE ID = :ID"));
+            Query q(sAliasTemp, sqlText("SELECT * FROM", D::Tabelle, "WHERE", D::ID, "= :ID"));
             q.bind(QStringLiteral(":ID"), sID);
             q.open();
             if (q.recordCount() == 1) {
-                const auto spalte = [&q](const char* s) { return q.fieldText(QLatin1String(s)); };
-                EdPName->setText(spalte("Projektname"));
-                EdPNummer->setText(spalte("PNummer"));
+                const auto spalte = [&q](QLatin1String s) { return q.fieldText(s); };
+                EdPName->setText(spalte(D::Projektname));
+                EdPNummer->setText(spalte(D::PNummer));
                 // An empty or unreadable stored date shows today's date; it is stored by the next save.
-                const QString sDatum = spalte("PDatum");
+                const QString sDatum = spalte(D::PDatum);
                 LabDatum->setText(LeseDatum(sDatum).isValid() ? sDatum.trimmed() : Heute());
                 // The calendar opens at the shown project's date, not at one chosen for another.
                 {
@@ -164,12 +170,12 @@ void TMainForm1::ProjektDatenLaden() {
                     DtpDatum->setDate(LeseDatum(LabDatum->text()));
                 }
                 pIoData->bDIN = PruefeDINStichtag();
-                MePBeschr->setPlainText(spalte("PBeschr"));
-                EdBaujahr->setText(spalte("BjGebaeude"));
-                platform::setRadioChecked(RBNeubau, spalte("Neubau") == QLatin1String("x"));
-                platform::setRadioChecked(RBSanierung, spalte("Sanierung") == QLatin1String("x"));
-                CBTitelEig->setCurrentText(spalte("TitelEig"));
-                CBTitelPlaner->setCurrentText(spalte("TitelAus"));
+                MePBeschr->setPlainText(spalte(D::PBeschr));
+                EdBaujahr->setText(spalte(D::BjGebaeude));
+                platform::setRadioChecked(RBNeubau, spalte(D::Neubau) == QLatin1String("x"));
+                platform::setRadioChecked(RBSanierung, spalte(D::Sanierung) == QLatin1String("x"));
+                CBTitelEig->setCurrentText(spalte(D::TitelEig));
+                CBTitelPlaner->setCurrentText(spalte(D::TitelAus));
                 for (const TFeld& f : AdressFelder(*this))
                     f.pEdit->setText(spalte(f.sSpalte));
                 sAngezeigteID = sID;
@@ -177,9 +183,9 @@ void TMainForm1::ProjektDatenLaden() {
                 // Written only when it changed: showing a project writes nothing (also in a
                 // read-only folder, which was said once at start).
                 const QString sDIN = pIoData->bDIN ? QStringLiteral("1") : QString();
-                if (!bNurLesen && spalte("DIN") != sDIN) {
+                if (!bNurLesen && spalte(D::DIN) != sDIN) {
                     q.edit();
-                    q.setField(QStringLiteral("DIN"), sDIN);
+                    q.setField(D::DIN, sDIN);
                     q.post();
                 }
             }
@@ -202,31 +208,31 @@ void TMainForm1::BtnSaveClick() {
     if (sID.isEmpty())
         return;
     platform::db::runShowingErrors({QStringLiteral("Fehler beim Speichern in DB !")}, [&] {
-        Query q(sAliasTemp, QStringLiteral("SELECT * FROM QOR_Daten WHERE ID = :ID"));
+        Query q(sAliasTemp, sqlText("SELECT * FROM", D::Tabelle, "WHERE", D::ID, "= :ID"));
         q.bind(QStringLiteral(":ID"), sID);
         q.open();
         if (q.recordCount() != 1)
             return;
         const bool bDIN = pIoData->bDIN;
-        const QString sDichtheit = q.fieldText(QStringLiteral("Dichtheit"));
-        const QString sWBR = q.fieldText(QStringLiteral("WBRZuschlag"));
+        const QString sDichtheit = q.fieldText(D::Dichtheit);
+        const QString sWBR = q.fieldText(D::WBRZuschlag);
         q.edit();
         // An empty name is refused where it is typed; a save meanwhile keeps the stored one.
         if (!EdPName->text().trimmed().isEmpty())
-            q.setField(QStringLiteral("Projektname"), EdPName->text().left(iProjektnameMax));
-        q.setField(QStringLiteral("PNummer"), EdPNummer->text());
-        q.setField(QStringLiteral("PDatum"), LabDatum->text());
-        q.setField(QStringLiteral("PBeschr"), MePBeschr->toPlainText());
-        q.setField(QStringLiteral("BjGebaeude"), EdBaujahr->text());
+            q.setField(D::Projektname, EdPName->text().left(iProjektnameMax));
+        q.setField(D::PNummer, EdPNummer->text());
+        q.setField(D::PDatum, LabDatum->text());
+        q.setField(D::PBeschr, MePBeschr->toPlainText());
+        q.setField(D::BjGebaeude, EdBaujahr->text());
         if (sDichtheit.isEmpty())
-            q.setField(QStringLiteral("Dichtheit"), sDichtheitVorgabe);
+            q.setField(D::Dichtheit, sDichtheitVorgabe);
         if (bDIN && sWBR.isEmpty())
-            q.setField(QStringLiteral("WBRZuschlag"), sWBRVorgabe);
-        q.setField(QStringLiteral("DIN"), bDIN ? QStringLiteral("1") : QString());
-        q.setField(QStringLiteral("Neubau"), Markierung(RBNeubau->isChecked()));
-        q.setField(QStringLiteral("Sanierung"), Markierung(RBSanierung->isChecked()));
-        q.setField(QStringLiteral("TitelEig"), CBTitelEig->currentText());
-        q.setField(QStringLiteral("TitelAus"), CBTitelPlaner->currentText());
+            q.setField(D::WBRZuschlag, sWBRVorgabe);
+        q.setField(D::DIN, bDIN ? QStringLiteral("1") : QString());
+        q.setField(D::Neubau, Markierung(RBNeubau->isChecked()));
+        q.setField(D::Sanierung, Markierung(RBSanierung->isChecked()));
+        q.setField(D::TitelEig, CBTitelEig->currentText());
+        q.setField(D::TitelAus, CBTitelPlaner->currentText());
         for (const TFeld& f : AdressFelder(*this)) {
             // A temperature the range check refused (or a stored text that is no number) is
             // not written; the stored value stays.
@@ -234,7 +240,7 @@ void TMainForm1::BtnSaveClick() {
                 (!TBib::IstZahl(f.pEdit->text()) || TBib::Text2Zahl(f.pEdit->text()) < dKlimaTempMin ||
                  TBib::Text2Zahl(f.pEdit->text()) > dKlimaTempMax))
                 continue;
-            q.setField(QLatin1String(f.sSpalte), f.pEdit->text());
+            q.setField(f.sSpalte, f.pEdit->text());
         }
         q.post();
         PnlStatus->setText(QStringLiteral("Adressen wurden gespeichert."));
@@ -243,15 +249,15 @@ void TMainForm1::BtnSaveClick() {
 
 bool TMainForm1::ProjektNameSpeichern(const QString& sName, const QString& sID) {
     if (!platform::db::runShowingErrors({QStringLiteral("Fehler beim Speichern in DB !")}, [&] {
-            Query q(sAliasTemp, QStringLiteral("SELECT * FROM QOR_Daten WHERE ID = :ID"));
+            Query q(sAliasTemp, sqlText("SELECT * FROM", D::Tabelle, "WHERE", D::ID, "= :ID"));
             q.bind(QStringLiteral(":ID"), sID);
             q.open();
             if (q.recordCount() == 1)
                 q.edit();
             else
                 q.append();
-            q.setField(QStringLiteral("ID"), sID);
-            q.setField(QStringLiteral("Projektname"), sName.left(iProjektnameMax));
+            q.setField(D::ID, sID);
+            q.setField(D::Projektname, sName.left(iProjektnameMax));
             q.post();
         }))
         return false;
@@ -295,11 +301,12 @@ void TMainForm1::EdPNameExit() {
         // The stored name comes back.
         platform::db::runShowingErrors(
             {QStringLiteral("Fehler beim Datenbank-Zugriff !"), QStringLiteral("Datenbank-Fehler")}, [&] {
-                Query q(sAliasTemp, QStringLiteral("SELECT Projektname FROM QOR_Daten WHERE ID = :ID"));
+                Query q(sAliasTemp,
+                        sqlText("SELECT", D::Projektname, "FROM", D::Tabelle, "WHERE", D::ID, "= :ID"));
                 q.bind(QStringLiteral(":ID"), sAngezeigteID);
                 q.open();
                 if (q.recordCount() == 1)
-                    EdPName->setText(q.fieldText(QStringLiteral("Projektname")));
+                    EdPName->setText(q.fieldText(D::Projektname));
             });
         return;
     }
@@ -365,15 +372,15 @@ void TMainForm1::SpeedButton1Click() {
 void TMainForm1::PlanerVorlageSpeichern() {
     if (!platform::db::runShowingErrors(
             {QStringLiteral("Fehler beim Speichern in DB !"), QStringLiteral("Datenbank-Fehler")}, [&] {
-                Query q(sAliasTemp, QStringLiteral("SELECT * FROM QOR_AUSST"));
+                Query q(sAliasTemp, sqlText("SELECT * FROM", AU::Tabelle));
                 q.open();
                 if (q.recordCount() == 1)
                     q.edit();
                 else
                     q.append();
-                q.setField(QStringLiteral("TitelAus"), CBTitelPlaner->currentText());
+                q.setField(AU::TitelAus, CBTitelPlaner->currentText());
                 for (const TFeld& f : VorlageFelder(*this))
-                    q.setField(QLatin1String(f.sSpalte), f.pEdit->text());
+                    q.setField(f.sSpalte, f.pEdit->text());
                 q.post();
                 q.close();
             }))
@@ -396,13 +403,13 @@ void TMainForm1::PlanerVorlageLaden() {
     const bool bVorher = bDatenLaden;
     bDatenLaden = true;
     platform::db::runShowingErrors({QStringLiteral("Fehler beim Datenbank-Zugriff !")}, [&] {
-        Query q(sAliasTemp, QStringLiteral("SELECT * FROM QOR_AUSST"));
+        Query q(sAliasTemp, sqlText("SELECT * FROM", AU::Tabelle));
         q.open();
         if (!q.isEmpty()) {
             q.first();
-            CBTitelPlaner->setCurrentText(q.fieldText(QStringLiteral("TitelAus")));
+            CBTitelPlaner->setCurrentText(q.fieldText(AU::TitelAus));
             for (const TFeld& f : VorlageFelder(*this))
-                f.pEdit->setText(q.fieldText(QLatin1String(f.sSpalte)));
+                f.pEdit->setText(q.fieldText(f.sSpalte));
         }
         q.close();
     });

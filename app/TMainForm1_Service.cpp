@@ -14,6 +14,7 @@
 #include "platform/sys/ProgramFolder.h"
 #include "platform/sys/Shell.h"
 #include "platform/ui/Dialogs.h"
+#include "schema/Spalten.h"
 
 #include <QAction>
 #include <QApplication>
@@ -203,10 +204,9 @@ void TMainForm1::Selbsthilfe1Click() {
     const QString sProgramm = platform::programFolder();
     const QString sZielOrdner = platform::resolvePath(sProgramm, QStringLiteral("DATABASE_QOR/Temp"));
     const auto Erneuere = [&] {
-        for (const char* sTabelle : {"QOR_Heizkurven", "QOR_Heizkurven1"}) {
-            if (!KopiereTabellenDateien(sProgramm + QStringLiteral("/DATABASE_QOR/DBLEER/") +
-                                            QLatin1String(sTabelle),
-                                        sZielOrdner + QLatin1Char('/') + QLatin1String(sTabelle), true))
+        for (QLatin1String sTabelle : {Spalten::QOR_Heizkurven::Tabelle, Spalten::QOR_Heizkurven1::Tabelle}) {
+            if (!KopiereTabellenDateien(sProgramm + QStringLiteral("/DATABASE_QOR/DBLEER/") + sTabelle,
+                                        sZielOrdner + QLatin1Char('/') + sTabelle, true))
                 return false;
         }
         return true;

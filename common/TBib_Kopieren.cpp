@@ -6,6 +6,7 @@
 #include "platform/db/Database.h"
 #include "platform/sys/Messages.h"
 #include "platform/db/Query.h"
+#include "platform/db/SqlText.h"
 #include "platform/db/Statement.h"
 
 namespace {
@@ -21,13 +22,12 @@ struct TZuweisung {
 // "SELECT * FROM table WHERE key = :alt AND ...", its values bound by Bind.
 QString AuswahlSql(const QString& sTabelle, const QString& sSchluesselFeld,
                    const TBib::TBedingungen& zusatz) {
-    QString sql = QStringLiteral("SELECT * FROM %1 WHERE %2 = :qor_alt")
-                      .arg(platform::db::quoteIdentifier(platform::db::plainTableName(sTabelle)),
-                           platform::db::quoteIdentifier(sSchluesselFeld));
+    using platform::db::SqlName;
+    QString sql = platform::db::sqlText("SELECT * FROM", SqlName{platform::db::plainTableName(sTabelle)},
+                                        "WHERE", SqlName{sSchluesselFeld}, "= :qor_alt");
     for (int i = 0; i < zusatz.size(); ++i)
-        sql += QStringLiteral(" AND %1 = :qor_b%2")
-                   .arg(platform::db::quoteIdentifier(zusatz.at(i).sFeld))
-                   .arg(i);
+        sql +=
+            QStringLiteral(" AND %1 = :qor_b%2").arg(platform::db::sqlIdentifier(zusatz.at(i).sFeld)).arg(i);
     return sql;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/sys/FileLookup.h"
 #include "platform/sys/Messages.h"
 #include "platform/db/Query.h"
+#include "platform/db/SqlText.h"
 #include "platform/db/Statement.h"
 #include "platform/sys/Events.h"
 
@@ -108,7 +109,8 @@ int TBib::PruefeTabelle(const QString& sTabelle, const QString& sReferenz, const
         PruefeTabelleVorhanden(sDatenDb, sName);
         const int iReferenz = int(platform::db::columnNames(sReferenzDb, sName).size());
         // One row is enough to know that the table holds data.
-        platform::db::Query q(sDatenDb, QStringLiteral("SELECT * FROM %1 LIMIT 1").arg(sName));
+        platform::db::Query q(
+            sDatenDb, platform::db::sqlText("SELECT * FROM", platform::db::SqlName{sName}, "LIMIT 1"));
         q.open();
         if (!q.isEmpty())
             iDelta = int(q.fieldNames().size()) - iReferenz;
@@ -138,8 +140,10 @@ QString TBib::KopiereDatensatzNeueID(const QString& sQuellTabelle, const QString
         if (!IstName(sSchluesselFeld))
             throw platform::db::DbError(QStringLiteral("Ungültiger Feldname '%1'.").arg(sSchluesselFeld));
         // Only the first row found is copied: no more is read.
-        Query quelle(sQuellDB, QStringLiteral("SELECT * FROM %1 WHERE %2 = :qor_schluessel LIMIT 1")
-                                   .arg(TabellenName(sQuellTabelle), sSchluesselFeld));
+        using platform::db::SqlName;
+        Query quelle(sQuellDB,
+                     platform::db::sqlText("SELECT * FROM", SqlName{TabellenName(sQuellTabelle)}, "WHERE",
+                                           SqlName{sSchluesselFeld}, "= :qor_schluessel LIMIT 1"));
         quelle.bind(QStringLiteral(":qor_schluessel"), sSchluessel);
         quelle.open();
         if (quelle.isEmpty())
@@ -163,8 +167,10 @@ bool TBib::LoescheFremdeDatensaetze(const QString& sDB, const QString& sTabelle,
         if (!IstName(sSchluesselFeld))
             throw platform::db::DbError(QStringLiteral("Ungültiger Feldname '%1'.").arg(sSchluesselFeld));
         // IS NOT: a row without a key belongs to no project and goes as well.
-        platform::db::Query q(sDB, QStringLiteral("DELETE FROM %1 WHERE %2 IS NOT :qor_schluessel")
-                                       .arg(TabellenName(sTabelle), sSchluesselFeld));
+        using platform::db::SqlName;
+        platform::db::Query q(sDB,
+                              platform::db::sqlText("DELETE FROM", SqlName{TabellenName(sTabelle)}, "WHERE",
+                                                    SqlName{sSchluesselFeld}, "IS NOT :qor_schluessel"));
         q.bind(QStringLiteral(":qor_schluessel"), sSchluessel);
         q.execSql();
     });

@@ -1,25 +1,21 @@
 #include "common/Tabellenzeilen.h"
 
 #include "platform/db/Database.h"
+#include "platform/db/SqlText.h"
 
 std::unique_ptr<platform::db::Statement> NeueAuswahl(const QString& sAlias, const QString& sTabelle,
                                                      const QStringList& spalten,
                                                      const platform::db::ColumnValues& wo,
                                                      const QStringList& ordnung) {
-    using platform::db::quoteIdentifier;
-    QStringList cols, bed, ord;
-    for (const QString& s : spalten)
-        cols << quoteIdentifier(s);
+    using platform::db::sqlText;
+    QStringList bed;
     for (int i = 0; i < wo.size(); ++i)
-        bed << QStringLiteral("%1 = :w%2").arg(quoteIdentifier(wo.at(i).first)).arg(i);
-    for (const QString& s : ordnung)
-        ord << quoteIdentifier(s);
-    QString sql =
-        QStringLiteral("SELECT %1 FROM %2").arg(cols.join(QStringLiteral(", ")), quoteIdentifier(sTabelle));
+        bed << QStringLiteral("%1 = :w%2").arg(platform::db::sqlIdentifier(wo.at(i).first)).arg(i);
+    QString sql = sqlText("SELECT", spalten, "FROM", platform::db::SqlName{sTabelle});
     if (!bed.isEmpty())
         sql += QStringLiteral(" WHERE ") + bed.join(QStringLiteral(" AND "));
-    if (!ord.isEmpty())
-        sql += QStringLiteral(" ORDER BY ") + ord.join(QStringLiteral(", "));
+    if (!ordnung.isEmpty())
+        sql += sqlText(" ORDER BY", ordnung);
     auto st = std::make_unique<platform::db::Statement>(sAlias, sql);
     for (int i = 0; i < wo.size(); ++i)
         st->bind(QStringLiteral(":w%1").arg(i), wo.at(i).second);

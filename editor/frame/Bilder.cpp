@@ -3,14 +3,15 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
+#include "platform/db/SqlText.h"
 
 namespace B = Spalten::QOR_Bilder;
 
 QPixmap LadeBildNachName(const QString& sAlias, const QString& sName) {
     QPixmap bild;
     try {
-        platform::db::Query q(
-            sAlias, QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :Name").arg(B::Bild, B::Tabelle, B::Name));
+        platform::db::Query q(sAlias, platform::db::sqlText("SELECT", B::Bild, "FROM", B::Tabelle, "WHERE",
+                                                            B::Name, "= :Name"));
         q.bind(QStringLiteral(":Name"), sName);
         q.open();
         if (!q.isEmpty())

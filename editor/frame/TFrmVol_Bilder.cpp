@@ -8,6 +8,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
+#include "platform/db/SqlText.h"
 #include "platform/sys/Messages.h"
 
 #include <QEvent>
@@ -215,7 +216,7 @@ void TFrmVol::LadeBild(const QString& sName, QWidget* pSeite) {
         if (!QBMP)
             QBMP = std::make_unique<platform::db::Query>(
                 sAliasMain,
-                QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :Name").arg(B::Bild, B::Tabelle, B::Name));
+                platform::db::sqlText("SELECT", B::Bild, "FROM", B::Tabelle, "WHERE", B::Name, "= :Name"));
         QBMP->bind(QStringLiteral(":Name"), sName);
         QBMP->open();
         // Names compare exactly; of two rows of one name the first in the table's order counts.

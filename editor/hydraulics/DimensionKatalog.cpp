@@ -2,12 +2,13 @@
 #include "schema/Spalten.h"
 
 #include "platform/db/Query.h"
+#include "platform/db/SqlText.h"
 
 namespace D = Spalten::Dimensionstabelle;
 
 std::vector<TDimensionZeile> LeseDimensionstabelle(const QString& sAlias) {
     platform::db::Query q(
-        sAlias, QStringLiteral("SELECT %1, %2 FROM %3").arg(D::Dimension, D::Innendurchmesser, D::Tabelle));
+        sAlias, platform::db::sqlText("SELECT", D::Dimension, ",", D::Innendurchmesser, "FROM", D::Tabelle));
     q.open();
     std::vector<TDimensionZeile> zeilen;
     for (q.first(); !q.eof(); q.next())

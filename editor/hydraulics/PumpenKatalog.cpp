@@ -2,14 +2,22 @@
 #include "schema/Spalten.h"
 
 #include "platform/db/Query.h"
+#include "platform/db/SqlText.h"
 
 #include <algorithm>
+#include <array>
 
 namespace P = Spalten::QOR_Pumpen;
+using platform::db::sqlText;
+
+namespace {
+// The head of each of the five speeds, in speed order.
+const std::array<QLatin1String, 5> aStufen{P::Stufe1, P::Stufe2, P::Stufe3, P::Stufe4, P::Stufe5};
+} // namespace
 
 std::vector<TPumpenListenEintrag> LesePumpenListe(const QString& sAlias) {
-    platform::db::Query q(sAlias, QStringLiteral("SELECT DISTINCT %1, %2, %3 FROM %4 ORDER BY %2, %3")
-                                      .arg(P::Modell, P::Hersteller, P::Typ, P::Tabelle));
+    platform::db::Query q(sAlias, sqlText("SELECT DISTINCT", P::Modell, ",", P::Hersteller, ",", P::Typ,
+                                          "FROM", P::Tabelle, "ORDER BY", P::Hersteller, ",", P::Typ));
     q.open();
     std::vector<TPumpenListenEintrag> liste;
     for (q.first(); !q.eof(); q.next())
@@ -18,10 +26,10 @@ std::vector<TPumpenListenEintrag> LesePumpenListe(const QString& sAlias) {
 }
 
 std::vector<TPumpenPunkt> LesePumpenPunkte(const QString& sAlias, const QString& sModell) {
-    platform::db::Query q(
-        sAlias, QStringLiteral("SELECT %1, %2, %3, %4, %5, %6, %7, %8, %9 FROM %10 WHERE %2 = :Modell")
-                    .arg(P::Hersteller, P::Modell, P::Typ, P::Volumenstrom, P::Stufe1, P::Stufe2, P::Stufe3,
-                         P::Stufe4, P::Stufe5, P::Tabelle));
+    platform::db::Query q(sAlias, sqlText("SELECT",
+                                          QStringList{P::Hersteller, P::Modell, P::Typ, P::Volumenstrom,
+                                                      P::Stufe1, P::Stufe2, P::Stufe3, P::Stufe4, P::Stufe5},
+                                          "FROM", P::Tabelle, "WHERE", P::Modell, "= :Modell"));
     q.bind(QStringLiteral(":Modell"), sModell);
     q.open();
     std::vector<TPumpenPunkt> punkte;
@@ -31,8 +39,8 @@ std::vector<TPumpenPunkt> LesePumpenPunkte(const QString& sAlias, const QString&
         p.sModell = q.fieldText(P::Modell);
         p.sTyp = q.fieldText(P::Typ);
         p.dVolumenstromM3h = q.fieldDouble(P::Volumenstrom);
-        for (int k = 0; k < 5; ++k)
-            p.adStufeM[std::size_t(k)] = q.fieldDouble(QStringLiteral("Stufe") + QString::number(k + 1));
+        for (std::size_t k = 0; k < aStufen.size(); ++k)
+            p.adStufeM[k] = q.fieldDouble(aStufen[k]);
         punkte.push_back(p);
     }
     // Ordered as numbers here: the stored numbers may be decimal-comma texts.

@@ -8,6 +8,7 @@
 #include "platform/chart/Chart.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
+#include "platform/db/SqlText.h"
 #include "platform/sys/Messages.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Grid.h"
@@ -223,19 +224,19 @@ void TFrmPumpenDB::LadePumpenListe() {
 // database) gets its one row, so that the chart shows the point.
 void TFrmPumpenDB::SchreibeArbeitspunkt() {
     platform::db::runInTransaction(m_sAliasTemp, {sFehlerArbeitspunkt}, [&] {
-        platform::db::Query q(m_sAliasTemp, QStringLiteral("SELECT * FROM ") + AP::Tabelle);
+        platform::db::Query q(m_sAliasTemp, platform::db::sqlText("SELECT * FROM", AP::Tabelle));
         q.open();
         if (q.isEmpty()) {
             q.append();
-            q.setField(QStringLiteral("Volumenstrom"), TBib::FloatToStr(m_dQErfM3h));
-            q.setField(QStringLiteral("Foerderhoehe"), TBib::FloatToStr(m_dHErfM));
+            q.setField(AP::Volumenstrom, TBib::FloatToStr(m_dQErfM3h));
+            q.setField(AP::Foerderhoehe, TBib::FloatToStr(m_dHErfM));
             q.post();
             return;
         }
         for (q.first(); !q.eof(); q.next()) {
             q.edit();
-            q.setField(QStringLiteral("Volumenstrom"), TBib::FloatToStr(m_dQErfM3h));
-            q.setField(QStringLiteral("Foerderhoehe"), TBib::FloatToStr(m_dHErfM));
+            q.setField(AP::Volumenstrom, TBib::FloatToStr(m_dQErfM3h));
+            q.setField(AP::Foerderhoehe, TBib::FloatToStr(m_dHErfM));
             q.post();
         }
     });
@@ -244,7 +245,7 @@ void TFrmPumpenDB::SchreibeArbeitspunkt() {
 void TFrmPumpenDB::LeseArbeitspunkt() {
     QList<QPointF> punkte;
     try {
-        platform::db::Query q(m_sAliasTemp, QStringLiteral("SELECT * FROM ") + AP::Tabelle);
+        platform::db::Query q(m_sAliasTemp, platform::db::sqlText("SELECT * FROM", AP::Tabelle));
         q.open();
         for (q.first(); !q.eof(); q.next())
             punkte << QPointF(q.fieldDouble(AP::Volumenstrom), q.fieldDouble(AP::Foerderhoehe));

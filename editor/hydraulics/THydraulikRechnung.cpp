@@ -7,6 +7,7 @@
 #include "editor/hydraulics/VentilKatalog.h"
 
 #include "platform/db/Database.h"
+#include "platform/db/SqlText.h"
 #include "platform/db/Statement.h"
 #include "platform/sys/Messages.h"
 #include "platform/sys/ProgramFolder.h"
@@ -21,6 +22,8 @@
 
 namespace V = Spalten::QOR_Volumen;
 namespace HV = Spalten::QOR_HK_Ventile;
+namespace K = Spalten::QOR_Kor_Mastdat;
+using platform::db::sqlText;
 
 namespace {
 
@@ -133,8 +136,8 @@ THeizkreisDaten LeseHeizkreisDaten(const QString& sAlias, const QString& sPjId, 
     d.sonderEinbauten = LeseZeilen<TQOR_SonderEBZeile>(
         sAlias, {{Spalten::QOR_SonderEB::PjId, sPjId}, {Spalten::QOR_SonderEB::HKID, sHKID}});
 
-    platform::db::Statement st(sAlias, QStringLiteral("SELECT DISTINCT RaumID FROM QOR_Kor_Mastdat "
-                                                      "WHERE Nummer = :Pj AND HKID = :HK"));
+    platform::db::Statement st(sAlias, sqlText("SELECT DISTINCT", K::RaumID, "FROM", K::Tabelle, "WHERE",
+                                               K::Nummer, "= :Pj AND", K::HKID, "= :HK"));
     st.bind(QStringLiteral(":Pj"), sPjId);
     st.bind(QStringLiteral(":HK"), sHKID);
     for (st.exec(); st.next();)
@@ -572,7 +575,7 @@ void SchreibeErgebnisse(const QString& sAlias, const THydraulikAufruf& a, const 
     // Rows of rooms that left the circuit.
     for (const QString& sID : r.ventile.slZuLoeschendeIDs) {
         platform::db::Statement st(
-            sAlias, QStringLiteral("DELETE FROM QOR_HK_Ventile WHERE ID = :ID AND PjId = :Pj"));
+            sAlias, sqlText("DELETE FROM", HV::Tabelle, "WHERE", HV::ID, "= :ID AND", HV::PjId, "= :Pj"));
         st.bind(QStringLiteral(":ID"), sID);
         st.bind(QStringLiteral(":Pj"), sPj);
         st.exec();
@@ -601,11 +604,9 @@ void SchreibeErgebnisse(const QString& sAlias, const THydraulikAufruf& a, const 
     }
     // Rows of the other kind are removed without asking (LoescheUnpassendeHeizflaechen).
     if (!a.bVorlaufIteration && d.bUnpassendeHeizflaechen) {
-        platform::db::Statement st(sAlias, r.bFBH
-                                               ? QStringLiteral("DELETE FROM QOR_HK_Ventile WHERE PjId = :Pj "
-                                                                "AND HKID = :HK AND Bauart <> :Bauart")
-                                               : QStringLiteral("DELETE FROM QOR_HK_Ventile WHERE PjId = :Pj "
-                                                                "AND HKID = :HK AND Bauart = :Bauart"));
+        platform::db::Statement st(sAlias, sqlText("DELETE FROM", HV::Tabelle, "WHERE", HV::PjId, "= :Pj AND",
+                                                   HV::HKID, "= :HK AND", HV::Bauart,
+                                                   r.bFBH ? "<> :Bauart" : "= :Bauart"));
         st.bind(QStringLiteral(":Pj"), sPj);
         st.bind(QStringLiteral(":HK"), a.sHKID);
         st.bind(QStringLiteral(":Bauart"), sFBH);
@@ -701,9 +702,9 @@ THydraulikErgebnis THydraulikRechnung::Berechne(const THydraulikAufruf& a) {
 void THydraulikRechnung::LoescheVerwaisteHKVentile(const QString& sPjId, const QString& sHKID) {
     platform::db::runInTransaction(m_sAliasTemp, {QStringLiteral("Fehler beim Löschen !")}, [&] {
         platform::db::Statement st(
-            m_sAliasTemp, QStringLiteral("DELETE FROM QOR_HK_Ventile WHERE PjId = :Pj AND HKID = :HK "
-                                         "AND RaumID NOT IN (SELECT RaumID FROM QOR_Volumen "
-                                         "WHERE PjID = :Pj2 AND HKID = :HK2 AND ID = '')"));
+            m_sAliasTemp, sqlText("DELETE FROM", HV::Tabelle, "WHERE", HV::PjId, "= :Pj AND", HV::HKID,
+                                  "= :HK AND", HV::RaumID, "NOT IN (SELECT", V::RaumID, "FROM", V::Tabelle,
+                                  "WHERE", V::PjID, "= :Pj2 AND", V::HKID, "= :HK2 AND", V::ID, "= '')"));
         st.bind(QStringLiteral(":Pj"), sPjId);
         st.bind(QStringLiteral(":HK"), sHKID);
         st.bind(QStringLiteral(":Pj2"), sPjId);
@@ -716,12 +717,9 @@ bool THydraulikRechnung::FindeUnpassendeHeizflaechen(const QString& sPjId, const
     bool bGefunden = false;
     platform::db::runShowingErrors(
         {QStringLiteral("Fehler beim Datenbank-Zugriff-FindeUnpassendeHeizflaechen!")}, [&] {
-            platform::db::Statement st(
-                m_sAliasTemp,
-                bHK ? QStringLiteral(
-                          "SELECT ID FROM QOR_HK_Ventile WHERE PjId = :Pj AND HKID = :HK AND Bauart = :B")
-                    : QStringLiteral(
-                          "SELECT ID FROM QOR_HK_Ventile WHERE PjId = :Pj AND HKID = :HK AND Bauart <> :B"));
+            platform::db::Statement st(m_sAliasTemp, sqlText("SELECT", HV::ID, "FROM", HV::Tabelle, "WHERE",
+                                                             HV::PjId, "= :Pj AND", HV::HKID, "= :HK AND",
+                                                             HV::Bauart, bHK ? "= :B" : "<> :B"));
             st.bind(QStringLiteral(":Pj"), sPjId);
             st.bind(QStringLiteral(":HK"), sHKID);
             st.bind(QStringLiteral(":B"), sFBH);

@@ -12,6 +12,7 @@
 #include "editor/rooms/THeizkreiseRaeume.h"
 
 #include "platform/db/Database.h"
+#include "platform/db/SqlText.h"
 #include "platform/db/Statement.h"
 #include "platform/sys/Messages.h"
 #include "platform/ui/Grid.h"
@@ -329,8 +330,8 @@ void THydraulik::BitBtn11Click() {
 bool THydraulik::LoescheVorlageAnmerkung(const QString& sID) {
     return platform::db::runInTransaction(
         frm.sAliasTemp, {QStringLiteral("Fehler beim Datenbank-Zugriff-LoescheVorlageAnmerkung !")}, [&] {
-            platform::db::Statement st(frm.sAliasTemp,
-                                       QStringLiteral("DELETE FROM QOR_Vorlagen WHERE ID = :ID"));
+            platform::db::Statement st(
+                frm.sAliasTemp, platform::db::sqlText("DELETE FROM", VL::Tabelle, "WHERE", VL::ID, "= :ID"));
             st.bind(QStringLiteral(":ID"), sID);
             st.exec();
         });

@@ -14,6 +14,7 @@
 #include "editor/rooms/THeizkreisSeite.h"
 
 #include "platform/db/Database.h"
+#include "platform/db/SqlText.h"
 #include "platform/db/Statement.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Widgets.h"
@@ -390,8 +391,8 @@ void THydraulik::GrafikAnzHKTausch() {
     const std::vector<TDiagrammWert> werte = DiagrammWerteAnzHK(frm.slAnzHKTausch);
     platform::db::runInTransaction(
         frm.sAliasTemp, {QStringLiteral("Fehler beim DB-Zugriff! \nGrafikAnzHKTausch")}, [&] {
-            platform::db::Statement del(frm.sAliasTemp,
-                                        QStringLiteral("DELETE FROM QOR_Diagramm WHERE Typ = :Typ"));
+            platform::db::Statement del(
+                frm.sAliasTemp, platform::db::sqlText("DELETE FROM", D::Tabelle, "WHERE", D::Typ, "= :Typ"));
             del.bind(QStringLiteral(":Typ"), QStringLiteral("AnzHK"));
             del.exec();
             for (const TDiagrammWert& w : werte)

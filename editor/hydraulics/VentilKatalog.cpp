@@ -3,23 +3,37 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
+#include "platform/db/SqlText.h"
 
 #include <QPair>
 #include <QSet>
 
-// The valve tables QOR_KV_VE_Main and QOR_DV_VE_Main share these columns.
 namespace KV = Spalten::QOR_KV_VE_Main;
+namespace DV = Spalten::QOR_DV_VE_Main;
 
 namespace {
 
+// The columns the valve tables QOR_KV_VE_Main and QOR_DV_VE_Main have alike; the value columns
+// "1", "2", … follow them.
+struct TVeTabelle {
+    QLatin1String tabelle, hersteller, anschluss, typ, xp;
+};
+constexpr TVeTabelle kKvTabelle{KV::Tabelle, KV::Hersteller, KV::Anschluss, KV::Typ, KV::Xp};
+constexpr TVeTabelle kDvTabelle{DV::Tabelle, DV::Hersteller, DV::Anschluss, DV::Typ, DV::Xp};
+const std::array<QLatin1String, 10> aKvSpalten{KV::n1, KV::n2, KV::n3, KV::n4, KV::n5,
+                                               KV::n6, KV::n7, KV::n8, KV::n9, KV::n10};
+const std::array<QLatin1String, 18> aDvSpalten{DV::n1,  DV::n2,  DV::n3,  DV::n4,  DV::n5,  DV::n6,
+                                               DV::n7,  DV::n8,  DV::n9,  DV::n10, DV::n11, DV::n12,
+                                               DV::n13, DV::n14, DV::n15, DV::n16, DV::n17, DV::n18};
+
 template <typename Zeile, std::size_t N>
-std::vector<Zeile> LeseZeilen(const QString& sAlias, const QString& sTabelle, const QString& sHersteller,
+std::vector<Zeile> LeseZeilen(const QString& sAlias, const TVeTabelle& t,
+                              const std::array<QLatin1String, N>& werte, const QString& sHersteller,
                               const QString& sTyp, std::array<double, N> Zeile::*pWerte) {
-    QString sSpalten = QStringLiteral("Hersteller, Anschluss, Typ, Xp");
-    for (std::size_t i = 1; i <= N; ++i)
-        sSpalten += QStringLiteral(", ") + platform::db::quoteIdentifier(QString::number(i));
-    platform::db::Query q(sAlias, QStringLiteral("SELECT ") + sSpalten + QStringLiteral(" FROM ") + sTabelle +
-                                      QStringLiteral(" WHERE Hersteller = :Hersteller AND Typ = :Typ"));
+    platform::db::Query q(
+        sAlias, platform::db::sqlText("SELECT", QStringList{t.hersteller, t.anschluss, t.typ, t.xp}, ",",
+                                      QStringList(werte.begin(), werte.end()), "FROM", t.tabelle, "WHERE",
+                                      t.hersteller, "= :Hersteller AND", t.typ, "= :Typ"));
     q.bind(QStringLiteral(":Hersteller"), sHersteller);
     q.bind(QStringLiteral(":Typ"), sTyp);
     q.open();
@@ -27,12 +41,12 @@ std::vector<Zeile> LeseZeilen(const QString& sAlias, const QString& sTabelle, co
     zeilen.reserve(std::size_t(q.recordCount()));
     for (q.first(); !q.eof(); q.next()) {
         Zeile z;
-        z.sHersteller = q.fieldText(KV::Hersteller);
-        z.sAnschluss = q.fieldText(KV::Anschluss);
-        z.sTyp = q.fieldText(KV::Typ);
-        z.sXp = q.fieldText(KV::Xp);
+        z.sHersteller = q.fieldText(t.hersteller);
+        z.sAnschluss = q.fieldText(t.anschluss);
+        z.sTyp = q.fieldText(t.typ);
+        z.sXp = q.fieldText(t.xp);
         for (std::size_t i = 0; i < N; ++i)
-            (z.*pWerte)[i] = q.fieldDouble(QString::number(i + 1));
+            (z.*pWerte)[i] = q.fieldDouble(werte[i]);
         zeilen.push_back(z);
     }
     return zeilen;
@@ -42,13 +56,12 @@ std::vector<Zeile> LeseZeilen(const QString& sAlias, const QString& sTabelle, co
 
 std::vector<TKvVeZeile> LeseKvVeZeilen(const QString& sAlias, const QString& sHersteller,
                                        const QString& sTyp) {
-    return LeseZeilen(sAlias, QStringLiteral("QOR_KV_VE_Main"), sHersteller, sTyp, &TKvVeZeile::adKvM3h);
+    return LeseZeilen(sAlias, kKvTabelle, aKvSpalten, sHersteller, sTyp, &TKvVeZeile::adKvM3h);
 }
 
 std::vector<TDvVeZeile> LeseDvVeZeilen(const QString& sAlias, const QString& sHersteller,
                                        const QString& sTyp) {
-    return LeseZeilen(sAlias, QStringLiteral("QOR_DV_VE_Main"), sHersteller, sTyp,
-                      &TDvVeZeile::adDurchflussLh);
+    return LeseZeilen(sAlias, kDvTabelle, aDvSpalten, sHersteller, sTyp, &TDvVeZeile::adDurchflussLh);
 }
 
 TVentilKatalog LadeVentilKatalog(const QString& sAlias, const std::vector<TVentilZeile>& zeilen) {

@@ -3,6 +3,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
+#include "platform/db/SqlText.h"
 
 #include <QPair>
 #include <QSet>
@@ -11,12 +12,11 @@ namespace F = Spalten::QOR_FBH_VE_Main;
 
 std::vector<TFBHVeZeile> LeseFBHVeZeilen(const QString& sAlias, const QString& sHersteller,
                                          const QString& sTyp) {
-    QString sSpalten = QStringList{F::Hersteller, F::Typ, F::Kvs}.join(QStringLiteral(", "));
-    for (const char* s : asFBHVeSpalten)
-        sSpalten += QStringLiteral(", ") + platform::db::quoteIdentifier(QString::fromLatin1(s));
-    platform::db::Query q(sAlias, QStringLiteral("SELECT ") + sSpalten +
-                                      QStringLiteral(" FROM %1 WHERE %2 = :Hersteller AND %3 = :Typ")
-                                          .arg(F::Tabelle, F::Hersteller, F::Typ));
+    platform::db::Query q(sAlias,
+                          platform::db::sqlText("SELECT", QStringList{F::Hersteller, F::Typ, F::Kvs}, ",",
+                                                QStringList(asFBHVeSpalten.begin(), asFBHVeSpalten.end()),
+                                                "FROM", F::Tabelle, "WHERE", F::Hersteller,
+                                                "= :Hersteller AND", F::Typ, "= :Typ"));
     q.bind(QStringLiteral(":Hersteller"), sHersteller);
     q.bind(QStringLiteral(":Typ"), sTyp);
     q.open();
@@ -27,7 +27,7 @@ std::vector<TFBHVeZeile> LeseFBHVeZeilen(const QString& sAlias, const QString& s
         z.sTyp = q.fieldText(F::Typ);
         z.dKvsM3h = q.fieldDouble(F::Kvs);
         for (std::size_t i = 0; i < asFBHVeSpalten.size(); ++i)
-            z.adKvM3h[i] = q.fieldDouble(QString::fromLatin1(asFBHVeSpalten[i]));
+            z.adKvM3h[i] = q.fieldDouble(asFBHVeSpalten[i]);
         zeilen.push_back(z);
     }
     return zeilen;

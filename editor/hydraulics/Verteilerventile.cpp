@@ -2,11 +2,14 @@
 
 #include "common/TBib.h"
 #include "editor/hydraulics/Rohrreibung.h"
+#include "schema/Spalten.h"
 
 #include <cmath>
 
-const std::array<const char*, 16> asFBHVeSpalten = {"1", "1_5", "2", "2_5", "3", "3_5", "4", "4_5",
-                                                    "5", "5_5", "6", "6_5", "7", "7_5", "8", "N"};
+namespace FV = Spalten::QOR_FBH_VE_Main;
+const std::array<QLatin1String, 16> asFBHVeSpalten = {FV::n1, FV::n1_5, FV::n2, FV::n2_5, FV::n3, FV::n3_5,
+                                                      FV::n4, FV::n4_5, FV::n5, FV::n5_5, FV::n6, FV::n6_5,
+                                                      FV::n7, FV::n7_5, FV::n8, FV::N};
 
 namespace {
 
@@ -54,7 +57,7 @@ QString ErmittleVEVerteilerVentil(const std::vector<TFBHVeZeile>& katalog, const
             continue;
         for (std::size_t i = 0; i < z.adKvM3h.size(); ++i)
             if (z.adKvM3h[i] >= dKvM3h)
-                return QString::fromLatin1(asFBHVeSpalten[i]).replace(QLatin1Char('_'), QLatin1Char('.'));
+                return QString(asFBHVeSpalten[i]).replace(QLatin1Char('_'), QLatin1Char('.'));
         return QString();
     }
     return QString();

@@ -34,7 +34,7 @@ struct TFBHVeZeile {
     std::array<double, 16> adKvM3h{}; // "1", "1_5", "2", … "8", "N"
 };
 // Column names of the presetting columns in catalogue order.
-extern const std::array<const char*, 16> asFBHVeSpalten;
+extern const std::array<QLatin1String, 16> asFBHVeSpalten;
 
 // kvs of the manifold valve of maker and type: the first matching row's Kvs; no row, or a Kvs of
 // exactly 0, gives dKvsStandard (Text2Zahl of EdKVVerteiler).

@@ -2,6 +2,7 @@
 
 #include "common/Tabellenzeilen.h"
 
+#include "platform/db/SqlText.h"
 #include "platform/db/Statement.h"
 
 #include <QHash>
@@ -64,7 +65,8 @@ QString LeseSonderEinbauText(const QString& sAlias, const QString& sPjId, const 
 }
 
 bool SchreibeZentralDaten(const QString& sAlias, const QString& sPjId, const TZentralDaten& z) {
-    platform::db::Statement st(sAlias, QStringLiteral("SELECT COUNT(*) FROM QOR_Daten WHERE ID = :ID"));
+    platform::db::Statement st(
+        sAlias, platform::db::sqlText("SELECT COUNT(*) FROM", D::Tabelle, "WHERE", D::ID, "= :ID"));
     st.bind(QStringLiteral(":ID"), sPjId);
     st.exec();
     const int n = st.next() ? int(st.number(0)) : 0;

@@ -9,6 +9,7 @@
 #include "platform/sys/Messages.h"
 #include "platform/sys/ProgramFolder.h"
 #include "platform/db/Query.h"
+#include "platform/db/SqlText.h"
 #include "platform/ui/Widgets.h"
 
 #include <QFileInfo>
@@ -58,8 +59,9 @@ void TDaemmung::SetzeAliasWdm() {
 bool TDaemmung::PruefeIstzustand() {
     bool bIst = true;
     platform::db::runShowingErrors({QStringLiteral("Fehler bei Funktion PruefeIstzustand !")}, [&] {
-        platform::db::Query q(frm.sAliasTemp, QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 = :PNr")
-                                                  .arg(DM::Daemmstaerke, DM::USan, DM::Tabelle, DM::PNr));
+        platform::db::Query q(frm.sAliasTemp,
+                              platform::db::sqlText("SELECT", DM::Daemmstaerke, ",", DM::USan, "FROM",
+                                                    DM::Tabelle, "WHERE", DM::PNr, "= :PNr"));
         q.bind(QStringLiteral(":PNr"), frm.pIoData->sProjektID);
         q.open();
         for (; !q.eof(); q.next())

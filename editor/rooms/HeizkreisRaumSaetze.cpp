@@ -5,9 +5,11 @@
 #include "schema/Spalten.h"
 
 #include "platform/db/Database.h"
+#include "platform/db/SqlText.h"
 #include "platform/db/Statement.h"
 
 namespace V = Spalten::QOR_Volumen;
+using platform::db::sqlText;
 
 namespace {
 
@@ -22,10 +24,10 @@ QLatin1String IDSpalte(TEbene eEbene) {
 
 void LoescheWo(const QString& sAlias, const QString& sTabelle, const QString& sProjektSpalte,
                const QString& sPjID, const QString& sIDSpalte, const QString& sID) {
-    using platform::db::quoteIdentifier;
-    platform::db::Statement st(sAlias, QStringLiteral("DELETE FROM %1 WHERE %2 = :P AND %3 = :I")
-                                           .arg(quoteIdentifier(platform::db::plainTableName(sTabelle)),
-                                                quoteIdentifier(sProjektSpalte), quoteIdentifier(sIDSpalte)));
+    using platform::db::SqlName;
+    platform::db::Statement st(sAlias, sqlText("DELETE FROM", SqlName{platform::db::plainTableName(sTabelle)},
+                                               "WHERE", SqlName{sProjektSpalte}, "= :P AND",
+                                               SqlName{sIDSpalte}, "= :I"));
     st.bind(QStringLiteral(":P"), sPjID);
     st.bind(QStringLiteral(":I"), sID);
     st.exec();
@@ -46,11 +48,9 @@ QList<TBaumZeile> LeseBaumZeilen(const QString& sAlias, const QString& sPjID) {
 }
 
 int ZaehleSaetze(const QString& sAlias, const QString& sPjID, const QString& sHKID, const QString& sRaumID) {
-    using platform::db::quoteIdentifier;
-    platform::db::Statement st(
-        sAlias, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = :P AND %3 = :H AND %4 = :R AND %5 = ''")
-                    .arg(quoteIdentifier(V::Tabelle), quoteIdentifier(V::PjID), quoteIdentifier(V::HKID),
-                         quoteIdentifier(V::RaumID), quoteIdentifier(V::ID)));
+    platform::db::Statement st(sAlias,
+                               sqlText("SELECT COUNT(*) FROM", V::Tabelle, "WHERE", V::PjID, "= :P AND",
+                                       V::HKID, "= :H AND", V::RaumID, "= :R AND", V::ID, "= ''"));
     st.bind(QStringLiteral(":P"), sPjID);
     st.bind(QStringLiteral(":H"), sHKID);
     st.bind(QStringLiteral(":R"), sRaumID);
@@ -159,12 +159,9 @@ THeizkreisHzLast BerechneUndSchreibeRHzLast(const QString& sAlias, const QString
         lasten.append(RaumHzLastAusSatz(r));
     const THeizkreisHzLast s = BerechneRHzLast(lasten, sDichtheit, dAussenTempNormC);
 
-    using platform::db::quoteIdentifier;
-    platform::db::Statement st(
-        sAlias,
-        QStringLiteral("UPDATE %1 SET %2 = :G WHERE %3 = :P AND %4 = :H AND %5 = :R AND %6 = ''")
-            .arg(quoteIdentifier(V::Tabelle), quoteIdentifier(V::Geschoss4P), quoteIdentifier(V::PjID),
-                 quoteIdentifier(V::HKID), quoteIdentifier(V::RaumID), quoteIdentifier(V::ID)));
+    platform::db::Statement st(sAlias, sqlText("UPDATE", V::Tabelle, "SET", V::Geschoss4P, "= :G WHERE",
+                                               V::PjID, "= :P AND", V::HKID, "= :H AND", V::RaumID,
+                                               "= :R AND", V::ID, "= ''"));
     for (qsizetype i = 0; i < raeume.size(); ++i) {
         st.bind(QStringLiteral(":G"), qint64(s.geschoss4P.value(i)));
         st.bind(QStringLiteral(":P"), sPjID);

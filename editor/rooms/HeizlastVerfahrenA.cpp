@@ -3,6 +3,7 @@
 
 #include "common/TBib.h"
 #include "platform/db/Query.h"
+#include "platform/db/SqlText.h"
 
 #include <algorithm>
 
@@ -56,7 +57,7 @@ double ErmittleSpezRHzLast_VerfahrenA(const QString& sBaujahr, double dFlaecheM2
 }
 
 QList<THzLastAZeile> LeseHzLastATabelle(const QString& sAliasMain) {
-    platform::db::Query q(sAliasMain, QStringLiteral("SELECT * FROM ") + A::Tabelle);
+    platform::db::Query q(sAliasMain, platform::db::sqlText("SELECT * FROM", A::Tabelle));
     q.open();
     QList<THzLastAZeile> tabelle;
     for (q.first(); !q.eof(); q.next()) {

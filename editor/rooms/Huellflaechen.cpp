@@ -3,22 +3,20 @@
 #include "common/TBib.h"
 #include "schema/Spalten.h"
 
-#include "platform/db/Database.h"
+#include "platform/db/SqlText.h"
 #include "platform/db/Statement.h"
 
 namespace K = Spalten::QOR_Kor_Mastdat;
 namespace V = Spalten::QOR_Volumen;
-using platform::db::quoteIdentifier;
+using platform::db::sqlText;
 
 namespace {
 
-QString KorSpalten() {
-    return QStringList{
-        quoteIdentifier(K::ID),      quoteIdentifier(K::Nettoflaeche), quoteIdentifier(K::KMittel),
-        quoteIdentifier(K::USan),    quoteIdentifier(K::FX),           quoteIdentifier(K::GrenztAn),
-        quoteIdentifier(K::ManTemp), quoteIdentifier(K::Temp),         quoteIdentifier(K::Tran),
-        quoteIdentifier(K::TranWBR), quoteIdentifier(K::HKID),         quoteIdentifier(K::RaumID)}
-        .join(QStringLiteral(", "));
+// The columns LiesKorZeile reads, in its order.
+const QStringList& KorSpalten() {
+    static const QStringList s{K::ID,      K::Nettoflaeche, K::KMittel, K::USan,    K::FX,   K::GrenztAn,
+                               K::ManTemp, K::Temp,         K::Tran,    K::TranWBR, K::HKID, K::RaumID};
+    return s;
 }
 
 TKorZeile LiesKorZeile(const platform::db::Statement& st) {
@@ -49,16 +47,11 @@ QList<TKorFlaeche> Flaechen(const QList<TKorZeile>& zeilen) {
 // The statements of one pass, prepared once and bound per row.
 struct TKorSchreiber {
     explicit TKorSchreiber(const QString& sAlias)
-        : temp(sAlias,
-               QStringLiteral("UPDATE %1 SET %2 = :T WHERE %3 = :P AND %4 = :H AND %5 = :R AND %6 = :I")
-                   .arg(quoteIdentifier(K::Tabelle), quoteIdentifier(K::Temp), quoteIdentifier(K::Nummer),
-                        quoteIdentifier(K::HKID), quoteIdentifier(K::RaumID), quoteIdentifier(K::ID))),
+        : temp(sAlias, sqlText("UPDATE", K::Tabelle, "SET", K::Temp, "= :T WHERE", K::Nummer, "= :P AND",
+                               K::HKID, "= :H AND", K::RaumID, "= :R AND", K::ID, "= :I")),
           verluste(sAlias,
-                   QStringLiteral(
-                       "UPDATE %1 SET %2 = :T, %3 = :W WHERE %4 = :P AND %5 = :H AND %6 = :R AND %7 = :I")
-                       .arg(quoteIdentifier(K::Tabelle), quoteIdentifier(K::Tran),
-                            quoteIdentifier(K::TranWBR), quoteIdentifier(K::Nummer), quoteIdentifier(K::HKID),
-                            quoteIdentifier(K::RaumID), quoteIdentifier(K::ID))) {}
+                   sqlText("UPDATE", K::Tabelle, "SET", K::Tran, "= :T,", K::TranWBR, "= :W WHERE", K::Nummer,
+                           "= :P AND", K::HKID, "= :H AND", K::RaumID, "= :R AND", K::ID, "= :I")) {}
 
     void Schreibe(const QString& sPjID, const QString& sHKID, const QString& sRaumID,
                   const QList<TKorZeile>& zeilen, const TRaumTransmission& t) {
@@ -99,11 +92,9 @@ struct TRaumSatz {
 
 QList<TRaumSatz> LeseRaumSaetze(const QString& sAlias, const QString& sPjID) {
     platform::db::Statement st(
-        sAlias, QStringLiteral("SELECT %1, %2, %3, %4, %5 FROM %6 WHERE %7 = :P AND %8 = '' AND %9 <> ''")
-                    .arg(quoteIdentifier(V::HKID), quoteIdentifier(V::RaumID), quoteIdentifier(V::RaumName),
-                         quoteIdentifier(V::Raumtemperatur), quoteIdentifier(V::HeizlastLuefV),
-                         quoteIdentifier(V::Tabelle), quoteIdentifier(V::PjID), quoteIdentifier(V::ID),
-                         quoteIdentifier(V::RaumID)));
+        sAlias,
+        sqlText("SELECT", QStringList{V::HKID, V::RaumID, V::RaumName, V::Raumtemperatur, V::HeizlastLuefV},
+                "FROM", V::Tabelle, "WHERE", V::PjID, "= :P AND", V::ID, "= '' AND", V::RaumID, "<> ''"));
     st.bind(QStringLiteral(":P"), sPjID);
     QList<TRaumSatz> l;
     for (st.exec(); st.next();)
@@ -115,13 +106,9 @@ QList<TRaumSatz> LeseRaumSaetze(const QString& sAlias, const QString& sPjID) {
 // Writes the losses of a room record (the three columns of both passes).
 struct TRaumSchreiber {
     explicit TRaumSchreiber(const QString& sAlias)
-        : st(sAlias,
-             QStringLiteral("UPDATE %1 SET %2 = :T, %3 = :W, %4 = :Q WHERE %5 = :P AND %6 = :H AND %7 = :R "
-                            "AND %8 = ''")
-                 .arg(quoteIdentifier(V::Tabelle), quoteIdentifier(V::HeizlastTransV),
-                      quoteIdentifier(V::TranWBR), quoteIdentifier(V::BerechnRaumHeizL),
-                      quoteIdentifier(V::PjID), quoteIdentifier(V::HKID), quoteIdentifier(V::RaumID),
-                      quoteIdentifier(V::ID))) {}
+        : st(sAlias, sqlText("UPDATE", V::Tabelle, "SET", V::HeizlastTransV, "= :T,", V::TranWBR, "= :W,",
+                             V::BerechnRaumHeizL, "= :Q WHERE", V::PjID, "= :P AND", V::HKID, "= :H AND",
+                             V::RaumID, "= :R AND", V::ID, "= ''")) {}
     void Schreibe(const QString& sPjID, const TRaumSatz& r, const TRaumTransmission& t) {
         st.bind(QStringLiteral(":T"), TBib::FloatToStr(t.dTransmissionW));
         st.bind(QStringLiteral(":W"), t.dWBRW);
@@ -152,10 +139,8 @@ QString KorSchluessel(const QString& sHKID, const QString& sRaumID) {
 
 QList<TKorZeile> LeseKorFlaechen(const QString& sAlias, const QString& sPjID, const QString& sHKID,
                                  const QString& sRaumID) {
-    platform::db::Statement st(sAlias,
-                               QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :P AND %4 = :H AND %5 = :R")
-                                   .arg(KorSpalten(), quoteIdentifier(K::Tabelle), quoteIdentifier(K::Nummer),
-                                        quoteIdentifier(K::HKID), quoteIdentifier(K::RaumID)));
+    platform::db::Statement st(sAlias, sqlText("SELECT", KorSpalten(), "FROM", K::Tabelle, "WHERE", K::Nummer,
+                                               "= :P AND", K::HKID, "= :H AND", K::RaumID, "= :R"));
     st.bind(QStringLiteral(":P"), sPjID);
     st.bind(QStringLiteral(":H"), sHKID);
     st.bind(QStringLiteral(":R"), sRaumID);
@@ -167,8 +152,7 @@ QList<TKorZeile> LeseKorFlaechen(const QString& sAlias, const QString& sPjID, co
 
 QHash<QString, QList<TKorZeile>> LeseKorFlaechenProjekt(const QString& sAlias, const QString& sPjID) {
     platform::db::Statement st(
-        sAlias, QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :P")
-                    .arg(KorSpalten(), quoteIdentifier(K::Tabelle), quoteIdentifier(K::Nummer)));
+        sAlias, sqlText("SELECT", KorSpalten(), "FROM", K::Tabelle, "WHERE", K::Nummer, "= :P"));
     st.bind(QStringLiteral(":P"), sPjID);
     QHash<QString, QList<TKorZeile>> h;
     for (st.exec(); st.next();)

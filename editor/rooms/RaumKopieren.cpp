@@ -7,6 +7,7 @@
 #include "schema/Spalten.h"
 
 #include "platform/db/Database.h"
+#include "platform/db/SqlText.h"
 #include "platform/db/Statement.h"
 
 #include <QDateTime>
@@ -16,6 +17,7 @@
 namespace V = Spalten::QOR_Volumen;
 namespace H = Spalten::QOR_HK_Ventile;
 namespace K = Spalten::QOR_Kor_Mastdat;
+using platform::db::sqlText;
 
 namespace {
 
@@ -50,17 +52,21 @@ QString FrischeID(const QSet<QString>& belegt) {
     return s;
 }
 
-// Gives the rows of room sRaumID (project column sProjekt) new identifiers in column ID: rows
-// with an empty ID keep it (room records). Returns old -> new.
-QHash<QString, QString> ErneuereIDs(const QString& sAlias, const QString& sTabelle, const QString& sProjekt,
-                                    const QString& sPjID, const QString& sRaumID) {
-    using platform::db::quoteIdentifier;
-    const QString t = quoteIdentifier(sTabelle), p = quoteIdentifier(sProjekt),
-                  r = quoteIdentifier(QStringLiteral("RaumID")), id = quoteIdentifier(QStringLiteral("ID"));
+// The columns of a table whose row identifiers a copied room renews.
+struct TIDSpalten {
+    QLatin1String tabelle, projekt, raumID, id;
+};
+constexpr TIDSpalten kVolumenIDs{V::Tabelle, V::PjID, V::RaumID, V::ID};
+constexpr TIDSpalten kKorIDs{K::Tabelle, K::Nummer, K::RaumID, K::ID};
+
+// Gives the rows of room sRaumID new identifiers in column ID: rows with an empty ID keep it
+// (room records). Returns old -> new.
+QHash<QString, QString> ErneuereIDs(const QString& sAlias, const TIDSpalten& s, const QString& sPjID,
+                                    const QString& sRaumID) {
     QSet<QString> alte;
     {
-        platform::db::Statement st(
-            sAlias, QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :P AND %4 = :R").arg(id, t, p, r));
+        platform::db::Statement st(sAlias, sqlText("SELECT", s.id, "FROM", s.tabelle, "WHERE", s.projekt,
+                                                   "= :P AND", s.raumID, "= :R"));
         st.bind(QStringLiteral(":P"), sPjID);
         st.bind(QStringLiteral(":R"), sRaumID);
         for (st.exec(); st.next();)
@@ -71,9 +77,8 @@ QHash<QString, QString> ErneuereIDs(const QString& sAlias, const QString& sTabel
     if (alte.isEmpty())
         return neu;
     QSet<QString> belegt = alte;
-    platform::db::Statement upd(
-        sAlias,
-        QStringLiteral("UPDATE %1 SET %2 = :N WHERE %3 = :P AND %4 = :R AND %2 = :A").arg(t, id, p, r));
+    platform::db::Statement upd(sAlias, sqlText("UPDATE", s.tabelle, "SET", s.id, "= :N WHERE", s.projekt,
+                                                "= :P AND", s.raumID, "= :R AND", s.id, "= :A"));
     upd.bind(QStringLiteral(":P"), sPjID);
     upd.bind(QStringLiteral(":R"), sRaumID);
     for (const QString& sAlt : std::as_const(alte)) {
@@ -89,15 +94,11 @@ QHash<QString, QString> ErneuereIDs(const QString& sAlias, const QString& sTabel
 
 // Points a reference column of the room's envelope rows from the old identifiers to the new ones.
 void FolgeVerweisen(const QString& sAlias, const QString& sPjID, const QString& sRaumID,
-                    const QString& sSpalte, const QHash<QString, QString>& neu) {
+                    QLatin1String sSpalte, const QHash<QString, QString>& neu) {
     if (neu.isEmpty())
         return;
-    using platform::db::quoteIdentifier;
-    const QString sp = quoteIdentifier(sSpalte);
-    platform::db::Statement upd(
-        sAlias,
-        QStringLiteral("UPDATE %1 SET %2 = :N WHERE %3 = :P AND %4 = :R AND %2 = :A")
-            .arg(quoteIdentifier(K::Tabelle), sp, quoteIdentifier(K::Nummer), quoteIdentifier(K::RaumID)));
+    platform::db::Statement upd(sAlias, sqlText("UPDATE", K::Tabelle, "SET", sSpalte, "= :N WHERE", K::Nummer,
+                                                "= :P AND", K::RaumID, "= :R AND", sSpalte, "= :A"));
     upd.bind(QStringLiteral(":P"), sPjID);
     upd.bind(QStringLiteral(":R"), sRaumID);
     // New identifiers are none of the old ones, so no row is moved twice.
@@ -118,17 +119,12 @@ void FolgeVerteilern(const QString& sAlias, const QString& sPjID, const QString&
                      const QString& sHKIDZeilen, const QString& sHKIDQuelle, const QString& sHKIDZiel) {
     if (sHKIDQuelle == sHKIDZiel)
         return;
-    using platform::db::quoteIdentifier;
-    const QString t = quoteIdentifier(H::Tabelle), p = quoteIdentifier(H::PjId),
-                  r = quoteIdentifier(H::RaumID), hk = quoteIdentifier(H::HKID),
-                  id = quoteIdentifier(H::VertID), name = quoteIdentifier(H::Verteiler);
     // The (VertID, name) pairs the rows carry.
     QList<QPair<QString, QString>> paare;
     {
-        platform::db::Statement st(
-            sAlias, QStringLiteral("SELECT DISTINCT %1, %2 FROM %3 WHERE %4 = :P AND %5 = :R AND %6 = :H "
-                                   "AND %1 <> ''")
-                        .arg(id, name, t, p, r, hk));
+        platform::db::Statement st(sAlias, sqlText("SELECT DISTINCT", H::VertID, ",", H::Verteiler, "FROM",
+                                                   H::Tabelle, "WHERE", H::PjId, "= :P AND", H::RaumID,
+                                                   "= :R AND", H::HKID, "= :H AND", H::VertID, "<> ''"));
         st.bind(QStringLiteral(":P"), sPjID);
         st.bind(QStringLiteral(":R"), sRaumID);
         st.bind(QStringLiteral(":H"), sHKIDZeilen);
@@ -143,11 +139,10 @@ void FolgeVerteilern(const QString& sAlias, const QString& sPjID, const QString&
     QHash<QString, QString> zielIDs; // name -> ID in the target circuit, the later one winning
     for (const TQOR_VerteilerZeile& v : LeseVerteiler(sAlias, sPjID, sHKIDZiel))
         zielIDs.insert(v.sBezeichnung, v.sID);
-    platform::db::Statement upd(
-        sAlias,
-        QStringLiteral("UPDATE %1 SET %2 = :NeuID, %3 = :NeuName WHERE %4 = :P AND %5 = :R AND %6 = :H "
-                       "AND %2 = :AltID AND %3 = :AltName")
-            .arg(t, id, name, p, r, hk));
+    platform::db::Statement upd(sAlias, sqlText("UPDATE", H::Tabelle, "SET", H::VertID, "= :NeuID,",
+                                                H::Verteiler, "= :NeuName WHERE", H::PjId, "= :P AND",
+                                                H::RaumID, "= :R AND", H::HKID, "= :H AND", H::VertID,
+                                                "= :AltID AND", H::Verteiler, "= :AltName"));
     upd.bind(QStringLiteral(":P"), sPjID);
     upd.bind(QStringLiteral(":R"), sRaumID);
     upd.bind(QStringLiteral(":H"), sHKIDZeilen);
@@ -194,7 +189,7 @@ bool KopiereRaumZeilen(const QString& sAlias, const QString& sPjID, const TRaumT
             Pruefe(TBib::KopiereDatensaetze(sVol, sVol, t.sRaumID, t.sRaumIDNeu, V::RaumID, sAlias, sAlias,
                                             true, {{V::PjID, sPjID}, {V::HKID, t.sHKID}}, QString(), V::HKID,
                                             t.sHKIDNeu));
-        const QHash<QString, QString> koerper = ErneuereIDs(sAlias, sVol, V::PjID, sPjID, t.sRaumIDNeu);
+        const QHash<QString, QString> koerper = ErneuereIDs(sAlias, kVolumenIDs, sPjID, t.sRaumIDNeu);
         if (art.bHeizflaechen) {
             Pruefe(TBib::KopiereDatensaetze(sHK, sHK, t.sRaumID, t.sRaumIDNeu, H::RaumID, sAlias, sAlias,
                                             true, {{H::PjId, sPjID}, {H::HKID, t.sHKID}}, H::ID, H::HKID,
@@ -204,7 +199,7 @@ bool KopiereRaumZeilen(const QString& sAlias, const QString& sPjID, const TRaumT
         Pruefe(TBib::KopiereDatensaetze(sKor, sKor, t.sRaumID, t.sRaumIDNeu, K::RaumID, sAlias, sAlias, true,
                                         {{K::Nummer, sPjID}, {K::HKID, t.sHKID}}, QString(), K::HKID,
                                         t.sHKIDNeu));
-        const QHash<QString, QString> huelle = ErneuereIDs(sAlias, sKor, K::Nummer, sPjID, t.sRaumIDNeu);
+        const QHash<QString, QString> huelle = ErneuereIDs(sAlias, kKorIDs, sPjID, t.sRaumIDNeu);
         FolgeVerweisen(sAlias, sPjID, t.sRaumIDNeu, K::Vol_ID, koerper);
         FolgeVerweisen(sAlias, sPjID, t.sRaumIDNeu, K::Parent_ID, huelle);
         if (art.bQuelleLoeschen)

@@ -5,6 +5,7 @@
 #include "common/TBib.h"
 
 #include "platform/db/Database.h"
+#include "platform/db/SqlText.h"
 #include "platform/db/Statement.h"
 #include "platform/sys/Messages.h"
 #include "platform/ui/Dialogs.h"
@@ -32,6 +33,7 @@ namespace V = Spalten::QOR_Volumen;
 namespace HV = Spalten::QOR_HK_Ventile;
 
 using platform::Element;
+using platform::db::sqlText;
 
 // ---- Rules ---------------------------------------------------------------------------------------
 
@@ -208,10 +210,13 @@ void TFrmRaumTemp::DatenAnzeigen() {
     std::vector<TRaumZeile> zeilen;
     platform::db::runShowingErrors({QStringLiteral("Fehler beim DB-Zugriff! DatenAnzeigen\n")}, [&] {
         // The circuit record first within its circuit, whatever storey its rooms carry.
-        platform::db::Statement st(
-            sAliasTemp, QStringLiteral("SELECT HKID, RaumID, Geschoss, RaumName, HKName, WNr, RNr, "
-                                       "Raumtemperatur FROM QOR_Volumen WHERE PjID = :PjID AND ID = :ID "
-                                       "ORDER BY HKID, RaumID <> '', Geschoss, WNr, RNr, RaumName"));
+        platform::db::Statement st(sAliasTemp,
+                                   sqlText("SELECT",
+                                           QStringList{V::HKID, V::RaumID, V::Geschoss, V::RaumName,
+                                                       V::HKName, V::WNr, V::RNr, V::Raumtemperatur},
+                                           "FROM", V::Tabelle, "WHERE", V::PjID, "= :PjID AND", V::ID,
+                                           "= :ID ORDER BY", V::HKID, ",", V::RaumID, "<> '',",
+                                           QStringList{V::Geschoss, V::WNr, V::RNr, V::RaumName}));
         st.bind(QStringLiteral(":PjID"), sProjektID);
         st.bind(QStringLiteral(":ID"), QString(QLatin1String("")));
         QString sKreis;
@@ -264,9 +269,10 @@ void TFrmRaumTemp::DatenAnzeigen() {
 QString TFrmRaumTemp::LeseUebDim(const QString& sProjekt, const QString& sHKID, const QString& sRaumID) {
     QString s;
     platform::db::runShowingErrors({QStringLiteral("Fehler beim DB-Zugriff! LeseUebDim\n")}, [&] {
-        platform::db::Statement st(
-            sAliasTemp, QStringLiteral("SELECT Ueberdim FROM QOR_HK_Ventile WHERE PjId = :PjID AND "
-                                       "HKID = :HKID AND RaumID = :RaumID ORDER BY LfdNr, rowid"));
+        platform::db::Statement st(sAliasTemp,
+                                   sqlText("SELECT", HV::Ueberdim, "FROM", HV::Tabelle, "WHERE", HV::PjId,
+                                           "= :PjID AND", HV::HKID, "= :HKID AND", HV::RaumID,
+                                           "= :RaumID ORDER BY", HV::LfdNr, ", rowid"));
         st.bind(QStringLiteral(":PjID"), sProjekt);
         st.bind(QStringLiteral(":HKID"), sHKID);
         st.bind(QStringLiteral(":RaumID"), sRaumID);
@@ -379,9 +385,10 @@ bool TFrmRaumTemp::RaumTempSpeichern() {
             QHash<QString, TGespeichert> gespeichert;
             {
                 platform::db::Statement st(
-                    sAliasTemp,
-                    QStringLiteral("SELECT HKID, RaumID, Raumtemperatur, Volumen, Aussentemperatur, "
-                                   "Luftwechselrate FROM QOR_Volumen WHERE PjID = :PjID AND ID = :ID"));
+                    sAliasTemp, sqlText("SELECT",
+                                        QStringList{V::HKID, V::RaumID, V::Raumtemperatur, V::Volumen,
+                                                    V::Aussentemperatur, V::Luftwechselrate},
+                                        "FROM", V::Tabelle, "WHERE", V::PjID, "= :PjID AND", V::ID, "= :ID"));
                 st.bind(QStringLiteral(":PjID"), sProjektID);
                 st.bind(QStringLiteral(":ID"), QString(QLatin1String("")));
                 for (st.exec(); st.next();) {

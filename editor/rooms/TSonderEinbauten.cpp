@@ -8,6 +8,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/MarkSweep.h"
+#include "platform/db/SqlText.h"
 #include "platform/db/Statement.h"
 #include "platform/sys/Messages.h"
 #include "platform/ui/Grid.h"
@@ -25,6 +26,8 @@
 namespace {
 
 namespace S = Spalten::QOR_SonderEB;
+namespace KS = Spalten::QOR_KV_SonderEB;
+using platform::db::sqlText;
 
 enum Spalte { Geraet = 0, Kv = 1, Anteil = 2, Position = 3, ID = 4 };
 
@@ -123,7 +126,7 @@ void TSonderEinbauten::LadeCBSonder() {
     QStringList geraete;
     platform::db::runShowingErrors({QStringLiteral("Fehler beim DB-Zugriff - LadeCBSonder !")}, [&] {
         platform::db::Statement st(frm.sAliasMain,
-                                   QStringLiteral("SELECT DISTINCT Geraet FROM QOR_KV_SonderEB"));
+                                   sqlText("SELECT DISTINCT", KS::Geraet, "FROM", KS::Tabelle));
         for (st.exec(); st.next();)
             geraete << st.text(0);
     });
@@ -176,8 +179,8 @@ bool TSonderEinbauten::SonderEBSpeichern() {
 QString TSonderEinbauten::SetzeSonderKV(const QString& sGeraet) {
     QStringList kv;
     platform::db::runShowingErrors({QStringLiteral("Fehler beim DB-Zugriff-SetzeSonderKV!")}, [&] {
-        platform::db::Statement st(frm.sAliasMain,
-                                   QStringLiteral("SELECT Kv FROM QOR_KV_SonderEB WHERE Geraet = :Geraet"));
+        platform::db::Statement st(
+            frm.sAliasMain, sqlText("SELECT", KS::Kv, "FROM", KS::Tabelle, "WHERE", KS::Geraet, "= :Geraet"));
         st.bind(QStringLiteral(":Geraet"), sGeraet);
         for (st.exec(); st.next();)
             kv << platform::db::displayText(st.value(0));

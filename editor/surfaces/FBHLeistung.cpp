@@ -5,6 +5,7 @@
 
 #include "common/TBib.h"
 #include "platform/db/Query.h"
+#include "platform/db/SqlText.h"
 
 #include <cmath>
 #include <optional>
@@ -176,7 +177,7 @@ TFBHLeistung FBHLeistungErmitteln(const TFBHZeile& zeile, const TAlphaTabelle& t
 }
 
 TAlphaTabelle LeseAlphaTabelle(const QString& sAliasMain) {
-    platform::db::Query q(sAliasMain, QStringLiteral("SELECT * FROM QOR_Alpha_Main"));
+    platform::db::Query q(sAliasMain, platform::db::sqlText("SELECT * FROM", AL::Tabelle));
     q.open();
     TAlphaTabelle t;
     for (const QString& sFeld : q.fieldNames()) {

@@ -3,6 +3,7 @@
 
 #include "common/TBib.h"
 #include "platform/db/Query.h"
+#include "platform/db/SqlText.h"
 
 #include <QRegularExpression>
 
@@ -142,8 +143,8 @@ THKLeistung HKLeistungErmitteln(const THKZeile& zeile, int iModus, const QList<T
 }
 
 QList<THKKatalogZeile> LeseHKKatalog(const QString& sAliasMain, const QString& sBauart) {
-    platform::db::Query q(sAliasMain,
-                          QStringLiteral("SELECT * FROM %1 WHERE %2 = :Bauart").arg(K::Tabelle, K::Bauart));
+    platform::db::Query q(
+        sAliasMain, platform::db::sqlText("SELECT * FROM", K::Tabelle, "WHERE", K::Bauart, "= :Bauart"));
     q.bind(QStringLiteral(":Bauart"), sBauart);
     q.open();
     QList<THKKatalogZeile> zeilen;

@@ -1,9 +1,11 @@
 #include "editor/surfaces/Heizflaechenzeilen.h"
 
 #include "common/Tabellenzeilen.h"
+#include "platform/db/SqlText.h"
 #include "platform/db/Statement.h"
 
 namespace S = Spalten::QOR_HK_Ventile;
+using platform::db::sqlText;
 
 THeizflaechenArt ArtDerBauart(const QString& sBauart) {
     return sBauart == sBauartFBH ? THeizflaechenArt::Fussbodenheizung : THeizflaechenArt::Heizkoerper;
@@ -43,14 +45,11 @@ platform::db::GridSave HeizflaechenSpeichern(const QString& sAlias, const QStrin
 QList<TQOR_HK_VentileZeile> LeseHeizflaechen(const QString& sAlias, const QString& sPjId,
                                              const QString& sHKID, const QString& sRaumID,
                                              THeizflaechenArt art) {
-    const QString sArt =
-        art == THeizflaechenArt::Heizkoerper ? QStringLiteral(" <> ") : QStringLiteral(" = ");
-    platform::db::Statement st(sAlias, QStringLiteral("SELECT ") +
-                                           TQOR_HK_VentileZeile::Spalten().join(QStringLiteral(", ")) +
-                                           QStringLiteral(" FROM QOR_HK_Ventile WHERE PjId = :Pj AND "
-                                                          "HKID = :HK AND RaumID = :Raum AND ID <> '' "
-                                                          "AND Bauart") +
-                                           sArt + QStringLiteral(":Bauart ORDER BY LfdNr"));
+    platform::db::Statement st(
+        sAlias,
+        sqlText("SELECT", TQOR_HK_VentileZeile::Spalten(), "FROM", S::Tabelle, "WHERE", S::PjId, "= :Pj AND",
+                S::HKID, "= :HK AND", S::RaumID, "= :Raum AND", S::ID, "<> '' AND", S::Bauart,
+                art == THeizflaechenArt::Heizkoerper ? "<> :Bauart" : "= :Bauart", "ORDER BY", S::LfdNr));
     st.bind(QStringLiteral(":Pj"), sPjId);
     st.bind(QStringLiteral(":HK"), sHKID);
     st.bind(QStringLiteral(":Raum"), sRaumID);
@@ -100,11 +99,9 @@ QString BaueHKKomplettFBH() {
 
 void LoescheUnpassendeHeizflaechen(const QString& sAlias, const QString& sPjId, const QString& sHKID,
                                    bool bHeizkoerperkreis) {
-    platform::db::Statement st(sAlias, bHeizkoerperkreis
-                                           ? QStringLiteral("DELETE FROM QOR_HK_Ventile WHERE PjId = :Pj AND "
-                                                            "HKID = :HK AND Bauart = :Bauart")
-                                           : QStringLiteral("DELETE FROM QOR_HK_Ventile WHERE PjId = :Pj AND "
-                                                            "HKID = :HK AND Bauart <> :Bauart"));
+    platform::db::Statement st(sAlias, sqlText("DELETE FROM", S::Tabelle, "WHERE", S::PjId, "= :Pj AND",
+                                               S::HKID, "= :HK AND", S::Bauart,
+                                               bHeizkoerperkreis ? "= :Bauart" : "<> :Bauart"));
     st.bind(QStringLiteral(":Pj"), sPjId);
     st.bind(QStringLiteral(":HK"), sHKID);
     st.bind(QStringLiteral(":Bauart"), sBauartFBH);
@@ -114,11 +111,9 @@ void LoescheUnpassendeHeizflaechen(const QString& sAlias, const QString& sPjId, 
 void MarkiereHeizflaechen(const QString& sAlias, const QString& sPjId, const QString& sHKID,
                           const QString& sRaumID, THeizflaechenArt art) {
     platform::db::Statement st(
-        sAlias, QStringLiteral("UPDATE QOR_HK_Ventile SET Geloescht = 'ja' WHERE "
-                               "PjId = :Pj AND HKID = :HK AND RaumID = :Raum AND "
-                               "ID <> '' AND Bauart") +
-                    (art == THeizflaechenArt::Heizkoerper ? QStringLiteral(" <> ") : QStringLiteral(" = ")) +
-                    QStringLiteral(":Bauart"));
+        sAlias, sqlText("UPDATE", S::Tabelle, "SET", S::Geloescht, "= 'ja' WHERE", S::PjId, "= :Pj AND",
+                        S::HKID, "= :HK AND", S::RaumID, "= :Raum AND", S::ID, "<> '' AND", S::Bauart,
+                        art == THeizflaechenArt::Heizkoerper ? "<> :Bauart" : "= :Bauart"));
     st.bind(QStringLiteral(":Pj"), sPjId);
     st.bind(QStringLiteral(":HK"), sHKID);
     st.bind(QStringLiteral(":Raum"), sRaumID);
@@ -131,11 +126,12 @@ void FuerVorbelegung(const QString& sAlias, const QString& sPjId, const QString&
                      const std::function<void(const TQOR_HK_VentileZeile&)>& vorbelegen) {
     const bool bFBH = art == THeizflaechenArt::Fussbodenheizung;
     platform::db::Statement st(
-        sAlias,
-        QStringLiteral("SELECT ") + TQOR_HK_VentileZeile::Spalten().join(QStringLiteral(", ")) +
-            QStringLiteral(" FROM QOR_HK_Ventile WHERE PjId = :Pj AND HKID = :HK AND ID <> '' AND ") +
-            (bFBH ? QStringLiteral("Bauart = :FBH") : QStringLiteral("Bauart <> :FBH AND Bauart <> :HT")) +
-            QStringLiteral(" ORDER BY ID DESC"));
+        sAlias, bFBH ? sqlText("SELECT", TQOR_HK_VentileZeile::Spalten(), "FROM", S::Tabelle, "WHERE",
+                               S::PjId, "= :Pj AND", S::HKID, "= :HK AND", S::ID, "<> '' AND", S::Bauart,
+                               "= :FBH ORDER BY", S::ID, "DESC")
+                     : sqlText("SELECT", TQOR_HK_VentileZeile::Spalten(), "FROM", S::Tabelle, "WHERE",
+                               S::PjId, "= :Pj AND", S::HKID, "= :HK AND", S::ID, "<> '' AND", S::Bauart,
+                               "<> :FBH AND", S::Bauart, "<> :HT ORDER BY", S::ID, "DESC"));
     st.bind(QStringLiteral(":Pj"), sPjId);
     st.bind(QStringLiteral(":HK"), sHKID);
     st.bind(QStringLiteral(":FBH"), sBauartFBH);

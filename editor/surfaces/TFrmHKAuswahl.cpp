@@ -4,6 +4,8 @@
 #include "common/TBib.h"
 
 #include "platform/db/Database.h"
+#include "platform/db/SqlText.h"
+#include "schema/Spalten.h"
 #include "platform/db/Statement.h"
 #include "platform/sys/Messages.h"
 #include "platform/ui/Dialogs.h"
@@ -28,6 +30,8 @@
 #include <algorithm>
 
 using platform::Element;
+using platform::db::sqlText;
+namespace K = Spalten::QOR_HK_Main;
 
 namespace {
 
@@ -294,7 +298,7 @@ void TFrmHKAuswahl::LadeCBBauart() {
     CBBauart->clear();
     QStringList sl;
     platform::db::runShowingErrors({QStringLiteral("Fehler beim DB-Zugriff! LadeCBBauart\n")}, [&] {
-        platform::db::Statement st(m_sAliasMain, QStringLiteral("SELECT DISTINCT Bauart FROM QOR_HK_Main"));
+        platform::db::Statement st(m_sAliasMain, sqlText("SELECT DISTINCT", K::Bauart, "FROM", K::Tabelle));
         for (st.exec(); st.next();)
             if (const QString s = st.text(0); !s.contains(QStringLiteral("THERMAL")))
                 sl << s;
@@ -307,14 +311,12 @@ void TFrmHKAuswahl::LadeCBBauart() {
 
 namespace {
 // The distinct values of one column of the construction's catalogue rows (empty values left out).
-QStringList Werte(const QString& sAlias, const QString& sSpalte, const QString& sBauart,
+QStringList Werte(const QString& sAlias, QLatin1String sSpalte, const QString& sBauart,
                   const QString& sFehler) {
     QStringList sl;
     platform::db::runShowingErrors({sFehler}, [&] {
-        platform::db::Statement st(
-            sAlias, QStringLiteral("SELECT DISTINCT %1 FROM QOR_HK_Main WHERE Bauart = :Bauart "
-                                   "ORDER BY %1")
-                        .arg(sSpalte));
+        platform::db::Statement st(sAlias, sqlText("SELECT DISTINCT", sSpalte, "FROM", K::Tabelle, "WHERE",
+                                                   K::Bauart, "= :Bauart ORDER BY", sSpalte));
         st.bind(QStringLiteral(":Bauart"), sBauart);
         for (st.exec(); st.next();)
             if (const QString s = st.text(0); !s.isEmpty())
@@ -325,7 +327,7 @@ QStringList Werte(const QString& sAlias, const QString& sSpalte, const QString& 
 } // namespace
 
 void TFrmHKAuswahl::LadeCBFilterTyp() {
-    const QStringList sl = Werte(m_sAliasMain, QStringLiteral("Typ"), CBBauart->currentText(),
+    const QStringList sl = Werte(m_sAliasMain, K::Typ, CBBauart->currentText(),
                                  QStringLiteral("Fehler beim DB-Zugriff! LadeCBFilterTyp\n"));
     const QSignalBlocker sperre(CBTypFilter);
     const QString sText = CBTypFilter->currentText();
@@ -335,7 +337,7 @@ void TFrmHKAuswahl::LadeCBFilterTyp() {
 }
 
 void TFrmHKAuswahl::LadeCBFilterHoehe() {
-    const QStringList sl = Werte(m_sAliasMain, QStringLiteral("Bauhoehe"), CBBauart->currentText(),
+    const QStringList sl = Werte(m_sAliasMain, K::Bauhoehe, CBBauart->currentText(),
                                  QStringLiteral("Fehler beim DB-Zugriff! LadeCBFilterHoehe\n"));
     for (QComboBox* c : {CBH1Filter, CBH2Filter}) {
         const QSignalBlocker sperre(c);

@@ -10,6 +10,8 @@
 #include "common/TBib.h"
 
 #include "platform/db/Database.h"
+#include "platform/db/SqlText.h"
+#include "schema/Spalten.h"
 #include "platform/db/Statement.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Grid.h"
@@ -77,7 +79,9 @@ QStringList THeizflaechen::KatalogWerte(const QString& sBauart, const QString& s
 void THeizflaechen::LadeCBBauart() {
     QStringList sl;
     platform::db::runShowingErrors({QStringLiteral("Fehler beim DB-Zugriff! LadeCBBauart\n")}, [&] {
-        platform::db::Statement st(frm.sAliasMain, QStringLiteral("SELECT DISTINCT Bauart FROM QOR_HK_Main"));
+        namespace K = Spalten::QOR_HK_Main;
+        platform::db::Statement st(frm.sAliasMain,
+                                   platform::db::sqlText("SELECT DISTINCT", K::Bauart, "FROM", K::Tabelle));
         for (st.exec(); st.next();)
             sl << st.text(0);
     });

@@ -2,12 +2,15 @@
 
 #include "common/Tabellenzeilen.h"
 
+#include "platform/db/SqlText.h"
 #include "platform/db/Statement.h"
 
 namespace {
 
 namespace V = Spalten::QOR_Verteiler;
 namespace H = Spalten::QOR_HK_Ventile;
+namespace FV = Spalten::QOR_FBH_VE_Main;
+using platform::db::sqlText;
 
 struct TZuleitung {
     const char* sRohr;
@@ -59,9 +62,8 @@ QList<TQOR_VerteilerZeile> LeseVerteiler(const QString& sAlias, const QString& s
 }
 
 QStringList LeseVerteilerTypen(const QString& sAliasMain, const QString& sHersteller) {
-    platform::db::Statement st(
-        sAliasMain,
-        QStringLiteral("SELECT DISTINCT Typ FROM QOR_FBH_VE_Main WHERE Hersteller = :Hersteller"));
+    platform::db::Statement st(sAliasMain, sqlText("SELECT DISTINCT", FV::Typ, "FROM", FV::Tabelle, "WHERE",
+                                                   FV::Hersteller, "= :Hersteller"));
     st.bind(QStringLiteral(":Hersteller"), sHersteller);
     QStringList sl;
     for (st.exec(); st.next();)
@@ -71,7 +73,7 @@ QStringList LeseVerteilerTypen(const QString& sAliasMain, const QString& sHerste
 }
 
 QStringList LeseVerteilerKatalogHersteller(const QString& sAliasMain) {
-    platform::db::Statement st(sAliasMain, QStringLiteral("SELECT DISTINCT Hersteller FROM QOR_FBH_VE_Main"));
+    platform::db::Statement st(sAliasMain, sqlText("SELECT DISTINCT", FV::Hersteller, "FROM", FV::Tabelle));
     QStringList sl;
     for (st.exec(); st.next();)
         sl << st.text(0);
@@ -87,8 +89,8 @@ int SetzeVerteilerNamen(const QString& sAlias, const QString& sPjID, const QStri
 bool IstVerteilerVerwendet(const QString& sAlias, const QString& sPjID, const QString& sHKID,
                            const QString& sVertID) {
     platform::db::Statement st(sAlias,
-                               QStringLiteral("SELECT COUNT(*) FROM QOR_HK_Ventile WHERE PjId = :PjId "
-                                              "AND HKID = :HKID AND VertID = :VertID"));
+                               sqlText("SELECT COUNT(*) FROM", H::Tabelle, "WHERE", H::PjId, "= :PjId AND",
+                                       H::HKID, "= :HKID AND", H::VertID, "= :VertID"));
     st.bind(QStringLiteral(":PjId"), sPjID);
     st.bind(QStringLiteral(":HKID"), sHKID);
     st.bind(QStringLiteral(":VertID"), sVertID);
