@@ -19,6 +19,7 @@
 #include "platform/ui/GridTable.h"
 #include "platform/sys/Messages.h"
 #include "platform/ui/Widgets.h"
+#include "schema/Spalten.h"
 
 #include <QComboBox>
 #include <QFontDatabase>
@@ -32,6 +33,8 @@
 #include <QVBoxLayout>
 
 namespace {
+
+namespace HV = Spalten::QOR_HK_Ventile;
 
 QPlainTextEdit* RoterHinweis(QWidget* pSeite, const char* sName, const QString& sText) {
     auto* m = Element<QPlainTextEdit>(pSeite, sName);
@@ -175,43 +178,42 @@ void THeizflaechen::InitGrdFBH() {
     const auto nurLesen = [](const QString& s, int w) { return GridColumn{s, w, ColumnKind::Text, true}; };
     const auto versteckt = [] { return GridColumn{QString(), 0, ColumnKind::Text, false, true}; };
 
-    platform::GridTableColumn manuell = spalte(
-        {QStringLiteral("man.\nLei-\nstung"), 35, ColumnKind::CheckBox}, QStringLiteral("ManLeistung"));
+    platform::GridTableColumn manuell =
+        spalte({QStringLiteral("man.\nLei-\nstung"), 35, ColumnKind::CheckBox}, HV::ManLeistung);
     manuell.checkedText = QStringLiteral("x");
     platform::GridTableColumn leistung =
-        spalte(zahl(QStringLiteral(" Leistung\n 50/40/20\n [W]"), 55), QStringLiteral("Leistung"));
+        spalte(zahl(QStringLiteral(" Leistung\n 50/40/20\n [W]"), 55), HV::Leistung);
     leistung.toCell = [](const QString& s) { return TBib::FloatToStr(TBib::RundeN(0, TBib::Text2Zahl(s))); };
 
     // The connection markers as the radiator grid shows them.
-    platform::GridTableColumn anschluss =
-        spalte({QStringLiteral(" Ventil-\n anschluss"), 0}, QStringLiteral("VAnschluss"));
+    platform::GridTableColumn anschluss = spalte({QStringLiteral(" Ventil-\n anschluss"), 0}, HV::VAnschluss);
     anschluss.toCell = [](const QString& s) { return AnschlussAlsWort(s); };
     anschluss.toField = [](const QString& s) { return AnschlussAlsMarke(s); };
 
     m_spaltenFBH = std::make_unique<platform::GridTable>(std::vector<platform::GridTableColumn>{
-        spalte(text(QStringLiteral(" Nr"), 30), QStringLiteral("LfdNr")),
-        spalte(nurLesen(QStringLiteral("Bauart\nder\nHeizfläche"), 57), QStringLiteral("Bauart")),
+        spalte(text(QStringLiteral(" Nr"), 30), HV::LfdNr),
+        spalte(nurLesen(QStringLiteral("Bauart\nder\nHeizfläche"), 57), HV::Bauart),
         spalte({QStringLiteral(" Skizze"), 85, ColumnKind::Picture, true}, QString()),
-        spalte({QStringLiteral(" Erläuterung"), 0}, QStringLiteral("Beschreibung")),
-        spalte(text(QStringLiteral(" Bodenbelag"), 72), QStringLiteral("FBBelag")),
-        spalte(zahl(QStringLiteral(" Fläche\n [m²]"), 40), QStringLiteral("FBFlaeche")),
-        spalte(zahl(QStringLiteral(" Verlege-\n abstand\n [cm]"), 60), QStringLiteral("VerlAb")),
-        spalte(nurLesen(QStringLiteral(" Rohrlänge-\n je Zone\n m"), 65), QStringLiteral("Rohrlaenge")),
-        spalte(text(QStringLiteral(" Rohr-\n abmessung"), 75), QStringLiteral("Rohrabm")),
-        spalte(nurLesen(QStringLiteral("Innen-\ndurchm."), 50), QStringLiteral("InDurch")),
-        spalte(text(QStringLiteral(" Fussboden\n Aufbau"), 65), QStringLiteral("FBAufbau")),
-        spalte(text(QStringLiteral(" Estrich\n Überdeckung\n [mm]"), 75), QStringLiteral("EstUeb")),
+        spalte({QStringLiteral(" Erläuterung"), 0}, HV::Beschreibung),
+        spalte(text(QStringLiteral(" Bodenbelag"), 72), HV::FBBelag),
+        spalte(zahl(QStringLiteral(" Fläche\n [m²]"), 40), HV::FBFlaeche),
+        spalte(zahl(QStringLiteral(" Verlege-\n abstand\n [cm]"), 60), HV::VerlAb),
+        spalte(nurLesen(QStringLiteral(" Rohrlänge-\n je Zone\n m"), 65), HV::Rohrlaenge),
+        spalte(text(QStringLiteral(" Rohr-\n abmessung"), 75), HV::Rohrabm),
+        spalte(nurLesen(QStringLiteral("Innen-\ndurchm."), 50), HV::InDurch),
+        spalte(text(QStringLiteral(" Fussboden\n Aufbau"), 65), HV::FBAufbau),
+        spalte(text(QStringLiteral(" Estrich\n Überdeckung\n [mm]"), 75), HV::EstUeb),
         manuell,
         leistung,
-        spalte(text(QStringLiteral(" Verteiler"), 150), QStringLiteral("Verteiler")),
+        spalte(text(QStringLiteral(" Verteiler"), 150), HV::Verteiler),
         spalte({QString(), 3, ColumnKind::Text, true}, QString()),
-        spalte({QStringLiteral(" Ventil-\n hersteller"), 0}, QStringLiteral("VHersteller")),
-        spalte({QStringLiteral(" Ventil-\n typ"), 0}, QStringLiteral("VTyp")),
+        spalte({QStringLiteral(" Ventil-\n hersteller"), 0}, HV::VHersteller),
+        spalte({QStringLiteral(" Ventil-\n typ"), 0}, HV::VTyp),
         anschluss,
-        spalte({QStringLiteral(" Ventil-\n bauform"), 0}, QStringLiteral("VBauform")),
-        spalte(versteckt(), QStringLiteral("ID")),
-        spalte(versteckt(), QStringLiteral("VertID")),
-        spalte(versteckt(), QStringLiteral("AuDurch")),
+        spalte({QStringLiteral(" Ventil-\n bauform"), 0}, HV::VBauform),
+        spalte(versteckt(), HV::ID),
+        spalte(versteckt(), HV::VertID),
+        spalte(versteckt(), HV::AuDurch),
     });
     m_spaltenFBH->setUp(*GrdFBH);
     GrdFBH->setDefaultRowHeight(40);

@@ -11,6 +11,7 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/GridTable.h"
 #include "platform/ui/Widgets.h"
+#include "schema/Spalten.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -23,6 +24,8 @@
 #include <QVBoxLayout>
 
 namespace {
+
+namespace HV = Spalten::QOR_HK_Ventile;
 
 QLabel* Bild(QWidget* pEltern, const char* sName, const QSize& groesse) {
     auto* l = Element<QLabel>(pEltern, sName);
@@ -224,32 +227,29 @@ void THeizflaechen::InitGrdHK() {
         c.field = feld;
         return c;
     };
-    platform::GridTableColumn nr = spalte(text(QStringLiteral(" Nr"), 30), QStringLiteral("LfdNr"));
+    platform::GridTableColumn nr = spalte(text(QStringLiteral(" Nr"), 30), HV::LfdNr);
     nr.look.readOnly = true;
     platform::GridTableColumn bauart =
-        spalte(text(QStringLiteral(" Bauart der\n Heizfläche"), 145), QStringLiteral("Bauart"));
+        spalte(text(QStringLiteral(" Bauart der\n Heizfläche"), 145), HV::Bauart);
     bauart.look.editWidth = 200;
     const platform::GridTableColumn skizze =
         spalte({QStringLiteral(" Skizze"), 85, ColumnKind::Picture, true}, QString());
-    platform::GridTableColumn manuell = spalte(
-        {QStringLiteral("man.\nLei-\nstung"), 35, ColumnKind::CheckBox}, QStringLiteral("ManLeistung"));
+    platform::GridTableColumn manuell =
+        spalte({QStringLiteral("man.\nLei-\nstung"), 35, ColumnKind::CheckBox}, HV::ManLeistung);
     manuell.checkedText = QStringLiteral("x");
     platform::GridTableColumn leistung =
-        spalte(zahl(QStringLiteral(" Leistung\n 75/65/20\n [W]"), 62), QStringLiteral("Leistung"));
+        spalte(zahl(QStringLiteral(" Leistung\n 75/65/20\n [W]"), 62), HV::Leistung);
     leistung.look.readOnly = true;
     leistung.toCell = GanzeWatt;
-    platform::GridTableColumn exponent =
-        spalte(zahl(QStringLiteral(" Expo-\n nent"), 48), QStringLiteral("Exponent"));
+    platform::GridTableColumn exponent = spalte(zahl(QStringLiteral(" Expo-\n nent"), 48), HV::Exponent);
     exponent.look.readOnly = true;
-    platform::GridTableColumn hkKauf =
-        spalte(text(QStringLiteral("Kauf\n ?"), 30), QStringLiteral("HKEinkaufNeu"));
+    platform::GridTableColumn hkKauf = spalte(text(QStringLiteral("Kauf\n ?"), 30), HV::HKEinkaufNeu);
     hkKauf.look.editWidth = 50;
-    platform::GridTableColumn vKauf =
-        spalte(text(QStringLiteral("Kauf\n ?"), 30), QStringLiteral("VEEinkaufNeu"));
+    platform::GridTableColumn vKauf = spalte(text(QStringLiteral("Kauf\n ?"), 30), HV::VEEinkaufNeu);
     vKauf.look.editWidth = 50;
     platform::GridTableColumn trenner = spalte({QString(), 3, ColumnKind::Text, true}, QString());
     platform::GridTableColumn anschluss =
-        spalte(text(QStringLiteral(" Ventil-\n anschluss"), 100), QStringLiteral("VAnschluss"));
+        spalte(text(QStringLiteral(" Ventil-\n anschluss"), 100), HV::VAnschluss);
     anschluss.toCell = anschlussWort;
     anschluss.toField = anschlussMarke;
 
@@ -257,29 +257,29 @@ void THeizflaechen::InitGrdHK() {
         nr,
         bauart,
         skizze,
-        spalte({QString(), 0}, QStringLiteral("Beschreibung")),
-        spalte(text(QStringLiteral(" Typ"), 40), QStringLiteral("Typ")),
-        spalte(zahl(QStringLiteral(" Höhe\n [mm]"), 45), QStringLiteral("Bauhoehe")),
-        spalte(zahl(QStringLiteral(" Länge\n [mm]"), 55), QStringLiteral("Baulaenge")),
-        spalte(zahl(QStringLiteral(" Tiefe\n [mm]"), 45), QStringLiteral("Bautiefe")),
-        spalte(zahl(QStringLiteral(" Nischen-\n höhe"), 55), QStringLiteral("Nischenhoehe")),
-        spalte(zahl(QStringLiteral(" Glieder-\n zahl"), 50), QStringLiteral("Gliederzahl")),
+        spalte({QString(), 0}, HV::Beschreibung),
+        spalte(text(QStringLiteral(" Typ"), 40), HV::Typ),
+        spalte(zahl(QStringLiteral(" Höhe\n [mm]"), 45), HV::Bauhoehe),
+        spalte(zahl(QStringLiteral(" Länge\n [mm]"), 55), HV::Baulaenge),
+        spalte(zahl(QStringLiteral(" Tiefe\n [mm]"), 45), HV::Bautiefe),
+        spalte(zahl(QStringLiteral(" Nischen-\n höhe"), 55), HV::Nischenhoehe),
+        spalte(zahl(QStringLiteral(" Glieder-\n zahl"), 50), HV::Gliederzahl),
         manuell,
         leistung,
         exponent,
         hkKauf,
-        spalte(text(QStringLiteral(" Entfer-\n nung z.\n Pumpe"), 50), QStringLiteral("Entfernung")),
+        spalte(text(QStringLiteral(" Entfer-\n nung z.\n Pumpe"), 50), HV::Entfernung),
         trenner,
-        spalte(text(QStringLiteral(" Ventil-\n hersteller"), 75), QStringLiteral("VHersteller")),
-        spalte(text(QStringLiteral(" Ventil-\n typ"), 75), QStringLiteral("VTyp")),
+        spalte(text(QStringLiteral(" Ventil-\n hersteller"), 75), HV::VHersteller),
+        spalte(text(QStringLiteral(" Ventil-\n typ"), 75), HV::VTyp),
         anschluss,
         vKauf,
-        spalte({QStringLiteral(" Ventil-\n bauform"), 0}, QStringLiteral("VBauform")),
-        spalte({QStringLiteral(" Vorein-\n stellbar"), 0}, QStringLiteral("VVoreinst")),
-        spalte(versteckt(), QStringLiteral("LeistungProMeter")),
-        spalte(versteckt(), QStringLiteral("LeistungProGlied")),
-        spalte(versteckt(), QStringLiteral("ID")),
-        spalte(versteckt(), QStringLiteral("Leist9070")),
+        spalte({QStringLiteral(" Ventil-\n bauform"), 0}, HV::VBauform),
+        spalte({QStringLiteral(" Vorein-\n stellbar"), 0}, HV::VVoreinst),
+        spalte(versteckt(), HV::LeistungProMeter),
+        spalte(versteckt(), HV::LeistungProGlied),
+        spalte(versteckt(), HV::ID),
+        spalte(versteckt(), HV::Leist9070),
     });
     m_spaltenHK->setUp(*GrdHK);
     GrdHK->setDefaultRowHeight(40);
