@@ -404,6 +404,8 @@ void THeizkreiseRaeume::VerbindeRaumseite() {
     platform::onExit(CBGrundFlMan, [this] { CBHeizLastManExit(); });
     platform::onExit(CBHeizLastMan, [this] { CBHeizLastManExit(); });
     QObject::connect(CBHeizLastMan, &QCheckBox::clicked, GBRaumdaten, [this] { CBHeizLastManClick(); });
+    // The field a box frees takes input at once, not only from the next timer tick on.
+    QObject::connect(CBGrundFlMan, &QCheckBox::clicked, GBRaumdaten, [this] { ZeigeManuelleEingaben(); });
     QObject::connect(SpeedButton1, &QToolButton::clicked, GBRaumdaten, [this] { SpeedButton1Click(); });
 
     // Heat-load inputs.
@@ -484,6 +486,29 @@ void THeizkreiseRaeume::Anzeigen() {
         platform::fillParent(w);
 }
 
+void THeizkreiseRaeume::ZeigeManuelleEingaben() {
+    if (!PnlKeineRaumdaten->isHidden())
+        return;
+    if (CBHeizLastMan->isChecked()) {
+        platform::setColor(EdHeizLastMan, Qt::white);
+        EdHeizLastMan->setReadOnly(false);
+        platform::setColor(Panel11, Qt::white);
+        platform::setTabVisible(frm.TabFlaechen, false);
+        if (platform::isActivePage(frm.TabLueftung))
+            platform::activatePage(IstFBHKreis() ? frm.TabFBH : frm.TabHKV);
+        platform::setTabVisible(frm.TabLueftung, false);
+        LabHinwRHzL->setVisible(true);
+    } else {
+        EdHeizLastMan->setReadOnly(true);
+        platform::setParentColor(Panel11);
+        platform::setTabVisible(frm.TabFlaechen, true);
+        platform::setTabVisible(frm.TabLueftung, true);
+        LabHinwRHzL->setVisible(false);
+    }
+    platform::setColor(EdFlaeche, CBGrundFlMan->isChecked() ? QColor(Qt::white) : cHellgelb);
+    EdFlaeche->setReadOnly(!CBGrundFlMan->isChecked());
+}
+
 void THeizkreiseRaeume::TimerSchritt(int iSchritt, TTimerTick& t) {
     switch (iSchritt) {
     case 0:
@@ -493,26 +518,7 @@ void THeizkreiseRaeume::TimerSchritt(int iSchritt, TTimerTick& t) {
             AktualisiereAlleRaeume();
             HKDatenSpeichern();
         }
-        if (PnlKeineRaumdaten->isHidden()) {
-            if (CBHeizLastMan->isChecked()) {
-                platform::setColor(EdHeizLastMan, Qt::white);
-                EdHeizLastMan->setReadOnly(false);
-                platform::setColor(Panel11, Qt::white);
-                platform::setTabVisible(frm.TabFlaechen, false);
-                if (platform::isActivePage(frm.TabLueftung))
-                    platform::activatePage(IstFBHKreis() ? frm.TabFBH : frm.TabHKV);
-                platform::setTabVisible(frm.TabLueftung, false);
-                LabHinwRHzL->setVisible(true);
-            } else {
-                EdHeizLastMan->setReadOnly(true);
-                platform::setParentColor(Panel11);
-                platform::setTabVisible(frm.TabFlaechen, true);
-                platform::setTabVisible(frm.TabLueftung, true);
-                LabHinwRHzL->setVisible(false);
-            }
-            platform::setColor(EdFlaeche, CBGrundFlMan->isChecked() ? QColor(Qt::white) : cHellgelb);
-            EdFlaeche->setReadOnly(!CBGrundFlMan->isChecked());
-        }
+        ZeigeManuelleEingaben();
         break;
     case 4:
         // The volume total changed in step 3: the room's ventilation loss and heat load follow.

@@ -256,6 +256,9 @@ private:
     void RaumBerechnen();
     // The result labels of the room page from m_erg (the manual load has its own label).
     void ZeigeRaumErgebnis();
+    // The fields of the two manual boxes editable or read-only, and the tabs a manual heat load
+    // hides: by the refresh timer, and at once when a box is clicked.
+    void ZeigeManuelleEingaben();
     TGeladenerRaum AktuellerRaum() const;
     TProjektPassParameter ProjektPassParameter() const;
     bool bRaumGeladen() const { return !m_geladen.sRaumID.isEmpty(); }

@@ -170,6 +170,11 @@ void THeizkreiseRaeume::EdRaumTempExit() {
 
 void THeizkreiseRaeume::LabHeizLastManClick() {
     Panel11->hide();
+    // The click meant the field under the label: what is typed next goes into it.
+    if (!EdHeizLastMan->isReadOnly()) {
+        EdHeizLastMan->setFocus(Qt::MouseFocusReason);
+        EdHeizLastMan->selectAll();
+    }
 }
 
 void THeizkreiseRaeume::EdHeizLastManExit() {

@@ -253,6 +253,8 @@ void THeizkreiseRaeume::CBHeizLastManExit() {
 }
 
 void THeizkreiseRaeume::CBHeizLastManClick() {
+    // Otherwise a value typed before the next timer tick would go into a read-only field.
+    ZeigeManuelleEingaben();
     frm.MeldeRaumlastGeaendert();
 }
 

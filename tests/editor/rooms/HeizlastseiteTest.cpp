@@ -6,11 +6,13 @@
 #include "editor/insulation/TDaemmung.h"
 #include "editor/volume/TVolumen.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTest>
 
 namespace {
 
@@ -148,6 +150,43 @@ TEST_F(HeizlastTest, ManualHeatLoadIsRoundedToOneDecimalAndStored) {
     EXPECT_FALSE(R().Panel11->isHidden());
     EXPECT_EQ(R().LabHeizLastMan->text(), QStringLiteral("1234,6"));
     EXPECT_EQ(Satz(sHK1, sR1).value_or(TQOR_VolumenZeile{}).sManHeizLast, QStringLiteral("1234,6"));
+}
+
+// The planner ticks the box, clicks the field and types at once, before the refresh timer ran:
+// the value goes into the field and is stored when another room is clicked.
+TEST_F(HeizlastTest, ManualHeatLoadTypedRightAfterTickingIsKept) {
+    SchreibeRaumMitHuelle();
+    FuegeZeilenEin(QStringLiteral("qor_temp"),
+                   QList<TQOR_VolumenZeile>{Raum(sPj, sHK1, sR2, "Flur", "EG", "1", "02")});
+    Oeffne();
+    frm->show();
+    frm->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frm.get()));
+    Klicke(sR1);
+    frm->Timer1Timer();
+    ASSERT_TRUE(R().EdHeizLastMan->isReadOnly());
+    ASSERT_TRUE(R().EdFlaeche->isReadOnly());
+    QTest::mouseClick(R().CBHeizLastMan, Qt::LeftButton);
+    ASSERT_TRUE(R().CBHeizLastMan->isChecked());
+    QTest::mouseClick(R().LabHeizLastMan, Qt::LeftButton);
+    ASSERT_TRUE(R().Panel11->isHidden());
+    QWidget* pFokus = QApplication::focusWidget();
+    ASSERT_NE(pFokus, nullptr);
+    QTest::keyClicks(pFokus, QStringLiteral("1500"));
+    EXPECT_EQ(R().EdHeizLastMan->text(), QStringLiteral("1500"));
+
+    // Clicking another room takes the focus to the tree first.
+    R().Tree1->setFocus(Qt::MouseFocusReason);
+    Klicke(sR2);
+    const auto s = Satz(sHK1, sR1);
+    EXPECT_EQ(s.value_or(TQOR_VolumenZeile{}).sCBManEingabe, QStringLiteral("x"));
+    EXPECT_EQ(s.value_or(TQOR_VolumenZeile{}).sManHeizLast, QStringLiteral("1500,0"));
+    Klicke(sR1);
+    EXPECT_EQ(R().LabHeizLastMan->text(), QStringLiteral("1500,0"));
+
+    // The same for the floor area: editable as soon as its box is ticked.
+    QTest::mouseClick(R().CBGrundFlMan, Qt::LeftButton);
+    EXPECT_FALSE(R().EdFlaeche->isReadOnly());
 }
 
 TEST_F(HeizlastTest, ProjectTransmissionPassUpdatesEveryRoomInOneTransaction) {
