@@ -16,6 +16,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Statement.h"
 #include "platform/ui/Grid.h"
+#include "platform/ui/GridLeave.h"
 #include "platform/ui/GridTable.h"
 #include "platform/sys/Messages.h"
 #include "platform/ui/Widgets.h"
@@ -233,6 +234,8 @@ void THeizflaechen::VerbindeSeiteFBH() {
     klick(BtnSaveFBH, &THeizflaechen::BtnSaveFBHClick);
     QObject::connect(GrdFBH, &platform::Grid::cellExit, GrdFBH,
                      [this](int c, int r) { GrdFBHCellExit(c, r); });
+    // A zone typed into and then left for the tree or another field is checked and saved too.
+    platform::onLeaveAfterEdit(GrdFBH, [this](int c, int r) { GrdFBHCellExit(c, r); });
     QObject::connect(GrdFBH, &platform::Grid::cellClicked, GrdFBH, [this] { GrdFBHClick(GrdFBH); });
     QObject::connect(GrdFBH, &platform::Grid::checkBoxChanged, GrdFBH,
                      [this](int c, int r, bool b) { GrdFBHCheckBoxChanged(c, r, b); });

@@ -8,8 +8,11 @@
 
 #include "platform/db/Statement.h"
 #include "platform/ui/Grid.h"
+#include "platform/ui/Widgets.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QTabWidget>
 #include <QTest>
 #include <QLabel>
 #include <QLineEdit>
@@ -258,6 +261,50 @@ TEST_F(FBHSeite, CopyMoveDeleteAndReload) {
     EXPECT_EQ(G().cell(FBHSpalte::Nr, 1), QStringLiteral("001"));
     EXPECT_EQ(GespeicherteIDs(), (QStringList{s1}));
     EXPECT_EQ(Feldwert(s1, "LfdNr"), QStringLiteral("001"));
+}
+
+// The planner types a second zone's manual output and clicks into the tree, with the cell's
+// editor still open or after ending it with Enter: the output is checked and stored.
+TEST_F(FBHSeite, OutputTypedThenGridLeftIsStored) {
+    THeizflaechen& h = Raum();
+    frm->show();
+    frm->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frm.get()));
+    platform::activatePage(frm->TabRaumdaten);
+    frm->PageControl2->setTabVisible(frm->PageControl2->indexOf(frm->TabFBH), true);
+    platform::activatePage(frm->TabFBH);
+    h.BtnNeueFBHClick(nullptr);
+    Tippe(FBHSpalte::Belag, 1, QStringLiteral("Fliesen"));
+    h.BtnNeueFBHClick(nullptr);
+    ASSERT_EQ(G().cell(FBHSpalte::Leistung, 2), QStringLiteral("2097"));
+    G().setChecked(FBHSpalte::Manuell, 2, true);
+    const QString sID = G().cell(FBHSpalte::ID, 2);
+    auto* baum = frm->findChild<QWidget*>(QStringLiteral("Tree1"));
+    ASSERT_NE(baum, nullptr);
+
+    const struct {
+        const char* sEingabe;
+        bool bEnter;
+    } faelle[] = {{"1800", false}, {"1600", true}};
+    for (const auto& f : faelle) {
+        G().setFocus();
+        G().selectCell(FBHSpalte::Leistung, 2);
+        QTest::keyClick(&G(), Qt::Key_F2);
+        QWidget* ed = QApplication::focusWidget();
+        ASSERT_NE(ed, &G());
+        QTest::keyClick(ed, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(ed, QString::fromLatin1(f.sEingabe));
+        if (f.bEnter)
+            QTest::keyClick(ed, Qt::Key_Return);
+        baum->setFocus(Qt::MouseFocusReason);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Feldwert(sID, "Leistung"), QString::fromLatin1(f.sEingabe)) << f.sEingabe;
+    }
+    EXPECT_TRUE(hook.shown().isEmpty());
+
+    // The room shown again keeps it.
+    h.AuswahlRaum(TRaumSchritt::Heizflaechen);
+    EXPECT_EQ(G().cell(FBHSpalte::Leistung, 2), QStringLiteral("1600"));
 }
 
 // ti 20, one zone of 10 m² with 1000 W at 50/40/20 and a manifold, load 800 W.
