@@ -76,7 +76,14 @@ TFrmHKAuswahl::TFrmHKAuswahl(QWidget* pOwner, const QString& sAliasMain, const Q
     CBLaengeHK->hide();
     for (const int l : HKAuswahlLaengen())
         CBLaengeHK->addItem(QString::number(l));
-    setFixedSize(874, 645);
+    SetzeGroesse(874, 645);
+}
+
+// The design size, or what the labels and controls beside the grid need with our font when that
+// is more (a layout squeezed below its minimum cuts its labels).
+void TFrmHKAuswahl::SetzeGroesse(int iBreite, int iHoehe) {
+    const QSize mindestens = layout()->totalMinimumSize();
+    setFixedSize(std::max(iBreite, mindestens.width()), std::max(iHoehe, mindestens.height()));
     platform::centreOnScreen(*this);
 }
 
@@ -254,13 +261,16 @@ void TFrmHKAuswahl::InitGrid() {
         GrdHK->setColKind(c, ColumnKind::Number);
     GrdHK->horizontalHeader()->setMinimumHeight(40);
     // Our font is wider than the one the widths were chosen for: captions keep their lines whole,
-    // and the dialog grows beyond its 874 pixels only as far as the widened columns need.
+    // and the dialog grows beyond its 874 pixels only as far as the widened columns need. The
+    // listed numbers stay on one line; the construction names give way for them.
     const int iSpalten = platform::widenColumnsToCaptions(*GrdHK);
     const QMargins r = layout()->contentsMargins();
     const int iBreite = iSpalten + 2 * GrdHK->frameWidth() + GrdHK->verticalScrollBar()->sizeHint().width() +
                         r.left() + r.right();
-    setFixedSize(std::max(width(), iBreite), height());
-    platform::centreOnScreen(*this);
+    SetzeGroesse(std::max(width(), iBreite), height());
+    platform::keepColumnsFitted(*GrdHK, {},
+                                {Typ, Hoehe, Laenge, Tiefe, Nischenhoehe, Glieder, Leistung, Exponent,
+                                 Ruecklauf, Spreizung, Durchfluss});
 }
 
 void TFrmHKAuswahl::SetzeText(QComboBox* pCombo, const QString& sText) {

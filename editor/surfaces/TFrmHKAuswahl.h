@@ -117,6 +117,7 @@ protected:
 private:
     void Aufbau();
     void InitGrid();
+    void SetzeGroesse(int iBreite, int iHoehe);
     void Auflisten();
     THKAuswahlEingabe Eingabe() const;
     void SetzeText(QComboBox* pCombo, const QString& sText);

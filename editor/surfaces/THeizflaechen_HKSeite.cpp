@@ -9,6 +9,7 @@
 #include "common/TBib.h"
 
 #include "platform/ui/Grid.h"
+#include "platform/ui/GridFit.h"
 #include "platform/ui/GridTable.h"
 #include "platform/ui/Widgets.h"
 #include "schema/Spalten.h"
@@ -282,6 +283,22 @@ void THeizflaechen::InitGrdHK() {
         spalte(versteckt(), HV::Leist9070),
     });
     m_spaltenHK->setUp(*GrdHK);
+    // Our font is wider than the one the widths were made for: the columns start at what their
+    // caption lines need and shrink toward their longest words only where the page lacks room;
+    // numbers and the valve vocabulary's words stay on one line.
+    platform::widenColumnsToCaptions(*GrdHK);
+    QStringList slTypen;
+    for (const QString& s : VentilHersteller())
+        slTypen << VentiltypenDesHerstellers(s);
+    std::vector<QStringList> ganz(HKSpalte::Anzahl);
+    ganz[HKSpalte::Nr] = {QStringLiteral("001")};
+    ganz[HKSpalte::Entfernung] = Entfernungsklassen();
+    ganz[HKSpalte::VHersteller] = platform::wordsOf(VentilHersteller());
+    ganz[HKSpalte::VTyp] = platform::wordsOf(slTypen);
+    ganz[HKSpalte::VAnschluss] = platform::wordsOf(VentilAnschluesseRAN() + QStringList{sAnschlussarmatur});
+    platform::keepColumnsFitted(*GrdHK, ganz,
+                                {HKSpalte::Hoehe, HKSpalte::Laenge, HKSpalte::Tiefe, HKSpalte::Nischenhoehe,
+                                 HKSpalte::Glieder, HKSpalte::Leistung, HKSpalte::Exponent});
     GrdHK->setDefaultRowHeight(40);
     GrdHK->setEditControlHandler([this](int c, int r) { return GrdHKGetEditControl(c, r); });
     GrdHK->setKeyPressHandler([this](int c, int, QChar& k) { GrdHKKeyPress(c, k); });

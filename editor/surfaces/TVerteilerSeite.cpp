@@ -139,16 +139,10 @@ void TVerteilerSeite::InitGrdVerteiler() {
     GrdVerteiler->setMinimumHeight(180);
     // Beside the circuit's groups the widths above scroll sideways with our font: the columns
     // shrink toward what their captions and the fixed items need (cells wrap at blanks).
-    const auto woerter = [](const QStringList& sl) {
-        QStringList w;
-        for (const QString& s : sl)
-            w << s.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        return w;
-    };
     std::vector<QStringList> ganz(VerteilerSpalte::Anzahl);
     ganz[VerteilerSpalte::Nr] = {QStringLiteral("001")};
-    ganz[VerteilerSpalte::Ausstattung] = woerter(VerteilerAusstattungen());
-    ganz[VerteilerSpalte::Hersteller] = woerter(VerteilerHersteller());
+    ganz[VerteilerSpalte::Ausstattung] = platform::wordsOf(VerteilerAusstattungen());
+    ganz[VerteilerSpalte::Hersteller] = platform::wordsOf(VerteilerHersteller());
     ganz[VerteilerSpalte::Rohrabm] = VerteilerRohre();
     platform::keepColumnsFitted(*GrdVerteiler, ganz);
 }

@@ -2,10 +2,12 @@
 
 #include "platform/ui/Grid.h"
 
+#include <QAbstractItemModel>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QStyle>
+#include <QTimer>
 
 #include <algorithm>
 #include <numeric>
@@ -89,13 +91,28 @@ namespace {
 
 class ColumnFitter : public QObject {
 public:
-    ColumnFitter(Grid& grid, std::vector<QStringList> unbreakable)
-        : QObject(&grid), m_grid(grid), m_unbreakable(std::move(unbreakable)) {
+    ColumnFitter(Grid& grid, std::vector<QStringList> unbreakable, std::vector<int> wholeLines)
+        : QObject(&grid), m_grid(grid), m_unbreakable(std::move(unbreakable)),
+          m_wholeLines(std::move(wholeLines)) {
         for (int c = 0; c < grid.cols(); ++c) {
             m_preferred.push_back(grid.colWidth(c));
             m_captions << grid.cell(c, 0);
         }
+        m_written = m_captions;
         grid.viewport()->installEventFilter(this);
+        if (m_wholeLines.empty())
+            return;
+        m_refit.setSingleShot(true);
+        connect(&m_refit, &QTimer::timeout, this, [this] {
+            if (m_grid.viewport()->isVisible())
+                fit();
+        });
+        const auto later = [this] { m_refit.start(0); };
+        QAbstractItemModel* model = grid.model();
+        connect(model, &QAbstractItemModel::dataChanged, this, later);
+        connect(model, &QAbstractItemModel::rowsInserted, this, later);
+        connect(model, &QAbstractItemModel::rowsRemoved, this, later);
+        connect(model, &QAbstractItemModel::modelReset, this, later);
     }
 
     bool eventFilter(QObject*, QEvent* e) override {
@@ -118,6 +135,8 @@ private:
         const int n = int(m_preferred.size());
         std::vector<int> preferred(n, 0), minimum(n, 0);
         for (int c = 0; c < n && c < m_grid.cols(); ++c) {
+            if (m_grid.cell(c, 0) != m_written.at(c))
+                m_captions[c] = m_written[c] = m_grid.cell(c, 0); // set by the program since
             if (m_grid.column(c).hidden || m_preferred[size_t(c)] <= 0)
                 continue; // hidden columns keep their width 0
             preferred[size_t(c)] = m_preferred[size_t(c)];
@@ -128,6 +147,9 @@ private:
             if (size_t(c) < m_unbreakable.size())
                 for (const QString& s : m_unbreakable[size_t(c)])
                     w = std::max(w, fmCell.horizontalAdvance(s) + cellPad);
+            if (std::find(m_wholeLines.begin(), m_wholeLines.end(), c) != m_wholeLines.end() &&
+                m_grid.rows() > 1)
+                w = std::max(w, m_grid.contentWidth(c, 1, m_grid.rows() - 1) - contentMargin + cellPad);
             minimum[size_t(c)] = w;
         }
         const std::vector<int> widths = fitWidths(preferred, minimum, m_grid.viewport()->width());
@@ -140,19 +162,34 @@ private:
             const QString caption = wrapCaption(m_captions.at(c), measure, widths[size_t(c)] - headerPad);
             if (m_grid.cell(c, 0) != caption)
                 m_grid.setCell(c, 0, caption);
+            m_written[c] = caption;
         }
     }
 
+    // The margin Grid::contentWidth adds to a line (both sides together).
+    static constexpr int contentMargin = 8;
+
     Grid& m_grid;
     std::vector<QStringList> m_unbreakable;
+    std::vector<int> m_wholeLines;
     std::vector<int> m_preferred;
     QStringList m_captions;
+    QStringList m_written; // the captions as last set here
+    QTimer m_refit;
 };
 
 } // namespace
 
-void keepColumnsFitted(Grid& grid, const std::vector<QStringList>& unbreakable) {
-    new ColumnFitter(grid, unbreakable);
+QStringList wordsOf(const QStringList& texts) {
+    QStringList words;
+    for (const QString& s : texts)
+        words << s.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    return words;
+}
+
+void keepColumnsFitted(Grid& grid, const std::vector<QStringList>& unbreakable,
+                       const std::vector<int>& wholeLines) {
+    new ColumnFitter(grid, unbreakable, wholeLines);
 }
 
 } // namespace platform

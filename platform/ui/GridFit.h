@@ -36,7 +36,15 @@ PLATFORM_EXPORT QString wrapCaption(const QString& caption,
 // caption's longest word and the widest of unbreakable[column] (texts a cell must show on one
 // line; cells wrap at blanks, so pass words where a column's texts may wrap). A caption line
 // that no longer fits is broken at blanks; with room again the captions are as they were set.
-PLATFORM_EXPORT void keepColumnsFitted(Grid& grid, const std::vector<QStringList>& unbreakable = {});
+// A caption the program sets later (another unit, say) takes the place of the one it replaces.
+// The columns in `wholeLines` are besides at least as wide as the text lines of their data cells
+// (Grid::contentWidth, for numbers that must not wrap); they are fitted again, once the events
+// are processed, whenever data rows change.
+PLATFORM_EXPORT void keepColumnsFitted(Grid& grid, const std::vector<QStringList>& unbreakable = {},
+                                       const std::vector<int>& wholeLines = {});
+
+// The words of the texts (split at blanks): what a wrapping cell must show on one line.
+PLATFORM_EXPORT QStringList wordsOf(const QStringList& texts);
 
 // The width column `col` needs to show each line of its caption whole (header margins included).
 PLATFORM_EXPORT int captionWidth(const Grid& grid, int col);

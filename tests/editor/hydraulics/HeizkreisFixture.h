@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/hydraulics/THydraulikRechnung.h"
 #include "common/Tabellenzeilen.h"
 
 #include <QString>
@@ -73,6 +74,17 @@ inline TQOR_VolumenZeile Kreis() {
     k.sPHerkunft = QStringLiteral("MAN");
     k.sVorlManu = QStringLiteral("x");
     return k;
+}
+
+// The calculation's call for the circuit: -12 °C outside, on a fixed day.
+inline THydraulikAufruf Aufruf() {
+    THydraulikAufruf a;
+    a.sProjektID = sPjId;
+    a.sHKID = sHKID;
+    a.sHKName = sHKName;
+    a.dAussenTempNormC = -12;
+    a.zeit = QDateTime(QDate(2026, 12, 14), QTime(9, 30));
+    return a;
 }
 
 // Writes the project row, the circuit record, the three rooms, their four radiators and the dirt

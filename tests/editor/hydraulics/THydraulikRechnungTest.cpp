@@ -26,16 +26,6 @@ namespace {
 const QString sTemp = QStringLiteral("qor_temp");
 const QString sMain = QStringLiteral("qor_main");
 
-THydraulikAufruf Aufruf() {
-    THydraulikAufruf a;
-    a.sProjektID = F::sPjId;
-    a.sHKID = F::sHKID;
-    a.sHKName = F::sHKName;
-    a.dAussenTempNormC = -12;
-    a.zeit = QDateTime(QDate(2026, 12, 14), QTime(9, 30));
-    return a;
-}
-
 QList<TQOR_HK_VentileZeile> Heizkoerper() {
     return LeseZeilen<TQOR_HK_VentileZeile>(sTemp, {{HV::PjId, F::sPjId}}, {HV::ID});
 }
@@ -64,7 +54,7 @@ protected:
 };
 
 TEST_F(HydraulikRechnung, StoresTheRadiatorStepOfEveryRoom) {
-    const THydraulikErgebnis e = rechnung.Berechne(Aufruf());
+    const THydraulikErgebnis e = rechnung.Berechne(F::Aufruf());
     ASSERT_TRUE(e.bGespeichert) << qPrintable(hook.captions().join(QLatin1Char('|')));
 
     // The worked radiator: 1000 W, n 1.3, alone at 20 °C with 800 W to cover, flow 70 °C.
@@ -115,7 +105,7 @@ TEST_F(HydraulikRechnung, StoresTheRadiatorStepOfEveryRoom) {
 }
 
 TEST_F(HydraulikRechnung, StoresTheCircuitTotalsAndTheHydraulicResults) {
-    ASSERT_TRUE(rechnung.Berechne(Aufruf()).bGespeichert);
+    ASSERT_TRUE(rechnung.Berechne(F::Aufruf()).bGespeichert);
     const TQOR_VolumenZeile k = Kreis();
     // Step 1: 800 + 800 + 500 W of transmission over 60 m².
     EXPECT_EQ(k.sFlaeche, QStringLiteral("60"));
@@ -166,7 +156,7 @@ TEST_F(HydraulikRechnung, HintsAreSortedByStoreyAndJoinedForTheMemo) {
     // A room without heat load on the top floor, one without transmission in the cellar.
     TQOR_VolumenZeile d = F::Raum(QStringLiteral("73717800000024"), "Bad", "DG", "0", "24");
     FuegeZeilenEin(sTemp, QList<TQOR_VolumenZeile>{d});
-    const THydraulikErgebnis e = rechnung.Berechne(Aufruf());
+    const THydraulikErgebnis e = rechnung.Berechne(F::Aufruf());
     ASSERT_TRUE(e.bGespeichert);
     const QStringList sl = e.rechnung.hinweise.slHinweiseRaum;
     ASSERT_EQ(sl.size(), 3) << qPrintable(sl.join(QLatin1Char('|')));
@@ -188,7 +178,7 @@ TEST_F(HydraulikRechnung, AMissingOrDoubledCircuitRecordIsReportedAndNothingIsWr
         del.exec();
         FuegeZeilenEin(sTemp, QList<TQOR_VolumenZeile>(f.iKreise, F::Kreis()));
         hook.clear();
-        const THydraulikErgebnis e = rechnung.Berechne(Aufruf());
+        const THydraulikErgebnis e = rechnung.Berechne(F::Aufruf());
         EXPECT_FALSE(e.bGespeichert) << f.sName;
         ASSERT_EQ(hook.shown().size(), 1) << f.sName;
         EXPECT_EQ(hook.shown().first().caption, QStringLiteral("Fehler")) << f.sName;
@@ -259,7 +249,7 @@ TEST_F(HydraulikRechnung, InputChecksStopTheRunWithTheirOneBox) {
         F::Schreibe(sTemp);
         f.aendern();
         hook.clear();
-        EXPECT_FALSE(rechnung.Berechne(Aufruf()).bGespeichert) << f.sName;
+        EXPECT_FALSE(rechnung.Berechne(F::Aufruf()).bGespeichert) << f.sName;
         ASSERT_EQ(hook.shown().size(), 1) << f.sName;
         EXPECT_EQ(hook.shown().first().caption, QString::fromUtf8(f.sTitel)) << f.sName;
         EXPECT_EQ(hook.shown().first().text, f.sText) << f.sName;
@@ -270,7 +260,7 @@ TEST_F(HydraulikRechnung, InputChecksStopTheRunWithTheirOneBox) {
 // A failure at any statement of a run leaves the results of the run before whole: the run either
 // stores all its results or none.
 TEST_F(HydraulikRechnung, AFailureAnywhereInARunLeavesThePreviousResultsIntact) {
-    ASSERT_TRUE(rechnung.Berechne(Aufruf()).bGespeichert);
+    ASSERT_TRUE(rechnung.Berechne(F::Aufruf()).bGespeichert);
     const QList<TQOR_HK_VentileZeile> hkVorher = Heizkoerper();
     const QList<TQOR_VolumenZeile> volVorher = Volumen();
     // The next run calculates other numbers.
@@ -286,7 +276,7 @@ TEST_F(HydraulikRechnung, AFailureAnywhereInARunLeavesThePreviousResultsIntact) 
     for (int n = 0; n < 200; ++n) {
         hook.clear();
         platform::db::injectFailureAfter(n);
-        const bool bGespeichert = rechnung.Berechne(Aufruf()).bGespeichert;
+        const bool bGespeichert = rechnung.Berechne(F::Aufruf()).bGespeichert;
         platform::db::injectFailureAfter(-1);
         if (bGespeichert)
             break;
@@ -302,7 +292,7 @@ TEST_F(HydraulikRechnung, AFailureAnywhereInARunLeavesThePreviousResultsIntact) 
 }
 
 TEST_F(HydraulikRechnung, LogsHoldOneRunAndFollowTheLogSetting) {
-    THydraulikAufruf a = Aufruf();
+    THydraulikAufruf a = F::Aufruf();
     a.iLog = 1;
     ASSERT_TRUE(rechnung.Berechne(a).bGespeichert);
     ASSERT_TRUE(rechnung.Berechne(a).bGespeichert);
@@ -320,7 +310,7 @@ TEST_F(HydraulikRechnung, TheButtonRemovesRowsOfRoomsThatLeftTheCircuit) {
     FuegeZeilenEin(
         sTemp, QList<TQOR_HK_VentileZeile>{F::Heizkoerper(QStringLiteral("73717800000039"),
                                                           QStringLiteral("73717800000099"), "500", "nah")});
-    THydraulikAufruf a = Aufruf();
+    THydraulikAufruf a = F::Aufruf();
     a.bMitSender = true;
     ASSERT_TRUE(rechnung.Berechne(a).bGespeichert);
     EXPECT_FALSE(LeseErsteZeile<TQOR_HK_VentileZeile>(sTemp, {{HV::ID, QStringLiteral("73717800000039")}}));
@@ -333,7 +323,7 @@ TEST_F(HydraulikRechnung, UnderfloorRowsInARadiatorCircuitAreRemoved) {
     FuegeZeilenEin(sTemp, QList<TQOR_HK_VentileZeile>{f});
     EXPECT_TRUE(rechnung.FindeUnpassendeHeizflaechen(F::sPjId, F::sHKID, true));
     EXPECT_FALSE(rechnung.FindeUnpassendeHeizflaechen(F::sPjId, QStringLiteral("0"), true));
-    ASSERT_TRUE(rechnung.Berechne(Aufruf()).bGespeichert);
+    ASSERT_TRUE(rechnung.Berechne(F::Aufruf()).bGespeichert);
     EXPECT_FALSE(rechnung.FindeUnpassendeHeizflaechen(F::sPjId, F::sHKID, true));
     EXPECT_EQ(Heizkoerper().size(), 4);
 }
@@ -365,12 +355,12 @@ THeizkreisDaten EinRaum(double dLastW, double dLeistungW) {
 
 TEST(HydraulikRechnungKern, TheRatioOfLoadFactorsStartsFromTheFirstRoom) {
     // A single F of 12 is a ratio of 1 (start values 10 and 0 would give 1.2).
-    THeizkreisRechnung r = BerechneHeizkreis(EinRaum(12000, 1000), Aufruf(), {});
+    THeizkreisRechnung r = BerechneHeizkreis(EinRaum(12000, 1000), F::Aufruf(), {});
     ASSERT_TRUE(r.bOk);
     EXPECT_DOUBLE_EQ(r.dFVerhaeltnis, 1);
     EXPECT_EQ(r.sRaumIDUnguenstig, F::sRaumA);
     // No positive F: ratio 0 and the room ID "0".
-    r = BerechneHeizkreis(EinRaum(0, 1000), Aufruf(), {});
+    r = BerechneHeizkreis(EinRaum(0, 1000), F::Aufruf(), {});
     EXPECT_DOUBLE_EQ(r.dFVerhaeltnis, 0);
     EXPECT_EQ(r.sRaumIDUnguenstig, QStringLiteral("0"));
 }
@@ -378,9 +368,9 @@ TEST(HydraulikRechnungKern, TheRatioOfLoadFactorsStartsFromTheFirstRoom) {
 TEST(HydraulikRechnungKern, AFlowBelowTheLowestSettingRunsAt75) {
     THeizkreisDaten d = EinRaum(800, 1000);
     d.kreisZeilen.first().sGewVorlaufTemp = QStringLiteral("35");
-    EXPECT_DOUBLE_EQ(BerechneHeizkreis(d, Aufruf(), {}).dVorlaufC, 75);
+    EXPECT_DOUBLE_EQ(BerechneHeizkreis(d, F::Aufruf(), {}).dVorlaufC, 75);
     d.kreisZeilen.first().sGewVorlaufTemp = QStringLiteral("40");
-    EXPECT_DOUBLE_EQ(BerechneHeizkreis(d, Aufruf(), {}).dVorlaufC, 40);
+    EXPECT_DOUBLE_EQ(BerechneHeizkreis(d, F::Aufruf(), {}).dVorlaufC, 40);
 }
 
 TEST(HydraulikRechnungKern, TheCircuitRecordBecomesOneInputRecord) {
@@ -442,7 +432,7 @@ TEST_F(HydraulikRechnung, APumpFromThePumpTableFollowsTheOperatingPoint) {
     k.sPHerkunft = QStringLiteral("DB");
     k.sPHersteller = QStringLiteral("Generisch; Pump_DN25_H1_4_V3 (AixLib)");
     AendereZeile(sTemp, k, {V::PjID, V::HKID, V::RaumID, V::ID});
-    const THydraulikErgebnis e = rechnung.Berechne(Aufruf());
+    const THydraulikErgebnis e = rechnung.Berechne(F::Aufruf());
     ASSERT_TRUE(e.bGespeichert);
     ASSERT_TRUE(e.rechnung.pumpe.has_value());
     EXPECT_TRUE(e.rechnung.pumpe->bGeeignet);

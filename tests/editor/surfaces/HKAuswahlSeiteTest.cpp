@@ -189,16 +189,34 @@ TEST_F(HKAuswahlSeite, UebernahmeInDieLeereHeizkoerperliste) {
 
 } // namespace
 
-// Every shown caption line fits its column (the exponent's included) and the dialog holds them.
-TEST_F(HKAuswahlSeite, CaptionsShowWhole) {
-    const auto d = Dialog(QStringLiteral("Flachheizkörper"));
+// Every shown caption line fits its column (the exponent's included), the listed numbers stay on
+// one line, every label beside the grid shows its text whole, and the dialog fits the screen.
+TEST_F(HKAuswahlSeite, CaptionsLabelsAndNumbersShowWhole) {
+    const auto d = Dialog(QStringLiteral("Stahl-Radiator"));
+    d->show();
+    QCoreApplication::processEvents();
+    ASSERT_GT(d->GrdHK->rows(), 1);
     int iSumme = 0;
     for (int c = 0; c < d->GrdHK->cols(); ++c) {
         if (d->GrdHK->column(c).hidden || d->GrdHK->colWidth(c) <= 0)
             continue;
         EXPECT_GE(d->GrdHK->colWidth(c), platform::captionWidth(*d->GrdHK, c)) << c;
+        if (c != A::Bauart) // names wrap at blanks
+            EXPECT_GE(d->GrdHK->colWidth(c), d->GrdHK->contentWidth(c, 1, d->GrdHK->rows() - 1)) << c;
         iSumme += d->GrdHK->colWidth(c);
     }
     EXPECT_GE(d->width(), 874);
     EXPECT_GT(d->width(), iSumme);
+    EXPECT_LE(d->frameGeometry().width(), 1280);
+    EXPECT_LE(d->frameGeometry().height(), 1000);
+    int iLabels = 0;
+    for (const QLabel* l : d->findChildren<QLabel*>()) {
+        if (!l->isVisible() || l->text().isEmpty())
+            continue;
+        ++iLabels;
+        for (const QString& sZeile : l->text().split(QLatin1Char('\n')))
+            EXPECT_LE(l->fontMetrics().horizontalAdvance(sZeile), l->contentsRect().width())
+                << qPrintable(sZeile);
+    }
+    EXPECT_GE(iLabels, 15);
 }

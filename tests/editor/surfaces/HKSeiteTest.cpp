@@ -17,10 +17,13 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
 
 namespace {
 
@@ -270,6 +273,56 @@ TEST_F(HKSeite, HeatPumpRadiatorsAreRatedAt45_35_20) {
     EXPECT_FALSE(h.PnlWarnungHK->isHidden());
     EXPECT_TRUE(h.Memo4->toPlainText().startsWith(
         QStringLiteral("Die Vorlauftemperatur von Wärmepumpenheizkörper sollte zwischen 35-55 °C liegen.")));
+}
+
+// In the editor window the page shows every caption line and the numbers of a row whole, without
+// scrolling sideways, also when the output's caption changes to the heat-pump rating.
+TEST_F(HKSeite, CaptionsAndNumbersShowWholeWithoutScrollingSideways) {
+    Oeffne();
+    Gespeichert("00000000000001", "R1", kFlach);
+    Gespeichert("00000000000002", "R1", kWP, "22", "1000");
+    THeizflaechen& h = Raum();
+    frm->PageControl1->setCurrentWidget(frm->TabRaumdaten);
+    frm->PageControl2->setCurrentWidget(frm->TabHKV);
+    frm->Fenster().show();
+    ASSERT_EQ(G().rows(), 3);
+    G().setCell(HKSpalte::Exponent, 1, QStringLiteral("1,2776")); // as the catalogue gives it
+    G().setCell(HKSpalte::VHersteller, 1, QStringLiteral("Honeywell/MNG"));
+    G().setCell(HKSpalte::VAnschluss, 2, sAnschlussarmatur);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(G().isVisible());
+
+    const QFontMetrics fmKopf(G().horizontalHeader()->font());
+    const int iKopfRand =
+        2 * G().style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, G().horizontalHeader());
+    const auto pruefe = [&](const char* sWo) {
+        int iSumme = 0;
+        for (int c = 0; c < G().cols(); ++c) {
+            if (G().colWidth(c) <= 0 || G().column(c).hidden)
+                continue;
+            iSumme += G().colWidth(c);
+            for (const QString& sZeile : G().cell(c, 0).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+                EXPECT_LE(fmKopf.horizontalAdvance(sZeile) + iKopfRand, G().colWidth(c))
+                    << sWo << ": " << qPrintable(sZeile);
+        }
+        EXPECT_LE(iSumme, G().viewport()->width()) << sWo;
+        EXPECT_FALSE(G().horizontalScrollBar()->isVisible()) << sWo;
+        // Numbers and the valve words a cell shows on one line.
+        for (const int c : {int(HKSpalte::Exponent), int(HKSpalte::Leistung), int(HKSpalte::Laenge),
+                            int(HKSpalte::VHersteller), int(HKSpalte::VAnschluss)})
+            EXPECT_LE(G().contentWidth(c, 1, G().rows() - 1), G().colWidth(c)) << sWo << ": column " << c;
+    };
+    pruefe("editor window");
+    EXPECT_TRUE(G().cell(HKSpalte::Leistung, 0).contains(QStringLiteral("75/65/20")));
+
+    // The heat-pump row's rating in the caption stays through a narrower window.
+    G().selectCell(HKSpalte::Bauart, 2);
+    h.GrdHKClick(nullptr);
+    EXPECT_TRUE(G().cell(HKSpalte::Leistung, 0).contains(QStringLiteral("45/35/20")));
+    frm->Fenster().resize(frm->Fenster().width() - 60, frm->Fenster().height());
+    QCoreApplication::processEvents();
+    pruefe("narrower window");
+    EXPECT_TRUE(G().cell(HKSpalte::Leistung, 0).contains(QStringLiteral("45/35/20")));
 }
 
 TEST_F(HKSeite, NewRowIsPrefilledFromTheNewestRadiatorOfTheRoomElseOfTheCircuit) {

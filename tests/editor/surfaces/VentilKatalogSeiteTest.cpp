@@ -67,13 +67,7 @@ protected:
     // Runs the circuit's hydraulic calculation and returns the living room's valve result.
     TQOR_HK_VentileZeile Berechne() {
         THydraulikRechnung rechnung{QStringLiteral("qor_temp"), QStringLiteral("qor_main")};
-        THydraulikAufruf a;
-        a.sProjektID = F::sPjId;
-        a.sHKID = F::sHKID;
-        a.sHKName = F::sHKName;
-        a.dAussenTempNormC = -12;
-        a.zeit = QDateTime(QDate(2026, 12, 14), QTime(9, 30));
-        EXPECT_TRUE(rechnung.Berechne(a).bGespeichert) << qPrintable(hook.captions().join('|'));
+        EXPECT_TRUE(rechnung.Berechne(F::Aufruf()).bGespeichert) << qPrintable(hook.captions().join('|'));
         return *LeseErsteZeile<TQOR_HK_VentileZeile>(QStringLiteral("qor_temp"), {{HV::ID, sWohnen}});
     }
 
