@@ -14,6 +14,7 @@ void TDaemmung::BtnRaumTempClick() {
     int iErgebnis = 0;
     {
         TFrmRaumTemp dlg(&frm.Fenster(), frm.sAliasMain, frm.sAliasTemp);
+        dlg.dAussenTempNorm = frm.pIoData->dAussenTempNorm;
         dlg.InitRaumTempDialog(frm.pBib.get(), frm.pIoData->sProjektID);
         platform::execModal(dlg);
         iErgebnis = dlg.iErgebnis;

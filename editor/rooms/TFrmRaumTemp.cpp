@@ -378,7 +378,7 @@ void TFrmRaumTemp::CBUeberDimClick() {
 
 bool TFrmRaumTemp::RaumTempSpeichern() {
     struct TGespeichert {
-        QString sTemp, sVolumen, sAussen, sLuftwechsel;
+        QString sTemp, sVolumen, sLuftwechsel;
     };
     return platform::db::runInTransaction(
         sAliasTemp, {QStringLiteral("Fehler beim DB-Zugriff! RaumTempSpeichern\n")}, [&] {
@@ -387,16 +387,15 @@ bool TFrmRaumTemp::RaumTempSpeichern() {
                 platform::db::Statement st(
                     sAliasTemp, sqlText("SELECT",
                                         QStringList{V::HKID, V::RaumID, V::Raumtemperatur, V::Volumen,
-                                                    V::Aussentemperatur, V::Luftwechselrate},
+                                                    V::Luftwechselrate},
                                         "FROM", V::Tabelle, "WHERE", V::PjID, "= :PjID AND", V::ID, "= :ID"));
                 st.bind(QStringLiteral(":PjID"), sProjektID);
                 st.bind(QStringLiteral(":ID"), QString(QLatin1String("")));
                 for (st.exec(); st.next();) {
                     const QString sSchluessel = st.text(V::HKID) + QChar(0) + st.text(V::RaumID);
                     if (!gespeichert.contains(sSchluessel))
-                        gespeichert.insert(sSchluessel,
-                                           {st.text(V::Raumtemperatur), st.text(V::Volumen),
-                                            st.text(V::Aussentemperatur), st.text(V::Luftwechselrate)});
+                        gespeichert.insert(sSchluessel, {st.text(V::Raumtemperatur), st.text(V::Volumen),
+                                                         st.text(V::Luftwechselrate)});
                 }
             }
             for (int r = 1; r < Grd->rows(); ++r) {
@@ -407,9 +406,8 @@ bool TFrmRaumTemp::RaumTempSpeichern() {
                 const double t = TBib::Text2Zahl(sTemp);
                 if (t == TBib::Text2Zahl(it->sTemp))
                     continue;
-                const double dLuef =
-                    BerechneLueftungsverlust(TBib::Text2Zahl(it->sVolumen), TBib::Text2Zahl(it->sLuftwechsel),
-                                             t, TBib::Text2Zahl(it->sAussen));
+                const double dLuef = BerechneLueftungsverlust(
+                    TBib::Text2Zahl(it->sVolumen), TBib::Text2Zahl(it->sLuftwechsel), t, dAussenTempNorm);
                 platform::db::updateRows(
                     sAliasTemp, V::Tabelle,
                     {{V::Raumtemperatur, sTemp}, {V::HeizlastLuefV, TBib::FloatToStr(dLuef)}},

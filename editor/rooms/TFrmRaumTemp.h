@@ -73,6 +73,10 @@ public:
     TBib* pBib = nullptr; // not owned
     QString sAliasTemp;
     QString sProjektID;
+    // The project's design outside temperature (the caller's dAussenTempNorm), set before the dialog
+    // is shown. A changed room's ventilation loss is computed against it, as on the room page: the
+    // room record may still hold an earlier project value until the room is visited again.
+    double dAussenTempNorm = 0;
 
     platform::Grid* Grd = nullptr;
     QComboBox* CBFilter = nullptr;

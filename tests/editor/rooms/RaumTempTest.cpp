@@ -95,6 +95,7 @@ protected:
         hk2.sUeberdim = QStringLiteral("0,7");
         FuegeZeilenEin(sAlias, QList<TQOR_HK_VentileZeile>{hk2, hk});
         dlg = std::make_unique<TFrmRaumTemp>(nullptr, QStringLiteral("qor_main"), sAlias);
+        dlg->dAussenTempNorm = -12;
         dlg->InitRaumTempDialog(&bib, sPj);
     }
     ~RaumTempTest() override { platform::db::injectFailureAfter(-1); }
@@ -251,6 +252,33 @@ TEST_F(RaumTempTest, SpeichertNurGeaenderteRaeumeMitLueftungsverlust) {
     EXPECT_EQ(kreis->sRaumtemperatur, QString());
 }
 
+// The ventilation loss of a changed room is taken against the project's design outside temperature,
+// as the room page takes it, not against the value the room record kept from an earlier project
+// setting (R04 holds -10).
+TEST_F(RaumTempTest, LueftungsverlustGegenDieAussentemperaturDesProjekts) {
+    struct Fall {
+        const char* raum;
+        const char* temp;
+        double aussen;
+        const char* verlust;
+    } const faelle[] = {
+        {"R01", "22", -14, "306"}, // 50 m³ · 0,34 · 0,5 · 36 = 306
+        {"R04", "22", -14, "367"}, // 60 · 0,34 · 0,5 · 36 = 367,2 (the record's -10 would give 326)
+        {"R02", "25", -14, "265"}, // 20 · 0,34 · 1 · 39 = 265,2
+        {"R04", "23", -12, "357"}, // 60 · 0,34 · 0,5 · 35 = 357
+    };
+    for (const Fall& f : faelle) {
+        dlg = std::make_unique<TFrmRaumTemp>(nullptr, QStringLiteral("qor_main"), sAlias);
+        dlg->dAussenTempNorm = f.aussen;
+        dlg->InitRaumTempDialog(&bib, sPj);
+        Tippe(f.raum, f.temp);
+        dlg->BtnOkClick();
+        ASSERT_EQ(dlg->iErgebnis, 1);
+        EXPECT_EQ(Gespeichert(f.raum).sHeizlastLuefV, QString::fromUtf8(f.verlust))
+            << f.raum << " " << f.temp;
+    }
+}
+
 TEST_F(RaumTempTest, FehlgeschlagenesSpeichernMeldetKeinenErfolg) {
     Tippe("R01", "22");
     Tippe("R05", "20");
@@ -287,6 +315,7 @@ TEST_F(RaumTempTest, ProjektOhneRaeume) {
 class RaumTempSeiteTest : public RaeumeTest {};
 
 TEST_F(RaumTempSeiteTest, UebernommeneTemperaturenWerdenNeuBerechnet) {
+    rec.dAussenTempNorm = -14; // the project's value now; the room still holds an earlier one
     auto raum = Raum(sPj, sHK1, sR1, "Wohnen");
     raum.sRaumtemperatur = QStringLiteral("20");
     raum.sVolumen = QStringLiteral("50");
@@ -320,8 +349,9 @@ TEST_F(RaumTempSeiteTest, UebernommeneTemperaturenWerdenNeuBerechnet) {
         QStringLiteral("->Raumtemperaturen wurden gespeichert.")));
     EXPECT_TRUE(
         daemmung.MemoDaemmInfo->toPlainText().endsWith(QStringLiteral("->Wärmebedarf wurde neu berechnet.")));
-    EXPECT_EQ(Satz(sHK1, sR1)->sHeizlastLuefV, QStringLiteral("289"));
-    EXPECT_EQ(Satz(sHK1, sR1)->sBerechnRaumHeizL, QStringLiteral("289"));
+    // 50 m³ · 0,34 · 0,5 · (22 + 14) = 306 W
+    EXPECT_EQ(Satz(sHK1, sR1)->sHeizlastLuefV, QStringLiteral("306"));
+    EXPECT_EQ(Satz(sHK1, sR1)->sBerechnRaumHeizL, QStringLiteral("306"));
 }
 
 } // namespace
