@@ -5,11 +5,11 @@
 #include "platform/sys/FileLookup.h"
 #include "platform/sys/Library.h"
 #include "platform/sys/ProgramFolder.h"
+#include "platform/ui/DateButton.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDateEdit>
 #include <QFile>
 #include <QFrame>
 #include <QKeyEvent>

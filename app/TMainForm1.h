@@ -12,7 +12,6 @@
 class QAction;
 class QApplication;
 class QCloseEvent;
-class QDateEdit;
 class QComboBox;
 class QFrame;
 class QGroupBox;
@@ -32,6 +31,7 @@ class QTreeWidgetItem;
 class QWidget;
 
 namespace platform {
+class DateButton;
 class Grid;
 class Library;
 } // namespace platform
@@ -117,7 +117,7 @@ public:
     QLineEdit* EdPName = nullptr;
     QLineEdit* EdPNummer = nullptr;
     QLabel* LabDatum = nullptr;
-    QDateEdit* DtpDatum = nullptr;
+    platform::DateButton* DtpDatum = nullptr; // the calendar button beside LabDatum
     QPlainTextEdit* MePBeschr = nullptr;
     QLineEdit* EdBaujahr = nullptr;
     QRadioButton* RBNeubau = nullptr;

@@ -2,12 +2,12 @@
 
 #include "app/TMainForm1.h"
 
+#include "platform/ui/DateButton.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Widgets.h"
 
 #include <QAction>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QFormLayout>
 #include <QFrame>
 #include <QGridLayout>
@@ -306,9 +306,8 @@ QWidget* TMainForm1::BaueProjektSeite() {
     EdPName = Edit(GBProjekt, "EdPName", 50);
     EdPNummer = Edit(GBProjekt, "EdPNummer", 50);
     LabDatum = Element<QLabel>(GBProjekt, "LabDatum");
-    DtpDatum = Element<QDateEdit>(GBProjekt, "DtpDatum");
-    DtpDatum->setCalendarPopup(true);
-    DtpDatum->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    // Only a button: the date itself is shown once, in LabDatum.
+    DtpDatum = Element<platform::DateButton>(GBProjekt, "DtpDatum");
     auto* datum = new QHBoxLayout;
     datum->addWidget(LabDatum, 1);
     datum->addWidget(DtpDatum);

@@ -10,14 +10,13 @@
 #include "platform/sys/Messages.h"
 #include "platform/db/Query.h"
 #include "platform/db/SqlText.h"
+#include "platform/ui/DateButton.h"
 #include "platform/ui/Widgets.h"
 #include "schema/Spalten.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QCalendarWidget>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -132,13 +131,7 @@ void TMainForm1::VerbindeProjektdaten() {
     });
     connect(EdBaujahr, &QLineEdit::textChanged, this, [this] { EdBaujahrChange(); });
 
-    connect(DtpDatum->calendarWidget(), &QCalendarWidget::clicked, this, [this] { DtpDatumCloseUp(); });
-    connect(DtpDatum->calendarWidget(), &QCalendarWidget::activated, this, [this] { DtpDatumCloseUp(); });
-    // A date typed into the picker counts once the picker is left.
-    connect(DtpDatum, &QDateEdit::editingFinished, this, [this] {
-        if (DtpDatum->date().toString(platform::processFormats().shortDateFormat) != LabDatum->text())
-            DtpDatumCloseUp();
-    });
+    DtpDatum->onDateChosen([this](const QDate&) { DtpDatumCloseUp(); });
 
     connect(BtnNew, &QToolButton::clicked, this, &TMainForm1::BtnNewClick);
     connect(SpeedButton1, &QToolButton::clicked, this, &TMainForm1::SpeedButton1Click);
@@ -332,9 +325,6 @@ void TMainForm1::SpeichereOffeneEingabe() {
         EdPlzEigExit();
     else if (pFeld == EdPlzPlaner)
         EdPlzPlanerExit();
-    else if (pFeld == DtpDatum &&
-             DtpDatum->date().toString(platform::processFormats().shortDateFormat) != LabDatum->text())
-        DtpDatumCloseUp();
     else
         BtnSaveClick();
 }

@@ -6,8 +6,8 @@
 #include "tests/app/ProjektverwaltungFixture.h"
 
 #include "platform/db/Database.h"
+#include "platform/ui/DateButton.h"
 
-#include <QDateEdit>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>

@@ -1,7 +1,11 @@
 #include "tests/app/ProjektverwaltungFixture.h"
 
+#include "platform/ui/DateButton.h"
+
+#include <QAbstractButton>
+#include <QCalendarWidget>
 #include <QComboBox>
-#include <QDateEdit>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -145,6 +149,43 @@ TEST_F(Projektdaten, DatePickerDecidesDINAndKeepsAStoredSurcharge) {
         EXPECT_EQ(Spalte(sId, "WBRZuschlag"), QLatin1String(f.sWBRNachher));
         EXPECT_EQ(Spalte(sId, "Dichtheit"), QStringLiteral("erhebliche Undichtigkeiten"));
     }
+}
+
+// The project's date is shown once, in its label; the button beside it opens the calendar, and the
+// day chosen there becomes the project's date.
+TEST_F(Projektdaten, DateIsShownOnceAndTheCalendarButtonSetsIt) {
+    Uhr(QDate(2024, 3, 15));
+    Projekt(sId, QStringLiteral("Haus Ahorn"), {{"PDatum", QStringLiteral("03.04.2021")}});
+    TMainForm1& w = Fenster();
+    Klick(Knoten(0));
+    const auto gezeigt = [&w](const QString& sText) {
+        int n = 0;
+        for (const QWidget* c : w.GBProjekt->findChildren<QWidget*>()) {
+            if (!c->isVisible())
+                continue;
+            QString s;
+            if (const auto* l = qobject_cast<const QLabel*>(c))
+                s = l->text();
+            else if (const auto* e = qobject_cast<const QLineEdit*>(c))
+                s = e->text();
+            else if (const auto* b = qobject_cast<const QAbstractButton*>(c))
+                s = b->text();
+            n += s.contains(sText) ? 1 : 0;
+        }
+        return n;
+    };
+    EXPECT_EQ(w.LabDatum->text(), QStringLiteral("03.04.2021"));
+    EXPECT_EQ(gezeigt(QStringLiteral("03.04.2021")), 1);
+    EXPECT_EQ(gezeigt(QStringLiteral("15.03.2024")), 0);
+
+    QTest::mouseClick(w.DtpDatum, Qt::LeftButton);
+    ASSERT_TRUE(w.DtpDatum->calendarWidget()->isVisible());
+    EXPECT_EQ(w.DtpDatum->calendarWidget()->selectedDate(), QDate(2021, 4, 3));
+    emit w.DtpDatum->calendarWidget()->clicked(QDate(2021, 5, 10));
+    EXPECT_FALSE(w.DtpDatum->calendarWidget()->isVisible());
+    EXPECT_EQ(w.LabDatum->text(), QStringLiteral("10.05.2021"));
+    EXPECT_EQ(Spalte(sId, "PDatum"), QStringLiteral("10.05.2021"));
+    EXPECT_EQ(gezeigt(QStringLiteral("10.05.2021")), 1);
 }
 
 TEST_F(Projektdaten, EmptyOrUnreadableStoredDateShowsTodayAndTheLoadGoesOn) {
