@@ -3,12 +3,14 @@
 #include "platform/ui/Grid.h"
 
 #include <QApplication>
-#include <QFocusEvent>
 
 namespace platform {
 
 namespace {
 
+// Watches the application's focus rather than the grid's own events: focus cleared while a window
+// closes or is destroyed (no new focus widget), a box or another window taking it, is no leaving,
+// and nothing runs on a grid that is being torn down.
 class LeaveWatcher : public QObject {
 public:
     LeaveWatcher(Grid* grid, std::function<void(int, int)> handler)
@@ -17,25 +19,22 @@ public:
             m_col = col;
             m_row = row;
             // The editor ended because the focus went elsewhere: the grid is already left.
-            if (!imGrid(QApplication::focusWidget()))
+            if (leftFor(QApplication::focusWidget()))
                 fire();
         });
         connect(grid, &Grid::cellExit, this, [this] { m_row = -1; });
-        grid->installEventFilter(this);
-    }
-
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::FocusOut && m_row >= 0) {
-            const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
-            if (r != Qt::PopupFocusReason && r != Qt::ActiveWindowFocusReason &&
-                !imGrid(QApplication::focusWidget()))
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget* from, QWidget* to) {
+            if (m_row >= 0 && inGrid(from) && leftFor(to))
                 fire();
-        }
-        return false;
+        });
     }
 
 private:
-    bool imGrid(const QWidget* w) const { return w && (w == m_grid || m_grid->isAncestorOf(w)); }
+    bool inGrid(const QWidget* w) const { return w && (w == m_grid || m_grid->isAncestorOf(w)); }
+    // Another control of the grid's window has the focus.
+    bool leftFor(const QWidget* to) const {
+        return to && !inGrid(to) && to->window() == m_grid->window();
+    }
     void fire() {
         const int col = m_col, row = m_row;
         m_row = -1;

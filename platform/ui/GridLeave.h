@@ -15,7 +15,7 @@ class Grid;
 //
 // `handler(col, row)` runs once for the last changed cell when the focus leaves the grid (and its
 // editors) for another control of the window; a cellExit of the grid in between takes the place
-// of it. Leaving for a popup or another window does not count.
+// of it. Leaving for a popup, a box or another window, or the window closing, does not count.
 PLATFORM_EXPORT void onLeaveAfterEdit(Grid* grid, std::function<void(int col, int row)> handler);
 
 } // namespace platform

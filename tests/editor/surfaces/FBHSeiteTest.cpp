@@ -305,6 +305,15 @@ TEST_F(FBHSeite, OutputTypedThenGridLeftIsStored) {
     // The room shown again keeps it.
     h.AuswahlRaum(TRaumSchritt::Heizflaechen);
     EXPECT_EQ(G().cell(FBHSpalte::Leistung, 2), QStringLiteral("1600"));
+
+    // An edit still pending when the window goes is no leaving: no check, no box.
+    G().setFocus();
+    G().selectCell(FBHSpalte::Leistung, 2);
+    QTest::keyClick(&G(), Qt::Key_F2);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("0"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    frm.reset();
+    EXPECT_TRUE(hook.shown().isEmpty());
 }
 
 // ti 20, one zone of 10 m² with 1000 W at 50/40/20 and a manifold, load 800 W.
