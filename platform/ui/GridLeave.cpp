@@ -32,9 +32,7 @@ public:
 private:
     bool inGrid(const QWidget* w) const { return w && (w == m_grid || m_grid->isAncestorOf(w)); }
     // Another control of the grid's window has the focus.
-    bool leftFor(const QWidget* to) const {
-        return to && !inGrid(to) && to->window() == m_grid->window();
-    }
+    bool leftFor(const QWidget* to) const { return to && !inGrid(to) && to->window() == m_grid->window(); }
     void fire() {
         const int col = m_col, row = m_row;
         m_row = -1;
