@@ -244,20 +244,17 @@ void TMainForm1::PruefeInstallation() {
     }
     slStarterLog << ZeitZeile(QStringLiteral("Checke Tabellen..."));
 
-    static const QStringList slMain = {
-        QStringLiteral("QOR_Bilder.DB"),      QStringLiteral("QOR_DV_VE_Main.DB"),
-        QStringLiteral("QOR_FBH_VE_Main.DB"), QStringLiteral("QOR_HK_Main.DB"),
-        QStringLiteral("QOR_KV_SonderEB.DB"), QStringLiteral("QOR_KV_VE_Main.DB"),
-        QStringLiteral("QOR_WP_DA.DB"),       QStringLiteral("Klima_He_19.DB")};
+    static const QStringList slMain = {Spalten::QOR_Bilder::Datei,      Spalten::QOR_DV_VE_Main::Datei,
+                                       Spalten::QOR_FBH_VE_Main::Datei, Spalten::QOR_HK_Main::Datei,
+                                       Spalten::QOR_KV_SonderEB::Datei, Spalten::QOR_KV_VE_Main::Datei,
+                                       Spalten::QOR_WP_DA::Datei,       Spalten::Klima_He_19::Datei};
     static const QStringList slProjekt = {
-        QStringLiteral("QOR_Arbeitspunkt.DB"), QStringLiteral("QOR_Ausst.DB"),
-        QStringLiteral("QOR_Daten.DB"),        QStringLiteral("QOR_Diagramm.DB"),
-        QStringLiteral("QOR_HK_Ventile.DB"),   QStringLiteral("QOR_Kor_Mastdat.DB"),
-        QStringLiteral("QOR_SonderEB.DB"),     QStringLiteral("QOR_Verteiler.DB"),
-        QStringLiteral("QOR_Volumen.DB"),      QStringLiteral("QOR_Vorlagen.DB"),
-        QStringLiteral("QOR_Heizkurven.DB"),   QStringLiteral("QOR_Daemmen.DB"),
-        QStringLiteral("QOR_HeizLastR.DB")};
-    static const QStringList slWdm = {QStringLiteral("WDM_Kosten.DB"), QStringLiteral("WDM_UMax.DB")};
+        Spalten::QOR_Arbeitspunkt::Datei, Spalten::QOR_AUSST::Datei,      Spalten::QOR_Daten::Datei,
+        Spalten::QOR_Diagramm::Datei,     Spalten::QOR_HK_Ventile::Datei, Spalten::QOR_Kor_Mastdat::Datei,
+        Spalten::QOR_SonderEB::Datei,     Spalten::QOR_Verteiler::Datei,  Spalten::QOR_Volumen::Datei,
+        Spalten::QOR_Vorlagen::Datei,     Spalten::QOR_Heizkurven::Datei, Spalten::QOR_Daemmen::Datei,
+        Spalten::QOR_HeizLastR::Datei};
+    static const QStringList slWdm = {Spalten::WDM_Kosten::Datei, Spalten::WDM_UMax::Datei};
 
     for (const QString& t : slMain)
         PruefeTabelleInAlias(sAliasMain, t);

@@ -230,11 +230,11 @@ bool TMainForm1::ImportiereProjekt(const QString& sDatei) {
         platform::db::Transaction tr(sAliasTemp);
         if (bOk) {
             Log(QStringLiteral("Kopiere QOR_Daten.DB"));
-            const QString sQuelle = TabellenDatei(sDaten, QStringLiteral("QOR_Daten.DB"));
+            const QString sQuelle = TabellenDatei(sDaten, Spalten::QOR_Daten::Datei);
             if (!sQuelle.isEmpty())
-                sNeuID = TBib::KopiereDatensatzNeueID(QStringLiteral("QOR_Daten.DB"),
-                                                      QStringLiteral("QOR_Daten.DB"), sAltID,
-                                                      QStringLiteral("ID"), sAliasTemp, sQuelle, true);
+                sNeuID =
+                    TBib::KopiereDatensatzNeueID(Spalten::QOR_Daten::Datei, Spalten::QOR_Daten::Datei, sAltID,
+                                                 QStringLiteral("ID"), sAliasTemp, sQuelle, true);
         }
         if (sNeuID.isEmpty()) {
             bKeineID = bOk;
@@ -245,7 +245,7 @@ bool TMainForm1::ImportiereProjekt(const QString& sDatei) {
 
         int iTabelle = 0;
         for (const TProjektTabelle& t : ProjektTabellen) {
-            if (t.sTabelle == QLatin1String("QOR_Daten.DB"))
+            if (t.sTabelle == Spalten::QOR_Daten::Datei)
                 continue;
             // The first four must be in the archive; the later three came with later releases.
             const bool bPflicht = iTabelle++ < 4;

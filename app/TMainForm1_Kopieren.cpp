@@ -6,6 +6,7 @@
 #include "platform/sys/Files.h"
 
 #include "platform/db/Database.h"
+#include "schema/Spalten.h"
 #include "platform/sys/Messages.h"
 #include "platform/sys/ProgramFolder.h"
 #include "app/ProjektDokumente.h"
@@ -42,13 +43,13 @@ QString TMainForm1::KopiereProjekt(bool bStill) {
         // All eight tables and the documents, or nothing: a failure rolls back every row and
         // removes the documents already copied.
         platform::db::Transaction tr(sAliasTemp);
-        sNeuID = TBib::KopiereDatensatzNeueID(QStringLiteral("QOR_Daten.DB"), QStringLiteral("QOR_Daten.DB"),
-                                              sAltID, QStringLiteral("ID"), sAliasTemp, sAliasTemp, true);
+        sNeuID = TBib::KopiereDatensatzNeueID(Spalten::QOR_Daten::Datei, Spalten::QOR_Daten::Datei, sAltID,
+                                              QStringLiteral("ID"), sAliasTemp, sAliasTemp, true);
         if (sNeuID.isEmpty())
             return {};
         bOk = true;
         for (const TProjektTabelle& t : ProjektTabellen) {
-            if (t.sTabelle == QLatin1String("QOR_Daten.DB"))
+            if (t.sTabelle == Spalten::QOR_Daten::Datei)
                 continue;
             if (!TBib::KopiereDatensaetze(t.sTabelle, t.sTabelle, sAltID, sNeuID, t.sSchluessel, sAliasTemp,
                                           sAliasTemp, true)) {

@@ -4,6 +4,7 @@
 #include "app/TMainForm1.h"
 
 #include "platform/db/Database.h"
+#include "schema/Spalten.h"
 #include "platform/db/Schema.h"
 #include "platform/sys/FileLookup.h"
 #include "platform/sys/Messages.h"
@@ -68,8 +69,8 @@ void TMainForm1::AktualisiereDatenbankSchema() {
 
     if (!bAktivDa)
         return;
-    const int iDelta = TBib::PruefeTabelle(QStringLiteral("QOR_Daten.DB"), sAliasLeer, sAliasTemp) +
-                       TBib::PruefeTabelle(QStringLiteral("QOR_Volumen.DB"), sAliasLeer, sAliasTemp);
+    const int iDelta = TBib::PruefeTabelle(Spalten::QOR_Daten::Datei, sAliasLeer, sAliasTemp) +
+                       TBib::PruefeTabelle(Spalten::QOR_Volumen::Datei, sAliasLeer, sAliasTemp);
     if (iDelta > 0)
         platform::showMessage(QStringLiteral("Die Datenbank DBLEER für Exporte ist nicht aktuell."),
                               QStringLiteral("Hinweis"));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "schema/Spalten.h"
+
 #include <QLatin1String>
 
 // The eight tables that make up a project, each with the column that ties a row to its project
@@ -10,24 +12,24 @@ struct TProjektTabelle {
 };
 
 inline constexpr TProjektTabelle ProjektTabellen[] = {
-    {QLatin1String("QOR_Daten.DB"), QLatin1String("ID")},
-    {QLatin1String("QOR_Volumen.DB"), QLatin1String("PjId")},
-    {QLatin1String("QOR_HK_Ventile.DB"), QLatin1String("PjId")},
-    {QLatin1String("QOR_Kor_Mastdat.DB"), QLatin1String("Nummer")},
-    {QLatin1String("QOR_SonderEB.DB"), QLatin1String("PjId")},
-    {QLatin1String("QOR_Verteiler.DB"), QLatin1String("PjId")},
-    {QLatin1String("QOR_Daemmen.DB"), QLatin1String("PNr")},
-    {QLatin1String("QOR_HeizLastR.DB"), QLatin1String("ID")},
+    {Spalten::QOR_Daten::Datei, Spalten::QOR_Daten::ID},
+    {Spalten::QOR_Volumen::Datei, Spalten::QOR_Volumen::PjID},
+    {Spalten::QOR_HK_Ventile::Datei, Spalten::QOR_HK_Ventile::PjId},
+    {Spalten::QOR_Kor_Mastdat::Datei, Spalten::QOR_Kor_Mastdat::Nummer},
+    {Spalten::QOR_SonderEB::Datei, Spalten::QOR_SonderEB::PjId},
+    {Spalten::QOR_Verteiler::Datei, Spalten::QOR_Verteiler::PjId},
+    {Spalten::QOR_Daemmen::Datei, Spalten::QOR_Daemmen::PNr},
+    {Spalten::QOR_HeizLastR::Datei, Spalten::QOR_HeizLastR::ID},
 };
 
 // Deleting a project goes through the same tables in an order of its own.
 inline constexpr TProjektTabelle ProjektTabellenLoeschen[] = {
-    {QLatin1String("QOR_Kor_Mastdat.DB"), QLatin1String("Nummer")},
-    {QLatin1String("QOR_Volumen.DB"), QLatin1String("PjId")},
-    {QLatin1String("QOR_Daten.DB"), QLatin1String("ID")},
-    {QLatin1String("QOR_HK_Ventile.DB"), QLatin1String("PjId")},
-    {QLatin1String("QOR_SonderEB.DB"), QLatin1String("PjId")},
-    {QLatin1String("QOR_Verteiler.DB"), QLatin1String("PjId")},
-    {QLatin1String("QOR_Daemmen.DB"), QLatin1String("PNr")},
-    {QLatin1String("QOR_HeizLastR.DB"), QLatin1String("ID")},
+    {Spalten::QOR_Kor_Mastdat::Datei, Spalten::QOR_Kor_Mastdat::Nummer},
+    {Spalten::QOR_Volumen::Datei, Spalten::QOR_Volumen::PjID},
+    {Spalten::QOR_Daten::Datei, Spalten::QOR_Daten::ID},
+    {Spalten::QOR_HK_Ventile::Datei, Spalten::QOR_HK_Ventile::PjId},
+    {Spalten::QOR_SonderEB::Datei, Spalten::QOR_SonderEB::PjId},
+    {Spalten::QOR_Verteiler::Datei, Spalten::QOR_Verteiler::PjId},
+    {Spalten::QOR_Daemmen::Datei, Spalten::QOR_Daemmen::PNr},
+    {Spalten::QOR_HeizLastR::Datei, Spalten::QOR_HeizLastR::ID},
 };

@@ -154,7 +154,8 @@ int main(int argc, char** argv) {
         }
         Column c{p[2], p[3], p.size() > 5 && (p[5] == "x" || p[5] == "X")};
         for (const Column& o : tables[it->second].columns)
-            if (constantName(o.name) == constantName(c.name) || o.name == "Tabelle" || c.name == "Tabelle") {
+            if (constantName(o.name) == constantName(c.name) || o.name == "Tabelle" || c.name == "Tabelle" ||
+                o.name == "Datei" || c.name == "Datei") {
                 std::cerr << argv[1] << ":" << lineNo << ": column name clashes in code\n";
                 return 1;
             }
@@ -166,9 +167,11 @@ int main(int argc, char** argv) {
     h << banner << "#pragma once\n\n#include <QLatin1String>\n\n"
       << "// The column names of every table of the schema catalogue: Spalten::QOR_Volumen::RaumID.\n"
       << "// Numeric column names carry an 'n' in front (Spalten::QOR_FBH_VE_Main::n1_5 is \"1_5\").\n"
+      << "// Datei is the table's file name as archives and the table checks name it (\"QOR_Daten.DB\").\n"
       << "namespace Spalten {\n";
     for (const Table& t : tables) {
-        h << "namespace " << t.name << " {\ninline constexpr QLatin1String Tabelle(\"" << t.name << "\");\n";
+        h << "namespace " << t.name << " {\ninline constexpr QLatin1String Tabelle(\"" << t.name << "\");\n"
+          << "inline constexpr QLatin1String Datei(\"" << t.name << ".DB\");\n";
         for (const Column& c : t.columns)
             h << "inline constexpr QLatin1String " << constantName(c.name) << "(\"" << c.name << "\");\n";
         h << "} // namespace " << t.name << "\n";

@@ -11,6 +11,7 @@
 #include "platform/sys/Messages.h"
 #include "platform/ui/Widgets.h"
 #include "platform/db/Database.h"
+#include "schema/Spalten.h"
 #include "common/TQorEinstellungen.h"
 
 #include <QFileInfo>
@@ -338,7 +339,7 @@ void THydraulik::NachLaden() {
     // Remark templates need their table in the own working copy.
     if (frm.sAliasTemp == QLatin1String("qor_temp") &&
         QFileInfo::exists(platform::db::databaseFile(TBib::AliasPfad(frm.sAliasTemp))) &&
-        platform::db::tableExists(frm.sAliasTemp, QStringLiteral("QOR_Vorlagen.DB"))) {
+        platform::db::tableExists(frm.sAliasTemp, Spalten::QOR_Vorlagen::Datei)) {
         ImageAnm->setEnabled(true);
         BitBtn18->setEnabled(true);
     }

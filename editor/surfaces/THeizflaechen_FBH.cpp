@@ -65,12 +65,12 @@ void THeizflaechen::AufbauSeiteFBH() {
     QStringList slRohre;
     for (const TFBHRohr& r : FBHRohrabmessungen())
         slRohre << r.sAbmessung;
-    CBBoden =
-        ZellenListe(seite, "CBBoden",
-                    {QStringLiteral("Fertigparkett"), QStringLiteral("Fliesen"), QStringLiteral("Kork"),
-                     QStringLiteral("Laminat"), QStringLiteral("Linoleum"), QStringLiteral("Marmor"),
-                     QStringLiteral("Mosaikparkett"), QStringLiteral("PVC"), QStringLiteral("Stabparkett"),
-                     QStringLiteral("Teppich_12"), QStringLiteral("Teppich_5"), QStringLiteral("Teppich_8")});
+    // The floor coverings are the covering columns of the alpha table.
+    namespace AL = Spalten::QOR_Alpha_Main;
+    CBBoden = ZellenListe(seite, "CBBoden",
+                          {AL::Fertigparkett, AL::Fliesen, AL::Kork, AL::Laminat, AL::Linoleum, AL::Marmor,
+                           AL::Mosaikparkett, AL::PVC, AL::Stabparkett, AL::Teppich_12, AL::Teppich_5,
+                           AL::Teppich_8});
     CBAbstand = ZellenListe(seite, "CBAbstand",
                             {QStringLiteral("5"), QStringLiteral("7,5"), QStringLiteral("10"),
                              QStringLiteral("12,5"), QStringLiteral("15"), QStringLiteral("17,5"),
@@ -276,13 +276,12 @@ void THeizflaechen::FBHDatenEinlesen() {
 }
 
 bool THeizflaechen::FBHDatenSpeichern(bool bMarkiert) {
-    return SpeichereHeizflaechenGrid(
-        GrdFBH, *m_spaltenFBH, THeizflaechenArt::Fussbodenheizung, m_sFBHHKID, m_sFBHRaumID, bMarkiert,
-        [](int, platform::db::ColumnValues& v) {
-            platform::db::setColumnValue(v, QStringLiteral("Bauart"), sBauartFBH);
-            platform::db::setColumnValue(v, QStringLiteral("HKKomplett"), BaueHKKomplettFBH());
-            return true;
-        });
+    return SpeichereHeizflaechenGrid(GrdFBH, *m_spaltenFBH, THeizflaechenArt::Fussbodenheizung, m_sFBHHKID,
+                                     m_sFBHRaumID, bMarkiert, [](int, platform::db::ColumnValues& v) {
+                                         platform::db::setColumnValue(v, HV::Bauart, sBauartFBH);
+                                         platform::db::setColumnValue(v, HV::HKKomplett, BaueHKKomplettFBH());
+                                         return true;
+                                     });
 }
 
 void THeizflaechen::VorbelegungFBHHKVentil(int iZeile) {
