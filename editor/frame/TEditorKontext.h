@@ -188,6 +188,16 @@ public:
     QWidget* TabOpt = nullptr;
     QWidget* TabRegler = nullptr;
 
+    // The window's pictures a subsystem's refresh shows or hides by the circuit's kind and riser,
+    // and the places where the circuit page lays the plant scheme's layers (PnlAnlagenschema,
+    // over ImageO) and the results page moves the circuit's picture (PnlErgebnisbild).
+    QLabel* ImageFBH = nullptr;
+    QLabel* ImageStrang = nullptr;
+    QLabel* ImFBH1 = nullptr;
+    QLabel* ImFBH2 = nullptr;
+    QWidget* PnlAnlagenschema = nullptr;
+    QWidget* PnlErgebnisbild = nullptr;
+
     // ---- Project data page -----------------------------------------------------------------------------
     QLineEdit* EdStrasseObj = nullptr;
     QLineEdit* EdPlzObj = nullptr;

@@ -95,8 +95,8 @@ public:
     void TabSonderShow();
     void TabHKShow();
     void TabHKErgShow();
-    // The picture controls; ImageFBH, ImFBH1 and ImFBH2 start hidden (the refresh timer shows
-    // them). Layers of the plant scheme go over ImageO in the page's "PnlAnlagenschema". The
+    // The picture controls; ImageFBH, ImFBH1 and ImFBH2 (TEditorKontext) start hidden (the refresh
+    // timer shows them). Layers of the plant scheme go over ImageO in PnlAnlagenschema. The
     // radiator page's pictures are the heating surfaces' own.
     QLabel* Image9 = nullptr;
     QLabel* Image10 = nullptr;
@@ -104,8 +104,6 @@ public:
     QLabel* Image12 = nullptr;
     QLabel* Image20 = nullptr; // holds the window's own picture, never passed to LadeBild
     QLabel* ImageO = nullptr;
-    QLabel* ImageFBH = nullptr;
-    QLabel* ImageStrang = nullptr;
     QLabel* Image2 = nullptr;
     QLabel* Image3 = nullptr;
     QLabel* Image4 = nullptr;
@@ -113,9 +111,7 @@ public:
     QLabel* Image6 = nullptr;
     QLabel* Image7 = nullptr;
     QLabel* Image8 = nullptr;
-    QLabel* ImFBH1 = nullptr;
     QLabel* Image14 = nullptr;
-    QLabel* ImFBH2 = nullptr;
     QLabel* Image1 = nullptr;
 
     // ---- Refresh timer ---------------------------------------------------------------------------------

@@ -137,6 +137,7 @@ void TFrmVol::AufbauBilder() {
     // Plant-components page: the plant scheme with its underfloor and riser variants over it.
     auto* schema = new TBildplatz(TabAnlKomp);
     schema->setObjectName(QStringLiteral("PnlAnlagenschema"));
+    PnlAnlagenschema = schema;
     ImageO = NeuesBildfeld(TabAnlKomp, "ImageO");
     ImageFBH = NeuesBildfeld(TabAnlKomp, "ImageFBH", false);
     ImageStrang = NeuesBildfeld(TabAnlKomp, "ImageStrang", false);
@@ -174,6 +175,7 @@ void TFrmVol::AufbauBilder() {
     SeitenLayout(TabHK)->addWidget(kreis, 0, Qt::AlignLeft);
     auto* ergebnis = new TBildplatz(TabHKErg);
     ergebnis->setObjectName(QStringLiteral("PnlErgebnisbild"));
+    PnlErgebnisbild = ergebnis;
     Image1 = NeuesBildfeld(TabHKErg, "Image1");
     ImFBH2 = NeuesBildfeld(TabHKErg, "ImFBH2", false);
     ergebnis->Ebene(Image1);

@@ -234,6 +234,10 @@ void THydraulik::RBNeubauExit() {
     frm.ProjektDatenSpeichern();
 }
 
+double THydraulik::MaxLuftwechsel() const {
+    return TBib::Text2Zahl(EdMaxLWR->text());
+}
+
 void THydraulik::EdMaxLWRExit() {
     SpeichereMaxLWR();
 }

@@ -157,6 +157,8 @@ public:
     // The settings the hydraulics keeps in Qor_P.ini, each written alone.
     void SpeichereWunschVL();
     void SpeichereMaxLWR();
+    // The highest air-change rate the room page accepts (EdMaxLWR, setting "MaxLWR"), 1/h.
+    double MaxLuftwechsel() const;
 
     // ---- Results grid, lights and hints (THydraulik_Ergebnisgrid.cpp) ----
     platform::Grid* GrdErg = nullptr; // on TabErgebnisse, a view of the last calculation

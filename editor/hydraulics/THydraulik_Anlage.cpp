@@ -258,18 +258,8 @@ TPumpenDaten THydraulik::AutomatischePumpenwahl(double dVolStromM3h, double dFoe
     frm.dPumpeVolStromErf = dVolStromM3h;
     frm.dPumpeFoerderhoeheErf = dFoerderhoeheM;
     BtnPumpenWerteClick(nullptr);
-    // The pump fields as the choice left them, in mbar as the calculation reads them.
-    const THeizkreisSeite* s = frm.Teil<THeizkreisSeite>();
-    TPumpenDaten p;
-    const double dEinheit = s->CBPumpeEinh->currentText().contains(QLatin1String("[m]")) ? 100 : 1;
-    p.bStufenpumpe = s->CBPTyp->currentText().contains(QLatin1String("nicht stufenlos"));
-    const std::array<QLineEdit*, 5> stufen = s->Stufen();
-    for (std::size_t i = 0; i < stufen.size(); ++i)
-        p.adStufenMbar[i] = TBib::Text2Zahl(stufen[i]->text()) * dEinheit;
-    p.dPMinMbar = TBib::Text2Zahl(s->EdPMin->text()) * dEinheit;
-    p.dPMaxMbar = TBib::Text2Zahl(s->EdPMax->text()) * dEinheit;
-    p.bOhnePumpe = s->CBOhneP->isChecked();
-    return p;
+    // The pump fields as the choice left them.
+    return frm.Teil<THeizkreisSeite>()->PumpenDaten();
 }
 
 bool THydraulik::PumpenwahlUeberSeite() const {

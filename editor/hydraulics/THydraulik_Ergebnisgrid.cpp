@@ -162,8 +162,7 @@ void THydraulik::AufbauErgebnisgrid() {
 // hints, so that the grid and the charts keep theirs.
 void THydraulik::OrdneErgebnisseiteAn() {
     QVBoxLayout* seite = SeitenLayout(frm.TabHKErg);
-    auto* bild =
-        frm.TabHKErg->findChild<QWidget*>(QStringLiteral("PnlErgebnisbild"), Qt::FindDirectChildrenOnly);
+    QWidget* bild = frm.PnlErgebnisbild;
     const int i = seite->indexOf(frm.PageControl3);
     if (!bild || i < 0 || seite->indexOf(bild) < 0)
         return;

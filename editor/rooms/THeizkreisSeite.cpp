@@ -69,6 +69,7 @@ void THeizkreisSeite::AufbauHeizkreisSeite() {
     QWidget* s = frm.TabHK;
     auto* inhalt = new QWidget(s);
     inhalt->setObjectName(QStringLiteral("PnlHeizkreis"));
+    PnlHeizkreis = inhalt;
     auto* h = new QHBoxLayout(inhalt);
     auto* links = new QVBoxLayout;
     h->addLayout(links);
@@ -498,8 +499,7 @@ void THeizkreisSeite::Verbinden() {
 void THeizkreisSeite::Vorbereiten() {
     // The plant scheme: the window shows its base picture; its layers lie over it, under the
     // panel that covers the page while no circuit is selected. The scheme heads the page.
-    if (auto* platz = frm.TabAnlKomp->findChild<QWidget*>(QStringLiteral("PnlAnlagenschema"),
-                                                          Qt::FindDirectChildrenOnly)) {
+    if (QWidget* platz = frm.PnlAnlagenschema) {
         QBoxLayout* l = SeitenLayout(frm.TabAnlKomp);
         l->removeWidget(platz);
         l->insertWidget(0, platz, 0, Qt::AlignLeft);

@@ -18,6 +18,7 @@ class QRadioButton;
 class QToolButton;
 class QWidget;
 class TPlanBild;
+struct TPumpenDaten;
 
 // The circuit page "Heizkreisdaten" (TabHK) and the plant-component page "Anlagenkomponenten"
 // (TabAnlKomp), with the controls of the results page that show the stored circuit record: the
@@ -43,7 +44,8 @@ public:
     ~THeizkreisSeite() override;
 
     // ---- Circuit page TabHK ----------------------------------------------------------------------
-    QLabel* Label119 = nullptr; // "Länge des längsten Stranges in  "
+    QWidget* PnlHeizkreis = nullptr; // the circuit's groups side by side (the manifolds join them)
+    QLabel* Label119 = nullptr;      // "Länge des längsten Stranges in  "
     QLineEdit* EdLaengeMax = nullptr;
     QToolButton* SpeedButton2 = nullptr; // the longest-branch info
     QLineEdit* EdVorlauf = nullptr;      // hidden: the circuit's flow temperature
@@ -189,6 +191,9 @@ public:
     void ZeigeRuecklauf(std::optional<double> dRuecklaufC);
     std::optional<double> Ruecklauf() const { return m_dRuecklaufC; }
     std::array<QLineEdit*, 5> Stufen() const { return {EdSt1, EdSt2, EdSt3, EdSt4, EdSt5}; }
+    // The pump fields as the calculation reads them, heads in mbar (a head entered in metres
+    // counts 100 mbar per metre).
+    TPumpenDaten PumpenDaten() const;
     std::array<QCheckBox*, 5> Druckset() const { return {CB1, CB2, CB3, CB4, CB5}; }
 
     // ---- Handlers -----------------------------------------------------------------------------------
@@ -237,9 +242,9 @@ private:
     void TimerKreisart();
     void TimerPumpe();
     void TimerPumpenDaten();
-    // A picture of the pages by name: a layer of the plant scheme or a picture of the window.
-    QLabel* Bild(const char* sName) const;
+    // A layer of the plant scheme by name, or a picture of the window.
     void Zeige(const char* sName, bool bSichtbar) const;
+    static void Zeige(QLabel* pBild, bool bSichtbar);
     void KlickWeg(QCheckBox* cb, void (THeizkreisSeite::*handler)());
     bool PruefeBereich(QLineEdit* pEdit, const QLabel* pLabel, const QString& sEinheit, double dMin,
                        double dMax);

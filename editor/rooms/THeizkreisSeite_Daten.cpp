@@ -3,6 +3,7 @@
 #include "editor/rooms/THeizkreisSeite.h"
 
 #include "editor/hydraulics/THydraulik.h"
+#include "editor/hydraulics/Ventile.h"
 #include "editor/rooms/HeizkreisAnzeige.h"
 #include "editor/surfaces/THeizflaechen.h"
 #include "common/Tabellenzeilen.h"
@@ -212,6 +213,19 @@ QString THeizkreisSeite::WaermeerzeugerText() const {
 
 bool THeizkreisSeite::IstWaermepumpe() const {
     return CBWaermeerz->currentText().contains(QStringLiteral("Wärmepumpe"));
+}
+
+TPumpenDaten THeizkreisSeite::PumpenDaten() const {
+    TPumpenDaten p;
+    const double dEinheit = CBPumpeEinh->currentText().contains(QLatin1String("[m]")) ? 100 : 1;
+    p.bStufenpumpe = CBPTyp->currentText().contains(QLatin1String("nicht stufenlos"));
+    const std::array<QLineEdit*, 5> stufen = Stufen();
+    for (std::size_t i = 0; i < stufen.size(); ++i)
+        p.adStufenMbar[i] = TBib::Text2Zahl(stufen[i]->text()) * dEinheit;
+    p.dPMinMbar = TBib::Text2Zahl(EdPMin->text()) * dEinheit;
+    p.dPMaxMbar = TBib::Text2Zahl(EdPMax->text()) * dEinheit;
+    p.bOhnePumpe = CBOhneP->isChecked();
+    return p;
 }
 
 double THeizkreisSeite::Vorlauf() const {

@@ -33,16 +33,14 @@ void SetzeBreite(QWidget* w, int iBreite) {
 
 } // namespace
 
-QLabel* THeizkreisSeite::Bild(const char* sName) const {
-    if (PlanAnlage)
-        if (QLabel* l = PlanAnlage->Ebene(QLatin1String(sName)))
-            return l;
-    return frm.Fenster().findChild<QLabel*>(QLatin1String(sName));
+void THeizkreisSeite::Zeige(const char* sName, bool bSichtbar) const {
+    if (QLabel* l = PlanAnlage ? PlanAnlage->Ebene(QLatin1String(sName)) : nullptr)
+        l->setVisible(bSichtbar);
 }
 
-void THeizkreisSeite::Zeige(const char* sName, bool bSichtbar) const {
-    if (QLabel* l = Bild(sName))
-        l->setVisible(bSichtbar);
+void THeizkreisSeite::Zeige(QLabel* pBild, bool bSichtbar) {
+    if (pBild)
+        pBild->setVisible(bSichtbar);
 }
 
 void THeizkreisSeite::TimerSchritt(int iSchritt, TTimerTick& t) {
@@ -163,12 +161,12 @@ void THeizkreisSeite::TimerBilder(TTimerTick& t) {
         Zeige("ImPMisch", false);
     }
     if (CBStrang->isChecked()) {
-        Zeige("ImageStrang", true);
+        Zeige(frm.ImageStrang, true);
         CBUebStr->setChecked(false);
         EdAnsprDr->clear();
         CBUebStr->setEnabled(false);
     } else {
-        Zeige("ImageStrang", false);
+        Zeige(frm.ImageStrang, false);
         CBUebStr->setEnabled(true);
     }
     const bool bFBH = RBFBH->isChecked();
@@ -182,9 +180,9 @@ void THeizkreisSeite::TimerBilder(TTimerTick& t) {
 // Step 6: what depends on the circuit kind on these pages.
 void THeizkreisSeite::TimerKreisart() {
     const bool bFBH = RBFBH->isChecked();
-    Zeige("ImageFBH", bFBH);
-    Zeige("ImFBH1", bFBH);
-    Zeige("ImFBH2", bFBH);
+    Zeige(frm.ImageFBH, bFBH);
+    Zeige(frm.ImFBH1, bFBH);
+    Zeige(frm.ImFBH2, bFBH);
     for (QWidget* w :
          std::initializer_list<QWidget*>{Label118, Label116, LabDPNah, LabDPMittel, LabDPWeit, CB5})
         w->setVisible(!bFBH);

@@ -138,7 +138,7 @@ void THeizkreiseRaeume::EdLuftWRExit() {
     if (!bRaumGeladen())
         return;
     const THydraulik* hyd = frm.Teil<THydraulik>();
-    const double dMax = hyd ? TBib::Text2Zahl(hyd->EdMaxLWR->text()) : 10.0;
+    const double dMax = hyd ? hyd->MaxLuftwechsel() : 10.0;
     if (!TBib::PruefeWertebereich(EdLuftWR->text(), QStringLiteral("Luftwechselrate"), QString(), 0.1,
                                   dMax)) {
         EdLuftWR->setFocus();

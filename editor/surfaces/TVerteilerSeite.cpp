@@ -152,7 +152,8 @@ void TVerteilerSeite::Vorbereiten() {
     // The group stands beside the circuit's own groups of the circuit page, where it has the
     // page's height and its grid shows many manifolds without scrolling; without that column,
     // under them.
-    auto* inhalt = frm.TabHK->findChild<QWidget*>(QStringLiteral("PnlHeizkreis"));
+    const THeizkreisSeite* kreis = frm.Teil<THeizkreisSeite>();
+    QWidget* inhalt = kreis ? kreis->PnlHeizkreis : nullptr;
     if (auto* h = inhalt ? qobject_cast<QHBoxLayout*>(inhalt->layout()) : nullptr) {
         GBVerteiler->setParent(inhalt);
         h->insertWidget(1, GBVerteiler, 100);

@@ -1,21 +1,27 @@
 # Includes run one way: the UI layer uses the core, never the reverse; common/ and the calculation
 # core reach the user through the core's message routing; the editor window knows its subsystems
 # only through their interface (editor/frame/TTeilsystem.h) and the list in editor/Teilsysteme.cpp;
-# the subsystems know the window only through its shared state (editor/frame/TEditorKontext.h).
+# the subsystems know the window only through its shared state (editor/frame/TEditorKontext.h)
+# and each other through Teil<T>(), never by a control's name.
 # Run: cmake -DROOT=<repository> -P Schichten.cmake
 set(fehler "")
-# pruefe(files forbidden reason [ALLOWED regex] [EXCEPT regex]): no file matching the glob `files`
-# (minus those whose path relative to ROOT matches EXCEPT) includes a header matching `forbidden`,
-# unless the include line also matches ALLOWED.
+# pruefe(files forbidden reason [ALLOWED regex] [EXCEPT regex] [CODE]): no file matching the glob
+# `files` (minus those whose path relative to ROOT matches EXCEPT) includes a header matching
+# `forbidden`, unless the include line also matches ALLOWED. With CODE every line counts, not only
+# the includes.
 function(pruefe muster verboten warum)
-  cmake_parse_arguments(P "" "ALLOWED;EXCEPT" "" ${ARGN})
+  cmake_parse_arguments(P "CODE" "ALLOWED;EXCEPT" "" ${ARGN})
+  set(auswahl "^[ \t]*#[ \t]*include[ \t]*[\"<]")
+  if(P_CODE)
+    set(auswahl "${verboten}")
+  endif()
   file(GLOB_RECURSE dateien ${ROOT}/${muster})
   foreach(d ${dateien})
     file(RELATIVE_PATH r ${ROOT} ${d})
     if(P_EXCEPT AND r MATCHES "${P_EXCEPT}")
       continue()
     endif()
-    file(STRINGS ${d} zeilen REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")
+    file(STRINGS ${d} zeilen REGEX "${auswahl}")
     foreach(z ${zeilen})
       if(z MATCHES "${verboten}" AND NOT (P_ALLOWED AND z MATCHES "${P_ALLOWED}"))
         set(fehler "${fehler}\n${r}: ${z} (${warum})")
@@ -51,7 +57,13 @@ pruefe("editor/*" "\"editor/frame/TFrmVol\\.h\"" "a subsystem reaches the window
 # on records without a window: no widgets, no UI layer, no window class.
 pruefe("editor/*" "(${widgets}|\"platform/(ui|report|chart)/|\"editor/[a-z]+/T[A-Z])"
   "a calculation needs a window" EXCEPT "(^editor/frame/|/T[A-Z][^/]*$|^editor/Teilsysteme\\.cpp$)")
+# A subsystem reaches another's control or value through that subsystem (Teil<T>() and its
+# members or accessors), never by looking a control up by its name (the name may sit on another
+# page, or be gone, and the look-up then silently reads nothing). A literal name, also one on the
+# next line, counts.
+pruefe("editor/*" "findChild<[^>]*>\\([ \t]*(((QStringLiteral|QLatin1String|QString)\\([ \t]*)?u?\"|$)"
+  "a control found by its name" EXCEPT "^editor/frame/" CODE)
 if(fehler)
-  message(FATAL_ERROR "Includes against the layers:${fehler}")
+  message(FATAL_ERROR "Against the layers:${fehler}")
 endif()
 message(STATUS "Includes run one way.")
