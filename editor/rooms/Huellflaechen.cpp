@@ -1,5 +1,6 @@
 #include "editor/rooms/Huellflaechen.h"
 
+#include "editor/rooms/Raumheizlast.h"
 #include "common/TBib.h"
 #include "schema/Spalten.h"
 
@@ -83,36 +84,48 @@ struct TKorSchreiber {
     platform::db::Statement verluste;
 };
 
-// The room records of a project: keys, name, temperature and ventilation loss.
+// The room records of a project: keys, name, temperature, ventilation loss and what the specific
+// heat load needs.
 struct TRaumSatz {
     QString sHKID, sRaumID, sRaumName;
     double dRaumTempC = 0;
     double dLueftungW = 0;
+    double dFlaecheM2 = 0;
+    bool bManHeizlast = false;
+    double dManHeizlastW = 0;
 };
 
 QList<TRaumSatz> LeseRaumSaetze(const QString& sAlias, const QString& sPjID) {
     platform::db::Statement st(
         sAlias,
-        sqlText("SELECT", QStringList{V::HKID, V::RaumID, V::RaumName, V::Raumtemperatur, V::HeizlastLuefV},
+        sqlText("SELECT",
+                QStringList{V::HKID, V::RaumID, V::RaumName, V::Raumtemperatur, V::HeizlastLuefV, V::Flaeche,
+                            V::CBManEingabe, V::ManHeizLast},
                 "FROM", V::Tabelle, "WHERE", V::PjID, "= :P AND", V::ID, "= '' AND", V::RaumID, "<> ''"));
     st.bind(QStringLiteral(":P"), sPjID);
     QList<TRaumSatz> l;
     for (st.exec(); st.next();)
-        l.append(
-            {st.text(0), st.text(1), st.text(2), TBib::Text2Zahl(st.text(3)), TBib::Text2Zahl(st.text(4))});
+        l.append({st.text(0), st.text(1), st.text(2), TBib::Text2Zahl(st.text(3)),
+                  TBib::Text2Zahl(st.text(4)), TBib::Text2Zahl(st.text(5)), st.text(6) == QLatin1String("x"),
+                  TBib::Text2Zahl(st.text(7))});
     return l;
 }
 
-// Writes the losses of a room record (the three columns of both passes).
+// Writes the losses of a room record (the columns of both passes). The specific heat load follows
+// the new heat load, so that the record never holds the one of the loads before the pass.
 struct TRaumSchreiber {
     explicit TRaumSchreiber(const QString& sAlias)
         : st(sAlias, sqlText("UPDATE", V::Tabelle, "SET", V::HeizlastTransV, "= :T,", V::TranWBR, "= :W,",
-                             V::BerechnRaumHeizL, "= :Q WHERE", V::PjID, "= :P AND", V::HKID, "= :H AND",
-                             V::RaumID, "= :R AND", V::ID, "= ''")) {}
+                             V::BerechnRaumHeizL, "= :Q,", V::SpezRaumHeizL, "= :S WHERE", V::PjID,
+                             "= :P AND", V::HKID, "= :H AND", V::RaumID, "= :R AND", V::ID, "= ''")) {}
     void Schreibe(const QString& sPjID, const TRaumSatz& r, const TRaumTransmission& t) {
+        const double dHeizlastW = r.dLueftungW + t.dTransmissionW + t.dWBRW;
         st.bind(QStringLiteral(":T"), TBib::FloatToStr(t.dTransmissionW));
         st.bind(QStringLiteral(":W"), t.dWBRW);
-        st.bind(QStringLiteral(":Q"), TBib::FloatToStr(r.dLueftungW + t.dTransmissionW + t.dWBRW));
+        st.bind(QStringLiteral(":Q"), TBib::FloatToStr(dHeizlastW));
+        st.bind(QStringLiteral(":S"),
+                TBib::Zahl2Text(
+                    1, BerechneSpezRaumHzLast(r.dFlaecheM2, r.bManHeizlast, r.dManHeizlastW, dHeizlastW)));
         st.bind(QStringLiteral(":P"), sPjID);
         st.bind(QStringLiteral(":H"), r.sHKID);
         st.bind(QStringLiteral(":R"), r.sRaumID);

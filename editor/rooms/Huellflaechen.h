@@ -52,12 +52,13 @@ struct TProjektPassParameter {
 // BerechneTransmission4Projekt: every room record of the project (ID empty, RaumID not empty)
 // gets its envelope rows recomputed at its own room temperature and the project's outside
 // temperature; the room record receives HeizlastTransV, TranWBR and BerechnRaumHeizL (its stored
-// ventilation loss plus both). fnRaum is told each room's name before it is computed. Returns
+// ventilation loss plus both) and SpezRaumHeizL for that heat load (or its manual one), as the room
+// page computes it. fnRaum is told each room's name before it is computed. Returns
 // the number of rooms.
 int BerechneTransmission4Projekt(const QString& sAlias, const QString& sPjID, const TProjektPassParameter& p,
                                  const std::function<void(const QString& sRaumName)>& fnRaum = {});
 
 // BerechneWBRVerluste4Projekt: every envelope row's Tran and TranWBR from its stored adjacent
 // temperature (after the surcharge changed), and each room record's TranWBR, HeizlastTransV and
-// BerechnRaumHeizL. Returns the number of rooms.
+// BerechnRaumHeizL, SpezRaumHeizL. Returns the number of rooms.
 int BerechneWBRVerluste4Projekt(const QString& sAlias, const QString& sPjID, const TProjektPassParameter& p);

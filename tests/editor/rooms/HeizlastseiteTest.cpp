@@ -194,7 +194,13 @@ TEST_F(HeizlastTest, ProjectTransmissionPassUpdatesEveryRoomInOneTransaction) {
     TQOR_VolumenZeile b = Raum(sPj, sHK2, sR2, "Bad", "OG");
     b.sRaumtemperatur = QStringLiteral("24");
     b.sHeizlastLuefV = QStringLiteral("100");
-    FuegeZeilenEin(QStringLiteral("qor_temp"), QList<TQOR_VolumenZeile>{Kreis(sPj, sHK2, "Süd"), b});
+    b.sFlaeche = QStringLiteral("12,5");
+    b.sSpezRaumHeizL = QStringLiteral("8,0");
+    TQOR_VolumenZeile m = Raum(sPj, sHK2, QStringLiteral("R3"), "Büro", "OG");
+    m.sCBManEingabe = QStringLiteral("x");
+    m.sManHeizLast = QStringLiteral("1500,0");
+    m.sFlaeche = QStringLiteral("12,4");
+    FuegeZeilenEin(QStringLiteral("qor_temp"), QList<TQOR_VolumenZeile>{Kreis(sPj, sHK2, "Süd"), b, m});
     FuegeZeilenEin(
         QStringLiteral("qor_temp"),
         QList<TQOR_Kor_MastdatZeile>{Huelle(sPj, sHK2, sR2, QStringLiteral("h3"), "unbeheizt", "10", "1")});
@@ -216,6 +222,12 @@ TEST_F(HeizlastTest, ProjectTransmissionPassUpdatesEveryRoomInOneTransaction) {
     EXPECT_EQ(s2.value_or(TQOR_VolumenZeile{}).sHeizlastTransV, QStringLiteral("180"));
     EXPECT_EQ(s2.value_or(TQOR_VolumenZeile{}).dTranWBR.value_or(-1), 18);
     EXPECT_EQ(s2.value_or(TQOR_VolumenZeile{}).sBerechnRaumHeizL, QStringLiteral("298"));
+    // The specific heat load follows: 298 W / 12,5 m² = 23,84; the manual room's 1500 W / 12,4 m² =
+    // 120,97; a room without floor area 0.
+    EXPECT_EQ(s2.value_or(TQOR_VolumenZeile{}).sSpezRaumHeizL, QStringLiteral("23,8"));
+    EXPECT_EQ(Satz(sHK2, QStringLiteral("R3")).value_or(TQOR_VolumenZeile{}).sSpezRaumHeizL,
+              QStringLiteral("121,0"));
+    EXPECT_EQ(Satz(sHK1, sR1).value_or(TQOR_VolumenZeile{}).sSpezRaumHeizL, QStringLiteral("0,0"));
     EXPECT_EQ(Satz(sHK1, sR1).value_or(TQOR_VolumenZeile{}).sHeizlastTransV, QStringLiteral("96"));
     EXPECT_EQ(Huellzeile(QStringLiteral("h3")).value_or(TQOR_Kor_MastdatZeile{}).sTemp, QStringLiteral("6"));
     const QStringList zeilen = memo->toPlainText().split(u'\n');
