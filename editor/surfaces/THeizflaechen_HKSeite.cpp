@@ -10,6 +10,7 @@
 
 #include "platform/ui/Grid.h"
 #include "platform/ui/GridFit.h"
+#include "platform/ui/GridLeave.h"
 #include "platform/ui/GridTable.h"
 #include "platform/ui/Widgets.h"
 #include "schema/Spalten.h"
@@ -318,6 +319,8 @@ void THeizflaechen::VerbindeSeiteHK() {
     QObject::connect(BitBtn9, &QPushButton::clicked, BitBtn9, [this] { BitBtn9Click(BitBtn9); });
 
     QObject::connect(GrdHK, &platform::Grid::cellExit, GrdHK, [this](int c, int r) { GrdHKCellExit(c, r); });
+    // A radiator row typed into and then left for the tree or another field is checked and saved too.
+    platform::onLeaveAfterEdit(GrdHK, [this](int c, int r) { GrdHKCellExit(c, r); });
     QObject::connect(GrdHK, &platform::Grid::cellClicked, GrdHK, [this] { GrdHKClick(GrdHK); });
     QObject::connect(GrdHK, &platform::Grid::checkBoxChanged, GrdHK,
                      [this](int c, int r, bool b) { GrdHKCheckBoxChanged(c, r, b); });

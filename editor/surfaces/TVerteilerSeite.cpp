@@ -17,6 +17,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/GridFit.h"
+#include "platform/ui/GridLeave.h"
 #include "platform/ui/GridTable.h"
 #include "platform/ui/Widgets.h"
 
@@ -103,6 +104,8 @@ TVerteilerSeite::TVerteilerSeite(TEditorKontext& k) : TTeilsystem(k) {
                      [this](int c, int r) { GrdVerteilerCellChanged(c, r); });
     QObject::connect(GrdVerteiler, &platform::Grid::cellExit, GrdVerteiler,
                      [this](int c, int r) { GrdVerteilerCellExit(c, r); });
+    // A manifold typed into and then left for the tree or another field is saved too.
+    platform::onLeaveAfterEdit(GrdVerteiler, [this](int c, int r) { GrdVerteilerCellExit(c, r); });
     QObject::connect(CBHerst, &QComboBox::currentIndexChanged, CBHerst, [this] { CBHerstChange(); });
     QObject::connect(CBRohrAbm, &QComboBox::currentIndexChanged, CBRohrAbm, [this] { CBRohrAbmChange(); });
     QObject::connect(CBAusstattung, &QComboBox::currentIndexChanged, CBAusstattung,

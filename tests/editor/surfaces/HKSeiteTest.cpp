@@ -11,7 +11,9 @@
 #include "platform/sys/ProgramFolder.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Grid.h"
+#include "platform/ui/Widgets.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -24,6 +26,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTest>
 
 namespace {
 
@@ -402,6 +405,41 @@ TEST_F(HKSeite, DeleteCopyAndMoveKeepTheTableInGridOrder) {
     EXPECT_EQ(GespeicherteIDs(), (QStringList{QStringLiteral("00000000000001"), s2}));
     EXPECT_EQ(G().cell(HKSpalte::Nr, 2), QStringLiteral("002"));
     EXPECT_EQ(Feldwert(qPrintable(s2), "LfdNr"), QStringLiteral("002"));
+}
+
+// The planner types into a radiator row and clicks into the tree, with the cell's editor still
+// open or after ending it with Enter: the row is checked and stored.
+TEST_F(HKSeite, TextTypedThenGridLeftIsStored) {
+    Oeffne();
+    Gespeichert("00000000000001", "R1", kFlach);
+    Raum();
+    frm->show();
+    frm->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frm.get()));
+    platform::activatePage(frm->TabRaumdaten);
+    frm->PageControl2->setCurrentWidget(frm->TabHKV);
+    auto* baum = frm->findChild<QWidget*>(QStringLiteral("Tree1"));
+    ASSERT_NE(baum, nullptr);
+
+    const struct {
+        const char* sEingabe;
+        bool bEnter;
+    } faelle[] = {{"Fensterseite", false}, {"Flur", true}};
+    for (const auto& f : faelle) {
+        G().setFocus();
+        G().selectCell(HKSpalte::Beschreibung, 1);
+        QTest::keyClick(&G(), Qt::Key_F2);
+        QWidget* ed = QApplication::focusWidget();
+        ASSERT_NE(ed, &G());
+        QTest::keyClick(ed, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(ed, QString::fromLatin1(f.sEingabe));
+        if (f.bEnter)
+            QTest::keyClick(ed, Qt::Key_Return);
+        baum->setFocus(Qt::MouseFocusReason);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Feldwert("00000000000001", "Beschreibung"), QString::fromLatin1(f.sEingabe)) << f.sEingabe;
+    }
+    EXPECT_TRUE(hook.shown().isEmpty());
 }
 
 TEST_F(HKSeite, ChecksOnLeavingACell) {

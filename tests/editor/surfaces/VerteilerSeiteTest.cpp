@@ -12,6 +12,7 @@
 #include "platform/db/Statement.h"
 #include "platform/ui/Grid.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -21,6 +22,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QRadioButton>
+#include <QTest>
 
 namespace {
 
@@ -343,6 +345,42 @@ TEST_F(VerteilerSeite, GridFitsItsPageWithoutCuttingCaptions) {
     pruefe("wide window");
     EXPECT_EQ(G().colWidth(S::Bezeichnung), 200);
     EXPECT_EQ(G().colWidth(S::VTyp), 170);
+}
+
+// A manifold's name typed and then left for the tree, with the cell's editor still open or
+// after ending it with Enter, is stored.
+TEST_F(VerteilerSeite, NameTypedThenGridLeftIsStored) {
+    frm->findChild<QRadioButton*>(QStringLiteral("RBFBH"))->setChecked(true);
+    vs->BtnNeuVerteilerClick();
+    TTimerTick tick;
+    vs->TimerSchritt(6, tick);
+    frm->PageControl1->setCurrentWidget(frm->TabHK);
+    frm->show();
+    frm->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frm.get()));
+    ASSERT_TRUE(G().isVisible());
+    auto* baum = frm->findChild<QWidget*>(QStringLiteral("Tree1"));
+    ASSERT_NE(baum, nullptr);
+
+    const struct {
+        const char* sEingabe;
+        bool bEnter;
+    } faelle[] = {{"Verteiler EG", false}, {"Verteiler OG", true}};
+    for (const auto& f : faelle) {
+        G().setFocus();
+        G().selectCell(S::Bezeichnung, 1);
+        QTest::keyClick(&G(), Qt::Key_F2);
+        QWidget* ed = QApplication::focusWidget();
+        ASSERT_NE(ed, &G());
+        QTest::keyClick(ed, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(ed, QString::fromLatin1(f.sEingabe));
+        if (f.bEnter)
+            QTest::keyClick(ed, Qt::Key_Return);
+        baum->setFocus(Qt::MouseFocusReason);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Gespeichert(), QStringList{QStringLiteral("001 ") + QString::fromLatin1(f.sEingabe)});
+    }
+    EXPECT_TRUE(hook.shown().isEmpty());
 }
 
 TEST_F(VerteilerSeite, ExplanationClosesWithEnterOrEscape) {
