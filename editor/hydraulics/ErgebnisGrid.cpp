@@ -124,7 +124,8 @@ int ErgSpaltenBreite(int iSpalte, bool bFBH) {
     return aKoepfe[std::size_t(iSpalte)].iBreite;
 }
 
-std::vector<TErgebnisZeile> ErgebnisZeilen(const QList<TQOR_HK_VentileZeile>& zeilen, bool bFBH) {
+std::vector<TErgebnisZeile> ErgebnisZeilen(const QList<TQOR_HK_VentileZeile>& zeilen, bool bFBH,
+                                           const QSet<QString>& dvTypen) {
     std::vector<TErgebnisZeile> r;
     r.reserve(std::size_t(zeilen.size()));
     const TQOR_HK_VentileZeile* pVorher = nullptr;
@@ -163,7 +164,7 @@ std::vector<TErgebnisZeile> ErgebnisZeilen(const QList<TQOR_HK_VentileZeile>& ze
         g[28] = v.sVeText;
         g[30] = Z(v.dVLTempErfHK);
         if (!bFBH) {
-            if (!IstDruckunabhVentil(v.sVTyp))
+            if (!IstDruckunabhVentil(v.sVTyp, dvTypen))
                 g[31] = ErmittleAlternativVentil(v.sVHersteller, v.sVTyp, v.sVAnschluss);
             g[32] = v.sVeA;
             g[48] = Z(v.dLeist9070);

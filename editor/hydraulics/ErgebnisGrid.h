@@ -3,6 +3,7 @@
 #include "schema/Zeilen.h"
 
 #include <QList>
+#include <QSet>
 #include <QString>
 
 #include <array>
@@ -96,5 +97,6 @@ int ErgSpaltenBreite(int iSpalte, bool bFBH);
 // RaumID as the row before); column 3 "WNr.RNr " or empty; column 10 Runde2(1 / F) only for F > 0;
 // column 11 Runde1(RuecklTemp) (empty reads 0); column 31 the alternative valve type of an ordinary
 // valve. An underfloor circuit shows RHL in column 5, Verteiler in 14, VHersteller in 15, VeFBH in
-// 24 and leaves 31, 32 and 48 empty.
-std::vector<TErgebnisZeile> ErgebnisZeilen(const QList<TQOR_HK_VentileZeile>& zeilen, bool bFBH);
+// 24 and leaves 31, 32 and 48 empty. dvTypen: the flow catalogue's types (LeseDvVentiltypen).
+std::vector<TErgebnisZeile> ErgebnisZeilen(const QList<TQOR_HK_VentileZeile>& zeilen, bool bFBH,
+                                           const QSet<QString>& dvTypen);

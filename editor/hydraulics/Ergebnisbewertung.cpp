@@ -108,7 +108,7 @@ TBewertungErgebnis BewerteErgebnisse(std::vector<TErgebnisZeile>& zeilen, const 
         if (bHK)
             r.bPnlUrteilSichtbar = true;
 
-        farbe(ErgSp::Dpv, !IstDruckunabhVentil(z[ErgSp::VTyp]) && Zahl(z[ErgSp::Dpv]) > 199 && bHK
+        farbe(ErgSp::Dpv, !IstDruckunabhVentil(z[ErgSp::VTyp], e.dvTypen) && Zahl(z[ErgSp::Dpv]) > 199 && bHK
                               ? TErgFarbe::Rot
                               : TErgFarbe::Hellgruen);
         farbe(ErgSp::Durchfluss, m < 10 && bHK ? TErgFarbe::Orange : TErgFarbe::Hellgruen);

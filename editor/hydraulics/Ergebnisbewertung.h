@@ -43,6 +43,7 @@ struct TBewertungEingabe {
     double dVorgabeMassenStromV = 2.0; // setting: mass-flow ratio limit
     double dRMax = 1.0;                // setting: pipe gradient limit, mbar/m
     bool bWaermepumpe = false;         // IstWaermepumpe: AmpelA and AmpelM yellow instead of red
+    QSet<QString> dvTypen;             // the flow catalogue's types (LeseDvVentiltypen)
 };
 
 struct TBewertungErgebnis {

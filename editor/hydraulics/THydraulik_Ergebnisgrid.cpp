@@ -11,6 +11,7 @@
 #include "common/Tabellenzeilen.h"
 #include "editor/frame/Steuerelemente.h"
 #include "editor/frame/TEditorKontext.h"
+#include "editor/hydraulics/VentilKatalog.h"
 #include "editor/rooms/THeizkreisSeite.h"
 
 #include "platform/db/Database.h"
@@ -246,6 +247,7 @@ bool THydraulik::SchreibeErgebnisGrid(double x, bool bFBH) {
     ErgKopfVariante(bFBH);
 
     QList<TQOR_HK_VentileZeile> zeilen;
+    QSet<QString> dvTypen;
     const QString sAbfrage =
         QStringLiteral("select * from QOR_HK_Ventile where PjId = \"") + QString(io.sProjektID) +
         QStringLiteral("\" AND HKID = \"") + io.sHKID.str() + QStringLiteral("\" AND Bauart ") +
@@ -257,10 +259,12 @@ bool THydraulik::SchreibeErgebnisGrid(double x, bool bFBH) {
                     LeseZeilen<TQOR_HK_VentileZeile>(
                         frm.sAliasTemp, {{HV::PjId, QString(io.sProjektID)}, {HV::HKID, io.sHKID.str()}}),
                     bFBH);
+                if (!bFBH)
+                    dvTypen = LeseDvVentiltypen(frm.sAliasMain);
             }))
         return false;
 
-    std::vector<TErgebnisZeile> erg = ErgebnisZeilen(zeilen, bFBH);
+    std::vector<TErgebnisZeile> erg = ErgebnisZeilen(zeilen, bFBH, dvTypen);
     THinweisListen hinweise{frm.slHinweiseRaum, frm.slHinweiseWarnung, frm.slHinweiseAnlage};
 
     // ---- Lights and colours ----
@@ -273,6 +277,7 @@ bool THydraulik::SchreibeErgebnisGrid(double x, bool bFBH) {
     b.dVorgabeMassenStromV = frm.dVorgabeMassenStromV;
     b.dRMax = frm.dRMax;
     b.bWaermepumpe = hk.IstWaermepumpe();
+    b.dvTypen = dvTypen;
     const TBewertungErgebnis bew = ::BewerteErgebnisse(erg, b, hinweise);
     SetzeAmpeln(bew.ampeln);
     if (bew.bPnlUrteilSichtbar)

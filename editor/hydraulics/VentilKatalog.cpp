@@ -4,6 +4,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/db/SqlText.h"
+#include "platform/db/Statement.h"
 
 #include <QPair>
 #include <QSet>
@@ -64,8 +65,19 @@ std::vector<TDvVeZeile> LeseDvVeZeilen(const QString& sAlias, const QString& sHe
     return LeseZeilen(sAlias, kDvTabelle, aDvSpalten, sHersteller, sTyp, &TDvVeZeile::adDurchflussLh);
 }
 
+QSet<QString> LeseDvVentiltypen(const QString& sAlias) {
+    platform::db::Statement st(sAlias,
+                               platform::db::sqlText("SELECT DISTINCT", DV::Typ, "FROM", DV::Tabelle));
+    QSet<QString> typen;
+    for (st.exec(); st.next();)
+        if (const QString sTyp = st.text(0); !sTyp.isEmpty())
+            typen.insert(sTyp);
+    return typen;
+}
+
 TVentilKatalog LadeVentilKatalog(const QString& sAlias, const std::vector<TVentilZeile>& zeilen) {
     TVentilKatalog k;
+    k.dvTypen = LeseDvVentiltypen(sAlias);
     QSet<QPair<QString, QString>> kvGelesen;
     QSet<QPair<QString, QString>> dvGelesen;
     const auto ladeKv = [&](const QString& sH, const QString& sT) {
@@ -77,7 +89,7 @@ TVentilKatalog LadeVentilKatalog(const QString& sAlias, const std::vector<TVenti
     };
     for (const TVentilZeile& z : zeilen) {
         const QString sH = NormiereVentilHersteller(z.sVHersteller);
-        if (IstDruckunabhVentil(z.sVTyp)) {
+        if (IstDruckunabhVentil(z.sVTyp, k.dvTypen)) {
             if (z.sVTyp.isEmpty() || dvGelesen.contains({sH, z.sVTyp}))
                 continue;
             dvGelesen.insert({sH, z.sVTyp});

@@ -18,7 +18,10 @@ std::vector<TKvVeZeile> LeseKvVeZeilen(const QString& sAlias, const QString& sHe
 std::vector<TDvVeZeile> LeseDvVeZeilen(const QString& sAlias, const QString& sHersteller,
                                        const QString& sTyp);
 
+// Every valve type QOR_DV_VE_Main holds rows for (TVentilKatalog::dvTypen).
+QSet<QString> LeseDvVentiltypen(const QString& sAlias);
+
 // Every row the valve pass of these radiator rows can look at: for ordinary valves the rows of
 // their maker and type and of the alternative type, for pressure-independent valves the flow
-// rows; each maker and type read once.
+// rows; each maker and type read once; and the flow catalogue's types.
 TVentilKatalog LadeVentilKatalog(const QString& sAlias, const std::vector<TVentilZeile>& zeilen);

@@ -28,10 +28,11 @@ double NetzAnteil(const QString& sEntfernung) {
 
 } // namespace
 
-bool IstDruckunabhVentil(const QString& sVTyp) {
-    return sVTyp == QStringLiteral("RA-DV") || sVTyp == QStringLiteral("Eclipse") ||
-           sVTyp == QStringLiteral("Eclipse 300") || sVTyp == QStringLiteral("AQ") ||
-           sVTyp == QStringLiteral("V7K-L") || sVTyp == QStringLiteral("Kombi-TRV");
+bool IstDruckunabhVentil(const QString& sVTyp, const QSet<QString>& dvTypen) {
+    return dvTypen.contains(sVTyp) || sVTyp == QStringLiteral("RA-DV") ||
+           sVTyp == QStringLiteral("Eclipse") || sVTyp == QStringLiteral("Eclipse 300") ||
+           sVTyp == QStringLiteral("AQ") || sVTyp == QStringLiteral("V7K-L") ||
+           sVTyp == QStringLiteral("Kombi-TRV");
 }
 
 bool IstEclipse300(const QString& sVTyp) {
@@ -129,7 +130,8 @@ TPumpenDruck BerechnePumpenDruck(const TAnlagenKomponenten& e, double dDiffDruck
 
 TVentilKreisErgebnis BerechneVentileDurchgang1(const TVentilEingabe& e,
                                                const std::vector<TVentilZeile>& zeilen,
-                                               THinweisListen& hinweise, QStringList& slLog) {
+                                               const QSet<QString>& dvTypen, THinweisListen& hinweise,
+                                               QStringList& slLog) {
     TVentilKreisErgebnis k;
 
     // Totals and flags.
@@ -140,7 +142,7 @@ TVentilKreisErgebnis BerechneVentileDurchgang1(const TVentilEingabe& e,
     for (const TVentilZeile& z : zeilen) {
         if (z.dMStrKgh < 10)
             k.bKleinerVolumenstrom = true;
-        if (IstDruckunabhVentil(z.sVTyp)) {
+        if (IstDruckunabhVentil(z.sVTyp, dvTypen)) {
             bDruckunabh = true;
             if (IstEclipse300(z.sVTyp))
                 bEclipse = true;
@@ -289,7 +291,7 @@ bool BerechneVentileDurchgang2(const TVentilDurchgang2& k, const std::vector<TVe
     for (const TVentilZeile& z : zeilen) {
         const QString& sH = z.sVHersteller;
         const QString& sT = z.sVTyp;
-        const bool bDruckunabh = IstDruckunabhVentil(sT);
+        const bool bDruckunabh = IstDruckunabhVentil(sT, katalog.dvTypen);
         const bool bAnderer = sH == sAndererHersteller;
         QString sVe, sVeA, sKlasse;
         bool bVoreinstellbar = true;
@@ -421,7 +423,7 @@ TVentilErgebnis BerechneVentile(const TVentilEingabe& e, const std::vector<TVent
             r.slZuLoeschendeIDs << z.sID;
     }
 
-    r.kreis = BerechneVentileDurchgang1(e, kreisZeilen, hinweise, r.slLog);
+    r.kreis = BerechneVentileDurchgang1(e, kreisZeilen, katalog.dvTypen, hinweise, r.slLog);
 
     TVentilDurchgang2 d2;
     d2.dDPSystemMbar = r.kreis.dDPSystem;

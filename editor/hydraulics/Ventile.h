@@ -4,6 +4,7 @@
 #include "editor/hydraulics/Voreinstellung.h"
 
 #include <QDateTime>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -29,8 +30,10 @@
 
 // ---- Valve-type groups ----------------------------------------------------------------------------
 
-// Pressure-independent valves: "RA-DV", "Eclipse", "Eclipse 300", "AQ", "V7K-L", "Kombi-TRV".
-bool IstDruckunabhVentil(const QString& sVTyp);
+// Pressure-independent valves: "RA-DV", "Eclipse", "Eclipse 300", "AQ", "V7K-L", "Kombi-TRV", and
+// every type of the flow catalogue QOR_DV_VE_Main (dvTypen, see LeseDvVentiltypen): such a valve
+// is set by its flow, so treating it as an ordinary one would never give it a presetting.
+bool IstDruckunabhVentil(const QString& sVTyp, const QSet<QString>& dvTypen);
 // Exactly "Eclipse 300": its flow is set at the thermostat, presetting class 2 above 90 l/h.
 bool IstEclipse300(const QString& sVTyp);
 
@@ -217,9 +220,11 @@ QString PruefeDifferenzdruckregler(const TAnlagenKomponenten& anlage);
 
 // Pass 1 over the circuit's rows (orphans already removed): the circuit results. Appends the
 // regulator and overflow-valve hints to hinweise and the log lines to slLog; runs the pump choice.
+// dvTypen: the types of the flow catalogue (TVentilKatalog::dvTypen).
 TVentilKreisErgebnis BerechneVentileDurchgang1(const TVentilEingabe& eingabe,
                                                const std::vector<TVentilZeile>& zeilen,
-                                               THinweisListen& hinweise, QStringList& slLog);
+                                               const QSet<QString>& dvTypen, THinweisListen& hinweise,
+                                               QStringList& slLog);
 
 // Pass 2: the valve of every row, in input order. Returns true when some valve's kv is out of
 // range. Appends the valve hints (each circuit hint once) to hinweise.

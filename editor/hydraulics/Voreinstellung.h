@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSet>
 #include <QString>
 
 #include <array>
@@ -32,6 +33,7 @@ struct TDvVeZeile {
 struct TVentilKatalog {
     std::vector<TKvVeZeile> kv; // QOR_KV_VE_Main
     std::vector<TDvVeZeile> dv; // QOR_DV_VE_Main
+    QSet<QString> dvTypen;      // every type QOR_DV_VE_Main holds: these valves count as pressure-independent
 };
 
 // The maker as the catalogues name it: a maker text containing "Honeywell" (the radiator grid's

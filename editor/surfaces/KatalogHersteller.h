@@ -12,7 +12,8 @@
 // regard to case.
 QStringList HerstellerMitKatalog(QStringList slFest, const QStringList& slKatalog);
 
-// Makers and valve types of the kv catalogue QOR_KV_VE_Main (alias sAliasMain), in table order.
+// Makers and valve types of the valve catalogues (alias sAliasMain): those of QOR_KV_VE_Main, then
+// those only the flow catalogue QOR_DV_VE_Main holds, each in table order.
 // Engine errors throw platform::db::DbError; the caller shows its boxes.
 struct TVentilKatalogTypen {
     QStringList slHersteller;

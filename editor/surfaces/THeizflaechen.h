@@ -367,7 +367,7 @@ private:
     std::optional<TAlphaTabelle> m_alpha; // QOR_Alpha_Main, read once
     QString m_sFBHHKID, m_sFBHRaumID;     // circuit and room whose zones GrdFBH holds
     QHash<QString, QList<THKKatalogZeile>> m_katalog;
-    TVentilKatalogTypen m_ventilKatalog; // QOR_KV_VE_Main, read once
+    TVentilKatalogTypen m_ventilKatalog; // QOR_KV_VE_Main and QOR_DV_VE_Main, read once
     QHash<QString, QImage> m_bilder;
     bool m_bBilderGeladen = false;
     bool m_bHakenIntern = false; // the check-box handler ticks the box itself

@@ -56,7 +56,7 @@ TEST(ErgebnisGrid, RowsOfRadiatorAndUnderfloorCircuits) {
     zeilen[1].sF = QStringLiteral("0");        // no load share: no ratio
     zeilen[2].sRuecklTemp = QString();         // empty return temperature reads 0
     zeilen[3].sVTyp = QStringLiteral("RA-DV"); // pressure-independent: no alternative valve
-    const std::vector<TErgebnisZeile> hk = ErgebnisZeilen(zeilen, false);
+    const std::vector<TErgebnisZeile> hk = ErgebnisZeilen(zeilen, false, {});
     ASSERT_EQ(hk.size(), 4u);
     EXPECT_EQ(hk[0][2], QStringLiteral("Wohnen"));
     EXPECT_EQ(hk[1][2], QString());                // a further row of the same room
@@ -80,7 +80,7 @@ TEST(ErgebnisGrid, RowsOfRadiatorAndUnderfloorCircuits) {
     EXPECT_EQ(hk[0][ErgSp::RaumID], QStringLiteral("R1"));
     EXPECT_EQ(hk[0][ErgSp::LVB], QStringLiteral("P"));
 
-    const std::vector<TErgebnisZeile> fbh = ErgebnisZeilen(zeilen, true);
+    const std::vector<TErgebnisZeile> fbh = ErgebnisZeilen(zeilen, true, {});
     EXPECT_EQ(fbh[0][5], QStringLiteral("1200"));
     EXPECT_EQ(fbh[0][14], QStringLiteral("Verteiler EG"));
     EXPECT_EQ(fbh[0][15], QStringLiteral("Danfoss"));

@@ -70,6 +70,13 @@ TEST(BewerteErgebnisse, CellColoursAtTheirThresholds) {
              z[ErgSp::VTyp] = QStringLiteral("RA-DV");
          },
          ErgSp::Dpv, TErgFarbe::Hellgruen},
+        {"a valve of the flow catalogue is never red",
+         [](TErgebnisZeile& z, TBewertungEingabe& e) {
+             z[ErgSp::Dpv] = QStringLiteral("250");
+             z[ErgSp::VTyp] = QStringLiteral("DV generisch");
+             e.dvTypen = {QStringLiteral("DV generisch")};
+         },
+         ErgSp::Dpv, TErgFarbe::Hellgruen},
         {"underfloor loop valve is never red", fbh(ErgSp::Dpv, "250"), ErgSp::Dpv, TErgFarbe::Hellgruen},
         {"flow just below 10 l/h", setze(ErgSp::Durchfluss, "9,99"), ErgSp::Durchfluss, TErgFarbe::Orange},
         {"flow 10 l/h", setze(ErgSp::Durchfluss, "10"), ErgSp::Durchfluss, TErgFarbe::Hellgruen},

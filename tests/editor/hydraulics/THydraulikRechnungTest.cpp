@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace F = HeizkreisFixture;
@@ -149,6 +150,41 @@ TEST_F(HydraulikRechnung, StoresTheCircuitTotalsAndTheHydraulicResults) {
         EXPECT_EQ(h.sDperf, k.sDiffDruck) << qPrintable(h.sID);
         EXPECT_GT(TBib::Text2Zahl(h.sKv), 0) << qPrintable(h.sID);
         EXPECT_FALSE(h.sVe.isEmpty()) << qPrintable(h.sID);
+    }
+}
+
+TEST_F(HydraulikRechnung, AValveOfTheFlowCatalogueIsSetByItsFlow) {
+    // Every radiator gets the example maker's pressure-independent valve of the shipped catalogue.
+    platform::db::updateRows(sTemp, HV::Tabelle, {{HV::VTyp, QStringLiteral("DV generisch")}},
+                             {{HV::PjId, F::sPjId}});
+    ASSERT_TRUE(rechnung.Berechne(F::Aufruf()).bGespeichert);
+    const TQOR_VolumenZeile k = Kreis();
+    EXPECT_EQ(k.sSpezVeNMF, QStringLiteral("111"));
+
+    double dM = 0, dM15 = 0, dMMax = 0;
+    for (const TQOR_HK_VentileZeile& h : Heizkoerper()) {
+        dM += TBib::Text2Zahl(h.sM_str);
+        dM15 += TBib::Text2Zahl(h.sM_str15);
+        dMMax = std::max(dMMax, TBib::Text2Zahl(h.sM_str));
+    }
+    const double dpNetz = std::pow(dM / dM15, 2) * 1.5 * 30;
+    const double dpNach = TBib::Runde1(std::pow(dM / 2.5, 2) * 0.001);
+    // A far valve is there: the whole network pressure, the base and the fittings after the
+    // regulator; the base rises to 150 mbar only when one such valve carries 100 kg/h.
+    const double dpPI = dpNetz + (dMMax >= 100 ? 150 : 100) + dpNach;
+    const double dpErf = TBib::Runde2(std::max((dpNetz + dpNach) / (1 - 0.3), dpPI));
+    EXPECT_NEAR(TBib::Text2Zahl(k.sDiffDruck), dpErf, 0.011);
+
+    // The shipped row of "DV generisch" passes 30, 60, … 540 l/h at settings 1 … 18: the first
+    // setting that reaches the valve's flow.
+    for (const TQOR_HK_VentileZeile& h : Heizkoerper()) {
+        const double dMStr = TBib::Text2Zahl(h.sM_str);
+        ASSERT_GT(dMStr, 0);
+        const int iStufe = int(std::ceil(dMStr / 30));
+        ASSERT_LT(iStufe, 18);
+        EXPECT_EQ(h.sVe, QString::number(iStufe)) << qPrintable(h.sID) << " " << dMStr;
+        EXPECT_EQ(h.sVeA, QStringLiteral("0")) << qPrintable(h.sID);
+        EXPECT_FALSE(h.sVeText.contains(QStringLiteral("kv-Wert"))) << qPrintable(h.sVeText);
     }
 }
 

@@ -460,6 +460,25 @@ TEST(BerechneVentile, ConnectionPipeGradientAndItsRedMark) {
         "dRWert inkl. Zuschlag = (dDruckVerlustLStrProMeter/100) * (100+dZuschlag)/100 =  1,17")));
 }
 
+TEST(IstDruckunabhVentil, FixedTypesAndTheTypesOfTheFlowCatalogue) {
+    const QSet<QString> dvTypen{QStringLiteral("DV generisch")};
+    const struct {
+        const char* sTyp;
+        bool bOhneKatalog;
+        bool bMitKatalog;
+    } faelle[] = {
+        {"RA-DV", true, true},         {"Eclipse", true, true},
+        {"Eclipse 300", true, true},   {"AQ", true, true},
+        {"V7K-L", true, true},         {"Kombi-TRV", true, true},
+        {"DV generisch", false, true}, {"TV generisch", false, false},
+        {"ra-dv", false, false},       {"", false, false},
+    };
+    for (const auto& f : faelle) {
+        EXPECT_EQ(IstDruckunabhVentil(QString::fromUtf8(f.sTyp), {}), f.bOhneKatalog) << f.sTyp;
+        EXPECT_EQ(IstDruckunabhVentil(QString::fromUtf8(f.sTyp), dvTypen), f.bMitKatalog) << f.sTyp;
+    }
+}
+
 struct PumpenFall {
     bool bStufen;
     bool bOhneP;

@@ -98,8 +98,9 @@ TEST_F(VentilKatalogSeite, ACatalogueValveChosenInTheGridGetsAPresetting) {
     EXPECT_TRUE(g.cell(HKSpalte::VTyp, 1).isEmpty());
     EXPECT_TRUE(g.cell(HKSpalte::VAnschluss, 1).isEmpty());
     Waehle(HKSpalte::VTyp, h.CBVTyp, QStringLiteral("TV generisch"));
-    EXPECT_EQ(Eintraege(*h.CBVTyp), QStringList{QStringLiteral("TV generisch")})
-        << "only the kv catalogue's types: the flow-preset rows serve the fixed pressure-independent types";
+    // The kv catalogue's type, then the pressure-independent one of the flow catalogue.
+    const QStringList slBeispielTypen{QStringLiteral("TV generisch"), QStringLiteral("DV generisch")};
+    EXPECT_EQ(Eintraege(*h.CBVTyp), slBeispielTypen);
     Waehle(HKSpalte::VAnschluss, h.CBVAn, QStringLiteral("DN 15"));
     h.BtnHKVSaveClick(nullptr);
 
@@ -119,7 +120,16 @@ TEST_F(VentilKatalogSeite, ACatalogueValveChosenInTheGridGetsAPresetting) {
     EXPECT_EQ(Eintraege(*herst1), VentilHerstellerTausch() + QStringList{QStringLiteral("Beispiel")});
     herst1->setCurrentIndex(herst1->count() - 1);
     h.CBVHerst1Change(herst1, typ1);
-    EXPECT_EQ(Eintraege(*typ1), QStringList{QStringLiteral("TV generisch")});
+    EXPECT_EQ(Eintraege(*typ1), slBeispielTypen);
+
+    // The pressure-independent type is set by its flow from the flow catalogue.
+    Waehle(HKSpalte::VTyp, h.CBVTyp, QStringLiteral("DV generisch"));
+    h.BtnHKVSaveClick(nullptr);
+    const TQOR_HK_VentileZeile dv = Berechne();
+    EXPECT_EQ(dv.sVTyp, QStringLiteral("DV generisch"));
+    EXPECT_FALSE(dv.sVe.isEmpty());
+    EXPECT_EQ(dv.sVeA, QStringLiteral("0"));
+    EXPECT_FALSE(dv.sVeText.contains(QStringLiteral("kv-Wert"))) << qPrintable(dv.sVeText);
 }
 
 } // namespace
