@@ -1,6 +1,7 @@
 // The underfloor page in the real editor window: zones entered, computed, checked and stored.
 
 #include "tests/editor/frame/FrmVolFixture.h"
+#include "tests/editor/surfaces/GridVerlassen.h"
 #include "tests/editor/surfaces/Raumlast.h"
 
 #include "editor/hydraulics/THydraulik.h"
@@ -287,17 +288,7 @@ TEST_F(FBHSeite, OutputTypedThenGridLeftIsStored) {
         bool bEnter;
     } faelle[] = {{"1800", false}, {"1600", true}};
     for (const auto& f : faelle) {
-        G().setFocus();
-        G().selectCell(FBHSpalte::Leistung, 2);
-        QTest::keyClick(&G(), Qt::Key_F2);
-        QWidget* ed = QApplication::focusWidget();
-        ASSERT_NE(ed, &G());
-        QTest::keyClick(ed, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(ed, QString::fromLatin1(f.sEingabe));
-        if (f.bEnter)
-            QTest::keyClick(ed, Qt::Key_Return);
-        baum->setFocus(Qt::MouseFocusReason);
-        QCoreApplication::processEvents();
+        TippeUndVerlasse(G(), FBHSpalte::Leistung, 2, QString::fromLatin1(f.sEingabe), f.bEnter, baum);
         EXPECT_EQ(Feldwert(sID, "Leistung"), QString::fromLatin1(f.sEingabe)) << f.sEingabe;
     }
     EXPECT_TRUE(hook.shown().isEmpty());

@@ -1,6 +1,7 @@
 // The radiator page in the real editor window: rows entered, looked up, estimated and stored.
 
 #include "tests/editor/frame/FrmVolFixture.h"
+#include "tests/editor/surfaces/GridVerlassen.h"
 #include "tests/editor/surfaces/Raumlast.h"
 
 #include "editor/surfaces/TFrmErf9070.h"
@@ -13,7 +14,6 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/Widgets.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -426,17 +426,7 @@ TEST_F(HKSeite, TextTypedThenGridLeftIsStored) {
         bool bEnter;
     } faelle[] = {{"Fensterseite", false}, {"Flur", true}};
     for (const auto& f : faelle) {
-        G().setFocus();
-        G().selectCell(HKSpalte::Beschreibung, 1);
-        QTest::keyClick(&G(), Qt::Key_F2);
-        QWidget* ed = QApplication::focusWidget();
-        ASSERT_NE(ed, &G());
-        QTest::keyClick(ed, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(ed, QString::fromLatin1(f.sEingabe));
-        if (f.bEnter)
-            QTest::keyClick(ed, Qt::Key_Return);
-        baum->setFocus(Qt::MouseFocusReason);
-        QCoreApplication::processEvents();
+        TippeUndVerlasse(G(), HKSpalte::Beschreibung, 1, QString::fromLatin1(f.sEingabe), f.bEnter, baum);
         EXPECT_EQ(Feldwert("00000000000001", "Beschreibung"), QString::fromLatin1(f.sEingabe)) << f.sEingabe;
     }
     EXPECT_TRUE(hook.shown().isEmpty());

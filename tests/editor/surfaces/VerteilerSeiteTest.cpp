@@ -3,6 +3,7 @@
 // manifold in use, and the manifold choice of the underfloor grid.
 
 #include "tests/editor/frame/FrmVolFixture.h"
+#include "tests/editor/surfaces/GridVerlassen.h"
 
 #include "editor/surfaces/TFrmVerteilerInfo.h"
 #include "editor/surfaces/THeizflaechen.h"
@@ -12,7 +13,6 @@
 #include "platform/db/Statement.h"
 #include "platform/ui/Grid.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -367,17 +367,7 @@ TEST_F(VerteilerSeite, NameTypedThenGridLeftIsStored) {
         bool bEnter;
     } faelle[] = {{"Verteiler EG", false}, {"Verteiler OG", true}};
     for (const auto& f : faelle) {
-        G().setFocus();
-        G().selectCell(S::Bezeichnung, 1);
-        QTest::keyClick(&G(), Qt::Key_F2);
-        QWidget* ed = QApplication::focusWidget();
-        ASSERT_NE(ed, &G());
-        QTest::keyClick(ed, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(ed, QString::fromLatin1(f.sEingabe));
-        if (f.bEnter)
-            QTest::keyClick(ed, Qt::Key_Return);
-        baum->setFocus(Qt::MouseFocusReason);
-        QCoreApplication::processEvents();
+        TippeUndVerlasse(G(), S::Bezeichnung, 1, QString::fromLatin1(f.sEingabe), f.bEnter, baum);
         EXPECT_EQ(Gespeichert(), QStringList{QStringLiteral("001 ") + QString::fromLatin1(f.sEingabe)});
     }
     EXPECT_TRUE(hook.shown().isEmpty());
