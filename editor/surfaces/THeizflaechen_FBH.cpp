@@ -16,6 +16,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Statement.h"
 #include "platform/ui/Grid.h"
+#include "platform/ui/GridFit.h"
 #include "platform/ui/GridLeave.h"
 #include "platform/ui/GridTable.h"
 #include "platform/sys/Messages.h"
@@ -217,6 +218,25 @@ void THeizflaechen::InitGrdFBH() {
         spalte(versteckt(), HV::AuDurch),
     });
     m_spaltenFBH->setUp(*GrdFBH);
+    // As on the radiator page: the columns start at what their caption lines need and shrink toward
+    // their longest words only where the page lacks room; the construction, the listed words and
+    // pipe sizes and the zone's numbers stay on one line.
+    platform::widenColumnsToCaptions(*GrdFBH);
+    const auto eintraege = [](const QComboBox* cb) {
+        QStringList sl;
+        for (int i = 0; i < cb->count(); ++i)
+            sl << cb->itemText(i);
+        return sl;
+    };
+    std::vector<QStringList> ganz(FBHSpalte::Anzahl);
+    ganz[FBHSpalte::Nr] = {QStringLiteral("001")};
+    ganz[FBHSpalte::Bauart] = {sBauartFBH};
+    ganz[FBHSpalte::Belag] = eintraege(CBBoden);
+    ganz[FBHSpalte::Rohrabm] = eintraege(CBRohrAbmFBH);
+    ganz[FBHSpalte::Aufbau] = eintraege(CBAufbau);
+    platform::keepColumnsFitted(*GrdFBH, ganz,
+                                {FBHSpalte::Flaeche, FBHSpalte::Abstand, FBHSpalte::Rohrlaenge,
+                                 FBHSpalte::InDurch, FBHSpalte::EstUeb, FBHSpalte::Leistung});
     GrdFBH->setDefaultRowHeight(40);
     GrdFBH->setEditControlHandler([this](int c, int r) { return GrdFBHGetEditControl(c, r); });
     GrdFBH->setKeyPressHandler([this](int c, int, QChar& k) { GrdFBHKeyPress(c, k); });

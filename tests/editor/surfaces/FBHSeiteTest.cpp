@@ -16,8 +16,11 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QLabel>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QStyle>
 
 namespace {
 
@@ -433,6 +436,44 @@ TEST_F(FBHSeite, ValveColumnsUseTheValveCombosOnTheZoneRow) {
     h.FBHDatenSpeichern(false);
     EXPECT_EQ(Feldwert(G().cell(FBHSpalte::ID, 1), "VAnschluss"), QStringLiteral("."));
     EXPECT_EQ(Feldwert(G().cell(FBHSpalte::ID, 1), "VTyp"), QStringLiteral("RA-U"));
+}
+
+// In the editor window the underfloor page shows every caption line, the construction, the pipe
+// size and the numbers of a zone whole, without scrolling sideways.
+TEST_F(FBHSeite, CaptionsAndCellsShowWholeWithoutScrollingSideways) {
+    THeizflaechen& h = Raum(QStringLiteral("12,5"));
+    h.BtnNeueFBHClick(nullptr);
+    Tippe(FBHSpalte::Belag, 1, QStringLiteral("Fliesen"));
+    G().setCell(FBHSpalte::Rohrabm, 1, QStringLiteral("10,5 x 1,3"));
+    G().setCell(FBHSpalte::Aufbau, 1, QStringLiteral("trocken"));
+    Tippe(FBHSpalte::Flaeche, 1, QStringLiteral("112,5"));
+    ASSERT_EQ(G().cell(FBHSpalte::Rohrlaenge, 1), QStringLiteral("750"));
+    ASSERT_EQ(G().cell(FBHSpalte::Leistung, 1).size(), 5);
+    G().setCell(FBHSpalte::Belag, 1, QStringLiteral("Mosaikparkett")); // the longest covering
+    frm->PageControl1->setCurrentWidget(frm->TabRaumdaten);
+    frm->PageControl2->setTabVisible(frm->PageControl2->indexOf(frm->TabFBH), true);
+    frm->PageControl2->setCurrentWidget(frm->TabFBH);
+    frm->Fenster().show();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(G().isVisible());
+
+    const QFontMetrics fmKopf(G().horizontalHeader()->font());
+    const int iKopfRand =
+        2 * G().style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, G().horizontalHeader());
+    int iSumme = 0;
+    for (int c = 0; c < G().cols(); ++c) {
+        if (G().colWidth(c) <= 0 || G().column(c).hidden)
+            continue;
+        iSumme += G().colWidth(c);
+        for (const QString& sZeile : G().cell(c, 0).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            EXPECT_LE(fmKopf.horizontalAdvance(sZeile) + iKopfRand, G().colWidth(c)) << qPrintable(sZeile);
+    }
+    EXPECT_LE(iSumme, G().viewport()->width());
+    EXPECT_FALSE(G().horizontalScrollBar()->isVisible());
+    for (const int c : {int(FBHSpalte::Bauart), int(FBHSpalte::Belag), int(FBHSpalte::Flaeche),
+                        int(FBHSpalte::Rohrlaenge), int(FBHSpalte::Rohrabm), int(FBHSpalte::InDurch),
+                        int(FBHSpalte::Aufbau), int(FBHSpalte::Leistung)})
+        EXPECT_LE(G().contentWidth(c, 1, 1), G().colWidth(c)) << "column " << c;
 }
 
 } // namespace
