@@ -34,15 +34,22 @@ TVLTempErgebnis SchaetzeVorlaufTemperatur(const TVLTempEingabe& e) {
     double dSummeQ = 0;
     double dSummeN = 0;
     int iAnzahl = 0;
+    int iAnzahlMitExponent = 0;
     int iAnzahlWP = 0;
     for (const TVLTempHeizkoerper& hk : e.heizkoerper) {
         dSummeQ += BerechneNormLeistungKor(hk.dLeistungW, hk.dExponent, hk.sBauart, e.dRaumTempC);
-        dSummeN += hk.dExponent;
+        // A radiator without an exponent (no catalogue match yet, or a manual one not filled in)
+        // has none to average: counted with 0 it would lower the mean and with it the flow
+        // temperature the room seems to need.
+        if (hk.dExponent > 0) {
+            dSummeN += hk.dExponent;
+            ++iAnzahlMitExponent;
+        }
         ++iAnzahl;
         if (IstWPFlach(hk.sBauart))
             ++iAnzahlWP;
     }
-    const double dMittelN = (iAnzahl > 0 && dSummeN > 0) ? dSummeN / iAnzahl : 1.32;
+    const double dMittelN = iAnzahlMitExponent > 0 ? dSummeN / iAnzahlMitExponent : 1.32;
     r.bAlleWPFlach = iAnzahlWP > 0 && iAnzahlWP == iAnzahl;
     r.dDeltaTK = r.bAlleWPFlach ? dUebertempNormWPK : dUebertempNorm75K;
 

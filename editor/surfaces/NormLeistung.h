@@ -73,7 +73,7 @@ struct TVLTempErgebnis {
     QStringList slLog;
 };
 
-// The estimate of the radiator page: Σ outputs at ti, mean exponent (1.32 when the exponents add up
-// to nothing), tue = (Q_R / ΣQ)^(1/n̄) × ΔT, tv = tue + ti + 7.5 (15 K spread), with a heat pump
-// tue + ti + 3. Numbers in the log in the general format with the process's decimal separator.
+// The estimate of the radiator page: Σ outputs at ti, mean exponent of the radiators that have one
+// (1.32 when none has), tue = (Q_R / ΣQ)^(1/n̄) × ΔT, tv = tue + ti + 7.5 (15 K spread), with a heat
+// pump tue + ti + 3. Numbers in the log in the general format with the process's decimal separator.
 TVLTempErgebnis SchaetzeVorlaufTemperatur(const TVLTempEingabe& eingabe);

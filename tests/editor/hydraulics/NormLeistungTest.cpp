@@ -55,6 +55,9 @@ TEST(VorlaufSchaetzung, FlowTemperatureRatioAndWarning) {
     DeutscheFormate formate;
     const TVLTempHeizkoerper hk{1000, 1.3, QStringLiteral("Flachheizkörper")};
     const TVLTempHeizkoerper wp{1000, 1.3, QStringLiteral("WP-Flach 22")};
+    // A radiator still without a catalogue match, and a manual one whose exponent is not entered.
+    const TVLTempHeizkoerper ohne{0, 0, QStringLiteral("Flachheizkörper")};
+    const TVLTempHeizkoerper ohneExponent{1000, 0, QStringLiteral("Flachheizkörper")};
     const SchaetzFall faelle[] = {
         {20, 800, false, {hk}, true, 69.4, 1.3, false, false, "tue 41.95 + 20 + 7.5"},
         {20, 800, true, {hk}, true, 64.9, 1.3, false, false, "heat pump: tue + ti + 3"},
@@ -81,6 +84,8 @@ TEST(VorlaufSchaetzung, FlowTemperatureRatioAndWarning) {
          true,
          true,
          "WP-Flach: 2^(1/1.3) × 19.576 = 33.36, above 55"},
+        {20, 800, false, {hk, ohne}, true, 69.4, 1.3, false, false, "no exponent: not in the mean exponent"},
+        {20, 800, false, {hk, ohneExponent}, true, 52.1, 2.5, false, false, "2000 W, mean exponent 1.3"},
         {20, 800, false, {}, false, 0, 0, false, false, "no radiators"},
         {20, 0, false, {hk}, false, 0, 0, false, false, "no load"},
     };
