@@ -252,7 +252,6 @@ private:
     void AufbauLuftverbund();
     void VerbindeRaumseite();
     void ZeigePanels(bool bRaum, bool bHeizkreis);
-    void ZeigeHeizkreisName(const QString& sText);
     void RaumBerechnen();
     // The result labels of the room page from m_erg (the manual load has its own label).
     void ZeigeRaumErgebnis();

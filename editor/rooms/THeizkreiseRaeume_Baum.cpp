@@ -381,13 +381,6 @@ void THeizkreiseRaeume::VerbergeErgebnisse() {
     frm.PCErg->hide();
 }
 
-void THeizkreiseRaeume::ZeigeHeizkreisName(const QString& sText) {
-    // The circuit's name on the circuit, plant and results pages (each label where its page has it).
-    for (const char* sName : {"LabHK", "LabHK1", "LabHK2"})
-        if (auto* l = frm.Fenster().findChild<QLabel*>(QLatin1String(sName)))
-            l->setText(sText);
-}
-
 void THeizkreiseRaeume::Tree1Click(QObject* Sender) {
     try {
         QTreeWidgetItem* k = Tree1->selectedNode();
@@ -416,7 +409,6 @@ void THeizkreiseRaeume::Tree1Click(QObject* Sender) {
             if (sID != io.sHKID.str()) {
                 io.sHKID = sID;
                 io.sHKName = k->text(0);
-                ZeigeHeizkreisName(k->text(0));
                 HKDatenLaden();
                 frm.MeldeAuswahl(TAuswahl::Heizkreis);
                 VerbergeErgebnisse();
@@ -432,7 +424,6 @@ void THeizkreiseRaeume::Tree1Click(QObject* Sender) {
             const QString sVorher = io.sHKID;
             io.sHKID = platform::Tree::nodeId(k->parent());
             io.sHKName = k->parent()->text(0);
-            ZeigeHeizkreisName(k->parent()->text(0));
             frm.MeldeRaumSchritt(TRaumSchritt::Koerper);
             if (RaumdatenLaden())
                 ++frm.iAktualisiereRaeume;
