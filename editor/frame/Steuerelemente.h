@@ -3,11 +3,15 @@
 #include "platform/ui/Widgets.h"
 
 #include <QComboBox>
+#include <QPlainTextEdit>
 #include <QString>
 #include <QStringList>
 #include <QTabWidget>
+#include <QTextCursor>
 #include <QVBoxLayout>
 #include <QWidget>
+
+#include <algorithm>
 
 // Controls, menus and menu entries of the editor are created under their design names by the
 // platform's one helper.
@@ -40,4 +44,18 @@ inline QComboBox* ZellenListe(QWidget* pEltern, const char* sName, const QString
     c->addItems(slEintraege);
     c->hide();
     return c;
+}
+
+// A memo that keeps at most iMaxZeichen characters, as its input limit.
+inline void BegrenzeText(QPlainTextEdit* pMemo, int iMaxZeichen) {
+    QObject::connect(pMemo, &QPlainTextEdit::textChanged, pMemo, [pMemo, iMaxZeichen] {
+        const QString s = pMemo->toPlainText();
+        if (s.size() <= iMaxZeichen)
+            return;
+        const int iPos = std::min(pMemo->textCursor().position(), iMaxZeichen);
+        pMemo->setPlainText(s.left(iMaxZeichen));
+        QTextCursor c = pMemo->textCursor();
+        c.setPosition(iPos);
+        pMemo->setTextCursor(c);
+    });
 }

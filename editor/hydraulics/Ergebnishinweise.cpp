@@ -117,7 +117,6 @@ THinweisErgebnis ErstelleHinweise(const std::vector<TErgebnisZeile>& zeilen, con
 
     const double d = TBib::Runde2(e.dFVerhaeltnis);
     const QString sDimText = Einheitlichkeit(e.dFVerhaeltnis);
-    r.sLabDim = sDimText + QStringLiteral(", ") + Z(d);
 
     r.bLabOel = e.bLabOel;
     r.bLabGas = e.bLabGas;
@@ -196,7 +195,5 @@ THinweisErgebnis ErstelleHinweise(const std::vector<TErgebnisZeile>& zeilen, con
     }
     r.summenZeilen.push_back(titel);
     r.summenZeilen.push_back(werte);
-
-    r.sLabPumpe = TBib::Zahl2Text(2, Zahl(e.sDpPumpeGew) * 0.01) + QStringLiteral(" m");
     return r;
 }

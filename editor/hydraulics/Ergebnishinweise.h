@@ -14,13 +14,14 @@
 // summary rows and the least favourable surfaces.
 //
 // Wiring for the window, right after BewerteErgebnisse on the same rows: fill THinweisEingabe from
-// EdVorlauf, RBFBH, slLuftverbund, CBWaermeerz/IstWaermepumpe, LabDpPumpeGew, LabDpSonderVor,
-// LabDpSonderNach and the current visibility of LabOel/LabGas/LabPellets; call ErstelleHinweise;
-// then LabMStr15 = sLabMStr15, LabDim = sLabDim, when bRuecklaufBerechnet the circuit page shows
-// dRuecklaufC (THeizkreisSeite::ZeigeRuecklauf); LabOel/LabGas/LabPellets visible as bLabOel/
-// bLabGas/bLabPellets; append the summary rows (texts and formats); colour columns 2 and 10 of the
-// rows in aiUnguenstigeZeilen orange; LabPumpe = sLabPumpe. The answer bVollstaendig decides
-// whether the grid is brought to the front (SchreibeErg2Grid step 5).
+// the circuit page (flow temperature, kind, heat generator, the stored pump head and pressures of
+// the special fittings, the condensing operation it shows) and slLuftverbund; call
+// ErstelleHinweise; then LabMStr15 = sLabMStr15; the circuit page shows the sizing's uniformity
+// and factor (step3), dRuecklaufC when bRuecklaufBerechnet, the condensing operation bLabOel/
+// bLabGas/bLabPellets and the chosen pump head (THeizkreisSeite::ZeigeBerechnet); append the
+// summary rows (texts and formats); colour columns 2 and 10 of the rows in aiUnguenstigeZeilen
+// orange. The answer bVollstaendig decides whether the grid is brought to the front
+// (SchreibeErg2Grid step 5).
 // SchreibeErgebnisseAmHeizkreisStep3 writes step3 into the circuit record. Its Hinweise ("ja"/
 // "nein") must reflect the calculation's hints: the driver writes step 3 after it has added its
 // own last hints and joined the memo, with step3.sHinweise = HinweiseJaNein(lists) at that time.
@@ -60,7 +61,6 @@ struct TSummenZeile {
 struct THinweisErgebnis {
     bool bVollstaendig = true;        // no room hint of a missing input or a room without surface
     QString sLabMStr15;               // Σ M'15, general number format
-    QString sLabDim;                  // "einheitlich, 1,15"
     bool bRuecklaufBerechnet = false; // some flow: tR and the condensing labels were determined
     double dRuecklaufC = 0;           // tR, whole degrees (only with bRuecklaufBerechnet)
     bool bLabOel = false;             // visibility after the routine (input state when no flow)
@@ -72,7 +72,6 @@ struct THinweisErgebnis {
     // Data rows (index into the rows given) whose columns 2 and 10 turn orange: the thermally
     // least favourable surfaces, those with the smallest output-to-share ratio.
     std::vector<int> aiUnguenstigeZeilen;
-    QString sLabPumpe; // chosen pump head in metres, "2,50 m"
 };
 
 // "ja" when any of the three lists holds a line, else "nein".

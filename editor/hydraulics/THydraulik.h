@@ -22,6 +22,7 @@ class QPushButton;
 class QRadioButton;
 class QToolButton;
 class QWidget;
+enum class TRohrFeld;
 
 namespace platform {
 class Grid;
@@ -137,6 +138,17 @@ public:
     // when a circuit is loaded, written with the circuit.
     void HeizkreisFelderLaden();
     void HeizkreisFelderSpeichern();
+    // The same fields as the circuit page loads and saves them with the record: the mode as
+    // stored, then (after the record's other fields) the automatic mode when neither is chosen.
+    struct TKreisFelder {
+        bool bVorlAuto = false;
+        bool bVorlManu = false;
+        QString sSteil, sParal;
+    };
+    void ZeigeVorlaufArt(bool bAuto, bool bManu);
+    void VorlaufArtVorgeben();
+    void ZeigeHeizkurve(const QString& sSteil, const QString& sParal);
+    TKreisFelder KreisFelder() const;
 
     void InitGrdAnm();
     void InitGrdZP();
@@ -299,7 +311,7 @@ private:
     void AufbauAnlage();
     void TimerPumpe();
     void PMinSchrittKlick(QToolButton* pKnopf, bool bHoch);
-    bool PruefeFeld(QLineEdit* pEdit, const QString& sLabel, const QString& sEinheit, double dMin,
+    bool PruefeFeld(TRohrFeld feld, const QString& sLabel, const QString& sEinheit, double dMin,
                     double dMax);
     std::vector<TDimensionZeile> m_dimensionen; // pipe dimension table, read once
     bool m_bFokusZurueck = false;               // a refused value's focus is going back

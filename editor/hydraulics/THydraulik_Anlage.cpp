@@ -32,8 +32,6 @@
 
 namespace {
 
-const QString sDB = QStringLiteral("DB");
-
 // Limits of the riser-pipe inputs: an inner diameter of 0 would leave the pipe friction without a
 // cross-section; the surcharge is a share of the friction.
 constexpr double dInnenDMinMm = 5;
@@ -46,40 +44,27 @@ void THydraulik::AufbauAnlage() {
     THeizkreisSeite* s = frm.Teil<THeizkreisSeite>();
     if (!s)
         return;
-    auto* g = qobject_cast<QGridLayout*>(s->GBPumpenDaten->layout());
-    BtnModus = Element<QPushButton>(s->GBPumpenDaten, "BtnModus", QStringLiteral("Manuell erfassen"));
+    BtnModus = Element<QPushButton>(nullptr, "BtnModus", QStringLiteral("Manuell erfassen"));
     BtnModus->setToolTip(QStringLiteral("Pumpe und Kennziffern manuell erfassen..."));
     BtnModus->setAutoDefault(false);
     BtnModus->setEnabled(false);
     BtnPumpenWerte =
-        Element<QPushButton>(s->GBPumpenDaten, "BtnPumpenWerte", QStringLiteral("Pumpenkennwerte wählen*"));
+        Element<QPushButton>(nullptr, "BtnPumpenWerte", QStringLiteral("Pumpenkennwerte wählen*"));
     BtnPumpenWerte->setToolTip(QStringLiteral("Pumpenkennwerte wählen..."));
     BtnPumpenWerte->setAutoDefault(false);
-    CB_Aktualisieren = Element<QCheckBox>(s->GBPumpenDaten, "CB_Aktualisieren",
+    CB_Aktualisieren = Element<QCheckBox>(nullptr, "CB_Aktualisieren",
                                           QStringLiteral("Ergebnisse aktualisieren vor Auswahl"));
     CB_Aktualisieren->setChecked(true);
-    if (g) {
-        g->addWidget(BtnModus, 5, 2, 1, 2, Qt::AlignLeft);
-        const int r = g->rowCount();
-        g->addWidget(BtnPumpenWerte, r, 0, 1, 2);
-        g->addWidget(CB_Aktualisieren, r, 2, 1, 2);
-    }
+    s->PlatzierePumpenKnoepfe(BtnModus, BtnPumpenWerte, CB_Aktualisieren);
 
     QObject::connect(BtnModus, &QPushButton::clicked, BtnModus, [this] { BtnModusClick(); });
     QObject::connect(BtnPumpenWerte, &QPushButton::clicked, BtnPumpenWerte,
                      [this] { BtnPumpenWerteClick(BtnPumpenWerte); });
     QObject::connect(BtnPMinHoch, &QToolButton::clicked, BtnPMinHoch, [this] { BtnPMinHochClick(); });
     QObject::connect(BtnPMinRunter, &QToolButton::clicked, BtnPMinRunter, [this] { BtnPMinRunterClick(); });
-    // The user's choice only: loading a circuit sets the list without touching the diameter.
-    QObject::connect(s->CBRohrDimLStr, &QComboBox::activated, s->CBRohrDimLStr,
-                     [this] { CBRohrDimLStrChange(); });
-    platform::onExit(s->CBRohrDimLStr, [this] { CBRohrDimLStrExit(); });
-    platform::onExit(s->EdInnenDLStr, [this] { EdInnenDLStrExit(); });
-    platform::onExit(s->EdZuschlagLStr, [this] { EdZuschlagLStrExit(); });
-    platform::onExit(s->RBHKAnlAn, [this] { RBHKAnlAnExit(); });
-    platform::onExit(s->RBPauschalDV, [this] { RBPauschalDVExit(); });
-    for (QLineEdit* e : {s->EdInnenDLStr, s->EdZuschlagLStr})
-        QObject::connect(e, &QLineEdit::textEdited, e, [e] { TBib::EingabeFilterDezimal(e); });
+    s->VerbindeRohrFelder({[this] { CBRohrDimLStrChange(); }, [this] { CBRohrDimLStrExit(); },
+                           [this] { EdInnenDLStrExit(); }, [this] { EdZuschlagLStrExit(); },
+                           [this] { RBHKAnlAnExit(); }, [this] { RBPauschalDVExit(); }});
     // Leaving the main page control for a control outside it (the tree, the menu's buttons).
     QObject::connect(qApp, &QApplication::focusChanged, frm.PageControl1, [this](QWidget* alt, QWidget* neu) {
         if (alt && neu && frm.PageControl1->isAncestorOf(alt) && !frm.PageControl1->isAncestorOf(neu) &&
@@ -122,28 +107,28 @@ void THydraulik::BtnModusClick() {
     if (platform::showMessage(sPumpeManuellFrage, QStringLiteral("Hinweis"), platform::Buttons::YesNo,
                               platform::Icon::Question) != platform::Answer::Yes)
         return;
-    frm.Teil<THeizkreisSeite>()->EdPHerkunft->setText(QStringLiteral("MAN"));
+    frm.Teil<THeizkreisSeite>()->PumpeManuellErfassen();
     frm.Teil<THeizkreiseRaeume>()->HKDatenSpeichern();
 }
 
 // Refresh step 9: the switch to manual entry only while the pump data come from the pump table.
 void THydraulik::TimerPumpe() {
     if (const THeizkreisSeite* s = frm.Teil<THeizkreisSeite>(); s && BtnModus)
-        BtnModus->setEnabled(s->EdPHerkunft->text() == sDB);
+        BtnModus->setEnabled(s->PumpeAusKatalog());
 }
 
 // ---- Riser pipe ------------------------------------------------------------------------------------
 
 void THydraulik::CBRohrDimLStrChange() {
     THeizkreisSeite* s = frm.Teil<THeizkreisSeite>();
-    const QString sDim = s->CBRohrDimLStr->currentText();
+    const QString sDim = s->RohrDimension();
     if (sDim.isEmpty())
         return;
     if (m_dimensionen.empty())
         platform::db::runShowingErrors({QStringLiteral("Fehler beim Lesen in Tabelle Dimensionstabelle!")},
                                        [&] { m_dimensionen = LeseDimensionstabelle(frm.sAliasMain); });
     if (const std::optional<QString> d = InnenDurchmesserFuerDimension(m_dimensionen, sDim))
-        s->EdInnenDLStr->setText(*d);
+        s->SetzeInnenDurchmesser(*d);
 }
 
 void THydraulik::CBRohrDimLStrExit() {
@@ -154,31 +139,32 @@ void THydraulik::CBRohrDimLStrExit() {
 
 // The range check of an exit: a refused value takes the focus back; the exit this raises on the
 // field the user went to checks and saves nothing, so two refused fields never toss the focus.
-bool THydraulik::PruefeFeld(QLineEdit* pEdit, const QString& sLabel, const QString& sEinheit, double dMin,
-                            double dMax) {
+bool THydraulik::PruefeFeld(TRohrFeld feld, const QString& sLabel, const QString& sEinheit,
+                            double dMin, double dMax) {
     if (m_bFokusZurueck)
         return false;
-    if (TBib::PruefeWertebereich(pEdit->text(), sLabel, sEinheit, dMin, dMax))
+    THeizkreisSeite* s = frm.Teil<THeizkreisSeite>();
+    if (TBib::PruefeWertebereich(s->RohrFeldText(feld), sLabel, sEinheit, dMin, dMax))
         return true;
     m_bFokusZurueck = true;
-    pEdit->setFocus();
+    s->FokusAuf(feld);
     m_bFokusZurueck = false;
     return false;
 }
 
 // An empty diameter stays allowed (the calculation then asks for the pipe data).
 void THydraulik::EdInnenDLStrExit() {
-    THeizkreisSeite* s = frm.Teil<THeizkreisSeite>();
-    if (!s->EdInnenDLStr->text().trimmed().isEmpty() &&
-        !PruefeFeld(s->EdInnenDLStr, QStringLiteral("Innendurchmesser"), QStringLiteral("mm"), dInnenDMinMm,
+    using F = TRohrFeld;
+    if (!frm.Teil<THeizkreisSeite>()->RohrFeldText(F::InnenDurchmesser).trimmed().isEmpty() &&
+        !PruefeFeld(F::InnenDurchmesser, QStringLiteral("Innendurchmesser"), QStringLiteral("mm"), dInnenDMinMm,
                     dInnenDMaxMm))
         return;
     frm.Teil<THeizkreiseRaeume>()->HKDatenSpeichern();
 }
 
 void THydraulik::EdZuschlagLStrExit() {
-    THeizkreisSeite* s = frm.Teil<THeizkreisSeite>();
-    if (!PruefeFeld(s->EdZuschlagLStr, QStringLiteral("Zuschlag"), QStringLiteral("%"), 0, dZuschlagMaxProz))
+    if (!PruefeFeld(TRohrFeld::Zuschlag, QStringLiteral("Zuschlag"), QStringLiteral("%"), 0,
+                    dZuschlagMaxProz))
         return;
     frm.Teil<THeizkreiseRaeume>()->HKDatenSpeichern();
 }
@@ -220,24 +206,20 @@ void THydraulik::BtnPumpenWerteClick(QObject* Sender) {
     TFrmPAufruf dlg(&frm.Fenster(), frm.sAliasMain, frm.sAliasTemp);
     const QWidget& fenster = frm.Fenster();
     dlg.SetzePosition(fenster.y() + 200, fenster.x() + (fenster.width() - dlg.width()) / 2);
-    dlg.SetzeBedarf(dQErfM3h, dHErfM, s->EdPHerst->text());
+    dlg.SetzeBedarf(dQErfM3h, dHErfM, s->PumpenHersteller());
     if (Sender)
         platform::execModal(dlg);
     else
         dlg.LabAuswahlClick(nullptr);
 
     if (dlg.iErgebnis == 1) {
-        s->EdPHerst->setText(dlg.sName);
-        s->CBPTyp->setCurrentIndex(dlg.sTyp == QLatin1String("Stufen") ? 0 : 1);
-        s->PnlA->setVisible(s->CBPTyp->currentIndex() == 0);
-        s->PnlB->setVisible(s->CBPTyp->currentIndex() == 1);
-        s->EdPHerkunft->setText(sDB);
-        const std::array<QLineEdit*, 5> stufen = s->Stufen();
-        for (std::size_t i = 0; i < stufen.size(); ++i)
-            stufen[i]->setText(dlg.asStufen[i]);
-        s->EdPMin->setText(dlg.sPMin);
-        s->EdPMax->setText(dlg.sPMax);
-        s->CBPumpeEinh->setCurrentIndex(0);
+        TPumpenWahl p;
+        p.sName = dlg.sName;
+        p.bStufen = dlg.sTyp == QLatin1String("Stufen");
+        p.asStufen = dlg.asStufen;
+        p.sPMin = dlg.sPMin;
+        p.sPMax = dlg.sPMax;
+        s->UebernehmePumpe(p);
         frm.Teil<THeizkreiseRaeume>()->HKDatenSpeichern();
         if (Sender) {
             BtnErgebnisseClick(nullptr);

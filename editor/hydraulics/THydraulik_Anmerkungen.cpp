@@ -78,20 +78,6 @@ QString Ordnungsnummer(int n) {
     return QString::number(n).rightJustified(3, QLatin1Char('0'));
 }
 
-// A memo that keeps at most iMaxZeichen characters, as its input limit.
-void BegrenzeMemo(QPlainTextEdit* pMemo) {
-    QObject::connect(pMemo, &QPlainTextEdit::textChanged, pMemo, [pMemo] {
-        const QString s = pMemo->toPlainText();
-        if (s.size() <= iMaxZeichen)
-            return;
-        const int iPos = std::min(pMemo->textCursor().position(), iMaxZeichen);
-        pMemo->setPlainText(s.left(iMaxZeichen));
-        QTextCursor c = pMemo->textCursor();
-        c.setPosition(iPos);
-        pMemo->setTextCursor(c);
-    });
-}
-
 // A click on a picture label.
 class TKlick : public QObject {
 public:
@@ -124,7 +110,7 @@ void THydraulik::AufbauAnmerkungen() {
     GrdAnm->setMinimumHeight(160);
     MemoVorlage = Element<QPlainTextEdit>(PnlAnm, "MemoVorlage");
     MemoVorlage->hide();
-    BegrenzeMemo(MemoVorlage);
+    BegrenzeText(MemoVorlage, iMaxZeichen);
     l->addWidget(GrdAnm, 1);
 
     auto* knoepfe = new QVBoxLayout;
@@ -179,10 +165,8 @@ void THydraulik::AufbauAnmerkungen() {
 }
 
 void THydraulik::InitGrdAnm() {
-    // The remark memo is the circuit page's, built by now.
-    QPlainTextEdit* memo = frm.Teil<THeizkreisSeite>()->MemoAnmerkungen;
-    BegrenzeMemo(memo);
-    platform::onExit(memo, [this] { MemoAnmerkungenExit(); });
+    // The remark is the circuit page's, built by now.
+    frm.Teil<THeizkreisSeite>()->RichteAnmerkungEin(iMaxZeichen, [this] { MemoAnmerkungenExit(); });
     VorlagenSpalten().setUp(*GrdAnm);
     GrdAnm->setEditControlHandler([this](int iSpalte, int iZeile) -> QWidget* {
         if (iSpalte != 0)
@@ -199,7 +183,7 @@ void THydraulik::MemoAnmerkungenExit() {
 }
 
 void THydraulik::BitBtn18Click() {
-    const QString sText = frm.Teil<THeizkreisSeite>()->MemoAnmerkungen->toPlainText();
+    const QString sText = frm.Teil<THeizkreisSeite>()->Anmerkungen();
     if (sText.isEmpty())
         return;
     if (platform::showMessage(
@@ -372,9 +356,9 @@ void THydraulik::BitBtn13Click() {
     // Without a template there is nothing to apply: the remark stays as it is.
     if (r < 1)
         return;
-    QPlainTextEdit* memo = frm.Teil<THeizkreisSeite>()->MemoAnmerkungen;
+    THeizkreisSeite* hk = frm.Teil<THeizkreisSeite>();
     QString sText =
-        RBUe->isChecked() ? GrdAnm->cell(0, r) : memo->toPlainText() + QLatin1Char(' ') + GrdAnm->cell(0, r);
+        RBUe->isChecked() ? GrdAnm->cell(0, r) : hk->Anmerkungen() + QLatin1Char(' ') + GrdAnm->cell(0, r);
     // The circuit's remark holds 255 characters: a longer one is cut, and the user is told.
     if (sText.size() > iMaxZeichen) {
         sText.truncate(iMaxZeichen);
@@ -382,7 +366,7 @@ void THydraulik::BitBtn13Click() {
                                              "255. Zeichen abgeschnitten."),
                               QStringLiteral("Hinweis"), platform::Buttons::Ok, platform::Icon::Information);
     }
-    memo->setPlainText(sText);
+    hk->SetzeAnmerkungen(sText);
     QApplication::processEvents();
     SpeichereVorlagen();
     PnlAnm->hide();

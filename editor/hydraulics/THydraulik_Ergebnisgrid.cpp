@@ -287,30 +287,32 @@ bool THydraulik::SchreibeErgebnisGrid(double x, bool bFBH) {
     // ---- Hints, return temperature, summary ----
     THinweisEingabe e;
     e.bFBH = bFBH;
-    e.sVorlauf = hk.EdVorlauf->text();
+    e.sVorlauf = hk.VorlaufText();
     e.slLuftverbund = frm.slLuftverbund;
-    e.sWaermeerz = hk.CBWaermeerz->currentText();
+    e.sWaermeerz = hk.Waermeerzeuger();
     e.bWaermepumpe = b.bWaermepumpe;
     e.sDpPumpeGew = hk.Heizkreis().sFoerderhPumpeGew;
     e.sDpSonderVor = hk.Heizkreis().sSonderEBDruckVor;
     e.sDpSonderNach = hk.Heizkreis().sSonderEBDruckNach;
     e.dFVerhaeltnis = x;
-    e.bLabOel = !hk.LabOel->isHidden();
-    e.bLabGas = !hk.LabGas->isHidden();
-    e.bLabPellets = !hk.LabPellets->isHidden();
+    const TBrennwertBetrieb brennwert = hk.Brennwert();
+    e.bLabOel = brennwert.bOel;
+    e.bLabGas = brennwert.bGas;
+    e.bLabPellets = brennwert.bPellets;
     const THinweisErgebnis h = ErstelleHinweise(erg, e, hinweise);
     frm.slHinweiseRaum = hinweise.slHinweiseRaum;
     frm.slHinweiseWarnung = hinweise.slHinweiseWarnung;
     frm.slHinweiseAnlage = hinweise.slHinweiseAnlage;
 
     LabMStr15->setText(h.sLabMStr15);
-    hk.LabDim->setText(h.sLabDim);
+    TKreisErgebnis k;
+    k.sDimText = h.step3.sHKDimText;
+    k.dDimFaktor = h.step3.dHKDimFaktor;
     if (h.bRuecklaufBerechnet)
-        hk.ZeigeRuecklauf(h.dRuecklaufC);
-    hk.LabOel->setVisible(h.bLabOel);
-    hk.LabGas->setVisible(h.bLabGas);
-    hk.LabPellets->setVisible(h.bLabPellets);
-    hk.LabPumpe->setText(h.sLabPumpe);
+        k.dRuecklaufC = h.dRuecklaufC;
+    k.brennwert = {h.bLabOel, h.bLabGas, h.bLabPellets};
+    k.dPumpeGewMbar = TBib::Text2Zahl(e.sDpPumpeGew);
+    hk.ZeigeBerechnet(k);
     // Written with the memo, so that Hinweise tells whether the run had hints.
     m_step3 = h.step3;
 
@@ -448,7 +450,7 @@ void THydraulik::VerbergeErgebnisgrid() {
 // by circuit kind).
 void THydraulik::TimerErgebnisgrid(int iSchritt) {
     const THeizkreisSeite& hk = *frm.Teil<THeizkreisSeite>();
-    const bool bFBH = hk.RBFBH->isChecked();
+    const bool bFBH = hk.IstFBH();
     if (iSchritt == 4) {
         const bool bVL = hk.IstWaermepumpe() && !bFBH;
         AmpelVL->setVisible(bVL);

@@ -182,7 +182,7 @@ void THydraulik::BtnErgebnisseClick(QObject* Sender) {
     frm.Teil<THeizkreiseRaeume>()->HKDatenLaden();
     HeizkreisFelderLaden();
     PB1->setValue(80);
-    if (frm.Teil<THeizkreisSeite>()->RBFBH->isChecked())
+    if (frm.Teil<THeizkreisSeite>()->IstFBH())
         SchreibeErg2GridFBH(r.dFVerhaeltnis);
     else
         SchreibeErg2Grid(r.dFVerhaeltnis);
@@ -256,6 +256,25 @@ void THydraulik::HeizkreisFelderLaden() {
     EdSteil->setText(k->sSteil);
     EdParal->setText(k->sParal);
     frm.bLadeDaten = bLaden;
+}
+
+void THydraulik::ZeigeVorlaufArt(bool bAuto, bool bManu) {
+    platform::setRadioChecked(RBAuto, bAuto);
+    platform::setRadioChecked(RBManu, bManu);
+}
+
+void THydraulik::VorlaufArtVorgeben() {
+    if (!RBAuto->isChecked() && !RBManu->isChecked())
+        platform::setRadioChecked(RBAuto, true);
+}
+
+void THydraulik::ZeigeHeizkurve(const QString& sSteil, const QString& sParal) {
+    EdSteil->setText(sSteil);
+    EdParal->setText(sParal);
+}
+
+THydraulik::TKreisFelder THydraulik::KreisFelder() const {
+    return {RBAuto->isChecked(), RBManu->isChecked(), EdSteil->text(), EdParal->text()};
 }
 
 void THydraulik::HeizkreisFelderSpeichern() {

@@ -144,7 +144,7 @@ public:
             return false;
         platform::setRadioChecked(m_h.RBManu, true);
         const QString sVorlauf = TBib::FloatToStr(dVorlaufC);
-        m_h.frm.Teil<THeizkreisSeite>()->EdVorlauf->setText(sVorlauf);
+        m_h.frm.Teil<THeizkreisSeite>()->SetzeVorlauf(dVorlaufC);
         return Berechne(sHKID, [&](const TQOR_VolumenZeile& k) {
             return k.sGewVorlaufTemp == sVorlauf && k.sVorlManu == QLatin1String("x");
         });
@@ -154,10 +154,9 @@ public:
             return false;
         THeizkreisSeite* s = m_h.frm.Teil<THeizkreisSeite>();
         const QString sPMin = TBib::FloatToStr(dPMinMbar);
-        s->EdPMin->setText(sPMin);
-        s->CBPTyp->setCurrentIndex(1); // "stufenlos einstellbar"
+        s->SetzeStufenlosePumpe(sPMin);
         return Berechne(sHKID, [&](const TQOR_VolumenZeile& k) {
-            return k.sPMin == sPMin && k.sPTyp == s->CBPTyp->itemText(1);
+            return k.sPMin == sPMin && k.sPTyp == THeizkreisSeite::StufenlosText();
         });
     }
     std::vector<TStrangDaten> LadeStraenge() override {
@@ -183,8 +182,7 @@ private:
         // The circuit already current is loaded again: its pages show what is stored now, and a
         // load that failed before is not the basis of this change.
         const bool bSchonAktuell = m_h.frm.pIoData->sHKID.str() == sHKID;
-        hr->Tree1->selectNode(k);
-        hr->Tree1Click(nullptr);
+        hr->WaehleKnoten(k);
         if (bSchonAktuell) {
             hr->HKDatenLaden();
             m_h.HeizkreisFelderLaden();

@@ -39,8 +39,6 @@ namespace {
 // its box was shown, the search ends.
 struct TSucheAbgebrochen {};
 
-const QString sXX = QStringLiteral("xx°C");
-
 } // namespace
 
 void THydraulik::AufbauVorlauf() {
@@ -104,9 +102,7 @@ bool THydraulik::ErfassungHKVentileOk() {
 // ---- Steps -------------------------------------------------------------------------------------
 
 void THydraulik::RechneMitVorlauf(double dVorlaufC, QWidget* pButton) {
-    THeizkreisSeite* hk = frm.Teil<THeizkreisSeite>();
-    hk->EdVorlauf->setText(TBib::FloatToStr(dVorlaufC));
-    hk->LabVorlauf1->setText(hk->EdVorlauf->text() + QStringLiteral(" °C"));
+    frm.Teil<THeizkreisSeite>()->ZeigeVorlauf(dVorlaufC);
     if (pButton)
         pButton->setEnabled(false);
     frm.Teil<THeizkreiseRaeume>()->HKDatenSpeichern();
@@ -176,13 +172,13 @@ void THydraulik::BtnVorlErmClick() {
     LabVorlaufUngueltig->hide();
 
     TVorlaufSucheEingabe e;
-    e.bFBH = hk->RBFBH->isChecked();
+    e.bFBH = hk->IstFBH();
     e.iVorlaufMinTemp = frm.iVorlaufMinTemp;
     e.bWaermepumpe = hk->IstWaermepumpe();
     e.dLaengeMaxM = hk->LaengeMax();
     e.dVorlaufC = VorlaufSucheStart(hk->Vorlauf(), e.iVorlaufMinTemp, e.bFBH);
     if (e.dVorlaufC != hk->Vorlauf())
-        hk->EdVorlauf->setText(TBib::FloatToStr(e.dVorlaufC));
+        hk->SetzeVorlauf(e.dVorlaufC);
     THydraulikRechnung(frm.sAliasTemp, frm.sAliasMain)
         .LoescheVerwaisteHKVentile(frm.pIoData->sProjektID, frm.pIoData->sHKID.str());
 
@@ -238,10 +234,7 @@ void THydraulik::BtnVorlErmClick() {
         ImVorlOK->show();
     } else if (r.status == TVorlaufSucheStatus::NichtGefunden) {
         LabVorlaufUngueltig->show();
-        for (QLabel* l : {hk->LabVorlauf, hk->LabVorlauf1, hk->LabVorlauf2})
-            l->setText(sXX);
-        hk->ZeigeRuecklauf(std::nullopt);
-        hk->LabVLRLTemp->setText(QStringLiteral("(bei Vor-/ Rücklauftemperatur xx°C/ xx°C)"));
+        hk->SetzeVorlaufUnbekannt();
         platform::showMessage(sVorlaufNichtErmittelt, QStringLiteral("Hinweis"), platform::Buttons::Ok,
                               platform::Icon::Information);
         if (r.bWarnung89) {

@@ -42,6 +42,10 @@ void TDaemmung::AufbauSeiten() {
     SeitenLayout(frm.TabDaemmen)->addWidget(MemoDaemmInfo, 1);
 }
 
+void TDaemmung::Protokolliere(const QString& sZeile) {
+    MemoDaemmInfo->appendPlainText(sZeile);
+}
+
 void TDaemmung::SetzeAliasWdm() {
     const QString sOrdner = platform::programPath(QStringLiteral("database_wdm"));
     if (QFileInfo(sOrdner).isDir()) {

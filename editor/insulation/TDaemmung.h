@@ -17,6 +17,8 @@ public:
     // Read-only information memo of the page; the project-wide recalculations append their
     // progress to it.
     QPlainTextEdit* MemoDaemmInfo = nullptr;
+    // Appends a line to MemoDaemmInfo.
+    void Protokolliere(const QString& sZeile);
     QPushButton* BtnRaumTemp = nullptr; // "Raumtemperatur bearbeiten"
 
     void SetzeAliasWdm();

@@ -44,7 +44,11 @@ TRuecklaufAnzeige RuecklaufAnzeige(const QString& sGewVorlaufTemp, const QString
 }
 
 QString PumpeMeterText(const QString& sFoerderhPumpeGewMbar) {
-    return TBib::Zahl2Text(2, TBib::Text2Zahl(sFoerderhPumpeGewMbar) * 0.01) + QStringLiteral(" m");
+    return PumpeMeterText(TBib::Text2Zahl(sFoerderhPumpeGewMbar));
+}
+
+QString PumpeMeterText(double dFoerderhPumpeGewMbar) {
+    return TBib::Zahl2Text(2, dFoerderhPumpeGewMbar * 0.01) + QStringLiteral(" m");
 }
 
 QString DruckVentileMinText(const QString& sDiffDruckMin, const QString& sSonderEBDruckNach,
@@ -69,4 +73,11 @@ TLabelFarben RohrWiderstandFarben(double dPaProM) {
 
 bool NiedertemperaturTauglich(double dVorlaufC) {
     return dVorlaufC <= 55;
+}
+
+QString SonderEBText(const QStringList& slGeraete) {
+    QString s;
+    for (const QString& sGeraet : slGeraete)
+        s += sGeraet + QStringLiteral(";  ");
+    return s;
 }

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <optional>
@@ -38,6 +39,7 @@ TRuecklaufAnzeige RuecklaufAnzeige(const QString& sGewVorlaufTemp, const QString
 // The chosen pump head in metres (LabPumpe): two decimals + " m", 1 m taken as 100 mbar; a head
 // of 0 gives " m" alone, as the two-decimal text of 0 is empty.
 QString PumpeMeterText(const QString& sFoerderhPumpeGewMbar);
+QString PumpeMeterText(double dFoerderhPumpeGewMbar);
 
 // Minimum differential pressure at the valves: DiffDruckMin - SonderEBDruckNach - DPNetz.
 QString DruckVentileMinText(const QString& sDiffDruckMin, const QString& sSonderEBDruckNach,
@@ -53,6 +55,9 @@ struct TLabelFarben {
     QColor schrift;
 };
 TLabelFarben RohrWiderstandFarben(double dPaProM);
+
+// A list of special fittings as its memo shows it: each device followed by ";  ".
+QString SonderEBText(const QStringList& slGeraete);
 
 // The flow temperature shows the low-temperature mark up to 55 °C (55 itself included).
 bool NiedertemperaturTauglich(double dVorlaufC);

@@ -5,6 +5,7 @@
 #include "editor/frame/Steuerelemente.h"
 #include "editor/rooms/THeizkreiseRaeume.h"
 #include "editor/rooms/TPlanBild.h"
+#include "common/TBib.h"
 #include "common/TIoDataQor.h"
 
 #include "platform/ui/Widgets.h"
@@ -218,7 +219,7 @@ void THeizkreisSeite::AufbauAnlagenSeite() {
     p->addWidget(Text(GBPumpenDaten, QStringLiteral("Typ")), 0, 0);
     CBPTyp = Element<QComboBox>(GBPumpenDaten, "CBPTyp");
     CBPTyp->addItems(
-        {QStringLiteral("nicht stufenlos einstellbar"), QStringLiteral("stufenlos einstellbar")});
+        {QStringLiteral("nicht stufenlos einstellbar"), StufenlosText()});
     p->addWidget(CBPTyp, 0, 1, 1, 3);
     p->addWidget(Text(GBPumpenDaten, QStringLiteral("Hersteller; Modell")), 1, 0);
     EdPHerst = Element<QLineEdit>(GBPumpenDaten, "EdPHerst");
@@ -492,6 +493,57 @@ void THeizkreisSeite::Verbinden() {
     QObject::connect(CBStrReg, &QCheckBox::clicked, CBStrReg, [this] { CBStrRegClick(); });
     for (QWidget* w : std::initializer_list<QWidget*>{CBDDR, CBUebStr, CBStrReg, EdDDRVon, EdAnsprDr})
         onExit(w, [this] { CBDDRExit(); });
+}
+
+void THeizkreisSeite::VerbindeRohrFelder(const TRohrHandler& h) {
+    using platform::onExit;
+    // The user's choice only: loading a circuit sets the list without touching the diameter.
+    QObject::connect(CBRohrDimLStr, &QComboBox::activated, CBRohrDimLStr, h.dimensionGewaehlt);
+    onExit(CBRohrDimLStr, h.dimensionVerlassen);
+    onExit(EdInnenDLStr, h.innenDVerlassen);
+    onExit(EdZuschlagLStr, h.zuschlagVerlassen);
+    onExit(RBHKAnlAn, h.anbindungVerlassen);
+    onExit(RBPauschalDV, h.pauschalVerlassen);
+    for (QLineEdit* e : {EdInnenDLStr, EdZuschlagLStr})
+        QObject::connect(e, &QLineEdit::textEdited, e, [e] { TBib::EingabeFilterDezimal(e); });
+}
+
+QString THeizkreisSeite::RohrFeldText(TRohrFeld f) const {
+    return (f == TRohrFeld::Zuschlag ? EdZuschlagLStr : EdInnenDLStr)->text();
+}
+
+void THeizkreisSeite::FokusAuf(TRohrFeld f) {
+    (f == TRohrFeld::Zuschlag ? EdZuschlagLStr : EdInnenDLStr)->setFocus();
+}
+
+QString THeizkreisSeite::RohrDimension() const {
+    return CBRohrDimLStr->currentText();
+}
+
+void THeizkreisSeite::SetzeInnenDurchmesser(const QString& sMm) {
+    EdInnenDLStr->setText(sMm);
+}
+
+void THeizkreisSeite::PlatzierePumpenKnoepfe(QPushButton* pModus, QPushButton* pWerte,
+                                             QCheckBox* pAktualisieren) {
+    auto* g = qobject_cast<QGridLayout*>(GBPumpenDaten->layout());
+    for (QWidget* w : std::initializer_list<QWidget*>{pModus, pWerte, pAktualisieren})
+        w->setParent(GBPumpenDaten);
+    if (!g)
+        return;
+    g->addWidget(pModus, 5, 2, 1, 2, Qt::AlignLeft);
+    const int r = g->rowCount();
+    g->addWidget(pWerte, r, 0, 1, 2);
+    g->addWidget(pAktualisieren, r, 2, 1, 2);
+}
+
+bool THeizkreisSeite::NimmGruppeAuf(QWidget* pGruppe, int iStretch) {
+    auto* h = qobject_cast<QHBoxLayout*>(PnlHeizkreis->layout());
+    if (!h)
+        return false;
+    pGruppe->setParent(PnlHeizkreis);
+    h->insertWidget(1, pGruppe, iStretch);
+    return true;
 }
 
 // Once every subsystem exists: the circuit page plugs its loader and saver into the navigation,

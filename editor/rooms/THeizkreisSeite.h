@@ -3,8 +3,10 @@
 #include "editor/frame/TTeilsystem.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
+#include <functional>
 #include <optional>
 
 class QCheckBox;
@@ -20,6 +22,40 @@ class QWidget;
 class TPlanBild;
 struct TPumpenDaten;
 
+// Condensing operation the circuit's return temperature allows (LabOel, LabGas, LabPellets).
+struct TBrennwertBetrieb {
+    bool bOel = false;
+    bool bGas = false;
+    bool bPellets = false;
+};
+
+// What a calculation of the circuit shows on the results and plant pages.
+struct TKreisErgebnis {
+    QString sDimText;                  // "einheitlich" / "uneinheitlich"
+    double dDimFaktor = 0;             // largest / smallest load factor, 2 decimals
+    std::optional<double> dRuecklaufC; // whole degrees; none when no flow was computed (kept)
+    TBrennwertBetrieb brennwert;
+    double dPumpeGewMbar = 0; // chosen pump head
+};
+
+// The special fittings' devices before and after the regulator, in the order of their grid.
+struct TSonderEBListen {
+    QStringList slVor;
+    QStringList slNach;
+    bool operator==(const TSonderEBListen&) const = default;
+};
+
+// The range-checked riser-pipe fields of the plant page.
+enum class TRohrFeld { InnenDurchmesser, Zuschlag };
+
+// A pump taken from the pump table for the circuit.
+struct TPumpenWahl {
+    QString sName;
+    bool bStufen = false; // a stage pump ("nicht stufenlos einstellbar")
+    std::array<QString, 5> asStufen;
+    QString sPMin, sPMax; // mbar
+};
+
 // The circuit page "Heizkreisdaten" (TabHK) and the plant-component page "Anlagenkomponenten"
 // (TabAnlKomp), with the controls of the results page that show the stored circuit record: the
 // editable copy of the current circuit's record of QOR_Volumen (RaumID and ID empty).
@@ -32,12 +68,12 @@ struct TPumpenDaten;
 //   - A save writes only into the record the page loaded (GeladenerHeizkreis): after a failed
 //     load, or before any, it writes nothing.
 //   - The flow-temperature mode RBAuto / RBManu and the heating curve EdSteil / EdParal are the
-//     results page's (THydraulik); this page loads and saves them with the record.
-//   - Controls other subsystems connect to or read, by these members or by object name: RBHK,
-//     RBFBH (circuit kind), CBWaermeerz (IstWaermepumpe), EdVorlauf, the riser-pipe controls, the
-//     pump fields, the regulator boxes CBDDR, CBUebStr, CBStrReg and the two lists
-//     MemoSonderEBVor / MemoSonderEBNach of the special fittings. Values the page only shows are
-//     read from the loaded record (Heizkreis()).
+//     results page's (THydraulik); this page loads and saves them with the record through
+//     THydraulik's methods.
+//   - Other subsystems read, set and show the circuit's values through the methods below (kind,
+//     heat generator, flow temperature, calculated results, pump, remark, riser-pipe fields);
+//     they touch none of the controls. Values the page only shows are read from the loaded
+//     record (Heizkreis()).
 class THeizkreisSeite : public TTeilsystem {
 public:
     explicit THeizkreisSeite(TEditorKontext& k);
@@ -196,6 +232,60 @@ public:
     TPumpenDaten PumpenDaten() const;
     std::array<QCheckBox*, 5> Druckset() const { return {CB1, CB2, CB3, CB4, CB5}; }
 
+    // ---- What other subsystems set, read and show here -----------------------------------------
+    // The circuit is an underfloor heating circuit (RBFBH), not a radiator circuit.
+    bool IstFBH() const;
+    // The heat generator chosen in the list; empty when none of its items is chosen.
+    QString Waermeerzeuger() const;
+    // The flow temperature as the hidden EdVorlauf holds it (the record's text).
+    QString VorlaufText() const;
+    // A new flow temperature for the circuit; ZeigeVorlauf also shows it on the plant page at
+    // once ("62 °C"), before the refresh tick shows it everywhere.
+    void SetzeVorlauf(double dVorlaufC);
+    void ZeigeVorlauf(double dVorlaufC);
+    // No flow temperature was found: flow and return temperatures show "xx°C".
+    void SetzeVorlaufUnbekannt();
+    // The results of a calculation of the circuit.
+    void ZeigeBerechnet(const TKreisErgebnis& e);
+    TBrennwertBetrieb Brennwert() const;
+    // The origin of the pump data: the pump table ("DB") or the planner ("MAN").
+    bool PumpeAusKatalog() const;
+    void PumpeManuellErfassen();
+    QString PumpenHersteller() const;
+    void UebernehmePumpe(const TPumpenWahl& p);
+    // A stepless pump with this minimum head; the type text it is stored with.
+    void SetzeStufenlosePumpe(const QString& sPMinMbar);
+    static QString StufenlosText();
+    // The circuit's remark (on the hints page).
+    QString Anmerkungen() const;
+    void SetzeAnmerkungen(const QString& sText);
+    // The special fittings before and after the regulator (MemoSonderEBVor / MemoSonderEBNach);
+    // the memos are rewritten only when the lists changed.
+    void ZeigeSonderEB(const TSonderEBListen& l);
+    const TSonderEBListen& SonderEB() const { return m_sonderEB; }
+    // Limits the remark to iMaxZeichen characters and runs beimVerlassen when the planner leaves it.
+    void RichteAnmerkungEin(int iMaxZeichen, std::function<void()> beimVerlassen);
+    // The riser-pipe inputs of the plant page, which the hydraulics handles: the page runs its
+    // handlers when the planner chooses a size or leaves a field.
+    struct TRohrHandler {
+        std::function<void()> dimensionGewaehlt;
+        std::function<void()> dimensionVerlassen;
+        std::function<void()> innenDVerlassen;
+        std::function<void()> zuschlagVerlassen;
+        std::function<void()> anbindungVerlassen;
+        std::function<void()> pauschalVerlassen;
+    };
+    void VerbindeRohrFelder(const TRohrHandler& h);
+    QString RohrFeldText(TRohrFeld f) const;
+    void FokusAuf(TRohrFeld f);
+    QString RohrDimension() const;
+    void SetzeInnenDurchmesser(const QString& sMm);
+    // The hydraulics' buttons of the pump choice, in the group of the pump data.
+    void PlatzierePumpenKnoepfe(QPushButton* pModus, QPushButton* pWerte, QCheckBox* pAktualisieren);
+    // A group that stands beside the circuit's own groups (the manifolds); false when the page
+    // has no such column.
+    bool NimmGruppeAuf(QWidget* pGruppe, int iStretch);
+
     // ---- Handlers -----------------------------------------------------------------------------------
     void EdLaengeMaxExit();
     void EdVorlaufExit();
@@ -252,6 +342,7 @@ private:
     TGeladenerHeizkreis m_geladen;
     TQOR_VolumenZeile m_kreis;
     std::optional<double> m_dRuecklaufC;
+    TSonderEBListen m_sonderEB;
     // A stored heat generator that is none of the list's items: kept and saved back unchanged.
     QString m_sWaermeErzFremd;
     // A refused value's focus is going back to its edit.

@@ -2,6 +2,7 @@
 // handlers of the circuit and plant-component inputs.
 #include "editor/rooms/THeizkreisSeite.h"
 
+#include "editor/frame/Steuerelemente.h"
 #include "editor/hydraulics/THydraulik.h"
 #include "editor/hydraulics/Ventile.h"
 #include "editor/rooms/HeizkreisAnzeige.h"
@@ -99,10 +100,8 @@ void THeizkreisSeite::HKDatenLaden() {
     LabDruckVentileM->setText(DruckVentileMinText(z.sDiffDruckMin, z.sSonderEBDruckNach, z.sDPNetz));
     if (hyd)
         hyd->SetzePMinVorgabe(PMinText(z.dPMinVorgabe));
-    if (hyd) {
-        platform::setRadioChecked(hyd->RBAuto, FlagGesetzt(z.sVorlAuto));
-        platform::setRadioChecked(hyd->RBManu, FlagGesetzt(z.sVorlManu));
-    }
+    if (hyd)
+        hyd->ZeigeVorlaufArt(FlagGesetzt(z.sVorlAuto), FlagGesetzt(z.sVorlManu));
 
     // Pump.
     const int iArt = z.sPTyp.contains(QLatin1String("nicht stufenlos")) ? 0 : 1;
@@ -150,10 +149,8 @@ void THeizkreisSeite::HKDatenLaden() {
     if (EdMaxTV->text().isEmpty())
         EdMaxTV->setText(QStringLiteral("60"));
     EdMaxTR->setText(z.sMaxTR);
-    if (hyd) {
-        hyd->EdSteil->setText(z.sSteil);
-        hyd->EdParal->setText(z.sParal);
-    }
+    if (hyd)
+        hyd->ZeigeHeizkurve(z.sSteil, z.sParal);
     MemoAnmerkungen->setPlainText(z.sAnmerkungen);
     if (const auto markiert = DrucksetLesen(z.sDruckset))
         for (size_t i = 0; i < markiert->size(); ++i)
@@ -186,8 +183,8 @@ void THeizkreisSeite::HKDatenLaden() {
         EdVorlauf->setText(QStringLiteral("75"));
     if (hyd && hyd->Ventilautoritaet().isEmpty())
         hyd->SetzeVentilautoritaet(QStringLiteral("0,5"));
-    if (hyd && !hyd->RBAuto->isChecked() && !hyd->RBManu->isChecked())
-        platform::setRadioChecked(hyd->RBAuto, true);
+    if (hyd)
+        hyd->VorlaufArtVorgeben();
 
     // A circuit saved under another outside temperature: the refresh tick recomputes all rooms.
     if (!z.sAussentemperatur.isEmpty() && TBib::Text2Zahl(z.sAussentemperatur) != io.dAussenTempNorm)
@@ -248,6 +245,103 @@ void THeizkreisSeite::ZeigeRuecklauf(std::optional<double> dRuecklaufC) {
         l->setText(s);
 }
 
+bool THeizkreisSeite::IstFBH() const {
+    return RBFBH->isChecked();
+}
+
+QString THeizkreisSeite::Waermeerzeuger() const {
+    return CBWaermeerz->currentText();
+}
+
+QString THeizkreisSeite::VorlaufText() const {
+    return EdVorlauf->text();
+}
+
+void THeizkreisSeite::SetzeVorlauf(double dVorlaufC) {
+    EdVorlauf->setText(TBib::FloatToStr(dVorlaufC));
+}
+
+void THeizkreisSeite::ZeigeVorlauf(double dVorlaufC) {
+    SetzeVorlauf(dVorlaufC);
+    LabVorlauf1->setText(EdVorlauf->text() + QStringLiteral(" °C"));
+}
+
+void THeizkreisSeite::SetzeVorlaufUnbekannt() {
+    for (QLabel* l : {LabVorlauf, LabVorlauf1, LabVorlauf2})
+        l->setText(QStringLiteral("xx°C"));
+    ZeigeRuecklauf(std::nullopt);
+    LabVLRLTemp->setText(QStringLiteral("(bei Vor-/ Rücklauftemperatur xx°C/ xx°C)"));
+}
+
+void THeizkreisSeite::ZeigeBerechnet(const TKreisErgebnis& e) {
+    LabDim->setText(e.sDimText + QStringLiteral(", ") + TBib::FloatToStr(e.dDimFaktor));
+    if (e.dRuecklaufC)
+        ZeigeRuecklauf(e.dRuecklaufC);
+    LabOel->setVisible(e.brennwert.bOel);
+    LabGas->setVisible(e.brennwert.bGas);
+    LabPellets->setVisible(e.brennwert.bPellets);
+    LabPumpe->setText(PumpeMeterText(e.dPumpeGewMbar));
+}
+
+TBrennwertBetrieb THeizkreisSeite::Brennwert() const {
+    return {!LabOel->isHidden(), !LabGas->isHidden(), !LabPellets->isHidden()};
+}
+
+bool THeizkreisSeite::PumpeAusKatalog() const {
+    return EdPHerkunft->text() == QLatin1String("DB");
+}
+
+void THeizkreisSeite::PumpeManuellErfassen() {
+    EdPHerkunft->setText(QStringLiteral("MAN"));
+}
+
+QString THeizkreisSeite::PumpenHersteller() const {
+    return EdPHerst->text();
+}
+
+void THeizkreisSeite::UebernehmePumpe(const TPumpenWahl& p) {
+    EdPHerst->setText(p.sName);
+    CBPTyp->setCurrentIndex(p.bStufen ? 0 : 1);
+    ZeigePumpenArt(CBPTyp->currentIndex());
+    EdPHerkunft->setText(QStringLiteral("DB"));
+    const std::array<QLineEdit*, 5> stufen = Stufen();
+    for (std::size_t i = 0; i < stufen.size(); ++i)
+        stufen[i]->setText(p.asStufen[i]);
+    EdPMin->setText(p.sPMin);
+    EdPMax->setText(p.sPMax);
+    CBPumpeEinh->setCurrentIndex(0);
+}
+
+void THeizkreisSeite::SetzeStufenlosePumpe(const QString& sPMinMbar) {
+    EdPMin->setText(sPMinMbar);
+    CBPTyp->setCurrentIndex(1);
+}
+
+QString THeizkreisSeite::StufenlosText() {
+    return QStringLiteral("stufenlos einstellbar");
+}
+
+QString THeizkreisSeite::Anmerkungen() const {
+    return MemoAnmerkungen->toPlainText();
+}
+
+void THeizkreisSeite::SetzeAnmerkungen(const QString& sText) {
+    MemoAnmerkungen->setPlainText(sText);
+}
+
+void THeizkreisSeite::ZeigeSonderEB(const TSonderEBListen& l) {
+    if (l.slVor != m_sonderEB.slVor)
+        MemoSonderEBVor->setPlainText(SonderEBText(l.slVor));
+    if (l.slNach != m_sonderEB.slNach)
+        MemoSonderEBNach->setPlainText(SonderEBText(l.slNach));
+    m_sonderEB = l;
+}
+
+void THeizkreisSeite::RichteAnmerkungEin(int iMaxZeichen, std::function<void()> beimVerlassen) {
+    BegrenzeText(MemoAnmerkungen, iMaxZeichen);
+    platform::onExit(MemoAnmerkungen, std::move(beimVerlassen));
+}
+
 void THeizkreisSeite::FaerbeDruckLabel(QLabel* pLabel, const QString& sFlag, double dWertMbar) {
     platform::setFontColor(pLabel, DruckLabelRot(sFlag, dWertMbar) ? QColor(Qt::red) : QColor(Qt::black));
 }
@@ -267,11 +361,9 @@ void THeizkreisSeite::HKDatenSpeichern() {
     for (size_t i = 0; i < druck.size(); ++i)
         druck[i] = Druckset()[i]->isChecked();
 
-    // The results page's controls (THydraulik); without it their fields stay as stored.
-    const QRadioButton* rbAuto = hyd ? hyd->RBAuto : nullptr;
-    const QRadioButton* rbManu = hyd ? hyd->RBManu : nullptr;
-    const QLineEdit* edSteil = hyd ? hyd->EdSteil : nullptr;
-    const QLineEdit* edParal = hyd ? hyd->EdParal : nullptr;
+    // The results page's fields (THydraulik); without it they stay as stored.
+    const std::optional<THydraulik::TKreisFelder> ergebnis =
+        hyd ? std::optional(hyd->KreisFelder()) : std::nullopt;
     platform::db::ColumnValues setzen{
         {V::FBH, flag(RBFBH)},
         {V::MaxLaenge, text(EdLaengeMax)},
@@ -280,8 +372,8 @@ void THeizkreisSeite::HKDatenSpeichern() {
         {V::VentilAutori, hyd ? QVariant(hyd->Ventilautoritaet()) : QVariant()},
         {V::PMinVorgabe, hyd ? QVariant(hyd->PMinVorgabe()) : QVariant()},
         {V::Aussentemperatur, TBib::FloatToStr(io.dAussenTempNorm)},
-        {V::VorlAuto, rbAuto ? flag(rbAuto) : QVariant()},
-        {V::VorlManu, rbManu ? flag(rbManu) : QVariant()},
+        {V::VorlAuto, ergebnis ? QVariant(FlagText(ergebnis->bVorlAuto)) : QVariant()},
+        {V::VorlManu, ergebnis ? QVariant(FlagText(ergebnis->bVorlManu)) : QVariant()},
         {V::PTyp, CBPTyp->currentText()},
         {V::PHersteller, text(EdPHerst)},
         {V::PStufe1, text(EdSt1)},
@@ -305,8 +397,8 @@ void THeizkreisSeite::HKDatenSpeichern() {
         {V::WaermeErz, WaermeerzeugerText()},
         {V::MaxTV, text(EdMaxTV)},
         {V::MaxTR, text(EdMaxTR)},
-        {V::Steil, edSteil ? text(edSteil) : QVariant()},
-        {V::Paral, edParal ? text(edParal) : QVariant()},
+        {V::Steil, ergebnis ? QVariant(ergebnis->sSteil) : QVariant()},
+        {V::Paral, ergebnis ? QVariant(ergebnis->sParal) : QVariant()},
         {V::Anmerkungen, MemoAnmerkungen->toPlainText()},
         {V::Druckset, DrucksetText(druck)},
         {V::ZuschlProzLStr, text(EdZuschlagLStr)},

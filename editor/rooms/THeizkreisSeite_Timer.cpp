@@ -2,6 +2,7 @@
 // groups and fields, the layers of the plant scheme, the layout by circuit kind and the pump.
 #include "editor/rooms/THeizkreisSeite.h"
 
+#include "editor/rooms/HeizkreisAnzeige.h"
 #include "editor/rooms/THeizkreiseRaeume.h"
 #include "editor/rooms/TPlanBild.h"
 #include "common/TBib.h"
@@ -133,8 +134,8 @@ void THeizkreisSeite::TimerBilder(TTimerTick& t) {
         for (const char* s : {"ImageR", "ImageU", "ImageS"})
             Zeige(s, false);
 
-    const QString sVor = MemoSonderEBVor->toPlainText();
-    const QString sNach = MemoSonderEBNach->toPlainText();
+    const QString sVor = SonderEBText(m_sonderEB.slVor);
+    const QString sNach = SonderEBText(m_sonderEB.slNach);
     const auto erkannt = [&](const char* sEbene, bool b, int& iZaehler) {
         Zeige(sEbene, b);
         if (b)

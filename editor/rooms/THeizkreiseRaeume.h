@@ -153,6 +153,10 @@ public:
     void SetzeRaumKnotenText();
     void SetzeKnotenBilder();
     void Tree1Click(QObject* Sender);
+    // Selects a node of the tree and makes it current, as a click on it does.
+    void WaehleKnoten(QTreeWidgetItem* pKnoten);
+    // Gives the focus to the room's name (CBRaumBez).
+    void FokusAufRaumname();
     void AktualisiereAlleRaeume();
     void VerbergeErgebnisse();
     void Tree1Edited(QTreeWidgetItem* pKnoten, const QString& sAlterText);

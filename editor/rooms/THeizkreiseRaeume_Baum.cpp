@@ -381,6 +381,11 @@ void THeizkreiseRaeume::VerbergeErgebnisse() {
     frm.PCErg->hide();
 }
 
+void THeizkreiseRaeume::WaehleKnoten(QTreeWidgetItem* pKnoten) {
+    Tree1->selectNode(pKnoten);
+    Tree1Click(nullptr);
+}
+
 void THeizkreiseRaeume::Tree1Click(QObject* Sender) {
     try {
         QTreeWidgetItem* k = Tree1->selectedNode();

@@ -235,11 +235,10 @@ TProjektPassParameter THeizkreiseRaeume::ProjektPassParameter() const {
 }
 
 bool THeizkreiseRaeume::BerechneTransmission4Projekt() {
-    const TDaemmung* daemmung = frm.Teil<TDaemmung>();
-    QPlainTextEdit* memo = daemmung ? daemmung->MemoDaemmInfo : nullptr;
-    auto zeile = [memo](const QString& s) {
-        if (memo)
-            memo->appendPlainText(s);
+    TDaemmung* daemmung = frm.Teil<TDaemmung>();
+    auto zeile = [daemmung](const QString& s) {
+        if (daemmung)
+            daemmung->Protokolliere(s);
     };
     zeile(QString(48, QLatin1Char('-')));
     const TProjektPassParameter p = ProjektPassParameter();

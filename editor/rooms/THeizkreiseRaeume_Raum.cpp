@@ -158,6 +158,10 @@ void THeizkreiseRaeume::ZeigeLuftverbundZahl() {
 
 // ---- Room name ----------------------------------------------------------------------------------
 
+void THeizkreiseRaeume::FokusAufRaumname() {
+    CBRaumBez->setFocus();
+}
+
 void THeizkreiseRaeume::EdRaumBezExit() {
     if (!bRaumGeladen())
         return;

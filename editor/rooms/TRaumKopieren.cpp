@@ -311,7 +311,7 @@ void TRaumKopieren::Grd4HKClick() {
     // The circuit page holds the kind of the room's circuit as stored, when it shows that circuit.
     if (const THeizkreisSeite* seite = frm.Teil<THeizkreisSeite>();
         seite && raum && raum->parent() && platform::Tree::nodeId(raum->parent()) == frm.pIoData->sHKID.str())
-        bQuelleFBH = seite->RBFBH->isChecked();
+        bQuelleFBH = seite->IstFBH();
     if (bQuelleFBH == IstFBHKreis(sID)) {
         KopiereOderVerschiebeRaum(sID, true, bVerschieben);
         return;

@@ -193,18 +193,14 @@ void TSonderEinbauten::ZeigeSonderEBVorNach() {
     if (!s)
         return;
     const bool bGeraet = EinGeraetGewaehlt();
-    QString sVor, sNach;
+    TSonderEBListen l;
     for (int r = 1; r < GrdSonder->rows(); ++r) {
-        const QString sEintrag = GrdSonder->cell(Geraet, r) + QStringLiteral(";  ");
         if (bGeraet && GrdSonder->cell(Position, r) == QLatin1String("vor"))
-            sVor += sEintrag;
+            l.slVor << GrdSonder->cell(Geraet, r);
         else
-            sNach += sEintrag;
+            l.slNach << GrdSonder->cell(Geraet, r);
     }
-    if (s->MemoSonderEBVor->toPlainText() != sVor)
-        s->MemoSonderEBVor->setPlainText(sVor);
-    if (s->MemoSonderEBNach->toPlainText() != sNach)
-        s->MemoSonderEBNach->setPlainText(sNach);
+    s->ZeigeSonderEB(l);
 }
 
 QWidget* TSonderEinbauten::GrdSonderGetEditControl(int iSpalte) {

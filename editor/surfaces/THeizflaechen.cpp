@@ -195,7 +195,7 @@ double THeizflaechen::RaumTemperatur() const {
 
 bool THeizflaechen::IstFBHKreis() const {
     const THeizkreisSeite* s = frm.Teil<THeizkreisSeite>();
-    return s && s->RBFBH->isChecked();
+    return s && s->IstFBH();
 }
 
 int THeizflaechen::AnzahlHeizkoerper() const {

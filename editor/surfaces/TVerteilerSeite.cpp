@@ -155,14 +155,9 @@ void TVerteilerSeite::Vorbereiten() {
     // The group stands beside the circuit's own groups of the circuit page, where it has the
     // page's height and its grid shows many manifolds without scrolling; without that column,
     // under them.
-    const THeizkreisSeite* kreis = frm.Teil<THeizkreisSeite>();
-    QWidget* inhalt = kreis ? kreis->PnlHeizkreis : nullptr;
-    if (auto* h = inhalt ? qobject_cast<QHBoxLayout*>(inhalt->layout()) : nullptr) {
-        GBVerteiler->setParent(inhalt);
-        h->insertWidget(1, GBVerteiler, 100);
-    } else {
+    THeizkreisSeite* kreis = frm.Teil<THeizkreisSeite>();
+    if (!kreis || !kreis->NimmGruppeAuf(GBVerteiler, 100))
         SeitenLayout(frm.TabHK)->addWidget(GBVerteiler);
-    }
     if (auto* fbh = frm.Teil<THeizflaechen>())
         QObject::connect(fbh->CBVerteiler, &QComboBox::currentIndexChanged, fbh->CBVerteiler,
                          [this] { CBVerteilerChange(); });
@@ -472,7 +467,7 @@ void TVerteilerSeite::TimerSchritt(int iSchritt, TTimerTick&) {
     if (iSchritt != 6)
         return;
     const THeizkreisSeite* s = frm.Teil<THeizkreisSeite>();
-    GBVerteiler->setVisible(s && s->RBFBH->isChecked());
+    GBVerteiler->setVisible(s && s->IstFBH());
     const int r = AktuelleZeile();
     PnlDFAnz->setVisible(r >= 1 &&
                          GrdVerteiler->cell(VerteilerSpalte::Ausstattung, r) == VerteilerWerte::sMitAnzeige);

@@ -224,5 +224,5 @@ void TVolumen::NachSpeichern() {
 void TVolumen::Schliessen() {
     if (platform::isTabVisible(frm.TabLueftung) && GrdVolumen->hasFocus())
         if (auto* raeume = frm.Teil<THeizkreiseRaeume>())
-            raeume->CBRaumBez->setFocus();
+            raeume->FokusAufRaumname();
 }

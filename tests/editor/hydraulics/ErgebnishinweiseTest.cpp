@@ -131,12 +131,12 @@ TEST(ErstelleHinweise, UniformityOfTheSizing) {
     e.dFVerhaeltnis = 1.196;
     THinweisListen h;
     THinweisErgebnis r = ErstelleHinweise({Zeile("Wohnen", "50", "100")}, e, h);
-    EXPECT_EQ(r.sLabDim, QStringLiteral("uneinheitlich, 1,2"));
     EXPECT_EQ(r.step3.sHKDimText, QStringLiteral("uneinheitlich"));
     EXPECT_DOUBLE_EQ(r.step3.dHKDimFaktor, 1.2);
     e.dFVerhaeltnis = 1.194;
     r = ErstelleHinweise({Zeile("Wohnen", "50", "100")}, e, h);
-    EXPECT_EQ(r.sLabDim, QStringLiteral("einheitlich, 1,19"));
+    EXPECT_EQ(r.step3.sHKDimText, QStringLiteral("einheitlich"));
+    EXPECT_DOUBLE_EQ(r.step3.dHKDimFaktor, 1.19);
 }
 
 TEST(ErstelleHinweise, MissingInputsNameTheRoomFromTheRowsAbove) {
@@ -250,11 +250,10 @@ TEST(ErstelleHinweise, HintsFlagFollowsTheFilledLists) {
     EXPECT_EQ(HinweiseJaNein(leer), QStringLiteral("ja"));
 }
 
-TEST(ErstelleHinweise, SummaryRowsAndPumpHeadInMetres) {
+TEST(ErstelleHinweise, SummaryRows) {
     DeutscheFormate formate;
     THinweisListen h;
     THinweisErgebnis r = ErstelleHinweise({Zeile("Wohnen", "50", "100,04")}, Eingabe(), h);
-    EXPECT_EQ(r.sLabPumpe, QStringLiteral("2,50 m"));
     ASSERT_EQ(r.summenZeilen.size(), 3u);
     const TSummenZeile& titel = r.summenZeilen[1];
     const TSummenZeile& werte = r.summenZeilen[2];

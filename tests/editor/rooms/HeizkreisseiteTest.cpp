@@ -492,6 +492,38 @@ TEST_F(HeizkreisSeiteTest, PumpTypeSwitchesItsPanelAndIsSaved) {
     EXPECT_EQ(Gespeichert(QStringLiteral("HK")).sPTyp, QStringLiteral("stufenlos einstellbar"));
 }
 
+// ---- What a calculation shows --------------------------------------------------------------------------
+
+TEST_F(HeizkreisSeiteTest, CalculatedResultsAreShownInThePagesFormats) {
+    Kreis(QStringLiteral("HK"), {{V::GewVorlaufTemp, QStringLiteral("60")},
+                                 {V::RuecklaufTemp, QStringLiteral("45")}});
+    THeizkreisSeite& s = Waehle(QStringLiteral("HK"));
+    struct Fall {
+        TKreisErgebnis e;
+        const char* sDim;
+        const char* sPumpe;
+        const char* sRuecklauf; // none computed: the shown one stays
+    };
+    const std::vector<Fall> faelle{
+        {{QStringLiteral("uneinheitlich"), 1.2, 44.0, {true, true, false}, 250}, "uneinheitlich, 1,2", "2,50 m",
+         "44°C"},
+        {{QStringLiteral("einheitlich"), 1.19, std::nullopt, {false, false, true}, 125}, "einheitlich, 1,19",
+         "1,25 m", "44°C"},
+        {{QStringLiteral("einheitlich"), 1, 38.0, {}, 0}, "einheitlich, 1", " m", "38°C"},
+    };
+    for (const Fall& f : faelle) {
+        s.ZeigeBerechnet(f.e);
+        EXPECT_EQ(s.LabDim->text(), QString::fromUtf8(f.sDim));
+        EXPECT_EQ(s.LabPumpe->text(), QString::fromUtf8(f.sPumpe));
+        for (const QLabel* l : {s.LabRuecklauf, s.LabRuecklauf1, s.LabRuecklauf2})
+            EXPECT_EQ(l->text(), QString::fromUtf8(f.sRuecklauf)) << f.sDim;
+        const TBrennwertBetrieb b = s.Brennwert();
+        EXPECT_EQ(b.bOel, f.e.brennwert.bOel);
+        EXPECT_EQ(b.bGas, f.e.brennwert.bGas);
+        EXPECT_EQ(b.bPellets, f.e.brennwert.bPellets);
+    }
+}
+
 // ---- The three plant devices --------------------------------------------------------------------------
 
 TEST_F(HeizkreisSeiteTest, RegulatorOverflowValveAndRiserValveExcludeEachOther) {
