@@ -1,0 +1,254 @@
+// A small house planned end to end in the real editor window: a radiator circuit and an underfloor
+// circuit calculated with "Ergebnisse neu berechnen", balanced to the central pump, and the radiator
+// circuit's flow temperature searched. The expected numbers were worked by hand from the calculation
+// rules with the shipped example catalogues, not taken from this program.
+
+#include "editor/hydraulics/THydraulik.h"
+
+#include "common/TBib.h"
+#include "common/TIoDataQor.h"
+#include "common/Tabellenzeilen.h"
+#include "editor/frame/TFrmVol.h"
+#include "editor/rooms/THeizkreisSeite.h"
+
+#include "platform/sys/Messages.h"
+#include "platform/ui/Grid.h"
+
+#include "tests/editor/frame/FrmVolFixture.h"
+#include "tests/editor/hydraulics/EinfamilienhausFixture.h"
+#include "tests/editor/hydraulics/QtAusgabe.h"
+#include "tests/support/TempProgramFolder.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace P = Einfamilienhaus;
+namespace V = Spalten::QOR_Volumen;
+namespace HV = Spalten::QOR_HK_Ventile;
+
+namespace {
+
+const QString sTemp = QStringLiteral("qor_temp");
+
+// The stored value of a column as text, numbers in the editor's form.
+template <typename Zeile> QString Gespeichert(const Zeile& z, QLatin1String sSpalte) {
+    const QVariant v = z.Werte().value(Zeile::Spalten().indexOf(sSpalte));
+    return v.typeId() == QMetaType::Double ? TBib::FloatToStr(v.toDouble()) : v.toString();
+}
+
+// Compares the stored texts of the columns with the expected ones, in the same order.
+template <typename Zeile>
+void Vergleiche(const Zeile& z, const std::vector<QLatin1String>& spalten,
+                const std::vector<const char*>& werte, const QString& sWo) {
+    ASSERT_EQ(spalten.size(), werte.size()) << qPrintable(sWo);
+    for (std::size_t i = 0; i < spalten.size(); ++i)
+        EXPECT_EQ(Gespeichert(z, spalten[i]), QString::fromUtf8(werte[i]))
+            << qPrintable(sWo) << " " << spalten[i].data();
+}
+
+class Einfamilienhaus : public ::testing::Test {
+protected:
+    Einfamilienhaus() {
+        tmp.declareAliases();
+        P::Schreibe(sTemp);
+        rec.iToDo = 2;
+        rec.sProjektID = P::sPjId;
+        rec.sProjektName = QStringLiteral("Einfamilienhaus Lindenweg");
+        rec.dAussenTempNorm = -12;
+        frm = std::make_unique<TFrmVol>(&rec);
+    }
+    ~Einfamilienhaus() override {
+        frm.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    THydraulik& h() { return *frm->Teil<THydraulik>(); }
+    THeizkreisSeite& hk() { return *frm->Teil<THeizkreisSeite>(); }
+    platform::Grid& g() { return *h().GrdErg; }
+    // The circuit selected in the tree and calculated as the button does.
+    void Berechne(const QString& sHKID, const QString& sName) {
+        rec.sHKID = sHKID;
+        rec.sHKName = sName;
+        hk().HKDatenLaden();
+        h().HeizkreisFelderLaden();
+        h().BtnErgebnisseClick(h().BtnErgebnisse);
+        ASSERT_TRUE(hook.shown().isEmpty()) << qPrintable(hook.captions().join(QLatin1Char('|')));
+        EXPECT_TRUE(h().MemoHinweis->toPlainText().isEmpty()) << qPrintable(h().MemoHinweis->toPlainText());
+        EXPECT_TRUE(h().AlleAmpelnGruen());
+    }
+    static TQOR_VolumenZeile Kreis(const QString& sHKID) {
+        return *LeseErsteZeile<TQOR_VolumenZeile>(
+            sTemp, {{V::PjID, P::sPjId}, {V::HKID, sHKID}, {V::RaumID, QString()}, {V::ID, QString()}});
+    }
+    static TQOR_HK_VentileZeile Flaeche(int iNr) {
+        return *LeseErsteZeile<TQOR_HK_VentileZeile>(sTemp, {{HV::ID, P::Id(30 + iNr)}});
+    }
+    QStringList Spalte(int iSpalte, int iBis) {
+        QStringList sl;
+        for (int r = 1; r <= iBis; ++r)
+            sl << g().cell(iSpalte, r);
+        return sl;
+    }
+
+    TempProgramFolder tmp{TempProgramFolder::Databases::WithMasterData};
+    EditorFormate formate;
+    platform::MessageHook hook;
+    TIoDataQor rec;
+    std::unique_ptr<TFrmVol> frm;
+};
+
+TEST_F(Einfamilienhaus, PlannedFromTheRoomsToTheCentralPumpAndTheLowestFlowTemperature) {
+    // ---- Radiator circuit at 70 °C ----
+    Berechne(P::sHK, P::sHKName);
+    // Share by catalogue output, output at the room temperature (24 °C lowers it, 18 °C raises it),
+    // return temperature from the 0.1 K scan, flows; the valve pressure after a third, two thirds or
+    // all of the network pressure by distance; kv and the first setting of the example valve
+    // reaching it.
+    const std::vector<QLatin1String> hkSpalten = {
+        HV::AnteilRHL, HV::NormLeistungKor, HV::F,   HV::RuecklTemp, HV::PTatsaechl, HV::M_str,
+        HV::M_str15,   HV::VLTempErfHK,     HV::Dpv, HV::Kv,         HV::Ve};
+    const std::vector<std::pair<int, std::vector<const char*>>> heizkoerper = {
+        {1, {"788,36", "1022", "0,77", "52,7", "789,29", "39,23", "45,24", "64", "83,6", "0,136", "4"}},
+        {2, {"861,64", "1117", "0,77", "52,7", "862,66", "42,88", "49,45", "64", "68,1", "0,164", "5"}},
+        {3, {"720", "979", "0,74", "50,1", "720,91", "31,15", "41,32", "62", "83,6", "0,108", "4"}},
+        {4, {"780", "1079", "0,72", "56,3", "781,43", "49,04", "44,79", "66", "52,5", "0,214", "6"}},
+        {5, {"620", "817", "0,76", "47,7", "620,72", "23,93", "35,58", "61", "52,5", "0,104", "4"}},
+    };
+    for (const auto& [iNr, werte] : heizkoerper)
+        Vergleiche(Flaeche(iNr), hkSpalten, werte, QStringLiteral("Heizkörper %1").arg(iNr));
+    // The living room holds the largest load factor.
+    EXPECT_EQ(Flaeche(1).sVeText, QStringLiteral("Thermisch ungünstigste Heizfläche; "));
+    EXPECT_EQ(Flaeche(3).sVeText, QString());
+
+    // Totals to 0.1 kW; the flow ratio (186.23 / 216.38)² scales 1.5 mbar/m over 42 m; the F ratio
+    // 1.07 keeps the authority 0.3; the heat meter before the regulator adds to the head, the dirt
+    // trap after it to the requirement; P-min 100 mbar becomes the regulator's set value and the
+    // circuit's pressure; without its own pump the head chosen is the head needed.
+    const std::vector<QLatin1String> kreisLasten = {
+        V::Flaeche, V::BerechnRaumHeizL, V::HeizlastTransV, V::HeizlastLuefV, V::TranWBR, V::SpezRaumHeizL,
+        V::Steil,   V::HKDimFaktor,      V::HKDimText,      V::BWOel,         V::BWGas,   V::NTReady,
+        V::Hinweise};
+    Vergleiche(
+        Kreis(P::sHK), kreisLasten,
+        {"63,9", "3,7", "2,6", "0,9", "0,2", "57,9", "1,4", "1,07", "einheitlich", "", "x", "", "nein"},
+        P::sHKName);
+    const std::vector<QLatin1String> kreisDruecke = {V::VolStrom,
+                                                     V::VolStrom15,
+                                                     V::DiffDruck,
+                                                     V::DiffDruckMin,
+                                                     V::FoerderhPumpeErf,
+                                                     V::FoerderhPumpeGew,
+                                                     V::FoerderhPumpeGewM,
+                                                     V::SonderEBDruckVor,
+                                                     V::SonderEBDruckNach,
+                                                     V::DDRVon,
+                                                     V::DPNetz,
+                                                     V::DPSystem,
+                                                     V::DPVentileWeit,
+                                                     V::DPVentileMittel,
+                                                     V::DPVentileNah,
+                                                     V::RWert,
+                                                     V::SpezVeNMF};
+    Vergleiche(Kreis(P::sHK), kreisDruecke,
+               {"186", "216", "67,81", "100", "169", "169", "1,69", "19,3", "0,8", "100", "46,7", "100", "53",
+                "68", "84", "0,74", "000"},
+               P::sHKName);
+    EXPECT_NEAR(TBib::Text2Zahl(Kreis(P::sHK).sRuecklaufTemp), 52.5706024, 1e-7); // stored unrounded
+
+    // The grid: the upper storey first; controllability and flow ratio per row; the totals row.
+    EXPECT_EQ(Spalte(2, 5), (QStringList{QStringLiteral("Bad"), QStringLiteral("Schlafen"),
+                                         QStringLiteral("Wohnen"), QString(), QStringLiteral("Küche")}));
+    EXPECT_EQ(Spalte(26, 5),
+              (QStringList{QStringLiteral("0,3"), QStringLiteral("0,43"), QStringLiteral("0,35"),
+                           QStringLiteral("0,35"), QStringLiteral("0,4")}));
+    EXPECT_EQ(Spalte(27, 5),
+              (QStringList{QStringLiteral("1,09"), QStringLiteral("0,67"), QStringLiteral("0,87"),
+                           QStringLiteral("0,87"), QStringLiteral("0,75")}));
+    EXPECT_EQ(g().cell(11, 6), QStringLiteral("53"));
+    EXPECT_EQ(g().cell(12, 6), QStringLiteral("17"));
+    EXPECT_EQ(g().cell(21, 6), QStringLiteral("186,2"));
+    EXPECT_EQ(g().cell(35, 6), QStringLiteral("216,4"));
+    EXPECT_EQ(g().cell(8, 8), QStringLiteral("19,3 mbar-vor\n0,8 mbar-nach"));
+    EXPECT_EQ(hk().LabPumpe->text(), QStringLiteral("1,69 m"));
+    EXPECT_EQ(hk().LabRuecklauf->text(), QStringLiteral("53°C"));
+
+    // ---- Underfloor circuit: the shower room needs 43.8 °C, above the 35 °C chosen ----
+    Berechne(P::sFBH, P::sFBHName);
+    // At 24 °C the zone's 947 W at 50/40/20 °C give 791 W; its loop (72 m at 1.048 mbar/m) and
+    // the supply line are the largest drop, plus the manifold valve fully open.
+    const std::vector<QLatin1String> fbhSpalten = {
+        HV::AnteilRHL, HV::NormLeistungKor, HV::F,          HV::VLTempErfHK, HV::RuecklTemp, HV::M_str,
+        HV::M_str_min, HV::M_str15,         HV::Entfernung, HV::DpVert,      HV::Dpv,        HV::Kv,
+        HV::VeFBH};
+    Vergleiche(Flaeche(6), fbhSpalten,
+               {"450", "1311", "0,34", "32,1", "28,8", "29,67", "0,49", "29,67", "0,1", "2,64", "135,2",
+                "0,081", "2"},
+               QStringLiteral("Flur"));
+    Vergleiche(Flaeche(7), fbhSpalten,
+               {"520", "791", "0,66", "43,8", "38,7", "101,28", "1,69", "34,29", "1,048", "2,64", "69,3",
+                "0,385", "5"},
+               QStringLiteral("Duschbad"));
+    EXPECT_EQ(Flaeche(7).sVeText,
+              QStringLiteral("Thermisch ungünstigste Heizfläche; Hydraulisch ungünstigste Heizfläche; "));
+    const std::vector<QLatin1String> fbhKreisSpalten = {
+        V::GewVorlaufTemp,   V::NTReady,           V::Flaeche,   V::BerechnRaumHeizL, V::SpezRaumHeizL,
+        V::VolStrom,         V::VolStrom15,        V::DiffDruck, V::DiffDruckMin,     V::FoerderhPumpeErf,
+        V::FoerderhPumpeGew, V::SonderEBDruckNach, V::DPNetz,    V::DPSystem,         V::Steil,
+        V::HKDimFaktor,      V::HKDimText};
+    Vergleiche(Kreis(P::sFBH), fbhKreisSpalten,
+               {"43,8", "x", "17,5", "1", "57,14", "131", "64", "82,4", "100", "100", "150", "2,7", "79,7",
+                "150", "0,7", "1,94", "uneinheitlich"},
+               P::sFBHName);
+    EXPECT_NEAR(TBib::Text2Zahl(Kreis(P::sFBH).sRuecklaufTemp), 36.4743475, 1e-7);
+    EXPECT_EQ(g().cell(11, 3), QStringLiteral("36"));
+    EXPECT_EQ(g().cell(12, 3), QStringLiteral("7,8"));
+    EXPECT_EQ(hk().LabPumpe->text(), QStringLiteral("1,50 m"));
+
+    // ---- Central pump: the radiator circuit sets 70 °C and the head; the mixer circuit's primary
+    // flow is 131 l/h × (43.8 − 36) / (70 − 36); 216 l/h through 24 m of 25 mm give 3 mbar + 50 %.
+    h().EdLaengeZul->setText(QStringLiteral("24"));
+    h().EdInnenDZul->setText(QStringLiteral("25"));
+    h().EdZuschlag->setText(QStringLiteral("50"));
+    h().BtnZentrPumpeClick();
+    h().BtnBerechnenZPClick();
+    const platform::Grid& zp = *h().GrdZP;
+    ASSERT_EQ(zp.cell(2, 0), P::sFBHName);
+    EXPECT_EQ(zp.cell(2, 16), QStringLiteral("30"));
+    QStringList slAnlage;
+    for (int r : {1, 9, 10, 11, 13, 15})
+        slAnlage << zp.cell(1, r);
+    EXPECT_EQ(slAnlage, (QStringList{QStringLiteral("4,7"), QStringLiteral("70"), QStringLiteral("51"),
+                                     QStringLiteral("216"), QStringLiteral("1,5"), QStringLiteral("173,5")}));
+    EXPECT_EQ(h().LabRohrWid->text(), QStringLiteral("11"));
+    EXPECT_EQ(h().LabDruckVZul->text(), QStringLiteral("4,5"));
+
+    // ---- Flow-temperature search on the radiator circuit: 67 °C lacks controllability, 68 °C
+    // still runs above the design flow (R 1.18 mbar/m), 69 °C is green.
+    rec.sHKID = P::sHK;
+    rec.sHKName = P::sHKName;
+    hk().HKDatenLaden();
+    h().HeizkreisFelderLaden();
+    std::vector<double> adSpur;
+    QObject::connect(h().PB1, &QProgressBar::valueChanged, h().PB1, [&](int i) {
+        if (i == 20) // a run shows 20 when it starts calculating
+            adSpur.push_back(TBib::Text2Zahl(hk().EdVorlauf->text()));
+    });
+    h().BtnVorlErmClick();
+    EXPECT_EQ(adSpur, (std::vector<double>{67, 68, 69}));
+    EXPECT_TRUE(hook.shown().isEmpty()) << qPrintable(hook.captions().join(QLatin1Char('|')));
+    Vergleiche(Kreis(P::sHK),
+               {V::GewVorlaufTemp, V::VolStrom, V::DiffDruck, V::SonderEBDruckVor, V::SonderEBDruckNach,
+                V::FoerderhPumpeGew, V::DPNetz, V::RWert},
+               {"69", "207", "84,18", "23,9", "1", "174", "57,9", "0,92"}, QStringLiteral("nach der Suche"));
+    Vergleiche(Flaeche(4), {HV::RuecklTemp, HV::M_str, HV::Dpv, HV::Ve}, {"57,1", "56,46", "41,1", "7"},
+               QStringLiteral("Bad nach der Suche"));
+}
+
+} // namespace
