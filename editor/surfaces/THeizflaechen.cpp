@@ -81,10 +81,21 @@ void THeizflaechen::RaumlastGeaendert() {
 // the current cell; the conversion button is enabled for manual rows.
 void THeizflaechen::TimerSchritt(int iSchritt, TTimerTick&) {
     if (iSchritt == 6) {
-        // The circuit's kind shows either the radiator page or the underfloor page.
+        // The circuit's kind shows either the radiator page or the underfloor page. Hiding the page
+        // shown would leave the room on whichever page the tab bar picks: the planner who looked at
+        // the heating surfaces keeps looking at them, one who looked at another page keeps that one.
         const bool bFBH = IstFBHKreis();
+        QWidget* seite = nullptr;
+        for (QWidget* w : {frm.TabLueftung, frm.TabFlaechen, frm.TabHKV, frm.TabFBH, frm.TabLuftverbund}) {
+            if (platform::isActivePage(w))
+                seite = w;
+        }
         platform::setTabVisible(frm.TabHKV, !bFBH);
         platform::setTabVisible(frm.TabFBH, bFBH);
+        if (seite == frm.TabHKV || seite == frm.TabFBH)
+            seite = bFBH ? frm.TabFBH : frm.TabHKV;
+        if (seite && !platform::isActivePage(seite))
+            platform::activatePage(seite);
         return;
     }
     if (iSchritt != 9)

@@ -19,6 +19,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QStyle>
 
@@ -474,6 +475,35 @@ TEST_F(FBHSeite, CaptionsAndCellsShowWholeWithoutScrollingSideways) {
                         int(FBHSpalte::Rohrlaenge), int(FBHSpalte::Rohrabm), int(FBHSpalte::InDurch),
                         int(FBHSpalte::Aufbau), int(FBHSpalte::Leistung)})
         EXPECT_LE(G().contentWidth(c, 1, 1), G().colWidth(c)) << "column " << c;
+}
+
+// Going from a room of an underfloor circuit to one of a radiator circuit and back, the planner
+// stays on the room's heating surfaces instead of landing on the page beside them.
+TEST_F(FBHSeite, HeatingSurfacePageFollowsTheCircuitKind) {
+    THeizflaechen& h = Raum();
+    auto* rbFBH = frm->findChild<QRadioButton*>(QStringLiteral("RBFBH"));
+    auto* rbHK = frm->findChild<QRadioButton*>(QStringLiteral("RBHK"));
+    ASSERT_TRUE(rbFBH && rbHK);
+    TTimerTick tick;
+    rbFBH->setChecked(true);
+    h.TimerSchritt(6, tick);
+    platform::activatePage(frm->TabFBH);
+    const struct {
+        QRadioButton* rb;
+        QWidget* seite;
+        QWidget* verborgen;
+    } wechsel[] = {{rbHK, frm->TabHKV, frm->TabFBH}, {rbFBH, frm->TabFBH, frm->TabHKV}};
+    for (const auto& w : wechsel) {
+        w.rb->setChecked(true);
+        h.TimerSchritt(6, tick);
+        EXPECT_TRUE(platform::isActivePage(w.seite)) << qPrintable(w.seite->objectName());
+        EXPECT_FALSE(platform::isTabVisible(w.verborgen));
+    }
+    // Another page of the room stays the page shown.
+    platform::activatePage(frm->TabLuftverbund);
+    rbHK->setChecked(true);
+    h.TimerSchritt(6, tick);
+    EXPECT_TRUE(platform::isActivePage(frm->TabLuftverbund));
 }
 
 } // namespace
