@@ -259,6 +259,11 @@ public:
     // The circuit's remark (on the hints page).
     QString Anmerkungen() const;
     void SetzeAnmerkungen(const QString& sText);
+    // A regulating device is ticked (differential-pressure regulator, overflow valve or riser
+    // regulating valve): the special fittings then sit before or after it.
+    bool ReglerGewaehlt() const;
+    // Runs bearbeiten when the planner asks to edit the special fittings (BitBtn3, BitBtn4).
+    void BeiSonderEBBearbeiten(const std::function<void()>& bearbeiten);
     // The special fittings before and after the regulator (MemoSonderEBVor / MemoSonderEBNach);
     // the memos are rewritten only when the lists changed.
     void ZeigeSonderEB(const TSonderEBListen& l);

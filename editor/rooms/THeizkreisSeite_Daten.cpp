@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 
@@ -327,6 +328,15 @@ QString THeizkreisSeite::Anmerkungen() const {
 
 void THeizkreisSeite::SetzeAnmerkungen(const QString& sText) {
     MemoAnmerkungen->setPlainText(sText);
+}
+
+bool THeizkreisSeite::ReglerGewaehlt() const {
+    return CBDDR->isChecked() || CBUebStr->isChecked() || CBStrReg->isChecked();
+}
+
+void THeizkreisSeite::BeiSonderEBBearbeiten(const std::function<void()>& bearbeiten) {
+    for (QPushButton* b : {BitBtn3, BitBtn4})
+        QObject::connect(b, &QPushButton::clicked, b, bearbeiten);
 }
 
 void THeizkreisSeite::ZeigeSonderEB(const TSonderEBListen& l) {

@@ -73,7 +73,7 @@ void THeizkreisSeite::TimerSchritt(int iSchritt, TTimerTick& t) {
 // ticked device, and the regulator's set value by hand.
 void THeizkreisSeite::TimerRegler() {
     const auto* r = frm.Teil<THeizkreiseRaeume>();
-    if (r && r->PnlKeineHeizkreisdaten && !r->PnlKeineHeizkreisdaten->isHidden())
+    if (r && r->HeizkreisdatenVerdeckt())
         return;
     if (CBDDR->isChecked() || CBUebStr->isChecked() || CBStrReg->isChecked()) {
         GBSEBVor->setVisible(true);

@@ -69,6 +69,8 @@ public:
     QLabel* PnlKeineErgebnisse = nullptr;
     QLabel* PnlKeineSonderEB = nullptr;
     QLabel* PnlKeinePumpe = nullptr;
+    // The circuit page is covered: no circuit or room is selected.
+    bool HeizkreisdatenVerdeckt() const;
     // Progress of the refresh of all rooms, over the window's client area.
     QLabel* PnlAktualisiereRaumdaten = nullptr;
 

@@ -222,6 +222,10 @@ void THeizkreiseRaeume::SetzeKnotenBilder() {
     }
 }
 
+bool THeizkreiseRaeume::HeizkreisdatenVerdeckt() const {
+    return PnlKeineHeizkreisdaten && !PnlKeineHeizkreisdaten->isHidden();
+}
+
 bool THeizkreiseRaeume::IstFBHKreis() const {
     QTreeWidgetItem* k = Tree1->findNode(frm.pIoData->sHKID);
     return k && platform::Tree::level(k) == 1 && IstFBHBild(platform::Tree::nodeImage(k));

@@ -92,7 +92,7 @@ THeizkreisSeite* TSonderEinbauten::Seite() const {
 
 bool TSonderEinbauten::EinGeraetGewaehlt() const {
     const THeizkreisSeite* s = Seite();
-    return s && (s->CBDDR->isChecked() || s->CBUebStr->isChecked() || s->CBStrReg->isChecked());
+    return s && s->ReglerGewaehlt();
 }
 
 void TSonderEinbauten::InitGrdSonder() {
@@ -270,8 +270,7 @@ void TSonderEinbauten::BitZurueck2AKClick() {
 void TSonderEinbauten::Vorbereiten() {
     InitGrdSonder();
     if (THeizkreisSeite* s = Seite())
-        for (QPushButton* b : {s->BitBtn3, s->BitBtn4})
-            QObject::connect(b, &QPushButton::clicked, b, [this] { BitBtn3Click(); });
+        s->BeiSonderEBBearbeiten([this] { BitBtn3Click(); });
 }
 
 void TSonderEinbauten::NachLaden() {

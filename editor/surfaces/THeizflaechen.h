@@ -181,6 +181,15 @@ public:
     QComboBox* CBAufbau = nullptr;
     QComboBox* CBUeber = nullptr;
     QComboBox* CBVerteiler = nullptr;
+    // The manifolds the underfloor rows offer (CBVerteiler), filled by the manifold page; a new
+    // choice runs beiWahl, filling it runs nothing.
+    void ZeigeVerteilerAuswahl(const QStringList& slNamen);
+    void BeiVerteilerWahl(const std::function<void()>& beiWahl);
+    QString GewaehlterVerteiler() const;
+    // The manifold (identifier) of the current underfloor row; nothing without one.
+    void SetzeVerteilerDerAktuellenZeile(const QString& sVertID);
+    // A renamed manifold: every underfloor row that refers to it shows the new name.
+    void BenenneVerteilerUm(const QString& sVertID, const QString& sName);
     QPushButton* BtnNeueFBH = nullptr;
     QPushButton* BtnFBHKopie = nullptr;
     QPushButton* BtnFBHLoeschen = nullptr;

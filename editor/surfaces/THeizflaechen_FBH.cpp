@@ -31,6 +31,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QScopedValueRollback>
+#include <QSignalBlocker>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -630,4 +631,34 @@ void THeizflaechen::RaumFBHLaden() {
     if (const int r = AktuelleFBHZeile())
         MemoKommFBH->setPlainText(GrdFBH->cell(FBHSpalte::Beschreibung, r));
     PruefeFBHRaum();
+}
+
+// ---- The manifolds of the underfloor rows ---------------------------------------------------------
+
+void THeizflaechen::ZeigeVerteilerAuswahl(const QStringList& slNamen) {
+    const QSignalBlocker block(CBVerteiler);
+    CBVerteiler->clear();
+    CBVerteiler->addItems(slNamen);
+}
+
+void THeizflaechen::BeiVerteilerWahl(const std::function<void()>& beiWahl) {
+    QObject::connect(CBVerteiler, &QComboBox::currentIndexChanged, CBVerteiler, beiWahl);
+}
+
+QString THeizflaechen::GewaehlterVerteiler() const {
+    return CBVerteiler->currentText();
+}
+
+void THeizflaechen::SetzeVerteilerDerAktuellenZeile(const QString& sVertID) {
+    const int r = GrdFBH->currentGridRow();
+    if (r >= 1 && r < GrdFBH->rows())
+        GrdFBH->setCell(FBHSpalte::VertID, r, sVertID);
+}
+
+void THeizflaechen::BenenneVerteilerUm(const QString& sVertID, const QString& sName) {
+    if (sVertID.isEmpty())
+        return;
+    for (int r = 1; r < GrdFBH->rows(); ++r)
+        if (GrdFBH->cell(FBHSpalte::VertID, r) == sVertID)
+            GrdFBH->setCell(FBHSpalte::Verteiler, r, sName);
 }

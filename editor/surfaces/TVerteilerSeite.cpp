@@ -159,8 +159,7 @@ void TVerteilerSeite::Vorbereiten() {
     if (!kreis || !kreis->NimmGruppeAuf(GBVerteiler, 100))
         SeitenLayout(frm.TabHK)->addWidget(GBVerteiler);
     if (auto* fbh = frm.Teil<THeizflaechen>())
-        QObject::connect(fbh->CBVerteiler, &QComboBox::currentIndexChanged, fbh->CBVerteiler,
-                         [this] { CBVerteilerChange(); });
+        fbh->BeiVerteilerWahl([this] { CBVerteilerChange(); });
     QObject::connect(frm.PageControl2, &QTabWidget::currentChanged, frm.PageControl2, [this] {
         if (frm.PageControl2->currentWidget() == frm.TabFBH)
             TabFBHEnter();
@@ -229,13 +228,12 @@ void TVerteilerSeite::LadeCBVerteiler() {
     auto* fbh = frm.Teil<THeizflaechen>();
     if (!fbh)
         return;
-    QComboBox* cb = fbh->CBVerteiler;
-    const QSignalBlocker block(cb);
-    cb->clear();
     frm.slVerteiler.clear();
     const TIoDataQor& io = *frm.pIoData;
-    if (io.sHKID.str().isEmpty())
+    if (io.sHKID.str().isEmpty()) {
+        fbh->ZeigeVerteilerAuswahl({});
         return;
+    }
     QList<TQOR_VerteilerZeile> zeilen;
     platform::db::runShowingErrors({QStringLiteral("Fehler beim Datenbank-Zugriff-LadeCBVerteiler !")}, [&] {
         zeilen = LeseVerteiler(frm.sAliasTemp, io.sProjektID, io.sHKID.str());
@@ -246,7 +244,7 @@ void TVerteilerSeite::LadeCBVerteiler() {
         frm.slVerteiler << z.sID.leftJustified(14, QLatin1Char(' '), true) + z.sBezeichnung;
     }
     slNamen.sort(Qt::CaseInsensitive);
-    cb->addItems(slNamen);
+    fbh->ZeigeVerteilerAuswahl(slNamen);
 }
 
 void TVerteilerSeite::UpdateVerteilerNameInDB(const QString& sID, const QString& sName) {
@@ -373,9 +371,7 @@ void TVerteilerSeite::TraegtNamenEin(int iZeile) {
     const QString sID = GrdVerteiler->cell(VerteilerSpalte::ID, iZeile);
     UpdateVerteilerNameInDB(sID, sName);
     if (auto* fbh = frm.Teil<THeizflaechen>())
-        for (int r = 1; r < fbh->GrdFBH->rows(); ++r)
-            if (!sID.isEmpty() && fbh->GrdFBH->cell(FBHSpalte::VertID, r) == sID)
-                fbh->GrdFBH->setCell(FBHSpalte::Verteiler, r, sName);
+        fbh->BenenneVerteilerUm(sID, sName);
     frm.bVerteilerNameGeaendert = false;
 }
 
@@ -444,13 +440,10 @@ void TVerteilerSeite::CBVerteilerChange() {
     auto* fbh = frm.Teil<THeizflaechen>();
     if (!fbh)
         return;
-    const int r = fbh->GrdFBH->currentGridRow();
-    if (r < 1 || r >= fbh->GrdFBH->rows())
-        return;
-    const QString sName = fbh->CBVerteiler->currentText();
+    const QString sName = fbh->GewaehlterVerteiler();
     for (const QString& s : frm.slVerteiler)
         if (s.mid(14) == sName)
-            fbh->GrdFBH->setCell(FBHSpalte::VertID, r, s.left(14));
+            fbh->SetzeVerteilerDerAktuellenZeile(s.left(14));
 }
 
 // ---- Hooks ---------------------------------------------------------------------------------------------

@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
 
 namespace {
 
@@ -120,6 +121,18 @@ TEST_F(SonderEinbautenTest, ListsBeforeAndAfterFollowTheRegulatorBoxes) {
     EXPECT_EQ(s.MemoSonderEBNach->toPlainText(), QStringLiteral("Schmutzfänger;  "));
     EXPECT_FALSE(t.GrdSonder->colHidden(3));
     EXPECT_EQ(t.GrdSonder->width(), 538);
+}
+
+TEST_F(SonderEinbautenTest, BothEditButtonsOfThePlantPageOpenTheFittingsPage) {
+    Oeffne(QStringLiteral("HK1"));
+    THeizkreisSeite& s = *frm->Teil<THeizkreisSeite>();
+    for (QPushButton* b : {s.BitBtn3, s.BitBtn4}) {
+        platform::setTabVisible(frm->TabSonder, false);
+        platform::activatePage(frm->TabAnlKomp);
+        b->click();
+        EXPECT_TRUE(platform::isTabVisible(frm->TabSonder)) << qPrintable(b->objectName());
+        EXPECT_TRUE(platform::isActivePage(frm->TabSonder)) << qPrintable(b->objectName());
+    }
 }
 
 TEST_F(SonderEinbautenTest, CatalogueGivesTheKvsOfADeviceListedOnceAndBindsTheName) {
