@@ -40,8 +40,10 @@ bool IstEclipse300(const QString& sVTyp) {
 }
 
 double ErmittleFoerderhoeheGew(double dHErfMbar, const TPumpenDaten& pumpe) {
+    // Without a pump of its own the branch gets what the central pump gives; the balancing to the
+    // central pump stores that as the minimum of a stepless pump (stage data count for nothing).
     if (pumpe.bOhnePumpe)
-        return dHErfMbar;
+        return !pumpe.bStufenpumpe && dHErfMbar <= pumpe.dPMinMbar ? pumpe.dPMinMbar : dHErfMbar;
     if (pumpe.bStufenpumpe) {
         for (double dStufe : pumpe.adStufenMbar)
             if (dStufe >= dHErfMbar)

@@ -50,7 +50,8 @@ struct TPumpenDaten {
 
 // Chosen pump head (mbar) for the required head dHErfMbar: a stage pump takes the first stage at
 // least as high (else the requirement itself), a stepless pump its minimum when the requirement
-// lies below it (else the requirement); without own pump the requirement.
+// lies below it (else the requirement); without own pump the requirement, raised to the minimum of
+// a stepless pump (the central pump's pressure that the balancing stores there).
 double ErmittleFoerderhoeheGew(double dHErfMbar, const TPumpenDaten& pumpe);
 
 // ---- Inputs ---------------------------------------------------------------------------------------

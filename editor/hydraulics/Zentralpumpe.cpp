@@ -195,7 +195,9 @@ TZPAbgleich GleicheZentralpumpeAb(IStrangRechner& rechner, const TVerteilleitung
     // Totals.
     double dHMax = 0, dSummeV = 0, dSummeVT = 0;
     for (const TStrangDaten& s : straenge) {
-        const double H = Zahl(s.sFoerderhPumpeGew);
+        // The head a centrally fed branch needs: its chosen head may hold the central pressure of
+        // an earlier balancing, which would keep the central pump at that value for good.
+        const double H = Zahl(s.sFoerderhPumpeErf);
         const double V = Zahl(s.sVolStrom);
         const auto it = r.volumenstromKorrektur.find(s.sHKID);
         const double Vk = it == r.volumenstromKorrektur.end() ? 0 : it->second;
@@ -222,12 +224,14 @@ TZPAbgleich GleicheZentralpumpeAb(IStrangRechner& rechner, const TVerteilleitung
     r.dDruckVZulMbar = dpRohr + z;
     r.dDiffDruckZentralMbar = dHMax + r.dDruckVZulMbar;
 
-    // Head pass: centrally fed branches below H_max get it as their pump's minimum head.
+    // Head pass: centrally fed branches whose chosen head is not H_max get it as their pump's
+    // minimum head, so that their valves are set for the central pump's pressure (also when an
+    // earlier balancing left a higher one).
     for (const QString& sHKID : StrangIDs(straenge)) {
         const TStrangDaten* s = Finde(straenge, sHKID);
         if (!s)
             continue;
-        if (Zahl(s->sFoerderhPumpeGew) < dHMax && !HatMischer(*s) && !HatEigenePumpe(*s)) {
+        if (Zahl(s->sFoerderhPumpeGew) != dHMax && !HatMischer(*s) && !HatEigenePumpe(*s)) {
             const bool bOk = rechner.BerechneMitPMin(sHKID, dHMax);
             r.slPMinAngehoben << sHKID;
             straenge = rechner.LadeStraenge();

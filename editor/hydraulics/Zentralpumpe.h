@@ -134,7 +134,7 @@ struct TZPAbgleich {
     double dRohrWiderPaM = 0;   // distribution pipe gradient, whole Pa/m (LabRohrWid)
     bool bRohrWidRot = false;   // gradient above 150 Pa/m
     double dDruckVZulMbar = 0;  // pipe loss with surcharge (LabDruckVZul)
-    double dHMaxMbar = 0;       // highest chosen head of the centrally fed branches
+    double dHMaxMbar = 0;       // highest required head of the centrally fed branches
     double dDiffDruckZentralMbar = 0;                // H_max + pipe loss: plant cell (1, 15)
     std::map<QString, double> volumenstromKorrektur; // row 16 by HKID: primary flow of mixer branches, l/h
     QStringList slVorlaufAngehoben;                  // HKIDs recalculated at t_max (row 9 clInfoBk)

@@ -181,4 +181,31 @@ inline void Schreibe(const QString& sAlias) {
                                Sondereinbau(3, sFBH, "3-Wege-Mischer DN 15 (Beispiel)", "2,5", "nach")});
 }
 
+// A second branch fed by the central pump without a pump of its own: "HK Einlieger" (70 °C,
+// longest branch 20 m), EG 1.08 Einlieger 20 °C 900 W with a panel radiator 22/600/800 (1362 W,
+// "weit").
+inline const QString sEinlieger = QStringLiteral("73717800000710");
+
+inline void SchreibeEinlieger(const QString& sAlias) {
+    TQOR_VolumenZeile k;
+    k.sPjID = sPjId;
+    k.sHKID = sEinlieger;
+    k.sHKName = QStringLiteral("HK Einlieger");
+    k.sGewVorlaufTemp = QStringLiteral("70");
+    k.sVorlManu = QStringLiteral("x");
+    k.sMaxLaenge = QStringLiteral("20");
+    k.sVentilAutori = QStringLiteral("0,5");
+    k.dPMinVorgabe = 100;
+    k.sPTyp = QStringLiteral("nicht stufenlos einstellbar");
+    k.sPHerkunft = QStringLiteral("MAN");
+    k.sPEinheit = QStringLiteral("[mbar]");
+    k.sStrang = QStringLiteral("x");
+    k.sOhnePumpe = QStringLiteral("x");
+    TQOR_VolumenZeile r = Raum(sEinlieger, 8, "Einlieger", "20", "20", 600, 250, 50);
+    FuegeZeilenEin(sAlias, QList<TQOR_VolumenZeile>{k, r});
+    TQOR_HK_VentileZeile h = Heizkoerper(8, 8, "22/600/800", "1362", "1,2776", "weit");
+    h.sHKID = sEinlieger;
+    FuegeZeilenEin(sAlias, QList<TQOR_HK_VentileZeile>{h});
+}
+
 } // namespace Einfamilienhaus

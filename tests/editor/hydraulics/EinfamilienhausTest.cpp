@@ -251,4 +251,30 @@ TEST_F(Einfamilienhaus, PlannedFromTheRoomsToTheCentralPumpAndTheLowestFlowTempe
                QStringLiteral("Bad nach der Suche"));
 }
 
+TEST_F(Einfamilienhaus, ABranchWithoutItsOwnPumpIsSetForThePressureOfTheCentralPump) {
+    P::SchreibeEinlieger(sTemp);
+    frm = std::make_unique<TFrmVol>(&rec); // the tree with the new branch
+    Berechne(P::sHK, P::sHKName);
+    Berechne(P::sFBH, P::sFBHName);
+    Berechne(P::sEinlieger, QStringLiteral("HK Einlieger"));
+    // On its own the branch needs P-min 100 mbar: its valve gets 100 − 10.9 mbar of network.
+    Vergleiche(Flaeche(8), {HV::M_str, HV::Dpv, HV::Kv, HV::Ve}, {"31,14", "89,1", "0,104", "4"},
+               QStringLiteral("Einlieger allein"));
+
+    h().EdLaengeZul->setText(QStringLiteral("24"));
+    h().EdInnenDZul->setText(QStringLiteral("25"));
+    h().BtnZentrPumpeClick();
+    h().BtnBerechnenZPClick();
+    ASSERT_TRUE(hook.shown().isEmpty()) << qPrintable(hook.captions().join(QLatin1Char('|')));
+    // The central pump gives the 169 mbar the house branch needs; the balancing recalculated the
+    // smaller branch with it, so its valve throttles the difference.
+    EXPECT_DOUBLE_EQ(h().ZPAbgleich.dHMaxMbar, 169);
+    Vergleiche(Kreis(P::sEinlieger),
+               {V::PMin, V::FoerderhPumpeErf, V::FoerderhPumpeGew, V::DPSystem, V::DPVentileWeit},
+               {"169", "100", "169", "169", "158"}, QStringLiteral("HK Einlieger"));
+    Vergleiche(Flaeche(8), {HV::Dpv, HV::Kv, HV::Ve}, {"158,1", "0,078", "3"},
+               QStringLiteral("Einlieger an der Zentralpumpe"));
+    EXPECT_EQ(Kreis(P::sHK).sFoerderhPumpeGew, QStringLiteral("169"));
+}
+
 } // namespace

@@ -495,7 +495,8 @@ TEST(ErmittleFoerderhoeheGew, StagesMinimumAndNoOwnPump) {
         {true, true, 0, 260, 260},     // no own pump
         {false, false, 200, 150, 200}, // stepless: its minimum
         {false, false, 200, 500, 500}, // above EdPMax (300) too
-        {false, true, 200, 150, 150},
+        {false, true, 200, 150, 200},  // no own pump: the central pressure the balancing stored
+        {false, true, 200, 250, 250},
     };
     for (const PumpenFall& f : faelle) {
         TPumpenDaten p;

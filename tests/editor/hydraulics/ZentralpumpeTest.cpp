@@ -19,6 +19,7 @@ TStrangDaten Strang(const char* sID, const char* sName, const char* sVL, const c
     s.sGewVorlaufTemp = QString::fromUtf8(sVL);
     s.sRuecklaufTemp = QString::fromUtf8(sRL);
     s.sVolStrom = QString::fromUtf8(sV);
+    s.sFoerderhPumpeErf = QString::fromUtf8(sGew); // without own pump the head chosen is the one needed
     s.sFoerderhPumpeGew = QString::fromUtf8(sGew);
     s.sOhnePumpe = QString::fromUtf8(sOhnePumpe);
     s.sSonderEinbauten = QString::fromUtf8(sSonder);
@@ -27,7 +28,8 @@ TStrangDaten Strang(const char* sID, const char* sName, const char* sVL, const c
 }
 
 // Recalculating a branch at a higher flow temperature raises its return temperature by 5 K and
-// lowers its flow by 50 l/h; a minimum head raises its chosen head to at least that value.
+// lowers its flow by 50 l/h; a minimum head makes its chosen head the larger of it and the head
+// the branch needs.
 class FakeRechner : public IStrangRechner {
 public:
     std::vector<TStrangDaten> straenge;
@@ -45,7 +47,7 @@ public:
     bool BerechneMitPMin(const QString& sHKID, double dPMinMbar) override {
         slAufrufe << QStringLiteral("PMin ") + sHKID + QLatin1Char(' ') + TBib::FloatToStr(dPMinMbar);
         TStrangDaten& s = finde(sHKID);
-        s.sFoerderhPumpeGew = TBib::FloatToStr(std::max(dPMinMbar, TBib::Text2Zahl(s.sFoerderhPumpeGew)));
+        s.sFoerderhPumpeGew = TBib::FloatToStr(std::max(dPMinMbar, TBib::Text2Zahl(s.sFoerderhPumpeErf)));
         return sHKID != sFehlschlag;
     }
     std::vector<TStrangDaten> LadeStraenge() override { return straenge; }
@@ -114,6 +116,23 @@ TEST(Zentralpumpe, BalancesFlowTemperatureMixerFlowAndHead) {
     EXPECT_EQ(r.zentral.sRohrInDZul, QStringLiteral("25"));
     EXPECT_EQ(r.zentral.sLaengeZul, QStringLiteral("40"));
     EXPECT_EQ(r.zentral.sZuschlProz, QStringLiteral("50"));
+}
+
+TEST(Zentralpumpe, TheCentralPumpIsSizedByWhatTheBranchesNeedNotByAnEarlierBalancing) {
+    DeutscheFormate formate;
+    FakeRechner f;
+    // An earlier balancing gave both centrally fed branches 180 mbar; now they need 150 and 120.
+    f.straenge = {Strang("H1", "A", "70", "50", "300", "180", "x"),
+                  Strang("H3", "B", "70", "50", "200", "180", "x")};
+    f.straenge[0].sFoerderhPumpeErf = QStringLiteral("150");
+    f.straenge[1].sFoerderhPumpeErf = QStringLiteral("120");
+    const TZPAbgleich r = GleicheZentralpumpeAb(f, Leitung());
+    ASSERT_TRUE(r.bAbgeschlossen);
+    EXPECT_DOUBLE_EQ(r.dHMaxMbar, 150);
+    // Both get the central pump's new pressure, the one that needs it as well.
+    EXPECT_EQ(f.slAufrufe, (QStringList{QStringLiteral("PMin H1 150"), QStringLiteral("PMin H3 150")}));
+    for (const TStrangDaten& s : r.straenge)
+        EXPECT_EQ(s.sFoerderhPumpeGew, QStringLiteral("150")) << qPrintable(s.sHKID);
 }
 
 TEST(Zentralpumpe, WithoutFlowTemperatureNothingChanges) {
