@@ -69,6 +69,13 @@ QString keptTypes(char affinity) {
     }
 }
 
+// A column of this name takes the place of the rowid in SQL.
+bool hidesRowid(const QString& column) {
+    return column.compare(QLatin1String("rowid"), Qt::CaseInsensitive) == 0 ||
+           column.compare(QLatin1String("oid"), Qt::CaseInsensitive) == 0 ||
+           column.compare(QLatin1String("_rowid_"), Qt::CaseInsensitive) == 0;
+}
+
 // Binds a text as Query does: never NULL.
 QString boundText(const QString& s) {
     return s.isNull() ? QStringLiteral("") : s;
@@ -197,14 +204,33 @@ int copyRowsDirect(const QString& sourceAlias, const QString& sourceTable, const
             selectExprs << (c.affinity == 'T' ? QStringLiteral("''") : QStringLiteral("NULL"));
         }
     }
-    QString from =
-        QStringLiteral(" FROM %1.%2 AS s").arg(schema, quoteIdentifier(plainTableName(sourceTable)));
-    QStringList conditions;
-    for (int i = 0; i < where.size(); ++i)
-        conditions << QStringLiteral("s.%1 = :where%2").arg(quoteIdentifier(where.at(i).first)).arg(i);
-    const QString whereSql = conditions.isEmpty()
-                                 ? QStringLiteral(" WHERE 1 = 1")
-                                 : QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
+    const QString sourceName = schema + QLatin1Char('.') + quoteIdentifier(plainTableName(sourceTable));
+    const QString from = QStringLiteral(" FROM ") + sourceName + QStringLiteral(" AS s");
+    auto conditionsOn = [&where](const QString& alias) {
+        QStringList conditions;
+        for (int i = 0; i < where.size(); ++i)
+            conditions
+                << QStringLiteral("%1.%2 = :where%3").arg(alias, quoteIdentifier(where.at(i).first)).arg(i);
+        return conditions.join(QStringLiteral(" AND "));
+    };
+    QString whereSql = QStringLiteral(" WHERE 1 = 1");
+    if (!where.isEmpty()) {
+        // The rows are found through the key's index but read in the table's own order: the
+        // source's pages are then visited one after the other, not at random, and the copies
+        // keep the order the rows have in the source.
+        const QString keys = QStringLiteral("SELECT k.rowid FROM ") + sourceName +
+                             QStringLiteral(" AS k WHERE ") + conditionsOn(QStringLiteral("k"));
+        bool rowidUsable = true;
+        for (const Column& c : sourceCols)
+            rowidUsable = rowidUsable && !hidesRowid(c.name);
+        // A table without rowid refuses the statement; it is read by the key alone.
+        if (rowidUsable)
+            rowidUsable = QSqlQuery(target).prepare(keys + QStringLiteral(" LIMIT 0"));
+        if (rowidUsable)
+            whereSql = QStringLiteral(" WHERE s.rowid IN (") + keys + QLatin1Char(')');
+        else
+            whereSql = QStringLiteral(" WHERE ") + conditionsOn(QStringLiteral("s"));
+    }
     auto bindWhere = [&where](QSqlQuery& q) {
         for (int i = 0; i < where.size(); ++i)
             q.bindValue(QStringLiteral(":where%1").arg(i), boundText(where.at(i).second));

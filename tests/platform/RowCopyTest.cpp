@@ -84,6 +84,21 @@ TEST_F(RowCopyTest, OneStatementGivesWhatTheRowByRowPathGives) {
     EXPECT_EQ(inhalt(QStringLiteral("ziel")).size(), 3);
 }
 
+TEST_F(RowCopyTest, CopiesKeepTheOrderOfTheSourceRowsWhateverIndexFindsThem) {
+    zeile(QStringLiteral("CREATE INDEX T_PjId_Nr ON T (PjId, Nr)"));
+    for (const char* werte : {"'P1', 'c', 1, 3", "'P2', 'x', 1, 0", "'P1', 'a', 1, 1", "'P1', 'b', 1, 2"})
+        zeile(QStringLiteral("INSERT INTO T (PjId, Text, Zahl, Nr) VALUES (%1)").arg(QLatin1String(werte)));
+    EXPECT_EQ(copyRowsDirect(quelle, QStringLiteral("T"), QStringLiteral("ziel"), QStringLiteral("T"),
+                             {{QStringLiteral("PjId"), QStringLiteral("P1")}}, {}),
+              3);
+    Query q(QStringLiteral("ziel"), QStringLiteral("SELECT Text FROM T ORDER BY rowid"));
+    q.open();
+    QStringList texte;
+    for (; !q.eof(); q.next())
+        texte << q.fieldText(QStringLiteral("Text"));
+    EXPECT_EQ(texte, (QStringList{QStringLiteral("c"), QStringLiteral("a"), QStringLiteral("b")}));
+}
+
 TEST_F(RowCopyTest, DeclinesWhereRowByRowWouldConvertOrRefuse) {
     // A decimal-comma text in a number column: Query turns it into a number.
     zeile(QStringLiteral("INSERT INTO T VALUES ('P1', 'a', '1,5', 1, NULL)"));
