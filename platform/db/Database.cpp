@@ -531,6 +531,9 @@ void writeAsScratchFile(const QString& file) {
     QSqlQuery q(db);
     // journal_mode answers with the mode in force; a file that cannot switch keeps its own.
     q.exec(QStringLiteral("PRAGMA journal_mode = MEMORY"));
+    // Larger pages (for a file still empty) take fewer allocations, tree splits and writes for
+    // the same rows; the engine reads a file of any page size.
+    q.exec(QStringLiteral("PRAGMA page_size = 16384"));
 }
 
 void closeFolder(const QString& folder) {

@@ -55,7 +55,8 @@ PLATFORM_EXPORT bool isDatabaseFilePath(const QString& path);
 PLATFORM_EXPORT void closeFile(const QString& file);
 // A single database file written only to be packed and then removed (an export's working copy):
 // until it is closed it is written without waiting for the disk and keeps its undo log in memory
-// (a rollback still works; after a crash the file is thrown away, never read).
+// (a rollback still works; after a crash the file is thrown away, never read). Called before
+// anything is written into the file, it also gives the file larger pages.
 PLATFORM_EXPORT void writeAsScratchFile(const QString& file);
 // Closes the connection of one folder so that its file can be replaced or removed.
 PLATFORM_EXPORT void closeFolder(const QString& folder);
