@@ -214,7 +214,10 @@ int copyRowsDirect(const QString& sourceAlias, const QString& sourceTable, const
         return conditions.join(QStringLiteral(" AND "));
     };
     QString whereSql = QStringLiteral(" WHERE 1 = 1");
+    // The number of rows selected, read through the key's index alone.
+    QString countSql = QStringLiteral("SELECT count(*) FROM ") + sourceName;
     if (!where.isEmpty()) {
+        countSql += QStringLiteral(" AS k WHERE ") + conditionsOn(QStringLiteral("k"));
         // The rows are found through the key's index but read in the table's own order: the
         // source's pages are then visited one after the other, not at random, and the copies
         // keep the order the rows have in the source.
@@ -236,28 +239,50 @@ int copyRowsDirect(const QString& sourceAlias, const QString& sourceTable, const
             q.bindValue(QStringLiteral(":where%1").arg(i), boundText(where.at(i).second));
     };
 
-    if (!checks.isEmpty()) {
-        QSqlQuery check(target);
-        if (!check.prepare(QStringLiteral("SELECT 1") + from + whereSql + QStringLiteral(" AND (") +
-                           checks.join(QStringLiteral(" OR ")) + QStringLiteral(") LIMIT 1")))
-            throw DbError(internal::engineText(check));
-        bindWhere(check);
-        internal::exec(check);
-        if (check.next())
-            return -1;
-    }
-    QSqlQuery insert(target);
-    if (!insert.prepare(QStringLiteral("INSERT INTO main.%1 (%2) SELECT %3")
-                            .arg(quoteIdentifier(plainTableName(targetTable)),
-                                 insertCols.join(QStringLiteral(", ")),
-                                 selectExprs.join(QStringLiteral(", "))) +
-                        from + whereSql))
-        throw DbError(internal::engineText(insert));
-    bindWhere(insert);
-    for (auto it = setIndex.constBegin(); it != setIndex.constEnd(); ++it)
-        insert.bindValue(QStringLiteral(":set%1").arg(it.value()), boundText(set.at(it.value()).second));
-    internal::exec(insert);
-    return insert.numRowsAffected();
+    const QString insertSql =
+        QStringLiteral("INSERT INTO main.%1 (%2) SELECT %3")
+            .arg(quoteIdentifier(plainTableName(targetTable)), insertCols.join(QStringLiteral(", ")),
+                 selectExprs.join(QStringLiteral(", "))) +
+        from + whereSql;
+    auto copy = [&](const QString& sql) {
+        QSqlQuery insert(target);
+        if (!insert.prepare(sql))
+            throw DbError(internal::engineText(insert));
+        bindWhere(insert);
+        for (auto it = setIndex.constBegin(); it != setIndex.constEnd(); ++it)
+            insert.bindValue(QStringLiteral(":set%1").arg(it.value()), boundText(set.at(it.value()).second));
+        internal::exec(insert);
+        return insert.numRowsAffected();
+    };
+    if (checks.isEmpty())
+        return copy(insertSql);
+
+    // One pass over the rows: those whose values Query would convert are left out, and a copy
+    // that left any out is undone, so that the caller copies row by row instead.
+    QSqlQuery count(target);
+    if (!count.prepare(countSql))
+        throw DbError(internal::engineText(count));
+    bindWhere(count);
+    internal::exec(count);
+    const qint64 selected = count.next() ? count.value(0).toLongLong() : -1;
+    count.finish();
+    internal::execSql(target, QStringLiteral("SAVEPOINT qor_direct_copy"));
+    struct UndoUnlessKept {
+        QSqlDatabase db;
+        bool keep = false;
+        ~UndoUnlessKept() {
+            QSqlQuery q(db);
+            if (!keep)
+                q.exec(QStringLiteral("ROLLBACK TO qor_direct_copy"));
+            q.exec(QStringLiteral("RELEASE qor_direct_copy"));
+        }
+    } undo{target};
+    const int copied = copy(insertSql + QStringLiteral(" AND NOT (") + checks.join(QStringLiteral(" OR ")) +
+                            QLatin1Char(')'));
+    if (copied != selected)
+        return -1;
+    undo.keep = true;
+    return copied;
 }
 
 } // namespace platform::db

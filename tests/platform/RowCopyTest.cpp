@@ -100,7 +100,9 @@ TEST_F(RowCopyTest, CopiesKeepTheOrderOfTheSourceRowsWhateverIndexFindsThem) {
 }
 
 TEST_F(RowCopyTest, DeclinesWhereRowByRowWouldConvertOrRefuse) {
-    // A decimal-comma text in a number column: Query turns it into a number.
+    // A decimal-comma text in a number column: Query turns it into a number. The rows before it
+    // are not left behind either.
+    zeile(QStringLiteral("INSERT INTO T VALUES ('P1', 'g', 2.5, 0, NULL)"));
     zeile(QStringLiteral("INSERT INTO T VALUES ('P1', 'a', '1,5', 1, NULL)"));
     const QList<QPair<QString, QString>> wo{{QStringLiteral("PjId"), QStringLiteral("P1")}};
     EXPECT_EQ(
@@ -114,7 +116,7 @@ TEST_F(RowCopyTest, DeclinesWhereRowByRowWouldConvertOrRefuse) {
         copyRowsDirect(QStringLiteral("ziel"), QStringLiteral("T"), quelle, QStringLiteral("T"), wo, {}), -1);
     EXPECT_TRUE(inhalt(QStringLiteral("ziel")).isEmpty());
     EXPECT_EQ(
-        copyRowsDirect(quelle, QStringLiteral("T"), QStringLiteral("ziel"), QStringLiteral("T"), wo, {}), 1);
+        copyRowsDirect(quelle, QStringLiteral("T"), QStringLiteral("ziel"), QStringLiteral("T"), wo, {}), 2);
 }
 
 TEST_F(RowCopyTest, TheAttachedSourceFollowsTheTransactionAndIsDetachedAfterIt) {
