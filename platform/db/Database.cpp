@@ -197,11 +197,14 @@ QVariant toDisplay(const QVariant& v) {
     if (v.isNull())
         return QString();
     if (v.typeId() == QMetaType::Double) {
-        QString t = QLocale::c().toString(v.toDouble(), 'g', QLocale::FloatingPointShortest);
+        // The general form: at most 15 significant digits, so that a sum such as 0,1 + 0,6 is
+        // stored and shown as "0,7", not with the binary rest ("0,7000000000000001").
+        const double d = QLocale::c().toString(v.toDouble(), 'g', 15).toDouble();
+        QString t = QLocale::c().toString(d, 'g', QLocale::FloatingPointShortest);
         // Fixed notation with every digit the value needs: a fixed count of decimals would cut
         // small values ("0,0000123456789").
-        if (t.contains(QLatin1Char('e')) && std::fabs(v.toDouble()) < 1e15)
-            t = QLocale::c().toString(v.toDouble(), 'f', QLocale::FloatingPointShortest);
+        if (t.contains(QLatin1Char('e')) && std::fabs(d) < 1e15)
+            t = QLocale::c().toString(d, 'f', QLocale::FloatingPointShortest);
         t.replace(QLatin1Char('.'), QLatin1Char(','));
         return t;
     }

@@ -90,6 +90,10 @@ TEST_F(DbRoundTripTest, NumbersComeBackAsTheyWentIn) {
         {"Zahl", 3, QStringLiteral("3")},
         {"Text", 0.1, QStringLiteral("0,1")},
         {"Text", 2.5e-7, QStringLiteral("0,00000025")},
+        // A computed sum keeps no binary rest: at most 15 significant digits.
+        {"Text", 0.1 + 0.6, QStringLiteral("0,7")},
+        {"Zahl", 0.1 + 0.6, QStringLiteral("0,7")},
+        {"Text", 1.0 / 3.0, QStringLiteral("0,333333333333333")},
         {"Text", QString(), QString()},
     };
     for (const Fall& f : faelle) {
