@@ -537,6 +537,10 @@ void writeAsScratchFile(const QString& file) {
     // Larger pages (for a file still empty) take fewer allocations, tree splits and writes for
     // the same rows; the engine reads a file of any page size.
     q.exec(QStringLiteral("PRAGMA page_size = 16384"));
+    // A small page cache (not the large one of the project databases): the pages go to the file
+    // while the rows are written and are used again, instead of each being allocated anew and
+    // all written at the end.
+    q.exec(QStringLiteral("PRAGMA cache_size = -1024"));
 }
 
 void closeFolder(const QString& folder) {
