@@ -359,7 +359,8 @@ QSqlDatabase openConnection(const QString& name, const QString& file, bool creat
                           ? QSqlDatabase::database(name, false)
                           : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
     db.setDatabaseName(fi.absoluteFilePath());
-    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=3000"));
+    // URI names only for files attached read-only (the file itself is named by its path).
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=3000;QSQLITE_OPEN_URI"));
     if (!db.open())
         throw DbError(db.lastError().text());
     // A page cache that holds a large project's tables and indexes while a transaction writes
@@ -413,11 +414,16 @@ QString fileConnectionName(const QString& file) {
     return QStringLiteral("qor-file:") + QDir::cleanPath(QFileInfo(file).absoluteFilePath());
 }
 
-ForeignTableCheck checkForeignSchema(const QSqlDatabase& db, const QString& table) {
+} // namespace
+
+namespace internal {
+
+ForeignTableCheck checkForeignSchema(const QSqlDatabase& db, const QString& schema, const QString& table) {
     ForeignTableCheck r;
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    if (!q.prepare(QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_schema")))
+    if (!q.prepare(QStringLiteral("SELECT type, name, tbl_name, sql FROM %1.sqlite_schema")
+                       .arg(quoteIdentifier(schema))))
         throw DbError(internal::engineText(q));
     internal::exec(q);
     bool found = false;
@@ -454,9 +460,10 @@ ForeignTableCheck checkForeignSchema(const QSqlDatabase& db, const QString& tabl
     // Hidden and generated columns would compute values while rows are read.
     QSqlQuery c(db);
     c.setForwardOnly(true);
-    if (!c.prepare(QStringLiteral("SELECT name, hidden FROM pragma_table_xinfo(:t)")))
+    if (!c.prepare(QStringLiteral("SELECT name, hidden FROM pragma_table_xinfo(:t, :s)")))
         throw DbError(internal::engineText(c));
     c.bindValue(QStringLiteral(":t"), table);
+    c.bindValue(QStringLiteral(":s"), schema);
     internal::exec(c);
     while (c.next()) {
         if (c.value(1).toInt() != 0) {
@@ -471,7 +478,7 @@ ForeignTableCheck checkForeignSchema(const QSqlDatabase& db, const QString& tabl
     return r;
 }
 
-} // namespace
+} // namespace internal
 
 ForeignTableCheck openForeignTable(const QString& file, const QString& table) {
     const QString name = fileConnectionName(file);
@@ -507,7 +514,7 @@ ForeignTableCheck openForeignTable(const QString& file, const QString& table) {
              {"PRAGMA query_only = ON", "PRAGMA cell_size_check = ON", "PRAGMA mmap_size = 0"})
             p.exec(QLatin1String(pragma));
         try {
-            r = checkForeignSchema(db, plainTableName(table));
+            r = internal::checkForeignSchema(db, QStringLiteral("main"), plainTableName(table));
         } catch (const DbError& e) {
             r = {};
             r.detail = e.message();

@@ -141,8 +141,9 @@ struct PLATFORM_EXPORT ForeignTableCheck {
 // Opens the single database file `file` that came from outside for reading only, with the
 // engine's defensive settings (no trigger or view runs, nothing in its schema is trusted, no
 // write); every later Query or Statement on that path reads through this connection, and
-// copyRowsDirect never attaches it. Before any row is read, checks that the file holds `table`
-// and nothing but it and its indexes. closeFile ends the connection.
+// copyRowsDirect attaches it only read-only, with the same guards on the connection and each value
+// checked as the row path would convert it. Before any row is read, checks that the file holds
+// `table` and nothing but it and its indexes. closeFile ends the connection.
 PLATFORM_EXPORT ForeignTableCheck openForeignTable(const QString& file, const QString& table);
 // Whether two aliases, folders or files name the same database file (nothing is opened).
 PLATFORM_EXPORT bool sameDatabase(const QString& a, const QString& b);

@@ -10,6 +10,10 @@
 
 #include <memory>
 
+namespace platform::db {
+struct ForeignTableCheck;
+}
+
 namespace platform::db::internal {
 
 // Executes a prepared statement; throws DbError with the engine's text on failure. Every
@@ -65,6 +69,8 @@ QVariant toDisplay(const QVariant& stored);
 
 // Whether the connection of this single database file was opened by openForeignTable.
 bool isForeignFile(const QString& file);
+// The check of openForeignTable on database `schema` of a connection (main or an attached one).
+ForeignTableCheck checkForeignSchema(const QSqlDatabase& db, const QString& schema, const QString& table);
 
 // Detaches the source databases that a direct row copy attached to a connection, once no
 // transaction holds them any more (called after each release of a savepoint).

@@ -3,11 +3,17 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/DbInternal.h"
+#include "platform/db/EngineRows.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
 #include <QSqlQuery>
+#include <QUrl>
+
+#include <sqlite3.h>
+
+#include <memory>
 
 namespace platform::db {
 
@@ -19,7 +25,22 @@ struct Attached {
     QString connection;
     QString schema;
     QString file;
+    bool foreign = false; // a file from outside (openForeignTable)
+    bool checked = false; // foreign: read only once its schema passed the check
 };
+
+// A connection's settings from before a file from outside was attached to it; they hold again
+// once the last such file is detached.
+struct Guards {
+    int defensive = 0;
+    int trustedSchema = 1;
+    bool cellSizeCheck = false;
+};
+
+QHash<QString, Guards>& savedGuards() {
+    static QHash<QString, Guards> map;
+    return map;
+}
 
 // SQLite's limit of attached databases per connection (SQLITE_MAX_ATTACHED).
 constexpr int kMaxAttached = 10;
@@ -113,9 +134,182 @@ void detachPending(const QString& connectionName) {
         if (!present)
             list.removeAt(i);
     }
+    const auto g = savedGuards().constFind(connectionName);
+    if (g == savedGuards().constEnd())
+        return;
+    for (const Attached& a : std::as_const(list))
+        if (a.connection == connectionName && a.foreign)
+            return;
+    const QSqlDatabase db = QSqlDatabase::database(connectionName, false);
+    if (db.isOpen()) {
+        sqlite3* engine = engineHandle(db);
+        sqlite3_db_config(engine, SQLITE_DBCONFIG_DEFENSIVE, g->defensive, nullptr);
+        sqlite3_db_config(engine, SQLITE_DBCONFIG_TRUSTED_SCHEMA, g->trustedSchema, nullptr);
+        QSqlQuery(db).exec(QStringLiteral("PRAGMA cell_size_check = ") +
+                           (g->cellSizeCheck ? QStringLiteral("ON") : QStringLiteral("OFF")));
+    }
+    savedGuards().erase(g);
 }
 
 } // namespace internal
+
+namespace {
+
+// Whether text is stored byte for byte as the row path stores it: that path reads text other than
+// plain ASCII through QString, which replaces malformed sequences.
+bool textKept(const unsigned char* p, int n) {
+    for (int i = 0; i < n; ++i) {
+        if (p[i] >= 0x80) {
+            const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(p), n);
+            return QString::fromUtf8(bytes).toUtf8() == bytes;
+        }
+    }
+    return true;
+}
+
+// qor_kept(affinities, value…): 1 when every value would be stored as it is read by the row path
+// (EngineInsert::setStored); otherwise an error that ends the statement, so that the caller copies
+// row by row and converts or refuses the value there, with that path's messages.
+void keptAsRead(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    const unsigned char* kinds = sqlite3_value_text(argv[0]);
+    if (!kinds || sqlite3_value_bytes(argv[0]) != argc - 1) {
+        sqlite3_result_error(ctx, "qor_kept: wrong arguments", -1);
+        return;
+    }
+    for (int i = 1; i < argc; ++i) {
+        const char a = char(kinds[i - 1]);
+        sqlite3_value* v = argv[i];
+        bool kept = false;
+        switch (sqlite3_value_type(v)) {
+        case SQLITE_NULL:
+            kept = true;
+            break;
+        case SQLITE_INTEGER:
+            kept = a != 'T';
+            break;
+        case SQLITE_FLOAT:
+            kept = a == 'R' || a == 'N' || a == 'B';
+            break;
+        case SQLITE_TEXT:
+            kept = (a == 'T' || a == 'B') && textKept(sqlite3_value_text(v), sqlite3_value_bytes(v));
+            break;
+        default:
+            kept = a == 'B';
+        }
+        if (!kept) {
+            sqlite3_result_error(ctx, "qor_kept: value to convert", -1);
+            return;
+        }
+    }
+    sqlite3_result_int(ctx, 1);
+}
+
+// The row check on the connection; only statements of this layer may call it.
+bool haveRowCheck(sqlite3* engine) {
+    sqlite3_stmt* probe = nullptr;
+    const bool present = sqlite3_prepare_v2(engine, "SELECT qor_kept('')", -1, &probe, nullptr) == SQLITE_OK;
+    sqlite3_finalize(probe);
+    return present || sqlite3_create_function_v2(engine, "qor_kept", -1, SQLITE_UTF8 | SQLITE_DIRECTONLY,
+                                                 nullptr, keptAsRead, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+// Attaches a file from outside (an unpacked archive, see openForeignTable) to the connection, as
+// safe as its own connection: read-only and immutable (it lies in a folder of its own that
+// nothing writes), the connection defensive, trusting nothing in a schema and checking cell sizes
+// while it stays attached, and the file's schema checked again where it is read. Returns the
+// schema name, or an empty one when that cannot be had (the caller copies row by row).
+QString attachForeign(const QSqlDatabase& target, const QString& file, const QString& table) {
+    static int counter = 0;
+    const QString connection = target.connectionName();
+    int attached = 0;
+    for (const Attached& a : std::as_const(pendingDetaches())) {
+        if (a.connection != connection)
+            continue;
+        ++attached;
+        if (a.file == file)
+            return a.foreign && a.checked ? a.schema : QString();
+    }
+    if (attached >= kMaxAttached)
+        return {};
+    sqlite3* engine = internal::engineHandle(target);
+    if (!haveRowCheck(engine))
+        return {};
+    if (!savedGuards().contains(connection)) {
+        Guards g;
+        sqlite3_db_config(engine, SQLITE_DBCONFIG_DEFENSIVE, -1, &g.defensive);
+        sqlite3_db_config(engine, SQLITE_DBCONFIG_TRUSTED_SCHEMA, -1, &g.trustedSchema);
+        QSqlQuery c(target);
+        g.cellSizeCheck =
+            c.exec(QStringLiteral("PRAGMA cell_size_check")) && c.next() && c.value(0).toInt() != 0;
+        savedGuards().insert(connection, g);
+    }
+    sqlite3_db_config(engine, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_db_config(engine, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    if (!QSqlQuery(target).exec(QStringLiteral("PRAGMA cell_size_check = ON")))
+        return {};
+
+    const QString schema = QStringLiteral("qor_ext%1").arg(++counter);
+    const QFileInfo fi(file);
+    const QString uri = QStringLiteral("file:") +
+                        QString::fromLatin1(QUrl::toPercentEncoding(fi.absoluteFilePath(), "/")) +
+                        QStringLiteral("?mode=ro&immutable=1");
+    internal::countStatement();
+    QSqlQuery a(target);
+    if (!a.prepare(QStringLiteral("ATTACH DATABASE :uri AS ") + schema))
+        return {};
+    a.bindValue(QStringLiteral(":uri"), uri);
+    if (!a.exec())
+        return {};
+    pendingDetaches().append({connection, schema, file, true});
+    // Only the file meant, and only for reading (an engine without URI names would have made a
+    // new file of that name).
+    const QByteArray name = schema.toUtf8();
+    const char* opened = sqlite3_db_filename(engine, name.constData());
+    const QString openedPath = opened ? QString::fromUtf8(opened) : QString();
+    if (sqlite3_db_readonly(engine, name.constData()) != 1 ||
+        (openedPath != fi.absoluteFilePath() && openedPath != fi.canonicalFilePath()))
+        return {};
+    if (internal::checkForeignSchema(target, schema, table).result != ForeignTableCheck::Ok)
+        return {};
+    pendingDetaches().last().checked = true;
+    return schema;
+}
+
+// Runs the INSERT … SELECT from an attached file from outside. Returns the rows written, or -1
+// having written nothing when the row check declined a value or the engine refused a row: the
+// row path then gives the result and the messages. Throws DbError when the transaction has ended.
+int insertForeign(const QSqlDatabase& target, const QString& sql, const QList<QPair<QString, QString>>& where,
+                  const QList<QPair<QString, QString>>& set, const QHash<QString, int>& setIndex) {
+    sqlite3* engine = internal::engineHandle(target);
+    const QByteArray utf8 = sql.toUtf8();
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(engine, utf8.constData(), int(utf8.size()), &stmt, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(stmt);
+        return -1;
+    }
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> finalizeAtEnd(stmt, sqlite3_finalize);
+    auto bind = [&](const QString& name, const QString& value) {
+        const int i = sqlite3_bind_parameter_index(stmt, name.toUtf8().constData());
+        const QByteArray v = boundText(value).toUtf8();
+        if (i == 0 || sqlite3_bind_text(stmt, i, v.constData(), int(v.size()), SQLITE_TRANSIENT) != SQLITE_OK)
+            throw DbError(QString::fromUtf8(sqlite3_errmsg(engine)));
+    };
+    for (int i = 0; i < where.size(); ++i)
+        bind(QStringLiteral(":where%1").arg(i), where.at(i).second);
+    for (auto it = setIndex.constBegin(); it != setIndex.constEnd(); ++it)
+        bind(QStringLiteral(":set%1").arg(it.value()), set.at(it.value()).second);
+    internal::countStatement();
+    const bool inTransaction = !sqlite3_get_autocommit(engine);
+    if (sqlite3_step(stmt) == SQLITE_DONE)
+        return sqlite3_changes(engine);
+    // The failed statement took back its own rows; a transaction the engine ended is an error.
+    const QString text = QString::fromUtf8(sqlite3_errmsg(engine));
+    if (inTransaction && sqlite3_get_autocommit(engine))
+        throw DbError(text);
+    return -1;
+}
+
+} // namespace
 
 int copyRowsDirect(const QString& sourceAlias, const QString& sourceTable, const QString& targetAlias,
                    const QString& targetTable, const QList<QPair<QString, QString>>& where,
@@ -127,10 +321,20 @@ int copyRowsDirect(const QString& sourceAlias, const QString& sourceTable, const
     QString schema = QStringLiteral("main");
     // Compared by file, without opening the source (which would create a missing one).
     const QString file = databasePath(sourceAlias);
-    // A file from outside is read only through its own defensive connection, row by row.
-    if (internal::isForeignFile(file))
-        return -1;
-    if (file != databasePath(targetAlias)) {
+    // A file from outside is attached only with the guards of its own connection, and every value
+    // is checked while it is read.
+    const bool foreign = internal::isForeignFile(file);
+    struct DetachAtEnd {
+        QString connection;
+        ~DetachAtEnd() { internal::detachPending(connection); }
+    } detachAtEnd{connection};
+    if (foreign) {
+        if (!QFileInfo(file).isFile())
+            return -1;
+        schema = attachForeign(target, file, plainTableName(sourceTable));
+        if (schema.isEmpty())
+            return -1;
+    } else if (file != databasePath(targetAlias)) {
         // ATTACH would create a missing file; the row path reports it.
         if (!QFileInfo(file).isFile())
             return -1;
@@ -155,10 +359,6 @@ int copyRowsDirect(const QString& sourceAlias, const QString& sourceTable, const
             pendingDetaches().append({connection, schema, file});
         }
     }
-    struct DetachAtEnd {
-        QString connection;
-        ~DetachAtEnd() { internal::detachPending(connection); }
-    } detachAtEnd{connection};
 
     const QList<Column> sourceCols = columnsOf(target, schema, sourceTable);
     const QList<Column> targetCols = columnsOf(target, QStringLiteral("main"), targetTable);
@@ -185,6 +385,8 @@ int copyRowsDirect(const QString& sourceAlias, const QString& sourceTable, const
     }
 
     QStringList insertCols, selectExprs, checks;
+    QString kinds;        // foreign: the target affinity of each value the row check sees
+    QStringList keptArgs; // foreign: those values
     for (const Column& c : targetCols) {
         const QString key = c.name.toLower();
         insertCols << quoteIdentifier(c.name);
@@ -193,6 +395,11 @@ int copyRowsDirect(const QString& sourceAlias, const QString& sourceTable, const
         } else if (sourceByName.contains(key)) {
             const QString col = QStringLiteral("s.") + quoteIdentifier(sourceByName.value(key));
             selectExprs << (c.affinity == 'T' ? QStringLiteral("COALESCE(%1, '')").arg(col) : col);
+            if (foreign) {
+                kinds += QLatin1Char(c.affinity);
+                keptArgs << col;
+                continue;
+            }
             const QString kept = keptTypes(c.affinity);
             // A text column read into a text column holds text or NULL already (the engine stores
             // numbers given to a text column as text, and this layer writes no blobs): testing
@@ -234,6 +441,10 @@ int copyRowsDirect(const QString& sourceAlias, const QString& sourceTable, const
         else
             whereSql = QStringLiteral(" WHERE ") + conditionsOn(QStringLiteral("s"));
     }
+    // The row check takes at most 127 arguments per call (the engine's limit).
+    for (qsizetype k = 0; k < keptArgs.size(); k += 100)
+        whereSql += QStringLiteral(" AND qor_kept('%1', %2)")
+                        .arg(kinds.mid(k, 100), keptArgs.mid(k, 100).join(QStringLiteral(", ")));
     auto bindWhere = [&where](QSqlQuery& q) {
         for (int i = 0; i < where.size(); ++i)
             q.bindValue(QStringLiteral(":where%1").arg(i), boundText(where.at(i).second));
@@ -244,6 +455,8 @@ int copyRowsDirect(const QString& sourceAlias, const QString& sourceTable, const
             .arg(quoteIdentifier(plainTableName(targetTable)), insertCols.join(QStringLiteral(", ")),
                  selectExprs.join(QStringLiteral(", "))) +
         from + whereSql;
+    if (foreign)
+        return insertForeign(target, insertSql, where, set, setIndex);
     auto copy = [&](const QString& sql) {
         QSqlQuery insert(target);
         if (!insert.prepare(sql))

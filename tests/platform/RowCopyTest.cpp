@@ -1,6 +1,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/db/Schema.h"
+#include "platform/db/Statement.h"
 
 #include "tests/support/TempProgramFolder.h"
 
@@ -154,6 +155,121 @@ TEST_F(RowCopyTest, TheAttachedSourceFollowsTheTransactionAndIsDetachedAfterIt) 
     // The source file is free again: it can be closed and removed.
     closeFile(quelle);
     EXPECT_TRUE(QFile::remove(quelle));
+}
+
+// The connection's state a copy from a file from outside may change while it runs.
+QStringList verbindung(const QString& alias) {
+    QStringList l;
+    for (const char* pragma : {"trusted_schema", "cell_size_check"}) {
+        Query q(alias, QStringLiteral("PRAGMA ") + QLatin1String(pragma));
+        q.open();
+        l << QLatin1String(pragma) + QLatin1Char('=') + q.fieldValue(q.fieldNames().constFirst()).toString();
+    }
+    Query q(alias, QStringLiteral("PRAGMA database_list"));
+    q.open();
+    for (; !q.eof(); q.next())
+        l << q.fieldText(QStringLiteral("name"));
+    return l;
+}
+
+// A file from outside (an unpacked archive) copied in one statement gives what its own defensive
+// connection gives row by row; a value that path converts or refuses sends the copy back to it
+// with no row written. Afterwards the connection is as before.
+TEST_F(RowCopyTest, AFileFromOutsideGivesWhatItsOwnConnectionGivesRowByRow) {
+    const struct {
+        const char* sZeilen;
+        bool bDirekt;
+    } faelle[] = {
+        {"('P1', 'a', 1.5, 1, x'0102'), ('P1', NULL, NULL, NULL, NULL), ('P2', 'b', 2, 2, NULL)", true},
+        {"('P1', 'Süd', 2, 2, 'Text'), ('P1', 5, 3, 3, 4.5)", true},
+        // Not UTF-8: read as the layer shows it.
+        {"('P1', 'a', 1, 1, NULL), ('P1', CAST(x'53fc64' AS TEXT), 2, 2, NULL)", false},
+        {"('P1', 'a', 1, 1, NULL), ('P1', 'b', '1,5', 2, NULL)", false},
+        {"('P1', 'a', 1, 2.5, NULL)", false},
+        {"('P1', x'00ff', 1, 1, NULL)", false},
+        {"('P1', 'a', 1, 1, NULL), ('P1', 'b', 'abc', 2, NULL)", false},
+    };
+    const QList<QPair<QString, QString>> wo{{QStringLiteral("PjId"), QStringLiteral("P1")}};
+    const QList<QPair<QString, QString>> setzen{{QStringLiteral("PjId"), QStringLiteral("P9")}};
+    const QStringList vorher = verbindung(QStringLiteral("ziel"));
+    int iFall = 0;
+    for (const auto& f : faelle) {
+        const QString sFall = QString::fromUtf8(f.sZeilen);
+        const QString datei = tmp.file(QStringLiteral("Fall%1/QOR_T.DB").arg(++iFall));
+        QDir().mkpath(QFileInfo(datei).absolutePath());
+        createTable(datei, tabelle(false));
+        Query(datei, QStringLiteral("INSERT INTO T VALUES ") + sFall).execSql();
+        closeFile(datei);
+        ASSERT_EQ(openForeignTable(datei, QStringLiteral("T")).result, ForeignTableCheck::Ok);
+        for (const char* ziel : {"ziel", "vergleich"})
+            Query(QLatin1String(ziel), QStringLiteral("DELETE FROM T")).execSql();
+        auto zeilenweise = [&](const QString& alias) {
+            try {
+                copySelectedRows(
+                    datei, QStringLiteral("SELECT * FROM T WHERE PjId = :alt"),
+                    {{QStringLiteral("alt"), QStringLiteral("P1")}}, alias, QStringLiteral("T"),
+                    [](ColumnValues& z) { setColumnValue(z, QStringLiteral("PjId"), QStringLiteral("P9")); });
+            } catch (const DbError& e) {
+                return e.message();
+            }
+            return QString();
+        };
+        QString sFehler;
+        {
+            Transaction t(QStringLiteral("ziel"));
+            const int n = copyRowsDirect(datei, QStringLiteral("T"), QStringLiteral("ziel"),
+                                         QStringLiteral("T"), wo, setzen);
+            EXPECT_EQ(n >= 0, f.bDirekt) << qPrintable(sFall);
+            // While the file is attached the connection trusts no schema and checks every cell.
+            if (n >= 0)
+                EXPECT_TRUE(verbindung(QStringLiteral("ziel")).contains(QStringLiteral("trusted_schema=0")));
+            if (n < 0) {
+                EXPECT_TRUE(inhalt(QStringLiteral("ziel")).isEmpty()) << qPrintable(sFall);
+                sFehler = zeilenweise(QStringLiteral("ziel"));
+            }
+            if (sFehler.isEmpty())
+                t.commit();
+        }
+        QString sVergleich;
+        {
+            Transaction t(QStringLiteral("vergleich"));
+            sVergleich = zeilenweise(QStringLiteral("vergleich"));
+            if (sVergleich.isEmpty())
+                t.commit();
+        }
+        EXPECT_EQ(sFehler, sVergleich) << qPrintable(sFall);
+        EXPECT_EQ(inhalt(QStringLiteral("ziel")), inhalt(QStringLiteral("vergleich"))) << qPrintable(sFall);
+        EXPECT_EQ(verbindung(QStringLiteral("ziel")), vorher) << qPrintable(sFall);
+        closeFile(datei);
+    }
+}
+
+// A file replaced after its check (by one with a trigger) is not read through the attached copy.
+TEST_F(RowCopyTest, AFileFromOutsideIsCheckedAgainWhereItIsAttached) {
+    zeile(QStringLiteral("INSERT INTO T VALUES ('P1', 'a', 1.5, 1, NULL)"));
+    closeFile(quelle);
+    const QString mitTrigger = tmp.file(QStringLiteral("Trigger/QOR_T.DB"));
+    QDir().mkpath(QFileInfo(mitTrigger).absolutePath());
+    ASSERT_TRUE(QFile::copy(quelle, mitTrigger));
+    Query(mitTrigger, QStringLiteral("CREATE TRIGGER t AFTER INSERT ON T BEGIN SELECT 1; END")).execSql();
+    closeFile(mitTrigger);
+    ASSERT_EQ(openForeignTable(quelle, QStringLiteral("T")).result, ForeignTableCheck::Ok);
+    ASSERT_TRUE(QFile::remove(quelle));
+    ASSERT_TRUE(QFile::copy(mitTrigger, quelle));
+    const QStringList vorher = verbindung(QStringLiteral("ziel"));
+    {
+        Transaction t(QStringLiteral("ziel"));
+        EXPECT_EQ(copyRowsDirect(quelle, QStringLiteral("T"), QStringLiteral("ziel"), QStringLiteral("T"),
+                                 {{QStringLiteral("PjId"), QStringLiteral("P1")}}, {}),
+                  -1);
+        EXPECT_EQ(copyRowsDirect(quelle, QStringLiteral("T"), QStringLiteral("ziel"), QStringLiteral("T"),
+                                 {{QStringLiteral("PjId"), QStringLiteral("P1")}}, {}),
+                  -1);
+        t.commit();
+    }
+    EXPECT_TRUE(inhalt(QStringLiteral("ziel")).isEmpty());
+    EXPECT_EQ(verbindung(QStringLiteral("ziel")), vorher);
+    closeFile(quelle);
 }
 
 } // namespace
