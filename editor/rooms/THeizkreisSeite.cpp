@@ -493,6 +493,10 @@ void THeizkreisSeite::Verbinden() {
     QObject::connect(CBStrReg, &QCheckBox::clicked, CBStrReg, [this] { CBStrRegClick(); });
     for (QWidget* w : std::initializer_list<QWidget*>{CBDDR, CBUebStr, CBStrReg, EdDDRVon, EdAnsprDr})
         onExit(w, [this] { CBDDRExit(); });
+    // A print-set box is stored with the circuit when the planner ticks or clears it: a tree click
+    // or a menu entry that follows takes the focus from no field of the page.
+    for (QCheckBox* b : Druckset())
+        QObject::connect(b, &QCheckBox::clicked, b, [this] { HKDatenSpeichern(); });
 }
 
 void THeizkreisSeite::VerbindeRohrFelder(const TRohrHandler& h) {

@@ -743,6 +743,28 @@ TEST_F(HeizkreisSeiteTest, ChosenKindIsStoredAtOnceAndThePagesFollowIt) {
     EXPECT_EQ(Gespeichert(QStringLiteral("HK2")).sFBH, QString());
 }
 
+// The print-set boxes are stored when the planner ticks or clears one: another circuit, and the
+// window opened again, show them as chosen.
+TEST_F(HeizkreisSeiteTest, PrintSetChosenSurvivesOtherCircuitsAndReopening) {
+    Kreis(QStringLiteral("HK1"), {{V::Druckset, QStringLiteral("xxx--")}});
+    Kreis(QStringLiteral("HK2"), {{V::Druckset, QStringLiteral("xxx--")}});
+    THeizkreisSeite& s = KlickeKreis(QStringLiteral("HK1"));
+    platform::activatePage(frm->TabHK);
+    QTest::mouseClick(s.CB2, Qt::LeftButton);
+    QTest::mouseClick(s.CB5, Qt::LeftButton);
+    KlickeKreis(QStringLiteral("HK2"));
+    EXPECT_TRUE(s.CB2->isChecked());
+    KlickeKreis(QStringLiteral("HK1"));
+    EXPECT_FALSE(s.CB2->isChecked());
+    EXPECT_TRUE(s.CB5->isChecked());
+    EXPECT_EQ(Gespeichert(QStringLiteral("HK1")).sDruckset, QStringLiteral("x-x-x"));
+    EXPECT_EQ(Gespeichert(QStringLiteral("HK2")).sDruckset, QStringLiteral("xxx--"));
+    frm.reset();
+    THeizkreisSeite& s2 = KlickeKreis(QStringLiteral("HK1"));
+    EXPECT_FALSE(s2.CB2->isChecked());
+    EXPECT_TRUE(s2.CB5->isChecked());
+}
+
 // "Speichern und zurück" from the menu takes no focus: a value still being typed in a field of the
 // circuit page is checked and stored as leaving the field would; an out-of-range one is refused.
 TEST_F(HeizkreisSeiteTest, ValueBeingTypedIsKeptBySaveFromTheMenu) {
