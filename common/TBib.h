@@ -77,6 +77,8 @@ public:
     // A non-empty text that is no number fails as well.
     static bool PruefeWertebereich(const QString& sText, const QString& sLabel, const QString& sEinheit,
                                    double dMin, double dMax);
+    // The same check without the box.
+    static bool ImWertebereich(const QString& sText, double dMin, double dMax);
     // The box of the range check, shown whatever the value.
     static void ZeigeWertebereich(const QString& sLabel, const QString& sEinheit, double dMin, double dMax);
 

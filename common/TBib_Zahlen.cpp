@@ -253,12 +253,16 @@ QString TBib::EingabeFilterZiffern(const QString& sText, int& iCaret) {
 
 bool TBib::PruefeWertebereich(const QString& sText, const QString& sLabel, const QString& sEinheit,
                               double dMin, double dMax) {
-    // An empty field counts as 0; a text that is no number lies in no range.
-    const double v = Text2Zahl(sText);
-    if ((sText.trimmed().isEmpty() || IstZahl(sText)) && v >= dMin && v <= dMax)
+    if (ImWertebereich(sText, dMin, dMax))
         return true;
     ZeigeWertebereich(sLabel, sEinheit, dMin, dMax);
     return false;
+}
+
+bool TBib::ImWertebereich(const QString& sText, double dMin, double dMax) {
+    // An empty field counts as 0; a text that is no number lies in no range.
+    const double v = Text2Zahl(sText);
+    return (sText.trimmed().isEmpty() || IstZahl(sText)) && v >= dMin && v <= dMax;
 }
 
 void TBib::ZeigeWertebereich(const QString& sLabel, const QString& sEinheit, double dMin, double dMax) {

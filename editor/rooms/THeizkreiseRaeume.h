@@ -163,6 +163,8 @@ public:
     void VerbergeErgebnisse();
     void Tree1Edited(QTreeWidgetItem* pKnoten, const QString& sAlterText);
     void CBGeschossChange();
+    // The room's storey: the item chosen in CBGeschoss, or a stored storey the list does not hold.
+    QString Geschoss() const;
     void FormResize();
     // Whether the current circuit is an underfloor-heating circuit (the tree holds it by the
     // circuit node's icon).
@@ -267,8 +269,15 @@ private:
     TGeladenerRaum AktuellerRaum() const;
     TProjektPassParameter ProjektPassParameter() const;
     bool bRaumGeladen() const { return !m_geladen.sRaumID.isEmpty(); }
+    // The ranges the room page's fields accept on leaving.
+    static constexpr double dRaumTempMin = -5, dRaumTempMax = 25;
+    static constexpr double dLuftwechselMin = 0.1;
+    static constexpr double dFlaecheManMin = 0, dFlaecheManMax = 200;
+    double LuftwechselMax() const;
 
     TGeladenerRaum m_geladen;
     TRaumErgebnis m_erg;
+    QString m_sGeschossFremd; // a stored storey that is no item of CBGeschoss
+    QString m_sRegelName;     // the room name the name's temperature was last proposed for
     QString m_sAktualisiereText; // design text of PnlAktualisiereRaumdaten
 };

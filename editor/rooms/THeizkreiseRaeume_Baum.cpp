@@ -235,7 +235,7 @@ void THeizkreiseRaeume::SetzeRaumKnotenText() {
     QTreeWidgetItem* k = Tree1->selectedNode();
     if (!k || platform::Tree::nodeId(k) != frm.pIoData->sRaumID.str())
         return;
-    k->setText(0, RaumKnotenTextSeite(CBGeschoss->currentText(), EdWNr->text(), EdRNr->text(),
+    k->setText(0, RaumKnotenTextSeite(Geschoss(), EdWNr->text(), EdRNr->text(),
                                       CBRaumBez->currentText()));
     Tree1->sortAll();
 }
@@ -479,7 +479,7 @@ void THeizkreiseRaeume::AktualisiereAlleRaeume() {
 }
 
 void THeizkreiseRaeume::CBGeschossChange() {
-    frm.sLetztesGeschoss = CBGeschoss->currentText();
+    frm.sLetztesGeschoss = Geschoss();
     EdRaumBezExit();
 }
 

@@ -134,13 +134,16 @@ double THeizkreiseRaeume::ErmittleDeltaAusLVB() {
 
 // ---- Handlers of the heat-load inputs -------------------------------------------------------------
 
+double THeizkreiseRaeume::LuftwechselMax() const {
+    const THydraulik* hyd = frm.Teil<THydraulik>();
+    return hyd ? hyd->MaxLuftwechsel() : 10.0;
+}
+
 void THeizkreiseRaeume::EdLuftWRExit() {
     if (!bRaumGeladen())
         return;
-    const THydraulik* hyd = frm.Teil<THydraulik>();
-    const double dMax = hyd ? hyd->MaxLuftwechsel() : 10.0;
-    if (!TBib::PruefeWertebereich(EdLuftWR->text(), QStringLiteral("Luftwechselrate"), QString(), 0.1,
-                                  dMax)) {
+    if (!TBib::PruefeWertebereich(EdLuftWR->text(), QStringLiteral("Luftwechselrate"), QString(),
+                                  dLuftwechselMin, LuftwechselMax())) {
         EdLuftWR->setFocus();
         return;
     }
@@ -158,7 +161,7 @@ void THeizkreiseRaeume::EdRaumTempExit() {
     if (!bRaumGeladen())
         return;
     if (!TBib::PruefeWertebereich(EdRaumTemp->text(), QStringLiteral("Raumtemperatur"), QStringLiteral("° C"),
-                                  -5, 25)) {
+                                  dRaumTempMin, dRaumTempMax)) {
         EdRaumTemp->setFocus();
         return;
     }

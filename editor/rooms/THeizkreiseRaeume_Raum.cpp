@@ -48,10 +48,14 @@ bool THeizkreiseRaeume::RaumdatenLaden() {
     const TQOR_VolumenZeile& r = *z;
     EdRNr->setText(r.sRNr);
     CBRaumBez->setEditText(r.sRaumName);
+    m_sRegelName = r.sRaumName;
     EdWNr->setText(r.sWNr);
-    CBGeschoss->setCurrentIndex(0);
-    if (const int i = CBGeschoss->findText(r.sGeschoss, Qt::MatchExactly | Qt::MatchCaseSensitive); i >= 0)
-        CBGeschoss->setCurrentIndex(i);
+    // An empty storey shows the first item; one the list does not hold (typed when rooms were
+    // copied) stays shown and is saved back unchanged instead of becoming the first item.
+    const int iGeschoss = CBGeschoss->findText(r.sGeschoss, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    m_sGeschossFremd = iGeschoss < 0 && !r.sGeschoss.isEmpty() ? r.sGeschoss : QString();
+    CBGeschoss->setPlaceholderText(m_sGeschossFremd);
+    CBGeschoss->setCurrentIndex(iGeschoss >= 0 ? iGeschoss : m_sGeschossFremd.isEmpty() ? 0 : -1);
     EdRaumTemp->setText(r.sRaumtemperatur);
     EdAussenTemp->setText(r.sAussentemperatur);
     if (EdAussenTemp->text().isEmpty())
@@ -105,11 +109,11 @@ void THeizkreiseRaeume::RaumdatenSpeichern() {
     if (!bRaumGeladen() || !(m_geladen == raum))
         return;
     const TVolumen* vol = frm.Teil<TVolumen>();
-    const platform::db::ColumnValues werte{
+    platform::db::ColumnValues werte{
         {V::RaumName, CBRaumBez->currentText()},
         {V::WNr, EdWNr->text()},
         {V::RNr, EdRNr->text()},
-        {V::Geschoss, CBGeschoss->currentText()},
+        {V::Geschoss, Geschoss()},
         {V::Raumtemperatur, EdRaumTemp->text()},
         {V::Volumen, vol ? vol->Volumen() : QString()},
         {V::Aussentemperatur, EdAussenTemp->text()},
@@ -130,6 +134,16 @@ void THeizkreiseRaeume::RaumdatenSpeichern() {
         {V::ZMinus1T, EdZMinus1T->text()},
         {V::ZMinus2T, EdZMinus2T->text()},
     };
+    // A value its field refused on leaving (the box was shown) is not stored by whichever save
+    // comes next (another field, a button, "Speichern und zurück"); the record keeps its value.
+    const bool bTempGut = TBib::ImWertebereich(EdRaumTemp->text(), dRaumTempMin, dRaumTempMax);
+    const bool bLuftGut = TBib::ImWertebereich(EdLuftWR->text(), dLuftwechselMin, LuftwechselMax());
+    const bool bFlaecheGut = !CBGrundFlMan->isChecked() ||
+                             TBib::ImWertebereich(EdFlaeche->text(), dFlaecheManMin, dFlaecheManMax);
+    werte.removeIf([&](const auto& spalte) {
+        return (!bTempGut && spalte.first == V::Raumtemperatur) ||
+               (!bLuftGut && spalte.first == V::Luftwechselrate) || (!bFlaecheGut && spalte.first == V::Flaeche);
+    });
     platform::db::runInTransaction(
         frm.sAliasTemp, {QStringLiteral("Fehler beim DB-Zugriff: RaumdatenSpeichern !")}, [&] {
             // A record that is missing or not unique is not written.
@@ -141,6 +155,10 @@ void THeizkreiseRaeume::RaumdatenSpeichern() {
                                       {V::RaumID, raum.sRaumID},
                                       {V::ID, QStringLiteral("")}});
         });
+}
+
+QString THeizkreiseRaeume::Geschoss() const {
+    return CBGeschoss->currentIndex() >= 0 ? CBGeschoss->currentText() : m_sGeschossFremd;
 }
 
 QString THeizkreiseRaeume::AddiereZahlTexte(const QString& a, const QString& b) {
@@ -165,9 +183,15 @@ void THeizkreiseRaeume::FokusAufRaumname() {
 void THeizkreiseRaeume::EdRaumBezExit() {
     if (!bRaumGeladen())
         return;
-    if (const auto sTemp = RaumTempNachName(CBRaumBez->currentText(), TBib::Text2Zahl(EdRaumTemp->text()))) {
-        EdRaumTemp->setText(*sTemp);
-        EdRaumTempExit();
+    // The temperature that goes with a name is proposed when the name changes; leaving the name
+    // unchanged (or choosing a storey) keeps the temperature the planner entered.
+    const QString sName = CBRaumBez->currentText();
+    if (sName != m_sRegelName) {
+        m_sRegelName = sName;
+        if (const auto sTemp = RaumTempNachName(sName, TBib::Text2Zahl(EdRaumTemp->text()))) {
+            EdRaumTemp->setText(*sTemp);
+            EdRaumTempExit();
+        }
     }
     RaumdatenSpeichern();
     SetzeRaumKnotenText();
@@ -237,8 +261,8 @@ void THeizkreiseRaeume::EdFlaecheExit() {
     if (!bRaumGeladen())
         return;
     if (CBGrundFlMan->isChecked() &&
-        !TBib::PruefeWertebereich(EdFlaeche->text(), QStringLiteral("Grundfläche"), QStringLiteral("m²"), 0,
-                                  200)) {
+        !TBib::PruefeWertebereich(EdFlaeche->text(), QStringLiteral("Grundfläche"), QStringLiteral("m²"),
+                                  dFlaecheManMin, dFlaecheManMax)) {
         EdFlaeche->setFocus();
         return;
     }

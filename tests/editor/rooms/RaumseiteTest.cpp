@@ -5,10 +5,11 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QToolButton>
 
 TEST_F(RaeumeTest, EmptyFieldsAreShownWithTheirDefaultsAndStoredByTheFirstVisit) {
     rec.dAussenTempNorm = -12;
-    TQOR_VolumenZeile r = Raum(sPj, sHK1, sR1, "Flur", "Speicher");
+    TQOR_VolumenZeile r = Raum(sPj, sHK1, sR1, "Flur", "");
     r.sAussentemperatur = QStringLiteral("-10");
     r.sManHeizLast = QStringLiteral("1234,56");
     FuegeZeilenEin(QStringLiteral("qor_temp"), QList<TQOR_VolumenZeile>{Kreis(sPj, sHK1, "Nord"), r});
@@ -30,6 +31,88 @@ TEST_F(RaeumeTest, EmptyFieldsAreShownWithTheirDefaultsAndStoredByTheFirstVisit)
     EXPECT_EQ(s->sAussentemperatur, QStringLiteral("-12"));
     EXPECT_EQ(s->sManHeizLast, QStringLiteral("1234,6"));
     EXPECT_EQ(QString(rec.sRaumName), Knoten(sR1)->text(0));
+}
+
+// A storey the list does not hold (rooms copied into a typed storey) survives visits and saves
+// of the room; a storey chosen from the list replaces it.
+TEST_F(RaeumeTest, StoreyOutsideTheListIsKeptUntilAnotherIsChosen) {
+    FuegeZeilenEin(QStringLiteral("qor_temp"),
+                   QList<TQOR_VolumenZeile>{Kreis(sPj, sHK1, "Nord"), Raum(sPj, sHK1, sR1, "Flur", "Speicher"),
+                                            Raum(sPj, sHK1, sR2, "Bad", "EG")});
+    Oeffne();
+    const QString sKnoten = Knoten(sR1)->text(0);
+    Klicke(sR1);
+    R().EdRaumTemp->setText(QStringLiteral("18"));
+    R().EdRaumTempExit();
+    Klicke(sR2);
+    Klicke(sR1);
+    EXPECT_EQ(R().Geschoss(), QStringLiteral("Speicher"));
+    EXPECT_EQ(R().CBGeschoss->placeholderText(), QStringLiteral("Speicher"));
+    EXPECT_EQ(Satz(sHK1, sR1)->sGeschoss, QStringLiteral("Speicher"));
+    EXPECT_EQ(Satz(sHK1, sR1)->sRaumtemperatur, QStringLiteral("18"));
+    EXPECT_EQ(Knoten(sR1)->text(0), sKnoten);
+    // The other room shows its own storey, not the one kept for the first.
+    Klicke(sR2);
+    EXPECT_EQ(R().CBGeschoss->currentText(), QStringLiteral("EG"));
+    EXPECT_EQ(Satz(sHK1, sR2)->sGeschoss, QStringLiteral("EG"));
+
+    Klicke(sR1);
+    R().CBGeschoss->setCurrentIndex(R().CBGeschoss->findText(QStringLiteral("DG")));
+    R().CBGeschossChange();
+    EXPECT_EQ(Satz(sHK1, sR1)->sGeschoss, QStringLiteral("DG"));
+    EXPECT_EQ(frm->sLetztesGeschoss, QStringLiteral("DG"));
+    EXPECT_TRUE(hook.shown().isEmpty());
+}
+
+// A value its field refused on leaving stays out of the record, whichever save comes next: a
+// number button, another field, "Speichern und zurück".
+TEST_F(RaeumeTest, RefusedValuesAreNotStoredByTheNextSave) {
+    TQOR_VolumenZeile r = Raum(sPj, sHK1, sR1, "Flur");
+    r.sRaumtemperatur = QStringLiteral("18");
+    r.sLuftwechselrate = QStringLiteral("0,7");
+    r.sFlaeche = QStringLiteral("12");
+    r.sCBManGrundFl = QStringLiteral("x");
+    FuegeZeilenEin(QStringLiteral("qor_temp"), QList<TQOR_VolumenZeile>{Kreis(sPj, sHK1, "Nord"), r});
+    Oeffne();
+    Klicke(sR1);
+    R().EdRaumTemp->setText(QStringLiteral("30"));
+    R().EdRaumTempExit();
+    R().EdLuftWR->setText(QStringLiteral("0"));
+    R().EdLuftWRExit();
+    R().EdFlaeche->setText(QStringLiteral("250"));
+    R().EdFlaecheExit();
+    ASSERT_EQ(hook.shown().size(), 3);
+    for (const auto& m : hook.shown())
+        EXPECT_EQ(m.caption, QStringLiteral("Wertebereichsprüfung"));
+
+    const auto unveraendert = [&](const char* sWo) {
+        SCOPED_TRACE(sWo);
+        const auto s = Satz(sHK1, sR1);
+        ASSERT_TRUE(s);
+        EXPECT_EQ(s->sRaumtemperatur, QStringLiteral("18"));
+        EXPECT_EQ(s->sLuftwechselrate, QStringLiteral("0,7"));
+        EXPECT_EQ(s->sFlaeche, QStringLiteral("12"));
+    };
+    R().BtnRNrH->click();
+    EXPECT_EQ(Satz(sHK1, sR1)->sRNr, QStringLiteral("02"));
+    unveraendert("Raumnummer");
+    R().EdWNr->setText(QStringLiteral("3"));
+    R().EdWNrExit();
+    EXPECT_EQ(Satz(sHK1, sR1)->sWNr, QStringLiteral("3"));
+    unveraendert("Wohnungsnummer");
+    hook.clear();
+    frm->BtnOkClick();
+    EXPECT_EQ(rec.iSpeicherStatus, 1);
+    unveraendert("Speichern und zurück");
+
+    // Corrected, they are stored as usual.
+    frm.reset();
+    Oeffne();
+    Klicke(sR1);
+    EXPECT_EQ(R().EdRaumTemp->text(), QStringLiteral("18"));
+    R().EdRaumTemp->setText(QStringLiteral("22"));
+    R().EdRaumTempExit();
+    EXPECT_EQ(Satz(sHK1, sR1)->sRaumtemperatur, QStringLiteral("22"));
 }
 
 TEST_F(RaeumeTest, BathroomTemperatureRuleOnLeavingTheName) {
@@ -60,6 +143,16 @@ TEST_F(RaeumeTest, BathroomTemperatureRuleOnLeavingTheName) {
     }
     // The node text follows the page.
     EXPECT_EQ(Knoten(sR1)->text(0), QString(4, QChar(0x00B7)) + QStringLiteral("EG: 1.01  Gästebad"));
+
+    // The name left unchanged, or a storey chosen, keeps the temperature the planner entered.
+    R().EdRaumTemp->setText(QStringLiteral("22"));
+    R().EdRaumTempExit();
+    R().EdRaumBezExit();
+    R().CBGeschoss->setCurrentIndex(R().CBGeschoss->findText(QStringLiteral("OG")));
+    R().CBGeschossChange();
+    EXPECT_EQ(R().EdRaumTemp->text(), QStringLiteral("22"));
+    EXPECT_EQ(Satz(sHK1, sR1)->sRaumtemperatur, QStringLiteral("22"));
+    EXPECT_EQ(Satz(sHK1, sR1)->sGeschoss, QStringLiteral("OG"));
 }
 
 TEST_F(RaeumeTest, RoomAndFlatNumberButtons) {
