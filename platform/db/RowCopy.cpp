@@ -50,6 +50,24 @@ QList<Attached>& pendingDetaches() {
     return list;
 }
 
+// How many databases the connection has attached, and the entry of the file among them if any.
+struct AttachedTo {
+    int count = 0;
+    const Attached* file = nullptr;
+};
+
+AttachedTo attachedTo(const QString& connection, const QString& file) {
+    AttachedTo r;
+    for (const Attached& a : std::as_const(pendingDetaches())) {
+        if (a.connection != connection)
+            continue;
+        ++r.count;
+        if (a.file == file)
+            r.file = &a;
+    }
+    return r;
+}
+
 struct Column {
     QString name;
     char affinity = 'T';
@@ -221,15 +239,10 @@ bool haveRowCheck(sqlite3* engine) {
 QString attachForeign(const QSqlDatabase& target, const QString& file, const QString& table) {
     static int counter = 0;
     const QString connection = target.connectionName();
-    int attached = 0;
-    for (const Attached& a : std::as_const(pendingDetaches())) {
-        if (a.connection != connection)
-            continue;
-        ++attached;
-        if (a.file == file)
-            return a.foreign && a.checked ? a.schema : QString();
-    }
-    if (attached >= kMaxAttached)
+    const AttachedTo attached = attachedTo(connection, file);
+    if (attached.file)
+        return attached.file->foreign && attached.file->checked ? attached.file->schema : QString();
+    if (attached.count >= kMaxAttached)
         return {};
     sqlite3* engine = internal::engineHandle(target);
     if (!haveRowCheck(engine))
@@ -340,16 +353,11 @@ int copyRowsDirect(const QString& sourceAlias, const QString& sourceTable, const
             return -1;
         // A source read before in the same transaction is still attached: read it there. Many
         // sources in one transaction (an import) cannot all be attached: the rest go row by row.
-        int attached = 0;
-        for (const Attached& a : std::as_const(pendingDetaches())) {
-            if (a.connection != connection)
-                continue;
-            ++attached;
-            if (a.file == file)
-                schema = a.schema;
-        }
+        const AttachedTo attached = attachedTo(connection, file);
+        if (attached.file)
+            schema = attached.file->schema;
         if (schema == QLatin1String("main")) {
-            if (attached >= kMaxAttached)
+            if (attached.count >= kMaxAttached)
                 return -1;
             schema = QStringLiteral("qor_src%1").arg(++attachCounter);
             QSqlQuery a(target);

@@ -3,6 +3,7 @@
 #include "tests/editor/frame/FrmVolFixture.h"
 #include "tests/editor/surfaces/GridVerlassen.h"
 #include "tests/editor/surfaces/Raumlast.h"
+#include "tests/editor/surfaces/SpaltenPassen.h"
 
 #include "editor/hydraulics/THydraulik.h"
 #include "editor/surfaces/THeizflaechen.h"
@@ -458,23 +459,11 @@ TEST_F(FBHSeite, CaptionsAndCellsShowWholeWithoutScrollingSideways) {
     QCoreApplication::processEvents();
     ASSERT_TRUE(G().isVisible());
 
-    const QFontMetrics fmKopf(G().horizontalHeader()->font());
-    const int iKopfRand =
-        2 * G().style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, G().horizontalHeader());
-    int iSumme = 0;
-    for (int c = 0; c < G().cols(); ++c) {
-        if (G().colWidth(c) <= 0 || G().column(c).hidden)
-            continue;
-        iSumme += G().colWidth(c);
-        for (const QString& sZeile : G().cell(c, 0).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-            EXPECT_LE(fmKopf.horizontalAdvance(sZeile) + iKopfRand, G().colWidth(c)) << qPrintable(sZeile);
-    }
-    EXPECT_LE(iSumme, G().viewport()->width());
-    EXPECT_FALSE(G().horizontalScrollBar()->isVisible());
-    for (const int c : {int(FBHSpalte::Bauart), int(FBHSpalte::Belag), int(FBHSpalte::Flaeche),
-                        int(FBHSpalte::Rohrlaenge), int(FBHSpalte::Rohrabm), int(FBHSpalte::InDurch),
-                        int(FBHSpalte::Aufbau), int(FBHSpalte::Leistung)})
-        EXPECT_LE(G().contentWidth(c, 1, 1), G().colWidth(c)) << "column " << c;
+    PruefeSpaltenPassen(G(),
+                        {int(FBHSpalte::Bauart), int(FBHSpalte::Belag), int(FBHSpalte::Flaeche),
+                         int(FBHSpalte::Rohrlaenge), int(FBHSpalte::Rohrabm), int(FBHSpalte::InDurch),
+                         int(FBHSpalte::Aufbau), int(FBHSpalte::Leistung)},
+                        1, 1, "editor window");
 }
 
 // Going from a room of an underfloor circuit to one of a radiator circuit and back, the planner

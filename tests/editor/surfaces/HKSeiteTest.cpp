@@ -3,6 +3,7 @@
 #include "tests/editor/frame/FrmVolFixture.h"
 #include "tests/editor/surfaces/GridVerlassen.h"
 #include "tests/editor/surfaces/Raumlast.h"
+#include "tests/editor/surfaces/SpaltenPassen.h"
 
 #include "editor/surfaces/TFrmErf9070.h"
 #include "editor/surfaces/THeizflaechen.h"
@@ -295,25 +296,12 @@ TEST_F(HKSeite, CaptionsAndNumbersShowWholeWithoutScrollingSideways) {
     QCoreApplication::processEvents();
     ASSERT_TRUE(G().isVisible());
 
-    const QFontMetrics fmKopf(G().horizontalHeader()->font());
-    const int iKopfRand =
-        2 * G().style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, G().horizontalHeader());
+    // Numbers and the valve words a cell shows on one line.
     const auto pruefe = [&](const char* sWo) {
-        int iSumme = 0;
-        for (int c = 0; c < G().cols(); ++c) {
-            if (G().colWidth(c) <= 0 || G().column(c).hidden)
-                continue;
-            iSumme += G().colWidth(c);
-            for (const QString& sZeile : G().cell(c, 0).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-                EXPECT_LE(fmKopf.horizontalAdvance(sZeile) + iKopfRand, G().colWidth(c))
-                    << sWo << ": " << qPrintable(sZeile);
-        }
-        EXPECT_LE(iSumme, G().viewport()->width()) << sWo;
-        EXPECT_FALSE(G().horizontalScrollBar()->isVisible()) << sWo;
-        // Numbers and the valve words a cell shows on one line.
-        for (const int c : {int(HKSpalte::Exponent), int(HKSpalte::Leistung), int(HKSpalte::Laenge),
-                            int(HKSpalte::VHersteller), int(HKSpalte::VAnschluss)})
-            EXPECT_LE(G().contentWidth(c, 1, G().rows() - 1), G().colWidth(c)) << sWo << ": column " << c;
+        PruefeSpaltenPassen(G(),
+                            {int(HKSpalte::Exponent), int(HKSpalte::Leistung), int(HKSpalte::Laenge),
+                             int(HKSpalte::VHersteller), int(HKSpalte::VAnschluss)},
+                            1, G().rows() - 1, sWo);
     };
     pruefe("editor window");
     EXPECT_TRUE(G().cell(HKSpalte::Leistung, 0).contains(QStringLiteral("75/65/20")));
