@@ -6,6 +6,7 @@
 #include "platform/sys/ProgramFolder.h"
 #include "common/ProjektTabellen.h"
 #include "platform/db/Schema.h"
+#include "tests/support/DateiDialog.h"
 #include "tests/support/TempProgramFolder.h"
 
 #include <QDir>
@@ -194,15 +195,7 @@ protected:
     void Waehle(const QString& sID) { fenster->Tree1->setCurrentItem(KnotenVon(sID)); }
 
     // Answers the save or open dialog with a file.
-    static platform::DialogHook DateiWahl(const QString& sDatei) {
-        return [sDatei](QDialog& d) -> std::optional<int> {
-            auto* f = qobject_cast<QFileDialog*>(&d);
-            if (!f)
-                return QDialog::Rejected;
-            f->selectFile(sDatei);
-            return QDialog::Accepted;
-        };
-    }
+    static platform::DialogHook DateiWahl(const QString& sDatei) { return DateiImDialog(sDatei); }
 
     // Expects every project of P's tables to be equal under the new ID (all eight tables).
     static void ErwarteGleichesProjekt(const QString& sNeu,
