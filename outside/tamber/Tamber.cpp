@@ -5,6 +5,7 @@
 #include "outside/tamber/Austauschdateien.h"
 #include "platform/sys/Messages.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Language.h"
 
 #include <QApplication>
 #include <QDir>
@@ -46,6 +47,7 @@ extern "C" int _Execute2File(const char* sModus, const char* sOrdner, int) {
     // Widgets need the program's application object; the library never makes its own.
     if (!sModus || !sOrdner || !qobject_cast<QApplication*>(QCoreApplication::instance()))
         return 0;
+    platform::installGermanTranslations(); // the file dialog's own texts; nothing when the caller did
     const QString sMod = argumentText(sModus, TAMBER_MODUS_BYTES);
     const QString sOrd = argumentText(sOrdner, TAMBER_ORDNER_BYTES);
     if (sMod != QLatin1String(TAMBER_MODUS_GBXML)) {
