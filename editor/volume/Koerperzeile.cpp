@@ -1,0 +1,55 @@
+#include "editor/volume/Koerperzeile.h"
+
+#include "common/TBib.h"
+#include "common/TQorEinstellungen.h"
+
+namespace {
+
+// The text fields by column; nullptr for the sketch and the check box.
+QString TKoerperZeile::*Feld(int iSpalte) {
+    using Z = TKoerperZeile;
+    static QString Z::* const aFelder[KoerperSpalte::Anzahl] = {
+        &Z::sLfdNr, &Z::sTyp,      &Z::sBeschreibung, nullptr,      nullptr,         &Z::sAZ,
+        &Z::sHiRi,  &Z::sA,        &Z::sB,            &Z::sC,       &Z::sD,          &Z::sE,
+        &Z::sF,     &Z::sH,        &Z::sAlpha,        &Z::sBeta,    &Z::sVolumen,    &Z::sID,
+        &Z::sPjId,  &Z::sKoerper,  &Z::sRotation,     &Z::sDeckeBeheizt, &Z::sBodenBeheizt,
+        &Z::sReadOnly, &Z::sKommentar};
+    return iSpalte >= 0 && iSpalte < KoerperSpalte::Anzahl ? aFelder[iSpalte] : nullptr;
+}
+
+} // namespace
+
+QString TKoerperZeile::Text(int iSpalte) const {
+    if (iSpalte == KoerperSpalte::Abziehen)
+        return bAbziehen ? QStringLiteral("1") : QStringLiteral("0");
+    const auto feld = Feld(iSpalte);
+    return feld ? this->*feld : QString();
+}
+
+void TKoerperZeile::SetzeText(int iSpalte, const QString& sText) {
+    if (iSpalte == KoerperSpalte::Abziehen) {
+        bAbziehen = sText == QLatin1String("1");
+        return;
+    }
+    if (const auto feld = Feld(iSpalte))
+        this->*feld = sText;
+}
+
+double TKoerperZeile::Zahl(int iSpalte) const {
+    return TBib::Text2Zahl(Text(iSpalte));
+}
+
+int TKoerperZeile::Code() const {
+    return TQorEinstellungen::GanzeZahl(sKoerper, 0);
+}
+
+bool TKoerperZeile::Gesperrt() const {
+    return TQorEinstellungen::GanzeZahl(sReadOnly, 0) == 1;
+}
+
+bool IstCodeEinerVon(const QString& sKoerper, std::initializer_list<const char*> codes) {
+    for (const char* c : codes)
+        if (sKoerper == QLatin1String(c))
+            return true;
+    return false;
+}
