@@ -101,17 +101,6 @@ void execSql(const QSqlDatabase& db, const QString& sql) {
     exec(q);
 }
 
-double parseNumber(const QString& text, bool* ok) {
-    QString t = text.trimmed();
-    if (t.contains(QLatin1Char(','))) {
-        t.remove(QLatin1Char('.'));
-        t.replace(QLatin1Char(','), QLatin1Char('.'));
-    }
-    const double d = QLocale::c().toDouble(t, ok);
-    if (*ok && !std::isfinite(d))
-        *ok = false;
-    return d;
-}
 
 void setBinding(Bindings& bindings, const QString& name, const QVariant& value) {
     const QString n = name.startsWith(QLatin1Char(':')) ? name : QLatin1Char(':') + name;

@@ -2,6 +2,8 @@
 
 // Shared by the files of the database layer only.
 
+#include "platform/sys/Formats.h"
+
 #include <QHash>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -32,10 +34,9 @@ void setBinding(Bindings& bindings, const QString& name, const QVariant& value);
 // The declared affinity of a column type: 'T' text, 'R' real, 'I' integer, 'B' blob, 'N' numeric.
 char affinity(const QString& declaredType);
 
-// A number as the layer reads it: decimal comma ("1.234,5", "-0,5") or point, blanks around it
-// allowed; ok is false for anything else, also for infinities and NaN (SQLite would store NaN
-// as NULL).
-double parseNumber(const QString& text, bool* ok);
+// A number as the layer reads it (platform/sys/Formats.h): NaN and infinities are refused, as
+// SQLite would store NaN as NULL.
+using ::platform::parseNumber;
 // A stored value as a number: numbers as they are, decimal-comma text parsed, NULL and anything
 // else 0.
 double toNumber(const QVariant& stored);

@@ -5,6 +5,7 @@
 #include <QUuid>
 
 #include <filesystem>
+#include <functional>
 #include <utility>
 
 #include <cerrno>
@@ -78,6 +79,8 @@ QString fileErrorText(int errnum) {
         return QStringLiteral("Das Verzeichnis existiert nicht.");
     case EISDIR:
         return QStringLiteral("Am Ziel steht ein Verzeichnis dieses Namens.");
+    case EIO:
+        return QStringLiteral("Die Datei konnte nicht vollständig geschrieben werden.");
     default:
         return QString::fromLocal8Bit(strerror(errnum));
     }
@@ -90,39 +93,16 @@ bool scheitert(QString* cause, const QString& text) {
 }
 } // namespace
 
-bool copyFileReplacing(const QString& source, const QString& target, QString* cause) {
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
-        return scheitert(cause, QStringLiteral("Die Quelldatei kann nicht gelesen werden: ") + source);
-    // The new file is written beside the target (created for the owner only) and takes its place
-    // by one rename once it is complete and on the disk.
+namespace {
+// Fills a new file beside target through fill (which returns 0 or an errno) and puts it in the
+// target's place by one rename once it is complete and on the disk; the temporary file is created
+// for the owner only and removed again on any failure.
+bool replaceFile(const QString& target, const std::function<int(int fd)>& fill, QString* cause) {
     QByteArray temp = QFile::encodeName(target) + ".tmp-XXXXXX";
     const int fd = ::mkstemp(temp.data());
     if (fd < 0)
         return scheitert(cause, fileErrorText(errno));
-    int fehler = 0;
-    QByteArray puffer(1 << 16, Qt::Uninitialized);
-    for (;;) {
-        const qint64 n = in.read(puffer.data(), puffer.size());
-        if (n < 0) {
-            fehler = EIO;
-            break;
-        }
-        if (n == 0)
-            break;
-        for (qint64 geschrieben = 0; geschrieben < n;) {
-            const ssize_t w = ::write(fd, puffer.constData() + geschrieben, size_t(n - geschrieben));
-            if (w < 0 && errno == EINTR)
-                continue;
-            if (w < 0) {
-                fehler = errno;
-                break;
-            }
-            geschrieben += w;
-        }
-        if (fehler)
-            break;
-    }
+    int fehler = fill(fd);
     if (!fehler && ::fsync(fd) != 0)
         fehler = errno;
     if (::close(fd) != 0 && !fehler)
@@ -137,6 +117,53 @@ bool copyFileReplacing(const QString& source, const QString& target, QString* ca
         return scheitert(cause, fileErrorText(fehler));
     }
     return true;
+}
+} // namespace
+
+bool copyFileReplacing(const QString& source, const QString& target, QString* cause) {
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        return scheitert(cause, QStringLiteral("Die Quelldatei kann nicht gelesen werden: ") + source);
+    return replaceFile(
+        target,
+        [&in](int fd) {
+            QByteArray puffer(1 << 16, Qt::Uninitialized);
+            for (;;) {
+                const qint64 n = in.read(puffer.data(), puffer.size());
+                if (n < 0)
+                    return EIO;
+                if (n == 0)
+                    return 0;
+                for (qint64 geschrieben = 0; geschrieben < n;) {
+                    const ssize_t w = ::write(fd, puffer.constData() + geschrieben, size_t(n - geschrieben));
+                    if (w < 0 && errno == EINTR)
+                        continue;
+                    if (w < 0)
+                        return errno;
+                    geschrieben += w;
+                }
+            }
+        },
+        cause);
+}
+
+bool writeFileReplacing(const QString& target, const std::function<bool(QIODevice& out)>& write,
+                        QString* cause) {
+    return replaceFile(
+        target,
+        [&write](int fd) {
+            QFile out;
+            if (!out.open(fd, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle))
+                return EIO;
+            errno = 0;
+            const bool ok = write(out);
+            const int fehler = errno;
+            if (ok && out.error() == QFileDevice::NoError)
+                return 0;
+            // A failed write leaves its cause in errno; a writer that gave up on its own has none.
+            return out.error() != QFileDevice::NoError && fehler ? fehler : EIO;
+        },
+        cause);
 }
 
 void setRenameHook(RenameHook hook) {

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+class QIODevice;
+
 #include <functional>
 
 namespace platform {
@@ -28,6 +30,13 @@ PLATFORM_EXPORT void setWritableCheck(WritableCheck check);
 // copy failed (nothing changed then); cause then says why, in German (full disk, no permission, ...).
 PLATFORM_EXPORT bool copyFileReplacing(const QString& source, const QString& target,
                                        QString* cause = nullptr);
+
+// Writes a file in place of target the same way: write fills the new file (through a device
+// without buffering, so that a full disk shows at once); the target is replaced only when write
+// returned true and everything is on the disk. False, with the cause in German, otherwise; an
+// earlier file of that name then stays as it was and no partial file is left.
+PLATFORM_EXPORT bool writeFileReplacing(const QString& target, const std::function<bool(QIODevice& out)>& write,
+                                        QString* cause = nullptr);
 
 // Renames a file or folder in one step, never over an existing one (also not over an empty
 // folder, which a plain rename would replace). False when the rename was refused.
