@@ -11,6 +11,7 @@ QOR_PACKAGES=(
   qt6-svg-dev qt6-translations-l10n libgmock-dev strace
   libgtest-dev googletest libbenchmark-dev
   fonts-dejavu-core
+  poppler-utils
 )
 
 install_packages() {

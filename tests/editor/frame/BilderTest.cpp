@@ -2,6 +2,9 @@
 #include "editor/frame/Bilder.h"
 
 #include "platform/db/Query.h"
+#include "platform/report/PreparedReport.h"
+#include "platform/report/ReportOutput.h"
+#include "tests/support/PdfText.h"
 #include "tests/support/TempProgramFolder.h"
 
 #include <QDirIterator>
@@ -135,4 +138,27 @@ TEST(BilderNamen, BodyAndCodeLookUps) {
     EXPECT_EQ(Bilder::Kennzeichen(QStringLiteral("Id")), QStringLiteral("TFrmKZ.Image_Id_u"));
     EXPECT_EQ(Bilder::Kennzeichen(QStringLiteral("XY")), QStringLiteral("TFrmKZ.ImageUnknown"));
     EXPECT_EQ(Bilder::Kennzeichen(QString()), QStringLiteral("TFrmKZ.ImageUnknown"));
+}
+
+TEST_F(BilderTest, AReportDrawsPicturesOfThePictureTableByName) {
+    namespace R = platform::report;
+    R::Report r;
+    QStringList gefragt;
+    r.pictures = [&gefragt](const QString& sName) {
+        gefragt << sName;
+        return LadeBildNachName(QStringLiteral("qor_main"), sName).toImage();
+    };
+    R::ReportPage& p = r.addPage();
+    R::Band& titel = p.addBand(R::BandKind::ReportTitle, 70);
+    titel.addPicture({0, 0, 170, 64}, QStringLiteral("Bericht.HeizkurveTitel"));
+    titel.addPicture({200, 0, 170, 64}, QStringLiteral("gibt es nicht"));
+    titel.addText({400, 0, 200, 20}, QStringLiteral("Heizkurve"));
+    const QString sDatei = tmp.file(QStringLiteral("Bild.pdf"));
+    ASSERT_TRUE(R::exportPdf(R::prepareReport(r), sDatei));
+    EXPECT_EQ(gefragt, (QStringList{QStringLiteral("Bericht.HeizkurveTitel"), QStringLiteral("gibt es nicht")}));
+    // The drawing in its own pixels, once; the missing one draws nothing.
+    const QList<PdfImage> bilder = pdfImages(sDatei);
+    ASSERT_EQ(bilder.size(), 1);
+    EXPECT_EQ(bilder[0].size, QSize(340, 128));
+    EXPECT_TRUE(pdfText(sDatei).contains(QStringLiteral("Heizkurve")));
 }

@@ -1,0 +1,404 @@
+#include "platform/report/PreparedReport.h"
+#include "platform/report/Report.h"
+#include "platform/report/ReportFormat.h"
+#include "platform/report/ReportOutput.h"
+#include "platform/report/ReportPreview.h"
+#include "platform/sys/Files.h"
+#include "platform/sys/Messages.h"
+#include "platform/ui/Dialogs.h"
+
+#include "tests/support/PdfText.h"
+#include "tests/support/SampleReport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace platform::report;
+
+namespace {
+
+// Units (1/96 inch) to PDF points (1/72 inch).
+double pt(double units) {
+    return units * 72.0 / 96.0;
+}
+
+QString tempPath(const QTemporaryDir& dir, const QString& name) {
+    return dir.filePath(name);
+}
+
+} // namespace
+
+TEST(ReportFormat, FormatsNumbersWithTheDecimalComma) {
+    struct Fall {
+        QVariant value;
+        const char* format;
+        const char* expected;
+    };
+    const Fall faelle[] = {
+        {1234.5, "%2.0f", "1235"},              // half away from zero
+        {1234.5, "%2.0n", "1.235"},
+        {-1234.5, "%2.0n", "-1.235"},
+        {1234567.891, "%2.2n", "1.234.567,89"},
+        {999.5, "%2.0n", "1.000"},
+        {QStringLiteral("12,35"), "%2.1f", "12,4"}, // decimal-comma text as stored
+        {QStringLiteral("12.35"), "%2.1f", "12,4"},
+        {QStringLiteral("1.234,5"), "%2.1f", "1234,5"},
+        {7, "%2.1f", "7,0"},
+        {0.5, "%2.2f", "0,50"},
+        {-0.3, "%2.0f", "0"},                   // never "-0"
+        {QStringLiteral(""), "%2.1f", ""},      // empty stays empty, not 0
+        {QStringLiteral("x"), "%2.0f", "x"},    // marks print as they are
+        {12.5, "", "12,5"},                     // no format: the digits it needs
+        {QStringLiteral("Abc"), "", "Abc"},
+        {100, "%5.3x", "100"},                  // unknown format
+        {QVariant(), "%2.0f", ""},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(formatValue(f.value, QString::fromLatin1(f.format)), QString::fromUtf8(f.expected))
+            << f.value.toString().toStdString() << " " << f.format;
+}
+
+TEST(ReportFormat, FieldsInBracketsAreAnsweredOrLeftAsWritten) {
+    const auto resolve = [](const QString& name) -> QVariant {
+        if (name == u"A")
+            return 1.25;
+        if (name == u"Leer")
+            return QString();
+        return {};
+    };
+    struct Fall {
+        const char* text;
+        const char* expected;
+    };
+    const Fall faelle[] = {
+        {"[A] und [B]", "1,3 und [B]"},
+        {"Fläche [m²]", "Fläche [m²]"},
+        {"[[A]]", "[1,3]"},
+        {"ohne Klammern", "ohne Klammern"},
+        {"offen [A", "offen [A"},
+        {"[]", "[]"},
+        {"<[Leer]>", "<>"},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(expandFields(QString::fromUtf8(f.text), QStringLiteral("%2.1f"), resolve), QString::fromUtf8(f.expected))
+            << f.text;
+}
+
+TEST(ReportLayout, MasterRowsRunOverPagesWithHeaderFooterAndPageCount) {
+    const PreparedReport p = prepareReport(sampleRoomReport(100));
+    ASSERT_GE(p.pageCount(), 3);
+    const int n = p.pageCount();
+    for (int i = 0; i < n; ++i) {
+        const QStringList t = p.pageTexts(i);
+        EXPECT_TRUE(t.contains(QStringLiteral("Seite %1 von %2").arg(i + 1).arg(n))) << i;
+        EXPECT_TRUE(t.contains(QStringLiteral("Raum-\nbezeichnung"))) << "column header on page " << i;
+    }
+    // The title once, on the first page; the summary once, after the last row.
+    EXPECT_TRUE(p.pageTexts(0).contains(QStringLiteral(" Raumweise Heizlastberechnung (Beispiel)  -  Projekt: Haus Linde")));
+    EXPECT_FALSE(p.pageTexts(1).join(QLatin1Char('|')).contains(QStringLiteral("Raumweise")));
+    const QStringList last = p.pageTexts(n - 1);
+    EXPECT_TRUE(last.contains(QStringLiteral("100")));
+    EXPECT_GT(last.indexOf(QStringLiteral("Summe der Raumheizlasten: %1 W").arg(
+                  formatValue(QVariant([] {
+                      double s = 0;
+                      for (const QVariantHash& h : sampleRooms(100))
+                          s += h.value(QStringLiteral("BerechnRaumHeizL")).toString().replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+                      return s;
+                  }()), QStringLiteral("%2.0n")))),
+              last.indexOf(QStringLiteral("100")));
+    // Every row once, numbered without a gap.
+    int rows = 0;
+    for (int i = 0; i < n; ++i)
+        for (const Item& item : p.pages[size_t(i)].items)
+            if (item.name.isEmpty() && item.kind == ItemKind::Text && item.text == QString::number(rows + 1) &&
+                item.rect.width() == kSampleWidthNr)
+                ++rows;
+    EXPECT_EQ(rows, 100);
+    // Nothing below the footer's top or beyond the paper.
+    for (const PreparedPage& page : p.pages)
+        for (const Item& item : page.items)
+            EXPECT_LE(item.rect.bottom(), page.paper.height() - mmToUnits(10) + 0.01);
+}
+
+TEST(ReportLayout, HooksHideChangeAndMoveItemsPerRow) {
+    Report r;
+    r.addDataSet(QStringLiteral("D"), DataSet::fromRecords({
+                                          {{QStringLiteral("Name"), QStringLiteral("A")}, {QStringLiteral("Hersteller"), QStringLiteral("Anderer Hersteller")}},
+                                          {{QStringLiteral("Name"), QStringLiteral("A")}, {QStringLiteral("Hersteller"), QStringLiteral("Beispiel")}},
+                                          {{QStringLiteral("Name"), QStringLiteral("B")}, {QStringLiteral("Hersteller"), QStringLiteral("ANDERER HERSTELLER")}},
+                                          {{QStringLiteral("Name"), QStringLiteral("weg")}, {QStringLiteral("Hersteller"), QString()}},
+                                      }));
+    ReportPage& page = r.addPage();
+    Band& row = page.addBand(BandKind::MasterData, 16, QStringLiteral("D"));
+    row.addText({0, 0, 30, 16}, QStringLiteral("[Line]"));
+    row.addText({30, 0, 100, 16}, QStringLiteral("[D.Name]")).named(QStringLiteral("Name"));
+    row.addText({130, 0, 100, 16}, QStringLiteral("[D.Hersteller]")).named(QStringLiteral("Hersteller"));
+    QString previous;
+    row.beforePrint = [&previous](BandPrint& b) {
+        if (b.text(QStringLiteral("D.Name")) == u"weg") {
+            b.visible = false;
+            return;
+        }
+        // Room columns once per room; maker hidden for "Anderer Hersteller" in any case.
+        b.item(QStringLiteral("Name")).visible = b.text(QStringLiteral("D.Name")) != previous;
+        previous = b.text(QStringLiteral("D.Name"));
+        if (b.text(QStringLiteral("D.Hersteller")).compare(QStringLiteral("Anderer Hersteller"), Qt::CaseInsensitive) == 0)
+            b.item(QStringLiteral("Hersteller")).visible = false;
+        b.item(QStringLiteral("gibt es nicht")).text = QStringLiteral("geht ins Leere");
+        if (b.line == 2)
+            b.item(QStringLiteral("Hersteller")).rect.moveLeft(300);
+    };
+    Band& summary = page.addBand(BandKind::Summary, 16);
+    summary.addText({0, 0, 100, 16}, QStringLiteral("versteckt"));
+    summary.beforePrint = [](BandPrint& b) { b.visible = false; };
+    page.addBand(BandKind::Child, 16).addText({0, 0, 100, 16}, QStringLiteral("Kind des Versteckten"));
+
+    const PreparedReport p = prepareReport(r);
+    ASSERT_EQ(p.pageCount(), 1);
+    EXPECT_EQ(p.pageTexts(0), (QStringList{QStringLiteral("1"), QStringLiteral("A"), QStringLiteral("2"),
+                                           QStringLiteral("Beispiel"), QStringLiteral("3"), QStringLiteral("B")}));
+    const Item& moved = p.pages[0].items[3];
+    EXPECT_EQ(moved.text, QStringLiteral("Beispiel"));
+    EXPECT_DOUBLE_EQ(moved.rect.left(), mmToUnits(10) + 300);
+}
+
+TEST(ReportLayout, WrappedTextStretchesTheRowAndItsFramesJoin) {
+    Report r;
+    const QString lang = QStringLiteral("Ein langer Text, der in der schmalen Spalte auf mehrere Zeilen umbrechen muss, "
+                                        "damit er ganz zu lesen ist.");
+    r.addDataSet(QStringLiteral("D"), DataSet::fromRecords({{{QStringLiteral("T"), QStringLiteral("kurz")}},
+                                                            {{QStringLiteral("T"), lang}}}));
+    ReportPage& page = r.addPage();
+    Band& row = page.addBand(BandKind::MasterData, 16, QStringLiteral("D"));
+    row.addText({0, 0, 40, 16}, QStringLiteral("[Line]")).framed().fitsBand();
+    row.addText({40, 0, 120, 16}, QStringLiteral("[D.T]")).wrapped().framed().fitsBand();
+    const PreparedReport p = prepareReport(r);
+    const auto& items = p.pages[0].items;
+    ASSERT_EQ(items.size(), 4u);
+    EXPECT_DOUBLE_EQ(items[0].rect.height(), 16);
+    EXPECT_GT(items[3].rect.height(), 3 * 12.0); // several lines
+    EXPECT_DOUBLE_EQ(items[2].rect.height(), items[3].rect.height());
+    EXPECT_DOUBLE_EQ(items[2].rect.top(), items[0].rect.bottom());
+}
+
+TEST(ReportLayout, VariablesDataSetsAndBuiltInNames) {
+    Report r;
+    r.addDataSet(QStringLiteral("Leer"), DataSet{0, [](int, const QString&) { return QVariant(); }});
+    r.addDataSet(QStringLiteral("Daten"), DataSet::fromRecords({{{QStringLiteral("Name"), QStringLiteral("Linde")}}}));
+    QStringList asked;
+    r.variables = [&asked](const QString& name, QVariant& value) {
+        asked << name;
+        if (name == u"DATUM")
+            value = QStringLiteral("01.02.2024");
+    };
+    ReportPage& page = r.addPage();
+    Band& title = page.addBand(BandKind::ReportTitle, 20);
+    title.addText({0, 0, 500, 16}, QStringLiteral("[DATUM] [UNBEKANNT] [Leer.Name]|[Daten.Name] [Daten.Fehlt] [Page]/[TotalPages]"));
+    title.addText({0, 16, 500, 16}, QStringLiteral("[DATUM] wörtlich")).literal();
+    const PreparedReport p = prepareReport(r);
+    EXPECT_EQ(p.pageTexts(0), (QStringList{QStringLiteral("01.02.2024 [UNBEKANNT] |Linde [Daten.Fehlt] 1/1"),
+                                           QStringLiteral("[DATUM] wörtlich")}));
+    EXPECT_TRUE(asked.contains(QStringLiteral("UNBEKANNT")));
+    EXPECT_FALSE(asked.contains(QStringLiteral("Daten.Name")));
+}
+
+TEST(ReportLayout, PagePictureAndFieldsPositionedOverIt) {
+    Report r;
+    int loaded = 0;
+    r.pictures = [&loaded](const QString& name) {
+        ++loaded;
+        QImage i(1586, 2250, QImage::Format_RGB32);
+        i.fill(name == u"Formular.Seite1" ? Qt::white : Qt::red);
+        return i;
+    };
+    for (int n = 0; n < 2; ++n) {
+        ReportPage& form = r.addPage(QPageLayout::Portrait, {2.65, 1.32, 2.65, 2.65});
+        form.pictureName = QStringLiteral("Formular.Seite1");
+        form.addBand(BandKind::Overlay, 0).addText({210, 220, 163, 16}, QStringLiteral("Muster, Max"));
+    }
+    const PreparedReport p = prepareReport(r);
+    ASSERT_EQ(p.pageCount(), 2);
+    EXPECT_EQ(loaded, 1); // once per name
+    const PreparedPage& page = p.pages[0];
+    ASSERT_EQ(page.items.size(), 2u);
+    EXPECT_EQ(page.items[0].kind, ItemKind::Picture);
+    EXPECT_EQ(page.items[0].rect, QRectF(QPointF(0, 0), page.paper));
+    EXPECT_NEAR(page.items[1].rect.left(), 210 * page.paper.width() / 793, 1e-9);
+    EXPECT_NEAR(page.items[1].rect.top(), 220 * page.paper.height() / 1125, 1e-9);
+}
+
+TEST(ReportPdf, TextIsSearchableInDejaVuAtItsPlace) {
+    QTemporaryDir dir;
+    const QString file = tempPath(dir, QStringLiteral("Bericht.pdf"));
+    const PreparedReport p = prepareReport(sampleRoomReport(60));
+    QString cause;
+    ASSERT_TRUE(exportPdf(p, file, &cause)) << cause.toStdString();
+
+    const QStringList pages = pdfPages(file);
+    ASSERT_EQ(pages.size(), p.pageCount());
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("Raumweise Heizlastberechnung (Beispiel)")));
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("Projekt: Haus Linde")));
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("Normaußentemperatur:")));
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("-12 °C")));
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("Küche 1.01")));
+    EXPECT_TRUE(pages.last().contains(QStringLiteral("Seite %1 von %1").arg(p.pageCount())));
+    for (const QString& f : pdfFonts(file))
+        EXPECT_TRUE(f.contains(QStringLiteral("DejaVuSans")) && f.endsWith(QStringLiteral(" yes"))) << f.toStdString();
+    EXPECT_FALSE(pdfFonts(file).isEmpty());
+
+    // Row 20: heat load 227 + 2143 W, printed "2.370".
+    const QList<PdfPage> words = pdfWords(file);
+    ASSERT_EQ(words.size(), p.pageCount());
+    EXPECT_NEAR(words[0].size.width(), 841.89, 0.5); // A4 landscape, in whole points
+    EXPECT_NEAR(words[0].size.height(), 595.28, 0.5);
+    const QVariantHash room = sampleRooms(60).at(19);
+    const QString load = formatValue(room.value(QStringLiteral("BerechnRaumHeizL")), QStringLiteral("%2.0n"));
+    ASSERT_TRUE(load.contains(QLatin1Char('.'))) << load.toStdString();
+    const QRectF name = words[0].find(room.value(QStringLiteral("RaumName")).toString());
+    ASSERT_FALSE(name.isEmpty());
+    // The room name starts in its column (left margin 10 mm, then the column, then the text gap).
+    EXPECT_NEAR(name.left(), pt(mmToUnits(10) + kSampleColumnRaum + kTextGapX), 1.0);
+    // The heat load stands right-aligned in its column, on the same line.
+    const QRectF value = [&] {
+        for (const PdfWord& w : words[0].words)
+            if (w.text == load && qAbs(w.box.center().y() - name.center().y()) < 2)
+                return w.box;
+        return QRectF();
+    }();
+    ASSERT_FALSE(value.isEmpty()) << load.toStdString();
+    EXPECT_NEAR(value.right(), pt(mmToUnits(10) + kSampleColumnHeizlast + 70 - kTextGapX), 1.5);
+}
+
+TEST(ReportPdf, FormFieldLandsOnItsPlaceOverThePagePicture) {
+    Report r;
+    QImage form(1586, 2250, QImage::Format_RGB32);
+    form.fill(Qt::white);
+    ReportPage& page = r.addPage();
+    page.picture = form;
+    page.addBand(BandKind::Overlay, 0).addText({701, 395, 12, 16}, QStringLiteral("x"));
+    QTemporaryDir dir;
+    const QString file = tempPath(dir, QStringLiteral("Formular.pdf"));
+    ASSERT_TRUE(exportPdf(prepareReport(r), file));
+    const QList<PdfPage> words = pdfWords(file);
+    ASSERT_EQ(words.size(), 1);
+    const QRectF x = words[0].find(QStringLiteral("x"));
+    ASSERT_FALSE(x.isEmpty());
+    EXPECT_NEAR(x.left(), (701 + kTextGapX) * 595.28 / 793, 1.0);
+    EXPECT_NEAR(x.center().y(), (395 + 8) * 841.89 / 1125, 2.0);
+}
+
+TEST(ReportPdf, FailedExportKeepsTheEarlierFileAndLeavesNothingPartial) {
+    QTemporaryDir dir;
+    const QString file = tempPath(dir, QStringLiteral("Bericht.pdf"));
+    QFile old(file);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("alte Fassung");
+    old.close();
+    const PreparedReport p = prepareReport(sampleRoomReport(5));
+
+    QString cause;
+    platform::setRenameHook([](const QString&, const QString&) { return false; });
+    EXPECT_FALSE(exportPdf(p, file, &cause));
+    platform::setRenameHook({});
+    EXPECT_FALSE(cause.isEmpty());
+    QFile check(file);
+    ASSERT_TRUE(check.open(QIODevice::ReadOnly));
+    EXPECT_EQ(check.readAll(), QByteArray("alte Fassung"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("Bericht.pdf")});
+
+    platform::setWritableCheck([](const QString&) { return false; });
+    EXPECT_FALSE(exportPdf(p, file, &cause));
+    platform::setWritableCheck({});
+    EXPECT_EQ(cause, QStringLiteral("Keine Schreibberechtigung (Verzeichnis oder Datei schreibgeschützt)."));
+
+    EXPECT_FALSE(exportPdf(p, dir.filePath(QStringLiteral("fehlt/Bericht.pdf")), &cause));
+    EXPECT_EQ(cause, QStringLiteral("Das Verzeichnis existiert nicht."));
+
+    // A good export replaces the earlier file, readable by the owner only.
+    EXPECT_TRUE(exportPdf(p, file, &cause));
+    EXPECT_TRUE(pdfText(file).contains(QStringLiteral("Haus Linde")));
+    EXPECT_EQ(QFile::permissions(file) & (QFileDevice::ReadOther | QFileDevice::ReadGroup), QFileDevice::Permissions());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("Bericht.pdf")});
+}
+
+TEST(ReportPrint, GoesThroughTheSinkThatTestsReplace) {
+    QTemporaryDir dir;
+    PrinterHook printer(dir.filePath(QStringLiteral("Drucker")));
+    const PreparedReport p = prepareReport(sampleRoomReport(80));
+    {
+        PrinterHook inner(dir.filePath(QStringLiteral("Innen")));
+        ASSERT_TRUE(printReport(p));
+        EXPECT_EQ(inner.jobs().size(), 1);
+    }
+    ASSERT_TRUE(printReport(p));
+    ASSERT_EQ(printer.jobs().size(), 1);
+    EXPECT_EQ(printer.jobs()[0].title, QStringLiteral("Raumheizlast Beispiel"));
+    EXPECT_EQ(printer.jobs()[0].pages, p.pageCount());
+    EXPECT_EQ(pdfPages(printer.jobs()[0].file).size(), p.pageCount());
+    QString cause;
+    EXPECT_FALSE(printReport(PreparedReport(), &cause));
+    EXPECT_FALSE(cause.isEmpty());
+}
+
+TEST(ReportPreviewWindow, PagesPrintsAndExports) {
+    QTemporaryDir dir;
+    PrinterHook printer(dir.filePath(QStringLiteral("Drucker")));
+    platform::MessageHook boxes;
+    const PreparedReport p = prepareReport(sampleRoomReport(80));
+    ReportPreview preview(p);
+    preview.setExportPath(dir.filePath(QStringLiteral("Vorschlag.pdf")));
+    const auto* label = preview.findChild<QLabel*>(QStringLiteral("LabSeite"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), QStringLiteral("Seite 1 von %1").arg(p.pageCount()));
+    preview.findChild<QPushButton*>(QStringLiteral("BtnNaechsteSeite"))->click();
+    EXPECT_EQ(label->text(), QStringLiteral("Seite 2 von %1").arg(p.pageCount()));
+    preview.findChild<QPushButton*>(QStringLiteral("BtnLetzteSeite"))->click();
+    EXPECT_EQ(preview.currentPage(), p.pageCount() - 1);
+    EXPECT_FALSE(preview.findChild<QPushButton*>(QStringLiteral("BtnNaechsteSeite"))->isEnabled());
+    for (int z = 0; z < 7; ++z)
+        preview.setZoomChoice(z); // renders at every zoom
+    const auto* view = preview.findChild<QLabel*>(QStringLiteral("ImSeite"));
+    EXPECT_FALSE(view->pixmap().isNull());
+
+    preview.findChild<QPushButton*>(QStringLiteral("BtnDrucken"))->click();
+    EXPECT_EQ(printer.jobs().size(), 1);
+
+    // Export: the file dialog offers the suggested file and the chosen one is written.
+    const QString chosen = dir.filePath(QStringLiteral("Gewaehlt.pdf"));
+    QString offered;
+    {
+        platform::DialogHookGuard guard([&](QDialog& d) -> std::optional<int> {
+            auto* f = qobject_cast<QFileDialog*>(&d);
+            if (!f)
+                return std::nullopt;
+            offered = f->selectedFiles().value(0);
+            f->selectFile(chosen);
+            return QDialog::Accepted;
+        });
+        preview.findChild<QPushButton*>(QStringLiteral("BtnExport"))->click();
+    }
+    EXPECT_EQ(offered, dir.filePath(QStringLiteral("Vorschlag.pdf")));
+    EXPECT_TRUE(pdfText(chosen).contains(QStringLiteral("Haus Linde")));
+    EXPECT_TRUE(boxes.shown().isEmpty());
+
+    // A failed export says so and keeps the window.
+    EXPECT_FALSE(preview.exportTo(dir.filePath(QStringLiteral("fehlt/x.pdf"))));
+    ASSERT_EQ(boxes.captions(), QStringList{QStringLiteral("Fehler")});
+    EXPECT_TRUE(boxes.shown()[0].text.contains(QStringLiteral("Das Verzeichnis existiert nicht.")));
+}
+
+TEST(ReportPreviewWindow, ShowPreviewRunsModallyThroughTheDialogHook) {
+    bool seen = false;
+    platform::DialogHookGuard guard([&](QDialog& d) -> std::optional<int> {
+        seen = dynamic_cast<ReportPreview*>(&d) != nullptr;
+        return QDialog::Accepted;
+    });
+    EXPECT_EQ(showPreview(prepareReport(sampleRoomReport(3))), QDialog::Accepted);
+    EXPECT_TRUE(seen);
+}
