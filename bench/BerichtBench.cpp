@@ -35,3 +35,14 @@ static void BM_BerichtLayout(benchmark::State& state) {
         benchmark::DoNotOptimize(platform::report::prepareReport(report).pageCount());
 }
 BENCHMARK(BM_BerichtLayout)->Arg(600)->Arg(6000)->Unit(benchmark::kMillisecond);
+
+// One page of the preview on screen (page width of a large window, about 110 dpi).
+static void BM_BerichtVorschauseite(benchmark::State& state) {
+    const platform::report::PreparedReport prepared = platform::report::prepareReport(sampleRoomReport(600));
+    int page = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(prepared.pageImage(page, 110).width());
+        page = (page + 1) % prepared.pageCount();
+    }
+}
+BENCHMARK(BM_BerichtVorschauseite)->Unit(benchmark::kMillisecond);

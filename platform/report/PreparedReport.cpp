@@ -221,11 +221,17 @@ QImage PreparedReport::pageImage(int page, qreal dpi) const {
         return {};
     const QSizeF paper = pages[size_t(page)].paper * (dpi / kUnitsPerInch);
     QImage image(paper.toSize(), QImage::Format_RGB32);
-    image.setDotsPerMeterX(qRound(dpi / 0.0254));
-    image.setDotsPerMeterY(qRound(dpi / 0.0254));
+    // Drawn at the layout's resolution and scaled down, so that texts break into lines on screen
+    // exactly as the layout measured them (at a screen's few dots glyph widths round otherwise).
+    image.setDotsPerMeterX(qRound(kLayoutDpi / 0.0254));
+    image.setDotsPerMeterY(qRound(kLayoutDpi / 0.0254));
     image.fill(Qt::white);
     QPainter p(&image);
-    paintPage(page, p, dpi);
+    p.scale(dpi / kLayoutDpi, dpi / kLayoutDpi);
+    paintPage(page, p, kLayoutDpi);
+    p.end();
+    image.setDotsPerMeterX(qRound(dpi / 0.0254));
+    image.setDotsPerMeterY(qRound(dpi / 0.0254));
     return image;
 }
 

@@ -43,6 +43,8 @@ namespace platform::report {
 // Positions and sizes are in units of 1/96 inch (a screen pixel at 100 %): an A4 page is
 // 793.7 x 1122.5 units, a millimetre 3.78 units.
 constexpr qreal kUnitsPerInch = 96.0;
+// The resolution texts are measured at while the report is laid out (dots per inch).
+constexpr qreal kLayoutDpi = 1200.0;
 PLATFORM_EXPORT qreal mmToUnits(qreal mm);
 
 // The font of report texts unless an item sets another: DejaVu Sans, embedded into every PDF.

@@ -38,7 +38,7 @@ public:
     }
 
 private:
-    static constexpr qreal kDpi = 1200;
+    static constexpr qreal kDpi = kLayoutDpi;
 
     const QFontMetricsF& metrics(const QFont& font) {
         const QString key = font.key();
