@@ -2,8 +2,23 @@
 
 #include <charconv>
 #include <cmath>
+#include <string>
+#include <system_error>
 
 namespace platform {
+
+namespace {
+
+bool IstZiffer(QChar c) {
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+// The typographic minus sign and the en dash, as text from other programs writes a minus.
+bool IstMinus(QChar c) {
+    return c == QLatin1Char('-') || c == QChar(0x2212) || c == QChar(0x2013);
+}
+
+} // namespace
 
 Formats& processFormats() {
     static Formats f;
@@ -35,6 +50,106 @@ double parseNumber(const QString& text, bool* ok) {
     if (ok)
         *ok = good;
     return good ? d : 0.0;
+}
+
+// Parsed by hand and converted by from_chars, so that no locale takes part.
+double readNumber(const QString& s, QChar cTrenner, bool* bOk) {
+    if (bOk)
+        *bOk = false;
+    const qsizetype n = s.size();
+    qsizetype i = 0;
+    while (i < n && s.at(i) == QLatin1Char(' '))
+        ++i;
+    std::string zahl;
+    if (i < n && (s.at(i) == QLatin1Char('+') || IstMinus(s.at(i)))) {
+        if (IstMinus(s.at(i)))
+            zahl += '-';
+        ++i;
+    }
+    int iZiffern = 0;
+    while (i < n && IstZiffer(s.at(i))) {
+        zahl += char(s.at(i).unicode());
+        ++i;
+        ++iZiffern;
+    }
+    if (i < n && s.at(i) == cTrenner) {
+        zahl += '.';
+        ++i;
+        while (i < n && IstZiffer(s.at(i))) {
+            zahl += char(s.at(i).unicode());
+            ++i;
+            ++iZiffern;
+        }
+    }
+    if (iZiffern == 0)
+        return 0;
+    if (i < n && (s.at(i) == QLatin1Char('E') || s.at(i) == QLatin1Char('e'))) {
+        zahl += 'e';
+        ++i;
+        if (i < n && (s.at(i) == QLatin1Char('+') || IstMinus(s.at(i)))) {
+            zahl += IstMinus(s.at(i)) ? '-' : '+';
+            ++i;
+        }
+        int iExpZiffern = 0;
+        while (i < n && IstZiffer(s.at(i))) {
+            zahl += char(s.at(i).unicode());
+            ++i;
+            ++iExpZiffern;
+        }
+        if (iExpZiffern == 0)
+            return 0;
+    }
+    while (i < n && s.at(i) == QLatin1Char(' '))
+        ++i;
+    if (i != n)
+        return 0;
+
+    double d = 0;
+    const char* pEnde = zahl.data() + zahl.size();
+    const auto [p, ec] = std::from_chars(zahl.data(), pEnde, d);
+    if (ec != std::errc() || p != pEnde || !std::isfinite(d))
+        return 0; // overflow (and underflow) give 0 like any unreadable text
+    if (bOk)
+        *bOk = true;
+    return d;
+}
+
+QString generalNumberText(double dWert) {
+    if (std::isnan(dWert))
+        return QStringLiteral("NAN");
+    if (std::isinf(dWert))
+        return dWert > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
+    if (dWert == 0)
+        return QStringLiteral("0");
+
+    // 15 significant digits: d.dddddddddddddde±x
+    char puffer[64];
+    const auto [pEnde, ec] =
+        std::to_chars(puffer, puffer + sizeof puffer, std::fabs(dWert), std::chars_format::scientific, 14);
+    const std::string s(puffer, ec == std::errc() ? pEnde : puffer);
+    const std::size_t iE = s.find('e');
+    std::string ziffern = s.substr(0, 1) + s.substr(2, iE - 2);
+    const int iExp = std::atoi(s.c_str() + iE + 1);
+    while (ziffern.size() > 1 && ziffern.back() == '0')
+        ziffern.pop_back();
+
+    const QString sZiffern = QString::fromLatin1(ziffern.data(), qsizetype(ziffern.size()));
+    const QChar cTrenner = processFormats().decimalSeparator;
+    const int iVorKomma = iExp + 1;
+    QString sErgebnis;
+    if (iVorKomma > 15 || iVorKomma < -3) {
+        sErgebnis = sZiffern.left(1);
+        if (sZiffern.size() > 1)
+            sErgebnis += cTrenner + sZiffern.mid(1);
+        sErgebnis += QLatin1Char('E') + QString::number(iExp);
+    } else if (iVorKomma <= 0) {
+        sErgebnis = QLatin1Char('0') + QString(cTrenner) + QString(-iVorKomma, QLatin1Char('0')) + sZiffern;
+    } else if (iVorKomma >= sZiffern.size()) {
+        sErgebnis = sZiffern + QString(iVorKomma - sZiffern.size(), QLatin1Char('0'));
+    } else {
+        sErgebnis = sZiffern.left(iVorKomma) + cTrenner + sZiffern.mid(iVorKomma);
+    }
+    return dWert < 0 ? QLatin1Char('-') + sErgebnis : sErgebnis;
 }
 
 } // namespace platform

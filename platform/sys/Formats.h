@@ -22,4 +22,13 @@ PLATFORM_EXPORT Formats& processFormats();
 // else, also for infinities and NaN.
 PLATFORM_EXPORT double parseNumber(const QString& text, bool* ok = nullptr);
 
+// The general number format: 15 significant digits, no trailing zeros, the process's decimal
+// separator, exponent form (1E20, 1,5E-7) only for very large or very small values.
+PLATFORM_EXPORT QString generalNumberText(double value);
+
+// The strict number syntax: blanks, sign (also the typographic minus and the en dash), digits with
+// at most one `separator`, exponent, blanks; converted without any C or Qt locale. ok tells
+// whether the text was a number at all (the result is 0 when it was not, and on overflow).
+PLATFORM_EXPORT double readNumber(const QString& text, QChar separator, bool* ok = nullptr);
+
 } // namespace platform
