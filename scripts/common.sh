@@ -12,6 +12,7 @@ QOR_PACKAGES=(
   libgtest-dev googletest libbenchmark-dev
   fonts-dejavu-core
   poppler-utils
+  pxlib-dev
 )
 
 install_packages() {

@@ -1,0 +1,416 @@
+// qor_paradox: reads a Paradox table (.DB, with its .MB blob file when there is one) through
+// pxlib and writes its fields and rows to a plain text file, so that the catalogue library can
+// import older catalogue data without linking pxlib itself. It runs as a process of its own.
+//
+//   qor_paradox --lesen TABELLE.DB ZEILEN.txt      table -> rows file
+//   qor_paradox --schreiben TABELLE.DB ZEILEN.txt  rows file -> new table (test fixtures)
+//
+// Rows file (UTF-8 names, values as the bytes the table holds):
+//   QORPX<TAB>1
+//   <number of fields>
+//   <name><TAB><type><TAB><length>      one line per field
+//   <value><TAB><value>...              one line per row, until the end of the file
+// Types: A text, M memo text, N number, I integer, L logical (1/0), D date (yyyy-mm-dd),
+// T time (hh:mm:ss), S time stamp (yyyy-mm-dd hh:mm:ss), B binary (hexadecimal digits).
+// A NULL value is \N; in texts a backslash, tab, LF and CR are written \\, \t, \n and \r.
+//
+// Blob fields (pictures, memos) are read as NULL: Debian 12's pxlib aborts as soon as a blob file
+// is attached for reading. The write mode creates blob files for fixtures all the same.
+//
+// Exit codes: 0 done, 1 wrong call, 2 the table cannot be read or written, 3 the rows file
+// cannot be read or written. A message on stderr says why.
+
+// pxlib's header declares its functions without C linkage for C++.
+extern "C" {
+#include <paradox.h>
+}
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string g_fehler;
+
+void Fehlerbehandlung(pxdoc_t*, int iArt, const char* pText, void*) {
+    if (iArt == PX_Warning)
+        return;
+    if (!g_fehler.empty())
+        g_fehler += "; ";
+    g_fehler += pText ? pText : "?";
+}
+
+int Abbruch(int iCode, const std::string& sText) {
+    std::fprintf(stderr, "%s%s%s\n", sText.c_str(), g_fehler.empty() ? "" : ": ", g_fehler.c_str());
+    return iCode;
+}
+
+char TypBuchstabe(int iPxTyp) {
+    switch (iPxTyp) {
+    case pxfAlpha:
+        return 'A';
+    case pxfMemoBLOb:
+    case pxfFmtMemoBLOb:
+        return 'M';
+    case pxfNumber:
+    case pxfCurrency:
+    case pxfBCD:
+        return 'N';
+    case pxfShort:
+    case pxfLong:
+    case pxfAutoInc:
+        return 'I';
+    case pxfLogical:
+        return 'L';
+    case pxfDate:
+        return 'D';
+    case pxfTime:
+        return 'T';
+    case pxfTimestamp:
+        return 'S';
+    default:
+        return 'B';
+    }
+}
+
+void SchreibeText(std::string& sZiel, const char* p, size_t n) {
+    for (size_t i = 0; i < n; ++i) {
+        const char c = p[i];
+        switch (c) {
+        case '\\':
+            sZiel += "\\\\";
+            break;
+        case '\t':
+            sZiel += "\\t";
+            break;
+        case '\n':
+            sZiel += "\\n";
+            break;
+        case '\r':
+            sZiel += "\\r";
+            break;
+        default:
+            sZiel += c;
+        }
+    }
+}
+
+void SchreibeHex(std::string& sZiel, const char* p, size_t n) {
+    static const char* ziffern = "0123456789abcdef";
+    for (size_t i = 0; i < n; ++i) {
+        const unsigned char c = static_cast<unsigned char>(p[i]);
+        sZiel += ziffern[c >> 4];
+        sZiel += ziffern[c & 15];
+    }
+}
+
+int Lesen(const char* pTabelle, const char* pZiel) {
+    pxdoc_t* px = PX_new3(Fehlerbehandlung, nullptr, nullptr, nullptr, nullptr);
+    if (!px)
+        return Abbruch(2, "pxlib kann nicht gestartet werden");
+    if (PX_open_file(px, pTabelle) < 0) {
+        PX_delete(px);
+        return Abbruch(2, std::string("Tabelle kann nicht geöffnet werden: ") + pTabelle);
+    }
+
+    const int iFelder = PX_get_num_fields(px);
+    const int iZeilen = PX_get_num_records(px);
+    pxfield_t* pFelder = PX_get_fields(px);
+    if (iFelder <= 0 || !pFelder || iZeilen < 0) {
+        PX_close(px);
+        PX_delete(px);
+        return Abbruch(2, std::string("Tabelle ist beschädigt: ") + pTabelle);
+    }
+
+    std::string sAus = "QORPX\t1\n" + std::to_string(iFelder) + "\n";
+    for (int i = 0; i < iFelder; ++i) {
+        sAus += pFelder[i].px_fname ? pFelder[i].px_fname : "";
+        sAus += '\t';
+        sAus += TypBuchstabe(pFelder[i].px_ftype);
+        sAus += '\t' + std::to_string(pFelder[i].px_flen) + "\n";
+    }
+    for (int r = 0; r < iZeilen; ++r) {
+        pxval_t** werte = PX_retrieve_record(px, r);
+        if (!werte) {
+            PX_close(px);
+            PX_delete(px);
+            return Abbruch(2, "Datensatz " + std::to_string(r + 1) + " kann nicht gelesen werden");
+        }
+        for (int i = 0; i < iFelder; ++i) {
+            if (i > 0)
+                sAus += '\t';
+            pxval_t* v = werte[i];
+            if (!v || v->isnull) {
+                sAus += "\\N";
+            } else {
+                char puffer[64];
+                switch (TypBuchstabe(pFelder[i].px_ftype)) {
+                case 'A':
+                case 'M':
+                    SchreibeText(sAus, v->value.str.val, v->value.str.val ? size_t(v->value.str.len) : 0);
+                    break;
+                case 'B':
+                    SchreibeHex(sAus, v->value.str.val, v->value.str.val ? size_t(v->value.str.len) : 0);
+                    break;
+                case 'N':
+                    std::snprintf(puffer, sizeof puffer, "%.17g", v->value.dval);
+                    sAus += puffer;
+                    break;
+                case 'I':
+                case 'L':
+                    sAus += std::to_string(v->value.lval);
+                    break;
+                case 'D': {
+                    char* s = PX_date2string(px, v->value.lval, "Y-m-d");
+                    sAus += s ? s : "";
+                    if (s)
+                        px->free(px, s);
+                    break;
+                }
+                case 'T': {
+                    char* s = PX_time2string(px, v->value.lval, "H:i:s");
+                    sAus += s ? s : "";
+                    if (s)
+                        px->free(px, s);
+                    break;
+                }
+                case 'S': {
+                    char* s = PX_timestamp2string(px, v->value.dval, "Y-m-d H:i:s");
+                    sAus += s ? s : "";
+                    if (s)
+                        px->free(px, s);
+                    break;
+                }
+                }
+            }
+            if (v) {
+                if (!v->isnull &&
+                    (v->type == pxfAlpha || TypBuchstabe(v->type) == 'M' || TypBuchstabe(v->type) == 'B') &&
+                    v->value.str.val)
+                    px->free(px, v->value.str.val);
+                px->free(px, v);
+            }
+        }
+        px->free(px, werte);
+        sAus += '\n';
+    }
+    PX_close(px);
+    PX_delete(px);
+
+    FILE* f = std::fopen(pZiel, "wb");
+    if (!f)
+        return Abbruch(3, std::string("Zeilendatei kann nicht geschrieben werden: ") + std::strerror(errno));
+    const bool bOk = std::fwrite(sAus.data(), 1, sAus.size(), f) == sAus.size();
+    if (std::fclose(f) != 0 || !bOk)
+        return Abbruch(3, "Zeilendatei kann nicht geschrieben werden");
+    return 0;
+}
+
+// ---- Writing (test fixtures) ----------------------------------------------------------------------
+
+std::vector<std::string> Teile(const std::string& sZeile) {
+    std::vector<std::string> teile;
+    size_t a = 0;
+    for (;;) {
+        const size_t b = sZeile.find('\t', a);
+        teile.push_back(sZeile.substr(a, b == std::string::npos ? std::string::npos : b - a));
+        if (b == std::string::npos)
+            return teile;
+        a = b + 1;
+    }
+}
+
+std::string Entschluessle(const std::string& s) {
+    std::string t;
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '\\' && i + 1 < s.size()) {
+            const char c = s[++i];
+            t += c == 't' ? '\t' : c == 'n' ? '\n' : c == 'r' ? '\r' : c;
+        } else {
+            t += s[i];
+        }
+    }
+    return t;
+}
+
+std::string AusHex(const std::string& s) {
+    std::string t;
+    for (size_t i = 0; i + 1 < s.size(); i += 2)
+        t += char(std::strtol(s.substr(i, 2).c_str(), nullptr, 16));
+    return t;
+}
+
+int PxTyp(char c) {
+    switch (c) {
+    case 'A':
+        return pxfAlpha;
+    case 'M':
+        return pxfMemoBLOb;
+    case 'N':
+        return pxfNumber;
+    case 'I':
+        return pxfLong;
+    case 'L':
+        return pxfLogical;
+    case 'B':
+        return pxfBLOb;
+    default:
+        return 0;
+    }
+}
+
+int PxLaenge(char c, int iLaenge) {
+    switch (c) {
+    case 'A':
+        return iLaenge > 0 ? iLaenge : 1;
+    case 'M':
+    case 'B':
+        return iLaenge >= 11 ? iLaenge : 11; // leader of a blob field
+    case 'N':
+        return 8;
+    case 'I':
+        return 4;
+    case 'L':
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+int Schreiben(const char* pTabelle, const char* pQuelle) {
+    FILE* f = std::fopen(pQuelle, "rb");
+    if (!f)
+        return Abbruch(3, std::string("Zeilendatei kann nicht gelesen werden: ") + std::strerror(errno));
+    std::string sInhalt;
+    char puffer[65536];
+    for (size_t n; (n = std::fread(puffer, 1, sizeof puffer, f)) > 0;)
+        sInhalt.append(puffer, n);
+    std::fclose(f);
+
+    std::vector<std::string> zeilen;
+    for (size_t a = 0; a < sInhalt.size();) {
+        size_t b = sInhalt.find('\n', a);
+        if (b == std::string::npos)
+            b = sInhalt.size();
+        zeilen.push_back(sInhalt.substr(a, b - a));
+        a = b + 1;
+    }
+    if (zeilen.size() < 2 || zeilen[0] != "QORPX\t1")
+        return Abbruch(3, "Zeilendatei hat nicht das erwartete Format");
+    const int iFelder = std::atoi(zeilen[1].c_str());
+    if (iFelder <= 0 || zeilen.size() < size_t(2 + iFelder))
+        return Abbruch(3, "Zeilendatei nennt keine Felder");
+
+    std::vector<pxfield_t> felder(static_cast<size_t>(iFelder));
+    std::vector<char> typen(static_cast<size_t>(iFelder));
+    std::vector<std::string> namen(static_cast<size_t>(iFelder));
+    bool bBlobs = false;
+    for (int i = 0; i < iFelder; ++i) {
+        const std::vector<std::string> t = Teile(zeilen[size_t(2 + i)]);
+        if (t.size() < 3 || t[1].size() != 1 || PxTyp(t[1][0]) == 0)
+            return Abbruch(3, "Feld " + std::to_string(i + 1) + " ist unbekannt");
+        namen[size_t(i)] = t[0];
+        typen[size_t(i)] = t[1][0];
+        bBlobs = bBlobs || typen[size_t(i)] == 'M' || typen[size_t(i)] == 'B';
+    }
+
+    pxdoc_t* px = PX_new3(Fehlerbehandlung, nullptr, nullptr, nullptr, nullptr);
+    if (!px)
+        return Abbruch(2, "pxlib kann nicht gestartet werden");
+    for (int i = 0; i < iFelder; ++i) {
+        const std::vector<std::string> t = Teile(zeilen[size_t(2 + i)]);
+        felder[size_t(i)].px_fname = PX_strdup(px, namen[size_t(i)].c_str());
+        felder[size_t(i)].px_ftype = char(PxTyp(typen[size_t(i)]));
+        felder[size_t(i)].px_flen = PxLaenge(typen[size_t(i)], std::atoi(t[2].c_str()));
+        felder[size_t(i)].px_fdc = 0;
+    }
+    pxfield_t* pFelder =
+        static_cast<pxfield_t*>(px->malloc(px, sizeof(pxfield_t) * size_t(iFelder), "Felder"));
+    std::memcpy(pFelder, felder.data(), sizeof(pxfield_t) * size_t(iFelder));
+    if (PX_create_file(px, pFelder, iFelder, pTabelle, pxfFileTypNonIndexDB) < 0) {
+        PX_delete(px);
+        return Abbruch(2, std::string("Tabelle kann nicht angelegt werden: ") + pTabelle);
+    }
+    PX_set_value(px, "codepage", 1252);
+    if (bBlobs) {
+        std::string sBlob = pTabelle;
+        const size_t iPunkt = sBlob.find_last_of('.');
+        sBlob = (iPunkt == std::string::npos ? sBlob : sBlob.substr(0, iPunkt)) + ".MB";
+        if (PX_set_blob_file(px, sBlob.c_str()) < 0) {
+            PX_close(px);
+            PX_delete(px);
+            return Abbruch(2, "Blob-Datei kann nicht angelegt werden: " + sBlob);
+        }
+    }
+
+    for (size_t z = size_t(2 + iFelder); z < zeilen.size(); ++z) {
+        if (zeilen[z].empty())
+            continue;
+        const std::vector<std::string> t = Teile(zeilen[z]);
+        std::vector<pxval_t*> werte(static_cast<size_t>(iFelder), nullptr);
+        std::vector<std::string> texte(static_cast<size_t>(iFelder));
+        for (int i = 0; i < iFelder; ++i) {
+            pxval_t* v = nullptr;
+            MAKE_PXVAL(px, v);
+            werte[size_t(i)] = v;
+            v->type = PxTyp(typen[size_t(i)]);
+            const std::string s = size_t(i) < t.size() ? t[size_t(i)] : "\\N";
+            if (s == "\\N") {
+                v->isnull = 1;
+                continue;
+            }
+            switch (typen[size_t(i)]) {
+            case 'A':
+            case 'M':
+                texte[size_t(i)] = Entschluessle(s);
+                break;
+            case 'B':
+                texte[size_t(i)] = AusHex(s);
+                break;
+            case 'N':
+                v->value.dval = std::strtod(s.c_str(), nullptr);
+                break;
+            default:
+                v->value.lval = std::atol(s.c_str());
+            }
+            if (typen[size_t(i)] == 'A' || typen[size_t(i)] == 'M' || typen[size_t(i)] == 'B') {
+                v->value.str.val = texte[size_t(i)].data();
+                v->value.str.len = int(texte[size_t(i)].size());
+            }
+        }
+        const int iErgebnis = PX_insert_record(px, werte.data());
+        for (pxval_t* v : werte)
+            px->free(px, v);
+        if (iErgebnis < 0) {
+            PX_close(px);
+            PX_delete(px);
+            return Abbruch(2, "Datensatz kann nicht geschrieben werden");
+        }
+    }
+    PX_close(px);
+    PX_delete(px);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 4) {
+        std::fprintf(stderr, "Aufruf: qor_paradox --lesen|--schreiben TABELLE.DB ZEILEN.txt\n");
+        return 1;
+    }
+    PX_boot();
+    int iErgebnis = 1;
+    if (std::strcmp(argv[1], "--lesen") == 0)
+        iErgebnis = Lesen(argv[2], argv[3]);
+    else if (std::strcmp(argv[1], "--schreiben") == 0)
+        iErgebnis = Schreiben(argv[2], argv[3]);
+    else
+        std::fprintf(stderr, "Unbekannter Auftrag: %s\n", argv[1]);
+    PX_shutdown();
+    return iErgebnis;
+}
