@@ -57,6 +57,10 @@ pruefe("editor/*" "\"editor/frame/TFrmVol\\.h\"" "a subsystem reaches the window
 # on records without a window: no widgets, no UI layer, no window class.
 pruefe("editor/*" "(${widgets}|\"platform/(ui|report|chart)/|\"editor/[a-z]+/T[A-Z])"
   "a calculation needs a window" EXCEPT "(^editor/frame/|/T[A-Z][^/]*$|^editor/Teilsysteme\\.cpp$)")
+# The catalogue's records, log, data module and import work without a window: only the dialog
+# (TDlg…) and the exports that show it use widgets.
+pruefe("catalogue/*" "(${widgets}|\"platform/(ui|report|chart)/|\"catalogue/TDlg)"
+  "the catalogue's data part needs a window" EXCEPT "^catalogue/(TDlg[^/]*|OstrelExports\\.cpp)$")
 # A subsystem reaches another's control or value through that subsystem (Teil<T>() and its
 # members or accessors), never by looking a control up by its name (the name may sit on another
 # page, or be gone, and the look-up then silently reads nothing). A literal name, also one on the

@@ -1,0 +1,53 @@
+#include "catalogue/Bauteilcodes.h"
+
+#include <QStringList>
+
+namespace {
+const QString sZyr = QStringLiteral("ZYR");
+} // namespace
+
+bool IstEigenerCode(const QString& sCode) {
+    return sCode.startsWith(sZyr);
+}
+
+QString OhneZyrPraefix(const QString& sCode) {
+    return IstEigenerCode(sCode) ? sCode.mid(sZyr.size()) : sCode;
+}
+
+QString MitZyrPraefix(const QString& sCode) {
+    return sZyr + sCode;
+}
+
+QString KennungAnzeige(const QString& sKennung, bool bEigeneTabelle) {
+    if (bEigeneTabelle)
+        return {};
+    if (sKennung.contains(QLatin1String("B_2015")))
+        return QStringLiteral("Bekanntmachung");
+    if (sKennung.contains(QLatin1Char('B')))
+        return QStringLiteral("Bekanntmachung(alt)");
+    if (sKennung.contains(QLatin1Char('D')))
+        return QStringLiteral("Deutschland");
+    if (sKennung.contains(QLatin1String("Hess")))
+        return QStringLiteral("Hessen");
+    if (sKennung.contains(QLatin1String("Sac")))
+        return QStringLiteral("Sachsen");
+    return {};
+}
+
+bool ZeileBehalten(const QString& sKennung, const QString& sBauteil, const QString& sTypologie,
+                   bool bEigeneTabelle, bool bMitCode) {
+    return bEigeneTabelle || sBauteil == QStringLiteral("Außentuer") ||
+           (!sTypologie.isEmpty() && sKennung.contains(sTypologie)) || bMitCode ||
+           sKennung.contains(QLatin1String("B_2015"));
+}
+
+const QStringList& Bauteiltypen() {
+    static const QStringList typen{
+        QStringLiteral("Außenwand"),        QStringLiteral("Dach"),
+        QStringLiteral("Flachdach"),        QStringLiteral("Oberste Geschossdecke"),
+        QStringLiteral("Kellerdecke"),      QStringLiteral("Außentuer"),
+        QStringLiteral("Innentür"),         QStringLiteral("Kehlbalkendecke"),
+        QStringLiteral("Heizkörpernische"), QStringLiteral("Rollladenkasten"),
+        QStringLiteral("Fenster")};
+    return typen;
+}
