@@ -10,6 +10,7 @@
 #include "platform/sys/Messages.h"
 #include "platform/db/Query.h"
 #include "platform/db/SqlText.h"
+#include "platform/ui/Dialogs.h"
 #include "schema/Spalten.h"
 
 #include <QApplication>
@@ -57,21 +58,6 @@ bool IstDINDatum(const QString& sDatum, const QString& sStichtag) {
     const QDate stichtag = QDate::fromString(sStichtag, sFormat);
     return stichtag.isValid() && datum >= stichtag;
 }
-
-// While the editor runs, this window is hidden: the editor's windows are then the only ones, and
-// closing them must not end the program.
-class TKeinEndeBeimSchliessen {
-public:
-    TKeinEndeBeimSchliessen() : bVorher(QGuiApplication::quitOnLastWindowClosed()) {
-        QGuiApplication::setQuitOnLastWindowClosed(false);
-    }
-    ~TKeinEndeBeimSchliessen() { QGuiApplication::setQuitOnLastWindowClosed(bVorher); }
-    TKeinEndeBeimSchliessen(const TKeinEndeBeimSchliessen&) = delete;
-    TKeinEndeBeimSchliessen& operator=(const TKeinEndeBeimSchliessen&) = delete;
-
-private:
-    bool bVorher;
-};
 
 void ZeigeLesefehler(const platform::db::DbError& e) {
     platform::showDbError(QStringLiteral("Fehler beim Datenbank-Zugriff !"), e.message(),
@@ -182,7 +168,9 @@ void TMainForm1::StarteQorDLL(const QString& sModus) {
                                   QStringLiteral(" #### "));
         const bool bSichtbar = isVisible();
         {
-            const TKeinEndeBeimSchliessen keinEnde;
+            // This window is hidden while the editor runs: closing the editor's windows must not
+            // end the program.
+            const platform::KeepRunningOnLastWindowClose keinEnde;
             hide();
             fnShowDialog(pIoData.get());
             PB1->setValue(0);

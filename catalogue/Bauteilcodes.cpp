@@ -1,5 +1,7 @@
 #include "catalogue/Bauteilcodes.h"
 
+#include "platform/sys/Formats.h"
+
 #include <QStringList>
 
 namespace {
@@ -50,4 +52,17 @@ const QStringList& Bauteiltypen() {
         QStringLiteral("Heizkörpernische"), QStringLiteral("Rollladenkasten"),
         QStringLiteral("Fenster")};
     return typen;
+}
+
+bool ZahlAusText(const QString& sText, std::optional<double>& wert) {
+    wert.reset();
+    QString s = sText.trimmed();
+    if (s.isEmpty())
+        return true;
+    s.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool bOk = false;
+    const double d = platform::readNumber(s, QLatin1Char('.'), &bOk);
+    if (bOk)
+        wert = d;
+    return bOk;
 }

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // Own components (rows of ZYR_Istb) leave the catalogue with the prefix "ZYR" before their code;
 // typology codes (Ist_baut) carry none. These rules decide it, in one place.
 
@@ -19,6 +21,10 @@ QString KennungAnzeige(const QString& sKennung, bool bEigeneTabelle);
 // no mark) or "B_2015". Each test is exact and case-sensitive.
 bool ZeileBehalten(const QString& sKennung, const QString& sBauteil, const QString& sTypologie,
                    bool bEigeneTabelle, bool bMitCode);
+
+// A number of the catalogue's own texts (manual entries, older tables) written with a decimal comma
+// or point: empty gives none; false when the text is no number.
+bool ZahlAusText(const QString& sText, std::optional<double>& wert);
 
 // The component types the catalogue knows, as the tables spell them ("Außentuer" with "ue" beside
 // "Innentür" with "ü"), in the order of the type list of the dialog.

@@ -27,21 +27,6 @@ bool Flag(int b) {
     return (b & 0xFF) != 0;
 }
 
-// Closing the dialog must not count as closing the program's last window (the caller's own window
-// may be hidden behind it).
-class TProgrammEndeSperre {
-public:
-    TProgrammEndeSperre() : bVorher(QGuiApplication::quitOnLastWindowClosed()) {
-        QGuiApplication::setQuitOnLastWindowClosed(false);
-    }
-    ~TProgrammEndeSperre() { QGuiApplication::setQuitOnLastWindowClosed(bVorher); }
-    TProgrammEndeSperre(const TProgrammEndeSperre&) = delete;
-    TProgrammEndeSperre& operator=(const TProgrammEndeSperre&) = delete;
-
-private:
-    bool bVorher;
-};
-
 struct TAufruf {
     int iKatalog = 0;
     int bFlag = 0;
@@ -59,7 +44,8 @@ int StarteDialog(const TAufruf& a) {
     // The library lives in the caller's application; without one there is nothing to show.
     if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
         return 0;
-    const TProgrammEndeSperre sperre;
+    // Closing the dialog must not end the program while the caller's window is hidden behind it.
+    const platform::KeepRunningOnLastWindowClose sperre;
     platform::installGermanTranslations();
     // The start code is read before the dialog exists; the list export takes none.
     // It ends at its terminator, and at the latest at the end of the buffer.
@@ -104,64 +90,47 @@ int StarteDialog(const TAufruf& a) {
     return iErgebnis;
 }
 
+// The arguments every export takes; a null text is the empty text.
+TAufruf Aufruf(int iKatalog, int bFlag, const char* sBauteil, const char* sTypologie, const char* sTypologie2,
+               const char* sAlias, char* pPuffer) {
+    TAufruf a;
+    a.iKatalog = iKatalog;
+    a.bFlag = bFlag;
+    a.sBauteil = Text(sBauteil);
+    a.sTypologie = Text(sTypologie);
+    a.sTypologie2 = Text(sTypologie2);
+    a.sAlias = Text(sAlias);
+    a.pPuffer = pPuffer;
+    a.iPuffergroesse = OSTREL_CODE_PUFFER;
+    return a;
+}
+
 } // namespace
 
 extern "C" {
 
 int _StartDialog(int iKatalog, int bFlag, const char* sBauteil, const char* sTypologie,
                  const char* sTypologie2, char* pCode) {
-    TAufruf a;
-    a.iKatalog = iKatalog;
-    a.bFlag = bFlag;
-    a.sBauteil = Text(sBauteil);
-    a.sTypologie = Text(sTypologie);
-    a.sTypologie2 = Text(sTypologie2);
-    a.pPuffer = pCode;
-    a.iPuffergroesse = OSTREL_CODE_PUFFER;
-    return StarteDialog(a);
+    return StarteDialog(Aufruf(iKatalog, bFlag, sBauteil, sTypologie, sTypologie2, nullptr, pCode));
 }
 
 int _StartDialog2(int iKatalog, int bFlag, const char* sBauteil, const char* sTypologie,
                   const char* sTypologie2, const char* sAlias, char* pCode) {
-    TAufruf a;
-    a.iKatalog = iKatalog;
-    a.bFlag = bFlag;
-    a.sBauteil = Text(sBauteil);
-    a.sTypologie = Text(sTypologie);
-    a.sTypologie2 = Text(sTypologie2);
-    a.sAlias = Text(sAlias);
-    a.pPuffer = pCode;
-    a.iPuffergroesse = OSTREL_CODE_PUFFER;
-    return StarteDialog(a);
+    return StarteDialog(Aufruf(iKatalog, bFlag, sBauteil, sTypologie, sTypologie2, sAlias, pCode));
 }
 
 int _StartDialog3(int iKatalog, int bFlag, int bOhneEigene, const char* sBauteil, const char* sTypologie,
                   const char* sTypologie2, const char* sAlias, char* pCode) {
-    TAufruf a;
-    a.iKatalog = iKatalog;
-    a.bFlag = bFlag;
+    TAufruf a = Aufruf(iKatalog, bFlag, sBauteil, sTypologie, sTypologie2, sAlias, pCode);
     a.bOhneEigene = bOhneEigene;
-    a.sBauteil = Text(sBauteil);
-    a.sTypologie = Text(sTypologie);
-    a.sTypologie2 = Text(sTypologie2);
-    a.sAlias = Text(sAlias);
-    a.pPuffer = pCode;
-    a.iPuffergroesse = OSTREL_CODE_PUFFER;
     return StarteDialog(a);
 }
 
 int _StartDialogListe(int iKatalog, int bFlag, int bOhneEigene, const char* sTypologie,
                       const char* sTypologie2, const char* sAlias, char* pListe) {
-    TAufruf a;
-    a.iKatalog = iKatalog;
-    a.bFlag = bFlag;
+    TAufruf a = Aufruf(iKatalog, bFlag, "Außenwand", sTypologie, sTypologie2, sAlias, pListe);
     a.bOhneEigene = bOhneEigene;
-    a.sBauteil = QStringLiteral("Außenwand");
-    a.sTypologie = Text(sTypologie);
-    a.sTypologie2 = Text(sTypologie2);
-    a.sAlias = Text(sAlias);
     a.bListe = true;
-    a.pPuffer = pListe;
     a.iPuffergroesse = OSTREL_LISTE_PUFFER;
     return StarteDialog(a);
 }

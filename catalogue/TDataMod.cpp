@@ -44,20 +44,6 @@ QStringList Bauteilspalten(bool bEigene) {
     return l;
 }
 
-// A number text with a decimal comma or point: empty gives none; false when it is no number.
-bool LiesZahltext(const QString& sText, std::optional<double>& wert) {
-    wert.reset();
-    QString s = sText.trimmed();
-    if (s.isEmpty())
-        return true;
-    s.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool bOk = false;
-    const double d = platform::readNumber(s, QLatin1Char('.'), &bOk);
-    if (bOk)
-        wert = d;
-    return bOk;
-}
-
 } // namespace
 
 TDataMod::TDataMod() = default;
@@ -324,7 +310,7 @@ int TDataMod::SaveManBauteil(bool bNeu, const QString& sCode, const QString& sBa
     std::optional<double> gWert;
     for (const auto& [sText, pWert, sName] : {std::tuple{sUWert, &uWert, QStringLiteral("U-Wert")},
                                               std::tuple{sGWert, &gWert, QStringLiteral("g-Wert")}}) {
-        if (!LiesZahltext(sText, *pWert)) {
+        if (!ZahlAusText(sText, *pWert)) {
             platform::showMessage(
                 QStringLiteral("Der %1 \"%2\" ist keine Zahl. Das Bauteil wurde nicht gespeichert.")
                     .arg(sName, sText),

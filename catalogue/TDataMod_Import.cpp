@@ -1,6 +1,7 @@
 // The one import of historical own components from the Paradox table of an older installation.
 #include "catalogue/TDataMod.h"
 
+#include "catalogue/Bauteilcodes.h"
 #include "catalogue/ParadoxZeilen.h"
 
 #include "platform/db/Database.h"
@@ -34,15 +35,7 @@ bool AlsZahl(const QVariant& v, std::optional<double>& wert) {
         wert = v.toDouble();
         return true;
     }
-    QString s = v.toString().trimmed();
-    if (s.isEmpty())
-        return true;
-    s.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool bOk = false;
-    const double d = platform::readNumber(s, QLatin1Char('.'), &bOk);
-    if (bOk)
-        wert = d;
-    return bOk;
+    return ZahlAusText(v.toString(), wert);
 }
 
 // Sets a field of the record from a value of the older table; false with the reason when the

@@ -104,14 +104,12 @@ void TDlgBtAuswahlGesamt::InitDialog(int iKatalogNeu, bool bFlagNeu, const QStri
         else
             LadeGridHist();
     } catch (const std::exception& e) {
-        WriteLog(QStringLiteral("Fehler: ") + QString::fromUtf8(e.what()), LogDateiName());
-        Meldung(QStringLiteral("Grid konnte nicht geladen werden!"));
+        MeldeFehler(e, QStringLiteral("Grid konnte nicht geladen werden!"));
     }
     try {
         SelectBauteil(sStartCode);
     } catch (const std::exception& e) {
-        WriteLog(QStringLiteral("Fehler: ") + QString::fromUtf8(e.what()), LogDateiName());
-        Meldung(QStringLiteral("Bauteil konnte im Grid nicht selektiert werden!"));
+        MeldeFehler(e, QStringLiteral("Bauteil konnte im Grid nicht selektiert werden!"));
     }
 
     InitGridSpalten(GrdBtAuswahl);
@@ -172,9 +170,13 @@ void TDlgBtAuswahlGesamt::CbAktivesBatuteilSelect() {
     try {
         LadeGridTypologie();
     } catch (const std::exception& e) {
-        WriteLog(QStringLiteral("Fehler: ") + QString::fromUtf8(e.what()), LogDateiName());
-        Meldung(QStringLiteral("Grid konnte nicht geladen werden!"));
+        MeldeFehler(e, QStringLiteral("Grid konnte nicht geladen werden!"));
     }
+}
+
+void TDlgBtAuswahlGesamt::MeldeFehler(const std::exception& e, const QString& sMeldung) {
+    WriteLog(QStringLiteral("Fehler: ") + QString::fromUtf8(e.what()), LogDateiName());
+    Meldung(sMeldung);
 }
 
 void TDlgBtAuswahlGesamt::closeEvent(QCloseEvent* event) {

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <exception>
 #include <memory>
 
 class QAction;
@@ -174,7 +175,8 @@ private:
     void ZeigeSanierungen(const QString& sCodeZeile, bool bEigene);
     // Writes record by record of pBauteile into the grid, from row `iErsteZeile` on.
     void SchreibeZeile(platform::Grid* pGrid, int iRow, bool bEigeneSpalten);
-    void GuardedLoad(void (TDlgBtAuswahlGesamt::*lade)());
+    // A load or selection that failed: logged with the engine's text, answered with the message.
+    void MeldeFehler(const std::exception& e, const QString& sMeldung);
 
     int iPuffergroesse = 0;
     bool bGeschlossen = false;

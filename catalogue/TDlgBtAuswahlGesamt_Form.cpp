@@ -115,7 +115,9 @@ void TDlgBtAuswahlGesamt::BaueForm() {
         g->setFont(f);
         g->setDefaultRowHeight(17);
         g->setSelectionBehavior(QAbstractItemView::SelectRows);
-        g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        // A window made smaller for a small screen may need to scroll sideways.
+        g->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        g->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
         g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         g->setColumns(std::vector<platform::GridColumn>(g == GrdProjListe ? 15 : 14));
         InitGridSpalten(g);

@@ -24,6 +24,8 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace {
 
 // Columns of the component grids.
@@ -72,7 +74,11 @@ void TDlgBtAuswahlGesamt::InitGridSpalten(platform::Grid* pGrid) {
     std::vector<platform::GridColumn> spalten{
         spalte(QString(), 28, platform::ColumnKind::CheckBox),
         spalte(QStringLiteral("Beschreibung"), bTypologie ? 378 : 379),
-        spalte(QStringLiteral("Erstellungszeitraum"), bTypologie ? 125 : 123),
+        // Wide enough for its caption in the fonts of this system.
+        spalte(QStringLiteral("Erstellungszeitraum"),
+               std::max(bTypologie ? 125 : 123, pGrid->horizontalHeader()->fontMetrics().horizontalAdvance(
+                                                    QStringLiteral("Erstellungszeitraum")) +
+                                                    12)),
         spalte(QStringLiteral("U-Wert"), iU),
         spalte(QStringLiteral("g-Wert"), sBauteil == QLatin1String("Fenster") ? iU : 0),
         spalte(QStringLiteral("Skizze"), 0, platform::ColumnKind::Picture),
@@ -217,7 +223,8 @@ void TDlgBtAuswahlGesamt::SelectBauteil(const QString& sCodeWahl) {
     if (iRow < 0)
         iRow = 1;
     TickeZeile(pGrid, iRow);
-    pGrid->selectCell(cBeschreibung, iRow);
+    // The current cell is the row's box, so that the row is shown from its start.
+    pGrid->selectCell(cWahl, iRow);
     ZeigeSeitenleiste(pGrid, iRow);
 }
 
@@ -298,20 +305,9 @@ void TDlgBtAuswahlGesamt::SetzeMenuHistBauteile() {
 
 void TDlgBtAuswahlGesamt::GridSelectCell(platform::Grid* pGrid) {
     const int iRow = pGrid->currentGridRow();
-    if (iRow < 1)
-        return;
     // A click on the box itself ticks or clears it; the grid reports that change.
-    if (pGrid->currentGridCol() != cWahl)
-        pGrid->setChecked(cWahl, iRow, true);
-    if (pGrid == GrdProjListe) {
-        ZeigeProjektlistenZeile(iRow);
-        return;
-    }
-    ZeigeBauteilDetails(iRow, pGrid, pGrid != GrdBtAuswahl);
-    if (pGrid == GrdBtAuswahl_EB)
-        SetzeMenuEigeneBauteile(iRow);
-    else if (pGrid == GrdBtAuswahl_HB)
-        SetzeMenuHistBauteile();
+    if (iRow >= 1 && pGrid->currentGridCol() != cWahl)
+        TickeZeile(pGrid, iRow);
 }
 
 void TDlgBtAuswahlGesamt::GridCheckBoxChanged(platform::Grid* pGrid, int iCol, int iRow, bool bChecked) {
@@ -355,17 +351,13 @@ void TDlgBtAuswahlGesamt::Pc_BtAuswahlChange() {
             return;
         }
     } catch (const std::exception& e) {
-        WriteLog(QStringLiteral("Fehler: ") + QString::fromUtf8(e.what()), LogDateiName());
-        platform::showMessage(QStringLiteral("Grid konnte nicht geladen werden!"),
-                              QCoreApplication::applicationName());
+        MeldeFehler(e, QStringLiteral("Grid konnte nicht geladen werden!"));
         return;
     }
     try {
         SelectBauteil(sStartCode);
     } catch (const std::exception& e) {
-        WriteLog(QStringLiteral("Fehler: ") + QString::fromUtf8(e.what()), LogDateiName());
-        platform::showMessage(QStringLiteral("Bauteil konnte im Grid nicht selektiert werden!"),
-                              QCoreApplication::applicationName());
+        MeldeFehler(e, QStringLiteral("Bauteil konnte im Grid nicht selektiert werden!"));
     }
 }
 

@@ -35,26 +35,12 @@ void Aufraeumen(std::unique_ptr<TFrmVol>& frm, std::unique_ptr<TFrmHinweis>& hin
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// While the editor runs the program's own window is hidden: closing the editor or any window
-// it opens (hint, boxes, dialogs) must not count as closing the program's last window, which
-// would end the program once the editor returns.
-class TProgrammEndeSperre {
-public:
-    TProgrammEndeSperre() : bVorher(QGuiApplication::quitOnLastWindowClosed()) {
-        QGuiApplication::setQuitOnLastWindowClosed(false);
-    }
-    ~TProgrammEndeSperre() { QGuiApplication::setQuitOnLastWindowClosed(bVorher); }
-    TProgrammEndeSperre(const TProgrammEndeSperre&) = delete;
-    TProgrammEndeSperre& operator=(const TProgrammEndeSperre&) = delete;
-
-private:
-    bool bVorher;
-};
-
 } // namespace
 
 int _ShowDialog(TIoDataQor* pIoData) {
-    const TProgrammEndeSperre sperre;
+    // While the editor runs, the program's own window is hidden: closing the editor or a window it
+    // opens must not end the program.
+    const platform::KeepRunningOnLastWindowClose sperre;
     platform::installGermanTranslations();
     platform::Formats& formats = platform::processFormats();
     const QString sAlterDatumsFormat = formats.shortDateFormat;

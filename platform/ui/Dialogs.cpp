@@ -62,4 +62,13 @@ HourglassCursor::~HourglassCursor() {
         QApplication::restoreOverrideCursor();
 }
 
+KeepRunningOnLastWindowClose::KeepRunningOnLastWindowClose()
+    : m_before(QGuiApplication::quitOnLastWindowClosed()) {
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+}
+
+KeepRunningOnLastWindowClose::~KeepRunningOnLastWindowClose() {
+    QGuiApplication::setQuitOnLastWindowClosed(m_before);
+}
+
 } // namespace platform

@@ -46,4 +46,18 @@ private:
     bool m_set = false;
 };
 
+// For its lifetime, closing the last visible window does not end the application: while a window
+// of the program is hidden behind a library's window, closing that window (or a box or dialog it
+// opens) must not count as closing the program's last window.
+class PLATFORM_EXPORT KeepRunningOnLastWindowClose {
+public:
+    KeepRunningOnLastWindowClose();
+    ~KeepRunningOnLastWindowClose();
+    KeepRunningOnLastWindowClose(const KeepRunningOnLastWindowClose&) = delete;
+    KeepRunningOnLastWindowClose& operator=(const KeepRunningOnLastWindowClose&) = delete;
+
+private:
+    bool m_before = true;
+};
+
 } // namespace platform
