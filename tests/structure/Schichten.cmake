@@ -54,9 +54,14 @@ pruefe("editor/frame/*" "\"editor/[a-z]+/" "the window includes a subsystem" ALL
 pruefe("editor/*" "\"editor/frame/TFrmVol\\.h\"" "a subsystem reaches the window past TEditorKontext"
   EXCEPT "^editor/frame/")
 # Calculations and table access (the files of a subsystem named for a topic, not a T… class) work
-# on records without a window: no widgets, no UI layer, no window class.
+# on records without a window: no widgets, no UI layer, no window class. The insulation-measure
+# record is such a record (shared by the editor window and the envelope editor), so it may be
+# included, and it includes no widget itself.
 pruefe("editor/*" "(${widgets}|\"platform/(ui|report|chart)/|\"editor/[a-z]+/T[A-Z])"
-  "a calculation needs a window" EXCEPT "(^editor/frame/|/T[A-Z][^/]*$|^editor/Teilsysteme\\.cpp$)")
+  "a calculation needs a window" EXCEPT "(^editor/frame/|/T[A-Z][^/]*$|^editor/Teilsysteme\\.cpp$)"
+  ALLOWED "\"editor/frame/TIoDataWdm\\.h\"")
+pruefe("editor/frame/TIoDataWdm.*" "(${widgets}|\"platform/(ui|report|chart)/|\"editor/[a-z]+/T[A-Z])"
+  "the measure record needs a window" ALLOWED "\"editor/frame/TIoDataWdm\\.h\"")
 # The catalogue's records, log, data module and import work without a window: only the dialog
 # (TDlg…) and the exports that show it use widgets.
 pruefe("catalogue/*" "(${widgets}|\"platform/(ui|report|chart)/|\"catalogue/TDlg)"
