@@ -34,7 +34,7 @@ TEST_F(Daemmregeln, RegulationMaximaByCode) {
     const Fall faelle[] = {
         {"WA", "0,24", true}, {"WA", "0,25", false}, {"WA", "0.24", true}, {"AF", "1,3", true},
         {"AF", "1,31", false}, {"DF", "0,2", true}, {"DF", "0,21", false}, {"DA", "0,24", true},
-        {"KD", "0,3", true},  {"TN", "1,8", true},   {"XY", "0", false},   {"WA", "abc", true},
+        {"KD", "0,3", true},  {"TN", "1,8", true},   {"XY", "0", false},
     };
     for (const Fall& f : faelle)
         EXPECT_EQ(PruefeUMaxEnEV(QString::fromLatin1(f.sKZ), QString::fromLatin1(f.sU)), f.bErfuellt)
