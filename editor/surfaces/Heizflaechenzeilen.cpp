@@ -15,10 +15,6 @@ THeizflaechenArt ArtDesLoeschModus(int iModus) {
     return iModus == 1 ? THeizflaechenArt::Heizkoerper : THeizflaechenArt::Fussbodenheizung;
 }
 
-QString LfdNrText(int iZeile) {
-    return QStringLiteral("%1").arg(iZeile, 3, 10, QLatin1Char('0'));
-}
-
 platform::db::Conditions HeizflaechenBereich(const QString& sPjId, const QString& sHKID,
                                              const QString& sRaumID, THeizflaechenArt art) {
     return {{S::PjId, sPjId},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Laufnummer.h"
 #include "platform/db/MarkSweep.h"
 #include "schema/Zeilen.h"
 
@@ -35,9 +36,6 @@ THeizflaechenArt ArtDerBauart(const QString& sBauart);
 // HKLoeschFlag's mode: 1 marks radiator rows, any other value (the underfloor grid passes 2)
 // underfloor rows.
 THeizflaechenArt ArtDesLoeschModus(int iModus);
-
-// LfdNr of a grid row: its number with leading zeros to three digits (1 → "001").
-QString LfdNrText(int iZeile);
 
 // The rows of one room and kind, as a scope of the grid layer: project, circuit, room, a non-empty
 // ID and the kind condition on Bauart.
