@@ -1,0 +1,103 @@
+#include "editor/envelope/Berechnungstakt.h"
+
+#include "editor/envelope/Kennzeichen.h"
+#include "editor/envelope/Nettoflaechen.h"
+#include "editor/envelope/Speicherpruefung.h"
+#include "editor/envelope/UWerte.h"
+#include "common/TBib.h"
+
+namespace {
+
+TKorFlaeche Flaeche(const TFlaechenZeile& z) {
+    TKorFlaeche f;
+    f.dNettoflaecheM2 = z.Zahl(SpNetto);
+    f.dKMittelWm2K = z.Zahl(SpUWert);
+    f.dUSanWm2K = z.Zahl(SpUSan);
+    f.dFX = z.Zahl(SpFX);
+    f.sGrenztAn = z.Text(SpGrenztAn);
+    f.bManTemp = z.Haken(SpManTemp);
+    f.dTempC = z.Zahl(SpTemp);
+    f.dTranW = z.Zahl(SpTran);
+    f.dTranWBRW = z.Zahl(SpTranWBR);
+    return f;
+}
+
+} // namespace
+
+TFlaechenErgebnis BerechneTransmissionZeile(TFlaechenZeilen& zeilen, int iZeile,
+                                            const TTransmissionsParameter& p, TZellAenderungen* pAend) {
+    const TFlaechenErgebnis e = BerechneTransmissionFlaeche(Flaeche(zeilen.at(iZeile)), p);
+    if (!zeilen.at(iZeile).Haken(SpManTemp))
+        SetzeZelle(zeilen, iZeile, SpTemp, TBib::FloatToStr(e.dTempC), pAend);
+    SetzeZelle(zeilen, iZeile, SpTran, TBib::FloatToStr(e.dTranW), pAend);
+    SetzeZelle(zeilen, iZeile, SpTranWBR, TBib::FloatToStr(e.dTranWBRW), pAend);
+    return e;
+}
+
+TTaktErgebnis TaktAlleZeilen(TFlaechenZeilen& zeilen, const TTransmissionsParameter& p,
+                             const QString& sLueftungGes, const TVorbelegungsQuelle& fnVorbelegung) {
+    TTaktErgebnis t;
+    TZellAenderungen* a = &t.aenderungen;
+    for (int i = 0; i < zeilen.size(); ++i) {
+        if (zeilen.at(i).Text(SpFX).isEmpty())
+            SetzeZelle(zeilen, i, SpFX, FxVorgabe(zeilen.at(i).KZ()), a);
+        if (HatKZGruppe(zeilen.at(i).KZ(), kzWaehlenWirdAussenluft) &&
+            zeilen.at(i).Text(SpGrenztAn).contains(QStringLiteral("wählen"))) {
+            SetzeZelle(zeilen, i, SpGrenztAn, QStringLiteral("Außenluft"), a);
+            if (fnVorbelegung)
+                BauteilVorbelegenAusDB(zeilen, i, fnVorbelegung(zeilen.at(i).KZ()), a);
+        }
+        const TFlaechenErgebnis e = BerechneTransmissionZeile(zeilen, i, p, a);
+        t.dTransmissionW += e.dTranW;
+        t.dWBRW += e.dTranWBRW;
+    }
+    t.bWBRSichtbar = t.dWBRW != 0;
+    t.dRaumHeizlastW = TBib::RundeN(0, t.dTransmissionW + TBib::Text2Zahl(sLueftungGes) + t.dWBRW);
+    t.sTransmissionGes = TBib::FloatToStr(t.dTransmissionW);
+    t.sWBRGes = TBib::FloatToStr(t.dWBRW);
+    t.sRHzLastGes = TBib::FloatToStr(t.dRaumHeizlastW);
+    return t;
+}
+
+TZeilenTaktErgebnis TaktAktuelleZeile(TFlaechenZeilen& zeilen, int iZeile, int iSpalte, int iZiel,
+                                      TTaktZustand& z) {
+    TZeilenTaktErgebnis e;
+    TZellAenderungen* a = &e.aenderungen;
+    if (iZeile >= 0 && iZeile < zeilen.size()) {
+        // Not while the code, adjacency, orientation, count or size of the row is being edited.
+        if (iSpalte != SpArt && iSpalte != SpKZ && iSpalte != SpHR && iSpalte != SpAZ &&
+            iSpalte != SpBreite && iSpalte != SpHoehe) {
+            if (FaktorInZeile(zeilen[iZeile], iZiel))
+                a->Merke(iZeile, SpFx);
+            SpalteFormatieren(zeilen, SpFx, a);
+            SpalteFormatieren(zeilen, SpBreite, a);
+            SpalteFormatieren(zeilen, SpHoehe, a);
+        }
+        if (z.bNeuBerechnen || z.iNeuBerechnenZaehler > 0) {
+            NettoFlaechenBerechnung(zeilen, a);
+            GWertVorbelegen(zeilen, a);
+            FsVorbelegen(zeilen, a);
+            FfVorbelegen(zeilen, a);
+            FcVorbelegen(zeilen, a);
+            NeigungVorbelegen(zeilen, a);
+            SpaltenFormatieren(zeilen, a);
+            z.bNeuBerechnen = false;
+            e.bNettoNeu = true;
+        }
+        UWerteAuffrischen(zeilen, iZeile, TUWertAnlass::Zellausgang, a);
+        const QString sKZ = zeilen.at(iZeile).KZ();
+        if (HatKZGruppe(sKZ, kzOhneIstDaemmung)) {
+            SetzeZelle(zeilen, iZeile, SpWLSIst, QString(), a);
+            SetzeZelle(zeilen, iZeile, SpWDIst, QString(), a);
+            SetzeZelle(zeilen, iZeile, SpProzent, QString(), a);
+        }
+        if (sKZ == QLatin1String("FA") && z.bFrageROHK) {
+            // Cleared before the question is shown, so that ticks inside its modal loop do not ask again.
+            z.bFrageROHK = false;
+            e.bROHKFragen = true;
+        }
+    }
+    if (z.iNeuBerechnenZaehler > 0)
+        --z.iNeuBerechnenZaehler;
+    return e;
+}

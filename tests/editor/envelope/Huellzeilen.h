@@ -1,0 +1,29 @@
+#pragma once
+
+#include "editor/envelope/Flaechenzeile.h"
+
+#include "tests/common/DeutscheFormate.h"
+#include "tests/editor/hydraulics/QtAusgabe.h"
+
+#include <gtest/gtest.h>
+
+// Surface rows for the envelope tests: an actual-state row of a code with its gross area,
+// orientation and kind mark; a deduction row has its tick.
+inline TFlaechenZeile Huellzeile(const QString& sKZ, const QString& sBrutto, const QString& sHR = QString(),
+                                 bool bAbziehen = false, const QString& sArt = QStringLiteral("HH")) {
+    TFlaechenZeile z;
+    z.Text(SpKZ) = sKZ;
+    z.Text(SpBrutto) = sBrutto;
+    z.Text(SpHR) = sHR;
+    z.Text(SpArt) = sArt;
+    z.Text(SpIndexVar) = QStringLiteral("0");
+    z.aHaken[SpAbziehen] = bAbziehen;
+    if (bAbziehen)
+        z.Text(SpAbziehen) = QStringLiteral(" -");
+    return z;
+}
+
+// Every envelope test runs with the number formats of the deliverables.
+class Huelle : public ::testing::Test {
+    DeutscheFormate formate;
+};
