@@ -79,6 +79,9 @@ public:
                                    double dMin, double dMax);
     // The same check without the box.
     static bool ImWertebereich(const QString& sText, double dMin, double dMax);
+    // The text of that box: "Ungültige Eingabe im Feld: <label>.\n\nWertebereich: <min> <unit> -
+    // <max> <unit>."
+    static QString WertebereichMeldung(const QString& sLabel, const QString& sEinheit, double dMin, double dMax);
     // The box of the range check, shown whatever the value.
     static void ZeigeWertebereich(const QString& sLabel, const QString& sEinheit, double dMin, double dMax);
 

@@ -159,12 +159,15 @@ bool TBib::ImWertebereich(const QString& sText, double dMin, double dMax) {
     return (sText.trimmed().isEmpty() || IstZahl(sText)) && v >= dMin && v <= dMax;
 }
 
+QString TBib::WertebereichMeldung(const QString& sLabel, const QString& sEinheit, double dMin, double dMax) {
+    return QStringLiteral("Ungültige Eingabe im Feld: ") + sLabel + QStringLiteral(".\n\n") +
+           QStringLiteral("Wertebereich: ") + FloatToStr(dMin) + QLatin1Char(' ') + sEinheit + QStringLiteral(" - ") +
+           FloatToStr(dMax) + QLatin1Char(' ') + sEinheit + QLatin1Char('.');
+}
+
 void TBib::ZeigeWertebereich(const QString& sLabel, const QString& sEinheit, double dMin, double dMax) {
-    platform::showMessage(
-        QStringLiteral("Ungültige Eingabe im Feld: ") + sLabel + QStringLiteral(".\n\n") +
-            QStringLiteral("Wertebereich: ") + FloatToStr(dMin) + QLatin1Char(' ') + sEinheit +
-            QStringLiteral(" - ") + FloatToStr(dMax) + QLatin1Char(' ') + sEinheit + QLatin1Char('.'),
-        QStringLiteral("Wertebereichsprüfung"), platform::Buttons::Ok, platform::Icon::None);
+    platform::showMessage(WertebereichMeldung(sLabel, sEinheit, dMin, dMax), QStringLiteral("Wertebereichsprüfung"),
+                          platform::Buttons::Ok, platform::Icon::None);
 }
 
 double TBib::Runde3(double dWert) {
