@@ -19,13 +19,17 @@ QString Z(double d) {
 // excess temperature; 0 where the logarithm is not positive (S at VL).
 double Leistung(double ti, double VL, double dNormW, double n, double dFaktorK, double S) {
     const double V = std::log((VL - ti) / (S - ti));
-    return V > 0 ? std::pow((VL - S) / V / dFaktorK, n) * dNormW : 0;
+    return V > 0 && dFaktorK > 0 ? std::pow((VL - S) / V / dFaktorK, n) * dNormW : 0;
 }
 
 } // namespace
 
 TRuecklaufSuche SucheRuecklaufTemperatur(double ti, double VL, double dNormW, double n, double dFaktorK,
                                          double dAnteilW) {
+    // Outside the temperatures a heating runs at there is nothing to search (and the candidates
+    // would not end).
+    if (!RuecklaufSucheMoeglich(VL, ti))
+        return {};
     // The candidates exactly as the scan reaches them: ti + 1 K, then + 0.1 K at a time, the
     // rounding of every addition included; sNach is the first candidate above VL.
     std::vector<double> s;
@@ -88,6 +92,19 @@ THeizkoerperRaumErgebnis BerechneHeizkoerperStep1(const THeizkoerperRaum& eingab
         r.bBerechnet = false;
         return r;
     }
+    // A flow or room temperature no heating has (stored by an old or imported database).
+    if (!RuecklaufSucheMoeglich(VL, ti)) {
+        const QString sHinweis = QStringLiteral("Für Raum ") + raum.sGeschoss + QStringLiteral(": ") +
+                                 RaumLabel(raum.sWNr, raum.sRNr) + raum.sRaumName +
+                                 QStringLiteral(" liegen die Raumtemperatur von ") + Z(ti) +
+                                 QStringLiteral(" °C oder die Vorlauftemperatur von ") + Z(VL) +
+                                 QStringLiteral(" °C außerhalb der Rechengrenzen: Die Heizkörper des "
+                                                "Raumes wurden nicht berechnet.");
+        hinweise.slHinweiseWarnung << sHinweis;
+        r.slLog << sHinweis;
+        r.bBerechnet = false;
+        return r;
+    }
 
     double dSummeL = 0;
     for (const THeizkoerperZeile& hk : eingabe.heizkoerper)
@@ -118,7 +135,9 @@ THeizkoerperRaumErgebnis BerechneHeizkoerperStep1(const THeizkoerperRaum& eingab
             dUeberdimLog = dF > 0 ? TBib::Runde2(1 / dF) : 100;
         }
 
-        const double dFaktor = bWP ? dUebertempNormWPK : dUebertempNorm75K;
+        // dNorm holds the output at ti already: it scales against the excess temperature of the
+        // rated flow and return over ti, not against the rated 49.8 K at 20 °C once more.
+        const double dFaktor = BezugsUebertemp(bWP, ti);
         const double dTueHK = std::pow(dF, 1 / n) * dFaktor;
         const double dVLErf = dTueHK + ti + 3;
         r.slLog << QStringLiteral("Ueberdim ") + Z(dUeberdimLog) << QStringLiteral("dFaktor ") + Z(dFaktor)

@@ -71,7 +71,8 @@ struct THeizkoerperRaumErgebnis {
 };
 
 // Return-temperature search of one radiator at flow VL and room temperature ti (°C): output at
-// room temperature dNormW (W), exponent n, reference excess temperature dFaktorK (49.8 or 19.576 K),
+// room temperature dNormW (W), exponent n, reference excess temperature dFaktorK (BezugsUebertemp at
+// ti: 49.8 or 19.576 K at 20 °C; none, 0, gives no output),
 // share dAnteilW (W). The candidates run from ti + 1 K in accumulated 0.1 K steps up to VL; the
 // result is the candidate after the first whose output exceeds the share (the scan steps once more
 // after its hit) with that output, or, without a hit, the first candidate above VL with the output

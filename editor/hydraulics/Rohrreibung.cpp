@@ -13,11 +13,18 @@ struct TWasserZeile {
     double dViskositaet; // m²/s
 };
 
-// 993.22 at 40 °C is kept as the table has always had it.
+// 30 to 60 °C: the values the calculations have always used (993.22 at 40 °C kept as the table has
+// it). Below and above: IAPWS-IF97 region 1 at 0.1 MPa (density, isobaric heat capacity) and the
+// IAPWS 2008 viscosity formulation (dynamic viscosity / density, 4 significant digits), so that pipes at
+// radiator flow temperatures and at cold return temperatures get the water they carry instead of that of 60
+// or 30 °C.
 constexpr TWasserZeile aWasser[] = {
-    {30, 995.65, 4.177, 8.01e-7}, {35, 994.03, 4.177, 7.24e-7}, {40, 993.22, 4.177, 6.58e-7},
-    {45, 990.21, 4.178, 6.02e-7}, {50, 988.04, 4.180, 5.54e-7}, {55, 985.69, 4.182, 5.12e-7},
-    {60, 983.20, 4.184, 4.75e-7},
+    {10, 999.70, 4.195, 1.306e-6}, {15, 999.10, 4.189, 1.139e-6}, {20, 998.21, 4.185, 1.003e-6},
+    {25, 997.05, 4.182, 8.927e-7}, {30, 995.65, 4.177, 8.01e-7},  {35, 994.03, 4.177, 7.24e-7},
+    {40, 993.22, 4.177, 6.58e-7},  {45, 990.21, 4.178, 6.02e-7},  {50, 988.04, 4.180, 5.54e-7},
+    {55, 985.69, 4.182, 5.12e-7},  {60, 983.20, 4.184, 4.75e-7},  {65, 980.57, 4.185, 4.415e-7},
+    {70, 977.78, 4.188, 4.127e-7}, {75, 974.86, 4.192, 3.872e-7}, {80, 971.80, 4.196, 3.643e-7},
+    {85, 968.62, 4.200, 3.439e-7}, {90, 965.32, 4.205, 3.255e-7}, {95, 961.89, 4.211, 3.089e-7},
 };
 constexpr int iWasserZeilen = int(sizeof aWasser / sizeof aWasser[0]);
 
@@ -55,7 +62,7 @@ double ErmittleWasserStoffwerte(double dTempC, double& dSpezWaermeKJkgK, double&
             return dA * a.dDichte + dB * b.dDichte;
         }
     }
-    // Not reached: every temperature above 30 and below 60 °C lies in one interval (NaN aside).
+    // Not reached: every temperature inside the table lies in one interval (NaN aside).
     dSpezWaermeKJkgK = aWasser[0].dSpezWaerme;
     dViskositaetM2s = aWasser[0].dViskositaet;
     return aWasser[0].dDichte;

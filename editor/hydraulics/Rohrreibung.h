@@ -5,8 +5,9 @@
 // Water properties and pipe friction: the two kernels every pressure calculation shares (radiator
 // valves, manifold valves, the system scheme, the underfloor room check). Pure functions.
 
-// Properties of heating water at dTempC (°C) from the built-in table 30 … 60 °C in 5 K steps,
-// interpolated linearly in between; below 30 °C the 30 °C row, above 60 °C the 60 °C row.
+// Properties of heating water at dTempC (°C) from the built-in table 10 … 95 °C in 5 K steps
+// (IAPWS-IF97 values outside 30 … 60 °C), interpolated linearly in between; below 10 °C the 10 °C
+// row, above 95 °C the 95 °C row.
 // Returns the density in kg/m³; dSpezWaermeKJkgK receives the specific heat in kJ/(kg·K) and
 // dViskositaetM2s the kinematic viscosity in m²/s (both always written).
 double ErmittleWasserStoffwerte(double dTempC, double& dSpezWaermeKJkgK, double& dViskositaetM2s);

@@ -5,6 +5,7 @@
 #include "editor/hydraulics/PumpenKatalog.h"
 #include "editor/hydraulics/VerteilerKatalog.h"
 #include "editor/hydraulics/VentilKatalog.h"
+#include "editor/surfaces/NormLeistung.h"
 
 #include "platform/db/Database.h"
 #include "platform/db/SqlText.h"
@@ -67,6 +68,12 @@ THeizkreisEingabe LeseHeizkreisEingabe(const TQOR_VolumenZeile& k, const QList<T
     THeizkreisEingabe e;
     e.bFBH = Gesetzt(k.sFBH);
     e.dVorlaufC = k.sGewVorlaufTemp.trimmed().isEmpty() ? 75 : Zahl(k.sGewVorlaufTemp);
+    if (!k.sGewVorlaufTemp.trimmed().isEmpty() &&
+        !TBib::ImWertebereich(k.sGewVorlaufTemp, 0, dVorlaufHoechstC)) {
+        e.dVorlaufC = 75;
+        e.bVorlaufUngueltig = true;
+        e.sVorlaufGespeichert = k.sGewVorlaufTemp;
+    }
     e.dMaxLaengeM = Zahl(k.sMaxLaenge);
     e.dVentilautoritaet = k.sVentilAutori.trimmed().isEmpty() ? 0.5 : Zahl(k.sVentilAutori);
 
@@ -274,6 +281,28 @@ TVentilZeile Ventilzeile(const TQOR_HK_VentileZeile& z) {
     return v;
 }
 
+// Stops the run: the box names what stopped it, and the hint memo shows the same lines, so that
+// nothing of an earlier run stays beside it.
+void Stoppe(THeizkreisRechnung& r, const QString& sText, const QStringList& slWerte) {
+    r.bOk = false;
+    r.sMeldung = sText + QStringLiteral("\n\n") + slWerte.join(QLatin1Char('\n'));
+    r.sMeldungTitel = QStringLiteral("Hinweis");
+    r.hinweise = THinweisListen{};
+    r.hinweise.slHinweiseWarnung << sText << slWerte;
+}
+
+// The safety net: a result that is not a finite number is never written.
+void PruefeErgebnis(THeizkreisRechnung& r) {
+    if (r.bOk)
+        if (const QString s = NichtEndlicherWert(r); !s.isEmpty())
+            Stoppe(
+                r,
+                QStringLiteral("Der Heizkreis wurde nicht gespeichert: Die Berechnung ergibt für %1 keinen "
+                               "gültigen Zahlenwert. Bitte prüfen Sie die Eingaben.")
+                    .arg(s.section(QLatin1Char(':'), 0, 0)),
+                {s});
+}
+
 } // namespace
 
 THeizkreisRechnung BerechneHeizkreis(const THeizkreisDaten& d, const THydraulikAufruf& a,
@@ -298,6 +327,7 @@ THeizkreisRechnung BerechneHeizkreis(const THeizkreisDaten& d, const THydraulikA
     const THeizkreisEingabe e = LeseHeizkreisEingabe(d.kreisZeilen.first(), d.sonderEinbauten);
     if (e.bFBH) {
         BerechneFBHKreis(d, a, e, r);
+        PruefeErgebnis(r);
         return r;
     }
 
@@ -308,6 +338,9 @@ THeizkreisRechnung BerechneHeizkreis(const THeizkreisDaten& d, const THydraulikA
         return stopp(s, QStringLiteral("Hinweis"));
     if (const QString s = PruefeDifferenzdruckregler(e.anlage); !s.isEmpty())
         return stopp(s, QStringLiteral("Hinweis"));
+
+    if (!GespeicherteWerteBrauchbar(d, a, e, r))
+        return r;
 
     // Below the lowest flow temperature a radiator circuit runs at 75 °C.
     r.dVorlaufC = e.dVorlaufC < a.iVorlaufMinTemp ? 75 : e.dVorlaufC;
@@ -418,7 +451,27 @@ THeizkreisRechnung BerechneHeizkreis(const THeizkreisDaten& d, const THydraulikA
         r.hinweise.slHinweiseRaum << QStringLiteral(
             "Luftverbund-> Summe aller Zuschläge/Reduzierungen sollte 0 ergeben!");
     SortiereHinweise(r.hinweise.slHinweiseRaum);
+    PruefeErgebnis(r);
     return r;
+}
+
+bool GespeicherteWerteBrauchbar(const THeizkreisDaten& d, const THydraulikAufruf& a,
+                                const THeizkreisEingabe& e, THeizkreisRechnung& r) {
+    const QStringList sl = PruefeGespeicherteWerte(d, a);
+    if (!sl.isEmpty()) {
+        Stoppe(r,
+               QStringLiteral("Der Heizkreis '%1' wurde nicht berechnet: Folgende gespeicherte Werte sind "
+                              "ungültig. Bitte korrigieren Sie sie.")
+                   .arg(a.sHKName),
+               sl);
+        return false;
+    }
+    if (e.bVorlaufUngueltig)
+        r.hinweise.slHinweiseWarnung
+            << QStringLiteral("Die gespeicherte Vorlauftemperatur '%1' liegt außerhalb des Wertebereichs 0 - "
+                              "%2 °C: Gerechnet wurde mit 75 °C.")
+                   .arg(e.sVorlaufGespeichert, TBib::FloatToStr(dVorlaufHoechstC));
+    return true;
 }
 
 // ---- Phase 3 --------------------------------------------------------------------------------------

@@ -62,6 +62,10 @@ struct THydraulikAufruf {
 struct THeizkreisEingabe {
     bool bFBH = false;              // FBH "x": underfloor circuit
     double dVorlaufC = 75;          // GewVorlaufTemp; empty reads as 75, as the page shows it
+    // GewVorlaufTemp held no number from 0 to dVorlaufHoechstC (an old or imported database): the
+    // run reads it as empty, 75 °C, and says so; the stored text is kept for the hint.
+    bool bVorlaufUngueltig = false;
+    QString sVorlaufGespeichert;
     double dMaxLaengeM = 0;         // MaxLaenge: longest branch, flow and return, m
     double dVentilautoritaet = 0.5; // VentilAutori; empty reads as 0,5
     TAnlagenKomponenten anlage;     // regulator, overflow and balancing valve, pump, special fittings
@@ -101,6 +105,16 @@ THeizkreisDaten LeseHeizkreisDaten(const QString& sAliasTemp, const QString& sPr
                                    const QString& sHKID);
 
 // ---- Input checks -------------------------------------------------------------------------------
+
+// The stored numbers a run reads (room records, radiator or underfloor rows, manifolds, special
+// fittings, the circuit record, the project's outside temperature and the settings it is given),
+// each against the range it can have in a building (ranges far beyond any real one where the
+// fields know none): one line per value that is no number or lies outside, naming the room (or
+// the circuit) and the value as stored. Empty when the run can use them all. An old or imported
+// database, or a value typed before fields were checked, is stopped here instead of reaching the
+// tables as an absurd or non-finite result. The stored flow temperature is not among them: the
+// run reads it as empty (THeizkreisEingabe::bVorlaufUngueltig).
+QStringList PruefeGespeicherteWerte(const THeizkreisDaten& d, const THydraulikAufruf& a);
 
 // "im Raum <storey>: <name>; " of the room with the identifier, as the input checks name rooms.
 QString ImRaumText(const QList<TQOR_VolumenZeile>& raeume, const QString& sRaumID);
@@ -162,6 +176,16 @@ TRaumHzLast Raumlast(const TQOR_VolumenZeile& r);
 // the radiator step, the circuit totals and the valve step. Pure.
 THeizkreisRechnung BerechneHeizkreis(const THeizkreisDaten& d, const THydraulikAufruf& a,
                                      const TVentilKatalog& katalog);
+
+// The first number the run would write that is not finite (NaN or infinite), named with its room
+// (or the circuit) and column; empty when every one is finite. The safety net behind
+// PruefeGespeicherteWerte: a run that would store such a number stops instead.
+QString NichtEndlicherWert(const THeizkreisRechnung& r);
+
+// False when stored values stop the run (PruefeGespeicherteWerte: r then holds the box and the
+// hint naming them); a stored flow temperature the run reads as empty adds its warning.
+bool GespeicherteWerteBrauchbar(const THeizkreisDaten& d, const THydraulikAufruf& a,
+                                const THeizkreisEingabe& e, THeizkreisRechnung& r);
 
 // ---- Phase 3: the writers --------------------------------------------------------------------------
 

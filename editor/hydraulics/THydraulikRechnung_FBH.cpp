@@ -64,6 +64,8 @@ void BerechneFBHKreis(const THeizkreisDaten& d, const THydraulikAufruf& a, const
         return stopp(s, QStringLiteral("Information"));
     if (const QString s = PruefeDifferenzdruckregler(e.anlage); !s.isEmpty())
         return stopp(s, QStringLiteral("Hinweis"));
+    if (!GespeicherteWerteBrauchbar(d, a, e, r))
+        return;
 
     // An underfloor circuit needs no branch length and runs at the chosen flow temperature as it is.
     const double dVL = e.dVorlaufC;

@@ -157,9 +157,19 @@ void THydraulik::BtnErgebnisseClick(QObject* Sender) {
     }
     const THeizkreisRechnung& r = Ergebnis.rechnung;
     if (!Ergebnis.bGespeichert) {
-        // A failed check leaves the last results shown; the box was shown by the calculation.
         PB1->setValue(0);
         PB1->hide();
+        // A refused run (its box was shown by the calculation) leaves no earlier run's hints,
+        // finished mark or green lights beside it: they belonged to inputs that have changed.
+        // A database failure keeps what was shown: nothing of the circuit changed.
+        if (!r.bOk) {
+            ImOK->hide();
+            SetzeAmpeln({TAmpelFarbe::Rot, TAmpelFarbe::Rot, TAmpelFarbe::Rot, TAmpelFarbe::Rot});
+            frm.slHinweiseRaum = r.hinweise.slHinweiseRaum;
+            frm.slHinweiseWarnung = r.hinweise.slHinweiseWarnung;
+            frm.slHinweiseAnlage = r.hinweise.slHinweiseAnlage;
+            ZeigeHinweise();
+        }
         return;
     }
 
@@ -194,6 +204,10 @@ void THydraulik::BtnErgebnisseClick(QObject* Sender) {
                           : ErmittleSpezRHzLast_VerfahrenA(frm.EdBaujahr->text(), r.summen.dFlaecheM2));
 
     ZeigeHinweise();
+    // An underfloor circuit that runs at 49 °C or less has found its flow temperature; above, the
+    // warning says it is too high and no mark of an earlier run stays beside it.
+    if (r.bFBH)
+        ImVorlOK->setVisible(r.bVorlaufOk);
     ImOK->show();
     GrdErg->show();
     PB1->setValue(100);

@@ -1,6 +1,7 @@
 #include "editor/hydraulics/Vorlaufsuche.h"
 
 #include "common/TBib.h"
+#include "editor/surfaces/NormLeistung.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,6 +32,10 @@ QString WunschVLSchritt(const QString& sWunschVL, bool bHoch) {
 }
 
 double VorlaufSucheStart(double dVorlaufC, int iVorlaufMinTemp, bool bFBH) {
+    // A stored value above the ceiling of the steps (an old or imported database) starts where an
+    // empty one does: counting down from it would never reach the floor.
+    if (!(dVorlaufC <= dVorlaufHoechstC))
+        return 75;
     return !bFBH && dVorlaufC < iVorlaufMinTemp ? 75 : dVorlaufC;
 }
 
@@ -68,12 +73,10 @@ TVorlaufSuche SucheVorlauf(IVorlaufKreis& kreis, const TVorlaufSucheEingabe& e, 
     if (r.adBerechnet.empty())
         rechne(VL, false);
 
-    // Phase 2, upward until green.
-    double i = std::trunc(VL);
-    while (i < 90 && !AlleAmpelnGruen(r.ampeln, e.bWaermepumpe)) {
+    // Phase 2, upward until green, 90 °C the last value tried: each step is judged by the value it
+    // would calculate (a start of 40.7 °C steps to 42, not from the truncated 40).
+    while (!AlleAmpelnGruen(r.ampeln, e.bWaermepumpe) && VorlaufHochWert(VL) <= 90)
         rechne(VorlaufHochWert(VL), false);
-        i += 1;
-    }
 
     if (AlleAmpelnGruen(r.ampeln, e.bWaermepumpe)) {
         r.status = TVorlaufSucheStatus::Gefunden;

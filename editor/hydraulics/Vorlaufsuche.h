@@ -48,7 +48,8 @@ double VorlaufSenkenWert(double dVorlaufC, int n, int iVorlaufMinTemp);
 bool VorlaufSenkenMoeglich(double dVorlaufC, std::optional<double> dRuecklaufC);
 // The desired flow temperature one step up or down: from 10 to 90 ±1, anything else 55.
 QString WunschVLSchritt(const QString& sWunschVL, bool bHoch);
-// Start of a search: a radiator circuit below the floor starts at 75 °C.
+// Start of a search: a radiator circuit below the floor starts at 75 °C, and so does any circuit
+// whose stored value lies above the ceiling of the steps (dVorlaufHoechstC) or is no number.
 double VorlaufSucheStart(double dVorlaufC, int iVorlaufMinTemp, bool bFBH);
 
 // One calculation of the circuit as the search drives it.
@@ -89,7 +90,8 @@ struct TVorlaufSuche {
 
 // Phase 1 lowers in steps of 3 K (start above 65 °C) or 1 K while every calculation is green and
 // the value is above the floor; phase 2 raises 1 K at a time from the first failing value until
-// green, 90 °C the last value tried. Mended: a search that starts at the floor calculates once
+// green, 90 °C the last value tried (never one above: each step is judged by the value it would
+// calculate). Mended: a search that starts at the floor calculates once
 // before it judges the lights (they are never taken as green without a calculation), and phase 1
 // stops at the floor instead of 1 or 2 K below it.
 TVorlaufSuche SucheVorlauf(IVorlaufKreis& kreis, const TVorlaufSucheEingabe& eingabe,

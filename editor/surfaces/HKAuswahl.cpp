@@ -24,13 +24,17 @@ constexpr double dWasserKapazitaet = 1.163; // Wh/(l·K)
 } // namespace
 
 double AuswahlVorlaufTemperatur(double dMaxTV) {
-    return dMaxTV < 20 ? 60.0 : dMaxTV;
+    // Above the highest flow temperature (a stored value no heating has) as below 20 °C.
+    return dMaxTV < 20 || !(dMaxTV <= dVorlaufHoechstC) ? 60.0 : dMaxTV;
 }
 
 THKRuecklauf BerechneRuecklaufTemp(double dLeistungW, double dExponent, const QString& sBauart,
                                    double dVorlaufC, double dRaumTempC, double dZielLeistungW) {
     const double dQti = BerechneNormLeistungKor(dLeistungW, dExponent, sBauart, dRaumTempC);
-    const double dNorm = IstWPFlach(sBauart) ? dUebertempNormWPK : dUebertempNorm75K;
+    // Q_ti holds the output at ti already: scaled against the rated excess temperature over ti.
+    const double dNorm = BezugsUebertemp(IstWPFlach(sBauart), dRaumTempC);
+    if (!RuecklaufSucheMoeglich(dVorlaufC, dRaumTempC))
+        return {};
     double tr = dRaumTempC + 1;
     double dQ = 0;
     bool bGefunden = false;

@@ -15,7 +15,7 @@
 // the rows.
 
 // The flow temperature radiators are chosen for: the circuit's maximum flow temperature (EdMaxTV),
-// or 60 °C when it is below 20 °C (an empty field reads as 0).
+// or 60 °C when it is below 20 °C (an empty field reads as 0) or above dVorlaufHoechstC.
 double AuswahlVorlaufTemperatur(double dMaxTV);
 
 // Return temperature and flow of a radiator that must exceed dZielLeistungW.
@@ -25,9 +25,11 @@ struct THKRuecklauf {
 };
 
 // BerechneRuecklaufTemp: the output at the room temperature Q_ti (BerechneNormLeistungKor) is scaled
-// by (ΔT_ln(tv, tr, ti) / 49.8)^n (19.576 for "WP-Flach") for tr = ti + 1, ti + 1.1, … up to tv,
+// by (ΔT_ln(tv, tr, ti) / BezugsUebertemp(ti))^n for tr = ti + 1, ti + 1.1, … up to tv,
 // until it exceeds the target; tr is then taken one step of 0.1 K further. The flow is that output
 // / ((tv − tr) × 1.163) while tv − tr > 0.01, else 0; every variant is unlisted when tv ≤ ti + 1.
+// The scale is the rated excess temperature over ti (BezugsUebertemp), as Q_ti is already at ti.
+// Temperatures outside RuecklaufSucheMoeglich give no flow and no search.
 THKRuecklauf BerechneRuecklaufTemp(double dLeistungW, double dExponent, const QString& sBauart,
                                    double dVorlaufC, double dRaumTempC, double dZielLeistungW);
 

@@ -10,6 +10,16 @@ double UebertempLn(double dVorlaufC, double dRuecklaufC, double dRaumTempC) {
     return (dVorlaufC - dRuecklaufC) / std::log((dVorlaufC - dRaumTempC) / (dRuecklaufC - dRaumTempC));
 }
 
+bool RuecklaufSucheMoeglich(double dVorlaufC, double dRaumTempC) {
+    return dVorlaufC <= dVorlaufHoechstC && dRaumTempC >= dRaumTempTiefstC;
+}
+
+double BezugsUebertemp(bool bWPFlach, double dRaumTempC) {
+    if (dRaumTempC == 20)
+        return bWPFlach ? dUebertempNormWPK : dUebertempNorm75K;
+    return bWPFlach ? UebertempLn(45, 35, dRaumTempC) : UebertempLn(75, 65, dRaumTempC);
+}
+
 bool IstWPFlach(const QString& sBauart) {
     return sBauart.contains(QStringLiteral("WP-Flach"));
 }
@@ -51,7 +61,10 @@ TVLTempErgebnis SchaetzeVorlaufTemperatur(const TVLTempEingabe& e) {
     }
     const double dMittelN = iAnzahlMitExponent > 0 ? dSummeN / iAnzahlMitExponent : 1.32;
     r.bAlleWPFlach = iAnzahlWP > 0 && iAnzahlWP == iAnzahl;
-    r.dDeltaTK = r.bAlleWPFlach ? dUebertempNormWPK : dUebertempNorm75K;
+    // The outputs are already converted to ti: scaled against the reference excess temperature
+    // at ti, not against the rated 49.8 K at 20 °C a second time. Without any exponent no output
+    // was converted, and the rated one holds (EN 442 with the mean exponent 1.32).
+    r.dDeltaTK = BezugsUebertemp(r.bAlleWPFlach, iAnzahlMitExponent > 0 ? e.dRaumTempC : 20);
 
     if (!(dSummeQ > 0 && e.dZuDeckendeLastW > 0)) {
         r.slLog << QStringLiteral("Vorlauftemperatur= - ");

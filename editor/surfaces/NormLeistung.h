@@ -16,9 +16,25 @@
 inline constexpr double dUebertempNorm75K = 49.8;
 inline constexpr double dUebertempNormWPK = 19.576;
 
+// The temperatures a hot-water heating runs at, as far as the searches over return temperatures
+// go: a flow temperature above dVorlaufHoechstC (the ceiling of the flow-temperature steps) or a
+// room colder than dRaumTempTiefstC (an old or imported database) is never searched, so that a
+// search in 0.1 K steps stays bounded by these rules, not by memory or time.
+inline constexpr double dVorlaufHoechstC = 100;
+inline constexpr double dRaumTempTiefstC = -50;
+bool RuecklaufSucheMoeglich(double dVorlaufC, double dRaumTempC);
+
 // Log-mean excess temperature ΔT_ln(tv, tr, ti) = (tv − tr) / ln((tv − ti) / (tr − ti)) in K; 0 when
 // the return is not above the room (undefined there).
 double UebertempLn(double dVorlaufC, double dRuecklaufC, double dRaumTempC);
+
+// The reference excess temperature against which an output converted to the room temperature ti
+// (BerechneNormLeistungKor) is scaled to other flow and return temperatures: the log-mean excess
+// temperature of the rated 75/65 °C (45/35 °C for "WP-Flach") over ti itself, ΔT_ln(75, 65, ti),
+// so that the catalogue output follows EN 442 at every room temperature and is not corrected for
+// the room twice; at exactly 20 °C the rated 49.8 K (19.576 K) that the catalogue conversion uses.
+// 0 where the log-mean is undefined (ti at or above the reference return temperature).
+double BezugsUebertemp(bool bWPFlach, double dRaumTempC);
 
 // True when the construction text marks a flat heat-pump radiator (contains "WP-Flach"); its
 // catalogue output holds at 45/35/20 °C instead of 75/65/20 °C.
@@ -60,7 +76,7 @@ struct TVLTempErgebnis {
     double dDf = 0;               // load / output, 2 decimals
     double dKehrwertExponent = 0; // 1 / mean exponent, 2 decimals
     double dTueK = 0;             // required mean excess temperature, 2 decimals
-    double dDeltaTK = 0;          // reference excess temperature used (49.8 or 19.576)
+    double dDeltaTK = 0;          // reference excess temperature used (BezugsUebertemp at ti)
     bool bAlleWPFlach = false;    // every radiator of the room is "WP-Flach"
     // Warning panel: tv above 75 °C, or above 55 °C with only "WP-Flach" radiators.
     bool bWarnung = false;
@@ -74,6 +90,7 @@ struct TVLTempErgebnis {
 };
 
 // The estimate of the radiator page: Σ outputs at ti, mean exponent of the radiators that have one
-// (1.32 when none has), tue = (Q_R / ΣQ)^(1/n̄) × ΔT, tv = tue + ti + 7.5 (15 K spread), with a heat
-// pump tue + ti + 3. Numbers in the log in the general format with the process's decimal separator.
+// (1.32 when none has), tue = (Q_R / ΣQ)^(1/n̄) × ΔT (ΔT = BezugsUebertemp at ti), tv = tue + ti + 7.5 (15 K
+// spread), with a heat pump tue + ti + 3. Numbers in the log in the general format with the process's decimal
+// separator.
 TVLTempErgebnis SchaetzeVorlaufTemperatur(const TVLTempEingabe& eingabe);

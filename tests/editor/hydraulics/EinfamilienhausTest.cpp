@@ -108,18 +108,20 @@ TEST_F(Einfamilienhaus, PlannedFromTheRoomsToTheCentralPumpAndTheLowestFlowTempe
     // ---- Radiator circuit at 70 °C ----
     Berechne(P::sHK, P::sHKName);
     // Share by catalogue output, output at the room temperature (24 °C lowers it, 18 °C raises it),
-    // return temperature from the 0.1 K scan, flows; the valve pressure after a third, two thirds or
-    // all of the network pressure by distance; kv and the first setting of the example valve
+    // return temperature from the 0.1 K scan against the rated excess temperature over the room's
+    // own temperature (EN 442: the bathroom at 24 °C returns at 51 °C, not 56.3 °C as when its
+    // output was corrected for the room twice), flows; the valve pressure after a third, two thirds
+    // or all of the network pressure by distance; kv and the first setting of the example valve
     // reaching it.
     const std::vector<QLatin1String> hkSpalten = {
         HV::AnteilRHL, HV::NormLeistungKor, HV::F,   HV::RuecklTemp, HV::PTatsaechl, HV::M_str,
         HV::M_str15,   HV::VLTempErfHK,     HV::Dpv, HV::Kv,         HV::Ve};
     const std::vector<std::pair<int, std::vector<const char*>>> heizkoerper = {
-        {1, {"788,36", "1022", "0,77", "52,7", "789,29", "39,23", "45,24", "64", "83,6", "0,136", "4"}},
-        {2, {"861,64", "1117", "0,77", "52,7", "862,66", "42,88", "49,45", "64", "68,1", "0,164", "5"}},
-        {3, {"720", "979", "0,74", "50,1", "720,91", "31,15", "41,32", "62", "83,6", "0,108", "4"}},
-        {4, {"780", "1079", "0,72", "56,3", "781,43", "49,04", "44,79", "66", "52,5", "0,214", "6"}},
-        {5, {"620", "817", "0,76", "47,7", "620,72", "23,93", "35,58", "61", "52,5", "0,104", "4"}},
+        {1, {"788,36", "1022", "0,77", "52,7", "789,29", "39,23", "45,24", "64", "85,3", "0,134", "4"}},
+        {2, {"861,64", "1117", "0,77", "52,7", "862,66", "42,88", "49,45", "64", "71,5", "0,16", "5"}},
+        {3, {"720", "979", "0,74", "50,1", "720,91", "31,15", "41,32", "62", "85,3", "0,107", "4"}},
+        {4, {"780", "1079", "0,72", "51", "781,51", "35,37", "44,8", "62", "57,6", "0,147", "5"}},
+        {5, {"620", "817", "0,76", "50,4", "620,53", "27,22", "35,57", "62", "57,6", "0,113", "4"}},
     };
     for (const auto& [iNr, werte] : heizkoerper)
         Vergleiche(Flaeche(iNr), hkSpalten, werte, QStringLiteral("Heizkörper %1").arg(iNr));
@@ -127,7 +129,7 @@ TEST_F(Einfamilienhaus, PlannedFromTheRoomsToTheCentralPumpAndTheLowestFlowTempe
     EXPECT_EQ(Flaeche(1).sVeText, QStringLiteral("Thermisch ungünstigste Heizfläche; "));
     EXPECT_EQ(Flaeche(3).sVeText, QString());
 
-    // Totals to 0.1 kW; the flow ratio (186.23 / 216.38)² scales 1.5 mbar/m over 42 m; the F ratio
+    // Totals to 0.1 kW; the flow ratio (175.85 / 216.38)² scales 1.5 mbar/m over 42 m; the F ratio
     // 1.07 keeps the authority 0.3; the heat meter before the regulator adds to the head, the dirt
     // trap after it to the requirement; P-min 100 mbar becomes the regulator's set value and the
     // circuit's pressure; without its own pump the head chosen is the head needed.
@@ -157,27 +159,27 @@ TEST_F(Einfamilienhaus, PlannedFromTheRoomsToTheCentralPumpAndTheLowestFlowTempe
                                                      V::RWert,
                                                      V::SpezVeNMF};
     Vergleiche(Kreis(P::sHK), kreisDruecke,
-               {"186", "216", "67,81", "100", "169", "169", "1,69", "19,3", "0,8", "100", "46,7", "100", "53",
-                "68", "84", "0,74", "000"},
+               {"176", "216", "60,58", "100", "167", "167", "1,67", "17,2", "0,8", "100", "41,6", "100", "58",
+                "71", "85", "0,66", "000"},
                P::sHKName);
-    EXPECT_NEAR(TBib::Text2Zahl(Kreis(P::sHK).sRuecklaufTemp), 52.5706024, 1e-7); // stored unrounded
+    EXPECT_NEAR(TBib::Text2Zahl(Kreis(P::sHK).sRuecklaufTemp), 51.5414517, 1e-7); // stored unrounded
 
     // The grid: the upper storey first; controllability and flow ratio per row; the totals row.
     EXPECT_EQ(Spalte(2, 5), (QStringList{QStringLiteral("Bad"), QStringLiteral("Schlafen"),
                                          QStringLiteral("Wohnen"), QString(), QStringLiteral("Küche")}));
     EXPECT_EQ(Spalte(26, 5),
-              (QStringList{QStringLiteral("0,3"), QStringLiteral("0,43"), QStringLiteral("0,35"),
+              (QStringList{QStringLiteral("0,41"), QStringLiteral("0,38"), QStringLiteral("0,35"),
                            QStringLiteral("0,35"), QStringLiteral("0,4")}));
     EXPECT_EQ(Spalte(27, 5),
-              (QStringList{QStringLiteral("1,09"), QStringLiteral("0,67"), QStringLiteral("0,87"),
+              (QStringList{QStringLiteral("0,79"), QStringLiteral("0,77"), QStringLiteral("0,87"),
                            QStringLiteral("0,87"), QStringLiteral("0,75")}));
-    EXPECT_EQ(g().cell(11, 6), QStringLiteral("53"));
-    EXPECT_EQ(g().cell(12, 6), QStringLiteral("17"));
-    EXPECT_EQ(g().cell(21, 6), QStringLiteral("186,2"));
+    EXPECT_EQ(g().cell(11, 6), QStringLiteral("52"));
+    EXPECT_EQ(g().cell(12, 6), QStringLiteral("18"));
+    EXPECT_EQ(g().cell(21, 6), QStringLiteral("175,9"));
     EXPECT_EQ(g().cell(35, 6), QStringLiteral("216,4"));
-    EXPECT_EQ(g().cell(8, 8), QStringLiteral("19,3 mbar-vor\n0,8 mbar-nach"));
-    EXPECT_EQ(hk().LabPumpe->text(), QStringLiteral("1,69 m"));
-    EXPECT_EQ(hk().LabRuecklauf->text(), QStringLiteral("53°C"));
+    EXPECT_EQ(g().cell(8, 8), QStringLiteral("17,2 mbar-vor\n0,8 mbar-nach"));
+    EXPECT_EQ(hk().LabPumpe->text(), QStringLiteral("1,67 m"));
+    EXPECT_EQ(hk().LabRuecklauf->text(), QStringLiteral("52°C"));
 
     // ---- Underfloor circuit: the shower room needs 43.8 °C, above the 35 °C chosen ----
     Berechne(P::sFBH, P::sFBHName);
@@ -212,7 +214,8 @@ TEST_F(Einfamilienhaus, PlannedFromTheRoomsToTheCentralPumpAndTheLowestFlowTempe
     EXPECT_EQ(hk().LabPumpe->text(), QStringLiteral("1,50 m"));
 
     // ---- Central pump: the radiator circuit sets 70 °C and the head; the mixer circuit's primary
-    // flow is 131 l/h × (43.8 − 36) / (70 − 36); 216 l/h through 24 m of 25 mm give 3 mbar + 50 %.
+    // flow is 131 l/h × (43.8 − 36) / (70 − 36); 206 l/h through 24 m of 25 mm (water at 70 °C,
+    // IAPWS-IF97: 9.68 Pa/m) give 2 mbar + 50 %.
     h().EdLaengeZul->setText(QStringLiteral("24"));
     h().EdInnenDZul->setText(QStringLiteral("25"));
     h().EdZuschlag->setText(QStringLiteral("50"));
@@ -224,13 +227,13 @@ TEST_F(Einfamilienhaus, PlannedFromTheRoomsToTheCentralPumpAndTheLowestFlowTempe
     QStringList slAnlage;
     for (int r : {1, 9, 10, 11, 13, 15})
         slAnlage << zp.cell(1, r);
-    EXPECT_EQ(slAnlage, (QStringList{QStringLiteral("4,7"), QStringLiteral("70"), QStringLiteral("51"),
-                                     QStringLiteral("216"), QStringLiteral("1,5"), QStringLiteral("173,5")}));
-    EXPECT_EQ(h().LabRohrWid->text(), QStringLiteral("11"));
-    EXPECT_EQ(h().LabDruckVZul->text(), QStringLiteral("4,5"));
+    EXPECT_EQ(slAnlage, (QStringList{QStringLiteral("4,7"), QStringLiteral("70"), QStringLiteral("50"),
+                                     QStringLiteral("206"), QStringLiteral("1"), QStringLiteral("170")}));
+    EXPECT_EQ(h().LabRohrWid->text(), QStringLiteral("10"));
+    EXPECT_EQ(h().LabDruckVZul->text(), QStringLiteral("3"));
 
-    // ---- Flow-temperature search on the radiator circuit: 67 °C lacks controllability, 68 °C
-    // still runs above the design flow (R 1.18 mbar/m), 69 °C is green.
+    // ---- Flow-temperature search on the radiator circuit: 67 °C and 68 °C run above the design
+    // flow (R 1.30 and 1.003 mbar/m), 69 °C is green (R 0.80).
     rec.sHKID = P::sHK;
     rec.sHKName = P::sHKName;
     hk().HKDatenLaden();
@@ -246,8 +249,8 @@ TEST_F(Einfamilienhaus, PlannedFromTheRoomsToTheCentralPumpAndTheLowestFlowTempe
     Vergleiche(Kreis(P::sHK),
                {V::GewVorlaufTemp, V::VolStrom, V::DiffDruck, V::SonderEBDruckVor, V::SonderEBDruckNach,
                 V::FoerderhPumpeGew, V::DPNetz, V::RWert},
-               {"69", "207", "84,18", "23,9", "1", "174", "57,9", "0,92"}, QStringLiteral("nach der Suche"));
-    Vergleiche(Flaeche(4), {HV::RuecklTemp, HV::M_str, HV::Dpv, HV::Ve}, {"57,1", "56,46", "41,1", "7"},
+               {"69", "194", "73,45", "20,9", "0,9", "171", "50,5", "0,8"}, QStringLiteral("nach der Suche"));
+    Vergleiche(Flaeche(4), {HV::RuecklTemp, HV::M_str, HV::Dpv, HV::Ve}, {"51,7", "38,83", "48,6", "5"},
                QStringLiteral("Bad nach der Suche"));
 }
 
@@ -266,15 +269,15 @@ TEST_F(Einfamilienhaus, ABranchWithoutItsOwnPumpIsSetForThePressureOfTheCentralP
     h().BtnZentrPumpeClick();
     h().BtnBerechnenZPClick();
     ASSERT_TRUE(hook.shown().isEmpty()) << qPrintable(hook.captions().join(QLatin1Char('|')));
-    // The central pump gives the 169 mbar the house branch needs; the balancing recalculated the
+    // The central pump gives the 167 mbar the house branch needs; the balancing recalculated the
     // smaller branch with it, so its valve throttles the difference.
-    EXPECT_DOUBLE_EQ(h().ZPAbgleich.dHMaxMbar, 169);
+    EXPECT_DOUBLE_EQ(h().ZPAbgleich.dHMaxMbar, 167);
     Vergleiche(Kreis(P::sEinlieger),
                {V::PMin, V::FoerderhPumpeErf, V::FoerderhPumpeGew, V::DPSystem, V::DPVentileWeit},
-               {"169", "100", "169", "169", "158"}, QStringLiteral("HK Einlieger"));
-    Vergleiche(Flaeche(8), {HV::Dpv, HV::Kv, HV::Ve}, {"158,1", "0,078", "3"},
+               {"167", "100", "167", "167", "156"}, QStringLiteral("HK Einlieger"));
+    Vergleiche(Flaeche(8), {HV::Dpv, HV::Kv, HV::Ve}, {"156,1", "0,079", "3"},
                QStringLiteral("Einlieger an der Zentralpumpe"));
-    EXPECT_EQ(Kreis(P::sHK).sFoerderhPumpeGew, QStringLiteral("169"));
+    EXPECT_EQ(Kreis(P::sHK).sFoerderhPumpeGew, QStringLiteral("167"));
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "platform/ui/Widgets.h"
 
 #include "tests/editor/frame/FrmVolFixture.h"
+#include "tests/editor/hydraulics/FBHKreisFixture.h"
 #include "tests/editor/hydraulics/HeizkreisFixture.h"
 #include "tests/editor/hydraulics/QtAusgabe.h"
 #include "tests/support/TempProgramFolder.h"
@@ -28,6 +29,7 @@
 #include <gtest/gtest.h>
 
 namespace F = HeizkreisFixture;
+namespace FF = FBHKreisFixture;
 namespace V = Spalten::QOR_Volumen;
 namespace HV = Spalten::QOR_HK_Ventile;
 
@@ -40,14 +42,18 @@ protected:
     ErgebnisseFenster() {
         tmp.declareAliases();
         F::Schreibe(sTemp);
+        Oeffne(F::sPjId, F::sHKID, F::sHKName);
+    }
+    // The editor on the project, with the circuit as the tree selects it.
+    void Oeffne(const QString& sPjId, const QString& sHKID, const QString& sHKName) {
+        frm.reset();
         rec.iToDo = 2;
-        rec.sProjektID = F::sPjId;
+        rec.sProjektID = sPjId;
         rec.sProjektName = QStringLiteral("Abgleich Musterstraße");
         rec.dAussenTempNorm = -12;
         frm = std::make_unique<TFrmVol>(&rec);
-        // The circuit as the tree selects it.
-        rec.sHKID = F::sHKID;
-        rec.sHKName = F::sHKName;
+        rec.sHKID = sHKID;
+        rec.sHKName = sHKName;
         h().HeizkreisFelderLaden();
     }
     ~ErgebnisseFenster() override {
@@ -156,6 +162,43 @@ TEST_F(ErgebnisseFenster, ASelectionTakesTheFinishedMarkAndAFailedCheckPutsTheBa
     EXPECT_TRUE(h().ImOK->isHidden());
 }
 
+TEST_F(ErgebnisseFenster, ARefusedRunLeavesNoHintsMarkOrGreenLightsOfTheRunBefore) {
+    frm->Timer1Timer(); // enables the button ("Manuell")
+    h().BtnErgebnisse->click();
+    ASSERT_FALSE(h().ImOK->isHidden());
+    ASSERT_FALSE(h().MemoHinweis->toPlainText().isEmpty());
+
+    // A radiator without valve maker: the check refuses the next run with its one box.
+    auto z = *LeseErsteZeile<TQOR_HK_VentileZeile>(sTemp, {{HV::ID, QStringLiteral("73717800000031")}});
+    z.sVHersteller.clear();
+    AendereZeile(sTemp, z, {HV::ID, HV::PjId});
+    h().SetzeAmpeln({}); // as a green run before would have left them
+    const TQOR_VolumenZeile vorher = Kreis();
+    hook.clear();
+    h().BtnErgebnisseClick(nullptr);
+    EXPECT_EQ(hook.captions(), QStringList{QStringLiteral("Information")});
+    EXPECT_TRUE(h().ImOK->isHidden());
+    EXPECT_TRUE(h().MemoHinweis->toPlainText().isEmpty());
+    EXPECT_TRUE(frm->slHinweiseRaum.isEmpty());
+    EXPECT_FALSE(AlleAmpelnGruen(h().Ampeln, false));
+    EXPECT_FALSE(AlleAmpelnGruen(h().Ampeln, true));
+    EXPECT_EQ(Kreis(), vorher); // nothing written
+
+    // A stored value no radiator has stops the run as well: its hint is all the memo shows.
+    z.sVHersteller = QStringLiteral("Beispiel");
+    z.sLeistung = QStringLiteral("1e308");
+    AendereZeile(sTemp, z, {HV::ID, HV::PjId});
+    h().SetzeAmpeln({});
+    hook.clear();
+    h().BtnErgebnisseClick(nullptr);
+    EXPECT_EQ(hook.captions(), QStringList{QStringLiteral("Hinweis")});
+    EXPECT_TRUE(h().ImOK->isHidden());
+    EXPECT_TRUE(h().MemoHinweis->toPlainText().contains(QStringLiteral("'Leistung' 1E308 W liegt außerhalb")))
+        << qPrintable(h().MemoHinweis->toPlainText());
+    EXPECT_FALSE(AlleAmpelnGruen(h().Ampeln, false));
+    EXPECT_EQ(Kreis(), vorher);
+}
+
 TEST_F(ErgebnisseFenster, AParallelShiftOutsideZeroToTwoIsRefused) {
     struct Fall {
         const char* sWert;
@@ -169,6 +212,33 @@ TEST_F(ErgebnisseFenster, AParallelShiftOutsideZeroToTwoIsRefused) {
         EXPECT_EQ(hook.captions().contains(QStringLiteral("Wertebereichsprüfung")), !f.bGespeichert)
             << f.sWert;
     }
+}
+
+// The underfloor circuit of FBHKreisFixture.h through the results page's button.
+class ErgebnisseFensterFBH : public ErgebnisseFenster {
+protected:
+    ErgebnisseFensterFBH() {
+        FF::Schreibe(sTemp);
+        Oeffne(FF::sPjId, FF::sHKID, FF::sHKName);
+    }
+};
+
+TEST_F(ErgebnisseFensterFBH, AnUnderfloorCircuitAt49DegreesOrBelowShowsItsFlowTemperatureFound) {
+    frm->Timer1Timer();
+    h().BtnErgebnisseClick(nullptr);
+    ASSERT_TRUE(h().Ergebnis.bGespeichert) << qPrintable(hook.captions().join(QLatin1Char('|')));
+    ASSERT_LE(h().Ergebnis.rechnung.dVorlaufC, 49);
+    EXPECT_FALSE(h().ImVorlOK->isHidden());
+
+    // A zone far too small needs more than 49 °C: the warning, and no mark beside it.
+    auto z = *LeseErsteZeile<TQOR_HK_VentileZeile>(sTemp, {{HV::ID, FF::sZone}});
+    z.sLeistung = QStringLiteral("150");
+    AendereZeile(sTemp, z, {HV::ID, HV::PjId});
+    h().BtnErgebnisseClick(nullptr);
+    ASSERT_TRUE(h().Ergebnis.bGespeichert);
+    ASSERT_GT(h().Ergebnis.rechnung.dVorlaufC, 49);
+    EXPECT_TRUE(h().ImVorlOK->isHidden());
+    EXPECT_TRUE(h().MemoHinweis->toPlainText().contains(QStringLiteral(">49 Grad")));
 }
 
 } // namespace

@@ -10,9 +10,12 @@
 #include "tests/common/DeutscheFormate.h"
 #include "tests/editor/hydraulics/FBHKreisFixture.h"
 #include "tests/editor/hydraulics/QtAusgabe.h"
+#include "tests/editor/hydraulics/TabellenScan.h"
 #include "tests/support/TempProgramFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace F = FBHKreisFixture;
 namespace V = Spalten::QOR_Volumen;
@@ -155,6 +158,58 @@ TEST_F(FBHKreis, IncompleteZonesStopTheRunWithTheirBox) {
               QStringLiteral("Bitte erfassen Sie noch folgende Daten im Dialog Fußbodenheizung/Verteiler/"
                              "Ventile:\n\n'Verteiler' im Raum EG: Bad; \n\n"));
     EXPECT_TRUE(Zone().sM_str.isEmpty());
+}
+
+// Stored values no floor has stop the run with one box naming the zone's room (or the manifold)
+// and the value; nothing is written and no table gains a value that is not a finite number.
+TEST_F(FBHKreis, HostileStoredValuesStopTheRunNamingRoomAndValue) {
+    struct Fall {
+        const char* sWas;
+        std::function<void()> aendern;
+        QString sWo, sWert;
+    };
+    const auto zone = [](const std::function<void(TQOR_HK_VentileZeile&)>& f) {
+        return [=] {
+            TQOR_HK_VentileZeile z = Zone();
+            f(z);
+            AendereZeile(sTemp, z, {HV::ID, HV::PjId});
+        };
+    };
+    const QList<Fall> faelle{
+        {"zone area 1e300", zone([](auto& z) { z.dFBFlaeche = 1e300; }), "Bad", "1E300 m²"},
+        {"negative pipe diameter", zone([](auto& z) { z.dInDurch = -5; }), "Bad", "-5 mm"},
+        {"zone output as text", zone([](auto& z) { z.sLeistung = QStringLiteral("NaN"); }), "Bad",
+         "'NaN' ist keine gültige Zahl"},
+        {"manifold supply line as text",
+         [] {
+             TQOR_VerteilerZeile v = F::Verteiler();
+             v.sLaengeZul = QStringLiteral("abc");
+             AendereZeile(sTemp, v, {Spalten::QOR_Verteiler::ID, Spalten::QOR_Verteiler::PjId});
+         },
+         "Verteiler HKV 1", "'abc' ist keine gültige Zahl"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.sWas);
+        for (const QString& sTabelle :
+             {QString(Spalten::QOR_Daten::Tabelle), QString(Spalten::QOR_Volumen::Tabelle),
+              QString(HV::Tabelle), QString(Spalten::QOR_Verteiler::Tabelle)})
+            platform::db::Statement(sTemp,
+                                    QStringLiteral("DELETE FROM ") + platform::db::quoteIdentifier(sTabelle))
+                .exec();
+        F::Schreibe(sTemp);
+        f.aendern();
+        const TQOR_HK_VentileZeile vorher = Zone();
+        const QStringList slVorher = NichtEndlicheWerte(sTemp);
+        hook.clear();
+        THydraulikRechnung rechnung(sTemp, sMain);
+        const THydraulikErgebnis e = rechnung.Berechne(Aufruf());
+        EXPECT_FALSE(e.bGespeichert);
+        ASSERT_EQ(hook.captions(), QStringList{QStringLiteral("Hinweis")});
+        EXPECT_TRUE(hook.shown().first().text.contains(f.sWo)) << qPrintable(hook.shown().first().text);
+        EXPECT_TRUE(hook.shown().first().text.contains(f.sWert)) << qPrintable(hook.shown().first().text);
+        EXPECT_EQ(Zone(), vorher);
+        EXPECT_EQ(NichtEndlicheWerte(sTemp), slVorher);
+    }
 }
 
 TEST_F(FBHKreis, RadiatorRowsOfAnUnderfloorCircuitAreRemoved) {

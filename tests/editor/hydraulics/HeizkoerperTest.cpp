@@ -92,6 +92,26 @@ void Vergleiche(const THeizkoerperErgebnisZeile& z, const ZeilenFall& f) {
     EXPECT_DOUBLE_EQ(z.dVLTempErfHKC, f.dVLTempErfHKC);
 }
 
+// Temperatures no heating has (an old or imported database): the return-temperature search in
+// 0.1 K steps is bounded by the flow temperatures a heating runs at, not by memory or time.
+TEST(HeizkoerperStep1, TemperaturesNoHeatingHasAreNotSearched) {
+    const TRuecklaufSuche s = SucheRuecklaufTemperatur(20, 1e20, 1000, 1.3, 49.8, 800);
+    EXPECT_EQ(s.dRuecklaufC, 0);
+    EXPECT_EQ(s.dLeistungW, 0);
+    EXPECT_EQ(SucheRuecklaufTemperatur(-1e20, 70, 1000, 1.3, 49.8, 800).dLeistungW, 0);
+    DeutscheFormate formate;
+    for (const auto& [ti, VL] : {std::pair{20.0, 1e20}, std::pair{-1e20, 70.0}}) {
+        THinweisListen hinweise;
+        const THeizkoerperRaumErgebnis r =
+            BerechneHeizkoerperStep1(Raum(800, ti, VL, {HK("A", 1000, 1.3)}), hinweise);
+        EXPECT_FALSE(r.bBerechnet);
+        EXPECT_TRUE(r.zeilen.empty());
+        ASSERT_EQ(hinweise.slHinweiseWarnung.size(), 1);
+        EXPECT_TRUE(hinweise.slHinweiseWarnung.first().endsWith(QStringLiteral(
+            "außerhalb der Rechengrenzen: Die Heizkörper des Raumes wurden nicht berechnet.")));
+    }
+}
+
 TEST(HeizkoerperStep1, SharesByCatalogueOutput) {
     THinweisListen hinweise;
     const auto r =
@@ -105,20 +125,22 @@ TEST(HeizkoerperStep1, SharesByCatalogueOutput) {
 TEST(HeizkoerperStep1, MixedRoomWithHeatPumpRadiatorAndOwnSpread) {
     // 22 °C, VL 55, spread 10: the 900 W radiator (854 W at 22 °C) cannot give its 720 W share at
     // 55 °C: the search runs past VL, no mass flow, return a hair above VL. The WP-Flach radiator
-    // (523 W at 22 °C against 19.576 K) gives its 480 W at 30.8 °C.
+    // (523 W at 22 °C) gives its 480 W at 28.6 °C. The outputs follow EN 442 (Q = Q_N ×
+    // (ΔT_ln / ΔT_N)^n with the catalogue's ΔT_N), computed independently: the output at 22 °C is
+    // scaled against ΔT_ln(75, 65, 22) resp. ΔT_ln(45, 35, 22), not against 49.8 / 19.576 K again.
     THinweisListen hinweise;
     THeizkoerperRaum raum = Raum(1200, 22, 55, {HK("A", 900, 1.3), HK("B", 600, 1.25, "WP-Flach 22")});
     raum.iVorgabeSpreizungK = 10;
     const auto r = BerechneHeizkoerperStep1(raum, hinweise);
     ASSERT_EQ(r.zeilen.size(), 2u);
-    Vergleiche(r.zeilen[0], {720, 0.84, 1.19, 55.0, 499.14, 0, 42.92, 854, 69});
-    Vergleiche(r.zeilen[1], {480, 0.92, 1.09, 30.9, 480.63, 17.15, 41.33, 523, 43});
+    Vergleiche(r.zeilen[0], {720, 0.84, 1.19, 55.0, 526.09, 0, 45.24, 854, 67});
+    Vergleiche(r.zeilen[1], {480, 0.92, 1.09, 28.7, 481.01, 15.73, 41.36, 523, 41});
     // Only the second radiator carries flow.
-    EXPECT_NEAR(r.dRuecklaufMittelC, 30.9, 1e-9);
-    EXPECT_NEAR(r.dMassenstromSummeKgh, 17.148, 1e-3);
+    EXPECT_NEAR(r.dRuecklaufMittelC, 28.7, 1e-9);
+    EXPECT_NEAR(r.dMassenstromSummeKgh, 15.726, 1e-3);
     // The room hands back its largest F and highest need, not the last radiator's.
     EXPECT_DOUBLE_EQ(r.dFMax, 0.92);
-    EXPECT_DOUBLE_EQ(r.dVLTempErfMaxC, 69);
+    EXPECT_DOUBLE_EQ(r.dVLTempErfMaxC, 67);
 }
 
 TEST(HeizkoerperStep1, EdgeCasesOfLoadAndSize) {

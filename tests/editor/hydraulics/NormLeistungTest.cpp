@@ -1,5 +1,8 @@
 #include "editor/surfaces/NormLeistung.h"
 
+#include "editor/hydraulics/Heizkoerper.h"
+#include "editor/surfaces/HKAuswahl.h"
+
 #include "tests/common/DeutscheFormate.h"
 
 #include "tests/editor/hydraulics/QtAusgabe.h"
@@ -61,7 +64,9 @@ TEST(VorlaufSchaetzung, FlowTemperatureRatioAndWarning) {
     const SchaetzFall faelle[] = {
         {20, 800, false, {hk}, true, 69.4, 1.3, false, false, "tue 41.95 + 20 + 7.5"},
         {20, 800, true, {hk}, true, 64.9, 1.3, false, false, "heat pump: tue + ti + 3"},
-        {24, 800, false, {hk}, true, 77.1, 1.1, true, false, "897 W at 24 °C: above 75, general warning"},
+        // EN 442: 800 W of a radiator rated 1000 W need 0.8^(1/1.3) × 49.8 = 41.95 K at any room
+        // temperature; 897 W at 24 °C scaled against ΔT_ln(75,65,24) = 45.82 K gives the same.
+        {24, 800, false, {hk}, true, 73.4, 1.1, false, false, "897 W at 24 °C: 41.95 + 24 + 7.5"},
         {20, 800, false, {wp}, true, 44.0, 1.3, false, false, "all WP-Flach: tue 16.49 with 19.576 K"},
         {20, 800, true, {wp}, true, 39.5, 1.3, false, false, ""},
         {20,
@@ -137,6 +142,69 @@ TEST(VorlaufSchaetzung, LogLinesCarryTheRoundedSteps) {
     EXPECT_EQ(SchaetzeVorlaufTemperatur(e).slLog,
               QStringList({QStringLiteral("Berechne VL-Temperatur...05.03.2024 14:07:09"),
                            QStringLiteral("Vorlauftemperatur= - ")}));
+}
+
+// A room warmer or colder than 20 °C in the three places that scale a radiator's output to flow and
+// return temperatures: the radiator output step of the calculation, the radiator selection and the
+// estimate of the radiator page. Each takes the output converted to ti (NormLeistungKor) and must
+// land where EN 442 does with the catalogue output itself, Q = Q_N × (ΔT_ln(tv, tr, ti) / ΔT_N)^n
+// with ΔT_N 49.8 K (75/65/20) or 19.576 K (45/35/20, "WP-Flach"). The expected numbers come from
+// an independent script that evaluates that characteristic directly (no NormLeistungKor) with the
+// steps' search in 0.1 K and their roundings: 1000 W, n 1.3, 800 W to cover, no heat pump. Where
+// EN 442 is solved exactly (ΔT_N 49.83 K, no search steps) the returns lie 0.1 to 0.2 K lower:
+// 62.19 °C and 88.1 kg/h at 24 °C, 46.19 °C and 28.9 kg/h at 15 °C.
+TEST(EN442, OutputAwayFrom20DegreesFollowsTheCatalogueCharacteristicInAllThreePlaces) {
+    struct Fall {
+        double ti;
+        bool bWP;
+        double VL;
+        // Radiator output step.
+        double dNormKor, dF, dVLErf, dRueckl, dPTatsaechl, dMStr;
+        // Radiator selection (return and flow, 1 decimal).
+        double dAuswahlRueckl, dAuswahlStrom;
+        // Estimate of the radiator page (tv, 1 decimal).
+        double dSchaetzung;
+    };
+    const Fall faelle[] = {
+        // Before the mend (the output corrected for the room twice): 69.3 °C and 983 kg/h at 24 °C,
+        // 40.2 °C and 23.1 kg/h at 15 °C.
+        {24, false, 70, 897, 0.89, 69, 62.3, 800.84, 89.43, 62.3, 89.4, 73.4},
+        {15, false, 70, 1134, 0.71, 60, 46.3, 800.90, 29.06, 46.3, 29.1, 64.4},
+        {24, true, 45, 736, 1.09, 44, 36.8, 800.96, 83.99, 36.8, 84.0, 48.0},
+        {15, true, 45, 1350, 0.59, 34, 23.0, 804.68, 31.45, 23.0, 31.5, 39.0},
+        // 20 °C: the worked example, unchanged.
+        {20, false, 70, 1000, 0.8, 65, 55.0, 801.32, 45.93, 55.0, 45.9, 69.4},
+    };
+    for (const Fall& f : faelle) {
+        const QString sBauart = f.bWP ? QStringLiteral("WP-Flach 22") : QStringLiteral("Flachheizkörper");
+        SCOPED_TRACE(QStringLiteral("%1 °C, %2").arg(f.ti).arg(sBauart).toStdString());
+
+        THeizkoerperRaum raum;
+        raum.raum.dZuDeckendeLastW = 800;
+        raum.raum.dRaumTempC = f.ti;
+        raum.dVorlaufC = f.VL;
+        raum.heizkoerper = {{QStringLiteral("A"), 1000, 1.3, sBauart}};
+        THinweisListen hinweise;
+        const THeizkoerperRaumErgebnis r = BerechneHeizkoerperStep1(raum, hinweise);
+        ASSERT_EQ(r.zeilen.size(), 1u);
+        const THeizkoerperErgebnisZeile& z = r.zeilen[0];
+        EXPECT_DOUBLE_EQ(z.dNormLeistungKorW, f.dNormKor);
+        EXPECT_DOUBLE_EQ(z.dF, f.dF);
+        EXPECT_DOUBLE_EQ(z.dVLTempErfHKC, f.dVLErf);
+        EXPECT_DOUBLE_EQ(z.dRuecklTempC, f.dRueckl);
+        EXPECT_DOUBLE_EQ(z.dPTatsaechlW, f.dPTatsaechl);
+        EXPECT_DOUBLE_EQ(z.dMStrKgh, f.dMStr);
+
+        const THKRuecklauf a = BerechneRuecklaufTemp(1000, 1.3, sBauart, f.VL, f.ti, 800);
+        EXPECT_DOUBLE_EQ(a.dRuecklaufC, f.dAuswahlRueckl);
+        EXPECT_DOUBLE_EQ(a.dVolumenstromLh, f.dAuswahlStrom);
+
+        TVLTempEingabe e;
+        e.dRaumTempC = f.ti;
+        e.dZuDeckendeLastW = 800;
+        e.heizkoerper = {{1000, 1.3, sBauart}};
+        EXPECT_DOUBLE_EQ(SchaetzeVorlaufTemperatur(e).dVorlaufTempC, f.dSchaetzung);
+    }
 }
 
 TEST(VorlaufSchaetzung, EmptyExponentsUseTheMeanExponent132) {

@@ -9,6 +9,7 @@
 
 #include "tests/editor/hydraulics/HeizkreisFixture.h"
 #include "tests/editor/hydraulics/QtAusgabe.h"
+#include "tests/editor/hydraulics/TabellenScan.h"
 #include "tests/support/TempProgramFolder.h"
 
 #include <QFile>
@@ -17,6 +18,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <limits>
 
 namespace F = HeizkreisFixture;
 namespace V = Spalten::QOR_Volumen;
@@ -325,6 +328,128 @@ TEST_F(HydraulikRechnung, AFailureAnywhereInARunLeavesThePreviousResultsIntact) 
     }
     EXPECT_GT(iFehlschlaege, 10); // reads and writes were both hit
     EXPECT_EQ(Heizkoerper("73717800000031").sAnteilRHL, QStringLiteral("900"));
+}
+
+// Stored values no building has (an old or imported database, a value typed before the fields
+// were checked) stop the run with one box naming the room (or the circuit) and the value as
+// stored; the same lines are the run's hints; nothing is written, and no table gains a value that
+// is not a finite number.
+TEST_F(HydraulikRechnung, HostileStoredValuesStopTheRunNamingRoomAndValue) {
+    struct Fall {
+        const char* sWas;
+        std::function<void()> aendern;
+        QString sRaum; // what the hint names
+        QString sWert; // the value as the hint shows it
+    };
+    const auto heizkoerper = [](const char* sID, const std::function<void(TQOR_HK_VentileZeile&)>& f) {
+        return [=] {
+            TQOR_HK_VentileZeile z = Heizkoerper(sID);
+            f(z);
+            AendereZeile(sTemp, z, {HV::ID, HV::PjId});
+        };
+    };
+    const auto raum = [](const QString& sRaumID, const std::function<void(TQOR_VolumenZeile&)>& f) {
+        return [=] {
+            TQOR_VolumenZeile r = *LeseErsteZeile<TQOR_VolumenZeile>(sTemp, {{V::RaumID, sRaumID}});
+            f(r);
+            AendereZeile(sTemp, r, {V::PjID, V::HKID, V::RaumID, V::ID});
+        };
+    };
+    const auto kreis = [](const std::function<void(TQOR_VolumenZeile&)>& f) {
+        return [=] {
+            TQOR_VolumenZeile k = Kreis();
+            f(k);
+            AendereZeile(sTemp, k, {V::PjID, V::HKID, V::RaumID, V::ID});
+        };
+    };
+    const double dInf = std::numeric_limits<double>::infinity();
+    const QList<Fall> faelle{
+        {"radiator output 1e308", heizkoerper("73717800000031", [](auto& z) { z.sLeistung = "1e308"; }),
+         "Wohnen", "1E308"},
+        {"radiator output NaN", heizkoerper("73717800000031", [](auto& z) { z.sLeistung = "NaN"; }), "Wohnen",
+         "'NaN' ist keine gültige Zahl"},
+        {"radiator output inf", heizkoerper("73717800000032", [](auto& z) { z.sLeistung = "inf"; }), "Kind",
+         "'inf' ist keine gültige Zahl"},
+        {"negative radiator output", heizkoerper("73717800000034", [](auto& z) { z.sLeistung = "-800"; }),
+         "Hobby", "-800 W"},
+        {"exponent 1e300", heizkoerper("73717800000031", [](auto& z) { z.sExponent = "1e300"; }), "Wohnen",
+         "'Exponent' 1E300 liegt außerhalb des Wertebereichs 0 - 10"},
+        {"room temperature 1e20", raum(F::sRaumA, [](auto& r) { r.sRaumtemperatur = "1E20"; }), "Wohnen",
+         "1E20 °C"},
+        {"floor area 1e-300", raum(F::sRaumB, [](auto& r) { r.sFlaeche = "1e-300"; }), "Kind", "1E-300 m²"},
+        {"air-network surcharge 1e308", raum(F::sRaumC, [](auto& r) { r.dZPlus1 = 1e308; }), "Hobby",
+         "1E308 W"},
+        {"infinite thermal bridges of an old database",
+         raum(F::sRaumA, [dInf](auto& r) { r.dTranWBR = dInf; }), "Wohnen", "INF W"},
+        {"special fitting kvs 1e-300",
+         [] {
+             TQOR_SonderEBZeile z = *LeseErsteZeile<TQOR_SonderEBZeile>(
+                 sTemp, {{Spalten::QOR_SonderEB::ID, QStringLiteral("73717800000041")}});
+             z.sKv = QStringLiteral("1e-300");
+             AendereZeile(sTemp, z, {Spalten::QOR_SonderEB::ID, Spalten::QOR_SonderEB::PjId});
+         },
+         "Sondereinbau", "1E-300 m³/h"},
+        {"regulator loss of 40 digits", kreis([](auto& k) { k.sDDRPVerl = QString(40, QLatin1Char('9')); }),
+         F::sHKName, "1E40 mbar"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.sWas);
+        for (const QString& sTabelle : {QString(Spalten::QOR_Daten::Tabelle), QString(V::Tabelle),
+                                        QString(HV::Tabelle), QString(Spalten::QOR_SonderEB::Tabelle)})
+            platform::db::Statement(sTemp,
+                                    QStringLiteral("DELETE FROM ") + platform::db::quoteIdentifier(sTabelle))
+                .exec();
+        F::Schreibe(sTemp);
+        f.aendern();
+        const QList<TQOR_HK_VentileZeile> hkVorher = Heizkoerper();
+        const QList<TQOR_VolumenZeile> volVorher = Volumen();
+        const QStringList slVorher = NichtEndlicheWerte(sTemp);
+        hook.clear();
+        const THydraulikErgebnis e = rechnung.Berechne(F::Aufruf());
+        EXPECT_FALSE(e.bGespeichert);
+        ASSERT_EQ(hook.captions(), QStringList{QStringLiteral("Hinweis")});
+        const QString sBox = hook.shown().first().text;
+        EXPECT_TRUE(sBox.contains(f.sRaum)) << qPrintable(sBox);
+        EXPECT_TRUE(sBox.contains(f.sWert)) << qPrintable(sBox);
+        EXPECT_TRUE(e.rechnung.hinweise.slHinweiseWarnung.join(QLatin1Char('\n')).contains(f.sWert));
+        EXPECT_EQ(Heizkoerper(), hkVorher);
+        EXPECT_EQ(Volumen(), volVorher);
+        EXPECT_EQ(NichtEndlicheWerte(sTemp), slVorher);
+    }
+}
+
+// A stored flow temperature no heating has (1e20 from an old database) is read as an empty one,
+// 75 °C, with a warning naming it; the run ends and stores 75 °C (the return-temperature search
+// would otherwise count 0.1 K steps up to 1e20).
+TEST_F(HydraulikRechnung, AStoredFlowTemperatureNoHeatingHasIsReadAs75) {
+    TQOR_VolumenZeile k = Kreis();
+    k.sGewVorlaufTemp = QStringLiteral("1E20");
+    AendereZeile(sTemp, k, {V::PjID, V::HKID, V::RaumID, V::ID});
+    const THydraulikErgebnis e = rechnung.Berechne(F::Aufruf());
+    ASSERT_TRUE(e.bGespeichert) << qPrintable(hook.captions().join(QLatin1Char('|')));
+    EXPECT_DOUBLE_EQ(e.rechnung.dVorlaufC, 75);
+    EXPECT_EQ(Kreis().sGewVorlaufTemp, QStringLiteral("75"));
+    EXPECT_TRUE(e.sHinweisText.contains(QStringLiteral(
+        "Die gespeicherte Vorlauftemperatur '1E20' liegt außerhalb des Wertebereichs 0 - 100 °C: Gerechnet "
+        "wurde mit 75 °C.")));
+    EXPECT_TRUE(NichtEndlicheWerte(sTemp).isEmpty());
+}
+
+// The safety net behind the input checks: a result that is no finite number is named and stops
+// the run before anything is written.
+TEST(HydraulikRechnungKern, AResultThatIsNotFiniteIsNamed) {
+    THeizkreisRechnung r;
+    EXPECT_TRUE(NichtEndlicherWert(r).isEmpty());
+    THeizkoerperSchreiben w;
+    w.bSchritt1 = true;
+    w.raum.sGeschoss = QStringLiteral("EG");
+    w.raum.sRaumName = QStringLiteral("Wohnen");
+    w.schritt1.dMStrKgh = std::numeric_limits<double>::quiet_NaN();
+    r.heizkoerper.push_back(w);
+    EXPECT_EQ(NichtEndlicherWert(r), QStringLiteral("Raum EG: Wohnen: 'M_str' = NAN"));
+    r.heizkoerper.clear();
+    r.ventile.kreis.dDPNetz = std::numeric_limits<double>::infinity();
+    EXPECT_EQ(NichtEndlicherWert(r), QStringLiteral("Heizkreis: 'DPNetz' = INF"));
 }
 
 TEST_F(HydraulikRechnung, LogsHoldOneRunAndFollowTheLogSetting) {

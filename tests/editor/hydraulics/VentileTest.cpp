@@ -308,22 +308,24 @@ TEST(BerechneVentile, NetworkPressureRegulatorsAndPumpHead) {
          0,
          "111",
          {}},
-        {"connection pipe 16 mm: 78 Pa/m, 23 mbar + 50 %",
+        // Water at 70 °C (IAPWS-IF97; the 60 °C row gave 78 Pa/m, 23 mbar): 200 kg/h in 16 mm over
+        // 30 m, computed independently: Re 10956, 74.81 Pa/m, 22.4 mbar.
+        {"connection pipe 16 mm: 75 Pa/m, 22 mbar + 50 %",
          [](TVentilEingabe& e, auto&) {
              e.bHKAnlAn = true;
              e.sRohrDimLStr = QStringLiteral("18 x 1,0");
              e.sInnenDLStrMm = QStringLiteral("16");
              e.dZuschlagLStrProz = 50;
          },
-         34.5,
-         1.17,
-         49.29,
+         33,
+         1.13,
+         47.14,
          100,
          100,
          100,
          100,
-         66,
-         77,
+         67,
+         78,
          89,
          0,
          0,
@@ -444,8 +446,9 @@ TEST(BerechneVentile, ConnectionPipeGradientAndItsRedMark) {
     e.sRohrDimLStr = QStringLiteral("18 x 1,0");
     e.sInnenDLStrMm = QStringLiteral("16");
     THinweisListen hinweise;
-    // 245 kg/h: 109.8 → 110 Pa/m, not red; 258 kg/h: 120 Pa/m, red.
-    for (const auto& [dM, sR, bRot] : {std::tuple{245.0, "110", false}, std::tuple{258.0, "120", true}}) {
+    // Water at 70 °C (IAPWS-IF97), computed independently: 251 kg/h: 110.24 → 110 Pa/m, not red;
+    // 252 kg/h: 110.99 → 111 Pa/m, red.
+    for (const auto& [dM, sR, bRot] : {std::tuple{251.0, "110", false}, std::tuple{252.0, "111", true}}) {
         const TVentilErgebnis r = BerechneVentile(e, {Zeile("A", "R1", "weit", dM, dM)}, {}, hinweise);
         EXPECT_EQ(r.kreis.sRohrWiderLStr, QString::fromUtf8(sR));
         EXPECT_EQ(r.kreis.bRohrWidRot, bRot);
@@ -453,11 +456,11 @@ TEST(BerechneVentile, ConnectionPipeGradientAndItsRedMark) {
     const TVentilErgebnis r = BerechneVentile(e, Zeilen(), {}, hinweise);
     EXPECT_TRUE(r.slLog.contains(QStringLiteral("----->Achtung<------")));
     EXPECT_TRUE(r.slLog.contains(QStringLiteral("Alternative dpNetz-Berechnung...05.03.2024 14:07:09")));
-    EXPECT_TRUE(r.slLog.contains(QStringLiteral("DruckVerlustLStrProMeter ohne Zuschlag = 78 Pa/m")));
+    EXPECT_TRUE(r.slLog.contains(QStringLiteral("DruckVerlustLStrProMeter ohne Zuschlag = 75 Pa/m")));
     EXPECT_TRUE(r.slLog.contains(QStringLiteral("Zuschlag = 50%")));
-    EXPECT_TRUE(r.slLog.contains(QStringLiteral("Druckverlust des Rohrnetzes = 34,5 mbar")));
+    EXPECT_TRUE(r.slLog.contains(QStringLiteral("Druckverlust des Rohrnetzes = 33 mbar")));
     EXPECT_TRUE(r.slLog.contains(QStringLiteral(
-        "dRWert inkl. Zuschlag = (dDruckVerlustLStrProMeter/100) * (100+dZuschlag)/100 =  1,17")));
+        "dRWert inkl. Zuschlag = (dDruckVerlustLStrProMeter/100) * (100+dZuschlag)/100 =  1,13")));
 }
 
 TEST(IstDruckunabhVentil, FixedTypesAndTheTypesOfTheFlowCatalogue) {

@@ -58,6 +58,9 @@ TEST(SucheVorlauf, TracesOnACircuitGreenAboveAValue) {
     std::vector<double> nieGruen{67};
     for (double t : Bereich(68, 90, 1))
         nieGruen.push_back(t);
+    std::vector<double> vonDerKommaZahl{40.7};
+    for (double t : Bereich(42, 90, 1))
+        vonDerKommaZahl.push_back(t);
     const SuchFall faelle[] = {
         {"75, green from 56: down in 3 K, up in 1 K", 75, 56, {72, 69, 66, 63, 60, 57, 54, 55, 56}, 56, G, 7},
         {"start 60, always green: down to the floor, no phase 2", 60, 0, Bereich(59, 40, -1), 40, G, 20},
@@ -72,6 +75,17 @@ TEST(SucheVorlauf, TracesOnACircuitGreenAboveAValue) {
         {"start at the floor, green from 45", 40, 45, {40, 41, 42, 43, 44, 45}, 45, G, 0},
         {"never green from 70: up to 90 with the warning", 70, 1000, nieGruen, 90, N, 1},
         {"start below the floor is calculated from 75", 35, 0, Bereich(72, 42, -3), 40, G, 0},
+        // A start that is no whole number: phase 2 steps from 40.7 to 42 and must end at 90, not 91.
+        {"start 40.7 over the floor 40, never green: 90 is the last value tried", 40.7, 1000, vonDerKommaZahl,
+         90, N, 0},
+        // A stored value no heating has (an old database): the search counts down from 75 and ends.
+        {"stored 1e20, always green: counted down from 75 like an empty value",
+         1e20,
+         0,
+         {72, 69, 66, 63, 60, 57, 54, 51, 48, 45, 42, 40},
+         40,
+         G,
+         12},
     };
     for (const SuchFall& f : faelle) {
         GruenAb kreis(f.dGruenAb);

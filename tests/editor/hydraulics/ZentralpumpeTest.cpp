@@ -99,19 +99,20 @@ TEST(Zentralpumpe, BalancesFlowTemperatureMixerFlowAndHead) {
     // Σ V = 450 + 168 + 300 + 50 + 150 = 1118; Σ V·tR = 53376 → 47,7 → 48 °C.
     EXPECT_DOUBLE_EQ(r.dVolStromLh, 1118);
     EXPECT_DOUBLE_EQ(r.dRuecklaufC, 48);
-    // 25 mm, 40 m, 1118 kg/h at 70 °C (table row 60 °C): 183 Pa/m, 73 mbar; surcharge 50 %.
-    EXPECT_DOUBLE_EQ(r.dRohrWiderPaM, 183);
+    // 25 mm, 40 m, 1118 kg/h at 70 °C (IAPWS-IF97 row; computed independently: Re 39195,
+    // 177.15 Pa/m): 177 Pa/m, 71 mbar; surcharge 50 %.
+    EXPECT_DOUBLE_EQ(r.dRohrWiderPaM, 177);
     EXPECT_TRUE(r.bRohrWidRot);
-    EXPECT_DOUBLE_EQ(r.dZuschlagMbar, 36.5);
-    EXPECT_DOUBLE_EQ(r.dDruckVZulMbar, 109.5);
-    EXPECT_DOUBLE_EQ(r.dDiffDruckZentralMbar, 259.5);
+    EXPECT_DOUBLE_EQ(r.dZuschlagMbar, 35.5);
+    EXPECT_DOUBLE_EQ(r.dDruckVZulMbar, 106.5);
+    EXPECT_DOUBLE_EQ(r.dDiffDruckZentralMbar, 256.5);
     EXPECT_EQ(r.zentral.sVLTemp, QStringLiteral("70"));
     EXPECT_EQ(r.zentral.sRLTemp, QStringLiteral("48"));
     EXPECT_EQ(r.zentral.sVolStr, QStringLiteral("1118"));
-    EXPECT_EQ(r.zentral.sDiffDruck, QStringLiteral("259,5"));
-    EXPECT_EQ(r.zentral.sZuschlWert, QStringLiteral("36,5"));
-    EXPECT_EQ(r.zentral.sRohrWider, QStringLiteral("183"));
-    EXPECT_EQ(r.zentral.sDruckVZul, QStringLiteral("109,5"));
+    EXPECT_EQ(r.zentral.sDiffDruck, QStringLiteral("256,5"));
+    EXPECT_EQ(r.zentral.sZuschlWert, QStringLiteral("35,5"));
+    EXPECT_EQ(r.zentral.sRohrWider, QStringLiteral("177"));
+    EXPECT_EQ(r.zentral.sDruckVZul, QStringLiteral("106,5"));
     EXPECT_EQ(r.zentral.sRohrDimZul, QStringLiteral("28 x 1,5"));
     EXPECT_EQ(r.zentral.sRohrInDZul, QStringLiteral("25"));
     EXPECT_EQ(r.zentral.sLaengeZul, QStringLiteral("40"));

@@ -81,6 +81,15 @@ TEST(HKAuswahl, RuecklaufIstDieErsteUeberschreitungPlusEinSchritt) {
     // exceeded at 34,8 °C (19,456 K; 34,7 °C gives 19,397 K), so 34,9 °C.
     const THKRuecklauf wp = BerechneRuecklaufTemp(1000, 1.3, QStringLiteral("WP-Flach"), 45, 20, 990);
     EXPECT_DOUBLE_EQ(wp.dRuecklaufC, 34.9);
+
+    // A maximum flow temperature no heating has (1e20 stored by an old database) is not searched up
+    // to: the dialog chooses for 60 °C, as for one below 20 °C, and the search itself ends at once.
+    EXPECT_DOUBLE_EQ(AuswahlVorlaufTemperatur(1e20), 60);
+    EXPECT_DOUBLE_EQ(AuswahlVorlaufTemperatur(100), 100);
+    EXPECT_DOUBLE_EQ(BerechneRuecklaufTemp(1000, 1.3, QStringLiteral("Flach"), 1e20, 20, 500).dVolumenstromLh,
+                     0);
+    EXPECT_DOUBLE_EQ(
+        BerechneRuecklaufTemp(1000, 1.3, QStringLiteral("Flach"), 60, -1e20, 500).dVolumenstromLh, 0);
 }
 
 TEST(HKAuswahl, GliederfolgenNachSchrittweiteUndLaengenfilter) {

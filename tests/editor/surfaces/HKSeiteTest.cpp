@@ -240,9 +240,15 @@ TEST_F(HKSeite, RequiredFlowTemperatureItsLogAndTheHeatPump) {
     EXPECT_TRUE(h.IstWaermepumpe());
     EXPECT_EQ(h.LabVL->text(), QStringLiteral("64,9 °C"));
 
-    // At 24 °C the output drops to 897 W and the flow temperature passes 75 °C.
+    // At 24 °C the output drops to 897 W; scaled against ΔT_ln(75,65,24) it needs what EN 442 gives
+    // the 1000 W radiator for 800 W at any room temperature, 0.8^(1/1.3) × 49.8 = 41.95 K, so
+    // 41.95 + 24 + 7.5 = 73.4 °C (not 77.1 °C as when corrected for the room twice).
     Raum(QStringLiteral("24"));
-    EXPECT_EQ(h.LabVL->text(), QStringLiteral("77,1 °C"));
+    EXPECT_EQ(h.LabVL->text(), QStringLiteral("73,4 °C"));
+    EXPECT_TRUE(h.PnlWarnungHK->isHidden());
+    // 900 W need 0.9^(1/1.3) × 49.8 = 45.92 K: 77.4 °C passes 75 °C.
+    Raum(QStringLiteral("24"), QStringLiteral("900"));
+    EXPECT_EQ(h.LabVL->text(), QStringLiteral("77,4 °C"));
     EXPECT_FALSE(h.PnlWarnungHK->isHidden());
     EXPECT_TRUE(h.Memo4->toPlainText().startsWith(frm->sWarnungVLText + QLatin1Char('\n')));
     EXPECT_TRUE(h.Memo4->toPlainText().contains(QStringLiteral("Die Heizkörperleistung beträgt:   897 W")));
