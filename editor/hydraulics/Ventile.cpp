@@ -289,6 +289,7 @@ bool BerechneVentileDurchgang2(const TVentilDurchgang2& k, const std::vector<TVe
     bool bHinweis200 = false;
     bool bHinweisAnderer = false;
     bool bKleinerVolumenstrom = k.bKleinerVolumenstrom;
+    QStringList slOhneKatalog; // "maker type" of valves the catalogue has no presetting rows for
 
     for (const TVentilZeile& z : zeilen) {
         const QString& sH = z.sVHersteller;
@@ -377,8 +378,17 @@ bool BerechneVentileDurchgang2(const TVentilDurchgang2& k, const std::vector<TVe
         if (sKlasse == QStringLiteral("2") && !sVe.isEmpty())
             sText += QStringLiteral("Ventil wurde mit 2 K Regeldifferenz gewählt; ");
         if (sVe.isEmpty() && bVoreinstellbar && !bAnderer) {
-            sText += QStringLiteral("kv-Wert zu groß; ");
-            bKvFlag = true;
+            // Without any row of its maker and type the catalogue cannot preset the valve: that is
+            // the cause to name, not a kv the valve type could not reach.
+            if (HatVoreinstellwerte(katalog, sH, sT, bDruckunabh)) {
+                sText += QStringLiteral("kv-Wert zu groß; ");
+                bKvFlag = true;
+            } else {
+                sText += QStringLiteral("keine Voreinstellwerte im Ventilkatalog; ");
+                const QString sVentil = sH + QLatin1Char(' ') + sT;
+                if (!slOhneKatalog.contains(sVentil))
+                    slOhneKatalog << sVentil;
+            }
         }
         if (dKv < 0.02) {
             sText += QStringLiteral("kv-Wert zu klein; ");
@@ -404,6 +414,13 @@ bool BerechneVentileDurchgang2(const TVentilDurchgang2& k, const std::vector<TVe
         r.sVeText = sText;
         ergebnisse.push_back(r);
     }
+    if (!slOhneKatalog.isEmpty())
+        hinweise.slHinweiseAnlage
+            << QStringLiteral("Für die Ventile ") + slOhneKatalog.join(QStringLiteral(", ")) +
+                   QStringLiteral(
+                       " enthält der Ventilkatalog keine Voreinstellwerte. Bitte ermitteln Sie die "
+                       "Voreinstellung aus dem Datenblatt des Herstellers. Der erforderliche kv-Wert "
+                       "wird Ihnen in der Ergebnisliste angezeigt.");
     return bKvFlag;
 }
 

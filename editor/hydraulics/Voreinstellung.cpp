@@ -1,5 +1,7 @@
 #include "editor/hydraulics/Voreinstellung.h"
 
+#include <algorithm>
+
 namespace {
 
 template <typename Zeile, std::size_t N>
@@ -79,6 +81,14 @@ QString ErmittleVESpezial(const std::vector<TDvVeZeile>& zeilen, const QString& 
                           QString& sXp) {
     return Suche(zeilen, &TDvVeZeile::adDurchflussLh, sHersteller, sTyp, sAnschluss, dDurchflussLh, sXp,
                  QStringLiteral("N"));
+}
+
+bool HatVoreinstellwerte(const TVentilKatalog& katalog, const QString& sHersteller, const QString& sTyp,
+                         bool bDruckunabh) {
+    const QString sH = NormiereVentilHersteller(sHersteller);
+    const auto passt = [&](const auto& z) { return z.sHersteller == sH && z.sTyp == sTyp; };
+    return bDruckunabh ? std::any_of(katalog.dv.begin(), katalog.dv.end(), passt)
+                       : std::any_of(katalog.kv.begin(), katalog.kv.end(), passt);
 }
 
 QString ErmittleAlternativVentil(const QString& sHersteller, const QString& sTyp, const QString& sAnschluss) {

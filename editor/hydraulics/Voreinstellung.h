@@ -60,4 +60,10 @@ QString ErmittleVESpezial(const std::vector<TDvVeZeile>& zeilen, const QString& 
 // The alternative valve type of a maker's valve (the presettable variant the planner can swap to),
 // from the fixed rule table; empty when the maker and type have none. sAnschluss is the row's raw
 // VAnschluss ("." and ".." count as given). A later matching rule overrides an earlier one.
+// True when the catalogue holds presetting rows for the maker (as the catalogues name it) and
+// type, of any connection: flow rows for a pressure-independent valve, kv rows for any other. A
+// valve without them cannot be preset from the catalogue at all, whatever its kv.
+bool HatVoreinstellwerte(const TVentilKatalog& katalog, const QString& sHersteller, const QString& sTyp,
+                         bool bDruckunabh);
+
 QString ErmittleAlternativVentil(const QString& sHersteller, const QString& sTyp, const QString& sAnschluss);

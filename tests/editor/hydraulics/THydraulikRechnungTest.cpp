@@ -435,6 +435,30 @@ TEST_F(HydraulikRechnung, AStoredFlowTemperatureNoHeatingHasIsReadAs75) {
     EXPECT_TRUE(NichtEndlicheWerte(sTemp).isEmpty());
 }
 
+// A maker and type the valve catalogue holds no presetting rows for (any maker but the example
+// rows): the plant hint names them once for the circuit, not the kv hint.
+TEST_F(HydraulikRechnung, AValveWithoutCatalogueRowsIsNamedOnceNotAsAKvOutOfRange) {
+    for (const char* sID : {"73717800000031", "73717800000032"}) {
+        TQOR_HK_VentileZeile z = Heizkoerper(sID);
+        z.sVHersteller = QStringLiteral("Heimeier");
+        z.sVTyp = QStringLiteral("VHV8S");
+        AendereZeile(sTemp, z, {HV::ID, HV::PjId});
+    }
+    const THydraulikErgebnis e = rechnung.Berechne(F::Aufruf());
+    ASSERT_TRUE(e.bGespeichert) << qPrintable(hook.captions().join(QLatin1Char('|')));
+    const QStringList& sl = e.rechnung.hinweise.slHinweiseAnlage;
+    EXPECT_EQ(sl.filter(QStringLiteral("Für die Ventile Heimeier VHV8S enthält der Ventilkatalog keine "
+                                       "Voreinstellwerte."))
+                  .size(),
+              1)
+        << qPrintable(sl.join(QLatin1Char('\n')));
+    EXPECT_TRUE(sl.filter(QStringLiteral("kv-Wert zu klein/zu groß")).isEmpty());
+    EXPECT_TRUE(Heizkoerper("73717800000031")
+                    .sVeText.endsWith(QStringLiteral("keine Voreinstellwerte im Ventilkatalog; ")));
+    EXPECT_FALSE(Heizkoerper("73717800000031").sVeText.contains(QStringLiteral("kv-Wert")));
+    EXPECT_TRUE(Heizkoerper("73717800000031").sVe.isEmpty());
+}
+
 // The safety net behind the input checks: a result that is no finite number is named and stops
 // the run before anything is written.
 TEST(HydraulikRechnungKern, AResultThatIsNotFiniteIsNamed) {

@@ -400,7 +400,11 @@ TEST(BerechneVentile, NetworkPressureRegulatorsAndPumpHead) {
         EXPECT_DOUBLE_EQ(k.dStrRegKV, f.dStrRegKV);
         EXPECT_EQ(k.sSpezVeNMF, QString::fromUtf8(f.sSpezVeNMF));
         EXPECT_DOUBLE_EQ(k.dSteil, 1.4); // (70 − 20) / 35
-        EXPECT_EQ(hinweise.slHinweiseAnlage, f.slAnlage);
+        // These cases have no valve catalogue: the valve pass's hint about it is tested below.
+        QStringList slAnlage = hinweise.slHinweiseAnlage;
+        slAnlage.removeIf(
+            [](const QString& sHinweis) { return sHinweis.contains(QLatin1String("Ventilkatalog")); });
+        EXPECT_EQ(slAnlage, f.slAnlage);
     }
 }
 
@@ -627,8 +631,15 @@ TEST(BerechneVentile, ValvePressureKvPresettingAndNotes) {
         {"built-in RA-U", z("RA-U", ".", 60), 100, 100, 0.19, "7", "", "Einbauventil; ", false},
         {"RA-N with the built-in marker", z("RA-N", ".", 60), 100, 100, 0.19, "", "",
          "Einbauventil; kv-Wert zu groß; ", true},
-        {"connection fitting", z("Typ VHS", "..", 60), 100, 100, 0.19, "", "",
-         "Anschlussarmatur; kv-Wert zu groß; ", true},
+        // A type the catalogue holds no row of: the cause is named instead of a kv out of range.
+        {"connection fitting without catalogue rows", z("Typ VHS", "..", 60), 100, 100, 0.19, "", "",
+         "Anschlussarmatur; keine Voreinstellwerte im Ventilkatalog; ", false},
+        {"maker and type without catalogue rows", z("VHV8S", "DN 15", 60, "Heimeier"), 100, 100, 0.19, "", "",
+         "Einbauventil; keine Voreinstellwerte im Ventilkatalog; ", false},
+        {"pressure-independent type without flow rows", z("AQ", "DN 15", 60, "Heimeier"), 100, 100, 0.19, "",
+         "0", "keine Voreinstellwerte im Ventilkatalog; ", false},
+        {"type with rows, but none for the connection: kv too large", z("RA-N", "DN 20", 60), 100, 100, 0.19,
+         "", "", "kv-Wert zu groß; ", true},
         {"no connection size: a room hint instead of 'too large'", z("RA-N", "", 60), 100, 100, 0.19, "", "",
          "", false},
         {"radiator too small (F 1,25)", klein, 100, 100, 0.19, "5", "6",
@@ -665,6 +676,28 @@ TEST(BerechneVentile, ValvePressureKvPresettingAndNotes) {
         EXPECT_EQ(erg[0].dDpSonderEB, 0);
         EXPECT_EQ(erg[0].dDperf, 123.45);
     }
+}
+
+// Valves of makers and types the catalogue holds no presetting rows for: one plant hint per
+// circuit names each once; no kv hint.
+TEST(BerechneVentile, ValvesWithoutCatalogueRowsGetOneHintNamingThem) {
+    THinweisListen hinweise;
+    std::vector<TVentilZeileErgebnis> erg;
+    const bool bFlag = BerechneVentileDurchgang2(Kreis(100, 0, 0),
+                                                 {Zeile("A", "R1", "weit", 60, 60, "VHV8S", "Heimeier"),
+                                                  Zeile("B", "R2", "weit", 60, 60, "VHV8S", "Heimeier"),
+                                                  Zeile("C", "R2", "weit", 60, 60, "AV 9", "Oventrop"),
+                                                  Zeile("D", "R3", "weit", 60, 60)},
+                                                 Katalog(), hinweise, erg);
+    EXPECT_FALSE(bFlag);
+    EXPECT_EQ(
+        hinweise.slHinweiseAnlage,
+        QStringList{QStringLiteral(
+            "Für die Ventile Heimeier VHV8S, Oventrop AV 9 enthält der Ventilkatalog keine "
+            "Voreinstellwerte. Bitte ermitteln Sie die Voreinstellung aus dem Datenblatt des Herstellers. "
+            "Der erforderliche kv-Wert wird Ihnen in der Ergebnisliste angezeigt.")});
+    ASSERT_EQ(erg.size(), 4u);
+    EXPECT_EQ(erg[3].sVe, QStringLiteral("5")); // the catalogue's own valve is preset as before
 }
 
 TEST(BerechneVentile, DistanceClassesAndCircuitHintsOnce) {

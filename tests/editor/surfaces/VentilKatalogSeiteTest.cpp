@@ -86,7 +86,10 @@ TEST_F(VentilKatalogSeite, ACatalogueValveChosenInTheGridGetsAPresetting) {
     EXPECT_EQ(g.cell(HKSpalte::VAnschluss, 1), QStringLiteral("Einbauventil"));
     const TQOR_HK_VentileZeile vorher = Berechne();
     EXPECT_TRUE(vorher.sVe.isEmpty());
-    EXPECT_TRUE(vorher.sVeText.contains(QStringLiteral("kv-Wert zu groß"))) << qPrintable(vorher.sVeText);
+    // The cause is named: no presetting rows for the maker and type, not a kv out of range.
+    EXPECT_TRUE(vorher.sVeText.contains(QStringLiteral("keine Voreinstellwerte im Ventilkatalog")))
+        << qPrintable(vorher.sVeText);
+    EXPECT_FALSE(vorher.sVeText.contains(QStringLiteral("kv-Wert"))) << qPrintable(vorher.sVeText);
 
     // The fixed makers stay; the catalogue's maker joins them in sorted order.
     QStringList erwartet = VentilHersteller();
