@@ -137,6 +137,16 @@ TVerteilerErgebnis BerechneVerteilerVentile(const TVerteilerEingabe& e, const st
         double dpL = rS * L;
 
         const TVerteiler* v = s.sVertID.isEmpty() ? nullptr : FindeVerteiler(verteiler, s.sVertID, false);
+        // A zone that refers to a manifold of another circuit (copied or moved before zones took
+        // the target's manifold): its supply line and valve are not this circuit's to count.
+        if (!s.sVertID.isEmpty() && !v)
+            hinweise.slHinweiseWarnung
+                << QStringLiteral("Für eine Fußbodenheizfläche im Raum ") + RaumText(s) +
+                       QStringLiteral(" ist der Verteiler '") + s.sVerteiler +
+                       QStringLiteral(
+                           "' nicht in diesem Heizkreis erfasst: Druckverlust der Zuleitung und "
+                           "kvs-Wert des Verteilerventils wurden nicht berücksichtigt. Bitte wählen Sie "
+                           "einen Verteiler dieses Heizkreises.");
         const QString sHersteller = v ? v->sHersteller : QString();
         const QString sTyp = v ? v->sVTyp : QString();
 

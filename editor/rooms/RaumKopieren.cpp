@@ -115,10 +115,13 @@ void FolgeVerweisen(const QString& sAlias, const QString& sPjID, const QString& 
 // order, as choosing the name on the underfloor page does), else none, so that the planner picks
 // one; the source circuit's manifold would give the calculation another circuit's supply pipe and
 // the page a choice its list does not hold. Within one circuit the rows keep theirs.
-void FolgeVerteilern(const QString& sAlias, const QString& sPjID, const QString& sRaumID,
-                     const QString& sHKIDZeilen, const QString& sHKIDQuelle, const QString& sHKIDZiel) {
+// Returns one line per zone left without a manifold (zone number and the manifold it had).
+QStringList FolgeVerteilern(const QString& sAlias, const QString& sPjID, const QString& sRaumID,
+                            const QString& sHKIDZeilen, const QString& sHKIDQuelle,
+                            const QString& sHKIDZiel) {
+    QStringList slOhne;
     if (sHKIDQuelle == sHKIDZiel)
-        return;
+        return slOhne;
     // The (VertID, name) pairs the rows carry.
     QList<QPair<QString, QString>> paare;
     {
@@ -132,7 +135,7 @@ void FolgeVerteilern(const QString& sAlias, const QString& sPjID, const QString&
             paare.append({st.text(0), st.text(1)});
     }
     if (paare.isEmpty())
-        return;
+        return slOhne;
     QHash<QString, QString> quellNamen; // ID -> name in the source circuit
     for (const TQOR_VerteilerZeile& v : LeseVerteiler(sAlias, sPjID, sHKIDQuelle))
         quellNamen.insert(v.sID, v.sBezeichnung);
@@ -150,12 +153,34 @@ void FolgeVerteilern(const QString& sAlias, const QString& sPjID, const QString&
         // A manifold no longer in the source circuit is known by the name the row shows.
         const QString sName = quellNamen.value(sAltID, sAltName);
         const QString sNeuID = zielIDs.value(sName);
+        if (sNeuID.isEmpty()) {
+            // The zones that will need a manifold of the target circuit, for the copy log.
+            platform::db::Statement nr(sAlias, sqlText("SELECT", H::LfdNr, "FROM", H::Tabelle, "WHERE",
+                                                       H::PjId, "= :P AND", H::RaumID, "= :R AND", H::HKID,
+                                                       "= :H AND", H::VertID, "= :AltID AND", H::Verteiler,
+                                                       "= :AltName ORDER BY", H::LfdNr));
+            nr.bind(QStringLiteral(":P"), sPjID);
+            nr.bind(QStringLiteral(":R"), sRaumID);
+            nr.bind(QStringLiteral(":H"), sHKIDZeilen);
+            nr.bind(QStringLiteral(":AltID"), sAltID);
+            nr.bind(QStringLiteral(":AltName"), sAltName);
+            for (nr.exec(); nr.next();)
+                slOhne << QStringLiteral("Zone %1, Verteiler '%2'").arg(nr.text(0), sName);
+        }
         upd.bind(QStringLiteral(":NeuID"), sNeuID);
         upd.bind(QStringLiteral(":NeuName"), sNeuID.isEmpty() ? Leer() : sName);
         upd.bind(QStringLiteral(":AltID"), sAltID);
         upd.bind(QStringLiteral(":AltName"), sAltName);
         upd.exec();
     }
+    return slOhne;
+}
+
+// Hands the zones left without a manifold to the caller that asked for them (after the commit).
+bool Melde(const QStringList& slOhne, QStringList* pslOhneVerteiler) {
+    if (pslOhneVerteiler)
+        *pslOhneVerteiler = slOhne;
+    return true;
 }
 
 } // namespace
@@ -176,56 +201,66 @@ QString KopierLogZeile(const QString& sText) {
 }
 
 bool KopiereRaumZeilen(const QString& sAlias, const QString& sPjID, const TRaumTransfer& t,
-                       const TKopierArt& art) {
-    return EineTransaktion(sAlias, QStringLiteral("Fehler beim Kopieren !"), [&] {
-        const QString sVol = V::Tabelle, sHK = H::Tabelle, sKor = K::Tabelle;
-        // The room record and its bodies: new room and circuit (and flat and storey when copying
-        // many); the bodies get new IDs below.
-        if (art.bLageSetzen)
-            Pruefe(TBib::KopiereDatensaetze2(sVol, sVol, t.sRaumID, t.sRaumIDNeu, V::RaumID, sAlias, sAlias,
-                                             true, {{V::PjID, sPjID}, {V::HKID, t.sHKID}}, QString(), V::HKID,
-                                             t.sHKIDNeu, V::WNr, t.sWNr, V::Geschoss, t.sGeschoss));
-        else
-            Pruefe(TBib::KopiereDatensaetze(sVol, sVol, t.sRaumID, t.sRaumIDNeu, V::RaumID, sAlias, sAlias,
-                                            true, {{V::PjID, sPjID}, {V::HKID, t.sHKID}}, QString(), V::HKID,
-                                            t.sHKIDNeu));
-        const QHash<QString, QString> koerper = ErneuereIDs(sAlias, kVolumenIDs, sPjID, t.sRaumIDNeu);
-        if (art.bHeizflaechen) {
-            Pruefe(TBib::KopiereDatensaetze(sHK, sHK, t.sRaumID, t.sRaumIDNeu, H::RaumID, sAlias, sAlias,
-                                            true, {{H::PjId, sPjID}, {H::HKID, t.sHKID}}, H::ID, H::HKID,
-                                            t.sHKIDNeu));
-            FolgeVerteilern(sAlias, sPjID, t.sRaumIDNeu, t.sHKIDNeu, t.sHKID, t.sHKIDNeu);
-        }
-        Pruefe(TBib::KopiereDatensaetze(sKor, sKor, t.sRaumID, t.sRaumIDNeu, K::RaumID, sAlias, sAlias, true,
-                                        {{K::Nummer, sPjID}, {K::HKID, t.sHKID}}, QString(), K::HKID,
-                                        t.sHKIDNeu));
-        const QHash<QString, QString> huelle = ErneuereIDs(sAlias, kKorIDs, sPjID, t.sRaumIDNeu);
-        FolgeVerweisen(sAlias, sPjID, t.sRaumIDNeu, K::Vol_ID, koerper);
-        FolgeVerweisen(sAlias, sPjID, t.sRaumIDNeu, K::Parent_ID, huelle);
-        if (art.bQuelleLoeschen)
-            LoescheHeizkreisOderRaum(sAlias, sPjID, TEbene::Raum, t.sRaumID);
-    });
+                       const TKopierArt& art, QStringList* pslOhneVerteiler) {
+    QStringList slOhne;
+    return EineTransaktion(
+               sAlias, QStringLiteral("Fehler beim Kopieren !"),
+               [&] {
+                   const QString sVol = V::Tabelle, sHK = H::Tabelle, sKor = K::Tabelle;
+                   // The room record and its bodies: new room and circuit (and flat and storey when copying
+                   // many); the bodies get new IDs below.
+                   if (art.bLageSetzen)
+                       Pruefe(TBib::KopiereDatensaetze2(
+                           sVol, sVol, t.sRaumID, t.sRaumIDNeu, V::RaumID, sAlias, sAlias, true,
+                           {{V::PjID, sPjID}, {V::HKID, t.sHKID}}, QString(), V::HKID, t.sHKIDNeu, V::WNr,
+                           t.sWNr, V::Geschoss, t.sGeschoss));
+                   else
+                       Pruefe(TBib::KopiereDatensaetze(sVol, sVol, t.sRaumID, t.sRaumIDNeu, V::RaumID, sAlias,
+                                                       sAlias, true, {{V::PjID, sPjID}, {V::HKID, t.sHKID}},
+                                                       QString(), V::HKID, t.sHKIDNeu));
+                   const QHash<QString, QString> koerper =
+                       ErneuereIDs(sAlias, kVolumenIDs, sPjID, t.sRaumIDNeu);
+                   if (art.bHeizflaechen) {
+                       Pruefe(TBib::KopiereDatensaetze(sHK, sHK, t.sRaumID, t.sRaumIDNeu, H::RaumID, sAlias,
+                                                       sAlias, true, {{H::PjId, sPjID}, {H::HKID, t.sHKID}},
+                                                       H::ID, H::HKID, t.sHKIDNeu));
+                       slOhne = FolgeVerteilern(sAlias, sPjID, t.sRaumIDNeu, t.sHKIDNeu, t.sHKID, t.sHKIDNeu);
+                   }
+                   Pruefe(TBib::KopiereDatensaetze(sKor, sKor, t.sRaumID, t.sRaumIDNeu, K::RaumID, sAlias,
+                                                   sAlias, true, {{K::Nummer, sPjID}, {K::HKID, t.sHKID}},
+                                                   QString(), K::HKID, t.sHKIDNeu));
+                   const QHash<QString, QString> huelle = ErneuereIDs(sAlias, kKorIDs, sPjID, t.sRaumIDNeu);
+                   FolgeVerweisen(sAlias, sPjID, t.sRaumIDNeu, K::Vol_ID, koerper);
+                   FolgeVerweisen(sAlias, sPjID, t.sRaumIDNeu, K::Parent_ID, huelle);
+                   if (art.bQuelleLoeschen)
+                       LoescheHeizkreisOderRaum(sAlias, sPjID, TEbene::Raum, t.sRaumID);
+               }) &&
+           Melde(slOhne, pslOhneVerteiler);
 }
 
 bool VerschiebeRaumZeilen(const QString& sAlias, const QString& sPjID, const TRaumTransfer& t,
-                          bool bHeizflaechen) {
-    return EineTransaktion(sAlias, QStringLiteral("Fehler beim Verschieben !"), [&] {
-        const QString sVol = V::Tabelle, sHK = H::Tabelle, sKor = K::Tabelle;
-        Pruefe(TBib::VerschiebeDatensaetze(sVol, t.sRaumID, t.sRaumID, V::RaumID, sAlias, true,
-                                           {{V::PjID, sPjID}}, QString(), V::HKID, t.sHKID, t.sHKIDNeu,
-                                           V::WNr, t.sWNr, V::Geschoss, t.sGeschoss));
-        if (bHeizflaechen) {
-            // Before the rows change circuit: afterwards the room's rows of the target circuit
-            // would include rows that were there already.
-            FolgeVerteilern(sAlias, sPjID, t.sRaumID, t.sHKID, t.sHKID, t.sHKIDNeu);
-            Pruefe(TBib::VerschiebeDatensaetze(sHK, t.sRaumID, t.sRaumID, H::RaumID, sAlias, true,
-                                               {{H::PjId, sPjID}}, QString(), H::HKID, t.sHKID, t.sHKIDNeu,
-                                               QString(), QString(), QString(), QString()));
-        }
-        Pruefe(TBib::VerschiebeDatensaetze(sKor, t.sRaumID, t.sRaumID, K::RaumID, sAlias, true,
-                                           {{K::Nummer, sPjID}}, QString(), K::HKID, t.sHKID, t.sHKIDNeu,
-                                           QString(), QString(), QString(), QString()));
-    });
+                          bool bHeizflaechen, QStringList* pslOhneVerteiler) {
+    QStringList slOhne;
+    return EineTransaktion(
+               sAlias, QStringLiteral("Fehler beim Verschieben !"),
+               [&] {
+                   const QString sVol = V::Tabelle, sHK = H::Tabelle, sKor = K::Tabelle;
+                   Pruefe(TBib::VerschiebeDatensaetze(sVol, t.sRaumID, t.sRaumID, V::RaumID, sAlias, true,
+                                                      {{V::PjID, sPjID}}, QString(), V::HKID, t.sHKID,
+                                                      t.sHKIDNeu, V::WNr, t.sWNr, V::Geschoss, t.sGeschoss));
+                   if (bHeizflaechen) {
+                       // Before the rows change circuit: afterwards the room's rows of the target circuit
+                       // would include rows that were there already.
+                       slOhne = FolgeVerteilern(sAlias, sPjID, t.sRaumID, t.sHKID, t.sHKID, t.sHKIDNeu);
+                       Pruefe(TBib::VerschiebeDatensaetze(
+                           sHK, t.sRaumID, t.sRaumID, H::RaumID, sAlias, true, {{H::PjId, sPjID}}, QString(),
+                           H::HKID, t.sHKID, t.sHKIDNeu, QString(), QString(), QString(), QString()));
+                   }
+                   Pruefe(TBib::VerschiebeDatensaetze(
+                       sKor, t.sRaumID, t.sRaumID, K::RaumID, sAlias, true, {{K::Nummer, sPjID}}, QString(),
+                       K::HKID, t.sHKID, t.sHKIDNeu, QString(), QString(), QString(), QString()));
+               }) &&
+           Melde(slOhne, pslOhneVerteiler);
 }
 
 QList<TQuellRaum> LeseQuellRaeume(const QString& sAlias, const QString& sPjID, const QString& sHKID,

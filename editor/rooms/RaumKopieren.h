@@ -47,19 +47,20 @@ struct TKopierArt {
 // the QOR_Kor_Mastdat rows. Every copied body, heating-surface and envelope row gets a new ID (no
 // two rows of a project share one); the envelope copies' body references (Vol_ID) and parent
 // references (Parent_ID) follow their rows to the new IDs. Underfloor rows copied into another
-// circuit take its manifold of the same name, else none (VertID and Verteiler empty). All in one
-// transaction: a failure rolls back everything of the room after the boxes of the step that
-// failed; false then.
+// circuit take its manifold of the same name, else none (VertID and Verteiler empty);
+// pslOhneVerteiler, when given, receives one line per zone left without ("Zone 001, Verteiler
+// 'HKV 1'"). All in one transaction: a failure rolls back everything of the room after the boxes
+// of the step that failed; false then.
 bool KopiereRaumZeilen(const QString& sAlias, const QString& sPjID, const TRaumTransfer& t,
-                       const TKopierArt& art);
+                       const TKopierArt& art, QStringList* pslOhneVerteiler = nullptr);
 
 // Moves room t.sRaumID from circuit t.sHKID to t.sHKIDNeu in place: its QOR_Volumen rows get the
 // new circuit, t.sWNr and t.sGeschoss, its heating-surface rows (only with bHeizflaechen) and
 // envelope rows the new circuit; identifiers stay; moved underfloor rows take the new circuit's
-// manifold of the same name, else none. One transaction; false after a failure (nothing changed
-// then).
+// manifold of the same name, else none (the zones left without go to pslOhneVerteiler, as for a
+// copy). One transaction; false after a failure (nothing changed then).
 bool VerschiebeRaumZeilen(const QString& sAlias, const QString& sPjID, const TRaumTransfer& t,
-                          bool bHeizflaechen);
+                          bool bHeizflaechen, QStringList* pslOhneVerteiler = nullptr);
 
 // A room record of a source circuit as the many-rooms dialog lists it.
 struct TQuellRaum {

@@ -402,13 +402,21 @@ void TRaumKopieren::RaeumeKopieren(const QList<TRaumTransfer>& liste, bool bKopi
             TKopierArt art;
             art.bHeizflaechen = bGleicheArt;
             art.bLageSetzen = true;
-            const bool ok = bKopie ? KopiereRaumZeilen(frm.sAliasTemp, sPj, t, art)
-                                   : VerschiebeRaumZeilen(frm.sAliasTemp, sPj, t, bGleicheArt);
+            QStringList slOhneVerteiler;
+            const bool ok = bKopie
+                                ? KopiereRaumZeilen(frm.sAliasTemp, sPj, t, art, &slOhneVerteiler)
+                                : VerschiebeRaumZeilen(frm.sAliasTemp, sPj, t, bGleicheArt, &slOhneVerteiler);
             // Nothing of a failed room was written: the tree keeps it as it was.
             if (!ok) {
                 log << KopierLogZeile(QStringLiteral("Fehler beim Kopieren/Verschieben."));
                 continue;
             }
+            // Zones whose manifold the target circuit does not have: the planner must choose one.
+            for (const QString& sZone : std::as_const(slOhneVerteiler))
+                log << KopierLogZeile(QStringLiteral("Verteiler fehlt: Raum ") + t.sRName +
+                                      QStringLiteral(", ") + sZone + QStringLiteral(" ist im Heizkreis '") +
+                                      t.sHKNameNeu +
+                                      QStringLiteral("' nicht vorhanden. Bitte einen Verteiler wählen."));
             const QString sText = RaumKnotenText(t.sGeschoss, t.sWNr, t.sRNr, t.sRName);
             QTreeWidgetItem* ziel = KreisKnoten(t.sHKIDNeu);
             if (!bKopie) {

@@ -61,7 +61,18 @@ TFBHRaumErgebnis PruefeFBHRaum(const TFBHRaumEingabe& e) {
              << sStriche;
 
     r.bVorlaufHinweis = r.dVorlaufC > 50;
-    r.bVerteilerHinweis = e.sVerteilerAktuell.isEmpty();
+    // Every zone without a manifold is named: a zone copied or moved into a circuit that has no
+    // manifold of its name has none, and the calculation needs one for each zone.
+    QStringList slOhne;
+    for (const TFBHZone& z : e.zonen)
+        if (z.sVerteiler.isEmpty())
+            slOhne << z.sNr;
+    r.bVerteilerHinweis = e.sVerteilerAktuell.isEmpty() || !slOhne.isEmpty();
+    if (r.bVerteilerHinweis)
+        r.sVerteilerHinweis = slOhne.size() <= 1 && e.sVerteilerAktuell.isEmpty()
+                                  ? QStringLiteral("ACHTUNG: Verteiler für diese Zone noch nicht erfasst!")
+                                  : QStringLiteral("ACHTUNG: Verteiler für Zone %1 noch nicht erfasst!")
+                                        .arg(slOhne.join(QStringLiteral(", ")));
     r.bRohrlaengeHinweis = IstFBHRohrlaengeZuLang(e.dRohrlaengeAktuellM);
     r.bDruckHinweis = dDruck > 2;
     r.bVerhaeltnisRot = r.dVerhaeltnis < 1;

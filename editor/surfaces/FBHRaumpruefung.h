@@ -15,12 +15,15 @@
 //   bBerechnet false: LabVLFBH, LabOBFBH, LabUebFBH "-", InfoFBH and the ratio's colour unchanged;
 //   bBerechnet true: LabVLFBH = FloatToStr(dVorlaufC) + " °C", LabOBFBH = FloatToStr(dOberflaecheC)
 //   + " °C", LabUebFBH = FloatToStr(dVerhaeltnis) (red when bVerhaeltnisRot), the four lines of
-//   slInfo appended to InfoFBH, and the four memos by the b…Hinweis flags.
+//   slInfo appended to InfoFBH, and the four memos by the b…Hinweis flags (MemoVerteiler with
+//   sVerteilerHinweis).
 
 // One zone (row of GrdFBH).
 struct TFBHZone {
     double dFlaecheM2 = 0; // column 5
     double dLeistungW = 0; // column 13: output at 50/40/20
+    QString sNr;           // zone number ("001")
+    QString sVerteiler;    // column 14: manifold name; empty when the zone has none
 };
 
 struct TFBHRaumEingabe {
@@ -52,6 +55,9 @@ struct TFBHRaumErgebnis {
     // MemoInfoFBH (L_Z > 100 m), MemoInfoDruckProMeterFBH (R > 2 mbar/m).
     bool bVorlaufHinweis = false;
     bool bVerteilerHinweis = false;
+    // The text of MemoVerteiler: the current zone as before, or, when other zones have no manifold
+    // either (a room copied into a circuit without its manifold), every zone that needs one.
+    QString sVerteilerHinweis;
     bool bRohrlaengeHinweis = false;
     bool bDruckHinweis = false;
     QStringList slInfo; // the four lines for InfoFBH

@@ -396,7 +396,8 @@ void THeizflaechen::PruefeFBHRaum() {
     e.dZuDeckendeLastW = ZuDeckendeLast();
     for (int r = 1; r < GrdFBH->rows(); ++r)
         e.zonen.append({TBib::Text2Zahl(GrdFBH->cell(FBHSpalte::Flaeche, r)),
-                        TBib::Text2Zahl(GrdFBH->cell(FBHSpalte::Leistung, r))});
+                        TBib::Text2Zahl(GrdFBH->cell(FBHSpalte::Leistung, r)), GrdFBH->cell(FBHSpalte::Nr, r),
+                        GrdFBH->cell(FBHSpalte::Verteiler, r)});
     e.dZuschlagUebertempK = frm.dZuschlagUebertemp;
     if (const int r = AktuelleFBHZeile()) {
         e.dRohrlaengeAktuellM = TBib::Text2Zahl(GrdFBH->cell(FBHSpalte::Rohrlaenge, r));
@@ -430,6 +431,7 @@ void THeizflaechen::PruefeFBHRaum() {
     for (const QString& s : p.slInfo)
         InfoFBH->appendPlainText(s);
     MemoInfoVLFBH->setVisible(p.bVorlaufHinweis);
+    MemoVerteiler->setPlainText(p.sVerteilerHinweis);
     MemoVerteiler->setVisible(p.bVerteilerHinweis);
     MemoInfoFBH->setVisible(p.bRohrlaengeHinweis);
     MemoInfoDruckProMeterFBH->setVisible(p.bDruckHinweis);

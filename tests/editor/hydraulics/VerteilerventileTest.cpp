@@ -247,6 +247,21 @@ TEST(BerechneVerteilerVentile, MissingDiameterOrKvsGivesAHintInsteadOfADivision)
     }
 }
 
+// A zone still referring to the manifold of another circuit (copied or moved in an older version):
+// its supply line and valve cannot be counted, and the calculation says so for that zone.
+TEST(BerechneVerteilerVentile, AZoneWhoseManifoldIsNotInItsCircuitIsNamed) {
+    THinweisListen h;
+    BerechneVerteilerVentile(
+        Eingabe(), {Schleife("A", "R1", 120, 100, 1, 80, 12, "V9"), Schleife("B", "R2", 90, 80, 1, 80, 12)},
+        {{QStringLiteral("V1"), 10, 20, sBeispiel, sGenerisch}}, {Katalogzeile()}, h);
+    EXPECT_EQ(
+        h.slHinweiseWarnung,
+        QStringList{QStringLiteral(
+            "Für eine Fußbodenheizfläche im Raum EG: Raum R1 ist der Verteiler 'Verteiler EG' nicht in "
+            "diesem Heizkreis erfasst: Druckverlust der Zuleitung und kvs-Wert des Verteilerventils wurden "
+            "nicht berücksichtigt. Bitte wählen Sie einen Verteiler dieses Heizkreises.")});
+}
+
 TEST(BerechneVerteilerVentile, LoopsWithoutManifoldOrFlow) {
     DeutscheFormate formate;
     // No manifold: no supply line, maker and type empty, kvs from EdKVVerteiler (2,5).

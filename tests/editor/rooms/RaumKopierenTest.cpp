@@ -359,6 +359,21 @@ TEST_P(VerteilerKopierenTest, ZonesTakeTheTargetCircuitsManifoldOfTheSameNameOrN
         EXPECT_EQ(zonen.at(i).sVerteiler, QString::fromUtf8(f.sVerteiler[i])) << i;
         EXPECT_EQ(zonen.at(i).sVertID, VertID(f.iVertID[i])) << i;
     }
+    // The many-rooms log names each zone left without a manifold, so that the planner picks one.
+    if (f.w == Werkzeug::KopierenViele || f.w == Werkzeug::VerschiebenViele) {
+        const QStringList slFehlt = frm->slLogRaeumeKopieren.filter(QStringLiteral("Verteiler fehlt: "));
+        QStringList slErwartet;
+        for (int i : {0, 1})
+            if (!f.iVertID[i])
+                slErwartet << QStringLiteral(
+                                  "Verteiler fehlt: Raum Flur, Zone 00%1, Verteiler 'Verteiler0%1' ist im "
+                                  "Heizkreis '%2' nicht vorhanden. Bitte einen Verteiler wählen.")
+                                  .arg(i + 1)
+                                  .arg(f.iZiel == 4 ? QStringLiteral("Anbau") : QStringLiteral("Keller"));
+        ASSERT_EQ(slFehlt.size(), slErwartet.size()) << qPrintable(slFehlt.join(QLatin1Char('\n')));
+        for (int i = 0; i < slFehlt.size(); ++i)
+            EXPECT_TRUE(slFehlt.at(i).endsWith(slErwartet.at(i))) << qPrintable(slFehlt.at(i));
+    }
     // A source room that stays keeps its manifolds.
     if (f.w != Werkzeug::VerschiebenPanel && f.w != Werkzeug::VerschiebenViele) {
         QSet<QString> ids;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 // ti 20, one zone of 10 m² with 1000 W at 50/40/20, load 800 W, surcharge 2,5 K, a manifold.
@@ -12,7 +14,7 @@ TFBHRaumEingabe Raum() {
     TFBHRaumEingabe e;
     e.dRaumTempC = 20;
     e.dZuDeckendeLastW = 800;
-    e.zonen = {{10, 1000}};
+    e.zonen = {{10, 1000, QStringLiteral("001"), QStringLiteral("Verteiler OG")}};
     e.dZuschlagUebertempK = 2.5;
     e.dRohrlaengeAktuellM = 67;
     e.sVerteilerAktuell = QStringLiteral("Verteiler OG");
@@ -71,6 +73,41 @@ TEST(FBHRaumpruefung, DetailLines) {
         QStringLiteral("--------------------------"), QStringLiteral("Spreizung in Grad = 4,8 "),
         QStringLiteral("Volumenstrom in Liter/h = 143 "), QStringLiteral("--------------------------")};
     EXPECT_EQ(r.slInfo, erwartet);
+}
+
+// Zones copied or moved into a circuit without a manifold of their name have none: the check
+// names every zone that needs one, not only the current one.
+TEST(FBHRaumpruefung, EveryZoneWithoutManifoldIsNamed) {
+    struct Fall {
+        const char* sWarum;
+        const char* sAktuell;               // manifold of the current zone
+        std::vector<const char*> verteiler; // manifold of each zone ("001", "002", …)
+        const char* sHinweis;               // empty: no hint
+    };
+    const Fall faelle[] = {
+        {"every zone has one", "HKV", {"HKV", "HKV"}, ""},
+        {"only the current zone lacks one",
+         "",
+         {"", "HKV"},
+         "ACHTUNG: Verteiler für diese Zone noch nicht erfasst!"},
+        {"another zone lacks one", "HKV", {"HKV", ""}, "ACHTUNG: Verteiler für Zone 002 noch nicht erfasst!"},
+        {"all copied zones lack one",
+         "",
+         {"", "", ""},
+         "ACHTUNG: Verteiler für Zone 001, 002, 003 noch nicht erfasst!"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.sWarum);
+        TFBHRaumEingabe e = Raum();
+        e.sVerteilerAktuell = QString::fromUtf8(f.sAktuell);
+        e.zonen.clear();
+        for (std::size_t i = 0; i < f.verteiler.size(); ++i)
+            e.zonen.append({5, 500, QStringLiteral("00%1").arg(i + 1), QString::fromUtf8(f.verteiler[i])});
+        const TFBHRaumErgebnis r = PruefeFBHRaum(e);
+        ASSERT_TRUE(r.bBerechnet);
+        EXPECT_EQ(r.bVerteilerHinweis, *f.sHinweis != 0);
+        EXPECT_EQ(r.sVerteilerHinweis, QString::fromUtf8(f.sHinweis));
+    }
 }
 
 TEST(FBHRaumpruefung, HintsForManifoldPipeLengthAndPressureGradient) {
