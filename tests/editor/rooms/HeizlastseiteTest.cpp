@@ -41,6 +41,24 @@ protected:
     }
 };
 
+// A row whose transmission loss is unchanged but whose thermal-bridge loss is stale (stored
+// before the surcharge changed: 5 W beside 96 W) gets its thermal-bridge loss rewritten; keeping it
+// would leave the room's heat load on the stale 5 W.
+TEST_F(HeizlastTest, AStaleThermalBridgeLossIsRewrittenWhenOnlyItChanged) {
+    SchreibeRaumMitHuelle();
+    TQOR_Kor_MastdatZeile h1 = *Huellzeile(QStringLiteral("h1"));
+    h1.sTemp = QStringLiteral("-12");
+    h1.sTran = QStringLiteral("96");
+    h1.dTranWBR = 5;
+    AendereZeile(QStringLiteral("qor_temp"), h1, {QStringLiteral("ID")});
+    Oeffne();
+    Klicke(sR1);
+    EXPECT_EQ(Huellzeile(QStringLiteral("h1")).value_or(TQOR_Kor_MastdatZeile{}).sTran, QStringLiteral("96"));
+    EXPECT_EQ(Huellzeile(QStringLiteral("h1")).value_or(TQOR_Kor_MastdatZeile{}).dTranWBR.value_or(-1), 32);
+    EXPECT_EQ(R().LabWBRVerl->text(), QStringLiteral("32"));
+    EXPECT_EQ(Satz(sHK1, sR1).value_or(TQOR_VolumenZeile{}).dTranWBR.value_or(-1), 32);
+}
+
 TEST_F(HeizlastTest, ClickingARoomComputesAndStoresItsLosses) {
     SchreibeRaumMitHuelle();
     Oeffne();
