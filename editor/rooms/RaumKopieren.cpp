@@ -165,7 +165,9 @@ QStringList FolgeVerteilern(const QString& sAlias, const QString& sPjID, const Q
             nr.bind(QStringLiteral(":AltID"), sAltID);
             nr.bind(QStringLiteral(":AltName"), sAltName);
             for (nr.exec(); nr.next();)
-                slOhne << QStringLiteral("Zone %1, Verteiler '%2'").arg(nr.text(0), sName);
+                // A zone without a number (a row not saved by the page) is named by its manifold.
+                slOhne << (nr.text(0).trimmed().isEmpty() ? QString() : QStringLiteral("Zone %1, ").arg(nr.text(0))) +
+                              QStringLiteral("Verteiler '%1'").arg(sName);
         }
         upd.bind(QStringLiteral(":NeuID"), sNeuID);
         upd.bind(QStringLiteral(":NeuName"), sNeuID.isEmpty() ? Leer() : sName);

@@ -231,9 +231,11 @@ bool TRaumKopieren::KopiereOderVerschiebeRaum(const QString& sZielID, bool bHeiz
     TKopierArt art;
     art.bHeizflaechen = bHeizflaechen;
     art.bQuelleLoeschen = bVerschieben;
-    if (!KopiereRaumZeilen(frm.sAliasTemp, frm.pIoData->sProjektID, t, art))
+    QStringList slOhneVerteiler;
+    if (!KopiereRaumZeilen(frm.sAliasTemp, frm.pIoData->sProjektID, t, art, &slOhneVerteiler))
         return false;
 
+    const QString sZielName = ziel->text(0);
     r.FuegeBaumKnotenEin(ziel, t.sRaumIDNeu, QString(), raum->text(0));
     if (bVerschieben)
         baum->deleteNode(raum);
@@ -244,6 +246,14 @@ bool TRaumKopieren::KopiereOderVerschiebeRaum(const QString& sZielID, bool bHeiz
         baum->selectNode(quelle);
         r.Tree1Click(nullptr);
     }
+    // One room has no log: the planner learns at once which zones need a manifold of the target.
+    if (!slOhneVerteiler.isEmpty())
+        platform::showMessage(
+            QStringLiteral("Im Heizkreis '") + sZielName +
+                QStringLiteral("' gibt es keinen Verteiler gleichen Namens für:\n\n") +
+                slOhneVerteiler.join(QLatin1Char('\n')) +
+                QStringLiteral("\n\nBitte wählen Sie für diese Zonen einen Verteiler dieses Heizkreises."),
+            sHinweis);
     return true;
 }
 

@@ -349,7 +349,22 @@ TEST_P(VerteilerKopierenTest, ZonesTakeTheTargetCircuitsManifoldOfTheSameNameOrN
     Oeffne();
     const QString sZiel = f.iZiel == 3 ? sHK3 : f.iZiel == 4 ? sHK4 : sHK5;
     const QString sRaum = Fuehre(f.w, sZiel, sR3, QStringLiteral("Estrich"));
-    EXPECT_TRUE(hook.shown().isEmpty());
+    // One room copied or moved by the panel: one box names the zones left without a manifold.
+    QStringList slZonenOhne;
+    for (int i : {0, 1})
+        if (!f.iVertID[i])
+            slZonenOhne << QStringLiteral("Zone 00%1, Verteiler 'Verteiler0%1'").arg(i + 1);
+    if ((f.w == Werkzeug::KopierenPanel || f.w == Werkzeug::VerschiebenPanel) && !slZonenOhne.isEmpty()) {
+        ASSERT_EQ(hook.shown().size(), 1);
+        EXPECT_EQ(hook.shown().first().caption, QStringLiteral("Hinweis"));
+        EXPECT_EQ(hook.shown().first().text,
+                  QStringLiteral("Im Heizkreis '%1' gibt es keinen Verteiler gleichen Namens für:\n\n")
+                          .arg(f.iZiel == 4 ? QStringLiteral("Anbau") : QStringLiteral("Keller")) +
+                      slZonenOhne.join(QLatin1Char('\n')) +
+                      QStringLiteral("\n\nBitte wählen Sie für diese Zonen einen Verteiler dieses Heizkreises."));
+    } else {
+        EXPECT_TRUE(hook.shown().isEmpty());
+    }
 
     QList<TQOR_HK_VentileZeile> zonen = LeseZeilen<TQOR_HK_VentileZeile>(
         sTemp, {{QStringLiteral("PjId"), sPj}, {QStringLiteral("RaumID"), sRaum}}, {QStringLiteral("LfdNr")});
@@ -400,6 +415,20 @@ TEST_P(VerteilerKopierenTest, ZonesTakeTheTargetCircuitsManifoldOfTheSameNameOrN
     slWahl.sort();
     slZiel.sort();
     EXPECT_EQ(slWahl, slZiel);
+}
+
+// A zone without a number (a row the page never saved) is named by its manifold alone.
+TEST_F(VerteilerKopierenTest, ZoneWithoutNumberIsNamedByItsManifold) {
+    ProjektFBH();
+    platform::db::Query q(sTemp, QStringLiteral("UPDATE QOR_HK_Ventile SET LfdNr = '' WHERE ID = :I"));
+    q.bind(QStringLiteral(":I"), QStringLiteral("73717800000701"));
+    ASSERT_EQ(q.execSql(), 1);
+    Oeffne();
+    Fuehre(Werkzeug::KopierenPanel, sHK5, sR3, QStringLiteral("Estrich"));
+    ASSERT_EQ(hook.shown().size(), 1);
+    EXPECT_TRUE(hook.shown().first().text.contains(
+        QStringLiteral(":\n\nVerteiler 'Verteiler01'\nZone 002, Verteiler 'Verteiler02'\n\n")))
+        << qPrintable(hook.shown().first().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
