@@ -26,9 +26,10 @@ static void BM_EditorOeffnen(benchmark::State& state) {
 }
 BENCHMARK(BM_EditorOeffnen)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// One tick of the editor's refresh timer on that project.
+// One tick of the editor's refresh timer on that project; Arg 4: a project four times as large.
+// It should grow no faster than the rows.
 static void BM_EditorTimerTick(benchmark::State& state) {
-    EditorUmgebung u;
+    EditorUmgebung u(ProjektGroesse::Mal(int(state.range(0))));
     platform::MessageHook hook;
     auto frm = std::make_unique<TFrmVol>(&u.rec);
     frm->show();
@@ -38,4 +39,4 @@ static void BM_EditorTimerTick(benchmark::State& state) {
     frm.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
-BENCHMARK(BM_EditorTimerTick)->Unit(benchmark::kMicrosecond)->Iterations(50);
+BENCHMARK(BM_EditorTimerTick)->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond)->Iterations(50);

@@ -27,12 +27,8 @@ public:
         platform::setProgramFolderOverride(m_dir.path());
         QFile::copy(QStringLiteral(QOR_BIN_DIR "/Kobzip.so"), m_dir.filePath(QStringLiteral("Kobzip.so")));
         fenster = std::make_unique<TMainForm1>();
-        ProjektGroesse g;
-        g.iHeizkreise *= iFaktor;
-        g.iRaeume *= iFaktor;
-        g.iHeizflaechen *= iFaktor;
-        g.iHuellflaechen *= iFaktor;
-        sID = ErzeugeGrossesProjekt(fenster->sAliasTemp, QStringLiteral(QOR_SOURCE_DATA_DIR), g);
+        sID = ErzeugeGrossesProjekt(fenster->sAliasTemp, QStringLiteral(QOR_SOURCE_DATA_DIR),
+                                    ProjektGroesse::Mal(iFaktor));
         sBasis = m_dir.filePath(QStringLiteral("QorExp"));
     }
     ~TGrossesProjekt() {

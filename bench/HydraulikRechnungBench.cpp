@@ -1,10 +1,10 @@
 // The circuit calculation of every circuit of the large project (40 circuits, 600 rooms, 1,500
-// radiators with valves) against merely reading the rows it reads. Goal: at most twice the read.
+// radiators with valves; Arg 4: four times as many) against merely reading the rows it reads.
+// Goal: at most twice the read, and growing with the rows.
 
 #include "bench/ProjektGenerator.h"
 
 #include "editor/hydraulics/THydraulikRechnung.h"
-#include "editor/hydraulics/VentilKatalog.h"
 
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseBuilder.h"
@@ -17,17 +17,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <ctime>
-
 namespace {
-
-// CPU time of this thread, ms: unlike the wall clock it leaves out waiting for the disk and for
-// other processes, so that the ratio can be compared between a busy and an idle machine.
-double CpuMs() {
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
-}
 
 const QString kTemp = QStringLiteral("bench_temp");
 const QString kMain = QStringLiteral("bench_main");
@@ -36,13 +26,13 @@ struct Anlage {
     QTemporaryDir dir;
     QString sPjId;
     QStringList hkids;
-    Anlage() {
+    explicit Anlage(int iFaktor) {
         platform::db::resetAliases();
         platform::setProgramFolderOverride(dir.path());
         platform::db::buildDatabases(QStringLiteral(QOR_SOURCE_DATA_DIR), dir.path());
         platform::db::declareAlias(kTemp, dir.filePath(QStringLiteral("database_qor/temp")));
         platform::db::declareAlias(kMain, dir.filePath(QStringLiteral("database_qor/main")));
-        sPjId = ErzeugeGrossesProjekt(kTemp, QStringLiteral(QOR_SOURCE_DATA_DIR));
+        sPjId = ErzeugeGrossesProjekt(kTemp, QStringLiteral(QOR_SOURCE_DATA_DIR), ProjektGroesse::Mal(iFaktor));
         platform::db::Statement st(kTemp, QStringLiteral("SELECT HKID FROM QOR_Volumen WHERE PjID = :Pj "
                                                          "AND RaumID = '' AND ID = '' ORDER BY HKID"));
         st.bind(QStringLiteral(":Pj"), sPjId);
@@ -55,21 +45,10 @@ struct Anlage {
     }
 };
 
-// What a run reads, and nothing more: the circuit's rows and the catalogue rows of its valves.
-void LiesAlleKreise(const Anlage& a) {
-    for (const QString& sHKID : a.hkids) {
-        const THeizkreisDaten d = LeseHeizkreisDaten(kTemp, a.sPjId, sHKID);
-        std::vector<TVentilZeile> typen;
-        for (const TQOR_HK_VentileZeile& z : d.heizkoerper)
-            typen.push_back({z.sID, z.sRaumID, {}, 0, 0, z.sVHersteller, z.sVTyp, z.sVAnschluss, {}, 0, {}});
-        benchmark::DoNotOptimize(LadeVentilKatalog(kMain, typen));
-    }
-}
-
 } // namespace
 
-static void BM_HydraulikRechnung_40Heizkreise(benchmark::State& state) {
-    Anlage a;
+static void BM_HydraulikRechnung_Projekt(benchmark::State& state) {
+    Anlage a(int(state.range(0)));
     platform::MessageHook hook;
     THydraulikRechnung rechnung(kTemp, kMain);
     THydraulikAufruf aufruf;
@@ -78,14 +57,12 @@ static void BM_HydraulikRechnung_40Heizkreise(benchmark::State& state) {
     double dLesenMs = 0, dRechnenMs = 0, dLesenCpuMs = 0, dRechnenCpuMs = 0;
     int iGespeichert = 0;
     for (auto _ : state) {
+        const TLesezeit l = LiesProjektzeilen(kTemp, a.sPjId);
+        dLesenMs += l.dMs;
+        dLesenCpuMs += l.dCpuMs;
         QElapsedTimer t;
         t.start();
-        double dCpu = CpuMs();
-        LiesAlleKreise(a);
-        dLesenMs += double(t.nsecsElapsed()) / 1e6;
-        dLesenCpuMs += CpuMs() - dCpu;
-        t.restart();
-        dCpu = CpuMs();
+        const double dCpu = CpuMs();
         for (const QString& sHKID : a.hkids) {
             aufruf.sHKID = sHKID;
             aufruf.sHKName = sHKID;
@@ -103,4 +80,4 @@ static void BM_HydraulikRechnung_40Heizkreise(benchmark::State& state) {
     state.counters["Verhaeltnis"] = dRechnenMs / dLesenMs;
     state.counters["Verhaeltnis_CPU"] = dRechnenCpuMs / dLesenCpuMs;
 }
-BENCHMARK(BM_HydraulikRechnung_40Heizkreise)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_HydraulikRechnung_Projekt)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(5);

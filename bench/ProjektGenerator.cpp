@@ -1,13 +1,18 @@
 #include "bench/ProjektGenerator.h"
 
+#include "common/Tabellenzeilen.h"
+
 #include "platform/db/Database.h"
 #include "platform/db/Schema.h"
 #include "platform/db/Statement.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QFile>
 #include <QHash>
+
+#include <ctime>
 
 namespace {
 
@@ -121,6 +126,30 @@ QHash<QString, QString> HeizkoerperHydraulik(int iFlaeche) {
 }
 
 } // namespace
+
+double CpuMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
+}
+
+TLesezeit LiesProjektzeilen(const QString& sAlias, const QString& sPjId) {
+    QElapsedTimer t;
+    t.start();
+    const double dCpu = CpuMs();
+    TLesezeit z;
+    z.iZeilen += int(LeseZeilen<TQOR_DatenZeile>(sAlias, {{Spalten::QOR_Daten::ID, sPjId}}).size());
+    z.iZeilen += int(LeseZeilen<TQOR_VolumenZeile>(sAlias, {{Spalten::QOR_Volumen::PjID, sPjId}}).size());
+    z.iZeilen += int(LeseZeilen<TQOR_HK_VentileZeile>(sAlias, {{Spalten::QOR_HK_Ventile::PjId, sPjId}}).size());
+    z.iZeilen += int(LeseZeilen<TQOR_SonderEBZeile>(sAlias, {{Spalten::QOR_SonderEB::PjId, sPjId}}).size());
+    namespace K = Spalten::QOR_Kor_Mastdat;
+    const auto st = NeueAuswahl(sAlias, K::Tabelle, {K::HKID, K::RaumID}, {{K::Nummer, sPjId}}, {});
+    for (st->exec(); st->next();)
+        ++z.iZeilen;
+    z.dCpuMs = CpuMs() - dCpu;
+    z.dMs = double(t.nsecsElapsed()) / 1e6;
+    return z;
+}
 
 QString GeneratorId(qint64 n) {
     return QStringLiteral("%1").arg(73717800000000LL + n, 14, 10, QLatin1Char('0'));

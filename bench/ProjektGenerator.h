@@ -9,7 +9,31 @@ struct ProjektGroesse {
     int iRaeume = 600;
     int iHeizflaechen = 1500;
     int iHuellflaechen = 6000;
+    // The project iFaktor times as large: as many more circuits, each as large as before.
+    static ProjektGroesse Mal(int iFaktor) {
+        ProjektGroesse g;
+        g.iHeizkreise *= iFaktor;
+        g.iRaeume *= iFaktor;
+        g.iHeizflaechen *= iFaktor;
+        g.iHuellflaechen *= iFaktor;
+        return g;
+    }
 };
+
+// The time of merely reading a project's rows of the tables a whole-project pass reads (the
+// project record, circuits, rooms and bodies, heating surfaces, special fittings, the envelope's
+// rooms), each table once by the project key into its row records, in ms of the thread's CPU
+// (iZeilen: rows read). The yardstick the passes are measured against.
+struct TLesezeit {
+    double dMs = 0;
+    double dCpuMs = 0;
+    int iZeilen = 0;
+};
+TLesezeit LiesProjektzeilen(const QString& sAlias, const QString& sPjId);
+
+// CPU time of this thread, ms: unlike the wall clock it leaves out waiting for the disk and for
+// other processes, so that ratios can be compared between a busy and an idle machine.
+double CpuMs();
 
 // Writes one project into the database of alias (the project tables of the schema catalogue must
 // exist there) and returns its identifier. Values are plausible for every column by its type and

@@ -20,7 +20,8 @@ struct RaeumeUmgebung {
     EditorUmgebung u;
     platform::MessageHook hook;
     std::unique_ptr<TFrmVol> frm;
-    RaeumeUmgebung() : frm(std::make_unique<TFrmVol>(&u.rec)) {}
+    explicit RaeumeUmgebung(int iFaktor = 1)
+        : u(ProjektGroesse::Mal(iFaktor)), frm(std::make_unique<TFrmVol>(&u.rec)) {}
     ~RaeumeUmgebung() {
         frm.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -73,10 +74,23 @@ static void BM_Transmission4Projekt(benchmark::State& state) {
 }
 BENCHMARK(BM_Transmission4Projekt)->Unit(benchmark::kMillisecond)->Iterations(10);
 
-// The circuit totals of all 40 circuits (each in its own transaction).
+// The circuit totals of all 40 circuits (each in its own transaction); Arg 4: 160 circuits of
+// 2,400 rooms. Beside it the time of merely reading the project's rows (untimed): the totals
+// should grow no faster than the rows.
 static void BM_RHzLast4Projekt(benchmark::State& state) {
-    RaeumeUmgebung e;
-    for (auto _ : state)
+    RaeumeUmgebung e(int(state.range(0)));
+    double dLesenCpuMs = 0, dRechnenCpuMs = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        dLesenCpuMs += LiesProjektzeilen(QStringLiteral("qor_temp"), e.u.rec.sProjektID).dCpuMs;
+        state.ResumeTiming();
+        const double dCpu = CpuMs();
         e.R().BerechneRHzLast4Projekt();
+        dRechnenCpuMs += CpuMs() - dCpu;
+    }
+    const double n = double(state.iterations());
+    state.counters["Lesen_CPU_ms"] = dLesenCpuMs / n;
+    state.counters["Rechnen_CPU_ms"] = dRechnenCpuMs / n;
+    state.counters["Verhaeltnis_CPU"] = dRechnenCpuMs / dLesenCpuMs;
 }
-BENCHMARK(BM_RHzLast4Projekt)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_RHzLast4Projekt)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(10);
