@@ -63,14 +63,16 @@ void FuelleProjekt(const QString& sOrdner) {
     closeConnections();
 }
 
-// Overwrites one page near the end of the file: a page of the room rows filled last.
+// Overwrites one page of the room rows filled last: the page holding the name of room 2900 (index
+// pages hold no names, so whatever indexes the table has, a page of its rows is hit).
 void ZerstoereSeite(const QString& sDatei) {
     QFile f(sDatei);
     ASSERT_TRUE(f.open(QIODevice::ReadWrite));
     const qint64 iSeite = 4096;
-    const qint64 iSeiten = f.size() / iSeite;
-    ASSERT_GT(iSeiten, 100);
-    f.seek((iSeiten - 40) * iSeite);
+    ASSERT_GT(f.size() / iSeite, 100);
+    const qint64 iStelle = f.readAll().indexOf("Raum 2900 ");
+    ASSERT_GE(iStelle, 0);
+    f.seek(iStelle / iSeite * iSeite);
     f.write(QByteArray(int(iSeite), char(0xA5)));
 }
 
