@@ -74,7 +74,12 @@ QStringList MessageHook::captions() const {
 }
 
 Answer MessageHook::take(const ShownMessage& m) {
-    m_shown.append(m);
+    // Texts of their own: a literal of a library shares the library's constant data, which is gone
+    // once the library is unloaded, while the test reads the record afterwards.
+    ShownMessage own = m;
+    own.caption = QString(m.caption.constData(), m.caption.size());
+    own.text = QString(m.text.constData(), m.text.size());
+    m_shown.append(own);
     if (!m_script.isEmpty())
         return m_script.takeFirst();
     return firstAnswer(m.buttons);

@@ -12,6 +12,11 @@ namespace platform {
 // (a leading byte-order mark is dropped), otherwise Windows-1252.
 PLATFORM_EXPORT QString decodeExternalText(const QByteArray& bytes);
 
+// Windows-1252, for records and files exchanged with programs that expect it. A character the code
+// page lacks is written as "?".
+PLATFORM_EXPORT QString decodeWindows1252(const QByteArray& bytes);
+PLATFORM_EXPORT QByteArray encodeWindows1252(const QString& text);
+
 // Lines of a text as a string list reads them: CR, LF or CR LF end a line; a final line break
 // adds no empty line.
 PLATFORM_EXPORT QStringList splitTextLines(const QString& text);
