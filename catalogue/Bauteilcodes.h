@@ -13,6 +13,12 @@ bool IstEigenerCode(const QString& sCode);
 QString OhneZyrPraefix(const QString& sCode);
 QString MitZyrPraefix(const QString& sCode);
 
+// The code of a new own component: the day ordinal of today (1 January of the year 1 is day 1),
+// then the milliseconds since midnight, neither padded (7 to 14 digits, no prefix). Codes built one
+// after the other differ without a pause: when the clock (platform::now, which tests may set) has
+// not passed the last stamp of the process, the next is the last plus one millisecond.
+QString NeuerBauteilCode();
+
 // Catalogue marks (Kennung) of the typology table.
 // The text the catalogue shows for a mark; own components show none.
 QString KennungAnzeige(const QString& sKennung, bool bEigeneTabelle);

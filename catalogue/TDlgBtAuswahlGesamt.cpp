@@ -4,9 +4,9 @@
 #include "catalogue/OstrelLog.h"
 #include "catalogue/TDaBauteile.h"
 #include "catalogue/TDataMod.h"
+#include "outside/zyr/ZyrUebergabe.h"
 
 #include "platform/sys/Messages.h"
-#include "platform/sys/TextCodec.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Widgets.h"
@@ -207,14 +207,12 @@ void TDlgBtAuswahlGesamt::FreeBauteile() {
 
 QString TDlgBtAuswahlGesamt::ZyrUebergabeText(const QByteArray& uebergabe) {
     QByteArray r = uebergabe;
-    r.resize(93, '\0');
-    // A text field ends at its first zero byte; the record's texts are Windows-1252.
-    const auto text = [&r](int iAb, int iLaenge) {
-        const QByteArray feld = r.mid(iAb, iLaenge);
-        const qsizetype iNull = feld.indexOf('\0');
-        return platform::decodeExternalText(iNull < 0 ? feld : feld.left(iNull));
-    };
-    const auto flag = [&r](int iAb) { return QString::number(quint8(r.at(iAb))); };
-    return QStringList{text(0, 20), text(20, 20), text(40, 30), flag(70), flag(71), flag(72), text(73, 20)}
+    r.resize(zyr::kUebergabeBytes, '\0');
+    const char* p = r.constData();
+    const auto flag = [p](int iAb) { return QString::number(quint8(p[iAb])); };
+    return QStringList{zyr::LiesText(p, zyr::kCode),     zyr::LiesText(p, zyr::kSanCode),
+                       zyr::LiesText(p, zyr::kBauteil),  flag(zyr::kNurAnzeigen),
+                       flag(zyr::kDrucken),              flag(zyr::kSanDrucken),
+                       zyr::LiesText(p, zyr::kTypologie)}
         .join(QStringLiteral(" - "));
 }

@@ -66,6 +66,9 @@ pruefe("editor/frame/TIoDataWdm.*" "(${widgets}|\"platform/(ui|report|chart)/|\"
 # (TDlg…) and the exports that show it use widgets.
 pruefe("catalogue/*" "(${widgets}|\"platform/(ui|report|chart)/|\"catalogue/TDlg)"
   "the catalogue's data part needs a window" EXCEPT "^catalogue/(TDlg[^/]*|OstrelExports\\.cpp)$")
+# The own-component editor's record and table work need no window either.
+pruefe("outside/zyr/Zyr*" "(${widgets}|\"platform/(ui|chart)/|\"outside/zyr/T)"
+  "the own-component editor's table work needs a window" EXCEPT "^outside/zyr/Zyr\\.cpp$")
 # A subsystem reaches another's control or value through that subsystem (Teil<T>() and its
 # members or accessors), never by looking a control up by its name (the name may sit on another
 # page, or be gone, and the look-up then silently reads nothing). A literal name, also one on the
