@@ -62,10 +62,10 @@ pruefe("editor/*" "(${widgets}|\"platform/(ui|report|chart)/|\"editor/[a-z]+/T[A
   ALLOWED "\"editor/frame/TIoDataWdm\\.h\"")
 pruefe("editor/frame/TIoDataWdm.*" "(${widgets}|\"platform/(ui|report|chart)/|\"editor/[a-z]+/T[A-Z])"
   "the measure record needs a window" ALLOWED "\"editor/frame/TIoDataWdm\\.h\"")
-# The catalogue's records, log, data module and import work without a window: only the dialog
-# (TDlg…) and the exports that show it use widgets.
-pruefe("catalogue/*" "(${widgets}|\"platform/(ui|report|chart)/|\"catalogue/TDlg)"
-  "the catalogue's data part needs a window" EXCEPT "^catalogue/(TDlg[^/]*|OstrelExports\\.cpp)$")
+# The catalogue's records, log, data module and import work without a window: only the dialogs
+# (TDlg…), the exported numeric edit control (TMEdit) and the exports that show them use widgets.
+pruefe("catalogue/*" "(${widgets}|\"platform/(ui|report|chart)/|\"catalogue/T(Dlg|MEdit))"
+  "the catalogue's data part needs a window" EXCEPT "^catalogue/(TDlg[^/]*|TMEdit\\.(h|cpp)|OstrelExports\\.cpp)$")
 # The own-component editor's record and table work need no window either.
 pruefe("outside/zyr/Zyr*" "(${widgets}|\"platform/(ui|chart)/|\"outside/zyr/T)"
   "the own-component editor's table work needs a window" EXCEPT "^outside/zyr/Zyr\\.cpp$")
