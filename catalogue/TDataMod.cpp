@@ -373,6 +373,14 @@ int TDataMod::SaveBauteilskizze(const QString& sCode, const QByteArray& bild) {
                : -1;
 }
 
+QByteArray TDataMod::LiesBauteilskizze(const QString& sCode) {
+    PruefeVerbunden();
+    Statement st(sAlias, sqlText("SELECT", Z::Bauteilskizze, "FROM", Z::Tabelle, "WHERE", Z::Code, "= :Code"));
+    st.bind(QStringLiteral(":Code"), sCode);
+    st.exec();
+    return st.next() ? TZYR_IstbZeile::Lies(st).bBauteilskizze : QByteArray();
+}
+
 // ---- Look-ups -----------------------------------------------------------------------------------------
 
 int TDataMod::GetRefCount(const QString& sCode) {

@@ -57,6 +57,8 @@ public:
                        const QString& sQuelle, const QString& sLink, const QByteArray* pBild,
                        const QString& sPdf, const QString& sHerkunft);
     int SaveBauteilskizze(const QString& sCode, const QByteArray& bild);
+    // The stored picture of an own component (empty when it has none); throws DbError.
+    QByteArray LiesBauteilskizze(const QString& sCode);
     int GetRefCount(const QString& sCode);
     bool IsZyrBauteilHistorisch(const QString& sCode);
     int CheckZYR_Istb4HistKz(const QString& sHistKz);

@@ -3,9 +3,12 @@
 #include <QByteArray>
 #include <QDialog>
 #include <QString>
+#include <QList>
 #include <QStringList>
 
 #include <exception>
+#include <functional>
+#include <initializer_list>
 #include <memory>
 
 class QAction;
@@ -22,7 +25,9 @@ class TDataMod;
 
 namespace platform {
 class Grid;
+class Library;
 }
+class TDlgManErfassung;
 
 // The catalogue's selection dialog: one building component (or, in list mode, a project list of
 // components) chosen from the typology, the user's own components and the historical own
@@ -75,6 +80,28 @@ public:
     void ZeigeProjektlistenZeile(int iRow);
     int AnzahlProjektliste() const;
     QString GetProjektListe() const;
+
+    // ---- Own components through the component editor zyr.so (TDlgBtAuswahlGesamt_Zyr.cpp) ----------
+    void EigBtNeuanlegenClick();
+    void MmiEigBtBearbeitenClick();
+    void MmiEigBtAnzeigenClick();
+    void MmiEigBtKopierenClick();
+    void MmiEigBtDruckenClick();
+    void MmiEigBtSanDruckenClick();
+    void MmiEigBtLoeschenClick();
+    // Refills the hand-over record from the selected own row; false when its code does not fit the
+    // record (the user has been told when bCodeNoetig): the action then leaves the component alone.
+    bool FillZyrUebergabe(bool bCodeNoetig = true);
+    bool ShowZyrBauteil();
+
+    // ---- Manual own components (TDlgBtAuswahlGesamt_Manuell.cpp) --------------------------------------
+    void mmiManAnlegenClick();
+    void MmiManuellBearbeitenClick();
+    void MmiManuellKopierenClick();
+    void MmiManuellLoeschenClick();
+    void sbPdfClick();
+    void BearbeiteManBauteil(bool bPdfAnzeigen);
+    void KopiereManBauteil();
 
     // Controls, with the names of the form.
     QFrame* PnlAuswahlTop = nullptr;
@@ -136,7 +163,7 @@ public:
     QAction* MmiManuellLoeschen = nullptr;
 
     // State of one call.
-    void* hZyrDll = nullptr;
+    platform::Library* hZyrDll = nullptr; // zyr.so while one action runs
     std::unique_ptr<QByteArray> pZyrUebergabe;
     std::unique_ptr<TDataMod> pDataMod;
     std::unique_ptr<TDaBauteile> pBauteile;
@@ -177,6 +204,40 @@ private:
     void SchreibeZeile(platform::Grid* pGrid, int iRow, bool bEigeneSpalten);
     // A load or selection that failed: logged with the engine's text, answered with the message.
     void MeldeFehler(const std::exception& e, const QString& sMeldung);
+
+    // One action with zyr.so: log, load by full path from the program folder, resolve the exports
+    // (a missing one: the "GetLastError" box), the calls, unload, log.
+    enum class TZyrLauf { NichtGeladen, ExportFehlt, Gelaufen };
+    TZyrLauf ZyrAktion(const QString& sAktion, const QList<const char*>& exporte,
+                       const std::function<void(platform::Library&)>& aufrufe);
+    void ZyrLog(const QString& sText) const;
+    // Sets the flags, shows the component through zyr.so and, when that ran, reloads and reselects it.
+    void ZeigeZyrBauteil(std::initializer_list<int> flags);
+    // The code of the current row of a grid (column 6); empty when there is none.
+    QString AktuellerCode(const platform::Grid* pGrid) const;
+    // The own tab, after a new own component was made on another tab.
+    void ZeigeEigenenTab();
+    // Saves the manual-entry dialog's values (origin "M"); the data module's result.
+    int SpeichereManBauteil(bool bNeu, const QString& sCodeZeile, const TDlgManErfassung& dlg);
+
+    // Columns of the component grids.
+    enum Spalte {
+        cWahl = 0,
+        cBeschreibung = 1,
+        cZeitraum = 2,
+        cUWert = 3,
+        cGWert = 4,
+        cSkizze = 5,
+        cCode = 6,
+        cKennung = 7,
+        cQuelle = 8,
+        cLink = 9,
+        cHerkunft = 10,
+        cPdf = 11,
+        cHatLink = 12,
+        cHatPdf = 13,
+        cEigen = 14,
+    };
 
     int iPuffergroesse = 0;
     bool bGeschlossen = false;

@@ -319,6 +319,22 @@ void TDlgBtAuswahlGesamt::BaueMenue() {
     MmiManuellLoeschen = Element<QAction>(MmiManuell, "MmiManuellLoeschen", QStringLiteral("Löschen"));
     PmEigBt->setToolTipsVisible(true);
     BtnEigeneBt->setMenu(PmEigBt);
+
+    const auto verbinde = [this](QAction* a, void (TDlgBtAuswahlGesamt::*handler)()) {
+        connect(a, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+    };
+    verbinde(EigBtNeuanlegen, &TDlgBtAuswahlGesamt::EigBtNeuanlegenClick);
+    verbinde(MmiEigBtBearbeiten, &TDlgBtAuswahlGesamt::MmiEigBtBearbeitenClick);
+    verbinde(MmiEigBtAnzeigen, &TDlgBtAuswahlGesamt::MmiEigBtAnzeigenClick);
+    verbinde(MmiEigBtKopieren, &TDlgBtAuswahlGesamt::MmiEigBtKopierenClick);
+    verbinde(MmiEigBtDrucken, &TDlgBtAuswahlGesamt::MmiEigBtDruckenClick);
+    verbinde(MmiEigBtSanDrucken, &TDlgBtAuswahlGesamt::MmiEigBtSanDruckenClick);
+    verbinde(MmiEigBtLoeschen, &TDlgBtAuswahlGesamt::MmiEigBtLoeschenClick);
+    verbinde(mmiManAnlegen, &TDlgBtAuswahlGesamt::mmiManAnlegenClick);
+    verbinde(MmiManuellBearbeiten, &TDlgBtAuswahlGesamt::MmiManuellBearbeitenClick);
+    verbinde(MmiManuellKopieren, &TDlgBtAuswahlGesamt::MmiManuellKopierenClick);
+    verbinde(MmiManuellLoeschen, &TDlgBtAuswahlGesamt::MmiManuellLoeschenClick);
+    connect(sbPdf, &QToolButton::clicked, this, [this] { sbPdfClick(); });
 }
 
 void TDlgBtAuswahlGesamt::Platziere() {

@@ -28,25 +28,6 @@
 
 namespace {
 
-// Columns of the component grids.
-enum Spalte {
-    cWahl = 0,
-    cBeschreibung = 1,
-    cZeitraum = 2,
-    cUWert = 3,
-    cGWert = 4,
-    cSkizze = 5,
-    cCode = 6,
-    cKennung = 7,
-    cQuelle = 8,
-    cLink = 9,
-    cHerkunft = 10,
-    cPdf = 11,
-    cHatLink = 12,
-    cHatPdf = 13,
-    cEigen = 14,
-};
-
 const QString sBekanntmachung = QStringLiteral("Bekanntmachung");
 
 QString Zahltext(double d) {

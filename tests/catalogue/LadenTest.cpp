@@ -5,12 +5,19 @@
 
 #include "platform/db/Database.h"
 #include "platform/sys/Formats.h"
+#include "platform/db/Statement.h"
 #include "platform/sys/Messages.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Grid.h"
+#include "platform/ui/Widgets.h"
+#include "schema/Spalten.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -65,6 +72,75 @@ TEST(OstrelLaden, ChoiceThroughTheLoadedLibraryReachesTheBufferAndNothingOutlive
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
     EXPECT_EQ(int(QApplication::topLevelWidgets().size()), iFensterVorher);
+}
+
+// What the envelope editor does with an own component: its component choice opens the catalogue,
+// the planner enters a component by hand ("Eigene Bauteile" › "Manuell" › "Anlegen") and takes it
+// into the envelope row; "Manuell" › "Löschen" then hides it while a row uses it (through the
+// component editor zyr.so beside the library) and deletes one that no row uses.
+TEST(OstrelLaden, AManualComponentInAnEnvelopeRowIsHiddenAndAnUnusedOneDeleted) {
+    namespace K = Spalten::QOR_Kor_Mastdat;
+    namespace Z = Spalten::ZYR_Istb;
+    TempProgramFolder ordner(TempProgramFolder::Databases::SchemaOnly);
+    ordner.declareAliases();
+    platform::processFormats().decimalSeparator = QLatin1Char(',');
+    ASSERT_TRUE(QFile::copy(QStringLiteral(QOR_ZYR), ordner.file(QStringLiteral("zyr.so"))));
+    void* h = dlopen(sBibliothek, RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(h, nullptr) << dlerror();
+    auto start = reinterpret_cast<TStartDialog3>(dlsym(h, "_StartDialog3"));
+    platform::MessageHook hook;
+
+    // One round of the dialog: the own tab, a menu entry, then "Übernehmen"; the code handed back.
+    const auto runde = [&](const char* pStart, const char* pEintrag, const QString& sBeschreibung) {
+        const platform::DialogHookGuard guard([&](QDialog& d) -> std::optional<int> {
+            if (d.objectName() == QLatin1String("TDlgManErfassung")) {
+                d.findChild<QPlainTextEdit*>(QStringLiteral("EdBeschreibung"))->setPlainText(sBeschreibung);
+                d.findChild<QLineEdit*>(QStringLiteral("MedUwert"))->setText(QStringLiteral("0.28"));
+                d.findChild<QPushButton*>(QStringLiteral("bbtnUebernehmen"))->click();
+                return d.result();
+            }
+            platform::activatePage(d.findChild<QWidget*>(QStringLiteral("TsEigeneBauteile")));
+            d.findChild<QAction*>(QString::fromLatin1(pEintrag))->trigger();
+            auto* uebernehmen = d.findChild<QPushButton*>(QStringLiteral("BtnUebernehmen"));
+            if (!uebernehmen->isEnabled())
+                return QDialog::Rejected;
+            uebernehmen->click();
+            return d.result();
+        });
+        char puffer[OSTREL_CODE_PUFFER] = {};
+        std::strcpy(puffer, pStart);
+        return start(0, 0, 0, "Außenwand", "D", "D", "qor_main", puffer) == 1 ? QString::fromUtf8(puffer) : QString();
+    };
+    const auto wert = [](const QString& sCode, const QString& sSpalte) {
+        platform::db::Statement st(QStringLiteral("qor_main"),
+                                   QStringLiteral("SELECT %1 FROM ZYR_Istb WHERE Code = :C").arg(sSpalte));
+        st.bind(QStringLiteral(":C"), sCode);
+        st.exec();
+        return st.next() ? st.text(0) : QStringLiteral("(keine Zeile)");
+    };
+
+    const QString sBenutzt = runde("", "mmiManAnlegen", QStringLiteral("Wand von Hand"));
+    ASSERT_TRUE(sBenutzt.startsWith(QStringLiteral("ZYR"))) << qPrintable(sBenutzt);
+    const QString sCode = sBenutzt.mid(3);
+    EXPECT_EQ(wert(sCode, QStringLiteral("KWert")), QStringLiteral("0,28"));
+    // The envelope row takes the component by its code.
+    platform::db::insertRow(QStringLiteral("qor_temp"), K::Tabelle,
+                            {{K::Nummer, QStringLiteral("P1")}, {K::Bauteilbezeichnung, sBenutzt}});
+    const QString sFrei = runde("", "mmiManAnlegen", QStringLiteral("Wand ungenutzt"));
+    ASSERT_FALSE(sFrei.isEmpty());
+    ASSERT_NE(sFrei, sBenutzt);
+
+    EXPECT_TRUE(runde(sBenutzt.toUtf8().constData(), "MmiManuellLoeschen", {}) != sBenutzt);
+    EXPECT_TRUE(runde(sFrei.toUtf8().constData(), "MmiManuellLoeschen", {}) != sFrei);
+    EXPECT_EQ(hook.captions(), (QStringList{QStringLiteral("Hinweis"), QStringLiteral("Hinweis")}));
+    ASSERT_EQ(hook.shown().size(), 2);
+    EXPECT_EQ(hook.shown().at(0).text, QStringLiteral("Bauteil wurde ausgeblendet."));
+    EXPECT_EQ(hook.shown().at(1).text, QStringLiteral("Bauteil wurde gelöscht."));
+    // The used one keeps its row (hidden, its use counted), the unused one is gone.
+    EXPECT_FALSE(wert(sCode, QStringLiteral("Text1")).isEmpty());
+    EXPECT_EQ(wert(sCode, QStringLiteral("RefCount")), QStringLiteral("1"));
+    EXPECT_EQ(wert(sFrei.mid(3), QStringLiteral("Code")), QStringLiteral("(keine Zeile)"));
+    EXPECT_EQ(dlclose(h), 0);
 }
 
 } // namespace
