@@ -1,6 +1,8 @@
 // Shows the catalogue dialog of Ostrel.so on a temporary program folder with the shipped
 // catalogue, a few own and historical components: for a look at the window under a real X server.
-//   ostrel_vorschau [dialog|liste|fenster] [Bauteil] [Startcode]
+//   ostrel_vorschau [dialog|liste|fenster] [Bauteil] [Startcode] [Alias]
+// The own-component editor zyr.so lies beside the catalogue; an alias other than qor_main (it
+// names the same tables) shows the menu "Detailiert".
 #include "catalogue/Ostrel.h"
 
 #include "tests/support/TempProgramFolder.h"
@@ -11,6 +13,7 @@
 #include "schema/Spalten.h"
 
 #include <QApplication>
+#include <QFile>
 
 #include <cstdio>
 #include <cstring>
@@ -41,6 +44,10 @@ int main(int argc, char** argv) {
     eigenes("H-0001", "Außenwand", "Historisch: Fachwerk mit Lehmausfachung", 1.6, 0, "H1", "");
     eigenes("M-0003", "Fenster", "Eigenes Fenster: Holz, Zweischeiben-Isolierglas", 2.7, 0.75, "", "M");
 
+    QFile::copy(QStringLiteral(QOR_BIN_DIR "/zyr.so"), ordner.file(QStringLiteral("zyr.so")));
+    const QByteArray alias = argc > 4 ? QByteArray(argv[4]) : QByteArray("qor_main");
+    platform::db::declareAlias(QString::fromUtf8(alias), ordner.file(QStringLiteral("database_qor/main")));
+
     void* h = dlopen(QOR_BIN_DIR "/Ostrel.so", RTLD_NOW | RTLD_LOCAL);
     if (!h) {
         std::fprintf(stderr, "%s\n", dlerror());
@@ -52,14 +59,14 @@ int main(int argc, char** argv) {
     if (sArt == QLatin1String("liste")) {
         static char liste[OSTREL_LISTE_PUFFER] = {};
         auto f = reinterpret_cast<TStartDialogListe>(dlsym(h, "_StartDialogListe"));
-        r = f(0, 0, 0, "D", "D", "qor_main", liste);
+        r = f(0, 0, 0, "D", "D", alias.constData(), liste);
         std::printf("Ergebnis %d:\n%s", r, liste);
     } else {
         char code[OSTREL_CODE_PUFFER] = {};
         if (argc > 3)
             std::strncpy(code, argv[3], sizeof code - 1);
         auto f = reinterpret_cast<TStartDialog3>(dlsym(h, "_StartDialog3"));
-        r = f(0, 0, 0, bauteil.constData(), "D", "D", "qor_main", code);
+        r = f(0, 0, 0, bauteil.constData(), "D", "D", alias.constData(), code);
         std::printf("Ergebnis %d: %s\n", r, code);
     }
     dlclose(h);
