@@ -599,4 +599,16 @@ TEST_F(EigeneBauteileTest, ManualDeleteHidesAComponentInUseAndDeletesItOtherwise
     EXPECT_FALSE(Vorhanden(QStringLiteral("400")));
 }
 
+TEST_F(EigeneBauteileTest, ABoxOfTheEditorStaysReadableAfterTheEditorIsUnloaded) {
+    Editor(QOR_ZYR);
+    Dialog("ZYR100", [&](TDlgBtAuswahlGesamt& d) {
+        // Gone from the table since the grid was loaded: the editor says so in a box of its own.
+        Loesche(QStringLiteral("100"));
+        d.MmiEigBtAnzeigenClick();
+    });
+    ASSERT_EQ(hook.shown().size(), 1);
+    EXPECT_EQ(hook.shown().at(0).caption, QStringLiteral("Fehler"));
+    EXPECT_EQ(hook.shown().at(0).text, QStringLiteral("Das Bauteil \"100\" wurde nicht gefunden."));
+}
+
 } // namespace
