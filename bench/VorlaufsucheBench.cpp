@@ -44,11 +44,11 @@ static void BM_Vorlaufsuche_Fenster_20Heizkoerper(benchmark::State& state) {
     double dErgebnis = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        hk.EdVorlauf->setText(QStringLiteral("75"));
+        hk.SetzeVorlauf(75);
         state.ResumeTiming();
         h.BtnVorlErmClick();
         ++iSuchen;
-        dErgebnis = TBib::Text2Zahl(hk.EdVorlauf->text());
+        dErgebnis = hk.Vorlauf();
     }
     if (!hook.shown().isEmpty())
         state.SkipWithError(qPrintable(hook.shown().first().text));

@@ -1,7 +1,8 @@
 // The editor's subsystems, one line each. The position in this list is the order in which the
 // window calls their hooks (editor/frame/TTeilsystem.h): the volume writes its table before the
 // rooms write theirs, the heating surfaces fill their lists before the rooms, and the insulation's
-// start check comes last.
+// start check comes last. Each line also names the services (editor/<folder>/*Dienst.h) the
+// subsystem publishes to the others.
 
 #include "editor/frame/TTeilsystem.h"
 
@@ -15,16 +16,28 @@
 #include "editor/surfaces/TVerteilerSeite.h"
 #include "editor/volume/TVolumen.h"
 
+namespace {
+
+// Creates a subsystem behind the others and registers the services it publishes.
+template <class T, class... Dienste>
+void Registriere(TEditorKontext& k, std::vector<std::unique_ptr<TTeilsystem>>& l) {
+    auto t = std::make_unique<T>(k);
+    (k.RegistriereDienst<Dienste>(t.get()), ...);
+    l.push_back(std::move(t));
+}
+
+} // namespace
+
 std::vector<std::unique_ptr<TTeilsystem>> ErzeugeTeilsysteme(TEditorKontext& k) {
     std::vector<std::unique_ptr<TTeilsystem>> l;
-    l.push_back(std::make_unique<TVolumen>(k));
-    l.push_back(std::make_unique<THeizflaechen>(k));
-    l.push_back(std::make_unique<THeizkreiseRaeume>(k));
-    l.push_back(std::make_unique<TRaumKopieren>(k));
-    l.push_back(std::make_unique<THeizkreisSeite>(k));
-    l.push_back(std::make_unique<TVerteilerSeite>(k));
-    l.push_back(std::make_unique<TSonderEinbauten>(k));
-    l.push_back(std::make_unique<THydraulik>(k));
-    l.push_back(std::make_unique<TDaemmung>(k));
+    Registriere<TVolumen, TVolumenDienst>(k, l);
+    Registriere<THeizflaechen, THeizflaechenDienst>(k, l);
+    Registriere<THeizkreiseRaeume, TRaeumeDienst>(k, l);
+    Registriere<TRaumKopieren>(k, l);
+    Registriere<THeizkreisSeite, THeizkreisDienst>(k, l);
+    Registriere<TVerteilerSeite>(k, l);
+    Registriere<TSonderEinbauten>(k, l);
+    Registriere<THydraulik, THydraulikDienst>(k, l);
+    Registriere<TDaemmung, TDaemmungDienst>(k, l);
     return l;
 }

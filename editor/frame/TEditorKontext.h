@@ -1,12 +1,16 @@
 #pragma once
 
+#include "editor/frame/TEditorModell.h"
 #include "schema/Zeilen.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <array>
+#include <functional>
 #include <memory>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 class QAction;
@@ -118,9 +122,10 @@ public:
     QString sRaumNamePraefix, sLetztesGeschoss, sDruckset, sDruckHeizkreise, sHKIDsWaermeErz;
     std::array<QString, 24> sVdZWerte;
 
-    // The project's master row of QOR_Daten as read at the start (ProjektDatenEinlesen). Subsystems
-    // show it in TTeilsystem::ProjektGelesen and gather their edits into it in ProjektSammeln.
-    TQOR_DatenZeile Projekt;
+    // The current project (its master row of QOR_Daten, read at the start by ProjektDatenEinlesen),
+    // circuit and room as records, with their change signals.
+    TEditorModell& Modell() { return m_modell; }
+    const TEditorModell& Modell() const { return m_modell; }
 
     // ---- Window, menu and page structure -----------------------------------------------------------
     QMenuBar* MainMenu = nullptr;
@@ -197,6 +202,11 @@ public:
     QLabel* ImFBH2 = nullptr;
     QWidget* PnlAnlagenschema = nullptr;
     QWidget* PnlErgebnisbild = nullptr;
+    // Places on the circuit page where other subsystems put controls; the circuit page fills
+    // them: the hydraulics' pump-choice buttons join the pump data, the manifolds' group stands
+    // beside the circuit's groups (false: the page has no such column).
+    std::function<void(QWidget* pModus, QWidget* pWerte, QWidget* pAktualisieren)> fnPumpenKnoepfePlatzieren;
+    std::function<bool(QWidget* pGruppe, int iStretch)> fnHeizkreisGruppeAufnehmen;
 
     // ---- Project data page -----------------------------------------------------------------------------
     QLineEdit* EdStrasseObj = nullptr;
@@ -236,11 +246,24 @@ public:
 
     // The registered subsystems in the order of the list in editor/Teilsysteme.cpp.
     const std::vector<std::unique_ptr<TTeilsystem>>& Teilsysteme() const { return m_teilsysteme; }
-    // The subsystem of a class (nullptr when it is not registered): how one subsystem reaches a
-    // routine of another.
     // Adds a subsystem behind those of the list (a window already running calls only the hooks
     // that come after this point); for tools and tests.
     void FuegeTeilsystemHinzu(std::unique_ptr<TTeilsystem> teil);
+    // A service of another subsystem (a class of a service header, editor/<folder>/*Dienst.h),
+    // registered beside its subsystem in editor/Teilsysteme.cpp: how one subsystem reaches a
+    // routine of another. Dienst throws TFehlenderDienst when it is not registered; FindeDienst
+    // gives nullptr then, for callers that go on without it.
+    template <class S> void RegistriereDienst(S* p) { m_dienste[std::type_index(typeid(S))] = p; }
+    template <class S> S* FindeDienst() const {
+        const auto it = m_dienste.find(std::type_index(typeid(S)));
+        return it == m_dienste.end() ? nullptr : static_cast<S*>(it->second);
+    }
+    template <class S> S& Dienst() const {
+        if (S* p = FindeDienst<S>())
+            return *p;
+        throw TFehlenderDienst(QString::fromUtf8(S::sDienstName));
+    }
+    // The subsystem of a class (nullptr when it is not registered); for the frame and tests.
     template <class T> T* Teil() const {
         for (const auto& t : m_teilsysteme)
             if (auto* p = dynamic_cast<T*>(t.get()))
@@ -250,4 +273,8 @@ public:
 
 protected:
     std::vector<std::unique_ptr<TTeilsystem>> m_teilsysteme;
+
+private:
+    TEditorModell m_modell;
+    std::unordered_map<std::type_index, void*> m_dienste;
 };

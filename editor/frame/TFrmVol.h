@@ -147,6 +147,8 @@ private:
     void PruefeDatenbankVorhanden();
     bool TabelleVorhanden(const QString& sAlias, const QString& sTabelle) const;
     void WaehleWBREintrag(const QString& sWert);
+    void VerbindeProjektfelder();
+    void ProjektfeldGeaendert();
 
     // The frame's own part of a refresh step (pages); the subsystems do the rest.
     void TimerSchrittFenster(int iSchritt, TTimerTick& t);
@@ -158,6 +160,7 @@ private:
     // the stored text back as it was.
     QString sWBRGelesen;
     int iWBRGelesen = -1;
+    QString m_sWBRGelesen; // the surcharge text as stored
     bool bPasswortGesetzt = false;
     QString sPasswortVorher; // the session's password before the editor set its own
 

@@ -33,6 +33,28 @@ void TFrmVol::WaehleWBREintrag(const QString& sWert) {
             CBWBR->setCurrentIndex(i);
 }
 
+// The project page writes its fields into the project record as they change; the other
+// subsystems read the record and listen to the model.
+void TFrmVol::VerbindeProjektfelder() {
+    connect(EdBaujahr, &QLineEdit::textChanged, this, [this] { ProjektfeldGeaendert(); });
+    connect(CBDichtheit, &QComboBox::currentIndexChanged, this, [this] { ProjektfeldGeaendert(); });
+    connect(CBWBR, &QComboBox::currentIndexChanged, this, [this] { ProjektfeldGeaendert(); });
+}
+
+void TFrmVol::ProjektfeldGeaendert() {
+    // While the row is read (and before), the fields follow the record, not the reverse.
+    if (!bProjektDatenGelesen)
+        return;
+    TQOR_DatenZeile p = Modell().Projekt();
+    // A selection the user left alone keeps the stored text, even one that no item holds.
+    p.sWBRZuschlag = CBWBR->currentIndex() == iWBRGelesen ? m_sWBRGelesen : CBWBR->currentText().left(4);
+    p.sBjGebaeude = EdBaujahr->text();
+    p.sDichtheit = CBDichtheit->currentText();
+    if (p.sWBRZuschlag != Modell().Projekt().sWBRZuschlag || p.sBjGebaeude != Modell().Projekt().sBjGebaeude ||
+        p.sDichtheit != Modell().Projekt().sDichtheit)
+        Modell().SetzeProjekt(p);
+}
+
 void TFrmVol::ProjektDatenEinlesen() {
     namespace D = Spalten::QOR_Daten;
     bProjektDatenGelesen = false;
@@ -41,8 +63,8 @@ void TFrmVol::ProjektDatenEinlesen() {
             const auto zeilen = LeseZeilen<TQOR_DatenZeile>(sAliasTemp, {{D::ID, pIoData->sProjektID}});
             if (zeilen.size() != 1)
                 return;
-            Projekt = zeilen.constFirst();
-            const TQOR_DatenZeile& p = Projekt;
+            Modell().LadeProjekt(zeilen.constFirst());
+            const TQOR_DatenZeile& p = Modell().Projekt();
 
             EdStrasseObj->setText(p.sStrasseObj);
             EdPlzObj->setText(p.sPLZObj);
@@ -64,6 +86,7 @@ void TFrmVol::ProjektDatenEinlesen() {
             pIoData->dWBRZuschlag = TBib::Text2Zahl(sWBR);
             WaehleWBREintrag(sWBR);
             iWBRGelesen = CBWBR->currentIndex();
+            m_sWBRGelesen = p.sWBRZuschlag;
 
             for (const auto& t : m_teilsysteme)
                 t->ProjektGelesen(p);
@@ -77,12 +100,7 @@ void TFrmVol::ProjektDatenSpeichern() {
     // controls hold design values: writing them would overwrite the stored ones.
     if (!bProjektDatenGelesen)
         return;
-    TQOR_DatenZeile p = Projekt;
-    // A selection the user left alone keeps the stored text, even one that no item holds.
-    p.sWBRZuschlag =
-        CBWBR->currentIndex() == iWBRGelesen ? Projekt.sWBRZuschlag : CBWBR->currentText().left(4);
-    p.sBjGebaeude = EdBaujahr->text();
-    p.sDichtheit = CBDichtheit->currentText();
+    TQOR_DatenZeile p = Modell().Projekt();
     for (const auto& t : m_teilsysteme)
         t->ProjektSammeln(p);
     // Only the columns the editor changes: others may have been written meanwhile.

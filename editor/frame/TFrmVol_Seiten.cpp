@@ -60,6 +60,7 @@ void TFrmVol::AufbauFenster() {
     PageControl1->setGeometry(iBaumBreite, 0, iBreite - iBaumBreite, iHoehe);
     AufbauSeiten();
     AufbauProjektdaten();
+    VerbindeProjektfelder();
     VerbindeHilfe();
 
     Timer1 = Element<QTimer>(this, "Timer1");

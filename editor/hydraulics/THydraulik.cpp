@@ -2,7 +2,7 @@
 
 #include "editor/frame/Steuerelemente.h"
 #include "editor/hydraulics/Anlagenkomponenten.h"
-#include "editor/surfaces/THeizflaechen.h"
+#include "editor/surfaces/HeizflaechenDienst.h"
 #include "editor/surfaces/Ventilvokabular.h"
 #include "common/Tabellenzeilen.h"
 #include "common/TBib.h"
@@ -338,7 +338,7 @@ void THydraulik::ProjektGelesen(const TQOR_DatenZeile& p) {
 void THydraulik::NachLaden() {
     // The valve catalogue's makers follow the fixed ones: all valves can be exchanged for one
     // that gets a presetting.
-    if (const THeizflaechen* hf = frm.Teil<THeizflaechen>())
+    if (const auto* hf = frm.FindeDienst<THeizflaechenDienst>())
         CBVHerst1->addItems(hf->VentilKatalogHersteller(VentilHerstellerTausch()));
     // Remark templates need their table in the own working copy.
     if (frm.sAliasTemp == QLatin1String("qor_temp") &&

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/frame/TTeilsystem.h"
+#include "editor/hydraulics/HydraulikDienst.h"
 #include "editor/hydraulics/Ergebnisbewertung.h"
 #include "editor/hydraulics/Ergebnishinweise.h"
 #include "editor/hydraulics/Anlagenkomponenten.h"
@@ -31,7 +32,7 @@ class QChartView;
 
 // Hydraulic calculation and results: the results page, the optimisation inputs, the system scheme
 // with the distribution pipe, and the plant-component page of the editor window.
-class THydraulik : public TTeilsystem {
+class THydraulik : public TTeilsystem, public THydraulikDienst {
 public:
     explicit THydraulik(TEditorKontext& k);
 
@@ -140,15 +141,10 @@ public:
     void HeizkreisFelderSpeichern();
     // The same fields as the circuit page loads and saves them with the record: the mode as
     // stored, then (after the record's other fields) the automatic mode when neither is chosen.
-    struct TKreisFelder {
-        bool bVorlAuto = false;
-        bool bVorlManu = false;
-        QString sSteil, sParal;
-    };
-    void ZeigeVorlaufArt(bool bAuto, bool bManu);
-    void VorlaufArtVorgeben();
-    void ZeigeHeizkurve(const QString& sSteil, const QString& sParal);
-    TKreisFelder KreisFelder() const;
+    void ZeigeVorlaufArt(bool bAuto, bool bManu) override;
+    void VorlaufArtVorgeben() override;
+    void ZeigeHeizkurve(const QString& sSteil, const QString& sParal) override;
+    TKreisFelder KreisFelder() const override;
 
     void InitGrdAnm();
     void InitGrdZP();
@@ -160,17 +156,17 @@ public:
     // The current circuit's valve authority and smallest differential pressure (its record's
     // VentilAutori and PMinVorgabe, as text): kept as values, shown in LabVAUnEinh and LabPMin;
     // the circuit page loads and saves them with the record.
-    void SetzeVentilautoritaet(const QString& sWert);
-    const QString& Ventilautoritaet() const { return sVentilAutori; }
-    void SetzePMinVorgabe(const QString& sWert);
-    const QString& PMinVorgabe() const { return sPMinVorgabe; }
+    void SetzeVentilautoritaet(const QString& sWert) override;
+    const QString& Ventilautoritaet() const override { return sVentilAutori; }
+    void SetzePMinVorgabe(const QString& sWert) override;
+    const QString& PMinVorgabe() const override { return sPMinVorgabe; }
     // Floor area of the circuit's last calculation (m²), shown in LabFlaecheGes.
     double dFlaecheGesM2 = 0;
     // The settings the hydraulics keeps in Qor_P.ini, each written alone.
     void SpeichereWunschVL();
     void SpeichereMaxLWR();
     // The highest air-change rate the room page accepts (EdMaxLWR, setting "MaxLWR"), 1/h.
-    double MaxLuftwechsel() const;
+    double MaxLuftwechsel() const override;
 
     // ---- Results grid, lights and hints (THydraulik_Ergebnisgrid.cpp) ----
     platform::Grid* GrdErg = nullptr; // on TabErgebnisse, a view of the last calculation

@@ -9,8 +9,7 @@
 #include "editor/hydraulics/DimensionKatalog.h"
 #include "editor/hydraulics/Pumpenwahl.h"
 #include "editor/hydraulics/TFrmPAufruf.h"
-#include "editor/rooms/THeizkreiseRaeume.h"
-#include "editor/rooms/THeizkreisSeite.h"
+#include "editor/rooms/HeizkreisDienst.h"
 
 #include "platform/db/Database.h"
 #include "platform/sys/Events.h"
@@ -41,7 +40,7 @@ constexpr double dZuschlagMaxProz = 200;
 } // namespace
 
 void THydraulik::AufbauAnlage() {
-    THeizkreisSeite* s = frm.Teil<THeizkreisSeite>();
+    THeizkreisDienst* s = frm.FindeDienst<THeizkreisDienst>();
     if (!s)
         return;
     BtnModus = Element<QPushButton>(nullptr, "BtnModus", QStringLiteral("Manuell erfassen"));
@@ -55,7 +54,8 @@ void THydraulik::AufbauAnlage() {
     CB_Aktualisieren = Element<QCheckBox>(nullptr, "CB_Aktualisieren",
                                           QStringLiteral("Ergebnisse aktualisieren vor Auswahl"));
     CB_Aktualisieren->setChecked(true);
-    s->PlatzierePumpenKnoepfe(BtnModus, BtnPumpenWerte, CB_Aktualisieren);
+    if (frm.fnPumpenKnoepfePlatzieren)
+        frm.fnPumpenKnoepfePlatzieren(BtnModus, BtnPumpenWerte, CB_Aktualisieren);
 
     QObject::connect(BtnModus, &QPushButton::clicked, BtnModus, [this] { BtnModusClick(); });
     QObject::connect(BtnPumpenWerte, &QPushButton::clicked, BtnPumpenWerte,
@@ -87,7 +87,7 @@ void THydraulik::PMinSchrittKlick(QToolButton* pKnopf, bool bHoch) {
         return;
     SetzePMinVorgabe(TBib::FloatToStr(*neu));
     pKnopf->setEnabled(false);
-    frm.Teil<THeizkreiseRaeume>()->HKDatenSpeichern();
+    frm.Modell().HeizkreisSpeichern();
     BtnErgebnisseClick(nullptr);
     pKnopf->setEnabled(true);
     platform::activatePage(frm.TabOpt);
@@ -107,20 +107,20 @@ void THydraulik::BtnModusClick() {
     if (platform::showMessage(sPumpeManuellFrage, QStringLiteral("Hinweis"), platform::Buttons::YesNo,
                               platform::Icon::Question) != platform::Answer::Yes)
         return;
-    frm.Teil<THeizkreisSeite>()->PumpeManuellErfassen();
-    frm.Teil<THeizkreiseRaeume>()->HKDatenSpeichern();
+    frm.Dienst<THeizkreisDienst>().PumpeManuellErfassen();
+    frm.Modell().HeizkreisSpeichern();
 }
 
 // Refresh step 9: the switch to manual entry only while the pump data come from the pump table.
 void THydraulik::TimerPumpe() {
-    if (const THeizkreisSeite* s = frm.Teil<THeizkreisSeite>(); s && BtnModus)
+    if (const THeizkreisDienst* s = frm.FindeDienst<THeizkreisDienst>(); s && BtnModus)
         BtnModus->setEnabled(s->PumpeAusKatalog());
 }
 
 // ---- Riser pipe ------------------------------------------------------------------------------------
 
 void THydraulik::CBRohrDimLStrChange() {
-    THeizkreisSeite* s = frm.Teil<THeizkreisSeite>();
+    THeizkreisDienst* s = frm.FindeDienst<THeizkreisDienst>();
     const QString sDim = s->RohrDimension();
     if (sDim.isEmpty())
         return;
@@ -134,7 +134,7 @@ void THydraulik::CBRohrDimLStrChange() {
 void THydraulik::CBRohrDimLStrExit() {
     if (m_bFokusZurueck)
         return;
-    frm.Teil<THeizkreiseRaeume>()->HKDatenSpeichern();
+    frm.Modell().HeizkreisSpeichern();
 }
 
 // The range check of an exit: a refused value takes the focus back; the exit this raises on the
@@ -143,7 +143,7 @@ bool THydraulik::PruefeFeld(TRohrFeld feld, const QString& sLabel, const QString
                             double dMin, double dMax) {
     if (m_bFokusZurueck)
         return false;
-    THeizkreisSeite* s = frm.Teil<THeizkreisSeite>();
+    THeizkreisDienst* s = frm.FindeDienst<THeizkreisDienst>();
     if (TBib::PruefeWertebereich(s->RohrFeldText(feld), sLabel, sEinheit, dMin, dMax))
         return true;
     m_bFokusZurueck = true;
@@ -155,42 +155,42 @@ bool THydraulik::PruefeFeld(TRohrFeld feld, const QString& sLabel, const QString
 // An empty diameter stays allowed (the calculation then asks for the pipe data).
 void THydraulik::EdInnenDLStrExit() {
     using F = TRohrFeld;
-    if (!frm.Teil<THeizkreisSeite>()->RohrFeldText(F::InnenDurchmesser).trimmed().isEmpty() &&
+    if (!frm.Dienst<THeizkreisDienst>().RohrFeldText(F::InnenDurchmesser).trimmed().isEmpty() &&
         !PruefeFeld(F::InnenDurchmesser, QStringLiteral("Innendurchmesser"), QStringLiteral("mm"), dInnenDMinMm,
                     dInnenDMaxMm))
         return;
-    frm.Teil<THeizkreiseRaeume>()->HKDatenSpeichern();
+    frm.Modell().HeizkreisSpeichern();
 }
 
 void THydraulik::EdZuschlagLStrExit() {
     if (!PruefeFeld(TRohrFeld::Zuschlag, QStringLiteral("Zuschlag"), QStringLiteral("%"), 0,
                     dZuschlagMaxProz))
         return;
-    frm.Teil<THeizkreiseRaeume>()->HKDatenSpeichern();
+    frm.Modell().HeizkreisSpeichern();
 }
 
 void THydraulik::RBHKAnlAnExit() {
     if (m_bFokusZurueck)
         return;
-    frm.Teil<THeizkreiseRaeume>()->HKDatenSpeichern();
+    frm.Modell().HeizkreisSpeichern();
 }
 
 void THydraulik::RBPauschalDVExit() {
     if (m_bFokusZurueck)
         return;
-    frm.Teil<THeizkreiseRaeume>()->HKDatenSpeichern();
+    frm.Modell().HeizkreisSpeichern();
 }
 
 void THydraulik::PageControl1Exit() {
     if (m_bFokusZurueck)
         return;
-    frm.Teil<THeizkreiseRaeume>()->HKDatenSpeichern();
+    frm.Modell().HeizkreisSpeichern();
 }
 
 // ---- Pump choice -------------------------------------------------------------------------------------
 
 void THydraulik::BtnPumpenWerteClick(QObject* Sender) {
-    THeizkreisSeite* s = frm.Teil<THeizkreisSeite>();
+    THeizkreisDienst* s = frm.FindeDienst<THeizkreisDienst>();
     if (!s)
         return;
     BtnPumpenWerte->setEnabled(false);
@@ -199,8 +199,8 @@ void THydraulik::BtnPumpenWerteClick(QObject* Sender) {
     double dQErfM3h = frm.dPumpeVolStromErf;
     double dHErfM = frm.dPumpeFoerderhoeheErf;
     if (Sender) {
-        dQErfM3h = TBib::Runde3(TBib::Text2Zahl(s->Heizkreis().sVolStrom) * 0.001);
-        dHErfM = TBib::Text2Zahl(s->Heizkreis().sFoerderhPumpeErf) * 0.01;
+        dQErfM3h = TBib::Runde3(TBib::Text2Zahl(frm.Modell().Heizkreis().sVolStrom) * 0.001);
+        dHErfM = TBib::Text2Zahl(frm.Modell().Heizkreis().sFoerderhPumpeErf) * 0.01;
     }
 
     TFrmPAufruf dlg(&frm.Fenster(), frm.sAliasMain, frm.sAliasTemp);
@@ -220,7 +220,7 @@ void THydraulik::BtnPumpenWerteClick(QObject* Sender) {
         p.sPMin = dlg.sPMin;
         p.sPMax = dlg.sPMax;
         s->UebernehmePumpe(p);
-        frm.Teil<THeizkreiseRaeume>()->HKDatenSpeichern();
+        frm.Modell().HeizkreisSpeichern();
         if (Sender) {
             BtnErgebnisseClick(nullptr);
         } else {
@@ -241,12 +241,10 @@ TPumpenDaten THydraulik::AutomatischePumpenwahl(double dVolStromM3h, double dFoe
     frm.dPumpeFoerderhoeheErf = dFoerderhoeheM;
     BtnPumpenWerteClick(nullptr);
     // The pump fields as the choice left them.
-    return frm.Teil<THeizkreisSeite>()->PumpenDaten();
+    return frm.Dienst<THeizkreisDienst>().PumpenDaten();
 }
 
 bool THydraulik::PumpenwahlUeberSeite() const {
-    const THeizkreisSeite* s = frm.Teil<THeizkreisSeite>();
-    const TIoDataQor& io = *frm.pIoData;
-    return s && BtnPumpenWerte &&
-           s->GeladenerHeizkreis() == THeizkreisSeite::TGeladenerHeizkreis{io.sProjektID, io.sHKID.str()};
+    const THeizkreisDienst* s = frm.FindeDienst<THeizkreisDienst>();
+    return s && BtnPumpenWerte && s->HeizkreisGeladen();
 }

@@ -8,8 +8,7 @@
 #include "common/Tabellenzeilen.h"
 #include "editor/frame/Steuerelemente.h"
 #include "editor/frame/TEditorKontext.h"
-#include "editor/rooms/THeizkreisSeite.h"
-#include "editor/rooms/THeizkreiseRaeume.h"
+#include "editor/rooms/HeizkreisDienst.h"
 
 #include "platform/db/Database.h"
 #include "platform/db/SqlText.h"
@@ -166,7 +165,7 @@ void THydraulik::AufbauAnmerkungen() {
 
 void THydraulik::InitGrdAnm() {
     // The remark is the circuit page's, built by now.
-    frm.Teil<THeizkreisSeite>()->RichteAnmerkungEin(iMaxZeichen, [this] { MemoAnmerkungenExit(); });
+    frm.Dienst<THeizkreisDienst>().RichteAnmerkungEin(iMaxZeichen, [this] { MemoAnmerkungenExit(); });
     VorlagenSpalten().setUp(*GrdAnm);
     GrdAnm->setEditControlHandler([this](int iSpalte, int iZeile) -> QWidget* {
         if (iSpalte != 0)
@@ -179,11 +178,11 @@ void THydraulik::InitGrdAnm() {
 // ---- The remark ----------------------------------------------------------------------------------
 
 void THydraulik::MemoAnmerkungenExit() {
-    frm.Teil<THeizkreiseRaeume>()->HKDatenSpeichern();
+    frm.Modell().HeizkreisSpeichern();
 }
 
 void THydraulik::BitBtn18Click() {
-    const QString sText = frm.Teil<THeizkreisSeite>()->Anmerkungen();
+    const QString sText = frm.Dienst<THeizkreisDienst>().Anmerkungen();
     if (sText.isEmpty())
         return;
     if (platform::showMessage(
@@ -356,7 +355,7 @@ void THydraulik::BitBtn13Click() {
     // Without a template there is nothing to apply: the remark stays as it is.
     if (r < 1)
         return;
-    THeizkreisSeite* hk = frm.Teil<THeizkreisSeite>();
+    THeizkreisDienst* hk = frm.FindeDienst<THeizkreisDienst>();
     QString sText =
         RBUe->isChecked() ? GrdAnm->cell(0, r) : hk->Anmerkungen() + QLatin1Char(' ') + GrdAnm->cell(0, r);
     // The circuit's remark holds 255 characters: a longer one is cut, and the user is told.
@@ -370,5 +369,5 @@ void THydraulik::BitBtn13Click() {
     QApplication::processEvents();
     SpeichereVorlagen();
     PnlAnm->hide();
-    frm.Teil<THeizkreiseRaeume>()->HKDatenSpeichern();
+    frm.Modell().HeizkreisSpeichern();
 }

@@ -12,7 +12,7 @@
 #include "editor/frame/Steuerelemente.h"
 #include "editor/frame/TEditorKontext.h"
 #include "editor/hydraulics/VentilKatalog.h"
-#include "editor/rooms/THeizkreisSeite.h"
+#include "editor/rooms/HeizkreisDienst.h"
 
 #include "platform/db/Database.h"
 #include "platform/db/SqlText.h"
@@ -239,7 +239,7 @@ bool THydraulik::SchreibeErg2GridFBH(double x) {
 
 bool THydraulik::SchreibeErgebnisGrid(double x, bool bFBH) {
     const TIoDataQor& io = *frm.pIoData;
-    THeizkreisSeite& hk = *frm.Teil<THeizkreisSeite>();
+    THeizkreisDienst& hk = frm.Dienst<THeizkreisDienst>();
     platform::Grid& g = *GrdErg;
     g.setRows(1); // the rows of the previous calculation go
     m_iErgZeilen = 0;
@@ -270,9 +270,9 @@ bool THydraulik::SchreibeErgebnisGrid(double x, bool bFBH) {
     // ---- Lights and colours ----
     TBewertungEingabe b;
     b.bFBH = bFBH;
-    b.dVorlaufC = hk.Vorlauf();
+    b.dVorlaufC = frm.Modell().Vorlauf();
     b.sWunschVL = sWunschVL;
-    b.dRWertMbarM = TBib::Text2Zahl(hk.Heizkreis().sRWert);
+    b.dRWertMbarM = TBib::Text2Zahl(frm.Modell().Heizkreis().sRWert);
     b.dAWert = frm.dAWert;
     b.dVorgabeMassenStromV = frm.dVorgabeMassenStromV;
     b.dRMax = frm.dRMax;
@@ -287,13 +287,13 @@ bool THydraulik::SchreibeErgebnisGrid(double x, bool bFBH) {
     // ---- Hints, return temperature, summary ----
     THinweisEingabe e;
     e.bFBH = bFBH;
-    e.sVorlauf = hk.VorlaufText();
+    e.sVorlauf = frm.Modell().Heizkreis().sGewVorlaufTemp;
     e.slLuftverbund = frm.slLuftverbund;
     e.sWaermeerz = hk.Waermeerzeuger();
     e.bWaermepumpe = b.bWaermepumpe;
-    e.sDpPumpeGew = hk.Heizkreis().sFoerderhPumpeGew;
-    e.sDpSonderVor = hk.Heizkreis().sSonderEBDruckVor;
-    e.sDpSonderNach = hk.Heizkreis().sSonderEBDruckNach;
+    e.sDpPumpeGew = frm.Modell().Heizkreis().sFoerderhPumpeGew;
+    e.sDpSonderVor = frm.Modell().Heizkreis().sSonderEBDruckVor;
+    e.sDpSonderNach = frm.Modell().Heizkreis().sSonderEBDruckNach;
     e.dFVerhaeltnis = x;
     const TBrennwertBetrieb brennwert = hk.Brennwert();
     e.bLabOel = brennwert.bOel;
@@ -449,7 +449,7 @@ void THydraulik::VerbergeErgebnisgrid() {
 // Refresh steps 4 (the flow-temperature light of heat-pump radiator circuits) and 6 (the layout
 // by circuit kind).
 void THydraulik::TimerErgebnisgrid(int iSchritt) {
-    const THeizkreisSeite& hk = *frm.Teil<THeizkreisSeite>();
+    const THeizkreisDienst& hk = frm.Dienst<THeizkreisDienst>();
     const bool bFBH = hk.IstFBH();
     if (iSchritt == 4) {
         const bool bVL = hk.IstWaermepumpe() && !bFBH;

@@ -9,8 +9,7 @@
 #include "common/Tabellenzeilen.h"
 #include "editor/frame/Steuerelemente.h"
 #include "editor/frame/TEditorKontext.h"
-#include "editor/rooms/THeizkreiseRaeume.h"
-#include "editor/rooms/THeizkreisSeite.h"
+#include "editor/rooms/HeizkreisDienst.h"
 
 #include "platform/db/Database.h"
 #include "platform/sys/Events.h"
@@ -127,7 +126,7 @@ void THydraulik::BtnErgebnisseClick(QObject* Sender) {
     LabVorlaufUngueltig->hide();
     GrdErg->hide();
     if (Sender) {
-        frm.Teil<THeizkreiseRaeume>()->HKDatenSpeichern();
+        frm.Modell().HeizkreisSpeichern();
         HeizkreisFelderSpeichern();
     }
 
@@ -189,10 +188,10 @@ void THydraulik::BtnErgebnisseClick(QObject* Sender) {
 
     PB1->setValue(70);
     // The stored circuit, results included, back into the pages.
-    frm.Teil<THeizkreiseRaeume>()->HKDatenLaden();
+    frm.Modell().HeizkreisLaden();
     HeizkreisFelderLaden();
     PB1->setValue(80);
-    if (frm.Teil<THeizkreisSeite>()->IstFBH())
+    if (frm.Dienst<THeizkreisDienst>().IstFBH())
         SchreibeErg2GridFBH(r.dFVerhaeltnis);
     else
         SchreibeErg2Grid(r.dFVerhaeltnis);
@@ -224,7 +223,7 @@ void THydraulik::BtnErgUpdateClick() {
 }
 
 void THydraulik::EdSteilExit() {
-    frm.Teil<THeizkreiseRaeume>()->HKDatenSpeichern();
+    frm.Modell().HeizkreisSpeichern();
     HeizkreisFelderSpeichern();
 }
 
@@ -233,17 +232,17 @@ void THydraulik::EdParalExit() {
         EdParal->setFocus();
         return;
     }
-    frm.Teil<THeizkreiseRaeume>()->HKDatenSpeichern();
+    frm.Modell().HeizkreisSpeichern();
     HeizkreisFelderSpeichern();
 }
 
 void THydraulik::RBManuExit() {
-    frm.Teil<THeizkreiseRaeume>()->HKDatenSpeichern();
+    frm.Modell().HeizkreisSpeichern();
     HeizkreisFelderSpeichern();
 }
 
 void THydraulik::RBAutoExit() {
-    frm.Teil<THeizkreiseRaeume>()->HKDatenSpeichern();
+    frm.Modell().HeizkreisSpeichern();
     HeizkreisFelderSpeichern();
 }
 

@@ -12,8 +12,7 @@
 #include "editor/hydraulics/Anlagenkomponenten.h"
 #include "editor/hydraulics/Vorlaufsuche.h"
 #include "editor/rooms/HeizlastVerfahrenA.h"
-#include "editor/rooms/THeizkreiseRaeume.h"
-#include "editor/surfaces/THeizflaechen.h"
+#include "editor/surfaces/HeizflaechenDienst.h"
 #include "editor/surfaces/Ventilvokabular.h"
 
 #include "platform/db/Database.h"
@@ -54,8 +53,12 @@ void THydraulik::AufbauOptimierung() {
     BtnBaujahrAkt->hide();
 
     QObject::connect(CBVHerst1, &QComboBox::activated, CBVHerst1, [this] {
-        if (THeizflaechen* hf = frm.Teil<THeizflaechen>())
-            hf->CBVHerst1Change(CBVHerst1, CBVTyp1);
+        if (const auto* hf = frm.FindeDienst<THeizflaechenDienst>()) {
+            const QSignalBlocker block(CBVTyp1);
+            CBVTyp1->clear();
+            CBVTyp1->addItems(hf->Ventiltypen(CBVHerst1->currentText()));
+            CBVTyp1->setCurrentIndex(-1);
+        }
     });
     QObject::connect(BtnTausch, &QPushButton::clicked, BtnTausch, [this] { BtnTauschClick(); });
     QObject::connect(SpeedButton3, &QToolButton::clicked, SpeedButton3, [this] { SpeedButton3Click(); });
@@ -112,12 +115,12 @@ template <class F> void Gesperrt(QWidget* pButton, F f) {
 
 void THydraulik::SpeedButton3Click() {
     SetzeVentilautoritaet(VentilautoritaetSchritt(sVentilAutori, true));
-    Gesperrt(SpeedButton3, [this] { frm.Teil<THeizkreiseRaeume>()->HKDatenSpeichern(); });
+    Gesperrt(SpeedButton3, [this] { frm.Modell().HeizkreisSpeichern(); });
 }
 
 void THydraulik::SpeedButton4Click() {
     SetzeVentilautoritaet(VentilautoritaetSchritt(sVentilAutori, false));
-    Gesperrt(SpeedButton4, [this] { frm.Teil<THeizkreiseRaeume>()->HKDatenSpeichern(); });
+    Gesperrt(SpeedButton4, [this] { frm.Modell().HeizkreisSpeichern(); });
 }
 
 // ---- Desired flow temperature, maximum air-change rate -------------------------------------------

@@ -14,8 +14,8 @@
 #include "editor/frame/TEditorKontext.h"
 #include "editor/hydraulics/DimensionKatalog.h"
 #include "editor/hydraulics/ZentralpumpeDaten.h"
-#include "editor/rooms/THeizkreisSeite.h"
-#include "editor/rooms/THeizkreiseRaeume.h"
+#include "editor/rooms/HeizkreisDienst.h"
+#include "editor/rooms/RaeumeDienst.h"
 
 #include "platform/db/Database.h"
 #include "platform/sys/Messages.h"
@@ -144,7 +144,7 @@ public:
             return false;
         platform::setRadioChecked(m_h.RBManu, true);
         const QString sVorlauf = TBib::FloatToStr(dVorlaufC);
-        m_h.frm.Teil<THeizkreisSeite>()->SetzeVorlauf(dVorlaufC);
+        m_h.frm.Modell().SetzeVorlauf(dVorlaufC);
         return Berechne(sHKID, [&](const TQOR_VolumenZeile& k) {
             return k.sGewVorlaufTemp == sVorlauf && k.sVorlManu == QLatin1String("x");
         });
@@ -152,11 +152,11 @@ public:
     bool BerechneMitPMin(const QString& sHKID, double dPMinMbar) override {
         if (!MacheAktuell(sHKID))
             return false;
-        THeizkreisSeite* s = m_h.frm.Teil<THeizkreisSeite>();
+        THeizkreisDienst* s = m_h.frm.FindeDienst<THeizkreisDienst>();
         const QString sPMin = TBib::FloatToStr(dPMinMbar);
         s->SetzeStufenlosePumpe(sPMin);
         return Berechne(sHKID, [&](const TQOR_VolumenZeile& k) {
-            return k.sPMin == sPMin && k.sPTyp == THeizkreisSeite::StufenlosText();
+            return k.sPMin == sPMin && k.sPTyp == THeizkreisDienst::StufenlosText();
         });
     }
     std::vector<TStrangDaten> LadeStraenge() override {
@@ -175,16 +175,13 @@ public:
 
 private:
     bool MacheAktuell(const QString& sHKID) {
-        THeizkreiseRaeume* hr = m_h.frm.Teil<THeizkreiseRaeume>();
-        QTreeWidgetItem* k = hr->FindeBaumKnoten(sHKID);
-        if (!k || platform::Tree::level(k) != 1)
-            return false;
         // The circuit already current is loaded again: its pages show what is stored now, and a
         // load that failed before is not the basis of this change.
         const bool bSchonAktuell = m_h.frm.pIoData->sHKID.str() == sHKID;
-        hr->WaehleKnoten(k);
+        if (!m_h.frm.Dienst<TRaeumeDienst>().WaehleHeizkreis(sHKID))
+            return false;
         if (bSchonAktuell) {
-            hr->HKDatenLaden();
+            m_h.frm.Modell().HeizkreisLaden();
             m_h.HeizkreisFelderLaden();
         }
         return m_h.frm.pIoData->sHKID.str() == sHKID;
@@ -192,7 +189,7 @@ private:
     // Saves the circuit and recalculates it. False when the change did not reach the circuit
     // record (the save was refused) or the calculation stored nothing.
     bool Berechne(const QString& sHKID, const std::function<bool(const TQOR_VolumenZeile&)>& bGespeichert) {
-        m_h.frm.Teil<THeizkreiseRaeume>()->HKDatenSpeichern();
+        m_h.frm.Modell().HeizkreisSpeichern();
         m_h.HeizkreisFelderSpeichern();
         std::optional<TQOR_VolumenZeile> k;
         platform::db::runShowingErrors({QStringLiteral("Fehler beim DB-Zugriff: HKDatenLaden !")}, [&] {

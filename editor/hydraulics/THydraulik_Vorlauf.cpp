@@ -11,8 +11,7 @@
 #include "editor/frame/Steuerelemente.h"
 #include "editor/frame/TEditorKontext.h"
 #include "editor/hydraulics/Vorlaufsuche.h"
-#include "editor/rooms/THeizkreisSeite.h"
-#include "editor/rooms/THeizkreiseRaeume.h"
+#include "editor/rooms/HeizkreisDienst.h"
 
 #include "platform/db/Database.h"
 #include "platform/sys/Messages.h"
@@ -102,10 +101,10 @@ bool THydraulik::ErfassungHKVentileOk() {
 // ---- Steps -------------------------------------------------------------------------------------
 
 void THydraulik::RechneMitVorlauf(double dVorlaufC, QWidget* pButton) {
-    frm.Teil<THeizkreisSeite>()->ZeigeVorlauf(dVorlaufC);
+    frm.Dienst<THeizkreisDienst>().ZeigeVorlauf(dVorlaufC);
     if (pButton)
         pButton->setEnabled(false);
-    frm.Teil<THeizkreiseRaeume>()->HKDatenSpeichern();
+    frm.Modell().HeizkreisSpeichern();
     BtnErgebnisseClick(nullptr);
     if (pButton)
         pButton->setEnabled(true);
@@ -115,8 +114,8 @@ void THydraulik::BtnVorlHochClick(QObject* Sender) {
     LabVorlaufUngueltig->hide();
     if (Sender && !ErfassungHKVentileOk())
         return;
-    const THeizkreisSeite* hk = frm.Teil<THeizkreisSeite>();
-    RechneMitVorlauf(VorlaufHochWert(hk->Vorlauf()), BtnVorlHoch);
+    const THeizkreisDienst* hk = frm.FindeDienst<THeizkreisDienst>();
+    RechneMitVorlauf(VorlaufHochWert(frm.Modell().Vorlauf()), BtnVorlHoch);
 }
 
 void THydraulik::BtnVorlRunterClick(QObject* Sender) {
@@ -127,8 +126,8 @@ void THydraulik::BtnVorlRunterClick(QObject* Sender) {
     }
     if (!ErfassungHKVentileOk())
         return;
-    const THeizkreisSeite* hk = frm.Teil<THeizkreisSeite>();
-    if (VorlaufSenkenMoeglich(hk->Vorlauf(), hk->Ruecklauf()))
+    const THeizkreisDienst* hk = frm.FindeDienst<THeizkreisDienst>();
+    if (VorlaufSenkenMoeglich(frm.Modell().Vorlauf(), hk->Ruecklauf()))
         VorlaufSenken(1);
     else
         platform::showMessage(sVorlaufNichtSenkbar, QStringLiteral("Hinweis"), platform::Buttons::Ok,
@@ -136,14 +135,14 @@ void THydraulik::BtnVorlRunterClick(QObject* Sender) {
 }
 
 void THydraulik::VorlaufSenken(int n) {
-    const THeizkreisSeite* hk = frm.Teil<THeizkreisSeite>();
-    RechneMitVorlauf(VorlaufSenkenWert(hk->Vorlauf(), n, frm.iVorlaufMinTemp), BtnVorlRunter);
+    const THeizkreisDienst* hk = frm.FindeDienst<THeizkreisDienst>();
+    RechneMitVorlauf(VorlaufSenkenWert(frm.Modell().Vorlauf(), n, frm.iVorlaufMinTemp), BtnVorlRunter);
 }
 
 // ---- Lights ------------------------------------------------------------------------------------
 
 bool THydraulik::AlleAmpelnGruen() const {
-    const THeizkreisSeite* hk = frm.Teil<THeizkreisSeite>();
+    const THeizkreisDienst* hk = frm.FindeDienst<THeizkreisDienst>();
     return ::AlleAmpelnGruen(Ampeln, hk && hk->IstWaermepumpe());
 }
 
@@ -167,7 +166,7 @@ private:
 // ---- The search --------------------------------------------------------------------------------
 
 void THydraulik::BtnVorlErmClick() {
-    THeizkreisSeite* hk = frm.Teil<THeizkreisSeite>();
+    THeizkreisDienst* hk = frm.FindeDienst<THeizkreisDienst>();
     frm.bVorlaufErmittlung = true;
     LabVorlaufUngueltig->hide();
 
@@ -176,9 +175,9 @@ void THydraulik::BtnVorlErmClick() {
     e.iVorlaufMinTemp = frm.iVorlaufMinTemp;
     e.bWaermepumpe = hk->IstWaermepumpe();
     e.dLaengeMaxM = hk->LaengeMax();
-    e.dVorlaufC = VorlaufSucheStart(hk->Vorlauf(), e.iVorlaufMinTemp, e.bFBH);
-    if (e.dVorlaufC != hk->Vorlauf())
-        hk->SetzeVorlauf(e.dVorlaufC);
+    e.dVorlaufC = VorlaufSucheStart(frm.Modell().Vorlauf(), e.iVorlaufMinTemp, e.bFBH);
+    if (e.dVorlaufC != frm.Modell().Vorlauf())
+        frm.Modell().SetzeVorlauf(e.dVorlaufC);
     THydraulikRechnung(frm.sAliasTemp, frm.sAliasMain)
         .LoescheVerwaisteHKVentile(frm.pIoData->sProjektID, frm.pIoData->sHKID.str());
 
@@ -220,7 +219,7 @@ void THydraulik::BtnVorlErmClick() {
         if (!Ergebnis.bGespeichert)
             throw TSucheAbgebrochen{};
         // The lights the results page set for this calculation.
-        return TVorlaufLauf{Ampeln, hk->Vorlauf()};
+        return TVorlaufLauf{Ampeln, frm.Modell().Vorlauf()};
     });
     THinweisListen hinweise;
     TVorlaufSuche r;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/frame/TTeilsystem.h"
+#include "editor/insulation/DaemmungDienst.h"
 
 class QLabel;
 class QPlainTextEdit;
@@ -8,7 +9,7 @@ class QPushButton;
 
 // Insulation measures: the insulation page of the editor window, its alias and the test whether
 // the project shows its actual state.
-class TDaemmung : public TTeilsystem {
+class TDaemmung : public TTeilsystem, public TDaemmungDienst {
 public:
     explicit TDaemmung(TEditorKontext& k);
 
@@ -18,7 +19,7 @@ public:
     // progress to it.
     QPlainTextEdit* MemoDaemmInfo = nullptr;
     // Appends a line to MemoDaemmInfo.
-    void Protokolliere(const QString& sZeile);
+    void Protokolliere(const QString& sZeile) override;
     QPushButton* BtnRaumTemp = nullptr; // "Raumtemperatur bearbeiten"
 
     void SetzeAliasWdm();

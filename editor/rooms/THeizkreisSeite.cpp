@@ -56,12 +56,24 @@ QWidget* FeldZeile(QWidget* pEltern, QLineEdit* pFeld, const QString& sEinheit, 
 } // namespace
 
 THeizkreisSeite::THeizkreisSeite(TEditorKontext& k) : TTeilsystem(k) {
-    m_kreis.sFoerderhPumpeErf = QStringLiteral("0");
-    m_kreis.sFoerderhPumpeGew = QStringLiteral("0");
+    // Before the first circuit is loaded: heads 0 and 75 °C, as the page shows them.
+    TQOR_VolumenZeile kreis;
+    kreis.sFoerderhPumpeErf = QStringLiteral("0");
+    kreis.sFoerderhPumpeGew = QStringLiteral("0");
+    kreis.sGewVorlaufTemp = QStringLiteral("75");
+    frm.Modell().SetzeHeizkreis(kreis);
+    // This page owns the circuit record: it loads and saves it for everyone.
+    frm.Modell().SetzeHeizkreisEigner([this] { HKDatenLaden(); }, [this] { HKDatenSpeichern(); });
     AufbauHeizkreisSeite();
     AufbauAnlagenSeite();
     AufbauErgebnisFelder();
     Verbinden();
+    frm.fnPumpenKnoepfePlatzieren = [this](QWidget* pModus, QWidget* pWerte, QWidget* pAktualisieren) {
+        PlatzierePumpenKnoepfe(pModus, pWerte, pAktualisieren);
+    };
+    frm.fnHeizkreisGruppeAufnehmen = [this](QWidget* pGruppe, int iStretch) {
+        return NimmGruppeAuf(pGruppe, iStretch);
+    };
 }
 
 THeizkreisSeite::~THeizkreisSeite() = default;
@@ -90,8 +102,6 @@ void THeizkreisSeite::AufbauHeizkreisSeite() {
     SpeedButton2->setText(QStringLiteral("?"));
     SpeedButton2->setToolTip(QStringLiteral("Überschlägige Ermittlung des längsten Heizstranges..."));
     g->addWidget(SpeedButton2, 0, 3);
-    EdVorlauf = Element<QLineEdit>(gbKreis, "EdVorlauf", QStringLiteral("75"));
-    EdVorlauf->hide();
     CBStrang = Element<QCheckBox>(gbKreis, "CBStrang");
     g->addWidget(CBStrang, 4, 0, 1, 1, Qt::AlignLeft);
     auto* strang =
@@ -461,10 +471,9 @@ void THeizkreisSeite::AufbauErgebnisFelder() {
 void THeizkreisSeite::Verbinden() {
     using platform::onExit;
     onExit(EdLaengeMax, [this] { EdLaengeMaxExit(); });
-    onExit(EdVorlauf, [this] { EdVorlaufExit(); });
     onExit(EdMaxTV, [this] { EdMaxTVExit(); });
     onExit(EdMaxTR, [this] { EdMaxTRExit(); });
-    for (QLineEdit* e : {EdLaengeMax, EdVorlauf, EdMaxTV, EdMaxTR})
+    for (QLineEdit* e : {EdLaengeMax, EdMaxTV, EdMaxTR})
         QObject::connect(e, &QLineEdit::textEdited, e, [this, e] { EdRaumTempChange(e); });
     QObject::connect(CBWaermeerz, &QComboBox::activated, CBWaermeerz, [this] { CBWaermeerzChange(); });
     for (QLineEdit* e : {EdPMin, EdPMax, EdSt1, EdSt2, EdSt3, EdSt4, EdSt5})
@@ -528,8 +537,7 @@ void THeizkreisSeite::SetzeInnenDurchmesser(const QString& sMm) {
     EdInnenDLStr->setText(sMm);
 }
 
-void THeizkreisSeite::PlatzierePumpenKnoepfe(QPushButton* pModus, QPushButton* pWerte,
-                                             QCheckBox* pAktualisieren) {
+void THeizkreisSeite::PlatzierePumpenKnoepfe(QWidget* pModus, QWidget* pWerte, QWidget* pAktualisieren) {
     auto* g = qobject_cast<QGridLayout*>(GBPumpenDaten->layout());
     for (QWidget* w : std::initializer_list<QWidget*>{pModus, pWerte, pAktualisieren})
         w->setParent(GBPumpenDaten);
@@ -566,8 +574,6 @@ void THeizkreisSeite::Vorbereiten() {
             PlanAnlage->NeueEbene(sEbene, QStringLiteral("TFrmVol.") + QLatin1String(sEbene));
     }
     if (auto* r = frm.Teil<THeizkreiseRaeume>()) {
-        r->fnHKDatenLaden = [this] { HKDatenLaden(); };
-        r->fnHKDatenSpeichern = [this] { HKDatenSpeichern(); };
         if (PlanAnlage)
             PlanAnlage->Unter(r->PnlKeinePumpe);
     }

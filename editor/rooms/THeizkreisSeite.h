@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/frame/TTeilsystem.h"
+#include "editor/rooms/HeizkreisDienst.h"
 
 #include <QString>
 #include <QStringList>
@@ -20,41 +21,6 @@ class QRadioButton;
 class QToolButton;
 class QWidget;
 class TPlanBild;
-struct TPumpenDaten;
-
-// Condensing operation the circuit's return temperature allows (LabOel, LabGas, LabPellets).
-struct TBrennwertBetrieb {
-    bool bOel = false;
-    bool bGas = false;
-    bool bPellets = false;
-};
-
-// What a calculation of the circuit shows on the results and plant pages.
-struct TKreisErgebnis {
-    QString sDimText;                  // "einheitlich" / "uneinheitlich"
-    double dDimFaktor = 0;             // largest / smallest load factor, 2 decimals
-    std::optional<double> dRuecklaufC; // whole degrees; none when no flow was computed (kept)
-    TBrennwertBetrieb brennwert;
-    double dPumpeGewMbar = 0; // chosen pump head
-};
-
-// The special fittings' devices before and after the regulator, in the order of their grid.
-struct TSonderEBListen {
-    QStringList slVor;
-    QStringList slNach;
-    bool operator==(const TSonderEBListen&) const = default;
-};
-
-// The range-checked riser-pipe fields of the plant page.
-enum class TRohrFeld { InnenDurchmesser, Zuschlag };
-
-// A pump taken from the pump table for the circuit.
-struct TPumpenWahl {
-    QString sName;
-    bool bStufen = false; // a stage pump ("nicht stufenlos einstellbar")
-    std::array<QString, 5> asStufen;
-    QString sPMin, sPMax; // mbar
-};
 
 // The circuit page "Heizkreisdaten" (TabHK) and the plant-component page "Anlagenkomponenten"
 // (TabAnlKomp), with the controls of the results page that show the stored circuit record: the
@@ -74,7 +40,7 @@ struct TPumpenWahl {
 //     heat generator, flow temperature, calculated results, pump, remark, riser-pipe fields);
 //     they touch none of the controls. Values the page only shows are read from the loaded
 //     record (Heizkreis()).
-class THeizkreisSeite : public TTeilsystem {
+class THeizkreisSeite : public TTeilsystem, public THeizkreisDienst {
 public:
     explicit THeizkreisSeite(TEditorKontext& k);
     ~THeizkreisSeite() override;
@@ -84,7 +50,6 @@ public:
     QLabel* Label119 = nullptr;      // "Länge des längsten Stranges in  "
     QLineEdit* EdLaengeMax = nullptr;
     QToolButton* SpeedButton2 = nullptr; // the longest-branch info
-    QLineEdit* EdVorlauf = nullptr;      // hidden: the circuit's flow temperature
     QCheckBox* CBStrang = nullptr;
     QGroupBox* GBArt = nullptr;
     QRadioButton* RBHK = nullptr;
@@ -209,56 +174,57 @@ public:
         bool operator==(const TGeladenerHeizkreis&) const = default;
     };
     const TGeladenerHeizkreis& GeladenerHeizkreis() const { return m_geladen; }
-    // The circuit record as last loaded: the calculated values the page only shows (R value,
-    // flow, required and chosen pump head, pressures of the special fittings) are read from here,
-    // never from their labels. Before the first load the heads are 0, as the labels show.
-    const TQOR_VolumenZeile& Heizkreis() const { return m_kreis; }
+    bool HeizkreisGeladen() const override;
+    // The circuit record as last loaded, held by the model: the calculated values the page only
+    // shows (R value, flow, required and chosen pump head, pressures of the special fittings) are
+    // read from there, never from their labels. Before the first load the heads are 0, as the
+    // labels show.
+    const TQOR_VolumenZeile& Heizkreis() const { return frm.Modell().Heizkreis(); }
     // The current circuit's heat generator is a heat pump.
-    bool IstWaermepumpe() const;
-    // The circuit's flow temperature (hidden EdVorlauf) and longest branch (EdLaengeMax, m) as
-    // numbers, read with TBib::Text2Zahl.
-    double Vorlauf() const;
-    double LaengeMax() const;
+    bool IstWaermepumpe() const override;
+    // The circuit's flow temperature (the model's circuit record) and longest branch
+    // (EdLaengeMax, m) as numbers, read with TBib::Text2Zahl.
+    double Vorlauf() const { return frm.Modell().Vorlauf(); }
+    double LaengeMax() const override;
     // The circuit's maximum flow temperature (EdMaxTV), °C.
-    double MaxVorlauf() const;
+    double MaxVorlauf() const override;
     // The return temperature in whole degrees, shown on the results and plant pages
     // (LabRuecklauf, LabRuecklauf1, LabRuecklauf2) and kept as the number: none before the first
     // load and after a search that found no flow temperature (shown "xx°C").
     void ZeigeRuecklauf(std::optional<double> dRuecklaufC);
-    std::optional<double> Ruecklauf() const { return m_dRuecklaufC; }
+    std::optional<double> Ruecklauf() const override { return m_dRuecklaufC; }
     std::array<QLineEdit*, 5> Stufen() const { return {EdSt1, EdSt2, EdSt3, EdSt4, EdSt5}; }
     // The pump fields as the calculation reads them, heads in mbar (a head entered in metres
     // counts 100 mbar per metre).
-    TPumpenDaten PumpenDaten() const;
+    TPumpenDaten PumpenDaten() const override;
     std::array<QCheckBox*, 5> Druckset() const { return {CB1, CB2, CB3, CB4, CB5}; }
 
     // ---- What other subsystems set, read and show here -----------------------------------------
     // The circuit is an underfloor heating circuit (RBFBH), not a radiator circuit.
-    bool IstFBH() const;
+    bool IstFBH() const override;
     // The heat generator chosen in the list; empty when none of its items is chosen.
-    QString Waermeerzeuger() const;
-    // The flow temperature as the hidden EdVorlauf holds it (the record's text).
-    QString VorlaufText() const;
-    // A new flow temperature for the circuit; ZeigeVorlauf also shows it on the plant page at
-    // once ("62 °C"), before the refresh tick shows it everywhere.
-    void SetzeVorlauf(double dVorlaufC);
-    void ZeigeVorlauf(double dVorlaufC);
+    QString Waermeerzeuger() const override;
+    // The flow temperature as the circuit record holds it.
+    QString VorlaufText() const { return frm.Modell().Heizkreis().sGewVorlaufTemp; }
+    // A new flow temperature for the circuit (into the model); ZeigeVorlauf also shows it on the
+    // plant page at once ("62 °C"), before the refresh tick shows it everywhere.
+    void SetzeVorlauf(double dVorlaufC) { frm.Modell().SetzeVorlauf(dVorlaufC); }
+    void ZeigeVorlauf(double dVorlaufC) override;
     // No flow temperature was found: flow and return temperatures show "xx°C".
-    void SetzeVorlaufUnbekannt();
+    void SetzeVorlaufUnbekannt() override;
     // The results of a calculation of the circuit.
-    void ZeigeBerechnet(const TKreisErgebnis& e);
-    TBrennwertBetrieb Brennwert() const;
+    void ZeigeBerechnet(const TKreisErgebnis& e) override;
+    TBrennwertBetrieb Brennwert() const override;
     // The origin of the pump data: the pump table ("DB") or the planner ("MAN").
-    bool PumpeAusKatalog() const;
-    void PumpeManuellErfassen();
-    QString PumpenHersteller() const;
-    void UebernehmePumpe(const TPumpenWahl& p);
+    bool PumpeAusKatalog() const override;
+    void PumpeManuellErfassen() override;
+    QString PumpenHersteller() const override;
+    void UebernehmePumpe(const TPumpenWahl& p) override;
     // A stepless pump with this minimum head; the type text it is stored with.
-    void SetzeStufenlosePumpe(const QString& sPMinMbar);
-    static QString StufenlosText();
+    void SetzeStufenlosePumpe(const QString& sPMinMbar) override;
     // The circuit's remark (on the hints page).
-    QString Anmerkungen() const;
-    void SetzeAnmerkungen(const QString& sText);
+    QString Anmerkungen() const override;
+    void SetzeAnmerkungen(const QString& sText) override;
     // A regulating device is ticked (differential-pressure regulator, overflow valve or riser
     // regulating valve): the special fittings then sit before or after it.
     bool ReglerGewaehlt() const;
@@ -269,31 +235,20 @@ public:
     void ZeigeSonderEB(const TSonderEBListen& l);
     const TSonderEBListen& SonderEB() const { return m_sonderEB; }
     // Limits the remark to iMaxZeichen characters and runs beimVerlassen when the planner leaves it.
-    void RichteAnmerkungEin(int iMaxZeichen, std::function<void()> beimVerlassen);
-    // The riser-pipe inputs of the plant page, which the hydraulics handles: the page runs its
-    // handlers when the planner chooses a size or leaves a field.
-    struct TRohrHandler {
-        std::function<void()> dimensionGewaehlt;
-        std::function<void()> dimensionVerlassen;
-        std::function<void()> innenDVerlassen;
-        std::function<void()> zuschlagVerlassen;
-        std::function<void()> anbindungVerlassen;
-        std::function<void()> pauschalVerlassen;
-    };
-    void VerbindeRohrFelder(const TRohrHandler& h);
-    QString RohrFeldText(TRohrFeld f) const;
-    void FokusAuf(TRohrFeld f);
-    QString RohrDimension() const;
-    void SetzeInnenDurchmesser(const QString& sMm);
+    void RichteAnmerkungEin(int iMaxZeichen, std::function<void()> beimVerlassen) override;
+    void VerbindeRohrFelder(const TRohrHandler& h) override;
+    QString RohrFeldText(TRohrFeld f) const override;
+    void FokusAuf(TRohrFeld f) override;
+    QString RohrDimension() const override;
+    void SetzeInnenDurchmesser(const QString& sMm) override;
     // The hydraulics' buttons of the pump choice, in the group of the pump data.
-    void PlatzierePumpenKnoepfe(QPushButton* pModus, QPushButton* pWerte, QCheckBox* pAktualisieren);
+    void PlatzierePumpenKnoepfe(QWidget* pModus, QWidget* pWerte, QWidget* pAktualisieren);
     // A group that stands beside the circuit's own groups (the manifolds); false when the page
     // has no such column.
     bool NimmGruppeAuf(QWidget* pGruppe, int iStretch);
 
     // ---- Handlers -----------------------------------------------------------------------------------
     void EdLaengeMaxExit();
-    void EdVorlaufExit();
     void EdMaxTVExit();
     void EdMaxTRExit();
     void CBWaermeerzChange();
@@ -345,7 +300,6 @@ private:
                        double dMax);
 
     TGeladenerHeizkreis m_geladen;
-    TQOR_VolumenZeile m_kreis;
     std::optional<double> m_dRuecklaufC;
     TSonderEBListen m_sonderEB;
     // A stored heat generator that is none of the list's items: kept and saved back unchanged.

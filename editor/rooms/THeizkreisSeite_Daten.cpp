@@ -3,10 +3,10 @@
 #include "editor/rooms/THeizkreisSeite.h"
 
 #include "editor/frame/Steuerelemente.h"
-#include "editor/hydraulics/THydraulik.h"
+#include "editor/hydraulics/HydraulikDienst.h"
 #include "editor/hydraulics/Ventile.h"
 #include "editor/rooms/HeizkreisAnzeige.h"
-#include "editor/surfaces/THeizflaechen.h"
+#include "editor/surfaces/HeizflaechenDienst.h"
 #include "common/Tabellenzeilen.h"
 #include "common/TBib.h"
 #include "common/TIoDataQor.h"
@@ -62,13 +62,17 @@ void THeizkreisSeite::HKDatenLaden() {
     }
     const TQOR_VolumenZeile& z = zeilen.front();
     TLadeMarke marke(frm.bLadeDaten);
-    THydraulik* hyd = frm.Teil<THydraulik>();
+    THydraulikDienst* hyd = frm.FindeDienst<THydraulikDienst>();
 
     platform::setRadioChecked(RBFBH, FlagGesetzt(z.sFBH));
     platform::setRadioChecked(RBHK, !FlagGesetzt(z.sFBH));
     LabAT->setText(z.sAussentemperatur + QStringLiteral("°C"));
     EdLaengeMax->setText(z.sMaxLaenge);
-    EdVorlauf->setText(z.sGewVorlaufTemp);
+    // A circuit without a stored flow temperature gets 75 °C.
+    TQOR_VolumenZeile kreisSatz = z;
+    if (kreisSatz.sGewVorlaufTemp.isEmpty())
+        kreisSatz.sGewVorlaufTemp = QStringLiteral("75");
+    frm.Modell().SetzeHeizkreis(kreisSatz);
     // A circuit without a stored flow temperature shows 75 °C: it is not marked fit for low
     // temperature (an empty text read as 0 would mark it).
     const double dVorlauf = z.sGewVorlaufTemp.trimmed().isEmpty() ? 75 : TBib::Text2Zahl(z.sGewVorlaufTemp);
@@ -79,7 +83,7 @@ void THeizkreisSeite::HKDatenLaden() {
     ZeigeRuecklauf(rl.dRuecklaufC);
     LabTempDiff->setText(rl.sTempDiff);
     LabTempDiff->setVisible(rl.bTempDiffSichtbar);
-    LabVLRLTemp->setText(QStringLiteral("(bei Vor-/ Rücklauftemperatur ") + EdVorlauf->text() +
+    LabVLRLTemp->setText(QStringLiteral("(bei Vor-/ Rücklauftemperatur ") + z.sGewVorlaufTemp +
                          QStringLiteral("°C/ ") + rl.sRuecklauf + QStringLiteral(")"));
 
     LabOel->setVisible(FlagGesetzt(z.sBWOel));
@@ -180,8 +184,6 @@ void THeizkreisSeite::HKDatenLaden() {
     LabSHzL->setText(TBib::FormatiereDezimalen(z.sSpezRaumHeizL, 0) + QStringLiteral(" W/m²"));
 
     // Defaults for what the record leaves empty.
-    if (EdVorlauf->text().isEmpty())
-        EdVorlauf->setText(QStringLiteral("75"));
     if (hyd && hyd->Ventilautoritaet().isEmpty())
         hyd->SetzeVentilautoritaet(QStringLiteral("0,5"));
     if (hyd)
@@ -192,7 +194,11 @@ void THeizkreisSeite::HKDatenLaden() {
         ++frm.iAktualisiereRaeume;
 
     m_geladen = kreis;
-    m_kreis = z;
+}
+
+bool THeizkreisSeite::HeizkreisGeladen() const {
+    const TIoDataQor& io = *frm.pIoData;
+    return m_geladen == TGeladenerHeizkreis{io.sProjektID, io.sHKID.str()};
 }
 
 // The heat generator as stored: an item of the list is chosen; an empty or unknown text leaves
@@ -226,10 +232,6 @@ TPumpenDaten THeizkreisSeite::PumpenDaten() const {
     return p;
 }
 
-double THeizkreisSeite::Vorlauf() const {
-    return TBib::Text2Zahl(EdVorlauf->text());
-}
-
 double THeizkreisSeite::LaengeMax() const {
     return TBib::Text2Zahl(EdLaengeMax->text());
 }
@@ -254,17 +256,9 @@ QString THeizkreisSeite::Waermeerzeuger() const {
     return CBWaermeerz->currentText();
 }
 
-QString THeizkreisSeite::VorlaufText() const {
-    return EdVorlauf->text();
-}
-
-void THeizkreisSeite::SetzeVorlauf(double dVorlaufC) {
-    EdVorlauf->setText(TBib::FloatToStr(dVorlaufC));
-}
-
 void THeizkreisSeite::ZeigeVorlauf(double dVorlaufC) {
     SetzeVorlauf(dVorlaufC);
-    LabVorlauf1->setText(EdVorlauf->text() + QStringLiteral(" °C"));
+    LabVorlauf1->setText(VorlaufText() + QStringLiteral(" °C"));
 }
 
 void THeizkreisSeite::SetzeVorlaufUnbekannt() {
@@ -318,10 +312,6 @@ void THeizkreisSeite::SetzeStufenlosePumpe(const QString& sPMinMbar) {
     CBPTyp->setCurrentIndex(1);
 }
 
-QString THeizkreisSeite::StufenlosText() {
-    return QStringLiteral("stufenlos einstellbar");
-}
-
 QString THeizkreisSeite::Anmerkungen() const {
     return MemoAnmerkungen->toPlainText();
 }
@@ -364,7 +354,7 @@ void THeizkreisSeite::HKDatenSpeichern() {
     // another circuit's values.
     if (m_geladen.sHKID.isEmpty() || !(m_geladen == TGeladenerHeizkreis{io.sProjektID, io.sHKID.str()}))
         return;
-    const THydraulik* hyd = frm.Teil<THydraulik>();
+    const THydraulikDienst* hyd = frm.FindeDienst<THydraulikDienst>();
     const auto text = [](const QLineEdit* e) { return e->text(); };
     const auto flag = [](const QAbstractButton* b) { return FlagText(b->isChecked()); };
     std::array<bool, iDrucksetLaenge> druck{};
@@ -372,12 +362,12 @@ void THeizkreisSeite::HKDatenSpeichern() {
         druck[i] = Druckset()[i]->isChecked();
 
     // The results page's fields (THydraulik); without it they stay as stored.
-    const std::optional<THydraulik::TKreisFelder> ergebnis =
+    const std::optional<THydraulikDienst::TKreisFelder> ergebnis =
         hyd ? std::optional(hyd->KreisFelder()) : std::nullopt;
     platform::db::ColumnValues setzen{
         {V::FBH, flag(RBFBH)},
         {V::MaxLaenge, text(EdLaengeMax)},
-        {V::GewVorlaufTemp, text(EdVorlauf)},
+        {V::GewVorlaufTemp, VorlaufText()},
         {V::NTReady, FlagText(!LabNTReady->isHidden())},
         {V::VentilAutori, hyd ? QVariant(hyd->Ventilautoritaet()) : QVariant()},
         {V::PMinVorgabe, hyd ? QVariant(hyd->PMinVorgabe()) : QVariant()},
@@ -450,7 +440,6 @@ void THeizkreisSeite::EdLaengeMaxExit() {
         HKDatenSpeichern();
 }
 
-void THeizkreisSeite::EdVorlaufExit() {}
 
 void THeizkreisSeite::EdMaxTVExit() {
     if (PruefeBereich(EdMaxTV, Label58, QStringLiteral("°C"), 25, 99))
@@ -538,7 +527,7 @@ void THeizkreisSeite::RBFBHExit() {
 // "Speichern und zurück") takes no focus, and every page that follows the kind (tree icon,
 // radiator or underfloor page, manifolds, pictures) changes at once instead of at the next tick.
 void THeizkreisSeite::KreisartGewaehlt(QRadioButton* pKnopf) {
-    if (auto* f = frm.Teil<THeizflaechen>()) {
+    if (auto* f = frm.FindeDienst<THeizflaechenDienst>()) {
         if (pKnopf == RBFBH)
             f->RBFBHClick(RBFBH->isChecked());
         else

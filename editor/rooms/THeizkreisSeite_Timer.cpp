@@ -98,7 +98,7 @@ void THeizkreisSeite::TimerRegler() {
 // of its fields.
 void THeizkreisSeite::TimerAnlage(TTimerTick&) {
     GBLStr->setVisible(!RBFBH->isChecked());
-    LabVorlauf->setText(EdVorlauf->text() + QStringLiteral("°C"));
+    LabVorlauf->setText(VorlaufText() + QStringLiteral("°C"));
     LabVorlauf1->setText(LabVorlauf->text());
     LabVorlauf2->setText(LabVorlauf->text());
     LabLaengeMax1->setText(EdLaengeMax->text() + QStringLiteral(" m"));
@@ -175,7 +175,7 @@ void THeizkreisSeite::TimerBilder(TTimerTick& t) {
     Zeige("ImStrangFBH1", CBStrang->isChecked() && bFBH);
     Zeige("ImStrangHK", CBStrang->isChecked() && !bFBH);
     Zeige("ImStrangHK1", CBStrang->isChecked() && !bFBH);
-    t.dVorlauf = TBib::Text2Zahl(EdVorlauf->text());
+    t.dVorlauf = Vorlauf();
 }
 
 // Step 6: what depends on the circuit kind on these pages.
@@ -191,7 +191,7 @@ void THeizkreisSeite::TimerKreisart() {
 
 // Step 8: the chosen pump is too small for the required head.
 void THeizkreisSeite::TimerPumpe() {
-    const double dErf = TBib::Text2Zahl(m_kreis.sFoerderhPumpeErf);
+    const double dErf = TBib::Text2Zahl(Heizkreis().sFoerderhPumpeErf);
     bool bHinweis = false;
     if (CBPTyp->currentText().contains(QLatin1String("nicht stufenlos"))) {
         bool bReicht = false;

@@ -4,8 +4,8 @@
 
 #include "editor/frame/Steuerelemente.h"
 #include "editor/rooms/Raumtexte.h"
-#include "editor/surfaces/THeizflaechen.h"
-#include "editor/volume/TVolumen.h"
+#include "editor/surfaces/HeizflaechenDienst.h"
+#include "editor/volume/VolumenDienst.h"
 #include "common/TBib.h"
 #include "common/TIoDataQor.h"
 
@@ -94,6 +94,8 @@ THeizkreiseRaeume::THeizkreiseRaeume(TEditorKontext& k) : TTeilsystem(k) {
     AufbauRaumseite();
     AufbauLuftverbund();
     VerbindeRaumseite();
+    // The room page owns the current room's record: it saves it for everyone.
+    frm.Modell().SetzeRaumEigner([this] { RaumdatenSpeichern(); });
 }
 
 THeizkreiseRaeume::~THeizkreiseRaeume() = default;
@@ -451,13 +453,11 @@ void THeizkreiseRaeume::VerbindeRaumseite() {
 // ---- The circuit page's seam ---------------------------------------------------------------------
 
 void THeizkreiseRaeume::HKDatenLaden() {
-    if (fnHKDatenLaden)
-        fnHKDatenLaden();
+    frm.Modell().HeizkreisLaden();
 }
 
 void THeizkreiseRaeume::HKDatenSpeichern() {
-    if (fnHKDatenSpeichern)
-        fnHKDatenSpeichern();
+    frm.Modell().HeizkreisSpeichern();
 }
 
 // ---- Hooks -----------------------------------------------------------------------------------------
@@ -522,7 +522,7 @@ void THeizkreiseRaeume::TimerSchritt(int iSchritt, TTimerTick& t) {
         break;
     case 4:
         // The volume total changed in step 3: the room's ventilation loss and heat load follow.
-        if (const TVolumen* vol = frm.Teil<TVolumen>(); vol && vol->Volumen() != t.sVolumenVorher) {
+        if (const TVolumenDienst* vol = frm.FindeDienst<TVolumenDienst>(); vol && vol->Volumen() != t.sVolumenVorher) {
             m_erg.sHeizlastLuefV = BerechneLueftungsverlust();
             LabLuefVerl->setText(m_erg.sHeizlastLuefV);
             m_erg.sBerechnRaumHeizL = BerechneRaumHzLast();
@@ -534,7 +534,7 @@ void THeizkreiseRaeume::TimerSchritt(int iSchritt, TTimerTick& t) {
         break;
     case 5: {
         // A room whose heating surfaces are entered but whose envelope is not: the hint.
-        const THeizflaechen* f = frm.Teil<THeizflaechen>();
+        const THeizflaechenDienst* f = frm.FindeDienst<THeizflaechenDienst>();
         const bool bFlaechen = f && (IstFBHKreis() ? f->AnzahlFBHZonen() : f->AnzahlHeizkoerper()) > 0;
         MemoTrans->setVisible(!CBHeizLastMan->isChecked() && m_erg.sHeizlastTransV == QLatin1String("0") &&
                               platform::isActivePage(frm.TabRaumdaten) && bFlaechen);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/frame/TTeilsystem.h"
+#include "editor/rooms/RaeumeDienst.h"
 #include "editor/rooms/HeizkreisRaumSaetze.h"
 #include "editor/rooms/Huellflaechen.h"
 
@@ -34,12 +35,12 @@ class Tree;
 //   - a click in the tree runs Tree1Click, which calls the subsystems' hooks at the fixed points
 //     of its branches (TTeilsystem.h: AuswahlProjekt, AuswahlHeizkreis, AuswahlRaum(step),
 //     RaumlastGeaendert);
-//   - the circuit page plugs its loader and saver into fnHKDatenLaden / fnHKDatenSpeichern;
-//     everyone calls them through HKDatenLaden() / HKDatenSpeichern() of this class;
+//   - the circuit page owns the current circuit record; it is loaded and saved through the
+//     model (TEditorModell::HeizkreisLaden / HeizkreisSpeichern);
 //   - room routines others call: RaumdatenLaden, RaumdatenSpeichern, the heat-load routines
 //     (BerechneLueftungsverlust ...), ErmittleZuDeckendeRaumHzLast, FuegeBaumKnotenEin,
 //     FindeBaumKnoten, GeschossPraefix (Raumtexte.h), SetzeRaumKnotenText.
-class THeizkreiseRaeume : public TTeilsystem {
+class THeizkreiseRaeume : public TTeilsystem, public TRaeumeDienst {
 public:
     explicit THeizkreiseRaeume(TEditorKontext& k);
     ~THeizkreiseRaeume() override;
@@ -125,12 +126,9 @@ public:
     QPushButton* BitBtn25 = nullptr;
     QPlainTextEdit* MemoLVB = nullptr;
 
-    // ---- The circuit page plugs in here --------------------------------------------------------
-    // Its loader and saver of the current circuit (HKDatenLaden, HKDatenSpeichern of the circuit
-    // page). The navigation loads the circuit that became current, the refresh of all rooms and
-    // the hydraulic calculation save it; until a circuit page fills them they do nothing.
-    std::function<void()> fnHKDatenLaden;
-    std::function<void()> fnHKDatenSpeichern;
+    // ---- The current circuit ------------------------------------------------------------------
+    // Loads and saves it through the model (the circuit page owns the record): the navigation
+    // loads the circuit that became current, the refresh of all rooms saves it.
     void HKDatenLaden();
     void HKDatenSpeichern();
 
@@ -158,7 +156,8 @@ public:
     // Selects a node of the tree and makes it current, as a click on it does.
     void WaehleKnoten(QTreeWidgetItem* pKnoten);
     // Gives the focus to the room's name (CBRaumBez).
-    void FokusAufRaumname();
+    void FokusAufRaumname() override;
+    bool WaehleHeizkreis(const QString& sHKID) override;
     void AktualisiereAlleRaeume();
     void VerbergeErgebnisse();
     void Tree1Edited(QTreeWidgetItem* pKnoten, const QString& sAlterText);
@@ -193,11 +192,11 @@ public:
     QString BerechneTransmissionGesamt();
     QString BerechneRaumHzLast();
     QString BerechneSpezRaumHzLast();
-    double ErmittleZuDeckendeRaumHzLast() const;
+    double ErmittleZuDeckendeRaumHzLast() const override;
     // The room temperature the room page holds (EdRaumTemp), °C.
-    double RaumTemperatur() const;
+    double RaumTemperatur() const override;
     // The room's floor area as the room page holds it (EdFlaeche): the decimal-comma text.
-    QString GrundflaecheText() const;
+    QString GrundflaecheText() const override;
     double ErmittleDeltaAusLVB();
     void EdLuftWRExit();
     void EdRaumTempExit();
@@ -212,14 +211,15 @@ public:
     // room temperatures of the project were edited, after a CAD import; progress into the
     // insulation page's MemoDaemmInfo), and the losses of every surface after the thermal-bridge
     // surcharge changed. False after a database error (nothing of the pass was written).
-    bool BerechneTransmission4Projekt();
+    bool BearbeiteRaumTemperaturen() override;
+    bool BerechneTransmission4Projekt() override;
     bool BerechneWBRVerluste4Projekt();
 
     // ---- Circuit heat-load totals -------------------------------------------------------------
     // Totals of one circuit into its circuit record, storey ordinals into its rooms (one
     // transaction); for every circuit node of the tree in tree order.
     bool BerechneRHzLast(const QString& sHKID);
-    void BerechneRHzLast4Projekt();
+    void BerechneRHzLast4Projekt() override;
 
     // The keys of the room record the page shows: set by a successful RaumdatenLaden, cleared by
     // a failed one. A save writes only into that record.

@@ -487,3 +487,11 @@ void THeizkreiseRaeume::FormResize() {
     // The frame lays out the tree, its buttons and the page control (they follow the window);
     // the results page's controls follow with that page.
 }
+
+bool THeizkreiseRaeume::WaehleHeizkreis(const QString& sHKID) {
+    QTreeWidgetItem* k = FindeBaumKnoten(sHKID);
+    if (!k || platform::Tree::level(k) != 1)
+        return false;
+    WaehleKnoten(k);
+    return true;
+}

@@ -4,15 +4,17 @@
 // fields go in and the results come out.
 #include "editor/rooms/THeizkreiseRaeume.h"
 
-#include "editor/hydraulics/THydraulik.h"
-#include "editor/insulation/TDaemmung.h"
+#include "editor/hydraulics/HydraulikDienst.h"
+#include "editor/insulation/DaemmungDienst.h"
 #include "editor/rooms/Huellflaechen.h"
 #include "editor/rooms/Raumheizlast.h"
-#include "editor/volume/TVolumen.h"
+#include "editor/rooms/TFrmRaumTemp.h"
+#include "editor/volume/VolumenDienst.h"
 #include "common/TBib.h"
 #include "common/TIoDataQor.h"
 
 #include "platform/db/Database.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/Tree.h"
 
 #include <QApplication>
@@ -47,7 +49,7 @@ void THeizkreiseRaeume::ZeigeRaumErgebnis() {
 }
 
 QString THeizkreiseRaeume::BerechneLueftungsverlust() {
-    const TVolumen* vol = frm.Teil<TVolumen>();
+    const TVolumenDienst* vol = frm.FindeDienst<TVolumenDienst>();
     const double dV = vol ? TBib::Text2Zahl(vol->Volumen()) : 0.0;
     const double dAussen = TBib::Text2Zahl(EdAussenTemp->text());
     const double dRaum = TBib::Text2Zahl(EdRaumTemp->text());
@@ -135,7 +137,7 @@ double THeizkreiseRaeume::ErmittleDeltaAusLVB() {
 // ---- Handlers of the heat-load inputs -------------------------------------------------------------
 
 double THeizkreiseRaeume::LuftwechselMax() const {
-    const THydraulik* hyd = frm.Teil<THydraulik>();
+    const THydraulikDienst* hyd = frm.FindeDienst<THydraulikDienst>();
     return hyd ? hyd->MaxLuftwechsel() : 10.0;
 }
 
@@ -238,7 +240,7 @@ TProjektPassParameter THeizkreiseRaeume::ProjektPassParameter() const {
 }
 
 bool THeizkreiseRaeume::BerechneTransmission4Projekt() {
-    TDaemmung* daemmung = frm.Teil<TDaemmung>();
+    TDaemmungDienst* daemmung = frm.FindeDienst<TDaemmungDienst>();
     auto zeile = [daemmung](const QString& s) {
         if (daemmung)
             daemmung->Protokolliere(s);
@@ -282,4 +284,14 @@ void THeizkreiseRaeume::BerechneRHzLast4Projekt() {
     for (QTreeWidgetItem* k : Tree1->allNodes())
         if (platform::Tree::level(k) == 1)
             BerechneRHzLast(platform::Tree::nodeId(k));
+}
+
+// ---- Room temperatures of the project -------------------------------------------------------------------
+
+bool THeizkreiseRaeume::BearbeiteRaumTemperaturen() {
+    TFrmRaumTemp dlg(&frm.Fenster(), frm.sAliasMain, frm.sAliasTemp);
+    dlg.dAussenTempNorm = frm.pIoData->dAussenTempNorm;
+    dlg.InitRaumTempDialog(frm.pBib.get(), frm.pIoData->sProjektID);
+    platform::execModal(dlg);
+    return dlg.iErgebnis == 1;
 }

@@ -3,7 +3,7 @@
 #include "editor/rooms/THeizkreiseRaeume.h"
 
 #include "editor/rooms/Raumtexte.h"
-#include "editor/volume/TVolumen.h"
+#include "editor/volume/VolumenDienst.h"
 #include "common/TBib.h"
 #include "common/TIoDataQor.h"
 #include "common/Tabellenzeilen.h"
@@ -60,7 +60,7 @@ bool THeizkreiseRaeume::RaumdatenLaden() {
     EdAussenTemp->setText(r.sAussentemperatur);
     if (EdAussenTemp->text().isEmpty())
         EdAussenTemp->setText(TBib::FloatToStr(io.dAussenTempNorm));
-    if (TVolumen* vol = frm.Teil<TVolumen>())
+    if (TVolumenDienst* vol = frm.FindeDienst<TVolumenDienst>())
         vol->SetzeVolumen(r.sVolumen);
     EdFlaeche->setText(r.sFlaeche);
     EdLuftWR->setText(r.sLuftwechselrate);
@@ -108,7 +108,7 @@ void THeizkreiseRaeume::RaumdatenSpeichern() {
     const TGeladenerRaum raum = AktuellerRaum();
     if (!bRaumGeladen() || !(m_geladen == raum))
         return;
-    const TVolumen* vol = frm.Teil<TVolumen>();
+    const TVolumenDienst* vol = frm.FindeDienst<TVolumenDienst>();
     platform::db::ColumnValues werte{
         {V::RaumName, CBRaumBez->currentText()},
         {V::WNr, EdWNr->text()},

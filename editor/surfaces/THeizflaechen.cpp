@@ -1,8 +1,8 @@
 #include "editor/surfaces/THeizflaechen.h"
 
 #include "editor/frame/Steuerelemente.h"
-#include "editor/rooms/THeizkreiseRaeume.h"
-#include "editor/rooms/THeizkreisSeite.h"
+#include "editor/rooms/RaeumeDienst.h"
+#include "editor/rooms/HeizkreisDienst.h"
 #include "editor/surfaces/Heizflaechenzeilen.h"
 #include "editor/surfaces/Ventilvokabular.h"
 #include "common/TBib.h"
@@ -195,17 +195,17 @@ void THeizflaechen::RBFBHClick(bool bGewaehlt) {
 // ---- Values of other pages -----------------------------------------------------------------------
 
 bool THeizflaechen::IstWaermepumpe() const {
-    const THeizkreisSeite* s = frm.Teil<THeizkreisSeite>();
+    const THeizkreisDienst* s = frm.FindeDienst<THeizkreisDienst>();
     return s && s->IstWaermepumpe();
 }
 
 double THeizflaechen::RaumTemperatur() const {
-    const THeizkreiseRaeume* r = frm.Teil<THeizkreiseRaeume>();
+    const TRaeumeDienst* r = frm.FindeDienst<TRaeumeDienst>();
     return r ? r->RaumTemperatur() : 0.0;
 }
 
 bool THeizflaechen::IstFBHKreis() const {
-    const THeizkreisSeite* s = frm.Teil<THeizkreisSeite>();
+    const THeizkreisDienst* s = frm.FindeDienst<THeizkreisDienst>();
     return s && s->IstFBH();
 }
 

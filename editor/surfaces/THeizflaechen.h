@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/frame/TTeilsystem.h"
+#include "editor/surfaces/HeizflaechenDienst.h"
 #include "editor/surfaces/FBHLeistung.h"
 #include "editor/surfaces/HKLeistung.h"
 #include "editor/surfaces/KatalogHersteller.h"
@@ -113,7 +114,7 @@ inline const QColor Schwarz{0, 0, 0};
 // floor area and load to cover from the rooms (THeizkreiseRaeume), the circuit's kind, heat
 // generator and maximum flow temperature from the circuit page (THeizkreisSeite). Without such a
 // subsystem a value reads as an empty field would (0, no heat pump, no underfloor circuit).
-class THeizflaechen : public TTeilsystem {
+class THeizflaechen : public TTeilsystem, public THeizflaechenDienst {
 public:
     explicit THeizflaechen(TEditorKontext& k);
     ~THeizflaechen() override;
@@ -217,8 +218,8 @@ public:
     void LoescheUnpassendeHeizflaechen(bool bHeizkoerperkreis);
     // The circuit page's kind buttons set the tree icons of the selected circuit (ticked: the
     // button was ticked by the click).
-    void RBHKClick(bool bGewaehlt);
-    void RBFBHClick(bool bGewaehlt);
+    void RBHKClick(bool bGewaehlt) override;
+    void RBFBHClick(bool bGewaehlt) override;
 
     // ---- Radiator grid ----------------------------------------------------------------------------
     void InitGrdHK();
@@ -267,7 +268,8 @@ public:
     void CBVHerst1Change(QComboBox* CBVHerst1, QComboBox* CBVTyp1);
     // The makers of the valve catalogue that a maker list of fixed makers lacks, in table order
     // (a maker the calculation reads under a fixed maker's name is one of them).
-    QStringList VentilKatalogHersteller(const QStringList& slFest) const;
+    QStringList VentilKatalogHersteller(const QStringList& slFest) const override;
+    QStringList Ventiltypen(const QString& sHersteller) const override;
     void CBVHerstChange();
     void CBVHerstExit();
     void CBVTypChange();
@@ -285,8 +287,8 @@ public:
     bool IstFBHKreis() const;
 
     // Data rows of the radiator grid and of the underfloor grid (the header row not counted).
-    int AnzahlHeizkoerper() const;
-    int AnzahlFBHZonen() const;
+    int AnzahlHeizkoerper() const override;
+    int AnzahlFBHZonen() const override;
 
     // ---- Radiator selection for new planning --------------------------------------------------------
     // Opens the selection for the circuit's maximum flow temperature (60 °C below 20 °C) and the

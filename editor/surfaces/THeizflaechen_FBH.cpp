@@ -5,7 +5,7 @@
 
 #include "editor/frame/Steuerelemente.h"
 #include "editor/hydraulics/Rohrreibung.h"
-#include "editor/rooms/THeizkreiseRaeume.h"
+#include "editor/rooms/RaeumeDienst.h"
 #include "editor/surfaces/FBHRaumpruefung.h"
 #include "editor/surfaces/FBHRegeln.h"
 #include "editor/surfaces/Heizflaechenzeilen.h"
@@ -459,7 +459,7 @@ void THeizflaechen::BtnNeueFBHClick(QObject*) {
         GrdFBH->copyRow(iNeu - 1, iNeu, {FBHSpalte::Nr, FBHSpalte::ID});
         GrdFBH->setChecked(FBHSpalte::Manuell, iNeu, false);
     }
-    const THeizkreiseRaeume* raeume = frm.Teil<THeizkreiseRaeume>();
+    const TRaeumeDienst* raeume = frm.FindeDienst<TRaeumeDienst>();
     const QString sFlaeche = raeume ? raeume->GrundflaecheText() : QString();
     if (!sFlaeche.isEmpty() && GrdFBH->cell(FBHSpalte::Nr, iNeu) == QLatin1String("001"))
         setze(FBHSpalte::Flaeche, sFlaeche);
@@ -511,8 +511,7 @@ void THeizflaechen::BtnSaveFBHClick(QObject*) {
     FBHDatenSpeichern(true);
     if (const int r = AktuelleFBHZeile())
         PruefeVerteilerErfasst(r);
-    if (auto* raeume = frm.Teil<THeizkreiseRaeume>())
-        raeume->RaumdatenSpeichern();
+    frm.Modell().RaumSpeichern();
 }
 
 // ---- Grid events -------------------------------------------------------------------------------------

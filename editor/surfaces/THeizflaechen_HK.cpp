@@ -4,7 +4,7 @@
 
 #include "editor/surfaces/THeizflaechen.h"
 
-#include "editor/rooms/THeizkreiseRaeume.h"
+#include "editor/rooms/RaeumeDienst.h"
 #include "editor/surfaces/Heizflaechenzeilen.h"
 #include "editor/surfaces/Ventiltypen.h"
 #include "editor/surfaces/Ventilvokabular.h"
@@ -191,8 +191,7 @@ void THeizflaechen::BitBtn8Click(QObject*) {
 
 void THeizflaechen::BtnHKVSaveClick(QObject*) {
     HKVentileSpeichern(true);
-    if (auto* raeume = frm.Teil<THeizkreiseRaeume>())
-        raeume->RaumdatenSpeichern();
+    frm.Modell().RaumSpeichern();
 }
 
 // ---- Grid events -------------------------------------------------------------------------------------

@@ -2,7 +2,7 @@
 
 #include "editor/surfaces/THeizflaechen.h"
 
-#include "editor/rooms/THeizkreisSeite.h"
+#include "editor/rooms/HeizkreisDienst.h"
 #include "editor/surfaces/TFrmHKAuswahl.h"
 #include "common/TBib.h"
 
@@ -12,7 +12,7 @@
 void THeizflaechen::BtnHKFindenClick(QObject*) {
     TFrmHKAuswahl dlg(&frm.Fenster(), frm.sAliasMain, frm.sAliasTemp);
     dlg.bWaermepumpe = IstWaermepumpe();
-    const THeizkreisSeite* kreis = frm.Teil<THeizkreisSeite>();
+    const THeizkreisDienst* kreis = frm.FindeDienst<THeizkreisDienst>();
     dlg.dVorlaufTemperatur = AuswahlVorlaufTemperatur(kreis ? kreis->MaxVorlauf() : 0.0);
     dlg.dZuDeckendeHeizlast = ZuDeckendeLast();
     dlg.dRaumTemperatur = RaumTemperatur();

@@ -3,7 +3,7 @@
 #include "editor/surfaces/THeizflaechen.h"
 
 #include "editor/hydraulics/Voreinstellung.h"
-#include "editor/rooms/THeizkreiseRaeume.h"
+#include "editor/rooms/RaeumeDienst.h"
 #include "editor/surfaces/NormLeistung.h"
 #include "editor/surfaces/TFrmVInfo.h"
 #include "editor/surfaces/Ventiltypen.h"
@@ -25,12 +25,16 @@
 
 // ---- Valves -----------------------------------------------------------------------------------------
 
-void THeizflaechen::LadeVentiltypen(const QString& sHersteller, QComboBox* pListe) {
+QStringList THeizflaechen::Ventiltypen(const QString& sHersteller) const {
     QStringList sl = VentiltypenDesHerstellers(sHersteller);
     for (const QString& s : m_ventilKatalog.typen.value(NormiereVentilHersteller(sHersteller)))
         if (!sl.contains(s))
             sl << s;
-    FuelleListe(pListe, sl);
+    return sl;
+}
+
+void THeizflaechen::LadeVentiltypen(const QString& sHersteller, QComboBox* pListe) {
+    FuelleListe(pListe, Ventiltypen(sHersteller));
 }
 
 QStringList THeizflaechen::VentilKatalogHersteller(const QStringList& slFest) const {
@@ -120,7 +124,7 @@ void THeizflaechen::BitBtn9Click(QObject*) {
 // The room's load to cover is the rooms' value (heat load, manual or calculated, with the
 // air-network surcharges), not a label's text.
 double THeizflaechen::ZuDeckendeLast() const {
-    const THeizkreiseRaeume* r = frm.Teil<THeizkreiseRaeume>();
+    const TRaeumeDienst* r = frm.FindeDienst<TRaeumeDienst>();
     return r ? r->ErmittleZuDeckendeRaumHzLast() : 0.0;
 }
 

@@ -1,7 +1,7 @@
 #include "editor/surfaces/TVerteilerSeite.h"
 
 #include "editor/frame/Steuerelemente.h"
-#include "editor/rooms/THeizkreisSeite.h"
+#include "editor/rooms/HeizkreisDienst.h"
 #include "editor/surfaces/Heizflaechenzeilen.h"
 #include "editor/surfaces/KatalogHersteller.h"
 #include "editor/surfaces/TFrmVerteilerInfo.h"
@@ -155,8 +155,7 @@ void TVerteilerSeite::Vorbereiten() {
     // The group stands beside the circuit's own groups of the circuit page, where it has the
     // page's height and its grid shows many manifolds without scrolling; without that column,
     // under them.
-    THeizkreisSeite* kreis = frm.Teil<THeizkreisSeite>();
-    if (!kreis || !kreis->NimmGruppeAuf(GBVerteiler, 100))
+    if (!frm.fnHeizkreisGruppeAufnehmen || !frm.fnHeizkreisGruppeAufnehmen(GBVerteiler, 100))
         SeitenLayout(frm.TabHK)->addWidget(GBVerteiler);
     if (auto* fbh = frm.Teil<THeizflaechen>())
         fbh->BeiVerteilerWahl([this] { CBVerteilerChange(); });
@@ -459,7 +458,7 @@ void TVerteilerSeite::AuswahlHeizkreis() {
 void TVerteilerSeite::TimerSchritt(int iSchritt, TTimerTick&) {
     if (iSchritt != 6)
         return;
-    const THeizkreisSeite* s = frm.Teil<THeizkreisSeite>();
+    const THeizkreisDienst* s = frm.FindeDienst<THeizkreisDienst>();
     GBVerteiler->setVisible(s && s->IstFBH());
     const int r = AktuelleZeile();
     PnlDFAnz->setVisible(r >= 1 &&

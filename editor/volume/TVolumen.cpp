@@ -1,7 +1,7 @@
 #include "editor/volume/TVolumen.h"
 
 #include "editor/frame/Steuerelemente.h"
-#include "editor/rooms/THeizkreiseRaeume.h"
+#include "editor/rooms/RaeumeDienst.h"
 #include "common/TBib.h"
 
 #include "platform/ui/Grid.h"
@@ -223,6 +223,6 @@ void TVolumen::NachSpeichern() {
 // Moving the focus off the body table lets it finish its edit.
 void TVolumen::Schliessen() {
     if (platform::isTabVisible(frm.TabLueftung) && GrdVolumen->hasFocus())
-        if (auto* raeume = frm.Teil<THeizkreiseRaeume>())
+        if (auto* raeume = frm.FindeDienst<TRaeumeDienst>())
             raeume->FokusAufRaumname();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/frame/TTeilsystem.h"
+#include "editor/volume/VolumenDienst.h"
 
 class QLabel;
 
@@ -10,7 +11,7 @@ class Grid;
 
 // Building volume: the body table of the current room (GrdVolumen), its checks, saving and
 // formatting, and the generation of envelope rows from it.
-class TVolumen : public TTeilsystem {
+class TVolumen : public TTeilsystem, public TVolumenDienst {
 public:
     explicit TVolumen(TEditorKontext& k);
 
@@ -26,8 +27,8 @@ public:
     QLabel* LabErg = nullptr; // shows the volume total
     // The current room's volume total (m³, its record's Volumen as text): kept as a value, shown
     // in LabErg; the rooms load and save it with the room record.
-    void SetzeVolumen(const QString& sWert);
-    const QString& Volumen() const { return m_sVolumen; }
+    void SetzeVolumen(const QString& sWert) override;
+    const QString& Volumen() const override { return m_sVolumen; }
 
     void InitGrdVolumen();
     void SetzeAnsichtsmodus();

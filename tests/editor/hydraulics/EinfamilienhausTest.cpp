@@ -241,7 +241,7 @@ TEST_F(Einfamilienhaus, PlannedFromTheRoomsToTheCentralPumpAndTheLowestFlowTempe
     std::vector<double> adSpur;
     QObject::connect(h().PB1, &QProgressBar::valueChanged, h().PB1, [&](int i) {
         if (i == 20) // a run shows 20 when it starts calculating
-            adSpur.push_back(TBib::Text2Zahl(hk().EdVorlauf->text()));
+            adSpur.push_back(TBib::Text2Zahl(hk().VorlaufText()));
     });
     h().BtnVorlErmClick();
     EXPECT_EQ(adSpur, (std::vector<double>{67, 68, 69}));

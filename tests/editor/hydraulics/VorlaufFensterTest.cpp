@@ -67,7 +67,7 @@ protected:
         // 20 when it starts calculating.
         QObject::connect(h().PB1, &QProgressBar::valueChanged, h().PB1, [this](int i) {
             if (i == 20)
-                adSpur.push_back(TBib::Text2Zahl(hk().EdVorlauf->text()));
+                adSpur.push_back(TBib::Text2Zahl(hk().VorlaufText()));
         });
     }
     THydraulik& h() { return *frm->Teil<THydraulik>(); }
@@ -142,7 +142,7 @@ TEST_F(VorlaufFenster, TheAutomaticSearchFindsTheLowestGreenFlowTemperatureOfThe
     EXPECT_TRUE(h().AlleAmpelnGruen());
     EXPECT_FALSE(h().ImVorlOK->isHidden());
     EXPECT_TRUE(h().LabVorlaufUngueltig->isHidden());
-    EXPECT_EQ(hk().EdVorlauf->text(), TBib::FloatToStr(T));
+    EXPECT_EQ(hk().VorlaufText(), TBib::FloatToStr(T));
     EXPECT_FALSE(frm->bVorlaufErmittlung);
     EXPECT_FALSE(frm->bVorlaufIteration);
     EXPECT_TRUE(h().BtnVorlErm->isEnabled());
@@ -224,7 +224,7 @@ TEST_F(VorlaufFenster, StepsAndTheirRefusals) {
     hook.clear();
     h().BtnVorlHoch->click();
     EXPECT_EQ(hook.captions(), QStringList{QStringLiteral("Information")});
-    EXPECT_EQ(hk().EdVorlauf->text(), QStringLiteral("44"));
+    EXPECT_EQ(hk().VorlaufText(), QStringLiteral("44"));
     // The search stops there as well, and leaves its marks cleared.
     hook.clear();
     h().BtnVorlErmClick();

@@ -283,7 +283,7 @@ TEST_F(RaeumeTest, ACircuitIsLoadedOnlyWhenItBecomesCurrent) {
                                             Raum(sPj, sHK1, sR1, "Bad"), Raum(sPj, sHK2, sR2, "Flur")});
     Oeffne();
     int n = 0;
-    R().fnHKDatenLaden = [&n] { ++n; };
+    frm->Modell().SetzeHeizkreisEigner([&n] { ++n; }, [] {});
     Klicke(Baum().topLevelItem(0));
     // Selected by the central-pump balancing (no sender): the project page stays.
     Baum().selectNode(Knoten(sHK1));

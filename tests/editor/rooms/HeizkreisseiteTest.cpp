@@ -300,7 +300,7 @@ TEST_F(HeizkreisSeiteTest, DerivedDisplaysFollowTheStoredValues) {
         {"Vorgaben leerer Felder",
          {},
          [](THeizkreisSeite& s, THydraulik& h) {
-             EXPECT_EQ(s.EdVorlauf->text(), QStringLiteral("75"));
+             EXPECT_EQ(s.VorlaufText(), QStringLiteral("75"));
              EXPECT_EQ(h.LabVAUnEinh->text(), QStringLiteral("0,5"));
              EXPECT_EQ(s.EdMaxTV->text(), QStringLiteral("60"));
              EXPECT_EQ(s.EdZuschlagLStr->text(), QStringLiteral("50"));

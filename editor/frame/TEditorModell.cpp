@@ -1,0 +1,65 @@
+#include "editor/frame/TEditorModell.h"
+
+#include "common/TBib.h"
+
+TFehlenderDienst::TFehlenderDienst(const QString& sName)
+    : std::logic_error(("Teilsystem nicht eingerichtet: " + sName).toStdString()) {}
+
+TEditorModell::TEditorModell() = default;
+
+TEditorModell::~TEditorModell() = default;
+
+void TEditorModell::SetzeProjekt(const TQOR_DatenZeile& p) {
+    m_projekt = p;
+    emit ProjektGeaendert();
+}
+
+double TEditorModell::WBRZuschlag() const {
+    return TBib::Text2Zahl(m_projekt.sWBRZuschlag.trimmed());
+}
+
+void TEditorModell::SetzeHeizkreis(const TQOR_VolumenZeile& r) {
+    m_heizkreis = r;
+    emit HeizkreisGeaendert();
+}
+
+double TEditorModell::Vorlauf() const {
+    return TBib::Text2Zahl(m_heizkreis.sGewVorlaufTemp);
+}
+
+void TEditorModell::SetzeVorlauf(double dVorlaufC) {
+    m_heizkreis.sGewVorlaufTemp = TBib::FloatToStr(dVorlaufC);
+    emit HeizkreisGeaendert();
+}
+
+void TEditorModell::SetzeHeizkreisEigner(std::function<void()> laden, std::function<void()> speichern) {
+    m_fnHeizkreisLaden = std::move(laden);
+    m_fnHeizkreisSpeichern = std::move(speichern);
+}
+
+void TEditorModell::HeizkreisLaden() {
+    if (!m_fnHeizkreisLaden)
+        throw TFehlenderDienst(QStringLiteral("Heizkreis laden"));
+    m_fnHeizkreisLaden();
+}
+
+void TEditorModell::HeizkreisSpeichern() {
+    if (!m_fnHeizkreisSpeichern)
+        throw TFehlenderDienst(QStringLiteral("Heizkreis speichern"));
+    m_fnHeizkreisSpeichern();
+}
+
+void TEditorModell::SetzeRaum(const TQOR_VolumenZeile& r) {
+    m_raum = r;
+    emit RaumGeaendert();
+}
+
+void TEditorModell::SetzeRaumEigner(std::function<void()> speichern) {
+    m_fnRaumSpeichern = std::move(speichern);
+}
+
+void TEditorModell::RaumSpeichern() {
+    if (!m_fnRaumSpeichern)
+        throw TFehlenderDienst(QStringLiteral("Raum speichern"));
+    m_fnRaumSpeichern();
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "schema/Zeilen.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <stdexcept>
+
+// A subsystem or service the editor needs is not registered (editor/Teilsysteme.cpp): a fault of
+// the build of the window, reported by name instead of a null dereference.
+class TFehlenderDienst : public std::logic_error {
+public:
+    explicit TFehlenderDienst(const QString& sName);
+};
+
+// The project, circuit and room the editor currently works on, as records, with a signal for each.
+// The page that edits a value writes it here; every other subsystem reads it here and listens,
+// instead of reading another page's controls or asking it to save. Loading and saving the current
+// circuit and saving the current room are calls of the model; the subsystem that owns the record
+// supplies them (SetzeHeizkreisEigner, SetzeRaumEigner).
+class TEditorModell : public QObject {
+    Q_OBJECT
+public:
+    TEditorModell();
+    ~TEditorModell() override;
+
+    // ---- Project: the master row of QOR_Daten ---------------------------------------------------
+    const TQOR_DatenZeile& Projekt() const { return m_projekt; }
+    // The row as read at the start (no signal: nothing is shown yet).
+    void LadeProjekt(const TQOR_DatenZeile& p) { m_projekt = p; }
+    // An edit of the project page: the changed row, then ProjektGeaendert.
+    void SetzeProjekt(const TQOR_DatenZeile& p);
+    // The building year, the air tightness and the thermal-bridge surcharge (W/m²K) of the project.
+    QString Baujahr() const { return m_projekt.sBjGebaeude; }
+    QString Dichtheit() const { return m_projekt.sDichtheit; }
+    double WBRZuschlag() const;
+
+    // ---- The current circuit: its record of QOR_Volumen (RaumID and ID empty) -------------------
+    // Empty before the first circuit was loaded.
+    const TQOR_VolumenZeile& Heizkreis() const { return m_heizkreis; }
+    void SetzeHeizkreis(const TQOR_VolumenZeile& r);
+    // The circuit's flow temperature, °C (0 while none is known).
+    double Vorlauf() const;
+    // A new flow temperature of the current circuit (whole degrees, as the record holds it).
+    void SetzeVorlauf(double dVorlaufC);
+    // Loads the current circuit from its table into the record and its page; saves the page's
+    // edits of the current circuit into its table. The owner (the circuit page) supplies both.
+    void SetzeHeizkreisEigner(std::function<void()> laden, std::function<void()> speichern);
+    void HeizkreisLaden();
+    void HeizkreisSpeichern();
+
+    // ---- The current room: its record of QOR_Volumen (RaumID set, ID empty) ---------------------
+    const TQOR_VolumenZeile& Raum() const { return m_raum; }
+    void SetzeRaum(const TQOR_VolumenZeile& r);
+    // Saves the room page's edits of the current room into its table; the rooms supply it.
+    void SetzeRaumEigner(std::function<void()> speichern);
+    void RaumSpeichern();
+
+signals:
+    void ProjektGeaendert();
+    void HeizkreisGeaendert();
+    void RaumGeaendert();
+
+private:
+    TQOR_DatenZeile m_projekt;
+    TQOR_VolumenZeile m_heizkreis;
+    TQOR_VolumenZeile m_raum;
+    std::function<void()> m_fnHeizkreisLaden, m_fnHeizkreisSpeichern, m_fnRaumSpeichern;
+};

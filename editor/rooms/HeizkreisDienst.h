@@ -1,0 +1,110 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <functional>
+#include <optional>
+
+struct TPumpenDaten;
+
+// Condensing operation the circuit's return temperature allows (LabOel, LabGas, LabPellets).
+struct TBrennwertBetrieb {
+    bool bOel = false;
+    bool bGas = false;
+    bool bPellets = false;
+};
+
+// What a calculation of the circuit shows on the results and plant pages.
+struct TKreisErgebnis {
+    QString sDimText;                  // "einheitlich" / "uneinheitlich"
+    double dDimFaktor = 0;             // largest / smallest load factor, 2 decimals
+    std::optional<double> dRuecklaufC; // whole degrees; none when no flow was computed (kept)
+    TBrennwertBetrieb brennwert;
+    double dPumpeGewMbar = 0; // chosen pump head
+};
+
+// The special fittings' devices before and after the regulator, in the order of their grid.
+struct TSonderEBListen {
+    QStringList slVor;
+    QStringList slNach;
+    bool operator==(const TSonderEBListen&) const = default;
+};
+
+// The range-checked riser-pipe fields of the plant page.
+enum class TRohrFeld { InnenDurchmesser, Zuschlag };
+
+// A pump taken from the pump table for the circuit.
+struct TPumpenWahl {
+    QString sName;
+    bool bStufen = false; // a stage pump ("nicht stufenlos einstellbar")
+    std::array<QString, 5> asStufen;
+    QString sPMin, sPMax; // mbar
+};
+
+// The riser-pipe inputs of the plant page, which the hydraulics handles: the page runs these
+// when the planner chooses a size or leaves a field.
+struct TRohrHandler {
+    std::function<void()> dimensionGewaehlt;
+    std::function<void()> dimensionVerlassen;
+    std::function<void()> innenDVerlassen;
+    std::function<void()> zuschlagVerlassen;
+    std::function<void()> anbindungVerlassen;
+    std::function<void()> pauschalVerlassen;
+};
+
+// What other subsystems use of the circuit page (rooms folder): the circuit's kind, heat generator,
+// pump and plant values, its remark, and the results it shows. The circuit record itself, its
+// flow temperature, and loading and saving it are the model's (TEditorModell).
+class THeizkreisDienst {
+public:
+    static constexpr const char* sDienstName = "Heizkreisdaten";
+    virtual ~THeizkreisDienst() = default;
+
+    // The circuit is an underfloor heating circuit, not a radiator circuit.
+    virtual bool IstFBH() const = 0;
+    // The current circuit's heat generator is a heat pump.
+    virtual bool IstWaermepumpe() const = 0;
+    // The heat generator chosen in the list; empty when none of its items is chosen.
+    virtual QString Waermeerzeuger() const = 0;
+    // Longest branch (m) and maximum flow temperature (°C) of the circuit.
+    virtual double LaengeMax() const = 0;
+    virtual double MaxVorlauf() const = 0;
+    // The circuit record the page holds is the current one (project and circuit key).
+    virtual bool HeizkreisGeladen() const = 0;
+
+    // Shows a new flow temperature at once on the plant page ("62 °C") and sets it in the model.
+    virtual void ZeigeVorlauf(double dVorlaufC) = 0;
+    // No flow temperature was found: flow and return temperatures show "xx°C".
+    virtual void SetzeVorlaufUnbekannt() = 0;
+    // The return temperature as last shown, whole degrees; none before a calculation found one.
+    virtual std::optional<double> Ruecklauf() const = 0;
+    // The results of a calculation of the circuit.
+    virtual void ZeigeBerechnet(const TKreisErgebnis& e) = 0;
+    virtual TBrennwertBetrieb Brennwert() const = 0;
+
+    // The pump: its fields as the calculation reads them (heads in mbar), its origin (the pump
+    // table or the planner), its maker; a pump taken from the table; a stepless pump.
+    virtual TPumpenDaten PumpenDaten() const = 0;
+    virtual bool PumpeAusKatalog() const = 0;
+    virtual void PumpeManuellErfassen() = 0;
+    virtual QString PumpenHersteller() const = 0;
+    virtual void UebernehmePumpe(const TPumpenWahl& p) = 0;
+    virtual void SetzeStufenlosePumpe(const QString& sPMinMbar) = 0;
+    // The type text a stepless pump is stored with.
+    static QString StufenlosText() { return QStringLiteral("stufenlos einstellbar"); }
+
+    // The circuit's remark (on the hints page), limited to iMaxZeichen characters; beimVerlassen
+    // runs when the planner leaves it.
+    virtual QString Anmerkungen() const = 0;
+    virtual void SetzeAnmerkungen(const QString& sText) = 0;
+    virtual void RichteAnmerkungEin(int iMaxZeichen, std::function<void()> beimVerlassen) = 0;
+
+    // The riser-pipe fields of the plant page.
+    virtual void VerbindeRohrFelder(const TRohrHandler& h) = 0;
+    virtual QString RohrFeldText(TRohrFeld f) const = 0;
+    virtual void FokusAuf(TRohrFeld f) = 0;
+    virtual QString RohrDimension() const = 0;
+    virtual void SetzeInnenDurchmesser(const QString& sMm) = 0;
+};

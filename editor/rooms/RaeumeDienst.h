@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+// What other subsystems use of the tree and the room page (rooms folder). The current room's
+// record and saving it are the model's (TEditorModell::Raum, RaumSpeichern).
+class TRaeumeDienst {
+public:
+    static constexpr const char* sDienstName = "Heizkreise und Räume";
+    virtual ~TRaeumeDienst() = default;
+
+    // The load the current room's heating surfaces must cover, W (room heat load plus the
+    // air-network surcharge, minus its reductions, not below 0).
+    virtual double ErmittleZuDeckendeRaumHzLast() const = 0;
+    // The current room's temperature, °C, and floor area as decimal-comma text.
+    virtual double RaumTemperatur() const = 0;
+    virtual QString GrundflaecheText() const = 0;
+    // Gives the focus to the room's name.
+    virtual void FokusAufRaumname() = 0;
+    // Selects the circuit's node and makes it current, as a click on it does; false when the
+    // tree holds no such circuit.
+    virtual bool WaehleHeizkreis(const QString& sHKID) = 0;
+    // Lets the planner edit the room temperatures of the project ("Raumtemperatur bearbeiten");
+    // true when they were saved.
+    virtual bool BearbeiteRaumTemperaturen() = 0;
+    // The project passes: transmission of every room at its own room temperature (false after a
+    // database error), then the circuits' heat-load totals.
+    virtual bool BerechneTransmission4Projekt() = 0;
+    virtual void BerechneRHzLast4Projekt() = 0;
+};
