@@ -39,7 +39,7 @@ QString TMainForm1::ErmittleOrtZuPLZ(const QString& sPLZ) {
             namespace P = Spalten::PLZREF;
             platform::db::Query q(sAliasMain,
                                   platform::db::sqlText("SELECT", P::BEZEICH, "FROM", P::Tabelle, "WHERE",
-                                                        P::PLZNEU, "= :PLZ ORDER BY rowid"));
+                                                        P::PLZNEU, "= :PLZ ORDER BY", platform::db::InsertionOrder));
             q.bind(QStringLiteral(":PLZ"), sPLZ);
             q.open();
             if (!q.isEmpty()) {
@@ -82,7 +82,8 @@ QString TMainForm1::ErmittleKlimaort(const QString& sPLZ) {
         platform::db::Query q(sAliasMain,
                               platform::db::sqlText("SELECT", k.stadt, ",", k.aussentemp, "FROM", k.tabelle,
                                                     "WHERE substr(", k.plz,
-                                                    ", 1, :Laenge) = :Praefix ORDER BY rowid LIMIT 1"));
+                                                    ", 1, :Laenge) = :Praefix ORDER BY", platform::db::InsertionOrder,
+                                                    "LIMIT 1"));
         for (int i = 0; i <= 4; ++i) {
             const qsizetype n = sPLZ.size() - i;
             const QString sPraefix = n > 0 ? sPLZ.left(n) : QString();

@@ -165,7 +165,7 @@ void TMainForm1::ProjektListeLaden() {
         platform::db::Query q(
             sAliasTemp, platform::db::sqlText("SELECT", D::ID, ",", D::Projektname, "FROM", D::Tabelle,
                                               "WHERE", D::Ausblenden, "= :Leer OR", D::Ausblenden,
-                                              "IS NULL ORDER BY", D::Projektname, "COLLATE NOCASE,", D::ID));
+                                              "IS NULL ORDER BY", D::Projektname, platform::db::IgnoringCase, ",", D::ID));
         q.bind(QStringLiteral(":Leer"), QString());
         q.open();
         for (q.first(); !q.eof(); q.next()) {

@@ -3,6 +3,7 @@
 #include "editor/heatcurve/Leistungsverhaeltnis.h"
 
 #include "editor/heatcurve/Waermeerzeuger.h"
+#include "editor/rooms/Raumheizlast.h"
 
 #include "common/TBib.h"
 
@@ -58,9 +59,12 @@ TUngRaum ErmittleUngRaum(const QString& sListe, const std::vector<THeizflaechenZ
 }
 
 double ZuDeckendeLast(const TUngRaumDaten& raum) {
-    const double dBasis = raum.bManEingabe ? raum.dManHeizLastW : raum.dBerechnRaumHeizLW;
-    const double d = dBasis + raum.dZPlus1W - raum.dZMinus1W - raum.dZMinus2W;
-    return d < 0 ? 0 : d;
+    return ErmittleZuDeckendeRaumHzLast({.bManHeizlast = raum.bManEingabe,
+                                         .dManHeizlastW = raum.dManHeizLastW,
+                                         .dBerechnRaumHeizLW = raum.dBerechnRaumHeizLW,
+                                         .dZPlus1W = raum.dZPlus1W,
+                                         .dZMinus1W = raum.dZMinus1W,
+                                         .dZMinus2W = raum.dZMinus2W});
 }
 
 TLastPunkt ErmittleRaumHzLast4Raum(const TUngRaumDaten& raum, int iHeizgrenzeC, int iAussenTempC) {

@@ -5,6 +5,7 @@
 #include "editor/hydraulics/PumpenKatalog.h"
 #include "editor/hydraulics/VerteilerKatalog.h"
 #include "editor/hydraulics/VentilKatalog.h"
+#include "editor/rooms/HeizkreisRaumSaetze.h"
 #include "editor/surfaces/NormLeistung.h"
 
 #include "platform/db/Database.h"
@@ -215,14 +216,15 @@ TRaumDaten Raumdaten(const TQOR_VolumenZeile& r, const QString& sHKName, bool bH
 
     const QString sRaum = QStringLiteral("Für Raum ") + r.sGeschoss + QStringLiteral(": ") +
                           RaumLabel(r.sWNr, r.sRNr) + r.sRaumName;
-    const bool bManuell = Gesetzt(r.sCBManEingabe);
-    const double R = bManuell ? Zahl(r.sManHeizLast) : Zahl(r.sBerechnRaumHeizL);
+    const TZuDeckendeLast last = ZuDeckendeLastAusSatz(r);
+    const bool bManuell = last.bManHeizlast;
+    const double R = BasisRaumHzLast(last);
     if (!bManuell && Zahl(r.sHeizlastTransV) == 0 && !bHuelle)
         h.slHinweiseRaum << sRaum + QStringLiteral(" wurden noch keine Transmissionsverluste erfasst.");
     if (!(R > 0))
         h.slHinweiseRaum << sRaum + QStringLiteral(" wurde noch keine Raumheizlast erfasst.");
 
-    const double W = std::max(0.0, R + Zahl(r.dZPlus1) - Zahl(r.dZMinus1) - Zahl(r.dZMinus2));
+    const double W = ErmittleZuDeckendeRaumHzLast(last);
     raum.sLVB = W < R ? QStringLiteral("M") : (W > R ? QStringLiteral("P") : QString());
     raum.dZuDeckendeLastW = W;
     sLuftverbund = r.sGeschoss + QStringLiteral(": ") + RaumLabel(r.sWNr, r.sRNr) + r.sRaumName +
@@ -231,20 +233,6 @@ TRaumDaten Raumdaten(const TQOR_VolumenZeile& r, const QString& sHKName, bool bH
     const double A = Zahl(r.sFlaeche);
     raum.dSpezRHzLWm2 = A > 0 ? TBib::RundeN(0, W / A) : 0;
     return raum;
-}
-
-TRaumHzLast Raumlast(const TQOR_VolumenZeile& r) {
-    TRaumHzLast l;
-    l.dFlaecheM2 = Zahl(r.sFlaeche);
-    l.dHeizlastTransVW = Zahl(r.sHeizlastTransV);
-    l.dHeizlastLuefVW = Zahl(r.sHeizlastLuefV);
-    l.dLuftwechselrate1h = Zahl(r.sLuftwechselrate);
-    l.dTranWBRW = Zahl(r.dTranWBR);
-    l.bManEingabe = Gesetzt(r.sCBManEingabe);
-    l.dManHeizLastW = Zahl(r.sManHeizLast);
-    l.dRaumTemperaturC = Zahl(r.sRaumtemperatur);
-    l.sGeschoss = r.sGeschoss;
-    return l;
 }
 
 namespace {
@@ -374,7 +362,6 @@ THeizkreisRechnung BerechneHeizkreis(const THeizkreisDaten& d, const THydraulikA
         hr.raum = Raumdaten(rz, a.sHKName, d.raeumeMitHuelle.contains(rz.sRaumID), r.hinweise, sLuftverbund);
         r.slLuftverbund << sLuftverbund;
         r.slRaumIDs << rz.sRaumID;
-        r.dLuftverbundDeltaW += Zahl(rz.dZPlus1) - Zahl(rz.dZMinus1);
 
         hr.dVorlaufC = r.dVorlaufC;
         hr.iVorgabeSpreizungK = a.iVorgabeSpreizung;
@@ -412,8 +399,9 @@ THeizkreisRechnung BerechneHeizkreis(const THeizkreisDaten& d, const THydraulikA
         }
         dSummeRlM += er.dRuecklaufMittelC * er.dMassenstromSummeKgh;
         dSummeM += er.dMassenstromSummeKgh;
-        lasten << Raumlast(rz);
+        lasten << RaumHzLastAusSatz(rz);
     }
+    r.dLuftverbundDeltaW = ErmittleDeltaAusLVB(LuftverbundAusSaetzen(d.raeume));
     r.dFVerhaeltnis = bFGesetzt ? dFMax / dFMin : 0;
     r.dRuecklaufMittelC = dSummeM > 0 ? dSummeRlM / dSummeM : 0;
     r.summen = BerechneRHzLast(lasten, d.projekt.sDichtheit, a.dAussenTempNormC);

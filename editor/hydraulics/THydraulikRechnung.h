@@ -170,7 +170,6 @@ struct THeizkreisRechnung {
 // into h, its air-network line into sLuftverbund) and its share of the circuit totals.
 TRaumDaten Raumdaten(const TQOR_VolumenZeile& r, const QString& sHKName, bool bHuelle, THinweisListen& h,
                      QString& sLuftverbund);
-TRaumHzLast Raumlast(const TQOR_VolumenZeile& r);
 
 // Steps 5 to 16 of the run on the read inputs: flow temperature, length check, the room loop with
 // the radiator step, the circuit totals and the valve step. Pure.

@@ -2,6 +2,7 @@
 
 #include "common/TBib.h"
 #include "editor/hydraulics/THydraulikRechnung.h"
+#include "editor/rooms/HeizkreisRaumSaetze.h"
 #include "editor/rooms/Heizkreissummen.h"
 
 #include "platform/db/Database.h"
@@ -92,7 +93,6 @@ void BerechneFBHKreis(const THeizkreisDaten& d, const THydraulikAufruf& a, const
         ein.raum = Raumdaten(rz, a.sHKName, d.raeumeMitHuelle.contains(rz.sRaumID), r.hinweise, sLuftverbund);
         r.slLuftverbund << sLuftverbund;
         r.slRaumIDs << rz.sRaumID;
-        r.dLuftverbundDeltaW += Zahl(rz.dZPlus1) - Zahl(rz.dZMinus1);
         ein.dZuschlagUebertempK = a.dZuschlagUebertemp;
         const std::vector<int>& idx = zeilenJeRaum.value(rz.sRaumID);
         ein.flaechen.reserve(idx.size());
@@ -120,8 +120,9 @@ void BerechneFBHKreis(const THeizkreisDaten& d, const THydraulikAufruf& a, const
             dFUnguenstig = F;
             r.sRaumIDUnguenstig = rz.sRaumID;
         }
-        lasten << Raumlast(rz);
+        lasten << RaumHzLastAusSatz(rz);
     }
+    r.dLuftverbundDeltaW = ErmittleDeltaAusLVB(LuftverbundAusSaetzen(d.raeume));
     r.dVorlaufC = dVorlaufKreis;
 
     // Second pass: step 1b per room at the circuit's flow temperature.

@@ -145,6 +145,25 @@ TRaumHzLast RaumHzLastAusSatz(const TQOR_VolumenZeile& r) {
     return l;
 }
 
+TZuDeckendeLast ZuDeckendeLastAusSatz(const TQOR_VolumenZeile& r) {
+    TZuDeckendeLast e;
+    e.bManHeizlast = r.sCBManEingabe == QLatin1String("x");
+    e.dManHeizlastW = TBib::Text2Zahl(r.sManHeizLast);
+    e.dBerechnRaumHeizLW = TBib::Text2Zahl(r.sBerechnRaumHeizL);
+    e.dZPlus1W = r.dZPlus1.value_or(0);
+    e.dZMinus1W = r.dZMinus1.value_or(0);
+    e.dZMinus2W = r.dZMinus2.value_or(0);
+    return e;
+}
+
+QList<TLuftverbundRaum> LuftverbundAusSaetzen(const QList<TQOR_VolumenZeile>& raeume) {
+    QList<TLuftverbundRaum> l;
+    l.reserve(raeume.size());
+    for (const TQOR_VolumenZeile& r : raeume)
+        l.append({r.dZPlus1.value_or(0), r.dZMinus1.value_or(0)});
+    return l;
+}
+
 THeizkreisHzLast BerechneUndSchreibeRHzLast(const QString& sAlias, const QString& sPjID, const QString& sHKID,
                                             const QString& sDichtheit, double dAussenTempNormC,
                                             const std::function<void(const QString&)>& fnSchritt) {

@@ -25,9 +25,12 @@ double BerechneSpezRaumHzLast(double dFlaecheM2, bool bManHeizlast, double dManH
     return (bManHeizlast ? dManHeizlastW : dRaumHeizlastW) / dFlaecheM2;
 }
 
+double BasisRaumHzLast(const TZuDeckendeLast& e) {
+    return e.bManHeizlast ? e.dManHeizlastW : e.dBerechnRaumHeizLW;
+}
+
 double ErmittleZuDeckendeRaumHzLast(const TZuDeckendeLast& e) {
-    const double dBasis = e.bManHeizlast ? e.dManHeizlastW : e.dBerechnRaumHeizLW;
-    const double dLast = dBasis + e.dZPlus1W - e.dZMinus1W - e.dZMinus2W;
+    const double dLast = BasisRaumHzLast(e) + e.dZPlus1W - e.dZMinus1W - e.dZMinus2W;
     return dLast < 0 ? 0.0 : dLast;
 }
 

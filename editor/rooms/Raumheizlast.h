@@ -37,6 +37,8 @@ struct TZuDeckendeLast {
     double dZMinus2W = 0;          // EdZMinus2
 };
 double ErmittleZuDeckendeRaumHzLast(const TZuDeckendeLast& e);
+// The base of it: the manual heat load when ticked, else the calculated room heat load.
+double BasisRaumHzLast(const TZuDeckendeLast& e);
 
 // Air-network balance of a circuit, in W: Σ (ZPlus1 − ZMinus1) over all room records of the
 // circuit (the current room as last saved). ZMinus2 does not count. The balance should be 0 once

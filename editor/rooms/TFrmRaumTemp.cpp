@@ -272,7 +272,7 @@ QString TFrmRaumTemp::LeseUebDim(const QString& sProjekt, const QString& sHKID, 
         platform::db::Statement st(sAliasTemp,
                                    sqlText("SELECT", HV::Ueberdim, "FROM", HV::Tabelle, "WHERE", HV::PjId,
                                            "= :PjID AND", HV::HKID, "= :HKID AND", HV::RaumID,
-                                           "= :RaumID ORDER BY", HV::LfdNr, ", rowid"));
+                                           "= :RaumID ORDER BY", HV::LfdNr, ",", platform::db::InsertionOrder));
         st.bind(QStringLiteral(":PjID"), sProjekt);
         st.bind(QStringLiteral(":HKID"), sHKID);
         st.bind(QStringLiteral(":RaumID"), sRaumID);

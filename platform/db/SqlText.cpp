@@ -54,6 +54,17 @@ void append(QString& out, const QStringList& names) {
     piece(out, l.join(QLatin1String(", ")));
 }
 
+void append(QString& out, SqlEngineWord word) {
+    switch (word) {
+    case SqlEngineWord::InsertionOrder:
+        piece(out, QStringLiteral("rowid"));
+        break;
+    case SqlEngineWord::IgnoringCase:
+        piece(out, QStringLiteral("COLLATE NOCASE"));
+        break;
+    }
+}
+
 } // namespace sqltext
 
 } // namespace platform::db

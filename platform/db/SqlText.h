@@ -13,11 +13,20 @@ struct SqlName {
     QString name;
 };
 
+// Pieces whose words differ between database engines: the engine's words stay in this layer.
+enum class SqlEngineWord {
+    InsertionOrder, // a column to order by that follows the order rows were inserted in
+    IgnoringCase,   // after an ORDER BY column: compare its text without regard to case
+};
+inline constexpr SqlEngineWord InsertionOrder = SqlEngineWord::InsertionOrder;
+inline constexpr SqlEngineWord IgnoringCase = SqlEngineWord::IgnoringCase;
+
 namespace sqltext {
 PLATFORM_EXPORT void append(QString& out, const char* sql);
 PLATFORM_EXPORT void append(QString& out, QLatin1String name);
 PLATFORM_EXPORT void append(QString& out, const SqlName& name);
 PLATFORM_EXPORT void append(QString& out, const QStringList& names);
+PLATFORM_EXPORT void append(QString& out, SqlEngineWord word);
 void append(QString& out, const QString& unclear) = delete;
 } // namespace sqltext
 
@@ -32,7 +41,10 @@ void append(QString& out, const QString& unclear) = delete;
 // Pieces are separated by one blank, except before a piece starting with ',' or ')' and after one
 // ending with '('. A name is quoted only where it must be (a number such as "1_5", or a word of
 // SQL): SQLite reads a quoted name that the table lacks as a text, where a plain one fails.
-// A QString piece does not compile: say whether it is a name (SqlName) or SQL.
+// A QString piece does not compile: say whether it is a name (SqlName) or SQL. InsertionOrder and
+// IgnoringCase stand for what the engine spells its own way:
+//   sqlText("ORDER BY", D::Projektname, IgnoringCase, ",", D::ID)
+//   sqlText("ORDER BY", HV::LfdNr, ",", InsertionOrder)
 template <typename... Pieces> QString sqlText(const Pieces&... pieces) {
     QString out;
     (sqltext::append(out, pieces), ...);
