@@ -35,7 +35,10 @@ struct State {
     QSet<QString> foreign; // connections of files from outside (read-only, defensive)
     QString password;
     int failAfter = -1;
+    bool failUntilReset = false; // the injected failure stays, as a full disk does
     int savepointCounter = 0;
+    // Transactions of this layer open per connection (nested ones counted too).
+    QHash<QString, int> openTransactions;
 };
 
 State& state() {
@@ -67,19 +70,36 @@ QString engineText(const QSqlQuery& q) {
     return t;
 }
 
-void countStatement() {
+void countStatement(bool writes) {
     State& s = state();
     if (s.failAfter >= 0) {
         if (s.failAfter == 0) {
-            s.failAfter = -1;
-            throw DbError(QStringLiteral("Simulierter Datenbankfehler"));
+            // A full disk refuses what writes; reading, opening a savepoint and rolling back go on.
+            if (s.failUntilReset && !writes)
+                return;
+            if (!s.failUntilReset)
+                s.failAfter = -1;
+            throw DbError(s.failUntilReset ? QStringLiteral("database or disk is full (simuliert)")
+                                           : QStringLiteral("Simulierter Datenbankfehler"));
         }
         --s.failAfter;
     }
 }
 
+bool writesData(const QString& sql) {
+    static const QStringList readWords{QStringLiteral("SELECT"),   QStringLiteral("PRAGMA"),
+                                       QStringLiteral("WITH"),     QStringLiteral("SAVEPOINT"),
+                                       QStringLiteral("ROLLBACK"), QStringLiteral("ATTACH"),
+                                       QStringLiteral("DETACH")};
+    const QString t = sql.trimmed();
+    for (const QString& w : readWords)
+        if (t.startsWith(w, Qt::CaseInsensitive))
+            return false;
+    return true;
+}
+
 void exec(QSqlQuery& q) {
-    countStatement();
+    countStatement(writesData(q.lastQuery()));
     if (!q.exec())
         throw DbError(engineText(q));
 }
@@ -297,6 +317,7 @@ void closeConnection(const QString& name) {
     QSqlDatabase::removeDatabase(name);
     state().connections.removeAll(name);
     state().foreign.remove(name);
+    state().openTransactions.remove(name);
 }
 
 } // namespace
@@ -636,12 +657,38 @@ void addColumn(const QString& alias, const QString& table, const QString& column
                                    text ? QStringLiteral(" DEFAULT ''") : QString()));
 }
 
+namespace {
+
+// Whether the engine has no transaction open on a connection (also when it is closed or gone).
+bool engineIdle(const QSqlDatabase& db) {
+    if (!db.isOpen())
+        return true;
+    sqlite3* engine = internal::engineHandle(db);
+    return !engine || sqlite3_get_autocommit(engine) != 0;
+}
+
+void forgetTransaction(const QString& connection) {
+    const auto it = state().openTransactions.find(connection);
+    if (it != state().openTransactions.end() && --*it <= 0)
+        state().openTransactions.erase(it);
+}
+
+} // namespace
+
 Transaction::Transaction(const QString& alias) {
     QSqlDatabase db = connectionForAlias(alias);
     m_connection = db.connectionName();
+    const bool idle = engineIdle(db);
+    // An enclosing transaction of ours that the engine has already rolled back (it does so on some
+    // errors, a full disk among them): what is written now would be stored row by row, outside it.
+    if (idle && state().openTransactions.value(m_connection) > 0)
+        throw DbError(QStringLiteral("Die laufende Transaktion wurde nach einem Fehler bereits "
+                                     "zurückgesetzt; es wird nichts mehr gespeichert."));
+    m_outermost = idle;
     m_name = QStringLiteral("qor_sp%1").arg(++state().savepointCounter);
     internal::execSql(db, QStringLiteral("SAVEPOINT ") + m_name);
     m_open = true;
+    ++state().openTransactions[m_connection];
 }
 
 Transaction::~Transaction() {
@@ -657,15 +704,16 @@ Transaction::~Transaction() {
 void Transaction::commit() {
     if (!m_open)
         return;
-    QSqlQuery q(QSqlDatabase::database(m_connection, false));
-    if (!q.exec(QStringLiteral("RELEASE ") + m_name)) {
+    try {
+        internal::execSql(QSqlDatabase::database(m_connection, false), QStringLiteral("RELEASE ") + m_name);
+    } catch (const DbError&) {
         // The savepoint is still open: left so, every later write of the connection would stay
         // uncommitted and be lost when it closes.
-        const QString text = internal::engineText(q);
         rollback();
-        throw DbError(text);
+        throw;
     }
     m_open = false;
+    forgetTransaction(m_connection);
     internal::detachPending(m_connection);
 }
 
@@ -673,10 +721,32 @@ void Transaction::rollback() {
     if (!m_open)
         return;
     m_open = false;
+    forgetTransaction(m_connection);
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     QSqlQuery q(db);
-    q.exec(QStringLiteral("ROLLBACK TO ") + m_name);
-    q.exec(QStringLiteral("RELEASE ") + m_name);
+    if (m_outermost) {
+        // The whole transaction goes. Rolling back to the savepoint and releasing it would commit
+        // the (empty) rest, and that commit fails where the write failed (a full disk): the
+        // transaction would stay open and swallow every later save of the connection.
+        if (!engineIdle(db))
+            q.exec(QStringLiteral("ROLLBACK"));
+        if (!engineIdle(db)) {
+            // Not even that: the connection goes, and the engine undoes the rest from its journal
+            // when the file is opened next.
+            q = QSqlQuery();
+            closeConnection(m_connection);
+            return;
+        }
+    } else {
+        // An inner savepoint (gone already when the engine rolled back the whole transaction).
+        // Rolling back needs no new space; should the release fail, the savepoint stays inside the
+        // outer transaction, which ends whole.
+        q.exec(QStringLiteral("ROLLBACK TO ") + m_name);
+        try {
+            internal::execSql(db, QStringLiteral("RELEASE ") + m_name);
+        } catch (const DbError&) {
+        }
+    }
     internal::detachPending(m_connection);
 }
 
@@ -706,8 +776,9 @@ bool runInTransaction(const QString& alias, const DbErrorText& text, const std::
     return false;
 }
 
-void injectFailureAfter(int statements) {
+void injectFailureAfter(int statements, bool untilReset) {
     state().failAfter = statements;
+    state().failUntilReset = statements >= 0 && untilReset;
 }
 
 } // namespace platform::db

@@ -80,7 +80,9 @@ PLATFORM_EXPORT void addColumn(const QString& alias, const QString& table, const
 PLATFORM_EXPORT QString quoteIdentifier(const QString& name);
 
 // ---- Transactions ----------------------------------------------------------------------------
-// Nestable (savepoints); rolls back when destroyed without commit.
+// Nestable (savepoints); rolls back when destroyed without commit. However the engine failed, a
+// transaction that ends (committed or rolled back) leaves its connection with no transaction
+// open, so that later writes are stored.
 class PLATFORM_EXPORT Transaction {
 public:
     explicit Transaction(const QString& alias);
@@ -94,6 +96,7 @@ private:
     QString m_connection;
     QString m_name;
     bool m_open = false;
+    bool m_outermost = false; // no transaction was open on the connection before
 };
 
 // ---- The one error path of a database routine ----------------------------------------------
@@ -149,7 +152,9 @@ PLATFORM_EXPORT ForeignTableCheck openForeignTable(const QString& file, const QS
 PLATFORM_EXPORT bool sameDatabase(const QString& a, const QString& b);
 
 // ---- Fault injection for tests ---------------------------------------------------------------
-// After n further statements the next one fails with a DbError (n < 0: off).
-PLATFORM_EXPORT void injectFailureAfter(int statements);
+// After n further statements the next one fails with a DbError (n < 0: off). With untilReset
+// every statement after them fails until the next call, as on a full disk: committing included,
+// rolling back excepted (a rollback needs no new space).
+PLATFORM_EXPORT void injectFailureAfter(int statements, bool untilReset = false);
 
 } // namespace platform::db

@@ -21,8 +21,11 @@ namespace platform::db::internal {
 // Executes a prepared statement; throws DbError with the engine's text on failure. Every
 // statement of the layer goes through here (fault injection counts them).
 void exec(QSqlQuery& q);
-// Counts one statement for the fault injection; throws the simulated error when it is due.
-void countStatement();
+// Counts one statement for the fault injection; throws the simulated error when it is due (with
+// a failure that stays, only for statements that write).
+void countStatement(bool writes = true);
+// Whether a statement changes the database (anything but reading, savepoints, rollbacks, attaching).
+bool writesData(const QString& sql);
 void execSql(const QSqlDatabase& db, const QString& sql);
 QString engineText(const QSqlQuery& q);
 

@@ -291,7 +291,7 @@ int copySelectedRows(const QString& sourceAlias, const QString& sql,
         if (rc != SQLITE_OK)
             throw DbError(QString::fromUtf8(sqlite3_errmsg(source)));
     }
-    internal::countStatement();
+    internal::countStatement(false);
 
     const QSqlDatabase target = connectionForAlias(alias);
     const int n = sqlite3_column_count(select);

@@ -266,7 +266,7 @@ QString attachForeign(const QSqlDatabase& target, const QString& file, const QSt
     const QString uri = QStringLiteral("file:") +
                         QString::fromLatin1(QUrl::toPercentEncoding(fi.absoluteFilePath(), "/")) +
                         QStringLiteral("?mode=ro&immutable=1");
-    internal::countStatement();
+    internal::countStatement(false);
     QSqlQuery a(target);
     if (!a.prepare(QStringLiteral("ATTACH DATABASE :uri AS ") + schema))
         return {};
@@ -487,22 +487,12 @@ int copyRowsDirect(const QString& sourceAlias, const QString& sourceTable, const
     internal::exec(count);
     const qint64 selected = count.next() ? count.value(0).toLongLong() : -1;
     count.finish();
-    internal::execSql(target, QStringLiteral("SAVEPOINT qor_direct_copy"));
-    struct UndoUnlessKept {
-        QSqlDatabase db;
-        bool keep = false;
-        ~UndoUnlessKept() {
-            QSqlQuery q(db);
-            if (!keep)
-                q.exec(QStringLiteral("ROLLBACK TO qor_direct_copy"));
-            q.exec(QStringLiteral("RELEASE qor_direct_copy"));
-        }
-    } undo{target};
+    Transaction undoUnlessKept(targetAlias);
     const int copied = copy(insertSql + QStringLiteral(" AND NOT (") + checks.join(QStringLiteral(" OR ")) +
                             QLatin1Char(')'));
     if (copied != selected)
         return -1;
-    undo.keep = true;
+    undoUnlessKept.commit();
     return copied;
 }
 

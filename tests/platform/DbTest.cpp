@@ -3,6 +3,9 @@
 #include "platform/db/Query.h"
 #include "platform/db/Schema.h"
 
+#include "platform/sys/Messages.h"
+
+#include "tests/support/DatabaseRows.h"
 #include "tests/support/TempProgramFolder.h"
 
 #include <QDir>
@@ -130,6 +133,72 @@ TEST_F(DbLayerTest, InjectedFailureThrowsOnce) {
     Query(QStringLiteral("qor_temp"), QStringLiteral("SELECT 1")).open();
     EXPECT_THROW(Query(QStringLiteral("qor_temp"), QStringLiteral("SELECT 1")).open(), DbError);
     EXPECT_NO_THROW(Query(QStringLiteral("qor_temp"), QStringLiteral("SELECT 1")).open());
+}
+
+TEST_F(DbLayerTest, AWriteFailingOnAFullDiskEndsItsTransactionAndLaterSavesAreStored) {
+    fill();
+    const QString a = QStringLiteral("qor_temp");
+    platform::MessageHook hook;
+    // A save of several rows whose every statement from the n-th on fails, as on a full disk:
+    // the savepoint, the statements, the commit.
+    const auto speichern = [&] {
+        return runInTransaction(a, {QStringLiteral("Fehler beim Speichern !")}, [&] {
+            Query(a, QStringLiteral("UPDATE QOR_Volumen SET Bezeichnung = 'neu'")).execSql();
+            Query q(a, QStringLiteral("SELECT * FROM QOR_Volumen WHERE RaumID = 'R1'"));
+            q.open();
+            q.edit();
+            q.setField(QStringLiteral("Flaeche"), QStringLiteral("9,5"));
+            q.post();
+            Query(a, QStringLiteral("DELETE FROM QOR_Volumen WHERE LfdNr = 3")).execSql();
+        });
+    };
+    int n = 0;
+    for (;; ++n) {
+        SCOPED_TRACE(n);
+        const QStringList vorher = databaseRows(a);
+        hook.clear();
+        injectFailureAfter(n, true);
+        const bool ok = speichern();
+        injectFailureAfter(-1);
+        if (ok)
+            break;
+        EXPECT_EQ(hook.captions(), (QStringList{QStringLiteral("DB-Fehler"), QStringLiteral("SQL Error")}));
+        EXPECT_EQ(hook.shown().value(0).text, QStringLiteral("Fehler beim Speichern !"));
+        EXPECT_EQ(databaseRows(a), vorher);
+        // A later save, once there is space again, is stored: no transaction of the failed one is
+        // left open to swallow it (closing the connection would throw it away).
+        Query q(a, QStringLiteral("SELECT * FROM QOR_Volumen WHERE RaumID = 'R2'"));
+        q.open();
+        q.edit();
+        q.setField(QStringLiteral("LfdNr"), 100 + n);
+        q.post();
+        closeConnections();
+        Query r(a, QStringLiteral("SELECT LfdNr FROM QOR_Volumen WHERE RaumID = 'R2'"));
+        r.open();
+        ASSERT_EQ(r.fieldInt(QStringLiteral("LfdNr")), 100 + n);
+    }
+    EXPECT_GE(n, 5); // the savepoint, the statements and the commit each failed once
+    EXPECT_TRUE(hook.shown().isEmpty());
+}
+
+TEST_F(DbLayerTest, ANestedTransactionAfterTheEngineRolledBackTheOuterOneWritesNothing) {
+    fill();
+    const QString a = QStringLiteral("qor_temp");
+    const QStringList vorher = databaseRows(a);
+    {
+        Transaction outer(a);
+        Query(a, QStringLiteral("DELETE FROM QOR_Volumen WHERE LfdNr = 1")).execSql();
+        // What the engine does itself on some errors (a full disk among them): the whole
+        // transaction is gone while ours still runs.
+        Query(a, QStringLiteral("ROLLBACK")).execSql();
+        EXPECT_THROW(Transaction inner(a), DbError);
+        EXPECT_THROW(outer.commit(), DbError);
+    }
+    EXPECT_EQ(databaseRows(a), vorher);
+    Transaction danach(a);
+    Query(a, QStringLiteral("DELETE FROM QOR_Volumen WHERE LfdNr = 1")).execSql();
+    danach.commit();
+    EXPECT_EQ(databaseRows(a).size(), vorher.size() - 1);
 }
 
 TEST_F(DbLayerTest, TablesAndColumnsWithoutRegardToCase) {

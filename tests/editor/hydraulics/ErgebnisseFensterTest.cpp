@@ -15,6 +15,7 @@
 #include "tests/editor/hydraulics/FBHKreisFixture.h"
 #include "tests/editor/hydraulics/HeizkreisFixture.h"
 #include "tests/editor/hydraulics/QtAusgabe.h"
+#include "tests/support/DatabaseRows.h"
 #include "tests/support/TempProgramFolder.h"
 
 #include <QCoreApplication>
@@ -141,6 +142,59 @@ TEST_F(ErgebnisseFenster, AFailedWriteShowsTheTwoBoxesAndKeepsTheShownResults) {
     }
     EXPECT_GT(n, 5);
     EXPECT_NE(Kreis().sVolStrom, vorher.sVolStrom); // the larger load needs more water
+}
+
+TEST_F(ErgebnisseFenster, AFullDiskDuringTheStoreIsReportedUndoneAndLaterSavesAreStored) {
+    frm->Timer1Timer(); // enables the button ("Manuell")
+    h().BtnErgebnisse->click();
+    ASSERT_FALSE(h().ImOK->isHidden());
+    TQOR_VolumenZeile raum = *LeseErsteZeile<TQOR_VolumenZeile>(sTemp, {{V::RaumID, F::sRaumA}});
+    raum.sBerechnRaumHeizL = QStringLiteral("1500");
+    AendereZeile(sTemp, raum, {V::PjID, V::HKID, V::RaumID, V::ID});
+    // A field save of the page: the slope typed and stored.
+    const auto SteilEintragen = [&](const QString& s) {
+        h().EdSteil->setText(s);
+        h().HeizkreisFelderSpeichern();
+    };
+    const QString sVolStromVorher = Kreis().sVolStrom;
+    // Every statement from the n-th of the run on fails, as on a full disk, until space is freed.
+    int n = 0;
+    int iSpeicherFehler = 0;
+    for (;; ++n) {
+        SCOPED_TRACE(n);
+        const QStringList vorher = databaseRows(sTemp);
+        hook.clear();
+        platform::db::injectFailureAfter(n, true);
+        h().BtnErgebnisseClick(nullptr);
+        platform::db::injectFailureAfter(-1);
+        if (hook.shown().isEmpty())
+            break; // nothing failed any more
+        // Each routine that failed says so in its two boxes; the store's failure leaves the database
+        // as it was (a later routine, the chart, fails after the results were stored whole).
+        const QStringList captions = hook.captions();
+        ASSERT_EQ(captions.size() % 2, 0);
+        for (int i = 0; i < captions.size(); i += 2)
+            EXPECT_EQ(captions.mid(i, 2), (QStringList{QStringLiteral("DB-Fehler"), QStringLiteral("SQL Error")}));
+        if (hook.shown().at(0).text == QLatin1String("Fehler beim DB-Zugriff - Ergebnisberechnung !")) {
+            ++iSpeicherFehler;
+            EXPECT_EQ(captions.size(), 2);
+            EXPECT_EQ(databaseRows(sTemp), vorher);
+        }
+        // A field save fails the same way, then works once there is space again.
+        hook.clear();
+        const QStringList vorSpeichern = databaseRows(sTemp);
+        platform::db::injectFailureAfter(0, true);
+        SteilEintragen(QStringLiteral("1,05"));
+        platform::db::injectFailureAfter(-1);
+        EXPECT_EQ(hook.captions(), (QStringList{QStringLiteral("DB-Fehler"), QStringLiteral("SQL Error")}));
+        EXPECT_EQ(databaseRows(sTemp), vorSpeichern);
+        const QString sSteil = QStringLiteral("1,%1").arg(n % 9 + 1);
+        SteilEintragen(sSteil);
+        platform::db::closeConnections(); // a write left in an open transaction would be lost here
+        ASSERT_EQ(Kreis().sSteil, sSteil);
+    }
+    EXPECT_GT(iSpeicherFehler, 5);
+    EXPECT_NE(Kreis().sVolStrom, sVolStromVorher); // the larger load needs more water
 }
 
 TEST_F(ErgebnisseFenster, ASelectionTakesTheFinishedMarkAndAFailedCheckPutsTheBarAway) {
