@@ -12,3 +12,15 @@ set(QOR_VERSION_OSTREL "${PROJECT_VERSION}.0" CACHE STRING "Version text of Ostr
 function(qor_plugin_library target)
   set_target_properties(${target} PROPERTIES PREFIX "" SUFFIX ".so")
 endfunction()
+
+# The schema catalogue (tables.csv, indexes.csv) compiled into a target as the resources
+# ":/schema/<file>", with further files of data/schema named after it.
+function(qor_schema_catalogue_resource target)
+  set(files tables.csv indexes.csv ${ARGN})
+  set(paths)
+  foreach(f ${files})
+    set_source_files_properties(${CMAKE_SOURCE_DIR}/data/schema/${f} PROPERTIES QT_RESOURCE_ALIAS ${f})
+    list(APPEND paths ${CMAKE_SOURCE_DIR}/data/schema/${f})
+  endforeach()
+  qt_add_resources(${target} ${target}_schema PREFIX /schema FILES ${paths})
+endfunction()

@@ -5,11 +5,13 @@
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseBuilder.h"
 #include "platform/db/Repair.h"
+#include "platform/db/Schema.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/FileLookup.h"
 #include "platform/sys/Files.h"
 #include "platform/sys/SingleInstance.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 
@@ -19,16 +21,27 @@ namespace {
 
 struct TOrdner {
     QString sRelativ;
-    bool bProjekt; // holds project tables
+    QString sGruppe; // the catalogue's group of its tables: main, projekt, projdat, wdm
+    bool Projekt() const { return sGruppe == QLatin1String("projekt"); }
 };
 
 QList<TOrdner> DatenbankOrdner() {
     QList<TOrdner> l;
     for (const platform::db::DatabaseFolder& f : platform::db::standardDatabaseFolders())
-        l.append({f.relativePath, f.database == QLatin1String("projekt")});
+        l.append({f.relativePath, f.database});
     // The parked second project database.
-    l.append({QStringLiteral("database_qor/temp1"), true});
-    l.append({QStringLiteral("database_qor/temp2"), true});
+    l.append({QStringLiteral("database_qor/temp1"), QStringLiteral("projekt")});
+    l.append({QStringLiteral("database_qor/temp2"), QStringLiteral("projekt")});
+    return l;
+}
+
+// The tables the schema catalogue (compiled into the tool) puts into a database of the group.
+QStringList KatalogTabellen(const QString& sGruppe) {
+    static const platform::db::SchemaCatalogue katalog =
+        platform::db::SchemaCatalogue::load(QStringLiteral(":/schema/tables.csv"));
+    QStringList l;
+    for (const platform::db::TableDef& t : katalog.tablesOf(sGruppe))
+        l << t.name;
     return l;
 }
 
@@ -40,6 +53,20 @@ int TPruefErgebnis::AnzahlBeschaedigt() const {
     int n = 0;
     for (const TDatenbankBefund& b : befunde)
         n += b.Beschaedigt() ? 1 : 0;
+    return n;
+}
+
+int TPruefErgebnis::AnzahlUnvollstaendig() const {
+    int n = 0;
+    for (const TDatenbankBefund& b : befunde)
+        n += b.Unvollstaendig() ? 1 : 0;
+    return n;
+}
+
+int TPruefErgebnis::AnzahlNichtGeprueft() const {
+    int n = 0;
+    for (const TDatenbankBefund& b : befunde)
+        n += b.bZeitlimit ? 1 : 0;
     return n;
 }
 
@@ -71,23 +98,42 @@ QString TPruefErgebnis::Bericht() const {
                 for (const QString& sZeile : s.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
                     z << QStringLiteral("    ") + sZeile;
         }
+        if (b.bLeer) {
+            z << QStringLiteral("%1: LEER").arg(b.sRelativ)
+              << QStringLiteral("    Die Datenbank enthält keine Tabelle.");
+        } else if (b.Unvollstaendig()) {
+            z << QStringLiteral("%1: UNVOLLSTÄNDIG").arg(b.sRelativ);
+            for (const QString& t : b.slFehlendeTabellen)
+                z << QStringLiteral("    Die Tabelle %1 fehlt.").arg(t);
+            for (const QString& t : b.slFremdeObjekte)
+                z << QStringLiteral("    %1 ist keine Tabelle; es wird nicht gelesen.").arg(t);
+        }
+        if (b.bZeitlimit)
+            z << QStringLiteral("%1: NICHT VOLLSTÄNDIG GEPRÜFT").arg(b.sRelativ)
+              << QStringLiteral("    Die Prüfung wurde nach dem Zeitlimit abgebrochen.");
         for (const auto& t : b.zeilenOhneProjekt)
             z << QStringLiteral("%1: %2 Zeile(n) ohne Projekt in %3")
                      .arg(b.sRelativ)
                      .arg(t.second)
                      .arg(t.first);
-        if (!b.Beschaedigt() && b.zeilenOhneProjekt.isEmpty())
+        if (!b.Beschaedigt() && !b.Unvollstaendig() && !b.bZeitlimit && b.zeilenOhneProjekt.isEmpty())
             z << QStringLiteral("%1: in Ordnung").arg(b.sRelativ);
     }
     z << QString();
     if (!Befund()) {
         z << QStringLiteral("Ergebnis: keine Schäden gefunden.");
     } else {
-        z << QStringLiteral("Ergebnis: %1 beschädigte Datenbank(en), %2 Zeile(n) ohne Projekt.")
-                 .arg(AnzahlBeschaedigt())
-                 .arg(AnzahlZeilenOhneProjekt());
+        QString sErgebnis = QStringLiteral("Ergebnis: %1 beschädigte Datenbank(en), ").arg(AnzahlBeschaedigt());
+        if (AnzahlUnvollstaendig() > 0)
+            sErgebnis += QStringLiteral("%1 leere oder unvollständige, ").arg(AnzahlUnvollstaendig());
+        if (AnzahlNichtGeprueft() > 0)
+            sErgebnis += QStringLiteral("%1 nicht vollständig geprüfte, ").arg(AnzahlNichtGeprueft());
+        z << sErgebnis + QStringLiteral("%1 Zeile(n) ohne Projekt.").arg(AnzahlZeilenOhneProjekt());
         for (const QString& s : BeschaedigteDateien())
             z << QStringLiteral("Reparatur: qor_service --repair \"%1\"").arg(s);
+        if (AnzahlUnvollstaendig() > 0)
+            z << QStringLiteral("Eine leere oder unvollständige Datenbank kann die Reparatur nicht ergänzen: "
+                                "bitte aus einer Datensicherung zurückholen.");
         if (AnzahlZeilenOhneProjekt() > 0)
             z << QStringLiteral("Zeilen ohne Projekt gehören zu keinem Projekt mehr (z. B. nach einem "
                                 "Absturz beim Löschen); sie werden nicht angezeigt und nicht gelöscht.");
@@ -95,7 +141,7 @@ QString TPruefErgebnis::Bericht() const {
     return z.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
-TPruefErgebnis PruefeProgrammordner(const QString& sOrdner) {
+TPruefErgebnis PruefeProgrammordner(const QString& sOrdner, qint64 iZeitlimitMs) {
     TPruefErgebnis e;
     e.sOrdner = sOrdner;
     for (const TOrdner& o : DatenbankOrdner()) {
@@ -108,21 +154,38 @@ TPruefErgebnis PruefeProgrammordner(const QString& sOrdner) {
         TDatenbankBefund b;
         b.sDatei = sDatei;
         b.sRelativ = QDir(sOrdner).relativeFilePath(sDatei);
-        b.slSchaeden = platform::db::integrityProblems(sDatei);
-        if (o.bProjekt && !b.Beschaedigt()) {
-            for (const TProjektTabelle& t : ProjektTabellen) {
-                const QString sTabelle = platform::db::plainTableName(t.sTabelle);
-                if (sTabelle.compare(QLatin1String("QOR_Daten"), Qt::CaseInsensitive) == 0)
-                    continue;
-                try {
-                    const int n = platform::db::rowsWithoutMaster(
-                        sDatei, sTabelle, t.sSchluessel, QStringLiteral("QOR_Daten"), QStringLiteral("ID"));
-                    if (n > 0)
-                        b.zeilenOhneProjekt.append({sTabelle, n});
-                } catch (const platform::db::DbError& err) {
-                    b.slSchaeden << err.message();
+        const QDeadlineTimer frist(iZeitlimitMs);
+        try {
+            b.slSchaeden = platform::db::integrityProblems(sDatei, 20, frist);
+            const QStringList slTabellen = KatalogTabellen(o.sGruppe);
+            if (!b.Beschaedigt() && !slTabellen.isEmpty()) {
+                const platform::db::CatalogueTables t = platform::db::catalogueTables(sDatei, slTabellen);
+                b.bLeer = t.noTables;
+                b.slFehlendeTabellen = t.missing;
+                b.slFremdeObjekte = t.notTables;
+            }
+            if (o.Projekt() && !b.Beschaedigt()) {
+                for (const TProjektTabelle& t : ProjektTabellen) {
+                    const QString sTabelle = platform::db::plainTableName(t.sTabelle);
+                    if (sTabelle.compare(QLatin1String("QOR_Daten"), Qt::CaseInsensitive) == 0)
+                        continue;
+                    try {
+                        const int n = platform::db::rowsWithoutMaster(sDatei, sTabelle, t.sSchluessel,
+                                                                      QStringLiteral("QOR_Daten"),
+                                                                      QStringLiteral("ID"), frist);
+                        if (n > 0)
+                            b.zeilenOhneProjekt.append({sTabelle, n});
+                    } catch (const platform::db::DbTimeout&) {
+                        throw;
+                    } catch (const platform::db::DbError& err) {
+                        b.slSchaeden << err.message();
+                    }
                 }
             }
+        } catch (const platform::db::DbTimeout&) {
+            b.bZeitlimit = true;
+        } catch (const platform::db::DbError& err) {
+            b.slSchaeden << err.message();
         }
         e.befunde.append(b);
     }

@@ -14,15 +14,27 @@ struct TDatenbankBefund {
     QString sRelativ;                             // below the program folder ("database_qor/temp/qor.sqlite")
     QStringList slSchaeden;                       // the engine's findings; empty when sound
     QList<QPair<QString, int>> zeilenOhneProjekt; // table, number of rows whose project is missing
+    bool bLeer = false;                            // holds no table at all (a 0-byte file among them)
+    QStringList slFehlendeTabellen;                // tables of the schema catalogue it lacks
+    QStringList slFremdeObjekte;                   // catalogue names held by a view or the like: never read
+    bool bZeitlimit = false;                       // the check stopped at its time limit
     bool Beschaedigt() const { return !slSchaeden.isEmpty(); }
+    bool Unvollstaendig() const {
+        return bLeer || !slFehlendeTabellen.isEmpty() || !slFremdeObjekte.isEmpty();
+    }
 };
 
 struct TPruefErgebnis {
     QString sOrdner;
     QList<TDatenbankBefund> befunde;
     int AnzahlBeschaedigt() const;
+    int AnzahlUnvollstaendig() const;
+    int AnzahlNichtGeprueft() const;
     int AnzahlZeilenOhneProjekt() const;
-    bool Befund() const { return AnzahlBeschaedigt() > 0 || AnzahlZeilenOhneProjekt() > 0; }
+    bool Befund() const {
+        return AnzahlBeschaedigt() > 0 || AnzahlUnvollstaendig() > 0 || AnzahlNichtGeprueft() > 0 ||
+               AnzahlZeilenOhneProjekt() > 0;
+    }
     QStringList BeschaedigteDateien() const;
     // The report in German, one finding per line, each damaged file named.
     QString Bericht() const;
@@ -34,9 +46,14 @@ struct TReparaturErgebnis {
     QString sBericht;
 };
 
-// Checks every database of the program folder: the engine's integrity check, and in the project
-// databases the rows of project tables whose project is missing.
-TPruefErgebnis PruefeProgrammordner(const QString& sOrdner);
+// How long the check of one database may take before it is stopped and reported unfinished.
+inline constexpr int iPruefZeitlimitSek = 120;
+
+// Checks every database of the program folder: the engine's integrity check, the tables the schema
+// catalogue expects there (missing ones, and views or other objects in their place, which are never
+// read), and in the project databases the rows of project tables whose project is missing. Each
+// database gets at most iZeitlimitMs.
+TPruefErgebnis PruefeProgrammordner(const QString& sOrdner, qint64 iZeitlimitMs = iPruefZeitlimitSek * 1000);
 
 // Rebuilds a damaged database into a fresh file from what can still be read; the damaged file
 // (with its journal) is kept under a new name beside it. Refused while Velqor runs.

@@ -6,13 +6,17 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QUuid>
 #include <QVariant>
+
+#include <sqlite3.h>
 
 #include <limits>
 #include <optional>
@@ -21,10 +25,18 @@ namespace platform::db {
 
 namespace {
 
-// A connection of its own on one file, removed again when the object ends.
+// Asked by the engine every few hundred steps: a non-zero answer interrupts the statement.
+int pastDeadline(void* deadline) {
+    return static_cast<const QDeadlineTimer*>(deadline)->hasExpired() ? 1 : 0;
+}
+
+// A connection of its own on one file, removed again when the object ends. With a deadline every
+// statement on it is interrupted once the deadline has passed.
 class OwnConnection {
 public:
-    OwnConnection(const QString& file, bool readOnly) {
+    OwnConnection(const QString& file, bool readOnly,
+                  QDeadlineTimer deadline = QDeadlineTimer(QDeadlineTimer::Forever))
+        : m_deadline(deadline) {
         m_name = QStringLiteral("qor-repair-") + QUuid::createUuid().toString(QUuid::Id128);
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
         db.setDatabaseName(file);
@@ -36,6 +48,17 @@ public:
             QSqlDatabase::removeDatabase(m_name);
             throw DbError(text);
         }
+        if (!m_deadline.isForever()) {
+            const QVariant h = db.driver()->handle();
+            if (qstrcmp(h.typeName(), "sqlite3*") == 0)
+                sqlite3_progress_handler(*static_cast<sqlite3* const*>(h.data()), 200, pastDeadline,
+                                         &m_deadline);
+        }
+    }
+    // The deadline passed: what the engine reported was its interruption.
+    void throwIfPastDeadline() const {
+        if (!m_deadline.isForever() && m_deadline.hasExpired())
+            throw DbTimeout(QStringLiteral("Zeitlimit überschritten."));
     }
     ~OwnConnection() {
         {
@@ -50,6 +73,7 @@ public:
 
 private:
     QString m_name;
+    QDeadlineTimer m_deadline;
 };
 
 QString errorText(const QSqlQuery& q) {
@@ -225,12 +249,13 @@ void copyIfPresent(const QString& from, const QString& to) {
 
 namespace {
 
-QStringList checkProblems(const QString& file, const char* pragma, int maxLines) {
+QStringList checkProblems(const QString& file, const char* pragma, int maxLines, QDeadlineTimer deadline) {
     if (!QFileInfo(file).isFile())
         return {QStringLiteral("Die Datei '%1' existiert nicht.").arg(file)};
+    std::optional<OwnConnection> c;
     try {
-        OwnConnection c(file, true);
-        QSqlQuery q(c.db());
+        c.emplace(file, true, deadline);
+        QSqlQuery q(c->db());
         q.setForwardOnly(true);
         run(q, QStringLiteral("PRAGMA %1(%2)").arg(QLatin1String(pragma)).arg(qMax(1, maxLines)));
         QStringList lines;
@@ -239,39 +264,87 @@ QStringList checkProblems(const QString& file, const char* pragma, int maxLines)
             if (line != QLatin1String("ok"))
                 lines << line;
         }
-        if (q.lastError().isValid())
+        if (q.lastError().isValid()) {
+            c->throwIfPastDeadline();
             lines << errorText(q);
+        }
         return lines;
+    } catch (const DbTimeout&) {
+        throw;
     } catch (const DbError& e) {
+        if (c)
+            c->throwIfPastDeadline();
         return {e.message()};
     }
 }
 
+// The kind of every object of a database's schema by lower-case name ("table", "view", ...).
+QHash<QString, QString> schemaKinds(const QSqlDatabase& db) {
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    run(q, QStringLiteral("SELECT name, type FROM sqlite_master"));
+    QHash<QString, QString> kinds;
+    while (q.next())
+        kinds.insert(q.value(0).toString().toLower(), q.value(1).toString());
+    if (q.lastError().isValid())
+        throw DbError(errorText(q));
+    return kinds;
+}
+
 } // namespace
 
-QStringList integrityProblems(const QString& file, int maxLines) {
-    return checkProblems(file, "integrity_check", maxLines);
+QStringList integrityProblems(const QString& file, int maxLines, QDeadlineTimer deadline) {
+    return checkProblems(file, "integrity_check", maxLines, deadline);
 }
 
 QStringList quickCheckProblems(const QString& file, int maxLines) {
-    return checkProblems(file, "quick_check", maxLines);
+    return checkProblems(file, "quick_check", maxLines, QDeadlineTimer(QDeadlineTimer::Forever));
 }
 
 int rowsWithoutMaster(const QString& file, const QString& table, const QString& column,
-                      const QString& masterTable, const QString& masterColumn) {
+                      const QString& masterTable, const QString& masterColumn, QDeadlineTimer deadline) {
+    if (!QFileInfo(file).isFile())
+        throw DbError(QStringLiteral("Die Datei '%1' existiert nicht.").arg(file));
+    OwnConnection c(file, true, deadline);
+    const QSqlDatabase db = c.db();
+    try {
+        // Only real tables are read: a view in their place may compute rows without end.
+        const QHash<QString, QString> kinds = schemaKinds(db);
+        for (const QString& t : {table, masterTable})
+            if (kinds.value(plainTableName(t).toLower()) != QLatin1String("table"))
+                return 0;
+        if (!hasColumn(db, table, column) || !hasColumn(db, masterTable, masterColumn))
+            return 0;
+        QSqlQuery q(db);
+        run(q, QStringLiteral("SELECT COUNT(*) FROM %1 t WHERE NOT EXISTS (SELECT 1 FROM %2 m WHERE m.%3 = t.%4)")
+                   .arg(quoteIdentifier(table), quoteIdentifier(masterTable), quoteIdentifier(masterColumn),
+                        quoteIdentifier(column)));
+        if (!q.next())
+            throw DbError(errorText(q));
+        return q.value(0).toInt();
+    } catch (const DbTimeout&) {
+        throw;
+    } catch (const DbError&) {
+        c.throwIfPastDeadline();
+        throw;
+    }
+}
+
+CatalogueTables catalogueTables(const QString& file, const QStringList& expected) {
     if (!QFileInfo(file).isFile())
         throw DbError(QStringLiteral("Die Datei '%1' existiert nicht.").arg(file));
     OwnConnection c(file, true);
-    const QSqlDatabase db = c.db();
-    if (!hasColumn(db, table, column) || !hasColumn(db, masterTable, masterColumn))
-        return 0;
-    QSqlQuery q(db);
-    run(q, QStringLiteral("SELECT COUNT(*) FROM %1 t WHERE NOT EXISTS (SELECT 1 FROM %2 m WHERE m.%3 = t.%4)")
-               .arg(quoteIdentifier(table), quoteIdentifier(masterTable), quoteIdentifier(masterColumn),
-                    quoteIdentifier(column)));
-    if (!q.next())
-        throw DbError(errorText(q));
-    return q.value(0).toInt();
+    const QHash<QString, QString> kinds = schemaKinds(c.db());
+    CatalogueTables r;
+    r.noTables = !kinds.values().contains(QStringLiteral("table"));
+    for (const QString& t : expected) {
+        const QString kind = kinds.value(plainTableName(t).toLower());
+        if (kind.isEmpty())
+            r.missing << plainTableName(t);
+        else if (kind != QLatin1String("table"))
+            r.notTables << QStringLiteral("%1 (%2)").arg(plainTableName(t), kind);
+    }
+    return r;
 }
 
 SalvageResult salvageDatabase(const QString& damaged, const QString& target) {

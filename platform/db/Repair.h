@@ -2,26 +2,48 @@
 
 #include "platform/PlatformExport.h"
 
+#include "platform/db/Database.h"
+
+#include <QDeadlineTimer>
 #include <QString>
 #include <QStringList>
 
 namespace platform::db {
+
+// A check stopped at its time limit (the engine was interrupted; nothing was changed).
+class PLATFORM_EXPORT DbTimeout : public DbError {
+public:
+    using DbError::DbError;
+};
 
 // Checking and rebuilding damaged database files. Every function opens the file on a connection
 // of its own, never the shared one of a folder or alias.
 
 // The engine's findings on a database file (at most maxLines); empty when the file is sound.
 // A file that cannot be opened or read as a database gives one line with the engine's text.
-PLATFORM_EXPORT QStringList integrityProblems(const QString& file, int maxLines = 20);
+// Throws DbTimeout when the deadline passes first.
+PLATFORM_EXPORT QStringList integrityProblems(const QString& file, int maxLines = 20,
+                                              QDeadlineTimer deadline = QDeadlineTimer(QDeadlineTimer::Forever));
 
 // The quick check of a database file at start: it opens as a database and the engine's quick check
 // (no index comparison) finds nothing. Empty when sound; else the findings (at most maxLines).
 PLATFORM_EXPORT QStringList quickCheckProblems(const QString& file, int maxLines = 5);
 
 // Rows of table whose column holds a value that no row of masterTable holds in masterColumn
-// (read-only). 0 when a table or column is missing; throws DbError when the file cannot be read.
+// (read-only). 0 when a table or column is missing or either name is no real table (a view is
+// never read); throws DbError when the file cannot be read, DbTimeout when the deadline passes.
 PLATFORM_EXPORT int rowsWithoutMaster(const QString& file, const QString& table, const QString& column,
-                                      const QString& masterTable, const QString& masterColumn);
+                                      const QString& masterTable, const QString& masterColumn,
+                                      QDeadlineTimer deadline = QDeadlineTimer(QDeadlineTimer::Forever));
+
+// What a database file holds of the tables a catalogue expects there, read from its schema only
+// (nothing of a view or trigger runs). Throws DbError when the file cannot be read.
+struct PLATFORM_EXPORT CatalogueTables {
+    QStringList missing;   // expected tables the file lacks
+    QStringList notTables; // expected names held by another kind of object: "QOR_Volumen (view)"
+    bool noTables = false; // the file holds no table at all (an empty, 0-byte file among them)
+};
+PLATFORM_EXPORT CatalogueTables catalogueTables(const QString& file, const QStringList& expected);
 
 struct PLATFORM_EXPORT SalvageResult {
     int tables = 0;             // tables created in the new file

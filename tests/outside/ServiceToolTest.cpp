@@ -37,8 +37,11 @@ Lauf Starte(const QStringList& args) {
     p.setArguments(args);
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start();
-    if (!p.waitForFinished(60000))
+    if (!p.waitForFinished(60000)) {
+        p.kill(); // a check that hangs must not outlive its test
+        p.waitForFinished();
         return {};
+    }
     return {p.exitCode(), QString::fromUtf8(p.readAll())};
 }
 
@@ -121,6 +124,66 @@ TEST(ServiceTool, CheckNamesTheDamagedFileAndTheRowsWithoutProjectAndFailsOnlyTh
     // The other databases are named sound.
     EXPECT_TRUE(l.sAusgabe.contains(QStringLiteral("database_qor/main/qor.sqlite: in Ordnung")));
     EXPECT_TRUE(l.sAusgabe.contains(QStringLiteral("Ergebnis: 1 beschädigte Datenbank(en)")));
+}
+
+TEST(ServiceTool, CheckReadsOnlyTheCatalogueTablesAndNamesEmptyOrIncompleteDatabases) {
+    struct Fall {
+        const char* sOrdner;
+        const char* sSql;   // what is done to its database ("" empties the file)
+        const char* sZeile; // the line of the report that names it
+        const char* sDetail;
+    };
+    const Fall faelle[] = {
+        {"database_qor/temp", "", "database_qor/temp/qor.sqlite: LEER", "keine Tabelle"},
+        {"database_qor/main", "", "database_qor/main/qor.sqlite: LEER", "keine Tabelle"},
+        // A view whose rows never end in place of a table the check reads.
+        {"database_qor/temp",
+         "DROP TABLE QOR_Volumen; CREATE VIEW QOR_Volumen AS WITH RECURSIVE r(i) AS (SELECT 1 UNION ALL "
+         "SELECT i + 1 FROM r) SELECT i AS PjID, i AS RaumName FROM r",
+         "database_qor/temp/qor.sqlite: UNVOLLSTÄNDIG", "QOR_Volumen (view) ist keine Tabelle"},
+        {"database_qor/DBLEER", "DROP TABLE QOR_Daten; CREATE VIEW QOR_Daten AS SELECT 1 AS ID",
+         "database_qor/DBLEER/qor.sqlite: UNVOLLSTÄNDIG", "QOR_Daten (view) ist keine Tabelle"},
+        {"database_qor/main", "DROP TABLE QOR_WP_DA", "database_qor/main/qor.sqlite: UNVOLLSTÄNDIG",
+         "Die Tabelle QOR_WP_DA fehlt."},
+        {"database_wdm", "DROP TABLE WDM_UMax", "database_wdm/qor.sqlite: UNVOLLSTÄNDIG",
+         "Die Tabelle WDM_UMax fehlt."},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.sSql);
+        TempProgramFolder tmp(TempProgramFolder::Databases::SchemaOnly);
+        const QString sDatei = databaseFile(tmp.file(QString::fromLatin1(f.sOrdner)));
+        if (*f.sSql) {
+            for (const QString& s : QString::fromUtf8(f.sSql).split(QStringLiteral("; ")))
+                Query(sDatei, s).execSql();
+            closeConnections();
+        } else {
+            QFile(sDatei).resize(0);
+        }
+        const QByteArray vorher = Pruefsumme(sDatei);
+
+        const Lauf l = Starte({QStringLiteral("--check"), tmp.path()});
+        EXPECT_EQ(l.iCode, 1) << l.sAusgabe.toStdString();
+        EXPECT_TRUE(l.sAusgabe.contains(QString::fromUtf8(f.sZeile))) << l.sAusgabe.toStdString();
+        EXPECT_TRUE(l.sAusgabe.contains(QString::fromUtf8(f.sDetail))) << l.sAusgabe.toStdString();
+        EXPECT_FALSE(l.sAusgabe.contains(QString::fromUtf8(f.sZeile).section(QLatin1Char(':'), 0, 0) +
+                                         QStringLiteral(": in Ordnung")));
+        // The other databases are named sound; nothing was written.
+        EXPECT_TRUE(l.sAusgabe.contains(QStringLiteral("database_qor/projdat/qor.sqlite: in Ordnung")));
+        EXPECT_EQ(Pruefsumme(sDatei), vorher);
+    }
+}
+
+TEST(ServiceTool, CheckOfOneDatabaseStopsAtItsTimeLimit) {
+    TempProgramFolder tmp(TempProgramFolder::Databases::SchemaOnly);
+    FuelleProjekt(tmp.file(QStringLiteral("database_qor/temp")));
+    // No time at all: the large project database is stopped at its first steps.
+    const TPruefErgebnis e = PruefeProgrammordner(tmp.path(), 0);
+    EXPECT_GE(e.AnzahlNichtGeprueft(), 1);
+    EXPECT_TRUE(e.Befund());
+    EXPECT_TRUE(e.Bericht().contains(QStringLiteral("database_qor/temp/qor.sqlite: NICHT VOLLSTÄNDIG GEPRÜFT")))
+        << e.Bericht().toStdString();
+    EXPECT_FALSE(e.Bericht().contains(QStringLiteral("database_qor/temp/qor.sqlite: in Ordnung")));
+    EXPECT_EQ(PruefeProgrammordner(tmp.path()).AnzahlNichtGeprueft(), 0);
 }
 
 TEST(ServiceTool, RepairRebuildsAReadableCopyAndKeepsTheDamagedFile) {
