@@ -1,5 +1,7 @@
 #include "app/SchemaErweiterungen.h"
 
+#include "platform/db/Schema.h"
+
 #include <QFile>
 #include <QRegularExpression>
 
@@ -66,4 +68,17 @@ const QList<TSpaltenErweiterung>& SchemaErweiterungen() {
         return LeseSchemaErweiterungen(QString::fromUtf8(f.readAll()));
     }();
     return liste;
+}
+
+const platform::db::SchemaCatalogue& Schemakatalog() {
+    static const platform::db::SchemaCatalogue katalog =
+        platform::db::SchemaCatalogue::load(QStringLiteral(":/schema/tables.csv"));
+    return katalog;
+}
+
+QStringList KatalogTabellen(const QString& sGruppe) {
+    QStringList l;
+    for (const platform::db::TableDef& t : Schemakatalog().tablesOf(sGruppe))
+        l << t.name;
+    return l;
 }

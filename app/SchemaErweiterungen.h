@@ -2,6 +2,11 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
+
+namespace platform::db {
+class SchemaCatalogue;
+}
 
 // One column that older project databases may lack; the start adds it when missing.
 struct TSpaltenErweiterung {
@@ -19,3 +24,8 @@ const QList<TSpaltenErweiterung>& SchemaErweiterungen();
 
 // Parses the list text (';'-separated, header line, '#' comments); exposed for tests.
 QList<TSpaltenErweiterung> LeseSchemaErweiterungen(const QString& sText);
+
+// The schema catalogue compiled into the program (resource ":/schema/tables.csv").
+const platform::db::SchemaCatalogue& Schemakatalog();
+// The tables the catalogue puts into a database of the group (main, projekt, projdat, wdm).
+QStringList KatalogTabellen(const QString& sGruppe);

@@ -3,6 +3,8 @@
 
 #include "app/TMainForm1.h"
 
+#include "app/SchemaErweiterungen.h"
+
 #include "platform/db/Database.h"
 #include "platform/db/Repair.h"
 #include "platform/sys/FileLookup.h"
@@ -104,7 +106,8 @@ bool TMainForm1::PruefeDatenbanken() {
     const QString sProgramm = platform::programFolder();
     struct TDatenbank {
         QString sOrdner;
-        bool bNoetig; // without it the program cannot work
+        bool bNoetig;   // without it the program cannot work
+        QString sGruppe; // the catalogue's group of its tables
     };
     // In the sibling layout (no main folder) nothing is declared: the program's own databases are
     // missing then.
@@ -112,15 +115,16 @@ bool TMainForm1::PruefeDatenbanken() {
     const QList<TDatenbank> liste = {
         {bEigene ? aliasFolder(QStringLiteral("qor_main"))
                  : platform::resolvePath(sProgramm, QStringLiteral("database_qor/main")),
-         true},
+         true, QStringLiteral("main")},
         {bEigene ? aliasFolder(QStringLiteral("qor_temp"))
                  : platform::resolvePath(sProgramm, QStringLiteral("database_qor/temp")),
-         true},
+         true, QStringLiteral("projekt")},
         {bEigene && aliasExists(QStringLiteral("qor_leer")) ? aliasFolder(QStringLiteral("qor_leer"))
                                                             : QString(),
-         false},
-        {bEigene ? aliasFolder(QStringLiteral("qor_projdat")) : QString(), false},
-        {platform::findPathCaseInsensitive(sProgramm, QStringLiteral("database_wdm")), false},
+         false, QStringLiteral("projekt")},
+        {bEigene ? aliasFolder(QStringLiteral("qor_projdat")) : QString(), false, QStringLiteral("projdat")},
+        {platform::findPathCaseInsensitive(sProgramm, QStringLiteral("database_wdm")), false,
+         QStringLiteral("wdm")},
     };
     QStringList slZeilen;
     bool bNoetigDefekt = false;
@@ -128,18 +132,34 @@ bool TMainForm1::PruefeDatenbanken() {
         if (d.sOrdner.isEmpty() || slDefekteDatenbanken.contains(d.sOrdner))
             continue;
         const QString sDatei = databaseFile(d.sOrdner);
+        const QString sName = QDir::toNativeSeparators(sDatei);
         const bool bDa = QFileInfo(sDatei).isFile();
         // Optional databases may be absent; a present one must be sound.
         if (!bDa && !d.bNoetig)
             continue;
-        const QStringList slBefund = bDa ? quickCheckProblems(sDatei, 3) : QStringList();
-        if (bDa && slBefund.isEmpty())
+        QString sZeile;
+        if (!bDa) {
+            sZeile = QStringLiteral("%1 fehlt.").arg(sName);
+        } else if (const QStringList slBefund = quickCheckProblems(sDatei, 3); !slBefund.isEmpty()) {
+            sZeile = QStringLiteral("%1 ist beschädigt (%2).").arg(sName, slBefund.value(0));
+        } else if (const QStringList slTabellen = KatalogTabellen(d.sGruppe); !slTabellen.isEmpty()) {
+            // An empty file or a view in a table's place: every later read would fail or never end.
+            try {
+                const CatalogueTables t = catalogueTables(sDatei, slTabellen);
+                if (t.noTables)
+                    sZeile = QStringLiteral("%1 enthält keine Tabelle.").arg(sName);
+                else if (!t.notTables.isEmpty())
+                    sZeile = QStringLiteral("%1 ist beschädigt: %2 ist keine Tabelle (%3).")
+                                 .arg(sName, t.notTables.first().first, t.notTables.first().second);
+            } catch (const DbError& e) {
+                sZeile = QStringLiteral("%1 ist beschädigt (%2).").arg(sName, e.message());
+            }
+        }
+        if (sZeile.isEmpty())
             continue;
         slDefekteDatenbanken << d.sOrdner;
         bNoetigDefekt = bNoetigDefekt || d.bNoetig;
-        const QString sName = QDir::toNativeSeparators(sDatei);
-        slZeilen << (bDa ? QStringLiteral("%1 ist beschädigt (%2).").arg(sName, slBefund.value(0))
-                         : QStringLiteral("%1 fehlt.").arg(sName));
+        slZeilen << sZeile;
         slStarterLog << ZeitZeile(slZeilen.last());
     }
     if (slZeilen.isEmpty())

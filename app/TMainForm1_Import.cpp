@@ -3,6 +3,8 @@
 
 #include "app/TMainForm1.h"
 
+#include "app/SchemaErweiterungen.h"
+
 #include "platform/sys/Files.h"
 
 #include "platform/db/Database.h"
@@ -56,9 +58,7 @@ void SchliesseTabellenDateien(const QString& sOrdner) {
 // The columns the local table of an archived table file has (the catalogue this program was
 // built with); empty for a table it does not know.
 QStringList BekannteSpalten(const QString& sTabelle) {
-    static const platform::db::SchemaCatalogue katalog =
-        platform::db::SchemaCatalogue::load(QStringLiteral(":/schema/tables.csv"));
-    const platform::db::TableDef* def = katalog.find(platform::db::plainTableName(sTabelle));
+    const platform::db::TableDef* def = Schemakatalog().find(platform::db::plainTableName(sTabelle));
     return def ? def->columnNames() : QStringList();
 }
 

@@ -28,10 +28,8 @@ void ErgaenzeIndizes(const QString& sAlias, const QString& sGruppe) {
     platform::db::runShowingErrors({QStringLiteral("Fehler beim Datenbank-Zugriff !"),
                                     QStringLiteral("DB-Fehler"), QStringLiteral("DB-Error")},
                                    [&] {
-                                       static const platform::db::SchemaCatalogue katalog =
-                                           platform::db::SchemaCatalogue::load(
-                                               QStringLiteral(":/schema/tables.csv"));
-                                       for (const platform::db::TableDef& t : katalog.tablesOf(sGruppe))
+                                       for (const platform::db::TableDef& t :
+                                            Schemakatalog().tablesOf(sGruppe))
                                            platform::db::ensureIndexes(sAlias, t);
                                    });
 }

@@ -162,7 +162,8 @@ TPruefErgebnis PruefeProgrammordner(const QString& sOrdner, qint64 iZeitlimitMs)
                 const platform::db::CatalogueTables t = platform::db::catalogueTables(sDatei, slTabellen);
                 b.bLeer = t.noTables;
                 b.slFehlendeTabellen = t.missing;
-                b.slFremdeObjekte = t.notTables;
+                for (const auto& [sName, sArt] : t.notTables)
+                    b.slFremdeObjekte << QStringLiteral("%1 (%2)").arg(sName, sArt);
             }
             if (o.Projekt() && !b.Beschaedigt()) {
                 for (const TProjektTabelle& t : ProjektTabellen) {

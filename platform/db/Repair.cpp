@@ -342,7 +342,7 @@ CatalogueTables catalogueTables(const QString& file, const QStringList& expected
         if (kind.isEmpty())
             r.missing << plainTableName(t);
         else if (kind != QLatin1String("table"))
-            r.notTables << QStringLiteral("%1 (%2)").arg(plainTableName(t), kind);
+            r.notTables.append({plainTableName(t), kind});
     }
     return r;
 }

@@ -5,6 +5,8 @@
 #include "platform/db/Database.h"
 
 #include <QDeadlineTimer>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -40,7 +42,7 @@ PLATFORM_EXPORT int rowsWithoutMaster(const QString& file, const QString& table,
 // (nothing of a view or trigger runs). Throws DbError when the file cannot be read.
 struct PLATFORM_EXPORT CatalogueTables {
     QStringList missing;   // expected tables the file lacks
-    QStringList notTables; // expected names held by another kind of object: "QOR_Volumen (view)"
+    QList<QPair<QString, QString>> notTables; // expected names held by another kind of object, and its kind
     bool noTables = false; // the file holds no table at all (an empty, 0-byte file among them)
 };
 PLATFORM_EXPORT CatalogueTables catalogueTables(const QString& file, const QStringList& expected);

@@ -142,6 +142,29 @@ QByteArray Pruefsumme(const QString& sDatei) {
     return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
 }
 
+// Starts the main window on a folder whose database sDatei is unusable: one box names the file,
+// what was found and the service tool (answered "No" where it offers to start it); the file is
+// left exactly as it was.
+void ErwarteEinenBericht(const QString& sDatei, bool bBeendet, const QString& sBefund) {
+    const QByteArray vorher = Pruefsumme(sDatei);
+    platform::MessageHook hook;
+    hook.answer(platform::Answer::No);
+    auto w = NeuesHauptfenster();
+
+    ASSERT_EQ(hook.shown().size(), 1) << Texte(hook).join(QLatin1Char('|')).toStdString();
+    const platform::ShownMessage& m = hook.shown().at(0);
+    EXPECT_EQ(m.caption, QStringLiteral("Fehler"));
+    EXPECT_TRUE(m.text.contains(QDir::toNativeSeparators(sDatei))) << m.text.toStdString();
+    EXPECT_TRUE(m.text.contains(sBefund)) << m.text.toStdString();
+    EXPECT_TRUE(m.text.contains(QStringLiteral("Service-Tool"))) << m.text.toStdString();
+    EXPECT_FALSE(m.text.contains(QStringLiteral("Fehlende Tabelle")));
+    EXPECT_EQ(m.buttons, bBeendet ? platform::Buttons::YesNo : platform::Buttons::Ok);
+    EXPECT_EQ(w->bStartAbgebrochen, bBeendet);
+    w.reset();
+    closeConnections();
+    EXPECT_EQ(Pruefsumme(sDatei), vorher);
+}
+
 } // namespace
 
 TEST(Datenbankpruefung, DamagedOrMissingDatabaseIsReportedInOneBoxNamingTheFile) {
@@ -164,23 +187,51 @@ TEST(Datenbankpruefung, DamagedOrMissingDatabaseIsReportedInOneBoxNamingTheFile)
         TempProgramFolder tmp(TempProgramFolder::Databases::SchemaOnly);
         const QString sDatei = tmp.file(QString::fromLatin1(f.ordner) + QStringLiteral("/qor.sqlite"));
         Beschaedige(sDatei, f.schaden);
-        const QByteArray vorher = Pruefsumme(sDatei);
-        platform::MessageHook hook;
-        hook.answer(platform::Answer::No);
-        auto w = NeuesHauptfenster();
-
-        ASSERT_EQ(hook.shown().size(), 1) << Texte(hook).join(QLatin1Char('|')).toStdString();
-        const platform::ShownMessage& m = hook.shown().at(0);
-        EXPECT_EQ(m.caption, QStringLiteral("Fehler"));
-        EXPECT_TRUE(m.text.contains(QDir::toNativeSeparators(sDatei))) << m.text.toStdString();
-        EXPECT_TRUE(m.text.contains(QStringLiteral("Service-Tool"))) << m.text.toStdString();
-        EXPECT_FALSE(m.text.contains(QStringLiteral("Fehlende Tabelle")));
-        EXPECT_EQ(m.buttons, f.bBeendet ? platform::Buttons::YesNo : platform::Buttons::Ok);
-        EXPECT_EQ(w->bStartAbgebrochen, f.bBeendet);
-        // The damaged file is left for the service tool exactly as it was.
-        EXPECT_EQ(Pruefsumme(sDatei), vorher);
+        ErwarteEinenBericht(sDatei, f.bBeendet,
+                            f.schaden == Schaden::Fehlt ? QStringLiteral("fehlt") : QStringLiteral("beschädigt"));
         EXPECT_EQ(QFileInfo::exists(sDatei), f.schaden != Schaden::Fehlt);
         closeConnections();
+    }
+}
+
+TEST(Datenbankpruefung, AnEmptyDatabaseOrAViewInPlaceOfATableIsReportedOnceNamingTheFile) {
+    struct Fall {
+        const char* ordner;
+        const char* sql; // what is done to its database ("" empties the file)
+        bool bBeendet;   // the program cannot work without it
+        const char* sBefund;
+    };
+    // A view whose rows never end: nothing may read it.
+    const char* sEndlos = "WITH RECURSIVE r(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM r) SELECT ";
+    const QString sDaten = QStringLiteral("DROP TABLE QOR_Daten; CREATE VIEW QOR_Daten AS ") +
+                           QLatin1String(sEndlos) + QStringLiteral("i AS ID, 'x' AS Projektname FROM r");
+    const QString sVolumen = QStringLiteral("DROP TABLE QOR_Volumen; CREATE VIEW QOR_Volumen AS ") +
+                             QLatin1String(sEndlos) + QStringLiteral("i AS PjID FROM r");
+    const QString sKlima = QStringLiteral("DROP TABLE Klima_He_19; CREATE VIEW Klima_He_19 AS ") +
+                           QLatin1String(sEndlos) + QStringLiteral("i AS PLZ FROM r");
+    const QByteArray daten = sDaten.toUtf8(), volumen = sVolumen.toUtf8(), klima = sKlima.toUtf8();
+    const Fall faelle[] = {
+        {"database_qor/temp", "", true, "enthält keine Tabelle"},
+        {"database_qor/main", "", true, "enthält keine Tabelle"},
+        {"database_qor/DBLEER", "", false, "enthält keine Tabelle"},
+        {"database_wdm", "", false, "enthält keine Tabelle"},
+        {"database_qor/temp", daten.constData(), true, "QOR_Daten ist keine Tabelle"},
+        {"database_qor/temp", volumen.constData(), true, "QOR_Volumen ist keine Tabelle"},
+        {"database_qor/main", klima.constData(), true, "Klima_He_19 ist keine Tabelle"},
+        {"database_qor/DBLEER", volumen.constData(), false, "QOR_Volumen ist keine Tabelle"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.ordner) + " " + f.sql);
+        TempProgramFolder tmp(TempProgramFolder::Databases::SchemaOnly);
+        const QString sDatei = tmp.file(QString::fromLatin1(f.ordner) + QStringLiteral("/qor.sqlite"));
+        if (*f.sql) {
+            for (const QString& s : QString::fromUtf8(f.sql).split(QStringLiteral("; ")))
+                Query(sDatei, s).execSql();
+        } else {
+            QFile(sDatei).resize(0);
+        }
+        closeConnections();
+        ErwarteEinenBericht(sDatei, f.bBeendet, QString::fromUtf8(f.sBefund));
     }
 }
 
