@@ -199,6 +199,8 @@ void TMainForm1::PruefeSchreibrecht() {
         !platform::isWritableFolder(sProjekte, {platform::db::databaseFile(sProjekte)}))
         slNicht << sProjekte;
     bNurLesen = !slNicht.isEmpty();
+    // Said here once; a save refused later is not said again.
+    platform::setReadOnlySaid(bNurLesen);
     if (!bNurLesen)
         return;
     for (QString& s : slNicht)

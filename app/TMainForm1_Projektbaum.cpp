@@ -229,8 +229,10 @@ void TMainForm1::Tree1Edited(QTreeWidgetItem* pKnoten, const QString& sText) {
     BtnStart->setDefault(true);
     const QString sID = KnotenID(pKnoten);
     const QString sName = sText.left(iProjektnameMax);
-    // The tree shows what is stored: a refused or unsaved name leaves the node as it was.
-    if (sID.isEmpty() || !PruefeProjektname(sName) || !ProjektNameSpeichern(sName, sID))
+    // The tree shows what is stored: an unchanged name writes nothing, a refused or unsaved one
+    // leaves the node as it was.
+    if (sID.isEmpty() || sName == pKnoten->text(0) || !PruefeProjektname(sName) ||
+        !ProjektNameSpeichern(sName, sID))
         return;
     // The node may not be the shown project (keys like End select without showing): the name
     // field then keeps the shown project's name, which its next save writes.

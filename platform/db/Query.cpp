@@ -267,6 +267,15 @@ void Query::post() {
     if (m_mode == Mode::Browse)
         return;
     if (m_mode == Mode::Edit) {
+        // A field set to what the row holds is not written: leaving a form unchanged writes nothing
+        // (and a read-only database refuses nothing).
+        for (auto it = m_pending.begin(); it != m_pending.end();) {
+            const QVariant& stored = m_rows.at(m_current).at(it.key());
+            if (stored.typeId() == it.value().typeId() && stored == it.value())
+                it = m_pending.erase(it);
+            else
+                ++it;
+        }
         if (!m_pending.isEmpty()) {
             // Editing row after row with the same fields prepares the statement once.
             const QSqlDatabase db = connectionForAlias(m_alias);

@@ -97,15 +97,37 @@ Answer showMessage(const QString& text, const QString& caption, Buttons buttons,
 
 namespace {
 int g_iDbFehler = 0;
+bool g_bSchreibschutzGesagt = false;
 }
 
 int dbErrorsShown() {
     return g_iDbFehler;
 }
 
+bool isReadOnlyRefusal(const QString& engineMessage) {
+    // The engine's text for every kind of refused write to a read-only database file or folder.
+    return engineMessage.contains(QLatin1String("readonly database"), Qt::CaseInsensitive);
+}
+
+void setReadOnlySaid(bool said) {
+    g_bSchreibschutzGesagt = said;
+}
+
 void showDbError(const QString& routineText, const QString& engineMessage, const QString& caption,
                  const QString& engineCaption) {
     ++g_iDbFehler;
+    if (isReadOnlyRefusal(engineMessage)) {
+        // Every later save is refused alike: the planner is told once, in the system's words.
+        if (!g_bSchreibschutzGesagt) {
+            g_bSchreibschutzGesagt = true;
+            showMessage(QStringLiteral("Die Änderung kann nicht gespeichert werden: Die Datenbank von Velqor ist "
+                                       "schreibgeschützt.\n\nVelqor zeigt die Projekte an, kann aber nichts "
+                                       "speichern. Bitte Velqor aus einem beschreibbaren Programmordner starten "
+                                       "oder die Schreibrechte ändern lassen."),
+                        QStringLiteral("Hinweis"), Buttons::Ok, Icon::Warning);
+        }
+        return;
+    }
     showMessage(routineText, caption, Buttons::Ok, Icon::Error);
     showMessage(engineMessage, engineCaption, Buttons::Ok, Icon::Error);
 }

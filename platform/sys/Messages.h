@@ -27,9 +27,17 @@ PLATFORM_EXPORT Answer showMessage(const QString& text, const QString& caption, 
                                    Icon icon = Icon::None);
 
 // The database error pair: the routine's own box, then the engine's message captioned "SQL Error".
+// A write refused because the database is read-only is said once per run instead, in German (in
+// a box captioned "Hinweis"); later refusals are counted but silent.
 PLATFORM_EXPORT void showDbError(const QString& routineText, const QString& engineMessage,
                                  const QString& caption = QStringLiteral("DB-Fehler"),
                                  const QString& engineCaption = QStringLiteral("SQL Error"));
+
+// Whether an engine message is a write refused by a read-only database (file or folder).
+PLATFORM_EXPORT bool isReadOnlyRefusal(const QString& engineMessage);
+// Marks that the run has said the database is read-only (the start's own check), or forgets it
+// (a new run, tests): showDbError then stays silent about refused writes.
+PLATFORM_EXPORT void setReadOnlySaid(bool said);
 
 // How many database errors showDbError has reported in this process: a long run of several
 // routines compares it before and after to know whether anything on its way failed.

@@ -104,11 +104,12 @@ TEST_F(Projektdaten, LeavingAFieldSavesOnceAndLoadingNeverSaves) {
     EXPECT_EQ(Spalte(sId, "PDatum"), QStringLiteral("02.05.2018"));
     EXPECT_EQ(w.PnlStatus->text(), QStringLiteral("Adressen wurden gespeichert."));
 
-    // Each leave once; a description typed into the memo counts as well.
+    // Each leave after a change once, a description typed into the memo as well; a field left
+    // unchanged (the owner's name) writes nothing.
     w.MePBeschr->setFocus();
     QTest::keyClicks(w.MePBeschr, QStringLiteral("Altbau"));
     w.EdVornameEig->setFocus();
-    EXPECT_EQ(Aenderungen(), iNachLaden + 3);
+    EXPECT_EQ(Aenderungen(), iNachLaden + 2);
     EXPECT_EQ(Spalte(sId, "PBeschr"), QStringLiteral("Altbau"));
 
     // A load while a field has the focus saves nothing, and the unchanged DIN flag is not

@@ -3,8 +3,12 @@
 
 #include "platform/sys/Files.h"
 
+#include "tests/support/DatabaseRows.h"
+
 #include <QCryptographicHash>
 #include <QFile>
+#include <QLineEdit>
+#include <QTreeWidget>
 
 namespace {
 
@@ -74,4 +78,45 @@ TEST_F(Schreibschutz, ShowingAProjectWritesOnlyAFlagThatChanged) {
     EXPECT_EQ(Pruefsumme(Datei()), vorher);
     EXPECT_FALSE(Fenster().bNurLesen);
     EXPECT_TRUE(hook.shown().isEmpty()) << Texte(hook).join(QLatin1Char('|')).toStdString();
+}
+
+TEST_F(Schreibschutz, ARefusedSaveIsSaidOnceInGermanAndUnchangedFieldsWriteNothing) {
+    struct Fall {
+        bool bStartErkennt; // the start's check finds the folder read-only (and says so itself)
+    };
+    Projekt(QStringLiteral("73000000000001"), QStringLiteral("Erstes"));
+    Projekt(QStringLiteral("73000000000002"), QStringLiteral("Zweites"));
+    for (const Fall f : {Fall{true}, Fall{false}}) {
+        SCOPED_TRACE(f.bStartErkennt);
+        fenster.reset();
+        platform::db::closeConnections();
+        platform::setWritableCheck([&f](const QString&) { return !f.bStartErkennt; });
+        hook.clear();
+        TMainForm1& w = Fenster();
+        // The shown project as the form stores it (its defaults filled in).
+        Verlasse(w.EdNameEig, w.EdPNummer);
+        // The database refuses every write from now on, with the engine's own (English) words.
+        platform::db::Query(QStringLiteral("qor_temp"), QStringLiteral("PRAGMA query_only = 1")).execSql();
+        const QStringList vorher = databaseRows(QStringLiteral("qor_temp"));
+        const qsizetype iStart = hook.shown().size();
+        EXPECT_EQ(iStart, f.bStartErkennt ? 1 : 0);
+
+        // Fields left unchanged, the tree's name editor left unchanged: nothing to write.
+        Verlasse(w.EdPNummer, w.EdNameEig);
+        Verlasse(w.EdNameEig, w.EdPNummer);
+        w.Tree1Edited(w.Tree1->currentItem(), w.Tree1->currentItem()->text(0));
+        EXPECT_EQ(hook.shown().size(), iStart) << Texte(hook).join(QLatin1Char('|')).toStdString();
+        // Changes are refused: said once, in German, unless the start said it already.
+        for (int i = 0; i < 3; ++i) {
+            w.EdNameEig->setText(QStringLiteral("Meier %1").arg(i));
+            Verlasse(w.EdNameEig, w.EdPNummer);
+            w.Tree1Edited(w.Tree1->currentItem(), QStringLiteral("Umbenannt %1").arg(i));
+        }
+        ASSERT_EQ(hook.shown().size(), 1) << Texte(hook).join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(hook.shown().at(0).caption, QStringLiteral("Hinweis"));
+        EXPECT_TRUE(hook.shown().at(0).text.contains(QStringLiteral("schreibgeschützt")));
+        EXPECT_FALSE(hook.captions().contains(QStringLiteral("SQL Error")));
+        EXPECT_EQ(databaseRows(QStringLiteral("qor_temp")), vorher);
+        EXPECT_EQ(w.Tree1->currentItem()->text(0), QStringLiteral("Erstes"));
+    }
 }
