@@ -44,6 +44,14 @@ int TMainForm1::RunProgram(QApplication& app, const TStartNamen& namen) {
     // without a word; another program folder runs beside it.
     platform::SingleInstance instanz(namen.sQorMutex, platform::programFolder());
     if (!instanz.acquire()) {
+        if (!instanz.failure().isEmpty()) {
+            // Without its lock a second Velqor could write the same databases.
+            platform::showMessage(QStringLiteral("Velqor kann nicht gestartet werden.\n\n") + instanz.failure() +
+                                      QStringLiteral("\n\nBitte Velqor aus einem beschreibbaren Programmordner "
+                                                     "starten oder die Schreibrechte ändern lassen."),
+                                  QStringLiteral("Fehler"), platform::Buttons::Ok, platform::Icon::Error);
+            return 0;
+        }
         instanz.activateRunning();
         return 0;
     }

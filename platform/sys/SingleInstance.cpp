@@ -1,5 +1,7 @@
 #include "platform/sys/SingleInstance.h"
 
+#include "platform/sys/Files.h"
+
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -14,6 +16,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
@@ -30,10 +33,22 @@ QString cleanFolder(const QString& folder) {
 }
 
 // The user's private runtime folder (XDG_RUNTIME_DIR, else a 0700 folder Qt makes for the user):
-// no other user can create files in it.
+// only for probing the names of other programs.
 QString runtimeLockFile(const QString& name, const QString& folder) {
     const QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     return dir + QLatin1Char('/') + SingleInstance::key(name, folder) + QStringLiteral(".lock");
+}
+
+// The lock of a read-only program folder in the user's runtime folder, when the session has one
+// that no other user can reach (XDG_RUNTIME_DIR: owned by the user, closed to everybody else);
+// empty otherwise. Never a folder under /tmp that somebody else may have created first.
+QString privateLockFile(const QString& name, const QString& folder) {
+    const QByteArray dir = qgetenv("XDG_RUNTIME_DIR");
+    struct stat st {};
+    if (dir.isEmpty() || dir.at(0) != '/' || ::lstat(dir.constData(), &st) != 0 || !S_ISDIR(st.st_mode) ||
+        st.st_uid != ::getuid() || (st.st_mode & 077) != 0)
+        return {};
+    return QFile::decodeName(dir) + QLatin1Char('/') + SingleInstance::key(name, folder) + QStringLiteral(".lock");
 }
 
 std::unique_ptr<QLockFile> makeLock(const QString& path) {
@@ -69,6 +84,8 @@ SingleInstance::~SingleInstance() {
         m_server->close();
     if (m_lock && m_holder)
         m_lock->unlock();
+    if (m_fd >= 0)
+        ::close(m_fd); // ends its flock
 }
 
 QString SingleInstance::key(const QString& name, const QString& folder) {
@@ -87,16 +104,47 @@ QString SingleInstance::lockFile(const QString& name, const QString& folder) {
 bool SingleInstance::acquire() {
     if (m_holder)
         return true;
-    m_lock = makeLock(lockFile(m_name, m_folder));
-    if (!m_lock->tryLock(0)) {
-        if (m_lock->error() != QLockFile::PermissionError)
-            return false;
+    m_failure.clear();
+    const QString path = lockFile(m_name, m_folder);
+    bool taken = false;
+    if (m_folder.isEmpty() || isWritableFolder(m_folder)) {
+        m_lock = makeLock(path);
+        if (m_lock->tryLock(0))
+            taken = true;
+        else if (m_lock->error() != QLockFile::PermissionError)
+            return false; // another instance holds it
+    }
+    if (!taken) {
         // A folder we cannot write to (a read-only installation) still gets one instance.
         if (isHeld(m_name, m_folder))
             return false;
-        m_lock = makeLock(runtimeLockFile(m_name, m_folder));
-        if (!m_lock->tryLock(0))
+        m_lock.reset();
+        if (QFileInfo::exists(path)) {
+            // A lock file placed there beforehand is locked without being written.
+            const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+            if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+                m_fd = fd;
+                taken = true;
+            } else if (fd >= 0) {
+                const bool held = errno == EWOULDBLOCK;
+                ::close(fd);
+                if (held)
+                    return false;
+            }
+        }
+        if (const QString own = privateLockFile(m_name, m_folder); !taken && !own.isEmpty()) {
+            m_lock = makeLock(own);
+            if (!m_lock->tryLock(0))
+                return false;
+            taken = true;
+        }
+        if (!taken) {
+            m_failure = QStringLiteral("Im Programmordner %1 kann die Sperrdatei %2 nicht angelegt werden "
+                                       "(schreibgeschützt), und die Sitzung hat keinen eigenen, nur Ihnen "
+                                       "zugänglichen Ordner für sie.")
+                            .arg(QDir::toNativeSeparators(m_folder), QFileInfo(path).fileName());
             return false;
+        }
     }
     m_holder = true;
     const QString serverName = key(m_name, m_folder);
@@ -157,9 +205,11 @@ bool SingleInstance::activateRunning(int timeoutMs) const {
 bool SingleInstance::isHeld(const QString& name, const QString& folder) {
     if (lockFileHeld(lockFile(name, folder)))
         return true;
-    // A read-only folder's lock lives in the runtime folder.
-    if (!folder.isEmpty() && QFileInfo(folder).isDir() && !QFileInfo(cleanFolder(folder)).isWritable())
-        return lockFileHeld(runtimeLockFile(name, folder));
+    // A read-only folder's lock may live in the user's private runtime folder.
+    if (!folder.isEmpty() && QFileInfo(folder).isDir() && !isWritableFolder(cleanFolder(folder))) {
+        const QString own = privateLockFile(name, folder);
+        return !own.isEmpty() && lockFileHeld(own);
+    }
     return false;
 }
 

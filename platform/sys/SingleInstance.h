@@ -18,8 +18,8 @@ namespace platform {
 // A local server, private to the user, lets a later start ask the holder to bring its window to the
 // front. The lock is released when the object is destroyed or the process ends; a lock left by a
 // process that is gone counts as free (it is taken over).
-// An empty folder keeps the lock in the user's private runtime folder: only for probing names of
-// other programs, never for this program's own lock.
+// An empty folder keeps the lock in the user's runtime folder: only for probing names of other
+// programs, never for this program's own lock.
 class PLATFORM_EXPORT SingleInstance {
 public:
     SingleInstance(const QString& name, const QString& folder);
@@ -27,10 +27,14 @@ public:
     SingleInstance(const SingleInstance&) = delete;
     SingleInstance& operator=(const SingleInstance&) = delete;
 
-    // Takes the lock; false when another instance holds it. A folder the lock file cannot be
-    // written to (read-only) is locked in the user's private runtime folder instead.
+    // Takes the lock; false when another instance holds it or it cannot be taken (failure() then
+    // says why). In a folder the lock file cannot be written to (read-only) a lock file placed
+    // there beforehand is locked without writing; else the lock goes into the user's runtime folder
+    // when the session has a private one (XDG_RUNTIME_DIR), never into a shared folder.
     bool acquire();
     bool isHolder() const { return m_holder; }
+    // Why the last acquire() could not take the lock (empty: another instance holds it).
+    QString failure() const { return m_failure; }
 
     // A later start: asks the holder to come to the front. True when the request was delivered.
     bool activateRunning(int timeoutMs = 2000) const;
@@ -59,6 +63,8 @@ private:
     std::function<void()> m_handler;
     bool m_holder = false;
     bool m_pending = false;
+    int m_fd = -1; // a lock file locked read-only (see acquire)
+    QString m_failure;
 };
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "tests/app/AppTestHilfe.h"
 
+#include "platform/sys/Files.h"
 #include "platform/sys/Formats.h"
 #include "platform/sys/SingleInstance.h"
 
@@ -118,6 +119,28 @@ TEST(Programmstart, ReleasedNameIsFreeForTheNextStart) {
     // Nobody to ask when no instance runs.
     platform::SingleInstance andere(EigeneNamen().sQorMutex, ordner.path());
     EXPECT_FALSE(andere.activateRunning(200));
+}
+
+TEST(Programmstart, ALockThatCannotBeTakenIsSaidInGermanAndTheStartEnds) {
+    TempProgramFolder tmp(TempProgramFolder::Databases::SchemaOnly);
+    platform::MessageHook hook;
+    const TStartNamen namen = EigeneNamen();
+    // A read-only program folder, and a session without a private runtime folder.
+    const QByteArray altXdg = qgetenv("XDG_RUNTIME_DIR");
+    qunsetenv("XDG_RUNTIME_DIR");
+    platform::setWritableCheck([](const QString&) { return false; });
+
+    EXPECT_EQ(TMainForm1::RunProgram(*qApp, namen), 0);
+
+    platform::setWritableCheck({});
+    if (!altXdg.isEmpty())
+        qputenv("XDG_RUNTIME_DIR", altXdg);
+    ASSERT_EQ(hook.shown().size(), 1) << Texte(hook).join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(hook.shown().at(0).caption, QStringLiteral("Fehler"));
+    EXPECT_TRUE(hook.shown().at(0).text.startsWith(QStringLiteral("Velqor kann nicht gestartet werden.")));
+    EXPECT_TRUE(hook.shown().at(0).text.contains(QDir(tmp.path()).canonicalPath()));
+    EXPECT_TRUE(Hauptfenster().isEmpty());
+    EXPECT_FALSE(platform::db::aliasExists(QStringLiteral("qor_temp")));
 }
 
 TEST(Programmstart, SiblingProgramRunningRefusesTheStart) {

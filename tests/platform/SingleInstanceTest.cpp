@@ -1,6 +1,8 @@
 // The single-instance lock lives in the folder it guards.
 #include "platform/sys/SingleInstance.h"
 
+#include "platform/sys/Files.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -120,4 +122,54 @@ TEST(SingleInstance, FilesOthersPutIntoTheTemporaryFolderHaveNoEffect) {
     EXPECT_TRUE(erste.acquire());
     for (const QString& s : slFremd)
         QFile::remove(s);
+}
+
+TEST(SingleInstance, AReadOnlyFolderIsLockedOnlyWhereNoOtherUserCanReach) {
+    enum class Laufzeit { Keiner, Privat, Geteilt };
+    struct Fall {
+        Laufzeit laufzeit;   // XDG_RUNTIME_DIR: none, the user's own (0700), one open to all (0777)
+        bool bSperrdatei;    // a lock file placed in the folder beforehand
+        bool bGenommen;
+    };
+    const Fall faelle[] = {
+        {Laufzeit::Keiner, false, false}, {Laufzeit::Geteilt, false, false}, {Laufzeit::Privat, false, true},
+        {Laufzeit::Keiner, true, true},   {Laufzeit::Geteilt, true, true},
+    };
+    const QByteArray altXdg = qgetenv("XDG_RUNTIME_DIR");
+    platform::setWritableCheck([](const QString&) { return false; });
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(int(f.laufzeit) * 10 + int(f.bSperrdatei));
+        QTemporaryDir ordner, laufzeit;
+        QFile::setPermissions(laufzeit.path(), f.laufzeit == Laufzeit::Privat
+                                                   ? QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                   : QFile::Permissions(0x7777));
+        if (f.laufzeit == Laufzeit::Keiner)
+            qunsetenv("XDG_RUNTIME_DIR");
+        else
+            qputenv("XDG_RUNTIME_DIR", QFile::encodeName(laufzeit.path()));
+        if (f.bSperrdatei)
+            Schreibe(SingleInstance::lockFile(sName, ordner.path()), QByteArray());
+
+        SingleInstance erste(sName, ordner.path());
+        EXPECT_EQ(erste.acquire(), f.bGenommen);
+        EXPECT_EQ(SingleInstance::isHeld(sName, ordner.path()), f.bGenommen);
+        if (f.bGenommen) {
+            EXPECT_TRUE(erste.failure().isEmpty());
+            SingleInstance zweite(sName, ordner.path());
+            EXPECT_FALSE(zweite.acquire());
+            EXPECT_TRUE(zweite.failure().isEmpty()); // held: the later start asks the first one
+        } else {
+            // Said in German, naming the folder; nothing was put anywhere.
+            EXPECT_TRUE(erste.failure().contains(QStringLiteral("schreibgeschützt")));
+            EXPECT_TRUE(erste.failure().contains(QDir(ordner.path()).canonicalPath()));
+            EXPECT_TRUE(QDir(laufzeit.path()).isEmpty());
+        }
+        // The folder itself was never written to.
+        EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files).size(), f.bSperrdatei ? 1 : 0);
+    }
+    platform::setWritableCheck({});
+    if (altXdg.isEmpty())
+        qunsetenv("XDG_RUNTIME_DIR");
+    else
+        qputenv("XDG_RUNTIME_DIR", altXdg);
 }
