@@ -1,15 +1,19 @@
 #include "app/TMainForm1.h"
 
+#include "app/TDokumentAblage.h"
+
 #include "platform/sys/Clock.h"
 #include "platform/db/Database.h"
 #include "platform/sys/FileLookup.h"
 #include "platform/sys/Library.h"
 #include "platform/sys/ProgramFolder.h"
+#include "platform/sys/WorkFolder.h"
 #include "platform/ui/DateButton.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFile>
 #include <QFrame>
 #include <QKeyEvent>
@@ -118,7 +122,14 @@ void TMainForm1::ErmittleDatenbankVarianten() {
     setWindowTitle(sTitel);
 }
 
+void TMainForm1::RaeumeArbeitsordnerAuf() {
+    platform::removeStaleWorkFolders(QDir::tempPath(), sExportArbeit);
+    platform::removeStaleWorkFolders(QDir::tempPath(), sImportArbeit);
+    platform::removeStaleWorkFolders(platform::programPath(QStringLiteral("PDFArchiv")), TDokumentAblage::Praefix());
+}
+
 void TMainForm1::FormCreate() {
+    RaeumeArbeitsordnerAuf();
     DatenbankEinrichten();
     if (!PruefeDatenbanken()) {
         bStartAbgebrochen = true;

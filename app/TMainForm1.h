@@ -182,6 +182,12 @@ public:
 
     // ---- Start-up --------------------------------------------------------------------------------
     void FormCreate();
+    // Removes the work folders of exports, imports and copied documents that a killed run of
+    // this user left behind (only those the program made, for a process that is gone).
+    static void RaeumeArbeitsordnerAuf();
+    // Prefixes of the work folders of exports and imports in the temporary folder.
+    static inline const QString sExportArbeit = QStringLiteral("Velqor-Export");
+    static inline const QString sImportArbeit = QStringLiteral("Velqor-Import");
 
     // Database set-up and installation check.
     void DatenbankEinrichten();
@@ -319,6 +325,9 @@ public:
     // Deletes the rows of one project table whose key column holds the ID. Throws
     // platform::db::DbError: the caller's transaction then rolls back every table.
     void LoescheProjektZeilen(const QString& sTabelle, const QString& sID, const QString& sSchluessel);
+    // The rows of one project in every project table, in one transaction; false (the boxes shown,
+    // the project whole) when the engine refuses.
+    bool LoescheProjekt(const QString& sID);
     // Menu "Aktuelles Projekt kopieren (duplizieren)".
     void BitBtn1Click();
     // Duplicates the selected project in one transaction; the new ID, empty when nothing was copied
@@ -327,8 +336,8 @@ public:
     // Copies the PDFs of sQuelle whose name contains sAltID into sZiel, the first occurrence of the
     // ID renamed to sNeuID. Every file written is added to pKopiert, so that a failed operation
     // can remove them again. True when every copy succeeded (also when none matched).
-    bool KopierePDFDokumente(const QString& sQuelle, const QString& sZiel, const QString& sAltID,
-                             const QString& sNeuID, QStringList* pKopiert = nullptr);
+    static bool KopierePDFDokumente(const QString& sQuelle, const QString& sZiel, const QString& sAltID,
+                                    const QString& sNeuID, QStringList* pKopiert = nullptr);
 
     void ExportClick();
     void ExportAllClick();

@@ -13,6 +13,7 @@
 #include "platform/sys/Messages.h"
 #include "platform/sys/ProgramFolder.h"
 #include "platform/sys/Events.h"
+#include "platform/sys/WorkFolder.h"
 #include "common/ProjektTabellen.h"
 #include "app/TFrmDirAuswahl.h"
 
@@ -29,7 +30,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QTreeWidget>
 
 #include <array>
@@ -225,7 +225,7 @@ int TMainForm1::ExportiereProjekt(const QString& sName, const QString& sID, bool
     }
     // The files to pack are gathered in a fresh folder of this export, which goes with everything
     // in it afterwards; no folder of the user is emptied or removed.
-    const QTemporaryDir arbeit(QDir::tempPath() + QStringLiteral("/Velqor-Export-XXXXXX"));
+    const platform::WorkFolder arbeit(QDir::tempPath(), sExportArbeit);
     if (!arbeit.isValid()) {
         slExportLog << ZeitZeile(QStringLiteral("Arbeitsverzeichnis nicht angelegt: ") +
                                  arbeit.errorString());

@@ -4,6 +4,7 @@
 #include "app/TMainForm1.h"
 
 #include "app/SchemaErweiterungen.h"
+#include "app/TDokumentAblage.h"
 
 #include "platform/sys/Files.h"
 
@@ -18,6 +19,7 @@
 #include "schema/Spalten.h"
 #include "platform/db/Schema.h"
 #include "platform/sys/TextCodec.h"
+#include "platform/sys/WorkFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,7 +27,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QTreeWidget>
 
 #include <optional>
@@ -76,7 +77,7 @@ bool TMainForm1::ImportiereProjekt(const QString& sDatei) {
         return false;
     };
     QString sAltID, sName, sNeuID, sDaten;
-    std::optional<QTemporaryDir> entpackt;
+    std::optional<platform::WorkFolder> entpackt;
     // Every table file read is closed again, before its folder goes.
     struct Schliessen {
         const QString& sOrdner;
@@ -133,7 +134,7 @@ bool TMainForm1::ImportiereProjekt(const QString& sDatei) {
             return KeineID();
         // Unpacked into a fresh folder of this import, which goes afterwards with all in it: no
         // folder beside the archive is emptied or written.
-        entpackt.emplace(QDir::tempPath() + QStringLiteral("/Velqor-Import-XXXXXX"));
+        entpackt.emplace(QDir::tempPath(), sImportArbeit);
         if (!entpackt->isValid()) {
             Log(QStringLiteral("Datenverzeichnis nicht angelegt: ") + entpackt->errorString());
             platform::showMessage(QStringLiteral("Das Archiv konnte nicht entpackt werden:\n\nDas temporäre "
@@ -222,7 +223,8 @@ bool TMainForm1::ImportiereProjekt(const QString& sDatei) {
     slImportLog << sTrennlinie;
     Log(QStringLiteral("Tabellen-Einträge des Projektes kopieren"));
     const QString sPDF = platform::programPath(QStringLiteral("PDFArchiv"));
-    QStringList slKopiert;
+    // The documents wait in a work folder until the rows are committed.
+    TDokumentAblage dokumente(sPDF);
     bool bKeineID = false;
     QString sFehlt;
     try {
@@ -266,9 +268,8 @@ bool TMainForm1::ImportiereProjekt(const QString& sDatei) {
         }
 
         if (bOk) {
-            QDir().mkpath(sPDF);
             Log(QStringLiteral("Kopiere Dokumente."));
-            bOk = KopierePDFDokumente(sDaten, sPDF, sAltID, sNeuID, &slKopiert);
+            bOk = dokumente.Kopiere(sDaten, sAltID, sNeuID);
             Log(bOk ? QStringLiteral("Dokumente erfolgreich kopiert.")
                     : QStringLiteral("Dokumente nicht erfolgreich kopiert."));
         }
@@ -289,10 +290,14 @@ bool TMainForm1::ImportiereProjekt(const QString& sDatei) {
         const auto* pDb = dynamic_cast<const platform::db::DbError*>(&e);
         Log(pDb ? pDb->message() : QString::fromLocal8Bit(e.what()));
     }
+    // Documents that cannot be placed take the imported rows back with them.
+    if (bOk && !dokumente.Ablegen()) {
+        Log(QStringLiteral("Dokumente nicht erfolgreich abgelegt."));
+        bOk = false;
+        LoescheProjekt(sNeuID);
+    }
     if (!bOk) {
-        // Rolled back by now: remove the documents too, then tell.
-        for (const QString& s : std::as_const(slKopiert))
-            QFile::remove(s);
+        // Rolled back by now (the documents never reached PDFArchiv): tell.
         if (bKeineID)
             platform::showMessage(sKeineID, QStringLiteral("Hinweis"));
         if (!sFehlt.isEmpty())

@@ -10,6 +10,7 @@
 #include "platform/sys/Messages.h"
 #include "platform/sys/ProgramFolder.h"
 #include "app/ProjektDokumente.h"
+#include "app/TDokumentAblage.h"
 #include "common/ProjektTabellen.h"
 
 #include <QDir>
@@ -35,13 +36,13 @@ QString TMainForm1::KopiereProjekt(bool bStill) {
 
     const QString sPDF = platform::programPath(QStringLiteral("PDFArchiv"));
     QString sNeuID;
-    QStringList slKopiert;
+    TDokumentAblage dokumente(sPDF);
     QString sFehler;
     bool bOk = false;
     bool bDokumentFehler = false;
     try {
-        // All eight tables and the documents, or nothing: a failure rolls back every row and
-        // removes the documents already copied.
+        // All eight tables and the documents, or nothing: a failure rolls back every row; the
+        // documents wait in a work folder until the rows are committed.
         platform::db::Transaction tr(sAliasTemp);
         sNeuID = TBib::KopiereDatensatzNeueID(Spalten::QOR_Daten::Datei, Spalten::QOR_Daten::Datei, sAltID,
                                               QStringLiteral("ID"), sAliasTemp, sAliasTemp, true);
@@ -57,7 +58,7 @@ QString TMainForm1::KopiereProjekt(bool bStill) {
                 break;
             }
         }
-        if (bOk && !KopierePDFDokumente(sPDF, sPDF, sAltID, sNeuID, &slKopiert)) {
+        if (bOk && !dokumente.Kopiere(sPDF, sAltID, sNeuID)) {
             bOk = false;
             bDokumentFehler = true;
         }
@@ -67,10 +68,13 @@ QString TMainForm1::KopiereProjekt(bool bStill) {
         bOk = false;
         sFehler = e.message();
     }
+    // Documents that cannot be placed take the copied rows back with them.
+    if (bOk && !dokumente.Ablegen()) {
+        bDokumentFehler = true;
+        bOk = false;
+        LoescheProjekt(sNeuID);
+    }
     if (!bOk) {
-        // Rolled back by now: remove the documents too, then tell.
-        for (const QString& s : std::as_const(slKopiert))
-            QFile::remove(s);
         if (!sFehler.isEmpty())
             platform::showDbError(QStringLiteral("Fehler beim Kopieren !"), sFehler);
         if (bDokumentFehler)

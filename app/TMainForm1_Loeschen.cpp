@@ -20,6 +20,14 @@ void TMainForm1::LoescheProjektZeilen(const QString& sTabelle, const QString& sI
     q.execSql();
 }
 
+bool TMainForm1::LoescheProjekt(const QString& sID) {
+    // One transaction: a failing table leaves the project whole (and its node in the tree).
+    return platform::db::runInTransaction(sAliasTemp, {QStringLiteral("Fehler beim DB-Zugriff !")}, [&] {
+        for (const TProjektTabelle& t : ProjektTabellenLoeschen)
+            LoescheProjektZeilen(t.sTabelle, sID, t.sSchluessel);
+    });
+}
+
 void TMainForm1::BtnDeleteClick() {
     QTreeWidgetItem* pKnoten = Tree1->currentItem();
     if (!pKnoten || pKnoten->text(0) == QLatin1String("Projekte") || !pKnoten->parent())
@@ -35,11 +43,7 @@ void TMainForm1::BtnDeleteClick() {
                               platform::Icon::Question) != platform::Answer::Yes)
         return;
 
-    // One transaction: a failing table leaves the project whole (and its node in the tree).
-    if (!platform::db::runInTransaction(sAliasTemp, {QStringLiteral("Fehler beim DB-Zugriff !")}, [&] {
-            for (const TProjektTabelle& t : ProjektTabellenLoeschen)
-                LoescheProjektZeilen(t.sTabelle, sID, t.sSchluessel);
-        }))
+    if (!LoescheProjekt(sID))
         return;
 
     delete pKnoten;

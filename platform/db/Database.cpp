@@ -36,6 +36,8 @@ struct State {
     QString password;
     int failAfter = -1;
     bool failUntilReset = false; // the injected failure stays, as a full disk does
+    std::function<void(const QString&)> observer;
+    bool observing = false;
     int savepointCounter = 0;
     // Transactions of this layer open per connection (nested ones counted too).
     QHash<QString, int> openTransactions;
@@ -70,8 +72,14 @@ QString engineText(const QSqlQuery& q) {
     return t;
 }
 
-void countStatement(bool writes) {
+void countStatement(bool writes, const QString& sql) {
     State& s = state();
+    // Statements the observer itself runs (a test reading the tables) are not observed again.
+    if (s.observer && !s.observing) {
+        s.observing = true;
+        const std::unique_ptr<bool, void (*)(bool*)> reset(&s.observing, [](bool* b) { *b = false; });
+        s.observer(sql);
+    }
     if (s.failAfter >= 0) {
         if (s.failAfter == 0) {
             // A full disk refuses what writes; reading, opening a savepoint and rolling back go on.
@@ -99,7 +107,7 @@ bool writesData(const QString& sql) {
 }
 
 void exec(QSqlQuery& q) {
-    countStatement(writesData(q.lastQuery()));
+    countStatement(writesData(q.lastQuery()), q.lastQuery());
     if (!q.exec())
         throw DbError(engineText(q));
 }
@@ -774,6 +782,10 @@ bool runInTransaction(const QString& alias, const DbErrorText& text, const std::
     // no lock is held while they are open.
     showDbError(text.routine, engine, text.caption, text.engineCaption);
     return false;
+}
+
+void observeStatements(std::function<void(const QString& sql)> observer) {
+    state().observer = std::move(observer);
 }
 
 void injectFailureAfter(int statements, bool untilReset) {

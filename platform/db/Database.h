@@ -156,5 +156,9 @@ PLATFORM_EXPORT bool sameDatabase(const QString& a, const QString& b);
 // every statement after them fails until the next call, as on a full disk: committing included,
 // rolling back excepted (a rollback needs no new space).
 PLATFORM_EXPORT void injectFailureAfter(int statements, bool untilReset = false);
+// Test hook: called before each statement the layer counts, with its SQL text where it has one
+// (an empty function: off). What a test sees there is what a process killed at that statement
+// would leave behind.
+PLATFORM_EXPORT void observeStatements(std::function<void(const QString& sql)> observer);
 
 } // namespace platform::db

@@ -23,7 +23,7 @@ namespace platform::db::internal {
 void exec(QSqlQuery& q);
 // Counts one statement for the fault injection; throws the simulated error when it is due (with
 // a failure that stays, only for statements that write).
-void countStatement(bool writes = true);
+void countStatement(bool writes = true, const QString& sql = QString());
 // Whether a statement changes the database (anything but reading, savepoints, rollbacks, attaching).
 bool writesData(const QString& sql);
 void execSql(const QSqlDatabase& db, const QString& sql);

@@ -1,0 +1,139 @@
+// A copy or import killed on the way leaves no document of a project that does not exist, and the
+// next start removes the work folders that killed runs of this user left behind.
+#include "tests/app/ZweiProjekteFixture.h"
+
+#include "platform/db/Database.h"
+
+#include <QTemporaryDir>
+
+#include <algorithm>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using ArbeitsordnerTest = ZweiProjekteTest;
+
+// PDF files in a folder.
+QStringList Pdfs(const QString& sOrdner) {
+    return QDir(sOrdner).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
+}
+
+// The id of a process that has ended.
+qint64 BeendeterProzess() {
+    const pid_t pid = ::fork();
+    if (pid == 0)
+        ::_exit(0);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return pid;
+}
+
+} // namespace
+
+TEST_F(ArbeitsordnerTest, DocumentsReachTheArchiveOnlyOnceTheRowsAreCommitted) {
+    struct Fall {
+        const char* sWas;
+        bool bImport; // else a copy
+    };
+    const QString sArchiv = tmp.file(QStringLiteral("PDFArchiv"));
+    const QString sZip = tmp.file(QStringLiteral("QorExp/P-ID") + sP + QStringLiteral(".zip"));
+    ASSERT_EQ(fenster->ExportiereProjekt(QStringLiteral("P"), sP, true, tmp.file(QStringLiteral("QorExp"))), 1);
+    const auto Arbeitsordner = [&] {
+        return QDir(sArchiv).entryList({QStringLiteral(".Velqor-Dokumente-*")},
+                                       QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+    };
+    // The project database by another path: a connection of its own, which sees only what is
+    // committed.
+    const QString sBlick = tmp.file(QStringLiteral("zweiter-Blick"));
+    ASSERT_TRUE(QFile::link(tmp.file(QStringLiteral("database_qor/temp")), sBlick));
+    const auto Projekte = [&] {
+        platform::db::Query q(sBlick, QStringLiteral("SELECT COUNT(*) AS n FROM QOR_Daten"));
+        q.open();
+        return q.fieldInt(QStringLiteral("n"));
+    };
+    for (const Fall f : {Fall{"Kopie", false}, Fall{"Import", true}}) {
+        SCOPED_TRACE(f.sWas);
+        const QStringList vorher = Pdfs(sArchiv);
+        const int iProjekte = Projekte();
+        // What a process killed at each statement, the commit among them, would leave: never a
+        // document of rows that are not committed; they wait in the work folder.
+        bool bImArchivVorCommit = false;
+        int iInArbeit = 0;
+        platform::db::observeStatements([&](const QString& sql) {
+            if (Projekte() != iProjekte)
+                return; // committed
+            bImArchivVorCommit = bImArchivVorCommit || Pdfs(sArchiv) != vorher;
+            const QStringList arbeit = Arbeitsordner();
+            if (sql.startsWith(QLatin1String("RELEASE")) && arbeit.size() == 1)
+                iInArbeit = std::max(iInArbeit, int(Pdfs(QDir(sArchiv).filePath(arbeit.first())).size()));
+        });
+        bool bOk = false;
+        if (f.bImport) {
+            bOk = fenster->ImportiereProjekt(sZip);
+        } else {
+            Waehle(sP);
+            bOk = !fenster->KopiereProjekt(true).isEmpty();
+        }
+        platform::db::observeStatements({});
+
+        EXPECT_TRUE(bOk) << Texte(hook).join(QLatin1Char('|')).toStdString();
+        EXPECT_FALSE(bImArchivVorCommit);
+        EXPECT_EQ(iInArbeit, 2);
+        // Afterwards the documents are in place and the work folder is gone.
+        EXPECT_EQ(Pdfs(sArchiv).size(), vorher.size() + 2);
+        EXPECT_TRUE(Arbeitsordner().isEmpty());
+        EXPECT_EQ(Projekte(), iProjekte + 1);
+    }
+}
+
+TEST_F(ArbeitsordnerTest, TheStartRemovesOnlyWorkFoldersOfThisUserThatAKilledRunLeft) {
+    struct Fall {
+        QString sOrdner;
+        bool bWeg; // removed at the next start
+    };
+    const QString sTot = QString::number(BeendeterProzess());
+    const QString sLebt = QString::number(::getppid());
+    const QString sTemp = QDir::tempPath();
+    const QString sArchiv = tmp.file(QStringLiteral("PDFArchiv"));
+    const QList<Fall> faelle = {
+        {sTemp + QStringLiteral("/Velqor-Import-") + sTot + QStringLiteral("-aB3dE9"), true},
+        {sTemp + QStringLiteral("/Velqor-Export-") + sTot + QStringLiteral("-Zz0011"), true},
+        {sArchiv + QStringLiteral("/.Velqor-Dokumente-") + sTot + QStringLiteral("-q1W2e3"), true},
+        // A run that still goes on, and folders the program did not name so.
+        {sTemp + QStringLiteral("/Velqor-Import-") + sLebt + QStringLiteral("-aB3dE9"), false},
+        {sTemp + QStringLiteral("/Velqor-Import-Projekte"), false},
+        {sTemp + QStringLiteral("/Velqor-Export-") + sTot + QStringLiteral("-zu-lang"), false},
+        {sArchiv + QStringLiteral("/Velqor-Dokumente-") + sTot + QStringLiteral("-q1W2e3"), false},
+    };
+    for (const Fall& f : faelle) {
+        ASSERT_TRUE(QDir().mkpath(f.sOrdner));
+        QFile d(f.sOrdner + QStringLiteral("/Angebot_") + sP + QStringLiteral(".pdf"));
+        ASSERT_TRUE(d.open(QIODevice::WriteOnly));
+    }
+    // A link named like a work folder, to a folder of the user: neither goes.
+    QTemporaryDir fremd;
+    const QString sLink = sTemp + QStringLiteral("/Velqor-Import-") + sTot + QStringLiteral("-Link01");
+    ASSERT_TRUE(QFile::link(fremd.path(), sLink));
+    // One of another user.
+    const QString sAnderer = sTemp + QStringLiteral("/Velqor-Export-") + sTot + QStringLiteral("-Other1");
+    ASSERT_TRUE(QDir().mkpath(sAnderer));
+    const bool bAndererMoeglich = ::chown(QFile::encodeName(sAnderer).constData(), 65534, 65534) == 0;
+
+    fenster.reset();
+    fenster = NeuesHauptfenster();
+
+    for (const Fall& f : faelle) {
+        EXPECT_EQ(QFileInfo::exists(f.sOrdner), !f.bWeg) << f.sOrdner.toStdString();
+        if (!f.bWeg)
+            QDir(f.sOrdner).removeRecursively();
+    }
+    EXPECT_TRUE(QFileInfo(sLink).isSymLink());
+    EXPECT_TRUE(QFileInfo::exists(fremd.path()));
+    QFile::remove(sLink);
+    if (bAndererMoeglich) {
+        EXPECT_TRUE(QFileInfo::exists(sAnderer));
+    }
+    QDir(sAnderer).removeRecursively();
+}
