@@ -2,11 +2,14 @@
 // next start removes the work folders that killed runs of this user left behind.
 #include "tests/app/ZweiProjekteFixture.h"
 
+#include "app/TDokumentAblage.h"
 #include "platform/db/Database.h"
 
 #include <QTemporaryDir>
 
 #include <algorithm>
+
+#include <csignal>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -136,4 +139,62 @@ TEST_F(ArbeitsordnerTest, TheStartRemovesOnlyWorkFoldersOfThisUserThatAKilledRun
         EXPECT_TRUE(QFileInfo::exists(sAnderer));
     }
     QDir(sAnderer).removeRecursively();
+}
+
+TEST_F(ArbeitsordnerTest, ACopyOrImportKilledAtAnyStatementLeavesNothingTheNextStartKeeps) {
+    struct Fall {
+        const char* sWas;
+        bool bImport; // else a copy
+    };
+    const QString sArchiv = tmp.file(QStringLiteral("PDFArchiv"));
+    const QString sZip = tmp.file(QStringLiteral("QorExp/P-ID") + sP + QStringLiteral(".zip"));
+    ASSERT_EQ(fenster->ExportiereProjekt(QStringLiteral("P"), sP, true, tmp.file(QStringLiteral("QorExp"))), 1);
+    Waehle(sP);
+    const auto ArbeitDes = [](const QString& sOrdner, const QString& sPraefix, qint64 pid) {
+        return QDir(sOrdner).entryList({sPraefix + QStringLiteral("-%1-*").arg(pid)},
+                                        QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+    };
+    for (const Fall f : {Fall{"Kopie", false}, Fall{"Import", true}}) {
+        SCOPED_TRACE(f.sWas);
+        int k = 0;
+        for (;; ++k) {
+            SCOPED_TRACE(k);
+            ASSERT_LT(k, 1000);
+            const QStringList bestand = Bestand();
+            const QStringList dokumente = Dokumente();
+            platform::db::closeConnections(); // the child opens its own
+            const pid_t pid = ::fork();
+            ASSERT_GE(pid, 0);
+            if (pid == 0) {
+                // The child is killed before its k-th statement, the commit among them.
+                int n = 0;
+                platform::db::observeStatements([&n, k](const QString&) {
+                    if (n++ == k)
+                        ::raise(SIGKILL);
+                });
+                const bool bOk =
+                    f.bImport ? fenster->ImportiereProjekt(sZip) : !fenster->KopiereProjekt(true).isEmpty();
+                ::_exit(bOk ? 0 : 1);
+            }
+            int status = 0;
+            ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+            if (WIFEXITED(status)) {
+                EXPECT_EQ(WEXITSTATUS(status), 0);
+                // Done: one project more, with its two documents in place.
+                EXPECT_EQ(Dokumente().size(), dokumente.size() + 2);
+                EXPECT_TRUE(ArbeitDes(sArchiv, TDokumentAblage::Praefix(), pid).isEmpty());
+                break;
+            }
+            ASSERT_TRUE(WIFSIGNALED(status));
+            ASSERT_EQ(WTERMSIG(status), SIGKILL);
+            // Killed: the rows roll back (the journal left behind), no document reached the archive.
+            EXPECT_EQ(Bestand(), bestand);
+            EXPECT_EQ(Dokumente(), dokumente);
+            // The next start removes what the killed run left in its work folders.
+            TMainForm1::RaeumeArbeitsordnerAuf();
+            EXPECT_TRUE(ArbeitDes(sArchiv, TDokumentAblage::Praefix(), pid).isEmpty());
+            EXPECT_TRUE(ArbeitDes(QDir::tempPath(), TMainForm1::sImportArbeit, pid).isEmpty());
+        }
+        EXPECT_GT(k, 5);
+    }
 }
