@@ -154,7 +154,9 @@ void TMainForm1::VerbindeProjektbaum() {
 
     connect(Tree1, &QTreeWidget::itemCollapsed, this, &TMainForm1::Tree1Collapsed);
     connect(Tree1, &QTreeWidget::itemExpanded, this, &TMainForm1::Tree1Expanded);
-    connect(Tree1, &QTreeWidget::itemDoubleClicked, this, [this] { Tree1DblClick(); });
+    // The editor opens once the double click is handled: the view then has dropped the rename its
+    // first click started, which would otherwise come up while the editor runs.
+    connect(Tree1, &QTreeWidget::itemDoubleClicked, this, [this] { Tree1DblClick(); }, Qt::QueuedConnection);
     connect(BtnStart, &QPushButton::clicked, this, &TMainForm1::Tree1DblClick);
 }
 

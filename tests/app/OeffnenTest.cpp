@@ -5,6 +5,8 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QGuiApplication>
+#include <QStyleHints>
 #include <QFile>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -255,4 +257,37 @@ TEST_F(Oeffnen, FromAListTheProjectsOwnRowGivesYearTemperatureAndDIN) {
     q.execSql();
     w.OeffneProjektAusListe(sIdB, sLang);
     EXPECT_EQ(hook.captions(), QStringList{QStringLiteral("Hinweis")});
+}
+
+// The editor runs modally inside the double click: a rename the first click of it started must
+// not come up while the planner works there, nor after the return.
+TEST_F(Oeffnen, ADoubleClickOpensTheProjectAndLeavesItsNodeOutOfRenameMode) {
+    Projekt(sIdA, QStringLiteral("Haus Ahorn"),
+            {{"KlimaOrtObj", QStringLiteral("Würzburg")}, {"KlimaTempObj", QStringLiteral("-12")}});
+    TMainForm1& w = Fenster();
+    w.Tree1->setFocus();
+    QTreeWidgetItem* pKnoten = Knoten(0);
+    ASSERT_EQ(w.Tree1->currentItem(), pKnoten);
+    const int iDoppelklick = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    int iEditor = 0;
+    platform::DialogHookGuard guard([&](QDialog& dlg) -> std::optional<int> {
+        if (dlg.objectName() != QLatin1String("FrmVol"))
+            return std::nullopt;
+        ++iEditor;
+        // The planner works in the editor longer than a double click lasts.
+        QTest::qWait(iDoppelklick + 200);
+        return QDialog::Rejected;
+    });
+    // A double click as the window system reports it: press, release, double click, release.
+    const QPoint p = w.Tree1->visualItemRect(pKnoten).center();
+    QTest::mousePress(w.Tree1->viewport(), Qt::LeftButton, {}, p);
+    QTest::mouseRelease(w.Tree1->viewport(), Qt::LeftButton, {}, p);
+    QTest::mouseDClick(w.Tree1->viewport(), Qt::LeftButton, {}, p);
+    QTest::mouseRelease(w.Tree1->viewport(), Qt::LeftButton, {}, p);
+    EXPECT_TRUE(WarteBis([&] { return iEditor == 1; })) << Texte(hook).join(QLatin1Char('|')).toStdString();
+    QTest::qWait(iDoppelklick + 200);
+    const auto* pEditor = w.Tree1->viewport()->findChild<QLineEdit*>();
+    EXPECT_FALSE(pEditor && pEditor->isVisible()) << "the project's node is in rename mode";
+    EXPECT_EQ(pKnoten->text(0), QStringLiteral("Haus Ahorn"));
+    EXPECT_EQ(Spalte(sIdA, "Projektname"), QStringLiteral("Haus Ahorn"));
 }
