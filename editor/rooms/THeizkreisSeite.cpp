@@ -490,6 +490,7 @@ void THeizkreisSeite::Verbinden() {
     onExit(EdDDRPVerl, [this] { EdDDRPVerlExit(); });
     onExit(CBDDRMan, [this] { CBDDRManExit(); });
     onExit(CBStrang, [this] { CBStrangExit(); });
+    onExit(CBOhneP, [this] { CBOhnePExit(); });
     QObject::connect(SpeedButton2, &QToolButton::clicked, SpeedButton2, [this] { SpeedButton2Click(); });
     onExit(RBHK, [this] { RBFBHExit(); });
     onExit(RBFBH, [this] { RBFBHExit(); });

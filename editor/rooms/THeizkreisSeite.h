@@ -262,6 +262,7 @@ public:
     void EdDDRPVerlExit();
     void CBDDRManExit();
     void CBStrangExit();
+    void CBOhnePExit();
     void SpeedButton2Click();
     void RBFBHExit();
     // The planner chose the circuit's kind (RBHK or RBFBH clicked, also by the arrow keys).

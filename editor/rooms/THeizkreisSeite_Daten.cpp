@@ -515,6 +515,11 @@ void THeizkreisSeite::CBStrangExit() {
     frm.PageControl4->setCurrentWidget(frm.TabInfo);
 }
 
+void THeizkreisSeite::CBOhnePExit() {
+    HKDatenSpeichern();
+    frm.PageControl4->setCurrentWidget(frm.TabInfo);
+}
+
 void THeizkreisSeite::SpeedButton2Click() {
     frm.ZeigeLSInfo();
 }

@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
@@ -779,4 +780,27 @@ TEST_F(HeizkreisSeiteTest, ValueBeingTypedIsKeptBySaveFromTheMenu) {
     ASSERT_EQ(frm->focusWidget(), s.EdLaengeMax);
     frm->BtnOkClick();
     EXPECT_EQ(Gespeichert(QStringLiteral("HK1")).sMaxLaenge, QStringLiteral("250"));
+}
+
+// "No pump of its own" is stored when the box is left, also by a click on the plant page's
+// recalculation, which reloads the circuit from its record.
+TEST_F(HeizkreisSeiteTest, NoOwnPumpIsStoredWhenTheBoxIsLeftAndSurvivesTheReload) {
+    Kreis(QStringLiteral("HK"), {{V::Strang, QStringLiteral("x")}});
+    THeizkreisSeite& s = KlickeKreis(QStringLiteral("HK"));
+    frm->PageControl4->setCurrentWidget(frm->TabZentP);
+    ASSERT_TRUE(s.CBOhneP->isVisible());
+    ASSERT_FALSE(s.CBOhneP->isChecked());
+    QTest::mouseClick(s.CBOhneP, Qt::LeftButton);
+    ASSERT_TRUE(s.CBOhneP->isChecked());
+    EXPECT_EQ(Gespeichert(QStringLiteral("HK")).sOhnePumpe, QString()) << "stored before it was left";
+    // The recalculation takes the focus; the page is loaded again from the record.
+    Hydraulik().BtnErgUpdate->setFocus();
+    frm->Teil<THeizkreiseRaeume>()->HKDatenLaden();
+    EXPECT_TRUE(s.CBOhneP->isChecked());
+    EXPECT_EQ(Gespeichert(QStringLiteral("HK")).sOhnePumpe, QStringLiteral("x"));
+    EXPECT_EQ(frm->PageControl4->currentWidget(), frm->TabInfo);
+    // Cleared and left by Tab likewise.
+    QTest::mouseClick(s.CBOhneP, Qt::LeftButton);
+    Verlasse(s.CBOhneP);
+    EXPECT_EQ(Gespeichert(QStringLiteral("HK")).sOhnePumpe, QString());
 }
