@@ -231,6 +231,9 @@ void TFrmVol::AufbauProjektdaten() {
 
 void TFrmVol::PlatziereFenster() {
     move(platform::centredPosition(platform::screenSize(this), QSize(iBreite, iHoehe)));
+    // On a smaller screen the window takes the screen (centred it would start off its left and top
+    // edges); the pages scroll.
+    platform::fitOnScreen(*this);
 }
 
 // The tree keeps its width and stands above its button panel; the page control fills the rest,

@@ -230,8 +230,13 @@ void Grid::syncColumns() {
         if (!visible)
             continue;
         int w = m_model->colWidth(c);
-        if (m_control && m_controlIndex.column() == c && m_model->column(c).editWidth > 0)
-            w = m_model->column(c).editWidth;
+        if (m_control && m_controlIndex.column() == c) {
+            if (m_model->column(c).editWidth > 0)
+                w = m_model->column(c).editWidth;
+            // An open list shows its entry whole beside its arrow ("22" in a narrow type column).
+            if (const auto* cb = qobject_cast<const QComboBox*>(m_control.data()))
+                w = std::max(w, cb->sizeHint().width() + (showGrid() ? 1 : 0));
+        }
         if (columnWidth(c) != w)
             setColumnWidth(c, w);
     }

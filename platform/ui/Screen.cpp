@@ -2,7 +2,10 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStyle>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace platform {
 
@@ -26,6 +29,34 @@ void setScreenSizeOverride(const QSize& size) {
 
 void clearScreenSizeOverride() {
     overrideSize() = QSize();
+}
+
+QRect availableScreenArea(const QWidget* window) {
+    if (overrideSize().isValid())
+        return QRect(QPoint(0, 0), overrideSize());
+    QScreen* s = window && window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    return s ? s->availableGeometry() : QRect(0, 0, 1920, 1080);
+}
+
+void fitOnScreen(QWidget& window) {
+    const QRect area = availableScreenArea(&window);
+    // Before the window manager framed the window its frame is unknown: a title bar and thin borders.
+    QMargins frame(window.geometry().left() - window.frameGeometry().left(),
+                   window.geometry().top() - window.frameGeometry().top(),
+                   window.frameGeometry().right() - window.geometry().right(),
+                   window.frameGeometry().bottom() - window.geometry().bottom());
+    if (frame.isNull()) {
+        const int iRand = 4;
+        frame = QMargins(iRand, window.style()->pixelMetric(QStyle::PM_TitleBarHeight) + iRand, iRand, iRand);
+    }
+    const QSize size = window.size().boundedTo(area.size().shrunkBy(frame));
+    if (size != window.size())
+        window.resize(size);
+    const QSize outer = size.grownBy(frame);
+    const QPoint pos(std::clamp(window.x(), area.left(), std::max(area.left(), area.right() + 1 - outer.width())),
+                     std::clamp(window.y(), area.top(), std::max(area.top(), area.bottom() + 1 - outer.height())));
+    if (pos != window.pos())
+        window.move(pos);
 }
 
 } // namespace platform

@@ -2,6 +2,7 @@
 
 #include "platform/PlatformExport.h"
 
+#include <QRect>
 #include <QSize>
 
 class QWidget;
@@ -13,5 +14,14 @@ namespace platform {
 PLATFORM_EXPORT QSize screenSize(const QWidget* window = nullptr);
 PLATFORM_EXPORT void setScreenSizeOverride(const QSize& size);
 PLATFORM_EXPORT void clearScreenSizeOverride();
+
+// The part of the screen a window may cover (without panels and task bars); with the override the
+// whole overridden screen.
+PLATFORM_EXPORT QRect availableScreenArea(const QWidget* window = nullptr);
+
+// A top-level window larger than the available screen area is made as large as that area and
+// moved onto it, title bar and frame included, so that every part of it stays reachable; a window
+// that fits keeps its size and place.
+PLATFORM_EXPORT void fitOnScreen(QWidget& window);
 
 } // namespace platform

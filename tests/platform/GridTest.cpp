@@ -354,6 +354,24 @@ TEST_F(GridWidget, EditControlOfTheFormEditsTheCellAndGoesBack) {
     EXPECT_EQ(p.ereignisse.mid(1), (QStringList{"changed 1,2", "exit 1,2", "click"}));
 }
 
+// A list in a column narrower than its entries ("22" in a 30-pixel type column) widens the column
+// while it is open, so that the chosen entry shows whole beside the arrow.
+TEST_F(GridWidget, AListInANarrowColumnShowsItsEntryWhole) {
+    QWidget form;
+    auto* CBTyp = new QComboBox(&form);
+    CBTyp->addItems({QStringLiteral("10"), QStringLiteral("22"), QStringLiteral("33")});
+    CBTyp->hide();
+    g->setColWidth(1, 30);
+    g->setEditControlHandler([&](int col, int) -> QWidget* { return col == 1 ? CBTyp : nullptr; });
+    g->selectCell(1, 1);
+    QTest::keyClick(g.get(), Qt::Key_F2);
+    ASSERT_EQ(g->openEditControl(), CBTyp);
+    EXPECT_GE(g->columnWidth(1), CBTyp->sizeHint().width());
+    EXPECT_GE(CBTyp->width(), CBTyp->sizeHint().width());
+    QTest::keyClick(CBTyp, Qt::Key_Return);
+    EXPECT_EQ(g->columnWidth(1), 30) << "the column returns to its width";
+}
+
 TEST_F(GridWidget, ReadOnlyCellsOpenNoEditor) {
     g->setCellReadOnly(1, 1, true);
     g->selectCell(1, 1);

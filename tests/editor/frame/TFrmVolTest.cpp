@@ -223,11 +223,29 @@ TEST_F(FrmVolTest, WindowIsCentredOnAScreenOfAtMost1920x1080) {
         QPoint erwartet;
     };
     for (const Fall& fall : {Fall{{1920, 1200}, {287, 155}}, Fall{{1920, 1080}, {287, 155}},
-                             Fall{{2560, 1440}, {287, 155}}, Fall{{1280, 720}, {-32, -25}}}) {
+                             Fall{{2560, 1440}, {287, 155}}, Fall{{1366, 900}, {10, 65}}}) {
         platform::setScreenSizeOverride(fall.bildschirm);
         TFrmVol& f = Oeffne();
         EXPECT_EQ(f.pos(), fall.erwartet) << fall.bildschirm.width() << "x" << fall.bildschirm.height();
         EXPECT_EQ(f.size(), QSize(1345, 770));
+        frm.reset();
+    }
+}
+
+// A screen smaller than the window: centring would put the menu and the tree off the screen
+// (1280 x 720: left -32, top -25). The window takes the screen, title bar included, instead.
+TEST_F(FrmVolTest, OnASmallerScreenTheWindowLiesWhollyOnIt) {
+    for (const QSize bildschirm : {QSize(1280, 720), QSize(1024, 700), QSize(1024, 768), QSize(1280, 1024)}) {
+        SCOPED_TRACE(QStringLiteral("%1x%2").arg(bildschirm.width()).arg(bildschirm.height()).toStdString());
+        platform::setScreenSizeOverride(bildschirm);
+        TFrmVol& f = Oeffne();
+        EXPECT_GE(f.x(), 0);
+        EXPECT_GE(f.y(), 0);
+        // Room for the frame and the title bar that the window manager adds.
+        EXPECT_LE(f.x() + f.width(), bildschirm.width() - 2);
+        EXPECT_LE(f.y() + f.height(), bildschirm.height() - 16);
+        EXPECT_GE(f.width(), std::min(1345, bildschirm.width() - 16));
+        EXPECT_GE(f.height(), std::min(770, bildschirm.height() - 60));
         frm.reset();
     }
 }
