@@ -298,6 +298,7 @@ private:
     bool SchreibeErgebnisGrid(double x, bool bFBH);
     // The header texts and widths of the circuit kind (the refresh re-applies them).
     void ErgKopfVariante(bool bFBH);
+    void VerbergeLaufergebnisse();
     void VerbergeErgebnisgrid();
     void OrdneErgebnisseiteAn();
     void TimerErgebnisgrid(int iSchritt);

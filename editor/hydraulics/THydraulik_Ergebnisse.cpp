@@ -306,16 +306,23 @@ void THydraulik::HeizkreisFelderSpeichern() {
         });
 }
 
-// A selection in the tree takes away the mark of the last finished calculation: it belonged to
-// the circuit that was current then.
-void THydraulik::AuswahlProjekt() {
+// A selection in the tree takes away what the last run showed: its ticks, its invalid mark, its
+// heated area and its grid belonged to the circuit that was current then.
+void THydraulik::VerbergeLaufergebnisse() {
     ImOK->hide();
+    ImVorlOK->hide();
+    LabVorlaufUngueltig->hide();
+    dFlaecheGesM2 = 0;
+    LabFlaecheGes->clear();
     VerbergeErgebnisgrid();
 }
 
+void THydraulik::AuswahlProjekt() {
+    VerbergeLaufergebnisse();
+}
+
 void THydraulik::AuswahlHeizkreis() {
-    ImOK->hide();
-    VerbergeErgebnisgrid();
+    VerbergeLaufergebnisse();
     HeizkreisFelderLaden();
 }
 

@@ -12,6 +12,7 @@
 #include "editor/rooms/THeizkreisSeite.h"
 
 #include "platform/sys/Messages.h"
+#include "platform/ui/Grid.h"
 
 #include "tests/editor/frame/FrmVolFixture.h"
 #include "tests/editor/hydraulics/HeizkreisFixture.h"
@@ -359,3 +360,29 @@ TEST_F(VorlaufFenster, BuildingYearIsAWholeNumberAndGivesTheProcedureAValue) {
 }
 
 } // namespace
+
+// What a run showed belongs to its circuit: another circuit, a room of another circuit or the
+// project node hides the ticks, the invalid mark and the heated area of the last run.
+TEST_F(VorlaufFenster, AnotherCircuitHidesTheResultsOfTheLastRun) {
+    Raumlast(F::sRaumA, "600");
+    Raumlast(F::sRaumB, "600");
+    Raumlast(F::sRaumC, "400");
+    KreisSetzen("75", true);
+    for (const TAuswahl eAuswahl : {TAuswahl::Heizkreis, TAuswahl::Projekt}) {
+        Oeffne();
+        h().BtnVorlErm->click();
+        ASSERT_FALSE(h().ImVorlOK->isHidden());
+        ASSERT_FALSE(h().ImOK->isHidden());
+        ASSERT_FALSE(h().LabFlaecheGes->text().isEmpty());
+        h().LabVorlaufUngueltig->show(); // as a refused search of the circuit leaves it
+
+        rec.sHKID = eAuswahl == TAuswahl::Projekt ? QString() : QStringLiteral("73999999999999");
+        frm->MeldeAuswahl(eAuswahl);
+        EXPECT_TRUE(h().ImVorlOK->isHidden());
+        EXPECT_TRUE(h().ImOK->isHidden());
+        EXPECT_TRUE(h().LabVorlaufUngueltig->isHidden());
+        EXPECT_EQ(h().LabFlaecheGes->text(), QString());
+        EXPECT_TRUE(h().GrdErg->isHidden());
+        frm.reset();
+    }
+}
