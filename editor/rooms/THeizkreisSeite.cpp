@@ -574,6 +574,22 @@ void THeizkreisSeite::Vorbereiten() {
                                    "ImageSVor", "ImageSNach", "ImageR", "ImageU", "ImageS"})
             PlanAnlage->NeueEbene(sEbene, QStringLiteral("TFrmVol.") + QLatin1String(sEbene));
     }
+    // The circuit's name heads its three pages, above what the other subsystems put there.
+    const auto kopf = [](QWidget* pSeite, const char* sName) {
+        auto* zeile = new QHBoxLayout;
+        zeile->addWidget(new QLabel(QStringLiteral("Heizkreis:"), pSeite));
+        auto* lab = Element<QLabel>(pSeite, sName);
+        QFont f = lab->font();
+        f.setBold(true);
+        lab->setFont(f);
+        zeile->addWidget(lab);
+        zeile->addStretch(1);
+        SeitenLayout(pSeite)->insertLayout(0, zeile);
+        return lab;
+    };
+    LabHK = kopf(frm.TabHK, "LabHK");
+    LabHK1 = kopf(frm.TabAnlKomp, "LabHK1");
+    LabHK2 = kopf(frm.TabHKErg, "LabHK2");
     if (auto* r = frm.Teil<THeizkreiseRaeume>()) {
         if (PlanAnlage)
             PlanAnlage->Unter(r->PnlKeinePumpe);
@@ -585,6 +601,12 @@ void THeizkreisSeite::Vorbereiten() {
         pnl->raise();
         pnl->show();
     }
+}
+
+void THeizkreisSeite::ZeigeHKName(const QString& sName) {
+    for (QLabel* l : {LabHK, LabHK1, LabHK2})
+        if (l)
+            l->setText(sName);
 }
 
 void THeizkreisSeite::NachLaden() {

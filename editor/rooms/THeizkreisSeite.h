@@ -45,6 +45,12 @@ public:
     explicit THeizkreisSeite(TEditorKontext& k);
     ~THeizkreisSeite() override;
 
+    // The current circuit's name heading the circuit, plant and results pages.
+    QLabel* LabHK = nullptr;
+    QLabel* LabHK1 = nullptr;
+    QLabel* LabHK2 = nullptr;
+    void ZeigeHKName(const QString& sName) override;
+
     // ---- Circuit page TabHK ----------------------------------------------------------------------
     QWidget* PnlHeizkreis = nullptr; // the circuit's groups side by side (the manifolds join them)
     QLabel* Label119 = nullptr;      // "Länge des längsten Stranges in  "

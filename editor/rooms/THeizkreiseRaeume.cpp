@@ -4,6 +4,7 @@
 
 #include "editor/frame/Steuerelemente.h"
 #include "editor/rooms/Raumtexte.h"
+#include "editor/rooms/HeizkreisDienst.h"
 #include "editor/surfaces/HeizflaechenDienst.h"
 #include "editor/volume/VolumenDienst.h"
 #include "common/TBib.h"
@@ -458,6 +459,11 @@ void THeizkreiseRaeume::HKDatenLaden() {
 
 void THeizkreiseRaeume::HKDatenSpeichern() {
     frm.Modell().HeizkreisSpeichern();
+}
+
+void THeizkreiseRaeume::ZeigeHKName() {
+    if (THeizkreisDienst* d = frm.FindeDienst<THeizkreisDienst>())
+        d->ZeigeHKName(frm.pIoData->sHKName);
 }
 
 // ---- Hooks -----------------------------------------------------------------------------------------

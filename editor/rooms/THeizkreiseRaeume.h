@@ -131,6 +131,8 @@ public:
     // loads the circuit that became current, the refresh of all rooms saves it.
     void HKDatenLaden();
     void HKDatenSpeichern();
+    // The current circuit's name on the circuit, plant and results pages.
+    void ZeigeHKName();
 
     // ---- Circuit and room records -----------------------------------------------------------
     void BtnPlusHKClick();

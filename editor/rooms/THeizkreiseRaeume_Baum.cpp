@@ -418,6 +418,7 @@ void THeizkreiseRaeume::Tree1Click(QObject* Sender) {
             if (sID != io.sHKID.str()) {
                 io.sHKID = sID;
                 io.sHKName = k->text(0);
+                ZeigeHKName();
                 HKDatenLaden();
                 frm.MeldeAuswahl(TAuswahl::Heizkreis);
                 VerbergeErgebnisse();
@@ -433,6 +434,7 @@ void THeizkreiseRaeume::Tree1Click(QObject* Sender) {
             const QString sVorher = io.sHKID;
             io.sHKID = platform::Tree::nodeId(k->parent());
             io.sHKName = k->parent()->text(0);
+            ZeigeHKName();
             frm.MeldeRaumSchritt(TRaumSchritt::Koerper);
             if (RaumdatenLaden())
                 ++frm.iAktualisiereRaeume;

@@ -2,6 +2,8 @@
 // circuits and rooms.
 #include "tests/editor/rooms/RaeumeFixture.h"
 
+#include "editor/rooms/THeizkreisSeite.h"
+
 #include "editor/rooms/Raumtexte.h"
 
 #include "platform/db/Database.h"
@@ -313,6 +315,36 @@ TEST_F(RaeumeTest, ACircuitIsLoadedOnlyWhenItBecomesCurrent) {
     Klicke(Baum().topLevelItem(0));
     EXPECT_EQ(QString(rec.sHKID), QString());
     EXPECT_EQ(QString(rec.sRaumID), QString());
+}
+
+// The circuit's name heads the circuit, plant and results pages; a rename shows there when the
+// circuit is loaded again, as the window caption does.
+TEST_F(RaeumeTest, TheCurrentCircuitsNameHeadsItsPages) {
+    FuegeZeilenEin(QStringLiteral("qor_temp"),
+                   QList<TQOR_VolumenZeile>{Kreis(sPj, sHK1, "Nord"), Kreis(sPj, sHK2, "Süd"),
+                                            Raum(sPj, sHK1, sR1, "Bad"), Raum(sPj, sHK2, sR2, "Flur")});
+    Oeffne();
+    const THeizkreisSeite& s = *frm->Teil<THeizkreisSeite>();
+    const auto namen = [&] { return QStringList{s.LabHK->text(), s.LabHK1->text(), s.LabHK2->text()}; };
+    for (QWidget* seite : {frm->TabHK, frm->TabAnlKomp, frm->TabHKErg})
+        EXPECT_TRUE(seite->isAncestorOf(seite == frm->TabHK       ? s.LabHK
+                                        : seite == frm->TabAnlKomp ? s.LabHK1
+                                                                   : s.LabHK2));
+    Klicke(sHK1);
+    EXPECT_EQ(namen(), QStringList(3, QStringLiteral("Nord")));
+    Klicke(sR2); // a room of the other circuit
+    EXPECT_EQ(namen(), QStringList(3, QStringLiteral("Süd")));
+    Klicke(Baum().topLevelItem(0));
+    Klicke(sR1);
+    EXPECT_EQ(namen(), QStringList(3, QStringLiteral("Nord")));
+
+    // Renamed in place, the name shows when the circuit is loaded again.
+    QTreeWidgetItem* k = Knoten(sHK1);
+    k->setText(0, QStringLiteral("Nordflügel"));
+    R().Tree1Edited(k, QStringLiteral("Nord"));
+    EXPECT_EQ(namen(), QStringList(3, QStringLiteral("Nord")));
+    Klicke(sR1);
+    EXPECT_EQ(namen(), QStringList(3, QStringLiteral("Nordflügel")));
 }
 
 TEST_F(RaeumeTest, AChangedOutsideTemperatureRefreshesEveryRoomOnce) {
