@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QTabWidget>
 #include <QTextCursor>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -26,6 +27,14 @@ inline QWidget* NeueSeite(QTabWidget* pSeiten, const char* sName, const QString&
     else
         pSeiten->addTab(p, sTitel);
     return p;
+}
+
+// A small "?" button that opens a hint window.
+inline QToolButton* InfoKnopf(QWidget* pEltern, const char* sName, const QString& sHinweis) {
+    auto* b = Element<QToolButton>(pEltern, sName);
+    b->setText(QStringLiteral("?"));
+    b->setToolTip(sHinweis);
+    return b;
 }
 
 // The vertical layout of a page, created on first use; subsystems sharing a page add to it.

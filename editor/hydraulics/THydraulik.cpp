@@ -115,6 +115,16 @@ void THydraulik::AufbauSeiten() {
     SeitenLayout(frm.TabSpezHL)->addLayout(baujahr);
     SeitenLayout(frm.TabSpezHL)->addStretch(1);
 
+    // The oversizing page: the long hint on sizing the heating surfaces.
+    auto* ueberD = new QHBoxLayout;
+    SpeedButton7 = InfoKnopf(frm.TabUeberD, "SpeedButton7",
+                             QStringLiteral("Hinweise zur Dimensionierung der Heizflächen..."));
+    ueberD->addWidget(SpeedButton7);
+    ueberD->addStretch(1);
+    SeitenLayout(frm.TabUeberD)->addLayout(ueberD);
+    SeitenLayout(frm.TabUeberD)->addStretch(1);
+    QObject::connect(SpeedButton7, &QToolButton::clicked, SpeedButton7, [this] { SpeedButton7Click(); });
+
     Panel35 = Element<QWidget>(frm.TabHKErg, "Panel35");
     auto* p35 = new QHBoxLayout(Panel35);
     RBNeubau = Element<QRadioButton>(Panel35, "RBNeubau", QStringLiteral("Neubau"));

@@ -82,6 +82,8 @@ public:
     QLabel* LabMStrVErfuellt = nullptr;
     QLabel* LabBaujahr = nullptr;
     QWidget* PanelFBH1 = nullptr; // underfloor marker of the results page
+    QToolButton* SpeedButton7 = nullptr; // the sizing hint on the oversizing page
+    void SpeedButton7Click();
     QLabel* ImageAnm = nullptr;   // opens the remark templates
     QPushButton* BitBtn18 = nullptr;
 

@@ -215,6 +215,10 @@ void THydraulik::BtnErgebnisseClick(QObject* Sender) {
         platform::activatePage(frm.TabInfo);
 }
 
+void THydraulik::SpeedButton7Click() {
+    frm.ZeigeLWInfo(5);
+}
+
 void THydraulik::BtnErgUpdateClick() {
     if (RBAuto->isChecked())
         BtnVorlErmClick();

@@ -98,9 +98,8 @@ void THeizkreisSeite::AufbauHeizkreisSeite() {
     EdLaengeMax = Feld(gbKreis, "EdLaengeMax");
     g->addWidget(EdLaengeMax, 0, 1);
     g->addWidget(Text(gbKreis, QStringLiteral("m")), 0, 2);
-    SpeedButton2 = Element<QToolButton>(gbKreis, "SpeedButton2");
-    SpeedButton2->setText(QStringLiteral("?"));
-    SpeedButton2->setToolTip(QStringLiteral("Überschlägige Ermittlung des längsten Heizstranges..."));
+    SpeedButton2 =
+        InfoKnopf(gbKreis, "SpeedButton2", QStringLiteral("Überschlägige Ermittlung des längsten Heizstranges..."));
     g->addWidget(SpeedButton2, 0, 3);
     CBStrang = Element<QCheckBox>(gbKreis, "CBStrang");
     g->addWidget(CBStrang, 4, 0, 1, 1, Qt::AlignLeft);
@@ -307,6 +306,8 @@ void THeizkreisSeite::AufbauAnlagenSeite() {
         aa->addWidget(Text(PnlAA, sEinheit), i, 2);
     };
     zeile(0, QStringLiteral("Rohrdimension"), CBRohrDimLStr, QString());
+    BtnInfoRD = InfoKnopf(PnlAA, "BtnInfoRD", QStringLiteral("Hinweise zur Rohrdimension..."));
+    aa->addWidget(BtnInfoRD, 0, 2);
     zeile(1, QStringLiteral("Innendurchmesser"), EdInnenDLStr, QStringLiteral("mm"));
     zeile(2, QStringLiteral("Zuschlag"), EdZuschlagLStr, QStringLiteral("%"));
     zeile(3, QStringLiteral("Rohr-Widerstand"), LabRohrWidLStr, QStringLiteral("Pa/m"));
@@ -413,7 +414,6 @@ void THeizkreisSeite::AufbauErgebnisFelder() {
     zeile(QStringLiteral("Außentemperatur"), {LabAT});
     zeile(QStringLiteral("Vorlauf / Rücklauf"), {LabVorlauf, LabRuecklauf, LabTempDiff});
     g->addWidget(LabVLRLTemp, i++, 0, 1, 4);
-    g->addWidget(LabNTReady, i++, 0, 1, 4);
     zeile(QStringLiteral("Volumenstrom"), {LabVolumenstrom});
     zeile(QStringLiteral("Längster Strang"), {LabLaengeMax1});
     zeile(QStringLiteral("Förderhöhe der Pumpe"), {LabPumpe});
@@ -421,9 +421,25 @@ void THeizkreisSeite::AufbauErgebnisFelder() {
     g->addWidget(Label118, i++, 1, 1, 3);
     zeile(QString(), {LabDPNah, LabDPMittel, LabDPWeit});
     zeile(QStringLiteral("R-Wert"), {LabRWert});
-    zeile(QStringLiteral("Heizflächen"), {LabDim});
+    // Sizing of the heating surfaces and low-temperature readiness, each with its hint.
+    const auto panel = [&](const char* sName, const QString& sTitel, QLabel* pWert, QToolButton* pKnopf) {
+        auto* p = Element<QWidget>(GBBHKD, sName);
+        auto* l = new QHBoxLayout(p);
+        l->setContentsMargins(0, 0, 0, 0);
+        l->addWidget(Text(p, sTitel));
+        pWert->setParent(p);
+        l->addWidget(pWert);
+        l->addWidget(pKnopf);
+        l->addStretch(1);
+        g->addWidget(p, i++, 0, 1, 5);
+        return p;
+    };
+    SpeedButton6 = InfoKnopf(GBBHKD, "SpeedButton6", QStringLiteral("Hinweise zur Dimensionierung der Heizflächen..."));
+    PnlDim = panel("PnlDim", QStringLiteral("Dimensionierung der Heizflächen:"), LabDim, SpeedButton6);
     zeile(QStringLiteral("Fläche / Heizlast / spez."), {LabGFl, LabHzL, LabSHzL});
     zeile(QStringLiteral("Ganzjährig Brennwertnutzung"), {LabOel, LabGas, LabPellets});
+    SpeedButton19 = InfoKnopf(GBBHKD, "SpeedButton19", QStringLiteral("Hinweis NT-ready..."));
+    PnlNTReady = panel("PnlNTReady", QStringLiteral("Niedertemperatur-Ready (NT-ready)"), LabNTReady, SpeedButton19);
     g->setColumnStretch(4, 1);
     kopf->addWidget(GBBHKD, 2);
 
@@ -492,6 +508,9 @@ void THeizkreisSeite::Verbinden() {
     onExit(CBStrang, [this] { CBStrangExit(); });
     onExit(CBOhneP, [this] { CBOhnePExit(); });
     QObject::connect(SpeedButton2, &QToolButton::clicked, SpeedButton2, [this] { SpeedButton2Click(); });
+    QObject::connect(BtnInfoRD, &QToolButton::clicked, BtnInfoRD, [this] { BtnInfoRDClick(); });
+    QObject::connect(SpeedButton6, &QToolButton::clicked, SpeedButton6, [this] { SpeedButton6Click(); });
+    QObject::connect(SpeedButton19, &QToolButton::clicked, SpeedButton19, [this] { SpeedButton19Click(); });
     onExit(RBHK, [this] { RBFBHExit(); });
     onExit(RBFBH, [this] { RBFBHExit(); });
     // Only the planner's choice: loading a circuit sets the buttons without a click.

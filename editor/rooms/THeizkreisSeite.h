@@ -113,6 +113,7 @@ public:
     QRadioButton* RBPauschalDV = nullptr;
     QRadioButton* RBHKAnlAn = nullptr;
     QWidget* PnlAA = nullptr; // pipe data of the plant connection
+    QToolButton* BtnInfoRD = nullptr; // pipe sizes by flow
     QComboBox* CBRohrDimLStr = nullptr;
     QLineEdit* EdInnenDLStr = nullptr;
     QLineEdit* EdZuschlagLStr = nullptr;
@@ -145,6 +146,10 @@ public:
     QLabel* LabTempDiff = nullptr;
     QLabel* LabVLRLTemp = nullptr;
     QLabel* LabNTReady = nullptr;
+    QWidget* PnlNTReady = nullptr; // "Niedertemperatur-Ready (NT-ready)" with LabNTReady
+    QToolButton* SpeedButton19 = nullptr;
+    QWidget* PnlDim = nullptr; // "Dimensionierung der Heizflächen:" with LabDim
+    QToolButton* SpeedButton6 = nullptr;
     QLabel* LabOel = nullptr;
     QLabel* LabGas = nullptr;
     QLabel* LabPellets = nullptr;
@@ -270,6 +275,9 @@ public:
     void CBStrangExit();
     void CBOhnePExit();
     void SpeedButton2Click();
+    void BtnInfoRDClick();
+    void SpeedButton6Click();
+    void SpeedButton19Click();
     void RBFBHExit();
     // The planner chose the circuit's kind (RBHK or RBFBH clicked, also by the arrow keys).
     void KreisartGewaehlt(QRadioButton* pKnopf);

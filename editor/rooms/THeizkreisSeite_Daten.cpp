@@ -524,6 +524,20 @@ void THeizkreisSeite::SpeedButton2Click() {
     frm.ZeigeLSInfo();
 }
 
+// The hint pages of the information window: pipe size by flow, sizing of the heating surfaces,
+// low-temperature readiness.
+void THeizkreisSeite::BtnInfoRDClick() {
+    frm.ZeigeLWInfo(6);
+}
+
+void THeizkreisSeite::SpeedButton6Click() {
+    frm.ZeigeLWInfo(4);
+}
+
+void THeizkreisSeite::SpeedButton19Click() {
+    frm.ZeigeLWInfo(7);
+}
+
 void THeizkreisSeite::RBFBHExit() {
     HKDatenSpeichern();
 }

@@ -16,6 +16,7 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/Widgets.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QBuffer>
 #include <QComboBox>
@@ -193,6 +194,44 @@ TEST_F(FrmVolTest, TightnessButtonShowsItsPageOverTheEditor) {
     EXPECT_EQ(pos, QPoint(f.x() + (f.width() - iBreite) / 2, f.y() + 50));
     EXPECT_TRUE(bGemerkt);
     EXPECT_EQ(f.pFrmLWInfo, nullptr);
+}
+
+// The hint buttons of the plant and results pages open their pages of the information window.
+TEST_F(FrmVolTest, InfoButtonsOfThePlantAndResultsPagesShowTheirPages) {
+    TFrmVol& f = Oeffne();
+    struct Fall {
+        const char* sKnopf;
+        const char* sPanel; // the panel or page the button lies on
+        int iSeite;
+        const char* sTitel;
+    };
+    const Fall faelle[] = {
+        {"SpeedButton6", "PnlDim", 4, "Hinweise zur Dimensionierung der Heizflächen"},
+        {"SpeedButton7", "TabUeberD", 5, "Hinweise zur Dimensionierung der Heizflächen"},
+        {"BtnInfoRD", "PnlAA", 6, "Hinweise zur Rohrdimension"},
+        {"SpeedButton19", "PnlNTReady", 7, "Hinweis NT-ready"},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.sKnopf);
+        auto* knopf = f.findChild<QAbstractButton*>(QLatin1String(fall.sKnopf));
+        ASSERT_NE(knopf, nullptr);
+        const auto* panel = f.findChild<QWidget*>(QLatin1String(fall.sPanel));
+        ASSERT_NE(panel, nullptr);
+        EXPECT_TRUE(panel->isAncestorOf(knopf));
+        int iSeite = -1;
+        QString sTitel;
+        platform::DialogHookGuard guard([&](QDialog& d) -> std::optional<int> {
+            auto& dlg = dynamic_cast<TFrmLWInfo&>(d);
+            iSeite = dlg.iSeite;
+            sTitel = dlg.windowTitle();
+            return 0;
+        });
+        knopf->click();
+        EXPECT_EQ(iSeite, fall.iSeite);
+        EXPECT_EQ(sTitel, QString::fromUtf8(fall.sTitel));
+        EXPECT_EQ(f.pFrmLWInfo, nullptr);
+    }
+    EXPECT_TRUE(hook.shown().isEmpty());
 }
 
 // ---- Unit converter -----------------------------------------------------------------------------------
