@@ -190,6 +190,7 @@ public:
 
     QTabWidget* PageControl3 = nullptr; // on TabHKErg
     QWidget* TabHinweis = nullptr;
+    QWidget* TabAnmerkung = nullptr; // "Anmerkungen des Beraters"
     QWidget* TabOpt = nullptr;
     QWidget* TabRegler = nullptr;
 

@@ -150,6 +150,7 @@ void TFrmVol::AufbauSeiten() {
     PageControl3 = Element<QTabWidget>(TabHKErg, "PageControl3");
     SeitenLayout(TabHKErg)->addWidget(PageControl3, 2);
     TabHinweis = NeueSeite(PageControl3, "TabHinweis", QStringLiteral("Wichtige Hinweise"));
+    TabAnmerkung = NeueSeite(PageControl3, "TabAnmerkung", QStringLiteral("Anmerkungen des Beraters"));
     TabOpt = NeueSeite(PageControl3, "TabOpt", QStringLiteral("Optimierungsfunktionen"));
     TabRegler = NeueSeite(PageControl3, "TabRegler", QStringLiteral("Eingestellte Heizkurve:"));
 }

@@ -124,6 +124,12 @@ int ErgSpaltenBreite(int iSpalte, bool bFBH) {
     return aKoepfe[std::size_t(iSpalte)].iBreite;
 }
 
+bool ErgZahlenSpalte(int iSpalte) {
+    static const QSet<int> zahlen = {4,  5,  6,  7,  9,  10, 11, 12, 16, 19, 20, 21, 22, 23, 24, 25, 30,
+                                     32, 33, 34, 35, 38, 39, 40, 41, 42, 43, 48};
+    return zahlen.contains(iSpalte);
+}
+
 std::vector<TErgebnisZeile> ErgebnisZeilen(const QList<TQOR_HK_VentileZeile>& zeilen, bool bFBH,
                                            const QSet<QString>& dvTypen) {
     std::vector<TErgebnisZeile> r;

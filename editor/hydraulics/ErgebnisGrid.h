@@ -91,6 +91,10 @@ QString ErgKopfText(int iSpalte, bool bFBH);
 // Width in pixels (0 hides the column) in the variant of the circuit kind: a radiator circuit
 // shows 30 columns, an underfloor circuit 29.
 int ErgSpaltenBreite(int iSpalte, bool bFBH);
+// Whether a column holds figures (temperatures, loads, flows, pressures, kv, presettings, sizes):
+// exported as numbers a spreadsheet computes with. Names, storeys, room numbers, types and hints
+// stay text.
+bool ErgZahlenSpalte(int iSpalte);
 
 // The data rows of GrdErg from the circuit's heating-surface rows in query order: stored texts as
 // they are; the room name only on the first row of a run of rows of one room (same RaumName and

@@ -136,12 +136,12 @@ void THydraulik::AufbauSeiten() {
 
     // Remark templates: enabled at the start when their table exists.
     auto* anm = new QHBoxLayout;
-    ImageAnm = Element<QLabel>(frm.TabHinweis, "ImageAnm");
+    ImageAnm = Element<QLabel>(frm.TabAnmerkung, "ImageAnm");
     ImageAnm->setPixmap(
         frm.Fenster().style()->standardIcon(QStyle::SP_FileDialogContentsView).pixmap(24, 24));
     ImageAnm->setToolTip(QStringLiteral("Vorlagen öffnen / bearbeiten..."));
     ImageAnm->setEnabled(false);
-    BitBtn18 = Element<QPushButton>(frm.TabHinweis, "BitBtn18");
+    BitBtn18 = Element<QPushButton>(frm.TabAnmerkung, "BitBtn18");
     BitBtn18->setIcon(frm.Fenster().style()->standardIcon(QStyle::SP_DialogSaveButton));
     BitBtn18->setToolTip(QStringLiteral("Anmerkung als Vorlage speichern..."));
     BitBtn18->setAutoDefault(false);
@@ -149,8 +149,7 @@ void THydraulik::AufbauSeiten() {
     anm->addWidget(ImageAnm);
     anm->addWidget(BitBtn18);
     anm->addStretch(1);
-    SeitenLayout(frm.TabHinweis)->addLayout(anm);
-    SeitenLayout(frm.TabHinweis)->addStretch(1);
+    SeitenLayout(frm.TabAnmerkung)->addLayout(anm);
 
     // ---- Expert inputs of the optimisation page (key F3) ----
     QWidget* opt = frm.TabOpt;

@@ -99,7 +99,7 @@ private:
 } // namespace
 
 void THydraulik::AufbauAnmerkungen() {
-    QWidget* seite = frm.TabHinweis;
+    QWidget* seite = frm.TabAnmerkung;
     PnlAnm = Element<QWidget>(seite, "PnlAnm");
     auto* l = new QHBoxLayout(PnlAnm);
     l->setContentsMargins(0, 0, 0, 0);
@@ -142,8 +142,7 @@ void THydraulik::AufbauAnmerkungen() {
     l->addLayout(knoepfe);
     PnlAnm->hide();
     // Below the remark and its two buttons.
-    QVBoxLayout* sl = SeitenLayout(seite);
-    sl->insertWidget(sl->count() - 1, PnlAnm, 2);
+    SeitenLayout(seite)->addWidget(PnlAnm, 2);
 
     new TKlick(ImageAnm, [this] { ImageAnmClick(); });
     ImageAnm->setCursor(Qt::PointingHandCursor);

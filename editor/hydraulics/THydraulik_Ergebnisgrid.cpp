@@ -196,6 +196,9 @@ void THydraulik::InitGrdErg() {
             g.setCell(c, 0, ErgKopfText(c, false));
         g.setColWidth(c, ErgSpaltenBreite(c, false));
         g.setColReadOnly(c, true); // a view of the stored results
+        // Figures go out as numbers; on the page they keep the grid's left alignment.
+        g.setColKind(c, ErgZahlenSpalte(c) ? platform::ColumnKind::Number : platform::ColumnKind::Text);
+        g.setColAlignment(c, Qt::AlignLeft);
     }
 }
 

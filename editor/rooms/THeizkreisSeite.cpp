@@ -476,12 +476,13 @@ void THeizkreisSeite::AufbauErgebnisFelder() {
     kopf->addLayout(rechts, 1);
     SeitenLayout(s)->insertLayout(0, kopf);
 
-    // Remarks printed with the settings report.
-    MemoAnmerkungen = Element<QPlainTextEdit>(frm.TabHinweis, "MemoAnmerkungen");
+    // The consultant's remark, printed with the settings report, on its own page. Tab moves on
+    // (a remark holds no tab characters).
+    MemoAnmerkungen = Element<QPlainTextEdit>(frm.TabAnmerkung, "MemoAnmerkungen");
     MemoAnmerkungen->setToolTip(
         QStringLiteral("Die Anmerkungen werden auf der Druckseite 'Einstellwerte' mit ausgegeben..."));
-    MemoAnmerkungen->setMaximumHeight(90);
-    SeitenLayout(frm.TabHinweis)->insertWidget(0, MemoAnmerkungen);
+    MemoAnmerkungen->setTabChangesFocus(true);
+    SeitenLayout(frm.TabAnmerkung)->insertWidget(0, MemoAnmerkungen, 1);
 }
 
 void THeizkreisSeite::Verbinden() {

@@ -166,7 +166,7 @@ public:
     QLabel* LabGFl = nullptr;
     QLabel* LabHzL = nullptr;
     QLabel* LabSHzL = nullptr;
-    QPlainTextEdit* MemoAnmerkungen = nullptr; // on TabHinweis
+    QPlainTextEdit* MemoAnmerkungen = nullptr; // on TabAnmerkung
     // Print set: the reports marked for the quick print.
     QCheckBox* CB1 = nullptr;
     QCheckBox* CB2 = nullptr;

@@ -10,6 +10,7 @@
 #include "platform/db/Database.h"
 #include "platform/sys/Messages.h"
 #include "platform/ui/Grid.h"
+#include "platform/ui/Widgets.h"
 
 #include "tests/editor/frame/FrmVolFixture.h"
 #include "tests/editor/hydraulics/HeizkreisFixture.h"
@@ -21,6 +22,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -201,6 +204,38 @@ TEST_F(AnmerkungenFenster, RemarkAsTemplateAndTheRemarkMemoIsSavedOnExit) {
     EXPECT_EQ(g().cell(0, 1), QStringLiteral("Pumpe auf Stufe 2 stellen."));
     h().BitBtn17Click();
     EXPECT_EQ(Vorlagen().first().sLfdNr, QStringLiteral("001"));
+}
+
+// The remark has its own page on the results tab; "Wichtige Hinweise" shows the hints alone.
+TEST_F(AnmerkungenFenster, TheRemarkHasItsOwnPageBesideTheHints) {
+    QWidget* seite = frm->findChild<QWidget*>(QStringLiteral("TabAnmerkung"));
+    ASSERT_NE(seite, nullptr);
+    QTabWidget* pc = platform::pageControlOf(seite);
+    ASSERT_EQ(pc, frm->PageControl3);
+    EXPECT_EQ(pc->tabText(platform::pageIndex(seite)), QStringLiteral("Anmerkungen des Beraters"));
+    EXPECT_TRUE(pc->isTabVisible(platform::pageIndex(seite)));
+    for (QWidget* w : std::initializer_list<QWidget*>{hk().MemoAnmerkungen, h().ImageAnm, h().BitBtn18, h().PnlAnm})
+        EXPECT_TRUE(seite->isAncestorOf(w)) << qPrintable(w->objectName());
+    EXPECT_EQ(frm->TabHinweis->findChildren<QPlainTextEdit*>(), QList<QPlainTextEdit*>{h().MemoHinweis});
+}
+
+// Tab in the remark moves on to the next control, as in the project description: the remark
+// never stores a tab character.
+TEST_F(AnmerkungenFenster, TabInTheRemarkMovesOn) {
+    frm->show();
+    frm->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frm.get()));
+    platform::activatePage(frm->TabHKErg);
+    QWidget* seite = frm->findChild<QWidget*>(QStringLiteral("TabAnmerkung"));
+    ASSERT_NE(seite, nullptr);
+    platform::activatePage(seite);
+    QPlainTextEdit* memo = hk().MemoAnmerkungen;
+    memo->setFocus();
+    memo->clear();
+    QTest::keyClicks(memo, QStringLiteral("Pumpe"));
+    QTest::keyClick(memo, Qt::Key_Tab);
+    EXPECT_EQ(memo->toPlainText(), QStringLiteral("Pumpe"));
+    EXPECT_EQ(Anmerkung(), QStringLiteral("Pumpe")) << "leaving the remark stores it";
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "common/TIoDataQor.h"
 #include "common/Tabellenzeilen.h"
 #include "editor/frame/TFrmVol.h"
+#include "editor/hydraulics/ErgebnisGrid.h"
 #include "editor/rooms/THeizkreisSeite.h"
 
 #include "platform/sys/Messages.h"
@@ -23,6 +24,7 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -31,9 +33,12 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <zip.h>
 
 namespace F = HeizkreisFixture;
 namespace V = Spalten::QOR_Volumen;
@@ -41,6 +46,24 @@ namespace V = Spalten::QOR_Volumen;
 namespace {
 
 const QString sTemp = QStringLiteral("qor_temp");
+
+// One file of a zip archive (the workbook's sheets).
+QByteArray ZipEintrag(const QString& sArchiv, const char* sName) {
+    int err = 0;
+    zip_t* z = zip_open(QFile::encodeName(sArchiv).constData(), ZIP_RDONLY, &err);
+    if (!z)
+        return {};
+    QByteArray out;
+    zip_stat_t st;
+    if (zip_stat(z, sName, 0, &st) == 0)
+        if (zip_file_t* f = zip_fopen(z, sName, 0)) {
+            out.resize(qsizetype(st.size));
+            zip_fread(f, out.data(), st.size);
+            zip_fclose(f);
+        }
+    zip_close(z);
+    return out;
+}
 
 QColor Pixel(const QLabel* ampel) {
     return ampel->pixmap().toImage().pixelColor(ampel->pixmap().width() / 2, ampel->pixmap().height() / 2);
@@ -241,6 +264,34 @@ TEST_F(ErgebnisgridFenster, TheExportWritesTheGridIntoASpreadsheetFile) {
     platform::setShellHook({});
     EXPECT_EQ(geoeffnet, QStringList{sPfad});
     EXPECT_GT(QFileInfo(sPfad).size(), 1000);
+
+    // Figures are number cells a spreadsheet computes with; names and numbers of rooms stay text.
+    const QString sBlatt = QString::fromUtf8(ZipEintrag(sPfad, "xl/worksheets/sheet1.xml"));
+    const QString sTexte = QString::fromUtf8(ZipEintrag(sPfad, "xl/sharedStrings.xml"));
+    ASSERT_FALSE(sBlatt.isEmpty());
+    const platform::Grid& g = *h().GrdErg;
+    int iSpalte = 0; // the sheet's column of each shown grid column
+    QHash<int, QString> buchstabe;
+    for (int c = 0; c < g.cols(); ++c)
+        if (g.cells().colVisible(c))
+            buchstabe.insert(c, QString(QChar(u'A' + iSpalte++)));
+    const auto zelle = [&](int c) { return buchstabe.value(c) + QStringLiteral("2"); };
+    for (const int c : {ErgSp::Raumtemp, ErgSp::Anteil, ErgSp::Norm, ErgSp::Ruecklauf, ErgSp::Durchfluss,
+                        ErgSp::Kv}) {
+        SCOPED_TRACE(c);
+        ASSERT_TRUE(buchstabe.contains(c));
+        const QString sWert = g.cell(c, 1);
+        ASSERT_FALSE(sWert.isEmpty());
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("<c r=\"%1\"[^>]*><v>%2</v></c>")
+                                           .arg(zelle(c), QString(sWert).replace(QLatin1Char(','), QLatin1Char('.'))))
+                        .match(sBlatt)
+                        .hasMatch())
+            << qPrintable(sWert);
+    }
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("<c r=\"%1\"[^>]*t=\"s\"").arg(zelle(ErgSp::RaumName)))
+                    .match(sBlatt)
+                    .hasMatch());
+    EXPECT_TRUE(sTexte.contains(g.cell(ErgSp::RaumName, 1)));
 }
 
 TEST_F(ErgebnisgridFenster, AnUnderfloorCircuitShowsItsLoopsWithManifoldsAndNoLights) {
