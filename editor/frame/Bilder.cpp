@@ -4,11 +4,14 @@
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/db/SqlText.h"
+#include "platform/sys/Messages.h"
 
 namespace B = Spalten::QOR_Bilder;
 
-QPixmap LadeBildNachName(const QString& sAlias, const QString& sName) {
+QPixmap LadeBildNachName(const QString& sAlias, const QString& sName, bool* pDbFehler) {
     QPixmap bild;
+    if (pDbFehler)
+        *pDbFehler = false;
     try {
         platform::db::Query q(sAlias, platform::db::sqlText("SELECT", B::Bild, "FROM", B::Tabelle, "WHERE",
                                                             B::Name, "= :Name"));
@@ -16,8 +19,11 @@ QPixmap LadeBildNachName(const QString& sAlias, const QString& sName) {
         q.open();
         if (!q.isEmpty())
             bild.loadFromData(q.fieldValue(B::Bild).toByteArray());
-    } catch (const platform::db::DbError&) {
-        // A window without its picture still shows its text.
+    } catch (const platform::db::DbError& e) {
+        // Said, not swallowed: the window goes on without the picture and shows its text.
+        if (pDbFehler)
+            *pDbFehler = true;
+        platform::showDbError(QStringLiteral("Fehler beim DB-Zugriff! LadeBild\n"), e.message());
     }
     return bild;
 }

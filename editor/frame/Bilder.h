@@ -11,8 +11,9 @@
 // "<window>.<control>" so that equal control names of different windows cannot collide. The
 // drawings and their catalogue (size, window, what each shows) are in data/pictures.
 // A picture of the picture table QOR_Bilder by its name (compared exactly); the first row of the
-// name wins. An empty picture when there is none or the table cannot be read.
-QPixmap LadeBildNachName(const QString& sAlias, const QString& sName);
+// name wins. An empty picture when there is none or the table cannot be read; a database error
+// shows "Fehler beim DB-Zugriff! LadeBild" and the engine's message, and sets *pDbFehler.
+QPixmap LadeBildNachName(const QString& sAlias, const QString& sName, bool* pDbFehler = nullptr);
 
 namespace Bilder {
 

@@ -10,6 +10,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/SqlText.h"
 #include "platform/sys/Messages.h"
+#include "platform/ui/Widgets.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -25,27 +26,6 @@ namespace {
 // Tag of a picture control: 22 while its picture is to be loaded, 0 once it is.
 constexpr int iZuLaden = 22;
 const char* const sTag = "Tag";
-
-// Calls a page's OnShow handler each time the page becomes visible.
-class TSeitenAnzeige : public QObject {
-public:
-    using QObject::QObject;
-    void Beobachte(QWidget* pSeite, std::function<void()> fn) {
-        m_handler.insert(pSeite, std::move(fn));
-        pSeite->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* e) override {
-        if (e->type() == QEvent::Show)
-            if (const auto it = m_handler.constFind(watched); it != m_handler.constEnd())
-                it.value()();
-        return QObject::eventFilter(watched, e);
-    }
-
-private:
-    QHash<QObject*, std::function<void()>> m_handler;
-};
 
 // Holds the place of a picture and the layers over it in a page's layout. The picture controls
 // stay direct children of the page (LadeBild looks for them there) and are laid over this place;
@@ -183,13 +163,12 @@ void TFrmVol::AufbauBilder() {
     SeitenLayout(TabHKErg)->addWidget(ergebnis, 0, Qt::AlignLeft);
 
     // Each page loads its pictures when it becomes visible.
-    auto* anzeige = new TSeitenAnzeige(this);
-    anzeige->Beobachte(TabUeber, [this] { TabUeberShow(); });
-    anzeige->Beobachte(TabInfo, [this] { TabInfoShow(); });
-    anzeige->Beobachte(TabAnlKomp, [this] { TabAnlKompShow(); });
-    anzeige->Beobachte(TabSonder, [this] { TabSonderShow(); });
-    anzeige->Beobachte(TabHK, [this] { TabHKShow(); });
-    anzeige->Beobachte(TabHKErg, [this] { TabHKErgShow(); });
+    platform::onShow(TabUeber, [this] { TabUeberShow(); });
+    platform::onShow(TabInfo, [this] { TabInfoShow(); });
+    platform::onShow(TabAnlKomp, [this] { TabAnlKompShow(); });
+    platform::onShow(TabSonder, [this] { TabSonderShow(); });
+    platform::onShow(TabHK, [this] { TabHKShow(); });
+    platform::onShow(TabHKErg, [this] { TabHKErgShow(); });
 }
 
 // Image20 holds its picture as part of the window, whatever the table holds under its control

@@ -333,17 +333,15 @@ void THeizflaechen::VerbindeSeiteHK() {
     QObject::connect(CBVTyp, &QComboBox::currentIndexChanged, CBVTyp, [this] { CBVTypChange(); });
     QObject::connect(CBEntfHK, &QComboBox::currentIndexChanged, CBEntfHK, [this] { CBEntfHKChange(); });
 
-    QObject::connect(frm.PageControl2, &QTabWidget::currentChanged, frm.PageControl2, [this] {
-        if (platform::isActivePage(frm.TabHKV))
-            TabHKVShow();
-    });
+    platform::onShow(frm.TabHKV, [this] { TabHKVShow(); });
 }
 
-// The page's info pictures, loaded by name when the page is first shown.
+// The page's info pictures, loaded by name when the page is shown. A picture the table does not
+// hold, or that a database error kept back, is looked up again at the next show; after an error
+// the rest waits too, so that one show gives one pair of boxes.
 void THeizflaechen::TabHKVShow() {
     if (m_bBilderGeladen)
         return;
-    m_bBilderGeladen = true;
     const std::pair<QLabel*, const char*> bilder[] = {
         {ImInfo, "ImInfo"},
         {ImInfoGlStahl, "ImInfoGlStahl"},
@@ -359,8 +357,17 @@ void THeizflaechen::TabHKVShow() {
         {ImAnschlussarmatur, "TFrmVol.ImAnschlussarmatur"},
         {ImVentilgehaeuse, "TFrmVol.ImVentilgehaeuse"},
     };
-    for (const auto& b : bilder)
-        b.first->setPixmap(LadeBildNachName(frm.sAliasMain, QLatin1String(b.second)));
+    bool bAlle = true;
+    for (const auto& [pBild, sName] : bilder) {
+        if (!pBild->pixmap().isNull())
+            continue;
+        bool bDbFehler = false;
+        pBild->setPixmap(LadeBildNachName(frm.sAliasMain, QLatin1String(sName), &bDbFehler));
+        if (bDbFehler)
+            return;
+        bAlle = bAlle && !pBild->pixmap().isNull();
+    }
+    m_bBilderGeladen = bAlle;
 }
 
 // The sketches of the construction cells (TFrmVol.ImFLP …), read once.

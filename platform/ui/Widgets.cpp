@@ -70,6 +70,19 @@ private:
     std::function<void()> m_handler;
 };
 
+class ShowWatcher : public QObject {
+public:
+    ShowWatcher(QWidget* w, std::function<void()> handler) : QObject(w), m_handler(std::move(handler)) {}
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Show && m_handler)
+            m_handler();
+        return false;
+    }
+
+private:
+    std::function<void()> m_handler;
+};
+
 } // namespace
 
 namespace {
@@ -171,6 +184,10 @@ void fillParent(QWidget* widget) {
 
 void onExit(QWidget* widget, std::function<void()> handler) {
     widget->installEventFilter(new ExitWatcher(widget, std::move(handler)));
+}
+
+void onShow(QWidget* widget, std::function<void()> handler) {
+    widget->installEventFilter(new ShowWatcher(widget, std::move(handler)));
 }
 
 void finishFocusedInput(QWidget* window) {

@@ -91,5 +91,8 @@ PLATFORM_EXPORT void finishFocusedInput(QWidget* window);
 // Removes the exit handlers of every control below the root (a window being destroyed reports
 // no exits).
 PLATFORM_EXPORT void removeExitHandlers(QWidget* root);
+// Calls the handler each time the widget becomes visible (a page brought to the front, or its
+// window or outer page shown): the OnShow of a page.
+PLATFORM_EXPORT void onShow(QWidget* widget, std::function<void()> handler);
 
 } // namespace platform

@@ -172,3 +172,47 @@ TEST_F(TFrmVolBilderTest, TheWindowsOwnPicturesIgnoreRowsOfTheirControlNames) {
     EXPECT_EQ(Bild(h->ImThermal),
               AusTabelle(QStringLiteral("TFrmVol.ImThermal")).convertToFormat(QImage::Format_RGB32));
 }
+
+// The radiator page's pictures: a picture missing from the table is looked up again at the
+// next show of the page, the others are not read again.
+TEST_F(TFrmVolBilderTest, AMissingRadiatorPagePictureIsLookedUpAgainAtTheNextShow) {
+    Ausfuehren(QStringLiteral("DELETE FROM QOR_Bilder WHERE Name = :N"), QStringLiteral("ImInfo"));
+    Zeige();
+    Zeige(frm->TabHKV);
+    const THeizflaechen* h = frm->Teil<THeizflaechen>();
+    EXPECT_TRUE(h->ImInfo->pixmap().isNull());
+    const QImage vorher = Bild(h->ImKermi);
+    ASSERT_FALSE(vorher.isNull());
+    Ausfuehren(QStringLiteral("INSERT INTO QOR_Bilder (Name, Bild) VALUES (:N, :B)"), QStringLiteral("ImInfo"),
+               PngBild(Qt::blue));
+    Ausfuehren(QStringLiteral("UPDATE QOR_Bilder SET Bild = :B WHERE Name = :N"), QStringLiteral("ImKermi"),
+               PngBild(Qt::green));
+    Zeige(frm->TabHK);
+    Zeige(frm->TabHKV);
+    EXPECT_EQ(Bild(h->ImInfo).pixel(3, 3), QColor(Qt::blue).rgb());
+    EXPECT_EQ(Bild(h->ImKermi), vorher) << "a shown picture is not read again";
+    EXPECT_TRUE(hook.shown().isEmpty());
+}
+
+// A database error while the radiator page loads its pictures shows the two boxes once; the
+// next show loads them.
+TEST_F(TFrmVolBilderTest, ADatabaseErrorOnTheRadiatorPageShowsTheTwoBoxesAndTheNextShowLoads) {
+    Zeige();
+    Zeige(frm->TabHK);
+    hook.clear();
+    platform::db::injectFailureAfter(0);
+    Zeige(frm->TabHKV);
+    platform::db::injectFailureAfter(-1);
+    ASSERT_EQ(hook.shown().size(), 2);
+    EXPECT_EQ(hook.shown().at(0).caption, QStringLiteral("DB-Fehler"));
+    EXPECT_EQ(hook.shown().at(0).text, QStringLiteral("Fehler beim DB-Zugriff! LadeBild\n"));
+    EXPECT_EQ(hook.shown().at(1).caption, QStringLiteral("SQL Error"));
+    const THeizflaechen* h = frm->Teil<THeizflaechen>();
+    EXPECT_TRUE(h->ImInfo->pixmap().isNull());
+    EXPECT_TRUE(h->ImKermi->pixmap().isNull());
+    Zeige(frm->TabHK);
+    Zeige(frm->TabHKV);
+    EXPECT_FALSE(h->ImInfo->pixmap().isNull());
+    EXPECT_FALSE(h->ImKermi->pixmap().isNull());
+    EXPECT_EQ(hook.shown().size(), 2);
+}
