@@ -1,7 +1,13 @@
 #include "platform/ui/Message.h"
 
+#include "platform/ui/Screen.h"
+
 #include <QApplication>
+#include <QFontMetrics>
 #include <QMessageBox>
+
+#include <algorithm>
+#include <cmath>
 
 namespace platform {
 
@@ -60,6 +66,38 @@ Answer fromQt(int r) {
     }
 }
 
+// The part of a text a box can show on the screen: a box wraps its text at about half the
+// screen's width (at most 500 pixels, as Qt's box does), so a line that would need more than a few
+// rows, or a word wider than a row, is cut, and lines stop where the rows fill the screen's
+// height. Empty when nothing had to be cut.
+QString textForScreen(const QString& text, const QSize& screen, const QFontMetrics& fm) {
+    const int iZeile = std::max(200, std::min(screen.width() / 2, 500));
+    const int iMaxZeilen = std::max(5, (screen.height() - 220) / std::max(1, fm.lineSpacing()));
+    const QString sMehr = QStringLiteral("…");
+    QStringList out;
+    int iZeilen = 0;
+    bool bGekuerzt = false;
+    const QStringList zeilen = text.split(QLatin1Char('\n'));
+    for (QString z : zeilen) {
+        if (iZeilen >= iMaxZeilen) {
+            out << sMehr;
+            bGekuerzt = true;
+            break;
+        }
+        int iWortBreite = 0;
+        for (const QString& w : z.split(QLatin1Char(' ')))
+            iWortBreite = std::max(iWortBreite, fm.horizontalAdvance(w));
+        const int iErlaubt = iWortBreite > iZeile ? iZeile : 4 * iZeile;
+        if (fm.horizontalAdvance(z) > iErlaubt) {
+            z = fm.elidedText(z, Qt::ElideRight, iErlaubt);
+            bGekuerzt = true;
+        }
+        iZeilen += std::max(1, int(std::ceil(double(fm.horizontalAdvance(z)) / iZeile)));
+        out << z;
+    }
+    return bGekuerzt ? out.join(QLatin1Char('\n')) : QString();
+}
+
 class MessageBoxPresenter final : public MessagePresenter {
 public:
     Answer present(const ShownMessage& m) override {
@@ -76,6 +114,14 @@ public:
             pEltern = QApplication::activeWindow();
         QMessageBox box(toQt(m.icon), m.caption, m.text, toQt(m.buttons), pEltern);
         box.setAttribute(Qt::WA_QuitOnClose, false);
+        // A box never grows past the screen: a text too long for it is shown cut, whole under
+        // "Details".
+        const QString sKurz =
+            textForScreen(m.text, availableScreenArea(pEltern).size(), QFontMetrics(box.font()));
+        if (!sKurz.isEmpty()) {
+            box.setText(sKurz);
+            box.setDetailedText(m.text);
+        }
         return fromQt(box.exec());
     }
     void beep() override {

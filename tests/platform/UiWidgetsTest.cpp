@@ -7,9 +7,12 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <QDialog>
 #include <QMenuBar>
+#include <QScreen>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -146,3 +149,42 @@ TEST(MessageHook, HooksEndedOutOfOrderLeaveNoDanglingHook) {
 }
 
 } // namespace
+
+// A box never grows past the screen: a 300 KB text (a help address in Qor_P.ini) is shown cut,
+// the whole text behind "Details".
+TEST(MessageBox, AHugeTextGivesABoxThatFitsTheScreen) {
+    const QString sRiesig = QStringLiteral("Die Hilfe-Adresse ist keine Web-Adresse:\n\n") +
+                            QStringLiteral("ftp://") + QString(300 * 1024, QLatin1Char('a'));
+    const QString sZeilen = QStringList(2000, QStringLiteral("Zeile")).join(QLatin1Char('\n'));
+    for (const QString& sText : {sRiesig, sZeilen}) {
+        QSize groesse;
+        QString sGezeigt, sDetails;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            groesse = box->frameGeometry().size();
+            sGezeigt = box->property("text").toString();
+            sDetails = box->property("detailedText").toString();
+            box->accept();
+        });
+        platform::messagePresenter()->present({QStringLiteral("Hinweis"), sText});
+        const QSize bildschirm = QGuiApplication::primaryScreen()->availableGeometry().size();
+        ASSERT_TRUE(groesse.isValid());
+        EXPECT_LE(groesse.width(), bildschirm.width());
+        EXPECT_LE(groesse.height(), bildschirm.height());
+        EXPECT_LT(sGezeigt.size(), 5000);
+        EXPECT_TRUE(sGezeigt.startsWith(sText.left(20)));
+        EXPECT_EQ(sDetails, sText);
+    }
+    // A text of ordinary length is shown as it is.
+    QString sGezeigt = QStringLiteral("-");
+    QTimer::singleShot(0, [&] {
+        if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            sGezeigt = box->property("text").toString() + box->property("detailedText").toString();
+            box->accept();
+        }
+    });
+    platform::messagePresenter()->present({QStringLiteral("Hinweis"), QStringLiteral("Gespeichert.")});
+    EXPECT_EQ(sGezeigt, QStringLiteral("Gespeichert."));
+}
