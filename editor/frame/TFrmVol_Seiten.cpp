@@ -107,8 +107,9 @@ void TFrmVol::AufbauMenue() {
 
 void TFrmVol::AufbauSeiten() {
     TabProjekt = NeueSeite(PageControl1, "TabProjekt", QStringLiteral("Projekt"));
-    TabHK = NeueSeite(PageControl1, "TabHK", QStringLiteral("Heizkreisdaten"));
-    TabRaumdaten = NeueSeite(PageControl1, "TabRaumdaten", QStringLiteral("Raumdaten/Ventile"));
+    // Circuit and room pages scroll on a small screen rather than cutting their texts and grids.
+    TabHK = NeueSeite(PageControl1, "TabHK", QStringLiteral("Heizkreisdaten"), true);
+    TabRaumdaten = NeueSeite(PageControl1, "TabRaumdaten", QStringLiteral("Raumdaten/Ventile"), true);
     TabAnlKomp = NeueSeite(PageControl1, "TabAnlKomp", QStringLiteral("Anlagenkomponenten"), true);
     TabSonder = NeueSeite(PageControl1, "TabSonder", QStringLiteral("Sondereinbauten"));
     // The results page scrolls in the window's fixed height rather than squeezing its figures.

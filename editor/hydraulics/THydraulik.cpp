@@ -26,6 +26,8 @@
 #include <QStyle>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace {
 
 QToolButton* Pfeil(QWidget* pEltern, const char* sName, Qt::ArrowType pfeil) {
@@ -211,7 +213,6 @@ void THydraulik::InitGrdZP() {
     g.setCols(2);
     g.setRows(18);
     g.setDefaultRowHeight(20);
-    g.setColWidth(0, 170);
     g.setColAlignment(0, Qt::AlignLeft);
     g.setColAlignment(1, Qt::AlignHCenter);
     g.setColReadOnly(0, true);
@@ -234,8 +235,14 @@ void THydraulik::InitGrdZP() {
                             QStringLiteral(" gewählte Förderhöhe [mbar]"),
                             QStringLiteral(" Volumenstromkorrektur [l/h] \n bezogen auf die Systemtemp."),
                             QStringLiteral(" Wichtige Hinweise vorhanden?")};
-    for (int r = 0; r < titel.size(); ++r)
+    // The title column is as wide as its longest line, so that no unit is cut off.
+    int iBreite = 170;
+    for (int r = 0; r < titel.size(); ++r) {
         g.setCell(0, r, titel.at(r));
+        for (const QString& sZeile : titel.at(r).split(QLatin1Char('\n')))
+            iBreite = std::max(iBreite, g.fontMetrics().horizontalAdvance(sZeile) + 12);
+    }
+    g.setColWidth(0, iBreite);
     g.setCell(1, 0, QStringLiteral(" Anlage"));
 }
 

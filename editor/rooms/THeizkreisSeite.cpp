@@ -283,10 +283,12 @@ void THeizkreisSeite::AufbauAnlagenSeite() {
     RBPauschalDV =
         Element<QRadioButton>(GBLStr, "RBPauschalDV", QStringLiteral("Pauschale f. ältere Anlagen"));
     RBPauschalDV->setChecked(true);
-    l->addWidget(RBPauschalDV, 0, 0);
-    l->addWidget(Text(GBLStr, QStringLiteral("( Rohr-Widerstand = 100 Pa/m )")), 0, 1);
+    l->addWidget(RBPauschalDV, 0, 0, 1, 2);
+    // Under its option rather than beside it, so that the page fits its window's width.
+    l->addWidget(Text(GBLStr, QStringLiteral("( Rohr-Widerstand = 100 Pa/m )")), 1, 1);
+    l->setColumnMinimumWidth(0, 16);
     RBHKAnlAn = Element<QRadioButton>(GBLStr, "RBHKAnlAn", QStringLiteral("Heizkreis-Anlagenanbindung "));
-    l->addWidget(RBHKAnlAn, 1, 0, 1, 2);
+    l->addWidget(RBHKAnlAn, 2, 0, 1, 2);
     PnlAA = Element<QWidget>(GBLStr, "PnlAA");
     auto* aa = new QGridLayout(PnlAA);
     aa->setContentsMargins(16, 0, 0, 0);
@@ -313,7 +315,7 @@ void THeizkreisSeite::AufbauAnlagenSeite() {
     zeile(3, QStringLiteral("Rohr-Widerstand"), LabRohrWidLStr, QStringLiteral("Pa/m"));
     aa->setColumnStretch(3, 1);
     PnlAA->hide();
-    l->addWidget(PnlAA, 2, 0, 1, 2);
+    l->addWidget(PnlAA, 3, 0, 1, 2);
     rechts->addWidget(GBLStr);
 
     // ---- What the calculation stored for the plant ----
@@ -565,9 +567,10 @@ void THeizkreisSeite::PlatzierePumpenKnoepfe(QWidget* pModus, QWidget* pWerte, Q
     if (!g)
         return;
     g->addWidget(pModus, 5, 2, 1, 2, Qt::AlignLeft);
+    // Button and box one under the other, so that the plant page fits its window's width.
     const int r = g->rowCount();
-    g->addWidget(pWerte, r, 0, 1, 2);
-    g->addWidget(pAktualisieren, r, 2, 1, 2);
+    g->addWidget(pWerte, r, 0, 1, 4, Qt::AlignLeft);
+    g->addWidget(pAktualisieren, r + 1, 0, 1, 4);
 }
 
 bool THeizkreisSeite::NimmGruppeAuf(QWidget* pGruppe, int iStretch) {

@@ -2,6 +2,7 @@
 
 #include "editor/frame/Bilder.h"
 
+#include "platform/ui/Screen.h"
 #include "platform/ui/Widgets.h"
 
 #include <QKeyEvent>
@@ -17,6 +18,8 @@ TFrmVInfo::TFrmVInfo(QWidget* parent, const QString& sAlias)
     setObjectName(QStringLiteral("FrmVInfo"));
     platform::setColor(this, Qt::white);
     auto* v = new QVBoxLayout(this);
+    v->setContentsMargins(5, 5, 5, 5);
+    v->setSpacing(4);
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     PageControl1->setFixedSize(1009, 817);
@@ -35,17 +38,25 @@ TFrmVInfo::TFrmVInfo(QWidget* parent, const QString& sAlias)
         PageControl1->addTab(seite, QString::fromUtf8(sHersteller));
     }
     PageControl1->setCurrentIndex(0);
-    v->addWidget(PageControl1);
+    // On a screen lower or narrower than the dialog the pages scroll; the close button stays in view.
+    auto* rollen = new QScrollArea(this);
+    rollen->setObjectName(QStringLiteral("PageControl1Rollbereich"));
+    rollen->setFrameShape(QFrame::NoFrame);
+    rollen->setWidget(PageControl1);
+    rollen->setAlignment(Qt::AlignCenter);
+    v->addWidget(rollen, 1);
     BtnExit = new QPushButton(QStringLiteral("Schließen"), this);
     BtnExit->setObjectName(QStringLiteral("BtnExit"));
     BtnExit->setDefault(true);
     v->addWidget(BtnExit, 0, Qt::AlignRight);
-    setFixedSize(1019, 868);
+    setMaximumSize(1019, 868);
+    resize(1019, 868);
     connect(BtnExit, &QPushButton::clicked, this, &TFrmVInfo::BtnExitClick);
 }
 
 void TFrmVInfo::SetzePosition(int iTop, int iLeft) {
     move(iLeft, iTop);
+    platform::fitOnScreen(*this);
 }
 
 void TFrmVInfo::BtnExitClick() {

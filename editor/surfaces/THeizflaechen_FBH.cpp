@@ -162,6 +162,7 @@ void THeizflaechen::AufbauSeiteFBH() {
     unten->addWidget(InfoFBH, 1);
 
     QVBoxLayout* l = SeitenLayout(seite);
+    GrdFBH->setMinimumHeight(150);
     l->addWidget(GrdFBH, 1);
     l->addLayout(unten);
 }

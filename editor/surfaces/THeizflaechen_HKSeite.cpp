@@ -208,6 +208,8 @@ void THeizflaechen::AufbauSeiteHK() {
     unten->addLayout(links, 1);
     unten->addWidget(hinweise, 0, Qt::AlignTop);
 
+    // The header and a few rows stay in view on a low screen; the room page scrolls instead.
+    GrdHK->setMinimumHeight(180);
     QVBoxLayout* l = SeitenLayout(seite);
     l->addWidget(GrdHK, 1);
     l->addLayout(knoepfe);

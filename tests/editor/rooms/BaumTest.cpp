@@ -7,6 +7,7 @@
 #include "editor/rooms/Raumtexte.h"
 
 #include "platform/db/Database.h"
+#include "platform/ui/Widgets.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -116,7 +117,7 @@ TEST_F(RaeumeTest, NewCircuitsAndRoomsAreStoredAndSelected) {
     EXPECT_EQ(r->sGeschoss, QStringLiteral("KG"));
     EXPECT_EQ(r->sRaumtemperatur, QStringLiteral("20"));
     EXPECT_EQ(r->sLuftwechselrate, QStringLiteral("0,5"));
-    EXPECT_TRUE(frm->PageControl1->currentWidget() == frm->TabRaumdaten);
+    EXPECT_TRUE(platform::isActivePage(frm->TabRaumdaten));
 
     // A storey chosen on the room page is the storey of the next new room.
     R().CBGeschoss->setCurrentText(QStringLiteral("OG2"));
@@ -290,12 +291,12 @@ TEST_F(RaeumeTest, ACircuitIsLoadedOnlyWhenItBecomesCurrent) {
     // Selected by the central-pump balancing (no sender): the project page stays.
     Baum().selectNode(Knoten(sHK1));
     R().Tree1Click(nullptr);
-    EXPECT_TRUE(frm->PageControl1->currentWidget() == frm->TabProjekt);
+    EXPECT_TRUE(platform::isActivePage(frm->TabProjekt));
     EXPECT_EQ(n, 1);
     Klicke(Baum().topLevelItem(0));
     // Clicked by the user, the circuit page shows.
     Klicke(sHK1);
-    EXPECT_TRUE(frm->PageControl1->currentWidget() == frm->TabHK);
+    EXPECT_TRUE(platform::isActivePage(frm->TabHK));
     EXPECT_EQ(n, 2);
     EXPECT_EQ(QString(rec.sHKName), QStringLiteral("Nord"));
     // The current circuit clicked again, and its room: nothing loaded again.

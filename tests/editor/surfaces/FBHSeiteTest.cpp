@@ -452,7 +452,7 @@ TEST_F(FBHSeite, CaptionsAndCellsShowWholeWithoutScrollingSideways) {
     ASSERT_EQ(G().cell(FBHSpalte::Rohrlaenge, 1), QStringLiteral("750"));
     ASSERT_EQ(G().cell(FBHSpalte::Leistung, 1).size(), 5);
     G().setCell(FBHSpalte::Belag, 1, QStringLiteral("Mosaikparkett")); // the longest covering
-    frm->PageControl1->setCurrentWidget(frm->TabRaumdaten);
+    platform::activatePage(frm->TabRaumdaten);
     frm->PageControl2->setTabVisible(frm->PageControl2->indexOf(frm->TabFBH), true);
     frm->PageControl2->setCurrentWidget(frm->TabFBH);
     frm->Fenster().show();

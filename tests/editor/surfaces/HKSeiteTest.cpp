@@ -292,7 +292,7 @@ TEST_F(HKSeite, CaptionsAndNumbersShowWholeWithoutScrollingSideways) {
     Gespeichert("00000000000001", "R1", kFlach);
     Gespeichert("00000000000002", "R1", kWP, "22", "1000");
     THeizflaechen& h = Raum();
-    frm->PageControl1->setCurrentWidget(frm->TabRaumdaten);
+    platform::activatePage(frm->TabRaumdaten);
     frm->PageControl2->setCurrentWidget(frm->TabHKV);
     frm->Fenster().show();
     ASSERT_EQ(G().rows(), 3);

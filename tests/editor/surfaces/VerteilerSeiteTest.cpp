@@ -12,6 +12,7 @@
 
 #include "platform/db/Statement.h"
 #include "platform/ui/Grid.h"
+#include "platform/ui/Widgets.h"
 
 #include <QComboBox>
 #include <QFontMetrics>
@@ -302,7 +303,7 @@ TEST_F(VerteilerSeite, GridFitsItsPageWithoutCuttingCaptions) {
     vs->BtnNeuVerteilerClick();
     TTimerTick tick;
     vs->TimerSchritt(6, tick);
-    frm->PageControl1->setCurrentWidget(frm->TabHK);
+    platform::activatePage(frm->TabHK);
     frm->Fenster().show();
     QCoreApplication::processEvents();
     ASSERT_TRUE(G().isVisible());
@@ -354,7 +355,7 @@ TEST_F(VerteilerSeite, NameTypedThenGridLeftIsStored) {
     vs->BtnNeuVerteilerClick();
     TTimerTick tick;
     vs->TimerSchritt(6, tick);
-    frm->PageControl1->setCurrentWidget(frm->TabHK);
+    platform::activatePage(frm->TabHK);
     frm->show();
     frm->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(frm.get()));

@@ -1,0 +1,164 @@
+// The editor on a small screen (1024 x 700) and at its design size: every text stays whole,
+// grids keep rows in view, pages scroll instead of squeezing, dialogs can be closed.
+
+#include "editor/frame/TFrmVol.h"
+#include "editor/hydraulics/THydraulik.h"
+#include "editor/rooms/THeizkreiseRaeume.h"
+#include "editor/surfaces/TFrmVInfo.h"
+#include "editor/surfaces/THeizflaechen.h"
+#include "common/TIoDataQor.h"
+
+#include "platform/ui/Grid.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/Tree.h"
+#include "platform/ui/Widgets.h"
+
+#include "tests/editor/frame/FrmVolFixture.h"
+#include "tests/editor/hydraulics/EinfamilienhausFixture.h"
+#include "tests/support/TempProgramFolder.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+namespace P = Einfamilienhaus;
+
+namespace {
+
+// Visible labels and buttons below the widget that are narrower than their text needs.
+std::string Abgeschnitten(const QWidget* w) {
+    QStringList sl;
+    for (const QLabel* l : w->findChildren<QLabel*>()) {
+        if (!l->isVisibleTo(w->window()) || !l->isVisible() || l->wordWrap() || l->text().isEmpty() ||
+            l->hasScaledContents() || !l->pixmap().isNull())
+            continue;
+        if (l->width() < l->minimumSizeHint().width())
+            sl << l->text();
+    }
+    for (const QAbstractButton* b : w->findChildren<QAbstractButton*>()) {
+        if (!b->isVisible() || b->text().isEmpty() ||
+            !(qobject_cast<const QPushButton*>(b) || qobject_cast<const QCheckBox*>(b) ||
+              qobject_cast<const QRadioButton*>(b)))
+            continue;
+        if (b->width() < b->sizeHint().width())
+            sl << b->text();
+    }
+    return sl.join(QLatin1Char('|')).toStdString();
+}
+
+// The scroll area a scrolling page lies in.
+QScrollArea* Rollbereich(QWidget* seite) {
+    return qobject_cast<QScrollArea*>(seite->parentWidget() ? seite->parentWidget()->parentWidget() : nullptr);
+}
+
+class Bildschirm : public ::testing::Test {
+protected:
+    void Oeffne(const QSize& bildschirm) {
+        platform::setScreenSizeOverride(bildschirm);
+        tmp.declareAliases();
+        P::Schreibe(QStringLiteral("qor_temp"));
+        rec.iToDo = 2;
+        rec.sProjektID = P::sPjId;
+        rec.sProjektName = QStringLiteral("Einfamilienhaus Lindenweg");
+        rec.dAussenTempNorm = -12;
+        frm = std::make_unique<TFrmVol>(&rec);
+        frm->show();
+        QApplication::processEvents();
+    }
+    ~Bildschirm() override {
+        frm.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        platform::clearScreenSizeOverride();
+    }
+    THeizkreiseRaeume& R() { return *frm->Teil<THeizkreiseRaeume>(); }
+    void Klicke(const QString& sID) {
+        R().Tree1->selectNode(R().Tree1->findNode(sID));
+        R().Tree1Click(R().Tree1);
+        QApplication::processEvents();
+    }
+    // Brings the page to the front and lets its layouts settle.
+    void Zeige(QWidget* seite) {
+        platform::activatePage(seite);
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+    }
+
+    TempProgramFolder tmp{TempProgramFolder::Databases::WithMasterData};
+    EditorFormate formate;
+    platform::MessageHook hook;
+    TIoDataQor rec;
+    std::unique_ptr<TFrmVol> frm;
+};
+
+TEST_F(Bildschirm, OnA1024x700ScreenPagesScrollAndKeepTextsAndRowsWhole) {
+    Oeffne(QSize(1024, 700));
+    ASSERT_LE(frm->frameGeometry().width(), 1024);
+    ASSERT_LE(frm->frameGeometry().height(), 700);
+
+    // The bathroom's radiators: room fields, the grid with its header and rows, the row buttons.
+    Klicke(P::Id(23));
+    Zeige(frm->TabRaumdaten);
+    Zeige(frm->TabHKV);
+    EXPECT_EQ(Abgeschnitten(frm->TabRaumdaten), std::string());
+    const platform::Grid& grid = *frm->Teil<THeizflaechen>()->GrdHK;
+    EXPECT_GE(grid.viewport()->height(), 2 * grid.rowHeight(1));
+
+    // The circuit page and the plant page.
+    Klicke(P::sHK);
+    Zeige(frm->TabHK);
+    EXPECT_EQ(Abgeschnitten(frm->TabHK), std::string());
+    Zeige(frm->TabAnlKomp);
+    EXPECT_EQ(Abgeschnitten(frm->TabAnlKomp), std::string());
+}
+
+TEST_F(Bildschirm, AtDesignSizeThePlantPageNeedsNoSidewaysScrollingAndTheSchemeShowsItsUnits) {
+    Oeffne(QSize(1920, 1080));
+    Klicke(P::sHK);
+    Zeige(frm->TabAnlKomp);
+    QScrollArea* area = Rollbereich(frm->TabAnlKomp);
+    ASSERT_NE(area, nullptr);
+    EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0);
+
+    // Row titles of the plant scheme keep their units ("erforderliche Förderhöhe [mbar]").
+    const platform::Grid& zp = *frm->Teil<THydraulik>()->GrdZP;
+    for (int r = 0; r < zp.rows(); ++r)
+        for (const QString& sZeile : zp.cell(0, r).split(QLatin1Char('\n')))
+            EXPECT_LE(zp.fontMetrics().horizontalAdvance(sZeile) + 6, zp.colWidth(0)) << sZeile.toStdString();
+}
+
+// The valve-features dialog (1019 x 868) fits a smaller screen and keeps its close button in view;
+// its pages scroll.
+TEST(VentilmerkmaleFenster, OnASmallScreenTheDialogFitsAndItsCloseButtonStaysInView) {
+    TempProgramFolder tmp{TempProgramFolder::Databases::WithMasterData};
+    tmp.declareAliases();
+    platform::MessageHook hook;
+    for (const QSize& bildschirm : {QSize(1024, 700), QSize(1366, 768), QSize(1920, 1080)}) {
+        platform::setScreenSizeOverride(bildschirm);
+        TFrmVInfo dlg(nullptr, QStringLiteral("qor_main"));
+        dlg.SetzePosition(40, 200);
+        dlg.show();
+        QApplication::processEvents();
+        const QRect aussen = dlg.frameGeometry();
+        EXPECT_GE(aussen.left(), 0);
+        EXPECT_GE(aussen.top(), 0);
+        EXPECT_LE(aussen.right(), bildschirm.width() - 1);
+        EXPECT_LE(aussen.bottom(), bildschirm.height() - 1);
+        EXPECT_TRUE(dlg.BtnExit->isVisible());
+        EXPECT_TRUE(dlg.rect().contains(QRect(dlg.BtnExit->mapTo(&dlg, QPoint(0, 0)), dlg.BtnExit->size())));
+        if (bildschirm.height() > 900) {
+            EXPECT_EQ(dlg.size(), QSize(1019, 868)) << bildschirm.width();
+        }
+        dlg.close();
+    }
+    platform::clearScreenSizeOverride();
+}
+
+} // namespace
