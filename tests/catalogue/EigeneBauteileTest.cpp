@@ -265,7 +265,7 @@ TEST_F(EigeneBauteileTest, EditingAComponentInUseCopiesFirstAndHidesTheOriginalO
                                      QStringLiteral("Ausblenden"), QStringLiteral("Show")}));
     EXPECT_EQ(Meldungen(), QStringList{sFrage});
 
-    // A failed copy leaves the original as it was: not hidden, the grid and the pick unchanged.
+    // A failed copy leaves the copied component untouched: not hidden, the grid and the pick unchanged.
     struct Fall {
         const char* kopie;
         platform::Answer antwort;
@@ -493,7 +493,7 @@ TEST_F(EigeneBauteileTest, EditingByHandAsksForACopyWhileInUse) {
                              "Soll jetzt eine Kopie angelegt werden, die Sie dann bearbeiten können?"));
     EXPECT_EQ(Codes(), vorher);
 
-    // Yes: a copy with a new code opens for editing; the original stays as it was.
+    // Yes: a copy with a new code opens for editing; the copied component stays untouched.
     hook.clear();
     hook.answer(platform::Answer::Yes);
     QString sKopie;
