@@ -29,6 +29,8 @@ void GridModel::setCols(int count) {
     } else {
         beginRemoveColumns({}, count, old - 1);
         m_columns.resize(size_t(count));
+        if (m_checks.size() > size_t(count))
+            m_checks.resize(size_t(count));
         for (Row& r : m_rows)
             r.resize(size_t(count));
         endRemoveColumns();
@@ -432,12 +434,44 @@ bool GridModel::isEditable(int col, int row) const {
     return k == ColumnKind::Text || k == ColumnKind::Number;
 }
 
+int GridModel::colOfName(const QString& name) const {
+    for (size_t c = 0; c < m_columns.size(); ++c)
+        if (!m_columns[c].name.isEmpty() && m_columns[c].name.compare(name, Qt::CaseInsensitive) == 0)
+            return int(c);
+    return -1;
+}
+
+void GridModel::setCellCheck(int col, CellCheck check) {
+    if (col < 0 || col >= cols())
+        return;
+    m_checks.resize(m_columns.size());
+    m_checks[size_t(col)] = std::move(check);
+}
+
+bool GridModel::hasCellCheck(int col) const {
+    return col >= 0 && size_t(col) < m_checks.size() && m_checks[size_t(col)];
+}
+
+bool GridModel::takes(int col, int row, QString& text, bool pasted) {
+    if (!hasCellCheck(col) || text == cell(col, row))
+        return true;
+    if (m_checking)
+        return false;
+    m_checking = true;
+    const bool ok = m_checks[size_t(col)](row, text, pasted);
+    m_checking = false;
+    return ok;
+}
+
 bool GridModel::editCell(int col, int row, const QString& text) {
     if (!isEditable(col, row))
         return false;
+    QString t = text;
+    if (!takes(col, row, t, false))
+        return false;
     Cell* c = cellAt(col, row);
-    if (c->text != text) {
-        c->text = text;
+    if (c->text != t) {
+        c->text = t;
         changed(col, row);
         emit cellEdited(col, row);
     }
@@ -462,13 +496,36 @@ int GridModel::paste(int col, int row, const QString& text) {
     for (int c = std::max(0, col); c < cols(); ++c)
         if (colVisible(c))
             targets.push_back(c);
-    int written = 0;
+    // Every value the checked columns would take is judged before anything is written.
+    std::vector<std::vector<QString>> values;
     for (int i = 0; i < lines.size() && row + i <= dataRows(); ++i) {
-        const QStringList values = lines.at(i).split(QLatin1Char('\t'));
-        for (int k = 0; k < values.size() && size_t(k) < targets.size(); ++k)
-            if (editCell(targets[size_t(k)], row + i, values.at(k)))
-                ++written;
+        const QStringList line = lines.at(i).split(QLatin1Char('\t'));
+        std::vector<QString> taken;
+        for (int k = 0; k < line.size() && size_t(k) < targets.size(); ++k) {
+            QString v = line.at(k);
+            const int c = targets[size_t(k)];
+            if (isEditable(c, row + i) && !takes(c, row + i, v, true))
+                return 0;
+            taken.push_back(v);
+        }
+        values.push_back(std::move(taken));
     }
+    int written = 0;
+    for (size_t i = 0; i < values.size(); ++i)
+        for (size_t k = 0; k < values[i].size(); ++k) {
+            const int c = targets[k];
+            const int r = row + int(i);
+            if (!isEditable(c, r))
+                continue;
+            // Judged above: written as the check left it.
+            Cell* cellp = cellAt(c, r);
+            if (cellp->text != values[i][k]) {
+                cellp->text = values[i][k];
+                changed(c, r);
+                emit cellEdited(c, r);
+            }
+            ++written;
+        }
     return written;
 }
 

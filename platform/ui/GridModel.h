@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 namespace platform {
@@ -24,6 +25,7 @@ struct GridColumn {
     bool hidden = false;          // not shown at all; its cells keep their data
     Qt::Alignment alignment = {}; // of the data cells; empty: by kind (numbers right, boxes centred)
     int editWidth = 0;            // width while an editor is open in the column; 0: unchanged
+    QString name{};               // what the column holds (a GridTable column: its field)
 };
 
 // The cells of a grid without any widget: rows and columns addressed the way the Parts address
@@ -81,6 +83,17 @@ public:
     // The column's alignment, or the one its kind gives.
     Qt::Alignment colAlignment(int col) const;
     void setColEditWidth(int col, int width);
+    // The first column of that name (without regard to case), or -1.
+    int colOfName(const QString& name) const;
+
+    // The check of the texts the user gives a column's cells (typed, pasted, chosen in a control,
+    // cleared by Del): it sees the row, the text and whether it came with a paste into the grid,
+    // may rewrite the text (blanks trimmed, a typed value set to a limit) and returns false to
+    // refuse it, after telling the user why. A refused text leaves the cell as it was. Kept apart
+    // from the column's look: setColumns keeps it.
+    using CellCheck = std::function<bool(int row, QString& text, bool pasted)>;
+    void setCellCheck(int col, CellCheck check);
+    bool hasCellCheck(int col) const;
 
     // ---- Cells ----------------------------------------------------------------------------------
     // Row 0 reads and writes the column's caption.
@@ -140,15 +153,16 @@ public:
     // True when the user may change the cell: a data row, a text or number column, neither the
     // column nor the cell read-only.
     bool isEditable(int col, int row) const;
-    // Writes a text as the user's edit: only into an editable cell, raising cellEdited when the
-    // text changes. Returns true when the cell took the text.
+    // Writes a text as the user's edit: only into an editable cell whose column check takes it,
+    // raising cellEdited when the text changes. Returns true when the cell took the text.
     bool editCell(int col, int row, const QString& text);
     // Toggles a check-box cell as the user's click: only when the cell is editable as a box.
     bool toggleCheckBox(int col, int row);
     // Pastes a clipboard text at (col, row): lines split on newlines, cells on tabs; the values go
     // into the visible columns from `col` on, rows from `row` on. Hidden and zero-width columns are
     // skipped (they hold identifiers the user never sees), read-only cells and cells beyond the
-    // last row or column keep their text. Returns the number of cells written.
+    // last row or column keep their text. The column checks judge every value first: when one
+    // refuses, nothing is written. Returns the number of cells written.
     int paste(int col, int row, const QString& text);
 
     // ---- Bulk changes -----------------------------------------------------------------------------
@@ -205,13 +219,18 @@ private:
     void changed(int col, int row);
     void permuteRows(const std::vector<int>& newOrder);
 
+    bool takes(int col, int row, QString& text, bool pasted);
+
     std::vector<GridColumn> m_columns;
+    std::vector<CellCheck> m_checks;
     std::vector<Row> m_rows;
     int m_defaultWidth = 64;
     QColor m_defaultBackground = Qt::white;
     QColor m_defaultForeground = Qt::black;
     int m_batch = 0;
     bool m_batchDirty = false;
+    // A check's box is open: an editor that loses the focus to it commits nothing more.
+    bool m_checking = false;
 };
 
 } // namespace platform

@@ -17,8 +17,11 @@ int GridTable::colOf(const QString& field) const {
 void GridTable::setUp(GridModel& grid) const {
     std::vector<GridColumn> look;
     look.reserve(m_columns.size());
-    for (const GridTableColumn& c : m_columns)
+    for (const GridTableColumn& c : m_columns) {
         look.push_back(c.look);
+        if (look.back().name.isEmpty())
+            look.back().name = c.field;
+    }
     grid.setColumns(look);
 }
 

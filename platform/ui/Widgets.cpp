@@ -12,6 +12,8 @@
 #include <QTabWidget>
 #include <QWidget>
 
+#include <vector>
+
 namespace platform {
 
 namespace {
@@ -47,27 +49,47 @@ private:
     QWidget* m_widget;
 };
 
+// The exit handlers of one control, and the check that runs before them. Handlers run in the
+// order a filter per handler would run them (the last added first).
 class ExitWatcher : public QObject {
 public:
-    ExitWatcher(QWidget* w, std::function<void()> handler) : QObject(w), m_handler(std::move(handler)) {
-        setObjectName(name());
-    }
+    explicit ExitWatcher(QWidget* w) : QObject(w) { setObjectName(name()); }
     static QString name() { return QStringLiteral("qor_exitWatcher"); }
+    static ExitWatcher* of(QWidget* w, bool create) {
+        auto* x = static_cast<ExitWatcher*>(w->findChild<QObject*>(name(), Qt::FindDirectChildrenOnly));
+        if (!x && create) {
+            x = new ExitWatcher(w);
+            w->installEventFilter(x);
+        }
+        return x;
+    }
     bool eventFilter(QObject*, QEvent* e) override {
         if (e->type() == QEvent::FocusOut) {
             const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
-            if (r != Qt::PopupFocusReason && r != Qt::ActiveWindowFocusReason && m_handler)
-                m_handler();
+            if (r != Qt::PopupFocusReason && r != Qt::ActiveWindowFocusReason)
+                fire();
         }
         return false;
     }
     void fire() {
-        if (m_handler)
-            m_handler();
+        // The focus going back to a refused field is no leaving of the control that had it.
+        if (s_returningFocus)
+            return;
+        if (m_check && !m_check())
+            return;
+        for (auto i = m_handlers.rbegin(); i != m_handlers.rend(); ++i)
+            if (*i)
+                (*i)();
     }
+    bool hasHandlers() const { return !m_handlers.empty(); }
+    void add(std::function<void()> handler) { m_handlers.push_back(std::move(handler)); }
+    void setCheck(std::function<bool()> check) { m_check = std::move(check); }
+
+    static inline bool s_returningFocus = false;
 
 private:
-    std::function<void()> m_handler;
+    std::vector<std::function<void()>> m_handlers;
+    std::function<bool()> m_check;
 };
 
 class ShowWatcher : public QObject {
@@ -183,22 +205,32 @@ void fillParent(QWidget* widget) {
 }
 
 void onExit(QWidget* widget, std::function<void()> handler) {
-    widget->installEventFilter(new ExitWatcher(widget, std::move(handler)));
+    ExitWatcher::of(widget, true)->add(std::move(handler));
 }
 
 void onShow(QWidget* widget, std::function<void()> handler) {
     widget->installEventFilter(new ShowWatcher(widget, std::move(handler)));
 }
 
-void finishFocusedInput(QWidget* window) {
+void setExitCheck(QWidget* widget, std::function<bool()> check) {
+    ExitWatcher::of(widget, true)->setCheck(std::move(check));
+}
+
+void returnFocus(QWidget* widget) {
+    const bool before = ExitWatcher::s_returningFocus;
+    ExitWatcher::s_returningFocus = true;
+    widget->setFocus(Qt::OtherFocusReason);
+    ExitWatcher::s_returningFocus = before;
+}
+
+bool finishFocusedInput(QWidget* window) {
     for (QWidget* w = window ? window->focusWidget() : nullptr; w && w != window; w = w->parentWidget()) {
-        const QList<ExitWatcher*> watchers =
-            w->findChildren<ExitWatcher*>(ExitWatcher::name(), Qt::FindDirectChildrenOnly);
-        for (ExitWatcher* x : watchers)
+        if (ExitWatcher* x = ExitWatcher::of(w, false)) {
             x->fire();
-        if (!watchers.isEmpty())
-            return;
+            return true;
+        }
     }
+    return false;
 }
 
 void removeExitHandlers(QWidget* root) {

@@ -84,10 +84,17 @@ PLATFORM_EXPORT void fillParent(QWidget* widget);
 // Calls the handler whenever the input focus leaves the control for another control of the
 // application (not when the control's own list opens or another window becomes active).
 PLATFORM_EXPORT void onExit(QWidget* widget, std::function<void()> handler);
-// Runs the exit handlers of the control that holds the window's input focus (or of the nearest
-// control around it that has some), as leaving it would. For commands that take no focus (menu
-// entries, keys): a value still being typed is handled before the command acts on the data.
-PLATFORM_EXPORT void finishFocusedInput(QWidget* window);
+// The control's exit check: runs before its exit handlers whenever they would run (leaving it,
+// finishFocusedInput); when it returns false the handlers do not run (a refused value).
+PLATFORM_EXPORT void setExitCheck(QWidget* widget, std::function<bool()> check);
+// Puts the focus back into a control whose value was refused; the control the user went to is
+// not left by that (its exit handlers do not run), so two refused fields never toss the focus.
+PLATFORM_EXPORT void returnFocus(QWidget* widget);
+// Runs the exit check and handlers of the control that holds the window's input focus (or of the
+// nearest control around it that has some), as leaving it would. For commands that take no focus
+// (menu entries, keys, closing the window): a value still being typed is handled before the
+// command acts on the data. False when no control around the focus has exit handlers.
+PLATFORM_EXPORT bool finishFocusedInput(QWidget* window);
 // Removes the exit handlers of every control below the root (a window being destroyed reports
 // no exits).
 PLATFORM_EXPORT void removeExitHandlers(QWidget* root);

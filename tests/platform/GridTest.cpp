@@ -203,6 +203,39 @@ TEST(GridModel, PasteSplitsCellsIntoVisibleEditableColumns) {
     }
 }
 
+// A column's check judges every text the user gives its cells: a refused text leaves the cell as
+// it was; of a pasted block nothing is written when one value is refused; the check may rewrite.
+TEST(GridModel, CellCheckRefusesWholeAndMayRewrite) {
+    GridModel m;
+    Fuelle(m, {QStringLiteral("001|Wand|A1|12,5"), QStringLiteral("002|Fenster|A2|2")});
+    QStringList gesehen;
+    m.setCellCheck(3, [&gesehen](int row, QString& text, bool pasted) {
+        gesehen << QString::number(row) + QLatin1Char(pasted ? 'p' : ':') + text;
+        if (text == QStringLiteral("groß")) {
+            text = QStringLiteral("99");
+            return true;
+        }
+        return !text.isEmpty() && text.at(0).isDigit();
+    });
+    QSignalSpy edited(&m, &GridModel::cellEdited);
+    EXPECT_FALSE(m.editCell(3, 1, QStringLiteral("abc")));
+    EXPECT_EQ(m.cell(3, 1), QStringLiteral("12,5"));
+    EXPECT_EQ(m.paste(1, 1, QStringLiteral("x\t7\ny\tNaN")), 0) << "one refused value stops the block";
+    EXPECT_EQ(m.cell(1, 1), QStringLiteral("Wand"));
+    EXPECT_EQ(m.cell(3, 1), QStringLiteral("12,5"));
+    EXPECT_EQ(edited.count(), 0);
+    EXPECT_TRUE(m.editCell(3, 2, QStringLiteral("groß")));
+    EXPECT_EQ(m.cell(3, 2), QStringLiteral("99"));
+    EXPECT_TRUE(m.editCell(3, 2, QStringLiteral("99"))) << "an unchanged text needs no check";
+    EXPECT_EQ(gesehen, (QStringList{QStringLiteral("1:abc"), QStringLiteral("1p7"), QStringLiteral("2pNaN"),
+                                    QStringLiteral("2:groß")}));
+    m.setCell(3, 1, QStringLiteral("von hier")); // the program's own texts are not checked
+    EXPECT_EQ(m.cell(3, 1), QStringLiteral("von hier"));
+    // Columns set up again keep their checks.
+    m.setColumn(3, GridColumn{QStringLiteral("Fläche"), 50, ColumnKind::Number});
+    EXPECT_TRUE(m.hasCellCheck(3));
+}
+
 TEST(GridModel, SortIsStableByTextAndCarriesEveryCellOfTheRow) {
     GridModel m;
     Fuelle(m, {QStringLiteral("010|a"), QStringLiteral("002|b"), QStringLiteral("002|c"),

@@ -82,6 +82,47 @@ TEST(Widgets, ExitHandlerRunsWhenTheFocusLeavesAndNotAfterRemoval) {
     EXPECT_EQ(iAufrufe, 1);
 }
 
+// A control's exit check runs before its exit handlers, on leaving and on finishFocusedInput;
+// refusing, it keeps the handlers from running and may put the focus back, which is no leaving
+// of the control the user went to.
+TEST(Widgets, ExitCheckRunsBeforeTheHandlersAndAReturnedFocusLeavesNothing) {
+    QWidget w;
+    auto* a = new QLineEdit(&w);
+    auto* b = new QLineEdit(&w);
+    QStringList ablauf;
+    bool bNimmt = false;
+    platform::onExit(a, [&] { ablauf << QStringLiteral("a1"); });
+    platform::onExit(a, [&] { ablauf << QStringLiteral("a2"); });
+    platform::setExitCheck(a, [&] {
+        ablauf << QStringLiteral("pruefe");
+        if (!bNimmt)
+            platform::returnFocus(a);
+        return bNimmt;
+    });
+    platform::onExit(b, [&] { ablauf << QStringLiteral("b"); });
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+
+    a->setFocus(Qt::TabFocusReason);
+    b->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(ablauf, QStringList{QStringLiteral("pruefe")});
+    EXPECT_TRUE(a->hasFocus());
+
+    ablauf.clear();
+    bNimmt = true;
+    EXPECT_TRUE(platform::finishFocusedInput(&w));
+    EXPECT_EQ(ablauf, (QStringList{QStringLiteral("pruefe"), QStringLiteral("a2"), QStringLiteral("a1")}));
+    ablauf.clear();
+    b->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(ablauf, (QStringList{QStringLiteral("pruefe"), QStringLiteral("a2"), QStringLiteral("a1")}));
+
+    auto* c = new QLineEdit(&w);
+    c->show();
+    c->setFocus(Qt::TabFocusReason);
+    EXPECT_FALSE(platform::finishFocusedInput(&w)) << "a control without exit handlers";
+}
+
 TEST(Widgets, NamedControlsMenusAndEntriesLandWhereTheirParentTakesThem) {
     QWidget w;
     auto* leiste = platform::Element<QMenuBar>(&w, "MainMenu");
