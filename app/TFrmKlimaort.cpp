@@ -47,7 +47,6 @@ TFrmKlimaort::TFrmKlimaort(QWidget* parent)
     auto* unten = new QHBoxLayout;
     Label1 = Element<QLabel>(this, "Label1", QStringLiteral("PLZ-Filter: "));
     EdPLZFilter = Element<QLineEdit>(this, "EdPLZFilter");
-    EdPLZFilter->setMaxLength(3);
     EdPLZFilter->setMaximumWidth(60);
     BtnOk = Element<QPushButton>(this, "BtnOk", QStringLiteral("Ok"));
     BtnOk->setDefault(true);
@@ -60,6 +59,8 @@ TFrmKlimaort::TFrmKlimaort(QWidget* parent)
     v->addLayout(unten);
     resize(580, 420);
 
+    // The filter's characters and length: the window's number field.
+    TBib::SetzeZahlenFelder(this, QStringLiteral("TFrmKlimaort"));
     connect(EdPLZFilter, &QLineEdit::textChanged, this, [this] { EdPLZFilterChange(); });
     platform::onExit(EdPLZFilter, [this] { EdPLZFilterExit(); });
     connect(GrdKO, &platform::Grid::cellDoubleClicked, this, &TFrmKlimaort::GrdKODblClick);
@@ -146,7 +147,6 @@ void TFrmKlimaort::ListeLeeren() {
 }
 
 void TFrmKlimaort::EdPLZFilterChange() {
-    TBib::EingabeFilterDezimal(EdPLZFilter);
     if (bFormBereit && !EdPLZFilter->text().isEmpty())
         KlimaorteLaden();
     else

@@ -1,5 +1,7 @@
 #include "app/TFrmSuche.h"
 
+#include "common/TBib.h"
+
 #include "app/ProjektListe.h"
 #include "app/FormEreignisse.h"
 
@@ -36,7 +38,7 @@ TFrmSuche::TFrmSuche(QWidget* parent)
     auto* kriterien = new QHBoxLayout(GBSuche);
     kriterien->addWidget(new QLabel(QStringLiteral("Projektname oder Nummer:"), GBSuche));
     EdSuche = Element<QLineEdit>(GBSuche, "EdSuche");
-    EdSuche->setMaxLength(50);
+    TBib::SetzeLaenge(EdSuche, 50);
     kriterien->addWidget(EdSuche, 1);
     BtnSuche = Element<QPushButton>(GBSuche, "BtnSuche", QStringLiteral("Suchen"));
     BtnSuche->setToolTip(QStringLiteral("Projekte durchsuchen..."));

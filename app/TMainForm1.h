@@ -286,7 +286,6 @@ public:
     void PlanerVorlageLaden();
     // Selects the current project's node again (selecting does not run Tree1Click).
     void SelektiereAktuellesProjekt();
-    void EdBaujahrChange();
     void Kurzanleitung1Click();
 
     // ---- Town and climate location -------------------------------------------------------------------
@@ -300,15 +299,11 @@ public:
     void EdPlzObjExit();
     void EdPlzEigExit();
     void EdPlzPlanerExit();
-    // The design outside temperature: its range check (box "Wertebereichsprüfung" when it fails).
-    inline static const QString sLabelKlimaTemp = QStringLiteral("Norm-Außentemperatur");
-    static constexpr double dKlimaTempMin = -40;
-    static constexpr double dKlimaTempMax = 15;
+    // A stored design outside temperature, by the range of its field (box "Wertebereichsprüfung"
+    // when it fails).
     bool PruefeKlimaTemp(const QString& sText) const;
     // Leaving the temperature: out of range, the focus goes back and nothing is stored.
     void EdKlimaTempObjExit();
-    void EdPlzEigChange(QLineEdit* pEdit);
-    void EdKlimaTempObjChange(QLineEdit* pEdit);
     void BtnManKlimaortClick();
 
     // True while a routine fills the master-data controls: no leave handler saves meanwhile.

@@ -5,6 +5,7 @@
 
 #include "app/Klimatabellen.h"
 #include "app/TFrmKlimaort.h"
+#include "common/Zahlenfelder.h"
 
 #include "platform/db/Database.h"
 #include "platform/ui/Dialogs.h"
@@ -17,16 +18,8 @@
 #include <QPushButton>
 
 void TMainForm1::VerbindeKlimaort() {
-    for (QLineEdit* e : {EdPlzObj, EdPlzEig, EdPlzPlaner})
-        TBib::SetzeZahlenFeld(e, QStringLiteral("PLZ"), QString(), 0, 99999);
-    TBib::SetzeZahlenFeld(EdKlimaTempObj, sLabelKlimaTemp, QStringLiteral("°C"), dKlimaTempMin,
-                          dKlimaTempMax);
-    TBib::SetzeZahlenFeld(EdKlimaPLZObj, QStringLiteral("PLZ der Klimastation"), QString(), 0, 99999);
-    // The planner's postcode takes digits like the other two.
-    for (QLineEdit* e : {EdPlzObj, EdPlzEig, EdPlzPlaner})
-        connect(e, &QLineEdit::textChanged, this, [this, e] { EdPlzEigChange(e); });
-    for (QLineEdit* e : {EdKlimaTempObj, EdKlimaPLZObj})
-        connect(e, &QLineEdit::textChanged, this, [this, e] { EdKlimaTempObjChange(e); });
+    // The postcodes (the planner's too) and the temperature are number fields of the window.
+    TBib::SetzeZahlenFelder(this, QStringLiteral("TMainForm1"));
     platform::onExit(EdPlzObj, [this] { EdPlzObjExit(); });
     platform::onExit(EdPlzEig, [this] { EdPlzEigExit(); });
     platform::onExit(EdPlzPlaner, [this] { EdPlzPlanerExit(); });
@@ -120,16 +113,14 @@ void TMainForm1::EdPlzObjExit() {
 }
 
 bool TMainForm1::PruefeKlimaTemp(const QString& sText) const {
-    return TBib::PruefeWertebereich(sText, sLabelKlimaTemp, QStringLiteral("°C"), dKlimaTempMin,
-                                    dKlimaTempMax);
+    const TZahlenfeld& f = *Zahlenfeld(QStringLiteral("TMainForm1"), QStringLiteral("EdKlimaTempObj"));
+    return TBib::PruefeWertebereich(sText, QString::fromUtf8(f.sLabel), QString::fromUtf8(f.sEinheit), f.dMin,
+                                    f.dMax);
 }
 
 void TMainForm1::EdKlimaTempObjExit() {
-    if (!PruefeKlimaTemp(EdKlimaTempObj->text())) {
-        EdKlimaTempObj->setFocus();
-        return;
-    }
-    BtnSaveClick();
+    if (TBib::PruefeZahlenFeld(EdKlimaTempObj))
+        BtnSaveClick();
 }
 
 void TMainForm1::EdPlzEigExit() {
@@ -140,14 +131,6 @@ void TMainForm1::EdPlzEigExit() {
 void TMainForm1::EdPlzPlanerExit() {
     EdOrtPlaner->setText(ErmittleOrtZuPLZ(EdPlzPlaner->text()));
     BtnSaveClick();
-}
-
-void TMainForm1::EdPlzEigChange(QLineEdit* pEdit) {
-    TBib::EingabeFilterZiffern(pEdit);
-}
-
-void TMainForm1::EdKlimaTempObjChange(QLineEdit* pEdit) {
-    TBib::EingabeFilterVorzeichen(pEdit);
 }
 
 void TMainForm1::BtnManKlimaortClick() {

@@ -2,6 +2,8 @@
 
 #include "app/TMainForm1.h"
 
+#include "common/TBib.h"
+
 #include "platform/ui/DateButton.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Widgets.h"
@@ -64,7 +66,9 @@ QString QuellenText() {
 
 QLineEdit* Edit(QWidget* parent, const char* name, int iMaxLaenge) {
     auto* e = Element<QLineEdit>(parent, name);
-    e->setMaxLength(iMaxLaenge);
+    // Typing stops at the length; a longer stored text is shown whole (number fields take their
+    // length from the window's table of number fields).
+    TBib::SetzeLaenge(e, iMaxLaenge);
     // Short fields (postcodes, temperatures) keep room for their whole text with Linux fonts.
     if (iMaxLaenge <= 8)
         e->setFixedWidth(e->fontMetrics().horizontalAdvance(QLatin1Char('0')) * (iMaxLaenge + 1) + 16);

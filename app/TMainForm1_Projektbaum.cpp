@@ -3,6 +3,8 @@
 
 #include "app/TMainForm1.h"
 
+#include "common/TBib.h"
+
 #include "app/Historie.h"
 
 #include "platform/sys/Clock.h"
@@ -88,7 +90,7 @@ public:
             return nullptr;
         QWidget* pEditor = QStyledItemDelegate::createEditor(parent, option, index);
         if (auto* pEdit = qobject_cast<QLineEdit*>(pEditor))
-            pEdit->setMaxLength(TMainForm1::iProjektnameMax);
+            TBib::SetzeLaenge(pEdit, TMainForm1::iProjektnameMax);
         return pEditor;
     }
     void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const override {
@@ -230,6 +232,9 @@ bool TMainForm1::Tree1Editing(QTreeWidgetItem* pKnoten) {
 void TMainForm1::Tree1Edited(QTreeWidgetItem* pKnoten, const QString& sText) {
     BtnStart->setDefault(true);
     const QString sID = KnotenID(pKnoten);
+    // A name left as it was is stored already, also one longer than a new name may be.
+    if (pKnoten && sText == pKnoten->text(0))
+        return;
     const QString sName = sText.left(iProjektnameMax);
     // The tree shows what is stored: an unchanged name writes nothing, a refused or unsaved one
     // leaves the node as it was.

@@ -119,7 +119,6 @@ void TMainForm1::VerbindeProjektdaten() {
              EdOrtObj,      EdKlimaOrtObj, EdKlimaPLZObj,   EdBaujahr,     RBNeubau,        RBSanierung})
         platform::onExit(w, speichern);
     platform::onExit(EdKlimaTempObj, [this] { EdKlimaTempObjExit(); });
-    TBib::SetzeZahlenFeld(EdBaujahr, QStringLiteral("Baujahr"), QString(), 0, 9999);
     platform::onExit(EdPName, [this] { EdPNameExit(); });
     // The description holds at most 255 characters, as its column.
     connect(MePBeschr, &QPlainTextEdit::textChanged, this, [this] {
@@ -129,7 +128,6 @@ void TMainForm1::VerbindeProjektdaten() {
             MePBeschr->moveCursor(QTextCursor::End);
         }
     });
-    connect(EdBaujahr, &QLineEdit::textChanged, this, [this] { EdBaujahrChange(); });
 
     DtpDatum->onDateChosen([this](const QDate&) { DtpDatumCloseUp(); });
 
@@ -210,13 +208,17 @@ void TMainForm1::BtnSaveClick() {
         const QString sDichtheit = q.fieldText(D::Dichtheit);
         const QString sWBR = q.fieldText(D::WBRZuschlag);
         q.edit();
-        // An empty name is refused where it is typed; a save meanwhile keeps the stored one.
+        // An empty name is refused where it is typed; a save meanwhile keeps the stored one. The
+        // field's length stops typing; a longer stored name is written back whole.
         if (!EdPName->text().trimmed().isEmpty())
-            q.setField(D::Projektname, EdPName->text().left(iProjektnameMax));
+            q.setField(D::Projektname, EdPName->text());
         q.setField(D::PNummer, EdPNummer->text());
         q.setField(D::PDatum, LabDatum->text());
         q.setField(D::PBeschr, MePBeschr->toPlainText());
-        q.setField(D::BjGebaeude, EdBaujahr->text());
+        // A number its field refuses (or a stored one it would) is not written: the stored value
+        // stays.
+        if (const std::optional<QString> s = TBib::GueltigerText(EdBaujahr))
+            q.setField(D::BjGebaeude, *s);
         if (sDichtheit.isEmpty())
             q.setField(D::Dichtheit, sDichtheitVorgabe);
         if (bDIN && sWBR.isEmpty())
@@ -226,15 +228,9 @@ void TMainForm1::BtnSaveClick() {
         q.setField(D::Sanierung, Markierung(RBSanierung->isChecked()));
         q.setField(D::TitelEig, CBTitelEig->currentText());
         q.setField(D::TitelAus, CBTitelPlaner->currentText());
-        for (const TFeld& f : AdressFelder(*this)) {
-            // A temperature the range check refused (or a stored text that is no number) is
-            // not written; the stored value stays.
-            if (f.pEdit == EdKlimaTempObj && !f.pEdit->text().trimmed().isEmpty() &&
-                (!TBib::IstZahl(f.pEdit->text()) || TBib::Text2Zahl(f.pEdit->text()) < dKlimaTempMin ||
-                 TBib::Text2Zahl(f.pEdit->text()) > dKlimaTempMax))
-                continue;
-            q.setField(f.sSpalte, f.pEdit->text());
-        }
+        for (const TFeld& f : AdressFelder(*this))
+            if (const std::optional<QString> s = TBib::GueltigerText(f.pEdit))
+                q.setField(f.sSpalte, *s);
         q.post();
         PnlStatus->setText(QStringLiteral("Adressen wurden gespeichert."));
     });
@@ -317,15 +313,9 @@ void TMainForm1::SpeichereOffeneEingabe() {
     QWidget* pFeld = focusWidget();
     if (!pFeld || !TabSheet1->isAncestorOf(pFeld))
         return;
-    if (pFeld == EdPName)
-        EdPNameExit();
-    else if (pFeld == EdPlzObj)
-        EdPlzObjExit();
-    else if (pFeld == EdPlzEig)
-        EdPlzEigExit();
-    else if (pFeld == EdPlzPlaner)
-        EdPlzPlanerExit();
-    else
+    // As leaving the field: its check first (a refused number gives its box and is not stored),
+    // then its exit handler; a control without one is saved with the page.
+    if (!platform::finishFocusedInput(this))
         BtnSaveClick();
 }
 
@@ -419,10 +409,6 @@ void TMainForm1::SelektiereAktuellesProjekt() {
     for (int i = 0; i < pWurzel->childCount(); ++i)
         if (KnotenID(pWurzel->child(i)) == sID)
             Tree1->setCurrentItem(pWurzel->child(i));
-}
-
-void TMainForm1::EdBaujahrChange() {
-    TBib::EingabeFilterDezimal(EdBaujahr);
 }
 
 void TMainForm1::Kurzanleitung1Click() {

@@ -6,10 +6,16 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QColor;
 class QComboBox;
 class QLineEdit;
+class QWidget;
+struct TZahlenfeld;
+namespace platform {
+class GridModel;
+}
 
 // The utility object every window creates: a rolling text log plus stateless services for
 // decimal-comma numbers, input filters, range checks, identifiers, files and building physics.
@@ -59,19 +65,46 @@ public:
     static QString SemikolonEntfernen(const QString& sText);
 
     // Input filters for the change event of an edit field: the caret (selection start) is read
-    // and written. The QLineEdit overloads do the whole round trip on the field.
+    // and written. The QLineEdit overloads make the field a number field of that kind (when it is
+    // none yet) and judge its latest change as such a field does (see SetzeZahlenFeld).
     static QString EingabeFilterDezimal(const QString& sText, int& iCaret);
     static QString EingabeFilterVorzeichen(const QString& sText, int& iCaret);
     static QString EingabeFilterZiffern(const QString& sText, int& iCaret);
     static void EingabeFilterDezimal(QLineEdit* pEdit);
     static void EingabeFilterVorzeichen(QLineEdit* pEdit);
     static void EingabeFilterZiffern(QLineEdit* pEdit);
-    // The range check of a numeric field (its label, unit and limits), which the QLineEdit filters
-    // use for a pasted text that is no number.
-    static void SetzeZahlenFeld(QLineEdit* pEdit, const QString& sLabel, const QString& sEinheit, double dMin,
-                                double dMax);
-    // True while the field shows a stored text that is no number.
+
+    // ---- Number fields ----------------------------------------------------------------------------
+    // A number field (an edit, or the edit of a combo box) judges every text the user gives it by
+    // its entry of the table in common/Zahlenfelder.h (characters, range, required, length):
+    //  - a typed key the field cannot take is dropped, and typing stops at the field's length;
+    //  - a text that comes in at once (pasted, dropped) is taken only whole; otherwise the field
+    //    shows its stored text again and the range box (or the window's own message) is shown;
+    //  - a changed text is judged again when the field is left (platform::setExitCheck): refused,
+    //    it gives the box, the stored text comes back, the focus returns, and the field's exit
+    //    handlers do not run;
+    //  - a text the program sets (a stored value) is shown whole, never changed, and flagged when
+    //    the field would refuse it.
+    // The table's entries of a window are put on its controls and grid columns by
+    // SetzeZahlenFelder; a grid column refuses such texts through platform::GridModel::setCellCheck.
+    static void SetzeZahlenFelder(QWidget* pFenster, const QString& sFenster);
+    static void SetzeZahlenFeld(QLineEdit* pEdit, const TZahlenfeld& feld);
+    static void SetzeZahlenSpalte(platform::GridModel& grid, int iSpalte, const TZahlenfeld& feld);
+    // A limit that changes at run time (the air change follows the expert field).
+    static void SetzeObergrenze(QLineEdit* pEdit, std::function<double()> obergrenze);
+    // The check of an exit handler: judges the text the field holds now, changed or not, with the
+    // box, the stored text back and the focus back on refusal. True for a field without entry.
+    static bool PruefeZahlenFeld(QLineEdit* pEdit);
+    // The text a save writes for the field: nullopt while the field holds a text it refuses (the
+    // column keeps what is stored). Any other edit gives its text.
+    static std::optional<QString> GueltigerText(const QLineEdit* pEdit);
+    // True while the field shows a stored text that it would refuse.
     static bool IstZahlenFeldMarkiert(const QLineEdit* pEdit);
+    // A text field's length: typing stops there, a longer paste is refused with a hint, a longer
+    // stored text is shown whole (QLineEdit's own limit would cut it).
+    static void SetzeLaenge(QLineEdit* pEdit, int iLaenge);
+    // The field's typing limit (0: none).
+    static int FeldLaenge(const QLineEdit* pEdit);
 
     // Range check with the box "Wertebereichsprüfung"; false when the value lies outside.
     // A non-empty text that is no number fails as well.

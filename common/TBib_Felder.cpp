@@ -3,21 +3,20 @@
 
 #include "common/TBib.h"
 
+#include "common/Zahlenfelder.h"
+
+#include "platform/sys/Messages.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/Widgets.h"
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPalette>
+#include <QPointer>
+
+#include <limits>
 
 namespace {
-
-// What a numeric field remembers: the last text it accepted, its range check, its flag.
-const char* const kText = "qorZahlText";
-const char* const kLabel = "qorZahlLabel";
-const char* const kEinheit = "qorZahlEinheit";
-const char* const kMin = "qorZahlMin";
-const char* const kMax = "qorZahlMax";
-const char* const kMarkiert = "qorZahlMarkiert";
-const char* const kFarbe = "qorZahlFarbe";
-const char* const kHinweis = "qorZahlHinweis";
 
 // The typographic minus sign and the en dash are written as the minus the filters know.
 QString MitMinus(QString s) {
@@ -25,6 +24,11 @@ QString MitMinus(QString s) {
         if (c == QChar(0x2212) || c == QChar(0x2013))
             c = QLatin1Char('-');
     return s;
+}
+
+// A text as an input takes it: blanks and line ends around it (a spreadsheet cell copied) go.
+QString Bereinigt(const QString& s) {
+    return MitMinus(s).trimmed();
 }
 
 // The change is one key: one character typed at the caret (perhaps over a selection), or
@@ -46,55 +50,290 @@ bool IstTaste(const QString& sAlt, const QString& sNeu, int iCaret) {
     return false;
 }
 
-void Markiere(QLineEdit* pEdit, bool bMarkiert) {
-    if (pEdit->property(kMarkiert).toBool() == bMarkiert)
-        return;
-    pEdit->setProperty(kMarkiert, bMarkiert);
-    if (bMarkiert) {
-        pEdit->setProperty(kFarbe, pEdit->palette());
-        pEdit->setProperty(kHinweis, pEdit->toolTip());
-        QPalette pal = pEdit->palette();
-        pal.setColor(QPalette::Base, QColor(0xff, 0xc8, 0xc8));
-        pEdit->setPalette(pal);
-        pEdit->setToolTip(QStringLiteral("Der gespeicherte Wert ist keine gültige Zahl."));
-    } else {
-        pEdit->setPalette(pEdit->property(kFarbe).value<QPalette>());
-        pEdit->setToolTip(pEdit->property(kHinweis).toString());
+QString Filtere(TZeichen eZeichen, const QString& s, int& iCaret) {
+    switch (eZeichen) {
+    case TZeichen::Ziffern:
+        return TBib::EingabeFilterZiffern(s, iCaret);
+    case TZeichen::Vorzeichen:
+        return TBib::EingabeFilterVorzeichen(s, iCaret);
+    case TZeichen::Dezimal:
+        break;
     }
+    return TBib::EingabeFilterDezimal(s, iCaret);
 }
 
-// A filter runs on every change of the field's text. A key the field cannot take is dropped, as
-// the filter does; a text that came in at once is never rewritten into another number: a stored
-// one is shown as it is and flagged, one the user pasted is refused with the field's range box.
-template <typename Filter> void FiltereFeld(QLineEdit* pEdit, Filter filter) {
-    if (!pEdit)
-        return;
-    const QString sText = pEdit->text();
-    const QString sNeu = MitMinus(sText);
-    const QString sAlt = pEdit->property(kText).toString();
-    const int iCaret = pEdit->cursorPosition();
-    int iGefiltert = iCaret;
-    const QString sGefiltert = filter(sNeu, iGefiltert);
-    auto Uebernimm = [pEdit](const QString& s, int iPos, bool bMarkiert) {
-        pEdit->setProperty(kText, s);
-        Markiere(pEdit, bMarkiert);
-        if (pEdit->text() != s) {
-            pEdit->setText(s);
-            pEdit->setCursorPosition(iPos);
+// What an input knows of its table entry (copied: the legacy overloads make entries at run time).
+struct TRegel {
+    QString sLabel;
+    QString sEinheit;
+    QString sMeldung;
+    double dMin = -std::numeric_limits<double>::max();
+    double dMax = std::numeric_limits<double>::max();
+    TZeichen eZeichen = TZeichen::Dezimal;
+    bool bPflicht = false;
+    int iLaenge = 0;
+    bool bBegrenzen = false;
+    std::function<double()> obergrenze;
+
+    explicit TRegel(const TZahlenfeld& f)
+        : sLabel(QString::fromUtf8(f.sLabel)), sEinheit(QString::fromUtf8(f.sEinheit)),
+          sMeldung(f.sMeldung ? QString::fromUtf8(f.sMeldung) : QString()), dMin(f.dMin), dMax(f.dMax),
+          eZeichen(f.eZeichen), bPflicht(f.bPflicht), iLaenge(f.iLaenge), bBegrenzen(f.bBegrenzen) {}
+    TRegel(TZeichen e, const QString& sName) : sLabel(sName), eZeichen(e) {}
+
+    double Max() const { return obergrenze ? obergrenze() : dMax; }
+
+    TEingabe Pruefe(const QString& sText) const {
+        TZahlenfeld f{};
+        f.eZeichen = eZeichen;
+        f.bPflicht = bPflicht;
+        return PruefeZahlenText(f, sText, dMin, Max());
+    }
+
+    // Judges a text the user gave: true when it is taken (perhaps set to a limit). A refusal or a
+    // value set to a limit shows the box. A pasted text is taken whole or not at all: longer than
+    // the field takes, or outside the range, it is refused (a typed value may be set to a limit).
+    bool Nimmt(QString& sText, bool bEingefuegt) const {
+        TEingabe e = Pruefe(sText);
+        if (e == TEingabe::Gut && bEingefuegt && iLaenge > 0 && sText.size() > iLaenge)
+            e = TEingabe::KeineZahl;
+        if (e == TEingabe::Gut)
+            return true;
+        Melde();
+        // Only a value the field could have been typed into is set to the limit; a longer text
+        // (40 digits) is no value anyone typed and is refused.
+        if (e == TEingabe::Ausserhalb && bBegrenzen && !bEingefuegt && (iLaenge == 0 || sText.size() <= iLaenge)) {
+            sText = TBib::FloatToStr(TBib::Text2Zahl(sText) < dMin ? dMin : Max());
+            return true;
         }
-    };
-    if (sGefiltert == sNeu)
-        return Uebernimm(sNeu, iCaret, false);
-    // Set by the program (a stored value): shown, never changed.
-    if (!pEdit->isModified())
-        return Uebernimm(sNeu, iCaret, true);
-    if (IstTaste(sAlt, sNeu, iCaret))
-        return Uebernimm(sGefiltert, iGefiltert, false);
-    Uebernimm(sAlt, int(sAlt.size()), pEdit->property(kMarkiert).toBool());
-    const QVariant label = pEdit->property(kLabel);
-    TBib::ZeigeWertebereich(label.isValid() ? label.toString() : pEdit->objectName(),
-                            pEdit->property(kEinheit).toString(), pEdit->property(kMin).toDouble(),
-                            pEdit->property(kMax).toDouble());
+        return false;
+    }
+
+    void Melde() const {
+        if (!sMeldung.isEmpty())
+            platform::showMessage(sMeldung, QStringLiteral("Hinweis"));
+        else
+            TBib::ZeigeWertebereich(sLabel, sEinheit, dMin, Max());
+    }
+};
+
+// The guard of one edit: a number field (with its rule) or a text field with a length.
+class TFeldWaechter : public QObject {
+public:
+    static QString Name() { return QStringLiteral("qorFeldWaechter"); }
+
+    static TFeldWaechter* Von(const QLineEdit* pEdit) {
+        return pEdit ? static_cast<TFeldWaechter*>(
+                           pEdit->findChild<QObject*>(Name(), Qt::FindDirectChildrenOnly))
+                     : nullptr;
+    }
+
+    // pVerlassen: the control whose leaving is the field's exit (the combo box of a combo's edit).
+    static TFeldWaechter* Setze(QLineEdit* pEdit, std::optional<TRegel> regel, int iLaenge, QWidget* pVerlassen) {
+        TFeldWaechter* w = Von(pEdit);
+        if (!w)
+            w = new TFeldWaechter(pEdit, pVerlassen ? pVerlassen : pEdit);
+        w->m_regel = std::move(regel);
+        if (w->m_regel && w->m_regel->iLaenge > 0)
+            w->m_iLaenge = w->m_regel->iLaenge;
+        else if (iLaenge > 0)
+            w->m_iLaenge = iLaenge;
+        w->Uebernimm(pEdit->text());
+        return w;
+    }
+
+    bool IstZahl() const { return m_regel.has_value(); }
+    int Laenge() const { return m_iLaenge; }
+    TRegel* Regel() { return m_regel ? &*m_regel : nullptr; }
+    bool Markiert() const { return m_bMarkiert; }
+
+    // The check of an exit handler: the text the field holds now.
+    bool PruefeJetzt() {
+        if (!m_regel)
+            return true;
+        const QString sText = m_edit->text();
+        QString s = Bereinigt(sText);
+        if (m_regel->Nimmt(s, false)) {
+            Schreibe(s, true);
+            Uebernimm(s);
+            return true;
+        }
+        Zurueck();
+        Lehne(sText);
+        return false;
+    }
+
+    // What a save writes: the text the program set or the field took, as it stands (a stored
+    // value is written back unchanged); a text a check refused, never; the user's text not yet
+    // judged (a save while typing) only when the field would take it.
+    std::optional<QString> Gueltig() const {
+        const QString s = m_edit->text();
+        if (m_bAbgelehnt && s == m_sAbgelehnt)
+            return std::nullopt;
+        if (!m_regel || m_edit->isReadOnly() || s == m_sGespeichert)
+            return s;
+        const QString t = Bereinigt(s);
+        if (m_regel->Pruefe(t) != TEingabe::Gut)
+            return std::nullopt;
+        return t;
+    }
+
+private:
+    TFeldWaechter(QLineEdit* pEdit, QWidget* pVerlassen) : QObject(pEdit), m_edit(pEdit), m_verlassen(pVerlassen) {
+        setObjectName(Name());
+        // The field's limit is this guard's: QLineEdit's own would cut a stored text on load.
+        if (pEdit->maxLength() < 32767) {
+            m_iLaenge = pEdit->maxLength();
+            pEdit->setMaxLength(32767);
+        }
+        connect(pEdit, &QLineEdit::textChanged, this, [this] { Geaendert(); });
+        platform::setExitCheck(pVerlassen, [this] { return Verlassen(); });
+    }
+
+    // A refused text the program had set stays in the field: no save writes it.
+    void Lehne(const QString& s) {
+        m_bAbgelehnt = true;
+        m_sAbgelehnt = s;
+    }
+
+    // A text the program set, or one the field took: what the field stands for.
+    void Uebernimm(const QString& s) {
+        m_bAbgelehnt = false;
+        m_sGespeichert = s;
+        m_sGesehen = s;
+        // A read-only field shows the program's own value (an area from the bodies): no flag.
+        Markiere(m_regel && !s.isEmpty() && !m_edit->isReadOnly() ? m_regel->Pruefe(Bereinigt(s))
+                                                                    : TEingabe::Gut);
+    }
+
+    void Schreibe(const QString& s, bool bGeaendert, int iCaret = -1) {
+        if (m_edit->text() == s)
+            return;
+        m_bSchreibe = true;
+        m_edit->setText(s);
+        if (bGeaendert)
+            m_edit->setModified(true);
+        m_edit->setCursorPosition(iCaret < 0 ? int(s.size()) : iCaret);
+        m_bSchreibe = false;
+    }
+
+    // The stored text shown again (flagged as it was).
+    void ZeigeGespeichert() {
+        Schreibe(m_sGespeichert, false);
+        m_edit->setModified(false);
+        Uebernimm(m_sGespeichert);
+    }
+
+    // The stored text back, the focus back into the field.
+    void Zurueck() {
+        ZeigeGespeichert();
+        if (m_verlassen)
+            platform::returnFocus(m_verlassen);
+    }
+
+    void Geaendert() {
+        if (m_bSchreibe)
+            return;
+        const QString sText = m_edit->text();
+        if (!m_edit->isModified()) {
+            // A stored text is shown as it is; only a typographic minus becomes the minus.
+            const QString s = MitMinus(sText);
+            Schreibe(s, false);
+            return Uebernimm(s);
+        }
+        // The user's text: the flag of a stored text goes.
+        Markiere(TEingabe::Gut);
+        const QString sAlt = m_sGesehen;
+        const QString sNeu = MitMinus(sText);
+        const int iCaret = m_edit->cursorPosition();
+        if (IstTaste(sAlt, sNeu, iCaret)) {
+            int iGefiltert = iCaret;
+            QString s = m_regel ? Filtere(m_regel->eZeichen, sNeu, iGefiltert) : sNeu;
+            // Typing stops at the field's length; deleting in a longer stored text goes on.
+            if (m_iLaenge > 0 && s.size() > m_iLaenge && s.size() > sAlt.size()) {
+                s = sAlt;
+                iGefiltert = std::max(0, iCaret - 1);
+            }
+            Schreibe(s, true, iGefiltert);
+            m_sGesehen = s;
+            return;
+        }
+        // Came in at once: taken whole, or not at all.
+        QString s = Bereinigt(sNeu);
+        bool bNimmt = true;
+        if (m_regel) {
+            bNimmt = m_regel->Nimmt(s, true);
+        } else if (m_iLaenge > 0 && s.size() > m_iLaenge) {
+            bNimmt = false;
+            platform::showMessage(QStringLiteral("Der eingefügte Text ist zu lang: dieses Feld nimmt höchstens "
+                                                 "%1 Zeichen auf.")
+                                      .arg(m_iLaenge),
+                                  QStringLiteral("Hinweis"));
+        }
+        if (!bNimmt) {
+            // A number field shows what is stored; a text field the text it had before.
+            if (m_regel)
+                return ZeigeGespeichert();
+            Schreibe(sAlt, false);
+            return;
+        }
+        Schreibe(s, true);
+        m_sGesehen = s;
+    }
+
+    // Leaving the field: a changed text is judged; the exit handlers run only for a taken one.
+    bool Verlassen() {
+        if (!m_regel || m_edit->text() == m_sGespeichert)
+            return true;
+        QString s = Bereinigt(m_edit->text());
+        if (!m_regel->Nimmt(s, false)) {
+            Zurueck();
+            return false;
+        }
+        Schreibe(s, true);
+        Uebernimm(s);
+        return true;
+    }
+
+    void Markiere(TEingabe e) {
+        const bool bMarkiert = e != TEingabe::Gut;
+        if (bMarkiert == m_bMarkiert)
+            return;
+        m_bMarkiert = bMarkiert;
+        if (bMarkiert) {
+            m_farbe = m_edit->palette();
+            m_sHinweis = m_edit->toolTip();
+            QPalette pal = m_edit->palette();
+            pal.setColor(QPalette::Base, QColor(0xff, 0xc8, 0xc8));
+            m_edit->setPalette(pal);
+            m_edit->setToolTip(e == TEingabe::Ausserhalb
+                                   ? QStringLiteral("Der gespeicherte Wert liegt außerhalb des Wertebereichs.")
+                                   : QStringLiteral("Der gespeicherte Wert ist keine gültige Zahl."));
+        } else {
+            m_edit->setPalette(m_farbe);
+            m_edit->setToolTip(m_sHinweis);
+        }
+    }
+
+    QLineEdit* m_edit;
+    QPointer<QWidget> m_verlassen;
+    std::optional<TRegel> m_regel;
+    int m_iLaenge = 0;
+    QString m_sGespeichert; // what the field stands for: set by the program or taken
+    QString m_sGesehen;     // the text as last seen: tells a typed key from a paste
+    bool m_bAbgelehnt = false;
+    QString m_sAbgelehnt;
+    bool m_bSchreibe = false;
+    bool m_bMarkiert = false;
+    QPalette m_farbe;
+    QString m_sHinweis;
+};
+
+// The legacy overloads: a field filtered by kind becomes a number field of that kind.
+void AlsZahlenFeld(QLineEdit* pEdit, TZeichen eZeichen) {
+    if (!pEdit || TFeldWaechter::Von(pEdit))
+        return;
+    TFeldWaechter::Setze(pEdit, TRegel(eZeichen, pEdit->objectName()), 0, nullptr);
 }
 
 } // namespace
@@ -119,15 +358,15 @@ void TBib::EditFreigeben(QLineEdit* pEdit, const QColor& farbe) {
 }
 
 void TBib::EingabeFilterDezimal(QLineEdit* pEdit) {
-    FiltereFeld(pEdit, [](const QString& s, int& c) { return EingabeFilterDezimal(s, c); });
+    AlsZahlenFeld(pEdit, TZeichen::Dezimal);
 }
 
 void TBib::EingabeFilterVorzeichen(QLineEdit* pEdit) {
-    FiltereFeld(pEdit, [](const QString& s, int& c) { return EingabeFilterVorzeichen(s, c); });
+    AlsZahlenFeld(pEdit, TZeichen::Vorzeichen);
 }
 
 void TBib::EingabeFilterZiffern(QLineEdit* pEdit) {
-    FiltereFeld(pEdit, [](const QString& s, int& c) { return EingabeFilterZiffern(s, c); });
+    AlsZahlenFeld(pEdit, TZeichen::Ziffern);
 }
 
 void TBib::WaehleComboEintrag(QComboBox* pCombo, const QString& sText) {
@@ -141,16 +380,75 @@ void TBib::WaehleComboEintrag(QComboBox* pCombo, const QString& sText) {
     pCombo->setCurrentIndex(iIndex);
 }
 
-void TBib::SetzeZahlenFeld(QLineEdit* pEdit, const QString& sLabel, const QString& sEinheit, double dMin,
-                           double dMax) {
-    if (!pEdit)
+void TBib::SetzeZahlenFelder(QWidget* pFenster, const QString& sFenster) {
+    if (!pFenster)
         return;
-    pEdit->setProperty(kLabel, sLabel);
-    pEdit->setProperty(kEinheit, sEinheit);
-    pEdit->setProperty(kMin, dMin);
-    pEdit->setProperty(kMax, dMax);
+    for (const TZahlenfeld& f : Zahlenfelder()) {
+        if (sFenster != QLatin1String(f.sFenster))
+            continue;
+        const QString sElement = QString::fromUtf8(f.sElement);
+        if (f.sSpalte) {
+            if (auto* g = pFenster->findChild<platform::Grid*>(sElement)) {
+                const int c = g->cells().colOfName(QString::fromUtf8(f.sSpalte));
+                if (c >= 0)
+                    SetzeZahlenSpalte(g->cells(), c, f);
+            }
+        } else if (auto* e = pFenster->findChild<QLineEdit*>(sElement)) {
+            SetzeZahlenFeld(e, f);
+        } else if (auto* cb = pFenster->findChild<QComboBox*>(sElement); cb && cb->lineEdit()) {
+            TFeldWaechter::Setze(cb->lineEdit(), TRegel(f), 0, cb);
+        }
+    }
+}
+
+void TBib::SetzeZahlenFeld(QLineEdit* pEdit, const TZahlenfeld& feld) {
+    if (pEdit)
+        TFeldWaechter::Setze(pEdit, TRegel(feld), 0, nullptr);
+}
+
+void TBib::SetzeZahlenSpalte(platform::GridModel& grid, int iSpalte, const TZahlenfeld& feld) {
+    grid.setCellCheck(iSpalte, [regel = TRegel(feld)](int, QString& sText, bool bEingefuegt) {
+        QString s = Bereinigt(sText);
+        if (!regel.Nimmt(s, bEingefuegt))
+            return false;
+        sText = s;
+        return true;
+    });
+}
+
+void TBib::SetzeObergrenze(QLineEdit* pEdit, std::function<double()> obergrenze) {
+    if (TFeldWaechter* w = TFeldWaechter::Von(pEdit); w && w->Regel())
+        w->Regel()->obergrenze = std::move(obergrenze);
+}
+
+bool TBib::PruefeZahlenFeld(QLineEdit* pEdit) {
+    TFeldWaechter* w = TFeldWaechter::Von(pEdit);
+    return !w || w->PruefeJetzt();
+}
+
+std::optional<QString> TBib::GueltigerText(const QLineEdit* pEdit) {
+    if (!pEdit)
+        return std::nullopt;
+    const TFeldWaechter* w = TFeldWaechter::Von(pEdit);
+    return w ? w->Gueltig() : std::optional<QString>(pEdit->text());
 }
 
 bool TBib::IstZahlenFeldMarkiert(const QLineEdit* pEdit) {
-    return pEdit && pEdit->property(kMarkiert).toBool();
+    const TFeldWaechter* w = TFeldWaechter::Von(pEdit);
+    return w && w->Markiert();
+}
+
+void TBib::SetzeLaenge(QLineEdit* pEdit, int iLaenge) {
+    if (!pEdit)
+        return;
+    if (TFeldWaechter* w = TFeldWaechter::Von(pEdit); w && w->IstZahl())
+        return;
+    pEdit->setMaxLength(32767);
+    TFeldWaechter::Setze(pEdit, std::nullopt, iLaenge, nullptr);
+}
+
+int TBib::FeldLaenge(const QLineEdit* pEdit) {
+    if (const TFeldWaechter* w = TFeldWaechter::Von(pEdit))
+        return w->Laenge();
+    return pEdit && pEdit->maxLength() < 32767 ? pEdit->maxLength() : 0;
 }

@@ -86,7 +86,8 @@ TFrmEinheiten::TFrmEinheiten(QWidget* parent)
     v->addWidget(BtnExit, 0, Qt::AlignRight);
     resize(std::max(330, sizeHint().width()), sizeHint().height());
 
-    connect(EdWert, &QLineEdit::textChanged, this, &TFrmEinheiten::EdWertChange);
+    // The value's characters and range: the window's number field.
+    TBib::SetzeZahlenFelder(this, QStringLiteral("TFrmEinheiten"));
     platform::onExit(EdWert, [this] { EdWertExit(); });
     connect(CBEinheit, &QComboBox::currentTextChanged, this, &TFrmEinheiten::CBNKChange);
     connect(CBNK, &QComboBox::currentTextChanged, this, &TFrmEinheiten::CBNKChange);
@@ -109,15 +110,6 @@ void TFrmEinheiten::SetzePosition(int iTop, int iLeft) {
 
 std::array<QLabel*, 7> TFrmEinheiten::Werte() const {
     return {LabMbar, LabPascal, LabHPa, LabKPa, LabMmWs, LabMWs, LabBar};
-}
-
-void TFrmEinheiten::EdWertChange() {
-    // The filter writes the field back: that change is not filtered again.
-    if (bFilterLaeuft)
-        return;
-    bFilterLaeuft = true;
-    TBib::EingabeFilterDezimal(EdWert);
-    bFilterLaeuft = false;
 }
 
 void TFrmEinheiten::EdWertExit() {

@@ -23,7 +23,6 @@ public:
 
     void SetzePosition(int iTop, int iLeft);
 
-    void EdWertChange();
     void EdWertExit();
     void CBNKChange();
     void SpeedButton1Click();
@@ -56,5 +55,4 @@ protected:
 private:
     // The value labels in the order of the units.
     std::array<QLabel*, 7> Werte() const;
-    bool bFilterLaeuft = false;
 };

@@ -52,6 +52,8 @@ TFrmVol::TFrmVol(TIoDataQor* pIoData_, QWidget* parent) : QDialog(parent) {
 
         for (const auto& t : m_teilsysteme)
             t->Vorbereiten();
+        // Every number field and grid column of the pages checks what the planner gives it.
+        TBib::SetzeZahlenFelder(this, QStringLiteral("TFrmVol"));
 
         platform::setTabVisible(TabFBH, false);
         platform::setTabVisible(TabRegler, false);
@@ -205,6 +207,7 @@ void TFrmVol::BtnOkClick() {
     for (const auto& t : m_teilsysteme)
         t->NachSpeichern();
     pIoData->iSpeicherStatus = 1;
+    m_bEingabeBeendet = true;
     close();
 }
 
@@ -268,6 +271,10 @@ void TFrmVol::showEvent(QShowEvent* e) {
 }
 
 void TFrmVol::closeEvent(QCloseEvent* e) {
+    // Every way out (the close box, "Abbrechen") handles a value still being typed as leaving its
+    // field would; "Speichern und zurück" has done so before its saves.
+    if (!m_bEingabeBeendet)
+        platform::finishFocusedInput(this);
     FormClose();
     QDialog::closeEvent(e);
 }

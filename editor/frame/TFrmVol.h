@@ -154,6 +154,7 @@ private:
     void TimerSchrittFenster(int iSchritt, TTimerTick& t);
 
     bool bTimerLaeuft = false; // a tick is running (no re-entry)
+    bool m_bEingabeBeendet = false; // "Speichern und zurück" handled the value being typed
     // The master row was read whole: only then may its values be written back.
     bool bProjektDatenGelesen = false;
     // The surcharge as stored and the item it selected, so that an unchanged selection writes

@@ -48,7 +48,8 @@ void TFrmVol::ProjektfeldGeaendert() {
     TQOR_DatenZeile p = Modell().Projekt();
     // A selection the user left alone keeps the stored text, even one that no item holds.
     p.sWBRZuschlag = CBWBR->currentIndex() == iWBRGelesen ? m_sWBRGelesen : CBWBR->currentText().left(4);
-    p.sBjGebaeude = EdBaujahr->text();
+    // A year the field refuses keeps the stored one.
+    p.sBjGebaeude = TBib::GueltigerText(EdBaujahr).value_or(Modell().Projekt().sBjGebaeude);
     p.sDichtheit = CBDichtheit->currentText();
     if (p.sWBRZuschlag != Modell().Projekt().sWBRZuschlag || p.sBjGebaeude != Modell().Projekt().sBjGebaeude ||
         p.sDichtheit != Modell().Projekt().sDichtheit)

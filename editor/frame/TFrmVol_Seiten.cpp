@@ -161,24 +161,21 @@ void TFrmVol::AufbauProjektdaten() {
     auto* seite = SeitenLayout(TabProjektdaten);
     seite->addLayout(form);
 
-    const auto nurLesen = [this](const char* sName, int iLaenge) {
+    // Shown, not edited here: whole, as stored.
+    const auto nurLesen = [this](const char* sName) {
         auto* e = Element<QLineEdit>(TabProjektdaten, sName);
         e->setReadOnly(true);
-        e->setMaxLength(iLaenge);
         return e;
     };
-    EdStrasseObj = nurLesen("EdStrasseObj", 50);
-    EdPlzObj = nurLesen("EdPlzObj", 5);
-    EdOrtObj = nurLesen("EdOrtObj", 50);
-    EdKlimaOrtObj = nurLesen("EdKlimaOrtObj", 50);
-    EdKlimaTempObj = nurLesen("EdKlimaTempObj", 5);
-    EdKlimaPLZObj = nurLesen("EdKlimaPLZObj", 5);
+    EdStrasseObj = nurLesen("EdStrasseObj");
+    EdPlzObj = nurLesen("EdPlzObj");
+    EdOrtObj = nurLesen("EdOrtObj");
+    EdKlimaOrtObj = nurLesen("EdKlimaOrtObj");
+    EdKlimaTempObj = nurLesen("EdKlimaTempObj");
+    EdKlimaPLZObj = nurLesen("EdKlimaPLZObj");
     EdKlimaPLZObj->hide();
+    // A year: digits only (its range with the window's number fields).
     EdBaujahr = Element<QLineEdit>(TabProjektdaten, "EdBaujahr");
-    EdBaujahr->setMaxLength(4);
-    // A year: digits only; a pasted text that is none is refused.
-    TBib::SetzeZahlenFeld(EdBaujahr, QStringLiteral("Gebäudebaujahr"), QString(), 0, 9999);
-    connect(EdBaujahr, &QLineEdit::textChanged, this, [this] { TBib::EingabeFilterZiffern(EdBaujahr); });
 
     auto* ort = new QHBoxLayout;
     ort->addWidget(EdPlzObj);

@@ -49,17 +49,10 @@ THydraulik::THydraulik(TEditorKontext& k) : TTeilsystem(k) {
     platform::onExit(RBNeubau, [this] { RBNeubauExit(); });
     platform::onExit(RBSanierung, [this] { RBNeubauExit(); });
     platform::onExit(EdMaxLWR, [this] { EdMaxLWRExit(); });
-    // A surcharge of 0 or less is refused where it is entered: the underfloor spread and flow
-    // divide by it. While typing only a readable positive value takes effect.
+    // A surcharge of 0 or less is refused where it is entered (the window's number fields): the
+    // underfloor spread and flow divide by it. While typing only a readable positive value takes
+    // effect.
     QObject::connect(CBZuschlag, &QComboBox::currentTextChanged, CBZuschlag, [this] { CBZuschlagChange(); });
-    QObject::connect(CBZuschlag->lineEdit(), &QLineEdit::editingFinished, CBZuschlag, [this] {
-        if (ZuschlagUebertemp(CBZuschlag->currentText()) > 0)
-            return;
-        CBZuschlag->setCurrentText(TBib::FloatToStr(frm.dZuschlagUebertemp));
-        platform::showMessage(QStringLiteral("Ungültige Eingabe im Feld: Zuschlag-Übertemperatur.\n\n"
-                                             "Der Zuschlag muss größer als 0 K sein."),
-                              QStringLiteral("Wertebereichsprüfung"));
-    });
 }
 
 void THydraulik::AufbauSeiten() {
@@ -251,7 +244,8 @@ void THydraulik::RBNeubauExit() {
 }
 
 double THydraulik::MaxLuftwechsel() const {
-    return TBib::Text2Zahl(EdMaxLWR->text());
+    // While a refused value stands in the field, the limit it had when the editor started.
+    return TBib::Text2Zahl(TBib::GueltigerText(EdMaxLWR).value_or(QStringLiteral("10")));
 }
 
 void THydraulik::EdMaxLWRExit() {
@@ -287,7 +281,8 @@ void THydraulik::SpeichereWunschVL() {
 }
 
 void THydraulik::SpeichereMaxLWR() {
-    TQorEinstellungen::SpeichereWert(QStringLiteral("MaxLWR"), EdMaxLWR->text());
+    if (const std::optional<QString> s = TBib::GueltigerText(EdMaxLWR))
+        TQorEinstellungen::SpeichereWert(QStringLiteral("MaxLWR"), *s);
 }
 
 void THydraulik::Vorbereiten() {

@@ -68,7 +68,6 @@ public:
     // Writes the central values of the last completed balancing; false when nothing was written.
     bool ZentralDatenSpeichern();
     void CBRohrDimZulChange();
-    void EdLaengeZulChange(QLineEdit* pEdit);
     void BtnDruckeUebersichtClick();
     // "Stranguebersicht.bmp" in the user's data folder.
     static QString UebersichtDatei();
@@ -228,7 +227,6 @@ public:
     bool AlleAmpelnGruen() const;
     void BtnWVLHochClick();
     void BtnWVLRunterClick();
-    void EdMaxLWRChange();
     // The radiator input checks with their boxes, as the calculation runs them.
     bool ErfassungHKVentileOk();
     void BtnTauschClick();
@@ -310,10 +308,7 @@ private:
     void AufbauAnlage();
     void TimerPumpe();
     void PMinSchrittKlick(QToolButton* pKnopf, bool bHoch);
-    bool PruefeFeld(TRohrFeld feld, const QString& sLabel, const QString& sEinheit, double dMin,
-                    double dMax);
     std::vector<TDimensionZeile> m_dimensionen; // pipe dimension table, read once
-    bool m_bFokusZurueck = false;               // a refused value's focus is going back
     void AufbauVorlauf();
     void AufbauOptimierung();
     void AufbauAnmerkungen();

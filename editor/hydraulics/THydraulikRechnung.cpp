@@ -212,7 +212,7 @@ TRaumDaten Raumdaten(const TQOR_VolumenZeile& r, const QString& sHKName, bool bH
     raum.sWNr = r.sWNr;
     raum.sRNr = r.sRNr;
     raum.sHKName = sHKName;
-    raum.dRaumTempC = Zahl(r.sRaumtemperatur);
+    raum.dRaumTempC = RaumtemperaturC(r.sRaumtemperatur);
 
     const QString sRaum = QStringLiteral("Für Raum ") + r.sGeschoss + QStringLiteral(": ") +
                           RaumLabel(r.sWNr, r.sRNr) + r.sRaumName;

@@ -29,16 +29,6 @@
 #include <QTabWidget>
 #include <QToolButton>
 
-namespace {
-
-// Limits of the riser-pipe inputs: an inner diameter of 0 would leave the pipe friction without a
-// cross-section; the surcharge is a share of the friction.
-constexpr double dInnenDMinMm = 5;
-constexpr double dInnenDMaxMm = 200;
-constexpr double dZuschlagMaxProz = 200;
-
-} // namespace
-
 void THydraulik::AufbauAnlage() {
     THeizkreisDienst* s = frm.FindeDienst<THeizkreisDienst>();
     if (!s)
@@ -132,58 +122,32 @@ void THydraulik::CBRohrDimLStrChange() {
 }
 
 void THydraulik::CBRohrDimLStrExit() {
-    if (m_bFokusZurueck)
-        return;
     frm.Modell().HeizkreisSpeichern();
 }
 
-// The range check of an exit: a refused value takes the focus back; the exit this raises on the
-// field the user went to checks and saves nothing, so two refused fields never toss the focus.
-bool THydraulik::PruefeFeld(TRohrFeld feld, const QString& sLabel, const QString& sEinheit,
-                            double dMin, double dMax) {
-    if (m_bFokusZurueck)
-        return false;
-    THeizkreisDienst* s = frm.FindeDienst<THeizkreisDienst>();
-    if (TBib::PruefeWertebereich(s->RohrFeldText(feld), sLabel, sEinheit, dMin, dMax))
-        return true;
-    m_bFokusZurueck = true;
-    s->FokusAuf(feld);
-    m_bFokusZurueck = false;
-    return false;
-}
-
-// An empty diameter stays allowed (the calculation then asks for the pipe data).
+// The fields' own range checks (an empty diameter stays allowed: the calculation then asks for
+// the pipe data); a refused value takes the focus back.
 void THydraulik::EdInnenDLStrExit() {
-    using F = TRohrFeld;
-    if (!frm.Dienst<THeizkreisDienst>().RohrFeldText(F::InnenDurchmesser).trimmed().isEmpty() &&
-        !PruefeFeld(F::InnenDurchmesser, QStringLiteral("Innendurchmesser"), QStringLiteral("mm"), dInnenDMinMm,
-                    dInnenDMaxMm))
+    if (!frm.Dienst<THeizkreisDienst>().PruefeRohrFeld(TRohrFeld::InnenDurchmesser))
         return;
     frm.Modell().HeizkreisSpeichern();
 }
 
 void THydraulik::EdZuschlagLStrExit() {
-    if (!PruefeFeld(TRohrFeld::Zuschlag, QStringLiteral("Zuschlag"), QStringLiteral("%"), 0,
-                    dZuschlagMaxProz))
+    if (!frm.Dienst<THeizkreisDienst>().PruefeRohrFeld(TRohrFeld::Zuschlag))
         return;
     frm.Modell().HeizkreisSpeichern();
 }
 
 void THydraulik::RBHKAnlAnExit() {
-    if (m_bFokusZurueck)
-        return;
     frm.Modell().HeizkreisSpeichern();
 }
 
 void THydraulik::RBPauschalDVExit() {
-    if (m_bFokusZurueck)
-        return;
     frm.Modell().HeizkreisSpeichern();
 }
 
 void THydraulik::PageControl1Exit() {
-    if (m_bFokusZurueck)
-        return;
     frm.Modell().HeizkreisSpeichern();
 }
 

@@ -113,10 +113,6 @@ void THydraulik::AufbauErgebnisse() {
     platform::onExit(EdParal, [this] { EdParalExit(); });
     platform::onExit(RBManu, [this] { RBManuExit(); });
     platform::onExit(RBAuto, [this] { RBAutoExit(); });
-    QObject::connect(EdSteil, &QLineEdit::textEdited, EdSteil,
-                     [this] { TBib::EingabeFilterDezimal(EdSteil); });
-    QObject::connect(EdParal, &QLineEdit::textEdited, EdParal,
-                     [this] { TBib::EingabeFilterDezimal(EdParal); });
 }
 
 void THydraulik::BtnErgebnisseClick(QObject* Sender) {
@@ -232,10 +228,8 @@ void THydraulik::EdSteilExit() {
 }
 
 void THydraulik::EdParalExit() {
-    if (!TBib::PruefeWertebereich(EdParal->text(), LabParal->text(), QString(), 0, 2)) {
-        EdParal->setFocus();
+    if (!TBib::PruefeZahlenFeld(EdParal))
         return;
-    }
     frm.Modell().HeizkreisSpeichern();
     HeizkreisFelderSpeichern();
 }

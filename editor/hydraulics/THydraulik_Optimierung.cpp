@@ -65,7 +65,6 @@ void THydraulik::AufbauOptimierung() {
     QObject::connect(SpeedButton4, &QToolButton::clicked, SpeedButton4, [this] { SpeedButton4Click(); });
     QObject::connect(BtnWVLHoch, &QToolButton::clicked, BtnWVLHoch, [this] { BtnWVLHochClick(); });
     QObject::connect(BtnWVLRunter, &QToolButton::clicked, BtnWVLRunter, [this] { BtnWVLRunterClick(); });
-    QObject::connect(EdMaxLWR, &QLineEdit::textEdited, EdMaxLWR, [this] { EdMaxLWRChange(); });
     QObject::connect(BtnBaujahrAkt, &QPushButton::clicked, BtnBaujahrAkt, [this] { BtnBaujahrAktClick(); });
     platform::onExit(frm.EdBaujahr, [this] { BtnBaujahrAktClick(); });
 }
@@ -133,10 +132,6 @@ void THydraulik::BtnWVLHochClick() {
 void THydraulik::BtnWVLRunterClick() {
     SetzeWunschVL(WunschVLSchritt(sWunschVL, false));
     SpeichereWunschVL();
-}
-
-void THydraulik::EdMaxLWRChange() {
-    TBib::EingabeFilterDezimal(EdMaxLWR);
 }
 
 // ---- Procedure A -----------------------------------------------------------------------------------

@@ -258,8 +258,6 @@ void THydraulik::AufbauSchema() {
     QObject::connect(BtnDruckeUebersicht, &QToolButton::clicked, BtnDruckeUebersicht,
                      [this] { BtnDruckeUebersichtClick(); });
     QObject::connect(CBRohrDimZul, &QComboBox::textActivated, CBRohrDimZul, [this] { CBRohrDimZulChange(); });
-    for (QLineEdit* e : {EdLaengeZul, EdInnenDZul, EdZuschlag})
-        QObject::connect(e, &QLineEdit::textEdited, e, [this, e] { EdLaengeZulChange(e); });
 }
 
 void THydraulik::BtnZentrPumpeClick() {
@@ -472,10 +470,6 @@ void THydraulik::CBRohrDimZulChange() {
                                        [&] { m_dimensionen = LeseDimensionstabelle(frm.sAliasMain); });
     if (const auto s = InnenDurchmesserFuerDimension(m_dimensionen, CBRohrDimZul->currentText()))
         EdInnenDZul->setText(*s);
-}
-
-void THydraulik::EdLaengeZulChange(QLineEdit* pEdit) {
-    TBib::EingabeFilterDezimal(pEdit);
 }
 
 QString THydraulik::UebersichtDatei() {

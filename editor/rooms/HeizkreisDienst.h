@@ -105,8 +105,8 @@ public:
 
     // The riser-pipe fields of the plant page.
     virtual void VerbindeRohrFelder(const TRohrHandler& h) = 0;
-    virtual QString RohrFeldText(TRohrFeld f) const = 0;
-    virtual void FokusAuf(TRohrFeld f) = 0;
+    // The field's own range check, as leaving it does (box, stored value and focus back).
+    virtual bool PruefeRohrFeld(TRohrFeld f) = 0;
     virtual QString RohrDimension() const = 0;
     virtual void SetzeInnenDurchmesser(const QString& sMm) = 0;
 };

@@ -140,7 +140,7 @@ TRaumHzLast RaumHzLastAusSatz(const TQOR_VolumenZeile& r) {
     l.dTranWBRW = r.dTranWBR.value_or(0);
     l.bManEingabe = r.sCBManEingabe == QLatin1String("x");
     l.dManHeizLastW = TBib::Text2Zahl(r.sManHeizLast);
-    l.dRaumTemperaturC = TBib::Text2Zahl(r.sRaumtemperatur);
+    l.dRaumTemperaturC = RaumtemperaturC(r.sRaumtemperatur);
     l.sGeschoss = r.sGeschoss;
     return l;
 }

@@ -63,7 +63,8 @@ TFrmKopiereRaeume::TFrmKopiereRaeume(QWidget* pOwner, const QString&, const QStr
     CBZielHeizkreisID = Element<QComboBox>(gbNach, "CBZielHeizkreisID");
     CBZielHeizkreisID->hide();
     EdZielWNr = Element<QLineEdit>(gbNach, "EdZielWNr");
-    EdZielWNr->setMaxLength(2);
+    // As the room page's flat number: numbers of 100 and more fit.
+    TBib::SetzeLaenge(EdZielWNr, 5);
     CBZielGeschoss = Element<QComboBox>(gbNach, "CBZielGeschoss");
     CBZielGeschoss->setEditable(true);
     CBZielGeschoss->setInsertPolicy(QComboBox::NoInsert);

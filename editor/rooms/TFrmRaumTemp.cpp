@@ -188,12 +188,15 @@ void TFrmRaumTemp::InitRaumTempDialog(TBib* pBibliothek, const QString& sProjekt
         GridColumn{QStringLiteral(" Geschoss"), 70, ColumnKind::Text, true, false, mitte},
         GridColumn{QStringLiteral(" Raum"), 140, ColumnKind::Text, true},
         GridColumn{QStringLiteral(" Verhältn.\n QHK/QR"), 0, ColumnKind::Text, true, false, mitte},
-        GridColumn{QStringLiteral(" Raum-\n Temp.[°C]"), 60, ColumnKind::Number, false, false, mitte},
+        GridColumn{QStringLiteral(" Raum-\n Temp.[°C]"), 60, ColumnKind::Number, false, false, mitte, 0,
+                   QStringLiteral("Raumtemperatur")},
         GridColumn{QStringLiteral(" Markierung"), 70, ColumnKind::CheckBox},
         GridColumn{QStringLiteral(" Sort"), 0, ColumnKind::Text, true, true},
         GridColumn{QString(), 0, ColumnKind::Text, true, true},
         GridColumn{QString(), 0, ColumnKind::Text, true, true},
     });
+    // The temperatures typed or pasted, and the filter: the window's number inputs.
+    TBib::SetzeZahlenFelder(this, QStringLiteral("TFrmRaumTemp"));
     Grd->horizontalHeader()->setMinimumHeight(36);
     // Our font is wider than the one the widths were chosen for: captions keep their lines whole.
     Grd->setFixedWidth(platform::widenColumnsToCaptions(*Grd) + 24);

@@ -232,7 +232,7 @@ void THeizkreisSeite::AufbauAnlagenSeite() {
     p->addWidget(CBPTyp, 0, 1, 1, 3);
     p->addWidget(Text(GBPumpenDaten, QStringLiteral("Hersteller; Modell")), 1, 0);
     EdPHerst = Element<QLineEdit>(GBPumpenDaten, "EdPHerst");
-    EdPHerst->setMaxLength(99);
+    TBib::SetzeLaenge(EdPHerst, 99);
     p->addWidget(EdPHerst, 1, 1, 1, 3);
     PnlA = Element<QWidget>(GBPumpenDaten, "PnlA");
     auto* a = new QGridLayout(PnlA);
@@ -492,13 +492,7 @@ void THeizkreisSeite::Verbinden() {
     onExit(EdLaengeMax, [this] { EdLaengeMaxExit(); });
     onExit(EdMaxTV, [this] { EdMaxTVExit(); });
     onExit(EdMaxTR, [this] { EdMaxTRExit(); });
-    for (QLineEdit* e : {EdLaengeMax, EdMaxTV, EdMaxTR})
-        QObject::connect(e, &QLineEdit::textEdited, e, [this, e] { EdRaumTempChange(e); });
     QObject::connect(CBWaermeerz, &QComboBox::activated, CBWaermeerz, [this] { CBWaermeerzChange(); });
-    for (QLineEdit* e : {EdPMin, EdPMax, EdSt1, EdSt2, EdSt3, EdSt4, EdSt5})
-        QObject::connect(e, &QLineEdit::textEdited, e, [this, e] { EdSt1Change(e); });
-    for (QLineEdit* e : {EdDDRVon, EdAnsprDr, EdDDRPVerl})
-        QObject::connect(e, &QLineEdit::textEdited, e, [this, e] { EdDDRVonChange(e); });
     for (QWidget* w : std::initializer_list<QWidget*>{EdPMin, EdPMax, CBPTyp})
         onExit(w, [this] { CBPTypExit(); });
     QObject::connect(CBPTyp, &QComboBox::activated, CBPTyp, [this] { CBPTypChange(); });
@@ -540,16 +534,10 @@ void THeizkreisSeite::VerbindeRohrFelder(const TRohrHandler& h) {
     onExit(EdZuschlagLStr, h.zuschlagVerlassen);
     onExit(RBHKAnlAn, h.anbindungVerlassen);
     onExit(RBPauschalDV, h.pauschalVerlassen);
-    for (QLineEdit* e : {EdInnenDLStr, EdZuschlagLStr})
-        QObject::connect(e, &QLineEdit::textEdited, e, [e] { TBib::EingabeFilterDezimal(e); });
 }
 
-QString THeizkreisSeite::RohrFeldText(TRohrFeld f) const {
-    return (f == TRohrFeld::Zuschlag ? EdZuschlagLStr : EdInnenDLStr)->text();
-}
-
-void THeizkreisSeite::FokusAuf(TRohrFeld f) {
-    (f == TRohrFeld::Zuschlag ? EdZuschlagLStr : EdInnenDLStr)->setFocus();
+bool THeizkreisSeite::PruefeRohrFeld(TRohrFeld f) {
+    return TBib::PruefeZahlenFeld(f == TRohrFeld::Zuschlag ? EdZuschlagLStr : EdInnenDLStr);
 }
 
 QString THeizkreisSeite::RohrDimension() const {

@@ -248,8 +248,7 @@ public:
     // Limits the remark to iMaxZeichen characters and runs beimVerlassen when the planner leaves it.
     void RichteAnmerkungEin(int iMaxZeichen, std::function<void()> beimVerlassen) override;
     void VerbindeRohrFelder(const TRohrHandler& h) override;
-    QString RohrFeldText(TRohrFeld f) const override;
-    void FokusAuf(TRohrFeld f) override;
+    bool PruefeRohrFeld(TRohrFeld f) override;
     QString RohrDimension() const override;
     void SetzeInnenDurchmesser(const QString& sMm) override;
     // The hydraulics' buttons of the pump choice, in the group of the pump data.
@@ -263,9 +262,6 @@ public:
     void EdMaxTVExit();
     void EdMaxTRExit();
     void CBWaermeerzChange();
-    void EdSt1Change(QLineEdit* pEdit);
-    void EdDDRVonChange(QLineEdit* pEdit);
-    void EdRaumTempChange(QLineEdit* pEdit);
     void CBPTypExit();
     void CBPTypChange();
     void CBPumpeEinhChange();
@@ -311,14 +307,10 @@ private:
     void Zeige(const char* sName, bool bSichtbar) const;
     static void Zeige(QLabel* pBild, bool bSichtbar);
     void KlickWeg(QCheckBox* cb, void (THeizkreisSeite::*handler)());
-    bool PruefeBereich(QLineEdit* pEdit, const QLabel* pLabel, const QString& sEinheit, double dMin,
-                       double dMax);
 
     TGeladenerHeizkreis m_geladen;
     std::optional<double> m_dRuecklaufC;
     TSonderEBListen m_sonderEB;
     // A stored heat generator that is none of the list's items: kept and saved back unchanged.
     QString m_sWaermeErzFremd;
-    // A refused value's focus is going back to its edit.
-    bool m_bFokusZurueck = false;
 };

@@ -355,7 +355,11 @@ void THeizkreisSeite::HKDatenSpeichern() {
     if (m_geladen.sHKID.isEmpty() || !(m_geladen == TGeladenerHeizkreis{io.sProjektID, io.sHKID.str()}))
         return;
     const THydraulikDienst* hyd = frm.FindeDienst<THydraulikDienst>();
-    const auto text = [](const QLineEdit* e) { return e->text(); };
+    // A number its field refuses is left out: the record keeps its value.
+    const auto text = [](const QLineEdit* e) {
+        const std::optional<QString> s = TBib::GueltigerText(e);
+        return s ? QVariant(*s) : QVariant();
+    };
     const auto flag = [](const QAbstractButton* b) { return FlagText(b->isChecked()); };
     std::array<bool, iDrucksetLaenge> druck{};
     for (size_t i = 0; i < druck.size(); ++i)
@@ -420,34 +424,21 @@ void THeizkreisSeite::HKDatenSpeichern() {
 
 // ---- Handlers ------------------------------------------------------------------------------------
 
-// Range check of an exit handler: a refused value puts the focus back into its edit. The exit
-// that this focus change raises on the field the user went to checks and saves nothing, so two
-// fields holding refused values never toss the focus (and their boxes) back and forth.
-bool THeizkreisSeite::PruefeBereich(QLineEdit* pEdit, const QLabel* pLabel, const QString& sEinheit,
-                                    double dMin, double dMax) {
-    if (m_bFokusZurueck)
-        return false;
-    if (TBib::PruefeWertebereich(pEdit->text(), pLabel->text(), sEinheit, dMin, dMax))
-        return true;
-    m_bFokusZurueck = true;
-    pEdit->setFocus();
-    m_bFokusZurueck = false;
-    return false;
-}
-
+// The range checks of the exit handlers are the fields' own (the window's table of number
+// fields): a refused value gives the range box, the stored value back and the focus back.
 void THeizkreisSeite::EdLaengeMaxExit() {
-    if (PruefeBereich(EdLaengeMax, Label119, QStringLiteral("m"), 1, 300))
+    if (TBib::PruefeZahlenFeld(EdLaengeMax))
         HKDatenSpeichern();
 }
 
 
 void THeizkreisSeite::EdMaxTVExit() {
-    if (PruefeBereich(EdMaxTV, Label58, QStringLiteral("°C"), 25, 99))
+    if (TBib::PruefeZahlenFeld(EdMaxTV))
         HKDatenSpeichern();
 }
 
 void THeizkreisSeite::EdMaxTRExit() {
-    if (PruefeBereich(EdMaxTR, Label62, QStringLiteral("°C"), 25, 99))
+    if (TBib::PruefeZahlenFeld(EdMaxTR))
         HKDatenSpeichern();
 }
 
@@ -461,18 +452,6 @@ void THeizkreisSeite::CBWaermeerzChange() {
         RBHKAnlAn->setChecked(true);
     }
     HKDatenSpeichern();
-}
-
-void THeizkreisSeite::EdSt1Change(QLineEdit* pEdit) {
-    TBib::EingabeFilterDezimal(pEdit);
-}
-
-void THeizkreisSeite::EdDDRVonChange(QLineEdit* pEdit) {
-    TBib::EingabeFilterDezimal(pEdit);
-}
-
-void THeizkreisSeite::EdRaumTempChange(QLineEdit* pEdit) {
-    TBib::EingabeFilterDezimal(pEdit);
 }
 
 void THeizkreisSeite::CBPTypExit() {
@@ -498,9 +477,7 @@ void THeizkreisSeite::EdSt1Exit() {
 }
 
 void THeizkreisSeite::EdDDRPVerlExit() {
-    if (m_bFokusZurueck)
-        return;
-    if (!CBDDR->isChecked() || PruefeBereich(EdDDRPVerl, Label77, QStringLiteral("mbar"), 0, 1000))
+    if (!CBDDR->isChecked() || TBib::PruefeZahlenFeld(EdDDRPVerl))
         HKDatenSpeichern();
 }
 

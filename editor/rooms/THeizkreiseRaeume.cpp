@@ -51,9 +51,11 @@ QLabel* Ergebnis(QWidget* pEltern, const char* sName) {
     return l;
 }
 
+// iLaenge stops typing; a longer stored text is shown whole (number fields take theirs from the
+// window's table of number fields).
 QLineEdit* Eingabe(QWidget* pEltern, const char* sName, int iLaenge, int iBreite, const QString& sText = {}) {
     auto* e = Element<QLineEdit>(pEltern, sName, sText);
-    e->setMaxLength(iLaenge);
+    TBib::SetzeLaenge(e, iLaenge);
     e->setFixedWidth(iBreite);
     return e;
 }
@@ -140,7 +142,7 @@ void THeizkreiseRaeume::AufbauRaumseite() {
     CBRaumBez->setEditable(true);
     CBRaumBez->setInsertPolicy(QComboBox::NoInsert);
     CBRaumBez->setMaxVisibleItems(20);
-    CBRaumBez->lineEdit()->setMaxLength(20);
+    TBib::SetzeLaenge(CBRaumBez->lineEdit(), 20);
     // The list is sorted; the items stand in their sorted order already.
     CBRaumBez->addItems(Raumbezeichnungen());
     CBRaumBez->setCurrentIndex(-1);
@@ -153,8 +155,9 @@ void THeizkreiseRaeume::AufbauRaumseite() {
     g->addWidget(text(QStringLiteral("Geschoss")), 0, 4, Qt::AlignRight);
     g->addWidget(CBGeschoss, 0, 5);
 
-    EdWNr = Eingabe(GBRaumdaten, "EdWNr", 2, 34);
-    EdRNr = Eingabe(GBRaumdaten, "EdRNr", 2, 34);
+    // Room and flat numbers of 100 and more (the step buttons make them) fit, as in their columns.
+    EdWNr = Eingabe(GBRaumdaten, "EdWNr", 5, 40);
+    EdRNr = Eingabe(GBRaumdaten, "EdRNr", 5, 40);
     BtnWNrH = Pfeil(GBRaumdaten, "BtnWNrH", Qt::UpArrow);
     BtnWNrR = Pfeil(GBRaumdaten, "BtnWNrR", Qt::DownArrow);
     BtnRNrH = Pfeil(GBRaumdaten, "BtnRNrH", Qt::UpArrow);
@@ -215,7 +218,6 @@ void THeizkreiseRaeume::AufbauRaumseite() {
     auto* ml = new QGridLayout(manLast);
     ml->setContentsMargins(0, 0, 0, 0);
     EdHeizLastMan = Element<QLineEdit>(manLast, "EdHeizLastMan");
-    EdHeizLastMan->setMaxLength(50);
     EdHeizLastMan->setReadOnly(true);
     Panel11 = Element<QWidget>(manLast, "Panel11");
     Panel11->setAutoFillBackground(true);
@@ -227,7 +229,9 @@ void THeizkreiseRaeume::AufbauRaumseite() {
     pl->addWidget(LabHeizLastMan);
     ml->addWidget(EdHeizLastMan, 0, 0);
     ml->addWidget(Panel11, 0, 0);
-    manLast->setFixedWidth(80);
+    // At least the design width; a larger stored load widens it, so the label shows it whole.
+    manLast->setMinimumWidth(80);
+    manLast->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
     CBHeizLastMan = Element<QCheckBox>(GBRaumdaten, "CBHeizLastMan");
     g->addWidget(text(QStringLiteral("Extern berechnete Raumheizlast")), 6, 0);
     g->addWidget(manLast, 6, 1);
@@ -387,8 +391,11 @@ void THeizkreiseRaeume::VerbindeRaumseite() {
         BeiTaste(e, QEvent::KeyPress, [](QEvent* ev) {
             const auto* k = static_cast<QKeyEvent*>(ev);
             const QString s = k->text();
-            if (s.size() != 1 || k->key() == Qt::Key_Backspace)
-                return false; // keys without a character (arrows, Del) stay the field's own
+            // Keys without a printable character (Tab, Shift+Tab, arrows, Del, Backspace) and
+            // shortcuts stay the field's and the window's own: Tab moves on.
+            if (s.size() != 1 || !s.at(0).isPrint() || k->key() == Qt::Key_Backspace ||
+                (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+                return false;
             return FilterNummernTaste(s.at(0)) == QChar(13);
         });
     }
@@ -401,8 +408,6 @@ void THeizkreiseRaeume::VerbindeRaumseite() {
     QObject::connect(BtnRNrR, &QToolButton::clicked, GBRaumdaten,
                      [this] { SchalteRaumNr(QStringLiteral("runter")); });
 
-    QObject::connect(EdFlaeche, &QLineEdit::textEdited, GBRaumdaten,
-                     [this] { TBib::EingabeFilterDezimal(EdFlaeche); });
     platform::onExit(EdFlaeche, [this] { EdFlaecheExit(); });
     platform::onExit(CBGrundFlMan, [this] { CBHeizLastManExit(); });
     platform::onExit(CBHeizLastMan, [this] { CBHeizLastManExit(); });
@@ -412,11 +417,7 @@ void THeizkreiseRaeume::VerbindeRaumseite() {
     QObject::connect(SpeedButton1, &QToolButton::clicked, GBRaumdaten, [this] { SpeedButton1Click(); });
 
     // Heat-load inputs.
-    QObject::connect(EdLuftWR, &QLineEdit::textEdited, GBRaumdaten,
-                     [this] { TBib::EingabeFilterDezimal(EdLuftWR); });
     platform::onExit(EdLuftWR, [this] { EdLuftWRExit(); });
-    QObject::connect(EdRaumTemp, &QLineEdit::textEdited, GBRaumdaten,
-                     [this] { TBib::EingabeFilterDezimal(EdRaumTemp); });
     platform::onExit(EdRaumTemp, [this] { EdRaumTempExit(); });
     auto klickAufLabel = [this](QLabel* l) {
         BeiTaste(l, QEvent::MouseButtonRelease, [this](QEvent*) {
@@ -426,8 +427,6 @@ void THeizkreiseRaeume::VerbindeRaumseite() {
     };
     klickAufLabel(LabHeizLastMan);
     klickAufLabel(LabSpezRHL);
-    QObject::connect(EdHeizLastMan, &QLineEdit::textEdited, GBRaumdaten,
-                     [this] { TBib::EingabeFilterDezimal(EdHeizLastMan); });
     platform::onExit(EdHeizLastMan, [this] { EdHeizLastManExit(); });
     BeiTaste(EdHeizLastMan, QEvent::KeyPress, [this](QEvent* ev) {
         const auto* k = static_cast<QKeyEvent*>(ev);
@@ -437,10 +436,8 @@ void THeizkreiseRaeume::VerbindeRaumseite() {
         return true;
     });
 
-    for (QLineEdit* e : {EdZPlus1, EdZMinus1, EdZMinus2}) {
-        QObject::connect(e, &QLineEdit::textEdited, GBRaumdaten, [e] { TBib::EingabeFilterZiffern(e); });
+    for (QLineEdit* e : {EdZPlus1, EdZMinus1, EdZMinus2})
         platform::onExit(e, [this] { EdZPlus1Exit(); });
-    }
     QObject::connect(BitBtn25, &QPushButton::clicked, GBRaumdaten, [this] { EdZPlus1Exit(); });
     platform::onExit(EdZPlus1T, [this] { EdZPlus1TExit(); });
     platform::onExit(frm.CBWBR, [this] { CBWBRExit(); });
@@ -469,6 +466,12 @@ void THeizkreiseRaeume::ZeigeHKName() {
 // ---- Hooks -----------------------------------------------------------------------------------------
 
 void THeizkreiseRaeume::Vorbereiten() {}
+
+// The window's number fields check with their limits by now: the air change's upper limit is
+// the expert field's value.
+void THeizkreiseRaeume::Erstellen() {
+    TBib::SetzeObergrenze(EdLuftWR, [this] { return LuftwechselMax(); });
+}
 
 void THeizkreiseRaeume::ProjektGelesen(const TQOR_DatenZeile& projekt) {
     // The row holds the surcharge's first four characters.

@@ -247,6 +247,7 @@ public:
 
     // ---- Hooks of the editor window (TTeilsystem) -------------------------------------------------
     void Vorbereiten() override;
+    void Erstellen() override;
     void ProjektGelesen(const TQOR_DatenZeile& projekt) override;
     void ProjektLaden() override;
     void NachLaden() override;
@@ -271,10 +272,7 @@ private:
     TGeladenerRaum AktuellerRaum() const;
     TProjektPassParameter ProjektPassParameter() const;
     bool bRaumGeladen() const { return !m_geladen.sRaumID.isEmpty(); }
-    // The ranges the room page's fields accept on leaving.
-    static constexpr double dRaumTempMin = -5, dRaumTempMax = 25;
-    static constexpr double dLuftwechselMin = 0.1;
-    static constexpr double dFlaecheManMin = 0, dFlaecheManMax = 200;
+    // The air change's upper limit (the expert field "Max. Luftwechselrate").
     double LuftwechselMax() const;
 
     TGeladenerRaum m_geladen;

@@ -144,11 +144,8 @@ double THeizkreiseRaeume::LuftwechselMax() const {
 void THeizkreiseRaeume::EdLuftWRExit() {
     if (!bRaumGeladen())
         return;
-    if (!TBib::PruefeWertebereich(EdLuftWR->text(), QStringLiteral("Luftwechselrate"), QString(),
-                                  dLuftwechselMin, LuftwechselMax())) {
-        EdLuftWR->setFocus();
+    if (!TBib::PruefeZahlenFeld(EdLuftWR))
         return;
-    }
     m_erg.sHeizlastLuefV = BerechneLueftungsverlust();
     LabLuefVerl->setText(m_erg.sHeizlastLuefV);
     m_erg.sBerechnRaumHeizL = BerechneRaumHzLast();
@@ -162,11 +159,8 @@ void THeizkreiseRaeume::EdLuftWRExit() {
 void THeizkreiseRaeume::EdRaumTempExit() {
     if (!bRaumGeladen())
         return;
-    if (!TBib::PruefeWertebereich(EdRaumTemp->text(), QStringLiteral("Raumtemperatur"), QStringLiteral("° C"),
-                                  dRaumTempMin, dRaumTempMax)) {
-        EdRaumTemp->setFocus();
+    if (!TBib::PruefeZahlenFeld(EdRaumTemp))
         return;
-    }
     frm.pIoData->dRaumTemp = TBib::Text2Zahl(EdRaumTemp->text());
     RaumBerechnen();
     frm.MeldeRaumlastGeaendert();
@@ -183,7 +177,8 @@ void THeizkreiseRaeume::LabHeizLastManClick() {
 }
 
 void THeizkreiseRaeume::EdHeizLastManExit() {
-    if (!bRaumGeladen())
+    // Enter reaches this handler without leaving the field: the field's check comes first.
+    if (!bRaumGeladen() || !TBib::PruefeZahlenFeld(EdHeizLastMan))
         return;
     m_erg.sManHeizLast = TBib::FormatiereDezimalen(EdHeizLastMan->text(), 1);
     LabHeizLastMan->setText(m_erg.sManHeizLast);

@@ -2,6 +2,7 @@
 // that are not heat-load inputs (name, storey, flat and room numbers, floor area, manual boxes).
 #include "editor/rooms/THeizkreiseRaeume.h"
 
+#include "editor/rooms/Heizkreissummen.h"
 #include "editor/rooms/Raumtexte.h"
 #include "editor/volume/VolumenDienst.h"
 #include "common/TBib.h"
@@ -83,7 +84,7 @@ bool THeizkreiseRaeume::RaumdatenLaden() {
     EdZMinus2T->setText(r.sZMinus2T);
     ZeigeLuftverbundZahl();
     if (EdRaumTemp->text().isEmpty())
-        EdRaumTemp->setText(QStringLiteral("20"));
+        EdRaumTemp->setText(sRaumtemperaturLeer);
 
     TIoDataQor& w = *frm.pIoData;
     w.dRaumTemp = TBib::Text2Zahl(EdRaumTemp->text());
@@ -134,16 +135,20 @@ void THeizkreiseRaeume::RaumdatenSpeichern() {
         {V::ZMinus1T, EdZMinus1T->text()},
         {V::ZMinus2T, EdZMinus2T->text()},
     };
-    // A value its field refused on leaving (the box was shown) is not stored by whichever save
-    // comes next (another field, a button, "Speichern und zurück"); the record keeps its value.
-    const bool bTempGut = TBib::ImWertebereich(EdRaumTemp->text(), dRaumTempMin, dRaumTempMax);
-    const bool bLuftGut = TBib::ImWertebereich(EdLuftWR->text(), dLuftwechselMin, LuftwechselMax());
-    const bool bFlaecheGut = !CBGrundFlMan->isChecked() ||
-                             TBib::ImWertebereich(EdFlaeche->text(), dFlaecheManMin, dFlaecheManMax);
-    werte.removeIf([&](const auto& spalte) {
-        return (!bTempGut && spalte.first == V::Raumtemperatur) ||
-               (!bLuftGut && spalte.first == V::Luftwechselrate) || (!bFlaecheGut && spalte.first == V::Flaeche);
-    });
+    // A number its field refuses (typed and refused on leaving, or stored so) is not written by
+    // whichever save comes next (another field, a button, "Speichern und zurück"): the record
+    // keeps its value.
+    for (QLineEdit* e : {EdRaumTemp, EdFlaeche, EdLuftWR, EdZPlus1, EdZMinus1, EdZMinus2}) {
+        if (TBib::GueltigerText(e))
+            continue;
+        const QString sSpalte = e == EdRaumTemp  ? V::Raumtemperatur
+                                : e == EdFlaeche ? V::Flaeche
+                                : e == EdLuftWR  ? V::Luftwechselrate
+                                : e == EdZPlus1  ? V::ZPlus1
+                                : e == EdZMinus1 ? V::ZMinus1
+                                                 : V::ZMinus2;
+        werte.removeIf([&](const auto& spalte) { return spalte.first == sSpalte; });
+    }
     platform::db::runInTransaction(
         frm.sAliasTemp, {QStringLiteral("Fehler beim DB-Zugriff: RaumdatenSpeichern !")}, [&] {
             // A record that is missing or not unique is not written.
@@ -260,12 +265,8 @@ QString THeizkreiseRaeume::ErmittleFreieRaumNr(const QString& sWohnNr) const {
 void THeizkreiseRaeume::EdFlaecheExit() {
     if (!bRaumGeladen())
         return;
-    if (CBGrundFlMan->isChecked() &&
-        !TBib::PruefeWertebereich(EdFlaeche->text(), QStringLiteral("Grundfläche"), QStringLiteral("m²"),
-                                  dFlaecheManMin, dFlaecheManMax)) {
-        EdFlaeche->setFocus();
+    if (CBGrundFlMan->isChecked() && !TBib::PruefeZahlenFeld(EdFlaeche))
         return;
-    }
     m_erg.sSpezRaumHeizL = BerechneSpezRaumHzLast();
     LabSpezRHL->setText(m_erg.sSpezRaumHeizL);
     RaumdatenSpeichern();

@@ -27,10 +27,8 @@ TFrmErf9070::TFrmErf9070(QWidget* parent)
     EdWert90->setObjectName(QStringLiteral("EdWert90"));
     EdWert75 = new QLineEdit(gb);
     EdWert75->setObjectName(QStringLiteral("EdWert75"));
-    for (QLineEdit* e : {EdWert90, EdWert75}) {
-        e->setMaxLength(6);
+    for (QLineEdit* e : {EdWert90, EdWert75})
         e->setAlignment(Qt::AlignRight);
-    }
     g->addWidget(EdWert90, 1, 0);
     g->addWidget(new QLabel(QStringLiteral("---------->"), gb), 1, 1);
     g->addWidget(EdWert75, 1, 2);
@@ -46,20 +44,16 @@ TFrmErf9070::TFrmErf9070(QWidget* parent)
     v->addWidget(BtnExit, 0, Qt::AlignRight);
     setFixedSize(415, 176);
 
-    for (QLineEdit* e : {EdWert90, EdWert75}) {
-        connect(e, &QLineEdit::textEdited, this, [this, e] { EdWert90Change(e); });
+    // The outputs' characters, length and range: the window's number fields.
+    TBib::SetzeZahlenFelder(this, QStringLiteral("TFrmErf9070"));
+    for (QLineEdit* e : {EdWert90, EdWert75})
         platform::onExit(e, [this] { EdWert90Exit(); });
-    }
     connect(SpeedButton1, &QToolButton::clicked, this, &TFrmErf9070::SpeedButton1Click);
     connect(BtnExit, &QPushButton::clicked, this, &TFrmErf9070::BtnExitClick);
 }
 
 void TFrmErf9070::SetzePosition(int iTop, int iLeft) {
     move(iLeft, iTop);
-}
-
-void TFrmErf9070::EdWert90Change(QLineEdit* pEdit) {
-    TBib::EingabeFilterDezimal(pEdit);
 }
 
 void TFrmErf9070::EdWert90Exit() {

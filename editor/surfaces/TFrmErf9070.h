@@ -15,7 +15,6 @@ public:
 
     void SetzePosition(int iTop, int iLeft);
 
-    void EdWert90Change(QLineEdit* pEdit);
     void EdWert90Exit();
     void SpeedButton1Click();
     void BtnExitClick();

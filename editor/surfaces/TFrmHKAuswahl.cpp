@@ -218,6 +218,7 @@ void TFrmHKAuswahl::Aufbau() {
         connect(c, &QComboBox::editTextChanged, this, [this, c] { CBH1FilterChange(c); });
     connect(GrdHK, &platform::Grid::cellDoubleClicked, this, &TFrmHKAuswahl::BtnOkClick);
 
+    TBib::SetzeZahlenFelder(this, QStringLiteral("TFrmHKAuswahl"));
     installEventFilter(this);
     for (QWidget* w : findChildren<QWidget*>())
         w->installEventFilter(this);
@@ -504,21 +505,14 @@ void TFrmHKAuswahl::CBBauartChange() {
     DatenAnzeigen();
 }
 
-void TFrmHKAuswahl::CBH1FilterChange(QComboBox* pCombo) {
-    if (QLineEdit* e = pCombo->lineEdit()) {
-        const QSignalBlocker sperre(pCombo);
-        TBib::EingabeFilterZiffern(e);
-    }
+// The filters' characters and ranges: the window's number fields.
+void TFrmHKAuswahl::CBH1FilterChange(QComboBox*) {
     platform::HourglassCursor sanduhr;
     QApplication::processEvents();
     DatenAnzeigen();
 }
 
 void TFrmHKAuswahl::CBAnteilChange() {
-    if (QLineEdit* e = CBAnteil->lineEdit()) {
-        const QSignalBlocker sperre(CBAnteil);
-        TBib::EingabeFilterDezimal(e);
-    }
     const double p = TBib::Text2Zahl(CBAnteil->currentText());
     dAnteilHeizlast = TBib::RundeN(0, dZuDeckendeHeizlast * p * 0.01);
     LabRHzLAnteil->setText(TBib::FloatToStr(dAnteilHeizlast));

@@ -568,7 +568,7 @@ TEST_F(Suche, NameOrNumberMatchesInCodeWithoutRegardToCaseAndEveryTypedCharacter
             EXPECT_EQ(d.RBAktiv->text(), QStringLiteral("DB1 (aktive DB)"));
             EXPECT_EQ(d.RBInAktiv->text(), QStringLiteral("DB2 (inaktive DB)"));
             EXPECT_TRUE(d.RBAktiv->isChecked());
-            EXPECT_EQ(d.EdSuche->maxLength(), 50);
+            EXPECT_EQ(TBib::FeldLaenge(d.EdSuche), 50);
             for (const Fall& f : faelle) {
                 SCOPED_TRACE(f.sSuche);
                 d.EdSuche->setText(QString::fromUtf8(f.sSuche));

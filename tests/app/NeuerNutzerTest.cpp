@@ -80,7 +80,7 @@ TEST_F(NeuerNutzer, TreeShowsOnlyNamesTheTableHolds) {
         EXPECT_EQ(hook.captions(), f.captions);
     }
     // The name field holds the same limit and refuses an empty name the same way.
-    EXPECT_EQ(w.EdPName->maxLength(), 50);
+    EXPECT_EQ(TBib::FeldLaenge(w.EdPName), 50);
     hook.clear();
     w.EdPName->setFocus();
     w.EdPName->clear();

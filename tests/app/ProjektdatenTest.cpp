@@ -312,10 +312,10 @@ TEST_F(Projektdaten, FieldsKeepTheirLimitsAndInputFilters) {
         QTest::keyClicks(f.pEdit, QString::fromUtf8(f.sEingabe));
         EXPECT_EQ(f.pEdit->text(), QString::fromUtf8(f.sErgebnis));
     }
-    EXPECT_EQ(w.EdPName->maxLength(), 50);
-    EXPECT_EQ(w.EdKlimaOrtObj->maxLength(), 50);
-    EXPECT_EQ(w.EdOrtObj->maxLength(), 30);
-    EXPECT_EQ(w.EdEmailPlaner->maxLength(), 100);
+    EXPECT_EQ(TBib::FeldLaenge(w.EdPName), 50);
+    EXPECT_EQ(TBib::FeldLaenge(w.EdKlimaOrtObj), 50);
+    EXPECT_EQ(TBib::FeldLaenge(w.EdOrtObj), 30);
+    EXPECT_EQ(TBib::FeldLaenge(w.EdEmailPlaner), 100);
     w.MePBeschr->setPlainText(QString(300, QLatin1Char('a')));
     EXPECT_EQ(w.MePBeschr->toPlainText().size(), 255);
 }

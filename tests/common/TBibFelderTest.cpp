@@ -3,6 +3,7 @@
 // range-check box, a stored one is shown as it is and flagged.
 
 #include "common/TBib.h"
+#include "common/Zahlenfelder.h"
 
 #include "platform/sys/Messages.h"
 #include "tests/common/DeutscheFormate.h"
@@ -25,7 +26,7 @@ inline void PrintTo(const QString& s, std::ostream* os) {
 namespace {
 
 enum class Wie { Tippen, Einfuegen, Laden };
-using Filter = void (*)(QLineEdit*);
+using Filter = TZeichen;
 
 struct Fall {
     const char* sName;
@@ -38,12 +39,12 @@ struct Fall {
     bool bMarkiert;
 };
 
-// A field as the windows set it up: its filter runs on every change, its range is known.
+// A field as the windows set it up from their table: its characters and range are known.
 class Feld {
 public:
     explicit Feld(Filter filter) {
-        TBib::SetzeZahlenFeld(&edit, QStringLiteral("Norm-Außentemperatur"), QStringLiteral("°C"), -40, 15);
-        QObject::connect(&edit, &QLineEdit::textChanged, [this, filter] { filter(&edit); });
+        TBib::SetzeZahlenFeld(&edit, TZahlenfeld{"Test", "Ed", nullptr, "Norm-Außentemperatur", "°C", -40, 15,
+                                                 filter, false, 0});
         edit.show();
         edit.activateWindow();
         edit.setFocus();
@@ -65,9 +66,9 @@ void Tippe(QLineEdit& edit, const QString& sText) {
 
 TEST(ZahlenFeld, TypedKeysMayBeDroppedButPastedAndStoredTextsAreNeverRewritten) {
     DeutscheFormate formate;
-    const Filter vz = &TBib::EingabeFilterVorzeichen;
-    const Filter dez = &TBib::EingabeFilterDezimal;
-    const Filter zif = &TBib::EingabeFilterZiffern;
+    const Filter vz = TZeichen::Vorzeichen;
+    const Filter dez = TZeichen::Dezimal;
+    const Filter zif = TZeichen::Ziffern;
     const QString sMinus = QString(QChar(0x2212));
     const QString sGedanke = QString(QChar(0x2013));
     const Fall faelle[] = {
@@ -88,8 +89,8 @@ TEST(ZahlenFeld, TypedKeysMayBeDroppedButPastedAndStoredTextsAreNeverRewritten) 
         // A pasted text that is no number is refused whole: the field keeps what it had.
         {"eingefügt -1a2", vz, QStringLiteral("-10"), Wie::Einfuegen, QStringLiteral("-1a2"),
          QStringLiteral("-10"), true, false},
-        {"eingefügt 19a5", zif, QStringLiteral("1970"), Wie::Einfuegen, QStringLiteral("19a5"),
-         QStringLiteral("1970"), true, false},
+        {"eingefügt 19a5", zif, QStringLiteral("12"), Wie::Einfuegen, QStringLiteral("19a5"),
+         QStringLiteral("12"), true, false},
         {"eingefügt 1,2,3", dez, QString(), Wie::Einfuegen, QStringLiteral("1,2,3"), QString(), true, false},
         {"eingefügte Zahl", vz, QString(), Wie::Einfuegen, QStringLiteral("-12,5"), QStringLiteral("-12,5"),
          false, false},
@@ -134,7 +135,7 @@ TEST(ZahlenFeld, TypedKeysMayBeDroppedButPastedAndStoredTextsAreNeverRewritten) 
 
 TEST(ZahlenFeld, FlagGoesWhenTheUserTypesANumber) {
     DeutscheFormate formate;
-    Feld feld(&TBib::EingabeFilterVorzeichen);
+    Feld feld(TZeichen::Vorzeichen);
     feld.edit.setText(QStringLiteral("abc"));
     ASSERT_TRUE(TBib::IstZahlenFeldMarkiert(&feld.edit));
     feld.edit.selectAll();

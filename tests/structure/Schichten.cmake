@@ -48,7 +48,10 @@ foreach(ordner app bench catalogue common editor outside platform tests)
   endforeach()
 endforeach()
 
-pruefe("common/*" "platform/(ui|report|chart)/" "common/ reaches the UI only through platform/sys/Messages.h")
+# TBib_Felder.cpp is common's widget part (its own object library, linked with the UI layer): the
+# number fields' checks sit on the UI layer's exit handlers and grid cells.
+pruefe("common/*" "platform/(ui|report|chart)/" "common/ reaches the UI only through platform/sys/Messages.h"
+  EXCEPT "^common/TBib_Felder\\.cpp$")
 # The window reaches no subsystem; a subsystem reaches the window only through TEditorKontext.
 pruefe("editor/frame/*" "\"editor/[a-z]+/" "the window includes a subsystem" ALLOWED "\"editor/frame/")
 pruefe("editor/*" "\"editor/frame/TFrmVol\\.h\"" "a subsystem reaches the window past TEditorKontext"

@@ -27,6 +27,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QApplication>
+#include <QFocusEvent>
 #include <QTest>
 #include <QToolButton>
 
@@ -332,6 +334,9 @@ TEST_F(VorlaufFenster, BuildingYearIsAWholeNumberAndGivesTheProcedureAValue) {
     ed->clear();
     QTest::keyClicks(ed, QStringLiteral("1990,5"));
     EXPECT_EQ(ed->text(), QStringLiteral("1990"));
+    // Left, the year is what the field stands for.
+    QFocusEvent verlassen(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(ed, &verlassen);
     // A pasted year with a decimal comma is refused with the range box; the year stays.
     ed->selectAll();
     ed->insert(QStringLiteral("19,5"));

@@ -14,11 +14,15 @@
 #include "tests/editor/rooms/RaeumeFixture.h"
 #include "tests/support/TempProgramFolder.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -373,4 +377,42 @@ TEST_F(RaumTempTest, CaptionsShowWhole) {
     dlg->CBUeberDim->click();
     EXPECT_GT(dlg->Grd->colWidth(S::UeberDim), 0);
     pruefe();
+}
+
+// Junk pasted into a temperature cell, or put into the cell's editor and ended with Enter, is
+// refused with the dialog's own range message: the cell keeps its temperature and no room gets
+// the text. A typed temperature outside 0-25 is still set to the limit.
+TEST_F(RaumTempTest, JunkInATemperatureCellIsRefusedWithTheRangeMessage) {
+    dlg->show();
+    dlg->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dlg.get()));
+    const int r = Zeile("R03"); // a row below it: "12\n34" would reach two rooms
+    for (const QString& s : {QStringLiteral("abc"), QStringLiteral("NaN"), QStringLiteral("inf"),
+                             QStringLiteral("2,5e1"), QStringLiteral("12\n34"), QStringLiteral("1e308"),
+                             QString(40, QLatin1Char('9')), QString(QChar(0x2212)) + QLatin1Char('0'),
+                             QString()}) {
+        SCOPED_TRACE(s.toStdString());
+        boxen.clear();
+        G().setFocus();
+        G().selectCell(S::Temperatur, r);
+        QApplication::clipboard()->setText(s);
+        QTest::keySequence(&G(), QKeySequence::Paste);
+        EXPECT_EQ(boxen.captions(), QStringList{QStringLiteral("Hinweis")});
+        EXPECT_EQ(boxen.shown().value(0).text, QStringLiteral("Der Wertebereich für die Raumtemperatur ist 0-25 Grad !"));
+        EXPECT_EQ(G().cell(S::Temperatur, r), QStringLiteral("21"));
+
+        boxen.clear();
+        QTest::keyClick(&G(), Qt::Key_F2);
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        editor->insert(s);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents(); // the editor commits Return through the event queue
+        EXPECT_EQ(boxen.captions(), QStringList{QStringLiteral("Hinweis")});
+        EXPECT_EQ(G().cell(S::Temperatur, r), QStringLiteral("21"));
+    }
+    dlg->BtnOkClick();
+    EXPECT_EQ(Gespeichert("R03").sRaumtemperatur, QStringLiteral("21"));
+    EXPECT_EQ(Gespeichert("R02").sRaumtemperatur, QStringLiteral("24"));
 }

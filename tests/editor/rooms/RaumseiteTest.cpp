@@ -1,10 +1,14 @@
 // The room page of the editor window: loading and saving the room record, its defaults and rules.
 #include "tests/editor/rooms/RaeumeFixture.h"
 
+#include "editor/rooms/HeizkreisRaumSaetze.h"
+#include "common/TBib.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 #include <QToolButton>
 
 TEST_F(RaeumeTest, EmptyFieldsAreShownWithTheirDefaultsAndStoredByTheFirstVisit) {
@@ -233,4 +237,152 @@ TEST_F(RaeumeTest, ASaveAfterAFailedLoadWritesIntoNoRecord) {
     const auto sa = Satz(sHK1, sR1);
     EXPECT_EQ(sa.value_or(TQOR_VolumenZeile{}).sRaumtemperatur, QStringLiteral("21"));
     EXPECT_EQ(sa.value_or(TQOR_VolumenZeile{}).sRNr, QStringLiteral("01"));
+}
+
+// A length limit stops typing and never changes a stored value: room and flat numbers of 100 and
+// more (stepping "99" up gives "100"), a floor area with two decimals and a long room name are
+// shown whole on every visit and saved back as they are.
+TEST_F(RaeumeTest, StoredTextsLongerThanTheFieldsAreShownAndSavedWhole) {
+    TQOR_VolumenZeile r1 = Raum(sPj, sHK1, sR1, "Flur", "EG", "100", "99");
+    TQOR_VolumenZeile r2 = Raum(sPj, sHK1, sR2, "Hauswirtschaftsraum mit Heizung", "EG", "1", "01");
+    r2.sFlaeche = QStringLiteral("123,45");
+    r2.sCBManGrundFl = QStringLiteral("x");
+    FuegeZeilenEin(QStringLiteral("qor_temp"), QList<TQOR_VolumenZeile>{Kreis(sPj, sHK1, "Nord"), r1, r2});
+    Oeffne();
+    Klicke(sR1);
+    EXPECT_EQ(R().EdWNr->text(), QStringLiteral("100"));
+    R().SchalteRaumNr(QStringLiteral("hoch"));
+    EXPECT_EQ(R().EdRNr->text(), QStringLiteral("100"));
+    Klicke(sR2);
+    EXPECT_EQ(R().EdFlaeche->text(), QStringLiteral("123,45"));
+    EXPECT_EQ(R().CBRaumBez->currentText(), QStringLiteral("Hauswirtschaftsraum mit Heizung"));
+    R().EdFlaecheExit();
+    Klicke(sR1);
+    EXPECT_EQ(R().EdRNr->text(), QStringLiteral("100"));
+    EXPECT_EQ(Satz(sHK1, sR1).value_or(TQOR_VolumenZeile{}).sWNr, QStringLiteral("100"));
+    EXPECT_EQ(Satz(sHK1, sR1).value_or(TQOR_VolumenZeile{}).sRNr, QStringLiteral("100"));
+    EXPECT_EQ(Satz(sHK1, sR2).value_or(TQOR_VolumenZeile{}).sFlaeche, QStringLiteral("123,45"));
+    EXPECT_EQ(Satz(sHK1, sR2).value_or(TQOR_VolumenZeile{}).sRaumName,
+              QStringLiteral("Hauswirtschaftsraum mit Heizung"));
+    EXPECT_GE(TBib::FeldLaenge(R().EdRNr), 3) << "a typed room number of 100 fits";
+}
+
+// Tab and Shift+Tab leave the flat and room number fields; their key filter still drops letters.
+TEST_F(RaeumeTest, TabLeavesTheFlatAndRoomNumbers) {
+    FuegeZeilenEin(QStringLiteral("qor_temp"),
+                   QList<TQOR_VolumenZeile>{Kreis(sPj, sHK1, "Nord"), Raum(sPj, sHK1, sR1, "Flur")});
+    Oeffne();
+    frm->show();
+    frm->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frm.get()));
+    Klicke(sR1);
+    R().EdWNr->setFocus(Qt::TabFocusReason);
+    R().EdWNr->end(false);
+    QTest::keyClicks(R().EdWNr, QStringLiteral("a2"));
+    EXPECT_EQ(R().EdWNr->text(), QStringLiteral("12"));
+    QTest::keyClick(R().EdWNr, Qt::Key_Tab);
+    EXPECT_FALSE(R().EdWNr->hasFocus());
+    EXPECT_EQ(Satz(sHK1, sR1).value_or(TQOR_VolumenZeile{}).sWNr, QStringLiteral("12")) << "left and saved";
+    R().EdRNr->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(R().EdRNr, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_FALSE(R().EdRNr->hasFocus());
+}
+
+// An emptied room temperature is refused with its range box (a text that is no number is never
+// read as 0 °C); the record keeps its value, and a record stored without one is read as 20 °C by
+// the page and by the calculation alike.
+TEST_F(RaeumeTest, EmptiedRoomTemperatureIsRefusedAndAnEmptyStoredOneReads20) {
+    TQOR_VolumenZeile r1 = Raum(sPj, sHK1, sR1, "Flur");
+    r1.sRaumtemperatur = QStringLiteral("22");
+    FuegeZeilenEin(QStringLiteral("qor_temp"), QList<TQOR_VolumenZeile>{Kreis(sPj, sHK1, "Nord"), r1});
+    Oeffne();
+    frm->show();
+    frm->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frm.get()));
+    Klicke(sR1);
+    R().EdRaumTemp->setFocus(Qt::TabFocusReason);
+    R().EdRaumTemp->selectAll();
+    QTest::keyClick(R().EdRaumTemp, Qt::Key_Delete);
+    R().EdLuftWR->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(hook.captions(), QStringList{QStringLiteral("Wertebereichsprüfung")});
+    EXPECT_EQ(hook.shown().at(0).text,
+              QStringLiteral("Ungültige Eingabe im Feld: Raumtemperatur.\n\nWertebereich: -5 ° C - 25 ° C."));
+    EXPECT_EQ(R().EdRaumTemp->text(), QStringLiteral("22"));
+    EXPECT_TRUE(R().EdRaumTemp->hasFocus());
+    R().RaumdatenSpeichern();
+    EXPECT_EQ(Satz(sHK1, sR1).value_or(TQOR_VolumenZeile{}).sRaumtemperatur, QStringLiteral("22"));
+    EXPECT_EQ(frm->pIoData->dRaumTemp, 22);
+
+    TQOR_VolumenZeile leer = r1;
+    leer.sRaumtemperatur.clear();
+    EXPECT_EQ(RaumHzLastAusSatz(leer).dRaumTemperaturC, 20);
+    EXPECT_EQ(RaumtemperaturC(QStringLiteral("18")), 18);
+}
+
+// A manual heat load above 1.000.000 W is refused with the range box, also when Enter ends it;
+// the label shows a stored load whole.
+TEST_F(RaeumeTest, ManualHeatLoadBeyondAnyBuildingIsRefusedAndTheLabelShowsItWhole) {
+    TQOR_VolumenZeile r1 = Raum(sPj, sHK1, sR1, "Flur");
+    r1.sCBManEingabe = QStringLiteral("x");
+    r1.sManHeizLast = QStringLiteral("1000,0");
+    FuegeZeilenEin(QStringLiteral("qor_temp"), QList<TQOR_VolumenZeile>{Kreis(sPj, sHK1, "Nord"), r1});
+    Oeffne();
+    frm->show();
+    frm->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frm.get()));
+    Klicke(sR1);
+    frm->Timer1Timer();
+    QTest::mouseClick(R().LabHeizLastMan, Qt::LeftButton);
+    ASSERT_TRUE(R().EdHeizLastMan->hasFocus());
+    R().EdHeizLastMan->selectAll();
+    QTest::keyClicks(R().EdHeizLastMan, QStringLiteral("99999999999"));
+    QTest::keyClick(R().EdHeizLastMan, Qt::Key_Return);
+    ASSERT_EQ(hook.captions(), QStringList{QStringLiteral("Wertebereichsprüfung")});
+    EXPECT_EQ(hook.shown().at(0).text, QStringLiteral("Ungültige Eingabe im Feld: Extern berechnete "
+                                                      "Raumheizlast.\n\nWertebereich: 0 W - 1000000 W."));
+    EXPECT_EQ(Satz(sHK1, sR1).value_or(TQOR_VolumenZeile{}).sManHeizLast, QStringLiteral("1000,0"));
+
+    hook.clear();
+    R().EdHeizLastMan->selectAll();
+    QTest::keyClicks(R().EdHeizLastMan, QStringLiteral("1000000"));
+    QTest::keyClick(R().EdHeizLastMan, Qt::Key_Return);
+    EXPECT_TRUE(hook.shown().isEmpty());
+    EXPECT_EQ(Satz(sHK1, sR1).value_or(TQOR_VolumenZeile{}).sManHeizLast, QStringLiteral("1000000,0"));
+    EXPECT_EQ(R().LabHeizLastMan->text(), QStringLiteral("1000000,0"));
+    QCoreApplication::processEvents();
+    EXPECT_GE(R().LabHeizLastMan->width(),
+              R().LabHeizLastMan->fontMetrics().horizontalAdvance(R().LabHeizLastMan->text()))
+        << "the label shows the load whole";
+}
+
+// The close box and "Abbrechen" handle the value being typed as leaving its field would, as
+// "Speichern und zurück" does: a manual heat load typed and not yet left is kept.
+TEST_F(RaeumeTest, ClosingTheEditorKeepsTheValueBeingTyped) {
+    TQOR_VolumenZeile r1 = Raum(sPj, sHK1, sR1, "Flur");
+    r1.sCBManEingabe = QStringLiteral("x");
+    r1.sManHeizLast = QStringLiteral("1000");
+    FuegeZeilenEin(QStringLiteral("qor_temp"), QList<TQOR_VolumenZeile>{Kreis(sPj, sHK1, "Nord"), r1});
+    const struct {
+        const char* sWeg;
+        const char* sLast;
+    } wege[] = {{"Schließfeld", "950"}, {"Abbrechen", "960"}};
+    for (const auto& w : wege) {
+        SCOPED_TRACE(w.sWeg);
+        Oeffne();
+        frm->show();
+        frm->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frm.get()));
+        Klicke(sR1);
+        frm->Timer1Timer();
+        QTest::mouseClick(R().LabHeizLastMan, Qt::LeftButton);
+        R().EdHeizLastMan->selectAll();
+        QTest::keyClicks(R().EdHeizLastMan, QString::fromUtf8(w.sLast));
+        if (QLatin1String(w.sWeg) == QLatin1String("Abbrechen"))
+            frm->BtnExitClick();
+        else
+            frm->close();
+        EXPECT_EQ(Satz(sHK1, sR1).value_or(TQOR_VolumenZeile{}).sManHeizLast,
+                  QString::fromUtf8(w.sLast) + QStringLiteral(",0"));
+        frm.reset();
+    }
 }

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QFocusEvent>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -354,8 +355,10 @@ TEST_F(FBHSeite, RoomCheckShowsFlowAndSurfaceTemperatureRatioSpreadAndFlow) {
 
     // A surcharge of 0 is refused where it is entered; the last good one stays.
     hook.clear();
-    zuschlag->setCurrentText(QStringLiteral("0"));
-    emit zuschlag->lineEdit()->editingFinished();
+    zuschlag->lineEdit()->selectAll();
+    QTest::keyClicks(zuschlag->lineEdit(), QStringLiteral("0"));
+    QFocusEvent verlassen(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(zuschlag, &verlassen);
     ASSERT_EQ(hook.shown().size(), 1);
     EXPECT_EQ(hook.shown()[0].caption, QStringLiteral("Wertebereichsprüfung"));
     EXPECT_EQ(zuschlag->currentText(), QStringLiteral("3"));

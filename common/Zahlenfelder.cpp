@@ -1,0 +1,169 @@
+#include "common/Zahlenfelder.h"
+
+#include "common/TBib.h"
+
+#include <cmath>
+
+namespace {
+
+// Limits far beyond any real building, where a window's own rules give none: they stop texts no
+// building has (40 digits, 1e308) before they reach a table or a calculation.
+constexpr double kMaxWatt = 1000000;     // a room's or radiator's heat (1 MW)
+constexpr double kMaxMillimeter = 10000; // a radiator's or pipe's size (10 m)
+constexpr double kMaxMeter = 10000;      // a pipe run (10 km)
+constexpr double kMaxMbar = 10000;       // a pressure (10 bar)
+constexpr double kMaxFlaeche = 10000;    // an area in m²
+
+using Z = TZeichen;
+
+// clang-format off
+const std::vector<TZahlenfeld> kFelder = {
+    // ---- Project manager: project and object data --------------------------------------------------
+    {"TMainForm1", "EdBaujahr", nullptr, "Baujahr", "", 0, 9999, Z::Dezimal, false, 4},
+    {"TMainForm1", "EdPlzObj", nullptr, "PLZ", "", 0, 99999, Z::Ziffern, false, 5},
+    {"TMainForm1", "EdPlzEig", nullptr, "PLZ", "", 0, 99999, Z::Ziffern, false, 5},
+    {"TMainForm1", "EdPlzPlaner", nullptr, "PLZ", "", 0, 99999, Z::Ziffern, false, 5},
+    {"TMainForm1", "EdKlimaTempObj", nullptr, "Norm-Außentemperatur", "°C", -40, 15, Z::Vorzeichen, false, 5},
+    {"TMainForm1", "EdKlimaPLZObj", nullptr, "PLZ der Klimastation", "", 0, 99999, Z::Ziffern, false, 5},
+
+    // ---- Editor: project page ---------------------------------------------------------------------
+    {"TFrmVol", "EdBaujahr", nullptr, "Gebäudebaujahr", "", 0, 9999, Z::Ziffern, false, 4},
+
+    // ---- Editor: room page and air network --------------------------------------------------------
+    {"TFrmVol", "EdRaumTemp", nullptr, "Raumtemperatur", "° C", -5, 25, Z::Dezimal, true, 5},
+    // The upper limit follows the expert field "Max. Luftwechselrate" (10 when the editor starts).
+    {"TFrmVol", "EdLuftWR", nullptr, "Luftwechselrate", "", 0.1, 10, Z::Dezimal, true, 5},
+    {"TFrmVol", "EdFlaeche", nullptr, "Grundfläche", "m²", 0, 200, Z::Dezimal, false, 8},
+    {"TFrmVol", "EdHeizLastMan", nullptr, "Extern berechnete Raumheizlast", "W", 0, kMaxWatt, Z::Dezimal, false, 12},
+    {"TFrmVol", "EdZPlus1", nullptr, "Zuschlag durch Luftverbund", "W", 0, kMaxWatt, Z::Ziffern, false, 7},
+    {"TFrmVol", "EdZMinus1", nullptr, "Reduziert durch Luftverbund", "W", 0, kMaxWatt, Z::Ziffern, false, 7},
+    {"TFrmVol", "EdZMinus2", nullptr, "Reduziert durch elektr. Zusatzheizung", "W", 0, kMaxWatt, Z::Ziffern, false, 7},
+
+    // ---- Editor: circuit page -------------------------------------------------------------------
+    {"TFrmVol", "EdLaengeMax", nullptr, "Länge des längsten Stranges in  ", "m", 1, 300, Z::Dezimal, true, 10},
+    {"TFrmVol", "EdMaxTV", nullptr, "Maximale Vorlauftemperatur", "°C", 25, 99, Z::Dezimal, true, 10},
+    {"TFrmVol", "EdMaxTR", nullptr, "Maximale Rücklauftemperatur", "°C", 25, 99, Z::Dezimal, true, 10},
+
+    // ---- Editor: plant components ---------------------------------------------------------------
+    {"TFrmVol", "EdDDRVon", nullptr, "Einstellwert", "mbar", 0, kMaxMbar, Z::Dezimal, false, 10},
+    {"TFrmVol", "EdDDRPVerl", nullptr, "Druckverlust des Reglers", "mbar", 0, 1000, Z::Dezimal, false, 10},
+    {"TFrmVol", "EdAnsprDr", nullptr, "Ansprechdruck", "mbar", 0, kMaxMbar, Z::Dezimal, false, 10},
+    // Pump heads in the unit the circuit chose (mbar or m).
+    {"TFrmVol", "EdSt1", nullptr, "Förderhöhe Stufe1", "", 0, kMaxMbar, Z::Dezimal, false, 10},
+    {"TFrmVol", "EdSt2", nullptr, "Förderhöhe Stufe2", "", 0, kMaxMbar, Z::Dezimal, false, 10},
+    {"TFrmVol", "EdSt3", nullptr, "Förderhöhe Stufe3", "", 0, kMaxMbar, Z::Dezimal, false, 10},
+    {"TFrmVol", "EdSt4", nullptr, "Förderhöhe Stufe4", "", 0, kMaxMbar, Z::Dezimal, false, 10},
+    {"TFrmVol", "EdSt5", nullptr, "Förderhöhe Stufe5", "", 0, kMaxMbar, Z::Dezimal, false, 10},
+    {"TFrmVol", "EdPMin", nullptr, "Förderhöhe Min", "", 0, kMaxMbar, Z::Dezimal, false, 10},
+    {"TFrmVol", "EdPMax", nullptr, "Förderhöhe Max", "", 0, kMaxMbar, Z::Dezimal, false, 10},
+    {"TFrmVol", "EdInnenDLStr", nullptr, "Innendurchmesser", "mm", 5, 200, Z::Dezimal, false, 10},
+    {"TFrmVol", "EdZuschlagLStr", nullptr, "Zuschlag", "%", 0, 200, Z::Dezimal, false, 10},
+
+    // ---- Editor: system scheme, expert inputs, controller ----------------------------------------
+    {"TFrmVol", "EdLaengeZul", nullptr, "Länge (Vor-und Rücklauf)", "m", 0, kMaxMeter, Z::Dezimal, false, 10},
+    {"TFrmVol", "EdInnenDZul", nullptr, "Innendurchmesser", "mm", 5, 200, Z::Dezimal, false, 10},
+    {"TFrmVol", "EdZuschlag", nullptr, "Zuschlag", "%", 0, 200, Z::Dezimal, false, 10},
+    {"TFrmVol", "CBZuschlag", nullptr, "Zuschlag-Übertemperatur", "K", 0.1, 50, Z::Dezimal, true, 10},
+    {"TFrmVol", "EdKVVerteiler", nullptr, "Verteiler KV  offen  m3/h", "", 0.01, 1000, Z::Dezimal, true, 10},
+    {"TFrmVol", "EdMaxLWR", nullptr, "Max. Luftwechselrate", "", 0.1, 100, Z::Dezimal, true, 10},
+    {"TFrmVol", "EdParal", nullptr, "Parallelverschiebung:", "", 0, 2, Z::Dezimal, false, 10},
+
+    // ---- Editor: grids of the circuit and room pages -----------------------------------------------
+    {"TFrmVol", "GrdHK", "Bauhoehe", "Höhe", "mm", 0, kMaxMillimeter, Z::Dezimal, false, 0},
+    {"TFrmVol", "GrdHK", "Baulaenge", "Länge", "mm", 0, kMaxMillimeter, Z::Dezimal, false, 0},
+    {"TFrmVol", "GrdHK", "Bautiefe", "Tiefe", "mm", 0, kMaxMillimeter, Z::Dezimal, false, 0},
+    {"TFrmVol", "GrdHK", "Nischenhoehe", "Nischenhöhe", "mm", 0, kMaxMillimeter, Z::Dezimal, false, 0},
+    {"TFrmVol", "GrdHK", "Gliederzahl", "Gliederzahl", "", 0, 1000, Z::Ziffern, false, 0},
+    {"TFrmVol", "GrdHK", "Leistung", "Leistung", "W", 0, kMaxWatt, Z::Dezimal, false, 0},
+    {"TFrmVol", "GrdHK", "Exponent", "Exponent", "", 1.1, 1.5, Z::Dezimal, false, 10,
+     "Der Wertebereich für den Exponent ist 1,1-1,5 !", true},
+    {"TFrmVol", "GrdFBH", "FBFlaeche", "Fläche", "m²", 0, kMaxFlaeche, Z::Dezimal, false, 0},
+    {"TFrmVol", "GrdFBH", "VerlAb", "Verlegeabstand", "cm", 1, 100, Z::Dezimal, false, 0},
+    {"TFrmVol", "GrdFBH", "EstUeb", "Estrich Überdeckung", "mm", 0, 1000, Z::Dezimal, false, 0},
+    {"TFrmVol", "GrdFBH", "Leistung", "Leistung", "W", 0, kMaxWatt, Z::Dezimal, false, 0},
+    {"TFrmVol", "GrdSonder", "Kv", "kvs-Wert", "m³/h", 0.01, 1000, Z::Dezimal, false, 0},
+    {"TFrmVol", "GrdSonder", "VolStrAnteil", "Volumenstrom Anteil", "%", 0, 100, Z::Dezimal, false, 0},
+    {"TFrmVol", "GrdVerteiler", "LaengeZul", "Länge der Verteilerzuleitung", "m", 0, kMaxMeter, Z::Dezimal, false, 0},
+    {"TFrmVol", "GrdVerteiler", "InnenDurchm", "Rohrinnen-Durchm.", "mm", 5, 200, Z::Dezimal, false, 0},
+
+    // ---- Editor dialogs ----------------------------------------------------------------------------
+    // Room temperatures of the project: the dialog's own message, a value outside set to the limit.
+    {"TFrmRaumTemp", "Grd", "Raumtemperatur", "Raumtemperatur", "° C", 0, 25, Z::Vorzeichen, true, 5,
+     "Der Wertebereich für die Raumtemperatur ist 0-25 Grad !", true},
+    {"TFrmErf9070", "EdWert90", nullptr, "Norm 90/70/20 [W]", "W", 0, 999999, Z::Dezimal, false, 6},
+    {"TFrmErf9070", "EdWert75", nullptr, "Norm 75/65/20 [W]", "W", 0, 999999, Z::Dezimal, false, 6},
+    {"TFrmHKAuswahl", "CBAnteil", nullptr, "Anteil [%]", "%", 1, 1000, Z::Dezimal, true, 6},
+    {"TFrmHKAuswahl", "CBSchritt", nullptr, "Schrittweite (Glieder)", "", 1, 100, Z::Ziffern, true, 3},
+    {"TFrmHKAuswahl", "CBTypFilter", nullptr, "Typ", "", 0, 99, Z::Ziffern, false, 2},
+    {"TFrmHKAuswahl", "CBH1Filter", nullptr, "Höhe", "mm", 0, kMaxMillimeter, Z::Ziffern, false, 5},
+    {"TFrmHKAuswahl", "CBH2Filter", nullptr, "Höhe bis", "mm", 0, kMaxMillimeter, Z::Ziffern, false, 5},
+    {"TFrmHKAuswahl", "CBL1Filter", nullptr, "Länge", "mm", 0, kMaxMillimeter, Z::Ziffern, false, 5},
+    {"TFrmHKAuswahl", "CBL2Filter", nullptr, "Länge bis", "mm", 0, kMaxMillimeter, Z::Ziffern, false, 5},
+    {"TFrmHKAuswahl", "CBSpreizMinFilter", nullptr, "Spreizung [°C]", "°C", 0, 100, Z::Ziffern, false, 3},
+    {"TFrmHKAuswahl", "CBSpreizMaxFilter", nullptr, "Spreizung [°C] bis", "°C", 0, 100, Z::Ziffern, false, 3},
+    {"TFrmRaumTemp", "CBFilter", nullptr, "Raumtemperatur", "° C", 0, 25, Z::Dezimal, false, 5},
+    {"TFrmEinheiten", "EdWert", nullptr, "Eingabe", "", 0, 1e9, Z::Dezimal, false, 15},
+
+    // ---- Project manager dialogs -------------------------------------------------------------------
+    {"TFrmKlimaort", "EdPLZFilter", nullptr, "PLZ-Filter", "", 0, 999, Z::Dezimal, false, 3},
+};
+// clang-format on
+
+bool IstZiffer(QChar c) {
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+// Only the characters of a number the input takes, in their order: [-] digits [separator digits].
+// The minus is judged by the range: a field whose keys take none still refuses "-5" with the
+// range box that says why, and a negative value the program stored stays one.
+bool NurErlaubteZeichen(TZeichen eZeichen, const QString& s) {
+    qsizetype i = 0;
+    if (i < s.size() && s.at(i) == QLatin1Char('-'))
+        ++i;
+    bool bTrenner = false;
+    bool bZiffer = false;
+    for (; i < s.size(); ++i) {
+        const QChar c = s.at(i);
+        if (IstZiffer(c)) {
+            bZiffer = true;
+        } else if ((c == QLatin1Char(',') || c == QLatin1Char('.')) && eZeichen != TZeichen::Ziffern &&
+                   !bTrenner) {
+            bTrenner = true;
+        } else {
+            return false;
+        }
+    }
+    return bZiffer;
+}
+
+} // namespace
+
+const std::vector<TZahlenfeld>& Zahlenfelder() {
+    return kFelder;
+}
+
+const TZahlenfeld* Zahlenfeld(const QString& sFenster, const QString& sElement, const QString& sSpalte) {
+    for (const TZahlenfeld& f : kFelder)
+        if (sFenster == QLatin1String(f.sFenster) && sElement == QLatin1String(f.sElement) &&
+            (f.sSpalte ? sSpalte.compare(QLatin1String(f.sSpalte), Qt::CaseInsensitive) == 0 : sSpalte.isEmpty()))
+            return &f;
+    return nullptr;
+}
+
+TEingabe PruefeZahlenText(const TZahlenfeld& f, const QString& sText, double dMin, double dMax) {
+    if (sText.isEmpty())
+        return f.bPflicht ? TEingabe::Leer : TEingabe::Gut;
+    // The typographic minus signs count as the minus; exponents, NaN, infinity and blanks inside
+    // are no number an input takes.
+    QString s = sText;
+    for (QChar& c : s)
+        if (c == QChar(0x2212) || c == QChar(0x2013))
+            c = QLatin1Char('-');
+    if (!NurErlaubteZeichen(f.eZeichen, s) || !TBib::IstZahl(s))
+        return TEingabe::KeineZahl;
+    const double v = TBib::Text2Zahl(s);
+    // "-0" reads as a number but stands for none the planner means.
+    if (!std::isfinite(v) || (v == 0 && s.startsWith(QLatin1Char('-'))))
+        return TEingabe::KeineZahl;
+    return v < dMin || v > dMax ? TEingabe::Ausserhalb : TEingabe::Gut;
+}
