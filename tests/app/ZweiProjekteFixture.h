@@ -8,6 +8,7 @@
 #include "platform/db/Schema.h"
 #include "tests/support/DateiDialog.h"
 #include "tests/support/TempProgramFolder.h"
+#include "tests/support/QtAusgabe.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -18,16 +19,6 @@
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
-
-#include <ostream>
-
-inline void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
-
-inline void PrintTo(const QStringList& l, std::ostream* os) {
-    *os << '[' << l.join(QStringLiteral(" | ")).toStdString() << ']';
-}
 
 // Two projects in the project database: P with rows in all eight tables (every column filled)
 // and two documents, Q with a few rows and one document of its own. The main window starts on it.

@@ -7,6 +7,7 @@
 
 #include "platform/sys/Messages.h"
 #include "tests/common/DeutscheFormate.h"
+#include "tests/support/QtAusgabe.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -17,11 +18,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <ostream>
-
-inline void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace {
 

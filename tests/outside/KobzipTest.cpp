@@ -1,5 +1,6 @@
 #include "outside/kobzip/Kobzip.h"
 #include "platform/sys/Library.h"
+#include "tests/support/QtAusgabe.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -10,18 +11,11 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include <sys/stat.h>
 #include <zip.h>
 
 #include <functional>
 #include <vector>
-
-// Readable failure output for texts.
-void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace {
 

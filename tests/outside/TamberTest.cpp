@@ -10,6 +10,7 @@
 #include "platform/ui/Dialogs.h"
 
 #include "tests/support/DateiDialog.h"
+#include "tests/support/QtAusgabe.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,10 +18,6 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-
-#include <ostream>
-
-void PrintTo(const QString& s, std::ostream* os);
 
 namespace {
 

@@ -4,19 +4,13 @@
 #include "platform/db/Schema.h"
 
 #include "tests/support/TempProgramFolder.h"
+#include "tests/support/QtAusgabe.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
-
-#include <ostream>
-
-// Readable texts in failure messages.
-inline void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
 
 using namespace platform::db;
 

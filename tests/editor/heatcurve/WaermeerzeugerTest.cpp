@@ -1,6 +1,6 @@
 #include "editor/heatcurve/Waermeerzeuger.h"
 
-#include "tests/editor/hydraulics/QtAusgabe.h"
+#include "tests/support/QtAusgabe.h"
 
 #include <gtest/gtest.h>
 

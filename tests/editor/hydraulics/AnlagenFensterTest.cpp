@@ -2,7 +2,7 @@
 // the switch to manual pump data, the riser pipe's dimension, checks and saves, the surcharge.
 
 #include "tests/editor/hydraulics/PumpenFixture.h"
-#include "tests/editor/hydraulics/QtAusgabe.h"
+#include "tests/support/QtAusgabe.h"
 
 #include "common/TBib.h"
 

@@ -16,7 +16,7 @@
 
 #include "tests/editor/frame/FrmVolFixture.h"
 #include "tests/editor/hydraulics/EinfamilienhausFixture.h"
-#include "tests/editor/hydraulics/QtAusgabe.h"
+#include "tests/support/QtAusgabe.h"
 #include "tests/support/TempProgramFolder.h"
 
 #include <QCoreApplication>

@@ -19,7 +19,7 @@
 
 #include "tests/editor/frame/FrmVolFixture.h"
 #include "tests/editor/hydraulics/HeizkreisFixture.h"
-#include "tests/editor/hydraulics/QtAusgabe.h"
+#include "tests/support/QtAusgabe.h"
 #include "tests/support/TempProgramFolder.h"
 
 #include <QCheckBox>

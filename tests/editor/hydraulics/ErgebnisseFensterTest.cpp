@@ -14,8 +14,8 @@
 #include "tests/editor/frame/FrmVolFixture.h"
 #include "tests/editor/hydraulics/FBHKreisFixture.h"
 #include "tests/editor/hydraulics/HeizkreisFixture.h"
-#include "tests/editor/hydraulics/QtAusgabe.h"
 #include "tests/support/DatabaseRows.h"
+#include "tests/support/QtAusgabe.h"
 #include "tests/support/TempProgramFolder.h"
 
 #include <QCoreApplication>

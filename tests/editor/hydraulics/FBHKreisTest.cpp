@@ -9,8 +9,8 @@
 
 #include "tests/common/DeutscheFormate.h"
 #include "tests/editor/hydraulics/FBHKreisFixture.h"
-#include "tests/editor/hydraulics/QtAusgabe.h"
 #include "tests/editor/hydraulics/TabellenScan.h"
+#include "tests/support/QtAusgabe.h"
 #include "tests/support/TempProgramFolder.h"
 
 #include <gtest/gtest.h>

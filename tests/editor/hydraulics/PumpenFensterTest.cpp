@@ -17,7 +17,7 @@
 #include "platform/ui/Grid.h"
 
 #include "tests/editor/hydraulics/PumpenFixture.h"
-#include "tests/editor/hydraulics/QtAusgabe.h"
+#include "tests/support/QtAusgabe.h"
 
 #include <QCheckBox>
 #include <QComboBox>

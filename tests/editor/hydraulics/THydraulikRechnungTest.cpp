@@ -8,8 +8,8 @@
 #include "platform/sys/Messages.h"
 
 #include "tests/editor/hydraulics/HeizkreisFixture.h"
-#include "tests/editor/hydraulics/QtAusgabe.h"
 #include "tests/editor/hydraulics/TabellenScan.h"
+#include "tests/support/QtAusgabe.h"
 #include "tests/support/TempProgramFolder.h"
 
 #include <QFile>

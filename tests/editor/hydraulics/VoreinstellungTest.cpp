@@ -3,7 +3,7 @@
 
 #include "tests/support/TempProgramFolder.h"
 
-#include "tests/editor/hydraulics/QtAusgabe.h"
+#include "tests/support/QtAusgabe.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include "tests/common/DeutscheFormate.h"
 
-#include "tests/editor/hydraulics/QtAusgabe.h"
+#include "tests/support/QtAusgabe.h"
 
 #include <gtest/gtest.h>
 

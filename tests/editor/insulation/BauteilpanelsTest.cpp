@@ -2,7 +2,7 @@
 
 #include "common/TBib.h"
 #include "tests/common/DeutscheFormate.h"
-#include "tests/editor/hydraulics/QtAusgabe.h"
+#include "tests/support/QtAusgabe.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "editor/insulation/WdmDump.h"
 
 #include "tests/common/DeutscheFormate.h"
-#include "tests/editor/hydraulics/QtAusgabe.h"
+#include "tests/support/QtAusgabe.h"
 
 #include <gtest/gtest.h>
 

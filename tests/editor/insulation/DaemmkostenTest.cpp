@@ -2,7 +2,7 @@
 
 #include "common/Tabellenzeilen.h"
 #include "tests/common/DeutscheFormate.h"
-#include "tests/editor/hydraulics/QtAusgabe.h"
+#include "tests/support/QtAusgabe.h"
 #include "tests/support/TempProgramFolder.h"
 
 #include <gtest/gtest.h>

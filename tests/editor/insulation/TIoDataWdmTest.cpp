@@ -1,7 +1,7 @@
 #include "editor/frame/TIoDataWdm.h"
 
 #include "tests/common/DeutscheFormate.h"
-#include "tests/editor/hydraulics/QtAusgabe.h"
+#include "tests/support/QtAusgabe.h"
 
 #include <gtest/gtest.h>
 
