@@ -399,7 +399,8 @@ std::vector<TVorlage> Raum(const TKoerperZeile& z, TGroessen& g) {
     };
 }
 
-void SetzeWerte(TKorFlaeche& f, const TWerte& w, const QStringList* pTexte, const TGeneratorKontext& k) {
+void SetzeWerte(TErzeugteKorFlaeche& f, const TWerte& w, const QStringList* pTexte,
+                const TGeneratorKontext& k) {
     if (w.art == TWerte::Text && pTexte && w.i >= 1 && w.i <= pTexte->size()) {
         f.sBeschreibung = pTexte->at(w.i - 1);
         return;
@@ -427,7 +428,8 @@ bool WirdGeneriert(const TKoerperZeile& zeile) {
     return ErzeugtHuellflaechen(zeile.sKoerper) && !zeile.Gesperrt();
 }
 
-std::vector<TKorFlaeche> ErzeugeKorFlaechenKoerper(const TKoerperZeile& z, const TGeneratorKontext& kontext) {
+std::vector<TErzeugteKorFlaeche> ErzeugeKorFlaechenKoerper(const TKoerperZeile& z,
+                                                           const TGeneratorKontext& kontext) {
     TGroessen g = {{QStringLiteral("a"), z.sA}, {QStringLiteral("b"), z.sB}, {QStringLiteral("c"), z.sC},
                    {QStringLiteral("d"), z.sD}, {QStringLiteral("e"), z.sE}, {QStringLiteral("f"), z.sF},
                    {QStringLiteral("H"), z.sH}, {QStringLiteral("alpha"), z.sAlpha},
@@ -451,10 +453,10 @@ std::vector<TKorFlaeche> ErzeugeKorFlaechenKoerper(const TKoerperZeile& z, const
         vorlagen = Raum(z, g);
     }
 
-    std::vector<TKorFlaeche> flaechen;
+    std::vector<TErzeugteKorFlaeche> flaechen;
     flaechen.reserve(vorlagen.size());
     for (const TVorlage& v : vorlagen) {
-        TKorFlaeche f;
+        TErzeugteKorFlaeche f;
         f.sVolID = z.sID;
         f.sKZ = v.sKZ;
         f.sBauArt = z.sTyp;
@@ -476,12 +478,12 @@ std::vector<TKorFlaeche> ErzeugeKorFlaechenKoerper(const TKoerperZeile& z, const
     return flaechen;
 }
 
-std::vector<TKorFlaeche> ErzeugeKorrekturflaechen(const std::vector<TKoerperZeile>& zeilen,
-                                                  const TGeneratorKontext& kontext) {
-    std::vector<TKorFlaeche> alle;
+std::vector<TErzeugteKorFlaeche> ErzeugeKorrekturflaechen(const std::vector<TKoerperZeile>& zeilen,
+                                                          const TGeneratorKontext& kontext) {
+    std::vector<TErzeugteKorFlaeche> alle;
     for (const TKoerperZeile& z : zeilen)
         if (WirdGeneriert(z)) {
-            std::vector<TKorFlaeche> f = ErzeugeKorFlaechenKoerper(z, kontext);
+            std::vector<TErzeugteKorFlaeche> f = ErzeugeKorFlaechenKoerper(z, kontext);
             alle.insert(alle.end(), std::make_move_iterator(f.begin()), std::make_move_iterator(f.end()));
         }
     return alle;

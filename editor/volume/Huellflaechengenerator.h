@@ -13,8 +13,9 @@
 // from the body row alone. The row writer stores each surface, or removes the stored one when the
 // sizes leave nothing to store (Korflaechenregeln.h).
 
-// One surface as the row writer takes it (texts as they are stored; numbers with decimal comma).
-struct TKorFlaeche {
+// One generated surface as the row writer takes it (texts as they are stored; numbers with
+// decimal comma). Not the surface row the transmission pass reads (rooms/Transmission.h).
+struct TErzeugteKorFlaeche {
     QString sVolID;              // the body row's ID
     QString sKZ;                 // empty together with empty sizes: remove the stored surface
     QString sBauArt;             // building part of the body ("HH", "AB")
@@ -36,7 +37,7 @@ struct TKorFlaeche {
     QString sNeigung;            // inclination in degrees
     QString sFlaeche;            // area in m², used only when width and height are both empty
     QString sC;                  // third size: the height of a trapezoid
-    bool operator==(const TKorFlaeche&) const = default;
+    bool operator==(const TErzeugteKorFlaeche&) const = default;
 };
 
 // What the surfaces take from the room beyond the body row.
@@ -50,7 +51,8 @@ struct TGeneratorKontext {
 bool WirdGeneriert(const TKoerperZeile& zeile);
 
 // The surfaces of one body in the order they are written; none for a code without surfaces.
-std::vector<TKorFlaeche> ErzeugeKorFlaechenKoerper(const TKoerperZeile& zeile, const TGeneratorKontext& kontext);
+std::vector<TErzeugteKorFlaeche> ErzeugeKorFlaechenKoerper(const TKoerperZeile& zeile,
+                                                           const TGeneratorKontext& kontext);
 // The surfaces of every row that is generated, in table order.
-std::vector<TKorFlaeche> ErzeugeKorrekturflaechen(const std::vector<TKoerperZeile>& zeilen,
-                                                  const TGeneratorKontext& kontext);
+std::vector<TErzeugteKorFlaeche> ErzeugeKorrekturflaechen(const std::vector<TKoerperZeile>& zeilen,
+                                                          const TGeneratorKontext& kontext);

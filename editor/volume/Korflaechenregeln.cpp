@@ -11,12 +11,13 @@ bool IstFensterKZ(const QString& sKZ) {
 
 } // namespace
 
-bool KorFlaecheSchreiben(const TKorFlaeche& f) {
+bool KorFlaecheSchreiben(const TErzeugteKorFlaeche& f) {
     const double b = TBib::Text2Zahl(f.sBreite), h = TBib::Text2Zahl(f.sHoehe);
     return (b > 0 && (h > 0 || f.sFormel == QLatin1String("3"))) || !f.sFlaeche.isEmpty();
 }
 
-TKorFlaechenGeometrie BerechneKorFlaechenGeometrie(const TKorFlaeche& f, double dFlaechenfaktor, bool bDIN) {
+TKorFlaechenGeometrie BerechneKorFlaechenGeometrie(const TErzeugteKorFlaeche& f, double dFlaechenfaktor,
+                                                   bool bDIN) {
     TKorFlaechenGeometrie r;
     double b = TBib::Text2Zahl(f.sBreite), h = TBib::Text2Zahl(f.sHoehe);
     const double c = TBib::Text2Zahl(f.sC);
@@ -48,7 +49,7 @@ TKorFlaechenGeometrie BerechneKorFlaechenGeometrie(const TKorFlaeche& f, double 
     return r;
 }
 
-TKorFlaecheNeu NeueKorFlaecheWerte(const TKorFlaeche& f, int iZiel) {
+TKorFlaecheNeu NeueKorFlaecheWerte(const TErzeugteKorFlaeche& f, int iZiel) {
     TKorFlaecheNeu n;
     n.sGrenztAn = f.iAutoKorFl == 5 && f.sAbziehen == QLatin1String("1") && f.sKZ == QLatin1String("DA")
                       ? QStringLiteral("beheizt")

@@ -10,7 +10,7 @@
 // Stored when the width is above 0 and the height is above 0 (or the formula is the half circle,
 // which needs no height), or when a direct area is given; otherwise the stored surface of that
 // body and number is removed.
-bool KorFlaecheSchreiben(const TKorFlaeche& f);
+bool KorFlaecheSchreiben(const TErzeugteKorFlaeche& f);
 
 // Geometry of a stored row, rewritten on every generation.
 struct TKorFlaechenGeometrie {
@@ -24,7 +24,8 @@ struct TKorFlaechenGeometrie {
 // dFlaechenfaktor is the setting; bDIN the room heat load after DIN EN/TS 12831: then only the
 // walls WA, WN, WE keep the area factor, every other code gets 1,0. The window placeholder
 // (surface 7) always gets 1,0 outside that mode.
-TKorFlaechenGeometrie BerechneKorFlaechenGeometrie(const TKorFlaeche& f, double dFlaechenfaktor, bool bDIN);
+TKorFlaechenGeometrie BerechneKorFlaechenGeometrie(const TErzeugteKorFlaeche& f, double dFlaechenfaktor,
+                                                   bool bDIN);
 
 // Values only an appended row gets (an existing row keeps what the planner chose).
 struct TKorFlaecheNeu {
@@ -38,7 +39,7 @@ struct TKorFlaecheNeu {
     bool operator==(const TKorFlaecheNeu&) const = default;
 };
 // iZiel selects the factor table of the code.
-TKorFlaecheNeu NeueKorFlaecheWerte(const TKorFlaeche& f, int iZiel);
+TKorFlaecheNeu NeueKorFlaecheWerte(const TErzeugteKorFlaeche& f, int iZiel);
 
 // The running number of an appended row, at least two digits ("02" for the first row of a run,
 // whose counter starts at 1 and grows before each row written).

@@ -46,11 +46,12 @@ struct Soll {
     const char* sAbziehen;
 };
 
-void Vergleiche(const std::vector<TKorFlaeche>& ist, std::initializer_list<Soll> soll, const char* sFall) {
+void Vergleiche(const std::vector<TErzeugteKorFlaeche>& ist, std::initializer_list<Soll> soll,
+                const char* sFall) {
     ASSERT_EQ(ist.size(), soll.size()) << sFall;
     std::size_t i = 0;
     for (const Soll& s : soll) {
-        const TKorFlaeche& f = ist[i++];
+        const TErzeugteKorFlaeche& f = ist[i++];
         const QString sWo = QString::fromLatin1(sFall) + QStringLiteral(" surface ") + QString::number(s.iNr);
         EXPECT_EQ(f.iAutoKorFl, s.iNr) << sWo.toStdString();
         EXPECT_EQ(f.sKZ, QString::fromLatin1(s.sKZ)) << sWo.toStdString();
@@ -65,17 +66,17 @@ void Vergleiche(const std::vector<TKorFlaeche>& ist, std::initializer_list<Soll>
     }
 }
 
-const TKorFlaeche& Nr(const std::vector<TKorFlaeche>& v, int iNr) {
-    for (const TKorFlaeche& f : v)
+const TErzeugteKorFlaeche& Nr(const std::vector<TErzeugteKorFlaeche>& v, int iNr) {
+    for (const TErzeugteKorFlaeche& f : v)
         if (f.iAutoKorFl == iNr)
             return f;
-    static const TKorFlaeche keine;
+    static const TErzeugteKorFlaeche keine;
     ADD_FAILURE() << "no surface " << iNr;
     return keine;
 }
 
 // The area as the writer stores it (factor 1,25, outside DIN mode).
-double Flaeche(const TKorFlaeche& f) {
+double Flaeche(const TErzeugteKorFlaeche& f) {
     return BerechneKorFlaechenGeometrie(f, 1.25, false).dFlaeche;
 }
 
@@ -100,7 +101,7 @@ TGeneratorKontext KontextMitSaetzen() {
 // ---- The writer's rules -------------------------------------------------------------------------
 
 TEST_F(Huellflaechen, WriterAreaFactorAndGrossArea) {
-    TKorFlaeche wand;
+    TErzeugteKorFlaeche wand;
     wand.sKZ = QStringLiteral("WA");
     wand.sBreite = QStringLiteral("4,2");
     wand.sHoehe = QStringLiteral("2,5");
@@ -130,14 +131,14 @@ TEST_F(Huellflaechen, WriterAreaFactorAndGrossArea) {
         {"KN", 5, 1.10, true, 1.0},   {"WO", 2, 1.10, true, 1.0},
     };
     for (const Fall& f : faelle) {
-        TKorFlaeche k = wand;
+        TErzeugteKorFlaeche k = wand;
         k.sKZ = QString::fromLatin1(f.sKZ);
         k.iAutoKorFl = f.iNr;
         const TKorFlaechenGeometrie r = BerechneKorFlaechenGeometrie(k, f.dEinstellung, f.bDIN);
         EXPECT_DOUBLE_EQ(r.dFaktorFl, f.dFaktor) << f.sKZ << " " << f.dEinstellung << " DIN " << f.bDIN;
         EXPECT_EQ(r.sBruttoflaeche, TBib::FloatToStr(10.5 * f.dFaktor)) << f.sKZ;
     }
-    TKorFlaeche fenster = wand;
+    TErzeugteKorFlaeche fenster = wand;
     fenster.sKZ = QStringLiteral("FA");
     EXPECT_EQ(BerechneKorFlaechenGeometrie(fenster, 1.25, false).sRahmenanteil, QStringLiteral("0,7"));
 }
@@ -169,7 +170,7 @@ TEST_F(Huellflaechen, WriterShapesDirectAreaAndTheDeletePath) {
         {"", "", "1", "", "", false, 0, "0"},
     };
     for (const Fall& f : faelle) {
-        TKorFlaeche k;
+        TErzeugteKorFlaeche k;
         k.sKZ = QStringLiteral("WA");
         k.iAutoKorFl = 1;
         k.sBreite = QString::fromUtf8(f.sBreite);
@@ -185,7 +186,7 @@ TEST_F(Huellflaechen, WriterShapesDirectAreaAndTheDeletePath) {
 }
 
 TEST_F(Huellflaechen, WriterValuesOfAnAppendedRow) {
-    TKorFlaeche f;
+    TErzeugteKorFlaeche f;
     f.sKZ = QStringLiteral("DA");
     f.iAutoKorFl = 5;
     f.sAbziehen = QStringLiteral("1");
@@ -256,7 +257,7 @@ TEST_F(Huellflaechen, BodiesThatGenerate) {
     EXPECT_TRUE(ErzeugeKorFlaechenKoerper(Koerper("7", "N", {"4", "5", "6", "", "", "", "", "30"}), {}).empty());
 
     const std::vector<TKoerperZeile> zeilen = {Koerper("10", "", {}), z, Koerper("14", "N", {"2", "1", "2,5"})};
-    const std::vector<TKorFlaeche> alle = ErzeugeKorrekturflaechen(zeilen, {});
+    const std::vector<TErzeugteKorFlaeche> alle = ErzeugeKorrekturflaechen(zeilen, {});
     ASSERT_EQ(alle.size(), 2u) << "only the corner recess: the recess is locked";
     EXPECT_EQ(alle[0].iAutoKorFl, 5);
 }
@@ -276,7 +277,7 @@ TEST_F(Huellflaechen, Projection) {
     EXPECT_EQ(Nr(v, 1).sBeschreibung, QString::fromUtf8("Hier klicken um für die Seitenwand (Vorsprung) den U-Wert zu wählen..."));
     EXPECT_EQ(Nr(v, 2).sBeschreibung, QString::fromUtf8("Hier klicken um für die entfallene Wand den U-Wert zu wählen..."));
     EXPECT_EQ(Nr(v, 6).sBeschreibung, QString::fromUtf8("Hier klicken um für das Dach (Vorsprung) den U-Wert zu wählen..."));
-    for (const TKorFlaeche& f : v) {
+    for (const TErzeugteKorFlaeche& f : v) {
         EXPECT_EQ(f.sAZ, QStringLiteral("2"));
         EXPECT_TRUE(f.sKWert2.isEmpty() && f.sBauteilbezeichnung.isEmpty());
     }
@@ -323,7 +324,7 @@ TEST_F(Huellflaechen, CellarPartAndPassageTakeTheDefaultComponentSets) {
                 {5, "KE", "", "4", "5", "1", "0", "0"},
                 {6, "KN", "", "4", "5", "1", "0", "1"}},
                "cellar part");
-    const TKorFlaeche& w = Nr(keller, 1);
+    const TErzeugteKorFlaeche& w = Nr(keller, 1);
     EXPECT_EQ(w.sBauteilbezeichnung, QStringLiteral("Satz 0"));
     EXPECT_EQ(w.sBeschreibung, QStringLiteral("Beschreibung 0"));
     EXPECT_EQ(w.sKWert2, QStringLiteral("0,25"));
@@ -444,7 +445,7 @@ TEST_F(Huellflaechen, PartlyHeatedAttic) {
     EXPECT_EQ(BerechneKorFlaechenGeometrie(Nr(v, 6), 1.25, false).sBreite, QStringLiteral("5"));
     EXPECT_EQ(Nr(v, 7).sAZ, QStringLiteral("1")) << "one window placeholder whatever the count";
     EXPECT_EQ(Nr(v, 3).sAZ, QStringLiteral("2"));
-    for (const TKorFlaeche& f : v)
+    for (const TErzeugteKorFlaeche& f : v)
         EXPECT_TRUE(f.sBeschreibung.isEmpty()) << f.iAutoKorFl << ": the writer's default";
 
     // 181: the side e rises to c.
@@ -532,7 +533,7 @@ TEST_F(Huellflaechen, TrapezoidGableBarrelAndShedDormers) {
 
     const auto tonne = ErzeugeKorFlaechenKoerper(Koerper("22", "N", {"2", "1,5", "0,8", "1", "", "", "", "45"}), {});
     ASSERT_EQ(tonne.size(), 9u);
-    const TKorFlaeche& bogen = Nr(tonne, 12);
+    const TErzeugteKorFlaeche& bogen = Nr(tonne, 12);
     EXPECT_EQ(bogen.sBreite, QStringLiteral("2"));
     EXPECT_EQ(bogen.sHoehe, QString());
     EXPECT_EQ(bogen.sFormel, QStringLiteral("3"));
@@ -651,7 +652,7 @@ TEST_F(Huellflaechen, BadMeasuresWriteNoSurfaceAndNoNaN) {
               QStringLiteral("26"), QStringLiteral("40"), QStringLiteral("41"), QStringLiteral("44"), QStringLiteral("50"),
               QStringLiteral("181"), QStringLiteral("182")}) {
             const auto v = ErzeugeKorFlaechenKoerper(Koerper(sCode.toLatin1().constData(), "N", masse), k);
-            for (const TKorFlaeche& f : v) {
+            for (const TErzeugteKorFlaeche& f : v) {
                 for (const QString& s : {f.sBreite, f.sHoehe, f.sC, f.sFlaeche, f.sNeigung}) {
                     EXPECT_FALSE(s.contains(QStringLiteral("NAN"), Qt::CaseInsensitive) ||
                                  s.contains(QStringLiteral("INF"), Qt::CaseInsensitive))
