@@ -13,10 +13,10 @@
 
 #include "platform/db/Database.h"
 #include "platform/sys/Events.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Widgets.h"
 
-#include <QApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -32,14 +32,6 @@ namespace V = Spalten::QOR_Volumen;
 namespace {
 
 const QString sX = QStringLiteral("x");
-
-// The cursor of a running calculation; restored however the run ends.
-struct Sanduhr {
-    Sanduhr() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Sanduhr() { QApplication::restoreOverrideCursor(); }
-    Sanduhr(const Sanduhr&) = delete;
-    Sanduhr& operator=(const Sanduhr&) = delete;
-};
 
 } // namespace
 
@@ -145,7 +137,7 @@ void THydraulik::BtnErgebnisseClick(QObject* Sender) {
         a.pumpenwahl = [this](double dQM3h, double dHM) { return AutomatischePumpenwahl(dQM3h, dHM); };
 
     {
-        const Sanduhr sanduhr;
+        const platform::HourglassCursor sanduhr;
         PB1->setValue(20);
         THydraulikRechnung rechnung(frm.sAliasTemp, frm.sAliasMain);
         Ergebnis = rechnung.Berechne(a);

@@ -20,11 +20,11 @@
 #include "platform/db/Database.h"
 #include "platform/sys/Messages.h"
 #include "platform/sys/Shell.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Tree.h"
 #include "platform/ui/Widgets.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QEvent>
@@ -122,13 +122,6 @@ bool Festschreiben(std::optional<platform::db::Transaction>& tr) {
     tr.reset();
     return bOk;
 }
-
-struct Sanduhr {
-    Sanduhr() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Sanduhr() { QApplication::restoreOverrideCursor(); }
-    Sanduhr(const Sanduhr&) = delete;
-    Sanduhr& operator=(const Sanduhr&) = delete;
-};
 
 } // namespace
 
@@ -300,7 +293,7 @@ QImage THydraulik::ZPBild(TZPBild b) {
 }
 
 void THydraulik::HKErgebnisseLaden() {
-    const Sanduhr sanduhr;
+    const platform::HourglassCursor sanduhr;
     std::vector<TStrangDaten> straenge;
     if (!platform::db::runShowingErrors({QStringLiteral("Fehler beim DB-Zugriff: HKErgebnisseLaden !")}, [&] {
             straenge = LeseStraenge(frm.sAliasTemp, frm.pIoData->sProjektID);
@@ -376,7 +369,7 @@ void THydraulik::BtnBerechnenZPClick() {
     platform::db::runShowingErrors({QStringLiteral("Fehler beim DB-Zugriff !")},
                                    [&] { tr.emplace(frm.sAliasTemp); });
     {
-        const Sanduhr sanduhr;
+        const platform::HourglassCursor sanduhr;
         ZPAbgleich = GleicheZentralpumpeAb(rechner, l);
     }
     // A database error on the way (a circuit not loaded, saved or reloaded as it should) leaves
