@@ -14,7 +14,7 @@
 namespace platform {
 
 // The system's editable grid: a QTableView over a GridModel (GridModel.h), addressed the way the
-// Parts address it, (column, row), row 0 the fixed caption row, data rows 1 to rows() - 1, no fixed
+// forms address it, (column, row), row 0 the fixed caption row, data rows 1 to rows() - 1, no fixed
 // column. The grid forwards the model's cell and row operations, so forms write
 //     GrdHK->setCell(1, r, s);   GrdHK->checked(10, r);   GrdHK->insertRow(r + 1);
 // and hand GrdHK->cells() (the GridModel) to rules that must be testable without a window.
@@ -29,14 +29,14 @@ namespace platform {
 //   cellExit(col, row)      the user moved the current cell away from (col, row): mouse, arrow
 //                          keys, Tab, also to another row. Raised before cellClicked.
 //   cellClicked()           the user selected a cell (mouse press, also on the current cell, or a
-//                          keyboard move). Connect it to the Part's handler with the grid as sender;
-//                          the Part calls the same handler without a sender where it says so.
+//                          keyboard move). Connect it to the form's handler with the grid as sender;
+//                          a form may call the same handler itself, without a sender.
 //   cellDoubleClicked()     double click on a data cell.
 //   checkBoxChanged(col, row, checked)  every change of a tick: the user's click or Space and
 //                          setChecked from code alike. A click on a box in another cell raises
 //                          cellExit and cellClicked first, then checkBoxChanged.
 //   mouseMoved()            the mouse moved over the cells (hint expiry counters).
-// selectCell() from code moves the current cell without any event: a Part that wants its click
+// selectCell() from code moves the current cell without any event: a form that wants its click
 // handler to run calls it itself.
 //
 // Editors: the grid's own text editor opens by typing, F2, double click or a click on the current
@@ -134,11 +134,11 @@ public:
     void selectCell(int col, int row);
 
     // ---- Editing ---------------------------------------------------------------------------------
-    // The Part's edit-control event: the control that edits (col, row), or nullptr for the grid's
+    // The form's edit-control event: the control that edits (col, row), or nullptr for the grid's
     // own text editor. The control stays the form's: the grid borrows it while the editor is open.
     using EditControlHandler = std::function<QWidget*(int col, int row)>;
     void setEditControlHandler(EditControlHandler handler) { m_editControl = std::move(handler); }
-    // The Part's key-press event for the grid's own text editor (see above).
+    // The form's key-press event for the grid's own text editor (see above).
     using KeyPressHandler = std::function<void(int col, int row, QChar& key)>;
     void setKeyPressHandler(KeyPressHandler handler) { m_keyPress = std::move(handler); }
     // The control of the editor now open (nullptr for none or the grid's own editor).

@@ -16,7 +16,7 @@ namespace platform {
 // chooses the default alignment (right) and lets the spreadsheet export write them as numbers.
 enum class ColumnKind { Text, Number, CheckBox, Picture };
 
-// The set-up of one column, as a Part's column table gives it.
+// The set-up of one column, as a form's column table gives it.
 struct GridColumn {
     QString caption; // the cell of row 0; "\n" breaks the line
     int width = 64;  // pixels; 0 keeps the column in place but invisible
@@ -28,14 +28,14 @@ struct GridColumn {
     QString name{};               // what the column holds (a GridTable column: its field)
 };
 
-// The cells of a grid without any widget: rows and columns addressed the way the Parts address
+// The cells of a grid without any widget: rows and columns addressed the way the forms address
 // them, (column, row), with row 0 the fixed caption row and data rows from 1 to rows() - 1.
-// Forms put a platform::Grid on screen over one of these; a Part's rules (colouring, checks,
+// Forms put a platform::Grid on screen over one of these; a page's rules (colouring, checks,
 // numbering, copying rows) take a GridModel& so that tests drive them without a window.
 //
 // Every cell holds a text; a check-box cell holds its tick besides its text; any cell may carry a
 // picture (drawn stretched over the cell, its text on top), colours, a font size, bold and its own
-// read-only state. Out-of-range addresses read as empty and are ignored when written, so a Part's
+// read-only state. Out-of-range addresses read as empty and are ignored when written, so a form's
 // loop over "row 1 to the last" is safe on an empty grid.
 //
 // Events (Qt signals):
@@ -66,7 +66,7 @@ public:
     // ---- Columns --------------------------------------------------------------------------------
     const GridColumn& column(int col) const;
     void setColumn(int col, const GridColumn& column);
-    // Sets the column count and every column at once (the Part's column table).
+    // Sets the column count and every column at once (the form's column table).
     void setColumns(const std::vector<GridColumn>& columns);
     // Width 0 keeps the column in place but invisible; colWidth reads 0 for hidden columns too.
     void setColWidth(int col, int width);
@@ -139,7 +139,7 @@ public:
     // follows the row it was on.
     void swapRows(int a, int b);
     // Copies the texts of row `from` into row `to`, hidden columns included, except the listed
-    // columns. Ticks, colours and pictures stay: the Parts say which of them a copy takes.
+    // columns. Ticks, colours and pictures stay: the caller copies those it wants.
     void copyRow(int from, int to, const std::vector<int>& exceptCols = {});
     // Sorts the data rows by the text of one column (stable; plain character order, so "007"
     // before "010"). A view's current cell follows the row it was on.

@@ -14,7 +14,7 @@ namespace platform {
 
 namespace {
 
-// Screen pixels are taken at 96 per inch, as the column widths of the Parts are.
+// Screen pixels are taken at 96 per inch, the measure of the forms' column widths.
 constexpr qreal kScreenDpi = 96.0;
 
 struct Sheet {

@@ -27,7 +27,7 @@ struct GridTableColumn {
     GridColumn look; // caption, width (0 / hidden), kind, read-only, alignment, edit width
     QString field;   // the table's field; empty: a column without field (picture, mark)
     // The control that edits the column's cells (a combo of the form), or nullptr for the grid's
-    // own text editor. setUp installs a handler that hands it out; a Part with editors that
+    // own text editor. setUp installs a handler that hands it out; a form with editors that
     // depend on the row installs its own handler instead (Grid::setEditControlHandler).
     QWidget* editor = nullptr;
     // Check-box columns: the stored text of a tick and of no tick.
@@ -41,7 +41,7 @@ struct GridTableColumn {
     std::function<QString(const QString& cell)> toField;
 };
 
-// The column model of one grid: the Part's column table as data. A Part describes its columns
+// The column model of one grid: the form's column table as data. A form describes its columns
 // once, then loads rows into the grid and gathers them back by field name:
 //
 //   const platform::GridTable spalten({
@@ -59,7 +59,7 @@ struct GridTableColumn {
 //   spalten.save(GrdSonder->cells(), s, {"Fehler beim Speichern in DB !"},
 //                [&](int r, platform::db::ColumnValues& v) { ...; return true; });
 //
-// Loading and gathering touch only the cells of the model, so a Part's load and save rules are
+// Loading and gathering touch only the cells of the model, so a form's load and save rules are
 // tested without a window.
 class PLATFORM_EXPORT GridTable {
 public:

@@ -10,8 +10,9 @@
 
 namespace platform {
 
-// The system's tree view: a QTreeWidget whose nodes carry what the Parts' tree nodes carry.
-//   - an identifier text (the node's data object in the Parts): nodeId / setNodeId / findNode;
+// The system's tree view: a QTreeWidget whose nodes carry what the forms' tree nodes need.
+//   - an identifier text (what the node stands for: a circuit's or room's ID): nodeId / setNodeId /
+//     findNode;
 //   - a level: 0 for a top-level node, 1 for its children, ...;
 //   - an image and a selected image by index into the tree's image list (setImages), shown as
 //     the node's icon, the selected image while the node is selected.
@@ -22,7 +23,7 @@ namespace platform {
 //
 // Events (Qt signals):
 //   nodeClicked()           the user selected a node: a mouse click (also on the current node) or
-//                          a keyboard move. selectNode() from code raises nothing, so a Part that
+//                          a keyboard move. selectNode() from code raises nothing, so a form that
 //                          wants its click handler to run calls it itself ("without a sender").
 //   nodeDoubleClicked()     double click on a node.
 //   itemExpanded(node), itemCollapsed(node)  (QTreeWidget's own) after a node opened or closed.

@@ -1,4 +1,4 @@
-// A grid page from start to end, the way the Parts' grid pages use the layer: the column table as
+// A grid page from start to end, the way the editor's grid pages use the layer: the column table as
 // a GridTable, an in-place combo, the key filter, a check on leaving a cell, new / delete / move
 // rows, and the save by mark and sweep. Read it with platform/ui/Grid.h, GridModel.h, GridTable.h
 // and platform/db/MarkSweep.h.
@@ -98,7 +98,7 @@ public:
     int iNeueIDs = 0;
     platform::Grid* GrdSonder = new platform::Grid(this);
     QComboBox* CBProz = new QComboBox(this);
-    // The column table of the Part: look (caption, width, kind, read-only, hidden), field, the
+    // The page's column table: look (caption, width, kind, read-only, hidden), field, the
     // control that edits the column, the stored texts of a tick, the text shown for an empty field.
     const platform::GridTable spalten{{
         {{QStringLiteral(" Nr"), 30, ColumnKind::Text, true}, QStringLiteral("LfdNr")},

@@ -267,7 +267,7 @@ TEST_F(GridWidget, ExitFiresBeforeClickForMouseAndKeysButNotForCode) {
 }
 
 TEST_F(GridWidget, SortKeepsTheSelectionOnTheMovedCell) {
-    // Moving row 1 down as the Parts do: swap the running numbers, sort by them.
+    // Moving row 1 down as the pages do: swap the running numbers, sort by them.
     g->selectCell(3, 1);
     g->setCell(0, 1, QStringLiteral("002"));
     g->setCell(0, 2, QStringLiteral("001"));
@@ -287,7 +287,7 @@ TEST_F(GridWidget, TypedTextReachesTheCellBeforeTheExit) {
 }
 
 TEST_F(GridWidget, KeyHookReplacesAndEndsTheGridsOwnEditor) {
-    // The Parts' filter: in number columns a letter or Backspace ends the edit like Enter, and
+    // The pages' key filter: in number columns a letter or Backspace ends the edit like Enter, and
     // everywhere a point becomes a comma.
     g->setKeyPressHandler([](int col, int, QChar& key) {
         if (col == 3 && (key < QLatin1Char(',') || key > QLatin1Char('9')))
