@@ -1,46 +1,17 @@
 #pragma once
 
-#include "editor/frame/TFrmVol.h"
-#include "common/TIoDataQor.h"
-
 #include "platform/db/Database.h"
-#include "platform/sys/Formats.h"
-#include "platform/sys/Messages.h"
 #include "platform/db/Query.h"
-#include "platform/ui/Screen.h"
 #include "platform/ui/Tree.h"
-#include "tests/support/TempProgramFolder.h"
+#include "tests/support/EditorFenster.h"
 
 #include <QBuffer>
 #include <QColor>
-#include <QCoreApplication>
-#include <QEvent>
 #include <QImage>
 #include <QVariant>
 
-#include <gtest/gtest.h>
-
 #include <initializer_list>
-#include <memory>
 #include <utility>
-
-// The formats the editor library sets on entry, for the life of one test.
-class EditorFormate {
-public:
-    EditorFormate() : m_vorher(platform::processFormats()) {
-        platform::Formats& f = platform::processFormats();
-        f.decimalSeparator = QLatin1Char(',');
-        f.thousandSeparator = QLatin1Char('.');
-        f.shortDateFormat = QStringLiteral("dd.MM.yyyy");
-        f.dateSeparator = QLatin1Char('.');
-    }
-    ~EditorFormate() { platform::processFormats() = m_vorher; }
-    EditorFormate(const EditorFormate&) = delete;
-    EditorFormate& operator=(const EditorFormate&) = delete;
-
-private:
-    platform::Formats m_vorher;
-};
 
 // A small picture of one colour as PNG bytes, as the picture table holds pictures.
 inline QByteArray PngBild(const QColor& farbe) {
@@ -53,22 +24,15 @@ inline QByteArray PngBild(const QColor& farbe) {
     return daten;
 }
 
-// A program folder with empty databases (or the shipped master data) and the program's aliases, a
-// project record and a message hook; the editor window is opened on it as _ShowDialog opens it.
-class FrmVolTest : public ::testing::Test {
+// A program folder with empty databases (or the shipped master data) and a project record; the
+// editor window is opened on it as _ShowDialog opens it.
+class FrmVolTest : public EditorFensterTest {
 protected:
     explicit FrmVolTest(TempProgramFolder::Databases db = TempProgramFolder::Databases::SchemaOnly)
-        : tmp(db) {
-        tmp.declareAliases();
-        rec.iToDo = 2;
+        : EditorFensterTest(db) {
         rec.sProjektID = QStringLiteral("73717845296789");
         rec.sProjektName = QStringLiteral("Haus Ahorn");
         rec.iSpeicherStatus = 7;
-    }
-    ~FrmVolTest() override {
-        frm.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        platform::clearScreenSizeOverride();
     }
 
     // Inserts the project's master row with the given columns (all others empty).
@@ -89,15 +53,4 @@ protected:
         q.open();
         return q.eof() ? QStringLiteral("<keine Zeile>") : q.fieldText(QLatin1String(sSpalte));
     }
-
-    TFrmVol& Oeffne() {
-        frm = std::make_unique<TFrmVol>(&rec);
-        return *frm;
-    }
-
-    TempProgramFolder tmp;
-    EditorFormate formate;
-    platform::MessageHook hook;
-    TIoDataQor rec;
-    std::unique_ptr<TFrmVol> frm;
 };

@@ -12,12 +12,10 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/Widgets.h"
 
-#include "tests/editor/frame/FrmVolFixture.h"
 #include "tests/editor/hydraulics/HeizkreisFixture.h"
 #include "tests/support/QtAusgabe.h"
-#include "tests/support/TempProgramFolder.h"
+#include "tests/support/EditorFenster.h"
 
-#include <QCoreApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -37,22 +35,16 @@ const QString sTemp = QStringLiteral("qor_temp");
 const QString sID1 = QStringLiteral("11111111111111");
 const QString sID2 = QStringLiteral("11111111111112");
 
-class AnmerkungenFenster : public ::testing::Test {
+class AnmerkungenFenster : public EditorFensterTest {
 protected:
     AnmerkungenFenster() {
-        tmp.declareAliases();
         F::Schreibe(sTemp);
-        rec.iToDo = 2;
         rec.sProjektID = F::sPjId;
         rec.sProjektName = QStringLiteral("Abgleich Musterstraße");
-        frm = std::make_unique<TFrmVol>(&rec);
+        Oeffne();
         rec.sHKID = F::sHKID;
         rec.sHKName = F::sHKName;
         hk().HKDatenLaden();
-    }
-    ~AnmerkungenFenster() override {
-        frm.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     THydraulik& h() { return *frm->Teil<THydraulik>(); }
     THeizkreisSeite& hk() { return *frm->Teil<THeizkreisSeite>(); }
@@ -73,11 +65,6 @@ protected:
         return l;
     }
 
-    TempProgramFolder tmp{TempProgramFolder::Databases::WithMasterData};
-    EditorFormate formate;
-    platform::MessageHook hook;
-    TIoDataQor rec;
-    std::unique_ptr<TFrmVol> frm;
 };
 
 TEST_F(AnmerkungenFenster, TemplatePanelRoundTrip) {

@@ -14,12 +14,10 @@
 #include "platform/sys/Messages.h"
 #include "platform/ui/Grid.h"
 
-#include "tests/editor/frame/FrmVolFixture.h"
 #include "tests/editor/hydraulics/EinfamilienhausFixture.h"
 #include "tests/support/QtAusgabe.h"
-#include "tests/support/TempProgramFolder.h"
+#include "tests/support/EditorFenster.h"
 
-#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -54,20 +52,14 @@ void Vergleiche(const Zeile& z, const std::vector<QLatin1String>& spalten,
             << qPrintable(sWo) << " " << spalten[i].data();
 }
 
-class Einfamilienhaus : public ::testing::Test {
+class Einfamilienhaus : public EditorFensterTest {
 protected:
     Einfamilienhaus() {
-        tmp.declareAliases();
         P::Schreibe(sTemp);
-        rec.iToDo = 2;
         rec.sProjektID = P::sPjId;
         rec.sProjektName = QStringLiteral("Einfamilienhaus Lindenweg");
         rec.dAussenTempNorm = -12;
-        frm = std::make_unique<TFrmVol>(&rec);
-    }
-    ~Einfamilienhaus() override {
-        frm.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Oeffne();
     }
     THydraulik& h() { return *frm->Teil<THydraulik>(); }
     THeizkreisSeite& hk() { return *frm->Teil<THeizkreisSeite>(); }
@@ -97,11 +89,6 @@ protected:
         return sl;
     }
 
-    TempProgramFolder tmp{TempProgramFolder::Databases::WithMasterData};
-    EditorFormate formate;
-    platform::MessageHook hook;
-    TIoDataQor rec;
-    std::unique_ptr<TFrmVol> frm;
 };
 
 TEST_F(Einfamilienhaus, PlannedFromTheRoomsToTheCentralPumpAndTheLowestFlowTemperature) {
@@ -256,7 +243,7 @@ TEST_F(Einfamilienhaus, PlannedFromTheRoomsToTheCentralPumpAndTheLowestFlowTempe
 
 TEST_F(Einfamilienhaus, ABranchWithoutItsOwnPumpIsSetForThePressureOfTheCentralPump) {
     P::SchreibeEinlieger(sTemp);
-    frm = std::make_unique<TFrmVol>(&rec); // the tree with the new branch
+    Oeffne(); // the tree with the new branch
     Berechne(P::sHK, P::sHKName);
     Berechne(P::sFBH, P::sFBHName);
     Berechne(P::sEinlieger, QStringLiteral("HK Einlieger"));

@@ -17,10 +17,9 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/Widgets.h"
 
-#include "tests/editor/frame/FrmVolFixture.h"
 #include "tests/editor/hydraulics/HeizkreisFixture.h"
 #include "tests/support/QtAusgabe.h"
-#include "tests/support/TempProgramFolder.h"
+#include "tests/support/EditorFenster.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -69,10 +68,9 @@ QColor Pixel(const QLabel* ampel) {
     return ampel->pixmap().toImage().pixelColor(ampel->pixmap().width() / 2, ampel->pixmap().height() / 2);
 }
 
-class ErgebnisgridFenster : public ::testing::Test {
+class ErgebnisgridFenster : public EditorFensterTest {
 protected:
     ErgebnisgridFenster() {
-        tmp.declareAliases();
         F::Schreibe(sTemp);
     }
     // Opens the window on the circuit with this heat generator.
@@ -85,19 +83,14 @@ protected:
             raum.dZPlus1 = 0;
             AendereZeile(sTemp, raum, {V::PjID, V::HKID, V::RaumID, V::ID});
         }
-        rec.iToDo = 2;
         rec.sProjektID = F::sPjId;
         rec.sProjektName = QStringLiteral("Abgleich Musterstraße");
         rec.dAussenTempNorm = -12;
-        frm = std::make_unique<TFrmVol>(&rec);
+        EditorFensterTest::Oeffne();
         rec.sHKID = F::sHKID;
         rec.sHKName = F::sHKName;
         frm->Teil<THeizkreisSeite>()->HKDatenLaden();
         h().HeizkreisFelderLaden();
-    }
-    ~ErgebnisgridFenster() override {
-        frm.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     THydraulik& h() { return *frm->Teil<THydraulik>(); }
     platform::Grid& g() { return *h().GrdErg; }
@@ -110,11 +103,6 @@ protected:
         ASSERT_TRUE(hook.shown().isEmpty()) << qPrintable(hook.captions().join(QLatin1Char('|')));
     }
 
-    TempProgramFolder tmp{TempProgramFolder::Databases::WithMasterData};
-    EditorFormate formate;
-    platform::MessageHook hook;
-    TIoDataQor rec;
-    std::unique_ptr<TFrmVol> frm;
 };
 
 TEST_F(ErgebnisgridFenster, RowsInStoreyOrderWithColoursSummaryAndGreenLights) {

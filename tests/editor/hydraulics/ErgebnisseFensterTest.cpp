@@ -11,14 +11,12 @@
 #include "platform/sys/Messages.h"
 #include "platform/ui/Widgets.h"
 
-#include "tests/editor/frame/FrmVolFixture.h"
 #include "tests/editor/hydraulics/FBHKreisFixture.h"
 #include "tests/editor/hydraulics/HeizkreisFixture.h"
 #include "tests/support/DatabaseRows.h"
 #include "tests/support/QtAusgabe.h"
-#include "tests/support/TempProgramFolder.h"
+#include "tests/support/EditorFenster.h"
 
-#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -38,28 +36,22 @@ namespace {
 
 const QString sTemp = QStringLiteral("qor_temp");
 
-class ErgebnisseFenster : public ::testing::Test {
+class ErgebnisseFenster : public EditorFensterTest {
 protected:
     ErgebnisseFenster() {
-        tmp.declareAliases();
         F::Schreibe(sTemp);
         Oeffne(F::sPjId, F::sHKID, F::sHKName);
     }
     // The editor on the project, with the circuit as the tree selects it.
     void Oeffne(const QString& sPjId, const QString& sHKID, const QString& sHKName) {
-        frm.reset();
-        rec.iToDo = 2;
+        Schliesse();
         rec.sProjektID = sPjId;
         rec.sProjektName = QStringLiteral("Abgleich Musterstraße");
         rec.dAussenTempNorm = -12;
-        frm = std::make_unique<TFrmVol>(&rec);
+        EditorFensterTest::Oeffne();
         rec.sHKID = sHKID;
         rec.sHKName = sHKName;
         h().HeizkreisFelderLaden();
-    }
-    ~ErgebnisseFenster() override {
-        frm.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     THydraulik& h() { return *frm->Teil<THydraulik>(); }
     TQOR_VolumenZeile Kreis() const {
@@ -67,11 +59,6 @@ protected:
             sTemp, {{V::PjID, F::sPjId}, {V::HKID, F::sHKID}, {V::RaumID, QString()}, {V::ID, QString()}});
     }
 
-    TempProgramFolder tmp{TempProgramFolder::Databases::WithMasterData};
-    EditorFormate formate;
-    platform::MessageHook hook;
-    TIoDataQor rec;
-    std::unique_ptr<TFrmVol> frm;
 };
 
 TEST_F(ErgebnisseFenster, TheButtonCalculatesStoresAndShowsTheHints) {

@@ -15,32 +15,24 @@
 #include "platform/db/Statement.h"
 #include "platform/sys/Messages.h"
 
-#include "tests/editor/frame/FrmVolFixture.h"
 #include "tests/editor/hydraulics/HeizkreisFixture.h"
-#include "tests/support/TempProgramFolder.h"
+#include "tests/support/EditorFenster.h"
 
-#include <QCoreApplication>
 
 #include <gtest/gtest.h>
 
-class PumpenFenster : public ::testing::Test {
+class PumpenFenster : public EditorFensterTest {
 protected:
     PumpenFenster() {
-        tmp.declareAliases();
         HeizkreisFixture::Schreibe(sTemp);
-        rec.iToDo = 2;
         rec.sProjektID = HeizkreisFixture::sPjId;
         rec.sProjektName = QStringLiteral("Abgleich Musterstraße");
         rec.dAussenTempNorm = -12;
-        frm = std::make_unique<TFrmVol>(&rec);
+        Oeffne();
         rec.sHKID = HeizkreisFixture::sHKID;
         rec.sHKName = HeizkreisFixture::sHKName;
         frm->Teil<THeizkreiseRaeume>()->HKDatenLaden();
         frm->MeldeAuswahl(TAuswahl::Heizkreis);
-    }
-    ~PumpenFenster() override {
-        frm.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     THydraulik& h() { return *frm->Teil<THydraulik>(); }
     THeizkreisSeite& s() { return *frm->Teil<THeizkreisSeite>(); }
@@ -76,9 +68,4 @@ protected:
     }
 
     const QString sTemp = QStringLiteral("qor_temp");
-    TempProgramFolder tmp{TempProgramFolder::Databases::WithMasterData};
-    EditorFormate formate;
-    platform::MessageHook hook;
-    TIoDataQor rec;
-    std::unique_ptr<TFrmVol> frm;
 };

@@ -15,14 +15,12 @@
 #include "platform/sys/Shell.h"
 #include "platform/ui/Grid.h"
 
-#include "tests/editor/frame/FrmVolFixture.h"
 #include "tests/editor/hydraulics/FBHKreisFixture.h"
 #include "tests/editor/hydraulics/HeizkreisFixture.h"
 #include "tests/support/QtAusgabe.h"
-#include "tests/support/TempProgramFolder.h"
+#include "tests/support/EditorFenster.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QLabel>
@@ -145,23 +143,17 @@ QByteArray ZentralPruefsumme() {
     return QCryptographicHash::hash(sl.join(QLatin1Char('|')).toUtf8(), QCryptographicHash::Sha256);
 }
 
-class SchemaFenster : public ::testing::Test {
+class SchemaFenster : public EditorFensterTest {
 protected:
     SchemaFenster() {
-        tmp.declareAliases();
         SchreibeAnlage();
-        rec.iToDo = 2;
         rec.sProjektID = HF::sPjId;
         rec.sProjektName = QStringLiteral("Anlage Musterhof");
         rec.dAussenTempNorm = -12;
-        frm = std::make_unique<TFrmVol>(&rec);
+        Oeffne();
         h().EdLaengeZul->setText(QStringLiteral("40"));
         h().EdInnenDZul->setText(QStringLiteral("25"));
         h().EdZuschlag->setText(QStringLiteral("50"));
-    }
-    ~SchemaFenster() override {
-        frm.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     THydraulik& h() { return *frm->Teil<THydraulik>(); }
     platform::Grid& g() { return *h().GrdZP; }
@@ -172,11 +164,6 @@ protected:
         return -1;
     }
 
-    TempProgramFolder tmp{TempProgramFolder::Databases::WithMasterData};
-    EditorFormate formate;
-    platform::MessageHook hook;
-    TIoDataQor rec;
-    std::unique_ptr<TFrmVol> frm;
 };
 
 TEST_F(SchemaFenster, ShowsEveryBranchWithItsPicturesAndMarks) {
@@ -337,17 +324,12 @@ TEST_F(SchemaFenster, DimensionInputFilterAndOverviewPicture) {
     QStandardPaths::setTestModeEnabled(false);
 }
 
-TEST(SchemaOhneStraenge, ShowsOnlyThePanel) {
-    TempProgramFolder tmp{TempProgramFolder::Databases::WithMasterData};
-    tmp.declareAliases();
-    EditorFormate formate;
-    platform::MessageHook hook;
+using SchemaOhneStraenge = EditorFensterTest;
+
+TEST_F(SchemaOhneStraenge, ShowsOnlyThePanel) {
     HF::Schreibe(sTemp);
-    TIoDataQor rec;
-    rec.iToDo = 2;
     rec.sProjektID = HF::sPjId;
-    auto frm = std::make_unique<TFrmVol>(&rec);
-    THydraulik& h = *frm->Teil<THydraulik>();
+    THydraulik& h = *Oeffne().Teil<THydraulik>();
     h.BtnZentrPumpeClick();
     EXPECT_EQ(h.GrdZP->cols(), 2);
     EXPECT_FALSE(h.PnlKeineZP->isHidden());
@@ -356,8 +338,6 @@ TEST(SchemaOhneStraenge, ShowsOnlyThePanel) {
     EXPECT_FALSE(h.ZPAbgleich.bAbgeschlossen);
     EXPECT_TRUE(h.ImOKZP->isHidden());
     EXPECT_TRUE(hook.shown().isEmpty());
-    frm.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 } // namespace

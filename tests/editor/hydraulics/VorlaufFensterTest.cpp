@@ -14,13 +14,11 @@
 #include "platform/sys/Messages.h"
 #include "platform/ui/Grid.h"
 
-#include "tests/editor/frame/FrmVolFixture.h"
 #include "tests/editor/hydraulics/HeizkreisFixture.h"
 #include "tests/support/QtAusgabe.h"
-#include "tests/support/TempProgramFolder.h"
+#include "tests/support/EditorFenster.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -45,23 +43,17 @@ namespace {
 
 const QString sTemp = QStringLiteral("qor_temp");
 
-class VorlaufFenster : public ::testing::Test {
+class VorlaufFenster : public EditorFensterTest {
 protected:
     VorlaufFenster() {
-        tmp.declareAliases();
         F::Schreibe(sTemp);
-        rec.iToDo = 2;
         rec.sProjektID = F::sPjId;
         rec.sProjektName = QStringLiteral("Abgleich Musterstraße");
         rec.dAussenTempNorm = -12;
     }
-    ~VorlaufFenster() override {
-        frm.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
     // Opens the window with the circuit current, as the tree selects it.
     void Oeffne() {
-        frm = std::make_unique<TFrmVol>(&rec);
+        EditorFensterTest::Oeffne();
         rec.sHKID = F::sHKID;
         rec.sHKName = F::sHKName;
         hk().HKDatenLaden();
@@ -105,11 +97,6 @@ protected:
         return {l.begin(), l.end()};
     }
 
-    TempProgramFolder tmp{TempProgramFolder::Databases::WithMasterData};
-    EditorFormate formate;
-    platform::MessageHook hook;
-    TIoDataQor rec;
-    std::unique_ptr<TFrmVol> frm;
     std::vector<double> adSpur;
 };
 
