@@ -38,18 +38,28 @@ private:
     bool bOk;
 };
 
-TEST_F(FrmVolTest, SubsystemsAreCalledInTheirListOrder) {
+// The orders the hooks' documentation relies on (editor/Teilsysteme.cpp, editor/frame/TTeilsystem.h).
+TEST_F(FrmVolTest, SubsystemsRunInTheDocumentedOrder) {
     TFrmVol& f = Oeffne();
-    QStringList klassen;
-    for (const auto& t : f.Teilsysteme())
-        klassen
-            << QString::fromLatin1(typeid(*t).name()).remove(QRegularExpression(QStringLiteral("^[0-9]+")));
-    EXPECT_EQ(klassen, (QStringList{QStringLiteral("TVolumen"), QStringLiteral("THeizflaechen"),
-                                    QStringLiteral("THeizkreiseRaeume"), QStringLiteral("TRaumKopieren"),
-                                    QStringLiteral("THeizkreisSeite"), QStringLiteral("TVerteilerSeite"),
-                                    QStringLiteral("TSonderEinbauten"), QStringLiteral("THydraulik"),
-                                    QStringLiteral("TDaemmung")}));
-    EXPECT_NE(f.Teil<TDaemmung>(), nullptr);
+    const auto& liste = f.Teilsysteme();
+    auto stelle = [&liste](const TTeilsystem* t) {
+        for (std::size_t i = 0; i < liste.size(); ++i)
+            if (liste[i].get() == t)
+                return int(i);
+        return -1;
+    };
+    const int iVolumen = stelle(f.Teil<TVolumen>());
+    const int iFlaechen = stelle(f.Teil<THeizflaechen>());
+    const int iRaeume = stelle(f.Teil<THeizkreiseRaeume>());
+    const int iHydraulik = stelle(f.Teil<THydraulik>());
+    const int iDaemmung = stelle(f.Teil<TDaemmung>());
+    for (const auto& [i, sName] : {std::pair{iVolumen, "volume"}, std::pair{iFlaechen, "surfaces"},
+                                   std::pair{iRaeume, "rooms"}, std::pair{iHydraulik, "hydraulics"},
+                                   std::pair{iDaemmung, "insulation"}})
+        ASSERT_GE(i, 0) << sName << " is not registered";
+    EXPECT_LT(iVolumen, iRaeume) << "the volume writes its table before the rooms write theirs";
+    EXPECT_LT(iFlaechen, iRaeume) << "the heating surfaces fill their lists before the rooms";
+    EXPECT_EQ(iDaemmung, int(liste.size()) - 1) << "the insulation's start check comes last";
 }
 
 TEST_F(FrmVolTest, AnAddedSubsystemGetsTheHooksOfTheWindowInTheDocumentedOrder) {
