@@ -51,12 +51,26 @@ std::vector<TVentilZeile> Zeilen() {
     return {Zeile("A", "R1", "nah", 120, 96), Zeile("B", "R2", "weit", 80, 64)};
 }
 
+// What the first pass gives the circuit; pressures in mbar.
+struct Kreiswerte {
+    double dDPNetz = 0;       // network
+    double dRWert = 0;        // ratio of the mass flows, squared
+    double dDiffDruck = 0;    // pressure the circuit needs
+    double dDiffDruckMin = 0; // at least
+    double dHErf = 0;         // pump head required
+    double dHGew = 0;         // pump head chosen
+    double dDPSystem = 0;
+    double dWeit = 0, dMittel = 0, dNah = 0; // valves by distance class
+    double dVor = 0, dNach = 0;              // fittings before and after the regulator
+    double dDDRVon = 0;                      // regulator set value
+    double dStrRegKV = 0;                    // kv of the balancing valve
+    const char* sSpezVeNMF = "010";
+};
+
 struct Durchgang1Fall {
     const char* sWarum;
     std::function<void(TVentilEingabe&, std::vector<TVentilZeile>&)> aendere;
-    double dDPNetz, dRWert, dDiffDruck, dDiffDruckMin, dHErf, dHGew, dDPSystem, dWeit, dMittel, dNah;
-    double dVor, dNach, dDDRVon, dStrRegKV;
-    const char* sSpezVeNMF;
+    Kreiswerte soll;
     QStringList slAnlage;
 };
 
@@ -67,78 +81,59 @@ TEST(BerechneVentile, NetworkPressureRegulatorsAndPumpHead) {
     const Durchgang1Fall faelle[] = {
         {"r = (200/160)² = 1.5625: dRWert 1.56, dpNetz 70.3; ratio 1.0 uses authority 0.3",
          nichts,
-         70.3,
-         1.56,
-         100.45,
-         100,
-         100,
-         100,
-         100.45,
-         30,
-         54,
-         77,
-         0,
-         0,
-         0,
-         0,
-         "010",
+         {.dDPNetz = 70.3,
+          .dRWert = 1.56,
+          .dDiffDruck = 100.45,
+          .dDiffDruckMin = 100,
+          .dHErf = 100,
+          .dHGew = 100,
+          .dDPSystem = 100.45,
+          .dWeit = 30,
+          .dMittel = 54,
+          .dNah = 77},
          {}},
         {"ratio 1.19 still uses 0.3: × 1.4286",
          [](TVentilEingabe& e, auto&) { e.dFVerhaeltnis = 1.19; },
-         70.3,
-         1.56,
-         100.45,
-         100,
-         100,
-         100,
-         100.45,
-         30,
-         54,
-         77,
-         0,
-         0,
-         0,
-         0,
-         "010",
+         {.dDPNetz = 70.3,
+          .dRWert = 1.56,
+          .dDiffDruck = 100.45,
+          .dDiffDruckMin = 100,
+          .dHErf = 100,
+          .dHGew = 100,
+          .dDPSystem = 100.45,
+          .dWeit = 30,
+          .dMittel = 54,
+          .dNah = 77},
          {}},
         {"ratio 1.2 uses the setting 0,5: × 2",
          [](TVentilEingabe& e, auto&) { e.dFVerhaeltnis = 1.2; },
-         70.3,
-         1.56,
-         140.63,
-         141,
-         141,
-         141,
-         140.63,
-         70,
-         94,
-         117,
-         0,
-         0,
-         0,
-         0,
-         "010",
+         {.dDPNetz = 70.3,
+          .dRWert = 1.56,
+          .dDiffDruck = 140.63,
+          .dDiffDruckMin = 141,
+          .dHErf = 141,
+          .dHGew = 141,
+          .dDPSystem = 140.63,
+          .dWeit = 70,
+          .dMittel = 94,
+          .dNah = 117},
          {}},
         {"fittings without a regulator all count after it: 6.4 + 0.4 mbar",
          [](TVentilEingabe& e, auto&) {
              e.sonderEinbauten = {
                  {2.5, 100, QStringLiteral("vor")}, {5, 50, QStringLiteral("nach")}, {0, 100, {}}};
          },
-         70.3,
-         1.56,
-         110.16,
-         110,
-         110,
-         110,
-         110.16,
-         33,
-         56,
-         80,
-         0,
-         6.8,
-         0,
-         0,
-         "010",
+         {.dDPNetz = 70.3,
+          .dRWert = 1.56,
+          .dDiffDruck = 110.16,
+          .dDiffDruckMin = 110,
+          .dHErf = 110,
+          .dHGew = 110,
+          .dDPSystem = 110.16,
+          .dWeit = 33,
+          .dMittel = 56,
+          .dNah = 80,
+          .dNach = 6.8},
          {}},
         {"with a regulator the 'vor' fitting counts before it; the regulator follows the need, its loss 50 "
          "mbar",
@@ -146,84 +141,69 @@ TEST(BerechneVentile, NetworkPressureRegulatorsAndPumpHead) {
              e.sonderEinbauten = {{2.5, 100, QStringLiteral("vor")}, {5, 50, QStringLiteral("nach")}};
              e.bDDR = true;
          },
-         70.3,
-         1.56,
-         101.02,
-         101,
-         157,
-         157,
-         101.02,
-         30,
-         54,
-         77,
-         6.4,
-         0.4,
-         101,
-         0,
-         "010",
+         {.dDPNetz = 70.3,
+          .dRWert = 1.56,
+          .dDiffDruck = 101.02,
+          .dDiffDruckMin = 101,
+          .dHErf = 157,
+          .dHGew = 157,
+          .dDPSystem = 101.02,
+          .dWeit = 30,
+          .dMittel = 54,
+          .dNah = 77,
+          .dVor = 6.4,
+          .dNach = 0.4,
+          .dDDRVon = 101},
          {}},
         {"manual regulator 150 mbar raises the minimum",
          [](TVentilEingabe& e, auto&) {
              e.bDDR = e.bDDRMan = true;
              e.sDDRVonMbar = QStringLiteral("150");
          },
-         70.3,
-         1.56,
-         100.45,
-         150,
-         200,
-         200,
-         150,
-         80,
-         103,
-         127,
-         0,
-         0,
-         150,
-         0,
-         "010",
+         {.dDPNetz = 70.3,
+          .dRWert = 1.56,
+          .dDiffDruck = 100.45,
+          .dDiffDruckMin = 150,
+          .dHErf = 200,
+          .dHGew = 200,
+          .dDPSystem = 150,
+          .dWeit = 80,
+          .dMittel = 103,
+          .dNah = 127,
+          .dDDRVon = 150},
          {}},
         {"manual regulator 80 mbar below the need: hint",
          [](TVentilEingabe& e, auto&) {
              e.bDDR = e.bDDRMan = true;
              e.sDDRVonMbar = QStringLiteral("80");
          },
-         70.3,
-         1.56,
-         100.45,
-         100,
-         150,
-         150,
-         80,
-         10,
-         33,
-         57,
-         0,
-         0,
-         80,
-         0,
-         "010",
+         {.dDPNetz = 70.3,
+          .dRWert = 1.56,
+          .dDiffDruck = 100.45,
+          .dDiffDruckMin = 100,
+          .dHErf = 150,
+          .dHGew = 150,
+          .dDPSystem = 80,
+          .dWeit = 10,
+          .dMittel = 33,
+          .dNah = 57,
+          .dDDRVon = 80},
          {sDDRKlein}},
         {"overflow valve responding at 80 mbar: hint, and the circuit gets 80",
          [](TVentilEingabe& e, auto&) {
              e.bUebStr = true;
              e.dAnsprDrMbar = 80;
          },
-         70.3,
-         1.56,
-         100.45,
-         100,
-         100,
-         100,
-         80,
-         10,
-         33,
-         57,
-         0,
-         0,
-         0,
-         0,
-         "010",
+         {.dDPNetz = 70.3,
+          .dRWert = 1.56,
+          .dDiffDruck = 100.45,
+          .dDiffDruckMin = 100,
+          .dHErf = 100,
+          .dHGew = 100,
+          .dDPSystem = 80,
+          .dWeit = 10,
+          .dMittel = 33,
+          .dNah = 57},
          {sUebKlein}},
         {"balancing valve: stage pump gives 150, the valve takes the rest, kv 0,2/√0,04955",
          [](TVentilEingabe& e, auto&) {
@@ -231,82 +211,66 @@ TEST(BerechneVentile, NetworkPressureRegulatorsAndPumpHead) {
              e.pumpe.bStufenpumpe = true;
              e.pumpe.adStufenMbar = {150, 250, 350, 0, 0};
          },
-         70.3,
-         1.56,
-         100.45,
-         100,
-         100,
-         150,
-         100.45,
-         30,
-         54,
-         77,
-         0,
-         0,
-         0,
-         0.9,
-         "010",
+         {.dDPNetz = 70.3,
+          .dRWert = 1.56,
+          .dDiffDruck = 100.45,
+          .dDiffDruckMin = 100,
+          .dHErf = 100,
+          .dHGew = 150,
+          .dDPSystem = 100.45,
+          .dWeit = 30,
+          .dMittel = 54,
+          .dNah = 77,
+          .dStrRegKV = 0.9},
          {}},
         {"only pressure-independent valve an Eclipse 300 in the middle: dpNetz × 2/3 + 200",
          [](TVentilEingabe&, std::vector<TVentilZeile>& z) {
              z = {Zeile("A", "R1", "mittel", 50, 50, "Eclipse 300", "Heimeier")};
          },
-         45,
-         1,
-         230,
-         230,
-         230,
-         230,
-         230,
-         185,
-         200,
-         215,
-         0,
-         0,
-         0,
-         0,
-         "111",
+         {.dDPNetz = 45,
+          .dRWert = 1,
+          .dDiffDruck = 230,
+          .dDiffDruckMin = 230,
+          .dHErf = 230,
+          .dHGew = 230,
+          .dDPSystem = 230,
+          .dWeit = 185,
+          .dMittel = 200,
+          .dNah = 215,
+          .sSpezVeNMF = "111"},
          {QStringLiteral("Durchfluss der Heizkörper direkt am Thermostat-Ventil Eclipse 300 einstellen.")}},
         {"a pressure-independent valve other than RA-DV carries 100 kg/h: base 150, farthest class counts",
          [](TVentilEingabe&, std::vector<TVentilZeile>& z) {
              z = {Zeile("A", "R1", "weit", 50, 50, "RA-DV"),
                   Zeile("B", "R2", "nah", 100, 100, "AQ", "Oventrop")};
          },
-         45,
-         1,
-         195,
-         195,
-         195,
-         195,
-         195,
-         150,
-         165,
-         180,
-         0,
-         0,
-         0,
-         0,
-         "111",
+         {.dDPNetz = 45,
+          .dRWert = 1,
+          .dDiffDruck = 195,
+          .dDiffDruckMin = 195,
+          .dHErf = 195,
+          .dHGew = 195,
+          .dDPSystem = 195,
+          .dWeit = 150,
+          .dMittel = 165,
+          .dNah = 180,
+          .sSpezVeNMF = "111"},
          {}},
         {"RA-DV alone with a large flow keeps base 100",
          [](TVentilEingabe&, std::vector<TVentilZeile>& z) {
              z = {Zeile("A", "R1", "weit", 120, 120, "RA-DV")};
          },
-         45,
-         1,
-         145,
-         145,
-         145,
-         145,
-         145,
-         100,
-         115,
-         130,
-         0,
-         0,
-         0,
-         0,
-         "111",
+         {.dDPNetz = 45,
+          .dRWert = 1,
+          .dDiffDruck = 145,
+          .dDiffDruckMin = 145,
+          .dHErf = 145,
+          .dHGew = 145,
+          .dDPSystem = 145,
+          .dWeit = 100,
+          .dMittel = 115,
+          .dNah = 130,
+          .sSpezVeNMF = "111"},
          {}},
         // Water at 70 °C (IAPWS-IF97; the 60 °C row gave 78 Pa/m, 23 mbar): 200 kg/h in 16 mm over
         // 30 m, computed independently: Re 10956, 74.81 Pa/m, 22.4 mbar.
@@ -317,62 +281,47 @@ TEST(BerechneVentile, NetworkPressureRegulatorsAndPumpHead) {
              e.sInnenDLStrMm = QStringLiteral("16");
              e.dZuschlagLStrProz = 50;
          },
-         33,
-         1.13,
-         47.14,
-         100,
-         100,
-         100,
-         100,
-         67,
-         78,
-         89,
-         0,
-         0,
-         0,
-         0,
-         "010",
+         {.dDPNetz = 33,
+          .dRWert = 1.13,
+          .dDiffDruck = 47.14,
+          .dDiffDruckMin = 100,
+          .dHErf = 100,
+          .dHGew = 100,
+          .dDPSystem = 100,
+          .dWeit = 67,
+          .dMittel = 78,
+          .dNah = 89},
          {}},
         {"connection pipe not described: the gradient setting stays",
          [](TVentilEingabe& e, auto&) {
              e.bHKAnlAn = true;
              e.sInnenDLStrMm = QStringLiteral("16");
          },
-         70.3,
-         1.56,
-         100.45,
-         100,
-         100,
-         100,
-         100.45,
-         30,
-         54,
-         77,
-         0,
-         0,
-         0,
-         0,
-         "010",
+         {.dDPNetz = 70.3,
+          .dRWert = 1.56,
+          .dDiffDruck = 100.45,
+          .dDiffDruckMin = 100,
+          .dHErf = 100,
+          .dHGew = 100,
+          .dDPSystem = 100.45,
+          .dWeit = 30,
+          .dMittel = 54,
+          .dNah = 77},
          {}},
         {"rows of a room that left the circuit are set aside before any total",
          [](TVentilEingabe&, std::vector<TVentilZeile>& z) {
              z.push_back(Zeile("Z", "R9", "nah", 1000, 10));
          },
-         70.3,
-         1.56,
-         100.45,
-         100,
-         100,
-         100,
-         100.45,
-         30,
-         54,
-         77,
-         0,
-         0,
-         0,
-         0,
-         "010",
+         {.dDPNetz = 70.3,
+          .dRWert = 1.56,
+          .dDiffDruck = 100.45,
+          .dDiffDruckMin = 100,
+          .dHErf = 100,
+          .dHGew = 100,
+          .dDPSystem = 100.45,
+          .dWeit = 30,
+          .dMittel = 54,
+          .dNah = 77},
          {}},
     };
     for (const Durchgang1Fall& f : faelle) {
@@ -384,21 +333,21 @@ TEST(BerechneVentile, NetworkPressureRegulatorsAndPumpHead) {
         const TVentilErgebnis r = BerechneVentile(e, zeilen, {}, hinweise);
         ASSERT_TRUE(r.bOk);
         const TVentilKreisErgebnis& k = r.kreis;
-        EXPECT_DOUBLE_EQ(k.dDPNetz, f.dDPNetz);
-        EXPECT_DOUBLE_EQ(k.dRWert, f.dRWert);
-        EXPECT_DOUBLE_EQ(k.dDiffDruck, f.dDiffDruck);
-        EXPECT_DOUBLE_EQ(k.dDiffDruckMin, f.dDiffDruckMin);
-        EXPECT_DOUBLE_EQ(k.dFoerderhPumpeErf, f.dHErf);
-        EXPECT_DOUBLE_EQ(k.dFoerderhPumpeGew, f.dHGew);
-        EXPECT_NEAR(k.dDPSystem, f.dDPSystem, 1e-9);
-        EXPECT_DOUBLE_EQ(k.dDPVentileWeit, f.dWeit);
-        EXPECT_DOUBLE_EQ(k.dDPVentileMittel, f.dMittel);
-        EXPECT_DOUBLE_EQ(k.dDPVentileNah, f.dNah);
-        EXPECT_DOUBLE_EQ(k.dSonderEBDruckVor, f.dVor);
-        EXPECT_DOUBLE_EQ(k.dSonderEBDruckNach, f.dNach);
-        EXPECT_DOUBLE_EQ(k.dDDRVon, f.dDDRVon);
-        EXPECT_DOUBLE_EQ(k.dStrRegKV, f.dStrRegKV);
-        EXPECT_EQ(k.sSpezVeNMF, QString::fromUtf8(f.sSpezVeNMF));
+        EXPECT_DOUBLE_EQ(k.dDPNetz, f.soll.dDPNetz);
+        EXPECT_DOUBLE_EQ(k.dRWert, f.soll.dRWert);
+        EXPECT_DOUBLE_EQ(k.dDiffDruck, f.soll.dDiffDruck);
+        EXPECT_DOUBLE_EQ(k.dDiffDruckMin, f.soll.dDiffDruckMin);
+        EXPECT_DOUBLE_EQ(k.dFoerderhPumpeErf, f.soll.dHErf);
+        EXPECT_DOUBLE_EQ(k.dFoerderhPumpeGew, f.soll.dHGew);
+        EXPECT_NEAR(k.dDPSystem, f.soll.dDPSystem, 1e-9);
+        EXPECT_DOUBLE_EQ(k.dDPVentileWeit, f.soll.dWeit);
+        EXPECT_DOUBLE_EQ(k.dDPVentileMittel, f.soll.dMittel);
+        EXPECT_DOUBLE_EQ(k.dDPVentileNah, f.soll.dNah);
+        EXPECT_DOUBLE_EQ(k.dSonderEBDruckVor, f.soll.dVor);
+        EXPECT_DOUBLE_EQ(k.dSonderEBDruckNach, f.soll.dNach);
+        EXPECT_DOUBLE_EQ(k.dDDRVon, f.soll.dDDRVon);
+        EXPECT_DOUBLE_EQ(k.dStrRegKV, f.soll.dStrRegKV);
+        EXPECT_EQ(k.sSpezVeNMF, QString::fromUtf8(f.soll.sSpezVeNMF));
         EXPECT_DOUBLE_EQ(k.dSteil, 1.4); // (70 − 20) / 35
         // These cases have no valve catalogue: the valve pass's hint about it is tested below.
         QStringList slAnlage = hinweise.slHinweiseAnlage;
