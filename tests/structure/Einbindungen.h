@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+// The include graph between the editor's subsystem folders (editor/<folder>/, the window's own
+// folder editor/frame aside), read from the #include lines of the source tree.
+namespace einbindungen {
+
+// One include of a header in another subsystem folder; paths relative to the repository root.
+struct Einbindung {
+    std::string datei;
+    std::string kopf;
+    int zeile = 0;
+
+    bool operator<(const Einbindung& b) const {
+        return datei != b.datei ? datei < b.datei : kopf != b.kopf ? kopf < b.kopf : zeile < b.zeile;
+    }
+};
+
+// The subsystem folder a repository-relative path lies in ("rooms" for editor/rooms/TRaum.h), or
+// "" for a path outside every subsystem folder (the frame, editor/Teilsysteme.cpp, the rest).
+std::string teilsystem(const std::string& pfad);
+
+// What a subsystem publishes to the others: a header of its folder named …Dienste.h.
+bool istDienstkopf(const std::string& pfad);
+
+// Every include from a subsystem folder into another one, by file and line.
+std::vector<Einbindung> fremdeEinbindungen(const std::filesystem::path& wurzel);
+
+// The known exceptions: lines "datei -> kopf"; '#' starts a comment.
+std::set<std::pair<std::string, std::string>> leseAusnahmen(const std::filesystem::path& liste);
+
+// A circle of subsystem folders ("rooms", "hydraulics", "rooms"), or empty when there is none.
+std::vector<std::string> findeKreis(const std::map<std::string, std::set<std::string>>& kanten);
+
+} // namespace einbindungen

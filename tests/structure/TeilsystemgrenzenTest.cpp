@@ -1,0 +1,130 @@
+#include "Einbindungen.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include <fstream>
+#include <sstream>
+
+// The editor's subsystems meet only through what each publishes in its service headers
+// (editor/<folder>/…Dienste.h, no widget types): a form header of another folder would tie the
+// two together, and folders that include each other can no longer be built, tested or changed
+// apart. The includes that break this today are listed in Teilsystemausnahmen.txt; the list may
+// only shrink, and an entry whose include is gone must go too, so that the list stays true.
+namespace {
+
+using namespace einbindungen;
+namespace fs = std::filesystem;
+
+const fs::path wurzel = QOR_SOURCE_ROOT;
+const fs::path ausnahmenListe = fs::path(QOR_SOURCE_ROOT) / "tests/structure/Teilsystemausnahmen.txt";
+
+std::string zeile(const Einbindung& e) {
+    return e.datei + " -> " + e.kopf;
+}
+
+// The folder graph of the includes that are not listed exceptions, with one include per edge.
+std::map<std::string, std::set<std::string>>
+kantenOhne(const std::vector<Einbindung>& alle,
+           const std::set<std::pair<std::string, std::string>>& ausnahmen,
+           std::map<std::pair<std::string, std::string>, Einbindung>* beleg = nullptr) {
+    std::map<std::string, std::set<std::string>> kanten;
+    for (const auto& e : alle) {
+        if (ausnahmen.count({e.datei, e.kopf}))
+            continue;
+        kanten[teilsystem(e.datei)].insert(teilsystem(e.kopf));
+        if (beleg)
+            beleg->emplace(std::make_pair(teilsystem(e.datei), teilsystem(e.kopf)), e);
+    }
+    return kanten;
+}
+
+TEST(Teilsystemgrenzen, AnotherSubsystemIsReachedOnlyThroughItsServiceHeaders) {
+    const auto ausnahmen = leseAusnahmen(ausnahmenListe);
+    std::ostringstream neu;
+    for (const auto& e : fremdeEinbindungen(wurzel))
+        if (!istDienstkopf(e.kopf) && !ausnahmen.count({e.datei, e.kopf}))
+            neu << "\n  " << e.datei << ":" << e.zeile << " includes " << e.kopf;
+    EXPECT_TRUE(neu.str().empty())
+        << "Includes of another subsystem's form or topic header (publish what is needed in a "
+           "…Dienste.h of that folder and include that):"
+        << neu.str();
+}
+
+TEST(Teilsystemgrenzen, EveryListedExceptionStillOccurs) {
+    std::set<std::pair<std::string, std::string>> heute;
+    for (const auto& e : fremdeEinbindungen(wurzel))
+        if (!istDienstkopf(e.kopf))
+            heute.insert({e.datei, e.kopf});
+    std::ostringstream erledigt;
+    for (const auto& a : leseAusnahmen(ausnahmenListe))
+        if (!heute.count(a))
+            erledigt << "\n  " << a.first << " -> " << a.second;
+    EXPECT_TRUE(erledigt.str().empty()) << "These exceptions no longer occur; remove them from "
+                                        << ausnahmenListe.generic_string() << ":" << erledigt.str();
+}
+
+TEST(Teilsystemgrenzen, NoCircleBetweenSubsystemFolders) {
+    std::map<std::pair<std::string, std::string>, Einbindung> beleg;
+    const auto kreis =
+        findeKreis(kantenOhne(fremdeEinbindungen(wurzel), leseAusnahmen(ausnahmenListe), &beleg));
+    std::ostringstream text;
+    for (std::size_t i = 0; i + 1 < kreis.size(); ++i)
+        text << "\n  " << kreis[i] << " -> " << kreis[i + 1] << " ("
+             << zeile(beleg.at({kreis[i], kreis[i + 1]})) << ")";
+    EXPECT_TRUE(kreis.empty()) << "Subsystem folders that include each other:" << text.str();
+}
+
+// The check itself, on a small tree: it must see includes written from the root and beside the
+// file, tell service headers apart, and find a circle through a service header too.
+class TeilsystemgrenzenPruefung : public ::testing::Test {
+protected:
+    void schreibe(const std::string& pfad, const std::string& text) {
+        fs::create_directories((wurzel_ / pfad).parent_path());
+        std::ofstream(wurzel_ / pfad) << text;
+    }
+    QTemporaryDir tmp_;
+    fs::path wurzel_ = tmp_.path().toStdString();
+};
+
+TEST_F(TeilsystemgrenzenPruefung, FindsForeignIncludesAndCircles) {
+    schreibe("editor/frame/TTeilsystem.h", "");
+    schreibe("editor/a/TFormA.h", "#include \"editor/frame/TTeilsystem.h\"\n");
+    schreibe("editor/a/ADienste.h", "");
+    schreibe("editor/b/TFormB.h", "");
+    schreibe("editor/b/BDienste.h", "");
+    schreibe("editor/a/TFormA.cpp", "#include \"editor/a/TFormA.h\"\n// #include \"editor/b/TFormB.h\"\n  #  "
+                                    "include \"editor/b/TFormB.h\"\n");
+    schreibe("editor/a/Rechnung.cpp", "#include \"../b/BDienste.h\"\n");
+    schreibe("editor/b/TFormB.cpp", "#include <editor/a/ADienste.h>\n");
+    schreibe("editor/Teilsysteme.cpp", "#include \"editor/a/TFormA.h\"\n#include \"editor/b/TFormB.h\"\n");
+
+    const auto alle = fremdeEinbindungen(wurzel_);
+    std::vector<std::string> gefunden;
+    for (const auto& e : alle)
+        gefunden.push_back(zeile(e) + ":" + std::to_string(e.zeile));
+    EXPECT_EQ(gefunden, (std::vector<std::string>{"editor/a/Rechnung.cpp -> editor/b/BDienste.h:1",
+                                                  "editor/a/TFormA.cpp -> editor/b/TFormB.h:3",
+                                                  "editor/b/TFormB.cpp -> editor/a/ADienste.h:1"}));
+    EXPECT_FALSE(istDienstkopf("editor/b/TFormB.h"));
+    EXPECT_TRUE(istDienstkopf("editor/b/BDienste.h"));
+
+    // Service headers both ways still make a circle.
+    EXPECT_EQ(findeKreis(kantenOhne(alle, {{"editor/a/TFormA.cpp", "editor/b/TFormB.h"}})),
+              (std::vector<std::string>{"a", "b", "a"}));
+    EXPECT_TRUE(findeKreis(kantenOhne(alle, {{"editor/b/TFormB.cpp", "editor/a/ADienste.h"}})).empty());
+}
+
+TEST_F(TeilsystemgrenzenPruefung, ReadsTheExceptionList) {
+    schreibe("liste.txt", "# known\n editor/a/X.cpp ->  editor/b/TY.h  # until the move\n\nrest\n");
+    EXPECT_EQ(leseAusnahmen(wurzel_ / "liste.txt"),
+              (std::set<std::pair<std::string, std::string>>{{"editor/a/X.cpp", "editor/b/TY.h"}}));
+}
+
+TEST(Teilsystemgrenzen, TheRealTreeIsRead) {
+    // A wrong root would pass every check above with nothing found.
+    EXPECT_TRUE(fs::exists(wurzel / "editor/Teilsysteme.cpp")) << wurzel;
+}
+
+} // namespace
