@@ -16,6 +16,7 @@
 #include "platform/sys/Messages.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/GridTable.h"
+#include "schema/Spalten.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -61,7 +62,7 @@ bool THeizflaechen::HKVentileSpeichern(bool bMarkiert) {
             return false;
         const auto zelle = [&](int c) { return GrdHK->cell(c, r); };
         platform::db::setColumnValue(
-            v, QStringLiteral("HKKomplett"),
+            v, Spalten::QOR_HK_Ventile::HKKomplett,
             BaueHKKomplett({sBauart, zelle(HKSpalte::Typ), zelle(HKSpalte::Hoehe), zelle(HKSpalte::Laenge),
                             zelle(HKSpalte::Tiefe), zelle(HKSpalte::Nischenhoehe),
                             zelle(HKSpalte::Glieder)}));

@@ -20,7 +20,7 @@ list(REMOVE_ITEM namen TABELLE SPALTE) # the catalogue's header line
 
 set(fehler "")
 set(sql "(^\"|[ (])(SELECT|UPDATE|DELETE|INSERT|FROM|WHERE|AND|OR|SET|ORDER BY|DISTINCT)( |\"$)")
-foreach(ordner app catalogue common editor)
+foreach(ordner app catalogue common editor outside)
   file(GLOB_RECURSE dateien ${ROOT}/${ordner}/*.cpp ${ROOT}/${ordner}/*.h)
   foreach(d ${dateien})
     file(RELATIVE_PATH r ${ROOT} ${d})
@@ -44,6 +44,12 @@ foreach(ordner app catalogue common editor)
     string(REGEX MATCHALL
       "(field[A-Za-z]*|setField|\\.text|\\.number|\\.integer|\\.value)\\((QStringLiteral\\(|QLatin1String\\()?\"[A-Za-z0-9_]+\""
       lesen "${text}")
+    # A name handed to the database layer as text: the column of setColumnValue, the table of
+    # insertRow and updateRows.
+    string(REGEX MATCHALL
+      "(setColumnValue|insertRow|updateRows)[ \t\n]*\\([^,]*,[ \t\n]*(QStringLiteral\\(|QLatin1String\\()?\"[A-Za-z0-9_]+\""
+      namen_als_text "${text}")
+    list(APPEND lesen ${namen_als_text})
     foreach(l IN LISTS lesen)
       string(REGEX MATCH "\"([A-Za-z0-9_]+)\"" _ "${l}")
       string(TOUPPER "${CMAKE_MATCH_1}" W)
