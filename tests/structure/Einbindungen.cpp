@@ -38,7 +38,7 @@ std::string teilsystem(const std::string& pfad) {
 }
 
 bool istDienstkopf(const std::string& pfad) {
-    static const std::regex muster("^editor/[^/]+/(.+/)?[A-Za-z0-9_]*Dienste\\.h$");
+    static const std::regex muster("^editor/[^/]+/(.+/)?[A-Za-z0-9_]*Dienst\\.h$");
     return std::regex_match(pfad, muster);
 }
 

@@ -25,7 +25,7 @@ struct Einbindung {
 // "" for a path outside every subsystem folder (the frame, editor/Teilsysteme.cpp, the rest).
 std::string teilsystem(const std::string& pfad);
 
-// What a subsystem publishes to the others: a header of its folder named …Dienste.h.
+// What a subsystem publishes to the others: a header of its folder named …Dienst.h.
 bool istDienstkopf(const std::string& pfad);
 
 // Every include from a subsystem folder into another one, by file and line.
