@@ -219,8 +219,6 @@ public:
     void ProjektListeLaden();
     // Appends a project node (ID as data) as the root's last child and returns it.
     QTreeWidgetItem* ProjektKnotenEinfuegen(QString sID, QString sName);
-    // The nodes own their ID texts; this forgets them (the window's end).
-    void KnotenDatenFreigeben();
     // The project ID a node holds; empty for the root and for no node.
     static QString KnotenID(const QTreeWidgetItem* pKnoten);
     // Makes the selected project current and shows its data.

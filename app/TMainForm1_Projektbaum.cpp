@@ -192,12 +192,6 @@ QTreeWidgetItem* TMainForm1::ProjektKnotenEinfuegen(QString sID, QString sName) 
     return pKnoten;
 }
 
-void TMainForm1::KnotenDatenFreigeben() {
-    QTreeWidgetItemIterator it(Tree1);
-    for (; *it; ++it)
-        (*it)->setData(0, Qt::UserRole, QVariant());
-}
-
 QString TMainForm1::KnotenID(const QTreeWidgetItem* pKnoten) {
     if (!pKnoten || pKnoten->text(0) == sWurzelText)
         return {};

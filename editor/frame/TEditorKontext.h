@@ -67,7 +67,6 @@ public:
     TEditorKontext& operator=(const TEditorKontext&) = delete;
 
     // ---- Constants shared by the editor's subsystems ----------------------------------------------
-    static inline const QString sVolumenTabelle = QStringLiteral("QOR_Volumen.db");
     static inline const QString sRahmenanteil = QStringLiteral("0,7"); // frame share of generated windows
 
     // ---- Shared members --------------------------------------------------------------------------
@@ -82,11 +81,10 @@ public:
 
     QString sStartLogDatei;
     QStringList slStartLog;
-    QStringList slLogHeizkoerper, slLogDruck;
-    QStringList slLogImport, slLogImportCAD;
+    QStringList slLogDruck;
     QStringList slLogRaeumeKopieren;
     QStringList slHinweiseRaum, slHinweiseWarnung, slHinweiseAnlage;
-    QStringList slAnzHKTausch, slLuftverbund, slRaumIDs, slVerteilerBerechnung;
+    QStringList slAnzHKTausch, slLuftverbund, slRaumIDs;
     QStringList slVerteiler;
 
     QString sWarnungVLText;
@@ -114,13 +112,8 @@ public:
     bool bVorlaufIteration = false;
     bool bVerteilerNameGeaendert = false;
     int iAktualisiereRaeume = 0;
-    int iLfdNrKorFl = 0;
-    int iMausZaehler = 0;
     double dZuschlagUebertemp = 2.5; // K
-    double dPumpeVolStromErf = 0;
-    double dPumpeFoerderhoeheErf = 0;
-    QString sRaumNamePraefix, sLetztesGeschoss, sDruckset, sDruckHeizkreise, sHKIDsWaermeErz;
-    std::array<QString, 24> sVdZWerte;
+    QString sLetztesGeschoss, sDruckset, sHKIDsWaermeErz;
 
     // The current project (its master row of QOR_Daten, read at the start by ProjektDatenEinlesen),
     // circuit and room as records, with their change signals.

@@ -157,11 +157,11 @@ private:
     bool m_bEingabeBeendet = false; // "Speichern und zurück" handled the value being typed
     // The master row was read whole: only then may its values be written back.
     bool bProjektDatenGelesen = false;
+    bool bProjektLaedt = false; // the master row is being read into the page
     // The surcharge as stored and the item it selected, so that an unchanged selection writes
     // the stored text back as it was.
     QString sWBRGelesen;
     int iWBRGelesen = -1;
-    QString m_sWBRGelesen; // the surcharge text as stored
     bool bPasswortGesetzt = false;
     QString sPasswortVorher; // the session's password before the editor set its own
 

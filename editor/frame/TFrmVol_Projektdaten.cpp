@@ -11,6 +11,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QScopeGuard>
 
 // The surcharge item with the stored value is selected. A stored text that is no item's value
 // falls back to the last item containing it.
@@ -42,12 +43,12 @@ void TFrmVol::VerbindeProjektfelder() {
 }
 
 void TFrmVol::ProjektfeldGeaendert() {
-    // While the row is read (and before), the fields follow the record, not the reverse.
-    if (!bProjektDatenGelesen)
+    // While the row is read, the fields follow the record, not the reverse.
+    if (bProjektLaedt)
         return;
     TQOR_DatenZeile p = Modell().Projekt();
     // A selection the user left alone keeps the stored text, even one that no item holds.
-    p.sWBRZuschlag = CBWBR->currentIndex() == iWBRGelesen ? m_sWBRGelesen : CBWBR->currentText().left(4);
+    p.sWBRZuschlag = CBWBR->currentIndex() == iWBRGelesen ? sWBRGelesen : CBWBR->currentText().left(4);
     // A year the field refuses keeps the stored one.
     p.sBjGebaeude = TBib::GueltigerText(EdBaujahr).value_or(Modell().Projekt().sBjGebaeude);
     p.sDichtheit = CBDichtheit->currentText();
@@ -59,6 +60,8 @@ void TFrmVol::ProjektfeldGeaendert() {
 void TFrmVol::ProjektDatenEinlesen() {
     namespace D = Spalten::QOR_Daten;
     bProjektDatenGelesen = false;
+    bProjektLaedt = true;
+    const auto ende = qScopeGuard([this] { bProjektLaedt = false; });
     platform::db::runShowingErrors(
         {QStringLiteral("Fehler beim Datenbank-Zugriff !"), QStringLiteral("Datenbank-Fehler")}, [&] {
             const auto zeilen = LeseZeilen<TQOR_DatenZeile>(sAliasTemp, {{D::ID, pIoData->sProjektID}});
@@ -87,7 +90,7 @@ void TFrmVol::ProjektDatenEinlesen() {
             pIoData->dWBRZuschlag = TBib::Text2Zahl(sWBR);
             WaehleWBREintrag(sWBR);
             iWBRGelesen = CBWBR->currentIndex();
-            m_sWBRGelesen = p.sWBRZuschlag;
+            sWBRGelesen = p.sWBRZuschlag;
 
             for (const auto& t : m_teilsysteme)
                 t->ProjektGelesen(p);

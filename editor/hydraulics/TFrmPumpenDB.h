@@ -46,7 +46,6 @@ public:
 
     // Series of the chart: the curves of Stufe1 to Stufe3 and the operating point.
     static constexpr int iSerieStufe1 = 0;
-    static constexpr int iSerieStufe2 = 1;
     static constexpr int iSerieStufe3 = 2;
     static constexpr int iSerieArbeitspunkt = 3;
 

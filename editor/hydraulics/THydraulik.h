@@ -323,4 +323,7 @@ private:
     QString sWunschVL = QStringLiteral("0");
     QString sVentilAutori = QStringLiteral("0,5");
     QString sPMinVorgabe = QStringLiteral("100");
+    // The pump's required flow (m³/h) and head (m) of the circuit's last calculation.
+    double m_dPumpeVolStromErf = 0;
+    double m_dPumpeFoerderhoeheErf = 0;
 };

@@ -160,8 +160,8 @@ void THydraulik::BtnPumpenWerteClick(QObject* Sender) {
     BtnPumpenWerte->setEnabled(false);
     if (Sender && CB_Aktualisieren->isChecked())
         BtnErgebnisseClick(nullptr);
-    double dQErfM3h = frm.dPumpeVolStromErf;
-    double dHErfM = frm.dPumpeFoerderhoeheErf;
+    double dQErfM3h = m_dPumpeVolStromErf;
+    double dHErfM = m_dPumpeFoerderhoeheErf;
     if (Sender) {
         dQErfM3h = TBib::Runde3(TBib::Text2Zahl(frm.Modell().Heizkreis().sVolStrom) * 0.001);
         dHErfM = TBib::Text2Zahl(frm.Modell().Heizkreis().sFoerderhPumpeErf) * 0.01;
@@ -201,8 +201,8 @@ void THydraulik::BtnPumpenWerteClick(QObject* Sender) {
 }
 
 TPumpenDaten THydraulik::AutomatischePumpenwahl(double dVolStromM3h, double dFoerderhoeheM) {
-    frm.dPumpeVolStromErf = dVolStromM3h;
-    frm.dPumpeFoerderhoeheErf = dFoerderhoeheM;
+    m_dPumpeVolStromErf = dVolStromM3h;
+    m_dPumpeFoerderhoeheErf = dFoerderhoeheM;
     BtnPumpenWerteClick(nullptr);
     // The pump fields as the choice left them.
     return frm.Dienst<THeizkreisDienst>().PumpenDaten();

@@ -166,10 +166,9 @@ void THydraulik::BtnErgebnisseClick(QObject* Sender) {
     frm.slHinweiseAnlage = r.hinweise.slHinweiseAnlage;
     frm.slLuftverbund = r.slLuftverbund;
     frm.slRaumIDs = r.slRaumIDs;
-    frm.slLogHeizkoerper = r.slLogHeizkoerper;
     frm.slLogDruck = r.slLogDruck;
-    frm.dPumpeVolStromErf = r.ventile.kreis.dPumpeVolStromErfM3h;
-    frm.dPumpeFoerderhoeheErf = r.ventile.kreis.dPumpeFoerderhoeheErfM;
+    m_dPumpeVolStromErf = r.ventile.kreis.dPumpeVolStromErfM3h;
+    m_dPumpeFoerderhoeheErf = r.ventile.kreis.dPumpeFoerderhoeheErfM;
     PB1->setValue(50);
     dFlaecheGesM2 = r.summen.dFlaecheM2;
     LabFlaecheGes->setText(TBib::FloatToStr(dFlaecheGesM2));
@@ -186,9 +185,9 @@ void THydraulik::BtnErgebnisseClick(QObject* Sender) {
     PB1->setValue(90);
     // Procedure A for the chart of specific loads; not during the first phase of the search.
     if (!frm.bVorlaufIteration)
-        GrafikSpezRHL(frm.EdBaujahr->text().isEmpty()
+        GrafikSpezRHL(frm.Modell().Baujahr().isEmpty()
                           ? 0
-                          : ErmittleSpezRHzLast_VerfahrenA(frm.EdBaujahr->text(), r.summen.dFlaecheM2));
+                          : ErmittleSpezRHzLast_VerfahrenA(frm.Modell().Baujahr(), r.summen.dFlaecheM2));
 
     ZeigeHinweise();
     // An underfloor circuit that runs at 49 °C or less has found its flow temperature; above, the

@@ -146,11 +146,12 @@ double THydraulik::ErmittleSpezRHzLast_VerfahrenA(const QString& sBaujahr, doubl
 
 void THydraulik::BtnBaujahrAktClick() {
     frm.ProjektDatenSpeichern();
-    LabBaujahr->setText(frm.EdBaujahr->text());
+    const QString sBaujahr = frm.Modell().Baujahr();
+    LabBaujahr->setText(sBaujahr);
     const double dFlaeche = dFlaecheGesM2;
     double A = 0;
-    if (!frm.EdBaujahr->text().isEmpty() && dFlaeche > 0)
-        A = ErmittleSpezRHzLast_VerfahrenA(frm.EdBaujahr->text(), dFlaeche);
+    if (!sBaujahr.isEmpty() && dFlaeche > 0)
+        A = ErmittleSpezRHzLast_VerfahrenA(sBaujahr, dFlaeche);
     GrafikSpezRHL(A);
 }
 

@@ -244,7 +244,6 @@ public:
     // The special fittings before and after the regulator (MemoSonderEBVor / MemoSonderEBNach);
     // the memos are rewritten only when the lists changed.
     void ZeigeSonderEB(const TSonderEBListen& l);
-    const TSonderEBListen& SonderEB() const { return m_sonderEB; }
     // Limits the remark to iMaxZeichen characters and runs beimVerlassen when the planner leaves it.
     void RichteAnmerkungEin(int iMaxZeichen, std::function<void()> beimVerlassen) override;
     void VerbindeRohrFelder(const TRohrHandler& h) override;

@@ -98,7 +98,7 @@ void THeizkreisSeite::HKDatenLaden() {
     LabDpSonderNach->setText(z.sSonderEBDruckNach);
     LabDpPumpeErf->setText(z.sFoerderhPumpeErf);
     LabDpPumpeGew->setText(z.sFoerderhPumpeGew);
-    LabPumpe->setText(PumpeMeterText(LabDpPumpeGew->text()));
+    LabPumpe->setText(PumpeMeterText(z.sFoerderhPumpeGew));
     LabRWert->setText(z.sRWert);
     LabSpezialVeNMF->setText(z.sSpezVeNMF);
     LabVolumenstrom->setText(z.sVolStrom + QStringLiteral(" l/h"));

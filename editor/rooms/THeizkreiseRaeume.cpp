@@ -550,8 +550,7 @@ void THeizkreiseRaeume::TimerSchritt(int iSchritt, TTimerTick& t) {
         break;
     }
     case 9:
-        platform::setColor(LabDeltaLVB, LabDeltaLVB->text() == QLatin1String("0") ? QColor(Qt::green)
-                                                                                  : QColor(Qt::yellow));
+        platform::setColor(LabDeltaLVB, m_dDeltaLVB == 0.0 ? QColor(Qt::green) : QColor(Qt::yellow));
         LabRHzLMitLVB->setText(TBib::FloatToStr(ErmittleZuDeckendeRaumHzLast()));
         break;
     default:

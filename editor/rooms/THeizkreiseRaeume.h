@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QAction;
 class QCheckBox;
@@ -229,7 +230,6 @@ public:
         QString sPjID, sHKID, sRaumID;
         bool operator==(const TGeladenerRaum&) const = default;
     };
-    const TGeladenerRaum& GeladenerRaum() const { return m_geladen; }
 
     // The current room's results as its record holds them (decimal-comma text): computed and
     // loaded into these values, shown by the labels of the room page, saved from here.
@@ -266,6 +266,8 @@ private:
     void RaumBerechnen();
     // The result labels of the room page from m_erg (the manual load has its own label).
     void ZeigeRaumErgebnis();
+    // The air network's balance of the circuit, shown in LabDeltaLVB and kept for its colour.
+    void ZeigeDeltaLVB(double dDelta);
     // The fields of the two manual boxes editable or read-only, and the tabs a manual heat load
     // hides: by the refresh timer, and at once when a box is clicked.
     void ZeigeManuelleEingaben();
@@ -277,6 +279,7 @@ private:
 
     TGeladenerRaum m_geladen;
     TRaumErgebnis m_erg;
+    std::optional<double> m_dDeltaLVB; // none before the first room was shown
     QString m_sGeschossFremd; // a stored storey that is no item of CBGeschoss
     QString m_sRegelName;     // the room name the name's temperature was last proposed for
     QString m_sAktualisiereText; // design text of PnlAktualisiereRaumdaten

@@ -422,7 +422,7 @@ void THeizkreiseRaeume::Tree1Click(QObject* Sender) {
                 HKDatenLaden();
                 frm.MeldeAuswahl(TAuswahl::Heizkreis);
                 VerbergeErgebnisse();
-                LabDeltaLVB->setText(TBib::FloatToStr(ErmittleDeltaAusLVB()));
+                ZeigeDeltaLVB(ErmittleDeltaAusLVB());
                 frm.PageControl6->setCurrentWidget(frm.TabVDZ);
             }
             break;
@@ -446,7 +446,7 @@ void THeizkreiseRaeume::Tree1Click(QObject* Sender) {
                 HKDatenLaden();
                 frm.MeldeAuswahl(TAuswahl::Heizkreis);
                 VerbergeErgebnisse();
-                LabDeltaLVB->setText(TBib::FloatToStr(ErmittleDeltaAusLVB()));
+                ZeigeDeltaLVB(ErmittleDeltaAusLVB());
             }
             frm.MeldeRaumlastGeaendert();
             break;

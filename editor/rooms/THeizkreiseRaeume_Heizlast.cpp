@@ -193,7 +193,7 @@ void THeizkreiseRaeume::EdZPlus1Exit() {
     RaumdatenSpeichern();
     ZeigeLuftverbundZahl();
     LabRHzLMitLVB->setText(TBib::FloatToStr(ErmittleZuDeckendeRaumHzLast()));
-    LabDeltaLVB->setText(TBib::FloatToStr(ErmittleDeltaAusLVB()));
+    ZeigeDeltaLVB(ErmittleDeltaAusLVB());
     frm.MeldeRaumlastGeaendert();
 }
 
@@ -205,7 +205,8 @@ void THeizkreiseRaeume::EdZPlus1TExit() {
 
 void THeizkreiseRaeume::CBWBRExit() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const QString s = frm.CBWBR->currentText().left(4).trimmed();
+    // The project page has written the chosen surcharge into the project record.
+    const QString s = frm.Modell().Projekt().sWBRZuschlag.trimmed();
     LabWBRZu->setText(QStringLiteral("(") + s + QStringLiteral(" W/m²K)"));
     TIoDataQor& io = *frm.pIoData;
     io.dWBRZuschlag = TBib::Text2Zahl(s);
@@ -213,7 +214,7 @@ void THeizkreiseRaeume::CBWBRExit() {
     BerechneWBRVerluste4Projekt();
     if (QTreeWidgetItem* k = Tree1->selectedNode(); k && platform::Tree::level(k) == 2) {
         RaumdatenLaden();
-        LabDeltaLVB->setText(TBib::FloatToStr(ErmittleDeltaAusLVB()));
+        ZeigeDeltaLVB(ErmittleDeltaAusLVB());
     }
     QApplication::restoreOverrideCursor();
 }
@@ -263,7 +264,7 @@ bool THeizkreiseRaeume::BerechneWBRVerluste4Projekt() {
 
 bool THeizkreiseRaeume::BerechneRHzLast(const QString& sHKID) {
     const QString sPjID = frm.pIoData->sProjektID;
-    const QString sDichtheit = frm.CBDichtheit->currentText();
+    const QString sDichtheit = frm.Modell().Dichtheit();
     const double dAussen = frm.pIoData->dAussenTempNorm;
     platform::db::DbErrorText text{QStringLiteral("Fehler beim DB-Zugriff - Berechnung der RHzLast !")};
     const bool ok = platform::db::runInTransaction(frm.sAliasTemp, text, [&] {
@@ -289,4 +290,9 @@ bool THeizkreiseRaeume::BearbeiteRaumTemperaturen() {
     dlg.InitRaumTempDialog(frm.pBib.get(), frm.pIoData->sProjektID);
     platform::execModal(dlg);
     return dlg.iErgebnis == 1;
+}
+
+void THeizkreiseRaeume::ZeigeDeltaLVB(double dDelta) {
+    m_dDeltaLVB = dDelta;
+    LabDeltaLVB->setText(TBib::FloatToStr(dDelta));
 }

@@ -211,7 +211,6 @@ void THeizkreiseRaeume::CBRaumBezKeyUp() {
 }
 
 void THeizkreiseRaeume::Timer2Timer() {
-    frm.sRaumNamePraefix = CBRaumBez->currentText().left(4);
     const auto sName = VervollstaendigeRaumName(CBRaumBez->currentText(), Raumbezeichnungen());
     if (sName) {
         CBRaumBez->setEditText(*sName);

@@ -170,14 +170,6 @@ QTreeWidgetItem* TRaumKopieren::KreisKnoten(const QString& sHKID) const {
     return nullptr;
 }
 
-QString TRaumKopieren::HKIDAusKnoten(const QString& sName) const {
-    QTreeWidgetItem* projekt = R().ProjektKnoten();
-    for (int i = 0; projekt && i < projekt->childCount(); ++i)
-        if (projekt->child(i)->text(0) == sName)
-            return platform::Tree::nodeId(projekt->child(i));
-    return QString();
-}
-
 bool TRaumKopieren::IstFBHKreis(const QString& sHKID) const {
     const QTreeWidgetItem* k = KreisKnoten(sHKID);
     if (!k)

@@ -58,8 +58,6 @@ public:
     void ZeigeHKAuswahl(const QString& sQuelle, const QString& sModus);
     void Grd4HKClick();
     void BitBtnExitClick();
-    // The ID of the first circuit node named so (empty when none is).
-    QString HKIDAusKnoten(const QString& sName) const;
     // Whether the circuit node with this ID shows an underfloor-heating icon (false when none).
     bool IstFBHKreis(const QString& sHKID) const;
 
