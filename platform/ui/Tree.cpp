@@ -56,9 +56,23 @@ Tree::Tree(QWidget* parent) : QTreeWidget(parent) {
                 if (now)
                     applyIcon(now);
             });
+    const auto forget = [this] {
+        m_nodesByIdValid = false;
+        m_nodesById.clear();
+    };
+    QAbstractItemModel* m = model();
+    connect(m, &QAbstractItemModel::rowsAboutToBeRemoved, this, forget);
+    connect(m, &QAbstractItemModel::rowsInserted, this, forget);
+    connect(m, &QAbstractItemModel::rowsMoved, this, forget);
+    connect(m, &QAbstractItemModel::modelAboutToBeReset, this, forget);
+    connect(m, &QAbstractItemModel::layoutChanged, this, forget);
+    connect(m, &QAbstractItemModel::dataChanged, this, forget);
 }
 
-Tree::~Tree() = default;
+// The base class empties the model after this class's members are gone: the map must not hear it.
+Tree::~Tree() {
+    disconnect(model(), nullptr, this, nullptr);
+}
 
 // ---- Nodes ------------------------------------------------------------------------------------------
 
@@ -96,10 +110,16 @@ int Tree::level(const QTreeWidgetItem* node) {
 }
 
 QTreeWidgetItem* Tree::findNode(const QString& id) const {
-    for (QTreeWidgetItemIterator it(const_cast<Tree*>(this)); *it; ++it)
-        if (nodeId(*it) == id)
-            return *it;
-    return nullptr;
+    if (!m_nodesByIdValid) {
+        m_nodesById.clear();
+        for (QTreeWidgetItemIterator it(const_cast<Tree*>(this)); *it; ++it) {
+            const QString id = nodeId(*it);
+            if (!m_nodesById.contains(id))
+                m_nodesById.insert(id, *it);
+        }
+        m_nodesByIdValid = true;
+    }
+    return m_nodesById.value(id, nullptr);
 }
 
 std::vector<QTreeWidgetItem*> Tree::allNodes() const {

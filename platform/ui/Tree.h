@@ -2,6 +2,7 @@
 
 #include "platform/PlatformExport.h"
 
+#include <QHash>
 #include <QIcon>
 #include <QTreeWidget>
 
@@ -47,6 +48,7 @@ public:
     static void setNodeId(QTreeWidgetItem* node, const QString& id);
     static int level(const QTreeWidgetItem* node);
     // The first node in tree order (top to bottom, parents before children) with that identifier.
+    // Looked up in a map from identifier to node, rebuilt after the tree changed.
     QTreeWidgetItem* findNode(const QString& id) const;
     // Every node in tree order.
     std::vector<QTreeWidgetItem*> allNodes() const;
@@ -93,6 +95,10 @@ private:
     std::vector<QIcon> m_images;
     Comparator m_less;
     EditingHandler m_mayEdit;
+    // Identifier -> first node with it; emptied by every change of the model (nodes added, removed,
+    // moved, sorted, or their data changed), so that it never holds a removed node.
+    mutable QHash<QString, QTreeWidgetItem*> m_nodesById;
+    mutable bool m_nodesByIdValid = false;
 };
 
 } // namespace platform

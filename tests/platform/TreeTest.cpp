@@ -47,6 +47,27 @@ TEST_F(TreeFixture, NodesCarryIdentifierAndLevelAndAreFoundInTreeOrder) {
     EXPECT_EQ(t.findNode(QStringLiteral("R2")), kopie);
 }
 
+// The look-up keeps no stale answer: a changed identifier, a node added before another with the
+// same identifier, a node taken out, a sort and a cleared tree are seen by the next look-up.
+TEST_F(TreeFixture, FindNodeFollowsEveryChangeOfTheTree) {
+    EXPECT_EQ(t.findNode(QStringLiteral("R1")), raum1);
+    Tree::setNodeId(raum1, QStringLiteral("R9"));
+    EXPECT_EQ(t.findNode(QStringLiteral("R1")), nullptr);
+    EXPECT_EQ(t.findNode(QStringLiteral("R9")), raum1);
+    QTreeWidgetItem* neu = t.addNode(hkA, QStringLiteral("Neu"), QStringLiteral("R9"));
+    EXPECT_EQ(t.findNode(QStringLiteral("R9")), raum1) << "the first in tree order";
+    t.sortAll();
+    EXPECT_EQ(t.findNode(QStringLiteral("R9")), neu) << "HK Nord now comes first";
+    delete hkA->takeChild(0);
+    EXPECT_EQ(t.findNode(QStringLiteral("R9")), raum1);
+    t.deleteNode(hkB);
+    EXPECT_EQ(t.findNode(QStringLiteral("R9")), nullptr);
+    EXPECT_EQ(t.findNode(QStringLiteral("R2")), nullptr);
+    EXPECT_EQ(t.findNode(QStringLiteral("H1")), hkA);
+    t.clear();
+    EXPECT_EQ(t.findNode(QStringLiteral("H1")), nullptr);
+}
+
 TEST_F(TreeFixture, SortAllUsesTheCallersOrderAndKeepsTheCurrentNode) {
     t.selectNode(raum2);
     t.sortAll();
