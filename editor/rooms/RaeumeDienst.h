@@ -15,6 +15,14 @@ public:
     // The current room's temperature, °C, and floor area as decimal-comma text.
     virtual double RaumTemperatur() const = 0;
     virtual QString GrundflaecheText() const = 0;
+    // The floor area the body table computed (decimal-comma text), and whether the room's floor
+    // area and heat load are entered by hand (then the body table leaves them alone).
+    virtual void SetzeGrundflaeche(const QString& sFlaeche) = 0;
+    virtual bool GrundflaecheManuell() const = 0;
+    virtual bool HeizlastManuell() const = 0;
+    // The current room's envelope rows changed: its transmission loss is recomputed and shown,
+    // and the room record is saved.
+    virtual void TransmissionAktualisieren() = 0;
     // Gives the focus to the room's name.
     virtual void FokusAufRaumname() = 0;
     // Selects the circuit's node and makes it current, as a click on it does; false when the

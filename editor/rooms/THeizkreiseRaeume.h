@@ -200,6 +200,10 @@ public:
     double RaumTemperatur() const override;
     // The room's floor area as the room page holds it (EdFlaeche): the decimal-comma text.
     QString GrundflaecheText() const override;
+    void SetzeGrundflaeche(const QString& sFlaeche) override;
+    bool GrundflaecheManuell() const override;
+    bool HeizlastManuell() const override;
+    void TransmissionAktualisieren() override;
     double ErmittleDeltaAusLVB();
     void EdLuftWRExit();
     void EdRaumTempExit();

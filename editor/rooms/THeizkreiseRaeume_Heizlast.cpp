@@ -115,6 +115,24 @@ QString THeizkreiseRaeume::GrundflaecheText() const {
     return EdFlaeche->text();
 }
 
+void THeizkreiseRaeume::SetzeGrundflaeche(const QString& sFlaeche) {
+    EdFlaeche->setText(sFlaeche);
+}
+
+bool THeizkreiseRaeume::GrundflaecheManuell() const {
+    return CBGrundFlMan->isChecked();
+}
+
+bool THeizkreiseRaeume::HeizlastManuell() const {
+    return CBHeizLastMan->isChecked();
+}
+
+void THeizkreiseRaeume::TransmissionAktualisieren() {
+    m_erg.sHeizlastTransV = BerechneTransmissionGesamt();
+    ZeigeRaumErgebnis();
+    RaumdatenSpeichern();
+}
+
 double THeizkreiseRaeume::ErmittleZuDeckendeRaumHzLast() const {
     TZuDeckendeLast e;
     e.bManHeizlast = CBHeizLastMan->isChecked();

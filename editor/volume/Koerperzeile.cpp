@@ -9,7 +9,7 @@ namespace {
 QString TKoerperZeile::*Feld(int iSpalte) {
     using Z = TKoerperZeile;
     static QString Z::* const aFelder[KoerperSpalte::Anzahl] = {
-        &Z::sLfdNr, &Z::sTyp,      &Z::sBeschreibung, nullptr,      nullptr,         &Z::sAZ,
+        &Z::sLfdNr, &Z::sTyp,      nullptr,           &Z::sBeschreibung, nullptr,    &Z::sAZ,
         &Z::sHiRi,  &Z::sA,        &Z::sB,            &Z::sC,       &Z::sD,          &Z::sE,
         &Z::sF,     &Z::sH,        &Z::sAlpha,        &Z::sBeta,    &Z::sVolumen,    &Z::sID,
         &Z::sPjId,  &Z::sKoerper,  &Z::sRotation,     &Z::sDeckeBeheizt, &Z::sBodenBeheizt,

@@ -1,141 +1,228 @@
 #include "editor/volume/TVolumen.h"
 
+#include "editor/frame/Bilder.h"
 #include "editor/frame/Steuerelemente.h"
 #include "editor/rooms/RaeumeDienst.h"
+#include "editor/volume/Gebaeudekennwerte.h"
+#include "editor/volume/Himmelsrichtung.h"
+#include "editor/volume/KoerperSaetze.h"
+#include "editor/volume/TFrmStart.h"
 #include "common/TBib.h"
+#include "common/TIoDataQor.h"
 
 #include "platform/ui/Grid.h"
-#include "platform/sys/Messages.h"
 #include "platform/ui/Widgets.h"
 
 #include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QPushButton* Knopf(QWidget* pEltern, const char* sName, const QString& sTitel, const QString& sHinweis = {}) {
+    auto* b = Element<QPushButton>(pEltern, sName, sTitel);
+    b->setToolTip(sHinweis);
+    b->setFocusPolicy(Qt::TabFocus);
+    return b;
+}
+
+QRadioButton* Radio(QWidget* pEltern, const char* sName, const QString& sTitel) {
+    return Element<QRadioButton>(pEltern, sName, sTitel);
+}
+
+// A group of neighbour radios with its caption and an optional line above the radios.
+struct TRadio {
+    QRadioButton** pp;
+    const char* sName;
+    const char* sTitel;
+};
+QGroupBox* RadioGruppe(QWidget* pEltern, const QString& sTitel, const QString& sZeile,
+                       std::initializer_list<TRadio> radios) {
+    auto* g = new QGroupBox(sTitel, pEltern);
+    auto* l = new QVBoxLayout(g);
+    l->setContentsMargins(4, 0, 4, 0);
+    if (!sZeile.isEmpty())
+        l->addWidget(new QLabel(sZeile, g));
+    for (const TRadio& r : radios) {
+        *r.pp = Radio(g, r.sName, QString::fromUtf8(r.sTitel));
+        l->addWidget(*r.pp);
+    }
+    return g;
+}
+
+QLineEdit* Kennwert(QWidget* pEltern, QGridLayout* g, int iZeile, const char* sName, const QString& sTitel,
+                    const QString& sEinheit) {
+    g->addWidget(new QLabel(sTitel, pEltern), iZeile, 0);
+    auto* e = Element<QLineEdit>(pEltern, sName);
+    g->addWidget(e, iZeile, 1);
+    g->addWidget(new QLabel(sEinheit, pEltern), iZeile, 2);
+    return e;
+}
+
+QLabel* Seitenlabel(QWidget* pEltern, const char* sName, int x, int y) {
+    auto* l = Element<QLabel>(pEltern, sName, QStringLiteral("xx"));
+    l->setGeometry(x, y, 17, 17);
+    l->setAlignment(Qt::AlignCenter);
+    platform::setColor(l, QColor(255, 255, 128));
+    l->hide();
+    return l;
+}
+
+} // namespace
 
 TVolumen::TVolumen(TEditorKontext& k) : TTeilsystem(k) {
     GrdVolumen = Element<platform::Grid>(&frm.Fenster(), "GrdVolumen");
     AufbauSeiten();
+    VerbindeEreignisse();
 }
 
+TVolumen::~TVolumen() = default;
+
 void TVolumen::AufbauSeiten() {
-    L1 = Element<QLabel>(frm.TabLueftung, "L1",
-                         QStringLiteral("Ergebnis der tabellarischen Volumen-Erfassung:"));
-    L1->setGeometry(16, 372, 300, 20);
-    LabErg = Element<QLabel>(frm.TabLueftung, "LabErg", m_sVolumen);
-    LabErg->setGeometry(320, 372, 80, 20);
+    QWidget* s = frm.TabLueftung;
+    CBArt = ZellenListe(s, "CBArt", {QStringLiteral("AB"), QStringLiteral("HH")});
+    CBHR = ZellenListe(s, "CBHR");
+    CBHR->setToolTip(QStringLiteral("Himmelsrichtung Länge a"));
+
+    auto* unten = new QWidget(s);
+    unten->setObjectName(QStringLiteral("PnlVolumenUnten"));
+    auto* h = new QHBoxLayout(unten);
+    h->setContentsMargins(0, 0, 0, 0);
+
+    // Commands and the comment.
+    auto* links = new QVBoxLayout;
+    h->addLayout(links);
+    LabBefehle = Element<QLabel>(unten, "LabBefehle");
+    auto* knoepfe = new QHBoxLayout;
+    BtnNew = Knopf(unten, "BtnNew", QStringLiteral("einfügen"), QStringLiteral("F8"));
+    BtnKoerpCopy = Knopf(unten, "BtnKoerpCopy", QStringLiteral("kopieren"), QStringLiteral("F10"));
+    BtnDelete = Knopf(unten, "BtnDelete", QStringLiteral("löschen"));
+    BtnHoch = Knopf(unten, "BtnHoch", QStringLiteral("hoch"));
+    BtnRunter = Knopf(unten, "BtnRunter", QStringLiteral("runter"));
+    BtnSave = Knopf(unten, "BtnSave", QStringLiteral("übernehm."));
+    BtnExport = Knopf(unten, "BtnExport", QStringLiteral("export"));
+    BtnPrint = Knopf(unten, "BtnPrint", QStringLiteral("drucken"));
+    for (QPushButton* b : {BtnNew, BtnKoerpCopy, BtnDelete, BtnHoch, BtnRunter, BtnSave, BtnExport, BtnPrint})
+        knoepfe->addWidget(b);
+    LabBefehle->hide(); // the buttons carry their own captions
+    links->addLayout(knoepfe);
+    LabKomm = Element<QLabel>(unten, "LabKomm", QStringLiteral("Kommentar zum Körper:"));
+    links->addWidget(LabKomm);
+    EdKomm = Element<QPlainTextEdit>(unten, "EdKomm");
+    EdKomm->setFixedHeight(44);
+    EdKomm->setEnabled(false);
+    BegrenzeText(EdKomm, 255);
+    links->addWidget(EdKomm);
+    links->addStretch(1);
+
+    // Neighbour radios of the current row.
+    auto* mitte = new QVBoxLayout;
+    h->addLayout(mitte);
+    PnlBeh = Element<QGroupBox>(unten, "PnlBeh");
+    auto* gb = new QGridLayout(PnlBeh);
+    gb->setContentsMargins(4, 2, 4, 2);
+    gb->addWidget(RadioGruppe(PnlBeh, QStringLiteral("Decke"), QStringLiteral("Dachgeschoss darüber"),
+                              {{&RBDeckeBeh, "RBDeckeBeh", "beheizt"}, {&RBDeckeNBeh, "RBDeckeNBeh", "nicht beheizt"}}),
+                  0, 0);
+    gb->addWidget(RadioGruppe(PnlBeh, QStringLiteral("Boden"), QStringLiteral("Kellergeschoss darunter"),
+                              {{&RBBodenBeh, "RBBodenBeh", "beheizt"}, {&RBBodenNBeh, "RBBodenNBeh", "nicht beheizt"}}),
+                  0, 1);
+    PnlBehG = Element<QGroupBox>(unten, "PnlBehG");
+    auto* gg = new QGridLayout(PnlBehG);
+    gg->setContentsMargins(4, 2, 4, 2);
+    gg->addWidget(RadioGruppe(PnlBehG, QStringLiteral("Giebel/Wand 1 gegen"), QString(),
+                              {{&RBBeheiztG1, "RBBeheiztG1", "beheizt"},
+                               {&RBUnBeheiztG1, "RBUnBeheiztG1", "nicht beheizt"},
+                               {&RBAussenG1, "RBAussenG1", "außen"}}),
+                  0, 0);
+    gg->addWidget(RadioGruppe(PnlBehG, QStringLiteral("Giebel/Wand 2 gegen"), QString(),
+                              {{&RBBeheiztG2, "RBBeheiztG2", "beheizt"},
+                               {&RBUnBeheiztG2, "RBUnBeheiztG2", "nicht beheizt"},
+                               {&RBAussenG2, "RBAussenG2", "außen"}}),
+                  0, 1);
+    PnlBeh->hide();
+    PnlBehG->hide();
+    mitte->addWidget(PnlBeh);
+    mitte->addWidget(PnlBehG);
+    mitte->addStretch(1);
+
+    // Volume total and the orientation display.
+    auto* rechts = new QVBoxLayout;
+    h->addLayout(rechts);
+    auto* ergebnis = new QHBoxLayout;
+    L1 = Element<QLabel>(unten, "L1", QStringLiteral("Ergebnis der tabellarischen Volumen-Erfassung:"));
+    LabErg = Element<QLabel>(unten, "LabErg", m_sVolumen);
+    LabErg->setMinimumWidth(70);
     LabErg->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    L3 = Element<QLabel>(frm.TabLueftung, "L3", QStringLiteral("m³"));
-    L3->setGeometry(404, 372, 30, 20);
+    L3 = Element<QLabel>(unten, "L3", QStringLiteral("m³"));
+    ergebnis->addWidget(L1);
+    ergebnis->addWidget(LabErg);
+    ergebnis->addWidget(L3);
+    rechts->addLayout(ergebnis);
     L1->hide();
     LabErg->hide();
     L3->hide();
-}
+    auto* skizze = new QWidget(unten);
+    skizze->setObjectName(QStringLiteral("PnlDetail"));
+    skizze->setFixedSize(170, 170);
+    ImageDetail = Element<QLabel>(skizze, "ImageDetail");
+    ImageDetail->setGeometry(20, 20, 130, 130);
+    ImageDetail->setScaledContents(true);
+    LabHR1 = Seitenlabel(skizze, "LabHR1", 76, 1);
+    LabHR2 = Seitenlabel(skizze, "LabHR2", 1, 76);
+    LabHR3 = Seitenlabel(skizze, "LabHR3", 76, 152);
+    LabHR4 = Seitenlabel(skizze, "LabHR4", 152, 76);
+    rechts->addWidget(skizze, 0, Qt::AlignRight);
+    rechts->addStretch(1);
+    h->addStretch(1);
 
-void TVolumen::InitGrdVolumen() {
-    platform::Grid& g = *GrdVolumen;
-    g.setParent(frm.TabLueftung);
-    g.setCols(25);
-    g.setRows(1);
-    g.setGeometry(16, 33, 869, 330);
-    g.setDefaultColWidth(64);
-    g.setDefaultRowHeight(20);
-    g.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    g.setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    g.show();
-}
-
-void TVolumen::SetzeAnsichtsmodus() {
-    GrdVolumen->setEditTriggers(frm.bAnsichtsmodus ? QAbstractItemView::NoEditTriggers
-                                                   : QAbstractItemView::AllEditTriggers);
-}
-
-// Body rows of the selected room are read and written with the room page; until then the
-// table holds no rows and these steps have nothing to do.
-void TVolumen::LoeschKZReset() {}
-
-void TVolumen::LadeCBHimmelsrichtung() {}
-
-int TVolumen::IDsEintragen() {
-    return 0;
-}
-
-void TVolumen::InitGridSpalten() {}
-
-bool TVolumen::PruefeAbmessungen(int) {
-    return true;
-}
-
-void TVolumen::VolumenDatenSpeichern() {}
-
-void TVolumen::ErzeugeKorrekturflaechen() {}
-
-void TVolumen::SetzeZellenStatus() {}
-
-bool TVolumen::PruefeVolumenZeilen(int iZeile) {
-    platform::Grid& g = *GrdVolumen;
-    const int iVon = iZeile > 0 ? iZeile : 1;
-    const int iBis = iZeile > 0 ? iZeile : g.rows() - 1;
-    for (int r = iVon; r <= iBis; ++r) {
-        if (TBib::Text2Zahl(g.cell(iSpalteVolumen, r)) > 0)
-            continue;
-        g.selectCell(iSpalteVolumen, r);
-        platform::showMessage(QStringLiteral("Fehlender Wert in Zeile: ") + TBib::Int2Text(r) +
-                                  QStringLiteral("\n\n") + QStringLiteral("Volumen ist ungültig !"),
-                              QStringLiteral("Warnung"));
-        return false;
+    // Building figures: the record's working copies, never shown.
+    GroupBox1 = Element<QGroupBox>(s, "GroupBox1", QStringLiteral("Art der Volumenerfassung "));
+    {
+        auto* v = new QVBoxLayout(GroupBox1);
+        RB_Berechn = Radio(GroupBox1, "RB_Berechn", QStringLiteral("berechnetes Volumen"));
+        RB_Manuell = Radio(GroupBox1, "RB_Manuell", QStringLiteral("manuelle Volumeneingabe"));
+        RB_Tabelle = Radio(GroupBox1, "RB_Tabelle", QStringLiteral("Volumenermittlung oder Korrektur"));
+        for (auto* r : {RB_Berechn, RB_Manuell, RB_Tabelle})
+            v->addWidget(r);
     }
-    return true;
-}
-
-bool TVolumen::PruefeVolumen() {
-    if (GrdVolumen->rows() > 1 && TBib::Text2Zahl(m_sVolumen) < 0.1) {
-        platform::showMessage(QStringLiteral("Das ausgewählte Volumen ist ungültig !\n\n") +
-                                  QStringLiteral("Bitte überprüfen Sie Ihre Eingaben.\n"),
-                              QStringLiteral("Hinweis"));
-        return false;
+    GroupBox2 = Element<QGroupBox>(s, "GroupBox2", QStringLiteral("Diese Daten werden in die Berechnung übernommen "));
+    {
+        auto* g = new QGridLayout(GroupBox2);
+        EdVE = Kennwert(GroupBox2, g, 0, "EdVE", QStringLiteral("Gebäudevolumen Ve"), QStringLiteral("m³"));
+        EdAN = Kennwert(GroupBox2, g, 1, "EdAN", QStringLiteral("Gebäudenutzfläche AN"), QStringLiteral("m²"));
+        EdV = Kennwert(GroupBox2, g, 2, "EdV", QStringLiteral("beheiztes Luftvolumen V"), QStringLiteral("m³"));
+        EdAnzG = Kennwert(GroupBox2, g, 3, "EdAnzG", QStringLiteral("Anzahl der Vollgeschosse"), QString());
+        EdAnzW = Kennwert(GroupBox2, g, 4, "EdAnzW", QStringLiteral("Anzahl der Wohneinheiten"), QString());
+        EdGH = Kennwert(GroupBox2, g, 5, "EdGH", QStringLiteral("Höhe"), QStringLiteral("m"));
+        EdEBF = Kennwert(GroupBox2, g, 6, "EdEBF", QStringLiteral("Beheizbare Wohnfläche "), QStringLiteral("m²"));
+        EdAN->setReadOnly(true);
+        EdV->setReadOnly(true);
+        EdAN->setFocusPolicy(Qt::NoFocus);
+        EdV->setFocusPolicy(Qt::NoFocus);
+        EdGH->setMaxLength(4);
     }
-    return true;
-}
+    GroupBox1->hide();
+    GroupBox2->hide();
 
-bool TVolumen::PruefeHimmelsrichtung() {
-    platform::Grid& g = *GrdVolumen;
-    for (int r = 1; r < g.rows(); ++r) {
-        if (TBib::Text2Zahl(g.cell(iSpalteKoerper, r)) <= 10 ||
-            !g.cell(iSpalteHimmelsrichtung, r).trimmed().isEmpty())
-            continue;
-        g.selectCell(iSpalteHimmelsrichtung, r);
-        platform::showMessage(
-            QStringLiteral("Fehlender Wert in Zeile: ") + TBib::Int2Text(r) + QStringLiteral("\n\n") +
-                QStringLiteral("Bitte prüfen Sie im Register 'Abmessungen' die Erfassung") +
-                QStringLiteral("\n") + QStringLiteral("der Himmelsrichtung für diesen Raum. ") +
-                QStringLiteral("\n"),
-            QStringLiteral("Warnung"));
-        return false;
-    }
-    return true;
-}
-
-void TVolumen::FormatiereGrdVolumen() {
-    platform::Grid& g = *GrdVolumen;
-    g.setColAlignment(5, Qt::AlignRight);
-    g.setColAlignment(6, Qt::AlignHCenter);
-    for (int c = 7; c <= 16; ++c)
-        FormatiereVolumenSpalte(c);
-}
-
-void TVolumen::FormatiereVolumenSpalte(int iSpalte) {
-    platform::Grid& g = *GrdVolumen;
-    g.setColAlignment(iSpalte, Qt::AlignRight);
-    for (int r = 1; r < g.rows(); ++r) {
-        const QString s = g.cell(iSpalte, r);
-        if (!s.isEmpty() && s != QLatin1String("0"))
-            g.setCell(iSpalte, r, TBib::FormatiereText2(s));
-    }
+    auto* v = SeitenLayout(s);
+    v->addWidget(GrdVolumen, 1);
+    v->addWidget(unten);
 }
 
 void TVolumen::SetzeVolumen(const QString& sWert) {
     m_sVolumen = sWert;
     LabErg->setText(sWert);
 }
+
+// ---- Hooks ------------------------------------------------------------------------------------------
 
 void TVolumen::Vorbereiten() {
     InitGrdVolumen();
@@ -154,49 +241,51 @@ void TVolumen::Anzeigen() {
     FormatiereGrdVolumen();
 }
 
+void TVolumen::AuswahlRaum(TRaumSchritt eSchritt) {
+    switch (eSchritt) {
+    case TRaumSchritt::Koerper:
+        LeereGrdVolumen();
+        DatenEinlesen();
+        break;
+    case TRaumSchritt::Volumen: {
+        const TRaeumeDienst* raeume = frm.FindeDienst<TRaeumeDienst>();
+        if (!raeume || !raeume->HeizlastManuell())
+            BerechneVolumenSumme();
+        GrdVolumenClick();
+        break;
+    }
+    case TRaumSchritt::Heizflaechen:
+        SetzeZellenStatus();
+        break;
+    }
+}
+
 void TVolumen::TimerSchritt(int iSchritt, TTimerTick& t) {
+    const TRaeumeDienst* raeume = frm.FindeDienst<TRaeumeDienst>();
     switch (iSchritt) {
     case 2: // floor area
         L1->setVisible(true);
         L3->setVisible(true);
         LabErg->setVisible(true);
-        // The floor area from the body table follows with the manual-area box of the room page.
+        if (!raeume || !raeume->GrundflaecheManuell())
+            BerechneGrundflaeche();
         break;
     case 3: // volume total
         t.sVolumenVorher = m_sVolumen;
-        // The volume total of the body table follows with the manual-load box of the room page.
+        if (!raeume || !raeume->HeizlastManuell())
+            BerechneVolumenSumme();
         break;
-    case 4: { // room figures and the body table
-        if (m_sVolumen != t.sVolumenVorher) {
-            // The room's losses and load are recomputed here once the room page has them.
-        }
+    case 4: { // live formatting: never the cell being typed in
         const int iZeile = GrdVolumen->currentGridRow();
         if (iZeile > 0 && GrdVolumen->cell(iSpalteUebernommen, iZeile) != QLatin1String("1")) {
             FormatiereVolumenSpalte(iSpalteVolumen);
-            // Editing a dimension reformats the columns computed from it.
-            switch (GrdVolumen->currentGridCol()) {
-            case 3:
-            case 5:
-            case iSpalteVolumen:
+            const int iSpalte = GrdVolumen->currentGridCol();
+            if (iSpalte == 3 || iSpalte == 5 || iSpalte == iSpalteVolumen) {
                 FormatiereGrdVolumen();
-                break;
-            case 7:
-                for (int c = 8; c <= 15; ++c)
-                    FormatiereVolumenSpalte(c);
-                break;
-            case 8:
-                FormatiereVolumenSpalte(7);
-                for (int c = 9; c <= 15; ++c)
-                    FormatiereVolumenSpalte(c);
-                break;
-            case 9:
-                FormatiereVolumenSpalte(7);
-                FormatiereVolumenSpalte(8);
-                for (int c = 10; c <= 15; ++c)
-                    FormatiereVolumenSpalte(c);
-                break;
-            default:
-                break;
+            } else if (iSpalte >= KoerperSpalte::A && iSpalte <= KoerperSpalte::C) {
+                for (int c = KoerperSpalte::A; c <= KoerperSpalte::Beta; ++c)
+                    if (c != iSpalte)
+                        FormatiereVolumenSpalte(c);
             }
         }
         break;
@@ -211,7 +300,6 @@ bool TVolumen::PruefeVorSpeichern() {
 }
 
 void TVolumen::Speichern() {
-    IDsEintragen();
     VolumenDatenSpeichern();
 }
 
@@ -226,3 +314,9 @@ void TVolumen::Schliessen() {
         if (auto* raeume = frm.FindeDienst<TRaeumeDienst>())
             raeume->FokusAufRaumname();
 }
+
+// ---- Envelope rows: the envelope generation fills these ---------------------------------------------
+
+void TVolumen::ErzeugeKorrekturflaechen() {}
+
+void TVolumen::LoescheKorFlaechen(const QString&) {}

@@ -1,55 +1,167 @@
 #pragma once
 
 #include "editor/frame/TTeilsystem.h"
+#include "editor/volume/Koerperkatalog.h"
+#include "editor/volume/Koerperzeile.h"
+#include "editor/volume/Abmessungspruefung.h"
 #include "editor/volume/VolumenDienst.h"
 
+#include <QChar>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+class QComboBox;
+class QGroupBox;
 class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+class TFrmStart;
+struct TRaumSchluessel;
 
 namespace platform {
 class Grid;
 }
 
-// Building volume: the body table of the current room (GrdVolumen), its checks, saving and
-// formatting, and the generation of envelope rows from it.
+// Building volume: the body table of the current room (GrdVolumen) on the page "Abmessungen",
+// its commands, checks, saving and formatting, the body picker, the orientation display and the
+// neighbour radios of the current row, and the building figures (EnEV) of the record.
 class TVolumen : public TTeilsystem, public TVolumenDienst {
 public:
     explicit TVolumen(TEditorKontext& k);
+    ~TVolumen() override;
 
-    // Column of the body table that holds a body's volume, its orientation and its body code.
-    static constexpr int iSpalteVolumen = 16;
-    static constexpr int iSpalteHimmelsrichtung = 6;
-    static constexpr int iSpalteKoerper = 19;
-    static constexpr int iSpalteUebernommen = 23;
+    // Columns of the body table (the record's column map).
+    static constexpr int iSpalteVolumen = KoerperSpalte::Volumen;
+    static constexpr int iSpalteHimmelsrichtung = KoerperSpalte::HiRi;
+    static constexpr int iSpalteKoerper = KoerperSpalte::Koerper;
+    static constexpr int iSpalteUebernommen = KoerperSpalte::ReadOnly;
+    static constexpr int iZeilenHoehe = 80; // body rows
 
+    // ---- Controls --------------------------------------------------------------------------------
     platform::Grid* GrdVolumen = nullptr; // body table of the current room
+    QComboBox* CBArt = nullptr;           // in-place editor of column 1
+    QComboBox* CBHR = nullptr;            // in-place editor of column 6
+    QLabel* LabBefehle = nullptr;
+    QPushButton *BtnNew = nullptr, *BtnKoerpCopy = nullptr, *BtnDelete = nullptr, *BtnHoch = nullptr,
+                *BtnRunter = nullptr, *BtnSave = nullptr, *BtnExport = nullptr, *BtnPrint = nullptr;
     QLabel* L1 = nullptr;
     QLabel* L3 = nullptr;
     QLabel* LabErg = nullptr; // shows the volume total
+    QLabel* LabKomm = nullptr;
+    QPlainTextEdit* EdKomm = nullptr; // comment of the current row
+    // Orientation display: the detail sketch and the directions of its four sides.
+    QLabel* ImageDetail = nullptr;
+    QLabel *LabHR1 = nullptr, *LabHR2 = nullptr, *LabHR3 = nullptr, *LabHR4 = nullptr;
+    // Neighbour radios: ceiling/floor, or the two gables.
+    QGroupBox* PnlBeh = nullptr;
+    QRadioButton *RBDeckeBeh = nullptr, *RBDeckeNBeh = nullptr, *RBBodenBeh = nullptr, *RBBodenNBeh = nullptr;
+    QGroupBox* PnlBehG = nullptr;
+    QRadioButton *RBBeheiztG1 = nullptr, *RBUnBeheiztG1 = nullptr, *RBAussenG1 = nullptr;
+    QRadioButton *RBBeheiztG2 = nullptr, *RBUnBeheiztG2 = nullptr, *RBAussenG2 = nullptr;
+    // Building figures (hidden working copies of the record's figures).
+    QGroupBox* GroupBox1 = nullptr;
+    QRadioButton *RB_Berechn = nullptr, *RB_Manuell = nullptr, *RB_Tabelle = nullptr;
+    QGroupBox* GroupBox2 = nullptr;
+    QLineEdit *EdVE = nullptr, *EdAN = nullptr, *EdV = nullptr, *EdAnzG = nullptr, *EdAnzW = nullptr,
+              *EdGH = nullptr, *EdEBF = nullptr;
+    TFrmStart* pFrmStart = nullptr; // the body picker, created on first use
+
+    // ---- Service -----------------------------------------------------------------------------------
     // The current room's volume total (m³, its record's Volumen as text): kept as a value, shown
     // in LabErg; the rooms load and save it with the room record.
     void SetzeVolumen(const QString& sWert) override;
     const QString& Volumen() const override { return m_sVolumen; }
 
+    // ---- Grid and rows -----------------------------------------------------------------------------
     void InitGrdVolumen();
-    void SetzeAnsichtsmodus();
-    void LoeschKZReset();
-    void LadeCBHimmelsrichtung();
-    int IDsEintragen();
     void InitGridSpalten();
+    void SetzeAnsichtsmodus();
+    void LeereGrdVolumen();
+    TKoerperZeile Zeile(int iZeile) const;
+    void SchreibeZeile(int iZeile, const TKoerperZeile& z);
+    std::vector<TKoerperZeile> Zeilen() const;
+    int AnzahlKoerper() const; // body rows (row count − 1)
+
+    void DatenEinlesen();
+    void SetzeBasisVolumen(double dWert);
+    int IDsEintragen();
+    void LoeschKZReset();
+    // Saves the grid's rows and the building figures; false after a database error (shown).
+    bool VolumenDatenSpeichern();
+    void BtnSaveClick();
+
+    void GrdVolumenKeyPress(int iSpalte, QChar& cTaste);
+    void FormatiereGrdVolumen();
+    void FormatiereVolumenSpalte(int iSpalte);
+    QString ZeigeSpaltenHinweis();
+    void GrdVolumenMouseMove();
+    void GrdVolumenCheckBoxChanged(int iSpalte, int iZeile, bool bHaken);
+    void SetzeZellenStatus();
+    const std::vector<TZellenStatus>& ZellenStatus() const { return m_status; }
+
+    // ---- Checks (row 0: every row); false after the box was shown ---------------------------------
     bool PruefeAbmessungen(int iZeile);
     bool PruefeVolumenZeilen(int iZeile);
     bool PruefeVolumen();
     bool PruefeHimmelsrichtung();
-    void VolumenDatenSpeichern();
+
+    // ---- Volume, floor area and building figures --------------------------------------------------
+    void BerechneVolumenSumme();
+    void BerechneGrundflaeche();
+    void BerechneANausVe();
+    void BerechneVausVe();
+    void RB_BerechnClick();
+    void RB_ManuellClick();
+    void RB_TabelleClick();
+    void EdGHChange();
+    bool EdGHExit();
+
+    // ---- Commands ------------------------------------------------------------------------------------
+    // bAuswahl false: the copy command's new row (no picker).
+    void BtnNewClick(bool bAuswahl = true);
+    void BtnDeleteClick();
+    void BtnHochClick();
+    void BtnRunterClick();
+    void BtnExportClick();
+    void BtnPrintClick();
+    void BtnKoerpCopyClick();
+    void VorbelegungSeiteH(int iZeile);
+    void EdKommClick();
+    void EdKommExit();
+
+    // ---- Body choice and the current row's displays ----------------------------------------------
+    TFrmStart& FrmStart();
+    void KoerperAuswaehlen(int iTop, int iLeft);
+    void SetzeKoerperVorgaben(int iCode, int iZeile);
+    void ZeigeKoerperSkizze(int iZeile, int iCode);
+    void GrdVolumenClick();
+    void LadeCBHimmelsrichtung();
+    void ZeigeDetailbild();
+    void ZeigeSeitenRichtungen();
+    void CBHRChange();
+    void ZeigeNachbarBeheizung();
+    void RBDeckeBehClick();
+    void RBBodenBehClick();
+    void RBBeheiztG1Click();
+    void RBBeheiztG2Click();
+
+    // ---- Envelope rows of the bodies (filled by the envelope generation) -------------------------
     void ErzeugeKorrekturflaechen();
-    void SetzeZellenStatus();
-    void FormatiereGrdVolumen();
-    void FormatiereVolumenSpalte(int iSpalte);
+    // Deletes the envelope rows generated from one body (inside the caller's transaction).
+    void LoescheKorFlaechen(const QString& sKoerperID);
+    // IDs of bodies whose envelope rows go with the next save (deleted or changed type).
+    const QStringList& VorgemerkteKorFlaechen() const { return m_slKorFlaechenLoeschen; }
 
     // ---- Hooks of the editor window (TTeilsystem) -------------------------------------------------
     void Vorbereiten() override;
     void Erstellen() override;
     void Anzeigen() override;
+    void AuswahlRaum(TRaumSchritt eSchritt) override;
     void TimerSchritt(int iSchritt, TTimerTick& tick) override;
     bool PruefeVorSpeichern() override;
     void Speichern() override;
@@ -58,5 +170,17 @@ public:
 
 private:
     void AufbauSeiten();
+    void VerbindeEreignisse();
+    TRaumSchluessel Raum() const;
+    bool ZeigeFehler(const std::optional<TPruefFehler>& f);
+    void ZeigeModus(int iModus);
+    void Umnummerieren(int iVon);
+    void SetzeHakenProgramm(int iZeile, bool bHaken);
+    void SeitenTexte(const QString& sRichtung);
+
     QString m_sVolumen = QStringLiteral("0");
+    std::vector<TZellenStatus> m_status;
+    QStringList m_slKorFlaechenLoeschen;
+    int iMausZaehler = 0;
+    bool m_bHakenVomProgramm = false;
 };

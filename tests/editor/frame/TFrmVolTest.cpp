@@ -193,6 +193,10 @@ TEST_F(FrmVolTest, AFailingBodyCheckKeepsTheWindowOpen) {
         f.Teil<TVolumen>()->GrdVolumen->setRows(2);
         f.Teil<TVolumen>()->GrdVolumen->setCell(TVolumen::iSpalteVolumen, 1, QString::fromUtf8(fall.volumen));
         f.Teil<TVolumen>()->GrdVolumen->setCell(TVolumen::iSpalteKoerper, 1, QString::fromUtf8(fall.koerper));
+        // The measures a, b and c both codes need.
+        for (int c = 7; c <= 9; ++c)
+            f.Teil<TVolumen>()->GrdVolumen->setCell(c, 1, QStringLiteral("1"));
+        f.Teil<TVolumen>()->GrdVolumen->setCell(17, 1, QStringLiteral("73717800000901"));
         f.Teil<TVolumen>()->GrdVolumen->setCell(TVolumen::iSpalteHimmelsrichtung, 1,
                                                 QString::fromUtf8(fall.himmelsrichtung));
         f.Teil<TVolumen>()->SetzeVolumen(QString::fromUtf8(fall.summe));

@@ -149,6 +149,8 @@ TEST_F(FrmVolTest, TickFormatsTheBodyTableByTheCurrentColumn) {
     TFrmVol& f = Oeffne();
     platform::Grid& g = *f.Teil<TVolumen>()->GrdVolumen;
     g.setRows(2);
+    // The base row: its volume is the building's, not recomputed by the tick.
+    g.setCell(TVolumen::iSpalteKoerper, 1, QStringLiteral("10"));
     for (int c = 7; c <= 16; ++c)
         g.setCell(c, 1, QStringLiteral("2.5"));
     g.setCell(8, 1, QStringLiteral("0"));

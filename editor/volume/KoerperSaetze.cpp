@@ -1,0 +1,165 @@
+#include "editor/volume/KoerperSaetze.h"
+
+#include "common/TQorEinstellungen.h"
+#include "schema/Spalten.h"
+
+#include "platform/db/Database.h"
+#include "platform/db/MarkSweep.h"
+#include "platform/db/SqlText.h"
+#include "platform/db/Statement.h"
+
+namespace V = Spalten::QOR_Volumen;
+using platform::db::sqlText;
+
+namespace {
+
+// The stored fields of a body row by grid column (the sketch and the check box aside).
+struct TFeld {
+    int iSpalte;
+    QLatin1String sSpalte;
+};
+const std::vector<TFeld>& Felder() {
+    namespace K = KoerperSpalte;
+    static const std::vector<TFeld> f{
+        {K::ID, V::ID},           {K::LfdNr, V::LfdNr},
+        {K::Typ, V::Typ},         {K::Koerper, V::Koerper},
+        {K::Rotation, V::Rotation}, {K::HiRi, V::HiRi},
+        {K::DeckeBeheizt, V::DeckeBeheizt}, {K::BodenBeheizt, V::BodenBeheizt},
+        {K::ReadOnly, V::ReadOnly}, {K::Kommentar, V::Kommentar},
+        {K::AZ, V::AZ},           {K::Beschreibung, V::Beschreibung},
+        {K::A, V::A},             {K::B, V::B},
+        {K::C, V::C},             {K::D, V::D},
+        {K::E, V::E},             {K::F, V::F},
+        {K::H, V::H},             {K::Alpha, V::Alpha},
+        {K::Beta, V::Beta},       {K::Volumen, V::Volumen},
+        {K::PjId, V::PjID},
+    };
+    return f;
+}
+
+// The body rows of the room: ID not empty.
+QString RaumBedingung() {
+    return sqlText(V::PjID, "= :P AND", V::HKID, "= :H AND", V::RaumID, "= :R");
+}
+void BindeRaum(platform::db::Statement& st, const TRaumSchluessel& raum) {
+    st.bind(QStringLiteral(":P"), raum.sPjID);
+    st.bind(QStringLiteral(":H"), raum.sHKID);
+    st.bind(QStringLiteral(":R"), raum.sRaumID);
+}
+
+// Marks the room's body rows and repairs their running numbers, in table order; the count.
+int TrageIDsEin(const QString& sAlias, const TRaumSchluessel& raum) {
+    platform::db::Statement lies(sAlias, sqlText("SELECT", platform::db::InsertionOrder, ",", V::LfdNr, "FROM",
+                                                 V::Tabelle, "WHERE") +
+                                             QLatin1Char(' ') + RaumBedingung() + QLatin1Char(' ') +
+                                             sqlText("AND", V::ID, "<> ''"));
+    BindeRaum(lies, raum);
+    QList<qint64> schluessel;
+    QStringList nummern;
+    for (lies.exec(); lies.next();) {
+        schluessel << lies.value(0).toLongLong();
+        nummern << lies.text(1);
+    }
+    const QStringList neu = RepariereLfdNr(nummern);
+    platform::db::Statement schreib(sAlias, sqlText("UPDATE", V::Tabelle, "SET", V::Geloescht, "= 'ja',",
+                                                    V::LfdNr, "= :N WHERE", platform::db::InsertionOrder,
+                                                    "= :K"));
+    for (int i = 0; i < schluessel.size(); ++i) {
+        schreib.bind(QStringLiteral(":N"), neu[i]);
+        schreib.bind(QStringLiteral(":K"), schluessel[i]);
+        schreib.exec();
+    }
+    return static_cast<int>(schluessel.size());
+}
+
+} // namespace
+
+std::vector<TKoerperZeile> LiesKoerperZeilen(const QString& sAlias, const TRaumSchluessel& raum) {
+    QString sSpalten;
+    for (const TFeld& f : Felder())
+        sSpalten += (sSpalten.isEmpty() ? QString() : QStringLiteral(", ")) + f.sSpalte;
+    platform::db::Statement st(sAlias, sqlText("SELECT") + QLatin1Char(' ') + sSpalten + QLatin1Char(' ') +
+                                           sqlText(",", V::Abziehen, "FROM", V::Tabelle, "WHERE") +
+                                           QLatin1Char(' ') + RaumBedingung() + QLatin1Char(' ') +
+                                           sqlText("AND", V::ID, "<> '' ORDER BY", V::LfdNr, ",",
+                                                   platform::db::InsertionOrder));
+    BindeRaum(st, raum);
+    std::vector<TKoerperZeile> zeilen;
+    const int iAbziehen = static_cast<int>(Felder().size());
+    for (st.exec(); st.next();) {
+        TKoerperZeile z;
+        for (int i = 0; i < iAbziehen; ++i)
+            z.SetzeText(Felder()[i].iSpalte, st.text(i));
+        z.bAbziehen = st.text(iAbziehen) == QLatin1String("1");
+        zeilen.push_back(std::move(z));
+    }
+    return zeilen;
+}
+
+QStringList RepariereLfdNr(const QStringList& slLfdNr) {
+    QStringList neu;
+    int iZaehler = 1;
+    for (const QString& s : slLfdNr) {
+        if (s.size() != 3 || TQorEinstellungen::GanzeZahl(s, 0) == 0)
+            neu << QStringLiteral("%1").arg(iZaehler++, 3, 10, QLatin1Char('0'));
+        else
+            neu << s;
+    }
+    return neu;
+}
+
+int IDsEintragen(const QString& sAlias, const TRaumSchluessel& raum) {
+    int n = 0;
+    platform::db::runInTransaction(
+        sAlias, {QStringLiteral("Fehler beim Datenbank-Zugriff-IDsEintragen!"), QStringLiteral("Datenbank-Fehler")},
+        [&] { n = TrageIDsEin(sAlias, raum); });
+    return n;
+}
+
+void LoeschKZReset(const QString& sAlias, const TRaumSchluessel& raum) {
+    platform::db::runInTransaction(
+        sAlias, {QStringLiteral("Fehler beim Datenbank-Zugriff-LoeschKZReset !"), QStringLiteral("DB-Fehler")}, [&] {
+            platform::db::updateRows(sAlias, V::Tabelle, {{V::Geloescht, QString()}},
+                                     {{V::PjID, raum.sPjID}, {V::HKID, raum.sHKID}, {V::RaumID, raum.sRaumID}});
+        });
+}
+
+bool SpeichereKoerperZeilen(const QString& sAlias, const TRaumSchluessel& raum,
+                            const std::vector<TKoerperZeile>& zeilen, const std::function<void()>& fnDazu) {
+    std::vector<platform::db::ColumnValues> werte;
+    werte.reserve(zeilen.size());
+    for (const TKoerperZeile& z : zeilen) {
+        platform::db::ColumnValues w;
+        for (const TFeld& f : Felder())
+            w.append({f.sSpalte, z.Text(f.iSpalte)});
+        w.append({V::Abziehen, z.bAbziehen ? QStringLiteral("1") : QStringLiteral("0")});
+        w.append({V::HKID, raum.sHKID});
+        w.append({V::RaumID, raum.sRaumID});
+        werte.push_back(std::move(w));
+    }
+    platform::db::GridSave s;
+    s.alias = sAlias;
+    s.table = V::Tabelle;
+    s.scope = {{V::PjID, raum.sPjID}, {V::HKID, raum.sHKID}, {V::RaumID, raum.sRaumID}, {V::ID, QString(), true}};
+    return platform::db::runInTransaction(
+        sAlias, {QStringLiteral("Fehler beim Speichern in DB !"), QStringLiteral("Datenbank-Fehler")}, [&] {
+            TrageIDsEin(sAlias, raum);
+            platform::db::markAndSweep(s, werte);
+            if (fnDazu)
+                fnDazu();
+        });
+}
+
+std::optional<QString> VorbelegungSeiteH(const QString& sAlias, const QString& sPjID) {
+    std::optional<QString> h;
+    platform::db::runShowingErrors({QStringLiteral("Fehler beim DB-Zugriff: VorbelegungSeiteH !")}, [&] {
+        platform::db::Statement st(sAlias, sqlText("SELECT", V::H, "FROM", V::Tabelle, "WHERE", V::PjID, "= :P AND",
+                                                   V::ID, "<> '' AND", V::H, "<> '' ORDER BY", V::ID, "DESC"));
+        st.bind(QStringLiteral(":P"), sPjID);
+        st.exec();
+        if (st.next())
+            h = st.text(0);
+        st.finish();
+    });
+    return h;
+}
