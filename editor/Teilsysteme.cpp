@@ -6,6 +6,7 @@
 
 #include "editor/frame/TTeilsystem.h"
 
+#include "editor/heatcurve/THeizkurve.h"
 #include "editor/hydraulics/THydraulik.h"
 #include "editor/insulation/TDaemmung.h"
 #include "editor/rooms/THeizkreiseRaeume.h"
@@ -38,6 +39,7 @@ std::vector<std::unique_ptr<TTeilsystem>> ErzeugeTeilsysteme(TEditorKontext& k) 
     Registriere<TVerteilerSeite>(k, l);
     Registriere<TSonderEinbauten>(k, l);
     Registriere<THydraulik, THydraulikDienst>(k, l);
+    Registriere<THeizkurve, THeizkurveDienst>(k, l);
     Registriere<TDaemmung, TDaemmungDienst>(k, l);
     return l;
 }

@@ -61,6 +61,16 @@ void Chart::setLegendVisible(bool visible) {
     m_chart->legend()->setVisible(visible);
 }
 
+void Chart::setLabelFormats(const QString& xFormat, const QString& yFormat) {
+    m_x->setLabelFormat(xFormat);
+    m_y->setLabelFormat(yFormat);
+}
+
+void Chart::setFixedYRange(double min, double max) {
+    m_fixedY = true;
+    m_y->setRange(min, max);
+}
+
 int Chart::addLineSeries(const QString& name, const QColor& color) {
     auto* s = new QLineSeries;
     s->setName(name);
@@ -110,6 +120,11 @@ void Chart::setSeriesVisible(int series, bool visible) {
         m_series[series]->setVisible(visible);
 }
 
+void Chart::setPointMarkersVisible(int series, bool visible) {
+    if (series >= 0 && series < m_series.size())
+        m_series[series]->setPointsVisible(visible);
+}
+
 bool Chart::isSeriesVisible(int series) const {
     return series >= 0 && series < m_series.size() && m_series[series]->isVisible();
 }
@@ -119,23 +134,38 @@ QColor Chart::seriesColor(int series) const {
 }
 
 void Chart::redraw() {
+    double dXMin = 0;
     double dX = 0;
+    double dYMin = 0;
     double dY = 0;
     for (const QXYSeries* s : m_series) {
         if (!s->isVisible())
             continue;
         for (const QPointF& p : s->points()) {
+            dXMin = std::min(dXMin, p.x());
             dX = std::max(dX, p.x());
+            dYMin = std::min(dYMin, p.y());
             dY = std::max(dY, p.y());
         }
     }
-    m_x->setRange(0, niceAxisMax(dX));
-    // Room above the highest point for its value mark.
-    m_y->setRange(0, niceAxisMax(dY * 1.08));
+    // Below 0 the axis reaches as far as above it would for the same distance.
+    m_x->setRange(dXMin < 0 ? -niceAxisMax(-dXMin) : 0, niceAxisMax(dX));
+    if (!m_fixedY) {
+        // Room above the highest point for its value mark.
+        m_y->setRange(dYMin < 0 ? -niceAxisMax(-dYMin * 1.08) : 0, niceAxisMax(dY * 1.08));
+        m_y->applyNiceNumbers();
+    }
     m_x->applyNiceNumbers();
-    m_y->applyNiceNumbers();
     m_chart->update();
     m_view->update();
+}
+
+double Chart::xMin() const {
+    return m_x->min();
+}
+
+double Chart::yMin() const {
+    return m_y->min();
 }
 
 double Chart::xMax() const {

@@ -32,6 +32,10 @@ public:
     void setXTitle(const QString& title);
     void setYTitle(const QString& title);
     void setLegendVisible(bool visible);
+    // printf formats of the axis labels ("%.0f" for whole degrees; "%d" prints nothing in Qt 6.4).
+    void setLabelFormats(const QString& xFormat, const QString& yFormat);
+    // Keeps the y axis at this range instead of fitting it to the points.
+    void setFixedYRange(double min, double max);
 
     // A line through its points in x order; returns the series' index.
     int addLineSeries(const QString& name, const QColor& color);
@@ -43,12 +47,17 @@ public:
     void setPoints(int series, const QList<QPointF>& points);
     QList<QPointF> points(int series) const;
     void setSeriesVisible(int series, bool visible);
+    // Marks each point of a line series.
+    void setPointMarkersVisible(int series, bool visible);
     bool isSeriesVisible(int series) const;
     QColor seriesColor(int series) const;
 
-    // Fits the axes to the visible series' points (from 0 up) and repaints.
+    // Fits the axes to the visible series' points (from 0, or from below 0 when a point lies
+    // there) and repaints; a fixed y range stays.
     void redraw();
+    double xMin() const;
     double xMax() const;
+    double yMin() const;
     double yMax() const;
 
     // The chart as a picture of its current size (PNG or BMP by the name's ending).
@@ -61,6 +70,7 @@ private:
     QValueAxis* m_x = nullptr;
     QValueAxis* m_y = nullptr;
     QList<QXYSeries*> m_series;
+    bool m_fixedY = false;
 };
 
 // The upper end of an axis from 0 that shows dMax with a round step: 1, 2 or 5 times a power of

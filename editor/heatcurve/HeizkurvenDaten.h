@@ -1,0 +1,83 @@
+#pragma once
+
+#include "editor/heatcurve/Heizkurve.h"
+#include "editor/heatcurve/Leistungsverhaeltnis.h"
+#include "editor/heatcurve/Waermeerzeuger.h"
+#include "editor/heatcurve/Waermepumpe.h"
+#include "schema/Zeilen.h"
+
+#include <QList>
+#include <QSet>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+// The tables of the heating curve, without widgets: the circuit and room records it reads, the
+// circuits' special fittings, the heating-surface rows, the coverage table of the master data,
+// the circuit settings it stores, and its two working tables of chart rows. Every value is bound;
+// every look-up by an inner identifier also filters by the project key. The routines throw
+// platform::db::DbError; the page runs them on the error path of its routine
+// (platform::db::runShowingErrors / runInTransaction), which shows the boxes.
+
+// ---- Circuit and room records of QOR_Volumen ------------------------------------------------------
+// The circuit records of the project (ID and RaumID empty) in table order, with the columns the
+// generator list, the flow temperature and the heat-load sum read (others empty).
+QList<TQOR_VolumenZeile> LeseKreisSaetze(const QString& sAlias, const QString& sPjID);
+// The whole circuit records of the project whose name is sHKName.
+QList<TQOR_VolumenZeile> LeseKreisSaetzeNachName(const QString& sAlias, const QString& sPjID,
+                                                 const QString& sHKName);
+// Writes a circuit record back whole (found by project, circuit, empty RaumID and ID).
+void SchreibeKreisSatz(const QString& sAlias, const TQOR_VolumenZeile& kreis);
+// The room records of the project (RaumID set, ID empty) as the mean room temperature reads them.
+std::vector<TRaumTempZeile> LeseRaumTemperaturen(const QString& sAlias, const QString& sPjID);
+// The room record with these keys (ID empty), when there is one.
+std::optional<TQOR_VolumenZeile> LeseRaumSatzDesKreises(const QString& sAlias, const QString& sPjID, const QString& sHKID,
+                                              const QString& sRaumID);
+
+// The circuits of the project that have a mixer among their special fittings (QOR_SonderEB).
+QSet<QString> LeseKreiseMitMischer(const QString& sAlias, const QString& sPjID);
+
+// Circuit records as the generator rules read them; a circuit is marked as having a mixer when
+// its identifier is in `mischer`.
+std::vector<TErzeugerKreis> ErzeugerKreise(const QList<TQOR_VolumenZeile>& kreise, const QSet<QString>& mischer);
+// Circuit records as the heat-load sum reads them (BerechnRaumHeizL: kW on a circuit record).
+std::vector<THeizlastKreis> HeizlastKreise(const QList<TQOR_VolumenZeile>& kreise);
+// A room record as the load line reads it.
+TUngRaumDaten UngRaumDaten(const TQOR_VolumenZeile& raum);
+
+// ---- Settings of a circuit on the page ------------------------------------------------------------
+// What the circuit record stores of the page: controller settings and heat-pump inputs.
+struct THeizkurvenKreis {
+    THeizkurvenKreisTexte regler;        // RSollTemp, HGrenzTemp, VLMinTemp, SteigungHK as texts
+    QString sWPLeistung, sZuschlag1, sZuschlag2; // kW as texts ("" when empty)
+    QString sWQuelle;                    // heat source
+    QString sWPBetrieb;                  // operating mode word
+};
+THeizkurvenKreis HeizkurvenKreisAusSatz(const TQOR_VolumenZeile& kreis);
+// The record with the page's values: numbers as numbers (an empty text stays empty), the mode
+// unchanged when sWPBetrieb is empty.
+void SetzeHeizkurvenKreis(TQOR_VolumenZeile& kreis, const THeizkurvenKreis& k);
+
+// ---- Heating surfaces and the coverage table ------------------------------------------------------
+// The heating-surface rows of the project that belong to a room (QOR_HK_Ventile), table order.
+std::vector<THeizflaechenZeile> LeseHeizflaechen(const QString& sAlias, const QString& sPjID);
+// Every row of the coverage table QOR_WP_DA (master data), ordered by power share.
+std::vector<TDeckungsZeile> LeseDeckungstabelle(const QString& sAliasMain);
+
+// ---- Working tables of the charts -----------------------------------------------------------------
+// QOR_Heizkurven holds the curve bands (Nr 1-5), QOR_Heizkurven1 the ratio lines (Nr 11, 12).
+enum class TKurvenTabelle { Heizkurve, Verhaeltnis };
+QString KurvenTabellenDatei(TKurvenTabelle t); // "QOR_Heizkurven.DB" / "QOR_Heizkurven1.DB"
+// Nr that deletes every row.
+inline constexpr int iAlleKurven = 9999;
+
+// Creates each working table that the project database lacks from the empty template in the
+// database folder sVorlage; returns the file names of those that neither has.
+QStringList HeizkurvenTabellenAnlegen(const QString& sAlias, const QString& sVorlage);
+// Deletes the rows of one Nr (iAlleKurven: all rows) of a working table.
+void LoescheWerteDiagrammHeizkurve(const QString& sAlias, TKurvenTabelle t, int iNr);
+// Appends chart rows.
+void SchreibeKurvenZeilen(const QString& sAlias, TKurvenTabelle t, const std::vector<THeizkurvenZeile>& zeilen);
+// The rows of one Nr, by ascending outside temperature.
+std::vector<THeizkurvenZeile> LeseKurvenZeilen(const QString& sAlias, TKurvenTabelle t, int iNr);

@@ -1,0 +1,511 @@
+// The heating-curve page's handlers: the generator list, the circuit settings, the recompute
+// with its curve, heat-pump share and ratio lines, the step buttons and the information panels.
+
+#include "editor/heatcurve/THeizkurve.h"
+
+#include "common/TBib.h"
+#include "common/TIoDataQor.h"
+#include "editor/heatcurve/Waermepumpe.h"
+
+#include "platform/chart/Chart.h"
+#include "platform/db/Database.h"
+#include "platform/sys/FileLookup.h"
+#include "platform/sys/Clock.h"
+#include "platform/sys/Messages.h"
+#include "platform/sys/ProgramFolder.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Tree.h"
+#include "platform/ui/Widgets.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTreeWidgetItem>
+
+namespace {
+
+const QString sFehlerSpeichern = QStringLiteral("Fehler beim Speichern in DB !");
+const QString sFehlerLoeschen = QStringLiteral("Fehler beim Datenbank-Zugriff-LoescheWerteDiagrammHeizkurve !");
+
+// Deletes the rows of one Nr and writes the new ones, in one transaction: a failure leaves the
+// previous rows whole and names the step that failed.
+void ErsetzeKurvenZeilen(const QString& sAlias, TKurvenTabelle t, int iNr,
+                         const std::vector<THeizkurvenZeile>& zeilen) {
+    QString sFehler = sFehlerLoeschen;
+    try {
+        platform::db::Transaction tr(sAlias);
+        LoescheWerteDiagrammHeizkurve(sAlias, t, iNr);
+        sFehler = sFehlerSpeichern;
+        SchreibeKurvenZeilen(sAlias, t, zeilen);
+        tr.commit();
+    } catch (const platform::db::DbError& e) {
+        platform::showDbError(sFehler, e.message());
+    }
+}
+
+// An outer transaction around several routines that each write in their own (nested) one: the
+// engine writes to the disk once at the end. A failure to begin or commit it is shown.
+class TSammelTransaktion {
+public:
+    explicit TSammelTransaktion(const QString& sAlias) {
+        platform::db::runShowingErrors({sFehlerSpeichern}, [&] { m_tr.emplace(sAlias); });
+    }
+    ~TSammelTransaktion() {
+        if (m_tr)
+            platform::db::runShowingErrors({sFehlerSpeichern}, [&] { m_tr->commit(); });
+    }
+    TSammelTransaktion(const TSammelTransaktion&) = delete;
+    TSammelTransaktion& operator=(const TSammelTransaktion&) = delete;
+
+private:
+    std::optional<platform::db::Transaction> m_tr;
+};
+
+} // namespace
+
+QString THeizkurve::PjID() const {
+    return frm.pIoData->sProjektID;
+}
+
+// ---- Page state --------------------------------------------------------------------------------------
+
+void THeizkurve::ZeigeSeite() {
+    LabReglerVaillant->setText(TBib::FloatToStr(m_seite.dSteigung));
+    LabRSollTemp->setText(TBib::FloatToStr(m_seite.dRaumTempC));
+    LabHGrenzTemp->setText(QString::number(m_seite.iHeizgrenzeC));
+    LabVLMinTemp->setText(QString::number(m_seite.iVLMinC));
+    LabVLMax2Temp->setText(QString::number(m_seite.iVLMaxC));
+    LabSpreizung->setText(QString::number(m_seite.iSpreizungK));
+}
+
+TWPBetrieb THeizkurve::Betriebsweise() const {
+    if (RBMonovalent->isChecked())
+        return TWPBetrieb::Monovalent;
+    if (RBParallel->isChecked())
+        return TWPBetrieb::Parallel;
+    if (RBTeilParallel->isChecked())
+        return TWPBetrieb::TeilParallel;
+    return TWPBetrieb::Alternativ;
+}
+
+QString THeizkurve::BetriebswortGewaehlt() const {
+    for (QRadioButton* rb : {RBMonovalent, RBAlternativ, RBParallel, RBTeilParallel})
+        if (rb->isChecked())
+            return rb->text();
+    return QString();
+}
+
+// ---- Page shown, recompute ------------------------------------------------------------------------------
+
+void THeizkurve::TabHeizkurveShow() {
+    CBHersteller->setCurrentIndex(0);
+    m_seite.sHersteller = CBHersteller->currentText();
+    LadeListBoxWErzHK();
+    AusHKDatenLaden(CBWaermeerzHK->currentText());
+    BtnHeizkurveVClick(false);
+    // The result diagrams' filters are refilled by their page when it is shown.
+    CBWaermeerzHK->show();
+    ZeigeInfoPanel(0);
+}
+
+void THeizkurve::BtnHeizkurveVClick(bool bVonSteuerelement) {
+    if (bVonSteuerelement) {
+        m_seite.dSteigung = 0;
+        ZeigeSeite();
+    }
+    if (CBWaermeerzHK->currentText().isEmpty())
+        return;
+    {
+        // The routines' writes go to the disk once; each routine's own failure still undoes only
+        // its own rows (its transaction nests in this one).
+        const TSammelTransaktion tr(frm.sAliasTemp);
+        HeizkurvenTabellenVorbereiten();
+        BerechneHeizkurve();
+    }
+    QCoreApplication::processEvents();
+    const TSammelTransaktion tr(frm.sAliasTemp);
+    // Both lines look for the least favourable room among the same rows: read them once.
+    m_heizflaechen = LeseHeizflaechenEinmal();
+    BerechneRaumHzLastKurve();
+    BerechneHKLeistungKurve();
+    m_heizflaechen.reset();
+}
+
+void THeizkurve::CBWaermeerzHKChange() {
+    m_seite.sHersteller = CBHersteller->currentText();
+    BtnHeizkurveVClick(false);
+}
+
+void THeizkurve::HeizkurvenTabellenVorbereiten() {
+    const QString sVorlage =
+        platform::findPathCaseInsensitive(platform::programFolder(), QStringLiteral("database_qor/DBLEER"));
+    QStringList fehlend;
+    platform::db::runShowingErrors({QStringLiteral("Fehler beim Datenbank-Zugriff-HeizkurvenTabellenVorbereiten !")},
+                                   [&] { fehlend = HeizkurvenTabellenAnlegen(frm.sAliasTemp, sVorlage); });
+    for (const QString& s : fehlend) {
+        const QString sText = QStringLiteral("Installation unvollständig ! Fehlende Tabelle: ") + s;
+        platform::showMessage(sText, QStringLiteral("Fehler"));
+        frm.slStartLog << TBib::DateTimeToStr(platform::now()) + QStringLiteral(": ") + sText;
+    }
+    platform::db::runInTransaction(frm.sAliasTemp, {sFehlerLoeschen}, [&] {
+        for (TKurvenTabelle t : {TKurvenTabelle::Heizkurve, TKurvenTabelle::Verhaeltnis})
+            if (!fehlend.contains(KurvenTabellenDatei(t)))
+                LoescheWerteDiagrammHeizkurve(frm.sAliasTemp, t, iAlleKurven);
+    });
+}
+
+QList<TQOR_VolumenZeile> THeizkurve::KreisSaetze(const QString& sFehler) {
+    QList<TQOR_VolumenZeile> kreise;
+    platform::db::runShowingErrors({sFehler}, [&] { kreise = LeseKreisSaetze(frm.sAliasTemp, PjID()); });
+    return kreise;
+}
+
+void THeizkurve::BerechneHeizkurve() {
+    const double dNorm = frm.pIoData->dAussenTempNorm;
+    LabAT1->setText(TBib::FloatToStr(dNorm));
+    m_seite.sHersteller = CBHersteller->currentText();
+
+    // The circuits of the generator and their highest flow temperature.
+    TErzeugerVorlauf vl;
+    {
+        const QList<TQOR_VolumenZeile> saetze =
+            KreisSaetze(QStringLiteral("Fehler beim DB-Zugriff: ErmittleVL4Projekt !"));
+        QSet<QString> mischer;
+        platform::db::runShowingErrors({QStringLiteral("Fehler beim Datenbank-Zugriff-HKHatMischer !")},
+                                       [&] { mischer = LeseKreiseMitMischer(frm.sAliasTemp, PjID()); });
+        vl = ErmittleVL4Projekt(CBWaermeerzHK->currentText(), ErzeugerKreise(saetze, mischer));
+    }
+    frm.sHKIDsWaermeErz = vl.sHKIDsWaermeErz;
+
+    double dMittel = 0;
+    if (m_seite.dSteigung == 0)
+        platform::db::runShowingErrors(
+            {QStringLiteral("Fehler beim DB-Zugriff: ErmittleRaumTemp4ProjektbzwHK !")}, [&] {
+                dMittel = ::ErmittleRaumTemp4ProjektbzwHK(frm.sHKIDsWaermeErz,
+                                                          LeseRaumTemperaturen(frm.sAliasTemp, PjID()));
+            });
+
+    const THeizkurvenLauf lauf = ::BerechneHeizkurve(m_seite, vl.dVLMaxC, dMittel, dNorm);
+    m_seite = lauf.seite;
+    ZeigeSeite();
+    BerechneWPAnteil();
+    if (lauf.bKurveAus) {
+        for (int i = 0; i < DBChart3->seriesCount(); ++i)
+            DBChart3->setSeriesVisible(i, false);
+        DBChart3->redraw();
+        return;
+    }
+    if (!lauf.bGezeichnet)
+        return;
+    ErsetzeKurvenZeilen(frm.sAliasTemp, TKurvenTabelle::Heizkurve, iAlleKurven, lauf.zeilen);
+    LadeDiagramm(DBChart3, TKurvenTabelle::Heizkurve, {1, 2, 3, 4, 5});
+    for (int i = 0; i < 4; ++i)
+        DBChart3->setSeriesVisible(i, true);
+    DBChart3->setSeriesVisible(4, false);
+    DBChart3->redraw();
+}
+
+void THeizkurve::LadeDiagramm(platform::Chart* pChart, TKurvenTabelle eTabelle, const QList<int>& nummern) {
+    for (int i = 0; i < nummern.size(); ++i) {
+        QList<QPointF> punkte;
+        platform::db::runShowingErrors({QStringLiteral("Fehler beim DB-Zugriff: Diagramm Heizkurve !")}, [&] {
+            for (const THeizkurvenZeile& z : LeseKurvenZeilen(frm.sAliasTemp, eTabelle, nummern.at(i)))
+                punkte << QPointF(z.iAussenTempC, z.dVorlaufTemp);
+        });
+        pChart->setPoints(i, punkte);
+    }
+}
+
+// ---- Generator list and circuit settings -------------------------------------------------------------
+
+void THeizkurve::LadeListBoxWErzHK() {
+    CBWaermeerzHK->clear();
+    const QList<TQOR_VolumenZeile> saetze = KreisSaetze(QStringLiteral("Fehler beim DB-Zugriff: LadeListBoxWErzHK !"));
+    QSet<QString> mischer;
+    platform::db::runShowingErrors({QStringLiteral("Fehler beim Datenbank-Zugriff-HKHatMischer !")},
+                                   [&] { mischer = LeseKreiseMitMischer(frm.sAliasTemp, PjID()); });
+    const TErzeugerListe liste = ::LadeListBoxWErzHK(ErzeugerKreise(saetze, mischer));
+    CBWaermeerzHK->addItems(liste.slEintraege);
+    CBWaermeerzHK->setCurrentIndex(liste.iAuswahl);
+}
+
+void THeizkurve::AusHKDatenLaden(const QString& sEintrag) {
+    QList<TQOR_VolumenZeile> saetze;
+    if (!platform::db::runShowingErrors({QStringLiteral("Fehler beim DB-Zugriff: AusHKDatenLaden !")}, [&] {
+            saetze = LeseKreisSaetzeNachName(frm.sAliasTemp, PjID(), ZerlegeErzeugerEintrag(sEintrag).sHKName);
+        }))
+        return;
+    // Two circuits of one name: neither is meant, so nothing is loaded.
+    if (saetze.size() != 1)
+        return;
+    const THeizkurvenKreis k = HeizkurvenKreisAusSatz(saetze.first());
+    m_seite = HeizkurvenSeiteAusKreis(k.regler, m_seite);
+    EdNLWP->setText(k.sWPLeistung);
+    EdZuschlag1->setText(k.sZuschlag1);
+    EdZuschlag2->setText(k.sZuschlag2);
+    if (!k.sWQuelle.isEmpty())
+        for (int i = 0; i < CBWQuelle->count(); ++i)
+            if (CBWQuelle->itemText(i).contains(k.sWQuelle))
+                CBWQuelle->setCurrentIndex(i);
+    bool bGewaehlt = false;
+    for (QRadioButton* rb : {RBMonovalent, RBAlternativ, RBParallel, RBTeilParallel}) {
+        const bool b = rb->text() == k.sWPBetrieb;
+        platform::setRadioChecked(rb, b);
+        bGewaehlt = bGewaehlt || b;
+    }
+    if (!bGewaehlt)
+        platform::setRadioChecked(RBAlternativ, true);
+    ZeigeSeite();
+}
+
+void THeizkurve::ZuHKDatenSpeichern(const QString& sEintrag) {
+    THeizkurvenKreis k;
+    k.regler = HeizkurvenKreisTexte(m_seite);
+    k.sWPLeistung = EdNLWP->text();
+    k.sZuschlag1 = EdZuschlag1->text();
+    k.sZuschlag2 = EdZuschlag2->text();
+    k.sWQuelle = CBWQuelle->currentText();
+    k.sWPBetrieb = BetriebswortGewaehlt();
+    const QString sHKName = ZerlegeErzeugerEintrag(sEintrag).sHKName;
+    platform::db::runInTransaction(frm.sAliasTemp, {QStringLiteral("Fehler beim DB-Zugriff: ZuHKDatenSpeichern!")},
+                                   [&] {
+                                       QList<TQOR_VolumenZeile> saetze =
+                                           LeseKreisSaetzeNachName(frm.sAliasTemp, PjID(), sHKName);
+                                       if (saetze.size() != 1)
+                                           return;
+                                       SetzeHeizkurvenKreis(saetze.first(), k);
+                                       SchreibeKreisSatz(frm.sAliasTemp, saetze.first());
+                                   });
+}
+
+// ---- Step buttons ---------------------------------------------------------------------------------------
+
+void THeizkurve::Schritt(THeizkurvenSchritt eSchritt) {
+    if (!HeizkurvenSchritt(m_seite, eSchritt, frm.pIoData->dAussenTempNorm))
+        return;
+    ZeigeSeite();
+    const THeizkurvenSchrittFolge f = HeizkurvenSchrittFolge(eSchritt);
+    if (f.bSpeichern)
+        ZuHKDatenSpeichern(CBWaermeerzHK->currentText());
+    if (f.bNeuBerechnen) {
+        BtnHeizkurveVClick(false);
+        return;
+    }
+    if (f.bHeizkurve)
+        BerechneHeizkurve();
+    if (f.bLeistungKurve)
+        BerechneHKLeistungKurve();
+}
+
+void THeizkurve::SpeedButton8Click() {
+    Schritt(THeizkurvenSchritt::SteigungHoch);
+}
+void THeizkurve::SpeedButton9Click() {
+    Schritt(THeizkurvenSchritt::SteigungRunter);
+}
+void THeizkurve::SpeedButton10Click() {
+    Schritt(THeizkurvenSchritt::VerschiebungHoch);
+}
+void THeizkurve::SpeedButton11Click() {
+    Schritt(THeizkurvenSchritt::VerschiebungRunter);
+}
+void THeizkurve::SpeedButton12Click() {
+    Schritt(THeizkurvenSchritt::SpreizungHoch);
+}
+void THeizkurve::SpeedButton13Click() {
+    Schritt(THeizkurvenSchritt::SpreizungRunter);
+}
+void THeizkurve::BtnHGrenzHochClick() {
+    Schritt(THeizkurvenSchritt::HeizgrenzeHoch);
+}
+void THeizkurve::BtnHGrenzRunterClick() {
+    Schritt(THeizkurvenSchritt::HeizgrenzeRunter);
+}
+void THeizkurve::BtnVLMinHochClick() {
+    Schritt(THeizkurvenSchritt::VLMinHoch);
+}
+void THeizkurve::BtnVLMinRunterClick() {
+    Schritt(THeizkurvenSchritt::VLMinRunter);
+}
+
+// ---- Heat-pump group ---------------------------------------------------------------------------------
+
+double THeizkurve::ErmittleHzLast4ProjektbzwHK(const QString& sListe) {
+    double dSumme = 0;
+    platform::db::runShowingErrors({QStringLiteral("Fehler beim DB-Zugriff: ErmittleHzLast4ProjektbzwHK !")}, [&] {
+        dSumme = ::ErmittleHzLast4ProjektbzwHK(sListe, HeizlastKreise(LeseKreisSaetze(frm.sAliasTemp, PjID())));
+    });
+    return dSumme;
+}
+
+void THeizkurve::BerechneWPAnteil() {
+    LabHinweisDA->hide();
+    const QString sEintrag = CBWaermeerzHK->currentText();
+    if (!IstWaermepumpenEintrag(sEintrag)) {
+        GBBiVaPu->hide();
+        ZeigeInfoPanel(2);
+        return;
+    }
+    TWPEingabe e;
+    e.sEintrag = sEintrag;
+    e.dHeizlastKW = ErmittleHzLast4ProjektbzwHK(frm.sHKIDsWaermeErz);
+    e.sZuschlag1 = EdZuschlag1->text();
+    e.sZuschlag2 = EdZuschlag2->text();
+    e.sLeistungWP = EdNLWP->text();
+    e.sWaermequelle = CBWQuelle->currentText();
+    e.betrieb = Betriebsweise();
+    std::vector<TDeckungsZeile> tabelle;
+    if (!e.sWaermequelle.isEmpty() && e.betrieb != TWPBetrieb::Monovalent)
+        platform::db::runShowingErrors({QStringLiteral("Fehler beim DB-Zugriff-ErmittleDeckungsanteil!")},
+                                       [&] { tabelle = LeseDeckungstabelle(frm.sAliasMain); });
+    const TWPAnteil r = ::BerechneWPAnteil(e, tabelle);
+    LabGHzL->setText(TBib::FloatToStr(r.dHeizlastKW));
+    if (EdNLWP->text() != r.sLeistungWP)
+        EdNLWP->setText(r.sLeistungWP);
+    LabHinweisDA->setVisible(r.bHinweisDA);
+    LabDA->setText(r.sDA);
+    GBBiVaPu->show();
+    ZeigeInfoPanel(0);
+}
+
+void THeizkurve::ZeigeInfoPanel(int iModus) {
+    const std::pair<QRadioButton*, QFrame*> modi[] = {{RBMonovalent, PnlMonovalent},
+                                                      {RBAlternativ, PnlAlternativ},
+                                                      {RBParallel, PnlParallel},
+                                                      {RBTeilParallel, PnlTeilParallel}};
+    switch (iModus) {
+    case 0:
+        if (!IstWaermepumpenEintrag(CBWaermeerzHK->currentText()))
+            return;
+        for (const auto& [rb, pnl] : modi)
+            pnl->setVisible(rb->isChecked());
+        return;
+    case 1:
+        PnlHK1->show();
+        for (const auto& m : modi)
+            m.second->hide();
+        return;
+    case 2:
+        PnlHK1->hide();
+        for (const auto& m : modi)
+            m.second->hide();
+        return;
+    default:
+        return;
+    }
+}
+
+void THeizkurve::EdNLWPExit() {
+    BerechneWPAnteil();
+    ZuHKDatenSpeichern(CBWaermeerzHK->currentText());
+}
+
+void THeizkurve::CBWQuelleChange() {
+    ZuHKDatenSpeichern(CBWaermeerzHK->currentText());
+    BerechneWPAnteil();
+    ZeigeInfoPanel(0);
+}
+
+void THeizkurve::RBAlternativClick() {
+    if (!frm.bFormBereit)
+        return;
+    BerechneWPAnteil();
+    ZeigeInfoPanel(0);
+    ZuHKDatenSpeichern(CBWaermeerzHK->currentText());
+}
+
+void THeizkurve::RBAlternativExit() {
+    ZuHKDatenSpeichern(CBWaermeerzHK->currentText());
+}
+
+void THeizkurve::BtnInfoHKClick() {
+    ZeigeInfoPanel(PnlHK1->isHidden() ? 1 : 2);
+}
+
+void THeizkurve::SpeedButton14Click(QFrame* pPanel) {
+    pPanel->hide();
+}
+
+// ---- Ratio of the least favourable room's heat load to its installed output ------------------------
+
+std::optional<std::vector<THeizflaechenZeile>> THeizkurve::LeseHeizflaechenEinmal() {
+    std::vector<THeizflaechenZeile> zeilen;
+    if (!platform::db::runShowingErrors({QStringLiteral("Fehler beim DB-Zugriff: ErmittleUngRaum !")},
+                                        [&] { zeilen = LeseHeizflaechen(frm.sAliasTemp, PjID()); }))
+        return std::nullopt;
+    return zeilen;
+}
+
+std::optional<std::pair<TUngRaum, std::vector<THeizflaechenZeile>>> THeizkurve::UngRaum() {
+    std::optional<std::vector<THeizflaechenZeile>> zeilen = m_heizflaechen ? m_heizflaechen : LeseHeizflaechenEinmal();
+    if (!zeilen)
+        return std::nullopt;
+    TUngRaum raum = ErmittleUngRaum(frm.sHKIDsWaermeErz, *zeilen);
+    return std::make_pair(std::move(raum), std::move(*zeilen));
+}
+
+void THeizkurve::BerechneRaumHzLastKurve() {
+    const auto ung = UngRaum();
+    const TUngRaum raum = ung ? ung->first : TUngRaum{};
+    LabUngRaum->setText(raum.Text());
+    LabRHzLastUngR->setToolTip(raum.Hinweis());
+    std::optional<TUngRaumDaten> daten;
+    if (raum.bGefunden)
+        platform::db::runShowingErrors({QStringLiteral("Fehler beim DB-Zugriff: ErmittleRaumHzLast4Raum !")}, [&] {
+            if (const auto satz = LeseRaumSatzDesKreises(frm.sAliasTemp, PjID(), raum.sHKID, raum.sRaumID))
+                daten = UngRaumDaten(*satz);
+        });
+    const TLastKurve kurve = ::BerechneRaumHzLastKurve(m_seite, raum, daten);
+    ErsetzeKurvenZeilen(frm.sAliasTemp, TKurvenTabelle::Verhaeltnis, iNrRaumHzLast, kurve.zeilen);
+    // No room: no figures of a room (nor those of the generator shown before).
+    if (!raum.bGefunden)
+        LabRHzLastUngR->clear();
+    else if (kurve.dRaumHzLastW)
+        LabRHzLastUngR->setText(TBib::FloatToStr(*kurve.dRaumHzLastW));
+    LadeDiagramm(DBChart5, TKurvenTabelle::Verhaeltnis, {iNrRaumHzLast, iNrHKLeistung});
+    DBChart5->setSeriesVisible(0, true);
+    DBChart5->setSeriesVisible(1, true);
+    DBChart5->redraw();
+}
+
+void THeizkurve::BerechneHKLeistungKurve() {
+    platform::HourglassCursor sanduhr;
+    const auto ung = UngRaum();
+    const TUngRaum raum = ung ? ung->first : TUngRaum{};
+    double dRaumTempC = 20;
+    if (raum.bGefunden)
+        platform::db::runShowingErrors({QStringLiteral("Fehler beim DB-Zugriff: ErmittleHKLeistung4Raum !")}, [&] {
+            if (const auto satz = LeseRaumSatzDesKreises(frm.sAliasTemp, PjID(), raum.sHKID, raum.sRaumID))
+                dRaumTempC = TBib::Text2Zahl(satz->sRaumtemperatur);
+        });
+    const TLeistungKurve kurve =
+        ::BerechneHKLeistungKurve(m_seite, raum, ung ? ung->second : std::vector<THeizflaechenZeile>{}, dRaumTempC,
+                                  frm.dZuschlagUebertemp, frm.pIoData->dAussenTempNorm);
+    if (kurve.bFehler)
+        platform::showMessage(sFehlerHKLeistung, QStringLiteral("Fehler"));
+    ErsetzeKurvenZeilen(frm.sAliasTemp, TKurvenTabelle::Verhaeltnis, iNrHKLeistung, kurve.zeilen);
+    if (!raum.bGefunden)
+        LabLeistHKUngR->clear();
+    else if (kurve.dLeistungW)
+        LabLeistHKUngR->setText(TBib::FloatToStr(*kurve.dLeistungW));
+    QCoreApplication::processEvents();
+    LadeDiagramm(DBChart5, TKurvenTabelle::Verhaeltnis, {iNrRaumHzLast, iNrHKLeistung});
+    DBChart5->setSeriesVisible(0, true);
+    DBChart5->setSeriesVisible(1, true);
+    DBChart5->redraw();
+}
+
+// ---- Service --------------------------------------------------------------------------------------------
+
+QString THeizkurve::ErmittleHKID(const QString& sHKName) const {
+    std::vector<std::pair<QString, QString>> knoten;
+    if (frm.Tree1)
+        for (QTreeWidgetItem* n : frm.Tree1->allNodes())
+            if (platform::Tree::level(n) == 1)
+                knoten.emplace_back(n->text(0), platform::Tree::nodeId(n));
+    return ::ErmittleHKID(sHKName, knoten);
+}

@@ -1,0 +1,328 @@
+// The heating-curve page in the real editor window, on the project of HeizkurveFixture.h: the
+// generator list, the curve rows and chart, the heat-pump group, the ratio lines, the circuit
+// settings and what happens with bad input and database errors.
+
+#include "editor/heatcurve/THeizkurve.h"
+
+#include "common/TIoDataQor.h"
+#include "common/Tabellenzeilen.h"
+#include "editor/frame/TFrmVol.h"
+
+#include "platform/chart/Chart.h"
+#include "platform/db/Database.h"
+#include "platform/db/SqlText.h"
+#include "platform/db/Statement.h"
+#include "platform/sys/Messages.h"
+#include "platform/ui/Widgets.h"
+
+#include "tests/editor/frame/FrmVolFixture.h"
+#include "tests/editor/heatcurve/HeizkurveFixture.h"
+#include "tests/support/TempProgramFolder.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace F = HeizkurveFixture;
+namespace V = Spalten::QOR_Volumen;
+namespace DA = Spalten::QOR_WP_DA;
+
+namespace {
+
+const QString sTemp = QStringLiteral("qor_temp");
+
+class HeizkurveFenster : public ::testing::Test {
+protected:
+    HeizkurveFenster() : tmp(TempProgramFolder::Databases::WithMasterData) {
+        tmp.declareAliases();
+        F::Schreibe(sTemp);
+        rec.iToDo = 2;
+        rec.sProjektID = F::sPjId;
+        rec.sProjektName = QStringLiteral("Heizkurve Musterweg");
+        rec.dAussenTempNorm = -12;
+    }
+    ~HeizkurveFenster() override { Schliesse(); }
+
+    THeizkurve& Oeffne() {
+        frm = std::make_unique<TFrmVol>(&rec);
+        return *frm->Teil<THeizkurve>();
+    }
+    void Schliesse() {
+        frm.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    TQOR_VolumenZeile Kreis(const QString& sHKID) const {
+        return *LeseErsteZeile<TQOR_VolumenZeile>(
+            sTemp, {{V::PjID, F::sPjId}, {V::HKID, sHKID}, {V::RaumID, QString()}, {V::ID, QString()}});
+    }
+    void AendereKreis(const QString& sHKID, const std::function<void(TQOR_VolumenZeile&)>& fn) {
+        TQOR_VolumenZeile k = Kreis(sHKID);
+        fn(k);
+        AendereZeile(sTemp, k, {V::PjID, V::HKID, V::RaumID, V::ID});
+    }
+    static std::vector<THeizkurvenZeile> Zeilen(TKurvenTabelle t, int iNr) {
+        return LeseKurvenZeilen(sTemp, t, iNr);
+    }
+    static QList<QPointF> Punkte(const std::vector<THeizkurvenZeile>& zeilen) {
+        QList<QPointF> p;
+        for (const THeizkurvenZeile& z : zeilen)
+            p << QPointF(z.iAussenTempC, z.dVorlaufTemp);
+        return p;
+    }
+    static void WaehleEintrag(THeizkurve& h, const QString& sEintrag) {
+        h.CBWaermeerzHK->setCurrentIndex(h.CBWaermeerzHK->findText(sEintrag));
+        h.CBWaermeerzHKChange();
+    }
+
+    TempProgramFolder tmp;
+    EditorFormate formate;
+    platform::MessageHook hook;
+    TIoDataQor rec;
+    std::unique_ptr<TFrmVol> frm;
+};
+
+} // namespace
+
+TEST_F(HeizkurveFenster, HeatPumpOfTheProjectIsComputedDrawnAndItsSlopeStepSurvivesReopening) {
+    THeizkurve& h = Oeffne();
+    // The page shown as the planner opens it: the project page, then its tab "Heizkurve".
+    frm->show();
+    platform::activatePage(frm->TabProjekt);
+    platform::activatePage(frm->TabHeizkurve);
+    ASSERT_TRUE(h.CBWaermeerzHK->isVisible());
+
+    // One central entry for the boiler's two risers; the heat pump is chosen.
+    ASSERT_EQ(h.CBWaermeerzHK->count(), 2);
+    EXPECT_EQ(h.CBWaermeerzHK->itemText(0), F::sKesselEintrag);
+    EXPECT_EQ(h.CBWaermeerzHK->currentText(), F::sWPEintrag);
+    EXPECT_EQ(frm->sHKIDsWaermeErz, QStringLiteral("#") + F::sWP);
+
+    // Flow 55 °C, mean room temperature (20 · 22 + 30 · 20) / 50 = 20,8, design −12 °C: the first
+    // slope reaching 55 is the 18th addition of 0,05 (56,42 °C).
+    EXPECT_EQ(h.LabAT1->text(), QStringLiteral("-12"));
+    EXPECT_EQ(h.LabVLMax2Temp->text(), QStringLiteral("55"));
+    EXPECT_EQ(h.LabRSollTemp->text(), QStringLiteral("20,8"));
+    EXPECT_EQ(h.LabReglerVaillant->text(), QStringLiteral("0,9"));
+
+    // The four bands in the table and on the chart; the fifth series is off.
+    int iZeilen = 0;
+    for (int nr = 1; nr <= 4; ++nr) {
+        const auto zeilen = Zeilen(TKurvenTabelle::Heizkurve, nr);
+        iZeilen += int(zeilen.size());
+        EXPECT_EQ(h.DBChart3->points(nr - 1), Punkte(zeilen)) << "band " << nr;
+        EXPECT_TRUE(h.DBChart3->isSeriesVisible(nr - 1));
+    }
+    EXPECT_FALSE(h.DBChart3->isSeriesVisible(4));
+    EXPECT_GT(iZeilen, 35); // −20 … 15 °C, overlaps counted twice
+    // 56,42 °C at −12 °C is clamped to 55, which is not above 55: the red band stays empty.
+    EXPECT_TRUE(Zeilen(TKurvenTabelle::Heizkurve, 4).empty());
+    const auto orange = Zeilen(TKurvenTabelle::Heizkurve, 3);
+    ASSERT_FALSE(orange.empty());
+    EXPECT_EQ(orange.front().iAussenTempC, -20);
+    EXPECT_EQ(orange.front().dVorlaufTemp, 55) << "clamped to the maximum";
+    EXPECT_EQ(h.DBChart3->yMin(), 20);
+    EXPECT_EQ(h.DBChart3->yMax(), 75);
+
+    // Heat pump: 5 kW of 10 kW is 50 %, air, partly parallel: alternative 84 %, parallel 98 %.
+    EXPECT_TRUE(h.GBBiVaPu->isVisible());
+    EXPECT_EQ(h.LabGHzL->text(), QStringLiteral("10"));
+    EXPECT_EQ(h.EdNLWP->text(), QStringLiteral("5"));
+    EXPECT_TRUE(h.RBTeilParallel->isChecked());
+    EXPECT_EQ(h.LabDA->text(), QStringLiteral("84 - 98"));
+    EXPECT_TRUE(h.PnlTeilParallel->isVisible());
+    EXPECT_FALSE(h.PnlAlternativ->isVisible());
+
+    // Least favourable room "Wohnen" (22 °C, 500 W at −12 °C). Its radiator of 1000 W, n 1,3, at
+    // the clamped flow of 55 °C with 5 K spread: EN 442 applied once gives 527,1 W (not the 500,1 W
+    // of converting the room temperature twice); the room's sum 527 W.
+    EXPECT_EQ(h.LabRHzLastUngR->text(), QStringLiteral("500"));
+    EXPECT_EQ(h.LabLeistHKUngR->text(), QStringLiteral("527"));
+    const auto last = Zeilen(TKurvenTabelle::Verhaeltnis, iNrRaumHzLast);
+    ASSERT_EQ(last.size(), 3u);
+    EXPECT_EQ(last[0].iAussenTempC, -20);
+    EXPECT_DOUBLE_EQ(last[0].dVorlaufTemp, 0.648); // trunc(500 · (15 + 20) / (15 + 12)) W
+    EXPECT_EQ(last[1].iAussenTempC, -12);
+    EXPECT_DOUBLE_EQ(last[1].dVorlaufTemp, 0.5);
+    EXPECT_EQ(last[2].iAussenTempC, 15);
+    EXPECT_EQ(last[2].dVorlaufTemp, 0);
+    const auto leistung = Zeilen(TKurvenTabelle::Verhaeltnis, iNrHKLeistung);
+    ASSERT_EQ(leistung.size(), 41u); // −20 … 20 °C
+    EXPECT_DOUBLE_EQ(leistung[8].dVorlaufTemp, 0.527);
+    EXPECT_EQ(leistung.back().dVorlaufTemp, 0) << "above the heating limit";
+    EXPECT_EQ(h.DBChart5->points(1), Punkte(leistung));
+
+    // The slope one step up is stored in the heat pump's circuit and the curve redrawn with it.
+    h.SpeedButton8Click();
+    EXPECT_EQ(h.LabReglerVaillant->text(), QStringLiteral("0,95"));
+    EXPECT_EQ(Kreis(F::sWP).dSteigungHK, 0.95);
+    EXPECT_EQ(Kreis(F::sWP).dRSollTemp, 20.8);
+    EXPECT_EQ(Kreis(F::sWP).dHGrenzTemp, 15);
+    EXPECT_EQ(h.LabReglerVaillant->text(), QStringLiteral("0,95")) << "a set slope stays";
+
+    Schliesse();
+    THeizkurve& h2 = Oeffne();
+    h2.TabHeizkurveShow();
+    EXPECT_EQ(h2.LabReglerVaillant->text(), QStringLiteral("0,95"));
+    EXPECT_EQ(h2.LabRSollTemp->text(), QStringLiteral("20,8"));
+    // The recompute button searches again.
+    h2.BtnHeizkurveVClick(true);
+    EXPECT_EQ(h2.LabReglerVaillant->text(), QStringLiteral("0,9"));
+    EXPECT_TRUE(hook.shown().isEmpty());
+}
+
+TEST_F(HeizkurveFenster, BoilerEntryTakesBothRisersHidesTheHeatPumpGroupAndFindsNoRoom) {
+    THeizkurve& h = Oeffne();
+    h.TabHeizkurveShow();
+    h.BtnInfoHKClick();
+    EXPECT_FALSE(h.PnlHK1->isHidden());
+    WaehleEintrag(h, F::sKesselEintrag);
+
+    EXPECT_EQ(frm->sHKIDsWaermeErz, QStringLiteral("#") + F::sNord + QStringLiteral("#") + F::sSued);
+    EXPECT_EQ(h.LabVLMax2Temp->text(), QStringLiteral("60"));
+    EXPECT_TRUE(h.GBBiVaPu->isHidden());
+    for (QFrame* p : {h.PnlHK1, h.PnlMonovalent, h.PnlAlternativ, h.PnlParallel, h.PnlTeilParallel})
+        EXPECT_TRUE(p->isHidden()) << p->objectName().toStdString();
+    // The boiler's circuits have no heating surface with a ratio: no room, empty figures, only the
+    // zero point at the heating limit, no output.
+    EXPECT_TRUE(h.LabRHzLastUngR->text().isEmpty());
+    EXPECT_TRUE(h.LabLeistHKUngR->text().isEmpty());
+    const auto last = Zeilen(TKurvenTabelle::Verhaeltnis, iNrRaumHzLast);
+    ASSERT_EQ(last.size(), 1u);
+    EXPECT_EQ(last[0].iAussenTempC, 15);
+    for (const THeizkurvenZeile& z : Zeilen(TKurvenTabelle::Verhaeltnis, iNrHKLeistung))
+        EXPECT_EQ(z.dVorlaufTemp, 0);
+    // Flows that round to 20 °C switch the chart off and leave the maximum as it was; 20,5 rounds
+    // to 21 and draws.
+    for (const QString& id : {F::sNord, F::sSued})
+        AendereKreis(id, [](TQOR_VolumenZeile& k) { k.sGewVorlaufTemp = QStringLiteral("20,4"); });
+    h.BtnHeizkurveVClick(false);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_FALSE(h.DBChart3->isSeriesVisible(i));
+    EXPECT_EQ(h.LabVLMax2Temp->text(), QStringLiteral("60"));
+    AendereKreis(F::sSued, [](TQOR_VolumenZeile& k) { k.sGewVorlaufTemp = QStringLiteral("20,5"); });
+    h.BtnHeizkurveVClick(false);
+    EXPECT_EQ(h.LabVLMax2Temp->text(), QStringLiteral("21"));
+    EXPECT_TRUE(h.DBChart3->isSeriesVisible(0));
+    EXPECT_TRUE(hook.shown().isEmpty());
+}
+
+TEST_F(HeizkurveFenster, TwoCircuitsOfOneNameAreNeitherLoadedNorSaved) {
+    AendereKreis(F::sSued, [](TQOR_VolumenZeile& k) {
+        k.sHKName = QStringLiteral("Strang Nord");
+        k.sStrang.clear(); // its own entry "Einzel"
+    });
+    AendereKreis(F::sNord, [](TQOR_VolumenZeile& k) { k.dSteigungHK = 1.5; });
+    THeizkurve& h = Oeffne();
+    h.TabHeizkurveShow();
+    WaehleEintrag(h, QStringLiteral("Gas-Brennwertkessel; Strang Nord>>>Einzel"));
+    h.AusHKDatenLaden(h.CBWaermeerzHK->currentText());
+    EXPECT_NE(h.LabReglerVaillant->text(), QStringLiteral("1,5"));
+    h.BtnHGrenzHochClick();
+    EXPECT_EQ(Kreis(F::sNord).dHGrenzTemp, std::nullopt);
+    EXPECT_EQ(Kreis(F::sSued).dHGrenzTemp, std::nullopt);
+}
+
+TEST_F(HeizkurveFenster, StepButtonsStopAtTheirLimitsAndSaveOnlyWhatTheyChanged) {
+    AendereKreis(F::sWP, [](TQOR_VolumenZeile& k) {
+        k.dHGrenzTemp = 20;
+        k.dVLMinTemp = 22; // below the buttons' range: only steps up
+        k.dSteigungHK = 0.05;
+        k.dRSollTemp = -11.7;
+    });
+    THeizkurve& h = Oeffne();
+    h.TabHeizkurveShow();
+    ASSERT_EQ(h.LabHGrenzTemp->text(), QStringLiteral("20"));
+    AendereKreis(F::sWP, [](TQOR_VolumenZeile& k) { k.dRSollTemp = 99; });
+    h.BtnHGrenzHochClick(); // at 20: nothing, nothing saved
+    EXPECT_EQ(Kreis(F::sWP).dRSollTemp, 99);
+    h.SpeedButton9Click(); // at 0,05: the slope does not reach 0
+    EXPECT_EQ(h.LabReglerVaillant->text(), QStringLiteral("0,05"));
+    EXPECT_EQ(Kreis(F::sWP).dRSollTemp, 99);
+    h.BtnVLMinRunterClick();
+    EXPECT_EQ(h.LabVLMinTemp->text(), QStringLiteral("22"));
+    h.BtnVLMinHochClick();
+    EXPECT_EQ(h.LabVLMinTemp->text(), QStringLiteral("23"));
+    EXPECT_EQ(Kreis(F::sWP).dVLMinTemp, 23);
+    EXPECT_EQ(Kreis(F::sWP).dRSollTemp, -11.7) << "the page's shift is saved with the step";
+    h.BtnHGrenzRunterClick();
+    EXPECT_EQ(Kreis(F::sWP).dHGrenzTemp, 19);
+    // The shift stops at the design outside temperature.
+    for (int i = 0; i < 5; ++i)
+        h.SpeedButton11Click();
+    EXPECT_EQ(h.LabRSollTemp->text(), QStringLiteral("-12"));
+    EXPECT_TRUE(hook.shown().isEmpty());
+}
+
+TEST_F(HeizkurveFenster, BadInputMissingCoverageRowsAndMissingResultsGiveZeroShares) {
+    THeizkurve& h = Oeffne();
+    h.TabHeizkurveShow();
+    // Letters do not get into the output.
+    h.EdNLWP->clear();
+    QTest::keyClicks(h.EdNLWP, QStringLiteral("a8b"));
+    EXPECT_EQ(h.EdNLWP->text(), QStringLiteral("8"));
+    h.EdNLWPExit();
+    EXPECT_EQ(h.LabDA->text(), QStringLiteral("100")); // 80 %: 99,7 and 100 % round to 100
+    EXPECT_EQ(Kreis(F::sWP).dWPLeistung, 8);
+
+    // Monovalent below full power: the warning, and the power share as coverage.
+    platform::setRadioChecked(h.RBMonovalent, true);
+    h.RBAlternativClick();
+    EXPECT_FALSE(h.LabHinweisDA->isHidden());
+    EXPECT_EQ(h.LabDA->text(), QStringLiteral("80"));
+    EXPECT_EQ(Kreis(F::sWP).sWPBetrieb, QStringLiteral("monovalent"));
+
+    // No air rows in the coverage table: shares 0, no box.
+    {
+        platform::db::Statement st(QStringLiteral("qor_main"),
+                                   platform::db::sqlText("DELETE FROM", DA::Tabelle, "WHERE", DA::Medium, "= :M"));
+        st.bind(QStringLiteral(":M"), QStringLiteral("Luft"));
+        st.exec();
+    }
+    platform::setRadioChecked(h.RBParallel, true);
+    h.RBAlternativClick();
+    EXPECT_EQ(h.LabDA->text(), QStringLiteral("0"));
+
+    // A circuit without results: no heat load, no share; the empty output takes the load 0.
+    AendereKreis(F::sWP, [](TQOR_VolumenZeile& k) { k.sBerechnRaumHeizL.clear(); });
+    h.EdNLWP->clear();
+    h.EdNLWPExit();
+    EXPECT_EQ(h.LabGHzL->text(), QStringLiteral("0"));
+    EXPECT_EQ(h.EdNLWP->text(), QStringLiteral("0"));
+    EXPECT_EQ(h.LabDA->text(), QStringLiteral("0"));
+    EXPECT_TRUE(hook.shown().isEmpty());
+}
+
+TEST_F(HeizkurveFenster, DatabaseErrorOfTheSaveShowsItsBoxesAndLeavesTheRecord) {
+    THeizkurve& h = Oeffne();
+    h.TabHeizkurveShow();
+    const TQOR_VolumenZeile vorher = Kreis(F::sWP);
+    platform::db::injectFailureAfter(0);
+    h.ZuHKDatenSpeichern(h.CBWaermeerzHK->currentText());
+    platform::db::injectFailureAfter(-1);
+    ASSERT_EQ(hook.shown().size(), 2);
+    EXPECT_EQ(hook.shown()[0].text, QStringLiteral("Fehler beim DB-Zugriff: ZuHKDatenSpeichern!"));
+    EXPECT_EQ(hook.shown()[0].caption, QStringLiteral("DB-Fehler"));
+    EXPECT_EQ(hook.shown()[1].caption, QStringLiteral("SQL Error"));
+    EXPECT_EQ(Kreis(F::sWP), vorher);
+}
+
+TEST_F(HeizkurveFenster, OtherSubsystemsReachCircuitIdentifierAndHeatLoadThroughTheService) {
+    AendereKreis(F::sSued, [](TQOR_VolumenZeile& k) { k.sHKName = QStringLiteral("Test"); });
+    Oeffne();
+    THeizkurveDienst& d = *frm->Teil<THeizkurve>();
+    EXPECT_EQ(d.ErmittleHKID(QStringLiteral("Wärmepumpe EG")), F::sWP);
+    EXPECT_EQ(d.ErmittleHKID(QStringLiteral("Gesamt")), QString());
+    EXPECT_EQ(d.ErmittleHKID(QStringLiteral("Strang West")), QString());
+    // "Test" is left out of the project's total, but counts when it is listed.
+    EXPECT_DOUBLE_EQ(d.ErmittleHzLast4ProjektbzwHK(QStringLiteral("Gesamt")), 14.5);
+    EXPECT_DOUBLE_EQ(d.ErmittleHzLast4ProjektbzwHK(QStringLiteral("#") + F::sSued), 3.5);
+}
