@@ -251,7 +251,8 @@ QWidget* THeizkurve::AufbauWaermepumpe(QWidget* pEltern) {
     g->addWidget(Text(GBBiVaPu, QStringLiteral("Zuschlag 2")), z, 0);
     g->addWidget(EdZuschlag2, z, 1);
     g->addWidget(Text(GBBiVaPu, QStringLiteral("kW")), z++, 2);
-    g->addWidget(Text(GBBiVaPu, QStringLiteral("Leistung der Wärmepumpe\nbei Normaußentemperatur:")), z, 0);
+    // The long caption takes its own row, so that the column keeps its width.
+    g->addWidget(Text(GBBiVaPu, QStringLiteral("Leistung der Wärmepumpe bei Normaußentemperatur:")), z++, 0, 1, 4);
     g->addWidget(EdNLWP, z, 1);
     g->addWidget(Text(GBBiVaPu, QStringLiteral("kW")), z++, 2);
     CBWQuelle = Element<QComboBox>(GBBiVaPu, "CBWQuelle");
@@ -304,7 +305,7 @@ QWidget* THeizkurve::AufbauDiagramme(QWidget* pEltern) {
     DBChart3->setYTitle(QStringLiteral("Vorlauftemperatur [°C]"));
     DBChart3->setXTitle(QStringLiteral("Außentemperatur [°C]"));
     DBChart3->setLabelFormats(QStringLiteral("%.0f"), QStringLiteral("%.0f"));
-    DBChart3->setFixedYRange(20, 75);
+    DBChart3->setFixedYRange(20, 75, 12); // every 5 K
     DBChart3->addLineSeries(QStringLiteral("Series1"), Qt::green);
     DBChart3->addLineSeries(QStringLiteral("Series2"), Qt::yellow);
     DBChart3->addLineSeries(QStringLiteral("Series3"), QColor(255, 128, 64));

@@ -66,9 +66,11 @@ void Chart::setLabelFormats(const QString& xFormat, const QString& yFormat) {
     m_y->setLabelFormat(yFormat);
 }
 
-void Chart::setFixedYRange(double min, double max) {
+void Chart::setFixedYRange(double min, double max, int tickCount) {
     m_fixedY = true;
     m_y->setRange(min, max);
+    if (tickCount > 1)
+        m_y->setTickCount(tickCount);
 }
 
 int Chart::addLineSeries(const QString& name, const QColor& color) {

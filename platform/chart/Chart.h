@@ -34,8 +34,9 @@ public:
     void setLegendVisible(bool visible);
     // printf formats of the axis labels ("%.0f" for whole degrees; "%d" prints nothing in Qt 6.4).
     void setLabelFormats(const QString& xFormat, const QString& yFormat);
-    // Keeps the y axis at this range instead of fitting it to the points.
-    void setFixedYRange(double min, double max);
+    // Keeps the y axis at this range instead of fitting it to the points; with tickCount > 1 that
+    // many grid lines, from min to max.
+    void setFixedYRange(double min, double max, int tickCount = 0);
 
     // A line through its points in x order; returns the series' index.
     int addLineSeries(const QString& name, const QColor& color);
