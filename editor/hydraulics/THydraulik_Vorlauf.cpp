@@ -114,7 +114,6 @@ void THydraulik::BtnVorlHochClick(QObject* Sender) {
     LabVorlaufUngueltig->hide();
     if (Sender && !ErfassungHKVentileOk())
         return;
-    const THeizkreisDienst* hk = frm.FindeDienst<THeizkreisDienst>();
     RechneMitVorlauf(VorlaufHochWert(frm.Modell().Vorlauf()), BtnVorlHoch);
 }
 
@@ -126,8 +125,7 @@ void THydraulik::BtnVorlRunterClick(QObject* Sender) {
     }
     if (!ErfassungHKVentileOk())
         return;
-    const THeizkreisDienst* hk = frm.FindeDienst<THeizkreisDienst>();
-    if (VorlaufSenkenMoeglich(frm.Modell().Vorlauf(), hk->Ruecklauf()))
+    if (VorlaufSenkenMoeglich(frm.Modell().Vorlauf(), frm.Dienst<THeizkreisDienst>().Ruecklauf()))
         VorlaufSenken(1);
     else
         platform::showMessage(sVorlaufNichtSenkbar, QStringLiteral("Hinweis"), platform::Buttons::Ok,
@@ -135,7 +133,6 @@ void THydraulik::BtnVorlRunterClick(QObject* Sender) {
 }
 
 void THydraulik::VorlaufSenken(int n) {
-    const THeizkreisDienst* hk = frm.FindeDienst<THeizkreisDienst>();
     RechneMitVorlauf(VorlaufSenkenWert(frm.Modell().Vorlauf(), n, frm.iVorlaufMinTemp), BtnVorlRunter);
 }
 
