@@ -251,8 +251,10 @@ QWidget* THeizkurve::AufbauWaermepumpe(QWidget* pEltern) {
     g->addWidget(Text(GBBiVaPu, QStringLiteral("Zuschlag 2")), z, 0);
     g->addWidget(EdZuschlag2, z, 1);
     g->addWidget(Text(GBBiVaPu, QStringLiteral("kW")), z++, 2);
-    // The long caption takes its own row, so that the column keeps its width.
-    g->addWidget(Text(GBBiVaPu, QStringLiteral("Leistung der Wärmepumpe bei Normaußentemperatur:")), z++, 0, 1, 4);
+    // The long caption takes its own row and breaks, so that the column keeps its width.
+    QLabel* pNLWPText = Text(GBBiVaPu, QStringLiteral("Leistung der Wärmepumpe bei Normaußentemperatur:"));
+    pNLWPText->setWordWrap(true);
+    g->addWidget(pNLWPText, z++, 0, 1, 4);
     g->addWidget(EdNLWP, z, 1);
     g->addWidget(Text(GBBiVaPu, QStringLiteral("kW")), z++, 2);
     CBWQuelle = Element<QComboBox>(GBBiVaPu, "CBWQuelle");
@@ -262,7 +264,8 @@ QWidget* THeizkurve::AufbauWaermepumpe(QWidget* pEltern) {
     g->addWidget(Text(GBBiVaPu, QStringLiteral("Wärmequelle:")), z, 0);
     g->addWidget(CBWQuelle, z++, 1, 1, 2);
 
-    g->addWidget(Text(GBBiVaPu, QStringLiteral("Betriebsweise:")), z, 0, Qt::AlignTop);
+    // The four modes go under their caption: beside it they would squeeze the captions' column.
+    g->addWidget(Text(GBBiVaPu, QStringLiteral("Betriebsweise:")), z++, 0, 1, 4);
     auto* modi = new QGridLayout;
     RBMonovalent = Element<QRadioButton>(GBBiVaPu, "RBMonovalent", QStringLiteral("monovalent"));
     RBParallel = Element<QRadioButton>(GBBiVaPu, "RBParallel", QStringLiteral("parallel"));
@@ -273,7 +276,8 @@ QWidget* THeizkurve::AufbauWaermepumpe(QWidget* pEltern) {
     modi->addWidget(RBParallel, 0, 1);
     modi->addWidget(RBAlternativ, 1, 0);
     modi->addWidget(RBTeilParallel, 1, 1);
-    g->addLayout(modi, z++, 1, 1, 3);
+    modi->setContentsMargins(12, 0, 0, 0);
+    g->addLayout(modi, z++, 0, 1, 4);
 
     LabDA = Wert(GBBiVaPu, "LabDA");
     LabDA->clear();

@@ -1,5 +1,7 @@
 #include "platform/chart/Chart.h"
 
+#include "platform/sys/Formats.h"
+
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
@@ -33,6 +35,13 @@ Chart::Chart(QWidget* parent) : QWidget(parent), m_chart(new QChart) {
     m_chart->legend()->hide();
     m_chart->setBackgroundRoundness(0);
     m_chart->setMargins(QMargins(4, 4, 4, 4));
+    // Axis labels in the program's decimal separator (0,5 rather than 0.5).
+    if (platform::processFormats().decimalSeparator == QLatin1Char(',')) {
+        QLocale deutsch(QLocale::German, QLocale::Germany);
+        deutsch.setNumberOptions(QLocale::OmitGroupSeparator);
+        m_chart->setLocale(deutsch);
+        m_chart->setLocalizeNumbers(true);
+    }
     m_x = new QValueAxis;
     m_y = new QValueAxis;
     // "%d" prints empty labels with localized numbers in Qt 6.4.

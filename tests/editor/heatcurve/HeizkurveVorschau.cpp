@@ -1,0 +1,27 @@
+// Shows the editor window on the heating-curve project of HeizkurveFixture.h (two boiler risers and
+// a heat pump) for a look under a real X server: heizkurve_vorschau. Not a test; the temporary
+// program folder goes when the window closes.
+#include "common/TIoDataQor.h"
+#include "editor/frame/TFrmVol.h"
+#include "tests/editor/heatcurve/HeizkurveFixture.h"
+#include "tests/support/EditorFenster.h"
+#include "tests/support/TempProgramFolder.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Velqor"));
+    TempProgramFolder ordner(TempProgramFolder::Databases::WithMasterData);
+    ordner.declareAliases();
+    EditorFormate formate;
+    HeizkurveFixture::Schreibe(QStringLiteral("qor_temp"));
+    TIoDataQor rec;
+    rec.iToDo = 2;
+    rec.sProjektID = HeizkurveFixture::sPjId;
+    rec.sProjektName = QStringLiteral("Heizkurve Musterweg");
+    rec.dAussenTempNorm = -12;
+    TFrmVol frm(&rec);
+    frm.show();
+    return app.exec();
+}
