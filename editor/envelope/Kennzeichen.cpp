@@ -221,3 +221,18 @@ QString KZBeschreibung(const QString& sKZ) {
     const QString s = BeschreibungAusMemo(MemoKZ1(), sKZ);
     return s.isEmpty() ? BeschreibungAusMemo(MemoKZ2(), sKZ) : s;
 }
+
+QString KZBildGruppe(const QString& sKZ) {
+    // Group of the picture, then its codes.
+    static const char* const aGruppen[][2] = {
+        {"Aa", "WA WH WW ZD RO HK WC"}, {"Dg", "DA"}, {"Df", "DH DF"}, {"Dk", "DK"}, {"Gd", "DN DU"},
+        {"Fe", "FA FW FD FG"},          {"Te", "TA TN"}, {"Kb", "KA KS KF KE KK"}, {"Kp", "KL KP KN"},
+        {"Id", "WD"},                   {"Ae", "WE"}, {"Ig", "WN"}, {"Ik", "WO WQ"}, {"Kr", "KR"},
+    };
+    if (sKZ.size() != 2 || sKZ.contains(QLatin1Char(' ')))
+        return {};
+    for (const auto& g : aGruppen)
+        if (QLatin1String(g[1]).contains(sKZ))
+            return QLatin1String(g[0]);
+    return {};
+}

@@ -94,3 +94,7 @@ QStringList MemoKZ2();
 // The description of a code as the help window gives it (the rest of the last line beginning
 // with the code, trimmed; first column, then second); empty for KK and unknown codes.
 QString KZBeschreibung(const QString& sKZ);
+
+// The component group whose house picture stands for a code ("Aa" for the outer walls, "Fe" for
+// the windows, …); empty for a code without a picture, also the empty code.
+QString KZBildGruppe(const QString& sKZ);

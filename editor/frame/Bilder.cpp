@@ -156,6 +156,7 @@ const QList<TFenster>& Fenster() {
         f << TFenster{QStringLiteral("TFrmBild"), {QStringLiteral("TFrmBild.Image1")}};
         f << TFenster{QStringLiteral("TFrmLSInfo"), {QStringLiteral("TFrmLSInfo.Image1")}};
         f << TFenster{QStringLiteral("TFrmHiRi"), {QStringLiteral("TFrmHiRi.ImKompass")}};
+        f << TFenster{QStringLiteral("TFrmInfo"), {QStringLiteral("TFrmInfo.Image1")}};
         f << TFenster{
             QStringLiteral("TFrmVerteilerInfo"),
             {QStringLiteral("TFrmVerteilerInfo.ImMit"), QStringLiteral("TFrmVerteilerInfo.ImOhne")}};

@@ -23,6 +23,17 @@ inline TFlaechenZeile Huellzeile(const QString& sKZ, const QString& sBrutto, con
     return z;
 }
 
+// A stored envelope row of circuit HK1, actual state.
+inline TQOR_Kor_MastdatZeile Huellsatz(const char* sPj, const char* sRaum, const char* sID) {
+    TQOR_Kor_MastdatZeile z;
+    z.sNummer = QString::fromUtf8(sPj);
+    z.sHKID = QStringLiteral("HK1");
+    z.sRaumID = QString::fromUtf8(sRaum);
+    z.sID = QString::fromUtf8(sID);
+    z.iIndexVar = 0;
+    return z;
+}
+
 // Every envelope test runs with the number formats of the deliverables.
 class Huelle : public ::testing::Test {
     DeutscheFormate formate;

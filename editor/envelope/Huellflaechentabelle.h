@@ -1,0 +1,69 @@
+#pragma once
+
+#include "schema/Zeilen.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// The envelope editor's accesses to its tables, without widgets: the start-up steps on
+// QOR_Kor_Mastdat (delete marks, identifiers, running numbers), the room's rows, and the three
+// look-ups (catalogue component, its sketch, the first line of a volume body). Values are always
+// bound, so catalogue codes of any text (quotes included) reach SQL safely.
+
+// ---- Start-up steps on the envelope table (each throws platform::db::DbError) -------------------
+
+// Clears the delete mark of every row of the table, whatever its project.
+void LoeschKZLeeren(const QString& sAlias);
+// Marks the project's actual-state rows (code not "--") with "ja"; with bIDs, rows without an
+// identifier get a new one. Returns the number of the project's rows in the table.
+int MarkiereProjektZeilen(const QString& sAlias, const QString& sPjID, bool bIDs);
+// When the project's first row (in table order) has no LfdNr0, numbers all its rows in table
+// order "001", "002", … into LfdNr0, LfdNr2 and LfdNr3; otherwise changes nothing.
+void LfdNrVergeben(const QString& sAlias, const QString& sPjID);
+
+// The three steps of the window's start in one transaction: clear all marks, mark the project and
+// give identifiers, number the rows. Returns the number of the project's rows, or nullopt after a
+// database error ("Fehler beim Datenbank-Zugriff !", "Datenbank-Fehler"; nothing is changed then).
+std::optional<int> BereiteHuelltabelleVor(const QString& sAlias, const QString& sPjID);
+
+// The room's actual-state rows (IndexVar 0), ordered by LfdNr0 as text. Throws DbError.
+QList<TQOR_Kor_MastdatZeile> LeseRaumFlaechen(const QString& sAlias, const QString& sPjID,
+                                              const QString& sRaumID);
+
+// ---- Look-ups ----------------------------------------------------------------------------------
+
+// An own component: its catalogue code begins with exactly "ZYR".
+bool IstZyrBauteil(const QString& sCode);
+// The component table a catalogue code is looked up in: "ZYR_Istb" for an own component, else
+// "Ist_baut".
+QString BauteilTabelle(const QString& sCode);
+
+// Description, U-value and g-value of a catalogue component: exactly one row of the table with
+// the code (the prefix "ZYR" removed). No row or several: empty description, targets unchanged.
+// A database error shows the engine's message captioned "SQL Error #3".
+QString LeseBt(const QString& sAliasBauteile, const QString& sCode, const QString& sTabelle,
+               double* pKWert = nullptr, double* pGWert = nullptr);
+// The stored sketch of a catalogue component (exactly one row, as LeseBt), or nullopt. A
+// database error shows the engine's message captioned "SQL Error #2".
+std::optional<QByteArray> LeseBild(const QString& sAliasBauteile, const QString& sCode, const QString& sTabelle);
+// The first line of the description of a volume body of the room; empty for none. A database
+// error shows "Fehler beim DB-Zugriff: LeseKoerper !" ("DB-Fehler") and the engine's message.
+QString LeseKoerper(const QString& sAlias, const QString& sPjID, const QString& sHKID, const QString& sRaumID,
+                    const QString& sKoerperID);
+
+// ---- Settings and options of the envelope editor -----------------------------------------------
+
+// The building typology of Qor_P.ini (key Typologie): "D" when the file cannot be read; the empty
+// text when the file has no such key.
+QString LeseTypologie(const QString& sPfad);
+// The option KostenDialog of FEM_Optionen.txt: "0" when the file cannot be read; the empty text
+// when it has no such key.
+QString LeseKostenDialog(const QString& sPfad);
+// Rewrites Qor_P.ini whole with Typologie set to the code (other lines kept). A file that cannot
+// be read or written shows "Fehler beim Speichern der Qor_P.ini !" ("Fehler"); no file is created.
+bool SpeichereTypologie(const QString& sPfad, const QString& sTypologie);
+// The options file in the program folder.
+QString FemOptionenPfad();

@@ -1,0 +1,34 @@
+#include "editor/envelope/TFrmKZ.h"
+
+#include "editor/envelope/Kennzeichen.h"
+#include "editor/frame/Bilder.h"
+
+#include "platform/ui/Widgets.h"
+
+#include <QLabel>
+
+TFrmKZ::TFrmKZ(QWidget* pOwner, const QString& sAliasMain) : QDialog(pOwner) {
+    setObjectName(QStringLiteral("FrmKZ"));
+    setWindowTitle(QStringLiteral("Kurzkennzeichen"));
+    const QString sPraefix = QStringLiteral("TFrmKZ.");
+    for (const Bilder::TFenster& f : Bilder::Fenster()) {
+        if (f.sFenster != QLatin1String("TFrmKZ"))
+            continue;
+        for (const QString& sName : f.slNamen) {
+            auto* l = platform::Element<QLabel>(this, sName.mid(sPraefix.size()).toLatin1().constData());
+            l->setPixmap(LadeBildNachName(sAliasMain, sName));
+            l->resize(30, 30);
+            l->hide();
+            if (l->objectName() == QLatin1String("ImageUnknown"))
+                ImageUnknown = l;
+        }
+    }
+}
+
+QLabel* TFrmKZ::BildFuerKZ(const QString& sKZ, int /*iIndexVar*/) const {
+    const QString sGruppe = KZBildGruppe(sKZ);
+    if (!sGruppe.isEmpty())
+        if (auto* l = findChild<QLabel*>(QStringLiteral("Image_%1_u").arg(sGruppe), Qt::FindDirectChildrenOnly))
+            return l;
+    return ImageUnknown;
+}

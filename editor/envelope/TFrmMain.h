@@ -1,0 +1,173 @@
+#pragma once
+
+#include "editor/envelope/Flaechenzeile.h"
+
+#include <QDialog>
+#include <QImage>
+#include <QString>
+
+#include <memory>
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QTimer;
+class QWidget;
+class TBib;
+class TFrmKZ;
+class TIoDataQor;
+class TIoDataWdm;
+
+namespace platform {
+class Grid;
+}
+
+// The envelope editor: the modal window on the envelope surfaces of one room (the record's
+// project, circuit and room). Its rows live in a widget-free row model (TFlaechenZeilen) that
+// every calculation reads and writes; the grid GrdFlaeche shows them. The constructor prepares
+// the envelope table (delete marks, identifiers, running numbers), loads the room and opens in
+// edit mode; the caller then shows it and reads iErgebnisFlaechen of its record (0 cancelled,
+// 1 taken over, 2 back to the room dimensions).
+class TFrmMain : public QDialog {
+    Q_OBJECT
+public:
+    TFrmMain(QWidget* pOwner, TIoDataQor* pIoData, const QString& sAliasBauteile, const QString& sProjektName,
+             const QString& sVersion, bool bIstzustand);
+    ~TFrmMain() override;
+
+    // Area factor of the project settings, set by the caller before showing (code choice).
+    double dFlaechenfaktor = 1.25;
+
+    // ---- What the later steps (calculation, editing, saving) build on ---------------------------
+    TFlaechenZeilen& Zeilen() { return m_zeilen; }
+    const TFlaechenZeilen& Zeilen() const { return m_zeilen; }
+    // Shows the rows of the model in the grid again (all, or the changed cells).
+    void ZeigeZeilen();
+    void ZeigeAenderungen(const TZellAenderungen& aend);
+    platform::Grid& Gitter() { return *GrdFlaeche; }
+    TIoDataWdm& IoDataWdm() { return *m_pIoDataWdm; }
+    TFrmKZ& FrmKZ() { return *pFrmKZ; }
+    TBib& Bib() { return *pBib; }
+
+    // The save of the rows with or without checks; true when it saved. Until the save is built,
+    // nothing is saved and false is returned, so the window stays open.
+    virtual bool DoSpeichern(bool bMitPruefung);
+
+    const QString& AliasMain() const { return sAliasMain; }
+    const QString& AliasTemp() const { return sAliasTemp; }
+    const QString& Typologie() const { return sTypologie; }
+    const QString& KostenDialog() const { return sKostenDialog; }
+    bool Ansichtsmodus() const { return bAnsichtsmodus; }
+    bool Bearbeitet() const { return bBearbeitet; }
+    bool Istzustand() const { return bIstzustand; }
+
+    // Toggles view and edit mode (leaving the edit mode asks whether to take the data over).
+    void PnlEditClick();
+    // Applies the current mode to menus, buttons, the comment and the grid columns.
+    void ModusAnwenden();
+    // Take over (the answer dialog), cancel.
+    void BtnOkClick();
+    void BtnExitClick();
+    // The grid's selection changed: comment, body, help text, widths and colours follow.
+    void GrdFlaecheClick();
+    // Colours of every row (by code, not relevant, current row and cell).
+    void ZeilenFaerben();
+    // The help text of the current column as the grid's hint (kept when the column has none).
+    QString SpaltenHilfeText();
+    // The actual-state or renovation insulation columns by bIstzustand (the recalculation tick).
+    void SpaltenNachZustand();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void BaueFenster();
+    void InitGrdFlaeche();
+    void LadeHRListe();
+    void FormCreate();
+    void DatenEinlesen();
+    void MemoKommExit();
+    void ZeigeKZHilfe();
+    void WaehleTypologie();
+    void Timer1Timer();
+
+    // Members of the window, as the envelope editor names them.
+    std::unique_ptr<TIoDataQor> pIoDataEigen;
+    TFrmKZ* pFrmKZ = nullptr;
+    std::unique_ptr<TBib> pBib;
+    std::unique_ptr<TIoDataWdm> m_pIoDataWdm;
+    QString sAliasMain;
+    QString sAliasTemp;
+    QString sLfdNrFeld;
+    QString sKostenDialog;
+    bool bNichtUebernommen = true;
+    bool bAnsichtsmodus = true;
+    bool bBearbeitet = false;
+    int iMausZaehler = 0;
+    int iNeuBerechnenZaehler = 0;
+    bool bFrageROHK = false;
+    QString sTabelle;
+    QString sTypologie;
+    TIoDataQor* pIoData = nullptr;
+    platform::Grid* GrdFlaeche = nullptr;
+    bool bNeuBerechnen = false;
+    QString sAliasBauteile;
+    bool bIstzustand = true;
+
+    TFlaechenZeilen m_zeilen;
+    QImage m_bildRechteck; // shape column: rectangle, any other shape
+    QImage m_bildForm;
+
+    // Controls.
+    QMenu* Datei = nullptr;
+    QAction* Speichere = nullptr;
+    QAction* Abbrechen = nullptr;
+    QAction* Menu_Einfuegen = nullptr;
+    QAction* Menu_Kopieren = nullptr;
+    QAction* Menu_Auswahl = nullptr;
+    QAction* Loeschen = nullptr;
+    QAction* DelAll = nullptr;
+    QAction* HiRi = nullptr;
+    QAction* UebersichtKZ = nullptr;
+    QAction* TypologieAuswaehlen = nullptr;
+    QAction* A1 = nullptr;
+    QAction* A2 = nullptr;
+    QMenu* PopAuswahl = nullptr;
+    QWidget* Panel1 = nullptr;
+    QWidget* Panel2 = nullptr;
+    QWidget* Panel3 = nullptr;
+    QPushButton* PnlEdit = nullptr;
+    QPushButton* BtnEdit = nullptr;
+    QLabel* LabHinweis = nullptr;
+    QPushButton* BtnOk = nullptr;
+    QPushButton* BtnExit = nullptr;
+    QPushButton* BtnNew = nullptr;
+    QPushButton* BtnCopy = nullptr;
+    QPushButton* BtnDelete = nullptr;
+    QPushButton* BtnHoch = nullptr;
+    QPushButton* BtnRunter = nullptr;
+    QPushButton* BtnSave = nullptr;
+    QPushButton* BtnAuswahl = nullptr;
+    QPushButton* BtnSummen = nullptr;
+    QComboBox* CBSearch = nullptr;
+    QLabel* LabSearch = nullptr;
+    QComboBox* CBKZ = nullptr;
+    QComboBox* CBHR = nullptr;
+    QLabel* PnlStatus = nullptr;
+    QLabel* LabZYR = nullptr;
+    QLabel* LabHinw = nullptr;
+    QLineEdit* EdKomm = nullptr;
+    QLineEdit* EdKoerper = nullptr;
+    QLabel* LabLueftungGes = nullptr;
+    QLabel* LabWBRGes = nullptr;
+    QTimer* Timer1 = nullptr;
+
+public:
+    // The captions the caller sets before showing.
+    void SetzeLueftungGes(const QString& s);
+    void SetzeWBRGes(const QString& s);
+};

@@ -1,0 +1,308 @@
+// The envelope editor window constructed offscreen on a project record over a real project
+// database: start-up, rows, modes, captions, placement, the ways out.
+#include "editor/envelope/TFrmMain.h"
+#include "editor/envelope/TFrmInfo.h"
+#include "editor/envelope/TFrmZurueck.h"
+#include "editor/envelope/THuellDialoge.h"
+
+#include "common/TIoDataQor.h"
+#include "common/Tabellenzeilen.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Grid.h"
+#include "tests/editor/envelope/Huellzeilen.h"
+#include "tests/support/EditorFenster.h"
+#include "tests/support/QtAusgabe.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+namespace K = Spalten::QOR_Kor_Mastdat;
+const QString kTemp = QStringLiteral("qor_temp");
+
+class FrmMainTest : public ::testing::Test {
+protected:
+    FrmMainTest() {
+        tmp.declareAliases();
+        rec.iToDo = 2;
+        rec.sProjektID = QStringLiteral("P1");
+        rec.sHKID = QStringLiteral("HK1");
+        rec.sHKName = QStringLiteral("Heizkreis 1");
+        rec.sRaumID = QStringLiteral("R1");
+        rec.sRaumName = QStringLiteral("Wohnen");
+        rec.sVolumenID = QStringLiteral("0000");
+    }
+    ~FrmMainTest() override {
+        frm.reset();
+        platform::clearScreenSizeOverride();
+    }
+
+    static TQOR_Kor_MastdatZeile Satz(const char* sPj, const char* sRaum, const char* sID, const char* sKZ,
+                                      const char* sNetto = "10") {
+        TQOR_Kor_MastdatZeile z = Huellsatz(sPj, sRaum, sID);
+        z.sKZ_Neu = QString::fromUtf8(sKZ);
+        z.sNettoflaeche = QString::fromUtf8(sNetto);
+        z.sBruttoflaeche = QString::fromUtf8(sNetto);
+        return z;
+    }
+    void ZweiProjekte() {
+        FuegeZeilenEin(kTemp, QList<TQOR_Kor_MastdatZeile>{Satz("P1", "R1", "a", "WA"), Satz("P1", "R1", "b", "FA", "2"),
+                                                           Satz("P1", "R2", "c", "DA"), Satz("P2", "R1", "d", "WA")});
+    }
+    TFrmMain& Oeffne(bool bIstzustand = true) {
+        frm = std::make_unique<TFrmMain>(nullptr, &rec, QStringLiteral("qor_main"), QStringLiteral("Projekt A"),
+                                         QStringLiteral("2.1"), bIstzustand);
+        return *frm;
+    }
+    template <class T> T* Teil(const char* sName) { return frm->findChild<T*>(QLatin1String(sName)); }
+    QList<int> NurLesen() {
+        QList<int> l;
+        for (int c = 0; c < iAnzFlaechenSpalten; ++c)
+            if (frm->Gitter().colReadOnly(c))
+                l << c;
+        return l;
+    }
+
+    TempProgramFolder tmp{TempProgramFolder::Databases::WithMasterData};
+    EditorFormate formate;
+    platform::MessageHook hook;
+    TIoDataQor rec;
+    std::unique_ptr<TFrmMain> frm;
+};
+
+TEST_F(FrmMainTest, OeffnetDenRaumImBearbeitungsmodus) {
+    ZweiProjekte();
+    TFrmMain& f = Oeffne();
+    ASSERT_EQ(f.Gitter().rows(), 3);
+    EXPECT_EQ(f.Gitter().cell(SpKZ, 1), "WA");
+    EXPECT_EQ(f.Gitter().cell(SpKZ, 2), "FA");
+    EXPECT_EQ(f.Gitter().cell(SpNr, 2), "002");
+    EXPECT_EQ(f.Gitter().cell(SpNetto, 2), "2,00");
+    EXPECT_EQ(f.Zeilen().size(), 2);
+    EXPECT_FALSE(f.Gitter().picture(SpKZBild, 1).isNull());
+    EXPECT_FALSE(f.Ansichtsmodus());
+    EXPECT_TRUE(f.Bearbeitet());
+    EXPECT_EQ(Teil<QPushButton>("PnlEdit")->text(), "Bearbeitungsmodus");
+    EXPECT_EQ(Teil<QLabel>("PnlStatus")->text().left(26), " Spalte KZ: Bauteilkurzzei");
+    EXPECT_EQ(rec.iErgebnisFlaechen, 0);
+    EXPECT_EQ(NurLesen(), QList<int>({1, 2, 5, 9, 16, 22, 29, 31, 34}));
+    EXPECT_TRUE(hook.shown().isEmpty());
+    // Opening marks the project, not the other one; the log lies in the program folder.
+    for (const auto& z : LeseZeilen<TQOR_Kor_MastdatZeile>(kTemp, {}))
+        EXPECT_EQ(z.sGeloescht, z.sNummer == "P1" ? "ja" : "") << z.sID.toStdString();
+    EXPECT_TRUE(tmp.readFile(QStringLiteral("qor2fem.log")).contains("FormCreate durchlaufen"));
+
+    // To view mode: the question, every column read-only, "Verlassen"; and back.
+    hook.answer(platform::Answer::No);
+    f.PnlEditClick();
+    ASSERT_EQ(hook.shown().size(), 1);
+    EXPECT_EQ(hook.shown()[0].text, "Wollen Sie die Daten übernehmen ?");
+    EXPECT_EQ(hook.shown()[0].caption, "Sicherheitsabfrage");
+    EXPECT_TRUE(f.Ansichtsmodus());
+    EXPECT_EQ(NurLesen().size(), iAnzFlaechenSpalten);
+    EXPECT_EQ(Teil<QPushButton>("BtnExit")->text(), "Verlassen");
+    EXPECT_TRUE(Teil<QPushButton>("BtnOk")->isHidden());
+    EXPECT_FALSE(Teil<QPushButton>("BtnNew")->isEnabled());
+    EXPECT_EQ(Teil<QPushButton>("BtnEdit")->text(), "Umschalten auf Bearb.-Modus");
+    f.PnlEditClick();
+    EXPECT_EQ(Teil<QPushButton>("BtnExit")->text(), "Abbrechen und schließen");
+    EXPECT_EQ(Teil<QPushButton>("BtnEdit")->text(), "Umschalten auf Ansichts-Modus");
+    EXPECT_EQ(NurLesen().size(), 9);
+}
+
+TEST_F(FrmMainTest, ProjektOhneZeilenBekommtEineLeereZeile) {
+    TFrmMain& f = Oeffne();
+    ASSERT_EQ(f.Gitter().rows(), 2);
+    EXPECT_EQ(f.Gitter().cell(SpArt, 1), "HH");
+    EXPECT_EQ(f.Gitter().cell(SpVolID, 1), "0000");
+    EXPECT_EQ(f.Gitter().cell(SpRaumID, 1), "R1");
+    EXPECT_FALSE(f.Ansichtsmodus());
+    EXPECT_TRUE(LeseZeilen<TQOR_Kor_MastdatZeile>(kTemp, {}).isEmpty());
+}
+
+TEST_F(FrmMainTest, TitelNachZustand) {
+    for (const bool bIst : {true, false}) {
+        TFrmMain& f = Oeffne(bIst);
+        EXPECT_EQ(f.windowTitle(), QStringLiteral("Erfassung der Hüllflächen: 2.1 - Projekt: Projekt A, Heizkreis 1, "
+                                                  "Wohnen, Variante: ") +
+                                       (bIst ? "Ist-Zustand" : "Sanierung"));
+    }
+}
+
+TEST_F(FrmMainTest, PlatzImBildschirmBis1920x1080) {
+    const std::tuple<int, int, int, int> faelle[] = {{2560, 1440, 398, 174}, {1280, 1024, 78, 146}};
+    for (const auto& [b, h, x, y] : faelle) {
+        platform::setScreenSizeOverride(QSize(b, h));
+        TFrmMain& f = Oeffne();
+        EXPECT_EQ(f.pos(), QPoint(x, y)) << b;
+    }
+    // A smaller screen: the window takes the screen rather than starting off its edges.
+    platform::setScreenSizeOverride(QSize(1024, 700));
+    TFrmMain& f = Oeffne();
+    EXPECT_TRUE(QRect(0, 0, 1024, 700).contains(f.frameGeometry())) << f.frameGeometry().x();
+}
+
+TEST_F(FrmMainTest, AndereSchnittstelleMeldetEinmal) {
+    rec.sSSTVersion = QStringLiteral("01.01.2000");
+    TFrmMain& f = Oeffne();
+    ASSERT_EQ(hook.shown().size(), 1);
+    EXPECT_EQ(hook.shown()[0].caption, "Fehler");
+    EXPECT_TRUE(hook.shown()[0].text.contains("01.01.2000"));
+    EXPECT_FALSE(f.Ansichtsmodus());
+}
+
+TEST_F(FrmMainTest, UebernehmenUndAbbrechen) {
+    ZweiProjekte();
+    TFrmMain& f = Oeffne();
+    f.show();
+    // The answer dialog cancelled: the window stays, the record holds 0.
+    {
+        platform::DialogHookGuard g([](QDialog&) -> std::optional<int> { return QDialog::Rejected; });
+        f.BtnOkClick();
+    }
+    EXPECT_EQ(rec.iErgebnisFlaechen, 0);
+    EXPECT_TRUE(f.isVisible());
+    // Take over (1) without a save yet: the window stays with the hint, the record holds 1.
+    {
+        platform::DialogHookGuard g([](QDialog& d) -> std::optional<int> {
+            static_cast<TFrmZurueck&>(d).BtnOkClick();
+            return QDialog::Accepted;
+        });
+        f.BtnOkClick();
+    }
+    EXPECT_EQ(rec.iErgebnisFlaechen, 1);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(Teil<QLabel>("LabHinw")->text(), "-> Bitte korrigieren Sie Ihre Eingaben. ");
+    // Cancelling asks; "no" keeps it open, "yes" closes with 0.
+    hook.answer(platform::Answer::No);
+    f.BtnExitClick();
+    EXPECT_TRUE(f.isVisible());
+    ASSERT_EQ(hook.shown().size(), 1);
+    EXPECT_EQ(hook.shown()[0].text, "Wollen Sie wirklich abbrechen ?\n\nEs werden keine Änderungen gespeichert !\n\n");
+    hook.answer(platform::Answer::Yes);
+    rec.iErgebnisFlaechen = 1;
+    f.close();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(rec.iErgebnisFlaechen, 0);
+    // Nothing was deleted by cancelling.
+    EXPECT_EQ(LeseZeilen<TQOR_Kor_MastdatZeile>(kTemp, {}).size(), 4);
+}
+
+TEST_F(FrmMainTest, ZurueckDialogAntworten) {
+    TFrmZurueck d(nullptr);
+    EXPECT_EQ(d.iAuswahl, 0);
+    d.BtnOkClick();
+    EXPECT_EQ(d.iAuswahl, 1);
+    d.findChild<QRadioButton*>(QStringLiteral("RBZurueck"))->setChecked(true);
+    d.BtnOkClick();
+    EXPECT_EQ(d.iAuswahl, 2);
+    d.BtnExitClick();
+    EXPECT_EQ(d.iAuswahl, 0);
+    EXPECT_EQ(d.windowTitle(), "Auswahl der Aktion....");
+}
+
+TEST_F(FrmMainTest, SchlechteEingabenOeffnenDasFensterUndSchreibenNurMarken) {
+    auto a = Satz("P1", "R1", "", "WA", "zwölf");
+    a.sBreite = QStringLiteral("x");
+    a.sDaemmstaerke = QStringLiteral("viel");
+    a.sBauteilbezeichnung = QStringLiteral("ZYR\"'; DROP TABLE Ist_baut; --");
+    auto b = Satz("P1", "R1", "b", "FA");
+    b.sBauteilbezeichnung = QString(60, QLatin1Char('Q'));
+    FuegeZeilenEin(kTemp, QList<TQOR_Kor_MastdatZeile>{a, b});
+    tmp.writeFile(QStringLiteral("FEM_Optionen.txt"), QByteArray("\x00\xff\xfeKostenDialog\x00", 16));
+    TFrmMain& f = Oeffne();
+    EXPECT_EQ(f.Gitter().rows(), 3);
+    EXPECT_EQ(f.Gitter().cell(SpBreite, 1), "");
+    EXPECT_EQ(f.Gitter().cell(SpWDIst, 1), "");
+    EXPECT_TRUE(hook.shown().isEmpty());
+    EXPECT_NE(f.KostenDialog(), "1");
+    // Only marks, identifiers and numbers changed.
+    auto nachher = LeseZeilen<TQOR_Kor_MastdatZeile>(kTemp, {});
+    ASSERT_EQ(nachher.size(), 2);
+    EXPECT_EQ(nachher[0].sID.size(), 14);
+    EXPECT_EQ(nachher[1].sLfdNr0, "002");
+    for (auto* z : {&nachher[0], &nachher[1]}) {
+        EXPECT_EQ(z->sGeloescht, "ja");
+        z->sGeloescht.clear();
+        z->sLfdNr0.clear();
+        z->sLfdNr2.clear();
+        z->sLfdNr3.clear();
+    }
+    nachher[0].sID.clear();
+    EXPECT_EQ(nachher[0], a);
+    EXPECT_EQ(nachher[1], b);
+}
+
+TEST_F(FrmMainTest, OptionenUndTypologie) {
+    struct Fall {
+        const char* sIni;     // nullptr: no file
+        const char* sOptionen; // nullptr: no file
+        const char* sTypologie;
+        const char* sKosten;
+        bool bA2;
+    };
+    const Fall faelle[] = {
+        {nullptr, nullptr, "D", "0", false},
+        {"[Qor]\nTypologie=NS\n", "KostenDialog=1\n", "NS", "1", true},
+        {"[Qor]\nRMax=1\n", "Anderes=1\n", "", "", false},
+    };
+    for (const Fall& c : faelle) {
+        QFile::remove(tmp.file(QStringLiteral("Qor_P.ini")));
+        QFile::remove(tmp.file(QStringLiteral("FEM_Optionen.txt")));
+        if (c.sIni)
+            tmp.writeFile(QStringLiteral("Qor_P.ini"), c.sIni);
+        if (c.sOptionen)
+            tmp.writeFile(QStringLiteral("FEM_Optionen.txt"), c.sOptionen);
+        TFrmMain& f = Oeffne();
+        EXPECT_EQ(f.Typologie(), c.sTypologie);
+        EXPECT_EQ(f.KostenDialog(), c.sKosten);
+        EXPECT_EQ(f.findChild<QAction*>(QStringLiteral("A2"))->isVisible(), c.bA2);
+    }
+}
+
+} // namespace
+
+// For looking at the window on a real screen (QT_QPA_PLATFORM=xcb, --gtest_also_run_disabled_tests):
+// a room of typical rows, the window shown modally; QOR_DIALOG=info|hiri|frage|fx|typo|zurueck
+// shows that dialog over it instead.
+TEST_F(FrmMainTest, DISABLED_Zeigen) {
+    QList<TQOR_Kor_MastdatZeile> zeilen;
+    const char* aKZ[] = {"WA", "FA", "RO", "HK", "WA", "FA", "TA", "DN", "KE", "WN", "TN", "KR", "DA", "FD"};
+    const char* aHR[] = {"N", "N", "N", "N", "O", "O", "O", "", "", "W", "W", "", "S", "S"};
+    for (int i = 0; i < 14; ++i) {
+        auto z = Satz("P1", "R1", "", aKZ[i], i % 3 ? "2,5" : "12,75");
+        z.sHR = QString::fromLatin1(aHR[i]);
+        z.sGrenztAn = QStringLiteral("Außenluft");
+        z.sKMittel = QStringLiteral("1,4");
+        z.sBreite = QStringLiteral("2,5");
+        z.sHoehe = QStringLiteral("1");
+        z.sAZ = QStringLiteral("1");
+        z.sTemp = QStringLiteral("-12");
+        z.sTran = QString::number(100 + i * 7);
+        z.sBeschreibung = QStringLiteral("Bauteil %1").arg(QLatin1String(aKZ[i]));
+        z.sAbziehen = QLatin1String(aKZ[i]) == QLatin1String("FA") ? QStringLiteral("1") : QStringLiteral("0");
+        zeilen << z;
+    }
+    FuegeZeilenEin(kTemp, zeilen);
+    TFrmMain& f = Oeffne();
+    f.SetzeLueftungGes(QStringLiteral("Lüftung: 412 W"));
+    f.SetzeWBRGes(QStringLiteral("Wärmebrücken: 55 W"));
+    hook.answer(platform::Answer::Yes);
+    const QByteArray d = qgetenv("QOR_DIALOG");
+    if (d == "info")
+        TFrmInfo(&f, QStringLiteral("qor_main")).exec();
+    else if (d == "hiri")
+        TFrmHiRi(&f, QStringLiteral("qor_main")).exec();
+    else if (d == "frage")
+        TFrmFrage(&f).exec();
+    else if (d == "fx")
+        TFrmFrageFx(&f).exec();
+    else if (d == "typo")
+        TFrmTypo(&f).exec();
+    else if (d == "zurueck")
+        TFrmZurueck(&f).exec();
+    else
+        f.exec();
+}

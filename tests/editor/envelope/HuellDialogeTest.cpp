@@ -1,0 +1,117 @@
+// The small dialogs of the envelope editor and its code help window, offscreen.
+#include "editor/envelope/TFrmInfo.h"
+#include "editor/envelope/TFrmKZ.h"
+#include "editor/envelope/THuellDialoge.h"
+
+#include "platform/sys/Messages.h"
+#include "tests/support/EditorFenster.h"
+#include "tests/support/QtAusgabe.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+
+namespace {
+
+class HuellDialoge : public ::testing::Test {
+protected:
+    HuellDialoge() { tmp.declareAliases(); }
+    TempProgramFolder tmp{TempProgramFolder::Databases::WithMasterData};
+    platform::MessageHook hook;
+};
+
+TEST_F(HuellDialoge, BildFuerKZ) {
+    TFrmKZ kz(nullptr, QStringLiteral("qor_main"));
+    const std::pair<const char*, const char*> faelle[] = {
+        {"WD", "Image_Id_u"}, {"FA", "Image_Fe_u"}, {"KR", "Image_Kr_u"}, {"XY", "ImageUnknown"}, {"", "ImageUnknown"}};
+    for (const auto& [sKZ, sBild] : faelle) {
+        QLabel* l = kz.BildFuerKZ(sKZ);
+        ASSERT_NE(l, nullptr) << sKZ;
+        EXPECT_EQ(l->objectName(), sBild);
+        EXPECT_FALSE(l->pixmap().isNull()) << sBild;
+    }
+    EXPECT_TRUE(hook.shown().isEmpty());
+}
+
+TEST_F(HuellDialoge, InfoFensterMitBildUndKennzeichen) {
+    TFrmInfo info(nullptr, QStringLiteral("qor_main"));
+    EXPECT_EQ(info.windowTitle(), "Bauteil-Kennzeichen");
+    EXPECT_EQ(info.size(), QSize(784, 658));
+    const auto* bild = info.findChild<QLabel*>(QStringLiteral("Image1"));
+    ASSERT_NE(bild, nullptr);
+    EXPECT_EQ(bild->pixmap().size(), QSize(761, 377));
+    const QStringList m1 = info.findChild<QPlainTextEdit*>(QStringLiteral("MemoKZ1"))->toPlainText().split('\n');
+    const QStringList m2 = info.findChild<QPlainTextEdit*>(QStringLiteral("MemoKZ2"))->toPlainText().split('\n');
+    ASSERT_EQ(m1.size(), 16);
+    ASSERT_EQ(m2.size(), 16);
+    EXPECT_EQ(m1.first(), "DA  Dach");
+    EXPECT_EQ(m2.last(), "ZD   Zusätzliche Dämmfläche");
+}
+
+TEST_F(HuellDialoge, HimmelsrichtungenDrehen) {
+    TFrmHiRi d(nullptr, QStringLiteral("qor_main"));
+    EXPECT_EQ(d.windowTitle(), "Bearbeiten der Himmelsrichtungen....");
+    EXPECT_EQ(d.Schritte(), 0);
+    d.BtnOkClick();
+    EXPECT_EQ(d.iErgebnis, 1);
+    d.BtnExitClick();
+    EXPECT_EQ(d.iErgebnis, 0);
+    EXPECT_FALSE(d.findChild<QLabel*>(QStringLiteral("ImKompass"))->pixmap().isNull());
+}
+
+TEST_F(HuellDialoge, FrageNachDemFenster) {
+    TFrmFrage d(nullptr);
+    EXPECT_FALSE(d.bRO);
+    EXPECT_FALSE(d.bHK);
+    d.bRO = true;
+    d.show();
+    EXPECT_TRUE(d.RollladenGewaehlt());
+    EXPECT_FALSE(d.NischeGewaehlt());
+    d.findChild<QCheckBox*>(QStringLiteral("CB_RO"))->setChecked(false);
+    EXPECT_FALSE(d.RollladenGewaehlt());
+}
+
+TEST_F(HuellDialoge, FaktorDesDachbodens) {
+    struct Fall {
+        double dVor;
+        const char* sKnopf; // clicked before OK; nullptr: none
+        double dNach;
+    };
+    const Fall faelle[] = {{0.9, nullptr, 0.9}, {1.0, nullptr, 1.0}, {0.65, nullptr, 0.65}, {0.9, "RB1", 1.0},
+                           {0.9, "RB3", 0.65}};
+    for (const Fall& f : faelle) {
+        TFrmFrageFx d(nullptr);
+        d.dFx = f.dVor;
+        d.WaehleFx(f.dVor);
+        if (f.sKnopf)
+            d.findChild<QRadioButton*>(QLatin1String(f.sKnopf))->setChecked(true);
+        d.BtnOkClick();
+        EXPECT_DOUBLE_EQ(d.dFx, f.dNach);
+    }
+    // A factor that is none of the three selects no button and stays.
+    TFrmFrageFx d(nullptr);
+    d.dFx = 0.5;
+    d.WaehleFx(0.5);
+    d.BtnOkClick();
+    EXPECT_DOUBLE_EQ(d.dFx, 0.5);
+}
+
+TEST_F(HuellDialoge, TypologieWaehlen) {
+    tmp.writeFile(QStringLiteral("Qor_P.ini"), "[Qor]\nTypologie=Hess\n");
+    struct Fall {
+        const char* sVor;
+        const char* sNach;
+    };
+    const Fall faelle[] = {{"Hess", "Hess"}, {"XX", "D"}, {"", "D"}, {"Sac", "Sac"}};
+    for (const Fall& f : faelle) {
+        TFrmTypo d(nullptr);
+        d.ZeigeTypologie(f.sVor);
+        d.BtnOkClick();
+        EXPECT_EQ(d.sTypologie, f.sNach);
+        EXPECT_TRUE(tmp.readFile(QStringLiteral("Qor_P.ini")).contains("Typologie=" + QByteArray(f.sNach)));
+    }
+    EXPECT_TRUE(hook.shown().isEmpty());
+}
+
+} // namespace

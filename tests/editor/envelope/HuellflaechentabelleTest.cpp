@@ -1,0 +1,221 @@
+// The envelope editor's table accesses on a real project database: the start-up steps, the room's
+// rows with the loader's conversions, the catalogue and body look-ups, settings and options.
+#include "editor/envelope/Huellflaechentabelle.h"
+#include "editor/envelope/Kennzeichen.h"
+
+#include "common/Tabellenzeilen.h"
+#include "platform/sys/Messages.h"
+#include "tests/editor/envelope/Huellzeilen.h"
+#include "tests/support/TempProgramFolder.h"
+
+#include <QFile>
+
+#include <cstring>
+
+namespace {
+
+namespace K = Spalten::QOR_Kor_Mastdat;
+const QString kTemp = QStringLiteral("qor_temp");
+const QString kMain = QStringLiteral("qor_main");
+
+TQOR_Kor_MastdatZeile Satz(const char* sPj, const char* sRaum, const char* sID, const char* sKZ, qint64 iIndexVar = 0,
+                           const char* sLfdNr0 = "") {
+    TQOR_Kor_MastdatZeile z = Huellsatz(sPj, sRaum, sID);
+    z.sKZ = QString::fromUtf8(sKZ);
+    z.iIndexVar = iIndexVar;
+    z.sLfdNr0 = QString::fromUtf8(sLfdNr0);
+    z.sGeloescht = QStringLiteral("ja");
+    return z;
+}
+
+class Huelltabelle : public Huelle {
+protected:
+    Huelltabelle() { tmp.declareAliases(); }
+    QList<TQOR_Kor_MastdatZeile> Alle() { return LeseZeilen<TQOR_Kor_MastdatZeile>(kTemp, {}, {}); }
+
+    TempProgramFolder tmp{TempProgramFolder::Databases::WithMasterData};
+    platform::MessageHook hook;
+};
+
+TEST_F(Huelltabelle, StartMarktDasProjektGibtIDsUndNummern) {
+    FuegeZeilenEin(kTemp, QList<TQOR_Kor_MastdatZeile>{
+                              Satz("P1", "R1", "a", "WA"), Satz("P1", "R1", "", "--"), Satz("P1", "R1", "c", "WA", 1),
+                              Satz("P1", "R2", "", ""), Satz("P2", "R9", "e", "WA")});
+    const auto n = BereiteHuelltabelleVor(kTemp, QStringLiteral("P1"));
+    ASSERT_TRUE(n);
+    EXPECT_EQ(*n, 4);
+    const auto z = Alle();
+    ASSERT_EQ(z.size(), 5);
+    // Marks: actual state of the project except "--"; the other project's mark is cleared.
+    const QStringList marken{z[0].sGeloescht, z[1].sGeloescht, z[2].sGeloescht, z[3].sGeloescht, z[4].sGeloescht};
+    EXPECT_EQ(marken, QStringList({"ja", "", "", "ja", ""}));
+    EXPECT_EQ(z[0].sID, "a");
+    EXPECT_EQ(z[1].sID.size(), 14);
+    EXPECT_EQ(z[3].sID.size(), 14);
+    EXPECT_NE(z[1].sID, z[3].sID);
+    // Numbers in table order, also of the other room; the other project keeps none.
+    for (int i = 0; i < 4; ++i) {
+        const QString s = QStringLiteral("00%1").arg(i + 1);
+        EXPECT_EQ(z[i].sLfdNr0, s);
+        EXPECT_EQ(z[i].sLfdNr2, s);
+        EXPECT_EQ(z[i].sLfdNr3, s);
+    }
+    EXPECT_EQ(z[4].sLfdNr0, "");
+    EXPECT_TRUE(hook.shown().isEmpty());
+}
+
+TEST_F(Huelltabelle, NummernNurWennDieErsteZeileKeineHat) {
+    FuegeZeilenEin(kTemp, QList<TQOR_Kor_MastdatZeile>{Satz("P1", "R1", "a", "WA", 0, "007"), Satz("P1", "R1", "b", "WA")});
+    LfdNrVergeben(kTemp, QStringLiteral("P1"));
+    const auto z = Alle();
+    EXPECT_EQ(z[0].sLfdNr0, "007");
+    EXPECT_EQ(z[1].sLfdNr0, "");
+
+    QList<TQOR_Kor_MastdatZeile> viele;
+    for (int i = 0; i < 1000; ++i)
+        viele << Satz("P3", "R1", "x", "WA");
+    FuegeZeilenEin(kTemp, viele);
+    LfdNrVergeben(kTemp, QStringLiteral("P3"));
+    const auto p3 = LeseZeilen<TQOR_Kor_MastdatZeile>(kTemp, {{K::Nummer, QStringLiteral("P3")}});
+    ASSERT_EQ(p3.size(), 1000);
+    EXPECT_EQ(p3[0].sLfdNr0, "001");
+    EXPECT_EQ(p3[98].sLfdNr0, "099");
+    EXPECT_EQ(p3[998].sLfdNr0, "999");
+    EXPECT_EQ(p3[999].sLfdNr0, "1000");
+}
+
+TEST_F(Huelltabelle, RaumZeilenMitDenUmwandlungenDesLadens) {
+    auto a = Satz("P1", "R1", "a", "", 0, "009");
+    a.sKZ_Neu = QStringLiteral("WA");
+    a.sBruttoflaeche = QStringLiteral("0");
+    a.sNettoflaeche = QStringLiteral("12,5");
+    a.sAZ = QStringLiteral("0");
+    a.sDaemmstaerke = QStringLiteral("0,12");
+    a.iWLGPauschal = 35;
+    a.sGrenztAn = QStringLiteral("unbeh. Dachgeschoss");
+    auto b = Satz("P1", "R1", "b", "AF", 0, "01");
+    b.sDaemmstaerke = QStringLiteral("0,125");
+    b.sFaktorFl = QStringLiteral("1");
+    b.sAZ = QStringLiteral("2");
+    auto c = Satz("P1", "R1", "c", "WA", 0, "010");
+    c.sKZ_Neu = QStringLiteral("WA");
+    c.sNettoflaeche = QStringLiteral("abc");
+    c.sBreite = QStringLiteral("x,y");
+    FuegeZeilenEin(kTemp, QList<TQOR_Kor_MastdatZeile>{a, b, c, Satz("P1", "R1", "v", "WA", 1, "000"),
+                                                       Satz("P1", "R2", "o", "WA", 0, "000")});
+    const auto gespeichert = LeseRaumFlaechen(kTemp, QStringLiteral("P1"), QStringLiteral("R1"));
+    ASSERT_EQ(gespeichert.size(), 3);
+    TFlaechenZeilen z;
+    for (qsizetype i = 0; i < gespeichert.size(); ++i)
+        z << ZeileAusDatensatz(gespeichert[i], int(i) + 1, 0);
+    struct Fall {
+        int iZeile, iSpalte;
+        const char* sErwartet;
+    };
+    const Fall faelle[] = {
+        {0, SpNr, "001"},          {1, SpNr, "002"},       {2, SpNr, "003"},      {0, SpID, "a"},
+        {1, SpID, "b"},            {2, SpID, "c"},         {0, SpBrutto, "12,5"}, {0, SpFaktor, "1,25"},
+        {1, SpFaktor, "1"},        {0, SpAZ, ""},          {1, SpAZ, "2"},        {0, SpWDIst, "12"},
+        {1, SpWDIst, "13"},        {0, SpWLSSan, "0,035"}, {0, SpWLGSan, "35"},   {0, SpGrenztAn, "unbeh. Dachboden"},
+        {1, SpKZ, "FA"},           {1, SpKZAlt, "AF"},     {0, SpFx, "1"},        {2, SpNetto, "abc"},
+        {2, SpBreite, "x,y"},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(z[f.iZeile].Text(f.iSpalte), QString::fromUtf8(f.sErwartet)) << f.iZeile << "/" << f.iSpalte;
+}
+
+TEST_F(Huelltabelle, BauteilNachschlagen) {
+    namespace I = Spalten::Ist_baut;
+    platform::db::insertRow(kMain, I::Tabelle, {{I::Code, "T-1"}, {I::Beschreibung, "Testwand"}, {I::KWert, "1,2"},
+                                               {I::GWert, "0,6"}});
+    platform::db::insertRow(kMain, I::Tabelle, {{I::Code, "T-2"}, {I::Beschreibung, "erste"}});
+    platform::db::insertRow(kMain, I::Tabelle, {{I::Code, "T-2"}, {I::Beschreibung, "zweite"}});
+    platform::db::insertRow(kMain, Spalten::ZYR_Istb::Tabelle,
+                            {{Spalten::ZYR_Istb::Code, "77"}, {Spalten::ZYR_Istb::Beschreibung, "Eigene Wand"}});
+    double dK = -1, dG = -1;
+    EXPECT_EQ(LeseBt(kMain, "T-1", BauteilTabelle("T-1"), &dK, &dG), "Testwand");
+    EXPECT_DOUBLE_EQ(dK, 1.2);
+    EXPECT_DOUBLE_EQ(dG, 0.6);
+    struct Fall {
+        QString sCode;
+        const char* sBeschreibung;
+    };
+    const Fall faelle[] = {
+        {"ZYR77", "Eigene Wand"},       // own component: prefix removed, own table
+        {"T-2", ""},                    // found twice
+        {"a\"b'c; DROP", ""},           // quotes reach SQL bound
+        {QString(60, QLatin1Char('Z')), ""},
+        {"", ""},
+    };
+    for (const Fall& f : faelle) {
+        dK = -1;
+        EXPECT_EQ(LeseBt(kMain, f.sCode, BauteilTabelle(f.sCode), &dK), QString::fromUtf8(f.sBeschreibung))
+            << f.sCode.toStdString();
+        if (!*f.sBeschreibung)
+            EXPECT_EQ(dK, -1) << f.sCode.toStdString(); // targets unchanged
+    }
+    EXPECT_EQ(BauteilTabelle("ZYR77"), "ZYR_Istb");
+    EXPECT_EQ(BauteilTabelle("XZYR"), "Ist_baut");
+    EXPECT_FALSE(LeseBild(kMain, "T-2", "Ist_baut"));
+    EXPECT_TRUE(LeseBild(kMain, "T-1", "Ist_baut"));
+    EXPECT_TRUE(hook.shown().isEmpty());
+}
+
+TEST_F(Huelltabelle, KoerperErsteZeile) {
+    namespace V = Spalten::QOR_Volumen;
+    platform::db::insertRow(kTemp, V::Tabelle,
+                            {{V::PjID, "P1"}, {V::HKID, "HK1"}, {V::RaumID, "R1"}, {V::ID, "K1"},
+                             {V::Beschreibung, "Quader\nzweite Zeile"}});
+    EXPECT_EQ(LeseKoerper(kTemp, "P1", "HK1", "R1", "K1"), "Quader");
+    EXPECT_EQ(LeseKoerper(kTemp, "P1", "HK1", "R1", "0000"), "");
+    EXPECT_EQ(LeseKoerper(kTemp, "P1", "HK1", "R1", ""), "");
+    EXPECT_EQ(LeseKoerper(kTemp, "P1", "HK1", "R2", "K1"), "");
+}
+
+TEST_F(Huelltabelle, EinstellungenUndOptionen) {
+    struct Fall {
+        const char* sInhalt; // nullptr: no file
+        const char* sTypologie;
+        const char* sKosten;
+    };
+    const Fall faelle[] = {
+        {nullptr, "D", "0"},
+        {"[Qor]\nTYPOLOGIE=Hess\nKostenDialog=1\n", "Hess", "1"},
+        {"[Qor]\nAndere=1\n", "", ""},
+        {"\x01\xff\xfe\x00\x13=", "", ""},
+    };
+    for (const Fall& f : faelle) {
+        const QString sPfad = tmp.file(QStringLiteral("einst.txt"));
+        QFile::remove(sPfad);
+        if (f.sInhalt)
+            tmp.writeFile(QStringLiteral("einst.txt"), QByteArray(f.sInhalt, qsizetype(std::strlen(f.sInhalt) + 1)));
+        EXPECT_EQ(LeseTypologie(sPfad), f.sTypologie) << (f.sInhalt ? f.sInhalt : "-");
+        EXPECT_EQ(LeseKostenDialog(sPfad), f.sKosten) << (f.sInhalt ? f.sInhalt : "-");
+    }
+}
+
+TEST_F(Huelltabelle, TypologieSpeichernBehaeltAndereZeilen) {
+    tmp.writeFile(QStringLiteral("Qor_P.ini"), "[Qor]\nRMax=1\nTypologie=D\nZYR=qor_main\n");
+    EXPECT_TRUE(SpeichereTypologie(tmp.file(QStringLiteral("Qor_P.ini")), QStringLiteral("Sac")));
+    EXPECT_EQ(QString::fromUtf8(tmp.readFile(QStringLiteral("Qor_P.ini"))).split('\n', Qt::SkipEmptyParts),
+              QStringList({"[Qor]", "RMax=1", "Typologie=Sac", "ZYR=qor_main"}));
+    EXPECT_TRUE(hook.shown().isEmpty());
+
+    const QString sFehlt = tmp.file(QStringLiteral("fehlt/Qor_P.ini"));
+    EXPECT_FALSE(SpeichereTypologie(sFehlt, QStringLiteral("D")));
+    ASSERT_EQ(hook.shown().size(), 1);
+    EXPECT_EQ(hook.shown()[0].text, "Fehler beim Speichern der Qor_P.ini !");
+    EXPECT_EQ(hook.shown()[0].caption, "Fehler");
+    EXPECT_FALSE(QFile::exists(sFehlt));
+}
+
+TEST(KZBilder, GruppeDesBildes) {
+    const std::pair<const char*, const char*> faelle[] = {
+        {"WD", "Id"}, {"WA", "Aa"}, {"HK", "Aa"}, {"KK", "Kb"}, {"FG", "Fe"}, {"WQ", "Ik"},
+        {"KR", "Kr"}, {"XY", ""},   {"", ""},     {"A W", ""},  {"wa", ""},
+    };
+    for (const auto& [sKZ, sGruppe] : faelle)
+        EXPECT_EQ(KZBildGruppe(sKZ), sGruppe) << sKZ;
+}
+
+} // namespace
