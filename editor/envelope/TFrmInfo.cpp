@@ -22,6 +22,9 @@ QPlainTextEdit* KZMemo(QWidget* pEltern, const char* sName, const QStringList& s
     m->setLineWrapMode(QPlainTextEdit::NoWrap);
     m->setPlainText(slZeilen.join(QLatin1Char('\n')));
     platform::setParentColor(m);
+    m->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Every line shown whole.
+    m->setMinimumHeight(m->fontMetrics().lineSpacing() * int(slZeilen.size()) + 12);
     return m;
 }
 } // namespace
@@ -32,6 +35,8 @@ TFrmInfo::TFrmInfo(QWidget* pOwner, const QString& sAliasMain)
     setObjectName(QStringLiteral("FrmInfo"));
     setWindowTitle(QStringLiteral("Bauteil-Kennzeichen"));
     auto* g = new QGridLayout(this);
+    g->setContentsMargins(8, 6, 8, 6);
+    g->setVerticalSpacing(4);
     auto* Image1 = platform::Element<QLabel>(this, "Image1");
     Image1->setFixedSize(761, 377);
     Image1->setPixmap(LadeBildNachName(sAliasMain, QStringLiteral("TFrmInfo.Image1")));

@@ -21,14 +21,12 @@ TFrmKZ::TFrmKZ(QWidget* pOwner, const QString& sAliasMain) : QDialog(pOwner) {
             l->hide();
             if (l->objectName() == QLatin1String("ImageUnknown"))
                 ImageUnknown = l;
+            else
+                m_bilder.insert(l->objectName().mid(6, 2), l); // "Image_" + group + "_u"
         }
     }
 }
 
 QLabel* TFrmKZ::BildFuerKZ(const QString& sKZ, int /*iIndexVar*/) const {
-    const QString sGruppe = KZBildGruppe(sKZ);
-    if (!sGruppe.isEmpty())
-        if (auto* l = findChild<QLabel*>(QStringLiteral("Image_%1_u").arg(sGruppe), Qt::FindDirectChildrenOnly))
-            return l;
-    return ImageUnknown;
+    return m_bilder.value(KZBildGruppe(sKZ), ImageUnknown);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QHash>
 #include <QString>
 
 class QLabel;
@@ -19,4 +20,6 @@ public:
 
 private:
     QLabel* ImageUnknown = nullptr;
+    QHash<QString, QLabel*> m_bilder; // by group
+
 };

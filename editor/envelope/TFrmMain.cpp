@@ -219,6 +219,8 @@ void TFrmMain::BaueFenster() {
     auto knopf = [&](QPushButton*& b, const char* sName, const QString& sText, const QString& sHinweis) {
         b = Element<QPushButton>(Panel2, sName, sText);
         b->setToolTip(sHinweis);
+        // As narrow as its text: the row must fit a small screen.
+        b->setMaximumWidth(b->fontMetrics().horizontalAdvance(sText) + 24);
         h->addWidget(b);
     };
     knopf(BtnNew, "BtnNew", QStringLiteral("Neu"), QStringLiteral("Zeile einfügen mit F8"));
@@ -237,21 +239,8 @@ void TFrmMain::BaueFenster() {
     LabSearch = Element<QLabel>(Panel2, "LabSearch");
     h->addWidget(LabSearch);
     h->addStretch(1);
-    LabHinweis = Element<QLabel>(Panel2, "LabHinweis",
-                                 QStringLiteral("Hier klicken, um in den Bearbeitungsmodus zu wechseln -->"));
-    Fett(LabHinweis);
-    platform::setFontColor(LabHinweis, Qt::blue);
-    h->addWidget(LabHinweis);
-    PnlEdit = Element<QPushButton>(Panel2, "PnlEdit", QStringLiteral("Ansichtsmodus"));
-    PnlEdit->setFlat(true);
-    PnlEdit->setAutoFillBackground(true);
-    PnlEdit->setMinimumSize(150, 26);
-    PnlEdit->setToolTip(QStringLiteral("Hier können Sie vom Ansichtsmodus in den Bearbeitenmodus umschalten."));
-    platform::setColor(PnlEdit, QColor(255, 255, 0));
-    h->addWidget(PnlEdit);
     v->addWidget(Panel2);
     connect(BtnEdit, &QPushButton::clicked, this, &TFrmMain::PnlEditClick);
-    connect(PnlEdit, &QPushButton::clicked, this, &TFrmMain::PnlEditClick);
 
     GrdFlaeche = Element<platform::Grid>(this, "GrdFlaeche");
     v->addWidget(GrdFlaeche, 1);
@@ -276,6 +265,7 @@ void TFrmMain::BaueFenster() {
     LabHinw = Element<QLabel>(this, "LabHinw");
     Fett(LabHinw);
     platform::setFontColor(LabHinw, QColor(128, 0, 0));
+    LabHinw->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     v->addWidget(LabHinw);
     platform::onExit(EdKomm, [this] { MemoKommExit(); });
     platform::onExit(EdKoerper, [this] { MemoKommExit(); });
@@ -283,17 +273,32 @@ void TFrmMain::BaueFenster() {
     // Construction type and the building's figures: kept for the save, never shown.
     Panel1 = Element<QWidget>(this, "Panel1");
     auto* p1 = new QHBoxLayout(Panel1);
-    p1->addWidget(Element<QRadioButton>(Panel1, "RBSchwer", QStringLiteral("schwere Bauweise")));
-    p1->addWidget(Element<QRadioButton>(Panel1, "RBLeicht", QStringLiteral("leichte Bauweise (z.B. Holzfachwerk)")));
+    RBSchwer = Element<QRadioButton>(Panel1, "RBSchwer", QStringLiteral("schwere Bauweise"));
+    RBLeicht = Element<QRadioButton>(Panel1, "RBLeicht", QStringLiteral("leichte Bauweise (z.B. Holzfachwerk)"));
+    p1->addWidget(RBSchwer);
+    p1->addWidget(RBLeicht);
     Panel3 = Element<QWidget>(this, "Panel3");
 
     auto* unten = new QHBoxLayout;
     PnlStatus = Element<QLabel>(this, "PnlStatus");
     PnlStatus->setFrameShape(QFrame::StyledPanel);
+    PnlStatus->setMinimumWidth(60);
+    PnlStatus->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     LabZYR = Element<QLabel>(this, "LabZYR", QStringLiteral("P"));
     LabZYR->setFrameShape(QFrame::StyledPanel);
     unten->addWidget(LabZYR);
     unten->addWidget(PnlStatus, 1);
+    // The mode indicator with its hint, right beside the ways out.
+    LabHinweis = Element<QLabel>(this, "LabHinweis",
+                                 QStringLiteral("Hier klicken, um in den Bearbeitungsmodus zu wechseln -->"));
+    Fett(LabHinweis);
+    platform::setFontColor(LabHinweis, Qt::blue);
+    unten->addWidget(LabHinweis);
+    PnlEdit = Element<QPushButton>(this, "PnlEdit", QStringLiteral("Ansichtsmodus"));
+    PnlEdit->setMinimumSize(130, 24);
+    FaerbePnlEdit(QColor(255, 255, 0));
+    PnlEdit->setToolTip(QStringLiteral("Hier können Sie vom Ansichtsmodus in den Bearbeitenmodus umschalten."));
+    unten->addWidget(PnlEdit);
     BtnOk = Element<QPushButton>(this, "BtnOk", QStringLiteral("Übernehmen und schließen"));
     BtnExit = Element<QPushButton>(this, "BtnExit", QStringLiteral("Abbrechen und schließen"));
     BtnExit->setAutoDefault(false);
@@ -301,6 +306,7 @@ void TFrmMain::BaueFenster() {
     unten->addWidget(BtnOk);
     unten->addWidget(BtnExit);
     v->addLayout(unten);
+    connect(PnlEdit, &QPushButton::clicked, this, &TFrmMain::PnlEditClick);
     connect(BtnOk, &QPushButton::clicked, this, &TFrmMain::BtnOkClick);
     connect(BtnExit, &QPushButton::clicked, this, &TFrmMain::BtnExitClick);
 
@@ -313,8 +319,8 @@ void TFrmMain::BaueFenster() {
 }
 
 void TFrmMain::InitGrdFlaeche() {
-    FlaechenGitter().setUp(*GrdFlaeche);
     GrdFlaeche->setDefaultColWidth(65);
+    FlaechenGitter().setUp(*GrdFlaeche);
     GrdFlaeche->setDefaultRowHeight(19);
     QFont f = GrdFlaeche->font();
     f.setPointSize(8);
@@ -380,9 +386,9 @@ void TFrmMain::DatenEinlesen() {
                                pFrmKZ->BildFuerKZ(gespeichert.at(i).sKZ_Neu)->pixmap().toImage());
     if (bOk) {
         if (pIoData->iBauweise == 1)
-            findChild<QRadioButton*>(QStringLiteral("RBSchwer"))->setChecked(true);
+            RBSchwer->setChecked(true);
         else if (pIoData->iBauweise == 2)
-            findChild<QRadioButton*>(QStringLiteral("RBLeicht"))->setChecked(true);
+            RBLeicht->setChecked(true);
     }
     PnlStatus->setText(QStringLiteral(" Anzahl der Datensätze: ") + QString::number(GrdFlaeche->rows() - 1));
     pBib->LogSchreiben(QStringLiteral("Alias für Q: ") + sAliasTemp);
@@ -486,14 +492,14 @@ void TFrmMain::ModusAnwenden() {
 void TFrmMain::PnlEditClick() {
     if (bAnsichtsmodus) {
         bAnsichtsmodus = false;
-        platform::setColor(PnlEdit, QColor(128, 255, 0));
+        FaerbePnlEdit(QColor(128, 255, 0));
         PnlEdit->setText(QStringLiteral("Bearbeitungsmodus"));
         BtnEdit->setText(QStringLiteral("Umschalten auf Ansichts-Modus"));
         bBearbeitet = true;
         LabHinweis->hide();
     } else {
         bAnsichtsmodus = true;
-        platform::setColor(PnlEdit, QColor(255, 255, 0));
+        FaerbePnlEdit(QColor(255, 255, 0));
         PnlEdit->setText(QStringLiteral("Ansichtsmodus"));
         BtnEdit->setText(QStringLiteral("Umschalten auf Bearb.-Modus"));
         LabHinweis->show();
@@ -600,6 +606,12 @@ void TFrmMain::WaehleTypologie() {
     dlg.ZeigeTypologie(sTypologie);
     if (platform::execModal(dlg) == QDialog::Accepted)
         sTypologie = dlg.sTypologie;
+}
+
+void TFrmMain::FaerbePnlEdit(const QColor& farbe) {
+    // A style sheet, because the style paints buttons with its own gradient over the palette.
+    PnlEdit->setStyleSheet(QStringLiteral("QPushButton#PnlEdit { background-color: %1; border: 1px solid gray; }")
+                               .arg(farbe.name()));
 }
 
 void TFrmMain::SetzeLueftungGes(const QString& s) {

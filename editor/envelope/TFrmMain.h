@@ -14,6 +14,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
+class QRadioButton;
 class QTimer;
 class QWidget;
 class TBib;
@@ -94,6 +95,7 @@ private:
     void ZeigeKZHilfe();
     void WaehleTypologie();
     void Timer1Timer();
+    void FaerbePnlEdit(const QColor& farbe);
 
     // Members of the window, as the envelope editor names them.
     std::unique_ptr<TIoDataQor> pIoDataEigen;
@@ -138,6 +140,8 @@ private:
     QAction* A2 = nullptr;
     QMenu* PopAuswahl = nullptr;
     QWidget* Panel1 = nullptr;
+    QRadioButton* RBSchwer = nullptr;
+    QRadioButton* RBLeicht = nullptr;
     QWidget* Panel2 = nullptr;
     QWidget* Panel3 = nullptr;
     QPushButton* PnlEdit = nullptr;

@@ -12,6 +12,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 QFont Fett(QFont f) {
     f.setBold(true);
@@ -28,8 +30,13 @@ TFrmZurueck::TFrmZurueck(QWidget* pOwner)
     GroupBox1->setFont(Fett(GroupBox1->font()));
     auto* g = new QVBoxLayout(GroupBox1);
     auto* Memo1 = platform::Element<QPlainTextEdit>(GroupBox1, "Memo1");
-    Memo1->setFont(font());
+    QFont normal = font();
+    normal.setBold(false);
+    Memo1->setFont(normal);
     Memo1->setReadOnly(true);
+    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setFrameShape(QFrame::NoFrame);
     Memo1->viewport()->setAutoFillBackground(false);
     Memo1->setPlainText(
@@ -38,7 +45,11 @@ TFrmZurueck::TFrmZurueck(QWidget* pOwner)
                        "\n"
                        "Wenn Sie nachträglich feststellen, dass die Raum-Abmessungen  nochmals ändern \n"
                        "möchten, sollten Sie \"Zurück zur Erfassung der Abmessung des Raumes\" wählen."));
-    Memo1->setFixedHeight(Memo1->fontMetrics().lineSpacing() * 5 + 12);
+    // Five lines, each whole.
+    int iBreite = 0;
+    for (const QString& z : Memo1->toPlainText().split(QLatin1Char('\n')))
+        iBreite = std::max(iBreite, Memo1->fontMetrics().horizontalAdvance(z));
+    Memo1->setFixedSize(iBreite + 24, Memo1->fontMetrics().lineSpacing() * 5 + 14);
     g->addWidget(Memo1);
     v->addWidget(GroupBox1);
 

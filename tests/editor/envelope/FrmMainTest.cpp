@@ -112,6 +112,53 @@ TEST_F(FrmMainTest, OeffnetDenRaumImBearbeitungsmodus) {
     EXPECT_EQ(NurLesen().size(), 9);
 }
 
+TEST_F(FrmMainTest, SpaltenFarbenUndHinweis) {
+    auto grau = Satz("P1", "R1", "g", "WA");
+    grau.sNotRel4San = QStringLiteral("1");
+    FuegeZeilenEin(kTemp, QList<TQOR_Kor_MastdatZeile>{Satz("P1", "R1", "a", "WA"), grau, Satz("P1", "R1", "f", "FA"),
+                                                       Satz("P1", "R1", "t", "TA")});
+    TFrmMain& f = Oeffne(false);
+    platform::Grid& g = f.Gitter();
+    const std::pair<int, int> breiten[] = {{SpArt, 0}, {SpWD, 0}, {SpNr, 30}, {SpKZ, 45}, {SpKZBild, 25},
+                                           {SpBezeichnung, 180}, {SpFormel, 16}, {SpUSan, 50}, {SpFx, 0}};
+    for (const auto& [c, b] : breiten)
+        EXPECT_EQ(g.colWidth(c), b) << c;
+    EXPECT_TRUE(g.colHidden(SpID));
+    EXPECT_EQ(g.colKind(SpAbziehen), platform::ColumnKind::CheckBox);
+    // Colours by code (not relevant wins), the current row navy with its cell blue.
+    g.selectCell(SpKZ, 4);
+    f.GrdFlaecheClick();
+    EXPECT_EQ(g.cellColor(SpBezeichnung, 1), QColor(255, 255, 204));
+    EXPECT_EQ(g.cellColor(SpBezeichnung, 2), QColor(229, 229, 229));
+    EXPECT_EQ(g.cellColor(SpBezeichnung, 3), QColor(210, 255, 210));
+    EXPECT_EQ(g.cellColor(SpBezeichnung, 4), QColor(0, 0, 128));
+    EXPECT_EQ(g.cellFontColor(SpBezeichnung, 4), QColor(Qt::white));
+    EXPECT_EQ(g.cellColor(SpKZ, 4), QColor(0, 0, 255));
+    EXPECT_EQ(g.cellFontColor(SpKZ, 4), QColor(255, 255, 0));
+    // The adjacency column widens while current.
+    g.selectCell(SpGrenztAn, 1);
+    f.GrdFlaecheClick();
+    EXPECT_EQ(g.colWidth(SpGrenztAn), 125);
+    EXPECT_EQ(g.colWidth(SpBezeichnung), 140);
+    // The help text stays for a column without one and goes on the eleventh mouse move.
+    g.selectCell(SpBezeichnung, 1);
+    f.GrdFlaecheClick();
+    g.selectCell(SpFaktor, 1);
+    f.GrdFlaecheClick();
+    EXPECT_TRUE(g.hint().startsWith("Bezeichnung: Bauteilbezeichnung"));
+    for (int i = 0; i < 10; ++i)
+        emit g.mouseMoved();
+    EXPECT_FALSE(g.hint().isEmpty());
+    emit g.mouseMoved();
+    EXPECT_TRUE(g.hint().isEmpty());
+    // The insulation columns of the state: renovation here.
+    f.SpaltenNachZustand();
+    const std::pair<int, int> zustand[] = {{SpWDIst, 0}, {SpWLSIst, 0}, {SpProzent, 0},
+                                           {SpWDSan, 30}, {SpWLSSan, 45}, {SpUSan, 50}};
+    for (const auto& [c, b] : zustand)
+        EXPECT_EQ(g.colWidth(c), b) << c;
+}
+
 TEST_F(FrmMainTest, ProjektOhneZeilenBekommtEineLeereZeile) {
     TFrmMain& f = Oeffne();
     ASSERT_EQ(f.Gitter().rows(), 2);
