@@ -11,8 +11,11 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using platform::Element;
 
@@ -96,7 +99,14 @@ void TFrmStart::FuelleSeite(QWidget* pSeite, int iSeite, const QString& sAlias) 
 }
 
 void TFrmStart::SetzePosition(int iTop, int iLeft) {
-    move(iLeft, iTop);
+    // Kept whole on a small screen.
+    QPoint p(iLeft, iTop);
+    if (const QScreen* bs = screen()) {
+        const QRect r = bs->availableGeometry();
+        p.setX(std::max(r.left(), std::min(p.x(), r.right() + 1 - width())));
+        p.setY(std::max(r.top(), std::min(p.y(), r.bottom() + 1 - height())));
+    }
+    move(p);
     PC1->setCurrentWidget(TabVuF);
     PC2->setCurrentWidget(TabVoll);
 }

@@ -30,6 +30,7 @@ QPushButton* Knopf(QWidget* pEltern, const char* sName, const QString& sTitel, c
     auto* b = Element<QPushButton>(pEltern, sName, sTitel);
     b->setToolTip(sHinweis);
     b->setFocusPolicy(Qt::TabFocus);
+    b->setFixedWidth(68);
     return b;
 }
 
@@ -112,19 +113,38 @@ void TVolumen::AufbauSeiten() {
     for (QPushButton* b : {BtnNew, BtnKoerpCopy, BtnDelete, BtnHoch, BtnRunter, BtnSave, BtnExport, BtnPrint})
         knoepfe->addWidget(b);
     LabBefehle->hide(); // the buttons carry their own captions
+    knoepfe->addStretch(1);
     links->addLayout(knoepfe);
+    auto* ergebnis = new QHBoxLayout;
+    L1 = Element<QLabel>(unten, "L1", QStringLiteral("Ergebnis der tabellarischen Volumen-Erfassung:"));
+    LabErg = Element<QLabel>(unten, "LabErg", m_sVolumen);
+    LabErg->setMinimumWidth(70);
+    LabErg->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    L3 = Element<QLabel>(unten, "L3", QStringLiteral("m³"));
+    ergebnis->addWidget(L1);
+    ergebnis->addWidget(LabErg);
+    ergebnis->addWidget(L3);
+    ergebnis->addStretch(1);
+    links->addLayout(ergebnis);
+    L1->hide();
+    LabErg->hide();
+    L3->hide();
+    auto* zeile = new QHBoxLayout;
+    links->addLayout(zeile);
+    auto* komm = new QVBoxLayout;
+    zeile->addLayout(komm, 1);
     LabKomm = Element<QLabel>(unten, "LabKomm", QStringLiteral("Kommentar zum Körper:"));
-    links->addWidget(LabKomm);
+    komm->addWidget(LabKomm);
     EdKomm = Element<QPlainTextEdit>(unten, "EdKomm");
     EdKomm->setFixedHeight(44);
     EdKomm->setEnabled(false);
     BegrenzeText(EdKomm, 255);
-    links->addWidget(EdKomm);
-    links->addStretch(1);
+    komm->addWidget(EdKomm);
+    komm->addStretch(1);
 
     // Neighbour radios of the current row.
     auto* mitte = new QVBoxLayout;
-    h->addLayout(mitte);
+    zeile->addLayout(mitte);
     PnlBeh = Element<QGroupBox>(unten, "PnlBeh");
     auto* gb = new QGridLayout(PnlBeh);
     gb->setContentsMargins(4, 2, 4, 2);
@@ -153,33 +173,20 @@ void TVolumen::AufbauSeiten() {
     mitte->addWidget(PnlBehG);
     mitte->addStretch(1);
 
-    // Volume total and the orientation display.
+    // The orientation display.
     auto* rechts = new QVBoxLayout;
     h->addLayout(rechts);
-    auto* ergebnis = new QHBoxLayout;
-    L1 = Element<QLabel>(unten, "L1", QStringLiteral("Ergebnis der tabellarischen Volumen-Erfassung:"));
-    LabErg = Element<QLabel>(unten, "LabErg", m_sVolumen);
-    LabErg->setMinimumWidth(70);
-    LabErg->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    L3 = Element<QLabel>(unten, "L3", QStringLiteral("m³"));
-    ergebnis->addWidget(L1);
-    ergebnis->addWidget(LabErg);
-    ergebnis->addWidget(L3);
-    rechts->addLayout(ergebnis);
-    L1->hide();
-    LabErg->hide();
-    L3->hide();
     auto* skizze = new QWidget(unten);
     skizze->setObjectName(QStringLiteral("PnlDetail"));
-    skizze->setFixedSize(170, 170);
+    skizze->setFixedSize(152, 152);
     ImageDetail = Element<QLabel>(skizze, "ImageDetail");
-    ImageDetail->setGeometry(20, 20, 130, 130);
+    ImageDetail->setGeometry(11, 11, 130, 130);
     ImageDetail->setScaledContents(true);
-    LabHR1 = Seitenlabel(skizze, "LabHR1", 76, 1);
-    LabHR2 = Seitenlabel(skizze, "LabHR2", 1, 76);
-    LabHR3 = Seitenlabel(skizze, "LabHR3", 76, 152);
-    LabHR4 = Seitenlabel(skizze, "LabHR4", 152, 76);
-    rechts->addWidget(skizze, 0, Qt::AlignRight);
+    LabHR1 = Seitenlabel(skizze, "LabHR1", 67, 0);
+    LabHR2 = Seitenlabel(skizze, "LabHR2", 0, 67);
+    LabHR3 = Seitenlabel(skizze, "LabHR3", 67, 135);
+    LabHR4 = Seitenlabel(skizze, "LabHR4", 135, 67);
+    rechts->addWidget(skizze);
     rechts->addStretch(1);
     h->addStretch(1);
 
@@ -293,6 +300,15 @@ void TVolumen::TimerSchritt(int iSchritt, TTimerTick& t) {
     default:
         break;
     }
+}
+
+void TVolumen::Taste(int iTaste) {
+    if (!platform::isActivePage(frm.TabRaumdaten) || !platform::isActivePage(frm.TabLueftung))
+        return;
+    if (iTaste == Qt::Key_F8)
+        BtnNewClick();
+    else if (iTaste == Qt::Key_F10)
+        BtnKoerpCopyClick();
 }
 
 bool TVolumen::PruefeVorSpeichern() {

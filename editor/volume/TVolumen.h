@@ -163,6 +163,8 @@ public:
     void Anzeigen() override;
     void AuswahlRaum(TRaumSchritt eSchritt) override;
     void TimerSchritt(int iSchritt, TTimerTick& tick) override;
+    // F8 new row, F10 copy, while the page "Abmessungen" is shown.
+    void Taste(int iTaste) override;
     bool PruefeVorSpeichern() override;
     void Speichern() override;
     void NachSpeichern() override;

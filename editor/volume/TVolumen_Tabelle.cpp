@@ -126,8 +126,10 @@ void TVolumen::InitGridSpalten() {
 }
 
 void TVolumen::SetzeAnsichtsmodus() {
-    GrdVolumen->setEditTriggers(frm.bAnsichtsmodus ? QAbstractItemView::NoEditTriggers
-                                                   : QAbstractItemView::AllEditTriggers);
+    // In the view mode no editor opens; otherwise the grid's own triggers stay (typing, F2,
+    // double click, a click on the current cell), so that moving the cursor opens none.
+    if (frm.bAnsichtsmodus)
+        GrdVolumen->setEditTriggers(QAbstractItemView::NoEditTriggers);
     const QList<QWidget*> befehle{BtnNew, BtnKoerpCopy, BtnDelete, BtnHoch, BtnRunter, BtnSave,
                                   GroupBox1, GroupBox2, PnlBeh, PnlBehG};
     for (QWidget* w : befehle)

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QTabWidget>
 
 namespace Sp = KoerperSpalte;
 
@@ -59,6 +60,9 @@ protected:
     platform::DialogHookGuard Waehle(int iCode) {
         return platform::DialogHookGuard([iCode](QDialog& d) -> std::optional<int> {
             auto& p = dynamic_cast<TFrmStart&>(d);
+            // Every choice starts on the first pages.
+            EXPECT_EQ(p.PC1->currentWidget(), p.TabVuF);
+            EXPECT_EQ(p.PC2->currentWidget(), p.TabVoll);
             if (iCode > 0)
                 p.BildKlick(iCode);
             else if (iCode == 0)
@@ -153,6 +157,15 @@ TEST_F(Abmessungsseite, APickerLeftWithoutAChoiceAddsNoRowAndChangesNothing) {
     EXPECT_EQ(G().cell(Sp::Koerper, 1), QStringLiteral("14"));
     EXPECT_EQ(V().VorgemerkteKorFlaechen(), QStringList{QStringLiteral("K1")});
     EXPECT_EQ(Gespeichert()[0].sKoerper, QStringLiteral("12"));
+    // A hidden picture is never chosen; the last page shown does not stay.
+    V().FrmStart().BildKlick(20);
+    EXPECT_EQ(V().FrmStart().iKoerper, 0);
+    V().FrmStart().PC1->setCurrentWidget(V().FrmStart().TabVoK);
+    G().selectCell(Sp::Skizze, 1);
+    {
+        auto w = Waehle(0);
+        V().GrdVolumenClick();
+    }
     EXPECT_TRUE(hook.shown().isEmpty());
 }
 
