@@ -1,4 +1,4 @@
-// The circuit calculation of every circuit of the large project (40 circuits, 600 rooms, 1,500
+// One pass of the circuit calculation over every circuit of the large project (40 circuits, 600 rooms, 1,500
 // radiators with valves; Arg 4: four times as many) against merely reading the rows it reads.
 // Goal: at most twice the read, and growing with the rows.
 
@@ -54,6 +54,9 @@ static void BM_HydraulikRechnung_Projekt(benchmark::State& state) {
     THydraulikAufruf aufruf;
     aufruf.sProjektID = a.sPjId;
     aufruf.dAussenTempNormC = -12;
+    QList<THydraulikRechnung::TKreisName> kreise;
+    for (const QString& sHKID : a.hkids)
+        kreise.append({sHKID, sHKID});
     double dLesenMs = 0, dRechnenMs = 0, dLesenCpuMs = 0, dRechnenCpuMs = 0;
     int iGespeichert = 0;
     for (auto _ : state) {
@@ -63,11 +66,8 @@ static void BM_HydraulikRechnung_Projekt(benchmark::State& state) {
         QElapsedTimer t;
         t.start();
         const double dCpu = CpuMs();
-        for (const QString& sHKID : a.hkids) {
-            aufruf.sHKID = sHKID;
-            aufruf.sHKName = sHKID;
-            iGespeichert += rechnung.Berechne(aufruf).bGespeichert ? 1 : 0;
-        }
+        for (const THydraulikErgebnis& e : rechnung.BerechneKreise(aufruf, kreise))
+            iGespeichert += e.bGespeichert ? 1 : 0;
         dRechnenMs += double(t.nsecsElapsed()) / 1e6;
         dRechnenCpuMs += CpuMs() - dCpu;
     }

@@ -6,7 +6,7 @@
 std::unique_ptr<platform::db::Statement> NeueAuswahl(const QString& sAlias, const QString& sTabelle,
                                                      const QStringList& spalten,
                                                      const platform::db::ColumnValues& wo,
-                                                     const QStringList& ordnung) {
+                                                     const QStringList& ordnung, bool bDannEinfuegefolge) {
     using platform::db::sqlText;
     QStringList bed;
     for (int i = 0; i < wo.size(); ++i)
@@ -16,6 +16,9 @@ std::unique_ptr<platform::db::Statement> NeueAuswahl(const QString& sAlias, cons
         sql += QStringLiteral(" WHERE ") + bed.join(QStringLiteral(" AND "));
     if (!ordnung.isEmpty())
         sql += sqlText(" ORDER BY", ordnung);
+    if (bDannEinfuegefolge)
+        sql += ordnung.isEmpty() ? sqlText(" ORDER BY", platform::db::InsertionOrder)
+                                 : sqlText(",", platform::db::InsertionOrder);
     auto st = std::make_unique<platform::db::Statement>(sAlias, sql);
     for (int i = 0; i < wo.size(); ++i)
         st->bind(QStringLiteral(":w%1").arg(i), wo.at(i).second);

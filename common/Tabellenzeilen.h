@@ -29,12 +29,26 @@ inline QString ZahlText(const std::optional<double>& d) {
 std::unique_ptr<platform::db::Statement> NeueAuswahl(const QString& sAlias, const QString& sTabelle,
                                                      const QStringList& spalten,
                                                      const platform::db::ColumnValues& wo,
-                                                     const QStringList& ordnung);
+                                                     const QStringList& ordnung,
+                                                     bool bDannEinfuegefolge = false);
 
 template <class Zeile>
 QList<Zeile> LeseZeilen(const QString& sAlias, const platform::db::ColumnValues& wo,
                         const QStringList& ordnung = {}) {
     const auto st = NeueAuswahl(sAlias, Zeile::Tabelle(), Zeile::Spalten(), wo, ordnung);
+    QList<Zeile> zeilen;
+    for (st->exec(); st->next();)
+        zeilen << Zeile::Lies(*st);
+    return zeilen;
+}
+
+// The columns `spalten` of the rows (the record's other fields stay empty), ordered by the columns
+// of `ordnung` and then as inserted: a read of several keys at once gives each key's rows in the
+// order a read of that key alone gives them.
+template <class Zeile>
+QList<Zeile> LeseZeilenGeordnet(const QString& sAlias, const QStringList& spalten,
+                                const platform::db::ColumnValues& wo, const QStringList& ordnung) {
+    const auto st = NeueAuswahl(sAlias, Zeile::Tabelle(), spalten, wo, ordnung, true);
     QList<Zeile> zeilen;
     for (st->exec(); st->next();)
         zeilen << Zeile::Lies(*st);

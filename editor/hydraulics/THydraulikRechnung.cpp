@@ -116,41 +116,164 @@ THeizkreisEingabe LeseHeizkreisEingabe(const TQOR_VolumenZeile& k, const QList<T
     return e;
 }
 
-THeizkreisDaten LeseHeizkreisDaten(const QString& sAlias, const QString& sPjId, const QString& sHKID) {
-    THeizkreisDaten d;
+namespace {
+
+// The columns of the circuit, room and heating-surface rows a run reads (THeizkreisDaten): only
+// these are read, the records' other fields stay empty. A field the run comes to use joins here.
+const QStringList& KreisSpalten() {
+    static const QStringList s{V::PjID,
+                               V::HKID,
+                               V::RaumID,
+                               V::ID,
+                               V::RaumName,
+                               V::WNr,
+                               V::RNr,
+                               V::Geschoss,
+                               V::Raumtemperatur,
+                               V::Flaeche,
+                               V::Luftwechselrate,
+                               V::HeizlastTransV,
+                               V::TranWBR,
+                               V::HeizlastLuefV,
+                               V::BerechnRaumHeizL,
+                               V::CBManEingabe,
+                               V::ManHeizLast,
+                               V::ZPlus1,
+                               V::ZMinus1,
+                               V::ZMinus2,
+                               V::Geschoss4P,
+                               V::HKName,
+                               V::FBH,
+                               V::MaxLaenge,
+                               V::GewVorlaufTemp,
+                               V::VentilAutori,
+                               V::PMinVorgabe,
+                               V::PTyp,
+                               V::PHersteller,
+                               V::PStufe1,
+                               V::PStufe2,
+                               V::PStufe3,
+                               V::PStufe4,
+                               V::PStufe5,
+                               V::PMin,
+                               V::PMax,
+                               V::PEinheit,
+                               V::PHerkunft,
+                               V::DDRVorh,
+                               V::CBDDRMan,
+                               V::UebVorh,
+                               V::StrRegVorh,
+                               V::DDRVon,
+                               V::DDRPVerl,
+                               V::AnsprDr,
+                               V::OhnePumpe,
+                               V::ZuschlProzLStr,
+                               V::RohrDimLStr,
+                               V::RohrInDLStr,
+                               V::HKAnlAn,
+                               V::SpezVeNMF,
+                               V::RohrWiderLStr,
+                               V::StrRegKV,
+                               V::Typ,
+                               V::F};
+    return s;
+}
+const QStringList& HeizflaechenSpalten() {
+    static const QStringList s{HV::PjId,       HV::ID,          HV::HKID,
+                               HV::RaumID,     HV::Bauart,      HV::HKKomplett,
+                               HV::Leistung,   HV::Typ,         HV::Exponent,
+                               HV::Entfernung, HV::VHersteller, HV::VTyp,
+                               HV::VAnschluss, HV::FBFlaeche,   HV::InDurch,
+                               HV::Rohrlaenge, HV::Verteiler,   HV::VertID,
+                               HV::HKName,     HV::RaumName,    HV::LVB,
+                               HV::WNr,        HV::RNr,         HV::Geschoss,
+                               HV::Geschoss4P, HV::Flaeche,     HV::Raumtemperatur,
+                               HV::F,          HV::M_str,       HV::M_str15,
+                               HV::Kv,         HV::Ve,          HV::VeA,
+                               HV::VeFBH,      HV::DpVert,      HV::VeText,
+                               HV::VertTyp};
+    return s;
+}
+
+// The inputs of the project's circuits (or of one, sHKID set), each table read once, by
+// circuit identifier. Rows keep the order a read of one circuit gives them: radiator rows by room
+// and then as inserted, the others as inserted.
+QHash<QString, THeizkreisDaten> LeseKreise(const QString& sAlias, const QString& sPjId,
+                                           const std::optional<QString>& sHKID) {
+    QHash<QString, THeizkreisDaten> kreise;
+    TQOR_DatenZeile projekt;
     if (auto p = LeseErsteZeile<TQOR_DatenZeile>(sAlias, {{Spalten::QOR_Daten::ID, sPjId}}))
-        d.projekt = *p;
+        projekt = *p;
+    const auto kreis = [&](const QString& sID) -> THeizkreisDaten& {
+        auto it = kreise.find(sID);
+        if (it == kreise.end()) {
+            it = kreise.insert(sID, THeizkreisDaten{});
+            it->projekt = projekt;
+        }
+        return *it;
+    };
+    const auto wo = [&](const QString& sPj, const QString& sHK) {
+        platform::db::ColumnValues w{{sPj, sPjId}};
+        if (sHKID)
+            w.append({sHK, *sHKID});
+        return w;
+    };
+    if (sHKID)
+        kreis(*sHKID);
 
     // Circuit and room records in one read: ID empty; the circuit's RaumID is empty too.
+    platform::db::ColumnValues woV = wo(V::PjID, V::HKID);
+    woV.append({V::ID, QString()});
     for (TQOR_VolumenZeile& z :
-         LeseZeilen<TQOR_VolumenZeile>(sAlias, {{V::PjID, sPjId}, {V::HKID, sHKID}, {V::ID, QString()}})) {
+         LeseZeilenGeordnet<TQOR_VolumenZeile>(sAlias, KreisSpalten(), woV, {V::HKID})) {
+        THeizkreisDaten& d = kreis(z.sHKID);
         if (z.sRaumID.isEmpty())
             d.kreisZeilen << std::move(z);
         else
             d.raeume << std::move(z);
     }
-    for (TQOR_HK_VentileZeile& z :
-         LeseZeilen<TQOR_HK_VentileZeile>(sAlias, {{HV::PjId, sPjId}, {HV::HKID, sHKID}})) {
+    for (TQOR_HK_VentileZeile& z : LeseZeilenGeordnet<TQOR_HK_VentileZeile>(
+             sAlias, HeizflaechenSpalten(), wo(HV::PjId, HV::HKID), {HV::HKID, HV::RaumID})) {
+        THeizkreisDaten& d = kreis(z.sHKID);
         if (z.sBauart == sFBH)
             d.fbh << std::move(z);
         else
             d.heizkoerper << std::move(z);
     }
-    const bool bFBH = d.kreisZeilen.size() == 1 && Gesetzt(d.kreisZeilen.first().sFBH);
-    d.bUnpassendeHeizflaechen = bFBH ? !d.heizkoerper.isEmpty() : !d.fbh.isEmpty();
-    if (bFBH)
-        d.verteiler = LeseZeilen<TQOR_VerteilerZeile>(
-            sAlias, {{Spalten::QOR_Verteiler::PjId, sPjId}, {Spalten::QOR_Verteiler::HKID, sHKID}});
-    d.sonderEinbauten = LeseZeilen<TQOR_SonderEBZeile>(
-        sAlias, {{Spalten::QOR_SonderEB::PjId, sPjId}, {Spalten::QOR_SonderEB::HKID, sHKID}});
+    namespace VT = Spalten::QOR_Verteiler;
+    for (TQOR_VerteilerZeile& z : LeseZeilenGeordnet<TQOR_VerteilerZeile>(
+             sAlias, TQOR_VerteilerZeile::Spalten(), wo(VT::PjId, VT::HKID), {VT::HKID}))
+        if (THeizkreisDaten& d = kreis(z.sHKID);
+            d.kreisZeilen.size() == 1 && Gesetzt(d.kreisZeilen.first().sFBH))
+            d.verteiler << std::move(z);
+    namespace SE = Spalten::QOR_SonderEB;
+    for (TQOR_SonderEBZeile& z : LeseZeilenGeordnet<TQOR_SonderEBZeile>(sAlias, TQOR_SonderEBZeile::Spalten(),
+                                                                        wo(SE::PjId, SE::HKID), {SE::HKID}))
+        kreis(z.sHKID).sonderEinbauten << std::move(z);
 
-    platform::db::Statement st(sAlias, sqlText("SELECT DISTINCT", K::RaumID, "FROM", K::Tabelle, "WHERE",
-                                               K::Nummer, "= :Pj AND", K::HKID, "= :HK"));
+    platform::db::Statement st(sAlias, !sHKID ? sqlText("SELECT DISTINCT", K::HKID, ",", K::RaumID, "FROM",
+                                                        K::Tabelle, "WHERE", K::Nummer, "= :Pj")
+                                              : sqlText("SELECT DISTINCT", K::HKID, ",", K::RaumID, "FROM",
+                                                        K::Tabelle, "WHERE", K::Nummer, "= :Pj AND", K::HKID,
+                                                        "= :HK"));
     st.bind(QStringLiteral(":Pj"), sPjId);
-    st.bind(QStringLiteral(":HK"), sHKID);
+    if (sHKID)
+        st.bind(QStringLiteral(":HK"), *sHKID);
     for (st.exec(); st.next();)
-        d.raeumeMitHuelle.insert(st.text(0));
-    return d;
+        if (auto it = kreise.find(st.text(0)); it != kreise.end())
+            it->raeumeMitHuelle.insert(st.text(1));
+
+    for (THeizkreisDaten& d : kreise) {
+        const bool bFBH = d.kreisZeilen.size() == 1 && Gesetzt(d.kreisZeilen.first().sFBH);
+        d.bUnpassendeHeizflaechen = bFBH ? !d.heizkoerper.isEmpty() : !d.fbh.isEmpty();
+    }
+    return kreise;
+}
+
+} // namespace
+
+THeizkreisDaten LeseHeizkreisDaten(const QString& sAlias, const QString& sPjId, const QString& sHKID) {
+    return LeseKreise(sAlias, sPjId, sHKID).value(sHKID);
 }
 
 // ---- Input checks -------------------------------------------------------------------------------
@@ -694,6 +817,51 @@ void SortiereHinweise(QStringList& sl) {
 THydraulikRechnung::THydraulikRechnung(QString sAliasTemp, QString sAliasMain)
     : m_sAliasTemp(std::move(sAliasTemp)), m_sAliasMain(std::move(sAliasMain)) {}
 
+namespace {
+
+// The catalogue rows of the valves of these radiator rows.
+TVentilKatalog LadeKatalog(const QString& sAliasMain, const QList<TQOR_HK_VentileZeile>& heizkoerper) {
+    std::vector<TVentilZeile> typen;
+    typen.reserve(std::size_t(heizkoerper.size()));
+    for (const TQOR_HK_VentileZeile& z : heizkoerper)
+        typen.push_back(Ventilzeile(z));
+    return LadeVentilKatalog(sAliasMain, typen);
+}
+
+// The manifold catalogue and the pump's curve points a circuit's run needs beside its rows.
+void LadeKreisKataloge(const QString& sAliasMain, THeizkreisDaten& d) {
+    if (!d.verteiler.isEmpty())
+        d.fbhKatalog = LadeFBHVeKatalog(sAliasMain, VerteilerAusZeilen(d.verteiler));
+    if (d.kreisZeilen.size() == 1 && d.kreisZeilen.first().sPHerkunft == QLatin1String("DB"))
+        if (const QString sModell = ModellAusPumpenText(d.kreisZeilen.first().sPHersteller);
+            !sModell.isEmpty())
+            d.pumpenPunkte = LesePumpenPunkte(sAliasMain, sModell);
+}
+
+// The box of a run its inputs stopped.
+void ZeigeStopp(const THeizkreisRechnung& r) {
+    platform::showMessage(r.sMeldung, r.sMeldungTitel, platform::Buttons::Ok,
+                          r.sMeldungTitel == QLatin1String("Fehler") ? platform::Icon::Error
+                                                                     : platform::Icon::Information);
+}
+
+// The hint memo of a stored run.
+void SammleHinweise(THydraulikErgebnis& erg) {
+    const THeizkreisRechnung& r = erg.rechnung;
+    for (const QStringList* sl :
+         {&r.hinweise.slHinweiseRaum, &r.hinweise.slHinweiseWarnung, &r.hinweise.slHinweiseAnlage})
+        for (const QString& s : *sl)
+            erg.sHinweisText += s + QLatin1Char('\n');
+}
+
+// The logs of a stored run, written (iLog 1) or deleted.
+void SchreibeLogs(const THeizkreisRechnung& r, const THydraulikAufruf& a) {
+    SchreibeLog(THydraulikRechnung::sLogHeizkoerper, r.slLogHeizkoerper, a.iLog == 1);
+    SchreibeLog(THydraulikRechnung::sLogDruck, r.slLogDruck, a.iLog == 1);
+}
+
+} // namespace
+
 THydraulikErgebnis THydraulikRechnung::Berechne(const THydraulikAufruf& a) {
     THydraulikErgebnis erg;
     if (a.bMitSender)
@@ -704,40 +872,78 @@ THydraulikErgebnis THydraulikRechnung::Berechne(const THydraulikAufruf& a) {
     const platform::db::DbErrorText fehler{sFehlerErgebnis};
     if (!platform::db::runShowingErrors(fehler, [&] {
             d = LeseHeizkreisDaten(m_sAliasTemp, a.sProjektID, a.sHKID);
-            std::vector<TVentilZeile> typen;
-            typen.reserve(std::size_t(d.heizkoerper.size()));
-            for (const TQOR_HK_VentileZeile& z : d.heizkoerper)
-                typen.push_back(Ventilzeile(z));
-            katalog = LadeVentilKatalog(m_sAliasMain, typen);
-            if (!d.verteiler.isEmpty())
-                d.fbhKatalog = LadeFBHVeKatalog(m_sAliasMain, VerteilerAusZeilen(d.verteiler));
-            if (d.kreisZeilen.size() == 1 && d.kreisZeilen.first().sPHerkunft == QLatin1String("DB"))
-                if (const QString sModell = ModellAusPumpenText(d.kreisZeilen.first().sPHersteller);
-                    !sModell.isEmpty())
-                    d.pumpenPunkte = LesePumpenPunkte(m_sAliasMain, sModell);
+            katalog = LadeKatalog(m_sAliasMain, d.heizkoerper);
+            LadeKreisKataloge(m_sAliasMain, d);
         }))
         return erg;
 
     erg.rechnung = BerechneHeizkreis(d, a, katalog);
     THeizkreisRechnung& r = erg.rechnung;
     if (!r.bOk) {
-        platform::showMessage(r.sMeldung, r.sMeldungTitel, platform::Buttons::Ok,
-                              r.sMeldungTitel == QLatin1String("Fehler") ? platform::Icon::Error
-                                                                         : platform::Icon::Information);
+        ZeigeStopp(r);
         return erg;
     }
     erg.bGespeichert = platform::db::runInTransaction(m_sAliasTemp, fehler,
                                                       [&] { SchreibeErgebnisse(m_sAliasTemp, a, d, r); });
-    if (!erg.bGespeichert)
-        return erg;
-
-    for (const QStringList* sl :
-         {&r.hinweise.slHinweiseRaum, &r.hinweise.slHinweiseWarnung, &r.hinweise.slHinweiseAnlage})
-        for (const QString& s : *sl)
-            erg.sHinweisText += s + QLatin1Char('\n');
-    SchreibeLog(sLogHeizkoerper, r.slLogHeizkoerper, a.iLog == 1);
-    SchreibeLog(sLogDruck, r.slLogDruck, a.iLog == 1);
+    if (erg.bGespeichert) {
+        SammleHinweise(erg);
+        SchreibeLogs(r, a);
+    }
     return erg;
+}
+
+std::vector<THydraulikErgebnis> THydraulikRechnung::BerechneKreise(const THydraulikAufruf& vorlage,
+                                                                   const QList<TKreisName>& kreise) {
+    std::vector<THydraulikErgebnis> ergebnisse(std::size_t(kreise.size()));
+    QHash<QString, THeizkreisDaten> daten;
+    TVentilKatalog katalog;
+    const platform::db::DbErrorText fehler{sFehlerErgebnis};
+    if (!platform::db::runShowingErrors(fehler, [&] {
+            daten = LeseKreise(m_sAliasTemp, vorlage.sProjektID, std::nullopt);
+            QList<TQOR_HK_VentileZeile> heizkoerper;
+            for (const TKreisName& k : kreise) {
+                auto it = daten.find(k.sHKID);
+                if (it == daten.end())
+                    continue;
+                heizkoerper += it->heizkoerper;
+                LadeKreisKataloge(m_sAliasMain, *it);
+            }
+            katalog = LadeKatalog(m_sAliasMain, heizkoerper);
+        }))
+        return ergebnisse;
+
+    std::vector<THydraulikAufruf> aufrufe(std::size_t(kreise.size()), vorlage);
+    const THeizkreisDaten leer;
+    for (std::size_t i = 0; i < aufrufe.size(); ++i) {
+        THydraulikAufruf& a = aufrufe[i];
+        a.sHKID = kreise.at(qsizetype(i)).sHKID;
+        a.sHKName = kreise.at(qsizetype(i)).sHKName;
+        a.bMitSender = false;
+        const auto it = daten.constFind(a.sHKID);
+        ergebnisse[i].rechnung = BerechneHeizkreis(it == daten.cend() ? leer : *it, a, katalog);
+        if (!ergebnisse[i].rechnung.bOk)
+            ZeigeStopp(ergebnisse[i].rechnung);
+    }
+    const bool bGespeichert = platform::db::runInTransaction(m_sAliasTemp, fehler, [&] {
+        for (std::size_t i = 0; i < aufrufe.size(); ++i)
+            if (ergebnisse[i].rechnung.bOk) {
+                const auto it = daten.constFind(aufrufe[i].sHKID);
+                SchreibeErgebnisse(m_sAliasTemp, aufrufe[i], it == daten.cend() ? leer : *it,
+                                   ergebnisse[i].rechnung);
+            }
+    });
+    if (!bGespeichert)
+        return ergebnisse;
+    std::optional<std::size_t> letzter;
+    for (std::size_t i = 0; i < aufrufe.size(); ++i)
+        if (ergebnisse[i].rechnung.bOk) {
+            ergebnisse[i].bGespeichert = true;
+            SammleHinweise(ergebnisse[i]);
+            letzter = i;
+        }
+    if (letzter)
+        SchreibeLogs(ergebnisse[*letzter].rechnung, aufrufe[*letzter]);
+    return ergebnisse;
 }
 
 void THydraulikRechnung::LoescheVerwaisteHKVentile(const QString& sPjId, const QString& sHKID) {

@@ -220,6 +220,18 @@ public:
     // logs hold this run's lines only and are written (iLog 1) or deleted in the program folder.
     THydraulikErgebnis Berechne(const THydraulikAufruf& a);
 
+    // A run over several circuits of the project (vorlage: the project and settings; the circuits
+    // in this order, without sender): each table read once for the whole project, every circuit
+    // calculated as Berechne does (a circuit whose inputs stop it shows its box and stores
+    // nothing) and the results of all others stored in one transaction: a database failure leaves
+    // every circuit as it was. The logs end as a run of circuit after circuit leaves them.
+    struct TKreisName {
+        QString sHKID;
+        QString sHKName;
+    };
+    std::vector<THydraulikErgebnis> BerechneKreise(const THydraulikAufruf& vorlage,
+                                                   const QList<TKreisName>& kreise);
+
     // The circuit's heating-surface rows whose room is no longer a room record of the circuit.
     void LoescheVerwaisteHKVentile(const QString& sProjektID, const QString& sHKID);
     // True when the circuit has heating-surface rows of the other kind (bHK: radiator circuit).

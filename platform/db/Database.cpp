@@ -16,6 +16,7 @@
 
 #include <sqlite3.h>
 
+#include <charconv>
 #include <cmath>
 
 namespace platform::db {
@@ -210,21 +211,83 @@ QVariant bindable(const QVariant& v) {
     return v;
 }
 
+namespace {
+
+// The general form of a number: at most 15 significant digits, so that a sum such as 0,1 + 0,6 is
+// stored and shown as "0,7", not with the binary rest ("0,7000000000000001"); then fixed notation
+// with every digit the value needs (a fixed count of decimals would cut "0,0000123456789").
+QString numberText(double v) {
+    const double d = QLocale::c().toString(v, 'g', 15).toDouble();
+    QString t = QLocale::c().toString(d, 'g', QLocale::FloatingPointShortest);
+    if (t.contains(QLatin1Char('e')) && std::fabs(d) < 1e15)
+        t = QLocale::c().toString(d, 'f', QLocale::FloatingPointShortest);
+    t.replace(QLatin1Char('.'), QLatin1Char(','));
+    return t;
+}
+
+// numberText without its three conversions through QString, for the values a project holds
+// (below 10^15 in magnitude): results are stored by the thousand. Values it does not cover, and an
+// exact tie at the 16th digit (the two roundings differ there), take numberText.
+QString fastNumberText(double v) {
+    if (!std::isfinite(v) || !(std::fabs(v) < 1e15))
+        return numberText(v);
+    char b[64];
+    auto r = std::to_chars(b, b + sizeof b, v, std::chars_format::scientific, 15);
+    if (b[v < 0 ? 17 : 16] == '5') { // 16 significant digits: [-]D.DDDDDDDDDDDDDDD
+        char x[80];
+        const auto rx = std::to_chars(x, x + sizeof x, v, std::chars_format::scientific, 60);
+        const char* p = x + (v < 0 ? 18 : 17);
+        while (p < rx.ptr && *p == '0')
+            ++p;
+        if (p < rx.ptr && *p == 'e')
+            return numberText(v);
+    }
+    r = std::to_chars(b, b + sizeof b, v, std::chars_format::scientific, 14);
+    double d = 0;
+    std::from_chars(b, r.ptr, d);
+    if (d == 0)
+        return QStringLiteral("0");
+    if (!(std::fabs(d) < 1e15))
+        return numberText(v);
+    r = std::to_chars(b, b + sizeof b, d, std::chars_format::scientific); // shortest digits
+    const char* p = b;
+    const bool bNegativ = *p == '-';
+    if (bNegativ)
+        ++p;
+    char ziffern[24];
+    int n = 0;
+    for (; p < r.ptr && *p != 'e'; ++p)
+        if (*p != '.')
+            ziffern[n++] = *p;
+    int exponent = 0;
+    std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), r.ptr, exponent);
+    const int vorKomma = exponent + 1;
+    QString t;
+    t.reserve(n + std::abs(vorKomma) + 3);
+    if (bNegativ)
+        t += QLatin1Char('-');
+    if (vorKomma <= 0) {
+        t += QLatin1String("0,");
+        t += QString(-vorKomma, QLatin1Char('0'));
+        t += QLatin1String(ziffern, n);
+    } else {
+        for (int i = 0; i < vorKomma; ++i)
+            t += QLatin1Char(i < n ? ziffern[i] : '0');
+        if (n > vorKomma) {
+            t += QLatin1Char(',');
+            t += QLatin1String(ziffern + vorKomma, n - vorKomma);
+        }
+    }
+    return t;
+}
+
+} // namespace
+
 QVariant toDisplay(const QVariant& v) {
     if (v.isNull())
         return QString();
-    if (v.typeId() == QMetaType::Double) {
-        // The general form: at most 15 significant digits, so that a sum such as 0,1 + 0,6 is
-        // stored and shown as "0,7", not with the binary rest ("0,7000000000000001").
-        const double d = QLocale::c().toString(v.toDouble(), 'g', 15).toDouble();
-        QString t = QLocale::c().toString(d, 'g', QLocale::FloatingPointShortest);
-        // Fixed notation with every digit the value needs: a fixed count of decimals would cut
-        // small values ("0,0000123456789").
-        if (t.contains(QLatin1Char('e')) && std::fabs(d) < 1e15)
-            t = QLocale::c().toString(d, 'f', QLocale::FloatingPointShortest);
-        t.replace(QLatin1Char('.'), QLatin1Char(','));
-        return t;
-    }
+    if (v.typeId() == QMetaType::Double)
+        return fastNumberText(v.toDouble());
     return v;
 }
 

@@ -2,15 +2,22 @@
 #include "platform/db/DatabaseBuilder.h"
 #include "platform/db/Query.h"
 #include "platform/db/Schema.h"
+#include "platform/db/Statement.h"
 
 #include "tests/support/TempProgramFolder.h"
 #include "tests/support/QtAusgabe.h"
 
 #include <QDir>
+#include <QLocale>
 #include <QFile>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <iomanip>
+#include <random>
 
 using namespace platform::db;
 
@@ -107,6 +114,51 @@ TEST_F(DbRoundTripTest, NumbersComeBackAsTheyWentIn) {
         q.post();
         q.open();
         EXPECT_EQ(q.fieldText(feld), f.erwartet) << f.eingabe.toString().toStdString();
+    }
+}
+
+// The text of a number is its general form: rounded to 15 significant digits (half away from
+// zero), then written with the fewest digits that read back as that value, in fixed notation and
+// with a decimal comma. Checked against that definition spelt out with QLocale, over values a
+// project holds, exact halves at the 16th digit, and the edges where notation changes.
+TEST(ZahlText, IsTheGeneralFormOfTheNumber) {
+    const auto allgemein = [](double v) {
+        const double d = QLocale::c().toString(v, 'g', 15).toDouble();
+        QString t = QLocale::c().toString(d, 'g', QLocale::FloatingPointShortest);
+        if (t.contains(QLatin1Char('e')) && std::fabs(d) < 1e15)
+            t = QLocale::c().toString(d, 'f', QLocale::FloatingPointShortest);
+        return t.replace(QLatin1Char('.'), QLatin1Char(','));
+    };
+    struct Fall {
+        double d;
+        const char* sText;
+    };
+    for (const Fall& f :
+         {Fall{0.1 + 0.6, "0,7"}, Fall{-0.0, "0"}, Fall{1e-7, "0,0000001"},
+          Fall{161600424341530.5, "161600424341531"}, Fall{-4441007215154.625, "-4441007215154,63"},
+          Fall{999999999999999.875, "1e+15"}, Fall{1e15, "1e+15"}, Fall{1234.5, "1234,5"}, Fall{75, "75"},
+          Fall{1.0 / 3.0, "0,333333333333333"}})
+        EXPECT_EQ(platform::db::displayText(f.d), QString::fromLatin1(f.sText)) << f.d;
+    std::mt19937_64 zufall(32);
+    std::uniform_real_distribution<double> bruch(-1, 1);
+    for (int i = 0; i < 200000; ++i) {
+        double d = 0;
+        switch (i % 4) {
+        case 0:
+            d = bruch(zufall) * std::pow(10.0, int(zufall() % 36) - 18);
+            break;
+        case 1:
+            d = std::round(bruch(zufall) * 1e7) / 100;
+            break; // a result rounded to cents
+        case 2:
+            d = double(qint64(zufall() % (1LL << 52))) / 8;
+            break; // exact halves and eighths
+        default: {
+            const quint64 u = zufall();
+            std::memcpy(&d, &u, sizeof d); // any bit pattern
+        }
+        }
+        ASSERT_EQ(platform::db::displayText(d), allgemein(d)) << std::setprecision(17) << d;
     }
 }
 

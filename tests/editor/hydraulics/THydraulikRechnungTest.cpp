@@ -632,4 +632,124 @@ TEST_F(HydraulikRechnung, APumpFromThePumpTableFollowsTheOperatingPoint) {
     EXPECT_FALSE(e.rechnung.hinweise.slHinweiseAnlage.contains(sPumpeUngeeignetUebernommen));
 }
 
+// A pass over several circuits stores what running them one by one stores: each circuit sees only
+// its own rows however the rows of the circuits are interleaved in the tables, a circuit whose
+// inputs stop it shows its box and stores nothing, the others are stored together.
+class HydraulikDurchgang : public HydraulikRechnung {
+protected:
+    void SetUp() override {
+        HydraulikRechnung::SetUp();
+        // Circuit 2: the fixture's rows under other identifiers, 55 °C and a pump from the table;
+        // circuit 3 lacks its longest branch. A radiator of circuit 1 comes after all of them.
+        const QList<TQOR_VolumenZeile> vol = Volumen();
+        const QList<TQOR_HK_VentileZeile> hk = Heizkoerper();
+        for (int k = 2; k <= 3; ++k) {
+            const auto neu = [k](const QString& sID) {
+                return sID.isEmpty() ? sID : sID.left(11) + QString::number(k) + sID.right(2);
+            };
+            QList<TQOR_VolumenZeile> v = vol;
+            for (TQOR_VolumenZeile& z : v) {
+                z.sHKID = neu(z.sHKID);
+                z.sRaumID = neu(z.sRaumID);
+                if (z.sRaumID.isEmpty()) {
+                    z.sHKName = QStringLiteral("Heizkreis %1").arg(k);
+                    z.sGewVorlaufTemp = QStringLiteral("55");
+                    z.sPHerkunft = k == 2 ? QStringLiteral("DB") : z.sPHerkunft;
+                    z.sPHersteller = QStringLiteral("Generisch; Pump_DN25_H1_4_V3 (AixLib)");
+                    z.sMaxLaenge = k == 3 ? QString() : z.sMaxLaenge;
+                }
+            }
+            QList<TQOR_HK_VentileZeile> h = hk;
+            for (TQOR_HK_VentileZeile& z : h) {
+                z.sID = neu(z.sID);
+                z.sHKID = neu(z.sHKID);
+                z.sRaumID = neu(z.sRaumID);
+            }
+            FuegeZeilenEin(sTemp, h);
+            FuegeZeilenEin(sTemp, v);
+        }
+        TQOR_HK_VentileZeile spaet =
+            F::Heizkoerper(QStringLiteral("73717800000035"), F::sRaumA, "300", "nah");
+        FuegeZeilenEin(sTemp, QList<TQOR_HK_VentileZeile>{spaet});
+        volAnfang = Vol();
+        hkAnfang = Hk();
+    }
+    // Every row, as inserted.
+    static QList<TQOR_VolumenZeile> Vol() {
+        return LeseZeilenGeordnet<TQOR_VolumenZeile>(sTemp, TQOR_VolumenZeile::Spalten(), {}, {});
+    }
+    static QList<TQOR_HK_VentileZeile> Hk() {
+        return LeseZeilenGeordnet<TQOR_HK_VentileZeile>(sTemp, TQOR_HK_VentileZeile::Spalten(), {}, {});
+    }
+    // The tables as they were before any run.
+    void Zurueck() {
+        platform::db::Statement(sTemp, platform::db::sqlText("DELETE FROM", V::Tabelle)).exec();
+        platform::db::Statement(sTemp, platform::db::sqlText("DELETE FROM", HV::Tabelle)).exec();
+        FuegeZeilenEin(sTemp, volAnfang);
+        FuegeZeilenEin(sTemp, hkAnfang);
+    }
+    static THydraulikAufruf Aufruf(int k) {
+        THydraulikAufruf a = F::Aufruf();
+        a.sHKID = k == 1 ? F::sHKID : F::sHKID.left(11) + QString::number(k) + F::sHKID.right(2);
+        a.sHKName = k == 1 ? F::sHKName : QStringLiteral("Heizkreis %1").arg(k);
+        a.iLog = 1;
+        return a;
+    }
+    QList<TQOR_VolumenZeile> volAnfang;
+    QList<TQOR_HK_VentileZeile> hkAnfang;
+};
+
+TEST_F(HydraulikDurchgang, StoresWhatRunningTheCircuitsOneByOneStores) {
+    QList<THydraulikRechnung::TKreisName> kreise;
+    std::vector<THydraulikErgebnis> einzeln;
+    for (int k : {2, 3, 1}) {
+        einzeln.push_back(rechnung.Berechne(Aufruf(k)));
+        kreise.append({Aufruf(k).sHKID, Aufruf(k).sHKName});
+    }
+    const QStringList boxen = hook.captions();
+    ASSERT_EQ(boxen, QStringList{QStringLiteral("Hinweis")}); // circuit 3: no longest branch
+    const QList<TQOR_VolumenZeile> vol = Vol();
+    const QList<TQOR_HK_VentileZeile> hk = Hk();
+    const QByteArray sLog = tmp.readFile(THydraulikRechnung::sLogDruck);
+    ASSERT_NE(vol, volAnfang);
+    EXPECT_FALSE(Heizkoerper("73717800000231").sM_str.isEmpty()); // circuit 2 was calculated
+
+    Zurueck();
+    QFile::remove(tmp.file(THydraulikRechnung::sLogDruck));
+    hook.clear();
+    const std::vector<THydraulikErgebnis> durchgang = rechnung.BerechneKreise(Aufruf(1), kreise);
+    EXPECT_EQ(hook.captions(), boxen);
+    ASSERT_EQ(durchgang.size(), einzeln.size());
+    for (std::size_t i = 0; i < durchgang.size(); ++i) {
+        EXPECT_EQ(durchgang[i].bGespeichert, einzeln[i].bGespeichert) << i;
+        EXPECT_EQ(durchgang[i].sHinweisText, einzeln[i].sHinweisText) << i;
+    }
+    EXPECT_EQ(Vol(), vol);
+    EXPECT_EQ(Hk(), hk);
+    EXPECT_EQ(tmp.readFile(THydraulikRechnung::sLogDruck), sLog); // the last circuit stored
+}
+
+TEST_F(HydraulikDurchgang, AFailureAnywhereLeavesEveryCircuitAsItWas) {
+    const QList<THydraulikRechnung::TKreisName> kreise{{Aufruf(1).sHKID, Aufruf(1).sHKName},
+                                                       {Aufruf(2).sHKID, Aufruf(2).sHKName}};
+    int iFehlschlaege = 0;
+    for (int n = 0; n < 400; ++n) {
+        hook.clear();
+        platform::db::injectFailureAfter(n);
+        const std::vector<THydraulikErgebnis> e = rechnung.BerechneKreise(Aufruf(1), kreise);
+        platform::db::injectFailureAfter(-1);
+        ASSERT_EQ(e.size(), 2U);
+        EXPECT_EQ(e[0].bGespeichert, e[1].bGespeichert) << n;
+        if (e[0].bGespeichert)
+            break;
+        ++iFehlschlaege;
+        EXPECT_EQ(hook.captions(), (QStringList{QStringLiteral("DB-Fehler"), QStringLiteral("SQL Error")}))
+            << n;
+        ASSERT_EQ(Vol(), volAnfang) << "failure after " << n << " statements";
+        ASSERT_EQ(Hk(), hkAnfang) << "failure after " << n << " statements";
+    }
+    EXPECT_GT(iFehlschlaege, 10); // reads and writes were both hit
+    EXPECT_FALSE(Heizkoerper("73717800000231").sM_str.isEmpty());
+}
+
 } // namespace
