@@ -106,7 +106,7 @@ std::vector<TRaumTempZeile> LeseRaumTemperaturen(const QString& sAlias, const QS
                                                        {{V::PjID, sPjID}, {V::ID, QString()}});
     for (const TQOR_VolumenZeile& z : raeume)
         if (!z.sRaumID.isEmpty())
-            r.push_back({z.sHKID, TBib::Text2Zahl(z.sFlaeche), TBib::Text2Zahl(z.sRaumtemperatur)});
+            r.push_back({z.sHKID, TBib::Text2Zahl(z.sFlaeche), RaumtemperaturC(z.sRaumtemperatur)});
     return r;
 }
 
@@ -149,14 +149,9 @@ std::vector<THeizlastKreis> HeizlastKreise(const QList<TQOR_VolumenZeile>& kreis
 
 TUngRaumDaten UngRaumDaten(const TQOR_VolumenZeile& raum) {
     TUngRaumDaten d;
-    d.bManEingabe = raum.sCBManEingabe == QLatin1String("x");
-    d.dManHeizLastW = TBib::Text2Zahl(raum.sManHeizLast);
-    d.dBerechnRaumHeizLW = TBib::Text2Zahl(raum.sBerechnRaumHeizL);
+    d.last = ZuDeckendeLastAusSatz(raum);
     d.dAussenTempC = TBib::Text2Zahl(raum.sAussentemperatur);
-    d.dZPlus1W = Zahl(raum.dZPlus1);
-    d.dZMinus1W = Zahl(raum.dZMinus1);
-    d.dZMinus2W = Zahl(raum.dZMinus2);
-    d.dRaumTempC = TBib::Text2Zahl(raum.sRaumtemperatur);
+    d.dRaumTempC = RaumtemperaturC(raum.sRaumtemperatur);
     return d;
 }
 

@@ -3,7 +3,6 @@
 #include "editor/heatcurve/Leistungsverhaeltnis.h"
 
 #include "editor/heatcurve/Waermeerzeuger.h"
-#include "editor/rooms/Raumheizlast.h"
 
 #include "common/TBib.h"
 
@@ -59,12 +58,7 @@ TUngRaum ErmittleUngRaum(const QString& sListe, const std::vector<THeizflaechenZ
 }
 
 double ZuDeckendeLast(const TUngRaumDaten& raum) {
-    return ErmittleZuDeckendeRaumHzLast({.bManHeizlast = raum.bManEingabe,
-                                         .dManHeizlastW = raum.dManHeizLastW,
-                                         .dBerechnRaumHeizLW = raum.dBerechnRaumHeizLW,
-                                         .dZPlus1W = raum.dZPlus1W,
-                                         .dZMinus1W = raum.dZMinus1W,
-                                         .dZMinus2W = raum.dZMinus2W});
+    return ErmittleZuDeckendeRaumHzLast(raum.last);
 }
 
 TLastPunkt ErmittleRaumHzLast4Raum(const TUngRaumDaten& raum, int iHeizgrenzeC, int iAussenTempC) {

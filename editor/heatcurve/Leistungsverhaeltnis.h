@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/heatcurve/Heizkurve.h"
+#include "editor/rooms/Raumheizlast.h"
 
 #include <QString>
 
@@ -50,14 +51,9 @@ TUngRaum ErmittleUngRaum(const QString& sListe, const std::vector<THeizflaechenZ
 
 // The room record of the least favourable room (QOR_Volumen).
 struct TUngRaumDaten {
-    bool bManEingabe = false;     // CBManEingabe "x": the heat load is entered by hand
-    double dManHeizLastW = 0;     // ManHeizLast
-    double dBerechnRaumHeizLW = 0; // BerechnRaumHeizL
-    double dAussenTempC = 0;      // the room's design outside temperature (Aussentemperatur)
-    double dZPlus1W = 0;          // air-network surcharge
-    double dZMinus1W = 0;         // air-network reductions
-    double dZMinus2W = 0;
-    double dRaumTempC = 20;       // Raumtemperatur
+    TZuDeckendeLast last;    // manual or calculated heat load and the air-network figures
+    double dAussenTempC = 0; // the room's design outside temperature (Aussentemperatur)
+    double dRaumTempC = 20;  // Raumtemperatur (empty reads 20)
 };
 
 // The load to cover: base (manual or calculated) + Z+1 − Z−1 − Z−2, 0 when negative; W.

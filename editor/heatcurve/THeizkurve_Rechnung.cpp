@@ -480,7 +480,7 @@ void THeizkurve::BerechneHKLeistungKurve() {
     if (raum.bGefunden)
         platform::db::runShowingErrors({QStringLiteral("Fehler beim DB-Zugriff: ErmittleHKLeistung4Raum !")}, [&] {
             if (const auto satz = LeseRaumSatzDesKreises(frm.sAliasTemp, PjID(), raum.sHKID, raum.sRaumID))
-                dRaumTempC = TBib::Text2Zahl(satz->sRaumtemperatur);
+                dRaumTempC = RaumtemperaturC(satz->sRaumtemperatur);
         });
     const TLeistungKurve kurve =
         ::BerechneHKLeistungKurve(m_seite, raum, ung ? ung->second : std::vector<THeizflaechenZeile>{}, dRaumTempC,

@@ -145,17 +145,6 @@ TRaumHzLast RaumHzLastAusSatz(const TQOR_VolumenZeile& r) {
     return l;
 }
 
-TZuDeckendeLast ZuDeckendeLastAusSatz(const TQOR_VolumenZeile& r) {
-    TZuDeckendeLast e;
-    e.bManHeizlast = r.sCBManEingabe == QLatin1String("x");
-    e.dManHeizlastW = TBib::Text2Zahl(r.sManHeizLast);
-    e.dBerechnRaumHeizLW = TBib::Text2Zahl(r.sBerechnRaumHeizL);
-    e.dZPlus1W = r.dZPlus1.value_or(0);
-    e.dZMinus1W = r.dZMinus1.value_or(0);
-    e.dZMinus2W = r.dZMinus2.value_or(0);
-    return e;
-}
-
 QList<TLuftverbundRaum> LuftverbundAusSaetzen(const QList<TQOR_VolumenZeile>& raeume) {
     QList<TLuftverbundRaum> l;
     l.reserve(raeume.size());

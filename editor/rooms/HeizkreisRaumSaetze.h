@@ -74,8 +74,6 @@ void LoescheHeizkreisOderRaum(const QString& sAlias, const QString& sPjID, TEben
 // The heat-load figures of a room record as the circuit totals read them (numbers through
 // TBib::Text2Zahl; empty is 0).
 TRaumHzLast RaumHzLastAusSatz(const TQOR_VolumenZeile& r);
-// The figures of the load to cover of a room record (empty is 0).
-TZuDeckendeLast ZuDeckendeLastAusSatz(const TQOR_VolumenZeile& r);
 // The air-network figures of room records, in their order (empty is 0).
 QList<TLuftverbundRaum> LuftverbundAusSaetzen(const QList<TQOR_VolumenZeile>& raeume);
 

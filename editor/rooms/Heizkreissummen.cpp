@@ -20,10 +20,6 @@ int GeschossNr(const QString& sGeschoss) {
     return 100;
 }
 
-double RaumtemperaturC(const QString& sGespeichert) {
-    return TBib::Text2Zahl(sGespeichert.trimmed().isEmpty() ? sRaumtemperaturLeer : sGespeichert);
-}
-
 double ErmittleDichtheitLuftwechsel(const QString& sDichtheit) {
     double dN = 0.5;
     if (sDichtheit.contains(QStringLiteral("dichte Fenster")))

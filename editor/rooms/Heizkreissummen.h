@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editor/rooms/Raumheizlast.h"
+
 #include <QList>
 #include <QString>
 
@@ -17,11 +19,6 @@ int GeschossNr(const QString& sGeschoss);
 // Air change of the building by its air tightness (Dichtheit of the project row, the text of
 // CBDichtheit), 1/h: contains "erhebliche" 1.0; else contains "dichte Fenster" 0.25; else 0.5.
 double ErmittleDichtheitLuftwechsel(const QString& sDichtheit);
-
-// The room temperature a room record stands for, in °C: an empty stored text counts as "20", as
-// the room page shows it and its next save stores it, so that page and calculation read the same.
-inline const QString sRaumtemperaturLeer = QStringLiteral("20");
-double RaumtemperaturC(const QString& sGespeichert);
 
 // One room record, numbers read with TBib::Text2Zahl (empty is 0; the room temperature by
 // RaumtemperaturC).

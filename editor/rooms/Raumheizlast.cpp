@@ -40,3 +40,18 @@ double ErmittleDeltaAusLVB(const QList<TLuftverbundRaum>& raeume) {
         dDelta += r.dZPlus1W - r.dZMinus1W;
     return dDelta;
 }
+
+TZuDeckendeLast ZuDeckendeLastAusSatz(const TQOR_VolumenZeile& r) {
+    TZuDeckendeLast e;
+    e.bManHeizlast = r.sCBManEingabe == QLatin1String("x");
+    e.dManHeizlastW = TBib::Text2Zahl(r.sManHeizLast);
+    e.dBerechnRaumHeizLW = TBib::Text2Zahl(r.sBerechnRaumHeizL);
+    e.dZPlus1W = r.dZPlus1.value_or(0);
+    e.dZMinus1W = r.dZMinus1.value_or(0);
+    e.dZMinus2W = r.dZMinus2.value_or(0);
+    return e;
+}
+
+double RaumtemperaturC(const QString& sGespeichert) {
+    return TBib::Text2Zahl(sGespeichert.trimmed().isEmpty() ? sRaumtemperaturLeer : sGespeichert);
+}

@@ -2,7 +2,10 @@
 
 #include "editor/rooms/Transmission.h"
 
+#include "schema/Zeilen.h"
+
 #include <QList>
+#include <QString>
 
 // Room heat load in the simplified room-by-room manner of DIN EN 12831: transmission (see
 // Transmission.h) + ventilation + thermal bridges, the specific load per m² of floor area, the load
@@ -39,6 +42,13 @@ struct TZuDeckendeLast {
 double ErmittleZuDeckendeRaumHzLast(const TZuDeckendeLast& e);
 // The base of it: the manual heat load when ticked, else the calculated room heat load.
 double BasisRaumHzLast(const TZuDeckendeLast& e);
+// The figures of the load to cover of a room record (empty is 0).
+TZuDeckendeLast ZuDeckendeLastAusSatz(const TQOR_VolumenZeile& r);
+
+// The room temperature a room record stands for, in °C: an empty stored text counts as "20", as
+// the room page shows it and its next save stores it, so that page and calculation read the same.
+inline const QString sRaumtemperaturLeer = QStringLiteral("20");
+double RaumtemperaturC(const QString& sGespeichert);
 
 // Air-network balance of a circuit, in W: Σ (ZPlus1 − ZMinus1) over all room records of the
 // circuit (the current room as last saved). ZMinus2 does not count. The balance should be 0 once

@@ -79,9 +79,13 @@ TEST_F(HeizkurvenDaten, RoomsHeatLoadsAndHeatingSurfacesOfTheProject) {
     const auto satz = LeseRaumSatzDesKreises(sTemp, F::sPjId, ung.sHKID, ung.sRaumID);
     ASSERT_TRUE(satz);
     const TUngRaumDaten d = UngRaumDaten(*satz);
-    EXPECT_EQ(d.dBerechnRaumHeizLW, 500);
+    EXPECT_EQ(d.last.dBerechnRaumHeizLW, 500);
     EXPECT_EQ(d.dAussenTempC, -12);
     EXPECT_EQ(d.dRaumTempC, 22);
+    // An empty stored room temperature reads 20, as on the room page and in the hydraulics.
+    TQOR_VolumenZeile ohneTemp = *satz;
+    ohneTemp.sRaumtemperatur.clear();
+    EXPECT_EQ(UngRaumDaten(ohneTemp).dRaumTempC, 20);
     EXPECT_FALSE(LeseRaumSatzDesKreises(QStringLiteral("qor_temp"), QStringLiteral("73717899999999"), ung.sHKID, ung.sRaumID));
 }
 

@@ -20,7 +20,7 @@ THeizflaechenZeile FBH(double dLeistung = 1000) {
 
 TUngRaumDaten Raum(double dLast, double dAussen) {
     TUngRaumDaten d;
-    d.dBerechnRaumHeizLW = dLast;
+    d.last.dBerechnRaumHeizLW = dLast;
     d.dAussenTempC = dAussen;
     return d;
 }
@@ -98,12 +98,12 @@ TEST(Leistungsverhaeltnis, LoadPointsAtMinus20AtTheDesignPointAndZeroAtTheLimit)
 
 TEST(Leistungsverhaeltnis, LoadToCoverTakesManualLoadAndAirNetwork) {
     TUngRaumDaten d = Raum(2000, -12);
-    d.dZPlus1W = 300;
-    d.dZMinus1W = 100;
+    d.last.dZPlus1W = 300;
+    d.last.dZMinus1W = 100;
     EXPECT_DOUBLE_EQ(ZuDeckendeLast(d), 2200);
-    d.bManEingabe = true;
-    d.dManHeizLastW = 500;
-    d.dZMinus2W = 1000;
+    d.last.bManHeizlast = true;
+    d.last.dManHeizlastW = 500;
+    d.last.dZMinus2W = 1000;
     EXPECT_DOUBLE_EQ(ZuDeckendeLast(d), 0); // negative: 0
 }
 
