@@ -49,38 +49,69 @@ void LoeschKZLeeren(const QString& sAlias) {
     st.exec();
 }
 
-int MarkiereProjektZeilen(const QString& sAlias, const QString& sPjID, bool bIDs) {
-    // An empty IndexVar counts as the actual state, as the row record reads it.
-    platform::db::Statement mark(sAlias, sqlText("UPDATE", K::Tabelle, "SET", K::Geloescht, "= 'ja' WHERE",
-                                                 K::Nummer, "= :Pj AND IFNULL(", K::IndexVar, ", 0) = 0 AND IFNULL(",
-                                                 K::KZ, ", '') <> '--'"));
-    mark.bind(QStringLiteral(":Pj"), sPjID);
-    mark.exec();
-    if (bIDs) {
-        QList<qint64> ohneID;
-        {
-            platform::db::Statement st(sAlias, sqlText("SELECT", InsertionOrder, "FROM", K::Tabelle, "WHERE",
-                                                       K::Nummer, "= :Pj AND IFNULL(", K::ID, ", '') = ''"));
-            st.bind(QStringLiteral(":Pj"), sPjID);
-            for (st.exec(); st.next();)
-                ohneID << st.value(0).toLongLong();
-        }
-        if (!ohneID.isEmpty()) {
-            platform::db::Statement setze(sAlias, sqlText("UPDATE", K::Tabelle, "SET", K::ID, "= :ID WHERE",
-                                                          InsertionOrder, "= :R"));
-            for (qint64 r : ohneID) {
-                setze.bind(QStringLiteral(":ID"), TBib::NeueID());
-                setze.bind(QStringLiteral(":R"), r);
-                setze.exec();
-            }
-        }
-    }
+namespace {
+
+// The condition of a row the editor marks: the project's actual state (an empty IndexVar counts as
+// the actual state, as the row record reads it), code not "--". :Pj is the project.
+QString MarkenBedingung(const char* sPj) {
+    return sqlText(K::Nummer, "=", sPj, "AND IFNULL(", K::IndexVar, ", 0) = 0 AND IFNULL(", K::KZ, ", '') <> '--'");
+}
+
+int ZeilenDesProjekts(const QString& sAlias, const QString& sPjID) {
     platform::db::Statement zahl(sAlias, sqlText("SELECT COUNT(*) FROM", K::Tabelle, "WHERE", K::Nummer, "= :Pj"));
     zahl.bind(QStringLiteral(":Pj"), sPjID);
     zahl.exec();
     const int n = zahl.next() ? zahl.value(0).toInt() : 0;
     zahl.finish();
     return n;
+}
+
+void GibZeilenIDs(const QString& sAlias, const QString& sPjID) {
+    QList<qint64> ohneID;
+    {
+        platform::db::Statement st(sAlias, sqlText("SELECT", InsertionOrder, "FROM", K::Tabelle, "WHERE", K::Nummer,
+                                                   "= :Pj AND IFNULL(", K::ID, ", '') = ''"));
+        st.bind(QStringLiteral(":Pj"), sPjID);
+        for (st.exec(); st.next();)
+            ohneID << st.value(0).toLongLong();
+    }
+    if (ohneID.isEmpty())
+        return;
+    platform::db::Statement setze(sAlias,
+                                  sqlText("UPDATE", K::Tabelle, "SET", K::ID, "= :ID WHERE", InsertionOrder, "= :R"));
+    for (qint64 r : ohneID) {
+        setze.bind(QStringLiteral(":ID"), TBib::NeueID());
+        setze.bind(QStringLiteral(":R"), r);
+        setze.exec();
+    }
+}
+
+} // namespace
+
+int MarkiereProjektZeilen(const QString& sAlias, const QString& sPjID, bool bIDs) {
+    platform::db::Statement mark(sAlias, sqlText("UPDATE", K::Tabelle, "SET", K::Geloescht, "= 'ja' WHERE") +
+                                             QLatin1Char(' ') + MarkenBedingung(":Pj"));
+    mark.bind(QStringLiteral(":Pj"), sPjID);
+    mark.exec();
+    if (bIDs)
+        GibZeilenIDs(sAlias, sPjID);
+    return ZeilenDesProjekts(sAlias, sPjID);
+}
+
+int SetzeLoeschmarkenNeu(const QString& sAlias, const QString& sPjID) {
+    // Cleared everywhere and set on the project's rows in one pass that writes only the rows whose
+    // mark changes: on a project opened before, next to nothing.
+    const QString sSoll = QStringLiteral("CASE WHEN %1 THEN 'ja' ELSE '' END");
+    platform::db::Statement st(
+        sAlias, sqlText("UPDATE", K::Tabelle, "SET", K::Geloescht, "=") + QLatin1Char(' ') +
+                    sSoll.arg(MarkenBedingung(":Pj")) + QLatin1Char(' ') +
+                    sqlText("WHERE IFNULL(", K::Geloescht, ", '') <>") + QLatin1Char(' ') +
+                    sSoll.arg(MarkenBedingung(":Pj2")));
+    st.bind(QStringLiteral(":Pj"), sPjID);
+    st.bind(QStringLiteral(":Pj2"), sPjID);
+    st.exec();
+    GibZeilenIDs(sAlias, sPjID);
+    return ZeilenDesProjekts(sAlias, sPjID);
 }
 
 void LfdNrVergeben(const QString& sAlias, const QString& sPjID) {
@@ -109,8 +140,7 @@ std::optional<int> BereiteHuelltabelleVor(const QString& sAlias, const QString& 
     int n = 0;
     const bool bOk = platform::db::runInTransaction(
         sAlias, {QStringLiteral("Fehler beim Datenbank-Zugriff !"), QStringLiteral("Datenbank-Fehler")}, [&] {
-            LoeschKZLeeren(sAlias);
-            n = MarkiereProjektZeilen(sAlias, sPjID, true);
+            n = SetzeLoeschmarkenNeu(sAlias, sPjID);
             LfdNrVergeben(sAlias, sPjID);
         });
     if (!bOk)

@@ -20,6 +20,9 @@ void LoeschKZLeeren(const QString& sAlias);
 // Marks the project's actual-state rows (code not "--") with "ja"; with bIDs, rows without an
 // identifier get a new one. Returns the number of the project's rows in the table.
 int MarkiereProjektZeilen(const QString& sAlias, const QString& sPjID, bool bIDs);
+// LoeschKZLeeren and MarkiereProjektZeilen with bIDs in one pass that writes only the rows whose
+// mark changes. Returns the number of the project's rows.
+int SetzeLoeschmarkenNeu(const QString& sAlias, const QString& sPjID);
 // When the project's first row (in table order) has no LfdNr0, numbers all its rows in table
 // order "001", "002", … into LfdNr0, LfdNr2 and LfdNr3; otherwise changes nothing.
 void LfdNrVergeben(const QString& sAlias, const QString& sPjID);

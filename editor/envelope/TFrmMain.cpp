@@ -257,6 +257,10 @@ void TFrmMain::BaueFenster() {
     EdKoerper = Element<QLineEdit>(Panel4, "EdKoerper");
     EdKoerper->setReadOnly(true);
     g->addWidget(EdKoerper, 1);
+    ImBt = Element<QLabel>(Panel4, "ImBt");
+    ImBt->setScaledContents(true);
+    ImBt->setFixedSize(1, 1);
+    g->addWidget(ImBt);
     LabLueftungGes = Element<QLabel>(Panel4, "LabLueftungGes");
     LabWBRGes = Element<QLabel>(Panel4, "LabWBRGes");
     g->addWidget(LabLueftungGes);
@@ -364,8 +368,7 @@ void TFrmMain::FormCreate() {
 
 void TFrmMain::DatenEinlesen() {
     pBib->LogSchreiben(QStringLiteral("DatenEinlesen"));
-    pBib->LogSchreiben(QStringLiteral("Verwendeter Alias für die eigenen Bauteile: ") + sAliasBauteile);
-    pBib->LogSpeichern();
+    LogDatenbankOrdner();
     if (sAliasBauteile == QLatin1String("qor_main"))
         LabZYR->setText(QStringLiteral("V"));
     QList<TQOR_Kor_MastdatZeile> gespeichert;
@@ -393,6 +396,37 @@ void TFrmMain::DatenEinlesen() {
     PnlStatus->setText(QStringLiteral(" Anzahl der Datensätze: ") + QString::number(GrdFlaeche->rows() - 1));
     pBib->LogSchreiben(QStringLiteral("Alias für Q: ") + sAliasTemp);
     pBib->LogSchreiben(QStringLiteral("DatenEinlesen durchlaufen"));
+    pBib->LogSpeichern();
+}
+
+void TFrmMain::LogDatenbankOrdner() {
+    // Where the sibling installation and the component tables lie: for the log only.
+    try {
+        sNuvtalPfad = TBib::AliasPfad(QStringLiteral("nuvtal_main"));
+        pBib->LogSchreiben(QStringLiteral("Parvane-Programm vorhanden?"));
+        pBib->LogSchreiben(QStringLiteral("Verzeichnis:") + sNuvtalPfad);
+        pBib->LogSchreiben(QFileInfo(sNuvtalPfad).isDir() ? QStringLiteral("Verzeichnis gefunden.")
+                                                          : QStringLiteral("Verzeichnis nicht gefunden."));
+    } catch (const platform::db::DbError&) {
+        pBib->LogSchreiben(QStringLiteral("Parvane-Programm nicht vorhanden"));
+    }
+    pBib->LogSpeichern();
+    pBib->LogSchreiben(QStringLiteral("Verwendeter Alias für die eigenen Bauteile: ") + sAliasBauteile);
+    try {
+        const QString sOrdner = TBib::AliasPfad(sAliasBauteile);
+        if (!QFileInfo(sOrdner).isDir())
+            throw platform::db::DbError(sOrdner);
+        pBib->LogSchreiben(QStringLiteral("Verzeichnis für Alias ") + sAliasBauteile + QStringLiteral(" gefunden: ") +
+                           sOrdner);
+        for (const QLatin1String sTabelle : {Spalten::Ist_baut::Tabelle, Spalten::ZYR_Istb::Tabelle}) {
+            const QString sPfad = sOrdner + QLatin1Char('/') + sTabelle;
+            const bool bDa = platform::db::tableExists(sAliasBauteile, sTabelle);
+            pBib->LogSchreiben(QStringLiteral("Datei ") + sPfad +
+                               (bDa ? QStringLiteral(" gefunden.") : QStringLiteral(" nicht gefunden.")));
+        }
+    } catch (const platform::db::DbError&) {
+        pBib->LogSchreiben(QStringLiteral("Verzeichnis für Alias ") + sAliasBauteile + QStringLiteral(" nicht gefunden."));
+    }
     pBib->LogSpeichern();
 }
 
@@ -453,9 +487,23 @@ void TFrmMain::GrdFlaecheClick() {
         EdKoerper->setText(LeseKoerper(sAliasTemp, pIoData->sProjektID, pIoData->sHKID, pIoData->sRaumID,
                                        m_zeilen.at(r - 1).Text(SpVolID)));
         GrdFlaeche->setPicture(SpKZBild, r, pFrmKZ->BildFuerKZ(m_zeilen.at(r - 1).KZ())->pixmap().toImage());
+        ZeigeBauteilskizze(m_zeilen.at(r - 1).Text(SpBauteilcode));
     }
     PnlStatus->setText(QStringLiteral(" Spalte ") + SpaltenHilfeText());
     ZeilenFaerben();
+}
+
+void TFrmMain::ZeigeBauteilskizze(const QString& sCode) {
+    const std::optional<QByteArray> bild =
+        sCode.isEmpty() ? std::nullopt : LeseBild(sAliasBauteile, sCode, BauteilTabelle(sCode));
+    QPixmap p;
+    if (bild && p.loadFromData(*bild)) {
+        ImBt->setPixmap(p);
+        ImBt->setFixedSize(110, 98);
+    } else {
+        // The old picture stays, out of sight.
+        ImBt->setFixedSize(1, 1);
+    }
 }
 
 void TFrmMain::SpaltenNachZustand() {
@@ -573,6 +621,12 @@ void TFrmMain::closeEvent(QCloseEvent* event) {
     }
     BtnExit->setFocus();
     QDialog::closeEvent(event);
+}
+
+void TFrmMain::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    raise();
+    activateWindow();
 }
 
 void TFrmMain::keyPressEvent(QKeyEvent* event) {

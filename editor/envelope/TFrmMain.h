@@ -84,6 +84,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void BaueFenster();
@@ -96,6 +97,8 @@ private:
     void WaehleTypologie();
     void Timer1Timer();
     void FaerbePnlEdit(const QColor& farbe);
+    void LogDatenbankOrdner();
+    void ZeigeBauteilskizze(const QString& sCode);
 
     // Members of the window, as the envelope editor names them.
     std::unique_ptr<TIoDataQor> pIoDataEigen;
@@ -118,6 +121,7 @@ private:
     platform::Grid* GrdFlaeche = nullptr;
     bool bNeuBerechnen = false;
     QString sAliasBauteile;
+    QString sNuvtalPfad;
     bool bIstzustand = true;
 
     TFlaechenZeilen m_zeilen;
@@ -166,6 +170,7 @@ private:
     QLabel* LabHinw = nullptr;
     QLineEdit* EdKomm = nullptr;
     QLineEdit* EdKoerper = nullptr;
+    QLabel* ImBt = nullptr; // sketch of the current row's component
     QLabel* LabLueftungGes = nullptr;
     QLabel* LabWBRGes = nullptr;
     QTimer* Timer1 = nullptr;

@@ -42,23 +42,29 @@ TFrmHiRi::TFrmHiRi(QWidget* pOwner, const QString& sAliasMain) : QDialog(pOwner,
     setWindowTitle(QStringLiteral("Bearbeiten der Himmelsrichtungen...."));
     auto* v = new QVBoxLayout(this);
     auto* GroupBox1 = Element<QGroupBox>(this, "GroupBox1", QStringLiteral("Drehe das Gebäudes im Uhrzeigersinn um "));
-    auto* g = new QGridLayout(GroupBox1);
+    auto* g = new QHBoxLayout(GroupBox1);
+    auto* links = new QVBoxLayout;
     TB1 = Element<QSlider>(GroupBox1, "TB1", Qt::Horizontal);
     TB1->setRange(0, 8);
     TB1->setPageStep(1);
     TB1->setTickInterval(1);
     TB1->setTickPosition(QSlider::TicksBelow);
     TB1->setValue(0);
-    g->addWidget(TB1, 0, 0);
-    g->addWidget(Element<QLabel>(GroupBox1, "Label1",
-                                 QStringLiteral("0           45          90         135       180        225        "
-                                                "270       315        360  Grad")),
-                 1, 0);
+    links->addWidget(TB1);
+    auto* Skala = Element<QLabel>(GroupBox1, "Label1",
+                                  QStringLiteral("0           45          90         135       180        225        "
+                                                 "270       315        360  Grad"));
+    QFont klein = Skala->font();
+    klein.setPointSizeF(klein.pointSizeF() * 0.8);
+    Skala->setFont(klein);
+    links->addWidget(Skala);
+    links->addStretch(1);
+    g->addLayout(links, 1);
     auto* ImKompass = Element<QLabel>(GroupBox1, "ImKompass");
     ImKompass->setFixedSize(120, 120);
     if (!sAliasMain.isEmpty())
         ImKompass->setPixmap(LadeBildNachName(sAliasMain, QStringLiteral("TFrmHiRi.ImKompass")));
-    g->addWidget(ImKompass, 0, 1, 2, 1);
+    g->addWidget(ImKompass);
     v->addWidget(GroupBox1);
     auto* h = new QHBoxLayout;
     auto* BtnOk = Element<QPushButton>(this, "BtnOk", QStringLiteral("Übernehmen und schließen"));
@@ -126,7 +132,8 @@ bool TFrmFrage::NischeGewaehlt() const {
 
 TFrmFrageFx::TFrmFrageFx(QWidget* pOwner) : QDialog(pOwner, kOhneKnoepfe) {
     setObjectName(QStringLiteral("FrmFrageFx"));
-    setWindowTitle(QString());
+    // No caption: a blank, since the window system shows the program's name for an empty one.
+    setWindowTitle(QStringLiteral(" "));
     auto* v = new QVBoxLayout(this);
     auto* GroupBox1 =
         Element<QGroupBox>(this, "GroupBox1", QStringLiteral("Decke zum unbeheizten Dachboden oder Abseiten..."));

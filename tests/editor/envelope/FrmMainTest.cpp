@@ -7,12 +7,14 @@
 
 #include "common/TIoDataQor.h"
 #include "common/Tabellenzeilen.h"
+#include "platform/db/Statement.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Grid.h"
 #include "tests/editor/envelope/Huellzeilen.h"
 #include "tests/support/EditorFenster.h"
 #include "tests/support/QtAusgabe.h"
 
+#include <QBuffer>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -157,6 +159,35 @@ TEST_F(FrmMainTest, SpaltenFarbenUndHinweis) {
                                            {SpWDSan, 30}, {SpWLSSan, 45}, {SpUSan, 50}};
     for (const auto& [c, b] : zustand)
         EXPECT_EQ(g.colWidth(c), b) << c;
+}
+
+TEST_F(FrmMainTest, BauteilskizzeUndKatalogbeschreibung) {
+    namespace I = Spalten::Ist_baut;
+    QImage bild(20, 20, QImage::Format_RGB32);
+    bild.fill(Qt::red);
+    QByteArray png;
+    QBuffer puffer(&png);
+    puffer.open(QIODevice::WriteOnly);
+    bild.save(&puffer, "PNG");
+    platform::db::insertRow(QStringLiteral("qor_main"), I::Tabelle,
+                            {{I::Code, "T-9"}, {I::Beschreibung, "Katalogwand"}, {I::Bauteilskizze, png}});
+    auto mit = Satz("P1", "R1", "a", "WA");
+    mit.sBauteilbezeichnung = QStringLiteral("T-9");
+    auto eigen = Satz("P1", "R1", "b", "WA");
+    eigen.sBauteilbezeichnung = QStringLiteral("T-9");
+    eigen.sBeschreibung = QStringLiteral("eigene Bezeichnung");
+    FuegeZeilenEin(kTemp, QList<TQOR_Kor_MastdatZeile>{mit, eigen, Satz("P1", "R1", "c", "FA")});
+    TFrmMain& f = Oeffne();
+    EXPECT_EQ(f.Gitter().cell(SpBezeichnung, 1), "Katalogwand");
+    EXPECT_EQ(f.Gitter().cell(SpBezeichnung, 2), "eigene Bezeichnung");
+    EXPECT_EQ(Teil<QLabel>("ImBt")->size(), QSize(110, 98));
+    f.Gitter().selectCell(SpKZ, 3);
+    f.GrdFlaecheClick();
+    EXPECT_EQ(Teil<QLabel>("ImBt")->size(), QSize(1, 1));
+    const QByteArray log = tmp.readFile(QStringLiteral("qor2fem.log"));
+    EXPECT_TRUE(log.contains("Parvane-Programm nicht vorhanden"));
+    EXPECT_TRUE(log.contains("Verzeichnis für Alias qor_main gefunden: "));
+    EXPECT_TRUE(hook.shown().isEmpty());
 }
 
 TEST_F(FrmMainTest, ProjektOhneZeilenBekommtEineLeereZeile) {

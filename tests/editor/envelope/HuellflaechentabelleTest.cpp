@@ -62,6 +62,18 @@ TEST_F(Huelltabelle, StartMarktDasProjektGibtIDsUndNummern) {
     }
     EXPECT_EQ(z[4].sLfdNr0, "");
     EXPECT_TRUE(hook.shown().isEmpty());
+
+    // The save's marking alone: the same marks, no identifiers; opening again changes nothing.
+    LoeschKZLeeren(kTemp);
+    FuegeZeilenEin(kTemp, QList<TQOR_Kor_MastdatZeile>{Satz("P1", "R3", "", "WA")});
+    EXPECT_EQ(MarkiereProjektZeilen(kTemp, QStringLiteral("P1"), false), 5);
+    const auto m = Alle();
+    EXPECT_EQ(m[0].sGeloescht, "ja");
+    EXPECT_EQ(m[1].sGeloescht, "");
+    EXPECT_EQ(m[5].sGeloescht, "ja");
+    EXPECT_EQ(m[5].sID, "");
+    EXPECT_EQ(BereiteHuelltabelleVor(kTemp, QStringLiteral("P1")), 5);
+    EXPECT_EQ(Alle()[4].sGeloescht, "");
 }
 
 TEST_F(Huelltabelle, NummernNurWennDieErsteZeileKeineHat) {
