@@ -84,6 +84,12 @@ void TVolumen::VerbindeEreignisse() {
     QObject::connect(RB_Manuell, &QRadioButton::clicked, s, [this] { RB_ManuellClick(); });
     QObject::connect(RB_Tabelle, &QRadioButton::clicked, s, [this] { RB_TabelleClick(); });
     QObject::connect(EdGH, &QLineEdit::textEdited, s, [this] { EdGHChange(); });
+    // Typed figures pass the number filters; a text the program sets (a negative table total)
+    // keeps its sign, as AN and V keep theirs.
+    for (QLineEdit* e : {EdVE, EdEBF})
+        QObject::connect(e, &QLineEdit::textEdited, s, [e] { TBib::EingabeFilterDezimal(e); });
+    for (QLineEdit* e : {EdAnzG, EdAnzW})
+        QObject::connect(e, &QLineEdit::textEdited, s, [e] { TBib::EingabeFilterZiffern(e); });
     platform::onExit(EdGH, [this] { EdGHExit(); });
     platform::onExit(EdKomm, [this] { EdKommExit(); });
     EdKomm->viewport()->installEventFilter(new Klickfilter(EdKomm, [this] { EdKommClick(); }));

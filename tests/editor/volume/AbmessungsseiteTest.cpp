@@ -289,3 +289,61 @@ TEST_F(Abmessungsseite, DeleteCopyAndMoveChangeOnlyTheGridUntilSaved) {
     // Not saved yet: the table keeps the deleted body.
     EXPECT_EQ(Gespeichert().size(), 3u);
 }
+
+TEST_F(Abmessungsseite, BuildingFiguresFollowTheTableTotalWithItsSign) {
+    struct Fall {
+        double dGeschosse;
+        std::vector<TKoerperZeile> koerper;
+        const char *sVE, *sAN, *sV;
+    };
+    TKoerperZeile basis = Koerper("K0", "001", "10", {});
+    TKoerperZeile ruecksprung = Koerper("K1", "002", "12", {"4", "2", "2,5"});
+    ruecksprung.bAbziehen = true;
+    const std::vector<Fall> faelle{
+        {0, {basis, ruecksprung}, "480,00", "153,60", "364,80"},
+        {4, {basis}, "500,00", "160,00", "400,00"},
+        {3, {basis}, "500,00", "160,00", "380,00"},
+        {0, {ruecksprung}, "-20,00", "-6,40", "-15,20"},
+    };
+    rec.dVolumenBerechnet = 500;
+    rec.iVolumenAuswahl = 3;
+    OeffneRaum();
+    for (const Fall& f : faelle) {
+        rec.dAnzGeschosse = f.dGeschosse;
+        G().setRows(int(f.koerper.size()) + 1);
+        for (std::size_t i = 0; i < f.koerper.size(); ++i)
+            V().SchreibeZeile(int(i) + 1, f.koerper[i]);
+        V().SetzeBasisVolumen(rec.dVolumenBerechnet);
+        frm->Timer1Timer();
+        EXPECT_EQ(V().EdVE->text(), QString::fromUtf8(f.sVE)) << f.sVE;
+        EXPECT_EQ(V().EdAN->text(), QString::fromUtf8(f.sAN)) << f.sVE;
+        EXPECT_EQ(V().EdV->text(), QString::fromUtf8(f.sV)) << f.sVE;
+    }
+}
+
+TEST_F(Abmessungsseite, ANewRowTakesItsHeightFromTheProjectOrTheRowAbove) {
+    TQOR_VolumenZeile fremd = Raum(sPj, sHK1, sR2, "Bad");
+    fremd.sID = QStringLiteral("73717800000999");
+    fremd.sH = QStringLiteral("2,75");
+    FuegeZeilenEin(QStringLiteral("qor_temp"), QList<TQOR_VolumenZeile>{fremd});
+    OeffneRaum();
+    {
+        auto w = Waehle(40);
+        V().BtnNewClick();
+    }
+    ASSERT_EQ(G().rows(), 2);
+    EXPECT_EQ(G().cell(Sp::H, 1), QStringLiteral("2,75"));
+    G().setCell(Sp::HiRi, 1, QStringLiteral("N"));
+    G().setCell(Sp::A, 1, QStringLiteral("4"));
+    G().setCell(Sp::B, 1, QStringLiteral("5"));
+    G().setCell(Sp::H, 1, QStringLiteral("3"));
+    frm->Timer1Timer();
+    {
+        auto w = Waehle(40);
+        V().BtnNewClick();
+    }
+    ASSERT_EQ(G().rows(), 3);
+    EXPECT_EQ(G().cell(Sp::H, 2), QStringLiteral("3,00"));
+    EXPECT_EQ(G().cell(Sp::LfdNr, 2), QStringLiteral("002"));
+    EXPECT_TRUE(hook.shown().isEmpty());
+}
