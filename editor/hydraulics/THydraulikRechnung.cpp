@@ -12,6 +12,7 @@
 #include "platform/db/SqlText.h"
 #include "platform/db/Statement.h"
 #include "platform/sys/Messages.h"
+#include "platform/sys/Formats.h"
 #include "platform/sys/ProgramFolder.h"
 #include "platform/sys/TextCodec.h"
 
@@ -53,12 +54,6 @@ bool Gesetzt(const QString& s) {
 // DDRVorh, UebVorh and StrRegVorh of older circuits hold "1".
 bool GesetztAuch1(const QString& s) {
     return s == sX || s == QLatin1String("1");
-}
-
-// A number for a text column: the database layer stores it in the shortest form with a decimal
-// comma, whatever the process's locale.
-QVariant Textwert(double d) {
-    return d;
 }
 
 } // namespace
@@ -589,17 +584,32 @@ bool GespeicherteWerteBrauchbar(const THeizkreisDaten& d, const THydraulikAufruf
 
 namespace {
 
-platform::db::ColumnValues KreisSchluessel(const QString& sPjId, const QString& sHKID) {
-    return {{V::PjID, sPjId}, {V::ID, QString()}, {V::RaumID, QString()}, {V::HKID, sHKID}};
+// The circuit record's keys, the values to write filled in by the caller.
+TQOR_VolumenZeile KreisSatz(const QString& sPjId, const QString& sHKID) {
+    TQOR_VolumenZeile k;
+    k.sPjID = sPjId;
+    k.sHKID = sHKID;
+    return k;
 }
 
-void AendereKreis(const QString& sAlias, const QString& sPjId, const QString& sHKID,
-                  const platform::db::ColumnValues& werte) {
-    const int n = platform::db::updateRows(sAlias, V::Tabelle, werte, KreisSchluessel(sPjId, sHKID));
+// Writes the columns of the circuit record, which must exist exactly once.
+void AendereKreis(const QString& sAlias, const TQOR_VolumenZeile& k, const QStringList& spalten) {
+    const int n = SchreibeVolumenSatz(sAlias, k, spalten);
     if (n != 1)
         throw platform::db::DbError(
             QStringLiteral("Der Datensatz des Heizkreises wurde %1 gefunden.")
                 .arg(n == 0 ? QStringLiteral("nicht") : QStringLiteral("%1-mal").arg(n)));
+}
+
+// A number text for a number column, as the database layer reads one (empty: no value).
+std::optional<double> ZahlAusText(const QString& s) {
+    if (s.trimmed().isEmpty())
+        return std::nullopt;
+    bool bOk = false;
+    const double d = platform::parseNumber(s.trimmed(), &bOk);
+    if (!bOk)
+        throw platform::db::DbError(QStringLiteral("'%1' ist kein gültiger Zahlenwert.").arg(s.trimmed()));
+    return d;
 }
 
 } // namespace
@@ -607,43 +617,68 @@ void AendereKreis(const QString& sAlias, const QString& sPjId, const QString& sH
 void SchreibeErgebnisseAmHeizkreisStep1(const QString& sAlias, const QString& sPjId, const QString& sHKID,
                                         bool bManEingabe, const THeizkreisHzLast& s, double dRuecklaufMittelC,
                                         double dVorlaufC) {
-    AendereKreis(sAlias, sPjId, sHKID,
-                 {{V::Flaeche, Textwert(s.dFlaecheM2)},
-                  {V::BerechnRaumHeizL, Textwert(s.dBerechnRaumHeizLKW)},
-                  {V::HeizlastTransV, Textwert(s.dHeizlastTransVKW)},
-                  {V::HeizlastLuefV, Textwert(s.dHeizlastLuefVKW)},
-                  {V::TranWBR, s.dTranWBRKW},
-                  {V::SpezRaumHeizL, Textwert(s.dSpezRaumHeizLWm2)},
-                  {V::RuecklaufTemp, Textwert(dRuecklaufMittelC)},
-                  {V::GewVorlaufTemp, Textwert(dVorlaufC)},
-                  {V::NTReady, dVorlaufC <= 55 ? sX : QString()},
-                  {V::CBManEingabe, bManEingabe ? sX : QString()}});
+    TQOR_VolumenZeile k = KreisSatz(sPjId, sHKID);
+    k.sFlaeche = Zt(s.dFlaecheM2);
+    k.sBerechnRaumHeizL = Zt(s.dBerechnRaumHeizLKW);
+    k.sHeizlastTransV = Zt(s.dHeizlastTransVKW);
+    k.sHeizlastLuefV = Zt(s.dHeizlastLuefVKW);
+    k.dTranWBR = s.dTranWBRKW;
+    k.sSpezRaumHeizL = Zt(s.dSpezRaumHeizLWm2);
+    k.sRuecklaufTemp = Zt(dRuecklaufMittelC);
+    k.sGewVorlaufTemp = Zt(dVorlaufC);
+    k.sNTReady = dVorlaufC <= 55 ? sX : QString();
+    k.sCBManEingabe = bManEingabe ? sX : QString();
+    AendereKreis(sAlias, k,
+                 {V::Flaeche, V::BerechnRaumHeizL, V::HeizlastTransV, V::HeizlastLuefV, V::TranWBR,
+                  V::SpezRaumHeizL, V::RuecklaufTemp, V::GewVorlaufTemp, V::NTReady, V::CBManEingabe});
 }
 
 void SchreibeErgebnisseAmHeizkreisStep2(const QString& sAlias, const QString& sPjId, const QString& sHKID,
-                                        const TVentilKreisErgebnis& k) {
-    AendereKreis(sAlias, sPjId, sHKID,
-                 {{V::SpezVeNMF, k.sSpezVeNMF},
-                  {V::VolStrom, Textwert(k.dVolStrom)},
-                  {V::VolStrom15, Textwert(k.dVolStrom15)},
-                  {V::DiffDruck, Textwert(k.dDiffDruck)},
-                  {V::SonderEBDruckVor, Textwert(k.dSonderEBDruckVor)},
-                  {V::SonderEBDruckNach, Textwert(k.dSonderEBDruckNach)},
-                  {V::DiffDruckMin, Textwert(k.dDiffDruckMin)},
-                  {V::FoerderhPumpeErf, Textwert(k.dFoerderhPumpeErf)},
-                  {V::FoerderhPumpeErfM, Textwert(k.dFoerderhPumpeErf * 0.01)},
-                  {V::FoerderhPumpeGew, Textwert(k.dFoerderhPumpeGew)},
-                  {V::FoerderhPumpeGewM, Textwert(k.dFoerderhPumpeGew * 0.01)},
-                  {V::DDRVon, Textwert(k.dDDRVon)},
-                  {V::DPNetz, Textwert(k.dDPNetz)},
-                  {V::DPSystem, Textwert(k.dDPSystem)},
-                  {V::DPVentileWeit, Textwert(k.dDPVentileWeit)},
-                  {V::DPVentileMittel, Textwert(k.dDPVentileMittel)},
-                  {V::DPVentileNah, Textwert(k.dDPVentileNah)},
-                  {V::Steil, Textwert(k.dSteil)},
-                  {V::RWert, Textwert(k.dRWert)},
-                  {V::StrRegKV, k.dStrRegKV != 0 ? QVariant(k.dStrRegKV) : QVariant()},
-                  {V::RohrWiderLStr, k.sRohrWiderLStr}});
+                                        const TVentilKreisErgebnis& e) {
+    TQOR_VolumenZeile k = KreisSatz(sPjId, sHKID);
+    k.sSpezVeNMF = e.sSpezVeNMF;
+    k.sVolStrom = Zt(e.dVolStrom);
+    k.sVolStrom15 = Zt(e.dVolStrom15);
+    k.sDiffDruck = Zt(e.dDiffDruck);
+    k.sSonderEBDruckVor = Zt(e.dSonderEBDruckVor);
+    k.sSonderEBDruckNach = Zt(e.dSonderEBDruckNach);
+    k.sDiffDruckMin = Zt(e.dDiffDruckMin);
+    k.sFoerderhPumpeErf = Zt(e.dFoerderhPumpeErf);
+    k.sFoerderhPumpeErfM = Zt(e.dFoerderhPumpeErf * 0.01);
+    k.sFoerderhPumpeGew = Zt(e.dFoerderhPumpeGew);
+    k.sFoerderhPumpeGewM = Zt(e.dFoerderhPumpeGew * 0.01);
+    k.sDDRVon = Zt(e.dDDRVon);
+    k.sDPNetz = Zt(e.dDPNetz);
+    k.sDPSystem = Zt(e.dDPSystem);
+    k.sDPVentileWeit = Zt(e.dDPVentileWeit);
+    k.sDPVentileMittel = Zt(e.dDPVentileMittel);
+    k.sDPVentileNah = Zt(e.dDPVentileNah);
+    k.sSteil = Zt(e.dSteil);
+    k.sRWert = Zt(e.dRWert);
+    k.dStrRegKV = e.dStrRegKV != 0 ? std::optional<double>(e.dStrRegKV) : std::nullopt;
+    k.dRohrWiderLStr = ZahlAusText(e.sRohrWiderLStr);
+    AendereKreis(sAlias, k,
+                 {V::SpezVeNMF,
+                  V::VolStrom,
+                  V::VolStrom15,
+                  V::DiffDruck,
+                  V::SonderEBDruckVor,
+                  V::SonderEBDruckNach,
+                  V::DiffDruckMin,
+                  V::FoerderhPumpeErf,
+                  V::FoerderhPumpeErfM,
+                  V::FoerderhPumpeGew,
+                  V::FoerderhPumpeGewM,
+                  V::DDRVon,
+                  V::DPNetz,
+                  V::DPSystem,
+                  V::DPVentileWeit,
+                  V::DPVentileMittel,
+                  V::DPVentileNah,
+                  V::Steil,
+                  V::RWert,
+                  V::StrRegKV,
+                  V::RohrWiderLStr});
 }
 
 namespace {
@@ -680,15 +715,12 @@ void SchreibeErgebnisse(const QString& sAlias, const THydraulikAufruf& a, const 
                         const THeizkreisRechnung& r) {
     const QString& sPj = a.sProjektID;
     // Storey ordinal of every room record.
-    platform::db::Statement raum(
-        sAlias, Aenderung(V::Tabelle, {V::Geschoss4P}, {V::PjID, V::HKID, V::RaumID, V::ID}));
+    TVolumenSatzSchreiber geschoss(sAlias, {V::Geschoss4P});
     for (int i = 0; i < d.raeume.size(); ++i) {
-        raum.bind(0, qint64(r.summen.geschoss4P.value(i)));
-        raum.bind(1, sPj);
-        raum.bind(2, a.sHKID);
-        raum.bind(3, d.raeume.at(i).sRaumID);
-        raum.bind(4, QString());
-        raum.exec();
+        TQOR_VolumenZeile z = KreisSatz(sPj, a.sHKID);
+        z.sRaumID = d.raeume.at(i).sRaumID;
+        z.iGeschoss4P = r.summen.geschoss4P.value(i);
+        geschoss.Schreibe(z);
     }
     // Radiator rows: the radiator step's and the valve pass's columns.
     const QStringList schluessel{HV::ID, HV::PjId};
@@ -751,20 +783,22 @@ void SchreibeErgebnisse(const QString& sAlias, const THydraulikAufruf& a, const 
     if (r.pumpe) {
         // The pump hand-over: the fields as the pump choice leaves them.
         const TPumpenBewertung& p = *r.pumpe;
-        AendereKreis(
-            sAlias, sPj, a.sHKID,
-            {{V::PHersteller, p.sName},
-             {V::PTyp, p.sTyp == QLatin1String("Stufen") ? QStringLiteral("nicht stufenlos einstellbar")
-                                                         : QStringLiteral("stufenlos einstellbar")},
-             {V::PHerkunft, QStringLiteral("DB")},
-             {V::PStufe1, p.asStufen[0]},
-             {V::PStufe2, p.asStufen[1]},
-             {V::PStufe3, p.asStufen[2]},
-             {V::PStufe4, p.asStufen[3]},
-             {V::PStufe5, p.asStufen[4]},
-             {V::PMin, p.sPMin},
-             {V::PMax, p.sPMax},
-             {V::PEinheit, QStringLiteral("[mbar]")}});
+        TQOR_VolumenZeile k = KreisSatz(sPj, a.sHKID);
+        k.sPHersteller = p.sName;
+        k.sPTyp = p.sTyp == QLatin1String("Stufen") ? QStringLiteral("nicht stufenlos einstellbar")
+                                                    : QStringLiteral("stufenlos einstellbar");
+        k.sPHerkunft = QStringLiteral("DB");
+        k.sPStufe1 = p.asStufen[0];
+        k.sPStufe2 = p.asStufen[1];
+        k.sPStufe3 = p.asStufen[2];
+        k.sPStufe4 = p.asStufen[3];
+        k.sPStufe5 = p.asStufen[4];
+        k.sPMin = p.sPMin;
+        k.sPMax = p.sPMax;
+        k.sPEinheit = QStringLiteral("[mbar]");
+        AendereKreis(sAlias, k,
+                     {V::PHersteller, V::PTyp, V::PHerkunft, V::PStufe1, V::PStufe2, V::PStufe3, V::PStufe4,
+                      V::PStufe5, V::PMin, V::PMax, V::PEinheit});
     }
     // Rows of the other kind are removed without asking (LoescheUnpassendeHeizflaechen).
     if (!a.bVorlaufIteration && d.bUnpassendeHeizflaechen) {

@@ -33,7 +33,51 @@ void LoescheWo(const QString& sAlias, const QString& sTabelle, const QString& sP
     st.exec();
 }
 
+const QStringList& VolumenSchluessel() {
+    static const QStringList s{V::PjID, V::HKID, V::RaumID, V::ID};
+    return s;
+}
+
+QList<int> Stellen(const QStringList& spalten) {
+    QList<int> l;
+    for (const QString& c : spalten) {
+        const int i = int(TQOR_VolumenZeile::Spalten().indexOf(c));
+        if (i < 0)
+            throw platform::db::DbError(QStringLiteral("Die Spalte '%1' gibt es nicht.").arg(c));
+        l << i;
+    }
+    return l;
+}
+
 } // namespace
+
+TVolumenSatzSchreiber::TVolumenSatzSchreiber(const QString& sAlias, const QStringList& spalten)
+    : m_updater(sAlias, V::Tabelle, spalten, VolumenSchluessel()), m_stellen(Stellen(spalten)) {}
+
+int TVolumenSatzSchreiber::Schreibe(const TQOR_VolumenZeile& z) {
+    const QList<QVariant> w = z.Werte();
+    QList<QVariant> werte;
+    werte.reserve(m_stellen.size());
+    for (int i : std::as_const(m_stellen))
+        werte << w.at(i);
+    return m_updater.update(werte, {z.sPjID, z.sHKID, z.sRaumID, Leer()});
+}
+
+int SchreibeVolumenSatz(const QString& sAlias, const TQOR_VolumenZeile& z, const QStringList& spalten) {
+    if (spalten.isEmpty())
+        return 0;
+    return TVolumenSatzSchreiber(sAlias, spalten).Schreibe(z);
+}
+
+void FuegeVolumenSatzEin(const QString& sAlias, const TQOR_VolumenZeile& z, const QStringList& spalten) {
+    const QList<QVariant> w = z.Werte();
+    platform::db::ColumnValues werte{
+        {V::PjID, z.sPjID}, {V::HKID, z.sHKID}, {V::RaumID, z.sRaumID}, {V::ID, Leer()}};
+    const QList<int> stellen = Stellen(spalten);
+    for (int k = 0; k < spalten.size(); ++k)
+        werte.append({spalten.at(k), w.at(stellen.at(k))});
+    platform::db::insertRow(sAlias, V::Tabelle, werte);
+}
 
 QList<TBaumZeile> LeseBaumZeilen(const QString& sAlias, const QString& sPjID) {
     const QStringList spalten{V::HKID, V::RaumID, V::Geschoss, V::FBH,
@@ -64,20 +108,23 @@ void KnotenSatzSpeichern(const QString& sAlias, const QString& sPjID, const QStr
                          const QString& sGeschoss, const QString& sRNr, const QString& sWNr,
                          const QString& sRaumName, const QString& sHKName, TEbene eEbene,
                          const QString& sRaumID) {
-    const QString sRaum = eEbene == TEbene::Heizkreis ? Leer() : sRaumID;
-    platform::db::ColumnValues werte;
-    if (eEbene == TEbene::Heizkreis)
-        werte = {{V::HKName, sHKName}};
-    else
-        werte = {{V::RaumName, sRaumName}, {V::WNr, sWNr}, {V::RNr, sRNr}, {V::Geschoss, sGeschoss}};
-    const platform::db::ColumnValues schluessel{
-        {V::PjID, sPjID}, {V::HKID, sHKID}, {V::RaumID, sRaum}, {V::ID, Leer()}};
+    TQOR_VolumenZeile z;
+    z.sPjID = sPjID;
+    z.sHKID = sHKID;
+    z.sRaumID = eEbene == TEbene::Heizkreis ? Leer() : sRaumID;
+    z.sHKName = sHKName;
+    z.sRaumName = sRaumName;
+    z.sWNr = sWNr;
+    z.sRNr = sRNr;
+    z.sGeschoss = sGeschoss;
+    const QStringList spalten = eEbene == TEbene::Heizkreis
+                                    ? QStringList{V::HKName}
+                                    : QStringList{V::RaumName, V::WNr, V::RNr, V::Geschoss};
     // Exactly one record: edit it; none or several: append one.
-    if (ZaehleSaetze(sAlias, sPjID, sHKID, sRaum) == 1) {
-        platform::db::updateRows(sAlias, V::Tabelle, werte, schluessel);
-        return;
-    }
-    platform::db::insertRow(sAlias, V::Tabelle, schluessel + werte);
+    if (ZaehleSaetze(sAlias, sPjID, sHKID, z.sRaumID) == 1)
+        SchreibeVolumenSatz(sAlias, z, spalten);
+    else
+        FuegeVolumenSatzEin(sAlias, z, spalten);
 }
 
 std::optional<TQOR_VolumenZeile> LeseRaumSatz(const QString& sAlias, const QString& sPjID,
@@ -167,15 +214,11 @@ THeizkreisHzLast BerechneUndSchreibeRHzLast(const QString& sAlias, const QString
         lasten.append(RaumHzLastAusSatz(r));
     const THeizkreisHzLast s = BerechneRHzLast(lasten, sDichtheit, dAussenTempNormC);
 
-    platform::db::Statement st(sAlias, sqlText("UPDATE", V::Tabelle, "SET", V::Geschoss4P, "= :G WHERE",
-                                               V::PjID, "= :P AND", V::HKID, "= :H AND", V::RaumID,
-                                               "= :R AND", V::ID, "= ''"));
+    TVolumenSatzSchreiber geschoss(sAlias, {V::Geschoss4P});
     for (qsizetype i = 0; i < raeume.size(); ++i) {
-        st.bind(QStringLiteral(":G"), qint64(s.geschoss4P.value(i)));
-        st.bind(QStringLiteral(":P"), sPjID);
-        st.bind(QStringLiteral(":H"), sHKID);
-        st.bind(QStringLiteral(":R"), raeume.at(i).sRaumID);
-        st.exec();
+        TQOR_VolumenZeile& r = raeume[i];
+        r.iGeschoss4P = s.geschoss4P.value(i);
+        geschoss.Schreibe(r);
     }
     if (fnSchritt)
         fnSchritt(QStringLiteral("Fehler beim DB-Zugriff! \n SchreibeErgebnisseAmHeizkreisRHzLast"));
@@ -187,14 +230,18 @@ bool SchreibeErgebnisseAmHeizkreisRHzLast(const QString& sAlias, const QString& 
                                           const THeizkreisHzLast& s) {
     if (ZaehleSaetze(sAlias, sPjID, sHKID, Leer()) != 1)
         return false;
-    platform::db::updateRows(sAlias, V::Tabelle,
-                             {{V::Flaeche, TBib::FloatToStr(s.dFlaecheM2)},
-                              {V::BerechnRaumHeizL, TBib::FloatToStr(s.dBerechnRaumHeizLKW)},
-                              {V::HeizlastTransV, TBib::FloatToStr(s.dHeizlastTransVKW)},
-                              {V::HeizlastLuefV, TBib::FloatToStr(s.dHeizlastLuefVKW)},
-                              {V::TranWBR, s.dTranWBRKW},
-                              {V::SpezRaumHeizL, TBib::FloatToStr(s.dSpezRaumHeizLWm2)},
-                              {V::CBManEingabe, s.bManEingabe ? QStringLiteral("x") : Leer()}},
-                             {{V::PjID, sPjID}, {V::HKID, sHKID}, {V::RaumID, Leer()}, {V::ID, Leer()}});
+    TQOR_VolumenZeile k;
+    k.sPjID = sPjID;
+    k.sHKID = sHKID;
+    k.sFlaeche = TBib::FloatToStr(s.dFlaecheM2);
+    k.sBerechnRaumHeizL = TBib::FloatToStr(s.dBerechnRaumHeizLKW);
+    k.sHeizlastTransV = TBib::FloatToStr(s.dHeizlastTransVKW);
+    k.sHeizlastLuefV = TBib::FloatToStr(s.dHeizlastLuefVKW);
+    k.dTranWBR = s.dTranWBRKW;
+    k.sSpezRaumHeizL = TBib::FloatToStr(s.dSpezRaumHeizLWm2);
+    k.sCBManEingabe = s.bManEingabe ? QStringLiteral("x") : Leer();
+    SchreibeVolumenSatz(sAlias, k,
+                        {V::Flaeche, V::BerechnRaumHeizL, V::HeizlastTransV, V::HeizlastLuefV, V::TranWBR,
+                         V::SpezRaumHeizL, V::CBManEingabe});
     return true;
 }

@@ -2,10 +2,12 @@
 
 #include "editor/rooms/Heizkreissummen.h"
 #include "editor/rooms/Raumheizlast.h"
+#include "platform/db/Statement.h"
 #include "schema/Zeilen.h"
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -19,6 +21,26 @@
 //
 // Row kinds of QOR_Volumen: circuit record (RaumID and ID empty), room record (RaumID set, ID
 // empty), body row of the volume table (ID set).
+
+// ---- The one writer of circuit and room records ----------------------------------------------
+// Every change of a circuit or room record goes through it: a record (TQOR_VolumenZeile) and the
+// columns to write from it; the record's keys (PjID, HKID, RaumID; ID empty) select the record.
+// Values are stored as the database layer stores them (a number in a text column with a decimal
+// comma). The statement is prepared once for all records written through one writer.
+class TVolumenSatzSchreiber {
+public:
+    TVolumenSatzSchreiber(const QString& sAlias, const QStringList& spalten);
+    // The number of records changed (0 when none has the keys).
+    int Schreibe(const TQOR_VolumenZeile& z);
+
+private:
+    platform::db::RowUpdater m_updater;
+    QList<int> m_stellen; // position of each column in the record
+};
+// One record through its own writer.
+int SchreibeVolumenSatz(const QString& sAlias, const TQOR_VolumenZeile& z, const QStringList& spalten);
+// Appends a circuit or room record: its keys and the columns `spalten` of z.
+void FuegeVolumenSatzEin(const QString& sAlias, const TQOR_VolumenZeile& z, const QStringList& spalten);
 
 // Level of a tree node and of the record it stands for.
 enum class TEbene { Projekt = 0, Heizkreis = 1, Raum = 2 };

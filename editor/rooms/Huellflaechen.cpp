@@ -1,5 +1,7 @@
 #include "editor/rooms/Huellflaechen.h"
 
+#include "editor/rooms/HeizkreisRaumSaetze.h"
+
 #include "editor/rooms/Raumheizlast.h"
 #include "common/TBib.h"
 #include "schema/Spalten.h"
@@ -115,23 +117,21 @@ QList<TRaumSatz> LeseRaumSaetze(const QString& sAlias, const QString& sPjID) {
 // the new heat load, so that the record never holds the one of the loads before the pass.
 struct TRaumSchreiber {
     explicit TRaumSchreiber(const QString& sAlias)
-        : st(sAlias, sqlText("UPDATE", V::Tabelle, "SET", V::HeizlastTransV, "= :T,", V::TranWBR, "= :W,",
-                             V::BerechnRaumHeizL, "= :Q,", V::SpezRaumHeizL, "= :S WHERE", V::PjID,
-                             "= :P AND", V::HKID, "= :H AND", V::RaumID, "= :R AND", V::ID, "= ''")) {}
+        : w(sAlias, {V::HeizlastTransV, V::TranWBR, V::BerechnRaumHeizL, V::SpezRaumHeizL}) {}
     void Schreibe(const QString& sPjID, const TRaumSatz& r, const TRaumTransmission& t) {
         const double dHeizlastW = r.dLueftungW + t.dTransmissionW + t.dWBRW;
-        st.bind(QStringLiteral(":T"), TBib::FloatToStr(t.dTransmissionW));
-        st.bind(QStringLiteral(":W"), t.dWBRW);
-        st.bind(QStringLiteral(":Q"), TBib::FloatToStr(dHeizlastW));
-        st.bind(QStringLiteral(":S"),
-                TBib::Zahl2Text(
-                    1, BerechneSpezRaumHzLast(r.dFlaecheM2, r.bManHeizlast, r.dManHeizlastW, dHeizlastW)));
-        st.bind(QStringLiteral(":P"), sPjID);
-        st.bind(QStringLiteral(":H"), r.sHKID);
-        st.bind(QStringLiteral(":R"), r.sRaumID);
-        st.exec();
+        TQOR_VolumenZeile z;
+        z.sPjID = sPjID;
+        z.sHKID = r.sHKID;
+        z.sRaumID = r.sRaumID;
+        z.sHeizlastTransV = TBib::FloatToStr(t.dTransmissionW);
+        z.dTranWBR = t.dWBRW;
+        z.sBerechnRaumHeizL = TBib::FloatToStr(dHeizlastW);
+        z.sSpezRaumHeizL = TBib::Zahl2Text(
+            1, BerechneSpezRaumHzLast(r.dFlaecheM2, r.bManHeizlast, r.dManHeizlastW, dHeizlastW));
+        w.Schreibe(z);
     }
-    platform::db::Statement st;
+    TVolumenSatzSchreiber w;
 };
 
 TTransmissionsParameter Parameter(const TProjektPassParameter& p, double dRaumTempC) {

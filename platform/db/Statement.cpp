@@ -159,31 +159,53 @@ void insertRow(const QString& alias, const QString& table, const ColumnValues& v
     RowWriter(alias, table, columns).insert(row);
 }
 
-int updateRows(const QString& alias, const QString& table, const ColumnValues& set,
-               const ColumnValues& where) {
-    if (set.isEmpty())
-        return 0;
+RowUpdater::RowUpdater(const QString& alias, const QString& table, const QStringList& set,
+                       const QStringList& where)
+    : m_alias(alias), m_columns(set + where) {
     if (where.isEmpty())
         throw DbError(QStringLiteral("Ändern ohne Bedingung in der Tabelle '%1' abgelehnt.").arg(table));
     const QString name = plainTableName(table);
     const QHash<QString, char> affinities = internal::columnAffinities(connectionForAlias(alias), name);
     QStringList sets, conds;
-    QList<QVariant> stored;
-    for (const auto& [column, value] : set) {
+    for (const QString& column : set)
         sets << quoteIdentifier(column) + QStringLiteral(" = ?");
-        stored << internal::toStorage(internal::columnAffinity(affinities, column), value, column);
-    }
-    for (const auto& [column, value] : where) {
+    for (const QString& column : where)
         conds << quoteIdentifier(column) + QStringLiteral(" = ?");
-        stored << internal::toStorage(internal::columnAffinity(affinities, column), value, column);
-    }
-    const QString sql =
+    for (const QString& column : std::as_const(m_columns))
+        m_affinities << internal::columnAffinity(affinities, column);
+    m_sql =
         QStringLiteral("UPDATE %1 SET %2 WHERE %3")
             .arg(quoteIdentifier(name), sets.join(QStringLiteral(", ")), conds.join(QStringLiteral(" AND ")));
-    Statement st(alias, sql);
-    for (int i = 0; i < stored.size(); ++i)
-        st.bind(i, stored.at(i));
+}
+
+int RowUpdater::update(const QList<QVariant>& setValues, const QList<QVariant>& whereValues) {
+    if (setValues.size() + whereValues.size() != m_columns.size())
+        throw DbError(QStringLiteral("Falsche Anzahl von Werten zum Ändern."));
+    Statement st(m_alias, m_sql);
+    int i = 0;
+    for (const QList<QVariant>* values : {&setValues, &whereValues})
+        for (const QVariant& value : *values) {
+            st.bind(i, internal::toStorage(m_affinities.at(i), value, m_columns.at(i)));
+            ++i;
+        }
     return st.exec();
+}
+
+int updateRows(const QString& alias, const QString& table, const ColumnValues& set,
+               const ColumnValues& where) {
+    if (set.isEmpty())
+        return 0;
+    QStringList setColumns, whereColumns;
+    QList<QVariant> setValues, whereValues;
+    for (const auto& [column, value] : set) {
+        setColumns << column;
+        setValues << value;
+    }
+    for (const auto& [column, value] : where) {
+        whereColumns << column;
+        whereValues << value;
+    }
+    return RowUpdater(alias, table, setColumns, whereColumns).update(setValues, whereValues);
 }
 
 struct EngineInsertHandle {

@@ -92,6 +92,24 @@ PLATFORM_EXPORT void insertRow(const QString& alias, const QString& table, const
 PLATFORM_EXPORT int updateRows(const QString& alias, const QString& table, const ColumnValues& set,
                                const ColumnValues& where);
 
+// Changes many rows by the same columns, as updateRows does: the statement is prepared and the
+// columns' types are read once; values are converted by type as updateRows converts them.
+// Throws DbError.
+class PLATFORM_EXPORT RowUpdater {
+public:
+    // set: the columns written; where: the columns that select the rows (joined with AND; at
+    // least one).
+    RowUpdater(const QString& alias, const QString& table, const QStringList& set, const QStringList& where);
+    // One value per column of set and of where, in their order. Returns the number of rows changed.
+    int update(const QList<QVariant>& setValues, const QList<QVariant>& whereValues);
+
+private:
+    QString m_alias;
+    QString m_sql;
+    QStringList m_columns;
+    QList<char> m_affinities;
+};
+
 // Writes many rows of one column set into a table: the statement is prepared and the columns'
 // types are read once; each row's values are converted by type as insertRow does and bound by
 // position. Text columns of the table that are not in the set get ''. The fastest way to write a
