@@ -1,6 +1,6 @@
 #include "app/TDokumentAblage.h"
 
-#include "app/ProjektDokumente.h"
+#include "common/ProjektDokumente.h"
 #include "app/TMainForm1.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ProjektDokumente.h"
+#include "common/ProjektDokumente.h"
 
 #include <QDialog>
 #include <QString>

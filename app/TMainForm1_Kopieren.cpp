@@ -9,7 +9,7 @@
 #include "schema/Spalten.h"
 #include "platform/sys/Messages.h"
 #include "platform/sys/ProgramFolder.h"
-#include "app/ProjektDokumente.h"
+#include "common/ProjektDokumente.h"
 #include "app/TDokumentAblage.h"
 #include "common/ProjektTabellen.h"
 

@@ -4,7 +4,7 @@
 #include "app/TMainForm1.h"
 
 #include "app/FormEreignisse.h"
-#include "app/ProjektDokumente.h"
+#include "common/ProjektDokumente.h"
 #include "app/TFrmAusblenden.h"
 #include "app/TFrmSuche.h"
 #include "app/TFrmZulGeoeffnet.h"
@@ -84,11 +84,11 @@ void TMainForm1::BtnSucheClick() {
 
 int TMainForm1::LadeDokumente(const QString& sID) {
     GrdDok->setRows(1);
-    const QStringList slDokumente = DokumenteDesProjekts(PDFDateien(PDFArchivOrdner()), sID);
-    GrdDok->setRows(int(slDokumente.size()) + 1);
-    for (int i = 0; i < slDokumente.size(); ++i)
-        GrdDok->setCell(0, i + 1, slDokumente.at(i));
-    return int(slDokumente.size());
+    const QList<TDokumentEintrag> dokumente = ListeDokumente(sID);
+    GrdDok->setRows(int(dokumente.size()) + 1);
+    for (int i = 0; i < dokumente.size(); ++i)
+        GrdDok->setCell(0, i + 1, dokumente.at(i).sDatei);
+    return int(dokumente.size());
 }
 
 void TMainForm1::ZeigeDokumente(const QString& sID) {

@@ -6,6 +6,7 @@
 
 #include "editor/frame/TTeilsystem.h"
 
+#include "editor/documents/TDokumente.h"
 #include "editor/heatcurve/THeizkurve.h"
 #include "editor/hydraulics/THydraulik.h"
 #include "editor/insulation/TDaemmung.h"
@@ -41,5 +42,6 @@ std::vector<std::unique_ptr<TTeilsystem>> ErzeugeTeilsysteme(TEditorKontext& k) 
     Registriere<THydraulik, THydraulikDienst>(k, l);
     Registriere<THeizkurve, THeizkurveDienst>(k, l);
     Registriere<TDaemmung, TDaemmungDienst>(k, l);
+    Registriere<TDokumente, TDokumenteDienst>(k, l);
     return l;
 }

@@ -201,6 +201,9 @@ public:
     // beside the circuit's groups (false: the page has no such column).
     std::function<void(QWidget* pModus, QWidget* pWerte, QWidget* pAktualisieren)> fnPumpenKnoepfePlatzieren;
     std::function<bool(QWidget* pGruppe, int iStretch)> fnHeizkreisGruppeAufnehmen;
+    // The results page's bottom panel (Panel35) takes the circuit reports' print buttons: two
+    // before its radio buttons "Neubau"/"Sanierung", one after them.
+    std::function<void(QWidget* pEinstell, QWidget* pRHzL, QWidget* pEinkauf)> fnDruckknoepfePlatzieren;
 
     // ---- Project data page -----------------------------------------------------------------------------
     QLineEdit* EdStrasseObj = nullptr;

@@ -128,6 +128,11 @@ void THydraulik::AufbauSeiten() {
     p35->addWidget(RBSanierung);
     p35->addStretch(1);
     SeitenLayout(frm.TabHKErg)->addWidget(Panel35);
+    frm.fnDruckknoepfePlatzieren = [p35](QWidget* pEinstell, QWidget* pRHzL, QWidget* pEinkauf) {
+        p35->insertWidget(0, pEinstell);
+        p35->insertWidget(1, pRHzL);
+        p35->insertWidget(4, pEinkauf);
+    };
 
     // Remark templates: enabled at the start when their table exists.
     auto* anm = new QHBoxLayout;

@@ -35,4 +35,6 @@ public:
     // database error), then the circuits' heat-load totals.
     virtual bool BerechneTransmission4Projekt() = 0;
     virtual void BerechneRHzLast4Projekt() = 0;
+    // The heat-load totals of one circuit into its record (false after a database error).
+    virtual bool BerechneRHzLast(const QString& sHKID) = 0;
 };

@@ -225,7 +225,7 @@ public:
     // ---- Circuit heat-load totals -------------------------------------------------------------
     // Totals of one circuit into its circuit record, storey ordinals into its rooms (one
     // transaction); for every circuit node of the tree in tree order.
-    bool BerechneRHzLast(const QString& sHKID);
+    bool BerechneRHzLast(const QString& sHKID) override;
     void BerechneRHzLast4Projekt() override;
 
     // The keys of the room record the page shows: set by a successful RaumdatenLaden, cleared by

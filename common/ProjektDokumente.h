@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -21,6 +22,17 @@ bool GehoertZuProjekt(const QString& sDatei, const QString& sID);
 
 // The documents of one project among the files of a listing, in the listing's order.
 QStringList DokumenteDesProjekts(const QStringList& slDateien, const QString& sID);
+
+// One line of a documents list: the file name (without folder) and its last-write time as the
+// editor shows it ("dd.MM.yyyy hh:mm:ss").
+struct TDokumentEintrag {
+    QString sDatei;
+    QString sDatum;
+};
+
+// The listing of a project's documents for the documents tabs of the program and the editor:
+// the PDFs of PDFArchiv whose name contains the ID, in name order, with their dates.
+QList<TDokumentEintrag> ListeDokumente(const QString& sID);
 
 // Counts the documents of many projects from one listing of the folder: a list of thousands of
 // projects reads the folder once and looks each project up by its ID.

@@ -1,9 +1,11 @@
-#include "app/ProjektDokumente.h"
+#include "common/ProjektDokumente.h"
 
 #include "platform/sys/ProgramFolder.h"
 
 #include <QDir>
 #include <QDirIterator>
+#include <QFileInfo>
+#include <QDateTime>
 #include <QSet>
 
 #include <algorithm>
@@ -48,6 +50,14 @@ QStringList DokumenteDesProjekts(const QStringList& slDateien, const QString& sI
         if (GehoertZuProjekt(s, sID))
             sl << s;
     return sl;
+}
+
+QList<TDokumentEintrag> ListeDokumente(const QString& sID) {
+    const QDir archiv(PDFArchivOrdner());
+    QList<TDokumentEintrag> eintraege;
+    for (const QString& s : DokumenteDesProjekts(PDFDateien(archiv.path()), sID))
+        eintraege.append({s, QFileInfo(archiv.filePath(s)).lastModified().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"))});
+    return eintraege;
 }
 
 TDokumentZaehler::TDokumentZaehler(const QStringList& dateien) : slDateien(dateien) {

@@ -1,0 +1,283 @@
+#include "editor/documents/TDokumente.h"
+
+#include "common/ProjektDokumente.h"
+#include "common/TBib.h"
+#include "common/TIoDataQor.h"
+#include "editor/documents/Dokumentname.h"
+#include "editor/documents/TProjektberichte.h"
+#include "editor/frame/Steuerelemente.h"
+#include "editor/rooms/HeizkreisDienst.h"
+#include "editor/rooms/RaeumeDienst.h"
+#include "platform/db/Database.h"
+#include "platform/report/PreparedReport.h"
+#include "platform/report/ReportOutput.h"
+#include "platform/sys/Files.h"
+#include "platform/sys/Messages.h"
+#include "platform/sys/ProgramFolder.h"
+#include "platform/sys/Shell.h"
+#include "platform/ui/Grid.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QPushButton>
+
+namespace {
+
+// The folder of the program folder, created when missing (one level; a failure is not reported:
+// the export or copy that follows tells it).
+QString Ordner(const QString& sName) {
+    const QString s = platform::programPath(sName);
+    if (!QDir(s).exists())
+        QDir().mkdir(s);
+    return s;
+}
+
+} // namespace
+
+TDokumente::TDokumente(TEditorKontext& k) : TTeilsystem(k) {
+    AufbauDokSeite();
+    AufbauDruckknoepfe();
+}
+
+TDokumente::~TDokumente() = default;
+
+void TDokumente::AufbauDokSeite() {
+    QWidget* s = frm.TabDok;
+    GrdDok = Element<platform::Grid>(s, "GrdDok");
+    GrdDok->setCols(2);
+    GrdDok->setRows(1);
+    GrdDok->setColWidth(0, 449);
+    GrdDok->setColWidth(1, 151);
+    SeitenLayout(s)->addWidget(GrdDok, 1);
+    auto* knoepfe = new QHBoxLayout;
+    BtnOpen = Element<QPushButton>(s, "BtnOpen", QStringLiteral("Öffnen"));
+    BtnOpen->setDefault(true);
+    BtnDoks = Element<QPushButton>(s, "BtnDoks", QStringLiteral("Aktualisieren"));
+    BtnLoescheDok = Element<QPushButton>(s, "BtnLoescheDok", QStringLiteral("Löschen"));
+    BtnExplorer = Element<QPushButton>(s, "BtnExplorer", QStringLiteral("Windows Explorer"));
+    for (QPushButton* b : {BtnOpen, BtnDoks, BtnLoescheDok, BtnExplorer})
+        knoepfe->addWidget(b);
+    knoepfe->addStretch(1);
+    SeitenLayout(s)->addLayout(knoepfe);
+    QObject::connect(BtnOpen, &QPushButton::clicked, BtnOpen, [this] { BtnOpenClick(); });
+    QObject::connect(BtnDoks, &QPushButton::clicked, BtnDoks, [this] { BtnDoksClick(); });
+    QObject::connect(BtnLoescheDok, &QPushButton::clicked, BtnLoescheDok, [this] { BtnLoescheDokClick(); });
+    QObject::connect(BtnExplorer, &QPushButton::clicked, BtnExplorer, [this] { BtnExplorerClick(); });
+    QObject::connect(GrdDok, &platform::Grid::cellDoubleClicked, GrdDok, [this] { GrdDokDblClick(); });
+    QObject::connect(frm.PageControl1, &QTabWidget::currentChanged, GrdDok, [this](int i) {
+        if (frm.PageControl1->widget(i) == frm.TabDok)
+            TabDokShow();
+    });
+    BtnDoksClick();
+}
+
+void TDokumente::AufbauDruckknoepfe() {
+    // The print buttons join the results page's bottom panel beside "Neubau"/"Sanierung".
+    BtnDruckEinstell = Element<QPushButton>(frm.TabHKErg, "BtnDruckEinstell", QStringLiteral("Einstellwerte"));
+    BtnDruckRHzL = Element<QPushButton>(frm.TabHKErg, "BtnDruckRHzL", QStringLiteral("Raumheizlast"));
+    BtnDruckEinkauf = Element<QPushButton>(frm.TabHKErg, "BtnDruckEinkauf", QStringLiteral("Einkaufsliste"));
+    for (QPushButton* b : {BtnDruckEinstell, BtnDruckRHzL, BtnDruckEinkauf})
+        b->setToolTip(QStringLiteral("Drucken"));
+    if (frm.fnDruckknoepfePlatzieren) {
+        frm.fnDruckknoepfePlatzieren(BtnDruckEinstell, BtnDruckRHzL, BtnDruckEinkauf);
+    } else {
+        auto* zeile = new QHBoxLayout;
+        for (QPushButton* b : {BtnDruckEinstell, BtnDruckRHzL, BtnDruckEinkauf})
+            zeile->addWidget(b);
+        zeile->addStretch(1);
+        SeitenLayout(frm.TabHKErg)->addLayout(zeile);
+    }
+    BtnDruckRHzLAlone = Element<QPushButton>(frm.TabHKErg, "BtnDruckRHzLAlone", QStringLiteral("Raumheizlast anzeigen"));
+    auto* allein = new QHBoxLayout;
+    allein->addWidget(BtnDruckRHzLAlone);
+    allein->addStretch(1);
+    SeitenLayout(frm.TabHKErg)->addLayout(allein);
+    QObject::connect(BtnDruckEinstell, &QPushButton::clicked, BtnDruckEinstell,
+                     [this] { BtnDruckEinstellClick(TDruckModus::Interaktiv); });
+    QObject::connect(BtnDruckRHzL, &QPushButton::clicked, BtnDruckRHzL,
+                     [this] { BtnDruckRHzLClick(TDruckModus::Interaktiv); });
+    QObject::connect(BtnDruckEinkauf, &QPushButton::clicked, BtnDruckEinkauf,
+                     [this] { BtnDruckEinkaufClick(TDruckModus::Interaktiv); });
+    QObject::connect(BtnDruckRHzLAlone, &QPushButton::clicked, BtnDruckRHzLAlone, [this] { BtnDruckRHzLAloneClick(); });
+}
+
+void TDokumente::Erstellen() {
+    BtnDoksClick();
+}
+
+// ---- The report road ------------------------------------------------------------------------------
+
+QString TDokumente::PDFDruckeOrdner() {
+    return Ordner(QStringLiteral("PDFDrucke"));
+}
+
+bool TDokumente::DruckeBericht(const platform::report::Report& bericht, const QString& sDokument, TDruckModus eModus) {
+    const QString sOrdner = PDFDruckeOrdner();
+    const platform::report::PreparedReport seiten = platform::report::prepareReport(bericht);
+    const QString sPfad = QDir(sOrdner).filePath(sDokument);
+    QString sGrund;
+    if (eModus == TDruckModus::Papier) {
+        const bool ok = platform::report::printReport(seiten, &sGrund);
+        if (!ok)
+            platform::showMessage(QStringLiteral("Der Bericht konnte nicht gedruckt werden.\n\n") + sGrund,
+                                  QStringLiteral("Fehler"), platform::Buttons::Ok, platform::Icon::Error);
+        ArchiviereDokument(sOrdner + QLatin1Char('/'), sDokument, eModus);
+        return ok;
+    }
+    // A PDF that could not be written is neither opened nor archived: an earlier file of that
+    // name would pass for the new one.
+    if (!platform::report::exportPdf(seiten, sPfad, &sGrund)) {
+        platform::showMessage(QStringLiteral("Das PDF-Dokument konnte nicht geschrieben werden:\n") + sPfad +
+                                  QStringLiteral("\n\n") + sGrund,
+                              QStringLiteral("Fehler"), platform::Buttons::Ok, platform::Icon::Error);
+        return false;
+    }
+    if (eModus == TDruckModus::Interaktiv)
+        TBib::DateiOeffnen(sPfad);
+    ArchiviereDokument(sOrdner + QLatin1Char('/'), sDokument, eModus);
+    return true;
+}
+
+void TDokumente::ArchiviereDokument(const QString& sOrdner, const QString& sDateiname, TDruckModus eModus) {
+    const QString sQuelle = sOrdner + sDateiname;
+    const QString sArchiv = Ordner(QStringLiteral("PDFArchiv"));
+    const QString sZiel = QDir(sArchiv).filePath(sDateiname);
+    if (eModus == TDruckModus::Papier)
+        return;
+    if (eModus == TDruckModus::Interaktiv &&
+        platform::showMessage(
+            QStringLiteral("Möchten Sie diesen Ausdruck als finales Dokument speichern?  \n\nSie können es dann "
+                           "jederzeit unter 'Erstellte Dokumente' öffnen.\nEine eventuell vorhandene Vorversion "
+                           "wird überschrieben!\n"),
+            QStringLiteral("Information"), platform::Buttons::YesNo, platform::Icon::Question) != platform::Answer::Yes)
+        return;
+    if (!platform::copyFileReplacing(sQuelle, sZiel))
+        platform::showMessage(QStringLiteral("Datei konnte nicht archiviert werden!"), QStringLiteral("Fehler"),
+                              platform::Buttons::Ok, platform::Icon::Error);
+}
+
+// ---- Documents tab -----------------------------------------------------------------------------------
+
+void TDokumente::TabDokShow() {
+    BtnDoksClick();
+}
+
+void TDokumente::BtnDoksClick() {
+    GrdDok->setRows(1);
+    GrdDok->setCell(0, 0, QStringLiteral(" Dateiname des erstellten Dokumentes"));
+    GrdDok->setCell(1, 0, QStringLiteral(" Datum"));
+    GrdDok->setColReadOnly(0, true);
+    GrdDok->setColReadOnly(1, true);
+    const QString sID = frm.pIoData ? frm.pIoData->sProjektID : QString();
+    const QList<TDokumentEintrag> liste = ListeDokumente(sID);
+    GrdDok->setRows(int(liste.size()) + 1);
+    for (int i = 0; i < liste.size(); ++i) {
+        GrdDok->setCell(0, i + 1, liste.at(i).sDatei);
+        GrdDok->setCell(1, i + 1, liste.at(i).sDatum);
+    }
+    if (!liste.isEmpty())
+        GrdDok->selectCell(0, int(liste.size()));
+}
+
+void TDokumente::BtnOpenClick() {
+    const int iZeile = GrdDok->currentGridRow();
+    if (iZeile < 1)
+        return;
+    TBib::DateiOeffnen(QDir(PDFArchivOrdner()).filePath(GrdDok->cell(0, iZeile)));
+}
+
+void TDokumente::GrdDokDblClick() {
+    BtnOpenClick();
+}
+
+void TDokumente::BtnLoescheDokClick() {
+    const int iZeile = GrdDok->currentGridRow();
+    if (iZeile < 1)
+        return;
+    const QString sDatei = GrdDok->cell(0, iZeile);
+    const QString sFrage = QStringLiteral("Wollen Sie das Dokument?\n\n") + sDatei + QStringLiteral("\n") +
+                           QStringLiteral("vom ") + GrdDok->cell(1, iZeile) + QStringLiteral("\n\n") +
+                           QStringLiteral("wirklich löschen?\n\n") +
+                           QStringLiteral("Sie sollten das Dokument nur löschen, wenn Sie es nicht\n") +
+                           QStringLiteral("für Dokumentations- und Nachweispflichten benötigen bzw.\n") +
+                           QStringLiteral("bereits anderweitig gesichert haben.\n");
+    const QString sSicherheit = QStringLiteral("Sicherheitsabfrage");
+    if (platform::showMessage(sFrage, sSicherheit, platform::Buttons::YesNo, platform::Icon::Question) !=
+        platform::Answer::Yes)
+        return;
+    if (platform::showMessage(QStringLiteral("Sind sie sicher, dass Sie Dokument wirklich löschen wollen???"),
+                              sSicherheit, platform::Buttons::YesNo, platform::Icon::Question) != platform::Answer::Yes)
+        return;
+    QFile::remove(QDir(PDFArchivOrdner()).filePath(sDatei));
+    BtnDoksClick();
+}
+
+void TDokumente::BtnExplorerClick() {
+    if (GrdDok->currentGridRow() < 1)
+        return;
+    platform::openDocument(PDFArchivOrdner());
+}
+
+// ---- Circuit reports -------------------------------------------------------------------------------
+
+bool TDokumente::IstFBH() const {
+    const auto* hk = frm.FindeDienst<THeizkreisDienst>();
+    return hk && hk->IstFBH();
+}
+
+QString TDokumente::Dokument(const QString& sWort) const {
+    return DokumentName(frm.pIoData->sProjektName, frm.pIoData->sHKName, sWort, frm.pIoData->sProjektID);
+}
+
+std::optional<TDruckDaten> TDokumente::SetzeDruckAbfragen() {
+    std::optional<TDruckDaten> d;
+    const bool bFBH = IstFBH();
+    platform::db::runShowingErrors({QStringLiteral("Fehler beim DB-Zugriff! \nSetzeDruckAbfragen")}, [&] {
+        d = ::SetzeDruckAbfragen(frm.sAliasTemp, frm.pIoData->sProjektID, frm.pIoData->sHKID, bFBH);
+    });
+    return d;
+}
+
+std::optional<TDruckDaten> TDokumente::SetzeDruckAbfragenEinkauf() {
+    std::optional<TDruckDaten> d;
+    platform::db::runShowingErrors({QStringLiteral("Fehler beim DB-Zugriff! \nSetzeDruckAbfragenEinkauf")}, [&] {
+        d = ::SetzeDruckAbfragenEinkauf(frm.sAliasTemp, frm.pIoData->sProjektID, frm.pIoData->sHKID);
+    });
+    return d;
+}
+
+bool TDokumente::BtnDruckEinstellClick(TDruckModus eModus) {
+    const bool bFBH = IstFBH();
+    const QString sDokument = Dokument(bFBH ? Berichtswort::EinstellwerteFBH : Berichtswort::Einstellwerte);
+    const auto d = SetzeDruckAbfragen();
+    if (!d)
+        return false;
+    return DruckeBericht(
+        ErstelleProjektbericht(bFBH ? TProjektbericht::EinstellwerteFBH : TProjektbericht::Einstellwerte, *d),
+        sDokument, eModus);
+}
+
+bool TDokumente::BtnDruckRHzLClick(TDruckModus eModus) {
+    if (auto* r = frm.FindeDienst<TRaeumeDienst>())
+        r->BerechneRHzLast(frm.pIoData->sHKID);
+    const QString sDokument = Dokument(Berichtswort::Raumheizlast);
+    const auto d = SetzeDruckAbfragen();
+    if (!d)
+        return false;
+    return DruckeBericht(
+        ErstelleProjektbericht(frm.bIstzustand ? TProjektbericht::RaumheizlastIst : TProjektbericht::RaumheizlastSan, *d),
+        sDokument, eModus);
+}
+
+void TDokumente::BtnDruckRHzLAloneClick() {
+    BtnDruckRHzLClick(TDruckModus::Interaktiv);
+}
+
+bool TDokumente::BtnDruckEinkaufClick(TDruckModus eModus) {
+    const QString sDokument = Dokument(Berichtswort::Einkaufsliste);
+    const auto d = SetzeDruckAbfragenEinkauf();
+    if (!d)
+        return false;
+    return DruckeBericht(ErstelleProjektbericht(TProjektbericht::Einkaufsliste, *d), sDokument, eModus);
+}

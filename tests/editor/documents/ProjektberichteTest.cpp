@@ -1,0 +1,318 @@
+// The circuit reports as PDFs: titles, blocks, row values in their formats and the per-row rules;
+// and their print queries on a real project database.
+
+#include "editor/documents/Druckabfragen.h"
+#include "editor/documents/TProjektberichte.h"
+
+#include "common/Tabellenzeilen.h"
+#include "platform/report/PreparedReport.h"
+#include "platform/report/ReportOutput.h"
+
+#include "tests/support/PdfText.h"
+#include "tests/support/QtAusgabe.h"
+#include "tests/support/TempProgramFolder.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace platform::report;
+
+namespace {
+
+const QString sPj = QStringLiteral("73717800000001");
+const QString sHK = QStringLiteral("73717800000010");
+
+TQOR_HK_VentileZeile Heizkoerper(const char* sRaum, const char* sGeschoss, qint64 iGeschoss, const char* sRNr) {
+    TQOR_HK_VentileZeile h;
+    h.sPjId = sPj;
+    h.sHKID = sHK;
+    h.sHKName = QStringLiteral("HK 1");
+    h.sRaumName = QString::fromUtf8(sRaum);
+    h.sGeschoss = QString::fromUtf8(sGeschoss);
+    h.iGeschoss4P = iGeschoss;
+    h.sWNr = QStringLiteral("1");
+    h.sRNr = QString::fromUtf8(sRNr);
+    h.sBauart = QStringLiteral("Flachheizkörper");
+    h.sHKKomplett = QStringLiteral("Typ 22 600/1000");
+    h.sFlaeche = QStringLiteral("18,5");
+    h.sAnteilRHL = QStringLiteral("1250");
+    h.sRuecklTemp = QStringLiteral("55");
+    h.sNormLeistungKor = QStringLiteral("1622,6");
+    h.sUeberdim = QStringLiteral("1,3");
+    h.sVHersteller = QStringLiteral("Beispiel");
+    h.sVTyp = QStringLiteral("TV generisch");
+    h.sVAnschluss = QStringLiteral("DN 15");
+    h.sEntfernung = QStringLiteral("mittel");
+    h.sDpv = QStringLiteral("87,6");
+    h.sM_str = QStringLiteral("45,93");
+    h.dM_str_min = 0.7655;
+    h.sKv = QStringLiteral("0,16");
+    h.sVe = QStringLiteral("3,5");
+    h.sVeFBH = QStringLiteral("2,25");
+    h.sVerteiler = QStringLiteral("HKV EG");
+    h.sVertTyp = QStringLiteral("Edelstahl 6");
+    h.sVeText = QStringLiteral("ok");
+    return h;
+}
+
+TDruckDaten Daten() {
+    TDruckDaten d;
+    d.projekt.sID = sPj;
+    d.projekt.sProjektname = QStringLiteral("Haus Linde");
+    d.projekt.sFirmaAus = QStringLiteral("Planbüro Nord");
+    d.projekt.sNameAus = QStringLiteral("Berger");
+    d.projekt.sVornameAus = QStringLiteral("Anna");
+    d.projekt.sStrasseObj = QStringLiteral("Lindenweg 3");
+    d.projekt.sPLZObj = QStringLiteral("12345");
+    d.projekt.sOrtObj = QStringLiteral("Musterstadt");
+    d.projekt.sBjGebaeude = QStringLiteral("1972");
+    d.projekt.sKlimaTempObj = QStringLiteral("-12");
+    d.projekt.sPDatum = QStringLiteral("01.12.2026");
+    d.projekt.sWBRZuschlag = QStringLiteral("0,05");
+    TQOR_VolumenZeile k;
+    k.sPjID = sPj;
+    k.sHKID = sHK;
+    k.sHKName = QStringLiteral("HK 1");
+    k.sPTyp = QStringLiteral("Stufenpumpe");
+    k.sFoerderhPumpeErf = QStringLiteral("123,4");
+    k.sFoerderhPumpeErfM = QStringLiteral("1,234");
+    k.sVolStrom = QStringLiteral("420,6");
+    k.sSonderEBDruckVor = QStringLiteral("12,2");
+    k.sSonderEBDruckNach = QStringLiteral("34,7");
+    k.sGewVorlaufTemp = QStringLiteral("70");
+    k.sFlaeche = QStringLiteral("92,4");
+    k.sBerechnRaumHeizL = QStringLiteral("5,2345");
+    k.sHeizlastLuefV = QStringLiteral("1,46");
+    k.sHeizlastTransV = QStringLiteral("3,32");
+    k.dTranWBR = 0.44;
+    d.kreis = k;
+    d.ventile = {Heizkoerper("Wohnen", "EG", 2, "01"), Heizkoerper("Küche", "EG", 2, "02")};
+    return d;
+}
+
+// The report laid out and written as a PDF; its text as pdftotext reads it.
+class Bericht {
+public:
+    explicit Bericht(const Report& r) : seiten(prepareReport(r)) {
+        const QString sPfad = dir.filePath(QStringLiteral("b.pdf"));
+        EXPECT_TRUE(exportPdf(seiten, sPfad));
+        text = pdfText(sPfad);
+    }
+    QStringList texte() const {
+        QStringList l;
+        for (int i = 0; i < seiten.pageCount(); ++i)
+            l << seiten.pageTexts(i);
+        return l;
+    }
+
+    QTemporaryDir dir;
+    PreparedReport seiten;
+    QString text;
+};
+
+TEST(Projektberichte, SettingValuesOfARadiatorCircuit) {
+    TDruckDaten d = Daten();
+    d.ventile[1].sVHersteller = QStringLiteral("anderer hersteller");
+    const Bericht b(ErstelleProjektbericht(TProjektbericht::Einstellwerte, d));
+    EXPECT_TRUE(b.texte().contains(
+        QStringLiteral(" Ergebnis der optimierten Hydraulik  -  Projekt: Haus Linde    Heizkreis: HK 1   ")));
+    EXPECT_TRUE(b.text.contains(QStringLiteral("Ergebnis der optimierten Hydraulik"))) << qPrintable(b.text);
+    for (const char* s : {"Thermostatventile - Ermittlung der Voreinstellwerte", "Planbüro Nord", "Berger, Anna",
+                          "Baujahr:", "1972", "Stufenpumpe", "123", "1,23", "421", "5,2", "70", "Lindenweg 3",
+                          "Seite 1/1", "Datum 01.12.2026", "1623", "46", "88", "0,16", "3,5"})
+        EXPECT_TRUE(b.text.contains(QString::fromUtf8(s))) << s;
+    const QStringList t = b.texte();
+    // One valve maker of another make is left out; the other row shows its maker.
+    EXPECT_EQ(t.count(QStringLiteral("Beispiel")), 1);
+    // No regulator or valve: one pressure, the one after, beside "Druckverlust Sondereinbauten:".
+    EXPECT_FALSE(t.contains(QStringLiteral("12")));
+    EXPECT_TRUE(t.contains(QStringLiteral("35")));
+    EXPECT_FALSE(t.contains(QStringLiteral("vor DDR/ÜS-/SR-Ventil:")));
+    // Empty remarks: no summary.
+    EXPECT_FALSE(t.contains(QStringLiteral("Bemerkungen")));
+
+    d.kreis->sStrang = QStringLiteral("x");
+    d.kreis->sDDRVorh = QStringLiteral("x");
+    d.kreis->sAnmerkungen = QStringLiteral("Pumpe tauschen.");
+    const Bericht z(ErstelleProjektbericht(TProjektbericht::Einstellwerte, d));
+    const QStringList tz = z.texte();
+    EXPECT_TRUE(tz.contains(QStringLiteral("Zentrale Pumpe für mehrere Heizkreise")));
+    EXPECT_TRUE(tz.contains(QStringLiteral("vor Differenzdruckregler")));
+    EXPECT_TRUE(tz.contains(QStringLiteral("nach Differenzdruckregler")));
+    EXPECT_TRUE(tz.contains(QStringLiteral("12")));
+    EXPECT_TRUE(z.text.contains(QStringLiteral("Pumpe tauschen.")));
+    EXPECT_TRUE(tz.contains(QStringLiteral("Bemerkungen")));
+}
+
+TEST(Projektberichte, SettingValuesOfAnUnderfloorCircuit) {
+    TDruckDaten d = Daten();
+    d.ventile[0].sVHersteller = QStringLiteral("Anderer Hersteller");
+    const Bericht b(ErstelleProjektbericht(TProjektbericht::EinstellwerteFBH, d));
+    for (const char* s : {"Daten der Fußbodenheizung", "Verteilerventile - Ermittlung der Voreinstellwerte",
+                          "HKV EG", "Edelstahl 6", "0,77", "2,25", "Druckverlust Sondereinbauten:"})
+        EXPECT_TRUE(b.text.contains(QString::fromUtf8(s)) || b.texte().contains(QString::fromUtf8(s))) << s;
+    EXPECT_FALSE(b.text.contains(QStringLiteral("Heizkörpertyp")));
+    // The maker is always shown here.
+    EXPECT_EQ(b.texte().count(QStringLiteral("Anderer Hersteller")), 1);
+}
+
+TRaumBauteilZeile Zeile(const char* sRaumID, const char* sName, const char* sLfd, const char* sDicke) {
+    TRaumBauteilZeile z;
+    z.raum.sPjID = sPj;
+    z.raum.sHKID = sHK;
+    z.raum.sRaumID = QString::fromLatin1(sRaumID);
+    z.raum.sRaumName = QString::fromUtf8(sName);
+    z.raum.sGeschoss = QStringLiteral("OG");
+    z.raum.sFlaeche = QStringLiteral("14,2");
+    z.raum.sVolumen = QStringLiteral("35,5");
+    z.raum.sRaumtemperatur = QStringLiteral("20");
+    z.raum.sHeizlastLuefV = QStringLiteral("211");
+    z.raum.sHeizlastTransV = QStringLiteral("640");
+    z.raum.dTranWBR = 71;
+    z.raum.sBerechnRaumHeizL = QStringLiteral("922");
+    z.raum.sManHeizLast = QStringLiteral("1500");
+    z.raum.sSpezRaumHeizL = QStringLiteral("64,93");
+    if (sLfd) {
+        TQOR_Kor_MastdatZeile f;
+        f.sNummer = sPj;
+        f.sRaumID = z.raum.sRaumID;
+        f.sLfdNr0 = QString::fromLatin1(sLfd);
+        f.sGeschoss = QStringLiteral("falsch");
+        f.sHR = QStringLiteral("NO");
+        f.sKZ_Neu = QStringLiteral("WA");
+        f.sNettoflaeche = QStringLiteral("9,84");
+        f.sKMittel = QStringLiteral("1,4");
+        f.dUSan = 0.24;
+        f.sWLZ = QStringLiteral("0,04");
+        f.iWLGPauschal = 35;
+        f.sDaemmstaerke = QString::fromLatin1(sDicke);
+        f.sDaemstaerkeSan = QStringLiteral("14");
+        f.sTemp = QStringLiteral("-12");
+        f.sTran = QStringLiteral("444,4");
+        z.flaeche = f;
+    }
+    return z;
+}
+
+TEST(Projektberichte, RoomHeatLoadShowsRoomColumnsOncePerRoomByIdentifier) {
+    TDruckDaten d = Daten();
+    // Two rooms of one name after each other, the first with two surfaces; a manual room.
+    d.raeume = {Zeile("R1", "Zimmer", "1", "0,06"), Zeile("R1", "Zimmer", "2", "0"), Zeile("R2", "Zimmer", "1", "0,06"),
+                Zeile("R3", "Bad", nullptr, nullptr)};
+    d.raeume[3].raum.sCBManEingabe = QStringLiteral("x");
+    d.raeume[3].raum.sHeizlastLuefV = QStringLiteral("0");
+    d.projekt.sDIN = QStringLiteral("1");
+    const Bericht b(ErstelleProjektbericht(TProjektbericht::RaumheizlastIst, d));
+    EXPECT_TRUE(b.text.contains(
+        QStringLiteral("Raumweise Heizlastberechnung in Anlehnung an DIN/TS 12831 (Verfahren B gemäß VdZ-Formular)")));
+    const QStringList t = b.texte();
+    EXPECT_EQ(t.count(QStringLiteral("Zimmer")), 2);
+    EXPECT_EQ(t.count(QStringLiteral("Bad")), 1);
+    EXPECT_EQ(t.count(QStringLiteral("36")), 3);    // volume "%2.0f" per room line
+    EXPECT_EQ(t.count(QStringLiteral("922")), 2);   // calculated load of the two calculated rooms
+    EXPECT_EQ(t.count(QStringLiteral("1500")), 1);  // manual load of the manual room only
+    EXPECT_EQ(t.count(QStringLiteral("211")), 2);   // ventilation, not for the manual room
+    EXPECT_EQ(t.count(QStringLiteral("64,9")), 3);
+    EXPECT_EQ(t.count(QStringLiteral("1,40")), 3);  // U-value of the actual state
+    EXPECT_EQ(t.count(QStringLiteral("6")), 2);     // thickness in cm; 0 left out
+    EXPECT_EQ(t.count(QStringLiteral("444")), 3);
+    EXPECT_TRUE(t.contains(QStringLiteral("Wärmebrückenzuschlag:")));
+    EXPECT_TRUE(t.contains(QStringLiteral("(0,05 W/m²K)")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Heizlast für Lüftungswärmeverluste:")));
+
+    // The variant: its U-value, conductivity and thickness; without DIN mode no thermal-bridge
+    // line; a manual circuit hides the three component lines.
+    d.projekt.sDIN.clear();
+    d.kreis->sCBManEingabe = QStringLiteral("x");
+    const Bericht s(ErstelleProjektbericht(TProjektbericht::RaumheizlastSan, d));
+    EXPECT_TRUE(s.text.contains(
+        QStringLiteral("Raumweise Heizlastberechnung in Anlehnung an DIN EN/TS 12831 (Verfahren B gemäß VdZ-Formular)")));
+    const QStringList ts = s.texte();
+    EXPECT_EQ(ts.count(QStringLiteral("0,24")), 3);
+    EXPECT_EQ(ts.count(QStringLiteral("0,035")), 3);
+    EXPECT_EQ(ts.count(QStringLiteral("14")), 3);
+    EXPECT_TRUE(ts.contains(QStringLiteral("U-Wert\nSan\n[W/m²K]")));
+    EXPECT_FALSE(ts.contains(QStringLiteral("Wärmebrückenzuschlag:")));
+    EXPECT_FALSE(ts.contains(QStringLiteral("Heizlast für Lüftungswärmeverluste:")));
+    EXPECT_TRUE(ts.contains(QStringLiteral("Spez. Heizlast:")));
+}
+
+TEST(Projektberichte, ShoppingListAlwaysShowsItsRemarks) {
+    TDruckDaten d = Daten();
+    d.ventile[0].sHKEinkaufNeu = QStringLiteral("x");
+    d.ventile[1].sVHersteller = QStringLiteral("Anderer Hersteller");
+    const Bericht b(ErstelleProjektbericht(TProjektbericht::Einkaufsliste, d));
+    EXPECT_TRUE(b.texte().contains(QStringLiteral("Einkaufsliste  -  Projekt: Haus Linde    Heizkreis: HK 1   ")));
+    EXPECT_TRUE(b.text.contains(QStringLiteral("Einkaufsliste")));
+    const QStringList t = b.texte();
+    EXPECT_TRUE(t.contains(QStringLiteral("Bemerkungen")));
+    EXPECT_EQ(t.count(QStringLiteral("Beispiel")), 1);
+    EXPECT_FALSE(t.contains(QStringLiteral("Baujahr:")));
+    EXPECT_FALSE(t.contains(QStringLiteral("1250"))); // the room's load RHL, not the share
+}
+
+// ---- The print queries on a project database -------------------------------------------------------
+
+class Druckabfragen : public ::testing::Test {
+protected:
+    Druckabfragen() {
+        tmp.declareAliases();
+        TDruckDaten d = Daten();
+        FuegeZeilenEin(sAlias, QList<TQOR_DatenZeile>{d.projekt});
+        auto fremd = d.kreis;
+        fremd->sPjID = QStringLiteral("73717800000999");
+        FuegeZeilenEin(sAlias, QList<TQOR_VolumenZeile>{*d.kreis, *fremd});
+        auto h = [](const char* sRaum, qint64 g, const char* sRNr, const char* sBauart, const char* sKauf) {
+            TQOR_HK_VentileZeile z = Heizkoerper(sRaum, "x", g, sRNr);
+            z.sID = QString::fromLatin1(sRaum);
+            z.sBauart = QString::fromUtf8(sBauart);
+            z.sHKEinkaufNeu = QString::fromLatin1(sKauf);
+            return z;
+        };
+        QList<TQOR_HK_VentileZeile> hk{h("Keller", 1, "01", "Flachheizkörper", ""),
+                                       h("Dach", 10, "01", "Flachheizkörper", "x"),
+                                       h("Flur", 2, "02", "Fußbodenheizung", "x"),
+                                       h("Bad", 2, "01", "Flachheizkörper", "x"),
+                                       h("Diele", 2, "01", "Röhrenradiator", "")};
+        hk << h("Fremd", 3, "01", "Flachheizkörper", "x");
+        hk.last().sPjId = QStringLiteral("73717800000999");
+        FuegeZeilenEin(sAlias, hk);
+        QList<TRaumBauteilZeile> r{Zeile("R1", "Wohnen", "10", "0"), Zeile("R1", "Wohnen", "2", "0"),
+                                   Zeile("R2", "Bad", nullptr, nullptr)};
+        r[2].raum.iGeschoss4P = 5;
+        QList<TQOR_VolumenZeile> raeume{r[0].raum, r[2].raum};
+        FuegeZeilenEin(sAlias, raeume);
+        FuegeZeilenEin(sAlias, QList<TQOR_Kor_MastdatZeile>{*r[0].flaeche, *r[1].flaeche});
+    }
+    TempProgramFolder tmp{TempProgramFolder::Databases::SchemaOnly};
+    const QString sAlias = QStringLiteral("qor_temp");
+};
+
+QStringList Raeume(const QList<TQOR_HK_VentileZeile>& l) {
+    QStringList s;
+    for (const auto& z : l)
+        s << z.sRaumName;
+    return s;
+}
+
+TEST_F(Druckabfragen, RowsOfTheCircuitInStoreyOrderFilteredByKind) {
+    const TDruckDaten d = SetzeDruckAbfragen(sAlias, sPj, sHK, false);
+    EXPECT_EQ(d.projekt.sProjektname, QStringLiteral("Haus Linde"));
+    ASSERT_TRUE(d.kreis);
+    EXPECT_EQ(d.kreis->sPjID, sPj);
+    // Storey key 10 before 2 (a number, not a text), then room number and name.
+    EXPECT_EQ(Raeume(d.ventile), (QStringList{QStringLiteral("Dach"), QStringLiteral("Bad"), QStringLiteral("Diele"),
+                                              QStringLiteral("Keller")}));
+    EXPECT_EQ(Raeume(SetzeDruckAbfragen(sAlias, sPj, sHK, true).ventile), QStringList{QStringLiteral("Flur")});
+    EXPECT_EQ(Raeume(SetzeDruckAbfragenEinkauf(sAlias, sPj, sHK).ventile),
+              (QStringList{QStringLiteral("Dach"), QStringLiteral("Bad")}));
+    // Rooms with their surfaces by running number; a room without surfaces once.
+    ASSERT_EQ(d.raeume.size(), 3);
+    EXPECT_EQ(d.raeume[0].raum.sRaumName, QStringLiteral("Bad"));
+    EXPECT_FALSE(d.raeume[0].flaeche);
+    EXPECT_EQ(d.raeume[1].flaeche->sLfdNr0, QStringLiteral("2"));
+    EXPECT_EQ(d.raeume[2].flaeche->sLfdNr0, QStringLiteral("10"));
+}
+
+} // namespace
