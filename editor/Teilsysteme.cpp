@@ -41,7 +41,7 @@ std::vector<std::unique_ptr<TTeilsystem>> ErzeugeTeilsysteme(TEditorKontext& k) 
     Registriere<TSonderEinbauten>(k, l);
     Registriere<THydraulik, THydraulikDienst>(k, l);
     Registriere<THeizkurve, THeizkurveDienst>(k, l);
-    Registriere<TDaemmung, TDaemmungDienst>(k, l);
     Registriere<TDokumente, TDokumenteDienst>(k, l);
+    Registriere<TDaemmung, TDaemmungDienst>(k, l);
     return l;
 }
