@@ -8,6 +8,7 @@
 
 #include "editor/documents/TDokumente.h"
 #include "editor/heatcurve/THeizkurve.h"
+#include "editor/hydraulics/TDiagramme.h"
 #include "editor/hydraulics/THydraulik.h"
 #include "editor/insulation/TDaemmung.h"
 #include "editor/rooms/THeizkreiseRaeume.h"
@@ -40,6 +41,7 @@ std::vector<std::unique_ptr<TTeilsystem>> ErzeugeTeilsysteme(TEditorKontext& k) 
     Registriere<TVerteilerSeite>(k, l);
     Registriere<TSonderEinbauten>(k, l);
     Registriere<THydraulik, THydraulikDienst>(k, l);
+    Registriere<TDiagramme, TDiagrammeDienst>(k, l);
     Registriere<THeizkurve, THeizkurveDienst>(k, l);
     Registriere<TDokumente, TDokumenteDienst>(k, l);
     Registriere<TDaemmung, TDaemmungDienst>(k, l);

@@ -28,4 +28,6 @@ public:
     // Copies sOrdner + sDateiname into PDFArchiv: asked in the interactive mode, silent in the
     // batch print, never for paper.
     virtual void ArchiviereDokument(const QString& sOrdner, const QString& sDateiname, TDruckModus eModus) = 0;
+    // The file name of the heating-curve report of a generator entry ("<generator>; <circuit>>>><kind>").
+    virtual QString HeizkurveDokument(const QString& sEintrag) const = 0;
 };

@@ -157,6 +157,10 @@ void TDokumente::ArchiviereDokument(const QString& sOrdner, const QString& sDate
                               platform::Buttons::Ok, platform::Icon::Error);
 }
 
+QString TDokumente::HeizkurveDokument(const QString& sEintrag) const {
+    return HeizkurveDokumentName(frm.pIoData->sProjektName, frm.pIoData->sProjektID, sEintrag);
+}
+
 // ---- Documents tab -----------------------------------------------------------------------------------
 
 void TDokumente::TabDokShow() {

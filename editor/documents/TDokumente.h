@@ -23,6 +23,7 @@ public:
     // ---- The report road (TDokumenteDienst) -----------------------------------------------------
     bool DruckeBericht(const platform::report::Report& bericht, const QString& sDokument, TDruckModus eModus) override;
     void ArchiviereDokument(const QString& sOrdner, const QString& sDateiname, TDruckModus eModus) override;
+    QString HeizkurveDokument(const QString& sEintrag) const override;
     // The folder of the working PDFs in the program folder, created when missing.
     static QString PDFDruckeOrdner();
 

@@ -201,8 +201,6 @@ QWidget* THeizkurve::AufbauRegler(QWidget* pEltern) {
     BtnHeizkurveV->setToolTip(QStringLiteral("Heizkurve neu berechnen."));
     BtnDruckHzKurve1 = Element<QPushButton>(gb, "BtnDruckHzKurve1", QStringLiteral("Drucken"));
     BtnDruckHzKurve1->setToolTip(QStringLiteral("Report Heizkurve"));
-    // The report joins with the editor's reports.
-    BtnDruckHzKurve1->setEnabled(false);
     knoepfe->addWidget(BtnHeizkurveV);
     knoepfe->addWidget(BtnDruckHzKurve1);
     knoepfe->addStretch(1);
@@ -433,6 +431,7 @@ void THeizkurve::Verbinde() {
     klick(SpeedButton17, [this] { SpeedButton14Click(PnlParallel); });
     klick(SpeedButton18, [this] { SpeedButton14Click(PnlTeilParallel); });
     QObject::connect(BtnInfoHK, &QPushButton::clicked, BtnInfoHK, [this] { BtnInfoHKClick(); });
+    QObject::connect(BtnDruckHzKurve1, &QPushButton::clicked, BtnDruckHzKurve1, [this] { BtnDruckHzKurve1Click(); });
 
     for (QLineEdit* e : {EdNLWP, EdZuschlag1, EdZuschlag2}) {
         // Digits and one decimal separator only.

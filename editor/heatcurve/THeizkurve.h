@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+struct THeizkurvenWerte;
 class QComboBox;
 class QFrame;
 class QGroupBox;
@@ -118,6 +119,8 @@ public:
     void RBAlternativClick();
     void RBAlternativExit();
     void BtnInfoHKClick();
+    // The report of the chosen generator and circuit through the report road.
+    void BtnDruckHzKurve1Click();
     // The close button of an information panel hides it.
     void SpeedButton14Click(QFrame* pPanel);
 
@@ -158,6 +161,8 @@ private:
     void LadeDiagramm(platform::Chart* pChart, TKurvenTabelle eTabelle, const QList<int>& nummern);
     TWPBetrieb Betriebsweise() const;
     QString BetriebswortGewaehlt() const; // empty when no mode button is checked
+    // What the report prints of the page.
+    THeizkurvenWerte BerichtsWerte() const;
     // The project's circuit records; empty after a database error, which is shown with sFehler.
     QList<TQOR_VolumenZeile> KreisSaetze(const QString& sFehler);
     // The least favourable room of the generator's circuits and the heating-surface rows it came

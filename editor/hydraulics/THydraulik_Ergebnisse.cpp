@@ -4,6 +4,8 @@
 
 #include "editor/hydraulics/THydraulik.h"
 
+#include "editor/hydraulics/DiagrammeDienst.h"
+
 #include "common/TBib.h"
 #include "common/TIoDataQor.h"
 #include "common/Tabellenzeilen.h"
@@ -184,10 +186,13 @@ void THydraulik::BtnErgebnisseClick(QObject* Sender) {
         SchreibeErg2Grid(r.dFVerhaeltnis);
     PB1->setValue(90);
     // Procedure A for the chart of specific loads; not during the first phase of the search.
-    if (!frm.bVorlaufIteration)
+    if (!frm.bVorlaufIteration) {
         GrafikSpezRHL(frm.Modell().Baujahr().isEmpty()
                           ? 0
                           : ErmittleSpezRHzLast_VerfahrenA(frm.Modell().Baujahr(), r.summen.dFlaecheM2));
+        if (auto* d = frm.FindeDienst<TDiagrammeDienst>())
+            d->GrafikUeberD();
+    }
 
     ZeigeHinweise();
     // An underfloor circuit that runs at 49 °C or less has found its flow temperature; above, the

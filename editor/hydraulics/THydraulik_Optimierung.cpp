@@ -4,6 +4,8 @@
 
 #include "editor/hydraulics/THydraulik.h"
 
+#include "editor/hydraulics/DiagrammeDienst.h"
+
 #include "common/TBib.h"
 #include "common/TIoDataQor.h"
 #include "common/Tabellenzeilen.h"
@@ -152,6 +154,9 @@ void THydraulik::BtnBaujahrAktClick() {
     double A = 0;
     if (!sBaujahr.isEmpty() && dFlaeche > 0)
         A = ErmittleSpezRHzLast_VerfahrenA(sBaujahr, dFlaeche);
+    // Leaving the field without a new value (or after a refused one) leaves the chart as it is.
+    if (A == dSpezRHzLastA)
+        return;
     GrafikSpezRHL(A);
 }
 
@@ -159,4 +164,6 @@ void THydraulik::BtnBaujahrAktClick() {
 // comparison line.
 void THydraulik::GrafikSpezRHL(double dWert) {
     dSpezRHzLastA = dWert;
+    if (auto* d = frm.FindeDienst<TDiagrammeDienst>())
+        d->GrafikSpezRHL(dWert);
 }

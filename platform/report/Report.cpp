@@ -17,6 +17,8 @@ QFont reportFont(qreal points) {
     f.setPointSizeF(points);
     // Outline glyphs at every size, so that layout measured at one resolution holds at another.
     f.setHintingPreference(QFont::PreferNoHinting);
+    // No ligatures: "fi" drawn as one glyph would make "Grafische" unsearchable in the PDF.
+    f.setStyleStrategy(QFont::PreferNoShaping);
     return f;
 }
 

@@ -1,0 +1,54 @@
+// The heating-curve report of the page (button "Drucken", hint "Report Heizkurve").
+
+#include "editor/heatcurve/THeizkurve.h"
+
+#include "common/TIoDataQor.h"
+#include "editor/documents/DokumenteDienst.h"
+#include "editor/frame/Bilder.h"
+#include "editor/heatcurve/THeizkurvenbericht.h"
+#include "platform/chart/Chart.h"
+#include "platform/sys/ProgramFolder.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+THeizkurvenWerte THeizkurve::BerichtsWerte() const {
+    THeizkurvenWerte w;
+    w.sProjekt = frm.pIoData->sProjektName;
+    w.sAdresse = frm.EdStrasseObj->text() + QStringLiteral(", ") + frm.EdPlzObj->text() + QLatin1Char(' ') +
+                 frm.EdOrtObj->text();
+    w.sDatum = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+    w.sEintrag = CBWaermeerzHK->currentText();
+    w.sHeizkurve = LabReglerVaillant->text();
+    w.sAussen = LabAT1->text();
+    w.sRaumSoll = LabRSollTemp->text();
+    w.sHeizgrenz = LabHGrenzTemp->text();
+    w.sVLMax = LabVLMax2Temp->text();
+    w.sVLMin = LabVLMinTemp->text();
+    w.sWPkW = EdNLWP->text();
+    w.sHzLast = LabGHzL->text();
+    w.sZuschlag1 = EdZuschlag1->text();
+    w.sZuschlag2 = EdZuschlag2->text();
+    w.sBetrieb = BetriebsText(RBMonovalent->isChecked(), RBAlternativ->isChecked(), RBParallel->isChecked(),
+                              RBTeilParallel->isChecked());
+    w.sDA = LabDA->text();
+    return w;
+}
+
+void THeizkurve::BtnDruckHzKurve1Click() {
+    auto* dokumente = frm.FindeDienst<TDokumenteDienst>();
+    if (!dokumente)
+        return;
+    const QString sEintrag = CBWaermeerzHK->currentText();
+    // The chart is kept as a bitmap in the program folder; the report takes the picture itself.
+    DBChart3->saveImage(platform::programPath(QStringLiteral("Heizkurve.bmp")));
+    const THeizkurvenVariante v = HeizkurvenVariante(CBHersteller->currentText(), sEintrag);
+    QImage titel;
+    if (v == THeizkurvenVariante::Vaillant || v == THeizkurvenVariante::VaillantWP)
+        titel = LadeBildNachName(frm.sAliasMain, QStringLiteral("Bericht.HeizkurveTitel")).toImage();
+    dokumente->DruckeBericht(ErstelleHeizkurvenbericht(v, BerichtsWerte(), DBChart3->grab().toImage(), titel),
+                             dokumente->HeizkurveDokument(sEintrag), TDruckModus::Interaktiv);
+}

@@ -1,0 +1,152 @@
+#include "editor/heatcurve/THeizkurvenbericht.h"
+
+#include "editor/heatcurve/Heizkurve.h"
+
+#include <QGuiApplication>
+#include <QPalette>
+
+#include <utility>
+#include <vector>
+
+using namespace platform::report;
+
+THeizkurvenVariante HeizkurvenVariante(const QString& sHersteller, const QString& sEintrag) {
+    const bool bWP = sEintrag.contains(QStringLiteral("Wärmepumpe"));
+    if (sHersteller == sReglerVaillant)
+        return bWP ? THeizkurvenVariante::VaillantWP : THeizkurvenVariante::Vaillant;
+    return bWP ? THeizkurvenVariante::ViessmannWP : THeizkurvenVariante::Viessmann;
+}
+
+bool IstWPVariante(THeizkurvenVariante v) {
+    return v == THeizkurvenVariante::VaillantWP || v == THeizkurvenVariante::ViessmannWP;
+}
+
+QString BetriebsText(bool bMonovalent, bool bAlternativ, bool bParallel, bool bTeilParallel) {
+    QString s;
+    if (bMonovalent)
+        s = QStringLiteral("monovalent");
+    if (bAlternativ)
+        s = QStringLiteral("alternativ");
+    if (bParallel)
+        s = QStringLiteral("parallel");
+    if (bTeilParallel)
+        s = QStringLiteral("teilparallel");
+    return s;
+}
+
+void HeizkurvenWert(THeizkurvenVariante v, const THeizkurvenWerte& w, const QString& n, QVariant& value) {
+    const QString sGrad = QStringLiteral("°C");
+    const QString sKW = QStringLiteral(" kW");
+    if (n == u"Projektbezeichnung")
+        value = w.sProjekt;
+    else if (n == u"ADRESSE")
+        value = w.sAdresse;
+    else if (n == u"DATUM")
+        value = w.sDatum;
+    else if (n == u"HEIZKURVE")
+        value = w.sHeizkurve;
+    else if (n == u"AUSSENTEMP")
+        value = w.sAussen + sGrad;
+    else if (n == u"RAUMSOLL")
+        value = w.sRaumSoll + sGrad;
+    else if (n == u"HEIZGRENZ")
+        value = w.sHeizgrenz + sGrad;
+    else if (n == u"VLMAX")
+        value = w.sVLMax + sGrad;
+    else if (n == u"VLMIN")
+        value = w.sVLMin + sGrad;
+    else if (!IstWPVariante(v)) {
+        if (n == u"WAERMEERZ")
+            value = w.sEintrag;
+    } else if (n == u"WPKW")
+        value = w.sWPkW + sKW;
+    else if (n == u"HZLAST")
+        value = w.sHzLast + sKW;
+    else if (n == u"ZUSCHL1")
+        value = w.sZuschlag1 + sKW;
+    else if (n == u"ZUSCHL2")
+        value = w.sZuschlag2 + sKW;
+    else if (n == u"BETRIEB")
+        value = w.sBetrieb;
+    else if (n == u"DAA")
+        value = w.sDA + QStringLiteral("%");
+}
+
+namespace {
+
+// A heading bar in white bold; returns the y below it.
+qreal Balken(Band& b, qreal y, qreal fBreite, const QColor& farbe, const QString& sText) {
+    b.addRect({0, y, fBreite, 18}, farbe);
+    b.addText({0, y, fBreite, 18}, sText).literal().bold().textColor(Qt::white).pointSize(10);
+    return y + 24;
+}
+
+} // namespace
+
+Report ErstelleHeizkurvenbericht(THeizkurvenVariante v, const THeizkurvenWerte& w, const QImage& kurve,
+                                 const QImage& titelbild) {
+    const bool bVaillant = v == THeizkurvenVariante::Vaillant || v == THeizkurvenVariante::VaillantWP;
+    const bool bWP = IstWPVariante(v);
+    const QColor farbe = bVaillant ? QColor(63, 129, 119) : QGuiApplication::palette().color(QPalette::Highlight);
+
+    Report r;
+    r.title = QStringLiteral("Heizkurve");
+    r.variables = [v, w](const QString& sName, QVariant& value) { HeizkurvenWert(v, w, sName, value); };
+    ReportPage& p = r.addPage(QPageLayout::Portrait, {10, 10, 10, 10});
+    const qreal fBreite = p.contentUnits().width();
+
+    Band& titel = p.addBand(BandKind::ReportTitle, 70);
+    if (bVaillant)
+        titel.addImage({0, 0, 170, 64}, titelbild, PictureFit::KeepAspect);
+    titel.addText({fBreite - 150, 0, 150, 16}, QStringLiteral("[DATUM]")).aligned(Qt::AlignRight | Qt::AlignVCenter);
+
+    std::vector<std::pair<QString, QString>> zeilen;
+    if (!bWP)
+        zeilen.push_back({QStringLiteral("Wärmeerzeuger"), QStringLiteral("[WAERMEERZ]")});
+    zeilen.insert(zeilen.end(), {{QStringLiteral("Heizkurve:"), QStringLiteral("[HEIZKURVE]")},
+                                 {QStringLiteral("Außentemperatur:"), QStringLiteral("[AUSSENTEMP]")},
+                                 {QStringLiteral("Raumsolltemperatur:"), QStringLiteral("[RAUMSOLL]")},
+                                 {QStringLiteral("Heizgrenztemperatur:"), QStringLiteral("[HEIZGRENZ]")},
+                                 {QStringLiteral("Max. Vorlauftemperatur:"), QStringLiteral("[VLMAX]")},
+                                 {QStringLiteral("Min. Vorlauftemperatur:"), QStringLiteral("[VLMIN]")}});
+    constexpr qreal kZeile = 18;
+    const qreal fWertLinks = fBreite - 260;
+    auto schreibe = [&](Band& b, qreal y, const std::vector<std::pair<QString, QString>>& l) {
+        for (const auto& [sLabel, sWert] : l) {
+            b.addText({0, y, 260, kZeile}, sLabel).literal().pointSize(10);
+            b.addText({fWertLinks, y, 260, kZeile}, sWert).aligned(Qt::AlignRight | Qt::AlignVCenter).pointSize(10);
+            y += kZeile;
+        }
+        return y;
+    };
+
+    Band& kind = p.addBand(BandKind::Child, 0);
+    qreal y = 0;
+    kind.addRect({0, y, fBreite, 6}, farbe);
+    y += 14;
+    kind.addText({0, y, 160, 18}, QStringLiteral("Projektbezeichnung:")).literal().bold().pointSize(10);
+    kind.addText({160, y, fBreite - 160, 18}, QStringLiteral("[Projektbezeichnung]")).bold().pointSize(10);
+    y += 20;
+    kind.addText({0, y, fBreite, 18}, QStringLiteral("[ADRESSE]")).pointSize(10);
+    y += 30;
+    y = Balken(kind, y, fBreite, farbe, QStringLiteral("Benötigte Reglereinstellung:"));
+    y = schreibe(kind, y, zeilen);
+    if (bWP) {
+        y += 10;
+        y = Balken(kind, y, fBreite, farbe, QStringLiteral("     Ermittlung Bivalenzpunkt (Temperatur):"));
+        y = schreibe(kind, y,
+                     {{QStringLiteral("Nennleistung Wärmepumpe:"), QStringLiteral("[WPKW]")},
+                      {QStringLiteral("Gebäudeheizlast:"), QStringLiteral("[HZLAST]")},
+                      {QStringLiteral("Zuschlag 1:"), QStringLiteral("[ZUSCHL1]")},
+                      {QStringLiteral("Zuschlag 2:"), QStringLiteral("[ZUSCHL2]")},
+                      {QStringLiteral("Betrieb:"), QStringLiteral("[BETRIEB]")},
+                      {QStringLiteral("Deckungsanteil:"), QStringLiteral("[DAA]")}});
+    }
+    y += 10;
+    y = Balken(kind, y, fBreite, farbe, QStringLiteral("     Grafische Darstellung der individuellen Heizkurve:"));
+    kind.addImage({0, y, 525 * fBreite / 718, 334 * fBreite / 718}, kurve, PictureFit::KeepAspect).named(QStringLiteral("Picture1"));
+    kind.height = y + 334 * fBreite / 718 + 4;
+
+    p.addBand(BandKind::PageFooter, 20).addText({0, 4, fBreite, 14}, QStringLiteral("Seite 1")).literal().aligned(Qt::AlignCenter);
+    return r;
+}

@@ -1,0 +1,134 @@
+#include "editor/hydraulics/Diagramme.h"
+
+#include "common/TBib.h"
+#include "common/Tabellenzeilen.h"
+#include "platform/db/SqlText.h"
+#include "platform/db/Statement.h"
+
+namespace D = Spalten::QOR_Diagramm;
+namespace V = Spalten::QOR_Volumen;
+namespace HV = Spalten::QOR_HK_Ventile;
+using platform::db::sqlText;
+
+namespace {
+
+void Anhaengen(QString& s, const QString& sTeil, const QString& sTrenner) {
+    if (!sTeil.isEmpty())
+        s += sTeil + sTrenner;
+}
+
+bool Passt(const TDiagrammAuswahl& a, const QString& sGeschoss) {
+    return !a.geschosse || GeschossGewaehlt(*a.geschosse, sGeschoss);
+}
+
+TQOR_DiagrammZeile Zeile(const QString& sTyp, const QString& sBeschreibung, double dWert) {
+    TQOR_DiagrammZeile z;
+    z.sTyp = sTyp;
+    z.sBeschreibung = sBeschreibung;
+    z.dWert = dWert;
+    return z;
+}
+
+} // namespace
+
+QString RaumLabel(const QString& sRaumName, const QString& sGeschoss, const QString& sWNr, const QString& sRNr) {
+    QString s;
+    Anhaengen(s, sRaumName, QStringLiteral("-"));
+    Anhaengen(s, sGeschoss, QStringLiteral("-"));
+    if (!sWNr.isEmpty() || !sRNr.isEmpty())
+        s += sWNr + QLatin1Char('.') + sRNr;
+    return s;
+}
+
+QString FlaechenLabel(const QString& sRaumName, const QString& sBauart, const QString& sGeschoss,
+                      const QString& sWNr, const QString& sRNr) {
+    QString s;
+    Anhaengen(s, sRaumName, QStringLiteral("-"));
+    Anhaengen(s, sBauart, QStringLiteral("-"));
+    Anhaengen(s, sGeschoss, QStringLiteral("-"));
+    s += sWNr + sRNr;
+    return s;
+}
+
+bool GeschossGewaehlt(const QString& sListe, const QString& sGeschoss) {
+    if (sListe.isEmpty())
+        return true;
+    return sListe.split(QLatin1Char(';'), Qt::SkipEmptyParts).contains(sGeschoss);
+}
+
+std::optional<double> Bereichswert(const QString& sText, double dLeer) {
+    const QString s = sText.trimmed();
+    if (s.isEmpty())
+        return dLeer;
+    bool ok = false;
+    const double d = QString(s).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+    if (!ok)
+        return std::nullopt;
+    return d;
+}
+
+QList<TQOR_DiagrammZeile> UeberDZeilen(const QString& sAlias, const TDiagrammAuswahl& a, const QString& sTyp) {
+    platform::db::ColumnValues wo{{HV::PjId, a.sPjID}};
+    if (!a.sHKID.isEmpty())
+        wo.append({HV::HKID, a.sHKID});
+    QList<TQOR_DiagrammZeile> l;
+    for (const TQOR_HK_VentileZeile& h : LeseZeilen<TQOR_HK_VentileZeile>(sAlias, wo)) {
+        if (h.sID.isEmpty() || h.sBauart.isEmpty() || !Passt(a, h.sGeschoss))
+            continue;
+        const double f = TBib::Text2Zahl(h.sF);
+        const double dWert = f > 0 ? TBib::Runde2(1 / f) : 0;
+        if (dWert > 0)
+            l << Zeile(sTyp, FlaechenLabel(h.sRaumName, h.sBauart, h.sGeschoss, h.sWNr, h.sRNr), dWert);
+    }
+    return l;
+}
+
+QList<TQOR_DiagrammZeile> SpezRHLZeilen(const QString& sAlias, const TDiagrammAuswahl& a, const QString& sTyp,
+                                        double dVerfahrenA) {
+    // Room records: empty row ID (body rows carry one), a room name (the circuit record has none).
+    platform::db::ColumnValues wo{{V::PjID, a.sPjID}, {V::ID, QStringLiteral("")}};
+    if (!a.sHKID.isEmpty())
+        wo.append({V::HKID, a.sHKID});
+    QList<TQOR_DiagrammZeile> l;
+    for (const TQOR_VolumenZeile& r : LeseZeilen<TQOR_VolumenZeile>(sAlias, wo)) {
+        if (r.sRaumName.isEmpty() || !Passt(a, r.sGeschoss))
+            continue;
+        l << Zeile(sTyp, RaumLabel(r.sRaumName, r.sGeschoss, r.sWNr, r.sRNr),
+                   TBib::RundeN(0, TBib::Text2Zahl(r.sSpezRaumHeizL)));
+    }
+    if (dVerfahrenA > 0)
+        l << Zeile(sTyp, QStringLiteral(">>> nach Verfahren A >>>"), dVerfahrenA);
+    return l;
+}
+
+void LoescheDiagrammTyp(const QString& sAlias, const QString& sTyp) {
+    platform::db::Statement del(sAlias, sqlText("DELETE FROM", D::Tabelle, "WHERE", D::Typ, "= :Typ"));
+    del.bind(QStringLiteral(":Typ"), sTyp);
+    del.exec();
+}
+
+void SchreibeDiagramm(const QString& sAlias, const QString& sTyp, const QList<TQOR_DiagrammZeile>& zeilen) {
+    LoescheDiagrammTyp(sAlias, sTyp);
+    FuegeZeilenEin(sAlias, zeilen);
+}
+
+QList<TQOR_DiagrammZeile> LeseDiagramm(const QString& sAlias, const QString& sTyp, TDiagrammOrdnung eOrdnung,
+                                       std::optional<std::pair<double, double>> bereich) {
+    QString sql = sqlText("SELECT", TQOR_DiagrammZeile::Spalten(), "FROM", D::Tabelle, "WHERE", D::Typ, "= :Typ");
+    if (bereich)
+        sql += sqlText(" AND", D::Wert, "> :Von AND", D::Wert, "<= :Bis");
+    if (eOrdnung == TDiagrammOrdnung::Aufsteigend)
+        sql += sqlText(" ORDER BY", D::Wert, "ASC");
+    else if (eOrdnung == TDiagrammOrdnung::Absteigend)
+        sql += sqlText(" ORDER BY", D::Wert, "DESC");
+    platform::db::Statement st(sAlias, sql);
+    st.bind(QStringLiteral(":Typ"), sTyp);
+    if (bereich) {
+        st.bind(QStringLiteral(":Von"), bereich->first);
+        st.bind(QStringLiteral(":Bis"), bereich->second);
+    }
+    QList<TQOR_DiagrammZeile> l;
+    for (st.exec(); st.next();)
+        l << TQOR_DiagrammZeile::Lies(st);
+    return l;
+}

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "editor/frame/TTeilsystem.h"
+#include "editor/hydraulics/Diagramme.h"
+#include "editor/hydraulics/DiagrammeDienst.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QToolButton;
+
+namespace platform {
+class BarChart;
+}
+
+// The result diagrams: the specific heat load and the oversizing of the current circuit on the
+// results page, and the diagram page ("Drucken-Sonderseiten" / "Diagramme") for any circuit or the
+// whole project with storey and range filters and its report page. All charts read their rows
+// from the scratch table QOR_Diagramm.
+class TDiagramme : public TTeilsystem, public TDiagrammeDienst {
+public:
+    explicit TDiagramme(TEditorKontext& k);
+    ~TDiagramme() override;
+
+    // ---- Chart fillers ------------------------------------------------------------------------------
+    void GrafikSpezRHL(double dVerfahrenA) override;
+    void GrafikUeberD() override;
+    void GrafikUeberD1();
+    void ErgebnisseFiltern(const QString& sTyp);
+    void LadeCBHK4UD();
+    void LadeCBGeschoss4UD();
+
+    // ---- Handlers -----------------------------------------------------------------------------------
+    void TabDruckenShow();
+    void RBUberDClick();
+    void CBHK4UDChange();
+    void CBGeschoss4UDChange();
+    void CBFilter1Change();
+    void BtnGeschossClick();
+    void BtnDruckUeberD1Click();
+    void BitBtn24Click();
+    void BitBtn26Click();
+    void BthUebersichtAClick();
+    // Saves a chart as a bitmap in the program folder and opens it; copies a chart to the clipboard.
+    void SpeichereBild(platform::BarChart* pChart, const QString& sDatei);
+    void KopiereBild(platform::BarChart* pChart);
+
+    // ---- Hooks of the editor window (TTeilsystem) ---------------------------------------------------
+    void AuswahlHeizkreis() override;
+
+private:
+    void AufbauErgebnisseiten();
+    void AufbauDiagrammseite();
+    // Fills a type's rows in one transaction; false after a database error (shown with sFehler).
+    bool Fuelle(const QString& sTyp, const QString& sFehler, const std::function<QList<TQOR_DiagrammZeile>()>& zeilen);
+    // Reads a type's rows into the chart; false after a database error.
+    bool Zeige(platform::BarChart* pChart, const QString& sTyp, TDiagrammOrdnung eOrdnung, const QString& sFehler,
+               std::optional<std::pair<double, double>> bereich = std::nullopt);
+    TDiagrammAuswahl Auswahl(const QString& sBereich) const;
+    QString Typ1() const;
+    void SelektiereKreis();
+    // The variable handler of the diagram page's report.
+    void BerichtWert(const QString& sName, QVariant& value) const;
+
+    platform::BarChart* DBChart1 = nullptr; // specific heat load of the circuit
+    platform::BarChart* DBChart2 = nullptr; // oversizing of the circuit
+    platform::BarChart* DBChart4 = nullptr; // the diagram page
+    QPushButton* BitBtn1 = nullptr;
+    QPushButton* BitBtn21 = nullptr;
+    QPushButton* BitBtn26 = nullptr;
+    QPushButton* BthUebersichtA = nullptr;
+    QPushButton* BitBtn19 = nullptr;
+    QPushButton* BitBtn20 = nullptr;
+    QPushButton* BitBtn24 = nullptr;
+
+    QRadioButton* RBUberD = nullptr;
+    QRadioButton* RBSpezRHzL = nullptr;
+    QComboBox* CBHK4UD = nullptr;
+    QComboBox* CBGeschoss4UD = nullptr;
+    QLineEdit* EdGeschoss4UD = nullptr;
+    QPushButton* BtnGeschoss = nullptr;
+    QComboBox* CBFilter1 = nullptr;
+    QComboBox* CBFilter2 = nullptr;
+    QCheckBox* CBFilterAusgeben = nullptr;
+    QLabel* LabUebD = nullptr;
+    QPushButton* BtnDruckUeberD1 = nullptr;
+    QPushButton* BitBtn22 = nullptr;
+    QPushButton* BitBtn23 = nullptr;
+    QWidget* GBFilter = nullptr;
+};

@@ -1,0 +1,179 @@
+// The heating-curve report: the four variants as one layout with two switches, the value handler
+// with its units, and the page's button writing the PDF under its binding name.
+
+#include "editor/heatcurve/THeizkurve.h"
+#include "editor/heatcurve/THeizkurvenbericht.h"
+
+#include "common/TBib.h"
+#include "editor/frame/TFrmVol.h"
+#include "platform/report/PreparedReport.h"
+#include "platform/report/ReportOutput.h"
+#include "platform/sys/Shell.h"
+#include "platform/ui/Widgets.h"
+
+#include "tests/editor/heatcurve/HeizkurveFixture.h"
+#include "tests/support/EditorFenster.h"
+#include "tests/support/PdfText.h"
+#include "tests/support/QtAusgabe.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace F = HeizkurveFixture;
+using namespace platform::report;
+
+namespace {
+
+TEST(Heizkurvenbericht, VariantByMakeAndHeatPump) {
+    struct Fall {
+        const char* sHersteller;
+        const char* sEintrag;
+        THeizkurvenVariante v;
+    };
+    const Fall faelle[] = {
+        {"Vaillant", "Gas-Brennwertkessel; Strang Nord>>>Zentral", THeizkurvenVariante::Vaillant},
+        {"Vaillant", "Wärmepumpe; HK EG>>>Einzel", THeizkurvenVariante::VaillantWP},
+        {"Viessmann", "Kessel; Wärmepumpe Nord>>>Einzel", THeizkurvenVariante::ViessmannWP},
+        {"Viessmann", "Kessel; HK EG>>>Mischer", THeizkurvenVariante::Viessmann},
+        {"vaillant", "", THeizkurvenVariante::Viessmann},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(HeizkurvenVariante(QString::fromUtf8(f.sHersteller), QString::fromUtf8(f.sEintrag)), f.v)
+            << f.sHersteller << " " << f.sEintrag;
+}
+
+THeizkurvenWerte Werte() {
+    THeizkurvenWerte w;
+    w.sProjekt = QStringLiteral("Haus Linde");
+    w.sAdresse = QStringLiteral("Lindenweg 3, 12345 Musterstadt");
+    w.sDatum = QStringLiteral("15.12.2026");
+    w.sEintrag = F::sWPEintrag;
+    w.sHeizkurve = QStringLiteral("0,9");
+    w.sAussen = QStringLiteral("-12");
+    w.sRaumSoll = QStringLiteral("20,8");
+    w.sHeizgrenz = QStringLiteral("15");
+    w.sVLMax = QStringLiteral("55");
+    w.sVLMin = QStringLiteral("25");
+    w.sWPkW = QStringLiteral("5");
+    w.sHzLast = QStringLiteral("10");
+    w.sZuschlag1 = QStringLiteral("0,5");
+    w.sZuschlag2 = QStringLiteral("1");
+    w.sBetrieb = BetriebsText(false, false, false, true);
+    w.sDA = QStringLiteral("98,5");
+    return w;
+}
+
+TEST(Heizkurvenbericht, ValuesCarryTheirUnitsAndUnknownNamesStay) {
+    const THeizkurvenWerte w = Werte();
+    struct Fall {
+        const char* sName;
+        const char* sOhneWP; // "?" = left unchanged
+        const char* sMitWP;
+    };
+    const Fall faelle[] = {
+        {"Projektbezeichnung", "Haus Linde", "Haus Linde"},
+        {"ADRESSE", "Lindenweg 3, 12345 Musterstadt", "Lindenweg 3, 12345 Musterstadt"},
+        {"DATUM", "15.12.2026", "15.12.2026"},
+        {"HEIZKURVE", "0,9", "0,9"},
+        {"AUSSENTEMP", "-12°C", "-12°C"},
+        {"RAUMSOLL", "20,8°C", "20,8°C"},
+        {"HEIZGRENZ", "15°C", "15°C"},
+        {"VLMAX", "55°C", "55°C"},
+        {"VLMIN", "25°C", "25°C"},
+        {"WAERMEERZ", "Wärmepumpe; Wärmepumpe EG>>>Einzel", "?"},
+        {"WPKW", "?", "5 kW"},
+        {"HZLAST", "?", "10 kW"},
+        {"ZUSCHL1", "?", "0,5 kW"},
+        {"ZUSCHL2", "?", "1 kW"},
+        {"BETRIEB", "?", "teilparallel"},
+        {"DAA", "?", "98,5%"},
+        {"datum", "?", "?"},
+        {"Page", "?", "?"},
+    };
+    for (const Fall& f : faelle)
+        for (const auto& [v, sErwartet] : {std::pair{THeizkurvenVariante::Viessmann, f.sOhneWP},
+                                           std::pair{THeizkurvenVariante::VaillantWP, f.sMitWP}}) {
+            QVariant wert(QStringLiteral("?"));
+            HeizkurvenWert(v, w, QString::fromLatin1(f.sName), wert);
+            EXPECT_EQ(wert.toString(), QString::fromUtf8(sErwartet)) << f.sName;
+        }
+    EXPECT_EQ(BetriebsText(false, false, false, false), QString());
+    EXPECT_EQ(BetriebsText(true, false, false, false), QStringLiteral("monovalent"));
+}
+
+QString Pdf(const Report& r, QTemporaryDir& dir, const char* sName) {
+    const QString s = dir.filePath(QString::fromLatin1(sName));
+    EXPECT_TRUE(exportPdf(prepareReport(r), s));
+    return s;
+}
+
+TEST(Heizkurvenbericht, HeatPumpRowsAndTitlePictureBySwitch) {
+    QImage kurve(525, 334, QImage::Format_RGB32);
+    kurve.fill(Qt::white);
+    QImage titel(340, 128, QImage::Format_RGB32);
+    titel.fill(Qt::darkCyan);
+    QTemporaryDir dir;
+    const QString sWP = Pdf(ErstelleHeizkurvenbericht(THeizkurvenVariante::VaillantWP, Werte(), kurve, titel), dir, "wp.pdf");
+    const QString t = pdfText(sWP);
+    for (const char* s : {"15.12.2026", "Projektbezeichnung:", "Haus Linde", "Lindenweg 3, 12345 Musterstadt",
+                          "Benötigte Reglereinstellung:", "Heizkurve:", "0,9", "Außentemperatur:", "-12°C",
+                          "Raumsolltemperatur:", "20,8°C", "Ermittlung Bivalenzpunkt (Temperatur):",
+                          "Nennleistung Wärmepumpe:", "5 kW", "Gebäudeheizlast:", "10 kW", "Zuschlag 1:", "0,5 kW",
+                          "Betrieb:", "teilparallel", "Deckungsanteil:", "98,5%",
+                          "Grafische Darstellung der individuellen Heizkurve:", "Seite 1"})
+        EXPECT_TRUE(t.contains(QString::fromUtf8(s))) << s;
+    EXPECT_FALSE(t.contains(QStringLiteral("Wärmeerzeuger")));
+    EXPECT_EQ(pdfImages(sWP).size(), 2); // title picture and chart
+
+    const QString sVI = Pdf(ErstelleHeizkurvenbericht(THeizkurvenVariante::Viessmann, Werte(), kurve, titel), dir, "vi.pdf");
+    const QString tv = pdfText(sVI);
+    EXPECT_TRUE(tv.contains(QStringLiteral("Wärmeerzeuger")));
+    EXPECT_TRUE(tv.contains(F::sWPEintrag));
+    EXPECT_FALSE(tv.contains(QStringLiteral("Deckungsanteil:")));
+    EXPECT_EQ(pdfImages(sVI).size(), 1); // the chart only
+}
+
+class HeizkurvenberichtFenster : public EditorFensterTest {
+protected:
+    HeizkurvenberichtFenster() {
+        F::Schreibe(QStringLiteral("qor_temp"));
+        rec.sProjektID = F::sPjId;
+        rec.sProjektName = QStringLiteral("Heizkurve: Musterweg");
+        rec.dAussenTempNorm = -12;
+        Oeffne();
+        platform::setShellHook([this](const QString& s, const QStringList&) {
+            geoeffnet << s;
+            return true;
+        });
+    }
+    ~HeizkurvenberichtFenster() override { platform::setShellHook({}); }
+    QStringList geoeffnet;
+};
+
+TEST_F(HeizkurvenberichtFenster, TheButtonWritesTheBitmapAndThePdfUnderItsName) {
+    frm->show();
+    platform::activatePage(frm->TabProjekt);
+    platform::activatePage(frm->TabHeizkurve);
+    THeizkurve& h = *frm->Teil<THeizkurve>();
+    ASSERT_EQ(h.CBWaermeerzHK->currentText(), F::sWPEintrag);
+    hook.answer(platform::Answer::No);
+    h.BtnDruckHzKurve1->click();
+    const QString sDok = QStringLiteral("Heizkurve_ Musterweg-Heizkurve-ID") + F::sPjId +
+                         QStringLiteral("-Wärmepumpe EG-Einzel.pdf");
+    const QString sPfad = tmp.file(QStringLiteral("PDFDrucke/") + sDok);
+    EXPECT_EQ(geoeffnet, QStringList{sPfad});
+    EXPECT_EQ(hook.captions(), QStringList{QStringLiteral("Information")});
+    EXPECT_TRUE(QFile::exists(tmp.file(QStringLiteral("Heizkurve.bmp"))));
+    const QString t = pdfText(sPfad);
+    EXPECT_TRUE(t.contains(QStringLiteral("Nennleistung Wärmepumpe:"))) << qPrintable(t);
+    EXPECT_TRUE(t.contains(h.LabReglerVaillant->text()));
+    EXPECT_TRUE(t.contains(QStringLiteral("teilparallel")));
+    EXPECT_FALSE(QFile::exists(tmp.file(QStringLiteral("PDFArchiv/") + sDok)));
+}
+
+} // namespace

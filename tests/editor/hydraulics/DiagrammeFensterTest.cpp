@@ -1,0 +1,115 @@
+// The result diagrams in the real editor window: the circuit's charts after a calculation, the
+// diagram page with its circuit list, range check, clipboard and report page.
+
+#include "editor/hydraulics/TDiagramme.h"
+
+#include "common/Tabellenzeilen.h"
+#include "editor/frame/TFrmVol.h"
+#include "editor/rooms/RaeumeDienst.h"
+#include "platform/chart/BarChart.h"
+#include "platform/report/ReportPreview.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Widgets.h"
+
+#include "tests/editor/hydraulics/HeizkreisFixture.h"
+#include "tests/support/EditorFenster.h"
+#include "tests/support/PdfText.h"
+#include "tests/support/QtAusgabe.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace F = HeizkreisFixture;
+
+namespace {
+
+const QString sTemp = QStringLiteral("qor_temp");
+
+class DiagrammeFenster : public EditorFensterTest {
+protected:
+    DiagrammeFenster() {
+        F::Schreibe(sTemp);
+        // A second circuit whose name begins with the first one's.
+        TQOR_VolumenZeile k = F::Kreis();
+        k.sHKID = QStringLiteral("73717800000019");
+        k.sHKName = F::sHKName + QStringLiteral(" 2");
+        FuegeZeilenEin(sTemp, QList<TQOR_VolumenZeile>{k});
+        rec.sProjektID = F::sPjId;
+        rec.sProjektName = QStringLiteral("Abgleich Musterstraße");
+        rec.dAussenTempNorm = -12;
+        Oeffne();
+    }
+    template <class W> W* Element(const char* sName) { return frm->findChild<W*>(QString::fromLatin1(sName)); }
+    QStringList Balken(const char* sChart) {
+        QStringList l;
+        for (const auto& [s, d] : Element<platform::BarChart>(sChart)->bars())
+            l << s + QLatin1Char('=') + QString::number(d);
+        return l;
+    }
+};
+
+TEST_F(DiagrammeFenster, CalculatedCircuitShowsItsChartsAndTheDiagramPageFiltersAndPrints) {
+    ASSERT_TRUE(frm->Dienst<TRaeumeDienst>().WaehleHeizkreis(F::sHKID));
+    frm->Timer1Timer();
+    Element<QPushButton>("BtnErgebnisse")->click();
+    ASSERT_TRUE(hook.shown().isEmpty()) << qPrintable(hook.captions().join(QLatin1Char('|')));
+    // Four radiators with their oversizing, largest first; three rooms by specific load.
+    const QStringList ueberD = Balken("DBChart2");
+    ASSERT_EQ(ueberD.size(), 4);
+    EXPECT_EQ(Balken("DBChart1").size(), 3);
+
+    // The diagram page: the current circuit by its whole name, its rows without the range.
+    platform::activatePage(frm->TabProjekt);
+    platform::activatePage(frm->TabDrucken);
+    platform::activatePage(frm->TabDiagramme);
+    auto* kreise = Element<QComboBox>("CBHK4UD");
+    ASSERT_EQ(kreise->count(), 3);
+    EXPECT_EQ(kreise->currentText(), F::sHKName);
+    EXPECT_EQ(Balken("DBChart4"), ueberD);
+
+    // Junk in a range combo: the box, and the chart stays.
+    auto* von = Element<QComboBox>("CBFilter1");
+    von->setEditText(QStringLiteral("1;DROP"));
+    frm->Teil<TDiagramme>()->CBFilter1Change();
+    EXPECT_EQ(hook.captions(), QStringList{QStringLiteral("Wertebereichsprüfung")});
+    EXPECT_EQ(hook.shown().at(0).text, QStringLiteral("Ungültige Eingabe im Feld: Wertebereich."));
+    EXPECT_EQ(Balken("DBChart4"), ueberD);
+    von->setEditText(QStringLiteral("1,5"));
+    frm->Teil<TDiagramme>()->CBFilter1Change();
+    for (const QString& s : Balken("DBChart4"))
+        EXPECT_GT(s.section(QLatin1Char('='), 1).toDouble(), 1.5) << qPrintable(s);
+
+    hook.clear();
+    Element<QPushButton>("BitBtn23")->click();
+    EXPECT_EQ(hook.captions(), QStringList{QStringLiteral("Hinweis")});
+    EXPECT_EQ(hook.shown().at(0).text, QStringLiteral("In die Zwischenablage kopiert."));
+
+    // The report page in the preview, exported as a PDF; its bitmap is gone afterwards.
+    const QString sPdf = tmp.file(QStringLiteral("Diagramm-Test.pdf"));
+    bool bVorschau = false;
+    {
+        platform::DialogHookGuard g([&](QDialog& d) -> std::optional<int> {
+            if (auto* p = dynamic_cast<platform::report::ReportPreview*>(&d)) {
+                bVorschau = true;
+                EXPECT_TRUE(QFile::exists(tmp.file(QStringLiteral("UeberDim.bmp"))));
+                EXPECT_TRUE(p->exportTo(sPdf));
+            }
+            return 0;
+        });
+        Element<QPushButton>("BtnDruckUeberD1")->click();
+    }
+    ASSERT_TRUE(bVorschau);
+    EXPECT_FALSE(QFile::exists(tmp.file(QStringLiteral("UeberDim.bmp"))));
+    const QString t = pdfText(sPdf);
+    for (const QString& s : {QStringLiteral("Grafische Darstellung der Überdimensionierung der Heizkörper"),
+                             QStringLiteral("Projektbezeichnung:"), QStringLiteral("Abgleich Musterstraße"),
+                             QStringLiteral("Filter: Heizkreis: #") + F::sHKName, QStringLiteral("Seite 1")})
+        EXPECT_TRUE(t.contains(s)) << qPrintable(s);
+    EXPECT_EQ(pdfImages(sPdf).size(), 1);
+}
+
+} // namespace
