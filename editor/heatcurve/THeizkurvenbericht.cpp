@@ -124,8 +124,8 @@ Report ErstelleHeizkurvenbericht(THeizkurvenVariante v, const THeizkurvenWerte& 
     qreal y = 0;
     kind.addRect({0, y, fBreite, 6}, farbe);
     y += 14;
-    kind.addText({0, y, 160, 18}, QStringLiteral("Projektbezeichnung:")).literal().bold().pointSize(10);
-    kind.addText({160, y, fBreite - 160, 18}, QStringLiteral("[Projektbezeichnung]")).bold().pointSize(10);
+    kind.addText({0, y, 180, 18}, QStringLiteral("Projektbezeichnung:")).literal().bold().pointSize(10);
+    kind.addText({180, y, fBreite - 180, 18}, QStringLiteral("[Projektbezeichnung]")).bold().pointSize(10);
     y += 20;
     kind.addText({0, y, fBreite, 18}, QStringLiteral("[ADRESSE]")).pointSize(10);
     y += 30;

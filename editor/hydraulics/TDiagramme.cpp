@@ -462,13 +462,17 @@ void TDiagramme::BtnDruckUeberD1Click() {
     Band& t = p.addBand(BandKind::ReportTitle, 60);
     t.addText({fBreite - 150, 0, 150, 16}, QStringLiteral("[DATUM]")).aligned(Qt::AlignRight | Qt::AlignVCenter);
     t.addText({0, 0, 300, 16}, QStringLiteral("[VAR]"));
-    t.addText({0, 24, 150, 18}, QStringLiteral("Projektbezeichnung:")).literal().bold().pointSize(10);
-    t.addText({150, 24, fBreite - 150, 18}, QStringLiteral("[Projektbezeichnung]")).bold().pointSize(10);
+    t.addText({0, 24, 180, 18}, QStringLiteral("Projektbezeichnung:")).literal().bold().pointSize(10);
+    t.addText({180, 24, fBreite - 180, 18}, QStringLiteral("[Projektbezeichnung]")).bold().pointSize(10);
     Band& k = p.addBand(BandKind::Child, 800);
     k.addText({0, 0, fBreite, 18}, QStringLiteral("[DIAGRAMM]")).bold().pointSize(10);
     k.addText({0, 20, fBreite, 16}, QStringLiteral("[ADRESSE]"));
     k.addText({0, 38, fBreite, 16}, QStringLiteral("[FILTER]"));
-    k.addImage({0, 58, std::min<qreal>(684, fBreite), 700}, DBChart4->image(), PictureFit::KeepAspect);
+    // The chart at the top of its place, in its own proportions.
+    const QImage bild = DBChart4->image();
+    const qreal fBild = std::min<qreal>(684, fBreite);
+    const qreal hBild = bild.width() > 0 ? std::min<qreal>(745, fBild * bild.height() / bild.width()) : 0;
+    k.addImage({0, 58, fBild, hBild}, bild, PictureFit::KeepAspect);
     p.addBand(BandKind::PageFooter, 20).addText({0, 4, fBreite, 14}, QStringLiteral("Seite 1")).literal().aligned(Qt::AlignCenter);
     showPreview(prepareReport(r), platform::programPath(QStringLiteral("Diagramm.pdf")), &frm.Fenster());
     QFile::remove(sBild);
