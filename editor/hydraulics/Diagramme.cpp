@@ -5,6 +5,8 @@
 #include "platform/db/SqlText.h"
 #include "platform/db/Statement.h"
 
+#include <algorithm>
+
 namespace D = Spalten::QOR_Diagramm;
 namespace V = Spalten::QOR_Volumen;
 namespace HV = Spalten::QOR_HK_Ventile;
@@ -65,6 +67,18 @@ std::optional<double> Bereichswert(const QString& sText, double dLeer) {
     if (!ok)
         return std::nullopt;
     return d;
+}
+
+QStringList Geschosse(const QString& sAlias, const QString& sPjID) {
+    QList<TQOR_VolumenZeile> raeume = LeseZeilen<TQOR_VolumenZeile>(sAlias, {{V::PjID, sPjID}, {V::ID, QStringLiteral("")}});
+    std::stable_sort(raeume.begin(), raeume.end(), [](const TQOR_VolumenZeile& a, const TQOR_VolumenZeile& b) {
+        return a.iGeschoss4P.value_or(0) > b.iGeschoss4P.value_or(0);
+    });
+    QStringList sl;
+    for (const TQOR_VolumenZeile& r : std::as_const(raeume))
+        if (!r.sRaumName.isEmpty() && !r.sGeschoss.isEmpty() && !sl.contains(r.sGeschoss))
+            sl << r.sGeschoss;
+    return sl;
 }
 
 QList<TQOR_DiagrammZeile> UeberDZeilen(const QString& sAlias, const TDiagrammAuswahl& a, const QString& sTyp) {

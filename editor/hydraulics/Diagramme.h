@@ -32,6 +32,10 @@ bool GeschossGewaehlt(const QString& sListe, const QString& sGeschoss);
 // nullopt when the text is no number.
 std::optional<double> Bereichswert(const QString& sText, double dLeer);
 
+// The storeys of the project's rooms, each once, in the order of the rooms' storey key (highest
+// first) and name.
+QStringList Geschosse(const QString& sAlias, const QString& sPjID);
+
 // Which rows a fill takes: the project's (empty circuit) or one circuit's, and for the diagram
 // page a storey list.
 struct TDiagrammAuswahl {

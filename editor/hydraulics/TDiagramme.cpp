@@ -292,22 +292,14 @@ void TDiagramme::LadeCBHK4UD() {
     CBHK4UD->setCurrentIndex(0);
 }
 
+// The storeys come from the rooms' records: the tree's room texts carry no storey.
 void TDiagramme::LadeCBGeschoss4UD() {
     CBGeschoss4UD->clear();
     CBGeschoss4UD->addItem(QString());
-    for (QTreeWidgetItem* n : frm.Tree1->allNodes()) {
-        if (platform::Tree::level(n) != 2)
-            continue;
-        const QString s = n->text(0);
-        const qsizetype i = s.indexOf(QLatin1Char(':'));
-        if (i < 3)
-            continue;
-        QString sGeschoss = s.mid(std::max<qsizetype>(0, i - 4), std::min<qsizetype>(4, i));
-        sGeschoss.replace(QChar(0x00B7), QLatin1Char(' ')).replace(QLatin1Char(':'), QLatin1Char(' '));
-        sGeschoss = sGeschoss.trimmed();
-        if (CBGeschoss4UD->findText(sGeschoss, Qt::MatchExactly) < 0)
-            CBGeschoss4UD->addItem(sGeschoss);
-    }
+    QStringList sl;
+    platform::db::runShowingErrors({QStringLiteral("Fehler beim DB-Zugriff! \nLadeCBGeschoss4UD")},
+                                   [&] { sl = Geschosse(frm.sAliasTemp, frm.pIoData->sProjektID); });
+    CBGeschoss4UD->addItems(sl);
     CBGeschoss4UD->setCurrentIndex(0);
 }
 
@@ -378,11 +370,10 @@ void TDiagramme::CBFilter1Change() {
 }
 
 void TDiagramme::BtnGeschossClick() {
+    // The dialog puts "alle" before the storeys.
     QStringList sl;
-    for (int i = 0; i < CBGeschoss4UD->count(); ++i)
+    for (int i = 1; i < CBGeschoss4UD->count(); ++i)
         sl << CBGeschoss4UD->itemText(i);
-    if (!sl.isEmpty())
-        sl[0] = QStringLiteral("alle");
     const QPoint pos(frm.Fenster().x() + GBFilter->x(), frm.Fenster().y() + 100);
     QString sFilter = EdGeschoss4UD->text();
     if (TFrmGeschossAuswahl::WaehleGeschosse(&frm.Fenster(), pos, sl, sFilter))

@@ -121,6 +121,8 @@ TEST_F(DiagrammTabelle, SpecificLoadWithProcedureAAndTheRangeFilter) {
               (QStringList{QStringLiteral("Wohnen-EG-=65"), QStringLiteral(">>> nach Verfahren A >>>=70")}));
     EXPECT_EQ(Texte(LeseDiagramm(sAlias, Diagrammtyp::UeberD1, TDiagrammOrdnung::Absteigend, std::pair{1.25, 5.0})),
               QStringList{QStringLiteral("Bad-Flachheizkörper-G-102=3.33")});
+    // The storeys the storey dialog offers, from the rooms.
+    EXPECT_EQ(Geschosse(sAlias, sPj), (QStringList{QStringLiteral("EG"), QStringLiteral("OG"), QStringLiteral("DG")}));
     // A refill replaces only its own type.
     platform::db::runInTransaction(sAlias, {QStringLiteral("x")}, [&] { SchreibeDiagramm(sAlias, Diagrammtyp::UeberD1, {}); });
     EXPECT_EQ(LeseDiagramm(sAlias, Diagrammtyp::SpezRHL1, TDiagrammOrdnung::Keine).size(), 3);
