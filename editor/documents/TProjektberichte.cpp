@@ -2,6 +2,7 @@
 
 #include <QColor>
 
+#include <memory>
 #include <vector>
 
 using namespace platform::report;
@@ -408,38 +409,61 @@ void Einstellwerte(Report& r, const TDruckDaten& d, bool bFBH) {
 
 // ---- Room heat load ----------------------------------------------------------------------------------
 
-// One line of the heat-load report: the room's fields, then its surface's (the room's own win where
-// both tables have a column of that name), then the variant's U-value, conductivity and thickness.
-QVariantHash RaumFelder(const TRaumBauteilZeile& z, bool bIst) {
-    // A room without envelope rows: its surface columns print empty.
-    QVariantHash h = Felder(z.flaeche.value_or(TQOR_Kor_MastdatZeile{}));
-    for (const char* n : {"UWert", "WLS", "Dicke"})
-        h.insert(QString::fromLatin1(n), QString());
-    if (z.flaeche) {
-        const auto& f = *z.flaeche;
-        if (bIst) {
-            h.insert(QStringLiteral("UWert"), f.sKMittel);
-            h.insert(QStringLiteral("WLS"), f.sWLZ);
-            const QString sD = f.sDaemmstaerke;
-            h.insert(QStringLiteral("Dicke"), sD.isEmpty() ? QVariant(QString()) : QVariant(Zahl(sD) * 100));
-        } else {
-            h.insert(QStringLiteral("UWert"), f.dUSan ? QVariant(*f.dUSan) : QVariant(QString()));
-            h.insert(QStringLiteral("WLS"), f.iWLGPauschal ? QVariant(double(*f.iWLGPauschal) / 1000.0) : QVariant(QString()));
-            h.insert(QStringLiteral("Dicke"), f.sDaemstaerkeSan);
+// The lines of the heat-load report, read by column name when the layout asks: the room's fields,
+// then its surface's (the room's own win where both tables have a column of that name), then the
+// variant's U-value, conductivity and thickness. A room without envelope rows prints its surface
+// columns empty. Nothing is copied into per-line tables: 6,000 lines stay cheap.
+DataSet RaeumeDatensatz(const QList<TRaumBauteilZeile>& raeume, bool bIst) {
+    struct TZeile {
+        QList<QVariant> raum, flaeche, variante;
+    };
+    static const QHash<QString, QPair<int, int>> spalten = [] {
+        QHash<QString, QPair<int, int>> h;
+        const QStringList& f = TQOR_Kor_MastdatZeile::Spalten();
+        for (int i = 0; i < f.size(); ++i)
+            h.insert(f.at(i), {1, i});
+        const QStringList& r = TQOR_VolumenZeile::Spalten();
+        for (int i = 0; i < r.size(); ++i)
+            h.insert(r.at(i), {0, i});
+        h.insert(QStringLiteral("UWert"), {2, 0});
+        h.insert(QStringLiteral("WLS"), {2, 1});
+        h.insert(QStringLiteral("Dicke"), {2, 2});
+        return h;
+    }();
+    auto zeilen = std::make_shared<std::vector<TZeile>>();
+    zeilen->reserve(size_t(raeume.size()));
+    for (const TRaumBauteilZeile& z : raeume) {
+        TZeile t;
+        t.raum = z.raum.Werte();
+        if (z.flaeche) {
+            const auto& f = *z.flaeche;
+            t.flaeche = f.Werte();
+            if (bIst)
+                t.variante = {f.sKMittel, f.sWLZ,
+                              f.sDaemmstaerke.isEmpty() ? QVariant(QString()) : QVariant(Zahl(f.sDaemmstaerke) * 100)};
+            else
+                t.variante = {f.dUSan ? QVariant(*f.dUSan) : QVariant(QString()),
+                              f.iWLGPauschal ? QVariant(double(*f.iWLGPauschal) / 1000.0) : QVariant(QString()),
+                              f.sDaemstaerkeSan};
         }
+        zeilen->push_back(std::move(t));
     }
-    const QVariantHash raum = Felder(z.raum);
-    for (auto it = raum.cbegin(); it != raum.cend(); ++it)
-        h.insert(it.key(), it.value());
-    return h;
+    DataSet ds;
+    ds.rows = int(zeilen->size());
+    ds.value = [zeilen](int iZeile, const QString& sFeld) -> QVariant {
+        const auto it = spalten.constFind(sFeld);
+        if (it == spalten.constEnd())
+            return {};
+        const TZeile& t = (*zeilen)[size_t(iZeile)];
+        const QList<QVariant>& l = it->first == 0 ? t.raum : it->first == 1 ? t.flaeche : t.variante;
+        const QVariant v = l.value(it->second);
+        return v.isValid() ? v : QVariant(QString());
+    };
+    return ds;
 }
 
 void Raumheizlast(Report& r, const TDruckDaten& d, bool bIst) {
-    QList<QVariantHash> zeilen;
-    zeilen.reserve(d.raeume.size());
-    for (const TRaumBauteilZeile& z : d.raeume)
-        zeilen << RaumFelder(z, bIst);
-    r.dataSets.insert(QStringLiteral("Raeume"), DataSet::fromRecords(zeilen));
+    r.dataSets.insert(QStringLiteral("Raeume"), RaeumeDatensatz(d.raeume, bIst));
 
     ReportPage& p = r.addPage(QPageLayout::Landscape);
     const qreal fBreite = p.contentUnits().width();
