@@ -15,6 +15,7 @@
 #include "platform/sys/Messages.h"
 #include "platform/sys/ProgramFolder.h"
 #include "platform/ui/Grid.h"
+#include "tests/support/Kind.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -60,7 +61,7 @@ static void BM_Ergebnisseite_Fenster_60Heizkoerper(benchmark::State& state) {
             h.SchreibeErg2Grid(h.Ergebnis.rechnung.dFVerhaeltnis);
             h.ZeigeHinweise();
             QCoreApplication::processEvents(); // the page painted
-            iZeilen = h.GrdErg->rows() - 4;
+            iZeilen = Kind<platform::Grid>(h, "GrdErg")->rows() - 4;
         }
         state.counters["Heizkoerper"] = iZeilen;
         if (iZeilen != 60)

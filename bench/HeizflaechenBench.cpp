@@ -10,6 +10,7 @@
 #include "platform/db/Statement.h"
 #include "platform/sys/Messages.h"
 #include "platform/ui/Grid.h"
+#include "tests/support/Kind.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -52,7 +53,7 @@ struct HKUmgebung {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    platform::Grid& G() { return *hz->GrdHK; }
+    platform::Grid& G() { return *Kind<platform::Grid>(*hz, "GrdHK"); }
 
     // The user types a cell and leaves it.
     void Tippe(int c, int r, const QString& s) {
@@ -66,10 +67,10 @@ struct HKUmgebung {
         const int r = G().currentGridRow();
         G().selectCell(HKSpalte::Bauart, r);
         {
-            const QSignalBlocker block(hz->CBBauart);
-            hz->CBBauart->setCurrentIndex(-1);
+            const QSignalBlocker block(Kind<QComboBox>(*hz, "CBBauart"));
+            Kind<QComboBox>(*hz, "CBBauart")->setCurrentIndex(-1);
         }
-        hz->CBBauart->setCurrentIndex(hz->CBBauart->findText(kBauart));
+        Kind<QComboBox>(*hz, "CBBauart")->setCurrentIndex(Kind<QComboBox>(*hz, "CBBauart")->findText(kBauart));
         Tippe(HKSpalte::Typ, r, QStringLiteral("22"));
         Tippe(HKSpalte::Hoehe, r, QStringLiteral("600"));
         return r;

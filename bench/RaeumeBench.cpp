@@ -5,6 +5,7 @@
 
 #include "platform/sys/Messages.h"
 #include "platform/ui/Tree.h"
+#include "tests/support/Kind.h"
 
 #include <QCoreApplication>
 #include <QTreeWidgetItem>
@@ -36,7 +37,7 @@ static void BM_BaumLaden40Heizkreise600Raeume(benchmark::State& state) {
     RaeumeUmgebung e;
     for (auto _ : state)
         e.R().TreeLaden();
-    state.counters["Knoten"] = double(e.R().Tree1->allNodes().size());
+    state.counters["Knoten"] = double(Kind<platform::Tree>(e.R(), "Tree1")->allNodes().size());
 }
 BENCHMARK(BM_BaumLaden40Heizkreise600Raeume)->Unit(benchmark::kMillisecond)->Iterations(20);
 
@@ -46,7 +47,7 @@ BENCHMARK(BM_BaumLaden40Heizkreise600Raeume)->Unit(benchmark::kMillisecond)->Ite
 static void BM_RaumKlick(benchmark::State& state) {
     RaeumeUmgebung e;
     std::vector<QTreeWidgetItem*> raeume;
-    for (QTreeWidgetItem* k : e.R().Tree1->allNodes())
+    for (QTreeWidgetItem* k : Kind<platform::Tree>(e.R(), "Tree1")->allNodes())
         if (platform::Tree::level(k) == 2)
             raeume.push_back(k);
     const bool bAnderer = state.range(0) != 0;
@@ -54,8 +55,8 @@ static void BM_RaumKlick(benchmark::State& state) {
     QTreeWidgetItem* b = bAnderer ? raeume.back() : raeume.at(1);
     int i = 0;
     for (auto _ : state) {
-        e.R().Tree1->selectNode(++i % 2 ? a : b);
-        e.R().Tree1Click(e.R().Tree1);
+        Kind<platform::Tree>(e.R(), "Tree1")->selectNode(++i % 2 ? a : b);
+        e.R().Tree1Click(Kind<platform::Tree>(e.R(), "Tree1"));
     }
 }
 BENCHMARK(BM_RaumKlick)

@@ -9,6 +9,7 @@
 
 #include "platform/db/Statement.h"
 #include "platform/sys/Messages.h"
+#include "tests/support/Kind.h"
 
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -68,8 +69,8 @@ static void BM_Anlagenschema_Abgleich40Straenge(benchmark::State& state) {
     }
     auto frm = std::make_unique<TFrmVol>(&u.rec);
     THydraulik& h = *frm->Teil<THydraulik>();
-    h.EdLaengeZul->setText(QStringLiteral("60"));
-    h.EdInnenDZul->setText(QStringLiteral("39"));
+    Kind<QLineEdit>(h, "EdLaengeZul")->setText(QStringLiteral("60"));
+    Kind<QLineEdit>(h, "EdInnenDZul")->setText(QStringLiteral("39"));
     int iAbgeschlossen = 0, iAngehoben = 0;
     double dMs = 0;
     for (auto _ : state) {

@@ -11,6 +11,7 @@
 #include "editor/rooms/THeizkreisSeite.h"
 
 #include "platform/sys/Messages.h"
+#include "tests/support/Kind.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -39,7 +40,7 @@ static void BM_Vorlaufsuche_Fenster_20Heizkoerper(benchmark::State& state) {
     THeizkreisSeite& hk = *frm->Teil<THeizkreisSeite>();
     hk.HKDatenLaden();
     int iRechnungen = 0;
-    QObject::connect(h.PB1, &QProgressBar::valueChanged, h.PB1, [&](int i) { iRechnungen += i == 20; });
+    QObject::connect(Kind<QProgressBar>(h, "PB1"), &QProgressBar::valueChanged, Kind<QProgressBar>(h, "PB1"), [&](int i) { iRechnungen += i == 20; });
     int iSuchen = 0;
     double dErgebnis = 0;
     for (auto _ : state) {

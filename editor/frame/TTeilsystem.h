@@ -128,6 +128,10 @@ public:
     virtual void Schliessen() {}
     virtual void GroesseGeaendert() {}
 
+    // The window holding the subsystem's pages; their controls carry their design names as
+    // object names (how tests reach the private controls).
+    QWidget& Fenster() const { return frm.Fenster(); }
+
 protected:
     TEditorKontext& frm;
 };

@@ -36,28 +36,6 @@ class THydraulik : public TTeilsystem, public THydraulikDienst {
 public:
     explicit THydraulik(TEditorKontext& k);
 
-    // System scheme (TabZentP).
-    platform::Grid* GrdZP = nullptr;
-    QGroupBox* GBVerteilleitung = nullptr;
-    QLineEdit* EdLaengeZul = nullptr;
-    QComboBox* CBRohrDimZul = nullptr;
-    QLineEdit* EdInnenDZul = nullptr;
-    QLineEdit* EdZuschlag = nullptr;
-    QLabel* LabRohrWid = nullptr;
-    QLabel* LabDruckVZul = nullptr;
-    QWidget* PnlZentralwerte = nullptr; // central values, not shown
-    QLabel* LabVLMax = nullptr;
-    QLabel* LabRLTemp = nullptr;
-    QLabel* LabAnlVStr = nullptr;
-    QLabel* LabDiffDruckZP = nullptr;
-
-    // ---- System scheme and central-pump balancing (THydraulik_Schema.cpp) ----
-    QWidget* PnlKeineZP = nullptr;              // "Keine Stränge vorhanden..." over the page
-    QWidget* PnlBerechnung = nullptr;           // shown while the balancing runs
-    QLabel* ImOKZP = nullptr;                   // balancing completed
-    QToolButton* BtnBerechnenZP = nullptr;      // "Volumenstrom neu berechnen"
-    QToolButton* BtnDruckeUebersicht = nullptr; // "Übersicht als Bitmap speichern."
-    QPushButton* BtnZentrPumpe = nullptr;       // hidden "Go"
     TZPAbgleich ZPAbgleich;                     // the last balancing
     void BtnZentrPumpeClick();
     void LoescheGrdZPWerte();
@@ -72,60 +50,8 @@ public:
     // "Stranguebersicht.bmp" in the user's data folder.
     static QString UebersichtDatei();
 
-    // Results page.
-    QWidget* Panel35 = nullptr;
-    QRadioButton* RBNeubau = nullptr;
-    QRadioButton* RBSanierung = nullptr;
-    QLabel* LabRErf = nullptr;
-    QLabel* LabAWertErf = nullptr;
-    QLabel* LabMStrVErfuellt = nullptr;
-    QLabel* LabBaujahr = nullptr;
-    QWidget* PanelFBH1 = nullptr; // underfloor marker of the results page
-    QToolButton* SpeedButton7 = nullptr; // the sizing hint on the oversizing page
     void SpeedButton7Click();
-    QLabel* ImageAnm = nullptr;   // opens the remark templates
-    QPushButton* BitBtn18 = nullptr;
 
-    // Expert inputs, hidden until the key F3.
-    QLabel* LabZuschlag = nullptr;
-    QComboBox* CBZuschlag = nullptr;
-    QLabel* LabKVVerteiler = nullptr;
-    QLineEdit* EdKVVerteiler = nullptr;
-    QLabel* LabMaxLWR = nullptr;
-    QLineEdit* EdMaxLWR = nullptr;
-    QLabel* LabUebPMin = nullptr;
-    QLabel* LabPMin = nullptr;
-    QToolButton* BtnPMinHoch = nullptr;
-    QToolButton* BtnPMinRunter = nullptr;
-    QLabel* LabUebWVL = nullptr;
-    QLabel* LabWVL = nullptr;
-    QToolButton* BtnWVLHoch = nullptr;
-    QToolButton* BtnWVLRunter = nullptr;
-    QLabel* LabVAUnEinh = nullptr;
-    QLabel* LabVAEinh = nullptr;
-    QLabel* Label113 = nullptr;
-    QToolButton* SpeedButton3 = nullptr;
-    QToolButton* SpeedButton4 = nullptr;
-    QLabel* LabVorgabeSpreizung = nullptr;
-
-    // ---- Circuit calculation (THydraulik_Ergebnisse.cpp) ----
-    // Results page, group "Heizkreis-Parameter".
-    QGroupBox* GBHKParameter = nullptr;
-    QPushButton* BtnErgebnisse = nullptr;
-    QProgressBar* PB1 = nullptr;
-    QLabel* ImOK = nullptr;
-    QLabel* LabVorlaufUngueltig = nullptr;
-    QRadioButton* RBAuto = nullptr;
-    QRadioButton* RBManu = nullptr;
-    QLabel* LabFlaecheGes = nullptr;
-    QPlainTextEdit* MemoHinweis = nullptr; // "Wichtige Hinweise"
-    // "Eingestellte Heizkurve:" (TabRegler).
-    QLabel* LabSteil = nullptr;
-    QLineEdit* EdSteil = nullptr;
-    QLabel* LabParal = nullptr;
-    QLineEdit* EdParal = nullptr;
-    // Plant components page.
-    QPushButton* BtnErgUpdate = nullptr;
     // The last calculation of the selected circuit (grid, evaluation and diagrams read it).
     THydraulikErgebnis Ergebnis;
 
@@ -169,17 +95,6 @@ public:
     // The highest air-change rate the room page accepts (EdMaxLWR, setting "MaxLWR"), 1/h.
     double MaxLuftwechsel() const override;
 
-    // ---- Results grid, lights and hints (THydraulik_Ergebnisgrid.cpp) ----
-    platform::Grid* GrdErg = nullptr; // on TabErgebnisse, a view of the last calculation
-    QPushButton* BtnErg2Excel = nullptr;
-    QWidget* PnlUrteil = nullptr; // the four lights with their labels
-    QLabel* AmpelA = nullptr;
-    QLabel* AmpelM = nullptr;
-    QLabel* AmpelR = nullptr;
-    QLabel* AmpelVL = nullptr;
-    QLabel* LabAmpelVL = nullptr;
-    QLabel* LabMStr15 = nullptr;    // total M'15 of the last evaluation (not shown)
-    QChartView* DBChart6 = nullptr; // on TabAnzHK
     // The lights as the last evaluation (or the flow-temperature search) set them.
     TAmpeln Ampeln;
     void SetzeAmpeln(const TAmpeln& ampeln);
@@ -194,28 +109,6 @@ public:
     // the evaluation into the circuit record, with Hinweise from the filled memo.
     void ZeigeHinweise();
     void SchreibeErgebnisseAmHeizkreisStep3(const QString& sHKID, const TErgebnisseStep3& s);
-    // ---- Flow temperature, optimisation, remarks, procedure A ----
-    // (THydraulik_Vorlauf.cpp, THydraulik_Optimierung.cpp, THydraulik_Anmerkungen.cpp)
-    QToolButton* BtnVorlHoch = nullptr;
-    QToolButton* BtnVorlRunter = nullptr;
-    QPushButton* BtnVorlErm = nullptr;
-    QLabel* ImVorlOK = nullptr;
-    QLabel* Label131 = nullptr;
-    QComboBox* CBVHerst1 = nullptr;
-    QComboBox* CBVTyp1 = nullptr;
-    QPushButton* BtnTausch = nullptr;
-    QPushButton* BtnBaujahrAkt = nullptr; // hidden
-    QWidget* PnlAnm = nullptr;
-    platform::Grid* GrdAnm = nullptr;
-    QPlainTextEdit* MemoVorlage = nullptr;
-    QPushButton* BitBtn5 = nullptr;
-    QPushButton* BitBtn16 = nullptr;
-    QPushButton* BitBtn14 = nullptr;
-    QPushButton* BitBtn11 = nullptr;
-    QPushButton* BitBtn17 = nullptr;
-    QPushButton* BitBtn13 = nullptr;
-    QRadioButton* RBUe = nullptr;
-    QRadioButton* RBAn = nullptr;
     // The procedure-A value of the last full calculation or building-year change (W/m²): what the
     // chart of specific heat loads draws as its comparison line.
     double dSpezRHzLastA = 0;
@@ -265,11 +158,6 @@ public:
     void TimerSchritt(int iSchritt, TTimerTick& tick) override;
     void ProjektSammeln(TQOR_DatenZeile& projekt) const override;
 
-    // ---- Plant inputs and pump choice (THydraulik_Anlage.cpp) ----
-    // On the plant page's group "Angaben des Pumpenherstellers".
-    QPushButton* BtnPumpenWerte = nullptr;
-    QCheckBox* CB_Aktualisieren = nullptr;
-    QPushButton* BtnModus = nullptr;
     void CBZuschlagChange();
     void BtnPMinHochClick();
     void BtnPMinRunterClick();
@@ -291,6 +179,122 @@ public:
     bool PumpenwahlUeberSeite() const;
 
 private:
+    // System scheme (TabZentP).
+    platform::Grid* GrdZP = nullptr;
+    QGroupBox* GBVerteilleitung = nullptr;
+    QLineEdit* EdLaengeZul = nullptr;
+    QComboBox* CBRohrDimZul = nullptr;
+    QLineEdit* EdInnenDZul = nullptr;
+    QLineEdit* EdZuschlag = nullptr;
+    QLabel* LabRohrWid = nullptr;
+    QLabel* LabDruckVZul = nullptr;
+    QWidget* PnlZentralwerte = nullptr; // central values, not shown
+    QLabel* LabVLMax = nullptr;
+    QLabel* LabRLTemp = nullptr;
+    QLabel* LabAnlVStr = nullptr;
+    QLabel* LabDiffDruckZP = nullptr;
+
+    // ---- System scheme and central-pump balancing (THydraulik_Schema.cpp) ----
+    QWidget* PnlKeineZP = nullptr;              // "Keine Stränge vorhanden..." over the page
+    QWidget* PnlBerechnung = nullptr;           // shown while the balancing runs
+    QLabel* ImOKZP = nullptr;                   // balancing completed
+    QToolButton* BtnBerechnenZP = nullptr;      // "Volumenstrom neu berechnen"
+    QToolButton* BtnDruckeUebersicht = nullptr; // "Übersicht als Bitmap speichern."
+    QPushButton* BtnZentrPumpe = nullptr;       // hidden "Go"
+    // Results page.
+    QWidget* Panel35 = nullptr;
+    QRadioButton* RBNeubau = nullptr;
+    QRadioButton* RBSanierung = nullptr;
+    QLabel* LabRErf = nullptr;
+    QLabel* LabAWertErf = nullptr;
+    QLabel* LabMStrVErfuellt = nullptr;
+    QLabel* LabBaujahr = nullptr;
+    QWidget* PanelFBH1 = nullptr; // underfloor marker of the results page
+    QToolButton* SpeedButton7 = nullptr; // the sizing hint on the oversizing page
+    QLabel* ImageAnm = nullptr;   // opens the remark templates
+    QPushButton* BitBtn18 = nullptr;
+    // Expert inputs, hidden until the key F3.
+    QLabel* LabZuschlag = nullptr;
+    QComboBox* CBZuschlag = nullptr;
+    QLabel* LabKVVerteiler = nullptr;
+    QLineEdit* EdKVVerteiler = nullptr;
+    QLabel* LabMaxLWR = nullptr;
+    QLineEdit* EdMaxLWR = nullptr;
+    QLabel* LabUebPMin = nullptr;
+    QLabel* LabPMin = nullptr;
+    QToolButton* BtnPMinHoch = nullptr;
+    QToolButton* BtnPMinRunter = nullptr;
+    QLabel* LabUebWVL = nullptr;
+    QLabel* LabWVL = nullptr;
+    QToolButton* BtnWVLHoch = nullptr;
+    QToolButton* BtnWVLRunter = nullptr;
+    QLabel* LabVAUnEinh = nullptr;
+    QLabel* LabVAEinh = nullptr;
+    QLabel* Label113 = nullptr;
+    QToolButton* SpeedButton3 = nullptr;
+    QToolButton* SpeedButton4 = nullptr;
+    QLabel* LabVorgabeSpreizung = nullptr;
+
+    // ---- Circuit calculation (THydraulik_Ergebnisse.cpp) ----
+    // Results page, group "Heizkreis-Parameter".
+    QGroupBox* GBHKParameter = nullptr;
+    QPushButton* BtnErgebnisse = nullptr;
+    QProgressBar* PB1 = nullptr;
+    QLabel* ImOK = nullptr;
+    QLabel* LabVorlaufUngueltig = nullptr;
+    QRadioButton* RBAuto = nullptr;
+    QRadioButton* RBManu = nullptr;
+    QLabel* LabFlaecheGes = nullptr;
+    QPlainTextEdit* MemoHinweis = nullptr; // "Wichtige Hinweise"
+    // "Eingestellte Heizkurve:" (TabRegler).
+    QLabel* LabSteil = nullptr;
+    QLineEdit* EdSteil = nullptr;
+    QLabel* LabParal = nullptr;
+    QLineEdit* EdParal = nullptr;
+    // Plant components page.
+    QPushButton* BtnErgUpdate = nullptr;
+
+    // ---- Results grid, lights and hints (THydraulik_Ergebnisgrid.cpp) ----
+    platform::Grid* GrdErg = nullptr; // on TabErgebnisse, a view of the last calculation
+    QPushButton* BtnErg2Excel = nullptr;
+    QWidget* PnlUrteil = nullptr; // the four lights with their labels
+    QLabel* AmpelA = nullptr;
+    QLabel* AmpelM = nullptr;
+    QLabel* AmpelR = nullptr;
+    QLabel* AmpelVL = nullptr;
+    QLabel* LabAmpelVL = nullptr;
+    QLabel* LabMStr15 = nullptr;    // total M'15 of the last evaluation (not shown)
+    QChartView* DBChart6 = nullptr; // on TabAnzHK
+
+    // ---- Flow temperature, optimisation, remarks, procedure A ----
+    // (THydraulik_Vorlauf.cpp, THydraulik_Optimierung.cpp, THydraulik_Anmerkungen.cpp)
+    QToolButton* BtnVorlHoch = nullptr;
+    QToolButton* BtnVorlRunter = nullptr;
+    QPushButton* BtnVorlErm = nullptr;
+    QLabel* ImVorlOK = nullptr;
+    QLabel* Label131 = nullptr;
+    QComboBox* CBVHerst1 = nullptr;
+    QComboBox* CBVTyp1 = nullptr;
+    QPushButton* BtnTausch = nullptr;
+    QPushButton* BtnBaujahrAkt = nullptr; // hidden
+    QWidget* PnlAnm = nullptr;
+    platform::Grid* GrdAnm = nullptr;
+    QPlainTextEdit* MemoVorlage = nullptr;
+    QPushButton* BitBtn5 = nullptr;
+    QPushButton* BitBtn16 = nullptr;
+    QPushButton* BitBtn14 = nullptr;
+    QPushButton* BitBtn11 = nullptr;
+    QPushButton* BitBtn17 = nullptr;
+    QPushButton* BitBtn13 = nullptr;
+    QRadioButton* RBUe = nullptr;
+    QRadioButton* RBAn = nullptr;
+
+    // ---- Plant inputs and pump choice (THydraulik_Anlage.cpp) ----
+    // On the plant page's group "Angaben des Pumpenherstellers".
+    QPushButton* BtnPumpenWerte = nullptr;
+    QCheckBox* CB_Aktualisieren = nullptr;
+    QPushButton* BtnModus = nullptr;
+
     friend class TFensterStrangRechner;
     void AufbauSeiten();
     void AufbauErgebnisse();

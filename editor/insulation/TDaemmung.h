@@ -13,14 +13,8 @@ class TDaemmung : public TTeilsystem, public TDaemmungDienst {
 public:
     explicit TDaemmung(TEditorKontext& k);
 
-    QLabel* Label255 = nullptr;
-    QLabel* LabVariante = nullptr;
-    // Read-only information memo of the page; the project-wide recalculations append their
-    // progress to it.
-    QPlainTextEdit* MemoDaemmInfo = nullptr;
     // Appends a line to MemoDaemmInfo.
     void Protokolliere(const QString& sZeile) override;
-    QPushButton* BtnRaumTemp = nullptr; // "Raumtemperatur bearbeiten"
 
     void SetzeAliasWdm();
     bool PruefeIstzustand();
@@ -34,5 +28,12 @@ public:
     void TimerSchritt(int iSchritt, TTimerTick& tick) override;
 
 private:
+    QLabel* Label255 = nullptr;
+    QLabel* LabVariante = nullptr;
+    // Read-only information memo of the page; the project-wide recalculations append their
+    // progress to it.
+    QPlainTextEdit* MemoDaemmInfo = nullptr;
+    QPushButton* BtnRaumTemp = nullptr; // "Raumtemperatur bearbeiten"
+
     void AufbauSeiten();
 };

@@ -603,7 +603,7 @@ void THeizkreisSeite::Vorbereiten() {
     LabHK2 = kopf(frm.TabHKErg, "LabHK2");
     if (auto* r = frm.Teil<THeizkreiseRaeume>()) {
         if (PlanAnlage)
-            PlanAnlage->Unter(r->PnlKeinePumpe);
+            r->LegeUnterPumpenAbdeckung(*PlanAnlage);
     }
     for (QWidget* pnl : {Panel22, Panel23, Panel24}) {
         const QWidget* zeile = pnl->parentWidget();

@@ -45,134 +45,7 @@ public:
     explicit THeizkreisSeite(TEditorKontext& k);
     ~THeizkreisSeite() override;
 
-    // The current circuit's name heading the circuit, plant and results pages.
-    QLabel* LabHK = nullptr;
-    QLabel* LabHK1 = nullptr;
-    QLabel* LabHK2 = nullptr;
     void ZeigeHKName(const QString& sName) override;
-
-    // ---- Circuit page TabHK ----------------------------------------------------------------------
-    QWidget* PnlHeizkreis = nullptr; // the circuit's groups side by side (the manifolds join them)
-    QLabel* Label119 = nullptr;      // "Länge des längsten Stranges in  "
-    QLineEdit* EdLaengeMax = nullptr;
-    QToolButton* SpeedButton2 = nullptr; // the longest-branch info
-    QCheckBox* CBStrang = nullptr;
-    QGroupBox* GBArt = nullptr;
-    QRadioButton* RBHK = nullptr;
-    QRadioButton* RBFBH = nullptr;
-    QComboBox* CBWaermeerz = nullptr;
-    QLabel* Label58 = nullptr; // "Maximale Vorlauftemperatur"
-    QLineEdit* EdMaxTV = nullptr;
-    QLabel* Label62 = nullptr; // "Maximale Rücklauftemperatur"
-    QLineEdit* EdMaxTR = nullptr;
-
-    // ---- Plant-component page TabAnlKomp --------------------------------------------------------
-    // Layers over the window's plant scheme ImageO (ImageR, ImageU, ImageS, the fittings, the pump,
-    // the mixer and the further risers); ImageFBH and ImageStrang are the window's own.
-    TPlanBild* PlanAnlage = nullptr;
-    QGroupBox* GBRegler = nullptr;
-    QCheckBox* CBDDR = nullptr;
-    QCheckBox* CBDDRMan = nullptr;
-    QLineEdit* EdDDRVon = nullptr;
-    // Covers of the regulator's fields EdDDRVon, EdDDRPVerl and EdAnsprDr: the refresh narrows a
-    // cover to uncover its field while the device is chosen.
-    QWidget* Panel22 = nullptr;
-    QWidget* Panel23 = nullptr;
-    QWidget* Panel24 = nullptr;
-    QLabel* Label77 = nullptr; // "Druckverlust des Reglers"
-    QLineEdit* EdDDRPVerl = nullptr;
-    QCheckBox* CBUebStr = nullptr;
-    QLineEdit* EdAnsprDr = nullptr;
-    QCheckBox* CBStrReg = nullptr;
-    QCheckBox* CBOhneP = nullptr;
-    // Special fittings before and after the regulator (filled by ZeigeSonderEBVorNach).
-    QGroupBox* GBSEBVor = nullptr;
-    QPlainTextEdit* MemoSonderEBVor = nullptr;
-    QPushButton* BitBtn3 = nullptr;
-    QGroupBox* GBSEBNach = nullptr;
-    QPlainTextEdit* MemoSonderEBNach = nullptr;
-    QPushButton* BitBtn4 = nullptr;
-
-    QGroupBox* GBPumpenDaten = nullptr; // "Angaben des Pumpenherstellers"
-    QComboBox* CBPTyp = nullptr;
-    QLineEdit* EdPHerst = nullptr;
-    QWidget* PnlA = nullptr; // stages of a stage pump
-    QLineEdit* EdSt1 = nullptr;
-    QLineEdit* EdSt2 = nullptr;
-    QLineEdit* EdSt3 = nullptr;
-    QLineEdit* EdSt4 = nullptr;
-    QLineEdit* EdSt5 = nullptr;
-    QWidget* PnlB = nullptr; // range of a stepless pump
-    QLineEdit* EdPMin = nullptr;
-    QLineEdit* EdPMax = nullptr;
-    QComboBox* CBPumpeEinh = nullptr;
-    QLabel* EdPHerkunft = nullptr; // origin of the pump data, "MAN" or "DB"
-    QLabel* LabHinwPumpe = nullptr;
-
-    QGroupBox* GBLStr = nullptr; // "Druckverlust (Rohrleitungen)"
-    QRadioButton* RBPauschalDV = nullptr;
-    QRadioButton* RBHKAnlAn = nullptr;
-    QWidget* PnlAA = nullptr; // pipe data of the plant connection
-    QToolButton* BtnInfoRD = nullptr; // pipe sizes by flow
-    QComboBox* CBRohrDimLStr = nullptr;
-    QLineEdit* EdInnenDLStr = nullptr;
-    QLineEdit* EdZuschlagLStr = nullptr;
-    QLabel* LabRohrWidLStr = nullptr;
-
-    QGroupBox* GBAKErgebnisse = nullptr; // calculated values of the plant
-    QLabel* LabVolStrom = nullptr;
-    QLabel* LabDiffDruck = nullptr;
-    QLabel* LabDpSonderVor = nullptr;
-    QLabel* LabDpSonderNach = nullptr;
-    QLabel* LabDpPumpeErf = nullptr;
-    QLabel* LabDpPumpeGew = nullptr;
-    QLabel* LabDruckRohrnetz = nullptr;
-    QLabel* LabDruckVentileM = nullptr;
-    QLabel* LabDPNah1 = nullptr;
-    QLabel* LabDPMittel1 = nullptr;
-    QLabel* LabDPWeit1 = nullptr;
-    QLabel* MemoWarnung = nullptr; // "Achtung:" / "dp>200 mbar"
-    QLabel* LabVorlauf2 = nullptr;
-    QLabel* LabRuecklauf2 = nullptr;
-    QLabel* LabSpezialVeNMF = nullptr; // hidden
-
-    // ---- Results page TabHKErg: what the circuit record shows there -----------------------------
-    QGroupBox* GBBHKD = nullptr; // "Berechnete Heizkreisdaten"
-    QLabel* LabAT = nullptr;
-    QLabel* LabVorlauf = nullptr;
-    QLabel* LabVorlauf1 = nullptr;
-    QLabel* LabRuecklauf = nullptr;
-    QLabel* LabRuecklauf1 = nullptr;
-    QLabel* LabTempDiff = nullptr;
-    QLabel* LabVLRLTemp = nullptr;
-    QLabel* LabNTReady = nullptr;
-    QWidget* PnlNTReady = nullptr; // "Niedertemperatur-Ready (NT-ready)" with LabNTReady
-    QToolButton* SpeedButton19 = nullptr;
-    QWidget* PnlDim = nullptr; // "Dimensionierung der Heizflächen:" with LabDim
-    QToolButton* SpeedButton6 = nullptr;
-    QLabel* LabOel = nullptr;
-    QLabel* LabGas = nullptr;
-    QLabel* LabPellets = nullptr;
-    QLabel* LabDim = nullptr;
-    QLabel* LabPumpe = nullptr;
-    QLabel* LabRWert = nullptr;
-    QLabel* LabVolumenstrom = nullptr;
-    QLabel* LabLaengeMax1 = nullptr;
-    QLabel* Label116 = nullptr; // "Differenzdruck an den Ventilen"
-    QLabel* Label118 = nullptr; // "nah / mittel / weit "
-    QLabel* LabDPNah = nullptr;
-    QLabel* LabDPMittel = nullptr;
-    QLabel* LabDPWeit = nullptr;
-    QLabel* LabGFl = nullptr;
-    QLabel* LabHzL = nullptr;
-    QLabel* LabSHzL = nullptr;
-    QPlainTextEdit* MemoAnmerkungen = nullptr; // on TabAnmerkung
-    // Print set: the reports marked for the quick print.
-    QCheckBox* CB1 = nullptr;
-    QCheckBox* CB2 = nullptr;
-    QCheckBox* CB3 = nullptr;
-    QCheckBox* CB4 = nullptr;
-    QCheckBox* CB5 = nullptr;
 
     // ---- The record ---------------------------------------------------------------------------------
     void HKDatenLaden();
@@ -204,11 +77,9 @@ public:
     // load and after a search that found no flow temperature (shown "xx°C").
     void ZeigeRuecklauf(std::optional<double> dRuecklaufC);
     std::optional<double> Ruecklauf() const override { return m_dRuecklaufC; }
-    std::array<QLineEdit*, 5> Stufen() const { return {EdSt1, EdSt2, EdSt3, EdSt4, EdSt5}; }
     // The pump fields as the calculation reads them, heads in mbar (a head entered in metres
     // counts 100 mbar per metre).
     TPumpenDaten PumpenDaten() const override;
-    std::array<QCheckBox*, 5> Druckset() const { return {CB1, CB2, CB3, CB4, CB5}; }
 
     // ---- What other subsystems set, read and show here -----------------------------------------
     // The circuit is an underfloor heating circuit (RBFBH), not a radiator circuit.
@@ -289,6 +160,133 @@ public:
     void TimerSchritt(int iSchritt, TTimerTick& tick) override;
 
 private:
+    // The current circuit's name heading the circuit, plant and results pages.
+    QLabel* LabHK = nullptr;
+    QLabel* LabHK1 = nullptr;
+    QLabel* LabHK2 = nullptr;
+
+    // ---- Circuit page TabHK ----------------------------------------------------------------------
+    QWidget* PnlHeizkreis = nullptr; // the circuit's groups side by side (the manifolds join them)
+    QLabel* Label119 = nullptr;      // "Länge des längsten Stranges in  "
+    QLineEdit* EdLaengeMax = nullptr;
+    QToolButton* SpeedButton2 = nullptr; // the longest-branch info
+    QCheckBox* CBStrang = nullptr;
+    QGroupBox* GBArt = nullptr;
+    QRadioButton* RBHK = nullptr;
+    QRadioButton* RBFBH = nullptr;
+    QComboBox* CBWaermeerz = nullptr;
+    QLabel* Label58 = nullptr; // "Maximale Vorlauftemperatur"
+    QLineEdit* EdMaxTV = nullptr;
+    QLabel* Label62 = nullptr; // "Maximale Rücklauftemperatur"
+    QLineEdit* EdMaxTR = nullptr;
+
+    // ---- Plant-component page TabAnlKomp --------------------------------------------------------
+    // Layers over the window's plant scheme ImageO (ImageR, ImageU, ImageS, the fittings, the pump,
+    // the mixer and the further risers); ImageFBH and ImageStrang are the window's own.
+    TPlanBild* PlanAnlage = nullptr;
+    QGroupBox* GBRegler = nullptr;
+    QCheckBox* CBDDR = nullptr;
+    QCheckBox* CBDDRMan = nullptr;
+    QLineEdit* EdDDRVon = nullptr;
+    // Covers of the regulator's fields EdDDRVon, EdDDRPVerl and EdAnsprDr: the refresh narrows a
+    // cover to uncover its field while the device is chosen.
+    QWidget* Panel22 = nullptr;
+    QWidget* Panel23 = nullptr;
+    QWidget* Panel24 = nullptr;
+    QLabel* Label77 = nullptr; // "Druckverlust des Reglers"
+    QLineEdit* EdDDRPVerl = nullptr;
+    QCheckBox* CBUebStr = nullptr;
+    QLineEdit* EdAnsprDr = nullptr;
+    QCheckBox* CBStrReg = nullptr;
+    QCheckBox* CBOhneP = nullptr;
+    // Special fittings before and after the regulator (filled by ZeigeSonderEBVorNach).
+    QGroupBox* GBSEBVor = nullptr;
+    QPlainTextEdit* MemoSonderEBVor = nullptr;
+    QPushButton* BitBtn3 = nullptr;
+    QGroupBox* GBSEBNach = nullptr;
+    QPlainTextEdit* MemoSonderEBNach = nullptr;
+    QPushButton* BitBtn4 = nullptr;
+    QGroupBox* GBPumpenDaten = nullptr; // "Angaben des Pumpenherstellers"
+    QComboBox* CBPTyp = nullptr;
+    QLineEdit* EdPHerst = nullptr;
+    QWidget* PnlA = nullptr; // stages of a stage pump
+    QLineEdit* EdSt1 = nullptr;
+    QLineEdit* EdSt2 = nullptr;
+    QLineEdit* EdSt3 = nullptr;
+    QLineEdit* EdSt4 = nullptr;
+    QLineEdit* EdSt5 = nullptr;
+    QWidget* PnlB = nullptr; // range of a stepless pump
+    QLineEdit* EdPMin = nullptr;
+    QLineEdit* EdPMax = nullptr;
+    QComboBox* CBPumpeEinh = nullptr;
+    QLabel* EdPHerkunft = nullptr; // origin of the pump data, "MAN" or "DB"
+    QLabel* LabHinwPumpe = nullptr;
+    QGroupBox* GBLStr = nullptr; // "Druckverlust (Rohrleitungen)"
+    QRadioButton* RBPauschalDV = nullptr;
+    QRadioButton* RBHKAnlAn = nullptr;
+    QWidget* PnlAA = nullptr; // pipe data of the plant connection
+    QToolButton* BtnInfoRD = nullptr; // pipe sizes by flow
+    QComboBox* CBRohrDimLStr = nullptr;
+    QLineEdit* EdInnenDLStr = nullptr;
+    QLineEdit* EdZuschlagLStr = nullptr;
+    QLabel* LabRohrWidLStr = nullptr;
+    QGroupBox* GBAKErgebnisse = nullptr; // calculated values of the plant
+    QLabel* LabVolStrom = nullptr;
+    QLabel* LabDiffDruck = nullptr;
+    QLabel* LabDpSonderVor = nullptr;
+    QLabel* LabDpSonderNach = nullptr;
+    QLabel* LabDpPumpeErf = nullptr;
+    QLabel* LabDpPumpeGew = nullptr;
+    QLabel* LabDruckRohrnetz = nullptr;
+    QLabel* LabDruckVentileM = nullptr;
+    QLabel* LabDPNah1 = nullptr;
+    QLabel* LabDPMittel1 = nullptr;
+    QLabel* LabDPWeit1 = nullptr;
+    QLabel* MemoWarnung = nullptr; // "Achtung:" / "dp>200 mbar"
+    QLabel* LabVorlauf2 = nullptr;
+    QLabel* LabRuecklauf2 = nullptr;
+    QLabel* LabSpezialVeNMF = nullptr; // hidden
+
+    // ---- Results page TabHKErg: what the circuit record shows there -----------------------------
+    QGroupBox* GBBHKD = nullptr; // "Berechnete Heizkreisdaten"
+    QLabel* LabAT = nullptr;
+    QLabel* LabVorlauf = nullptr;
+    QLabel* LabVorlauf1 = nullptr;
+    QLabel* LabRuecklauf = nullptr;
+    QLabel* LabRuecklauf1 = nullptr;
+    QLabel* LabTempDiff = nullptr;
+    QLabel* LabVLRLTemp = nullptr;
+    QLabel* LabNTReady = nullptr;
+    QWidget* PnlNTReady = nullptr; // "Niedertemperatur-Ready (NT-ready)" with LabNTReady
+    QToolButton* SpeedButton19 = nullptr;
+    QWidget* PnlDim = nullptr; // "Dimensionierung der Heizflächen:" with LabDim
+    QToolButton* SpeedButton6 = nullptr;
+    QLabel* LabOel = nullptr;
+    QLabel* LabGas = nullptr;
+    QLabel* LabPellets = nullptr;
+    QLabel* LabDim = nullptr;
+    QLabel* LabPumpe = nullptr;
+    QLabel* LabRWert = nullptr;
+    QLabel* LabVolumenstrom = nullptr;
+    QLabel* LabLaengeMax1 = nullptr;
+    QLabel* Label116 = nullptr; // "Differenzdruck an den Ventilen"
+    QLabel* Label118 = nullptr; // "nah / mittel / weit "
+    QLabel* LabDPNah = nullptr;
+    QLabel* LabDPMittel = nullptr;
+    QLabel* LabDPWeit = nullptr;
+    QLabel* LabGFl = nullptr;
+    QLabel* LabHzL = nullptr;
+    QLabel* LabSHzL = nullptr;
+    QPlainTextEdit* MemoAnmerkungen = nullptr; // on TabAnmerkung
+    // Print set: the reports marked for the quick print.
+    QCheckBox* CB1 = nullptr;
+    QCheckBox* CB2 = nullptr;
+    QCheckBox* CB3 = nullptr;
+    QCheckBox* CB4 = nullptr;
+    QCheckBox* CB5 = nullptr;
+
+    std::array<QLineEdit*, 5> Stufen() const { return {EdSt1, EdSt2, EdSt3, EdSt4, EdSt5}; }
+    std::array<QCheckBox*, 5> Druckset() const { return {CB1, CB2, CB3, CB4, CB5}; }
     void AufbauHeizkreisSeite();
     void AufbauAnlagenSeite();
     void AufbauErgebnisFelder();

@@ -24,6 +24,7 @@ class QTimer;
 class QToolButton;
 class QTreeWidgetItem;
 class QWidget;
+class TPlanBild;
 
 namespace platform {
 class Tree;
@@ -46,17 +47,6 @@ public:
     explicit THeizkreiseRaeume(TEditorKontext& k);
     ~THeizkreiseRaeume() override;
 
-    // ---- Tree ------------------------------------------------------------------------------------
-    platform::Tree* Tree1 = nullptr; // the window's tree (frm.Tree1)
-    QToolButton* BtnPlusHK = nullptr;
-    QToolButton* BtnPlusRaum = nullptr;
-    QToolButton* BtnLoeschen = nullptr;
-    QMenu* PopupMenu1 = nullptr;
-    QAction* NeuerHeizkreis = nullptr;
-    QAction* NeuerRaum = nullptr;
-    QAction* Lschen1 = nullptr;
-    QAction* Abbrechen1 = nullptr;
-
     // Image indexes of the tree's image list.
     static constexpr int iBildRaumGewaehlt = 0;
     static constexpr int iBildRaum = 1;
@@ -65,67 +55,15 @@ public:
     static constexpr int iBildFBHOffen = 6;
     static constexpr int iBildFBH = 8;
 
-    // Panels covering their page while no suitable tree node is selected.
-    QLabel* PnlKeineRaumdaten = nullptr;
-    QLabel* PnlKeineHeizkreisdaten = nullptr;
-    QLabel* PnlKeineErgebnisse = nullptr;
-    QLabel* PnlKeineSonderEB = nullptr;
-    QLabel* PnlKeinePumpe = nullptr;
     // The circuit page is covered: no circuit or room is selected.
     bool HeizkreisdatenVerdeckt() const;
-    // Progress of the refresh of all rooms, over the window's client area.
-    QLabel* PnlAktualisiereRaumdaten = nullptr;
-
-    // ---- Room page: "Raumdaten erfassen" --------------------------------------------------------
-    QGroupBox* GBRaumdaten = nullptr;
-    QComboBox* CBRaumBez = nullptr;
-    QComboBox* CBGeschoss = nullptr;
-    QLineEdit* EdWNr = nullptr;
-    QLineEdit* EdRNr = nullptr;
-    QToolButton* BtnWNrH = nullptr;
-    QToolButton* BtnWNrR = nullptr;
-    QToolButton* BtnRNrH = nullptr;
-    QToolButton* BtnRNrR = nullptr;
-    QLineEdit* EdRaumTemp = nullptr;
-    QLineEdit* EdAussenTemp = nullptr;
-    QLineEdit* EdFlaeche = nullptr;
-    QCheckBox* CBGrundFlMan = nullptr;
-    QLineEdit* EdLuftWR = nullptr;
-    QToolButton* SpeedButton1 = nullptr;
-    QCheckBox* CBHeizLastMan = nullptr;
-    QLineEdit* EdHeizLastMan = nullptr;
-    QWidget* Panel11 = nullptr; // lies over EdHeizLastMan
-    QLabel* LabHeizLastMan = nullptr;
-    QLabel* LabHinwRHzL = nullptr;
-    QTimer* Timer2 = nullptr; // name completion
-
-    // ---- Room page: "Ergebnisse" ----------------------------------------------------------------
-    QGroupBox* GBErgebnisse = nullptr;
-    QLabel* LabTransVerl = nullptr;
-    QWidget* PnlWBR = nullptr; // thermal-bridge line (DIN EN/TS 12831 only)
-    QLabel* LabWBRT = nullptr;
-    QLabel* LabWBRVerl = nullptr;
-    QLabel* LabWBRE = nullptr;
-    QLabel* LabWBRZu = nullptr;
-    QLabel* LabTransVPlusWBR = nullptr;
-    QLabel* LabLuefVerl = nullptr;
-    QLabel* LabBerRHL = nullptr;
-    QLabel* LabSpezRHL = nullptr;
-    // Hint of a room with heating surfaces but no transmission loss yet (refresh step 5).
-    QLabel* MemoTrans = nullptr;
-
-    // ---- Tab "Luftverbund/Zuschläge" -----------------------------------------------------------
-    QLineEdit* EdZPlus1 = nullptr;
-    QLineEdit* EdZMinus1 = nullptr;
-    QLineEdit* EdZMinus2 = nullptr;
-    QLineEdit* EdZPlus1T = nullptr;
-    QLineEdit* EdZMinus1T = nullptr;
-    QLineEdit* EdZMinus2T = nullptr;
-    QLabel* LabRHzLMitLVB = nullptr;
-    QLabel* LabDeltaLVB = nullptr;
-    QLabel* LabLVBInfo = nullptr;
-    QPushButton* BitBtn25 = nullptr;
-    QPlainTextEdit* MemoLVB = nullptr;
+    // Lays the plant scheme's layers under the panel that covers the plant page while no circuit
+    // is selected.
+    void LegeUnterPumpenAbdeckung(TPlanBild& plan) const;
+    // An entry of the tree's pop-up menu, placed before its "Abbrechen" (the room copies' entries),
+    // and a separator there.
+    QAction* NeuerMenueEintrag(const char* sName, const QString& sText);
+    void MenueTrennerVorAbbrechen();
 
     // ---- The current circuit ------------------------------------------------------------------
     // Loads and saves it through the model (the circuit page owns the record): the navigation
@@ -262,6 +200,76 @@ public:
     void GroesseGeaendert() override;
 
 private:
+    // ---- Tree ------------------------------------------------------------------------------------
+    platform::Tree* Tree1 = nullptr; // the window's tree (frm.Tree1)
+    QToolButton* BtnPlusHK = nullptr;
+    QToolButton* BtnPlusRaum = nullptr;
+    QToolButton* BtnLoeschen = nullptr;
+    QMenu* PopupMenu1 = nullptr;
+    QAction* NeuerHeizkreis = nullptr;
+    QAction* NeuerRaum = nullptr;
+    QAction* Lschen1 = nullptr;
+    QAction* Abbrechen1 = nullptr;
+    // Panels covering their page while no suitable tree node is selected.
+    QLabel* PnlKeineRaumdaten = nullptr;
+    QLabel* PnlKeineHeizkreisdaten = nullptr;
+    QLabel* PnlKeineErgebnisse = nullptr;
+    QLabel* PnlKeineSonderEB = nullptr;
+    QLabel* PnlKeinePumpe = nullptr;
+    // Progress of the refresh of all rooms, over the window's client area.
+    QLabel* PnlAktualisiereRaumdaten = nullptr;
+
+    // ---- Room page: "Raumdaten erfassen" --------------------------------------------------------
+    QGroupBox* GBRaumdaten = nullptr;
+    QComboBox* CBRaumBez = nullptr;
+    QComboBox* CBGeschoss = nullptr;
+    QLineEdit* EdWNr = nullptr;
+    QLineEdit* EdRNr = nullptr;
+    QToolButton* BtnWNrH = nullptr;
+    QToolButton* BtnWNrR = nullptr;
+    QToolButton* BtnRNrH = nullptr;
+    QToolButton* BtnRNrR = nullptr;
+    QLineEdit* EdRaumTemp = nullptr;
+    QLineEdit* EdAussenTemp = nullptr;
+    QLineEdit* EdFlaeche = nullptr;
+    QCheckBox* CBGrundFlMan = nullptr;
+    QLineEdit* EdLuftWR = nullptr;
+    QToolButton* SpeedButton1 = nullptr;
+    QCheckBox* CBHeizLastMan = nullptr;
+    QLineEdit* EdHeizLastMan = nullptr;
+    QWidget* Panel11 = nullptr; // lies over EdHeizLastMan
+    QLabel* LabHeizLastMan = nullptr;
+    QLabel* LabHinwRHzL = nullptr;
+    QTimer* Timer2 = nullptr; // name completion
+
+    // ---- Room page: "Ergebnisse" ----------------------------------------------------------------
+    QGroupBox* GBErgebnisse = nullptr;
+    QLabel* LabTransVerl = nullptr;
+    QWidget* PnlWBR = nullptr; // thermal-bridge line (DIN EN/TS 12831 only)
+    QLabel* LabWBRT = nullptr;
+    QLabel* LabWBRVerl = nullptr;
+    QLabel* LabWBRE = nullptr;
+    QLabel* LabWBRZu = nullptr;
+    QLabel* LabTransVPlusWBR = nullptr;
+    QLabel* LabLuefVerl = nullptr;
+    QLabel* LabBerRHL = nullptr;
+    QLabel* LabSpezRHL = nullptr;
+    // Hint of a room with heating surfaces but no transmission loss yet (refresh step 5).
+    QLabel* MemoTrans = nullptr;
+
+    // ---- Tab "Luftverbund/Zuschläge" -----------------------------------------------------------
+    QLineEdit* EdZPlus1 = nullptr;
+    QLineEdit* EdZMinus1 = nullptr;
+    QLineEdit* EdZMinus2 = nullptr;
+    QLineEdit* EdZPlus1T = nullptr;
+    QLineEdit* EdZMinus1T = nullptr;
+    QLineEdit* EdZMinus2T = nullptr;
+    QLabel* LabRHzLMitLVB = nullptr;
+    QLabel* LabDeltaLVB = nullptr;
+    QLabel* LabLVBInfo = nullptr;
+    QPushButton* BitBtn25 = nullptr;
+    QPlainTextEdit* MemoLVB = nullptr;
+
     void AufbauBaum();
     void AufbauRaumseite();
     void AufbauLuftverbund();

@@ -1,6 +1,7 @@
 // The project tree: building it from the circuit and room records, its nodes, icons and order,
 // creating, renaming and deleting circuits and rooms, and the navigation hub Tree1Click.
 #include "editor/rooms/THeizkreiseRaeume.h"
+#include "editor/rooms/TPlanBild.h"
 
 #include "editor/frame/Steuerelemente.h"
 #include "editor/rooms/Raumtexte.h"
@@ -372,6 +373,21 @@ void THeizkreiseRaeume::BtnLoeschenClick(QObject* Sender) {
 }
 
 // ---- Navigation -----------------------------------------------------------------------------------
+
+void THeizkreiseRaeume::LegeUnterPumpenAbdeckung(TPlanBild& plan) const {
+    plan.Unter(PnlKeinePumpe);
+}
+
+QAction* THeizkreiseRaeume::NeuerMenueEintrag(const char* sName, const QString& sText) {
+    auto* a = Element<QAction>(PopupMenu1, sName, sText);
+    PopupMenu1->removeAction(a);
+    PopupMenu1->insertAction(Abbrechen1, a);
+    return a;
+}
+
+void THeizkreiseRaeume::MenueTrennerVorAbbrechen() {
+    PopupMenu1->insertSeparator(Abbrechen1);
+}
 
 void THeizkreiseRaeume::ZeigePanels(bool bRaum, bool bHeizkreis) {
     PnlKeineRaumdaten->setVisible(bRaum);

@@ -79,7 +79,7 @@ THeizkreiseRaeume& TRaumKopieren::R() const {
 // The tree and its pop-up menu belong to the rooms, which were built before.
 void TRaumKopieren::Vorbereiten() {
     THeizkreiseRaeume& r = R();
-    platform::Tree* baum = r.Tree1;
+    platform::Tree* baum = frm.Tree1;
 
     auto* knoepfe = qobject_cast<QHBoxLayout*>(frm.PanelTreeButtons->layout());
     auto knopf = [&](const char* sName, const QIcon& bild, const QString& sHinweis) {
@@ -102,13 +102,7 @@ void TRaumKopieren::Vorbereiten() {
                             QStringLiteral("Mehrere Räume kopieren..."));
 
     // The menu's order: new circuit, new room, delete, these four, cancel.
-    QMenu* menue = r.PopupMenu1;
-    auto eintrag = [&](const char* sName, const QString& sText) {
-        auto* a = Element<QAction>(menue, sName, sText);
-        menue->removeAction(a);
-        menue->insertAction(r.Abbrechen1, a);
-        return a;
-    };
+    auto eintrag = [&](const char* sName, const QString& sText) { return r.NeuerMenueEintrag(sName, sText); };
     Raumkopierenduplizieren1 =
         eintrag("Raumkopierenduplizieren1", QStringLiteral("Raum kopieren (&duplizieren)"));
     RauminanderenHeizkreis1 =
@@ -116,7 +110,7 @@ void TRaumKopieren::Vorbereiten() {
     RauminanderenHeizkreisverschieben1 = eintrag("RauminanderenHeizkreisverschieben1",
                                                  QStringLiteral("Raum in anderen Heizkreis &verschieben"));
     MehrereRumekopieren1 = eintrag("MehrereRumekopieren1", QStringLiteral("&Mehrere Räume kopieren"));
-    menue->insertSeparator(r.Abbrechen1);
+    r.MenueTrennerVorAbbrechen();
 
     // The transfer panel floats over the window, hidden until a room is to be copied or moved.
     PnlMove = Element<QFrame>(&frm.Fenster(), "PnlMove");
@@ -203,7 +197,7 @@ bool TRaumKopieren::KopiereRaum(const QString&, const QString& sZielID, bool bHe
 
 bool TRaumKopieren::KopiereOderVerschiebeRaum(const QString& sZielID, bool bHeizflaechen, bool bVerschieben) {
     THeizkreiseRaeume& r = R();
-    platform::Tree* baum = r.Tree1;
+    platform::Tree* baum = frm.Tree1;
     QTreeWidgetItem* raum = baum->selectedNode();
     if (!raum || platform::Tree::level(raum) != 2) {
         platform::showMessage(QStringLiteral("Bitte einen Raum wählen!"), sHinweis);
@@ -252,7 +246,7 @@ bool TRaumKopieren::KopiereOderVerschiebeRaum(const QString& sZielID, bool bHeiz
 void TRaumKopieren::ZeigeHKAuswahl(const QString& sQuelle, const QString& sModus) {
     Grd4HK->setRows(2);
     Grd4HK->setCell(0, 0, QStringLiteral("Heizkreis auswählen..."));
-    QTreeWidgetItem* k = R().Tree1->selectedNode();
+    QTreeWidgetItem* k = frm.Tree1->selectedNode();
     if (!k || platform::Tree::level(k) != 2) {
         platform::showMessage(QStringLiteral("Bitte einen Raum auswählen!"), sHinweis);
         return;
@@ -308,7 +302,7 @@ void TRaumKopieren::Grd4HKClick() {
         return;
     PnlMove->hide();
     const bool bVerschieben = CBMove->isChecked();
-    QTreeWidgetItem* raum = R().Tree1->selectedNode();
+    QTreeWidgetItem* raum = frm.Tree1->selectedNode();
     bool bQuelleFBH = raum && raum->parent() && IstFBHKreis(platform::Tree::nodeId(raum->parent()));
     // The circuit page holds the kind of the room's circuit as stored, when it shows that circuit.
     if (const THeizkreisSeite* seite = frm.Teil<THeizkreisSeite>();
@@ -354,8 +348,8 @@ void TRaumKopieren::BtnKopiereVieleClick() {
                                     &auswahl);
         {
             const QSignalBlocker s1(dlg.CBHeizkreis), s2(dlg.CBZielHeizkreis), s3(dlg.CBZielGeschoss);
-            LadeCBHeizkreise(*R().Tree1, dlg.CBHeizkreis, dlg.CBHeizkreisID, false);
-            LadeCBHeizkreise(*R().Tree1, dlg.CBZielHeizkreis, dlg.CBZielHeizkreisID, false);
+            LadeCBHeizkreise(*frm.Tree1, dlg.CBHeizkreis, dlg.CBHeizkreisID, false);
+            LadeCBHeizkreise(*frm.Tree1, dlg.CBZielHeizkreis, dlg.CBZielHeizkreisID, false);
             dlg.CBHeizkreis->setCurrentIndex(dlg.CBHeizkreis->count() > 0 ? 0 : -1);
             dlg.CBZielHeizkreis->setCurrentIndex(dlg.CBZielHeizkreis->count() > 0 ? 0 : -1);
             dlg.CBZielGeschoss->clear();
@@ -377,7 +371,7 @@ void TRaumKopieren::BtnKopiereVieleClick() {
 
 void TRaumKopieren::RaeumeKopieren(const QList<TRaumTransfer>& liste, bool bKopie) {
     THeizkreiseRaeume& r = R();
-    platform::Tree* baum = r.Tree1;
+    platform::Tree* baum = frm.Tree1;
     QStringList& log = frm.slLogRaeumeKopieren;
     const QString sPj = frm.pIoData->sProjektID;
     const QString sGewaehlt = baum->selectedNode() ? platform::Tree::nodeId(baum->selectedNode()) : QString();

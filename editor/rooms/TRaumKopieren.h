@@ -34,22 +34,6 @@ public:
     explicit TRaumKopieren(TEditorKontext& k);
     ~TRaumKopieren() override;
 
-    QToolButton* BitBtnRaumKopieren = nullptr;
-    QToolButton* BtnKopierenInHK = nullptr;
-    QToolButton* BtnVerschiebenInHK = nullptr;
-    QToolButton* BtnKopiereViele = nullptr;
-    QAction* Raumkopierenduplizieren1 = nullptr;
-    QAction* RauminanderenHeizkreis1 = nullptr;
-    QAction* RauminanderenHeizkreisverschieben1 = nullptr;
-    QAction* MehrereRumekopieren1 = nullptr;
-
-    // The transfer panel: the circuits (name, hidden ID column), the mode and "Abbrechen ".
-    QFrame* PnlMove = nullptr;
-    platform::Grid* Grd4HK = nullptr;
-    QRadioButton* CBKopie = nullptr;
-    QRadioButton* CBMove = nullptr;
-    QPushButton* BitBtnExit = nullptr;
-
     // Copies the selected room into circuit sZielID (empty: its own circuit; sZielName is kept
     // for the callers' sake), with or without its heating surfaces. False when no room is
     // selected or the copy failed (then nothing was written and the tree is unchanged).
@@ -75,6 +59,21 @@ public:
     void Vorbereiten() override;
 
 private:
+    QToolButton* BitBtnRaumKopieren = nullptr;
+    QToolButton* BtnKopierenInHK = nullptr;
+    QToolButton* BtnVerschiebenInHK = nullptr;
+    QToolButton* BtnKopiereViele = nullptr;
+    QAction* Raumkopierenduplizieren1 = nullptr;
+    QAction* RauminanderenHeizkreis1 = nullptr;
+    QAction* RauminanderenHeizkreisverschieben1 = nullptr;
+    QAction* MehrereRumekopieren1 = nullptr;
+    // The transfer panel: the circuits (name, hidden ID column), the mode and "Abbrechen ".
+    QFrame* PnlMove = nullptr;
+    platform::Grid* Grd4HK = nullptr;
+    QRadioButton* CBKopie = nullptr;
+    QRadioButton* CBMove = nullptr;
+    QPushButton* BitBtnExit = nullptr;
+
     THeizkreiseRaeume& R() const;
     // Copies or moves the selected room (see KopiereRaum); bVerschieben deletes the source in the
     // same transaction and then selects and loads its circuit.

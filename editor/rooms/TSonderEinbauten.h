@@ -30,16 +30,6 @@ public:
     explicit TSonderEinbauten(TEditorKontext& k);
     ~TSonderEinbauten() override;
 
-    platform::Grid* GrdSonder = nullptr;
-    QComboBox* CBSonder = nullptr;  // device list of the catalogue (editor of column 0)
-    QCheckBox* CBFrei = nullptr;    // "frei erfassen": column 0 takes free text
-    QComboBox* CBProz = nullptr;    // share in %, editor of column 2
-    QComboBox* CBVorNach = nullptr; // "nach", "vor", editor of column 3
-    QPushButton* BitBtn10 = nullptr;
-    QPushButton* BitBtn12 = nullptr;
-    QPushButton* BitBtn15 = nullptr;
-    QPushButton* BitZurueck2AK = nullptr;
-
     void InitGrdSonder();
     void LadeCBSonder();
     void SonderEBEinlesen();
@@ -64,6 +54,16 @@ public:
     void TimerSchritt(int iSchritt, TTimerTick& tick) override;
 
 private:
+    platform::Grid* GrdSonder = nullptr;
+    QComboBox* CBSonder = nullptr;  // device list of the catalogue (editor of column 0)
+    QCheckBox* CBFrei = nullptr;    // "frei erfassen": column 0 takes free text
+    QComboBox* CBProz = nullptr;    // share in %, editor of column 2
+    QComboBox* CBVorNach = nullptr; // "nach", "vor", editor of column 3
+    QPushButton* BitBtn10 = nullptr;
+    QPushButton* BitBtn12 = nullptr;
+    QPushButton* BitBtn15 = nullptr;
+    QPushButton* BitZurueck2AK = nullptr;
+
     THeizkreisSeite* Seite() const;
     bool EinGeraetGewaehlt() const;
 

@@ -119,69 +119,6 @@ public:
     explicit THeizflaechen(TEditorKontext& k);
     ~THeizflaechen() override;
 
-    // ---- Radiator page TabHKV -----------------------------------------------------------------
-    platform::Grid* GrdHK = nullptr;
-    // In-place editors of GrdHK.
-    QComboBox* CBBauart = nullptr;
-    QComboBox* CBTypHK = nullptr;
-    QComboBox* CBHoeheHK = nullptr;
-    QComboBox* CBLaengeHK = nullptr;
-    QComboBox* CBTiefeHK = nullptr;
-    QComboBox* CBNischenhoeheHK = nullptr;
-    QComboBox* CBEinkauf = nullptr;
-    QComboBox* CBEntfHK = nullptr;
-    QComboBox* CBVHerst = nullptr;
-    QComboBox* CBVTyp = nullptr;
-    QComboBox* CBVAn = nullptr;
-    QComboBox* CBVAn1 = nullptr;
-    QComboBox* CBVAn2 = nullptr;
-    QComboBox* CBVAn3 = nullptr;
-    QComboBox* CBVForm = nullptr;
-    QComboBox* CBVVor = nullptr;
-    // Row buttons.
-    QPushButton* BtnNewHK = nullptr;
-    QPushButton* BtnHKKopie = nullptr;
-    QPushButton* BitBtn6 = nullptr;
-    QPushButton* BitBtn7 = nullptr;
-    QPushButton* BitBtn8 = nullptr;
-    QPushButton* BtnHKVSave = nullptr;
-    QPushButton* BtnHKFinden = nullptr;    // "Auswahl Heizkörper"
-    QPushButton* BtnUmrechn9070 = nullptr; // "Norm 90/70/20"
-    QPushButton* BitBtn9 = nullptr;        // "Ventilmerkmale erkennen"
-    QPlainTextEdit* MemoKomm = nullptr;    // comment of the current row (column 3)
-    // Required flow temperature.
-    QWidget* PanelVLTemp = nullptr;
-    QLabel* LabVL = nullptr;
-    QLabel* LabUeb = nullptr;
-    QWidget* PnlWarnungHK = nullptr; // flow-temperature warning
-    QPlainTextEdit* Memo4 = nullptr; // its text; the window keeps the design text
-    // Hints that follow the current cell.
-    QGroupBox* GBHinweis = nullptr;
-    QGroupBox* GBHinweisExponent = nullptr;
-    QLabel* ImInfo = nullptr;
-    QLabel* ImFLR = nullptr;
-    QLabel* ImInfoGlStahl = nullptr;
-    QLabel* ImThermal = nullptr;
-    QLabel* ImInfoGlGuss = nullptr;
-    QLabel* ImInfoGlRoehre = nullptr;
-    QLabel* ImInfoGlFenst = nullptr;
-    QLabel* ImKermi = nullptr;
-    QLabel* ImEinbauventil = nullptr;
-    QLabel* ImAnschlussarmatur = nullptr;
-    QLabel* ImVentilgehaeuse = nullptr;
-    QLabel* ImInfoEntf2 = nullptr;
-    QLabel* ImInfoVoreinst = nullptr;
-
-    // ---- Underfloor page and circuit page ---------------------------------------------------------
-    QPlainTextEdit* InfoFBH = nullptr; // calculation details of the underfloor page (key F2)
-    platform::Grid* GrdFBH = nullptr;
-    // In-place editors of GrdFBH.
-    QComboBox* CBBoden = nullptr;
-    QComboBox* CBAbstand = nullptr;
-    QComboBox* CBRohrAbmFBH = nullptr;
-    QComboBox* CBAufbau = nullptr;
-    QComboBox* CBUeber = nullptr;
-    QComboBox* CBVerteiler = nullptr;
     // The manifolds the underfloor rows offer (CBVerteiler), filled by the manifold page; a new
     // choice runs beiWahl, filling it runs nothing.
     void ZeigeVerteilerAuswahl(const QStringList& slNamen);
@@ -191,23 +128,6 @@ public:
     void SetzeVerteilerDerAktuellenZeile(const QString& sVertID);
     // A renamed manifold: every underfloor row that refers to it shows the new name.
     void BenenneVerteilerUm(const QString& sVertID, const QString& sName);
-    QPushButton* BtnNeueFBH = nullptr;
-    QPushButton* BtnFBHKopie = nullptr;
-    QPushButton* BtnFBHLoeschen = nullptr;
-    QPushButton* BtnFBHHoch = nullptr;
-    QPushButton* BtnFBHRunter = nullptr;
-    QPushButton* BtnSaveFBH = nullptr;
-    QPlainTextEdit* MemoKommFBH = nullptr; // comment of the current row (column 3)
-    QPlainTextEdit* MemoInfoFBH = nullptr; // the 100 m hint
-    QLabel* LabFBHHinweis = nullptr;       // why an output could not be computed
-    // Room check.
-    QLabel* LabVLFBH = nullptr;
-    QLabel* LabOBFBH = nullptr;
-    QLabel* LabUebFBH = nullptr;
-    QPlainTextEdit* MemoInfoVLFBH = nullptr;
-    QPlainTextEdit* MemoVerteiler = nullptr;
-    QPlainTextEdit* MemoInfoDruckProMeterFBH = nullptr;
-    QWidget* PanelFBH = nullptr; // underfloor marker of the circuit page
 
     // ---- Heating-surface rows ------------------------------------------------------------------
     // The delete mark on the current room's rows of one kind (1 radiators, other values underfloor).
@@ -338,6 +258,87 @@ public:
     void Speichern() override;
 
 private:
+    // ---- Radiator page TabHKV -----------------------------------------------------------------
+    platform::Grid* GrdHK = nullptr;
+    // In-place editors of GrdHK.
+    QComboBox* CBBauart = nullptr;
+    QComboBox* CBTypHK = nullptr;
+    QComboBox* CBHoeheHK = nullptr;
+    QComboBox* CBLaengeHK = nullptr;
+    QComboBox* CBTiefeHK = nullptr;
+    QComboBox* CBNischenhoeheHK = nullptr;
+    QComboBox* CBEinkauf = nullptr;
+    QComboBox* CBEntfHK = nullptr;
+    QComboBox* CBVHerst = nullptr;
+    QComboBox* CBVTyp = nullptr;
+    QComboBox* CBVAn = nullptr;
+    QComboBox* CBVAn1 = nullptr;
+    QComboBox* CBVAn2 = nullptr;
+    QComboBox* CBVAn3 = nullptr;
+    QComboBox* CBVForm = nullptr;
+    QComboBox* CBVVor = nullptr;
+    // Row buttons.
+    QPushButton* BtnNewHK = nullptr;
+    QPushButton* BtnHKKopie = nullptr;
+    QPushButton* BitBtn6 = nullptr;
+    QPushButton* BitBtn7 = nullptr;
+    QPushButton* BitBtn8 = nullptr;
+    QPushButton* BtnHKVSave = nullptr;
+    QPushButton* BtnHKFinden = nullptr;    // "Auswahl Heizkörper"
+    QPushButton* BtnUmrechn9070 = nullptr; // "Norm 90/70/20"
+    QPushButton* BitBtn9 = nullptr;        // "Ventilmerkmale erkennen"
+    QPlainTextEdit* MemoKomm = nullptr;    // comment of the current row (column 3)
+    // Required flow temperature.
+    QWidget* PanelVLTemp = nullptr;
+    QLabel* LabVL = nullptr;
+    QLabel* LabUeb = nullptr;
+    QWidget* PnlWarnungHK = nullptr; // flow-temperature warning
+    QPlainTextEdit* Memo4 = nullptr; // its text; the window keeps the design text
+    // Hints that follow the current cell.
+    QGroupBox* GBHinweis = nullptr;
+    QGroupBox* GBHinweisExponent = nullptr;
+    QLabel* ImInfo = nullptr;
+    QLabel* ImFLR = nullptr;
+    QLabel* ImInfoGlStahl = nullptr;
+    QLabel* ImThermal = nullptr;
+    QLabel* ImInfoGlGuss = nullptr;
+    QLabel* ImInfoGlRoehre = nullptr;
+    QLabel* ImInfoGlFenst = nullptr;
+    QLabel* ImKermi = nullptr;
+    QLabel* ImEinbauventil = nullptr;
+    QLabel* ImAnschlussarmatur = nullptr;
+    QLabel* ImVentilgehaeuse = nullptr;
+    QLabel* ImInfoEntf2 = nullptr;
+    QLabel* ImInfoVoreinst = nullptr;
+
+    // ---- Underfloor page and circuit page ---------------------------------------------------------
+    QPlainTextEdit* InfoFBH = nullptr; // calculation details of the underfloor page (key F2)
+    platform::Grid* GrdFBH = nullptr;
+    // In-place editors of GrdFBH.
+    QComboBox* CBBoden = nullptr;
+    QComboBox* CBAbstand = nullptr;
+    QComboBox* CBRohrAbmFBH = nullptr;
+    QComboBox* CBAufbau = nullptr;
+    QComboBox* CBUeber = nullptr;
+    QComboBox* CBVerteiler = nullptr;
+    QPushButton* BtnNeueFBH = nullptr;
+    QPushButton* BtnFBHKopie = nullptr;
+    QPushButton* BtnFBHLoeschen = nullptr;
+    QPushButton* BtnFBHHoch = nullptr;
+    QPushButton* BtnFBHRunter = nullptr;
+    QPushButton* BtnSaveFBH = nullptr;
+    QPlainTextEdit* MemoKommFBH = nullptr; // comment of the current row (column 3)
+    QPlainTextEdit* MemoInfoFBH = nullptr; // the 100 m hint
+    QLabel* LabFBHHinweis = nullptr;       // why an output could not be computed
+    // Room check.
+    QLabel* LabVLFBH = nullptr;
+    QLabel* LabOBFBH = nullptr;
+    QLabel* LabUebFBH = nullptr;
+    QPlainTextEdit* MemoInfoVLFBH = nullptr;
+    QPlainTextEdit* MemoVerteiler = nullptr;
+    QPlainTextEdit* MemoInfoDruckProMeterFBH = nullptr;
+    QWidget* PanelFBH = nullptr; // underfloor marker of the circuit page
+
     void AufbauSeiten();
     void AufbauSeiteHK();
     void AufbauSeiteFBH();

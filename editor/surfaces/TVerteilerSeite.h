@@ -48,22 +48,6 @@ public:
     explicit TVerteilerSeite(TEditorKontext& k);
     ~TVerteilerSeite() override;
 
-    QGroupBox* GBVerteiler = nullptr;
-    platform::Grid* GrdVerteiler = nullptr;
-    QComboBox* CBAusstattung = nullptr;
-    QComboBox* CBHerst = nullptr;
-    QComboBox* CBVertTyp = nullptr;
-    QComboBox* CBRohrAbm = nullptr;
-    QPushButton* BtnNeuVerteiler = nullptr;
-    QPushButton* BtnKopiereVerteiler = nullptr;
-    QPushButton* BtnLoescheVerteiler = nullptr;
-    QPushButton* BtnVerteilerHoch = nullptr;
-    QPushButton* BtnVerteilerRunter = nullptr;
-    QPushButton* BtnVerteilerSpeichern = nullptr;
-    QPushButton* BitBtn2 = nullptr; // "Verteilermerkmale"
-    QWidget* PnlDFAnz = nullptr;    // hint for manifolds with flow indicators
-    QPlainTextEdit* MemoDFAnz = nullptr;
-
     void InitGrdVerteiler();
     // The current circuit's manifolds into the grid (LfdNr order).
     void VerteilerDatenEinlesen();
@@ -106,6 +90,22 @@ public:
     void Speichern() override;
 
 private:
+    QGroupBox* GBVerteiler = nullptr;
+    platform::Grid* GrdVerteiler = nullptr;
+    QComboBox* CBAusstattung = nullptr;
+    QComboBox* CBHerst = nullptr;
+    QComboBox* CBVertTyp = nullptr;
+    QComboBox* CBRohrAbm = nullptr;
+    QPushButton* BtnNeuVerteiler = nullptr;
+    QPushButton* BtnKopiereVerteiler = nullptr;
+    QPushButton* BtnLoescheVerteiler = nullptr;
+    QPushButton* BtnVerteilerHoch = nullptr;
+    QPushButton* BtnVerteilerRunter = nullptr;
+    QPushButton* BtnVerteilerSpeichern = nullptr;
+    QPushButton* BitBtn2 = nullptr; // "Verteilermerkmale"
+    QWidget* PnlDFAnz = nullptr;    // hint for manifolds with flow indicators
+    QPlainTextEdit* MemoDFAnz = nullptr;
+
     int AktuelleZeile() const;
     void Nummeriere();
     void Vertausche(int r1, int r2);

@@ -16,6 +16,7 @@
 #include "tests/editor/frame/FrmVolFixture.h"
 #include "tests/editor/hydraulics/EinfamilienhausFixture.h"
 #include "tests/support/TempProgramFolder.h"
+#include "tests/support/Kind.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -80,8 +81,8 @@ protected:
     }
     THeizkreiseRaeume& R() { return *frm->Teil<THeizkreiseRaeume>(); }
     void Klicke(const QString& sID) {
-        R().Tree1->selectNode(R().Tree1->findNode(sID));
-        R().Tree1Click(R().Tree1);
+        Kind<platform::Tree>(R(), "Tree1")->selectNode(Kind<platform::Tree>(R(), "Tree1")->findNode(sID));
+        R().Tree1Click(Kind<platform::Tree>(R(), "Tree1"));
         QApplication::processEvents();
     }
     // Brings the page to the front and lets its layouts settle.
@@ -108,7 +109,7 @@ TEST_F(Bildschirm, OnA1024x700ScreenPagesScrollAndKeepTextsAndRowsWhole) {
     Zeige(frm->TabRaumdaten);
     Zeige(frm->TabHKV);
     EXPECT_EQ(Abgeschnitten(frm->TabRaumdaten), std::string());
-    const platform::Grid& grid = *frm->Teil<THeizflaechen>()->GrdHK;
+    const platform::Grid& grid = *Kind<platform::Grid>(*frm->Teil<THeizflaechen>(), "GrdHK");
     EXPECT_GE(grid.viewport()->height(), 2 * grid.rowHeight(1));
 
     // The circuit page and the plant page.
@@ -128,7 +129,7 @@ TEST_F(Bildschirm, AtDesignSizeThePlantPageNeedsNoSidewaysScrollingAndTheSchemeS
     EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0);
 
     // Row titles of the plant scheme keep their units ("erforderliche Förderhöhe [mbar]").
-    const platform::Grid& zp = *frm->Teil<THydraulik>()->GrdZP;
+    const platform::Grid& zp = *Kind<platform::Grid>(*frm->Teil<THydraulik>(), "GrdZP");
     for (int r = 0; r < zp.rows(); ++r)
         for (const QString& sZeile : zp.cell(0, r).split(QLatin1Char('\n')))
             EXPECT_LE(zp.fontMetrics().horizontalAdvance(sZeile) + 6, zp.colWidth(0)) << sZeile.toStdString();

@@ -3,6 +3,7 @@
 #include "editor/rooms/THeizkreiseRaeume.h"
 
 #include "platform/ui/Widgets.h"
+#include "tests/support/Kind.h"
 
 #include <QFile>
 #include <QFrame>
@@ -123,8 +124,8 @@ TEST_F(FrmVolTest, TreeClicksSetTheCurrentCircuitAndRoomAndThePanels) {
     hk->setData(0, Qt::UserRole, QStringLiteral("HK0001"));
     auto* raum = new QTreeWidgetItem(hk, QStringList{QStringLiteral("1.01  Bad")});
     raum->setData(0, Qt::UserRole, QStringLiteral("R0001"));
-    const QList<QWidget*> panels{r.PnlKeineRaumdaten, r.PnlKeineHeizkreisdaten, r.PnlKeineErgebnisse,
-                                 r.PnlKeineSonderEB, r.PnlKeinePumpe};
+    const QList<QWidget*> panels{Kind<QLabel>(r, "PnlKeineRaumdaten"), Kind<QLabel>(r, "PnlKeineHeizkreisdaten"), Kind<QLabel>(r, "PnlKeineErgebnisse"),
+                                 Kind<QLabel>(r, "PnlKeineSonderEB"), Kind<QLabel>(r, "PnlKeinePumpe")};
     const auto sichtbar = [&] {
         QList<bool> b;
         for (QWidget* w : panels)

@@ -5,6 +5,7 @@
 #include "editor/surfaces/THeizflaechen.h"
 
 #include "platform/ui/Widgets.h"
+#include "tests/support/Kind.h"
 
 #include <QFile>
 #include <QImage>
@@ -167,9 +168,9 @@ TEST_F(TFrmVolBilderTest, TheWindowsOwnPicturesIgnoreRowsOfTheirControlNames) {
     // The radiator page's own pictures likewise (the heating surfaces hold them).
     Zeige(frm->TabHKV);
     const THeizflaechen* h = frm->Teil<THeizflaechen>();
-    EXPECT_EQ(Bild(h->ImFLR),
+    EXPECT_EQ(Bild(Kind<QLabel>(*h, "ImFLR")),
               AusTabelle(QStringLiteral("TFrmVol.ImFLR")).convertToFormat(QImage::Format_RGB32));
-    EXPECT_EQ(Bild(h->ImThermal),
+    EXPECT_EQ(Bild(Kind<QLabel>(*h, "ImThermal")),
               AusTabelle(QStringLiteral("TFrmVol.ImThermal")).convertToFormat(QImage::Format_RGB32));
 }
 
@@ -180,8 +181,8 @@ TEST_F(TFrmVolBilderTest, AMissingRadiatorPagePictureIsLookedUpAgainAtTheNextSho
     Zeige();
     Zeige(frm->TabHKV);
     const THeizflaechen* h = frm->Teil<THeizflaechen>();
-    EXPECT_TRUE(h->ImInfo->pixmap().isNull());
-    const QImage vorher = Bild(h->ImKermi);
+    EXPECT_TRUE(Kind<QLabel>(*h, "ImInfo")->pixmap().isNull());
+    const QImage vorher = Bild(Kind<QLabel>(*h, "ImKermi"));
     ASSERT_FALSE(vorher.isNull());
     Ausfuehren(QStringLiteral("INSERT INTO QOR_Bilder (Name, Bild) VALUES (:N, :B)"), QStringLiteral("ImInfo"),
                PngBild(Qt::blue));
@@ -189,8 +190,8 @@ TEST_F(TFrmVolBilderTest, AMissingRadiatorPagePictureIsLookedUpAgainAtTheNextSho
                PngBild(Qt::green));
     Zeige(frm->TabHK);
     Zeige(frm->TabHKV);
-    EXPECT_EQ(Bild(h->ImInfo).pixel(3, 3), QColor(Qt::blue).rgb());
-    EXPECT_EQ(Bild(h->ImKermi), vorher) << "a shown picture is not read again";
+    EXPECT_EQ(Bild(Kind<QLabel>(*h, "ImInfo")).pixel(3, 3), QColor(Qt::blue).rgb());
+    EXPECT_EQ(Bild(Kind<QLabel>(*h, "ImKermi")), vorher) << "a shown picture is not read again";
     EXPECT_TRUE(hook.shown().isEmpty());
 }
 
@@ -208,11 +209,11 @@ TEST_F(TFrmVolBilderTest, ADatabaseErrorOnTheRadiatorPageShowsTheTwoBoxesAndTheN
     EXPECT_EQ(hook.shown().at(0).text, QStringLiteral("Fehler beim DB-Zugriff! LadeBild\n"));
     EXPECT_EQ(hook.shown().at(1).caption, QStringLiteral("SQL Error"));
     const THeizflaechen* h = frm->Teil<THeizflaechen>();
-    EXPECT_TRUE(h->ImInfo->pixmap().isNull());
-    EXPECT_TRUE(h->ImKermi->pixmap().isNull());
+    EXPECT_TRUE(Kind<QLabel>(*h, "ImInfo")->pixmap().isNull());
+    EXPECT_TRUE(Kind<QLabel>(*h, "ImKermi")->pixmap().isNull());
     Zeige(frm->TabHK);
     Zeige(frm->TabHKV);
-    EXPECT_FALSE(h->ImInfo->pixmap().isNull());
-    EXPECT_FALSE(h->ImKermi->pixmap().isNull());
+    EXPECT_FALSE(Kind<QLabel>(*h, "ImInfo")->pixmap().isNull());
+    EXPECT_FALSE(Kind<QLabel>(*h, "ImKermi")->pixmap().isNull());
     EXPECT_EQ(hook.shown().size(), 2);
 }

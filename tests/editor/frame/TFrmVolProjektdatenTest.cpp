@@ -5,6 +5,7 @@
 
 #include "platform/ui/Grid.h"
 #include "platform/ui/Widgets.h"
+#include "tests/support/Kind.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -47,15 +48,15 @@ TEST_F(FrmVolTest, MasterRowIsShownOnTheProjectPages) {
     EXPECT_EQ(f.EdKlimaPLZObj->text(), QStringLiteral("14467"));
     EXPECT_TRUE(f.EdStrasseObj->isReadOnly());
     EXPECT_EQ(f.EdBaujahr->text(), QStringLiteral("1978"));
-    EXPECT_EQ(h.LabBaujahr->text(), QStringLiteral("1978"));
+    EXPECT_EQ(Kind<QLabel>(h, "LabBaujahr")->text(), QStringLiteral("1978"));
     EXPECT_EQ(f.CBDichtheit->currentText(), QStringLiteral("mittlere Dichtheit, 1977-94"));
-    EXPECT_FALSE(h.RBNeubau->isChecked());
-    EXPECT_TRUE(h.RBSanierung->isChecked());
-    EXPECT_EQ(h.LabVLMax->text(), QStringLiteral("70"));
-    EXPECT_EQ(h.LabRLTemp->text(), QStringLiteral("....."));
-    EXPECT_EQ(h.LabAnlVStr->text(), QStringLiteral("1250"));
-    EXPECT_EQ(h.LabDiffDruckZP->text(), QStringLiteral("180"));
-    const platform::Grid& zp = *h.GrdZP;
+    EXPECT_FALSE(Kind<QRadioButton>(h, "RBNeubau")->isChecked());
+    EXPECT_TRUE(Kind<QRadioButton>(h, "RBSanierung")->isChecked());
+    EXPECT_EQ(Kind<QLabel>(h, "LabVLMax")->text(), QStringLiteral("70"));
+    EXPECT_EQ(Kind<QLabel>(h, "LabRLTemp")->text(), QStringLiteral("....."));
+    EXPECT_EQ(Kind<QLabel>(h, "LabAnlVStr")->text(), QStringLiteral("1250"));
+    EXPECT_EQ(Kind<QLabel>(h, "LabDiffDruckZP")->text(), QStringLiteral("180"));
+    const platform::Grid& zp = *Kind<platform::Grid>(h, "GrdZP");
     EXPECT_EQ(zp.cell(1, 9), QStringLiteral("70"));
     EXPECT_EQ(zp.cell(1, 10), QStringLiteral("....."));
     EXPECT_EQ(zp.cell(1, 11), QStringLiteral("1250"));
@@ -69,21 +70,21 @@ TEST_F(FrmVolTest, MasterRowIsShownOnTheProjectPages) {
     EXPECT_EQ(zp.cell(0, 9), QStringLiteral(" Vorlauftemperatur [°C]"));
     EXPECT_EQ(zp.cell(1, 0), QStringLiteral(" Anlage"));
     EXPECT_EQ(zp.rows(), 18);
-    EXPECT_EQ(h.EdLaengeZul->text(), QStringLiteral("24,5"));
-    EXPECT_EQ(h.EdZuschlag->text(), QStringLiteral("50"));
-    EXPECT_EQ(h.CBRohrDimZul->currentText(), QStringLiteral("28 x 1,5"));
-    EXPECT_EQ(h.EdInnenDZul->text(), QStringLiteral("25"));
-    EXPECT_EQ(h.LabRohrWid->text(), QStringLiteral("87"));
-    EXPECT_EQ(h.LabDruckVZul->text(), QStringLiteral("31,2"));
+    EXPECT_EQ(Kind<QLineEdit>(h, "EdLaengeZul")->text(), QStringLiteral("24,5"));
+    EXPECT_EQ(Kind<QLineEdit>(h, "EdZuschlag")->text(), QStringLiteral("50"));
+    EXPECT_EQ(Kind<QComboBox>(h, "CBRohrDimZul")->currentText(), QStringLiteral("28 x 1,5"));
+    EXPECT_EQ(Kind<QLineEdit>(h, "EdInnenDZul")->text(), QStringLiteral("25"));
+    EXPECT_EQ(Kind<QLabel>(h, "LabRohrWid")->text(), QStringLiteral("87"));
+    EXPECT_EQ(Kind<QLabel>(h, "LabDruckVZul")->text(), QStringLiteral("31,2"));
     EXPECT_TRUE(hook.shown().isEmpty());
 }
 
 TEST_F(FrmVolTest, NoMasterRowLeavesTheDesignValues) {
     TFrmVol& f = Oeffne();
     EXPECT_TRUE(f.EdStrasseObj->text().isEmpty());
-    EXPECT_EQ(f.Teil<THydraulik>()->EdZuschlag->text(), QStringLiteral("50"));
-    EXPECT_TRUE(f.Teil<THydraulik>()->LabVLMax->text().isEmpty());
-    EXPECT_EQ(f.Teil<THydraulik>()->CBRohrDimZul->currentIndex(), -1);
+    EXPECT_EQ(Kind<QLineEdit>(*f.Teil<THydraulik>(), "EdZuschlag")->text(), QStringLiteral("50"));
+    EXPECT_TRUE(Kind<QLabel>(*f.Teil<THydraulik>(), "LabVLMax")->text().isEmpty());
+    EXPECT_EQ(Kind<QComboBox>(*f.Teil<THydraulik>(), "CBRohrDimZul")->currentIndex(), -1);
     EXPECT_EQ(f.CBWBR->currentIndex(), 0);
     EXPECT_TRUE(hook.shown().isEmpty());
 }
@@ -109,7 +110,7 @@ TEST_F(FrmVolTest, ThermalBridgeSurchargeSelectsItsItem) {
         ProjektZeile({{"WBRZuschlag", QString::fromUtf8(fall.gespeichert)}});
         TFrmVol& f = Oeffne();
         EXPECT_EQ(f.CBWBR->currentIndex(), fall.eintrag);
-        EXPECT_EQ(f.Teil<THeizkreiseRaeume>()->LabWBRZu->text(), QString::fromUtf8(fall.label));
+        EXPECT_EQ(Kind<QLabel>(*f.Teil<THeizkreiseRaeume>(), "LabWBRZu")->text(), QString::fromUtf8(fall.label));
         EXPECT_DOUBLE_EQ(rec.dWBRZuschlag, fall.wert);
         frm.reset();
     }
@@ -121,7 +122,7 @@ TEST_F(FrmVolTest, PipeGradientAbove150IsPaintedRed) {
         platform::db::Query(QStringLiteral("qor_temp"), QStringLiteral("DELETE FROM QOR_Daten")).execSql();
         ProjektZeile({{"RohrWider", QString::fromUtf8(sWert)}});
         TFrmVol& f = Oeffne();
-        EXPECT_EQ(platform::color(f.Teil<THydraulik>()->LabRohrWid) == QColor(Qt::red), bRot);
+        EXPECT_EQ(platform::color(Kind<QLabel>(*f.Teil<THydraulik>(), "LabRohrWid")) == QColor(Qt::red), bRot);
         frm.reset();
     }
 }
@@ -146,10 +147,10 @@ TEST_F(FrmVolTest, SavingWritesTheFiveColumnsOfTheMasterRow) {
         SCOPED_TRACE(fall.erwWBR);
         f.CBWBR->setCurrentIndex(fall.wbr);
         f.CBDichtheit->setCurrentIndex(f.CBDichtheit->findText(QString::fromUtf8(fall.dichtheit)));
-        h.RBNeubau->setAutoExclusive(false);
-        h.RBSanierung->setAutoExclusive(false);
-        h.RBNeubau->setChecked(fall.neubau);
-        h.RBSanierung->setChecked(fall.sanierung);
+        Kind<QRadioButton>(h, "RBNeubau")->setAutoExclusive(false);
+        Kind<QRadioButton>(h, "RBSanierung")->setAutoExclusive(false);
+        Kind<QRadioButton>(h, "RBNeubau")->setChecked(fall.neubau);
+        Kind<QRadioButton>(h, "RBSanierung")->setChecked(fall.sanierung);
         f.EdBaujahr->setText(QString::fromUtf8(fall.baujahr));
         f.ProjektDatenSpeichern();
         EXPECT_EQ(Spalte("WBRZuschlag"), QString::fromUtf8(fall.erwWBR));
@@ -266,18 +267,18 @@ TEST_F(FrmVolTest, SettingsReachTheWindow) {
     EXPECT_TRUE(f.bShowPanelMode);
     EXPECT_EQ(f.iVorgabeSpreizung, 12);
     EXPECT_TRUE(f.CAD1->isVisible());
-    EXPECT_EQ(h.LabWVL->text(), QStringLiteral("55"));
-    EXPECT_EQ(h.EdMaxLWR->text(), QStringLiteral("10")); // MaxLWR is never read back
-    EXPECT_EQ(h.LabRErf->text(), QStringLiteral("R-Wert <1,5 mbar/m erfüllt?"));
-    EXPECT_EQ(h.LabAWertErf->text(), QStringLiteral("TV-Regelfähigkeit  > 0,25 erfüllt?"));
-    EXPECT_EQ(h.LabMStrVErfuellt->text(), QStringLiteral("Massenstromverhältnis <= 3 erfüllt?"));
-    EXPECT_EQ(h.LabVorgabeSpreizung->text(), QStringLiteral("Vorgabe für Spreizung = 12"));
+    EXPECT_EQ(Kind<QLabel>(h, "LabWVL")->text(), QStringLiteral("55"));
+    EXPECT_EQ(Kind<QLineEdit>(h, "EdMaxLWR")->text(), QStringLiteral("10")); // MaxLWR is never read back
+    EXPECT_EQ(Kind<QLabel>(h, "LabRErf")->text(), QStringLiteral("R-Wert <1,5 mbar/m erfüllt?"));
+    EXPECT_EQ(Kind<QLabel>(h, "LabAWertErf")->text(), QStringLiteral("TV-Regelfähigkeit  > 0,25 erfüllt?"));
+    EXPECT_EQ(Kind<QLabel>(h, "LabMStrVErfuellt")->text(), QStringLiteral("Massenstromverhältnis <= 3 erfüllt?"));
+    EXPECT_EQ(Kind<QLabel>(h, "LabVorgabeSpreizung")->text(), QStringLiteral("Vorgabe für Spreizung = 12"));
 }
 
 TEST_F(FrmVolTest, WithoutSettingsTheDefaultFileIsWrittenAndTheDesignStateKept) {
     TFrmVol& f = Oeffne();
-    EXPECT_EQ(f.Teil<THydraulik>()->LabRErf->text(), QStringLiteral("R-Wert <1 mbar/m erfüllt?"));
-    EXPECT_EQ(f.Teil<THydraulik>()->LabWVL->text(), QStringLiteral("0"));
+    EXPECT_EQ(Kind<QLabel>(*f.Teil<THydraulik>(), "LabRErf")->text(), QStringLiteral("R-Wert <1 mbar/m erfüllt?"));
+    EXPECT_EQ(Kind<QLabel>(*f.Teil<THydraulik>(), "LabWVL")->text(), QStringLiteral("0"));
     EXPECT_FALSE(f.CAD1->isVisible());
     EXPECT_DOUBLE_EQ(f.dFlaechenfaktor, 1.25);
     EXPECT_EQ(QString::fromUtf8(tmp.readFile(QStringLiteral("Qor_P.ini"))).count(QLatin1Char('\n')), 9);
@@ -289,7 +290,7 @@ TEST_F(FrmVolTest, DesiredFlowTemperatureAndAirChangeLimitAreStoredInTheSettings
     TFrmVol& f = Oeffne();
     f.Teil<THydraulik>()->SetzeWunschVL(QStringLiteral("58"));
     f.Teil<THydraulik>()->SpeichereWunschVL();
-    f.Teil<THydraulik>()->EdMaxLWR->setText(QStringLiteral("8"));
+    Kind<QLineEdit>(*f.Teil<THydraulik>(), "EdMaxLWR")->setText(QStringLiteral("8"));
     f.Teil<THydraulik>()->SpeichereMaxLWR();
     EXPECT_EQ(
         QString::fromUtf8(tmp.readFile(QStringLiteral("Qor_P.ini"))),

@@ -6,6 +6,7 @@
 
 #include "platform/ui/Grid.h"
 #include "platform/ui/Widgets.h"
+#include "tests/support/Kind.h"
 
 #include <QLabel>
 #include <QTimer>
@@ -57,10 +58,10 @@ TEST_F(FrmVolTest, RoomRefreshVisitsEveryRoomAndReturnsToTheNode) {
     f.iAktualisiereRaeume = 3;
     f.Timer1Timer();
     EXPECT_EQ(besucht, (QStringList{QStringLiteral("R1"), QStringLiteral("R2"), QStringLiteral("HK")}));
-    EXPECT_EQ(f.Teil<THeizkreiseRaeume>()->PnlAktualisiereRaumdaten->text(),
+    EXPECT_EQ(Kind<QLabel>(*f.Teil<THeizkreiseRaeume>(), "PnlAktualisiereRaumdaten")->text(),
               QStringLiteral(
                   "Die Raumdaten werden auf die geänderte Außentemperatur  von -12,5 °C aktualisiert... R2"));
-    EXPECT_TRUE(f.Teil<THeizkreiseRaeume>()->PnlAktualisiereRaumdaten->isHidden());
+    EXPECT_TRUE(Kind<QLabel>(*f.Teil<THeizkreiseRaeume>(), "PnlAktualisiereRaumdaten")->isHidden());
     EXPECT_EQ(rec.sHKID.str(), QStringLiteral("HK1"));
     EXPECT_TRUE(rec.sRaumName.isEmpty());
 }
@@ -135,19 +136,19 @@ TEST_F(FrmVolTest, TickHidesTheSpecialFittingsTabOnTheMainPages) {
 TEST_F(FrmVolTest, TickShowsTheVariantAndTheVolumeTotal) {
     TFrmVol& f = Oeffne();
     f.Timer1Timer();
-    EXPECT_EQ(f.Teil<TDaemmung>()->LabVariante->text(), QStringLiteral("Ist-Zustand"));
-    EXPECT_EQ(platform::color(f.Teil<TDaemmung>()->LabVariante), QColor(0, 255, 0));
-    EXPECT_FALSE(f.Teil<TVolumen>()->LabErg->isHidden());
-    EXPECT_FALSE(f.Teil<TVolumen>()->L1->isHidden());
+    EXPECT_EQ(Kind<QLabel>(*f.Teil<TDaemmung>(), "LabVariante")->text(), QStringLiteral("Ist-Zustand"));
+    EXPECT_EQ(platform::color(Kind<QLabel>(*f.Teil<TDaemmung>(), "LabVariante")), QColor(0, 255, 0));
+    EXPECT_FALSE(Kind<QLabel>(*f.Teil<TVolumen>(), "LabErg")->isHidden());
+    EXPECT_FALSE(Kind<QLabel>(*f.Teil<TVolumen>(), "L1")->isHidden());
     f.bIstzustand = false;
     f.Timer1Timer();
-    EXPECT_EQ(f.Teil<TDaemmung>()->LabVariante->text(), QStringLiteral("Sanierung"));
-    EXPECT_EQ(platform::color(f.Teil<TDaemmung>()->LabVariante), QColor(255, 255, 0));
+    EXPECT_EQ(Kind<QLabel>(*f.Teil<TDaemmung>(), "LabVariante")->text(), QStringLiteral("Sanierung"));
+    EXPECT_EQ(platform::color(Kind<QLabel>(*f.Teil<TDaemmung>(), "LabVariante")), QColor(255, 255, 0));
 }
 
 TEST_F(FrmVolTest, TickFormatsTheBodyTableByTheCurrentColumn) {
     TFrmVol& f = Oeffne();
-    platform::Grid& g = *f.Teil<TVolumen>()->GrdVolumen;
+    platform::Grid& g = *Kind<platform::Grid>(*f.Teil<TVolumen>(), "GrdVolumen");
     g.setRows(2);
     // The base row: its volume is the building's, not recomputed by the tick.
     g.setCell(TVolumen::iSpalteKoerper, 1, QStringLiteral("10"));

@@ -7,6 +7,7 @@
 #include "common/TBib.h"
 
 #include "platform/ui/Widgets.h"
+#include "tests/support/Kind.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -44,66 +45,66 @@ TEST_F(AnlagenFenster, MinimumHeadStepsRecalculateWithinFiftyToHundred) {
         h().SetzePMinVorgabe(QString::fromLatin1(f.sStart));
         platform::activatePage(frm->TabHinweis);
         for (int i = 0; i < f.iKlicks; ++i)
-            (f.bHoch ? h().BtnPMinHoch : h().BtnPMinRunter)->click();
-        EXPECT_EQ(h().LabPMin->text(), QString::fromLatin1(f.sErwartet)) << f.sStart;
+            (f.bHoch ? Kind<QToolButton>(h(), "BtnPMinHoch") : Kind<QToolButton>(h(), "BtnPMinRunter"))->click();
+        EXPECT_EQ(Kind<QLabel>(h(), "LabPMin")->text(), QString::fromLatin1(f.sErwartet)) << f.sStart;
         if (QString::fromLatin1(f.sErwartet) != QString::fromLatin1(f.sStart)) {
             EXPECT_EQ(Kreis().dPMinVorgabe,
                       f.sStart == std::string_view("55") ? 45.0 : QString::fromLatin1(f.sErwartet).toDouble())
                 << f.sStart;
             EXPECT_EQ(frm->PageControl3->currentWidget(), frm->TabOpt) << f.sStart;
         }
-        EXPECT_TRUE(h().BtnPMinHoch->isEnabled());
-        EXPECT_TRUE(h().BtnPMinRunter->isEnabled());
+        EXPECT_TRUE(Kind<QToolButton>(h(), "BtnPMinHoch")->isEnabled());
+        EXPECT_TRUE(Kind<QToolButton>(h(), "BtnPMinRunter")->isEnabled());
     }
     EXPECT_TRUE(hook.shown().isEmpty()) << qPrintable(hook.captions().join(QLatin1Char('|')));
 }
 
 TEST_F(AnlagenFenster, OnlyAStepThatChangesTheMinimumRecalculates) {
     AendereKreis({{V::PMinVorgabe, QStringLiteral("60")}, {V::FoerderhPumpeErf, QString()}});
-    h().BtnPMinHoch->click();
+    Kind<QToolButton>(h(), "BtnPMinHoch")->click();
     EXPECT_FALSE(Kreis().sFoerderhPumpeErf.isEmpty());
     AendereKreis({{V::PMinVorgabe, QStringLiteral("50")}, {V::FoerderhPumpeErf, QString()}});
-    h().BtnPMinRunter->click(); // nothing happens: no calculation
+    Kind<QToolButton>(h(), "BtnPMinRunter")->click(); // nothing happens: no calculation
     EXPECT_EQ(Kreis().sFoerderhPumpeErf, QString());
 }
 
 TEST_F(AnlagenFenster, ManualEntryOnlyAfterYesAndOnlyWhileTheDataComeFromTheTable) {
     AendereKreis({{V::PHerkunft, QStringLiteral("DB")}});
     frm->Timer1Timer();
-    EXPECT_TRUE(h().BtnModus->isEnabled());
-    EXPECT_FALSE(s().EdPHerst->isEnabled());
+    EXPECT_TRUE(Kind<QPushButton>(h(), "BtnModus")->isEnabled());
+    EXPECT_FALSE(Kind<QLineEdit>(s(), "EdPHerst")->isEnabled());
 
     hook.answer(platform::Answer::No);
-    h().BtnModus->click();
+    Kind<QPushButton>(h(), "BtnModus")->click();
     ASSERT_EQ(hook.captions(), QStringList{QStringLiteral("Hinweis")});
     EXPECT_TRUE(hook.shown().front().text.startsWith(QStringLiteral("Wollen Sie die Pumpe")));
-    EXPECT_EQ(s().EdPHerkunft->text(), QStringLiteral("DB"));
+    EXPECT_EQ(Kind<QLabel>(s(), "EdPHerkunft")->text(), QStringLiteral("DB"));
     EXPECT_EQ(Kreis().sPHerkunft, QStringLiteral("DB"));
 
     hook.answer(platform::Answer::Yes);
-    h().BtnModus->click();
-    EXPECT_EQ(s().EdPHerkunft->text(), QStringLiteral("MAN"));
+    Kind<QPushButton>(h(), "BtnModus")->click();
+    EXPECT_EQ(Kind<QLabel>(s(), "EdPHerkunft")->text(), QStringLiteral("MAN"));
     EXPECT_EQ(Kreis().sPHerkunft, QStringLiteral("MAN"));
     // The pump data stay; the next tick makes them editable and locks the switch.
     EXPECT_EQ(Kreis().sPStufe1, QStringLiteral("150"));
     frm->Timer1Timer();
-    EXPECT_FALSE(h().BtnModus->isEnabled());
-    EXPECT_TRUE(s().EdPHerst->isEnabled());
+    EXPECT_FALSE(Kind<QPushButton>(h(), "BtnModus")->isEnabled());
+    EXPECT_TRUE(Kind<QLineEdit>(s(), "EdPHerst")->isEnabled());
 }
 
 TEST_F(AnlagenFenster, RiserDimensionSetsTheInnerDiameterAndLeavingSaves) {
-    s().RBHKAnlAn->setChecked(true);
+    Kind<QRadioButton>(s(), "RBHKAnlAn")->setChecked(true);
     const auto waehle = [this](int i) {
-        s().CBRohrDimLStr->setCurrentIndex(i);
-        emit s().CBRohrDimLStr->activated(i);
+        Kind<QComboBox>(s(), "CBRohrDimLStr")->setCurrentIndex(i);
+        emit Kind<QComboBox>(s(), "CBRohrDimLStr")->activated(i);
     };
     waehle(3); // "28 x 1,5"
-    const QString sInnen = s().EdInnenDLStr->text();
+    const QString sInnen = Kind<QLineEdit>(s(), "EdInnenDLStr")->text();
     EXPECT_FALSE(sInnen.isEmpty());
     // The empty item keeps what was typed.
-    s().EdInnenDLStr->setText(QStringLiteral("24,5"));
+    Kind<QLineEdit>(s(), "EdInnenDLStr")->setText(QStringLiteral("24,5"));
     waehle(0);
-    EXPECT_EQ(s().EdInnenDLStr->text(), QStringLiteral("24,5"));
+    EXPECT_EQ(Kind<QLineEdit>(s(), "EdInnenDLStr")->text(), QStringLiteral("24,5"));
     waehle(3);
     h().CBRohrDimLStrExit();
     const TQOR_VolumenZeile k = Kreis();
@@ -120,8 +121,8 @@ TEST_F(AnlagenFenster, RiserInputsOutsideTheirRangeAreRefused) {
         const char* sWert;
         bool bGespeichert;
     };
-    const auto innen = [](THeizkreisSeite& x) { return x.EdInnenDLStr; };
-    const auto zuschlag = [](THeizkreisSeite& x) { return x.EdZuschlagLStr; };
+    const auto innen = [](THeizkreisSeite& x) { return Kind<QLineEdit>(x, "EdInnenDLStr"); };
+    const auto zuschlag = [](THeizkreisSeite& x) { return Kind<QLineEdit>(x, "EdZuschlagLStr"); };
     const Fall faelle[] = {
         {innen, &THydraulik::EdInnenDLStrExit, "0", false}, // no cross-section
         {innen, &THydraulik::EdInnenDLStrExit, "250", false},
@@ -149,11 +150,11 @@ TEST_F(AnlagenFenster, RiserInputsOutsideTheirRangeAreRefused) {
 
 TEST_F(AnlagenFenster, TheSurchargeComboSetsTheExcessTemperatureSurcharge) {
     EXPECT_EQ(frm->dZuschlagUebertemp, 2.5);
-    h().CBZuschlag->setCurrentText(QStringLiteral("3,5"));
+    Kind<QComboBox>(h(), "CBZuschlag")->setCurrentText(QStringLiteral("3,5"));
     EXPECT_EQ(frm->dZuschlagUebertemp, 3.5);
-    h().CBZuschlag->setCurrentText(QStringLiteral("x")); // unreadable: the last value holds
+    Kind<QComboBox>(h(), "CBZuschlag")->setCurrentText(QStringLiteral("x")); // unreadable: the last value holds
     EXPECT_EQ(frm->dZuschlagUebertemp, 3.5);
-    h().CBZuschlag->setCurrentIndex(0);
+    Kind<QComboBox>(h(), "CBZuschlag")->setCurrentIndex(0);
     EXPECT_EQ(frm->dZuschlagUebertemp, 3);
 }
 

@@ -15,6 +15,7 @@
 #include "tests/editor/hydraulics/HeizkreisFixture.h"
 #include "tests/support/QtAusgabe.h"
 #include "tests/support/EditorFenster.h"
+#include "tests/support/Kind.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -48,7 +49,7 @@ protected:
     }
     THydraulik& h() { return *frm->Teil<THydraulik>(); }
     THeizkreisSeite& hk() { return *frm->Teil<THeizkreisSeite>(); }
-    platform::Grid& g() { return *h().GrdAnm; }
+    platform::Grid& g() { return *Kind<platform::Grid>(h(), "GrdAnm"); }
     QList<TQOR_VorlagenZeile> Vorlagen() const {
         return LeseZeilen<TQOR_VorlagenZeile>(sTemp, {{VL::Typ, QStringLiteral("Anmerkung")}}, {VL::LfdNr});
     }
@@ -68,10 +69,10 @@ protected:
 };
 
 TEST_F(AnmerkungenFenster, TemplatePanelRoundTrip) {
-    ASSERT_TRUE(h().ImageAnm->isEnabled()); // the table exists in the working copy
+    ASSERT_TRUE(Kind<QLabel>(h(), "ImageAnm")->isEnabled()); // the table exists in the working copy
     // First opening: the two built-in templates, numbered, nothing written yet.
     h().ImageAnmClick();
-    ASSERT_FALSE(h().PnlAnm->isHidden());
+    ASSERT_FALSE(Kind<QWidget>(h(), "PnlAnm")->isHidden());
     ASSERT_EQ(g().rows(), 3);
     EXPECT_EQ(g().cell(1, 1), sID1);
     EXPECT_EQ(g().cell(0, 1).size(), 247);
@@ -98,7 +99,7 @@ TEST_F(AnmerkungenFenster, TemplatePanelRoundTrip) {
 
     // Closing stores all three in grid order; opening again neither doubles the built-in ones.
     h().ImageAnmClick();
-    EXPECT_TRUE(h().PnlAnm->isHidden());
+    EXPECT_TRUE(Kind<QWidget>(h(), "PnlAnm")->isHidden());
     const QList<TQOR_VorlagenZeile> gespeichert = Vorlagen();
     ASSERT_EQ(gespeichert.size(), 3);
     EXPECT_EQ(gespeichert[0].sText, QStringLiteral("Hydraulischer Abgleich nach Verfahren B."));
@@ -131,10 +132,10 @@ TEST_F(AnmerkungenFenster, TemplatePanelRoundTrip) {
     EXPECT_EQ(Vorlagen().size(), 2);
 
     // Applying with "überschreiben" replaces the remark and stores it with the circuit.
-    h().RBUe->setChecked(true);
+    Kind<QRadioButton>(h(), "RBUe")->setChecked(true);
     g().selectCell(0, 1);
     h().BitBtn13Click();
-    EXPECT_TRUE(h().PnlAnm->isHidden());
+    EXPECT_TRUE(Kind<QWidget>(h(), "PnlAnm")->isHidden());
     EXPECT_EQ(Anmerkung(), QStringLiteral("Hydraulischer Abgleich nach Verfahren B."));
     // The deleted built-in template comes back the next time.
     h().ImageAnmClick();
@@ -143,7 +144,7 @@ TEST_F(AnmerkungenFenster, TemplatePanelRoundTrip) {
 }
 
 TEST_F(AnmerkungenFenster, AnAppendedRemarkIsCutTo255CharactersWithAHint) {
-    QPlainTextEdit* memo = hk().MemoAnmerkungen;
+    QPlainTextEdit* memo = Kind<QPlainTextEdit>(hk(), "MemoAnmerkungen");
     // The memo itself takes 255 characters.
     memo->setPlainText(QString(300, QLatin1Char('a')));
     EXPECT_EQ(memo->toPlainText().size(), 255);
@@ -151,7 +152,7 @@ TEST_F(AnmerkungenFenster, AnAppendedRemarkIsCutTo255CharactersWithAHint) {
     // Appending to an empty remark begins with a blank.
     memo->clear();
     h().ImageAnmClick();
-    h().RBAn->setChecked(true);
+    Kind<QRadioButton>(h(), "RBAn")->setChecked(true);
     g().selectCell(0, 2);
     h().BitBtn13Click();
     EXPECT_TRUE(hook.shown().isEmpty());
@@ -168,7 +169,7 @@ TEST_F(AnmerkungenFenster, AnAppendedRemarkIsCutTo255CharactersWithAHint) {
 }
 
 TEST_F(AnmerkungenFenster, RemarkAsTemplateAndTheRemarkMemoIsSavedOnExit) {
-    QPlainTextEdit* memo = hk().MemoAnmerkungen;
+    QPlainTextEdit* memo = Kind<QPlainTextEdit>(hk(), "MemoAnmerkungen");
     // An empty remark asks nothing.
     memo->clear();
     h().BitBtn18Click();
@@ -201,9 +202,9 @@ TEST_F(AnmerkungenFenster, TheRemarkHasItsOwnPageBesideTheHints) {
     ASSERT_EQ(pc, frm->PageControl3);
     EXPECT_EQ(pc->tabText(platform::pageIndex(seite)), QStringLiteral("Anmerkungen des Beraters"));
     EXPECT_TRUE(pc->isTabVisible(platform::pageIndex(seite)));
-    for (QWidget* w : std::initializer_list<QWidget*>{hk().MemoAnmerkungen, h().ImageAnm, h().BitBtn18, h().PnlAnm})
+    for (QWidget* w : std::initializer_list<QWidget*>{Kind<QPlainTextEdit>(hk(), "MemoAnmerkungen"), Kind<QLabel>(h(), "ImageAnm"), Kind<QPushButton>(h(), "BitBtn18"), Kind<QWidget>(h(), "PnlAnm")})
         EXPECT_TRUE(seite->isAncestorOf(w)) << qPrintable(w->objectName());
-    EXPECT_EQ(frm->TabHinweis->findChildren<QPlainTextEdit*>(), QList<QPlainTextEdit*>{h().MemoHinweis});
+    EXPECT_EQ(frm->TabHinweis->findChildren<QPlainTextEdit*>(), QList<QPlainTextEdit*>{Kind<QPlainTextEdit>(h(), "MemoHinweis")});
 }
 
 // Tab in the remark moves on to the next control, as in the project description: the remark
@@ -216,7 +217,7 @@ TEST_F(AnmerkungenFenster, TabInTheRemarkMovesOn) {
     QWidget* seite = frm->findChild<QWidget*>(QStringLiteral("TabAnmerkung"));
     ASSERT_NE(seite, nullptr);
     platform::activatePage(seite);
-    QPlainTextEdit* memo = hk().MemoAnmerkungen;
+    QPlainTextEdit* memo = Kind<QPlainTextEdit>(hk(), "MemoAnmerkungen");
     memo->setFocus();
     memo->clear();
     QTest::keyClicks(memo, QStringLiteral("Pumpe"));

@@ -17,6 +17,7 @@
 #include "tests/editor/hydraulics/EinfamilienhausFixture.h"
 #include "tests/support/QtAusgabe.h"
 #include "tests/support/EditorFenster.h"
+#include "tests/support/Kind.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -63,16 +64,16 @@ protected:
     }
     THydraulik& h() { return *frm->Teil<THydraulik>(); }
     THeizkreisSeite& hk() { return *frm->Teil<THeizkreisSeite>(); }
-    platform::Grid& g() { return *h().GrdErg; }
+    platform::Grid& g() { return *Kind<platform::Grid>(h(), "GrdErg"); }
     // The circuit selected in the tree and calculated as the button does.
     void Berechne(const QString& sHKID, const QString& sName) {
         rec.sHKID = sHKID;
         rec.sHKName = sName;
         hk().HKDatenLaden();
         h().HeizkreisFelderLaden();
-        h().BtnErgebnisseClick(h().BtnErgebnisse);
+        h().BtnErgebnisseClick(Kind<QPushButton>(h(), "BtnErgebnisse"));
         ASSERT_TRUE(hook.shown().isEmpty()) << qPrintable(hook.captions().join(QLatin1Char('|')));
-        EXPECT_TRUE(h().MemoHinweis->toPlainText().isEmpty()) << qPrintable(h().MemoHinweis->toPlainText());
+        EXPECT_TRUE(Kind<QPlainTextEdit>(h(), "MemoHinweis")->toPlainText().isEmpty()) << qPrintable(Kind<QPlainTextEdit>(h(), "MemoHinweis")->toPlainText());
         EXPECT_TRUE(h().AlleAmpelnGruen());
     }
     static TQOR_VolumenZeile Kreis(const QString& sHKID) {
@@ -165,8 +166,8 @@ TEST_F(Einfamilienhaus, PlannedFromTheRoomsToTheCentralPumpAndTheLowestFlowTempe
     EXPECT_EQ(g().cell(21, 6), QStringLiteral("175,9"));
     EXPECT_EQ(g().cell(35, 6), QStringLiteral("216,4"));
     EXPECT_EQ(g().cell(8, 8), QStringLiteral("17,2 mbar-vor\n0,8 mbar-nach"));
-    EXPECT_EQ(hk().LabPumpe->text(), QStringLiteral("1,67 m"));
-    EXPECT_EQ(hk().LabRuecklauf->text(), QStringLiteral("52°C"));
+    EXPECT_EQ(Kind<QLabel>(hk(), "LabPumpe")->text(), QStringLiteral("1,67 m"));
+    EXPECT_EQ(Kind<QLabel>(hk(), "LabRuecklauf")->text(), QStringLiteral("52°C"));
 
     // ---- Underfloor circuit: the shower room needs 43.8 °C, above the 35 °C chosen ----
     Berechne(P::sFBH, P::sFBHName);
@@ -198,17 +199,17 @@ TEST_F(Einfamilienhaus, PlannedFromTheRoomsToTheCentralPumpAndTheLowestFlowTempe
     EXPECT_NEAR(TBib::Text2Zahl(Kreis(P::sFBH).sRuecklaufTemp), 36.4743475, 1e-7);
     EXPECT_EQ(g().cell(11, 3), QStringLiteral("36"));
     EXPECT_EQ(g().cell(12, 3), QStringLiteral("7,8"));
-    EXPECT_EQ(hk().LabPumpe->text(), QStringLiteral("1,50 m"));
+    EXPECT_EQ(Kind<QLabel>(hk(), "LabPumpe")->text(), QStringLiteral("1,50 m"));
 
     // ---- Central pump: the radiator circuit sets 70 °C and the head; the mixer circuit's primary
     // flow is 131 l/h × (43.8 − 36) / (70 − 36); 206 l/h through 24 m of 25 mm (water at 70 °C,
     // IAPWS-IF97: 9.68 Pa/m) give 2 mbar + 50 %.
-    h().EdLaengeZul->setText(QStringLiteral("24"));
-    h().EdInnenDZul->setText(QStringLiteral("25"));
-    h().EdZuschlag->setText(QStringLiteral("50"));
+    Kind<QLineEdit>(h(), "EdLaengeZul")->setText(QStringLiteral("24"));
+    Kind<QLineEdit>(h(), "EdInnenDZul")->setText(QStringLiteral("25"));
+    Kind<QLineEdit>(h(), "EdZuschlag")->setText(QStringLiteral("50"));
     h().BtnZentrPumpeClick();
     h().BtnBerechnenZPClick();
-    const platform::Grid& zp = *h().GrdZP;
+    const platform::Grid& zp = *Kind<platform::Grid>(h(), "GrdZP");
     ASSERT_EQ(zp.cell(2, 0), P::sFBHName);
     EXPECT_EQ(zp.cell(2, 16), QStringLiteral("30"));
     QStringList slAnlage;
@@ -216,8 +217,8 @@ TEST_F(Einfamilienhaus, PlannedFromTheRoomsToTheCentralPumpAndTheLowestFlowTempe
         slAnlage << zp.cell(1, r);
     EXPECT_EQ(slAnlage, (QStringList{QStringLiteral("4,7"), QStringLiteral("70"), QStringLiteral("50"),
                                      QStringLiteral("206"), QStringLiteral("1"), QStringLiteral("170")}));
-    EXPECT_EQ(h().LabRohrWid->text(), QStringLiteral("10"));
-    EXPECT_EQ(h().LabDruckVZul->text(), QStringLiteral("3"));
+    EXPECT_EQ(Kind<QLabel>(h(), "LabRohrWid")->text(), QStringLiteral("10"));
+    EXPECT_EQ(Kind<QLabel>(h(), "LabDruckVZul")->text(), QStringLiteral("3"));
 
     // ---- Flow-temperature search on the radiator circuit: 67 °C and 68 °C run above the design
     // flow (R 1.30 and 1.003 mbar/m), 69 °C is green (R 0.80).
@@ -226,7 +227,7 @@ TEST_F(Einfamilienhaus, PlannedFromTheRoomsToTheCentralPumpAndTheLowestFlowTempe
     hk().HKDatenLaden();
     h().HeizkreisFelderLaden();
     std::vector<double> adSpur;
-    QObject::connect(h().PB1, &QProgressBar::valueChanged, h().PB1, [&](int i) {
+    QObject::connect(Kind<QProgressBar>(h(), "PB1"), &QProgressBar::valueChanged, Kind<QProgressBar>(h(), "PB1"), [&](int i) {
         if (i == 20) // a run shows 20 when it starts calculating
             adSpur.push_back(TBib::Text2Zahl(hk().VorlaufText()));
     });
@@ -251,8 +252,8 @@ TEST_F(Einfamilienhaus, ABranchWithoutItsOwnPumpIsSetForThePressureOfTheCentralP
     Vergleiche(Flaeche(8), {HV::M_str, HV::Dpv, HV::Kv, HV::Ve}, {"31,14", "89,1", "0,104", "4"},
                QStringLiteral("Einlieger allein"));
 
-    h().EdLaengeZul->setText(QStringLiteral("24"));
-    h().EdInnenDZul->setText(QStringLiteral("25"));
+    Kind<QLineEdit>(h(), "EdLaengeZul")->setText(QStringLiteral("24"));
+    Kind<QLineEdit>(h(), "EdInnenDZul")->setText(QStringLiteral("25"));
     h().BtnZentrPumpeClick();
     h().BtnBerechnenZPClick();
     ASSERT_TRUE(hook.shown().isEmpty()) << qPrintable(hook.captions().join(QLatin1Char('|')));

@@ -20,6 +20,7 @@
 #include "tests/editor/hydraulics/HeizkreisFixture.h"
 #include "tests/support/QtAusgabe.h"
 #include "tests/support/EditorFenster.h"
+#include "tests/support/Kind.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -93,13 +94,13 @@ protected:
         h().HeizkreisFelderLaden();
     }
     THydraulik& h() { return *frm->Teil<THydraulik>(); }
-    platform::Grid& g() { return *h().GrdErg; }
+    platform::Grid& g() { return *Kind<platform::Grid>(h(), "GrdErg"); }
     static TQOR_VolumenZeile Kreis() {
         return *LeseErsteZeile<TQOR_VolumenZeile>(
             sTemp, {{V::PjID, F::sPjId}, {V::HKID, F::sHKID}, {V::RaumID, QString()}, {V::ID, QString()}});
     }
     void Berechne() {
-        h().BtnErgebnisseClick(h().BtnErgebnisse);
+        h().BtnErgebnisseClick(Kind<QPushButton>(h(), "BtnErgebnisse"));
         ASSERT_TRUE(hook.shown().isEmpty()) << qPrintable(hook.captions().join(QLatin1Char('|')));
     }
 
@@ -109,7 +110,7 @@ TEST_F(ErgebnisgridFenster, RowsInStoreyOrderWithColoursSummaryAndGreenLights) {
     Oeffne();
     Berechne();
     ASSERT_FALSE(g().isHidden());
-    EXPECT_FALSE(h().PnlUrteil->isHidden());
+    EXPECT_FALSE(Kind<QWidget>(h(), "PnlUrteil")->isHidden());
     // Four radiators (the top storey first, a room's name on its first row only), three summary rows.
     ASSERT_EQ(g().rows(), 1 + 4 + 3);
     QStringList namen, geschosse;
@@ -136,8 +137,8 @@ TEST_F(ErgebnisgridFenster, RowsInStoreyOrderWithColoursSummaryAndGreenLights) {
         EXPECT_EQ(g().cellColor(23, r), QColor(0x00, 0xFF, 0xFF)) << r;
         EXPECT_TRUE(g().cellReadOnly(5, r));
     }
-    EXPECT_EQ(Pixel(h().AmpelA), QColor(0x00, 0x80, 0x00));
-    EXPECT_EQ(Pixel(h().AmpelM), QColor(0x00, 0x80, 0x00));
+    EXPECT_EQ(Pixel(Kind<QLabel>(h(), "AmpelA")), QColor(0x00, 0x80, 0x00));
+    EXPECT_EQ(Pixel(Kind<QLabel>(h(), "AmpelM")), QColor(0x00, 0x80, 0x00));
 
     // Totals, captions and values.
     double dSumme = 0;
@@ -150,19 +151,19 @@ TEST_F(ErgebnisgridFenster, RowsInStoreyOrderWithColoursSummaryAndGreenLights) {
     EXPECT_EQ(g().cell(0, 7), QStringLiteral("70°C"));
     EXPECT_EQ(g().cell(5, 7), QStringLiteral("150 mbar"));
     EXPECT_EQ(g().cellColor(3, 7), QColor(0xFF, 0xFF, 0xCE));
-    EXPECT_EQ(frm->Teil<THeizkreisSeite>()->LabPumpe->text(), QStringLiteral("1,50 m"));
+    EXPECT_EQ(Kind<QLabel>(*frm->Teil<THeizkreisSeite>(), "LabPumpe")->text(), QStringLiteral("1,50 m"));
     EXPECT_EQ(frm->slAnzHKTausch.size(), 7);
 
     // The circuit results of the evaluation; the memo holds the air-network hint, so "ja".
     const TQOR_VolumenZeile k = Kreis();
     EXPECT_EQ(k.sHinweise, QStringLiteral("ja"));
     EXPECT_FALSE(k.sHKDimText.isEmpty());
-    EXPECT_EQ(k.sBWOel.isEmpty(), frm->Teil<THeizkreisSeite>()->LabOel->isHidden());
+    EXPECT_EQ(k.sBWOel.isEmpty(), Kind<QLabel>(*frm->Teil<THeizkreisSeite>(), "LabOel")->isHidden());
 
     // A click in the tree puts the grid and the lights away.
     h().AuswahlHeizkreis();
     EXPECT_TRUE(g().isHidden());
-    EXPECT_TRUE(h().PnlUrteil->isHidden());
+    EXPECT_TRUE(Kind<QWidget>(h(), "PnlUrteil")->isHidden());
 }
 
 TEST_F(ErgebnisgridFenster, TheCircuitFiguresKeepTheirHeightBesideTheShownResults) {
@@ -175,11 +176,11 @@ TEST_F(ErgebnisgridFenster, TheCircuitFiguresKeepTheirHeightBesideTheShownResult
     // In the window's fixed height the page scrolls rather than squeezing the figures over each
     // other; the grid keeps room for its rows.
     const THeizkreisSeite& hk = *frm->Teil<THeizkreisSeite>();
-    for (const QLabel* l : hk.GBBHKD->findChildren<QLabel*>()) {
+    for (const QLabel* l : Kind<QGroupBox>(hk, "GBBHKD")->findChildren<QLabel*>()) {
         if (l->isVisible())
             EXPECT_GE(l->height(), l->minimumSizeHint().height()) << qPrintable(l->text());
     }
-    for (const QWidget* w : hk.CB1->parentWidget()->findChildren<QCheckBox*>())
+    for (const QWidget* w : Kind<QCheckBox>(hk, "CB1")->parentWidget()->findChildren<QCheckBox*>())
         EXPECT_GE(w->height(), w->minimumSizeHint().height()) << qPrintable(w->objectName());
     EXPECT_GE(g().height(), 200);
 }
@@ -216,10 +217,10 @@ TEST_F(ErgebnisgridFenster, AFailedControllabilityIsRedInTheCellAndYellowOnTheLi
         for (int r = 1; r <= 4; ++r)
             EXPECT_EQ(g().cellColor(26, r), QColor(Qt::red)) << r;
         EXPECT_EQ(h().Ampeln.AmpelA, bWP ? TAmpelFarbe::Gelb : TAmpelFarbe::Rot);
-        EXPECT_EQ(Pixel(h().AmpelA), bWP ? QColor(Qt::yellow) : QColor(Qt::red));
+        EXPECT_EQ(Pixel(Kind<QLabel>(h(), "AmpelA")), bWP ? QColor(Qt::yellow) : QColor(Qt::red));
         // The flow-temperature light shows in heat-pump radiator circuits only.
         frm->Timer1Timer();
-        EXPECT_EQ(!h().AmpelVL->isHidden(), bWP);
+        EXPECT_EQ(!Kind<QLabel>(h(), "AmpelVL")->isHidden(), bWP);
         frm.reset();
     }
 }
@@ -227,7 +228,7 @@ TEST_F(ErgebnisgridFenster, AFailedControllabilityIsRedInTheCellAndYellowOnTheLi
 TEST_F(ErgebnisgridFenster, WithoutHintsTheCircuitRecordSaysNein) {
     Oeffne(QString(), false);
     Berechne();
-    ASSERT_TRUE(h().MemoHinweis->toPlainText().isEmpty()) << qPrintable(h().MemoHinweis->toPlainText());
+    ASSERT_TRUE(Kind<QPlainTextEdit>(h(), "MemoHinweis")->toPlainText().isEmpty()) << qPrintable(Kind<QPlainTextEdit>(h(), "MemoHinweis")->toPlainText());
     EXPECT_EQ(Kreis().sHinweise, QStringLiteral("nein"));
 }
 
@@ -248,7 +249,7 @@ TEST_F(ErgebnisgridFenster, TheExportWritesTheGridIntoASpreadsheetFile) {
         geoeffnet << was;
         return true;
     });
-    h().BtnErg2Excel->click();
+    Kind<QPushButton>(h(), "BtnErg2Excel")->click();
     platform::setShellHook({});
     EXPECT_EQ(geoeffnet, QStringList{sPfad});
     EXPECT_GT(QFileInfo(sPfad).size(), 1000);
@@ -257,7 +258,7 @@ TEST_F(ErgebnisgridFenster, TheExportWritesTheGridIntoASpreadsheetFile) {
     const QString sBlatt = QString::fromUtf8(ZipEintrag(sPfad, "xl/worksheets/sheet1.xml"));
     const QString sTexte = QString::fromUtf8(ZipEintrag(sPfad, "xl/sharedStrings.xml"));
     ASSERT_FALSE(sBlatt.isEmpty());
-    const platform::Grid& g = *h().GrdErg;
+    const platform::Grid& g = *Kind<platform::Grid>(h(), "GrdErg");
     int iSpalte = 0; // the sheet's column of each shown grid column
     QHash<int, QString> buchstabe;
     for (int c = 0; c < g.cols(); ++c)
@@ -327,10 +328,10 @@ TEST_F(ErgebnisgridFenster, AnUnderfloorCircuitShowsItsLoopsWithManifoldsAndNoLi
     EXPECT_EQ(g().cellColor(19, 1), QColor(0xFF, 0x80, 0x40)); // 2,5 mbar/m
     EXPECT_EQ(g().cell(9, 0), QStringLiteral(" FB-Norm \n 50/40/ti\n    [W]"));
     EXPECT_EQ(g().colWidth(26), 0);
-    EXPECT_TRUE(h().PnlUrteil->isHidden());
+    EXPECT_TRUE(Kind<QWidget>(h(), "PnlUrteil")->isHidden());
     // Flow-weighted return temperature (60 × 30 + 40 × 28) / 100 = 29,2 → 29 °C: every condensing label.
     EXPECT_EQ(g().cell(11, 3), QStringLiteral("29"));
-    EXPECT_FALSE(frm->Teil<THeizkreisSeite>()->LabPellets->isHidden());
+    EXPECT_FALSE(Kind<QLabel>(*frm->Teil<THeizkreisSeite>(), "LabPellets")->isHidden());
 }
 
 } // namespace

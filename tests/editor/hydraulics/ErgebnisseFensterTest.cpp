@@ -16,6 +16,7 @@
 #include "tests/support/DatabaseRows.h"
 #include "tests/support/QtAusgabe.h"
 #include "tests/support/EditorFenster.h"
+#include "tests/support/Kind.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -63,12 +64,12 @@ protected:
 
 TEST_F(ErgebnisseFenster, TheButtonCalculatesStoresAndShowsTheHints) {
     // "Manuell eingestellte Vorlauftemperatur" of the stored circuit enables the button.
-    ASSERT_TRUE(h().RBManu->isChecked());
+    ASSERT_TRUE(Kind<QRadioButton>(h(), "RBManu")->isChecked());
     frm->Timer1Timer();
-    ASSERT_TRUE(h().BtnErgebnisse->isEnabled());
+    ASSERT_TRUE(Kind<QPushButton>(h(), "BtnErgebnisse")->isEnabled());
     // Another page is in front: the hints come to the front with the results.
     platform::activatePage(frm->TabRegler);
-    h().BtnErgebnisse->click();
+    Kind<QPushButton>(h(), "BtnErgebnisse")->click();
     ASSERT_TRUE(hook.shown().isEmpty()) << qPrintable(hook.captions().join(QLatin1Char('|')));
 
     const TQOR_VolumenZeile k = Kreis();
@@ -82,33 +83,33 @@ TEST_F(ErgebnisseFenster, TheButtonCalculatesStoresAndShowsTheHints) {
     EXPECT_FALSE(a->sVe.isEmpty());
 
     // The hint memo, the reloaded slope and the finished state.
-    EXPECT_EQ(h().MemoHinweis->toPlainText(),
+    EXPECT_EQ(Kind<QPlainTextEdit>(h(), "MemoHinweis")->toPlainText(),
               QStringLiteral("Luftverbund-> Summe aller Zuschläge/Reduzierungen sollte 0 ergeben!\n"));
     EXPECT_EQ(
         frm->slHinweiseRaum,
         QStringList{QStringLiteral("Luftverbund-> Summe aller Zuschläge/Reduzierungen sollte 0 ergeben!")});
     EXPECT_EQ(frm->PageControl3->currentWidget(), frm->TabHinweis);
-    EXPECT_EQ(h().EdSteil->text(), QStringLiteral("1,4"));
-    EXPECT_FALSE(h().ImOK->isHidden());
-    EXPECT_EQ(h().PB1->value(), 100);
+    EXPECT_EQ(Kind<QLineEdit>(h(), "EdSteil")->text(), QStringLiteral("1,4"));
+    EXPECT_FALSE(Kind<QLabel>(h(), "ImOK")->isHidden());
+    EXPECT_EQ(Kind<QProgressBar>(h(), "PB1")->value(), 100);
     EXPECT_EQ(frm->slRaumIDs.size(), 3);
     EXPECT_FALSE(frm->slLogDruck.isEmpty());
     // The next tick puts the finished progress bar away.
     frm->Timer1Timer();
-    EXPECT_TRUE(h().PB1->isHidden());
+    EXPECT_TRUE(Kind<QProgressBar>(h(), "PB1")->isHidden());
 }
 
 TEST_F(ErgebnisseFenster, AnAutomaticFlowTemperatureKeepsTheButtonDisabled) {
-    h().RBAuto->setChecked(true);
+    Kind<QRadioButton>(h(), "RBAuto")->setChecked(true);
     frm->Timer1Timer();
-    EXPECT_FALSE(h().BtnErgebnisse->isEnabled());
+    EXPECT_FALSE(Kind<QPushButton>(h(), "BtnErgebnisse")->isEnabled());
 }
 
 TEST_F(ErgebnisseFenster, AFailedWriteShowsTheTwoBoxesAndKeepsTheShownResults) {
     frm->Timer1Timer(); // enables the button ("Manuell")
-    h().BtnErgebnisse->click();
-    ASSERT_FALSE(h().ImOK->isHidden());
-    const QString sMemo = h().MemoHinweis->toPlainText();
+    Kind<QPushButton>(h(), "BtnErgebnisse")->click();
+    ASSERT_FALSE(Kind<QLabel>(h(), "ImOK")->isHidden());
+    const QString sMemo = Kind<QPlainTextEdit>(h(), "MemoHinweis")->toPlainText();
     const TQOR_VolumenZeile vorher = Kreis();
     // The next run would store other results; the database refuses its first write.
     TQOR_VolumenZeile raum = *LeseErsteZeile<TQOR_VolumenZeile>(sTemp, {{V::RaumID, F::sRaumA}});
@@ -125,7 +126,7 @@ TEST_F(ErgebnisseFenster, AFailedWriteShowsTheTwoBoxesAndKeepsTheShownResults) {
             break; // stored whole (a later failure can only hit the reload)
         ASSERT_EQ(hook.captions(), (QStringList{QStringLiteral("DB-Fehler"), QStringLiteral("SQL Error")}))
             << n;
-        ASSERT_EQ(h().MemoHinweis->toPlainText(), sMemo) << n;
+        ASSERT_EQ(Kind<QPlainTextEdit>(h(), "MemoHinweis")->toPlainText(), sMemo) << n;
     }
     EXPECT_GT(n, 5);
     EXPECT_NE(Kreis().sVolStrom, vorher.sVolStrom); // the larger load needs more water
@@ -133,14 +134,14 @@ TEST_F(ErgebnisseFenster, AFailedWriteShowsTheTwoBoxesAndKeepsTheShownResults) {
 
 TEST_F(ErgebnisseFenster, AFullDiskDuringTheStoreIsReportedUndoneAndLaterSavesAreStored) {
     frm->Timer1Timer(); // enables the button ("Manuell")
-    h().BtnErgebnisse->click();
-    ASSERT_FALSE(h().ImOK->isHidden());
+    Kind<QPushButton>(h(), "BtnErgebnisse")->click();
+    ASSERT_FALSE(Kind<QLabel>(h(), "ImOK")->isHidden());
     TQOR_VolumenZeile raum = *LeseErsteZeile<TQOR_VolumenZeile>(sTemp, {{V::RaumID, F::sRaumA}});
     raum.sBerechnRaumHeizL = QStringLiteral("1500");
     AendereZeile(sTemp, raum, {V::PjID, V::HKID, V::RaumID, V::ID});
     // A field save of the page: the slope typed and stored.
     const auto SteilEintragen = [&](const QString& s) {
-        h().EdSteil->setText(s);
+        Kind<QLineEdit>(h(), "EdSteil")->setText(s);
         h().HeizkreisFelderSpeichern();
     };
     const QString sVolStromVorher = Kreis().sVolStrom;
@@ -186,28 +187,28 @@ TEST_F(ErgebnisseFenster, AFullDiskDuringTheStoreIsReportedUndoneAndLaterSavesAr
 
 TEST_F(ErgebnisseFenster, ASelectionTakesTheFinishedMarkAndAFailedCheckPutsTheBarAway) {
     frm->Timer1Timer(); // enables the button ("Manuell")
-    h().BtnErgebnisse->click();
-    ASSERT_FALSE(h().ImOK->isHidden());
+    Kind<QPushButton>(h(), "BtnErgebnisse")->click();
+    ASSERT_FALSE(Kind<QLabel>(h(), "ImOK")->isHidden());
     // The mark belonged to the circuit that was current then.
     h().AuswahlHeizkreis();
-    EXPECT_TRUE(h().ImOK->isHidden());
+    EXPECT_TRUE(Kind<QLabel>(h(), "ImOK")->isHidden());
 
     // A radiator without valve maker stops the next run with its one box.
     auto z = *LeseErsteZeile<TQOR_HK_VentileZeile>(sTemp, {{HV::ID, QStringLiteral("73717800000031")}});
     z.sVHersteller.clear();
     AendereZeile(sTemp, z, {HV::ID, HV::PjId});
     hook.clear();
-    h().BtnErgebnisse->click();
+    Kind<QPushButton>(h(), "BtnErgebnisse")->click();
     EXPECT_EQ(hook.captions(), QStringList{QStringLiteral("Information")});
-    EXPECT_TRUE(h().PB1->isHidden());
-    EXPECT_TRUE(h().ImOK->isHidden());
+    EXPECT_TRUE(Kind<QProgressBar>(h(), "PB1")->isHidden());
+    EXPECT_TRUE(Kind<QLabel>(h(), "ImOK")->isHidden());
 }
 
 TEST_F(ErgebnisseFenster, ARefusedRunLeavesNoHintsMarkOrGreenLightsOfTheRunBefore) {
     frm->Timer1Timer(); // enables the button ("Manuell")
-    h().BtnErgebnisse->click();
-    ASSERT_FALSE(h().ImOK->isHidden());
-    ASSERT_FALSE(h().MemoHinweis->toPlainText().isEmpty());
+    Kind<QPushButton>(h(), "BtnErgebnisse")->click();
+    ASSERT_FALSE(Kind<QLabel>(h(), "ImOK")->isHidden());
+    ASSERT_FALSE(Kind<QPlainTextEdit>(h(), "MemoHinweis")->toPlainText().isEmpty());
 
     // A radiator without valve maker: the check refuses the next run with its one box.
     auto z = *LeseErsteZeile<TQOR_HK_VentileZeile>(sTemp, {{HV::ID, QStringLiteral("73717800000031")}});
@@ -218,8 +219,8 @@ TEST_F(ErgebnisseFenster, ARefusedRunLeavesNoHintsMarkOrGreenLightsOfTheRunBefor
     hook.clear();
     h().BtnErgebnisseClick(nullptr);
     EXPECT_EQ(hook.captions(), QStringList{QStringLiteral("Information")});
-    EXPECT_TRUE(h().ImOK->isHidden());
-    EXPECT_TRUE(h().MemoHinweis->toPlainText().isEmpty());
+    EXPECT_TRUE(Kind<QLabel>(h(), "ImOK")->isHidden());
+    EXPECT_TRUE(Kind<QPlainTextEdit>(h(), "MemoHinweis")->toPlainText().isEmpty());
     EXPECT_TRUE(frm->slHinweiseRaum.isEmpty());
     EXPECT_FALSE(AlleAmpelnGruen(h().Ampeln, false));
     EXPECT_FALSE(AlleAmpelnGruen(h().Ampeln, true));
@@ -233,9 +234,9 @@ TEST_F(ErgebnisseFenster, ARefusedRunLeavesNoHintsMarkOrGreenLightsOfTheRunBefor
     hook.clear();
     h().BtnErgebnisseClick(nullptr);
     EXPECT_EQ(hook.captions(), QStringList{QStringLiteral("Hinweis")});
-    EXPECT_TRUE(h().ImOK->isHidden());
-    EXPECT_TRUE(h().MemoHinweis->toPlainText().contains(QStringLiteral("'Leistung' 1E308 W liegt außerhalb")))
-        << qPrintable(h().MemoHinweis->toPlainText());
+    EXPECT_TRUE(Kind<QLabel>(h(), "ImOK")->isHidden());
+    EXPECT_TRUE(Kind<QPlainTextEdit>(h(), "MemoHinweis")->toPlainText().contains(QStringLiteral("'Leistung' 1E308 W liegt außerhalb")))
+        << qPrintable(Kind<QPlainTextEdit>(h(), "MemoHinweis")->toPlainText());
     EXPECT_FALSE(AlleAmpelnGruen(h().Ampeln, false));
     EXPECT_EQ(Kreis(), vorher);
 }
@@ -247,7 +248,7 @@ TEST_F(ErgebnisseFenster, AParallelShiftOutsideZeroToTwoIsRefused) {
     };
     for (const Fall& f : {Fall{"2,5", false}, Fall{"0", true}, Fall{"2", true}}) {
         hook.clear();
-        h().EdParal->setText(QString::fromLatin1(f.sWert));
+        Kind<QLineEdit>(h(), "EdParal")->setText(QString::fromLatin1(f.sWert));
         h().EdParalExit();
         EXPECT_EQ(Kreis().sParal == QString::fromLatin1(f.sWert), f.bGespeichert) << f.sWert;
         EXPECT_EQ(hook.captions().contains(QStringLiteral("Wertebereichsprüfung")), !f.bGespeichert)
@@ -269,7 +270,7 @@ TEST_F(ErgebnisseFensterFBH, AnUnderfloorCircuitAt49DegreesOrBelowShowsItsFlowTe
     h().BtnErgebnisseClick(nullptr);
     ASSERT_TRUE(h().Ergebnis.bGespeichert) << qPrintable(hook.captions().join(QLatin1Char('|')));
     ASSERT_LE(h().Ergebnis.rechnung.dVorlaufC, 49);
-    EXPECT_FALSE(h().ImVorlOK->isHidden());
+    EXPECT_FALSE(Kind<QLabel>(h(), "ImVorlOK")->isHidden());
 
     // A zone far too small needs more than 49 °C: the warning, and no mark beside it.
     auto z = *LeseErsteZeile<TQOR_HK_VentileZeile>(sTemp, {{HV::ID, FF::sZone}});
@@ -278,8 +279,8 @@ TEST_F(ErgebnisseFensterFBH, AnUnderfloorCircuitAt49DegreesOrBelowShowsItsFlowTe
     h().BtnErgebnisseClick(nullptr);
     ASSERT_TRUE(h().Ergebnis.bGespeichert);
     ASSERT_GT(h().Ergebnis.rechnung.dVorlaufC, 49);
-    EXPECT_TRUE(h().ImVorlOK->isHidden());
-    EXPECT_TRUE(h().MemoHinweis->toPlainText().contains(QStringLiteral(">49 Grad")));
+    EXPECT_TRUE(Kind<QLabel>(h(), "ImVorlOK")->isHidden());
+    EXPECT_TRUE(Kind<QPlainTextEdit>(h(), "MemoHinweis")->toPlainText().contains(QStringLiteral(">49 Grad")));
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 
 #include "tests/editor/hydraulics/PumpenFixture.h"
 #include "tests/support/QtAusgabe.h"
+#include "tests/support/Kind.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -180,9 +181,9 @@ TEST_F(PumpenwahlFenster, APumpChosenFromTheTableGoesIntoTheCircuitRecord) {
             EXPECT_EQ(a->LabModell->text(), HeizkreisFixture::Kreis().sPHersteller);
             // The required point as the plant page shows it after the recalculation.
             EXPECT_EQ(a->LabFoerderstrom->text(),
-                      TBib::FloatToStr(TBib::Runde3(TBib::Text2Zahl(s().LabVolStrom->text()) * 0.001)));
+                      TBib::FloatToStr(TBib::Runde3(TBib::Text2Zahl(Kind<QLabel>(s(), "LabVolStrom")->text()) * 0.001)));
             EXPECT_EQ(a->LabFoerderhoehe->text(),
-                      TBib::FloatToStr(TBib::Text2Zahl(s().LabDpPumpeErf->text()) * 0.01));
+                      TBib::FloatToStr(TBib::Text2Zahl(Kind<QLabel>(s(), "LabDpPumpeErf")->text()) * 0.01));
             bOptionenGesperrt = !a->LabAuswahl->isEnabled() && !a->LabGrundfos->isEnabled();
             a->FormKeyUp(Qt::Key_F3, Qt::NoModifier);
             EXPECT_FALSE(a->LabAuswahl->isEnabled());
@@ -200,9 +201,9 @@ TEST_F(PumpenwahlFenster, APumpChosenFromTheTableGoesIntoTheCircuitRecord) {
         ADD_FAILURE() << "unexpected dialog " << qPrintable(dlg.objectName());
         return QDialog::Rejected;
     });
-    ASSERT_TRUE(h().CB_Aktualisieren->isChecked());
+    ASSERT_TRUE(Kind<QCheckBox>(h(), "CB_Aktualisieren")->isChecked());
     AendereKreis({{V::FoerderhPumpeGew, QString()}});
-    h().BtnPumpenWerte->click();
+    Kind<QPushButton>(h(), "BtnPumpenWerte")->click();
     ASSERT_TRUE(hook.shown().isEmpty()) << qPrintable(hook.captions().join(QLatin1Char('|')));
     EXPECT_TRUE(bOptionenGesperrt);
     ASSERT_EQ(gezeigt.size(), 7);
@@ -222,8 +223,8 @@ TEST_F(PumpenwahlFenster, APumpChosenFromTheTableGoesIntoTheCircuitRecord) {
     EXPECT_EQ(k.sPEinheit, QStringLiteral("[mbar]"));
     // Recalculated with the chosen pump: its lowest stage that reaches the required head.
     EXPECT_FALSE(k.sFoerderhPumpeGew.isEmpty());
-    EXPECT_TRUE(h().BtnPumpenWerte->isEnabled());
-    EXPECT_EQ(s().EdPHerkunft->text(), QStringLiteral("DB"));
+    EXPECT_TRUE(Kind<QPushButton>(h(), "BtnPumpenWerte")->isEnabled());
+    EXPECT_EQ(Kind<QLabel>(s(), "EdPHerkunft")->text(), QStringLiteral("DB"));
 }
 
 TEST_F(PumpenwahlFenster, AutomaticChoiceKeepsTheCircuitsPumpAndTellsWhenItIsUnsuitable) {

@@ -19,6 +19,7 @@
 #include "tests/editor/hydraulics/HeizkreisFixture.h"
 #include "tests/support/QtAusgabe.h"
 #include "tests/support/EditorFenster.h"
+#include "tests/support/Kind.h"
 
 #include <QComboBox>
 #include <QCryptographicHash>
@@ -151,12 +152,12 @@ protected:
         rec.sProjektName = QStringLiteral("Anlage Musterhof");
         rec.dAussenTempNorm = -12;
         Oeffne();
-        h().EdLaengeZul->setText(QStringLiteral("40"));
-        h().EdInnenDZul->setText(QStringLiteral("25"));
-        h().EdZuschlag->setText(QStringLiteral("50"));
+        Kind<QLineEdit>(h(), "EdLaengeZul")->setText(QStringLiteral("40"));
+        Kind<QLineEdit>(h(), "EdInnenDZul")->setText(QStringLiteral("25"));
+        Kind<QLineEdit>(h(), "EdZuschlag")->setText(QStringLiteral("50"));
     }
     THydraulik& h() { return *frm->Teil<THydraulik>(); }
-    platform::Grid& g() { return *h().GrdZP; }
+    platform::Grid& g() { return *Kind<platform::Grid>(h(), "GrdZP"); }
     int Spalte(const QString& sName) {
         for (int c = 2; c < g().cols(); ++c)
             if (g().cell(c, 0) == sName)
@@ -169,7 +170,7 @@ protected:
 TEST_F(SchemaFenster, ShowsEveryBranchWithItsPicturesAndMarks) {
     h().BtnZentrPumpeClick();
     ASSERT_EQ(g().cols(), 6);
-    EXPECT_TRUE(h().PnlKeineZP->isHidden());
+    EXPECT_TRUE(Kind<QWidget>(h(), "PnlKeineZP")->isHidden());
     EXPECT_EQ(g().cell(2, 0), QStringLiteral("A Nord"));
     EXPECT_EQ(g().cell(5, 0), QStringLiteral("D Werkstatt"));
     const int c = Spalte(QStringLiteral("C Bad"));
@@ -192,8 +193,8 @@ TEST_F(SchemaFenster, BalancingRaisesBranchesCorrectsTheMixerAndStoresTheCentral
     h().BtnBerechnenZPClick();
     ASSERT_TRUE(hook.shown().isEmpty()) << qPrintable(hook.captions().join(QLatin1Char('|')));
     ASSERT_TRUE(h().ZPAbgleich.bAbgeschlossen);
-    EXPECT_FALSE(h().ImOKZP->isHidden());
-    EXPECT_TRUE(h().PnlBerechnung->isHidden());
+    EXPECT_FALSE(Kind<QLabel>(h(), "ImOKZP")->isHidden());
+    EXPECT_TRUE(Kind<QWidget>(h(), "PnlBerechnung")->isHidden());
 
     // B (60 °C) and D (55 °C, own pump but no mixer) run at 70 °C now; the mixer branch C keeps
     // its temperature and gets its primary flow at 70 °C.
@@ -255,7 +256,7 @@ TEST_F(SchemaFenster, CentralColumnsStayUntouchedWhenTheBalancingFailsAnywhere) 
             continue;
         }
         ++iAbgebrochen;
-        EXPECT_TRUE(h().ImOKZP->isHidden()) << n;
+        EXPECT_TRUE(Kind<QLabel>(h(), "ImOKZP")->isHidden()) << n;
         ASSERT_EQ(ZentralPruefsumme(), vorher) << n << qPrintable(hook.captions().join(QLatin1Char('|')));
     }
     EXPECT_GT(iAbgebrochen, 20);
@@ -294,18 +295,18 @@ TEST_F(SchemaFenster, ABranchThatCannotBeRecalculatedStopsTheBalancing) {
               QStringLiteral("Länge von der Pumpe zum entferntesten Heizkörper bitte erfassen!"));
     EXPECT_TRUE(hook.shown().last().text.startsWith(QStringLiteral("Der Heizkreis 'B Süd' konnte nicht")));
     EXPECT_EQ(ZentralPruefsumme(), vorher);
-    EXPECT_TRUE(h().ImOKZP->isHidden());
-    EXPECT_TRUE(h().PnlBerechnung->isHidden());
+    EXPECT_TRUE(Kind<QLabel>(h(), "ImOKZP")->isHidden());
+    EXPECT_TRUE(Kind<QWidget>(h(), "PnlBerechnung")->isHidden());
 }
 
 TEST_F(SchemaFenster, DimensionInputFilterAndOverviewPicture) {
-    h().CBRohrDimZul->setCurrentText(QStringLiteral("76 x 2,0"));
+    Kind<QComboBox>(h(), "CBRohrDimZul")->setCurrentText(QStringLiteral("76 x 2,0"));
     h().CBRohrDimZulChange();
-    EXPECT_EQ(h().EdInnenDZul->text(), QStringLiteral("72,1"));
+    EXPECT_EQ(Kind<QLineEdit>(h(), "EdInnenDZul")->text(), QStringLiteral("72,1"));
     // Typed: a letter and a second separator do not get in.
-    h().EdLaengeZul->clear();
-    QTest::keyClicks(h().EdLaengeZul, QStringLiteral("12a,5,"));
-    EXPECT_EQ(h().EdLaengeZul->text(), QStringLiteral("12,5"));
+    Kind<QLineEdit>(h(), "EdLaengeZul")->clear();
+    QTest::keyClicks(Kind<QLineEdit>(h(), "EdLaengeZul"), QStringLiteral("12a,5,"));
+    EXPECT_EQ(Kind<QLineEdit>(h(), "EdLaengeZul")->text(), QStringLiteral("12,5"));
 
     QStandardPaths::setTestModeEnabled(true);
     QStringList geoeffnet;
@@ -331,12 +332,12 @@ TEST_F(SchemaOhneStraenge, ShowsOnlyThePanel) {
     rec.sProjektID = HF::sPjId;
     THydraulik& h = *Oeffne().Teil<THydraulik>();
     h.BtnZentrPumpeClick();
-    EXPECT_EQ(h.GrdZP->cols(), 2);
-    EXPECT_FALSE(h.PnlKeineZP->isHidden());
+    EXPECT_EQ(Kind<platform::Grid>(h, "GrdZP")->cols(), 2);
+    EXPECT_FALSE(Kind<QWidget>(h, "PnlKeineZP")->isHidden());
     // Nothing to balance: nothing is saved and the mark stays hidden.
     h.BtnBerechnenZPClick();
     EXPECT_FALSE(h.ZPAbgleich.bAbgeschlossen);
-    EXPECT_TRUE(h.ImOKZP->isHidden());
+    EXPECT_TRUE(Kind<QLabel>(h, "ImOKZP")->isHidden());
     EXPECT_TRUE(hook.shown().isEmpty());
 }
 

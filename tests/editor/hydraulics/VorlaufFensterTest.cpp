@@ -17,6 +17,7 @@
 #include "tests/editor/hydraulics/HeizkreisFixture.h"
 #include "tests/support/QtAusgabe.h"
 #include "tests/support/EditorFenster.h"
+#include "tests/support/Kind.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -60,7 +61,7 @@ protected:
         h().HeizkreisFelderLaden();
         // Every flow temperature the window calculates at, in order: a run shows its progress
         // 20 when it starts calculating.
-        QObject::connect(h().PB1, &QProgressBar::valueChanged, h().PB1, [this](int i) {
+        QObject::connect(Kind<QProgressBar>(h(), "PB1"), &QProgressBar::valueChanged, Kind<QProgressBar>(h(), "PB1"), [this](int i) {
             if (i == 20)
                 adSpur.push_back(TBib::Text2Zahl(hk().VorlaufText()));
         });
@@ -122,7 +123,7 @@ TEST_F(VorlaufFenster, TheAutomaticSearchFindsTheLowestGreenFlowTemperatureOfThe
     KreisSetzen("75", true);
     Oeffne();
     adSpur.clear();
-    h().BtnErgUpdate->click(); // "Automatisch": the search
+    Kind<QPushButton>(h(), "BtnErgUpdate")->click(); // "Automatisch": the search
     ASSERT_TRUE(hook.shown().isEmpty()) << qPrintable(hook.captions().join(QLatin1Char('|')));
 
     const double T = TBib::Text2Zahl(Kreis().sGewVorlaufTemp);
@@ -130,12 +131,12 @@ TEST_F(VorlaufFenster, TheAutomaticSearchFindsTheLowestGreenFlowTemperatureOfThe
     EXPECT_GT(T, 55);
     EXPECT_LT(T, 69);
     EXPECT_TRUE(h().AlleAmpelnGruen());
-    EXPECT_FALSE(h().ImVorlOK->isHidden());
-    EXPECT_TRUE(h().LabVorlaufUngueltig->isHidden());
+    EXPECT_FALSE(Kind<QLabel>(h(), "ImVorlOK")->isHidden());
+    EXPECT_TRUE(Kind<QLabel>(h(), "LabVorlaufUngueltig")->isHidden());
     EXPECT_EQ(hk().VorlaufText(), TBib::FloatToStr(T));
     EXPECT_FALSE(frm->bVorlaufErmittlung);
     EXPECT_FALSE(frm->bVorlaufIteration);
-    EXPECT_TRUE(h().BtnVorlErm->isEnabled());
+    EXPECT_TRUE(Kind<QPushButton>(h(), "BtnVorlErm")->isEnabled());
 
     // The window calculated exactly where the search's rule calculates on a circuit green from T
     // on: down in steps of 3 K from 75, then up 1 K at a time. So T − 1 was calculated red.
@@ -154,7 +155,7 @@ TEST_F(VorlaufFenster, TheAutomaticSearchFindsTheLowestGreenFlowTemperatureOfThe
     adSpur.clear();
     h().BtnVorlRunterClick(nullptr);
     EXPECT_EQ(Kreis().sGewVorlaufTemp, TBib::FloatToStr(T - 1));
-    EXPECT_EQ(hk().LabVorlauf1->text(), TBib::FloatToStr(T - 1) + QStringLiteral(" °C"));
+    EXPECT_EQ(Kind<QLabel>(hk(), "LabVorlauf1")->text(), TBib::FloatToStr(T - 1) + QStringLiteral(" °C"));
     h().BtnVorlHochClick(nullptr);
     EXPECT_EQ(Kreis().sGewVorlaufTemp, TBib::FloatToStr(T));
     EXPECT_EQ(adSpur, (std::vector<double>{T - 1, T}));
@@ -166,7 +167,7 @@ TEST_F(VorlaufFenster, ACircuitNeverGreenClimbsTo90AndShowsTheFailure) {
     KreisSetzen("40", false);
     Oeffne();
     adSpur.clear();
-    h().BtnVorlErm->click();
+    Kind<QPushButton>(h(), "BtnVorlErm")->click();
 
     std::vector<double> erwartet;
     for (int t = 40; t <= 90; ++t)
@@ -176,18 +177,18 @@ TEST_F(VorlaufFenster, ACircuitNeverGreenClimbsTo90AndShowsTheFailure) {
     ASSERT_EQ(hook.shown().size(), 1);
     EXPECT_EQ(hook.shown().first().caption, QStringLiteral("Hinweis"));
     EXPECT_EQ(hook.shown().first().text, sVorlaufNichtErmittelt);
-    EXPECT_FALSE(h().LabVorlaufUngueltig->isHidden());
-    EXPECT_TRUE(h().ImVorlOK->isHidden());
-    for (const QLabel* l : {hk().LabVorlauf1, hk().LabRuecklauf, hk().LabRuecklauf2})
+    EXPECT_FALSE(Kind<QLabel>(h(), "LabVorlaufUngueltig")->isHidden());
+    EXPECT_TRUE(Kind<QLabel>(h(), "ImVorlOK")->isHidden());
+    for (const QLabel* l : {Kind<QLabel>(hk(), "LabVorlauf1"), Kind<QLabel>(hk(), "LabRuecklauf"), Kind<QLabel>(hk(), "LabRuecklauf2")})
         EXPECT_EQ(l->text(), QStringLiteral("xx°C"));
     EXPECT_FALSE(hk().Ruecklauf().has_value());
-    EXPECT_EQ(hk().LabVLRLTemp->text(), QStringLiteral("(bei Vor-/ Rücklauftemperatur xx°C/ xx°C)"));
+    EXPECT_EQ(Kind<QLabel>(hk(), "LabVLRLTemp")->text(), QStringLiteral("(bei Vor-/ Rücklauftemperatur xx°C/ xx°C)"));
     const QString sWarnung = QStringLiteral(
         "ACHTUNG: Erforderliche Vorlauftemperatur >89 Grad. Gewählte Heizkörper für berechnete Heizlast "
         "erheblich zu klein.");
     EXPECT_TRUE(frm->slHinweiseWarnung.contains(sWarnung));
-    EXPECT_TRUE(h().MemoHinweis->toPlainText().contains(sWarnung));
-    EXPECT_TRUE(h().BtnVorlErm->isEnabled());
+    EXPECT_TRUE(Kind<QPlainTextEdit>(h(), "MemoHinweis")->toPlainText().contains(sWarnung));
+    EXPECT_TRUE(Kind<QPushButton>(h(), "BtnVorlErm")->isEnabled());
 }
 
 TEST_F(VorlaufFenster, StepsAndTheirRefusals) {
@@ -196,14 +197,14 @@ TEST_F(VorlaufFenster, StepsAndTheirRefusals) {
     // The user's step down is refused when one degree less would not stay above the return
     // temperature the circuit record holds.
     RuecklaufSetzen("44");
-    EXPECT_EQ(hk().LabRuecklauf->text(), QStringLiteral("44°C"));
-    h().BtnVorlRunter->click();
+    EXPECT_EQ(Kind<QLabel>(hk(), "LabRuecklauf")->text(), QStringLiteral("44°C"));
+    Kind<QToolButton>(h(), "BtnVorlRunter")->click();
     ASSERT_EQ(hook.captions(), QStringList{QStringLiteral("Hinweis")});
     EXPECT_EQ(hook.shown().first().text, sVorlaufNichtSenkbar);
     EXPECT_EQ(Kreis().sGewVorlaufTemp, QStringLiteral("45"));
     hook.clear();
     RuecklaufSetzen("43");
-    h().BtnVorlRunter->click();
+    Kind<QToolButton>(h(), "BtnVorlRunter")->click();
     EXPECT_TRUE(hook.shown().isEmpty());
     EXPECT_EQ(Kreis().sGewVorlaufTemp, QStringLiteral("44"));
 
@@ -212,7 +213,7 @@ TEST_F(VorlaufFenster, StepsAndTheirRefusals) {
     z.sVHersteller.clear();
     AendereZeile(sTemp, z, {HV::ID, HV::PjId});
     hook.clear();
-    h().BtnVorlHoch->click();
+    Kind<QToolButton>(h(), "BtnVorlHoch")->click();
     EXPECT_EQ(hook.captions(), QStringList{QStringLiteral("Information")});
     EXPECT_EQ(hk().VorlaufText(), QStringLiteral("44"));
     // The search stops there as well, and leaves its marks cleared.
@@ -220,7 +221,7 @@ TEST_F(VorlaufFenster, StepsAndTheirRefusals) {
     h().BtnVorlErmClick();
     EXPECT_EQ(hook.captions(), QStringList{QStringLiteral("Information")});
     EXPECT_FALSE(frm->bVorlaufErmittlung);
-    EXPECT_TRUE(h().BtnVorlErm->isEnabled());
+    EXPECT_TRUE(Kind<QPushButton>(h(), "BtnVorlErm")->isEnabled());
 }
 
 QString Einstellung(const char* sName) {
@@ -232,17 +233,17 @@ QString Einstellung(const char* sName) {
 TEST_F(VorlaufFenster, DesiredFlowTemperatureAndMaximumAirChangeRateAreStored) {
     Oeffne();
     h().SetzeWunschVL(QStringLiteral("90"));
-    h().BtnWVLHoch->click();
-    EXPECT_EQ(h().LabWVL->text(), QStringLiteral("91"));
-    h().BtnWVLHoch->click();
-    EXPECT_EQ(h().LabWVL->text(), QStringLiteral("55"));
-    h().BtnWVLRunter->click();
-    EXPECT_EQ(h().LabWVL->text(), QStringLiteral("54"));
+    Kind<QToolButton>(h(), "BtnWVLHoch")->click();
+    EXPECT_EQ(Kind<QLabel>(h(), "LabWVL")->text(), QStringLiteral("91"));
+    Kind<QToolButton>(h(), "BtnWVLHoch")->click();
+    EXPECT_EQ(Kind<QLabel>(h(), "LabWVL")->text(), QStringLiteral("55"));
+    Kind<QToolButton>(h(), "BtnWVLRunter")->click();
+    EXPECT_EQ(Kind<QLabel>(h(), "LabWVL")->text(), QStringLiteral("54"));
     EXPECT_EQ(Einstellung("WunschVL"), QStringLiteral("54"));
 
-    h().EdMaxLWR->clear();
-    QTest::keyClicks(h().EdMaxLWR, QStringLiteral("1x2,5"));
-    EXPECT_EQ(h().EdMaxLWR->text(), QStringLiteral("12,5"));
+    Kind<QLineEdit>(h(), "EdMaxLWR")->clear();
+    QTest::keyClicks(Kind<QLineEdit>(h(), "EdMaxLWR"), QStringLiteral("1x2,5"));
+    EXPECT_EQ(Kind<QLineEdit>(h(), "EdMaxLWR")->text(), QStringLiteral("12,5"));
     h().EdMaxLWRExit();
     EXPECT_EQ(Einstellung("MaxLWR"), QStringLiteral("12,5"));
 }
@@ -272,10 +273,10 @@ TEST_F(VorlaufFenster, ValveSwapFollowsTheConnectionRules) {
     };
     for (const Fall& f : faelle) {
         hook.clear();
-        h().CBVHerst1->setCurrentText(QString::fromUtf8(f.sHersteller));
-        h().CBVTyp1->setEditable(true);
-        h().CBVTyp1->setCurrentText(QString::fromUtf8(f.sTyp));
-        h().BtnTausch->click();
+        Kind<QComboBox>(h(), "CBVHerst1")->setCurrentText(QString::fromUtf8(f.sHersteller));
+        Kind<QComboBox>(h(), "CBVTyp1")->setEditable(true);
+        Kind<QComboBox>(h(), "CBVTyp1")->setCurrentText(QString::fromUtf8(f.sTyp));
+        Kind<QPushButton>(h(), "BtnTausch")->click();
         const auto zeilen = Heizkoerper();
         ASSERT_EQ(zeilen.size(), 4u);
         for (size_t i = 0; i < zeilen.size(); ++i) {
@@ -307,11 +308,11 @@ TEST_F(VorlaufFenster, ValveAuthorityStepsAreStoredWithoutRecalculation) {
     for (const Fall& f : {Fall{"0,35", true, "0,4"}, Fall{"0,45", true, "0,5"}, Fall{"0,5", true, "0,5"},
                           Fall{"0,3", false, "0,3"}, Fall{"0,4", false, "0,35"}}) {
         h().SetzeVentilautoritaet(QString::fromLatin1(f.sVorher));
-        (f.bHoch ? h().SpeedButton3 : h().SpeedButton4)->click();
-        EXPECT_EQ(h().LabVAUnEinh->text(), QString::fromLatin1(f.sNachher)) << f.sVorher;
+        (f.bHoch ? Kind<QToolButton>(h(), "SpeedButton3") : Kind<QToolButton>(h(), "SpeedButton4"))->click();
+        EXPECT_EQ(Kind<QLabel>(h(), "LabVAUnEinh")->text(), QString::fromLatin1(f.sNachher)) << f.sVorher;
         EXPECT_EQ(Kreis().sVentilAutori, QString::fromLatin1(f.sNachher)) << f.sVorher;
     }
-    EXPECT_TRUE(h().SpeedButton3->isEnabled());
+    EXPECT_TRUE(Kind<QToolButton>(h(), "SpeedButton3")->isEnabled());
     EXPECT_TRUE(Kreis().sRWert.isEmpty()); // nothing was calculated
 }
 
@@ -332,7 +333,7 @@ TEST_F(VorlaufFenster, BuildingYearIsAWholeNumberAndGivesTheProcedureAValue) {
 
     // Before a calculation the area is 0: only stored, the chart gets 0.
     h().BtnBaujahrAktClick();
-    EXPECT_EQ(h().LabBaujahr->text(), QStringLiteral("1990"));
+    EXPECT_EQ(Kind<QLabel>(h(), "LabBaujahr")->text(), QStringLiteral("1990"));
     EXPECT_EQ(h().dSpezRHzLastA, 0);
     EXPECT_EQ(LeseErsteZeile<TQOR_DatenZeile>(sTemp, {{Spalten::QOR_Daten::ID, F::sPjId}})->sBjGebaeude,
               QStringLiteral("1990"));
@@ -362,19 +363,19 @@ TEST_F(VorlaufFenster, AnotherCircuitHidesTheResultsOfTheLastRun) {
     KreisSetzen("75", true);
     for (const TAuswahl eAuswahl : {TAuswahl::Heizkreis, TAuswahl::Projekt}) {
         Oeffne();
-        h().BtnVorlErm->click();
-        ASSERT_FALSE(h().ImVorlOK->isHidden());
-        ASSERT_FALSE(h().ImOK->isHidden());
-        ASSERT_FALSE(h().LabFlaecheGes->text().isEmpty());
-        h().LabVorlaufUngueltig->show(); // as a refused search of the circuit leaves it
+        Kind<QPushButton>(h(), "BtnVorlErm")->click();
+        ASSERT_FALSE(Kind<QLabel>(h(), "ImVorlOK")->isHidden());
+        ASSERT_FALSE(Kind<QLabel>(h(), "ImOK")->isHidden());
+        ASSERT_FALSE(Kind<QLabel>(h(), "LabFlaecheGes")->text().isEmpty());
+        Kind<QLabel>(h(), "LabVorlaufUngueltig")->show(); // as a refused search of the circuit leaves it
 
         rec.sHKID = eAuswahl == TAuswahl::Projekt ? QString() : QStringLiteral("73999999999999");
         frm->MeldeAuswahl(eAuswahl);
-        EXPECT_TRUE(h().ImVorlOK->isHidden());
-        EXPECT_TRUE(h().ImOK->isHidden());
-        EXPECT_TRUE(h().LabVorlaufUngueltig->isHidden());
-        EXPECT_EQ(h().LabFlaecheGes->text(), QString());
-        EXPECT_TRUE(h().GrdErg->isHidden());
+        EXPECT_TRUE(Kind<QLabel>(h(), "ImVorlOK")->isHidden());
+        EXPECT_TRUE(Kind<QLabel>(h(), "ImOK")->isHidden());
+        EXPECT_TRUE(Kind<QLabel>(h(), "LabVorlaufUngueltig")->isHidden());
+        EXPECT_EQ(Kind<QLabel>(h(), "LabFlaecheGes")->text(), QString());
+        EXPECT_TRUE(Kind<platform::Grid>(h(), "GrdErg")->isHidden());
         frm.reset();
     }
 }

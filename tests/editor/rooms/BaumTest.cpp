@@ -8,6 +8,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/ui/Widgets.h"
+#include "tests/support/Kind.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -81,7 +82,7 @@ TEST_F(RaeumeTest, TreeButtonsFitTheTreesWidth) {
         if (!b->text().isEmpty() && b->icon().isNull())
             EXPECT_GE(b->width(), b->fontMetrics().horizontalAdvance(b->text()) + 6);
     }
-    EXPECT_EQ(geordnet.front(), R().BtnPlusHK);
+    EXPECT_EQ(geordnet.front(), Kind<QToolButton>(R(), "BtnPlusHK"));
 }
 
 TEST_F(RaeumeTest, NewCircuitsAndRoomsAreStoredAndSelected) {
@@ -120,7 +121,7 @@ TEST_F(RaeumeTest, NewCircuitsAndRoomsAreStoredAndSelected) {
     EXPECT_TRUE(platform::isActivePage(frm->TabRaumdaten));
 
     // A storey chosen on the room page is the storey of the next new room.
-    R().CBGeschoss->setCurrentText(QStringLiteral("OG2"));
+    Kind<QComboBox>(R(), "CBGeschoss")->setCurrentText(QStringLiteral("OG2"));
     R().CBGeschossChange();
     R().BtnPlusRaumClick();
     const QString sDritter = platform::Tree::nodeId(Baum().selectedNode());
@@ -217,7 +218,7 @@ TEST_F(RaeumeTest, DeletingACircuitRemovesEveryDependentRowAndNothingElse) {
     // Asked twice; "No" the second time keeps everything.
     hook.answer(platform::Answer::Yes);
     hook.answer(platform::Answer::No);
-    R().BtnLoeschenClick(R().BtnLoeschen);
+    R().BtnLoeschenClick(Kind<QToolButton>(R(), "BtnLoeschen"));
     EXPECT_EQ(Zeilen(sPj, sHK1), (QList<int>{3, 1, 1, 1, 1}));
     EXPECT_EQ(hook.captions(),
               (QStringList{QStringLiteral("Sicherheitsabfrage"), QStringLiteral("Sicherheitsabfrage")}));
@@ -229,7 +230,7 @@ TEST_F(RaeumeTest, DeletingACircuitRemovesEveryDependentRowAndNothingElse) {
     hook.clear();
     hook.answer(platform::Answer::Yes);
     hook.answer(platform::Answer::Yes);
-    R().BtnLoeschenClick(R().BtnLoeschen);
+    R().BtnLoeschenClick(Kind<QToolButton>(R(), "BtnLoeschen"));
     EXPECT_EQ(hook.shown().size(), 2);
     EXPECT_EQ(Zeilen(sPj, sHK1), (QList<int>{0, 0, 0, 0, 0}));
     EXPECT_EQ(Zeilen(sPj, sHK2), (QList<int>{3, 1, 1, 1, 1}));
@@ -247,7 +248,7 @@ TEST_F(RaeumeTest, DeletingARoomRemovesItsRowsOnly) {
     Oeffne();
     Klicke(sR1);
     hook.answer(platform::Answer::Yes);
-    R().BtnLoeschenClick(R().BtnLoeschen);
+    R().BtnLoeschenClick(Kind<QToolButton>(R(), "BtnLoeschen"));
     EXPECT_EQ(hook.shown().size(), 1);
     // The circuit record, the other room, the circuit's fittings and manifolds stay.
     EXPECT_EQ(Zeilen(sPj, sHK1), (QList<int>{2, 0, 0, 1, 1}));
@@ -272,7 +273,7 @@ TEST_F(RaeumeTest, AFailureDuringTheDeletionKeepsEveryRowAndTheNode) {
         hook.answer(platform::Answer::Yes);
         hook.answer(platform::Answer::Yes);
         platform::db::injectFailureAfter(n);
-        R().BtnLoeschenClick(R().BtnLoeschen);
+        R().BtnLoeschenClick(Kind<QToolButton>(R(), "BtnLoeschen"));
         platform::db::injectFailureAfter(-1);
         EXPECT_EQ(Zeilen(sPj, sHK1), (QList<int>{3, 1, 1, 1, 1})) << "failure after " << n;
         EXPECT_NE(Baum().findNode(sHK1), nullptr);
@@ -326,11 +327,11 @@ TEST_F(RaeumeTest, TheCurrentCircuitsNameHeadsItsPages) {
                                             Raum(sPj, sHK1, sR1, "Bad"), Raum(sPj, sHK2, sR2, "Flur")});
     Oeffne();
     const THeizkreisSeite& s = *frm->Teil<THeizkreisSeite>();
-    const auto namen = [&] { return QStringList{s.LabHK->text(), s.LabHK1->text(), s.LabHK2->text()}; };
+    const auto namen = [&] { return QStringList{Kind<QLabel>(s, "LabHK")->text(), Kind<QLabel>(s, "LabHK1")->text(), Kind<QLabel>(s, "LabHK2")->text()}; };
     for (QWidget* seite : {frm->TabHK, frm->TabAnlKomp, frm->TabHKErg})
-        EXPECT_TRUE(seite->isAncestorOf(seite == frm->TabHK       ? s.LabHK
-                                        : seite == frm->TabAnlKomp ? s.LabHK1
-                                                                   : s.LabHK2));
+        EXPECT_TRUE(seite->isAncestorOf(seite == frm->TabHK       ? Kind<QLabel>(s, "LabHK")
+                                        : seite == frm->TabAnlKomp ? Kind<QLabel>(s, "LabHK1")
+                                                                   : Kind<QLabel>(s, "LabHK2")));
     Klicke(sHK1);
     EXPECT_EQ(namen(), QStringList(3, QStringLiteral("Nord")));
     Klicke(sR2); // a room of the other circuit
@@ -368,7 +369,7 @@ TEST_F(RaeumeTest, AChangedOutsideTemperatureRefreshesEveryRoomOnce) {
     for (const QString& s : {sR1, sR2, sR3})
         EXPECT_EQ(Satz(sHK1, s).value_or(TQOR_VolumenZeile{}).sAussentemperatur, QStringLiteral("-14"));
     EXPECT_EQ(Baum().selectedNode(), Knoten(sR2));
-    EXPECT_TRUE(R().PnlAktualisiereRaumdaten->isHidden());
+    EXPECT_TRUE(Kind<QLabel>(R(), "PnlAktualisiereRaumdaten")->isHidden());
     // Later loads that meet another temperature start nothing more.
     platform::db::updateRows(QStringLiteral("qor_temp"), QStringLiteral("QOR_Volumen"),
                              {{QStringLiteral("Aussentemperatur"), QStringLiteral("-12")}},

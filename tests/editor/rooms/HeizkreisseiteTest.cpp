@@ -13,6 +13,7 @@
 #include "platform/db/Statement.h"
 #include "platform/ui/Tree.h"
 #include "platform/ui/Widgets.h"
+#include "tests/support/Kind.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -68,8 +69,8 @@ protected:
     THeizkreisSeite& KlickeKreis(const QString& sHKID) {
         THeizkreisSeite& s = Seite();
         THeizkreiseRaeume& r = *frm->Teil<THeizkreiseRaeume>();
-        r.Tree1->selectNode(r.Tree1->findNode(sHKID));
-        r.Tree1Click(r.Tree1);
+        Kind<platform::Tree>(r, "Tree1")->selectNode(Kind<platform::Tree>(r, "Tree1")->findNode(sHKID));
+        r.Tree1Click(Kind<platform::Tree>(r, "Tree1"));
         platform::activatePage(frm->TabAnlKomp);
         frm->Timer1Timer();
         QCoreApplication::processEvents();
@@ -137,25 +138,25 @@ TEST_F(HeizkreisSeiteTest, EveryInputOfTheRecordComesBackAsStoredAndResultsStayU
                                   {V::BerechnRaumHeizL, QStringLiteral("12,34")}});
     THeizkreisSeite& s = Waehle(QStringLiteral("HK1"));
 
-    EXPECT_TRUE(s.RBHK->isChecked());
-    EXPECT_EQ(s.EdLaengeMax->text(), QStringLiteral("85"));
-    EXPECT_EQ(s.CBPTyp->currentIndex(), 1);
-    EXPECT_TRUE(s.PnlA->isHidden());
-    EXPECT_FALSE(s.PnlB->isHidden());
-    EXPECT_TRUE(s.CBDDR->isChecked()) << "\"1\" counts as set";
-    EXPECT_EQ(s.CBPumpeEinh->currentText(), QStringLiteral("[m]"));
-    EXPECT_EQ(s.CBWaermeerz->currentText(), QStringLiteral("Pelletkessel"));
-    EXPECT_EQ(s.CBRohrDimLStr->currentText(), QStringLiteral("28 x 1,5"));
-    EXPECT_TRUE(s.RBHKAnlAn->isChecked());
-    EXPECT_TRUE(Hydraulik().RBManu->isChecked());
-    EXPECT_FALSE(s.CB1->isChecked());
-    EXPECT_TRUE(s.CB2->isChecked());
-    EXPECT_EQ(s.LabVolumenstrom->text(), QStringLiteral("812 l/h"));
-    EXPECT_EQ(s.LabRuecklauf->text(), QStringLiteral("47°C"));
-    EXPECT_EQ(s.LabVLRLTemp->text(), QStringLiteral("(bei Vor-/ Rücklauftemperatur 62°C/ 47°C)"));
-    EXPECT_EQ(s.LabPumpe->text(), QStringLiteral("2,50 m"));
-    EXPECT_EQ(s.LabHzL->text(), QStringLiteral("12,3 kW"));
-    EXPECT_EQ(Hydraulik().LabPMin->text(), QStringLiteral("120"));
+    EXPECT_TRUE(Kind<QRadioButton>(s, "RBHK")->isChecked());
+    EXPECT_EQ(Kind<QLineEdit>(s, "EdLaengeMax")->text(), QStringLiteral("85"));
+    EXPECT_EQ(Kind<QComboBox>(s, "CBPTyp")->currentIndex(), 1);
+    EXPECT_TRUE(Kind<QWidget>(s, "PnlA")->isHidden());
+    EXPECT_FALSE(Kind<QWidget>(s, "PnlB")->isHidden());
+    EXPECT_TRUE(Kind<QCheckBox>(s, "CBDDR")->isChecked()) << "\"1\" counts as set";
+    EXPECT_EQ(Kind<QComboBox>(s, "CBPumpeEinh")->currentText(), QStringLiteral("[m]"));
+    EXPECT_EQ(Kind<QComboBox>(s, "CBWaermeerz")->currentText(), QStringLiteral("Pelletkessel"));
+    EXPECT_EQ(Kind<QComboBox>(s, "CBRohrDimLStr")->currentText(), QStringLiteral("28 x 1,5"));
+    EXPECT_TRUE(Kind<QRadioButton>(s, "RBHKAnlAn")->isChecked());
+    EXPECT_TRUE(Kind<QRadioButton>(Hydraulik(), "RBManu")->isChecked());
+    EXPECT_FALSE(Kind<QCheckBox>(s, "CB1")->isChecked());
+    EXPECT_TRUE(Kind<QCheckBox>(s, "CB2")->isChecked());
+    EXPECT_EQ(Kind<QLabel>(s, "LabVolumenstrom")->text(), QStringLiteral("812 l/h"));
+    EXPECT_EQ(Kind<QLabel>(s, "LabRuecklauf")->text(), QStringLiteral("47°C"));
+    EXPECT_EQ(Kind<QLabel>(s, "LabVLRLTemp")->text(), QStringLiteral("(bei Vor-/ Rücklauftemperatur 62°C/ 47°C)"));
+    EXPECT_EQ(Kind<QLabel>(s, "LabPumpe")->text(), QStringLiteral("2,50 m"));
+    EXPECT_EQ(Kind<QLabel>(s, "LabHzL")->text(), QStringLiteral("12,3 kW"));
+    EXPECT_EQ(Kind<QLabel>(Hydraulik(), "LabPMin")->text(), QStringLiteral("120"));
 
     const TQOR_VolumenZeile vorher = Gespeichert(QStringLiteral("HK1"));
     s.HKDatenSpeichern();
@@ -223,92 +224,92 @@ TEST_F(HeizkreisSeiteTest, DerivedDisplaysFollowTheStoredValues) {
     const std::vector<Fall> faelle{
         {"Vorlauf 55 ist NT-fähig",
          {{V::GewVorlaufTemp, QStringLiteral("55")}},
-         [](THeizkreisSeite& s, THydraulik&) { EXPECT_FALSE(s.LabNTReady->isHidden()); }},
+         [](THeizkreisSeite& s, THydraulik&) { EXPECT_FALSE(Kind<QLabel>(s, "LabNTReady")->isHidden()); }},
         {"Vorlauf 55,5 nicht",
          {{V::GewVorlaufTemp, QStringLiteral("55,5")}},
-         [](THeizkreisSeite& s, THydraulik&) { EXPECT_TRUE(s.LabNTReady->isHidden()); }},
+         [](THeizkreisSeite& s, THydraulik&) { EXPECT_TRUE(Kind<QLabel>(s, "LabNTReady")->isHidden()); }},
         {"PMin 49 zeigt 100",
          {{V::PMinVorgabe, QStringLiteral("49")}},
-         [](THeizkreisSeite&, THydraulik& h) { EXPECT_EQ(h.LabPMin->text(), QStringLiteral("100")); }},
+         [](THeizkreisSeite&, THydraulik& h) { EXPECT_EQ(Kind<QLabel>(h, "LabPMin")->text(), QStringLiteral("100")); }},
         {"PMin 50",
          {{V::PMinVorgabe, QStringLiteral("50")}},
-         [](THeizkreisSeite&, THydraulik& h) { EXPECT_EQ(h.LabPMin->text(), QStringLiteral("50")); }},
+         [](THeizkreisSeite&, THydraulik& h) { EXPECT_EQ(Kind<QLabel>(h, "LabPMin")->text(), QStringLiteral("50")); }},
         {"PMin leer",
          {},
-         [](THeizkreisSeite&, THydraulik& h) { EXPECT_EQ(h.LabPMin->text(), QStringLiteral("100")); }},
+         [](THeizkreisSeite&, THydraulik& h) { EXPECT_EQ(Kind<QLabel>(h, "LabPMin")->text(), QStringLiteral("100")); }},
         {"Rohrwiderstand 99 lime",
          {{V::RohrWiderLStr, QStringLiteral("99")}},
          [](THeizkreisSeite& s, THydraulik&) {
-             EXPECT_EQ(platform::color(s.LabRohrWidLStr), QColor(0, 255, 0));
+             EXPECT_EQ(platform::color(Kind<QLabel>(s, "LabRohrWidLStr")), QColor(0, 255, 0));
          }},
         {"Rohrwiderstand 120 fuchsia",
          {{V::RohrWiderLStr, QStringLiteral("120")}},
          [](THeizkreisSeite& s, THydraulik&) {
-             EXPECT_EQ(platform::color(s.LabRohrWidLStr), QColor(255, 0, 255));
+             EXPECT_EQ(platform::color(Kind<QLabel>(s, "LabRohrWidLStr")), QColor(255, 0, 255));
          }},
         {"Rohrwiderstand 135 rot",
          {{V::RohrWiderLStr, QStringLiteral("135")}},
          [](THeizkreisSeite& s, THydraulik&) {
-             EXPECT_EQ(platform::color(s.LabRohrWidLStr), QColor(255, 0, 0));
+             EXPECT_EQ(platform::color(Kind<QLabel>(s, "LabRohrWidLStr")), QColor(255, 0, 0));
          }},
         {"Rohrwiderstand 135,5 maroon, weiße Schrift",
          {{V::RohrWiderLStr, QStringLiteral("135,5")}},
          [](THeizkreisSeite& s, THydraulik&) {
-             EXPECT_EQ(platform::color(s.LabRohrWidLStr), QColor(128, 0, 0));
-             EXPECT_EQ(platform::fontColor(s.LabRohrWidLStr), QColor(Qt::white));
+             EXPECT_EQ(platform::color(Kind<QLabel>(s, "LabRohrWidLStr")), QColor(128, 0, 0));
+             EXPECT_EQ(platform::fontColor(Kind<QLabel>(s, "LabRohrWidLStr")), QColor(Qt::white));
          }},
         {"dp weit 200 schwarz",
          {{V::DPVentileWeit, QStringLiteral("200")}, {V::SpezVeNMF, QStringLiteral("000")}},
          [rot](THeizkreisSeite& s, THydraulik&) {
-             EXPECT_FALSE(rot(s.LabDPWeit));
-             EXPECT_TRUE(s.MemoWarnung->isHidden());
+             EXPECT_FALSE(rot(Kind<QLabel>(s, "LabDPWeit")));
+             EXPECT_TRUE(Kind<QLabel>(s, "MemoWarnung")->isHidden());
          }},
         {"dp weit 200,5 rot",
          {{V::DPVentileWeit, QStringLiteral("200,5")}, {V::SpezVeNMF, QStringLiteral("000")}},
          [rot](THeizkreisSeite& s, THydraulik&) {
-             EXPECT_TRUE(rot(s.LabDPWeit));
-             EXPECT_TRUE(rot(s.LabDPWeit1));
-             EXPECT_EQ(s.LabDPWeit1->text(), QStringLiteral("200,5 mbar"));
-             EXPECT_FALSE(s.MemoWarnung->isHidden());
+             EXPECT_TRUE(rot(Kind<QLabel>(s, "LabDPWeit")));
+             EXPECT_TRUE(rot(Kind<QLabel>(s, "LabDPWeit1")));
+             EXPECT_EQ(Kind<QLabel>(s, "LabDPWeit1")->text(), QStringLiteral("200,5 mbar"));
+             EXPECT_FALSE(Kind<QLabel>(s, "MemoWarnung")->isHidden());
          }},
         {"dp weit 200,5 druckunabhängig",
          {{V::DPVentileWeit, QStringLiteral("200,5")}, {V::SpezVeNMF, QStringLiteral("001")}},
          [rot](THeizkreisSeite& s, THydraulik&) {
-             EXPECT_FALSE(rot(s.LabDPWeit));
-             EXPECT_TRUE(s.MemoWarnung->isHidden());
+             EXPECT_FALSE(rot(Kind<QLabel>(s, "LabDPWeit")));
+             EXPECT_TRUE(Kind<QLabel>(s, "MemoWarnung")->isHidden());
          }},
         {"Pumpe 0 mbar",
          {{V::FoerderhPumpeGew, QStringLiteral("0")}},
-         [](THeizkreisSeite& s, THydraulik&) { EXPECT_EQ(s.LabPumpe->text(), QStringLiteral(" m")); }},
+         [](THeizkreisSeite& s, THydraulik&) { EXPECT_EQ(Kind<QLabel>(s, "LabPumpe")->text(), QStringLiteral(" m")); }},
         {"Vorlauf 70,4 Rücklauf 55,6",
          {{V::GewVorlaufTemp, QStringLiteral("70,4")}, {V::RuecklaufTemp, QStringLiteral("55,6")}},
          [](THeizkreisSeite& s, THydraulik&) {
-             EXPECT_EQ(s.LabRuecklauf->text(), QStringLiteral("56°C"));
-             EXPECT_EQ(s.LabRuecklauf2->text(), QStringLiteral("56°C"));
-             EXPECT_EQ(s.LabTempDiff->text(), QStringLiteral("dT=14°C"));
-             EXPECT_FALSE(s.LabTempDiff->isHidden());
+             EXPECT_EQ(Kind<QLabel>(s, "LabRuecklauf")->text(), QStringLiteral("56°C"));
+             EXPECT_EQ(Kind<QLabel>(s, "LabRuecklauf2")->text(), QStringLiteral("56°C"));
+             EXPECT_EQ(Kind<QLabel>(s, "LabTempDiff")->text(), QStringLiteral("dT=14°C"));
+             EXPECT_FALSE(Kind<QLabel>(s, "LabTempDiff")->isHidden());
          }},
         {"gleiche gerundete Temperaturen",
          {{V::GewVorlaufTemp, QStringLiteral("55,6")}, {V::RuecklaufTemp, QStringLiteral("56,4")}},
-         [](THeizkreisSeite& s, THydraulik&) { EXPECT_TRUE(s.LabTempDiff->isHidden()); }},
+         [](THeizkreisSeite& s, THydraulik&) { EXPECT_TRUE(Kind<QLabel>(s, "LabTempDiff")->isHidden()); }},
         {"Differenzdruck an den Ventilen",
          {{V::DiffDruckMin, QStringLiteral("180,5")},
           {V::SonderEBDruckNach, QStringLiteral("20")},
           {V::DPNetz, QStringLiteral("60")}},
          [](THeizkreisSeite& s, THydraulik&) {
-             EXPECT_EQ(s.LabDruckVentileM->text(), QStringLiteral("100,5"));
+             EXPECT_EQ(Kind<QLabel>(s, "LabDruckVentileM")->text(), QStringLiteral("100,5"));
          }},
         {"Vorgaben leerer Felder",
          {},
          [](THeizkreisSeite& s, THydraulik& h) {
              EXPECT_EQ(s.VorlaufText(), QStringLiteral("75"));
-             EXPECT_EQ(h.LabVAUnEinh->text(), QStringLiteral("0,5"));
-             EXPECT_EQ(s.EdMaxTV->text(), QStringLiteral("60"));
-             EXPECT_EQ(s.EdZuschlagLStr->text(), QStringLiteral("50"));
-             EXPECT_EQ(s.EdPHerkunft->text(), QStringLiteral("MAN"));
-             EXPECT_TRUE(h.RBAuto->isChecked());
-             EXPECT_TRUE(s.RBPauschalDV->isChecked());
-             EXPECT_EQ(s.CBRohrDimLStr->currentIndex(), 0);
+             EXPECT_EQ(Kind<QLabel>(h, "LabVAUnEinh")->text(), QStringLiteral("0,5"));
+             EXPECT_EQ(Kind<QLineEdit>(s, "EdMaxTV")->text(), QStringLiteral("60"));
+             EXPECT_EQ(Kind<QLineEdit>(s, "EdZuschlagLStr")->text(), QStringLiteral("50"));
+             EXPECT_EQ(Kind<QLabel>(s, "EdPHerkunft")->text(), QStringLiteral("MAN"));
+             EXPECT_TRUE(Kind<QRadioButton>(h, "RBAuto")->isChecked());
+             EXPECT_TRUE(Kind<QRadioButton>(s, "RBPauschalDV")->isChecked());
+             EXPECT_EQ(Kind<QComboBox>(s, "CBRohrDimLStr")->currentIndex(), 0);
          }},
     };
     int n = 0;
@@ -332,8 +333,8 @@ TEST_F(HeizkreisSeiteTest, LowTemperatureMarkAndPrintSetReachTheNextSave) {
     EXPECT_EQ(Gespeichert(QStringLiteral("A")).sNTReady, QStringLiteral("x"));
     // B has no print set: the boxes keep A's marks, and B's save stores them.
     Waehle(QStringLiteral("B"));
-    EXPECT_TRUE(s.CB5->isChecked());
-    EXPECT_FALSE(s.CB4->isChecked());
+    EXPECT_TRUE(Kind<QCheckBox>(s, "CB5")->isChecked());
+    EXPECT_FALSE(Kind<QCheckBox>(s, "CB4")->isChecked());
     s.HKDatenSpeichern();
     const TQOR_VolumenZeile b = Gespeichert(QStringLiteral("B"));
     EXPECT_EQ(b.sNTReady, QString());
@@ -349,17 +350,17 @@ TEST_F(HeizkreisSeiteTest, EmptyOrUnknownHeatGeneratorNeverInheritsThePreviousCi
     Kreis(QStringLiteral("LEER"), {});
     Kreis(QStringLiteral("FREMD"), {{V::WaermeErz, QStringLiteral("Holzvergaser")}});
     THeizkreisSeite& s = Waehle(QStringLiteral("OEL"));
-    EXPECT_EQ(s.CBWaermeerz->currentText(), QStringLiteral("Ölkessel"));
+    EXPECT_EQ(Kind<QComboBox>(s, "CBWaermeerz")->currentText(), QStringLiteral("Ölkessel"));
 
     Waehle(QStringLiteral("LEER"));
-    EXPECT_EQ(s.CBWaermeerz->currentIndex(), -1);
+    EXPECT_EQ(Kind<QComboBox>(s, "CBWaermeerz")->currentIndex(), -1);
     s.HKDatenSpeichern();
     EXPECT_EQ(Gespeichert(QStringLiteral("LEER")).sWaermeErz, QString());
 
     Waehle(QStringLiteral("OEL"));
     Waehle(QStringLiteral("FREMD"));
-    EXPECT_EQ(s.CBWaermeerz->currentIndex(), -1);
-    EXPECT_EQ(s.CBWaermeerz->placeholderText(), QStringLiteral("Holzvergaser"))
+    EXPECT_EQ(Kind<QComboBox>(s, "CBWaermeerz")->currentIndex(), -1);
+    EXPECT_EQ(Kind<QComboBox>(s, "CBWaermeerz")->placeholderText(), QStringLiteral("Holzvergaser"))
         << "the stored text stays shown";
     EXPECT_FALSE(s.IstWaermepumpe());
     s.HKDatenSpeichern();
@@ -367,7 +368,7 @@ TEST_F(HeizkreisSeiteTest, EmptyOrUnknownHeatGeneratorNeverInheritsThePreviousCi
     EXPECT_EQ(Gespeichert(QStringLiteral("OEL")).sWaermeErz, QStringLiteral("Ölkessel"));
 
     // Choosing an item replaces the unknown text.
-    s.CBWaermeerz->setCurrentIndex(s.CBWaermeerz->findText(QStringLiteral("Gaskessel")));
+    Kind<QComboBox>(s, "CBWaermeerz")->setCurrentIndex(Kind<QComboBox>(s, "CBWaermeerz")->findText(QStringLiteral("Gaskessel")));
     s.CBWaermeerzChange();
     EXPECT_EQ(Gespeichert(QStringLiteral("FREMD")).sWaermeErz, QStringLiteral("Gaskessel"));
 }
@@ -375,19 +376,19 @@ TEST_F(HeizkreisSeiteTest, EmptyOrUnknownHeatGeneratorNeverInheritsThePreviousCi
 TEST_F(HeizkreisSeiteTest, HeatPumpPresetsTemperaturesAndRiserConnectionOtherGeneratorsOnlySave) {
     Kreis(QStringLiteral("HK"), {{V::MaxTV, QStringLiteral("75")}, {V::MaxTR, QStringLiteral("60")}});
     THeizkreisSeite& s = Waehle(QStringLiteral("HK"));
-    ASSERT_TRUE(s.RBPauschalDV->isChecked());
+    ASSERT_TRUE(Kind<QRadioButton>(s, "RBPauschalDV")->isChecked());
 
-    s.CBWaermeerz->setCurrentIndex(s.CBWaermeerz->findText(QStringLiteral("Gas-Brennwertkessel")));
+    Kind<QComboBox>(s, "CBWaermeerz")->setCurrentIndex(Kind<QComboBox>(s, "CBWaermeerz")->findText(QStringLiteral("Gas-Brennwertkessel")));
     s.CBWaermeerzChange();
     TQOR_VolumenZeile z = Gespeichert(QStringLiteral("HK"));
     EXPECT_EQ(z.sWaermeErz, QStringLiteral("Gas-Brennwertkessel"));
     EXPECT_EQ(z.sMaxTV, QStringLiteral("75"));
     EXPECT_EQ(z.sHKAnlAn, QString());
 
-    s.CBWaermeerz->setCurrentIndex(s.CBWaermeerz->findText(QStringLiteral("Wärmepumpe")));
-    ASSERT_EQ(s.CBWaermeerz->currentText(), QStringLiteral("Wärmepumpe"));
+    Kind<QComboBox>(s, "CBWaermeerz")->setCurrentIndex(Kind<QComboBox>(s, "CBWaermeerz")->findText(QStringLiteral("Wärmepumpe")));
+    ASSERT_EQ(Kind<QComboBox>(s, "CBWaermeerz")->currentText(), QStringLiteral("Wärmepumpe"));
     s.CBWaermeerzChange();
-    EXPECT_TRUE(s.RBHKAnlAn->isChecked());
+    EXPECT_TRUE(Kind<QRadioButton>(s, "RBHKAnlAn")->isChecked());
     EXPECT_TRUE(s.IstWaermepumpe());
     z = Gespeichert(QStringLiteral("HK"));
     EXPECT_EQ(z.sWaermeErz, QStringLiteral("Wärmepumpe"));
@@ -409,8 +410,8 @@ TEST_F(HeizkreisSeiteTest, RangeChecksRefuseAndKeepTheFocusPassingValuesAreSaved
          {Fall{"300", true}, Fall{"300,1", false}, Fall{"0,5", false}, Fall{"", false}, Fall{"1", true}}) {
         SCOPED_TRACE(f.sText);
         hook.clear();
-        s.EdLaengeMax->setText(QString::fromUtf8(f.sText));
-        s.EdLaengeMax->setFocus();
+        Kind<QLineEdit>(s, "EdLaengeMax")->setText(QString::fromUtf8(f.sText));
+        Kind<QLineEdit>(s, "EdLaengeMax")->setFocus();
         s.EdLaengeMaxExit();
         if (f.bGilt) {
             EXPECT_TRUE(hook.shown().isEmpty());
@@ -420,22 +421,22 @@ TEST_F(HeizkreisSeiteTest, RangeChecksRefuseAndKeepTheFocusPassingValuesAreSaved
             EXPECT_EQ(hook.shown().front().caption, QStringLiteral("Wertebereichsprüfung"));
             EXPECT_TRUE(hook.shown().front().text.startsWith(
                 QStringLiteral("Ungültige Eingabe im Feld: Länge des längsten Stranges in  .")));
-            EXPECT_TRUE(s.EdLaengeMax->hasFocus());
+            EXPECT_TRUE(Kind<QLineEdit>(s, "EdLaengeMax")->hasFocus());
             EXPECT_NE(Gespeichert(QStringLiteral("HK")).sMaxLaenge, QString::fromUtf8(f.sText));
         }
     }
 
     // The regulator's pressure loss is checked only while the regulator is ticked. (Leaving a
     // field saves the whole record: the focus is put there first.)
-    s.EdDDRPVerl->setFocus();
+    Kind<QLineEdit>(s, "EdDDRPVerl")->setFocus();
     hook.clear();
-    s.CBDDR->setChecked(false);
-    s.EdDDRPVerl->setText(QStringLiteral("1200"));
+    Kind<QCheckBox>(s, "CBDDR")->setChecked(false);
+    Kind<QLineEdit>(s, "EdDDRPVerl")->setText(QStringLiteral("1200"));
     s.EdDDRPVerlExit();
     EXPECT_TRUE(hook.shown().isEmpty());
     EXPECT_EQ(Gespeichert(QStringLiteral("HK")).sDDRPVerl, QStringLiteral("1200"));
-    s.CBDDR->setChecked(true);
-    s.EdDDRPVerl->setText(QStringLiteral("1001"));
+    Kind<QCheckBox>(s, "CBDDR")->setChecked(true);
+    Kind<QLineEdit>(s, "EdDDRPVerl")->setText(QStringLiteral("1001"));
     s.EdDDRPVerlExit();
     ASSERT_EQ(hook.shown().size(), 1);
     EXPECT_EQ(Gespeichert(QStringLiteral("HK")).sDDRPVerl, QStringLiteral("1200"));
@@ -443,39 +444,39 @@ TEST_F(HeizkreisSeiteTest, RangeChecksRefuseAndKeepTheFocusPassingValuesAreSaved
     // Two refused fields never toss the focus between them: going from the refused pressure
     // loss to a field that holds a refused value too shows one box and stays.
     hook.clear();
-    s.EdMaxTV->setText(QStringLiteral("24"));
-    s.EdMaxTV->setFocus();
+    Kind<QLineEdit>(s, "EdMaxTV")->setText(QStringLiteral("24"));
+    Kind<QLineEdit>(s, "EdMaxTV")->setFocus();
     EXPECT_EQ(hook.shown().size(), 1);
-    EXPECT_TRUE(s.EdDDRPVerl->hasFocus());
-    s.EdDDRPVerl->setText(QStringLiteral("100"));
+    EXPECT_TRUE(Kind<QLineEdit>(s, "EdDDRPVerl")->hasFocus());
+    Kind<QLineEdit>(s, "EdDDRPVerl")->setText(QStringLiteral("100"));
     hook.clear();
-    s.EdMaxTV->setFocus();
+    Kind<QLineEdit>(s, "EdMaxTV")->setFocus();
     EXPECT_TRUE(hook.shown().isEmpty());
     EXPECT_EQ(Gespeichert(QStringLiteral("HK")).sDDRPVerl, QStringLiteral("100"));
-    s.EdMaxTR->setFocus();
+    Kind<QLineEdit>(s, "EdMaxTR")->setFocus();
     ASSERT_EQ(hook.shown().size(), 1);
     EXPECT_TRUE(hook.shown().front().text.contains(QStringLiteral("Maximale Vorlauftemperatur")));
-    EXPECT_TRUE(s.EdMaxTV->hasFocus());
+    EXPECT_TRUE(Kind<QLineEdit>(s, "EdMaxTV")->hasFocus());
 }
 
 TEST_F(HeizkreisSeiteTest, TypedValuesReachTheRecordWhenTheUserLeavesTheField) {
     Kreis(QStringLiteral("HK"), {{V::Strang, QStringLiteral("x")}, {V::OhnePumpe, QStringLiteral("x")}});
     THeizkreisSeite& s = Waehle(QStringLiteral("HK"));
     platform::activatePage(frm->TabAnlKomp);
-    Tippe(s.EdPHerst, QStringLiteral("Umwaelz GmbH; U 30"));
-    Verlasse(s.EdPHerst);
+    Tippe(Kind<QLineEdit>(s, "EdPHerst"), QStringLiteral("Umwaelz GmbH; U 30"));
+    Verlasse(Kind<QLineEdit>(s, "EdPHerst"));
     EXPECT_EQ(Gespeichert(QStringLiteral("HK")).sPHersteller, QStringLiteral("Umwaelz GmbH; U 30"));
     // The pump heads take digits and one decimal separator only.
-    Tippe(s.EdSt1, QStringLiteral("1a2,5,1"));
-    EXPECT_EQ(s.EdSt1->text(), QStringLiteral("12,51"));
-    Verlasse(s.EdSt1);
+    Tippe(Kind<QLineEdit>(s, "EdSt1"), QStringLiteral("1a2,5,1"));
+    EXPECT_EQ(Kind<QLineEdit>(s, "EdSt1")->text(), QStringLiteral("12,51"));
+    Verlasse(Kind<QLineEdit>(s, "EdSt1"));
     EXPECT_EQ(Gespeichert(QStringLiteral("HK")).sPStufe1, QStringLiteral("12,51"));
 
     // Leaving the branch box clears "no pump of its own", checked or not.
     platform::activatePage(frm->TabHK);
-    ASSERT_TRUE(s.CBOhneP->isChecked());
+    ASSERT_TRUE(Kind<QCheckBox>(s, "CBOhneP")->isChecked());
     s.CBStrangExit();
-    EXPECT_FALSE(s.CBOhneP->isChecked());
+    EXPECT_FALSE(Kind<QCheckBox>(s, "CBOhneP")->isChecked());
     EXPECT_EQ(Gespeichert(QStringLiteral("HK")).sOhnePumpe, QString());
     EXPECT_EQ(Gespeichert(QStringLiteral("HK")).sStrang, QStringLiteral("x"));
     EXPECT_EQ(frm->PageControl4->currentWidget(), frm->TabInfo);
@@ -484,12 +485,12 @@ TEST_F(HeizkreisSeiteTest, TypedValuesReachTheRecordWhenTheUserLeavesTheField) {
 TEST_F(HeizkreisSeiteTest, PumpTypeSwitchesItsPanelAndIsSaved) {
     Kreis(QStringLiteral("HK"), {{V::PTyp, QStringLiteral("nicht stufenlos einstellbar")}});
     THeizkreisSeite& s = Waehle(QStringLiteral("HK"));
-    EXPECT_FALSE(s.PnlA->isHidden());
-    EXPECT_TRUE(s.PnlB->isHidden());
-    s.CBPTyp->setCurrentIndex(1);
+    EXPECT_FALSE(Kind<QWidget>(s, "PnlA")->isHidden());
+    EXPECT_TRUE(Kind<QWidget>(s, "PnlB")->isHidden());
+    Kind<QComboBox>(s, "CBPTyp")->setCurrentIndex(1);
     s.CBPTypChange();
-    EXPECT_TRUE(s.PnlA->isHidden());
-    EXPECT_FALSE(s.PnlB->isHidden());
+    EXPECT_TRUE(Kind<QWidget>(s, "PnlA")->isHidden());
+    EXPECT_FALSE(Kind<QWidget>(s, "PnlB")->isHidden());
     EXPECT_EQ(Gespeichert(QStringLiteral("HK")).sPTyp, QStringLiteral("stufenlos einstellbar"));
 }
 
@@ -514,9 +515,9 @@ TEST_F(HeizkreisSeiteTest, CalculatedResultsAreShownInThePagesFormats) {
     };
     for (const Fall& f : faelle) {
         s.ZeigeBerechnet(f.e);
-        EXPECT_EQ(s.LabDim->text(), QString::fromUtf8(f.sDim));
-        EXPECT_EQ(s.LabPumpe->text(), QString::fromUtf8(f.sPumpe));
-        for (const QLabel* l : {s.LabRuecklauf, s.LabRuecklauf1, s.LabRuecklauf2})
+        EXPECT_EQ(Kind<QLabel>(s, "LabDim")->text(), QString::fromUtf8(f.sDim));
+        EXPECT_EQ(Kind<QLabel>(s, "LabPumpe")->text(), QString::fromUtf8(f.sPumpe));
+        for (const QLabel* l : {Kind<QLabel>(s, "LabRuecklauf"), Kind<QLabel>(s, "LabRuecklauf1"), Kind<QLabel>(s, "LabRuecklauf2")})
             EXPECT_EQ(l->text(), QString::fromUtf8(f.sRuecklauf)) << f.sDim;
         const TBrennwertBetrieb b = s.Brennwert();
         EXPECT_EQ(b.bOel, f.e.brennwert.bOel);
@@ -531,29 +532,29 @@ TEST_F(HeizkreisSeiteTest, RegulatorOverflowValveAndRiserValveExcludeEachOther) 
     Kreis(QStringLiteral("HK"), {});
     THeizkreisSeite& s = Waehle(QStringLiteral("HK"));
     platform::activatePage(frm->TabAnlKomp);
-    s.EdDDRPVerl->clear();
+    Kind<QLineEdit>(s, "EdDDRPVerl")->clear();
 
-    s.CBDDR->click();
-    EXPECT_TRUE(s.CBDDR->isChecked());
-    EXPECT_EQ(s.EdDDRPVerl->text(), QStringLiteral("50")) << "ticking the regulator puts 50";
-    s.EdDDRVon->setText(QStringLiteral("120"));
+    Kind<QCheckBox>(s, "CBDDR")->click();
+    EXPECT_TRUE(Kind<QCheckBox>(s, "CBDDR")->isChecked());
+    EXPECT_EQ(Kind<QLineEdit>(s, "EdDDRPVerl")->text(), QStringLiteral("50")) << "ticking the regulator puts 50";
+    Kind<QLineEdit>(s, "EdDDRVon")->setText(QStringLiteral("120"));
 
-    s.CBUebStr->click();
-    EXPECT_TRUE(s.CBUebStr->isChecked());
-    EXPECT_FALSE(s.CBDDR->isChecked());
-    EXPECT_EQ(s.EdDDRVon->text(), QString()) << "unticked from code: its handler empties its values";
-    EXPECT_EQ(s.EdDDRPVerl->text(), QString());
-    s.EdAnsprDr->setText(QStringLiteral("200"));
+    Kind<QCheckBox>(s, "CBUebStr")->click();
+    EXPECT_TRUE(Kind<QCheckBox>(s, "CBUebStr")->isChecked());
+    EXPECT_FALSE(Kind<QCheckBox>(s, "CBDDR")->isChecked());
+    EXPECT_EQ(Kind<QLineEdit>(s, "EdDDRVon")->text(), QString()) << "unticked from code: its handler empties its values";
+    EXPECT_EQ(Kind<QLineEdit>(s, "EdDDRPVerl")->text(), QString());
+    Kind<QLineEdit>(s, "EdAnsprDr")->setText(QStringLiteral("200"));
 
-    s.CBStrReg->click();
-    EXPECT_TRUE(s.CBStrReg->isChecked());
-    EXPECT_FALSE(s.CBUebStr->isChecked());
-    EXPECT_EQ(s.EdAnsprDr->text(), QString());
+    Kind<QCheckBox>(s, "CBStrReg")->click();
+    EXPECT_TRUE(Kind<QCheckBox>(s, "CBStrReg")->isChecked());
+    EXPECT_FALSE(Kind<QCheckBox>(s, "CBUebStr")->isChecked());
+    EXPECT_EQ(Kind<QLineEdit>(s, "EdAnsprDr")->text(), QString());
 
-    s.CBDDR->click();
-    EXPECT_TRUE(s.CBDDR->isChecked());
-    EXPECT_FALSE(s.CBStrReg->isChecked());
-    EXPECT_EQ(s.EdDDRPVerl->text(), QStringLiteral("50"));
+    Kind<QCheckBox>(s, "CBDDR")->click();
+    EXPECT_TRUE(Kind<QCheckBox>(s, "CBDDR")->isChecked());
+    EXPECT_FALSE(Kind<QCheckBox>(s, "CBStrReg")->isChecked());
+    EXPECT_EQ(Kind<QLineEdit>(s, "EdDDRPVerl")->text(), QStringLiteral("50"));
 
     // Leaving a box saves the circuit.
     s.CBDDRExit();
@@ -577,7 +578,7 @@ TEST_F(HeizkreisSeiteTest, OtherOutsideTemperatureRaisesTheRefreshOncePerLoad) {
     EXPECT_EQ(frm->iAktualisiereRaeume, 0);
     Waehle(QStringLiteral("ANDERS"));
     EXPECT_EQ(frm->iAktualisiereRaeume, 1);
-    EXPECT_EQ(s.LabAT->text(), QStringLiteral("-12°C"));
+    EXPECT_EQ(Kind<QLabel>(s, "LabAT")->text(), QStringLiteral("-12°C"));
     s.HKDatenLaden();
     EXPECT_EQ(frm->iAktualisiereRaeume, 2);
 
@@ -595,7 +596,7 @@ TEST_F(HeizkreisSeiteTest, AfterAFailedLoadNothingIsSavedIntoTheNewCircuit) {
     Kreis(QStringLiteral("B"), {{V::MaxLaenge, QStringLiteral("30")}});
     THeizkreisSeite& s = Waehle(QStringLiteral("A"));
     Waehle(QStringLiteral("B"));
-    EXPECT_EQ(s.EdLaengeMax->text(), QStringLiteral("80")) << "two records: nothing loaded";
+    EXPECT_EQ(Kind<QLineEdit>(s, "EdLaengeMax")->text(), QStringLiteral("80")) << "two records: nothing loaded";
     s.HKDatenSpeichern();
     for (const TQOR_VolumenZeile& z :
          LeseZeilen<TQOR_VolumenZeile>(QStringLiteral("qor_temp"), {{V::HKID, QStringLiteral("B")}}))
@@ -651,7 +652,7 @@ TEST_F(HeizkreisSeiteTest, RegulatorFieldsStayCoveredUntilTheirDeviceIsTicked) {
         QCheckBox* pBox;
         std::vector<QLineEdit*> felder;
     };
-    for (const Fall& f : {Fall{s.CBDDR, {s.EdDDRVon, s.EdDDRPVerl}}, Fall{s.CBUebStr, {s.EdAnsprDr}}}) {
+    for (const Fall& f : {Fall{Kind<QCheckBox>(s, "CBDDR"), {Kind<QLineEdit>(s, "EdDDRVon"), Kind<QLineEdit>(s, "EdDDRPVerl")}}, Fall{Kind<QCheckBox>(s, "CBUebStr"), {Kind<QLineEdit>(s, "EdAnsprDr")}}}) {
         for (QLineEdit* e : f.felder)
             EXPECT_TRUE(verdeckt(e)) << e->objectName().toStdString() << " covered while unticked";
         f.pBox->click();
@@ -674,7 +675,7 @@ TEST_F(HeizkreisSeiteTest, PlantPageScrollsInsteadOfSqueezingItsRows) {
     EXPECT_TRUE(platform::isActivePage(frm->TabAnlKomp));
     frm->resize(frm->width(), 480);
     QCoreApplication::processEvents();
-    QWidget* werte = s.GBAKErgebnisse;
+    QWidget* werte = Kind<QGroupBox>(s, "GBAKErgebnisse");
     EXPECT_GE(werte->height(), werte->minimumSizeHint().height());
     EXPECT_GE(frm->TabAnlKomp->height(), frm->TabAnlKomp->minimumSizeHint().height());
 }
@@ -700,7 +701,7 @@ TEST_F(HeizkreisSeiteTest, ChosenKindIsStoredAtOnceAndThePagesFollowIt) {
     platform::activatePage(frm->TabHK);
     QCoreApplication::processEvents();
     THeizkreiseRaeume& r = *frm->Teil<THeizkreiseRaeume>();
-    QTreeWidgetItem* k1 = r.Tree1->findNode(QStringLiteral("HK1"));
+    QTreeWidgetItem* k1 = Kind<platform::Tree>(r, "Tree1")->findNode(QStringLiteral("HK1"));
     auto* verteiler = frm->findChild<QGroupBox*>(QStringLiteral("GBVerteiler"));
     ASSERT_NE(verteiler, nullptr);
     // The colour in the middle of the circuit page's picture, as the page shows it.
@@ -719,7 +720,7 @@ TEST_F(HeizkreisSeiteTest, ChosenKindIsStoredAtOnceAndThePagesFollowIt) {
         QColor bild;
     };
     for (const Fall& f :
-         {Fall{s.RBFBH, QStringLiteral("x"), 8, Qt::green}, Fall{s.RBHK, QString(), 4, Qt::red}}) {
+         {Fall{Kind<QRadioButton>(s, "RBFBH"), QStringLiteral("x"), 8, Qt::green}, Fall{Kind<QRadioButton>(s, "RBHK"), QString(), 4, Qt::red}}) {
         SCOPED_TRACE(f.pKnopf->objectName().toStdString());
         QTest::mouseClick(f.pKnopf, Qt::LeftButton);
         EXPECT_TRUE(f.pKnopf->hasFocus());
@@ -732,13 +733,13 @@ TEST_F(HeizkreisSeiteTest, ChosenKindIsStoredAtOnceAndThePagesFollowIt) {
         EXPECT_EQ(bildfarbe(), f.bild);
         // Another circuit and back: the kind comes back as chosen.
         KlickeKreis(QStringLiteral("HK2"));
-        EXPECT_FALSE(s.RBFBH->isChecked());
+        EXPECT_FALSE(Kind<QRadioButton>(s, "RBFBH")->isChecked());
         KlickeKreis(QStringLiteral("HK1"));
-        EXPECT_EQ(s.RBFBH->isChecked(), bFBH);
+        EXPECT_EQ(Kind<QRadioButton>(s, "RBFBH")->isChecked(), bFBH);
         platform::activatePage(frm->TabHK);
     }
     // "Speichern und zurück" right after the choice.
-    QTest::mouseClick(s.RBFBH, Qt::LeftButton);
+    QTest::mouseClick(Kind<QRadioButton>(s, "RBFBH"), Qt::LeftButton);
     frm->BtnOkClick();
     EXPECT_EQ(Gespeichert(QStringLiteral("HK1")).sFBH, QStringLiteral("x"));
     EXPECT_EQ(Gespeichert(QStringLiteral("HK2")).sFBH, QString());
@@ -751,19 +752,19 @@ TEST_F(HeizkreisSeiteTest, PrintSetChosenSurvivesOtherCircuitsAndReopening) {
     Kreis(QStringLiteral("HK2"), {{V::Druckset, QStringLiteral("xxx--")}});
     THeizkreisSeite& s = KlickeKreis(QStringLiteral("HK1"));
     platform::activatePage(frm->TabHK);
-    QTest::mouseClick(s.CB2, Qt::LeftButton);
-    QTest::mouseClick(s.CB5, Qt::LeftButton);
+    QTest::mouseClick(Kind<QCheckBox>(s, "CB2"), Qt::LeftButton);
+    QTest::mouseClick(Kind<QCheckBox>(s, "CB5"), Qt::LeftButton);
     KlickeKreis(QStringLiteral("HK2"));
-    EXPECT_TRUE(s.CB2->isChecked());
+    EXPECT_TRUE(Kind<QCheckBox>(s, "CB2")->isChecked());
     KlickeKreis(QStringLiteral("HK1"));
-    EXPECT_FALSE(s.CB2->isChecked());
-    EXPECT_TRUE(s.CB5->isChecked());
+    EXPECT_FALSE(Kind<QCheckBox>(s, "CB2")->isChecked());
+    EXPECT_TRUE(Kind<QCheckBox>(s, "CB5")->isChecked());
     EXPECT_EQ(Gespeichert(QStringLiteral("HK1")).sDruckset, QStringLiteral("x-x-x"));
     EXPECT_EQ(Gespeichert(QStringLiteral("HK2")).sDruckset, QStringLiteral("xxx--"));
     frm.reset();
     THeizkreisSeite& s2 = KlickeKreis(QStringLiteral("HK1"));
-    EXPECT_FALSE(s2.CB2->isChecked());
-    EXPECT_TRUE(s2.CB5->isChecked());
+    EXPECT_FALSE(Kind<QCheckBox>(s2, "CB2")->isChecked());
+    EXPECT_TRUE(Kind<QCheckBox>(s2, "CB5")->isChecked());
 }
 
 // "Speichern und zurück" from the menu takes no focus: a value still being typed in a field of the
@@ -773,11 +774,11 @@ TEST_F(HeizkreisSeiteTest, ValueBeingTypedIsKeptBySaveFromTheMenu) {
     THeizkreisSeite& s = KlickeKreis(QStringLiteral("HK1"));
     platform::activatePage(frm->TabHK);
     frm->activateWindow();
-    s.EdLaengeMax->setFocus();
+    Kind<QLineEdit>(s, "EdLaengeMax")->setFocus();
     QCoreApplication::processEvents();
-    s.EdLaengeMax->selectAll();
-    QTest::keyClicks(s.EdLaengeMax, QStringLiteral("250"));
-    ASSERT_EQ(frm->focusWidget(), s.EdLaengeMax);
+    Kind<QLineEdit>(s, "EdLaengeMax")->selectAll();
+    QTest::keyClicks(Kind<QLineEdit>(s, "EdLaengeMax"), QStringLiteral("250"));
+    ASSERT_EQ(frm->focusWidget(), Kind<QLineEdit>(s, "EdLaengeMax"));
     frm->BtnOkClick();
     EXPECT_EQ(Gespeichert(QStringLiteral("HK1")).sMaxLaenge, QStringLiteral("250"));
 }
@@ -788,19 +789,19 @@ TEST_F(HeizkreisSeiteTest, NoOwnPumpIsStoredWhenTheBoxIsLeftAndSurvivesTheReload
     Kreis(QStringLiteral("HK"), {{V::Strang, QStringLiteral("x")}});
     THeizkreisSeite& s = KlickeKreis(QStringLiteral("HK"));
     frm->PageControl4->setCurrentWidget(frm->TabZentP);
-    ASSERT_TRUE(s.CBOhneP->isVisible());
-    ASSERT_FALSE(s.CBOhneP->isChecked());
-    QTest::mouseClick(s.CBOhneP, Qt::LeftButton);
-    ASSERT_TRUE(s.CBOhneP->isChecked());
+    ASSERT_TRUE(Kind<QCheckBox>(s, "CBOhneP")->isVisible());
+    ASSERT_FALSE(Kind<QCheckBox>(s, "CBOhneP")->isChecked());
+    QTest::mouseClick(Kind<QCheckBox>(s, "CBOhneP"), Qt::LeftButton);
+    ASSERT_TRUE(Kind<QCheckBox>(s, "CBOhneP")->isChecked());
     EXPECT_EQ(Gespeichert(QStringLiteral("HK")).sOhnePumpe, QString()) << "stored before it was left";
     // The recalculation takes the focus; the page is loaded again from the record.
-    Hydraulik().BtnErgUpdate->setFocus();
+    Kind<QPushButton>(Hydraulik(), "BtnErgUpdate")->setFocus();
     frm->Teil<THeizkreiseRaeume>()->HKDatenLaden();
-    EXPECT_TRUE(s.CBOhneP->isChecked());
+    EXPECT_TRUE(Kind<QCheckBox>(s, "CBOhneP")->isChecked());
     EXPECT_EQ(Gespeichert(QStringLiteral("HK")).sOhnePumpe, QStringLiteral("x"));
     EXPECT_EQ(frm->PageControl4->currentWidget(), frm->TabInfo);
     // Cleared and left by Tab likewise.
-    QTest::mouseClick(s.CBOhneP, Qt::LeftButton);
-    Verlasse(s.CBOhneP);
+    QTest::mouseClick(Kind<QCheckBox>(s, "CBOhneP"), Qt::LeftButton);
+    Verlasse(Kind<QCheckBox>(s, "CBOhneP"));
     EXPECT_EQ(Gespeichert(QStringLiteral("HK")).sOhnePumpe, QString());
 }

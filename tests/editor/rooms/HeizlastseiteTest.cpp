@@ -5,6 +5,7 @@
 #include "editor/hydraulics/THydraulik.h"
 #include "editor/insulation/TDaemmung.h"
 #include "editor/volume/TVolumen.h"
+#include "tests/support/Kind.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -55,7 +56,7 @@ TEST_F(HeizlastTest, AStaleThermalBridgeLossIsRewrittenWhenOnlyItChanged) {
     Klicke(sR1);
     EXPECT_EQ(Huellzeile(QStringLiteral("h1")).value_or(TQOR_Kor_MastdatZeile{}).sTran, QStringLiteral("96"));
     EXPECT_EQ(Huellzeile(QStringLiteral("h1")).value_or(TQOR_Kor_MastdatZeile{}).dTranWBR.value_or(-1), 32);
-    EXPECT_EQ(R().LabWBRVerl->text(), QStringLiteral("32"));
+    EXPECT_EQ(Kind<QLabel>(R(), "LabWBRVerl")->text(), QStringLiteral("32"));
     EXPECT_EQ(Satz(sHK1, sR1).value_or(TQOR_VolumenZeile{}).dTranWBR.value_or(-1), 32);
 }
 
@@ -65,9 +66,9 @@ TEST_F(HeizlastTest, ClickingARoomComputesAndStoresItsLosses) {
     Klicke(sR1);
     // Außenluft: T = −12, 10 · 0,3 · 32 = 96 W, thermal bridges 10 · 0,10 · 32 = 32 W; "beheizt" at
     // 20 °C: T = 20, no loss.
-    EXPECT_EQ(R().LabTransVerl->text(), QStringLiteral("96"));
-    EXPECT_EQ(R().LabWBRVerl->text(), QStringLiteral("32"));
-    EXPECT_EQ(R().LabTransVPlusWBR->text(), QStringLiteral("128"));
+    EXPECT_EQ(Kind<QLabel>(R(), "LabTransVerl")->text(), QStringLiteral("96"));
+    EXPECT_EQ(Kind<QLabel>(R(), "LabWBRVerl")->text(), QStringLiteral("32"));
+    EXPECT_EQ(Kind<QLabel>(R(), "LabTransVPlusWBR")->text(), QStringLiteral("128"));
     const auto h1 = Huellzeile(QStringLiteral("h1"));
     ASSERT_TRUE(h1);
     EXPECT_EQ(h1->sTemp, QStringLiteral("-12"));
@@ -82,25 +83,25 @@ TEST_F(HeizlastTest, ClickingARoomComputesAndStoresItsLosses) {
     // 50 m³ at n = 0,5, 20 °C and −12 °C: 272 W ventilation.
     frm->Teil<TVolumen>()->SetzeVolumen(QStringLiteral("50"));
     R().EdLuftWRExit();
-    EXPECT_EQ(R().LabLuefVerl->text(), QStringLiteral("272"));
-    EXPECT_EQ(R().LabBerRHL->text(), QStringLiteral("400"));
+    EXPECT_EQ(Kind<QLabel>(R(), "LabLuefVerl")->text(), QStringLiteral("272"));
+    EXPECT_EQ(Kind<QLabel>(R(), "LabBerRHL")->text(), QStringLiteral("400"));
     EXPECT_EQ(Satz(sHK1, sR1).value_or(TQOR_VolumenZeile{}).sHeizlastLuefV, QStringLiteral("272"));
     EXPECT_EQ(Satz(sHK1, sR1).value_or(TQOR_VolumenZeile{}).sBerechnRaumHeizL, QStringLiteral("400"));
     // Floor area 0: specific heat load 0,0.
-    EXPECT_EQ(R().LabSpezRHL->text(), QStringLiteral("0,0"));
+    EXPECT_EQ(Kind<QLabel>(R(), "LabSpezRHL")->text(), QStringLiteral("0,0"));
 
     // A higher room temperature rewrites the surfaces: "beheizt" stays at the limit of 20 °C.
-    R().EdRaumTemp->setText(QStringLiteral("24"));
+    Kind<QLineEdit>(R(), "EdRaumTemp")->setText(QStringLiteral("24"));
     R().EdRaumTempExit();
     EXPECT_EQ(Huellzeile(QStringLiteral("h2")).value_or(TQOR_Kor_MastdatZeile{}).sTran, QStringLiteral("40"));
-    EXPECT_EQ(R().LabTransVerl->text(), QStringLiteral("148"));
+    EXPECT_EQ(Kind<QLabel>(R(), "LabTransVerl")->text(), QStringLiteral("148"));
 }
 
 TEST_F(HeizlastTest, RangeChecksOfAirChangeAndRoomTemperature) {
     SchreibeRaumMitHuelle();
     Oeffne();
     Klicke(sR1);
-    ASSERT_EQ(frm->Teil<THydraulik>()->EdMaxLWR->text(), QStringLiteral("10"));
+    ASSERT_EQ(Kind<QLineEdit>(*frm->Teil<THydraulik>(), "EdMaxLWR")->text(), QStringLiteral("10"));
     struct Fall {
         QLineEdit* ed;
         void (THeizkreiseRaeume::*exit)();
@@ -108,13 +109,13 @@ TEST_F(HeizlastTest, RangeChecksOfAirChangeAndRoomTemperature) {
         bool bAngenommen;
     };
     const Fall faelle[] = {
-        {R().EdLuftWR, &THeizkreiseRaeume::EdLuftWRExit, "0,05", false},
-        {R().EdLuftWR, &THeizkreiseRaeume::EdLuftWRExit, "10,5", false},
-        {R().EdLuftWR, &THeizkreiseRaeume::EdLuftWRExit, "0,1", true},
-        {R().EdLuftWR, &THeizkreiseRaeume::EdLuftWRExit, "10", true},
-        {R().EdRaumTemp, &THeizkreiseRaeume::EdRaumTempExit, "25,5", false},
-        {R().EdRaumTemp, &THeizkreiseRaeume::EdRaumTempExit, "25", true},
-        {R().EdRaumTemp, &THeizkreiseRaeume::EdRaumTempExit, "-5", true},
+        {Kind<QLineEdit>(R(), "EdLuftWR"), &THeizkreiseRaeume::EdLuftWRExit, "0,05", false},
+        {Kind<QLineEdit>(R(), "EdLuftWR"), &THeizkreiseRaeume::EdLuftWRExit, "10,5", false},
+        {Kind<QLineEdit>(R(), "EdLuftWR"), &THeizkreiseRaeume::EdLuftWRExit, "0,1", true},
+        {Kind<QLineEdit>(R(), "EdLuftWR"), &THeizkreiseRaeume::EdLuftWRExit, "10", true},
+        {Kind<QLineEdit>(R(), "EdRaumTemp"), &THeizkreiseRaeume::EdRaumTempExit, "25,5", false},
+        {Kind<QLineEdit>(R(), "EdRaumTemp"), &THeizkreiseRaeume::EdRaumTempExit, "25", true},
+        {Kind<QLineEdit>(R(), "EdRaumTemp"), &THeizkreiseRaeume::EdRaumTempExit, "-5", true},
     };
     for (const Fall& f : faelle) {
         hook.clear();
@@ -126,7 +127,7 @@ TEST_F(HeizlastTest, RangeChecksOfAirChangeAndRoomTemperature) {
             continue;
         }
         const auto s = Satz(sHK1, sR1);
-        EXPECT_EQ(f.ed == R().EdLuftWR ? s->sLuftwechselrate : s->sRaumtemperatur,
+        EXPECT_EQ(f.ed == Kind<QLineEdit>(R(), "EdLuftWR") ? s->sLuftwechselrate : s->sRaumtemperatur,
                   QString::fromUtf8(f.sWert));
     }
 }
@@ -137,20 +138,20 @@ TEST_F(HeizlastTest, LoadToCoverAndAirNetworkBalance) {
                    QList<TQOR_VolumenZeile>{Raum(sPj, sHK1, sR2, "Flur", "EG", "1", "02")});
     Oeffne();
     Klicke(sR2);
-    R().EdZPlus1->setText(QStringLiteral("200"));
+    Kind<QLineEdit>(R(), "EdZPlus1")->setText(QStringLiteral("200"));
     R().EdZPlus1Exit();
-    EXPECT_EQ(R().LabDeltaLVB->text(), QStringLiteral("200"));
+    EXPECT_EQ(Kind<QLabel>(R(), "LabDeltaLVB")->text(), QStringLiteral("200"));
     EXPECT_EQ(frm->PageControl2->tabText(frm->PageControl2->indexOf(frm->TabLuftverbund)),
               QStringLiteral("Luftverbund/Zuschläge (1)"));
 
     Klicke(sR1);
-    R().EdZMinus1->setText(QStringLiteral("200"));
-    R().EdZMinus2->setText(QStringLiteral("1500"));
+    Kind<QLineEdit>(R(), "EdZMinus1")->setText(QStringLiteral("200"));
+    Kind<QLineEdit>(R(), "EdZMinus2")->setText(QStringLiteral("1500"));
     R().EdZPlus1Exit();
     // Z−2 does not enter the balance.
-    EXPECT_EQ(R().LabDeltaLVB->text(), QStringLiteral("0"));
+    EXPECT_EQ(Kind<QLabel>(R(), "LabDeltaLVB")->text(), QStringLiteral("0"));
     // 96 + 32 W less 200 W and 1500 W: nothing to cover, not a negative load.
-    EXPECT_EQ(R().LabRHzLMitLVB->text(), QStringLiteral("0"));
+    EXPECT_EQ(Kind<QLabel>(R(), "LabRHzLMitLVB")->text(), QStringLiteral("0"));
     EXPECT_EQ(R().ErmittleZuDeckendeRaumHzLast(), 0.0);
     const auto s = Satz(sHK1, sR1);
     EXPECT_EQ(s.value_or(TQOR_VolumenZeile{}).dZMinus1.value_or(-1), 200);
@@ -162,11 +163,11 @@ TEST_F(HeizlastTest, ManualHeatLoadIsRoundedToOneDecimalAndStored) {
     Oeffne();
     Klicke(sR1);
     R().LabHeizLastManClick();
-    EXPECT_TRUE(R().Panel11->isHidden());
-    R().EdHeizLastMan->setText(QStringLiteral("1234,56"));
+    EXPECT_TRUE(Kind<QWidget>(R(), "Panel11")->isHidden());
+    Kind<QLineEdit>(R(), "EdHeizLastMan")->setText(QStringLiteral("1234,56"));
     R().EdHeizLastManExit();
-    EXPECT_FALSE(R().Panel11->isHidden());
-    EXPECT_EQ(R().LabHeizLastMan->text(), QStringLiteral("1234,6"));
+    EXPECT_FALSE(Kind<QWidget>(R(), "Panel11")->isHidden());
+    EXPECT_EQ(Kind<QLabel>(R(), "LabHeizLastMan")->text(), QStringLiteral("1234,6"));
     EXPECT_EQ(Satz(sHK1, sR1).value_or(TQOR_VolumenZeile{}).sManHeizLast, QStringLiteral("1234,6"));
 }
 
@@ -182,29 +183,29 @@ TEST_F(HeizlastTest, ManualHeatLoadTypedRightAfterTickingIsKept) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(frm.get()));
     Klicke(sR1);
     frm->Timer1Timer();
-    ASSERT_TRUE(R().EdHeizLastMan->isReadOnly());
-    ASSERT_TRUE(R().EdFlaeche->isReadOnly());
-    QTest::mouseClick(R().CBHeizLastMan, Qt::LeftButton);
-    ASSERT_TRUE(R().CBHeizLastMan->isChecked());
-    QTest::mouseClick(R().LabHeizLastMan, Qt::LeftButton);
-    ASSERT_TRUE(R().Panel11->isHidden());
+    ASSERT_TRUE(Kind<QLineEdit>(R(), "EdHeizLastMan")->isReadOnly());
+    ASSERT_TRUE(Kind<QLineEdit>(R(), "EdFlaeche")->isReadOnly());
+    QTest::mouseClick(Kind<QCheckBox>(R(), "CBHeizLastMan"), Qt::LeftButton);
+    ASSERT_TRUE(Kind<QCheckBox>(R(), "CBHeizLastMan")->isChecked());
+    QTest::mouseClick(Kind<QLabel>(R(), "LabHeizLastMan"), Qt::LeftButton);
+    ASSERT_TRUE(Kind<QWidget>(R(), "Panel11")->isHidden());
     QWidget* pFokus = QApplication::focusWidget();
     ASSERT_NE(pFokus, nullptr);
     QTest::keyClicks(pFokus, QStringLiteral("1500"));
-    EXPECT_EQ(R().EdHeizLastMan->text(), QStringLiteral("1500"));
+    EXPECT_EQ(Kind<QLineEdit>(R(), "EdHeizLastMan")->text(), QStringLiteral("1500"));
 
     // Clicking another room takes the focus to the tree first.
-    R().Tree1->setFocus(Qt::MouseFocusReason);
+    Kind<platform::Tree>(R(), "Tree1")->setFocus(Qt::MouseFocusReason);
     Klicke(sR2);
     const auto s = Satz(sHK1, sR1);
     EXPECT_EQ(s.value_or(TQOR_VolumenZeile{}).sCBManEingabe, QStringLiteral("x"));
     EXPECT_EQ(s.value_or(TQOR_VolumenZeile{}).sManHeizLast, QStringLiteral("1500,0"));
     Klicke(sR1);
-    EXPECT_EQ(R().LabHeizLastMan->text(), QStringLiteral("1500,0"));
+    EXPECT_EQ(Kind<QLabel>(R(), "LabHeizLastMan")->text(), QStringLiteral("1500,0"));
 
     // The same for the floor area: editable as soon as its box is ticked.
-    QTest::mouseClick(R().CBGrundFlMan, Qt::LeftButton);
-    EXPECT_FALSE(R().EdFlaeche->isReadOnly());
+    QTest::mouseClick(Kind<QCheckBox>(R(), "CBGrundFlMan"), Qt::LeftButton);
+    EXPECT_FALSE(Kind<QLineEdit>(R(), "EdFlaeche")->isReadOnly());
 }
 
 TEST_F(HeizlastTest, ProjectTransmissionPassUpdatesEveryRoomInOneTransaction) {
@@ -223,7 +224,7 @@ TEST_F(HeizlastTest, ProjectTransmissionPassUpdatesEveryRoomInOneTransaction) {
         QStringLiteral("qor_temp"),
         QList<TQOR_Kor_MastdatZeile>{Huelle(sPj, sHK2, sR2, QStringLiteral("h3"), "unbeheizt", "10", "1")});
     Oeffne();
-    QPlainTextEdit* memo = frm->Teil<TDaemmung>()->MemoDaemmInfo;
+    QPlainTextEdit* memo = Kind<QPlainTextEdit>(*frm->Teil<TDaemmung>(), "MemoDaemmInfo");
 
     // A failure part-way leaves every room and surface as it was.
     platform::db::injectFailureAfter(5);
@@ -262,11 +263,11 @@ TEST_F(HeizlastTest, SurchargeChangeRewritesEveryThermalBridgeLoss) {
     // The empty item: no surcharge, every thermal-bridge loss 0.
     frm->CBWBR->setCurrentIndex(0);
     R().CBWBRExit();
-    EXPECT_EQ(R().LabWBRZu->text(), QStringLiteral("( W/m²K)"));
+    EXPECT_EQ(Kind<QLabel>(R(), "LabWBRZu")->text(), QStringLiteral("( W/m²K)"));
     EXPECT_EQ(rec.dWBRZuschlag, 0.0);
     EXPECT_EQ(Huellzeile(QStringLiteral("h1")).value_or(TQOR_Kor_MastdatZeile{}).dTranWBR.value_or(-1), 0);
     EXPECT_EQ(Satz(sHK1, sR1).value_or(TQOR_VolumenZeile{}).dTranWBR.value_or(-1), 0);
-    EXPECT_EQ(R().LabWBRVerl->text(), QStringLiteral("0"));
+    EXPECT_EQ(Kind<QLabel>(R(), "LabWBRVerl")->text(), QStringLiteral("0"));
 }
 
 TEST_F(HeizlastTest, CircuitTotalsInKilowattsAndStoreyOrdinals) {
@@ -326,9 +327,9 @@ TEST_F(HeizlastTest, RoomWithRadiatorsButNoEnvelopeShowsTheTransmissionHint) {
     Oeffne();
     Klicke(sR1);
     frm->Timer1Timer();
-    EXPECT_FALSE(R().MemoTrans->isHidden());
+    EXPECT_FALSE(Kind<QLabel>(R(), "MemoTrans")->isHidden());
     // A manual heat load needs no envelope.
-    R().CBHeizLastMan->setChecked(true);
+    Kind<QCheckBox>(R(), "CBHeizLastMan")->setChecked(true);
     frm->Timer1Timer();
-    EXPECT_TRUE(R().MemoTrans->isHidden());
+    EXPECT_TRUE(Kind<QLabel>(R(), "MemoTrans")->isHidden());
 }

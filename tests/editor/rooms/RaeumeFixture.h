@@ -6,6 +6,7 @@
 #include "common/Tabellenzeilen.h"
 
 #include "platform/ui/Tree.h"
+#include "tests/support/Kind.h"
 
 #include <QTreeWidgetItem>
 
@@ -51,7 +52,7 @@ protected:
     }
 
     THeizkreiseRaeume& R() { return *frm->Teil<THeizkreiseRaeume>(); }
-    platform::Tree& Baum() { return *R().Tree1; }
+    platform::Tree& Baum() { return *Kind<platform::Tree>(R(), "Tree1"); }
 
     QTreeWidgetItem* Knoten(const QString& sID) {
         QTreeWidgetItem* k = Baum().findNode(sID);

@@ -14,6 +14,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Widgets.h"
+#include "tests/support/Kind.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -157,8 +158,8 @@ protected:
             K().ZeigeHKAuswahl(QStringLiteral("Button"), w == Werkzeug::KopierenPanel
                                                              ? QStringLiteral("Kopieren")
                                                              : QStringLiteral("Verschieben"));
-            const int iZeile = K().Grd4HK->cells().findRow(1, sZiel);
-            K().Grd4HK->selectCell(0, iZeile);
+            const int iZeile = Kind<platform::Grid>(K(), "Grd4HK")->cells().findRow(1, sZiel);
+            Kind<platform::Grid>(K(), "Grd4HK")->selectCell(0, iZeile);
             K().Grd4HKClick();
             break;
         }
@@ -400,14 +401,14 @@ TEST_P(VerteilerKopierenTest, ZonesTakeTheTargetCircuitsManifoldOfTheSameNameOrN
     // The room's underfloor page: each zone's manifold as stored, the choice from the target's.
     Klicke(sRaum);
     THeizflaechen& hf = *frm->Teil<THeizflaechen>();
-    ASSERT_EQ(hf.GrdFBH->rows(), 3);
+    ASSERT_EQ(Kind<platform::Grid>(hf, "GrdFBH")->rows(), 3);
     for (int r : {1, 2}) {
-        EXPECT_EQ(hf.GrdFBH->cell(FBHSpalte::Verteiler, r), QString::fromUtf8(f.sVerteiler[r - 1]));
-        EXPECT_EQ(hf.GrdFBH->cell(FBHSpalte::VertID, r), VertID(f.iVertID[r - 1]));
+        EXPECT_EQ(Kind<platform::Grid>(hf, "GrdFBH")->cell(FBHSpalte::Verteiler, r), QString::fromUtf8(f.sVerteiler[r - 1]));
+        EXPECT_EQ(Kind<platform::Grid>(hf, "GrdFBH")->cell(FBHSpalte::VertID, r), VertID(f.iVertID[r - 1]));
     }
     QStringList slWahl;
-    for (int i = 0; i < hf.CBVerteiler->count(); ++i)
-        slWahl << hf.CBVerteiler->itemText(i);
+    for (int i = 0; i < Kind<QComboBox>(hf, "CBVerteiler")->count(); ++i)
+        slWahl << Kind<QComboBox>(hf, "CBVerteiler")->itemText(i);
     QStringList slZiel;
     for (const TQOR_VerteilerZeile& v : LeseZeilen<TQOR_VerteilerZeile>(
              sTemp, {{QStringLiteral("PjId"), sPj}, {QStringLiteral("HKID"), sZiel}}))
@@ -457,9 +458,9 @@ TEST_F(RaumKopierenTest, OtherKindOfCircuitAsksFirstAndCancelChangesNothing) {
     const QStringList vorher = Stand();
     hook.answer(platform::Answer::Cancel);
     K().ZeigeHKAuswahl(QStringLiteral("PopUp"), QStringLiteral("Verschieben"));
-    EXPECT_TRUE(K().PnlMove->isVisibleTo(&frm->Fenster()));
-    EXPECT_TRUE(K().CBMove->isChecked());
-    K().Grd4HK->selectCell(0, K().Grd4HK->cells().findRow(1, sHK3));
+    EXPECT_TRUE(Kind<QFrame>(K(), "PnlMove")->isVisibleTo(&frm->Fenster()));
+    EXPECT_TRUE(Kind<QRadioButton>(K(), "CBMove")->isChecked());
+    Kind<platform::Grid>(K(), "Grd4HK")->selectCell(0, Kind<platform::Grid>(K(), "Grd4HK")->cells().findRow(1, sHK3));
     K().Grd4HKClick();
     ASSERT_EQ(hook.shown().size(), 1);
     EXPECT_EQ(hook.shown().first().caption, QStringLiteral("Hinweis"));
@@ -470,7 +471,7 @@ TEST_F(RaumKopierenTest, OtherKindOfCircuitAsksFirstAndCancelChangesNothing) {
                        "Heizflächen dieses Raumes gelöscht!"));
     EXPECT_EQ(Stand(), vorher);
     EXPECT_EQ(Knoten(sHK3)->childCount(), 0);
-    EXPECT_FALSE(K().PnlMove->isVisibleTo(&frm->Fenster()));
+    EXPECT_FALSE(Kind<QFrame>(K(), "PnlMove")->isVisibleTo(&frm->Fenster()));
 }
 
 TEST_F(RaumKopierenTest, ToolsNeedARoom) {
@@ -484,7 +485,7 @@ TEST_F(RaumKopierenTest, ToolsNeedARoom) {
     EXPECT_EQ(hook.shown().at(0).text, QStringLiteral("Bitte einen Raum wählen!"));
     EXPECT_EQ(hook.shown().at(1).text, QStringLiteral("Bitte einen Raum auswählen!"));
     EXPECT_EQ(hook.captions(), (QStringList{QStringLiteral("Hinweis"), QStringLiteral("Hinweis")}));
-    EXPECT_FALSE(K().PnlMove->isVisibleTo(&frm->Fenster()));
+    EXPECT_FALSE(Kind<QFrame>(K(), "PnlMove")->isVisibleTo(&frm->Fenster()));
     EXPECT_EQ(Stand(), vorher);
 }
 
@@ -495,10 +496,10 @@ TEST_F(RaumKopierenTest, TargetIsPickedByItsIdentifierNotByItsName) {
     Oeffne();
     Klicke(sR1);
     K().ZeigeHKAuswahl(QStringLiteral("Button"), QStringLiteral("Kopieren"));
-    const int iZeile = K().Grd4HK->cells().findRow(1, QStringLiteral("73717800000104"));
+    const int iZeile = Kind<platform::Grid>(K(), "Grd4HK")->cells().findRow(1, QStringLiteral("73717800000104"));
     ASSERT_GT(iZeile, 0);
-    EXPECT_EQ(K().Grd4HK->cell(0, iZeile), QStringLiteral("Süd"));
-    K().Grd4HK->selectCell(0, iZeile);
+    EXPECT_EQ(Kind<platform::Grid>(K(), "Grd4HK")->cell(0, iZeile), QStringLiteral("Süd"));
+    Kind<platform::Grid>(K(), "Grd4HK")->selectCell(0, iZeile);
     K().Grd4HKClick();
     EXPECT_EQ(Knoten(QStringLiteral("73717800000104"))->childCount(), 1);
     EXPECT_EQ(Knoten(sHK2)->childCount(), 1); // only its own "Küche"

@@ -13,6 +13,7 @@
 #include "platform/ui/Dialogs.h"
 #include "tests/editor/rooms/RaeumeFixture.h"
 #include "tests/support/TempProgramFolder.h"
+#include "tests/support/Kind.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -344,15 +345,15 @@ TEST_F(RaumTempSeiteTest, UebernommeneTemperaturenWerdenNeuBerechnet) {
         });
         daemmung.BtnRaumTempClick();
         if (!bUebernehmen) {
-            EXPECT_EQ(daemmung.MemoDaemmInfo->toPlainText(), QString());
+            EXPECT_EQ(Kind<QPlainTextEdit>(daemmung, "MemoDaemmInfo")->toPlainText(), QString());
             EXPECT_EQ(Satz(sHK1, sR1)->sRaumtemperatur, QStringLiteral("20"));
         }
     }
     EXPECT_EQ(iAufrufe, 2);
-    EXPECT_TRUE(daemmung.MemoDaemmInfo->toPlainText().contains(
+    EXPECT_TRUE(Kind<QPlainTextEdit>(daemmung, "MemoDaemmInfo")->toPlainText().contains(
         QStringLiteral("->Raumtemperaturen wurden gespeichert.")));
     EXPECT_TRUE(
-        daemmung.MemoDaemmInfo->toPlainText().endsWith(QStringLiteral("->Wärmebedarf wurde neu berechnet.")));
+        Kind<QPlainTextEdit>(daemmung, "MemoDaemmInfo")->toPlainText().endsWith(QStringLiteral("->Wärmebedarf wurde neu berechnet.")));
     // 50 m³ · 0,34 · 0,5 · (22 + 14) = 306 W
     EXPECT_EQ(Satz(sHK1, sR1)->sHeizlastLuefV, QStringLiteral("306"));
     EXPECT_EQ(Satz(sHK1, sR1)->sBerechnRaumHeizL, QStringLiteral("306"));

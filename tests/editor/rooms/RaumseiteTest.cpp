@@ -3,6 +3,7 @@
 
 #include "editor/rooms/HeizkreisRaumSaetze.h"
 #include "common/TBib.h"
+#include "tests/support/Kind.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,12 +20,12 @@ TEST_F(RaeumeTest, EmptyFieldsAreShownWithTheirDefaultsAndStoredByTheFirstVisit)
     FuegeZeilenEin(QStringLiteral("qor_temp"), QList<TQOR_VolumenZeile>{Kreis(sPj, sHK1, "Nord"), r});
     Oeffne();
     Klicke(sR1);
-    EXPECT_EQ(R().EdRaumTemp->text(), QStringLiteral("20"));
-    EXPECT_EQ(R().EdLuftWR->text(), QStringLiteral("0,5"));
-    EXPECT_EQ(R().CBGeschoss->currentText(), QStringLiteral("KG"));
-    EXPECT_EQ(R().EdAussenTemp->text(), QStringLiteral("-12"));
-    EXPECT_EQ(R().EdHeizLastMan->text(), QStringLiteral("1234,56"));
-    EXPECT_EQ(R().LabHeizLastMan->text(), QStringLiteral("1234,6"));
+    EXPECT_EQ(Kind<QLineEdit>(R(), "EdRaumTemp")->text(), QStringLiteral("20"));
+    EXPECT_EQ(Kind<QLineEdit>(R(), "EdLuftWR")->text(), QStringLiteral("0,5"));
+    EXPECT_EQ(Kind<QComboBox>(R(), "CBGeschoss")->currentText(), QStringLiteral("KG"));
+    EXPECT_EQ(Kind<QLineEdit>(R(), "EdAussenTemp")->text(), QStringLiteral("-12"));
+    EXPECT_EQ(Kind<QLineEdit>(R(), "EdHeizLastMan")->text(), QStringLiteral("1234,56"));
+    EXPECT_EQ(Kind<QLabel>(R(), "LabHeizLastMan")->text(), QStringLiteral("1234,6"));
     // The stored outside temperature differed from the project's: the refresh of all rooms is due.
     EXPECT_EQ(frm->iAktualisiereRaeume, 1);
     const auto s = Satz(sHK1, sR1);
@@ -46,22 +47,22 @@ TEST_F(RaeumeTest, StoreyOutsideTheListIsKeptUntilAnotherIsChosen) {
     Oeffne();
     const QString sKnoten = Knoten(sR1)->text(0);
     Klicke(sR1);
-    R().EdRaumTemp->setText(QStringLiteral("18"));
+    Kind<QLineEdit>(R(), "EdRaumTemp")->setText(QStringLiteral("18"));
     R().EdRaumTempExit();
     Klicke(sR2);
     Klicke(sR1);
     EXPECT_EQ(R().Geschoss(), QStringLiteral("Speicher"));
-    EXPECT_EQ(R().CBGeschoss->placeholderText(), QStringLiteral("Speicher"));
+    EXPECT_EQ(Kind<QComboBox>(R(), "CBGeschoss")->placeholderText(), QStringLiteral("Speicher"));
     EXPECT_EQ(Satz(sHK1, sR1)->sGeschoss, QStringLiteral("Speicher"));
     EXPECT_EQ(Satz(sHK1, sR1)->sRaumtemperatur, QStringLiteral("18"));
     EXPECT_EQ(Knoten(sR1)->text(0), sKnoten);
     // The other room shows its own storey, not the one kept for the first.
     Klicke(sR2);
-    EXPECT_EQ(R().CBGeschoss->currentText(), QStringLiteral("EG"));
+    EXPECT_EQ(Kind<QComboBox>(R(), "CBGeschoss")->currentText(), QStringLiteral("EG"));
     EXPECT_EQ(Satz(sHK1, sR2)->sGeschoss, QStringLiteral("EG"));
 
     Klicke(sR1);
-    R().CBGeschoss->setCurrentIndex(R().CBGeschoss->findText(QStringLiteral("DG")));
+    Kind<QComboBox>(R(), "CBGeschoss")->setCurrentIndex(Kind<QComboBox>(R(), "CBGeschoss")->findText(QStringLiteral("DG")));
     R().CBGeschossChange();
     EXPECT_EQ(Satz(sHK1, sR1)->sGeschoss, QStringLiteral("DG"));
     EXPECT_EQ(frm->sLetztesGeschoss, QStringLiteral("DG"));
@@ -79,11 +80,11 @@ TEST_F(RaeumeTest, RefusedValuesAreNotStoredByTheNextSave) {
     FuegeZeilenEin(QStringLiteral("qor_temp"), QList<TQOR_VolumenZeile>{Kreis(sPj, sHK1, "Nord"), r});
     Oeffne();
     Klicke(sR1);
-    R().EdRaumTemp->setText(QStringLiteral("30"));
+    Kind<QLineEdit>(R(), "EdRaumTemp")->setText(QStringLiteral("30"));
     R().EdRaumTempExit();
-    R().EdLuftWR->setText(QStringLiteral("0"));
+    Kind<QLineEdit>(R(), "EdLuftWR")->setText(QStringLiteral("0"));
     R().EdLuftWRExit();
-    R().EdFlaeche->setText(QStringLiteral("250"));
+    Kind<QLineEdit>(R(), "EdFlaeche")->setText(QStringLiteral("250"));
     R().EdFlaecheExit();
     ASSERT_EQ(hook.shown().size(), 3);
     for (const auto& m : hook.shown())
@@ -97,10 +98,10 @@ TEST_F(RaeumeTest, RefusedValuesAreNotStoredByTheNextSave) {
         EXPECT_EQ(s->sLuftwechselrate, QStringLiteral("0,7"));
         EXPECT_EQ(s->sFlaeche, QStringLiteral("12"));
     };
-    R().BtnRNrH->click();
+    Kind<QToolButton>(R(), "BtnRNrH")->click();
     EXPECT_EQ(Satz(sHK1, sR1)->sRNr, QStringLiteral("02"));
     unveraendert("Raumnummer");
-    R().EdWNr->setText(QStringLiteral("3"));
+    Kind<QLineEdit>(R(), "EdWNr")->setText(QStringLiteral("3"));
     R().EdWNrExit();
     EXPECT_EQ(Satz(sHK1, sR1)->sWNr, QStringLiteral("3"));
     unveraendert("Wohnungsnummer");
@@ -113,8 +114,8 @@ TEST_F(RaeumeTest, RefusedValuesAreNotStoredByTheNextSave) {
     frm.reset();
     Oeffne();
     Klicke(sR1);
-    EXPECT_EQ(R().EdRaumTemp->text(), QStringLiteral("18"));
-    R().EdRaumTemp->setText(QStringLiteral("22"));
+    EXPECT_EQ(Kind<QLineEdit>(R(), "EdRaumTemp")->text(), QStringLiteral("18"));
+    Kind<QLineEdit>(R(), "EdRaumTemp")->setText(QStringLiteral("22"));
     R().EdRaumTempExit();
     EXPECT_EQ(Satz(sHK1, sR1)->sRaumtemperatur, QStringLiteral("22"));
 }
@@ -136,10 +137,10 @@ TEST_F(RaeumeTest, BathroomTemperatureRuleOnLeavingTheName) {
     Oeffne();
     Klicke(sR1);
     for (const Fall& f : faelle) {
-        R().EdRaumTemp->setText(QString::fromUtf8(f.sTempVorher));
-        R().CBRaumBez->setEditText(QString::fromUtf8(f.sName));
+        Kind<QLineEdit>(R(), "EdRaumTemp")->setText(QString::fromUtf8(f.sTempVorher));
+        Kind<QComboBox>(R(), "CBRaumBez")->setEditText(QString::fromUtf8(f.sName));
         R().EdRaumBezExit();
-        EXPECT_EQ(R().EdRaumTemp->text(), QString::fromUtf8(f.sTempNachher)) << f.sName;
+        EXPECT_EQ(Kind<QLineEdit>(R(), "EdRaumTemp")->text(), QString::fromUtf8(f.sTempNachher)) << f.sName;
         const auto s = Satz(sHK1, sR1);
         ASSERT_TRUE(s);
         EXPECT_EQ(s->sRaumName, QString::fromUtf8(f.sName));
@@ -149,12 +150,12 @@ TEST_F(RaeumeTest, BathroomTemperatureRuleOnLeavingTheName) {
     EXPECT_EQ(Knoten(sR1)->text(0), QString(4, QChar(0x00B7)) + QStringLiteral("EG: 1.01  Gästebad"));
 
     // The name left unchanged, or a storey chosen, keeps the temperature the planner entered.
-    R().EdRaumTemp->setText(QStringLiteral("22"));
+    Kind<QLineEdit>(R(), "EdRaumTemp")->setText(QStringLiteral("22"));
     R().EdRaumTempExit();
     R().EdRaumBezExit();
-    R().CBGeschoss->setCurrentIndex(R().CBGeschoss->findText(QStringLiteral("OG")));
+    Kind<QComboBox>(R(), "CBGeschoss")->setCurrentIndex(Kind<QComboBox>(R(), "CBGeschoss")->findText(QStringLiteral("OG")));
     R().CBGeschossChange();
-    EXPECT_EQ(R().EdRaumTemp->text(), QStringLiteral("22"));
+    EXPECT_EQ(Kind<QLineEdit>(R(), "EdRaumTemp")->text(), QStringLiteral("22"));
     EXPECT_EQ(Satz(sHK1, sR1)->sRaumtemperatur, QStringLiteral("22"));
     EXPECT_EQ(Satz(sHK1, sR1)->sGeschoss, QStringLiteral("OG"));
 }
@@ -168,21 +169,21 @@ TEST_F(RaeumeTest, RoomAndFlatNumberButtons) {
     Oeffne();
     Klicke(sR3);
     R().SchalteRaumNr(QStringLiteral("runter"));
-    EXPECT_EQ(R().EdRNr->text(), QString());
+    EXPECT_EQ(Kind<QLineEdit>(R(), "EdRNr")->text(), QString());
     EXPECT_EQ(Satz(sHK1, sR3).value_or(TQOR_VolumenZeile{}).sRNr, QString());
     R().SchalteRaumNr(QStringLiteral("hoch"));
     EXPECT_EQ(Satz(sHK1, sR3).value_or(TQOR_VolumenZeile{}).sRNr, QStringLiteral("01"));
 
     // To flat 02, whose rooms have 01 and 03: room number 04.
     R().SchalteWohnNr(QStringLiteral("hoch"));
-    EXPECT_EQ(R().EdWNr->text(), QStringLiteral("02"));
-    EXPECT_EQ(R().EdRNr->text(), QStringLiteral("04"));
+    EXPECT_EQ(Kind<QLineEdit>(R(), "EdWNr")->text(), QStringLiteral("02"));
+    EXPECT_EQ(Kind<QLineEdit>(R(), "EdRNr")->text(), QStringLiteral("04"));
     const auto s = Satz(sHK1, sR3);
     EXPECT_EQ(s.value_or(TQOR_VolumenZeile{}).sWNr, QStringLiteral("02"));
     EXPECT_EQ(s.value_or(TQOR_VolumenZeile{}).sRNr, QStringLiteral("04"));
     // To flat 03, which has no other room: 01.
     R().SchalteWohnNr(QStringLiteral("hoch"));
-    EXPECT_EQ(R().EdRNr->text(), QStringLiteral("01"));
+    EXPECT_EQ(Kind<QLineEdit>(R(), "EdRNr")->text(), QStringLiteral("01"));
     EXPECT_EQ(Knoten(sR3)->text(0), QString(4, QChar(0x00B7)) + QStringLiteral("EG: 03.01  Küche"));
 }
 
@@ -191,13 +192,13 @@ TEST_F(RaeumeTest, ManualFloorAreaOutsideItsRangeIsRefused) {
                    QList<TQOR_VolumenZeile>{Kreis(sPj, sHK1, "Nord"), Raum(sPj, sHK1, sR1, "Flur")});
     Oeffne();
     Klicke(sR1);
-    R().CBGrundFlMan->setChecked(true);
-    R().EdFlaeche->setText(QStringLiteral("250"));
+    Kind<QCheckBox>(R(), "CBGrundFlMan")->setChecked(true);
+    Kind<QLineEdit>(R(), "EdFlaeche")->setText(QStringLiteral("250"));
     R().EdFlaecheExit();
     ASSERT_EQ(hook.shown().size(), 1);
     EXPECT_EQ(hook.shown().first().caption, QStringLiteral("Wertebereichsprüfung"));
     EXPECT_EQ(Satz(sHK1, sR1).value_or(TQOR_VolumenZeile{}).sFlaeche, QString());
-    R().EdFlaeche->setText(QStringLiteral("20"));
+    Kind<QLineEdit>(R(), "EdFlaeche")->setText(QStringLiteral("20"));
     R().EdFlaecheExit();
     EXPECT_EQ(hook.shown().size(), 1);
     EXPECT_EQ(Satz(sHK1, sR1).value_or(TQOR_VolumenZeile{}).sFlaeche, QStringLiteral("20"));
@@ -214,14 +215,14 @@ TEST_F(RaeumeTest, ASaveAfterAFailedLoadWritesIntoNoRecord) {
     FuegeZeilenEin(QStringLiteral("qor_temp"), QList<TQOR_VolumenZeile>{Kreis(sPj, sHK1, "Nord"), a, b, b});
     Oeffne();
     Klicke(sR1);
-    R().EdRaumTemp->setText(QStringLiteral("21"));
+    Kind<QLineEdit>(R(), "EdRaumTemp")->setText(QStringLiteral("21"));
     R().RaumdatenSpeichern();
     ASSERT_EQ(Satz(sHK1, sR1).value_or(TQOR_VolumenZeile{}).sRaumtemperatur, QStringLiteral("21"));
 
     // Room B exists twice: its load fails, the page still shows room A.
     Klicke(sR2);
-    EXPECT_EQ(R().CBRaumBez->currentText(), QStringLiteral("Wohnzimmer"));
-    R().EdRaumTemp->setText(QStringLiteral("19"));
+    EXPECT_EQ(Kind<QComboBox>(R(), "CBRaumBez")->currentText(), QStringLiteral("Wohnzimmer"));
+    Kind<QLineEdit>(R(), "EdRaumTemp")->setText(QStringLiteral("19"));
     R().RaumdatenSpeichern();
     R().EdRaumBezExit();
     R().SchalteRaumNr(QStringLiteral("hoch"));
@@ -250,21 +251,21 @@ TEST_F(RaeumeTest, StoredTextsLongerThanTheFieldsAreShownAndSavedWhole) {
     FuegeZeilenEin(QStringLiteral("qor_temp"), QList<TQOR_VolumenZeile>{Kreis(sPj, sHK1, "Nord"), r1, r2});
     Oeffne();
     Klicke(sR1);
-    EXPECT_EQ(R().EdWNr->text(), QStringLiteral("100"));
+    EXPECT_EQ(Kind<QLineEdit>(R(), "EdWNr")->text(), QStringLiteral("100"));
     R().SchalteRaumNr(QStringLiteral("hoch"));
-    EXPECT_EQ(R().EdRNr->text(), QStringLiteral("100"));
+    EXPECT_EQ(Kind<QLineEdit>(R(), "EdRNr")->text(), QStringLiteral("100"));
     Klicke(sR2);
-    EXPECT_EQ(R().EdFlaeche->text(), QStringLiteral("123,45"));
-    EXPECT_EQ(R().CBRaumBez->currentText(), QStringLiteral("Hauswirtschaftsraum mit Heizung"));
+    EXPECT_EQ(Kind<QLineEdit>(R(), "EdFlaeche")->text(), QStringLiteral("123,45"));
+    EXPECT_EQ(Kind<QComboBox>(R(), "CBRaumBez")->currentText(), QStringLiteral("Hauswirtschaftsraum mit Heizung"));
     R().EdFlaecheExit();
     Klicke(sR1);
-    EXPECT_EQ(R().EdRNr->text(), QStringLiteral("100"));
+    EXPECT_EQ(Kind<QLineEdit>(R(), "EdRNr")->text(), QStringLiteral("100"));
     EXPECT_EQ(Satz(sHK1, sR1).value_or(TQOR_VolumenZeile{}).sWNr, QStringLiteral("100"));
     EXPECT_EQ(Satz(sHK1, sR1).value_or(TQOR_VolumenZeile{}).sRNr, QStringLiteral("100"));
     EXPECT_EQ(Satz(sHK1, sR2).value_or(TQOR_VolumenZeile{}).sFlaeche, QStringLiteral("123,45"));
     EXPECT_EQ(Satz(sHK1, sR2).value_or(TQOR_VolumenZeile{}).sRaumName,
               QStringLiteral("Hauswirtschaftsraum mit Heizung"));
-    EXPECT_GE(TBib::FeldLaenge(R().EdRNr), 3) << "a typed room number of 100 fits";
+    EXPECT_GE(TBib::FeldLaenge(Kind<QLineEdit>(R(), "EdRNr")), 3) << "a typed room number of 100 fits";
 }
 
 // Tab and Shift+Tab leave the flat and room number fields; their key filter still drops letters.
@@ -276,16 +277,16 @@ TEST_F(RaeumeTest, TabLeavesTheFlatAndRoomNumbers) {
     frm->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(frm.get()));
     Klicke(sR1);
-    R().EdWNr->setFocus(Qt::TabFocusReason);
-    R().EdWNr->end(false);
-    QTest::keyClicks(R().EdWNr, QStringLiteral("a2"));
-    EXPECT_EQ(R().EdWNr->text(), QStringLiteral("12"));
-    QTest::keyClick(R().EdWNr, Qt::Key_Tab);
-    EXPECT_FALSE(R().EdWNr->hasFocus());
+    Kind<QLineEdit>(R(), "EdWNr")->setFocus(Qt::TabFocusReason);
+    Kind<QLineEdit>(R(), "EdWNr")->end(false);
+    QTest::keyClicks(Kind<QLineEdit>(R(), "EdWNr"), QStringLiteral("a2"));
+    EXPECT_EQ(Kind<QLineEdit>(R(), "EdWNr")->text(), QStringLiteral("12"));
+    QTest::keyClick(Kind<QLineEdit>(R(), "EdWNr"), Qt::Key_Tab);
+    EXPECT_FALSE(Kind<QLineEdit>(R(), "EdWNr")->hasFocus());
     EXPECT_EQ(Satz(sHK1, sR1).value_or(TQOR_VolumenZeile{}).sWNr, QStringLiteral("12")) << "left and saved";
-    R().EdRNr->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(R().EdRNr, Qt::Key_Backtab, Qt::ShiftModifier);
-    EXPECT_FALSE(R().EdRNr->hasFocus());
+    Kind<QLineEdit>(R(), "EdRNr")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(Kind<QLineEdit>(R(), "EdRNr"), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_FALSE(Kind<QLineEdit>(R(), "EdRNr")->hasFocus());
 }
 
 // An emptied room temperature is refused with its range box (a text that is no number is never
@@ -300,15 +301,15 @@ TEST_F(RaeumeTest, EmptiedRoomTemperatureIsRefusedAndAnEmptyStoredOneReads20) {
     frm->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(frm.get()));
     Klicke(sR1);
-    R().EdRaumTemp->setFocus(Qt::TabFocusReason);
-    R().EdRaumTemp->selectAll();
-    QTest::keyClick(R().EdRaumTemp, Qt::Key_Delete);
-    R().EdLuftWR->setFocus(Qt::TabFocusReason);
+    Kind<QLineEdit>(R(), "EdRaumTemp")->setFocus(Qt::TabFocusReason);
+    Kind<QLineEdit>(R(), "EdRaumTemp")->selectAll();
+    QTest::keyClick(Kind<QLineEdit>(R(), "EdRaumTemp"), Qt::Key_Delete);
+    Kind<QLineEdit>(R(), "EdLuftWR")->setFocus(Qt::TabFocusReason);
     ASSERT_EQ(hook.captions(), QStringList{QStringLiteral("Wertebereichsprüfung")});
     EXPECT_EQ(hook.shown().at(0).text,
               QStringLiteral("Ungültige Eingabe im Feld: Raumtemperatur.\n\nWertebereich: -5 ° C - 25 ° C."));
-    EXPECT_EQ(R().EdRaumTemp->text(), QStringLiteral("22"));
-    EXPECT_TRUE(R().EdRaumTemp->hasFocus());
+    EXPECT_EQ(Kind<QLineEdit>(R(), "EdRaumTemp")->text(), QStringLiteral("22"));
+    EXPECT_TRUE(Kind<QLineEdit>(R(), "EdRaumTemp")->hasFocus());
     R().RaumdatenSpeichern();
     EXPECT_EQ(Satz(sHK1, sR1).value_or(TQOR_VolumenZeile{}).sRaumtemperatur, QStringLiteral("22"));
     EXPECT_EQ(frm->pIoData->dRaumTemp, 22);
@@ -332,26 +333,26 @@ TEST_F(RaeumeTest, ManualHeatLoadBeyondAnyBuildingIsRefusedAndTheLabelShowsItWho
     ASSERT_TRUE(QTest::qWaitForWindowActive(frm.get()));
     Klicke(sR1);
     frm->Timer1Timer();
-    QTest::mouseClick(R().LabHeizLastMan, Qt::LeftButton);
-    ASSERT_TRUE(R().EdHeizLastMan->hasFocus());
-    R().EdHeizLastMan->selectAll();
-    QTest::keyClicks(R().EdHeizLastMan, QStringLiteral("99999999999"));
-    QTest::keyClick(R().EdHeizLastMan, Qt::Key_Return);
+    QTest::mouseClick(Kind<QLabel>(R(), "LabHeizLastMan"), Qt::LeftButton);
+    ASSERT_TRUE(Kind<QLineEdit>(R(), "EdHeizLastMan")->hasFocus());
+    Kind<QLineEdit>(R(), "EdHeizLastMan")->selectAll();
+    QTest::keyClicks(Kind<QLineEdit>(R(), "EdHeizLastMan"), QStringLiteral("99999999999"));
+    QTest::keyClick(Kind<QLineEdit>(R(), "EdHeizLastMan"), Qt::Key_Return);
     ASSERT_EQ(hook.captions(), QStringList{QStringLiteral("Wertebereichsprüfung")});
     EXPECT_EQ(hook.shown().at(0).text, QStringLiteral("Ungültige Eingabe im Feld: Extern berechnete "
                                                       "Raumheizlast.\n\nWertebereich: 0 W - 1000000 W."));
     EXPECT_EQ(Satz(sHK1, sR1).value_or(TQOR_VolumenZeile{}).sManHeizLast, QStringLiteral("1000,0"));
 
     hook.clear();
-    R().EdHeizLastMan->selectAll();
-    QTest::keyClicks(R().EdHeizLastMan, QStringLiteral("1000000"));
-    QTest::keyClick(R().EdHeizLastMan, Qt::Key_Return);
+    Kind<QLineEdit>(R(), "EdHeizLastMan")->selectAll();
+    QTest::keyClicks(Kind<QLineEdit>(R(), "EdHeizLastMan"), QStringLiteral("1000000"));
+    QTest::keyClick(Kind<QLineEdit>(R(), "EdHeizLastMan"), Qt::Key_Return);
     EXPECT_TRUE(hook.shown().isEmpty());
     EXPECT_EQ(Satz(sHK1, sR1).value_or(TQOR_VolumenZeile{}).sManHeizLast, QStringLiteral("1000000,0"));
-    EXPECT_EQ(R().LabHeizLastMan->text(), QStringLiteral("1000000,0"));
+    EXPECT_EQ(Kind<QLabel>(R(), "LabHeizLastMan")->text(), QStringLiteral("1000000,0"));
     QCoreApplication::processEvents();
-    EXPECT_GE(R().LabHeizLastMan->width(),
-              R().LabHeizLastMan->fontMetrics().horizontalAdvance(R().LabHeizLastMan->text()))
+    EXPECT_GE(Kind<QLabel>(R(), "LabHeizLastMan")->width(),
+              Kind<QLabel>(R(), "LabHeizLastMan")->fontMetrics().horizontalAdvance(Kind<QLabel>(R(), "LabHeizLastMan")->text()))
         << "the label shows the load whole";
 }
 
@@ -374,9 +375,9 @@ TEST_F(RaeumeTest, ClosingTheEditorKeepsTheValueBeingTyped) {
         ASSERT_TRUE(QTest::qWaitForWindowActive(frm.get()));
         Klicke(sR1);
         frm->Timer1Timer();
-        QTest::mouseClick(R().LabHeizLastMan, Qt::LeftButton);
-        R().EdHeizLastMan->selectAll();
-        QTest::keyClicks(R().EdHeizLastMan, QString::fromUtf8(w.sLast));
+        QTest::mouseClick(Kind<QLabel>(R(), "LabHeizLastMan"), Qt::LeftButton);
+        Kind<QLineEdit>(R(), "EdHeizLastMan")->selectAll();
+        QTest::keyClicks(Kind<QLineEdit>(R(), "EdHeizLastMan"), QString::fromUtf8(w.sLast));
         if (QLatin1String(w.sWeg) == QLatin1String("Abbrechen"))
             frm->BtnExitClick();
         else

@@ -12,6 +12,7 @@
 #include "platform/db/Statement.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Widgets.h"
+#include "tests/support/Kind.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -61,7 +62,7 @@ TEST_F(SonderEinbautenTest, StoredFittingsShowDefaultsAndTheSaveKeepsNonReturnDe
     Einbau(QStringLiteral("HK1"), QStringLiteral("C"), QStringLiteral("Schmutzfänger"), QStringLiteral("4"));
     Einbau(QStringLiteral("HK2"), QStringLiteral("D"), QStringLiteral("Schmutzfänger"), QStringLiteral("4"));
     TSonderEinbauten& t = Oeffne(QStringLiteral("HK1"));
-    platform::Grid& g = *t.GrdSonder;
+    platform::Grid& g = *Kind<platform::Grid>(t, "GrdSonder");
     ASSERT_EQ(g.rows(), 4);
     EXPECT_EQ(g.cell(2, 1), QStringLiteral("100")) << "an empty share reads 100";
     EXPECT_EQ(g.cell(3, 1), QStringLiteral("nach")) << "an empty position reads nach";
@@ -110,23 +111,23 @@ TEST_F(SonderEinbautenTest, ListsBeforeAndAfterFollowTheRegulatorBoxes) {
     THeizkreisSeite& s = *frm->Teil<THeizkreisSeite>();
     TTimerTick tick;
     t.TimerSchritt(4, tick);
-    EXPECT_EQ(s.MemoSonderEBVor->toPlainText(), QString());
-    EXPECT_EQ(s.MemoSonderEBNach->toPlainText(), QStringLiteral("WMZ;  Schmutzfänger;  "));
-    EXPECT_TRUE(t.GrdSonder->colHidden(3));
-    EXPECT_EQ(t.GrdSonder->width(), 428);
+    EXPECT_EQ(Kind<QPlainTextEdit>(s, "MemoSonderEBVor")->toPlainText(), QString());
+    EXPECT_EQ(Kind<QPlainTextEdit>(s, "MemoSonderEBNach")->toPlainText(), QStringLiteral("WMZ;  Schmutzfänger;  "));
+    EXPECT_TRUE(Kind<platform::Grid>(t, "GrdSonder")->colHidden(3));
+    EXPECT_EQ(Kind<platform::Grid>(t, "GrdSonder")->width(), 428);
 
-    s.CBUebStr->click();
+    Kind<QCheckBox>(s, "CBUebStr")->click();
     t.TimerSchritt(4, tick);
-    EXPECT_EQ(s.MemoSonderEBVor->toPlainText(), QStringLiteral("WMZ;  "));
-    EXPECT_EQ(s.MemoSonderEBNach->toPlainText(), QStringLiteral("Schmutzfänger;  "));
-    EXPECT_FALSE(t.GrdSonder->colHidden(3));
-    EXPECT_EQ(t.GrdSonder->width(), 538);
+    EXPECT_EQ(Kind<QPlainTextEdit>(s, "MemoSonderEBVor")->toPlainText(), QStringLiteral("WMZ;  "));
+    EXPECT_EQ(Kind<QPlainTextEdit>(s, "MemoSonderEBNach")->toPlainText(), QStringLiteral("Schmutzfänger;  "));
+    EXPECT_FALSE(Kind<platform::Grid>(t, "GrdSonder")->colHidden(3));
+    EXPECT_EQ(Kind<platform::Grid>(t, "GrdSonder")->width(), 538);
 }
 
 TEST_F(SonderEinbautenTest, BothEditButtonsOfThePlantPageOpenTheFittingsPage) {
     Oeffne(QStringLiteral("HK1"));
     THeizkreisSeite& s = *frm->Teil<THeizkreisSeite>();
-    for (QPushButton* b : {s.BitBtn3, s.BitBtn4}) {
+    for (QPushButton* b : {Kind<QPushButton>(s, "BitBtn3"), Kind<QPushButton>(s, "BitBtn4")}) {
         platform::setTabVisible(frm->TabSonder, false);
         platform::activatePage(frm->TabAnlKomp);
         b->click();
@@ -140,7 +141,7 @@ TEST_F(SonderEinbautenTest, CatalogueGivesTheKvsOfADeviceListedOnceAndBindsTheNa
     Katalog(QStringLiteral("Doppelt (Test)"), 1.0);
     Katalog(QStringLiteral("Doppelt (Test)"), 2.0);
     TSonderEinbauten& t = Oeffne(QStringLiteral("HK1"));
-    EXPECT_NE(t.CBSonder->findText(QStringLiteral("Schmutzfänger DN 20 (Test)")), -1);
+    EXPECT_NE(Kind<QComboBox>(t, "CBSonder")->findText(QStringLiteral("Schmutzfänger DN 20 (Test)")), -1);
     EXPECT_EQ(t.SetzeSonderKV(QStringLiteral("Schmutzfänger DN 20 (Test)")), QStringLiteral("4,5"));
     EXPECT_EQ(t.SetzeSonderKV(QStringLiteral("Doppelt (Test)")), QString());
     // Quotes in a name are part of the name.
@@ -149,9 +150,9 @@ TEST_F(SonderEinbautenTest, CatalogueGivesTheKvsOfADeviceListedOnceAndBindsTheNa
     EXPECT_TRUE(hook.shown().isEmpty());
 
     t.BitBtn10Click();
-    t.CBSonder->setCurrentIndex(t.CBSonder->findText(QStringLiteral("Schmutzfänger DN 20 (Test)")));
+    Kind<QComboBox>(t, "CBSonder")->setCurrentIndex(Kind<QComboBox>(t, "CBSonder")->findText(QStringLiteral("Schmutzfänger DN 20 (Test)")));
     t.CBSonderChange();
-    EXPECT_EQ(t.GrdSonder->cell(1, 1), QStringLiteral("4,5"));
+    EXPECT_EQ(Kind<platform::Grid>(t, "GrdSonder")->cell(1, 1), QStringLiteral("4,5"));
 }
 
 TEST_F(SonderEinbautenTest, KeyFilterAndEditors) {
@@ -168,11 +169,11 @@ TEST_F(SonderEinbautenTest, KeyFilterAndEditors) {
         t.GrdSonderKeyPress(f.iSpalte, c);
         EXPECT_EQ(c, QChar(f.erwartet)) << f.iSpalte << " " << int(f.eingabe);
     }
-    EXPECT_EQ(t.GrdSonderGetEditControl(0), t.CBSonder);
-    t.CBFrei->setChecked(true);
+    EXPECT_EQ(t.GrdSonderGetEditControl(0), Kind<QComboBox>(t, "CBSonder"));
+    Kind<QCheckBox>(t, "CBFrei")->setChecked(true);
     EXPECT_EQ(t.GrdSonderGetEditControl(0), nullptr) << "free text";
-    EXPECT_EQ(t.GrdSonderGetEditControl(2), t.CBProz);
-    EXPECT_EQ(t.GrdSonderGetEditControl(3), t.CBVorNach);
+    EXPECT_EQ(t.GrdSonderGetEditControl(2), Kind<QComboBox>(t, "CBProz"));
+    EXPECT_EQ(t.GrdSonderGetEditControl(3), Kind<QComboBox>(t, "CBVorNach"));
     EXPECT_EQ(t.GrdSonderGetEditControl(1), nullptr);
 }
 

@@ -11,6 +11,7 @@
 #include "platform/db/Statement.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Widgets.h"
+#include "tests/support/Kind.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -72,7 +73,7 @@ protected:
         return w;
     }
 
-    platform::Grid& G() { return *hz->GrdFBH; }
+    platform::Grid& G() { return *Kind<platform::Grid>(*hz, "GrdFBH"); }
 
     void Tippe(int c, int r, const QString& s) {
         G().selectCell(c, r);
@@ -127,32 +128,32 @@ TEST_F(FBHSeite, FirstZoneGetsDefaultsThenItsOutputAndPipeLength) {
     EXPECT_EQ(G().cell(FBHSpalte::Leistung, 1), QStringLiteral("2097")); // 2097,222
     EXPECT_EQ(Feldwert(sID, "Leistung"), QStringLiteral("2097"));
     EXPECT_EQ(Feldwert(sID, "FBBelag"), QStringLiteral("Fliesen"));
-    const QStringList info = h.InfoFBH->toPlainText().split(QLatin1Char('\n'));
+    const QStringList info = Kind<QPlainTextEdit>(h, "InfoFBH")->toPlainText().split(QLatin1Char('\n'));
     ASSERT_GE(info.size(), 7);
     EXPECT_EQ(info[0], QStringLiteral("Details der Berechnung"));
     EXPECT_EQ(info[6], QStringLiteral("Leistung=2097,222 "));
-    EXPECT_TRUE(h.LabFBHHinweis->isHidden());
-    EXPECT_EQ(h.LabUebFBH->text(), QStringLiteral("2,1")); // 2097 W against 1000 W (at 20 °C: ratio of both)
+    EXPECT_TRUE(Kind<QLabel>(h, "LabFBHHinweis")->isHidden());
+    EXPECT_EQ(Kind<QLabel>(h, "LabUebFBH")->text(), QStringLiteral("2,1")); // 2097 W against 1000 W (at 20 °C: ratio of both)
     EXPECT_TRUE(hook.shown().isEmpty());
 
     // Spacing and pipe length: 12,5 m² at 12,5 cm is 100 m (no hint), at 10 cm 125 m (hint).
     Tippe(FBHSpalte::Flaeche, 1, QStringLiteral("12,5"));
     G().selectCell(FBHSpalte::Abstand, 1);
-    h.CBAbstand->setCurrentIndex(h.CBAbstand->findText(QStringLiteral("12,5")));
+    Kind<QComboBox>(h, "CBAbstand")->setCurrentIndex(Kind<QComboBox>(h, "CBAbstand")->findText(QStringLiteral("12,5")));
     EXPECT_EQ(G().cell(FBHSpalte::Rohrlaenge, 1), QStringLiteral("100"));
-    EXPECT_TRUE(h.MemoInfoFBH->isHidden());
-    h.CBAbstand->setCurrentIndex(h.CBAbstand->findText(QStringLiteral("10")));
+    EXPECT_TRUE(Kind<QPlainTextEdit>(h, "MemoInfoFBH")->isHidden());
+    Kind<QComboBox>(h, "CBAbstand")->setCurrentIndex(Kind<QComboBox>(h, "CBAbstand")->findText(QStringLiteral("10")));
     EXPECT_EQ(G().cell(FBHSpalte::Rohrlaenge, 1), QStringLiteral("125"));
-    EXPECT_FALSE(h.MemoInfoFBH->isHidden());
+    EXPECT_FALSE(Kind<QPlainTextEdit>(h, "MemoInfoFBH")->isHidden());
     Tippe(FBHSpalte::Abstand, 1, QStringLiteral("0"));
     EXPECT_TRUE(G().cell(FBHSpalte::Rohrlaenge, 1).isEmpty());
 
     // Pipe sizes set inner and outer diameter; an unknown text changes nothing.
     G().selectCell(FBHSpalte::Rohrabm, 1);
-    h.CBRohrAbmFBH->setCurrentIndex(h.CBRohrAbmFBH->findText(QStringLiteral("20 x 2,8")));
+    Kind<QComboBox>(h, "CBRohrAbmFBH")->setCurrentIndex(Kind<QComboBox>(h, "CBRohrAbmFBH")->findText(QStringLiteral("20 x 2,8")));
     EXPECT_EQ(G().cell(FBHSpalte::InDurch, 1), QStringLiteral("14,4"));
     EXPECT_EQ(G().cell(FBHSpalte::AuDurch, 1), QStringLiteral("20"));
-    h.CBRohrAbmFBH->setCurrentIndex(h.CBRohrAbmFBH->findText(QStringLiteral("10,5 x 1,3")));
+    Kind<QComboBox>(h, "CBRohrAbmFBH")->setCurrentIndex(Kind<QComboBox>(h, "CBRohrAbmFBH")->findText(QStringLiteral("10,5 x 1,3")));
     EXPECT_EQ(G().cell(FBHSpalte::InDurch, 1), QStringLiteral("7,9"));
     EXPECT_EQ(G().cell(FBHSpalte::AuDurch, 1), QStringLiteral("10,5"));
 
@@ -201,12 +202,12 @@ TEST_F(FBHSeite, UnknownCoveringGivesNoOutputAndAHint) {
     h.BtnNeueFBHClick(nullptr);
     Tippe(FBHSpalte::Belag, 1, QStringLiteral("Kork\" FROM QOR_Alpha_Main --"));
     EXPECT_EQ(G().cell(FBHSpalte::Leistung, 1), QStringLiteral("0"));
-    EXPECT_FALSE(h.LabFBHHinweis->isHidden());
-    EXPECT_TRUE(h.LabFBHHinweis->text().contains(QStringLiteral("nicht enthalten")));
+    EXPECT_FALSE(Kind<QLabel>(h, "LabFBHHinweis")->isHidden());
+    EXPECT_TRUE(Kind<QLabel>(h, "LabFBHHinweis")->text().contains(QStringLiteral("nicht enthalten")));
     // A covering of the table without its factors.
     Tippe(FBHSpalte::Belag, 1, QStringLiteral("Kork"));
     EXPECT_EQ(G().cell(FBHSpalte::Leistung, 1), QStringLiteral("0"));
-    EXPECT_FALSE(h.LabFBHHinweis->isHidden());
+    EXPECT_FALSE(Kind<QLabel>(h, "LabFBHHinweis")->isHidden());
     EXPECT_TRUE(hook.shown().isEmpty());
 }
 
@@ -322,24 +323,24 @@ TEST_F(FBHSeite, RoomCheckShowsFlowAndSurfaceTemperatureRatioSpreadAndFlow) {
     G().setCell(FBHSpalte::Leistung, 1, QStringLiteral("1000"));
     G().setCell(FBHSpalte::Verteiler, 1, QStringLiteral("Verteiler01"));
     SetzeBerechneteRaumlast(*frm, QStringLiteral("800"));
-    QComboBox* zuschlag = frm->Teil<THydraulik>()->CBZuschlag;
+    QComboBox* zuschlag = Kind<QComboBox>(*frm->Teil<THydraulik>(), "CBZuschlag");
     const auto klick = [&] {
-        h.InfoFBH->clear();
+        Kind<QPlainTextEdit>(h, "InfoFBH")->clear();
         G().selectCell(FBHSpalte::Nr, 1);
         h.GrdFBHClick(nullptr);
     };
-    const auto info = [&] { return h.InfoFBH->toPlainText().split(QLatin1Char('\n')); };
+    const auto info = [&] { return Kind<QPlainTextEdit>(h, "InfoFBH")->toPlainText().split(QLatin1Char('\n')); };
     const auto hinweise = [&] {
-        return QList<bool>{h.MemoInfoVLFBH->isHidden(), h.MemoVerteiler->isHidden(),
-                           h.MemoInfoFBH->isHidden(), h.MemoInfoDruckProMeterFBH->isHidden()};
+        return QList<bool>{Kind<QPlainTextEdit>(h, "MemoInfoVLFBH")->isHidden(), Kind<QPlainTextEdit>(h, "MemoVerteiler")->isHidden(),
+                           Kind<QPlainTextEdit>(h, "MemoInfoFBH")->isHidden(), Kind<QPlainTextEdit>(h, "MemoInfoDruckProMeterFBH")->isHidden()};
     };
     const QList<bool> keiner{true, true, true, true};
 
     klick();
-    EXPECT_EQ(h.LabVLFBH->text(), QStringLiteral("42,9 °C"));
-    EXPECT_EQ(h.LabOBFBH->text(), QStringLiteral("27,3 °C"));
-    EXPECT_EQ(h.LabUebFBH->text(), QStringLiteral("1,25"));
-    EXPECT_EQ(h.LabUebFBH->palette().color(QPalette::WindowText), QColor(Qt::black));
+    EXPECT_EQ(Kind<QLabel>(h, "LabVLFBH")->text(), QStringLiteral("42,9 °C"));
+    EXPECT_EQ(Kind<QLabel>(h, "LabOBFBH")->text(), QStringLiteral("27,3 °C"));
+    EXPECT_EQ(Kind<QLabel>(h, "LabUebFBH")->text(), QStringLiteral("1,25"));
+    EXPECT_EQ(Kind<QLabel>(h, "LabUebFBH")->palette().color(QPalette::WindowText), QColor(Qt::black));
     EXPECT_EQ(info(), (QStringList{QStringLiteral("--------------------------"),
                                    QStringLiteral("Spreizung in Grad = 4,8 "),
                                    QStringLiteral("Volumenstrom in Liter/h = 143 "),
@@ -349,7 +350,7 @@ TEST_F(FBHSeite, RoomCheckShowsFlowAndSurfaceTemperatureRatioSpreadAndFlow) {
     // The surcharge of the results page's expert combo: 3 K.
     zuschlag->setCurrentText(QStringLiteral("3"));
     klick();
-    EXPECT_EQ(h.LabVLFBH->text(), QStringLiteral("43,4 °C"));
+    EXPECT_EQ(Kind<QLabel>(h, "LabVLFBH")->text(), QStringLiteral("43,4 °C"));
     EXPECT_EQ(info().value(1), QStringLiteral("Spreizung in Grad = 5,7 "));
     EXPECT_EQ(info().value(2), QStringLiteral("Volumenstrom in Liter/h = 120 "));
 
@@ -366,9 +367,9 @@ TEST_F(FBHSeite, RoomCheckShowsFlowAndSurfaceTemperatureRatioSpreadAndFlow) {
     // Should one reach the check all the same, it shows "-" instead of dividing by zero.
     frm->dZuschlagUebertemp = 0;
     klick();
-    EXPECT_EQ(h.LabVLFBH->text(), QStringLiteral("-"));
-    EXPECT_EQ(h.LabUebFBH->text(), QStringLiteral("-"));
-    EXPECT_TRUE(h.InfoFBH->toPlainText().isEmpty());
+    EXPECT_EQ(Kind<QLabel>(h, "LabVLFBH")->text(), QStringLiteral("-"));
+    EXPECT_EQ(Kind<QLabel>(h, "LabUebFBH")->text(), QStringLiteral("-"));
+    EXPECT_TRUE(Kind<QPlainTextEdit>(h, "InfoFBH")->toPlainText().isEmpty());
     frm->dZuschlagUebertemp = 2.5;
 
     // Load 1200 W: ratio in red, the 50 °C hint; a thin pipe of the single zone: the gradient hint;
@@ -378,16 +379,16 @@ TEST_F(FBHSeite, RoomCheckShowsFlowAndSurfaceTemperatureRatioSpreadAndFlow) {
     G().setCell(FBHSpalte::Rohrlaenge, 1, QStringLiteral("101"));
     G().setCell(FBHSpalte::Verteiler, 1, QString());
     klick();
-    EXPECT_EQ(h.LabVLFBH->text(), QStringLiteral("52 °C"));
-    EXPECT_EQ(h.LabUebFBH->text(), QStringLiteral("0,83"));
-    EXPECT_EQ(h.LabUebFBH->palette().color(QPalette::WindowText), QColor(Qt::red));
+    EXPECT_EQ(Kind<QLabel>(h, "LabVLFBH")->text(), QStringLiteral("52 °C"));
+    EXPECT_EQ(Kind<QLabel>(h, "LabUebFBH")->text(), QStringLiteral("0,83"));
+    EXPECT_EQ(Kind<QLabel>(h, "LabUebFBH")->palette().color(QPalette::WindowText), QColor(Qt::red));
     EXPECT_EQ(hinweise(), (QList<bool>{false, false, false, false}));
-    EXPECT_EQ(h.MemoInfoVLFBH->toPlainText(), QStringLiteral("ACHTUNG: Vorlauftemperatur > 50 Grad!"));
-    EXPECT_EQ(h.MemoVerteiler->toPlainText(),
+    EXPECT_EQ(Kind<QPlainTextEdit>(h, "MemoInfoVLFBH")->toPlainText(), QStringLiteral("ACHTUNG: Vorlauftemperatur > 50 Grad!"));
+    EXPECT_EQ(Kind<QPlainTextEdit>(h, "MemoVerteiler")->toPlainText(),
               QStringLiteral("ACHTUNG: Verteiler für diese Zone noch nicht erfasst!"));
-    EXPECT_EQ(h.MemoInfoFBH->toPlainText(),
+    EXPECT_EQ(Kind<QPlainTextEdit>(h, "MemoInfoFBH")->toPlainText(),
               QStringLiteral("ACHTUNG: Die Rohrlänge je Zone ist größer als 100 m."));
-    EXPECT_EQ(h.MemoInfoDruckProMeterFBH->toPlainText(),
+    EXPECT_EQ(Kind<QPlainTextEdit>(h, "MemoInfoDruckProMeterFBH")->toPlainText(),
               QStringLiteral("ACHTUNG: Druck pro Meter > 2 mbar/m"));
 
     // Two zones: no gradient hint, whatever the pipes.
@@ -395,7 +396,7 @@ TEST_F(FBHSeite, RoomCheckShowsFlowAndSurfaceTemperatureRatioSpreadAndFlow) {
     G().setCell(FBHSpalte::Leistung, 2, QStringLiteral("1000"));
     G().setCell(FBHSpalte::InDurch, 2, QStringLiteral("7,9"));
     klick();
-    EXPECT_TRUE(h.MemoInfoDruckProMeterFBH->isHidden());
+    EXPECT_TRUE(Kind<QPlainTextEdit>(h, "MemoInfoDruckProMeterFBH")->isHidden());
 
     // Without zones: "-" three times and every hint hidden, also the 100 m hint; the ratio keeps
     // its colour.
@@ -404,9 +405,9 @@ TEST_F(FBHSeite, RoomCheckShowsFlowAndSurfaceTemperatureRatioSpreadAndFlow) {
     G().selectCell(FBHSpalte::Nr, 1);
     h.BtnFBHLoeschenClick(nullptr);
     ASSERT_EQ(G().rows(), 1);
-    EXPECT_EQ(h.LabVLFBH->text(), QStringLiteral("-"));
-    EXPECT_EQ(h.LabOBFBH->text(), QStringLiteral("-"));
-    EXPECT_EQ(h.LabUebFBH->text(), QStringLiteral("-"));
+    EXPECT_EQ(Kind<QLabel>(h, "LabVLFBH")->text(), QStringLiteral("-"));
+    EXPECT_EQ(Kind<QLabel>(h, "LabOBFBH")->text(), QStringLiteral("-"));
+    EXPECT_EQ(Kind<QLabel>(h, "LabUebFBH")->text(), QStringLiteral("-"));
     EXPECT_EQ(hinweise(), keiner);
 }
 
@@ -417,26 +418,26 @@ TEST_F(FBHSeite, ValveColumnsUseTheValveCombosOnTheZoneRow) {
     h.BtnNeueFBHClick(nullptr);
     G().setCell(FBHSpalte::VHersteller, 1, QStringLiteral("Danfoss"));
     G().setCell(FBHSpalte::VTyp, 1, QStringLiteral("RA-N"));
-    const int iHK = h.GrdHK->appendRow();
-    h.GrdHK->setCell(HKSpalte::VTyp, iHK, QStringLiteral("bleibt"));
-    h.GrdHK->selectCell(HKSpalte::VTyp, iHK);
+    const int iHK = Kind<platform::Grid>(h, "GrdHK")->appendRow();
+    Kind<platform::Grid>(h, "GrdHK")->setCell(HKSpalte::VTyp, iHK, QStringLiteral("bleibt"));
+    Kind<platform::Grid>(h, "GrdHK")->selectCell(HKSpalte::VTyp, iHK);
 
-    EXPECT_EQ(h.GrdFBHGetEditControl(FBHSpalte::VHersteller, 1), h.CBVHerst);
-    EXPECT_EQ(h.GrdFBHGetEditControl(FBHSpalte::VAnschluss, 1), h.CBVAn);
-    EXPECT_EQ(h.GrdFBHGetEditControl(FBHSpalte::VTyp, 1), h.CBVTyp);
-    EXPECT_GE(h.CBVTyp->findText(QStringLiteral("RA-U")), 0) << "the row maker's types";
+    EXPECT_EQ(h.GrdFBHGetEditControl(FBHSpalte::VHersteller, 1), Kind<QComboBox>(h, "CBVHerst"));
+    EXPECT_EQ(h.GrdFBHGetEditControl(FBHSpalte::VAnschluss, 1), Kind<QComboBox>(h, "CBVAn"));
+    EXPECT_EQ(h.GrdFBHGetEditControl(FBHSpalte::VTyp, 1), Kind<QComboBox>(h, "CBVTyp"));
+    EXPECT_GE(Kind<QComboBox>(h, "CBVTyp")->findText(QStringLiteral("RA-U")), 0) << "the row maker's types";
 
     frm->Fenster().show();
     G().setFocus();
     G().selectCell(FBHSpalte::VTyp, 1);
     QTest::keyClick(&G(), Qt::Key_F2);
-    ASSERT_EQ(G().openEditControl(), h.CBVTyp);
-    h.CBVTyp->setCurrentIndex(h.CBVTyp->findText(QStringLiteral("RA-U")));
+    ASSERT_EQ(G().openEditControl(), Kind<QComboBox>(h, "CBVTyp"));
+    Kind<QComboBox>(h, "CBVTyp")->setCurrentIndex(Kind<QComboBox>(h, "CBVTyp")->findText(QStringLiteral("RA-U")));
     EXPECT_EQ(G().cell(FBHSpalte::VAnschluss, 1), QStringLiteral("Einbauventil"));
     G().commitEditor();
     EXPECT_EQ(G().cell(FBHSpalte::VTyp, 1), QStringLiteral("RA-U"));
-    EXPECT_EQ(h.GrdHK->cell(HKSpalte::VTyp, iHK), QStringLiteral("bleibt"));
-    EXPECT_TRUE(h.GrdHK->cell(HKSpalte::VAnschluss, iHK).isEmpty());
+    EXPECT_EQ(Kind<platform::Grid>(h, "GrdHK")->cell(HKSpalte::VTyp, iHK), QStringLiteral("bleibt"));
+    EXPECT_TRUE(Kind<platform::Grid>(h, "GrdHK")->cell(HKSpalte::VAnschluss, iHK).isEmpty());
     // Stored with the row as the radiator rows store it: the marker of a built-in valve.
     h.FBHDatenSpeichern(false);
     EXPECT_EQ(Feldwert(G().cell(FBHSpalte::ID, 1), "VAnschluss"), QStringLiteral("."));

@@ -11,6 +11,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/GridFit.h"
+#include "tests/support/Kind.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -148,7 +149,7 @@ TEST_F(HKAuswahlSeite, UebernahmeInDieLeereHeizkoerperliste) {
     rec.sHKID = QStringLiteral("HK1");
     rec.sRaumID = QStringLiteral("R1");
     hz.AuswahlRaum(TRaumSchritt::Heizflaechen);
-    ASSERT_EQ(hz.GrdHK->rows(), 1);
+    ASSERT_EQ(Kind<platform::Grid>(hz, "GrdHK")->rows(), 1);
 
     QString sGewaehlt;
     double dVorlauf = 0;
@@ -168,15 +169,15 @@ TEST_F(HKAuswahlSeite, UebernahmeInDieLeereHeizkoerperliste) {
                 d->BtnExitClick();
             return d->result();
         });
-        hz.BtnHKFindenClick(hz.BtnHKFinden);
+        hz.BtnHKFindenClick(Kind<QPushButton>(hz, "BtnHKFinden"));
         if (!bUebernehmen)
-            EXPECT_EQ(hz.GrdHK->rows(), 1);
+            EXPECT_EQ(Kind<platform::Grid>(hz, "GrdHK")->rows(), 1);
     }
     EXPECT_DOUBLE_EQ(dVorlauf, 60);
-    ASSERT_EQ(hz.GrdHK->rows(), 2);
-    EXPECT_EQ(hz.GrdHK->cell(HKSpalte::Bauart, 1), QStringLiteral("Flachheizkörper (Beispiel)"));
-    EXPECT_EQ(hz.GrdHK->cell(HKSpalte::Laenge, 1), sGewaehlt);
-    EXPECT_FALSE(hz.GrdHK->cell(HKSpalte::Leistung, 1).isEmpty());
+    ASSERT_EQ(Kind<platform::Grid>(hz, "GrdHK")->rows(), 2);
+    EXPECT_EQ(Kind<platform::Grid>(hz, "GrdHK")->cell(HKSpalte::Bauart, 1), QStringLiteral("Flachheizkörper (Beispiel)"));
+    EXPECT_EQ(Kind<platform::Grid>(hz, "GrdHK")->cell(HKSpalte::Laenge, 1), sGewaehlt);
+    EXPECT_FALSE(Kind<platform::Grid>(hz, "GrdHK")->cell(HKSpalte::Leistung, 1).isEmpty());
     platform::db::Statement st(
         QStringLiteral("qor_temp"),
         QStringLiteral("SELECT Bauart, Baulaenge FROM QOR_HK_Ventile WHERE RaumID = 'R1'"));

@@ -14,6 +14,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Widgets.h"
+#include "tests/support/Kind.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -118,17 +119,17 @@ protected:
         return w;
     }
 
-    platform::Grid& G() { return *hz->GrdHK; }
+    platform::Grid& G() { return *Kind<platform::Grid>(*hz, "GrdHK"); }
 
     // The user picks a construction for the current row from the construction list.
     void WaehleBauart(int r, const QString& s) {
         G().selectCell(HKSpalte::Bauart, r);
         {
             // The grid presets its editor with the cell's text, unseen by the handlers.
-            const QSignalBlocker block(hz->CBBauart);
-            hz->CBBauart->setCurrentIndex(hz->CBBauart->findText(G().cell(HKSpalte::Bauart, r)));
+            const QSignalBlocker block(Kind<QComboBox>(*hz, "CBBauart"));
+            Kind<QComboBox>(*hz, "CBBauart")->setCurrentIndex(Kind<QComboBox>(*hz, "CBBauart")->findText(G().cell(HKSpalte::Bauart, r)));
         }
-        hz->CBBauart->setCurrentIndex(hz->CBBauart->findText(s));
+        Kind<QComboBox>(*hz, "CBBauart")->setCurrentIndex(Kind<QComboBox>(*hz, "CBBauart")->findText(s));
     }
     // The user types into a cell, then leaves it.
     void Tippe(int c, int r, const QString& s) {
@@ -161,9 +162,9 @@ protected:
 
 TEST_F(HKSeite, CatalogueOutputsPerMetreAndPerSectionWhenTheRowIsComplete) {
     THeizflaechen& h = Raum();
-    EXPECT_EQ(h.CBBauart->count(), 4);
+    EXPECT_EQ(Kind<QComboBox>(h, "CBBauart")->count(), 4);
     EXPECT_EQ(G().rows(), 1);
-    h.BtnNewHKClick(h.BtnNewHK);
+    h.BtnNewHKClick(Kind<QPushButton>(h, "BtnNewHK"));
     ASSERT_EQ(G().rows(), 2);
     const QString sID = G().cell(HKSpalte::ID, 1);
     EXPECT_EQ(sID.size(), 14);
@@ -173,12 +174,12 @@ TEST_F(HKSeite, CatalogueOutputsPerMetreAndPerSectionWhenTheRowIsComplete) {
 
     WaehleBauart(1, kFlach);
     EXPECT_EQ(G().cell(HKSpalte::Bauart, 1), kFlach);
-    EXPECT_EQ(h.CBTypHK->count(), 8);
-    EXPECT_EQ(h.CBLaengeHK->count(), 55);
+    EXPECT_EQ(Kind<QComboBox>(h, "CBTypHK")->count(), 8);
+    EXPECT_EQ(Kind<QComboBox>(h, "CBLaengeHK")->count(), 55);
     EXPECT_EQ(G().cellColor(HKSpalte::Tiefe, 1), HKFarbe::Grau);
     Tippe(HKSpalte::Typ, 1, QStringLiteral("22"));
     h.HKZeileEinrichten(kFlach, 1, QStringLiteral("22"));
-    EXPECT_EQ(h.CBHoeheHK->count(), 2); // 600 and 500 of type 22
+    EXPECT_EQ(Kind<QComboBox>(h, "CBHoeheHK")->count(), 2); // 600 and 500 of type 22
     Tippe(HKSpalte::Hoehe, 1, QStringLiteral("600"));
     EXPECT_TRUE(G().cell(HKSpalte::Leistung, 1).isEmpty()); // not complete yet
     Tippe(HKSpalte::Laenge, 1, QStringLiteral("1000"));
@@ -188,10 +189,10 @@ TEST_F(HKSeite, CatalogueOutputsPerMetreAndPerSectionWhenTheRowIsComplete) {
     EXPECT_EQ(Feldwert(qPrintable(sID), "Leistung"), QStringLiteral("1500"));
     EXPECT_EQ(Feldwert(qPrintable(sID), "HKKomplett"), kFlach + QStringLiteral(" /22/600/1000"));
     EXPECT_EQ(Feldwert(qPrintable(sID), "LfdNr"), QStringLiteral("001"));
-    EXPECT_EQ(hz->LabVL->text(), QStringLiteral("57,9 °C")); // 800 W against 1500 W: tue 30,45 K
+    EXPECT_EQ(Kind<QLabel>(*hz, "LabVL")->text(), QStringLiteral("57,9 °C")); // 800 W against 1500 W: tue 30,45 K
 
     // A second row copies the first; as a sectional radiator with 10 sections of 100 W.
-    h.BtnNewHKClick(h.BtnNewHK);
+    h.BtnNewHKClick(Kind<QPushButton>(h, "BtnNewHK"));
     ASSERT_EQ(G().rows(), 3);
     EXPECT_EQ(G().cell(HKSpalte::Bauart, 2), kFlach);
     EXPECT_NE(G().cell(HKSpalte::ID, 2), sID);
@@ -218,9 +219,9 @@ TEST_F(HKSeite, RequiredFlowTemperatureItsLogAndTheHeatPump) {
     Gespeichert("00000000000001", "R1", QStringLiteral("Heizkörper (manuell erfasst)"), "", "1000");
     THeizflaechen& h = Raum();
     ASSERT_EQ(G().rows(), 2);
-    EXPECT_EQ(h.LabVL->text(), QStringLiteral("69,4 °C"));
-    EXPECT_EQ(h.LabUeb->text(), QStringLiteral("1,3"));
-    EXPECT_TRUE(h.PnlWarnungHK->isHidden());
+    EXPECT_EQ(Kind<QLabel>(h, "LabVL")->text(), QStringLiteral("69,4 °C"));
+    EXPECT_EQ(Kind<QLabel>(h, "LabUeb")->text(), QStringLiteral("1,3"));
+    EXPECT_TRUE(Kind<QWidget>(h, "PnlWarnungHK")->isHidden());
     const QString sLog = QDir(platform::programFolder()).filePath(QStringLiteral("Qor_Info_VL_Temp.log"));
     QFile f(sLog);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -238,25 +239,25 @@ TEST_F(HKSeite, RequiredFlowTemperatureItsLogAndTheHeatPump) {
 
     Raum(QStringLiteral("20"), QStringLiteral("800"), QStringLiteral("Wärmepumpe"));
     EXPECT_TRUE(h.IstWaermepumpe());
-    EXPECT_EQ(h.LabVL->text(), QStringLiteral("64,9 °C"));
+    EXPECT_EQ(Kind<QLabel>(h, "LabVL")->text(), QStringLiteral("64,9 °C"));
 
     // At 24 °C the output drops to 897 W; scaled against ΔT_ln(75,65,24) it needs what EN 442 gives
     // the 1000 W radiator for 800 W at any room temperature, 0.8^(1/1.3) × 49.8 = 41.95 K, so
     // 41.95 + 24 + 7.5 = 73.4 °C (not 77.1 °C as when corrected for the room twice).
     Raum(QStringLiteral("24"));
-    EXPECT_EQ(h.LabVL->text(), QStringLiteral("73,4 °C"));
-    EXPECT_TRUE(h.PnlWarnungHK->isHidden());
+    EXPECT_EQ(Kind<QLabel>(h, "LabVL")->text(), QStringLiteral("73,4 °C"));
+    EXPECT_TRUE(Kind<QWidget>(h, "PnlWarnungHK")->isHidden());
     // 900 W need 0.9^(1/1.3) × 49.8 = 45.92 K: 77.4 °C passes 75 °C.
     Raum(QStringLiteral("24"), QStringLiteral("900"));
-    EXPECT_EQ(h.LabVL->text(), QStringLiteral("77,4 °C"));
-    EXPECT_FALSE(h.PnlWarnungHK->isHidden());
-    EXPECT_TRUE(h.Memo4->toPlainText().startsWith(frm->sWarnungVLText + QLatin1Char('\n')));
-    EXPECT_TRUE(h.Memo4->toPlainText().contains(QStringLiteral("Die Heizkörperleistung beträgt:   897 W")));
+    EXPECT_EQ(Kind<QLabel>(h, "LabVL")->text(), QStringLiteral("77,4 °C"));
+    EXPECT_FALSE(Kind<QWidget>(h, "PnlWarnungHK")->isHidden());
+    EXPECT_TRUE(Kind<QPlainTextEdit>(h, "Memo4")->toPlainText().startsWith(frm->sWarnungVLText + QLatin1Char('\n')));
+    EXPECT_TRUE(Kind<QPlainTextEdit>(h, "Memo4")->toPlainText().contains(QStringLiteral("Die Heizkörperleistung beträgt:   897 W")));
 
     // No load: "-" and a log of two lines; with Log 0 the log is removed.
     Raum(QStringLiteral("20"), QStringLiteral("0"));
-    EXPECT_EQ(h.LabVL->text(), QStringLiteral("-"));
-    EXPECT_EQ(h.LabUeb->text(), QStringLiteral("-"));
+    EXPECT_EQ(Kind<QLabel>(h, "LabVL")->text(), QStringLiteral("-"));
+    EXPECT_EQ(Kind<QLabel>(h, "LabUeb")->text(), QStringLiteral("-"));
     frm->iLog = 0;
     h.BtnVLClick(nullptr);
     EXPECT_FALSE(QFile::exists(sLog));
@@ -266,22 +267,22 @@ TEST_F(HKSeite, HeatPumpRadiatorsAreRatedAt45_35_20) {
     Oeffne();
     Gespeichert("00000000000001", "R1", kWP, "22", "1000");
     THeizflaechen& h = Raum();
-    EXPECT_EQ(h.LabVL->text(), QStringLiteral("44 °C"));
+    EXPECT_EQ(Kind<QLabel>(h, "LabVL")->text(), QStringLiteral("44 °C"));
     EXPECT_EQ(G().cell(HKSpalte::Leistung, 0), QStringLiteral(" Leistung\n 45/35/20\n [W]"));
     // A row without construction yet is no radiator: it neither lowers the mean exponent nor
     // makes the room a mixed one.
     G().appendRow();
     G().setCell(HKSpalte::Exponent, 2, QStringLiteral("1,1"));
     h.BtnVLClick(nullptr);
-    EXPECT_EQ(h.LabVL->text(), QStringLiteral("44 °C"));
+    EXPECT_EQ(Kind<QLabel>(h, "LabVL")->text(), QStringLiteral("44 °C"));
     G().deleteRow(2);
     Raum(QStringLiteral("20"), QStringLiteral("800"), QStringLiteral("Wärmepumpe"));
-    EXPECT_EQ(h.LabVL->text(), QStringLiteral("39,5 °C"));
-    EXPECT_TRUE(h.PnlWarnungHK->isHidden());
+    EXPECT_EQ(Kind<QLabel>(h, "LabVL")->text(), QStringLiteral("39,5 °C"));
+    EXPECT_TRUE(Kind<QWidget>(h, "PnlWarnungHK")->isHidden());
     // Twice the load: above 55 °C, the heat-pump text.
     Raum(QStringLiteral("20"), QStringLiteral("2000"));
-    EXPECT_FALSE(h.PnlWarnungHK->isHidden());
-    EXPECT_TRUE(h.Memo4->toPlainText().startsWith(
+    EXPECT_FALSE(Kind<QWidget>(h, "PnlWarnungHK")->isHidden());
+    EXPECT_TRUE(Kind<QPlainTextEdit>(h, "Memo4")->toPlainText().startsWith(
         QStringLiteral("Die Vorlauftemperatur von Wärmepumpenheizkörper sollte zwischen 35-55 °C liegen.")));
 }
 
@@ -483,7 +484,7 @@ TEST_F(HKSeite, ManualRadiatorWithQuotesConvertedFrom90_70_20) {
     G().selectCell(HKSpalte::Manuell, 1);
     G().cells().toggleCheckBox(HKSpalte::Manuell, 1);
     EXPECT_EQ(G().cell(HKSpalte::Bauart, 1), QStringLiteral("Heizkörper (manuell erfasst)"));
-    EXPECT_FALSE(h.GBHinweis->isHidden());
+    EXPECT_FALSE(Kind<QGroupBox>(h, "GBHinweis")->isHidden());
     EXPECT_EQ(h.GrdHKGetEditControl(HKSpalte::Bauart, 1), nullptr); // typed as text
     EXPECT_EQ(G().cellColor(HKSpalte::Leistung, 1), HKFarbe::Weiss);
     const QString sWild = QStringLiteral("Gliederheizkörper \"Altbau\", 3-säulig' OR '1'='1");
@@ -501,7 +502,7 @@ TEST_F(HKSeite, ManualRadiatorWithQuotesConvertedFrom90_70_20) {
         e.BtnExitClick();
         return 1;
     });
-    h.BtnUmrechn9070Click(h.BtnUmrechn9070);
+    h.BtnUmrechn9070Click(Kind<QPushButton>(h, "BtnUmrechn9070"));
     EXPECT_EQ(G().cell(HKSpalte::Leistung, 1), QStringLiteral("795"));
     EXPECT_EQ(Feldwert(qPrintable(sID), "Leistung"), QStringLiteral("795"));
     EXPECT_EQ(Feldwert(qPrintable(sID), "Leist9070"), QStringLiteral("1000"));
@@ -526,33 +527,33 @@ TEST_F(HKSeite, ValveConnectionFollowsTheType) {
     THeizflaechen& h = Raum();
     G().selectCell(HKSpalte::VTyp, 1);
     const auto waehle = [&](const char* s) {
-        h.CBVTyp->clear();
-        h.CBVTyp->addItem(QString::fromUtf8(s));
+        Kind<QComboBox>(h, "CBVTyp")->clear();
+        Kind<QComboBox>(h, "CBVTyp")->addItem(QString::fromUtf8(s));
         h.CBVTypChange();
         G().setCell(HKSpalte::VTyp, 1, QString::fromUtf8(s));
         return G().cell(HKSpalte::VAnschluss, 1);
     };
     EXPECT_EQ(G().cell(HKSpalte::VAnschluss, 1), QStringLiteral("Einbauventil"));
     EXPECT_EQ(waehle("Typ VHS"), QStringLiteral("Anschlussarmatur"));
-    EXPECT_EQ(h.GrdHKGetEditControl(HKSpalte::VAnschluss, 1), h.CBVAn3);
+    EXPECT_EQ(h.GrdHKGetEditControl(HKSpalte::VAnschluss, 1), Kind<QComboBox>(h, "CBVAn3"));
     EXPECT_EQ(waehle("RA-U"), QStringLiteral("Einbauventil"));
-    EXPECT_EQ(h.GrdHKGetEditControl(HKSpalte::VAnschluss, 1), h.CBVAn2);
+    EXPECT_EQ(h.GrdHKGetEditControl(HKSpalte::VAnschluss, 1), Kind<QComboBox>(h, "CBVAn2"));
     EXPECT_EQ(waehle("RA-UN"), QString());
     G().setCell(HKSpalte::VAnschluss, 1, QStringLiteral("DN 15"));
     EXPECT_EQ(waehle("RA-N"), QStringLiteral("DN 15"));
-    EXPECT_EQ(h.GrdHKGetEditControl(HKSpalte::VAnschluss, 1), h.CBVAn1);
+    EXPECT_EQ(h.GrdHKGetEditControl(HKSpalte::VAnschluss, 1), Kind<QComboBox>(h, "CBVAn1"));
     EXPECT_EQ(waehle("RAVL"), QStringLiteral("DN 15"));
-    EXPECT_EQ(h.GrdHKGetEditControl(HKSpalte::VAnschluss, 1), h.CBVAn);
+    EXPECT_EQ(h.GrdHKGetEditControl(HKSpalte::VAnschluss, 1), Kind<QComboBox>(h, "CBVAn"));
 
     // A new maker clears type and connection; "Anderer Hersteller" offers no types.
     h.CBVHerstChange();
     EXPECT_TRUE(G().cell(HKSpalte::VTyp, 1).isEmpty());
     EXPECT_TRUE(G().cell(HKSpalte::VAnschluss, 1).isEmpty());
-    h.CBVHerst->setCurrentText(QStringLiteral("Anderer Hersteller"));
+    Kind<QComboBox>(h, "CBVHerst")->setCurrentText(QStringLiteral("Anderer Hersteller"));
     h.CBVHerstExit();
-    EXPECT_EQ(h.CBVTyp->count(), 0);
+    EXPECT_EQ(Kind<QComboBox>(h, "CBVTyp")->count(), 0);
     h.LadeCBVTyp(QStringLiteral("Honeywell/MNG"), 1);
-    EXPECT_EQ(h.CBVTyp->count(), 3);
+    EXPECT_EQ(Kind<QComboBox>(h, "CBVTyp")->count(), 3);
 
     // The valve exchange of the results page: a new maker empties the type and offers its types.
     QComboBox herst1, typ1;
@@ -568,12 +569,12 @@ TEST_F(HKSeite, ValveConnectionFollowsTheType) {
     G().setCell(HKSpalte::VTyp, 1, QStringLiteral("RAVL"));
     G().selectCell(HKSpalte::VHersteller, 1);
     h.GrdHKClick(nullptr);
-    EXPECT_FALSE(h.ImVentilgehaeuse->isHidden());
-    EXPECT_TRUE(h.ImKermi->isHidden());
+    EXPECT_FALSE(Kind<QLabel>(h, "ImVentilgehaeuse")->isHidden());
+    EXPECT_TRUE(Kind<QLabel>(h, "ImKermi")->isHidden());
     G().selectCell(HKSpalte::Exponent, 1);
     h.GrdHKClick(nullptr);
-    EXPECT_FALSE(h.GBHinweisExponent->isHidden());
-    EXPECT_TRUE(h.ImVentilgehaeuse->isHidden());
+    EXPECT_FALSE(Kind<QGroupBox>(h, "GBHinweisExponent")->isHidden());
+    EXPECT_TRUE(Kind<QLabel>(h, "ImVentilgehaeuse")->isHidden());
 }
 
 } // namespace

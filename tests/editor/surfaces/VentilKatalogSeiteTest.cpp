@@ -12,6 +12,7 @@
 #include "editor/surfaces/Ventilvokabular.h"
 
 #include "platform/ui/Grid.h"
+#include "tests/support/Kind.h"
 
 #include <QComboBox>
 #include <QTest>
@@ -52,7 +53,7 @@ protected:
 
     // The user clicks a cell, opens its list, picks an item and leaves the cell.
     void Waehle(int iSpalte, QComboBox* pListe, const QString& s) {
-        platform::Grid& g = *hz->GrdHK;
+        platform::Grid& g = *Kind<platform::Grid>(*hz, "GrdHK");
         g.setFocus();
         g.selectCell(iSpalte, 1);
         hz->GrdHKClick(&g);
@@ -77,7 +78,7 @@ protected:
 
 TEST_F(VentilKatalogSeite, ACatalogueValveChosenInTheGridGetsAPresetting) {
     THeizflaechen& h = Wohnen();
-    platform::Grid& g = *h.GrdHK;
+    platform::Grid& g = *Kind<platform::Grid>(h, "GrdHK");
     frm->Fenster().show();
     ASSERT_EQ(g.rows(), 2);
     // The stored row loads as it was; the shipped catalogue has no row for it.
@@ -95,16 +96,16 @@ TEST_F(VentilKatalogSeite, ACatalogueValveChosenInTheGridGetsAPresetting) {
     QStringList erwartet = VentilHersteller();
     erwartet << QStringLiteral("Beispiel");
     erwartet.sort(Qt::CaseInsensitive);
-    EXPECT_EQ(Eintraege(*h.CBVHerst), erwartet);
+    EXPECT_EQ(Eintraege(*Kind<QComboBox>(h, "CBVHerst")), erwartet);
 
-    Waehle(HKSpalte::VHersteller, h.CBVHerst, QStringLiteral("Beispiel"));
+    Waehle(HKSpalte::VHersteller, Kind<QComboBox>(h, "CBVHerst"), QStringLiteral("Beispiel"));
     EXPECT_TRUE(g.cell(HKSpalte::VTyp, 1).isEmpty());
     EXPECT_TRUE(g.cell(HKSpalte::VAnschluss, 1).isEmpty());
-    Waehle(HKSpalte::VTyp, h.CBVTyp, QStringLiteral("TV generisch"));
+    Waehle(HKSpalte::VTyp, Kind<QComboBox>(h, "CBVTyp"), QStringLiteral("TV generisch"));
     // The kv catalogue's type, then the pressure-independent one of the flow catalogue.
     const QStringList slBeispielTypen{QStringLiteral("TV generisch"), QStringLiteral("DV generisch")};
-    EXPECT_EQ(Eintraege(*h.CBVTyp), slBeispielTypen);
-    Waehle(HKSpalte::VAnschluss, h.CBVAn, QStringLiteral("DN 15"));
+    EXPECT_EQ(Eintraege(*Kind<QComboBox>(h, "CBVTyp")), slBeispielTypen);
+    Waehle(HKSpalte::VAnschluss, Kind<QComboBox>(h, "CBVAn"), QStringLiteral("DN 15"));
     h.BtnHKVSaveClick(nullptr);
 
     const TQOR_HK_VentileZeile nachher = Berechne();
@@ -116,7 +117,7 @@ TEST_F(VentilKatalogSeite, ACatalogueValveChosenInTheGridGetsAPresetting) {
     // A fixed maker keeps its own types; the valve exchange of the results page offers the
     // catalogue's maker after its fixed ones, with the same types.
     h.LadeCBVTyp(QStringLiteral("Danfoss"), 1);
-    EXPECT_EQ(Eintraege(*h.CBVTyp), VentiltypenDesHerstellers(QStringLiteral("Danfoss")));
+    EXPECT_EQ(Eintraege(*Kind<QComboBox>(h, "CBVTyp")), VentiltypenDesHerstellers(QStringLiteral("Danfoss")));
     auto* herst1 = frm->Fenster().findChild<QComboBox*>(QStringLiteral("CBVHerst1"));
     auto* typ1 = frm->Fenster().findChild<QComboBox*>(QStringLiteral("CBVTyp1"));
     ASSERT_TRUE(herst1 && typ1);
@@ -126,7 +127,7 @@ TEST_F(VentilKatalogSeite, ACatalogueValveChosenInTheGridGetsAPresetting) {
     EXPECT_EQ(Eintraege(*typ1), slBeispielTypen);
 
     // The pressure-independent type is set by its flow from the flow catalogue.
-    Waehle(HKSpalte::VTyp, h.CBVTyp, QStringLiteral("DV generisch"));
+    Waehle(HKSpalte::VTyp, Kind<QComboBox>(h, "CBVTyp"), QStringLiteral("DV generisch"));
     h.BtnHKVSaveClick(nullptr);
     const TQOR_HK_VentileZeile dv = Berechne();
     EXPECT_EQ(dv.sVTyp, QStringLiteral("DV generisch"));

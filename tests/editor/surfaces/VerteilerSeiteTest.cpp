@@ -13,6 +13,7 @@
 #include "platform/db/Statement.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Widgets.h"
+#include "tests/support/Kind.h"
 
 #include <QComboBox>
 #include <QFontMetrics>
@@ -43,7 +44,7 @@ protected:
         vs->AuswahlHeizkreis();
     }
 
-    platform::Grid& G() { return *vs->GrdVerteiler; }
+    platform::Grid& G() { return *Kind<platform::Grid>(*vs, "GrdVerteiler"); }
 
     // A saved underfloor row of a circuit referring to a manifold.
     void FBHZeile(const QString& sID, const QString& sHKID, const QString& sVertID, const QString& sName) {
@@ -103,16 +104,16 @@ TEST_F(VerteilerSeite, NewManifoldsGetDefaultsOrTheDataOfTheOneAbove) {
 
     // Features, supply line and pipe of the first; the pipe sets the inner diameter.
     G().selectCell(S::Rohrabm, 1);
-    vs->CBRohrAbm->setCurrentIndex(vs->CBRohrAbm->findText(QStringLiteral("76 x 2,0")));
+    Kind<QComboBox>(*vs, "CBRohrAbm")->setCurrentIndex(Kind<QComboBox>(*vs, "CBRohrAbm")->findText(QStringLiteral("76 x 2,0")));
     EXPECT_EQ(G().cell(S::InnenDurchm, 1), QStringLiteral("72,1"));
-    vs->CBRohrAbm->setCurrentIndex(vs->CBRohrAbm->findText(QStringLiteral("18 x 1,0")));
+    Kind<QComboBox>(*vs, "CBRohrAbm")->setCurrentIndex(Kind<QComboBox>(*vs, "CBRohrAbm")->findText(QStringLiteral("18 x 1,0")));
     EXPECT_EQ(G().cell(S::InnenDurchm, 1), QStringLiteral("16"));
     // A features change looks the row's own pipe up, whatever the pipe combo holds.
     G().setCell(S::Rohrabm, 1, QStringLiteral("18 x 1,0"));
-    vs->CBRohrAbm->setCurrentIndex(vs->CBRohrAbm->findText(QStringLiteral("54 x 2,0")));
+    Kind<QComboBox>(*vs, "CBRohrAbm")->setCurrentIndex(Kind<QComboBox>(*vs, "CBRohrAbm")->findText(QStringLiteral("54 x 2,0")));
     G().setCell(S::InnenDurchm, 1, QStringLiteral("?"));
     G().selectCell(S::Ausstattung, 1);
-    vs->CBAusstattung->setCurrentIndex(1);
+    Kind<QComboBox>(*vs, "CBAusstattung")->setCurrentIndex(1);
     EXPECT_EQ(G().cell(S::InnenDurchm, 1), QStringLiteral("16"));
     Tippe(S::Ausstattung, 1, QStringLiteral("ohne Durchflussanzeige"));
     Tippe(S::LaengeZul, 1, QStringLiteral("12,5"));
@@ -170,9 +171,9 @@ TEST_F(VerteilerSeite, NameIsCutToFiftyCharactersAndCarriedIntoTheUnderfloorRows
     FBHZeile(QStringLiteral("F3"), QStringLiteral("HK2"), sVert, QStringLiteral("Verteiler01"));
     // The underfloor grid shows a row of this manifold.
     auto* fbh = frm->Teil<THeizflaechen>();
-    const int r = fbh->GrdFBH->appendRow();
-    fbh->GrdFBH->setCell(FBHSpalte::VertID, r, sVert);
-    fbh->GrdFBH->setCell(FBHSpalte::Verteiler, r, QStringLiteral("Verteiler01"));
+    const int r = Kind<platform::Grid>(*fbh, "GrdFBH")->appendRow();
+    Kind<platform::Grid>(*fbh, "GrdFBH")->setCell(FBHSpalte::VertID, r, sVert);
+    Kind<platform::Grid>(*fbh, "GrdFBH")->setCell(FBHSpalte::Verteiler, r, QStringLiteral("Verteiler01"));
 
     const QString sLang =
         QStringLiteral("Verteiler Obergeschoss Nord mit sechs Heizkreisen und Zuleitung ab Keller");
@@ -187,7 +188,7 @@ TEST_F(VerteilerSeite, NameIsCutToFiftyCharactersAndCarriedIntoTheUnderfloorRows
     EXPECT_EQ(Feld("QOR_HK_Ventile", QStringLiteral("F1"), "Verteiler"), sName);
     EXPECT_EQ(Feld("QOR_HK_Ventile", QStringLiteral("F2"), "Verteiler"), QStringLiteral("Anderer"));
     EXPECT_EQ(Feld("QOR_HK_Ventile", QStringLiteral("F3"), "Verteiler"), QStringLiteral("Verteiler01"));
-    EXPECT_EQ(fbh->GrdFBH->cell(FBHSpalte::Verteiler, r), sName);
+    EXPECT_EQ(Kind<platform::Grid>(*fbh, "GrdFBH")->cell(FBHSpalte::Verteiler, r), sName);
     EXPECT_FALSE(frm->bVerteilerNameGeaendert);
 
     // A change of another column carries nothing.
@@ -248,20 +249,20 @@ TEST_F(VerteilerSeite, MakerOffersItsCatalogueTypesAndTheUnderfloorChoiceSetsThe
                             {{QStringLiteral("Hersteller"), QStringLiteral("Kermi")},
                              {QStringLiteral("Typ"), QStringLiteral("Typ K")}});
     vs->NachLaden();
-    EXPECT_GE(vs->CBHerst->findText(QStringLiteral("Beispiel")), 0);
-    EXPECT_EQ(vs->CBHerst->itemText(0), QStringLiteral("anderer Hersteller"));
+    EXPECT_GE(Kind<QComboBox>(*vs, "CBHerst")->findText(QStringLiteral("Beispiel")), 0);
+    EXPECT_EQ(Kind<QComboBox>(*vs, "CBHerst")->itemText(0), QStringLiteral("anderer Hersteller"));
 
     vs->BtnNeuVerteilerClick();
     G().setCell(S::VTyp, 1, QStringLiteral("Typ K"));
     G().selectCell(S::Hersteller, 1);
-    vs->CBHerst->setCurrentIndex(vs->CBHerst->findText(QStringLiteral("Beispiel")));
+    Kind<QComboBox>(*vs, "CBHerst")->setCurrentIndex(Kind<QComboBox>(*vs, "CBHerst")->findText(QStringLiteral("Beispiel")));
     EXPECT_TRUE(G().cell(S::VTyp, 1).isEmpty());
     G().setCell(S::Hersteller, 1, QStringLiteral("Beispiel"));
     G().selectCell(S::VTyp, 1);
-    EXPECT_EQ(vs->GrdVerteilerGetEditControl(S::VTyp, 1), vs->CBVertTyp);
+    EXPECT_EQ(vs->GrdVerteilerGetEditControl(S::VTyp, 1), Kind<QComboBox>(*vs, "CBVertTyp"));
     QStringList typen;
-    for (int i = 0; i < vs->CBVertTyp->count(); ++i)
-        typen << vs->CBVertTyp->itemText(i);
+    for (int i = 0; i < Kind<QComboBox>(*vs, "CBVertTyp")->count(); ++i)
+        typen << Kind<QComboBox>(*vs, "CBVertTyp")->itemText(i);
     EXPECT_EQ(typen, (QStringList{QStringLiteral("Typ A"), QStringLiteral("Typ B")}));
 
     // Two manifolds of one name: the underfloor row gets the later one's identifier.
@@ -272,28 +273,28 @@ TEST_F(VerteilerSeite, MakerOffersItsCatalogueTypesAndTheUnderfloorChoiceSetsThe
     ASSERT_EQ(frm->slVerteiler.size(), 3);
     EXPECT_EQ(frm->slVerteiler[0], G().cell(S::ID, 1) + QStringLiteral("Verteiler01"));
     auto* fbh = frm->Teil<THeizflaechen>();
-    EXPECT_EQ(fbh->CBVerteiler->count(), 3);
-    const int r = fbh->GrdFBH->appendRow();
-    fbh->GrdFBH->selectCell(FBHSpalte::Verteiler, r);
-    fbh->CBVerteiler->setCurrentIndex(fbh->CBVerteiler->findText(QStringLiteral("Verteiler02")));
-    EXPECT_EQ(fbh->GrdFBH->cell(FBHSpalte::VertID, r), G().cell(S::ID, 3));
-    fbh->CBVerteiler->setCurrentIndex(fbh->CBVerteiler->findText(QStringLiteral("Verteiler01")));
-    EXPECT_EQ(fbh->GrdFBH->cell(FBHSpalte::VertID, r), G().cell(S::ID, 1));
+    EXPECT_EQ(Kind<QComboBox>(*fbh, "CBVerteiler")->count(), 3);
+    const int r = Kind<platform::Grid>(*fbh, "GrdFBH")->appendRow();
+    Kind<platform::Grid>(*fbh, "GrdFBH")->selectCell(FBHSpalte::Verteiler, r);
+    Kind<QComboBox>(*fbh, "CBVerteiler")->setCurrentIndex(Kind<QComboBox>(*fbh, "CBVerteiler")->findText(QStringLiteral("Verteiler02")));
+    EXPECT_EQ(Kind<platform::Grid>(*fbh, "GrdFBH")->cell(FBHSpalte::VertID, r), G().cell(S::ID, 3));
+    Kind<QComboBox>(*fbh, "CBVerteiler")->setCurrentIndex(Kind<QComboBox>(*fbh, "CBVerteiler")->findText(QStringLiteral("Verteiler01")));
+    EXPECT_EQ(Kind<platform::Grid>(*fbh, "GrdFBH")->cell(FBHSpalte::VertID, r), G().cell(S::ID, 1));
 }
 
 TEST_F(VerteilerSeite, GroupOnlyForUnderfloorCircuitsHintOnlyForFlowIndicators) {
     TTimerTick tick;
     vs->TimerSchritt(6, tick);
-    EXPECT_TRUE(vs->GBVerteiler->isHidden());
-    EXPECT_TRUE(vs->PnlDFAnz->isHidden());
+    EXPECT_TRUE(Kind<QGroupBox>(*vs, "GBVerteiler")->isHidden());
+    EXPECT_TRUE(Kind<QWidget>(*vs, "PnlDFAnz")->isHidden());
     frm->findChild<QRadioButton*>(QStringLiteral("RBFBH"))->setChecked(true);
     vs->BtnNeuVerteilerClick();
     vs->TimerSchritt(6, tick);
-    EXPECT_FALSE(vs->GBVerteiler->isHidden());
-    EXPECT_FALSE(vs->PnlDFAnz->isHidden());
+    EXPECT_FALSE(Kind<QGroupBox>(*vs, "GBVerteiler")->isHidden());
+    EXPECT_FALSE(Kind<QWidget>(*vs, "PnlDFAnz")->isHidden());
     G().setCell(S::Ausstattung, 1, QStringLiteral("ohne Durchflussanzeige"));
     vs->TimerSchritt(6, tick);
-    EXPECT_TRUE(vs->PnlDFAnz->isHidden());
+    EXPECT_TRUE(Kind<QWidget>(*vs, "PnlDFAnz")->isHidden());
 }
 
 // Beside the circuit's groups of the editor window the manifold grid fits its group without
