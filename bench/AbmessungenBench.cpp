@@ -10,6 +10,7 @@
 #include "platform/sys/Messages.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Tree.h"
+#include "tests/support/Kind.h"
 
 #include <QCoreApplication>
 #include <QTreeWidgetItem>
@@ -23,10 +24,10 @@ static void BM_AbmessungenTakt30Koerper(benchmark::State& state) {
     platform::MessageHook hook;
     auto frm = std::make_unique<TFrmVol>(&u.rec);
     THeizkreiseRaeume& r = *frm->Teil<THeizkreiseRaeume>();
-    for (QTreeWidgetItem* k : r.Tree1->allNodes())
+    for (QTreeWidgetItem* k : Kind<platform::Tree>(r, "Tree1")->allNodes())
         if (platform::Tree::level(k) == 2) {
-            r.Tree1->selectNode(k);
-            r.Tree1Click(r.Tree1);
+            Kind<platform::Tree>(r, "Tree1")->selectNode(k);
+            r.Tree1Click(Kind<platform::Tree>(r, "Tree1"));
             break;
         }
     TVolumen& v = *frm->Teil<TVolumen>();

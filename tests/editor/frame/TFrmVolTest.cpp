@@ -8,6 +8,7 @@
 
 #include "platform/ui/Grid.h"
 #include "platform/ui/Widgets.h"
+#include "tests/support/Kind.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -106,9 +107,9 @@ TEST_F(FrmVolTest, StartSetsTheRecordTheMembersAndTheStartPages) {
     EXPECT_TRUE(f.Timer1->isActive());
     EXPECT_EQ(f.Timer1->interval(), 1000);
     for (QWidget* p :
-         {f.Teil<THeizkreiseRaeume>()->PnlKeineRaumdaten, f.Teil<THeizkreiseRaeume>()->PnlKeineHeizkreisdaten,
-          f.Teil<THeizkreiseRaeume>()->PnlKeineErgebnisse, f.Teil<THeizkreiseRaeume>()->PnlKeineSonderEB,
-          f.Teil<THeizkreiseRaeume>()->PnlKeinePumpe}) {
+         {Kind<QLabel>(*f.Teil<THeizkreiseRaeume>(), "PnlKeineRaumdaten"), Kind<QLabel>(*f.Teil<THeizkreiseRaeume>(), "PnlKeineHeizkreisdaten"),
+          Kind<QLabel>(*f.Teil<THeizkreiseRaeume>(), "PnlKeineErgebnisse"), Kind<QLabel>(*f.Teil<THeizkreiseRaeume>(), "PnlKeineSonderEB"),
+          Kind<QLabel>(*f.Teil<THeizkreiseRaeume>(), "PnlKeinePumpe")}) {
         EXPECT_FALSE(p->isHidden()) << qPrintable(p->objectName());
         EXPECT_EQ(p->geometry(), p->parentWidget()->rect()) << qPrintable(p->objectName());
     }
@@ -132,10 +133,10 @@ TEST_F(FrmVolTest, DinModeShowsTheTenControlsAndTheRoomMeasuresHint) {
                                    f.CBWBR,
                                    f.LabWBR1,
                                    f.LabWBR2,
-                                   f.Teil<THeizkreiseRaeume>()->PnlWBR,
-                                   f.Teil<THeizkreiseRaeume>()->LabWBRT,
-                                   f.Teil<THeizkreiseRaeume>()->LabWBRE,
-                                   f.Teil<THeizkreiseRaeume>()->LabWBRZu};
+                                   Kind<QWidget>(*f.Teil<THeizkreiseRaeume>(), "PnlWBR"),
+                                   Kind<QLabel>(*f.Teil<THeizkreiseRaeume>(), "LabWBRT"),
+                                   Kind<QLabel>(*f.Teil<THeizkreiseRaeume>(), "LabWBRE"),
+                                   Kind<QLabel>(*f.Teil<THeizkreiseRaeume>(), "LabWBRZu")};
         for (QWidget* w : zehn)
             EXPECT_EQ(w->isHidden(), !bDIN) << qPrintable(w->objectName());
         EXPECT_EQ(f.LabDIN->text(),
@@ -257,11 +258,11 @@ TEST_F(FrmVolTest, OnASmallerScreenTheWindowLiesWhollyOnIt) {
 TEST_F(FrmVolTest, F3TogglesTheTwentyExpertInputsAndF2TheUnderfloorDetails) {
     TFrmVol& f = Oeffne();
     const THydraulik& h = *f.Teil<THydraulik>();
-    const QList<QWidget*> experten{h.LabZuschlag, h.CBZuschlag,    h.LabKVVerteiler, h.EdKVVerteiler,
-                                   h.LabMaxLWR,   h.EdMaxLWR,      h.LabUebPMin,     h.LabPMin,
-                                   h.BtnPMinHoch, h.BtnPMinRunter, h.LabUebWVL,      h.LabWVL,
-                                   h.BtnWVLHoch,  h.BtnWVLRunter,  h.LabVAUnEinh,    h.LabVAEinh,
-                                   h.Label113,    h.SpeedButton3,  h.SpeedButton4,   h.LabVorgabeSpreizung};
+    const QList<QWidget*> experten{Kind<QLabel>(h, "LabZuschlag"), Kind<QComboBox>(h, "CBZuschlag"),    Kind<QLabel>(h, "LabKVVerteiler"), Kind<QLineEdit>(h, "EdKVVerteiler"),
+                                   Kind<QLabel>(h, "LabMaxLWR"),   Kind<QLineEdit>(h, "EdMaxLWR"),      Kind<QLabel>(h, "LabUebPMin"),     Kind<QLabel>(h, "LabPMin"),
+                                   Kind<QToolButton>(h, "BtnPMinHoch"), Kind<QToolButton>(h, "BtnPMinRunter"), Kind<QLabel>(h, "LabUebWVL"),      Kind<QLabel>(h, "LabWVL"),
+                                   Kind<QToolButton>(h, "BtnWVLHoch"),  Kind<QToolButton>(h, "BtnWVLRunter"),  Kind<QLabel>(h, "LabVAUnEinh"),    Kind<QLabel>(h, "LabVAEinh"),
+                                   Kind<QLabel>(h, "Label113"),    Kind<QToolButton>(h, "SpeedButton3"),  Kind<QToolButton>(h, "SpeedButton4"),   Kind<QLabel>(h, "LabVorgabeSpreizung")};
     ASSERT_EQ(experten.size(), 20);
     for (bool bSichtbar : {false, true, false}) {
         for (QWidget* w : experten)
@@ -270,13 +271,13 @@ TEST_F(FrmVolTest, F3TogglesTheTwentyExpertInputsAndF2TheUnderfloorDetails) {
     }
 
     for (bool bSichtbar : {false, true, false}) {
-        EXPECT_EQ(f.Teil<THeizflaechen>()->InfoFBH->isHidden(), !bSichtbar);
+        EXPECT_EQ(Kind<QPlainTextEdit>(*f.Teil<THeizflaechen>(), "InfoFBH")->isHidden(), !bSichtbar);
         EXPECT_EQ(f.Heizlastrechner1->isVisible(), !bSichtbar);
         f.FormKeyUp(Qt::Key_F2);
     }
     // Three presses of F3 left the inputs shown; Esc changes nothing.
     f.FormKeyUp(Qt::Key_Escape);
-    EXPECT_FALSE(h.LabZuschlag->isHidden());
+    EXPECT_FALSE(Kind<QLabel>(h, "LabZuschlag")->isHidden());
 }
 
 TEST_F(FrmVolTest, KeysReleasedInAControlReachTheWindowFirst) {
@@ -285,7 +286,7 @@ TEST_F(FrmVolTest, KeysReleasedInAControlReachTheWindowFirst) {
     QApplication::setActiveWindow(&f);
     f.EdBaujahr->setFocus();
     QTest::keyRelease(QApplication::focusWidget() ? QApplication::focusWidget() : &f, Qt::Key_F3);
-    EXPECT_FALSE(f.Teil<THydraulik>()->LabZuschlag->isHidden());
+    EXPECT_FALSE(Kind<QLabel>(*f.Teil<THydraulik>(), "LabZuschlag")->isHidden());
     // Esc neither closes the window nor changes the status.
     QTest::keyClick(&f, Qt::Key_Escape);
     EXPECT_TRUE(f.isVisible());
@@ -297,11 +298,11 @@ TEST_F(FrmVolTest, ClosingMovesTheFocusOffTheBodyTable) {
     f.show();
     QApplication::setActiveWindow(&f);
     platform::activatePage(f.TabRaumdaten);
-    f.Teil<THeizkreiseRaeume>()->PnlKeineRaumdaten->hide();
+    Kind<QLabel>(*f.Teil<THeizkreiseRaeume>(), "PnlKeineRaumdaten")->hide();
     f.Teil<TVolumen>()->GrdVolumen->setFocus();
     ASSERT_TRUE(f.Teil<TVolumen>()->GrdVolumen->hasFocus());
     f.FormClose();
-    EXPECT_TRUE(f.Teil<THeizkreiseRaeume>()->CBRaumBez->hasFocus());
+    EXPECT_TRUE(Kind<QComboBox>(*f.Teil<THeizkreiseRaeume>(), "CBRaumBez")->hasFocus());
 }
 
 TEST_F(FrmVolTest, RemarkTemplatesNeedTheirTable) {
@@ -310,8 +311,8 @@ TEST_F(FrmVolTest, RemarkTemplatesNeedTheirTable) {
         if (!bTabelle)
             platform::db::dropTable(QStringLiteral("qor_temp"), QStringLiteral("QOR_Vorlagen"));
         TFrmVol& f = Oeffne();
-        EXPECT_EQ(f.Teil<THydraulik>()->ImageAnm->isEnabled(), bTabelle);
-        EXPECT_EQ(f.Teil<THydraulik>()->BitBtn18->isEnabled(), bTabelle);
+        EXPECT_EQ(Kind<QLabel>(*f.Teil<THydraulik>(), "ImageAnm")->isEnabled(), bTabelle);
+        EXPECT_EQ(Kind<QPushButton>(*f.Teil<THydraulik>(), "BitBtn18")->isEnabled(), bTabelle);
         frm.reset();
     }
 }
