@@ -265,8 +265,12 @@ public:
     void ProjektDatenLaden();
     // Writes all controls into the current project's row (every field's leave handler).
     void BtnSaveClick();
-    // True when the date shown in LabDatum lies on or after sStichtagDIN.
+    // True when the project's date lies on or after sStichtagDIN.
     bool PruefeDINStichtag() const;
+    // The shown project's date (PDatum as stored, today's for an empty or unreadable one): kept
+    // as the value that is checked and stored; LabDatum shows it.
+    void SetzeProjektDatum(const QString& sDatum);
+    const QString& ProjektDatum() const { return m_sProjektDatum; }
     // Writes ID and name into the project's row, appending the row when there is none; false
     // (after the error boxes) when the row could not be written.
     bool ProjektNameSpeichern(const QString& sName, const QString& sID);
@@ -417,4 +421,6 @@ private:
     // iAnzahlDokumente, GrdDok and the caption of TSDok for the project.
     void ZeigeDokumente(const QString& sID);
     void ErmittleDatenbankVarianten();
+
+    QString m_sProjektDatum;
 };

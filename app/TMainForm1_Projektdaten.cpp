@@ -154,11 +154,11 @@ void TMainForm1::ProjektDatenLaden() {
                 EdPNummer->setText(spalte(D::PNummer));
                 // An empty or unreadable stored date shows today's date; it is stored by the next save.
                 const QString sDatum = spalte(D::PDatum);
-                LabDatum->setText(LeseDatum(sDatum).isValid() ? sDatum.trimmed() : Heute());
+                SetzeProjektDatum(LeseDatum(sDatum).isValid() ? sDatum.trimmed() : Heute());
                 // The calendar opens at the shown project's date, not at one chosen for another.
                 {
                     const QSignalBlocker sperre(DtpDatum);
-                    DtpDatum->setDate(LeseDatum(LabDatum->text()));
+                    DtpDatum->setDate(LeseDatum(m_sProjektDatum));
                 }
                 pIoData->bDIN = PruefeDINStichtag();
                 MePBeschr->setPlainText(spalte(D::PBeschr));
@@ -185,8 +185,13 @@ void TMainForm1::ProjektDatenLaden() {
     bDatenLaden = bVorher;
 }
 
+void TMainForm1::SetzeProjektDatum(const QString& sDatum) {
+    m_sProjektDatum = sDatum;
+    LabDatum->setText(sDatum);
+}
+
 bool TMainForm1::PruefeDINStichtag() const {
-    const QDate datum = LeseDatum(LabDatum->text());
+    const QDate datum = LeseDatum(m_sProjektDatum);
     const QDate stichtag = LeseDatum(sStichtagDIN);
     return datum.isValid() && stichtag.isValid() && datum >= stichtag;
 }
@@ -213,7 +218,7 @@ void TMainForm1::BtnSaveClick() {
         if (!EdPName->text().trimmed().isEmpty())
             q.setField(D::Projektname, EdPName->text());
         q.setField(D::PNummer, EdPNummer->text());
-        q.setField(D::PDatum, LabDatum->text());
+        q.setField(D::PDatum, m_sProjektDatum);
         q.setField(D::PBeschr, MePBeschr->toPlainText());
         // A number its field refuses (or a stored one it would) is not written: the stored value
         // stays.
@@ -270,7 +275,7 @@ void TMainForm1::BtnNewClick() {
     Tree1->setCurrentItem(pKnoten);
     Tree1Click();
     PnlStatus->setText(sHinweisProjektname);
-    LabDatum->setText(Heute());
+    SetzeProjektDatum(Heute());
     PlanerVorlageLaden();
     BtnSaveClick();
     LabAnz->setText(QString::number(AnzahlProjekte()));
@@ -320,7 +325,7 @@ void TMainForm1::SpeichereOffeneEingabe() {
 }
 
 void TMainForm1::DtpDatumCloseUp() {
-    LabDatum->setText(DtpDatum->date().toString(platform::processFormats().shortDateFormat));
+    SetzeProjektDatum(DtpDatum->date().toString(platform::processFormats().shortDateFormat));
     pIoData->bDIN = PruefeDINStichtag();
     BtnSaveClick();
 }
