@@ -72,22 +72,13 @@ public:
     // ---- Shared members --------------------------------------------------------------------------
     TIoDataQor* pIoData = nullptr; // the caller's record, not owned
     std::unique_ptr<TBib> pBib;
-    std::unique_ptr<TIoDataWdm> pIoDataWdm;
 
     QString sAliasMain;     // catalogue and master tables
     QString sAliasTemp;     // the project working copy
     QString sAliasWdm;      // insulation tables
     QString sAliasBauteile; // building-component catalogue
 
-    QString sStartLogDatei;
     QStringList slStartLog;
-    QStringList slLogDruck;
-    QStringList slLogRaeumeKopieren;
-    QStringList slHinweiseRaum, slHinweiseWarnung, slHinweiseAnlage;
-    QStringList slAnzHKTausch, slLuftverbund, slRaumIDs;
-    QStringList slVerteiler;
-
-    QString sWarnungVLText;
     QString sVersion;
 
     // Settings (Qor_P.ini).
@@ -99,8 +90,6 @@ public:
     int iVorlaufMinTemp = 40;
     int iVorgabeSpreizung = 15;
     bool bShowPanelMode = false;
-    bool bDialogHKAuswahlSichtbar = false;
-    bool bShowTabBilder = false;
     QString sWunschVL;                  // desired flow temperature as the file holds it
     bool bEinstellungenGelesen = false; // the file was read (otherwise design values stay)
 
@@ -108,12 +97,9 @@ public:
     bool bFormBereit = false;
     bool bAnsichtsmodus = false;
     bool bLadeDaten = false;
-    bool bVorlaufErmittlung = false;
-    bool bVorlaufIteration = false;
-    bool bVerteilerNameGeaendert = false;
     int iAktualisiereRaeume = 0;
     double dZuschlagUebertemp = 2.5; // K
-    QString sLetztesGeschoss, sDruckset, sHKIDsWaermeErz;
+    QString sHKIDsWaermeErz;
 
     // The current project (its master row of QOR_Daten, read at the start by ProjektDatenEinlesen),
     // circuit and room as records, with their change signals.

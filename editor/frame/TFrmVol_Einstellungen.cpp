@@ -14,8 +14,6 @@ void TFrmVol::LeseEinstellungen() {
     dVorgabeMassenStromV = e.dVorgabeMassenStromV;
     dFlaechenfaktor = e.dFlaechenfaktor;
     iLog = e.iLog;
-    bDialogHKAuswahlSichtbar = e.bDialogHKAuswahlSichtbar;
-    bShowTabBilder = e.bShowTabBilder;
     bShowPanelMode = e.bShowPanelMode;
     iVorlaufMinTemp = e.iVorlaufMinTemp;
     iVorgabeSpreizung = e.iVorgabeSpreizung;

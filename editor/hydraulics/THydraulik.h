@@ -36,6 +36,15 @@ class THydraulik : public TTeilsystem, public THydraulikDienst {
 public:
     explicit THydraulik(TEditorKontext& k);
 
+    // ---- What the calculation runs leave and share --------------------------------------------
+    // The last run's hints (rooms, warnings, plant), circuits to exchange, air networks, the rooms
+    // visited and the pressure log; the flow-temperature search is running (and iterating).
+    QStringList slHinweiseRaum, slHinweiseWarnung, slHinweiseAnlage;
+    QStringList slAnzHKTausch, slLuftverbund, slRaumIDs;
+    QStringList slLogDruck;
+    bool bVorlaufErmittlung = false;
+    bool bVorlaufIteration = false;
+
     TZPAbgleich ZPAbgleich;                     // the last balancing
     void BtnZentrPumpeClick();
     void LoescheGrdZPWerte();

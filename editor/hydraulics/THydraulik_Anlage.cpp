@@ -192,7 +192,7 @@ void THydraulik::BtnPumpenWerteClick(QObject* Sender) {
             // The circuit's pump is kept for the new operating point even when it does not reach
             // it: the planner must know. Not during the flow-temperature search, whose steps
             // recalculate the circuit many times.
-            if (dlg.bUngeeignet && !frm.bVorlaufErmittlung)
+            if (dlg.bUngeeignet && !bVorlaufErmittlung)
                 platform::showMessage(sPumpeUngeeignetUebernommen, QStringLiteral("Hinweis"),
                                       platform::Buttons::Ok, platform::Icon::Warning);
         }

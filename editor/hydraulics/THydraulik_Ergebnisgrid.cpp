@@ -268,7 +268,7 @@ bool THydraulik::SchreibeErgebnisGrid(double x, bool bFBH) {
         return false;
 
     std::vector<TErgebnisZeile> erg = ErgebnisZeilen(zeilen, bFBH, dvTypen);
-    THinweisListen hinweise{frm.slHinweiseRaum, frm.slHinweiseWarnung, frm.slHinweiseAnlage};
+    THinweisListen hinweise{slHinweiseRaum, slHinweiseWarnung, slHinweiseAnlage};
 
     // ---- Lights and colours ----
     TBewertungEingabe b;
@@ -285,13 +285,13 @@ bool THydraulik::SchreibeErgebnisGrid(double x, bool bFBH) {
     SetzeAmpeln(bew.ampeln);
     if (bew.bPnlUrteilSichtbar)
         PnlUrteil->show();
-    frm.slAnzHKTausch = bew.slAnzHKTausch;
+    slAnzHKTausch = bew.slAnzHKTausch;
 
     // ---- Hints, return temperature, summary ----
     THinweisEingabe e;
     e.bFBH = bFBH;
     e.sVorlauf = frm.Modell().Heizkreis().sGewVorlaufTemp;
-    e.slLuftverbund = frm.slLuftverbund;
+    e.slLuftverbund = slLuftverbund;
     e.sWaermeerz = hk.Waermeerzeuger();
     e.bWaermepumpe = b.bWaermepumpe;
     e.sDpPumpeGew = frm.Modell().Heizkreis().sFoerderhPumpeGew;
@@ -303,9 +303,9 @@ bool THydraulik::SchreibeErgebnisGrid(double x, bool bFBH) {
     e.bLabGas = brennwert.bGas;
     e.bLabPellets = brennwert.bPellets;
     const THinweisErgebnis h = ErstelleHinweise(erg, e, hinweise);
-    frm.slHinweiseRaum = hinweise.slHinweiseRaum;
-    frm.slHinweiseWarnung = hinweise.slHinweiseWarnung;
-    frm.slHinweiseAnlage = hinweise.slHinweiseAnlage;
+    slHinweiseRaum = hinweise.slHinweiseRaum;
+    slHinweiseWarnung = hinweise.slHinweiseWarnung;
+    slHinweiseAnlage = hinweise.slHinweiseAnlage;
 
     LabMStr15->setText(h.sLabMStr15);
     TKreisErgebnis k;
@@ -349,9 +349,9 @@ bool THydraulik::SchreibeErgebnisGrid(double x, bool bFBH) {
 }
 
 void THydraulik::ZeigeHinweise() {
-    SortiereHinweise(frm.slHinweiseRaum);
+    SortiereHinweise(slHinweiseRaum);
     QString sText;
-    for (const QStringList* sl : {&frm.slHinweiseRaum, &frm.slHinweiseWarnung, &frm.slHinweiseAnlage})
+    for (const QStringList* sl : {&slHinweiseRaum, &slHinweiseWarnung, &slHinweiseAnlage})
         for (const QString& s : *sl)
             sText += s + QLatin1Char('\n');
     MemoHinweis->setPlainText(sText);
@@ -397,7 +397,7 @@ void THydraulik::BtnErg2ExcelClick() {
 // The counts of slAnzHKTausch into the chart table (type "AnzHK") and the chart.
 void THydraulik::GrafikAnzHKTausch() {
     namespace D = Spalten::QOR_Diagramm;
-    const std::vector<TDiagrammWert> werte = DiagrammWerteAnzHK(frm.slAnzHKTausch);
+    const std::vector<TDiagrammWert> werte = DiagrammWerteAnzHK(slAnzHKTausch);
     platform::db::runInTransaction(
         frm.sAliasTemp, {QStringLiteral("Fehler beim DB-Zugriff! \nGrafikAnzHKTausch")}, [&] {
             platform::db::Statement del(

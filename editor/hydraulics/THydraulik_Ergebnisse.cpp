@@ -126,8 +126,8 @@ void THydraulik::BtnErgebnisseClick(QObject* Sender) {
     a.sHKName = io.sHKName;
     a.dAussenTempNormC = io.dAussenTempNorm;
     a.bMitSender = Sender != nullptr;
-    a.bVorlaufIteration = frm.bVorlaufIteration;
-    a.bVorlaufErmittlung = frm.bVorlaufErmittlung;
+    a.bVorlaufIteration = bVorlaufIteration;
+    a.bVorlaufErmittlung = bVorlaufErmittlung;
     a.dZuschlagUebertemp = frm.dZuschlagUebertemp;
     a.sKVVerteiler = EdKVVerteiler->text();
     a.iVorlaufMinTemp = frm.iVorlaufMinTemp;
@@ -154,21 +154,21 @@ void THydraulik::BtnErgebnisseClick(QObject* Sender) {
         if (!r.bOk) {
             ImOK->hide();
             SetzeAmpeln({TAmpelFarbe::Rot, TAmpelFarbe::Rot, TAmpelFarbe::Rot, TAmpelFarbe::Rot});
-            frm.slHinweiseRaum = r.hinweise.slHinweiseRaum;
-            frm.slHinweiseWarnung = r.hinweise.slHinweiseWarnung;
-            frm.slHinweiseAnlage = r.hinweise.slHinweiseAnlage;
+            slHinweiseRaum = r.hinweise.slHinweiseRaum;
+            slHinweiseWarnung = r.hinweise.slHinweiseWarnung;
+            slHinweiseAnlage = r.hinweise.slHinweiseAnlage;
             ZeigeHinweise();
         }
         return;
     }
 
     // The window keeps what the run gathered: hint lists, air-network lines, rooms, logs.
-    frm.slHinweiseRaum = r.hinweise.slHinweiseRaum;
-    frm.slHinweiseWarnung = r.hinweise.slHinweiseWarnung;
-    frm.slHinweiseAnlage = r.hinweise.slHinweiseAnlage;
-    frm.slLuftverbund = r.slLuftverbund;
-    frm.slRaumIDs = r.slRaumIDs;
-    frm.slLogDruck = r.slLogDruck;
+    slHinweiseRaum = r.hinweise.slHinweiseRaum;
+    slHinweiseWarnung = r.hinweise.slHinweiseWarnung;
+    slHinweiseAnlage = r.hinweise.slHinweiseAnlage;
+    slLuftverbund = r.slLuftverbund;
+    slRaumIDs = r.slRaumIDs;
+    slLogDruck = r.slLogDruck;
     m_dPumpeVolStromErf = r.ventile.kreis.dPumpeVolStromErfM3h;
     m_dPumpeFoerderhoeheErf = r.ventile.kreis.dPumpeFoerderhoeheErfM;
     PB1->setValue(50);
@@ -186,7 +186,7 @@ void THydraulik::BtnErgebnisseClick(QObject* Sender) {
         SchreibeErg2Grid(r.dFVerhaeltnis);
     PB1->setValue(90);
     // Procedure A for the chart of specific loads; not during the first phase of the search.
-    if (!frm.bVorlaufIteration) {
+    if (!bVorlaufIteration) {
         GrafikSpezRHL(frm.Modell().Baujahr().isEmpty()
                           ? 0
                           : ErmittleSpezRHzLast_VerfahrenA(frm.Modell().Baujahr(), r.summen.dFlaecheM2));

@@ -164,7 +164,7 @@ private:
 
 void THydraulik::BtnVorlErmClick() {
     THeizkreisDienst* hk = frm.FindeDienst<THeizkreisDienst>();
-    frm.bVorlaufErmittlung = true;
+    bVorlaufErmittlung = true;
     LabVorlaufUngueltig->hide();
 
     TVorlaufSucheEingabe e;
@@ -180,8 +180,8 @@ void THydraulik::BtnVorlErmClick() {
 
     const auto ende = [this] {
         BtnVorlErm->setEnabled(true);
-        frm.bVorlaufIteration = false;
-        frm.bVorlaufErmittlung = false;
+        bVorlaufIteration = false;
+        bVorlaufErmittlung = false;
     };
     if (!e.bFBH) {
         const std::optional<THeizkreisDaten> d = LiesKreis(frm);
@@ -210,9 +210,9 @@ void THydraulik::BtnVorlErmClick() {
     // Each calculation sets the flow temperature, saves the circuit, recalculates it and reads
     // the lights.
     TFensterVorlaufKreis kreis([this, hk](double dVorlaufC, bool bIteration) {
-        frm.bVorlaufIteration = bIteration;
+        bVorlaufIteration = bIteration;
         RechneMitVorlauf(dVorlaufC, nullptr); // BtnVorlErm stays disabled
-        frm.bVorlaufIteration = false;
+        bVorlaufIteration = false;
         if (!Ergebnis.bGespeichert)
             throw TSucheAbgebrochen{};
         // The lights the results page set for this calculation.
@@ -235,7 +235,7 @@ void THydraulik::BtnVorlErmClick() {
                               platform::Icon::Information);
         if (r.bWarnung89) {
             // The last calculation's lists with the warning, joined as the driver joins them.
-            frm.slHinweiseWarnung << hinweise.slHinweiseWarnung;
+            slHinweiseWarnung << hinweise.slHinweiseWarnung;
             ZeigeHinweise();
         }
     }

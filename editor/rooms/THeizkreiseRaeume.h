@@ -47,6 +47,9 @@ public:
     explicit THeizkreiseRaeume(TEditorKontext& k);
     ~THeizkreiseRaeume() override;
 
+    // The storey last chosen on the room page: a new room starts on it.
+    QString sLetztesGeschoss;
+
     // Image indexes of the tree's image list.
     static constexpr int iBildRaumGewaehlt = 0;
     static constexpr int iBildRaum = 1;

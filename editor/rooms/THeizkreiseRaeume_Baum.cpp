@@ -277,7 +277,7 @@ void THeizkreiseRaeume::KnotenAnlegen(const QString& sArt) {
     if (!projekt || !gewaehlt)
         return;
     const int iEbene = platform::Tree::level(gewaehlt);
-    const QString sGeschoss = frm.sLetztesGeschoss;
+    const QString sGeschoss = sLetztesGeschoss;
     const QString sPjID = frm.pIoData->sProjektID;
     QTreeWidgetItem* neu = nullptr;
     if (sArt == QLatin1String("HK")) {
@@ -497,7 +497,7 @@ void THeizkreiseRaeume::AktualisiereAlleRaeume() {
 }
 
 void THeizkreiseRaeume::CBGeschossChange() {
-    frm.sLetztesGeschoss = Geschoss();
+    sLetztesGeschoss = Geschoss();
     EdRaumBezExit();
 }
 

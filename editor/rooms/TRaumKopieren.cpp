@@ -329,7 +329,7 @@ QString TRaumKopieren::LogDatei() const {
 }
 
 void TRaumKopieren::BtnKopiereVieleClick() {
-    QStringList& log = frm.slLogRaeumeKopieren;
+    QStringList& log = slLogRaeumeKopieren;
     const QString sDatei = LogDatei();
     // A small log is continued; a large one is replaced by what this window logged.
     if (QFile::exists(sDatei) && TBib::DateiGroesseKB(sDatei) < 50) {
@@ -372,7 +372,7 @@ void TRaumKopieren::BtnKopiereVieleClick() {
 void TRaumKopieren::RaeumeKopieren(const QList<TRaumTransfer>& liste, bool bKopie) {
     THeizkreiseRaeume& r = R();
     platform::Tree* baum = frm.Tree1;
-    QStringList& log = frm.slLogRaeumeKopieren;
+    QStringList& log = slLogRaeumeKopieren;
     const QString sPj = frm.pIoData->sProjektID;
     const QString sGewaehlt = baum->selectedNode() ? platform::Tree::nodeId(baum->selectedNode()) : QString();
     const platform::db::DbErrorText fehler{bKopie ? QStringLiteral("Fehler beim Kopieren !")

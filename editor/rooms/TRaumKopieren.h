@@ -34,6 +34,9 @@ public:
     explicit TRaumKopieren(TEditorKontext& k);
     ~TRaumKopieren() override;
 
+    // What the copies and moves of rooms logged.
+    QStringList slLogRaeumeKopieren;
+
     // Copies the selected room into circuit sZielID (empty: its own circuit; sZielName is kept
     // for the callers' sake), with or without its heating surfaces. False when no room is
     // selected or the copy failed (then nothing was written and the tree is unchanged).

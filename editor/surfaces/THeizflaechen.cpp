@@ -51,7 +51,7 @@ void THeizflaechen::Vorbereiten() {
     InitGrdFBH();
     InitGrdVerteiler();
     platform::setColor(PanelFBH, QColor(0xEE, 0xEE, 0xEE));
-    frm.sWarnungVLText = Memo4->toPlainText();
+    sWarnungVLText = Memo4->toPlainText();
 }
 
 void THeizflaechen::NachLaden() {

@@ -119,6 +119,9 @@ public:
     explicit THeizflaechen(TEditorKontext& k);
     ~THeizflaechen() override;
 
+    // The design text of the valve warning (Memo4), before the current valves' lines are added.
+    QString sWarnungVLText;
+
     // The manifolds the underfloor rows offer (CBVerteiler), filled by the manifold page; a new
     // choice runs beiWahl, filling it runs nothing.
     void ZeigeVerteilerAuswahl(const QStringList& slNamen);

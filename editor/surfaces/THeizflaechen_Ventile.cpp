@@ -158,7 +158,7 @@ void THeizflaechen::BtnVLClick(QObject*) {
                                                    "zwischen 35-55 °C liegen.\n\n") +
                                     s);
             else
-                Memo4->setPlainText(frm.sWarnungVLText + QLatin1Char('\n') + s);
+                Memo4->setPlainText(sWarnungVLText + QLatin1Char('\n') + s);
         } else {
             PnlWarnungHK->hide();
         }

@@ -227,7 +227,7 @@ void TVerteilerSeite::LadeCBVerteiler() {
     auto* fbh = frm.Teil<THeizflaechen>();
     if (!fbh)
         return;
-    frm.slVerteiler.clear();
+    slVerteiler.clear();
     const TIoDataQor& io = *frm.pIoData;
     if (io.sHKID.str().isEmpty()) {
         fbh->ZeigeVerteilerAuswahl({});
@@ -240,7 +240,7 @@ void TVerteilerSeite::LadeCBVerteiler() {
     QStringList slNamen;
     for (const TQOR_VerteilerZeile& z : zeilen) {
         slNamen << z.sBezeichnung;
-        frm.slVerteiler << z.sID.leftJustified(14, QLatin1Char(' '), true) + z.sBezeichnung;
+        slVerteiler << z.sID.leftJustified(14, QLatin1Char(' '), true) + z.sBezeichnung;
     }
     slNamen.sort(Qt::CaseInsensitive);
     fbh->ZeigeVerteilerAuswahl(slNamen);
@@ -345,7 +345,7 @@ void TVerteilerSeite::BtnVerteilerSpeichernClick() {
 
 void TVerteilerSeite::GrdVerteilerCellChanged(int ACol, int) {
     if (ACol == VerteilerSpalte::Bezeichnung)
-        frm.bVerteilerNameGeaendert = true;
+        bVerteilerNameGeaendert = true;
 }
 
 void TVerteilerSeite::GrdVerteilerCellExit(int ACol, int ARow) {
@@ -364,14 +364,14 @@ void TVerteilerSeite::GrdVerteilerCellExit(int ACol, int ARow) {
 // A changed name reaches the underfloor rows that refer to the manifold: in the table and in the
 // underfloor grid.
 void TVerteilerSeite::TraegtNamenEin(int iZeile) {
-    if (!frm.bVerteilerNameGeaendert)
+    if (!bVerteilerNameGeaendert)
         return;
     const QString sName = GrdVerteiler->cell(VerteilerSpalte::Bezeichnung, iZeile);
     const QString sID = GrdVerteiler->cell(VerteilerSpalte::ID, iZeile);
     UpdateVerteilerNameInDB(sID, sName);
     if (auto* fbh = frm.Teil<THeizflaechen>())
         fbh->BenenneVerteilerUm(sID, sName);
-    frm.bVerteilerNameGeaendert = false;
+    bVerteilerNameGeaendert = false;
 }
 
 void TVerteilerSeite::GrdVerteilerKeyPress(int ACol, QChar& Key) {
@@ -440,7 +440,7 @@ void TVerteilerSeite::CBVerteilerChange() {
     if (!fbh)
         return;
     const QString sName = fbh->GewaehlterVerteiler();
-    for (const QString& s : frm.slVerteiler)
+    for (const QString& s : slVerteiler)
         if (s.mid(14) == sName)
             fbh->SetzeVerteilerDerAktuellenZeile(s.left(14));
 }

@@ -48,6 +48,10 @@ public:
     explicit TVerteilerSeite(TEditorKontext& k);
     ~TVerteilerSeite() override;
 
+    // The current circuit's manifolds (identifier padded to 14, then name); a name was edited.
+    QStringList slVerteiler;
+    bool bVerteilerNameGeaendert = false;
+
     void InitGrdVerteiler();
     // The current circuit's manifolds into the grid (LfdNr order).
     void VerteilerDatenEinlesen();

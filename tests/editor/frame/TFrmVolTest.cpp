@@ -88,7 +88,7 @@ TEST_F(FrmVolTest, StartSetsTheRecordTheMembersAndTheStartPages) {
     EXPECT_TRUE(f.bFormBereit);
     EXPECT_TRUE(f.bIstzustand);
     EXPECT_DOUBLE_EQ(f.dZuschlagUebertemp, 2.5);
-    EXPECT_EQ(f.sWarnungVLText, QStringLiteral("ACHTUNG: Erforderliche Vorlauftemperatur > 75 Grad!\n"
+    EXPECT_EQ(f.Teil<THeizflaechen>()->sWarnungVLText, QStringLiteral("ACHTUNG: Erforderliche Vorlauftemperatur > 75 Grad!\n"
                                                "Bitte prüfen Sie die berechnete Raumheizlast und die \n"
                                                "Heizkörperabmessungen."));
     EXPECT_EQ(f.windowTitle().left(17), QStringLiteral("Velqor - Version "));

@@ -152,7 +152,7 @@ TEST_F(ErgebnisgridFenster, RowsInStoreyOrderWithColoursSummaryAndGreenLights) {
     EXPECT_EQ(g().cell(5, 7), QStringLiteral("150 mbar"));
     EXPECT_EQ(g().cellColor(3, 7), QColor(0xFF, 0xFF, 0xCE));
     EXPECT_EQ(Kind<QLabel>(*frm->Teil<THeizkreisSeite>(), "LabPumpe")->text(), QStringLiteral("1,50 m"));
-    EXPECT_EQ(frm->slAnzHKTausch.size(), 7);
+    EXPECT_EQ(frm->Teil<THydraulik>()->slAnzHKTausch.size(), 7);
 
     // The circuit results of the evaluation; the memo holds the air-network hint, so "ja".
     const TQOR_VolumenZeile k = Kreis();
@@ -316,7 +316,7 @@ TEST_F(ErgebnisgridFenster, AnUnderfloorCircuitShowsItsLoopsWithManifoldsAndNoLi
     FuegeZeilenEin(sTemp, QList<TQOR_HK_VentileZeile>{kreis("73717800000051", "Diele", "EG", 2, "30", "60"),
                                                       kreis("73717800000052", "Bad", "OG", 3, "28", "40")});
     Oeffne();
-    frm->slLuftverbund = {QStringLiteral("OG: Bad:LVB-"), QStringLiteral("EG: Diele:LVB-")};
+    frm->Teil<THydraulik>()->slLuftverbund = {QStringLiteral("OG: Bad:LVB-"), QStringLiteral("EG: Diele:LVB-")};
     ASSERT_TRUE(h().SchreibeErg2GridFBH(1.1));
     ASSERT_EQ(g().rows(), 1 + 2 + 3);
     EXPECT_EQ(g().cell(2, 1), QStringLiteral("Bad"));

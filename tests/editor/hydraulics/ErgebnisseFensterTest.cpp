@@ -86,14 +86,14 @@ TEST_F(ErgebnisseFenster, TheButtonCalculatesStoresAndShowsTheHints) {
     EXPECT_EQ(Kind<QPlainTextEdit>(h(), "MemoHinweis")->toPlainText(),
               QStringLiteral("Luftverbund-> Summe aller Zuschläge/Reduzierungen sollte 0 ergeben!\n"));
     EXPECT_EQ(
-        frm->slHinweiseRaum,
+        frm->Teil<THydraulik>()->slHinweiseRaum,
         QStringList{QStringLiteral("Luftverbund-> Summe aller Zuschläge/Reduzierungen sollte 0 ergeben!")});
     EXPECT_EQ(frm->PageControl3->currentWidget(), frm->TabHinweis);
     EXPECT_EQ(Kind<QLineEdit>(h(), "EdSteil")->text(), QStringLiteral("1,4"));
     EXPECT_FALSE(Kind<QLabel>(h(), "ImOK")->isHidden());
     EXPECT_EQ(Kind<QProgressBar>(h(), "PB1")->value(), 100);
-    EXPECT_EQ(frm->slRaumIDs.size(), 3);
-    EXPECT_FALSE(frm->slLogDruck.isEmpty());
+    EXPECT_EQ(frm->Teil<THydraulik>()->slRaumIDs.size(), 3);
+    EXPECT_FALSE(frm->Teil<THydraulik>()->slLogDruck.isEmpty());
     // The next tick puts the finished progress bar away.
     frm->Timer1Timer();
     EXPECT_TRUE(Kind<QProgressBar>(h(), "PB1")->isHidden());
@@ -221,7 +221,7 @@ TEST_F(ErgebnisseFenster, ARefusedRunLeavesNoHintsMarkOrGreenLightsOfTheRunBefor
     EXPECT_EQ(hook.captions(), QStringList{QStringLiteral("Information")});
     EXPECT_TRUE(Kind<QLabel>(h(), "ImOK")->isHidden());
     EXPECT_TRUE(Kind<QPlainTextEdit>(h(), "MemoHinweis")->toPlainText().isEmpty());
-    EXPECT_TRUE(frm->slHinweiseRaum.isEmpty());
+    EXPECT_TRUE(frm->Teil<THydraulik>()->slHinweiseRaum.isEmpty());
     EXPECT_FALSE(AlleAmpelnGruen(h().Ampeln, false));
     EXPECT_FALSE(AlleAmpelnGruen(h().Ampeln, true));
     EXPECT_EQ(Kreis(), vorher); // nothing written

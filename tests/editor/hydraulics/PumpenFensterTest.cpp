@@ -2,6 +2,7 @@
 // and verdict, the take-over into the circuit record, the automatic choice of a calculation, the
 // proposal list of the outside pump service and the two makers' pages.
 
+#include "editor/hydraulics/THydraulik.h"
 #include "editor/hydraulics/Pumpenwahl.h"
 #include "editor/hydraulics/TFrmPAufruf.h"
 #include "editor/hydraulics/TFrmPumpen.h"
@@ -248,9 +249,9 @@ TEST_F(PumpenwahlFenster, AutomaticChoiceKeepsTheCircuitsPumpAndTellsWhenItIsUns
                       {V::PTyp, QStringLiteral("nicht stufenlos einstellbar")},
                       {V::PStufe1, QStringLiteral("150")},
                       {V::PMax, QString()}});
-        frm->bVorlaufErmittlung = f.bSuche;
+        frm->Teil<THydraulik>()->bVorlaufErmittlung = f.bSuche;
         h().BtnErgebnisseClick(nullptr);
-        frm->bVorlaufErmittlung = false;
+        frm->Teil<THydraulik>()->bVorlaufErmittlung = false;
         const TQOR_VolumenZeile k = Kreis();
         EXPECT_EQ(k.sPHersteller, QString::fromUtf8(f.sErwartetName)) << f.sPumpe;
         EXPECT_EQ(hook.captions().contains(QStringLiteral("Hinweis")), f.bBox) << f.sPumpe;

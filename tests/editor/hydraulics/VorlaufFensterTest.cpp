@@ -134,8 +134,8 @@ TEST_F(VorlaufFenster, TheAutomaticSearchFindsTheLowestGreenFlowTemperatureOfThe
     EXPECT_FALSE(Kind<QLabel>(h(), "ImVorlOK")->isHidden());
     EXPECT_TRUE(Kind<QLabel>(h(), "LabVorlaufUngueltig")->isHidden());
     EXPECT_EQ(hk().VorlaufText(), TBib::FloatToStr(T));
-    EXPECT_FALSE(frm->bVorlaufErmittlung);
-    EXPECT_FALSE(frm->bVorlaufIteration);
+    EXPECT_FALSE(frm->Teil<THydraulik>()->bVorlaufErmittlung);
+    EXPECT_FALSE(frm->Teil<THydraulik>()->bVorlaufIteration);
     EXPECT_TRUE(Kind<QPushButton>(h(), "BtnVorlErm")->isEnabled());
 
     // The window calculated exactly where the search's rule calculates on a circuit green from T
@@ -186,7 +186,7 @@ TEST_F(VorlaufFenster, ACircuitNeverGreenClimbsTo90AndShowsTheFailure) {
     const QString sWarnung = QStringLiteral(
         "ACHTUNG: Erforderliche Vorlauftemperatur >89 Grad. Gewählte Heizkörper für berechnete Heizlast "
         "erheblich zu klein.");
-    EXPECT_TRUE(frm->slHinweiseWarnung.contains(sWarnung));
+    EXPECT_TRUE(frm->Teil<THydraulik>()->slHinweiseWarnung.contains(sWarnung));
     EXPECT_TRUE(Kind<QPlainTextEdit>(h(), "MemoHinweis")->toPlainText().contains(sWarnung));
     EXPECT_TRUE(Kind<QPushButton>(h(), "BtnVorlErm")->isEnabled());
 }
@@ -220,7 +220,7 @@ TEST_F(VorlaufFenster, StepsAndTheirRefusals) {
     hook.clear();
     h().BtnVorlErmClick();
     EXPECT_EQ(hook.captions(), QStringList{QStringLiteral("Information")});
-    EXPECT_FALSE(frm->bVorlaufErmittlung);
+    EXPECT_FALSE(frm->Teil<THydraulik>()->bVorlaufErmittlung);
     EXPECT_TRUE(Kind<QPushButton>(h(), "BtnVorlErm")->isEnabled());
 }
 

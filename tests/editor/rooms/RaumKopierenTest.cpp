@@ -377,7 +377,7 @@ TEST_P(VerteilerKopierenTest, ZonesTakeTheTargetCircuitsManifoldOfTheSameNameOrN
     }
     // The many-rooms log names each zone left without a manifold, so that the planner picks one.
     if (f.w == Werkzeug::KopierenViele || f.w == Werkzeug::VerschiebenViele) {
-        const QStringList slFehlt = frm->slLogRaeumeKopieren.filter(QStringLiteral("Verteiler fehlt: "));
+        const QStringList slFehlt = frm->Teil<TRaumKopieren>()->slLogRaeumeKopieren.filter(QStringLiteral("Verteiler fehlt: "));
         QStringList slErwartet;
         for (int i : {0, 1})
             if (!f.iVertID[i])
@@ -550,7 +550,7 @@ TEST_F(RaumKopierenTest, AFailureInTheMoveOfManyLeavesThatRoomWhereItWasAndLogsI
             break;
         ASSERT_EQ(Stand(), vorher) << "failure after " << n << " statements";
         ASSERT_TRUE(
-            frm->slLogRaeumeKopieren.filter(QStringLiteral(": Fehler beim Kopieren/Verschieben.")).size() ==
+            frm->Teil<TRaumKopieren>()->slLogRaeumeKopieren.filter(QStringLiteral(": Fehler beim Kopieren/Verschieben.")).size() ==
             n + 1);
         ASSERT_LT(n, 100);
     }
@@ -619,7 +619,7 @@ TEST_F(RaumKopierenTest, FiltersNarrowTheRoomsAndReachTheDatabaseAsValues) {
     });
     EXPECT_EQ(Stand(), vorher);
     // "Gewählt: 0" is logged and nothing else happened.
-    EXPECT_TRUE(frm->slLogRaeumeKopieren.filter(QStringLiteral(": Gewählt: 0")).size() == 1);
+    EXPECT_TRUE(frm->Teil<TRaumKopieren>()->slLogRaeumeKopieren.filter(QStringLiteral(": Gewählt: 0")).size() == 1);
 }
 
 TEST_F(RaumKopierenTest, TheLogHoldsEachRunAndIsContinuedWhileSmall) {
@@ -655,7 +655,7 @@ TEST_F(RaumKopierenTest, TheLogHoldsEachRunAndIsContinuedWhileSmall) {
     EXPECT_EQ(l.filter(QStringLiteral(": Kopieren")).size(), 1);
 
     // A log of 50,176 bytes or more is replaced by what this window logged.
-    frm->slLogRaeumeKopieren.clear();
+    frm->Teil<TRaumKopieren>()->slLogRaeumeKopieren.clear();
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(QByteArray(50176, 'x'));
     f.close();

@@ -1,4 +1,5 @@
 // The room page of the editor window: loading and saving the room record, its defaults and rules.
+#include "editor/rooms/THeizkreiseRaeume.h"
 #include "tests/editor/rooms/RaeumeFixture.h"
 
 #include "editor/rooms/HeizkreisRaumSaetze.h"
@@ -65,7 +66,7 @@ TEST_F(RaeumeTest, StoreyOutsideTheListIsKeptUntilAnotherIsChosen) {
     Kind<QComboBox>(R(), "CBGeschoss")->setCurrentIndex(Kind<QComboBox>(R(), "CBGeschoss")->findText(QStringLiteral("DG")));
     R().CBGeschossChange();
     EXPECT_EQ(Satz(sHK1, sR1)->sGeschoss, QStringLiteral("DG"));
-    EXPECT_EQ(frm->sLetztesGeschoss, QStringLiteral("DG"));
+    EXPECT_EQ(frm->Teil<THeizkreiseRaeume>()->sLetztesGeschoss, QStringLiteral("DG"));
     EXPECT_TRUE(hook.shown().isEmpty());
 }
 

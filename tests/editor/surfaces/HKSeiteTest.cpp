@@ -251,7 +251,7 @@ TEST_F(HKSeite, RequiredFlowTemperatureItsLogAndTheHeatPump) {
     Raum(QStringLiteral("24"), QStringLiteral("900"));
     EXPECT_EQ(Kind<QLabel>(h, "LabVL")->text(), QStringLiteral("77,4 °C"));
     EXPECT_FALSE(Kind<QWidget>(h, "PnlWarnungHK")->isHidden());
-    EXPECT_TRUE(Kind<QPlainTextEdit>(h, "Memo4")->toPlainText().startsWith(frm->sWarnungVLText + QLatin1Char('\n')));
+    EXPECT_TRUE(Kind<QPlainTextEdit>(h, "Memo4")->toPlainText().startsWith(frm->Teil<THeizflaechen>()->sWarnungVLText + QLatin1Char('\n')));
     EXPECT_TRUE(Kind<QPlainTextEdit>(h, "Memo4")->toPlainText().contains(QStringLiteral("Die Heizkörperleistung beträgt:   897 W")));
 
     // No load: "-" and a log of two lines; with Log 0 the log is removed.

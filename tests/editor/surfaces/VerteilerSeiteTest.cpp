@@ -189,7 +189,7 @@ TEST_F(VerteilerSeite, NameIsCutToFiftyCharactersAndCarriedIntoTheUnderfloorRows
     EXPECT_EQ(Feld("QOR_HK_Ventile", QStringLiteral("F2"), "Verteiler"), QStringLiteral("Anderer"));
     EXPECT_EQ(Feld("QOR_HK_Ventile", QStringLiteral("F3"), "Verteiler"), QStringLiteral("Verteiler01"));
     EXPECT_EQ(Kind<platform::Grid>(*fbh, "GrdFBH")->cell(FBHSpalte::Verteiler, r), sName);
-    EXPECT_FALSE(frm->bVerteilerNameGeaendert);
+    EXPECT_FALSE(frm->Teil<TVerteilerSeite>()->bVerteilerNameGeaendert);
 
     // A change of another column carries nothing.
     Tippe(S::LaengeZul, 1, QStringLiteral("8"));
@@ -270,8 +270,8 @@ TEST_F(VerteilerSeite, MakerOffersItsCatalogueTypesAndTheUnderfloorChoiceSetsThe
     vs->BtnNeuVerteilerClick();
     G().setCell(S::Bezeichnung, 3, QStringLiteral("Verteiler02"));
     vs->BtnVerteilerSpeichernClick();
-    ASSERT_EQ(frm->slVerteiler.size(), 3);
-    EXPECT_EQ(frm->slVerteiler[0], G().cell(S::ID, 1) + QStringLiteral("Verteiler01"));
+    ASSERT_EQ(frm->Teil<TVerteilerSeite>()->slVerteiler.size(), 3);
+    EXPECT_EQ(frm->Teil<TVerteilerSeite>()->slVerteiler[0], G().cell(S::ID, 1) + QStringLiteral("Verteiler01"));
     auto* fbh = frm->Teil<THeizflaechen>();
     EXPECT_EQ(Kind<QComboBox>(*fbh, "CBVerteiler")->count(), 3);
     const int r = Kind<platform::Grid>(*fbh, "GrdFBH")->appendRow();
