@@ -1,7 +1,7 @@
 #include "editor/hydraulics/Anlagenkomponenten.h"
 
 #include "common/TBib.h"
-#include "editor/surfaces/Ventiltypen.h"
+#include "editor/surfaces/HeizflaechenDienst.h"
 
 namespace {
 const QString sAndererHersteller = QStringLiteral("Anderer Hersteller");

@@ -1,6 +1,6 @@
 #include "editor/hydraulics/Fussbodenheizung.h"
 
-#include "editor/surfaces/FBHKennlinie.h"
+#include "editor/surfaces/HeizflaechenDienst.h"
 #include "common/TBib.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "editor/hydraulics/Heizkoerper.h"
 
 #include "common/TBib.h"
-#include "editor/surfaces/NormLeistung.h"
+#include "editor/surfaces/HeizflaechenDienst.h"
 
 #include <algorithm>
 #include <cmath>

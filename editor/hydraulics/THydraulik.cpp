@@ -3,7 +3,6 @@
 #include "editor/frame/Steuerelemente.h"
 #include "editor/hydraulics/Anlagenkomponenten.h"
 #include "editor/surfaces/HeizflaechenDienst.h"
-#include "editor/surfaces/Ventilvokabular.h"
 #include "common/Tabellenzeilen.h"
 #include "common/TBib.h"
 

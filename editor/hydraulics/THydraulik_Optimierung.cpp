@@ -13,9 +13,8 @@
 #include "editor/frame/TEditorKontext.h"
 #include "editor/hydraulics/Anlagenkomponenten.h"
 #include "editor/hydraulics/Vorlaufsuche.h"
-#include "editor/rooms/HeizlastVerfahrenA.h"
+#include "editor/rooms/RaeumeDienst.h"
 #include "editor/surfaces/HeizflaechenDienst.h"
-#include "editor/surfaces/Ventilvokabular.h"
 
 #include "platform/db/Database.h"
 #include "platform/sys/Messages.h"

@@ -2,8 +2,7 @@
 
 #include "common/TBib.h"
 #include "editor/hydraulics/Rohrreibung.h"
-#include "editor/surfaces/NormLeistung.h"
-#include "editor/surfaces/Ventiltypen.h"
+#include "editor/surfaces/HeizflaechenDienst.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,6 +2,7 @@
 
 #include "editor/hydraulics/Hinweise.h"
 #include "editor/hydraulics/Voreinstellung.h"
+#include "editor/rooms/HeizkreisDienst.h"
 
 #include <QDateTime>
 #include <QSet>
@@ -37,16 +38,7 @@ bool IstDruckunabhVentil(const QString& sVTyp, const QSet<QString>& dvTypen);
 // Exactly "Eclipse 300": its flow is set at the thermostat, presetting class 2 above 90 l/h.
 bool IstEclipse300(const QString& sVTyp);
 
-// ---- Pump -----------------------------------------------------------------------------------------
-
-// Pump fields of the plant-components page, heads in mbar.
-struct TPumpenDaten {
-    bool bStufenpumpe = false;            // CBPTyp text contains "nicht stufenlos"
-    std::array<double, 5> adStufenMbar{}; // EdSt1 … EdSt5 (empty = 0)
-    double dPMinMbar = 0;                 // EdPMin (stepless pump)
-    double dPMaxMbar = 0;                 // EdPMax: shown, never limits the choice
-    bool bOhnePumpe = false;              // CBOhneP: the branch has no pump of its own
-};
+// ---- Pump (its fields, TPumpenDaten, are the circuit page's: editor/rooms/HeizkreisDienst.h) ----
 
 // Chosen pump head (mbar) for the required head dHErfMbar: a stage pump takes the first stage at
 // least as high (else the requirement itself), a stepless pump its minimum when the requirement

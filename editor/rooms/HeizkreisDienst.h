@@ -7,7 +7,14 @@
 #include <functional>
 #include <optional>
 
-struct TPumpenDaten;
+// Pump fields of the plant-components page, heads in mbar.
+struct TPumpenDaten {
+    bool bStufenpumpe = false;            // CBPTyp text contains "nicht stufenlos"
+    std::array<double, 5> adStufenMbar{}; // EdSt1 … EdSt5 (empty = 0)
+    double dPMinMbar = 0;                 // EdPMin (stepless pump)
+    double dPMaxMbar = 0;                 // EdPMax: shown, never limits the choice
+    bool bOhnePumpe = false;              // CBOhneP: the branch has no pump of its own
+};
 
 // Condensing operation the circuit's return temperature allows (LabOel, LabGas, LabPellets).
 struct TBrennwertBetrieb {

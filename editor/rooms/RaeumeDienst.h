@@ -1,5 +1,8 @@
 #pragma once
 
+// The rooms' rules that other subsystems use, reached through this service header.
+#include "editor/rooms/HeizlastVerfahrenA.h"
+
 #include <QString>
 
 // What other subsystems use of the tree and the room page (rooms folder). The current room's

@@ -4,7 +4,6 @@
 
 #include "editor/frame/Steuerelemente.h"
 #include "editor/hydraulics/HydraulikDienst.h"
-#include "editor/hydraulics/Ventile.h"
 #include "editor/rooms/HeizkreisAnzeige.h"
 #include "editor/surfaces/HeizflaechenDienst.h"
 #include "common/Tabellenzeilen.h"

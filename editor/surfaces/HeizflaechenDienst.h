@@ -1,5 +1,12 @@
 #pragma once
 
+// The rules of the heating surfaces that other subsystems use (standard outputs, underfloor
+// curves, valve types and vocabulary), reached through this service header.
+#include "editor/surfaces/FBHKennlinie.h"
+#include "editor/surfaces/NormLeistung.h"
+#include "editor/surfaces/Ventiltypen.h"
+#include "editor/surfaces/Ventilvokabular.h"
+
 #include <QString>
 #include <QStringList>
 
