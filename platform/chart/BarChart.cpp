@@ -20,6 +20,7 @@ BarChart::BarChart(QWidget* parent) : QWidget(parent), m_chart(new QChart) {
     m_chart->legend()->hide();
     m_chart->setBackgroundRoundness(0);
     m_chart->setMargins(QMargins(4, 4, 4, 4));
+    useProgramDecimalSeparator(m_chart);
     m_series = new QHorizontalBarSeries;
     m_series->setBarWidth(0.4);
     m_series->setLabelsVisible(false);

@@ -31,17 +31,20 @@ double niceAxisMax(double dMax) {
     return std::ceil(dMax / dSchritt - 1e-9) * dSchritt;
 }
 
+void useProgramDecimalSeparator(QChart* chart) {
+    if (platform::processFormats().decimalSeparator != QLatin1Char(','))
+        return;
+    QLocale deutsch(QLocale::German, QLocale::Germany);
+    deutsch.setNumberOptions(QLocale::OmitGroupSeparator);
+    chart->setLocale(deutsch);
+    chart->setLocalizeNumbers(true);
+}
+
 Chart::Chart(QWidget* parent) : QWidget(parent), m_chart(new QChart) {
     m_chart->legend()->hide();
     m_chart->setBackgroundRoundness(0);
     m_chart->setMargins(QMargins(4, 4, 4, 4));
-    // Axis labels in the program's decimal separator (0,5 rather than 0.5).
-    if (platform::processFormats().decimalSeparator == QLatin1Char(',')) {
-        QLocale deutsch(QLocale::German, QLocale::Germany);
-        deutsch.setNumberOptions(QLocale::OmitGroupSeparator);
-        m_chart->setLocale(deutsch);
-        m_chart->setLocalizeNumbers(true);
-    }
+    useProgramDecimalSeparator(m_chart);
     m_x = new QValueAxis;
     m_y = new QValueAxis;
     // "%d" prints empty labels with localized numbers in Qt 6.4.

@@ -78,4 +78,7 @@ private:
 // ten, at most about ten steps.
 PLATFORM_EXPORT double niceAxisMax(double dMax);
 
+// Axis labels in the program's decimal separator (0,5 rather than 0.5), without thousands groups.
+PLATFORM_EXPORT void useProgramDecimalSeparator(QChart* chart);
+
 } // namespace platform
