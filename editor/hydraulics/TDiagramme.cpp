@@ -19,7 +19,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QClipboard>
 #include <QDate>
+#include <QGuiApplication>
 #include <QFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -94,10 +96,10 @@ void TDiagramme::AufbauErgebnisseiten() {
     SeitenLayout(frm.TabUeberD)->insertWidget(2, Text(frm.TabUeberD, sFaktorHinweis));
     SeitenLayout(frm.TabUeberD)->insertWidget(3, erklaerung);
 
-    QObject::connect(BitBtn1, &QPushButton::clicked, BitBtn1, [this] { SpeichereBild(DBChart1, QStringLiteral("SpezRHzLastHK.bmp")); });
-    QObject::connect(BitBtn21, &QPushButton::clicked, BitBtn21, [this] { KopiereBild(DBChart1); });
-    QObject::connect(BitBtn19, &QPushButton::clicked, BitBtn19, [this] { SpeichereBild(DBChart2, QStringLiteral("UeberDimHK.bmp")); });
-    QObject::connect(BitBtn20, &QPushButton::clicked, BitBtn20, [this] { KopiereBild(DBChart2); });
+    QObject::connect(BitBtn1, &QPushButton::clicked, BitBtn1, [this] { SpeichereBild(DBChart1->image(), QStringLiteral("SpezRHzLastHK.bmp")); });
+    QObject::connect(BitBtn21, &QPushButton::clicked, BitBtn21, [this] { KopiereBild(DBChart1->image()); });
+    QObject::connect(BitBtn19, &QPushButton::clicked, BitBtn19, [this] { SpeichereBild(DBChart2->image(), QStringLiteral("UeberDimHK.bmp")); });
+    QObject::connect(BitBtn20, &QPushButton::clicked, BitBtn20, [this] { KopiereBild(DBChart2->image()); });
     QObject::connect(BitBtn24, &QPushButton::clicked, BitBtn24, [this] { BitBtn24Click(); });
     QObject::connect(BitBtn26, &QPushButton::clicked, BitBtn26, [this] { BitBtn26Click(); });
     QObject::connect(BthUebersichtA, &QPushButton::clicked, BthUebersichtA, [this] { BthUebersichtAClick(); });
@@ -177,8 +179,8 @@ void TDiagramme::AufbauDiagrammseite() {
     }
     QObject::connect(BtnGeschoss, &QPushButton::clicked, BtnGeschoss, [this] { BtnGeschossClick(); });
     QObject::connect(BtnDruckUeberD1, &QPushButton::clicked, BtnDruckUeberD1, [this] { BtnDruckUeberD1Click(); });
-    QObject::connect(BitBtn22, &QPushButton::clicked, BitBtn22, [this] { SpeichereBild(DBChart4, QStringLiteral("UeberDim.bmp")); });
-    QObject::connect(BitBtn23, &QPushButton::clicked, BitBtn23, [this] { KopiereBild(DBChart4); });
+    QObject::connect(BitBtn22, &QPushButton::clicked, BitBtn22, [this] { SpeichereBild(DBChart4->image(), QStringLiteral("UeberDim.bmp")); });
+    QObject::connect(BitBtn23, &QPushButton::clicked, BitBtn23, [this] { KopiereBild(DBChart4->image()); });
     // Showing the print page, or the heating-curve page, refills the lists.
     QObject::connect(frm.PageControl4, &QTabWidget::currentChanged, DBChart4, [this](int i) {
         QWidget* w = frm.PageControl4->widget(i);
@@ -401,20 +403,20 @@ void TDiagramme::BthUebersichtAClick() {
     platform::execModal(bild);
 }
 
-void TDiagramme::SpeichereBild(platform::BarChart* pChart, const QString& sDatei) {
+void TDiagramme::SpeichereBild(const QImage& bild, const QString& sDatei) {
     const QString sPfad = platform::programPath(sDatei);
-    if (pChart->saveImage(sPfad))
+    if (bild.save(sPfad))
         TBib::DateiOeffnen(sPfad);
 }
 
-void TDiagramme::KopiereBild(platform::BarChart* pChart) {
-    pChart->copyToClipboard();
+void TDiagramme::KopiereBild(const QImage& bild) {
+    QGuiApplication::clipboard()->setImage(bild);
     platform::showMessage(QStringLiteral("In die Zwischenablage kopiert."), QStringLiteral("Hinweis"));
 }
 
-// ---- Report page ---------------------------------------------------------------------------------------
+// ---- Report pages --------------------------------------------------------------------------------------
 
-void TDiagramme::BerichtWert(const QString& n, QVariant& value) const {
+void TDiagramme::BerichtWert(TDiagrammBericht eBericht, const QString& n, QVariant& value) const {
     if (n == u"Projektbezeichnung")
         value = frm.pIoData->sProjektName;
     else if (n == u"ADRESSE")
@@ -424,11 +426,18 @@ void TDiagramme::BerichtWert(const QString& n, QVariant& value) const {
         value = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
     else if (n == u"VAR")
         value = QString();
-    else if (n == u"DIAGRAMM")
-        value = RBUberD->isChecked()
-                    ? QStringLiteral("     Grafische Darstellung der Überdimensionierung der Heizkörper")
-                    : QStringLiteral("     Grafische Darstellung der Spezifischen Raumheizlast [W/m²]");
-    else if (n == u"FILTER") {
+    else if (n == u"DIAGRAMM") {
+        switch (eBericht) {
+        case TDiagrammBericht::UeberD1:
+            value = RBUberD->isChecked()
+                        ? QStringLiteral("     Grafische Darstellung der Überdimensionierung der Heizkörper")
+                        : QStringLiteral("     Grafische Darstellung der Spezifischen Raumheizlast [W/m²]");
+            break;
+        case TDiagrammBericht::AnzHK:
+            value = QStringLiteral("     Anzahl zu tauschender Heizkörper, ja nach Vorlauftemperatur");
+            break;
+        }
+    } else if (n == u"FILTER" && eBericht == TDiagrammBericht::UeberD1) {
         const bool bFilter = !CBHK4UD->currentText().isEmpty() || !EdGeschoss4UD->text().isEmpty() ||
                              !CBFilter1->currentText().isEmpty() || !CBFilter2->currentText().isEmpty();
         value = CBFilterAusgeben->isChecked() && bFilter
@@ -440,14 +449,19 @@ void TDiagramme::BerichtWert(const QString& n, QVariant& value) const {
 }
 
 void TDiagramme::BtnDruckUeberD1Click() {
+    ZeigeBericht(TDiagrammBericht::UeberD1, DBChart4->image());
+}
+
+void TDiagramme::ZeigeBericht(TDiagrammBericht eBericht, const QImage& bild) {
     using namespace platform::report;
+    const bool bFilter = eBericht == TDiagrammBericht::UeberD1;
     // The chart goes into the report as a picture; the bitmap in the program folder lives while
     // the preview is open.
-    const QString sBild = platform::programPath(QStringLiteral("UeberDim.bmp"));
-    DBChart4->saveImage(sBild);
+    const QString sBild = platform::programPath(bFilter ? QStringLiteral("UeberDim.bmp") : QStringLiteral("AnzHKZumTausch.bmp"));
+    bild.save(sBild);
     Report r;
     r.title = QStringLiteral("Diagramm");
-    r.variables = [this](const QString& n, QVariant& v) { BerichtWert(n, v); };
+    r.variables = [this, eBericht](const QString& n, QVariant& v) { BerichtWert(eBericht, n, v); };
     ReportPage& p = r.addPage(QPageLayout::Portrait);
     const qreal fBreite = p.contentUnits().width();
     Band& t = p.addBand(BandKind::ReportTitle, 60);
@@ -458,12 +472,12 @@ void TDiagramme::BtnDruckUeberD1Click() {
     Band& k = p.addBand(BandKind::Child, 800);
     k.addText({0, 0, fBreite, 18}, QStringLiteral("[DIAGRAMM]")).bold().pointSize(10);
     k.addText({0, 20, fBreite, 16}, QStringLiteral("[ADRESSE]"));
-    k.addText({0, 38, fBreite, 16}, QStringLiteral("[FILTER]"));
+    if (bFilter)
+        k.addText({0, 38, fBreite, 16}, QStringLiteral("[FILTER]"));
     // The chart at the top of its place, in its own proportions.
-    const QImage bild = DBChart4->image();
     const qreal fBild = std::min<qreal>(684, fBreite);
     const qreal hBild = bild.width() > 0 ? std::min<qreal>(745, fBild * bild.height() / bild.width()) : 0;
-    k.addImage({0, 58, fBild, hBild}, bild, PictureFit::KeepAspect);
+    k.addImage({0, bFilter ? 58.0 : 40.0, fBild, hBild}, bild, PictureFit::KeepAspect);
     p.addBand(BandKind::PageFooter, 20).addText({0, 4, fBreite, 14}, QStringLiteral("Seite 1")).literal().aligned(Qt::AlignCenter);
     showPreview(prepareReport(r), platform::programPath(QStringLiteral("Diagramm.pdf")), &frm.Fenster());
     QFile::remove(sBild);

@@ -44,9 +44,9 @@ public:
     void BitBtn24Click();
     void BitBtn26Click();
     void BthUebersichtAClick();
-    // Saves a chart as a bitmap in the program folder and opens it; copies a chart to the clipboard.
-    void SpeichereBild(platform::BarChart* pChart, const QString& sDatei);
-    void KopiereBild(platform::BarChart* pChart);
+    void SpeichereBild(const QImage& bild, const QString& sDatei) override;
+    void KopiereBild(const QImage& bild) override;
+    void ZeigeBericht(TDiagrammBericht eBericht, const QImage& bild) override;
 
     // ---- Hooks of the editor window (TTeilsystem) ---------------------------------------------------
     void AuswahlHeizkreis() override;
@@ -62,8 +62,8 @@ private:
     TDiagrammAuswahl Auswahl(const QString& sBereich) const;
     QString Typ1() const;
     void SelektiereKreis();
-    // The variable handler of the diagram page's report.
-    void BerichtWert(const QString& sName, QVariant& value) const;
+    // The variable handler of the report pages.
+    void BerichtWert(TDiagrammBericht eBericht, const QString& sName, QVariant& value) const;
 
     platform::BarChart* DBChart1 = nullptr; // specific heat load of the circuit
     platform::BarChart* DBChart2 = nullptr; // oversizing of the circuit

@@ -56,6 +56,7 @@ public:
     bool ZentralDatenSpeichern();
     void CBRohrDimZulChange();
     void BtnDruckeUebersichtClick();
+    void BtnUebersicht2ClpBClick();
     // "Stranguebersicht.bmp" in the user's data folder.
     static QString UebersichtDatei();
 
@@ -148,6 +149,7 @@ public:
     void GrdAnmDblClick();
     void MemoVorlageExit();
     void BitBtn18Click();
+    void BitBtn29Click();
     void LadeAnmerkungen(const QString& sTyp);
     void ErgaenzeStandardVorlage(const QString& sText, const QString& sID);
     bool SpeichereVorlagen();
@@ -209,6 +211,7 @@ private:
     QLabel* ImOKZP = nullptr;                   // balancing completed
     QToolButton* BtnBerechnenZP = nullptr;      // "Volumenstrom neu berechnen"
     QToolButton* BtnDruckeUebersicht = nullptr; // "Übersicht als Bitmap speichern."
+    QToolButton* BtnUebersicht2ClpB = nullptr;  // "Bitmap in die Zwischenablage kopieren."
     QPushButton* BtnZentrPumpe = nullptr;       // hidden "Go"
     // Results page.
     QWidget* Panel35 = nullptr;
@@ -274,6 +277,9 @@ private:
     QLabel* LabAmpelVL = nullptr;
     QLabel* LabMStr15 = nullptr;    // total M'15 of the last evaluation (not shown)
     QChartView* DBChart6 = nullptr; // on TabAnzHK
+    QPushButton* BitBtn27 = nullptr;
+    QPushButton* BitBtn28 = nullptr;
+    QPushButton* BitBtn29 = nullptr;
 
     // ---- Flow temperature, optimisation, remarks, procedure A ----
     // (THydraulik_Vorlauf.cpp, THydraulik_Optimierung.cpp, THydraulik_Anmerkungen.cpp)

@@ -11,6 +11,7 @@
 #include "common/Tabellenzeilen.h"
 #include "editor/frame/Steuerelemente.h"
 #include "editor/frame/TEditorKontext.h"
+#include "editor/hydraulics/DiagrammeDienst.h"
 #include "editor/hydraulics/VentilKatalog.h"
 #include "editor/rooms/HeizkreisDienst.h"
 
@@ -155,6 +156,28 @@ void THydraulik::AufbauErgebnisgrid() {
     DBChart6 = Element<QChartView>(frm.TabAnzHK, "DBChart6");
     DBChart6->setChart(chart);
     SeitenLayout(frm.TabAnzHK)->addWidget(DBChart6, 1);
+    BitBtn27 = Element<QPushButton>(frm.TabAnzHK, "BitBtn27", QStringLiteral("Bitmap"));
+    BitBtn27->setToolTip(QStringLiteral("Übersicht als Bitmap speichern"));
+    BitBtn28 = Element<QPushButton>(frm.TabAnzHK, "BitBtn28", QStringLiteral("Zwischenablage"));
+    BitBtn28->setToolTip(QStringLiteral("Übersicht in die Zwischenablage kopieren"));
+    BitBtn29 = Element<QPushButton>(frm.TabAnzHK, "BitBtn29", QStringLiteral("Report anzeigen"));
+    auto* knoepfe = new QHBoxLayout;
+    for (QPushButton* b : {BitBtn27, BitBtn28, BitBtn29}) {
+        b->setAutoDefault(false);
+        knoepfe->addWidget(b);
+    }
+    knoepfe->addStretch(1);
+    SeitenLayout(frm.TabAnzHK)->addLayout(knoepfe);
+    // The chart's pictures are saved, copied and printed by the result diagrams.
+    QObject::connect(BitBtn27, &QPushButton::clicked, BitBtn27, [this] {
+        if (auto* d = frm.FindeDienst<TDiagrammeDienst>())
+            d->SpeichereBild(DBChart6->grab().toImage(), QStringLiteral("AnzHKTausch.bmp"));
+    });
+    QObject::connect(BitBtn28, &QPushButton::clicked, BitBtn28, [this] {
+        if (auto* d = frm.FindeDienst<TDiagrammeDienst>())
+            d->KopiereBild(DBChart6->grab().toImage());
+    });
+    QObject::connect(BitBtn29, &QPushButton::clicked, BitBtn29, [this] { BitBtn29Click(); });
 
     QObject::connect(BtnErg2Excel, &QPushButton::clicked, BtnErg2Excel, [this] { BtnErg2ExcelClick(); });
 }
@@ -392,6 +415,11 @@ void THydraulik::BtnErg2ExcelClick() {
     if (!QDir(sOrdner).exists())
         sOrdner = QDir::homePath();
     GrdErg->exportToSpreadsheet(false, QDir(sOrdner).filePath(QStringLiteral("Ergebnisse.xlsx")));
+}
+
+void THydraulik::BitBtn29Click() {
+    if (auto* d = frm.FindeDienst<TDiagrammeDienst>())
+        d->ZeigeBericht(TDiagrammBericht::AnzHK, DBChart6->grab().toImage());
 }
 
 // The counts of slAnzHKTausch into the chart table (type "AnzHK") and the chart.

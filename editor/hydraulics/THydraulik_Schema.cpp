@@ -5,6 +5,7 @@
 // tree, change its fields, save, recalculate.
 
 #include "editor/hydraulics/THydraulik.h"
+#include "editor/hydraulics/DiagrammeDienst.h"
 
 #include "common/TBib.h"
 #include "common/TIoDataQor.h"
@@ -215,6 +216,9 @@ void THydraulik::AufbauSchema() {
     BtnDruckeUebersicht = Element<QToolButton>(seite, "BtnDruckeUebersicht");
     BtnDruckeUebersicht->setToolTip(QStringLiteral("Übersicht als Bitmap speichern."));
     BtnDruckeUebersicht->setIcon(frm.Fenster().style()->standardIcon(QStyle::SP_DialogSaveButton));
+    BtnUebersicht2ClpB = Element<QToolButton>(seite, "BtnUebersicht2ClpB");
+    BtnUebersicht2ClpB->setToolTip(QStringLiteral("Bitmap in die Zwischenablage kopieren."));
+    BtnUebersicht2ClpB->setIcon(frm.Fenster().style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     ImOKZP = Element<QLabel>(seite, "ImOKZP");
     ImOKZP->setPixmap(frm.Fenster().style()->standardIcon(QStyle::SP_DialogApplyButton).pixmap(24, 24));
     ImOKZP->setToolTip(QStringLiteral("Abgleich auf die zentrale Pumpe abgeschlossen"));
@@ -228,6 +232,7 @@ void THydraulik::AufbauSchema() {
     BtnZentrPumpe->hide();
     leiste->addWidget(BtnBerechnenZP);
     leiste->addWidget(BtnDruckeUebersicht);
+    leiste->addWidget(BtnUebersicht2ClpB);
     leiste->addWidget(ImOKZP);
     leiste->addWidget(PnlBerechnung);
     leiste->addStretch(1);
@@ -250,6 +255,8 @@ void THydraulik::AufbauSchema() {
                      [this] { BtnBerechnenZPClick(); });
     QObject::connect(BtnDruckeUebersicht, &QToolButton::clicked, BtnDruckeUebersicht,
                      [this] { BtnDruckeUebersichtClick(); });
+    QObject::connect(BtnUebersicht2ClpB, &QToolButton::clicked, BtnUebersicht2ClpB,
+                     [this] { BtnUebersicht2ClpBClick(); });
     QObject::connect(CBRohrDimZul, &QComboBox::textActivated, CBRohrDimZul, [this] { CBRohrDimZulChange(); });
 }
 
@@ -480,4 +487,10 @@ void THydraulik::BtnDruckeUebersichtClick() {
     if (bild.isNull() || !bild.save(sDatei, "BMP"))
         return;
     platform::openDocument(sDatei);
+}
+
+// The scheme grid as one picture on the clipboard.
+void THydraulik::BtnUebersicht2ClpBClick() {
+    if (auto* d = frm.FindeDienst<TDiagrammeDienst>())
+        d->KopiereBild(GrdZP->renderImage());
 }

@@ -1,5 +1,6 @@
 // The result diagrams in the real editor window: the circuit's charts after a calculation, the
-// diagram page with its circuit list, range check, clipboard and report page.
+// diagram page with its circuit list, range check, clipboard and report page; the replacement
+// counts' buttons and the scheme grid on the clipboard.
 
 #include "editor/hydraulics/TDiagramme.h"
 
@@ -8,18 +9,24 @@
 #include "editor/rooms/RaeumeDienst.h"
 #include "platform/chart/BarChart.h"
 #include "platform/report/ReportPreview.h"
+#include "platform/sys/Shell.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Widgets.h"
 
 #include "tests/editor/hydraulics/HeizkreisFixture.h"
 #include "tests/support/EditorFenster.h"
+#include "tests/support/Kind.h"
 #include "tests/support/PdfText.h"
 #include "tests/support/QtAusgabe.h"
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QImage>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -42,7 +49,27 @@ protected:
         rec.sProjektName = QStringLiteral("Abgleich Musterstraße");
         rec.dAussenTempNorm = -12;
         Oeffne();
+        platform::setShellHook([this](const QString& s, const QStringList&) {
+            geoeffnet << s;
+            return true;
+        });
     }
+    ~DiagrammeFenster() override { platform::setShellHook({}); }
+    void Berechne() {
+        ASSERT_TRUE(frm->Dienst<TRaeumeDienst>().WaehleHeizkreis(F::sHKID));
+        frm->Timer1Timer();
+        Kind<QPushButton>(*frm, "BtnErgebnisse")->click();
+        ASSERT_TRUE(hook.shown().isEmpty()) << qPrintable(hook.captions().join(QLatin1Char('|')));
+        hook.clear();
+    }
+    void ErwarteKopiert() {
+        EXPECT_EQ(hook.captions(), QStringList{QStringLiteral("Hinweis")});
+        ASSERT_FALSE(hook.shown().isEmpty());
+        EXPECT_EQ(hook.shown().at(0).text, QStringLiteral("In die Zwischenablage kopiert."));
+        EXPECT_FALSE(QGuiApplication::clipboard()->image().isNull());
+        hook.clear();
+    }
+    QStringList geoeffnet;
     template <class W> W* Element(const char* sName) { return frm->findChild<W*>(QString::fromLatin1(sName)); }
     QStringList Balken(const char* sChart) {
         QStringList l;
@@ -110,6 +137,50 @@ TEST_F(DiagrammeFenster, CalculatedCircuitShowsItsChartsAndTheDiagramPageFilters
                              QStringLiteral("Filter: Heizkreis: #") + F::sHKName, QStringLiteral("Seite 1")})
         EXPECT_TRUE(t.contains(s)) << qPrintable(s);
     EXPECT_EQ(pdfImages(sPdf).size(), 1);
+}
+
+TEST_F(DiagrammeFenster, ReplacementCountsReportShowsTheChartWithoutFilterLine) {
+    Berechne();
+    const QString sBmp = tmp.file(QStringLiteral("AnzHKZumTausch.bmp"));
+    const QString sPdf = tmp.file(QStringLiteral("AnzHK-Test.pdf"));
+    bool bVorschau = false;
+    {
+        platform::DialogHookGuard g([&](QDialog& d) -> std::optional<int> {
+            if (auto* p = dynamic_cast<platform::report::ReportPreview*>(&d)) {
+                bVorschau = true;
+                EXPECT_TRUE(QFile::exists(sBmp));
+                EXPECT_TRUE(p->exportTo(sPdf));
+            }
+            return 0;
+        });
+        Kind<QPushButton>(*frm, "BitBtn29")->click();
+    }
+    ASSERT_TRUE(bVorschau);
+    EXPECT_FALSE(QFile::exists(sBmp));
+    const QString t = pdfText(sPdf);
+    for (const QString& s : {QStringLiteral("Anzahl zu tauschender Heizkörper, ja nach Vorlauftemperatur"),
+                             QStringLiteral("Projektbezeichnung:"), QStringLiteral("Abgleich Musterstraße"),
+                             QStringLiteral("Seite 1")})
+        EXPECT_TRUE(t.contains(s)) << qPrintable(s);
+    EXPECT_FALSE(t.contains(QStringLiteral("Filter:")));
+    EXPECT_EQ(pdfImages(sPdf).size(), 1);
+}
+
+TEST_F(DiagrammeFenster, ReplacementCountsGoToABitmapAndToTheClipboard) {
+    Berechne();
+    Kind<QPushButton>(*frm, "BitBtn27")->click();
+    const QString sBmp = tmp.file(QStringLiteral("AnzHKTausch.bmp"));
+    EXPECT_FALSE(QImage(sBmp).isNull());
+    EXPECT_EQ(geoeffnet, QStringList{sBmp});
+    QGuiApplication::clipboard()->clear();
+    Kind<QPushButton>(*frm, "BitBtn28")->click();
+    ErwarteKopiert();
+}
+
+TEST_F(DiagrammeFenster, SchemeGridGoesToTheClipboard) {
+    QGuiApplication::clipboard()->clear();
+    Kind<QToolButton>(*frm, "BtnUebersicht2ClpB")->click();
+    ErwarteKopiert();
 }
 
 } // namespace
