@@ -36,8 +36,8 @@ struct TVentilKatalog {
     QSet<QString> dvTypen;      // every type QOR_DV_VE_Main holds: these valves count as pressure-independent
 };
 
-// The maker in the catalogues' spelling: a maker text containing "Honeywell" (the radiator grid's
-// "Honeywell/MNG") is looked up as "Honeywell"; other makers unchanged.
+// The maker as the valve catalogue names it: a maker text containing "Honeywell" (the radiator
+// grid's "Honeywell/MNG") is looked up as "Honeywell"; other makers unchanged.
 QString NormiereVentilHersteller(const QString& sHersteller);
 
 // The connection as the catalogues hold it: empty becomes "xxx" (matches no row), the markers "."
@@ -60,9 +60,9 @@ QString ErmittleVESpezial(const std::vector<TDvVeZeile>& zeilen, const QString& 
 // The alternative valve type of a maker's valve (the presettable variant the planner can swap to),
 // from the fixed rule table; empty when the maker and type have none. sAnschluss is the row's raw
 // VAnschluss ("." and ".." count as given). A later matching rule overrides an earlier one.
-// True when the catalogue holds presetting rows for the maker (in the catalogues' spelling) and
-// type, of any connection: flow rows for a pressure-independent valve, kv rows for any other. A
-// valve without them cannot be preset from the catalogue at all, whatever its kv.
+// True when the valve catalogue holds presetting rows for the maker (as NormiereVentilHersteller
+// names it) and type, of any connection: flow rows for a pressure-independent valve, kv rows for
+// any other. A valve without them cannot be preset from the catalogue at all, whatever its kv.
 bool HatVoreinstellwerte(const TVentilKatalog& katalog, const QString& sHersteller, const QString& sTyp,
                          bool bDruckunabh);
 
