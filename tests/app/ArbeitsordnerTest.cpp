@@ -5,6 +5,7 @@
 #include "app/TDokumentAblage.h"
 #include "platform/db/Database.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -16,7 +17,24 @@
 
 namespace {
 
-using ArbeitsordnerTest = ZweiProjekteTest;
+// Each test process works in a temporary folder of its own: test processes run side by side, and
+// one's start clean-up would otherwise judge the work folders of another's children.
+class ArbeitsordnerTest : public ZweiProjekteTest {
+protected:
+    ArbeitsordnerTest() : m_tmpVorher(qgetenv("TMPDIR")) {
+        qputenv("TMPDIR", QFile::encodeName(m_eigenesTmp.path()));
+    }
+    ~ArbeitsordnerTest() override {
+        if (m_tmpVorher.isEmpty())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", m_tmpVorher);
+    }
+
+private:
+    QTemporaryDir m_eigenesTmp;
+    QByteArray m_tmpVorher;
+};
 
 // PDF files in a folder.
 QStringList Pdfs(const QString& sOrdner) {
