@@ -1,0 +1,49 @@
+#pragma once
+
+// The one reader and writer of the envelope rows (QOR_Kor_Mastdat) over their record
+// TQOR_Kor_MastdatZeile: every subsystem that stores envelope rows goes through here. Values are
+// bound, column names come from Spalten::QOR_Kor_Mastdat. Nothing here opens a transaction: a
+// caller that writes several rows wraps them in one (platform::db::runInTransaction). Each
+// function throws platform::db::DbError.
+//
+//   namespace M = Spalten::QOR_Kor_Mastdat;
+//   auto zeilen = LeseKorZeilen(sAlias, {{M::Nummer, sPjID}, {M::RaumID, sRaumID}}, {M::LfdNr0});
+//   TKorZeilenSchreiber schreiber(sAlias, {M::Breite, M::Hoehe});   // prepared once
+//   for (const auto& z : zeilen) schreiber.Schreibe(z);
+
+#include "platform/db/Statement.h"
+#include "schema/Spalten.h"
+#include "schema/Zeilen.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The rows whose columns hold the values of `wo` (joined with AND), ordered by `ordnung` (names
+// from Spalten::, never user input) and then as inserted.
+QList<TQOR_Kor_MastdatZeile> LeseKorZeilen(const QString& sAlias, const platform::db::ColumnValues& wo,
+                                           const QStringList& ordnung = {});
+
+// Appends the records, every column, with one prepared statement.
+void FuegeKorZeilenEin(const QString& sAlias, const QList<TQOR_Kor_MastdatZeile>& zeilen);
+void FuegeKorZeileEin(const QString& sAlias, const TQOR_Kor_MastdatZeile& z);
+
+// Writes the chosen columns of records into their rows, found by project key and row identifier
+// (Nummer, ID of the record); the statement is prepared once for many rows.
+class TKorZeilenSchreiber {
+public:
+    TKorZeilenSchreiber(const QString& sAlias, const QStringList& spalten);
+    // Returns the number of rows changed. A record without a project key or identifier would
+    // reach rows it does not name: refused with DbError.
+    int Schreibe(const TQOR_Kor_MastdatZeile& z);
+
+private:
+    platform::db::RowUpdater m_updater;
+    QList<int> m_stellen; // position of each written column in the record's Werte()
+};
+int AendereKorZeile(const QString& sAlias, const TQOR_Kor_MastdatZeile& z, const QStringList& spalten);
+
+// Deletes the rows whose columns hold the values of `wo` (joined with AND). The filter must name
+// the project key Nummer (rows of another project sharing identifiers stay); otherwise DbError.
+// Returns the number of rows deleted.
+int LoescheKorZeilen(const QString& sAlias, const platform::db::ColumnValues& wo);
