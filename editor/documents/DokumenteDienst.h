@@ -30,4 +30,7 @@ public:
     virtual void ArchiviereDokument(const QString& sOrdner, const QString& sDateiname, TDruckModus eModus) = 0;
     // The file name of the heating-curve report of a generator entry ("<generator>; <circuit>>>><kind>").
     virtual QString HeizkurveDokument(const QString& sEintrag) const = 0;
+    // Where the preview of the heat-load estimate offers its PDF: PDFDrucke (created when missing)
+    // and "<project>-Gebäude-Heizlastrechner-ID<id>.pdf".
+    virtual QString HeizlastrechnerPfad() const = 0;
 };

@@ -161,6 +161,12 @@ QString TDokumente::HeizkurveDokument(const QString& sEintrag) const {
     return HeizkurveDokumentName(frm.pIoData->sProjektName, frm.pIoData->sProjektID, sEintrag);
 }
 
+QString TDokumente::HeizlastrechnerPfad() const {
+    return QDir(PDFDruckeOrdner())
+        .filePath(DokumentName(frm.pIoData->sProjektName, QStringLiteral("Gebäude"), QStringLiteral("Heizlastrechner"),
+                               frm.pIoData->sProjektID));
+}
+
 // ---- Documents tab -----------------------------------------------------------------------------------
 
 void TDokumente::TabDokShow() {

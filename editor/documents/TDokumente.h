@@ -24,6 +24,7 @@ public:
     bool DruckeBericht(const platform::report::Report& bericht, const QString& sDokument, TDruckModus eModus) override;
     void ArchiviereDokument(const QString& sOrdner, const QString& sDateiname, TDruckModus eModus) override;
     QString HeizkurveDokument(const QString& sEintrag) const override;
+    QString HeizlastrechnerPfad() const override;
     // The folder of the working PDFs in the program folder, created when missing.
     static QString PDFDruckeOrdner();
 

@@ -121,7 +121,7 @@ public:
     QAction* UebersichtVerz = nullptr;
     QAction* Kurzanleitung1 = nullptr;
     QAction* Einheitenumrechnen1 = nullptr;
-    // The heat-load estimate joins the menu with its dialog; until then F2 toggles it unseen.
+    // The heat-load estimate: the heating curve puts it into the help menu and opens its dialog.
     QAction* Heizlastrechner1 = nullptr;
     QAction* JAZ = nullptr;
     QAction* WiloP1 = nullptr;

@@ -409,6 +409,7 @@ void THeizkurve::Erstellen() {
 }
 
 void THeizkurve::Verbinde() {
+    VerbindeHeizlastrechner();
     platform::onShow(frm.TabHeizkurve, [this] { TabHeizkurveShow(); });
     QObject::connect(BtnHeizkurveV, &QPushButton::clicked, BtnHeizkurveV, [this] { BtnHeizkurveVClick(true); });
     // Only a choice of the planner recomputes, not the refill of the list.

@@ -121,6 +121,8 @@ public:
     void BtnInfoHKClick();
     // The report of the chosen generator and circuit through the report road.
     void BtnDruckHzKurve1Click();
+    // The heat-load estimate from the annual consumption, modally (menu entry Heizlastrechner1).
+    void Heizlastrechner1Click();
     // The close button of an information panel hides it.
     void SpeedButton14Click(QFrame* pPanel);
 
@@ -153,6 +155,7 @@ private:
     QWidget* AufbauDiagramme(QWidget* pEltern);
     QWidget* AufbauInfoPanels(QWidget* pEltern);
     void Verbinde();
+    void VerbindeHeizlastrechner();
 
     // Labels from the page record.
     void ZeigeSeite();

@@ -68,13 +68,12 @@ void BildZeile(const QString& sName, const QByteArray& bild) {
 
 // ---- Help menu --------------------------------------------------------------------------------------
 
-TEST_F(FrmVolTest, HelpMenuListsItsEntriesWithoutTheHeatLoadEstimateYet) {
+TEST_F(FrmVolTest, HelpMenuListsItsEightEntriesInOrder) {
     TFrmVol& f = Oeffne();
     EXPECT_EQ(SichtbareEintraege(f.Hilfe1),
               (QStringList{"&Fernwartung starten", "&Datenbank-Verzeichnisse", "&Kurzanleitung",
-                           "&Einheiten umrechnen", "&JAZ-Rechner (Bundesverband Wärmepumpen)",
-                           "&Wilo-Pumpenschieber", "&Info"}));
-    EXPECT_FALSE(f.Hilfe1->actions().contains(f.Heizlastrechner1));
+                           "&Einheiten umrechnen", "Heizlastrechner nach Jahresverbrauch",
+                           "&JAZ-Rechner (Bundesverband Wärmepumpen)", "&Wilo-Pumpenschieber", "&Info"}));
 }
 
 TEST_F(FrmVolTest, DatabaseFolderBoxShowsFiveLinesWithTheLabelsBlanks) {

@@ -1,0 +1,31 @@
+// The menu entry "Heizlastrechner nach Jahresverbrauch" of the help menu and its dialog.
+
+#include "editor/heatcurve/THeizkurve.h"
+
+#include "common/TIoDataQor.h"
+#include "editor/documents/DokumenteDienst.h"
+#include "editor/heatcurve/TFrmHzLstR.h"
+#include "platform/ui/Dialogs.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+
+void THeizkurve::VerbindeHeizlastrechner() {
+    // The entry stands between the unit converter and the heat-pump calculator.
+    if (frm.Hilfe1 && frm.Heizlastrechner1 && !frm.Hilfe1->actions().contains(frm.Heizlastrechner1))
+        frm.Hilfe1->insertAction(frm.JAZ, frm.Heizlastrechner1);
+    if (frm.Heizlastrechner1)
+        QObject::connect(frm.Heizlastrechner1, &QAction::triggered, frm.Heizlastrechner1,
+                         [this] { Heizlastrechner1Click(); });
+}
+
+void THeizkurve::Heizlastrechner1Click() {
+    TFrmHzLstR dlg(&frm.Fenster(), frm.sAliasMain, frm.sAliasTemp);
+    dlg.SetzeObjektdaten({frm.EdStrasseObj->text(), frm.EdPlzObj->text(), frm.EdOrtObj->text(),
+                          frm.EdKlimaOrtObj->text(), frm.EdKlimaTempObj->text(), frm.EdKlimaPLZObj->text()});
+    dlg.SetzeDokumente(frm.FindeDienst<TDokumenteDienst>());
+    dlg.InitHzLstRDialog(frm.pBib.get(), frm.pIoData->sProjektID, frm.pIoData->sProjektName,
+                         QStringLiteral("QOR_HeizLastR.DB"), frm.pIoData->bDIN);
+    platform::execModal(dlg);
+}
