@@ -28,12 +28,15 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 // The form's light yellow, shared by the read-only edits.
 const QColor kHellgelb(255, 255, 225);
 // Width the information panel adds to the window.
 constexpr int iInfoBreite = 400;
+constexpr int iInfoMindestbreite = 220;
 
 const QString sFehlerEinlesen = QStringLiteral("Fehler beim Daten einlesen !");
 const QString sFehlerSpeichern = QStringLiteral("Fehler beim Daten speichern !");
@@ -89,6 +92,8 @@ TFrmHzLstR::TFrmHzLstR(QWidget* Owner, const QString& sAliasMain, const QString&
     AufbauFenster();
     Verbinde();
     adjustSize();
+    // Room for the object's texts beside the inputs.
+    resize(std::max(width(), 900), height());
     move(platform::centredPosition(platform::screenSize(this), size()));
 }
 
@@ -118,27 +123,34 @@ void TFrmHzLstR::AufbauFenster() {
                        "für die Trinkwassererwärmung nach Personenbelegung. Die überschlägige Berechnung ersetzt "
                        "nicht die ausführliche \n"
                        "Heizlastberechnung nach den anerkannten Regeln der Technik, z.B. nach DIN EN 12831."));
-    MemoHinweis->setFixedHeight(MemoHinweis->fontMetrics().lineSpacing() * 5 + 8);
+    MemoHinweis->setFixedHeight(MemoHinweis->fontMetrics().lineSpacing() * 3 + 12);
     v->addWidget(MemoHinweis);
 
     auto* mitte = new QHBoxLayout;
     v->addLayout(mitte);
 
-    // Inputs and results.
+    // Inputs and results: label, control with its unit, and the column of the two rates.
     auto* g = new QGridLayout;
     mitte->addLayout(g, 3);
     int z = 0;
+    const auto zeile = [&](const QString& sLabel, std::initializer_list<QWidget*> teile) {
+        auto* h = new QHBoxLayout;
+        for (QWidget* w : teile)
+            h->addWidget(w);
+        h->addStretch(1);
+        g->addWidget(Text(this, sLabel), z, 0);
+        g->addLayout(h, z++, 1);
+    };
+    constexpr int iZahlBreite = 110;
     EdEnergieV = Edit(this, "EdEnergieV", 6);
-    g->addWidget(Text(this, QStringLiteral("Energieverbrauch")), z, 0);
-    g->addWidget(EdEnergieV, z, 1);
-    g->addWidget(Text(this, QStringLiteral("kWh/Jahr")), z++, 2, 1, 2);
+    EdEnergieV->setFixedWidth(iZahlBreite);
+    zeile(QStringLiteral("Energieverbrauch"), {EdEnergieV, Text(this, QStringLiteral("kWh/Jahr"))});
     EdWohnFl = Edit(this, "EdWohnFl", 6);
-    g->addWidget(Text(this, QStringLiteral("Wohnfläche")), z, 0);
-    g->addWidget(EdWohnFl, z, 1);
-    g->addWidget(Text(this, QStringLiteral("m²")), z++, 2, 1, 2);
+    EdWohnFl->setFixedWidth(iZahlBreite);
+    zeile(QStringLiteral("Wohnfläche"), {EdWohnFl, Text(this, QStringLiteral("m²"))});
     EdBaujahr = Edit(this, "EdBaujahr", 4);
-    g->addWidget(Text(this, QStringLiteral("Baujahr Wärmeerzeuger")), z, 0);
-    g->addWidget(EdBaujahr, z++, 1);
+    EdBaujahr->setFixedWidth(iZahlBreite);
+    zeile(QStringLiteral("Baujahr Wärmeerzeuger"), {EdBaujahr});
     auto* kopf = Text(this, QStringLiteral("Nutzungs-\ngrad"));
     kopf->setAlignment(Qt::AlignCenter);
     g->addWidget(kopf, z++, 2);
@@ -147,8 +159,9 @@ void TFrmHzLstR::AufbauFenster() {
                        QStringLiteral("NT-Kessel"), QStringLiteral("Pelletkessel")},
                       false);
     EdNG = Edit(this, "EdNG", 5);
-    EdNG->setMaximumWidth(70);
+    EdNG->setFixedWidth(64);
     g->addWidget(Text(this, QStringLiteral("Wärmeerzeugertyp")), z, 0);
+    CBWErzTyp->setMinimumWidth(140);
     g->addWidget(CBWErzTyp, z, 1);
     g->addWidget(EdNG, z++, 2);
     CBTrinkW = Liste(this, "CBTrinkW",
@@ -156,12 +169,14 @@ void TFrmHzLstR::AufbauFenster() {
                       QStringLiteral("Gebäudezentral ohne Zirkulation"), QStringLiteral("wohnungszentral")},
                      false);
     EdNGWW = Edit(this, "EdNGWW", 5);
-    EdNGWW->setMaximumWidth(70);
-    LabWB = Element<QLabel>(this, "LabWB", QStringLiteral("Wertebereich"));
+    EdNGWW->setFixedWidth(64);
     g->addWidget(Text(this, QStringLiteral("Trinkwasserbereitung")), z, 0);
+    CBTrinkW->setMinimumWidth(140);
     g->addWidget(CBTrinkW, z, 1);
-    g->addWidget(EdNGWW, z, 2);
-    g->addWidget(LabWB, z++, 3);
+    g->addWidget(EdNGWW, z++, 2);
+    LabWB = Element<QLabel>(this, "LabWB", QStringLiteral("Wertebereich"));
+    LabWB->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    g->addWidget(LabWB, z++, 1, 1, 2);
     CBAnzPers = Liste(this, "CBAnzPers",
                       {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
                        QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8"),
@@ -170,35 +185,28 @@ void TFrmHzLstR::AufbauFenster() {
                       true);
     CBAnzPers->lineEdit()->setMaxLength(3);
     CBAnzPers->setEditText(QStringLiteral("0"));
+    CBAnzPers->setFixedWidth(70);
     EdWMenge = Edit(this, "EdWMenge", 3);
     EdWMenge->setText(QStringLiteral("30"));
-    EdWMenge->setMaximumWidth(70);
-    auto* personen = new QHBoxLayout;
-    personen->addWidget(CBAnzPers);
-    personen->addWidget(Text(this, QStringLiteral("x")));
-    personen->addWidget(EdWMenge);
-    personen->addWidget(Text(this, QStringLiteral("l/Tag")));
-    personen->addStretch(1);
-    g->addWidget(Text(this, QStringLiteral("Anzahl der Personen")), z, 0);
-    g->addLayout(personen, z++, 1, 1, 3);
+    EdWMenge->setFixedWidth(64);
+    zeile(QStringLiteral("Anzahl der Personen"),
+          {CBAnzPers, Text(this, QStringLiteral("x")), EdWMenge, Text(this, QStringLiteral("l/Tag"))});
     LabWWAntProz = Element<QLabel>(this, "LabWWAntProz", QStringLiteral("%"));
-    g->addWidget(Text(this, QStringLiteral("Berechneter Warmwasseranteil")), z, 0);
-    g->addWidget(LabWWAntProz, z++, 1);
+    zeile(QStringLiteral("Berechneter Warmwasseranteil"), {LabWWAntProz});
     CBHeizGTemp = Liste(this, "CBHeizGTemp",
                         {QStringLiteral("15"), QStringLiteral("16"), QStringLiteral("17"), QStringLiteral("18"),
                          QStringLiteral("19")},
                         true);
     CBHeizGTemp->lineEdit()->setMaxLength(2);
     CBHeizGTemp->setEditText(QStringLiteral("15"));
-    g->addWidget(Text(this, QStringLiteral("Heizgrenztemperatur")), z, 0);
-    g->addWidget(CBHeizGTemp, z, 1);
-    g->addWidget(Text(this, QStringLiteral("°C")), z++, 2, 1, 2);
+    CBHeizGTemp->setFixedWidth(70);
+    zeile(QStringLiteral("Heizgrenztemperatur"), {CBHeizGTemp, Text(this, QStringLiteral("°C"))});
     EdVollBSt = Edit(this, "EdVollBSt", 32767, true);
-    g->addWidget(Text(this, QStringLiteral("Berechnete Vollbenutzungsstunden ")), z, 0);
-    g->addWidget(EdVollBSt, z, 1);
-    g->addWidget(Text(this, QStringLiteral("pro Jahr")), z++, 2, 1, 2);
+    EdVollBSt->setFixedWidth(iZahlBreite);
+    zeile(QStringLiteral("Berechnete Vollbenutzungsstunden "), {EdVollBSt, Text(this, QStringLiteral("pro Jahr"))});
     PnlErg = Element<QFrame>(this, "PnlErg");
     PnlErg->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    PnlErg->setFixedWidth(iZahlBreite);
     auto* erg = new QHBoxLayout(PnlErg);
     erg->setContentsMargins(6, 2, 6, 2);
     LabErg = Element<QLabel>(PnlErg, "LabErg", QStringLiteral("0"));
@@ -209,19 +217,13 @@ void TFrmHzLstR::AufbauFenster() {
     erg->addWidget(LabErg);
     LabErgProQM = Element<QLabel>(this, "LabErgProQM", QStringLiteral("xxx W/m²"));
     LabErgProQM->hide();
-    auto* kw = new QHBoxLayout;
-    kw->addWidget(Text(this, QStringLiteral("kW")));
-    kw->addSpacing(12);
-    kw->addWidget(LabErgProQM);
-    kw->addStretch(1);
-    g->addWidget(Text(this, QStringLiteral("Überschlägige Heizlast")), z, 0);
-    g->addWidget(PnlErg, z, 1);
-    g->addLayout(kw, z++, 2, 1, 2);
+    zeile(QStringLiteral("Überschlägige Heizlast"), {PnlErg, Text(this, QStringLiteral("kW")), LabErgProQM});
     g->setColumnStretch(1, 1);
     g->setRowStretch(z, 1);
 
     // Object and climate station, copied in from the project page.
     GBObjekt = Element<QGroupBox>(this, "GBObjekt", QStringLiteral("Daten des Objekts"));
+    GBObjekt->setMinimumWidth(300);
     auto* o = new QGridLayout(GBObjekt);
     EdStrasseObj = Edit(GBObjekt, "EdStrasseObj", 50, true);
     EdPlzObj = Edit(GBObjekt, "EdPlzObj", 5, true);
@@ -573,9 +575,20 @@ void TFrmHzLstR::BtnExitClick() {
 }
 
 void TFrmHzLstR::BtnInfoClick() {
-    const bool bZeigen = GBInfo->isHidden();
-    GBInfo->setVisible(bZeigen);
-    resize(width() + (bZeigen ? iInfoBreite : -iInfoBreite), height());
+    if (GBInfo->isHidden()) {
+        // 400 pixels wider where the screen has room; on a small screen what is left, at least
+        // enough to read the log (the window is then kept on the screen).
+        int iBreite = iInfoBreite;
+        if (isVisible())
+            iBreite = std::clamp(platform::availableScreenArea(this).width() - frameGeometry().width(),
+                                 iInfoMindestbreite, iInfoBreite);
+        GBInfo->setFixedWidth(iBreite);
+        GBInfo->show();
+        resize(width() + iBreite, height());
+    } else {
+        GBInfo->hide();
+        resize(width() - GBInfo->width(), height());
+    }
     if (isVisible())
         platform::fitOnScreen(*this);
 }

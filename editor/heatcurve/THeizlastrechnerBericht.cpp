@@ -91,8 +91,8 @@ Report ErstelleHeizlastrechnerBericht(const THeizlastBerichtWerte& w) {
     constexpr qreal kWert = 450;
     constexpr qreal kZeile = 20;
     for (int n = 0; n <= 20; ++n) {
-        kind.addText({0, y, kLabel, kZeile}, QStringLiteral("[B%1]").arg(n)).pointSize(10);
-        kind.addText({kLabel, y, kWert, kZeile}, QStringLiteral("[M%1]").arg(n)).pointSize(10);
+        kind.addText({0, y, kLabel, kZeile}, QStringLiteral("[B%1]").arg(n)).pointSize(9);
+        kind.addText({kLabel, y, kWert, kZeile}, QStringLiteral("[M%1]").arg(n)).pointSize(9);
         kind.addLine({0, y + kZeile}, {kLabel + kWert, y + kZeile}, 0.5, Qt::gray);
         y += kZeile + 2;
     }

@@ -16,6 +16,17 @@ int main(int argc, char** argv) {
     ordner.declareAliases();
     EditorFormate formate;
     HeizkurveFixture::Schreibe(QStringLiteral("qor_temp"));
+    // The object and its climate station, for the heat-load estimate of the help menu.
+    TQOR_DatenZeile daten;
+    daten.sID = HeizkurveFixture::sPjId;
+    daten.sProjektname = QStringLiteral("Heizkurve Musterweg");
+    daten.sStrasseObj = QStringLiteral("Lindenweg 3");
+    daten.sPLZObj = QStringLiteral("01099");
+    daten.sOrtObj = QStringLiteral("Dresden");
+    daten.sKlimaOrtObj = QStringLiteral("Dresden-Klotzsche");
+    daten.sKlimaTempObj = QStringLiteral("-12");
+    daten.sKlimaOrtPLZ = QStringLiteral("01099");
+    FuegeZeilenEin<TQOR_DatenZeile>(QStringLiteral("qor_temp"), {daten});
     TIoDataQor rec;
     rec.iToDo = 2;
     rec.sProjektID = HeizkurveFixture::sPjId;
