@@ -71,8 +71,10 @@ void BarChart::setBars(const QList<QPair<QString, double>>& bars) {
     m_series->append(set);
     m_labels->clear();
     m_labels->append(labels);
-    m_values->setRange(0, niceAxisMax(dMax));
-    m_values->setLabelFormat(dMax >= 10 ? QStringLiteral("%.0f") : QStringLiteral("%.1f"));
+    const NiceAxis achse = niceAxis(dMax);
+    m_values->setRange(0, achse.dMax);
+    m_values->setTickCount(achse.iTicks);
+    m_values->setLabelFormat(QStringLiteral("%.%1f").arg(achse.iDecimals));
 }
 
 QImage BarChart::image() const {

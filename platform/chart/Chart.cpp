@@ -17,9 +17,10 @@
 
 namespace platform {
 
-double niceAxisMax(double dMax) {
-    if (!(dMax > 0))
-        return 1;
+NiceAxis niceAxis(double dMax) {
+    NiceAxis a;
+    if (!(dMax > 0) || !std::isfinite(dMax))
+        return a;
     const double dRoh = dMax / 8;
     const double dPotenz = std::pow(10.0, std::floor(std::log10(dRoh)));
     double dSchritt = dPotenz;
@@ -28,7 +29,16 @@ double niceAxisMax(double dMax) {
             dSchritt = f * dPotenz;
             break;
         }
-    return std::ceil(dMax / dSchritt - 1e-9) * dSchritt;
+    const double dSchritte = std::ceil(dMax / dSchritt - 1e-9);
+    a.dStep = dSchritt;
+    a.dMax = dSchritte * dSchritt;
+    a.iTicks = static_cast<int>(dSchritte) + 1;
+    a.iDecimals = std::max(0, -static_cast<int>(std::floor(std::log10(dSchritt) + 1e-9)));
+    return a;
+}
+
+double niceAxisMax(double dMax) {
+    return niceAxis(dMax).dMax;
 }
 
 void useProgramDecimalSeparator(QChart* chart) {

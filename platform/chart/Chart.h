@@ -78,6 +78,16 @@ private:
 // ten, at most about ten steps.
 PLATFORM_EXPORT double niceAxisMax(double dMax);
 
+// An axis from 0 to niceAxisMax(dMax) with a tick at every round step and labels with as many
+// decimals as the step needs, so that no label is a rounded quarter (0,3 for 0,25).
+struct NiceAxis {
+    double dMax = 1;
+    double dStep = 0.2;
+    int iTicks = 6;    // tick marks including both ends
+    int iDecimals = 1; // decimals of the labels
+};
+PLATFORM_EXPORT NiceAxis niceAxis(double dMax);
+
 // Axis labels in the program's decimal separator (0,5 rather than 0.5), without thousands groups.
 PLATFORM_EXPORT void useProgramDecimalSeparator(QChart* chart);
 

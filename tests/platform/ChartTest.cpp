@@ -6,6 +6,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QLocale>
+#include <QValueAxis>
 
 #include <gtest/gtest.h>
 
@@ -35,4 +36,32 @@ TEST(Chart, AxisLabelsTakeTheProgramsDecimalSeparator) {
         }
     }
     platform::processFormats() = vorher;
+}
+
+TEST(Chart, BarAxisTicksFallOnRoundStepsWithTheDecimalsTheyNeed) {
+    struct Fall {
+        double dWert;
+        double dMax;
+        int iTicks;
+        int iDecimals;
+    };
+    for (const Fall& f : {Fall{1.0, 1.0, 6, 1}, Fall{0.03, 0.03, 7, 3}, Fall{7, 7, 8, 0}, Fall{1500, 1600, 9, 0},
+                          Fall{0, 1, 6, 1}, Fall{-3, 1, 6, 1}}) {
+        const platform::NiceAxis a = platform::niceAxis(f.dWert);
+        EXPECT_DOUBLE_EQ(a.dMax, f.dMax) << f.dWert;
+        EXPECT_EQ(a.iTicks, f.iTicks) << f.dWert;
+        EXPECT_EQ(a.iDecimals, f.iDecimals) << f.dWert;
+        EXPECT_DOUBLE_EQ(platform::niceAxisMax(f.dWert), f.dMax) << f.dWert;
+    }
+    // Every label of a 0-1 bar axis is exact: 0,2 steps, never a rounded 0,25.
+    platform::BarChart balken;
+    balken.setBars({{QStringLiteral("a"), 0.9}, {QStringLiteral("b"), 1.0}});
+    QChart* chart = ChartOf(balken);
+    ASSERT_NE(chart, nullptr);
+    const auto achsen = chart->axes(Qt::Horizontal);
+    ASSERT_EQ(achsen.size(), 1);
+    const auto* werte = qobject_cast<QValueAxis*>(achsen.front());
+    ASSERT_NE(werte, nullptr);
+    EXPECT_EQ(werte->tickCount(), 6);
+    EXPECT_EQ(werte->labelFormat(), QStringLiteral("%.1f"));
 }
