@@ -168,6 +168,10 @@ void THydraulik::AufbauErgebnisgrid() {
     }
     knoepfe->addStretch(1);
     SeitenLayout(frm.TabAnzHK)->addLayout(knoepfe);
+    SeitenLayout(frm.TabAnzHK)->addWidget(new QLabel(QStringLiteral("Die betreffenden Räume werden im Register "
+                                                                            "\"Überdimensionierung\" \nangezeigt.  \n"
+                                                                    "Zählen von oben nach unten."),
+                                                     frm.TabAnzHK));
     // The chart's pictures are saved, copied and printed by the result diagrams.
     QObject::connect(BitBtn27, &QPushButton::clicked, BitBtn27, [this] {
         if (auto* d = frm.FindeDienst<TDiagrammeDienst>())
