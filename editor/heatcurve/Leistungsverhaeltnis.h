@@ -1,7 +1,7 @@
 #pragma once
 
 #include "editor/heatcurve/Heizkurve.h"
-#include "editor/rooms/Raumheizlast.h"
+#include "editor/rooms/RaeumeDienst.h"
 
 #include <QString>
 

@@ -5,8 +5,8 @@
 #include "editor/hydraulics/PumpenKatalog.h"
 #include "editor/hydraulics/VerteilerKatalog.h"
 #include "editor/hydraulics/VentilKatalog.h"
-#include "editor/rooms/HeizkreisRaumSaetze.h"
-#include "editor/surfaces/NormLeistung.h"
+#include "editor/rooms/RaeumeDienst.h"
+#include "editor/surfaces/HeizflaechenDienst.h"
 
 #include "platform/db/Database.h"
 #include "platform/db/SqlText.h"

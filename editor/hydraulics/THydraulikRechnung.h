@@ -5,7 +5,7 @@
 #include "editor/hydraulics/Pumpenwahl.h"
 #include "editor/hydraulics/THydraulikRechnung_FBH.h"
 #include "editor/hydraulics/Ventile.h"
-#include "editor/rooms/Heizkreissummen.h"
+#include "editor/rooms/RaeumeDienst.h"
 #include "schema/Zeilen.h"
 
 #include <QDateTime>

@@ -2,8 +2,7 @@
 
 #include "common/TBib.h"
 #include "editor/hydraulics/THydraulikRechnung.h"
-#include "editor/rooms/HeizkreisRaumSaetze.h"
-#include "editor/rooms/Heizkreissummen.h"
+#include "editor/rooms/RaeumeDienst.h"
 
 #include "platform/db/Database.h"
 #include "platform/db/Statement.h"
