@@ -2,6 +2,19 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/SqlText.h"
+#include "platform/sys/Formats.h"
+
+std::optional<double> ZahlAusText(const QString& sText, const QString& sSpalte) {
+    const QString t = sText.trimmed();
+    if (t.isEmpty())
+        return std::nullopt;
+    bool ok = false;
+    const double d = platform::parseNumber(t, &ok);
+    if (!ok)
+        throw platform::db::DbError(
+            QStringLiteral("'%1' ist kein gültiger Zahlenwert für das Feld '%2'.").arg(t, sSpalte));
+    return d;
+}
 
 std::unique_ptr<platform::db::Statement> NeueAuswahl(const QString& sAlias, const QString& sTabelle,
                                                      const QStringList& spalten,

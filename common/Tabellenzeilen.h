@@ -24,6 +24,10 @@ inline QString ZahlText(const std::optional<double>& d) {
     return d ? platform::db::displayText(*d) : QString();
 }
 
+// A typed text as a number column of a record stores it: empty for an empty text; a text that is no
+// number throws platform::db::DbError naming the column, as a write of the text would.
+std::optional<double> ZahlAusText(const QString& sText, const QString& sSpalte);
+
 // The statement selecting a table's columns by the values of `wo` (joined with AND), ordered by the
 // columns of `ordnung` (names from Spalten::, never user input). Ready to exec().
 std::unique_ptr<platform::db::Statement> NeueAuswahl(const QString& sAlias, const QString& sTabelle,

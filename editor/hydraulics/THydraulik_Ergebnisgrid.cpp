@@ -14,6 +14,7 @@
 #include "editor/hydraulics/DiagrammeDienst.h"
 #include "editor/hydraulics/VentilKatalog.h"
 #include "editor/rooms/HeizkreisDienst.h"
+#include "editor/rooms/RaeumeDienst.h"
 
 #include "platform/db/Database.h"
 #include "platform/db/SqlText.h"
@@ -402,14 +403,17 @@ void THydraulik::SchreibeErgebnisseAmHeizkreisStep3(const QString& sHKID, const 
             // Only the one record of the circuit; none or several: nothing is written.
             if (LeseZeilen<TQOR_VolumenZeile>(frm.sAliasTemp, wo).size() != 1)
                 return;
-            platform::db::updateRows(frm.sAliasTemp, V::Tabelle,
-                                     {{V::HKDimFaktor, TBib::FloatToStr(s.dHKDimFaktor)},
-                                      {V::HKDimText, s.sHKDimText},
-                                      {V::BWOel, flag(s.bBWOel)},
-                                      {V::BWGas, flag(s.bBWGas)},
-                                      {V::BWPel, flag(s.bBWPel)},
-                                      {V::Hinweise, s.sHinweise}},
-                                     wo);
+            TQOR_VolumenZeile k;
+            k.sPjID = sPjID;
+            k.sHKID = sHKID;
+            k.sHKDimFaktor = TBib::FloatToStr(s.dHKDimFaktor);
+            k.sHKDimText = s.sHKDimText;
+            k.sBWOel = flag(s.bBWOel);
+            k.sBWGas = flag(s.bBWGas);
+            k.sBWPel = flag(s.bBWPel);
+            k.sHinweise = s.sHinweise;
+            SchreibeVolumenSatz(frm.sAliasTemp, k,
+                                {V::HKDimFaktor, V::HKDimText, V::BWOel, V::BWGas, V::BWPel, V::Hinweise});
         });
 }
 

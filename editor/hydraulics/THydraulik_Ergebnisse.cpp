@@ -12,6 +12,7 @@
 #include "editor/frame/Steuerelemente.h"
 #include "editor/frame/TEditorKontext.h"
 #include "editor/rooms/HeizkreisDienst.h"
+#include "editor/rooms/RaeumeDienst.h"
 
 #include "platform/db/Database.h"
 #include "platform/sys/Events.h"
@@ -288,15 +289,14 @@ void THydraulik::HeizkreisFelderSpeichern() {
     const TIoDataQor& io = *frm.pIoData;
     platform::db::runInTransaction(
         frm.sAliasTemp, {QStringLiteral("Fehler beim DB-Zugriff: HKDatenSpeichern!")}, [&] {
-            platform::db::updateRows(frm.sAliasTemp, V::Tabelle,
-                                     {{V::VorlAuto, RBAuto->isChecked() ? sX : QString()},
-                                      {V::VorlManu, RBManu->isChecked() ? sX : QString()},
-                                      {V::Steil, EdSteil->text()},
-                                      {V::Paral, EdParal->text()}},
-                                     {{V::PjID, QString(io.sProjektID)},
-                                      {V::ID, QString()},
-                                      {V::RaumID, QString()},
-                                      {V::HKID, io.sHKID.str()}});
+            TQOR_VolumenZeile k;
+            k.sPjID = io.sProjektID;
+            k.sHKID = io.sHKID.str();
+            k.sVorlAuto = RBAuto->isChecked() ? sX : QString();
+            k.sVorlManu = RBManu->isChecked() ? sX : QString();
+            k.sSteil = EdSteil->text();
+            k.sParal = EdParal->text();
+            SchreibeVolumenSatz(frm.sAliasTemp, k, {V::VorlAuto, V::VorlManu, V::Steil, V::Paral});
         });
 }
 

@@ -1,7 +1,9 @@
 #include "editor/rooms/TFrmRaumTemp.h"
 #include "schema/Spalten.h"
 
+#include "editor/rooms/HeizkreisRaumSaetze.h"
 #include "editor/rooms/Raumheizlast.h"
+#include "common/Tabellenzeilen.h"
 #include "common/TBib.h"
 
 #include "platform/db/Database.h"
@@ -380,44 +382,30 @@ void TFrmRaumTemp::CBUeberDimClick() {
 }
 
 bool TFrmRaumTemp::RaumTempSpeichern() {
-    struct TGespeichert {
-        QString sTemp, sVolumen, sLuftwechsel;
-    };
     return platform::db::runInTransaction(
         sAliasTemp, {QStringLiteral("Fehler beim DB-Zugriff! RaumTempSpeichern\n")}, [&] {
-            QHash<QString, TGespeichert> gespeichert;
-            {
-                platform::db::Statement st(
-                    sAliasTemp, sqlText("SELECT",
-                                        QStringList{V::HKID, V::RaumID, V::Raumtemperatur, V::Volumen,
-                                                    V::Luftwechselrate},
-                                        "FROM", V::Tabelle, "WHERE", V::PjID, "= :PjID AND", V::ID, "= :ID"));
-                st.bind(QStringLiteral(":PjID"), sProjektID);
-                st.bind(QStringLiteral(":ID"), QString(QLatin1String("")));
-                for (st.exec(); st.next();) {
-                    const QString sSchluessel = st.text(V::HKID) + QChar(0) + st.text(V::RaumID);
-                    if (!gespeichert.contains(sSchluessel))
-                        gespeichert.insert(sSchluessel, {st.text(V::Raumtemperatur), st.text(V::Volumen),
-                                                         st.text(V::Luftwechselrate)});
-                }
+            QHash<QString, TQOR_VolumenZeile> gespeichert;
+            for (TQOR_VolumenZeile& z : LeseZeilenGeordnet<TQOR_VolumenZeile>(
+                     sAliasTemp, {V::PjID, V::HKID, V::RaumID, V::Raumtemperatur, V::Volumen, V::Luftwechselrate},
+                     {{V::PjID, sProjektID}, {V::ID, QString(QLatin1String(""))}}, {})) {
+                const QString sSchluessel = z.sHKID + QChar(0) + z.sRaumID;
+                if (!gespeichert.contains(sSchluessel))
+                    gespeichert.insert(sSchluessel, std::move(z));
             }
+            TVolumenSatzSchreiber schreiber(sAliasTemp, {V::Raumtemperatur, V::HeizlastLuefV});
             for (int r = 1; r < Grd->rows(); ++r) {
-                const auto it = gespeichert.constFind(Grd->cell(HKID, r) + QChar(0) + Grd->cell(RaumID, r));
-                if (it == gespeichert.constEnd())
+                const auto it = gespeichert.find(Grd->cell(HKID, r) + QChar(0) + Grd->cell(RaumID, r));
+                if (it == gespeichert.end())
                     continue;
                 const QString sTemp = Grd->cell(Temperatur, r);
                 const double t = TBib::Text2Zahl(sTemp);
-                if (t == TBib::Text2Zahl(it->sTemp))
+                if (t == TBib::Text2Zahl(it->sRaumtemperatur))
                     continue;
-                const double dLuef = BerechneLueftungsverlust(
-                    TBib::Text2Zahl(it->sVolumen), TBib::Text2Zahl(it->sLuftwechsel), t, dAussenTempNorm);
-                platform::db::updateRows(
-                    sAliasTemp, V::Tabelle,
-                    {{V::Raumtemperatur, sTemp}, {V::HeizlastLuefV, TBib::FloatToStr(dLuef)}},
-                    {{V::PjID, sProjektID},
-                     {V::ID, QString(QLatin1String(""))},
-                     {V::HKID, Grd->cell(HKID, r)},
-                     {V::RaumID, Grd->cell(RaumID, r)}});
+                TQOR_VolumenZeile& z = *it;
+                z.sRaumtemperatur = sTemp;
+                z.sHeizlastLuefV = TBib::FloatToStr(BerechneLueftungsverlust(
+                    TBib::Text2Zahl(z.sVolumen), TBib::Text2Zahl(z.sLuftwechselrate), t, dAussenTempNorm));
+                schreiber.Schreibe(z);
             }
         });
 }

@@ -5,6 +5,7 @@
 #include "editor/frame/Steuerelemente.h"
 #include "editor/hydraulics/HydraulikDienst.h"
 #include "editor/rooms/HeizkreisAnzeige.h"
+#include "editor/rooms/HeizkreisRaumSaetze.h"
 #include "editor/surfaces/HeizflaechenDienst.h"
 #include "common/Tabellenzeilen.h"
 #include "common/TBib.h"
@@ -22,6 +23,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -367,49 +371,66 @@ void THeizkreisSeite::HKDatenSpeichern() {
     // The results page's fields (THydraulik); without it they stay as stored.
     const std::optional<THydraulikDienst::TKreisFelder> ergebnis =
         hyd ? std::optional(hyd->KreisFelder()) : std::nullopt;
-    platform::db::ColumnValues setzen{
-        {V::FBH, flag(RBFBH)},
-        {V::MaxLaenge, text(EdLaengeMax)},
-        {V::GewVorlaufTemp, VorlaufText()},
-        {V::NTReady, FlagText(!LabNTReady->isHidden())},
-        {V::VentilAutori, hyd ? QVariant(hyd->Ventilautoritaet()) : QVariant()},
-        {V::PMinVorgabe, hyd ? QVariant(hyd->PMinVorgabe()) : QVariant()},
-        {V::Aussentemperatur, TBib::FloatToStr(io.dAussenTempNorm)},
-        {V::VorlAuto, ergebnis ? QVariant(FlagText(ergebnis->bVorlAuto)) : QVariant()},
-        {V::VorlManu, ergebnis ? QVariant(FlagText(ergebnis->bVorlManu)) : QVariant()},
-        {V::PTyp, CBPTyp->currentText()},
-        {V::PHersteller, text(EdPHerst)},
-        {V::PStufe1, text(EdSt1)},
-        {V::PStufe2, text(EdSt2)},
-        {V::PStufe3, text(EdSt3)},
-        {V::PStufe4, text(EdSt4)},
-        {V::PStufe5, text(EdSt5)},
-        {V::PMin, text(EdPMin)},
-        {V::PMax, text(EdPMax)},
-        {V::PEinheit, CBPumpeEinh->currentText()},
-        {V::PHerkunft, EdPHerkunft->text()},
-        {V::DDRVorh, flag(CBDDR)},
-        {V::CBDDRMan, flag(CBDDRMan)},
-        {V::UebVorh, flag(CBUebStr)},
-        {V::StrRegVorh, flag(CBStrReg)},
-        {V::DDRVon, text(EdDDRVon)},
-        {V::DDRPVerl, text(EdDDRPVerl)},
-        {V::AnsprDr, text(EdAnsprDr)},
-        {V::Strang, flag(CBStrang)},
-        {V::OhnePumpe, flag(CBOhneP)},
-        {V::WaermeErz, WaermeerzeugerText()},
-        {V::MaxTV, text(EdMaxTV)},
-        {V::MaxTR, text(EdMaxTR)},
-        {V::Steil, ergebnis ? QVariant(ergebnis->sSteil) : QVariant()},
-        {V::Paral, ergebnis ? QVariant(ergebnis->sParal) : QVariant()},
-        {V::Anmerkungen, MemoAnmerkungen->toPlainText()},
-        {V::Druckset, DrucksetText(druck)},
-        {V::ZuschlProzLStr, text(EdZuschlagLStr)},
-        {V::RohrDimLStr, CBRohrDimLStr->currentText()},
-        {V::RohrInDLStr, text(EdInnenDLStr)},
-        {V::HKAnlAn, flag(RBHKAnlAn)},
+    // The circuit record with the page's values; a value left out keeps the stored one.
+    TQOR_VolumenZeile k;
+    k.sPjID = m_geladen.sPjID;
+    k.sHKID = m_geladen.sHKID;
+    QStringList spalten;
+    const auto setze = [&](const QString& sSpalte, QString TQOR_VolumenZeile::*feld, const QVariant& w) {
+        if (!w.isValid())
+            return;
+        k.*feld = w.toString();
+        spalten << sSpalte;
     };
-    setzen.removeIf([](const auto& spalte) { return !spalte.second.isValid(); });
+    // Number columns are converted inside the transaction, whose box reports a text that is no number.
+    std::vector<std::function<void()>> zahlen;
+    const auto setzeZahl = [&](const QString& sSpalte, std::optional<double> TQOR_VolumenZeile::*feld,
+                               const QVariant& w) {
+        if (!w.isValid())
+            return;
+        zahlen.push_back([&k, feld, sText = w.toString(), sSpalte] { k.*feld = ZahlAusText(sText, sSpalte); });
+        spalten << sSpalte;
+    };
+    setze(V::FBH, &TQOR_VolumenZeile::sFBH, flag(RBFBH));
+    setze(V::MaxLaenge, &TQOR_VolumenZeile::sMaxLaenge, text(EdLaengeMax));
+    setze(V::GewVorlaufTemp, &TQOR_VolumenZeile::sGewVorlaufTemp, VorlaufText());
+    setze(V::NTReady, &TQOR_VolumenZeile::sNTReady, FlagText(!LabNTReady->isHidden()));
+    setze(V::VentilAutori, &TQOR_VolumenZeile::sVentilAutori, hyd ? QVariant(hyd->Ventilautoritaet()) : QVariant());
+    setzeZahl(V::PMinVorgabe, &TQOR_VolumenZeile::dPMinVorgabe, hyd ? QVariant(hyd->PMinVorgabe()) : QVariant());
+    setze(V::Aussentemperatur, &TQOR_VolumenZeile::sAussentemperatur, TBib::FloatToStr(io.dAussenTempNorm));
+    setze(V::VorlAuto, &TQOR_VolumenZeile::sVorlAuto, ergebnis ? QVariant(FlagText(ergebnis->bVorlAuto)) : QVariant());
+    setze(V::VorlManu, &TQOR_VolumenZeile::sVorlManu, ergebnis ? QVariant(FlagText(ergebnis->bVorlManu)) : QVariant());
+    setze(V::PTyp, &TQOR_VolumenZeile::sPTyp, CBPTyp->currentText());
+    setze(V::PHersteller, &TQOR_VolumenZeile::sPHersteller, text(EdPHerst));
+    setze(V::PStufe1, &TQOR_VolumenZeile::sPStufe1, text(EdSt1));
+    setze(V::PStufe2, &TQOR_VolumenZeile::sPStufe2, text(EdSt2));
+    setze(V::PStufe3, &TQOR_VolumenZeile::sPStufe3, text(EdSt3));
+    setze(V::PStufe4, &TQOR_VolumenZeile::sPStufe4, text(EdSt4));
+    setze(V::PStufe5, &TQOR_VolumenZeile::sPStufe5, text(EdSt5));
+    setze(V::PMin, &TQOR_VolumenZeile::sPMin, text(EdPMin));
+    setze(V::PMax, &TQOR_VolumenZeile::sPMax, text(EdPMax));
+    setze(V::PEinheit, &TQOR_VolumenZeile::sPEinheit, CBPumpeEinh->currentText());
+    setze(V::PHerkunft, &TQOR_VolumenZeile::sPHerkunft, EdPHerkunft->text());
+    setze(V::DDRVorh, &TQOR_VolumenZeile::sDDRVorh, flag(CBDDR));
+    setze(V::CBDDRMan, &TQOR_VolumenZeile::sCBDDRMan, flag(CBDDRMan));
+    setze(V::UebVorh, &TQOR_VolumenZeile::sUebVorh, flag(CBUebStr));
+    setze(V::StrRegVorh, &TQOR_VolumenZeile::sStrRegVorh, flag(CBStrReg));
+    setze(V::DDRVon, &TQOR_VolumenZeile::sDDRVon, text(EdDDRVon));
+    setze(V::DDRPVerl, &TQOR_VolumenZeile::sDDRPVerl, text(EdDDRPVerl));
+    setze(V::AnsprDr, &TQOR_VolumenZeile::sAnsprDr, text(EdAnsprDr));
+    setze(V::Strang, &TQOR_VolumenZeile::sStrang, flag(CBStrang));
+    setze(V::OhnePumpe, &TQOR_VolumenZeile::sOhnePumpe, flag(CBOhneP));
+    setze(V::WaermeErz, &TQOR_VolumenZeile::sWaermeErz, WaermeerzeugerText());
+    setze(V::MaxTV, &TQOR_VolumenZeile::sMaxTV, text(EdMaxTV));
+    setze(V::MaxTR, &TQOR_VolumenZeile::sMaxTR, text(EdMaxTR));
+    setze(V::Steil, &TQOR_VolumenZeile::sSteil, ergebnis ? QVariant(ergebnis->sSteil) : QVariant());
+    setze(V::Paral, &TQOR_VolumenZeile::sParal, ergebnis ? QVariant(ergebnis->sParal) : QVariant());
+    setze(V::Anmerkungen, &TQOR_VolumenZeile::sAnmerkungen, MemoAnmerkungen->toPlainText());
+    setze(V::Druckset, &TQOR_VolumenZeile::sDruckset, DrucksetText(druck));
+    setzeZahl(V::ZuschlProzLStr, &TQOR_VolumenZeile::dZuschlProzLStr, text(EdZuschlagLStr));
+    setze(V::RohrDimLStr, &TQOR_VolumenZeile::sRohrDimLStr, CBRohrDimLStr->currentText());
+    setzeZahl(V::RohrInDLStr, &TQOR_VolumenZeile::dRohrInDLStr, text(EdInnenDLStr));
+    setze(V::HKAnlAn, &TQOR_VolumenZeile::sHKAnlAn, flag(RBHKAnlAn));
     const platform::db::ColumnValues wo{
         {V::PjID, m_geladen.sPjID}, {V::ID, QString()}, {V::RaumID, QString()}, {V::HKID, m_geladen.sHKID}};
     platform::db::runInTransaction(frm.sAliasTemp,
@@ -417,7 +438,9 @@ void THeizkreisSeite::HKDatenSpeichern() {
                                        // Exactly one record, or nothing is written.
                                        if (LeseZeilen<TQOR_VolumenZeile>(frm.sAliasTemp, wo).size() != 1)
                                            return;
-                                       platform::db::updateRows(frm.sAliasTemp, V::Tabelle, setzen, wo);
+                                       for (const auto& f : zahlen)
+                                           f();
+                                       SchreibeVolumenSatz(frm.sAliasTemp, k, spalten);
                                    });
 }
 

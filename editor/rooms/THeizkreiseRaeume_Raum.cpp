@@ -2,6 +2,7 @@
 // that are not heat-load inputs (name, storey, flat and room numbers, floor area, manual boxes).
 #include "editor/rooms/THeizkreiseRaeume.h"
 
+#include "editor/rooms/HeizkreisRaumSaetze.h"
 #include "editor/rooms/Heizkreissummen.h"
 #include "editor/rooms/Raumtexte.h"
 #include "editor/volume/VolumenDienst.h"
@@ -21,6 +22,9 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTimer>
+
+#include <variant>
+#include <vector>
 
 namespace V = Spalten::QOR_Volumen;
 
@@ -110,30 +114,36 @@ void THeizkreiseRaeume::RaumdatenSpeichern() {
     if (!bRaumGeladen() || !(m_geladen == raum))
         return;
     const TVolumenDienst* vol = frm.FindeDienst<TVolumenDienst>();
-    platform::db::ColumnValues werte{
-        {V::RaumName, CBRaumBez->currentText()},
-        {V::WNr, EdWNr->text()},
-        {V::RNr, EdRNr->text()},
-        {V::Geschoss, Geschoss()},
-        {V::Raumtemperatur, EdRaumTemp->text()},
-        {V::Volumen, vol ? vol->Volumen() : QString()},
-        {V::Aussentemperatur, EdAussenTemp->text()},
-        {V::Flaeche, EdFlaeche->text()},
-        {V::Luftwechselrate, EdLuftWR->text()},
-        {V::HeizlastTransV, m_erg.sHeizlastTransV},
-        {V::TranWBR, m_erg.sTranWBR},
-        {V::HeizlastLuefV, m_erg.sHeizlastLuefV},
-        {V::BerechnRaumHeizL, m_erg.sBerechnRaumHeizL},
-        {V::SpezRaumHeizL, m_erg.sSpezRaumHeizL},
-        {V::CBManEingabe, CBHeizLastMan->isChecked() ? QStringLiteral("x") : QStringLiteral("")},
-        {V::ManHeizLast, m_erg.sManHeizLast},
-        {V::CBManGrundFl, CBGrundFlMan->isChecked() ? QStringLiteral("x") : QStringLiteral("")},
-        {V::ZPlus1, EdZPlus1->text()},
-        {V::ZMinus1, EdZMinus1->text()},
-        {V::ZMinus2, EdZMinus2->text()},
-        {V::ZPlus1T, EdZPlus1T->text()},
-        {V::ZMinus1T, EdZMinus1T->text()},
-        {V::ZMinus2T, EdZMinus2T->text()},
+    // The room record with the page's values, column by column.
+    struct TFeld {
+        QString sSpalte;
+        std::variant<QString TQOR_VolumenZeile::*, std::optional<double> TQOR_VolumenZeile::*> feld;
+        QString sWert;
+    };
+    std::vector<TFeld> felder{
+        {V::RaumName, &TQOR_VolumenZeile::sRaumName, CBRaumBez->currentText()},
+        {V::WNr, &TQOR_VolumenZeile::sWNr, EdWNr->text()},
+        {V::RNr, &TQOR_VolumenZeile::sRNr, EdRNr->text()},
+        {V::Geschoss, &TQOR_VolumenZeile::sGeschoss, Geschoss()},
+        {V::Raumtemperatur, &TQOR_VolumenZeile::sRaumtemperatur, EdRaumTemp->text()},
+        {V::Volumen, &TQOR_VolumenZeile::sVolumen, vol ? vol->Volumen() : QString()},
+        {V::Aussentemperatur, &TQOR_VolumenZeile::sAussentemperatur, EdAussenTemp->text()},
+        {V::Flaeche, &TQOR_VolumenZeile::sFlaeche, EdFlaeche->text()},
+        {V::Luftwechselrate, &TQOR_VolumenZeile::sLuftwechselrate, EdLuftWR->text()},
+        {V::HeizlastTransV, &TQOR_VolumenZeile::sHeizlastTransV, m_erg.sHeizlastTransV},
+        {V::TranWBR, &TQOR_VolumenZeile::dTranWBR, m_erg.sTranWBR},
+        {V::HeizlastLuefV, &TQOR_VolumenZeile::sHeizlastLuefV, m_erg.sHeizlastLuefV},
+        {V::BerechnRaumHeizL, &TQOR_VolumenZeile::sBerechnRaumHeizL, m_erg.sBerechnRaumHeizL},
+        {V::SpezRaumHeizL, &TQOR_VolumenZeile::sSpezRaumHeizL, m_erg.sSpezRaumHeizL},
+        {V::CBManEingabe, &TQOR_VolumenZeile::sCBManEingabe, CBHeizLastMan->isChecked() ? QStringLiteral("x") : QStringLiteral("")},
+        {V::ManHeizLast, &TQOR_VolumenZeile::sManHeizLast, m_erg.sManHeizLast},
+        {V::CBManGrundFl, &TQOR_VolumenZeile::sCBManGrundFl, CBGrundFlMan->isChecked() ? QStringLiteral("x") : QStringLiteral("")},
+        {V::ZPlus1, &TQOR_VolumenZeile::dZPlus1, EdZPlus1->text()},
+        {V::ZMinus1, &TQOR_VolumenZeile::dZMinus1, EdZMinus1->text()},
+        {V::ZMinus2, &TQOR_VolumenZeile::dZMinus2, EdZMinus2->text()},
+        {V::ZPlus1T, &TQOR_VolumenZeile::sZPlus1T, EdZPlus1T->text()},
+        {V::ZMinus1T, &TQOR_VolumenZeile::sZMinus1T, EdZMinus1T->text()},
+        {V::ZMinus2T, &TQOR_VolumenZeile::sZMinus2T, EdZMinus2T->text()},
     };
     // A number its field refuses (typed and refused on leaving, or stored so) is not written by
     // whichever save comes next (another field, a button, "Speichern und zurück"): the record
@@ -147,18 +157,26 @@ void THeizkreiseRaeume::RaumdatenSpeichern() {
                                 : e == EdZPlus1  ? V::ZPlus1
                                 : e == EdZMinus1 ? V::ZMinus1
                                                  : V::ZMinus2;
-        werte.removeIf([&](const auto& spalte) { return spalte.first == sSpalte; });
+        std::erase_if(felder, [&](const TFeld& f) { return f.sSpalte == sSpalte; });
     }
     platform::db::runInTransaction(
         frm.sAliasTemp, {QStringLiteral("Fehler beim DB-Zugriff: RaumdatenSpeichern !")}, [&] {
             // A record that is missing or not unique is not written.
             if (ZaehleSaetze(frm.sAliasTemp, raum.sPjID, raum.sHKID, raum.sRaumID) != 1)
                 return;
-            platform::db::updateRows(frm.sAliasTemp, V::Tabelle, werte,
-                                     {{V::PjID, raum.sPjID},
-                                      {V::HKID, raum.sHKID},
-                                      {V::RaumID, raum.sRaumID},
-                                      {V::ID, QStringLiteral("")}});
+            TQOR_VolumenZeile z;
+            z.sPjID = raum.sPjID;
+            z.sHKID = raum.sHKID;
+            z.sRaumID = raum.sRaumID;
+            QStringList spalten;
+            for (const TFeld& f : felder) {
+                if (const auto* text = std::get_if<QString TQOR_VolumenZeile::*>(&f.feld))
+                    z.**text = f.sWert;
+                else
+                    z.*std::get<std::optional<double> TQOR_VolumenZeile::*>(f.feld) = ZahlAusText(f.sWert, f.sSpalte);
+                spalten << f.sSpalte;
+            }
+            SchreibeVolumenSatz(frm.sAliasTemp, z, spalten);
         });
 }
 
