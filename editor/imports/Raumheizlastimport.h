@@ -1,0 +1,75 @@
+#pragma once
+
+#include "schema/Zeilen.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// Room heat loads computed by another program, taken into the project as rooms with a manual
+// heat load: the rows of the import grid from a pair of ";"-separated files (the rooms, and their
+// ventilation heat loss in a partner file) or pasted text, the storey and room-number parts, the
+// room volume from the ventilation heat loss, and the room record written for a row. No widgets,
+// no SQL.
+//
+// LWV (Lüftungswärmeverlust): ventilation heat loss, W. Ti: room temperature. n: air change rate.
+
+// What the first line of a file says it is.
+enum class TImportArt { Unbekannt = 0, Raeume = 1, Lueftung = 2 };
+TImportArt ImportArt(const QString& sKopfzeile);
+
+// The ventilation file of a room file: its name less the last five characters, then "2.csv"
+// (haus1.csv → haus2.csv).
+QString PartnerDatei(const QString& sRaumdatei);
+
+// A file's text as UTF-8 when it is valid UTF-8, else as Windows-1252; then its lines (without
+// line ends; a last empty line dropped).
+QStringList DateiZeilen(const QByteArray& inhalt);
+// Room names whose German letters arrived as the two characters of their UTF-8 bytes read one by
+// one ("KÃ¼che") get the letters back, every occurrence.
+QString WandleUmlaute(const QString& s);
+
+// One row of the import grid (columns 0 to 12), as texts.
+struct TImportZeile {
+    QString sID;        // 0: the room's identifier in the other program
+    QString sRaum;      // 1: room name
+    QString sRaumNr;    // 2: "flat.room."
+    QString sGeschoss;  // 3: storey number
+    QString sFlaeche;   // 4: m²
+    QString sTi;        // 5: °C
+    QString sN;         // 6: 1/h
+    QString sLWV;       // 7: W
+    QString sHeizlast;  // 8: W
+    QString sSpezHL;    // 9: W/m²
+    bool bAuswahl = false; // 10
+    QString sHeizkreis; // 11: assigned circuit name
+    QString sHKID;      // 12: assigned circuit identifier
+    bool operator==(const TImportZeile&) const = default;
+};
+
+// The rows of a room file (line 2 on): the grid holds exactly them afterwards.
+QList<TImportZeile> RaumZeilen(const QStringList& slDatei);
+// The ventilation heat loss of a ventilation file (field 7 of line i + 1) into row i; rows are
+// added where the file has more lines than the grid.
+void SetzeLueftung(QList<TImportZeile>& zeilen, const QStringList& slDatei);
+// Pasted text (tab-separated columns, one row a line) into the rows from the first on, columns
+// from 0; rows are added where the text has more lines. A room number longer than nine
+// characters keeps its first six.
+void FuegeTextEin(QList<TImportZeile>& zeilen, const QString& sText);
+
+// "-1" KG, "0" EG, "1" OG, any other text t "OG" + t.
+QString GeschossAusNummer(const QString& sNummer);
+// Part 1 (flat): the two characters before the first "." when it stands at position 3 or later;
+// part 2 (room): the two after it when it stands at position 2 or later; else empty.
+QString TeilAusRaumNr(const QString& sRaumNr, int iTeil);
+// A room number longer than nine characters is cut to its first six.
+QString KuerzeRaumNr(const QString& sRaumNr);
+// V = LWV / (0,34 · n · (Ti − te)), two decimals; 0 when that divisor is not above 0.
+double RaumVolumen(double dLWV, double dN, double dTi, double dTe);
+
+// The room record of a row (manual heat load, manual floor area; ID empty).
+TQOR_VolumenZeile RaumSatz(const TImportZeile& z, const QString& sPjID, const QString& sRaumID,
+                           double dAussenTempNorm);
+// True when the row becomes a room: a name and a circuit.
+bool WirdImportiert(const TImportZeile& z);

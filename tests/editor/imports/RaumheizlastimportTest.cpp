@@ -1,0 +1,144 @@
+// Room heat loads from another program: grid rows from the file pair and from pasted text, the
+// parts of storey and room number, the volume from the ventilation heat loss, the room record.
+
+#include "editor/imports/Raumheizlastimport.h"
+
+#include "platform/sys/TextCodec.h"
+#include "tests/common/DeutscheFormate.h"
+#include "tests/support/QtAusgabe.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString sKopfRaeume = QStringLiteral("ID;Raum;Raum-Nr.;Geschoss;Fläche;Ti;n;x;Heizlast;spez.");
+const QString sKopfLueftung = QStringLiteral("ID;Raum;Raum-Nr.;Geschoss;Transmission;x;Lüftung");
+
+} // namespace
+
+TEST(Raumheizlastimport, RoomLineFillsItsRowAndTheRecord) {
+    DeutscheFormate formate;
+    QList<TImportZeile> zeilen =
+        RaumZeilen({sKopfRaeume, QStringLiteral("17;Wohnen;01.02;1;25,5;20;0,5;;1530;60;")});
+    ASSERT_EQ(zeilen.size(), 1);
+    TImportZeile erwartet;
+    erwartet.sID = QStringLiteral("17");
+    erwartet.sRaum = QStringLiteral("Wohnen");
+    erwartet.sRaumNr = QStringLiteral("01.02.");
+    erwartet.sGeschoss = QStringLiteral("1");
+    erwartet.sFlaeche = QStringLiteral("25,5");
+    erwartet.sTi = QStringLiteral("20");
+    erwartet.sN = QStringLiteral("0,5");
+    erwartet.sHeizlast = QStringLiteral("1530");
+    erwartet.sSpezHL = QStringLiteral("60");
+    EXPECT_EQ(zeilen.first(), erwartet);
+
+    SetzeLueftung(zeilen, {sKopfLueftung, QStringLiteral("17;Wohnen;01.02;1;900;0;340;")});
+    EXPECT_EQ(zeilen.first().sLWV, QStringLiteral("340"));
+    zeilen.first().sHKID = QStringLiteral("73717800000011");
+    EXPECT_TRUE(WirdImportiert(zeilen.first()));
+
+    const TQOR_VolumenZeile r = RaumSatz(zeilen.first(), QStringLiteral("P1"), QStringLiteral("R1"), -12);
+    EXPECT_EQ(r.sPjID, QStringLiteral("P1"));
+    EXPECT_EQ(r.sHKID, QStringLiteral("73717800000011"));
+    EXPECT_EQ(r.sRaumID, QStringLiteral("R1"));
+    EXPECT_EQ(r.sID, QString());
+    EXPECT_EQ(r.sNutzungsart, QStringLiteral("17"));
+    EXPECT_EQ(r.sRaumName, QStringLiteral("Wohnen"));
+    EXPECT_EQ(r.sAussentemperatur, QStringLiteral("-12"));
+    EXPECT_EQ(r.sRaumtemperatur, QStringLiteral("20"));
+    EXPECT_EQ(r.sLuftwechselrate, QStringLiteral("0,5"));
+    EXPECT_EQ(r.sFlaeche, QStringLiteral("25,5"));
+    EXPECT_EQ(r.sCBManGrundFl, QStringLiteral("x"));
+    EXPECT_EQ(r.sGeschoss, QStringLiteral("OG"));
+    EXPECT_EQ(r.sWNr, QStringLiteral("01"));
+    EXPECT_EQ(r.sRNr, QStringLiteral("02"));
+    EXPECT_EQ(r.sVolumen, QStringLiteral("62,5"));
+    EXPECT_EQ(r.sManHeizLast, QStringLiteral("1530"));
+    EXPECT_EQ(r.sCBManEingabe, QStringLiteral("x"));
+    EXPECT_EQ(r.sSpezRaumHeizL, QStringLiteral("60"));
+    EXPECT_EQ(r.sHeizlastLuefV, QStringLiteral("340"));
+}
+
+TEST(Raumheizlastimport, VolumeFromTheVentilationHeatLoss) {
+    struct Fall {
+        double dLWV, dN, dTi, dTe, dV;
+    } faelle[] = {
+        {340, 0.5, 20, -12, 62.5}, // 0,34 · 0,5 · 32 = 5,44
+        {340, 0.5, -12, -12, 0},   {340, 0.5, -14, -12, 0}, {340, 0, 20, -12, 0}, {0, 0.5, 20, -12, 0},
+        {100, 0.5, 20, -12, 18.38}, // 18,382…: two decimals
+    };
+    for (const Fall& f : faelle)
+        EXPECT_DOUBLE_EQ(RaumVolumen(f.dLWV, f.dN, f.dTi, f.dTe), f.dV) << f.dLWV << " " << f.dN << " " << f.dTi;
+}
+
+TEST(Raumheizlastimport, StoreyAndRoomNumberParts) {
+    struct Geschoss {
+        const char* sNummer;
+        const char* sName;
+    } geschosse[] = {{"-1", "KG"}, {"0", "EG"}, {"1", "OG"}, {"2", "OG2"}, {"12", "OG12"}, {"EG", "OGEG"}};
+    for (const Geschoss& g : geschosse)
+        EXPECT_EQ(GeschossAusNummer(QString::fromLatin1(g.sNummer)), QString::fromLatin1(g.sName)) << g.sNummer;
+
+    struct Nummer {
+        const char* sNr;
+        const char* sWohnung;
+        const char* sRaum;
+    } nummern[] = {{"01.02.", "01", "02"}, {"1.05", "", "05"}, {"105", "", ""}, {".5", "", ""}, {"", "", ""}};
+    for (const Nummer& n : nummern) {
+        EXPECT_EQ(TeilAusRaumNr(QString::fromLatin1(n.sNr), 1), QString::fromLatin1(n.sWohnung)) << n.sNr;
+        EXPECT_EQ(TeilAusRaumNr(QString::fromLatin1(n.sNr), 2), QString::fromLatin1(n.sRaum)) << n.sNr;
+        EXPECT_EQ(TeilAusRaumNr(QString::fromLatin1(n.sNr), 3), QString()) << n.sNr;
+    }
+    EXPECT_EQ(KuerzeRaumNr(QStringLiteral("01.02.2020")), QStringLiteral("01.02."));
+    EXPECT_EQ(KuerzeRaumNr(QStringLiteral("01.02.202")), QStringLiteral("01.02.202"));
+}
+
+TEST(Raumheizlastimport, KindByHeaderAndThePartnerFile) {
+    EXPECT_EQ(ImportArt(sKopfRaeume), TImportArt::Raeume);
+    EXPECT_EQ(ImportArt(sKopfLueftung), TImportArt::Lueftung);
+    EXPECT_EQ(ImportArt(QStringLiteral("Raum;Fläche")), TImportArt::Unbekannt);
+    EXPECT_EQ(ImportArt(QString()), TImportArt::Unbekannt);
+    EXPECT_EQ(PartnerDatei(QStringLiteral("/daten/haus1.csv")), QStringLiteral("/daten/haus2.csv"));
+    EXPECT_EQ(PartnerDatei(QStringLiteral("raeume.csv")), QStringLiteral("raeum2.csv"));
+    EXPECT_EQ(PartnerDatei(QStringLiteral("a.cs")), QStringLiteral("2.csv"));
+}
+
+TEST(Raumheizlastimport, EveryUmlautComesThroughInBothEncodings) {
+    const QString sName = QStringLiteral("Gäste-WC äääääää Küche Öl Übung Maß");
+    const QString sZeile = QStringLiteral("1;") + sName + QStringLiteral(";01.01;0;10;20;0,5;;500;50;");
+    for (const QByteArray& datei :
+         {(sKopfRaeume + QStringLiteral("\r\n") + sZeile + QStringLiteral("\r\n")).toUtf8(),
+          (sKopfRaeume + QStringLiteral("\n") + sZeile).toLatin1()}) {
+        const QList<TImportZeile> z = RaumZeilen(DateiZeilen(datei));
+        ASSERT_EQ(z.size(), 1);
+        EXPECT_EQ(z.first().sRaum, sName);
+    }
+    // A name whose UTF-8 bytes were read one by one gets its letters back, all of them.
+    const QByteArray utf8 = QStringLiteral("äääääää KÜCHE ß Öl Ärger").toUtf8();
+    EXPECT_EQ(WandleUmlaute(QString::fromLatin1(utf8)), QStringLiteral("äääääää KÜCHE ß Öl Ärger"));
+    EXPECT_EQ(WandleUmlaute(platform::decodeWindows1252(utf8)), QStringLiteral("äääääää KÜCHE ß Öl Ärger"));
+}
+
+TEST(Raumheizlastimport, PastedAndLongerFilesAddRows) {
+    QList<TImportZeile> zeilen(19);
+    QString sText;
+    for (int i = 1; i <= 25; ++i)
+        sText += QStringLiteral("%1\tRaum %1\t01.%2.2020\t0\r\n").arg(i).arg(i, 2, 10, QLatin1Char('0'));
+    FuegeTextEin(zeilen, sText);
+    ASSERT_EQ(zeilen.size(), 25);
+    EXPECT_EQ(zeilen.at(24).sRaum, QStringLiteral("Raum 25"));
+    EXPECT_EQ(zeilen.at(24).sRaumNr, QStringLiteral("01.25."));
+    EXPECT_EQ(zeilen.at(24).sGeschoss, QStringLiteral("0"));
+    // Tabs beyond the ten value columns and quotes stay text; nothing else moves.
+    FuegeTextEin(zeilen, QStringLiteral("9\t\"Bad\"\t\t\t\t\t\t\t\t\t\tx\ty"));
+    EXPECT_EQ(zeilen.at(0).sRaum, QStringLiteral("\"Bad\""));
+    EXPECT_EQ(zeilen.at(0).sHeizkreis, QString());
+
+    QList<TImportZeile> zwei(2);
+    SetzeLueftung(zwei, {sKopfLueftung, QStringLiteral("1;a;;;;;10"), QStringLiteral("2;b;;;;;20"),
+                         QStringLiteral("3;c;;;;;30")});
+    ASSERT_EQ(zwei.size(), 3);
+    EXPECT_EQ(zwei.at(2).sLWV, QStringLiteral("30"));
+    EXPECT_FALSE(WirdImportiert(zwei.at(2)));
+}
