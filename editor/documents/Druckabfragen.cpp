@@ -94,6 +94,10 @@ TDruckDaten SetzeDruckAbfragen(const QString& sAlias, const QString& sProjektID,
     return d;
 }
 
+TDruckDaten SetzeDruckAbfragenKopf(const QString& sAlias, const QString& sProjektID, const QString& sHKID) {
+    return Grunddaten(sAlias, sProjektID, sHKID);
+}
+
 TDruckDaten SetzeDruckAbfragenEinkauf(const QString& sAlias, const QString& sProjektID, const QString& sHKID) {
     TDruckDaten d = Grunddaten(sAlias, sProjektID, sHKID);
     for (const auto& z : LeseZeilen<TQOR_HK_VentileZeile>(sAlias, {{HV::PjId, sProjektID}, {HV::HKID, sHKID}}))

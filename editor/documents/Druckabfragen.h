@@ -30,6 +30,9 @@ struct TDruckDaten {
 // surfaces of a room by their running number LfdNr0.
 TDruckDaten SetzeDruckAbfragen(const QString& sAlias, const QString& sProjektID, const QString& sHKID, bool bFBH);
 
+// The project row and the circuit record alone (what the confirmation forms print).
+TDruckDaten SetzeDruckAbfragenKopf(const QString& sAlias, const QString& sProjektID, const QString& sHKID);
+
 // SetzeDruckAbfragenEinkauf: the project row, the circuit record and its radiator rows with a
 // radiator or a valve to buy.
 TDruckDaten SetzeDruckAbfragenEinkauf(const QString& sAlias, const QString& sProjektID, const QString& sHKID);

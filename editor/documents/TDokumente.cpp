@@ -33,6 +33,10 @@ QString Ordner(const QString& sName) {
     return s;
 }
 
+TDruckErgebnis Ergebnis(bool bGedruckt) {
+    return bGedruckt ? TDruckErgebnis::Gedruckt : TDruckErgebnis::Fehlgeschlagen;
+}
+
 } // namespace
 
 TDokumente::TDokumente(TEditorKontext& k) : TTeilsystem(k) {
@@ -76,14 +80,18 @@ void TDokumente::AufbauDruckknoepfe() {
     // The print buttons join the results page's bottom panel beside "Neubau"/"Sanierung".
     BtnDruckEinstell = Element<QPushButton>(frm.TabHKErg, "BtnDruckEinstell", QStringLiteral("Einstellwerte"));
     BtnDruckRHzL = Element<QPushButton>(frm.TabHKErg, "BtnDruckRHzL", QStringLiteral("Raumheizlast"));
+    BtnDruckVDZEinzel = Element<QPushButton>(frm.TabHKErg, "BtnDruckVDZEinzel", QStringLiteral("VdZ Einzelmaßn."));
+    BtnDruckVDZEff = Element<QPushButton>(frm.TabHKErg, "BtnDruckVDZEff", QStringLiteral("VdZ Effizienzhaus"));
     BtnDruckEinkauf = Element<QPushButton>(frm.TabHKErg, "BtnDruckEinkauf", QStringLiteral("Einkaufsliste"));
-    for (QPushButton* b : {BtnDruckEinstell, BtnDruckRHzL, BtnDruckEinkauf})
+    const std::initializer_list<QPushButton*> knoepfe{BtnDruckEinstell, BtnDruckRHzL, BtnDruckVDZEinzel, BtnDruckVDZEff,
+                                                      BtnDruckEinkauf};
+    for (QPushButton* b : knoepfe)
         b->setToolTip(QStringLiteral("Drucken"));
     if (frm.fnDruckknoepfePlatzieren) {
-        frm.fnDruckknoepfePlatzieren(BtnDruckEinstell, BtnDruckRHzL, BtnDruckEinkauf);
+        frm.fnDruckknoepfePlatzieren(BtnDruckEinstell, BtnDruckRHzL, BtnDruckVDZEinzel, BtnDruckVDZEff, BtnDruckEinkauf);
     } else {
         auto* zeile = new QHBoxLayout;
-        for (QPushButton* b : {BtnDruckEinstell, BtnDruckRHzL, BtnDruckEinkauf})
+        for (QPushButton* b : knoepfe)
             zeile->addWidget(b);
         zeile->addStretch(1);
         SeitenLayout(frm.TabHKErg)->addLayout(zeile);
@@ -100,6 +108,9 @@ void TDokumente::AufbauDruckknoepfe() {
     QObject::connect(BtnDruckEinkauf, &QPushButton::clicked, BtnDruckEinkauf,
                      [this] { BtnDruckEinkaufClick(TDruckModus::Interaktiv); });
     QObject::connect(BtnDruckRHzLAlone, &QPushButton::clicked, BtnDruckRHzLAlone, [this] { BtnDruckRHzLAloneClick(); });
+    QObject::connect(BtnDruckVDZEinzel, &QPushButton::clicked, BtnDruckVDZEinzel, [this] { BtnDruckVDZEinzelClick(); });
+    QObject::connect(BtnDruckVDZEff, &QPushButton::clicked, BtnDruckVDZEff, [this] { BtnDruckVDZEffClick(); });
+    AufbauVdzKnoepfe();
 }
 
 void TDokumente::Erstellen() {
@@ -257,37 +268,37 @@ std::optional<TDruckDaten> TDokumente::SetzeDruckAbfragenEinkauf() {
     return d;
 }
 
-bool TDokumente::BtnDruckEinstellClick(TDruckModus eModus) {
+TDruckErgebnis TDokumente::BtnDruckEinstellClick(TDruckModus eModus) {
     const bool bFBH = IstFBH();
     const QString sDokument = Dokument(bFBH ? Berichtswort::EinstellwerteFBH : Berichtswort::Einstellwerte);
     const auto d = SetzeDruckAbfragen();
     if (!d)
-        return false;
-    return DruckeBericht(
+        return TDruckErgebnis::DbFehler;
+    return Ergebnis(DruckeBericht(
         ErstelleProjektbericht(bFBH ? TProjektbericht::EinstellwerteFBH : TProjektbericht::Einstellwerte, *d),
-        sDokument, eModus);
+        sDokument, eModus));
 }
 
-bool TDokumente::BtnDruckRHzLClick(TDruckModus eModus) {
+TDruckErgebnis TDokumente::BtnDruckRHzLClick(TDruckModus eModus) {
     if (auto* r = frm.FindeDienst<TRaeumeDienst>())
         r->BerechneRHzLast(frm.pIoData->sHKID);
     const QString sDokument = Dokument(Berichtswort::Raumheizlast);
     const auto d = SetzeDruckAbfragen();
     if (!d)
-        return false;
-    return DruckeBericht(
+        return TDruckErgebnis::DbFehler;
+    return Ergebnis(DruckeBericht(
         ErstelleProjektbericht(frm.bIstzustand ? TProjektbericht::RaumheizlastIst : TProjektbericht::RaumheizlastSan, *d),
-        sDokument, eModus);
+        sDokument, eModus));
 }
 
 void TDokumente::BtnDruckRHzLAloneClick() {
     BtnDruckRHzLClick(TDruckModus::Interaktiv);
 }
 
-bool TDokumente::BtnDruckEinkaufClick(TDruckModus eModus) {
+TDruckErgebnis TDokumente::BtnDruckEinkaufClick(TDruckModus eModus) {
     const QString sDokument = Dokument(Berichtswort::Einkaufsliste);
     const auto d = SetzeDruckAbfragenEinkauf();
     if (!d)
-        return false;
-    return DruckeBericht(ErstelleProjektbericht(TProjektbericht::Einkaufsliste, *d), sDokument, eModus);
+        return TDruckErgebnis::DbFehler;
+    return Ergebnis(DruckeBericht(ErstelleProjektbericht(TProjektbericht::Einkaufsliste, *d), sDokument, eModus));
 }

@@ -6,15 +6,23 @@
 
 #include <optional>
 
+#include <QStringList>
+
 class QPushButton;
+class QVariant;
 
 namespace platform {
 class Grid;
 }
 
+// What a print operation came to: the batch goes on after a failed export or print (the
+// operation told it) and stops after a database error.
+enum class TDruckErgebnis { Gedruckt, Fehlgeschlagen, DbFehler, Abgebrochen };
+
 // Documents: the report road (PDFDrucke, PDFArchiv), the tab "Erstellte Dokumente" with the
-// project's archived documents, and the circuit reports of the results page (setting values,
-// room heat load, shopping list).
+// project's archived documents, the circuit reports of the results page (setting values,
+// room heat load, shopping list), the confirmation forms of hydraulic balancing for the current
+// circuit or up to three, and the batch print of a circuit's ticked documents.
 class TDokumente : public TTeilsystem, public TDokumenteDienst {
 public:
     explicit TDokumente(TEditorKontext& k);
@@ -37,11 +45,31 @@ public:
     void BtnExplorerClick();
 
     // ---- Circuit reports -------------------------------------------------------------------------------
-    // False when nothing left the editor (a database error, a failed export or print).
-    bool BtnDruckEinstellClick(TDruckModus eModus);
-    bool BtnDruckRHzLClick(TDruckModus eModus);
+    TDruckErgebnis BtnDruckEinstellClick(TDruckModus eModus);
+    TDruckErgebnis BtnDruckRHzLClick(TDruckModus eModus);
     void BtnDruckRHzLAloneClick();
-    bool BtnDruckEinkaufClick(TDruckModus eModus);
+    TDruckErgebnis BtnDruckEinkaufClick(TDruckModus eModus);
+
+    // ---- Confirmation forms of hydraulic balancing -------------------------------------------------
+    // sArt "Einzel" or "Effizienz" (the current circuit), "Einzel3" or "Effizienz3" (up to three
+    // circuits chosen in TFrmAuswahlDruck; Abgebrochen when the dialog was not confirmed).
+    TDruckErgebnis DruckeVdZFormulare(const QString& sArt, TDruckModus eModus);
+    // Fills sVdZWerte from sDruckHeizkreise.
+    void LeseVdZWerte();
+    // The forms' variables (single measures, efficiency house); other names leave wert alone.
+    void frxReport3GetValue(const QString& sName, QVariant& wert) const;
+    void frxReport4GetValue(const QString& sName, QVariant& wert) const;
+    void BtnDruckVDZEinzelClick();
+    void BtnDruckVDZEffClick();
+    void BtnDruckVDZEinzel3Click();
+    void BtnDruckVDZEff3Click();
+
+    // The choice of the last confirmed circuit dialog and the 24 form values read for it.
+    QString sDruckHeizkreise;
+    QStringList sVdZWerte = QStringList(24);
+
+    // ---- Batch print of the ticked documents of the current circuit --------------------------------
+    void BtnAlleClick();
 
     // The print queries for the current project and circuit; none after a database error (the
     // two boxes were shown).
@@ -54,8 +82,12 @@ public:
 private:
     void AufbauDokSeite();
     void AufbauDruckknoepfe();
+    void AufbauVdzKnoepfe();
     bool IstFBH() const;
+    bool Neubau() const;
     QString Dokument(const QString& sWort) const;
+    // The ticked documents in the order of their boxes; false after a database error.
+    bool DruckeMarkierte(TDruckModus eModus);
 
     platform::Grid* GrdDok = nullptr;
     QPushButton* BtnOpen = nullptr;
@@ -67,4 +99,9 @@ private:
     QPushButton* BtnDruckRHzL = nullptr;
     QPushButton* BtnDruckEinkauf = nullptr;
     QPushButton* BtnDruckRHzLAlone = nullptr;
+    QPushButton* BtnDruckVDZEinzel = nullptr;
+    QPushButton* BtnDruckVDZEff = nullptr;
+    QPushButton* BtnDruckVDZEinzel3 = nullptr;
+    QPushButton* BtnDruckVDZEff3 = nullptr;
+    QPushButton* BtnAlle = nullptr;
 };

@@ -12,25 +12,6 @@ namespace {
 const QColor cNavy(0, 0, 128);
 const QString sAnderer = QStringLiteral("Anderer Hersteller");
 
-// A record's columns by name, for a data set.
-template <class Zeile> QVariantHash Felder(const Zeile& z) {
-    QVariantHash h;
-    const QStringList& spalten = Zeile::Spalten();
-    const QList<QVariant> werte = z.Werte();
-    // An empty number column prints empty, like an empty text.
-    for (int i = 0; i < spalten.size(); ++i)
-        h.insert(spalten.at(i), werte.at(i).isValid() ? werte.at(i) : QVariant(QString()));
-    return h;
-}
-
-template <class Zeile> DataSet Datensatz(const QList<Zeile>& zeilen) {
-    QList<QVariantHash> l;
-    l.reserve(zeilen.size());
-    for (const Zeile& z : zeilen)
-        l << Felder(z);
-    return DataSet::fromRecords(l);
-}
-
 double Zahl(const QVariant& v) {
     return v.toString().replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
 }
@@ -611,9 +592,9 @@ void Einkaufsliste(Report& r, const TDruckDaten& d) {
 
 Report ErstelleProjektbericht(TProjektbericht eBericht, const TDruckDaten& d) {
     Report r;
-    r.addDataSet(QStringLiteral("Daten"), Datensatz(QList<TQOR_DatenZeile>{d.projekt}));
-    r.addDataSet(QStringLiteral("Kreis"), d.kreis ? Datensatz(QList<TQOR_VolumenZeile>{*d.kreis}) : DataSet::fromRecords({}));
-    r.addDataSet(QStringLiteral("Ventile"), Datensatz(d.ventile));
+    r.addDataSet(QStringLiteral("Daten"), BerichtsDatensatz(QList<TQOR_DatenZeile>{d.projekt}));
+    r.addDataSet(QStringLiteral("Kreis"), d.kreis ? BerichtsDatensatz(QList<TQOR_VolumenZeile>{*d.kreis}) : DataSet::fromRecords({}));
+    r.addDataSet(QStringLiteral("Ventile"), BerichtsDatensatz(d.ventile));
     switch (eBericht) {
     case TProjektbericht::Einstellwerte:
         r.title = QStringLiteral("Einstellwerte");

@@ -187,9 +187,12 @@ public:
     // beside the circuit's groups (false: the page has no such column).
     std::function<void(QWidget* pModus, QWidget* pWerte, QWidget* pAktualisieren)> fnPumpenKnoepfePlatzieren;
     std::function<bool(QWidget* pGruppe, int iStretch)> fnHeizkreisGruppeAufnehmen;
-    // The results page's bottom panel (Panel35) takes the circuit reports' print buttons: two
+    // The results page's bottom panel (Panel35) takes the circuit reports' print buttons: four
     // before its radio buttons "Neubau"/"Sanierung", one after them.
-    std::function<void(QWidget* pEinstell, QWidget* pRHzL, QWidget* pEinkauf)> fnDruckknoepfePlatzieren;
+    std::function<void(QWidget* pEinstell, QWidget* pRHzL, QWidget* pVdzEinzel, QWidget* pVdzEff, QWidget* pEinkauf)>
+        fnDruckknoepfePlatzieren;
+    // The circuit page's print-set boxes take the batch print's button below them.
+    std::function<void(QWidget* pSchnelldruck)> fnSchnelldruckPlatzieren;
 
     // ---- Project data page -----------------------------------------------------------------------------
     QLineEdit* EdStrasseObj = nullptr;

@@ -127,10 +127,13 @@ void THydraulik::AufbauSeiten() {
     p35->addWidget(RBSanierung);
     p35->addStretch(1);
     SeitenLayout(frm.TabHKErg)->addWidget(Panel35);
-    frm.fnDruckknoepfePlatzieren = [p35](QWidget* pEinstell, QWidget* pRHzL, QWidget* pEinkauf) {
+    frm.fnDruckknoepfePlatzieren = [p35](QWidget* pEinstell, QWidget* pRHzL, QWidget* pVdzEinzel, QWidget* pVdzEff,
+                                         QWidget* pEinkauf) {
         p35->insertWidget(0, pEinstell);
         p35->insertWidget(1, pRHzL);
-        p35->insertWidget(4, pEinkauf);
+        p35->insertWidget(2, pVdzEinzel);
+        p35->insertWidget(3, pVdzEff);
+        p35->insertWidget(6, pEinkauf);
     };
 
     // Remark templates: enabled at the start when their table exists.

@@ -116,4 +116,8 @@ public:
     virtual bool PruefeRohrFeld(TRohrFeld f) = 0;
     virtual QString RohrDimension() const = 0;
     virtual void SetzeInnenDurchmesser(const QString& sMm) = 0;
+
+    // The print-set box of the circuit's document iBericht (0 setting values, 1 room heat load,
+    // 2 single-measures form, 3 efficiency-house form, 4 shopping list) is ticked.
+    virtual bool DruckMarkiert(int iBericht) const = 0;
 };

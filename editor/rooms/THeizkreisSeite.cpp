@@ -474,6 +474,7 @@ void THeizkreisSeite::AufbauErgebnisFelder() {
     CB4 = boxen[3];
     CB5 = boxen[4];
     rechts->addWidget(gbDruck);
+    frm.fnSchnelldruckPlatzieren = [d](QWidget* pSchnelldruck) { d->addWidget(pSchnelldruck); };
     rechts->addStretch(1);
     kopf->addLayout(rechts, 1);
     SeitenLayout(s)->insertLayout(0, kopf);
@@ -523,6 +524,24 @@ void THeizkreisSeite::Verbinden() {
     // or a menu entry that follows takes the focus from no field of the page.
     for (QCheckBox* b : Druckset())
         QObject::connect(b, &QCheckBox::clicked, b, [this] { HKDatenSpeichern(); });
+    // A change of state, not only a click: a loaded print set with both forms ends with CB4.
+    QObject::connect(CB3, &QCheckBox::toggled, CB3, [this] { CB3Click(); });
+    QObject::connect(CB4, &QCheckBox::toggled, CB4, [this] { CB4Click(); });
+}
+
+void THeizkreisSeite::CB3Click() {
+    if (CB3->isChecked())
+        CB4->setChecked(false);
+}
+
+void THeizkreisSeite::CB4Click() {
+    if (CB4->isChecked())
+        CB3->setChecked(false);
+}
+
+bool THeizkreisSeite::DruckMarkiert(int iBericht) const {
+    const auto boxen = Druckset();
+    return iBericht >= 0 && iBericht < int(boxen.size()) && boxen[size_t(iBericht)]->isChecked();
 }
 
 void THeizkreisSeite::VerbindeRohrFelder(const TRohrHandler& h) {

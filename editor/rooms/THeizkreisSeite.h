@@ -50,6 +50,10 @@ public:
     // ---- The record ---------------------------------------------------------------------------------
     void HKDatenLaden();
     void HKDatenSpeichern();
+    // The two confirmation forms of one circuit exclude each other in the print set: ticking one
+    // (by the planner or by loading a circuit) clears the other.
+    void CB3Click();
+    void CB4Click();
     static void FaerbeDruckLabel(QLabel* pLabel, const QString& sFlag, double dWertMbar);
     // The circuit record the controls hold (project and circuit key); empty before the first
     // successful load.
@@ -84,6 +88,7 @@ public:
     // ---- What other subsystems set, read and show here -----------------------------------------
     // The circuit is an underfloor heating circuit (RBFBH), not a radiator circuit.
     bool IstFBH() const override;
+    bool DruckMarkiert(int iBericht) const override;
     // The heat generator chosen in the list; empty when none of its items is chosen.
     QString Waermeerzeuger() const override;
     // The flow temperature as the circuit record holds it.

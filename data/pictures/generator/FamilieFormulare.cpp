@@ -103,7 +103,10 @@ QString Seite1(bool effizienz, const TBildEintrag& e) {
         } else {
             s.Text(38, z.y1 - 6, QString::fromUtf8(z.sText), 's', 10);
         }
-        if (z.iArt == 1 && z.dKastenX > 0)
+        // The regulator box is where the form frames its value (14 units, 8 below the row's top).
+        if (z.iArt == 1 && z.dKastenX == 373)
+            Kaestchen(s, z.dKastenX, z.y0 + 8, 14);
+        else if (z.iArt == 1 && z.dKastenX > 0)
             Kaestchen(s, z.dKastenX, (z.y0 + z.y1) / 2 - 6, 12);
         s.Linie(30, z.y1, 428, z.y1, QStringLiteral("d"));
     }
@@ -137,9 +140,10 @@ QString Spalten(bool effizienz, const TBildEintrag& e) {
         if (z.iArt == 2)
             s.Rechteck(0, a, 292, b - a, QStringLiteral("g"));
         if (z.iArt == 1) {
-            const double kx = z.dKastenX == 399 ? 120 : 94;
-            Kaestchen(s, kx, (a + b) / 2 - 6, 12);
-            Kaestchen(s, kx + 150, (a + b) / 2 - 6, 12);
+            const bool bRegler = z.dKastenX == 373;
+            const double kx = bRegler ? 94 : 120, ky = bRegler ? a + 8 : (a + b) / 2 - 6, g = bRegler ? 14 : 12;
+            Kaestchen(s, kx, ky, g);
+            Kaestchen(s, kx + 150, ky, g);
         }
         s.Linie(0, b, 292, b, QStringLiteral("d"));
     }

@@ -1,0 +1,110 @@
+#include "editor/documents/TVdzFormulare.h"
+
+#include "editor/documents/TProjektberichte.h"
+#include "editor/documents/VdzWerte.h"
+
+#include <algorithm>
+
+using namespace platform::report;
+
+namespace {
+
+// Height of a value line and of a mark in the form's units.
+constexpr qreal kZeile = 15;
+constexpr qreal kMarke = 14;
+constexpr qreal kPunkt = 9;
+
+Item& Wert(Band& b, qreal x, qreal y, qreal w, const QString& sText) {
+    return b.addText({x, y, w, kZeile}, sText).pointSize(kPunkt);
+}
+
+Item& Marke(Band& b, qreal x, qreal y, qreal w, const QString& sText) {
+    return b.addText({x, y, w, kMarke}, sText).pointSize(kPunkt).bold().aligned(Qt::AlignCenter);
+}
+
+Item& Zahl(Band& b, qreal x, qreal y, qreal w, const QString& sText, const QString& sFormat) {
+    return Wert(b, x, y, w, sText).formatted(sFormat).aligned(Qt::AlignCenter);
+}
+
+// Tops of the rows of the circuit table: name, two-pipe, underfloor, flow, return, total flow,
+// pump head, regulator.
+struct TSpalte {
+    qreal xName, xMarke, xZahl, xRegler;
+};
+constexpr qreal yName = 516, yZweirohr = 534, yFBH = 554, yVorlauf = 596, yRuecklauf = 617, yMenge = 637,
+                yPumpe = 657, yRegler = 703;
+
+void Spaltenvariablen(Band& b, int c, const TSpalte& s) {
+    const QString n = QString::number(c);
+    const auto v = [&n](const char* sName) { return QLatin1Char('[') + QLatin1String(sName) + n + QLatin1Char(']'); };
+    Wert(b, s.xName, yName, 122, v("HK"));
+    Marke(b, s.xMarke, yZweirohr, 16, v("ZR"));
+    Marke(b, s.xMarke, yFBH, 16, v("FH"));
+    Zahl(b, s.xZahl, yVorlauf, 92, v("VL"), {});
+    Zahl(b, s.xZahl, yRuecklauf, 92, v("RL"), {});
+    Zahl(b, s.xZahl, yMenge, 92, v("WM"), {});
+    Zahl(b, s.xZahl, yPumpe, 92, v("PH"), {});
+    Marke(b, s.xRegler, yRegler, 16, v("DR"));
+}
+
+} // namespace
+
+QString VdzBild(TVdzForm eForm, int iTeil) {
+    static const char* const teile[] = {"Seite1", "Seite2", "Spalten"};
+    return QStringLiteral("Formular.") +
+           (eForm == TVdzForm::Einzel ? QStringLiteral("VdZEinzel.") : QStringLiteral("VdZEffizienz.")) +
+           QLatin1String(teile[std::clamp(iTeil, 0, 2)]);
+}
+
+Report ErstelleVdzFormular(TVdzForm eForm, const TVdzFormDaten& d, std::function<QImage(const QString&)> fnBilder) {
+    const bool bEff = eForm == TVdzForm::Effizienz;
+    Report r;
+    r.title = QStringLiteral("Bestätigung des hydraulischen Abgleichs");
+    r.pictures = std::move(fnBilder);
+    r.addDataSet(QStringLiteral("Daten"), BerichtsDatensatz(QList<TQOR_DatenZeile>{d.projekt}));
+    r.addDataSet(QStringLiteral("Kreis"), d.kreis ? BerichtsDatensatz(QList<TQOR_VolumenZeile>{*d.kreis})
+                                                  : DataSet::fromRecords({}));
+    r.variables = [werte = d.sVdZWerte, bEff, bNeubau = d.bNeubau](const QString& sName, QVariant& wert) {
+        VdzVariable(werte, bEff, bNeubau, sName, wert);
+    };
+
+    // Margins as the printed form needs them; the drawing and its values cover the whole paper.
+    const QMarginsF rand{2.65, 1.32, 2.65, 2.65};
+    ReportPage& p1 = r.addPage(QPageLayout::Portrait, rand);
+    p1.pictureName = VdzBild(eForm, 0);
+    Band& b = p1.addBand(BandKind::Overlay, 0);
+
+    // Applicant and building; the fields run to the end of the drawing's boxes.
+    const qreal w = 345;
+    Wert(b, 210, bEff ? 218 : 220, w, QStringLiteral("[Daten.NameEig], [Daten.VornameEig]"));
+    Wert(b, 209, bEff ? 247 : 249, w, QStringLiteral("[Daten.PLZEig] [Daten.OrtEig],  [Daten.StrasseEig]"));
+    Wert(b, 211, 306, w, QStringLiteral("[Daten.StrasseObj]"));
+    Wert(b, 211, bEff ? 333 : 334, w, QStringLiteral("[Daten.PLZObj] [Daten.OrtObj]"));
+    if (bEff) {
+        Marke(b, 501, 403, 16, QStringLiteral("[NEU]"));
+        Marke(b, 698, 403, 16, QStringLiteral("[SAN]"));
+    } else {
+        Marke(b, 701, 395, 12, QStringLiteral("x")).literal(); // procedure B: room by room
+    }
+
+    if (!d.bDreifach) {
+        Wert(b, 285, yName, 139, QStringLiteral("[Kreis.HKName]"));
+        Marke(b, 399, 533, 12, QStringLiteral("x")).literal();
+        Marke(b, 398, 553, 16, QStringLiteral("[Kreis.FBH]"));
+        Zahl(b, 299, 596, 71, QStringLiteral("[Kreis.GewVorlaufTemp]"), QStringLiteral("%2.0n"));
+        Zahl(b, 298, 616, 72, QStringLiteral("[Kreis.RuecklaufTemp]"), QStringLiteral("%2.0n"));
+        Zahl(b, 298, 636, 70, QStringLiteral("[Kreis.VolStrom]"), QStringLiteral("%2.0f"));
+        Zahl(b, 298, 656, 70, QStringLiteral("[Kreis.FoerderhPumpeGewM]"), QStringLiteral("%2.2f"));
+        Marke(b, 373, 703, 14, QStringLiteral("[Kreis.DDRVorh]")).framed();
+    } else {
+        const QRectF spalten = bEff ? QRectF(428, 509, 292, 274) : QRectF(428, 511, 292, 270);
+        b.addPicture(spalten, VdzBild(eForm, 2));
+        Spaltenvariablen(b, 1, {285, 399, 288, 373});
+        Spaltenvariablen(b, 2, {438, 548, 442, 522});
+        Spaltenvariablen(b, 3, {586, 698, 592, 672});
+    }
+
+    ReportPage& p2 = r.addPage(QPageLayout::Portrait, rand);
+    p2.pictureName = VdzBild(eForm, 1);
+    return r;
+}
