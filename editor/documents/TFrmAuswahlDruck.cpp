@@ -89,6 +89,8 @@ void TFrmAuswahlDruck::InitAuswahlDruck(const QString& sAliasDB, const QString& 
     Spalte(GrdHKAus, 0, QStringLiteral(" Ausgewählte Heizkreise"), 220);
     Spalte(GrdHKAus, 1, {}, 0);
     Spalte(GrdHKAus, 2, QStringLiteral("Spalte im Druck"), 85);
+    // The title whole with the fonts of this system.
+    GrdHKAus->setColWidth(2, std::max(85, GrdHKAus->contentWidth(2, 0, 0)));
     sAlias = sAliasDB;
     sProjektID = sPjID;
     GrdHK->setRows(1);

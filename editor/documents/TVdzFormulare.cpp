@@ -4,22 +4,25 @@
 #include "editor/documents/VdzWerte.h"
 
 #include <algorithm>
+#include <utility>
 
 using namespace platform::report;
 
 namespace {
 
-// Height of a value line and of a mark in the form's units.
-constexpr qreal kZeile = 15;
-constexpr qreal kMarke = 14;
+// Height of a value line and of a mark in the form's units: a field's top as the form gives it,
+// the text centred where the drawing's box or row has its middle.
+constexpr qreal kZeile = 13;
+constexpr qreal kMarke = 10;
+constexpr qreal kKasten = 14; // marks centred in a whole drawn box (regulator, kind of project)
 constexpr qreal kPunkt = 9;
 
 Item& Wert(Band& b, qreal x, qreal y, qreal w, const QString& sText) {
     return b.addText({x, y, w, kZeile}, sText).pointSize(kPunkt);
 }
 
-Item& Marke(Band& b, qreal x, qreal y, qreal w, const QString& sText) {
-    return b.addText({x, y, w, kMarke}, sText).pointSize(kPunkt).bold().aligned(Qt::AlignCenter);
+Item& Marke(Band& b, qreal x, qreal y, qreal w, const QString& sText, qreal h = kMarke) {
+    return b.addText({x, y, w, h}, sText).pointSize(kPunkt).bold().aligned(Qt::AlignCenter);
 }
 
 Item& Zahl(Band& b, qreal x, qreal y, qreal w, const QString& sText, const QString& sFormat) {
@@ -44,7 +47,7 @@ void Spaltenvariablen(Band& b, int c, const TSpalte& s) {
     Zahl(b, s.xZahl, yRuecklauf, 92, v("RL"), {});
     Zahl(b, s.xZahl, yMenge, 92, v("WM"), {});
     Zahl(b, s.xZahl, yPumpe, 92, v("PH"), {});
-    Marke(b, s.xRegler, yRegler, 16, v("DR"));
+    Marke(b, s.xRegler, yRegler, 16, v("DR"), kKasten);
 }
 
 } // namespace
@@ -81,8 +84,8 @@ Report ErstelleVdzFormular(TVdzForm eForm, const TVdzFormDaten& d, std::function
     Wert(b, 211, 306, w, QStringLiteral("[Daten.StrasseObj]"));
     Wert(b, 211, bEff ? 333 : 334, w, QStringLiteral("[Daten.PLZObj] [Daten.OrtObj]"));
     if (bEff) {
-        Marke(b, 501, 403, 16, QStringLiteral("[NEU]"));
-        Marke(b, 698, 403, 16, QStringLiteral("[SAN]"));
+        Marke(b, 501, 403, 16, QStringLiteral("[NEU]"), kKasten);
+        Marke(b, 698, 403, 16, QStringLiteral("[SAN]"), kKasten);
     } else {
         Marke(b, 701, 395, 12, QStringLiteral("x")).literal(); // procedure B: room by room
     }
@@ -95,10 +98,13 @@ Report ErstelleVdzFormular(TVdzForm eForm, const TVdzFormDaten& d, std::function
         Zahl(b, 298, 616, 72, QStringLiteral("[Kreis.RuecklaufTemp]"), QStringLiteral("%2.0n"));
         Zahl(b, 298, 636, 70, QStringLiteral("[Kreis.VolStrom]"), QStringLiteral("%2.0f"));
         Zahl(b, 298, 656, 70, QStringLiteral("[Kreis.FoerderhPumpeGewM]"), QStringLiteral("%2.2f"));
-        Marke(b, 373, 703, 14, QStringLiteral("[Kreis.DDRVorh]")).framed();
+        Marke(b, 373, 703, 14, QStringLiteral("[Kreis.DDRVorh]"), kKasten).framed();
     } else {
         const QRectF spalten = bEff ? QRectF(428, 509, 292, 274) : QRectF(428, 511, 292, 270);
         b.addPicture(spalten, VdzBild(eForm, 2));
+        // The heads of the further columns lie above their picture, beside "Heizkreis 1".
+        for (const auto& [x, t] : {std::pair{428.0, "Heizkreis 2"}, std::pair{576.0, "Heizkreis 3"}})
+            b.addText({x, 497, 148, 12}, QLatin1String(t)).literal().bold().pointSize(7).aligned(Qt::AlignCenter);
         Spaltenvariablen(b, 1, {285, 399, 288, 373});
         Spaltenvariablen(b, 2, {438, 548, 442, 522});
         Spaltenvariablen(b, 3, {586, 698, 592, 672});

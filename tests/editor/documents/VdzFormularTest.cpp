@@ -165,7 +165,7 @@ TEST_F(VdzFormular, ThreeColumnLayoutPlacesTheVariablesAndTheColumnsPicture) {
     const std::vector<Feld> felder = {
         {"Ostkreis", 287, false, 516}, {"70", 288 + 46, true, 596},  {"812", 288 + 46, true, 637},
         {"2,50", 288 + 46, true, 657}, {"Westkreis", 440, false, 516}, {"35", 442 + 46, true, 596},
-        {"28", 442 + 46, true, 617},   {"1,80", 442 + 46, true, 657},
+        {"28", 442 + 46, true, 617},   {"1,80", 442 + 46, true, 657}, {"Heizkreis 3", 650, true, 497},
     };
     PruefeFelder(p, felder);
     const QList<QPointF> m = Marken(p);
