@@ -72,6 +72,9 @@ public:
     // ---- Shared members --------------------------------------------------------------------------
     TIoDataQor* pIoData = nullptr; // the caller's record, not owned
     std::unique_ptr<TBib> pBib;
+    // The insulation measures of the project (created and freed by the window; the insulation page
+    // fills it, its measures frame edits it).
+    std::unique_ptr<TIoDataWdm> pIoDataWdm;
 
     QString sAliasMain;     // catalogue and master tables
     QString sAliasTemp;     // the project working copy

@@ -153,7 +153,6 @@ private:
     // The frame's own part of a refresh step (pages); the subsystems do the rest.
     void TimerSchrittFenster(int iSchritt, TTimerTick& t);
 
-    std::unique_ptr<TIoDataWdm> pIoDataWdm; // the insulation's exchange record
     QString sStartLogDatei;
     bool bTimerLaeuft = false; // a tick is running (no re-entry)
     bool m_bEingabeBeendet = false; // "Speichern und zurück" handled the value being typed

@@ -2,6 +2,7 @@
 #include "schema/Spalten.h"
 
 #include "editor/frame/Steuerelemente.h"
+#include "editor/insulation/TFrameDmMn.h"
 #include "common/TBib.h"
 #include "common/TIoDataQor.h"
 
@@ -13,10 +14,12 @@
 #include "platform/ui/Widgets.h"
 
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 
 namespace DM = Spalten::QOR_Daemmen;
 
@@ -24,22 +27,69 @@ TDaemmung::TDaemmung(TEditorKontext& k) : TTeilsystem(k) {
     AufbauSeiten();
 }
 
+TDaemmung::~TDaemmung() = default;
+
 void TDaemmung::AufbauSeiten() {
+    QWidget* seite = frm.TabDaemmen;
     auto* zeile = new QHBoxLayout;
-    Label255 = Element<QLabel>(frm.TabDaemmen, "Label255", QStringLiteral("Variante:"));
-    LabVariante = Element<QLabel>(frm.TabDaemmen, "LabVariante", QStringLiteral("Ist-Zustand"));
+    Label255 = Element<QLabel>(seite, "Label255", QStringLiteral("Variante:"));
+    LabVariante = Element<QLabel>(seite, "LabVariante", QStringLiteral("Ist-Zustand"));
     zeile->addWidget(Label255);
     zeile->addWidget(LabVariante);
     zeile->addStretch(1);
-    BtnRaumTemp =
-        Element<QPushButton>(frm.TabDaemmen, "BtnRaumTemp", QStringLiteral("Raumtemperatur bearbeiten"));
-    QObject::connect(BtnRaumTemp, &QPushButton::clicked, BtnRaumTemp, [this] { BtnRaumTempClick(); });
-    zeile->addWidget(BtnRaumTemp);
-    SeitenLayout(frm.TabDaemmen)->addLayout(zeile);
-    MemoDaemmInfo = Element<QPlainTextEdit>(frm.TabDaemmen, "MemoDaemmInfo");
+    SeitenLayout(seite)->addLayout(zeile);
+
+    auto* inhalt = new QHBoxLayout;
+    // The frame is taller than a small window: it scrolls, the page's own controls stay in view.
+    auto* rollen = new QScrollArea(seite);
+    rollen->setObjectName(QStringLiteral("ScrollDmMn"));
+    rollen->setWidgetResizable(true);
+    rollen->setFrameShape(QFrame::NoFrame);
+    FrameDmMn1 = new TFrameDmMn(rollen);
+    rollen->setWidget(FrameDmMn1);
+    inhalt->addWidget(rollen, 3);
+
+    auto* rechts = new QVBoxLayout;
+    GroupBox13 = Element<QGroupBox>(seite, "GroupBox13", QStringLiteral("Information"));
+    auto* info = new QVBoxLayout(GroupBox13);
+    MemoDaemmInfo = Element<QPlainTextEdit>(GroupBox13, "MemoDaemmInfo");
     MemoDaemmInfo->setReadOnly(true);
     MemoDaemmInfo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    SeitenLayout(frm.TabDaemmen)->addWidget(MemoDaemmInfo, 1);
+    platform::setFontColor(MemoDaemmInfo, QColor(128, 128, 128));
+    info->addWidget(MemoDaemmInfo);
+    rechts->addWidget(GroupBox13, 1);
+
+    auto* panel34 = Element<QFrame>(seite, "Panel34");
+    panel34->setFrameShape(QFrame::StyledPanel);
+    auto* last = new QHBoxLayout(panel34);
+    auto* l256 = Element<QLabel>(panel34, "Label256", QStringLiteral("Gebäudeheizlast:"));
+    LabGHzLGesamt = Element<QLabel>(panel34, "LabGHzLGesamt", QStringLiteral("XXX"));
+    auto* l258 = Element<QLabel>(panel34, "Label258", QStringLiteral("kW"));
+    last->addStretch(1);
+    for (QLabel* l : {l256, LabGHzLGesamt, l258}) {
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+        last->addWidget(l);
+    }
+    last->addStretch(1);
+    rechts->addWidget(panel34);
+
+    BtnDaemmen = Element<QPushButton>(seite, "BtnDaemmen", QStringLiteral("Dämmung anwenden"));
+    BtnEntfernen = Element<QPushButton>(seite, "BtnEntfernen", QStringLiteral("Dämmung entfernen"));
+    BtnRaumTemp = Element<QPushButton>(seite, "BtnRaumTemp", QStringLiteral("Raumtemperatur bearbeiten"));
+    BtnMassnR = Element<QPushButton>(seite, "BtnMassnR", QStringLiteral("Maßnahmen-Report"));
+    BtnMassnR->setToolTip(QStringLiteral("Drucken"));
+    for (QPushButton* b : {BtnDaemmen, BtnEntfernen, BtnRaumTemp, BtnMassnR})
+        rechts->addWidget(b);
+    inhalt->addLayout(rechts, 1);
+    SeitenLayout(seite)->addLayout(inhalt, 1);
+
+    QObject::connect(BtnDaemmen, &QPushButton::clicked, BtnDaemmen, [this] { BtnDaemmenClick(); });
+    QObject::connect(BtnEntfernen, &QPushButton::clicked, BtnEntfernen, [this] { BtnEntfernenClick(); });
+    QObject::connect(BtnRaumTemp, &QPushButton::clicked, BtnRaumTemp, [this] { BtnRaumTempClick(); });
+    QObject::connect(BtnMassnR, &QPushButton::clicked, BtnMassnR, [this] { BtnMassnRClick(); });
+    platform::onShow(seite, [this] { TabDaemmenShow(); });
 }
 
 void TDaemmung::Protokolliere(const QString& sZeile) {

@@ -3,24 +3,41 @@
 #include "editor/frame/TTeilsystem.h"
 #include "editor/insulation/DaemmungDienst.h"
 
+#include <QStringList>
+
+class QGroupBox;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
+class TFrameDmMn;
 
-// Insulation measures: the insulation page of the editor window, its alias and the test whether
-// the project shows its actual state.
+// Insulation measures: the insulation page of the editor window with its measures frame, applying
+// and removing the measures in the project's envelope surfaces, the measures report, the alias of
+// the insulation tables and the test whether the project shows its actual state.
 class TDaemmung : public TTeilsystem, public TDaemmungDienst {
 public:
     explicit TDaemmung(TEditorKontext& k);
+    ~TDaemmung() override;
 
     // Appends a line to MemoDaemmInfo.
     void Protokolliere(const QString& sZeile) override;
 
     void SetzeAliasWdm();
     bool PruefeIstzustand();
+    // Every time the page is shown: the stored measures and the project's surfaces into the
+    // window's record, which the measures frame then shows.
+    void TabDaemmenShow();
+    // "Dämmung anwenden": the measures into every envelope surface and the measures table in one
+    // transaction, then the heat loads computed again.
+    void BtnDaemmenClick();
+    // "Dämmung entfernen": asks whether the planned measures go too; the surfaces lose their
+    // insulation whatever the answer, the heat loads are computed again.
+    void BtnEntfernenClick();
     // Room temperatures of the whole project in their dialog; once stored, every room's heat load
     // and the circuit totals are computed again.
     void BtnRaumTempClick();
+    // "Maßnahmen-Report": the measures of the 16 slots as a one-page PDF.
+    void BtnMassnRClick();
 
     // ---- Hooks of the editor window (TTeilsystem) -------------------------------------------------
     void Erstellen() override;
@@ -30,10 +47,27 @@ public:
 private:
     QLabel* Label255 = nullptr;
     QLabel* LabVariante = nullptr;
+    TFrameDmMn* FrameDmMn1 = nullptr;
+    QGroupBox* GroupBox13 = nullptr;
     // Read-only information memo of the page; the project-wide recalculations append their
     // progress to it.
     QPlainTextEdit* MemoDaemmInfo = nullptr;
-    QPushButton* BtnRaumTemp = nullptr; // "Raumtemperatur bearbeiten"
+    QLabel* LabGHzLGesamt = nullptr;
+    QPushButton* BtnDaemmen = nullptr;   // "Dämmung anwenden"
+    QPushButton* BtnEntfernen = nullptr; // "Dämmung entfernen"
+    QPushButton* BtnRaumTemp = nullptr;  // "Raumtemperatur bearbeiten"
+    QPushButton* BtnMassnR = nullptr;    // "Maßnahmen-Report"
+    bool bKostenGelesen = false;
+    bool bBilderGeladen = false;
 
     void AufbauSeiten();
+    void LadeDaemmwerte();
+    void LadeKZ_und_UIst();
+    void InitWdmKopf();
+    // The measures into every envelope row of the project (bEntfernen: out of them) and the
+    // applying slots into the measures table, in one transaction; false after an error, which
+    // has been shown and has changed nothing.
+    bool SchreibeMassnahmen(bool bEntfernen);
+    void NeuBerechnen();
+    void ZeigeGebaeudeheizlast();
 };

@@ -17,4 +17,5 @@ void TDaemmung::BtnRaumTempClick() {
     raeume.BerechneRHzLast4Projekt();
     MemoDaemmInfo->appendPlainText(sStrich);
     MemoDaemmInfo->appendPlainText(QStringLiteral("->Wärmebedarf wurde neu berechnet."));
+    ZeigeGebaeudeheizlast();
 }

@@ -1,0 +1,149 @@
+// The insulation page: loading the measures when the page is shown, applying and removing them.
+
+#include "editor/insulation/TDaemmung.h"
+
+#include "editor/frame/Bilder.h"
+#include "editor/frame/TIoDataWdm.h"
+#include "editor/heatcurve/HeizkurveDienst.h"
+#include "editor/insulation/Daemmanwendung.h"
+#include "editor/insulation/Daemmsaetze.h"
+#include "editor/insulation/TFrameDmMn.h"
+#include "editor/rooms/RaeumeDienst.h"
+
+#include "common/TBib.h"
+#include "common/TIoDataQor.h"
+#include "common/Tabellenzeilen.h"
+#include "platform/db/Database.h"
+#include "platform/sys/Messages.h"
+#include "platform/ui/Dialogs.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace {
+
+const QString sStrich(48, QLatin1Char('-'));
+
+} // namespace
+
+void TDaemmung::TabDaemmenShow() {
+    if (!frm.pIoDataWdm || !frm.pIoData)
+        return;
+    LadeDaemmwerte();
+    LadeKZ_und_UIst();
+    InitWdmKopf();
+    FrameDmMn1->SetzeAussentemperatur(frm.EdKlimaTempObj->text() + QStringLiteral("°C"));
+    FrameDmMn1->SetzeDaten(frm.pIoDataWdm.get(), 1);
+    FrameDmMn1->BlendeSeitenfremdesAus();
+    ZeigeGebaeudeheizlast();
+}
+
+// Slots with a stored row take its values; the others keep what the record holds (edits in the
+// frame that were not applied).
+void TDaemmung::LadeDaemmwerte() {
+    QList<TQOR_DaemmenZeile> zeilen;
+    platform::db::runShowingErrors(
+        {QStringLiteral("Fehler beim Datenbank-Zugriff !"), QStringLiteral("Datenbank-Fehler")},
+        [&] { zeilen = LeseDaemmwerte(frm.sAliasTemp, frm.pIoData->sProjektID); });
+    SetzeGespeicherteDaemmwerte(*frm.pIoDataWdm, zeilen);
+}
+
+void TDaemmung::LadeKZ_und_UIst() {
+    QList<TQOR_Kor_MastdatZeile> flaechen;
+    if (platform::db::runShowingErrors({QStringLiteral("Fehler bei Funktion LadeKZ_und_UIst !")}, [&] {
+            flaechen = LeseFlaechenKennzeichen(frm.sAliasTemp, frm.pIoData->sProjektID);
+        }))
+        SetzeUIstAusFlaechen(*frm.pIoDataWdm, flaechen);
+}
+
+void TDaemmung::InitWdmKopf() {
+    TIoDataWdm& d = *frm.pIoDataWdm;
+    SetzeWdmKopf(d, frm.EdBaujahr->text());
+    if (!bKostenGelesen) {
+        bKostenGelesen = true;
+        // Without the insulation tables every measure costs 0.
+        if (platform::db::aliasExists(frm.sAliasWdm))
+            platform::db::runShowingErrors(
+                {QStringLiteral("Fehler beim Datenbank-Zugriff !"), QStringLiteral("Datenbank-Fehler")},
+                [&] { d.aKostenZeilen = LeseZeilen<TWDM_KostenZeile>(frm.sAliasWdm, {}); });
+    }
+    if (!bBilderGeladen) {
+        bBilderGeladen = true;
+        std::array<QPixmap, kWdmSlots> bilder;
+        for (int i = 0; i < kWdmSlots; ++i)
+            bilder[i] = LadeBildNachName(frm.sAliasMain, QStringLiteral("TFrmVol.") + WdmSlots()[i].sBild);
+        FrameDmMn1->SetzeSlotBilder(bilder);
+    }
+}
+
+bool TDaemmung::SchreibeMassnahmen(bool bEntfernen) {
+    const QString& sAlias = frm.sAliasTemp;
+    const QString& sPNr = frm.pIoData->sProjektID;
+    QString sFehler = bEntfernen ? QStringLiteral("Fehler bei Funktion DaemmungEntfernen !")
+                                 : QStringLiteral("Fehler bei Funktion Daemmen !");
+    QString sTitel = QStringLiteral("DB-Fehler");
+    QStringList slLog;
+    {
+        platform::HourglassCursor sanduhr;
+        platform::db::Transaction tr(sAlias);
+        try {
+            SchreibeFlaechenDaemmung(sAlias, *frm.pIoDataWdm, sPNr, bEntfernen);
+            sFehler = QStringLiteral("Fehler beim Datenbank-Zugriff !");
+            sTitel = QStringLiteral("Datenbank-Fehler");
+            slLog = SpeichereDaemmwerte(sAlias, *frm.pIoDataWdm, sPNr);
+            tr.commit();
+        } catch (const platform::db::DbError& e) {
+            tr.rollback();
+            platform::showDbError(sFehler, e.message(), sTitel);
+            return false;
+        }
+    }
+    if (bEntfernen)
+        MemoDaemmInfo->appendPlainText(QStringLiteral("->Die Maßnahmen wurden an allen Flächen entfernt."));
+    for (const QString& s : slLog)
+        MemoDaemmInfo->appendPlainText(s);
+    return true;
+}
+
+void TDaemmung::NeuBerechnen() {
+    frm.bIstzustand = PruefeIstzustand();
+    frm.SetzeFensterTitel();
+    if (TRaeumeDienst* raeume = frm.FindeDienst<TRaeumeDienst>()) {
+        raeume->BerechneTransmission4Projekt();
+        raeume->BerechneRHzLast4Projekt();
+    }
+}
+
+// A failed write has changed nothing: then nothing is recomputed and no success is reported.
+void TDaemmung::BtnDaemmenClick() {
+    MemoDaemmInfo->clear();
+    if (!SchreibeMassnahmen(false))
+        return;
+    MemoDaemmInfo->appendPlainText(sStrich);
+    MemoDaemmInfo->appendPlainText(QStringLiteral("->Dämmstärken wurden gespeichert."));
+    NeuBerechnen();
+    MemoDaemmInfo->appendPlainText(sStrich);
+    MemoDaemmInfo->appendPlainText(QStringLiteral("->Wärmebedarf wurde neu berechnet."));
+    ZeigeGebaeudeheizlast();
+}
+
+// After a No the surfaces lose their insulation while the record and the measures table keep
+// the planned measures, which "Dämmung anwenden" writes into the surfaces again.
+void TDaemmung::BtnEntfernenClick() {
+    MemoDaemmInfo->clear();
+    FrameDmMn1->BtnEntfClick();
+    if (!SchreibeMassnahmen(true))
+        return;
+    NeuBerechnen();
+    MemoDaemmInfo->appendPlainText(QStringLiteral("->Wärmebedarf wurde neu berechnet."));
+    ZeigeGebaeudeheizlast();
+}
+
+void TDaemmung::ZeigeGebaeudeheizlast() {
+    THeizkurveDienst* heizkurve = frm.FindeDienst<THeizkurveDienst>();
+    if (!heizkurve)
+        return;
+    LabGHzLGesamt->setText(
+        TBib::FloatToStr(TBib::RundeN(1, heizkurve->ErmittleHzLast4ProjektbzwHK(QStringLiteral("Gesamt")))));
+}

@@ -1,0 +1,26 @@
+// "Maßnahmen-Report" of the insulation page.
+
+#include "editor/insulation/TDaemmung.h"
+
+#include "editor/documents/DokumenteDienst.h"
+#include "editor/insulation/TMassnahmenbericht.h"
+
+#include "common/TIoDataQor.h"
+
+#include <QDate>
+#include <QLineEdit>
+
+void TDaemmung::BtnMassnRClick() {
+    auto* dokumente = frm.FindeDienst<TDokumenteDienst>();
+    if (!dokumente || !frm.pIoDataWdm)
+        return;
+    TMassnahmenWerte w;
+    w.sProjekt = frm.pIoData->sProjektName;
+    w.sAdresse = frm.EdStrasseObj->text() + QStringLiteral(", ") + frm.EdPlzObj->text() + QLatin1Char(' ') +
+                 frm.EdOrtObj->text();
+    w.sDatum = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+    dokumente->DruckeBericht(ErstelleMassnahmenbericht(*frm.pIoDataWdm, w),
+                             MassnahmenDokumentName(frm.pIoData->sProjektName, frm.pIoData->sHKName,
+                                                    frm.pIoData->sProjektID),
+                             TDruckModus::Interaktiv);
+}

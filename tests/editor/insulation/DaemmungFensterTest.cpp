@@ -1,0 +1,285 @@
+// The insulation page in the real editor window: a measure chosen in the frame, applied to the
+// project's envelope rows and stored, the heat loads following, removed again; a failure while
+// applying changes nothing; the measures report.
+
+#include "editor/insulation/TDaemmung.h"
+#include "editor/insulation/TMassnahmenbericht.h"
+
+#include "common/TBib.h"
+#include "common/Tabellenzeilen.h"
+#include "editor/frame/TFrmVol.h"
+#include "platform/db/Database.h"
+#include "platform/sys/Shell.h"
+#include "platform/ui/Widgets.h"
+#include "tests/support/EditorFenster.h"
+#include "tests/support/Kind.h"
+#include "tests/support/PdfText.h"
+#include "tests/support/QtAusgabe.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace KM = Spalten::QOR_Kor_Mastdat;
+namespace DM = Spalten::QOR_Daemmen;
+
+const QString sPj = QStringLiteral("73717844000001");
+const QString sHK = QStringLiteral("73717844000011");
+const QString sRaum = QStringLiteral("73717844000021");
+const QString sTemp = QStringLiteral("qor_temp");
+
+TQOR_Kor_MastdatZeile Flaeche(const char* sID, const char* sKZ, const char* sHR, const char* sFlaeche, const char* sU) {
+    TQOR_Kor_MastdatZeile z;
+    z.sNummer = sPj;
+    z.sHKID = sHK;
+    z.sRaumID = sRaum;
+    z.sID = QString::fromLatin1(sID);
+    z.sKZ_Neu = QString::fromLatin1(sKZ);
+    z.sHR = QString::fromLatin1(sHR);
+    z.sGrenztAn = QStringLiteral("Außenluft");
+    z.sNettoflaeche = QString::fromLatin1(sFlaeche);
+    z.sKMittel = QString::fromLatin1(sU);
+    z.sFX = QStringLiteral("1");
+    return z;
+}
+
+class DaemmungFenster : public EditorFensterTest {
+protected:
+    DaemmungFenster() {
+        TQOR_VolumenZeile kreis;
+        kreis.sPjID = sPj;
+        kreis.sHKID = sHK;
+        kreis.sHKName = QStringLiteral("Heizkreis 1");
+        TQOR_VolumenZeile raum;
+        raum.sPjID = sPj;
+        raum.sHKID = sHK;
+        raum.sRaumID = sRaum;
+        raum.sRaumName = QStringLiteral("Wohnen");
+        raum.sFlaeche = QStringLiteral("20");
+        raum.sRaumtemperatur = QStringLiteral("20");
+        raum.sAussentemperatur = QStringLiteral("-12");
+        FuegeZeilenEin<TQOR_VolumenZeile>(sTemp, {kreis, raum});
+        FuegeZeilenEin<TQOR_Kor_MastdatZeile>(
+            sTemp, {Flaeche("73717844000031", "WA", "N", "10", "1,4"), Flaeche("73717844000032", "WA", "SW", "8", "1,4"),
+                    Flaeche("73717844000033", "WA", "", "5", "1"), Flaeche("73717844000034", "FA", "N", "2", "2,8"),
+                    Flaeche("73717844000035", "KN", "", "20", "0")});
+        rec.sProjektID = sPj;
+        rec.sProjektName = QStringLiteral("Haus/Linde");
+        rec.dAussenTempNorm = -12;
+        Oeffne();
+        platform::setShellHook([this](const QString& s, const QStringList&) {
+            geoeffnet << s;
+            return true;
+        });
+    }
+    ~DaemmungFenster() override {
+        platform::db::injectFailureAfter(-1);
+        platform::setShellHook({});
+    }
+
+    TDaemmung& D() { return *frm->Teil<TDaemmung>(); }
+    template <class W> W* K(const char* sName) { return Kind<W>(D(), sName); }
+    void ZeigeSeite() {
+        frm->show();
+        platform::activatePage(frm->TabProjekt);
+        platform::activatePage(frm->TabDaemmen);
+    }
+    QList<TQOR_Kor_MastdatZeile> Flaechen() {
+        return LeseZeilen<TQOR_Kor_MastdatZeile>(sTemp, {{KM::Nummer, sPj}}, {KM::ID});
+    }
+    QList<TQOR_DaemmenZeile> Massnahmen() {
+        return LeseZeilen<TQOR_DaemmenZeile>(sTemp, {{DM::PNr, sPj}}, {DM::WDMIndex});
+    }
+    QString Transmission() {
+        return LeseErsteZeile<TQOR_VolumenZeile>(sTemp, {{QStringLiteral("PjID"), sPj}, {QStringLiteral("RaumID"), sRaum}})
+            ->sHeizlastTransV;
+    }
+    // As the planner sets them in the frame: the single measure of the regulation on the outer
+    // walls (12 cm of class 035 outside under "alle"), windows moved to U 1,3.
+    void PlaneMassnahmen() {
+        K<QToolButton>("BtnEinzelMe")->click();
+        K<QSlider>("TBAF")->setValue(14);
+    }
+    QString Memo() { return K<QPlainTextEdit>("MemoDaemmInfo")->toPlainText(); }
+
+    QStringList geoeffnet;
+};
+
+TEST_F(DaemmungFenster, ApplyWritesTheRowsStoresTheMeasuresAndRemoveTakesThemBack) {
+    ZeigeSeite();
+    const TIoDataWdm& d = *frm->pIoDataWdm;
+    EXPECT_EQ(d.aWdmData[0].dUIst, 1.4);
+    EXPECT_TRUE(d.aWdmData[2].bMassnahme);
+    EXPECT_FALSE(d.aWdmData[12].bMassnahme) << "a surface without U makes no slot apply";
+    EXPECT_EQ(d.aWdmData[4].dUIst, 2.8);
+    const QList<TQOR_Kor_MastdatZeile> vorher = Flaechen();
+    PlaneMassnahmen();
+    ASSERT_EQ(d.aWdmData[0].dDaemmSt, 12);
+    ASSERT_EQ(d.aWdmData[0].dWLG, 0.035);
+    ASSERT_EQ(d.aWdmData[4].dUSan, 1.3);
+
+    K<QPushButton>("BtnDaemmen")->click();
+    const QList<TQOR_Kor_MastdatZeile> f = Flaechen();
+    ASSERT_EQ(f.size(), 5);
+    struct Fall {
+        const char* sDicke;
+        qint64 iWLG;
+        double dUSan;
+    };
+    const Fall erwartet[] = {{"12", 35, 0.24}, {"12", 35, 0.24}, {"0", 0, 1}, {"", -1, 1.3}, {"0", 40, 0}};
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(f[i].sID.toStdString());
+        EXPECT_EQ(f[i].sDaemstaerkeSan, QString::fromLatin1(erwartet[i].sDicke));
+        if (erwartet[i].iWLG >= 0) {
+            EXPECT_EQ(f[i].iWLGPauschal.value_or(-1), erwartet[i].iWLG);
+        }
+        EXPECT_EQ(f[i].dUSan.value_or(-1), erwartet[i].dUSan);
+    }
+    const QList<TQOR_DaemmenZeile> m = Massnahmen();
+    ASSERT_EQ(m.size(), 3); // the slots that apply: walls N and S, windows
+    EXPECT_EQ(m[0].iWDMIndex, 0);
+    EXPECT_EQ(m[0].sDaemmstaerke, QStringLiteral("12"));
+    EXPECT_EQ(m[0].sWLG, QStringLiteral("0,035"));
+    EXPECT_EQ(m[2].iWDMIndex, 4);
+    EXPECT_EQ(m[2].sUSan, QStringLiteral("1,3"));
+    EXPECT_FALSE(frm->bIstzustand);
+    EXPECT_TRUE(frm->windowTitle().endsWith(QStringLiteral("Variante: Sanierung"))) << frm->windowTitle().toStdString();
+    for (const char* s : {"Setze Außenwand Nord/NO mit 12 cm; WLS:0,035", "Setze Außenwand Süd/SW mit 12 cm; WLS:0,035",
+                          "Setze Fenster mit U-Wert:1,3", "->Dämmstärken wurden gespeichert.",
+                          "->Wärmebedarf wurde neu berechnet."})
+        EXPECT_TRUE(Memo().contains(QString::fromUtf8(s))) << s;
+    // Transmission over 32 K: walls 18 m² at 0,24, the wall without orientation 5 m² at 1,0,
+    // windows 2 m² at 1,3 (before: 1,4, 1,0 and 2,8); the stored loss is a whole number.
+    EXPECT_NEAR(TBib::Text2Zahl(Transmission()), (18 * 0.24 + 5 * 1.0 + 2 * 1.3) * 32, 1);
+    EXPECT_EQ(K<QLabel>("LabGHzLGesamt")->text(),
+              TBib::FloatToStr(TBib::RundeN(1, TBib::Text2Zahl(LeseErsteZeile<TQOR_VolumenZeile>(
+                                                 sTemp, {{QStringLiteral("PjID"), sPj}, {QStringLiteral("RaumID"), QString()}})
+                                                                  ->sBerechnRaumHeizL))));
+
+    // Removing with Yes: the rows without insulation, the slots stored with thickness 0.
+    hook.answer(platform::Answer::Yes);
+    K<QPushButton>("BtnEntfernen")->click();
+    const QList<TQOR_Kor_MastdatZeile> g = Flaechen();
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(g[i].sID.toStdString());
+        EXPECT_EQ(g[i].sDaemstaerkeSan, QStringLiteral("0"));
+        EXPECT_EQ(g[i].iWLGPauschal.value_or(-1), 0);
+        EXPECT_EQ(g[i].dUSan.value_or(-1), TBib::Text2Zahl(vorher[i].sKMittel));
+    }
+    for (const TQOR_DaemmenZeile& z : Massnahmen()) {
+        EXPECT_EQ(z.sDaemmstaerke, QStringLiteral("0")) << *z.iWDMIndex;
+        if (*z.iWDMIndex == 4) {
+            EXPECT_EQ(z.sUSan, QStringLiteral("0"));
+        }
+    }
+    EXPECT_TRUE(frm->bIstzustand);
+    EXPECT_TRUE(frm->windowTitle().endsWith(QStringLiteral("Variante: Ist-Zustand")));
+    EXPECT_TRUE(Memo().startsWith(QStringLiteral("->Die Maßnahmen wurden an allen Flächen entfernt.")));
+    EXPECT_NEAR(TBib::Text2Zahl(Transmission()), (18 * 1.4 + 5 * 1.0 + 2 * 2.8) * 32, 1);
+}
+
+TEST_F(DaemmungFenster, AFailureWhileApplyingChangesNothing) {
+    ZeigeSeite();
+    PlaneMassnahmen();
+    const QList<TQOR_Kor_MastdatZeile> vorher = Flaechen();
+    const QList<TQOR_DaemmenZeile> mVorher = Massnahmen();
+    const QString sTransVorher = Transmission();
+    for (int n : {1, 3, 6, 9, 12}) { // in the envelope rows, in the measures table
+        hook.clear();
+        platform::db::injectFailureAfter(n);
+        K<QPushButton>("BtnDaemmen")->click();
+        platform::db::injectFailureAfter(-1);
+        EXPECT_EQ(Flaechen(), vorher) << n;
+        EXPECT_EQ(Massnahmen(), mVorher) << n;
+        EXPECT_EQ(Transmission(), sTransVorher) << n;
+        EXPECT_TRUE(frm->bIstzustand) << n;
+        EXPECT_EQ(hook.captions().value(1), QStringLiteral("SQL Error")) << n;
+        EXPECT_TRUE(hook.shown().value(0).text == QStringLiteral("Fehler bei Funktion Daemmen !") ||
+                    hook.shown().value(0).text == QStringLiteral("Fehler beim Datenbank-Zugriff !"))
+            << n;
+        EXPECT_FALSE(Memo().contains(QStringLiteral("gespeichert"))) << n;
+    }
+}
+
+TEST_F(DaemmungFenster, JunkStoredMeasuresAreSkipped) {
+    TQOR_DaemmenZeile fremd;
+    fremd.sPNr = sPj;
+    fremd.iWDMIndex = 99;
+    fremd.sDaemmstaerke = QStringLiteral("20");
+    TQOR_DaemmenZeile kaputt;
+    kaputt.sPNr = sPj;
+    kaputt.iWDMIndex = 0;
+    kaputt.sDaemmstaerke = QStringLiteral("zwölf");
+    kaputt.sWLG = QStringLiteral("0,035");
+    FuegeZeilenEin<TQOR_DaemmenZeile>(sTemp, {fremd, kaputt});
+    ZeigeSeite();
+    const TIoDataWdm& d = *frm->pIoDataWdm;
+    EXPECT_EQ(d.aWdmData[0].dDaemmSt, 0);
+    EXPECT_EQ(d.aWdmData[0].dWLG, 0.035);
+    EXPECT_TRUE(hook.shown().isEmpty());
+}
+
+TEST_F(DaemmungFenster, ReportListsTheSlotsAndItsNameFollowsTheProject) {
+    ZeigeSeite();
+    PlaneMassnahmen();
+    hook.answer(platform::Answer::No); // not archived
+    K<QPushButton>("BtnMassnR")->click();
+    const QString sDok = QStringLiteral("Haus_Linde-") + QString(rec.sHKName) + QStringLiteral("-Massnahmen-ID") + sPj +
+                         QStringLiteral(".pdf");
+    const QString sPfad = tmp.file(QStringLiteral("PDFDrucke/") + sDok);
+    ASSERT_EQ(geoeffnet, QStringList{sPfad});
+    const QString t = pdfText(sPfad);
+    for (const char* s : {"Sanierungsmaßnahmen:", "Projektbezeichnung:", "Haus/Linde", "Wand N bzw. NO",
+                          "Wand gegen unbeheizt - Treppenh.", "Tür innen....", "Außendämmung Wärmedämmverbundsystem 12 cm WLS 035",
+                          "Wärmeschutzverglasung, Uw=1,3W/(m²K) Holz-/Kunststoffrahmen", "Seite 1"})
+        EXPECT_TRUE(t.contains(QString::fromUtf8(s))) << s << "\n" << t.toStdString();
+    EXPECT_FALSE(QFile::exists(tmp.file(QStringLiteral("PDFArchiv/") + sDok)));
+}
+
+TEST(Massnahmenbericht, ValuesAndName) {
+    EditorFormate formate;
+    TIoDataWdm d;
+    d.aWdmData[4].dUIst = 1.3;
+    d.aWdmData[4].dUSan = 1.3;
+    d.aWdmData[14].dUSan = 1.1;
+    const TMassnahmenWerte w{QStringLiteral("Haus A"), QStringLiteral("Weg 1, 12345 Ort"), QStringLiteral("15.12.2026")};
+    struct Fall {
+        const char* sName;
+        const char* sWert; // "?" = left unchanged
+    };
+    const Fall faelle[] = {
+        {"Projektbezeichnung", "Haus A"},
+        {"ADRESSE", "Weg 1, 12345 Ort"},
+        {"DATUM", "15.12.2026"},
+        {"B0", "Wand N bzw. NO"},
+        {"B14", "Tür außen...."},
+        {"M0", ""},  // no thickness
+        {"M4", ""},  // window not improved
+        {"M14", "Wärmeschutzverglasung mit 3 Scheiben, Uw=1,1W/(m²K)"}, // U before 0: kept
+        {"B16", "?"},
+        {"M01", "?"},
+        {"Datum", "?"},
+    };
+    for (const Fall& f : faelle) {
+        QVariant v(QStringLiteral("?"));
+        MassnahmenWert(d, w, QString::fromUtf8(f.sName), v);
+        EXPECT_EQ(v.toString(), QString::fromUtf8(f.sWert)) << f.sName;
+    }
+    d.aWdmData[4].dUSan = 1.1;
+    QVariant v;
+    MassnahmenWert(d, w, QStringLiteral("M4"), v);
+    EXPECT_EQ(v.toString(), QStringLiteral("Wärmeschutzverglasung mit 3 Scheiben, Uw=1,1W/(m²K)"));
+    EXPECT_EQ(MassnahmenDokumentName(QStringLiteral("Haus A"), QStringLiteral("Heizkreis 1"), QStringLiteral("K")),
+              QStringLiteral("Haus A-Heizkreis 1-Massnahmen-IDK.pdf"));
+    EXPECT_EQ(MassnahmenDokumentName(QStringLiteral("Haus/A"), QStringLiteral("HK:1"), QStringLiteral("K/1")),
+              QStringLiteral("Haus_A-HK_1-Massnahmen-IDK/1.pdf"));
+}
+
+} // namespace
