@@ -47,7 +47,7 @@ void TDaemmung::AufbauSeiten() {
     rollen->setFrameShape(QFrame::NoFrame);
     FrameDmMn1 = new TFrameDmMn(rollen);
     rollen->setWidget(FrameDmMn1);
-    inhalt->addWidget(rollen, 3);
+    inhalt->addWidget(rollen, 1);
 
     auto* rechts = new QVBoxLayout;
     GroupBox13 = Element<QGroupBox>(seite, "GroupBox13", QStringLiteral("Information"));
@@ -82,7 +82,11 @@ void TDaemmung::AufbauSeiten() {
     BtnMassnR->setToolTip(QStringLiteral("Drucken"));
     for (QPushButton* b : {BtnDaemmen, BtnEntfernen, BtnRaumTemp, BtnMassnR})
         rechts->addWidget(b);
-    inhalt->addLayout(rechts, 1);
+    GroupBox13->setMaximumWidth(250);
+    for (QPushButton* b : {BtnDaemmen, BtnEntfernen, BtnRaumTemp, BtnMassnR})
+        b->setMaximumWidth(250);
+    panel34->setMaximumWidth(250);
+    inhalt->addLayout(rechts);
     SeitenLayout(seite)->addLayout(inhalt, 1);
 
     QObject::connect(BtnDaemmen, &QPushButton::clicked, BtnDaemmen, [this] { BtnDaemmenClick(); });

@@ -74,6 +74,7 @@ void TDaemmung::InitWdmKopf() {
         for (int i = 0; i < kWdmSlots; ++i)
             bilder[i] = LadeBildNachName(frm.sAliasMain, QStringLiteral("TFrmVol.") + WdmSlots()[i].sBild);
         FrameDmMn1->SetzeSlotBilder(bilder);
+        FrameDmMn1->LadeBilder(frm.sAliasMain);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "editor/insulation/TFrameDmMn.h"
 
 #include "common/TBib.h"
+#include "editor/frame/Bilder.h"
 #include "editor/frame/Steuerelemente.h"
 
 #include <QButtonGroup>
@@ -158,10 +159,8 @@ void TFrameDmMn::AufbauRahmen() {
         else
             panels->addWidget(p, iRechts++, 1);
     }
-    haupt->addLayout(panels);
-
-    auto* unten = new QHBoxLayout;
-    unten->addWidget(AufbauDetails(), 1);
+    auto* mitte = new QHBoxLayout;
+    mitte->addLayout(panels, 1);
     auto* rechts = new QVBoxLayout;
     rechts->addWidget(AufbauMassnahmen());
     CB_Gerade = Element<QCheckBox>(this, "CB_Gerade", QStringLiteral(" gerade Dämmstärken"));
@@ -181,8 +180,9 @@ void TFrameDmMn::AufbauRahmen() {
     Panel1->hide();
     rechts->addWidget(Panel1);
     rechts->addStretch(1);
-    unten->addLayout(rechts);
-    haupt->addLayout(unten);
+    mitte->addLayout(rechts);
+    haupt->addLayout(mitte);
+    haupt->addWidget(AufbauDetails());
     haupt->addWidget(AufbauGesamtkosten());
 }
 
@@ -206,7 +206,7 @@ QWidget* TFrameDmMn::AufbauPanel(TBauteil b, const QString& sTitel, QWidget* pZu
     p.TB->setSingleStep(bereich.iTick);
     p.TB->setPageStep(bereich.iTick);
     p.TB->setTickPosition(QSlider::TicksBelow);
-    p.TB->setMinimumWidth(180);
+    p.TB->setMinimumWidth(130);
     p.EdUW = Element<QLineEdit>(rahmen, e.sEd);
     p.EdUW->setReadOnly(true);
     p.EdUW->setFixedWidth(50);
@@ -265,6 +265,7 @@ QWidget* TFrameDmMn::AufbauDetails() {
         const QByteArray name = QByteArray("SB") + s;
         auto* k = Knopf(GBMassnahme, name.constData(), QString::fromLatin1(s), GrpWLG);
         k->setAutoRaise(false);
+        k->setMinimumWidth(32);
         wlg->addWidget(k);
     }
     EdWLG = Element<QLineEdit>(GBMassnahme, "EdWLG");
@@ -305,7 +306,11 @@ QWidget* TFrameDmMn::AufbauDetails() {
     auto* text = new QHBoxLayout;
     text->addWidget(new QLabel(QStringLiteral("Beschreibung:"), GBMassnahme));
     EdMassn = Element<QLineEdit>(GBMassnahme, "EdMassn");
-    EdMassn->setMaxLength(42);
+    // 42 characters at most as typed; the standard text is shown whole.
+    connect(EdMassn, &QLineEdit::textEdited, EdMassn, [this](const QString& sText) {
+        if (sText.size() > 42)
+            EdMassn->setText(sText.left(42));
+    });
     EdMassn->setMinimumWidth(300);
     text->addWidget(EdMassn, 1);
     CBTextPausch = Element<QCheckBox>(GBMassnahme, "CBTextPausch");
@@ -372,6 +377,8 @@ QWidget* TFrameDmMn::AufbauDetails() {
     platform::setColor(MemoHinweis1, QColor(255, 255, 225));
     MemoHinweis1->hide();
     g->addWidget(MemoHinweis1, 5, 0, 1, 2);
+    g->setRowStretch(6, 1);
+    g->setColumnStretch(1, 1);
     return GBMassnahme;
 }
 
@@ -482,6 +489,12 @@ void TFrameDmMn::Verbinde() {
 
 void TFrameDmMn::SetzeSlotBilder(const std::array<QPixmap, kWdmSlots>& bilder) {
     m_bilder = bilder;
+}
+
+void TFrameDmMn::LadeBilder(const QString& sAlias) {
+    for (TPanel& p : aPanels)
+        if (p.Image)
+            p.Image->setPixmap(LadeBildNachName(sAlias, QStringLiteral("TFrameDmMn.") + p.Image->objectName()));
 }
 
 void TFrameDmMn::SetzeAussentemperatur(const QString& sText) {

@@ -53,6 +53,8 @@ public:
     // What the host sets: the sketches of the 16 slots, the design outside temperature's label,
     // and the controls the insulation page does not offer.
     void SetzeSlotBilder(const std::array<QPixmap, kWdmSlots>& bilder);
+    // The small pictures beside the panels, from the picture table of the alias.
+    void LadeBilder(const QString& sAlias);
     void SetzeAussentemperatur(const QString& sText);
     void BlendeSeitenfremdesAus();
 

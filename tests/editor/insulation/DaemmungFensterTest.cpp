@@ -4,6 +4,7 @@
 
 #include "editor/insulation/TDaemmung.h"
 #include "editor/insulation/TMassnahmenbericht.h"
+#include "tests/editor/insulation/DaemmungFixture.h"
 
 #include "common/TBib.h"
 #include "common/Tabellenzeilen.h"
@@ -30,46 +31,13 @@ namespace {
 namespace KM = Spalten::QOR_Kor_Mastdat;
 namespace DM = Spalten::QOR_Daemmen;
 
-const QString sPj = QStringLiteral("73717844000001");
-const QString sHK = QStringLiteral("73717844000011");
-const QString sRaum = QStringLiteral("73717844000021");
+using namespace DaemmungFixture;
 const QString sTemp = QStringLiteral("qor_temp");
-
-TQOR_Kor_MastdatZeile Flaeche(const char* sID, const char* sKZ, const char* sHR, const char* sFlaeche, const char* sU) {
-    TQOR_Kor_MastdatZeile z;
-    z.sNummer = sPj;
-    z.sHKID = sHK;
-    z.sRaumID = sRaum;
-    z.sID = QString::fromLatin1(sID);
-    z.sKZ_Neu = QString::fromLatin1(sKZ);
-    z.sHR = QString::fromLatin1(sHR);
-    z.sGrenztAn = QStringLiteral("Außenluft");
-    z.sNettoflaeche = QString::fromLatin1(sFlaeche);
-    z.sKMittel = QString::fromLatin1(sU);
-    z.sFX = QStringLiteral("1");
-    return z;
-}
 
 class DaemmungFenster : public EditorFensterTest {
 protected:
     DaemmungFenster() {
-        TQOR_VolumenZeile kreis;
-        kreis.sPjID = sPj;
-        kreis.sHKID = sHK;
-        kreis.sHKName = QStringLiteral("Heizkreis 1");
-        TQOR_VolumenZeile raum;
-        raum.sPjID = sPj;
-        raum.sHKID = sHK;
-        raum.sRaumID = sRaum;
-        raum.sRaumName = QStringLiteral("Wohnen");
-        raum.sFlaeche = QStringLiteral("20");
-        raum.sRaumtemperatur = QStringLiteral("20");
-        raum.sAussentemperatur = QStringLiteral("-12");
-        FuegeZeilenEin<TQOR_VolumenZeile>(sTemp, {kreis, raum});
-        FuegeZeilenEin<TQOR_Kor_MastdatZeile>(
-            sTemp, {Flaeche("73717844000031", "WA", "N", "10", "1,4"), Flaeche("73717844000032", "WA", "SW", "8", "1,4"),
-                    Flaeche("73717844000033", "WA", "", "5", "1"), Flaeche("73717844000034", "FA", "N", "2", "2,8"),
-                    Flaeche("73717844000035", "KN", "", "20", "0")});
+        Schreibe(sTemp);
         rec.sProjektID = sPj;
         rec.sProjektName = QStringLiteral("Haus/Linde");
         rec.dAussenTempNorm = -12;
