@@ -119,7 +119,7 @@ void TFrameDmMn::AufbauRahmen() {
     kopf->addWidget(Label111);
     kopf->addSpacing(16);
     kopf->addWidget(Element<QLabel>(this, "LabATTitel", QStringLiteral("Norm-Außentemperatur:")));
-    LabAT = Element<QLabel>(this, "LabAT");
+    LabAT = Element<QLabel>(this, "LabATDm");
     kopf->addWidget(LabAT);
     kopf->addSpacing(16);
     LabDenkmal = Element<QLabel>(this, "LabDenkmal", QStringLiteral("Gebäude steht unter Denkmalschutz"));
@@ -140,7 +140,7 @@ void TFrameDmMn::AufbauRahmen() {
 
     // Panels: walls, windows and doors on the left, ceilings, roof and floors on the right.
     GrpBauteile = new QButtonGroup(this);
-    CBHR = Element<QComboBox>(this, "CBHR");
+    CBHR = Element<QComboBox>(this, "CBHRDm");
     CBTyp = Element<QComboBox>(this, "CBTyp");
     CBLage = Element<QComboBox>(this, "CBLage");
     for (QComboBox* c : {CBHR, CBTyp, CBLage})
@@ -293,8 +293,14 @@ QWidget* TFrameDmMn::AufbauDetails() {
                                                                         {"Untersparren", "Untersparren"},
                                                                         {"unterseitig", "unterseitig"},
                                                                         {"oberseitig", "oberseitig"}}};
-    for (const auto& [sName, sText] : lagen)
-        lage->addWidget(Knopf(GBMassnahme, sName, QString::fromUtf8(sText), GrpLage));
+    for (const auto& [sName, sText] : lagen) {
+        QToolButton* k = Knopf(GBMassnahme, sName, QString::fromUtf8(sText), GrpLage);
+        if (k->objectName() == QLatin1String("aussen"))
+            aussen = k;
+        else if (k->objectName() == QLatin1String("Zwischensparren"))
+            Zwischensparren = k;
+        lage->addWidget(k);
+    }
     lage->addWidget(Knopf(GBMassnahme, "Waermedaemmverbundsystem", QStringLiteral("Wärmedämmverbundsystem"), GrpSystem));
     lage->addWidget(Knopf(GBMassnahme, "VorgehaengteFassade", QStringLiteral("Vorgehängte Fassade"), GrpSystem));
     for (QAbstractButton* k : GrpLage->buttons())

@@ -162,7 +162,8 @@ private:
     QComboBox* CBTyp = nullptr;
     QComboBox* CBLage = nullptr;
     QLabel* Label111 = nullptr; // "Wärmeschutzmaßnahmen"
-    // The editor window has controls of these names too: the frame's carry the suffix "Dm".
+    // The editor window has controls named LabVersion, LabAT, LabBaujahr and CBHR too: the
+    // frame's carry the suffix "Dm" as object names.
     QLabel* LabVersion = nullptr;
     QLabel* LabAT = nullptr;
     QLabel* LabBaujahr = nullptr;
@@ -181,6 +182,8 @@ private:
     QLabel* ImageAkt = nullptr;
     QButtonGroup* GrpWLG = nullptr;    // SB022 … SB055
     QButtonGroup* GrpLage = nullptr;   // aussen … oberseitig
+    QToolButton* aussen = nullptr;     // pressed: the system buttons apply
+    QToolButton* Zwischensparren = nullptr; // pressed: the rafter fields are shown
     QButtonGroup* GrpSystem = nullptr; // Waermedaemmverbundsystem, VorgehaengteFassade
     QLineEdit* EdWLG = nullptr;
     QCheckBox* CBWLGPausch = nullptr;

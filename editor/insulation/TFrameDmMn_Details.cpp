@@ -52,13 +52,11 @@ QList<int> TFrameDmMn::Wandziele(bool bUnbeheizt) const {
 }
 
 void TFrameDmMn::ZeigeSparrenfelder() {
-    const auto* k = findChild<QToolButton*>(QStringLiteral("Zwischensparren"));
-    PnlSparren->setVisible(k && k->isChecked());
+    PnlSparren->setVisible(Zwischensparren->isChecked());
 }
 
 void TFrameDmMn::AktiviereSystemknoepfe() {
-    const auto* aussen = findChild<QToolButton*>(QStringLiteral("aussen"));
-    const bool bAn = pIoDataWdm->iAktIndex < 4 && aussen && aussen->isChecked();
+    const bool bAn = pIoDataWdm->iAktIndex < 4 && aussen->isChecked();
     for (QAbstractButton* k : GrpSystem->buttons())
         k->setEnabled(bAn);
 }

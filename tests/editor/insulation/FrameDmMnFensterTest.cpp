@@ -90,7 +90,7 @@ TEST_F(FrameDmMn, AbsentComponentsShowDisabledEmptyPanels) {
     EXPECT_FALSE(K<QLineEdit>("EdUWWE")->isEnabled());
     // "alle" with slot 0 absent: the wall panel is enabled and shows slot 0.
     EXPECT_TRUE(K<QRadioButton>("RBWA")->isEnabled());
-    EXPECT_EQ(K<QComboBox>("CBHR")->currentText(), QStringLiteral("alle"));
+    EXPECT_EQ(K<QComboBox>("CBHRDm")->currentText(), QStringLiteral("alle"));
     EXPECT_EQ(K<QLineEdit>("EdUWWA")->palette().color(QPalette::Base), QColor(255, 255, 174));
     EXPECT_EQ(K<QLabel>("LabVersionDm")->text(), QStringLiteral("1.04"));
 }
@@ -110,12 +110,12 @@ TEST_F(FrameDmMn, WallBarUnderAlleGivesEveryWallItsThickness) {
     EXPECT_FALSE(K<QLabel>("LabWAMax")->isHidden()); // 0,30 > 0,24: the regulation is not met
 
     // One orientation: the walls then differ and "alle" leaves the filter.
-    Waehle("CBHR", QStringLiteral("O"));
+    Waehle("CBHRDm", QStringLiteral("O"));
     EXPECT_EQ(d.iAktIndex, 1);
     K<QSlider>("TBWA")->setValue(14);
     EXPECT_EQ(d.aWdmData[1].dDaemmSt, 14);
     EXPECT_EQ(d.aWdmData[0].dDaemmSt, 10);
-    EXPECT_EQ(K<QComboBox>("CBHR")->count(), 4);
+    EXPECT_EQ(K<QComboBox>("CBHRDm")->count(), 4);
 }
 
 TEST_F(FrameDmMn, WindowAndDoorBarsGiveTheNewU) {
