@@ -24,6 +24,19 @@ QList<int> Stellen(const QStringList& spalten) {
     return l;
 }
 
+// " WHERE a = :w0 AND b = :w1 …" for the columns of wo (names from Spalten::), or nothing.
+QString Bedingung(const platform::db::ColumnValues& wo) {
+    QStringList bed;
+    for (int i = 0; i < wo.size(); ++i)
+        bed << QStringLiteral("%1 = :w%2").arg(platform::db::sqlIdentifier(wo.at(i).first)).arg(i);
+    return bed.isEmpty() ? QString() : QStringLiteral(" WHERE ") + bed.join(QStringLiteral(" AND "));
+}
+
+void Binde(platform::db::Statement& st, const platform::db::ColumnValues& wo) {
+    for (int i = 0; i < wo.size(); ++i)
+        st.bind(QStringLiteral(":w%1").arg(i), wo.at(i).second);
+}
+
 } // namespace
 
 QList<TQOR_Kor_MastdatZeile> LeseKorZeilen(const QString& sAlias, const platform::db::ColumnValues& wo,
@@ -43,18 +56,27 @@ void FuegeKorZeileEin(const QString& sAlias, const TQOR_Kor_MastdatZeile& z) {
     FuegeZeilenEin(sAlias, QList<Zeile>{z});
 }
 
-TKorZeilenSchreiber::TKorZeilenSchreiber(const QString& sAlias, const QStringList& spalten)
-    : m_updater(sAlias, Zeile::Tabelle(), spalten, {M::Nummer, M::ID}), m_stellen(Stellen(spalten)) {}
+TKorZeilenSchreiber::TKorZeilenSchreiber(const QString& sAlias, const QStringList& spalten,
+                                         const QStringList& schluessel)
+    : m_updater(sAlias, Zeile::Tabelle(), spalten, schluessel), m_stellen(Stellen(spalten)),
+      m_schluessel(Stellen(schluessel)) {
+    if (!m_schluessel.contains(Stellen({M::Nummer}).first()))
+        throw platform::db::DbError(QStringLiteral("Schreiben von Flächenzeilen ohne Projekt"));
+}
 
 int TKorZeilenSchreiber::Schreibe(const TQOR_Kor_MastdatZeile& z) {
-    if (z.sNummer.isEmpty() || z.sID.isEmpty())
-        throw platform::db::DbError(QStringLiteral("Flächenzeile ohne Projekt oder ID"));
     const QList<QVariant> w = z.Werte();
-    QList<QVariant> werte;
+    QList<QVariant> werte, wo;
     werte.reserve(m_stellen.size());
     for (int i : std::as_const(m_stellen))
         werte << w.at(i);
-    return m_updater.update(werte, {z.sNummer, z.sID});
+    for (int i : std::as_const(m_schluessel)) {
+        const QVariant& v = w.at(i);
+        if (v.isNull() || v.toString().isEmpty())
+            throw platform::db::DbError(QStringLiteral("Flächenzeile ohne Schlüssel: %1").arg(Zeile::Spalten().at(i)));
+        wo << v;
+    }
+    return m_updater.update(werte, wo);
 }
 
 int AendereKorZeile(const QString& sAlias, const TQOR_Kor_MastdatZeile& z, const QStringList& spalten) {
@@ -64,17 +86,23 @@ int AendereKorZeile(const QString& sAlias, const TQOR_Kor_MastdatZeile& z, const
 }
 
 int LoescheKorZeilen(const QString& sAlias, const platform::db::ColumnValues& wo) {
-    QStringList bed;
     bool bProjekt = false;
-    for (int i = 0; i < wo.size(); ++i) {
-        bProjekt = bProjekt || wo.at(i).first.compare(M::Nummer, Qt::CaseInsensitive) == 0;
-        bed << QStringLiteral("%1 = :w%2").arg(platform::db::sqlIdentifier(wo.at(i).first)).arg(i);
-    }
+    for (const auto& w : wo)
+        bProjekt = bProjekt || w.first.compare(M::Nummer, Qt::CaseInsensitive) == 0;
     if (!bProjekt)
         throw platform::db::DbError(QStringLiteral("Löschen von Flächenzeilen ohne Projekt"));
-    platform::db::Statement st(sAlias, platform::db::sqlText("DELETE FROM", M::Tabelle, "WHERE ") +
-                                           bed.join(QStringLiteral(" AND ")));
-    for (int i = 0; i < wo.size(); ++i)
-        st.bind(QStringLiteral(":w%1").arg(i), wo.at(i).second);
+    platform::db::Statement st(sAlias, platform::db::sqlText("DELETE FROM", M::Tabelle) + Bedingung(wo));
+    Binde(st, wo);
     return st.exec();
+}
+
+QList<QPair<QString, QString>> KorFlaechenRaeume(const QString& sAlias, const platform::db::ColumnValues& wo) {
+    platform::db::Statement st(sAlias,
+                               platform::db::sqlText("SELECT DISTINCT", M::HKID, ",", M::RaumID, "FROM", M::Tabelle) +
+                                   Bedingung(wo));
+    Binde(st, wo);
+    QList<QPair<QString, QString>> raeume;
+    for (st.exec(); st.next();)
+        raeume.append({st.text(0), st.text(1)});
+    return raeume;
 }

@@ -28,18 +28,22 @@ QList<TQOR_Kor_MastdatZeile> LeseKorZeilen(const QString& sAlias, const platform
 void FuegeKorZeilenEin(const QString& sAlias, const QList<TQOR_Kor_MastdatZeile>& zeilen);
 void FuegeKorZeileEin(const QString& sAlias, const TQOR_Kor_MastdatZeile& z);
 
-// Writes the chosen columns of records into their rows, found by project key and row identifier
-// (Nummer, ID of the record); the statement is prepared once for many rows.
+// Writes the chosen columns of records into their rows, found by the record's values of the key
+// columns (by default project key and row identifier, Nummer and ID; they must include Nummer);
+// the statement is prepared once for many rows.
 class TKorZeilenSchreiber {
 public:
-    TKorZeilenSchreiber(const QString& sAlias, const QStringList& spalten);
-    // Returns the number of rows changed. A record without a project key or identifier would
-    // reach rows it does not name: refused with DbError.
+    TKorZeilenSchreiber(const QString& sAlias, const QStringList& spalten,
+                        const QStringList& schluessel = {Spalten::QOR_Kor_Mastdat::Nummer,
+                                                         Spalten::QOR_Kor_Mastdat::ID});
+    // Returns the number of rows changed. A record with an empty key value would reach rows it
+    // does not name: refused with DbError.
     int Schreibe(const TQOR_Kor_MastdatZeile& z);
 
 private:
     platform::db::RowUpdater m_updater;
-    QList<int> m_stellen; // position of each written column in the record's Werte()
+    QList<int> m_stellen;    // position of each written column in the record's Werte()
+    QList<int> m_schluessel; // the same for the key columns
 };
 int AendereKorZeile(const QString& sAlias, const TQOR_Kor_MastdatZeile& z, const QStringList& spalten);
 
@@ -47,3 +51,7 @@ int AendereKorZeile(const QString& sAlias, const TQOR_Kor_MastdatZeile& z, const
 // the project key Nummer (rows of another project sharing identifiers stay); otherwise DbError.
 // Returns the number of rows deleted.
 int LoescheKorZeilen(const QString& sAlias, const platform::db::ColumnValues& wo);
+
+// The rooms (HKID, RaumID) that hold envelope rows matching `wo` (generated or entered by hand),
+// each once.
+QList<QPair<QString, QString>> KorFlaechenRaeume(const QString& sAlias, const platform::db::ColumnValues& wo);

@@ -1,5 +1,6 @@
 #include "editor/hydraulics/THydraulikRechnung.h"
 
+#include "common/KorMastdatSaetze.h"
 #include "common/TBib.h"
 #include "common/Tabellenzeilen.h"
 #include "editor/hydraulics/PumpenKatalog.h"
@@ -246,17 +247,12 @@ QHash<QString, THeizkreisDaten> LeseKreise(const QString& sAlias, const QString&
                                                                         wo(SE::PjId, SE::HKID), {SE::HKID}))
         kreis(z.sHKID).sonderEinbauten << std::move(z);
 
-    platform::db::Statement st(sAlias, !sHKID ? sqlText("SELECT DISTINCT", K::HKID, ",", K::RaumID, "FROM",
-                                                        K::Tabelle, "WHERE", K::Nummer, "= :Pj")
-                                              : sqlText("SELECT DISTINCT", K::HKID, ",", K::RaumID, "FROM",
-                                                        K::Tabelle, "WHERE", K::Nummer, "= :Pj AND", K::HKID,
-                                                        "= :HK"));
-    st.bind(QStringLiteral(":Pj"), sPjId);
+    platform::db::ColumnValues huelle{{K::Nummer, sPjId}};
     if (sHKID)
-        st.bind(QStringLiteral(":HK"), *sHKID);
-    for (st.exec(); st.next();)
-        if (auto it = kreise.find(st.text(0)); it != kreise.end())
-            it->raeumeMitHuelle.insert(st.text(1));
+        huelle.append({K::HKID, *sHKID});
+    for (const auto& [sKreis, sRaum] : KorFlaechenRaeume(sAlias, huelle))
+        if (auto it = kreise.find(sKreis); it != kreise.end())
+            it->raeumeMitHuelle.insert(sRaum);
 
     for (THeizkreisDaten& d : kreise) {
         const bool bFBH = d.kreisZeilen.size() == 1 && Gesetzt(d.kreisZeilen.first().sFBH);

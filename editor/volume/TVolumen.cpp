@@ -5,6 +5,7 @@
 #include "editor/rooms/RaeumeDienst.h"
 #include "editor/volume/Gebaeudekennwerte.h"
 #include "editor/volume/Himmelsrichtung.h"
+#include "editor/volume/Huellflaechenschreiber.h"
 #include "editor/volume/KoerperSaetze.h"
 #include "editor/volume/TFrmStart.h"
 #include "common/TBib.h"
@@ -23,6 +24,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -320,8 +324,9 @@ void TVolumen::Speichern() {
 }
 
 void TVolumen::NachSpeichern() {
-    if (GrdVolumen->rows() > 1)
-        ErzeugeKorrekturflaechen();
+    if (GrdVolumen->rows() > 1 && ErzeugeKorrekturflaechen())
+        if (auto* raeume = frm.FindeDienst<TRaeumeDienst>())
+            raeume->TransmissionAktualisieren();
 }
 
 // Moving the focus off the body table lets it finish its edit.
@@ -331,8 +336,17 @@ void TVolumen::Schliessen() {
             raeume->FokusAufRaumname();
 }
 
-// ---- Envelope rows: the envelope generation fills these ---------------------------------------------
+// ---- Envelope rows of the bodies ----------------------------------------------------------------------
 
-void TVolumen::ErzeugeKorrekturflaechen() {}
+bool TVolumen::ErzeugeKorrekturflaechen() {
+    const TIoDataQor& io = *frm.pIoData;
+    TGeneratorKontext k;
+    k.dDachneigung = io.dDachneigung;
+    std::copy(std::begin(io.aBauteilVorgabe), std::end(io.aBauteilVorgabe), k.aBauteilVorgabe.begin());
+    const THuellRaum raum{Raum(), frm.dFlaechenfaktor, io.bDIN, io.iZiel};
+    return ErzeugeKorrekturflaechenRaum(frm.sAliasTemp, raum, Zeilen(), k);
+}
 
-void TVolumen::LoescheKorFlaechen(const QString&) {}
+void TVolumen::LoescheKorFlaechen(const QString& sKoerperID) {
+    ::LoescheKorFlaechen(frm.sAliasTemp, Raum(), sKoerperID);
+}

@@ -150,8 +150,10 @@ public:
     void RBBeheiztG1Click();
     void RBBeheiztG2Click();
 
-    // ---- Envelope rows of the bodies (filled by the envelope generation) -------------------------
-    void ErzeugeKorrekturflaechen();
+    // ---- Envelope rows of the bodies ------------------------------------------------------------
+    // Writes the envelope rows of the current room's bodies (one transaction); false after the
+    // error boxes.
+    bool ErzeugeKorrekturflaechen();
     // Deletes the envelope rows generated from one body (inside the caller's transaction).
     void LoescheKorFlaechen(const QString& sKoerperID);
     // IDs of bodies whose envelope rows go with the next save (deleted or changed type).

@@ -8,6 +8,7 @@
 #include "editor/rooms/RaeumeDienst.h"
 #include "editor/volume/Himmelsrichtung.h"
 #include "editor/volume/KoerperSaetze.h"
+#include "editor/volume/Koerperkatalog.h"
 #include "editor/volume/TFrmStart.h"
 #include "common/TBib.h"
 #include "common/TIoDataQor.h"
@@ -271,15 +272,17 @@ void TVolumen::KoerperAuswaehlen(int iTop, int iLeft) {
     TFrmStart& d = FrmStart();
     d.SetzePosition(iTop, iLeft);
     platform::execModal(d);
-    const QString sVorher = GrdVolumen->cell(Sp::Beschreibung, r);
+    const QString sCodeVorher = GrdVolumen->cell(Sp::Koerper, r);
     const int iCode = d.iKoerper;
     if (iCode <= 0)
         return;
     SetzeKoerperVorgaben(iCode, r);
     ZeigeKoerperSkizze(r, iCode);
     SetzeZellenStatus();
-    // A body that changed its type loses the envelope rows of its former type (with the next save).
-    if (iCode > 10 && GrdVolumen->cell(Sp::Beschreibung, r) != sVorher)
+    // A body that changed its type loses the envelope rows of its former type (with the next
+    // save), also when the new type has none; choosing the same type again keeps them, with
+    // whatever the planner changed there.
+    if (ErzeugtHuellflaechen(sCodeVorher) && GrdVolumen->cell(Sp::Koerper, r) != sCodeVorher)
         m_slKorFlaechenLoeschen << GrdVolumen->cell(Sp::ID, r);
     FormatiereGrdVolumen();
 }

@@ -289,10 +289,11 @@ void TVolumen::BtnSaveClick() {
         return;
     if (!VolumenDatenSpeichern())
         return;
-    if (auto* raeume = frm.FindeDienst<TRaeumeDienst>())
-        raeume->TransmissionAktualisieren();
+    // The room's transmission is computed from the envelope rows the bodies give now.
     if (GrdVolumen->rows() > 1)
         ErzeugeKorrekturflaechen();
+    if (auto* raeume = frm.FindeDienst<TRaeumeDienst>())
+        raeume->TransmissionAktualisieren();
 }
 
 // ---- Keys, formatting, hints, ticks ------------------------------------------------------------------

@@ -1,0 +1,143 @@
+#include "editor/volume/Huellflaechenschreiber.h"
+
+#include "common/KorMastdatSaetze.h"
+#include "common/TBib.h"
+#include "editor/volume/Korflaechenregeln.h"
+#include "platform/db/Database.h"
+
+namespace {
+
+namespace M = Spalten::QOR_Kor_Mastdat;
+
+// The columns a regeneration rewrites in an existing row; an outer window also gets its frame
+// share back.
+const QStringList& Geometriespalten(bool bRahmen) {
+    static const QStringList l{M::HR,        M::AZ,           M::Formel,        M::Breite,  M::Hoehe,
+                               M::C,         M::Neigung,      M::Bruttoflaeche, M::Nettoflaeche,
+                               M::FaktorFl,  M::Abziehen,     M::Geloescht};
+    static const QStringList r = l + QStringList{M::Rahmenanteil};
+    return bRahmen ? r : l;
+}
+
+// The identity of a generated row.
+const QStringList& Identitaet() {
+    static const QStringList l{M::Vol_ID, M::Nummer, M::HKID, M::RaumID, M::AutoKorFl};
+    return l;
+}
+
+platform::db::ColumnValues RaumFilter(const TRaumSchluessel& raum) {
+    return {{M::Nummer, raum.sPjID}, {M::HKID, raum.sHKID}, {M::RaumID, raum.sRaumID}};
+}
+
+void SetzeGeometrie(TQOR_Kor_MastdatZeile& z, const TErzeugteKorFlaeche& f, const THuellRaum& raum) {
+    const TKorFlaechenGeometrie g = BerechneKorFlaechenGeometrie(f, raum.dFlaechenfaktor, raum.bDIN);
+    if (!g.sRahmenanteil.isEmpty())
+        z.sRahmenanteil = g.sRahmenanteil;
+    z.sHR = f.sHR;
+    z.sAZ = f.sAZ;
+    z.sFormel = f.sFormel;
+    z.sBreite = g.sBreite;
+    z.sHoehe = g.sHoehe;
+    z.sC = g.sC;
+    z.sGeloescht.clear();
+    z.sNeigung = f.sNeigung;
+    z.sFaktorFl = TBib::FloatToStr(g.dFaktorFl);
+    z.sBruttoflaeche = g.sBruttoflaeche;
+    z.sNettoflaeche = g.sBruttoflaeche;
+    z.sAbziehen = f.sAbziehen;
+}
+
+} // namespace
+
+THuellflaechenSchreiber::THuellflaechenSchreiber(const QString& sAlias, const THuellRaum& raum)
+    : m_sAlias(sAlias), m_raum(raum) {
+    for (const TQOR_Kor_MastdatZeile& z : LeseKorZeilen(sAlias, RaumFilter(raum.schluessel)))
+        if (!z.sVol_ID.isEmpty() && z.iAutoKorFl)
+            m_zeilen[{z.sVol_ID, int(*z.iAutoKorFl)}] << z.sID;
+}
+
+TSchreibweg THuellflaechenSchreiber::SchreibeKorFlaeche(const TErzeugteKorFlaeche& f) {
+    // Without a body ID the identity would reach the rows entered by hand.
+    if (f.sVolID.isEmpty())
+        return TSchreibweg::Nichts;
+    const TRaumSchluessel& r = m_raum.schluessel;
+    const QPair<QString, int> schluessel{f.sVolID, f.iAutoKorFl};
+    const int iVorhanden = int(m_zeilen.value(schluessel).size());
+
+    if (!KorFlaecheSchreiben(f)) {
+        if (iVorhanden != 1)
+            return TSchreibweg::Nichts;
+        // The room belongs to the filter: a copied room shares its bodies' IDs.
+        LoescheKorZeilen(m_sAlias, {{M::Vol_ID, f.sVolID},
+                                    {M::Nummer, r.sPjID},
+                                    {M::HKID, r.sHKID},
+                                    {M::RaumID, r.sRaumID},
+                                    {M::AutoKorFl, f.iAutoKorFl}});
+        m_zeilen.remove(schluessel);
+        return TSchreibweg::Geloescht;
+    }
+    if (iVorhanden > 1)
+        return TSchreibweg::Mehrdeutig;
+
+    ++m_iLfdNrKorFl;
+    TQOR_Kor_MastdatZeile z;
+    z.sVol_ID = f.sVolID;
+    z.sNummer = r.sPjID;
+    z.sHKID = r.sHKID;
+    z.sRaumID = r.sRaumID;
+    z.iAutoKorFl = f.iAutoKorFl;
+    SetzeGeometrie(z, f, m_raum);
+    if (iVorhanden == 1) {
+        const bool bRahmen = !z.sRahmenanteil.isEmpty();
+        TKorZeilenSchreiber(m_sAlias, Geometriespalten(bRahmen), Identitaet()).Schreibe(z);
+        return TSchreibweg::Geaendert;
+    }
+
+    const TKorFlaecheNeu n = NeueKorFlaecheWerte(f, m_raum.iZiel);
+    z.sBau_Art = f.sBauArt;
+    z.sKZ_Neu = f.sKZ;
+    z.sGrenztAn = n.sGrenztAn;
+    z.sBauteilbezeichnung = n.sBauteilbezeichnung;
+    z.sBeschreibung = n.sBeschreibung;
+    z.sFWert = n.sFWert;
+    z.sKWert2 = f.sKWert2;
+    z.sKMittel = f.sKMittel;
+    z.sDaemmstaerke = n.sDaemmstaerke;
+    z.sWLZ = n.sWLZ;
+    z.sProzentsatzneu = n.sProzentSatzNeu;
+    z.sGWert = f.sGWert;
+    z.sID = TBib::NeueID();
+    z.iIndexVar = 0;
+    z.sLfdNr0 = LfdNr0Text(m_iLfdNrKorFl);
+    FuegeKorZeileEin(m_sAlias, z);
+    m_zeilen[schluessel] << z.sID;
+    return TSchreibweg::Angefuegt;
+}
+
+bool ErzeugeKorrekturflaechenRaum(const QString& sAlias, const THuellRaum& raum,
+                                  const std::vector<TKoerperZeile>& zeilen, const TGeneratorKontext& kontext) {
+    const std::vector<TErzeugteKorFlaeche> flaechen = ErzeugeKorrekturflaechen(zeilen, kontext);
+    if (flaechen.empty())
+        return true;
+    return platform::db::runInTransaction(sAlias, {QStringLiteral("Fehler beim Speichern in DB !")}, [&] {
+        THuellflaechenSchreiber schreiber(sAlias, raum);
+        for (const TErzeugteKorFlaeche& f : flaechen)
+            schreiber.SchreibeKorFlaeche(f);
+    });
+}
+
+void LoescheKorFlaechen(const QString& sAlias, const TRaumSchluessel& raum, const QString& sKoerperID) {
+    if (sKoerperID.isEmpty())
+        return;
+    platform::db::ColumnValues wo = RaumFilter(raum);
+    wo.append({M::Vol_ID, sKoerperID});
+    LoescheKorZeilen(sAlias, wo);
+}
+
+bool KorrekturFlaechenVorhanden(const QString& sAlias, const TRaumSchluessel& raum) {
+    bool bJa = false;
+    platform::db::runShowingErrors({QStringLiteral("Fehler bei Funktion KorrekturFlaechenVorhanden !")}, [&] {
+        bJa = !KorFlaechenRaeume(sAlias, RaumFilter(raum)).isEmpty();
+    });
+    return bJa;
+}
