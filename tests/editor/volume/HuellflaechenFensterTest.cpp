@@ -1,0 +1,201 @@
+// The envelope rows of a room's bodies through the real editor window: saving the body table
+// writes them and recomputes the room's transmission; deleting or retyping a body removes its rows
+// only together with the saved table.
+#include "tests/editor/rooms/RaeumeFixture.h"
+
+#include "common/KorMastdatSaetze.h"
+#include "editor/volume/KoerperSaetze.h"
+#include "editor/volume/TFrmStart.h"
+#include "editor/volume/TVolumen.h"
+#include "tests/support/Kind.h"
+
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/Widgets.h"
+
+#include <QLabel>
+
+namespace Sp = KoerperSpalte;
+
+namespace {
+
+namespace M = Spalten::QOR_Kor_Mastdat;
+const QString sAlias = QStringLiteral("qor_temp");
+
+class HuellflaechenFenster : public RaeumeTest {
+protected:
+    HuellflaechenFenster() { rec.dAussenTempNorm = -12; }
+
+    TVolumen& V() { return *frm->Teil<TVolumen>(); }
+    platform::Grid& G() { return *V().GrdVolumen; }
+
+    // The room at 20 °C with its bodies stored, the editor open on its page "Abmessungen".
+    void OeffneRaum(const std::vector<TKoerperZeile>& koerper) {
+        TQOR_VolumenZeile r = Raum(sPj, sHK1, sR1, "Wohnen");
+        r.sRaumtemperatur = QStringLiteral("20");
+        FuegeZeilenEin(sAlias, QList<TQOR_VolumenZeile>{Kreis(sPj, sHK1, "Nord"), r});
+        ASSERT_TRUE(SpeichereKoerperZeilen(sAlias, {sPj, sHK1, sR1}, koerper));
+        Oeffne();
+        Klicke(sR1);
+        platform::activatePage(frm->TabLueftung);
+        frm->Timer1Timer();
+    }
+    TKoerperZeile Koerper(const char* sID, const char* sLfdNr, const char* sCode,
+                          std::initializer_list<const char*> masse, const char* sHiRi = "N") {
+        TKoerperZeile z;
+        z.sID = QString::fromUtf8(sID);
+        z.sLfdNr = QString::fromUtf8(sLfdNr);
+        z.sKoerper = QString::fromUtf8(sCode);
+        z.sPjId = sPj;
+        z.sTyp = QStringLiteral("HH");
+        z.sAZ = QStringLiteral("1");
+        z.sHiRi = QString::fromUtf8(sHiRi);
+        int c = Sp::A;
+        for (const char* m : masse)
+            z.SetzeText(c++, QString::fromUtf8(m));
+        return z;
+    }
+    QList<TQOR_Kor_MastdatZeile> Huelle() {
+        return LeseKorZeilen(sAlias, {{M::Nummer, sPj}, {M::HKID, sHK1}, {M::RaumID, sR1}});
+    }
+    QStringList Flaechen(const char* sVol) {
+        QStringList l;
+        for (const auto& z : Huelle())
+            if (z.sVol_ID == QLatin1String(sVol))
+                l << QString::number(*z.iAutoKorFl);
+        l.sort();
+        return l;
+    }
+    TQOR_Kor_MastdatZeile Flaeche(const char* sVol, int iNr) {
+        for (const auto& z : Huelle())
+            if (z.sVol_ID == QLatin1String(sVol) && z.iAutoKorFl == iNr)
+                return z;
+        ADD_FAILURE() << sVol << " " << iNr;
+        return {};
+    }
+    // The planner's choice in the envelope editor on a generated row.
+    void WaehleImHuelleditor(const char* sVol, int iNr) {
+        TQOR_Kor_MastdatZeile z = Flaeche(sVol, iNr);
+        z.sKZ_Neu = QStringLiteral("WN");
+        z.sGrenztAn = QString::fromUtf8("Außenluft");
+        z.sKMittel = QStringLiteral("0,3");
+        AendereKorZeile(sAlias, z, {M::KZ_Neu, M::GrenztAn, M::KMittel});
+    }
+    platform::DialogHookGuard Waehle(int iCode) {
+        return platform::DialogHookGuard([iCode](QDialog& d) -> std::optional<int> {
+            auto& p = dynamic_cast<TFrmStart&>(d);
+            p.BildKlick(iCode);
+            return p.result();
+        });
+    }
+    void Speichere() {
+        V().BtnSaveClick();
+        EXPECT_TRUE(hook.shown().isEmpty()) << hook.shown().value(0).text.toStdString();
+    }
+    QString Transmission() { return Kind<QLabel>(R(), "LabTransVerl")->text(); }
+};
+
+} // namespace
+
+TEST_F(HuellflaechenFenster, SavingThreeBodiesWritesTheirRowsAndTheTransmissionFollows) {
+    OeffneRaum({Koerper("K1", "001", "40", {"4", "5", "", "", "", "", "2,5"}),
+                Koerper("K2", "002", "11", {"4", "1,5", "2,75"}, "S"),
+                Koerper("K3", "003", "13", {"3", "2", "2,5"}, "O")});
+    Speichere();
+    EXPECT_EQ(Huelle().size(), 7 + 6 + 6);
+    EXPECT_EQ(Flaechen("K1"), (QStringList{"1", "2", "3", "4", "5", "6", "7"}));
+    const TQOR_Kor_MastdatZeile w = Flaeche("K1", 4);
+    EXPECT_EQ(w.sHR, QStringLiteral("N"));
+    EXPECT_EQ(w.sBreite + " " + w.sHoehe + " " + w.sBruttoflaeche, QStringLiteral("4 2,5 12,5"));
+    EXPECT_EQ(Flaeche("K2", 1).sHR, QStringLiteral("W"));
+    EXPECT_EQ(Flaeche("K3", 4).sKZ_Neu, QStringLiteral("WE"));
+    EXPECT_EQ(Flaeche("K3", 4).sHR, QStringLiteral("W"));
+    // Every adjacency still to be chosen: no loss yet.
+    EXPECT_EQ(Transmission(), QStringLiteral("0"));
+
+    // The planner chooses on one wall; the room grows by a metre; the table is saved again.
+    WaehleImHuelleditor("K1", 4);
+    G().setCell(Sp::A, 1, QStringLiteral("5"));
+    frm->Timer1Timer();
+    Speichere();
+    EXPECT_EQ(Huelle().size(), 19) << "no row appended twice";
+    const TQOR_Kor_MastdatZeile neu = Flaeche("K1", 4);
+    EXPECT_EQ(neu.sBreite, QStringLiteral("5"));
+    EXPECT_EQ(neu.sBruttoflaeche, QStringLiteral("15,625"));
+    EXPECT_EQ(neu.sKZ_Neu, QStringLiteral("WN"));
+    EXPECT_EQ(neu.sGrenztAn, QString::fromUtf8("Außenluft"));
+    EXPECT_EQ(neu.sKMittel, QStringLiteral("0,3"));
+    EXPECT_EQ(neu.sLfdNr0, w.sLfdNr0);
+    EXPECT_EQ(neu.sID, w.sID);
+    // 15,625 m² · 0,3 W/m²K · (20 − (−12)) K = 150 W, from the rows just written.
+    EXPECT_EQ(Transmission(), QStringLiteral("150"));
+    EXPECT_EQ(Satz(sHK1, sR1).value_or(TQOR_VolumenZeile{}).sHeizlastTransV, QStringLiteral("150"));
+}
+
+TEST_F(HuellflaechenFenster, ADeletedBodyTakesItsRowsOnlyWithTheSavedTable) {
+    OeffneRaum({Koerper("K1", "001", "40", {"4", "5", "", "", "", "", "2,5"}),
+                Koerper("K2", "002", "11", {"4", "1,5", "2,75"}, "S")});
+    Speichere();
+    ASSERT_EQ(Huelle().size(), 13);
+
+    G().selectCell(Sp::A, 2);
+    V().BtnDeleteClick(); // "Wollen Sie diesen Eintrag löschen ?" answered Yes
+    hook.clear();
+    frm->BtnExitClick();
+    Schliesse();
+    EXPECT_EQ(LiesKoerperZeilen(sAlias, {sPj, sHK1, sR1}).size(), 2u);
+    EXPECT_EQ(Huelle().size(), 13) << "leaving without saving keeps body and rows";
+
+    Oeffne();
+    Klicke(sR1);
+    platform::activatePage(frm->TabLueftung);
+    frm->Timer1Timer();
+    G().selectCell(Sp::A, 2);
+    V().BtnDeleteClick();
+    hook.clear();
+    frm->BtnOkClick();
+    EXPECT_TRUE(hook.shown().isEmpty()) << hook.shown().value(0).text.toStdString();
+    Schliesse();
+    EXPECT_EQ(LiesKoerperZeilen(sAlias, {sPj, sHK1, sR1}).size(), 1u);
+    EXPECT_TRUE(Flaechen("K2").isEmpty());
+    EXPECT_EQ(Flaechen("K1").size(), 7);
+}
+
+TEST_F(HuellflaechenFenster, ANewBodyTypeDropsTheOldShapeTheSameTypeKeepsTheChoices) {
+    OeffneRaum({Koerper("K1", "001", "40", {"4", "5", "", "", "", "", "2,5"}),
+                Koerper("K2", "002", "12", {"3", "1", "2,5"})});
+    Speichere();
+    ASSERT_EQ(Flaechen("K2"), (QStringList{"1", "3", "5", "6"}));
+    WaehleImHuelleditor("K2", 5);
+
+    // 12 → 14: the recess at the house corner has no walls; the old rows go, 5 and 6 are new.
+    const QString sAlt5 = Flaeche("K2", 5).sID;
+    G().selectCell(Sp::Skizze, 2);
+    {
+        auto w = Waehle(14);
+        V().GrdVolumenClick();
+    }
+    ASSERT_EQ(G().cell(Sp::Koerper, 2), QStringLiteral("14"));
+    for (int c : {Sp::A, Sp::B, Sp::C})
+        G().setCell(c, 2, QStringLiteral("2"));
+    frm->Timer1Timer();
+    Speichere();
+    EXPECT_EQ(Flaechen("K2"), (QStringList{"5", "6"}));
+    EXPECT_NE(Flaeche("K2", 5).sID, sAlt5);
+    EXPECT_EQ(Flaeche("K2", 5).sGrenztAn, QString::fromUtf8("bitte wählen"));
+
+    // 14 → 14: the planner's choice stays.
+    WaehleImHuelleditor("K2", 5);
+    G().selectCell(Sp::Skizze, 2);
+    {
+        auto w = Waehle(14);
+        V().GrdVolumenClick();
+    }
+    for (int c : {Sp::A, Sp::B, Sp::C})
+        G().setCell(c, 2, QStringLiteral("2"));
+    frm->Timer1Timer();
+    Speichere();
+    EXPECT_EQ(Flaechen("K2"), (QStringList{"5", "6"}));
+    EXPECT_EQ(Flaeche("K2", 5).sGrenztAn, QString::fromUtf8("Außenluft"));
+    EXPECT_EQ(Flaeche("K2", 5).sKZ_Neu, QStringLiteral("WN"));
+}
