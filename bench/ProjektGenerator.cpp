@@ -54,6 +54,28 @@ QVariant Wert(const ColumnDef& c, int iZeile) {
     return s;
 }
 
+// The body of a room: one of the room shapes 40 … 46 in turn, with measures that give each of
+// its surfaces (the envelope generation writes them).
+QHash<QString, QString> RaumKoerper(int iRaum) {
+    static const char* const aHiRi[] = {"N", "O", "S", "W", "NO", "SO", "SW", "NW"};
+    return {{QStringLiteral("koerper"), QString::number(40 + iRaum % 7)},
+            {QStringLiteral("typ"), QStringLiteral("HH")},
+            {QStringLiteral("az"), QStringLiteral("1")},
+            {QStringLiteral("hiri"), QLatin1String(aHiRi[iRaum % 8])},
+            {QStringLiteral("a"), QStringLiteral("4,5")},
+            {QStringLiteral("b"), QStringLiteral("5")},
+            {QStringLiteral("c"), QStringLiteral("7,25")},
+            {QStringLiteral("d"), QStringLiteral("2")},
+            {QStringLiteral("e"), QStringLiteral("1,5")},
+            {QStringLiteral("f"), QStringLiteral("1,25")},
+            {QStringLiteral("h"), QStringLiteral("2,5")},
+            {QStringLiteral("alpha"), QString()},
+            {QStringLiteral("beta"), QString()},
+            {QStringLiteral("readonly"), QString()},
+            {QStringLiteral("deckebeheizt"), QStringLiteral("0")},
+            {QStringLiteral("bodenbeheizt"), QStringLiteral("0")}};
+}
+
 class Schreiber {
 public:
     Schreiber(const QString& alias, const TableDef& def) : m_alias(alias), m_def(def) {}
@@ -209,6 +231,7 @@ QString ErzeugeGrossesProjekt(const QString& sAlias, const QString& sDatenVerzei
             volumen.Zeile(++iZeile, raumZeile);
             QHash<QString, QString> koerper = raum;
             koerper.insert(QStringLiteral("id"), Id(iNaechsteId++));
+            koerper.insert(RaumKoerper(iRaum));
             volumen.Zeile(++iZeile, koerper);
             // Heating surfaces and envelope rows spread evenly over the rooms.
             const int iFlaechenBis = int(qint64(g.iHeizflaechen) * (iRaum + 1) / g.iRaeume);

@@ -40,12 +40,20 @@ void Binde(platform::db::Statement& st, const platform::db::ColumnValues& wo) {
 } // namespace
 
 QList<TQOR_Kor_MastdatZeile> LeseKorZeilen(const QString& sAlias, const platform::db::ColumnValues& wo,
-                                           const QStringList& ordnung) {
-    const auto st = NeueAuswahl(sAlias, Zeile::Tabelle(), Zeile::Spalten(), wo, ordnung, true);
+                                           const QStringList& ordnung, const QStringList& spalten) {
+    const auto st =
+        NeueAuswahl(sAlias, Zeile::Tabelle(), spalten.isEmpty() ? Zeile::Spalten() : spalten, wo, ordnung, true);
     QList<Zeile> zeilen;
     for (st->exec(); st->next();)
         zeilen << Zeile::Lies(*st);
     return zeilen;
+}
+
+TKorZeilenEinfueger::TKorZeilenEinfueger(const QString& sAlias)
+    : m_writer(sAlias, Zeile::Tabelle(), Zeile::Spalten()) {}
+
+void TKorZeilenEinfueger::FuegeEin(const TQOR_Kor_MastdatZeile& z) {
+    m_writer.insert(z.Werte());
 }
 
 void FuegeKorZeilenEin(const QString& sAlias, const QList<TQOR_Kor_MastdatZeile>& zeilen) {

@@ -20,11 +20,20 @@
 #include <QStringList>
 
 // The rows whose columns hold the values of `wo` (joined with AND), ordered by `ordnung` (names
-// from Spalten::, never user input) and then as inserted.
+// from Spalten::, never user input) and then as inserted. With `spalten` only those columns are
+// read (the record's other fields stay empty).
 QList<TQOR_Kor_MastdatZeile> LeseKorZeilen(const QString& sAlias, const platform::db::ColumnValues& wo,
-                                           const QStringList& ordnung = {});
+                                           const QStringList& ordnung = {}, const QStringList& spalten = {});
 
-// Appends the records, every column, with one prepared statement.
+// Appends records, every column, with one statement prepared for many rows.
+class TKorZeilenEinfueger {
+public:
+    explicit TKorZeilenEinfueger(const QString& sAlias);
+    void FuegeEin(const TQOR_Kor_MastdatZeile& z);
+
+private:
+    platform::db::RowWriter m_writer;
+};
 void FuegeKorZeilenEin(const QString& sAlias, const QList<TQOR_Kor_MastdatZeile>& zeilen);
 void FuegeKorZeileEin(const QString& sAlias, const TQOR_Kor_MastdatZeile& z);
 

@@ -1,6 +1,5 @@
 #include "editor/volume/Huellflaechenschreiber.h"
 
-#include "common/KorMastdatSaetze.h"
 #include "common/TBib.h"
 #include "editor/volume/Korflaechenregeln.h"
 #include "platform/db/Database.h"
@@ -51,9 +50,10 @@ void SetzeGeometrie(TQOR_Kor_MastdatZeile& z, const TErzeugteKorFlaeche& f, cons
 
 THuellflaechenSchreiber::THuellflaechenSchreiber(const QString& sAlias, const THuellRaum& raum)
     : m_sAlias(sAlias), m_raum(raum) {
-    for (const TQOR_Kor_MastdatZeile& z : LeseKorZeilen(sAlias, RaumFilter(raum.schluessel)))
+    for (const TQOR_Kor_MastdatZeile& z :
+         LeseKorZeilen(sAlias, RaumFilter(raum.schluessel), {}, {M::Vol_ID, M::AutoKorFl}))
         if (!z.sVol_ID.isEmpty() && z.iAutoKorFl)
-            m_zeilen[{z.sVol_ID, int(*z.iAutoKorFl)}] << z.sID;
+            ++m_zeilen[{z.sVol_ID, int(*z.iAutoKorFl)}];
 }
 
 TSchreibweg THuellflaechenSchreiber::SchreibeKorFlaeche(const TErzeugteKorFlaeche& f) {
@@ -62,7 +62,7 @@ TSchreibweg THuellflaechenSchreiber::SchreibeKorFlaeche(const TErzeugteKorFlaech
         return TSchreibweg::Nichts;
     const TRaumSchluessel& r = m_raum.schluessel;
     const QPair<QString, int> schluessel{f.sVolID, f.iAutoKorFl};
-    const int iVorhanden = int(m_zeilen.value(schluessel).size());
+    const int iVorhanden = m_zeilen.value(schluessel);
 
     if (!KorFlaecheSchreiben(f)) {
         if (iVorhanden != 1)
@@ -89,7 +89,10 @@ TSchreibweg THuellflaechenSchreiber::SchreibeKorFlaeche(const TErzeugteKorFlaech
     SetzeGeometrie(z, f, m_raum);
     if (iVorhanden == 1) {
         const bool bRahmen = !z.sRahmenanteil.isEmpty();
-        TKorZeilenSchreiber(m_sAlias, Geometriespalten(bRahmen), Identitaet()).Schreibe(z);
+        std::optional<TKorZeilenSchreiber>& w = bRahmen ? m_geometrieRahmen : m_geometrie;
+        if (!w)
+            w.emplace(m_sAlias, Geometriespalten(bRahmen), Identitaet());
+        w->Schreibe(z);
         return TSchreibweg::Geaendert;
     }
 
@@ -109,8 +112,10 @@ TSchreibweg THuellflaechenSchreiber::SchreibeKorFlaeche(const TErzeugteKorFlaech
     z.sID = TBib::NeueID();
     z.iIndexVar = 0;
     z.sLfdNr0 = LfdNr0Text(m_iLfdNrKorFl);
-    FuegeKorZeileEin(m_sAlias, z);
-    m_zeilen[schluessel] << z.sID;
+    if (!m_einfueger)
+        m_einfueger.emplace(m_sAlias);
+    m_einfueger->FuegeEin(z);
+    m_zeilen[schluessel] = 1;
     return TSchreibweg::Angefuegt;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/KorMastdatSaetze.h"
 #include "editor/volume/Huellflaechengenerator.h"
 #include "editor/volume/KoerperSaetze.h"
 
@@ -7,6 +8,7 @@
 #include <QPair>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 // Stores generated envelope surfaces as rows of QOR_Kor_Mastdat (through common/KorMastdatSaetze.h).
@@ -41,8 +43,11 @@ private:
     QString m_sAlias;
     THuellRaum m_raum;
     int m_iLfdNrKorFl = 1;
-    // body ID and surface number -> IDs of the stored rows
-    QHash<QPair<QString, int>, QStringList> m_zeilen;
+    // body ID and surface number -> number of stored rows
+    QHash<QPair<QString, int>, int> m_zeilen;
+    // prepared on first use, for every surface of the run
+    std::optional<TKorZeilenSchreiber> m_geometrie, m_geometrieRahmen;
+    std::optional<TKorZeilenEinfueger> m_einfueger;
 };
 
 // The generation run of a room: the surfaces of every generated body row written in one
