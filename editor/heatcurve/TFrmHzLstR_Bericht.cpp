@@ -2,6 +2,7 @@
 // PDF export from there.
 
 #include "editor/heatcurve/TFrmHzLstR.h"
+#include "common/Adresszeile.h"
 
 #include "editor/documents/DokumenteDienst.h"
 #include "editor/heatcurve/THeizlastrechnerBericht.h"
@@ -16,7 +17,7 @@
 THeizlastBerichtWerte TFrmHzLstR::BerichtsWerte() const {
     THeizlastBerichtWerte w;
     w.sProjekt = sProjektName;
-    w.sAdresse = EdStrasseObj->text() + QStringLiteral(", ") + EdPlzObj->text() + QLatin1Char(' ') + EdOrtObj->text();
+    w.sAdresse = AdressZeile(EdStrasseObj->text(), EdPlzObj->text(), EdOrtObj->text());
     w.sDatum = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
     w.sEnergieV = EdEnergieV->text();
     w.sWohnFl = EdWohnFl->text();

@@ -1,5 +1,6 @@
 #include "editor/hydraulics/TDiagramme.h"
 
+#include "common/Adresszeile.h"
 #include "common/TBib.h"
 #include "common/TIoDataQor.h"
 #include "editor/frame/Steuerelemente.h"
@@ -420,8 +421,7 @@ void TDiagramme::BerichtWert(TDiagrammBericht eBericht, const QString& n, QVaria
     if (n == u"Projektbezeichnung")
         value = frm.pIoData->sProjektName;
     else if (n == u"ADRESSE")
-        value = frm.EdStrasseObj->text() + QStringLiteral(", ") + frm.EdPlzObj->text() + QLatin1Char(' ') +
-                frm.EdOrtObj->text();
+        value = AdressZeile(frm.EdStrasseObj->text(), frm.EdPlzObj->text(), frm.EdOrtObj->text());
     else if (n == u"DATUM")
         value = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
     else if (n == u"VAR")

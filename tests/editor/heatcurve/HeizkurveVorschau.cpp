@@ -1,9 +1,11 @@
 // Shows the editor window on the heating-curve project of HeizkurveFixture.h (two boiler risers and
-// a heat pump) for a look under a real X server: heizkurve_vorschau. Not a test; the temporary
-// program folder goes when the window closes.
+// a heat pump) for a look under a real X server: heizkurve_vorschau. With the argument "heizkreis"
+// it shows the radiator circuit of HeizkreisFixture.h, ready for a calculation. Not a test; the
+// temporary program folder goes when the window closes.
 #include "common/TIoDataQor.h"
 #include "editor/frame/TFrmVol.h"
 #include "tests/editor/heatcurve/HeizkurveFixture.h"
+#include "tests/editor/hydraulics/HeizkreisFixture.h"
 #include "tests/support/EditorFenster.h"
 #include "tests/support/TempProgramFolder.h"
 
@@ -31,6 +33,11 @@ int main(int argc, char** argv) {
     rec.iToDo = 2;
     rec.sProjektID = HeizkurveFixture::sPjId;
     rec.sProjektName = QStringLiteral("Heizkurve Musterweg");
+    if (argc > 1 && QString::fromLocal8Bit(argv[1]) == QLatin1String("heizkreis")) {
+        HeizkreisFixture::Schreibe(QStringLiteral("qor_temp"));
+        rec.sProjektID = HeizkreisFixture::sPjId;
+        rec.sProjektName = QStringLiteral("Abgleich Musterstraße");
+    }
     rec.dAussenTempNorm = -12;
     TFrmVol frm(&rec);
     frm.show();
