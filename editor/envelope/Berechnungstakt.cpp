@@ -60,41 +60,57 @@ TTaktErgebnis TaktAlleZeilen(TFlaechenZeilen& zeilen, const TTransmissionsParame
 }
 
 TZeilenTaktErgebnis TaktAktuelleZeile(TFlaechenZeilen& zeilen, int iZeile, int iSpalte, int iZiel,
-                                      TTaktZustand& z) {
+                                      TTaktZustand& z, const TTaktSchritt& fnSchritt) {
     TZeilenTaktErgebnis e;
     TZellAenderungen* a = &e.aenderungen;
+    auto schritt = [&](const char* s) {
+        e.sSchritt = QLatin1String(s);
+        if (fnSchritt)
+            fnSchritt(e.sSchritt);
+    };
     if (iZeile >= 0 && iZeile < zeilen.size()) {
-        // Not while the code, adjacency, orientation, count or size of the row is being edited.
-        if (iSpalte != SpArt && iSpalte != SpKZ && iSpalte != SpHR && iSpalte != SpAZ &&
-            iSpalte != SpBreite && iSpalte != SpHoehe) {
-            if (FaktorInZeile(zeilen[iZeile], iZiel))
-                a->Merke(iZeile, SpFx);
-            SpalteFormatieren(zeilen, SpFx, a);
-            SpalteFormatieren(zeilen, SpBreite, a);
-            SpalteFormatieren(zeilen, SpHoehe, a);
-        }
-        if (z.bNeuBerechnen || z.iNeuBerechnenZaehler > 0) {
-            NettoFlaechenBerechnung(zeilen, a);
-            GWertVorbelegen(zeilen, a);
-            FsVorbelegen(zeilen, a);
-            FfVorbelegen(zeilen, a);
-            FcVorbelegen(zeilen, a);
-            NeigungVorbelegen(zeilen, a);
-            SpaltenFormatieren(zeilen, a);
-            z.bNeuBerechnen = false;
-            e.bNettoNeu = true;
-        }
-        UWerteAuffrischen(zeilen, iZeile, TUWertAnlass::Zellausgang, a);
-        const QString sKZ = zeilen.at(iZeile).KZ();
-        if (HatKZGruppe(sKZ, kzOhneIstDaemmung)) {
-            SetzeZelle(zeilen, iZeile, SpWLSIst, QString(), a);
-            SetzeZelle(zeilen, iZeile, SpWDIst, QString(), a);
-            SetzeZelle(zeilen, iZeile, SpProzent, QString(), a);
-        }
-        if (sKZ == QLatin1String("FA") && z.bFrageROHK) {
-            // Cleared before the question is shown, so that ticks inside its modal loop do not ask again.
-            z.bFrageROHK = false;
-            e.bROHKFragen = true;
+        try {
+            schritt("1");
+            // Not while the code, adjacency, orientation, count or size of the row is being edited.
+            if (iSpalte != SpArt && iSpalte != SpKZ && iSpalte != SpHR && iSpalte != SpAZ &&
+                iSpalte != SpBreite && iSpalte != SpHoehe) {
+                if (FaktorInZeile(zeilen[iZeile], iZiel))
+                    a->Merke(iZeile, SpFx);
+                schritt("2");
+                SpalteFormatieren(zeilen, SpFx, a);
+                schritt("3");
+                SpalteFormatieren(zeilen, SpBreite, a);
+                schritt("4");
+                SpalteFormatieren(zeilen, SpHoehe, a);
+                schritt("5");
+            }
+            if (z.bNeuBerechnen || z.iNeuBerechnenZaehler > 0) {
+                NettoFlaechenBerechnung(zeilen, a);
+                e.bNettoNeu = true;
+                GWertVorbelegen(zeilen, a);
+                FsVorbelegen(zeilen, a);
+                schritt("6");
+                FfVorbelegen(zeilen, a);
+                FcVorbelegen(zeilen, a);
+                NeigungVorbelegen(zeilen, a);
+                schritt("7");
+                SpaltenFormatieren(zeilen, a);
+                z.bNeuBerechnen = false;
+            }
+            UWerteAuffrischen(zeilen, iZeile, TUWertAnlass::Zellausgang, a, [&] { schritt("8"); });
+            const QString sKZ = zeilen.at(iZeile).KZ();
+            if (HatKZGruppe(sKZ, kzOhneIstDaemmung)) {
+                SetzeZelle(zeilen, iZeile, SpWLSIst, QString(), a);
+                SetzeZelle(zeilen, iZeile, SpWDIst, QString(), a);
+                SetzeZelle(zeilen, iZeile, SpProzent, QString(), a);
+            }
+            if (sKZ == QLatin1String("FA") && z.bFrageROHK) {
+                // Cleared before the question is shown, so that ticks inside its modal loop do not ask again.
+                z.bFrageROHK = false;
+                e.bROHKFragen = true;
+            }
+        } catch (const std::exception&) {
+            e.sFehler = QStringLiteral("Anwendungsfehler -") + e.sSchritt;
         }
     }
     if (z.iNeuBerechnenZaehler > 0)

@@ -7,6 +7,9 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+#include <optional>
+
 // The envelope editor's once-a-second recalculation on its rows: adjacent temperature,
 // transmission and thermal-bridge loss of every surface through the shared surface rule of the
 // room heat load, the room totals and their label texts, and the follow-ups of the current row
@@ -48,12 +51,20 @@ struct TTaktZustand {
 struct TZeilenTaktErgebnis {
     bool bNettoNeu = false;   // the net areas were recomputed (the window recolours its rows)
     bool bROHKFragen = false; // ask now for a roller-shutter box and a radiator niche
+    QString sSchritt;         // the last stage reached ("1" … "8"), named by an error message
+    // "Anwendungsfehler -" and the stage when a step failed: the window stops its timer and
+    // shows it (caption "Fehler"). The cells written before the failure stay written.
+    std::optional<QString> sFehler;
     TZellAenderungen aenderungen;
 };
+
+// Called with each stage as the current-row steps reach it.
+using TTaktSchritt = std::function<void(const QString& sSchritt)>;
 
 // The follow-ups of the current row iZeile (-1: none) in column iSpalte: the factor of its code
 // (not while its code, adjacency, orientation, count or size is being edited), the recalculation
 // of net areas and window defaults when requested, the U-values, empty actual-state insulation
-// cells for windows and TA, and the window question. Counts iNeuBerechnenZaehler down.
+// cells for windows and TA, and the window question. Counts iNeuBerechnenZaehler down, also
+// after a failed step.
 TZeilenTaktErgebnis TaktAktuelleZeile(TFlaechenZeilen& zeilen, int iZeile, int iSpalte, int iZiel,
-                                      TTaktZustand& z);
+                                      TTaktZustand& z, const TTaktSchritt& fnSchritt = {});

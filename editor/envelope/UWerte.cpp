@@ -58,7 +58,8 @@ bool UWertIstAbgeleitet(const TFlaechenZeile& z) {
     return z.IstIstzustand() && (!z.Haken(SpManUWert) || z.Text(SpUWert).isEmpty());
 }
 
-void UWerteAuffrischen(TFlaechenZeilen& zeilen, int iZeile, TUWertAnlass eAnlass, TZellAenderungen* pAend) {
+void UWerteAuffrischen(TFlaechenZeilen& zeilen, int iZeile, TUWertAnlass eAnlass, TZellAenderungen* pAend,
+                       const std::function<void()>& fnNachKWert2) {
     auto anwenden = [&](const TUWertErgebnis& e, int iWert, int iEingabe) {
         if (e.sZelle)
             SetzeZelle(zeilen, iZeile, iEingabe, *e.sZelle, pAend);
@@ -71,6 +72,8 @@ void UWerteAuffrischen(TFlaechenZeilen& zeilen, int iZeile, TUWertAnlass eAnlass
         return;
     if (bAbgeleitet) {
         anwenden(BerechneUWertDaemmungIst(zeilen.at(iZeile)), SpKWert2, SpWLSIst);
+        if (fnNachKWert2)
+            fnNachKWert2();
         anwenden(BerechneUWertIst(zeilen.at(iZeile)), SpUWert, SpProzent);
     }
     anwenden(BerechneUWertSan(zeilen.at(iZeile)), SpUSan, SpWLSSan);

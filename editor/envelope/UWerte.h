@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 // The three dependent U-values of a surface row: the catalogue component with the insulation the
@@ -41,6 +42,6 @@ enum class TUWertAnlass {
 };
 
 // Writes the three U-values of row i (and the replaced input cells) in the order each reads the
-// one before.
+// one before. fnNachKWert2 runs between SpKWert2 and SpUWert (the tick names that stage).
 void UWerteAuffrischen(TFlaechenZeilen& zeilen, int iZeile, TUWertAnlass eAnlass,
-                       TZellAenderungen* pAend = nullptr);
+                       TZellAenderungen* pAend = nullptr, const std::function<void()>& fnNachKWert2 = {});

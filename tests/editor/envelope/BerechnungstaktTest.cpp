@@ -154,3 +154,51 @@ TEST_F(Huelle, CurrentRowFollowUps) {
     EXPECT_EQ(s.iNeuBerechnenZaehler, 0);
     EXPECT_FALSE(TaktAktuelleZeile(z, 1, SpBezeichnung, 0, s).bNettoNeu);
 }
+
+TEST_F(Huelle, FailedStepNamesItsStageAndStillCountsDown) {
+    struct Fall {
+        const char* sFehlerBei;
+        const char* sMeldung;
+    };
+    const Fall faelle[] = {{"1", "Anwendungsfehler -1"}, {"6", "Anwendungsfehler -6"}, {"8", "Anwendungsfehler -8"}};
+    for (const Fall& f : faelle) {
+        TFlaechenZeilen z{Huellzeile("WA", "10", "S"), Huellzeile("FA", "2", "S", true)};
+        TTaktZustand s;
+        s.bNeuBerechnen = true;
+        s.iNeuBerechnenZaehler = 2;
+        QStringList schritte;
+        const TZeilenTaktErgebnis e = TaktAktuelleZeile(z, 1, SpBezeichnung, 0, s, [&](const QString& sSchritt) {
+            schritte << sSchritt;
+            if (sSchritt == QLatin1String(f.sFehlerBei))
+                throw std::runtime_error("Fehler");
+        });
+        ASSERT_TRUE(e.sFehler) << f.sFehlerBei;
+        EXPECT_EQ(*e.sFehler, f.sMeldung);
+        EXPECT_EQ(s.iNeuBerechnenZaehler, 1) << "the countdown runs after a failure too";
+        EXPECT_EQ(schritte.last(), f.sFehlerBei);
+    }
+    // Without a failure every stage is passed in order.
+    TFlaechenZeilen z{Huellzeile("WA", "10", "S")};
+    TTaktZustand s;
+    s.bNeuBerechnen = true;
+    QStringList schritte;
+    EXPECT_FALSE(TaktAktuelleZeile(z, 0, SpBezeichnung, 0, s, [&](const QString& x) { schritte << x; }).sFehler);
+    EXPECT_EQ(schritte, QStringList({"1", "2", "3", "4", "5", "6", "7", "8"}));
+}
+
+TEST_F(Huelle, TenTicksOnRowsWithoutGrossAreaGiveTheSameNet) {
+    // A wall stored with a net area only, a window deducted from it.
+    TFlaechenZeilen z{Huellzeile("WA", ""), Huellzeile("FA", "2", "", true)};
+    z[0].Text(SpNetto) = "10";
+    z[0].Text(SpUWert) = "1";
+    z[0].aHaken[SpManUWert] = true;
+    const TTransmissionsParameter p = Raum(20, -12);
+    for (int i = 0; i < 10; ++i) {
+        TTaktZustand s;
+        s.bNeuBerechnen = true;
+        TaktAlleZeilen(z, p, "");
+        TaktAktuelleZeile(z, 0, SpBezeichnung, 0, s);
+        ASSERT_EQ(z[0].Text(SpNetto), "8,00") << "tick " << i;
+    }
+    EXPECT_EQ(TaktAlleZeilen(z, p, "").sTransmissionGes, "256");
+}
