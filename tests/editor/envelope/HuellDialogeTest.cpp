@@ -1,6 +1,7 @@
 // The small dialogs of the envelope editor and its code help window, offscreen.
 #include "editor/envelope/TFrmInfo.h"
 #include "editor/envelope/TFrmKZ.h"
+#include "editor/envelope/TFrmAndere.h"
 #include "editor/envelope/THuellDialoge.h"
 
 #include "platform/sys/Messages.h"
@@ -8,15 +9,19 @@
 #include "tests/support/QtAusgabe.h"
 
 #include <QCheckBox>
+#include <QLineEdit>
+#include <QToolButton>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QTest>
 
 namespace {
 
 class HuellDialoge : public ::testing::Test {
 protected:
     HuellDialoge() { tmp.declareAliases(); }
+    EditorFormate formate;
     TempProgramFolder tmp{TempProgramFolder::Databases::WithMasterData};
     platform::MessageHook hook;
 };
@@ -115,3 +120,74 @@ TEST_F(HuellDialoge, TypologieWaehlen) {
 }
 
 } // namespace
+
+namespace {
+
+TFlaechenZeile Formzeile(const char* sAZ, const char* sA, const char* sB, const char* sC, const char* sAlpha,
+                         const char* sFaktor) {
+    TFlaechenZeile z;
+    z.Text(SpAZ) = QString::fromUtf8(sAZ);
+    z.Text(SpBreite) = QString::fromUtf8(sA);
+    z.Text(SpHoehe) = QString::fromUtf8(sB);
+    z.Text(SpC) = QString::fromUtf8(sC);
+    z.Text(SpAlpha) = QString::fromUtf8(sAlpha);
+    z.Text(SpFaktor) = QString::fromUtf8(sFaktor);
+    z.Text(SpBrutto) = QStringLiteral("99");
+    return z;
+}
+
+} // namespace
+
+TEST_F(HuellDialoge, FlaechenformAuswaehlenUndUebernehmen) {
+    struct Fall {
+        const char* sName;
+        const char* sFormel;
+        TFlaechenZeile z;
+        const char* sFlaeche;
+        int iFormel;
+    };
+    const Fall faelle[] = {
+        {"semicircle a 4", "3", Formzeile("1", "4", "", "", "", "1"), "6,28", 3},
+        {"rectangle with factor", "1", Formzeile("1", "2", "3", "", "", "1,25"), "7,50", 1},
+        {"empty shape is the rectangle", "", Formzeile("1", "2", "3", "", "", "1"), "6,00", 1},
+        {"symmetric trapezoid at 0°", "9", Formzeile("1", "4", "", "1", "0", "1"), "", 9},
+        {"symmetric trapezoid at 90°", "9", Formzeile("1", "4", "", "1,5", "90", "1"), "6,00", 9},
+    };
+    for (const Fall& f : faelle) {
+        TFrmAndere d(nullptr);
+        EXPECT_EQ(d.windowTitle(), "Auswahl der Flächenform");
+        d.ZeileEinlesen(QString::fromUtf8(f.sFormel), f.z);
+        EXPECT_EQ(d.iFormel, f.iFormel) << f.sName;
+        EXPECT_EQ(d.findChild<QLineEdit*>("EdErg")->text(), f.sFlaeche) << f.sName;
+    }
+
+    // Shape 3 shows only a; picking shape 4 shows b and c; "Übernehmen" writes the inputs as they stand.
+    TFrmAndere d(nullptr);
+    d.ZeileEinlesen(QStringLiteral("3"), Formzeile("2", "4", "1", "", "", "1"));
+    EXPECT_TRUE(d.findChild<QLineEdit*>("Edb")->isHidden());
+    EXPECT_TRUE(d.findChild<QLineEdit*>("Edc")->isHidden());
+    EXPECT_EQ(d.findChild<QLineEdit*>("Eda")->text(), "4,00");
+    d.findChild<QToolButton*>("Image4")->click();
+    EXPECT_FALSE(d.findChild<QLineEdit*>("Edb")->isHidden());
+    EXPECT_FALSE(d.findChild<QLineEdit*>("Edc")->isHidden());
+    EXPECT_TRUE(d.findChild<QLineEdit*>("Edalpha")->isHidden());
+    d.findChild<QLineEdit*>("Edc")->setText(QStringLiteral("2"));
+    d.FlaecheBerechnen();
+    EXPECT_EQ(d.findChild<QLineEdit*>("EdErg")->text(), "10,00"); // 2 · (4 + 1) / 2 · 2
+    d.BtnOkClick();
+    EXPECT_EQ(d.iErgebnis, 1);
+    TFlaechenZeilen zeilen{Formzeile("", "", "", "", "", "1")};
+    d.ZeileUebernehmen(zeilen, 0);
+    EXPECT_EQ(zeilen[0].Text(SpFormelNr), "4");
+    EXPECT_EQ(zeilen[0].Text(SpBrutto), "10,00");
+    EXPECT_EQ(zeilen[0].Text(SpAZ), "2");
+    EXPECT_EQ(zeilen[0].Text(SpC), "2,00");
+    // Only digits and the comma are typed.
+    auto* a = d.findChild<QLineEdit*>("Eda");
+    a->clear();
+    QTest::keyClicks(a, "1-a,5.");
+    EXPECT_EQ(a->text(), "1,5");
+    TFrmAndere abbrechen(nullptr);
+    abbrechen.BtnExitClick();
+    EXPECT_EQ(abbrechen.iErgebnis, 0);
+}
