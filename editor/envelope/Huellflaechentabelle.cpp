@@ -10,7 +10,11 @@
 #include "platform/sys/ProgramFolder.h"
 #include "schema/Spalten.h"
 
+#include <QHash>
 #include <QVariant>
+
+#include <algorithm>
+#include <stdexcept>
 
 namespace K = Spalten::QOR_Kor_Mastdat;
 using platform::db::InsertionOrder;
@@ -152,6 +156,61 @@ QList<TQOR_Kor_MastdatZeile> LeseRaumFlaechen(const QString& sAlias, const QStri
                                               const QString& sRaumID) {
     return LeseZeilen<TQOR_Kor_MastdatZeile>(sAlias, {{K::Nummer, sPjID}, {K::IndexVar, 0}, {K::RaumID, sRaumID}},
                                              {K::LfdNr0});
+}
+
+namespace {
+
+// The envelope rows' reader and writer, by project key and identifier.
+QList<TQOR_Kor_MastdatZeile> LeseKorZeilen(const QString& sAlias, const platform::db::ColumnValues& wo,
+                                           const QStringList& ordnung = {}) {
+    return LeseZeilen<TQOR_Kor_MastdatZeile>(sAlias, wo, ordnung);
+}
+void FuegeKorZeileEin(const QString& sAlias, const TQOR_Kor_MastdatZeile& z) {
+    FuegeZeilenEin(sAlias, QList<TQOR_Kor_MastdatZeile>{z});
+}
+int AendereKorZeile(const QString& sAlias, const TQOR_Kor_MastdatZeile& z) {
+    return AendereZeile(sAlias, z, {K::Nummer, K::ID});
+}
+// The sweep: the room's rows still marked, and only rows the marking may mark, so that a stale
+// mark never removes a variant's row or a "--" row.
+int FegeRaum(const QString& sAlias, const QString& sPjID, const QString& sRaumID) {
+    platform::db::Statement st(sAlias, sqlText("DELETE FROM", K::Tabelle, "WHERE", K::Geloescht, "= :Marke AND",
+                                               K::RaumID, "= :Raum AND") +
+                                           QLatin1Char(' ') + MarkenBedingung(":Pj"));
+    st.bind(QStringLiteral(":Marke"), kLoeschMarke);
+    st.bind(QStringLiteral(":Raum"), sRaumID);
+    st.bind(QStringLiteral(":Pj"), sPjID);
+    return st.exec();
+}
+
+} // namespace
+
+QList<TQOR_Kor_MastdatZeile> LeseProjektZeilenMitKZ(const QString& sAlias, const QString& sPjID, const QString& sKZ) {
+    QList<TQOR_Kor_MastdatZeile> z = LeseKorZeilen(sAlias, {{K::Nummer, sPjID}, {K::KZ_Neu, sKZ}}, {K::ID});
+    std::reverse(z.begin(), z.end());
+    return z;
+}
+
+void SpeichereRaumFlaechen(const QString& sAlias, const QString& sPjID, const QString& sRaumID,
+                           const TFlaechenZeilen& zeilen) {
+    MarkiereProjektZeilen(sAlias, sPjID, false);
+    // The project's stored rows by identifier: a grid row updates its row only when exactly one
+    // carries the identifier.
+    QHash<QString, QList<TQOR_Kor_MastdatZeile>> gespeichert;
+    for (const TQOR_Kor_MastdatZeile& d : LeseKorZeilen(sAlias, {{K::Nummer, sPjID}}))
+        gespeichert[d.sID] << d;
+    for (const TFlaechenZeile& z : zeilen) {
+        const QList<TQOR_Kor_MastdatZeile>& vorher = gespeichert.value(z.Text(SpID));
+        const TQOR_Kor_MastdatZeile* pVorher = vorher.size() == 1 ? &vorher.first() : nullptr;
+        const std::optional<TQOR_Kor_MastdatZeile> d = DatensatzAusZeile(z, pVorher);
+        if (!d)
+            throw std::invalid_argument("insulation thickness is no number");
+        if (pVorher)
+            AendereKorZeile(sAlias, *d);
+        else
+            FuegeKorZeileEin(sAlias, *d);
+    }
+    FegeRaum(sAlias, sPjID, sRaumID);
 }
 
 bool IstZyrBauteil(const QString& sCode) {

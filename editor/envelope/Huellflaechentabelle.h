@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/envelope/Flaechenzeile.h"
 #include "schema/Zeilen.h"
 
 #include <QByteArray>
@@ -35,6 +36,19 @@ std::optional<int> BereiteHuelltabelleVor(const QString& sAlias, const QString& 
 // The room's actual-state rows (IndexVar 0), ordered by LfdNr0 as text. Throws DbError.
 QList<TQOR_Kor_MastdatZeile> LeseRaumFlaechen(const QString& sAlias, const QString& sPjID,
                                               const QString& sRaumID);
+
+// The project's stored rows of one code, newest first (identifiers grow with time): what a new
+// row of that code is pre-filled from (WaehleVorbelegung). Throws DbError.
+QList<TQOR_Kor_MastdatZeile> LeseProjektZeilenMitKZ(const QString& sAlias, const QString& sPjID, const QString& sKZ);
+
+// The save of one room's rows by mark and sweep: marks the project's actual-state rows (code not
+// "--"), writes every grid row with the mark cleared (the project's one stored row of its
+// identifier is updated, keeping the fields the editor does not write; else a row is appended),
+// then deletes the room's rows of this project still marked. No transaction of its own: the
+// caller runs it in one. Throws DbError; std::invalid_argument for a row whose insulation
+// thickness is no number (check UngueltigeDaemmstaerke first).
+void SpeichereRaumFlaechen(const QString& sAlias, const QString& sPjID, const QString& sRaumID,
+                           const TFlaechenZeilen& zeilen);
 
 // ---- Look-ups ----------------------------------------------------------------------------------
 

@@ -241,6 +241,7 @@ void TFrmMain::BaueFenster() {
     h->addStretch(1);
     v->addWidget(Panel2);
     connect(BtnEdit, &QPushButton::clicked, this, &TFrmMain::PnlEditClick);
+    connect(BtnSave, &QPushButton::clicked, this, &TFrmMain::BtnSaveClick);
 
     GrdFlaeche = Element<platform::Grid>(this, "GrdFlaeche");
     v->addWidget(GrdFlaeche, 1);
@@ -261,11 +262,37 @@ void TFrmMain::BaueFenster() {
     ImBt->setScaledContents(true);
     ImBt->setFixedSize(1, 1);
     g->addWidget(ImBt);
-    LabLueftungGes = Element<QLabel>(Panel4, "LabLueftungGes");
-    LabWBRGes = Element<QLabel>(Panel4, "LabWBRGes");
-    g->addWidget(LabLueftungGes);
-    g->addWidget(LabWBRGes);
     v->addWidget(Panel4);
+
+    // The room's totals: each value before its unit "W".
+    auto* Panel5 = Element<QWidget>(this, "Panel5");
+    auto* su = new QHBoxLayout(Panel5);
+    su->setContentsMargins(0, 0, 0, 0);
+    auto summe = [&](QLabel*& lab, const char* sName, const QString& sTitel, QLabel** pTitel = nullptr,
+                     QLabel** pEinheit = nullptr) {
+        auto* t = new QLabel(sTitel, Panel5);
+        lab = Element<QLabel>(Panel5, sName);
+        Fett(lab);
+        lab->setMinimumWidth(lab->fontMetrics().horizontalAdvance(QStringLiteral("000000")));
+        lab->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        auto* e = new QLabel(QStringLiteral("W"), Panel5);
+        su->addWidget(t);
+        su->addWidget(lab);
+        su->addWidget(e);
+        su->addSpacing(12);
+        if (pTitel)
+            *pTitel = t;
+        if (pEinheit)
+            *pEinheit = e;
+    };
+    summe(LabTransmissionGes, "LabTransmissionGes", QStringLiteral("Transmissionsverluste:"));
+    summe(LabLueftungGes, "LabLueftungGes", QStringLiteral("Lüftungswärmeverluste:"));
+    summe(LabWBRGes, "LabWBRGes", QStringLiteral("Wärmebrückenzuschlag:"), &Label10, &LabWBRE);
+    Label10->setObjectName(QStringLiteral("Label10"));
+    LabWBRE->setObjectName(QStringLiteral("LabWBRE"));
+    summe(LabRHzLastGes, "LabRHzLastGes", QStringLiteral("Berechn. Raumheizlast:"));
+    su->addStretch(1);
+    v->addWidget(Panel5);
     LabHinw = Element<QLabel>(this, "LabHinw");
     Fett(LabHinw);
     platform::setFontColor(LabHinw, QColor(128, 0, 0));
@@ -331,6 +358,10 @@ void TFrmMain::InitGrdFlaeche() {
     GrdFlaeche->setFont(f);
     GrdFlaeche->setRows(1);
     connect(GrdFlaeche, &platform::Grid::cellClicked, this, &TFrmMain::GrdFlaecheClick);
+    connect(GrdFlaeche, &platform::Grid::cellChanged, this, &TFrmMain::GrdFlaecheCellChanged);
+    connect(GrdFlaeche, &platform::Grid::checkBoxChanged, this, &TFrmMain::GrdFlaecheCheckBoxChanged);
+    // The code column edits through the code list; its items begin with the code.
+    GrdFlaeche->setEditControlHandler([this](int c, int) -> QWidget* { return c == SpKZ ? CBKZ : nullptr; });
     connect(GrdFlaeche, &platform::Grid::mouseMoved, this, [this] {
         if (++iMausZaehler > 10) {
             iMausZaehler = 0;
@@ -491,6 +522,8 @@ void TFrmMain::GrdFlaecheClick() {
     }
     PnlStatus->setText(QStringLiteral(" Spalte ") + SpaltenHilfeText());
     ZeilenFaerben();
+    if (c == SpFormel && r > 0 && sender() == GrdFlaeche)
+        FlaechenformWaehlen();
 }
 
 void TFrmMain::ZeigeBauteilskizze(const QString& sCode) {
@@ -515,11 +548,6 @@ void TFrmMain::SpaltenNachZustand() {
     GrdFlaeche->setColWidth(SpWDSan, bIstzustand ? 0 : 30);
     GrdFlaeche->setColWidth(SpWLSSan, bIstzustand ? 0 : 45);
     GrdFlaeche->setColWidth(SpUSan, bIstzustand ? 0 : 50);
-}
-
-void TFrmMain::Timer1Timer() {
-    // The recalculation of the rows joins here; until then the tick keeps the columns of the state.
-    SpaltenNachZustand();
 }
 
 void TFrmMain::ModusAnwenden() {
@@ -573,30 +601,6 @@ void TFrmMain::PnlEditClick() {
         ZeigeZeilen();
         GrdFlaeche->selectCell(SpKZ, 1);
         GrdFlaecheClick();
-    }
-}
-
-bool TFrmMain::DoSpeichern(bool /*bMitPruefung*/) {
-    return false;
-}
-
-void TFrmMain::BtnOkClick() {
-    if (bAnsichtsmodus)
-        return;
-    int iAuswahl = 0;
-    {
-        TFrmZurueck dlg(this);
-        platform::execModal(dlg);
-        iAuswahl = dlg.iAuswahl;
-    }
-    pIoData->iErgebnisFlaechen = iAuswahl;
-    if (iAuswahl == 0)
-        return;
-    if (DoSpeichern(iAuswahl == 1)) {
-        bNichtUebernommen = false;
-        close();
-    } else if (iAuswahl == 1) {
-        LabHinw->setText(QStringLiteral("-> Bitte korrigieren Sie Ihre Eingaben. "));
     }
 }
 

@@ -6,7 +6,9 @@
 #include <QImage>
 #include <QString>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QComboBox;
@@ -53,9 +55,28 @@ public:
     TFrmKZ& FrmKZ() { return *pFrmKZ; }
     TBib& Bib() { return *pBib; }
 
-    // The save of the rows with or without checks; true when it saved. Until the save is built,
-    // nothing is saved and false is returned, so the window stays open.
-    virtual bool DoSpeichern(bool bMitPruefung);
+    // The save of the rows with or without checks; true when the room's rows were stored
+    // completely. A failed check or a database error stores nothing and returns false.
+    bool DoSpeichern(bool bMitPruefung);
+    // Save button: the defaults of window and door values, the running numbers, the checked save.
+    void BtnSaveClick();
+    // The mark-and-sweep save of the room's rows in one transaction; false after a database error
+    // (its boxes shown, the stored rows as before).
+    bool Speichern();
+    // False when the planner says the size of a 1 × 1 window is wrong.
+    bool PruefeFenstermasse();
+
+    // The once-a-second recalculation (decision: a tick still running is not entered again).
+    void Timer1Timer();
+    bool TaktLaeuft() const;
+    // Edits of the grid reach the rows: a cell left with a new text, a tick changed.
+    void GrdFlaecheCellChanged(int iSpalte, int iZeile);
+    void GrdFlaecheCheckBoxChanged(int iSpalte, int iZeile, bool bHaken);
+    // The code or the adjacency of the current row changed (defaults of code and adjacency).
+    void CBKZChange(const QString& sKZ, bool bMitAuswahl);
+    void CBGAChange(const QString& sGrenztAn);
+    // The shape dialog on the current row.
+    void FlaechenformWaehlen();
 
     const QString& AliasMain() const { return sAliasMain; }
     const QString& AliasTemp() const { return sAliasTemp; }
@@ -82,6 +103,8 @@ public:
     void SpaltenNachZustand();
 
 protected:
+    // Each stage of the current-row steps of the tick, as it is reached.
+    virtual void TaktSchritt(const QString& /*sSchritt*/) {}
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -95,7 +118,10 @@ private:
     void MemoKommExit();
     void ZeigeKZHilfe();
     void WaehleTypologie();
-    void Timer1Timer();
+    void FrageROHK(int iZeile);
+    void ZeileEinfuegenMitKZ(int iNach, const QString& sKZ);
+    std::function<std::optional<TQOR_Kor_MastdatZeile>(const QString&)> Vorbelegung();
+    void ZeigeAenderungenUndFarben(const TZellAenderungen& aend);
     void FaerbePnlEdit(const QColor& farbe);
     void LogDatenbankOrdner();
     void ZeigeBauteilskizze(const QString& sCode);
@@ -120,6 +146,7 @@ private:
     TIoDataQor* pIoData = nullptr;
     platform::Grid* GrdFlaeche = nullptr;
     bool bNeuBerechnen = false;
+    bool bImTakt = false;
     QString sAliasBauteile;
     QString sNuvtalPfad;
     bool bIstzustand = true;
@@ -171,8 +198,12 @@ private:
     QLineEdit* EdKomm = nullptr;
     QLineEdit* EdKoerper = nullptr;
     QLabel* ImBt = nullptr; // sketch of the current row's component
+    QLabel* LabTransmissionGes = nullptr;
     QLabel* LabLueftungGes = nullptr;
+    QLabel* Label10 = nullptr;
     QLabel* LabWBRGes = nullptr;
+    QLabel* LabWBRE = nullptr;
+    QLabel* LabRHzLastGes = nullptr;
     QTimer* Timer1 = nullptr;
 
 public:

@@ -1,6 +1,7 @@
 // The envelope editor window constructed offscreen on a project record over a real project
 // database: start-up, rows, modes, captions, placement, the ways out.
 #include "editor/envelope/TFrmMain.h"
+#include "editor/envelope/TFrmAndere.h"
 #include "editor/envelope/TFrmInfo.h"
 #include "editor/envelope/TFrmZurueck.h"
 #include "editor/envelope/THuellDialoge.h"
@@ -242,7 +243,7 @@ TEST_F(FrmMainTest, UebernehmenUndAbbrechen) {
     }
     EXPECT_EQ(rec.iErgebnisFlaechen, 0);
     EXPECT_TRUE(f.isVisible());
-    // Take over (1) without a save yet: the window stays with the hint, the record holds 1.
+    // Take over (1) with rows that fail the checks: the window stays with the hint, the record holds 1.
     {
         platform::DialogHookGuard g([](QDialog& d) -> std::optional<int> {
             static_cast<TFrmZurueck&>(d).BtnOkClick();
@@ -253,6 +254,9 @@ TEST_F(FrmMainTest, UebernehmenUndAbbrechen) {
     EXPECT_EQ(rec.iErgebnisFlaechen, 1);
     EXPECT_TRUE(f.isVisible());
     EXPECT_EQ(Teil<QLabel>("LabHinw")->text(), "-> Bitte korrigieren Sie Ihre Eingaben. ");
+    ASSERT_FALSE(hook.shown().isEmpty());
+    EXPECT_EQ(hook.shown()[0].caption, "Warnung");
+    hook.clear();
     // Cancelling asks; "no" keeps it open, "yes" closes with 0.
     hook.answer(platform::Answer::No);
     f.BtnExitClick();
@@ -364,9 +368,13 @@ TEST_F(FrmMainTest, DISABLED_Zeigen) {
         zeilen << z;
     }
     FuegeZeilenEin(kTemp, zeilen);
+    rec.dRaumTemp = 20;
+    rec.dAussenTempRaum = -12;
+    rec.bDIN = qEnvironmentVariableIsSet("QOR_DIN");
+    rec.dWBRZuschlag = 0.05;
     TFrmMain& f = Oeffne();
-    f.SetzeLueftungGes(QStringLiteral("Lüftung: 412 W"));
-    f.SetzeWBRGes(QStringLiteral("Wärmebrücken: 55 W"));
+    f.SetzeLueftungGes(QStringLiteral("412"));
+    f.SetzeWBRGes(QStringLiteral("55"));
     hook.answer(platform::Answer::Yes);
     const QByteArray d = qgetenv("QOR_DIALOG");
     if (d == "info")
@@ -381,6 +389,204 @@ TEST_F(FrmMainTest, DISABLED_Zeigen) {
         TFrmTypo(&f).exec();
     else if (d == "zurueck")
         TFrmZurueck(&f).exec();
+    else if (d == "andere") {
+        TFrmAndere a(&f);
+        a.ZeileEinlesen(QStringLiteral("4"), f.Zeilen().first());
+        a.exec();
+    }
     else
         f.exec();
+}
+
+// ---- Editing, the tick and the save through the window ------------------------------------------
+
+namespace {
+
+// A cell left with a new text, as the grid's editor reports it.
+void Tippe(TFrmMain& f, int c, int r, const QString& s) {
+    f.Gitter().selectCell(c, r);
+    f.Gitter().setCell(c, r, s);
+    emit f.Gitter().cellChanged(c, r);
+}
+
+// A wall facing south with a window in it, each with a typed U-value and a description.
+void WandUndFenster(TFrmMain& f) {
+    ASSERT_EQ(f.Gitter().rows(), 2); // the empty room's first row
+    Tippe(f, SpKZ, 1, QStringLiteral("WA - Außenwand"));
+    Tippe(f, SpHR, 1, QStringLiteral("S"));
+    Tippe(f, SpBezeichnung, 1, QStringLiteral("Außenwand Süd"));
+    Tippe(f, SpAZ, 1, QStringLiteral("1"));
+    Tippe(f, SpBreite, 1, QStringLiteral("4"));
+    Tippe(f, SpHoehe, 1, QStringLiteral("2,5"));
+    f.Gitter().setChecked(SpManUWert, 1, true);
+    Tippe(f, SpUWert, 1, QStringLiteral("1,4"));
+    TNeueZeileSchluessel k;
+    k.sID = QStringLiteral("F1");
+    k.sProjektID = QStringLiteral("P1");
+    k.sVolumenID = QStringLiteral("0000");
+    k.sHKID = QStringLiteral("HK1");
+    k.sRaumID = QStringLiteral("R1");
+    f.Zeilen().append(NeueEditorZeile(k));
+    f.ZeigeZeilen();
+    Tippe(f, SpKZ, 2, QStringLiteral("FA"));
+    Tippe(f, SpBezeichnung, 2, QStringLiteral("Fenster"));
+    Tippe(f, SpAZ, 2, QStringLiteral("1"));
+    Tippe(f, SpBreite, 2, QStringLiteral("1,6"));
+    Tippe(f, SpHoehe, 2, QStringLiteral("1,25"));
+    f.Gitter().setChecked(SpManUWert, 2, true);
+    Tippe(f, SpUWert, 2, QStringLiteral("1,3"));
+}
+
+} // namespace
+
+TEST_F(FrmMainTest, EineWandUndEinFensterInEinemTaktUndUebernommen) {
+    rec.dRaumTemp = 20;
+    rec.dAussenTempRaum = -12;
+    TFrmMain& f = Oeffne();
+    f.SetzeLueftungGes(QStringLiteral("100"));
+    WandUndFenster(f);
+    ASSERT_TRUE(hook.shown().isEmpty()) << hook.shown()[0].text.toStdString();
+    EXPECT_EQ(f.Gitter().cell(SpBrutto, 1), "12,50") << "4 · 2,5 with the wall's area factor 1,25";
+    EXPECT_EQ(f.Gitter().cell(SpBrutto, 2), "2,00") << "a window's factor is 1";
+    EXPECT_EQ(f.Gitter().cell(SpHR, 2), "S") << "the window takes the orientation of the row above";
+    EXPECT_TRUE(f.Gitter().checked(SpAbziehen, 2));
+
+    // One tick: net areas, adjacent temperatures, losses and totals.
+    {
+        platform::DialogHookGuard g([](QDialog&) -> std::optional<int> { return QDialog::Rejected; });
+        f.Timer1Timer();
+    }
+    EXPECT_EQ(f.Gitter().cell(SpNetto, 1), "10,50");
+    EXPECT_EQ(f.Gitter().cell(SpNetto, 2), "2,00");
+    EXPECT_EQ(f.Gitter().cell(SpTemp, 1), "-12");
+    EXPECT_EQ(f.Gitter().cell(SpTran, 1), "470"); // 10,5 · 1,4 · 32 = 470,4
+    EXPECT_EQ(f.Gitter().cell(SpTran, 2), "83");  // 2 · 1,3 · 32 = 83,2
+    EXPECT_EQ(Teil<QLabel>("LabTransmissionGes")->text(), "553");
+    EXPECT_EQ(Teil<QLabel>("LabRHzLastGes")->text(), "653");
+    EXPECT_TRUE(Teil<QLabel>("Label10")->isHidden()) << "no thermal bridges outside DIN mode";
+
+    // Take over (1): the checked save writes the room, the window closes.
+    f.show();
+    {
+        platform::DialogHookGuard g([](QDialog& d) -> std::optional<int> {
+            static_cast<TFrmZurueck&>(d).BtnOkClick();
+            return QDialog::Accepted;
+        });
+        f.BtnOkClick();
+    }
+    ASSERT_TRUE(hook.shown().isEmpty()) << hook.shown()[0].text.toStdString();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(rec.iErgebnisFlaechen, 1);
+    const auto gespeichert = LeseZeilen<TQOR_Kor_MastdatZeile>(kTemp, {{K::RaumID, QStringLiteral("R1")}}, {K::LfdNr0});
+    ASSERT_EQ(gespeichert.size(), 2);
+    EXPECT_EQ(gespeichert[0].sKZ_Neu, "WA");
+    EXPECT_EQ(gespeichert[0].sNettoflaeche, "10,50");
+    EXPECT_EQ(gespeichert[0].sTran, "470");
+    EXPECT_EQ(gespeichert[0].sManUWert, "x");
+    EXPECT_EQ(gespeichert[0].sLfdNr0, "001");
+    EXPECT_EQ(gespeichert[1].sKZ_Neu, "FA");
+    EXPECT_EQ(gespeichert[1].sAbziehen, "1");
+    EXPECT_EQ(gespeichert[1].sQWert, "0,90") << "the tick completed the window's values";
+    EXPECT_EQ(gespeichert[1].sGeloescht, "");
+    EXPECT_EQ(gespeichert[1].sNummer, "P1");
+}
+
+TEST_F(FrmMainTest, EinFehlerBeimSpeichernLaesstFensterUndZeilenWieSie) {
+    ZweiProjekte();
+    const auto vorher = LeseZeilen<TQOR_Kor_MastdatZeile>(kTemp, {});
+    TFrmMain& f = Oeffne();
+    const auto geoeffnet = LeseZeilen<TQOR_Kor_MastdatZeile>(kTemp, {});
+    for (int r : {1, 2}) {
+        Tippe(f, SpBezeichnung, r, QStringLiteral("geändert"));
+        f.Gitter().setChecked(SpManUWert, r, true);
+        Tippe(f, SpUWert, r, QStringLiteral("1,1"));
+        Tippe(f, SpHR, r, QStringLiteral("N"));
+    }
+    // The engine refuses to change the window row: the save fails after the wall was written.
+    platform::db::Statement(kTemp, QStringLiteral("CREATE TRIGGER kaputt BEFORE UPDATE ON QOR_Kor_Mastdat "
+                                                  "WHEN NEW.KZ_Neu = 'FA' BEGIN SELECT RAISE(ABORT, 'gesperrt'); END"))
+        .exec();
+    f.show();
+    {
+        platform::DialogHookGuard g([](QDialog& d) -> std::optional<int> {
+            static_cast<TFrmZurueck&>(d).BtnOkClick();
+            return QDialog::Accepted;
+        });
+        f.BtnOkClick();
+    }
+    EXPECT_TRUE(f.isVisible());
+    ASSERT_EQ(hook.shown().size(), 2);
+    EXPECT_EQ(hook.shown()[0].text, "Fehler beim Speichern in DB !");
+    EXPECT_EQ(hook.shown()[0].caption, "DB-Fehler");
+    EXPECT_EQ(hook.shown()[1].caption, "SQL Error");
+    EXPECT_EQ(LeseZeilen<TQOR_Kor_MastdatZeile>(kTemp, {}), geoeffnet) << "nothing half written";
+    EXPECT_EQ(f.Gitter().cell(SpBezeichnung, 1), "geändert") << "the planner's edits stay in the window";
+    EXPECT_EQ(vorher.size(), geoeffnet.size());
+}
+
+TEST_F(FrmMainTest, PruefungenMeldenJedeZeileUndSpeichernNichts) {
+    FuegeZeilenEin(kTemp, QList<TQOR_Kor_MastdatZeile>{Satz("P1", "R1", "a", ""), Satz("P1", "R1", "b", "")});
+    TFrmMain& f = Oeffne();
+    for (int r : {1, 2}) {
+        Tippe(f, SpBezeichnung, r, QStringLiteral("Wand"));
+        f.Gitter().setChecked(SpManUWert, r, true);
+        Tippe(f, SpUWert, r, QStringLiteral("1"));
+    }
+    const auto vorher = LeseZeilen<TQOR_Kor_MastdatZeile>(kTemp, {});
+    EXPECT_FALSE(f.DoSpeichern(true));
+    ASSERT_EQ(hook.shown().size(), 2);
+    EXPECT_EQ(hook.shown()[0].text, "Fehlender Wert in Zeile: 1\n\nBauteil-Kennung fehlt !");
+    EXPECT_EQ(hook.shown()[1].text, "Fehlender Wert in Zeile: 2\n\nBauteil-Kennung fehlt !");
+    EXPECT_EQ(hook.shown()[1].caption, "Warnung");
+    EXPECT_EQ(Teil<QLabel>("LabHinw")->text(), "-> Bitte korrigieren Sie Ihre Eingaben. ");
+    EXPECT_EQ(f.Gitter().currentGridRow(), 2);
+    EXPECT_EQ(f.Gitter().currentGridCol(), SpKZ);
+    EXPECT_EQ(LeseZeilen<TQOR_Kor_MastdatZeile>(kTemp, {}), vorher);
+
+    // Back to the room dimensions saves without checks; a thickness that is no number is refused.
+    hook.clear();
+    Tippe(f, SpWDIst, 1, QStringLiteral("zehn"));
+    EXPECT_FALSE(f.DoSpeichern(false));
+    ASSERT_EQ(hook.shown().size(), 1);
+    EXPECT_EQ(hook.shown()[0].text, "Fehler (Exception) beim Plausibilisieren der Daten.");
+    EXPECT_EQ(LeseZeilen<TQOR_Kor_MastdatZeile>(kTemp, {}), vorher);
+    Tippe(f, SpWDIst, 1, QStringLiteral("10"));
+    EXPECT_TRUE(f.DoSpeichern(false));
+    const auto nachher = LeseZeilen<TQOR_Kor_MastdatZeile>(kTemp, {{K::ID, QStringLiteral("a")}});
+    ASSERT_EQ(nachher.size(), 1);
+    EXPECT_EQ(nachher[0].sDaemmstaerke, "0,1");
+    EXPECT_EQ(nachher[0].sBeschreibung, "Wand");
+}
+
+namespace {
+
+// A window whose tick fails once the given stage is reached.
+class TFrmMainMitFehler : public TFrmMain {
+public:
+    using TFrmMain::TFrmMain;
+    QString sFehlerBei;
+
+protected:
+    void TaktSchritt(const QString& s) override {
+        if (s == sFehlerBei)
+            throw std::runtime_error("Fehler im Takt");
+    }
+};
+
+} // namespace
+
+TEST_F(FrmMainTest, EinFehlerImTaktHaeltIhnAnUndNenntDenSchritt) {
+    ZweiProjekte();
+    auto* p = new TFrmMainMitFehler(nullptr, &rec, QStringLiteral("qor_main"), QStringLiteral("Projekt A"),
+                                    QStringLiteral("2.1"), true);
+    frm.reset(p);
+    p->sFehlerBei = QStringLiteral("6");
+    Tippe(*p, SpBezeichnung, 2, QStringLiteral("Fenster")); // asks for a recalculation
+    p->Timer1Timer();
+    ASSERT_EQ(hook.shown().size(), 1);
+    EXPECT_EQ(hook.shown()[0].text, "Anwendungsfehler -6");
+    EXPECT_EQ(hook.shown()[0].caption, "Fehler");
+    EXPECT_FALSE(p->TaktLaeuft());
+    EXPECT_EQ(p->Gitter().cell(SpFs, 2), "0,9") << "what the tick wrote before stays";
+    EXPECT_EQ(p->Gitter().cell(SpFf, 2), "") << "nothing after the failed stage";
 }

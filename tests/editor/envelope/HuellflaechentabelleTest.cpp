@@ -2,6 +2,7 @@
 // rows with the loader's conversions, the catalogue and body look-ups, settings and options.
 #include "editor/envelope/Huellflaechentabelle.h"
 #include "editor/envelope/Kennzeichen.h"
+#include "editor/envelope/Zeilenvorgaben.h"
 
 #include "common/Tabellenzeilen.h"
 #include "platform/sys/Messages.h"
@@ -231,3 +232,93 @@ TEST(KZBilder, GruppeDesBildes) {
 }
 
 } // namespace
+
+namespace {
+
+// A grid row of room R1 of project P1 under identifier sID.
+TFlaechenZeile Gitterzeile(const char* sID, const char* sKZ) {
+    TFlaechenZeile z = Huellzeile(QString::fromUtf8(sKZ), QStringLiteral("10"), QStringLiteral("S"));
+    z.Text(SpID) = QString::fromUtf8(sID);
+    z.Text(SpNummer) = QStringLiteral("P1");
+    z.Text(SpHKID) = QStringLiteral("HK1");
+    z.Text(SpRaumID) = QStringLiteral("R1");
+    z.Text(SpNetto) = QStringLiteral("10,00");
+    return z;
+}
+
+std::optional<TQOR_Kor_MastdatZeile> Gespeichert(const char* sPj, const char* sID) {
+    return LeseErsteZeile<TQOR_Kor_MastdatZeile>(kTemp, {{K::Nummer, QString::fromUtf8(sPj)}, {K::ID, QString::fromUtf8(sID)}});
+}
+
+} // namespace
+
+TEST_F(Huelltabelle, SpeichernMarkiertSchreibtUndFegtNurDenRaum) {
+    auto alt = Satz("P1", "R1", "a", "WA");
+    alt.sX = QStringLiteral("behalten");
+    alt.sLfdNr4 = QStringLiteral("7");
+    alt.sLfdNr2 = QStringLiteral("005");
+    FuegeZeilenEin(kTemp, QList<TQOR_Kor_MastdatZeile>{
+                              alt, Satz("P1", "R1", "weg", "WA"), Satz("P1", "R1", "strich", "--"),
+                              Satz("P1", "R1", "var", "WA", 1), Satz("P1", "R2", "nachbar", "DA"),
+                              Satz("P2", "R1", "a", "WA"), Satz("P2", "R1", "fremd", "WA")});
+    const auto fremdVorher = LeseZeilen<TQOR_Kor_MastdatZeile>(kTemp, {{K::Nummer, QStringLiteral("P2")}});
+
+    SpeichereRaumFlaechen(kTemp, QStringLiteral("P1"), QStringLiteral("R1"),
+                          {Gitterzeile("a", "WA"), Gitterzeile("neu", "FA")});
+
+    // The edited row keeps what the editor does not write; the new row is appended with "999".
+    const auto a = Gespeichert("P1", "a");
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->sKZ_Neu, "WA");
+    EXPECT_EQ(a->sHR, "S");
+    EXPECT_EQ(a->sX, "behalten");
+    EXPECT_EQ(a->sLfdNr4, "7");
+    EXPECT_EQ(a->sLfdNr2, "005");
+    EXPECT_EQ(a->sGeloescht, "");
+    const auto neu = Gespeichert("P1", "neu");
+    ASSERT_TRUE(neu);
+    EXPECT_EQ(neu->sKZ, KZUmsetzenIWU("FA", "NachIWU")) << "the catalogue code filled from the code";
+    EXPECT_EQ(neu->sLfdNr2, "999");
+    EXPECT_EQ(neu->sLfdNr3, "999");
+    // Swept: the room's marked rows; kept: "--", another variant, another room (still marked),
+    // and the other project with the same identifiers.
+    EXPECT_FALSE(Gespeichert("P1", "weg"));
+    EXPECT_TRUE(Gespeichert("P1", "strich"));
+    EXPECT_TRUE(Gespeichert("P1", "var"));
+    ASSERT_TRUE(Gespeichert("P1", "nachbar"));
+    EXPECT_EQ(Gespeichert("P1", "nachbar")->sGeloescht, "ja");
+    EXPECT_EQ(LeseZeilen<TQOR_Kor_MastdatZeile>(kTemp, {{K::Nummer, QStringLiteral("P2")}}), fremdVorher);
+
+    // An empty grid sweeps the room's actual-state rows but "--".
+    SpeichereRaumFlaechen(kTemp, QStringLiteral("P1"), QStringLiteral("R1"), {});
+    const auto raum = LeseZeilen<TQOR_Kor_MastdatZeile>(kTemp, {{K::Nummer, QStringLiteral("P1")}, {K::RaumID, QStringLiteral("R1")}});
+    QStringList ids;
+    for (const auto& z : raum)
+        ids << z.sID;
+    ids.sort();
+    EXPECT_EQ(ids, QStringList({"strich", "var"}));
+}
+
+TEST_F(Huelltabelle, ZweiGespeicherteMitEinerIDGebenEineDritte) {
+    FuegeZeilenEin(kTemp, QList<TQOR_Kor_MastdatZeile>{Satz("P1", "R2", "d", "WA"), Satz("P1", "R2", "d", "WA")});
+    SpeichereRaumFlaechen(kTemp, QStringLiteral("P1"), QStringLiteral("R1"), {Gitterzeile("d", "WA")});
+    EXPECT_EQ(LeseZeilen<TQOR_Kor_MastdatZeile>(kTemp, {{K::ID, QStringLiteral("d")}}).size(), 3);
+}
+
+TEST_F(Huelltabelle, VorbelegungNeuesteZuerstMitGebundenemKZ) {
+    auto alt = Satz("P1", "R1", "20260101000001", "WA");
+    alt.sKZ_Neu = QStringLiteral("WA");
+    alt.sKMittel = QStringLiteral("1,2");
+    auto neu = alt;
+    neu.sID = QStringLiteral("20260102000001");
+    neu.sKMittel = QStringLiteral("0");
+    auto fremd = neu;
+    fremd.sNummer = QStringLiteral("P2");
+    fremd.sID = QStringLiteral("20260103000001");
+    FuegeZeilenEin(kTemp, QList<TQOR_Kor_MastdatZeile>{alt, neu, fremd});
+    const auto z = LeseProjektZeilenMitKZ(kTemp, QStringLiteral("P1"), QStringLiteral("WA"));
+    ASSERT_EQ(z.size(), 2);
+    EXPECT_EQ(z[0].sID, "20260102000001");
+    EXPECT_EQ(WaehleVorbelegung(z)->sID, "20260101000001") << "the newest with a U-value";
+    EXPECT_TRUE(LeseProjektZeilenMitKZ(kTemp, QStringLiteral("P1"), QStringLiteral("W' OR '1'='1")).isEmpty());
+}
