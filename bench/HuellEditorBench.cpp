@@ -65,7 +65,8 @@ static void BM_Huelleditor_Takt_200Zeilen_nachEingabe(benchmark::State& state) {
         z.sKZ_Neu = QString::fromLatin1(aKZ[i % 4]);
         z.sHR = i % 4 == 3 ? QString() : QString::fromLatin1(aHR[(i / 4) % 4]);
         z.sGrenztAn = QStringLiteral("Außenluft");
-        z.sBruttoflaeche = i % 4 == 0 ? QStringLiteral("12,5") : QStringLiteral("0,5");
+        const char* aBrutto[] = {"12,5", "1,6", "0,16", "0,2"};
+        z.sBruttoflaeche = QString::fromLatin1(aBrutto[i % 4]);
         z.sAbziehen = i % 4 == 0 ? QStringLiteral("0") : QStringLiteral("1");
         z.sKWert = QStringLiteral("1,4");
         z.sKMittel = QStringLiteral("1,4");
