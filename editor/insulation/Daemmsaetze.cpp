@@ -38,7 +38,11 @@ int SchreibeFlaechenDaemmung(const QString& sAlias, const TIoDataWdm& daten, con
                              bool bEntfernen) {
     TKorZeilenSchreiber schreiber(sAlias, {KM::USan, KM::DaemstaerkeSan, KM::WLGPauschal});
     int iGeschrieben = 0;
-    for (TQOR_Kor_MastdatZeile z : LeseKorZeilen(sAlias, {{KM::Nummer, sPNr}})) {
+    // Only what the measure reads and writes: the writer stores just the three measure columns.
+    const QList<TQOR_Kor_MastdatZeile> zeilen = LeseZeilenGeordnet<TQOR_Kor_MastdatZeile>(
+        sAlias, {KM::Nummer, KM::ID, KM::HR, KM::KZ_Neu, KM::KMittel, KM::USan, KM::DaemstaerkeSan, KM::WLGPauschal},
+        {{KM::Nummer, sPNr}}, {});
+    for (TQOR_Kor_MastdatZeile z : zeilen) {
         if (z.sID.isEmpty())
             continue;
         const TQOR_Kor_MastdatZeile vorher = z;
