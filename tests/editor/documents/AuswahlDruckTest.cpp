@@ -4,6 +4,7 @@
 #include "editor/documents/TFrmAuswahlDruck.h"
 
 #include "common/Tabellenzeilen.h"
+#include "platform/db/Database.h"
 #include "platform/sys/Messages.h"
 #include "platform/ui/Grid.h"
 
@@ -103,6 +104,16 @@ TEST_F(AuswahlDruck, EscapeClosesWithoutAChoice) {
     QCoreApplication::sendEvent(&dlg, &los);
     EXPECT_FALSE(dlg.isVisible());
     EXPECT_EQ(dlg.iErgebnis, 0);
+}
+
+TEST_F(AuswahlDruck, ADatabaseErrorLeavesTheListEmpty) {
+    TFrmAuswahlDruck zweiter(nullptr);
+    platform::db::injectFailureAfter(0);
+    zweiter.InitAuswahlDruck(sAlias, sPj);
+    platform::db::injectFailureAfter(-1);
+    EXPECT_EQ(hook.captions(), (QStringList{QStringLiteral("DB-Fehler"), QStringLiteral("SQL Error")}));
+    EXPECT_EQ(hook.shown().at(0).text, QStringLiteral("Fehler beim Lesen in DB !"));
+    EXPECT_EQ(zweiter.findChild<platform::Grid*>(QStringLiteral("GrdHK"))->rows(), 1);
 }
 
 } // namespace

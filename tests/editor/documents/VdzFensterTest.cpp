@@ -324,4 +324,29 @@ TEST_F(VdzFenster, CalculatedCircuitPrintedAndArchivedInOneGo) {
     EXPECT_EQ(gelistet, e);
 }
 
+TEST_F(VdzFenster, ADatabaseErrorReadingTheValuesStillMakesTheForm) {
+    Starte();
+    // The dialog's choice confirmed, then the read of the values fails once.
+    const platform::DialogHookGuard dialog([](QDialog& q) -> std::optional<int> {
+        auto& dlg = dynamic_cast<TFrmAuswahlDruck&>(q);
+        dlg.findChild<platform::Grid*>(QStringLiteral("GrdHK"))->selectCell(0, 2);
+        dlg.BtnAusClick();
+        dlg.BtnOkClick();
+        platform::db::injectFailureAfter(0);
+        return dlg.result();
+    });
+    hook.answer(Answer::Ok);
+    hook.answer(Answer::Ok);
+    hook.answer(Answer::No);
+    ASSERT_EQ(d().DruckeVdZFormulare(QStringLiteral("Effizienz3"), TDruckModus::Interaktiv), TDruckErgebnis::Gedruckt);
+    ASSERT_GE(hook.shown().size(), 2);
+    EXPECT_EQ(hook.shown().at(0).text, QStringLiteral("Fehler beim Lesen in DB !"));
+    EXPECT_EQ(hook.captions().mid(0, 2), (QStringList{QStringLiteral("DB-Fehler"), QStringLiteral("SQL Error")}));
+    EXPECT_EQ(d().sVdZWerte, QStringList(24));
+    const QString sDok = DokumentName(sProjekt, QStringLiteral("02#1."), Berichtswort::VdzEffizienzhausAuswahl, F::sPjId);
+    const QStringList seiten = pdfPages(tmp.file(QStringLiteral("PDFDrucke/") + sDok));
+    ASSERT_EQ(seiten.size(), 2);
+    EXPECT_FALSE(seiten.at(0).contains(QStringLiteral("Süd")));
+}
+
 } // namespace
