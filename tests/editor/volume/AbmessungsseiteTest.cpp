@@ -1,6 +1,7 @@
 // The page "Abmessungen" in the real editor window: a room described by bodies, its volume,
 // floor area and building figures, the commands, the picker and the checks.
 #include "tests/editor/rooms/RaeumeFixture.h"
+#include "tests/editor/volume/Koerperbeispiel.h"
 
 #include "editor/rooms/RaeumeDienst.h"
 #include "editor/volume/KoerperSaetze.h"
@@ -44,17 +45,7 @@ protected:
     }
     TKoerperZeile Koerper(const char* sID, const char* sLfdNr, const char* sCode, std::initializer_list<const char*> masse,
                           const char* sHiRi = "N") {
-        TKoerperZeile z;
-        z.sID = QString::fromUtf8(sID);
-        z.sLfdNr = QString::fromUtf8(sLfdNr);
-        z.sKoerper = QString::fromUtf8(sCode);
-        z.sPjId = sPj;
-        z.sTyp = QStringLiteral("HH");
-        z.sHiRi = QString::fromUtf8(sHiRi);
-        int c = Sp::A;
-        for (const char* m : masse)
-            z.SetzeText(c++, QString::fromUtf8(m));
-        return z;
+        return KoerperBeispiel(sPj, sID, sLfdNr, sCode, masse, sHiRi);
     }
     // The picker answers with a click on the picture of a code (0: "Abbrechen"; -1: Escape).
     platform::DialogHookGuard Waehle(int iCode) {

@@ -2,6 +2,7 @@
 // writes them and recomputes the room's transmission; deleting or retyping a body removes its rows
 // only together with the saved table.
 #include "tests/editor/rooms/RaeumeFixture.h"
+#include "tests/editor/volume/Koerperbeispiel.h"
 
 #include "common/KorMastdatSaetze.h"
 #include "editor/volume/KoerperSaetze.h"
@@ -42,18 +43,7 @@ protected:
     }
     TKoerperZeile Koerper(const char* sID, const char* sLfdNr, const char* sCode,
                           std::initializer_list<const char*> masse, const char* sHiRi = "N") {
-        TKoerperZeile z;
-        z.sID = QString::fromUtf8(sID);
-        z.sLfdNr = QString::fromUtf8(sLfdNr);
-        z.sKoerper = QString::fromUtf8(sCode);
-        z.sPjId = sPj;
-        z.sTyp = QStringLiteral("HH");
-        z.sAZ = QStringLiteral("1");
-        z.sHiRi = QString::fromUtf8(sHiRi);
-        int c = Sp::A;
-        for (const char* m : masse)
-            z.SetzeText(c++, QString::fromUtf8(m));
-        return z;
+        return KoerperBeispiel(sPj, sID, sLfdNr, sCode, masse, sHiRi, "1");
     }
     QList<TQOR_Kor_MastdatZeile> Huelle() {
         return LeseKorZeilen(sAlias, {{M::Nummer, sPj}, {M::HKID, sHK1}, {M::RaumID, sR1}});

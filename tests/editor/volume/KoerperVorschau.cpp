@@ -5,32 +5,13 @@
 #include "common/TIoDataQor.h"
 #include "editor/frame/TFrmVol.h"
 #include "editor/volume/KoerperSaetze.h"
+#include "tests/editor/volume/Koerperbeispiel.h"
 #include "tests/support/EditorFenster.h"
 #include "tests/support/TempProgramFolder.h"
 
 #include <QApplication>
 
 #include <cstdio>
-
-namespace {
-
-TKoerperZeile Koerper(const char* sID, const char* sLfdNr, const char* sCode, const char* sHiRi,
-                      std::initializer_list<const char*> masse, const QString& sPj) {
-    TKoerperZeile z;
-    z.sID = QString::fromUtf8(sID);
-    z.sLfdNr = QString::fromUtf8(sLfdNr);
-    z.sKoerper = QString::fromUtf8(sCode);
-    z.sPjId = sPj;
-    z.sTyp = QStringLiteral("HH");
-    z.sAZ = QStringLiteral("1");
-    z.sHiRi = QString::fromUtf8(sHiRi);
-    int c = KoerperSpalte::A;
-    for (const char* m : masse)
-        z.SetzeText(c++, QString::fromUtf8(m));
-    return z;
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -54,9 +35,9 @@ int main(int argc, char** argv) {
     raum.sRaumtemperatur = QStringLiteral("20");
     FuegeZeilenEin(sAlias, QList<TQOR_VolumenZeile>{kreis, raum});
     SpeichereKoerperZeilen(sAlias, {sPj, sHK, sRaum},
-                           {Koerper("K0000000000001", "001", "40", "N", {"4", "5", "", "", "", "", "2,5"}, sPj),
-                            Koerper("K0000000000002", "002", "11", "S", {"4", "1,5", "2,75"}, sPj),
-                            Koerper("K0000000000003", "003", "13", "O", {"3", "2", "2,5"}, sPj)});
+                           {KoerperBeispiel(sPj, "K0000000000001", "001", "40", {"4", "5", "", "", "", "", "2,5"}, "N", "1"),
+                            KoerperBeispiel(sPj, "K0000000000002", "002", "11", {"4", "1,5", "2,75"}, "S", "1"),
+                            KoerperBeispiel(sPj, "K0000000000003", "003", "13", {"3", "2", "2,5"}, "O", "1")});
     std::printf("%s\n", qPrintable(ordner.path()));
     std::fflush(stdout);
     TIoDataQor rec;
