@@ -5,7 +5,10 @@
 TFehlenderDienst::TFehlenderDienst(const QString& sName)
     : std::logic_error(("Teilsystem nicht eingerichtet: " + sName).toStdString()) {}
 
-TEditorModell::TEditorModell() = default;
+TEditorModell::TEditorModell() {
+    // No body yet: a room without bodies has the volume 0.
+    m_raum.sVolumen = QStringLiteral("0");
+}
 
 TEditorModell::~TEditorModell() = default;
 
@@ -52,6 +55,13 @@ void TEditorModell::HeizkreisSpeichern() {
 void TEditorModell::SetzeRaum(const TQOR_VolumenZeile& r) {
     m_raum = r;
     emit RaumGeaendert();
+}
+
+void TEditorModell::SetzeRaumVolumen(const QString& sVolumen) {
+    if (m_raum.sVolumen == sVolumen)
+        return;
+    m_raum.sVolumen = sVolumen;
+    emit RaumVolumenGeaendert();
 }
 
 void TEditorModell::SetzeRaumEigner(std::function<void()> speichern) {

@@ -54,6 +54,11 @@ public:
     // ---- The current room: its record of QOR_Volumen (RaumID set, ID empty) ---------------------
     const TQOR_VolumenZeile& Raum() const { return m_raum; }
     void SetzeRaum(const TQOR_VolumenZeile& r);
+    // The volume total of the current room's bodies (decimal-comma text): the body table writes it,
+    // the room page shows it and computes the ventilation loss from it. RaumVolumenGeaendert
+    // follows a change.
+    const QString& RaumVolumen() const { return m_raum.sVolumen; }
+    void SetzeRaumVolumen(const QString& sVolumen);
     // Saves the room page's edits of the current room into its table; the rooms supply it.
     void SetzeRaumEigner(std::function<void()> speichern);
     void RaumSpeichern();
@@ -62,6 +67,7 @@ signals:
     void ProjektGeaendert();
     void HeizkreisGeaendert();
     void RaumGeaendert();
+    void RaumVolumenGeaendert();
 
 private:
     TQOR_DatenZeile m_projekt;

@@ -6,7 +6,6 @@
 #include "editor/rooms/Raumtexte.h"
 #include "editor/rooms/HeizkreisDienst.h"
 #include "editor/surfaces/HeizflaechenDienst.h"
-#include "editor/volume/VolumenDienst.h"
 #include "common/TBib.h"
 #include "common/TIoDataQor.h"
 
@@ -531,7 +530,7 @@ void THeizkreiseRaeume::TimerSchritt(int iSchritt, TTimerTick& t) {
         break;
     case 4:
         // The volume total changed in step 3: the room's ventilation loss and heat load follow.
-        if (const TVolumenDienst* vol = frm.FindeDienst<TVolumenDienst>(); vol && vol->Volumen() != t.sVolumenVorher) {
+        if (frm.Modell().RaumVolumen() != t.sVolumenVorher) {
             m_erg.sHeizlastLuefV = BerechneLueftungsverlust();
             LabLuefVerl->setText(m_erg.sHeizlastLuefV);
             m_erg.sBerechnRaumHeizL = BerechneRaumHzLast();

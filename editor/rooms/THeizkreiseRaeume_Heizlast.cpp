@@ -9,7 +9,6 @@
 #include "editor/rooms/Huellflaechen.h"
 #include "editor/rooms/Raumheizlast.h"
 #include "editor/rooms/TFrmRaumTemp.h"
-#include "editor/volume/VolumenDienst.h"
 #include "common/TBib.h"
 #include "common/TIoDataQor.h"
 
@@ -49,8 +48,7 @@ void THeizkreiseRaeume::ZeigeRaumErgebnis() {
 }
 
 QString THeizkreiseRaeume::BerechneLueftungsverlust() {
-    const TVolumenDienst* vol = frm.FindeDienst<TVolumenDienst>();
-    const double dV = vol ? TBib::Text2Zahl(vol->Volumen()) : 0.0;
+    const double dV = TBib::Text2Zahl(frm.Modell().RaumVolumen());
     const double dAussen = TBib::Text2Zahl(EdAussenTemp->text());
     const double dRaum = TBib::Text2Zahl(EdRaumTemp->text());
     const double dPhi = ::BerechneLueftungsverlust(dV, TBib::Text2Zahl(EdLuftWR->text()), dRaum, dAussen);

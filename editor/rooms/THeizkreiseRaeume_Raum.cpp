@@ -5,7 +5,6 @@
 #include "editor/rooms/HeizkreisRaumSaetze.h"
 #include "editor/rooms/Heizkreissummen.h"
 #include "editor/rooms/Raumtexte.h"
-#include "editor/volume/VolumenDienst.h"
 #include "common/TBib.h"
 #include "common/TIoDataQor.h"
 #include "common/Tabellenzeilen.h"
@@ -65,8 +64,7 @@ bool THeizkreiseRaeume::RaumdatenLaden() {
     EdAussenTemp->setText(r.sAussentemperatur);
     if (EdAussenTemp->text().isEmpty())
         EdAussenTemp->setText(TBib::FloatToStr(io.dAussenTempNorm));
-    if (TVolumenDienst* vol = frm.FindeDienst<TVolumenDienst>())
-        vol->SetzeVolumen(r.sVolumen);
+    frm.Modell().SetzeRaumVolumen(r.sVolumen);
     EdFlaeche->setText(r.sFlaeche);
     EdLuftWR->setText(r.sLuftwechselrate);
     TRaumErgebnis erg;
@@ -113,7 +111,6 @@ void THeizkreiseRaeume::RaumdatenSpeichern() {
     const TGeladenerRaum raum = AktuellerRaum();
     if (!bRaumGeladen() || !(m_geladen == raum))
         return;
-    const TVolumenDienst* vol = frm.FindeDienst<TVolumenDienst>();
     // The room record with the page's values, column by column.
     struct TFeld {
         QString sSpalte;
@@ -126,7 +123,7 @@ void THeizkreiseRaeume::RaumdatenSpeichern() {
         {V::RNr, &TQOR_VolumenZeile::sRNr, EdRNr->text()},
         {V::Geschoss, &TQOR_VolumenZeile::sGeschoss, Geschoss()},
         {V::Raumtemperatur, &TQOR_VolumenZeile::sRaumtemperatur, EdRaumTemp->text()},
-        {V::Volumen, &TQOR_VolumenZeile::sVolumen, vol ? vol->Volumen() : QString()},
+        {V::Volumen, &TQOR_VolumenZeile::sVolumen, frm.Modell().RaumVolumen()},
         {V::Aussentemperatur, &TQOR_VolumenZeile::sAussentemperatur, EdAussenTemp->text()},
         {V::Flaeche, &TQOR_VolumenZeile::sFlaeche, EdFlaeche->text()},
         {V::Luftwechselrate, &TQOR_VolumenZeile::sLuftwechselrate, EdLuftWR->text()},

@@ -121,7 +121,9 @@ void TVolumen::AufbauSeiten() {
     links->addLayout(knoepfe);
     auto* ergebnis = new QHBoxLayout;
     L1 = Element<QLabel>(unten, "L1", QStringLiteral("Ergebnis der tabellarischen Volumen-Erfassung:"));
-    LabErg = Element<QLabel>(unten, "LabErg", m_sVolumen);
+    LabErg = Element<QLabel>(unten, "LabErg", Volumen());
+    // The room page sets the total of a room it loads.
+    QObject::connect(&frm.Modell(), &TEditorModell::RaumVolumenGeaendert, LabErg, [this] { LabErg->setText(Volumen()); });
     LabErg->setMinimumWidth(70);
     LabErg->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     L3 = Element<QLabel>(unten, "L3", QStringLiteral("m³"));
@@ -229,7 +231,7 @@ void TVolumen::AufbauSeiten() {
 }
 
 void TVolumen::SetzeVolumen(const QString& sWert) {
-    m_sVolumen = sWert;
+    frm.Modell().SetzeRaumVolumen(sWert);
     LabErg->setText(sWert);
 }
 
@@ -282,7 +284,7 @@ void TVolumen::TimerSchritt(int iSchritt, TTimerTick& t) {
             BerechneGrundflaeche();
         break;
     case 3: // volume total
-        t.sVolumenVorher = m_sVolumen;
+        t.sVolumenVorher = Volumen();
         if (!raeume || !raeume->HeizlastManuell())
             BerechneVolumenSumme();
         break;

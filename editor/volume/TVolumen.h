@@ -75,7 +75,8 @@ public:
     // The current room's volume total (m³, its record's Volumen as text): kept as a value, shown
     // in LabErg; the rooms load and save it with the room record.
     void SetzeVolumen(const QString& sWert) override;
-    const QString& Volumen() const override { return m_sVolumen; }
+    // The total lives in the editor's model of the current room, which the room page reads.
+    const QString& Volumen() const override { return frm.Modell().RaumVolumen(); }
 
     // ---- Grid and rows -----------------------------------------------------------------------------
     void InitGrdVolumen();
@@ -182,7 +183,6 @@ private:
     void SetzeHakenProgramm(int iZeile, bool bHaken);
     void SeitenTexte(const QString& sRichtung);
 
-    QString m_sVolumen = QStringLiteral("0");
     std::vector<TZellenStatus> m_status;
     QStringList m_slKorFlaechenLoeschen;
     int iMausZaehler = 0;

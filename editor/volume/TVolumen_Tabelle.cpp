@@ -420,8 +420,8 @@ void TVolumen::BerechneVolumenSumme() {
     }
     if (s.bHatZeilen)
         SetzeVolumen(s.sText);
-    else if (!m_sVolumen.isEmpty())
-        SetzeVolumen(TBib::FormatiereText2(m_sVolumen));
+    else if (!Volumen().isEmpty())
+        SetzeVolumen(TBib::FormatiereText2(Volumen()));
     if (RB_Tabelle->isChecked()) {
         frm.pIoData->dVolumenTabelle = s.dSumme;
         EdVE->setText(TBib::FormatiereText2(TBib::FloatToStr(s.dSumme)));
