@@ -59,6 +59,9 @@ public:
     // follows a change.
     const QString& RaumVolumen() const { return m_raum.sVolumen; }
     void SetzeRaumVolumen(const QString& sVolumen);
+    // A line of progress of a pass over the whole project (transmission of every room): whoever
+    // shows the passes' log listens to ProtokollZeile.
+    void Protokolliere(const QString& sZeile) { emit ProtokollZeile(sZeile); }
     // Saves the room page's edits of the current room into its table; the rooms supply it.
     void SetzeRaumEigner(std::function<void()> speichern);
     void RaumSpeichern();
@@ -68,6 +71,7 @@ signals:
     void HeizkreisGeaendert();
     void RaumGeaendert();
     void RaumVolumenGeaendert();
+    void ProtokollZeile(const QString& sZeile);
 
 private:
     TQOR_DatenZeile m_projekt;

@@ -25,6 +25,9 @@ namespace DM = Spalten::QOR_Daemmen;
 
 TDaemmung::TDaemmung(TEditorKontext& k) : TTeilsystem(k) {
     AufbauSeiten();
+    // The project passes of the rooms log their progress here.
+    QObject::connect(&frm.Modell(), &TEditorModell::ProtokollZeile, MemoDaemmInfo,
+                     [this](const QString& s) { Protokolliere(s); });
 }
 
 TDaemmung::~TDaemmung() = default;

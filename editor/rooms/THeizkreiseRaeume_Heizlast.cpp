@@ -5,7 +5,6 @@
 #include "editor/rooms/THeizkreiseRaeume.h"
 
 #include "editor/hydraulics/HydraulikDienst.h"
-#include "editor/insulation/DaemmungDienst.h"
 #include "editor/rooms/Huellflaechen.h"
 #include "editor/rooms/Raumheizlast.h"
 #include "editor/rooms/TFrmRaumTemp.h"
@@ -252,11 +251,7 @@ TProjektPassParameter THeizkreiseRaeume::ProjektPassParameter() const {
 }
 
 bool THeizkreiseRaeume::BerechneTransmission4Projekt() {
-    TDaemmungDienst* daemmung = frm.FindeDienst<TDaemmungDienst>();
-    auto zeile = [daemmung](const QString& s) {
-        if (daemmung)
-            daemmung->Protokolliere(s);
-    };
+    auto zeile = [this](const QString& s) { frm.Modell().Protokolliere(s); };
     zeile(QString(48, QLatin1Char('-')));
     const TProjektPassParameter p = ProjektPassParameter();
     const QString sPjID = frm.pIoData->sProjektID;
