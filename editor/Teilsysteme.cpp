@@ -8,6 +8,7 @@
 
 #include "editor/documents/TDokumente.h"
 #include "editor/heatcurve/THeizkurve.h"
+#include "editor/imports/TImporte.h"
 #include "editor/hydraulics/TDiagramme.h"
 #include "editor/hydraulics/THydraulik.h"
 #include "editor/insulation/TDaemmung.h"
@@ -43,6 +44,7 @@ std::vector<std::unique_ptr<TTeilsystem>> ErzeugeTeilsysteme(TEditorKontext& k) 
     Registriere<THydraulik, THydraulikDienst>(k, l);
     Registriere<TDiagramme, TDiagrammeDienst>(k, l);
     Registriere<THeizkurve, THeizkurveDienst>(k, l);
+    Registriere<TImporte>(k, l);
     Registriere<TDokumente, TDokumenteDienst>(k, l);
     Registriere<TDaemmung, TDaemmungDienst>(k, l);
     return l;

@@ -5,9 +5,13 @@
 #include "editor/rooms/Heizkreissummen.h"
 #include "editor/rooms/HeizlastVerfahrenA.h"
 #include "editor/rooms/Raumheizlast.h"
+#include "editor/rooms/Raumtexte.h"
 #include "editor/rooms/Transmission.h"
 
 #include <QString>
+#include <QStringList>
+
+#include <utility>
 
 // What other subsystems use of the tree and the room page (rooms folder). The current room's
 // record and saving it are the model's (TEditorModell::Raum, RaumSpeichern).
@@ -35,6 +39,11 @@ public:
     // Selects the circuit's node and makes it current, as a click on it does; false when the
     // tree holds no such circuit.
     virtual bool WaehleHeizkreis(const QString& sHKID) = 0;
+    // The circuits of the tree in tree order: their names and identifiers, item for item.
+    virtual std::pair<QStringList, QStringList> Heizkreise() const = 0;
+    // A node for a new room under its circuit's node (the room's pictures, the tree expanded);
+    // false when the tree holds no such circuit.
+    virtual bool FuegeRaumKnotenEin(const QString& sHKID, const QString& sRaumID, const QString& sText) = 0;
     // Lets the planner edit the room temperatures of the project ("Raumtemperatur bearbeiten");
     // true when they were saved.
     virtual bool BearbeiteRaumTemperaturen() = 0;

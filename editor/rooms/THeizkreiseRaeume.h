@@ -102,6 +102,8 @@ public:
     // Gives the focus to the room's name (CBRaumBez).
     void FokusAufRaumname() override;
     bool WaehleHeizkreis(const QString& sHKID) override;
+    std::pair<QStringList, QStringList> Heizkreise() const override;
+    bool FuegeRaumKnotenEin(const QString& sHKID, const QString& sRaumID, const QString& sText) override;
     void AktualisiereAlleRaeume();
     void VerbergeErgebnisse();
     void Tree1Edited(QTreeWidgetItem* pKnoten, const QString& sAlterText);

@@ -506,6 +506,29 @@ void THeizkreiseRaeume::FormResize() {
     // the results page's controls follow with that page.
 }
 
+std::pair<QStringList, QStringList> THeizkreiseRaeume::Heizkreise() const {
+    std::pair<QStringList, QStringList> l;
+    for (QTreeWidgetItem* k : Tree1->allNodes())
+        if (platform::Tree::level(k) == 1) {
+            l.first << k->text(0);
+            l.second << platform::Tree::nodeId(k);
+        }
+    return l;
+}
+
+bool THeizkreiseRaeume::FuegeRaumKnotenEin(const QString& sHKID, const QString& sRaumID, const QString& sText) {
+    QTreeWidgetItem* kreis = FindeBaumKnoten(sHKID);
+    if (!kreis || platform::Tree::level(kreis) != 1)
+        return false;
+    FuegeBaumKnotenEin(kreis, sRaumID, QString(), sText);
+    {
+        const QSignalBlocker sperre(Tree1);
+        Tree1->expandAll();
+    }
+    SetzeKnotenBilder();
+    return true;
+}
+
 bool THeizkreiseRaeume::WaehleHeizkreis(const QString& sHKID) {
     QTreeWidgetItem* k = FindeBaumKnoten(sHKID);
     if (!k || platform::Tree::level(k) != 1)

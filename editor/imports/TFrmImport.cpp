@@ -1,0 +1,315 @@
+// The import dialog of external room heat loads: its controls, the file pair, the paste, marking
+// and assigning circuits.
+
+#include "editor/imports/TFrmImport.h"
+
+#include "common/TBib.h"
+#include "editor/frame/Steuerelemente.h"
+
+#include "platform/sys/Messages.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/Screen.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int iSpalteAuswahl = 10;
+constexpr int iSpalteHeizkreis = 11;
+constexpr int iSpalteHKID = 12;
+const QString sImport = QStringLiteral("Import");
+
+QString Zeitzeile(const QString& s) {
+    return TBib::DateTimeToStr(QDateTime::currentDateTime()) + QStringLiteral(": ") + s;
+}
+
+} // namespace
+
+TFrmImport::TFrmImport(QWidget* pOwner)
+    : QDialog(pOwner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint) {
+    setObjectName(QStringLiteral("FrmImport"));
+    setWindowTitle(QStringLiteral("Import von extern berechneten Raumheizlasten"));
+    auto* v = new QVBoxLayout(this);
+    PG1 = Element<QTabWidget>(this, "PG1");
+    v->addWidget(PG1, 1);
+    QWidget* TabRaeume = NeueSeite(PG1, "TabRaeume", QStringLiteral("Räume"));
+    auto* seite = SeitenLayout(TabRaeume);
+
+    auto* quellen = new QGridLayout;
+    BitBtn3 = Element<QPushButton>(TabRaeume, "BitBtn3", QStringLiteral("Aus EVEBI-CSV-Datei einfügen"));
+    BitBtn2 = Element<QPushButton>(TabRaeume, "BitBtn2", QStringLiteral("Aus der Zwischenablage einfügen"));
+    quellen->addWidget(BitBtn3, 0, 0);
+    quellen->addWidget(new QLabel(QStringLiteral("--> Import der Raumheizlast aus EVEBI-Heizlast Pro Berechnung"), TabRaeume), 0, 1);
+    quellen->addWidget(new QLabel(QStringLiteral("oder"), TabRaeume), 1, 0);
+    quellen->addWidget(BitBtn2, 2, 0);
+    quellen->addWidget(new QLabel(QStringLiteral("--> Die Daten können je Spalte via Copy -> Paste eingefügt werden"), TabRaeume), 2, 1);
+    quellen->setColumnStretch(2, 1);
+    seite->addLayout(quellen);
+
+    Grd = Element<platform::Grid>(TabRaeume, "Grd");
+    seite->addWidget(Grd, 1);
+
+    auto* unten = new QHBoxLayout;
+    GBFilter = Element<QGroupBox>(TabRaeume, "GBFilter", QStringLiteral("Auswählen"));
+    auto* f = new QGridLayout(GBFilter);
+    BtnMarkieren = Element<QPushButton>(GBFilter, "BtnMarkieren", QStringLiteral("Alle Räume auswählen"));
+    BtnAufheben = Element<QPushButton>(GBFilter, "BtnAufheben", QStringLiteral("Alle Räume abwählen"));
+    f->addWidget(BtnMarkieren, 0, 0);
+    f->addWidget(BtnAufheben, 1, 0);
+    unten->addWidget(GBFilter);
+    GroupBox1 = Element<QGroupBox>(TabRaeume, "GroupBox1", QStringLiteral("Zuordnen des Heizkreises"));
+    auto* g = new QHBoxLayout(GroupBox1);
+    CBHeizkreis = Element<QComboBox>(GroupBox1, "CBHeizkreis");
+    CBHeizkreis->setMinimumWidth(200);
+    CBHeizkreisID = Element<QComboBox>(GroupBox1, "CBHeizkreisID");
+    CBHeizkreisID->hide();
+    BitBtn1 = Element<QPushButton>(GroupBox1, "BitBtn1", QStringLiteral("Zuordnen"));
+    g->addWidget(CBHeizkreis);
+    g->addWidget(new QLabel(QStringLiteral("zu den markierten Räumen"), GroupBox1));
+    g->addWidget(BitBtn1);
+    unten->addWidget(GroupBox1);
+    unten->addStretch(1);
+    seite->addLayout(unten);
+
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->addStretch(1);
+    BtnOk = Element<QPushButton>(this, "BtnOk", QStringLiteral("Übernehmen und zurück"));
+    BtnOk->setDefault(true);
+    BtnExit = Element<QPushButton>(this, "BtnExit", QStringLiteral("Abbrechen"));
+    BtnExit->setAutoDefault(false);
+    knoepfe->addWidget(BtnOk);
+    knoepfe->addWidget(BtnExit);
+    v->addLayout(knoepfe);
+    PnlStatus = Element<QLabel>(this, "PnlStatus");
+    PnlStatus->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    v->addWidget(PnlStatus);
+
+    connect(BitBtn3, &QPushButton::clicked, this, &TFrmImport::BitBtn3Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &TFrmImport::BitBtn2Click);
+    connect(BtnMarkieren, &QPushButton::clicked, this, &TFrmImport::BtnMarkierenClick);
+    connect(BtnAufheben, &QPushButton::clicked, this, &TFrmImport::BtnAufhebenClick);
+    connect(BitBtn1, &QPushButton::clicked, this, &TFrmImport::BitBtn1Click);
+    connect(CBHeizkreis, &QComboBox::activated, this, &TFrmImport::BitBtn1Click);
+    connect(BtnOk, &QPushButton::clicked, this, &TFrmImport::BtnOkClick);
+    connect(BtnExit, &QPushButton::clicked, this, &TFrmImport::BtnExitClick);
+    // A typed "." becomes the decimal comma, except in the room name.
+    Grd->setKeyPressHandler([](int iCol, int, QChar& c) {
+        if (c == QLatin1Char('.') && iCol != 1)
+            c = QLatin1Char(',');
+    });
+
+    // 1055 x 645, or what a smaller screen leaves (title bar and frame aside).
+    const QRect bereich = platform::availableScreenArea(this);
+    resize(std::min(1055, bereich.width() - 10), std::min(645, bereich.height() - 40));
+    move(platform::centredPosition(platform::screenSize(this), size()));
+    installEventFilter(this);
+    for (QWidget* w : findChildren<QWidget*>())
+        w->installEventFilter(this);
+}
+
+TFrmImport::~TFrmImport() = default;
+
+bool TFrmImport::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyRelease)
+        FormKeyUp(static_cast<QKeyEvent*>(event)->key());
+    return QDialog::eventFilter(watched, event);
+}
+
+void TFrmImport::FormKeyUp(int iTaste) {
+    if (iTaste == Qt::Key_Escape)
+        reject();
+}
+
+void TFrmImport::DialogVorbelegen(TBib* pBib_, QStringList* slLog_) {
+    pBib = pBib_;
+    slLog = slLog_;
+    using platform::ColumnKind;
+    const Qt::Alignment mitte = Qt::AlignCenter;
+    Grd->setColumns({
+        {QStringLiteral(" ID"), 40},
+        {QStringLiteral(" Raum"), 100},
+        {QStringLiteral(" Raum-Nr\n   xx.xx."), 60, ColumnKind::Text, false, false, mitte},
+        {QStringLiteral(" Geschoss"), 60, ColumnKind::Text, false, false, mitte},
+        {QStringLiteral(" Fläche\n [m²]"), 60, ColumnKind::Text, false, false, mitte},
+        {QStringLiteral(" Ti\n [°C]"), 40, ColumnKind::Text, false, false, mitte},
+        {QStringLiteral(" n"), 40, ColumnKind::Text, false, false, mitte},
+        {QStringLiteral(" LWV\n [W]"), 60, ColumnKind::Text, false, false, mitte},
+        {QStringLiteral(" Heizlast\n [W]"), 60, ColumnKind::Text, false, false, mitte},
+        {QStringLiteral(" Spez.HL\n [W/m²]"), 60, ColumnKind::Text, false, false, mitte},
+        {QStringLiteral(" Auswahl"), 60, ColumnKind::CheckBox},
+        {QStringLiteral(" Heizkreis"), 140, ColumnKind::Text, true},
+        {QStringLiteral(" Heizkreis-ID"), 0, ColumnKind::Text, true},
+        {QString(), 64},
+        {QString(), 64},
+    });
+    Grd->setRows(20);
+}
+
+void TFrmImport::SetzeHeizkreise(const QStringList& slNamen, const QStringList& slIDs) {
+    CBHeizkreis->clear();
+    CBHeizkreisID->clear();
+    CBHeizkreis->addItem(QString());
+    CBHeizkreisID->addItem(QString());
+    CBHeizkreis->addItems(slNamen);
+    CBHeizkreisID->addItems(slIDs);
+    if (CBHeizkreis->count() > 1)
+        CBHeizkreis->setCurrentIndex(1);
+}
+
+void TFrmImport::Log(const QString& sText) {
+    if (slLog)
+        slLog->append(Zeitzeile(sText));
+}
+
+QList<TImportZeile> TFrmImport::Zeilen() const {
+    QList<TImportZeile> l;
+    for (int r = 1; r < Grd->rows(); ++r) {
+        TImportZeile z;
+        QString* felder[] = {&z.sID, &z.sRaum, &z.sRaumNr, &z.sGeschoss, &z.sFlaeche,
+                             &z.sTi, &z.sN,    &z.sLWV,    &z.sHeizlast, &z.sSpezHL};
+        for (int c = 0; c < 10; ++c)
+            *felder[c] = Grd->cell(c, r);
+        z.bAuswahl = Grd->checked(iSpalteAuswahl, r);
+        z.sHeizkreis = Grd->cell(iSpalteHeizkreis, r);
+        z.sHKID = Grd->cell(iSpalteHKID, r);
+        l.append(z);
+    }
+    return l;
+}
+
+void TFrmImport::ZeigeZeilen(const QList<TImportZeile>& zeilen) {
+    Grd->setRows(std::max<int>(int(zeilen.size()) + 1, 2));
+    for (int i = 0; i < zeilen.size(); ++i) {
+        const TImportZeile& z = zeilen.at(i);
+        const int r = i + 1;
+        const QString felder[] = {z.sID, z.sRaum, z.sRaumNr, z.sGeschoss, z.sFlaeche,
+                                  z.sTi, z.sN,    z.sLWV,    z.sHeizlast, z.sSpezHL};
+        for (int c = 0; c < 10; ++c)
+            Grd->setCell(c, r, felder[c]);
+        Grd->setChecked(iSpalteAuswahl, r, z.bAuswahl);
+        Grd->setCell(iSpalteHeizkreis, r, z.sHeizkreis);
+        Grd->setCell(iSpalteHKID, r, z.sHKID);
+    }
+}
+
+TImportArt TFrmImport::LeseCSVDatei(const QString& sDatei) {
+    QFile f(sDatei);
+    if (!f.open(QIODevice::ReadOnly)) {
+        // The dialog stays open; nothing of the grid changes.
+        platform::showMessage(QStringLiteral("Die Datei ") + sDatei + QStringLiteral(" kann nicht gelesen werden.\n\n") +
+                                  f.errorString(),
+                              sImport, platform::Buttons::Ok, platform::Icon::Error);
+        Log(QStringLiteral("Datei nicht lesbar: ") + sDatei);
+        return TImportArt::Unbekannt;
+    }
+    const QStringList slCSV = DateiZeilen(f.readAll());
+    const TImportArt art = ImportArt(slCSV.value(0));
+    Log(QStringLiteral("Importdatei: ") + sDatei);
+    Log(QStringLiteral("Typ: ") + QString::number(int(art)));
+    if (art == TImportArt::Raeume) {
+        const QList<TImportZeile> neu = RaumZeilen(slCSV);
+        for (const TImportZeile& z : neu)
+            Log(QStringLiteral("Raum einlesen: ") + z.sRaum);
+        ZeigeZeilen(neu);
+    } else if (art == TImportArt::Lueftung) {
+        QList<TImportZeile> zeilen = Zeilen();
+        SetzeLueftung(zeilen, slCSV);
+        for (qsizetype i = 1; i < slCSV.size(); ++i)
+            Log(QStringLiteral("LWV einlesen: ") + zeilen.at(i - 1).sLWV);
+        ZeigeZeilen(zeilen);
+    }
+    if (art == TImportArt::Unbekannt) {
+        platform::showMessage(QStringLiteral("Fehler beim Einlesen der CSV-Datei!\n\n") + QStringLiteral("Importdatei: \n") +
+                                  sDatei + QStringLiteral("\n\n") +
+                                  QStringLiteral("Weitere Details siehe Datei 'QOR_Import.log'"),
+                              sImport);
+        Log(QStringLiteral("Fehler beim Einlesen der CSV-Datei ins Grid.\n"));
+    } else {
+        Log(QStringLiteral("Einlesen der CSV-Datei ins Grid erfolgreich.\n"));
+    }
+    return art;
+}
+
+void TFrmImport::BitBtn3Click() {
+    QFileDialog ODialog(this, QString(), QDir::currentPath(), QStringLiteral("Csv-Dateien (*.csv)"));
+    ODialog.setObjectName(QStringLiteral("ODialog"));
+    ODialog.setAcceptMode(QFileDialog::AcceptOpen);
+    ODialog.setFileMode(QFileDialog::ExistingFile);
+    if (platform::execModal(ODialog) != QDialog::Accepted || ODialog.selectedFiles().isEmpty())
+        return;
+    const QString sDatei = ODialog.selectedFiles().constFirst();
+    Log(QStringLiteral("CSV-Datei wählen."));
+    Log(sDatei);
+    if (LeseCSVDatei(sDatei) == TImportArt::Raeume) {
+        const QString sPartner = PartnerDatei(sDatei);
+        if (QFileInfo::exists(sPartner))
+            LeseCSVDatei(sPartner);
+    }
+}
+
+void TFrmImport::BitBtn2Click() {
+    QList<TImportZeile> zeilen = Zeilen();
+    FuegeTextEin(zeilen, QApplication::clipboard()->text());
+    ZeigeZeilen(zeilen);
+    Grd->selectCell(0, 1);
+    Log(QStringLiteral("Aus der Zwischenablage einfügen."));
+}
+
+void TFrmImport::BtnMarkierenClick() {
+    for (int r = 1; r < Grd->rows(); ++r)
+        if (!Grd->cell(1, r).isEmpty())
+            Grd->setChecked(iSpalteAuswahl, r, true);
+}
+
+void TFrmImport::BtnAufhebenClick() {
+    for (int r = 1; r < Grd->rows(); ++r)
+        Grd->setChecked(iSpalteAuswahl, r, false);
+}
+
+void TFrmImport::BitBtn1Click() {
+    const int i = CBHeizkreis->currentIndex();
+    // Without a circuit (the empty item, or a project without circuits) the marked rows are left
+    // unassigned.
+    const QString sName = i > 0 ? CBHeizkreis->currentText() : QString();
+    const QString sID = i > 0 ? CBHeizkreisID->itemText(i) : QString();
+    for (int r = 1; r < Grd->rows(); ++r)
+        if (Grd->checked(iSpalteAuswahl, r)) {
+            Grd->setCell(iSpalteHeizkreis, r, sID.isEmpty() ? QString() : sName);
+            Grd->setCell(iSpalteHKID, r, sID);
+        }
+}
+
+void TFrmImport::BtnOkClick() {
+    for (int r = 1; r < Grd->rows(); ++r)
+        if (!Grd->cell(iSpalteHeizkreis, r).isEmpty()) {
+            iErgebnis = 1;
+            accept();
+            return;
+        }
+    iErgebnis = 0;
+    platform::showMessage(QStringLiteral("Bitte zum Übernehmen je Raum einen Heizkreis zuordnen!"),
+                          QStringLiteral("Hinweis"));
+}
+
+void TFrmImport::BtnExitClick() {
+    iErgebnis = 0;
+    reject();
+}
