@@ -1,5 +1,6 @@
 #include "editor/envelope/Huellflaechentabelle.h"
 
+#include "common/KorMastdatSaetze.h"
 #include "common/TBib.h"
 #include "common/TQorEinstellungen.h"
 #include "common/Tabellenzeilen.h"
@@ -154,23 +155,11 @@ std::optional<int> BereiteHuelltabelleVor(const QString& sAlias, const QString& 
 
 QList<TQOR_Kor_MastdatZeile> LeseRaumFlaechen(const QString& sAlias, const QString& sPjID,
                                               const QString& sRaumID) {
-    return LeseZeilen<TQOR_Kor_MastdatZeile>(sAlias, {{K::Nummer, sPjID}, {K::IndexVar, 0}, {K::RaumID, sRaumID}},
-                                             {K::LfdNr0});
+    return LeseKorZeilen(sAlias, {{K::Nummer, sPjID}, {K::IndexVar, 0}, {K::RaumID, sRaumID}}, {K::LfdNr0});
 }
 
 namespace {
 
-// The envelope rows' reader and writer, by project key and identifier.
-QList<TQOR_Kor_MastdatZeile> LeseKorZeilen(const QString& sAlias, const platform::db::ColumnValues& wo,
-                                           const QStringList& ordnung = {}) {
-    return LeseZeilen<TQOR_Kor_MastdatZeile>(sAlias, wo, ordnung);
-}
-void FuegeKorZeileEin(const QString& sAlias, const TQOR_Kor_MastdatZeile& z) {
-    FuegeZeilenEin(sAlias, QList<TQOR_Kor_MastdatZeile>{z});
-}
-int AendereKorZeile(const QString& sAlias, const TQOR_Kor_MastdatZeile& z) {
-    return AendereZeile(sAlias, z, {K::Nummer, K::ID});
-}
 // The sweep: the room's rows still marked, and only rows the marking may mark, so that a stale
 // mark never removes a variant's row or a "--" row.
 int FegeRaum(const QString& sAlias, const QString& sPjID, const QString& sRaumID) {
@@ -199,6 +188,8 @@ void SpeichereRaumFlaechen(const QString& sAlias, const QString& sPjID, const QS
     QHash<QString, QList<TQOR_Kor_MastdatZeile>> gespeichert;
     for (const TQOR_Kor_MastdatZeile& d : LeseKorZeilen(sAlias, {{K::Nummer, sPjID}}))
         gespeichert[d.sID] << d;
+    // Every column: the record carries the stored values of the fields the editor does not write.
+    TKorZeilenSchreiber schreiber(sAlias, TQOR_Kor_MastdatZeile::Spalten());
     for (const TFlaechenZeile& z : zeilen) {
         const QList<TQOR_Kor_MastdatZeile>& vorher = gespeichert.value(z.Text(SpID));
         const TQOR_Kor_MastdatZeile* pVorher = vorher.size() == 1 ? &vorher.first() : nullptr;
@@ -206,7 +197,7 @@ void SpeichereRaumFlaechen(const QString& sAlias, const QString& sPjID, const QS
         if (!d)
             throw std::invalid_argument("insulation thickness is no number");
         if (pVorher)
-            AendereKorZeile(sAlias, *d);
+            schreiber.Schreibe(*d);
         else
             FuegeKorZeileEin(sAlias, *d);
     }

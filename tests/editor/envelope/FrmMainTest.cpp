@@ -590,3 +590,32 @@ TEST_F(FrmMainTest, EinFehlerImTaktHaeltIhnAnUndNenntDenSchritt) {
     EXPECT_EQ(p->Gitter().cell(SpFs, 2), "0,9") << "what the tick wrote before stays";
     EXPECT_EQ(p->Gitter().cell(SpFf, 2), "") << "nothing after the failed stage";
 }
+
+TEST_F(FrmMainTest, SpeichernKnopfVervollstaendigtNummeriertUndBleibtOffen) {
+    auto fd = Satz("P1", "R1", "d", "FD", "1,2");
+    fd.sHR = QStringLiteral("S");
+    fd.sKMittel = QStringLiteral("1,3");
+    fd.sManUWert = QStringLiteral("x");
+    fd.sBeschreibung = QStringLiteral("Dachfenster");
+    fd.sRahmenanteil = QStringLiteral("0,95");
+    fd.sWLZ = QStringLiteral("0");
+    FuegeZeilenEin(kTemp, QList<TQOR_Kor_MastdatZeile>{fd, Satz("P1", "R2", "n", "DA")});
+    TFrmMain& f = Oeffne();
+    f.show();
+    Teil<QPushButton>("BtnSave")->click();
+    ASSERT_TRUE(hook.shown().isEmpty()) << hook.shown()[0].text.toStdString();
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_FALSE(f.Bearbeitet());
+    const auto d = LeseZeilen<TQOR_Kor_MastdatZeile>(kTemp, {{K::ID, QStringLiteral("d")}});
+    ASSERT_EQ(d.size(), 1);
+    EXPECT_EQ(d[0].sNeigung, "45");
+    EXPECT_EQ(d[0].sQWert, "0,9");
+    EXPECT_EQ(d[0].sRahmenanteil, "0,7");
+    EXPECT_EQ(d[0].sFC, "1,0");
+    EXPECT_EQ(d[0].sWLZ, "");
+    EXPECT_EQ(d[0].sLfdNr0, "001");
+    // The other room keeps its row and its mark.
+    const auto n = LeseZeilen<TQOR_Kor_MastdatZeile>(kTemp, {{K::ID, QStringLiteral("n")}});
+    ASSERT_EQ(n.size(), 1);
+    EXPECT_EQ(n[0].sGeloescht, "ja");
+}
