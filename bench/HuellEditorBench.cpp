@@ -11,20 +11,26 @@
 
 #include <benchmark/benchmark.h>
 
-static void BM_Huelleditor_Oeffnen_100Zeilen(benchmark::State& state) {
-    EditorUmgebung u;
+// The editor's record set to the project's first room, as the envelope editor is opened on it.
+static TQOR_VolumenZeile ErsterRaum(EditorUmgebung& u) {
     namespace V = Spalten::QOR_Volumen;
     const auto raum = LeseErsteZeile<TQOR_VolumenZeile>(QStringLiteral("qor_temp"),
                                                         {{V::PjID, u.rec.sProjektID}, {V::ID, QString()}}, {V::RaumID});
     u.rec.sHKID = raum->sHKID;
     u.rec.sRaumID = raum->sRaumID;
     u.rec.sVolumenID = QStringLiteral("0000");
+    return *raum;
+}
+
+static void BM_Huelleditor_Oeffnen_100Zeilen(benchmark::State& state) {
+    EditorUmgebung u;
+    const TQOR_VolumenZeile raum = ErsterRaum(u);
     QList<TQOR_Kor_MastdatZeile> zeilen;
     for (int i = 0; i < 100; ++i) {
         TQOR_Kor_MastdatZeile z;
         z.sNummer = u.rec.sProjektID;
-        z.sHKID = raum->sHKID;
-        z.sRaumID = raum->sRaumID;
+        z.sHKID = raum.sHKID;
+        z.sRaumID = raum.sRaumID;
         z.iIndexVar = 0;
         z.sKZ_Neu = i % 2 ? QStringLiteral("FA") : QStringLiteral("WA");
         z.sBruttoflaeche = QStringLiteral("12,5");
@@ -45,12 +51,7 @@ BENCHMARK(BM_Huelleditor_Oeffnen_100Zeilen)->Unit(benchmark::kMillisecond)->Iter
 // rows recomputed in the row model and the changed cells repainted. Goal: under 5 ms.
 static void BM_Huelleditor_Takt_200Zeilen_nachEingabe(benchmark::State& state) {
     EditorUmgebung u;
-    namespace V = Spalten::QOR_Volumen;
-    const auto raum = LeseErsteZeile<TQOR_VolumenZeile>(QStringLiteral("qor_temp"),
-                                                        {{V::PjID, u.rec.sProjektID}, {V::ID, QString()}}, {V::RaumID});
-    u.rec.sHKID = raum->sHKID;
-    u.rec.sRaumID = raum->sRaumID;
-    u.rec.sVolumenID = QStringLiteral("0000");
+    const TQOR_VolumenZeile raum = ErsterRaum(u);
     u.rec.dRaumTemp = 20;
     u.rec.dAussenTempRaum = -12;
     const char* aKZ[] = {"WA", "FA", "RO", "KR"};
@@ -59,8 +60,8 @@ static void BM_Huelleditor_Takt_200Zeilen_nachEingabe(benchmark::State& state) {
     for (int i = 0; i < 200; ++i) {
         TQOR_Kor_MastdatZeile z;
         z.sNummer = u.rec.sProjektID;
-        z.sHKID = raum->sHKID;
-        z.sRaumID = raum->sRaumID;
+        z.sHKID = raum.sHKID;
+        z.sRaumID = raum.sRaumID;
         z.iIndexVar = 0;
         z.sKZ_Neu = QString::fromLatin1(aKZ[i % 4]);
         z.sHR = i % 4 == 3 ? QString() : QString::fromLatin1(aHR[(i / 4) % 4]);
