@@ -75,8 +75,9 @@ QString TBib::FlaecheNachFormel(int iFormel, const QString& sN, const QString& s
     case 5: // circular segment with chord b and height d
         a = b > 0 ? n * d * (3 * d * d + 4 * b * b) / (6 * b) : 0;
         break;
-    case 8:
-        a = n * b * d;
+    case 8: // curved surface of a half cylinder of diameter b and length d: half its circumference
+        // times the length; the plan rectangle b × d would leave a third of the loss uncounted
+        a = n * b * d * dPi * 0.5;
         break;
     case 9: // base b, height d, both sides rising at alpha
         a = t != 0 ? (b - d / t) * n * d : 0;

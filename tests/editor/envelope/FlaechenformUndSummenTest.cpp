@@ -40,7 +40,7 @@ TEST_F(Huelle, ShapedSurfaceAreas) {
         {"shape 0 is a rectangle", Form(0, "2", "3", "", ""), "6,00"},
         {"gable triangle", Form(2, "4", "3", "", ""), "6,00"},
         {"trapezoid", Form(4, "4", "2", "3", ""), "9,00"},
-        {"half-cylinder shell keeps n·a·c", Form(8, "2", "", "5", ""), "10,00"},
+        {"half-cylinder shell: a · c · π / 2", Form(8, "2", "", "5", ""), "15,71"},
         {"symmetric trapezoid at 0°", Form(9, "4", "", "1", "0"), ""},
         {"symmetric trapezoid at 90°", Form(9, "4", "", "1,5", "90"), "6,00"},
         {"unknown shape", Form(11, "4", "2", "3", "45"), ""},
