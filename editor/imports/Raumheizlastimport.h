@@ -60,8 +60,8 @@ void FuegeTextEin(QList<TImportZeile>& zeilen, const QString& sText);
 
 // "-1" KG, "0" EG, "1" OG, any other text t "OG" + t.
 QString GeschossAusNummer(const QString& sNummer);
-// Part 1 (flat): the two characters before the first "." when it stands at position 3 or later;
-// part 2 (room): the two after it when it stands at position 2 or later; else empty.
+// iTeil 1, the flat: the two characters before the first "." when it stands at position 3 or later;
+// iTeil 2, the room: the two after it when it stands at position 2 or later; else empty.
 QString TeilAusRaumNr(const QString& sRaumNr, int iTeil);
 // A room number longer than nine characters is cut to its first six.
 QString KuerzeRaumNr(const QString& sRaumNr);
