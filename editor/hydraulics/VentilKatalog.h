@@ -12,7 +12,7 @@
 // as bound values. Rows come in table order. Engine errors throw platform::db::DbError; the caller
 // shows its boxes.
 
-// Rows of one maker (as the catalogue names it, see NormiereVentilHersteller) and valve type.
+// Rows of one maker (its key by NormiereVentilHersteller) and valve type.
 std::vector<TKvVeZeile> LeseKvVeZeilen(const QString& sAlias, const QString& sHersteller,
                                        const QString& sTyp);
 std::vector<TDvVeZeile> LeseDvVeZeilen(const QString& sAlias, const QString& sHersteller,

@@ -36,11 +36,11 @@ struct TVentilKatalog {
     QSet<QString> dvTypen;      // every type QOR_DV_VE_Main holds: these valves count as pressure-independent
 };
 
-// The maker as the valve catalogue names it: a maker text containing "Honeywell" (the radiator
-// grid's "Honeywell/MNG") is looked up as "Honeywell"; other makers unchanged.
+// The maker key of the valve tables: a maker text containing "Honeywell" (the radiator grid's
+// "Honeywell/MNG") is looked up as "Honeywell"; other makers unchanged.
 QString NormiereVentilHersteller(const QString& sHersteller);
 
-// The connection as the catalogues hold it: empty becomes "xxx" (matches no row), the markers "."
+// The connection key of the valve tables: empty becomes "xxx" (matches no row), the markers "."
 // (built-in insert) and ".." (connection fitting) become empty; a nominal size stays.
 QString NormiereVentilAnschluss(const QString& sAnschluss);
 
@@ -57,13 +57,14 @@ QString ErmittleVE(const std::vector<TKvVeZeile>& zeilen, const QString& sHerste
 QString ErmittleVESpezial(const std::vector<TDvVeZeile>& zeilen, const QString& sHersteller,
                           const QString& sTyp, const QString& sAnschluss, double dDurchflussLh, QString& sXp);
 
+// True when the valve tables hold presetting rows for the maker (its key by
+// NormiereVentilHersteller) and type, of any connection: flow rows for a pressure-independent valve,
+// kv rows for any other. A valve without them cannot be preset from the tables at all, whatever its kv.
+bool HatVoreinstellwerte(const TVentilKatalog& katalog, const QString& sHersteller, const QString& sTyp,
+                         bool bDruckunabh);
+
 // The alternative valve type of a maker's valve (the presettable variant the planner can swap to),
 // from the fixed rule table; empty when the maker and type have none. sAnschluss is the row's raw
 // VAnschluss ("." and ".." count as given). A later matching rule overrides an earlier one.
-// True when the valve catalogue holds presetting rows for the maker (as NormiereVentilHersteller
-// names it) and type, of any connection: flow rows for a pressure-independent valve, kv rows for
-// any other. A valve without them cannot be preset from the catalogue at all, whatever its kv.
-bool HatVoreinstellwerte(const TVentilKatalog& katalog, const QString& sHersteller, const QString& sTyp,
-                         bool bDruckunabh);
 
 QString ErmittleAlternativVentil(const QString& sHersteller, const QString& sTyp, const QString& sAnschluss);
