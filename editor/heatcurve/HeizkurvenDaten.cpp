@@ -18,17 +18,6 @@ namespace HK = Spalten::QOR_Heizkurven;
 
 namespace {
 
-// Rows of a table with only the columns named (the record's others stay empty).
-template <class Zeile>
-QList<Zeile> LeseSpalten(const QString& sAlias, const QStringList& spalten, const platform::db::ColumnValues& wo,
-                         const QStringList& ordnung = {}) {
-    const auto st = NeueAuswahl(sAlias, Zeile::Tabelle(), spalten, wo, ordnung);
-    QList<Zeile> zeilen;
-    for (st->exec(); st->next();)
-        zeilen << Zeile::Lies(*st);
-    return zeilen;
-}
-
 double Zahl(const std::optional<double>& d) {
     return d.value_or(0);
 }
@@ -83,11 +72,11 @@ QString TabellenName(TKurvenTabelle t) {
 } // namespace
 
 QList<TQOR_VolumenZeile> LeseKreisSaetze(const QString& sAlias, const QString& sPjID) {
-    return LeseSpalten<TQOR_VolumenZeile>(
+    return LeseZeilenGeordnet<TQOR_VolumenZeile>(
         sAlias,
         {V::PjID, V::HKID, V::RaumID, V::ID, V::HKName, V::Strang, V::WaermeErz, V::GewVorlaufTemp,
          V::BerechnRaumHeizL},
-        {{V::PjID, sPjID}, {V::RaumID, QString()}, {V::ID, QString()}});
+        {{V::PjID, sPjID}, {V::RaumID, QString()}, {V::ID, QString()}}, {});
 }
 
 QList<TQOR_VolumenZeile> LeseKreisSaetzeNachName(const QString& sAlias, const QString& sPjID,
@@ -102,8 +91,8 @@ void SchreibeKreisSatz(const QString& sAlias, const TQOR_VolumenZeile& kreis) {
 
 std::vector<TRaumTempZeile> LeseRaumTemperaturen(const QString& sAlias, const QString& sPjID) {
     std::vector<TRaumTempZeile> r;
-    const auto raeume = LeseSpalten<TQOR_VolumenZeile>(sAlias, {V::HKID, V::RaumID, V::Flaeche, V::Raumtemperatur},
-                                                       {{V::PjID, sPjID}, {V::ID, QString()}});
+    const auto raeume = LeseZeilenGeordnet<TQOR_VolumenZeile>(sAlias, {V::HKID, V::RaumID, V::Flaeche, V::Raumtemperatur},
+                                                       {{V::PjID, sPjID}, {V::ID, QString()}}, {});
     for (const TQOR_VolumenZeile& z : raeume)
         if (!z.sRaumID.isEmpty())
             r.push_back({z.sHKID, TBib::Text2Zahl(z.sFlaeche), RaumtemperaturC(z.sRaumtemperatur)});
@@ -120,8 +109,8 @@ std::optional<TQOR_VolumenZeile> LeseRaumSatzDesKreises(const QString& sAlias, c
 
 QSet<QString> LeseKreiseMitMischer(const QString& sAlias, const QString& sPjID) {
     QHash<QString, QStringList> geraete;
-    for (const TQOR_SonderEBZeile& z : LeseSpalten<TQOR_SonderEBZeile>(sAlias, {SE::HKID, SE::Geraet},
-                                                                      {{SE::PjId, sPjID}}))
+    for (const TQOR_SonderEBZeile& z : LeseZeilenGeordnet<TQOR_SonderEBZeile>(sAlias, {SE::HKID, SE::Geraet},
+                                                                      {{SE::PjId, sPjID}}, {}))
         geraete[z.sHKID] << z.sGeraet;
     QSet<QString> mischer;
     for (auto it = geraete.cbegin(); it != geraete.cend(); ++it)
@@ -182,9 +171,9 @@ void SetzeHeizkurvenKreis(TQOR_VolumenZeile& kreis, const THeizkurvenKreis& k) {
 
 std::vector<THeizflaechenZeile> LeseHeizflaechen(const QString& sAlias, const QString& sPjID) {
     std::vector<THeizflaechenZeile> r;
-    const auto zeilen = LeseSpalten<TQOR_HK_VentileZeile>(
+    const auto zeilen = LeseZeilenGeordnet<TQOR_HK_VentileZeile>(
         sAlias, {HV::HKName, HV::HKID, HV::RaumName, HV::RaumID, HV::Bauart, HV::Ueberdim, HV::Leistung, HV::Exponent},
-        {{HV::PjId, sPjID}});
+        {{HV::PjId, sPjID}}, {});
     for (const TQOR_HK_VentileZeile& z : zeilen)
         if (!z.sRaumID.isEmpty())
             r.push_back({z.sHKName, z.sHKID, z.sRaumName, z.sRaumID, z.sBauart, TBib::Text2Zahl(z.sUeberdim),

@@ -597,17 +597,6 @@ void AendereKreis(const QString& sAlias, const TQOR_VolumenZeile& k, const QStri
                 .arg(n == 0 ? QStringLiteral("nicht") : QStringLiteral("%1-mal").arg(n)));
 }
 
-// A number text for a number column, as the database layer reads one (empty: no value).
-std::optional<double> ZahlAusText(const QString& s) {
-    if (s.trimmed().isEmpty())
-        return std::nullopt;
-    bool bOk = false;
-    const double d = platform::parseNumber(s.trimmed(), &bOk);
-    if (!bOk)
-        throw platform::db::DbError(QStringLiteral("'%1' ist kein gültiger Zahlenwert.").arg(s.trimmed()));
-    return d;
-}
-
 } // namespace
 
 void SchreibeErgebnisseAmHeizkreisStep1(const QString& sAlias, const QString& sPjId, const QString& sHKID,
@@ -652,7 +641,7 @@ void SchreibeErgebnisseAmHeizkreisStep2(const QString& sAlias, const QString& sP
     k.sSteil = Zt(e.dSteil);
     k.sRWert = Zt(e.dRWert);
     k.dStrRegKV = e.dStrRegKV != 0 ? std::optional<double>(e.dStrRegKV) : std::nullopt;
-    k.dRohrWiderLStr = ZahlAusText(e.sRohrWiderLStr);
+    k.dRohrWiderLStr = ZahlAusText(e.sRohrWiderLStr, V::RohrWiderLStr);
     AendereKreis(sAlias, k,
                  {V::SpezVeNMF,
                   V::VolStrom,
