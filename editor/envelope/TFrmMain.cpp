@@ -28,6 +28,7 @@
 #include "platform/ui/Widgets.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFileInfo>
@@ -130,6 +131,7 @@ TFrmMain::TFrmMain(QWidget* pOwner, TIoDataQor* pIoData_, const QString& sAliasB
     BaueFenster();
     InitGrdFlaeche();
     LadeHRListe();
+    VerbindeZeilenoperationen();
 
     // The search offers every code of the table but KK, sorted.
     QStringList slSuche;
@@ -172,6 +174,7 @@ TFrmMain::TFrmMain(QWidget* pOwner, TIoDataQor* pIoData_, const QString& sAliasB
 }
 
 TFrmMain::~TFrmMain() {
+    qApp->removeEventFilter(this);
     pBib->LogSchreiben(QStringLiteral("Anwendung wird beendet"));
     pBib->LogSpeichern();
 }
@@ -193,7 +196,7 @@ void TFrmMain::BaueFenster() {
     Loeschen = Element<QAction>(Bearbeiten, "Loeschen", QStringLiteral("Zeile löschen"));
     DelAll = Element<QAction>(Bearbeiten, "DelAll", QStringLiteral("Tabelle leeren"));
     Bearbeiten->addSeparator();
-    Menu_Auswahl = Element<QAction>(Bearbeiten, "Menu_Auswahl", QStringLiteral("Bauteil wählen"));
+    Menu_Auswahl = Element<QAction>(Bearbeiten, "Menu_Auswahl", QStringLiteral("Bauteil auswählen     F7"));
     HiRi = Element<QAction>(Bearbeiten, "HiRi", QStringLiteral("Himmelsrichtungen ändern"));
     auto* Einstellungen = Element<QMenu>(menue, "Einstellungen", QStringLiteral("&Einstellungen"));
     TypologieAuswaehlen = Element<QAction>(Einstellungen, "Typologie", QStringLiteral("Typologie &auswählen"));
@@ -202,7 +205,7 @@ void TFrmMain::BaueFenster() {
     connect(Speichere, &QAction::triggered, this, &TFrmMain::BtnOkClick);
     connect(Abbrechen, &QAction::triggered, this, &TFrmMain::BtnExitClick);
     connect(UebersichtKZ, &QAction::triggered, this, &TFrmMain::ZeigeKZHilfe);
-    connect(TypologieAuswaehlen, &QAction::triggered, this, &TFrmMain::WaehleTypologie);
+    connect(TypologieAuswaehlen, &QAction::triggered, this, &TFrmMain::Typologieauswhlen1Click);
 
     PopAuswahl = new QMenu(this);
     PopAuswahl->setObjectName(QStringLiteral("PopAuswahl"));
@@ -507,25 +510,6 @@ QString TFrmMain::SpaltenHilfeText() {
     return GrdFlaeche->hint();
 }
 
-void TFrmMain::GrdFlaecheClick() {
-    const int r = GrdFlaeche->currentGridRow();
-    const int c = GrdFlaeche->currentGridCol();
-    const bool bGrenztAn = c == SpGrenztAn;
-    GrdFlaeche->setColWidth(SpGrenztAn, bGrenztAn ? 125 : 85);
-    GrdFlaeche->setColWidth(SpBezeichnung, bGrenztAn ? 140 : 180);
-    if (r > 0 && r <= m_zeilen.size()) {
-        EdKomm->setText(m_zeilen.at(r - 1).Text(SpKommentar));
-        EdKoerper->setText(LeseKoerper(sAliasTemp, pIoData->sProjektID, pIoData->sHKID, pIoData->sRaumID,
-                                       m_zeilen.at(r - 1).Text(SpVolID)));
-        GrdFlaeche->setPicture(SpKZBild, r, pFrmKZ->BildFuerKZ(m_zeilen.at(r - 1).KZ())->pixmap().toImage());
-        ZeigeBauteilskizze(m_zeilen.at(r - 1).Text(SpBauteilcode));
-    }
-    PnlStatus->setText(QStringLiteral(" Spalte ") + SpaltenHilfeText());
-    ZeilenFaerben();
-    if (c == SpFormel && r > 0 && sender() == GrdFlaeche)
-        FlaechenformWaehlen();
-}
-
 void TFrmMain::ZeigeBauteilskizze(const QString& sCode) {
     const std::optional<QByteArray> bild =
         sCode.isEmpty() ? std::nullopt : LeseBild(sAliasBauteile, sCode, BauteilTabelle(sCode));
@@ -590,13 +574,7 @@ void TFrmMain::PnlEditClick() {
         GrdFlaecheClick();
     } else {
         // A room without rows gets one empty row to start with.
-        TNeueZeileSchluessel k;
-        k.sID = TBib::NeueID();
-        k.sProjektID = pIoData->sProjektID;
-        k.sVolumenID = pIoData->sVolumenID.str();
-        k.sHKID = pIoData->sHKID.str();
-        k.sRaumID = pIoData->sRaumID.str();
-        m_zeilen << NeueEditorZeile(k);
+        m_zeilen << NeueEditorZeile(NeuerZeilenSchluessel());
         m_zeilen.last().Text(SpNr) = QStringLiteral("001");
         ZeigeZeilen();
         GrdFlaeche->selectCell(SpKZ, 1);
@@ -634,10 +612,6 @@ void TFrmMain::showEvent(QShowEvent* event) {
 }
 
 void TFrmMain::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_F1) {
-        ZeigeKZHilfe();
-        return;
-    }
     // Esc closes through the close question, like the close box.
     if (event->key() == Qt::Key_Escape) {
         close();
@@ -657,13 +631,6 @@ void TFrmMain::MemoKommExit() {
 void TFrmMain::ZeigeKZHilfe() {
     TFrmInfo info(this, sAliasMain);
     platform::execModal(info);
-}
-
-void TFrmMain::WaehleTypologie() {
-    TFrmTypo dlg(this);
-    dlg.ZeigeTypologie(sTypologie);
-    if (platform::execModal(dlg) == QDialog::Accepted)
-        sTypologie = dlg.sTypologie;
 }
 
 void TFrmMain::FaerbePnlEdit(const QColor& farbe) {

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 class QAction;
 class QComboBox;
@@ -117,9 +118,7 @@ private:
     void DatenEinlesen();
     void MemoKommExit();
     void ZeigeKZHilfe();
-    void WaehleTypologie();
     void FrageROHK(int iZeile);
-    void ZeileEinfuegenMitKZ(int iNach, const QString& sKZ);
     std::function<std::optional<TQOR_Kor_MastdatZeile>(const QString&)> Vorbelegung();
     void ZeigeAenderungenUndFarben(const TZellAenderungen& aend);
     void FaerbePnlEdit(const QColor& farbe);
@@ -210,4 +209,53 @@ public:
     // The captions the caller sets before showing.
     void SetzeLueftungGes(const QString& s);
     void SetzeWBRGes(const QString& s);
+
+    // ---- Row operations and shortcuts (TFrmMain_Zeilen.cpp) -------------------------------------
+public:
+    // Insert a row below the current one; insert one with a code; copy the current row (a window
+    // with its roller-shutter box and niche); delete it; empty the table; move it.
+    void BtnNewClick();
+    void NeueZeileMitKZ(const QString& sKZ);
+    void Menu_KopierenClick();
+    void BtnDeleteClick();
+    void DelAllClick();
+    void BtnHochClick();
+    void BtnRunterClick();
+    // Search the code of CBSearch after the current row, wrapping round.
+    void BitBtn1Click();
+    // Turn every orientation of the room (TFrmHiRi).
+    void HiRiClick();
+    // Component choice (double click on the description, button, menu, F7), summary (button, F4),
+    // export of the grid, typology, the re-use window beside the editor.
+    void GrdFlaecheDoubleClick();
+    void BtnAuswahlClick();
+    void BtnSummenClick();
+    void BtnExportClick();
+    void Typologieauswhlen1Click();
+    void ZeigeProjektbauteile();
+    // A function key released anywhere in the window (F1, F2, F4, F5, F7, F8, F10).
+    void FormKeyUp(int iTaste);
+    // F2: the record's transfer values in one box.
+    void ZeigeUebergabeWerte();
+
+protected:
+    bool eventFilter(QObject* pObjekt, QEvent* pEreignis) override;
+
+private:
+    void VerbindeZeilenoperationen();
+    TNeueZeileSchluessel NeuerZeilenSchluessel() const;
+    void ZeigeZeilenUndBilder();
+    void WaehleZeile(int iZeile);
+    void ZeigeAnzahl();
+    void VerschiebeAktuelleZeile(int iRichtung);
+    // The question after a window row: add a roller-shutter box, a radiator niche?
+    std::pair<bool, bool> FrageKastenUndNische();
+    void ZeigeSummenDialog(int iModus);
+    // Where the choice, summary and re-use windows are reached (see TFrmMain_Zeilen.cpp).
+    void StarteBauteilAuswahl();
+    void ZeigeSummenFenster();
+    void VerbergeProjektbauteile();
+    bool bGefunden = false;
+    QPushButton* BitBtn1 = nullptr;
+    QPushButton* BtnExport = nullptr;
 };

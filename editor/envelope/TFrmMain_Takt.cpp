@@ -96,47 +96,21 @@ void TFrmMain::FrageROHK(int iZeile) {
         QStringLiteral("Bruttofläche ist in aktueller Zeile: ") + m_zeilen.at(iZeile).Text(SpBrutto);
     pBib->LogSchreiben(sBrutto);
     pBib->LogSchreiben(QStringLiteral("Öffne Dialog RO-HK."));
-    bool bRO = false, bHK = false;
-    {
-        TFrmFrage dlg(this);
-        for (const TFlaechenZeile& z : m_zeilen) {
-            dlg.bRO = dlg.bRO || z.KZ() == QLatin1String("RO");
-            dlg.bHK = dlg.bHK || z.KZ() == QLatin1String("HK");
-        }
-        platform::execModal(dlg);
-        bRO = dlg.RollladenGewaehlt();
-        bHK = dlg.NischeGewaehlt();
-    }
+    const auto [bRO, bHK] = FrageKastenUndNische();
     pBib->LogSchreiben(QStringLiteral("Schließe Dialog RO-HK."));
     pBib->LogSchreiben(sBrutto);
-    int iNach = iZeile;
+    // Each goes directly below the current row (the window row iZeile): window, box, niche.
     if (bRO) {
-        ZeileEinfuegenMitKZ(++iNach, QStringLiteral("RO"));
+        NeueZeileMitKZ(QStringLiteral("RO"));
         pBib->LogSchreiben(QStringLiteral("Bauteil einfügen RO."));
         pBib->LogSchreiben(sBrutto);
     }
     if (bHK) {
-        ZeileEinfuegenMitKZ(++iNach, QStringLiteral("HK"));
+        NeueZeileMitKZ(QStringLiteral("HK"));
         pBib->LogSchreiben(QStringLiteral("Bauteil einfügen HK."));
         pBib->LogSchreiben(sBrutto);
     }
     pBib->LogSpeichern();
-}
-
-void TFrmMain::ZeileEinfuegenMitKZ(int iZeile, const QString& sKZ) {
-    TNeueZeileSchluessel k;
-    k.sID = TBib::NeueID();
-    k.sProjektID = pIoData->sProjektID;
-    k.sVolumenID = pIoData->sVolumenID.str();
-    k.sHKID = pIoData->sHKID.str();
-    k.sRaumID = pIoData->sRaumID.str();
-    m_zeilen.insert(iZeile, NeueEditorZeile(k));
-    ZeigeZeilen();
-    GrdFlaeche->selectCell(SpKZ, iZeile + 1);
-    CBKZChange(sKZ, true);
-    SetzeZelle(m_zeilen, iZeile, SpKZ, sKZ);
-    GrdFlaeche->setCell(SpKZ, iZeile + 1, sKZ);
-    bNeuBerechnen = true;
 }
 
 void TFrmMain::CBKZChange(const QString& sKZ, bool bMitAuswahl) {

@@ -1,0 +1,338 @@
+// Row operations and function keys through the envelope editor window, offscreen over a real
+// project database: insert, copy a window with its box and niche, delete, move, search, turn,
+// export, F2 and F8.
+#include "editor/envelope/TFrmMain.h"
+#include "editor/envelope/TFrmKZ.h"
+#include "editor/envelope/THuellDialoge.h"
+
+#include "common/TIoDataQor.h"
+#include "common/Tabellenzeilen.h"
+#include "platform/sys/Shell.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Grid.h"
+#include "tests/editor/envelope/Huellzeilen.h"
+#include "tests/support/EditorFenster.h"
+#include "tests/support/QtAusgabe.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+
+namespace {
+
+const QString kTemp = QStringLiteral("qor_temp");
+
+class FrmMainZeilenTest : public ::testing::Test {
+protected:
+    FrmMainZeilenTest() {
+        tmp.declareAliases();
+        rec.iToDo = 2;
+        rec.sProjektID = QStringLiteral("P1");
+        rec.sHKID = QStringLiteral("HK1");
+        rec.sRaumID = QStringLiteral("R1");
+        rec.sRaumName = QStringLiteral("Wohnen/Essen");
+        rec.sVolumenID = QStringLiteral("0000");
+    }
+
+    // The room's stored rows: code, orientation, gross and net area, description.
+    TFrmMain& Oeffne(const QStringList& kz, const QStringList& hr = {}) {
+        QList<TQOR_Kor_MastdatZeile> zeilen;
+        for (int i = 0; i < kz.size(); ++i) {
+            TQOR_Kor_MastdatZeile z = Huellsatz("P1", "R1", QStringLiteral("id%1").arg(i).toUtf8().constData());
+            z.sKZ_Neu = kz.at(i);
+            z.sHR = hr.value(i);
+            z.sBruttoflaeche = QStringLiteral("12,75");
+            z.sNettoflaeche = QStringLiteral("12,75");
+            z.sBeschreibung = kz.at(i) + QStringLiteral(" Bestand");
+            z.sAZ = QStringLiteral("1");
+            zeilen << z;
+        }
+        FuegeZeilenEin(kTemp, zeilen);
+        frm = std::make_unique<TFrmMain>(nullptr, &rec, QStringLiteral("qor_main"), QStringLiteral("Projekt A"),
+                                         QStringLiteral("2.1"), true);
+        return *frm;
+    }
+    QStringList Spalte(int c) const {
+        QStringList l;
+        for (int r = 1; r < frm->Gitter().rows(); ++r)
+            l << frm->Gitter().cell(c, r);
+        return l;
+    }
+    void Waehle(int c, int r) {
+        frm->Gitter().selectCell(c, r);
+        frm->GrdFlaecheClick();
+    }
+    template <class T> T* Teil(const char* sName) { return frm->findChild<T*>(QLatin1String(sName)); }
+    // A key released over the window, as the keyboard sends it.
+    void Taste(int iTaste) {
+        QKeyEvent e(QEvent::KeyRelease, iTaste, Qt::NoModifier);
+        QApplication::sendEvent(frm.get(), &e);
+    }
+
+    TempProgramFolder tmp{TempProgramFolder::Databases::WithMasterData};
+    EditorFormate formate;
+    platform::MessageHook hook;
+    TIoDataQor rec;
+    std::unique_ptr<TFrmMain> frm;
+};
+
+TEST_F(FrmMainZeilenTest, NeueZeileUnterDerAktuellenUndDarunterNeuNummeriert) {
+    TFrmMain& f = Oeffne({"WA", "FA", "DA"});
+    Waehle(SpBezeichnung, 1);
+    f.BtnNewClick();
+    EXPECT_EQ(Spalte(SpKZ), QStringList({"WA", "", "FA", "DA"}));
+    EXPECT_EQ(Spalte(SpNr), QStringList({"001", "002", "003", "004"}));
+    EXPECT_EQ(f.Gitter().currentGridRow(), 2);
+    EXPECT_EQ(f.Gitter().currentGridCol(), SpBezeichnung);
+    EXPECT_EQ(f.Gitter().cell(SpArt, 2), "HH");
+    EXPECT_EQ(f.Gitter().cell(SpAZ, 2), "1");
+    EXPECT_EQ(f.Gitter().cell(SpID, 2).size(), 14);
+    EXPECT_EQ(Teil<QLabel>("PnlStatus")->text(), " Anzahl der Datensätze: 4");
+    EXPECT_EQ(f.Zeilen().size(), 4);
+    // The last row current: appended with the next number.
+    Waehle(SpKZ, 4);
+    f.BtnNewClick();
+    EXPECT_EQ(Spalte(SpNr).last(), "005");
+    EXPECT_EQ(f.Gitter().currentGridRow(), 5);
+}
+
+TEST_F(FrmMainZeilenTest, FensterKopieMitKastenUndNischeUndGespeichert) {
+    TFrmMain& f = Oeffne({"FA", "RO", "HK"}, {"S", "S", "S"});
+    int iFragen = 0;
+    platform::DialogHookGuard g([&](QDialog& d) -> std::optional<int> {
+        auto* frage = qobject_cast<TFrmFrage*>(&d);
+        if (!frage)
+            return std::nullopt;
+        ++iFragen;
+        // The table has a box and a niche: both offered ticked.
+        EXPECT_TRUE(frage->bRO);
+        EXPECT_TRUE(frage->bHK);
+        d.findChild<QCheckBox*>(QStringLiteral("CB_RO"))->setChecked(true);
+        d.findChild<QCheckBox*>(QStringLiteral("CB_HK"))->setChecked(true);
+        return QDialog::Accepted;
+    });
+    Waehle(SpKZ, 1);
+    f.Menu_KopierenClick();
+    EXPECT_EQ(iFragen, 1);
+    EXPECT_EQ(Spalte(SpKZ), QStringList({"FA", "RO", "HK", "FA", "RO", "HK"}));
+    EXPECT_EQ(Spalte(SpNr), QStringList({"001", "002", "003", "004", "005", "006"}));
+    EXPECT_EQ(f.Gitter().cell(SpBezeichnung, 4), "FA Bestand");
+    EXPECT_EQ(f.Gitter().cell(SpHR, 4), "S");
+    EXPECT_NE(f.Gitter().cell(SpID, 4), "id0");
+    EXPECT_EQ(f.Gitter().currentGridRow(), 6);
+    const QStringList ids = Spalte(SpID);
+    EXPECT_EQ(QSet<QString>(ids.begin(), ids.end()).size(), 6);
+
+    // Stored as shown: six rows of the room in this order.
+    ASSERT_TRUE(f.Speichern());
+    QStringList gespeichert;
+    for (const auto& z : LeseZeilen<TQOR_Kor_MastdatZeile>(kTemp, {}))
+        gespeichert << z.sKZ_Neu + QLatin1Char('/') + z.sLfdNr0;
+    gespeichert.sort();
+    EXPECT_EQ(gespeichert, QStringList({"FA/001", "FA/004", "HK/003", "HK/006", "RO/002", "RO/005"}));
+
+    // A wall is copied directly below, nothing asked, nothing moved.
+    Waehle(SpKZ, 2);
+    f.Gitter().setCell(SpKZ, 2, QStringLiteral("WA"));
+    f.Zeilen()[1].Text(SpKZ) = QStringLiteral("WA");
+    f.Menu_KopierenClick();
+    EXPECT_EQ(iFragen, 1);
+    EXPECT_EQ(Spalte(SpKZ).mid(0, 4), QStringList({"FA", "WA", "WA", "HK"}));
+    EXPECT_EQ(f.Gitter().currentGridRow(), 3);
+}
+
+TEST_F(FrmMainZeilenTest, LoeschenFragtUndNummeriertNeu) {
+    TFrmMain& f = Oeffne({"WA", "FA", "DA"});
+    Waehle(SpKZ, 2);
+    hook.answer(platform::Answer::No);
+    f.BtnDeleteClick();
+    ASSERT_EQ(hook.shown().size(), 1);
+    EXPECT_EQ(hook.shown()[0].text, "Möchten Sie das Bauteil löschen ?\n");
+    EXPECT_EQ(hook.shown()[0].caption, "Sicherheitsabfrage");
+    EXPECT_EQ(Spalte(SpKZ), QStringList({"WA", "FA", "DA"}));
+    hook.answer(platform::Answer::Yes);
+    f.BtnDeleteClick();
+    EXPECT_EQ(Spalte(SpKZ), QStringList({"WA", "DA"}));
+    EXPECT_EQ(Spalte(SpNr), QStringList({"001", "002"}));
+    EXPECT_EQ(f.Gitter().currentGridRow(), 2);
+    EXPECT_EQ(Teil<QLabel>("PnlStatus")->text(), " Anzahl der Datensätze: 2");
+    // The last row deleted: its neighbour above becomes current.
+    hook.answer(platform::Answer::Yes);
+    f.BtnDeleteClick();
+    EXPECT_EQ(Spalte(SpKZ), QStringList({"WA"}));
+    EXPECT_EQ(f.Gitter().currentGridRow(), 1);
+
+    // Emptying asks once; "no" keeps the rows, "yes" removes all, the status follows both.
+    hook.clear();
+    hook.answer(platform::Answer::No);
+    f.DelAllClick();
+    EXPECT_EQ(f.Zeilen().size(), 1);
+    hook.answer(platform::Answer::Yes);
+    f.DelAllClick();
+    ASSERT_EQ(hook.shown().size(), 2);
+    EXPECT_EQ(hook.shown()[1].text, "Wollen Sie alle Einträge löschen ?");
+    EXPECT_EQ(f.Gitter().rows(), 1);
+    EXPECT_EQ(Teil<QLabel>("PnlStatus")->text(), " Anzahl der Datensätze: 0");
+    // Nothing to delete or copy: no question.
+    f.BtnDeleteClick();
+    f.DelAllClick();
+    f.Menu_KopierenClick();
+    EXPECT_EQ(hook.shown().size(), 2);
+    EXPECT_EQ(f.Gitter().rows(), 1);
+}
+
+TEST_F(FrmMainZeilenTest, VerschiebenMitDerAuswahl) {
+    TFrmMain& f = Oeffne({"WA", "FA", "DA"});
+    Waehle(SpBezeichnung, 1);
+    f.BtnHochClick();
+    EXPECT_EQ(Spalte(SpKZ), QStringList({"WA", "FA", "DA"}));
+    f.BtnRunterClick();
+    EXPECT_EQ(Spalte(SpKZ), QStringList({"FA", "WA", "DA"}));
+    EXPECT_EQ(Spalte(SpNr), QStringList({"001", "002", "003"}));
+    EXPECT_EQ(f.Gitter().currentGridRow(), 2);
+    EXPECT_EQ(f.Gitter().currentGridCol(), SpBezeichnung);
+    f.BtnRunterClick();
+    f.BtnRunterClick();
+    EXPECT_EQ(Spalte(SpKZ), QStringList({"FA", "DA", "WA"}));
+    EXPECT_EQ(f.Gitter().currentGridRow(), 3);
+    f.BtnHochClick();
+    EXPECT_EQ(Spalte(SpKZ), QStringList({"FA", "WA", "DA"}));
+    EXPECT_EQ(f.Gitter().cell(SpBezeichnung, 2), "WA Bestand");
+    // The code pictures move with their rows.
+    EXPECT_EQ(f.Gitter().picture(SpKZBild, 2), f.FrmKZ().BildFuerKZ(QStringLiteral("WA"))->pixmap().toImage());
+}
+
+TEST_F(FrmMainZeilenTest, SucheLaeuftUmUndMeldetFehlendeKZ) {
+    TFrmMain& f = Oeffne({"WA", "FA", "WA", "DA"});
+    auto* such = Teil<QComboBox>("CBSearch");
+    auto* lab = Teil<QLabel>("LabSearch");
+    Waehle(SpHR, 3);
+    such->setCurrentText(QStringLiteral("WA"));
+    f.BitBtn1Click();
+    EXPECT_EQ(f.Gitter().currentGridRow(), 1);
+    EXPECT_EQ(f.Gitter().currentGridCol(), SpHR);
+    f.BitBtn1Click();
+    EXPECT_EQ(f.Gitter().currentGridRow(), 3);
+    EXPECT_EQ(lab->text(), "");
+    such->setCurrentText(QStringLiteral("KE"));
+    f.BitBtn1Click();
+    EXPECT_EQ(lab->text(), "KE nicht gefunden !");
+    EXPECT_EQ(f.Gitter().currentGridRow(), 3);
+    such->setCurrentText(QStringLiteral("DA"));
+    Teil<QPushButton>("BitBtn1")->click();
+    EXPECT_EQ(f.Gitter().currentGridRow(), 4);
+    EXPECT_EQ(lab->text(), "");
+}
+
+TEST_F(FrmMainZeilenTest, HimmelsrichtungenDrehen) {
+    TFrmMain& f = Oeffne({"WA", "WA", "DA", "FA"}, {"N", "NW", "", "S"});
+    auto drehe = [&](int iSchritte, bool bOk) {
+        platform::DialogHookGuard g([&](QDialog& d) -> std::optional<int> {
+            auto& hiri = static_cast<TFrmHiRi&>(d);
+            d.findChild<QSlider*>(QStringLiteral("TB1"))->setValue(iSchritte);
+            bOk ? hiri.BtnOkClick() : hiri.BtnExitClick();
+            return bOk ? QDialog::Accepted : QDialog::Rejected;
+        });
+        f.HiRiClick();
+    };
+    rec.bHiRiHaupt = 0;
+    drehe(2, true);
+    EXPECT_EQ(Spalte(SpHR), QStringList({"O", "NO", "", "W"}));
+    EXPECT_EQ(rec.bHiRiHaupt, 0);
+    ASSERT_EQ(hook.shown().size(), 1);
+    EXPECT_EQ(hook.shown()[0].text, "Himmelsrichtungen wurden angepasst !");
+    EXPECT_EQ(hook.shown()[0].caption, "Hinweis");
+    drehe(1, true);
+    EXPECT_EQ(Spalte(SpHR), QStringList({"SO", "O", "", "NW"}));
+    EXPECT_EQ(rec.bHiRiHaupt, 1);
+    drehe(3, false); // cancelled
+    drehe(0, true);  // no step
+    EXPECT_EQ(Spalte(SpHR), QStringList({"SO", "O", "", "NW"}));
+    EXPECT_EQ(hook.shown().size(), 2);
+    EXPECT_EQ(f.Zeilen().at(0).Text(SpHR), "SO");
+}
+
+TEST_F(FrmMainZeilenTest, FunktionstastenAuchImAnsichtsmodus) {
+    rec.sProjektDatum = QStringLiteral("15.12.2026");
+    rec.dAN = 123.5;
+    TFrmMain& f = Oeffne({"WA", "FA"});
+    Waehle(SpKZ, 1);
+    Taste(Qt::Key_F2);
+    ASSERT_EQ(hook.shown().size(), 1);
+    EXPECT_EQ(hook.shown()[0].caption, "Information");
+    const QStringList zeilen = hook.shown()[0].text.split(QLatin1Char('\n'));
+    ASSERT_EQ(zeilen.size(), 26); // 25 lines, each ending in a line break
+    EXPECT_EQ(zeilen.at(1), "Übergabe-Werte:  ");
+    EXPECT_EQ(zeilen.at(3), "Projektnummer    :  P1");
+    EXPECT_EQ(zeilen.at(4), "Projektdatum     :  15.12.2026");
+    EXPECT_EQ(zeilen.at(16), "AN               :  123,5");
+    EXPECT_EQ(zeilen.at(24), "------------------------------");
+
+    // F8 inserts, F10 copies, also in view mode; F5 frees the move buttons there.
+    hook.answer(platform::Answer::No);
+    f.PnlEditClick();
+    ASSERT_TRUE(f.Ansichtsmodus());
+    Waehle(SpKZ, 2);
+    Taste(Qt::Key_F8);
+    EXPECT_EQ(Spalte(SpKZ), QStringList({"WA", "FA", ""}));
+    Waehle(SpKZ, 1);
+    Taste(Qt::Key_F10);
+    EXPECT_EQ(Spalte(SpKZ), QStringList({"WA", "WA", "FA", ""}));
+    EXPECT_FALSE(Teil<QPushButton>("BtnHoch")->isEnabled());
+    Taste(Qt::Key_F5);
+    EXPECT_TRUE(Teil<QPushButton>("BtnHoch")->isEnabled());
+    EXPECT_TRUE(Teil<QPushButton>("BtnRunter")->isEnabled());
+    Waehle(SpKZ, 1);
+    EXPECT_FALSE(Teil<QPushButton>("BtnHoch")->isEnabled());
+    // A key held down acts once, on its release.
+    QKeyEvent wiederholt(QEvent::KeyRelease, Qt::Key_F8, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(frm.get(), &wiederholt);
+    EXPECT_EQ(f.Zeilen().size(), 4);
+}
+
+TEST_F(FrmMainZeilenTest, ExportAlsCsvMitDezimalkommas) {
+    Oeffne({"WA", "FA"}, {"N", "S"});
+    const QString pfad = tmp.file(QStringLiteral("export.csv"));
+    QString sVorschlag;
+    platform::DialogHookGuard g([&](QDialog& d) -> std::optional<int> {
+        auto* fd = qobject_cast<QFileDialog*>(&d);
+        if (!fd)
+            return std::nullopt;
+        sVorschlag = fd->selectedFiles().value(0);
+        fd->selectFile(pfad);
+        return QDialog::Accepted;
+    });
+    QStringList geoeffnet;
+    platform::setShellHook([&](const QString& what, const QStringList&) {
+        geoeffnet << what;
+        return true;
+    });
+    Teil<QPushButton>("BtnExport")->click();
+    platform::setShellHook({});
+    EXPECT_TRUE(sVorschlag.endsWith(QStringLiteral("/Hüllflächen Wohnen_Essen.xlsx"))) << sVorschlag.toStdString();
+    EXPECT_EQ(geoeffnet, QStringList{pfad});
+    const QByteArray b = tmp.readFile(QStringLiteral("export.csv"));
+    ASSERT_TRUE(b.startsWith("\xEF\xBB\xBF")) << "UTF-8 with its mark, for spreadsheets";
+    const QStringList zeilen = QString::fromUtf8(b.mid(3)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(zeilen.size(), 3);
+    const QStringList titel = zeilen.at(0).split(QLatin1Char(';'));
+    const QStringList wand = zeilen.at(1).split(QLatin1Char(';'));
+    ASSERT_EQ(wand.size(), titel.size());
+    auto wert = [&](const QStringList& z, const char* sTitel) {
+        const qsizetype i = titel.indexOf(QString::fromUtf8(sTitel));
+        return i < 0 ? QStringLiteral("<keine Spalte %1>").arg(QString::fromUtf8(sTitel)) : z.at(i);
+    };
+    EXPECT_EQ(wert(wand, "KZ"), "WA");
+    EXPECT_EQ(wert(wand, " Nr"), "001");
+    EXPECT_EQ(wert(zeilen.at(2).split(QLatin1Char(';')), "KZ"), "FA");
+    EXPECT_TRUE(wand.contains(QStringLiteral("12,75"))) << zeilen.at(1).toStdString();
+    EXPECT_FALSE(titel.contains(QStringLiteral("ID"))) << "hidden columns stay out";
+    EXPECT_TRUE(hook.shown().isEmpty());
+}
+
+} // namespace
