@@ -29,23 +29,44 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
 
 #include <algorithm>
 #include <exception>
 
+namespace {
+
+// The search button's picture: a magnifying glass in the button's text colour.
+QIcon Lupe(const QColor& farbe) {
+    QPixmap p(16, 16);
+    p.fill(Qt::transparent);
+    QPainter m(&p);
+    m.setRenderHint(QPainter::Antialiasing);
+    m.setPen(QPen(farbe, 2));
+    m.drawEllipse(QRectF(2, 2, 8.5, 8.5));
+    m.setPen(QPen(farbe, 2.5, Qt::SolidLine, Qt::RoundCap));
+    m.drawLine(QPointF(10, 10), QPointF(14, 14));
+    return QIcon(p);
+}
+
+} // namespace
+
 void TFrmMain::VerbindeZeilenoperationen() {
     using platform::Element;
     // The search button beside the code list, the export beside the summary.
     auto* h = qobject_cast<QHBoxLayout*>(Panel2->layout());
-    BitBtn1 = Element<QPushButton>(Panel2, "BitBtn1", QStringLiteral("Suchen"));
+    BitBtn1 = Element<QPushButton>(Panel2, "BitBtn1");
+    BitBtn1->setIcon(Lupe(BitBtn1->palette().color(QPalette::ButtonText)));
     BitBtn1->setToolTip(QStringLiteral("KZ suchen...."));
     BtnExport = Element<QPushButton>(Panel2, "BtnExport", QStringLiteral("Export"));
     BtnExport->setToolTip(QStringLiteral("Nach Excel exportieren."));
     for (QPushButton* b : {BitBtn1, BtnExport}) {
         b->setAutoDefault(false);
-        b->setMaximumWidth(b->fontMetrics().horizontalAdvance(b->text()) + 24);
+        b->setMaximumWidth(b->fontMetrics().horizontalAdvance(b->text()) + (b->text().isEmpty() ? 32 : 24));
     }
+    // A code not found wraps onto two lines rather than widening the window past a small screen.
+    LabSearch->setWordWrap(true);
     h->insertWidget(h->indexOf(CBSearch) + 1, BitBtn1);
     h->insertWidget(h->indexOf(BtnSummen) + 1, BtnExport);
 
