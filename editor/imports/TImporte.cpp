@@ -1,30 +1,66 @@
-// The import of external room heat loads: menu entry, log, dialog and the rooms it creates.
+// The imports' menu entries, logs, dialogs and the rooms they create.
 
 #include "editor/imports/TImporte.h"
 
+#include "common/KorMastdatSaetze.h"
 #include "common/TBib.h"
 #include "common/TIoDataQor.h"
 #include "common/Tabellenzeilen.h"
 #include "editor/frame/Steuerelemente.h"
+#include "editor/imports/CADImport.h"
+#include "editor/imports/TFrmCADImport.h"
 #include "editor/imports/TFrmImport.h"
 #include "editor/rooms/RaeumeDienst.h"
+#include "outside/tamber/Tamber.h"
 
 #include "platform/db/Database.h"
 #include "platform/sys/Clock.h"
+#include "platform/sys/Library.h"
 #include "platform/sys/Messages.h"
 #include "platform/sys/ProgramFolder.h"
 #include "platform/sys/TextCodec.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Tree.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
+
+#include <algorithm>
+#include <optional>
 
 namespace {
 
 const QString sLogDatei = QStringLiteral("Qor_Import.log");
+const QString sLogDateiCAD = QStringLiteral("Qor_ImportCAD.log");
 const QString sFehlerRaeume = QStringLiteral("Fehler beim Speichern der Räume in DB !");
+// Below these sizes the logs are read on; from there they start afresh with what the window holds.
+constexpr int iLogGrenzeKB = 50;
+constexpr int iLogGrenzeCADKB = 100;
+
+QString Zeitzeile(const QString& sText) {
+    return TBib::DateTimeToStr(platform::now()) + QStringLiteral(": ") + sText;
+}
+
+QString Startzeile() {
+    return QStringLiteral("START") + QString(55, QLatin1Char('-'));
+}
+
+QString Endzeile() {
+    return QStringLiteral("ENDE") + QString(55, QLatin1Char('-')) + QLatin1Char('\n');
+}
+
+// The tree text of an imported room: storey prefix (orders the storeys), storey, ": ", flat and
+// room number when there are any, the name.
+QString ImportKnotenText(const QString& sGeschoss, const QString& sWNr, const QString& sRNr, const QString& sName) {
+    QString s = GeschossPraefix(sGeschoss) + sGeschoss + QStringLiteral(": ");
+    if (!sWNr.isEmpty() || !sRNr.isEmpty())
+        s += sWNr + QLatin1Char('.') + sRNr + QStringLiteral("  ");
+    return s + sName;
+}
 
 } // namespace
 
@@ -34,6 +70,8 @@ TImporte::TImporte(TEditorKontext& k) : TTeilsystem(k) {
                                      QStringLiteral("Import von extern berechneten Raumheizlasten"));
         QObject::connect(CopyPaste, &QAction::triggered, CopyPaste, [this] { CopyPasteClick(); });
     }
+    if (frm.CAD1)
+        QObject::connect(frm.CAD1, &QAction::triggered, frm.CAD1, [this] { CAD1Click(); });
 }
 
 TImporte::~TImporte() = default;
@@ -43,7 +81,7 @@ void TImporte::CopyPasteClick() {
 }
 
 void TImporte::Log(const QString& sText) {
-    slLogImport.append(TBib::DateTimeToStr(platform::now()) + QStringLiteral(": ") + sText);
+    slLogImport.append(Zeitzeile(sText));
 }
 
 void TImporte::LogSpeichern() const {
@@ -51,14 +89,8 @@ void TImporte::LogSpeichern() const {
 }
 
 void TImporte::ImportDialogAnzeigen() {
-    const QString sPfad = platform::programPath(sLogDatei);
-    // Below 50 KB the file is read on; from there the log starts afresh with what the window holds.
-    if (QFile::exists(sPfad) && TBib::DateiGroesseKB(sPfad) < 50) {
-        QFile f(sPfad);
-        if (f.open(QIODevice::ReadOnly))
-            slLogImport = platform::splitTextLines(platform::decodeExternalText(f.readAll()));
-    }
-    slLogImport.append(QStringLiteral("START") + QString(55, QLatin1Char('-')));
+    slLogImport = ImportLogFortsetzen(platform::programPath(sLogDatei), iLogGrenzeKB, slLogImport);
+    slLogImport.append(Startzeile());
     Log(sLogDatei);
     Log(QStringLiteral("Projekt: ") + frm.pIoData->sProjektName);
 
@@ -79,7 +111,7 @@ void TImporte::ImportDialogAnzeigen() {
         slLogImport.append(QString());
         Log(sMeldung);
     }
-    slLogImport.append(QStringLiteral("ENDE") + QString(55, QLatin1Char('-')) + QLatin1Char('\n'));
+    slLogImport.append(Endzeile());
     LogSpeichern();
 }
 
@@ -99,16 +131,166 @@ int TImporte::ImportiereRaeume(const TFrmImport& dlg) {
         LogSpeichern();
         return 0;
     }
-    auto* dienst = frm.FindeDienst<TRaeumeDienst>();
     for (const TQOR_VolumenZeile& r : raeume) {
         Log(QStringLiteral("Raum importieren: ***") + r.sRaumName + QStringLiteral("***"));
-        QString sText = GeschossPraefix(r.sGeschoss) + r.sGeschoss + QStringLiteral(": ");
-        if (!r.sWNr.isEmpty() || !r.sRNr.isEmpty())
-            sText += r.sWNr + QLatin1Char('.') + r.sRNr + QStringLiteral("  ");
-        sText += r.sRaumName;
-        if (dienst)
-            dienst->FuegeRaumKnotenEin(r.sHKID, r.sRaumID, sText);
+        FuegeRaumKnotenEin(ImportKnotenText(r.sGeschoss, r.sWNr, r.sRNr, r.sRaumName), r.sRaumID, r.sHKID);
     }
+    SortiereBaum();
     LogSpeichern();
     return int(raeume.size());
+}
+
+// ---- CAD import ------------------------------------------------------------------------------------
+
+void TImporte::LogCAD(const QString& sText) {
+    slLogImportCAD.append(Zeitzeile(sText));
+}
+
+void TImporte::LogCADSpeichern() const {
+    platform::writeTextLines(platform::programPath(sLogDateiCAD), slLogImportCAD);
+}
+
+void TImporte::SortiereBaum() {
+    if (frm.Tree1)
+        frm.Tree1->sortAll();
+}
+
+void TImporte::CAD1Click() {
+    const QString sOrdner = platform::programFolder();
+    slLogImportCAD = ImportLogFortsetzen(platform::programPath(sLogDateiCAD), iLogGrenzeCADKB, slLogImportCAD);
+    slLogImportCAD.append(Startzeile());
+    LogCAD(sLogDateiCAD);
+    LogCAD(QStringLiteral("Starte tamber.dll"));
+    const auto beenden = [this] {
+        slLogImportCAD.append(Endzeile());
+        LogCADSpeichern();
+    };
+
+    // The component takes the folder in a text of fixed size: a longer one is refused, never cut.
+    const std::optional<QByteArray> ordner = CADOrdnerText(sOrdner, TAMBER_ORDNER_BYTES);
+    if (!ordner) {
+        const QString sText = QStringLiteral("Der Programmordner\n%1\nist für die CAD-Schnittstelle zu lang "
+                                             "(höchstens %2 Bytes).\n\nDer CAD-Import ist nicht möglich.")
+                                  .arg(sOrdner)
+                                  .arg(TAMBER_ORDNER_BYTES - 1);
+        platform::showMessage(sText, QStringLiteral("Fehler"), platform::Buttons::Ok, platform::Icon::Error);
+        LogCAD(QStringLiteral("Programmordner zu lang für die CAD-Schnittstelle"));
+        beenden();
+        return;
+    }
+    QByteArray modus(TAMBER_MODUS_BYTES, '\0');
+    modus.replace(0, int(qstrlen(TAMBER_MODUS_GBXML)), TAMBER_MODUS_GBXML);
+
+    // Without the component (or its export) the import passes over silently.
+    platform::Library lib;
+    if (!lib.loadFromProgramFolder(QStringLiteral("tamber.so"))) {
+        LogCAD(QStringLiteral("tamber.so nicht geladen: ") + lib.errorText());
+        beenden();
+        return;
+    }
+    const auto fnExecute = lib.function<TamberExecute2FileFn>("_Execute2File");
+    if (!fnExecute) {
+        LogCAD(QStringLiteral("_Execute2File nicht gefunden"));
+        beenden();
+        return;
+    }
+    // Files of an earlier drawing are never taken for this one.
+    if (!EntferneCADAustausch(sOrdner))
+        LogCAD(QStringLiteral("Alte Austauschdateien konnten nicht entfernt werden"));
+    fnExecute(modus.constData(), ordner->constData(), 0);
+    lib.unload();
+
+    QStringList slFlaechen, slGlobal, slRaeume;
+    QStringList* listen[] = {&slFlaechen, &slGlobal, &slRaeume};
+    const QStringList dateien = CADAustauschdateien();
+    // A component that wrote nothing (the planner cancelled, or it showed its own message).
+    if (std::none_of(dateien.begin(), dateien.end(),
+                     [&](const QString& s) { return QFileInfo::exists(QDir(sOrdner).filePath(s)); })) {
+        LogCAD(QStringLiteral("Keine Austauschdateien erhalten"));
+        beenden();
+        return;
+    }
+    for (qsizetype i = 0; i < dateien.size(); ++i) {
+        QString sFehler;
+        const std::optional<QStringList> zeilen = LeseAustauschdatei(QDir(sOrdner).filePath(dateien.at(i)), sFehler);
+        if (!zeilen) {
+            platform::showMessage(sFehler + QStringLiteral("\n\nEs wurde nichts importiert."), QStringLiteral("Fehler"),
+                                  platform::Buttons::Ok, platform::Icon::Error);
+            LogCAD(sFehler);
+            beenden();
+            return;
+        }
+        *listen[i] = *zeilen;
+    }
+    CADImportDialogAnzeigen(slRaeume, slFlaechen, slGlobal);
+    beenden();
+}
+
+void TImporte::LadeCBHeizkreise(TFrmCADImport& dlg, bool bLeer) const {
+    std::pair<QStringList, QStringList> kreise;
+    if (auto* r = frm.FindeDienst<TRaeumeDienst>())
+        kreise = r->Heizkreise();
+    dlg.LadeCBHeizkreise(kreise.first, kreise.second, bLeer);
+}
+
+void TImporte::CADImportDialogAnzeigen(const QStringList& slRaeume, const QStringList& slFlaechen,
+                                       const QStringList& slGlobal) {
+    TFrmCADImport dlg(&frm.Fenster());
+    dlg.DialogVorbelegen(frm.pBib.get(), &slRaeume, &slFlaechen, &slGlobal);
+    LadeCBHeizkreise(dlg, true);
+    LogCAD(QStringLiteral("Importierte Datei: ") + GlobalWert(slGlobal, QStringLiteral("xml")));
+    LogCAD(QStringLiteral("Projekt: ") + frm.pIoData->sProjektName);
+    LogCAD(QStringLiteral("CADImportDialogAnzeigen"));
+    platform::execModal(dlg);
+    if (dlg.iErgebnis != 1)
+        return;
+    const platform::HourglassCursor sanduhr;
+    const QString sMeldung = ImportiereCADRaeume(dlg);
+    platform::showMessage(sMeldung, QStringLiteral("Import"));
+    slLogImportCAD.append(QString());
+    LogCAD(sMeldung);
+    // The new rooms' transmission and heat loads, and the circuits' totals with them.
+    if (auto* r = frm.FindeDienst<TRaeumeDienst>(); r && r->BerechneTransmission4Projekt())
+        r->BerechneRHzLast4Projekt();
+}
+
+QString TImporte::ImportiereCADRaeume(const TFrmCADImport& dlg) {
+    const QList<TCADImportRaum> plan = PlaneCADImport(dlg.Raeume(), dlg.Flaechen(), frm.pIoData->sProjektID,
+                                                      frm.pIoData->dAussenTempNorm, dlg.AbzugFA(),
+                                                      [] { return TBib::NeueID(); });
+    int iBauteile = 0;
+    // Rooms and surfaces together or nothing: a failure leaves no room without its envelope.
+    const bool ok = platform::db::runInTransaction(frm.sAliasTemp, {sFehlerRaeume}, [&] {
+        TKorZeilenEinfueger einfueger(frm.sAliasTemp);
+        for (const TCADImportRaum& r : plan) {
+            LogCAD(QStringLiteral("Raum importieren: ***") + r.satz.sRaumName + QStringLiteral("***"));
+            FuegeVolumenSatzEin(frm.sAliasTemp, r.satz, TQOR_VolumenZeile::Spalten());
+            iBauteile += ImportiereCADBauteile(einfueger, r);
+        }
+    });
+    if (!ok) {
+        LogCAD(sFehlerRaeume);
+        return CADSchlussmeldung(0, 0);
+    }
+    for (const TCADImportRaum& r : plan)
+        FuegeRaumKnotenEin(ImportKnotenText(r.zeile.sGeschoss, r.zeile.sWoNr, r.zeile.sRaNr, r.satz.sRaumName),
+                           r.satz.sRaumID, r.satz.sHKID);
+    SortiereBaum();
+    QCoreApplication::processEvents(); // the tree shows the new rooms
+    return CADSchlussmeldung(int(plan.size()), iBauteile);
+}
+
+int TImporte::ImportiereCADBauteile(TKorZeilenEinfueger& einfueger, const TCADImportRaum& raum) {
+    for (qsizetype i = 0; i < raum.bauteile.size(); ++i) {
+        const TQOR_Kor_MastdatZeile& z = raum.bauteile.at(i);
+        LogCAD(QStringLiteral("Bauteil importieren: ***") + z.sKZ_Neu + QStringLiteral("-sRef/Pos:") + z.sBeschreibung +
+               QStringLiteral("-Fläche:") + z.sBruttoflaeche + QStringLiteral("m²***"));
+        einfueger.FuegeEin(z);
+    }
+    return int(raum.bauteile.size());
+}
+
+void TImporte::FuegeRaumKnotenEin(const QString& sText, const QString& sRaumID, const QString& sHKID) {
+    if (auto* r = frm.FindeDienst<TRaeumeDienst>())
+        r->FuegeRaumKnotenEin(sHKID, sRaumID, sText);
 }

@@ -5,16 +5,40 @@
 #include <QStringList>
 
 class QAction;
+class TFrmCADImport;
 class TFrmImport;
+class TKorZeilenEinfueger;
+struct TCADImportRaum;
 
-// Imports into the project: rooms with heat loads computed by another program (menu "Import",
-// "Import von extern berechneten Raumheizlasten"), from a pair of files or the clipboard, into
-// chosen circuits. The rules are in Raumheizlastimport.h.
+// Imports into the project (menu "Import"): rooms with their envelope from a CAD drawing through
+// the CAD component tamber.so ("Import CAD aus XML-Datei", rules in CADImport.h), and rooms with
+// heat loads computed by another program from a pair of files or the clipboard ("Import von extern
+// berechneten Raumheizlasten", rules in Raumheizlastimport.h), into chosen circuits.
 class TImporte : public TTeilsystem {
 public:
     explicit TImporte(TEditorKontext& k);
     ~TImporte() override;
 
+    // ---- CAD import ------------------------------------------------------------------------------
+    // The whole CAD import: log, the component's call, its exchange files, dialog, rooms.
+    void CAD1Click();
+    // Dialog, rooms, closing message and the recomputation of the project's heat loads.
+    void CADImportDialogAnzeigen(const QStringList& slRaeume, const QStringList& slFlaechen,
+                                 const QStringList& slGlobal);
+    // The rooms with a circuit and their envelope rows in one transaction, then their tree nodes;
+    // the closing message (after a database error with nothing written: 0 rooms).
+    QString ImportiereCADRaeume(const TFrmCADImport& dlg);
+    // A room's envelope rows (inside the caller's transaction); how many.
+    int ImportiereCADBauteile(TKorZeilenEinfueger& einfueger, const TCADImportRaum& raum);
+    // A node for a new room under its circuit; nothing when the tree lacks the circuit.
+    void FuegeRaumKnotenEin(const QString& sText, const QString& sRaumID, const QString& sHKID);
+    // The tree's circuits, names and identifiers item for item.
+    void LadeCBHeizkreise(TFrmCADImport& dlg, bool bLeer) const;
+
+    // The CAD import log: kept while the window is open, written to Qor_ImportCAD.log.
+    QStringList slLogImportCAD;
+
+    // ---- Room heat loads -------------------------------------------------------------------------
     void CopyPasteClick();
     // The whole import: log, dialog, rooms, closing message.
     void ImportDialogAnzeigen();
@@ -28,6 +52,9 @@ public:
 private:
     void LogSpeichern() const;
     void Log(const QString& sText);
+    void LogCAD(const QString& sText);
+    void LogCADSpeichern() const;
+    void SortiereBaum();
 
     QAction* CopyPaste = nullptr;
 };

@@ -7,6 +7,7 @@
 
 #include "common/Tabellenzeilen.h"
 #include "editor/frame/TFrmVol.h"
+#include "platform/db/Statement.h"
 #include "platform/sys/ProgramFolder.h"
 #include "platform/sys/TextCodec.h"
 #include "platform/ui/Dialogs.h"
@@ -25,6 +26,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTreeWidgetItem>
 
 #include <gtest/gtest.h>
@@ -137,6 +139,16 @@ TEST_F(ImportFenster, FilePairBecomesRoomsWithManualHeatLoadsInTheChosenCircuit)
     ASSERT_NE(k, nullptr);
     EXPECT_EQ(platform::Tree::nodeId(k->parent()), F::sNord);
     EXPECT_TRUE(k->text(0).endsWith(QStringLiteral("OG: 01.02  Wohnen"))) << qPrintable(k->text(0));
+    // The circuit's rooms stand sorted as the tree sorts them.
+    const auto texte = [&] {
+        QStringList l;
+        for (int i = 0; i < k->parent()->childCount(); ++i)
+            l << k->parent()->child(i)->text(0);
+        return l;
+    };
+    const QStringList nachImport = texte();
+    f.Tree1->sortAll();
+    EXPECT_EQ(nachImport, texte());
 
     QFile log(platform::programPath(QStringLiteral("Qor_Import.log")));
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
@@ -173,4 +185,76 @@ TEST_F(ImportFenster, UnknownFilesJunkPastesAndCancelImportNothing) {
     });
     EXPECT_EQ(Raeume(F::sNord).size(), vorher);
     EXPECT_EQ(hook.captions().count(QStringLiteral("Import")), 2) << "no closing message";
+}
+
+TEST_F(ImportFenster, DatabaseErrorLeavesNoRoomOfTheImport) {
+    sDatei = dir.filePath(QStringLiteral("haus1.csv"));
+    Schreibe(sDatei, (sKopfRaeume + QStringLiteral("\r\n17;Wohnen;01.02;1;25,5;20;0,5;;1530;60;\r\n"
+                                                   "18;Gäste-WC;01.03;0;4;20;0,5;;300;75;\r\n"))
+                         .toUtf8());
+    TFrmVol& f = Oeffne();
+    const auto vorher = Raeume(F::sNord).size();
+    const int iKnoten = f.Tree1->findNode(F::sNord)->childCount();
+    // The second room cannot be stored.
+    platform::db::Statement(QStringLiteral("qor_temp"),
+                            QStringLiteral("CREATE TRIGGER sperre BEFORE INSERT ON QOR_Volumen WHEN NEW.RaumName = "
+                                           "'Gäste-WC' BEGIN SELECT RAISE(ABORT, 'gesperrt'); END"))
+        .exec();
+    hook.clear();
+    Importiere([&](TFrmImport& d) {
+        d.BitBtn3Click();
+        d.BtnMarkierenClick();
+        auto* kreis = Kind<QComboBox>(d, "CBHeizkreis");
+        kreis->setCurrentIndex(kreis->findText(QStringLiteral("Strang Nord")));
+        d.BitBtn1Click();
+        d.BtnOkClick();
+    });
+    EXPECT_EQ(hook.captions(), (QStringList{"DB-Fehler", "SQL Error", "Import"}));
+    EXPECT_EQ(hook.shown().value(0).text, QStringLiteral("Fehler beim Speichern der Räume in DB !"));
+    EXPECT_EQ(hook.shown().value(2).text, QStringLiteral("Es wurden 0 Räume importiert."));
+    EXPECT_EQ(Raeume(F::sNord).size(), vorher) << "the first room went back with the second";
+    EXPECT_EQ(f.Tree1->findNode(F::sNord)->childCount(), iKnoten);
+    QFile log(platform::programPath(QStringLiteral("Qor_Import.log")));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(log.readAll()).contains(QStringLiteral(": Fehler beim Speichern der Räume in DB !")));
+}
+
+TEST_F(ImportFenster, LogGoesOnBelow50KBAndStartsAfreshFromThere) {
+    Oeffne();
+    const QString sPfad = platform::programPath(QStringLiteral("Qor_Import.log"));
+    struct Fall {
+        int iBytes;
+        bool bFortgesetzt;
+    } faelle[] = {{50175, true}, {50176, false}};
+    for (const Fall& fall : faelle) {
+        const QByteArray alt = "alte Zeile\n";
+        Schreibe(sPfad, alt + QByteArray(fall.iBytes - alt.size(), 'x'));
+        Importiere([](TFrmImport& d) { d.BtnExitClick(); });
+        QFile log(sPfad);
+        ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+        const QString sLog = QString::fromUtf8(log.readAll());
+        EXPECT_EQ(sLog.startsWith(QStringLiteral("alte Zeile\n")), fall.bFortgesetzt) << fall.iBytes;
+        EXPECT_EQ(sLog.startsWith(QStringLiteral("START---")), !fall.bFortgesetzt) << fall.iBytes;
+    }
+}
+
+TEST_F(ImportFenster, TypedPointBecomesACommaExceptInTheRoomName) {
+    TFrmImport d(nullptr);
+    d.DialogVorbelegen(nullptr, nullptr);
+    d.show();
+    d.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    auto* grd = Kind<platform::Grid>(d, "Grd");
+    const auto tippe = [&](int iSpalte, const QString& sText) {
+        grd->setFocus();
+        grd->selectCell(iSpalte, 1);
+        for (QChar c : sText)
+            QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCoreApplication::processEvents(); // the editor commits Enter queued
+    };
+    tippe(4, QStringLiteral("25.5"));
+    EXPECT_EQ(grd->cell(4, 1), QStringLiteral("25,5"));
+    tippe(1, QStringLiteral("Zi.1"));
+    EXPECT_EQ(grd->cell(1, 1), QStringLiteral("Zi.1"));
 }

@@ -1,0 +1,437 @@
+// The CAD import through the editor's menu: the real tamber.so on the sample house (its file dialog
+// answered by the dialog hook), the dialog's pages, circuits assigned, rooms in the tree with their
+// envelope rows and recomputed transmission; with a stand-in component: the call's arguments, stale
+// and missing exchange files, the closing messages; a database error, a missing component, a
+// program folder too long for the component's text, the log.
+
+#include "editor/imports/TFrmCADImport.h"
+#include "editor/imports/TImporte.h"
+
+#include "common/KorMastdatSaetze.h"
+#include "common/TBib.h"
+#include "common/Tabellenzeilen.h"
+#include "editor/frame/TFrmVol.h"
+#include "platform/db/Statement.h"
+#include "platform/sys/ProgramFolder.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/Tree.h"
+
+#include "tests/editor/heatcurve/HeizkurveFixture.h"
+#include "tests/support/EditorFenster.h"
+#include "tests/support/Kind.h"
+#include "tests/support/QtAusgabe.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QTabWidget>
+#include <QTest>
+#include <QTreeWidgetItem>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace F = HeizkurveFixture;
+namespace V = Spalten::QOR_Volumen;
+namespace M = Spalten::QOR_Kor_Mastdat;
+
+namespace {
+
+const QString sTemp = QStringLiteral("qor_temp");
+
+// One room with four surfaces, as a component writes them.
+const QByteArray sEinRaum = "1;EG_01.03;Gäste-Bad;4,5;11,25;EG;0;r1\n";
+const QByteArray sVierFlaechen = "1;FA;S;1,2;OperableWindow;90;;;1,3;;;;false;;r1;12;\n"
+                                 "2;WA;S;6,3;ExteriorWall;90;;;0,28;;;;false;;r1;;3\n"
+                                 "3;KN;;4,5;InteriorFloor;180;;;0,52;;;;true;15;r1;12;3\n"
+                                 "4;WE;N;7;UndergroundWall;90;;;0,9;;;;false;;r1;;;\n"
+                                 "5;WA;N;9;ExteriorWall;90;;;0,28;;;;false;;r2;;;\n";
+
+class CADImportFenster : public EditorFensterTest {
+protected:
+    CADImportFenster() {
+        F::Schreibe(sTemp);
+        rec.sProjektID = F::sPjId;
+        rec.sProjektName = QStringLiteral("CAD Musterweg");
+        rec.dAussenTempNorm = -12;
+        // The menu entry is shown with this setting.
+        tmp.writeFile(QStringLiteral("Qor_P.ini"), "QOR-Anwenderspezifische Einstellungen\nRWert=1,0\nAWert=0,2\n"
+                                                   "Flaechenfaktor=1,25\nVorgabeMassenStromV=2,0\nShowCADImport=1\n");
+    }
+
+    // The component in the program folder, as the installation puts it there.
+    void Komponente(const char* sDatei) {
+        ASSERT_TRUE(QFile::copy(QString::fromUtf8(sDatei), tmp.file(QStringLiteral("tamber.so"))));
+    }
+    // What the stand-in component leaves in the folder at its call.
+    void Vorlage(const QString& sName, const QByteArray& inhalt) { tmp.writeFile(QStringLiteral("vorlage/") + sName, inhalt); }
+
+    // The menu entry; fn acts in the open CAD dialog (counted in iDialoge); a file dialog picks
+    // sDatei.
+    void Importiere(const std::function<void(TFrmCADImport&)>& fn) {
+        platform::DialogHookGuard g([&](QDialog& d) -> std::optional<int> {
+            if (auto* fd = qobject_cast<QFileDialog*>(&d)) {
+                fd->selectFile(sDatei);
+                return QDialog::Accepted;
+            }
+            auto* c = dynamic_cast<TFrmCADImport*>(&d);
+            if (!c)
+                return std::nullopt;
+            ++iDialoge;
+            fn(*c);
+            return c->result();
+        });
+        Kind<QAction>(*frm, "CAD1")->trigger();
+    }
+    // Marks every room and gives it the circuit.
+    static void Zuordnen(TFrmCADImport& d, const QString& sKreis) {
+        d.BtnMarkierenClick();
+        auto* kreis = Kind<QComboBox>(d, "CBHeizkreis");
+        kreis->setCurrentIndex(kreis->findText(sKreis));
+        d.BitBtn1Click();
+    }
+
+    QList<TQOR_VolumenZeile> Raeume() {
+        return LeseZeilen<TQOR_VolumenZeile>(sTemp, {{V::PjID, F::sPjId}, {V::ID, QString()}}, {V::RaumName});
+    }
+    QList<TQOR_Kor_MastdatZeile> Bauteile(const QString& sRaumID) {
+        return LeseKorZeilen(sTemp, {{M::Nummer, F::sPjId}, {M::RaumID, sRaumID}});
+    }
+    // A room of the circuit (the fixture's rooms of the same name are in another).
+    TQOR_VolumenZeile Raum(const QString& sName, const QString& sHKID) {
+        for (const TQOR_VolumenZeile& r : Raeume())
+            if (r.sRaumName == sName && r.sHKID == sHKID)
+                return r;
+        ADD_FAILURE() << "no room " << qPrintable(sName);
+        return {};
+    }
+    QString Log() const { return QString::fromUtf8(tmp.readFile(QStringLiteral("Qor_ImportCAD.log"))); }
+
+    QString sDatei;
+    int iDialoge = 0;
+};
+
+// Types as a user does into the shown grid: every key to the widget with the focus.
+void Tippe(platform::Grid& g, int iSpalte, int iZeile, const QString& sText) {
+    g.setFocus();
+    g.selectCell(iSpalte, iZeile);
+    for (QChar c : sText)
+        QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCoreApplication::processEvents(); // the editor commits Enter queued
+}
+
+} // namespace
+
+TEST_F(CADImportFenster, SampleHouseBecomesRoomsWithTheirEnvelopeInTheChosenCircuit) {
+    Komponente(QOR_TAMBER);
+    sDatei = QStringLiteral(QOR_TAMBER_TESTDATEN "/Musterhaus.xml");
+    TFrmVol& f = Oeffne();
+    EXPECT_TRUE(Kind<QAction>(f, "CAD1")->isVisible());
+    EXPECT_EQ(Kind<QAction>(f, "CAD1")->text(), QStringLiteral("Import CAD aus XML-Datei"));
+    const auto vorher = Raeume().size();
+    hook.clear();
+    Importiere([&](TFrmCADImport& d) {
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("CAD-Import"));
+        auto* pg = Kind<QTabWidget>(d, "PG1");
+        EXPECT_EQ(pg->currentIndex(), 0);
+        EXPECT_EQ(pg->tabText(0), QStringLiteral("Räume"));
+        EXPECT_EQ(pg->tabText(1), QStringLiteral("Flächen"));
+        const QList<TCADRaumZeile> raeume = d.Raeume();
+        ASSERT_EQ(raeume.size(), 6);
+        EXPECT_EQ(raeume.first().sRaum, QStringLiteral("Keller")) << "the cellar first";
+        EXPECT_EQ(raeume.at(1).sCode, QStringLiteral("EG_01.01"));
+        EXPECT_EQ(d.Flaechen().size(), 31);
+        auto* kreis = Kind<QComboBox>(d, "CBHeizkreis");
+        EXPECT_EQ(kreis->itemText(0), QString());
+        EXPECT_EQ(kreis->currentIndex(), 1);
+        // Nothing assigned yet: the hint, the dialog stays.
+        d.BtnOkClick();
+        EXPECT_EQ(hook.captions(), QStringList{QStringLiteral("Hinweis")});
+        EXPECT_EQ(hook.shown().value(0).text, QStringLiteral("Bitte zum Übernehmen je Raum einen Heizkreis zuordnen!"));
+        EXPECT_EQ(d.iErgebnis, 0);
+        Zuordnen(d, QStringLiteral("Strang Nord"));
+        EXPECT_EQ(d.Raeume().at(2).sHKID, F::sNord);
+        EXPECT_EQ(d.Raeume().at(2).sHeizkreis, QStringLiteral("Strang Nord"));
+        d.BtnOkClick();
+        EXPECT_EQ(d.iErgebnis, 1);
+    });
+    EXPECT_EQ(iDialoge, 1);
+    ASSERT_EQ(hook.shown().size(), 2);
+    EXPECT_EQ(hook.shown().at(1).caption, QStringLiteral("Import"));
+    EXPECT_EQ(hook.shown().at(1).text, QStringLiteral("Es wurden 6 Räume mit 31 Bauteilen importiert."));
+    EXPECT_EQ(Raeume().size(), vorher + 6);
+
+    const TQOR_VolumenZeile wohnen = Raum(QStringLiteral("Wohnen"), F::sNord);
+    EXPECT_EQ(wohnen.sHKID, F::sNord);
+    EXPECT_EQ(wohnen.sFlaeche, QStringLiteral("48"));
+    EXPECT_EQ(wohnen.sVolumen, QStringLiteral("132"));
+    EXPECT_EQ(wohnen.sRaumtemperatur, QStringLiteral("20"));
+    EXPECT_EQ(wohnen.sAussentemperatur, QStringLiteral("-12"));
+    EXPECT_EQ(Raum(QStringLiteral("Bad"), F::sNord).sRaumtemperatur, QStringLiteral("23"));
+    QStringList nummern, codes;
+    for (const TQOR_Kor_MastdatZeile& z : Bauteile(wohnen.sRaumID)) {
+        nummern << z.sLfdNr0;
+        codes << z.sKZ_Neu;
+        EXPECT_EQ(z.sHKID, F::sNord);
+    }
+    EXPECT_EQ(codes, (QStringList{"WA", "FA", "WA", "FA", "WA", "KN"}));
+    EXPECT_EQ(nummern, (QStringList{"01", "102", "03", "104", "05", "06"}));
+    const QList<TQOR_Kor_MastdatZeile> kn = Bauteile(wohnen.sRaumID).mid(5);
+    EXPECT_EQ(kn.value(0).sGrenztAn, QStringLiteral("unbeheizt"));
+    EXPECT_EQ(kn.value(0).sTemp, QStringLiteral("10"));
+    EXPECT_EQ(kn.value(0).sBeschreibung, QStringLiteral("Ref.su-6"));
+
+    // Transmission recomputed from the envelope rows: walls, windows at 32 K, the floor over the
+    // cellar at 10 K (Ti 20, te -12).
+    EXPECT_FALSE(wohnen.sHeizlastTransV.isEmpty());
+    const double dErwartet = (13.5 + 20.13 + 16.5) * 0.28 * 32 + (3 + 1.88) * 1.1 * 32 + 48 * 0.52 * 10;
+    EXPECT_NEAR(TBib::Text2Zahl(wohnen.sHeizlastTransV), dErwartet, 1) << qPrintable(wohnen.sHeizlastTransV);
+
+    // In the tree under its circuit, the circuit's rooms sorted.
+    QTreeWidgetItem* k = f.Tree1->findNode(wohnen.sRaumID);
+    ASSERT_NE(k, nullptr);
+    EXPECT_EQ(platform::Tree::nodeId(k->parent()), F::sNord);
+    EXPECT_TRUE(k->text(0).endsWith(QStringLiteral("EG: 01.01  Wohnen"))) << qPrintable(k->text(0));
+    QStringList texte;
+    for (int i = 0; i < k->parent()->childCount(); ++i)
+        texte << k->parent()->child(i)->text(0);
+    EXPECT_EQ(texte.size(), 7);
+    f.Tree1->sortAll();
+    QStringList sortiert;
+    for (int i = 0; i < k->parent()->childCount(); ++i)
+        sortiert << k->parent()->child(i)->text(0);
+    EXPECT_EQ(texte, sortiert);
+
+    const QString sLog = Log();
+    for (const QString& s : {QStringLiteral("START-------------------------------------------------------"),
+                             QStringLiteral(": Qor_ImportCAD.log"), QStringLiteral(": Starte tamber.dll"),
+                             QStringLiteral(": Importierte Datei: ") + sDatei, QStringLiteral(": Projekt: CAD Musterweg"),
+                             QStringLiteral(": CADImportDialogAnzeigen"), QStringLiteral(": Raum importieren: ***Wohnen***"),
+                             QStringLiteral(": Bauteil importieren: ***WA-sRef/Pos:Ref.su-1-Fläche:13,5m²***"),
+                             QStringLiteral(": Es wurden 6 Räume mit 31 Bauteilen importiert."),
+                             QStringLiteral("ENDE-------------------------------------------------------\n")})
+        EXPECT_TRUE(sLog.contains(s)) << qPrintable(s);
+}
+
+TEST_F(CADImportFenster, OneRoomWithFourSurfacesAndARoomTypedByHand) {
+    Komponente(QOR_TAMBER_ATTRAPPE);
+    Vorlage(QStringLiteral("raumdata.txt"), sEinRaum);
+    Vorlage(QStringLiteral("mastdata.txt"), sVierFlaechen);
+    Vorlage(QStringLiteral("globdata.txt"), "xml=/plaene/haus.xml\n");
+    Oeffne();
+    const auto vorher = Raeume().size();
+    struct Fall {
+        bool bVonHand;
+        const char* meldung;
+    } faelle[] = {
+        // A circuit name typed into the grid passes the check, but without its identifier the
+        // row creates nothing.
+        {true, "Es wurden 0 Räume mit 0 Bauteilen importiert."},
+        {false, "Es wurde 1 Raum mit 4 Bauteilen importiert."},
+    };
+    for (const Fall& fall : faelle) {
+        hook.clear();
+        Importiere([&](TFrmCADImport& d) {
+            if (fall.bVonHand)
+                Kind<platform::Grid>(d, "Grd")->setCell(10, 1, QStringLiteral("Strang Nord"));
+            else
+                Zuordnen(d, QStringLiteral("Strang Süd"));
+            d.BtnOkClick();
+        });
+        EXPECT_EQ(hook.shown().value(0).text, QString::fromUtf8(fall.meldung));
+    }
+    EXPECT_EQ(Raeume().size(), vorher + 1);
+    const TQOR_VolumenZeile r = Raum(QStringLiteral("Gäste-Bad"), F::sSued);
+    EXPECT_EQ(r.sHKID, F::sSued);
+    EXPECT_EQ(r.sRaumtemperatur, QStringLiteral("23"));
+    EXPECT_EQ(r.sGeschoss, QStringLiteral("EG"));
+    EXPECT_EQ(r.sWNr, QStringLiteral("01"));
+    EXPECT_EQ(r.sRNr, QStringLiteral("03"));
+    const QList<TQOR_Kor_MastdatZeile> b = Bauteile(r.sRaumID);
+    ASSERT_EQ(b.size(), 4);
+    EXPECT_EQ(b.at(0).sLfdNr0, QStringLiteral("101"));
+    EXPECT_EQ(b.at(1).sLfdNr0, QStringLiteral("02"));
+    EXPECT_EQ(b.at(2).sManTemp, QStringLiteral("x"));
+    EXPECT_EQ(b.at(2).sTemp, QStringLiteral("15"));
+    EXPECT_EQ(b.at(2).sBeschreibung, QStringLiteral("Ref.12 / Pos.3"));
+    EXPECT_EQ(b.at(3).sGrenztAn, QStringLiteral("Erdreich"));
+    EXPECT_TRUE(Log().contains(QStringLiteral("Importierte Datei: /plaene/haus.xml")));
+}
+
+TEST_F(CADImportFenster, ComponentGetsModeAndFolderAndStaleFilesAreNotReadAgain) {
+    Komponente(QOR_TAMBER_ATTRAPPE);
+    // An earlier drawing's files, and a log just below its limit.
+    tmp.writeFile(QStringLiteral("raumdata.txt"), sEinRaum);
+    tmp.writeFile(QStringLiteral("mastdata.txt"), sVierFlaechen);
+    tmp.writeFile(QStringLiteral("globdata.txt"), "xml=alt.xml\n");
+    QByteArray alt = "alte Zeile\n";
+    tmp.writeFile(QStringLiteral("Qor_ImportCAD.log"), alt + QByteArray(101375 - alt.size(), 'x'));
+    Oeffne();
+    const auto vorher = Raeume().size();
+    hook.clear();
+    Importiere([](TFrmCADImport&) {});
+    EXPECT_EQ(iDialoge, 0);
+    EXPECT_TRUE(hook.shown().isEmpty()) << "the component wrote nothing: nothing to tell";
+    EXPECT_EQ(Raeume().size(), vorher);
+    for (const char* s : {"raumdata.txt", "mastdata.txt", "globdata.txt"})
+        EXPECT_FALSE(QFile::exists(tmp.file(QString::fromLatin1(s)))) << s;
+    EXPECT_EQ(QString::fromUtf8(tmp.readFile(QStringLiteral("aufruf.txt"))),
+              QStringLiteral("modus=GBXM\nordner=") + tmp.path() + QStringLiteral("/\nnull=0\n"));
+    const QString sLog = Log();
+    EXPECT_TRUE(sLog.startsWith(QStringLiteral("alte Zeile\n"))) << "101 375 bytes: the log goes on";
+    EXPECT_TRUE(sLog.contains(QStringLiteral("Keine Austauschdateien erhalten")));
+    EXPECT_TRUE(sLog.endsWith(QStringLiteral("ENDE-------------------------------------------------------\n\n")));
+}
+
+TEST_F(CADImportFenster, MissingOrUnreadableExchangeFileIsNamedAndNothingImported) {
+    Komponente(QOR_TAMBER_ATTRAPPE);
+    Vorlage(QStringLiteral("raumdata.txt"), sEinRaum);
+    Vorlage(QStringLiteral("globdata.txt"), "xml=haus.xml\n");
+    Oeffne();
+    const auto vorher = Raeume().size();
+    struct Fall {
+        bool bOrdner;
+        const char* text;
+    } faelle[] = {{false, "fehlt"}, {true, "kann nicht gelesen werden"}};
+    for (const Fall& fall : faelle) {
+        if (fall.bOrdner) {
+            ASSERT_TRUE(QDir(tmp.path()).mkpath(QStringLiteral("vorlage/mastdata.txt")));
+        }
+        hook.clear();
+        Importiere([](TFrmCADImport&) {});
+        EXPECT_EQ(iDialoge, 0);
+        ASSERT_EQ(hook.shown().size(), 1);
+        EXPECT_EQ(hook.shown().at(0).caption, QStringLiteral("Fehler"));
+        EXPECT_TRUE(hook.shown().at(0).text.contains(QStringLiteral("mastdata.txt"))) << qPrintable(hook.shown().at(0).text);
+        EXPECT_TRUE(hook.shown().at(0).text.contains(QString::fromUtf8(fall.text))) << qPrintable(hook.shown().at(0).text);
+        EXPECT_TRUE(Log().contains(QStringLiteral("mastdata.txt"))) << "the log is saved";
+        QDir(tmp.path()).rmdir(QStringLiteral("mastdata.txt"));
+    }
+    EXPECT_EQ(Raeume().size(), vorher);
+}
+
+TEST_F(CADImportFenster, DatabaseErrorLeavesNoRoomWithoutItsEnvelope) {
+    Komponente(QOR_TAMBER_ATTRAPPE);
+    Vorlage(QStringLiteral("raumdata.txt"), sEinRaum + "2;EG_01.04;Flur;8;20;EG;0;r2\n");
+    Vorlage(QStringLiteral("mastdata.txt"), sVierFlaechen);
+    Vorlage(QStringLiteral("globdata.txt"), "xml=haus.xml\n");
+    Oeffne();
+    const auto vorher = Raeume().size();
+    const int iKnoten = frm->Tree1->findNode(F::sNord)->childCount();
+    // The second room's wall cannot be stored.
+    platform::db::Statement(sTemp, QStringLiteral("CREATE TRIGGER sperre BEFORE INSERT ON QOR_Kor_Mastdat "
+                                                  "WHEN NEW.Bruttoflaeche = '9' BEGIN SELECT RAISE(ABORT, 'gesperrt'); END"))
+        .exec();
+    hook.clear();
+    Importiere([](TFrmCADImport& d) {
+        Zuordnen(d, QStringLiteral("Strang Nord"));
+        d.BtnOkClick();
+    });
+    EXPECT_EQ(hook.captions(), (QStringList{"DB-Fehler", "SQL Error", "Import"}));
+    EXPECT_EQ(hook.shown().value(0).text, QStringLiteral("Fehler beim Speichern der Räume in DB !"));
+    EXPECT_EQ(hook.shown().value(2).text, QStringLiteral("Es wurden 0 Räume mit 0 Bauteilen importiert."));
+    EXPECT_EQ(Raeume().size(), vorher) << "the first room went back with the second's surfaces";
+    EXPECT_TRUE(LeseKorZeilen(sTemp, {{M::Nummer, F::sPjId}, {M::Bau_Art, QStringLiteral("HH")}}).isEmpty());
+    EXPECT_EQ(frm->Tree1->findNode(F::sNord)->childCount(), iKnoten) << "no node for a room not stored";
+    EXPECT_TRUE(Log().contains(QStringLiteral(": Fehler beim Speichern der Räume in DB !")));
+}
+
+TEST_F(CADImportFenster, WithoutComponentOrWithATooLongFolderNothingHappensButTheLog) {
+    Oeffne();
+    hook.clear();
+    Importiere([](TFrmCADImport&) {});
+    EXPECT_TRUE(hook.shown().isEmpty()) << "a missing component is passed over silently";
+    EXPECT_TRUE(Log().contains(QStringLiteral("tamber.so nicht geladen")));
+
+    // 200 bytes with the trailing / and no room for the terminating zero.
+    QString sLang = tmp.path();
+    while (sLang.size() < 199)
+        sLang += QStringLiteral("/o");
+    sLang = sLang.left(199);
+    ASSERT_TRUE(QDir().mkpath(sLang));
+    platform::setProgramFolderOverride(sLang);
+    hook.clear();
+    Importiere([](TFrmCADImport&) {});
+    platform::setProgramFolderOverride(tmp.path());
+    EXPECT_EQ(iDialoge, 0);
+    ASSERT_EQ(hook.shown().size(), 1);
+    EXPECT_EQ(hook.shown().at(0).caption, QStringLiteral("Fehler"));
+    EXPECT_TRUE(hook.shown().at(0).text.contains(QStringLiteral("zu lang"))) << qPrintable(hook.shown().at(0).text);
+    QFile log(sLang + QStringLiteral("/Qor_ImportCAD.log"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(log.readAll()).contains(QStringLiteral("zu lang")));
+}
+
+TEST(CADImportDialog, CircuitListsAssignOnlyWithAnIdentifier) {
+    platform::MessageHook hook;
+    TFrmCADImport d(nullptr);
+    const QStringList slRaeume{QStringLiteral("1;EG_01.01;A;1;1;;0;a"), QStringLiteral("2;EG_01.02;B;1;1;;0;b")};
+    const QStringList leer;
+    d.DialogVorbelegen(nullptr, &slRaeume, &leer, &leer);
+    auto* namen = Kind<QComboBox>(d, "CBHeizkreis");
+    auto* ids = Kind<QComboBox>(d, "CBHeizkreisID");
+    struct Fall {
+        QStringList namen;
+        bool bLeer;
+        QStringList liste;
+        int iGewaehlt;
+    } faelle[] = {
+        {{"A", "B"}, true, {"", "A", "B"}, 1},
+        {{"A", "B"}, false, {"A", "B"}, 1},
+        {{"A"}, false, {"A"}, -1},
+    };
+    for (const Fall& f : faelle) {
+        d.LadeCBHeizkreise(f.namen, QStringList{QStringLiteral("ID-A"), QStringLiteral("ID-B")}.mid(0, f.namen.size()), f.bLeer);
+        QStringList l;
+        for (int i = 0; i < namen->count(); ++i)
+            l << namen->itemText(i);
+        EXPECT_EQ(l, f.liste);
+        EXPECT_EQ(namen->currentIndex(), f.iGewaehlt);
+        EXPECT_EQ(ids->count(), namen->count());
+    }
+    // A project without circuits: only the empty item; the marked rows stay unassigned.
+    d.LadeCBHeizkreise({}, {}, true);
+    d.BtnMarkierenClick();
+    d.BitBtn1Click();
+    EXPECT_EQ(d.Raeume().at(0).sHeizkreis, QString());
+    EXPECT_EQ(d.Raeume().at(0).sHKID, QString());
+    d.BtnOkClick();
+    EXPECT_EQ(hook.captions(), QStringList{QStringLiteral("Hinweis")});
+    EXPECT_EQ(d.iErgebnis, 0);
+    // Choosing the empty item clears the marked rows' circuit; unmarked rows keep theirs.
+    d.LadeCBHeizkreise({QStringLiteral("A")}, {QStringLiteral("ID-A")}, true);
+    d.BitBtn1Click();
+    EXPECT_EQ(d.Raeume().at(1).sHKID, QStringLiteral("ID-A"));
+    d.BtnAufhebenClick();
+    Kind<platform::Grid>(d, "Grd")->setChecked(9, 1, true);
+    namen->setCurrentIndex(0);
+    d.BitBtn1Click();
+    EXPECT_EQ(d.Raeume().at(0).sHKID, QString());
+    EXPECT_EQ(d.Raeume().at(1).sHKID, QStringLiteral("ID-A"));
+}
+
+TEST(CADImportDialog, TypedPointBecomesACommaExceptInTheRoomName) {
+    TFrmCADImport d(nullptr);
+    const QStringList slRaeume{QStringLiteral("1;EG_01.01;A;1;1;;0;a")};
+    const QStringList slFlaechen{QStringLiteral("1;WA;S;1;;90;;;0,3;;;;false;;a;;")};
+    const QStringList leer;
+    d.DialogVorbelegen(nullptr, &slRaeume, &slFlaechen, &leer);
+    d.show();
+    d.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    auto* grd = Kind<platform::Grid>(d, "Grd");
+    Tippe(*grd, 8, 1, QStringLiteral("12.5"));
+    EXPECT_EQ(grd->cell(8, 1), QStringLiteral("12,5"));
+    Tippe(*grd, 6, 1, QStringLiteral("Zi.1"));
+    EXPECT_EQ(grd->cell(6, 1), QStringLiteral("Zi.1"));
+    Kind<QTabWidget>(d, "PG1")->setCurrentIndex(1);
+    auto* bt = Kind<platform::Grid>(d, "GrdBt");
+    Tippe(*bt, 3, 1, QStringLiteral("0.24"));
+    EXPECT_EQ(bt->cell(3, 1), QStringLiteral("0,24"));
+}
