@@ -6,19 +6,10 @@
 #include "common/TBib.h"
 #include "editor/frame/Steuerelemente.h"
 
-#include "platform/sys/Messages.h"
-#include "platform/ui/Dialogs.h"
 #include "platform/ui/Grid.h"
-#include "platform/ui/Screen.h"
 
 #include <QCheckBox>
-#include <QComboBox>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -35,42 +26,13 @@ constexpr int iSpalteVerknuepf = 13;
 
 } // namespace
 
-TFrmCADImport::TFrmCADImport(QWidget* pOwner)
-    : QDialog(pOwner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint) {
-    setObjectName(QStringLiteral("FrmCADImport"));
-    setWindowTitle(QStringLiteral("CAD-Import"));
-    auto* v = new QVBoxLayout(this);
-    PG1 = Element<QTabWidget>(this, "PG1");
-    v->addWidget(PG1, 1);
-
+TFrmCADImport::TFrmCADImport(QWidget* pOwner) : TFrmRaumImport(pOwner, "FrmCADImport", QStringLiteral("CAD-Import")) {
     QWidget* TabRaeume = NeueSeite(PG1, "TabRaeume", QStringLiteral("Räume"));
     auto* seite = SeitenLayout(TabRaeume);
     Grd = Element<platform::Grid>(TabRaeume, "Grd");
     seite->addWidget(Grd, 1);
-
-    auto* unten = new QHBoxLayout;
-    GBFilter = Element<QGroupBox>(TabRaeume, "GBFilter", QStringLiteral("Auswählen"));
-    auto* f = new QGridLayout(GBFilter);
-    BtnMarkieren = Element<QPushButton>(GBFilter, "BtnMarkieren", QStringLiteral("Alle Räume auswählen"));
-    BtnAufheben = Element<QPushButton>(GBFilter, "BtnAufheben", QStringLiteral("Alle Räume abwählen"));
-    f->addWidget(BtnMarkieren, 0, 0);
-    f->addWidget(BtnAufheben, 1, 0);
-    unten->addWidget(GBFilter);
-
-    GroupBox1 = Element<QGroupBox>(TabRaeume, "GroupBox1", QStringLiteral("Zuordnen des Heizkreises"));
-    auto* g = new QHBoxLayout(GroupBox1);
-    CBHeizkreis = Element<QComboBox>(GroupBox1, "CBHeizkreis");
-    CBHeizkreis->setMinimumWidth(200);
-    CBHeizkreisID = Element<QComboBox>(GroupBox1, "CBHeizkreisID");
-    CBHeizkreisID->hide();
-    BitBtn1 = Element<QPushButton>(GroupBox1, "BitBtn1", QStringLiteral("Zuordnen"));
-    g->addWidget(CBHeizkreis);
-    g->addWidget(new QLabel(QStringLiteral("zu den markierten Räumen"), GroupBox1));
-    g->addWidget(BitBtn1);
-    unten->addWidget(GroupBox1);
-    unten->addStretch(1);
-    seite->addLayout(unten);
+    seite->addLayout(Zuordnungsgruppen(TabRaeume));
+    SetzeRaumGrid(Grd, {iSpalteAuswahl, iSpalteHeizkreis, iSpalteHKID});
     CBAbzugFA = Element<QCheckBox>(TabRaeume, "CBAbzugFA", QStringLiteral("Fensterflächen von der Wand abziehen"));
     CBAbzugFA->setChecked(false);
     CBAbzugFA->hide();
@@ -79,25 +41,6 @@ TFrmCADImport::TFrmCADImport(QWidget* pOwner)
     GrdBt = Element<platform::Grid>(TabFlaechen, "GrdBt");
     SeitenLayout(TabFlaechen)->addWidget(GrdBt, 1);
 
-    auto* knoepfe = new QHBoxLayout;
-    knoepfe->addStretch(1);
-    BtnOk = Element<QPushButton>(this, "BtnOk", QStringLiteral("Übernehmen und zurück"));
-    BtnOk->setDefault(true);
-    BtnExit = Element<QPushButton>(this, "BtnExit", QStringLiteral("Abbrechen"));
-    BtnExit->setAutoDefault(false);
-    knoepfe->addWidget(BtnOk);
-    knoepfe->addWidget(BtnExit);
-    v->addLayout(knoepfe);
-    PnlStatus = Element<QLabel>(this, "PnlStatus");
-    PnlStatus->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    v->addWidget(PnlStatus);
-
-    connect(BtnMarkieren, &QPushButton::clicked, this, &TFrmCADImport::BtnMarkierenClick);
-    connect(BtnAufheben, &QPushButton::clicked, this, &TFrmCADImport::BtnAufhebenClick);
-    connect(BitBtn1, &QPushButton::clicked, this, &TFrmCADImport::BitBtn1Click);
-    connect(CBHeizkreis, &QComboBox::activated, this, &TFrmCADImport::BitBtn1Click);
-    connect(BtnOk, &QPushButton::clicked, this, &TFrmCADImport::BtnOkClick);
-    connect(BtnExit, &QPushButton::clicked, this, &TFrmCADImport::BtnExitClick);
     // GrdKeyPress: a typed "." becomes the decimal comma, except in the room name.
     Grd->setKeyPressHandler([](int iCol, int, QChar& c) {
         if (c == QLatin1Char('.') && iCol != iSpalteName)
@@ -107,30 +50,10 @@ TFrmCADImport::TFrmCADImport(QWidget* pOwner)
         if (c == QLatin1Char('.'))
             c = QLatin1Char(',');
     });
-
-    // 879 x 645, or what a smaller screen leaves (title bar and frame aside), centred.
-    const QRect bereich = platform::availableScreenArea(this);
-    resize(std::min(879, bereich.width() - 10), std::min(645, bereich.height() - 40));
-    move(platform::centredPosition(platform::screenSize(this), size()));
-    // The keys reach the dialog first, whichever control has the focus.
-    installEventFilter(this);
-    for (QWidget* w : findChildren<QWidget*>())
-        w->installEventFilter(this);
+    Abschliessen(879, 645);
 }
 
 TFrmCADImport::~TFrmCADImport() = default;
-
-bool TFrmCADImport::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyRelease)
-        FormKeyUp(static_cast<QKeyEvent*>(event)->key());
-    return QDialog::eventFilter(watched, event);
-}
-
-void TFrmCADImport::FormKeyUp(int iTaste) {
-    // Closes with iErgebnis as it stands.
-    if (iTaste == Qt::Key_Escape)
-        reject();
-}
 
 void TFrmCADImport::DialogVorbelegen(TBib* pBib_, const QStringList* slRaeume_, const QStringList* slFlaechen_,
                                      const QStringList* slGlobal_) {
@@ -177,18 +100,6 @@ void TFrmCADImport::GridsFuellen() {
     ZeigeRaeume(CADRaumZeilen(slRaeume ? *slRaeume : QStringList()));
     ZeigeFlaechen(CADFlaechenZeilen(slFlaechen ? *slFlaechen : QStringList()));
     PnlStatus->setText(QStringLiteral(" %1 Räume, %2 Flächen").arg(Grd->rows() - 1).arg(GrdBt->rows() - 1));
-}
-
-void TFrmCADImport::LadeCBHeizkreise(const QStringList& slNamen, const QStringList& slIDs, bool bLeer) {
-    CBHeizkreis->clear();
-    CBHeizkreisID->clear();
-    if (bLeer) {
-        CBHeizkreis->addItem(QString());
-        CBHeizkreisID->addItem(QString());
-    }
-    CBHeizkreis->addItems(slNamen);
-    CBHeizkreisID->addItems(slIDs);
-    CBHeizkreis->setCurrentIndex(CBHeizkreis->count() > 1 ? 1 : -1);
 }
 
 QList<TCADRaumZeile> TFrmCADImport::Raeume() const {
@@ -249,44 +160,4 @@ void TFrmCADImport::ZeigeFlaechen(const QList<TCADFlaechenZeile>& flaechen) {
 
 bool TFrmCADImport::AbzugFA() const {
     return CBAbzugFA->isChecked();
-}
-
-void TFrmCADImport::BtnMarkierenClick() {
-    for (int r = 1; r < Grd->rows(); ++r)
-        Grd->setChecked(iSpalteAuswahl, r, true);
-}
-
-void TFrmCADImport::BtnAufhebenClick() {
-    for (int r = 1; r < Grd->rows(); ++r)
-        Grd->setChecked(iSpalteAuswahl, r, false);
-}
-
-void TFrmCADImport::BitBtn1Click() {
-    const int i = CBHeizkreis->currentIndex();
-    // Without a circuit (the empty item, or a project without circuits) the marked rows are left
-    // unassigned: a name without its identifier would pass the check and create nothing.
-    const QString sID = i >= 0 ? CBHeizkreisID->itemText(i) : QString();
-    const QString sName = sID.isEmpty() ? QString() : CBHeizkreis->currentText();
-    for (int r = 1; r < Grd->rows(); ++r)
-        if (Grd->checked(iSpalteAuswahl, r)) {
-            Grd->setCell(iSpalteHeizkreis, r, sName);
-            Grd->setCell(iSpalteHKID, r, sID);
-        }
-}
-
-void TFrmCADImport::BtnOkClick() {
-    for (int r = 1; r < Grd->rows(); ++r)
-        if (!Grd->cell(iSpalteHeizkreis, r).isEmpty()) {
-            iErgebnis = 1;
-            accept();
-            return;
-        }
-    iErgebnis = 0;
-    platform::showMessage(QStringLiteral("Bitte zum Übernehmen je Raum einen Heizkreis zuordnen!"),
-                          QStringLiteral("Hinweis"));
-}
-
-void TFrmCADImport::BtnExitClick() {
-    iErgebnis = 0;
-    reject();
 }

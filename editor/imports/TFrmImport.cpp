@@ -9,19 +9,14 @@
 #include "platform/sys/Messages.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Grid.h"
-#include "platform/ui/Screen.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -43,13 +38,7 @@ QString Zeitzeile(const QString& s) {
 } // namespace
 
 TFrmImport::TFrmImport(QWidget* pOwner)
-    : QDialog(pOwner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint) {
-    setObjectName(QStringLiteral("FrmImport"));
-    setWindowTitle(QStringLiteral("Import von extern berechneten Raumheizlasten"));
-    auto* v = new QVBoxLayout(this);
-    PG1 = Element<QTabWidget>(this, "PG1");
-    v->addWidget(PG1, 1);
+    : TFrmRaumImport(pOwner, "FrmImport", QStringLiteral("Import von extern berechneten Raumheizlasten")) {
     QWidget* TabRaeume = NeueSeite(PG1, "TabRaeume", QStringLiteral("Räume"));
     auto* seite = SeitenLayout(TabRaeume);
 
@@ -66,77 +55,21 @@ TFrmImport::TFrmImport(QWidget* pOwner)
 
     Grd = Element<platform::Grid>(TabRaeume, "Grd");
     seite->addWidget(Grd, 1);
-
-    auto* unten = new QHBoxLayout;
-    GBFilter = Element<QGroupBox>(TabRaeume, "GBFilter", QStringLiteral("Auswählen"));
-    auto* f = new QGridLayout(GBFilter);
-    BtnMarkieren = Element<QPushButton>(GBFilter, "BtnMarkieren", QStringLiteral("Alle Räume auswählen"));
-    BtnAufheben = Element<QPushButton>(GBFilter, "BtnAufheben", QStringLiteral("Alle Räume abwählen"));
-    f->addWidget(BtnMarkieren, 0, 0);
-    f->addWidget(BtnAufheben, 1, 0);
-    unten->addWidget(GBFilter);
-    GroupBox1 = Element<QGroupBox>(TabRaeume, "GroupBox1", QStringLiteral("Zuordnen des Heizkreises"));
-    auto* g = new QHBoxLayout(GroupBox1);
-    CBHeizkreis = Element<QComboBox>(GroupBox1, "CBHeizkreis");
-    CBHeizkreis->setMinimumWidth(200);
-    CBHeizkreisID = Element<QComboBox>(GroupBox1, "CBHeizkreisID");
-    CBHeizkreisID->hide();
-    BitBtn1 = Element<QPushButton>(GroupBox1, "BitBtn1", QStringLiteral("Zuordnen"));
-    g->addWidget(CBHeizkreis);
-    g->addWidget(new QLabel(QStringLiteral("zu den markierten Räumen"), GroupBox1));
-    g->addWidget(BitBtn1);
-    unten->addWidget(GroupBox1);
-    unten->addStretch(1);
-    seite->addLayout(unten);
-
-    auto* knoepfe = new QHBoxLayout;
-    knoepfe->addStretch(1);
-    BtnOk = Element<QPushButton>(this, "BtnOk", QStringLiteral("Übernehmen und zurück"));
-    BtnOk->setDefault(true);
-    BtnExit = Element<QPushButton>(this, "BtnExit", QStringLiteral("Abbrechen"));
-    BtnExit->setAutoDefault(false);
-    knoepfe->addWidget(BtnOk);
-    knoepfe->addWidget(BtnExit);
-    v->addLayout(knoepfe);
-    PnlStatus = Element<QLabel>(this, "PnlStatus");
-    PnlStatus->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    v->addWidget(PnlStatus);
+    seite->addLayout(Zuordnungsgruppen(TabRaeume));
+    // Only rows with a room name are marked.
+    SetzeRaumGrid(Grd, {iSpalteAuswahl, iSpalteHeizkreis, iSpalteHKID}, [this](int r) { return !Grd->cell(1, r).isEmpty(); });
 
     connect(BitBtn3, &QPushButton::clicked, this, &TFrmImport::BitBtn3Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TFrmImport::BitBtn2Click);
-    connect(BtnMarkieren, &QPushButton::clicked, this, &TFrmImport::BtnMarkierenClick);
-    connect(BtnAufheben, &QPushButton::clicked, this, &TFrmImport::BtnAufhebenClick);
-    connect(BitBtn1, &QPushButton::clicked, this, &TFrmImport::BitBtn1Click);
-    connect(CBHeizkreis, &QComboBox::activated, this, &TFrmImport::BitBtn1Click);
-    connect(BtnOk, &QPushButton::clicked, this, &TFrmImport::BtnOkClick);
-    connect(BtnExit, &QPushButton::clicked, this, &TFrmImport::BtnExitClick);
     // A typed "." becomes the decimal comma, except in the room name.
     Grd->setKeyPressHandler([](int iCol, int, QChar& c) {
         if (c == QLatin1Char('.') && iCol != 1)
             c = QLatin1Char(',');
     });
-
-    // 1055 x 645, or what a smaller screen leaves (title bar and frame aside).
-    const QRect bereich = platform::availableScreenArea(this);
-    resize(std::min(1055, bereich.width() - 10), std::min(645, bereich.height() - 40));
-    move(platform::centredPosition(platform::screenSize(this), size()));
-    installEventFilter(this);
-    for (QWidget* w : findChildren<QWidget*>())
-        w->installEventFilter(this);
+    Abschliessen(1055, 645);
 }
 
 TFrmImport::~TFrmImport() = default;
-
-bool TFrmImport::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyRelease)
-        FormKeyUp(static_cast<QKeyEvent*>(event)->key());
-    return QDialog::eventFilter(watched, event);
-}
-
-void TFrmImport::FormKeyUp(int iTaste) {
-    if (iTaste == Qt::Key_Escape)
-        reject();
-}
 
 void TFrmImport::DialogVorbelegen(TBib* pBib_, QStringList* slLog_) {
     pBib = pBib_;
@@ -161,17 +94,6 @@ void TFrmImport::DialogVorbelegen(TBib* pBib_, QStringList* slLog_) {
         {QString(), 64},
     });
     Grd->setRows(20);
-}
-
-void TFrmImport::SetzeHeizkreise(const QStringList& slNamen, const QStringList& slIDs) {
-    CBHeizkreis->clear();
-    CBHeizkreisID->clear();
-    CBHeizkreis->addItem(QString());
-    CBHeizkreisID->addItem(QString());
-    CBHeizkreis->addItems(slNamen);
-    CBHeizkreisID->addItems(slIDs);
-    if (CBHeizkreis->count() > 1)
-        CBHeizkreis->setCurrentIndex(1);
 }
 
 void TFrmImport::Log(const QString& sText) {
@@ -271,45 +193,4 @@ void TFrmImport::BitBtn2Click() {
     ZeigeZeilen(zeilen);
     Grd->selectCell(0, 1);
     Log(QStringLiteral("Aus der Zwischenablage einfügen."));
-}
-
-void TFrmImport::BtnMarkierenClick() {
-    for (int r = 1; r < Grd->rows(); ++r)
-        if (!Grd->cell(1, r).isEmpty())
-            Grd->setChecked(iSpalteAuswahl, r, true);
-}
-
-void TFrmImport::BtnAufhebenClick() {
-    for (int r = 1; r < Grd->rows(); ++r)
-        Grd->setChecked(iSpalteAuswahl, r, false);
-}
-
-void TFrmImport::BitBtn1Click() {
-    const int i = CBHeizkreis->currentIndex();
-    // Without a circuit (the empty item, or a project without circuits) the marked rows are left
-    // unassigned.
-    const QString sName = i > 0 ? CBHeizkreis->currentText() : QString();
-    const QString sID = i > 0 ? CBHeizkreisID->itemText(i) : QString();
-    for (int r = 1; r < Grd->rows(); ++r)
-        if (Grd->checked(iSpalteAuswahl, r)) {
-            Grd->setCell(iSpalteHeizkreis, r, sID.isEmpty() ? QString() : sName);
-            Grd->setCell(iSpalteHKID, r, sID);
-        }
-}
-
-void TFrmImport::BtnOkClick() {
-    for (int r = 1; r < Grd->rows(); ++r)
-        if (!Grd->cell(iSpalteHeizkreis, r).isEmpty()) {
-            iErgebnis = 1;
-            accept();
-            return;
-        }
-    iErgebnis = 0;
-    platform::showMessage(QStringLiteral("Bitte zum Übernehmen je Raum einen Heizkreis zuordnen!"),
-                          QStringLiteral("Hinweis"));
-}
-
-void TFrmImport::BtnExitClick() {
-    iErgebnis = 0;
-    reject();
 }

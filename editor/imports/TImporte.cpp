@@ -10,6 +10,7 @@
 #include "editor/imports/CADImport.h"
 #include "editor/imports/TFrmCADImport.h"
 #include "editor/imports/TFrmImport.h"
+#include "editor/imports/TFrmRaumImport.h"
 #include "editor/rooms/RaeumeDienst.h"
 #include "outside/tamber/Tamber.h"
 
@@ -96,13 +97,7 @@ void TImporte::ImportDialogAnzeigen() {
 
     TFrmImport dlg(&frm.Fenster());
     dlg.DialogVorbelegen(frm.pBib.get(), &slLogImport);
-    QStringList slNamen, slIDs;
-    if (auto* r = frm.FindeDienst<TRaeumeDienst>()) {
-        const auto kreise = r->Heizkreise();
-        slNamen = kreise.first;
-        slIDs = kreise.second;
-    }
-    dlg.SetzeHeizkreise(slNamen, slIDs);
+    LadeCBHeizkreise(dlg, true);
     platform::execModal(dlg);
     if (dlg.iErgebnis == 1) {
         const int n = ImportiereRaeume(dlg);
@@ -226,7 +221,7 @@ void TImporte::CAD1Click() {
     beenden();
 }
 
-void TImporte::LadeCBHeizkreise(TFrmCADImport& dlg, bool bLeer) const {
+void TImporte::LadeCBHeizkreise(TFrmRaumImport& dlg, bool bLeer) const {
     std::pair<QStringList, QStringList> kreise;
     if (auto* r = frm.FindeDienst<TRaeumeDienst>())
         kreise = r->Heizkreise();

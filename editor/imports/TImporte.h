@@ -7,6 +7,7 @@
 class QAction;
 class TFrmCADImport;
 class TFrmImport;
+class TFrmRaumImport;
 class TKorZeilenEinfueger;
 struct TCADImportRaum;
 
@@ -33,7 +34,7 @@ public:
     // A node for a new room under its circuit; nothing when the tree lacks the circuit.
     void FuegeRaumKnotenEin(const QString& sText, const QString& sRaumID, const QString& sHKID);
     // The tree's circuits, names and identifiers item for item.
-    void LadeCBHeizkreise(TFrmCADImport& dlg, bool bLeer) const;
+    void LadeCBHeizkreise(TFrmRaumImport& dlg, bool bLeer) const;
 
     // The CAD import log: kept while the window is open, written to Qor_ImportCAD.log.
     QStringList slLogImportCAD;
