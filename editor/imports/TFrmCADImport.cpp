@@ -65,10 +65,11 @@ void TFrmCADImport::DialogVorbelegen(TBib* pBib_, const QStringList* slRaeume_, 
     const Qt::Alignment mitte = Qt::AlignCenter;
     Grd->setColumns({
         {QStringLiteral(" Nr."), 40, ColumnKind::Text, false, false, mitte},
-        {QStringLiteral(" Code"), 60, ColumnKind::Text, false, false, mitte},
+        // Wider than 60/40 pixels so that codes like EG_01.03 and the captions stay readable.
+        {QStringLiteral(" Code"), 80, ColumnKind::Text, false, false, mitte},
         {QStringLiteral(" Geschoss"), 0, ColumnKind::Text, false, false, mitte},
-        {QStringLiteral(" WoNR"), 40, ColumnKind::Text, false, false, mitte},
-        {QStringLiteral(" RaNR"), 40, ColumnKind::Text, false, false, mitte},
+        {QStringLiteral(" WoNR"), 50, ColumnKind::Text, false, false, mitte},
+        {QStringLiteral(" RaNR"), 50, ColumnKind::Text, false, false, mitte},
         {QStringLiteral(" GNR"), 0, ColumnKind::Text, false, false, mitte},
         {QStringLiteral(" Raum"), 100},
         {QStringLiteral(" V"), 40, ColumnKind::Text, false, false, mitte},
