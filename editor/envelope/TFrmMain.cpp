@@ -4,6 +4,7 @@
 #include "editor/envelope/Huellflaechentabelle.h"
 #include "editor/envelope/Kennzeichen.h"
 #include "editor/envelope/Nettoflaechen.h"
+#include "editor/envelope/TFrmBTV.h"
 #include "editor/envelope/TFrmInfo.h"
 #include "editor/envelope/TFrmKZ.h"
 #include "editor/envelope/TFrmZurueck.h"
@@ -109,6 +110,7 @@ TFrmMain::TFrmMain(QWidget* pOwner, TIoDataQor* pIoData_, const QString& sAliasB
     sAliasMain = bEigene ? QStringLiteral("qor_main") : QStringLiteral("nuvtal_main");
     sAliasTemp = bEigene ? QStringLiteral("qor_temp") : QStringLiteral("nuvtal_temp");
     pFrmKZ = new TFrmKZ(this, sAliasMain);
+    pFrmBTV = new TFrmBTV(this, bIstzustand);
     m_bildRechteck = LadeBildNachName(sAliasMain, QStringLiteral("TFrmMain.Image1")).toImage();
     m_bildForm = LadeBildNachName(sAliasMain, QStringLiteral("TFrmMain.Image2")).toImage();
     m_pIoDataWdm = std::make_unique<TIoDataWdm>();
@@ -204,8 +206,10 @@ void TFrmMain::BaueFenster() {
     UebersichtKZ = Element<QAction>(Hilfe, "UebersichtKZ", QStringLiteral("Übersicht  über Bauteil-Kennzeichen   F1"));
     connect(Speichere, &QAction::triggered, this, &TFrmMain::BtnOkClick);
     connect(Abbrechen, &QAction::triggered, this, &TFrmMain::BtnExitClick);
+    UebersichtVerz = Element<QAction>(Hilfe, "UebersichtVerz", QStringLiteral("Datenbank-Verzeichnisse"));
     connect(UebersichtKZ, &QAction::triggered, this, &TFrmMain::ZeigeKZHilfe);
     connect(TypologieAuswaehlen, &QAction::triggered, this, &TFrmMain::Typologieauswhlen1Click);
+    connect(UebersichtVerz, &QAction::triggered, this, &TFrmMain::UebersichtVerzClick);
 
     PopAuswahl = new QMenu(this);
     PopAuswahl->setObjectName(QStringLiteral("PopAuswahl"));

@@ -21,6 +21,7 @@ class QRadioButton;
 class QTimer;
 class QWidget;
 class TBib;
+class TFrmBTV;
 class TFrmKZ;
 class TIoDataQor;
 class TIoDataWdm;
@@ -258,4 +259,25 @@ private:
     bool bGefunden = false;
     QPushButton* BitBtn1 = nullptr;
     QPushButton* BtnExport = nullptr;
+
+    // ---- Component choice, per-code summary, re-use window (TFrmMain_Auswahl.cpp) ----------------
+public:
+    // The catalogue choice for the current row (button, double click on the description, F7).
+    void BauteilAuswahl();
+    // The catalogue once for the current row: the chosen code, or empty.
+    QString StarteKatalogDialog();
+    // The exchange question after a choice and the exchange of the rows with the old code.
+    void TauscheGleicheBauteile(const QString& sAlterCode);
+    // Help menu: the database folders.
+    void UebersichtVerzClick();
+    void ZeigeDatenbankVerzeichnisse();
+    // The per-code summary of the rows, modal.
+    void ZeigeKZSummen();
+    // Fills the re-use window for the current row's code and shows it at the editor's right edge.
+    void ZeigeBTV();
+    TFrmBTV& FrmBTV() { return *pFrmBTV; }
+
+private:
+    TFrmBTV* pFrmBTV = nullptr;
+    QAction* UebersichtVerz = nullptr;
 };

@@ -27,8 +27,11 @@ void TFrmMain::BtnSaveClick() {
     SchreibeLfdNr(m_zeilen, &a);
     ZeigeAenderungen(a);
     pBib->LogSchreiben(QStringLiteral("DoSpeichern..."));
-    if (DoSpeichern(true))
+    if (DoSpeichern(true)) {
         bBearbeitet = false;
+        // The saved components are offered for re-use at once.
+        ZeigeProjektbauteile();
+    }
 }
 
 bool TFrmMain::DoSpeichern(bool bMitPruefung) {

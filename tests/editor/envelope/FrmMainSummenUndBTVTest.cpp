@@ -1,0 +1,250 @@
+// The per-code summary and the re-use window of the envelope editor, opened from the editor.
+#include "editor/envelope/TFrmBTV.h"
+#include "editor/envelope/TFrmSummen.h"
+
+#include "common/Tabellenzeilen.h"
+#include "platform/ui/Dialogs.h"
+#include "tests/editor/envelope/Auswahlfenster.h"
+#include "tests/support/PdfText.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+
+#include <functional>
+
+namespace {
+
+class SummenUndBTVTest : public AuswahlFensterTest {
+protected:
+    static TFlaechenZeile MitU(TFlaechenZeile z, const char* sU) {
+        z.Text(SpUWert) = QString::fromUtf8(sU);
+        return z;
+    }
+    // Opens the summary from the editor; fn sees the dialog before it would be shown.
+    void Summen(const std::function<void(TFrmSummen&)>& fn) {
+        bool bGesehen = false;
+        const platform::DialogHookGuard guard([&](QDialog& d) -> std::optional<int> {
+            auto* s = qobject_cast<TFrmSummen*>(&d);
+            EXPECT_NE(s, nullptr);
+            if (s && !bGesehen) {
+                bGesehen = true;
+                fn(*s);
+            }
+            return QDialog::Rejected;
+        });
+        frm->ZeigeSummenDialog(rec.iToDo);
+        EXPECT_TRUE(bGesehen);
+    }
+    static void Taste(QWidget& w, int iTaste, Qt::KeyboardModifiers mod = Qt::NoModifier) {
+        QKeyEvent druck(QEvent::KeyPress, iTaste, mod);
+        QApplication::sendEvent(&w, &druck);
+        QKeyEvent los(QEvent::KeyRelease, iTaste, mod);
+        QApplication::sendEvent(&w, &los);
+    }
+    static QStringList Zeile(const platform::Grid& g, int r, int iSpalten) {
+        QStringList l;
+        for (int c = 0; c < iSpalten; ++c)
+            l << g.cell(c, r);
+        return l;
+    }
+    using AuswahlFensterTest::Zeile;
+};
+
+TEST_F(SummenUndBTVTest, TheSummaryWeightsUByAreaPerCodeAndOrientation) {
+    Oeffne({MitU(Zeile("WA", "10", "S"), "1,0"), MitU(Zeile("FA", "2", "S"), "1,3"), MitU(Zeile("WA", "30", "N"), "3,0")});
+    rec.aKZSumme[7].sKZ = "alt";
+    Summen([&](TFrmSummen& d) {
+        EXPECT_EQ(d.windowTitle(), "Summen je Kurzkennzeichen");
+        const auto& g = *d.findChild<platform::Grid*>("GrdSummen");
+        ASSERT_EQ(g.rows(), 3);
+        EXPECT_EQ(Zeile(g, 1, 5), (QStringList{"FA", "Fenster außen, verglaste Außentür, (Balkon usw.)", "", "2,00", "1,30"}));
+        EXPECT_EQ(Zeile(g, 2, 5), (QStringList{"WA", "Wand außen", "", "40,00", "2,50"}));
+        EXPECT_EQ(g.currentGridRow(), 1);
+        EXPECT_EQ(g.cellColor(3, 2), QColor(255, 255, 191));
+        EXPECT_EQ(g.colWidth(7), 0);
+        EXPECT_TRUE(d.findChild<QLabel*>("PnlKosten")->isHidden());
+        // The record: codes in the order they first appear, from entry 1.
+        EXPECT_TRUE(rec.aKZSumme[0].sKZ.isEmpty());
+        EXPECT_EQ(rec.aKZSumme[1].sKZ.str(), "WA");
+        EXPECT_EQ(rec.aKZSumme[1].dFlaecheIst, 40);
+        EXPECT_EQ(rec.aKZSumme[1].dUIst, 2.5);
+        EXPECT_EQ(rec.aKZSumme[2].sKZ.str(), "FA");
+        EXPECT_TRUE(rec.aKZSumme[7].sKZ.isEmpty());
+
+        // Per orientation: one row per code and orientation; the record keeps the per-code totals.
+        rec.aKZSumme[1].dFlaecheIst = 99;
+        d.findChild<QCheckBox*>("CBHiRi")->click();
+        ASSERT_EQ(g.rows(), 4);
+        EXPECT_EQ(Zeile(g, 2, 5), (QStringList{"WA", "Wand außen", "S", "10,00", "1,00"}));
+        EXPECT_EQ(Zeile(g, 3, 5), (QStringList{"WA", "Wand außen", "N", "30,00", "3,00"}));
+        EXPECT_EQ(rec.aKZSumme[1].dFlaecheIst, 99);
+
+        // Ctrl+F2 shows the costs; F2 alone does not.
+        Taste(d, Qt::Key_F2);
+        EXPECT_EQ(g.colWidth(7), 0);
+        Taste(d, Qt::Key_F2, Qt::ControlModifier);
+        EXPECT_EQ(g.colWidth(7), 75);
+        EXPECT_EQ(g.colWidth(8), 75);
+        EXPECT_FALSE(d.findChild<QLabel*>("PnlKosten")->isHidden());
+        EXPECT_FALSE(d.findChild<QWidget*>("PnlGesamt")->isHidden());
+
+        // Printed through the grid: the caption above, the groups on paper.
+        const QString sPdf = tmp.file("summen.pdf");
+        {
+            const platform::DialogHookGuard drucker([&](QDialog& p) -> std::optional<int> {
+                auto* pd = qobject_cast<QPrintDialog*>(&p);
+                EXPECT_NE(pd, nullptr);
+                pd->printer()->setOutputFormat(QPrinter::PdfFormat);
+                pd->printer()->setOutputFileName(sPdf);
+                return QDialog::Accepted;
+            });
+            d.findChild<QPushButton*>("BtnPrint")->click();
+        }
+        const QString sText = pdfText(sPdf);
+        EXPECT_TRUE(sText.contains("Summen je Kurzkennzeichen")) << sText.toStdString();
+        EXPECT_TRUE(sText.contains("30,00")) << sText.toStdString();
+        EXPECT_TRUE(sText.contains("Wand außen")) << sText.toStdString();
+    });
+    EXPECT_EQ(frm->findChild<QLabel*>("PnlStatus")->text(), " Anzahl der Datensätze: 3");
+}
+
+TEST_F(SummenUndBTVTest, TheSummaryShowsEveryCodeButKeepsOnlyTheRecordsEntries) {
+    TFlaechenZeilen zeilen;
+    for (const char* k : {"DA", "DH", "DK", "DN", "DU", "DF", "FA", "TA", "TN", "FW", "FD", "FG", "KA", "KE", "KF", "KL",
+                          "KN", "KP", "KR", "KS", "WA", "WD", "WE", "WH", "WC", "WN", "WO", "WQ", "WW", "ZD", "KK"})
+        zeilen << MitU(Zeile(k, "1", "S"), "1");
+    Oeffne(zeilen);
+    Summen([&](TFrmSummen& d) { EXPECT_EQ(d.findChild<platform::Grid*>("GrdSummen")->rows(), 32); });
+    int n = 0;
+    for (const TKZSumme& s : rec.aKZSumme)
+        n += s.sKZ.isEmpty() ? 0 : 1;
+    EXPECT_EQ(n, 29);
+    EXPECT_EQ(rec.aKZSumme[29].sKZ.str(), "WW");
+}
+
+// Stored envelope rows of the project, by identifier (time order).
+TQOR_Kor_MastdatZeile Gespeichert(const char* sPj, const char* sID, const char* sKZ, const char* sBeschreibung,
+                                  const char* sDaemm = "0,125", double dUSan = 0.5) {
+    TQOR_Kor_MastdatZeile d = Huellsatz(sPj, "R9", sID);
+    d.sKZ_Neu = QString::fromUtf8(sKZ);
+    d.sBeschreibung = QString::fromUtf8(sBeschreibung);
+    d.sManUWert = QStringLiteral("x");
+    d.sKMittel = QStringLiteral("1,1");
+    d.sDaemmstaerke = QString::fromUtf8(sDaemm);
+    d.sWLZ = QStringLiteral("0,035");
+    d.sProzentsatzneu = QStringLiteral("100");
+    d.sDaemstaerkeSan = QStringLiteral("10");
+    d.iWLGPauschal = 35;
+    d.dUSan = dUSan;
+    d.sBauteilbezeichnung = QStringLiteral("T-A");
+    d.sKWert = QStringLiteral("1,4");
+    return d;
+}
+
+TEST_F(SummenUndBTVTest, TheReuseWindowListsEachDefinitionOnceNewestFirst) {
+    FuegeZeilenEin(QStringLiteral("qor_temp"),
+                   QList<TQOR_Kor_MastdatZeile>{
+                       Gespeichert("P1", "20000000000001", "WA", "Wand A", "0,125", 0.5),
+                       Gespeichert("P1", "20000000000002", "WA", "Wand A", "0,125", 0.3), // newer, only renovation differs
+                       Gespeichert("P1", "20000000000003", "WA", "bitte Bauteil wählen"),
+                       Gespeichert("P1", "20000000000004", "WA", "Wand B", "0"),
+                       Gespeichert("P2", "20000000000005", "WA", "Wand fremd"),
+                       Gespeichert("P1", "20000000000006", "FA", "Fenster")});
+    TFrmMain& f = Oeffne({Zeile("WA", "10", "S"), Zeile("FA", "2", "S")});
+    f.Gitter().selectCell(SpBezeichnung, 1);
+    f.ZeigeProjektbauteile();
+    TFrmBTV& btv = f.FrmBTV();
+    EXPECT_TRUE(btv.isVisible());
+    EXPECT_EQ(btv.windowTitle(), "Bauteile des aktuellen Projekts erneut verwenden...");
+    const auto& g = *btv.findChild<platform::Grid*>("GrdBT");
+    ASSERT_EQ(g.rows(), 3);
+    EXPECT_EQ(Zeile(g, 1, 11), (QStringList{"Wand B", "", "1,1", "", "0,035", "100", "10", "0,035", "0,5", "T-A", "1,4"}));
+    EXPECT_EQ(Zeile(g, 2, 11), (QStringList{"Wand A", "", "1,1", "13", "0,035", "100", "10", "0,035", "0,3", "T-A", "1,4"}));
+    EXPECT_TRUE(g.checked(1, 2));
+    EXPECT_EQ(g.currentGridRow(), 2);
+    // The actual state shows its insulation columns, hides the renovation's.
+    EXPECT_EQ(g.colWidth(3), 30);
+    EXPECT_EQ(g.colWidth(6), 0);
+    EXPECT_EQ(g.colWidth(9), 0);
+
+    // A double click copies the definition into the editor's current row.
+    btv.GrdBTDblClick();
+    const TFlaechenZeile& z = f.Zeilen().at(0);
+    EXPECT_EQ(z.Text(SpBauteilcode), "T-A");
+    EXPECT_EQ(z.Text(SpBezeichnung), "Wand A");
+    EXPECT_TRUE(z.Haken(SpManUWert));
+    EXPECT_EQ(z.Text(SpUWert), "1,1");
+    EXPECT_EQ(z.Text(SpWDIst), "13");
+    EXPECT_EQ(z.Text(SpWLSSan), "0,035");
+    EXPECT_EQ(z.Text(SpUSan), "0,3");
+    EXPECT_EQ(f.Gitter().cell(SpWDIst, 1), "13");
+    EXPECT_TRUE(f.Gitter().checked(SpManUWert, 1));
+    EXPECT_EQ(f.Zeilen().at(1).Text(SpBezeichnung), ""); // the other row stays
+    EXPECT_TRUE(btv.isVisible());
+
+    // The other code lists its own; Enter hides the window.
+    f.Gitter().selectCell(SpBezeichnung, 2);
+    f.ZeigeProjektbauteile();
+    EXPECT_EQ(g.rows(), 2);
+    EXPECT_EQ(g.cell(0, 1), "Fenster");
+    Taste(btv, Qt::Key_Return);
+    EXPECT_FALSE(btv.isVisible());
+    EXPECT_TRUE(hook.shown().isEmpty());
+}
+
+TEST_F(SummenUndBTVTest, TheReuseWindowIsPlacedOnceAndShowsTheRenovationWithoutActualState) {
+    TFrmMain& f = Oeffne({Zeile("WA", "10", "S")}, false);
+    f.show();
+    f.move(100, 50);
+    f.ZeigeProjektbauteile();
+    TFrmBTV& btv = f.FrmBTV();
+    EXPECT_EQ(btv.pos(), QPoint(100 + f.frameGeometry().width(), 150));
+    const auto& g = *btv.findChild<platform::Grid*>("GrdBT");
+    EXPECT_EQ(g.colWidth(3), 0);
+    EXPECT_EQ(g.colWidth(6), 30);
+    EXPECT_EQ(g.colWidth(8), 45);
+    EXPECT_EQ(g.rows(), 1); // nothing stored yet
+    // Later showings leave the planner's position.
+    btv.move(5, 5);
+    f.ZeigeProjektbauteile();
+    EXPECT_EQ(btv.pos(), QPoint(5, 5));
+    EXPECT_EQ(btv.Aufrufe(), 2);
+}
+
+TEST_F(SummenUndBTVTest, AnExplicitSaveOffersTheSavedComponents) {
+    TFlaechenZeile wand = Zeile("WA", "10", "S", QStringLiteral("T-NEU"));
+    wand.Text(SpBezeichnung) = QStringLiteral("Neue Wand");
+    wand.Text(SpKWert) = QStringLiteral("0,8");
+    wand.Text(SpUWert) = QStringLiteral("0,8");
+    wand.Text(SpGrenztAn) = QStringLiteral("Außenluft");
+    wand.Text(SpFx) = QStringLiteral("1");
+    wand.Text(SpBreite) = QStringLiteral("5");
+    wand.Text(SpHoehe) = QStringLiteral("2");
+    wand.Text(SpBrutto) = QStringLiteral("10");
+    wand.Text(SpAZ) = QStringLiteral("1");
+    wand.Text(SpID) = QStringLiteral("20000000000009");
+    wand.Text(SpNummer) = QStringLiteral("P1");
+    wand.Text(SpHKID) = QStringLiteral("HK1");
+    wand.Text(SpRaumID) = QStringLiteral("R1");
+    TFrmMain& f = Oeffne({wand});
+    EXPECT_FALSE(f.FrmBTV().isVisible());
+    f.findChild<QPushButton*>("BtnSave")->click();
+    for (const platform::ShownMessage& m : hook.shown())
+        ADD_FAILURE() << m.text.toStdString();
+    const auto gespeichert = LeseZeilen<TQOR_Kor_MastdatZeile>(QStringLiteral("qor_temp"), {});
+    ASSERT_EQ(gespeichert.size(), 1);
+    EXPECT_EQ(gespeichert.at(0).sKZ_Neu, "WA");
+    EXPECT_EQ(gespeichert.at(0).sNummer, "P1");
+    EXPECT_EQ(gespeichert.at(0).sBeschreibung, "Neue Wand");
+    EXPECT_EQ(f.Gitter().currentGridRow(), 1);
+    EXPECT_TRUE(f.FrmBTV().isVisible());
+    ASSERT_EQ(f.FrmBTV().Liste().size(), 1);
+    EXPECT_EQ(f.FrmBTV().Liste().at(0).sBezeichnung, "Neue Wand");
+}
+
+} // namespace
