@@ -1,0 +1,66 @@
+// Shows the envelope editor on a room with a few stored surfaces and the catalogue library in the
+// program folder, for a look under a real X server: huelle_vorschau. Not a test; prints the
+// temporary program folder, which goes when the window closes.
+#include "editor/envelope/TFrmMain.h"
+
+#include "common/Tabellenzeilen.h"
+#include "common/TIoDataQor.h"
+#include "tests/editor/envelope/Huellzeilen.h"
+#include "tests/support/EditorFenster.h"
+#include "tests/support/TempProgramFolder.h"
+
+#include <QApplication>
+#include <QFile>
+
+#include <cstdio>
+
+namespace {
+
+TQOR_Kor_MastdatZeile Flaeche(const char* sID, const char* sKZ, const char* sHR, const char* sBrutto,
+                              const char* sBeschreibung, const char* sU) {
+    TQOR_Kor_MastdatZeile z = Huellsatz("P1", "R1", sID);
+    z.sKZ_Neu = QString::fromUtf8(sKZ);
+    z.sHR = QString::fromUtf8(sHR);
+    z.sBruttoflaeche = QString::fromUtf8(sBrutto);
+    z.sNettoflaeche = QString::fromUtf8(sBrutto);
+    z.sBeschreibung = QString::fromUtf8(sBeschreibung);
+    z.sKWert = QString::fromUtf8(sU);
+    z.sKMittel = QString::fromUtf8(sU);
+    z.sGrenztAn = QStringLiteral("Außenluft");
+    z.sAZ = QStringLiteral("1");
+    z.sDaemmstaerke = QStringLiteral("0,12");
+    z.sWLZ = QStringLiteral("0,035");
+    z.sProzentsatzneu = QStringLiteral("100");
+    z.sLfdNr0 = QString::fromUtf8(sID).right(3);
+    return z;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Velqor"));
+    TempProgramFolder ordner(TempProgramFolder::Databases::WithMasterData);
+    ordner.declareAliases();
+    EditorFormate formate;
+    QFile::copy(QStringLiteral(QOR_BIN_DIR "/Ostrel.so"), ordner.file(QStringLiteral("Ostrel.so")));
+    FuegeZeilenEin(QStringLiteral("qor_temp"),
+                   QList<TQOR_Kor_MastdatZeile>{Flaeche("20000000000001", "WA", "S", "12", "Außenwand Ziegel", "1,4"),
+                                                Flaeche("20000000000002", "WA", "N", "10", "Außenwand Ziegel", "1,4"),
+                                                Flaeche("20000000000003", "FA", "S", "2", "Fenster Holz", "2,8"),
+                                                Flaeche("20000000000004", "DA", "", "20", "Dach Sparren", "0,9")});
+    std::printf("%s\n", qPrintable(ordner.path()));
+    std::fflush(stdout);
+    TIoDataQor rec;
+    rec.iToDo = 2;
+    rec.sProjektID = QStringLiteral("P1");
+    rec.sHKID = QStringLiteral("HK1");
+    rec.sHKName = QStringLiteral("Heizkreis 1");
+    rec.sRaumID = QStringLiteral("R1");
+    rec.sRaumName = QStringLiteral("Wohnen");
+    rec.sVolumenID = QStringLiteral("0000");
+    TFrmMain frm(nullptr, &rec, QStringLiteral("qor_main"), QStringLiteral("Projekt Musterweg"), QStringLiteral("2.1"),
+                 true);
+    frm.show();
+    return app.exec();
+}
