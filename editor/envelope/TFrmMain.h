@@ -252,9 +252,6 @@ private:
     // The question after a window row: add a roller-shutter box, a radiator niche?
     std::pair<bool, bool> FrageKastenUndNische();
     void ZeigeSummenDialog(int iModus);
-    // Where the choice, summary and re-use windows are reached (see TFrmMain_Zeilen.cpp).
-    void StarteBauteilAuswahl();
-    void ZeigeSummenFenster();
     void VerbergeProjektbauteile();
     bool bGefunden = false;
     QPushButton* BitBtn1 = nullptr;

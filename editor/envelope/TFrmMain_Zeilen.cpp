@@ -7,6 +7,7 @@
 #include "editor/envelope/Kennzeichen.h"
 #include "editor/envelope/Nettoflaechen.h"
 #include "editor/envelope/Speicherpruefung.h"
+#include "editor/envelope/TFrmBTV.h"
 #include "editor/envelope/TFrmKZ.h"
 #include "editor/envelope/THuellDialoge.h"
 #include "editor/envelope/UWerte.h"
@@ -321,28 +322,25 @@ void TFrmMain::GrdFlaecheClick() {
 }
 
 void TFrmMain::ZeigeProjektbauteile() {
-    QWidget* pNachbar = nullptr; // the re-use window, once it exists
-    if (!pNachbar)
-        return;
     if (const std::optional<int> iLinks =
-            LinkerRandMitNachbar(platform::screenSize(this).width(), width(), pNachbar->width()))
+            LinkerRandMitNachbar(platform::screenSize(this).width(), width(), pFrmBTV->width()))
         move(*iLinks, y());
+    ZeigeBTV();
 }
 
-void TFrmMain::VerbergeProjektbauteile() {}
+void TFrmMain::VerbergeProjektbauteile() {
+    pFrmBTV->hide();
+}
 
 void TFrmMain::GrdFlaecheDoubleClick() {
     if (GrdFlaeche->currentGridCol() == SpBezeichnung && !m_zeilen.isEmpty())
-        StarteBauteilAuswahl();
+        BauteilAuswahl();
 }
 
 void TFrmMain::BtnAuswahlClick() {
     if (!m_zeilen.isEmpty())
-        StarteBauteilAuswahl();
+        BauteilAuswahl();
 }
-
-// The catalogue choice of the current row, once the choice is built.
-void TFrmMain::StarteBauteilAuswahl() {}
 
 void TFrmMain::BtnSummenClick() {
     if (A2->isVisible()) {
@@ -354,12 +352,9 @@ void TFrmMain::BtnSummenClick() {
 }
 
 void TFrmMain::ZeigeSummenDialog(int /*iModus: always the modal display*/) {
-    ZeigeSummenFenster();
+    ZeigeKZSummen();
     ZeigeAnzahl();
 }
-
-// The per-code summary over the grid, modal, once the summary window is built.
-void TFrmMain::ZeigeSummenFenster() {}
 
 void TFrmMain::BtnExportClick() {
     GrdFlaeche->exportToSpreadsheet(false, QDir::home().filePath(ExportDateiname(pIoData->sRaumName.str())));

@@ -58,7 +58,7 @@ TEST_F(KatalogauswahlTest, AChosenCodeFillsTheRowThroughTheRealCatalogue) {
     wand.Text(SpUWert) = QStringLiteral("3");
     TFrmMain& f = Oeffne({wand});
     Hand hand(QStringLiteral("T-WAND"));
-    f.BauteilAuswahl();
+    f.findChild<QPushButton*>("BtnAuswahl")->click();
 
     EXPECT_EQ(hand.iKatalog, 1);
     EXPECT_EQ(hand.iFrage, 0); // the row had no component before

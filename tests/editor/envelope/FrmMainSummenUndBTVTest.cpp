@@ -37,7 +37,7 @@ protected:
             }
             return QDialog::Rejected;
         });
-        frm->ZeigeSummenDialog(rec.iToDo);
+        frm->findChild<QPushButton*>("BtnSummen")->click();
         EXPECT_TRUE(bGesehen);
     }
     static void Taste(QWidget& w, int iTaste, Qt::KeyboardModifiers mod = Qt::NoModifier) {
