@@ -41,7 +41,7 @@ std::vector<std::unique_ptr<TTeilsystem>> ErzeugeTeilsysteme(TEditorKontext& k) 
     Registriere<THeizkreisSeite, THeizkreisDienst>(k, l);
     Registriere<TVerteilerSeite>(k, l);
     Registriere<TSonderEinbauten>(k, l);
-    Registriere<THydraulik, THydraulikDienst>(k, l);
+    Registriere<THydraulik>(k, l);
     Registriere<TDiagramme, TDiagrammeDienst>(k, l);
     Registriere<THeizkurve, THeizkurveDienst>(k, l);
     Registriere<TImporte>(k, l);

@@ -95,6 +95,9 @@ public:
     bool bShowPanelMode = false;
     QString sWunschVL;                  // desired flow temperature as the file holds it
     bool bEinstellungenGelesen = false; // the file was read (otherwise design values stay)
+    // The highest air-change rate the room page accepts, 1/h: the hydraulics' expert field sets
+    // it (10 in every editor call, the setting is not read back).
+    double dMaxLuftwechsel = 10.0;
 
     bool bIstzustand = true; // actual state, not an insulation variant
     bool bFormBereit = false;

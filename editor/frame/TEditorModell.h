@@ -62,6 +62,14 @@ public:
     // A line of progress of a pass over the whole project (transmission of every room): whoever
     // shows the passes' log listens to ProtokollZeile.
     void Protokolliere(const QString& sZeile) { emit ProtokollZeile(sZeile); }
+    // The current room's heating surfaces as the surfaces pages hold them (radiators, underfloor
+    // zones); the surfaces keep them current, the room page's hint reads them.
+    int RaumHeizkoerper() const { return m_iRaumHeizkoerper; }
+    int RaumFBHZonen() const { return m_iRaumFBHZonen; }
+    void SetzeRaumHeizflaechen(int iHeizkoerper, int iFBHZonen) {
+        m_iRaumHeizkoerper = iHeizkoerper;
+        m_iRaumFBHZonen = iFBHZonen;
+    }
     // Saves the room page's edits of the current room into its table; the rooms supply it.
     void SetzeRaumEigner(std::function<void()> speichern);
     void RaumSpeichern();
@@ -77,5 +85,6 @@ private:
     TQOR_DatenZeile m_projekt;
     TQOR_VolumenZeile m_heizkreis;
     TQOR_VolumenZeile m_raum;
+    int m_iRaumHeizkoerper = 0, m_iRaumFBHZonen = 0;
     std::function<void()> m_fnHeizkreisLaden, m_fnHeizkreisSpeichern, m_fnRaumSpeichern;
 };

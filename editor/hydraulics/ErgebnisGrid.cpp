@@ -2,7 +2,7 @@
 
 #include "common/TBib.h"
 #include "editor/hydraulics/Ventile.h"
-#include "editor/hydraulics/Voreinstellung.h"
+#include "editor/surfaces/HeizflaechenDienst.h"
 
 namespace {
 

@@ -48,6 +48,12 @@ THydraulik::THydraulik(TEditorKontext& k) : TTeilsystem(k) {
     platform::onExit(RBNeubau, [this] { RBNeubauExit(); });
     platform::onExit(RBSanierung, [this] { RBNeubauExit(); });
     platform::onExit(EdMaxLWR, [this] { EdMaxLWRExit(); });
+    // The room page checks air changes against the field; while a refused value stands in it,
+    // against the limit it had when the editor started.
+    QObject::connect(EdMaxLWR, &QLineEdit::textChanged, EdMaxLWR, [this] {
+        frm.dMaxLuftwechsel = TBib::Text2Zahl(TBib::GueltigerText(EdMaxLWR).value_or(QStringLiteral("10")));
+    });
+    QObject::connect(&frm.Modell(), &TEditorModell::HeizkreisGeaendert, LabVAUnEinh, [this] { ZeigeKreisWerte(); });
     // A surcharge of 0 or less is refused where it is entered (the window's number fields): the
     // underfloor spread and flow divide by it. While typing only a readable positive value takes
     // effect.
@@ -250,11 +256,6 @@ void THydraulik::RBNeubauExit() {
     frm.ProjektDatenSpeichern();
 }
 
-double THydraulik::MaxLuftwechsel() const {
-    // While a refused value stands in the field, the limit it had when the editor started.
-    return TBib::Text2Zahl(TBib::GueltigerText(EdMaxLWR).value_or(QStringLiteral("10")));
-}
-
 void THydraulik::EdMaxLWRExit() {
     SpeichereMaxLWR();
 }
@@ -276,11 +277,21 @@ void THydraulik::SetzeWunschVL(const QString& sWert) {
 void THydraulik::SetzeVentilautoritaet(const QString& sWert) {
     sVentilAutori = sWert;
     LabVAUnEinh->setText(sWert);
+    AendereKreis([&](TQOR_VolumenZeile& k) { k.sVentilAutori = sWert; });
 }
 
 void THydraulik::SetzePMinVorgabe(const QString& sWert) {
     sPMinVorgabe = sWert;
     LabPMin->setText(sWert);
+    AendereKreis([&](TQOR_VolumenZeile& k) { k.dPMinVorgabe = TBib::Text2Zahl(sWert); });
+}
+
+void THydraulik::AendereKreis(const std::function<void(TQOR_VolumenZeile&)>& aendere) {
+    TQOR_VolumenZeile k = frm.Modell().Heizkreis();
+    if (k.sHKID.isEmpty())
+        return;
+    aendere(k);
+    frm.Modell().SetzeHeizkreis(k);
 }
 
 void THydraulik::SpeichereWunschVL() {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "editor/frame/TTeilsystem.h"
-#include "editor/hydraulics/HydraulikDienst.h"
 #include "editor/hydraulics/Ergebnisbewertung.h"
 #include "editor/hydraulics/Ergebnishinweise.h"
 #include "editor/hydraulics/Anlagenkomponenten.h"
@@ -10,6 +9,8 @@
 
 #include <QHash>
 #include <QImage>
+
+#include <functional>
 
 class QCheckBox;
 class QComboBox;
@@ -32,7 +33,7 @@ class QChartView;
 
 // Hydraulic calculation and results: the results page, the optimisation inputs, the system scheme
 // with the distribution pipe, and the plant-component page of the editor window.
-class THydraulik : public TTeilsystem, public THydraulikDienst {
+class THydraulik : public TTeilsystem {
 public:
     explicit THydraulik(TEditorKontext& k);
 
@@ -72,16 +73,14 @@ public:
     void EdParalExit();
     void RBManuExit();
     void RBAutoExit();
-    // The results page's fields of the circuit record (VorlAuto, VorlManu, Steil, Paral): shown
-    // when a circuit is loaded, written with the circuit.
-    void HeizkreisFelderLaden();
+    // The circuit record's values these pages show and edit (VentilAutori, PMinVorgabe, VorlAuto,
+    // VorlManu, Steil, Paral): shown whenever the model's circuit record changes.
+    void ZeigeKreisWerte();
+    // Every save of the circuit from these pages: the results page's fields into the record, then
+    // the record's owner saves the circuit.
     void HeizkreisFelderSpeichern();
-    // The same fields as the circuit page loads and saves them with the record: the mode as
-    // stored, then (after the record's other fields) the automatic mode when neither is chosen.
-    void ZeigeVorlaufArt(bool bAuto, bool bManu) override;
-    void VorlaufArtVorgeben() override;
-    void ZeigeHeizkurve(const QString& sSteil, const QString& sParal) override;
-    TKreisFelder KreisFelder() const override;
+    // An edit of the current circuit's record (no circuit loaded: nothing to edit).
+    void AendereKreis(const std::function<void(TQOR_VolumenZeile&)>& aendere);
 
     void InitGrdAnm();
     void InitGrdZP();
@@ -91,19 +90,17 @@ public:
     // The desired flow temperature (setting "WunschVL"): kept as a value, shown in LabWVL.
     void SetzeWunschVL(const QString& sWert);
     // The current circuit's valve authority and smallest differential pressure (its record's
-    // VentilAutori and PMinVorgabe, as text): kept as values, shown in LabVAUnEinh and LabPMin;
-    // the circuit page loads and saves them with the record.
-    void SetzeVentilautoritaet(const QString& sWert) override;
-    const QString& Ventilautoritaet() const override { return sVentilAutori; }
-    void SetzePMinVorgabe(const QString& sWert) override;
-    const QString& PMinVorgabe() const override { return sPMinVorgabe; }
+    // VentilAutori and PMinVorgabe, as text): shown in LabVAUnEinh and LabPMin, a new value goes
+    // into the circuit record.
+    void SetzeVentilautoritaet(const QString& sWert);
+    const QString& Ventilautoritaet() const { return sVentilAutori; }
+    void SetzePMinVorgabe(const QString& sWert);
+    const QString& PMinVorgabe() const { return sPMinVorgabe; }
     // Floor area of the circuit's last calculation (m²), shown in LabFlaecheGes.
     double dFlaecheGesM2 = 0;
     // The settings the hydraulics keeps in Qor_P.ini, each written alone.
     void SpeichereWunschVL();
     void SpeichereMaxLWR();
-    // The highest air-change rate the room page accepts (EdMaxLWR, setting "MaxLWR"), 1/h.
-    double MaxLuftwechsel() const override;
 
     // The lights as the last evaluation (or the flow-temperature search) set them.
     TAmpeln Ampeln;

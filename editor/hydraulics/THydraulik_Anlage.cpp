@@ -77,7 +77,7 @@ void THydraulik::PMinSchrittKlick(QToolButton* pKnopf, bool bHoch) {
         return;
     SetzePMinVorgabe(TBib::FloatToStr(*neu));
     pKnopf->setEnabled(false);
-    frm.Modell().HeizkreisSpeichern();
+    HeizkreisFelderSpeichern();
     BtnErgebnisseClick(nullptr);
     pKnopf->setEnabled(true);
     platform::activatePage(frm.TabOpt);
@@ -98,7 +98,7 @@ void THydraulik::BtnModusClick() {
                               platform::Icon::Question) != platform::Answer::Yes)
         return;
     frm.Dienst<THeizkreisDienst>().PumpeManuellErfassen();
-    frm.Modell().HeizkreisSpeichern();
+    HeizkreisFelderSpeichern();
 }
 
 // Refresh step 9: the switch to manual entry only while the pump data come from the pump table.
@@ -122,7 +122,7 @@ void THydraulik::CBRohrDimLStrChange() {
 }
 
 void THydraulik::CBRohrDimLStrExit() {
-    frm.Modell().HeizkreisSpeichern();
+    HeizkreisFelderSpeichern();
 }
 
 // The fields' own range checks (an empty diameter stays allowed: the calculation then asks for
@@ -130,25 +130,25 @@ void THydraulik::CBRohrDimLStrExit() {
 void THydraulik::EdInnenDLStrExit() {
     if (!frm.Dienst<THeizkreisDienst>().PruefeRohrFeld(TRohrFeld::InnenDurchmesser))
         return;
-    frm.Modell().HeizkreisSpeichern();
+    HeizkreisFelderSpeichern();
 }
 
 void THydraulik::EdZuschlagLStrExit() {
     if (!frm.Dienst<THeizkreisDienst>().PruefeRohrFeld(TRohrFeld::Zuschlag))
         return;
-    frm.Modell().HeizkreisSpeichern();
+    HeizkreisFelderSpeichern();
 }
 
 void THydraulik::RBHKAnlAnExit() {
-    frm.Modell().HeizkreisSpeichern();
+    HeizkreisFelderSpeichern();
 }
 
 void THydraulik::RBPauschalDVExit() {
-    frm.Modell().HeizkreisSpeichern();
+    HeizkreisFelderSpeichern();
 }
 
 void THydraulik::PageControl1Exit() {
-    frm.Modell().HeizkreisSpeichern();
+    HeizkreisFelderSpeichern();
 }
 
 // ---- Pump choice -------------------------------------------------------------------------------------
@@ -184,7 +184,7 @@ void THydraulik::BtnPumpenWerteClick(QObject* Sender) {
         p.sPMin = dlg.sPMin;
         p.sPMax = dlg.sPMax;
         s->UebernehmePumpe(p);
-        frm.Modell().HeizkreisSpeichern();
+        HeizkreisFelderSpeichern();
         if (Sender) {
             BtnErgebnisseClick(nullptr);
         } else {

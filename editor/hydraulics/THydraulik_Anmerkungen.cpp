@@ -177,7 +177,7 @@ void THydraulik::InitGrdAnm() {
 // ---- The remark ----------------------------------------------------------------------------------
 
 void THydraulik::MemoAnmerkungenExit() {
-    frm.Modell().HeizkreisSpeichern();
+    HeizkreisFelderSpeichern();
 }
 
 void THydraulik::BitBtn18Click() {
@@ -368,5 +368,5 @@ void THydraulik::BitBtn13Click() {
     QApplication::processEvents();
     SpeichereVorlagen();
     PnlAnm->hide();
-    frm.Modell().HeizkreisSpeichern();
+    HeizkreisFelderSpeichern();
 }

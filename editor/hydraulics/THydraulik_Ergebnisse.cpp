@@ -117,7 +117,6 @@ void THydraulik::BtnErgebnisseClick(QObject* Sender) {
     LabVorlaufUngueltig->hide();
     GrdErg->hide();
     if (Sender) {
-        frm.Modell().HeizkreisSpeichern();
         HeizkreisFelderSpeichern();
     }
 
@@ -179,7 +178,7 @@ void THydraulik::BtnErgebnisseClick(QObject* Sender) {
     PB1->setValue(70);
     // The stored circuit, results included, back into the pages.
     frm.Modell().HeizkreisLaden();
-    HeizkreisFelderLaden();
+    ZeigeKreisWerte();
     PB1->setValue(80);
     if (frm.Dienst<THeizkreisDienst>().IstFBH())
         SchreibeErg2GridFBH(r.dFVerhaeltnis);
@@ -220,84 +219,51 @@ void THydraulik::BtnErgUpdateClick() {
 }
 
 void THydraulik::EdSteilExit() {
-    frm.Modell().HeizkreisSpeichern();
     HeizkreisFelderSpeichern();
 }
 
 void THydraulik::EdParalExit() {
     if (!TBib::PruefeZahlenFeld(EdParal))
         return;
-    frm.Modell().HeizkreisSpeichern();
     HeizkreisFelderSpeichern();
 }
 
 void THydraulik::RBManuExit() {
-    frm.Modell().HeizkreisSpeichern();
     HeizkreisFelderSpeichern();
 }
 
 void THydraulik::RBAutoExit() {
-    frm.Modell().HeizkreisSpeichern();
     HeizkreisFelderSpeichern();
 }
 
-void THydraulik::HeizkreisFelderLaden() {
-    const TIoDataQor& io = *frm.pIoData;
-    std::optional<TQOR_VolumenZeile> k;
-    platform::db::runShowingErrors({QStringLiteral("Fehler beim DB-Zugriff: HKDatenLaden !")}, [&] {
-        const QList<TQOR_VolumenZeile> z =
-            LeseZeilen<TQOR_VolumenZeile>(frm.sAliasTemp, {{V::PjID, QString(io.sProjektID)},
-                                                           {V::ID, QString()},
-                                                           {V::RaumID, QString()},
-                                                           {V::HKID, io.sHKID.str()}});
-        if (z.size() == 1)
-            k = z.first();
-    });
-    if (!k)
+void THydraulik::ZeigeKreisWerte() {
+    const TQOR_VolumenZeile& k = frm.Modell().Heizkreis();
+    if (k.sHKID.isEmpty())
         return;
     const bool bLaden = frm.bLadeDaten;
     frm.bLadeDaten = true;
-    RBAuto->setChecked(k->sVorlAuto == sX);
-    RBManu->setChecked(k->sVorlManu == sX);
-    if (!RBAuto->isChecked() && !RBManu->isChecked())
-        RBAuto->setChecked(true);
-    EdSteil->setText(k->sSteil);
-    EdParal->setText(k->sParal);
+    sVentilAutori = k.sVentilAutori;
+    LabVAUnEinh->setText(sVentilAutori);
+    sPMinVorgabe = k.dPMinVorgabe ? TBib::FloatToStr(*k.dPMinVorgabe) : QString();
+    LabPMin->setText(sPMinVorgabe);
+    platform::setRadioChecked(RBAuto, k.sVorlAuto == sX);
+    platform::setRadioChecked(RBManu, k.sVorlManu == sX);
+    // A field being typed in keeps the text: leaving it puts it into the record.
+    if (!EdSteil->hasFocus())
+        EdSteil->setText(k.sSteil);
+    if (!EdParal->hasFocus())
+        EdParal->setText(k.sParal);
     frm.bLadeDaten = bLaden;
 }
 
-void THydraulik::ZeigeVorlaufArt(bool bAuto, bool bManu) {
-    platform::setRadioChecked(RBAuto, bAuto);
-    platform::setRadioChecked(RBManu, bManu);
-}
-
-void THydraulik::VorlaufArtVorgeben() {
-    if (!RBAuto->isChecked() && !RBManu->isChecked())
-        platform::setRadioChecked(RBAuto, true);
-}
-
-void THydraulik::ZeigeHeizkurve(const QString& sSteil, const QString& sParal) {
-    EdSteil->setText(sSteil);
-    EdParal->setText(sParal);
-}
-
-THydraulik::TKreisFelder THydraulik::KreisFelder() const {
-    return {RBAuto->isChecked(), RBManu->isChecked(), EdSteil->text(), EdParal->text()};
-}
-
 void THydraulik::HeizkreisFelderSpeichern() {
-    const TIoDataQor& io = *frm.pIoData;
-    platform::db::runInTransaction(
-        frm.sAliasTemp, {QStringLiteral("Fehler beim DB-Zugriff: HKDatenSpeichern!")}, [&] {
-            TQOR_VolumenZeile k;
-            k.sPjID = io.sProjektID;
-            k.sHKID = io.sHKID.str();
-            k.sVorlAuto = RBAuto->isChecked() ? sX : QString();
-            k.sVorlManu = RBManu->isChecked() ? sX : QString();
-            k.sSteil = EdSteil->text();
-            k.sParal = EdParal->text();
-            SchreibeVolumenSatz(frm.sAliasTemp, k, {V::VorlAuto, V::VorlManu, V::Steil, V::Paral});
-        });
+    AendereKreis([&](TQOR_VolumenZeile& k) {
+        k.sVorlAuto = RBAuto->isChecked() ? sX : QString();
+        k.sVorlManu = RBManu->isChecked() ? sX : QString();
+        k.sSteil = EdSteil->text();
+        k.sParal = EdParal->text();
+    });
+    frm.Modell().HeizkreisSpeichern();
 }
 
 // A selection in the tree takes away what the last run showed: its ticks, its invalid mark, its
@@ -317,7 +283,7 @@ void THydraulik::AuswahlProjekt() {
 
 void THydraulik::AuswahlHeizkreis() {
     VerbergeLaufergebnisse();
-    HeizkreisFelderLaden();
+    ZeigeKreisWerte();
 }
 
 void THydraulik::TimerSchritt(int iSchritt, TTimerTick&) {

@@ -115,12 +115,12 @@ template <class F> void Gesperrt(QWidget* pButton, F f) {
 
 void THydraulik::SpeedButton3Click() {
     SetzeVentilautoritaet(VentilautoritaetSchritt(sVentilAutori, true));
-    Gesperrt(SpeedButton3, [this] { frm.Modell().HeizkreisSpeichern(); });
+    Gesperrt(SpeedButton3, [this] { HeizkreisFelderSpeichern(); });
 }
 
 void THydraulik::SpeedButton4Click() {
     SetzeVentilautoritaet(VentilautoritaetSchritt(sVentilAutori, false));
-    Gesperrt(SpeedButton4, [this] { frm.Modell().HeizkreisSpeichern(); });
+    Gesperrt(SpeedButton4, [this] { HeizkreisFelderSpeichern(); });
 }
 
 // ---- Desired flow temperature, maximum air-change rate -------------------------------------------

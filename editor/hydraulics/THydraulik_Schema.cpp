@@ -176,14 +176,13 @@ private:
             return false;
         if (bSchonAktuell) {
             m_h.frm.Modell().HeizkreisLaden();
-            m_h.HeizkreisFelderLaden();
+            m_h.ZeigeKreisWerte();
         }
         return m_h.frm.pIoData->sHKID.str() == sHKID;
     }
     // Saves the circuit and recalculates it. False when the change did not reach the circuit
     // record (the save was refused) or the calculation stored nothing.
     bool Berechne(const QString& sHKID, const std::function<bool(const TQOR_VolumenZeile&)>& bGespeichert) {
-        m_h.frm.Modell().HeizkreisSpeichern();
         m_h.HeizkreisFelderSpeichern();
         std::optional<TQOR_VolumenZeile> k;
         platform::db::runShowingErrors({QStringLiteral("Fehler beim DB-Zugriff: HKDatenLaden !")}, [&] {

@@ -104,7 +104,7 @@ void THydraulik::RechneMitVorlauf(double dVorlaufC, QWidget* pButton) {
     frm.Dienst<THeizkreisDienst>().ZeigeVorlauf(dVorlaufC);
     if (pButton)
         pButton->setEnabled(false);
-    frm.Modell().HeizkreisSpeichern();
+    HeizkreisFelderSpeichern();
     BtnErgebnisseClick(nullptr);
     if (pButton)
         pButton->setEnabled(true);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "editor/hydraulics/Ventile.h"
-#include "editor/hydraulics/Voreinstellung.h"
+#include "editor/surfaces/HeizflaechenDienst.h"
 
 #include <QString>
 

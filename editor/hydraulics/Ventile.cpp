@@ -1,7 +1,6 @@
 #include "editor/hydraulics/Ventile.h"
 
 #include "common/TBib.h"
-#include "editor/hydraulics/Rohrreibung.h"
 #include "editor/surfaces/HeizflaechenDienst.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "editor/hydraulics/Hinweise.h"
-#include "editor/hydraulics/Voreinstellung.h"
 #include "editor/rooms/HeizkreisDienst.h"
+#include "editor/surfaces/HeizflaechenDienst.h"
 
 #include <QDateTime>
 #include <QSet>

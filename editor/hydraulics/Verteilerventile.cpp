@@ -1,7 +1,7 @@
 #include "editor/hydraulics/Verteilerventile.h"
 
 #include "common/TBib.h"
-#include "editor/hydraulics/Rohrreibung.h"
+#include "editor/surfaces/HeizflaechenDienst.h"
 #include "schema/Spalten.h"
 
 #include <cmath>

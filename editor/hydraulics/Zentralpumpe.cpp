@@ -1,7 +1,7 @@
 #include "editor/hydraulics/Zentralpumpe.h"
 
 #include "common/TBib.h"
-#include "editor/hydraulics/Rohrreibung.h"
+#include "editor/surfaces/HeizflaechenDienst.h"
 
 const std::array<const char*, iZPZeilen> asZPTitel = {
     " Heizkreis",

@@ -32,6 +32,17 @@ QString PMinText(const std::optional<double>& dPMinMbar) {
     return QStringLiteral("100");
 }
 
+TQOR_VolumenZeile MitKreisVorgaben(TQOR_VolumenZeile k) {
+    if (k.sGewVorlaufTemp.isEmpty())
+        k.sGewVorlaufTemp = QStringLiteral("75");
+    if (k.sVentilAutori.isEmpty())
+        k.sVentilAutori = QStringLiteral("0,5");
+    k.dPMinVorgabe = TBib::Text2Zahl(PMinText(k.dPMinVorgabe));
+    if (!FlagGesetzt(k.sVorlAuto) && !FlagGesetzt(k.sVorlManu))
+        k.sVorlAuto = FlagText(true);
+    return k;
+}
+
 TRuecklaufAnzeige RuecklaufAnzeige(const QString& sGewVorlaufTemp, const QString& sRuecklaufTemp) {
     const double r = TBib::RundeN(0, TBib::Text2Zahl(sRuecklaufTemp));
     const double v = TBib::RundeN(0, TBib::Text2Zahl(sGewVorlaufTemp));

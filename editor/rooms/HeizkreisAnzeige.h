@@ -1,5 +1,7 @@
 #pragma once
 
+#include "schema/Zeilen.h"
+
 #include <QColor>
 #include <QString>
 #include <QStringList>
@@ -25,6 +27,10 @@ std::optional<std::array<bool, iDrucksetLaenge>> DrucksetLesen(const QString& sD
 // The minimum pump pressure (PMinVorgabe) as the hidden label carries it: 50 mbar or more as
 // stored, anything lower or empty as "100".
 QString PMinText(const std::optional<double>& dPMinMbar);
+// A circuit record as the editor works with it: the defaults for what the stored record leaves
+// empty (flow temperature 75 °C, valve authority "0,5", smallest differential pressure as
+// PMinText, the automatic flow-temperature mode when neither mode is chosen).
+TQOR_VolumenZeile MitKreisVorgaben(TQOR_VolumenZeile k);
 
 // Return temperature and spread from the stored flow and return temperatures, both rounded to
 // whole degrees (LabRuecklauf, LabTempDiff).

@@ -1,7 +1,6 @@
 #include "editor/rooms/RaumKopieren.h"
 
 #include "editor/rooms/HeizkreisRaumSaetze.h"
-#include "editor/surfaces/Verteiler.h"
 #include "common/TBib.h"
 #include "common/Tabellenzeilen.h"
 #include "schema/Spalten.h"
@@ -17,6 +16,7 @@
 namespace V = Spalten::QOR_Volumen;
 namespace H = Spalten::QOR_HK_Ventile;
 namespace K = Spalten::QOR_Kor_Mastdat;
+namespace M = Spalten::QOR_Verteiler;
 using platform::db::sqlText;
 
 namespace {
@@ -136,11 +136,15 @@ QStringList FolgeVerteilern(const QString& sAlias, const QString& sPjID, const Q
     }
     if (paare.isEmpty())
         return slOhne;
+    // The manifolds of a circuit in their list order (LfdNr), as the underfloor page offers them.
+    const auto verteiler = [&](const QString& sHKID) {
+        return LeseZeilen<TQOR_VerteilerZeile>(sAlias, {{M::PjId, sPjID}, {M::HKID, sHKID}}, {M::LfdNr});
+    };
     QHash<QString, QString> quellNamen; // ID -> name in the source circuit
-    for (const TQOR_VerteilerZeile& v : LeseVerteiler(sAlias, sPjID, sHKIDQuelle))
+    for (const TQOR_VerteilerZeile& v : verteiler(sHKIDQuelle))
         quellNamen.insert(v.sID, v.sBezeichnung);
     QHash<QString, QString> zielIDs; // name -> ID in the target circuit, the later one winning
-    for (const TQOR_VerteilerZeile& v : LeseVerteiler(sAlias, sPjID, sHKIDZiel))
+    for (const TQOR_VerteilerZeile& v : verteiler(sHKIDZiel))
         zielIDs.insert(v.sBezeichnung, v.sID);
     platform::db::Statement upd(sAlias, sqlText("UPDATE", H::Tabelle, "SET", H::VertID, "= :NeuID,",
                                                 H::Verteiler, "= :NeuName WHERE", H::PjId, "= :P AND",

@@ -3,10 +3,9 @@
 #include "editor/rooms/THeizkreisSeite.h"
 
 #include "editor/frame/Steuerelemente.h"
-#include "editor/hydraulics/HydraulikDienst.h"
 #include "editor/rooms/HeizkreisAnzeige.h"
 #include "editor/rooms/HeizkreisRaumSaetze.h"
-#include "editor/surfaces/HeizflaechenDienst.h"
+#include "editor/rooms/THeizkreiseRaeume.h"
 #include "common/Tabellenzeilen.h"
 #include "common/TBib.h"
 #include "common/TIoDataQor.h"
@@ -65,17 +64,14 @@ void THeizkreisSeite::HKDatenLaden() {
     }
     const TQOR_VolumenZeile& z = zeilen.front();
     TLadeMarke marke(frm.bLadeDaten);
-    THydraulikDienst* hyd = frm.FindeDienst<THydraulikDienst>();
 
     platform::setRadioChecked(RBFBH, FlagGesetzt(z.sFBH));
     platform::setRadioChecked(RBHK, !FlagGesetzt(z.sFBH));
     LabAT->setText(z.sAussentemperatur + QStringLiteral("°C"));
     EdLaengeMax->setText(z.sMaxLaenge);
-    // A circuit without a stored flow temperature gets 75 °C.
-    TQOR_VolumenZeile kreisSatz = z;
-    if (kreisSatz.sGewVorlaufTemp.isEmpty())
-        kreisSatz.sGewVorlaufTemp = QStringLiteral("75");
-    frm.Modell().SetzeHeizkreis(kreisSatz);
+    // The record with the defaults for what it leaves empty; the pages that show its values
+    // (the hydraulics') follow the model.
+    frm.Modell().SetzeHeizkreis(MitKreisVorgaben(z));
     // A circuit without a stored flow temperature shows 75 °C: it is not marked fit for low
     // temperature (an empty text read as 0 would mark it).
     const double dVorlauf = z.sGewVorlaufTemp.trimmed().isEmpty() ? 75 : TBib::Text2Zahl(z.sGewVorlaufTemp);
@@ -93,8 +89,6 @@ void THeizkreisSeite::HKDatenLaden() {
     LabGas->setVisible(FlagGesetzt(z.sBWGas));
     LabPellets->setVisible(FlagGesetzt(z.sBWPel));
     LabDim->setText(z.sHKDimText);
-    if (hyd)
-        hyd->SetzeVentilautoritaet(z.sVentilAutori);
     LabVolStrom->setText(z.sVolStrom);
     LabDiffDruck->setText(z.sDiffDruckMin);
     LabDpSonderVor->setText(z.sSonderEBDruckVor);
@@ -106,10 +100,6 @@ void THeizkreisSeite::HKDatenLaden() {
     LabSpezialVeNMF->setText(z.sSpezVeNMF);
     LabVolumenstrom->setText(z.sVolStrom + QStringLiteral(" l/h"));
     LabDruckVentileM->setText(DruckVentileMinText(z.sDiffDruckMin, z.sSonderEBDruckNach, z.sDPNetz));
-    if (hyd)
-        hyd->SetzePMinVorgabe(PMinText(z.dPMinVorgabe));
-    if (hyd)
-        hyd->ZeigeVorlaufArt(FlagGesetzt(z.sVorlAuto), FlagGesetzt(z.sVorlManu));
 
     // Pump.
     const int iArt = z.sPTyp.contains(QLatin1String("nicht stufenlos")) ? 0 : 1;
@@ -157,8 +147,6 @@ void THeizkreisSeite::HKDatenLaden() {
     if (EdMaxTV->text().isEmpty())
         EdMaxTV->setText(QStringLiteral("60"));
     EdMaxTR->setText(z.sMaxTR);
-    if (hyd)
-        hyd->ZeigeHeizkurve(z.sSteil, z.sParal);
     MemoAnmerkungen->setPlainText(z.sAnmerkungen);
     if (const auto markiert = DrucksetLesen(z.sDruckset))
         for (size_t i = 0; i < markiert->size(); ++i)
@@ -185,12 +173,6 @@ void THeizkreisSeite::HKDatenLaden() {
     LabGFl->setText(TBib::FormatiereDezimalen(z.sFlaeche, 0) + QStringLiteral(" m²"));
     LabHzL->setText(TBib::FormatiereDezimalen(z.sBerechnRaumHeizL, 1) + QStringLiteral(" kW"));
     LabSHzL->setText(TBib::FormatiereDezimalen(z.sSpezRaumHeizL, 0) + QStringLiteral(" W/m²"));
-
-    // Defaults for what the record leaves empty.
-    if (hyd && hyd->Ventilautoritaet().isEmpty())
-        hyd->SetzeVentilautoritaet(QStringLiteral("0,5"));
-    if (hyd)
-        hyd->VorlaufArtVorgeben();
 
     // A circuit saved under another outside temperature: the refresh tick recomputes all rooms.
     if (!z.sAussentemperatur.isEmpty() && TBib::Text2Zahl(z.sAussentemperatur) != io.dAussenTempNorm)
@@ -357,7 +339,6 @@ void THeizkreisSeite::HKDatenSpeichern() {
     // another circuit's values.
     if (m_geladen.sHKID.isEmpty() || !(m_geladen == TGeladenerHeizkreis{io.sProjektID, io.sHKID.str()}))
         return;
-    const THydraulikDienst* hyd = frm.FindeDienst<THydraulikDienst>();
     // A number its field refuses is left out: the record keeps its value.
     const auto text = [](const QLineEdit* e) {
         const std::optional<QString> s = TBib::GueltigerText(e);
@@ -368,9 +349,10 @@ void THeizkreisSeite::HKDatenSpeichern() {
     for (size_t i = 0; i < druck.size(); ++i)
         druck[i] = Druckset()[i]->isChecked();
 
-    // The results page's fields (THydraulik); without it they stay as stored.
-    const std::optional<THydraulikDienst::TKreisFelder> ergebnis =
-        hyd ? std::optional(hyd->KreisFelder()) : std::nullopt;
+    // What the hydraulics' pages edit comes from the model's record of this circuit.
+    const TQOR_VolumenZeile& m = frm.Modell().Heizkreis();
+    const bool bModell = m.sPjID == m_geladen.sPjID && m.sHKID == m_geladen.sHKID;
+    const auto ausModell = [&](const QString& s) { return bModell ? QVariant(s) : QVariant(); };
     // The circuit record with the page's values; a value left out keeps the stored one.
     TQOR_VolumenZeile k;
     k.sPjID = m_geladen.sPjID;
@@ -395,11 +377,14 @@ void THeizkreisSeite::HKDatenSpeichern() {
     setze(V::MaxLaenge, &TQOR_VolumenZeile::sMaxLaenge, text(EdLaengeMax));
     setze(V::GewVorlaufTemp, &TQOR_VolumenZeile::sGewVorlaufTemp, VorlaufText());
     setze(V::NTReady, &TQOR_VolumenZeile::sNTReady, FlagText(!LabNTReady->isHidden()));
-    setze(V::VentilAutori, &TQOR_VolumenZeile::sVentilAutori, hyd ? QVariant(hyd->Ventilautoritaet()) : QVariant());
-    setzeZahl(V::PMinVorgabe, &TQOR_VolumenZeile::dPMinVorgabe, hyd ? QVariant(hyd->PMinVorgabe()) : QVariant());
+    setze(V::VentilAutori, &TQOR_VolumenZeile::sVentilAutori, ausModell(m.sVentilAutori));
+    if (bModell) {
+        k.dPMinVorgabe = m.dPMinVorgabe;
+        spalten << V::PMinVorgabe;
+    }
     setze(V::Aussentemperatur, &TQOR_VolumenZeile::sAussentemperatur, TBib::FloatToStr(io.dAussenTempNorm));
-    setze(V::VorlAuto, &TQOR_VolumenZeile::sVorlAuto, ergebnis ? QVariant(FlagText(ergebnis->bVorlAuto)) : QVariant());
-    setze(V::VorlManu, &TQOR_VolumenZeile::sVorlManu, ergebnis ? QVariant(FlagText(ergebnis->bVorlManu)) : QVariant());
+    setze(V::VorlAuto, &TQOR_VolumenZeile::sVorlAuto, ausModell(m.sVorlAuto));
+    setze(V::VorlManu, &TQOR_VolumenZeile::sVorlManu, ausModell(m.sVorlManu));
     setze(V::PTyp, &TQOR_VolumenZeile::sPTyp, CBPTyp->currentText());
     setze(V::PHersteller, &TQOR_VolumenZeile::sPHersteller, text(EdPHerst));
     setze(V::PStufe1, &TQOR_VolumenZeile::sPStufe1, text(EdSt1));
@@ -423,8 +408,8 @@ void THeizkreisSeite::HKDatenSpeichern() {
     setze(V::WaermeErz, &TQOR_VolumenZeile::sWaermeErz, WaermeerzeugerText());
     setze(V::MaxTV, &TQOR_VolumenZeile::sMaxTV, text(EdMaxTV));
     setze(V::MaxTR, &TQOR_VolumenZeile::sMaxTR, text(EdMaxTR));
-    setze(V::Steil, &TQOR_VolumenZeile::sSteil, ergebnis ? QVariant(ergebnis->sSteil) : QVariant());
-    setze(V::Paral, &TQOR_VolumenZeile::sParal, ergebnis ? QVariant(ergebnis->sParal) : QVariant());
+    setze(V::Steil, &TQOR_VolumenZeile::sSteil, ausModell(m.sSteil));
+    setze(V::Paral, &TQOR_VolumenZeile::sParal, ausModell(m.sParal));
     setze(V::Anmerkungen, &TQOR_VolumenZeile::sAnmerkungen, MemoAnmerkungen->toPlainText());
     setze(V::Druckset, &TQOR_VolumenZeile::sDruckset, DrucksetText(druck));
     setzeZahl(V::ZuschlProzLStr, &TQOR_VolumenZeile::dZuschlProzLStr, text(EdZuschlagLStr));
@@ -545,11 +530,9 @@ void THeizkreisSeite::RBFBHExit() {
 // "Speichern und zurück") takes no focus, and every page that follows the kind (tree icon,
 // radiator or underfloor page, manifolds, pictures) changes at once instead of at the next tick.
 void THeizkreisSeite::KreisartGewaehlt(QRadioButton* pKnopf) {
-    if (auto* f = frm.FindeDienst<THeizflaechenDienst>()) {
-        if (pKnopf == RBFBH)
-            f->RBFBHClick(RBFBH->isChecked());
-        else
-            f->RBHKClick(RBHK->isChecked());
+    if (pKnopf->isChecked()) {
+        if (auto* r = frm.Teil<THeizkreiseRaeume>())
+            r->ZeigeKreisart(pKnopf == RBFBH);
     }
     HKDatenSpeichern();
     frm.AktualisiereSofort();

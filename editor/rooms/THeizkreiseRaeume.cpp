@@ -5,7 +5,6 @@
 #include "editor/frame/Steuerelemente.h"
 #include "editor/rooms/Raumtexte.h"
 #include "editor/rooms/HeizkreisDienst.h"
-#include "editor/surfaces/HeizflaechenDienst.h"
 #include "common/TBib.h"
 #include "common/TIoDataQor.h"
 
@@ -542,8 +541,8 @@ void THeizkreiseRaeume::TimerSchritt(int iSchritt, TTimerTick& t) {
         break;
     case 5: {
         // A room whose heating surfaces are entered but whose envelope is not: the hint.
-        const THeizflaechenDienst* f = frm.FindeDienst<THeizflaechenDienst>();
-        const bool bFlaechen = f && (IstFBHKreis() ? f->AnzahlFBHZonen() : f->AnzahlHeizkoerper()) > 0;
+        const TEditorModell& m = frm.Modell();
+        const bool bFlaechen = (IstFBHKreis() ? m.RaumFBHZonen() : m.RaumHeizkoerper()) > 0;
         MemoTrans->setVisible(!CBHeizLastMan->isChecked() && m_erg.sHeizlastTransV == QLatin1String("0") &&
                               platform::isActivePage(frm.TabRaumdaten) && bFlaechen);
         break;

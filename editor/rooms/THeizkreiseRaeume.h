@@ -114,6 +114,8 @@ public:
     // Whether the current circuit is an underfloor-heating circuit (the tree holds it by the
     // circuit node's icon).
     bool IstFBHKreis() const;
+    // The current circuit's node takes the icon of the kind just chosen.
+    void ZeigeKreisart(bool bFBH);
     QTreeWidgetItem* ProjektKnoten() const;
 
     // ---- Room page -------------------------------------------------------------------------

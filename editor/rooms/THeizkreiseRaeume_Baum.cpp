@@ -232,6 +232,15 @@ bool THeizkreiseRaeume::IstFBHKreis() const {
     return k && platform::Tree::level(k) == 1 && IstFBHBild(platform::Tree::nodeImage(k));
 }
 
+void THeizkreiseRaeume::ZeigeKreisart(bool bFBH) {
+    QTreeWidgetItem* k = Tree1->findNode(frm.pIoData->sHKID);
+    if (!k || platform::Tree::level(k) != 1)
+        return;
+    const bool bOffen = k->childCount() > 0 && k->isExpanded();
+    const int b = bOffen ? (bFBH ? iBildFBHOffen : iBildHKOffen) : (bFBH ? iBildFBH : iBildHK);
+    Tree1->setNodeImages(k, b, b);
+}
+
 void THeizkreiseRaeume::SetzeRaumKnotenText() {
     QTreeWidgetItem* k = Tree1->selectedNode();
     if (!k || platform::Tree::nodeId(k) != frm.pIoData->sRaumID.str())

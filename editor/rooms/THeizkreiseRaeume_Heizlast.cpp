@@ -4,7 +4,6 @@
 // fields go in and the results come out.
 #include "editor/rooms/THeizkreiseRaeume.h"
 
-#include "editor/hydraulics/HydraulikDienst.h"
 #include "editor/rooms/Huellflaechen.h"
 #include "editor/rooms/Raumheizlast.h"
 #include "editor/rooms/TFrmRaumTemp.h"
@@ -152,8 +151,7 @@ double THeizkreiseRaeume::ErmittleDeltaAusLVB() {
 // ---- Handlers of the heat-load inputs -------------------------------------------------------------
 
 double THeizkreiseRaeume::LuftwechselMax() const {
-    const THydraulikDienst* hyd = frm.FindeDienst<THydraulikDienst>();
-    return hyd ? hyd->MaxLuftwechsel() : 10.0;
+    return frm.dMaxLuftwechsel;
 }
 
 void THeizkreiseRaeume::EdLuftWRExit() {

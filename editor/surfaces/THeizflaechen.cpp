@@ -12,7 +12,6 @@
 #include "platform/db/Database.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/GridTable.h"
-#include "platform/ui/Tree.h"
 #include "platform/ui/Widgets.h"
 
 #include <QComboBox>
@@ -21,7 +20,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTreeWidget>
 
 THeizflaechen::THeizflaechen(TEditorKontext& k) : TTeilsystem(k) {
     AufbauSeiten();
@@ -161,37 +159,6 @@ void THeizflaechen::LoescheUnpassendeHeizflaechen(bool bHeizkoerperkreis) {
                                     bHeizkoerperkreis);
 }
 
-namespace {
-
-// Icons of a circuit node by its kind: open with rooms 2 (radiators) or 6 (underfloor), else 4 or 8.
-void SetzeKreisSymbol(QTreeWidget* pBaum, QTreeWidgetItem* pKnoten, int iSymbol) {
-    if (auto* t = qobject_cast<platform::Tree*>(pBaum)) {
-        t->setNodeImages(pKnoten, iSymbol, iSymbol);
-        return;
-    }
-    pKnoten->setData(0, Qt::UserRole + 1, iSymbol);
-}
-
-void SetzeArtSymbole(QTreeWidget* pBaum, bool bGewaehlt, int iOffen, int iZu) {
-    QTreeWidgetItem* k = pBaum ? pBaum->currentItem() : nullptr;
-    if (!bGewaehlt || !k || !k->parent())
-        return;
-    if (!k->parent()->parent()) // circuit
-        SetzeKreisSymbol(pBaum, k, k->childCount() > 0 && k->isExpanded() ? iOffen : iZu);
-    else // room: its circuit
-        SetzeKreisSymbol(pBaum, k->parent(), iOffen);
-}
-
-} // namespace
-
-void THeizflaechen::RBHKClick(bool bGewaehlt) {
-    SetzeArtSymbole(frm.Tree1, bGewaehlt, 2, 4);
-}
-
-void THeizflaechen::RBFBHClick(bool bGewaehlt) {
-    SetzeArtSymbole(frm.Tree1, bGewaehlt, 6, 8);
-}
-
 // ---- Values of other pages -----------------------------------------------------------------------
 
 bool THeizflaechen::IstWaermepumpe() const {
@@ -207,6 +174,14 @@ double THeizflaechen::RaumTemperatur() const {
 bool THeizflaechen::IstFBHKreis() const {
     const THeizkreisDienst* s = frm.FindeDienst<THeizkreisDienst>();
     return s && s->IstFBH();
+}
+
+void THeizflaechen::MeldeAnzahlAn(platform::Grid* pGrid) {
+    const auto melde = [this] { frm.Modell().SetzeRaumHeizflaechen(AnzahlHeizkoerper(), AnzahlFBHZonen()); };
+    QAbstractItemModel* m = pGrid->model();
+    QObject::connect(m, &QAbstractItemModel::rowsInserted, pGrid, melde);
+    QObject::connect(m, &QAbstractItemModel::rowsRemoved, pGrid, melde);
+    QObject::connect(m, &QAbstractItemModel::modelReset, pGrid, melde);
 }
 
 int THeizflaechen::AnzahlHeizkoerper() const {

@@ -139,10 +139,6 @@ public:
     void HKLoeschFlag(int iModus);
     // Deletes the current circuit's rows of the kind that does not belong to it (results button).
     void LoescheUnpassendeHeizflaechen(bool bHeizkoerperkreis);
-    // The circuit page's kind buttons set the tree icons of the selected circuit (ticked: the
-    // button was ticked by the click).
-    void RBHKClick(bool bGewaehlt) override;
-    void RBFBHClick(bool bGewaehlt) override;
 
     // ---- Radiator grid ----------------------------------------------------------------------------
     void InitGrdHK();
@@ -210,8 +206,10 @@ public:
     bool IstFBHKreis() const;
 
     // Data rows of the radiator grid and of the underfloor grid (the header row not counted).
-    int AnzahlHeizkoerper() const override;
-    int AnzahlFBHZonen() const override;
+    int AnzahlHeizkoerper() const;
+    int AnzahlFBHZonen() const;
+    // Keeps the model's count of the room's heating surfaces with the rows of pGrid.
+    void MeldeAnzahlAn(platform::Grid* pGrid);
 
     // ---- Radiator selection for new planning --------------------------------------------------------
     // Opens the selection for the circuit's maximum flow temperature (60 °C below 20 °C) and the

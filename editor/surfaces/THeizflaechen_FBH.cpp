@@ -4,7 +4,7 @@
 #include "editor/surfaces/THeizflaechen.h"
 
 #include "editor/frame/Steuerelemente.h"
-#include "editor/hydraulics/Rohrreibung.h"
+#include "editor/surfaces/Rohrreibung.h"
 #include "editor/rooms/RaeumeDienst.h"
 #include "editor/surfaces/FBHRaumpruefung.h"
 #include "editor/surfaces/FBHRegeln.h"
@@ -63,6 +63,7 @@ QString Zahltext(const std::optional<double>& d) {
 void THeizflaechen::AufbauSeiteFBH() {
     QWidget* seite = frm.TabFBH;
     GrdFBH = Element<platform::Grid>(seite, "GrdFBH");
+    MeldeAnzahlAn(GrdFBH);
 
     QStringList slRohre;
     for (const TFBHRohr& r : FBHRohrabmessungen())

@@ -54,6 +54,7 @@ void KleinereSchrift(QLabel* pText) {
 void THeizflaechen::AufbauSeiteHK() {
     QWidget* seite = frm.TabHKV;
     GrdHK = Element<platform::Grid>(seite, "GrdHK");
+    MeldeAnzahlAn(GrdHK);
 
     CBBauart = ZellenListe(seite, "CBBauart");
     CBTypHK = ZellenListe(seite, "CBTypHK");

@@ -2,7 +2,7 @@
 
 #include "editor/surfaces/THeizflaechen.h"
 
-#include "editor/hydraulics/Voreinstellung.h"
+#include "editor/surfaces/Voreinstellung.h"
 #include "editor/rooms/RaeumeDienst.h"
 #include "editor/surfaces/NormLeistung.h"
 #include "editor/surfaces/TFrmVInfo.h"

@@ -70,7 +70,6 @@ protected:
         rec.sHKID = sHKID;
         rec.sHKName = sName;
         hk().HKDatenLaden();
-        h().HeizkreisFelderLaden();
         h().BtnErgebnisseClick(Kind<QPushButton>(h(), "BtnErgebnisse"));
         ASSERT_TRUE(hook.shown().isEmpty()) << qPrintable(hook.captions().join(QLatin1Char('|')));
         EXPECT_TRUE(Kind<QPlainTextEdit>(h(), "MemoHinweis")->toPlainText().isEmpty()) << qPrintable(Kind<QPlainTextEdit>(h(), "MemoHinweis")->toPlainText());
@@ -225,7 +224,6 @@ TEST_F(Einfamilienhaus, PlannedFromTheRoomsToTheCentralPumpAndTheLowestFlowTempe
     rec.sHKID = P::sHK;
     rec.sHKName = P::sHKName;
     hk().HKDatenLaden();
-    h().HeizkreisFelderLaden();
     std::vector<double> adSpur;
     QObject::connect(Kind<QProgressBar>(h(), "PB1"), &QProgressBar::valueChanged, Kind<QProgressBar>(h(), "PB1"), [&](int i) {
         if (i == 20) // a run shows 20 when it starts calculating

@@ -91,7 +91,6 @@ protected:
         rec.sHKID = F::sHKID;
         rec.sHKName = F::sHKName;
         frm->Teil<THeizkreisSeite>()->HKDatenLaden();
-        h().HeizkreisFelderLaden();
     }
     THydraulik& h() { return *frm->Teil<THydraulik>(); }
     platform::Grid& g() { return *Kind<platform::Grid>(h(), "GrdErg"); }

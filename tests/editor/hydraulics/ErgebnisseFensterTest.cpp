@@ -52,7 +52,7 @@ protected:
         EditorFensterTest::Oeffne();
         rec.sHKID = sHKID;
         rec.sHKName = sHKName;
-        h().HeizkreisFelderLaden();
+        frm->Modell().HeizkreisLaden();
     }
     THydraulik& h() { return *frm->Teil<THydraulik>(); }
     TQOR_VolumenZeile Kreis() const {

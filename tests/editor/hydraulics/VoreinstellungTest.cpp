@@ -1,5 +1,5 @@
 #include "editor/hydraulics/VentilKatalog.h"
-#include "editor/hydraulics/Voreinstellung.h"
+#include "editor/surfaces/Voreinstellung.h"
 
 #include "tests/support/TempProgramFolder.h"
 

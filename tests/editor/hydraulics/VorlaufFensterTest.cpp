@@ -58,7 +58,6 @@ protected:
         rec.sHKID = F::sHKID;
         rec.sHKName = F::sHKName;
         hk().HKDatenLaden();
-        h().HeizkreisFelderLaden();
         // Every flow temperature the window calculates at, in order: a run shows its progress
         // 20 when it starts calculating.
         QObject::connect(Kind<QProgressBar>(h(), "PB1"), &QProgressBar::valueChanged, Kind<QProgressBar>(h(), "PB1"), [this](int i) {
@@ -314,6 +313,45 @@ TEST_F(VorlaufFenster, ValveAuthorityStepsAreStoredWithoutRecalculation) {
     }
     EXPECT_TRUE(Kind<QToolButton>(h(), "SpeedButton3")->isEnabled());
     EXPECT_TRUE(Kreis().sRWert.isEmpty()); // nothing was calculated
+}
+
+// The results page's circuit values live in the model's circuit record: an edit there reaches the
+// table through the circuit's owner, a save of the circuit page keeps it, a load shows it again,
+// and a record that leaves them empty gets the defaults.
+TEST_F(VorlaufFenster, ResultsPageValuesTravelInTheCircuitRecord) {
+    TQOR_VolumenZeile leer = Kreis();
+    leer.sVentilAutori.clear();
+    leer.dPMinVorgabe.reset();
+    leer.sVorlAuto.clear();
+    leer.sVorlManu.clear();
+    AendereZeile(sTemp, leer, {V::PjID, V::HKID, V::RaumID, V::ID});
+    Oeffne();
+    EXPECT_EQ(Kind<QLabel>(h(), "LabVAUnEinh")->text(), QStringLiteral("0,5"));
+    EXPECT_EQ(Kind<QLabel>(h(), "LabPMin")->text(), QStringLiteral("100"));
+    EXPECT_TRUE(Kind<QRadioButton>(h(), "RBAuto")->isChecked());
+
+    Kind<QRadioButton>(h(), "RBManu")->setChecked(true);
+    Kind<QLineEdit>(h(), "EdSteil")->setText(QStringLiteral("1,4"));
+    Kind<QLineEdit>(h(), "EdParal")->setText(QStringLiteral("3"));
+    h().EdSteilExit();
+    const auto pruefe = [this](const char* sWo) {
+        const TQOR_VolumenZeile k = Kreis();
+        EXPECT_EQ(k.sVorlManu, QStringLiteral("x")) << sWo;
+        EXPECT_TRUE(k.sVorlAuto.isEmpty()) << sWo;
+        EXPECT_EQ(k.sSteil, QStringLiteral("1,4")) << sWo;
+        EXPECT_EQ(k.sParal, QStringLiteral("3")) << sWo;
+        EXPECT_EQ(k.sVentilAutori, QStringLiteral("0,5")) << sWo;
+        EXPECT_EQ(k.dPMinVorgabe, std::optional<double>(100)) << sWo;
+    };
+    pruefe("Ergebnisseite");
+    hk().HKDatenSpeichern();
+    pruefe("Heizkreisseite");
+
+    Kind<QRadioButton>(h(), "RBAuto")->setChecked(true);
+    Kind<QLineEdit>(h(), "EdSteil")->clear();
+    hk().HKDatenLaden();
+    EXPECT_TRUE(Kind<QRadioButton>(h(), "RBManu")->isChecked());
+    EXPECT_EQ(Kind<QLineEdit>(h(), "EdSteil")->text(), QStringLiteral("1,4"));
 }
 
 TEST_F(VorlaufFenster, BuildingYearIsAWholeNumberAndGivesTheProcedureAValue) {

@@ -1,4 +1,4 @@
-#include "editor/hydraulics/Rohrreibung.h"
+#include "editor/surfaces/Rohrreibung.h"
 
 #include "common/TBib.h"
 

@@ -1,4 +1,4 @@
-#include "editor/hydraulics/Voreinstellung.h"
+#include "editor/surfaces/Voreinstellung.h"
 
 #include <algorithm>
 
