@@ -20,6 +20,8 @@
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSlider>
 
@@ -333,6 +335,45 @@ TEST_F(FrmMainZeilenTest, ExportAlsCsvMitDezimalkommas) {
     EXPECT_TRUE(wand.contains(QStringLiteral("12,75"))) << zeilen.at(1).toStdString();
     EXPECT_FALSE(titel.contains(QStringLiteral("ID"))) << "hidden columns stay out";
     EXPECT_TRUE(hook.shown().isEmpty());
+}
+
+TEST_F(FrmMainZeilenTest, ZellwahlZeigtKommentarUndStelltBreiten) {
+    TFrmMain& f = Oeffne({"WA", "FA"});
+    f.Zeilen()[1].Text(SpKommentar) = QStringLiteral("Altbaufenster");
+    struct Fall {
+        int c, r;
+        int iBreite4, iBreite8;
+        const char* sKomm;
+    };
+    const Fall faelle[] = {
+        {SpGrenztAn, 2, 125, 140, "Altbaufenster"},
+        {SpKZ, 1, 85, 180, ""},
+        {SpBezeichnung, 2, 85, 180, "Altbaufenster"},
+    };
+    for (const Fall& c : faelle) {
+        Waehle(c.c, c.r);
+        EXPECT_EQ(f.Gitter().colWidth(SpGrenztAn), c.iBreite4) << c.c;
+        EXPECT_EQ(f.Gitter().colWidth(SpBezeichnung), c.iBreite8) << c.c;
+        EXPECT_EQ(Teil<QLineEdit>("EdKomm")->text(), c.sKomm) << c.c;
+        EXPECT_TRUE(Teil<QLabel>("PnlStatus")->text().startsWith(" Spalte ")) << c.c;
+    }
+}
+
+TEST_F(FrmMainZeilenTest, MitKostenoptionZeigtDerSummenknopfNurDasMenue) {
+    tmp.writeFile(QStringLiteral("FEM_Optionen.txt"), "KostenDialog=1\n");
+    TFrmMain& f = Oeffne({"WA"});
+    f.show();
+    int iDialoge = 0;
+    platform::DialogHookGuard g([&](QDialog&) -> std::optional<int> {
+        ++iDialoge;
+        return QDialog::Rejected;
+    });
+    Taste(Qt::Key_F4);
+    auto* pop = Teil<QMenu>("PopAuswahl");
+    EXPECT_TRUE(pop->isVisible());
+    EXPECT_FALSE(f.findChild<QAction*>(QStringLiteral("A2"))->isEnabled());
+    pop->hide();
+    EXPECT_EQ(iDialoge, 0);
 }
 
 } // namespace
