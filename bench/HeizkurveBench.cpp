@@ -13,6 +13,7 @@
 #include "platform/db/Statement.h"
 #include "platform/sys/Messages.h"
 #include "schema/Spalten.h"
+#include "tests/support/Kind.h"
 
 #include <QComboBox>
 
@@ -42,7 +43,7 @@ static void BM_Heizkurve_Neuberechnung_Grossprojekt(benchmark::State& state) {
     h.TabHeizkurveShow();
     for (auto _ : state)
         h.BtnHeizkurveVClick(true);
-    state.counters["Kreise"] = double(h.CBWaermeerzHK->count());
+    state.counters["Kreise"] = double(Kind<QComboBox>(h, "CBWaermeerzHK")->count());
     state.counters["Meldungen"] = double(hook.shown().size());
     frm.reset();
 }

@@ -41,6 +41,58 @@ public:
     explicit THeizkurve(TEditorKontext& k);
     ~THeizkurve() override;
 
+    // The settings the page shows.
+    const THeizkurvenSeite& Seite() const { return m_seite; }
+
+    // ---- Handlers -------------------------------------------------------------------------------
+    void TabHeizkurveShow();
+    // The recompute; bVonSteuerelement: the button sent it, so the slope is searched again.
+    void BtnHeizkurveVClick(bool bVonSteuerelement);
+    void CBWaermeerzHKChange();
+    void SpeedButton8Click();
+    void SpeedButton9Click();
+    void SpeedButton10Click();
+    void SpeedButton11Click();
+    void SpeedButton12Click();
+    void SpeedButton13Click();
+    void BtnHGrenzHochClick();
+    void BtnHGrenzRunterClick();
+    void BtnVLMinHochClick();
+    void BtnVLMinRunterClick();
+    void EdNLWPExit();
+    void CBWQuelleChange();
+    void RBAlternativClick();
+    void RBAlternativExit();
+    void BtnInfoHKClick();
+    // The report of the chosen generator and circuit through the report road.
+    void BtnDruckHzKurve1Click();
+    // The heat-load estimate from the annual consumption, modally (menu entry Heizlastrechner1).
+    void Heizlastrechner1Click();
+    // The close button of an information panel hides it.
+    void SpeedButton14Click(QFrame* pPanel);
+
+    // ---- Routines -------------------------------------------------------------------------------
+    void LadeListBoxWErzHK();
+    void AusHKDatenLaden(const QString& sEintrag);
+    void ZuHKDatenSpeichern(const QString& sEintrag);
+    // Both working tables present (created from the template when missing) and empty.
+    void HeizkurvenTabellenVorbereiten();
+    void BerechneHeizkurve();
+    void BerechneWPAnteil();
+    // 0: the panel of the checked operating mode (heat pumps only); 1: the controller curves;
+    // 2: none; any other mode changes nothing.
+    void ZeigeInfoPanel(int iModus);
+    void BerechneRaumHzLastKurve();
+    void BerechneHKLeistungKurve();
+
+    // ---- Hooks of the editor window (TTeilsystem) ---------------------------------------------------
+    void Erstellen() override;
+
+    // ---- Service ----------------------------------------------------------------------------------
+    QString ErmittleHKID(const QString& sHKName) const override;
+    double ErmittleHzLast4ProjektbzwHK(const QString& sListe) override;
+
+private:
     // ---- Controls of the page (design names) ---------------------------------------------------------
     QComboBox* CBWaermeerzHK = nullptr; // "generator; circuit>>>kind"
     QComboBox* CBHersteller = nullptr;  // controller make
@@ -96,58 +148,6 @@ public:
     QToolButton* SpeedButton17 = nullptr;
     QToolButton* SpeedButton18 = nullptr;
 
-    // The settings the page shows.
-    const THeizkurvenSeite& Seite() const { return m_seite; }
-
-    // ---- Handlers -------------------------------------------------------------------------------
-    void TabHeizkurveShow();
-    // The recompute; bVonSteuerelement: the button sent it, so the slope is searched again.
-    void BtnHeizkurveVClick(bool bVonSteuerelement);
-    void CBWaermeerzHKChange();
-    void SpeedButton8Click();
-    void SpeedButton9Click();
-    void SpeedButton10Click();
-    void SpeedButton11Click();
-    void SpeedButton12Click();
-    void SpeedButton13Click();
-    void BtnHGrenzHochClick();
-    void BtnHGrenzRunterClick();
-    void BtnVLMinHochClick();
-    void BtnVLMinRunterClick();
-    void EdNLWPExit();
-    void CBWQuelleChange();
-    void RBAlternativClick();
-    void RBAlternativExit();
-    void BtnInfoHKClick();
-    // The report of the chosen generator and circuit through the report road.
-    void BtnDruckHzKurve1Click();
-    // The heat-load estimate from the annual consumption, modally (menu entry Heizlastrechner1).
-    void Heizlastrechner1Click();
-    // The close button of an information panel hides it.
-    void SpeedButton14Click(QFrame* pPanel);
-
-    // ---- Routines -------------------------------------------------------------------------------
-    void LadeListBoxWErzHK();
-    void AusHKDatenLaden(const QString& sEintrag);
-    void ZuHKDatenSpeichern(const QString& sEintrag);
-    // Both working tables present (created from the template when missing) and empty.
-    void HeizkurvenTabellenVorbereiten();
-    void BerechneHeizkurve();
-    void BerechneWPAnteil();
-    // 0: the panel of the checked operating mode (heat pumps only); 1: the controller curves;
-    // 2: none; any other mode changes nothing.
-    void ZeigeInfoPanel(int iModus);
-    void BerechneRaumHzLastKurve();
-    void BerechneHKLeistungKurve();
-
-    // ---- Hooks of the editor window (TTeilsystem) ---------------------------------------------------
-    void Erstellen() override;
-
-    // ---- Service ----------------------------------------------------------------------------------
-    QString ErmittleHKID(const QString& sHKName) const override;
-    double ErmittleHzLast4ProjektbzwHK(const QString& sListe) override;
-
-private:
     void AufbauSeite();
     QWidget* AufbauObjektdaten(QWidget* pEltern);
     QWidget* AufbauRegler(QWidget* pEltern);

@@ -18,6 +18,7 @@
 #include "tests/editor/frame/FrmVolFixture.h"
 #include "tests/editor/heatcurve/HeizkurveFixture.h"
 #include "tests/support/TempProgramFolder.h"
+#include "tests/support/Kind.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -79,7 +80,7 @@ protected:
         return p;
     }
     static void WaehleEintrag(THeizkurve& h, const QString& sEintrag) {
-        h.CBWaermeerzHK->setCurrentIndex(h.CBWaermeerzHK->findText(sEintrag));
+        Kind<QComboBox>(h, "CBWaermeerzHK")->setCurrentIndex(Kind<QComboBox>(h, "CBWaermeerzHK")->findText(sEintrag));
         h.CBWaermeerzHKChange();
     }
 
@@ -98,30 +99,30 @@ TEST_F(HeizkurveFenster, HeatPumpOfTheProjectIsComputedDrawnAndItsSlopeStepSurvi
     frm->show();
     platform::activatePage(frm->TabProjekt);
     platform::activatePage(frm->TabHeizkurve);
-    ASSERT_TRUE(h.CBWaermeerzHK->isVisible());
+    ASSERT_TRUE(Kind<QComboBox>(h, "CBWaermeerzHK")->isVisible());
 
     // One central entry for the boiler's two risers; the heat pump is chosen.
-    ASSERT_EQ(h.CBWaermeerzHK->count(), 2);
-    EXPECT_EQ(h.CBWaermeerzHK->itemText(0), F::sKesselEintrag);
-    EXPECT_EQ(h.CBWaermeerzHK->currentText(), F::sWPEintrag);
+    ASSERT_EQ(Kind<QComboBox>(h, "CBWaermeerzHK")->count(), 2);
+    EXPECT_EQ(Kind<QComboBox>(h, "CBWaermeerzHK")->itemText(0), F::sKesselEintrag);
+    EXPECT_EQ(Kind<QComboBox>(h, "CBWaermeerzHK")->currentText(), F::sWPEintrag);
     EXPECT_EQ(frm->sHKIDsWaermeErz, QStringLiteral("#") + F::sWP);
 
     // Flow 55 °C, mean room temperature (20 · 22 + 30 · 20) / 50 = 20,8, design −12 °C: the first
     // slope reaching 55 is the 18th addition of 0,05 (56,42 °C).
-    EXPECT_EQ(h.LabAT1->text(), QStringLiteral("-12"));
-    EXPECT_EQ(h.LabVLMax2Temp->text(), QStringLiteral("55"));
-    EXPECT_EQ(h.LabRSollTemp->text(), QStringLiteral("20,8"));
-    EXPECT_EQ(h.LabReglerVaillant->text(), QStringLiteral("0,9"));
+    EXPECT_EQ(Kind<QLabel>(h, "LabAT1")->text(), QStringLiteral("-12"));
+    EXPECT_EQ(Kind<QLabel>(h, "LabVLMax2Temp")->text(), QStringLiteral("55"));
+    EXPECT_EQ(Kind<QLabel>(h, "LabRSollTemp")->text(), QStringLiteral("20,8"));
+    EXPECT_EQ(Kind<QLabel>(h, "LabReglerVaillant")->text(), QStringLiteral("0,9"));
 
     // The four bands in the table and on the chart; the fifth series is off.
     int iZeilen = 0;
     for (int nr = 1; nr <= 4; ++nr) {
         const auto zeilen = Zeilen(TKurvenTabelle::Heizkurve, nr);
         iZeilen += int(zeilen.size());
-        EXPECT_EQ(h.DBChart3->points(nr - 1), Punkte(zeilen)) << "band " << nr;
-        EXPECT_TRUE(h.DBChart3->isSeriesVisible(nr - 1));
+        EXPECT_EQ(Kind<platform::Chart>(h, "DBChart3")->points(nr - 1), Punkte(zeilen)) << "band " << nr;
+        EXPECT_TRUE(Kind<platform::Chart>(h, "DBChart3")->isSeriesVisible(nr - 1));
     }
-    EXPECT_FALSE(h.DBChart3->isSeriesVisible(4));
+    EXPECT_FALSE(Kind<platform::Chart>(h, "DBChart3")->isSeriesVisible(4));
     EXPECT_GT(iZeilen, 35); // −20 … 15 °C, overlaps counted twice
     // 56,42 °C at −12 °C is clamped to 55, which is not above 55: the red band stays empty.
     EXPECT_TRUE(Zeilen(TKurvenTabelle::Heizkurve, 4).empty());
@@ -129,23 +130,23 @@ TEST_F(HeizkurveFenster, HeatPumpOfTheProjectIsComputedDrawnAndItsSlopeStepSurvi
     ASSERT_FALSE(orange.empty());
     EXPECT_EQ(orange.front().iAussenTempC, -20);
     EXPECT_EQ(orange.front().dVorlaufTemp, 55) << "clamped to the maximum";
-    EXPECT_EQ(h.DBChart3->yMin(), 20);
-    EXPECT_EQ(h.DBChart3->yMax(), 75);
+    EXPECT_EQ(Kind<platform::Chart>(h, "DBChart3")->yMin(), 20);
+    EXPECT_EQ(Kind<platform::Chart>(h, "DBChart3")->yMax(), 75);
 
     // Heat pump: 5 kW of 10 kW is 50 %, air, partly parallel: alternative 84 %, parallel 98 %.
-    EXPECT_TRUE(h.GBBiVaPu->isVisible());
-    EXPECT_EQ(h.LabGHzL->text(), QStringLiteral("10"));
-    EXPECT_EQ(h.EdNLWP->text(), QStringLiteral("5"));
-    EXPECT_TRUE(h.RBTeilParallel->isChecked());
-    EXPECT_EQ(h.LabDA->text(), QStringLiteral("84 - 98"));
-    EXPECT_TRUE(h.PnlTeilParallel->isVisible());
-    EXPECT_FALSE(h.PnlAlternativ->isVisible());
+    EXPECT_TRUE(Kind<QGroupBox>(h, "GBBiVaPu")->isVisible());
+    EXPECT_EQ(Kind<QLabel>(h, "LabGHzL")->text(), QStringLiteral("10"));
+    EXPECT_EQ(Kind<QLineEdit>(h, "EdNLWP")->text(), QStringLiteral("5"));
+    EXPECT_TRUE(Kind<QRadioButton>(h, "RBTeilParallel")->isChecked());
+    EXPECT_EQ(Kind<QLabel>(h, "LabDA")->text(), QStringLiteral("84 - 98"));
+    EXPECT_TRUE(Kind<QFrame>(h, "PnlTeilParallel")->isVisible());
+    EXPECT_FALSE(Kind<QFrame>(h, "PnlAlternativ")->isVisible());
 
     // Least favourable room "Wohnen" (22 °C, 500 W at −12 °C). Its radiator of 1000 W, n 1,3, at
     // the clamped flow of 55 °C with 5 K spread: EN 442 applied once gives 527,1 W (not the 500,1 W
     // of converting the room temperature twice); the room's sum 527 W.
-    EXPECT_EQ(h.LabRHzLastUngR->text(), QStringLiteral("500"));
-    EXPECT_EQ(h.LabLeistHKUngR->text(), QStringLiteral("527"));
+    EXPECT_EQ(Kind<QLabel>(h, "LabRHzLastUngR")->text(), QStringLiteral("500"));
+    EXPECT_EQ(Kind<QLabel>(h, "LabLeistHKUngR")->text(), QStringLiteral("527"));
     const auto last = Zeilen(TKurvenTabelle::Verhaeltnis, iNrRaumHzLast);
     ASSERT_EQ(last.size(), 3u);
     EXPECT_EQ(last[0].iAussenTempC, -20);
@@ -158,24 +159,24 @@ TEST_F(HeizkurveFenster, HeatPumpOfTheProjectIsComputedDrawnAndItsSlopeStepSurvi
     ASSERT_EQ(leistung.size(), 41u); // −20 … 20 °C
     EXPECT_DOUBLE_EQ(leistung[8].dVorlaufTemp, 0.527);
     EXPECT_EQ(leistung.back().dVorlaufTemp, 0) << "above the heating limit";
-    EXPECT_EQ(h.DBChart5->points(1), Punkte(leistung));
+    EXPECT_EQ(Kind<platform::Chart>(h, "DBChart5")->points(1), Punkte(leistung));
 
     // The slope one step up is stored in the heat pump's circuit and the curve redrawn with it.
     h.SpeedButton8Click();
-    EXPECT_EQ(h.LabReglerVaillant->text(), QStringLiteral("0,95"));
+    EXPECT_EQ(Kind<QLabel>(h, "LabReglerVaillant")->text(), QStringLiteral("0,95"));
     EXPECT_EQ(Kreis(F::sWP).dSteigungHK, 0.95);
     EXPECT_EQ(Kreis(F::sWP).dRSollTemp, 20.8);
     EXPECT_EQ(Kreis(F::sWP).dHGrenzTemp, 15);
-    EXPECT_EQ(h.LabReglerVaillant->text(), QStringLiteral("0,95")) << "a set slope stays";
+    EXPECT_EQ(Kind<QLabel>(h, "LabReglerVaillant")->text(), QStringLiteral("0,95")) << "a set slope stays";
 
     Schliesse();
     THeizkurve& h2 = Oeffne();
     h2.TabHeizkurveShow();
-    EXPECT_EQ(h2.LabReglerVaillant->text(), QStringLiteral("0,95"));
-    EXPECT_EQ(h2.LabRSollTemp->text(), QStringLiteral("20,8"));
+    EXPECT_EQ(Kind<QLabel>(h2, "LabReglerVaillant")->text(), QStringLiteral("0,95"));
+    EXPECT_EQ(Kind<QLabel>(h2, "LabRSollTemp")->text(), QStringLiteral("20,8"));
     // The recompute button searches again.
     h2.BtnHeizkurveVClick(true);
-    EXPECT_EQ(h2.LabReglerVaillant->text(), QStringLiteral("0,9"));
+    EXPECT_EQ(Kind<QLabel>(h2, "LabReglerVaillant")->text(), QStringLiteral("0,9"));
     EXPECT_TRUE(hook.shown().isEmpty());
 }
 
@@ -183,18 +184,18 @@ TEST_F(HeizkurveFenster, BoilerEntryTakesBothRisersHidesTheHeatPumpGroupAndFinds
     THeizkurve& h = Oeffne();
     h.TabHeizkurveShow();
     h.BtnInfoHKClick();
-    EXPECT_FALSE(h.PnlHK1->isHidden());
+    EXPECT_FALSE(Kind<QFrame>(h, "PnlHK1")->isHidden());
     WaehleEintrag(h, F::sKesselEintrag);
 
     EXPECT_EQ(frm->sHKIDsWaermeErz, QStringLiteral("#") + F::sNord + QStringLiteral("#") + F::sSued);
-    EXPECT_EQ(h.LabVLMax2Temp->text(), QStringLiteral("60"));
-    EXPECT_TRUE(h.GBBiVaPu->isHidden());
-    for (QFrame* p : {h.PnlHK1, h.PnlMonovalent, h.PnlAlternativ, h.PnlParallel, h.PnlTeilParallel})
+    EXPECT_EQ(Kind<QLabel>(h, "LabVLMax2Temp")->text(), QStringLiteral("60"));
+    EXPECT_TRUE(Kind<QGroupBox>(h, "GBBiVaPu")->isHidden());
+    for (QFrame* p : {Kind<QFrame>(h, "PnlHK1"), Kind<QFrame>(h, "PnlMonovalent"), Kind<QFrame>(h, "PnlAlternativ"), Kind<QFrame>(h, "PnlParallel"), Kind<QFrame>(h, "PnlTeilParallel")})
         EXPECT_TRUE(p->isHidden()) << p->objectName().toStdString();
     // The boiler's circuits have no heating surface with a ratio: no room, empty figures, only the
     // zero point at the heating limit, no output.
-    EXPECT_TRUE(h.LabRHzLastUngR->text().isEmpty());
-    EXPECT_TRUE(h.LabLeistHKUngR->text().isEmpty());
+    EXPECT_TRUE(Kind<QLabel>(h, "LabRHzLastUngR")->text().isEmpty());
+    EXPECT_TRUE(Kind<QLabel>(h, "LabLeistHKUngR")->text().isEmpty());
     const auto last = Zeilen(TKurvenTabelle::Verhaeltnis, iNrRaumHzLast);
     ASSERT_EQ(last.size(), 1u);
     EXPECT_EQ(last[0].iAussenTempC, 15);
@@ -206,12 +207,12 @@ TEST_F(HeizkurveFenster, BoilerEntryTakesBothRisersHidesTheHeatPumpGroupAndFinds
         AendereKreis(id, [](TQOR_VolumenZeile& k) { k.sGewVorlaufTemp = QStringLiteral("20,4"); });
     h.BtnHeizkurveVClick(false);
     for (int i = 0; i < 5; ++i)
-        EXPECT_FALSE(h.DBChart3->isSeriesVisible(i));
-    EXPECT_EQ(h.LabVLMax2Temp->text(), QStringLiteral("60"));
+        EXPECT_FALSE(Kind<platform::Chart>(h, "DBChart3")->isSeriesVisible(i));
+    EXPECT_EQ(Kind<QLabel>(h, "LabVLMax2Temp")->text(), QStringLiteral("60"));
     AendereKreis(F::sSued, [](TQOR_VolumenZeile& k) { k.sGewVorlaufTemp = QStringLiteral("20,5"); });
     h.BtnHeizkurveVClick(false);
-    EXPECT_EQ(h.LabVLMax2Temp->text(), QStringLiteral("21"));
-    EXPECT_TRUE(h.DBChart3->isSeriesVisible(0));
+    EXPECT_EQ(Kind<QLabel>(h, "LabVLMax2Temp")->text(), QStringLiteral("21"));
+    EXPECT_TRUE(Kind<platform::Chart>(h, "DBChart3")->isSeriesVisible(0));
     EXPECT_TRUE(hook.shown().isEmpty());
 }
 
@@ -224,8 +225,8 @@ TEST_F(HeizkurveFenster, TwoCircuitsOfOneNameAreNeitherLoadedNorSaved) {
     THeizkurve& h = Oeffne();
     h.TabHeizkurveShow();
     WaehleEintrag(h, QStringLiteral("Gas-Brennwertkessel; Strang Nord>>>Einzel"));
-    h.AusHKDatenLaden(h.CBWaermeerzHK->currentText());
-    EXPECT_NE(h.LabReglerVaillant->text(), QStringLiteral("1,5"));
+    h.AusHKDatenLaden(Kind<QComboBox>(h, "CBWaermeerzHK")->currentText());
+    EXPECT_NE(Kind<QLabel>(h, "LabReglerVaillant")->text(), QStringLiteral("1,5"));
     h.BtnHGrenzHochClick();
     EXPECT_EQ(Kreis(F::sNord).dHGrenzTemp, std::nullopt);
     EXPECT_EQ(Kreis(F::sSued).dHGrenzTemp, std::nullopt);
@@ -240,17 +241,17 @@ TEST_F(HeizkurveFenster, StepButtonsStopAtTheirLimitsAndSaveOnlyWhatTheyChanged)
     });
     THeizkurve& h = Oeffne();
     h.TabHeizkurveShow();
-    ASSERT_EQ(h.LabHGrenzTemp->text(), QStringLiteral("20"));
+    ASSERT_EQ(Kind<QLabel>(h, "LabHGrenzTemp")->text(), QStringLiteral("20"));
     AendereKreis(F::sWP, [](TQOR_VolumenZeile& k) { k.dRSollTemp = 99; });
     h.BtnHGrenzHochClick(); // at 20: nothing, nothing saved
     EXPECT_EQ(Kreis(F::sWP).dRSollTemp, 99);
     h.SpeedButton9Click(); // at 0,05: the slope does not reach 0
-    EXPECT_EQ(h.LabReglerVaillant->text(), QStringLiteral("0,05"));
+    EXPECT_EQ(Kind<QLabel>(h, "LabReglerVaillant")->text(), QStringLiteral("0,05"));
     EXPECT_EQ(Kreis(F::sWP).dRSollTemp, 99);
     h.BtnVLMinRunterClick();
-    EXPECT_EQ(h.LabVLMinTemp->text(), QStringLiteral("22"));
+    EXPECT_EQ(Kind<QLabel>(h, "LabVLMinTemp")->text(), QStringLiteral("22"));
     h.BtnVLMinHochClick();
-    EXPECT_EQ(h.LabVLMinTemp->text(), QStringLiteral("23"));
+    EXPECT_EQ(Kind<QLabel>(h, "LabVLMinTemp")->text(), QStringLiteral("23"));
     EXPECT_EQ(Kreis(F::sWP).dVLMinTemp, 23);
     EXPECT_EQ(Kreis(F::sWP).dRSollTemp, -11.7) << "the page's shift is saved with the step";
     h.BtnHGrenzRunterClick();
@@ -258,7 +259,7 @@ TEST_F(HeizkurveFenster, StepButtonsStopAtTheirLimitsAndSaveOnlyWhatTheyChanged)
     // The shift stops at the design outside temperature.
     for (int i = 0; i < 5; ++i)
         h.SpeedButton11Click();
-    EXPECT_EQ(h.LabRSollTemp->text(), QStringLiteral("-12"));
+    EXPECT_EQ(Kind<QLabel>(h, "LabRSollTemp")->text(), QStringLiteral("-12"));
     EXPECT_TRUE(hook.shown().isEmpty());
 }
 
@@ -266,18 +267,18 @@ TEST_F(HeizkurveFenster, BadInputMissingCoverageRowsAndMissingResultsGiveZeroSha
     THeizkurve& h = Oeffne();
     h.TabHeizkurveShow();
     // Letters do not get into the output.
-    h.EdNLWP->clear();
-    QTest::keyClicks(h.EdNLWP, QStringLiteral("a8b"));
-    EXPECT_EQ(h.EdNLWP->text(), QStringLiteral("8"));
+    Kind<QLineEdit>(h, "EdNLWP")->clear();
+    QTest::keyClicks(Kind<QLineEdit>(h, "EdNLWP"), QStringLiteral("a8b"));
+    EXPECT_EQ(Kind<QLineEdit>(h, "EdNLWP")->text(), QStringLiteral("8"));
     h.EdNLWPExit();
-    EXPECT_EQ(h.LabDA->text(), QStringLiteral("100")); // 80 %: 99,7 and 100 % round to 100
+    EXPECT_EQ(Kind<QLabel>(h, "LabDA")->text(), QStringLiteral("100")); // 80 %: 99,7 and 100 % round to 100
     EXPECT_EQ(Kreis(F::sWP).dWPLeistung, 8);
 
     // Monovalent below full power: the warning, and the power share as coverage.
-    platform::setRadioChecked(h.RBMonovalent, true);
+    platform::setRadioChecked(Kind<QRadioButton>(h, "RBMonovalent"), true);
     h.RBAlternativClick();
-    EXPECT_FALSE(h.LabHinweisDA->isHidden());
-    EXPECT_EQ(h.LabDA->text(), QStringLiteral("80"));
+    EXPECT_FALSE(Kind<QLabel>(h, "LabHinweisDA")->isHidden());
+    EXPECT_EQ(Kind<QLabel>(h, "LabDA")->text(), QStringLiteral("80"));
     EXPECT_EQ(Kreis(F::sWP).sWPBetrieb, QStringLiteral("monovalent"));
 
     // No air rows in the coverage table: shares 0, no box.
@@ -287,17 +288,17 @@ TEST_F(HeizkurveFenster, BadInputMissingCoverageRowsAndMissingResultsGiveZeroSha
         st.bind(QStringLiteral(":M"), QStringLiteral("Luft"));
         st.exec();
     }
-    platform::setRadioChecked(h.RBParallel, true);
+    platform::setRadioChecked(Kind<QRadioButton>(h, "RBParallel"), true);
     h.RBAlternativClick();
-    EXPECT_EQ(h.LabDA->text(), QStringLiteral("0"));
+    EXPECT_EQ(Kind<QLabel>(h, "LabDA")->text(), QStringLiteral("0"));
 
     // A circuit without results: no heat load, no share; the empty output takes the load 0.
     AendereKreis(F::sWP, [](TQOR_VolumenZeile& k) { k.sBerechnRaumHeizL.clear(); });
-    h.EdNLWP->clear();
+    Kind<QLineEdit>(h, "EdNLWP")->clear();
     h.EdNLWPExit();
-    EXPECT_EQ(h.LabGHzL->text(), QStringLiteral("0"));
-    EXPECT_EQ(h.EdNLWP->text(), QStringLiteral("0"));
-    EXPECT_EQ(h.LabDA->text(), QStringLiteral("0"));
+    EXPECT_EQ(Kind<QLabel>(h, "LabGHzL")->text(), QStringLiteral("0"));
+    EXPECT_EQ(Kind<QLineEdit>(h, "EdNLWP")->text(), QStringLiteral("0"));
+    EXPECT_EQ(Kind<QLabel>(h, "LabDA")->text(), QStringLiteral("0"));
     EXPECT_TRUE(hook.shown().isEmpty());
 }
 
@@ -306,7 +307,7 @@ TEST_F(HeizkurveFenster, DatabaseErrorOfTheSaveShowsItsBoxesAndLeavesTheRecord) 
     h.TabHeizkurveShow();
     const TQOR_VolumenZeile vorher = Kreis(F::sWP);
     platform::db::injectFailureAfter(0);
-    h.ZuHKDatenSpeichern(h.CBWaermeerzHK->currentText());
+    h.ZuHKDatenSpeichern(Kind<QComboBox>(h, "CBWaermeerzHK")->currentText());
     platform::db::injectFailureAfter(-1);
     ASSERT_EQ(hook.shown().size(), 2);
     EXPECT_EQ(hook.shown()[0].text, QStringLiteral("Fehler beim DB-Zugriff: ZuHKDatenSpeichern!"));

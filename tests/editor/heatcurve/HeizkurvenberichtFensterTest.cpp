@@ -15,6 +15,7 @@
 #include "tests/support/EditorFenster.h"
 #include "tests/support/PdfText.h"
 #include "tests/support/QtAusgabe.h"
+#include "tests/support/Kind.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -160,9 +161,9 @@ TEST_F(HeizkurvenberichtFenster, TheButtonWritesTheBitmapAndThePdfUnderItsName) 
     platform::activatePage(frm->TabProjekt);
     platform::activatePage(frm->TabHeizkurve);
     THeizkurve& h = *frm->Teil<THeizkurve>();
-    ASSERT_EQ(h.CBWaermeerzHK->currentText(), F::sWPEintrag);
+    ASSERT_EQ(Kind<QComboBox>(h, "CBWaermeerzHK")->currentText(), F::sWPEintrag);
     hook.answer(platform::Answer::No);
-    h.BtnDruckHzKurve1->click();
+    Kind<QPushButton>(h, "BtnDruckHzKurve1")->click();
     const QString sDok = QStringLiteral("Heizkurve_ Musterweg-Heizkurve-ID") + F::sPjId +
                          QStringLiteral("-Wärmepumpe EG-Einzel.pdf");
     const QString sPfad = tmp.file(QStringLiteral("PDFDrucke/") + sDok);
@@ -171,7 +172,7 @@ TEST_F(HeizkurvenberichtFenster, TheButtonWritesTheBitmapAndThePdfUnderItsName) 
     EXPECT_TRUE(QFile::exists(tmp.file(QStringLiteral("Heizkurve.bmp"))));
     const QString t = pdfText(sPfad);
     EXPECT_TRUE(t.contains(QStringLiteral("Nennleistung Wärmepumpe:"))) << qPrintable(t);
-    EXPECT_TRUE(t.contains(h.LabReglerVaillant->text()));
+    EXPECT_TRUE(t.contains(Kind<QLabel>(h, "LabReglerVaillant")->text()));
     EXPECT_TRUE(t.contains(QStringLiteral("teilparallel")));
     EXPECT_FALSE(QFile::exists(tmp.file(QStringLiteral("PDFArchiv/") + sDok)));
 }
