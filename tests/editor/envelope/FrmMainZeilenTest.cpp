@@ -376,4 +376,46 @@ TEST_F(FrmMainZeilenTest, MitKostenoptionZeigtDerSummenknopfNurDasMenue) {
     EXPECT_EQ(iDialoge, 0);
 }
 
+TEST_F(FrmMainZeilenTest, AuswahlUndSummeUeberKnopfTastenUndDoppelklick) {
+    TFrmMain& f = Oeffne({"WA"});
+    f.Zeilen()[0].Text(SpKZ).clear(); // a row without code: the choice only asks for one
+    f.ZeigeZeilen();
+    const QString sOhneKZ = QStringLiteral("Bitte erst Spalte KZ auswählen !");
+    auto hinweise = [&] {
+        int n = 0;
+        for (const auto& m : hook.shown())
+            n += m.text == sOhneKZ;
+        return n;
+    };
+    Waehle(SpBezeichnung, 1);
+    emit f.Gitter().cellDoubleClicked();
+    Taste(Qt::Key_F7);
+    Teil<QPushButton>("BtnAuswahl")->click();
+    f.findChild<QAction*>(QStringLiteral("Menu_Auswahl"))->trigger();
+    EXPECT_EQ(hinweise(), 4);
+    Waehle(SpKZ, 1);
+    emit f.Gitter().cellDoubleClicked(); // only the description column chooses
+    EXPECT_EQ(hinweise(), 4);
+    EXPECT_EQ(f.findChild<QAction*>(QStringLiteral("Menu_Auswahl"))->text(), "Bauteil auswählen     F7");
+
+    // The summary by button and F4, each with the row count afterwards.
+    QStringList dialoge;
+    {
+        platform::DialogHookGuard g([&](QDialog& d) -> std::optional<int> {
+            dialoge << QString::fromLatin1(d.metaObject()->className());
+            return QDialog::Rejected;
+        });
+        Teil<QPushButton>("BtnSummen")->click();
+        Taste(Qt::Key_F4);
+    }
+    EXPECT_EQ(dialoge, QStringList({"TFrmSummen", "TFrmSummen"}));
+    EXPECT_EQ(Teil<QLabel>("PnlStatus")->text(), " Anzahl der Datensätze: 1");
+
+    // In view mode F7 chooses nothing, as its menu item.
+    hook.answer(platform::Answer::No);
+    f.PnlEditClick();
+    Taste(Qt::Key_F7);
+    EXPECT_EQ(hinweise(), 4);
+}
+
 } // namespace
