@@ -376,8 +376,11 @@ bool TFrmMain::eventFilter(QObject* pObjekt, QEvent* pEreignis) {
         auto* k = static_cast<QKeyEvent*>(pEreignis);
         QWidget* fokus = QApplication::focusWidget();
         const bool bErster = w && (w == fokus || (w == this && (!fokus || !isAncestorOf(fokus))));
-        if (bErster && w->window() == this && !k->isAutoRepeat())
-            FormKeyUp(k->key());
+        const int iTaste = k->key();
+        // Run after the release is delivered: a modal box opened while it is under way may close
+        // the control it is being delivered to (a cell editor losing its focus).
+        if (bErster && w->window() == this && !k->isAutoRepeat() && iTaste >= Qt::Key_F1 && iTaste <= Qt::Key_F12)
+            QMetaObject::invokeMethod(this, [this, iTaste] { FormKeyUp(iTaste); }, Qt::QueuedConnection);
     }
     return QDialog::eventFilter(pObjekt, pEreignis);
 }

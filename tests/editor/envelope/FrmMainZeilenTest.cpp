@@ -70,10 +70,12 @@ protected:
         frm->GrdFlaecheClick();
     }
     template <class T> T* Teil(const char* sName) { return frm->findChild<T*>(QLatin1String(sName)); }
-    // A key released over the window, as the keyboard sends it.
+    // A key released over the window, as the keyboard sends it; its action runs once the release
+    // has been delivered.
     void Taste(int iTaste) {
         QKeyEvent e(QEvent::KeyRelease, iTaste, Qt::NoModifier);
         QApplication::sendEvent(frm.get(), &e);
+        QCoreApplication::sendPostedEvents(frm.get(), QEvent::MetaCall);
     }
 
     TempProgramFolder tmp{TempProgramFolder::Databases::WithMasterData};
@@ -264,7 +266,11 @@ TEST_F(FrmMainZeilenTest, FunktionstastenAuchImAnsichtsmodus) {
     rec.dAN = 123.5;
     TFrmMain& f = Oeffne({"WA", "FA"});
     Waehle(SpKZ, 1);
-    Taste(Qt::Key_F2);
+    // The box waits until the release is delivered: it may close the control that had the key.
+    QKeyEvent los(QEvent::KeyRelease, Qt::Key_F2, Qt::NoModifier);
+    QApplication::sendEvent(&f.Gitter(), &los);
+    EXPECT_TRUE(hook.shown().isEmpty());
+    QCoreApplication::sendPostedEvents(frm.get(), QEvent::MetaCall);
     ASSERT_EQ(hook.shown().size(), 1);
     EXPECT_EQ(hook.shown()[0].caption, "Information");
     const QStringList zeilen = hook.shown()[0].text.split(QLatin1Char('\n'));
@@ -294,6 +300,7 @@ TEST_F(FrmMainZeilenTest, FunktionstastenAuchImAnsichtsmodus) {
     // A key held down acts once, on its release.
     QKeyEvent wiederholt(QEvent::KeyRelease, Qt::Key_F8, Qt::NoModifier, QString(), true);
     QApplication::sendEvent(frm.get(), &wiederholt);
+    QCoreApplication::sendPostedEvents(frm.get(), QEvent::MetaCall);
     EXPECT_EQ(f.Zeilen().size(), 4);
 }
 
