@@ -149,7 +149,9 @@ TFrmMain::TFrmMain(QWidget* pOwner, TIoDataQor* pIoData_, const QString& sAliasB
     Panel3->hide();
     Panel1->hide();
     CBKZ->clear();
-    CBKZ->addItems(LadeKZListe());
+    QStringList slKZ = LadeKZListe();
+    slKZ.sort();
+    CBKZ->addItems(slKZ);
 
     const QString sTitel = QStringLiteral("Erfassung der Hüllflächen: ") + sVersion + QStringLiteral(" - Projekt: ") +
                            sProjektName + QStringLiteral(", ") + pIoData->sHKName.str();
@@ -367,8 +369,7 @@ void TFrmMain::InitGrdFlaeche() {
     connect(GrdFlaeche, &platform::Grid::cellClicked, this, &TFrmMain::GrdFlaecheClick);
     connect(GrdFlaeche, &platform::Grid::cellChanged, this, &TFrmMain::GrdFlaecheCellChanged);
     connect(GrdFlaeche, &platform::Grid::checkBoxChanged, this, &TFrmMain::GrdFlaecheCheckBoxChanged);
-    // The code column edits through the code list; its items begin with the code.
-    GrdFlaeche->setEditControlHandler([this](int c, int) -> QWidget* { return c == SpKZ ? CBKZ : nullptr; });
+    BaueZelleneditoren();
     connect(GrdFlaeche, &platform::Grid::mouseMoved, this, [this] {
         if (++iMausZaehler > 10) {
             iMausZaehler = 0;

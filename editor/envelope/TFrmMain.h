@@ -277,4 +277,32 @@ public:
 private:
     TFrmBTV* pFrmBTV = nullptr;
     QAction* UebersichtVerz = nullptr;
+
+public:
+    // ---- Cell editing (TFrmMain_Zellen.cpp) ------------------------------------------------------
+    // The editor control of a cell, nullptr for the grid's own text editor.
+    QWidget* GrdFlaecheGetEditControl(int iSpalte, int iZeile);
+    // A key typed into the grid's own editor (may become Enter or ',').
+    void GrdFlaecheKeyPress(int iSpalte, QChar& cTaste);
+    // Leaving a cell: range checks with their reset, the description's length, the U-values.
+    void GrdFlaecheCellExit(int iSpalte, int iZeile);
+    // The gross area of the current row from its own cells.
+    void CBAZChange();
+    // The shape mark of grid row iZeile (column 9 picture and text, column 44).
+    void SetzeFlaechenform(int iZeile, int iFormel);
+
+private:
+    void BaueZelleneditoren();
+    void EditorVerlassen(int iSpalte);
+    void EdBFLKeyPress();
+    int iEditorZeile = 0; // grid row of the editor control last opened
+    QComboBox* CBArt = nullptr;
+    QComboBox* CBGA = nullptr;
+    QLineEdit* EdLfd = nullptr;
+    QLineEdit* EdB = nullptr;
+    QLineEdit* EdH = nullptr;
+    QLineEdit* EdBFL = nullptr;
+    QLineEdit* EdNFL = nullptr;
+    QLineEdit* EdUWert = nullptr;
+    QLineEdit* EdFWert = nullptr;
 };

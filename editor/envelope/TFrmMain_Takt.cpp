@@ -11,6 +11,7 @@
 #include "editor/envelope/TFrmKZ.h"
 #include "editor/envelope/THuellDialoge.h"
 #include "editor/envelope/UWerte.h"
+#include "editor/envelope/Zelleneingabe.h"
 #include "editor/envelope/Zeilenvorgaben.h"
 
 #include "common/TBib.h"
@@ -165,7 +166,6 @@ void TFrmMain::GrdFlaecheCellChanged(int iSpalte, int r) {
         sText = sText.left(2).trimmed().toUpper();
         GrdFlaeche->setCell(SpKZ, r, sText);
     }
-    const double dNettoVorher = m_zeilen.at(i).Zahl(SpNetto);
     const QString sVorher = m_zeilen.at(i).Text(iSpalte);
     m_zeilen[i].Text(iSpalte) = sText;
     if (iSpalte == SpKZ && sText != sVorher) {
@@ -173,18 +173,12 @@ void TFrmMain::GrdFlaecheCellChanged(int iSpalte, int r) {
     } else if (iSpalte == SpGrenztAn && sText != sVorher) {
         CBGAChange(sText);
     } else if (iSpalte == SpAZ || iSpalte == SpBreite || iSpalte == SpHoehe || iSpalte == SpFaktor) {
-        // The gross area follows count, measures and factor through the row's shape.
-        const TFlaechenZeile& z = m_zeilen.at(i);
-        const QString sBrutto = TBib::FlaecheNachFormel(FormelAusText(z.Text(SpFormelNr)), z.Text(SpAZ),
-                                                        z.Text(SpBreite), z.Text(SpHoehe), z.Text(SpC),
-                                                        z.Text(SpAlpha), z.Zahl(SpFaktor));
+        // The gross area follows count, measures and factor through the row's shape, also for a
+        // pasted text (the checks and the window question come with leaving the cell or editor).
         TZellAenderungen a;
-        SetzeZelle(m_zeilen, i, SpBrutto, sBrutto, &a);
+        BruttoNachFormel(m_zeilen, i, &a);
         ZeigeAenderungen(a);
     }
-    if ((iSpalte == SpHoehe || iSpalte == SpBrutto) && m_zeilen.at(i).KZ() == QLatin1String("FA") &&
-        dNettoVorher < 0.1)
-        bFrageROHK = true;
     TZellAenderungen a;
     UWerteAuffrischen(m_zeilen, i, TUWertAnlass::Zellausgang, &a);
     ZeigeAenderungen(a);
@@ -216,7 +210,7 @@ void TFrmMain::FlaechenformWaehlen() {
     TZellAenderungen a;
     dlg.ZeileUebernehmen(m_zeilen, r - 1, &a);
     ZeigeAenderungen(a);
-    GrdFlaeche->setPicture(SpFormel, r, m_zeilen.at(r - 1).Text(SpFormel).isEmpty() ? m_bildRechteck : m_bildForm);
+    SetzeFlaechenform(r, dlg.iFormel);
     if (m_zeilen.at(r - 1).KZ() == QLatin1String("FA") && dNettoVorher < 0.1) {
         bFrageROHK = true;
         GrdFlaeche->selectCell(SpFormel + 1, r);

@@ -1,0 +1,212 @@
+// Cell editing in the envelope editor's grid, typed through the real window offscreen: the
+// editor of each column, the range box once per cell left, letters ending a number edit, a typed
+// gross area replacing count and measures, the window question after a window's height.
+#include "editor/envelope/TFrmMain.h"
+#include "editor/envelope/THuellDialoge.h"
+
+#include "common/TIoDataQor.h"
+#include "common/Tabellenzeilen.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Grid.h"
+#include "tests/editor/envelope/Huellzeilen.h"
+#include "tests/support/EditorFenster.h"
+#include "tests/support/Kind.h"
+#include "tests/support/QtAusgabe.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+
+const QString kTemp = QStringLiteral("qor_temp");
+
+class FrmMainZellenTest : public ::testing::Test {
+protected:
+    FrmMainZellenTest() {
+        tmp.declareAliases();
+        rec.iToDo = 2;
+        rec.sProjektID = QStringLiteral("P1");
+        rec.sHKID = QStringLiteral("HK1");
+        rec.sRaumID = QStringLiteral("R1");
+        rec.sVolumenID = QStringLiteral("0000");
+        rec.dRaumTemp = 20;
+        rec.dAussenTempRaum = -12;
+    }
+    ~FrmMainZellenTest() override { frm.reset(); }
+
+    // The room with one wall 2 m × 3 m (gross area 7,50 with the factor 1,25) and a window row
+    // without measures, the window shown and the grid focused in edit mode.
+    TFrmMain& Oeffne() {
+        TQOR_Kor_MastdatZeile w = Huellsatz("P1", "R1", "W1");
+        w.sKZ_Neu = QStringLiteral("WA");
+        w.sAZ = QStringLiteral("1");
+        w.sBreite = QStringLiteral("2");
+        w.sHoehe = QStringLiteral("3");
+        w.sFaktorFl = QStringLiteral("1,25");
+        w.sBruttoflaeche = QStringLiteral("7,50");
+        w.sNettoflaeche = QStringLiteral("7,50");
+        w.sGrenztAn = QStringLiteral("Außenluft");
+        TQOR_Kor_MastdatZeile f = Huellsatz("P1", "R1", "F1");
+        f.sKZ_Neu = QStringLiteral("FA");
+        f.sAZ = QStringLiteral("1");
+        f.sFaktorFl = QStringLiteral("1");
+        f.sGWert = QStringLiteral("0,6");
+        FuegeZeilenEin(kTemp, QList<TQOR_Kor_MastdatZeile>{w, f});
+        frm = std::make_unique<TFrmMain>(nullptr, &rec, QStringLiteral("qor_main"), QStringLiteral("Projekt A"),
+                                         QStringLiteral("2.1"), true);
+        frm->show();
+        QApplication::setActiveWindow(frm.get());
+        frm->Gitter().setFocus();
+        return *frm;
+    }
+    platform::Grid& G() { return frm->Gitter(); }
+    // Types into cell (c, r) as a planner does: select, type, end with the key.
+    void Tippe(int c, int r, const QString& s, Qt::Key ende = Qt::Key_Tab) {
+        G().selectCell(c, r);
+        Tasten(s);
+        QTest::keyClick(QApplication::focusWidget(), ende);
+    }
+    // Each key to the widget that has the focus then: the grid, then the editor the key opened.
+    static void Tasten(const QString& s) {
+        for (QChar ch : s)
+            QTest::keyClick(QApplication::focusWidget(), ch.toLatin1());
+    }
+    // ROHK questions the tick asks.
+    int TaktMitFragen() {
+        int n = 0;
+        platform::DialogHookGuard g([&](QDialog& d) -> std::optional<int> {
+            n += dynamic_cast<TFrmFrage*>(&d) != nullptr;
+            return QDialog::Rejected;
+        });
+        frm->Timer1Timer();
+        return n;
+    }
+
+    TempProgramFolder tmp{TempProgramFolder::Databases::WithMasterData};
+    EditorFormate formate;
+    platform::MessageHook hook;
+    TIoDataQor rec;
+    std::unique_ptr<TFrmMain> frm;
+};
+
+} // namespace
+
+TEST_F(FrmMainZellenTest, EachColumnHasItsEditor) {
+    rec.bDIN = true;
+    TFrmMain& f = Oeffne();
+    struct Fall {
+        int iSpalte;
+        const char* sEditor; // nullptr: the grid's own text editor
+    };
+    const Fall faelle[] = {{SpArt, "CBArt"},       {SpNr, "EdLfd"},     {SpKZ, "CBKZ"},     {SpGrenztAn, "CBGA"},
+                           {SpHR, "CBHR"},         {SpBreite, "EdB"},   {SpHoehe, "EdH"},   {SpBrutto, "EdBFL"},
+                           {SpNetto, "EdNFL"},     {SpUWert, "EdUWert"}, {SpFx, "EdFWert"}, {SpBezeichnung, nullptr},
+                           {SpAZ, nullptr},        {SpFaktor, nullptr}};
+    for (const Fall& c : faelle) {
+        QWidget* w = f.GrdFlaecheGetEditControl(c.iSpalte, 1);
+        EXPECT_EQ(w ? w->objectName() : QString(), c.sEditor ? QString::fromUtf8(c.sEditor) : QString())
+            << c.iSpalte;
+    }
+    EXPECT_TRUE(Kind<QLineEdit>(f, "EdLfd")->isReadOnly());
+    EXPECT_TRUE(Kind<QLineEdit>(f, "EdFWert")->isReadOnly());
+    EXPECT_TRUE(Kind<QLineEdit>(f, "EdUWert")->isReadOnly()) << "no manual tick on the wall";
+    G().setChecked(SpManUWert, 1, true);
+    f.GrdFlaecheGetEditControl(SpUWert, 1);
+    EXPECT_FALSE(Kind<QLineEdit>(f, "EdUWert")->isReadOnly());
+
+    // The adjacency list is rebuilt for the row: a window has no "Erdreich".
+    auto* CBGA = Kind<QComboBox>(f, "CBGA");
+    f.GrdFlaecheGetEditControl(SpGrenztAn, 1);
+    EXPECT_EQ(CBGA->count(), 6);
+    f.GrdFlaecheGetEditControl(SpGrenztAn, 2);
+    EXPECT_EQ(CBGA->findText(QStringLiteral("Erdreich")), -1);
+    EXPECT_EQ(CBGA->itemText(4), "unbeh. Dachboden");
+    auto* CBKZ = Kind<QComboBox>(f, "CBKZ");
+    EXPECT_EQ(CBKZ->count(), 18);
+    EXPECT_EQ(CBKZ->itemText(0), "DA") << "the code list is sorted";
+    EXPECT_EQ(Kind<QComboBox>(f, "CBArt")->itemText(1), "HH");
+}
+
+TEST_F(FrmMainZellenTest, RangeBoxOncePerCellLeftAndTheResetValue) {
+    TFrmMain& f = Oeffne();
+    Tippe(SpAZ, 1, QStringLiteral("0"));
+    ASSERT_EQ(hook.shown().size(), 1) << "one box for one cell left";
+    EXPECT_EQ(hook.shown()[0].caption, "Wertebereichsprüfung");
+    EXPECT_EQ(hook.shown()[0].text, "Ungültige Eingabe im Feld: Anzahl.\n\nWertebereich: 1  - 100 .");
+    EXPECT_EQ(G().cell(SpAZ, 1), "1");
+    EXPECT_EQ(f.Zeilen()[0].Text(SpAZ), "1");
+    EXPECT_EQ(G().cell(SpBrutto, 1), "7,50") << "the area recomputed with count 1";
+
+    Tippe(SpAZ, 1, QStringLiteral("2"));
+    EXPECT_EQ(hook.shown().size(), 1);
+    EXPECT_EQ(f.Zeilen()[0].Text(SpBrutto), "15,00");
+
+    // The deduction's maximum is the row's gross area, in m².
+    Tippe(SpAnbauAbzug, 1, QStringLiteral("16"));
+    ASSERT_EQ(hook.shown().size(), 2);
+    EXPECT_EQ(hook.shown()[1].text, "Ungültige Eingabe im Feld: Anbau-Abzug.\n\nWertebereich: 0 m² - 15 m².");
+    EXPECT_EQ(f.Zeilen()[0].Text(SpAnbauAbzug), "0");
+
+    // A window's g-value out of range empties the cell; moving through cells without a check
+    // shows nothing more.
+    Tippe(SpGWert, 2, QStringLiteral("0,95"));
+    ASSERT_EQ(hook.shown().size(), 3);
+    EXPECT_EQ(f.Zeilen()[1].Text(SpGWert), "");
+    G().selectCell(SpNeigung, 1);
+    QTest::keyClick(&G(), Qt::Key_Tab);
+    QTest::keyClick(&G(), Qt::Key_Left);
+    EXPECT_EQ(hook.shown().size(), 3);
+}
+
+TEST_F(FrmMainZellenTest, LettersEndANumberEditAndDescriptionsAreCut) {
+    TFrmMain& f = Oeffne();
+    G().selectCell(SpFaktor, 1);
+    Tasten(QStringLiteral("1.5x"));
+    EXPECT_FALSE(G().isEditing()) << "the letter ended the edit like Enter";
+    EXPECT_EQ(f.Zeilen()[0].Text(SpFaktor), "1,5");
+    EXPECT_EQ(f.Zeilen()[0].Text(SpBrutto), "9,00");
+
+    const QString s129 = QString(128, QLatin1Char('a')) + QStringLiteral("b");
+    // Left with the arrow: Tab would move on to the shape column and open its dialog.
+    Tippe(SpBezeichnung, 1, s129, Qt::Key_Return);
+    QTest::keyClick(&G(), Qt::Key_Left);
+    ASSERT_EQ(hook.shown().size(), 1);
+    EXPECT_EQ(hook.shown()[0].caption, "Hinweis");
+    EXPECT_EQ(hook.shown()[0].text, "Sie können max. 128 Zeichen als Bezeichnung erfassen.");
+    EXPECT_EQ(G().cell(SpBezeichnung, 1), QString(128, QLatin1Char('a')));
+    Tippe(SpBezeichnung, 1, QString(128, QLatin1Char('c')), Qt::Key_Return);
+    QTest::keyClick(&G(), Qt::Key_Left);
+    EXPECT_EQ(hook.shown().size(), 1) << "128 characters pass";
+}
+
+TEST_F(FrmMainZellenTest, TypedGrossAreaReplacesCountAndMeasures) {
+    TFrmMain& f = Oeffne();
+    G().selectCell(SpBrutto, 1);
+    QTest::keyClick(&G(), Qt::Key_1);
+    ASSERT_EQ(G().openEditControl(), Kind<QLineEdit>(f, "EdBFL"));
+    for (int c : {SpAZ, SpBreite, SpHoehe}) {
+        EXPECT_EQ(G().cell(c, 1), "") << c;
+        EXPECT_EQ(f.Zeilen()[0].Text(c), "") << c;
+    }
+    Tasten(QStringLiteral("2.5a.7"));
+    EXPECT_EQ(Kind<QLineEdit>(f, "EdBFL")->text(), "12,57") << "'.' is ',' and only one separator stays";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(G().cell(SpBrutto, 1), "12,57");
+    EXPECT_EQ(f.Zeilen()[0].Text(SpBrutto), "12,57");
+    EXPECT_TRUE(hook.shown().isEmpty());
+}
+
+TEST_F(FrmMainZellenTest, WindowQuestionAfterHeightNotAfterWidth) {
+    Oeffne();
+    G().selectCell(SpBreite, 2);
+    EXPECT_EQ(TaktMitFragen(), 0);
+    Tippe(SpBreite, 2, QStringLiteral("1.2"), Qt::Key_Return);
+    EXPECT_EQ(G().cell(SpBreite, 2), "1,2");
+    EXPECT_EQ(TaktMitFragen(), 0) << "not after the width alone";
+    Tippe(SpHoehe, 2, QStringLiteral("1,5"), Qt::Key_Return);
+    EXPECT_EQ(G().cell(SpBrutto, 2), "1,80");
+    EXPECT_EQ(TaktMitFragen(), 1) << "the new window asks for a box and a niche";
+    EXPECT_EQ(TaktMitFragen(), 0) << "once";
+}
