@@ -10,23 +10,9 @@
 
 namespace {
 
-// Rated excess temperatures: 75/65/20 °C and, for flat heat-pump radiators, 45/35/20 °C (the
-// catalogues' 49.8 K and 19.576 K); underfloor heating 50/40/20 °C.
-constexpr double dNorm75K = 49.8;
-constexpr double dNormWPK = 19.576;
+// Rated excess temperature of underfloor heating, 50/40/20 °C; radiators are converted by the
+// heating surfaces' rules (BerechneNormLeistungKor, BezugsUebertemp).
 constexpr double dNormFBHK = 24.663;
-
-bool IstWPFlach(const QString& sBauart) {
-    return sBauart.contains(QStringLiteral("WP-Flach"));
-}
-
-// The rated excess temperature over ti of a radiator's catalogue output: exactly the catalogue's
-// reference at 20 °C.
-double BezugUebertemp(bool bWP, double ti) {
-    if (ti == 20)
-        return bWP ? dNormWPK : dNorm75K;
-    return bWP ? LogUebertemp(45, 35, ti) : LogUebertemp(75, 65, ti);
-}
 
 } // namespace
 
@@ -86,10 +72,7 @@ double LogUebertemp(double a, double b, double ti) {
 }
 
 double HKLeistungBeiRaumTemp(const THeizflaechenZeile& z, double ti) {
-    if (ti == 20)
-        return z.dLeistungW;
-    const bool bWP = IstWPFlach(z.sBauart);
-    return z.dLeistungW * std::pow(BezugUebertemp(bWP, ti) / (bWP ? dNormWPK : dNorm75K), z.dExponent);
+    return BerechneNormLeistungKor(z.dLeistungW, z.dExponent, z.sBauart, ti);
 }
 
 double HKLeistungZeile(const THeizflaechenZeile& z, double ti, double t, double dSpreizungK) {
@@ -99,7 +82,7 @@ double HKLeistungZeile(const THeizflaechenZeile& z, double ti, double t, double 
     // Q₀ holds at ti already: it scales against the rated excess temperature over ti, not against
     // the 49.8 K of 20 °C a second time.
     return HKLeistungBeiRaumTemp(z, ti) *
-           std::pow(LogUebertemp(t, tr, ti) / BezugUebertemp(IstWPFlach(z.sBauart), ti), z.dExponent);
+           std::pow(LogUebertemp(t, tr, ti) / BezugsUebertemp(IstWPFlach(z.sBauart), ti), z.dExponent);
 }
 
 double FBHLeistungZeile(const THeizflaechenZeile& z, double ti, double t, double dZuschlagUebertempK) {

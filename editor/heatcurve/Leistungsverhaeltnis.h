@@ -2,6 +2,7 @@
 
 #include "editor/heatcurve/Heizkurve.h"
 #include "editor/rooms/RaeumeDienst.h"
+#include "editor/surfaces/HeizflaechenDienst.h"
 
 #include <QString>
 
@@ -16,8 +17,6 @@
 //
 // Ungünstiger Raum: least favourable room. Überdimensionierung (UeberDim): installed output over
 // the room's load. Heizfläche: heating surface (radiator or underfloor area). FBH: underfloor heating.
-
-inline const QString sBauartFBH = QStringLiteral("Fußbodenheizung");
 
 // A heating-surface row (QOR_HK_Ventile) as these rules read it.
 struct THeizflaechenZeile {

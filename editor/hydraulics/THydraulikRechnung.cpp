@@ -31,7 +31,6 @@ using platform::db::sqlText;
 
 namespace {
 
-const QString sFBH = QStringLiteral("Fußbodenheizung");
 const QString sX = QStringLiteral("x");
 const QString sFehlerErgebnis = QStringLiteral("Fehler beim DB-Zugriff - Ergebnisberechnung !");
 
@@ -231,7 +230,7 @@ QHash<QString, THeizkreisDaten> LeseKreise(const QString& sAlias, const QString&
     for (TQOR_HK_VentileZeile& z : LeseZeilenGeordnet<TQOR_HK_VentileZeile>(
              sAlias, HeizflaechenSpalten(), wo(HV::PjId, HV::HKID), {HV::HKID, HV::RaumID})) {
         THeizkreisDaten& d = kreis(z.sHKID);
-        if (z.sBauart == sFBH)
+        if (z.sBauart == sBauartFBH)
             d.fbh << std::move(z);
         else
             d.heizkoerper << std::move(z);
@@ -786,15 +785,8 @@ void SchreibeErgebnisse(const QString& sAlias, const THydraulikAufruf& a, const 
                       V::PStufe5, V::PMin, V::PMax, V::PEinheit});
     }
     // Rows of the other kind are removed without asking (LoescheUnpassendeHeizflaechen).
-    if (!a.bVorlaufIteration && d.bUnpassendeHeizflaechen) {
-        platform::db::Statement st(sAlias, sqlText("DELETE FROM", HV::Tabelle, "WHERE", HV::PjId, "= :Pj AND",
-                                                   HV::HKID, "= :HK AND", HV::Bauart,
-                                                   r.bFBH ? "<> :Bauart" : "= :Bauart"));
-        st.bind(QStringLiteral(":Pj"), sPj);
-        st.bind(QStringLiteral(":HK"), a.sHKID);
-        st.bind(QStringLiteral(":Bauart"), sFBH);
-        st.exec();
-    }
+    if (!a.bVorlaufIteration && d.bUnpassendeHeizflaechen)
+        LoescheUnpassendeHeizflaechen(sAlias, sPj, a.sHKID, !r.bFBH);
 }
 
 void SchreibeLog(const QString& sDatei, const QStringList& sl, bool bSchreiben) {
@@ -988,7 +980,7 @@ bool THydraulikRechnung::FindeUnpassendeHeizflaechen(const QString& sPjId, const
                                                              HV::Bauart, bHK ? "= :B" : "<> :B"));
             st.bind(QStringLiteral(":Pj"), sPjId);
             st.bind(QStringLiteral(":HK"), sHKID);
-            st.bind(QStringLiteral(":B"), sFBH);
+            st.bind(QStringLiteral(":B"), sBauartFBH);
             st.exec();
             bGefunden = st.next();
             st.finish();

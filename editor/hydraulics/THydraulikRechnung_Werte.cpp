@@ -4,6 +4,7 @@
 // has.
 
 #include "editor/hydraulics/THydraulikRechnung.h"
+#include "editor/surfaces/HeizflaechenDienst.h"
 
 #include "common/TBib.h"
 
@@ -11,8 +12,6 @@
 #include <optional>
 
 namespace {
-
-const QString sFBH = QStringLiteral("Fußbodenheizung");
 
 // The range of one stored number. bNullErlaubt: 0 also counts as usable (for "none"), below the
 // range's positive minimum.
@@ -152,7 +151,7 @@ QStringList PruefeGespeicherteWerte(const THeizkreisDaten& d, const THydraulikAu
         TPruefer(sl, QStringLiteral("Heizkreis ") + a.sHKName).Text(a.sKVVerteiler, kKvVerteiler);
     } else {
         for (const TQOR_HK_VentileZeile& z : d.heizkoerper) {
-            if (z.sBauart == sFBH)
+            if (z.sBauart == sBauartFBH)
                 continue;
             TPruefer p(sl, RaumVon(d, z.sRaumID) + QStringLiteral(", Heizkörper ") + z.sHKKomplett);
             p.Text(z.sLeistung, kHKLeistung);

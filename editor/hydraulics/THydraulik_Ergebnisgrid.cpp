@@ -15,6 +15,7 @@
 #include "editor/hydraulics/VentilKatalog.h"
 #include "editor/rooms/HeizkreisDienst.h"
 #include "editor/rooms/RaeumeDienst.h"
+#include "editor/surfaces/HeizflaechenDienst.h"
 
 #include "platform/db/Database.h"
 #include "platform/db/SqlText.h"
@@ -51,7 +52,6 @@ namespace V = Spalten::QOR_Volumen;
 
 namespace {
 
-const QString sFBH = QStringLiteral("Fußbodenheizung");
 constexpr int iAmpelGroesse = 16;
 
 QColor Farbe(TErgFarbe f) {
@@ -77,7 +77,7 @@ QList<TQOR_HK_VentileZeile> ErgebnisReihenfolge(QList<TQOR_HK_VentileZeile> alle
     QList<TQOR_HK_VentileZeile> z;
     z.reserve(alle.size());
     for (TQOR_HK_VentileZeile& r : alle)
-        if ((r.sBauart == sFBH) == bFBH)
+        if ((r.sBauart == sBauartFBH) == bFBH)
             z << std::move(r);
     std::stable_sort(z.begin(), z.end(), [](const TQOR_HK_VentileZeile& a, const TQOR_HK_VentileZeile& b) {
         if (a.iGeschoss4P != b.iGeschoss4P)

@@ -1,9 +1,10 @@
 #pragma once
 
 // The rules of the heating surfaces that other subsystems use (standard outputs, underfloor
-// curves, water properties and pipe friction, valve types, vocabulary and presetting look-ups),
-// reached through this service header.
+// curves, the rows of heating surfaces, water properties and pipe friction, valve types,
+// vocabulary and presetting look-ups), reached through this service header.
 #include "editor/surfaces/FBHKennlinie.h"
+#include "editor/surfaces/Heizflaechenzeilen.h"
 #include "editor/surfaces/NormLeistung.h"
 #include "editor/surfaces/Rohrreibung.h"
 #include "editor/surfaces/Ventiltypen.h"
