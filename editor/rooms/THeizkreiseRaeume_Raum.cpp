@@ -44,12 +44,18 @@ bool THeizkreiseRaeume::RaumdatenLaden() {
         });
     if (!ok || !z) {
         // The page keeps what it showed, but no longer stands for a record: nothing of it may
-        // be saved into this or another room.
+        // be saved into this or another room, and the model holds no room either.
         m_geladen = {};
+        TQOR_VolumenZeile leer;
+        leer.sVolumen = frm.Modell().RaumVolumen();
+        frm.Modell().SetzeRaum(leer);
         frm.bLadeDaten = false;
         return false;
     }
     const TQOR_VolumenZeile& r = *z;
+    // The volume first: its own signal shows the total; then the whole record.
+    frm.Modell().SetzeRaumVolumen(r.sVolumen);
+    frm.Modell().SetzeRaum(r);
     EdRNr->setText(r.sRNr);
     CBRaumBez->setEditText(r.sRaumName);
     m_sRegelName = r.sRaumName;
@@ -64,7 +70,6 @@ bool THeizkreiseRaeume::RaumdatenLaden() {
     EdAussenTemp->setText(r.sAussentemperatur);
     if (EdAussenTemp->text().isEmpty())
         EdAussenTemp->setText(TBib::FloatToStr(io.dAussenTempNorm));
-    frm.Modell().SetzeRaumVolumen(r.sVolumen);
     EdFlaeche->setText(r.sFlaeche);
     EdLuftWR->setText(r.sLuftwechselrate);
     TRaumErgebnis erg;
@@ -156,15 +161,20 @@ void THeizkreiseRaeume::RaumdatenSpeichern() {
                                                  : V::ZMinus2;
         std::erase_if(felder, [&](const TFeld& f) { return f.sSpalte == sSpalte; });
     }
-    platform::db::runInTransaction(
+    // The model's record of the room with the page's values: what is written, and what the
+    // model holds once it is stored.
+    const TQOR_VolumenZeile& m = frm.Modell().Raum();
+    TQOR_VolumenZeile z = m.sRaumID == raum.sRaumID && m.sHKID == raum.sHKID ? m : TQOR_VolumenZeile{};
+    z.sPjID = raum.sPjID;
+    z.sHKID = raum.sHKID;
+    z.sRaumID = raum.sRaumID;
+    z.sID.clear();
+    bool bGeschrieben = false;
+    const bool bOk = platform::db::runInTransaction(
         frm.sAliasTemp, {QStringLiteral("Fehler beim DB-Zugriff: RaumdatenSpeichern !")}, [&] {
             // A record that is missing or not unique is not written.
             if (ZaehleSaetze(frm.sAliasTemp, raum.sPjID, raum.sHKID, raum.sRaumID) != 1)
                 return;
-            TQOR_VolumenZeile z;
-            z.sPjID = raum.sPjID;
-            z.sHKID = raum.sHKID;
-            z.sRaumID = raum.sRaumID;
             QStringList spalten;
             for (const TFeld& f : felder) {
                 if (const auto* text = std::get_if<QString TQOR_VolumenZeile::*>(&f.feld))
@@ -174,7 +184,11 @@ void THeizkreiseRaeume::RaumdatenSpeichern() {
                 spalten << f.sSpalte;
             }
             SchreibeVolumenSatz(frm.sAliasTemp, z, spalten);
+            bGeschrieben = true;
         });
+    // Only a stored record becomes the model's.
+    if (bOk && bGeschrieben)
+        frm.Modell().SetzeRaum(z);
 }
 
 QString THeizkreiseRaeume::Geschoss() const {

@@ -388,3 +388,35 @@ TEST_F(RaeumeTest, ClosingTheEditorKeepsTheValueBeingTyped) {
         frm.reset();
     }
 }
+
+// The model holds the room the page loaded, whole (also what the page does not show), follows
+// each save of the page, and holds no room after a load that failed.
+TEST_F(RaeumeTest, TheModelHoldsTheLoadedRoomAndFollowsItsSaves) {
+    rec.dAussenTempNorm = -12;
+    TQOR_VolumenZeile a = Raum(sPj, sHK1, sR1, "Wohnzimmer");
+    a.sRaumtemperatur = QStringLiteral("20");
+    a.sVolumen = QStringLiteral("50");
+    a.sNutzungsart = QStringLiteral("Wohnen");
+    TQOR_VolumenZeile b = Raum(sPj, sHK1, sR2, "Bad", "OG");
+    FuegeZeilenEin(QStringLiteral("qor_temp"), QList<TQOR_VolumenZeile>{Kreis(sPj, sHK1, "Nord"), a, b, b});
+    Oeffne();
+    Klicke(sR1);
+    const TEditorModell& m = frm->Modell();
+    EXPECT_EQ(m.Raum().sRaumID, sR1);
+    EXPECT_EQ(m.Raum().sNutzungsart, QStringLiteral("Wohnen"));
+    EXPECT_EQ(m.Raum().sLuftwechselrate, QStringLiteral("0,5")) << "the first visit stored the default";
+    EXPECT_EQ(m.Raum().sHeizlastLuefV, QStringLiteral("272")) << "50 m³ · 0,5/h · 0,34 · 32 K";
+
+    Kind<QLineEdit>(R(), "EdLuftWR")->setText(QStringLiteral("1"));
+    R().EdLuftWRExit();
+    EXPECT_EQ(m.Raum().sLuftwechselrate, QStringLiteral("1"));
+    EXPECT_EQ(m.Raum().sHeizlastLuefV, QStringLiteral("544"));
+    EXPECT_EQ(m.Raum().sBerechnRaumHeizL, QStringLiteral("544"));
+    EXPECT_EQ(m.Raum().sNutzungsart, QStringLiteral("Wohnen"));
+    EXPECT_EQ(Satz(sHK1, sR1).value_or(TQOR_VolumenZeile{}).sHeizlastLuefV, m.Raum().sHeizlastLuefV);
+
+    // Room B exists twice: it cannot be loaded, and the model does not keep room A for it.
+    Klicke(sR2);
+    EXPECT_TRUE(m.Raum().sRaumID.isEmpty());
+    EXPECT_TRUE(m.Raum().sNutzungsart.isEmpty());
+}
