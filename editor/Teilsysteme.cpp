@@ -7,6 +7,7 @@
 #include "editor/frame/TTeilsystem.h"
 
 #include "editor/documents/TDokumente.h"
+#include "editor/envelope/THuellflaechen.h"
 #include "editor/heatcurve/THeizkurve.h"
 #include "editor/imports/TImporte.h"
 #include "editor/hydraulics/TDiagramme.h"
@@ -35,6 +36,7 @@ void Registriere(TEditorKontext& k, std::vector<std::unique_ptr<TTeilsystem>>& l
 std::vector<std::unique_ptr<TTeilsystem>> ErzeugeTeilsysteme(TEditorKontext& k) {
     std::vector<std::unique_ptr<TTeilsystem>> l;
     Registriere<TVolumen, TVolumenDienst>(k, l);
+    Registriere<THuellflaechen, THuellflaechenDienst>(k, l);
     Registriere<THeizflaechen, THeizflaechenDienst>(k, l);
     Registriere<THeizkreiseRaeume, TRaeumeDienst>(k, l);
     Registriere<TRaumKopieren>(k, l);

@@ -34,6 +34,10 @@ public:
     // The current room's envelope rows changed: its transmission loss is recomputed and shown,
     // and the room record is saved.
     virtual void TransmissionAktualisieren() = 0;
+    // The current room's envelope rows or bodies changed: ventilation, transmission with thermal
+    // bridges, heat load and specific heat load are recomputed and shown, what depends on the
+    // load is re-evaluated (TTeilsystem::RaumlastGeaendert), and the room record is saved.
+    virtual void RaumNeuBerechnen() = 0;
     // Gives the focus to the room's name.
     virtual void FokusAufRaumname() = 0;
     // Selects the circuit's node and makes it current, as a click on it does; false when the

@@ -149,6 +149,7 @@ public:
     bool GrundflaecheManuell() const override;
     bool HeizlastManuell() const override;
     void TransmissionAktualisieren() override;
+    void RaumNeuBerechnen() override;
     double ErmittleDeltaAusLVB();
     void EdLuftWRExit();
     void EdRaumTempExit();

@@ -23,8 +23,10 @@
 #include <QWidget>
 
 void THeizkreiseRaeume::RaumBerechnen() {
-    m_erg.sHeizlastTransV = BerechneTransmissionGesamt();
+    // The ventilation first: it takes the page's temperatures into the record, which the
+    // transmission then uses.
     m_erg.sHeizlastLuefV = BerechneLueftungsverlust();
+    m_erg.sHeizlastTransV = BerechneTransmissionGesamt();
     m_erg.sBerechnRaumHeizL = BerechneRaumHzLast();
     m_erg.sSpezRaumHeizL = BerechneSpezRaumHzLast();
     ZeigeRaumErgebnis();
@@ -126,6 +128,14 @@ bool THeizkreiseRaeume::HeizlastManuell() const {
 void THeizkreiseRaeume::TransmissionAktualisieren() {
     m_erg.sHeizlastTransV = BerechneTransmissionGesamt();
     ZeigeRaumErgebnis();
+    RaumdatenSpeichern();
+}
+
+void THeizkreiseRaeume::RaumNeuBerechnen() {
+    if (!bRaumGeladen())
+        return;
+    RaumBerechnen();
+    frm.MeldeRaumlastGeaendert();
     RaumdatenSpeichern();
 }
 

@@ -85,6 +85,7 @@ QLabel* Seitenlabel(QWidget* pEltern, const char* sName, int x, int y) {
 TVolumen::TVolumen(TEditorKontext& k) : TTeilsystem(k) {
     GrdVolumen = Element<platform::Grid>(&frm.Fenster(), "GrdVolumen");
     AufbauSeiten();
+    AufbauHuellflaechenSeite();
     VerbindeEreignisse();
 }
 

@@ -17,6 +17,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QWidget;
@@ -70,6 +71,10 @@ public:
     QLineEdit *EdVE = nullptr, *EdAN = nullptr, *EdV = nullptr, *EdAnzG = nullptr, *EdAnzW = nullptr,
               *EdGH = nullptr, *EdEBF = nullptr;
     TFrmStart* pFrmStart = nullptr; // the body picker, created on first use
+    // The room's envelope page: the button that opens the envelope editor, and its progress.
+    QPushButton* BtnFlaeche = nullptr;
+    QProgressBar* PB2 = nullptr;
+    QLabel* LabH2 = nullptr;
 
     // ---- Service -----------------------------------------------------------------------------------
     // The current room's volume total (m³, its record's Volumen as text): kept as a value, shown
@@ -160,6 +165,12 @@ public:
     // IDs of bodies whose envelope rows go with the next save (deleted or changed type).
     const QStringList& VorgemerkteKorFlaechen() const { return m_slKorFlaechenLoeschen; }
 
+    // ---- The room's envelope page -----------------------------------------------------------------
+    // The envelope button: checks and saves the bodies, rebuilds their envelope rows, opens the
+    // envelope editor; its answer locks (1) or unlocks (2) every body; the room is recomputed
+    // and saved after every run; then the page of the answer is shown.
+    void TabFlaechenShow();
+
     // ---- Hooks of the editor window (TTeilsystem) -------------------------------------------------
     void Vorbereiten() override;
     void Erstellen() override;
@@ -175,6 +186,8 @@ public:
 
 private:
     void AufbauSeiten();
+    void AufbauHuellflaechenSeite();
+    void ZeigeFortschritt(int iWert);
     void VerbindeEreignisse();
     TRaumSchluessel Raum() const;
     bool ZeigeFehler(const std::optional<TPruefFehler>& f);

@@ -1,0 +1,20 @@
+#include "editor/envelope/THuellflaechen.h"
+
+#include "editor/envelope/TFrmMain.h"
+
+#include "common/TIoDataQor.h"
+#include "platform/ui/Dialogs.h"
+
+int THuellflaechen::BearbeiteHuellflaechen(const THuellEditorAufruf& aufruf) {
+    TIoDataQor& io = *frm.pIoData;
+    // A window of its own (no owner), created anew for each run and deleted before the result
+    // is read back.
+    {
+        TFrmMain f(nullptr, &io, frm.sAliasBauteile, io.sProjektName, frm.sVersion, frm.bIstzustand);
+        f.SetzeLueftungGes(aufruf.sLueftungGes);
+        f.SetzeWBRGes(aufruf.sWBRGes);
+        f.dFlaechenfaktor = frm.dFlaechenfaktor;
+        platform::execModal(f);
+    }
+    return io.iErgebnisFlaechen;
+}

@@ -1,0 +1,103 @@
+// The room's envelope page: its button hands the current room to the envelope editor. Before
+// the editor opens, the bodies are checked and saved and their envelope rows rebuilt; after it
+// closed, its answer goes into the bodies and the room's figures are recomputed and saved.
+#include "editor/volume/TVolumen.h"
+
+#include "editor/envelope/HuellflaechenDienst.h"
+#include "editor/frame/Steuerelemente.h"
+#include "editor/rooms/HeizkreisDienst.h"
+#include "editor/rooms/RaeumeDienst.h"
+#include "common/TIoDataQor.h"
+#include "common/Tabellenzeilen.h"
+
+#include "platform/ui/Grid.h"
+#include "platform/ui/Widgets.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+
+void TVolumen::AufbauHuellflaechenSeite() {
+    QWidget* s = frm.TabFlaechen;
+    BtnFlaeche = Element<QPushButton>(s, "BtnFlaeche", QStringLiteral("Hüllflächen des aktuellen Raumes bearbeiten"));
+    BtnFlaeche->setToolTip(QStringLiteral("Korrekturflächen bearbeiten...."));
+    LabH2 = Element<QLabel>(s, "LabH2",
+                            QStringLiteral("Bitte warten, die Flächen werden aus den Abmessungen übertragen."));
+    PB2 = Element<QProgressBar>(s, "PB2");
+    PB2->setRange(0, 100);
+    PB2->setFixedWidth(360);
+    LabH2->hide();
+    PB2->hide();
+    auto* knopf = new QHBoxLayout;
+    knopf->addWidget(BtnFlaeche);
+    knopf->addStretch(1);
+    auto* v = SeitenLayout(s);
+    v->addLayout(knopf);
+    v->addSpacing(12);
+    v->addWidget(LabH2);
+    v->addWidget(PB2);
+    v->addStretch(1);
+    QObject::connect(BtnFlaeche, &QPushButton::clicked, BtnFlaeche, [this] { TabFlaechenShow(); });
+}
+
+void TVolumen::ZeigeFortschritt(int iWert) {
+    PB2->setValue(iWert);
+    PB2->repaint();
+}
+
+void TVolumen::TabFlaechenShow() {
+    TIoDataQor& io = *frm.pIoData;
+    PB2->show();
+    LabH2->show();
+    BtnFlaeche->setEnabled(false);
+    ZeigeFortschritt(20);
+    bool bGeoeffnet = false;
+    // A failed check has shown its message and selected the cell; the bodies are not saved.
+    const bool bGeprueft = PruefeAbmessungen(0) && PruefeVolumenZeilen(0) && PruefeVolumen() && PruefeHimmelsrichtung();
+    if (bGeprueft) {
+        ZeigeFortschritt(40);
+        IDsEintragen();
+        // Rows generated from bodies that are not stored would belong to no body: after a
+        // failed save (its boxes shown) the editor does not open.
+        if (VolumenDatenSpeichern()) {
+            frm.Modell().RaumSpeichern();
+            ZeigeFortschritt(50);
+            if (GrdVolumen->rows() > 1)
+                ErzeugeKorrekturflaechen();
+            ZeigeFortschritt(80);
+            io.sVolumenID = QStringLiteral("0000");
+            io.bKorrekturmodus = 1;
+            // The room page's losses as shown now (the save above put them into the model).
+            const TQOR_VolumenZeile& raum = frm.Modell().Raum();
+            const THuellEditorAufruf aufruf{raum.sHeizlastLuefV, ZahlText(raum.dTranWBR)};
+            ZeigeFortschritt(90);
+            const int iErgebnis = frm.Dienst<THuellflaechenDienst>().BearbeiteHuellflaechen(aufruf);
+            bGeoeffnet = true;
+            if (iErgebnis == 1 || iErgebnis == 2) {
+                const QString sFlag = QString::number(iErgebnis);
+                for (int r = 1; r < GrdVolumen->rows(); ++r)
+                    GrdVolumen->setCell(iSpalteUebernommen, r, sFlag);
+                SetzeZellenStatus();
+            }
+            // Whatever the answer, the room's rows may differ from what its figures were computed
+            // from (rebuilt above, or saved in the editor before it was cancelled): recomputed,
+            // shown and saved after every run.
+            if (auto* raeume = frm.FindeDienst<TRaeumeDienst>())
+                raeume->RaumNeuBerechnen();
+            if (iErgebnis == 1 || iErgebnis == 2)
+                VolumenDatenSpeichern();
+        }
+    }
+    PB2->hide();
+    LabH2->hide();
+    BtnFlaeche->setEnabled(true);
+    // Back to the dimensions, or a check or save that failed there: the page "Abmessungen";
+    // otherwise the heating surfaces of the circuit's kind.
+    if (!bGeoeffnet || io.iErgebnisFlaechen >= 2) {
+        platform::activatePage(frm.TabLueftung);
+    } else {
+        const THeizkreisDienst* kreis = frm.FindeDienst<THeizkreisDienst>();
+        platform::activatePage(kreis && kreis->IstFBH() ? frm.TabFBH : frm.TabHKV);
+    }
+}

@@ -1,0 +1,271 @@
+// The room's envelope button through the real editor window: bodies checked, saved and turned
+// into envelope rows, the envelope editor opened on them, its answer written into the bodies,
+// the room recomputed and the page of the answer shown.
+#include "tests/editor/rooms/RaeumeFixture.h"
+#include "tests/editor/volume/Koerperbeispiel.h"
+
+#include "common/KorMastdatSaetze.h"
+#include "editor/envelope/Flaechenspalten.h"
+#include "editor/envelope/TFrmMain.h"
+#include "editor/envelope/TFrmZurueck.h"
+#include "editor/volume/KoerperSaetze.h"
+#include "editor/volume/TVolumen.h"
+#include "tests/support/Kind.h"
+#include "tests/support/QtAusgabe.h"
+
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/Widgets.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+
+namespace Sp = KoerperSpalte;
+
+namespace {
+
+namespace M = Spalten::QOR_Kor_Mastdat;
+const QString sAlias = QStringLiteral("qor_temp");
+
+class HuellflaechenKnopf : public RaeumeTest {
+protected:
+    HuellflaechenKnopf() { rec.dAussenTempNorm = -12; }
+
+    TVolumen& V() { return *frm->Teil<TVolumen>(); }
+    platform::Grid& G() { return *V().GrdVolumen; }
+
+    // The room at 20 °C with its bodies stored (ventilation from 50 m³ at 0,5/h: 272 W), the
+    // editor open on its page "Abmessungen".
+    // Each case of a table takes a circuit and room of its own (iFall), in the same project.
+    void OeffneRaum(const std::vector<TKoerperZeile>& koerper, const char* sFBH = "", int iFall = 0) {
+        m_sHK = sHK1 + QString::number(iFall);
+        m_sR = sR1 + QString::number(iFall);
+        TQOR_VolumenZeile r = Raum(sPj, m_sHK, m_sR, "Wohnen");
+        r.sRaumtemperatur = QStringLiteral("20");
+        r.sLuftwechselrate = QStringLiteral("0,5");
+        FuegeZeilenEin(sAlias, QList<TQOR_VolumenZeile>{Kreis(sPj, m_sHK, "Nord", sFBH), r});
+        ASSERT_TRUE(SpeichereKoerperZeilen(sAlias, {sPj, m_sHK, m_sR}, koerper));
+        Oeffne();
+        Klicke(m_sR);
+        platform::activatePage(frm->TabFlaechen);
+        frm->Timer1Timer();
+    }
+    TKoerperZeile Koerper(const char* sID, const char* sLfdNr, const char* sCode,
+                          std::initializer_list<const char*> masse, const char* sHiRi = "N") {
+        return KoerperBeispiel(sPj, sID, sLfdNr, sCode, masse, sHiRi, "1");
+    }
+    // A rectangular room of 4 × 5 m, 2,5 m high.
+    TKoerperZeile Rechteck() { return Koerper("K1", "001", "40", {"4", "5", "", "", "", "", "2,5"}); }
+
+    QList<TQOR_Kor_MastdatZeile> Huelle() {
+        return LeseKorZeilen(sAlias, {{M::Nummer, sPj}, {M::HKID, m_sHK}, {M::RaumID, m_sR}});
+    }
+    QStringList Flags() {
+        QStringList l;
+        for (const TKoerperZeile& k : LiesKoerperZeilen(sAlias, {sPj, m_sHK, m_sR}))
+            l << k.sReadOnly;
+        return l;
+    }
+    QStringList GitterFlags() {
+        QStringList l;
+        for (int r = 1; r < G().rows(); ++r)
+            l << G().cell(Sp::ReadOnly, r);
+        return l;
+    }
+    QString Label(const char* sName) { return Kind<QLabel>(R(), sName)->text(); }
+    QPushButton& Knopf() { return *Kind<QPushButton>(V(), "BtnFlaeche"); }
+
+    QString m_sHK, m_sR;
+
+    // What the envelope editor was given when it opened.
+    struct TGeoeffnet {
+        int iAnzahl = 0;
+        QString sVolumenID;
+        int iKorrekturmodus = 0;
+        QString sLueftung, sWBR;
+        double dFlaechenfaktor = 0;
+        int iZeilen = 0;
+        bool bFortschrittSichtbar = false;
+        bool bKnopfGesperrt = false;
+    };
+    // Answers the envelope editor with a result code (what its ways out write into the record).
+    platform::DialogHookGuard Antworte(int iErgebnis, TGeoeffnet& g) {
+        return platform::DialogHookGuard([this, iErgebnis, &g](QDialog& d) -> std::optional<int> {
+            auto& f = dynamic_cast<TFrmMain&>(d);
+            ++g.iAnzahl;
+            g.sVolumenID = rec.sVolumenID.str();
+            g.iKorrekturmodus = rec.bKorrekturmodus;
+            g.sLueftung = f.findChild<QLabel*>(QStringLiteral("LabLueftungGes"))->text();
+            g.sWBR = f.findChild<QLabel*>(QStringLiteral("LabWBRGes"))->text();
+            g.dFlaechenfaktor = f.dFlaechenfaktor;
+            g.iZeilen = f.Zeilen().size();
+            g.bFortschrittSichtbar = !Kind<QProgressBar>(V(), "PB2")->isHidden();
+            g.bKnopfGesperrt = !Knopf().isEnabled();
+            rec.iErgebnisFlaechen = iErgebnis;
+            return QDialog::Accepted;
+        });
+    }
+};
+
+} // namespace
+
+TEST_F(HuellflaechenKnopf, TheAnswerLocksOrUnlocksEveryBodyAndChoosesThePage) {
+    struct Fall {
+        const char* sWas;
+        bool bKoerper;
+        int iErgebnis;
+        const char* sFBH;
+        int iZeilen;       // generated envelope rows
+        QStringList flags; // stored ReadOnly of the two bodies afterwards
+        bool bNurLesen;    // the bodies' measure cells
+        QWidget* TEditorKontext::*seite;
+    };
+    const Fall faelle[] = {
+        {"no bodies: nothing generated, the editor opens on the room's rows", false, 1, "", 0, {}, false,
+         &TEditorKontext::TabHKV},
+        {"cancelled: the bodies stay as they were", true, 0, "", 13, {"", ""}, false, &TEditorKontext::TabHKV},
+        {"taken over: every body locked", true, 1, "", 13, {"1", "1"}, true, &TEditorKontext::TabHKV},
+        {"taken over in an underfloor circuit", true, 1, "x", 13, {"1", "1"}, true, &TEditorKontext::TabFBH},
+        {"back to the dimensions: every body editable again (the locked one kept its rows, none here)", true,
+         2, "", 7, {"2", "2"}, false,
+         &TEditorKontext::TabLueftung},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.sWas);
+        std::vector<TKoerperZeile> koerper;
+        if (f.bKoerper)
+            koerper = {Rechteck(), Koerper("K2", "002", "11", {"4", "1,5", "2,75"}, "S")};
+        if (f.iErgebnis == 2)
+            koerper[1].sReadOnly = QStringLiteral("1"); // a locked body is unlocked too
+        OeffneRaum(koerper, f.sFBH, int(&f - faelle));
+        TGeoeffnet g;
+        {
+            auto antwort = Antworte(f.iErgebnis, g);
+            Knopf().click();
+        }
+        EXPECT_TRUE(hook.shown().isEmpty()) << hook.shown().value(0).text.toStdString();
+        ASSERT_EQ(g.iAnzahl, 1);
+        EXPECT_EQ(g.sVolumenID, QStringLiteral("0000"));
+        EXPECT_EQ(g.iKorrekturmodus, 1);
+        EXPECT_DOUBLE_EQ(g.dFlaechenfaktor, 1.25);
+        EXPECT_TRUE(g.bFortschrittSichtbar);
+        EXPECT_TRUE(g.bKnopfGesperrt);
+        // 7 rows of the room's walls, ceiling and floor, 6 of the projection (one row of an
+        // empty room: the editor's first row).
+        EXPECT_EQ(Huelle().size(), f.iZeilen);
+        EXPECT_EQ(g.iZeilen, std::max(f.iZeilen, 1));
+        EXPECT_EQ(Flags(), f.flags);
+        EXPECT_EQ(GitterFlags(), f.flags);
+        if (f.bKoerper)
+            EXPECT_EQ(G().cellReadOnly(Sp::A, 1), f.bNurLesen);
+        EXPECT_TRUE(platform::isActivePage(frm.get()->*f.seite));
+        EXPECT_TRUE(Kind<QProgressBar>(V(), "PB2")->isHidden());
+        EXPECT_TRUE(Kind<QLabel>(V(), "LabH2")->isHidden());
+        EXPECT_TRUE(Knopf().isEnabled());
+        hook.clear();
+        Schliesse();
+    }
+}
+
+TEST_F(HuellflaechenKnopf, AFailedBodyCheckSavesNothingAndKeepsTheDimensionsShown) {
+    OeffneRaum({Rechteck()});
+    // The projection has no orientation.
+    TKoerperZeile neu = Koerper("K2", "002", "11", {"4", "1,5", "2,75"}, "");
+    G().setRows(3);
+    V().SchreibeZeile(2, neu);
+    V().SetzeZellenStatus();
+    hook.answer(platform::Answer::Ok);
+    TGeoeffnet g;
+    {
+        auto antwort = Antworte(1, g);
+        Knopf().click();
+    }
+    EXPECT_EQ(g.iAnzahl, 0) << "the editor does not open";
+    ASSERT_EQ(hook.shown().size(), 1);
+    EXPECT_EQ(hook.shown()[0].caption, QStringLiteral("Warnung"));
+    EXPECT_TRUE(hook.shown()[0].text.startsWith(QStringLiteral("Fehlender Wert in Zeile: 2")));
+    EXPECT_EQ(LiesKoerperZeilen(sAlias, {sPj, m_sHK, m_sR}).size(), 1u) << "the body table is not saved";
+    EXPECT_TRUE(Huelle().isEmpty()) << "no envelope row generated";
+    EXPECT_TRUE(platform::isActivePage(frm->TabLueftung));
+    EXPECT_TRUE(Kind<QProgressBar>(V(), "PB2")->isHidden());
+    EXPECT_TRUE(Knopf().isEnabled());
+}
+
+// The planner takes over in the real envelope editor: the rows are generated, one wall gets an
+// outside adjacency and a U-value, every row a U-value and a description (what the checked save
+// asks for); after the take-over the room page shows the heat load from the saved rows.
+TEST_F(HuellflaechenKnopf, TakingOverShowsTheHeatLoadOfTheSavedRowsAndLocksTheBodies) {
+    OeffneRaum({Rechteck()});
+    ASSERT_EQ(Label("LabBerRHL"), QStringLiteral("272")) << "50 m³ · 0,5/h · 0,34 · 32 K";
+    int iGenerierteZeilen = 0;
+    QString sWandTran, sEditorSumme;
+    {
+        platform::DialogHookGuard g([&](QDialog& d) -> std::optional<int> {
+            if (auto* z = dynamic_cast<TFrmZurueck*>(&d)) {
+                z->BtnOkClick(); // "übernehmen"
+                return QDialog::Accepted;
+            }
+            auto& f = dynamic_cast<TFrmMain&>(d);
+            platform::Grid& gitter = f.Gitter();
+            iGenerierteZeilen = gitter.rows() - 1;
+            for (int r = 1; r < gitter.rows(); ++r) {
+                gitter.setCell(SpBezeichnung, r, QStringLiteral("Bauteil"));
+                f.GrdFlaecheCellChanged(SpBezeichnung, r);
+                // A U-value typed by hand (the tick keeps it from the catalogue's).
+                gitter.setChecked(SpManUWert, r, true);
+                f.GrdFlaecheCheckBoxChanged(SpManUWert, r, true);
+                gitter.setCell(SpUWert, r, QStringLiteral("0,3"));
+                f.GrdFlaecheCellChanged(SpUWert, r);
+            }
+            // The wall of 4 m facing north borders on outside air.
+            int iWand = 0;
+            for (int r = 1; r < gitter.rows(); ++r)
+                if (f.Zeilen().at(r - 1).Text(SpHR) == QLatin1String("N") &&
+                    f.Zeilen().at(r - 1).Text(SpKZ) == QLatin1String("WA"))
+                    iWand = r;
+            if (iWand == 0)
+                return QDialog::Rejected;
+            gitter.selectCell(SpGrenztAn, iWand);
+            gitter.setCell(SpGrenztAn, iWand, QString::fromUtf8("Außenluft"));
+            f.GrdFlaecheCellChanged(SpGrenztAn, iWand);
+            f.Timer1Timer();
+            sWandTran = gitter.cell(SpTran, iWand);
+            sEditorSumme = f.findChild<QLabel*>(QStringLiteral("LabTransmissionGes"))->text();
+            f.show();
+            f.BtnOkClick();
+            return QDialog::Accepted;
+        });
+        Knopf().click();
+    }
+    // The generated window placeholder of 1 × 1 m is questioned once (answered yes).
+    ASSERT_EQ(hook.shown().size(), 1);
+    EXPECT_EQ(hook.shown()[0].text, QStringLiteral("Sind die Fenstermaße korrekt?"));
+    EXPECT_EQ(iGenerierteZeilen, 7);
+    EXPECT_EQ(rec.iErgebnisFlaechen, 1);
+    // (12,5 m² − 1 m² window) · 0,3 W/m²K · 32 K = 110,4 W; with the window (9,6), the walls of
+    // 15,625 and 12,5 m² (150, 120, 150), the floor against 10,4 °C (72) and the ceiling (240):
+    // 852 W, and 852 + 272 W ventilation = 1124 W.
+    EXPECT_EQ(sWandTran, QStringLiteral("110"));
+    EXPECT_EQ(sEditorSumme, QStringLiteral("852"));
+    EXPECT_EQ(Label("LabTransVerl"), QStringLiteral("852"));
+    EXPECT_EQ(Label("LabBerRHL"), QStringLiteral("1124"));
+    const TQOR_VolumenZeile satz = Satz(m_sHK, m_sR).value_or(TQOR_VolumenZeile{});
+    EXPECT_EQ(satz.sHeizlastTransV, QStringLiteral("852"));
+    EXPECT_EQ(satz.sBerechnRaumHeizL, QStringLiteral("1124"));
+    EXPECT_EQ(frm->Modell().Raum().sBerechnRaumHeizL, QStringLiteral("1124")) << "the model holds the saved room";
+    EXPECT_EQ(Flags(), QStringList{"1"});
+    EXPECT_TRUE(G().cellReadOnly(Sp::A, 1));
+    EXPECT_TRUE(platform::isActivePage(frm->TabHKV));
+
+    // A locked body keeps its rows: the next run does not rebuild them.
+    const QString sID = Huelle().value(0).sID;
+    TGeoeffnet g;
+    {
+        auto antwort = Antworte(0, g);
+        Knopf().click();
+    }
+    EXPECT_EQ(Huelle().size(), 7);
+    EXPECT_EQ(Huelle().value(0).sID, sID);
+    EXPECT_EQ(Label("LabBerRHL"), QStringLiteral("1124"));
+}
