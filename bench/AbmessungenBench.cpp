@@ -2,6 +2,7 @@
 // floor area, the volume of every body with the total and the building figures, and the live
 // formatting of the measure columns. Goal: under 5 ms.
 #include "bench/EditorUmgebung.h"
+#include "bench/KoerperRaum.h"
 
 #include "editor/frame/TFrmVol.h"
 #include "editor/rooms/THeizkreiseRaeume.h"
@@ -23,35 +24,8 @@ static void BM_AbmessungenTakt30Koerper(benchmark::State& state) {
     EditorUmgebung u;
     platform::MessageHook hook;
     auto frm = std::make_unique<TFrmVol>(&u.rec);
-    THeizkreiseRaeume& r = *frm->Teil<THeizkreiseRaeume>();
-    for (QTreeWidgetItem* k : Kind<platform::Tree>(r, "Tree1")->allNodes())
-        if (platform::Tree::level(k) == 2) {
-            Kind<platform::Tree>(r, "Tree1")->selectNode(k);
-            r.Tree1Click(Kind<platform::Tree>(r, "Tree1"));
-            break;
-        }
-    TVolumen& v = *frm->Teil<TVolumen>();
+    TVolumen& v = RaumMit30Koerpern(*frm);
     platform::Grid& g = *v.GrdVolumen;
-    // Rooms, dormers, attics, recesses and corrections in turn.
-    const char* aCodes[] = {"40", "41", "21", "18", "12", "15", "24", "3", "23", "181"};
-    g.setRows(31);
-    for (int i = 1; i <= 30; ++i) {
-        TKoerperZeile z;
-        z.sLfdNr = QStringLiteral("%1").arg(i, 3, 10, QLatin1Char('0'));
-        z.sID = QStringLiteral("B%1").arg(i);
-        z.sKoerper = QLatin1String(aCodes[i % 10]);
-        z.sHiRi = QStringLiteral("N");
-        z.sA = QStringLiteral("4,5");
-        z.sB = QStringLiteral("3");
-        z.sC = QStringLiteral("1,2");
-        z.sD = QStringLiteral("1");
-        z.sE = QStringLiteral("2");
-        z.sH = QStringLiteral("2,5");
-        z.sAlpha = QStringLiteral("40");
-        z.sBeta = QStringLiteral("15");
-        v.SchreibeZeile(i, z);
-    }
-    v.SetzeZellenStatus();
     g.selectCell(KoerperSpalte::B, 15);
     int i = 0;
     for (auto _ : state) {
