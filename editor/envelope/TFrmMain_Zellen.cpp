@@ -106,6 +106,8 @@ void TFrmMain::BaueZelleneditoren() {
     platform::onExit(CBHR, [this] { EditorVerlassen(SpHR); });
     platform::onExit(CBKZ, [this] { EditorVerlassen(SpKZ); });
 
+    // A text that is no number never reaches a number column (typed, pasted, from an editor).
+    TBib::SetzeZahlenFelder(this, QStringLiteral("TFrmMain"));
     GrdFlaeche->setEditControlHandler([this](int c, int r) { return GrdFlaecheGetEditControl(c, r); });
     GrdFlaeche->setKeyPressHandler([this](int c, int, QChar& k) { GrdFlaecheKeyPress(c, k); });
     connect(GrdFlaeche, &platform::Grid::cellExit, this, &TFrmMain::GrdFlaecheCellExit);

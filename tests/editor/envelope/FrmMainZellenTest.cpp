@@ -12,6 +12,7 @@
 #include "tests/support/EditorFenster.h"
 #include "tests/support/Kind.h"
 #include "tests/support/QtAusgabe.h"
+#include "tests/support/ZahlenfeldProbe.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -86,7 +87,8 @@ protected:
 
     TempProgramFolder tmp{TempProgramFolder::Databases::WithMasterData};
     EditorFormate formate;
-    platform::MessageHook hook;
+    // Answers every box; the viewer below lets them show.
+    std::optional<platform::MessageHook> hook{std::in_place};
     TIoDataQor rec;
     std::unique_ptr<TFrmMain> frm;
 };
@@ -132,32 +134,32 @@ TEST_F(FrmMainZellenTest, EachColumnHasItsEditor) {
 TEST_F(FrmMainZellenTest, RangeBoxOncePerCellLeftAndTheResetValue) {
     TFrmMain& f = Oeffne();
     Tippe(SpAZ, 1, QStringLiteral("0"));
-    ASSERT_EQ(hook.shown().size(), 1) << "one box for one cell left";
-    EXPECT_EQ(hook.shown()[0].caption, "Wertebereichsprüfung");
-    EXPECT_EQ(hook.shown()[0].text, "Ungültige Eingabe im Feld: Anzahl.\n\nWertebereich: 1  - 100 .");
+    ASSERT_EQ(hook->shown().size(), 1) << "one box for one cell left";
+    EXPECT_EQ(hook->shown()[0].caption, "Wertebereichsprüfung");
+    EXPECT_EQ(hook->shown()[0].text, "Ungültige Eingabe im Feld: Anzahl.\n\nWertebereich: 1  - 100 .");
     EXPECT_EQ(G().cell(SpAZ, 1), "1");
     EXPECT_EQ(f.Zeilen()[0].Text(SpAZ), "1");
     EXPECT_EQ(G().cell(SpBrutto, 1), "7,50") << "the area recomputed with count 1";
 
     Tippe(SpAZ, 1, QStringLiteral("2"));
-    EXPECT_EQ(hook.shown().size(), 1);
+    EXPECT_EQ(hook->shown().size(), 1);
     EXPECT_EQ(f.Zeilen()[0].Text(SpBrutto), "15,00");
 
     // The deduction's maximum is the row's gross area, in m².
     Tippe(SpAnbauAbzug, 1, QStringLiteral("16"));
-    ASSERT_EQ(hook.shown().size(), 2);
-    EXPECT_EQ(hook.shown()[1].text, "Ungültige Eingabe im Feld: Anbau-Abzug.\n\nWertebereich: 0 m² - 15 m².");
+    ASSERT_EQ(hook->shown().size(), 2);
+    EXPECT_EQ(hook->shown()[1].text, "Ungültige Eingabe im Feld: Anbau-Abzug.\n\nWertebereich: 0 m² - 15 m².");
     EXPECT_EQ(f.Zeilen()[0].Text(SpAnbauAbzug), "0");
 
     // A window's g-value out of range empties the cell; moving through cells without a check
     // shows nothing more.
     Tippe(SpGWert, 2, QStringLiteral("0,95"));
-    ASSERT_EQ(hook.shown().size(), 3);
+    ASSERT_EQ(hook->shown().size(), 3);
     EXPECT_EQ(f.Zeilen()[1].Text(SpGWert), "");
     G().selectCell(SpNeigung, 1);
     QTest::keyClick(&G(), Qt::Key_Tab);
     QTest::keyClick(&G(), Qt::Key_Left);
-    EXPECT_EQ(hook.shown().size(), 3);
+    EXPECT_EQ(hook->shown().size(), 3);
 }
 
 TEST_F(FrmMainZellenTest, LettersEndANumberEditAndDescriptionsAreCut) {
@@ -172,13 +174,13 @@ TEST_F(FrmMainZellenTest, LettersEndANumberEditAndDescriptionsAreCut) {
     // Left with the arrow: Tab would move on to the shape column and open its dialog.
     Tippe(SpBezeichnung, 1, s129, Qt::Key_Return);
     QTest::keyClick(&G(), Qt::Key_Left);
-    ASSERT_EQ(hook.shown().size(), 1);
-    EXPECT_EQ(hook.shown()[0].caption, "Hinweis");
-    EXPECT_EQ(hook.shown()[0].text, "Sie können max. 128 Zeichen als Bezeichnung erfassen.");
+    ASSERT_EQ(hook->shown().size(), 1);
+    EXPECT_EQ(hook->shown()[0].caption, "Hinweis");
+    EXPECT_EQ(hook->shown()[0].text, "Sie können max. 128 Zeichen als Bezeichnung erfassen.");
     EXPECT_EQ(G().cell(SpBezeichnung, 1), QString(128, QLatin1Char('a')));
     Tippe(SpBezeichnung, 1, QString(128, QLatin1Char('c')), Qt::Key_Return);
     QTest::keyClick(&G(), Qt::Key_Left);
-    EXPECT_EQ(hook.shown().size(), 1) << "128 characters pass";
+    EXPECT_EQ(hook->shown().size(), 1) << "128 characters pass";
 }
 
 TEST_F(FrmMainZellenTest, TypedGrossAreaReplacesCountAndMeasures) {
@@ -195,7 +197,7 @@ TEST_F(FrmMainZellenTest, TypedGrossAreaReplacesCountAndMeasures) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(G().cell(SpBrutto, 1), "12,57");
     EXPECT_EQ(f.Zeilen()[0].Text(SpBrutto), "12,57");
-    EXPECT_TRUE(hook.shown().isEmpty());
+    EXPECT_TRUE(hook->shown().isEmpty());
 }
 
 TEST_F(FrmMainZellenTest, WindowQuestionAfterHeightNotAfterWidth) {
@@ -209,4 +211,63 @@ TEST_F(FrmMainZellenTest, WindowQuestionAfterHeightNotAfterWidth) {
     EXPECT_EQ(G().cell(SpBrutto, 2), "1,80");
     EXPECT_EQ(TaktMitFragen(), 1) << "the new window asks for a box and a niche";
     EXPECT_EQ(TaktMitFragen(), 0) << "once";
+}
+
+TEST_F(FrmMainZellenTest, ShapeMarkAndNoChecksInViewMode) {
+    TFrmMain& f = Oeffne();
+    f.SetzeFlaechenform(1, 3);
+    EXPECT_EQ(G().cell(SpFormel, 1), "x");
+    EXPECT_EQ(f.Zeilen()[0].Text(SpFormelNr), "3");
+    EXPECT_FALSE(G().picture(SpFormel, 1).isNull());
+    f.SetzeFlaechenform(1, 1);
+    EXPECT_EQ(f.Zeilen()[0].Text(SpFormel), "");
+    EXPECT_EQ(G().cell(SpFormelNr, 1), "1");
+
+    // The view mode changes no cell: leaving one checks nothing.
+    hook->answer(platform::Answer::No);
+    f.PnlEditClick();
+    ASSERT_TRUE(f.Ansichtsmodus());
+    const auto nBoxen = hook->shown().size();
+    f.Zeilen()[0].Text(SpAZ) = QStringLiteral("0");
+    f.GrdFlaecheCellExit(SpAZ, 1);
+    EXPECT_EQ(f.Zeilen()[0].Text(SpAZ), "0");
+    EXPECT_EQ(hook->shown().size(), nBoxen);
+}
+
+// The editor on the two rows with real boxes, for a look under X:
+//   DISPLAY=:61 QT_QPA_PLATFORM=xcb editor_envelope_window_tests
+//       --gtest_also_run_disabled_tests --gtest_filter=FrmMainZellenTest.DISABLED_Zeigen
+TEST_F(FrmMainZellenTest, DISABLED_Zeigen) {
+    hook.reset();
+    Oeffne().exec();
+}
+
+TEST_F(FrmMainZellenTest, PastedJunkGivesOneBoxKeepsTheCellAndStoresNothing) {
+    TFrmMain& f = Oeffne();
+    ASSERT_TRUE(f.Speichern());
+    const QStringList vorher = DatenbankInhalt(kTemp);
+    int iGeprueft = 0;
+    for (const TZahlenfeld& z : Zahlenfelder()) {
+        if (QLatin1String(z.sFenster) != QLatin1String("TFrmMain"))
+            continue;
+        SCOPED_TRACE(z.sSpalte);
+        const int c = ZahlenSpalte(frm.get(), z);
+        ASSERT_GE(c, 0) << "the table names a column of the grid";
+        const QString sVorher = G().cell(c, 1);
+        // A paste skips columns out of sight (inclination and deduction start at width 0).
+        if (G().colWidth(c) == 0)
+            G().setColWidth(c, 40);
+        for (const QString& s : FeindlicheTexte(z)) {
+            SCOPED_TRACE(s.toStdString());
+            hook->clear();
+            FuegeZahlEin(frm.get(), z, s, Kind<QLineEdit>(f, "EdKomm"));
+            EXPECT_EQ(hook->captions(), QStringList{QStringLiteral("Wertebereichsprüfung")});
+            EXPECT_EQ(G().cell(c, 1), sVorher);
+            EXPECT_EQ(f.Zeilen()[0].Text(c), sVorher);
+            ++iGeprueft;
+        }
+    }
+    EXPECT_GE(iGeprueft, 100) << "every number column was probed";
+    ASSERT_TRUE(f.Speichern());
+    EXPECT_EQ(DatenbankInhalt(kTemp), vorher);
 }
