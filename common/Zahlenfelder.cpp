@@ -13,8 +13,7 @@ constexpr double kMaxMillimeter = 10000; // a radiator's or pipe's size (10 m)
 constexpr double kMaxMeter = 10000;      // a pipe run (10 km)
 constexpr double kMaxMbar = 10000;       // a pressure (10 bar)
 constexpr double kMaxFlaeche = 10000;    // an area in m²
-constexpr double kMaxZelle = 99999;          // five digits: the envelope grid's number editors
-constexpr double kMaxZelleFlaeche = 9999999; // seven digits: its area editors
+constexpr double kMaxZelle = 1e9;        // a number of the envelope grid (its rows check their ranges)
 
 using Z = TZeichen;
 
@@ -89,26 +88,45 @@ const std::vector<TZahlenfeld> kFelder = {
     {"TFrmVol", "GrdVerteiler", "InnenDurchm", "Rohrinnen-Durchm.", "mm", 5, 200, Z::Dezimal, false, 0},
 
     // ---- Envelope editor: number columns of the surface grid -----------------------------------------
-    // Only texts that are no number are refused here; the ranges the rows need (by code, with their
-    // reset values) are checked on leaving the cell (editor/envelope/Wertebereiche.h).
-    {"TFrmMain", "GrdFlaeche", "Neigung", "Neigung", "°", 0, 360, Z::Dezimal, false, 0},
-    {"TFrmMain", "GrdFlaeche", "AZ", "Anzahl", "", 0, kMaxZelle, Z::Dezimal, false, 0},
-    {"TFrmMain", "GrdFlaeche", "Breite", "Breite", "m", 0, kMaxZelle, Z::Dezimal, false, 0},
-    {"TFrmMain", "GrdFlaeche", "Hoehe", "Höhe", "m", 0, kMaxZelle, Z::Dezimal, false, 0},
-    {"TFrmMain", "GrdFlaeche", "FaktorFl", "Flächenfaktor", "", 0, 100, Z::Dezimal, false, 0},
-    {"TFrmMain", "GrdFlaeche", "Bruttoflaeche", "Bruttofläche", "m²", 0, kMaxZelleFlaeche, Z::Dezimal, false, 0},
-    {"TFrmMain", "GrdFlaeche", "KMittel", "U-Wert", "W/(m²K)", 0, 100, Z::Dezimal, false, 0},
-    {"TFrmMain", "GrdFlaeche", "FWert", "Fx", "", 0, 100, Z::Dezimal, false, 0},
-    {"TFrmMain", "GrdFlaeche", "GWert", "g-Wert", "", 0, 100, Z::Dezimal, false, 0},
-    {"TFrmMain", "GrdFlaeche", "Rahmenanteil", "Ff", "", 0, 100, Z::Dezimal, false, 0},
-    {"TFrmMain", "GrdFlaeche", "FC", "Fc", "", 0, 100, Z::Dezimal, false, 0},
-    {"TFrmMain", "GrdFlaeche", "Daemmstaerke", "Dämmung", "cm", 0, kMaxZelle, Z::Dezimal, false, 0},
-    {"TFrmMain", "GrdFlaeche", "WLZ", "WLS", "W/(mK)", 0, 100, Z::Dezimal, false, 0},
-    {"TFrmMain", "GrdFlaeche", "Prozentsatzneu", "Anteil der Dämmung", "%", 0, kMaxZelle, Z::Dezimal, false, 0},
-    {"TFrmMain", "GrdFlaeche", "DaemstaerkeSan", "Dämmung", "cm", 0, kMaxZelle, Z::Dezimal, false, 0},
-    {"TFrmMain", "GrdFlaeche", "WLGPauschal", "WLS", "W/(mK)", 0, 100, Z::Dezimal, false, 0},
-    {"TFrmMain", "GrdFlaeche", "AnbauAbzug", "Anbau-Abzug", "m²", 0, kMaxZelleFlaeche, Z::Dezimal, false, 0},
-    {"TFrmMain", "GrdFlaeche", "Temp", "Temperatur", "°C", -100, 100, Z::Vorzeichen, false, 0},
+    // Only a text that is no number is refused here (with a hint, not a range the row does not
+    // have); the ranges by code, with their reset values, are checked on leaving the cell
+    // (editor/envelope/Wertebereiche.h).
+    {"TFrmMain", "GrdFlaeche", "Neigung", "Neigung", "°", 0, kMaxZelle, Z::Dezimal, false, 0,
+     "Ungültige Eingabe im Feld: Neigung.\n\nBitte geben Sie eine Zahl ein."},
+    {"TFrmMain", "GrdFlaeche", "AZ", "Anzahl", "", 0, kMaxZelle, Z::Dezimal, false, 0,
+     "Ungültige Eingabe im Feld: Anzahl.\n\nBitte geben Sie eine Zahl ein."},
+    {"TFrmMain", "GrdFlaeche", "Breite", "Breite", "m", 0, kMaxZelle, Z::Dezimal, false, 0,
+     "Ungültige Eingabe im Feld: Breite.\n\nBitte geben Sie eine Zahl ein."},
+    {"TFrmMain", "GrdFlaeche", "Hoehe", "Höhe", "m", 0, kMaxZelle, Z::Dezimal, false, 0,
+     "Ungültige Eingabe im Feld: Höhe.\n\nBitte geben Sie eine Zahl ein."},
+    {"TFrmMain", "GrdFlaeche", "FaktorFl", "Flächenfaktor", "", 0, kMaxZelle, Z::Dezimal, false, 0,
+     "Ungültige Eingabe im Feld: Flächenfaktor.\n\nBitte geben Sie eine Zahl ein."},
+    {"TFrmMain", "GrdFlaeche", "Bruttoflaeche", "Bruttofläche", "m²", 0, kMaxZelle, Z::Dezimal, false, 0,
+     "Ungültige Eingabe im Feld: Bruttofläche.\n\nBitte geben Sie eine Zahl ein."},
+    {"TFrmMain", "GrdFlaeche", "KMittel", "U-Wert", "W/(m²K)", 0, kMaxZelle, Z::Dezimal, false, 0,
+     "Ungültige Eingabe im Feld: U-Wert.\n\nBitte geben Sie eine Zahl ein."},
+    {"TFrmMain", "GrdFlaeche", "FWert", "Fx", "", 0, kMaxZelle, Z::Dezimal, false, 0,
+     "Ungültige Eingabe im Feld: Fx.\n\nBitte geben Sie eine Zahl ein."},
+    {"TFrmMain", "GrdFlaeche", "GWert", "g-Wert", "", 0, kMaxZelle, Z::Dezimal, false, 0,
+     "Ungültige Eingabe im Feld: g-Wert.\n\nBitte geben Sie eine Zahl ein."},
+    {"TFrmMain", "GrdFlaeche", "Rahmenanteil", "Ff", "", 0, kMaxZelle, Z::Dezimal, false, 0,
+     "Ungültige Eingabe im Feld: Ff.\n\nBitte geben Sie eine Zahl ein."},
+    {"TFrmMain", "GrdFlaeche", "FC", "Fc", "", 0, kMaxZelle, Z::Dezimal, false, 0,
+     "Ungültige Eingabe im Feld: Fc.\n\nBitte geben Sie eine Zahl ein."},
+    {"TFrmMain", "GrdFlaeche", "Daemmstaerke", "Dämmung", "cm", 0, kMaxZelle, Z::Dezimal, false, 0,
+     "Ungültige Eingabe im Feld: Dämmung.\n\nBitte geben Sie eine Zahl ein."},
+    {"TFrmMain", "GrdFlaeche", "WLZ", "WLS", "W/(mK)", 0, kMaxZelle, Z::Dezimal, false, 0,
+     "Ungültige Eingabe im Feld: WLS.\n\nBitte geben Sie eine Zahl ein."},
+    {"TFrmMain", "GrdFlaeche", "Prozentsatzneu", "Anteil der Dämmung", "%", 0, kMaxZelle, Z::Dezimal, false, 0,
+     "Ungültige Eingabe im Feld: Anteil der Dämmung.\n\nBitte geben Sie eine Zahl ein."},
+    {"TFrmMain", "GrdFlaeche", "DaemstaerkeSan", "Dämmung", "cm", 0, kMaxZelle, Z::Dezimal, false, 0,
+     "Ungültige Eingabe im Feld: Dämmung.\n\nBitte geben Sie eine Zahl ein."},
+    {"TFrmMain", "GrdFlaeche", "WLGPauschal", "WLS", "W/(mK)", 0, kMaxZelle, Z::Dezimal, false, 0,
+     "Ungültige Eingabe im Feld: WLS.\n\nBitte geben Sie eine Zahl ein."},
+    {"TFrmMain", "GrdFlaeche", "AnbauAbzug", "Anbau-Abzug", "m²", 0, kMaxZelle, Z::Dezimal, false, 0,
+     "Ungültige Eingabe im Feld: Anbau-Abzug.\n\nBitte geben Sie eine Zahl ein."},
+    {"TFrmMain", "GrdFlaeche", "Temp", "Temperatur", "°C", -kMaxZelle, kMaxZelle, Z::Vorzeichen, false, 0,
+     "Ungültige Eingabe im Feld: Temperatur.\n\nBitte geben Sie eine Zahl ein."},
 
     // ---- Editor dialogs ----------------------------------------------------------------------------
     // Room temperatures of the project: the dialog's own message, a value outside set to the limit.
