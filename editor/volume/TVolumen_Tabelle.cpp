@@ -289,11 +289,12 @@ void TVolumen::BtnSaveClick() {
         return;
     if (!VolumenDatenSpeichern())
         return;
-    // The room's transmission is computed from the envelope rows the bodies give now.
+    // The room's losses follow the bodies: the transmission from the envelope rows they give
+    // now, the ventilation from their volume, and the heat load from both.
     if (GrdVolumen->rows() > 1)
         ErzeugeKorrekturflaechen();
     if (auto* raeume = frm.FindeDienst<TRaeumeDienst>())
-        raeume->TransmissionAktualisieren();
+        raeume->RaumNeuBerechnen();
 }
 
 // ---- Keys, formatting, hints, ticks ------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include "tests/editor/volume/Koerperbeispiel.h"
 
 #include "common/KorMastdatSaetze.h"
+#include "common/TBib.h"
 #include "editor/volume/KoerperSaetze.h"
 #include "editor/volume/TFrmStart.h"
 #include "editor/volume/TVolumen.h"
@@ -119,6 +120,9 @@ TEST_F(HuellflaechenFenster, SavingThreeBodiesWritesTheirRowsAndTheTransmissionF
     EXPECT_EQ(neu.sID, w.sID);
     // 15,625 m² · 0,3 W/m²K · (20 − (−12)) K = 150 W, from the rows just written.
     EXPECT_EQ(Transmission(), QStringLiteral("150"));
+    // The heat load follows the saved table: 150 W plus the ventilation of the bodies' volume.
+    EXPECT_EQ(Kind<QLabel>(R(), "LabBerRHL")->text(),
+              TBib::FloatToStr(150 + TBib::Text2Zahl(Kind<QLabel>(R(), "LabLuefVerl")->text())));
     EXPECT_EQ(Satz(sHK1, sR1).value_or(TQOR_VolumenZeile{}).sHeizlastTransV, QStringLiteral("150"));
 }
 
