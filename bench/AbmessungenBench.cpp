@@ -25,7 +25,7 @@ static void BM_AbmessungenTakt30Koerper(benchmark::State& state) {
     platform::MessageHook hook;
     auto frm = std::make_unique<TFrmVol>(&u.rec);
     TVolumen& v = RaumMit30Koerpern(*frm);
-    platform::Grid& g = *v.GrdVolumen;
+    platform::Grid& g = *Kind<platform::Grid>(v, "GrdVolumen");
     g.selectCell(KoerperSpalte::B, 15);
     int i = 0;
     for (auto _ : state) {

@@ -22,7 +22,7 @@ inline TVolumen& RaumMit30Koerpern(TFrmVol& frm) {
             break;
         }
     TVolumen& v = *frm.Teil<TVolumen>();
-    platform::Grid& g = *v.GrdVolumen;
+    platform::Grid& g = *Kind<platform::Grid>(v, "GrdVolumen");
     const char* aCodes[] = {"40", "41", "21", "18", "12", "15", "24", "3", "23", "181"};
     g.setRows(31);
     for (int i = 1; i <= 30; ++i) {

@@ -43,39 +43,6 @@ public:
     static constexpr int iSpalteUebernommen = KoerperSpalte::ReadOnly;
     static constexpr int iZeilenHoehe = 80; // body rows
 
-    // ---- Controls --------------------------------------------------------------------------------
-    platform::Grid* GrdVolumen = nullptr; // body table of the current room
-    QComboBox* CBArt = nullptr;           // in-place editor of column 1
-    QComboBox* CBHR = nullptr;            // in-place editor of column 6
-    QLabel* LabBefehle = nullptr;
-    QPushButton *BtnNew = nullptr, *BtnKoerpCopy = nullptr, *BtnDelete = nullptr, *BtnHoch = nullptr,
-                *BtnRunter = nullptr, *BtnSave = nullptr, *BtnExport = nullptr, *BtnPrint = nullptr;
-    QLabel* L1 = nullptr;
-    QLabel* L3 = nullptr;
-    QLabel* LabErg = nullptr; // shows the volume total
-    QLabel* LabKomm = nullptr;
-    QPlainTextEdit* EdKomm = nullptr; // comment of the current row
-    // Orientation display: the detail sketch and the directions of its four sides.
-    QLabel* ImageDetail = nullptr;
-    QLabel *LabHR1 = nullptr, *LabHR2 = nullptr, *LabHR3 = nullptr, *LabHR4 = nullptr;
-    // Neighbour radios: ceiling/floor, or the two gables.
-    QGroupBox* PnlBeh = nullptr;
-    QRadioButton *RBDeckeBeh = nullptr, *RBDeckeNBeh = nullptr, *RBBodenBeh = nullptr, *RBBodenNBeh = nullptr;
-    QGroupBox* PnlBehG = nullptr;
-    QRadioButton *RBBeheiztG1 = nullptr, *RBUnBeheiztG1 = nullptr, *RBAussenG1 = nullptr;
-    QRadioButton *RBBeheiztG2 = nullptr, *RBUnBeheiztG2 = nullptr, *RBAussenG2 = nullptr;
-    // Building figures (hidden working copies of the record's figures).
-    QGroupBox* GroupBox1 = nullptr;
-    QRadioButton *RB_Berechn = nullptr, *RB_Manuell = nullptr, *RB_Tabelle = nullptr;
-    QGroupBox* GroupBox2 = nullptr;
-    QLineEdit *EdVE = nullptr, *EdAN = nullptr, *EdV = nullptr, *EdAnzG = nullptr, *EdAnzW = nullptr,
-              *EdGH = nullptr, *EdEBF = nullptr;
-    TFrmStart* pFrmStart = nullptr; // the body picker, created on first use
-    // The room's envelope page: the button that opens the envelope editor, and its progress.
-    QPushButton* BtnFlaeche = nullptr;
-    QProgressBar* PB2 = nullptr;
-    QLabel* LabH2 = nullptr;
-
     // ---- Service -----------------------------------------------------------------------------------
     // The current room's volume total (m³, its record's Volumen as text): kept as a value, shown
     // in LabErg; the rooms load and save it with the room record.
@@ -185,6 +152,40 @@ public:
     void Schliessen() override;
 
 private:
+    // ---- Controls --------------------------------------------------------------------------------
+    platform::Grid* GrdVolumen = nullptr; // body table of the current room
+    QComboBox* CBArt = nullptr;           // in-place editor of column 1
+    QComboBox* CBHR = nullptr;            // in-place editor of column 6
+    QLabel* LabBefehle = nullptr;
+    QPushButton *BtnNew = nullptr, *BtnKoerpCopy = nullptr, *BtnDelete = nullptr, *BtnHoch = nullptr,
+                *BtnRunter = nullptr, *BtnSave = nullptr, *BtnExport = nullptr, *BtnPrint = nullptr;
+    QLabel* L1 = nullptr;
+    QLabel* L3 = nullptr;
+    QLabel* LabErg = nullptr; // shows the volume total
+    QLabel* LabKomm = nullptr;
+    QPlainTextEdit* EdKomm = nullptr; // comment of the current row
+    // Orientation display: the detail sketch and the directions of its four sides.
+    QLabel* ImageDetail = nullptr;
+    QLabel *LabHR1 = nullptr, *LabHR2 = nullptr, *LabHR3 = nullptr, *LabHR4 = nullptr;
+    // Neighbour radios: ceiling/floor, or the two gables.
+    QGroupBox* PnlBeh = nullptr;
+    QRadioButton *RBDeckeBeh = nullptr, *RBDeckeNBeh = nullptr, *RBBodenBeh = nullptr, *RBBodenNBeh = nullptr;
+    QGroupBox* PnlBehG = nullptr;
+    QRadioButton *RBBeheiztG1 = nullptr, *RBUnBeheiztG1 = nullptr, *RBAussenG1 = nullptr;
+    QRadioButton *RBBeheiztG2 = nullptr, *RBUnBeheiztG2 = nullptr, *RBAussenG2 = nullptr;
+    // Building figures (hidden working copies of the record's figures).
+    QGroupBox* GroupBox1 = nullptr;
+    QRadioButton *RB_Berechn = nullptr, *RB_Manuell = nullptr, *RB_Tabelle = nullptr;
+    QGroupBox* GroupBox2 = nullptr;
+    QLineEdit *EdVE = nullptr, *EdAN = nullptr, *EdV = nullptr, *EdAnzG = nullptr, *EdAnzW = nullptr,
+              *EdGH = nullptr, *EdEBF = nullptr;
+    TFrmStart* pFrmStart = nullptr; // the body picker, created on first use
+    // The room's envelope page: the button that opens the envelope editor, and its progress.
+    QPushButton* BtnFlaeche = nullptr;
+    QProgressBar* PB2 = nullptr;
+    QLabel* LabH2 = nullptr;
+
+
     void AufbauSeiten();
     void AufbauHuellflaechenSeite();
     void ZeigeFortschritt(int iWert);

@@ -191,18 +191,18 @@ TEST_F(FrmVolTest, AFailingBodyCheckKeepsTheWindowOpen) {
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.text);
         hook.clear();
-        f.Teil<TVolumen>()->GrdVolumen->setRows(2);
-        f.Teil<TVolumen>()->GrdVolumen->setCell(TVolumen::iSpalteVolumen, 1, QString::fromUtf8(fall.volumen));
-        f.Teil<TVolumen>()->GrdVolumen->setCell(TVolumen::iSpalteKoerper, 1, QString::fromUtf8(fall.koerper));
+        Kind<platform::Grid>(*f.Teil<TVolumen>(), "GrdVolumen")->setRows(2);
+        Kind<platform::Grid>(*f.Teil<TVolumen>(), "GrdVolumen")->setCell(TVolumen::iSpalteVolumen, 1, QString::fromUtf8(fall.volumen));
+        Kind<platform::Grid>(*f.Teil<TVolumen>(), "GrdVolumen")->setCell(TVolumen::iSpalteKoerper, 1, QString::fromUtf8(fall.koerper));
         // The measures a, b and c both codes need.
         for (int c = 7; c <= 9; ++c)
-            f.Teil<TVolumen>()->GrdVolumen->setCell(c, 1, QStringLiteral("1"));
-        f.Teil<TVolumen>()->GrdVolumen->setCell(17, 1, QStringLiteral("73717800000901"));
-        f.Teil<TVolumen>()->GrdVolumen->setCell(TVolumen::iSpalteHimmelsrichtung, 1,
+            Kind<platform::Grid>(*f.Teil<TVolumen>(), "GrdVolumen")->setCell(c, 1, QStringLiteral("1"));
+        Kind<platform::Grid>(*f.Teil<TVolumen>(), "GrdVolumen")->setCell(17, 1, QStringLiteral("73717800000901"));
+        Kind<platform::Grid>(*f.Teil<TVolumen>(), "GrdVolumen")->setCell(TVolumen::iSpalteHimmelsrichtung, 1,
                                                 QString::fromUtf8(fall.himmelsrichtung));
         f.Teil<TVolumen>()->SetzeVolumen(QString::fromUtf8(fall.summe));
-        f.Teil<TVolumen>()->GrdVolumen->clearSelection();
-        f.Teil<TVolumen>()->GrdVolumen->setCurrentIndex(QModelIndex());
+        Kind<platform::Grid>(*f.Teil<TVolumen>(), "GrdVolumen")->clearSelection();
+        Kind<platform::Grid>(*f.Teil<TVolumen>(), "GrdVolumen")->setCurrentIndex(QModelIndex());
         f.BtnOkClick();
         ASSERT_EQ(hook.shown().size(), 1);
         EXPECT_EQ(hook.shown().at(0).caption, QString::fromUtf8(fall.titel));
@@ -210,12 +210,12 @@ TEST_F(FrmVolTest, AFailingBodyCheckKeepsTheWindowOpen) {
         EXPECT_EQ(rec.iSpeicherStatus, 7);
         EXPECT_TRUE(f.isVisible());
         if (fall.spalte >= 0) {
-            EXPECT_EQ(f.Teil<TVolumen>()->GrdVolumen->currentGridRow(), 1);
-            EXPECT_EQ(f.Teil<TVolumen>()->GrdVolumen->currentGridCol(), fall.spalte);
+            EXPECT_EQ(Kind<platform::Grid>(*f.Teil<TVolumen>(), "GrdVolumen")->currentGridRow(), 1);
+            EXPECT_EQ(Kind<platform::Grid>(*f.Teil<TVolumen>(), "GrdVolumen")->currentGridCol(), fall.spalte);
         }
     }
     // A complete row passes every check.
-    f.Teil<TVolumen>()->GrdVolumen->setCell(TVolumen::iSpalteHimmelsrichtung, 1, QStringLiteral("N"));
+    Kind<platform::Grid>(*f.Teil<TVolumen>(), "GrdVolumen")->setCell(TVolumen::iSpalteHimmelsrichtung, 1, QStringLiteral("N"));
     hook.clear();
     f.BtnOkClick();
     EXPECT_TRUE(hook.shown().isEmpty());
@@ -299,8 +299,8 @@ TEST_F(FrmVolTest, ClosingMovesTheFocusOffTheBodyTable) {
     QApplication::setActiveWindow(&f);
     platform::activatePage(f.TabRaumdaten);
     Kind<QLabel>(*f.Teil<THeizkreiseRaeume>(), "PnlKeineRaumdaten")->hide();
-    f.Teil<TVolumen>()->GrdVolumen->setFocus();
-    ASSERT_TRUE(f.Teil<TVolumen>()->GrdVolumen->hasFocus());
+    Kind<platform::Grid>(*f.Teil<TVolumen>(), "GrdVolumen")->setFocus();
+    ASSERT_TRUE(Kind<platform::Grid>(*f.Teil<TVolumen>(), "GrdVolumen")->hasFocus());
     f.FormClose();
     EXPECT_TRUE(Kind<QComboBox>(*f.Teil<THeizkreiseRaeume>(), "CBRaumBez")->hasFocus());
 }

@@ -2,6 +2,7 @@
 // floor area and building figures, the commands, the picker and the checks.
 #include "tests/editor/rooms/RaeumeFixture.h"
 #include "tests/editor/volume/Koerperbeispiel.h"
+#include "tests/support/Kind.h"
 
 #include "editor/rooms/RaeumeDienst.h"
 #include "editor/volume/KoerperSaetze.h"
@@ -29,7 +30,7 @@ protected:
     ~Abmessungsseite() override { platform::db::injectFailureAfter(-1); }
 
     TVolumen& V() { return *frm->Teil<TVolumen>(); }
-    platform::Grid& G() { return *V().GrdVolumen; }
+    platform::Grid& G() { return *Kind<platform::Grid>(V(), "GrdVolumen"); }
 
     // A project with one circuit and one room, the editor open on the room's page "Abmessungen".
     void OeffneRaum(const QList<TKoerperZeile>& koerper = {}) {
@@ -88,16 +89,16 @@ TEST_F(Abmessungsseite, ARoomDescribedByABodyIsShownComputedSavedAndReloaded) {
     G().setCell(Sp::B, 1, QStringLiteral("5"));
     G().setCell(Sp::H, 1, QStringLiteral("2,5"));
     frm->Timer1Timer();
-    EXPECT_EQ(V().LabErg->text(), QStringLiteral("50,00"));
+    EXPECT_EQ(Kind<QLabel>(V(), "LabErg")->text(), QStringLiteral("50,00"));
     EXPECT_EQ(TBib::Text2Zahl(G().cell(Sp::Volumen, 1)), 50);
     EXPECT_EQ(Raeume().GrundflaecheText(), QStringLiteral("20"));
-    EXPECT_EQ(V().EdVE->text(), QStringLiteral("50,00"));
-    EXPECT_EQ(V().EdAN->text(), QStringLiteral("16,00"));
-    EXPECT_EQ(V().EdV->text(), QStringLiteral("38,00"));
+    EXPECT_EQ(Kind<QLineEdit>(V(), "EdVE")->text(), QStringLiteral("50,00"));
+    EXPECT_EQ(Kind<QLineEdit>(V(), "EdAN")->text(), QStringLiteral("16,00"));
+    EXPECT_EQ(Kind<QLineEdit>(V(), "EdV")->text(), QStringLiteral("38,00"));
 
     G().selectCell(Sp::A, 1);
     V().GrdVolumenClick();
-    EXPECT_EQ(V().LabHR1->text() + V().LabHR2->text() + V().LabHR3->text() + V().LabHR4->text(),
+    EXPECT_EQ(Kind<QLabel>(V(), "LabHR1")->text() + Kind<QLabel>(V(), "LabHR2")->text() + Kind<QLabel>(V(), "LabHR3")->text() + Kind<QLabel>(V(), "LabHR4")->text(),
               QStringLiteral("NONWSWSO"));
     V().BtnSaveClick();
     EXPECT_TRUE(hook.shown().isEmpty()) << hook.shown().value(0).text.toStdString();
@@ -123,7 +124,7 @@ TEST_F(Abmessungsseite, ARoomDescribedByABodyIsShownComputedSavedAndReloaded) {
     ASSERT_EQ(G().rows(), 2);
     EXPECT_EQ(G().cell(Sp::Koerper, 1), QStringLiteral("40"));
     EXPECT_EQ(TBib::Text2Zahl(G().cell(Sp::A, 1)), 4);
-    EXPECT_EQ(V().LabErg->text(), QStringLiteral("50,00"));
+    EXPECT_EQ(Kind<QLabel>(V(), "LabErg")->text(), QStringLiteral("50,00"));
 }
 
 TEST_F(Abmessungsseite, APickerLeftWithoutAChoiceAddsNoRowAndChangesNothing) {
@@ -219,19 +220,19 @@ TEST_F(Abmessungsseite, KeysTicksRadiosAndStoreyHeight) {
     G().setCell(Sp::DeckeBeheizt, 2, QStringLiteral("1"));
     G().selectCell(Sp::A, 2);
     V().GrdVolumenClick();
-    EXPECT_TRUE(V().RBDeckeBeh->isChecked());
+    EXPECT_TRUE(Kind<QRadioButton>(V(), "RBDeckeBeh")->isChecked());
     G().selectCell(Sp::A, 3);
     V().GrdVolumenClick();
     EXPECT_EQ(G().cell(Sp::DeckeBeheizt, 3), QStringLiteral("0"));
     EXPECT_EQ(G().cell(Sp::DeckeBeheizt, 2), QStringLiteral("1"));
-    V().RBBodenBeh->setChecked(true);
+    Kind<QRadioButton>(V(), "RBBodenBeh")->setChecked(true);
     V().RBBodenBehClick();
     EXPECT_EQ(G().cell(Sp::BodenBeheizt, 3), QStringLiteral("1"));
 
     for (const auto& [sHoehe, bGut] : {std::pair{"2", true}, {"4", true}, {"1,9", false}, {"4,1", false}}) {
         hook.clear();
         rec.dGeschosshoehe = 3;
-        V().EdGH->setText(QString::fromUtf8(sHoehe));
+        Kind<QLineEdit>(V(), "EdGH")->setText(QString::fromUtf8(sHoehe));
         EXPECT_EQ(V().EdGHExit(), bGut) << sHoehe;
         EXPECT_EQ(rec.dGeschosshoehe, bGut ? TBib::Text2Zahl(QString::fromUtf8(sHoehe)) : 3.0) << sHoehe;
         EXPECT_EQ(hook.captions(), bGut ? QStringList() : QStringList{QStringLiteral("Wertebereichsprüfung")});
@@ -244,7 +245,7 @@ TEST_F(Abmessungsseite, DeleteCopyAndMoveChangeOnlyTheGridUntilSaved) {
                 Koerper("K2", "003", "40", {"4", "5", "", "", "", "", "2,5"})});
     frm->Timer1Timer();
     EXPECT_EQ(TBib::Text2Zahl(G().cell(Sp::Volumen, 1)), 500);
-    EXPECT_EQ(V().LabErg->text(), QStringLiteral("555,00"));
+    EXPECT_EQ(Kind<QLabel>(V(), "LabErg")->text(), QStringLiteral("555,00"));
     G().selectCell(Sp::A, 1);
     V().BtnDeleteClick();
     EXPECT_EQ(hook.shown().at(0).text, QStringLiteral("Die Zeile mit dem Gebäudevolumen darf nicht gelöscht werden!"));
@@ -306,9 +307,9 @@ TEST_F(Abmessungsseite, BuildingFiguresFollowTheTableTotalWithItsSign) {
             V().SchreibeZeile(int(i) + 1, f.koerper[i]);
         V().SetzeBasisVolumen(rec.dVolumenBerechnet);
         frm->Timer1Timer();
-        EXPECT_EQ(V().EdVE->text(), QString::fromUtf8(f.sVE)) << f.sVE;
-        EXPECT_EQ(V().EdAN->text(), QString::fromUtf8(f.sAN)) << f.sVE;
-        EXPECT_EQ(V().EdV->text(), QString::fromUtf8(f.sV)) << f.sVE;
+        EXPECT_EQ(Kind<QLineEdit>(V(), "EdVE")->text(), QString::fromUtf8(f.sVE)) << f.sVE;
+        EXPECT_EQ(Kind<QLineEdit>(V(), "EdAN")->text(), QString::fromUtf8(f.sAN)) << f.sVE;
+        EXPECT_EQ(Kind<QLineEdit>(V(), "EdV")->text(), QString::fromUtf8(f.sV)) << f.sVE;
     }
 }
 

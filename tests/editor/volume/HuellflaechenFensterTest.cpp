@@ -29,7 +29,7 @@ protected:
     HuellflaechenFenster() { rec.dAussenTempNorm = -12; }
 
     TVolumen& V() { return *frm->Teil<TVolumen>(); }
-    platform::Grid& G() { return *V().GrdVolumen; }
+    platform::Grid& G() { return *Kind<platform::Grid>(V(), "GrdVolumen"); }
 
     // The room at 20 °C with its bodies stored, the editor open on its page "Abmessungen".
     void OeffneRaum(const std::vector<TKoerperZeile>& koerper) {

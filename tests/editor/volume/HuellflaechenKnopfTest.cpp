@@ -33,7 +33,7 @@ protected:
     HuellflaechenKnopf() { rec.dAussenTempNorm = -12; }
 
     TVolumen& V() { return *frm->Teil<TVolumen>(); }
-    platform::Grid& G() { return *V().GrdVolumen; }
+    platform::Grid& G() { return *Kind<platform::Grid>(V(), "GrdVolumen"); }
 
     // The room at 20 °C with its bodies stored (ventilation from 50 m³ at 0,5/h: 272 W), the
     // editor open on its page "Abmessungen".
