@@ -236,9 +236,7 @@ void TFrmPAufruf::LabAuswahlClick(QObject* Sender) {
     const double dQ = m_dFoerderstromM3h;
     const double dH = m_dFoerderhoeheM;
     dlg.StartePumpenauswahl(pBib.get(), m_sModell, bAutomatisch, dQ, dH);
-    dlg.LabFoerderstrom->setText(TBib::FloatToStr(dQ));
-    dlg.LabFoerderhoehe->setText(TBib::FloatToStr(dH));
-    dlg.LabFoerderhoeheMbar->setText(TBib::FloatToStr(dH * 100));
+    dlg.ZeigeAnforderung(dQ, dH);
 
     bool bUebernehmen = false;
     if (bAutomatisch)

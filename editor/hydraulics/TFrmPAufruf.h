@@ -21,16 +21,6 @@ public:
     TFrmPAufruf(QWidget* owner, const QString& sAliasMain, const QString& sAliasTemp);
     ~TFrmPAufruf() override;
 
-    QLabel* LabFoerderstrom = nullptr; // Q_req, m³/h
-    QLabel* LabFoerderhoehe = nullptr; // H_req, m
-    QLabel* LabModell = nullptr;       // the circuit's "Hersteller; Modell"
-    QPushButton* Label8 = nullptr;     // first maker's selection page
-    QPushButton* Label10 = nullptr;    // second maker's product page
-    QPushButton* LabAuswahl = nullptr; // "1 - Pumpe aus lokaler Datenbank auswählen"
-    QPushButton* LabGrundfos = nullptr;
-    QComboBox* CBAnz = nullptr;
-    QPlainTextEdit* MemoErg = nullptr; // the service's answer, hidden
-
     // Places the dialog and clears the result flag.
     void SetzePosition(int iTop, int iLeft);
     // The required operating point and the circuit's pump: kept as values, shown by the labels.
@@ -66,6 +56,17 @@ protected:
     bool eventFilter(QObject* pObjekt, QEvent* pEreignis) override;
 
 private:
+    // Controls (design names; tests reach them with Kind<>).
+    QLabel* LabFoerderstrom = nullptr; // Q_req, m³/h
+    QLabel* LabFoerderhoehe = nullptr; // H_req, m
+    QLabel* LabModell = nullptr;       // the circuit's "Hersteller; Modell"
+    QPushButton* Label8 = nullptr;     // first maker's selection page
+    QPushButton* Label10 = nullptr;    // second maker's product page
+    QPushButton* LabAuswahl = nullptr; // "1 - Pumpe aus lokaler Datenbank auswählen"
+    QPushButton* LabGrundfos = nullptr;
+    QComboBox* CBAnz = nullptr;
+    QPlainTextEdit* MemoErg = nullptr; // the service's answer, hidden
+
     double m_dFoerderstromM3h = 0;
     double m_dFoerderhoeheM = 0;
     QString m_sModell;

@@ -16,16 +16,17 @@ class TFrmPumpen : public QDialog {
 public:
     explicit TFrmPumpen(QWidget* owner);
 
-    platform::Grid* GrdPumpen = nullptr;
-    QPushButton* BtnOk = nullptr;
-    QPushButton* BtnExit = nullptr;
-
     // Keeps the utility object and the proposal text and fills the grid.
     void SetzeVorschlaege(TBib* pBib, const QString& sText);
     void FuelleVorschlagsGrid();
     void BtnExitClick();
 
 private:
+    // Controls (design names; tests reach them with Kind<>).
+    platform::Grid* GrdPumpen = nullptr;
+    QPushButton* BtnOk = nullptr;
+    QPushButton* BtnExit = nullptr;
+
     TBib* m_pBib = nullptr;
     QString m_sVorschlaege;
 };

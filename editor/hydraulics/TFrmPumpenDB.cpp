@@ -316,3 +316,9 @@ void TFrmPumpenDB::BtnExitClick() {
     iErgebnis = 0;
     reject();
 }
+
+void TFrmPumpenDB::ZeigeAnforderung(double dFoerderstromM3h, double dFoerderhoeheM) {
+    LabFoerderstrom->setText(TBib::FloatToStr(dFoerderstromM3h));
+    LabFoerderhoehe->setText(TBib::FloatToStr(dFoerderhoeheM));
+    LabFoerderhoeheMbar->setText(TBib::FloatToStr(dFoerderhoeheM * 100));
+}

@@ -25,6 +25,32 @@ class TFrmPumpenDB : public QDialog {
 public:
     TFrmPumpenDB(QWidget* owner, const QString& sAliasMain, const QString& sAliasTemp);
 
+    // Series of the chart: the curves of Stufe1 to Stufe3 and the operating point.
+    static constexpr int iSerieStufe1 = 0;
+    static constexpr int iSerieStufe3 = 2;
+    static constexpr int iSerieArbeitspunkt = 3;
+
+    void StartePumpenauswahl(TBib* pBib, const QString& sPumpe, bool bAutomatisch, double dQErfM3h,
+                             double dHErfM);
+    // Shows the required flow (m³/h) and head (m, and in mbar) in the head labels.
+    void ZeigeAnforderung(double dFoerderstromM3h, double dFoerderhoeheM);
+    void LadePumpenListe();
+    void SchreibeArbeitspunkt();
+    // Evaluates the selected row (nothing while no data row is selected).
+    void GrdPumpenClick();
+    void BtnOkClick();
+    void BtnExitClick();
+
+    // Result: 1 when the user took the pump with "Ok".
+    int iErgebnis = 0;
+    // The circuit's model was found in the list (automatic mode takes it then).
+    bool bGefunden = false;
+    // The evaluated pump: name "Hersteller; Modell", type, fields, verdict; origin of the row.
+    TPumpenBewertung Bewertung;
+    QString sHerkunft;
+
+private:
+    // Controls (design names; tests reach them with Kind<>).
     platform::Grid* GrdPumpen = nullptr; // Hersteller, Modell, Pumpentyp; hidden origin
     platform::Chart* DBChart1 = nullptr;
     QLabel* LabFoerderstrom = nullptr;     // Q_req, m³/h
@@ -44,29 +70,6 @@ public:
     QPushButton* BtnOk = nullptr;
     QPushButton* BtnExit = nullptr;
 
-    // Series of the chart: the curves of Stufe1 to Stufe3 and the operating point.
-    static constexpr int iSerieStufe1 = 0;
-    static constexpr int iSerieStufe3 = 2;
-    static constexpr int iSerieArbeitspunkt = 3;
-
-    void StartePumpenauswahl(TBib* pBib, const QString& sPumpe, bool bAutomatisch, double dQErfM3h,
-                             double dHErfM);
-    void LadePumpenListe();
-    void SchreibeArbeitspunkt();
-    // Evaluates the selected row (nothing while no data row is selected).
-    void GrdPumpenClick();
-    void BtnOkClick();
-    void BtnExitClick();
-
-    // Result: 1 when the user took the pump with "Ok".
-    int iErgebnis = 0;
-    // The circuit's model was found in the list (automatic mode takes it then).
-    bool bGefunden = false;
-    // The evaluated pump: name "Hersteller; Modell", type, fields, verdict; origin of the row.
-    TPumpenBewertung Bewertung;
-    QString sHerkunft;
-
-private:
     void LeseArbeitspunkt();
     void ZeigeBewertung();
 

@@ -71,3 +71,16 @@ void TFrmErf9070::BtnExitClick() {
     iErgebnis = 1;
     accept();
 }
+
+void TFrmErf9070::SetzeLeistungen(const QString& s90, const QString& s75) {
+    EdWert90->setText(s90);
+    EdWert75->setText(s75);
+}
+
+QString TFrmErf9070::Leistung90() const {
+    return EdWert90->text();
+}
+
+QString TFrmErf9070::Leistung75() const {
+    return EdWert75->text();
+}

@@ -58,32 +58,6 @@ public:
     double dRaumTemperatur = 0;
     double dVolumenstrom = 0;
 
-    QComboBox* CBBauart = nullptr;
-    QComboBox* CBAnteil = nullptr;
-    QLabel* LabAnteil = nullptr;
-    QLabel* LabRHzLAnteil = nullptr;
-    QWidget* Panel1 = nullptr;
-    QLabel* LabVLTemp = nullptr;
-    QLabel* LabRHzL = nullptr;
-    QLabel* LabRaumTemp = nullptr;
-    QPushButton* BtnInfoVL = nullptr;
-    QComboBox* CBSchritt = nullptr;
-    platform::Grid* GrdHK = nullptr;
-    QGroupBox* GBFilter = nullptr;
-    QComboBox* CBTypFilter = nullptr;
-    QComboBox* CBH1Filter = nullptr;
-    QComboBox* CBH2Filter = nullptr;
-    QComboBox* CBL1Filter = nullptr;
-    QComboBox* CBL2Filter = nullptr;
-    QPushButton* BtnFilterAus = nullptr;
-    QWidget* PnlSpreiz = nullptr;
-    QComboBox* CBSpreizMinFilter = nullptr;
-    QComboBox* CBSpreizMaxFilter = nullptr;
-    QPushButton* BtnOk = nullptr;
-    QPushButton* BtnExit = nullptr;
-    QLabel* PnlStatus = nullptr;
-    QComboBox* CBLaengeHK = nullptr; // hidden: 300 … 3000
-
     void InitHKAuswahlDialog(TBib* pBibliothek, const QString& sBauartVorgabe);
     void LadeCBBauart();
     void LadeCBFilterTyp();
@@ -115,6 +89,33 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Controls (design names; tests reach them with Kind<>).
+    QComboBox* CBBauart = nullptr;
+    QComboBox* CBAnteil = nullptr;
+    QLabel* LabAnteil = nullptr;
+    QLabel* LabRHzLAnteil = nullptr;
+    QWidget* Panel1 = nullptr;
+    QLabel* LabVLTemp = nullptr;
+    QLabel* LabRHzL = nullptr;
+    QLabel* LabRaumTemp = nullptr;
+    QPushButton* BtnInfoVL = nullptr;
+    QComboBox* CBSchritt = nullptr;
+    platform::Grid* GrdHK = nullptr;
+    QGroupBox* GBFilter = nullptr;
+    QComboBox* CBTypFilter = nullptr;
+    QComboBox* CBH1Filter = nullptr;
+    QComboBox* CBH2Filter = nullptr;
+    QComboBox* CBL1Filter = nullptr;
+    QComboBox* CBL2Filter = nullptr;
+    QPushButton* BtnFilterAus = nullptr;
+    QWidget* PnlSpreiz = nullptr;
+    QComboBox* CBSpreizMinFilter = nullptr;
+    QComboBox* CBSpreizMaxFilter = nullptr;
+    QPushButton* BtnOk = nullptr;
+    QPushButton* BtnExit = nullptr;
+    QLabel* PnlStatus = nullptr;
+    QComboBox* CBLaengeHK = nullptr; // hidden: 300 … 3000
+
     void Aufbau();
     void InitGrid();
     void SetzeGroesse(int iBreite, int iHoehe);

@@ -16,9 +16,11 @@ public:
     void SetzePosition(int iTop, int iLeft);
     void BtnExitClick();
 
-    QTabWidget* PageControl1 = nullptr;
-    QPushButton* BtnExit = nullptr;
-
 protected:
     void keyReleaseEvent(QKeyEvent* event) override;
+
+private:
+    // Controls (design names; tests reach them with Kind<>).
+    QTabWidget* PageControl1 = nullptr;
+    QPushButton* BtnExit = nullptr;
 };

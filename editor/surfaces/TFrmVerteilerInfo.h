@@ -16,10 +16,12 @@ public:
     void SetzePosition(int iTop, int iLeft);
     void BtnExitClick();
 
+protected:
+    void keyReleaseEvent(QKeyEvent* event) override;
+
+private:
+    // Controls (design names; tests reach them with Kind<>).
     QLabel* ImMit = nullptr;
     QLabel* ImOhne = nullptr;
     QPushButton* BtnExit = nullptr;
-
-protected:
-    void keyReleaseEvent(QKeyEvent* event) override;
 };

@@ -347,12 +347,11 @@ void THeizflaechen::BtnUmrechn9070Click(QObject*) {
     TFrmErf9070 dlg(&frm.Fenster());
     const QRect f = frm.Fenster().frameGeometry();
     dlg.SetzePosition(f.top() + 150, f.left() + (f.width() - dlg.width()) / 2);
-    dlg.EdWert90->setText(GrdHK->cell(HKSpalte::Leist9070, r));
-    dlg.EdWert75->setText(GrdHK->cell(HKSpalte::Leistung, r));
+    dlg.SetzeLeistungen(GrdHK->cell(HKSpalte::Leist9070, r), GrdHK->cell(HKSpalte::Leistung, r));
     platform::execModal(dlg);
     if (dlg.iErgebnis == 1) {
-        GrdHK->setCell(HKSpalte::Leist9070, r, dlg.EdWert90->text());
-        GrdHK->setCell(HKSpalte::Leistung, r, dlg.EdWert75->text());
+        GrdHK->setCell(HKSpalte::Leist9070, r, dlg.Leistung90());
+        GrdHK->setCell(HKSpalte::Leistung, r, dlg.Leistung75());
         BtnHKVSaveClick(nullptr);
     }
 }

@@ -152,8 +152,9 @@ TEST(VentilmerkmaleFenster, OnASmallScreenTheDialogFitsAndItsCloseButtonStaysInV
         EXPECT_GE(aussen.top(), 0);
         EXPECT_LE(aussen.right(), bildschirm.width() - 1);
         EXPECT_LE(aussen.bottom(), bildschirm.height() - 1);
-        EXPECT_TRUE(dlg.BtnExit->isVisible());
-        EXPECT_TRUE(dlg.rect().contains(QRect(dlg.BtnExit->mapTo(&dlg, QPoint(0, 0)), dlg.BtnExit->size())));
+        EXPECT_TRUE(Kind<QPushButton>(dlg, "BtnExit")->isVisible());
+        EXPECT_TRUE(dlg.rect().contains(QRect(Kind<QPushButton>(dlg, "BtnExit")->mapTo(&dlg, QPoint(0, 0)),
+                                              Kind<QPushButton>(dlg, "BtnExit")->size())));
         if (bildschirm.height() > 900) {
             EXPECT_EQ(dlg.size(), QSize(1019, 868)) << bildschirm.width();
         }

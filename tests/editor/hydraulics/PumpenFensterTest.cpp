@@ -58,12 +58,15 @@ protected:
         return 0;
     }
     static void Waehle(TFrmPumpenDB& d, const QString& sModell) {
-        d.GrdPumpen->selectCell(1, Zeile(*d.GrdPumpen, sModell));
+        Kind<platform::Grid>(d, "GrdPumpen")
+            ->selectCell(1, Zeile(*Kind<platform::Grid>(d, "GrdPumpen"), sModell));
         d.GrdPumpenClick();
     }
     static QStringList Felder(const TFrmPumpenDB& d) {
-        return {d.EdSt1->text(), d.EdSt2->text(),  d.EdSt3->text(), d.EdSt4->text(),
-                d.EdSt5->text(), d.EdPMin->text(), d.EdPMax->text()};
+        return {Kind<QLineEdit>(d, "EdSt1")->text(), Kind<QLineEdit>(d, "EdSt2")->text(),
+                Kind<QLineEdit>(d, "EdSt3")->text(), Kind<QLineEdit>(d, "EdSt4")->text(),
+                Kind<QLineEdit>(d, "EdSt5")->text(), Kind<QLineEdit>(d, "EdPMin")->text(),
+                Kind<QLineEdit>(d, "EdPMax")->text()};
     }
 };
 
@@ -71,9 +74,13 @@ TEST_F(PumpenwahlFenster, PumpTableEvaluatesStagesChartAndVerdictPerSelectedRow)
     TFrmPumpenDB d(frm.get(), sMain, sTemp);
     d.StartePumpenauswahl(frm->pBib.get(), QStringLiteral("Prüf; Fünfstufig"), false, 0.75, 2.0);
     EXPECT_TRUE(d.bGefunden);
-    EXPECT_EQ(d.GrdPumpen->cell(1, d.GrdPumpen->currentGridRow()), QStringLiteral("Fünfstufig"));
-    EXPECT_EQ(d.GrdPumpen->cell(3, d.GrdPumpen->currentGridRow()), QStringLiteral("DB"));
-    EXPECT_TRUE(d.GrdPumpen->colHidden(3));
+    EXPECT_EQ(
+        Kind<platform::Grid>(d, "GrdPumpen")->cell(1, Kind<platform::Grid>(d, "GrdPumpen")->currentGridRow()),
+        QStringLiteral("Fünfstufig"));
+    EXPECT_EQ(
+        Kind<platform::Grid>(d, "GrdPumpen")->cell(3, Kind<platform::Grid>(d, "GrdPumpen")->currentGridRow()),
+        QStringLiteral("DB"));
+    EXPECT_TRUE(Kind<platform::Grid>(d, "GrdPumpen")->colHidden(3));
 
     struct Fall {
         const char* sModell;
@@ -100,11 +107,13 @@ TEST_F(PumpenwahlFenster, PumpTableEvaluatesStagesChartAndVerdictPerSelectedRow)
         e.StartePumpenauswahl(frm->pBib.get(), QStringLiteral("Prüf; Fünfstufig"), true, f.dQ, 2.0);
         Waehle(e, QString::fromUtf8(f.sModell));
         EXPECT_EQ(Felder(e), f.felder) << f.sModell << " " << f.dQ;
-        EXPECT_EQ(!e.PnlA->isHidden(), f.bStufenPanel) << f.sModell;
-        EXPECT_EQ(e.PnlB->isHidden(), f.bStufenPanel) << f.sModell;
-        EXPECT_EQ(e.DBChart1->isSeriesVisible(TFrmPumpenDB::iSerieStufe3), f.bDritteKurve) << f.sModell;
-        EXPECT_EQ(!e.LabOK->isHidden(), f.bGeeignet) << f.sModell << " " << f.dQ;
-        EXPECT_EQ(e.LabNotOK->isHidden(), f.bGeeignet) << f.sModell << " " << f.dQ;
+        EXPECT_EQ(!Kind<QWidget>(e, "PnlA")->isHidden(), f.bStufenPanel) << f.sModell;
+        EXPECT_EQ(Kind<QWidget>(e, "PnlB")->isHidden(), f.bStufenPanel) << f.sModell;
+        EXPECT_EQ(Kind<platform::Chart>(e, "DBChart1")->isSeriesVisible(TFrmPumpenDB::iSerieStufe3),
+                  f.bDritteKurve)
+            << f.sModell;
+        EXPECT_EQ(!Kind<QLabel>(e, "LabOK")->isHidden(), f.bGeeignet) << f.sModell << " " << f.dQ;
+        EXPECT_EQ(Kind<QLabel>(e, "LabNotOK")->isHidden(), f.bGeeignet) << f.sModell << " " << f.dQ;
         EXPECT_EQ(e.Bewertung.sName, QStringLiteral("Prüf; ") + QString::fromUtf8(f.sModell));
     }
 
@@ -113,9 +122,12 @@ TEST_F(PumpenwahlFenster, PumpTableEvaluatesStagesChartAndVerdictPerSelectedRow)
     EXPECT_EQ(Felder(d), (QStringList{"88", "150", "250", "", "", "", ""}));
     // The curves of the chart: the three stages over the flow, stage 5's zero left out; the
     // operating point from the working table.
-    EXPECT_EQ(d.DBChart1->points(TFrmPumpenDB::iSerieStufe1), (QList<QPointF>{{0, 4}, {1, 2}}));
-    EXPECT_EQ(d.DBChart1->points(TFrmPumpenDB::iSerieStufe3), (QList<QPointF>{{0, 2}, {1, 0.5}}));
-    EXPECT_EQ(d.DBChart1->points(TFrmPumpenDB::iSerieArbeitspunkt), (QList<QPointF>{{0.75, 2}}));
+    EXPECT_EQ(Kind<platform::Chart>(d, "DBChart1")->points(TFrmPumpenDB::iSerieStufe1),
+              (QList<QPointF>{{0, 4}, {1, 2}}));
+    EXPECT_EQ(Kind<platform::Chart>(d, "DBChart1")->points(TFrmPumpenDB::iSerieStufe3),
+              (QList<QPointF>{{0, 2}, {1, 0.5}}));
+    EXPECT_EQ(Kind<platform::Chart>(d, "DBChart1")->points(TFrmPumpenDB::iSerieArbeitspunkt),
+              (QList<QPointF>{{0.75, 2}}));
     platform::db::Query q(sTemp, QStringLiteral("SELECT * FROM QOR_Arbeitspunkt"));
     q.open();
     ASSERT_EQ(q.recordCount(), 1); // the new project's empty table got its row
@@ -124,12 +136,12 @@ TEST_F(PumpenwahlFenster, PumpTableEvaluatesStagesChartAndVerdictPerSelectedRow)
 
     // "Ok" takes only a suitable pump.
     Waehle(d, QStringLiteral("Schwach"));
-    d.BtnOk->click();
+    Kind<QPushButton>(d, "BtnOk")->click();
     EXPECT_EQ(hook.captions(), QStringList{QStringLiteral("Hinweis")});
     EXPECT_EQ(hook.shown().front().text, QStringLiteral("Bitte eine geeignete Pumpe auswählen."));
     EXPECT_EQ(d.iErgebnis, 0);
     Waehle(d, QStringLiteral("Fünfstufig"));
-    d.BtnOk->click();
+    Kind<QPushButton>(d, "BtnOk")->click();
     EXPECT_EQ(d.iErgebnis, 1);
 }
 
@@ -139,7 +151,7 @@ TEST_F(PumpenwahlFenster, TheListShowsMakersModelsAndTypesWhole) {
     d.show();
     QCoreApplication::processEvents();
     // The shipped models differ only at the end of their long names ("Pump_DN25_H1_4_V3 (AixLib)").
-    const platform::Grid& g = *d.GrdPumpen;
+    const platform::Grid& g = *Kind<platform::Grid>(d, "GrdPumpen");
     const QFontMetrics fm(g.font());
     int iBreite = 0, iLang = 0;
     for (int c = 0; c < 3; ++c) {
@@ -151,7 +163,7 @@ TEST_F(PumpenwahlFenster, TheListShowsMakersModelsAndTypesWhole) {
         iLang += g.cell(1, r).endsWith(QStringLiteral("(AixLib)"));
     EXPECT_GT(iLang, 1);
     EXPECT_GE(g.viewport()->width(), iBreite);
-    EXPECT_GE(d.DBChart1->width(), 460);
+    EXPECT_GE(Kind<platform::Chart>(d, "DBChart1")->width(), 460);
 }
 
 TEST_F(PumpenwahlFenster, AModelNameReachesSqlOnlyAsBoundValue) {
@@ -179,24 +191,26 @@ TEST_F(PumpenwahlFenster, APumpChosenFromTheTableGoesIntoTheCircuitRecord) {
             EXPECT_EQ(a->windowTitle(), QStringLiteral("Erforderliche Daten für Pumpenauslegung"));
             EXPECT_EQ(a->y(), frm->y() + 200);
             EXPECT_EQ(a->x(), frm->x() + (frm->width() - a->width()) / 2);
-            EXPECT_EQ(a->LabModell->text(), HeizkreisFixture::Kreis().sPHersteller);
+            EXPECT_EQ(Kind<QLabel>(*a, "LabModell")->text(), HeizkreisFixture::Kreis().sPHersteller);
             // The required point as the plant page shows it after the recalculation.
-            EXPECT_EQ(a->LabFoerderstrom->text(),
-                      TBib::FloatToStr(TBib::Runde3(TBib::Text2Zahl(Kind<QLabel>(s(), "LabVolStrom")->text()) * 0.001)));
-            EXPECT_EQ(a->LabFoerderhoehe->text(),
+            EXPECT_EQ(Kind<QLabel>(*a, "LabFoerderstrom")->text(),
+                      TBib::FloatToStr(
+                          TBib::Runde3(TBib::Text2Zahl(Kind<QLabel>(s(), "LabVolStrom")->text()) * 0.001)));
+            EXPECT_EQ(Kind<QLabel>(*a, "LabFoerderhoehe")->text(),
                       TBib::FloatToStr(TBib::Text2Zahl(Kind<QLabel>(s(), "LabDpPumpeErf")->text()) * 0.01));
-            bOptionenGesperrt = !a->LabAuswahl->isEnabled() && !a->LabGrundfos->isEnabled();
+            bOptionenGesperrt = !Kind<QPushButton>(*a, "LabAuswahl")->isEnabled() &&
+                                !Kind<QPushButton>(*a, "LabGrundfos")->isEnabled();
             a->FormKeyUp(Qt::Key_F3, Qt::NoModifier);
-            EXPECT_FALSE(a->LabAuswahl->isEnabled());
+            EXPECT_FALSE(Kind<QPushButton>(*a, "LabAuswahl")->isEnabled());
             a->FormKeyUp(Qt::Key_F3, Qt::ControlModifier);
-            EXPECT_TRUE(a->LabGrundfos->isEnabled());
-            a->LabAuswahl->click();
+            EXPECT_TRUE(Kind<QPushButton>(*a, "LabGrundfos")->isEnabled());
+            Kind<QPushButton>(*a, "LabAuswahl")->click();
             return a->result();
         }
         if (auto* d = dynamic_cast<TFrmPumpenDB*>(&dlg)) {
             Waehle(*d, QStringLiteral("Dreistufig"));
             gezeigt = Felder(*d);
-            d->BtnOk->click();
+            Kind<QPushButton>(*d, "BtnOk")->click();
             return d->result();
         }
         ADD_FAILURE() << "unexpected dialog " << qPrintable(dlg.objectName());
@@ -282,22 +296,22 @@ protected:
             EXPECT_NE(p, nullptr);
             if (!p)
                 return QDialog::Rejected;
-            for (int r = 1; r < p->GrdPumpen->rows(); ++r) {
+            for (int r = 1; r < Kind<platform::Grid>(*p, "GrdPumpen")->rows(); ++r) {
                 QStringList z;
-                for (int c = 0; c < p->GrdPumpen->cols(); ++c)
-                    z << p->GrdPumpen->cell(c, r);
+                for (int c = 0; c < Kind<platform::Grid>(*p, "GrdPumpen")->cols(); ++c)
+                    z << Kind<platform::Grid>(*p, "GrdPumpen")->cell(c, r);
                 zeilen.push_back(z);
             }
             if (pKopf)
-                for (int c = 0; c < p->GrdPumpen->cols(); ++c)
-                    *pKopf << p->GrdPumpen->cell(c, 0);
+                for (int c = 0; c < Kind<platform::Grid>(*p, "GrdPumpen")->cols(); ++c)
+                    *pKopf << Kind<platform::Grid>(*p, "GrdPumpen")->cell(c, 0);
             return QDialog::Rejected;
         });
         TFrmPAufruf a(frm.get(), sMain, sTemp);
         a.SetzeBedarf(0.8, 1.25, QString());
-        a.CBAnz->setCurrentText(sAnzahl);
+        Kind<QComboBox>(a, "CBAnz")->setCurrentText(sAnzahl);
         a.LabGrundfosClick();
-        sMemo = a.MemoErg->toPlainText();
+        sMemo = Kind<QPlainTextEdit>(a, "MemoErg")->toPlainText();
         return zeilen;
     }
     void Bibliothek(const char* sDatei) {

@@ -40,8 +40,8 @@ protected:
     }
     static QStringList Spalte(const TFrmHKAuswahl& d, int c) {
         QStringList l;
-        for (int r = 1; r < d.GrdHK->rows(); ++r)
-            l << d.GrdHK->cell(c, r);
+        for (int r = 1; r < Kind<platform::Grid>(d, "GrdHK")->rows(); ++r)
+            l << Kind<platform::Grid>(d, "GrdHK")->cell(c, r);
         return l;
     }
 
@@ -72,37 +72,40 @@ TEST_F(HKAuswahlSeite, BauartVorschlagUndSpreizungsfilter) {
                            {"", false, "Stahl-Radiator (Beispiel)", "25"}};
     for (const Fall& f : faelle) {
         const auto d = Dialog(QString::fromUtf8(f.sVorgabe), f.bWP);
-        EXPECT_EQ(d->CBBauart->currentText(), QString::fromUtf8(f.sBauart)) << f.sVorgabe;
-        EXPECT_EQ(d->CBSpreizMinFilter->currentText(), QStringLiteral("3"));
-        EXPECT_EQ(d->CBSpreizMaxFilter->currentText(), QString::fromUtf8(f.sSpreizMax));
-        EXPECT_GT(d->GrdHK->rows(), 1) << f.sVorgabe;
-        EXPECT_EQ(d->PnlStatus->text(),
-                  QStringLiteral("Anzahl der Datensätze: ") + QString::number(d->GrdHK->rows() - 1));
+        EXPECT_EQ(Kind<QComboBox>(*d, "CBBauart")->currentText(), QString::fromUtf8(f.sBauart)) << f.sVorgabe;
+        EXPECT_EQ(Kind<QComboBox>(*d, "CBSpreizMinFilter")->currentText(), QStringLiteral("3"));
+        EXPECT_EQ(Kind<QComboBox>(*d, "CBSpreizMaxFilter")->currentText(), QString::fromUtf8(f.sSpreizMax));
+        EXPECT_GT(Kind<platform::Grid>(*d, "GrdHK")->rows(), 1) << f.sVorgabe;
+        EXPECT_EQ(Kind<QLabel>(*d, "PnlStatus")->text(),
+                  QStringLiteral("Anzahl der Datensätze: ") +
+                      QString::number(Kind<platform::Grid>(*d, "GrdHK")->rows() - 1));
     }
     // Flat panels for 800 W: lengths 400 to 2000 preset; another construction empties every filter.
     const auto d = Dialog(QStringLiteral("Flachheizkörper"));
-    EXPECT_EQ(d->CBL1Filter->currentText(), QStringLiteral("400"));
-    EXPECT_EQ(d->CBL2Filter->currentText(), QStringLiteral("2000"));
+    EXPECT_EQ(Kind<QComboBox>(*d, "CBL1Filter")->currentText(), QStringLiteral("400"));
+    EXPECT_EQ(Kind<QComboBox>(*d, "CBL2Filter")->currentText(), QStringLiteral("2000"));
     for (const QString& s : Spalte(*d, A::Laenge)) {
         EXPECT_GE(TBib::Text2Zahl(s), 400);
         EXPECT_LE(TBib::Text2Zahl(s), 2000);
     }
-    d->CBBauart->setCurrentIndex(d->CBBauart->findText(QStringLiteral("Stahl-Radiator (Beispiel)")));
-    EXPECT_EQ(d->CBSpreizMinFilter->currentText(), QString());
-    EXPECT_EQ(d->CBSpreizMaxFilter->currentText(), QString());
-    EXPECT_EQ(d->CBL2Filter->currentText(), QString());
+    Kind<QComboBox>(*d, "CBBauart")
+        ->setCurrentIndex(
+            Kind<QComboBox>(*d, "CBBauart")->findText(QStringLiteral("Stahl-Radiator (Beispiel)")));
+    EXPECT_EQ(Kind<QComboBox>(*d, "CBSpreizMinFilter")->currentText(), QString());
+    EXPECT_EQ(Kind<QComboBox>(*d, "CBSpreizMaxFilter")->currentText(), QString());
+    EXPECT_EQ(Kind<QComboBox>(*d, "CBL2Filter")->currentText(), QString());
     EXPECT_EQ(Spalte(*d, A::Bauart).first(), QStringLiteral("Stahl-Radiator (Beispiel)"));
     // A share: the labels show it unless it is 100 %.
-    d->CBAnteil->setEditText(QStringLiteral("50"));
+    Kind<QComboBox>(*d, "CBAnteil")->setEditText(QStringLiteral("50"));
     EXPECT_EQ(d->dAnteilHeizlast, 400);
-    EXPECT_FALSE(d->LabRHzLAnteil->isHidden());
-    d->CBAnteil->setEditText(QStringLiteral("100"));
-    EXPECT_TRUE(d->LabRHzLAnteil->isHidden());
+    EXPECT_FALSE(Kind<QLabel>(*d, "LabRHzLAnteil")->isHidden());
+    Kind<QComboBox>(*d, "CBAnteil")->setEditText(QStringLiteral("100"));
+    EXPECT_TRUE(Kind<QLabel>(*d, "LabRHzLAnteil")->isHidden());
 }
 
 TEST_F(HKAuswahlSeite, UebernahmeNurMitMarkierterZeile) {
     const auto d = Dialog(QStringLiteral("Flachheizkörper"));
-    ASSERT_GT(d->GrdHK->rows(), 2);
+    ASSERT_GT(Kind<platform::Grid>(*d, "GrdHK")->rows(), 2);
     d->BtnOkClick();
     EXPECT_EQ(d->iAuswahlErgebnis, 0);
     EXPECT_NE(d->result(), int(QDialog::Accepted));
@@ -110,12 +113,12 @@ TEST_F(HKAuswahlSeite, UebernahmeNurMitMarkierterZeile) {
     EXPECT_EQ(hook.shown().at(0).caption, QStringLiteral("Hinweis"));
     EXPECT_EQ(d->AuswahlText(A::Bauart), QString());
     // A list without rows cannot be taken either.
-    d->CBTypFilter->setEditText(QStringLiteral("99"));
-    EXPECT_EQ(d->GrdHK->rows(), 1);
+    Kind<QComboBox>(*d, "CBTypFilter")->setEditText(QStringLiteral("99"));
+    EXPECT_EQ(Kind<platform::Grid>(*d, "GrdHK")->rows(), 1);
     d->BtnOkClick();
     EXPECT_EQ(d->iAuswahlErgebnis, 0);
-    d->CBTypFilter->setEditText(QString());
-    d->GrdHK->selectCell(A::Typ, 2);
+    Kind<QComboBox>(*d, "CBTypFilter")->setEditText(QString());
+    Kind<platform::Grid>(*d, "GrdHK")->selectCell(A::Typ, 2);
     d->BtnOkClick();
     EXPECT_EQ(d->iAuswahlErgebnis, 1);
     EXPECT_EQ(d->AuswahlText(A::Bauart), QStringLiteral("Flachheizkörper (Beispiel)"));
@@ -128,7 +131,7 @@ TEST_F(HKAuswahlSeite, EinFilterWaehrendDerListeWirdDanachAngewandt) {
     // second listing inside the first.
     QTimer::singleShot(0, d.get(), [&] {
         bWaehrendDerListe = d->ListeLaeuft();
-        d->CBTypFilter->setEditText(QStringLiteral("22"));
+        Kind<QComboBox>(*d, "CBTypFilter")->setEditText(QStringLiteral("22"));
     });
     d->DatenAnzeigen();
     EXPECT_TRUE(bWaehrendDerListe);
@@ -159,9 +162,10 @@ TEST_F(HKAuswahlSeite, UebernahmeInDieLeereHeizkoerperliste) {
             if (!d)
                 return std::nullopt;
             dVorlauf = d->dVorlaufTemperatur;
-            EXPECT_EQ(d->CBBauart->currentText(), QStringLiteral("Flachheizkörper (Beispiel)"));
+            EXPECT_EQ(Kind<QComboBox>(*d, "CBBauart")->currentText(),
+                      QStringLiteral("Flachheizkörper (Beispiel)"));
             EXPECT_DOUBLE_EQ(d->dZuDeckendeHeizlast, 900);
-            d->GrdHK->selectCell(A::Typ, 3);
+            Kind<platform::Grid>(*d, "GrdHK")->selectCell(A::Typ, 3);
             sGewaehlt = d->AuswahlText(A::Laenge);
             if (bUebernehmen)
                 d->BtnOkClick();
@@ -196,15 +200,21 @@ TEST_F(HKAuswahlSeite, CaptionsLabelsAndNumbersShowWhole) {
     const auto d = Dialog(QStringLiteral("Stahl-Radiator"));
     d->show();
     QCoreApplication::processEvents();
-    ASSERT_GT(d->GrdHK->rows(), 1);
+    ASSERT_GT(Kind<platform::Grid>(*d, "GrdHK")->rows(), 1);
     int iSumme = 0;
-    for (int c = 0; c < d->GrdHK->cols(); ++c) {
-        if (d->GrdHK->column(c).hidden || d->GrdHK->colWidth(c) <= 0)
+    for (int c = 0; c < Kind<platform::Grid>(*d, "GrdHK")->cols(); ++c) {
+        if (Kind<platform::Grid>(*d, "GrdHK")->column(c).hidden ||
+            Kind<platform::Grid>(*d, "GrdHK")->colWidth(c) <= 0)
             continue;
-        EXPECT_GE(d->GrdHK->colWidth(c), platform::captionWidth(*d->GrdHK, c)) << c;
+        EXPECT_GE(Kind<platform::Grid>(*d, "GrdHK")->colWidth(c),
+                  platform::captionWidth(*Kind<platform::Grid>(*d, "GrdHK"), c))
+            << c;
         if (c != A::Bauart) // names wrap at blanks
-            EXPECT_GE(d->GrdHK->colWidth(c), d->GrdHK->contentWidth(c, 1, d->GrdHK->rows() - 1)) << c;
-        iSumme += d->GrdHK->colWidth(c);
+            EXPECT_GE(Kind<platform::Grid>(*d, "GrdHK")->colWidth(c),
+                      Kind<platform::Grid>(*d, "GrdHK")
+                          ->contentWidth(c, 1, Kind<platform::Grid>(*d, "GrdHK")->rows() - 1))
+                << c;
+        iSumme += Kind<platform::Grid>(*d, "GrdHK")->colWidth(c);
     }
     EXPECT_GE(d->width(), 874);
     EXPECT_GT(d->width(), iSumme);

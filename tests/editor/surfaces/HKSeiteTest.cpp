@@ -497,7 +497,7 @@ TEST_F(HKSeite, ManualRadiatorWithQuotesConvertedFrom90_70_20) {
     // "Norm 90/70/20": 1000 W give 795 W, taken over and saved.
     platform::DialogHookGuard dlg([](QDialog& d) -> std::optional<int> {
         auto& e = dynamic_cast<TFrmErf9070&>(d);
-        e.EdWert90->setText(QStringLiteral("1000"));
+        Kind<QLineEdit>(e, "EdWert90")->setText(QStringLiteral("1000"));
         e.EdWert90Exit();
         e.BtnExitClick();
         return 1;
