@@ -13,9 +13,11 @@ public:
     void LadeBilder(const QString& sAlias);
     void FormKeyUp(int iTaste);
 
-    QLabel* Image1 = nullptr;
-
 protected:
     void keyReleaseEvent(QKeyEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    // Controls (design names; tests reach them with Kind<>).
+    QLabel* Image1 = nullptr;
 };

@@ -29,6 +29,13 @@ public:
     void BtnExitClick();
     void FormKeyUp(int iTaste);
 
+    std::unique_ptr<TBib> pBib;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Controls (design names; tests reach them with Kind<>).
     QTabWidget* PageControl1 = nullptr;
     QWidget* TSDruck = nullptr;
     QGroupBox* GroupBox1 = nullptr;
@@ -47,12 +54,6 @@ public:
     QComboBox* CBNK = nullptr;
     QPushButton* BtnExit = nullptr;
 
-    std::unique_ptr<TBib> pBib;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
     // The value labels in the order of the units.
     std::array<QLabel*, 7> Werte() const;
 };

@@ -35,11 +35,14 @@ public:
     void SetzeHaken(int iZeile, bool bHaken);
     QString Geschoss(int iZeile) const;
 
-    platform::Grid* GrdGeschoss = nullptr;
-    QPushButton* BtnOk = nullptr;
     bool bUebernommen = false;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    // Controls (design names; tests reach them with Kind<>).
+    platform::Grid* GrdGeschoss = nullptr;
+    QPushButton* BtnOk = nullptr;
 };

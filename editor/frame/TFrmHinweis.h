@@ -11,8 +11,10 @@ class TFrmHinweis : public QDialog {
 public:
     explicit TFrmHinweis(QWidget* parent = nullptr);
 
+    void Timer1Timer();
+
+private:
+    // Controls (design names; tests reach them with Kind<>).
     QProgressBar* PB1 = nullptr;
     QTimer* Timer1 = nullptr;
-
-    void Timer1Timer();
 };

@@ -18,13 +18,15 @@ public:
     QPixmap GibBild(int iNummer) const;
     void FormKeyUp(int iTaste);
 
+protected:
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    // Controls (design names; tests reach them with Kind<>).
     QTabWidget* PageControl1 = nullptr;
     QWidget* TabSheet1 = nullptr;
     QWidget* TabSheet2 = nullptr;
     QLabel* Image1 = nullptr;
     QLabel* Image2 = nullptr;
-
-protected:
-    void keyReleaseEvent(QKeyEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 };

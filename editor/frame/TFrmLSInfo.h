@@ -22,11 +22,13 @@ public:
     void BtnExitClick();
     void FormKeyUp(int iTaste);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Controls (design names; tests reach them with Kind<>).
     QLabel* Label1 = nullptr;
     QLabel* Image1 = nullptr;
     QPlainTextEdit* Memo1 = nullptr;
     QPushButton* BtnExit = nullptr;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 };

@@ -30,11 +30,14 @@ public:
     // Texts of the memos 1 to 7 (index 0 is Memo1).
     static const std::array<QString, 7>& MemoTexte();
 
-    QPushButton* BtnExit = nullptr;
-    QLabel* Label1 = nullptr;
     std::array<QPlainTextEdit*, 7> Memos{}; // Memo1 .. Memo7
     std::int32_t iSeite = 0;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Controls (design names; tests reach them with Kind<>).
+    QPushButton* BtnExit = nullptr;
+    QLabel* Label1 = nullptr;
 };

@@ -38,13 +38,8 @@ public:
     // to case); empty when all 99 exist.
     static QString FreierTextbausteinName(const QString& sOrdner);
 
+    // Public: the volume page's comment box fills and reads the text through it.
     QPlainTextEdit* Memo1 = nullptr;
-    QLabel* Label5 = nullptr;
-    QToolButton* BtnOpen = nullptr;
-    QToolButton* BtnSave = nullptr;
-    QPushButton* BitBtn2 = nullptr;
-    QFileDialog* OPDialog1 = nullptr;
-    QFileDialog* SD1 = nullptr;
 
     bool bUebernommen = false;
     QString sTextbausteinPfad; // ends with '/'
@@ -54,6 +49,14 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Controls (design names; tests reach them with Kind<>).
+    QLabel* Label5 = nullptr;
+    QToolButton* BtnOpen = nullptr;
+    QToolButton* BtnSave = nullptr;
+    QPushButton* BitBtn2 = nullptr;
+    QFileDialog* OPDialog1 = nullptr;
+    QFileDialog* SD1 = nullptr;
+
     void BegrenzeText();
     bool bBegrenzung = false;
 };

@@ -29,8 +29,6 @@ public:
     explicit TFrmVol(TIoDataQor* pIoData, QWidget* parent = nullptr);
     ~TFrmVol() override;
 
-    QTimer* Timer1 = nullptr;
-
     // ---- Life cycle --------------------------------------------------------------------------------------
     void FormCreate();
     void FormShow();
@@ -95,6 +93,23 @@ public:
     void TabSonderShow();
     void TabHKShow();
     void TabHKErgShow();
+
+    // ---- Refresh timer ---------------------------------------------------------------------------------
+    void Timer1Timer();
+    static int ZaehleSemikolons(const QString& sText);
+    // Called at the start of every step of a tick with the step number; tests raise a failure here.
+    std::function<void(int)> fnTimerSchrittPruefung;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    // Controls (design names; tests reach them with Kind<>).
+    QTimer* Timer1 = nullptr;
     // The picture controls; ImageFBH, ImFBH1 and ImFBH2 (TEditorKontext) start hidden (the refresh
     // timer shows them). Layers of the plant scheme go over ImageO in PnlAnlagenschema. The
     // radiator page's pictures are the heating surfaces' own.
@@ -114,20 +129,6 @@ public:
     QLabel* Image14 = nullptr;
     QLabel* Image1 = nullptr;
 
-    // ---- Refresh timer ---------------------------------------------------------------------------------
-    void Timer1Timer();
-    static int ZaehleSemikolons(const QString& sText);
-    // Called at the start of every step of a tick with the step number; tests raise a failure here.
-    std::function<void(int)> fnTimerSchrittPruefung;
-
-protected:
-    void showEvent(QShowEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
-    void resizeEvent(QResizeEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* e) override;
-
-private:
     void AufbauFenster();
     void AufbauMenue();
     void AufbauHilfeMenue();

@@ -15,6 +15,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Widgets.h"
+#include "tests/support/Kind.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -256,12 +257,14 @@ TEST(Einheiten, ConvertsIntoAllSevenUnitsAtTheChosenDecimals) {
     for (const Fall& f : faelle) {
         SCOPED_TRACE(std::string(f.sWert) + " " + f.sEinheit);
         TFrmEinheiten w;
-        w.EdWert->setText(QLatin1String(f.sWert));
-        w.CBEinheit->setCurrentText(QString::fromUtf8(f.sEinheit));
-        w.CBNK->setCurrentText(QLatin1String(f.sNK));
+        Kind<QLineEdit>(w, "EdWert")->setText(QLatin1String(f.sWert));
+        Kind<QComboBox>(w, "CBEinheit")->setCurrentText(QString::fromUtf8(f.sEinheit));
+        Kind<QComboBox>(w, "CBNK")->setCurrentText(QLatin1String(f.sNK));
         w.EdWertExit();
-        const QStringList ist{w.LabMbar->text(), w.LabPascal->text(), w.LabHPa->text(), w.LabKPa->text(),
-                              w.LabMmWs->text(), w.LabMWs->text(),    w.LabBar->text()};
+        const QStringList ist{Kind<QLabel>(w, "LabMbar")->text(), Kind<QLabel>(w, "LabPascal")->text(),
+                              Kind<QLabel>(w, "LabHPa")->text(),  Kind<QLabel>(w, "LabKPa")->text(),
+                              Kind<QLabel>(w, "LabMmWs")->text(), Kind<QLabel>(w, "LabMWs")->text(),
+                              Kind<QLabel>(w, "LabBar")->text()};
         EXPECT_EQ(ist, f.erwartet);
     }
 }
@@ -269,21 +272,21 @@ TEST(Einheiten, ConvertsIntoAllSevenUnitsAtTheChosenDecimals) {
 TEST(Einheiten, UnitAndDecimalsConvertAtOnceAndTheFieldTakesOnlyADecimalNumber) {
     EditorFormate formate;
     TFrmEinheiten w;
-    EXPECT_TRUE(w.LabMbar->text().isEmpty());
+    EXPECT_TRUE(Kind<QLabel>(w, "LabMbar")->text().isEmpty());
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Einheiten umrechnen..."));
-    EXPECT_EQ(w.CBEinheit->currentText(), QStringLiteral("mbar"));
-    EXPECT_EQ(w.CBNK->currentText(), QStringLiteral("2"));
+    EXPECT_EQ(Kind<QComboBox>(w, "CBEinheit")->currentText(), QStringLiteral("mbar"));
+    EXPECT_EQ(Kind<QComboBox>(w, "CBNK")->currentText(), QStringLiteral("2"));
     w.show();
-    w.EdWert->setFocus();
-    QTest::keyClicks(w.EdWert, QStringLiteral("-1a2,5.3x"));
-    EXPECT_EQ(w.EdWert->text(), QStringLiteral("12,53"));
-    w.CBEinheit->setCurrentText(QStringLiteral("bar"));
-    EXPECT_EQ(w.LabMbar->text(), QStringLiteral("12530"));
-    w.CBNK->setCurrentText(QStringLiteral("1"));
-    EXPECT_EQ(w.LabMWs->text(), QStringLiteral("127,8"));
+    Kind<QLineEdit>(w, "EdWert")->setFocus();
+    QTest::keyClicks(Kind<QLineEdit>(w, "EdWert"), QStringLiteral("-1a2,5.3x"));
+    EXPECT_EQ(Kind<QLineEdit>(w, "EdWert")->text(), QStringLiteral("12,53"));
+    Kind<QComboBox>(w, "CBEinheit")->setCurrentText(QStringLiteral("bar"));
+    EXPECT_EQ(Kind<QLabel>(w, "LabMbar")->text(), QStringLiteral("12530"));
+    Kind<QComboBox>(w, "CBNK")->setCurrentText(QStringLiteral("1"));
+    EXPECT_EQ(Kind<QLabel>(w, "LabMWs")->text(), QStringLiteral("127,8"));
     // A unit typed by hand that is none of the seven shows nothing.
-    w.CBEinheit->setCurrentText(QStringLiteral("psi"));
-    EXPECT_TRUE(w.LabMbar->text().isEmpty());
+    Kind<QComboBox>(w, "CBEinheit")->setCurrentText(QStringLiteral("psi"));
+    EXPECT_TRUE(Kind<QLabel>(w, "LabMbar")->text().isEmpty());
     QTest::keyClick(&w, Qt::Key_Escape);
     EXPECT_FALSE(w.isVisible());
 }
@@ -318,9 +321,9 @@ TEST(LWInfo, EachIndexShowsItsMemoCaptionAndSize) {
         EXPECT_EQ(w.windowTitle(), QString::fromUtf8(f.sTitel));
         for (int m = 1; m <= 7; ++m)
             EXPECT_EQ(w.Memos[std::size_t(m - 1)]->isVisibleTo(&w), m == f.iMemo) << m;
-        EXPECT_EQ(w.Label1->isVisibleTo(&w), f.iIndex == 0);
+        EXPECT_EQ(Kind<QLabel>(w, "Label1")->isVisibleTo(&w), f.iIndex == 0);
         EXPECT_EQ(w.height(), f.iHoehe);
-        EXPECT_EQ(w.BtnExit->y(), f.iExitTop);
+        EXPECT_EQ(Kind<QPushButton>(w, "BtnExit")->y(), f.iExitTop);
         if (f.iIndex == 5) {
             EXPECT_EQ(w.Memos[4]->height(), T - 20 + 200);
         }
@@ -334,8 +337,8 @@ TEST(LWInfo, AirChangeAndPipeSizeTablesAreGivenLineByLine) {
         (QStringList{"Raucherräume/Zulufträume bei Lüftungssystemen\t0,75 - 1,1/h", "WC's  mit Außenfenster",
                      "", "Normale Raumnutzung (undichte Fenster)\t0,6 - 0,74/h", "",
                      "Normale Raumnutzung (dichte Fenster)\t0,4 - 0,59/h"}));
-    EXPECT_EQ(w.Label1->text(), QStringLiteral("Luftwechselrate"));
-    EXPECT_TRUE(w.Label1->font().bold());
+    EXPECT_EQ(Kind<QLabel>(w, "Label1")->text(), QStringLiteral("Luftwechselrate"));
+    EXPECT_TRUE(Kind<QLabel>(w, "Label1")->font().bold());
     EXPECT_EQ(w.Memos[5]->toPlainText().split(QLatin1Char('\n')),
               (QStringList{"Geeignete Rohrdimension in Abhängigkeit vom Volumenstrom ", "", "Liter\tRohr",
                            "bis 240\t18 x 1,0 mm", "241-480\t22 x 1,0 mm", "481-800\t28 x 1,5 mm",
@@ -413,7 +416,7 @@ TEST(InfoFenster, PictureWindowsCentreInTheCappedScreenAndTakeTheirPictures) {
     platform::MessageHook hook;
     TFrmBild b;
     b.LadeBilder(QStringLiteral("qor_main"));
-    EXPECT_TRUE(b.Image1->pixmap().isNull());
+    EXPECT_TRUE(Kind<QLabel>(b, "Image1")->pixmap().isNull());
     EXPECT_TRUE(hook.shown().isEmpty());
 }
 
@@ -442,11 +445,11 @@ TEST(GeschossAuswahl, TheFilterChangesOnlyAfterUebernehmen) {
             EXPECT_FALSE(dlg.bUebernommen);
             for (int i = 0; i < dlg.AnzahlZeilen(); ++i)
                 zeilen << dlg.Geschoss(i);
-            EXPECT_TRUE(dlg.GrdGeschoss->colReadOnly(1));
+            EXPECT_TRUE(Kind<platform::Grid>(dlg, "GrdGeschoss")->colReadOnly(1));
             for (int r : f.haken)
                 dlg.SetzeHaken(r, true);
             if (f.bUebernehmen)
-                dlg.BtnOk->click();
+                Kind<QPushButton>(dlg, "BtnOk")->click();
             return 0;
         });
         EXPECT_EQ(TFrmGeschossAuswahl::WaehleGeschosse(
@@ -536,7 +539,7 @@ TEST(Memo1, TypingStopsAt1500CharactersAndOnlyUebernehmenTakesTheText) {
     QTest::keyClick(&w, Qt::Key_Escape);
     EXPECT_TRUE(w.isVisible());
     EXPECT_FALSE(w.bUebernommen);
-    w.BitBtn2->click();
+    Kind<QPushButton>(w, "BitBtn2")->click();
     EXPECT_TRUE(w.bUebernommen);
     EXPECT_FALSE(w.isVisible());
 }

@@ -97,13 +97,13 @@ TEST_F(TFrmVolBilderTest, EachPageShowsItsPicturesFromTheTable) {
 TEST_F(TFrmVolBilderTest, AShownPictureIsNotReadAgain) {
     Zeige();
     Zeige(frm->TabSonder);
-    const QImage vorher = Bild(frm->Image2);
+    const QImage vorher = Bild(Kind<QLabel>(*frm, "Image2"));
     ASSERT_FALSE(vorher.isNull());
     Ausfuehren(QStringLiteral("UPDATE QOR_Bilder SET Bild = :B WHERE Name = :N"), QStringLiteral("Image2"),
                PngBild(Qt::green));
     Zeige(frm->TabHK);
     Zeige(frm->TabSonder);
-    EXPECT_EQ(Bild(frm->Image2), vorher);
+    EXPECT_EQ(Bild(Kind<QLabel>(*frm, "Image2")), vorher);
 }
 
 TEST_F(TFrmVolBilderTest, AMissingPictureLeavesItsControlEmptyAndIsLoggedOnce) {
@@ -115,9 +115,11 @@ TEST_F(TFrmVolBilderTest, AMissingPictureLeavesItsControlEmptyAndIsLoggedOnce) {
     Zeige(frm->TabSonder);
     Zeige(frm->TabHK);
     Zeige(frm->TabSonder);
-    EXPECT_TRUE(frm->Image3->pixmap().isNull());
-    EXPECT_EQ(frm->Image3->property("Tag").toInt(), 22);
-    for (QLabel* p : {frm->Image2, frm->Image4, frm->Image5, frm->Image6, frm->Image7, frm->Image8})
+    EXPECT_TRUE(Kind<QLabel>(*frm, "Image3")->pixmap().isNull());
+    EXPECT_EQ(Kind<QLabel>(*frm, "Image3")->property("Tag").toInt(), 22);
+    for (QLabel* p :
+         {Kind<QLabel>(*frm, "Image2"), Kind<QLabel>(*frm, "Image4"), Kind<QLabel>(*frm, "Image5"),
+          Kind<QLabel>(*frm, "Image6"), Kind<QLabel>(*frm, "Image7"), Kind<QLabel>(*frm, "Image8")})
         EXPECT_FALSE(p->pixmap().isNull()) << qPrintable(p->objectName());
     EXPECT_TRUE(hook.shown().isEmpty());
     const QStringList log =
@@ -133,7 +135,7 @@ TEST_F(TFrmVolBilderTest, TheFirstRowOfANameWins) {
                QStringLiteral("ImageO"), PngBild(Qt::yellow));
     Zeige();
     Zeige(frm->TabAnlKomp);
-    EXPECT_EQ(Bild(frm->ImageO).pixel(3, 3), QColor(Qt::blue).rgb());
+    EXPECT_EQ(Bild(Kind<QLabel>(*frm, "ImageO")).pixel(3, 3), QColor(Qt::blue).rgb());
 }
 
 TEST_F(TFrmVolBilderTest, ADatabaseErrorShowsTheTwoBoxesOnceAndTheNextShowLoads) {
@@ -147,14 +149,14 @@ TEST_F(TFrmVolBilderTest, ADatabaseErrorShowsTheTwoBoxesOnceAndTheNextShowLoads)
     EXPECT_EQ(hook.shown().at(0).caption, QStringLiteral("DB-Fehler"));
     EXPECT_EQ(hook.shown().at(0).text, QStringLiteral("Fehler beim DB-Zugriff! LadeBild\n"));
     EXPECT_EQ(hook.shown().at(1).caption, QStringLiteral("SQL Error"));
-    for (QLabel* p : {frm->Image2, frm->Image8}) {
+    for (QLabel* p : {Kind<QLabel>(*frm, "Image2"), Kind<QLabel>(*frm, "Image8")}) {
         EXPECT_TRUE(p->pixmap().isNull());
         EXPECT_EQ(p->property("Tag").toInt(), 22);
     }
     Zeige(frm->TabHK);
     Zeige(frm->TabSonder);
-    EXPECT_FALSE(frm->Image2->pixmap().isNull());
-    EXPECT_FALSE(frm->Image8->pixmap().isNull());
+    EXPECT_FALSE(Kind<QLabel>(*frm, "Image2")->pixmap().isNull());
+    EXPECT_FALSE(Kind<QLabel>(*frm, "Image8")->pixmap().isNull());
     EXPECT_EQ(hook.shown().size(), 2);
 }
 
@@ -163,7 +165,7 @@ TEST_F(TFrmVolBilderTest, TheWindowsOwnPicturesIgnoreRowsOfTheirControlNames) {
                QStringLiteral("Image20"), PngBild(Qt::red));
     Zeige();
     Zeige(frm->TabInfo);
-    EXPECT_EQ(Bild(frm->Image20),
+    EXPECT_EQ(Bild(Kind<QLabel>(*frm, "Image20")),
               AusTabelle(QStringLiteral("TFrmVol.Image20")).convertToFormat(QImage::Format_RGB32));
     // The radiator page's own pictures likewise (the heating surfaces hold them).
     Zeige(frm->TabHKV);

@@ -104,8 +104,8 @@ TEST_F(FrmVolTest, StartSetsTheRecordTheMembersAndTheStartPages) {
     f.show();
     EXPECT_TRUE(platform::isTabVisible(f.TabDaemmen));
     EXPECT_TRUE(platform::isTabVisible(f.TabLuftverbund));
-    EXPECT_TRUE(f.Timer1->isActive());
-    EXPECT_EQ(f.Timer1->interval(), 1000);
+    EXPECT_TRUE(Kind<QTimer>(f, "Timer1")->isActive());
+    EXPECT_EQ(Kind<QTimer>(f, "Timer1")->interval(), 1000);
     for (QWidget* p :
          {Kind<QLabel>(*f.Teil<THeizkreiseRaeume>(), "PnlKeineRaumdaten"), Kind<QLabel>(*f.Teil<THeizkreiseRaeume>(), "PnlKeineHeizkreisdaten"),
           Kind<QLabel>(*f.Teil<THeizkreiseRaeume>(), "PnlKeineErgebnisse"), Kind<QLabel>(*f.Teil<THeizkreiseRaeume>(), "PnlKeineSonderEB"),

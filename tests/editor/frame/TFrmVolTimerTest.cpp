@@ -71,7 +71,7 @@ TEST_F(FrmVolTest, AFailingTickNamesItsStepAndStopsTheTimer) {
         SCOPED_TRACE(iFehler);
         hook.clear();
         TFrmVol& f = Oeffne();
-        f.Timer1->start();
+        Kind<QTimer>(f, "Timer1")->start();
         QList<int> schritte;
         f.fnTimerSchrittPruefung = [&](int iStep) {
             schritte << iStep;
@@ -79,7 +79,7 @@ TEST_F(FrmVolTest, AFailingTickNamesItsStepAndStopsTheTimer) {
                 throw std::runtime_error("Testfehler");
         };
         f.Timer1Timer();
-        EXPECT_FALSE(f.Timer1->isActive());
+        EXPECT_FALSE(Kind<QTimer>(f, "Timer1")->isActive());
         ASSERT_EQ(hook.shown().size(), 1);
         EXPECT_EQ(hook.shown().at(0).caption, QStringLiteral("Fehler"));
         EXPECT_EQ(hook.shown().at(0).text,

@@ -11,6 +11,7 @@
 #include "editor/surfaces/THeizflaechen.h"
 #include "editor/surfaces/TVerteilerSeite.h"
 #include "common/TBib.h"
+#include "tests/support/Kind.h"
 
 #include <QSet>
 #include <QTimer>
@@ -72,7 +73,7 @@ protected:
         frm->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(frm.get()));
         // The refresh timer recomputes and saves on its own: the probe compares rows between.
-        frm->Timer1->stop();
+        Kind<QTimer>(*frm, "Timer1")->stop();
     }
 
     void Zeile(const char* sTabelle, std::initializer_list<std::pair<const char*, QString>> werte) {
