@@ -361,6 +361,8 @@ void TFrmMain::BaueFenster() {
 void TFrmMain::InitGrdFlaeche() {
     GrdFlaeche->setDefaultColWidth(65);
     FlaechenGitter().setUp(*GrdFlaeche);
+    // F2 shows the hand-over values (FormKeyUp); it does not open the cell as well.
+    GrdFlaeche->setEditTriggers(GrdFlaeche->editTriggers() & ~QAbstractItemView::EditKeyPressed);
     GrdFlaeche->setDefaultRowHeight(19);
     QFont f = GrdFlaeche->font();
     f.setPointSize(8);

@@ -131,6 +131,19 @@ TEST_F(FrmMainZellenTest, EachColumnHasItsEditor) {
     EXPECT_EQ(Kind<QComboBox>(f, "CBArt")->itemText(1), "HH");
 }
 
+// F2 belongs to the hand-over values; a typed digit still opens the cell.
+TEST_F(FrmMainZellenTest, F2OpensNoCell) {
+    TFrmMain& f = Oeffne();
+    G().selectCell(SpBreite, 1);
+    QTest::keyClick(&G(), Qt::Key_F2);
+    QCoreApplication::sendPostedEvents(&f, QEvent::MetaCall);
+    EXPECT_FALSE(Kind<QLineEdit>(f, "EdB")->isVisible());
+    ASSERT_EQ(hook->shown().size(), 1);
+    EXPECT_EQ(hook->shown()[0].caption, "Information");
+    QTest::keyClick(&G(), Qt::Key_4);
+    EXPECT_TRUE(Kind<QLineEdit>(f, "EdB")->isVisible());
+}
+
 TEST_F(FrmMainZellenTest, RangeBoxOncePerCellLeftAndTheResetValue) {
     TFrmMain& f = Oeffne();
     Tippe(SpAZ, 1, QStringLiteral("0"));
