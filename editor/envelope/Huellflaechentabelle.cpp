@@ -180,6 +180,15 @@ QList<TQOR_Kor_MastdatZeile> LeseProjektZeilenMitKZ(const QString& sAlias, const
     return z;
 }
 
+QList<TQOR_Kor_MastdatZeile> LeseProjektBauteile(const QString& sAlias, const QString& sPjID, const QString& sKZ) {
+    static const QStringList spalten{K::Bauteilbezeichnung, K::Beschreibung, K::ManUWert, K::KMittel,
+                                     K::Daemmstaerke,       K::WLZ,          K::Prozentsatzneu, K::ID,
+                                     K::KWert,              K::WLGPauschal,  K::DaemstaerkeSan, K::USan};
+    QList<TQOR_Kor_MastdatZeile> z = LeseKorZeilen(sAlias, {{K::Nummer, sPjID}, {K::KZ_Neu, sKZ}}, {K::ID}, spalten);
+    std::reverse(z.begin(), z.end());
+    return z;
+}
+
 void SpeichereRaumFlaechen(const QString& sAlias, const QString& sPjID, const QString& sRaumID,
                            const TFlaechenZeilen& zeilen) {
     MarkiereProjektZeilen(sAlias, sPjID, false);

@@ -40,6 +40,9 @@ QList<TQOR_Kor_MastdatZeile> LeseRaumFlaechen(const QString& sAlias, const QStri
 // The project's stored rows of one code, newest first (identifiers grow with time): what a new
 // row of that code is pre-filled from (WaehleVorbelegung). Throws DbError.
 QList<TQOR_Kor_MastdatZeile> LeseProjektZeilenMitKZ(const QString& sAlias, const QString& sPjID, const QString& sKZ);
+// The same rows with only the fields of a component definition (code, description, manual tick,
+// U-values, insulation of both states, identifier): what the re-use list shows. Throws DbError.
+QList<TQOR_Kor_MastdatZeile> LeseProjektBauteile(const QString& sAlias, const QString& sPjID, const QString& sKZ);
 
 // The save of one room's rows by mark and sweep: marks the project's actual-state rows (code not
 // "--"), writes every grid row with the mark cleared (the project's one stored row of its

@@ -33,7 +33,8 @@ TFrmAuswahl1::TFrmAuswahl1(QWidget* pOwner)
     knopf(BtnAll, "BtnAll", QStringLiteral("Alle Bauteile mit gleichen Aufbau "), 3);
     v->addWidget(GroupBox1);
     const QSize groesse = sizeHint().expandedTo(QSize(462, 194));
-    resize(groesse);
+    // No maximising: the window keeps its size.
+    setFixedSize(groesse);
     move(platform::centredPosition(platform::screenSize(this), groesse));
 }
 

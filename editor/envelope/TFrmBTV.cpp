@@ -93,7 +93,7 @@ void TFrmBTV::BauteileLaden(const QString& sKZ) {
     QList<TQOR_Kor_MastdatZeile> zeilen;
     platform::db::runShowingErrors({QStringLiteral("Fehler beim Lesen der Bauteile !"), QStringLiteral("DB-Fehler"),
                                     QStringLiteral("SQL Error")},
-                                   [&] { zeilen = LeseProjektZeilenMitKZ(sAlias, sProjektID, sKZ); });
+                                   [&] { zeilen = LeseProjektBauteile(sAlias, sProjektID, sKZ); });
     m_liste = ProjektBauteileListe(zeilen);
     platform::GridModel& g = GrdBT->cells();
     {
