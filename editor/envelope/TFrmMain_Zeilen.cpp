@@ -162,7 +162,7 @@ void TFrmMain::Menu_KopierenClick() {
     ZeilenFaerben();
     GrdFlaecheClick();
     bNeuBerechnen = true;
-    // A copied window goes below the box and niche of its original and may get its own.
+    // A copied window goes below the box and niche of the row it was copied from and may get its own.
     for (int n = 0; n < iSchritte; ++n)
         BtnRunterClick();
     if (iSchritte == 0)
