@@ -63,7 +63,7 @@ struct TVentilZeile {
     QString sRaumName;
     double dMStrKgh = 0;   // M_str written by the radiator step, kg/h (= l/h)
     double dMStr15Kgh = 0; // M_str15, kg/h
-    QString sVHersteller;  // valve maker as the grid stores it ("Honeywell/MNG" …)
+    QString sVHersteller;  // valve maker as the grid stores it (suffix included)
     QString sVTyp;         // valve type
     QString sVAnschluss;   // connection: "DN 15" …, "." built-in insert, ".." fitting, or empty
     QString sEntfernung;   // distance class: "nah", "mittel", "weit" (older rows "fern")

@@ -36,8 +36,8 @@ struct TVentilKatalog {
     QSet<QString> dvTypen;      // every type QOR_DV_VE_Main holds: these valves count as pressure-independent
 };
 
-// The maker key of the valve tables: a maker text containing "Honeywell" (the radiator grid's
-// "Honeywell/MNG") is looked up as "Honeywell"; other makers unchanged.
+// The maker key of the valve tables: the radiator grid lists one maker with a product-line suffix
+// ("…/MNG"), the tables hold its rows under the plain maker name; other makers unchanged.
 QString NormiereVentilHersteller(const QString& sHersteller);
 
 // The connection key of the valve tables: empty becomes "xxx" (matches no row), the markers "."
@@ -57,8 +57,8 @@ QString ErmittleVE(const std::vector<TKvVeZeile>& zeilen, const QString& sHerste
 QString ErmittleVESpezial(const std::vector<TDvVeZeile>& zeilen, const QString& sHersteller,
                           const QString& sTyp, const QString& sAnschluss, double dDurchflussLh, QString& sXp);
 
-// True when the valve tables hold presetting rows for the maker (its key by
-// NormiereVentilHersteller) and type, of any connection: flow rows for a pressure-independent valve,
+// True when the maker (keyed by NormiereVentilHersteller) and type have presetting rows in the
+// valve tables, of any connection: flow rows for a pressure-independent valve,
 // kv rows for any other. A valve without them cannot be preset from the tables at all, whatever its kv.
 bool HatVoreinstellwerte(const TVentilKatalog& katalog, const QString& sHersteller, const QString& sTyp,
                          bool bDruckunabh);

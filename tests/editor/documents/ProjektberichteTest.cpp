@@ -153,7 +153,7 @@ TEST(Projektberichte, SettingValuesOfAnUnderfloorCircuit) {
                           "HKV EG", "Edelstahl 6", "0,77", "2,25", "Druckverlust Sondereinbauten:"})
         EXPECT_TRUE(b.text.contains(QString::fromUtf8(s)) || b.texte().contains(QString::fromUtf8(s))) << s;
     EXPECT_FALSE(b.text.contains(QStringLiteral("Heizkörpertyp")));
-    // The underfloor report names the maker of every valve, also one without presetting rows.
+    // Every valve's maker is printed on the underfloor report, a maker without presetting rows too.
     EXPECT_EQ(b.texte().count(QStringLiteral("Anderer Hersteller")), 1);
 }
 
