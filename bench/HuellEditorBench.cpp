@@ -5,6 +5,7 @@
 #include "bench/EditorUmgebung.h"
 
 #include "editor/envelope/TFrmMain.h"
+#include "tests/support/Kind.h"
 
 #include "common/Tabellenzeilen.h"
 #include "platform/ui/Grid.h"
@@ -79,7 +80,7 @@ static void BM_Huelleditor_Takt_200Zeilen_nachEingabe(benchmark::State& state) {
     TFrmMain f(nullptr, &u.rec, QStringLiteral("qor_main"), u.rec.sProjektName, QStringLiteral("1.0"), true);
     f.SetzeLueftungGes(QStringLiteral("350"));
     f.Timer1Timer();
-    platform::Grid& g = f.Gitter();
+    platform::Grid& g = *FensterKind<platform::Grid>(f, "GrdFlaeche");
     int i = 0;
     for (auto _ : state) {
         // The planner changes a window's gross area; the next tick recomputes net areas and losses.

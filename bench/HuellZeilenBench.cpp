@@ -5,6 +5,7 @@
 #include "bench/EditorUmgebung.h"
 
 #include "editor/envelope/TFrmMain.h"
+#include "tests/support/Kind.h"
 
 #include "common/Tabellenzeilen.h"
 #include "platform/sys/Messages.h"
@@ -47,7 +48,7 @@ std::unique_ptr<TFrmMain> Editor200(EditorUmgebung& u) {
 static void BM_Huelleditor_Verschieben_200Zeilen(benchmark::State& state) {
     EditorUmgebung u;
     const std::unique_ptr<TFrmMain> f = Editor200(u);
-    f->Gitter().selectCell(SpKZ, 100);
+    FensterKind<platform::Grid>(*f, "GrdFlaeche")->selectCell(SpKZ, 100);
     for (auto _ : state) {
         f->BtnRunterClick();
         f->BtnHochClick();
@@ -60,9 +61,10 @@ static void BM_Huelleditor_KopierenUndLoeschen_200Zeilen(benchmark::State& state
     EditorUmgebung u;
     const std::unique_ptr<TFrmMain> f = Editor200(u);
     platform::MessageHook hook;
+    platform::Grid& g = *FensterKind<platform::Grid>(*f, "GrdFlaeche");
     for (auto _ : state) {
         // A wall in the middle: copied below itself, the copy deleted again.
-        f->Gitter().selectCell(SpKZ, 101);
+        g.selectCell(SpKZ, 101);
         f->Menu_KopierenClick();
         hook.answer(platform::Answer::Yes);
         f->BtnDeleteClick();

@@ -7,6 +7,7 @@
 
 #include "editor/envelope/TFrmBTV.h"
 #include "editor/envelope/TFrmMain.h"
+#include "tests/support/Kind.h"
 
 #include "common/Tabellenzeilen.h"
 #include "platform/ui/Grid.h"
@@ -43,7 +44,7 @@ static void BM_Projektbauteile_Laden(benchmark::State& state) {
     wand.Text(SpIndexVar) = QStringLiteral("0");
     f.Zeilen() = {wand};
     f.ZeigeZeilen();
-    f.Gitter().selectCell(SpBezeichnung, 1);
+    FensterKind<platform::Grid>(f, "GrdFlaeche")->selectCell(SpBezeichnung, 1);
     for (auto _ : state) {
         f.ZeigeProjektbauteile();
         benchmark::DoNotOptimize(f.FrmBTV().Liste().size());

@@ -118,7 +118,7 @@ void TFrmBTV::GrdBTDblClick() {
     const int r = GrdBT->currentGridRow();
     if (!pEditor || r < 1 || r > m_liste.size())
         return;
-    const int iZiel = pEditor->Gitter().currentGridRow() - 1;
+    const int iZiel = pEditor->AktuelleZeile();
     if (iZiel < 0 || iZiel >= pEditor->Zeilen().size())
         return;
     TZellAenderungen aend;

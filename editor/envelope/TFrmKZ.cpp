@@ -19,14 +19,15 @@ TFrmKZ::TFrmKZ(QWidget* pOwner, const QString& sAliasMain) : QDialog(pOwner) {
             l->setPixmap(LadeBildNachName(sAliasMain, sName));
             l->resize(30, 30);
             l->hide();
+            const QImage bild = l->pixmap().toImage();
             if (l->objectName() == QLatin1String("ImageUnknown"))
-                ImageUnknown = l;
+                m_unbekannt = bild;
             else
-                m_bilder.insert(l->objectName().mid(6, 2), l); // "Image_" + group + "_u"
+                m_bilder.insert(l->objectName().mid(6, 2), bild); // "Image_" + group + "_u"
         }
     }
 }
 
-QLabel* TFrmKZ::BildFuerKZ(const QString& sKZ, int /*iIndexVar*/) const {
-    return m_bilder.value(KZBildGruppe(sKZ), ImageUnknown);
+QImage TFrmKZ::BildFuerKZ(const QString& sKZ, int /*iIndexVar*/) const {
+    return m_bilder.value(KZBildGruppe(sKZ), m_unbekannt);
 }

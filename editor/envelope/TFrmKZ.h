@@ -2,9 +2,8 @@
 
 #include <QDialog>
 #include <QHash>
+#include <QImage>
 #include <QString>
-
-class QLabel;
 
 // The envelope editor's store of code pictures: one 30 x 30 house sketch per component group
 // ("Image_" + group + "_u") and ImageUnknown, loaded from the picture table of the main database.
@@ -16,10 +15,10 @@ public:
 
     // The picture of a code (variant index of the row, 0 in this editor): its group's picture, or
     // ImageUnknown for a code without a group, also the empty code.
-    QLabel* BildFuerKZ(const QString& sKZ, int iIndexVar = 0) const;
+    QImage BildFuerKZ(const QString& sKZ, int iIndexVar = 0) const;
 
 private:
-    QLabel* ImageUnknown = nullptr;
-    QHash<QString, QLabel*> m_bilder; // by group
-
+    // The pictures of the labels, converted once: the grid shows images.
+    QImage m_unbekannt;
+    QHash<QString, QImage> m_bilder; // by group
 };

@@ -427,7 +427,7 @@ void TFrmMain::DatenEinlesen() {
     // The code picture follows the stored code until the row is edited.
     for (qsizetype i = 0; i < gespeichert.size(); ++i)
         GrdFlaeche->setPicture(SpKZBild, int(i) + 1,
-                               pFrmKZ->BildFuerKZ(gespeichert.at(i).sKZ_Neu)->pixmap().toImage());
+                               pFrmKZ->BildFuerKZ(gespeichert.at(i).sKZ_Neu));
     if (bOk) {
         if (pIoData->iBauweise == 1)
             RBSchwer->setChecked(true);
@@ -485,6 +485,10 @@ void TFrmMain::ZeigeZeilen() {
         }
         g.setPicture(SpFormel, r, z.Text(SpFormel).isEmpty() ? m_bildRechteck : m_bildForm);
     }
+}
+
+int TFrmMain::AktuelleZeile() const {
+    return GrdFlaeche->currentGridRow() - 1;
 }
 
 void TFrmMain::ZeigeAenderungen(const TZellAenderungen& aend) {

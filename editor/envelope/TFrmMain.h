@@ -52,9 +52,9 @@ public:
     // Shows the rows of the model in the grid again (all, or the changed cells).
     void ZeigeZeilen();
     void ZeigeAenderungen(const TZellAenderungen& aend);
-    platform::Grid& Gitter() { return *GrdFlaeche; }
+    // Index in Zeilen() of the grid's current row; -1 when no row is current.
+    int AktuelleZeile() const;
     TIoDataWdm& IoDataWdm() { return *m_pIoDataWdm; }
-    TFrmKZ& FrmKZ() { return *pFrmKZ; }
     TBib& Bib() { return *pBib; }
 
     // The save of the rows with or without checks; true when the room's rows were stored

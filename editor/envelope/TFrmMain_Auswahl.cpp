@@ -17,7 +17,7 @@
 
 
 void TFrmMain::BauteilAuswahl() {
-    const int i = GrdFlaeche->currentGridRow() - 1;
+    const int i = AktuelleZeile();
     if (i < 0 || i >= m_zeilen.size())
         return;
     if (!m_zeilen.at(i).KZ().isEmpty()) {
@@ -51,7 +51,7 @@ void TFrmMain::BauteilAuswahl() {
 }
 
 QString TFrmMain::StarteKatalogDialog() {
-    const int i = GrdFlaeche->currentGridRow() - 1;
+    const int i = AktuelleZeile();
     if (i < 0 || i >= m_zeilen.size())
         return {};
     // A copy: the refresh timer may write the rows while the catalogue is open.
@@ -63,7 +63,7 @@ void TFrmMain::TauscheGleicheBauteile(const QString& sAlterCode) {
     TFrmAuswahl1 dlg(this);
     platform::execModal(dlg);
     TZellAenderungen aend;
-    TauscheBauteile(m_zeilen, GrdFlaeche->currentGridRow() - 1, sAlterCode, dlg.iAuswahl, &aend);
+    TauscheBauteile(m_zeilen, AktuelleZeile(), sAlterCode, dlg.iAuswahl, &aend);
     ZeigeAenderungen(aend);
 }
 
@@ -92,7 +92,7 @@ void TFrmMain::ZeigeKZSummen() {
 }
 
 void TFrmMain::ZeigeBTV() {
-    const int i = GrdFlaeche->currentGridRow() - 1;
+    const int i = AktuelleZeile();
     pFrmBTV->UebergabeSetzen(y() + 100, x() + frameGeometry().width(), pIoData->sProjektID, sAliasTemp, pBib.get());
     pFrmBTV->BauteileLaden(i >= 0 && i < m_zeilen.size() ? m_zeilen.at(i).KZ() : QString());
     pFrmBTV->show();

@@ -127,7 +127,7 @@ void TFrmMain::CBKZChange(const QString& sKZ, bool bMitAuswahl) {
     if (e.bNeuBerechnenDreimal)
         iNeuBerechnenZaehler = 3;
     ZeigeAenderungenUndFarben(e.aenderungen);
-    GrdFlaeche->setPicture(SpKZBild, r, pFrmKZ->BildFuerKZ(m_zeilen.at(r - 1).KZ())->pixmap().toImage());
+    GrdFlaeche->setPicture(SpKZBild, r, pFrmKZ->BildFuerKZ(m_zeilen.at(r - 1).KZ()));
     if (e.bGaubenHinweis)
         platform::showMessage(QStringLiteral("Die Gaubenfenster bitte nur bei der Erfassung der Gauben eintragen."),
                               QStringLiteral("Hinweis"), platform::Buttons::Ok, platform::Icon::Information);

@@ -107,7 +107,7 @@ void TFrmMain::ZeigeZeilenUndBilder() {
     for (int i = 0; i < m_zeilen.size(); ++i) {
         const TFlaechenZeile& z = m_zeilen.at(i);
         GrdFlaeche->setPicture(SpKZBild, i + 1,
-                               pFrmKZ->BildFuerKZ(z.KZ(), z.Text(SpIndexVar).toInt())->pixmap().toImage());
+                               pFrmKZ->BildFuerKZ(z.KZ(), z.Text(SpIndexVar).toInt()));
     }
 }
 
@@ -305,7 +305,7 @@ void TFrmMain::GrdFlaecheClick() {
         if (i >= 0) {
             const TFlaechenZeile& z = m_zeilen.at(i);
             GrdFlaeche->setPicture(SpKZBild, r,
-                                   pFrmKZ->BildFuerKZ(z.KZ(), z.Text(SpIndexVar).toInt())->pixmap().toImage());
+                                   pFrmKZ->BildFuerKZ(z.KZ(), z.Text(SpIndexVar).toInt()));
             if (z.Text(SpIndexVar).toInt() == 0) {
                 TZellAenderungen a;
                 UWerteAuffrischen(m_zeilen, i, TUWertAnlass::Zeilenwahl, &a);

@@ -2,6 +2,7 @@
 
 #include "editor/frame/TTeilsystem.h"
 
+#include <QDialog>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -11,15 +12,24 @@
 #include <string>
 #include <typeinfo>
 
+// True when o lies inside a dialog that wurzel owns, not among wurzel's own controls (its menus
+// count as its own).
+inline bool InFremdemFenster(const QObject& wurzel, const QObject& o) {
+    for (const QObject* p = o.parent(); p && p != &wurzel; p = p->parent())
+        if (qobject_cast<const QDialog*>(p))
+            return true;
+    return false;
+}
+
 // A control of a window by its design name (its object name), for tests: the controls of the
 // editor's pages are private members of their subsystem. Exactly one object of that name and
 // type must exist under the root; otherwise the exception names it and stops the test (or the
 // benchmark) before it touches a missing control.
-template <class W> W* Kind(const QObject& wurzel, const char* sName) {
+template <class W> W* Kind(const QObject& wurzel, const char* sName, bool bOhneFremde = false) {
     W* pGefunden = nullptr;
     int iAnzahl = 0;
     for (QObject* o : wurzel.findChildren<QObject*>(QString::fromUtf8(sName)))
-        if (auto* p = dynamic_cast<W*>(o)) {
+        if (auto* p = dynamic_cast<W*>(o); p && !(bOhneFremde && InFremdemFenster(wurzel, *o))) {
             pGefunden = p;
             ++iAnzahl;
         }
@@ -29,6 +39,12 @@ template <class W> W* Kind(const QObject& wurzel, const char* sName) {
                               sName + "' of type " + typeid(W).name() + " under " +
                               wurzel.objectName().toStdString();
     throw std::logic_error(sText);
+}
+
+// A control of the window itself: the windows it owns (a companion dialog may use the same
+// design name, e.g. its own status panel) are not searched.
+template <class W> W* FensterKind(const QWidget& fenster, const char* sName) {
+    return Kind<W>(static_cast<const QObject&>(fenster), sName, true);
 }
 
 // A control of a subsystem's pages: searched in the window that holds them.

@@ -6,7 +6,7 @@
 #include "common/TBib.h"
 #include "platform/sys/ProgramFolder.h"
 #include "platform/ui/Dialogs.h"
-#include "tests/editor/envelope/Auswahlfenster.h"
+#include "tests/editor/envelope/Huellfenster.h"
 
 #include <QPushButton>
 
@@ -30,16 +30,16 @@ private:
     std::optional<int> Fuehre(QDialog& d) {
         if (auto* frage = qobject_cast<TFrmAuswahl1*>(&d)) {
             ++iFrage;
-            frage->findChild<QPushButton*>(QLatin1String(m_pAntwort))->click();
+            Kind<QPushButton>(*frage, m_pAntwort)->click();
             return frage->result();
         }
         ++iKatalog;
-        auto* grid = d.findChild<platform::Grid*>(QStringLiteral("GrdBtAuswahl"));
+        auto* grid = d.findChild<platform::Grid*>(QStringLiteral("GrdBtAuswahl")); // none in a stand-in catalogue
         if (!grid)
             return QDialog::Rejected;
         for (int r = 1; !m_sCode.isEmpty() && r < grid->rows(); ++r)
             grid->setChecked(0, r, grid->cell(6, r) == m_sCode);
-        d.findChild<QPushButton*>(QStringLiteral("BtnUebernehmen"))->click();
+        Kind<QPushButton>(d, "BtnUebernehmen")->click();
         return d.result();
     }
 
@@ -58,7 +58,7 @@ TEST_F(KatalogauswahlTest, AChosenCodeFillsTheRowThroughTheRealCatalogue) {
     wand.Text(SpUWert) = QStringLiteral("3");
     TFrmMain& f = Oeffne({wand});
     Hand hand(QStringLiteral("T-WAND"));
-    f.findChild<QPushButton*>("BtnAuswahl")->click();
+    Teil<QPushButton>("BtnAuswahl")->click();
 
     EXPECT_EQ(hand.iKatalog, 1);
     EXPECT_EQ(hand.iFrage, 0); // the row had no component before
@@ -70,9 +70,9 @@ TEST_F(KatalogauswahlTest, AChosenCodeFillsTheRowThroughTheRealCatalogue) {
     EXPECT_FALSE(z.Haken(SpManUWert));
     EXPECT_EQ(z.Text(SpUWert), "1,2");
     EXPECT_EQ(z.Text(SpGWert), "0");
-    EXPECT_EQ(f.Gitter().cell(SpBezeichnung, 1), "Testwand");
-    EXPECT_FALSE(f.Gitter().checked(SpManUWert, 1));
-    EXPECT_TRUE(hook.shown().isEmpty());
+    EXPECT_EQ(G().cell(SpBezeichnung, 1), "Testwand");
+    EXPECT_FALSE(G().checked(SpManUWert, 1));
+    EXPECT_TRUE(hook->shown().isEmpty());
     const QStringList log = f.Bib().LogZeilen();
     const qsizetype n = log.indexOf(QRegularExpression(QStringLiteral(".*Bauteil-Auswahl$")));
     ASSERT_GE(n, 0);
@@ -141,11 +141,11 @@ TEST_F(KatalogauswahlTest, NoCatalogueForKRAndAHintWithoutCode) {
         EXPECT_EQ(hand.iKatalog, 0) << fall.kz;
         EXPECT_EQ(f.Zeilen().at(0), zeile) << fall.kz;
         QStringList texte;
-        for (const platform::ShownMessage& m : hook.shown())
+        for (const platform::ShownMessage& m : hook->shown())
             texte << m.text;
         EXPECT_EQ(texte, fall.meldungen) << fall.kz;
-        if (!hook.shown().isEmpty())
-            EXPECT_EQ(hook.shown().at(0).caption, "Hinweis");
+        if (!hook->shown().isEmpty())
+            EXPECT_EQ(hook->shown().at(0).caption, "Hinweis");
     }
 }
 
@@ -165,13 +165,13 @@ TEST_F(KatalogauswahlTest, AMissingLibraryOrExportLeavesTheRowAsItWas) {
         f.BauteilAuswahl();
         EXPECT_EQ(hand.iKatalog + hand.iFrage, 0);
         EXPECT_EQ(f.Zeilen().at(0), zeile);
-        ASSERT_EQ(hook.shown().size(), 1) << fall.caption;
-        EXPECT_EQ(hook.shown().at(0).caption, fall.caption);
+        ASSERT_EQ(hook->shown().size(), 1) << fall.caption;
+        EXPECT_EQ(hook->shown().at(0).caption, fall.caption);
         if (!fall.bibliothek)
-            EXPECT_EQ(hook.shown().at(0).text, "Ostrel.DLL nicht gefunden !\n\nVerzeichnis: " + platform::programFolder() +
+            EXPECT_EQ(hook->shown().at(0).text, "Ostrel.DLL nicht gefunden !\n\nVerzeichnis: " + platform::programFolder() +
                                                    "\n\nSie können keine Bauteile auswählen.");
         else
-            EXPECT_TRUE(hook.shown().at(0).text.contains("_StartDialog3")) << hook.shown().at(0).text.toStdString();
+            EXPECT_TRUE(hook->shown().at(0).text.contains("_StartDialog3")) << hook->shown().at(0).text.toStdString();
         EXPECT_TRUE(f.Bib().LogZeilen().join('\n').contains("Bauteil-Auswahl"));
         EXPECT_TRUE(f.Bib().LogZeilen().join('\n').contains("Typologie-Bauteil"));
     }
@@ -205,12 +205,12 @@ TEST_F(KatalogauswahlTest, TheCodeBufferIsNeverOverrun) {
         erwartet.Text(SpBauteilcode) = fall.code;
         EXPECT_EQ(f.Zeilen().at(0), erwartet) << fall.code.toStdString();
         if (fall.meldung) {
-            ASSERT_EQ(hook.shown().size(), 1);
-            EXPECT_EQ(hook.shown().at(0).caption, "Fehler");
-            EXPECT_TRUE(hook.shown().at(0).text.contains(fall.meldung));
-            EXPECT_TRUE(hook.shown().at(0).text.contains(QString(52, QLatin1Char('L'))));
+            ASSERT_EQ(hook->shown().size(), 1);
+            EXPECT_EQ(hook->shown().at(0).caption, "Fehler");
+            EXPECT_TRUE(hook->shown().at(0).text.contains(fall.meldung));
+            EXPECT_TRUE(hook->shown().at(0).text.contains(QString(52, QLatin1Char('L'))));
         } else {
-            EXPECT_TRUE(hook.shown().isEmpty()) << fall.code.toStdString();
+            EXPECT_TRUE(hook->shown().isEmpty()) << fall.code.toStdString();
         }
     }
 }
@@ -245,7 +245,7 @@ TEST_F(KatalogauswahlTest, TheExchangeAnswersChangeTheRowsWithTheOldComponent) {
             EXPECT_EQ(z.Text(SpUWert), bNeu ? "1,2" : "") << fall.antwort << i;
             if (bNeu)
                 EXPECT_FALSE(z.Haken(SpManUWert));
-            EXPECT_EQ(f.Gitter().cell(SpBauteilcode, i + 1), z.Text(SpBauteilcode));
+            EXPECT_EQ(G().cell(SpBauteilcode, i + 1), z.Text(SpBauteilcode));
         }
     }
 }
@@ -271,9 +271,9 @@ TEST_F(KatalogauswahlTest, NoExchangeQuestionWithoutNetAreaOldCodeOrSecondRow) {
 TEST_F(KatalogauswahlTest, TheHelpMenuShowsTheDatabaseFolders) {
     TFrmMain& f = Oeffne({Zeile("WA", "10")});
     f.UebersichtVerzClick();
-    ASSERT_EQ(hook.shown().size(), 1);
-    EXPECT_EQ(hook.shown().at(0).caption, "Information");
-    EXPECT_EQ(hook.shown().at(0).text, "DB-Verzeichnisse:  \n------------------\nAlias Temp-DB:   " +
+    ASSERT_EQ(hook->shown().size(), 1);
+    EXPECT_EQ(hook->shown().at(0).caption, "Information");
+    EXPECT_EQ(hook->shown().at(0).text, "DB-Verzeichnisse:  \n------------------\nAlias Temp-DB:   " +
                                            TBib::AliasPfad("qor_temp") + "\nAlias Main-DB:   " +
                                            TBib::AliasPfad("qor_main") + "\n------------------\n");
 }

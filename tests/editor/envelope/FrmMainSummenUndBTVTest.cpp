@@ -4,7 +4,7 @@
 
 #include "common/Tabellenzeilen.h"
 #include "platform/ui/Dialogs.h"
-#include "tests/editor/envelope/Auswahlfenster.h"
+#include "tests/editor/envelope/Huellfenster.h"
 #include "tests/support/PdfText.h"
 
 #include <QApplication>
@@ -37,7 +37,7 @@ protected:
             }
             return QDialog::Rejected;
         });
-        frm->findChild<QPushButton*>("BtnSummen")->click();
+        Teil<QPushButton>("BtnSummen")->click();
         EXPECT_TRUE(bGesehen);
     }
     static void Taste(QWidget& w, int iTaste, Qt::KeyboardModifiers mod = Qt::NoModifier) {
@@ -60,14 +60,14 @@ TEST_F(SummenUndBTVTest, TheSummaryWeightsUByAreaPerCodeAndOrientation) {
     rec.aKZSumme[7].sKZ = "alt";
     Summen([&](TFrmSummen& d) {
         EXPECT_EQ(d.windowTitle(), "Summen je Kurzkennzeichen");
-        const auto& g = *d.findChild<platform::Grid*>("GrdSummen");
+        const auto& g = *Kind<platform::Grid>(d, "GrdSummen");
         ASSERT_EQ(g.rows(), 3);
         EXPECT_EQ(Zeile(g, 1, 5), (QStringList{"FA", "Fenster außen, verglaste Außentür, (Balkon usw.)", "", "2,00", "1,30"}));
         EXPECT_EQ(Zeile(g, 2, 5), (QStringList{"WA", "Wand außen", "", "40,00", "2,50"}));
         EXPECT_EQ(g.currentGridRow(), 1);
         EXPECT_EQ(g.cellColor(3, 2), QColor(255, 255, 191));
         EXPECT_EQ(g.colWidth(7), 0);
-        EXPECT_TRUE(d.findChild<QLabel*>("PnlKosten")->isHidden());
+        EXPECT_TRUE(Kind<QLabel>(d, "PnlKosten")->isHidden());
         // The record: codes in the order they first appear, from entry 1.
         EXPECT_TRUE(rec.aKZSumme[0].sKZ.isEmpty());
         EXPECT_EQ(rec.aKZSumme[1].sKZ.str(), "WA");
@@ -78,7 +78,7 @@ TEST_F(SummenUndBTVTest, TheSummaryWeightsUByAreaPerCodeAndOrientation) {
 
         // Per orientation: one row per code and orientation; the record keeps the per-code totals.
         rec.aKZSumme[1].dFlaecheIst = 99;
-        d.findChild<QCheckBox*>("CBHiRi")->click();
+        Kind<QCheckBox>(d, "CBHiRi")->click();
         ASSERT_EQ(g.rows(), 4);
         EXPECT_EQ(Zeile(g, 2, 5), (QStringList{"WA", "Wand außen", "S", "10,00", "1,00"}));
         EXPECT_EQ(Zeile(g, 3, 5), (QStringList{"WA", "Wand außen", "N", "30,00", "3,00"}));
@@ -90,8 +90,8 @@ TEST_F(SummenUndBTVTest, TheSummaryWeightsUByAreaPerCodeAndOrientation) {
         Taste(d, Qt::Key_F2, Qt::ControlModifier);
         EXPECT_EQ(g.colWidth(7), 75);
         EXPECT_EQ(g.colWidth(8), 75);
-        EXPECT_FALSE(d.findChild<QLabel*>("PnlKosten")->isHidden());
-        EXPECT_FALSE(d.findChild<QWidget*>("PnlGesamt")->isHidden());
+        EXPECT_FALSE(Kind<QLabel>(d, "PnlKosten")->isHidden());
+        EXPECT_FALSE(Kind<QWidget>(d, "PnlGesamt")->isHidden());
 
         // Printed through the grid: the caption above, the groups on paper.
         const QString sPdf = tmp.file("summen.pdf");
@@ -103,14 +103,14 @@ TEST_F(SummenUndBTVTest, TheSummaryWeightsUByAreaPerCodeAndOrientation) {
                 pd->printer()->setOutputFileName(sPdf);
                 return QDialog::Accepted;
             });
-            d.findChild<QPushButton*>("BtnPrint")->click();
+            Kind<QPushButton>(d, "BtnPrint")->click();
         }
         const QString sText = pdfText(sPdf);
         EXPECT_TRUE(sText.contains("Summen je Kurzkennzeichen")) << sText.toStdString();
         EXPECT_TRUE(sText.contains("30,00")) << sText.toStdString();
         EXPECT_TRUE(sText.contains("Wand außen")) << sText.toStdString();
     });
-    EXPECT_EQ(frm->findChild<QLabel*>("PnlStatus")->text(), " Anzahl der Datensätze: 3");
+    EXPECT_EQ(Teil<QLabel>("PnlStatus")->text(), " Anzahl der Datensätze: 3");
 }
 
 TEST_F(SummenUndBTVTest, TheSummaryShowsEveryCodeButKeepsOnlyTheRecordsEntries) {
@@ -119,7 +119,7 @@ TEST_F(SummenUndBTVTest, TheSummaryShowsEveryCodeButKeepsOnlyTheRecordsEntries) 
                           "KN", "KP", "KR", "KS", "WA", "WD", "WE", "WH", "WC", "WN", "WO", "WQ", "WW", "ZD", "KK"})
         zeilen << MitU(Zeile(k, "1", "S"), "1");
     Oeffne(zeilen);
-    Summen([&](TFrmSummen& d) { EXPECT_EQ(d.findChild<platform::Grid*>("GrdSummen")->rows(), 32); });
+    Summen([&](TFrmSummen& d) { EXPECT_EQ(Kind<platform::Grid>(d, "GrdSummen")->rows(), 32); });
     int n = 0;
     for (const TKZSumme& s : rec.aKZSumme)
         n += s.sKZ.isEmpty() ? 0 : 1;
@@ -156,12 +156,12 @@ TEST_F(SummenUndBTVTest, TheReuseWindowListsEachDefinitionOnceNewestFirst) {
                        Gespeichert("P2", "20000000000005", "WA", "Wand fremd"),
                        Gespeichert("P1", "20000000000006", "FA", "Fenster")});
     TFrmMain& f = Oeffne({Zeile("WA", "10", "S"), Zeile("FA", "2", "S")});
-    f.Gitter().selectCell(SpBezeichnung, 1);
+    G().selectCell(SpBezeichnung, 1);
     f.ZeigeProjektbauteile();
     TFrmBTV& btv = f.FrmBTV();
     EXPECT_TRUE(btv.isVisible());
     EXPECT_EQ(btv.windowTitle(), "Bauteile des aktuellen Projekts erneut verwenden...");
-    const auto& g = *btv.findChild<platform::Grid*>("GrdBT");
+    const auto& g = *Kind<platform::Grid>(btv, "GrdBT");
     ASSERT_EQ(g.rows(), 3);
     EXPECT_EQ(Zeile(g, 1, 11), (QStringList{"Wand B", "", "1,1", "", "0,035", "100", "10", "0,035", "0,5", "T-A", "1,4"}));
     EXPECT_EQ(Zeile(g, 2, 11), (QStringList{"Wand A", "", "1,1", "13", "0,035", "100", "10", "0,035", "0,3", "T-A", "1,4"}));
@@ -182,19 +182,19 @@ TEST_F(SummenUndBTVTest, TheReuseWindowListsEachDefinitionOnceNewestFirst) {
     EXPECT_EQ(z.Text(SpWDIst), "13");
     EXPECT_EQ(z.Text(SpWLSSan), "0,035");
     EXPECT_EQ(z.Text(SpUSan), "0,3");
-    EXPECT_EQ(f.Gitter().cell(SpWDIst, 1), "13");
-    EXPECT_TRUE(f.Gitter().checked(SpManUWert, 1));
+    EXPECT_EQ(G().cell(SpWDIst, 1), "13");
+    EXPECT_TRUE(G().checked(SpManUWert, 1));
     EXPECT_EQ(f.Zeilen().at(1).Text(SpBezeichnung), ""); // the other row stays
     EXPECT_TRUE(btv.isVisible());
 
     // The other code lists its own; Enter hides the window.
-    f.Gitter().selectCell(SpBezeichnung, 2);
+    G().selectCell(SpBezeichnung, 2);
     f.ZeigeProjektbauteile();
     EXPECT_EQ(g.rows(), 2);
     EXPECT_EQ(g.cell(0, 1), "Fenster");
     Taste(btv, Qt::Key_Return);
     EXPECT_FALSE(btv.isVisible());
-    EXPECT_TRUE(hook.shown().isEmpty());
+    EXPECT_TRUE(hook->shown().isEmpty());
 }
 
 TEST_F(SummenUndBTVTest, TheReuseWindowIsPlacedOnceAndShowsTheRenovationWithoutActualState) {
@@ -204,7 +204,7 @@ TEST_F(SummenUndBTVTest, TheReuseWindowIsPlacedOnceAndShowsTheRenovationWithoutA
     f.ZeigeProjektbauteile();
     TFrmBTV& btv = f.FrmBTV();
     EXPECT_EQ(btv.pos(), QPoint(100 + f.frameGeometry().width(), 150));
-    const auto& g = *btv.findChild<platform::Grid*>("GrdBT");
+    const auto& g = *Kind<platform::Grid>(btv, "GrdBT");
     EXPECT_EQ(g.colWidth(3), 0);
     EXPECT_EQ(g.colWidth(6), 30);
     EXPECT_EQ(g.colWidth(8), 45);
@@ -233,15 +233,15 @@ TEST_F(SummenUndBTVTest, AnExplicitSaveOffersTheSavedComponents) {
     wand.Text(SpRaumID) = QStringLiteral("R1");
     TFrmMain& f = Oeffne({wand});
     EXPECT_FALSE(f.FrmBTV().isVisible());
-    f.findChild<QPushButton*>("BtnSave")->click();
-    for (const platform::ShownMessage& m : hook.shown())
+    Teil<QPushButton>("BtnSave")->click();
+    for (const platform::ShownMessage& m : hook->shown())
         ADD_FAILURE() << m.text.toStdString();
     const auto gespeichert = LeseZeilen<TQOR_Kor_MastdatZeile>(QStringLiteral("qor_temp"), {});
     ASSERT_EQ(gespeichert.size(), 1);
     EXPECT_EQ(gespeichert.at(0).sKZ_Neu, "WA");
     EXPECT_EQ(gespeichert.at(0).sNummer, "P1");
     EXPECT_EQ(gespeichert.at(0).sBeschreibung, "Neue Wand");
-    EXPECT_EQ(f.Gitter().currentGridRow(), 1);
+    EXPECT_EQ(G().currentGridRow(), 1);
     EXPECT_TRUE(f.FrmBTV().isVisible());
     ASSERT_EQ(f.FrmBTV().Liste().size(), 1);
     EXPECT_EQ(f.FrmBTV().Liste().at(0).sBezeichnung, "Neue Wand");

@@ -11,8 +11,7 @@
 #include "platform/db/Statement.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Grid.h"
-#include "tests/editor/envelope/Huellzeilen.h"
-#include "tests/support/EditorFenster.h"
+#include "tests/editor/envelope/Huellfenster.h"
 #include "tests/support/QtAusgabe.h"
 
 #include <QBuffer>
@@ -25,23 +24,8 @@ namespace {
 namespace K = Spalten::QOR_Kor_Mastdat;
 const QString kTemp = QStringLiteral("qor_temp");
 
-class FrmMainTest : public ::testing::Test {
+class FrmMainTest : public HuellFensterTest {
 protected:
-    FrmMainTest() {
-        tmp.declareAliases();
-        rec.iToDo = 2;
-        rec.sProjektID = QStringLiteral("P1");
-        rec.sHKID = QStringLiteral("HK1");
-        rec.sHKName = QStringLiteral("Heizkreis 1");
-        rec.sRaumID = QStringLiteral("R1");
-        rec.sRaumName = QStringLiteral("Wohnen");
-        rec.sVolumenID = QStringLiteral("0000");
-    }
-    ~FrmMainTest() override {
-        frm.reset();
-        platform::clearScreenSizeOverride();
-    }
-
     static TQOR_Kor_MastdatZeile Satz(const char* sPj, const char* sRaum, const char* sID, const char* sKZ,
                                       const char* sNetto = "10") {
         TQOR_Kor_MastdatZeile z = Huellsatz(sPj, sRaum, sID);
@@ -54,55 +38,43 @@ protected:
         FuegeZeilenEin(kTemp, QList<TQOR_Kor_MastdatZeile>{Satz("P1", "R1", "a", "WA"), Satz("P1", "R1", "b", "FA", "2"),
                                                            Satz("P1", "R2", "c", "DA"), Satz("P2", "R1", "d", "WA")});
     }
-    TFrmMain& Oeffne(bool bIstzustand = true) {
-        frm = std::make_unique<TFrmMain>(nullptr, &rec, QStringLiteral("qor_main"), QStringLiteral("Projekt A"),
-                                         QStringLiteral("2.1"), bIstzustand);
-        return *frm;
-    }
-    template <class T> T* Teil(const char* sName) { return frm->findChild<T*>(QLatin1String(sName)); }
     QList<int> NurLesen() {
         QList<int> l;
         for (int c = 0; c < iAnzFlaechenSpalten; ++c)
-            if (frm->Gitter().colReadOnly(c))
+            if (G().colReadOnly(c))
                 l << c;
         return l;
     }
-
-    TempProgramFolder tmp{TempProgramFolder::Databases::WithMasterData};
-    EditorFormate formate;
-    platform::MessageHook hook;
-    TIoDataQor rec;
-    std::unique_ptr<TFrmMain> frm;
 };
 
 TEST_F(FrmMainTest, OeffnetDenRaumImBearbeitungsmodus) {
     ZweiProjekte();
     TFrmMain& f = Oeffne();
-    ASSERT_EQ(f.Gitter().rows(), 3);
-    EXPECT_EQ(f.Gitter().cell(SpKZ, 1), "WA");
-    EXPECT_EQ(f.Gitter().cell(SpKZ, 2), "FA");
-    EXPECT_EQ(f.Gitter().cell(SpNr, 2), "002");
-    EXPECT_EQ(f.Gitter().cell(SpNetto, 2), "2,00");
+    ASSERT_EQ(G().rows(), 3);
+    EXPECT_EQ(G().cell(SpKZ, 1), "WA");
+    EXPECT_EQ(G().cell(SpKZ, 2), "FA");
+    EXPECT_EQ(G().cell(SpNr, 2), "002");
+    EXPECT_EQ(G().cell(SpNetto, 2), "2,00");
     EXPECT_EQ(f.Zeilen().size(), 2);
-    EXPECT_FALSE(f.Gitter().picture(SpKZBild, 1).isNull());
+    EXPECT_FALSE(G().picture(SpKZBild, 1).isNull());
     EXPECT_FALSE(f.Ansichtsmodus());
     EXPECT_TRUE(f.Bearbeitet());
     EXPECT_EQ(Teil<QPushButton>("PnlEdit")->text(), "Bearbeitungsmodus");
     EXPECT_EQ(Teil<QLabel>("PnlStatus")->text().left(26), " Spalte KZ: Bauteilkurzzei");
     EXPECT_EQ(rec.iErgebnisFlaechen, 0);
     EXPECT_EQ(NurLesen(), QList<int>({1, 2, 5, 9, 16, 22, 29, 31, 34}));
-    EXPECT_TRUE(hook.shown().isEmpty());
+    EXPECT_TRUE(hook->shown().isEmpty());
     // Opening marks the project, not the other one; the log lies in the program folder.
     for (const auto& z : LeseZeilen<TQOR_Kor_MastdatZeile>(kTemp, {}))
         EXPECT_EQ(z.sGeloescht, z.sNummer == "P1" ? "ja" : "") << z.sID.toStdString();
     EXPECT_TRUE(tmp.readFile(QStringLiteral("qor2fem.log")).contains("FormCreate durchlaufen"));
 
     // To view mode: the question, every column read-only, "Verlassen"; and back.
-    hook.answer(platform::Answer::No);
+    hook->answer(platform::Answer::No);
     f.PnlEditClick();
-    ASSERT_EQ(hook.shown().size(), 1);
-    EXPECT_EQ(hook.shown()[0].text, "Wollen Sie die Daten übernehmen ?");
-    EXPECT_EQ(hook.shown()[0].caption, "Sicherheitsabfrage");
+    ASSERT_EQ(hook->shown().size(), 1);
+    EXPECT_EQ(hook->shown()[0].text, "Wollen Sie die Daten übernehmen ?");
+    EXPECT_EQ(hook->shown()[0].caption, "Sicherheitsabfrage");
     EXPECT_TRUE(f.Ansichtsmodus());
     EXPECT_EQ(NurLesen().size(), iAnzFlaechenSpalten);
     EXPECT_EQ(Teil<QPushButton>("BtnExit")->text(), "Verlassen");
@@ -121,7 +93,7 @@ TEST_F(FrmMainTest, SpaltenFarbenUndHinweis) {
     FuegeZeilenEin(kTemp, QList<TQOR_Kor_MastdatZeile>{Satz("P1", "R1", "a", "WA"), grau, Satz("P1", "R1", "f", "FA"),
                                                        Satz("P1", "R1", "t", "TA")});
     TFrmMain& f = Oeffne(false);
-    platform::Grid& g = f.Gitter();
+    platform::Grid& g = G();
     const std::pair<int, int> breiten[] = {{SpArt, 0}, {SpWD, 0}, {SpNr, 30}, {SpKZ, 45}, {SpKZBild, 25},
                                            {SpBezeichnung, 180}, {SpFormel, 16}, {SpUSan, 50}, {SpFx, 0}};
     for (const auto& [c, b] : breiten)
@@ -179,24 +151,24 @@ TEST_F(FrmMainTest, BauteilskizzeUndKatalogbeschreibung) {
     eigen.sBeschreibung = QStringLiteral("eigene Bezeichnung");
     FuegeZeilenEin(kTemp, QList<TQOR_Kor_MastdatZeile>{mit, eigen, Satz("P1", "R1", "c", "FA")});
     TFrmMain& f = Oeffne();
-    EXPECT_EQ(f.Gitter().cell(SpBezeichnung, 1), "Katalogwand");
-    EXPECT_EQ(f.Gitter().cell(SpBezeichnung, 2), "eigene Bezeichnung");
+    EXPECT_EQ(G().cell(SpBezeichnung, 1), "Katalogwand");
+    EXPECT_EQ(G().cell(SpBezeichnung, 2), "eigene Bezeichnung");
     EXPECT_EQ(Teil<QLabel>("ImBt")->size(), QSize(110, 98));
-    f.Gitter().selectCell(SpKZ, 3);
+    G().selectCell(SpKZ, 3);
     f.GrdFlaecheClick();
     EXPECT_EQ(Teil<QLabel>("ImBt")->size(), QSize(1, 1));
     const QByteArray log = tmp.readFile(QStringLiteral("qor2fem.log"));
     EXPECT_TRUE(log.contains("Parvane-Programm nicht vorhanden"));
     EXPECT_TRUE(log.contains("Verzeichnis für Alias qor_main gefunden: "));
-    EXPECT_TRUE(hook.shown().isEmpty());
+    EXPECT_TRUE(hook->shown().isEmpty());
 }
 
 TEST_F(FrmMainTest, ProjektOhneZeilenBekommtEineLeereZeile) {
     TFrmMain& f = Oeffne();
-    ASSERT_EQ(f.Gitter().rows(), 2);
-    EXPECT_EQ(f.Gitter().cell(SpArt, 1), "HH");
-    EXPECT_EQ(f.Gitter().cell(SpVolID, 1), "0000");
-    EXPECT_EQ(f.Gitter().cell(SpRaumID, 1), "R1");
+    ASSERT_EQ(G().rows(), 2);
+    EXPECT_EQ(G().cell(SpArt, 1), "HH");
+    EXPECT_EQ(G().cell(SpVolID, 1), "0000");
+    EXPECT_EQ(G().cell(SpRaumID, 1), "R1");
     EXPECT_FALSE(f.Ansichtsmodus());
     EXPECT_TRUE(LeseZeilen<TQOR_Kor_MastdatZeile>(kTemp, {}).isEmpty());
 }
@@ -226,9 +198,9 @@ TEST_F(FrmMainTest, PlatzImBildschirmBis1920x1080) {
 TEST_F(FrmMainTest, AndereSchnittstelleMeldetEinmal) {
     rec.sSSTVersion = QStringLiteral("01.01.2000");
     TFrmMain& f = Oeffne();
-    ASSERT_EQ(hook.shown().size(), 1);
-    EXPECT_EQ(hook.shown()[0].caption, "Fehler");
-    EXPECT_TRUE(hook.shown()[0].text.contains("01.01.2000"));
+    ASSERT_EQ(hook->shown().size(), 1);
+    EXPECT_EQ(hook->shown()[0].caption, "Fehler");
+    EXPECT_TRUE(hook->shown()[0].text.contains("01.01.2000"));
     EXPECT_FALSE(f.Ansichtsmodus());
 }
 
@@ -254,16 +226,16 @@ TEST_F(FrmMainTest, UebernehmenUndAbbrechen) {
     EXPECT_EQ(rec.iErgebnisFlaechen, 1);
     EXPECT_TRUE(f.isVisible());
     EXPECT_EQ(Teil<QLabel>("LabHinw")->text(), "-> Bitte korrigieren Sie Ihre Eingaben. ");
-    ASSERT_FALSE(hook.shown().isEmpty());
-    EXPECT_EQ(hook.shown()[0].caption, "Warnung");
-    hook.clear();
+    ASSERT_FALSE(hook->shown().isEmpty());
+    EXPECT_EQ(hook->shown()[0].caption, "Warnung");
+    hook->clear();
     // Cancelling asks; "no" keeps it open, "yes" closes with 0.
-    hook.answer(platform::Answer::No);
+    hook->answer(platform::Answer::No);
     f.BtnExitClick();
     EXPECT_TRUE(f.isVisible());
-    ASSERT_EQ(hook.shown().size(), 1);
-    EXPECT_EQ(hook.shown()[0].text, "Wollen Sie wirklich abbrechen ?\n\nEs werden keine Änderungen gespeichert !\n\n");
-    hook.answer(platform::Answer::Yes);
+    ASSERT_EQ(hook->shown().size(), 1);
+    EXPECT_EQ(hook->shown()[0].text, "Wollen Sie wirklich abbrechen ?\n\nEs werden keine Änderungen gespeichert !\n\n");
+    hook->answer(platform::Answer::Yes);
     rec.iErgebnisFlaechen = 1;
     f.close();
     EXPECT_FALSE(f.isVisible());
@@ -277,7 +249,7 @@ TEST_F(FrmMainTest, ZurueckDialogAntworten) {
     EXPECT_EQ(d.iAuswahl, 0);
     d.BtnOkClick();
     EXPECT_EQ(d.iAuswahl, 1);
-    d.findChild<QRadioButton*>(QStringLiteral("RBZurueck"))->setChecked(true);
+    Kind<QRadioButton>(d, "RBZurueck")->setChecked(true);
     d.BtnOkClick();
     EXPECT_EQ(d.iAuswahl, 2);
     d.BtnExitClick();
@@ -295,10 +267,10 @@ TEST_F(FrmMainTest, SchlechteEingabenOeffnenDasFensterUndSchreibenNurMarken) {
     FuegeZeilenEin(kTemp, QList<TQOR_Kor_MastdatZeile>{a, b});
     tmp.writeFile(QStringLiteral("FEM_Optionen.txt"), QByteArray("\x00\xff\xfeKostenDialog\x00", 16));
     TFrmMain& f = Oeffne();
-    EXPECT_EQ(f.Gitter().rows(), 3);
-    EXPECT_EQ(f.Gitter().cell(SpBreite, 1), "");
-    EXPECT_EQ(f.Gitter().cell(SpWDIst, 1), "");
-    EXPECT_TRUE(hook.shown().isEmpty());
+    EXPECT_EQ(G().rows(), 3);
+    EXPECT_EQ(G().cell(SpBreite, 1), "");
+    EXPECT_EQ(G().cell(SpWDIst, 1), "");
+    EXPECT_TRUE(hook->shown().isEmpty());
     EXPECT_NE(f.KostenDialog(), "1");
     // Only marks, identifiers and numbers changed.
     auto nachher = LeseZeilen<TQOR_Kor_MastdatZeile>(kTemp, {});
@@ -340,7 +312,7 @@ TEST_F(FrmMainTest, OptionenUndTypologie) {
         TFrmMain& f = Oeffne();
         EXPECT_EQ(f.Typologie(), c.sTypologie);
         EXPECT_EQ(f.KostenDialog(), c.sKosten);
-        EXPECT_EQ(f.findChild<QAction*>(QStringLiteral("A2"))->isVisible(), c.bA2);
+        EXPECT_EQ(Teil<QAction>("A2")->isVisible(), c.bA2);
     }
 }
 
@@ -375,7 +347,7 @@ TEST_F(FrmMainTest, DISABLED_Zeigen) {
     TFrmMain& f = Oeffne();
     f.SetzeLueftungGes(QStringLiteral("412"));
     f.SetzeWBRGes(QStringLiteral("55"));
-    hook.answer(platform::Answer::Yes);
+    hook->answer(platform::Answer::Yes);
     const QByteArray d = qgetenv("QOR_DIALOG");
     if (d == "info")
         TFrmInfo(&f, QStringLiteral("qor_main")).exec();
@@ -404,21 +376,21 @@ namespace {
 
 // A cell left with a new text, as the grid's editor reports it.
 void Tippe(TFrmMain& f, int c, int r, const QString& s) {
-    f.Gitter().selectCell(c, r);
-    f.Gitter().setCell(c, r, s);
-    emit f.Gitter().cellChanged(c, r);
+    Flaechengitter(f).selectCell(c, r);
+    Flaechengitter(f).setCell(c, r, s);
+    emit Flaechengitter(f).cellChanged(c, r);
 }
 
 // A wall facing south with a window in it, each with a typed U-value and a description.
 void WandUndFenster(TFrmMain& f) {
-    ASSERT_EQ(f.Gitter().rows(), 2); // the empty room's first row
+    ASSERT_EQ(Flaechengitter(f).rows(), 2); // the empty room's first row
     Tippe(f, SpKZ, 1, QStringLiteral("WA - Außenwand"));
     Tippe(f, SpHR, 1, QStringLiteral("S"));
     Tippe(f, SpBezeichnung, 1, QStringLiteral("Außenwand Süd"));
     Tippe(f, SpAZ, 1, QStringLiteral("1"));
     Tippe(f, SpBreite, 1, QStringLiteral("4"));
     Tippe(f, SpHoehe, 1, QStringLiteral("2,5"));
-    f.Gitter().setChecked(SpManUWert, 1, true);
+    Flaechengitter(f).setChecked(SpManUWert, 1, true);
     Tippe(f, SpUWert, 1, QStringLiteral("1,4"));
     TNeueZeileSchluessel k;
     k.sID = QStringLiteral("F1");
@@ -433,7 +405,7 @@ void WandUndFenster(TFrmMain& f) {
     Tippe(f, SpAZ, 2, QStringLiteral("1"));
     Tippe(f, SpBreite, 2, QStringLiteral("1,6"));
     Tippe(f, SpHoehe, 2, QStringLiteral("1,25"));
-    f.Gitter().setChecked(SpManUWert, 2, true);
+    Flaechengitter(f).setChecked(SpManUWert, 2, true);
     Tippe(f, SpUWert, 2, QStringLiteral("1,3"));
 }
 
@@ -445,22 +417,22 @@ TEST_F(FrmMainTest, EineWandUndEinFensterInEinemTaktUndUebernommen) {
     TFrmMain& f = Oeffne();
     f.SetzeLueftungGes(QStringLiteral("100"));
     WandUndFenster(f);
-    ASSERT_TRUE(hook.shown().isEmpty()) << hook.shown()[0].text.toStdString();
-    EXPECT_EQ(f.Gitter().cell(SpBrutto, 1), "12,50") << "4 · 2,5 with the wall's area factor 1,25";
-    EXPECT_EQ(f.Gitter().cell(SpBrutto, 2), "2,00") << "a window's factor is 1";
-    EXPECT_EQ(f.Gitter().cell(SpHR, 2), "S") << "the window takes the orientation of the row above";
-    EXPECT_TRUE(f.Gitter().checked(SpAbziehen, 2));
+    ASSERT_TRUE(hook->shown().isEmpty()) << hook->shown()[0].text.toStdString();
+    EXPECT_EQ(G().cell(SpBrutto, 1), "12,50") << "4 · 2,5 with the wall's area factor 1,25";
+    EXPECT_EQ(G().cell(SpBrutto, 2), "2,00") << "a window's factor is 1";
+    EXPECT_EQ(G().cell(SpHR, 2), "S") << "the window takes the orientation of the row above";
+    EXPECT_TRUE(G().checked(SpAbziehen, 2));
 
     // One tick: net areas, adjacent temperatures, losses and totals.
     {
         platform::DialogHookGuard g([](QDialog&) -> std::optional<int> { return QDialog::Rejected; });
         f.Timer1Timer();
     }
-    EXPECT_EQ(f.Gitter().cell(SpNetto, 1), "10,50");
-    EXPECT_EQ(f.Gitter().cell(SpNetto, 2), "2,00");
-    EXPECT_EQ(f.Gitter().cell(SpTemp, 1), "-12");
-    EXPECT_EQ(f.Gitter().cell(SpTran, 1), "470"); // 10,5 · 1,4 · 32 = 470,4
-    EXPECT_EQ(f.Gitter().cell(SpTran, 2), "83");  // 2 · 1,3 · 32 = 83,2
+    EXPECT_EQ(G().cell(SpNetto, 1), "10,50");
+    EXPECT_EQ(G().cell(SpNetto, 2), "2,00");
+    EXPECT_EQ(G().cell(SpTemp, 1), "-12");
+    EXPECT_EQ(G().cell(SpTran, 1), "470"); // 10,5 · 1,4 · 32 = 470,4
+    EXPECT_EQ(G().cell(SpTran, 2), "83");  // 2 · 1,3 · 32 = 83,2
     EXPECT_EQ(Teil<QLabel>("LabTransmissionGes")->text(), "553");
     EXPECT_EQ(Teil<QLabel>("LabRHzLastGes")->text(), "653");
     EXPECT_TRUE(Teil<QLabel>("Label10")->isHidden()) << "no thermal bridges outside DIN mode";
@@ -474,7 +446,7 @@ TEST_F(FrmMainTest, EineWandUndEinFensterInEinemTaktUndUebernommen) {
         });
         f.BtnOkClick();
     }
-    ASSERT_TRUE(hook.shown().isEmpty()) << hook.shown()[0].text.toStdString();
+    ASSERT_TRUE(hook->shown().isEmpty()) << hook->shown()[0].text.toStdString();
     EXPECT_FALSE(f.isVisible());
     EXPECT_EQ(rec.iErgebnisFlaechen, 1);
     const auto gespeichert = LeseZeilen<TQOR_Kor_MastdatZeile>(kTemp, {{K::RaumID, QStringLiteral("R1")}}, {K::LfdNr0});
@@ -498,7 +470,7 @@ TEST_F(FrmMainTest, EinFehlerBeimSpeichernLaesstFensterUndZeilenWieSie) {
     const auto geoeffnet = LeseZeilen<TQOR_Kor_MastdatZeile>(kTemp, {});
     for (int r : {1, 2}) {
         Tippe(f, SpBezeichnung, r, QStringLiteral("geändert"));
-        f.Gitter().setChecked(SpManUWert, r, true);
+        G().setChecked(SpManUWert, r, true);
         Tippe(f, SpUWert, r, QStringLiteral("1,1"));
         Tippe(f, SpHR, r, QStringLiteral("N"));
     }
@@ -515,12 +487,12 @@ TEST_F(FrmMainTest, EinFehlerBeimSpeichernLaesstFensterUndZeilenWieSie) {
         f.BtnOkClick();
     }
     EXPECT_TRUE(f.isVisible());
-    ASSERT_EQ(hook.shown().size(), 2);
-    EXPECT_EQ(hook.shown()[0].text, "Fehler beim Speichern in DB !");
-    EXPECT_EQ(hook.shown()[0].caption, "DB-Fehler");
-    EXPECT_EQ(hook.shown()[1].caption, "SQL Error");
+    ASSERT_EQ(hook->shown().size(), 2);
+    EXPECT_EQ(hook->shown()[0].text, "Fehler beim Speichern in DB !");
+    EXPECT_EQ(hook->shown()[0].caption, "DB-Fehler");
+    EXPECT_EQ(hook->shown()[1].caption, "SQL Error");
     EXPECT_EQ(LeseZeilen<TQOR_Kor_MastdatZeile>(kTemp, {}), geoeffnet) << "nothing half written";
-    EXPECT_EQ(f.Gitter().cell(SpBezeichnung, 1), "geändert") << "the planner's edits stay in the window";
+    EXPECT_EQ(G().cell(SpBezeichnung, 1), "geändert") << "the planner's edits stay in the window";
     EXPECT_EQ(vorher.size(), geoeffnet.size());
 }
 
@@ -529,26 +501,26 @@ TEST_F(FrmMainTest, PruefungenMeldenJedeZeileUndSpeichernNichts) {
     TFrmMain& f = Oeffne();
     for (int r : {1, 2}) {
         Tippe(f, SpBezeichnung, r, QStringLiteral("Wand"));
-        f.Gitter().setChecked(SpManUWert, r, true);
+        G().setChecked(SpManUWert, r, true);
         Tippe(f, SpUWert, r, QStringLiteral("1"));
     }
     const auto vorher = LeseZeilen<TQOR_Kor_MastdatZeile>(kTemp, {});
     EXPECT_FALSE(f.DoSpeichern(true));
-    ASSERT_EQ(hook.shown().size(), 2);
-    EXPECT_EQ(hook.shown()[0].text, "Fehlender Wert in Zeile: 1\n\nBauteil-Kennung fehlt !");
-    EXPECT_EQ(hook.shown()[1].text, "Fehlender Wert in Zeile: 2\n\nBauteil-Kennung fehlt !");
-    EXPECT_EQ(hook.shown()[1].caption, "Warnung");
+    ASSERT_EQ(hook->shown().size(), 2);
+    EXPECT_EQ(hook->shown()[0].text, "Fehlender Wert in Zeile: 1\n\nBauteil-Kennung fehlt !");
+    EXPECT_EQ(hook->shown()[1].text, "Fehlender Wert in Zeile: 2\n\nBauteil-Kennung fehlt !");
+    EXPECT_EQ(hook->shown()[1].caption, "Warnung");
     EXPECT_EQ(Teil<QLabel>("LabHinw")->text(), "-> Bitte korrigieren Sie Ihre Eingaben. ");
-    EXPECT_EQ(f.Gitter().currentGridRow(), 2);
-    EXPECT_EQ(f.Gitter().currentGridCol(), SpKZ);
+    EXPECT_EQ(G().currentGridRow(), 2);
+    EXPECT_EQ(G().currentGridCol(), SpKZ);
     EXPECT_EQ(LeseZeilen<TQOR_Kor_MastdatZeile>(kTemp, {}), vorher);
 
     // Back to the room dimensions saves without checks; a thickness that is no number is refused.
-    hook.clear();
+    hook->clear();
     Tippe(f, SpWDIst, 1, QStringLiteral("zehn"));
     EXPECT_FALSE(f.DoSpeichern(false));
-    ASSERT_EQ(hook.shown().size(), 1);
-    EXPECT_EQ(hook.shown()[0].text, "Fehler (Exception) beim Plausibilisieren der Daten.");
+    ASSERT_EQ(hook->shown().size(), 1);
+    EXPECT_EQ(hook->shown()[0].text, "Fehler (Exception) beim Plausibilisieren der Daten.");
     EXPECT_EQ(LeseZeilen<TQOR_Kor_MastdatZeile>(kTemp, {}), vorher);
     Tippe(f, SpWDIst, 1, QStringLiteral("10"));
     EXPECT_TRUE(f.DoSpeichern(false));
@@ -583,12 +555,12 @@ TEST_F(FrmMainTest, EinFehlerImTaktHaeltIhnAnUndNenntDenSchritt) {
     p->sFehlerBei = QStringLiteral("6");
     Tippe(*p, SpBezeichnung, 2, QStringLiteral("Fenster")); // asks for a recalculation
     p->Timer1Timer();
-    ASSERT_EQ(hook.shown().size(), 1);
-    EXPECT_EQ(hook.shown()[0].text, "Anwendungsfehler -6");
-    EXPECT_EQ(hook.shown()[0].caption, "Fehler");
+    ASSERT_EQ(hook->shown().size(), 1);
+    EXPECT_EQ(hook->shown()[0].text, "Anwendungsfehler -6");
+    EXPECT_EQ(hook->shown()[0].caption, "Fehler");
     EXPECT_FALSE(p->TaktLaeuft());
-    EXPECT_EQ(p->Gitter().cell(SpFs, 2), "0,9") << "what the tick wrote before stays";
-    EXPECT_EQ(p->Gitter().cell(SpFf, 2), "") << "nothing after the failed stage";
+    EXPECT_EQ(G().cell(SpFs, 2), "0,9") << "what the tick wrote before stays";
+    EXPECT_EQ(G().cell(SpFf, 2), "") << "nothing after the failed stage";
 }
 
 TEST_F(FrmMainTest, SpeichernKnopfVervollstaendigtNummeriertUndBleibtOffen) {
@@ -603,7 +575,7 @@ TEST_F(FrmMainTest, SpeichernKnopfVervollstaendigtNummeriertUndBleibtOffen) {
     TFrmMain& f = Oeffne();
     f.show();
     Teil<QPushButton>("BtnSave")->click();
-    ASSERT_TRUE(hook.shown().isEmpty()) << hook.shown()[0].text.toStdString();
+    ASSERT_TRUE(hook->shown().isEmpty()) << hook->shown()[0].text.toStdString();
     EXPECT_TRUE(f.isVisible());
     EXPECT_FALSE(f.Bearbeitet());
     const auto d = LeseZeilen<TQOR_Kor_MastdatZeile>(kTemp, {{K::ID, QStringLiteral("d")}});

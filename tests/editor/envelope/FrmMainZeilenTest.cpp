@@ -10,8 +10,7 @@
 #include "platform/sys/Shell.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Grid.h"
-#include "tests/editor/envelope/Huellzeilen.h"
-#include "tests/support/EditorFenster.h"
+#include "tests/editor/envelope/Huellfenster.h"
 #include "tests/support/QtAusgabe.h"
 
 #include <QApplication>
@@ -29,18 +28,8 @@ namespace {
 
 const QString kTemp = QStringLiteral("qor_temp");
 
-class FrmMainZeilenTest : public ::testing::Test {
+class FrmMainZeilenTest : public HuellFensterTest {
 protected:
-    FrmMainZeilenTest() {
-        tmp.declareAliases();
-        rec.iToDo = 2;
-        rec.sProjektID = QStringLiteral("P1");
-        rec.sHKID = QStringLiteral("HK1");
-        rec.sRaumID = QStringLiteral("R1");
-        rec.sRaumName = QStringLiteral("Wohnen/Essen");
-        rec.sVolumenID = QStringLiteral("0000");
-    }
-
     // The room's stored rows: code, orientation, gross and net area, description.
     TFrmMain& Oeffne(const QStringList& kz, const QStringList& hr = {}) {
         QList<TQOR_Kor_MastdatZeile> zeilen;
@@ -55,21 +44,14 @@ protected:
             zeilen << z;
         }
         FuegeZeilenEin(kTemp, zeilen);
-        frm = std::make_unique<TFrmMain>(nullptr, &rec, QStringLiteral("qor_main"), QStringLiteral("Projekt A"),
-                                         QStringLiteral("2.1"), true);
-        return *frm;
+        return HuellFensterTest::Oeffne();
     }
     QStringList Spalte(int c) const {
         QStringList l;
-        for (int r = 1; r < frm->Gitter().rows(); ++r)
-            l << frm->Gitter().cell(c, r);
+        for (int r = 1; r < G().rows(); ++r)
+            l << G().cell(c, r);
         return l;
     }
-    void Waehle(int c, int r) {
-        frm->Gitter().selectCell(c, r);
-        frm->GrdFlaecheClick();
-    }
-    template <class T> T* Teil(const char* sName) { return frm->findChild<T*>(QLatin1String(sName)); }
     // A key released over the window, as the keyboard sends it; its action runs once the release
     // has been delivered.
     void Taste(int iTaste) {
@@ -77,12 +59,6 @@ protected:
         QApplication::sendEvent(frm.get(), &e);
         QCoreApplication::sendPostedEvents(frm.get(), QEvent::MetaCall);
     }
-
-    TempProgramFolder tmp{TempProgramFolder::Databases::WithMasterData};
-    EditorFormate formate;
-    platform::MessageHook hook;
-    TIoDataQor rec;
-    std::unique_ptr<TFrmMain> frm;
 };
 
 TEST_F(FrmMainZeilenTest, NeueZeileUnterDerAktuellenUndDarunterNeuNummeriert) {
@@ -91,18 +67,18 @@ TEST_F(FrmMainZeilenTest, NeueZeileUnterDerAktuellenUndDarunterNeuNummeriert) {
     f.BtnNewClick();
     EXPECT_EQ(Spalte(SpKZ), QStringList({"WA", "", "FA", "DA"}));
     EXPECT_EQ(Spalte(SpNr), QStringList({"001", "002", "003", "004"}));
-    EXPECT_EQ(f.Gitter().currentGridRow(), 2);
-    EXPECT_EQ(f.Gitter().currentGridCol(), SpBezeichnung);
-    EXPECT_EQ(f.Gitter().cell(SpArt, 2), "HH");
-    EXPECT_EQ(f.Gitter().cell(SpAZ, 2), "1");
-    EXPECT_EQ(f.Gitter().cell(SpID, 2).size(), 14);
+    EXPECT_EQ(G().currentGridRow(), 2);
+    EXPECT_EQ(G().currentGridCol(), SpBezeichnung);
+    EXPECT_EQ(G().cell(SpArt, 2), "HH");
+    EXPECT_EQ(G().cell(SpAZ, 2), "1");
+    EXPECT_EQ(G().cell(SpID, 2).size(), 14);
     EXPECT_EQ(Teil<QLabel>("PnlStatus")->text(), " Anzahl der Datensätze: 4");
     EXPECT_EQ(f.Zeilen().size(), 4);
     // The last row current: appended with the next number.
     Waehle(SpKZ, 4);
     f.BtnNewClick();
     EXPECT_EQ(Spalte(SpNr).last(), "005");
-    EXPECT_EQ(f.Gitter().currentGridRow(), 5);
+    EXPECT_EQ(G().currentGridRow(), 5);
 }
 
 TEST_F(FrmMainZeilenTest, FensterKopieMitKastenUndNischeUndGespeichert) {
@@ -116,8 +92,8 @@ TEST_F(FrmMainZeilenTest, FensterKopieMitKastenUndNischeUndGespeichert) {
         // The table has a box and a niche: both offered ticked.
         EXPECT_TRUE(frage->bRO);
         EXPECT_TRUE(frage->bHK);
-        d.findChild<QCheckBox*>(QStringLiteral("CB_RO"))->setChecked(true);
-        d.findChild<QCheckBox*>(QStringLiteral("CB_HK"))->setChecked(true);
+        Kind<QCheckBox>(d, "CB_RO")->setChecked(true);
+        Kind<QCheckBox>(d, "CB_HK")->setChecked(true);
         return QDialog::Accepted;
     });
     Waehle(SpKZ, 1);
@@ -125,10 +101,10 @@ TEST_F(FrmMainZeilenTest, FensterKopieMitKastenUndNischeUndGespeichert) {
     EXPECT_EQ(iFragen, 1);
     EXPECT_EQ(Spalte(SpKZ), QStringList({"FA", "RO", "HK", "FA", "RO", "HK"}));
     EXPECT_EQ(Spalte(SpNr), QStringList({"001", "002", "003", "004", "005", "006"}));
-    EXPECT_EQ(f.Gitter().cell(SpBezeichnung, 4), "FA Bestand");
-    EXPECT_EQ(f.Gitter().cell(SpHR, 4), "S");
-    EXPECT_NE(f.Gitter().cell(SpID, 4), "id0");
-    EXPECT_EQ(f.Gitter().currentGridRow(), 6);
+    EXPECT_EQ(G().cell(SpBezeichnung, 4), "FA Bestand");
+    EXPECT_EQ(G().cell(SpHR, 4), "S");
+    EXPECT_NE(G().cell(SpID, 4), "id0");
+    EXPECT_EQ(G().currentGridRow(), 6);
     const QStringList ids = Spalte(SpID);
     EXPECT_EQ(QSet<QString>(ids.begin(), ids.end()).size(), 6);
 
@@ -142,52 +118,52 @@ TEST_F(FrmMainZeilenTest, FensterKopieMitKastenUndNischeUndGespeichert) {
 
     // A wall is copied directly below, nothing asked, nothing moved.
     Waehle(SpKZ, 2);
-    f.Gitter().setCell(SpKZ, 2, QStringLiteral("WA"));
+    G().setCell(SpKZ, 2, QStringLiteral("WA"));
     f.Zeilen()[1].Text(SpKZ) = QStringLiteral("WA");
     f.Menu_KopierenClick();
     EXPECT_EQ(iFragen, 1);
     EXPECT_EQ(Spalte(SpKZ).mid(0, 4), QStringList({"FA", "WA", "WA", "HK"}));
-    EXPECT_EQ(f.Gitter().currentGridRow(), 3);
+    EXPECT_EQ(G().currentGridRow(), 3);
 }
 
 TEST_F(FrmMainZeilenTest, LoeschenFragtUndNummeriertNeu) {
     TFrmMain& f = Oeffne({"WA", "FA", "DA"});
     Waehle(SpKZ, 2);
-    hook.answer(platform::Answer::No);
+    hook->answer(platform::Answer::No);
     f.BtnDeleteClick();
-    ASSERT_EQ(hook.shown().size(), 1);
-    EXPECT_EQ(hook.shown()[0].text, "Möchten Sie das Bauteil löschen ?\n");
-    EXPECT_EQ(hook.shown()[0].caption, "Sicherheitsabfrage");
+    ASSERT_EQ(hook->shown().size(), 1);
+    EXPECT_EQ(hook->shown()[0].text, "Möchten Sie das Bauteil löschen ?\n");
+    EXPECT_EQ(hook->shown()[0].caption, "Sicherheitsabfrage");
     EXPECT_EQ(Spalte(SpKZ), QStringList({"WA", "FA", "DA"}));
-    hook.answer(platform::Answer::Yes);
+    hook->answer(platform::Answer::Yes);
     f.BtnDeleteClick();
     EXPECT_EQ(Spalte(SpKZ), QStringList({"WA", "DA"}));
     EXPECT_EQ(Spalte(SpNr), QStringList({"001", "002"}));
-    EXPECT_EQ(f.Gitter().currentGridRow(), 2);
+    EXPECT_EQ(G().currentGridRow(), 2);
     EXPECT_EQ(Teil<QLabel>("PnlStatus")->text(), " Anzahl der Datensätze: 2");
     // The last row deleted: its neighbour above becomes current.
-    hook.answer(platform::Answer::Yes);
+    hook->answer(platform::Answer::Yes);
     f.BtnDeleteClick();
     EXPECT_EQ(Spalte(SpKZ), QStringList({"WA"}));
-    EXPECT_EQ(f.Gitter().currentGridRow(), 1);
+    EXPECT_EQ(G().currentGridRow(), 1);
 
     // Emptying asks once; "no" keeps the rows, "yes" removes all, the status follows both.
-    hook.clear();
-    hook.answer(platform::Answer::No);
+    hook->clear();
+    hook->answer(platform::Answer::No);
     f.DelAllClick();
     EXPECT_EQ(f.Zeilen().size(), 1);
-    hook.answer(platform::Answer::Yes);
+    hook->answer(platform::Answer::Yes);
     f.DelAllClick();
-    ASSERT_EQ(hook.shown().size(), 2);
-    EXPECT_EQ(hook.shown()[1].text, "Wollen Sie alle Einträge löschen ?");
-    EXPECT_EQ(f.Gitter().rows(), 1);
+    ASSERT_EQ(hook->shown().size(), 2);
+    EXPECT_EQ(hook->shown()[1].text, "Wollen Sie alle Einträge löschen ?");
+    EXPECT_EQ(G().rows(), 1);
     EXPECT_EQ(Teil<QLabel>("PnlStatus")->text(), " Anzahl der Datensätze: 0");
     // Nothing to delete or copy: no question.
     f.BtnDeleteClick();
     f.DelAllClick();
     f.Menu_KopierenClick();
-    EXPECT_EQ(hook.shown().size(), 2);
-    EXPECT_EQ(f.Gitter().rows(), 1);
+    EXPECT_EQ(hook->shown().size(), 2);
+    EXPECT_EQ(G().rows(), 1);
 }
 
 TEST_F(FrmMainZeilenTest, VerschiebenMitDerAuswahl) {
@@ -198,17 +174,17 @@ TEST_F(FrmMainZeilenTest, VerschiebenMitDerAuswahl) {
     f.BtnRunterClick();
     EXPECT_EQ(Spalte(SpKZ), QStringList({"FA", "WA", "DA"}));
     EXPECT_EQ(Spalte(SpNr), QStringList({"001", "002", "003"}));
-    EXPECT_EQ(f.Gitter().currentGridRow(), 2);
-    EXPECT_EQ(f.Gitter().currentGridCol(), SpBezeichnung);
+    EXPECT_EQ(G().currentGridRow(), 2);
+    EXPECT_EQ(G().currentGridCol(), SpBezeichnung);
     f.BtnRunterClick();
     f.BtnRunterClick();
     EXPECT_EQ(Spalte(SpKZ), QStringList({"FA", "DA", "WA"}));
-    EXPECT_EQ(f.Gitter().currentGridRow(), 3);
+    EXPECT_EQ(G().currentGridRow(), 3);
     f.BtnHochClick();
     EXPECT_EQ(Spalte(SpKZ), QStringList({"FA", "WA", "DA"}));
-    EXPECT_EQ(f.Gitter().cell(SpBezeichnung, 2), "WA Bestand");
+    EXPECT_EQ(G().cell(SpBezeichnung, 2), "WA Bestand");
     // The code pictures move with their rows.
-    EXPECT_EQ(f.Gitter().picture(SpKZBild, 2), f.FrmKZ().BildFuerKZ(QStringLiteral("WA"))->pixmap().toImage());
+    EXPECT_EQ(G().picture(SpKZBild, 2), Teil<TFrmKZ>("FrmKZ")->BildFuerKZ(QStringLiteral("WA")));
 }
 
 TEST_F(FrmMainZeilenTest, SucheLaeuftUmUndMeldetFehlendeKZ) {
@@ -218,18 +194,18 @@ TEST_F(FrmMainZeilenTest, SucheLaeuftUmUndMeldetFehlendeKZ) {
     Waehle(SpHR, 3);
     such->setCurrentText(QStringLiteral("WA"));
     f.BitBtn1Click();
-    EXPECT_EQ(f.Gitter().currentGridRow(), 1);
-    EXPECT_EQ(f.Gitter().currentGridCol(), SpHR);
+    EXPECT_EQ(G().currentGridRow(), 1);
+    EXPECT_EQ(G().currentGridCol(), SpHR);
     f.BitBtn1Click();
-    EXPECT_EQ(f.Gitter().currentGridRow(), 3);
+    EXPECT_EQ(G().currentGridRow(), 3);
     EXPECT_EQ(lab->text(), "");
     such->setCurrentText(QStringLiteral("KE"));
     f.BitBtn1Click();
     EXPECT_EQ(lab->text(), "KE nicht gefunden !");
-    EXPECT_EQ(f.Gitter().currentGridRow(), 3);
+    EXPECT_EQ(G().currentGridRow(), 3);
     such->setCurrentText(QStringLiteral("DA"));
     Teil<QPushButton>("BitBtn1")->click();
-    EXPECT_EQ(f.Gitter().currentGridRow(), 4);
+    EXPECT_EQ(G().currentGridRow(), 4);
     EXPECT_EQ(lab->text(), "");
 }
 
@@ -238,7 +214,7 @@ TEST_F(FrmMainZeilenTest, HimmelsrichtungenDrehen) {
     auto drehe = [&](int iSchritte, bool bOk) {
         platform::DialogHookGuard g([&](QDialog& d) -> std::optional<int> {
             auto& hiri = static_cast<TFrmHiRi&>(d);
-            d.findChild<QSlider*>(QStringLiteral("TB1"))->setValue(iSchritte);
+            Kind<QSlider>(d, "TB1")->setValue(iSchritte);
             bOk ? hiri.BtnOkClick() : hiri.BtnExitClick();
             return bOk ? QDialog::Accepted : QDialog::Rejected;
         });
@@ -248,16 +224,16 @@ TEST_F(FrmMainZeilenTest, HimmelsrichtungenDrehen) {
     drehe(2, true);
     EXPECT_EQ(Spalte(SpHR), QStringList({"O", "NO", "", "W"}));
     EXPECT_EQ(rec.bHiRiHaupt, 0);
-    ASSERT_EQ(hook.shown().size(), 1);
-    EXPECT_EQ(hook.shown()[0].text, "Himmelsrichtungen wurden angepasst !");
-    EXPECT_EQ(hook.shown()[0].caption, "Hinweis");
+    ASSERT_EQ(hook->shown().size(), 1);
+    EXPECT_EQ(hook->shown()[0].text, "Himmelsrichtungen wurden angepasst !");
+    EXPECT_EQ(hook->shown()[0].caption, "Hinweis");
     drehe(1, true);
     EXPECT_EQ(Spalte(SpHR), QStringList({"SO", "O", "", "NW"}));
     EXPECT_EQ(rec.bHiRiHaupt, 1);
     drehe(3, false); // cancelled
     drehe(0, true);  // no step
     EXPECT_EQ(Spalte(SpHR), QStringList({"SO", "O", "", "NW"}));
-    EXPECT_EQ(hook.shown().size(), 2);
+    EXPECT_EQ(hook->shown().size(), 2);
     EXPECT_EQ(f.Zeilen().at(0).Text(SpHR), "SO");
 }
 
@@ -268,12 +244,12 @@ TEST_F(FrmMainZeilenTest, FunktionstastenAuchImAnsichtsmodus) {
     Waehle(SpKZ, 1);
     // The box waits until the release is delivered: it may close the control that had the key.
     QKeyEvent los(QEvent::KeyRelease, Qt::Key_F2, Qt::NoModifier);
-    QApplication::sendEvent(&f.Gitter(), &los);
-    EXPECT_TRUE(hook.shown().isEmpty());
+    QApplication::sendEvent(&G(), &los);
+    EXPECT_TRUE(hook->shown().isEmpty());
     QCoreApplication::sendPostedEvents(frm.get(), QEvent::MetaCall);
-    ASSERT_EQ(hook.shown().size(), 1);
-    EXPECT_EQ(hook.shown()[0].caption, "Information");
-    const QStringList zeilen = hook.shown()[0].text.split(QLatin1Char('\n'));
+    ASSERT_EQ(hook->shown().size(), 1);
+    EXPECT_EQ(hook->shown()[0].caption, "Information");
+    const QStringList zeilen = hook->shown()[0].text.split(QLatin1Char('\n'));
     ASSERT_EQ(zeilen.size(), 26); // 25 lines, each ending in a line break
     EXPECT_EQ(zeilen.at(1), "Übergabe-Werte:  ");
     EXPECT_EQ(zeilen.at(3), "Projektnummer    :  P1");
@@ -282,7 +258,7 @@ TEST_F(FrmMainZeilenTest, FunktionstastenAuchImAnsichtsmodus) {
     EXPECT_EQ(zeilen.at(24), "------------------------------");
 
     // F8 inserts, F10 copies, also in view mode; F5 frees the move buttons there.
-    hook.answer(platform::Answer::No);
+    hook->answer(platform::Answer::No);
     f.PnlEditClick();
     ASSERT_TRUE(f.Ansichtsmodus());
     Waehle(SpKZ, 2);
@@ -305,6 +281,7 @@ TEST_F(FrmMainZeilenTest, FunktionstastenAuchImAnsichtsmodus) {
 }
 
 TEST_F(FrmMainZeilenTest, ExportAlsCsvMitDezimalkommas) {
+    rec.sRaumName = QStringLiteral("Wohnen/Essen"); // the file name proposed must not hold the '/'
     Oeffne({"WA", "FA"}, {"N", "S"});
     const QString pfad = tmp.file(QStringLiteral("export.csv"));
     QString sVorschlag;
@@ -341,7 +318,7 @@ TEST_F(FrmMainZeilenTest, ExportAlsCsvMitDezimalkommas) {
     EXPECT_EQ(wert(zeilen.at(2).split(QLatin1Char(';')), "KZ"), "FA");
     EXPECT_TRUE(wand.contains(QStringLiteral("12,75"))) << zeilen.at(1).toStdString();
     EXPECT_FALSE(titel.contains(QStringLiteral("ID"))) << "hidden columns stay out";
-    EXPECT_TRUE(hook.shown().isEmpty());
+    EXPECT_TRUE(hook->shown().isEmpty());
 }
 
 TEST_F(FrmMainZeilenTest, ZellwahlZeigtKommentarUndStelltBreiten) {
@@ -359,8 +336,8 @@ TEST_F(FrmMainZeilenTest, ZellwahlZeigtKommentarUndStelltBreiten) {
     };
     for (const Fall& c : faelle) {
         Waehle(c.c, c.r);
-        EXPECT_EQ(f.Gitter().colWidth(SpGrenztAn), c.iBreite4) << c.c;
-        EXPECT_EQ(f.Gitter().colWidth(SpBezeichnung), c.iBreite8) << c.c;
+        EXPECT_EQ(G().colWidth(SpGrenztAn), c.iBreite4) << c.c;
+        EXPECT_EQ(G().colWidth(SpBezeichnung), c.iBreite8) << c.c;
         EXPECT_EQ(Teil<QLineEdit>("EdKomm")->text(), c.sKomm) << c.c;
         EXPECT_TRUE(Teil<QLabel>("PnlStatus")->text().startsWith(" Spalte ")) << c.c;
     }
@@ -378,7 +355,7 @@ TEST_F(FrmMainZeilenTest, MitKostenoptionZeigtDerSummenknopfNurDasMenue) {
     Taste(Qt::Key_F4);
     auto* pop = Teil<QMenu>("PopAuswahl");
     EXPECT_TRUE(pop->isVisible());
-    EXPECT_FALSE(f.findChild<QAction*>(QStringLiteral("A2"))->isEnabled());
+    EXPECT_FALSE(Teil<QAction>("A2")->isEnabled());
     pop->hide();
     EXPECT_EQ(iDialoge, 0);
 }
@@ -390,20 +367,20 @@ TEST_F(FrmMainZeilenTest, AuswahlUndSummeUeberKnopfTastenUndDoppelklick) {
     const QString sOhneKZ = QStringLiteral("Bitte erst Spalte KZ auswählen !");
     auto hinweise = [&] {
         int n = 0;
-        for (const auto& m : hook.shown())
+        for (const auto& m : hook->shown())
             n += m.text == sOhneKZ;
         return n;
     };
     Waehle(SpBezeichnung, 1);
-    emit f.Gitter().cellDoubleClicked();
+    emit G().cellDoubleClicked();
     Taste(Qt::Key_F7);
     Teil<QPushButton>("BtnAuswahl")->click();
-    f.findChild<QAction*>(QStringLiteral("Menu_Auswahl"))->trigger();
+    Teil<QAction>("Menu_Auswahl")->trigger();
     EXPECT_EQ(hinweise(), 4);
     Waehle(SpKZ, 1);
-    emit f.Gitter().cellDoubleClicked(); // only the description column chooses
+    emit G().cellDoubleClicked(); // only the description column chooses
     EXPECT_EQ(hinweise(), 4);
-    EXPECT_EQ(f.findChild<QAction*>(QStringLiteral("Menu_Auswahl"))->text(), "Bauteil auswählen     F7");
+    EXPECT_EQ(Teil<QAction>("Menu_Auswahl")->text(), "Bauteil auswählen     F7");
 
     // The summary by button and F4, each with the row count afterwards.
     QStringList dialoge;
@@ -419,7 +396,7 @@ TEST_F(FrmMainZeilenTest, AuswahlUndSummeUeberKnopfTastenUndDoppelklick) {
     EXPECT_EQ(Teil<QLabel>("PnlStatus")->text(), " Anzahl der Datensätze: 1");
 
     // In view mode F7 chooses nothing, as its menu item.
-    hook.answer(platform::Answer::No);
+    hook->answer(platform::Answer::No);
     f.PnlEditClick();
     Taste(Qt::Key_F7);
     EXPECT_EQ(hinweise(), 4);

@@ -8,9 +8,7 @@
 #include "common/Tabellenzeilen.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Grid.h"
-#include "tests/editor/envelope/Huellzeilen.h"
-#include "tests/support/EditorFenster.h"
-#include "tests/support/Kind.h"
+#include "tests/editor/envelope/Huellfenster.h"
 #include "tests/support/QtAusgabe.h"
 #include "tests/support/ZahlenfeldProbe.h"
 
@@ -23,19 +21,12 @@ namespace {
 
 const QString kTemp = QStringLiteral("qor_temp");
 
-class FrmMainZellenTest : public ::testing::Test {
+class FrmMainZellenTest : public HuellFensterTest {
 protected:
     FrmMainZellenTest() {
-        tmp.declareAliases();
-        rec.iToDo = 2;
-        rec.sProjektID = QStringLiteral("P1");
-        rec.sHKID = QStringLiteral("HK1");
-        rec.sRaumID = QStringLiteral("R1");
-        rec.sVolumenID = QStringLiteral("0000");
         rec.dRaumTemp = 20;
         rec.dAussenTempRaum = -12;
     }
-    ~FrmMainZellenTest() override { frm.reset(); }
 
     // The room with one wall 2 m × 3 m (gross area 7,50 with the factor 1,25) and a window row
     // without measures, the window shown and the grid focused in edit mode.
@@ -55,14 +46,12 @@ protected:
         f.sFaktorFl = QStringLiteral("1");
         f.sGWert = QStringLiteral("0,6");
         FuegeZeilenEin(kTemp, QList<TQOR_Kor_MastdatZeile>{w, f});
-        frm = std::make_unique<TFrmMain>(nullptr, &rec, QStringLiteral("qor_main"), QStringLiteral("Projekt A"),
-                                         QStringLiteral("2.1"), true);
+        HuellFensterTest::Oeffne();
         frm->show();
         QApplication::setActiveWindow(frm.get());
-        frm->Gitter().setFocus();
+        G().setFocus();
         return *frm;
     }
-    platform::Grid& G() { return frm->Gitter(); }
     // Types into cell (c, r) as a planner does: select, type, end with the key.
     void Tippe(int c, int r, const QString& s, Qt::Key ende = Qt::Key_Tab) {
         G().selectCell(c, r);
@@ -84,13 +73,6 @@ protected:
         frm->Timer1Timer();
         return n;
     }
-
-    TempProgramFolder tmp{TempProgramFolder::Databases::WithMasterData};
-    EditorFormate formate;
-    // Answers every box; the viewer below lets them show.
-    std::optional<platform::MessageHook> hook{std::in_place};
-    TIoDataQor rec;
-    std::unique_ptr<TFrmMain> frm;
 };
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "platform/sys/Messages.h"
 #include "tests/support/EditorFenster.h"
+#include "tests/support/Kind.h"
 #include "tests/support/QtAusgabe.h"
 
 #include <QCheckBox>
@@ -31,10 +32,13 @@ TEST_F(HuellDialoge, BildFuerKZ) {
     const std::pair<const char*, const char*> faelle[] = {
         {"WD", "Image_Id_u"}, {"FA", "Image_Fe_u"}, {"KR", "Image_Kr_u"}, {"XY", "ImageUnknown"}, {"", "ImageUnknown"}};
     for (const auto& [sKZ, sBild] : faelle) {
-        QLabel* l = kz.BildFuerKZ(sKZ);
-        ASSERT_NE(l, nullptr) << sKZ;
-        EXPECT_EQ(l->objectName(), sBild);
-        EXPECT_FALSE(l->pixmap().isNull()) << sBild;
+        const QImage bild = kz.BildFuerKZ(sKZ);
+        EXPECT_FALSE(bild.isNull()) << sBild;
+        EXPECT_EQ(bild, Kind<QLabel>(kz, sBild)->pixmap().toImage()) << sKZ;
+        // The picture of another group would not do.
+        for (const auto& [sAnderer, sAnderesBild] : faelle)
+            if (qstrcmp(sAnderesBild, sBild) != 0)
+                EXPECT_NE(bild, Kind<QLabel>(kz, sAnderesBild)->pixmap().toImage()) << sKZ << " " << sAnderesBild;
     }
     EXPECT_TRUE(hook.shown().isEmpty());
 }
@@ -43,11 +47,11 @@ TEST_F(HuellDialoge, InfoFensterMitBildUndKennzeichen) {
     TFrmInfo info(nullptr, QStringLiteral("qor_main"));
     EXPECT_EQ(info.windowTitle(), "Bauteil-Kennzeichen");
     EXPECT_EQ(info.size(), QSize(784, 658));
-    const auto* bild = info.findChild<QLabel*>(QStringLiteral("Image1"));
+    const auto* bild = Kind<QLabel>(info, "Image1");
     ASSERT_NE(bild, nullptr);
     EXPECT_EQ(bild->pixmap().size(), QSize(761, 377));
-    const QStringList m1 = info.findChild<QPlainTextEdit*>(QStringLiteral("MemoKZ1"))->toPlainText().split('\n');
-    const QStringList m2 = info.findChild<QPlainTextEdit*>(QStringLiteral("MemoKZ2"))->toPlainText().split('\n');
+    const QStringList m1 = Kind<QPlainTextEdit>(info, "MemoKZ1")->toPlainText().split('\n');
+    const QStringList m2 = Kind<QPlainTextEdit>(info, "MemoKZ2")->toPlainText().split('\n');
     ASSERT_EQ(m1.size(), 16);
     ASSERT_EQ(m2.size(), 16);
     EXPECT_EQ(m1.first(), "DA  Dach");
@@ -62,7 +66,7 @@ TEST_F(HuellDialoge, HimmelsrichtungenDrehen) {
     EXPECT_EQ(d.iErgebnis, 1);
     d.BtnExitClick();
     EXPECT_EQ(d.iErgebnis, 0);
-    EXPECT_FALSE(d.findChild<QLabel*>(QStringLiteral("ImKompass"))->pixmap().isNull());
+    EXPECT_FALSE(Kind<QLabel>(d, "ImKompass")->pixmap().isNull());
 }
 
 TEST_F(HuellDialoge, FrageNachDemFenster) {
@@ -73,7 +77,7 @@ TEST_F(HuellDialoge, FrageNachDemFenster) {
     d.show();
     EXPECT_TRUE(d.RollladenGewaehlt());
     EXPECT_FALSE(d.NischeGewaehlt());
-    d.findChild<QCheckBox*>(QStringLiteral("CB_RO"))->setChecked(false);
+    Kind<QCheckBox>(d, "CB_RO")->setChecked(false);
     EXPECT_FALSE(d.RollladenGewaehlt());
 }
 
@@ -90,7 +94,7 @@ TEST_F(HuellDialoge, FaktorDesDachbodens) {
         d.dFx = f.dVor;
         d.WaehleFx(f.dVor);
         if (f.sKnopf)
-            d.findChild<QRadioButton*>(QLatin1String(f.sKnopf))->setChecked(true);
+            Kind<QRadioButton>(d, f.sKnopf)->setChecked(true);
         d.BtnOkClick();
         EXPECT_DOUBLE_EQ(d.dFx, f.dNach);
     }
@@ -158,22 +162,22 @@ TEST_F(HuellDialoge, FlaechenformAuswaehlenUndUebernehmen) {
         EXPECT_EQ(d.windowTitle(), "Auswahl der Flächenform");
         d.ZeileEinlesen(QString::fromUtf8(f.sFormel), f.z);
         EXPECT_EQ(d.iFormel, f.iFormel) << f.sName;
-        EXPECT_EQ(d.findChild<QLineEdit*>("EdErg")->text(), f.sFlaeche) << f.sName;
+        EXPECT_EQ(Kind<QLineEdit>(d, "EdErg")->text(), f.sFlaeche) << f.sName;
     }
 
     // Shape 3 shows only a; picking shape 4 shows b and c; "Übernehmen" writes the inputs as they stand.
     TFrmAndere d(nullptr);
     d.ZeileEinlesen(QStringLiteral("3"), Formzeile("2", "4", "1", "", "", "1"));
-    EXPECT_TRUE(d.findChild<QLineEdit*>("Edb")->isHidden());
-    EXPECT_TRUE(d.findChild<QLineEdit*>("Edc")->isHidden());
-    EXPECT_EQ(d.findChild<QLineEdit*>("Eda")->text(), "4,00");
-    d.findChild<QToolButton*>("Image4")->click();
-    EXPECT_FALSE(d.findChild<QLineEdit*>("Edb")->isHidden());
-    EXPECT_FALSE(d.findChild<QLineEdit*>("Edc")->isHidden());
-    EXPECT_TRUE(d.findChild<QLineEdit*>("Edalpha")->isHidden());
-    d.findChild<QLineEdit*>("Edc")->setText(QStringLiteral("2"));
+    EXPECT_TRUE(Kind<QLineEdit>(d, "Edb")->isHidden());
+    EXPECT_TRUE(Kind<QLineEdit>(d, "Edc")->isHidden());
+    EXPECT_EQ(Kind<QLineEdit>(d, "Eda")->text(), "4,00");
+    Kind<QToolButton>(d, "Image4")->click();
+    EXPECT_FALSE(Kind<QLineEdit>(d, "Edb")->isHidden());
+    EXPECT_FALSE(Kind<QLineEdit>(d, "Edc")->isHidden());
+    EXPECT_TRUE(Kind<QLineEdit>(d, "Edalpha")->isHidden());
+    Kind<QLineEdit>(d, "Edc")->setText(QStringLiteral("2"));
     d.FlaecheBerechnen();
-    EXPECT_EQ(d.findChild<QLineEdit*>("EdErg")->text(), "10,00"); // 2 · (4 + 1) / 2 · 2
+    EXPECT_EQ(Kind<QLineEdit>(d, "EdErg")->text(), "10,00"); // 2 · (4 + 1) / 2 · 2
     d.BtnOkClick();
     EXPECT_EQ(d.iErgebnis, 1);
     TFlaechenZeilen zeilen{Formzeile("", "", "", "", "", "1")};
@@ -183,7 +187,7 @@ TEST_F(HuellDialoge, FlaechenformAuswaehlenUndUebernehmen) {
     EXPECT_EQ(zeilen[0].Text(SpAZ), "2");
     EXPECT_EQ(zeilen[0].Text(SpC), "2,00");
     // Only digits and the comma are typed.
-    auto* a = d.findChild<QLineEdit*>("Eda");
+    auto* a = Kind<QLineEdit>(d, "Eda");
     a->clear();
     QTest::keyClicks(a, "1-a,5.");
     EXPECT_EQ(a->text(), "1,5");

@@ -52,13 +52,7 @@ int main(int argc, char** argv) {
     std::printf("%s\n", qPrintable(ordner.path()));
     std::fflush(stdout);
     TIoDataQor rec;
-    rec.iToDo = 2;
-    rec.sProjektID = QStringLiteral("P1");
-    rec.sHKID = QStringLiteral("HK1");
-    rec.sHKName = QStringLiteral("Heizkreis 1");
-    rec.sRaumID = QStringLiteral("R1");
-    rec.sRaumName = QStringLiteral("Wohnen");
-    rec.sVolumenID = QStringLiteral("0000");
+    HuellRaum(rec);
     TFrmMain frm(nullptr, &rec, QStringLiteral("qor_main"), QStringLiteral("Projekt Musterweg"), QStringLiteral("2.1"),
                  true);
     frm.show();

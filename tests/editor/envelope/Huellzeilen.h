@@ -2,6 +2,8 @@
 
 #include "editor/envelope/Flaechenzeile.h"
 
+#include "common/TIoDataQor.h"
+
 #include "tests/common/DeutscheFormate.h"
 #include "tests/support/QtAusgabe.h"
 
@@ -32,6 +34,18 @@ inline TQOR_Kor_MastdatZeile Huellsatz(const char* sPj, const char* sRaum, const
     z.sID = QString::fromUtf8(sID);
     z.iIndexVar = 0;
     return z;
+}
+
+// The record the envelope editor opens on: room R1 "Wohnen" of circuit HK1 "Heizkreis 1" of
+// project P1.
+inline void HuellRaum(TIoDataQor& rec) {
+    rec.iToDo = 2;
+    rec.sProjektID = QStringLiteral("P1");
+    rec.sHKID = QStringLiteral("HK1");
+    rec.sHKName = QStringLiteral("Heizkreis 1");
+    rec.sRaumID = QStringLiteral("R1");
+    rec.sRaumName = QStringLiteral("Wohnen");
+    rec.sVolumenID = QStringLiteral("0000");
 }
 
 // Every envelope test runs with the number formats of the deliverables.

@@ -96,8 +96,8 @@ protected:
             ++g.iAnzahl;
             g.sVolumenID = rec.sVolumenID.str();
             g.iKorrekturmodus = rec.bKorrekturmodus;
-            g.sLueftung = f.findChild<QLabel*>(QStringLiteral("LabLueftungGes"))->text();
-            g.sWBR = f.findChild<QLabel*>(QStringLiteral("LabWBRGes"))->text();
+            g.sLueftung = FensterKind<QLabel>(f, "LabLueftungGes")->text();
+            g.sWBR = FensterKind<QLabel>(f, "LabWBRGes")->text();
             g.dFlaechenfaktor = f.dFlaechenfaktor;
             g.iZeilen = f.Zeilen().size();
             g.bFortschrittSichtbar = !Kind<QProgressBar>(V(), "PB2")->isHidden();
@@ -207,7 +207,7 @@ TEST_F(HuellflaechenKnopf, TakingOverShowsTheHeatLoadOfTheSavedRowsAndLocksTheBo
                 return QDialog::Accepted;
             }
             auto& f = dynamic_cast<TFrmMain&>(d);
-            platform::Grid& gitter = f.Gitter();
+            platform::Grid& gitter = *FensterKind<platform::Grid>(f, "GrdFlaeche");
             iGenerierteZeilen = gitter.rows() - 1;
             for (int r = 1; r < gitter.rows(); ++r) {
                 gitter.setCell(SpBezeichnung, r, QStringLiteral("Bauteil"));
@@ -231,7 +231,7 @@ TEST_F(HuellflaechenKnopf, TakingOverShowsTheHeatLoadOfTheSavedRowsAndLocksTheBo
             f.GrdFlaecheCellChanged(SpGrenztAn, iWand);
             f.Timer1Timer();
             sWandTran = gitter.cell(SpTran, iWand);
-            sEditorSumme = f.findChild<QLabel*>(QStringLiteral("LabTransmissionGes"))->text();
+            sEditorSumme = FensterKind<QLabel>(f, "LabTransmissionGes")->text();
             f.show();
             f.BtnOkClick();
             return QDialog::Accepted;

@@ -10,40 +10,68 @@
 #include "schema/Spalten.h"
 #include "tests/editor/envelope/Huellzeilen.h"
 #include "tests/support/EditorFenster.h"
+#include "tests/support/Kind.h"
 #include "tests/support/TempProgramFolder.h"
 
 #include <QFile>
 
 #include <memory>
+#include <optional>
 
-// The envelope editor on an empty room of project P1 whose rows a test sets in the row model;
-// the catalogue tables under qor_main, the project's envelope rows under qor_temp.
-class AuswahlFensterTest : public ::testing::Test {
+// The editor's surface grid.
+inline platform::Grid& Flaechengitter(const TFrmMain& f) {
+    return *FensterKind<platform::Grid>(f, "GrdFlaeche");
+}
+
+// The envelope editor window over a real program folder: the catalogue tables under qor_main,
+// the project's envelope rows under qor_temp, the record on the room of HuellRaum. Every box is
+// answered (a viewer resets the hook to see real boxes).
+class HuellFensterTest : public ::testing::Test {
 protected:
-    AuswahlFensterTest() {
+    HuellFensterTest() {
         tmp.declareAliases();
-        rec.iToDo = 2;
-        rec.sProjektID = QStringLiteral("P1");
-        rec.sHKID = QStringLiteral("HK1");
-        rec.sHKName = QStringLiteral("Heizkreis 1");
-        rec.sRaumID = QStringLiteral("R1");
-        rec.sRaumName = QStringLiteral("Wohnen");
-        rec.sVolumenID = QStringLiteral("0000");
-        platform::setScreenSizeOverride(QSize(1920, 1080));
+        HuellRaum(rec);
     }
-    ~AuswahlFensterTest() override {
+    ~HuellFensterTest() override {
         frm.reset();
         platform::clearScreenSizeOverride();
     }
 
-    // The editor with these rows (the current cell in the description of row 1).
-    TFrmMain& Oeffne(const TFlaechenZeilen& zeilen, bool bIstzustand = true) {
+    // The editor on the room's stored rows.
+    TFrmMain& Oeffne(bool bIstzustand = true) {
         frm = std::make_unique<TFrmMain>(nullptr, &rec, QStringLiteral("qor_main"), QStringLiteral("Projekt A"),
                                          QStringLiteral("2.1"), bIstzustand);
+        return *frm;
+    }
+    // A control of the editor window by its design name (not one of its companion windows).
+    template <class T> T* Teil(const char* sName) const { return FensterKind<T>(*frm, sName); }
+    platform::Grid& G() const { return Flaechengitter(*frm); }
+    // A click on cell (c, r), as the planner selects it.
+    void Waehle(int c, int r) {
+        G().selectCell(c, r);
+        frm->GrdFlaecheClick();
+    }
+
+    TempProgramFolder tmp{TempProgramFolder::Databases::WithMasterData};
+    EditorFormate formate;
+    std::optional<platform::MessageHook> hook{std::in_place};
+    TIoDataQor rec;
+    std::unique_ptr<TFrmMain> frm;
+};
+
+// The editor on an empty room whose rows a test sets in the row model, on a large screen; with
+// catalogue components of the typology and a catalogue library in the program folder.
+class AuswahlFensterTest : public HuellFensterTest {
+protected:
+    AuswahlFensterTest() { platform::setScreenSizeOverride(QSize(1920, 1080)); }
+
+    // The editor with these rows (the current cell in the description of row 1).
+    TFrmMain& Oeffne(const TFlaechenZeilen& zeilen, bool bIstzustand = true) {
+        HuellFensterTest::Oeffne(bIstzustand);
         frm->Zeilen() = zeilen;
         frm->ZeigeZeilen();
-        frm->Gitter().selectCell(SpBezeichnung, 1);
-        hook.clear();
+        G().selectCell(SpBezeichnung, 1);
+        hook->clear();
         return *frm;
     }
     // A surface row with its net area, orientation and catalogue code.
@@ -69,10 +97,4 @@ protected:
     }
     // Puts a library into the program folder as the catalogue.
     void Katalog(const char* pDatei) const { ASSERT_TRUE(QFile::copy(QString::fromUtf8(pDatei), tmp.file("Ostrel.so"))); }
-
-    TempProgramFolder tmp{TempProgramFolder::Databases::WithMasterData};
-    EditorFormate formate;
-    platform::MessageHook hook;
-    TIoDataQor rec;
-    std::unique_ptr<TFrmMain> frm;
 };
