@@ -10,9 +10,10 @@
 
 #include <memory>
 
-// Opening the editor window on a project of 600 rooms, up to its first paint.
+// Opening the editor window on a project of 600 rooms, up to its first paint; Arg 4: a project
+// four times as large.
 static void BM_EditorOeffnen(benchmark::State& state) {
-    EditorUmgebung u;
+    EditorUmgebung u(ProjektGroesse::Mal(int(state.range(0))));
     platform::MessageHook hook;
     for (auto _ : state) {
         auto frm = std::make_unique<TFrmVol>(&u.rec);
@@ -24,7 +25,7 @@ static void BM_EditorOeffnen(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_EditorOeffnen)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_EditorOeffnen)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // One tick of the editor's refresh timer on that project; Arg 4: a project four times as large.
 // It should grow no faster than the rows.

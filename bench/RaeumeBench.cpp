@@ -66,14 +66,26 @@ BENCHMARK(BM_RaumKlick)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(50);
 
-// The project-wide transmission pass over 600 rooms and 6,000 envelope rows, in one transaction.
+// The project-wide transmission pass over 600 rooms and 6,000 envelope rows, in one transaction;
+// Arg 4: four times as many. Beside it the time of merely reading the project's rows (untimed).
 static void BM_Transmission4Projekt(benchmark::State& state) {
-    RaeumeUmgebung e;
-    for (auto _ : state)
+    RaeumeUmgebung e(int(state.range(0)));
+    double dLesenCpuMs = 0, dRechnenCpuMs = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        dLesenCpuMs += LiesProjektzeilen(QStringLiteral("qor_temp"), e.u.rec.sProjektID).dCpuMs;
+        state.ResumeTiming();
+        const double dCpu = CpuMs();
         if (!e.R().BerechneTransmission4Projekt())
             state.SkipWithError("pass failed");
+        dRechnenCpuMs += CpuMs() - dCpu;
+    }
+    const double n = double(state.iterations());
+    state.counters["Lesen_CPU_ms"] = dLesenCpuMs / n;
+    state.counters["Rechnen_CPU_ms"] = dRechnenCpuMs / n;
+    state.counters["Verhaeltnis_CPU"] = dRechnenCpuMs / dLesenCpuMs;
 }
-BENCHMARK(BM_Transmission4Projekt)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_Transmission4Projekt)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // The circuit totals of all 40 circuits (each in its own transaction); Arg 4: 160 circuits of
 // 2,400 rooms. Beside it the time of merely reading the project's rows (untimed): the totals
