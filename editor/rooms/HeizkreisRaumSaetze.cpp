@@ -200,36 +200,41 @@ QList<TLuftverbundRaum> LuftverbundAusSaetzen(const QList<TQOR_VolumenZeile>& ra
     return l;
 }
 
-THeizkreisHzLast BerechneUndSchreibeRHzLast(const QString& sAlias, const QString& sPjID, const QString& sHKID,
-                                            const QString& sDichtheit, double dAussenTempNormC,
-                                            const std::function<void(const QString&)>& fnSchritt) {
-    if (fnSchritt)
-        fnSchritt(QStringLiteral("Fehler beim DB-Zugriff - Berechnung der RHzLast !"));
-    QList<TQOR_VolumenZeile> raeume =
-        LeseZeilen<TQOR_VolumenZeile>(sAlias, {{V::PjID, sPjID}, {V::ID, Leer()}, {V::HKID, sHKID}});
-    raeume.removeIf([](const TQOR_VolumenZeile& r) { return r.sRaumID.isEmpty(); });
-    QList<TRaumHzLast> lasten;
-    lasten.reserve(raeume.size());
-    for (const TQOR_VolumenZeile& r : std::as_const(raeume))
-        lasten.append(RaumHzLastAusSatz(r));
-    const THeizkreisHzLast s = BerechneRHzLast(lasten, sDichtheit, dAussenTempNormC);
+namespace {
 
-    TVolumenSatzSchreiber geschoss(sAlias, {V::Geschoss4P});
-    for (qsizetype i = 0; i < raeume.size(); ++i) {
-        TQOR_VolumenZeile& r = raeume[i];
-        r.iGeschoss4P = s.geschoss4P.value(i);
-        geschoss.Schreibe(r);
-    }
-    if (fnSchritt)
-        fnSchritt(QStringLiteral("Fehler beim DB-Zugriff! \n SchreibeErgebnisseAmHeizkreisRHzLast"));
-    SchreibeErgebnisseAmHeizkreisRHzLast(sAlias, sPjID, sHKID, s);
+// The columns of a room record the circuit totals read (RaumHzLastAusSatz) and its keys.
+const QStringList& RHzLastSpalten() {
+    static const QStringList s{V::PjID,          V::HKID,           V::RaumID,       V::Flaeche,
+                               V::HeizlastTransV, V::HeizlastLuefV,  V::Luftwechselrate,
+                               V::TranWBR,        V::CBManEingabe,   V::ManHeizLast,  V::Raumtemperatur,
+                               V::Geschoss};
     return s;
 }
 
-bool SchreibeErgebnisseAmHeizkreisRHzLast(const QString& sAlias, const QString& sPjID, const QString& sHKID,
-                                          const THeizkreisHzLast& s) {
-    if (ZaehleSaetze(sAlias, sPjID, sHKID, Leer()) != 1)
-        return false;
+// A circuit's room records (as inserted) and the number of its circuit records.
+struct TKreisRaeume {
+    QList<TQOR_VolumenZeile> raeume;
+    int iKreisSaetze = 0;
+};
+
+// The records (ID empty) of one circuit, or of the whole project when hkids names several.
+QHash<QString, TKreisRaeume> LeseKreisRaeume(const QString& sAlias, const QString& sPjID,
+                                             const QStringList& hkids) {
+    platform::db::ColumnValues wo{{V::PjID, sPjID}, {V::ID, Leer()}};
+    if (hkids.size() == 1)
+        wo.append({V::HKID, hkids.first()});
+    QHash<QString, TKreisRaeume> kreise;
+    for (TQOR_VolumenZeile& z : LeseZeilenGeordnet<TQOR_VolumenZeile>(sAlias, RHzLastSpalten(), wo, {V::HKID})) {
+        TKreisRaeume& k = kreise[z.sHKID];
+        if (z.sRaumID.isEmpty())
+            ++k.iKreisSaetze;
+        else
+            k.raeume << std::move(z);
+    }
+    return kreise;
+}
+
+TQOR_VolumenZeile KreissummenSatz(const QString& sPjID, const QString& sHKID, const THeizkreisHzLast& s) {
     TQOR_VolumenZeile k;
     k.sPjID = sPjID;
     k.sHKID = sHKID;
@@ -240,8 +245,66 @@ bool SchreibeErgebnisseAmHeizkreisRHzLast(const QString& sAlias, const QString& 
     k.dTranWBR = s.dTranWBRKW;
     k.sSpezRaumHeizL = TBib::FloatToStr(s.dSpezRaumHeizLWm2);
     k.sCBManEingabe = s.bManEingabe ? QStringLiteral("x") : Leer();
-    SchreibeVolumenSatz(sAlias, k,
-                        {V::Flaeche, V::BerechnRaumHeizL, V::HeizlastTransV, V::HeizlastLuefV, V::TranWBR,
-                         V::SpezRaumHeizL, V::CBManEingabe});
+    return k;
+}
+
+const QStringList& KreissummenSpalten() {
+    static const QStringList s{V::Flaeche,       V::BerechnRaumHeizL, V::HeizlastTransV, V::HeizlastLuefV,
+                               V::TranWBR,       V::SpezRaumHeizL,    V::CBManEingabe};
+    return s;
+}
+
+} // namespace
+
+QList<THeizkreisHzLast> BerechneUndSchreibeRHzLast(const QString& sAlias, const QString& sPjID,
+                                                   const QStringList& hkids, const QString& sDichtheit,
+                                                   double dAussenTempNormC,
+                                                   const std::function<void(const QString&)>& fnSchritt) {
+    const auto schritt = [&](const QString& s) {
+        if (fnSchritt)
+            fnSchritt(s);
+    };
+    const QString sLesen = QStringLiteral("Fehler beim DB-Zugriff - Berechnung der RHzLast !");
+    const QString sSchreiben = QStringLiteral("Fehler beim DB-Zugriff! \n SchreibeErgebnisseAmHeizkreisRHzLast");
+    schritt(sLesen);
+    QHash<QString, TKreisRaeume> kreise = LeseKreisRaeume(sAlias, sPjID, hkids);
+    TVolumenSatzSchreiber geschoss(sAlias, {V::Geschoss4P});
+    TVolumenSatzSchreiber summen(sAlias, KreissummenSpalten());
+    QList<THeizkreisHzLast> ergebnisse;
+    ergebnisse.reserve(hkids.size());
+    for (const QString& sHKID : hkids) {
+        schritt(sLesen);
+        TKreisRaeume& k = kreise[sHKID];
+        QList<TRaumHzLast> lasten;
+        lasten.reserve(k.raeume.size());
+        for (const TQOR_VolumenZeile& r : std::as_const(k.raeume))
+            lasten.append(RaumHzLastAusSatz(r));
+        const THeizkreisHzLast s = BerechneRHzLast(lasten, sDichtheit, dAussenTempNormC);
+        for (qsizetype i = 0; i < k.raeume.size(); ++i) {
+            TQOR_VolumenZeile& r = k.raeume[i];
+            r.iGeschoss4P = s.geschoss4P.value(i);
+            geschoss.Schreibe(r);
+        }
+        schritt(sSchreiben);
+        // Only a circuit with exactly one circuit record gets the totals.
+        if (k.iKreisSaetze == 1)
+            summen.Schreibe(KreissummenSatz(sPjID, sHKID, s));
+        ergebnisse.append(s);
+    }
+    return ergebnisse;
+}
+
+THeizkreisHzLast BerechneUndSchreibeRHzLast(const QString& sAlias, const QString& sPjID, const QString& sHKID,
+                                            const QString& sDichtheit, double dAussenTempNormC,
+                                            const std::function<void(const QString&)>& fnSchritt) {
+    return BerechneUndSchreibeRHzLast(sAlias, sPjID, QStringList{sHKID}, sDichtheit, dAussenTempNormC, fnSchritt)
+        .first();
+}
+
+bool SchreibeErgebnisseAmHeizkreisRHzLast(const QString& sAlias, const QString& sPjID, const QString& sHKID,
+                                          const THeizkreisHzLast& s) {
+    if (ZaehleSaetze(sAlias, sPjID, sHKID, Leer()) != 1)
+        return false;
+    SchreibeVolumenSatz(sAlias, KreissummenSatz(sPjID, sHKID, s), KreissummenSpalten());
     return true;
 }

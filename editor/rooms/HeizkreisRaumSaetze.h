@@ -5,6 +5,7 @@
 #include "platform/db/Statement.h"
 #include "schema/Zeilen.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -106,6 +107,13 @@ QList<TLuftverbundRaum> LuftverbundAusSaetzen(const QList<TQOR_VolumenZeile>& ra
 // error text of each step before it runs. Run it inside one transaction.
 THeizkreisHzLast
 BerechneUndSchreibeRHzLast(const QString& sAlias, const QString& sPjID, const QString& sHKID,
+                           const QString& sDichtheit, double dAussenTempNormC,
+                           const std::function<void(const QString& sFehlertext)>& fnSchritt = {});
+// The same for several circuits, in their order (BerechneRHzLast4Projekt): the room and circuit
+// records of the project are read once, then each circuit is computed and written as above.
+// Returns the totals in the order of hkids.
+QList<THeizkreisHzLast>
+BerechneUndSchreibeRHzLast(const QString& sAlias, const QString& sPjID, const QStringList& hkids,
                            const QString& sDichtheit, double dAussenTempNormC,
                            const std::function<void(const QString& sFehlertext)>& fnSchritt = {});
 

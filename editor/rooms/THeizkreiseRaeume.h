@@ -170,7 +170,7 @@ public:
 
     // ---- Circuit heat-load totals -------------------------------------------------------------
     // Totals of one circuit into its circuit record, storey ordinals into its rooms (one
-    // transaction); for every circuit node of the tree in tree order.
+    // transaction); for every circuit node of the tree in tree order, all in one transaction.
     bool BerechneRHzLast(const QString& sHKID) override;
     void BerechneRHzLast4Projekt() override;
 
@@ -208,6 +208,7 @@ public:
     void GroesseGeaendert() override;
 
 private:
+    bool BerechneRHzLastKreise(const QStringList& hkids);
     // ---- Tree ------------------------------------------------------------------------------------
     platform::Tree* Tree1 = nullptr; // the window's tree (frm.Tree1)
     QToolButton* BtnPlusHK = nullptr;

@@ -282,12 +282,17 @@ bool THeizkreiseRaeume::BerechneWBRVerluste4Projekt() {
 // ---- Circuit heat-load totals -------------------------------------------------------------------------
 
 bool THeizkreiseRaeume::BerechneRHzLast(const QString& sHKID) {
+    return BerechneRHzLastKreise({sHKID});
+}
+
+// The circuits' totals in one transaction: a failure leaves every circuit as it was.
+bool THeizkreiseRaeume::BerechneRHzLastKreise(const QStringList& hkids) {
     const QString sPjID = frm.pIoData->sProjektID;
     const QString sDichtheit = frm.Modell().Dichtheit();
     const double dAussen = frm.pIoData->dAussenTempNorm;
     platform::db::DbErrorText text{QStringLiteral("Fehler beim DB-Zugriff - Berechnung der RHzLast !")};
     const bool ok = platform::db::runInTransaction(frm.sAliasTemp, text, [&] {
-        BerechneUndSchreibeRHzLast(frm.sAliasTemp, sPjID, sHKID, sDichtheit, dAussen,
+        BerechneUndSchreibeRHzLast(frm.sAliasTemp, sPjID, hkids, sDichtheit, dAussen,
                                    [&](const QString& s) { text.routine = s; });
     });
     if (!ok)
@@ -296,9 +301,11 @@ bool THeizkreiseRaeume::BerechneRHzLast(const QString& sHKID) {
 }
 
 void THeizkreiseRaeume::BerechneRHzLast4Projekt() {
+    QStringList hkids;
     for (QTreeWidgetItem* k : Tree1->allNodes())
         if (platform::Tree::level(k) == 1)
-            BerechneRHzLast(platform::Tree::nodeId(k));
+            hkids << platform::Tree::nodeId(k);
+    BerechneRHzLastKreise(hkids);
 }
 
 // ---- Room temperatures of the project -------------------------------------------------------------------

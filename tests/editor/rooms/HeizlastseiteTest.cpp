@@ -314,6 +314,44 @@ TEST_F(HeizlastTest, CircuitTotalsInKilowattsAndStoreyOrdinals) {
     EXPECT_EQ(Satz(sHK1, QString()).value_or(TQOR_VolumenZeile{}).sHeizlastTransV, QStringLiteral("12,4"));
 }
 
+// The totals of every circuit are one write: a failure at the last circuit leaves the first one's
+// totals as they were, not half the project recomputed.
+TEST_F(HeizlastTest, ProjectTotalsAreWrittenWholeOrNotAtAll) {
+    TQOR_VolumenZeile r1 = Raum(sPj, sHK1, sR1, "Bad");
+    TQOR_VolumenZeile r2 = Raum(sPj, sHK2, sR2, "Flur");
+    for (TQOR_VolumenZeile* r : {&r1, &r2}) {
+        r->sHeizlastTransV = QStringLiteral("1000");
+        r->sFlaeche = QStringLiteral("10");
+    }
+    FuegeZeilenEin(QStringLiteral("qor_temp"),
+                   QList<TQOR_VolumenZeile>{Kreis(sPj, sHK1, "Nord"), Kreis(sPj, sHK2, "Süd"), r1, r2});
+    Oeffne();
+    int iAnweisungen = 0;
+    platform::db::observeStatements([&](const QString&) { ++iAnweisungen; });
+    R().BerechneRHzLast4Projekt();
+    platform::db::observeStatements({});
+    ASSERT_EQ(Satz(sHK1, QString()).value_or(TQOR_VolumenZeile{}).sHeizlastTransV, QStringLiteral("1"));
+    ASSERT_TRUE(hook.shown().isEmpty());
+
+    for (const QString& sR : {sR1, sR2})
+        platform::db::updateRows(QStringLiteral("qor_temp"), QStringLiteral("QOR_Volumen"),
+                                 {{QStringLiteral("HeizlastTransV"), QStringLiteral("3000")}},
+                                 {{QStringLiteral("PjID"), sPj}, {QStringLiteral("RaumID"), sR}});
+    // The second circuit's totals (the last write before the commit) fail.
+    platform::db::injectFailureAfter(iAnweisungen - 2);
+    R().BerechneRHzLast4Projekt();
+    platform::db::injectFailureAfter(-1);
+    EXPECT_EQ(hook.captions(), (QStringList{QStringLiteral("DB-Fehler"), QStringLiteral("SQL Error")}));
+    EXPECT_EQ(hook.shown().value(0).text,
+              QStringLiteral("Fehler beim DB-Zugriff! \n SchreibeErgebnisseAmHeizkreisRHzLast"));
+    for (const QString& sHK : {sHK1, sHK2})
+        EXPECT_EQ(Satz(sHK, QString()).value_or(TQOR_VolumenZeile{}).sHeizlastTransV, QStringLiteral("1"));
+
+    R().BerechneRHzLast4Projekt();
+    for (const QString& sHK : {sHK1, sHK2})
+        EXPECT_EQ(Satz(sHK, QString()).value_or(TQOR_VolumenZeile{}).sHeizlastTransV, QStringLiteral("3"));
+}
+
 TEST_F(HeizlastTest, RoomWithRadiatorsButNoEnvelopeShowsTheTransmissionHint) {
     FuegeZeilenEin(QStringLiteral("qor_temp"),
                    QList<TQOR_VolumenZeile>{Kreis(sPj, sHK1, "Nord"), Raum(sPj, sHK1, sR1, "Flur")});
