@@ -66,9 +66,11 @@ BENCHMARK(BM_RaumKlick)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(50);
 
-// The project-wide transmission pass over 600 rooms and 6,000 envelope rows, in one transaction;
-// Arg 4: four times as many. Beside it the time of merely reading the project's rows (untimed).
-static void BM_Transmission4Projekt(benchmark::State& state) {
+namespace {
+
+// Runs a project-wide pass of the rooms subsystem on the project times Arg and reports beside it
+// the time of merely reading the project's rows (untimed), both in CPU ms.
+template <class Lauf> void MissNebenLesen(benchmark::State& state, Lauf lauf) {
     RaeumeUmgebung e(int(state.range(0)));
     double dLesenCpuMs = 0, dRechnenCpuMs = 0;
     for (auto _ : state) {
@@ -76,7 +78,7 @@ static void BM_Transmission4Projekt(benchmark::State& state) {
         dLesenCpuMs += LiesProjektzeilen(QStringLiteral("qor_temp"), e.u.rec.sProjektID).dCpuMs;
         state.ResumeTiming();
         const double dCpu = CpuMs();
-        if (!e.R().BerechneTransmission4Projekt())
+        if (!lauf(e.R()))
             state.SkipWithError("pass failed");
         dRechnenCpuMs += CpuMs() - dCpu;
     }
@@ -85,25 +87,22 @@ static void BM_Transmission4Projekt(benchmark::State& state) {
     state.counters["Rechnen_CPU_ms"] = dRechnenCpuMs / n;
     state.counters["Verhaeltnis_CPU"] = dRechnenCpuMs / dLesenCpuMs;
 }
+
+} // namespace
+
+// The project-wide transmission pass over 600 rooms and 6,000 envelope rows, in one transaction;
+// Arg 4: four times as many.
+static void BM_Transmission4Projekt(benchmark::State& state) {
+    MissNebenLesen(state, [](THeizkreiseRaeume& r) { return r.BerechneTransmission4Projekt(); });
+}
 BENCHMARK(BM_Transmission4Projekt)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(10);
 
-// The circuit totals of all 40 circuits (each in its own transaction); Arg 4: 160 circuits of
-// 2,400 rooms. Beside it the time of merely reading the project's rows (untimed): the totals
-// should grow no faster than the rows.
+// The circuit totals of all 40 circuits (one transaction); Arg 4: 160 circuits of 2,400 rooms.
+// They should grow no faster than the rows.
 static void BM_RHzLast4Projekt(benchmark::State& state) {
-    RaeumeUmgebung e(int(state.range(0)));
-    double dLesenCpuMs = 0, dRechnenCpuMs = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        dLesenCpuMs += LiesProjektzeilen(QStringLiteral("qor_temp"), e.u.rec.sProjektID).dCpuMs;
-        state.ResumeTiming();
-        const double dCpu = CpuMs();
-        e.R().BerechneRHzLast4Projekt();
-        dRechnenCpuMs += CpuMs() - dCpu;
-    }
-    const double n = double(state.iterations());
-    state.counters["Lesen_CPU_ms"] = dLesenCpuMs / n;
-    state.counters["Rechnen_CPU_ms"] = dRechnenCpuMs / n;
-    state.counters["Verhaeltnis_CPU"] = dRechnenCpuMs / dLesenCpuMs;
+    MissNebenLesen(state, [](THeizkreiseRaeume& r) {
+        r.BerechneRHzLast4Projekt();
+        return true;
+    });
 }
 BENCHMARK(BM_RHzLast4Projekt)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(10);
