@@ -31,9 +31,6 @@ public:
     virtual void SetzeGrundflaeche(const QString& sFlaeche) = 0;
     virtual bool GrundflaecheManuell() const = 0;
     virtual bool HeizlastManuell() const = 0;
-    // The current room's envelope rows changed: its transmission loss is recomputed and shown,
-    // and the room record is saved.
-    virtual void TransmissionAktualisieren() = 0;
     // The current room's envelope rows or bodies changed: ventilation, transmission with thermal
     // bridges, heat load and specific heat load are recomputed and shown, what depends on the
     // load is re-evaluated (TTeilsystem::RaumlastGeaendert), and the room record is saved.

@@ -148,7 +148,6 @@ public:
     void SetzeGrundflaeche(const QString& sFlaeche) override;
     bool GrundflaecheManuell() const override;
     bool HeizlastManuell() const override;
-    void TransmissionAktualisieren() override;
     void RaumNeuBerechnen() override;
     double ErmittleDeltaAusLVB();
     void EdLuftWRExit();

@@ -125,12 +125,6 @@ bool THeizkreiseRaeume::HeizlastManuell() const {
     return CBHeizLastMan->isChecked();
 }
 
-void THeizkreiseRaeume::TransmissionAktualisieren() {
-    m_erg.sHeizlastTransV = BerechneTransmissionGesamt();
-    ZeigeRaumErgebnis();
-    RaumdatenSpeichern();
-}
-
 void THeizkreiseRaeume::RaumNeuBerechnen() {
     if (!bRaumGeladen())
         return;

@@ -326,10 +326,16 @@ void TVolumen::Speichern() {
     VolumenDatenSpeichern();
 }
 
+// The room's losses and heat load follow the saved bodies, also when the last body went.
 void TVolumen::NachSpeichern() {
-    if (GrdVolumen->rows() > 1 && ErzeugeKorrekturflaechen())
-        if (auto* raeume = frm.FindeDienst<TRaeumeDienst>())
-            raeume->TransmissionAktualisieren();
+    if (GrdVolumen->rows() > 1) {
+        if (!ErzeugeKorrekturflaechen())
+            return;
+    } else if (!m_bKorFlaechenGeloescht) {
+        return;
+    }
+    if (auto* raeume = frm.FindeDienst<TRaeumeDienst>())
+        raeume->RaumNeuBerechnen();
 }
 
 // Moving the focus off the body table lets it finish its edit.

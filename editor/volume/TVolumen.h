@@ -199,6 +199,7 @@ private:
 
     std::vector<TZellenStatus> m_status;
     QStringList m_slKorFlaechenLoeschen;
+    bool m_bKorFlaechenGeloescht = false; // the last save of the table removed a body's rows
     int iMausZaehler = 0;
     bool m_bHakenVomProgramm = false;
 };

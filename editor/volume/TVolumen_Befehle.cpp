@@ -158,10 +158,15 @@ void TVolumen::BtnDeleteClick() {
         if (r - 1 < int(m_status.size()))
             m_status.erase(m_status.begin() + (r - 1));
         Umnummerieren(g.currentGridRow());
+        // The room's volume, ventilation and heat load follow the remaining bodies at once, stored
+        // with the room (its transmission follows when the table is saved, with the rows).
+        TRaeumeDienst* raeume = frm.FindeDienst<TRaeumeDienst>();
         if (g.rows() == 1)
             SetzeVolumen(QStringLiteral("0"));
-        if (auto* raeume = frm.FindeDienst<TRaeumeDienst>())
-            raeume->TransmissionAktualisieren();
+        else if (!raeume || !raeume->HeizlastManuell())
+            BerechneVolumenSumme();
+        if (raeume)
+            raeume->RaumNeuBerechnen();
     }
     GrdVolumenClick();
 }

@@ -263,6 +263,7 @@ bool TVolumen::VolumenDatenSpeichern() {
     if (!bOk)
         return false;
     m_slKorFlaechenLoeschen.clear();
+    m_bKorFlaechenGeloescht = !slLoeschen.isEmpty();
     TIoDataQor& io = *frm.pIoData;
     const double dVE = TBib::Text2Zahl(EdVE->text());
     if (RB_Berechn->isChecked()) {

@@ -10,12 +10,15 @@
 #include "editor/volume/TFrmStart.h"
 #include "editor/volume/TVolumen.h"
 #include "tests/support/Kind.h"
+#include "tests/support/QtAusgabe.h"
 
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Widgets.h"
 
 #include <QLabel>
+
+#include <cmath>
 
 namespace Sp = KoerperSpalte;
 
@@ -31,17 +34,31 @@ protected:
     TVolumen& V() { return *frm->Teil<TVolumen>(); }
     platform::Grid& G() { return *Kind<platform::Grid>(V(), "GrdVolumen"); }
 
-    // The room at 20 °C with its bodies stored, the editor open on its page "Abmessungen".
-    void OeffneRaum(const std::vector<TKoerperZeile>& koerper) {
+    // The room at 20 °C (with the air change rate given) with its bodies stored, the editor open
+    // on its page "Abmessungen".
+    void OeffneRaum(const std::vector<TKoerperZeile>& koerper, const char* sLuftwechsel = "") {
         TQOR_VolumenZeile r = Raum(sPj, sHK1, sR1, "Wohnen");
         r.sRaumtemperatur = QStringLiteral("20");
+        r.sLuftwechselrate = QString::fromUtf8(sLuftwechsel);
         FuegeZeilenEin(sAlias, QList<TQOR_VolumenZeile>{Kreis(sPj, sHK1, "Nord"), r});
         ASSERT_TRUE(SpeichereKoerperZeilen(sAlias, {sPj, sHK1, sR1}, koerper));
+        ZeigeRaum();
+    }
+    void ZeigeRaum() {
         Oeffne();
         Klicke(sR1);
         platform::activatePage(frm->TabLueftung);
         frm->Timer1Timer();
     }
+    // "Speichern und zurück" without any box.
+    void SpeichereUndSchliesse() {
+        hook.clear();
+        frm->BtnOkClick();
+        EXPECT_TRUE(hook.shown().isEmpty()) << hook.shown().value(0).text.toStdString();
+        Schliesse();
+    }
+    TQOR_VolumenZeile Gespeichert() { return Satz(sHK1, sR1).value_or(TQOR_VolumenZeile{}); }
+    QString Seite(const char* sLabel) { return Kind<QLabel>(R(), sLabel)->text(); }
     TKoerperZeile Koerper(const char* sID, const char* sLfdNr, const char* sCode,
                           std::initializer_list<const char*> masse, const char* sHiRi = "N") {
         return KoerperBeispiel(sPj, sID, sLfdNr, sCode, masse, sHiRi, "1");
@@ -192,4 +209,58 @@ TEST_F(HuellflaechenFenster, ANewBodyTypeDropsTheOldShapeTheSameTypeKeepsTheChoi
     EXPECT_EQ(Flaechen("K2"), (QStringList{"5", "6"}));
     EXPECT_EQ(Flaeche("K2", 5).sGrenztAn, QString::fromUtf8("Außenluft"));
     EXPECT_EQ(Flaeche("K2", 5).sKZ_Neu, QStringLiteral("WN"));
+}
+
+// The room's heat load follows its bodies, stored and shown: after "Speichern und zurück" with a
+// changed body, at once when a body is deleted, and after the save that removes the deleted
+// bodies' envelope rows (also of the last one).
+TEST_F(HuellflaechenFenster, ChangedAndDeletedBodiesRecomputeTheStoredHeatLoad) {
+    // 4 · 5 · 2,5 = 50 m³ and 4 · 1,5 · 2,75 = 16,5 m³; ventilation 0,34 Wh/m³K · 0,5/h · V · 32 K,
+    // whole watts.
+    const auto lueftung = [](double dV) { return std::round(0.34 * 0.5 * dV * 32); };
+    OeffneRaum({Koerper("K1", "001", "40", {"4", "5", "", "", "", "", "2,5"}),
+                Koerper("K2", "002", "11", {"4", "1,5", "2,75"}, "S")},
+               "0,5");
+    Speichere();
+    WaehleImHuelleditor("K1", 4); // 12,5 m² · 0,3 W/m²K · 32 K = 120 W
+    WaehleImHuelleditor("K2", 1);
+    Speichere();
+    const double dK2 = TBib::Text2Zahl(Gespeichert().sHeizlastTransV) - 120;
+    ASSERT_GT(dK2, 0);
+    EXPECT_EQ(Gespeichert().sHeizlastLuefV, TBib::FloatToStr(lueftung(66.5)));
+
+    // The room grows by a metre (15,625 m², 150 W; 79 m³), saved with "Speichern und zurück".
+    G().setCell(Sp::A, 1, QStringLiteral("5"));
+    frm->Timer1Timer();
+    SpeichereUndSchliesse();
+    const double dLueftung79 = lueftung(79);
+    EXPECT_EQ(Gespeichert().sHeizlastTransV, TBib::FloatToStr(150 + dK2));
+    EXPECT_EQ(Gespeichert().sHeizlastLuefV, TBib::FloatToStr(dLueftung79));
+    EXPECT_EQ(Gespeichert().sBerechnRaumHeizL, TBib::FloatToStr(150 + dK2 + dLueftung79));
+
+    // Deleting K2: volume, ventilation and heat load follow at once, on the page and stored; the
+    // transmission keeps K2's rows until the table is saved.
+    ZeigeRaum();
+    G().selectCell(Sp::A, 2);
+    V().BtnDeleteClick(); // "Wollen Sie diesen Eintrag löschen ?" answered Yes
+    const double dLueftung62 = lueftung(62.5);
+    const QString sLast = TBib::FloatToStr(150 + dK2 + dLueftung62);
+    EXPECT_EQ(Seite("LabLuefVerl"), TBib::FloatToStr(dLueftung62));
+    EXPECT_EQ(Seite("LabBerRHL"), sLast);
+    EXPECT_EQ(Gespeichert().sVolumen, QStringLiteral("62,50"));
+    EXPECT_EQ(Gespeichert().sBerechnRaumHeizL, sLast);
+    SpeichereUndSchliesse();
+    EXPECT_TRUE(Flaechen("K2").isEmpty());
+    EXPECT_EQ(Gespeichert().sHeizlastTransV, QStringLiteral("150"));
+    EXPECT_EQ(Gespeichert().sBerechnRaumHeizL, TBib::FloatToStr(150 + dLueftung62));
+
+    // The last body goes: no volume, no envelope rows, no loss.
+    ZeigeRaum();
+    G().selectCell(Sp::A, 1);
+    V().BtnDeleteClick();
+    EXPECT_EQ(Seite("LabLuefVerl"), QStringLiteral("0"));
+    SpeichereUndSchliesse();
+    EXPECT_TRUE(Huelle().isEmpty());
+    EXPECT_EQ(Gespeichert().sHeizlastTransV, QStringLiteral("0"));
+    EXPECT_EQ(Gespeichert().sBerechnRaumHeizL, QStringLiteral("0"));
 }
