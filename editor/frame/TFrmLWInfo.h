@@ -30,7 +30,6 @@ public:
     // Texts of the memos 1 to 7 (index 0 is Memo1).
     static const std::array<QString, 7>& MemoTexte();
 
-    std::array<QPlainTextEdit*, 7> Memos{}; // Memo1 .. Memo7
     std::int32_t iSeite = 0;
 
 protected:
@@ -38,6 +37,7 @@ protected:
 
 private:
     // Controls (design names; tests reach them with Kind<>).
+    std::array<QPlainTextEdit*, 7> Memos{}; // Memo1 .. Memo7
     QPushButton* BtnExit = nullptr;
     QLabel* Label1 = nullptr;
 };

@@ -91,6 +91,14 @@ TFrmMemo1::TFrmMemo1(QWidget* parent)
 
 TFrmMemo1::~TFrmMemo1() = default;
 
+void TFrmMemo1::SetzeText(const QString& sText) {
+    Memo1->setPlainText(sText);
+}
+
+QString TFrmMemo1::Text() const {
+    return Memo1->toPlainText();
+}
+
 void TFrmMemo1::BegrenzeText() {
     // A multi-line edit has no length limit of its own: what goes beyond it is taken off again,
     // the caret staying where it was.

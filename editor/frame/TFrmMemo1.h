@@ -38,8 +38,9 @@ public:
     // to case); empty when all 99 exist.
     static QString FreierTextbausteinName(const QString& sOrdner);
 
-    // Public: the volume page's comment box fills and reads the text through it.
-    QPlainTextEdit* Memo1 = nullptr;
+    // The text being written (SetzeText keeps at most iMaxZeichen characters).
+    void SetzeText(const QString& sText);
+    QString Text() const;
 
     bool bUebernommen = false;
     QString sTextbausteinPfad; // ends with '/'
@@ -50,6 +51,7 @@ protected:
 
 private:
     // Controls (design names; tests reach them with Kind<>).
+    QPlainTextEdit* Memo1 = nullptr;
     QLabel* Label5 = nullptr;
     QToolButton* BtnOpen = nullptr;
     QToolButton* BtnSave = nullptr;

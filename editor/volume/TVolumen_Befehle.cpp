@@ -243,12 +243,12 @@ void TVolumen::EdKommClick() {
         return;
     TFrmMemo1 dlg(&frm.Fenster());
     dlg.InitMemoDialog();
-    dlg.Memo1->setPlainText(EdKomm->toPlainText());
+    dlg.SetzeText(EdKomm->toPlainText());
     platform::execModal(dlg);
     if (!dlg.bUebernommen)
         return;
     // The row keeps what its column holds.
-    EdKomm->setPlainText(dlg.Memo1->toPlainText().left(255));
+    EdKomm->setPlainText(dlg.Text().left(255));
     const int r = GrdVolumen->currentGridRow();
     if (r > 0)
         GrdVolumen->setCell(Sp::Kommentar, r, EdKomm->toPlainText());

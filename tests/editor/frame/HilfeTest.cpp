@@ -320,12 +320,12 @@ TEST(LWInfo, EachIndexShowsItsMemoCaptionAndSize) {
         EXPECT_EQ(w.iSeite, f.iIndex);
         EXPECT_EQ(w.windowTitle(), QString::fromUtf8(f.sTitel));
         for (int m = 1; m <= 7; ++m)
-            EXPECT_EQ(w.Memos[std::size_t(m - 1)]->isVisibleTo(&w), m == f.iMemo) << m;
+            EXPECT_EQ(Kind<QPlainTextEdit>(w, qPrintable(QStringLiteral("Memo%1").arg(m)))->isVisibleTo(&w), m == f.iMemo) << m;
         EXPECT_EQ(Kind<QLabel>(w, "Label1")->isVisibleTo(&w), f.iIndex == 0);
         EXPECT_EQ(w.height(), f.iHoehe);
         EXPECT_EQ(Kind<QPushButton>(w, "BtnExit")->y(), f.iExitTop);
         if (f.iIndex == 5) {
-            EXPECT_EQ(w.Memos[4]->height(), T - 20 + 200);
+            EXPECT_EQ(Kind<QPlainTextEdit>(w, "Memo5")->height(), T - 20 + 200);
         }
     }
 }
@@ -333,13 +333,13 @@ TEST(LWInfo, EachIndexShowsItsMemoCaptionAndSize) {
 TEST(LWInfo, AirChangeAndPipeSizeTablesAreGivenLineByLine) {
     TFrmLWInfo w;
     EXPECT_EQ(
-        w.Memos[0]->toPlainText().split(QLatin1Char('\n')),
+        Kind<QPlainTextEdit>(w, "Memo1")->toPlainText().split(QLatin1Char('\n')),
         (QStringList{"Raucherräume/Zulufträume bei Lüftungssystemen\t0,75 - 1,1/h", "WC's  mit Außenfenster",
                      "", "Normale Raumnutzung (undichte Fenster)\t0,6 - 0,74/h", "",
                      "Normale Raumnutzung (dichte Fenster)\t0,4 - 0,59/h"}));
     EXPECT_EQ(Kind<QLabel>(w, "Label1")->text(), QStringLiteral("Luftwechselrate"));
     EXPECT_TRUE(Kind<QLabel>(w, "Label1")->font().bold());
-    EXPECT_EQ(w.Memos[5]->toPlainText().split(QLatin1Char('\n')),
+    EXPECT_EQ(Kind<QPlainTextEdit>(w, "Memo6")->toPlainText().split(QLatin1Char('\n')),
               (QStringList{"Geeignete Rohrdimension in Abhängigkeit vom Volumenstrom ", "", "Liter\tRohr",
                            "bis 240\t18 x 1,0 mm", "241-480\t22 x 1,0 mm", "481-800\t28 x 1,5 mm",
                            "801-1500\t35 x 1,5 mm", "1501-2600\t42 x 1,5 mm", "2601-5100\t54 x 2,0 mm",
@@ -348,7 +348,7 @@ TEST(LWInfo, AirChangeAndPipeSizeTablesAreGivenLineByLine) {
     for (const char* s : {"Dichte Fenster, üblich bei Baujahren ab 1995\t0,25 1/h",
                           "Mittlere Dichtheit, üblich bei Baujahr von 1977-94\t0,50 1/h",
                           "Offensichtliche Undichtigkeiten, häufig bei Baujahr vor 1977\t1,00 1/h"})
-        EXPECT_TRUE(w.Memos[1]->toPlainText().contains(QString::fromUtf8(s))) << s;
+        EXPECT_TRUE(Kind<QPlainTextEdit>(w, "Memo2")->toPlainText().contains(QString::fromUtf8(s))) << s;
 }
 
 TEST(InfoFenster, EnterClosesOnlyTheHintWindowsAndEscClosesAll) {
@@ -475,7 +475,7 @@ TEST(Memo1, FirstUseCreatesTheFolderAndProposesTheFirstFreeName) {
     EXPECT_EQ(QFile(tmp.file(QStringLiteral("FEMTxt"))).permissions() & (QFile::ReadOther | QFile::ReadGroup),
               0);
 
-    w.Memo1->setPlainText(QStringLiteral("Heizkörper im Bad tauschen.\nThermostatköpfe erneuern."));
+    w.SetzeText(QStringLiteral("Heizkörper im Bad tauschen.\nThermostatköpfe erneuern."));
     QStringList vorschlaege;
     platform::DialogHookGuard guard([&](QDialog& d) -> std::optional<int> {
         auto& dlg = dynamic_cast<QFileDialog&>(d);
@@ -506,13 +506,13 @@ TEST(Memo1, LoadingReplacesTheTextAndCancellingChangesNothing) {
     tmp.writeFile(QStringLiteral("FEMTxt/alt.txt"), "Fu\xdf"
                                                     "bodenheizung\r\nVerteiler pr\xfc"
                                                     "fen\r\n");
-    w.Memo1->setPlainText(QStringLiteral("bisher"));
+    w.SetzeText(QStringLiteral("bisher"));
     {
         platform::DialogHookGuard guard([](QDialog&) -> std::optional<int> { return QDialog::Rejected; });
         w.BtnOpenClick();
         w.BtnSaveClick();
     }
-    EXPECT_EQ(w.Memo1->toPlainText(), QStringLiteral("bisher"));
+    EXPECT_EQ(w.Text(), QStringLiteral("bisher"));
     EXPECT_EQ(QDir(tmp.file(QStringLiteral("FEMTxt"))).entryList(QDir::Files), QStringList{"alt.txt"});
     {
         platform::DialogHookGuard guard([&](QDialog& d) -> std::optional<int> {
@@ -523,7 +523,7 @@ TEST(Memo1, LoadingReplacesTheTextAndCancellingChangesNothing) {
         });
         w.BtnOpenClick();
     }
-    EXPECT_EQ(w.Memo1->toPlainText(), QStringLiteral("Fußbodenheizung\nVerteiler prüfen"));
+    EXPECT_EQ(w.Text(), QStringLiteral("Fußbodenheizung\nVerteiler prüfen"));
 }
 
 TEST(Memo1, TypingStopsAt1500CharactersAndOnlyUebernehmenTakesTheText) {
@@ -531,11 +531,11 @@ TEST(Memo1, TypingStopsAt1500CharactersAndOnlyUebernehmenTakesTheText) {
     TFrmMemo1 w;
     w.InitMemoDialog();
     w.show();
-    w.Memo1->setPlainText(QString(1498, QLatin1Char('a')));
-    w.Memo1->moveCursor(QTextCursor::End);
-    QTest::keyClicks(w.Memo1, QStringLiteral("bcde"));
-    EXPECT_EQ(w.Memo1->toPlainText().size(), 1500);
-    EXPECT_TRUE(w.Memo1->toPlainText().endsWith(QStringLiteral("abc")));
+    w.SetzeText(QString(1498, QLatin1Char('a')));
+    Kind<QPlainTextEdit>(w, "Memo1")->moveCursor(QTextCursor::End);
+    QTest::keyClicks(Kind<QPlainTextEdit>(w, "Memo1"), QStringLiteral("bcde"));
+    EXPECT_EQ(w.Text().size(), 1500);
+    EXPECT_TRUE(w.Text().endsWith(QStringLiteral("abc")));
     QTest::keyClick(&w, Qt::Key_Escape);
     EXPECT_TRUE(w.isVisible());
     EXPECT_FALSE(w.bUebernommen);
