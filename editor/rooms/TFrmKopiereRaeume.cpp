@@ -127,6 +127,29 @@ void TFrmKopiereRaeume::InitKopiereRaeumeDialog(TBib* pBib_, const QString& sPro
     platform::centreOnScreen(*this);
 }
 
+void TFrmKopiereRaeume::LadeAuswahllisten(const QStringList& slNamen, const QStringList& slIDs,
+                                          const QStringList& slGeschosse) {
+    {
+        const QSignalBlocker s1(CBHeizkreis), s2(CBZielHeizkreis), s3(CBZielGeschoss);
+        for (auto [pNamen, pIDs] : {std::pair{CBHeizkreis, CBHeizkreisID}, std::pair{CBZielHeizkreis, CBZielHeizkreisID}}) {
+            pNamen->clear();
+            pIDs->clear();
+            pNamen->addItems(slNamen);
+            pIDs->addItems(slIDs);
+            pNamen->setCurrentIndex(pNamen->count() > 0 ? 0 : -1);
+        }
+        CBZielGeschoss->clear();
+        CBZielGeschoss->addItems(slGeschosse);
+        CBZielGeschoss->setCurrentIndex(-1);
+        CBZielGeschoss->setEditText(QString());
+    }
+    CBHeizkreisChange();
+}
+
+bool TFrmKopiereRaeume::Verschieben() const {
+    return PanelMode->isVisibleTo(this) && CBMove->isChecked();
+}
+
 QString TFrmKopiereRaeume::QuellHKID() const {
     return CBHeizkreisID->itemText(CBHeizkreis->currentIndex());
 }
@@ -225,8 +248,7 @@ void TFrmKopiereRaeume::BtnOkClick() {
               QStringLiteral("WNr: ") + EdZielWNr->text(),
               QStringLiteral("Geschoss: ") + CBZielGeschoss->currentText(),
               QStringLiteral("---------- Mode ----------"),
-              CBMove->isChecked() && PanelMode->isVisibleTo(this) ? QStringLiteral("Verschieben")
-                                                                  : QStringLiteral("Kopieren")})
+              Verschieben() ? QStringLiteral("Verschieben") : QStringLiteral("Kopieren")})
             l << KopierLogZeile(s);
         l << QString();
     }

@@ -18,8 +18,8 @@ class TBib;
 // "Mehrere Räume auswählen und kopieren": picks the rooms of one source circuit, narrowed to a
 // flat number and a storey, and the target circuit with an optional new flat number and storey.
 // Every change rebuilds the caller's result list, one record per room with a fresh identifier
-// for its copy. The caller fills the circuit lists (LadeCBHeizkreise), runs it modally, reads
-// iErgebnis, the result list and CBKopie, and frees it.
+// for its copy. The caller fills the lists (LadeAuswahllisten), runs it modally, reads iErgebnis,
+// the result list and Verschieben(), and frees it.
 class TFrmKopiereRaeume : public QDialog {
     Q_OBJECT
 public:
@@ -30,6 +30,9 @@ public:
     // the mode panel is shown only with bShowPanelMode (without it the dialog always copies).
     void InitKopiereRaeumeDialog(TBib* pBib, const QString& sProjektID, bool bShowPanelMode,
                                  QStringList* slLog, QList<TRaumTransfer>* slAuswahl);
+    // The circuits (names and identifiers, item for item) as source and target, the first chosen
+    // in both; the storeys offered for the copies (none chosen). Then the source's rooms are read.
+    void LadeAuswahllisten(const QStringList& slNamen, const QStringList& slIDs, const QStringList& slGeschosse);
 
     void CBHeizkreisChange();
     void CBWNrChange();
@@ -41,12 +44,23 @@ public:
     int LeseGewaehlteRaeumeInListe();
 
     int iErgebnis = 0;
+
+    // The circuit IDs of the selected source and target (empty when none is selected).
+    QString QuellHKID() const;
+    QString ZielHKID() const;
+    // The rooms are moved, not copied: the mode panel is shown and "Verschieben" chosen.
+    bool Verschieben() const;
+
+private:
+    void ZeigeAnzahl(int n);
+
     TBib* pBib = nullptr;
     QString sAliasTemp;
     QString sProjektID;
     QList<TRaumTransfer>* slAuswahl = nullptr;
     QStringList* slLog = nullptr;
 
+    // Controls (design names; tests reach them with Kind<>).
     QComboBox* CBHeizkreis = nullptr;
     QComboBox* CBHeizkreisID = nullptr; // hidden, parallel to CBHeizkreis
     QComboBox* CBWNr = nullptr;
@@ -61,11 +75,4 @@ public:
     QRadioButton* CBMove = nullptr;
     QPushButton* BtnOk = nullptr;
     QPushButton* BtnExit = nullptr;
-
-    // The circuit IDs of the selected source and target (empty when none is selected).
-    QString QuellHKID() const;
-    QString ZielHKID() const;
-
-private:
-    void ZeigeAnzahl(int n);
 };

@@ -17,7 +17,6 @@
 #include "platform/ui/Tree.h"
 
 #include <QAction>
-#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -27,7 +26,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSignalBlocker>
 #include <QToolButton>
 #include <QTreeWidgetItem>
 
@@ -170,23 +168,6 @@ bool TRaumKopieren::IstFBHKreis(const QString& sHKID) const {
         return false;
     const int b = platform::Tree::nodeImage(k);
     return b == THeizkreiseRaeume::iBildFBHOffen || b == THeizkreiseRaeume::iBildFBH;
-}
-
-void TRaumKopieren::LadeCBHeizkreise(const platform::Tree& baum, QComboBox* pNamen, QComboBox* pIDs,
-                                     bool bLeer) {
-    pNamen->clear();
-    pIDs->clear();
-    if (bLeer) {
-        pNamen->addItem(QString());
-        pIDs->addItem(QString());
-    }
-    for (QTreeWidgetItem* k : baum.allNodes())
-        if (platform::Tree::level(k) == 1) {
-            pNamen->addItem(k->text(0));
-            pIDs->addItem(platform::Tree::nodeId(k));
-        }
-    if (pNamen->count() > 1)
-        pNamen->setCurrentIndex(1);
 }
 
 // ---- One room -----------------------------------------------------------------------------------
@@ -346,23 +327,12 @@ void TRaumKopieren::BtnKopiereVieleClick() {
         TFrmKopiereRaeume dlg(&frm.Fenster(), frm.sAliasMain, frm.sAliasTemp);
         dlg.InitKopiereRaeumeDialog(frm.pBib.get(), frm.pIoData->sProjektID, frm.bShowPanelMode, &log,
                                     &auswahl);
-        {
-            const QSignalBlocker s1(dlg.CBHeizkreis), s2(dlg.CBZielHeizkreis), s3(dlg.CBZielGeschoss);
-            LadeCBHeizkreise(*frm.Tree1, dlg.CBHeizkreis, dlg.CBHeizkreisID, false);
-            LadeCBHeizkreise(*frm.Tree1, dlg.CBZielHeizkreis, dlg.CBZielHeizkreisID, false);
-            dlg.CBHeizkreis->setCurrentIndex(dlg.CBHeizkreis->count() > 0 ? 0 : -1);
-            dlg.CBZielHeizkreis->setCurrentIndex(dlg.CBZielHeizkreis->count() > 0 ? 0 : -1);
-            dlg.CBZielGeschoss->clear();
-            dlg.CBZielGeschoss->addItems(Geschosse());
-            dlg.CBZielGeschoss->setCurrentIndex(-1);
-            dlg.CBZielGeschoss->setEditText(QString());
-        }
-        dlg.CBHeizkreisChange();
+        const auto [slNamen, slIDs] = R().Heizkreise();
+        dlg.LadeAuswahllisten(slNamen, slIDs, Geschosse());
         platform::execModal(dlg);
         if (dlg.iErgebnis == 1) {
             log << KopierLogZeile(QStringLiteral("Gewählt: ") + QString::number(auswahl.size()));
-            const bool bKopie = !(dlg.PanelMode->isVisibleTo(&dlg) && dlg.CBMove->isChecked());
-            RaeumeKopieren(auswahl, bKopie);
+            RaeumeKopieren(auswahl, !dlg.Verschieben());
         }
     }
     log << Strichzeile("ENDE") << QString();

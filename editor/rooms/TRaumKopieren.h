@@ -8,7 +8,6 @@
 #include <QString>
 
 class QAction;
-class QComboBox;
 class QFrame;
 class QPushButton;
 class QRadioButton;
@@ -18,7 +17,6 @@ class THeizkreiseRaeume;
 
 namespace platform {
 class Grid;
-class Tree;
 } // namespace platform
 
 // The room tools on the circuit-and-room tree: duplicate the selected room, copy or move it into
@@ -53,11 +51,6 @@ public:
     // step; every room is logged.
     void RaeumeKopieren(const QList<TRaumTransfer>& liste, bool bKopie);
     QString LogDatei() const;
-
-    // Fills a name and an ID combo with the circuit nodes of the tree in tree order (same index in
-    // both), with an empty first item in each when asked; selects the second name when there is
-    // more than one.
-    static void LadeCBHeizkreise(const platform::Tree& baum, QComboBox* pNamen, QComboBox* pIDs, bool bLeer);
 
     void Vorbereiten() override;
 

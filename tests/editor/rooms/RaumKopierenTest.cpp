@@ -167,9 +167,9 @@ protected:
         case Werkzeug::VerschiebenViele:
             frm->bShowPanelMode = true;
             VieleRaeume([&](TFrmKopiereRaeume& d) {
-                Waehle(d.CBHeizkreis, sQuelle);
-                Waehle(d.CBZielHeizkreis, Knoten(sZiel)->text(0));
-                platform::setRadioChecked(w == Werkzeug::KopierenViele ? d.CBKopie : d.CBMove, true);
+                Waehle(Kind<QComboBox>(d, "CBHeizkreis"), sQuelle);
+                Waehle(Kind<QComboBox>(d, "CBZielHeizkreis"), Knoten(sZiel)->text(0));
+                platform::setRadioChecked(w == Werkzeug::KopierenViele ? Kind<QRadioButton>(d, "CBKopie") : Kind<QRadioButton>(d, "CBMove"), true);
                 d.BtnOkClick();
             });
             break;
@@ -539,9 +539,9 @@ TEST_F(RaumKopierenTest, AFailureInTheMoveOfManyLeavesThatRoomWhereItWasAndLogsI
     const QStringList vorher = Stand();
     for (int n = 0;; ++n) {
         VieleRaeume([&](TFrmKopiereRaeume& d) {
-            Waehle(d.CBHeizkreis, QStringLiteral("Nord"));
-            Waehle(d.CBZielHeizkreis, QStringLiteral("Süd"));
-            platform::setRadioChecked(d.CBMove, true);
+            Waehle(Kind<QComboBox>(d, "CBHeizkreis"), QStringLiteral("Nord"));
+            Waehle(Kind<QComboBox>(d, "CBZielHeizkreis"), QStringLiteral("Süd"));
+            platform::setRadioChecked(Kind<QRadioButton>(d, "CBMove"), true);
             platform::db::injectFailureAfter(n);
             d.BtnOkClick();
         });
@@ -563,16 +563,16 @@ TEST_F(RaumKopierenTest, ManyRoomsCopyANameWithSemicolonAndTheNewFlatAndStorey) 
     Oeffne();
     VieleRaeume([&](TFrmKopiereRaeume& d) {
         // The first circuit of the tree is source and target at first.
-        EXPECT_EQ(d.CBHeizkreis->currentText(), QStringLiteral("Estrich"));
-        EXPECT_EQ(d.CBZielHeizkreis->currentText(), QStringLiteral("Estrich"));
-        EXPECT_EQ(d.PanelAnzahl->text(), QStringLiteral("Räume gewählt: 0"));
-        Waehle(d.CBHeizkreis, QStringLiteral("Nord"));
-        EXPECT_EQ(d.PanelAnzahl->text(), QStringLiteral("Räume gewählt: 1"));
-        EXPECT_FALSE(d.PanelMode->isVisibleTo(&d)); // without ShowPanelMode it always copies
-        EXPECT_EQ(d.CBZielGeschoss->currentText(), QString());
-        Waehle(d.CBZielHeizkreis, QStringLiteral("Süd"));
-        d.EdZielWNr->setText(QStringLiteral("7"));
-        d.CBZielGeschoss->setEditText(QStringLiteral("DG"));
+        EXPECT_EQ(Kind<QComboBox>(d, "CBHeizkreis")->currentText(), QStringLiteral("Estrich"));
+        EXPECT_EQ(Kind<QComboBox>(d, "CBZielHeizkreis")->currentText(), QStringLiteral("Estrich"));
+        EXPECT_EQ(Kind<QLabel>(d, "PanelAnzahl")->text(), QStringLiteral("Räume gewählt: 0"));
+        Waehle(Kind<QComboBox>(d, "CBHeizkreis"), QStringLiteral("Nord"));
+        EXPECT_EQ(Kind<QLabel>(d, "PanelAnzahl")->text(), QStringLiteral("Räume gewählt: 1"));
+        EXPECT_FALSE(Kind<QWidget>(d, "PanelMode")->isVisibleTo(&d)); // without ShowPanelMode it always copies
+        EXPECT_EQ(Kind<QComboBox>(d, "CBZielGeschoss")->currentText(), QString());
+        Waehle(Kind<QComboBox>(d, "CBZielHeizkreis"), QStringLiteral("Süd"));
+        Kind<QLineEdit>(d, "EdZielWNr")->setText(QStringLiteral("7"));
+        Kind<QComboBox>(d, "CBZielGeschoss")->setEditText(QStringLiteral("DG"));
         d.BtnOkClick();
     });
     const QTreeWidgetItem* sued = Knoten(sHK2);
@@ -603,18 +603,18 @@ TEST_F(RaumKopierenTest, FiltersNarrowTheRoomsAndReachTheDatabaseAsValues) {
     Oeffne();
     const QStringList vorher = Stand();
     VieleRaeume([&](TFrmKopiereRaeume& d) {
-        Waehle(d.CBHeizkreis, QStringLiteral("Nord"));
-        EXPECT_EQ(d.PanelAnzahl->text(), QStringLiteral("Räume gewählt: 2"));
-        EXPECT_EQ(d.CBWNr->count(), 3); // "", "1", "3"
-        EXPECT_EQ(d.CBWNr->itemText(0), QString());
-        EXPECT_EQ(d.CBGeschoss->itemText(1), QStringLiteral("EG"));
-        d.CBGeschoss->setEditText(QStringLiteral("EG"));
-        EXPECT_EQ(d.PanelAnzahl->text(), QStringLiteral("Räume gewählt: 1"));
+        Waehle(Kind<QComboBox>(d, "CBHeizkreis"), QStringLiteral("Nord"));
+        EXPECT_EQ(Kind<QLabel>(d, "PanelAnzahl")->text(), QStringLiteral("Räume gewählt: 2"));
+        EXPECT_EQ(Kind<QComboBox>(d, "CBWNr")->count(), 3); // "", "1", "3"
+        EXPECT_EQ(Kind<QComboBox>(d, "CBWNr")->itemText(0), QString());
+        EXPECT_EQ(Kind<QComboBox>(d, "CBGeschoss")->itemText(1), QStringLiteral("EG"));
+        Kind<QComboBox>(d, "CBGeschoss")->setEditText(QStringLiteral("EG"));
+        EXPECT_EQ(Kind<QLabel>(d, "PanelAnzahl")->text(), QStringLiteral("Räume gewählt: 1"));
         // A filter that looks like SQL is a value that matches no room.
-        d.CBWNr->setEditText(QStringLiteral("1\" OR \"\"=\""));
-        EXPECT_EQ(d.PanelAnzahl->text(), QStringLiteral("Räume gewählt: 0"));
-        d.CBWNr->setEditText(QStringLiteral("1' OR '1'='1"));
-        EXPECT_EQ(d.PanelAnzahl->text(), QStringLiteral("Räume gewählt: 0"));
+        Kind<QComboBox>(d, "CBWNr")->setEditText(QStringLiteral("1\" OR \"\"=\""));
+        EXPECT_EQ(Kind<QLabel>(d, "PanelAnzahl")->text(), QStringLiteral("Räume gewählt: 0"));
+        Kind<QComboBox>(d, "CBWNr")->setEditText(QStringLiteral("1' OR '1'='1"));
+        EXPECT_EQ(Kind<QLabel>(d, "PanelAnzahl")->text(), QStringLiteral("Räume gewählt: 0"));
         d.BtnOkClick();
     });
     EXPECT_EQ(Stand(), vorher);
@@ -629,7 +629,7 @@ TEST_F(RaumKopierenTest, TheLogHoldsEachRunAndIsContinuedWhileSmall) {
     // Cancelled: header and closing line only.
     VieleRaeume([&](TFrmKopiereRaeume& d) { d.BtnExitClick(); });
     VieleRaeume([&](TFrmKopiereRaeume& d) {
-        Waehle(d.CBHeizkreis, QStringLiteral("Nord"));
+        Waehle(Kind<QComboBox>(d, "CBHeizkreis"), QStringLiteral("Nord"));
         d.BtnOkClick();
     });
     QFile f(sDatei);
