@@ -70,23 +70,10 @@ public:
     // 1 after "Übernehmen und zurück" with a successful save; 0 otherwise (also when the save
     // failed: nothing was written then).
     int iErgebnis = 0;
-    TBib* pBib = nullptr; // not owned
-    QString sAliasTemp;
-    QString sProjektID;
     // The project's design outside temperature (the caller's dAussenTempNorm), set before the dialog
     // is shown. A changed room's ventilation loss is computed against it, as on the room page: the
     // room record may still hold an earlier project value until the room is visited again.
     double dAussenTempNorm = 0;
-
-    platform::Grid* Grd = nullptr;
-    QComboBox* CBFilter = nullptr;
-    QPushButton* BtnMarkieren = nullptr;
-    QPushButton* BtnHoch = nullptr;
-    QPushButton* BtnRunter = nullptr;
-    QCheckBox* CBUeberDim = nullptr;
-    QPushButton* BtnOk = nullptr;
-    QPushButton* BtnExit = nullptr;
-    QLabel* PnlStatus = nullptr;
 
     void InitRaumTempDialog(TBib* pBibliothek, const QString& sProjekt);
     void DatenAnzeigen();
@@ -115,6 +102,21 @@ protected:
 private:
     void Aufbau();
     void Schritt(int iRichtung);
+
+    TBib* pBib = nullptr; // not owned
+    QString sAliasTemp;
+    QString sProjektID;
+
+    // Controls (design names; tests reach them with Kind<>).
+    platform::Grid* Grd = nullptr;
+    QComboBox* CBFilter = nullptr;
+    QPushButton* BtnMarkieren = nullptr;
+    QPushButton* BtnHoch = nullptr;
+    QPushButton* BtnRunter = nullptr;
+    QCheckBox* CBUeberDim = nullptr;
+    QPushButton* BtnOk = nullptr;
+    QPushButton* BtnExit = nullptr;
+    QLabel* PnlStatus = nullptr;
     // The last accepted temperature text of each data row (index = grid row), for an emptied cell.
     QStringList m_slTempVorher;
 };

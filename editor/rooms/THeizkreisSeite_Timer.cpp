@@ -35,8 +35,8 @@ void SetzeBreite(QWidget* w, int iBreite) {
 } // namespace
 
 void THeizkreisSeite::Zeige(const char* sName, bool bSichtbar) const {
-    if (QLabel* l = PlanAnlage ? PlanAnlage->Ebene(QLatin1String(sName)) : nullptr)
-        l->setVisible(bSichtbar);
+    if (PlanAnlage)
+        PlanAnlage->ZeigeEbene(QLatin1String(sName), bSichtbar);
 }
 
 void THeizkreisSeite::Zeige(QLabel* pBild, bool bSichtbar) {

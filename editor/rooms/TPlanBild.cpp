@@ -13,7 +13,7 @@ TPlanBild::TPlanBild(QWidget* pPlatz, const QSize& groesse)
     Folge();
 }
 
-QLabel* TPlanBild::NeueEbene(const char* sName, const QString& sBild) {
+void TPlanBild::NeueEbene(const char* sName, const QString& sBild) {
     auto* l = new QLabel(this);
     l->setObjectName(QLatin1String(sName));
     l->setGeometry(0, 0, m_groesse.width(), m_groesse.height());
@@ -22,7 +22,11 @@ QLabel* TPlanBild::NeueEbene(const char* sName, const QString& sBild) {
     l->hide();
     m_ebenen.append(l);
     m_bilder.insert(l, sBild);
-    return l;
+}
+
+void TPlanBild::ZeigeEbene(const QString& sName, bool bSichtbar) {
+    if (QLabel* l = Ebene(sName))
+        l->setVisible(bSichtbar);
 }
 
 QLabel* TPlanBild::Ebene(const QString& sName) const {

@@ -20,9 +20,9 @@ public:
 
     // Adds a layer above the others, drawn by the picture sBild of the picture table; hidden
     // until a rule shows it.
-    QLabel* NeueEbene(const char* sName, const QString& sBild);
-    QLabel* Ebene(const QString& sName) const;
-    const QList<QLabel*>& Ebenen() const { return m_ebenen; }
+    void NeueEbene(const char* sName, const QString& sBild);
+    // Shows or hides the layer of that name (none: nothing happens).
+    void ZeigeEbene(const QString& sName, bool bSichtbar);
 
     // Loads every layer from the picture table (alias of the main database).
     void LadeBilder(const QString& sAlias);
@@ -34,6 +34,7 @@ protected:
 
 private:
     void Folge();
+    QLabel* Ebene(const QString& sName) const;
 
     QPointer<QWidget> m_platz;
     QPointer<QWidget> m_deckel;

@@ -30,9 +30,13 @@ public:
 
     // The picture of a code (empty for a code without one).
     QImage Skizze(int iCode) const;
-    // The picture control of a code (nullptr for none).
-    QLabel* Bild(int iCode) const { return m_bilder.value(iCode); }
+protected:
+    bool eventFilter(QObject* pObjekt, QEvent* pEreignis) override;
+    void keyReleaseEvent(QKeyEvent* pEreignis) override;
+    void keyPressEvent(QKeyEvent* pEreignis) override;
 
+private:
+    // Controls (design names; tests reach them with Kind<>).
     QTabWidget* PC1 = nullptr;
     QTabWidget* PC2 = nullptr;
     QWidget* TabVuF = nullptr;
@@ -43,12 +47,6 @@ public:
     QWidget* TabVoK = nullptr;
     QPushButton* BtnExit = nullptr;
 
-protected:
-    bool eventFilter(QObject* pObjekt, QEvent* pEreignis) override;
-    void keyReleaseEvent(QKeyEvent* pEreignis) override;
-    void keyPressEvent(QKeyEvent* pEreignis) override;
-
-private:
     void FuelleSeite(QWidget* pSeite, int iSeite, const QString& sAlias);
     QMap<int, QLabel*> m_bilder;
     QMap<int, QImage> m_skizzen;

@@ -134,7 +134,7 @@ protected:
         return *LeseErsteZeile<TQOR_VolumenZeile>(
             sAlias, {{QStringLiteral("PjID"), sPj}, {QStringLiteral("RaumID"), QString::fromUtf8(sRaumID)}});
     }
-    platform::Grid& G() { return *dlg->Grd; }
+    platform::Grid& G() { return *Kind<platform::Grid>(*dlg, "Grd"); }
     int Zeile(const char* sRaumID) { return G().findRow(S::RaumID, QString::fromUtf8(sRaumID)); }
     QStringList Spalte(int c) {
         QStringList l;
@@ -164,7 +164,7 @@ TEST_F(RaumTempTest, ListeNachKreisUndGeschossVonObenNachUnten) {
     EXPECT_EQ(Spalte(S::RaumID), (QStringList{"R05", "R03", "R02", "R04", "R01"}));
     EXPECT_EQ(Spalte(S::Heizkreis), (QStringList{"Anbau", "Wohnung", "Wohnung", "Wohnung", "Wohnung"}));
     EXPECT_EQ(G().cell(S::Raum, 1), QStringLiteral("1.01.Werkstatt"));
-    EXPECT_EQ(dlg->PnlStatus->text(), QStringLiteral("Anzahl der Datensätze: 5"));
+    EXPECT_EQ(Kind<QLabel>(*dlg, "PnlStatus")->text(), QStringLiteral("Anzahl der Datensätze: 5"));
     // Only the first row of each circuit shows its name.
     const QColor schwarz(0, 0, 0), weiss(255, 255, 255);
     EXPECT_EQ(G().cellFontColor(S::Heizkreis, 1), schwarz);
@@ -174,17 +174,17 @@ TEST_F(RaumTempTest, ListeNachKreisUndGeschossVonObenNachUnten) {
     EXPECT_EQ(G().cell(S::UeberDim, Zeile("R04")), QStringLiteral("1,3"));
     EXPECT_EQ(G().cell(S::UeberDim, Zeile("R01")), QString());
     EXPECT_EQ(G().colWidth(S::UeberDim), 0);
-    dlg->CBUeberDim->setChecked(true);
+    Kind<QCheckBox>(*dlg, "CBUeberDim")->setChecked(true);
     dlg->CBUeberDimClick();
     // 60 pixels, or as wide as its caption needs in our font.
     EXPECT_EQ(G().colWidth(S::UeberDim), std::max(60, platform::captionWidth(G(), S::UeberDim)));
     EXPECT_EQ(G().cellColor(S::Temperatur, Zeile("R05")), QColor(0, 255, 255));
     EXPECT_EQ(G().cellColor(S::Temperatur, Zeile("R02")), QColor(255, 0, 0));
-    EXPECT_EQ(dlg->CBFilter->currentText(), QStringLiteral("20"));
+    EXPECT_EQ(Kind<QComboBox>(*dlg, "CBFilter")->currentText(), QStringLiteral("20"));
 }
 
 TEST_F(RaumTempTest, FilterMarkiertUndSchritteHebenDieMarkierten) {
-    dlg->CBFilter->setEditText(QStringLiteral("21")); // marks on every change of the filter
+    Kind<QComboBox>(*dlg, "CBFilter")->setEditText(QStringLiteral("21")); // marks on every change of the filter
     for (int r = 1; r < G().rows(); ++r)
         EXPECT_EQ(G().checked(S::Markierung, r), G().cell(S::Temperatur, r) == QStringLiteral("21")) << r;
     dlg->BtnHochClick();
@@ -192,16 +192,16 @@ TEST_F(RaumTempTest, FilterMarkiertUndSchritteHebenDieMarkierten) {
     EXPECT_EQ(G().cell(S::Temperatur, Zeile("R04")), QStringLiteral("22"));
     EXPECT_EQ(G().cell(S::Temperatur, Zeile("R01")), QStringLiteral("20"));
     QStringList liste;
-    for (int i = 0; i < dlg->CBFilter->count(); ++i)
-        liste << dlg->CBFilter->itemText(i);
+    for (int i = 0; i < Kind<QComboBox>(*dlg, "CBFilter")->count(); ++i)
+        liste << Kind<QComboBox>(*dlg, "CBFilter")->itemText(i);
     EXPECT_EQ(liste, (QStringList{"18", "20", "22", "24"}));
     // A room at the top stays there; one at 0 stays at 0.
-    dlg->CBFilter->setEditText(QStringLiteral("24"));
+    Kind<QComboBox>(*dlg, "CBFilter")->setEditText(QStringLiteral("24"));
     dlg->BtnHochClick();
     dlg->BtnHochClick();
     EXPECT_EQ(G().cell(S::Temperatur, Zeile("R02")), QStringLiteral("25"));
     Tippe("R05", "0");
-    dlg->CBFilter->setEditText(QStringLiteral("0"));
+    Kind<QComboBox>(*dlg, "CBFilter")->setEditText(QStringLiteral("0"));
     dlg->BtnRunterClick();
     EXPECT_EQ(G().cell(S::Temperatur, Zeile("R05")), QStringLiteral("0"));
     EXPECT_TRUE(boxen.shown().isEmpty());
@@ -308,8 +308,8 @@ TEST_F(RaumTempTest, FehlgeschlagenesSpeichernMeldetKeinenErfolg) {
 TEST_F(RaumTempTest, ProjektOhneRaeume) {
     TFrmRaumTemp leer(nullptr, QStringLiteral("qor_main"), sAlias);
     leer.InitRaumTempDialog(&bib, QStringLiteral("00000000000000"));
-    EXPECT_EQ(leer.Grd->rows(), 1);
-    EXPECT_EQ(leer.PnlStatus->text(), QStringLiteral("Anzahl der Datensätze: 0"));
+    EXPECT_EQ(Kind<platform::Grid>(leer, "Grd")->rows(), 1);
+    EXPECT_EQ(Kind<QLabel>(leer, "PnlStatus")->text(), QStringLiteral("Anzahl der Datensätze: 0"));
     leer.BtnOkClick();
     EXPECT_EQ(leer.iErgebnis, 1);
     EXPECT_TRUE(boxen.shown().isEmpty());
@@ -336,7 +336,7 @@ TEST_F(RaumTempSeiteTest, UebernommeneTemperaturenWerdenNeuBerechnet) {
             if (!rt)
                 return std::nullopt;
             ++iAufrufe;
-            rt->Grd->setCell(S::Temperatur, 1, QStringLiteral("22"));
+            Kind<platform::Grid>(*rt, "Grd")->setCell(S::Temperatur, 1, QStringLiteral("22"));
             if (bUebernehmen)
                 rt->BtnOkClick();
             else
@@ -366,17 +366,17 @@ TEST_F(RaumTempSeiteTest, UebernommeneTemperaturenWerdenNeuBerechnet) {
 TEST_F(RaumTempTest, CaptionsShowWhole) {
     const auto pruefe = [this] {
         int iSumme = 0;
-        for (int c = 0; c < dlg->Grd->cols(); ++c) {
-            if (dlg->Grd->column(c).hidden || dlg->Grd->colWidth(c) <= 0)
+        for (int c = 0; c < G().cols(); ++c) {
+            if (G().column(c).hidden || G().colWidth(c) <= 0)
                 continue;
-            EXPECT_GE(dlg->Grd->colWidth(c), platform::captionWidth(*dlg->Grd, c)) << c;
-            iSumme += dlg->Grd->colWidth(c);
+            EXPECT_GE(G().colWidth(c), platform::captionWidth(G(), c)) << c;
+            iSumme += G().colWidth(c);
         }
-        EXPECT_GE(dlg->Grd->width(), iSumme);
+        EXPECT_GE(G().width(), iSumme);
     };
     pruefe();
-    dlg->CBUeberDim->click();
-    EXPECT_GT(dlg->Grd->colWidth(S::UeberDim), 0);
+    Kind<QCheckBox>(*dlg, "CBUeberDim")->click();
+    EXPECT_GT(G().colWidth(S::UeberDim), 0);
     pruefe();
 }
 

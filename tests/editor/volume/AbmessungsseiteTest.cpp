@@ -53,8 +53,8 @@ protected:
         return platform::DialogHookGuard([iCode](QDialog& d) -> std::optional<int> {
             auto& p = dynamic_cast<TFrmStart&>(d);
             // Every choice starts on the first pages.
-            EXPECT_EQ(p.PC1->currentWidget(), p.TabVuF);
-            EXPECT_EQ(p.PC2->currentWidget(), p.TabVoll);
+            EXPECT_EQ(Kind<QTabWidget>(p, "PC1")->currentWidget(), Kind<QWidget>(p, "TabVuF"));
+            EXPECT_EQ(Kind<QTabWidget>(p, "PC2")->currentWidget(), Kind<QWidget>(p, "TabVoll"));
             if (iCode > 0)
                 p.BildKlick(iCode);
             else if (iCode == 0)
@@ -152,7 +152,7 @@ TEST_F(Abmessungsseite, APickerLeftWithoutAChoiceAddsNoRowAndChangesNothing) {
     // A hidden picture is never chosen; the last page shown does not stay.
     V().FrmStart().BildKlick(20);
     EXPECT_EQ(V().FrmStart().iKoerper, 0);
-    V().FrmStart().PC1->setCurrentWidget(V().FrmStart().TabVoK);
+    Kind<QTabWidget>(V().FrmStart(), "PC1")->setCurrentWidget(Kind<QWidget>(V().FrmStart(), "TabVoK"));
     G().selectCell(Sp::Skizze, 1);
     {
         auto w = Waehle(0);
