@@ -8,6 +8,7 @@
 #include "platform/sys/Messages.h"
 #include "platform/ui/Grid.h"
 
+#include "tests/support/Kind.h"
 #include "tests/support/QtAusgabe.h"
 #include "tests/support/TempProgramFolder.h"
 
@@ -37,10 +38,10 @@ protected:
         FuegeZeilenEin(sAlias, l);
         dlg.InitAuswahlDruck(sAlias, sPj);
     }
-    platform::Grid& grd(const char* s) { return *dlg.findChild<platform::Grid*>(QString::fromLatin1(s)); }
+    platform::Grid& grd(const char* s) { return *Kind<platform::Grid>(dlg, s); }
     void Waehle(int iZeile) {
         grd("GrdHK").selectCell(0, iZeile);
-        dlg.findChild<QToolButton*>(QStringLiteral("BtnAus"))->click();
+        Kind<QToolButton>(dlg, "BtnAus")->click();
     }
     QStringList Gewaehlt() {
         QStringList l;
@@ -81,14 +82,14 @@ TEST_F(AuswahlDruck, AtMostThreeAndRemovingRenumbers) {
     EXPECT_EQ(Gewaehlt(), (QStringList{QStringLiteral("Erdgeschoss 01#1"), QStringLiteral("Obergeschoss 02#2"),
                                        QStringLiteral("Keller 03#3")}));
     grd("GrdHKAus").selectCell(0, 1);
-    dlg.findChild<QToolButton*>(QStringLiteral("BtnZurueck"))->click();
+    Kind<QToolButton>(dlg, "BtnZurueck")->click();
     EXPECT_EQ(Gewaehlt(), (QStringList{QStringLiteral("Obergeschoss 02#1"), QStringLiteral("Keller 03#2")}));
     dlg.BtnOkClick();
     EXPECT_EQ(dlg.sAuswahl, QStringLiteral("02#1.03#2."));
 }
 
 TEST_F(AuswahlDruck, OkWithoutACircuitAsksForOneAndStaysOpen) {
-    dlg.findChild<QToolButton*>(QStringLiteral("BtnZurueck"))->click(); // nothing to remove
+    Kind<QToolButton>(dlg, "BtnZurueck")->click(); // nothing to remove
     dlg.BtnOkClick();
     ASSERT_EQ(hook.shown().size(), 1);
     EXPECT_EQ(hook.shown().at(0).text, QStringLiteral("Bitte 1-3 Heizkreise auswählen !"));
@@ -113,7 +114,7 @@ TEST_F(AuswahlDruck, ADatabaseErrorLeavesTheListEmpty) {
     platform::db::injectFailureAfter(-1);
     EXPECT_EQ(hook.captions(), (QStringList{QStringLiteral("DB-Fehler"), QStringLiteral("SQL Error")}));
     EXPECT_EQ(hook.shown().at(0).text, QStringLiteral("Fehler beim Lesen in DB !"));
-    EXPECT_EQ(zweiter.findChild<platform::Grid*>(QStringLiteral("GrdHK"))->rows(), 1);
+    EXPECT_EQ(Kind<platform::Grid>(zweiter, "GrdHK")->rows(), 1);
 }
 
 } // namespace
