@@ -32,6 +32,7 @@ struct State {
     QHash<QString, QMultiHash<QString, std::shared_ptr<QSqlQuery>>> statements;
     QHash<QString, QHash<QString, QHash<QString, char>>> affinities;
     QHash<QString, QHash<QString, std::shared_ptr<internal::EngineInsert>>> engineInserts;
+    QHash<QString, QHash<QString, internal::InsertPlan>> insertPlans; // per connection, by table and columns
     QStringList connections;
     QSet<QString> foreign; // connections of files from outside (read-only, defensive)
     QString password;
@@ -169,6 +170,19 @@ const QHash<QString, char>& columnAffinities(const QSqlDatabase& db, const QStri
 
 void forgetColumnAffinities(const QString& connectionName) {
     state().affinities.remove(connectionName);
+    state().insertPlans.remove(connectionName);
+}
+
+const InsertPlan* findInsertPlan(const QSqlDatabase& db, const QString& key) {
+    const auto c = state().insertPlans.constFind(db.connectionName());
+    if (c == state().insertPlans.constEnd())
+        return nullptr;
+    const auto it = c->constFind(key);
+    return it == c->constEnd() ? nullptr : &*it;
+}
+
+void keepInsertPlan(const QSqlDatabase& db, const QString& key, const InsertPlan& plan) {
+    state().insertPlans[db.connectionName()].insert(ownText(key), plan);
 }
 
 bool changesSchema(const QString& sql) {
@@ -374,6 +388,7 @@ void closeConnection(const QString& name) {
     // Prepared statements hold the connection: they go first.
     state().statements.remove(name);
     state().affinities.remove(name);
+    state().insertPlans.remove(name);
     // The engine refuses to close while a statement of its own is open.
     for (const auto& e : std::as_const(state().engineInserts[name]))
         e->finalize();

@@ -48,6 +48,14 @@ double toNumber(const QVariant& stored);
 // connection and table; forgotten when the connection closes or a statement changes the schema.
 const QHash<QString, char>& columnAffinities(const QSqlDatabase& db, const QString& table);
 void forgetColumnAffinities(const QString& connectionName);
+// An insert's SQL text and its columns' affinities (insertSql), kept per connection by table and
+// column list, forgotten with the affinities: a row inserted alone does not build them again.
+struct InsertPlan {
+    QString sql;
+    QList<char> affinities;
+};
+const InsertPlan* findInsertPlan(const QSqlDatabase& db, const QString& key);
+void keepInsertPlan(const QSqlDatabase& db, const QString& key, const InsertPlan& plan);
 // Statements that change the schema (not SELECT, INSERT, UPDATE, DELETE, REPLACE, WITH).
 bool changesSchema(const QString& sql);
 

@@ -31,6 +31,11 @@ char columnAffinity(const QHash<QString, char>& affinities, const QString& colum
 
 QString insertSql(const QSqlDatabase& db, const QString& table, const QStringList& columns,
                   QList<char>& affinities) {
+    const QString key = table + QChar(0x1f) + columns.join(QChar(0x1f));
+    if (const InsertPlan* plan = findInsertPlan(db, key)) {
+        affinities = plan->affinities;
+        return plan->sql;
+    }
     const QString name = plainTableName(table);
     const QHash<QString, char> all = columnAffinities(db, name);
     if (all.isEmpty())
@@ -52,8 +57,11 @@ QString insertSql(const QSqlDatabase& db, const QString& table, const QStringLis
             cols << quoteIdentifier(c);
             params << QStringLiteral("?");
         }
-    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-        .arg(quoteIdentifier(name), cols.join(QStringLiteral(", ")), params.join(QStringLiteral(", ")));
+    const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                            .arg(quoteIdentifier(name), cols.join(QStringLiteral(", ")),
+                                 params.join(QStringLiteral(", ")));
+    keepInsertPlan(db, key, {sql, affinities});
+    return sql;
 }
 
 EngineInsert::EngineInsert(sqlite3* db, const QString& sql) : m_db(db) {

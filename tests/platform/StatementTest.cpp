@@ -110,6 +110,15 @@ TEST_F(StatementTest, PooledStatementsSurviveClosingTheConnection) {
     EXPECT_EQ(rows(), 2);
 }
 
+// An insert's SQL is kept per table and column list; a column added since must still get '' for a
+// row that does not name it.
+TEST_F(StatementTest, InsertRowFollowsAColumnAddedAfterItsFirstUse) {
+    insertRow(kA, QStringLiteral("Raum"), {{QStringLiteral("PjId"), QStringLiteral("P1")}});
+    Statement(kA, QStringLiteral("ALTER TABLE Raum ADD COLUMN Notiz CHAR(10)")).exec();
+    insertRow(kA, QStringLiteral("Raum"), {{QStringLiteral("PjId"), QStringLiteral("P2")}});
+    EXPECT_EQ(rows(QStringLiteral("PjId = 'P2' AND Notiz = ''")), 1);
+}
+
 TEST_F(StatementTest, UpdateRowsNeedsAConditionAndConvertsItsValues) {
     for (const char* raum : {"R1", "R2"})
         insertRow(kA, QStringLiteral("Raum"),
