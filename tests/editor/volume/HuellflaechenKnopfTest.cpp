@@ -157,8 +157,9 @@ TEST_F(HuellflaechenKnopf, TheAnswerLocksOrUnlocksEveryBodyAndChoosesThePage) {
         EXPECT_EQ(g.iZeilen, std::max(f.iZeilen, 1));
         EXPECT_EQ(Flags(), f.flags);
         EXPECT_EQ(GitterFlags(), f.flags);
-        if (f.bKoerper)
+        if (f.bKoerper) {
             EXPECT_EQ(G().cellReadOnly(Sp::A, 1), f.bNurLesen);
+        }
         EXPECT_TRUE(platform::isActivePage(frm.get()->*f.seite));
         EXPECT_TRUE(Kind<QProgressBar>(V(), "PB2")->isHidden());
         EXPECT_TRUE(Kind<QLabel>(V(), "LabH2")->isHidden());
