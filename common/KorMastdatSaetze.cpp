@@ -37,6 +37,14 @@ void Binde(platform::db::Statement& st, const platform::db::ColumnValues& wo) {
         st.bind(QStringLiteral(":w%1").arg(i), wo.at(i).second);
 }
 
+// A filter that reaches rows of one project only.
+void VerlangeProjekt(const platform::db::ColumnValues& wo, const QString& sWas) {
+    for (const auto& w : wo)
+        if (w.first.compare(M::Nummer, Qt::CaseInsensitive) == 0)
+            return;
+    throw platform::db::DbError(QStringLiteral("%1 von Flächenzeilen ohne Projekt").arg(sWas));
+}
+
 } // namespace
 
 QList<TQOR_Kor_MastdatZeile> LeseKorZeilen(const QString& sAlias, const platform::db::ColumnValues& wo,
@@ -93,12 +101,26 @@ int AendereKorZeile(const QString& sAlias, const TQOR_Kor_MastdatZeile& z, const
     return TKorZeilenSchreiber(sAlias, spalten).Schreibe(z);
 }
 
+int AendereKorZeilen(const QString& sAlias, const TQOR_Kor_MastdatZeile& werte, const QStringList& spalten,
+                     const platform::db::ColumnValues& wo) {
+    VerlangeProjekt(wo, QStringLiteral("Ändern"));
+    if (spalten.isEmpty())
+        return 0;
+    const QList<QVariant> w = werte.Werte();
+    QStringList set;
+    for (int i = 0; i < spalten.size(); ++i)
+        set << QStringLiteral("%1 = :s%2").arg(platform::db::sqlIdentifier(spalten.at(i))).arg(i);
+    platform::db::Statement st(sAlias, platform::db::sqlText("UPDATE", M::Tabelle, "SET") + QLatin1Char(' ') +
+                                           set.join(QStringLiteral(", ")) + Bedingung(wo));
+    const QList<int> stellen = Stellen(spalten);
+    for (int i = 0; i < stellen.size(); ++i)
+        st.bind(QStringLiteral(":s%1").arg(i), w.at(stellen.at(i)));
+    Binde(st, wo);
+    return st.exec();
+}
+
 int LoescheKorZeilen(const QString& sAlias, const platform::db::ColumnValues& wo) {
-    bool bProjekt = false;
-    for (const auto& w : wo)
-        bProjekt = bProjekt || w.first.compare(M::Nummer, Qt::CaseInsensitive) == 0;
-    if (!bProjekt)
-        throw platform::db::DbError(QStringLiteral("Löschen von Flächenzeilen ohne Projekt"));
+    VerlangeProjekt(wo, QStringLiteral("Löschen"));
     platform::db::Statement st(sAlias, platform::db::sqlText("DELETE FROM", M::Tabelle) + Bedingung(wo));
     Binde(st, wo);
     return st.exec();

@@ -56,6 +56,12 @@ private:
 };
 int AendereKorZeile(const QString& sAlias, const TQOR_Kor_MastdatZeile& z, const QStringList& spalten);
 
+// Writes the chosen columns of `werte` into every row whose columns hold the values of `wo` (joined
+// with AND), e.g. a reference column moved to a new identifier. The filter must name the project
+// key Nummer; otherwise DbError. Returns the number of rows changed.
+int AendereKorZeilen(const QString& sAlias, const TQOR_Kor_MastdatZeile& werte, const QStringList& spalten,
+                     const platform::db::ColumnValues& wo);
+
 // Deletes the rows whose columns hold the values of `wo` (joined with AND). The filter must name
 // the project key Nummer (rows of another project sharing identifiers stay); otherwise DbError.
 // Returns the number of rows deleted.
