@@ -1,5 +1,6 @@
 #include "editor/hydraulics/THydraulikRechnung.h"
 
+#include "common/HKVentileSaetze.h"
 #include "common/KorMastdatSaetze.h"
 #include "common/TBib.h"
 #include "common/Tabellenzeilen.h"
@@ -667,18 +668,6 @@ void SchreibeErgebnisseAmHeizkreisStep2(const QString& sAlias, const QString& sP
 
 namespace {
 
-// "UPDATE table SET c1 = ?, … WHERE k1 = ? AND …", prepared once for all rows of a run.
-QString Aenderung(const QString& sTabelle, const QStringList& spalten, const QStringList& schluessel) {
-    QStringList set, wo;
-    for (const QString& c : spalten)
-        set << platform::db::quoteIdentifier(c) + QStringLiteral(" = ?");
-    for (const QString& c : schluessel)
-        wo << platform::db::quoteIdentifier(c) + QStringLiteral(" = ?");
-    return QStringLiteral("UPDATE %1 SET %2 WHERE %3")
-        .arg(platform::db::quoteIdentifier(sTabelle), set.join(QStringLiteral(", ")),
-             wo.join(QStringLiteral(" AND ")));
-}
-
 // The columns the radiator step and the valve pass write into a radiator row.
 const QStringList& Schritt1Spalten() {
     static const QStringList s{
@@ -707,59 +696,54 @@ void SchreibeErgebnisse(const QString& sAlias, const THydraulikAufruf& a, const 
         geschoss.Schreibe(z);
     }
     // Radiator rows: the radiator step's and the valve pass's columns.
-    const QStringList schluessel{HV::ID, HV::PjId};
-    platform::db::Statement beide(sAlias,
-                                  Aenderung(HV::Tabelle, Schritt1Spalten() + VentilSpalten(), schluessel));
-    platform::db::Statement nurVentil(sAlias, Aenderung(HV::Tabelle, VentilSpalten(), schluessel));
+    TVentilZeilenSchreiber beide(sAlias, Schritt1Spalten() + VentilSpalten());
+    TVentilZeilenSchreiber nurVentil(sAlias, VentilSpalten());
     for (const THeizkoerperSchreiben& w : r.heizkoerper) {
-        if (!w.bSchritt1 && !w.bVentil)
+        // A row without identifier cannot be told from the project's other unnumbered rows.
+        if ((!w.bSchritt1 && !w.bVentil) || w.sID.isEmpty())
             continue;
-        platform::db::Statement& st = w.bSchritt1 ? beide : nurVentil;
-        int i = 0;
-        const auto bind = [&st, &i](const QVariant& v) { st.bind(i++, v); };
+        TQOR_HK_VentileZeile z;
+        z.sPjId = sPj;
+        z.sID = w.sID;
         if (w.bSchritt1) {
             const TRaumDaten& rd = w.raum;
             const THeizkoerperErgebnisZeile& s = w.schritt1;
-            for (const QVariant& v : {QVariant(rd.sHKName),
-                                      QVariant(rd.sRaumName),
-                                      QVariant(rd.sLVB),
-                                      QVariant(rd.sWNr),
-                                      QVariant(rd.sRNr),
-                                      QVariant(rd.sGeschoss),
-                                      QVariant(qint64(rd.iGeschoss4P)),
-                                      QVariant(rd.sFlaeche),
-                                      QVariant(Zt(rd.dZuDeckendeLastW)),
-                                      QVariant(Zt(s.dAnteilRHLW)),
-                                      QVariant(Zt(s.dF)),
-                                      QVariant(Zt(s.dUeberdim)),
-                                      QVariant(Zt(rd.dRaumTempC)),
-                                      QVariant(Zt(s.dRuecklTempC)),
-                                      QVariant(Zt(s.dPTatsaechlW)),
-                                      QVariant(Zt(s.dMStrKgh)),
-                                      QVariant(Zt(s.dMStr15Kgh)),
-                                      QVariant(Zt(rd.dSpezRHzLWm2)),
-                                      QVariant(Zt(s.dNormLeistungKorW)),
-                                      QVariant(s.dVLTempErfHKC)})
-                bind(v);
+            z.sHKName = rd.sHKName;
+            z.sRaumName = rd.sRaumName;
+            z.sLVB = rd.sLVB;
+            z.sWNr = rd.sWNr;
+            z.sRNr = rd.sRNr;
+            z.sGeschoss = rd.sGeschoss;
+            z.iGeschoss4P = rd.iGeschoss4P;
+            z.sFlaeche = rd.sFlaeche;
+            z.sRHL = Zt(rd.dZuDeckendeLastW);
+            z.sAnteilRHL = Zt(s.dAnteilRHLW);
+            z.sF = Zt(s.dF);
+            z.sUeberdim = Zt(s.dUeberdim);
+            z.sRaumtemperatur = Zt(rd.dRaumTempC);
+            z.sRuecklTemp = Zt(s.dRuecklTempC);
+            z.sPTatsaechl = Zt(s.dPTatsaechlW);
+            z.sM_str = Zt(s.dMStrKgh);
+            z.sM_str15 = Zt(s.dMStr15Kgh);
+            z.sSpezRHzL = Zt(rd.dSpezRHzLWm2);
+            z.sNormLeistungKor = Zt(s.dNormLeistungKorW);
+            z.dVLTempErfHK = s.dVLTempErfHKC;
         }
         // A row the valve pass did not reach (its room left the circuit) is deleted below.
         const TVentilZeileErgebnis& v = w.ventil;
-        for (const QVariant& x :
-             {QVariant(Zt(v.dDpSonderEB)), QVariant(Zt(v.dDperf)), QVariant(Zt(v.dDpv)), QVariant(Zt(v.dKv)),
-              QVariant(v.sVe), QVariant(v.sVeA), QVariant(v.sVeText)})
-            bind(x);
-        bind(w.sID);
-        bind(sPj);
-        st.exec();
+        z.sDpSonderEB = Zt(v.dDpSonderEB);
+        z.sDperf = Zt(v.dDperf);
+        z.sDpv = Zt(v.dDpv);
+        z.sKv = Zt(v.dKv);
+        z.sVe = v.sVe;
+        z.sVeA = v.sVeA;
+        z.sVeText = v.sVeText;
+        (w.bSchritt1 ? beide : nurVentil).Schreibe(z);
     }
-    // Rows of rooms that left the circuit.
-    for (const QString& sID : r.ventile.slZuLoeschendeIDs) {
-        platform::db::Statement st(
-            sAlias, sqlText("DELETE FROM", HV::Tabelle, "WHERE", HV::ID, "= :ID AND", HV::PjId, "= :Pj"));
-        st.bind(QStringLiteral(":ID"), sID);
-        st.bind(QStringLiteral(":Pj"), sPj);
-        st.exec();
-    }
+    // Rows of rooms that left the circuit (of this circuit only).
+    for (const QString& sID : r.ventile.slZuLoeschendeIDs)
+        if (!sID.isEmpty())
+            LoescheVentilZeilen(sAlias, {{HV::PjId, sPj}, {HV::HKID, a.sHKID}, {HV::ID, sID}});
     SchreibeFBHZeilen(sAlias, sPj, r.fbh);
     SchreibeErgebnisseAmHeizkreisStep1(sAlias, sPj, a.sHKID, r.summen.bManEingabe, r.summen,
                                        r.dRuecklaufMittelC, r.dVorlaufC);
@@ -959,15 +943,12 @@ std::vector<THydraulikErgebnis> THydraulikRechnung::BerechneKreise(const THydrau
 
 void THydraulikRechnung::LoescheVerwaisteHKVentile(const QString& sPjId, const QString& sHKID) {
     platform::db::runInTransaction(m_sAliasTemp, {QStringLiteral("Fehler beim Löschen !")}, [&] {
-        platform::db::Statement st(
-            m_sAliasTemp, sqlText("DELETE FROM", HV::Tabelle, "WHERE", HV::PjId, "= :Pj AND", HV::HKID,
-                                  "= :HK AND", HV::RaumID, "NOT IN (SELECT", V::RaumID, "FROM", V::Tabelle,
-                                  "WHERE", V::PjID, "= :Pj2 AND", V::HKID, "= :HK2 AND", V::ID, "= '')"));
-        st.bind(QStringLiteral(":Pj"), sPjId);
-        st.bind(QStringLiteral(":HK"), sHKID);
-        st.bind(QStringLiteral(":Pj2"), sPjId);
-        st.bind(QStringLiteral(":HK2"), sHKID);
-        st.exec();
+        // The circuit's record (RaumID empty) and its rooms' records.
+        QSet<QString> raeume;
+        for (const TQOR_VolumenZeile& z : LeseZeilenGeordnet<TQOR_VolumenZeile>(
+                 m_sAliasTemp, {V::RaumID}, {{V::PjID, sPjId}, {V::HKID, sHKID}, {V::ID, QString()}}, {}))
+            raeume.insert(z.sRaumID);
+        LoescheVentilZeilenAusserRaeumen(m_sAliasTemp, sPjId, sHKID, raeume);
     });
 }
 
@@ -975,15 +956,8 @@ bool THydraulikRechnung::FindeUnpassendeHeizflaechen(const QString& sPjId, const
     bool bGefunden = false;
     platform::db::runShowingErrors(
         {QStringLiteral("Fehler beim Datenbank-Zugriff-FindeUnpassendeHeizflaechen!")}, [&] {
-            platform::db::Statement st(m_sAliasTemp, sqlText("SELECT", HV::ID, "FROM", HV::Tabelle, "WHERE",
-                                                             HV::PjId, "= :Pj AND", HV::HKID, "= :HK AND",
-                                                             HV::Bauart, bHK ? "= :B" : "<> :B"));
-            st.bind(QStringLiteral(":Pj"), sPjId);
-            st.bind(QStringLiteral(":HK"), sHKID);
-            st.bind(QStringLiteral(":B"), sBauartFBH);
-            st.exec();
-            bGefunden = st.next();
-            st.finish();
+            bGefunden = VentilZeilenVorhanden(
+                m_sAliasTemp, {{HV::PjId, sPjId}, {HV::HKID, sHKID}, {HV::Bauart, sBauartFBH, !bHK}});
         });
     return bGefunden;
 }

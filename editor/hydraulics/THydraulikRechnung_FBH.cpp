@@ -1,5 +1,6 @@
 #include "editor/hydraulics/THydraulikRechnung_FBH.h"
 
+#include "common/HKVentileSaetze.h"
 #include "common/TBib.h"
 #include "editor/hydraulics/THydraulikRechnung.h"
 #include "editor/rooms/RaeumeDienst.h"
@@ -221,50 +222,81 @@ void BerechneFBHKreis(const THeizkreisDaten& d, const THydraulikAufruf& a, const
 
 void SchreibeFBHZeilen(const QString& sAlias, const QString& sPjId,
                        const std::vector<TFBHSchreiben>& zeilen) {
+    const auto zt = [](double d) { return platform::db::displayText(d); };
+    static const QStringList schritt1{HV::HKName,
+                                      HV::RaumName,
+                                      HV::LVB,
+                                      HV::WNr,
+                                      HV::RNr,
+                                      HV::Geschoss,
+                                      HV::Geschoss4P,
+                                      HV::Flaeche,
+                                      HV::RHL,
+                                      HV::AnteilRHL,
+                                      HV::F,
+                                      HV::Ueberdim,
+                                      HV::Raumtemperatur,
+                                      HV::SpezRHzL,
+                                      HV::NormLeistungKor,
+                                      HV::VLTempErfHK,
+                                      HV::RuecklTemp,
+                                      HV::PTatsaechl,
+                                      HV::M_str,
+                                      HV::M_str_min,
+                                      HV::M_str15};
+    static const QStringList ventil{HV::VHersteller, HV::VertTyp,    HV::VAnschluss, HV::Entfernung,
+                                    HV::DpVert,      HV::Dperf,      HV::Dpv,        HV::Kv,
+                                    HV::VeFBH,       HV::DpSonderEB, HV::VeText};
+    TVentilZeilenSchreiber beide(sAlias, schritt1 + ventil);
+    TVentilZeilenSchreiber nurSchritt1(sAlias, schritt1);
+    TVentilZeilenSchreiber nurVentil(sAlias, ventil);
     for (const TFBHSchreiben& w : zeilen) {
-        platform::db::ColumnValues werte;
+        // A row without identifier cannot be told from the project's other unnumbered rows.
+        if ((!w.bSchritt1 && !w.bVentil) || w.sID.isEmpty())
+            continue;
+        TQOR_HK_VentileZeile z;
+        z.sPjId = sPjId;
+        z.sID = w.sID;
         if (w.bSchritt1) {
             const TRaumDaten& rd = w.raum;
             const TFBHErgebnisZeile1a& s = w.schritt1a;
             const TFBHErgebnisZeile1b& b = w.schritt1b;
-            werte = {{HV::HKName, rd.sHKName},
-                     {HV::RaumName, rd.sRaumName},
-                     {HV::LVB, rd.sLVB},
-                     {HV::WNr, rd.sWNr},
-                     {HV::RNr, rd.sRNr},
-                     {HV::Geschoss, rd.sGeschoss},
-                     {HV::Geschoss4P, rd.iGeschoss4P},
-                     {HV::Flaeche, rd.sFlaeche},
-                     {HV::RHL, rd.dZuDeckendeLastW},
-                     {HV::AnteilRHL, s.dAnteilRHLW},
-                     {HV::F, s.dF},
-                     {HV::Ueberdim, s.dUeberdim},
-                     {HV::Raumtemperatur, rd.dRaumTempC},
-                     {HV::SpezRHzL, rd.dSpezRHzLWm2},
-                     {HV::NormLeistungKor, s.dNormLeistungKorW},
-                     {HV::VLTempErfHK, s.dVLTempErfHKC},
-                     {HV::RuecklTemp, b.dRuecklTempC},
-                     {HV::PTatsaechl, b.dPTatsaechlW},
-                     {HV::M_str, b.dMStrKgh},
-                     {HV::M_str_min, b.dMStrMinKgmin},
-                     {HV::M_str15, b.dMStr15Kgh}};
+            z.sHKName = rd.sHKName;
+            z.sRaumName = rd.sRaumName;
+            z.sLVB = rd.sLVB;
+            z.sWNr = rd.sWNr;
+            z.sRNr = rd.sRNr;
+            z.sGeschoss = rd.sGeschoss;
+            z.iGeschoss4P = rd.iGeschoss4P;
+            z.sFlaeche = rd.sFlaeche;
+            z.sRHL = zt(rd.dZuDeckendeLastW);
+            z.sAnteilRHL = zt(s.dAnteilRHLW);
+            z.sF = zt(s.dF);
+            z.sUeberdim = zt(s.dUeberdim);
+            z.sRaumtemperatur = zt(rd.dRaumTempC);
+            z.sSpezRHzL = zt(rd.dSpezRHzLWm2);
+            z.sNormLeistungKor = zt(s.dNormLeistungKorW);
+            z.dVLTempErfHK = s.dVLTempErfHKC;
+            z.sRuecklTemp = zt(b.dRuecklTempC);
+            z.sPTatsaechl = zt(b.dPTatsaechlW);
+            z.sM_str = zt(b.dMStrKgh);
+            z.dM_str_min = b.dMStrMinKgmin;
+            z.sM_str15 = zt(b.dMStr15Kgh);
         }
         if (w.bVentil) {
             const TFBHSchleifeErgebnis& v = w.ventil;
-            werte += platform::db::ColumnValues{{HV::VHersteller, v.sVHersteller},
-                                                {HV::VertTyp, v.sVertTyp},
-                                                {HV::VAnschluss, v.sVAnschluss},
-                                                {HV::Entfernung, v.sEntfernung},
-                                                {HV::DpVert, v.dDpVert},
-                                                {HV::Dperf, v.dDperf},
-                                                {HV::Dpv, v.dDpv},
-                                                {HV::Kv, v.dKv},
-                                                {HV::VeFBH, v.sVeFBH},
-                                                {HV::DpSonderEB, v.dDpSonderEB},
-                                                {HV::VeText, v.sVeText}};
+            z.sVHersteller = v.sVHersteller;
+            z.sVertTyp = v.sVertTyp;
+            z.sVAnschluss = v.sVAnschluss;
+            z.sEntfernung = v.sEntfernung;
+            z.dDpVert = v.dDpVert;
+            z.sDperf = zt(v.dDperf);
+            z.sDpv = zt(v.dDpv);
+            z.sKv = zt(v.dKv);
+            z.sVeFBH = v.sVeFBH;
+            z.sDpSonderEB = zt(v.dDpSonderEB);
+            z.sVeText = v.sVeText;
         }
-        if (werte.isEmpty())
-            continue;
-        platform::db::updateRows(sAlias, HV::Tabelle, werte, {{HV::ID, w.sID}, {HV::PjId, sPjId}});
+        (w.bSchritt1 ? (w.bVentil ? beide : nurSchritt1) : nurVentil).Schreibe(z);
     }
 }

@@ -6,6 +6,7 @@
 
 #include "editor/hydraulics/DiagrammeDienst.h"
 
+#include "common/HKVentileSaetze.h"
 #include "common/TBib.h"
 #include "common/TIoDataQor.h"
 #include "common/Tabellenzeilen.h"
@@ -83,14 +84,32 @@ void THydraulik::BtnTauschClick() {
     const bool bOk = platform::db::runInTransaction(
         frm.sAliasTemp, {QStringLiteral("Fehler beim Datenbank-Zugriff - Ventiltausch !")}, [&] {
             iAnzahl = 0;
-            const QList<TQOR_HK_VentileZeile> zeilen = LeseZeilen<TQOR_HK_VentileZeile>(
+            const QList<TQOR_HK_VentileZeile> zeilen = LeseVentilZeilen(
                 frm.sAliasTemp, {{HV::PjId, QString(io.sProjektID)}, {HV::HKID, io.sHKID.str()}});
+            // Only the valve's columns: a row's other columns (a calculation's results) stay.
+            TVentilZeilenSchreiber schreiber(frm.sAliasTemp, {HV::VHersteller, HV::VTyp, HV::VAnschluss},
+                                             {HV::PjId, HV::HKID, HV::ID});
+            QSet<QString> ohneIDErledigt; // connections of unnumbered rows already swapped
             for (TQOR_HK_VentileZeile z : zeilen) {
+                const QString sAlt = z.sVAnschluss;
                 z.sVHersteller = sHersteller;
                 z.sVTyp = sTyp;
-                z.sVAnschluss = TauscheVentilAnschluss(z.sVAnschluss, sHersteller, sTyp);
-                AendereZeile(frm.sAliasTemp, z, {HV::PjId, HV::HKID, HV::ID});
+                z.sVAnschluss = TauscheVentilAnschluss(sAlt, sHersteller, sTyp);
                 ++iAnzahl;
+                if (!z.sID.isEmpty()) {
+                    schreiber.Schreibe(z);
+                    continue;
+                }
+                // Rows without identifier (written by another program) are found by their connection,
+                // so that one row's other columns never reach another.
+                if (ohneIDErledigt.contains(sAlt))
+                    continue;
+                ohneIDErledigt.insert(sAlt);
+                AendereVentilZeilen(frm.sAliasTemp, z, {HV::VHersteller, HV::VTyp, HV::VAnschluss},
+                                    {{HV::PjId, QString(io.sProjektID)},
+                                     {HV::HKID, io.sHKID.str()},
+                                     {HV::ID, QString()},
+                                     {HV::VAnschluss, sAlt}});
             }
         });
     if (!bOk)

@@ -502,6 +502,23 @@ TEST_F(HydraulikRechnung, TheButtonRemovesRowsOfRoomsThatLeftTheCircuit) {
     EXPECT_EQ(Heizkoerper().size(), 4);
 }
 
+TEST_F(HydraulikRechnung, RowsWithoutIdentifierNeverTakeResultsOrDeletesOfOtherRows) {
+    // Unnumbered rows (written by another program): one of a room that left this circuit, one of
+    // another circuit with results of its own. Neither identifier nor project tells them apart.
+    TQOR_HK_VentileZeile weg = F::Heizkoerper(QString(), QStringLiteral("73717800000099"), "500", "nah");
+    TQOR_HK_VentileZeile fremd = F::Heizkoerper(QString(), F::sRaumA, "700", "nah");
+    fremd.sHKID = QStringLiteral("HK2");
+    fremd.sKv = QStringLiteral("9,9");
+    fremd.sRaumName = QStringLiteral("Anderer Kreis");
+    FuegeZeilenEin(sTemp, QList<TQOR_HK_VentileZeile>{weg, fremd});
+    ASSERT_TRUE(rechnung.Berechne(F::Aufruf()).bGespeichert);
+    const auto zeilen =
+        LeseZeilen<TQOR_HK_VentileZeile>(sTemp, {{HV::PjId, F::sPjId}, {HV::HKID, QStringLiteral("HK2")}});
+    ASSERT_EQ(zeilen.size(), 1);
+    EXPECT_EQ(zeilen.first(), fremd);
+    EXPECT_EQ(Heizkoerper().size(), 6);
+}
+
 TEST_F(HydraulikRechnung, UnderfloorRowsInARadiatorCircuitAreRemoved) {
     TQOR_HK_VentileZeile f = F::Heizkoerper(QStringLiteral("73717800000038"), F::sRaumA, "300", "nah");
     f.sBauart = QStringLiteral("Fußbodenheizung");

@@ -34,6 +34,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
 #include <vector>
 
 namespace F = HeizkreisFixture;
@@ -294,6 +295,36 @@ TEST_F(VorlaufFenster, ValveSwapFollowsTheConnectionRules) {
         EXPECT_EQ(hook.shown().first().caption, QStringLiteral("Hinweis"));
         EXPECT_EQ(hook.shown().first().text,
                   QStringLiteral("4 Ventile wurden getauscht!\n\n Ergebnisse werden neu berechnet."));
+    }
+}
+
+TEST_F(VorlaufFenster, ValveSwapKeepsEveryOtherColumnOfRowsWithoutIdentifier) {
+    // Two unnumbered rows (written by another program) with constructions of their own.
+    TQOR_HK_VentileZeile a = F::Heizkoerper(QString(), F::sRaumA, "500", "nah");
+    a.sBauart = QStringLiteral("Gussradiator");
+    TQOR_HK_VentileZeile b = F::Heizkoerper(QString(), F::sRaumA, "700", "nah");
+    b.sBauart = QStringLiteral("Stahlradiator");
+    b.sVAnschluss.clear();
+    FuegeZeilenEin(sTemp, QList<TQOR_HK_VentileZeile>{a, b});
+    Oeffne();
+    Kind<QComboBox>(h(), "CBVHerst1")->setCurrentText(QStringLiteral("Danfoss"));
+    Kind<QComboBox>(h(), "CBVTyp1")->setEditable(true);
+    Kind<QComboBox>(h(), "CBVTyp1")->setCurrentText(QStringLiteral("RA-N"));
+    Kind<QPushButton>(h(), "BtnTausch")->click();
+
+    ASSERT_FALSE(hook.shown().isEmpty());
+    EXPECT_EQ(hook.shown().first().text,
+              QStringLiteral("6 Ventile wurden getauscht!\n\n Ergebnisse werden neu berechnet."));
+    const auto ohneID = LeseZeilen<TQOR_HK_VentileZeile>(
+        sTemp, {{HV::PjId, F::sPjId}, {HV::HKID, F::sHKID}, {HV::ID, QString()}}, {HV::Leistung});
+    ASSERT_EQ(ohneID.size(), 2);
+    for (auto [z, vorher, sAnschluss] :
+         {std::tuple{ohneID.at(0), a, "DN 15"}, std::tuple{ohneID.at(1), b, "DN 15"}}) {
+        EXPECT_EQ(z.sBauart, vorher.sBauart);
+        EXPECT_EQ(z.sLeistung, vorher.sLeistung);
+        EXPECT_EQ(z.sVHersteller, QStringLiteral("Danfoss"));
+        EXPECT_EQ(z.sVTyp, QStringLiteral("RA-N"));
+        EXPECT_EQ(z.sVAnschluss, QString::fromLatin1(sAnschluss)) << qPrintable(vorher.sBauart);
     }
 }
 
