@@ -1,11 +1,9 @@
 #include "editor/surfaces/Heizflaechenzeilen.h"
 
-#include "common/Tabellenzeilen.h"
-#include "platform/db/SqlText.h"
-#include "platform/db/Statement.h"
+#include "common/HKVentileSaetze.h"
+#include "platform/db/Database.h"
 
 namespace S = Spalten::QOR_HK_Ventile;
-using platform::db::sqlText;
 
 THeizflaechenArt ArtDerBauart(const QString& sBauart) {
     return sBauart == sBauartFBH ? THeizflaechenArt::Fussbodenheizung : THeizflaechenArt::Heizkoerper;
@@ -24,36 +22,19 @@ platform::db::Conditions HeizflaechenBereich(const QString& sPjId, const QString
             {S::Bauart, sBauartFBH, art == THeizflaechenArt::Heizkoerper}};
 }
 
-platform::db::GridSave HeizflaechenSpeichern(const QString& sAlias, const QString& sPjId,
-                                             const QString& sHKID, const QString& sRaumID,
-                                             THeizflaechenArt art, bool bMarkieren) {
-    platform::db::GridSave s;
-    s.alias = sAlias;
-    s.table = S::Tabelle;
-    s.scope = HeizflaechenBereich(sPjId, sHKID, sRaumID, art);
-    s.idColumn = S::ID;
-    s.markColumn = S::Geloescht;
-    s.markValue = QStringLiteral("ja");
-    s.mark = bMarkieren;
-    return s;
+bool SpeichereHeizflaechen(const QString& sAlias, const QString& sPjId, const QString& sHKID,
+                           const QString& sRaumID, THeizflaechenArt art, bool bMarkieren,
+                           const std::vector<platform::db::ColumnValues>& zeilen,
+                           const platform::db::DbErrorText& fehler) {
+    return platform::db::runInTransaction(sAlias, fehler, [&] {
+        SpeichereVentilZeilen(sAlias, HeizflaechenBereich(sPjId, sHKID, sRaumID, art), zeilen, bMarkieren);
+    });
 }
 
 QList<TQOR_HK_VentileZeile> LeseHeizflaechen(const QString& sAlias, const QString& sPjId,
                                              const QString& sHKID, const QString& sRaumID,
                                              THeizflaechenArt art) {
-    platform::db::Statement st(
-        sAlias,
-        sqlText("SELECT", TQOR_HK_VentileZeile::Spalten(), "FROM", S::Tabelle, "WHERE", S::PjId, "= :Pj AND",
-                S::HKID, "= :HK AND", S::RaumID, "= :Raum AND", S::ID, "<> '' AND", S::Bauart,
-                art == THeizflaechenArt::Heizkoerper ? "<> :Bauart" : "= :Bauart", "ORDER BY", S::LfdNr));
-    st.bind(QStringLiteral(":Pj"), sPjId);
-    st.bind(QStringLiteral(":HK"), sHKID);
-    st.bind(QStringLiteral(":Raum"), sRaumID);
-    st.bind(QStringLiteral(":Bauart"), sBauartFBH);
-    QList<TQOR_HK_VentileZeile> zeilen;
-    for (st.exec(); st.next();)
-        zeilen << TQOR_HK_VentileZeile::Lies(st);
-    return zeilen;
+    return LeseVentilZeilen(sAlias, HeizflaechenBereich(sPjId, sHKID, sRaumID, art), {S::LfdNr});
 }
 
 QString BaueHKKomplett(const THKKomplettWerte& w) {
@@ -95,52 +76,34 @@ QString BaueHKKomplettFBH() {
 
 void LoescheUnpassendeHeizflaechen(const QString& sAlias, const QString& sPjId, const QString& sHKID,
                                    bool bHeizkoerperkreis) {
-    platform::db::Statement st(sAlias, sqlText("DELETE FROM", S::Tabelle, "WHERE", S::PjId, "= :Pj AND",
-                                               S::HKID, "= :HK AND", S::Bauart,
-                                               bHeizkoerperkreis ? "= :Bauart" : "<> :Bauart"));
-    st.bind(QStringLiteral(":Pj"), sPjId);
-    st.bind(QStringLiteral(":HK"), sHKID);
-    st.bind(QStringLiteral(":Bauart"), sBauartFBH);
-    st.exec();
+    LoescheVentilZeilen(sAlias,
+                        {{S::PjId, sPjId}, {S::HKID, sHKID}, {S::Bauart, sBauartFBH, !bHeizkoerperkreis}});
 }
 
 void MarkiereHeizflaechen(const QString& sAlias, const QString& sPjId, const QString& sHKID,
                           const QString& sRaumID, THeizflaechenArt art) {
-    platform::db::Statement st(
-        sAlias, sqlText("UPDATE", S::Tabelle, "SET", S::Geloescht, "= 'ja' WHERE", S::PjId, "= :Pj AND",
-                        S::HKID, "= :HK AND", S::RaumID, "= :Raum AND", S::ID, "<> '' AND", S::Bauart,
-                        art == THeizflaechenArt::Heizkoerper ? "<> :Bauart" : "= :Bauart"));
-    st.bind(QStringLiteral(":Pj"), sPjId);
-    st.bind(QStringLiteral(":HK"), sHKID);
-    st.bind(QStringLiteral(":Raum"), sRaumID);
-    st.bind(QStringLiteral(":Bauart"), sBauartFBH);
-    st.exec();
+    TQOR_HK_VentileZeile z;
+    z.sGeloescht = QStringLiteral("ja");
+    AendereVentilZeilen(sAlias, z, {S::Geloescht}, HeizflaechenBereich(sPjId, sHKID, sRaumID, art));
 }
 
 void FuerVorbelegung(const QString& sAlias, const QString& sPjId, const QString& sHKID,
                      const QString& sRaumID, THeizflaechenArt art,
                      const std::function<void(const TQOR_HK_VentileZeile&)>& vorbelegen) {
     const bool bFBH = art == THeizflaechenArt::Fussbodenheizung;
-    platform::db::Statement st(
-        sAlias, bFBH ? sqlText("SELECT", TQOR_HK_VentileZeile::Spalten(), "FROM", S::Tabelle, "WHERE",
-                               S::PjId, "= :Pj AND", S::HKID, "= :HK AND", S::ID, "<> '' AND", S::Bauart,
-                               "= :FBH ORDER BY", S::ID, "DESC")
-                     : sqlText("SELECT", TQOR_HK_VentileZeile::Spalten(), "FROM", S::Tabelle, "WHERE",
-                               S::PjId, "= :Pj AND", S::HKID, "= :HK AND", S::ID, "<> '' AND", S::Bauart,
-                               "<> :FBH AND", S::Bauart, "<> :HT ORDER BY", S::ID, "DESC"));
-    st.bind(QStringLiteral(":Pj"), sPjId);
-    st.bind(QStringLiteral(":HK"), sHKID);
-    st.bind(QStringLiteral(":FBH"), sBauartFBH);
+    platform::db::Conditions wo{
+        {S::PjId, sPjId}, {S::HKID, sHKID}, {S::ID, QString(), true}, {S::Bauart, sBauartFBH, !bFBH}};
     if (!bFBH)
-        st.bind(QStringLiteral(":HT"), QStringLiteral("Handtuchheizkörper"));
+        wo.append({S::Bauart, QStringLiteral("Handtuchheizkörper"), true});
+    // Newest first: identifiers grow with time.
+    const QList<TQOR_HK_VentileZeile> zeilen = LeseVentilZeilen(sAlias, wo, {S::ID});
     bool bErste = true;
-    for (st.exec(); st.next();) {
-        const TQOR_HK_VentileZeile z = TQOR_HK_VentileZeile::Lies(st);
+    for (auto it = zeilen.crbegin(); it != zeilen.crend(); ++it) {
+        const TQOR_HK_VentileZeile& z = *it;
         if (bErste || z.sRaumID == sRaumID)
             vorbelegen(z);
         if (z.sRaumID == sRaumID)
             break;
         bErste = false;
     }
-    st.finish();
 }

@@ -20,9 +20,9 @@
 //     rows an earlier interrupted save left marked;
 //   - rows whose ID is empty (written by another program) are never loaded, marked or swept.
 //
-//   auto s = HeizflaechenSpeichern(frm.sAliasTemp, pj, hk, raum, THeizflaechenArt::Fussbodenheizung,
-//                                  true /* mark, as HKLoeschFlag(2) does */);
-//   platform::db::saveByMarkAndSweep(s, zeilen, {"Fehler beim Speichern in DB !"});
+//   SpeichereHeizflaechen(frm.sAliasTemp, pj, hk, raum, THeizflaechenArt::Fussbodenheizung,
+//                         true /* mark, as HKLoeschFlag(2) does */, zeilen, {"Fehler beim Speichern in DB
+//                         !"});
 
 // The construction text of every underfloor row.
 inline const QString sBauartFBH = QStringLiteral("Fußbodenheizung");
@@ -42,12 +42,15 @@ THeizflaechenArt ArtDesLoeschModus(int iModus);
 platform::db::Conditions HeizflaechenBereich(const QString& sPjId, const QString& sHKID,
                                              const QString& sRaumID, THeizflaechenArt art);
 
-// The grid save of one room and kind (alias of the project working copy). bMarkieren: the full save
-// that HKLoeschFlag starts (mark, write, sweep); false: the save after one cell, which only edits
-// and appends (and sweeps rows an interrupted earlier save left marked).
-platform::db::GridSave HeizflaechenSpeichern(const QString& sAlias, const QString& sPjId,
-                                             const QString& sHKID, const QString& sRaumID,
-                                             THeizflaechenArt art, bool bMarkieren);
+// The grid save of one room and kind (alias of the project working copy) in one transaction, through
+// common/HKVentileSaetze.h. bMarkieren: the full save that HKLoeschFlag starts (mark, write, sweep);
+// false: the save after one cell, which only edits and appends (and sweeps rows an interrupted
+// earlier save left marked). A database error shows the two boxes (fehler, then the engine's
+// message) and returns false with the rows as before.
+bool SpeichereHeizflaechen(const QString& sAlias, const QString& sPjId, const QString& sHKID,
+                           const QString& sRaumID, THeizflaechenArt art, bool bMarkieren,
+                           const std::vector<platform::db::ColumnValues>& zeilen,
+                           const platform::db::DbErrorText& fehler);
 
 // The room's rows of one kind with a non-empty ID, in ascending LfdNr. Throws platform::db::DbError.
 QList<TQOR_HK_VentileZeile> LeseHeizflaechen(const QString& sAlias, const QString& sPjId,

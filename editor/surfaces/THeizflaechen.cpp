@@ -139,8 +139,6 @@ bool THeizflaechen::SpeichereHeizflaechenGrid(
     const QString sPj = frm.pIoData->sProjektID;
     if (sRaumID.isEmpty())
         return false; // no room loaded: nothing to store
-    const platform::db::GridSave s =
-        HeizflaechenSpeichern(frm.sAliasTemp, sPj, sHKID, sRaumID, art, bMarkiert);
     const auto vervollstaendige = [&](int r, platform::db::ColumnValues& v) {
         if (!ergaenze(r, v))
             return false;
@@ -150,8 +148,10 @@ bool THeizflaechen::SpeichereHeizflaechenGrid(
         platform::db::setColumnValue(v, Spalten::QOR_HK_Ventile::RaumID, sRaumID);
         return true;
     };
-    return spalten.save(pGrid->cells(), s, {QStringLiteral("Fehler beim Speichern in DB !")},
-                        vervollstaendige, [] { return TBib::NeueID(); });
+    return SpeichereHeizflaechen(frm.sAliasTemp, sPj, sHKID, sRaumID, art, bMarkiert,
+                                 spalten.gather(pGrid->cells(), Spalten::QOR_HK_Ventile::ID, vervollstaendige,
+                                                [] { return TBib::NeueID(); }),
+                                 {QStringLiteral("Fehler beim Speichern in DB !")});
 }
 
 void THeizflaechen::LoescheUnpassendeHeizflaechen(bool bHeizkoerperkreis) {

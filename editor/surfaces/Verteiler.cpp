@@ -1,5 +1,6 @@
 #include "editor/surfaces/Verteiler.h"
 
+#include "common/HKVentileSaetze.h"
 #include "common/Tabellenzeilen.h"
 
 #include "platform/db/SqlText.h"
@@ -82,20 +83,13 @@ QStringList LeseVerteilerKatalogHersteller(const QString& sAliasMain) {
 
 int SetzeVerteilerNamen(const QString& sAlias, const QString& sPjID, const QString& sHKID,
                         const QString& sVertID, const QString& sName) {
-    return platform::db::updateRows(sAlias, H::Tabelle, {{H::Verteiler, sName}},
-                                    {{H::PjId, sPjID}, {H::HKID, sHKID}, {H::VertID, sVertID}});
+    TQOR_HK_VentileZeile z;
+    z.sVerteiler = sName;
+    return AendereVentilZeilen(sAlias, z, {H::Verteiler},
+                               {{H::PjId, sPjID}, {H::HKID, sHKID}, {H::VertID, sVertID}});
 }
 
 bool IstVerteilerVerwendet(const QString& sAlias, const QString& sPjID, const QString& sHKID,
                            const QString& sVertID) {
-    platform::db::Statement st(sAlias,
-                               sqlText("SELECT COUNT(*) FROM", H::Tabelle, "WHERE", H::PjId, "= :PjId AND",
-                                       H::HKID, "= :HKID AND", H::VertID, "= :VertID"));
-    st.bind(QStringLiteral(":PjId"), sPjID);
-    st.bind(QStringLiteral(":HKID"), sHKID);
-    st.bind(QStringLiteral(":VertID"), sVertID);
-    st.exec();
-    const bool bVerwendet = st.next() && st.value(0).toInt() > 0;
-    st.finish();
-    return bVerwendet;
+    return VentilZeilenVorhanden(sAlias, {{H::PjId, sPjID}, {H::HKID, sHKID}, {H::VertID, sVertID}});
 }

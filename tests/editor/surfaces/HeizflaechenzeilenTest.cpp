@@ -138,10 +138,9 @@ TEST_F(HeizflaechenDb, FullSaveSweepsOnlyTheRoomsRowsOfItsKind) {
     Zeile("D", "R1", sHK, "001", "HK2");
 
     // The grid now holds B (moved up) and a new row N; A was deleted from the grid.
-    const auto s = HeizflaechenSpeichern(sAlias, sPj, QStringLiteral("HK1"), QStringLiteral("R1"),
-                                         THeizflaechenArt::Heizkoerper, true);
-    ASSERT_TRUE(platform::db::saveByMarkAndSweep(s, {Grid("B", sHK, 1), Grid("N", sHK, 2)},
-                                                 {QStringLiteral("Fehler beim Speichern in DB !")}));
+    ASSERT_TRUE(SpeichereHeizflaechen(
+        sAlias, sPj, QStringLiteral("HK1"), QStringLiteral("R1"), THeizflaechenArt::Heizkoerper, true,
+        {Grid("B", sHK, 1), Grid("N", sHK, 2)}, {QStringLiteral("Fehler beim Speichern in DB !")}));
     EXPECT_EQ(IDs(), (QStringList{QStringLiteral("B"), QStringLiteral("F"), QStringLiteral("N"), QString(),
                                   QStringLiteral("C")}));
     EXPECT_EQ(IDs("HK2"), QStringList{QStringLiteral("D")});
@@ -163,20 +162,19 @@ TEST_F(HeizflaechenDb, FullSaveSweepsOnlyTheRoomsRowsOfItsKind) {
 TEST_F(HeizflaechenDb, SaveWithoutMarkDeletesOnlyRowsAnInterruptedSaveLeftMarked) {
     Zeile("A", "R1", sHK, "001");
     Zeile("B", "R1", sHK, "002", "HK1", "ja");
-    const auto s = HeizflaechenSpeichern(sAlias, sPj, QStringLiteral("HK1"), QStringLiteral("R1"),
-                                         THeizflaechenArt::Heizkoerper, false);
-    ASSERT_TRUE(platform::db::saveByMarkAndSweep(s, {Grid("N", sHK, 1)}, {QStringLiteral("x")}));
+    ASSERT_TRUE(SpeichereHeizflaechen(sAlias, sPj, QStringLiteral("HK1"), QStringLiteral("R1"),
+                                      THeizflaechenArt::Heizkoerper, false, {Grid("N", sHK, 1)},
+                                      {QStringLiteral("x")}));
     EXPECT_EQ(IDs(), (QStringList{QStringLiteral("A"), QStringLiteral("N")}));
 }
 
 TEST_F(HeizflaechenDb, AFailedSaveLeavesTheRowsAsTheyWere) {
     Zeile("A", "R1", sHK, "001");
     Zeile("B", "R1", sHK, "002");
-    const auto s = HeizflaechenSpeichern(sAlias, sPj, QStringLiteral("HK1"), QStringLiteral("R1"),
-                                         THeizflaechenArt::Heizkoerper, true);
     platform::db::injectFailureAfter(2);
-    EXPECT_FALSE(platform::db::saveByMarkAndSweep(s, {Grid("B", sHK, 1), Grid("N", sHK, 2)},
-                                                  {QStringLiteral("Fehler beim Speichern in DB !")}));
+    EXPECT_FALSE(SpeichereHeizflaechen(
+        sAlias, sPj, QStringLiteral("HK1"), QStringLiteral("R1"), THeizflaechenArt::Heizkoerper, true,
+        {Grid("B", sHK, 1), Grid("N", sHK, 2)}, {QStringLiteral("Fehler beim Speichern in DB !")}));
     platform::db::injectFailureAfter(-1);
     EXPECT_EQ(hook.captions(), (QStringList{QStringLiteral("DB-Fehler"), QStringLiteral("SQL Error")}));
     EXPECT_EQ(IDs(), (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
@@ -214,9 +212,9 @@ TEST_F(HeizflaechenDb, UnsuitableSurfacesLeaveTheCircuitInEveryRoom) {
 
 TEST_F(HeizflaechenDb, QuotesAndCommasInAConstructionAreData) {
     const QString sWild = QStringLiteral("Heizkörper \"alt\", 3-säulig' OR '1'='1");
-    const auto s = HeizflaechenSpeichern(sAlias, sPj, QStringLiteral("HK1"), QStringLiteral("R1"),
-                                         THeizflaechenArt::Heizkoerper, true);
-    ASSERT_TRUE(platform::db::saveByMarkAndSweep(s, {Grid("W", sWild, 1)}, {QStringLiteral("x")}));
+    ASSERT_TRUE(SpeichereHeizflaechen(sAlias, sPj, QStringLiteral("HK1"), QStringLiteral("R1"),
+                                      THeizflaechenArt::Heizkoerper, true, {Grid("W", sWild, 1)},
+                                      {QStringLiteral("x")}));
     const auto zeilen = LeseHeizflaechen(sAlias, sPj, QStringLiteral("HK1"), QStringLiteral("R1"),
                                          THeizflaechenArt::Heizkoerper);
     ASSERT_EQ(zeilen.size(), 1);
