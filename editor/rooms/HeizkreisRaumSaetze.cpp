@@ -1,5 +1,6 @@
 #include "editor/rooms/HeizkreisRaumSaetze.h"
 
+#include "common/HKVentileSaetze.h"
 #include "common/TBib.h"
 #include "common/Tabellenzeilen.h"
 #include "schema/Spalten.h"
@@ -170,7 +171,8 @@ void LoescheHeizkreisOderRaum(const QString& sAlias, const QString& sPjID, TEben
     schritt(sInDB);
     // For a circuit: its record, its rooms' records and their bodies; for a room its record and bodies.
     InDBLoeschen(sAlias, sPjID, eEbene, sID, V::Tabelle);
-    InDBLoeschen(sAlias, sPjID, eEbene, sID, Spalten::QOR_HK_Ventile::Tabelle);
+    namespace H = Spalten::QOR_HK_Ventile;
+    LoescheVentilZeilen(sAlias, {{H::PjId, sPjID}, {eEbene == TEbene::Heizkreis ? H::HKID : H::RaumID, sID}});
     if (eEbene == TEbene::Heizkreis) {
         InDBLoeschen(sAlias, sPjID, eEbene, sID, Spalten::QOR_SonderEB::Tabelle);
         // Manifolds of a circuit that no longer exists would only be left behind.

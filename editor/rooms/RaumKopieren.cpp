@@ -1,6 +1,8 @@
 #include "editor/rooms/RaumKopieren.h"
 
 #include "editor/rooms/HeizkreisRaumSaetze.h"
+#include "common/HKVentileSaetze.h"
+#include "common/KorMastdatSaetze.h"
 #include "common/TBib.h"
 #include "common/Tabellenzeilen.h"
 #include "schema/Spalten.h"
@@ -52,60 +54,65 @@ QString FrischeID(const QSet<QString>& belegt) {
     return s;
 }
 
-// The columns of a table whose row identifiers a copied room renews.
-struct TIDSpalten {
-    QLatin1String tabelle, projekt, raumID, id;
-};
-constexpr TIDSpalten kVolumenIDs{V::Tabelle, V::PjID, V::RaumID, V::ID};
-constexpr TIDSpalten kKorIDs{K::Tabelle, K::Nummer, K::RaumID, K::ID};
-
-// Gives the rows of room sRaumID new identifiers in column ID: rows with an empty ID keep it
-// (room records). Returns old -> new.
-QHash<QString, QString> ErneuereIDs(const QString& sAlias, const TIDSpalten& s, const QString& sPjID,
-                                    const QString& sRaumID) {
-    QSet<QString> alte;
-    {
-        platform::db::Statement st(sAlias, sqlText("SELECT", s.id, "FROM", s.tabelle, "WHERE", s.projekt,
-                                                   "= :P AND", s.raumID, "= :R"));
-        st.bind(QStringLiteral(":P"), sPjID);
-        st.bind(QStringLiteral(":R"), sRaumID);
-        for (st.exec(); st.next();)
-            if (!st.text(0).isEmpty())
-                alte.insert(st.text(0));
-    }
+// New identifiers for the old ones (rows with an empty ID keep it); `setze` moves the rows of one
+// old identifier to its new one. Returns old -> new.
+QHash<QString, QString> NeueIDs(const QSet<QString>& alte,
+                                const std::function<void(const QString& sAlt, const QString& sNeu)>& setze) {
     QHash<QString, QString> neu;
-    if (alte.isEmpty())
-        return neu;
     QSet<QString> belegt = alte;
-    platform::db::Statement upd(sAlias, sqlText("UPDATE", s.tabelle, "SET", s.id, "= :N WHERE", s.projekt,
-                                                "= :P AND", s.raumID, "= :R AND", s.id, "= :A"));
-    upd.bind(QStringLiteral(":P"), sPjID);
-    upd.bind(QStringLiteral(":R"), sRaumID);
-    for (const QString& sAlt : std::as_const(alte)) {
+    for (const QString& sAlt : alte) {
+        if (sAlt.isEmpty())
+            continue;
         const QString sNeu = FrischeID(belegt);
         belegt.insert(sNeu);
         neu.insert(sAlt, sNeu);
-        upd.bind(QStringLiteral(":N"), sNeu);
-        upd.bind(QStringLiteral(":A"), sAlt);
-        upd.exec();
+        setze(sAlt, sNeu);
     }
     return neu;
 }
 
-// Points a reference column of the room's envelope rows from the old identifiers to the new ones.
-void FolgeVerweisen(const QString& sAlias, const QString& sPjID, const QString& sRaumID,
-                    QLatin1String sSpalte, const QHash<QString, QString>& neu) {
-    if (neu.isEmpty())
-        return;
-    platform::db::Statement upd(sAlias, sqlText("UPDATE", K::Tabelle, "SET", sSpalte, "= :N WHERE", K::Nummer,
-                                                "= :P AND", K::RaumID, "= :R AND", sSpalte, "= :A"));
+// Gives the body rows of room sRaumID new identifiers (the room record's empty ID stays).
+QHash<QString, QString> ErneuereKoerperIDs(const QString& sAlias, const QString& sPjID,
+                                           const QString& sRaumID) {
+    QSet<QString> alte;
+    for (const TQOR_VolumenZeile& z :
+         LeseZeilenGeordnet<TQOR_VolumenZeile>(sAlias, {V::ID}, {{V::PjID, sPjID}, {V::RaumID, sRaumID}}, {}))
+        alte.insert(z.sID);
+    platform::db::Statement upd(sAlias, sqlText("UPDATE", V::Tabelle, "SET", V::ID, "= :N WHERE", V::PjID,
+                                                "= :P AND", V::RaumID, "= :R AND", V::ID, "= :A"));
     upd.bind(QStringLiteral(":P"), sPjID);
     upd.bind(QStringLiteral(":R"), sRaumID);
+    return NeueIDs(alte, [&](const QString& sAlt, const QString& sNeu) {
+        upd.bind(QStringLiteral(":N"), sNeu);
+        upd.bind(QStringLiteral(":A"), sAlt);
+        upd.exec();
+    });
+}
+
+// The same for the envelope rows of the room.
+QHash<QString, QString> ErneuereHuellIDs(const QString& sAlias, const QString& sPjID,
+                                         const QString& sRaumID) {
+    QSet<QString> alte;
+    for (const TQOR_Kor_MastdatZeile& z :
+         LeseKorZeilen(sAlias, {{K::Nummer, sPjID}, {K::RaumID, sRaumID}}, {}, {K::ID}))
+        alte.insert(z.sID);
+    return NeueIDs(alte, [&](const QString& sAlt, const QString& sNeu) {
+        TQOR_Kor_MastdatZeile z;
+        z.sID = sNeu;
+        AendereKorZeilen(sAlias, z, {K::ID}, {{K::Nummer, sPjID}, {K::RaumID, sRaumID}, {K::ID, sAlt}});
+    });
+}
+
+// Points a reference column of the room's envelope rows from the old identifiers to the new ones.
+void FolgeVerweisen(const QString& sAlias, const QString& sPjID, const QString& sRaumID,
+                    QLatin1String sSpalte, QString TQOR_Kor_MastdatZeile::*pFeld,
+                    const QHash<QString, QString>& neu) {
     // New identifiers are none of the old ones, so no row is moved twice.
     for (auto it = neu.cbegin(); it != neu.cend(); ++it) {
-        upd.bind(QStringLiteral(":N"), it.value());
-        upd.bind(QStringLiteral(":A"), it.key());
-        upd.exec();
+        TQOR_Kor_MastdatZeile z;
+        z.*pFeld = it.value();
+        AendereKorZeilen(sAlias, z, {sSpalte},
+                         {{K::Nummer, sPjID}, {K::RaumID, sRaumID}, {sSpalte, it.key()}});
     }
 }
 
@@ -122,18 +129,14 @@ QStringList FolgeVerteilern(const QString& sAlias, const QString& sPjID, const Q
     QStringList slOhne;
     if (sHKIDQuelle == sHKIDZiel)
         return slOhne;
-    // The (VertID, name) pairs the rows carry.
+    const platform::db::Conditions raum{{H::PjId, sPjID}, {H::RaumID, sRaumID}, {H::HKID, sHKIDZeilen}};
+    // The (VertID, name) pairs the rows carry, each once.
     QList<QPair<QString, QString>> paare;
-    {
-        platform::db::Statement st(sAlias, sqlText("SELECT DISTINCT", H::VertID, ",", H::Verteiler, "FROM",
-                                                   H::Tabelle, "WHERE", H::PjId, "= :P AND", H::RaumID,
-                                                   "= :R AND", H::HKID, "= :H AND", H::VertID, "<> ''"));
-        st.bind(QStringLiteral(":P"), sPjID);
-        st.bind(QStringLiteral(":R"), sRaumID);
-        st.bind(QStringLiteral(":H"), sHKIDZeilen);
-        for (st.exec(); st.next();)
-            paare.append({st.text(0), st.text(1)});
-    }
+    for (const TQOR_HK_VentileZeile& z :
+         LeseVentilZeilen(sAlias, raum + platform::db::Conditions{{H::VertID, QString(), true}}, {},
+                          {H::VertID, H::Verteiler}))
+        if (!paare.contains(qMakePair(z.sVertID, z.sVerteiler)))
+            paare.append({z.sVertID, z.sVerteiler});
     if (paare.isEmpty())
         return slOhne;
     // The manifolds of a circuit in their list order (LfdNr), as the underfloor page offers them.
@@ -146,38 +149,23 @@ QStringList FolgeVerteilern(const QString& sAlias, const QString& sPjID, const Q
     QHash<QString, QString> zielIDs; // name -> ID in the target circuit, the later one winning
     for (const TQOR_VerteilerZeile& v : verteiler(sHKIDZiel))
         zielIDs.insert(v.sBezeichnung, v.sID);
-    platform::db::Statement upd(sAlias, sqlText("UPDATE", H::Tabelle, "SET", H::VertID, "= :NeuID,",
-                                                H::Verteiler, "= :NeuName WHERE", H::PjId, "= :P AND",
-                                                H::RaumID, "= :R AND", H::HKID, "= :H AND", H::VertID,
-                                                "= :AltID AND", H::Verteiler, "= :AltName"));
-    upd.bind(QStringLiteral(":P"), sPjID);
-    upd.bind(QStringLiteral(":R"), sRaumID);
-    upd.bind(QStringLiteral(":H"), sHKIDZeilen);
     for (const auto& [sAltID, sAltName] : std::as_const(paare)) {
+        const platform::db::Conditions alt =
+            raum + platform::db::Conditions{{H::VertID, sAltID}, {H::Verteiler, sAltName}};
         // A manifold no longer in the source circuit is known by the name the row shows.
         const QString sName = quellNamen.value(sAltID, sAltName);
         const QString sNeuID = zielIDs.value(sName);
-        if (sNeuID.isEmpty()) {
+        if (sNeuID.isEmpty())
             // The zones that will need a manifold of the target circuit, for the copy log.
-            platform::db::Statement nr(sAlias, sqlText("SELECT", H::LfdNr, "FROM", H::Tabelle, "WHERE",
-                                                       H::PjId, "= :P AND", H::RaumID, "= :R AND", H::HKID,
-                                                       "= :H AND", H::VertID, "= :AltID AND", H::Verteiler,
-                                                       "= :AltName ORDER BY", H::LfdNr));
-            nr.bind(QStringLiteral(":P"), sPjID);
-            nr.bind(QStringLiteral(":R"), sRaumID);
-            nr.bind(QStringLiteral(":H"), sHKIDZeilen);
-            nr.bind(QStringLiteral(":AltID"), sAltID);
-            nr.bind(QStringLiteral(":AltName"), sAltName);
-            for (nr.exec(); nr.next();)
+            for (const TQOR_HK_VentileZeile& z : LeseVentilZeilen(sAlias, alt, {H::LfdNr}, {H::LfdNr}))
                 // A zone without a number (a row not saved by the page) is named by its manifold.
-                slOhne << (nr.text(0).trimmed().isEmpty() ? QString() : QStringLiteral("Zone %1, ").arg(nr.text(0))) +
+                slOhne << (z.sLfdNr.trimmed().isEmpty() ? QString()
+                                                        : QStringLiteral("Zone %1, ").arg(z.sLfdNr)) +
                               QStringLiteral("Verteiler '%1'").arg(sName);
-        }
-        upd.bind(QStringLiteral(":NeuID"), sNeuID);
-        upd.bind(QStringLiteral(":NeuName"), sNeuID.isEmpty() ? Leer() : sName);
-        upd.bind(QStringLiteral(":AltID"), sAltID);
-        upd.bind(QStringLiteral(":AltName"), sAltName);
-        upd.exec();
+        TQOR_HK_VentileZeile neu;
+        neu.sVertID = sNeuID;
+        neu.sVerteiler = sNeuID.isEmpty() ? Leer() : sName;
+        AendereVentilZeilen(sAlias, neu, {H::VertID, H::Verteiler}, alt);
     }
     return slOhne;
 }
@@ -224,8 +212,7 @@ bool KopiereRaumZeilen(const QString& sAlias, const QString& sPjID, const TRaumT
                        Pruefe(TBib::KopiereDatensaetze(sVol, sVol, t.sRaumID, t.sRaumIDNeu, V::RaumID, sAlias,
                                                        sAlias, true, {{V::PjID, sPjID}, {V::HKID, t.sHKID}},
                                                        QString(), V::HKID, t.sHKIDNeu));
-                   const QHash<QString, QString> koerper =
-                       ErneuereIDs(sAlias, kVolumenIDs, sPjID, t.sRaumIDNeu);
+                   const QHash<QString, QString> koerper = ErneuereKoerperIDs(sAlias, sPjID, t.sRaumIDNeu);
                    if (art.bHeizflaechen) {
                        Pruefe(TBib::KopiereDatensaetze(sHK, sHK, t.sRaumID, t.sRaumIDNeu, H::RaumID, sAlias,
                                                        sAlias, true, {{H::PjId, sPjID}, {H::HKID, t.sHKID}},
@@ -235,9 +222,11 @@ bool KopiereRaumZeilen(const QString& sAlias, const QString& sPjID, const TRaumT
                    Pruefe(TBib::KopiereDatensaetze(sKor, sKor, t.sRaumID, t.sRaumIDNeu, K::RaumID, sAlias,
                                                    sAlias, true, {{K::Nummer, sPjID}, {K::HKID, t.sHKID}},
                                                    QString(), K::HKID, t.sHKIDNeu));
-                   const QHash<QString, QString> huelle = ErneuereIDs(sAlias, kKorIDs, sPjID, t.sRaumIDNeu);
-                   FolgeVerweisen(sAlias, sPjID, t.sRaumIDNeu, K::Vol_ID, koerper);
-                   FolgeVerweisen(sAlias, sPjID, t.sRaumIDNeu, K::Parent_ID, huelle);
+                   const QHash<QString, QString> huelle = ErneuereHuellIDs(sAlias, sPjID, t.sRaumIDNeu);
+                   FolgeVerweisen(sAlias, sPjID, t.sRaumIDNeu, K::Vol_ID, &TQOR_Kor_MastdatZeile::sVol_ID,
+                                  koerper);
+                   FolgeVerweisen(sAlias, sPjID, t.sRaumIDNeu, K::Parent_ID,
+                                  &TQOR_Kor_MastdatZeile::sParent_ID, huelle);
                    if (art.bQuelleLoeschen)
                        LoescheHeizkreisOderRaum(sAlias, sPjID, TEbene::Raum, t.sRaumID);
                }) &&

@@ -3,6 +3,7 @@
 
 #include "editor/rooms/HeizkreisRaumSaetze.h"
 #include "editor/rooms/Raumheizlast.h"
+#include "common/HKVentileSaetze.h"
 #include "common/Tabellenzeilen.h"
 #include "common/TBib.h"
 
@@ -274,17 +275,11 @@ void TFrmRaumTemp::DatenAnzeigen() {
 QString TFrmRaumTemp::LeseUebDim(const QString& sProjekt, const QString& sHKID, const QString& sRaumID) {
     QString s;
     platform::db::runShowingErrors({QStringLiteral("Fehler beim DB-Zugriff! LeseUebDim\n")}, [&] {
-        platform::db::Statement st(sAliasTemp,
-                                   sqlText("SELECT", HV::Ueberdim, "FROM", HV::Tabelle, "WHERE", HV::PjId,
-                                           "= :PjID AND", HV::HKID, "= :HKID AND", HV::RaumID,
-                                           "= :RaumID ORDER BY", HV::LfdNr, ",", platform::db::InsertionOrder));
-        st.bind(QStringLiteral(":PjID"), sProjekt);
-        st.bind(QStringLiteral(":HKID"), sHKID);
-        st.bind(QStringLiteral(":RaumID"), sRaumID);
-        st.exec();
-        if (st.next())
-            s = st.text(HV::Ueberdim);
-        st.finish();
+        const auto zeilen =
+            LeseVentilZeilen(sAliasTemp, {{HV::PjId, sProjekt}, {HV::HKID, sHKID}, {HV::RaumID, sRaumID}},
+                             {HV::LfdNr}, {HV::Ueberdim});
+        if (!zeilen.isEmpty())
+            s = zeilen.first().sUeberdim;
     });
     return s;
 }
