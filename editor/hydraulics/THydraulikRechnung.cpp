@@ -666,15 +666,34 @@ void SchreibeErgebnisseAmHeizkreisStep2(const QString& sAlias, const QString& sP
                   V::RohrWiderLStr});
 }
 
+const QStringList& RaumSpaltenDerHeizflaeche() {
+    static const QStringList s{HV::HKName,  HV::RaumName, HV::LVB, HV::WNr,        HV::RNr,     HV::Geschoss,
+                               HV::Geschoss4P, HV::Flaeche, HV::RHL, HV::Raumtemperatur, HV::SpezRHzL};
+    return s;
+}
+
+void SetzeRaumSpalten(TQOR_HK_VentileZeile& z, const TRaumDaten& rd) {
+    z.sHKName = rd.sHKName;
+    z.sRaumName = rd.sRaumName;
+    z.sLVB = rd.sLVB;
+    z.sWNr = rd.sWNr;
+    z.sRNr = rd.sRNr;
+    z.sGeschoss = rd.sGeschoss;
+    z.iGeschoss4P = rd.iGeschoss4P;
+    z.sFlaeche = rd.sFlaeche;
+    z.sRHL = Zt(rd.dZuDeckendeLastW);
+    z.sRaumtemperatur = Zt(rd.dRaumTempC);
+    z.sSpezRHzL = Zt(rd.dSpezRHzLWm2);
+}
+
 namespace {
 
 // The columns the radiator step and the valve pass write into a radiator row.
 const QStringList& Schritt1Spalten() {
-    static const QStringList s{
-        HV::HKName,          HV::RaumName,   HV::LVB,        HV::WNr,       HV::RNr,     HV::Geschoss,
-        HV::Geschoss4P,      HV::Flaeche,    HV::RHL,        HV::AnteilRHL, HV::F,       HV::Ueberdim,
-        HV::Raumtemperatur,  HV::RuecklTemp, HV::PTatsaechl, HV::M_str,     HV::M_str15, HV::SpezRHzL,
-        HV::NormLeistungKor, HV::VLTempErfHK};
+    static const QStringList s =
+        RaumSpaltenDerHeizflaeche() + QStringList{HV::AnteilRHL, HV::F,        HV::Ueberdim,
+                                                  HV::RuecklTemp, HV::PTatsaechl, HV::M_str,
+                                                  HV::M_str15,   HV::NormLeistungKor, HV::VLTempErfHK};
     return s;
 }
 const QStringList& VentilSpalten() {
@@ -706,26 +725,15 @@ void SchreibeErgebnisse(const QString& sAlias, const THydraulikAufruf& a, const 
         z.sPjId = sPj;
         z.sID = w.sID;
         if (w.bSchritt1) {
-            const TRaumDaten& rd = w.raum;
             const THeizkoerperErgebnisZeile& s = w.schritt1;
-            z.sHKName = rd.sHKName;
-            z.sRaumName = rd.sRaumName;
-            z.sLVB = rd.sLVB;
-            z.sWNr = rd.sWNr;
-            z.sRNr = rd.sRNr;
-            z.sGeschoss = rd.sGeschoss;
-            z.iGeschoss4P = rd.iGeschoss4P;
-            z.sFlaeche = rd.sFlaeche;
-            z.sRHL = Zt(rd.dZuDeckendeLastW);
+            SetzeRaumSpalten(z, w.raum);
             z.sAnteilRHL = Zt(s.dAnteilRHLW);
             z.sF = Zt(s.dF);
             z.sUeberdim = Zt(s.dUeberdim);
-            z.sRaumtemperatur = Zt(rd.dRaumTempC);
             z.sRuecklTemp = Zt(s.dRuecklTempC);
             z.sPTatsaechl = Zt(s.dPTatsaechlW);
             z.sM_str = Zt(s.dMStrKgh);
             z.sM_str15 = Zt(s.dMStr15Kgh);
-            z.sSpezRHzL = Zt(rd.dSpezRHzLWm2);
             z.sNormLeistungKor = Zt(s.dNormLeistungKorW);
             z.dVLTempErfHK = s.dVLTempErfHKC;
         }

@@ -104,6 +104,10 @@ struct THeizkreisDaten {
 THeizkreisDaten LeseHeizkreisDaten(const QString& sAliasTemp, const QString& sProjektID,
                                    const QString& sHKID);
 
+// The room columns every calculated heating-surface row receives, and filling them from the room.
+const QStringList& RaumSpaltenDerHeizflaeche();
+void SetzeRaumSpalten(TQOR_HK_VentileZeile& z, const TRaumDaten& rd);
+
 // ---- Input checks -------------------------------------------------------------------------------
 
 // The stored numbers a run reads (room records, radiator or underfloor rows, manifolds, special

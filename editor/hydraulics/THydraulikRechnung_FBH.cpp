@@ -223,27 +223,10 @@ void BerechneFBHKreis(const THeizkreisDaten& d, const THydraulikAufruf& a, const
 void SchreibeFBHZeilen(const QString& sAlias, const QString& sPjId,
                        const std::vector<TFBHSchreiben>& zeilen) {
     const auto zt = [](double d) { return platform::db::displayText(d); };
-    static const QStringList schritt1{HV::HKName,
-                                      HV::RaumName,
-                                      HV::LVB,
-                                      HV::WNr,
-                                      HV::RNr,
-                                      HV::Geschoss,
-                                      HV::Geschoss4P,
-                                      HV::Flaeche,
-                                      HV::RHL,
-                                      HV::AnteilRHL,
-                                      HV::F,
-                                      HV::Ueberdim,
-                                      HV::Raumtemperatur,
-                                      HV::SpezRHzL,
-                                      HV::NormLeistungKor,
-                                      HV::VLTempErfHK,
-                                      HV::RuecklTemp,
-                                      HV::PTatsaechl,
-                                      HV::M_str,
-                                      HV::M_str_min,
-                                      HV::M_str15};
+    static const QStringList schritt1 =
+        RaumSpaltenDerHeizflaeche() + QStringList{HV::AnteilRHL, HV::F, HV::Ueberdim, HV::NormLeistungKor,
+                                                  HV::VLTempErfHK, HV::RuecklTemp, HV::PTatsaechl, HV::M_str,
+                                                  HV::M_str_min, HV::M_str15};
     static const QStringList ventil{HV::VHersteller, HV::VertTyp,    HV::VAnschluss, HV::Entfernung,
                                     HV::DpVert,      HV::Dperf,      HV::Dpv,        HV::Kv,
                                     HV::VeFBH,       HV::DpSonderEB, HV::VeText};
@@ -258,23 +241,12 @@ void SchreibeFBHZeilen(const QString& sAlias, const QString& sPjId,
         z.sPjId = sPjId;
         z.sID = w.sID;
         if (w.bSchritt1) {
-            const TRaumDaten& rd = w.raum;
             const TFBHErgebnisZeile1a& s = w.schritt1a;
             const TFBHErgebnisZeile1b& b = w.schritt1b;
-            z.sHKName = rd.sHKName;
-            z.sRaumName = rd.sRaumName;
-            z.sLVB = rd.sLVB;
-            z.sWNr = rd.sWNr;
-            z.sRNr = rd.sRNr;
-            z.sGeschoss = rd.sGeschoss;
-            z.iGeschoss4P = rd.iGeschoss4P;
-            z.sFlaeche = rd.sFlaeche;
-            z.sRHL = zt(rd.dZuDeckendeLastW);
+            SetzeRaumSpalten(z, w.raum);
             z.sAnteilRHL = zt(s.dAnteilRHLW);
             z.sF = zt(s.dF);
             z.sUeberdim = zt(s.dUeberdim);
-            z.sRaumtemperatur = zt(rd.dRaumTempC);
-            z.sSpezRHzL = zt(rd.dSpezRHzLWm2);
             z.sNormLeistungKor = zt(s.dNormLeistungKorW);
             z.dVLTempErfHK = s.dVLTempErfHKC;
             z.sRuecklTemp = zt(b.dRuecklTempC);
