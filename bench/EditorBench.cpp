@@ -40,4 +40,4 @@ static void BM_EditorTimerTick(benchmark::State& state) {
     frm.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
-BENCHMARK(BM_EditorTimerTick)->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond)->Iterations(50);
+BENCHMARK(BM_EditorTimerTick)->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond)->Iterations(1000);
