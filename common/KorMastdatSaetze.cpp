@@ -10,18 +10,7 @@ namespace M = Spalten::QOR_Kor_Mastdat;
 using Zeile = TQOR_Kor_MastdatZeile;
 
 QList<int> Stellen(const QStringList& spalten) {
-    QList<int> l;
-    l.reserve(spalten.size());
-    for (const QString& s : spalten) {
-        const QStringList& alle = Zeile::Spalten();
-        int i = int(alle.size()) - 1;
-        while (i >= 0 && alle.at(i).compare(s, Qt::CaseInsensitive) != 0)
-            --i;
-        if (i < 0)
-            throw platform::db::DbError(QStringLiteral("Unbekannte Spalte: %1").arg(s));
-        l << i;
-    }
-    return l;
+    return SpaltenStellen(Zeile::Spalten(), spalten);
 }
 
 // " WHERE a = :w0 AND b = :w1 …" for the columns of wo (names from Spalten::), or nothing.

@@ -80,6 +80,10 @@ template <class Zeile> void FuegeZeilenEin(const QString& sAlias, const QList<Ze
         w.insert(z.Werte());
 }
 
+// The position of each of `spalten` among a record's columns `alle` (without regard to case), for
+// writers of chosen columns; a column the record lacks throws platform::db::DbError.
+QList<int> SpaltenStellen(const QStringList& alle, const QStringList& spalten);
+
 // Writes every column of the record into the rows whose `schluessel` columns hold the record's
 // values; returns the number of rows changed.
 int AendereZeilenwerte(const QString& sAlias, const QString& sTabelle, const QStringList& spalten,

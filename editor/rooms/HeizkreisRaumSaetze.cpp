@@ -40,14 +40,7 @@ const QStringList& VolumenSchluessel() {
 }
 
 QList<int> Stellen(const QStringList& spalten) {
-    QList<int> l;
-    for (const QString& c : spalten) {
-        const int i = int(TQOR_VolumenZeile::Spalten().indexOf(c));
-        if (i < 0)
-            throw platform::db::DbError(QStringLiteral("Die Spalte '%1' gibt es nicht.").arg(c));
-        l << i;
-    }
-    return l;
+    return SpaltenStellen(TQOR_VolumenZeile::Spalten(), spalten);
 }
 
 } // namespace
