@@ -1,6 +1,7 @@
 #include "editor/hydraulics/Diagramme.h"
 
 #include "common/TBib.h"
+#include "editor/hydraulics/Ergebnisbewertung.h"
 #include "common/Tabellenzeilen.h"
 #include "platform/db/SqlText.h"
 #include "platform/db/Statement.h"
@@ -115,14 +116,18 @@ QList<TQOR_DiagrammZeile> SpezRHLZeilen(const QString& sAlias, const TDiagrammAu
     return l;
 }
 
-void LoescheDiagrammTyp(const QString& sAlias, const QString& sTyp) {
-    platform::db::Statement del(sAlias, sqlText("DELETE FROM", D::Tabelle, "WHERE", D::Typ, "= :Typ"));
-    del.bind(QStringLiteral(":Typ"), sTyp);
-    del.exec();
+QList<TQOR_DiagrammZeile> AnzHKZeilen(const std::vector<TDiagrammWert>& werte) {
+    QList<TQOR_DiagrammZeile> l;
+    l.reserve(qsizetype(werte.size()));
+    for (const TDiagrammWert& w : werte)
+        l << Zeile(Diagrammtyp::AnzHK, w.sBeschreibung, TBib::Text2Zahl(w.sWert));
+    return l;
 }
 
 void SchreibeDiagramm(const QString& sAlias, const QString& sTyp, const QList<TQOR_DiagrammZeile>& zeilen) {
-    LoescheDiagrammTyp(sAlias, sTyp);
+    platform::db::Statement del(sAlias, sqlText("DELETE FROM", D::Tabelle, "WHERE", D::Typ, "= :Typ"));
+    del.bind(QStringLiteral(":Typ"), sTyp);
+    del.exec();
     FuegeZeilenEin(sAlias, zeilen);
 }
 

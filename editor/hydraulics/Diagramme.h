@@ -6,6 +6,9 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
+
+struct TDiagrammWert;
 
 // The result diagrams' rows: labels, the refills of the scratch table QOR_Diagramm per chart type,
 // and its filtered reads. Table routines throw platform::db::DbError.
@@ -51,8 +54,11 @@ QList<TQOR_DiagrammZeile> UeberDZeilen(const QString& sAlias, const TDiagrammAus
 QList<TQOR_DiagrammZeile> SpezRHLZeilen(const QString& sAlias, const TDiagrammAuswahl& a, const QString& sTyp,
                                         double dVerfahrenA);
 
-// Replaces the rows of a type by these (the caller runs it in a transaction).
-void LoescheDiagrammTyp(const QString& sAlias, const QString& sTyp);
+// The bars of the replacement counts (DiagrammWerteAnzHK) as rows of type AnzHK, each count as a number.
+QList<TQOR_DiagrammZeile> AnzHKZeilen(const std::vector<TDiagrammWert>& werte);
+
+// The one writer of QOR_Diagramm: replaces the rows of a type by these (the caller runs it in a
+// transaction).
 void SchreibeDiagramm(const QString& sAlias, const QString& sTyp, const QList<TQOR_DiagrammZeile>& zeilen);
 
 enum class TDiagrammOrdnung { Keine, Aufsteigend, Absteigend };

@@ -11,6 +11,7 @@
 #include "common/Tabellenzeilen.h"
 #include "editor/frame/Steuerelemente.h"
 #include "editor/frame/TEditorKontext.h"
+#include "editor/hydraulics/Diagramme.h"
 #include "editor/hydraulics/DiagrammeDienst.h"
 #include "editor/hydraulics/VentilKatalog.h"
 #include "editor/rooms/HeizkreisDienst.h"
@@ -432,20 +433,9 @@ void THydraulik::BitBtn29Click() {
 
 // The counts of slAnzHKTausch into the chart table (type "AnzHK") and the chart.
 void THydraulik::GrafikAnzHKTausch() {
-    namespace D = Spalten::QOR_Diagramm;
     const std::vector<TDiagrammWert> werte = DiagrammWerteAnzHK(slAnzHKTausch);
-    platform::db::runInTransaction(
-        frm.sAliasTemp, {QStringLiteral("Fehler beim DB-Zugriff! \nGrafikAnzHKTausch")}, [&] {
-            platform::db::Statement del(
-                frm.sAliasTemp, platform::db::sqlText("DELETE FROM", D::Tabelle, "WHERE", D::Typ, "= :Typ"));
-            del.bind(QStringLiteral(":Typ"), QStringLiteral("AnzHK"));
-            del.exec();
-            for (const TDiagrammWert& w : werte)
-                platform::db::insertRow(frm.sAliasTemp, D::Tabelle,
-                                        {{D::Typ, QStringLiteral("AnzHK")},
-                                         {D::Beschreibung, w.sBeschreibung},
-                                         {D::Wert, TBib::Text2Zahl(w.sWert)}});
-        });
+    platform::db::runInTransaction(frm.sAliasTemp, {QStringLiteral("Fehler beim DB-Zugriff! \nGrafikAnzHKTausch")},
+                                   [&] { SchreibeDiagramm(frm.sAliasTemp, Diagrammtyp::AnzHK, AnzHKZeilen(werte)); });
 
     QChart* chart = DBChart6->chart();
     chart->removeAllSeries();

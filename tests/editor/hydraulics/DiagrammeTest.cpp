@@ -2,6 +2,7 @@
 // filtered reads on a real project database.
 
 #include "editor/hydraulics/Diagramme.h"
+#include "editor/hydraulics/Ergebnisbewertung.h"
 
 #include "common/Tabellenzeilen.h"
 #include "platform/db/Database.h"
@@ -126,6 +127,21 @@ TEST_F(DiagrammTabelle, SpecificLoadWithProcedureAAndTheRangeFilter) {
     // A refill replaces only its own type.
     platform::db::runInTransaction(sAlias, {QStringLiteral("x")}, [&] { SchreibeDiagramm(sAlias, Diagrammtyp::UeberD1, {}); });
     EXPECT_EQ(LeseDiagramm(sAlias, Diagrammtyp::SpezRHL1, TDiagrammOrdnung::Keine).size(), 3);
+}
+
+TEST_F(DiagrammTabelle, ReplacementCountsReplaceTheirRowsAsNumbersInTableOrder) {
+    const auto fuelle = [&](const QStringList& slAnzahl) {
+        ASSERT_TRUE(platform::db::runInTransaction(sAlias, {QStringLiteral("x")}, [&] {
+            SchreibeDiagramm(sAlias, Diagrammtyp::AnzHK, AnzHKZeilen(DiagrammWerteAnzHK(slAnzahl)));
+        }));
+    };
+    fuelle({QStringLiteral("9"), QStringLiteral("9"), QStringLiteral("9")});
+    fuelle({QStringLiteral("7"), QStringLiteral("3"), QStringLiteral("0")});
+    const auto zeilen = LeseDiagramm(sAlias, Diagrammtyp::AnzHK, TDiagrammOrdnung::Keine);
+    EXPECT_EQ(Texte(zeilen), (QStringList{QString::fromUtf8("Vorlauftemp. 40°C=7"), QString::fromUtf8("Vorlauftemp. 45°C=3"),
+                                          QString::fromUtf8("Vorlauftemp. 50°C=0")}));
+    for (const auto& z : zeilen)
+        EXPECT_EQ(z.sTyp, Diagrammtyp::AnzHK);
 }
 
 } // namespace
