@@ -1,6 +1,7 @@
 // The project's master row in QOR_Daten: read once at the start, a few columns written back.
 #include "editor/frame/TFrmVol.h"
 
+#include "common/ProjektSatz.h"
 #include "common/Tabellenzeilen.h"
 #include "common/TBib.h"
 #include "common/TIoDataQor.h"
@@ -108,12 +109,8 @@ void TFrmVol::ProjektDatenSpeichern() {
     for (const auto& t : m_teilsysteme)
         t->ProjektSammeln(p);
     // Only the columns the editor changes: others may have been written meanwhile.
-    const platform::db::ColumnValues werte{{D::BjGebaeude, p.sBjGebaeude},
-                                           {D::Neubau, p.sNeubau},
-                                           {D::Sanierung, p.sSanierung},
-                                           {D::Dichtheit, p.sDichtheit},
-                                           {D::WBRZuschlag, p.sWBRZuschlag}};
+    p.sID = pIoData->sProjektID;
     platform::db::runShowingErrors({QStringLiteral("Fehler beim Speichern in DB !")}, [&] {
-        platform::db::updateRows(sAliasTemp, D::Tabelle, werte, {{D::ID, pIoData->sProjektID}});
+        SchreibeProjektSatz(sAliasTemp, p, {D::BjGebaeude, D::Neubau, D::Sanierung, D::Dichtheit, D::WBRZuschlag});
     });
 }

@@ -1,9 +1,7 @@
 #include "editor/hydraulics/ZentralpumpeDaten.h"
 
+#include "common/ProjektSatz.h"
 #include "common/Tabellenzeilen.h"
-
-#include "platform/db/SqlText.h"
-#include "platform/db/Statement.h"
 
 #include <QHash>
 
@@ -65,26 +63,20 @@ QString LeseSonderEinbauText(const QString& sAlias, const QString& sPjId, const 
 }
 
 bool SchreibeZentralDaten(const QString& sAlias, const QString& sPjId, const TZentralDaten& z) {
-    platform::db::Statement st(
-        sAlias, platform::db::sqlText("SELECT COUNT(*) FROM", D::Tabelle, "WHERE", D::ID, "= :ID"));
-    st.bind(QStringLiteral(":ID"), sPjId);
-    st.exec();
-    const int n = st.next() ? int(st.number(0)) : 0;
-    st.finish();
-    if (n != 1)
-        return false;
-    platform::db::updateRows(sAlias, D::Tabelle,
-                             {{D::VLTemp, z.sVLTemp},
-                              {D::RLTemp, z.sRLTemp},
-                              {D::VolStr, z.sVolStr},
-                              {D::DiffDruck, z.sDiffDruck},
-                              {D::ZuschlProz, z.sZuschlProz},
-                              {D::ZuschlWert, z.sZuschlWert},
-                              {D::LaengeZul, z.sLaengeZul},
-                              {D::RohrDimZul, z.sRohrDimZul},
-                              {D::RohrWider, z.sRohrWider},
-                              {D::RohrInDZul, z.sRohrInDZul},
-                              {D::DruckVZul, z.sDruckVZul}},
-                             {{D::ID, sPjId}});
-    return true;
+    TQOR_DatenZeile p;
+    p.sID = sPjId;
+    p.sVLTemp = z.sVLTemp;
+    p.sRLTemp = z.sRLTemp;
+    p.sVolStr = z.sVolStr;
+    p.sDiffDruck = z.sDiffDruck;
+    p.dZuschlProz = ZahlAusText(z.sZuschlProz, D::ZuschlProz);
+    p.dZuschlWert = ZahlAusText(z.sZuschlWert, D::ZuschlWert);
+    p.dLaengeZul = ZahlAusText(z.sLaengeZul, D::LaengeZul);
+    p.sRohrDimZul = z.sRohrDimZul;
+    p.dRohrWider = ZahlAusText(z.sRohrWider, D::RohrWider);
+    p.dRohrInDZul = ZahlAusText(z.sRohrInDZul, D::RohrInDZul);
+    p.dDruckVZul = ZahlAusText(z.sDruckVZul, D::DruckVZul);
+    return SchreibeProjektSatz(sAlias, p,
+                               {D::VLTemp, D::RLTemp, D::VolStr, D::DiffDruck, D::ZuschlProz, D::ZuschlWert,
+                                D::LaengeZul, D::RohrDimZul, D::RohrWider, D::RohrInDZul, D::DruckVZul});
 }
