@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QWidget;
+
 namespace platform::report {
 struct Report;
 }
@@ -11,6 +13,15 @@ enum class TDruckModus {
     Interaktiv,  // a button: the PDF is written and opened, archived after a Yes
     Papier,      // no sender: printed on the default printer; no PDF, nothing archived
     Archivieren, // the batch print: the PDF is written and archived without a question
+};
+
+// The circuit reports' print buttons of the results page.
+struct TDruckknoepfe {
+    QWidget* pEinstell = nullptr;
+    QWidget* pRHzL = nullptr;
+    QWidget* pVdzEinzel = nullptr;
+    QWidget* pVdzEff = nullptr;
+    QWidget* pEinkauf = nullptr;
 };
 
 // The report road of the editor (documents folder): every report leaves the editor through it.
@@ -33,4 +44,7 @@ public:
     // Where the preview of the heat-load estimate offers its PDF: PDFDrucke (created when missing)
     // and "<project>-Gebäude-Heizlastrechner-ID<id>.pdf".
     virtual QString HeizlastrechnerPfad() const = 0;
+    // The print buttons, for the page that lays them out among its own controls (it takes them as
+    // its children); buttons nobody takes stand in a row of their own on the results page.
+    virtual TDruckknoepfe NimmDruckknoepfe() = 0;
 };

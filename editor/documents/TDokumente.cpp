@@ -87,15 +87,9 @@ void TDokumente::AufbauDruckknoepfe() {
                                                       BtnDruckEinkauf};
     for (QPushButton* b : knoepfe)
         b->setToolTip(QStringLiteral("Drucken"));
-    if (frm.fnDruckknoepfePlatzieren) {
-        frm.fnDruckknoepfePlatzieren(BtnDruckEinstell, BtnDruckRHzL, BtnDruckVDZEinzel, BtnDruckVDZEff, BtnDruckEinkauf);
-    } else {
-        auto* zeile = new QHBoxLayout;
-        for (QPushButton* b : knoepfe)
-            zeile->addWidget(b);
-        zeile->addStretch(1);
-        SeitenLayout(frm.TabHKErg)->addLayout(zeile);
-    }
+    // Their own row until a page takes them (NimmDruckknoepfe, when every subsystem exists).
+    m_pDruckzeile = new QHBoxLayout;
+    SeitenLayout(frm.TabHKErg)->addLayout(m_pDruckzeile);
     BtnDruckRHzLAlone = Element<QPushButton>(frm.TabHKErg, "BtnDruckRHzLAlone", QStringLiteral("Raumheizlast anzeigen"));
     auto* allein = new QHBoxLayout;
     allein->addWidget(BtnDruckRHzLAlone);
@@ -111,6 +105,20 @@ void TDokumente::AufbauDruckknoepfe() {
     QObject::connect(BtnDruckVDZEinzel, &QPushButton::clicked, BtnDruckVDZEinzel, [this] { BtnDruckVDZEinzelClick(); });
     QObject::connect(BtnDruckVDZEff, &QPushButton::clicked, BtnDruckVDZEff, [this] { BtnDruckVDZEffClick(); });
     AufbauVdzKnoepfe();
+}
+
+TDruckknoepfe TDokumente::NimmDruckknoepfe() {
+    m_bDruckknoepfeGenommen = true;
+    return {BtnDruckEinstell, BtnDruckRHzL, BtnDruckVDZEinzel, BtnDruckVDZEff, BtnDruckEinkauf};
+}
+
+void TDokumente::Vorbereiten() {
+    if (m_bDruckknoepfeGenommen)
+        return;
+    for (QPushButton* b :
+         {BtnDruckEinstell, BtnDruckRHzL, BtnDruckVDZEinzel, BtnDruckVDZEff, BtnDruckEinkauf})
+        m_pDruckzeile->addWidget(b);
+    m_pDruckzeile->addStretch(1);
 }
 
 void TDokumente::Erstellen() {

@@ -8,6 +8,7 @@
 
 #include <QStringList>
 
+class QHBoxLayout;
 class QPushButton;
 class QVariant;
 
@@ -33,6 +34,7 @@ public:
     void ArchiviereDokument(const QString& sOrdner, const QString& sDateiname, TDruckModus eModus) override;
     QString HeizkurveDokument(const QString& sEintrag) const override;
     QString HeizlastrechnerPfad() const override;
+    TDruckknoepfe NimmDruckknoepfe() override;
     // The folder of the working PDFs in the program folder, created when missing.
     static QString PDFDruckeOrdner();
 
@@ -77,6 +79,7 @@ public:
     std::optional<TDruckDaten> SetzeDruckAbfragenEinkauf();
 
     // ---- Hooks of the editor window (TTeilsystem) -------------------------------------------------
+    void Vorbereiten() override;
     void Erstellen() override;
 
 private:
@@ -95,6 +98,8 @@ private:
     QPushButton* BtnLoescheDok = nullptr;
     QPushButton* BtnExplorer = nullptr;
 
+    QHBoxLayout* m_pDruckzeile = nullptr; // the print buttons while no page takes them
+    bool m_bDruckknoepfeGenommen = false;
     QPushButton* BtnDruckEinstell = nullptr;
     QPushButton* BtnDruckRHzL = nullptr;
     QPushButton* BtnDruckEinkauf = nullptr;

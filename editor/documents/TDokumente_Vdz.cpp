@@ -66,8 +66,8 @@ void TDokumente::AufbauVdzKnoepfe() {
     // The batch button stands with the circuit's print-set boxes.
     BtnAlle = Element<QPushButton>(&frm.Fenster(), "BtnAlle", QStringLiteral("Schnelldruck der markierten Berichte"));
     BtnAlle->setToolTip(QStringLiteral("Drucken"));
-    if (frm.fnSchnelldruckPlatzieren)
-        frm.fnSchnelldruckPlatzieren(BtnAlle);
+    if (auto* hk = frm.FindeDienst<THeizkreisDienst>())
+        hk->PlatziereSchnelldruck(BtnAlle);
     else
         SeitenLayout(frm.TabHKErg)->addWidget(BtnAlle);
     QObject::connect(BtnAlle, &QPushButton::clicked, BtnAlle, [this] { BtnAlleClick(); });

@@ -113,28 +113,15 @@ public:
     const TEditorModell& Modell() const { return m_modell; }
 
     // ---- Window, menu and page structure -----------------------------------------------------------
+    // What several subsystems fill or use; a page or control one subsystem alone uses is built
+    // and owned by that subsystem (it puts it into the page control), the window's own are
+    // private to TFrmVol.
     QMenuBar* MainMenu = nullptr;
-    QMenu* Datei1 = nullptr;
-    QAction* Speichere = nullptr;
-    QAction* Zurueck = nullptr;
-    QMenu* Projektbaum1 = nullptr;
-    QAction* Projektbaumeinausblenden1 = nullptr;
-    QAction* Projektbaumbreiterschmaler1 = nullptr;
-    QMenu* Import1 = nullptr;
-    QAction* CAD1 = nullptr;
     QMenu* Hilfe1 = nullptr;
-    QAction* FernwartungStarten = nullptr;
-    QAction* UebersichtVerz = nullptr;
-    QAction* Kurzanleitung1 = nullptr;
-    QAction* Einheitenumrechnen1 = nullptr;
     // The heat-load estimate: the heating curve puts it into the help menu and opens its dialog.
     QAction* Heizlastrechner1 = nullptr;
     QAction* JAZ = nullptr;
-    QAction* WiloP1 = nullptr;
-    QAction* Info1 = nullptr;
-    QLabel* Image18 = nullptr; // the picture of the about page
 
-    QWidget* pClient = nullptr;      // client area below the menu
     platform::Tree* Tree1 = nullptr; // the project tree; its nodes and clicks belong to the rooms
     QFrame* PanelTreeButtons = nullptr;
 
@@ -146,18 +133,15 @@ public:
     QWidget* TabSonder = nullptr;
     QWidget* TabHKErg = nullptr;
     QWidget* TabDok = nullptr;
-    QWidget* TabUeber = nullptr;
 
     QTabWidget* PageControl4 = nullptr; // on TabProjekt
     QWidget* TabProjektdaten = nullptr;
     QWidget* TabZentP = nullptr;
     QWidget* TabHeizkurve = nullptr;
     QWidget* TabDaemmen = nullptr;
-    QWidget* TabDrucken = nullptr;
     QWidget* TabInfo = nullptr;
 
-    QTabWidget* PageControl6 = nullptr; // on TabDrucken
-    QWidget* TabDiagramme = nullptr;
+    QTabWidget* PageControl6 = nullptr; // print pages: the hydraulics' diagrams, TabVDZ
     QWidget* TabVDZ = nullptr;
 
     QTabWidget* PageControl2 = nullptr; // on TabRaumdaten
@@ -167,38 +151,11 @@ public:
     QWidget* TabFBH = nullptr;
     QWidget* TabLuftverbund = nullptr;
 
-    QTabWidget* PCErg = nullptr; // on TabHKErg
-    QWidget* TabErgebnisse = nullptr;
-    QWidget* TabSpezHL = nullptr;
-    QWidget* TabUeberD = nullptr;
-    QWidget* TabAnzHK = nullptr;
-
-    QTabWidget* PageControl3 = nullptr; // on TabHKErg
-    QWidget* TabHinweis = nullptr;
+    // On TabHKErg: the circuit's results pages (the hydraulics' own pages; the rooms hide the
+    // control while no circuit is calculated), and the hydraulics' hint pages around the remarks.
+    QTabWidget* PCErg = nullptr;
+    QTabWidget* PageControl3 = nullptr;
     QWidget* TabAnmerkung = nullptr; // "Anmerkungen des Beraters"
-    QWidget* TabOpt = nullptr;
-    QWidget* TabRegler = nullptr;
-
-    // The window's pictures a subsystem's refresh shows or hides by the circuit's kind and riser,
-    // and the places where the circuit page lays the plant scheme's layers (PnlAnlagenschema,
-    // over ImageO) and the results page moves the circuit's picture (PnlErgebnisbild).
-    QLabel* ImageFBH = nullptr;
-    QLabel* ImageStrang = nullptr;
-    QLabel* ImFBH1 = nullptr;
-    QLabel* ImFBH2 = nullptr;
-    QWidget* PnlAnlagenschema = nullptr;
-    QWidget* PnlErgebnisbild = nullptr;
-    // Places on the circuit page where other subsystems put controls; the circuit page fills
-    // them: the hydraulics' pump-choice buttons join the pump data, the manifolds' group stands
-    // beside the circuit's groups (false: the page has no such column).
-    std::function<void(QWidget* pModus, QWidget* pWerte, QWidget* pAktualisieren)> fnPumpenKnoepfePlatzieren;
-    std::function<bool(QWidget* pGruppe, int iStretch)> fnHeizkreisGruppeAufnehmen;
-    // The results page's bottom panel (Panel35) takes the circuit reports' print buttons: four
-    // before its radio buttons "Neubau"/"Sanierung", one after them.
-    std::function<void(QWidget* pEinstell, QWidget* pRHzL, QWidget* pVdzEinzel, QWidget* pVdzEff, QWidget* pEinkauf)>
-        fnDruckknoepfePlatzieren;
-    // The circuit page's print-set boxes take the batch print's button below them.
-    std::function<void(QWidget* pSchnelldruck)> fnSchnelldruckPlatzieren;
 
     // ---- Project data page -----------------------------------------------------------------------------
     QLineEdit* EdStrasseObj = nullptr;
@@ -208,13 +165,8 @@ public:
     QLineEdit* EdKlimaTempObj = nullptr;
     QLineEdit* EdKlimaPLZObj = nullptr;
     QLineEdit* EdBaujahr = nullptr;
-    QLabel* LabDichtheit = nullptr;
     QComboBox* CBDichtheit = nullptr;
-    QPushButton* BtnInfoD = nullptr;
-    QLabel* LabWBR1 = nullptr;
     QComboBox* CBWBR = nullptr;
-    QLabel* LabWBR2 = nullptr;
-    QLabel* LabDIN = nullptr;
 
     // ---- Operations of the window ---------------------------------------------------------------------
     virtual QWidget& Fenster() = 0;
@@ -232,6 +184,13 @@ public:
     // Runs the refresh tick now (the window's Timer1Timer): what a change brings into line on
     // the pages shows at once instead of up to a second later.
     virtual void AktualisiereSofort() {}
+    // The window's pictures of the current circuit: the underfloor variant over the radiators
+    // (plant scheme, circuit and results page) and the riser over the plant scheme.
+    virtual void ZeigeFBHBilder(bool bFBH) = 0;
+    virtual void ZeigeStrangBild(bool bStrang) = 0;
+    // The place of the plant scheme heading the plant-components page; the circuit page stacks
+    // its layers over it.
+    virtual QWidget& Anlagenschema() = 0;
     void MeldeRaumSchritt(TRaumSchritt eSchritt);
     // The current room's load, temperature or heating surfaces changed (TTeilsystem::RaumlastGeaendert).
     void MeldeRaumlastGeaendert();

@@ -56,7 +56,6 @@ TFrmVol::TFrmVol(TIoDataQor* pIoData_, QWidget* parent) : QDialog(parent) {
         TBib::SetzeZahlenFelder(this, QStringLiteral("TFrmVol"));
 
         platform::setTabVisible(TabFBH, false);
-        platform::setTabVisible(TabRegler, false);
 
         pIoData->iErgebnisFlaechen = 0;
         pIoData->sHKID = QStringLiteral("0");
@@ -145,7 +144,6 @@ void TFrmVol::FormCreate() {
 
     platform::activatePage(TabProjekt);
     platform::activatePage(TabLueftung);
-    platform::activatePage(TabHinweis);
     platform::activatePage(TabProjektdaten);
     platform::activatePage(TabVDZ);
     platform::setTabVisible(TabSonder, false);

@@ -58,6 +58,9 @@ public:
     QWidget& Fenster() override { return *this; }
     void MeldeAuswahl(TAuswahl eAuswahl) override;
     void AktualisiereSofort() override { Timer1Timer(); }
+    void ZeigeFBHBilder(bool bFBH) override;
+    void ZeigeStrangBild(bool bStrang) override;
+    QWidget& Anlagenschema() override;
 
     // ---- Help menu and information windows ---------------------------------------------------------
     void FernwartungStartenClick();
@@ -110,9 +113,38 @@ protected:
 private:
     // Controls (design names; tests reach them with Kind<>).
     QTimer* Timer1 = nullptr;
-    // The picture controls; ImageFBH, ImFBH1 and ImFBH2 (TEditorKontext) start hidden (the refresh
-    // timer shows them). Layers of the plant scheme go over ImageO in PnlAnlagenschema. The
+    QWidget* pClient = nullptr; // client area below the menu: tree, its buttons, pages
+    QMenu* Datei1 = nullptr;
+    QAction* Speichere = nullptr;
+    QAction* Zurueck = nullptr;
+    QMenu* Projektbaum1 = nullptr; // "Ansicht"
+    QAction* Projektbaumeinausblenden1 = nullptr;
+    QAction* Projektbaumbreiterschmaler1 = nullptr;
+    QAction* FernwartungStarten = nullptr;
+    QAction* UebersichtVerz = nullptr;
+    QAction* Kurzanleitung1 = nullptr;
+    QAction* Einheitenumrechnen1 = nullptr;
+    QAction* WiloP1 = nullptr;
+    QAction* Info1 = nullptr;
+    QWidget* TabUeber = nullptr;
+    QWidget* TabDrucken = nullptr; // holds the print pages PageControl6
+    QLabel* Image18 = nullptr;     // the picture of the about page
+    // Project data page: air tightness and thermal bridges (shown for room-by-room heat loads).
+    QLabel* LabDichtheit = nullptr;
+    QPushButton* BtnInfoD = nullptr;
+    QLabel* LabWBR1 = nullptr;
+    QLabel* LabWBR2 = nullptr;
+    QLabel* LabDIN = nullptr;
+    // The picture controls; ImageFBH, ImFBH1, ImFBH2 and ImageStrang start hidden (the circuit
+    // page's refresh shows them). The circuit page's layers of the plant scheme go over ImageO in
+    // PnlAnlagenschema; the circuit's picture on the results page stands in PnlErgebnisbild. The
     // radiator page's pictures are the heating surfaces' own.
+    QLabel* ImageFBH = nullptr;
+    QLabel* ImageStrang = nullptr;
+    QLabel* ImFBH1 = nullptr;
+    QLabel* ImFBH2 = nullptr;
+    QWidget* PnlAnlagenschema = nullptr;
+    QWidget* PnlErgebnisbild = nullptr;
     QLabel* Image9 = nullptr;
     QLabel* Image10 = nullptr;
     QLabel* Image11 = nullptr;

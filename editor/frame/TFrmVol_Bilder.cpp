@@ -14,6 +14,7 @@
 
 #include <QEvent>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPixmap>
 
@@ -123,7 +124,8 @@ void TFrmVol::AufbauBilder() {
     ImageStrang = NeuesBildfeld(TabAnlKomp, "ImageStrang", false);
     for (QLabel* b : {ImageO, ImageFBH, ImageStrang})
         schema->Ebene(b);
-    SeitenLayout(TabAnlKomp)->addWidget(schema, 0, Qt::AlignLeft);
+    // The scheme heads the page.
+    SeitenLayout(TabAnlKomp)->insertWidget(0, schema, 0, Qt::AlignLeft);
 
     // Special fittings: the seven fittings under their names.
     const QList<QLabel*> sonderFelder =
@@ -160,7 +162,15 @@ void TFrmVol::AufbauBilder() {
     ImFBH2 = NeuesBildfeld(TabHKErg, "ImFBH2", false);
     ergebnis->Ebene(Image1);
     ergebnis->Ebene(ImFBH2);
-    SeitenLayout(TabHKErg)->addWidget(ergebnis, 0, Qt::AlignLeft);
+    // The results page holds more than a screen's height: the circuit's picture stands beside
+    // the hints, so that the grid and the charts keep theirs.
+    QVBoxLayout* erg = SeitenLayout(TabHKErg);
+    const int iHinweise = erg->indexOf(PageControl3);
+    erg->removeWidget(PageControl3);
+    auto* zeile = new QHBoxLayout;
+    zeile->addWidget(PageControl3, 1);
+    zeile->addWidget(ergebnis, 0, Qt::AlignTop);
+    erg->insertLayout(iHinweise, zeile, 2);
 
     // Each page loads its pictures when it becomes visible.
     platform::onShow(TabUeber, [this] { TabUeberShow(); });
@@ -169,6 +179,19 @@ void TFrmVol::AufbauBilder() {
     platform::onShow(TabSonder, [this] { TabSonderShow(); });
     platform::onShow(TabHK, [this] { TabHKShow(); });
     platform::onShow(TabHKErg, [this] { TabHKErgShow(); });
+}
+
+void TFrmVol::ZeigeFBHBilder(bool bFBH) {
+    for (QLabel* b : {ImageFBH, ImFBH1, ImFBH2})
+        b->setVisible(bFBH);
+}
+
+void TFrmVol::ZeigeStrangBild(bool bStrang) {
+    ImageStrang->setVisible(bStrang);
+}
+
+QWidget& TFrmVol::Anlagenschema() {
+    return *PnlAnlagenschema;
 }
 
 // Image20 holds its picture as part of the window, whatever the table holds under its control

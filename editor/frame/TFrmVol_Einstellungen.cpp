@@ -5,8 +5,6 @@
 #include "editor/frame/TTeilsystem.h"
 #include "common/TQorEinstellungen.h"
 
-#include <QAction>
-
 void TFrmVol::LeseEinstellungen() {
     const TEditorEinstellungen e = TQorEinstellungen::LeseEditorEinstellungen();
     dRMax = e.dRMax;
@@ -20,9 +18,6 @@ void TFrmVol::LeseEinstellungen() {
     sAliasBauteile = e.sAliasBauteile;
     sWunschVL = e.sWunschVL;
     bEinstellungenGelesen = e.bGelesen;
-    // Without a readable file the menu item keeps its design state.
-    if (e.bGelesen)
-        CAD1->setVisible(e.bShowCADImport);
     for (const auto& t : m_teilsysteme)
         t->EinstellungenGelesen();
 }

@@ -98,10 +98,7 @@ void TFrmVol::AufbauMenue() {
     Projektbaumbreiterschmaler1 = Element<QAction>(Projektbaum1, "Projektbaumbreiterschmaler1",
                                                    QStringLiteral("Projektbaum breiter/schmaler (F6)"));
 
-    Import1 = Element<QMenu>(MainMenu, "Import1", QStringLiteral("&Import"));
-    CAD1 = Element<QAction>(Import1, "CAD1", QStringLiteral("Import CAD aus XML-Datei"));
-    CAD1->setVisible(false);
-
+    // The imports put their menu between these and the help menu.
     AufbauHilfeMenue();
 }
 
@@ -129,7 +126,7 @@ void TFrmVol::AufbauSeiten() {
 
     PageControl6 = Element<QTabWidget>(TabDrucken, "PageControl6");
     SeitenLayout(TabDrucken)->addWidget(PageControl6);
-    TabDiagramme = NeueSeite(PageControl6, "TabDiagramme", QStringLiteral("Diagramme"));
+    // The diagram page in front of the forms is the hydraulics'.
     TabVDZ = NeueSeite(PageControl6, "TabVDZ", QStringLiteral("VDZ-Formulare"));
 
     PageControl2 = Element<QTabWidget>(TabRaumdaten, "PageControl2");
@@ -141,19 +138,14 @@ void TFrmVol::AufbauSeiten() {
     TabLuftverbund = NeueSeite(PageControl2, "TabLuftverbund", QStringLiteral("Luftverbund/Zuschläge"));
     platform::setTabVisible(TabLuftverbund, false);
 
+    // The circuit's results pages are the hydraulics'.
     PCErg = Element<QTabWidget>(TabHKErg, "PCErg");
     SeitenLayout(TabHKErg)->addWidget(PCErg, 3);
-    TabErgebnisse = NeueSeite(PCErg, "TabErgebnisse", QStringLiteral("Ergebnisse des Heizkreises"));
-    TabSpezHL = NeueSeite(PCErg, "TabSpezHL", QStringLiteral("Spezifische Raumheizlast "));
-    TabUeberD = NeueSeite(PCErg, "TabUeberD", QStringLiteral("Überdimensionierung "));
-    TabAnzHK = NeueSeite(PCErg, "TabAnzHK", QStringLiteral("Anzahl zu tauschender Heizkörper"));
 
     PageControl3 = Element<QTabWidget>(TabHKErg, "PageControl3");
     SeitenLayout(TabHKErg)->addWidget(PageControl3, 2);
-    TabHinweis = NeueSeite(PageControl3, "TabHinweis", QStringLiteral("Wichtige Hinweise"));
+    // The hydraulics put their pages around the remarks page.
     TabAnmerkung = NeueSeite(PageControl3, "TabAnmerkung", QStringLiteral("Anmerkungen des Beraters"));
-    TabOpt = NeueSeite(PageControl3, "TabOpt", QStringLiteral("Optimierungsfunktionen"));
-    TabRegler = NeueSeite(PageControl3, "TabRegler", QStringLiteral("Eingestellte Heizkurve:"));
 }
 
 void TFrmVol::AufbauProjektdaten() {

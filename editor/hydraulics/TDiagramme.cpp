@@ -7,6 +7,7 @@
 #include "editor/frame/TFrmBild.h"
 #include "editor/frame/TFrmGeschossAuswahl.h"
 #include "editor/heatcurve/HeizkurveDienst.h"
+#include "editor/hydraulics/THydraulik.h"
 #include "platform/chart/BarChart.h"
 #include "platform/db/Database.h"
 #include "platform/report/PreparedReport.h"
@@ -54,48 +55,66 @@ QPushButton* Knopf(QWidget* pEltern, const char* sName, const QString& sText, co
 } // namespace
 
 TDiagramme::TDiagramme(TEditorKontext& k) : TTeilsystem(k) {
-    AufbauErgebnisseiten();
+    // The diagram page comes first among the print pages.
+    TabDiagramme = Element<QWidget>(nullptr, "TabDiagramme");
+    frm.PageControl6->insertTab(0, TabDiagramme, QStringLiteral("Diagramme"));
     AufbauDiagrammseite();
+}
+
+// The charts of the circuit's results go on the hydraulics' results pages, once they exist.
+void TDiagramme::Vorbereiten() {
+    if (const THydraulik* h = frm.Teil<THydraulik>()) {
+        TabSpezHL = h->SeiteSpezHL();
+        TabUeberD = h->SeiteUeberD();
+    } else {
+        TabSpezHL = NeueSeite(frm.PCErg, "TabSpezHL", QStringLiteral("Spezifische Raumheizlast "));
+        TabUeberD = NeueSeite(frm.PCErg, "TabUeberD", QStringLiteral("Überdimensionierung "));
+    }
+    AufbauErgebnisseiten();
 }
 
 TDiagramme::~TDiagramme() = default;
 
 void TDiagramme::AufbauErgebnisseiten() {
     // Specific heat load: the chart on top of the page, its buttons below it.
-    DBChart1 = Element<platform::BarChart>(frm.TabSpezHL, "DBChart1");
+    DBChart1 = Element<platform::BarChart>(TabSpezHL, "DBChart1");
     DBChart1->setTitle(QStringLiteral("Spezifische Raumheizlast [W/m²] nach Verfahren B"));
-    BitBtn1 = Knopf(frm.TabSpezHL, "BitBtn1", QStringLiteral("Bitmap"), QStringLiteral("Übersicht als Bitmap speichern"));
-    BitBtn21 = Knopf(frm.TabSpezHL, "BitBtn21", QStringLiteral("Zwischenablage"),
+    BitBtn1 = Knopf(TabSpezHL, "BitBtn1", QStringLiteral("Bitmap"),
+                    QStringLiteral("Übersicht als Bitmap speichern"));
+    BitBtn21 = Knopf(TabSpezHL, "BitBtn21", QStringLiteral("Zwischenablage"),
                      QStringLiteral("Übersicht in die Zwischenablage kopieren."));
-    BitBtn26 = Knopf(frm.TabSpezHL, "BitBtn26", QStringLiteral("Zur ausführlicheren Darstellung wechseln..."));
-    BthUebersichtA = Knopf(frm.TabSpezHL, "BthUebersichtA", QStringLiteral("Übersicht Heizlast-Verfahren A"));
+    BitBtn26 = Knopf(TabSpezHL, "BitBtn26", QStringLiteral("Zur ausführlicheren Darstellung wechseln..."));
+    BthUebersichtA = Knopf(TabSpezHL, "BthUebersichtA", QStringLiteral("Übersicht Heizlast-Verfahren A"));
     auto* z1 = new QHBoxLayout;
     for (QPushButton* b : {BitBtn1, BitBtn21, BthUebersichtA, BitBtn26})
         z1->addWidget(b);
     z1->addStretch(1);
-    SeitenLayout(frm.TabSpezHL)->insertWidget(0, DBChart1, 1);
-    SeitenLayout(frm.TabSpezHL)->insertLayout(1, z1);
+    SeitenLayout(TabSpezHL)->insertWidget(0, DBChart1, 1);
+    SeitenLayout(TabSpezHL)->insertLayout(1, z1);
 
     // Oversizing.
-    DBChart2 = Element<platform::BarChart>(frm.TabUeberD, "DBChart2");
+    DBChart2 = Element<platform::BarChart>(TabUeberD, "DBChart2");
     DBChart2->setTitle(QStringLiteral("Verhältnis Normheizkörperleistung zu Raumheizlast  QHK / QR  "));
-    BitBtn19 = Knopf(frm.TabUeberD, "BitBtn19", QStringLiteral("Bitmap"), QStringLiteral("Übersicht als Bitmap speichern"));
-    BitBtn20 = Knopf(frm.TabUeberD, "BitBtn20", QStringLiteral("Zwischenablage"),
+    BitBtn19 = Knopf(TabUeberD, "BitBtn19", QStringLiteral("Bitmap"),
+                     QStringLiteral("Übersicht als Bitmap speichern"));
+    BitBtn20 = Knopf(TabUeberD, "BitBtn20", QStringLiteral("Zwischenablage"),
                      QStringLiteral("Übersicht in die Zwischenablage kopieren"));
-    BitBtn24 = Knopf(frm.TabUeberD, "BitBtn24", QStringLiteral("Zur ausführlicheren Darstellung wechseln..."));
+    BitBtn24 = Knopf(TabUeberD, "BitBtn24", QStringLiteral("Zur ausführlicheren Darstellung wechseln..."));
     auto* z2 = new QHBoxLayout;
     for (QPushButton* b : {BitBtn19, BitBtn20, BitBtn24})
         z2->addWidget(b);
     z2->addStretch(1);
-    auto* erklaerung = Text(frm.TabUeberD,
-                            QStringLiteral("Überschlägig NT-ready  Ermittlung\nQHK/QR   > =  2 \nbedeutet Vorlauf-Temperatur von  "
-                                           "ca. 54 °C  -> somit NT-ready\nErläuterung:\nUnterscheiden sich die Verhältnisse "
-                                           "von Normheizkörperleistung zur \nRaumheizlast untereinander um weniger als 20%, "
-                                           "\nwird das Gebäude als einheitlich dimensioniert angesehen."));
-    SeitenLayout(frm.TabUeberD)->insertWidget(0, DBChart2, 1);
-    SeitenLayout(frm.TabUeberD)->insertLayout(1, z2);
-    SeitenLayout(frm.TabUeberD)->insertWidget(2, Text(frm.TabUeberD, sFaktorHinweis));
-    SeitenLayout(frm.TabUeberD)->insertWidget(3, erklaerung);
+    auto* erklaerung =
+        Text(TabUeberD,
+             QStringLiteral(
+                 "Überschlägig NT-ready  Ermittlung\nQHK/QR   > =  2 \nbedeutet Vorlauf-Temperatur von  "
+                 "ca. 54 °C  -> somit NT-ready\nErläuterung:\nUnterscheiden sich die Verhältnisse "
+                 "von Normheizkörperleistung zur \nRaumheizlast untereinander um weniger als 20%, "
+                 "\nwird das Gebäude als einheitlich dimensioniert angesehen."));
+    SeitenLayout(TabUeberD)->insertWidget(0, DBChart2, 1);
+    SeitenLayout(TabUeberD)->insertLayout(1, z2);
+    SeitenLayout(TabUeberD)->insertWidget(2, Text(TabUeberD, sFaktorHinweis));
+    SeitenLayout(TabUeberD)->insertWidget(3, erklaerung);
 
     QObject::connect(BitBtn1, &QPushButton::clicked, BitBtn1, [this] { SpeichereBild(DBChart1->image(), QStringLiteral("SpezRHzLastHK.bmp")); });
     QObject::connect(BitBtn21, &QPushButton::clicked, BitBtn21, [this] { KopiereBild(DBChart1->image()); });
@@ -107,7 +126,7 @@ void TDiagramme::AufbauErgebnisseiten() {
 }
 
 void TDiagramme::AufbauDiagrammseite() {
-    QWidget* s = frm.TabDiagramme;
+    QWidget* s = TabDiagramme;
     auto* oben = new QHBoxLayout;
     auto* art = new QVBoxLayout;
     RBUberD = Element<QRadioButton>(s, "RBUberD", QStringLiteral("Überdimensionierung"));
@@ -185,7 +204,7 @@ void TDiagramme::AufbauDiagrammseite() {
     // Showing the print page, or the heating-curve page, refills the lists.
     QObject::connect(frm.PageControl4, &QTabWidget::currentChanged, DBChart4, [this](int i) {
         QWidget* w = frm.PageControl4->widget(i);
-        if (w == frm.TabDrucken && frm.PageControl6->currentWidget() == frm.TabDiagramme)
+        if (w && w->isAncestorOf(frm.PageControl6) && frm.PageControl6->currentWidget() == TabDiagramme)
             TabDruckenShow();
         else if (w == frm.TabHeizkurve) {
             LadeCBHK4UD();
@@ -193,7 +212,7 @@ void TDiagramme::AufbauDiagrammseite() {
         }
     });
     QObject::connect(frm.PageControl6, &QTabWidget::currentChanged, DBChart4, [this](int i) {
-        if (frm.PageControl6->widget(i) == frm.TabDiagramme)
+        if (frm.PageControl6->widget(i) == TabDiagramme)
             TabDruckenShow();
     });
 }
@@ -385,14 +404,14 @@ void TDiagramme::BtnGeschossClick() {
 }
 
 void TDiagramme::BitBtn24Click() {
-    platform::activatePage(frm.TabDiagramme);
+    platform::activatePage(TabDiagramme);
     SelektiereKreis();
     RBUberD->setChecked(true);
     CBHK4UDChange();
 }
 
 void TDiagramme::BitBtn26Click() {
-    platform::activatePage(frm.TabDiagramme);
+    platform::activatePage(TabDiagramme);
     SelektiereKreis();
     RBSpezRHzL->setChecked(true);
     CBHK4UDChange();

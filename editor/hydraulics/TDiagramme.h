@@ -11,6 +11,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QToolButton;
+class QWidget;
 
 namespace platform {
 class BarChart;
@@ -49,9 +50,15 @@ public:
     void ZeigeBericht(TDiagrammBericht eBericht, const QImage& bild) override;
 
     // ---- Hooks of the editor window (TTeilsystem) ---------------------------------------------------
+    void Vorbereiten() override;
     void AuswahlHeizkreis() override;
 
 private:
+    // The results pages it fills (the hydraulics' own) and its diagram page (print pages).
+    QWidget* TabSpezHL = nullptr;
+    QWidget* TabUeberD = nullptr;
+    QWidget* TabDiagramme = nullptr;
+
     void AufbauErgebnisseiten();
     void AufbauDiagrammseite();
     // Fills a type's rows in one transaction; false after a database error (shown with sFehler).

@@ -1,6 +1,7 @@
 #include "editor/hydraulics/THydraulik.h"
 
 #include "editor/frame/Steuerelemente.h"
+#include "editor/documents/DokumenteDienst.h"
 #include "editor/hydraulics/Anlagenkomponenten.h"
 #include "editor/surfaces/HeizflaechenDienst.h"
 #include "common/Tabellenzeilen.h"
@@ -38,6 +39,16 @@ QToolButton* Pfeil(QWidget* pEltern, const char* sName, Qt::ArrowType pfeil) {
 } // namespace
 
 THydraulik::THydraulik(TEditorKontext& k) : TTeilsystem(k) {
+    TabErgebnisse = NeueSeite(frm.PCErg, "TabErgebnisse", QStringLiteral("Ergebnisse des Heizkreises"));
+    TabSpezHL = NeueSeite(frm.PCErg, "TabSpezHL", QStringLiteral("Spezifische Raumheizlast "));
+    TabUeberD = NeueSeite(frm.PCErg, "TabUeberD", QStringLiteral("Überdimensionierung "));
+    TabAnzHK = NeueSeite(frm.PCErg, "TabAnzHK", QStringLiteral("Anzahl zu tauschender Heizkörper"));
+    TabHinweis = Element<QWidget>(nullptr, "TabHinweis");
+    frm.PageControl3->insertTab(0, TabHinweis, QStringLiteral("Wichtige Hinweise"));
+    frm.PageControl3->setCurrentWidget(TabHinweis);
+    TabOpt = NeueSeite(frm.PageControl3, "TabOpt", QStringLiteral("Optimierungsfunktionen"));
+    TabRegler = NeueSeite(frm.PageControl3, "TabRegler", QStringLiteral("Eingestellte Heizkurve:"));
+    platform::setTabVisible(TabRegler, false);
     AufbauSeiten();
     AufbauErgebnisse();
     AufbauErgebnisgrid();
@@ -98,31 +109,31 @@ void THydraulik::AufbauSeiten() {
     PnlZentralwerte->hide();
 
     // ---- Results page ----
-    LabRErf = Element<QLabel>(frm.TabErgebnisse, "LabRErf");
-    LabAWertErf = Element<QLabel>(frm.TabErgebnisse, "LabAWertErf");
-    LabMStrVErfuellt = Element<QLabel>(frm.TabErgebnisse, "LabMStrVErfuellt");
-    QVBoxLayout* erg = SeitenLayout(frm.TabErgebnisse);
-    PanelFBH1 = Element<QWidget>(frm.TabErgebnisse, "PanelFBH1");
+    LabRErf = Element<QLabel>(TabErgebnisse, "LabRErf");
+    LabAWertErf = Element<QLabel>(TabErgebnisse, "LabAWertErf");
+    LabMStrVErfuellt = Element<QLabel>(TabErgebnisse, "LabMStrVErfuellt");
+    QVBoxLayout* erg = SeitenLayout(TabErgebnisse);
+    PanelFBH1 = Element<QWidget>(TabErgebnisse, "PanelFBH1");
     PanelFBH1->setMinimumHeight(75);
     PanelFBH1->hide();
     erg->addWidget(PanelFBH1);
 
     auto* baujahr = new QHBoxLayout;
-    baujahr->addWidget(new QLabel(QStringLiteral("Baujahr:"), frm.TabSpezHL));
-    LabBaujahr = Element<QLabel>(frm.TabSpezHL, "LabBaujahr");
+    baujahr->addWidget(new QLabel(QStringLiteral("Baujahr:"), TabSpezHL));
+    LabBaujahr = Element<QLabel>(TabSpezHL, "LabBaujahr");
     baujahr->addWidget(LabBaujahr);
     baujahr->addStretch(1);
-    SeitenLayout(frm.TabSpezHL)->addLayout(baujahr);
-    SeitenLayout(frm.TabSpezHL)->addStretch(1);
+    SeitenLayout(TabSpezHL)->addLayout(baujahr);
+    SeitenLayout(TabSpezHL)->addStretch(1);
 
     // The oversizing page: the long hint on sizing the heating surfaces.
     auto* ueberD = new QHBoxLayout;
-    SpeedButton7 = InfoKnopf(frm.TabUeberD, "SpeedButton7",
+    SpeedButton7 = InfoKnopf(TabUeberD, "SpeedButton7",
                              QStringLiteral("Hinweise zur Dimensionierung der Heizflächen..."));
     ueberD->addWidget(SpeedButton7);
     ueberD->addStretch(1);
-    SeitenLayout(frm.TabUeberD)->addLayout(ueberD);
-    SeitenLayout(frm.TabUeberD)->addStretch(1);
+    SeitenLayout(TabUeberD)->addLayout(ueberD);
+    SeitenLayout(TabUeberD)->addStretch(1);
     QObject::connect(SpeedButton7, &QToolButton::clicked, SpeedButton7, [this] { SpeedButton7Click(); });
 
     Panel35 = Element<QWidget>(frm.TabHKErg, "Panel35");
@@ -133,14 +144,6 @@ void THydraulik::AufbauSeiten() {
     p35->addWidget(RBSanierung);
     p35->addStretch(1);
     SeitenLayout(frm.TabHKErg)->addWidget(Panel35);
-    frm.fnDruckknoepfePlatzieren = [p35](QWidget* pEinstell, QWidget* pRHzL, QWidget* pVdzEinzel, QWidget* pVdzEff,
-                                         QWidget* pEinkauf) {
-        p35->insertWidget(0, pEinstell);
-        p35->insertWidget(1, pRHzL);
-        p35->insertWidget(2, pVdzEinzel);
-        p35->insertWidget(3, pVdzEff);
-        p35->insertWidget(6, pEinkauf);
-    };
 
     // Remark templates: enabled at the start when their table exists.
     auto* anm = new QHBoxLayout;
@@ -160,7 +163,7 @@ void THydraulik::AufbauSeiten() {
     SeitenLayout(frm.TabAnmerkung)->addLayout(anm);
 
     // ---- Expert inputs of the optimisation page (key F3) ----
-    QWidget* opt = frm.TabOpt;
+    QWidget* opt = TabOpt;
     LabZuschlag = Element<QLabel>(opt, "LabZuschlag", QStringLiteral("Zuschlag-Übertemperatur"));
     CBZuschlag = Element<QComboBox>(opt, "CBZuschlag");
     CBZuschlag->setEditable(true);
@@ -308,7 +311,23 @@ void THydraulik::Vorbereiten() {
     InitGrdAnm();
     InitGrdZP();
     OrdneErgebnisseiteAn();
+    NimmDruckknoepfe();
     platform::setColor(PanelFBH1, QColor(0xEE, 0xEE, 0xEE));
+}
+
+// The circuit reports' print buttons join the bottom panel: four before "Neubau"/"Sanierung",
+// one after them.
+void THydraulik::NimmDruckknoepfe() {
+    auto* d = frm.FindeDienst<TDokumenteDienst>();
+    auto* p35 = qobject_cast<QHBoxLayout*>(Panel35->layout());
+    if (!d || !p35)
+        return;
+    const TDruckknoepfe k = d->NimmDruckknoepfe();
+    p35->insertWidget(0, k.pEinstell);
+    p35->insertWidget(1, k.pRHzL);
+    p35->insertWidget(2, k.pVdzEinzel);
+    p35->insertWidget(3, k.pVdzEff);
+    p35->insertWidget(6, k.pEinkauf);
 }
 
 void THydraulik::EinstellungenGelesen() {
@@ -365,6 +384,7 @@ void THydraulik::ProjektGelesen(const TQOR_DatenZeile& p) {
 }
 
 void THydraulik::NachLaden() {
+    platform::activatePage(TabHinweis);
     // The valve catalogue's makers follow the fixed ones: all valves can be exchanged for one
     // that gets a presetting.
     if (const auto* hf = frm.FindeDienst<THeizflaechenDienst>())

@@ -186,7 +186,23 @@ public:
     // The plant page holds the circuit being calculated (its pump fields can be taken over).
     bool PumpenwahlUeberSeite() const;
 
+    // The circuit results' pages the diagrams fill (specific heat load, oversizing); the hydraulics
+    // add their own lines under the charts.
+    QWidget* SeiteSpezHL() const { return TabSpezHL; }
+    QWidget* SeiteUeberD() const { return TabUeberD; }
+
 private:
+    // The pages of the circuit's results (in the window's results page control PCErg).
+    QWidget* TabErgebnisse = nullptr;
+    QWidget* TabSpezHL = nullptr;
+    QWidget* TabUeberD = nullptr;
+    QWidget* TabAnzHK = nullptr;
+    // Its pages beside the shared remarks page (page control PageControl3): the hints first, the
+    // optimisation and the heating curve as set after it.
+    QWidget* TabHinweis = nullptr;
+    QWidget* TabOpt = nullptr;
+    QWidget* TabRegler = nullptr;
+
     // System scheme (TabZentP).
     platform::Grid* GrdZP = nullptr;
     QGroupBox* GBVerteilleitung = nullptr;
@@ -317,6 +333,7 @@ private:
     void VerbergeLaufergebnisse();
     void VerbergeErgebnisgrid();
     void OrdneErgebnisseiteAn();
+    void NimmDruckknoepfe();
     void TimerErgebnisgrid(int iSchritt);
     // Circuit results of the last evaluation, written with the memo (ZeigeHinweise).
     std::optional<TErgebnisseStep3> m_step3;

@@ -44,8 +44,7 @@ void THydraulik::AufbauAnlage() {
     CB_Aktualisieren = Element<QCheckBox>(nullptr, "CB_Aktualisieren",
                                           QStringLiteral("Ergebnisse aktualisieren vor Auswahl"));
     CB_Aktualisieren->setChecked(true);
-    if (frm.fnPumpenKnoepfePlatzieren)
-        frm.fnPumpenKnoepfePlatzieren(BtnModus, BtnPumpenWerte, CB_Aktualisieren);
+    s->PlatzierePumpenKnoepfe(BtnModus, BtnPumpenWerte, CB_Aktualisieren);
 
     QObject::connect(BtnModus, &QPushButton::clicked, BtnModus, [this] { BtnModusClick(); });
     QObject::connect(BtnPumpenWerte, &QPushButton::clicked, BtnPumpenWerte,
@@ -80,7 +79,7 @@ void THydraulik::PMinSchrittKlick(QToolButton* pKnopf, bool bHoch) {
     HeizkreisFelderSpeichern();
     BtnErgebnisseClick(nullptr);
     pKnopf->setEnabled(true);
-    platform::activatePage(frm.TabOpt);
+    platform::activatePage(TabOpt);
 }
 
 void THydraulik::BtnPMinHochClick() {

@@ -110,8 +110,8 @@ void SchreibeZeile(platform::Grid& g, int r, const TErgebnisZeile& texte, const 
 
 void THydraulik::AufbauErgebnisgrid() {
     // ---- The grid and its export on "Ergebnisse des Heizkreises" ----
-    QVBoxLayout* erg = SeitenLayout(frm.TabErgebnisse);
-    GrdErg = Element<platform::Grid>(frm.TabErgebnisse, "GrdErg");
+    QVBoxLayout* erg = SeitenLayout(TabErgebnisse);
+    GrdErg = Element<platform::Grid>(TabErgebnisse, "GrdErg");
     GrdErg->hide();
     // Room for the header and about ten rows, however crowded the page gets.
     GrdErg->setMinimumHeight(200);
@@ -120,7 +120,7 @@ void THydraulik::AufbauErgebnisgrid() {
     BtnErg2Excel->setToolTip(QStringLiteral("Nach Excel exportieren."));
     BtnErg2Excel->setAutoDefault(false);
     BtnErg2Excel->hide();
-    LabMStr15 = Element<QLabel>(frm.TabErgebnisse, "LabMStr15");
+    LabMStr15 = Element<QLabel>(TabErgebnisse, "LabMStr15");
     LabMStr15->hide();
     frm.PCErg->setCornerWidget(BtnErg2Excel, Qt::TopRightCorner);
     erg->insertWidget(0, GrdErg, 100);
@@ -155,25 +155,25 @@ void THydraulik::AufbauErgebnisgrid() {
     chart->setMargins(QMargins(2, 2, 2, 2));
     chart->layout()->setContentsMargins(0, 0, 0, 0);
     chart->setBackgroundRoundness(0);
-    DBChart6 = Element<QChartView>(frm.TabAnzHK, "DBChart6");
+    DBChart6 = Element<QChartView>(TabAnzHK, "DBChart6");
     DBChart6->setChart(chart);
-    SeitenLayout(frm.TabAnzHK)->addWidget(DBChart6, 1);
-    BitBtn27 = Element<QPushButton>(frm.TabAnzHK, "BitBtn27", QStringLiteral("Bitmap"));
+    SeitenLayout(TabAnzHK)->addWidget(DBChart6, 1);
+    BitBtn27 = Element<QPushButton>(TabAnzHK, "BitBtn27", QStringLiteral("Bitmap"));
     BitBtn27->setToolTip(QStringLiteral("Übersicht als Bitmap speichern"));
-    BitBtn28 = Element<QPushButton>(frm.TabAnzHK, "BitBtn28", QStringLiteral("Zwischenablage"));
+    BitBtn28 = Element<QPushButton>(TabAnzHK, "BitBtn28", QStringLiteral("Zwischenablage"));
     BitBtn28->setToolTip(QStringLiteral("Übersicht in die Zwischenablage kopieren"));
-    BitBtn29 = Element<QPushButton>(frm.TabAnzHK, "BitBtn29", QStringLiteral("Report anzeigen"));
+    BitBtn29 = Element<QPushButton>(TabAnzHK, "BitBtn29", QStringLiteral("Report anzeigen"));
     auto* knoepfe = new QHBoxLayout;
     for (QPushButton* b : {BitBtn27, BitBtn28, BitBtn29}) {
         b->setAutoDefault(false);
         knoepfe->addWidget(b);
     }
     knoepfe->addStretch(1);
-    SeitenLayout(frm.TabAnzHK)->addLayout(knoepfe);
-    SeitenLayout(frm.TabAnzHK)->addWidget(new QLabel(QStringLiteral("Die betreffenden Räume werden im Register "
-                                                                            "\"Überdimensionierung\" \nangezeigt.  \n"
-                                                                    "Zählen von oben nach unten."),
-                                                     frm.TabAnzHK));
+    SeitenLayout(TabAnzHK)->addLayout(knoepfe);
+    SeitenLayout(TabAnzHK)->addWidget(new QLabel(QStringLiteral("Die betreffenden Räume werden im Register "
+                                                                "\"Überdimensionierung\" \nangezeigt.  \n"
+                                                                "Zählen von oben nach unten."),
+                                                 TabAnzHK));
     // The chart's pictures are saved, copied and printed by the result diagrams.
     QObject::connect(BitBtn27, &QPushButton::clicked, BitBtn27, [this] {
         if (auto* d = frm.FindeDienst<TDiagrammeDienst>())
@@ -188,20 +188,9 @@ void THydraulik::AufbauErgebnisgrid() {
     QObject::connect(BtnErg2Excel, &QPushButton::clicked, BtnErg2Excel, [this] { BtnErg2ExcelClick(); });
 }
 
-// The results page holds more than a screen's height: the circuit's picture moves beside the
-// hints, so that the grid and the charts keep theirs.
+// The circuit's picture stands beside the hints (the window places it): the chart of radiators to
+// exchange keeps a height of its own.
 void THydraulik::OrdneErgebnisseiteAn() {
-    QVBoxLayout* seite = SeitenLayout(frm.TabHKErg);
-    QWidget* bild = frm.PnlErgebnisbild;
-    const int i = seite->indexOf(frm.PageControl3);
-    if (!bild || i < 0 || seite->indexOf(bild) < 0)
-        return;
-    seite->removeWidget(bild);
-    seite->removeWidget(frm.PageControl3);
-    auto* zeile = new QHBoxLayout;
-    zeile->addWidget(frm.PageControl3, 1);
-    zeile->addWidget(bild, 0, Qt::AlignTop);
-    seite->insertLayout(i, zeile, 2);
     DBChart6->setMinimumHeight(200);
 }
 
@@ -372,7 +361,7 @@ bool THydraulik::SchreibeErgebnisGrid(double x, bool bFBH) {
         GrdErg->show();
         BtnErg2Excel->show();
         frm.PCErg->show();
-        platform::activatePage(frm.TabErgebnisse);
+        platform::activatePage(TabErgebnisse);
     }
     return true;
 }
@@ -488,7 +477,7 @@ void THydraulik::TimerErgebnisgrid(int iSchritt) {
         ErgKopfVariante(bFBH);
         if (bFBH)
             PnlUrteil->hide();
-        platform::setTabVisible(frm.TabAnzHK, !bFBH);
+        platform::setTabVisible(TabAnzHK, !bFBH);
         PanelFBH1->setVisible(bFBH);
     }
 }

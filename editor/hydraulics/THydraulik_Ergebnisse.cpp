@@ -76,24 +76,24 @@ void THydraulik::AufbauErgebnisse() {
     SeitenLayout(frm.TabHKErg)->insertWidget(0, GBHKParameter);
 
     // ---- "Wichtige Hinweise" ----
-    MemoHinweis = Element<QPlainTextEdit>(frm.TabHinweis, "MemoHinweis");
+    MemoHinweis = Element<QPlainTextEdit>(TabHinweis, "MemoHinweis");
     MemoHinweis->setReadOnly(true);
-    SeitenLayout(frm.TabHinweis)->insertWidget(0, MemoHinweis, 1);
+    SeitenLayout(TabHinweis)->insertWidget(0, MemoHinweis, 1);
 
     // ---- "Eingestellte Heizkurve:" ----
     auto* r = new QGridLayout;
-    LabSteil = Element<QLabel>(frm.TabRegler, "LabSteil", QStringLiteral("Steilheit:"));
-    EdSteil = Element<QLineEdit>(frm.TabRegler, "EdSteil");
+    LabSteil = Element<QLabel>(TabRegler, "LabSteil", QStringLiteral("Steilheit:"));
+    EdSteil = Element<QLineEdit>(TabRegler, "EdSteil");
     EdSteil->setReadOnly(true);
-    LabParal = Element<QLabel>(frm.TabRegler, "LabParal", QStringLiteral("Parallelverschiebung:"));
-    EdParal = Element<QLineEdit>(frm.TabRegler, "EdParal");
+    LabParal = Element<QLabel>(TabRegler, "LabParal", QStringLiteral("Parallelverschiebung:"));
+    EdParal = Element<QLineEdit>(TabRegler, "EdParal");
     r->addWidget(LabSteil, 0, 0);
     r->addWidget(EdSteil, 0, 1);
     r->addWidget(LabParal, 1, 0);
     r->addWidget(EdParal, 1, 1);
     r->setColumnStretch(2, 1);
-    SeitenLayout(frm.TabRegler)->addLayout(r);
-    SeitenLayout(frm.TabRegler)->addStretch(1);
+    SeitenLayout(TabRegler)->addLayout(r);
+    SeitenLayout(TabRegler)->addStretch(1);
 
     // ---- Plant components ----
     BtnErgUpdate =
@@ -202,7 +202,7 @@ void THydraulik::BtnErgebnisseClick(QObject* Sender) {
     ImOK->show();
     GrdErg->show();
     PB1->setValue(100);
-    platform::activatePage(frm.TabHinweis);
+    platform::activatePage(TabHinweis);
     if (!platform::isActivePage(frm.TabProjekt))
         platform::activatePage(frm.TabInfo);
 }

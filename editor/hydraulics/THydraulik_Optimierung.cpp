@@ -31,7 +31,7 @@
 namespace HV = Spalten::QOR_HK_Ventile;
 
 void THydraulik::AufbauOptimierung() {
-    QWidget* opt = frm.TabOpt;
+    QWidget* opt = TabOpt;
     auto* gb = Element<QGroupBox>(opt, "GBVentiltausch");
     auto* g = new QGridLayout(gb);
     Label131 = Element<QLabel>(gb, "Label131", QStringLiteral("Alle Ventile tauschen gegen:"));

@@ -5,6 +5,7 @@
 #include "common/KorMastdatSaetze.h"
 #include "common/TBib.h"
 #include "common/TIoDataQor.h"
+#include "common/TQorEinstellungen.h"
 #include "common/Tabellenzeilen.h"
 #include "editor/frame/Steuerelemente.h"
 #include "editor/imports/CADImport.h"
@@ -29,6 +30,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
+#include <QMenuBar>
 
 #include <algorithm>
 #include <optional>
@@ -66,13 +68,23 @@ QString ImportKnotenText(const QString& sGeschoss, const QString& sWNr, const QS
 } // namespace
 
 TImporte::TImporte(TEditorKontext& k) : TTeilsystem(k) {
-    if (frm.Import1) {
-        CopyPaste = Element<QAction>(frm.Import1, "CopyPaste",
-                                     QStringLiteral("Import von extern berechneten Raumheizlasten"));
-        QObject::connect(CopyPaste, &QAction::triggered, CopyPaste, [this] { CopyPasteClick(); });
+    Import1 = Element<QMenu>(frm.MainMenu, "Import1", QStringLiteral("&Import"));
+    if (frm.Hilfe1) {
+        frm.MainMenu->removeAction(Import1->menuAction());
+        frm.MainMenu->insertMenu(frm.Hilfe1->menuAction(), Import1);
     }
-    if (frm.CAD1)
-        QObject::connect(frm.CAD1, &QAction::triggered, frm.CAD1, [this] { CAD1Click(); });
+    CAD1 = Element<QAction>(Import1, "CAD1", QStringLiteral("Import CAD aus XML-Datei"));
+    CAD1->setVisible(false);
+    CopyPaste = Element<QAction>(Import1, "CopyPaste",
+                                 QStringLiteral("Import von extern berechneten Raumheizlasten"));
+    QObject::connect(CopyPaste, &QAction::triggered, CopyPaste, [this] { CopyPasteClick(); });
+    QObject::connect(CAD1, &QAction::triggered, CAD1, [this] { CAD1Click(); });
+}
+
+void TImporte::EinstellungenGelesen() {
+    // Without a readable file the entry keeps its design state.
+    if (frm.bEinstellungenGelesen)
+        CAD1->setVisible(TQorEinstellungen::LeseEditorEinstellungen().bShowCADImport);
 }
 
 TImporte::~TImporte() = default;

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 class QAction;
+class QMenu;
 class TFrmCADImport;
 class TFrmImport;
 class TFrmRaumImport;
@@ -50,6 +51,9 @@ public:
     // The import log: kept while the window is open, written to Qor_Import.log.
     QStringList slLogImport;
 
+    // ---- Hooks of the editor window (TTeilsystem) -------------------------------------------------
+    void EinstellungenGelesen() override;
+
 private:
     void LogSpeichern() const;
     void Log(const QString& sText);
@@ -57,5 +61,9 @@ private:
     void LogCADSpeichern() const;
     void SortiereBaum();
 
+    // The menu "Import" of the window's menu bar (before "Hilfe") and its entries; the CAD entry
+    // shows when the settings say so.
+    QMenu* Import1 = nullptr;
+    QAction* CAD1 = nullptr;
     QAction* CopyPaste = nullptr;
 };

@@ -7,6 +7,8 @@
 #include <functional>
 #include <optional>
 
+class QWidget;
+
 // Pump fields of the plant-components page, heads in mbar.
 struct TPumpenDaten {
     bool bStufenpumpe = false;            // CBPTyp text contains "nicht stufenlos"
@@ -120,4 +122,13 @@ public:
     // The print-set box of the circuit's document iBericht (0 setting values, 1 room heat load,
     // 2 single-measures form, 3 efficiency-house form, 4 shopping list) is ticked.
     virtual bool DruckMarkiert(int iBericht) const = 0;
+
+    // Controls of other subsystems that the circuit pages lay out (the widgets only pass through
+    // here: the page takes them as its children).
+    // The hydraulics' pump-choice buttons join the pump data group.
+    virtual void PlatzierePumpenKnoepfe(QWidget* pModus, QWidget* pWerte, QWidget* pAktualisieren) = 0;
+    // A group beside the circuit's own groups of the circuit page; false: the page has no such column.
+    virtual bool NimmGruppeAuf(QWidget* pGruppe, int iStretch) = 0;
+    // The batch print's button below the print-set boxes.
+    virtual void PlatziereSchnelldruck(QWidget* pKnopf) = 0;
 };

@@ -68,12 +68,6 @@ THeizkreisSeite::THeizkreisSeite(TEditorKontext& k) : TTeilsystem(k) {
     AufbauAnlagenSeite();
     AufbauErgebnisFelder();
     Verbinden();
-    frm.fnPumpenKnoepfePlatzieren = [this](QWidget* pModus, QWidget* pWerte, QWidget* pAktualisieren) {
-        PlatzierePumpenKnoepfe(pModus, pWerte, pAktualisieren);
-    };
-    frm.fnHeizkreisGruppeAufnehmen = [this](QWidget* pGruppe, int iStretch) {
-        return NimmGruppeAuf(pGruppe, iStretch);
-    };
 }
 
 THeizkreisSeite::~THeizkreisSeite() = default;
@@ -474,7 +468,7 @@ void THeizkreisSeite::AufbauErgebnisFelder() {
     CB4 = boxen[3];
     CB5 = boxen[4];
     rechts->addWidget(gbDruck);
-    frm.fnSchnelldruckPlatzieren = [d](QWidget* pSchnelldruck) { d->addWidget(pSchnelldruck); };
+    m_pDruckauswahl = d;
     rechts->addStretch(1);
     kopf->addLayout(rechts, 1);
     SeitenLayout(s)->insertLayout(0, kopf);
@@ -580,6 +574,13 @@ void THeizkreisSeite::PlatzierePumpenKnoepfe(QWidget* pModus, QWidget* pWerte, Q
     g->addWidget(pAktualisieren, r + 1, 0, 1, 4);
 }
 
+void THeizkreisSeite::PlatziereSchnelldruck(QWidget* pKnopf) {
+    if (!m_pDruckauswahl)
+        return;
+    pKnopf->setParent(m_pDruckauswahl->parentWidget());
+    m_pDruckauswahl->addWidget(pKnopf);
+}
+
 bool THeizkreisSeite::NimmGruppeAuf(QWidget* pGruppe, int iStretch) {
     auto* h = qobject_cast<QHBoxLayout*>(PnlHeizkreis->layout());
     if (!h)
@@ -593,17 +594,12 @@ bool THeizkreisSeite::NimmGruppeAuf(QWidget* pGruppe, int iStretch) {
 // and the covers of the regulator's fields take their rows' size.
 void THeizkreisSeite::Vorbereiten() {
     // The plant scheme: the window shows its base picture; its layers lie over it, under the
-    // panel that covers the page while no circuit is selected. The scheme heads the page.
-    if (QWidget* platz = frm.PnlAnlagenschema) {
-        QBoxLayout* l = SeitenLayout(frm.TabAnlKomp);
-        l->removeWidget(platz);
-        l->insertWidget(0, platz, 0, Qt::AlignLeft);
-        PlanAnlage = new TPlanBild(platz, QSize(640, 300));
-        for (const char* sEbene : {"ImStrangHK", "ImStrangHK1", "ImStrangFBH", "ImStrangFBH1", "ImStrPumpe",
-                                   "ImPMisch", "ImageWMZVor", "ImageWMZNach", "ImageRVVVor", "ImageRVVNach",
-                                   "ImageSVor", "ImageSNach", "ImageR", "ImageU", "ImageS"})
-            PlanAnlage->NeueEbene(sEbene, QStringLiteral("TFrmVol.") + QLatin1String(sEbene));
-    }
+    // panel that covers the page while no circuit is selected.
+    PlanAnlage = new TPlanBild(&frm.Anlagenschema(), QSize(640, 300));
+    for (const char* sEbene : {"ImStrangHK", "ImStrangHK1", "ImStrangFBH", "ImStrangFBH1", "ImStrPumpe",
+                               "ImPMisch", "ImageWMZVor", "ImageWMZNach", "ImageRVVVor", "ImageRVVNach",
+                               "ImageSVor", "ImageSNach", "ImageR", "ImageU", "ImageS"})
+        PlanAnlage->NeueEbene(sEbene, QStringLiteral("TFrmVol.") + QLatin1String(sEbene));
     // The circuit's name heads its three pages, above what the other subsystems put there.
     const auto kopf = [](QWidget* pSeite, const char* sName) {
         auto* zeile = new QHBoxLayout;

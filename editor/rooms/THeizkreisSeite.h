@@ -19,6 +19,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QToolButton;
+class QVBoxLayout;
 class QWidget;
 class TPlanBild;
 
@@ -126,11 +127,10 @@ public:
     bool PruefeRohrFeld(TRohrFeld f) override;
     QString RohrDimension() const override;
     void SetzeInnenDurchmesser(const QString& sMm) override;
-    // The hydraulics' buttons of the pump choice, in the group of the pump data.
-    void PlatzierePumpenKnoepfe(QWidget* pModus, QWidget* pWerte, QWidget* pAktualisieren);
-    // A group that stands beside the circuit's own groups (the manifolds); false when the page
-    // has no such column.
-    bool NimmGruppeAuf(QWidget* pGruppe, int iStretch);
+    // Other subsystems' controls the circuit pages lay out (pump choice, manifolds, batch print).
+    void PlatzierePumpenKnoepfe(QWidget* pModus, QWidget* pWerte, QWidget* pAktualisieren) override;
+    bool NimmGruppeAuf(QWidget* pGruppe, int iStretch) override;
+    void PlatziereSchnelldruck(QWidget* pKnopf) override;
 
     // ---- Handlers -----------------------------------------------------------------------------------
     void EdLaengeMaxExit();
@@ -172,6 +172,7 @@ private:
 
     // ---- Circuit page TabHK ----------------------------------------------------------------------
     QWidget* PnlHeizkreis = nullptr; // the circuit's groups side by side (the manifolds join them)
+    QVBoxLayout* m_pDruckauswahl = nullptr; // the print-set boxes (the batch button joins them)
     QLabel* Label119 = nullptr;      // "Länge des längsten Stranges in  "
     QLineEdit* EdLaengeMax = nullptr;
     QToolButton* SpeedButton2 = nullptr; // the longest-branch info
@@ -305,9 +306,8 @@ private:
     void TimerKreisart();
     void TimerPumpe();
     void TimerPumpenDaten();
-    // A layer of the plant scheme by name, or a picture of the window.
+    // A layer of the plant scheme by name.
     void Zeige(const char* sName, bool bSichtbar) const;
-    static void Zeige(QLabel* pBild, bool bSichtbar);
     void KlickWeg(QCheckBox* cb, void (THeizkreisSeite::*handler)());
 
     TGeladenerHeizkreis m_geladen;

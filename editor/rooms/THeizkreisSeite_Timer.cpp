@@ -39,11 +39,6 @@ void THeizkreisSeite::Zeige(const char* sName, bool bSichtbar) const {
         PlanAnlage->ZeigeEbene(QLatin1String(sName), bSichtbar);
 }
 
-void THeizkreisSeite::Zeige(QLabel* pBild, bool bSichtbar) {
-    if (pBild)
-        pBild->setVisible(bSichtbar);
-}
-
 void THeizkreisSeite::TimerSchritt(int iSchritt, TTimerTick& t) {
     switch (iSchritt) {
     case 1:
@@ -162,12 +157,12 @@ void THeizkreisSeite::TimerBilder(TTimerTick& t) {
         Zeige("ImPMisch", false);
     }
     if (CBStrang->isChecked()) {
-        Zeige(frm.ImageStrang, true);
+        frm.ZeigeStrangBild(true);
         CBUebStr->setChecked(false);
         EdAnsprDr->clear();
         CBUebStr->setEnabled(false);
     } else {
-        Zeige(frm.ImageStrang, false);
+        frm.ZeigeStrangBild(false);
         CBUebStr->setEnabled(true);
     }
     const bool bFBH = RBFBH->isChecked();
@@ -181,9 +176,7 @@ void THeizkreisSeite::TimerBilder(TTimerTick& t) {
 // Step 6: what depends on the circuit kind on these pages.
 void THeizkreisSeite::TimerKreisart() {
     const bool bFBH = RBFBH->isChecked();
-    Zeige(frm.ImageFBH, bFBH);
-    Zeige(frm.ImFBH1, bFBH);
-    Zeige(frm.ImFBH2, bFBH);
+    frm.ZeigeFBHBilder(bFBH);
     for (QWidget* w :
          std::initializer_list<QWidget*>{Label118, Label116, LabDPNah, LabDPMittel, LabDPWeit, CB5})
         w->setVisible(!bFBH);

@@ -128,7 +128,9 @@ void THeizkreiseRaeume::AufbauRaumseite() {
                          QStringLiteral("Die Anlagenkomponenten werden erst nach Auswahl des entsprechenden "
                                         "Heizkreises (links in der Übersicht) angezeigt."));
     m_sAktualisiereText = QStringLiteral("Die Raumdaten werden auf die geänderte Außentemperatur ");
-    PnlAktualisiereRaumdaten = NeuesAbdeckPanel(frm.pClient, "PnlAktualisiereRaumdaten", m_sAktualisiereText);
+    // It covers the tree and the pages, the area the tree shares with them.
+    PnlAktualisiereRaumdaten =
+        NeuesAbdeckPanel(frm.Tree1->parentWidget(), "PnlAktualisiereRaumdaten", m_sAktualisiereText);
 
     // ---- "Raumdaten erfassen" ----
     GBRaumdaten = Element<QGroupBox>(seite, "GBRaumdaten", QStringLiteral("Raumdaten erfassen"));

@@ -155,7 +155,8 @@ void TVerteilerSeite::Vorbereiten() {
     // The group stands beside the circuit's own groups of the circuit page, where it has the
     // page's height and its grid shows many manifolds without scrolling; without that column,
     // under them.
-    if (!frm.fnHeizkreisGruppeAufnehmen || !frm.fnHeizkreisGruppeAufnehmen(GBVerteiler, 100))
+    auto* hk = frm.FindeDienst<THeizkreisDienst>();
+    if (!hk || !hk->NimmGruppeAuf(GBVerteiler, 100))
         SeitenLayout(frm.TabHK)->addWidget(GBVerteiler);
     if (auto* fbh = frm.Teil<THeizflaechen>())
         fbh->BeiVerteilerWahl([this] { CBVerteilerChange(); });

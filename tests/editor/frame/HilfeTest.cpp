@@ -80,7 +80,7 @@ TEST_F(FrmVolTest, HelpMenuListsItsEightEntriesInOrder) {
 TEST_F(FrmVolTest, DatabaseFolderBoxShowsFiveLinesWithTheLabelsBlanks) {
     TFrmVol& f = Oeffne();
     hook.clear();
-    f.UebersichtVerz->trigger();
+    Kind<QAction>(f, "UebersichtVerz")->trigger();
     ASSERT_EQ(hook.shown().size(), 1);
     EXPECT_EQ(hook.shown().at(0).caption, QStringLiteral("Information"));
     EXPECT_EQ(hook.shown().at(0).buttons, platform::Buttons::Ok);
@@ -93,17 +93,17 @@ TEST_F(FrmVolTest, DatabaseFolderBoxShowsFiveLinesWithTheLabelsBlanks) {
 
 TEST_F(FrmVolTest, AboutPageShowsOnceAndItsPictureHidesIt) {
     TFrmVol& f = Oeffne();
-    EXPECT_FALSE(platform::isTabVisible(f.TabUeber));
-    f.Info1->trigger();
+    EXPECT_FALSE(platform::isTabVisible(Kind<QWidget>(f, "TabUeber")));
+    Kind<QAction>(f, "Info1")->trigger();
     f.Info1Click();
-    EXPECT_TRUE(platform::isTabVisible(f.TabUeber));
-    EXPECT_TRUE(platform::isActivePage(f.TabUeber));
+    EXPECT_TRUE(platform::isTabVisible(Kind<QWidget>(f, "TabUeber")));
+    EXPECT_TRUE(platform::isActivePage(Kind<QWidget>(f, "TabUeber")));
     int iUeber = 0;
     for (int i = 0; i < f.PageControl1->count(); ++i)
         iUeber += f.PageControl1->tabText(i) == QStringLiteral("Über...") && f.PageControl1->isTabVisible(i);
     EXPECT_EQ(iUeber, 1);
-    QTest::mouseClick(f.Image18, Qt::LeftButton);
-    EXPECT_FALSE(platform::isTabVisible(f.TabUeber));
+    QTest::mouseClick(Kind<QLabel>(f, "Image18"), Qt::LeftButton);
+    EXPECT_FALSE(platform::isTabVisible(Kind<QWidget>(f, "TabUeber")));
     EXPECT_TRUE(platform::isActivePage(f.TabProjekt));
 }
 
@@ -111,8 +111,8 @@ TEST_F(FrmVolTest, ProgramFolderAndQuickGuideOpenFromTheProgramFolder) {
     tmp.writeFile(QStringLiteral("Programmstart.pdf"), "%PDF");
     Schale schale;
     TFrmVol& f = Oeffne();
-    f.FernwartungStarten->trigger();
-    f.Kurzanleitung1->trigger();
+    Kind<QAction>(f, "FernwartungStarten")->trigger();
+    Kind<QAction>(f, "Kurzanleitung1")->trigger();
     EXPECT_EQ(schale.geoeffnet, (QStringList{tmp.path(), tmp.file(QStringLiteral("Programmstart.pdf"))}));
 }
 
@@ -139,7 +139,7 @@ TEST_F(FrmVolTest, WebLinksUseTheProgramsHelpAddressAndSayWhenThereIsNone) {
         schale.geoeffnet.clear();
         hook.clear();
         f.JAZ->trigger();
-        f.WiloP1->trigger();
+        Kind<QAction>(f, "WiloP1")->trigger();
         EXPECT_EQ(schale.geoeffnet, fall.geoeffnet);
         EXPECT_EQ(hook.shown().size(), fall.bMeldung ? 2 : 0);
         if (fall.bMeldung && !hook.shown().isEmpty()) {
@@ -163,7 +163,7 @@ TEST_F(FrmVolTest, ConverterOpensCentredBelowTheTopEvenWhenWiderThanTheEditor) {
             iKonverter = dlg.width();
             return 0;
         });
-        f.Einheitenumrechnen1->trigger();
+        Kind<QAction>(f, "Einheitenumrechnen1")->trigger();
         EXPECT_EQ(pos, QPoint(f.x() + (f.width() - iKonverter) / 2, f.y() + 150));
         if (f.width() < iKonverter) {
             EXPECT_LT(pos.x(), f.x());
@@ -188,7 +188,7 @@ TEST_F(FrmVolTest, TightnessButtonShowsItsPageOverTheEditor) {
         bGemerkt = f.pFrmLWInfo == &dlg;
         return 0;
     });
-    f.BtnInfoD->click();
+    Kind<QPushButton>(f, "BtnInfoD")->click();
     EXPECT_EQ(iSeite, 1);
     EXPECT_EQ(sTitel, QStringLiteral("Dichtheit und Luftwechselraten"));
     EXPECT_EQ(pos, QPoint(f.x() + (f.width() - iBreite) / 2, f.y() + 50));

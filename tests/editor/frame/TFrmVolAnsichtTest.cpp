@@ -75,7 +75,7 @@ TEST_F(FrmVolTest, HidingAndShowingTheTreeRestoresTheWindow) {
     platform::setScreenSizeOverride(QSize(1920, 1080));
     TFrmVol& f = Oeffne();
     const QRect vorher = f.geometry();
-    f.Projektbaumeinausblenden1->trigger();
+    Kind<QAction>(f, "Projektbaumeinausblenden1")->trigger();
     EXPECT_TRUE(f.Tree1->isHidden());
     EXPECT_TRUE(f.PanelTreeButtons->isHidden());
     EXPECT_EQ(f.PageControl1->x(), 0);

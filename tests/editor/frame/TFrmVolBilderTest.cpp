@@ -32,7 +32,7 @@ protected:
     // on are made current, outermost first, after the main page control showed another page.
     void Zeige(QWidget* pSeite) {
         platform::activatePage(frm->TabDok);
-        if (pSeite == frm->TabUeber) {
+        if (pSeite == Kind<QWidget>(*frm, "TabUeber")) {
             frm->Info1Click();
             return;
         }

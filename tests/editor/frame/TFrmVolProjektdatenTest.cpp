@@ -266,7 +266,7 @@ TEST_F(FrmVolTest, SettingsReachTheWindow) {
     EXPECT_EQ(f.iLog, 1);
     EXPECT_TRUE(f.bShowPanelMode);
     EXPECT_EQ(f.iVorgabeSpreizung, 12);
-    EXPECT_TRUE(f.CAD1->isVisible());
+    EXPECT_TRUE(Kind<QAction>(f, "CAD1")->isVisible());
     EXPECT_EQ(Kind<QLabel>(h, "LabWVL")->text(), QStringLiteral("55"));
     EXPECT_EQ(Kind<QLineEdit>(h, "EdMaxLWR")->text(), QStringLiteral("10")); // MaxLWR is never read back
     EXPECT_EQ(Kind<QLabel>(h, "LabRErf")->text(), QStringLiteral("R-Wert <1,5 mbar/m erfüllt?"));
@@ -279,7 +279,7 @@ TEST_F(FrmVolTest, WithoutSettingsTheDefaultFileIsWrittenAndTheDesignStateKept) 
     TFrmVol& f = Oeffne();
     EXPECT_EQ(Kind<QLabel>(*f.Teil<THydraulik>(), "LabRErf")->text(), QStringLiteral("R-Wert <1 mbar/m erfüllt?"));
     EXPECT_EQ(Kind<QLabel>(*f.Teil<THydraulik>(), "LabWVL")->text(), QStringLiteral("0"));
-    EXPECT_FALSE(f.CAD1->isVisible());
+    EXPECT_FALSE(Kind<QAction>(f, "CAD1")->isVisible());
     EXPECT_DOUBLE_EQ(f.dFlaechenfaktor, 1.25);
     EXPECT_EQ(QString::fromUtf8(tmp.readFile(QStringLiteral("Qor_P.ini"))).count(QLatin1Char('\n')), 9);
 }

@@ -95,8 +95,9 @@ TEST_F(FrmVolTest, StartSetsTheRecordTheMembersAndTheStartPages) {
     EXPECT_TRUE(platform::isActivePage(f.TabProjekt));
     EXPECT_TRUE(platform::isActivePage(f.TabProjektdaten));
     EXPECT_TRUE(platform::isActivePage(f.TabVDZ));
-    EXPECT_TRUE(platform::isActivePage(f.TabHinweis));
-    for (QWidget* p : {f.TabSonder, f.TabUeber, f.TabDaemmen, f.TabFBH, f.TabRegler, f.TabLuftverbund})
+    EXPECT_TRUE(platform::isActivePage(Kind<QWidget>(f, "TabHinweis")));
+    for (QWidget* p : {f.TabSonder, Kind<QWidget>(f, "TabUeber"), f.TabDaemmen, f.TabFBH,
+                       Kind<QWidget>(f, "TabRegler"), f.TabLuftverbund})
         EXPECT_FALSE(platform::isTabVisible(p)) << qPrintable(p->objectName());
     ASSERT_EQ(f.Tree1->topLevelItemCount(), 1);
     EXPECT_EQ(f.Tree1->topLevelItem(0)->text(0), QStringLiteral("Haus Ahorn"));
@@ -127,19 +128,19 @@ TEST_F(FrmVolTest, DinModeShowsTheTenControlsAndTheRoomMeasuresHint) {
         SCOPED_TRACE(bDIN);
         rec.bDIN = bDIN;
         TFrmVol& f = Oeffne();
-        const QList<QWidget*> zehn{f.LabDichtheit,
+        const QList<QWidget*> zehn{Kind<QLabel>(f, "LabDichtheit"),
                                    f.CBDichtheit,
-                                   f.BtnInfoD,
+                                   Kind<QPushButton>(f, "BtnInfoD"),
                                    f.CBWBR,
-                                   f.LabWBR1,
-                                   f.LabWBR2,
+                                   Kind<QLabel>(f, "LabWBR1"),
+                                   Kind<QLabel>(f, "LabWBR2"),
                                    Kind<QWidget>(*f.Teil<THeizkreiseRaeume>(), "PnlWBR"),
                                    Kind<QLabel>(*f.Teil<THeizkreiseRaeume>(), "LabWBRT"),
                                    Kind<QLabel>(*f.Teil<THeizkreiseRaeume>(), "LabWBRE"),
                                    Kind<QLabel>(*f.Teil<THeizkreiseRaeume>(), "LabWBRZu")};
         for (QWidget* w : zehn)
             EXPECT_EQ(w->isHidden(), !bDIN) << qPrintable(w->objectName());
-        EXPECT_EQ(f.LabDIN->text(),
+        EXPECT_EQ(Kind<QLabel>(f, "LabDIN")->text(),
                   bDIN ? QStringLiteral("Raumweise Heizlastberechnung in Anlehnung an DIN EN/TS 12831 - "
                                         "Raumabmessungen sind mit Innenmaßen zu erfassen.")
                        : QString());
@@ -155,12 +156,12 @@ TEST_F(FrmVolTest, SaveAndReturnSetsStatusOneCancelZeroTheCloseBoxNothing) {
     EXPECT_FALSE(f.isVisible());
 
     f.show();
-    f.Speichere->trigger();
+    Kind<QAction>(f, "Speichere")->trigger();
     EXPECT_EQ(rec.iSpeicherStatus, 1);
     EXPECT_FALSE(f.isVisible());
 
     f.show();
-    f.Zurueck->trigger();
+    Kind<QAction>(f, "Zurueck")->trigger();
     EXPECT_EQ(rec.iSpeicherStatus, 0);
     EXPECT_FALSE(f.isVisible());
     EXPECT_TRUE(hook.shown().isEmpty());

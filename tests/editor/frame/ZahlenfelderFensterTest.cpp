@@ -101,7 +101,7 @@ protected:
         if (experte.contains(s)) {
             if (frm->findChild<QWidget*>(s)->isHidden())
                 frm->FormKeyUp(Qt::Key_F3);
-            frm->PageControl3->setCurrentWidget(frm->TabOpt);
+            frm->PageControl3->setCurrentWidget(Kind<QWidget>(*frm, "TabOpt"));
         }
     }
 

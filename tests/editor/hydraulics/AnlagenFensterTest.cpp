@@ -43,7 +43,7 @@ TEST_F(AnlagenFenster, MinimumHeadStepsRecalculateWithinFiftyToHundred) {
     };
     for (const Fall& f : faelle) {
         h().SetzePMinVorgabe(QString::fromLatin1(f.sStart));
-        platform::activatePage(frm->TabHinweis);
+        platform::activatePage(Kind<QWidget>(*frm, "TabHinweis"));
         for (int i = 0; i < f.iKlicks; ++i)
             (f.bHoch ? Kind<QToolButton>(h(), "BtnPMinHoch") : Kind<QToolButton>(h(), "BtnPMinRunter"))->click();
         EXPECT_EQ(Kind<QLabel>(h(), "LabPMin")->text(), QString::fromLatin1(f.sErwartet)) << f.sStart;
@@ -51,7 +51,7 @@ TEST_F(AnlagenFenster, MinimumHeadStepsRecalculateWithinFiftyToHundred) {
             EXPECT_EQ(Kreis().dPMinVorgabe,
                       f.sStart == std::string_view("55") ? 45.0 : QString::fromLatin1(f.sErwartet).toDouble())
                 << f.sStart;
-            EXPECT_EQ(frm->PageControl3->currentWidget(), frm->TabOpt) << f.sStart;
+            EXPECT_EQ(frm->PageControl3->currentWidget(), Kind<QWidget>(*frm, "TabOpt")) << f.sStart;
         }
         EXPECT_TRUE(Kind<QToolButton>(h(), "BtnPMinHoch")->isEnabled());
         EXPECT_TRUE(Kind<QToolButton>(h(), "BtnPMinRunter")->isEnabled());

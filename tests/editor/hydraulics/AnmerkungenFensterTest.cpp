@@ -204,7 +204,8 @@ TEST_F(AnmerkungenFenster, TheRemarkHasItsOwnPageBesideTheHints) {
     EXPECT_TRUE(pc->isTabVisible(platform::pageIndex(seite)));
     for (QWidget* w : std::initializer_list<QWidget*>{Kind<QPlainTextEdit>(hk(), "MemoAnmerkungen"), Kind<QLabel>(h(), "ImageAnm"), Kind<QPushButton>(h(), "BitBtn18"), Kind<QWidget>(h(), "PnlAnm")})
         EXPECT_TRUE(seite->isAncestorOf(w)) << qPrintable(w->objectName());
-    EXPECT_EQ(frm->TabHinweis->findChildren<QPlainTextEdit*>(), QList<QPlainTextEdit*>{Kind<QPlainTextEdit>(h(), "MemoHinweis")});
+    EXPECT_EQ(Kind<QWidget>(*frm, "TabHinweis")->findChildren<QPlainTextEdit*>(),
+              QList<QPlainTextEdit*>{Kind<QPlainTextEdit>(h(), "MemoHinweis")});
 }
 
 // Tab in the remark moves on to the next control, as in the project description: the remark

@@ -91,8 +91,8 @@ TEST_F(DiagrammeFenster, CalculatedCircuitShowsItsChartsAndTheDiagramPageFilters
 
     // The diagram page: the current circuit by its whole name, its rows without the range.
     platform::activatePage(frm->TabProjekt);
-    platform::activatePage(frm->TabDrucken);
-    platform::activatePage(frm->TabDiagramme);
+    platform::activatePage(Kind<QWidget>(*frm, "TabDrucken"));
+    platform::activatePage(Kind<QWidget>(*frm, "TabDiagramme"));
     auto* kreise = Element<QComboBox>("CBHK4UD");
     ASSERT_EQ(kreise->count(), 3);
     EXPECT_EQ(kreise->currentText(), F::sHKName);

@@ -68,7 +68,7 @@ TEST_F(ErgebnisseFenster, TheButtonCalculatesStoresAndShowsTheHints) {
     frm->Timer1Timer();
     ASSERT_TRUE(Kind<QPushButton>(h(), "BtnErgebnisse")->isEnabled());
     // Another page is in front: the hints come to the front with the results.
-    platform::activatePage(frm->TabRegler);
+    platform::activatePage(Kind<QWidget>(*frm, "TabRegler"));
     Kind<QPushButton>(h(), "BtnErgebnisse")->click();
     ASSERT_TRUE(hook.shown().isEmpty()) << qPrintable(hook.captions().join(QLatin1Char('|')));
 
@@ -88,7 +88,7 @@ TEST_F(ErgebnisseFenster, TheButtonCalculatesStoresAndShowsTheHints) {
     EXPECT_EQ(
         frm->Teil<THydraulik>()->slHinweiseRaum,
         QStringList{QStringLiteral("Luftverbund-> Summe aller Zuschläge/Reduzierungen sollte 0 ergeben!")});
-    EXPECT_EQ(frm->PageControl3->currentWidget(), frm->TabHinweis);
+    EXPECT_EQ(frm->PageControl3->currentWidget(), Kind<QWidget>(*frm, "TabHinweis"));
     EXPECT_EQ(Kind<QLineEdit>(h(), "EdSteil")->text(), QStringLiteral("1,4"));
     EXPECT_FALSE(Kind<QLabel>(h(), "ImOK")->isHidden());
     EXPECT_EQ(Kind<QProgressBar>(h(), "PB1")->value(), 100);
