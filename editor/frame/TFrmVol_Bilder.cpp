@@ -11,10 +11,10 @@
 #include "platform/db/SqlText.h"
 #include "platform/sys/Messages.h"
 #include "platform/ui/Widgets.h"
+#include "platform/ui/WrappingRow.h"
 
 #include <QEvent>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPixmap>
 
@@ -163,14 +163,16 @@ void TFrmVol::AufbauBilder() {
     ergebnis->Ebene(Image1);
     ergebnis->Ebene(ImFBH2);
     // The results page holds more than a screen's height: the circuit's picture stands beside
-    // the hints, so that the grid and the charts keep theirs.
+    // the hints, so that the grid and the charts keep theirs; under them where the page is too
+    // narrow for both.
     QVBoxLayout* erg = SeitenLayout(TabHKErg);
     const int iHinweise = erg->indexOf(PageControl3);
     erg->removeWidget(PageControl3);
-    auto* zeile = new QHBoxLayout;
+    auto* zeile = new platform::WrappingRow(TabHKErg);
+    zeile->setObjectName(QStringLiteral("PnlHinweiseUndBild"));
     zeile->addWidget(PageControl3, 1);
     zeile->addWidget(ergebnis, 0, Qt::AlignTop);
-    erg->insertLayout(iHinweise, zeile, 2);
+    erg->insertWidget(iHinweise, zeile, 2);
 
     // Each page loads its pictures when it becomes visible.
     platform::onShow(TabUeber, [this] { TabUeberShow(); });

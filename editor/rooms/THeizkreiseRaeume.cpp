@@ -233,7 +233,10 @@ void THeizkreiseRaeume::AufbauRaumseite() {
     manLast->setMinimumWidth(80);
     manLast->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
     CBHeizLastMan = Element<QCheckBox>(GBRaumdaten, "CBHeizLastMan");
-    g->addWidget(text(QStringLiteral("Extern berechnete Raumheizlast")), 6, 0);
+    // The longest caption wraps on a small screen, so that the results keep their column.
+    QLabel* externeLast = text(QStringLiteral("Extern berechnete Raumheizlast"));
+    externeLast->setWordWrap(true);
+    g->addWidget(externeLast, 6, 0);
     g->addWidget(manLast, 6, 1);
     g->addWidget(text(QStringLiteral("W")), 6, 2);
     g->addWidget(CBHeizLastMan, 6, 5, Qt::AlignCenter);
@@ -251,9 +254,12 @@ void THeizkreiseRaeume::AufbauRaumseite() {
     GBErgebnisse = Element<QGroupBox>(seite, "GBErgebnisse", QStringLiteral("Ergebnisse"));
     auto* e = new QGridLayout(GBErgebnisse);
     e->setVerticalSpacing(3);
+    // The captions wrap, so that the column fits beside the room data on a small screen.
     auto zeile = [&](QGridLayout* l, QWidget* eltern, int r, const QString& s, QLabel* wert,
                      const QString& einheit) {
-        l->addWidget(new QLabel(s, eltern), r, 0);
+        auto* text = new QLabel(s, eltern);
+        text->setWordWrap(true);
+        l->addWidget(text, r, 0);
         l->addWidget(wert, r, 1);
         l->addWidget(new QLabel(einheit, eltern), r, 2);
     };
@@ -265,6 +271,7 @@ void THeizkreiseRaeume::AufbauRaumseite() {
     w->setContentsMargins(0, 0, 0, 0);
     w->setVerticalSpacing(3);
     LabWBRT = Element<QLabel>(PnlWBR, "LabWBRT", QStringLiteral("Wärmebrückenzuschlag"));
+    LabWBRT->setWordWrap(true);
     LabWBRVerl = Ergebnis(PnlWBR, "LabWBRVerl");
     LabWBRE = Element<QLabel>(PnlWBR, "LabWBRE", QStringLiteral("W"));
     LabWBRZu = Element<QLabel>(PnlWBR, "LabWBRZu");
@@ -286,7 +293,9 @@ void THeizkreiseRaeume::AufbauRaumseite() {
     LabSpezRHL->setCursor(Qt::PointingHandCursor);
     zeile(e, GBErgebnisse, 4, QStringLiteral("Spezifische  Raumheizlast *"), LabSpezRHL,
           QStringLiteral("W/m²"));
-    e->addWidget(new QLabel(QStringLiteral("(* ohne Luftverbund/Zuschläge)"), GBErgebnisse), 5, 0, 1, 3);
+    auto* ohne = new QLabel(QStringLiteral("(* ohne Luftverbund/Zuschläge)"), GBErgebnisse);
+    ohne->setWordWrap(true);
+    e->addWidget(ohne, 5, 0, 1, 3);
     MemoTrans = Element<QLabel>(GBErgebnisse, "MemoTrans",
                                 QStringLiteral("Es gibt noch keine Transmissionsverluste in diesem Raum. "
                                                "Bitte Abmessungen und Hüllflächen erfassen."));

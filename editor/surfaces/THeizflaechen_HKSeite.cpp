@@ -13,6 +13,7 @@
 #include "platform/ui/GridLeave.h"
 #include "platform/ui/GridTable.h"
 #include "platform/ui/Widgets.h"
+#include "platform/ui/WrappingRow.h"
 #include "schema/Spalten.h"
 
 #include <QComboBox>
@@ -73,14 +74,18 @@ void THeizflaechen::AufbauSeiteHK() {
     CBVForm = ZellenListe(seite, "CBVForm", VentilBauformen());
     CBVVor = ZellenListe(seite, "CBVVor", VentilVoreinstellbar());
 
-    // Row buttons; none is narrower than its text.
-    auto* knoepfe = new QHBoxLayout;
+    // Row buttons; none is narrower than its text. The row's editing buttons and the look-up
+    // buttons stand side by side, or one group under the other on a narrow page.
+    auto* knoepfe = new platform::WrappingRow(seite);
     knoepfe->setSpacing(4);
+    auto* zeilenKnoepfe = new QHBoxLayout;
+    auto* suchKnoepfe = new QHBoxLayout;
+    QHBoxLayout* gruppe = zeilenKnoepfe;
     const auto knopf = [&](const char* sName, const QString& sText, const QString& sHinweis = {}) {
         auto* b = Element<QPushButton>(seite, sName, sText);
         b->setToolTip(sHinweis);
         b->setMinimumWidth(b->sizeHint().width());
-        knoepfe->addWidget(b);
+        gruppe->addWidget(b);
         return b;
     };
     BtnNewHK = knopf("BtnNewHK", QStringLiteral("einfügen"), QStringLiteral("F8"));
@@ -89,11 +94,17 @@ void THeizflaechen::AufbauSeiteHK() {
     BitBtn7 = knopf("BitBtn7", QStringLiteral("hoch"));
     BitBtn8 = knopf("BitBtn8", QStringLiteral("runter"));
     BtnHKVSave = knopf("BtnHKVSave", QStringLiteral("übernehm."));
-    knoepfe->addSpacing(16);
+    zeilenKnoepfe->addSpacing(16);
+    zeilenKnoepfe->addStretch(1);
+    gruppe = suchKnoepfe;
     BtnHKFinden = knopf("BtnHKFinden", QStringLiteral("Auswahl Heizkörper"));
     BtnUmrechn9070 = knopf("BtnUmrechn9070", QStringLiteral("Norm 90/70/20"));
     BitBtn9 = knopf("BitBtn9", QStringLiteral("Ventilmerkmale erkennen      "));
-    knoepfe->addStretch(1);
+    suchKnoepfe->addStretch(1);
+    for (QHBoxLayout* g : {zeilenKnoepfe, suchKnoepfe})
+        g->setSpacing(4);
+    knoepfe->addLayout(zeilenKnoepfe);
+    knoepfe->addLayout(suchKnoepfe, 1);
 
     // Comment of the current row.
     auto* kommentar = new QHBoxLayout;
@@ -205,16 +216,17 @@ void THeizflaechen::AufbauSeiteHK() {
     vlZeile->addWidget(PnlWarnungHK, 1);
     links->addLayout(vlZeile);
     links->addStretch(1);
-    auto* unten = new QHBoxLayout;
+    // On a narrow page the hints go under them.
+    auto* unten = new platform::WrappingRow(seite);
     unten->addLayout(links, 1);
-    unten->addWidget(hinweise, 0, Qt::AlignTop);
+    unten->addWidget(hinweise, 0, Qt::AlignTop | Qt::AlignLeft);
 
     // The header and a few rows stay in view on a low screen; the room page scrolls instead.
     GrdHK->setMinimumHeight(180);
     QVBoxLayout* l = SeitenLayout(seite);
     l->addWidget(GrdHK, 1);
-    l->addLayout(knoepfe);
-    l->addLayout(unten);
+    l->addWidget(knoepfe);
+    l->addWidget(unten);
 }
 
 void THeizflaechen::InitGrdHK() {

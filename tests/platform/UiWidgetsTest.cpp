@@ -2,6 +2,7 @@
 #include "platform/sys/Messages.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Widgets.h"
+#include "platform/ui/WrappingRow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -11,6 +12,9 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
 #include <QTest>
 #include <QTimer>
 
@@ -169,6 +173,57 @@ TEST(Widgets, RadioButtonsShowTheLoadedMarksAndStayExclusiveForTheUser) {
         EXPECT_TRUE(a->isChecked());
         EXPECT_FALSE(b->isChecked());
     }
+}
+
+// A page that scrolls holds a row of a 300 and a 200 wide part: side by side where the page is
+// wide enough, one under the other where not, so that the page never scrolls sideways.
+TEST(Widgets, WrappingRowWrapsRatherThanLetThePageScrollSideways) {
+    QScrollArea bereich;
+    bereich.setWidgetResizable(true);
+    auto* seite = new QWidget;
+    auto* l = new QVBoxLayout(seite);
+    l->setContentsMargins(0, 0, 0, 0);
+    auto* zeile = new platform::WrappingRow;
+    zeile->setSpacing(10);
+    auto* a = new QWidget;
+    a->setFixedSize(300, 40);
+    auto* b = new QWidget;
+    b->setFixedSize(200, 60);
+    zeile->addWidget(a, 0, Qt::AlignLeft | Qt::AlignTop);
+    zeile->addWidget(b, 0, Qt::AlignLeft | Qt::AlignTop);
+    l->addWidget(zeile);
+    l->addStretch(1);
+    bereich.setWidget(seite);
+    bereich.show();
+    EXPECT_EQ(zeile->minimumSizeHint().width(), 300);
+
+    struct Fall {
+        int iBreite;
+        bool bUmbruch;
+        int iHoehe; // the row's height
+    };
+    const Fall faelle[] = {{700, false, 60}, {400, true, 110}, {560, false, 60}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.iBreite);
+        bereich.resize(f.iBreite + 2 * bereich.frameWidth() + bereich.verticalScrollBar()->sizeHint().width(),
+                       600);
+        QApplication::processEvents();
+        QApplication::processEvents();
+        EXPECT_EQ(zeile->isWrapped(), f.bUmbruch);
+        if (f.bUmbruch)
+            EXPECT_EQ(b->pos(), QPoint(0, 50));
+        else
+            EXPECT_TRUE(b->y() == 0 && b->x() >= 310) << b->x() << "," << b->y();
+        EXPECT_EQ(zeile->height(), f.iHoehe);
+        EXPECT_LE(seite->width(), bereich.viewport()->width());
+        EXPECT_FALSE(bereich.horizontalScrollBar()->isVisible());
+    }
+
+    // A hidden part leaves the row to the others.
+    a->hide();
+    QApplication::processEvents();
+    EXPECT_EQ(zeile->minimumSizeHint().width(), 200);
+    EXPECT_EQ(b->pos(), QPoint(0, 0));
 }
 
 TEST(Screen, OverrideWinsUntilCleared) {
