@@ -46,25 +46,36 @@ public:
         return s;
     }
     QSize minimumSizeHint() const override { return sizeHint(); }
+    // The place stands in pZwischen (a row of the page): the layers follow it when that moves.
+    void FolgeZwischen(QWidget* pZwischen) {
+        m_zwischen = pZwischen;
+        pZwischen->installEventFilter(this);
+    }
 
 protected:
     void moveEvent(QMoveEvent*) override { Anordnen(); }
     void resizeEvent(QResizeEvent*) override { Anordnen(); }
     bool eventFilter(QObject* watched, QEvent* e) override {
-        // A layer that got its picture may make the place larger.
-        if (e->type() == QEvent::Resize)
+        if (watched == m_zwischen) {
+            if (e->type() == QEvent::Move || e->type() == QEvent::Resize)
+                Anordnen();
+        } else if (e->type() == QEvent::Resize) {
+            // A layer that got its picture may make the place larger.
             updateGeometry();
+        }
         return QWidget::eventFilter(watched, e);
     }
 
 private:
     // The layers keep the stacking of their creation (each over the one before); a panel that
-    // covers the whole page stays over them.
+    // covers the whole page stays over them. They are children of the page, the place may lie
+    // deeper.
     void Anordnen() {
         for (QLabel* b : m_ebenen)
-            b->setGeometry(QRect(geometry().topLeft(), b->size()));
+            b->setGeometry(QRect(mapTo(b->parentWidget(), QPoint(0, 0)), b->size()));
     }
     QList<QLabel*> m_ebenen;
+    QWidget* m_zwischen = nullptr;
 };
 
 } // namespace
@@ -172,6 +183,7 @@ void TFrmVol::AufbauBilder() {
     zeile->setObjectName(QStringLiteral("PnlHinweiseUndBild"));
     zeile->addWidget(PageControl3, 1);
     zeile->addWidget(ergebnis, 0, Qt::AlignTop);
+    ergebnis->FolgeZwischen(zeile);
     erg->insertWidget(iHinweise, zeile, 2);
 
     // Each page loads its pictures when it becomes visible.

@@ -4,6 +4,7 @@
 #include "editor/frame/Bilder.h"
 #include "editor/surfaces/THeizflaechen.h"
 
+#include "platform/sys/Events.h"
 #include "platform/ui/Widgets.h"
 #include "tests/support/Kind.h"
 
@@ -92,6 +93,34 @@ TEST_F(TFrmVolBilderTest, EachPageShowsItsPicturesFromTheTable) {
         }
     }
     EXPECT_TRUE(hook.shown().isEmpty());
+}
+
+// A picture with layers lies on its place in the page's layout, also where that place stands in
+// a row that puts it beside or under the hints.
+TEST_F(TFrmVolBilderTest, PicturesLieOnTheirPlaceInAWideAndANarrowWindow) {
+    Zeige();
+    struct Fall {
+        const char* sSeite;
+        const char* sPlatz;
+        const char* sBild;
+    };
+    const Fall faelle[] = {{"TabHKErg", "PnlErgebnisbild", "Image1"},
+                           {"TabHK", "PnlHeizkreisbild", "Image14"},
+                           {"TabAnlKomp", "PnlAnlagenschema", "ImageO"}};
+    for (const int iBreite : {1345, 1000}) {
+        frm->resize(iBreite, 700);
+        for (const Fall& f : faelle) {
+            SCOPED_TRACE(std::string(f.sSeite) + " " + std::to_string(iBreite));
+            QWidget* pSeite = Seite(QString::fromLatin1(f.sSeite));
+            Zeige(pSeite);
+            platform::processPendingEvents();
+            const auto* platz = Kind<QWidget>(*frm, f.sPlatz);
+            const QLabel* bild = Feld(pSeite, QString::fromLatin1(f.sBild));
+            ASSERT_NE(bild, nullptr);
+            EXPECT_FALSE(bild->pixmap().isNull());
+            EXPECT_EQ(bild->pos(), platz->mapTo(pSeite, QPoint(0, 0)));
+        }
+    }
 }
 
 TEST_F(TFrmVolBilderTest, AShownPictureIsNotReadAgain) {
