@@ -1,5 +1,6 @@
 #include "editor/documents/Druckabfragen.h"
 
+#include "common/HKVentileSaetze.h"
 #include "common/Tabellenzeilen.h"
 
 #include <QHash>
@@ -64,7 +65,7 @@ bool VorInGeschossfolge(const QString& sWNr1, const QString& sRNr1, const QStrin
 
 TDruckDaten SetzeDruckAbfragen(const QString& sAlias, const QString& sProjektID, const QString& sHKID, bool bFBH) {
     TDruckDaten d = Grunddaten(sAlias, sProjektID, sHKID);
-    for (const auto& z : LeseZeilen<TQOR_HK_VentileZeile>(sAlias, {{HV::PjId, sProjektID}, {HV::HKID, sHKID}}))
+    for (const auto& z : LeseVentilZeilen(sAlias, {{HV::PjId, sProjektID}, {HV::HKID, sHKID}}, {HV::RaumID}))
         if ((z.sBauart == sFBH) == bFBH)
             d.ventile << z;
     SortiereVentile(d.ventile);
@@ -100,7 +101,7 @@ TDruckDaten SetzeDruckAbfragenKopf(const QString& sAlias, const QString& sProjek
 
 TDruckDaten SetzeDruckAbfragenEinkauf(const QString& sAlias, const QString& sProjektID, const QString& sHKID) {
     TDruckDaten d = Grunddaten(sAlias, sProjektID, sHKID);
-    for (const auto& z : LeseZeilen<TQOR_HK_VentileZeile>(sAlias, {{HV::PjId, sProjektID}, {HV::HKID, sHKID}}))
+    for (const auto& z : LeseVentilZeilen(sAlias, {{HV::PjId, sProjektID}, {HV::HKID, sHKID}}, {HV::RaumID}))
         if (z.sBauart != sFBH && (!z.sVEEinkaufNeu.isEmpty() || !z.sHKEinkaufNeu.isEmpty()))
             d.ventile << z;
     SortiereVentile(d.ventile);

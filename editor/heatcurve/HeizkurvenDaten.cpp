@@ -2,6 +2,7 @@
 
 #include "editor/heatcurve/HeizkurvenDaten.h"
 
+#include "common/HKVentileSaetze.h"
 #include "common/TBib.h"
 #include "common/Tabellenzeilen.h"
 
@@ -171,9 +172,9 @@ void SetzeHeizkurvenKreis(TQOR_VolumenZeile& kreis, const THeizkurvenKreis& k) {
 
 std::vector<THeizflaechenZeile> LeseHeizflaechen(const QString& sAlias, const QString& sPjID) {
     std::vector<THeizflaechenZeile> r;
-    const auto zeilen = LeseZeilenGeordnet<TQOR_HK_VentileZeile>(
-        sAlias, {HV::HKName, HV::HKID, HV::RaumName, HV::RaumID, HV::Bauart, HV::Ueberdim, HV::Leistung, HV::Exponent},
-        {{HV::PjId, sPjID}}, {});
+    const auto zeilen = LeseVentilZeilen(
+        sAlias, {{HV::PjId, sPjID}}, {},
+        {HV::HKName, HV::HKID, HV::RaumName, HV::RaumID, HV::Bauart, HV::Ueberdim, HV::Leistung, HV::Exponent});
     for (const TQOR_HK_VentileZeile& z : zeilen)
         if (!z.sRaumID.isEmpty())
             r.push_back({z.sHKName, z.sHKID, z.sRaumName, z.sRaumID, z.sBauart, TBib::Text2Zahl(z.sUeberdim),

@@ -6,6 +6,7 @@
 
 #include "editor/hydraulics/THydraulik.h"
 
+#include "common/HKVentileSaetze.h"
 #include "common/TBib.h"
 #include "common/TIoDataQor.h"
 #include "common/Tabellenzeilen.h"
@@ -277,8 +278,8 @@ bool THydraulik::SchreibeErgebnisGrid(double x, bool bFBH) {
     if (!platform::db::runShowingErrors(
             {QStringLiteral("Fehler beim Datenbank-Zugriff! \nSchreibeErg2Grid\n") + sAbfrage}, [&] {
                 zeilen = ErgebnisReihenfolge(
-                    LeseZeilen<TQOR_HK_VentileZeile>(
-                        frm.sAliasTemp, {{HV::PjId, QString(io.sProjektID)}, {HV::HKID, io.sHKID.str()}}),
+                    LeseVentilZeilen(frm.sAliasTemp,
+                                     {{HV::PjId, QString(io.sProjektID)}, {HV::HKID, io.sHKID.str()}}, {HV::RaumID}),
                     bFBH);
                 if (!bFBH)
                     dvTypen = LeseDvVentiltypen(frm.sAliasMain);
