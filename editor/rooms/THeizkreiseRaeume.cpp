@@ -42,6 +42,18 @@ QLabel* NeuesAbdeckPanel(QWidget* pSeite, const char* sName, const QString& sTex
     return p;
 }
 
+// A caption that stands on one line where its column allows and wraps where it does not (a
+// wrapping label alone would prefer a quarter of a line's width).
+class TZeilenText : public QLabel {
+public:
+    TZeilenText(const QString& sText, QWidget* pEltern) : QLabel(sText, pEltern) { setWordWrap(true); }
+    QSize sizeHint() const override {
+        const QMargins m = contentsMargins();
+        const int w = fontMetrics().horizontalAdvance(text()) + m.left() + m.right() + 2 * margin() + 1;
+        return {w, heightForWidth(w)};
+    }
+};
+
 QLabel* Ergebnis(QWidget* pEltern, const char* sName) {
     auto* l = Element<QLabel>(pEltern, sName, QStringLiteral("0"));
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -234,9 +246,7 @@ void THeizkreiseRaeume::AufbauRaumseite() {
     manLast->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
     CBHeizLastMan = Element<QCheckBox>(GBRaumdaten, "CBHeizLastMan");
     // The longest caption wraps on a small screen, so that the results keep their column.
-    QLabel* externeLast = text(QStringLiteral("Extern berechnete Raumheizlast"));
-    externeLast->setWordWrap(true);
-    g->addWidget(externeLast, 6, 0);
+    g->addWidget(new TZeilenText(QStringLiteral("Extern berechnete Raumheizlast"), GBRaumdaten), 6, 0);
     g->addWidget(manLast, 6, 1);
     g->addWidget(text(QStringLiteral("W")), 6, 2);
     g->addWidget(CBHeizLastMan, 6, 5, Qt::AlignCenter);
