@@ -3,6 +3,7 @@
 #include "common/Tabellenzeilen.h"
 #include "platform/db/Database.h"
 #include "platform/db/SqlText.h"
+#include "schema/Zeilenwert.h"
 
 namespace {
 
@@ -70,13 +71,14 @@ TKorZeilenSchreiber::TKorZeilenSchreiber(const QString& sAlias, const QStringLis
 }
 
 int TKorZeilenSchreiber::Schreibe(const TQOR_Kor_MastdatZeile& z) {
-    const QList<QVariant> w = z.Werte();
+    // Only the written and key columns' values: a pass writes thousands of rows.
     QList<QVariant> werte, wo;
     werte.reserve(m_stellen.size());
+    wo.reserve(m_schluessel.size());
     for (int i : std::as_const(m_stellen))
-        werte << w.at(i);
+        werte << Spaltenwert(z, i);
     for (int i : std::as_const(m_schluessel)) {
-        const QVariant& v = w.at(i);
+        const QVariant v = Spaltenwert(z, i);
         if (v.isNull() || v.toString().isEmpty())
             throw platform::db::DbError(QStringLiteral("Flächenzeile ohne Schlüssel: %1").arg(Zeile::Spalten().at(i)));
         wo << v;

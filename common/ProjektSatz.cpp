@@ -4,6 +4,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/SqlText.h"
 #include "platform/db/Statement.h"
+#include "schema/Zeilenwert.h"
 
 namespace D = Spalten::QOR_Daten;
 
@@ -21,11 +22,10 @@ bool SchreibeProjektSatz(const QString& sAlias, const TQOR_DatenZeile& p, const 
     st.finish();
     if (n != 1)
         return false;
-    const QList<QVariant> w = p.Werte();
     QList<QVariant> werte;
     werte.reserve(stellen.size());
     for (int i : stellen)
-        werte << w.at(i);
+        werte << Spaltenwert(p, i);
     platform::db::RowUpdater(sAlias, D::Tabelle, spalten, {D::ID}).update(werte, {p.sID});
     return true;
 }

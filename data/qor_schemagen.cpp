@@ -205,7 +205,7 @@ int main(int argc, char** argv) {
     writeIfChanged(std::string(argv[2]) + "/Zeilen.h", z.str());
 
     std::ostringstream c;
-    c << banner << "#include \"schema/Zeilen.h\"\n\n#include \"platform/db/Statement.h\"\n\nnamespace {\n\n"
+    c << banner << "#include \"schema/Zeilen.h\"\n#include \"schema/Zeilenwert.h\"\n\n#include \"platform/db/Statement.h\"\n\nnamespace {\n\n"
       << "QString text(const platform::db::Statement& st, int i) {\n"
       << "    return i < 0 ? QString() : st.text(i);\n}\n"
       << "// An empty text in a number column (older data) counts as empty, like NULL.\n"
@@ -254,6 +254,21 @@ int main(int argc, char** argv) {
         for (size_t i = 0; i < t.columns.size(); ++i)
             c << (i ? ", " : "") << "wert(" << memberName(t.columns[i]) << ")";
         c << "};\n}\n";
+    }
+    // One column's value without building the whole list, for writers of chosen columns. In a header
+    // of its own that only those writers include: Zeilen.h is included everywhere.
+    std::ostringstream w;
+    w << banner << "#pragma once\n\n#include \"schema/Zeilen.h\"\n\n"
+      << "// The value of the record's column at position i of Spalten(), as Werte().at(i) gives it;\n"
+      << "// an empty value for a position past the last column.\n";
+    for (const Table& t : tables)
+        w << "QVariant Spaltenwert(const " << recordName(t) << "& z, int i);\n";
+    writeIfChanged(std::string(argv[2]) + "/Zeilenwert.h", w.str());
+    for (const Table& t : tables) {
+        c << "\nQVariant Spaltenwert(const " << recordName(t) << "& z, int i) {\n    switch (i) {\n";
+        for (size_t i = 0; i < t.columns.size(); ++i)
+            c << "    case " << i << ":\n        return wert(z." << memberName(t.columns[i]) << ");\n";
+        c << "    default:\n        return {};\n    }\n}\n";
     }
     writeIfChanged(std::string(argv[2]) + "/Zeilen.cpp", c.str());
     return 0;

@@ -4,6 +4,7 @@
 #include "common/TBib.h"
 #include "common/Tabellenzeilen.h"
 #include "schema/Spalten.h"
+#include "schema/Zeilenwert.h"
 
 #include "platform/db/Database.h"
 #include "platform/db/SqlText.h"
@@ -49,11 +50,10 @@ TVolumenSatzSchreiber::TVolumenSatzSchreiber(const QString& sAlias, const QStrin
     : m_updater(sAlias, V::Tabelle, spalten, VolumenSchluessel()), m_stellen(Stellen(spalten)) {}
 
 int TVolumenSatzSchreiber::Schreibe(const TQOR_VolumenZeile& z) {
-    const QList<QVariant> w = z.Werte();
     QList<QVariant> werte;
     werte.reserve(m_stellen.size());
     for (int i : std::as_const(m_stellen))
-        werte << w.at(i);
+        werte << Spaltenwert(z, i);
     return m_updater.update(werte, {z.sPjID, z.sHKID, z.sRaumID, Leer()});
 }
 

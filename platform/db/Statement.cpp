@@ -181,7 +181,9 @@ RowUpdater::RowUpdater(const QString& alias, const QString& table, const QString
 int RowUpdater::update(const QList<QVariant>& setValues, const QList<QVariant>& whereValues) {
     if (setValues.size() + whereValues.size() != m_columns.size())
         throw DbError(QStringLiteral("Falsche Anzahl von Werten zum Ändern."));
-    Statement st(m_alias, m_sql);
+    if (!m_statement)
+        m_statement = std::make_shared<Statement>(m_alias, m_sql);
+    Statement& st = *m_statement;
     int i = 0;
     for (const QList<QVariant>* values : {&setValues, &whereValues})
         for (const QVariant& value : *values) {

@@ -108,6 +108,7 @@ private:
     QString m_sql;
     QStringList m_columns;
     QList<char> m_affinities;
+    std::shared_ptr<Statement> m_statement; // taken at the first update, kept for the next ones
 };
 
 // Writes many rows of one column set into a table: the statement is prepared and the columns'

@@ -2,6 +2,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/Schema.h"
+#include "schema/Zeilenwert.h"
 
 #include "tests/support/TempProgramFolder.h"
 
@@ -59,6 +60,28 @@ TEST_F(TabellenzeilenTest, ARowTravelsThroughItsRecordUnchanged) {
     EXPECT_EQ(LeseErsteZeile<TQOR_VolumenZeile>(sAlias, {{V::ID, QString()}})->sRaumName,
               QStringLiteral("Küche"));
     EXPECT_FALSE(LeseErsteZeile<TQOR_VolumenZeile>(sAlias, {{V::PjID, QStringLiteral("P2")}}).has_value());
+}
+
+// A chosen-column writer takes single values; they must be those of the whole list.
+TEST_F(TabellenzeilenTest, OneColumnsValueIsTheOneOfTheWholeList) {
+    TQOR_Kor_MastdatZeile k;
+    k.sNummer = QStringLiteral("P1");
+    k.iIndexVar = 3;
+    k.sTemp = QStringLiteral("20");
+    k.dTranWBR = 12.5; // dUSan stays empty
+    TQOR_DatenZeile p;
+    p.sID = QStringLiteral("P1");
+    p.dLaengeZul = 0;
+    const auto vergleiche = [](const auto& z) {
+        const QList<QVariant> w = z.Werte();
+        for (int i = 0; i < w.size(); ++i) {
+            EXPECT_EQ(Spaltenwert(z, i), w.at(i)) << i;
+            EXPECT_EQ(Spaltenwert(z, i).typeId(), w.at(i).typeId()) << i;
+        }
+        EXPECT_FALSE(Spaltenwert(z, int(w.size())).isValid());
+    };
+    vergleiche(k);
+    vergleiche(p);
 }
 
 TEST_F(TabellenzeilenTest, NumberColumnsKeepTheDifferenceBetweenEmptyAndZero) {
