@@ -3,6 +3,7 @@
 #include "editor/rooms/HeizkreisRaumSaetze.h"
 
 #include "editor/rooms/Raumheizlast.h"
+#include "common/KorMastdatSaetze.h"
 #include "common/TBib.h"
 #include "schema/Spalten.h"
 
@@ -47,43 +48,43 @@ QList<TKorFlaeche> Flaechen(const QList<TKorZeile>& zeilen) {
     return l;
 }
 
-// The statements of one pass, prepared once and bound per row.
+// The pass's writes of envelope rows through their one writer: the temperature, and the losses,
+// each of the row found by project, circuit, room and row identifier; prepared once per pass.
 struct TKorSchreiber {
     explicit TKorSchreiber(const QString& sAlias)
-        : temp(sAlias, sqlText("UPDATE", K::Tabelle, "SET", K::Temp, "= :T WHERE", K::Nummer, "= :P AND",
-                               K::HKID, "= :H AND", K::RaumID, "= :R AND", K::ID, "= :I")),
-          verluste(sAlias,
-                   sqlText("UPDATE", K::Tabelle, "SET", K::Tran, "= :T,", K::TranWBR, "= :W WHERE", K::Nummer,
-                           "= :P AND", K::HKID, "= :H AND", K::RaumID, "= :R AND", K::ID, "= :I")) {}
+        : temp(sAlias, {K::Temp}, Schluessel()), verluste(sAlias, {K::Tran, K::TranWBR}, Schluessel()) {}
+
+    static QStringList Schluessel() { return {K::Nummer, K::HKID, K::RaumID, K::ID}; }
 
     void Schreibe(const QString& sPjID, const QString& sHKID, const QString& sRaumID,
                   const QList<TKorZeile>& zeilen, const TRaumTransmission& t) {
+        k.sNummer = sPjID;
+        k.sHKID = sHKID;
+        k.sRaumID = sRaumID;
         for (qsizetype i = 0; i < zeilen.size() && i < t.zeilen.size(); ++i) {
             const TKorZeile& z = zeilen.at(i);
             const TFlaechenErgebnis& e = t.zeilen.at(i);
-            auto schluessel = [&](platform::db::Statement& st) {
-                st.bind(QStringLiteral(":P"), sPjID);
-                st.bind(QStringLiteral(":H"), sHKID);
-                st.bind(QStringLiteral(":R"), sRaumID);
-                st.bind(QStringLiteral(":I"), z.sID);
-            };
+            // A row without identifier cannot be told from the room's other such rows: writing it
+            // would give them all this row's results. It keeps its stored values.
+            if (z.sID.isEmpty())
+                continue;
+            k.sID = z.sID;
             // A temperature that stays the same number needs no write (a hand-entered one keeps its text).
             if (z.sTemp.isEmpty() || e.dTempC != z.flaeche.dTempC) {
-                temp.bind(QStringLiteral(":T"), TBib::FloatToStr(e.dTempC));
-                schluessel(temp);
-                temp.exec();
+                k.sTemp = TBib::FloatToStr(e.dTempC);
+                temp.Schreibe(k);
             }
             if (e.bVerlusteGeaendert) {
-                verluste.bind(QStringLiteral(":T"), TBib::FloatToStr(e.dTranW));
-                verluste.bind(QStringLiteral(":W"), e.dTranWBRW);
-                schluessel(verluste);
-                verluste.exec();
+                k.sTran = TBib::FloatToStr(e.dTranW);
+                k.dTranWBR = e.dTranWBRW;
+                verluste.Schreibe(k);
             }
         }
     }
 
-    platform::db::Statement temp;
-    platform::db::Statement verluste;
+    TKorZeilenSchreiber temp;
+    TKorZeilenSchreiber verluste;
+    TQOR_Kor_MastdatZeile k; // one record for every row: only keys and written columns change
 };
 
 // The room records of a project: keys, name, temperature, ventilation loss and what the specific
