@@ -36,8 +36,8 @@ struct TVentilKatalog {
     QSet<QString> dvTypen;      // every type QOR_DV_VE_Main holds: these valves count as pressure-independent
 };
 
-// The maker key of the valve tables: the radiator grid lists one maker with a product-line suffix
-// ("…/MNG"), the tables hold its rows under the plain maker name; other makers unchanged.
+// The maker key of the valve tables: a maker text that names one of the makers whose choice text
+// carries an addition after "/" is reduced to the maker's name; other texts stay as they are.
 QString NormiereVentilHersteller(const QString& sHersteller);
 
 // The connection key of the valve tables: empty becomes "xxx" (matches no row), the markers "."
@@ -57,9 +57,9 @@ QString ErmittleVE(const std::vector<TKvVeZeile>& zeilen, const QString& sHerste
 QString ErmittleVESpezial(const std::vector<TDvVeZeile>& zeilen, const QString& sHersteller,
                           const QString& sTyp, const QString& sAnschluss, double dDurchflussLh, QString& sXp);
 
-// True when the maker (keyed by NormiereVentilHersteller) and type have presetting rows in the
-// valve tables, of any connection: flow rows for a pressure-independent valve,
-// kv rows for any other. A valve without them cannot be preset from the tables at all, whatever its kv.
+// True when the valve tables hold presetting rows for the maker and type (maker reduced to its key
+// first), of any connection: flow rows for a pressure-independent valve, kv rows for any other.
+// Without them no presetting can be found, whatever the required kv.
 bool HatVoreinstellwerte(const TVentilKatalog& katalog, const QString& sHersteller, const QString& sTyp,
                          bool bDruckunabh);
 
