@@ -1,7 +1,9 @@
 #include "common/HKVentileSaetze.h"
 
+#include "common/Tabellenzeilen.h"
 #include "platform/db/Database.h"
 #include "platform/db/SqlText.h"
+#include "schema/Zeilenwert.h"
 
 namespace {
 
@@ -10,18 +12,7 @@ using Zeile = TQOR_HK_VentileZeile;
 using platform::db::sqlText;
 
 QList<int> Stellen(const QStringList& spalten) {
-    QList<int> l;
-    l.reserve(spalten.size());
-    const QStringList& alle = Zeile::Spalten();
-    for (const QString& s : spalten) {
-        int i = int(alle.size()) - 1;
-        while (i >= 0 && alle.at(i).compare(s, Qt::CaseInsensitive) != 0)
-            --i;
-        if (i < 0)
-            throw platform::db::DbError(QStringLiteral("Unbekannte Spalte: %1").arg(s));
-        l << i;
-    }
-    return l;
+    return SpaltenStellen(Zeile::Spalten(), spalten);
 }
 
 bool IstProjekt(const QString& sSpalte) {
@@ -105,37 +96,15 @@ TVentilZeilenSchreiber::TVentilZeilenSchreiber(const QString& sAlias, const QStr
     : m_stellen(Stellen(spalten)), m_schluessel(Stellen(schluessel)) {
     if (!m_schluessel.contains(Stellen({H::PjId}).first()))
         throw platform::db::DbError(QStringLiteral("Schreiben von Heizflächenzeilen ohne Projekt"));
-    if (spalten.isEmpty())
-        return;
-    QStringList set, wo;
-    for (const QString& c : spalten)
-        set << platform::db::sqlIdentifier(c) + QStringLiteral(" = ?");
-    for (const QString& c : schluessel)
-        wo << platform::db::sqlIdentifier(c) + QStringLiteral(" = ?");
-    // The record's values have the column's type already (texts, numbers or none): they are
-    // bound by position as they are, as the layer's conversion would store them.
-    m_st = std::make_unique<platform::db::Statement>(
-        sAlias, sqlText("UPDATE", H::Tabelle, "SET") + QLatin1Char(' ') + set.join(QStringLiteral(", ")) +
-                    QStringLiteral(" WHERE ") + wo.join(QStringLiteral(" AND ")));
+    if (!spalten.isEmpty())
+        m_updater.emplace(sAlias, Zeile::Tabelle(), spalten, schluessel);
 }
 
-TVentilZeilenSchreiber::~TVentilZeilenSchreiber() = default;
-
 int TVentilZeilenSchreiber::Schreibe(const TQOR_HK_VentileZeile& z) {
-    if (!m_st)
+    if (!m_updater)
         return 0;
-    const QList<QVariant> w = z.Werte();
-    int p = 0;
-    for (int i : std::as_const(m_stellen))
-        m_st->bind(p++, w.at(i));
-    for (int i : std::as_const(m_schluessel)) {
-        const QVariant& v = w.at(i);
-        if (v.isNull() || v.toString().isEmpty())
-            throw platform::db::DbError(
-                QStringLiteral("Heizflächenzeile ohne Schlüssel: %1").arg(Zeile::Spalten().at(i)));
-        m_st->bind(p++, v);
-    }
-    return m_st->exec();
+    return m_updater->update(Spaltenwerte(z, m_stellen),
+                             Schluesselwerte(z, m_schluessel, QStringLiteral("Heizflächenzeile")));
 }
 
 int AendereVentilZeile(const QString& sAlias, const TQOR_HK_VentileZeile& z, const QStringList& spalten) {

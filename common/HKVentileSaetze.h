@@ -23,6 +23,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 // The rows that meet every condition of `wo` (column = value, or <> with notEqual), ordered by
@@ -54,15 +55,12 @@ public:
     TVentilZeilenSchreiber(const QString& sAlias, const QStringList& spalten,
                            const QStringList& schluessel = {Spalten::QOR_HK_Ventile::PjId,
                                                             Spalten::QOR_HK_Ventile::ID});
-    ~TVentilZeilenSchreiber();
-    TVentilZeilenSchreiber(const TVentilZeilenSchreiber&) = delete;
-    TVentilZeilenSchreiber& operator=(const TVentilZeilenSchreiber&) = delete;
     // Returns the number of rows changed. A record with an empty key value would reach rows it
     // does not name: refused with DbError.
     int Schreibe(const TQOR_HK_VentileZeile& z);
 
 private:
-    std::unique_ptr<platform::db::Statement> m_st;
+    std::optional<platform::db::RowUpdater> m_updater; // none when no column is written
     QList<int> m_stellen;    // position of each written column in the record's Werte()
     QList<int> m_schluessel; // the same for the key columns
 };

@@ -71,19 +71,8 @@ TKorZeilenSchreiber::TKorZeilenSchreiber(const QString& sAlias, const QStringLis
 }
 
 int TKorZeilenSchreiber::Schreibe(const TQOR_Kor_MastdatZeile& z) {
-    // Only the written and key columns' values: a pass writes thousands of rows.
-    QList<QVariant> werte, wo;
-    werte.reserve(m_stellen.size());
-    wo.reserve(m_schluessel.size());
-    for (int i : std::as_const(m_stellen))
-        werte << Spaltenwert(z, i);
-    for (int i : std::as_const(m_schluessel)) {
-        const QVariant v = Spaltenwert(z, i);
-        if (v.isNull() || v.toString().isEmpty())
-            throw platform::db::DbError(QStringLiteral("Flächenzeile ohne Schlüssel: %1").arg(Zeile::Spalten().at(i)));
-        wo << v;
-    }
-    return m_updater.update(werte, wo);
+    return m_updater.update(Spaltenwerte(z, m_stellen),
+                            Schluesselwerte(z, m_schluessel, QStringLiteral("Flächenzeile")));
 }
 
 int AendereKorZeile(const QString& sAlias, const TQOR_Kor_MastdatZeile& z, const QStringList& spalten) {

@@ -22,10 +22,6 @@ bool SchreibeProjektSatz(const QString& sAlias, const TQOR_DatenZeile& p, const 
     st.finish();
     if (n != 1)
         return false;
-    QList<QVariant> werte;
-    werte.reserve(stellen.size());
-    for (int i : stellen)
-        werte << Spaltenwert(p, i);
-    platform::db::RowUpdater(sAlias, D::Tabelle, spalten, {D::ID}).update(werte, {p.sID});
+    platform::db::RowUpdater(sAlias, D::Tabelle, spalten, {D::ID}).update(Spaltenwerte(p, stellen), {p.sID});
     return true;
 }

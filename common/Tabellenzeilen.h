@@ -8,6 +8,7 @@
 //   FuegeZeilenEin(sAlias, raeume);            // RowWriter: prepared once
 //   AendereZeile(sAlias, raum, {Spalten::QOR_Volumen::PjID, Spalten::QOR_Volumen::RaumID, ...});
 
+#include "platform/db/Database.h"
 #include "platform/db/Statement.h"
 #include "schema/Spalten.h"
 #include "schema/Zeilen.h"
@@ -83,6 +84,28 @@ template <class Zeile> void FuegeZeilenEin(const QString& sAlias, const QList<Ze
 // The position of each of `spalten` among a record's columns `alle` (without regard to case), for
 // writers of chosen columns; a column the record lacks throws platform::db::DbError.
 QList<int> SpaltenStellen(const QStringList& alle, const QStringList& spalten);
+
+// The values of a record's columns at `stellen` (from SpaltenStellen), one by one: a pass writes
+// thousands of rows. Where this is used, schema/Zeilenwert.h must be included (Spaltenwert).
+template <class Zeile> QList<QVariant> Spaltenwerte(const Zeile& z, const QList<int>& stellen) {
+    QList<QVariant> werte;
+    werte.reserve(stellen.size());
+    for (int i : stellen)
+        werte << Spaltenwert(z, i);
+    return werte;
+}
+
+// The same for key columns: an empty key value would reach rows the record does not name, so it
+// is refused with DbError "<sZeile> ohne Schlüssel: <column>".
+template <class Zeile>
+QList<QVariant> Schluesselwerte(const Zeile& z, const QList<int>& stellen, const QString& sZeile) {
+    QList<QVariant> werte = Spaltenwerte(z, stellen);
+    for (int k = 0; k < werte.size(); ++k)
+        if (werte.at(k).isNull() || werte.at(k).toString().isEmpty())
+            throw platform::db::DbError(
+                QStringLiteral("%1 ohne Schlüssel: %2").arg(sZeile, Zeile::Spalten().at(stellen.at(k))));
+    return werte;
+}
 
 // Writes every column of the record into the rows whose `schluessel` columns hold the record's
 // values; returns the number of rows changed.

@@ -50,11 +50,7 @@ TVolumenSatzSchreiber::TVolumenSatzSchreiber(const QString& sAlias, const QStrin
     : m_updater(sAlias, V::Tabelle, spalten, VolumenSchluessel()), m_stellen(Stellen(spalten)) {}
 
 int TVolumenSatzSchreiber::Schreibe(const TQOR_VolumenZeile& z) {
-    QList<QVariant> werte;
-    werte.reserve(m_stellen.size());
-    for (int i : std::as_const(m_stellen))
-        werte << Spaltenwert(z, i);
-    return m_updater.update(werte, {z.sPjID, z.sHKID, z.sRaumID, Leer()});
+    return m_updater.update(Spaltenwerte(z, m_stellen), {z.sPjID, z.sHKID, z.sRaumID, Leer()});
 }
 
 int SchreibeVolumenSatz(const QString& sAlias, const TQOR_VolumenZeile& z, const QStringList& spalten) {
