@@ -2,14 +2,19 @@
 
 #include "bench/ProjektGenerator.h"
 
+#include "common/Tabellenzeilen.h"
 #include "common/TIoDataQor.h"
 
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseBuilder.h"
 #include "platform/sys/Formats.h"
 #include "platform/sys/ProgramFolder.h"
+#include "schema/Spalten.h"
+#include "schema/Zeilen.h"
 
 #include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
 
 // A program folder with the shipped databases and the large synthetic project, as the program
 // leaves it before it calls the editor.
@@ -37,3 +42,35 @@ struct EditorUmgebung {
         platform::clearProgramFolderOverride();
     }
 };
+
+// Sets the editor's record to the project's first room, as the editor is opened on it.
+inline TQOR_VolumenZeile ErsterRaum(EditorUmgebung& u) {
+    namespace V = Spalten::QOR_Volumen;
+    const auto raum = LeseErsteZeile<TQOR_VolumenZeile>(QStringLiteral("qor_temp"),
+                                                        {{V::PjID, u.rec.sProjektID}, {V::ID, QString()}}, {V::RaumID});
+    u.rec.sHKID = raum->sHKID;
+    u.rec.sRaumID = raum->sRaumID;
+    u.rec.sVolumenID = QStringLiteral("0000");
+    return *raum;
+}
+
+// Runs a project-wide pass (lauf() returns false when it failed) and reports beside it the time of
+// merely reading the project's rows, both in CPU ms; vorher() runs untimed before each pass.
+template <class Vorher, class Lauf>
+void MissNebenLesen(benchmark::State& state, const QString& sPjID, Vorher vorher, Lauf lauf) {
+    double dLesenCpuMs = 0, dRechnenCpuMs = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        vorher();
+        dLesenCpuMs += LiesProjektzeilen(QStringLiteral("qor_temp"), sPjID).dCpuMs;
+        state.ResumeTiming();
+        const double dCpu = CpuMs();
+        if (!lauf())
+            state.SkipWithError("pass failed");
+        dRechnenCpuMs += CpuMs() - dCpu;
+    }
+    const double n = double(state.iterations());
+    state.counters["Lesen_CPU_ms"] = dLesenCpuMs / n;
+    state.counters["Rechnen_CPU_ms"] = dRechnenCpuMs / n;
+    state.counters["Verhaeltnis_CPU"] = dRechnenCpuMs / dLesenCpuMs;
+}

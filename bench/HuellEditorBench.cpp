@@ -12,17 +12,6 @@
 
 #include <benchmark/benchmark.h>
 
-// The editor's record set to the project's first room, as the envelope editor is opened on it.
-static TQOR_VolumenZeile ErsterRaum(EditorUmgebung& u) {
-    namespace V = Spalten::QOR_Volumen;
-    const auto raum = LeseErsteZeile<TQOR_VolumenZeile>(QStringLiteral("qor_temp"),
-                                                        {{V::PjID, u.rec.sProjektID}, {V::ID, QString()}}, {V::RaumID});
-    u.rec.sHKID = raum->sHKID;
-    u.rec.sRaumID = raum->sRaumID;
-    u.rec.sVolumenID = QStringLiteral("0000");
-    return *raum;
-}
-
 static void BM_Huelleditor_Oeffnen_100Zeilen(benchmark::State& state) {
     EditorUmgebung u;
     const TQOR_VolumenZeile raum = ErsterRaum(u);

@@ -17,18 +17,13 @@ namespace {
 
 // The editor opened on the project's first room, filled with 200 walls and windows.
 std::unique_ptr<TFrmMain> Editor200(EditorUmgebung& u) {
-    namespace V = Spalten::QOR_Volumen;
-    const auto raum = LeseErsteZeile<TQOR_VolumenZeile>(QStringLiteral("qor_temp"),
-                                                        {{V::PjID, u.rec.sProjektID}, {V::ID, QString()}}, {V::RaumID});
-    u.rec.sHKID = raum->sHKID;
-    u.rec.sRaumID = raum->sRaumID;
-    u.rec.sVolumenID = QStringLiteral("0000");
+    const TQOR_VolumenZeile raum = ErsterRaum(u);
     QList<TQOR_Kor_MastdatZeile> zeilen;
     for (int i = 0; i < 200; ++i) {
         TQOR_Kor_MastdatZeile z;
         z.sNummer = u.rec.sProjektID;
-        z.sHKID = raum->sHKID;
-        z.sRaumID = raum->sRaumID;
+        z.sHKID = raum.sHKID;
+        z.sRaumID = raum.sRaumID;
         z.iIndexVar = 0;
         z.sKZ_Neu = i % 2 ? QStringLiteral("FA") : QStringLiteral("WA");
         z.sHR = QStringLiteral("S");

@@ -16,18 +16,13 @@
 
 static void BM_Projektbauteile_Laden(benchmark::State& state) {
     EditorUmgebung u(ProjektGroesse::Mal(int(state.range(0))));
-    namespace V = Spalten::QOR_Volumen;
-    const auto raum = LeseErsteZeile<TQOR_VolumenZeile>(QStringLiteral("qor_temp"),
-                                                        {{V::PjID, u.rec.sProjektID}, {V::ID, QString()}}, {V::RaumID});
-    u.rec.sHKID = raum->sHKID;
-    u.rec.sRaumID = raum->sRaumID;
-    u.rec.sVolumenID = QStringLiteral("0000");
+    const TQOR_VolumenZeile raum = ErsterRaum(u);
     QList<TQOR_Kor_MastdatZeile> waende;
     for (int i = 0; i < 1500 * int(state.range(0)); ++i) {
         TQOR_Kor_MastdatZeile z;
         z.sNummer = u.rec.sProjektID;
-        z.sHKID = raum->sHKID;
-        z.sRaumID = raum->sRaumID;
+        z.sHKID = raum.sHKID;
+        z.sRaumID = raum.sRaumID;
         z.iIndexVar = 0;
         z.sKZ_Neu = QStringLiteral("WA");
         z.sBeschreibung = QStringLiteral("Wand %1").arg(i % 50);

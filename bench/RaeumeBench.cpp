@@ -72,20 +72,7 @@ namespace {
 // the time of merely reading the project's rows (untimed), both in CPU ms.
 template <class Lauf> void MissNebenLesen(benchmark::State& state, Lauf lauf) {
     RaeumeUmgebung e(int(state.range(0)));
-    double dLesenCpuMs = 0, dRechnenCpuMs = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        dLesenCpuMs += LiesProjektzeilen(QStringLiteral("qor_temp"), e.u.rec.sProjektID).dCpuMs;
-        state.ResumeTiming();
-        const double dCpu = CpuMs();
-        if (!lauf(e.R()))
-            state.SkipWithError("pass failed");
-        dRechnenCpuMs += CpuMs() - dCpu;
-    }
-    const double n = double(state.iterations());
-    state.counters["Lesen_CPU_ms"] = dLesenCpuMs / n;
-    state.counters["Rechnen_CPU_ms"] = dRechnenCpuMs / n;
-    state.counters["Verhaeltnis_CPU"] = dRechnenCpuMs / dLesenCpuMs;
+    MissNebenLesen(state, e.u.rec.sProjektID, [] {}, [&] { return lauf(e.R()); });
 }
 
 } // namespace

@@ -31,21 +31,11 @@ static void BM_Transmission4ProjektAlleZeilenSchreiben(benchmark::State& state) 
     const QString sPjID = u.rec.sProjektID;
     TProjektPassParameter p;
     p.dAussenTempNormC = -12;
-    double dLesenCpuMs = 0, dRechnenCpuMs = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        LeereErgebnisse(sAlias, sPjID);
-        dLesenCpuMs += LiesProjektzeilen(sAlias, sPjID).dCpuMs;
-        state.ResumeTiming();
-        const double dCpu = CpuMs();
-        if (!platform::db::runInTransaction(sAlias, {QStringLiteral("Transmission")},
-                                            [&] { BerechneTransmission4Projekt(sAlias, sPjID, p); }))
-            state.SkipWithError("pass failed");
-        dRechnenCpuMs += CpuMs() - dCpu;
-    }
-    const double n = double(state.iterations());
-    state.counters["Lesen_CPU_ms"] = dLesenCpuMs / n;
-    state.counters["Rechnen_CPU_ms"] = dRechnenCpuMs / n;
-    state.counters["Verhaeltnis_CPU"] = dRechnenCpuMs / dLesenCpuMs;
+    MissNebenLesen(
+        state, sPjID, [&] { LeereErgebnisse(sAlias, sPjID); },
+        [&] {
+            return platform::db::runInTransaction(sAlias, {QStringLiteral("Transmission")},
+                                                  [&] { BerechneTransmission4Projekt(sAlias, sPjID, p); });
+        });
 }
 BENCHMARK(BM_Transmission4ProjektAlleZeilenSchreiben)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(10);
