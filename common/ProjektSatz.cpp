@@ -8,20 +8,84 @@
 
 namespace D = Spalten::QOR_Daten;
 
-bool SchreibeProjektSatz(const QString& sAlias, const TQOR_DatenZeile& p, const QStringList& spalten) {
+namespace {
+
+void PruefeID(const TQOR_DatenZeile& p) {
     if (p.sID.isEmpty())
         throw platform::db::DbError(QStringLiteral("Projektdaten ohne Projekt-ID"));
+}
+
+// Whether the engine's stored value is what writing `neu` (a record value) would store: a text
+// column holding NULL gets '' by a write, so it counts as changed.
+bool WieGespeichert(const QVariant& gespeichert, const QVariant& neu) {
+    if (neu.typeId() == QMetaType::QString)
+        return !gespeichert.isNull() && gespeichert.typeId() == QMetaType::QString &&
+               gespeichert.toString() == neu.toString();
+    if (neu.isNull() || gespeichert.isNull())
+        return neu.isNull() && gespeichert.isNull();
+    const int t = gespeichert.typeId();
+    return (t == QMetaType::Double || t == QMetaType::LongLong || t == QMetaType::Int) &&
+           gespeichert.toDouble() == neu.toDouble();
+}
+
+} // namespace
+
+bool SchreibeProjektSatz(const QString& sAlias, const TQOR_DatenZeile& p, const QStringList& spalten) {
+    PruefeID(p);
     const QList<int> stellen = SpaltenStellen(TQOR_DatenZeile::Spalten(), spalten);
     if (stellen.isEmpty())
         return false;
+    const auto st = NeueAuswahl(sAlias, D::Tabelle, spalten, {{D::ID, p.sID}}, {});
+    st->exec();
+    if (!st->next())
+        return false;
+    QList<QVariant> gespeichert;
+    for (int k = 0; k < stellen.size(); ++k)
+        gespeichert << st->value(k);
+    if (st->next())
+        return false;
+    st->finish();
+
+    QStringList geaendert;
+    QList<QVariant> werte;
+    for (int k = 0; k < stellen.size(); ++k) {
+        const QVariant neu = Spaltenwert(p, stellen.at(k));
+        if (!WieGespeichert(gespeichert.at(k), neu)) {
+            geaendert << spalten.at(k);
+            werte << neu;
+        }
+    }
+    if (!geaendert.isEmpty())
+        platform::db::RowUpdater(sAlias, D::Tabelle, geaendert, {D::ID}).update(werte, {p.sID});
+    return true;
+}
+
+bool FuegeProjektSatzEin(const QString& sAlias, const TQOR_DatenZeile& p) {
+    PruefeID(p);
     platform::db::Statement st(sAlias,
                                platform::db::sqlText("SELECT COUNT(*) FROM", D::Tabelle, "WHERE", D::ID, "= :ID"));
     st.bind(QStringLiteral(":ID"), p.sID);
     st.exec();
     const int n = st.next() ? int(st.number(0)) : 0;
     st.finish();
-    if (n != 1)
+    if (n != 0)
         return false;
-    platform::db::RowUpdater(sAlias, D::Tabelle, spalten, {D::ID}).update(Spaltenwerte(p, stellen), {p.sID});
+    FuegeZeilenEin(sAlias, QList<TQOR_DatenZeile>{p});
     return true;
+}
+
+int LeereSpaltenAllerProjekte(const QString& sAlias, const QStringList& spalten) {
+    const QList<int> stellen = SpaltenStellen(TQOR_DatenZeile::Spalten(), spalten);
+    if (stellen.isEmpty())
+        return 0;
+    // The values of an empty record: '' for a text column, NULL for a number column.
+    const QList<QVariant> leer = Spaltenwerte(TQOR_DatenZeile{}, stellen);
+    QStringList setzen;
+    for (int k = 0; k < stellen.size(); ++k)
+        setzen << QStringLiteral("%1 = :v%2").arg(platform::db::sqlIdentifier(spalten.at(k))).arg(k);
+    platform::db::Statement st(sAlias, platform::db::sqlText("UPDATE", D::Tabelle, "SET") + QLatin1Char(' ') +
+                                           setzen.join(QStringLiteral(", ")));
+    for (int k = 0; k < stellen.size(); ++k)
+        st.bind(QStringLiteral(":v%1").arg(k), leer.at(k));
+    return st.exec();
 }

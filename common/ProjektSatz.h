@@ -1,9 +1,10 @@
 #pragma once
 
 // The one writer of the project row (QOR_Daten) over its record TQOR_DatenZeile: the editor's
-// pages and passes each write their own columns of it, the others stay as stored (another part
-// may have written them meanwhile). Values are stored as the database layer stores them (number
-// columns from the record's numbers). Nothing here opens a transaction. Throws platform::db::DbError.
+// pages and passes and the project manager each write their own columns of it, the others stay as
+// stored (another part may have written them meanwhile). Values are stored as the database layer
+// stores them (number columns from the record's numbers, text columns never NULL). Nothing here
+// opens a transaction. Throws platform::db::DbError.
 //
 //   TQOR_DatenZeile p = Modell().Projekt();
 //   p.sDichtheit = ...;
@@ -15,5 +16,15 @@
 #include <QStringList>
 
 // Writes the columns `spalten` of p into the row whose ID is p.sID, only when exactly one row has
-// it (returns false then: none or several rows, nothing written). An empty ID throws.
+// it (returns false then: none or several rows, nothing written). Only columns whose stored value
+// differs are written: a form left unchanged writes nothing, so a read-only folder refuses nothing.
+// An empty ID throws.
 bool SchreibeProjektSatz(const QString& sAlias, const TQOR_DatenZeile& p, const QStringList& spalten);
+
+// Adds p as a new project row (every column; empty texts as ''), only when no row has its ID yet
+// (returns false then, nothing written). An empty ID throws.
+bool FuegeProjektSatzEin(const QString& sAlias, const TQOR_DatenZeile& p);
+
+// Empties the columns `spalten` in every project row (texts '', numbers NULL); returns the number
+// of rows.
+int LeereSpaltenAllerProjekte(const QString& sAlias, const QStringList& spalten);

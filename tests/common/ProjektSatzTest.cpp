@@ -6,6 +6,7 @@
 #include "tests/support/TempProgramFolder.h"
 
 #include "platform/db/Database.h"
+#include "platform/db/Query.h"
 #include "platform/db/SqlText.h"
 #include "platform/db/Statement.h"
 
@@ -100,4 +101,76 @@ TEST_F(ProjektSatz, NumberTextsAreStoredAsTheDatabaseLayerStoresThem) {
         EXPECT_EQ(b, a) << s;
         EXPECT_EQ(b.typeId(), a.typeId()) << s;
     }
+}
+
+// Unchanged values are not written, so a read-only database refuses none of them; a text column
+// holding NULL counts as changed, since a write stores '' there.
+TEST_F(ProjektSatz, OnlyColumnsWhoseStoredValueDiffersAreWritten) {
+    FuegeZeilenEin(sAlias, QList<TQOR_DatenZeile>{Zeile("PJ1")});
+    platform::db::Statement null(sAlias,
+                                 platform::db::sqlText("UPDATE", D::Tabelle, "SET", D::NameEig, "= :N"));
+    null.bind(QStringLiteral(":N"), QVariant());
+    null.exec();
+    ASSERT_TRUE(Gespeichert(QStringLiteral("PJ1"), D::NameEig).isNull());
+
+    platform::db::Statement(sAlias, QStringLiteral("PRAGMA query_only = 1")).exec();
+    EXPECT_TRUE(
+        SchreibeProjektSatz(sAlias, Zeile("PJ1"), {D::Projektname, D::BjGebaeude, D::LaengeZul, D::DIN}));
+    TQOR_DatenZeile p = Zeile("PJ1");
+    p.dLaengeZul = 12.75;
+    EXPECT_THROW(SchreibeProjektSatz(sAlias, p, {D::LaengeZul}), platform::db::DbError);
+    EXPECT_THROW(SchreibeProjektSatz(sAlias, Zeile("PJ1"), {D::NameEig}), platform::db::DbError);
+    platform::db::Statement(sAlias, QStringLiteral("PRAGMA query_only = 0")).exec();
+
+    EXPECT_TRUE(SchreibeProjektSatz(sAlias, Zeile("PJ1"), {D::NameEig}));
+    EXPECT_EQ(Gespeichert(QStringLiteral("PJ1"), D::NameEig), QVariant(QStringLiteral("")));
+}
+
+// A new row only for a new identifier, stored as a row appended through the database layer: texts
+// '' and numbers NULL where the record is empty.
+TEST_F(ProjektSatz, NewRowOnlyForANewIdentifierAndStoredAsAnAppendedRow) {
+    TQOR_DatenZeile p;
+    p.sID = QStringLiteral("PJ1");
+    p.sProjektname = QStringLiteral("Neues Projekt");
+    EXPECT_TRUE(FuegeProjektSatzEin(sAlias, p));
+    TQOR_DatenZeile zweite = p;
+    zweite.sProjektname = QStringLiteral("Zweites");
+    EXPECT_FALSE(FuegeProjektSatzEin(sAlias, zweite));
+    EXPECT_EQ(Alle(), QList<TQOR_DatenZeile>{p});
+    zweite.sID.clear();
+    EXPECT_THROW(FuegeProjektSatzEin(sAlias, zweite), platform::db::DbError);
+
+    platform::db::Query q(sAlias, platform::db::sqlText("SELECT * FROM", D::Tabelle));
+    q.open();
+    q.append();
+    q.setField(D::ID, QStringLiteral("PJ2"));
+    q.setField(D::Projektname, p.sProjektname);
+    q.post();
+    for (const QString& sSpalte : TQOR_DatenZeile::Spalten()) {
+        if (sSpalte == D::ID)
+            continue;
+        const QVariant a = Gespeichert(QStringLiteral("PJ2"), sSpalte);
+        const QVariant b = Gespeichert(QStringLiteral("PJ1"), sSpalte);
+        EXPECT_EQ(b, a) << sSpalte.toStdString();
+        EXPECT_EQ(b.typeId(), a.typeId()) << sSpalte.toStdString();
+        EXPECT_EQ(b.isNull(), a.isNull()) << sSpalte.toStdString();
+    }
+}
+
+TEST_F(ProjektSatz, EmptyingColumnsReachesEveryRowAndOnlyThoseColumns) {
+    QList<TQOR_DatenZeile> zeilen{Zeile("PJ1"), Zeile("PJ2")};
+    for (TQOR_DatenZeile& z : zeilen) {
+        z.sTmStmp = QStringLiteral("73900000000001");
+        z.sZulBearb = QStringLiteral("14.03.2024 09:00:00");
+    }
+    FuegeZeilenEin(sAlias, zeilen);
+    EXPECT_EQ(LeereSpaltenAllerProjekte(sAlias, {D::ZulBearb, D::TmStmp, D::LaengeZul}), 2);
+    for (TQOR_DatenZeile& z : zeilen) {
+        z.sTmStmp.clear();
+        z.sZulBearb.clear();
+        z.dLaengeZul.reset();
+        EXPECT_EQ(Gespeichert(z.sID, D::ZulBearb), QVariant(QStringLiteral("")));
+        EXPECT_TRUE(Gespeichert(z.sID, D::LaengeZul).isNull());
+    }
+    EXPECT_EQ(Alle(), zeilen);
 }
