@@ -3,10 +3,11 @@
 #include "app/ProjektListe.h"
 #include "app/FormEreignisse.h"
 
+#include "common/ProjektSatz.h"
+
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/db/SqlText.h"
-#include "platform/db/Statement.h"
 #include "platform/sys/Messages.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Widgets.h"
@@ -138,7 +139,11 @@ void TFrmAusblenden::LadeListe(platform::Grid* pListe, bool bAusgeblendet) {
 }
 
 void TFrmAusblenden::SetzeAusblenden(const QString& sID, const QString& sMarke) {
-    platform::db::updateRows(sAlias, Spalte::Tabelle, {{Spalte::Ausblenden, sMarke}}, {{Spalte::ID, sID}});
+    // Only a project with exactly one row is marked: an identifier on several rows is left alone.
+    TQOR_DatenZeile p;
+    p.sID = sID;
+    p.sAusblenden = sMarke;
+    SchreibeProjektSatz(sAlias, p, {Spalte::Ausblenden});
 }
 
 void TFrmAusblenden::Verschiebe(platform::Grid* pQuelle, platform::Grid* pZiel) {

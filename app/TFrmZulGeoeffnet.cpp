@@ -4,6 +4,8 @@
 #include "app/ProjektListe.h"
 #include "app/FormEreignisse.h"
 
+#include "common/ProjektSatz.h"
+
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/db/SqlText.h"
@@ -116,11 +118,7 @@ bool TFrmZulGeoeffnet::LoescheHistorie() {
     // A failure rolls back: the history stays whole.
     return platform::db::runInTransaction(
         sAlias, {QStringLiteral("Fehler beim Aktualisieren der Tabelle QOR_Daten !")}, [this] {
-            platform::db::Query q(sAlias,
-                                  platform::db::sqlText("UPDATE", Spalte::Tabelle, "SET", Spalte::ZulBearb,
-                                                        "= :Leer,", Spalte::TmStmp, "= :Leer"));
-            q.bind(QStringLiteral(":Leer"), QString());
-            q.execSql();
+            LeereSpaltenAllerProjekte(sAlias, {Spalte::ZulBearb, Spalte::TmStmp});
         });
 }
 

@@ -14,8 +14,7 @@
 #include "platform/sys/Messages.h"
 #include "platform/sys/ProgramFolder.h"
 #include "common/ProjektTabellen.h"
-#include "platform/db/Query.h"
-#include "platform/db/SqlText.h"
+#include "common/Tabellenzeilen.h"
 #include "schema/Spalten.h"
 #include "platform/db/Schema.h"
 #include "platform/sys/TextCodec.h"
@@ -275,13 +274,9 @@ bool TMainForm1::ImportiereProjekt(const QString& sDatei) {
         }
         if (bOk) {
             // The tree shows the name the project row holds, as it will after the next reload.
-            namespace D = Spalten::QOR_Daten;
-            platform::db::Query q(sAliasTemp, platform::db::sqlText("SELECT", D::Projektname, "FROM",
-                                                                    D::Tabelle, "WHERE", D::ID, "= :id"));
-            q.bind(QStringLiteral(":id"), sNeuID);
-            q.open();
-            if (!q.isEmpty())
-                sName = q.fieldText(D::Projektname);
+            if (const auto p =
+                    LeseErsteZeile<TQOR_DatenZeile>(sAliasTemp, {{Spalten::QOR_Daten::ID, sNeuID}}))
+                sName = p->sProjektname;
             tr.commit();
         }
     } catch (const std::exception& e) {

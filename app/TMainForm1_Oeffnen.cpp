@@ -3,13 +3,12 @@
 
 #include "app/TMainForm1.h"
 
+#include "common/Tabellenzeilen.h"
 #include "platform/sys/Clock.h"
 #include "platform/db/Database.h"
 #include "platform/sys/Formats.h"
 #include "platform/sys/Library.h"
 #include "platform/sys/Messages.h"
-#include "platform/db/Query.h"
-#include "platform/db/SqlText.h"
 #include "platform/ui/Dialogs.h"
 #include "schema/Spalten.h"
 
@@ -26,24 +25,13 @@
 
 namespace {
 
-// What an opening needs of the project's row.
-struct TOeffnenZeile {
-    QString sBaujahr;
-    QString sKlimaTemp;
-    QString sDatum;
-};
-
 // The project's row; nothing when there is not exactly one. Engine errors reach the caller.
-std::optional<TOeffnenZeile> LeseZeile(const QString& sAlias, const QString& sID) {
-    namespace D = Spalten::QOR_Daten;
-    platform::db::Query q(
-        sAlias, platform::db::sqlText("SELECT", QStringList{D::BjGebaeude, D::KlimaTempObj, D::PDatum},
-                                      "FROM", D::Tabelle, "WHERE", D::ID, "= :ID"));
-    q.bind(QStringLiteral(":ID"), sID);
-    q.open();
-    if (q.recordCount() != 1)
+std::optional<TQOR_DatenZeile> LeseZeile(const QString& sAlias, const QString& sID) {
+    const QList<TQOR_DatenZeile> zeilen =
+        LeseZeilen<TQOR_DatenZeile>(sAlias, {{Spalten::QOR_Daten::ID, sID}});
+    if (zeilen.size() != 1)
         return std::nullopt;
-    return TOeffnenZeile{q.fieldText(D::BjGebaeude), q.fieldText(D::KlimaTempObj), q.fieldText(D::PDatum)};
+    return zeilen.constFirst();
 }
 
 // The DIN EN/TS 12831 decision of a stored project date; an empty or unreadable date counts as
@@ -159,7 +147,7 @@ void TMainForm1::StarteQorDLL(const QString& sModus) {
         // their own mode when the editor is not started.
         try {
             if (const auto zeile = LeseZeile(sAliasTemp, sID))
-                pIoData->bDIN = IstDINDatum(zeile->sDatum, sStichtagDIN);
+                pIoData->bDIN = IstDINDatum(zeile->sPDatum, sStichtagDIN);
         } catch (const platform::db::DbError& e) {
             ZeigeLesefehler(e);
         }
@@ -244,9 +232,9 @@ QString TMainForm1::LeseBaujahrKlimaTemp(const QString& sID) {
     QString sKlimaTemp = EdKlimaTempObj->text();
     try {
         if (const auto zeile = LeseZeile(sAliasTemp, sID)) {
-            pIoData->sBaujahr = zeile->sBaujahr;
-            pIoData->dAussenTempNorm = TBib::Text2Zahl(zeile->sKlimaTemp);
-            sKlimaTemp = zeile->sKlimaTemp;
+            pIoData->sBaujahr = zeile->sBjGebaeude;
+            pIoData->dAussenTempNorm = TBib::Text2Zahl(zeile->sKlimaTempObj);
+            sKlimaTemp = zeile->sKlimaTempObj;
         }
     } catch (const platform::db::DbError& e) {
         ZeigeLesefehler(e);

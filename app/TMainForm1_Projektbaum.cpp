@@ -3,6 +3,7 @@
 
 #include "app/TMainForm1.h"
 
+#include "common/ProjektSatz.h"
 #include "common/TBib.h"
 
 #include "app/Historie.h"
@@ -306,19 +307,16 @@ QString TMainForm1::LeseLetztesProjekt() const {
 }
 
 void TMainForm1::SetzeZuletztBearbeitet(const QString& sID) {
+    // Without exactly one row there is nothing to stamp (never a new row without an ID).
+    if (sID.isEmpty())
+        return;
     platform::db::runShowingErrors({QStringLiteral("Fehler beim Speichern in DB !")}, [&] {
         namespace D = Spalten::QOR_Daten;
-        platform::db::Query q(sAliasTemp,
-                              platform::db::sqlText("SELECT * FROM", D::Tabelle, "WHERE", D::ID, "= :ID"));
-        q.bind(QStringLiteral(":ID"), sID);
-        q.open();
-        // Without exactly one row there is nothing to stamp (never a new row without an ID).
-        if (q.recordCount() != 1)
-            return;
-        q.edit();
-        q.setField(D::TmStmp, TBib::NeueID());
-        q.setField(D::ZulBearb, ZulBearbText(platform::now()));
-        q.post();
+        TQOR_DatenZeile p;
+        p.sID = sID;
+        p.sTmStmp = TBib::NeueID();
+        p.sZulBearb = ZulBearbText(platform::now());
+        SchreibeProjektSatz(sAliasTemp, p, {D::TmStmp, D::ZulBearb});
     });
 }
 

@@ -4,6 +4,8 @@
 
 #include "app/TMainForm1.h"
 
+#include "common/ProjektSatz.h"
+#include "common/Tabellenzeilen.h"
 #include "platform/sys/Clock.h"
 #include "platform/db/Database.h"
 #include "platform/sys/Formats.h"
@@ -42,6 +44,13 @@ struct TFeld {
     QLatin1String sSpalte;
 };
 
+// An edit of the master data and its column of the project row.
+struct TProjektFeld {
+    QLineEdit* pEdit;
+    QLatin1String sSpalte;
+    QString TQOR_DatenZeile::*pWert;
+};
+
 QString Heute() {
     return platform::now().date().toString(platform::processFormats().shortDateFormat);
 }
@@ -64,35 +73,35 @@ QString Markierung(bool b) {
 namespace {
 
 // The edits of the owner, object and planner columns (the title combo boxes apart).
-std::vector<TFeld> AdressFelder(const TMainForm1& f) {
+std::vector<TProjektFeld> AdressFelder(const TMainForm1& f) {
     return {
-        {f.EdNameEig, D::NameEig},
-        {f.EdVornameEig, D::VornameEig},
-        {f.EdStrasseEig, D::StrasseEig},
-        {f.EdPlzEig, D::PLZEig},
-        {f.EdOrtEig, D::OrtEig},
-        {f.EdAnsprEig, D::AnsprEig},
-        {f.EdTelEig, D::TelEig},
-        {f.EdMobilEig, D::MobilEig},
-        {f.EdFaxEig, D::FaxEig},
-        {f.EdEmailEig, D::EmailEig},
-        {f.EdStrasseObj, D::StrasseObj},
-        {f.EdPlzObj, D::PLZObj},
-        {f.EdOrtObj, D::OrtObj},
-        {f.EdKlimaOrtObj, D::KlimaOrtObj},
-        {f.EdKlimaTempObj, D::KlimaTempObj},
-        {f.EdKlimaPLZObj, D::KlimaOrtPLZ},
-        {f.EdNamePlaner, D::NameAus},
-        {f.EdVornamePlaner, D::VornameAus},
-        {f.EdFirmaPlaner, D::FirmaAus},
-        {f.EdStrassePlaner, D::StrasseAus},
-        {f.EdPlzPlaner, D::PLZAus},
-        {f.EdOrtPlaner, D::OrtAus},
-        {f.EdAnsprPlaner, D::AnsprAus},
-        {f.EdTelPlaner, D::TelAus},
-        {f.EdMobilPlaner, D::MobilAus},
-        {f.EdFaxPlaner, D::FaxAus},
-        {f.EdEmailPlaner, D::EmailAus},
+        {f.EdNameEig, D::NameEig, &TQOR_DatenZeile::sNameEig},
+        {f.EdVornameEig, D::VornameEig, &TQOR_DatenZeile::sVornameEig},
+        {f.EdStrasseEig, D::StrasseEig, &TQOR_DatenZeile::sStrasseEig},
+        {f.EdPlzEig, D::PLZEig, &TQOR_DatenZeile::sPLZEig},
+        {f.EdOrtEig, D::OrtEig, &TQOR_DatenZeile::sOrtEig},
+        {f.EdAnsprEig, D::AnsprEig, &TQOR_DatenZeile::sAnsprEig},
+        {f.EdTelEig, D::TelEig, &TQOR_DatenZeile::sTelEig},
+        {f.EdMobilEig, D::MobilEig, &TQOR_DatenZeile::sMobilEig},
+        {f.EdFaxEig, D::FaxEig, &TQOR_DatenZeile::sFaxEig},
+        {f.EdEmailEig, D::EmailEig, &TQOR_DatenZeile::sEmailEig},
+        {f.EdStrasseObj, D::StrasseObj, &TQOR_DatenZeile::sStrasseObj},
+        {f.EdPlzObj, D::PLZObj, &TQOR_DatenZeile::sPLZObj},
+        {f.EdOrtObj, D::OrtObj, &TQOR_DatenZeile::sOrtObj},
+        {f.EdKlimaOrtObj, D::KlimaOrtObj, &TQOR_DatenZeile::sKlimaOrtObj},
+        {f.EdKlimaTempObj, D::KlimaTempObj, &TQOR_DatenZeile::sKlimaTempObj},
+        {f.EdKlimaPLZObj, D::KlimaOrtPLZ, &TQOR_DatenZeile::sKlimaOrtPLZ},
+        {f.EdNamePlaner, D::NameAus, &TQOR_DatenZeile::sNameAus},
+        {f.EdVornamePlaner, D::VornameAus, &TQOR_DatenZeile::sVornameAus},
+        {f.EdFirmaPlaner, D::FirmaAus, &TQOR_DatenZeile::sFirmaAus},
+        {f.EdStrassePlaner, D::StrasseAus, &TQOR_DatenZeile::sStrasseAus},
+        {f.EdPlzPlaner, D::PLZAus, &TQOR_DatenZeile::sPLZAus},
+        {f.EdOrtPlaner, D::OrtAus, &TQOR_DatenZeile::sOrtAus},
+        {f.EdAnsprPlaner, D::AnsprAus, &TQOR_DatenZeile::sAnsprAus},
+        {f.EdTelPlaner, D::TelAus, &TQOR_DatenZeile::sTelAus},
+        {f.EdMobilPlaner, D::MobilAus, &TQOR_DatenZeile::sMobilAus},
+        {f.EdFaxPlaner, D::FaxAus, &TQOR_DatenZeile::sFaxAus},
+        {f.EdEmailPlaner, D::EmailAus, &TQOR_DatenZeile::sEmailAus},
     };
 }
 
@@ -145,42 +154,37 @@ void TMainForm1::ProjektDatenLaden() {
     bDatenLaden = true;
     platform::db::runShowingErrors(
         {QStringLiteral("Fehler beim Datenbank-Zugriff !"), QStringLiteral("Datenbank-Fehler")}, [&] {
-            Query q(sAliasTemp, sqlText("SELECT * FROM", D::Tabelle, "WHERE", D::ID, "= :ID"));
-            q.bind(QStringLiteral(":ID"), sID);
-            q.open();
-            if (q.recordCount() == 1) {
-                const auto spalte = [&q](QLatin1String s) { return q.fieldText(s); };
-                EdPName->setText(spalte(D::Projektname));
-                EdPNummer->setText(spalte(D::PNummer));
-                // An empty or unreadable stored date shows today's date; it is stored by the next save.
-                const QString sDatum = spalte(D::PDatum);
-                SetzeProjektDatum(LeseDatum(sDatum).isValid() ? sDatum.trimmed() : Heute());
-                // The calendar opens at the shown project's date, not at one chosen for another.
-                {
-                    const QSignalBlocker sperre(DtpDatum);
-                    DtpDatum->setDate(LeseDatum(m_sProjektDatum));
-                }
-                pIoData->bDIN = PruefeDINStichtag();
-                MePBeschr->setPlainText(spalte(D::PBeschr));
-                EdBaujahr->setText(spalte(D::BjGebaeude));
-                platform::setRadioChecked(RBNeubau, spalte(D::Neubau) == QLatin1String("x"));
-                platform::setRadioChecked(RBSanierung, spalte(D::Sanierung) == QLatin1String("x"));
-                CBTitelEig->setCurrentText(spalte(D::TitelEig));
-                CBTitelPlaner->setCurrentText(spalte(D::TitelAus));
-                for (const TFeld& f : AdressFelder(*this))
-                    f.pEdit->setText(spalte(f.sSpalte));
-                sAngezeigteID = sID;
-
-                // Written only when it changed: showing a project writes nothing (also in a
-                // read-only folder, which was said once at start).
-                const QString sDIN = pIoData->bDIN ? QStringLiteral("1") : QString();
-                if (!bNurLesen && spalte(D::DIN) != sDIN) {
-                    q.edit();
-                    q.setField(D::DIN, sDIN);
-                    q.post();
-                }
+            const QList<TQOR_DatenZeile> zeilen = LeseZeilen<TQOR_DatenZeile>(sAliasTemp, {{D::ID, sID}});
+            if (zeilen.size() != 1)
+                return;
+            TQOR_DatenZeile p = zeilen.constFirst();
+            EdPName->setText(p.sProjektname);
+            EdPNummer->setText(p.sPNummer);
+            // An empty or unreadable stored date shows today's date; it is stored by the next save.
+            SetzeProjektDatum(LeseDatum(p.sPDatum).isValid() ? p.sPDatum.trimmed() : Heute());
+            // The calendar opens at the shown project's date, not at one chosen for another.
+            {
+                const QSignalBlocker sperre(DtpDatum);
+                DtpDatum->setDate(LeseDatum(m_sProjektDatum));
             }
-            q.close();
+            pIoData->bDIN = PruefeDINStichtag();
+            MePBeschr->setPlainText(p.sPBeschr);
+            EdBaujahr->setText(p.sBjGebaeude);
+            platform::setRadioChecked(RBNeubau, p.sNeubau == QLatin1String("x"));
+            platform::setRadioChecked(RBSanierung, p.sSanierung == QLatin1String("x"));
+            CBTitelEig->setCurrentText(p.sTitelEig);
+            CBTitelPlaner->setCurrentText(p.sTitelAus);
+            for (const TProjektFeld& f : AdressFelder(*this))
+                f.pEdit->setText(p.*f.pWert);
+            sAngezeigteID = sID;
+
+            // Written only when it changed: showing a project writes nothing (also in a
+            // read-only folder, which was said once at start).
+            const QString sDIN = pIoData->bDIN ? QStringLiteral("1") : QString();
+            if (!bNurLesen && p.sDIN != sDIN) {
+                p.sDIN = sDIN;
+                SchreibeProjektSatz(sAliasTemp, p, {D::DIN});
+            }
         });
     bDatenLaden = bVorher;
 }
@@ -204,58 +208,53 @@ void TMainForm1::BtnSaveClick() {
     if (sID.isEmpty())
         return;
     platform::db::runShowingErrors({QStringLiteral("Fehler beim Speichern in DB !")}, [&] {
-        Query q(sAliasTemp, sqlText("SELECT * FROM", D::Tabelle, "WHERE", D::ID, "= :ID"));
-        q.bind(QStringLiteral(":ID"), sID);
-        q.open();
-        if (q.recordCount() != 1)
+        const QList<TQOR_DatenZeile> zeilen = LeseZeilen<TQOR_DatenZeile>(sAliasTemp, {{D::ID, sID}});
+        if (zeilen.size() != 1)
             return;
-        const bool bDIN = pIoData->bDIN;
-        const QString sDichtheit = q.fieldText(D::Dichtheit);
-        const QString sWBR = q.fieldText(D::WBRZuschlag);
-        q.edit();
+        TQOR_DatenZeile p = zeilen.constFirst();
+        QStringList spalten;
+        const auto setze = [&](QString TQOR_DatenZeile::*pWert, QLatin1String sSpalte, const QString& sWert) {
+            p.*pWert = sWert;
+            spalten << sSpalte;
+        };
         // An empty name is refused where it is typed; a save meanwhile keeps the stored one. The
         // field's length stops typing; a longer stored name is written back whole.
         if (!EdPName->text().trimmed().isEmpty())
-            q.setField(D::Projektname, EdPName->text());
-        q.setField(D::PNummer, EdPNummer->text());
-        q.setField(D::PDatum, m_sProjektDatum);
-        q.setField(D::PBeschr, MePBeschr->toPlainText());
+            setze(&TQOR_DatenZeile::sProjektname, D::Projektname, EdPName->text());
+        setze(&TQOR_DatenZeile::sPNummer, D::PNummer, EdPNummer->text());
+        setze(&TQOR_DatenZeile::sPDatum, D::PDatum, m_sProjektDatum);
+        setze(&TQOR_DatenZeile::sPBeschr, D::PBeschr, MePBeschr->toPlainText());
         // A number its field refuses (or a stored one it would) is not written: the stored value
         // stays.
         if (const std::optional<QString> s = TBib::GueltigerText(EdBaujahr))
-            q.setField(D::BjGebaeude, *s);
-        if (sDichtheit.isEmpty())
-            q.setField(D::Dichtheit, sDichtheitVorgabe);
-        if (bDIN && sWBR.isEmpty())
-            q.setField(D::WBRZuschlag, sWBRVorgabe);
-        q.setField(D::DIN, bDIN ? QStringLiteral("1") : QString());
-        q.setField(D::Neubau, Markierung(RBNeubau->isChecked()));
-        q.setField(D::Sanierung, Markierung(RBSanierung->isChecked()));
-        q.setField(D::TitelEig, CBTitelEig->currentText());
-        q.setField(D::TitelAus, CBTitelPlaner->currentText());
-        for (const TFeld& f : AdressFelder(*this))
+            setze(&TQOR_DatenZeile::sBjGebaeude, D::BjGebaeude, *s);
+        if (p.sDichtheit.isEmpty())
+            setze(&TQOR_DatenZeile::sDichtheit, D::Dichtheit, sDichtheitVorgabe);
+        if (pIoData->bDIN && p.sWBRZuschlag.isEmpty())
+            setze(&TQOR_DatenZeile::sWBRZuschlag, D::WBRZuschlag, sWBRVorgabe);
+        setze(&TQOR_DatenZeile::sDIN, D::DIN, pIoData->bDIN ? QStringLiteral("1") : QString());
+        setze(&TQOR_DatenZeile::sNeubau, D::Neubau, Markierung(RBNeubau->isChecked()));
+        setze(&TQOR_DatenZeile::sSanierung, D::Sanierung, Markierung(RBSanierung->isChecked()));
+        setze(&TQOR_DatenZeile::sTitelEig, D::TitelEig, CBTitelEig->currentText());
+        setze(&TQOR_DatenZeile::sTitelAus, D::TitelAus, CBTitelPlaner->currentText());
+        for (const TProjektFeld& f : AdressFelder(*this))
             if (const std::optional<QString> s = TBib::GueltigerText(f.pEdit))
-                q.setField(f.sSpalte, *s);
-        q.post();
-        PnlStatus->setText(QStringLiteral("Adressen wurden gespeichert."));
+                setze(f.pWert, f.sSpalte, *s);
+        if (SchreibeProjektSatz(sAliasTemp, p, spalten))
+            PnlStatus->setText(QStringLiteral("Adressen wurden gespeichert."));
     });
 }
 
 bool TMainForm1::ProjektNameSpeichern(const QString& sName, const QString& sID) {
-    if (!platform::db::runShowingErrors({QStringLiteral("Fehler beim Speichern in DB !")}, [&] {
-            Query q(sAliasTemp, sqlText("SELECT * FROM", D::Tabelle, "WHERE", D::ID, "= :ID"));
-            q.bind(QStringLiteral(":ID"), sID);
-            q.open();
-            if (q.recordCount() == 1)
-                q.edit();
-            else
-                q.append();
-            q.setField(D::ID, sID);
-            q.setField(D::Projektname, sName.left(iProjektnameMax));
-            q.post();
-        }))
-        return false;
-    return true;
+    // Only the project's one row: without it (or with several) the name is not stored.
+    bool bGespeichert = false;
+    platform::db::runShowingErrors({QStringLiteral("Fehler beim Speichern in DB !")}, [&] {
+        TQOR_DatenZeile p;
+        p.sID = sID;
+        p.sProjektname = sName.left(iProjektnameMax);
+        bGespeichert = SchreibeProjektSatz(sAliasTemp, p, {D::Projektname});
+    });
+    return bGespeichert;
 }
 
 void TMainForm1::BtnNewClick() {
@@ -268,7 +267,14 @@ void TMainForm1::BtnNewClick() {
     QTreeWidgetItem* pKnoten = ProjektKnotenEinfuegen(sID, sName);
     Tree1->expandAll();
     // A project without a row would take typed data that no save can store.
-    if (!ProjektNameSpeichern(sName, sID)) {
+    bool bAngelegt = false;
+    platform::db::runShowingErrors({QStringLiteral("Fehler beim Speichern in DB !")}, [&] {
+        TQOR_DatenZeile p;
+        p.sID = sID;
+        p.sProjektname = sName;
+        bAngelegt = FuegeProjektSatzEin(sAliasTemp, p);
+    });
+    if (!bAngelegt) {
         delete pKnoten;
         return;
     }
@@ -295,12 +301,10 @@ void TMainForm1::EdPNameExit() {
         // The stored name comes back.
         platform::db::runShowingErrors(
             {QStringLiteral("Fehler beim Datenbank-Zugriff !"), QStringLiteral("Datenbank-Fehler")}, [&] {
-                Query q(sAliasTemp,
-                        sqlText("SELECT", D::Projektname, "FROM", D::Tabelle, "WHERE", D::ID, "= :ID"));
-                q.bind(QStringLiteral(":ID"), sAngezeigteID);
-                q.open();
-                if (q.recordCount() == 1)
-                    EdPName->setText(q.fieldText(D::Projektname));
+                const QList<TQOR_DatenZeile> zeilen =
+                    LeseZeilen<TQOR_DatenZeile>(sAliasTemp, {{D::ID, sAngezeigteID}});
+                if (zeilen.size() == 1)
+                    EdPName->setText(zeilen.constFirst().sProjektname);
             });
         return;
     }

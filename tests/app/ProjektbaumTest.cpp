@@ -159,6 +159,26 @@ TEST_F(Projektbaum, RootPictureFollowsCollapseAndLabelColourFollowsTheMouse) {
     EXPECT_EQ(platform::color(f.Label32), QColor(Qt::white));
 }
 
+// Renaming writes the node's one row: an identifier on two rows or a row deleted meanwhile keeps
+// the node's name and adds no row.
+TEST_F(Projektbaum, RenamingNeedsExactlyOneRowOfTheNode) {
+    Projekt(sIdA, QStringLiteral("Anbau"));
+    Projekt(sIdA, QStringLiteral("Anbau Kopie"));
+    Projekt(sIdB, QStringLiteral("Bürohaus"));
+    TMainForm1& f = Fenster();
+    platform::db::Query loesche(QStringLiteral("qor_temp"),
+                                QStringLiteral("DELETE FROM QOR_Daten WHERE ID = :ID"));
+    loesche.bind(QStringLiteral(":ID"), sIdB);
+    loesche.execSql();
+    const QStringList vorher = KnotenTexte();
+    for (int i = 0; i < 3; ++i)
+        f.Tree1Edited(Knoten(i), QStringLiteral("Umbenannt"));
+    EXPECT_EQ(KnotenTexte(), vorher);
+    EXPECT_EQ(Zeilen(QStringLiteral("qor_temp"), QStringLiteral("QOR_Daten")), 2);
+    EXPECT_EQ(Spalte(sIdB, "Projektname"), QStringLiteral("<keine Zeile>"));
+    EXPECT_TRUE(hook.shown().isEmpty()) << Texte(hook).join(QLatin1Char('|')).toStdString();
+}
+
 TEST_F(Projektbaum, StampingWritesTheProjectsRowAndNeverAddsOne) {
     Projekt(sIdA, QStringLiteral("Anbau"));
     TMainForm1& f = Fenster();
