@@ -2,9 +2,9 @@
 
 // The one writer of the project row (QOR_Daten) over its record TQOR_DatenZeile: the editor's
 // pages and passes and the project manager each write their own columns of it, the others stay as
-// stored (another part may have written them meanwhile). Values are stored as the database layer
-// stores them (number columns from the record's numbers, text columns never NULL). Nothing here
-// opens a transaction. Throws platform::db::DbError.
+// stored (another window or pass may have written them meanwhile). Values are stored as the
+// database layer stores them (number columns from the record's numbers, text columns never NULL).
+// Nothing here opens a transaction. Throws platform::db::DbError.
 //
 //   TQOR_DatenZeile p = Modell().Projekt();
 //   p.sDichtheit = ...;
