@@ -101,7 +101,7 @@ SchemaCatalogue SchemaCatalogue::load(const QString& file) {
         const QString key = table.toLower();
         if (!index.contains(key)) {
             index.insert(key, int(cat.m_tables.size()));
-            cat.m_tables.append(TableDef{p.at(0).trimmed().toLower(), table, {}});
+            cat.m_tables.append(TableDef{p.at(0).trimmed().toLower(), table, {}, {}});
         }
         TableDef& t = cat.m_tables[index.value(key)];
         if (t.column(c.name))

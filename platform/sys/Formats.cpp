@@ -43,9 +43,10 @@ double parseNumber(const QString& text, bool* ok) {
             buffer[n++] = c == u',' ? '.' : char(c);
     }
     double d = 0;
+    good = good && n > 0; // a lone sign is no number
     if (good) {
         const auto [end, ec] = std::from_chars(buffer, buffer + n, d);
-        good = n > 0 && ec == std::errc() && end == buffer + n && std::isfinite(d);
+        good = ec == std::errc() && end == buffer + n && std::isfinite(d);
     }
     if (ok)
         *ok = good;
