@@ -568,8 +568,9 @@ TEST_F(ExportImportTest, FailedCopyOfTheExportIsReportedAndKeepsTheOldArchive) {
                                QStringLiteral(".zip\ngeschrieben werden:\n\n");
         EXPECT_TRUE(sText.contains(sMitte)) << qPrintable(sText);
         EXPECT_GT(sText.size() - sText.indexOf(sMitte), sMitte.size()) << "no cause";
-        if (!f.sUrsache.isEmpty())
+        if (!f.sUrsache.isEmpty()) {
             EXPECT_TRUE(sText.endsWith(sMitte + f.sUrsache)) << qPrintable(sText);
+        }
         EXPECT_EQ(fenster->MemoExportStatus->toPlainText(),
                   QStringLiteral("Fehler beim Export aufgetreten!"));
         EXPECT_TRUE(fenster->BtnExpOK->isEnabled());

@@ -221,8 +221,9 @@ TEST_F(RowCopyTest, AFileFromOutsideGivesWhatItsOwnConnectionGivesRowByRow) {
                                          QStringLiteral("T"), wo, setzen);
             EXPECT_EQ(n >= 0, f.bDirekt) << qPrintable(sFall);
             // While the file is attached the connection trusts no schema and checks every cell.
-            if (n >= 0)
+            if (n >= 0) {
                 EXPECT_TRUE(verbindung(QStringLiteral("ziel")).contains(QStringLiteral("trusted_schema=0")));
+            }
             if (n < 0) {
                 EXPECT_TRUE(inhalt(QStringLiteral("ziel")).isEmpty()) << qPrintable(sFall);
                 sFehler = zeilenweise(QStringLiteral("ziel"));

@@ -144,8 +144,9 @@ TEST_F(KatalogauswahlTest, NoCatalogueForKRAndAHintWithoutCode) {
         for (const platform::ShownMessage& m : hook->shown())
             texte << m.text;
         EXPECT_EQ(texte, fall.meldungen) << fall.kz;
-        if (!hook->shown().isEmpty())
+        if (!hook->shown().isEmpty()) {
             EXPECT_EQ(hook->shown().at(0).caption, "Hinweis");
+        }
     }
 }
 
@@ -243,8 +244,9 @@ TEST_F(KatalogauswahlTest, TheExchangeAnswersChangeTheRowsWithTheOldComponent) {
             EXPECT_EQ(z.Text(SpBauteilcode), bNeu ? "T-WAND" : zeilen.at(i).Text(SpBauteilcode)) << fall.antwort << i;
             EXPECT_EQ(z.Text(SpBezeichnung), bNeu ? "Testwand" : "") << fall.antwort << i;
             EXPECT_EQ(z.Text(SpUWert), bNeu ? "1,2" : "") << fall.antwort << i;
-            if (bNeu)
+            if (bNeu) {
                 EXPECT_FALSE(z.Haken(SpManUWert));
+            }
             EXPECT_EQ(G().cell(SpBauteilcode, i + 1), z.Text(SpBauteilcode));
         }
     }

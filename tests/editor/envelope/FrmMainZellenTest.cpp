@@ -257,10 +257,11 @@ TEST_F(FrmMainZellenTest, PastedJunkGivesOneBoxKeepsTheCellAndStoresNothing) {
             hook->clear();
             FuegeZahlEin(frm.get(), z, s, Kind<QLineEdit>(f, "EdKomm"));
             EXPECT_EQ(hook->captions(), QStringList{QStringLiteral("Hinweis")});
-            if (!hook->shown().isEmpty())
+            if (!hook->shown().isEmpty()) {
                 EXPECT_EQ(hook->shown()[0].text, QStringLiteral("Ungültige Eingabe im Feld: ") +
                                                      QString::fromUtf8(z.sLabel) +
                                                      QStringLiteral(".\n\nBitte geben Sie eine Zahl ein."));
+            }
             EXPECT_EQ(G().cell(c, 1), sVorher);
             EXPECT_EQ(f.Zeilen()[0].Text(c), sVorher);
             ++iGeprueft;

@@ -37,8 +37,9 @@ TEST_F(HuellDialoge, BildFuerKZ) {
         EXPECT_EQ(bild, Kind<QLabel>(kz, sBild)->pixmap().toImage()) << sKZ;
         // The picture of another group would not do.
         for (const auto& [sAnderer, sAnderesBild] : faelle)
-            if (qstrcmp(sAnderesBild, sBild) != 0)
+            if (qstrcmp(sAnderesBild, sBild) != 0) {
                 EXPECT_NE(bild, Kind<QLabel>(kz, sAnderesBild)->pixmap().toImage()) << sKZ << " " << sAnderesBild;
+            }
     }
     EXPECT_TRUE(hook.shown().isEmpty());
 }

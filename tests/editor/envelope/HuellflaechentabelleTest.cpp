@@ -164,8 +164,9 @@ TEST_F(Huelltabelle, BauteilNachschlagen) {
         dK = -1;
         EXPECT_EQ(LeseBt(kMain, f.sCode, BauteilTabelle(f.sCode), &dK), QString::fromUtf8(f.sBeschreibung))
             << f.sCode.toStdString();
-        if (!*f.sBeschreibung)
+        if (!*f.sBeschreibung) {
             EXPECT_EQ(dK, -1) << f.sCode.toStdString(); // targets unchanged
+        }
     }
     EXPECT_EQ(BauteilTabelle("ZYR77"), "ZYR_Istb");
     EXPECT_EQ(BauteilTabelle("XZYR"), "Ist_baut");

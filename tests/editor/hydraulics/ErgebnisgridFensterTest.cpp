@@ -176,8 +176,9 @@ TEST_F(ErgebnisgridFenster, TheCircuitFiguresKeepTheirHeightBesideTheShownResult
     // other; the grid keeps room for its rows.
     const THeizkreisSeite& hk = *frm->Teil<THeizkreisSeite>();
     for (const QLabel* l : Kind<QGroupBox>(hk, "GBBHKD")->findChildren<QLabel*>()) {
-        if (l->isVisible())
+        if (l->isVisible()) {
             EXPECT_GE(l->height(), l->minimumSizeHint().height()) << qPrintable(l->text());
+        }
     }
     for (const QWidget* w : Kind<QCheckBox>(hk, "CB1")->parentWidget()->findChildren<QCheckBox*>())
         EXPECT_GE(w->height(), w->minimumSizeHint().height()) << qPrintable(w->objectName());

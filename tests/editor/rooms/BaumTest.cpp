@@ -79,8 +79,9 @@ TEST_F(RaeumeTest, TreeButtonsFitTheTreesWidth) {
         EXPECT_TRUE(leiste->contentsRect().contains(b->geometry()));
         EXPECT_GE(b->x(), iRechts);
         iRechts = b->geometry().right() + 1;
-        if (!b->text().isEmpty() && b->icon().isNull())
+        if (!b->text().isEmpty() && b->icon().isNull()) {
             EXPECT_GE(b->width(), b->fontMetrics().horizontalAdvance(b->text()) + 6);
+        }
     }
     EXPECT_EQ(geordnet.front(), Kind<QToolButton>(R(), "BtnPlusHK"));
 }

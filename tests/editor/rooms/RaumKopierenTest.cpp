@@ -266,8 +266,9 @@ TEST_P(RaumWerkzeugTest, RowsKeepOrRenewTheirIdentifiersAsTheToolSays) {
     EXPECT_EQ(platform::Tree::nodeId(k->parent()), sZiel);
     EXPECT_EQ(k->text(0), RaumKnotenText(QStringLiteral("OG"), QStringLiteral("3"), QStringLiteral("04"),
                                          QStringLiteral("Wohnen")));
-    if (f.bNeueRaumID)
+    if (f.bNeueRaumID) {
         EXPECT_EQ(Baum().findNode(sR1) != nullptr, f.bQuelleBleibt);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -174,8 +174,9 @@ TEST_F(HKAuswahlSeite, UebernahmeInDieLeereHeizkoerperliste) {
             return d->result();
         });
         hz.BtnHKFindenClick(Kind<QPushButton>(hz, "BtnHKFinden"));
-        if (!bUebernehmen)
+        if (!bUebernehmen) {
             EXPECT_EQ(Kind<platform::Grid>(hz, "GrdHK")->rows(), 1);
+        }
     }
     EXPECT_DOUBLE_EQ(dVorlauf, 60);
     ASSERT_EQ(Kind<platform::Grid>(hz, "GrdHK")->rows(), 2);
@@ -209,11 +210,12 @@ TEST_F(HKAuswahlSeite, CaptionsLabelsAndNumbersShowWhole) {
         EXPECT_GE(Kind<platform::Grid>(*d, "GrdHK")->colWidth(c),
                   platform::captionWidth(*Kind<platform::Grid>(*d, "GrdHK"), c))
             << c;
-        if (c != A::Bauart) // names wrap at blanks
+        if (c != A::Bauart) { // names wrap at blanks
             EXPECT_GE(Kind<platform::Grid>(*d, "GrdHK")->colWidth(c),
                       Kind<platform::Grid>(*d, "GrdHK")
                           ->contentWidth(c, 1, Kind<platform::Grid>(*d, "GrdHK")->rows() - 1))
                 << c;
+        }
         iSumme += Kind<platform::Grid>(*d, "GrdHK")->colWidth(c);
     }
     EXPECT_GE(d->width(), 874);
