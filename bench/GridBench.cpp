@@ -152,12 +152,14 @@ BENCHMARK(BM_GridSpaltenmodellLaden2000x26)->Unit(benchmark::kMillisecond);
 static void BM_GridMarkSweepSpeichern200(benchmark::State& state) {
     QTemporaryDir dir;
     platform::db::declareAlias(QStringLiteral("bench_grid"), dir.path());
-    platform::db::TableDef t{QStringLiteral("projekt"), QStringLiteral("QOR_GridBench"), {}};
+    platform::db::TableDef t{QStringLiteral("projekt"), QStringLiteral("QOR_GridBench"), {}, {}};
     for (const char* c : {"ID", "PjId", "RaumID", "Beschreibung", "Geloescht"})
         t.columns.push_back({QString::fromLatin1(c), QStringLiteral("CHAR"), QStringLiteral("40"), false});
     t.columns.push_back({QStringLiteral("Breite"), QStringLiteral("FLOAT"), QString(), false});
     platform::db::createTable(QStringLiteral("bench_grid"), t);
-    platform::db::GridSave s{QStringLiteral("bench_grid"), QStringLiteral("QOR_GridBench")};
+    platform::db::GridSave s;
+    s.alias = QStringLiteral("bench_grid");
+    s.table = QStringLiteral("QOR_GridBench");
     s.scope = {{QStringLiteral("PjId"), QStringLiteral("P1")},
                {QStringLiteral("RaumID"), QStringLiteral("R1")}};
     auto zeilen = [](int lauf) {

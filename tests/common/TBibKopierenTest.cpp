@@ -111,9 +111,10 @@ TEST_F(KopierenTest, MoveChangesOnlyRowsWhoseFieldAMatches) {
 TEST_F(KopierenTest, AFailureMidwayLeavesTheTargetAsItWasAndShowsTheErrorPair) {
     // A target lacking one of the source's columns, and an engine failure in the third row.
     platform::db::TableDef schmal{
-        QStringLiteral("projekt"),
-        QStringLiteral("Schmal"),
-        {{QStringLiteral("PjID"), QStringLiteral("CHAR"), QStringLiteral("20"), false}}};
+        .database = QStringLiteral("projekt"),
+        .name = QStringLiteral("Schmal"),
+        .columns = {{QStringLiteral("PjID"), QStringLiteral("CHAR"), QStringLiteral("20"), false}},
+        .indexes = {}};
     platform::db::createTable(kTemp, schmal);
     EXPECT_FALSE(TBib::KopiereDatensaetze(QStringLiteral("QOR_Volumen"), QStringLiteral("Schmal"),
                                           QStringLiteral("R1"), QStringLiteral("R9"),

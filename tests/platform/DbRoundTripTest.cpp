@@ -26,7 +26,7 @@ namespace {
 const QString kA = QStringLiteral("qor_temp");
 
 TableDef raumTabelle() {
-    TableDef t{QStringLiteral("projekt"), QStringLiteral("Raum"), {}};
+    TableDef t{QStringLiteral("projekt"), QStringLiteral("Raum"), {}, {}};
     t.columns = {{QStringLiteral("PjId"), QStringLiteral("CHAR"), QStringLiteral("20"), true},
                  {QStringLiteral("Text"), QStringLiteral("CHAR"), QStringLiteral("50"), false},
                  {QStringLiteral("Zahl"), QStringLiteral("FLOAT"), QString(), false},

@@ -24,7 +24,7 @@ protected:
     void SetUp() override {
         QDir().mkpath(tmp.file(QStringLiteral("db")));
         declareAlias(QStringLiteral("qor_temp"), tmp.file(QStringLiteral("db")));
-        TableDef t{QStringLiteral("projekt"), QStringLiteral("QOR_Volumen"), {}};
+        TableDef t{QStringLiteral("projekt"), QStringLiteral("QOR_Volumen"), {}, {}};
         t.columns = {{QStringLiteral("PjId"), QStringLiteral("CHAR"), QStringLiteral("20"), true},
                      {QStringLiteral("RaumID"), QStringLiteral("CHAR"), QStringLiteral("20"), false},
                      {QStringLiteral("Bezeichnung"), QStringLiteral("CHAR"), QStringLiteral("50"), false},
@@ -327,10 +327,12 @@ protected:
     void SetUp() override {
         QDir().mkpath(tmp.file(QStringLiteral("db")));
         declareAlias(QStringLiteral("qor_temp"), tmp.file(QStringLiteral("db")));
-        createTable(QStringLiteral("qor_temp"),
-                    TableDef{QStringLiteral("projekt"),
-                             QStringLiteral("QOR_Daten"),
-                             {{QStringLiteral("ID"), QStringLiteral("CHAR"), QStringLiteral("20"), true}}});
+        createTable(
+            QStringLiteral("qor_temp"),
+            TableDef{.database = QStringLiteral("projekt"),
+                     .name = QStringLiteral("QOR_Daten"),
+                     .columns = {{QStringLiteral("ID"), QStringLiteral("CHAR"), QStringLiteral("20"), true}},
+                     .indexes = {}});
     }
     TempProgramFolder tmp;
 };
@@ -370,12 +372,14 @@ TEST(QueryForms, AliasesJoinsAndUnionsAreReadOnlyButWork) {
     QDir().mkpath(tmp.file(QStringLiteral("db")));
     declareAlias(QStringLiteral("qor_temp"), tmp.file(QStringLiteral("db")));
     for (const char* t : {"A", "B"})
-        createTable(QStringLiteral("qor_temp"),
-                    TableDef{QStringLiteral("projekt"),
-                             QString::fromLatin1(t),
-                             {{QStringLiteral("ID"), QStringLiteral("CHAR"), QStringLiteral("20"), false},
-                              {QString::fromLatin1(t) + QStringLiteral("Wert"), QStringLiteral("CHAR"),
-                               QStringLiteral("20"), false}}});
+        createTable(
+            QStringLiteral("qor_temp"),
+            TableDef{.database = QStringLiteral("projekt"),
+                     .name = QString::fromLatin1(t),
+                     .columns = {{QStringLiteral("ID"), QStringLiteral("CHAR"), QStringLiteral("20"), false},
+                                 {QString::fromLatin1(t) + QStringLiteral("Wert"), QStringLiteral("CHAR"),
+                                  QStringLiteral("20"), false}},
+                     .indexes = {}});
     Query(QStringLiteral("qor_temp"), QStringLiteral("INSERT INTO A VALUES ('1', 'a')")).execSql();
     Query(QStringLiteral("qor_temp"), QStringLiteral("INSERT INTO B VALUES ('1', 'b')")).execSql();
     struct Fall {

@@ -11,6 +11,7 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/GridTable.h"
 
+#include "tests/support/GridSpalte.h"
 #include "tests/support/TempProgramFolder.h"
 
 #include <QApplication>
@@ -73,7 +74,9 @@ public:
     }
     bool Speichern() {
         Nummerieren();
-        platform::db::GridSave s{sAlias, QStringLiteral("QOR_Bsp")};
+        platform::db::GridSave s;
+        s.alias = sAlias;
+        s.table = QStringLiteral("QOR_Bsp");
         s.scope = {{QStringLiteral("HKID"), sHKID}};
         return spalten.save(GrdSonder->cells(), s, {QStringLiteral("Fehler beim Speichern in DB !")});
     }
@@ -99,19 +102,15 @@ public:
     platform::Grid* GrdSonder = new platform::Grid(this);
     QComboBox* CBProz = new QComboBox(this);
     // The page's column table: look (caption, width, kind, read-only, hidden), field, the
-    // control that edits the column, the stored texts of a tick, the text shown for an empty field.
+    // control that edits the column, the text shown for an empty field.
     const platform::GridTable spalten{{
-        {{QStringLiteral(" Nr"), 30, ColumnKind::Text, true}, QStringLiteral("LfdNr")},
-        {{QStringLiteral(" Sondereinbau\n Typ"), 240}, QStringLiteral("Geraet")},
-        {{QStringLiteral(" Anteil in %"), 82, ColumnKind::Number},
-         QStringLiteral("VolStrAnteil"),
-         CBProz,
-         QStringLiteral("x"),
-         QString(),
-         QStringLiteral("100")},
-        {{QStringLiteral(" kvs-Wert"), 61, ColumnKind::Number}, QStringLiteral("Kv")},
-        {{QStringLiteral(" frei"), 40, ColumnKind::CheckBox}, QStringLiteral("Frei")},
-        {{QString(), 0, ColumnKind::Text, false, true}, QStringLiteral("ID")},
+        GridSpalte({QStringLiteral(" Nr"), 30, ColumnKind::Text, true}, QStringLiteral("LfdNr")),
+        GridSpalte({QStringLiteral(" Sondereinbau\n Typ"), 240}, QStringLiteral("Geraet")),
+        GridSpalte({QStringLiteral(" Anteil in %"), 82, ColumnKind::Number}, QStringLiteral("VolStrAnteil"),
+                   CBProz, QStringLiteral("100")),
+        GridSpalte({QStringLiteral(" kvs-Wert"), 61, ColumnKind::Number}, QStringLiteral("Kv")),
+        GridSpalte({QStringLiteral(" frei"), 40, ColumnKind::CheckBox}, QStringLiteral("Frei")),
+        GridSpalte({QString(), 0, ColumnKind::Text, false, true}, QStringLiteral("ID")),
     }};
 };
 
@@ -122,7 +121,7 @@ TEST(GridExample, AFittingsPageLoadsEditsAndSavesItsRows) {
     QDir().mkpath(tmp.file(QStringLiteral("db")));
     const QString alias = QStringLiteral("qor_bsp");
     platform::db::declareAlias(alias, tmp.file(QStringLiteral("db")));
-    platform::db::TableDef t{QStringLiteral("projekt"), QStringLiteral("QOR_Bsp"), {}};
+    platform::db::TableDef t{QStringLiteral("projekt"), QStringLiteral("QOR_Bsp"), {}, {}};
     for (const char* c : {"ID", "HKID", "LfdNr", "Geraet", "VolStrAnteil", "Frei", "Geloescht"})
         t.columns.push_back({QString::fromLatin1(c), QStringLiteral("CHAR"), QStringLiteral("40"), false});
     t.columns.push_back({QStringLiteral("Kv"), QStringLiteral("FLOAT"), QString(), false});

@@ -5,6 +5,7 @@
 #include "platform/sys/Messages.h"
 #include "platform/ui/GridTable.h"
 
+#include "tests/support/GridSpalte.h"
 #include "tests/support/TempProgramFolder.h"
 
 #include <QDir>
@@ -27,7 +28,7 @@ protected:
     void SetUp() override {
         QDir().mkpath(tmp.file(QStringLiteral("db")));
         declareAlias(kAlias, tmp.file(QStringLiteral("db")));
-        TableDef t{QStringLiteral("projekt"), QStringLiteral("QOR_Test"), {}};
+        TableDef t{QStringLiteral("projekt"), QStringLiteral("QOR_Test"), {}, {}};
         for (const char* c : {"ID", "PjId", "HKID", "RaumID", "Geraet", "KZ", "Geloescht"})
             t.columns.push_back(
                 {QString::fromLatin1(c), QStringLiteral("CHAR"), QStringLiteral("40"), false});
@@ -66,8 +67,15 @@ protected:
                 {QStringLiteral("Geraet"), QString::fromUtf8(geraet)},
                 {QStringLiteral("Kv"), QString::fromUtf8(kv)}};
     }
+    // The test table without a scope yet.
+    static GridSave ohneBereich() {
+        GridSave s;
+        s.alias = kAlias;
+        s.table = QStringLiteral("QOR_Test");
+        return s;
+    }
     static GridSave kreis() {
-        GridSave s{kAlias, QStringLiteral("QOR_Test")};
+        GridSave s = ohneBereich();
         s.scope = {{QStringLiteral("PjId"), QStringLiteral("P1")},
                    {QStringLiteral("HKID"), QStringLiteral("H1")}};
         return s;
@@ -128,7 +136,7 @@ TEST_F(MarkSweep, WiderMarkNarrowerSweepAndAMarkFilter) {
     // The envelope editor's form: the whole project is marked (rows with KZ "--" excepted), rows
     // are found by their identifier alone, and only the edited room is swept.
     schreibe(QStringLiteral("F|P1|H1|R1|Sonderzeile|1|--|"));
-    GridSave s{kAlias, QStringLiteral("QOR_Test")};
+    GridSave s = ohneBereich();
     s.scope = {{QStringLiteral("PjId"), QStringLiteral("P1")},
                {QStringLiteral("RaumID"), QStringLiteral("R1")}};
     s.markScope = {{QStringLiteral("PjId"), QStringLiteral("P1")}};
@@ -149,7 +157,7 @@ TEST_F(MarkSweep, AnIdentifierStoredTwiceIsAppendedAndTheDoublesSwept) {
 TEST_F(MarkSweep, ARowWithoutIdentifierOrAScopeWithoutConditionSavesNothing) {
     const QStringList vorher = tabelle();
     EXPECT_FALSE(saveByMarkAndSweep(kreis(), {zeile("", "ohne", "1")}, {QStringLiteral("x")}));
-    GridSave ohne{kAlias, QStringLiteral("QOR_Test")};
+    const GridSave ohne = ohneBereich();
     EXPECT_FALSE(saveByMarkAndSweep(ohne, {}, {QStringLiteral("x")})) << "never mark or sweep a whole table";
     GridSave falsch = kreis();
     falsch.scope.append({QStringLiteral("HKID; DROP TABLE QOR_Test"), QStringLiteral("x")});
@@ -163,20 +171,12 @@ namespace {
 
 GridTable Spalten() {
     return GridTable({
-        {{QStringLiteral(" Sondereinbau"), 240}, QStringLiteral("Geraet")},
-        {{QStringLiteral(" kvs-Wert"), 61, ColumnKind::Number}, QStringLiteral("Kv")},
-        {{QStringLiteral(" Kennung"), 40, ColumnKind::CheckBox},
-         QStringLiteral("KZ"),
-         nullptr,
-         QStringLiteral("x")},
-        {{QStringLiteral(" Raum"), 60},
-         QStringLiteral("RaumID"),
-         nullptr,
-         QStringLiteral("x"),
-         QString(),
-         QStringLiteral("ohne")},
-        {{QStringLiteral("Bild"), 30, ColumnKind::Picture}, QString()},
-        {{QString(), 0, ColumnKind::Text, false, true}, QStringLiteral("ID")},
+        GridSpalte({QStringLiteral(" Sondereinbau"), 240}, QStringLiteral("Geraet")),
+        GridSpalte({QStringLiteral(" kvs-Wert"), 61, ColumnKind::Number}, QStringLiteral("Kv")),
+        GridSpalte({QStringLiteral(" Kennung"), 40, ColumnKind::CheckBox}, QStringLiteral("KZ")),
+        GridSpalte({QStringLiteral(" Raum"), 60}, QStringLiteral("RaumID"), nullptr, QStringLiteral("ohne")),
+        GridSpalte({QStringLiteral("Bild"), 30, ColumnKind::Picture}, QString()),
+        GridSpalte({QString(), 0, ColumnKind::Text, false, true}, QStringLiteral("ID")),
     });
 }
 

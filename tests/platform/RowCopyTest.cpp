@@ -27,7 +27,7 @@ protected:
         createTable(quelle, tabelle(false));
     }
     static TableDef tabelle(bool bZiel) {
-        TableDef t{QStringLiteral("projekt"), QStringLiteral("T"), {}};
+        TableDef t{QStringLiteral("projekt"), QStringLiteral("T"), {}, {}};
         t.columns = {{QStringLiteral("PjId"), QStringLiteral("CHAR"), QStringLiteral("14"), false},
                      {QStringLiteral("Text"), QStringLiteral("CHAR"), QStringLiteral("20"), false},
                      {QStringLiteral("Zahl"), QStringLiteral("FLOAT"), QString(), false},

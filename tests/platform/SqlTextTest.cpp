@@ -50,7 +50,7 @@ TEST(SqlTextTest, StatementsRunAndAMissingColumnFails) {
     const QString a = QStringLiteral("qor_sqltext");
     QDir().mkpath(tmp.file(QStringLiteral("db")));
     declareAlias(a, tmp.file(QStringLiteral("db")));
-    TableDef t{QStringLiteral("projekt"), kTabelle, {}};
+    TableDef t{QStringLiteral("projekt"), kTabelle, {}, {}};
     t.columns = {{kPjId, QStringLiteral("CHAR"), QStringLiteral("20"), true},
                  {kTemp, QStringLiteral("CHAR"), QStringLiteral("25"), false},
                  {kN1_5, QStringLiteral("FLOAT"), QString(), false}};

@@ -26,7 +26,7 @@ protected:
     void SetUp() override {
         QDir().mkpath(tmp.file(QStringLiteral("db")));
         declareAlias(kA, tmp.file(QStringLiteral("db")));
-        TableDef t{QStringLiteral("projekt"), QStringLiteral("Raum"), {}};
+        TableDef t{QStringLiteral("projekt"), QStringLiteral("Raum"), {}, {}};
         t.columns = {{QStringLiteral("PjId"), QStringLiteral("CHAR"), QStringLiteral("20"), true},
                      {QStringLiteral("RaumID"), QStringLiteral("CHAR"), QStringLiteral("20"), false},
                      {QStringLiteral("Name"), QStringLiteral("CHAR"), QStringLiteral("50"), false},

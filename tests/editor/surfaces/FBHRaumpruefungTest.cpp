@@ -21,6 +21,11 @@ TFBHRaumEingabe Raum() {
     return e;
 }
 
+// A zone of the given area and output without number or manifold.
+TFBHZone Zone(double dFlaecheM2, double dLeistungW) {
+    return {dFlaecheM2, dLeistungW, QString(), QString()};
+}
+
 } // namespace
 
 TEST(FBHRaumpruefung, FlowTemperatureSurfaceTemperatureRatioSpreadAndFlow) {
@@ -43,13 +48,13 @@ TEST(FBHRaumpruefung, FlowTemperatureSurfaceTemperatureRatioSpreadAndFlow) {
          true},
         {"room at 24 °C", mit([](auto& e) { e.dRaumTempC = 24; }), 50.5, 31.3, 1.04, 4.8, 142.2, true, false},
         {"1 m²: the surface temperature is capped at the flow temperature", mit([](auto& e) {
-             e.zonen = {{1, 1000}};
+             e.zonen = {Zone(1, 1000)};
          }),
          42.9, 42.9, 1.25, 4.8, 143, false, false},
         {"two zones, 18 °C", mit([](auto& e) {
              e.dRaumTempC = 18;
              e.dZuDeckendeLastW = 1100;
-             e.zonen = {{8, 700}, {6.5, 800}};
+             e.zonen = {Zone(8, 700), Zone(6.5, 800)};
          }),
          38.1, 25, 1.48, 4.8, 197.8, false, false},
     };
@@ -141,7 +146,7 @@ TEST(FBHRaumpruefung, HintsForManifoldPipeLengthAndPressureGradient) {
 
     // Two or more zones: the gradient is never asked for and never hinted.
     bool bGefragt = false;
-    e.zonen = {{5, 500}, {5, 500}};
+    e.zonen = {Zone(5, 500), Zone(5, 500)};
     e.druckgefaellePaM = [&](double, double) {
         bGefragt = true;
         return 900.0;
@@ -167,10 +172,10 @@ TEST(FBHRaumpruefung, NothingToCheckShowsDashesAndNoHints) {
     const Fall faelle[] = {
         {"no zones", mit([](auto& e) { e.zonen.clear(); })},
         {"no output", mit([](auto& e) {
-             e.zonen = {{10, 0}};
+             e.zonen = {Zone(10, 0)};
          })},
         {"no area", mit([](auto& e) {
-             e.zonen = {{0, 1000}};
+             e.zonen = {Zone(0, 1000)};
          })},
         {"no load", mit([](auto& e) { e.dZuDeckendeLastW = 0; })},
         {"room at 40 °C", mit([](auto& e) { e.dRaumTempC = 40; })},
