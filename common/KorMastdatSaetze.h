@@ -39,20 +39,22 @@ void FuegeKorZeileEin(const QString& sAlias, const TQOR_Kor_MastdatZeile& z);
 
 // Writes the chosen columns of records into their rows, found by the record's values of the key
 // columns (by default project key and row identifier, Nummer and ID; they must include Nummer);
-// the statement is prepared once for many rows.
+// the statement is prepared once for many rows. Further key columns (circuit, room) may be empty:
+// they narrow the rows, while the project key and identifier name them.
 class TKorZeilenSchreiber {
 public:
     TKorZeilenSchreiber(const QString& sAlias, const QStringList& spalten,
                         const QStringList& schluessel = {Spalten::QOR_Kor_Mastdat::Nummer,
                                                          Spalten::QOR_Kor_Mastdat::ID});
-    // Returns the number of rows changed. A record with an empty key value would reach rows it
-    // does not name: refused with DbError.
+    // Returns the number of rows changed. A record with an empty project key or identifier would
+    // reach rows it does not name: refused with DbError.
     int Schreibe(const TQOR_Kor_MastdatZeile& z);
 
 private:
     platform::db::RowUpdater m_updater;
     QList<int> m_stellen;    // position of each written column in the record's Werte()
     QList<int> m_schluessel; // the same for the key columns
+    QList<int> m_pflicht;    // the project key and identifier among them, which must not be empty
 };
 int AendereKorZeile(const QString& sAlias, const TQOR_Kor_MastdatZeile& z, const QStringList& spalten);
 
@@ -70,3 +72,26 @@ int LoescheKorZeilen(const QString& sAlias, const platform::db::ColumnValues& wo
 // The rooms (HKID, RaumID) that hold envelope rows matching `wo` (generated or entered by hand),
 // each once.
 QList<QPair<QString, QString>> KorFlaechenRaeume(const QString& sAlias, const platform::db::ColumnValues& wo);
+
+// ---- The envelope editor's steps on a project's rows (mark, identify, number, sweep) --------------
+// The editor marks the project's actual-state rows (IndexVar 0 or empty, code not "--") with the
+// delete mark, clears the mark of every row it saves and sweeps the room's rows still marked.
+
+// Clears the delete mark of every row of the table, whatever its project.
+void LeereKorLoeschmarken(const QString& sAlias);
+// Sets `sMarke` on the project's actual-state rows.
+void MarkiereKorProjektZeilen(const QString& sAlias, const QString& sPjID, const QString& sMarke);
+// Both in one statement that writes only the rows whose mark changes (on a project opened before,
+// next to nothing): the project's actual-state rows get `sMarke`, every other row an empty mark.
+void SetzeKorLoeschmarkenNeu(const QString& sAlias, const QString& sPjID, const QString& sMarke);
+// Gives each of the project's rows without an identifier a new one (TBib::NeueID).
+void GibKorZeilenIDs(const QString& sAlias, const QString& sPjID);
+// When the project's first row as inserted has no LfdNr0, numbers all its rows as inserted
+// "001", "002", … into LfdNr0, LfdNr2 and LfdNr3; otherwise changes nothing (later rows without a
+// number stay so).
+void NummeriereKorZeilen(const QString& sAlias, const QString& sPjID);
+// The number of the project's rows.
+int ZaehleKorProjektZeilen(const QString& sAlias, const QString& sPjID);
+// Deletes the room's actual-state rows of the project that still carry `sMarke` (never a
+// variant's row or a "--" row, whatever their mark). Returns the number deleted.
+int FegeKorRaumZeilen(const QString& sAlias, const QString& sPjID, const QString& sRaumID, const QString& sMarke);

@@ -18,15 +18,9 @@
 #include <stdexcept>
 
 namespace K = Spalten::QOR_Kor_Mastdat;
-using platform::db::InsertionOrder;
 using platform::db::sqlText;
 
 namespace {
-
-// A running number with leading zeros to at least three digits.
-QString DreiStellig(int k) {
-    return QStringLiteral("%1").arg(k, 3, 10, QLatin1Char('0'));
-}
 
 // The row of the component table for a code (without the prefix "ZYR"); nothing for no row or
 // several. sFelder are the fields read.
@@ -49,96 +43,17 @@ bool LeseEineBauteilzeile(const QString& sAliasBauteile, const QString& sCode, c
 
 } // namespace
 
-void LoeschKZLeeren(const QString& sAlias) {
-    platform::db::Statement st(sAlias, sqlText("UPDATE", K::Tabelle, "SET", K::Geloescht, "= ''"));
-    st.exec();
-}
-
-namespace {
-
-// The condition of a row the editor marks: the project's actual state (an empty IndexVar counts as
-// the actual state, as the row record reads it), code not "--". :Pj is the project.
-QString MarkenBedingung(const char* sPj) {
-    return sqlText(K::Nummer, "=", sPj, "AND IFNULL(", K::IndexVar, ", 0) = 0 AND IFNULL(", K::KZ, ", '') <> '--'");
-}
-
-int ZeilenDesProjekts(const QString& sAlias, const QString& sPjID) {
-    platform::db::Statement zahl(sAlias, sqlText("SELECT COUNT(*) FROM", K::Tabelle, "WHERE", K::Nummer, "= :Pj"));
-    zahl.bind(QStringLiteral(":Pj"), sPjID);
-    zahl.exec();
-    const int n = zahl.next() ? zahl.value(0).toInt() : 0;
-    zahl.finish();
-    return n;
-}
-
-void GibZeilenIDs(const QString& sAlias, const QString& sPjID) {
-    QList<qint64> ohneID;
-    {
-        platform::db::Statement st(sAlias, sqlText("SELECT", InsertionOrder, "FROM", K::Tabelle, "WHERE", K::Nummer,
-                                                   "= :Pj AND IFNULL(", K::ID, ", '') = ''"));
-        st.bind(QStringLiteral(":Pj"), sPjID);
-        for (st.exec(); st.next();)
-            ohneID << st.value(0).toLongLong();
-    }
-    if (ohneID.isEmpty())
-        return;
-    platform::db::Statement setze(sAlias,
-                                  sqlText("UPDATE", K::Tabelle, "SET", K::ID, "= :ID WHERE", InsertionOrder, "= :R"));
-    for (qint64 r : ohneID) {
-        setze.bind(QStringLiteral(":ID"), TBib::NeueID());
-        setze.bind(QStringLiteral(":R"), r);
-        setze.exec();
-    }
-}
-
-} // namespace
-
 int MarkiereProjektZeilen(const QString& sAlias, const QString& sPjID, bool bIDs) {
-    platform::db::Statement mark(sAlias, sqlText("UPDATE", K::Tabelle, "SET", K::Geloescht, "= 'ja' WHERE") +
-                                             QLatin1Char(' ') + MarkenBedingung(":Pj"));
-    mark.bind(QStringLiteral(":Pj"), sPjID);
-    mark.exec();
+    MarkiereKorProjektZeilen(sAlias, sPjID, kLoeschMarke);
     if (bIDs)
-        GibZeilenIDs(sAlias, sPjID);
-    return ZeilenDesProjekts(sAlias, sPjID);
+        GibKorZeilenIDs(sAlias, sPjID);
+    return ZaehleKorProjektZeilen(sAlias, sPjID);
 }
 
 int SetzeLoeschmarkenNeu(const QString& sAlias, const QString& sPjID) {
-    // Cleared everywhere and set on the project's rows in one pass that writes only the rows whose
-    // mark changes: on a project opened before, next to nothing.
-    const QString sSoll = QStringLiteral("CASE WHEN %1 THEN 'ja' ELSE '' END");
-    platform::db::Statement st(
-        sAlias, sqlText("UPDATE", K::Tabelle, "SET", K::Geloescht, "=") + QLatin1Char(' ') +
-                    sSoll.arg(MarkenBedingung(":Pj")) + QLatin1Char(' ') +
-                    sqlText("WHERE IFNULL(", K::Geloescht, ", '') <>") + QLatin1Char(' ') +
-                    sSoll.arg(MarkenBedingung(":Pj2")));
-    st.bind(QStringLiteral(":Pj"), sPjID);
-    st.bind(QStringLiteral(":Pj2"), sPjID);
-    st.exec();
-    GibZeilenIDs(sAlias, sPjID);
-    return ZeilenDesProjekts(sAlias, sPjID);
-}
-
-void LfdNrVergeben(const QString& sAlias, const QString& sPjID) {
-    QList<qint64> zeilen;
-    {
-        platform::db::Statement st(sAlias, sqlText("SELECT", InsertionOrder, ",", K::LfdNr0, "FROM", K::Tabelle,
-                                                   "WHERE", K::Nummer, "= :Pj ORDER BY", InsertionOrder));
-        st.bind(QStringLiteral(":Pj"), sPjID);
-        st.exec();
-        if (!st.next() || !st.text(1).isEmpty())
-            return; // numbered already (or no rows): later rows without a number stay so
-        do
-            zeilen << st.value(0).toLongLong();
-        while (st.next());
-    }
-    platform::db::Statement setze(sAlias, sqlText("UPDATE", K::Tabelle, "SET", K::LfdNr0, "= :N,", K::LfdNr2,
-                                                  "= :N,", K::LfdNr3, "= :N WHERE", InsertionOrder, "= :R"));
-    for (qsizetype i = 0; i < zeilen.size(); ++i) {
-        setze.bind(QStringLiteral(":N"), DreiStellig(int(i) + 1));
-        setze.bind(QStringLiteral(":R"), zeilen.at(i));
-        setze.exec();
-    }
+    SetzeKorLoeschmarkenNeu(sAlias, sPjID, kLoeschMarke);
+    GibKorZeilenIDs(sAlias, sPjID);
+    return ZaehleKorProjektZeilen(sAlias, sPjID);
 }
 
 std::optional<int> BereiteHuelltabelleVor(const QString& sAlias, const QString& sPjID) {
@@ -146,7 +61,7 @@ std::optional<int> BereiteHuelltabelleVor(const QString& sAlias, const QString& 
     const bool bOk = platform::db::runInTransaction(
         sAlias, {QStringLiteral("Fehler beim Datenbank-Zugriff !"), QStringLiteral("Datenbank-Fehler")}, [&] {
             n = SetzeLoeschmarkenNeu(sAlias, sPjID);
-            LfdNrVergeben(sAlias, sPjID);
+            NummeriereKorZeilen(sAlias, sPjID);
         });
     if (!bOk)
         return std::nullopt;
@@ -157,22 +72,6 @@ QList<TQOR_Kor_MastdatZeile> LeseRaumFlaechen(const QString& sAlias, const QStri
                                               const QString& sRaumID) {
     return LeseKorZeilen(sAlias, {{K::Nummer, sPjID}, {K::IndexVar, 0}, {K::RaumID, sRaumID}}, {K::LfdNr0});
 }
-
-namespace {
-
-// The sweep: the room's rows still marked, and only rows the marking may mark, so that a stale
-// mark never removes a variant's row or a "--" row.
-int FegeRaum(const QString& sAlias, const QString& sPjID, const QString& sRaumID) {
-    platform::db::Statement st(sAlias, sqlText("DELETE FROM", K::Tabelle, "WHERE", K::Geloescht, "= :Marke AND",
-                                               K::RaumID, "= :Raum AND") +
-                                           QLatin1Char(' ') + MarkenBedingung(":Pj"));
-    st.bind(QStringLiteral(":Marke"), kLoeschMarke);
-    st.bind(QStringLiteral(":Raum"), sRaumID);
-    st.bind(QStringLiteral(":Pj"), sPjID);
-    return st.exec();
-}
-
-} // namespace
 
 QList<TQOR_Kor_MastdatZeile> LeseProjektZeilenMitKZ(const QString& sAlias, const QString& sPjID, const QString& sKZ) {
     QList<TQOR_Kor_MastdatZeile> z = LeseKorZeilen(sAlias, {{K::Nummer, sPjID}, {K::KZ_Neu, sKZ}}, {K::ID});
@@ -210,7 +109,8 @@ void SpeichereRaumFlaechen(const QString& sAlias, const QString& sPjID, const QS
         else
             FuegeKorZeileEin(sAlias, *d);
     }
-    FegeRaum(sAlias, sPjID, sRaumID);
+    // The sweep: the room's rows still marked.
+    FegeKorRaumZeilen(sAlias, sPjID, sRaumID, kLoeschMarke);
 }
 
 bool IstZyrBauteil(const QString& sCode) {

@@ -10,23 +10,20 @@
 #include <optional>
 
 // The envelope editor's accesses to its tables, without widgets: the start-up steps on
-// QOR_Kor_Mastdat (delete marks, identifiers, running numbers), the room's rows, and the three
+// QOR_Kor_Mastdat (delete marks, identifiers, running numbers, through the table's one reader and
+// writer common/KorMastdatSaetze.h), the room's rows, and the three
 // look-ups (catalogue component, its sketch, the first line of a volume body). Values are always
 // bound, so catalogue codes of any text (quotes included) reach SQL safely.
 
 // ---- Start-up steps on the envelope table (each throws platform::db::DbError) -------------------
+// The table's own steps (marks, identifiers, numbering, sweep) are in common/KorMastdatSaetze.h.
 
-// Clears the delete mark of every row of the table, whatever its project.
-void LoeschKZLeeren(const QString& sAlias);
 // Marks the project's actual-state rows (code not "--") with "ja"; with bIDs, rows without an
 // identifier get a new one. Returns the number of the project's rows in the table.
 int MarkiereProjektZeilen(const QString& sAlias, const QString& sPjID, bool bIDs);
-// LoeschKZLeeren and MarkiereProjektZeilen with bIDs in one pass that writes only the rows whose
-// mark changes. Returns the number of the project's rows.
+// Clearing every row's mark and MarkiereProjektZeilen with bIDs in one pass that writes only the
+// rows whose mark changes. Returns the number of the project's rows.
 int SetzeLoeschmarkenNeu(const QString& sAlias, const QString& sPjID);
-// When the project's first row (in table order) has no LfdNr0, numbers all its rows in table
-// order "001", "002", … into LfdNr0, LfdNr2 and LfdNr3; otherwise changes nothing.
-void LfdNrVergeben(const QString& sAlias, const QString& sPjID);
 
 // The three steps of the window's start in one transaction: clear all marks, mark the project and
 // give identifiers, number the rows. Returns the number of the project's rows, or nullopt after a

@@ -112,3 +112,24 @@ TEST_F(KorMastdatSaetze, CallersTransactionRollsBackEveryRowOnFailure) {
     ASSERT_EQ(alle.size(), 1);
     EXPECT_EQ(alle.first().sID, QStringLiteral("A1"));
 }
+
+TEST_F(KorMastdatSaetze, OnlyProjectKeyAndIdentifierMustBeNonEmpty) {
+    // A row stored without a circuit: writing by project, circuit, room and identifier reaches it
+    // with the empty circuit, and no row of a circuit that has the same identifier.
+    TQOR_Kor_MastdatZeile ohneKreis = Zeile("PJ1", "R1", "A1");
+    ohneKreis.sHKID.clear();
+    FuegeKorZeilenEin(sAlias, {ohneKreis, Zeile("PJ1", "R1", "A1")});
+    TKorZeilenSchreiber schreiber(sAlias, {M::Breite}, {M::Nummer, M::HKID, M::RaumID, M::ID});
+    ohneKreis.sBreite = QStringLiteral("7");
+    EXPECT_EQ(schreiber.Schreibe(ohneKreis), 1);
+    const auto alle = LeseKorZeilen(sAlias, {{M::Nummer, "PJ1"}}, {M::HKID});
+    ASSERT_EQ(alle.size(), 2);
+    EXPECT_EQ(alle.at(0).sBreite, QStringLiteral("7"));
+    EXPECT_EQ(alle.at(1).sBreite, QStringLiteral("4,2"));
+
+    for (auto leere : {&TQOR_Kor_MastdatZeile::sNummer, &TQOR_Kor_MastdatZeile::sID}) {
+        TQOR_Kor_MastdatZeile z = Zeile("PJ1", "R1", "A1");
+        z.*leere = QString();
+        EXPECT_THROW(schreiber.Schreibe(z), platform::db::DbError);
+    }
+}

@@ -4,6 +4,7 @@
 #include "editor/envelope/Kennzeichen.h"
 #include "editor/envelope/Zeilenvorgaben.h"
 
+#include "common/KorMastdatSaetze.h"
 #include "common/Tabellenzeilen.h"
 #include "platform/sys/Messages.h"
 #include "tests/editor/envelope/Huellzeilen.h"
@@ -65,7 +66,7 @@ TEST_F(Huelltabelle, StartMarktDasProjektGibtIDsUndNummern) {
     EXPECT_TRUE(hook.shown().isEmpty());
 
     // The save's marking alone: the same marks, no identifiers; opening again changes nothing.
-    LoeschKZLeeren(kTemp);
+    LeereKorLoeschmarken(kTemp);
     FuegeZeilenEin(kTemp, QList<TQOR_Kor_MastdatZeile>{Satz("P1", "R3", "", "WA")});
     EXPECT_EQ(MarkiereProjektZeilen(kTemp, QStringLiteral("P1"), false), 5);
     const auto m = Alle();
@@ -79,7 +80,7 @@ TEST_F(Huelltabelle, StartMarktDasProjektGibtIDsUndNummern) {
 
 TEST_F(Huelltabelle, NummernNurWennDieErsteZeileKeineHat) {
     FuegeZeilenEin(kTemp, QList<TQOR_Kor_MastdatZeile>{Satz("P1", "R1", "a", "WA", 0, "007"), Satz("P1", "R1", "b", "WA")});
-    LfdNrVergeben(kTemp, QStringLiteral("P1"));
+    NummeriereKorZeilen(kTemp, QStringLiteral("P1"));
     const auto z = Alle();
     EXPECT_EQ(z[0].sLfdNr0, "007");
     EXPECT_EQ(z[1].sLfdNr0, "");
@@ -88,7 +89,7 @@ TEST_F(Huelltabelle, NummernNurWennDieErsteZeileKeineHat) {
     for (int i = 0; i < 1000; ++i)
         viele << Satz("P3", "R1", "x", "WA");
     FuegeZeilenEin(kTemp, viele);
-    LfdNrVergeben(kTemp, QStringLiteral("P3"));
+    NummeriereKorZeilen(kTemp, QStringLiteral("P3"));
     const auto p3 = LeseZeilen<TQOR_Kor_MastdatZeile>(kTemp, {{K::Nummer, QStringLiteral("P3")}});
     ASSERT_EQ(p3.size(), 1000);
     EXPECT_EQ(p3[0].sLfdNr0, "001");
