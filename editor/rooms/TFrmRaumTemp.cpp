@@ -8,8 +8,6 @@
 #include "common/TBib.h"
 
 #include "platform/db/Database.h"
-#include "platform/db/SqlText.h"
-#include "platform/db/Statement.h"
 #include "platform/sys/Messages.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Grid.h"
@@ -36,7 +34,6 @@ namespace V = Spalten::QOR_Volumen;
 namespace HV = Spalten::QOR_HK_Ventile;
 
 using platform::Element;
-using platform::db::sqlText;
 
 // ---- Rules ---------------------------------------------------------------------------------------
 
@@ -215,32 +212,32 @@ void TFrmRaumTemp::DatenAnzeigen() {
     Grd->clearRows();
     std::vector<TRaumZeile> zeilen;
     platform::db::runShowingErrors({QStringLiteral("Fehler beim DB-Zugriff! DatenAnzeigen\n")}, [&] {
+        QList<TQOR_VolumenZeile> saetze = LeseZeilenGeordnet<TQOR_VolumenZeile>(
+            sAliasTemp, {V::HKID, V::RaumID, V::Geschoss, V::RaumName, V::HKName, V::WNr, V::RNr, V::Raumtemperatur},
+            {{V::PjID, sProjektID}, {V::ID, QString(QLatin1String(""))}},
+            {V::HKID, V::Geschoss, V::WNr, V::RNr, V::RaumName});
         // The circuit record first within its circuit, whatever storey its rooms carry.
-        platform::db::Statement st(sAliasTemp,
-                                   sqlText("SELECT",
-                                           QStringList{V::HKID, V::RaumID, V::Geschoss, V::RaumName,
-                                                       V::HKName, V::WNr, V::RNr, V::Raumtemperatur},
-                                           "FROM", V::Tabelle, "WHERE", V::PjID, "= :PjID AND", V::ID,
-                                           "= :ID ORDER BY", V::HKID, ",", V::RaumID, "<> '',",
-                                           QStringList{V::Geschoss, V::WNr, V::RNr, V::RaumName}));
-        st.bind(QStringLiteral(":PjID"), sProjektID);
-        st.bind(QStringLiteral(":ID"), QString(QLatin1String("")));
+        for (auto kreis = saetze.begin(); kreis != saetze.end();) {
+            const auto ende = std::find_if(kreis, saetze.end(),
+                                           [&](const TQOR_VolumenZeile& r) { return r.sHKID != kreis->sHKID; });
+            std::stable_partition(kreis, ende, [](const TQOR_VolumenZeile& r) { return r.sRaumID.isEmpty(); });
+            kreis = ende;
+        }
         QString sKreis;
         int iKreis = 0;
-        for (st.exec(); st.next();) {
-            if (!st.text(V::HKName).isEmpty()) {
-                sKreis = st.text(V::HKName);
+        for (const TQOR_VolumenZeile& r : saetze) {
+            if (!r.sHKName.isEmpty()) {
+                sKreis = r.sHKName;
                 ++iKreis;
                 continue;
             }
             TRaumZeile z;
             z.sHeizkreis = sKreis;
-            z.sGeschoss = st.text(V::Geschoss);
-            z.sRaum = st.text(V::WNr) + QLatin1Char('.') + st.text(V::RNr) + QLatin1Char('.') +
-                      st.text(V::RaumName);
-            z.sTemp = st.text(V::Raumtemperatur);
-            z.sHKID = st.text(V::HKID);
-            z.sRaumID = st.text(V::RaumID);
+            z.sGeschoss = r.sGeschoss;
+            z.sRaum = r.sWNr + QLatin1Char('.') + r.sRNr + QLatin1Char('.') + r.sRaumName;
+            z.sTemp = r.sRaumtemperatur;
+            z.sHKID = r.sHKID;
+            z.sRaumID = r.sRaumID;
             z.iOrdnung = iKreis;
             z.iSchluessel = iKreis * 200 - GeschossSortWert(z.sGeschoss);
             zeilen.push_back(z);

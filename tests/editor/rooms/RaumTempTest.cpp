@@ -110,6 +110,7 @@ protected:
         k.sPjID = sPj;
         k.sHKID = sHKID;
         k.sHKName = QString::fromUtf8(sName);
+        k.sGeschoss = QStringLiteral("OG"); // sorts after most rooms: still read first in its circuit
         return k;
     }
     TQOR_VolumenZeile Raum(const QString& sHKID, const char* sRaumID, const char* sName,
