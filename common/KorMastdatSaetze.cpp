@@ -38,16 +38,28 @@ void VerlangeProjekt(const platform::db::ColumnValues& wo, const QString& sWas) 
     throw platform::db::DbError(QStringLiteral("%1 von Flächenzeilen ohne Projekt").arg(sWas));
 }
 
+std::unique_ptr<platform::db::Statement> Auswahl(const QString& sAlias, const platform::db::ColumnValues& wo,
+                                                 const QStringList& ordnung, const QStringList& spalten) {
+    return NeueAuswahl(sAlias, Zeile::Tabelle(), spalten.isEmpty() ? Zeile::Spalten() : spalten, wo, ordnung, true);
+}
+
 } // namespace
 
 QList<TQOR_Kor_MastdatZeile> LeseKorZeilen(const QString& sAlias, const platform::db::ColumnValues& wo,
                                            const QStringList& ordnung, const QStringList& spalten) {
-    const auto st =
-        NeueAuswahl(sAlias, Zeile::Tabelle(), spalten.isEmpty() ? Zeile::Spalten() : spalten, wo, ordnung, true);
+    const auto st = Auswahl(sAlias, wo, ordnung, spalten);
     QList<Zeile> zeilen;
     for (st->exec(); st->next();)
         zeilen << Zeile::Lies(*st);
     return zeilen;
+}
+
+void LeseKorZeilenEinzeln(const QString& sAlias, const platform::db::ColumnValues& wo, const QStringList& ordnung,
+                          const QStringList& spalten,
+                          const std::function<void(const TQOR_Kor_MastdatZeile&)>& fnZeile) {
+    const auto st = Auswahl(sAlias, wo, ordnung, spalten);
+    for (st->exec(); st->next();)
+        fnZeile(Zeile::Lies(*st));
 }
 
 TKorZeilenEinfueger::TKorZeilenEinfueger(const QString& sAlias)

@@ -19,11 +19,19 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // The rows whose columns hold the values of `wo` (joined with AND), ordered by `ordnung` (names
 // from Spalten::, never user input) and then as inserted. With `spalten` only those columns are
 // read (the record's other fields stay empty).
 QList<TQOR_Kor_MastdatZeile> LeseKorZeilen(const QString& sAlias, const platform::db::ColumnValues& wo,
                                            const QStringList& ordnung = {}, const QStringList& spalten = {});
+// The same rows handed one by one to fnZeile as they are read, without collecting them: a pass over
+// a whole project keeps only what it needs of each row. The record lives for the call only. An
+// ordering an index of the filter's columns already gives (Nummer, then HKID and RaumID) costs no sort.
+void LeseKorZeilenEinzeln(const QString& sAlias, const platform::db::ColumnValues& wo, const QStringList& ordnung,
+                          const QStringList& spalten,
+                          const std::function<void(const TQOR_Kor_MastdatZeile&)>& fnZeile);
 
 // Appends records, every column, with one statement prepared for many rows.
 class TKorZeilenEinfueger {

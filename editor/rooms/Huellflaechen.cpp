@@ -4,39 +4,36 @@
 
 #include "editor/rooms/Raumheizlast.h"
 #include "common/KorMastdatSaetze.h"
+#include "common/Tabellenzeilen.h"
 #include "common/TBib.h"
 #include "schema/Spalten.h"
 
-#include "platform/db/SqlText.h"
-#include "platform/db/Statement.h"
-
 namespace K = Spalten::QOR_Kor_Mastdat;
 namespace V = Spalten::QOR_Volumen;
-using platform::db::sqlText;
 
 namespace {
 
-// The columns LiesKorZeile reads, in its order.
+// The columns the pass reads of an envelope row.
 const QStringList& KorSpalten() {
     static const QStringList s{K::ID,      K::Nettoflaeche, K::KMittel, K::USan,    K::FX,   K::GrenztAn,
                                K::ManTemp, K::Temp,         K::Tran,    K::TranWBR, K::HKID, K::RaumID};
     return s;
 }
 
-TKorZeile LiesKorZeile(const platform::db::Statement& st) {
+TKorZeile KorZeile(const TQOR_Kor_MastdatZeile& k) {
     TKorZeile z;
-    z.sID = st.text(0);
+    z.sID = k.sID;
     TKorFlaeche& f = z.flaeche;
-    f.dNettoflaecheM2 = TBib::Text2Zahl(st.text(1));
-    f.dKMittelWm2K = TBib::Text2Zahl(st.text(2));
-    f.dUSanWm2K = TBib::Text2Zahl(st.text(3));
-    f.dFX = TBib::Text2Zahl(st.text(4));
-    f.sGrenztAn = st.text(5);
-    f.bManTemp = st.text(6) == QLatin1String("x");
-    z.sTemp = st.text(7);
+    f.dNettoflaecheM2 = TBib::Text2Zahl(k.sNettoflaeche);
+    f.dKMittelWm2K = TBib::Text2Zahl(k.sKMittel);
+    f.dUSanWm2K = k.dUSan.value_or(0);
+    f.dFX = TBib::Text2Zahl(k.sFX);
+    f.sGrenztAn = k.sGrenztAn;
+    f.bManTemp = k.sManTemp == QLatin1String("x");
+    z.sTemp = k.sTemp;
     f.dTempC = TBib::Text2Zahl(z.sTemp);
-    f.dTranW = TBib::Text2Zahl(st.text(8));
-    f.dTranWBRW = TBib::Text2Zahl(st.text(9));
+    f.dTranW = TBib::Text2Zahl(k.sTran);
+    f.dTranWBRW = k.dTranWBR.value_or(0);
     return z;
 }
 
@@ -98,19 +95,20 @@ struct TRaumSatz {
     double dManHeizlastW = 0;
 };
 
+// The room records (ID empty, RaumID not empty) as inserted; the circuit records the same read
+// gives are passed over.
 QList<TRaumSatz> LeseRaumSaetze(const QString& sAlias, const QString& sPjID) {
-    platform::db::Statement st(
+    const QList<TQOR_VolumenZeile> saetze = LeseZeilenGeordnet<TQOR_VolumenZeile>(
         sAlias,
-        sqlText("SELECT",
-                QStringList{V::HKID, V::RaumID, V::RaumName, V::Raumtemperatur, V::HeizlastLuefV, V::Flaeche,
-                            V::CBManEingabe, V::ManHeizLast},
-                "FROM", V::Tabelle, "WHERE", V::PjID, "= :P AND", V::ID, "= '' AND", V::RaumID, "<> ''"));
-    st.bind(QStringLiteral(":P"), sPjID);
+        {V::HKID, V::RaumID, V::RaumName, V::Raumtemperatur, V::HeizlastLuefV, V::Flaeche, V::CBManEingabe,
+         V::ManHeizLast},
+        {{V::PjID, sPjID}, {V::ID, QStringLiteral("")}}, {});
     QList<TRaumSatz> l;
-    for (st.exec(); st.next();)
-        l.append({st.text(0), st.text(1), st.text(2), TBib::Text2Zahl(st.text(3)),
-                  TBib::Text2Zahl(st.text(4)), TBib::Text2Zahl(st.text(5)), st.text(6) == QLatin1String("x"),
-                  TBib::Text2Zahl(st.text(7))});
+    for (const TQOR_VolumenZeile& r : saetze)
+        if (!r.sRaumID.isEmpty())
+            l.append({r.sHKID, r.sRaumID, r.sRaumName, TBib::Text2Zahl(r.sRaumtemperatur),
+                      TBib::Text2Zahl(r.sHeizlastLuefV), TBib::Text2Zahl(r.sFlaeche),
+                      r.sCBManEingabe == QLatin1String("x"), TBib::Text2Zahl(r.sManHeizLast)});
     return l;
 }
 
@@ -153,24 +151,20 @@ QString KorSchluessel(const QString& sHKID, const QString& sRaumID) {
 
 QList<TKorZeile> LeseKorFlaechen(const QString& sAlias, const QString& sPjID, const QString& sHKID,
                                  const QString& sRaumID) {
-    platform::db::Statement st(sAlias, sqlText("SELECT", KorSpalten(), "FROM", K::Tabelle, "WHERE", K::Nummer,
-                                               "= :P AND", K::HKID, "= :H AND", K::RaumID, "= :R"));
-    st.bind(QStringLiteral(":P"), sPjID);
-    st.bind(QStringLiteral(":H"), sHKID);
-    st.bind(QStringLiteral(":R"), sRaumID);
     QList<TKorZeile> l;
-    for (st.exec(); st.next();)
-        l.append(LiesKorZeile(st));
+    LeseKorZeilenEinzeln(sAlias, {{K::Nummer, sPjID}, {K::HKID, sHKID}, {K::RaumID, sRaumID}}, {}, KorSpalten(),
+                         [&](const TQOR_Kor_MastdatZeile& k) { l.append(KorZeile(k)); });
     return l;
 }
 
 QHash<QString, QList<TKorZeile>> LeseKorFlaechenProjekt(const QString& sAlias, const QString& sPjID) {
-    platform::db::Statement st(
-        sAlias, sqlText("SELECT", KorSpalten(), "FROM", K::Tabelle, "WHERE", K::Nummer, "= :P"));
-    st.bind(QStringLiteral(":P"), sPjID);
+    // Ordered as the index on project, circuit and room holds the rows: each room's rows come as
+    // inserted, as LeseKorFlaechen gives them, without a sort.
     QHash<QString, QList<TKorZeile>> h;
-    for (st.exec(); st.next();)
-        h[KorSchluessel(st.text(10), st.text(11))].append(LiesKorZeile(st));
+    LeseKorZeilenEinzeln(sAlias, {{K::Nummer, sPjID}}, {K::HKID, K::RaumID}, KorSpalten(),
+                         [&](const TQOR_Kor_MastdatZeile& k) {
+                             h[KorSchluessel(k.sHKID, k.sRaumID)].append(KorZeile(k));
+                         });
     return h;
 }
 

@@ -3,6 +3,7 @@
 #include "tests/editor/rooms/RaeumeFixture.h"
 
 #include "editor/hydraulics/THydraulik.h"
+#include "editor/rooms/Huellflaechen.h"
 #include "editor/insulation/TDaemmung.h"
 #include "editor/volume/TVolumen.h"
 #include "tests/support/Kind.h"
@@ -58,6 +59,28 @@ TEST_F(HeizlastTest, AStaleThermalBridgeLossIsRewrittenWhenOnlyItChanged) {
     EXPECT_EQ(Huellzeile(QStringLiteral("h1")).value_or(TQOR_Kor_MastdatZeile{}).dTranWBR.value_or(-1), 32);
     EXPECT_EQ(Kind<QLabel>(R(), "LabWBRVerl")->text(), QStringLiteral("32"));
     EXPECT_EQ(Satz(sHK1, sR1).value_or(TQOR_VolumenZeile{}).dTranWBR.value_or(-1), 32);
+}
+
+// The room read and the project read give each room's rows as inserted, whatever their
+// identifiers and volume references: the grid and the pass see the same rows in the same order.
+TEST_F(HeizlastTest, EnvelopeRowsComeAsInsertedInTheRoomAndTheProjectRead) {
+    QList<TQOR_Kor_MastdatZeile> zeilen;
+    for (const char* s : {"h3", "h1", "h4", "h2"}) {
+        zeilen << Huelle(sPj, sHK1, s[1] % 2 ? sR1 : sR2, QString::fromLatin1(s), "Außenluft", "1", "1");
+        zeilen.last().sVol_ID = QStringLiteral("v%1").arg(9 - zeilen.size());
+    }
+    FuegeZeilenEin(QStringLiteral("qor_temp"), zeilen);
+    auto ids = [](const QList<TKorZeile>& l) {
+        QStringList s;
+        for (const TKorZeile& z : l)
+            s << z.sID;
+        return s;
+    };
+    const auto projekt = LeseKorFlaechenProjekt(QStringLiteral("qor_temp"), sPj);
+    for (const auto& [sRaum, erwartet] : {std::pair{sR1, QStringList{"h3", "h1"}}, {sR2, QStringList{"h4", "h2"}}}) {
+        EXPECT_EQ(ids(LeseKorFlaechen(QStringLiteral("qor_temp"), sPj, sHK1, sRaum)), erwartet);
+        EXPECT_EQ(ids(projekt.value(KorSchluessel(sHK1, sRaum))), erwartet);
+    }
 }
 
 TEST_F(HeizlastTest, ClickingARoomComputesAndStoresItsLosses) {
