@@ -166,17 +166,11 @@ QString LeseKoerper(const QString& sAlias, const QString& sPjID, const QString& 
     namespace V = Spalten::QOR_Volumen;
     QString sText;
     platform::db::runShowingErrors({QStringLiteral("Fehler beim DB-Zugriff: LeseKoerper !")}, [&] {
-        platform::db::Statement st(sAlias, sqlText("SELECT", V::Beschreibung, "FROM", V::Tabelle, "WHERE", V::PjID,
-                                                   "= :Pj AND", V::HKID, "= :HK AND", V::RaumID, "= :R AND", V::ID,
-                                                   "= :ID"));
-        st.bind(QStringLiteral(":Pj"), sPjID);
-        st.bind(QStringLiteral(":HK"), sHKID);
-        st.bind(QStringLiteral(":R"), sRaumID);
-        st.bind(QStringLiteral(":ID"), sKoerperID);
-        st.exec();
-        if (st.next())
-            sText = st.text(0);
-        st.finish();
+        const auto koerper = LeseZeilenGeordnet<TQOR_VolumenZeile>(
+            sAlias, {V::Beschreibung}, {{V::PjID, sPjID}, {V::HKID, sHKID}, {V::RaumID, sRaumID}, {V::ID, sKoerperID}},
+            {});
+        if (!koerper.isEmpty())
+            sText = koerper.first().sBeschreibung;
     });
     const qsizetype i = sText.indexOf(QLatin1Char('\n'));
     return i >= 0 ? sText.left(i) : sText;
