@@ -9,6 +9,7 @@
 #include "platform/sys/ProgramFolder.h"
 #include "platform/sys/WorkFolder.h"
 #include "platform/ui/DateButton.h"
+#include "platform/ui/Screen.h"
 
 #include <QAction>
 #include <QApplication>
@@ -48,6 +49,8 @@ TMainForm1::TMainForm1(QWidget* parent) : QMainWindow(parent) {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen)
         move(FensterPosition(screen->size(), QSize(iBreite, iHoehe)));
+    // On a low screen the buttons at the bottom ("Neu", "Projekt bearbeiten") stay within reach.
+    platform::fitOnScreen(*this);
 
     pIoDataMev->Initialisieren();
     // Key preview: the window sees every key released in one of its controls.

@@ -3,6 +3,7 @@
 #include "platform/sys/Files.h"
 #include "platform/sys/Formats.h"
 #include "platform/sys/SingleInstance.h"
+#include "platform/ui/Screen.h"
 
 #include "tests/support/TempProgramFolder.h"
 
@@ -220,6 +221,18 @@ TEST(Hauptfenster, PlacesItselfByTheScreenSize) {
     };
     for (const Fall& f : faelle)
         EXPECT_EQ(TMainForm1::FensterPosition(f.bildschirm, entwurf), f.erwartet) << f.warum;
+}
+
+TEST(Hauptfenster, FitsALowScreen) {
+    TempProgramFolder tmp(TempProgramFolder::Databases::SchemaOnly);
+    platform::MessageHook hook;
+    platform::setScreenSizeOverride(QSize(1024, 700));
+    auto w = NeuesHauptfenster();
+    platform::clearScreenSizeOverride();
+    // Title bar and frame included, the whole window lies on the screen.
+    EXPECT_LT(w->height(), 700 - 20);
+    EXPECT_GE(w->y(), 0);
+    EXPECT_EQ(w->width(), 773);
 }
 
 TEST(Hauptfenster, CurrentProjectCutsLongTexts) {
