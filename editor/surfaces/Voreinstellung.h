@@ -36,8 +36,9 @@ struct TVentilKatalog {
     QSet<QString> dvTypen;      // every type QOR_DV_VE_Main holds: these valves count as pressure-independent
 };
 
-// The maker key of the valve tables: a maker text that names one of the makers whose choice text
-// carries an addition after "/" is reduced to the maker's name; other texts stay as they are.
+// The maker text as the valve tables hold it: this program's maker list shows one maker with an
+// addition after "/" that its valve tables do not carry; such a text becomes the tables' name.
+// Other texts stay as they are.
 QString NormiereVentilHersteller(const QString& sHersteller);
 
 // The connection key of the valve tables: empty becomes "xxx" (matches no row), the markers "."
@@ -57,8 +58,9 @@ QString ErmittleVE(const std::vector<TKvVeZeile>& zeilen, const QString& sHerste
 QString ErmittleVESpezial(const std::vector<TDvVeZeile>& zeilen, const QString& sHersteller,
                           const QString& sTyp, const QString& sAnschluss, double dDurchflussLh, QString& sXp);
 
-// True when the valve tables hold presetting rows for the maker and type (maker reduced to its key
-// first), of any connection: flow rows for a pressure-independent valve, kv rows for any other.
+// True when the valve tables hold presetting rows for the maker and type (the maker text first
+// through NormiereVentilHersteller), of any connection: flow rows for a pressure-independent
+// valve, kv rows for any other.
 // Without them no presetting can be found, whatever the required kv.
 bool HatVoreinstellwerte(const TVentilKatalog& katalog, const QString& sHersteller, const QString& sTyp,
                          bool bDruckunabh);
