@@ -222,7 +222,7 @@ void BerechneFBHKreis(const THeizkreisDaten& d, const THydraulikAufruf& a, const
 
 void SchreibeFBHZeilen(const QString& sAlias, const QString& sPjId,
                        const std::vector<TFBHSchreiben>& zeilen) {
-    const auto zt = [](double d) { return platform::db::displayText(d); };
+    using platform::db::displayText;
     static const QStringList schritt1 =
         RaumSpaltenDerHeizflaeche() + QStringList{HV::AnteilRHL, HV::F, HV::Ueberdim, HV::NormLeistungKor,
                                                   HV::VLTempErfHK, HV::RuecklTemp, HV::PTatsaechl, HV::M_str,
@@ -244,16 +244,16 @@ void SchreibeFBHZeilen(const QString& sAlias, const QString& sPjId,
             const TFBHErgebnisZeile1a& s = w.schritt1a;
             const TFBHErgebnisZeile1b& b = w.schritt1b;
             SetzeRaumSpalten(z, w.raum);
-            z.sAnteilRHL = zt(s.dAnteilRHLW);
-            z.sF = zt(s.dF);
-            z.sUeberdim = zt(s.dUeberdim);
-            z.sNormLeistungKor = zt(s.dNormLeistungKorW);
+            z.sAnteilRHL = displayText(s.dAnteilRHLW);
+            z.sF = displayText(s.dF);
+            z.sUeberdim = displayText(s.dUeberdim);
+            z.sNormLeistungKor = displayText(s.dNormLeistungKorW);
             z.dVLTempErfHK = s.dVLTempErfHKC;
-            z.sRuecklTemp = zt(b.dRuecklTempC);
-            z.sPTatsaechl = zt(b.dPTatsaechlW);
-            z.sM_str = zt(b.dMStrKgh);
+            z.sRuecklTemp = displayText(b.dRuecklTempC);
+            z.sPTatsaechl = displayText(b.dPTatsaechlW);
+            z.sM_str = displayText(b.dMStrKgh);
             z.dM_str_min = b.dMStrMinKgmin;
-            z.sM_str15 = zt(b.dMStr15Kgh);
+            z.sM_str15 = displayText(b.dMStr15Kgh);
         }
         if (w.bVentil) {
             const TFBHSchleifeErgebnis& v = w.ventil;
@@ -262,11 +262,11 @@ void SchreibeFBHZeilen(const QString& sAlias, const QString& sPjId,
             z.sVAnschluss = v.sVAnschluss;
             z.sEntfernung = v.sEntfernung;
             z.dDpVert = v.dDpVert;
-            z.sDperf = zt(v.dDperf);
-            z.sDpv = zt(v.dDpv);
-            z.sKv = zt(v.dKv);
+            z.sDperf = displayText(v.dDperf);
+            z.sDpv = displayText(v.dDpv);
+            z.sKv = displayText(v.dKv);
             z.sVeFBH = v.sVeFBH;
-            z.sDpSonderEB = zt(v.dDpSonderEB);
+            z.sDpSonderEB = displayText(v.dDpSonderEB);
             z.sVeText = v.sVeText;
         }
         (w.bSchritt1 ? (w.bVentil ? beide : nurSchritt1) : nurVentil).Schreibe(z);
