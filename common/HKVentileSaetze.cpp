@@ -1,6 +1,7 @@
 #include "common/HKVentileSaetze.h"
 
 #include "common/Tabellenzeilen.h"
+#include "common/Zeilenfilter.h"
 #include "platform/db/Database.h"
 #include "platform/db/SqlText.h"
 #include "schema/Zeilenwert.h"
@@ -15,40 +16,9 @@ QList<int> Stellen(const QStringList& spalten) {
     return SpaltenStellen(Zeile::Spalten(), spalten);
 }
 
-bool IstProjekt(const QString& sSpalte) {
-    return sSpalte.compare(H::PjId, Qt::CaseInsensitive) == 0;
-}
-
 // A filter that reaches rows of one project only.
 void VerlangeProjekt(const platform::db::Conditions& wo, const QString& sWas) {
-    for (const auto& c : wo)
-        if (!c.notEqual && IstProjekt(c.column))
-            return;
-    throw platform::db::DbError(QStringLiteral("%1 von Heizflächenzeilen ohne Projekt").arg(sWas));
-}
-
-// " WHERE a = :w0 AND b <> :w1 …" for the conditions (names from Spalten::), or nothing.
-QString Bedingung(const platform::db::Conditions& wo) {
-    QStringList bed;
-    for (int i = 0; i < wo.size(); ++i)
-        bed << QStringLiteral("%1 %2 :w%3")
-                   .arg(platform::db::sqlIdentifier(wo.at(i).column),
-                        wo.at(i).notEqual ? QStringLiteral("<>") : QStringLiteral("="))
-                   .arg(i);
-    return bed.isEmpty() ? QString() : QStringLiteral(" WHERE ") + bed.join(QStringLiteral(" AND "));
-}
-
-void Binde(platform::db::Statement& st, const platform::db::Conditions& wo) {
-    for (int i = 0; i < wo.size(); ++i)
-        st.bind(QStringLiteral(":w%1").arg(i), wo.at(i).value);
-}
-
-// "UPDATE … SET c1 = :s0, …" for the columns, values from the record.
-QString Setzen(const QStringList& spalten) {
-    QStringList set;
-    for (int i = 0; i < spalten.size(); ++i)
-        set << QStringLiteral("%1 = :s%2").arg(platform::db::sqlIdentifier(spalten.at(i))).arg(i);
-    return sqlText("UPDATE", H::Tabelle, "SET") + QLatin1Char(' ') + set.join(QStringLiteral(", "));
+    ::VerlangeProjekt(wo, H::PjId, sWas, QStringLiteral("Heizflächenzeilen"));
 }
 
 } // namespace
@@ -56,11 +26,11 @@ QString Setzen(const QStringList& spalten) {
 QList<TQOR_HK_VentileZeile> LeseVentilZeilen(const QString& sAlias, const platform::db::Conditions& wo,
                                              const QStringList& ordnung, const QStringList& spalten) {
     QString sql =
-        sqlText("SELECT", spalten.isEmpty() ? Zeile::Spalten() : spalten, "FROM", H::Tabelle) + Bedingung(wo);
+        sqlText("SELECT", spalten.isEmpty() ? Zeile::Spalten() : spalten, "FROM", H::Tabelle) + FilterText(wo);
     sql += ordnung.isEmpty() ? sqlText(" ORDER BY", platform::db::InsertionOrder)
                              : sqlText(" ORDER BY", ordnung, ",", platform::db::InsertionOrder);
     platform::db::Statement st(sAlias, sql);
-    Binde(st, wo);
+    BindeFilter(st, wo);
     QList<Zeile> zeilen;
     for (st.exec(); st.next();)
         zeilen << Zeile::Lies(st);
@@ -68,8 +38,8 @@ QList<TQOR_HK_VentileZeile> LeseVentilZeilen(const QString& sAlias, const platfo
 }
 
 bool VentilZeilenVorhanden(const QString& sAlias, const platform::db::Conditions& wo) {
-    platform::db::Statement st(sAlias, sqlText("SELECT", H::ID, "FROM", H::Tabelle) + Bedingung(wo));
-    Binde(st, wo);
+    platform::db::Statement st(sAlias, sqlText("SELECT", H::ID, "FROM", H::Tabelle) + FilterText(wo));
+    BindeFilter(st, wo);
     st.exec();
     const bool b = st.next();
     st.finish();
@@ -118,20 +88,12 @@ int AendereVentilZeilen(const QString& sAlias, const TQOR_HK_VentileZeile& werte
     VerlangeProjekt(wo, QStringLiteral("Ändern"));
     if (spalten.isEmpty())
         return 0;
-    const QList<int> stellen = Stellen(spalten);
-    platform::db::Statement st(sAlias, Setzen(spalten) + Bedingung(wo));
-    const QList<QVariant> w = werte.Werte();
-    for (int i = 0; i < stellen.size(); ++i)
-        st.bind(QStringLiteral(":s%1").arg(i), w.at(stellen.at(i)));
-    Binde(st, wo);
-    return st.exec();
+    return AendereGefilterteZeilen(sAlias, H::Tabelle, spalten, Spaltenwerte(werte, Stellen(spalten)), wo);
 }
 
 int LoescheVentilZeilen(const QString& sAlias, const platform::db::Conditions& wo) {
     VerlangeProjekt(wo, QStringLiteral("Löschen"));
-    platform::db::Statement st(sAlias, sqlText("DELETE FROM", H::Tabelle) + Bedingung(wo));
-    Binde(st, wo);
-    return st.exec();
+    return LoescheGefilterteZeilen(sAlias, H::Tabelle, wo);
 }
 
 int LoescheVentilZeilenAusserRaeumen(const QString& sAlias, const QString& sPjID, const QString& sHKID,

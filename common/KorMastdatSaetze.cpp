@@ -2,6 +2,7 @@
 
 #include "common/TBib.h"
 #include "common/Tabellenzeilen.h"
+#include "common/Zeilenfilter.h"
 #include "platform/db/Database.h"
 #include "platform/db/SqlText.h"
 #include "schema/Zeilenwert.h"
@@ -17,25 +18,9 @@ QList<int> Stellen(const QStringList& spalten) {
     return SpaltenStellen(Zeile::Spalten(), spalten);
 }
 
-// " WHERE a = :w0 AND b = :w1 …" for the columns of wo (names from Spalten::), or nothing.
-QString Bedingung(const platform::db::ColumnValues& wo) {
-    QStringList bed;
-    for (int i = 0; i < wo.size(); ++i)
-        bed << QStringLiteral("%1 = :w%2").arg(platform::db::sqlIdentifier(wo.at(i).first)).arg(i);
-    return bed.isEmpty() ? QString() : QStringLiteral(" WHERE ") + bed.join(QStringLiteral(" AND "));
-}
-
-void Binde(platform::db::Statement& st, const platform::db::ColumnValues& wo) {
-    for (int i = 0; i < wo.size(); ++i)
-        st.bind(QStringLiteral(":w%1").arg(i), wo.at(i).second);
-}
-
 // A filter that reaches rows of one project only.
 void VerlangeProjekt(const platform::db::ColumnValues& wo, const QString& sWas) {
-    for (const auto& w : wo)
-        if (w.first.compare(M::Nummer, Qt::CaseInsensitive) == 0)
-            return;
-    throw platform::db::DbError(QStringLiteral("%1 von Flächenzeilen ohne Projekt").arg(sWas));
+    ::VerlangeProjekt(Bedingungen(wo), M::Nummer, sWas, QStringLiteral("Flächenzeilen"));
 }
 
 std::unique_ptr<platform::db::Statement> Auswahl(const QString& sAlias, const platform::db::ColumnValues& wo,
@@ -105,31 +90,20 @@ int AendereKorZeilen(const QString& sAlias, const TQOR_Kor_MastdatZeile& werte, 
     VerlangeProjekt(wo, QStringLiteral("Ändern"));
     if (spalten.isEmpty())
         return 0;
-    const QList<QVariant> w = werte.Werte();
-    QStringList set;
-    for (int i = 0; i < spalten.size(); ++i)
-        set << QStringLiteral("%1 = :s%2").arg(platform::db::sqlIdentifier(spalten.at(i))).arg(i);
-    platform::db::Statement st(sAlias, platform::db::sqlText("UPDATE", M::Tabelle, "SET") + QLatin1Char(' ') +
-                                           set.join(QStringLiteral(", ")) + Bedingung(wo));
-    const QList<int> stellen = Stellen(spalten);
-    for (int i = 0; i < stellen.size(); ++i)
-        st.bind(QStringLiteral(":s%1").arg(i), w.at(stellen.at(i)));
-    Binde(st, wo);
-    return st.exec();
+    return AendereGefilterteZeilen(sAlias, M::Tabelle, spalten, Spaltenwerte(werte, Stellen(spalten)),
+                                   Bedingungen(wo));
 }
 
 int LoescheKorZeilen(const QString& sAlias, const platform::db::ColumnValues& wo) {
     VerlangeProjekt(wo, QStringLiteral("Löschen"));
-    platform::db::Statement st(sAlias, platform::db::sqlText("DELETE FROM", M::Tabelle) + Bedingung(wo));
-    Binde(st, wo);
-    return st.exec();
+    return LoescheGefilterteZeilen(sAlias, M::Tabelle, Bedingungen(wo));
 }
 
 QList<QPair<QString, QString>> KorFlaechenRaeume(const QString& sAlias, const platform::db::ColumnValues& wo) {
-    platform::db::Statement st(sAlias,
-                               platform::db::sqlText("SELECT DISTINCT", M::HKID, ",", M::RaumID, "FROM", M::Tabelle) +
-                                   Bedingung(wo));
-    Binde(st, wo);
+    const platform::db::Conditions filter = Bedingungen(wo);
+    platform::db::Statement st(sAlias, sqlText("SELECT DISTINCT", M::HKID, ",", M::RaumID, "FROM", M::Tabelle) +
+                                           FilterText(filter));
+    BindeFilter(st, filter);
     QList<QPair<QString, QString>> raeume;
     for (st.exec(); st.next();)
         raeume.append({st.text(0), st.text(1)});

@@ -1,6 +1,7 @@
 #include "common/ProjektSatz.h"
 
 #include "common/Tabellenzeilen.h"
+#include "common/Zeilenfilter.h"
 #include "platform/db/Database.h"
 #include "platform/db/SqlText.h"
 #include "platform/db/Statement.h"
@@ -79,13 +80,5 @@ int LeereSpaltenAllerProjekte(const QString& sAlias, const QStringList& spalten)
     if (stellen.isEmpty())
         return 0;
     // The values of an empty record: '' for a text column, NULL for a number column.
-    const QList<QVariant> leer = Spaltenwerte(TQOR_DatenZeile{}, stellen);
-    QStringList setzen;
-    for (int k = 0; k < stellen.size(); ++k)
-        setzen << QStringLiteral("%1 = :v%2").arg(platform::db::sqlIdentifier(spalten.at(k))).arg(k);
-    platform::db::Statement st(sAlias, platform::db::sqlText("UPDATE", D::Tabelle, "SET") + QLatin1Char(' ') +
-                                           setzen.join(QStringLiteral(", ")));
-    for (int k = 0; k < stellen.size(); ++k)
-        st.bind(QStringLiteral(":v%1").arg(k), leer.at(k));
-    return st.exec();
+    return AendereGefilterteZeilen(sAlias, D::Tabelle, spalten, Spaltenwerte(TQOR_DatenZeile{}, stellen), {});
 }

@@ -1,5 +1,6 @@
 #include "common/Tabellenzeilen.h"
 
+#include "common/Zeilenfilter.h"
 #include "platform/db/Database.h"
 #include "platform/db/SqlText.h"
 #include "platform/sys/Formats.h"
@@ -21,20 +22,15 @@ std::unique_ptr<platform::db::Statement> NeueAuswahl(const QString& sAlias, cons
                                                      const platform::db::ColumnValues& wo,
                                                      const QStringList& ordnung, bool bDannEinfuegefolge) {
     using platform::db::sqlText;
-    QStringList bed;
-    for (int i = 0; i < wo.size(); ++i)
-        bed << QStringLiteral("%1 = :w%2").arg(platform::db::sqlIdentifier(wo.at(i).first)).arg(i);
-    QString sql = sqlText("SELECT", spalten, "FROM", platform::db::SqlName{sTabelle});
-    if (!bed.isEmpty())
-        sql += QStringLiteral(" WHERE ") + bed.join(QStringLiteral(" AND "));
+    const platform::db::Conditions filter = Bedingungen(wo);
+    QString sql = sqlText("SELECT", spalten, "FROM", platform::db::SqlName{sTabelle}) + FilterText(filter);
     if (!ordnung.isEmpty())
         sql += sqlText(" ORDER BY", ordnung);
     if (bDannEinfuegefolge)
         sql += ordnung.isEmpty() ? sqlText(" ORDER BY", platform::db::InsertionOrder)
                                  : sqlText(",", platform::db::InsertionOrder);
     auto st = std::make_unique<platform::db::Statement>(sAlias, sql);
-    for (int i = 0; i < wo.size(); ++i)
-        st->bind(QStringLiteral(":w%1").arg(i), wo.at(i).second);
+    BindeFilter(*st, filter);
     return st;
 }
 
