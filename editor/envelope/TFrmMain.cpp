@@ -416,7 +416,7 @@ void TFrmMain::DatenEinlesen() {
     const bool bOk = platform::db::runShowingErrors(
         {QStringLiteral("Fehler beim Datenbank-Zugriff !"), QStringLiteral("Datenbank-Fehler"),
          QStringLiteral("SQL Error #1")},
-        [&] { gespeichert = LeseRaumFlaechen(sAliasTemp, pIoData->sProjektID, pIoData->sRaumID); });
+        [&] { gespeichert = LeseRaumFlaechen(sAliasTemp, pIoData->sProjektID, pIoData->sHKID, pIoData->sRaumID); });
     m_zeilen.clear();
     const auto fnBeschreibung = [this](const QString& sCode) {
         return LeseBt(sAliasBauteile, sCode, BauteilTabelle(sCode));

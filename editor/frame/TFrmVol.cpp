@@ -295,14 +295,23 @@ void TFrmVol::keyPressEvent(QKeyEvent* e) {
 bool TFrmVol::eventFilter(QObject* watched, QEvent* e) {
     if (watched == pClient && e->type() == QEvent::Resize) {
         AnordneFensterteile();
-    } else if (e->type() == QEvent::KeyRelease) {
-        // A key released anywhere in the window reaches FormKeyUp once, before the control.
+    } else if (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease) {
+        // A key released anywhere in the window reaches FormKeyUp once, before the control. The
+        // release travels on to the parents after FormKeyUp returned; when a box or dialog opened
+        // there, the focus has moved meanwhile and a parent (the window itself) would look like
+        // the first receiver again. So a release counts only for a press this window saw and
+        // that has not been answered yet: a second delivery, or the release of a key pressed in
+        // a box that has closed since, does nothing.
         auto* w = qobject_cast<QWidget*>(watched);
         auto* k = static_cast<QKeyEvent*>(e);
         QWidget* fokus = QApplication::focusWidget();
         const bool bErsterEmpfaenger = w && (w == fokus || (w == this && (!fokus || !isAncestorOf(fokus))));
-        if (bErsterEmpfaenger && w->window() == this && !k->isAutoRepeat())
-            FormKeyUp(k->key());
+        if (bErsterEmpfaenger && w->window() == this && !k->isAutoRepeat()) {
+            if (e->type() == QEvent::KeyPress)
+                m_gedrueckteTasten.insert(k->key());
+            else if (m_gedrueckteTasten.remove(k->key()))
+                FormKeyUp(k->key());
+        }
     }
     return QDialog::eventFilter(watched, e);
 }

@@ -35,8 +35,8 @@ class Tree;
 //
 // How other subsystems meet it:
 //   - a click in the tree runs Tree1Click, which calls the subsystems' hooks at the fixed points
-//     of its branches (TTeilsystem.h: AuswahlProjekt, AuswahlHeizkreis, AuswahlRaum(step),
-//     RaumlastGeaendert);
+//     of its branches (TTeilsystem.h: RaumVerlassen, AuswahlProjekt, AuswahlHeizkreis,
+//     AuswahlRaum(step), RaumlastGeaendert);
 //   - the circuit page owns the current circuit record; it is loaded and saved through the
 //     model (TEditorModell::HeizkreisLaden / HeizkreisSpeichern);
 //   - room routines others call: RaumdatenLaden, RaumdatenSpeichern, the heat-load routines

@@ -422,6 +422,10 @@ void THeizkreiseRaeume::Tree1Click(QObject* Sender) {
             return;
         TIoDataQor& io = *frm.pIoData;
         const QString sID = platform::Tree::nodeId(k);
+        // Leaving the room level: what the pages hold of the room last loaded is stored under
+        // its keys while the record still names them.
+        if (platform::Tree::level(k) < 2)
+            frm.MeldeRaumVerlassen();
         switch (platform::Tree::level(k)) {
         case 0: // the project
             platform::activatePage(frm.TabProjekt);

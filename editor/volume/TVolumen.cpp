@@ -2,6 +2,7 @@
 
 #include "editor/frame/Bilder.h"
 #include "editor/frame/Steuerelemente.h"
+#include "editor/frame/TFrmMemo1.h"
 #include "editor/rooms/RaeumeDienst.h"
 #include "editor/volume/Gebaeudekennwerte.h"
 #include "editor/volume/Himmelsrichtung.h"
@@ -145,7 +146,8 @@ void TVolumen::AufbauSeiten() {
     EdKomm = Element<QPlainTextEdit>(unten, "EdKomm");
     EdKomm->setFixedHeight(44);
     EdKomm->setEnabled(false);
-    BegrenzeText(EdKomm, 255);
+    // The comment dialog's limit: a longer text would be cut when it is shown here.
+    BegrenzeText(EdKomm, TFrmMemo1::iMaxZeichen);
     komm->addWidget(EdKomm);
     komm->addStretch(1);
 
@@ -262,8 +264,9 @@ void TVolumen::AuswahlRaum(TRaumSchritt eSchritt) {
         DatenEinlesen();
         break;
     case TRaumSchritt::Volumen: {
+        // A table that could not be read gives the room no volume of its own.
         const TRaeumeDienst* raeume = frm.FindeDienst<TRaeumeDienst>();
-        if (!raeume || !raeume->HeizlastManuell())
+        if (HaeltRaum() && (!raeume || !raeume->HeizlastManuell()))
             BerechneVolumenSumme();
         GrdVolumenClick();
         break;
@@ -277,16 +280,16 @@ void TVolumen::AuswahlRaum(TRaumSchritt eSchritt) {
 void TVolumen::TimerSchritt(int iSchritt, TTimerTick& t) {
     const TRaeumeDienst* raeume = frm.FindeDienst<TRaeumeDienst>();
     switch (iSchritt) {
-    case 2: // floor area
+    case 2: // floor area, from the rows of a room only (not from a table that could not be read)
         L1->setVisible(true);
         L3->setVisible(true);
         LabErg->setVisible(true);
-        if (!raeume || !raeume->GrundflaecheManuell())
+        if (HaeltRaum() && (!raeume || !raeume->GrundflaecheManuell()))
             BerechneGrundflaeche();
         break;
     case 3: // volume total
         t.sVolumenVorher = Volumen();
-        if (!raeume || !raeume->HeizlastManuell())
+        if (HaeltRaum() && (!raeume || !raeume->HeizlastManuell()))
             BerechneVolumenSumme();
         break;
     case 4: { // live formatting: never the cell being typed in
@@ -318,23 +321,29 @@ void TVolumen::Taste(int iTaste) {
         BtnKoerpCopyClick();
 }
 
+// Without a room's rows in the grid there is nothing of the table to check or save.
 bool TVolumen::PruefeVorSpeichern() {
+    if (!HaeltRaum())
+        return true;
     return PruefeAbmessungen(0) && PruefeVolumenZeilen(0) && PruefeVolumen() && PruefeHimmelsrichtung();
 }
 
 void TVolumen::Speichern() {
-    VolumenDatenSpeichern();
+    if (HaeltRaum())
+        VolumenDatenSpeichern();
 }
 
 // The room's losses and heat load follow the saved bodies, also when the last body went.
 void TVolumen::NachSpeichern() {
+    if (!HaeltRaum())
+        return;
     if (GrdVolumen->rows() > 1) {
         if (!ErzeugeKorrekturflaechen())
             return;
     } else if (!m_bKorFlaechenGeloescht) {
         return;
     }
-    if (auto* raeume = frm.FindeDienst<TRaeumeDienst>())
+    if (auto* raeume = frm.FindeDienst<TRaeumeDienst>(); raeume && HaeltAktuellenRaum())
         raeume->RaumNeuBerechnen();
 }
 
@@ -348,14 +357,17 @@ void TVolumen::Schliessen() {
 // ---- Envelope rows of the bodies ----------------------------------------------------------------------
 
 bool TVolumen::ErzeugeKorrekturflaechen() {
+    if (!m_raumImGrid)
+        return false;
     const TIoDataQor& io = *frm.pIoData;
     TGeneratorKontext k;
     k.dDachneigung = io.dDachneigung;
     std::copy(std::begin(io.aBauteilVorgabe), std::end(io.aBauteilVorgabe), k.aBauteilVorgabe.begin());
-    const THuellRaum raum{Raum(), frm.dFlaechenfaktor, io.bDIN, io.iZiel};
+    const THuellRaum raum{*m_raumImGrid, frm.dFlaechenfaktor, io.bDIN, io.iZiel};
     return ErzeugeKorrekturflaechenRaum(frm.sAliasTemp, raum, Zeilen(), k);
 }
 
 void TVolumen::LoescheKorFlaechen(const QString& sKoerperID) {
-    ::LoescheKorFlaechen(frm.sAliasTemp, Raum(), sKoerperID);
+    if (m_raumImGrid)
+        ::LoescheKorFlaechen(frm.sAliasTemp, *m_raumImGrid, sKoerperID);
 }
