@@ -321,13 +321,11 @@ void TVolumen::Taste(int iTaste) {
         BtnKoerpCopyClick();
 }
 
-// Without a room's rows in the grid there is nothing of the table to check or save.
 bool TVolumen::PruefeVorSpeichern() {
-    if (!HaeltRaum())
-        return true;
     return PruefeAbmessungen(0) && PruefeVolumenZeilen(0) && PruefeVolumen() && PruefeHimmelsrichtung();
 }
 
+// Without a room's rows in the grid there is nothing of the table to save.
 void TVolumen::Speichern() {
     if (HaeltRaum())
         VolumenDatenSpeichern();
