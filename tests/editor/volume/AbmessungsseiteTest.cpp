@@ -584,3 +584,19 @@ TEST_F(Abmessungsseite, ARoomLoadedShowsNothingOfTheRowShownBefore) {
     }
     EXPECT_TRUE(hook.shown().isEmpty());
 }
+
+TEST_F(Abmessungsseite, ADeletedRoomGetsNoRowsBackFromTheTable) {
+    OeffneRaum({Koerper("K1", "001", "40", {"4", "5", "", "", "", "", "2,5"})});
+    G().setCell(Sp::A, 1, QStringLiteral("6"));
+    frm->Timer1Timer();
+    // Without a sender a room is deleted without asking; the tree then selects its circuit.
+    Baum().selectNode(Knoten(sR1));
+    R().BtnLoeschenClick(nullptr);
+    ASSERT_FALSE(Satz(sHK1, sR1));
+    const QStringList vorher = Schluessel();
+    frm->BtnOkClick();
+    EXPECT_EQ(rec.iSpeicherStatus, 1);
+    EXPECT_EQ(Schluessel(), vorher);
+    EXPECT_TRUE(Gespeichert().empty());
+    EXPECT_TRUE(hook.shown().isEmpty()) << hook.shown().value(0).text.toStdString();
+}
