@@ -231,7 +231,10 @@ TEST_F(Einfamilienhaus, PlannedFromTheRoomsToTheCentralPumpAndTheLowestFlowTempe
     });
     h().BtnVorlErmClick();
     EXPECT_EQ(adSpur, (std::vector<double>{67, 68, 69}));
-    EXPECT_TRUE(hook.shown().isEmpty()) << qPrintable(hook.captions().join(QLatin1Char('|')));
+    // The circuit's maximum flow temperature reads 60 °C (none stored): said once, the search kept.
+    ASSERT_EQ(hook.shown().size(), 1) << qPrintable(hook.captions().join(QLatin1Char('|')));
+    EXPECT_EQ(hook.shown().first().text, QStringLiteral("Die ermittelte Vorlauftemperatur von 69 °C liegt über "
+                                                        "der maximalen Vorlauftemperatur des Heizkreises von 60 °C!"));
     Vergleiche(Kreis(P::sHK),
                {V::GewVorlaufTemp, V::VolStrom, V::DiffDruck, V::SonderEBDruckVor, V::SonderEBDruckNach,
                 V::FoerderhPumpeGew, V::DPNetz, V::RWert},
