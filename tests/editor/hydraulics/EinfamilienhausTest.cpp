@@ -32,6 +32,7 @@
 namespace P = Einfamilienhaus;
 namespace V = Spalten::QOR_Volumen;
 namespace HV = Spalten::QOR_HK_Ventile;
+namespace SE = Spalten::QOR_SonderEB;
 
 namespace {
 
@@ -241,6 +242,48 @@ TEST_F(Einfamilienhaus, PlannedFromTheRoomsToTheCentralPumpAndTheLowestFlowTempe
                {"69", "194", "73,45", "20,9", "0,9", "171", "50,5", "0,8"}, QStringLiteral("nach der Suche"));
     Vergleiche(Flaeche(4), {HV::RuecklTemp, HV::M_str, HV::Dpv, HV::Ve}, {"51,7", "38,83", "48,6", "5"},
                QStringLiteral("Bad nach der Suche"));
+}
+
+// Hints belong to the circuit they were computed for, as its results grid does: the underfloor
+// circuit's missing mixer is not shown on the radiator circuit's page, the radiator circuit's room
+// without radiator not on the underfloor circuit's, neither on the project; each circuit shows its
+// own again when it is selected.
+TEST_F(Einfamilienhaus, EachCircuitShowsOnlyItsOwnHints) {
+    auto mischer = *LeseErsteZeile<TQOR_SonderEBZeile>(sTemp, {{SE::ID, P::Id(43)}});
+    mischer.sGeraet = QStringLiteral("Schmutzfänger DN 15 (Beispiel)");
+    AendereZeile(sTemp, mischer, {SE::ID, SE::PjId});
+    FuegeZeilenEin(sTemp, QList<TQOR_VolumenZeile>{P::Raum(P::sHK, 9, "Abstellraum", "4", "20", 100, 30, 0)});
+    const auto memo = [this] { return Kind<QPlainTextEdit>(h(), "MemoHinweis")->toPlainText(); };
+    // A click on the circuit in the tree.
+    const auto waehle = [this](const QString& sHKID, const QString& sName) {
+        rec.sHKID = sHKID;
+        rec.sHKName = sName;
+        hk().HKDatenLaden();
+        frm->MeldeAuswahl(TAuswahl::Heizkreis);
+    };
+    const QString sMischer = QStringLiteral("ACHTUNG: Für den Fußbodenheizkreis wurde noch kein Mischer erfasst.");
+    const QString sAbstellraum = QStringLiteral("1.09 Abstellraum");
+
+    waehle(P::sFBH, P::sFBHName);
+    h().BtnErgebnisseClick(Kind<QPushButton>(h(), "BtnErgebnisse"));
+    const QString sFBH = memo();
+    ASSERT_TRUE(sFBH.contains(sMischer)) << qPrintable(sFBH);
+
+    waehle(P::sHK, P::sHKName);
+    EXPECT_EQ(memo(), QString());
+    h().BtnErgebnisseClick(Kind<QPushButton>(h(), "BtnErgebnisse"));
+    const QString sHK = memo();
+    ASSERT_TRUE(sHK.contains(sAbstellraum)) << qPrintable(sHK);
+    EXPECT_FALSE(sHK.contains(sMischer));
+
+    waehle(P::sFBH, P::sFBHName);
+    EXPECT_EQ(memo(), sFBH);
+    waehle(P::sHK, P::sHKName);
+    EXPECT_EQ(memo(), sHK);
+    rec.sHKID.clear();
+    rec.sHKName.clear();
+    frm->MeldeAuswahl(TAuswahl::Projekt);
+    EXPECT_EQ(memo(), QString());
 }
 
 TEST_F(Einfamilienhaus, ABranchWithoutItsOwnPumpIsSetForThePressureOfTheCentralPump) {
