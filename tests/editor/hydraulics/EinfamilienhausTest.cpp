@@ -169,21 +169,25 @@ TEST_F(Einfamilienhaus, PlannedFromTheRoomsToTheCentralPumpAndTheLowestFlowTempe
     EXPECT_EQ(Kind<QLabel>(hk(), "LabPumpe")->text(), QStringLiteral("1,67 m"));
     EXPECT_EQ(Kind<QLabel>(hk(), "LabRuecklauf")->text(), QStringLiteral("52°C"));
 
-    // ---- Underfloor circuit: the shower room needs 43.8 °C, above the 35 °C chosen ----
+    // ---- Underfloor circuit: the shower room needs 41.2 °C, above the 35 °C chosen ----
     Berechne(P::sFBH, P::sFBHName);
-    // At 24 °C the zone's 947 W at 50/40/20 °C give 791 W; its loop (72 m at 1.048 mbar/m) and
-    // the supply line are the largest drop, plus the manifold valve fully open.
+    // At 24 °C the zone's 947 W at 50/40/20 °C give 791 W, F 0.66 against them; the excess its
+    // 520 W need over the room is what 0.66 × 791 / 947 of the rated output needs at 20 °C (EN 1264:
+    // the output follows the excess over the room; 43.8 °C when the room was corrected for twice).
+    // Its loop (72 m at 1.084 mbar/m) and the supply line are the largest drop, plus the manifold
+    // valve fully open. Recomputed with an independent model of the circuit that first reproduced
+    // every number of the double correction.
     const std::vector<QLatin1String> fbhSpalten = {
         HV::AnteilRHL, HV::NormLeistungKor, HV::F,          HV::VLTempErfHK, HV::RuecklTemp, HV::M_str,
         HV::M_str_min, HV::M_str15,         HV::Entfernung, HV::DpVert,      HV::Dpv,        HV::Kv,
         HV::VeFBH};
     Vergleiche(Flaeche(6), fbhSpalten,
-               {"450", "1311", "0,34", "32,1", "28,8", "29,67", "0,49", "29,67", "0,1", "2,64", "135,2",
+               {"450", "1311", "0,34", "32,1", "26,2", "29,67", "0,49", "29,67", "0,104", "2,72", "134,6",
                 "0,081", "2"},
                QStringLiteral("Flur"));
     Vergleiche(Flaeche(7), fbhSpalten,
-               {"520", "791", "0,66", "43,8", "38,7", "101,28", "1,69", "34,29", "1,048", "2,64", "69,3",
-                "0,385", "5"},
+               {"520", "791", "0,66", "41,2", "36,2", "102,51", "1,71", "34,29", "1,084", "2,72", "66,4",
+                "0,398", "5"},
                QStringLiteral("Duschbad"));
     EXPECT_EQ(Flaeche(7).sVeText,
               QStringLiteral("Thermisch ungünstigste Heizfläche; Hydraulisch ungünstigste Heizfläche; "));
@@ -193,17 +197,17 @@ TEST_F(Einfamilienhaus, PlannedFromTheRoomsToTheCentralPumpAndTheLowestFlowTempe
         V::FoerderhPumpeGew, V::SonderEBDruckNach, V::DPNetz,    V::DPSystem,         V::Steil,
         V::HKDimFaktor,      V::HKDimText};
     Vergleiche(Kreis(P::sFBH), fbhKreisSpalten,
-               {"43,8", "x", "17,5", "1", "57,14", "131", "64", "82,4", "100", "100", "150", "2,7", "79,7",
-                "150", "0,7", "1,94", "uneinheitlich"},
+               {"41,2", "x", "17,5", "1", "57,14", "132", "64", "85,3", "100", "100", "150", "2,8", "82,5",
+                "150", "0,6", "1,94", "uneinheitlich"},
                P::sFBHName);
-    EXPECT_NEAR(TBib::Text2Zahl(Kreis(P::sFBH).sRuecklaufTemp), 36.4743475, 1e-7);
-    EXPECT_EQ(g().cell(11, 3), QStringLiteral("36"));
-    EXPECT_EQ(g().cell(12, 3), QStringLiteral("7,8"));
+    EXPECT_NEAR(TBib::Text2Zahl(Kreis(P::sFBH).sRuecklaufTemp), 33.9421434, 1e-7);
+    EXPECT_EQ(g().cell(11, 3), QStringLiteral("34"));
+    EXPECT_EQ(g().cell(12, 3), QStringLiteral("7,2"));
     EXPECT_EQ(Kind<QLabel>(hk(), "LabPumpe")->text(), QStringLiteral("1,50 m"));
 
     // ---- Central pump: the radiator circuit sets 70 °C and the head; the mixer circuit's primary
-    // flow is 131 l/h × (43.8 − 36) / (70 − 36); 206 l/h through 24 m of 25 mm (water at 70 °C,
-    // IAPWS-IF97: 9.68 Pa/m) give 2 mbar + 50 %.
+    // flow is 132 l/h × (41.2 − 34) / (70 − 34); 202 l/h through 24 m of 25 mm (water at 70 °C,
+    // IAPWS-IF97: 9.37 Pa/m) give 2.2 mbar + 50 %.
     Kind<QLineEdit>(h(), "EdLaengeZul")->setText(QStringLiteral("24"));
     Kind<QLineEdit>(h(), "EdInnenDZul")->setText(QStringLiteral("25"));
     Kind<QLineEdit>(h(), "EdZuschlag")->setText(QStringLiteral("50"));
@@ -211,13 +215,13 @@ TEST_F(Einfamilienhaus, PlannedFromTheRoomsToTheCentralPumpAndTheLowestFlowTempe
     h().BtnBerechnenZPClick();
     const platform::Grid& zp = *Kind<platform::Grid>(h(), "GrdZP");
     ASSERT_EQ(zp.cell(2, 0), P::sFBHName);
-    EXPECT_EQ(zp.cell(2, 16), QStringLiteral("30"));
+    EXPECT_EQ(zp.cell(2, 16), QStringLiteral("26"));
     QStringList slAnlage;
     for (int r : {1, 9, 10, 11, 13, 15})
         slAnlage << zp.cell(1, r);
     EXPECT_EQ(slAnlage, (QStringList{QStringLiteral("4,7"), QStringLiteral("70"), QStringLiteral("50"),
-                                     QStringLiteral("206"), QStringLiteral("1"), QStringLiteral("170")}));
-    EXPECT_EQ(Kind<QLabel>(h(), "LabRohrWid")->text(), QStringLiteral("10"));
+                                     QStringLiteral("202"), QStringLiteral("1"), QStringLiteral("170")}));
+    EXPECT_EQ(Kind<QLabel>(h(), "LabRohrWid")->text(), QStringLiteral("9"));
     EXPECT_EQ(Kind<QLabel>(h(), "LabDruckVZul")->text(), QStringLiteral("3"));
 
     // ---- Flow-temperature search on the radiator circuit: 67 °C and 68 °C run above the design
