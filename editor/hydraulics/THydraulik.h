@@ -113,8 +113,12 @@ public:
     void BtnErg2ExcelClick();
     void GrafikAnzHKTausch();
     // The run's hints into MemoHinweis (room hints sorted by storey), then the circuit results of
-    // the evaluation into the circuit record, with Hinweise from the filled memo.
+    // the evaluation into the circuit record, with Hinweise from the filled memo. The hints are kept
+    // for the circuit they were computed for.
     void ZeigeHinweise();
+    // MemoHinweis shows the current circuit's own hints (of its last run in this window), none for
+    // another circuit or the project.
+    void ZeigeKreisHinweise();
     void SchreibeErgebnisseAmHeizkreisStep3(const QString& sHKID, const TErgebnisseStep3& s);
     // The procedure-A value of the last full calculation or building-year change (W/m²): what the
     // chart of specific heat loads draws as its comparison line.
@@ -337,6 +341,9 @@ private:
     void TimerErgebnisgrid(int iSchritt);
     // Circuit results of the last evaluation, written with the memo (ZeigeHinweise).
     std::optional<TErgebnisseStep3> m_step3;
+    // The hint memo's text of each circuit's last run, by project and circuit (KreisSchluessel).
+    QHash<QString, QString> m_kreisHinweise;
+    QString KreisSchluessel() const;
     int m_iErgZeilen = 0; // result rows of the grid, above its summary rows
     void AufbauAnlage();
     void TimerPumpe();

@@ -367,12 +367,17 @@ bool THydraulik::SchreibeErgebnisGrid(double x, bool bFBH) {
     return true;
 }
 
+QString THydraulik::KreisSchluessel() const {
+    return frm.pIoData->sProjektID + QLatin1Char('#') + frm.pIoData->sHKID.str();
+}
+
 void THydraulik::ZeigeHinweise() {
     SortiereHinweise(slHinweiseRaum);
     QString sText;
     for (const QStringList* sl : {&slHinweiseRaum, &slHinweiseWarnung, &slHinweiseAnlage})
         for (const QString& s : *sl)
             sText += s + QLatin1Char('\n');
+    m_kreisHinweise.insert(KreisSchluessel(), sText);
     MemoHinweis->setPlainText(sText);
     if (m_step3) {
         TErgebnisseStep3 s = *m_step3;
@@ -380,6 +385,11 @@ void THydraulik::ZeigeHinweise() {
         SchreibeErgebnisseAmHeizkreisStep3(frm.pIoData->sHKID.str(), s);
         m_step3.reset();
     }
+}
+
+void THydraulik::ZeigeKreisHinweise() {
+    MemoHinweis->setPlainText(frm.pIoData->sHKID.str().isEmpty() ? QString()
+                                                                 : m_kreisHinweise.value(KreisSchluessel()));
 }
 
 void THydraulik::SchreibeErgebnisseAmHeizkreisStep3(const QString& sHKID, const TErgebnisseStep3& s) {
