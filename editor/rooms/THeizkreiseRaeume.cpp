@@ -396,8 +396,15 @@ void THeizkreiseRaeume::AufbauLuftverbund() {
 void THeizkreiseRaeume::VerbindeRaumseite() {
     // Room name: the rule on every change the user makes and on leaving the field.
     QObject::connect(CBRaumBez->lineEdit(), &QLineEdit::textEdited, GBRaumdaten, [this] { EdRaumBezExit(); });
-    QObject::connect(CBRaumBez, &QComboBox::activated, GBRaumdaten, [this] { EdRaumBezExit(); });
-    platform::onExit(CBRaumBez, [this] { EdRaumBezExit(); });
+    // A name taken from the list or left shows as it is stored, without its trailing blank (not
+    // while typing, where a blank comes before the next word).
+    const auto ohneRand = [this] {
+        if (CBRaumBez->currentText() != RaumName())
+            CBRaumBez->setEditText(RaumName());
+        EdRaumBezExit();
+    };
+    QObject::connect(CBRaumBez, &QComboBox::activated, GBRaumdaten, ohneRand);
+    platform::onExit(CBRaumBez, ohneRand);
     BeiTaste(CBRaumBez->lineEdit(), QEvent::KeyRelease, [this](QEvent*) {
         CBRaumBezKeyUp();
         return false;
