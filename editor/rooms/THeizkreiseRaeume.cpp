@@ -70,11 +70,14 @@ QLineEdit* Eingabe(QWidget* pEltern, const char* sName, int iLaenge, int iBreite
     return e;
 }
 
+// A step button beside a number field: clicked, not tabbed to (Tab goes from field to field, and
+// the number is typed).
 QToolButton* Pfeil(QWidget* pEltern, const char* sName, Qt::ArrowType eRichtung) {
     auto* b = Element<QToolButton>(pEltern, sName);
     b->setArrowType(eRichtung);
     b->setAutoRaise(true);
     b->setFixedSize(18, 12);
+    b->setFocusPolicy(Qt::NoFocus);
     return b;
 }
 

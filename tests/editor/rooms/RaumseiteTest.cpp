@@ -309,6 +309,33 @@ TEST_F(RaeumeTest, RoomNamesAreStoredAsTheyReadWithoutTrailingBlanks) {
     EXPECT_TRUE(hook.shown().isEmpty());
 }
 
+// Tab goes from field to field: from the room number to the room temperature, past the step
+// buttons of the numbers (which a click still works).
+TEST_F(RaeumeTest, TabGoesFromTheRoomNumberToTheRoomTemperature) {
+    FuegeZeilenEin(QStringLiteral("qor_temp"),
+                   QList<TQOR_VolumenZeile>{Kreis(sPj, sHK1, "Nord"), Raum(sPj, sHK1, sR1, "Flur")});
+    Oeffne();
+    frm->show();
+    frm->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frm.get()));
+    Klicke(sR1);
+    const struct {
+        const char* sVon;
+        const char* sNach;
+    } schritte[] = {{"CBGeschoss", "EdWNr"}, {"EdWNr", "EdRNr"}, {"EdRNr", "EdRaumTemp"}};
+    for (const auto& s : schritte) {
+        QWidget* von = Kind<QWidget>(R(), s.sVon);
+        von->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), s.sNach) << s.sVon;
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("EdRNr"));
+    Kind<QToolButton>(R(), "BtnRNrH")->click();
+    EXPECT_EQ(Satz(sHK1, sR1).value_or(TQOR_VolumenZeile{}).sRNr, QStringLiteral("02"));
+}
+
 // Tab and Shift+Tab leave the flat and room number fields; their key filter still drops letters.
 TEST_F(RaeumeTest, TabLeavesTheFlatAndRoomNumbers) {
     FuegeZeilenEin(QStringLiteral("qor_temp"),
