@@ -24,6 +24,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
 
@@ -102,6 +103,36 @@ private:
 void BeiTaste(QWidget* w, QEvent::Type eArt, TTastenFilter::Fn fn) {
     w->installEventFilter(new TTastenFilter(w, eArt, std::move(fn)));
 }
+
+// Holds the room's page control and asks for no more height than its current page needs (a page
+// control asks for its highest page, and the page's layout follows that wish): on a low screen
+// the body grid keeps its buttons in view instead of making room for the radiator page's hints.
+// The current page grows with the room the window gives it.
+class TSeitenHalter : public QWidget {
+public:
+    TSeitenHalter(QTabWidget* pSeiten, QWidget* pEltern) : QWidget(pEltern), m_pSeiten(pSeiten) {
+        setObjectName(QStringLiteral("PnlRaumSeiten"));
+        auto* l = new QVBoxLayout(this);
+        l->setContentsMargins(0, 0, 0, 0);
+        l->addWidget(pSeiten);
+        const auto anpassen = [this] {
+            for (int i = 0; i < m_pSeiten->count(); ++i)
+                m_pSeiten->widget(i)->setSizePolicy(QSizePolicy::Preferred, i == m_pSeiten->currentIndex()
+                                                                                  ? QSizePolicy::Preferred
+                                                                                  : QSizePolicy::Ignored);
+            updateGeometry();
+        };
+        QObject::connect(pSeiten, &QTabWidget::currentChanged, this, anpassen);
+        anpassen();
+    }
+    QSize sizeHint() const override {
+        return {m_pSeiten->sizeHint().width(), m_pSeiten->minimumSizeHint().height()};
+    }
+    bool hasHeightForWidth() const override { return false; }
+
+private:
+    QTabWidget* m_pSeiten;
+};
 
 } // namespace
 
@@ -325,7 +356,16 @@ void THeizkreiseRaeume::AufbauRaumseite() {
     auto* kopf = new QHBoxLayout;
     kopf->addWidget(GBRaumdaten, 3);
     kopf->addWidget(GBErgebnisse, 2);
-    SeitenLayout(seite)->insertLayout(0, kopf);
+    QVBoxLayout* l = SeitenLayout(seite);
+    // Thin margins above and below: on a 1024 x 700 screen the page fits without scrolling.
+    l->setContentsMargins(6, 2, 6, 2);
+    l->setSpacing(4);
+    const int iSeiten = l->indexOf(frm.PageControl2);
+    if (iSeiten >= 0) {
+        l->removeWidget(frm.PageControl2);
+        l->insertWidget(iSeiten, new TSeitenHalter(frm.PageControl2, seite), 1);
+    }
+    l->insertLayout(0, kopf);
 
     Timer2 = new QTimer(GBRaumdaten);
     Timer2->setObjectName(QStringLiteral("Timer2"));
