@@ -170,11 +170,15 @@ Report ErstelleHeizkurvenbericht(THeizkurvenVariante v, const THeizkurvenWerte& 
                                  {QStringLiteral("Max. Vorlauftemperatur:"), QStringLiteral("[VLMAX]")},
                                  {QStringLiteral("Min. Vorlauftemperatur:"), QStringLiteral("[VLMIN]")}});
     constexpr qreal kZeile = 18;
-    const qreal fWertLinks = fBreite - 260;
+    // The values stand right-aligned and may reach back to the labels' column: a generator entry
+    // ("Gas-Brennwertkessel; Heizkreis Nord>>>Einzel") is longer than a number.
+    constexpr qreal kLabelBreite = 200;
     auto schreibe = [&](Band& b, qreal y, const std::vector<std::pair<QString, QString>>& l) {
         for (const auto& [sLabel, sWert] : l) {
-            b.addText({0, y, 260, kZeile}, sLabel).literal().pointSize(10);
-            b.addText({fWertLinks, y, 260, kZeile}, sWert).aligned(Qt::AlignRight | Qt::AlignVCenter).pointSize(10);
+            b.addText({0, y, kLabelBreite, kZeile}, sLabel).literal().pointSize(10);
+            b.addText({kLabelBreite, y, fBreite - kLabelBreite, kZeile}, sWert)
+                .aligned(Qt::AlignRight | Qt::AlignVCenter)
+                .pointSize(10);
             y += kZeile;
         }
         return y;

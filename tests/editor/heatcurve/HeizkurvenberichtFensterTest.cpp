@@ -20,6 +20,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QFile>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -145,6 +147,24 @@ TEST(Heizkurvenbericht, HeatPumpRowsAndTitlePictureBySwitch) {
     EXPECT_TRUE(tv.contains(F::sWPEintrag));
     EXPECT_FALSE(tv.contains(QStringLiteral("Deckungsanteil:")));
     EXPECT_TRUE(pdfImages(sVI).isEmpty());
+}
+
+// A long generator entry has the room of the value column and the labels' right: it is not cut.
+TEST(Heizkurvenbericht, ALongGeneratorEntryFitsItsValueRow) {
+    THeizkurvenWerte w = Werte();
+    w.sEintrag = QStringLiteral("Gas-Brennwertkessel; Heizkreis Obergeschoss Nord>>>Einzel");
+    const PreparedReport r = prepareReport(ErstelleHeizkurvenbericht(THeizkurvenVariante::Viessmann, w, Kurve(), {}));
+    ASSERT_EQ(r.pageCount(), 1);
+    bool bGefunden = false;
+    for (const Item& i : r.pages.front().items)
+        if (i.text == w.sEintrag) {
+            bGefunden = true;
+            QImage geraet(10, 10, QImage::Format_RGB32);
+            geraet.setDotsPerMeterX(qRound(kUnitsPerInch / 0.0254));
+            geraet.setDotsPerMeterY(qRound(kUnitsPerInch / 0.0254));
+            EXPECT_LE(QFontMetricsF(i.font, &geraet).horizontalAdvance(i.text) + 2 * kTextGapX, i.rect.width());
+        }
+    EXPECT_TRUE(bGefunden);
 }
 
 // The chart's labels are text on the page: every 5 K from 20 to 75 °C in one column beside the
