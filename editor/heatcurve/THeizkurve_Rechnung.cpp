@@ -137,6 +137,10 @@ void THeizkurve::BtnHeizkurveVClick(bool bVonSteuerelement) {
 
 void THeizkurve::CBWaermeerzHKChange() {
     m_seite.sHersteller = CBHersteller->currentText();
+    // Another entry shows its own circuit's settings: the previous circuit's slope and shift
+    // would be drawn, printed and, by the next step, stored for the wrong circuit.
+    if (CBWaermeerzHK->currentText() != m_sEintragGeladen)
+        AusHKDatenLaden(CBWaermeerzHK->currentText());
     BtnHeizkurveVClick(false);
 }
 
@@ -239,14 +243,26 @@ void THeizkurve::AusHKDatenLaden(const QString& sEintrag) {
             saetze = LeseKreisSaetzeNachName(frm.sAliasTemp, PjID(), ZerlegeErzeugerEintrag(sEintrag).sHKName);
         }))
         return;
-    // Two circuits of one name: neither is meant, so nothing is loaded.
-    if (saetze.size() != 1)
+    // Two circuits of one name: neither is meant, so nothing is loaded; the settings another entry
+    // left on the page are not this entry's either, so it shows the defaults (the slope searched).
+    if (saetze.size() != 1) {
+        if (sEintrag != m_sEintragGeladen)
+            ZeigeKreis(sEintrag, THeizkurvenKreis{});
         return;
-    const THeizkurvenKreis k = HeizkurvenKreisAusSatz(saetze.first());
+    }
+    ZeigeKreis(sEintrag, HeizkurvenKreisAusSatz(saetze.first()));
+}
+
+void THeizkurve::ZeigeKreis(const QString& sEintrag, const THeizkurvenKreis& k) {
+    const bool bAndererKreis = sEintrag != m_sEintragGeladen;
+    m_sEintragGeladen = sEintrag;
     m_seite = HeizkurvenSeiteAusKreis(k.regler, m_seite);
     EdNLWP->setText(k.sWPLeistung);
     EdZuschlag1->setText(k.sZuschlag1);
     EdZuschlag2->setText(k.sZuschlag2);
+    // An empty source keeps the choice of the same circuit, not that of another.
+    if (k.sWQuelle.isEmpty() && bAndererKreis)
+        CBWQuelle->setCurrentIndex(-1);
     if (!k.sWQuelle.isEmpty())
         for (int i = 0; i < CBWQuelle->count(); ++i)
             if (CBWQuelle->itemText(i).contains(k.sWQuelle))

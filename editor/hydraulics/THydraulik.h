@@ -293,6 +293,7 @@ private:
     QLabel* AmpelVL = nullptr;
     QLabel* LabAmpelVL = nullptr;
     QLabel* LabMStr15 = nullptr;    // total M'15 of the last evaluation (not shown)
+    QLabel* LabZeilenHinweis = nullptr; // the current result row's hint, whole (its cell cuts it)
     QChartView* DBChart6 = nullptr; // on TabAnzHK
     QPushButton* BitBtn27 = nullptr;
     QPushButton* BitBtn28 = nullptr;
@@ -331,6 +332,8 @@ private:
     void AufbauSeiten();
     void AufbauErgebnisse();
     void AufbauErgebnisgrid();
+    // The hint of the result row the planner selected, whole, under the grid.
+    void ZeigeZeilenHinweis();
     bool SchreibeErgebnisGrid(double x, bool bFBH);
     // The header texts and widths of the circuit kind (the refresh re-applies them).
     void ErgKopfVariante(bool bFBH);

@@ -125,6 +125,15 @@ void THydraulik::AufbauErgebnisgrid() {
     LabMStr15->hide();
     frm.PCErg->setCornerWidget(BtnErg2Excel, Qt::TopRightCorner);
     erg->insertWidget(0, GrdErg, 100);
+    // A hint is longer than its column: over its cell it shows whole as the tooltip, and the hint
+    // of the selected row stands whole under the grid (also for the keyboard).
+    GrdErg->setCutCellTips(true);
+    LabZeilenHinweis = Element<QLabel>(TabErgebnisse, "LabZeilenHinweis");
+    LabZeilenHinweis->setWordWrap(true);
+    LabZeilenHinweis->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    LabZeilenHinweis->hide();
+    erg->insertWidget(1, LabZeilenHinweis);
+    QObject::connect(GrdErg, &platform::Grid::cellClicked, LabZeilenHinweis, [this] { ZeigeZeilenHinweis(); });
 
     // ---- The lights beside the circuit parameters ----
     PnlUrteil = Element<QWidget>(GBHKParameter, "PnlUrteil");
@@ -203,6 +212,13 @@ void THydraulik::SetzeAmpeln(const TAmpeln& a) {
     MaleAmpel(AmpelVL, a.AmpelVL);
 }
 
+void THydraulik::ZeigeZeilenHinweis() {
+    const int r = GrdErg->currentGridRow();
+    const QString sHinweis = r >= 1 && r <= m_iErgZeilen ? GrdErg->cell(ErgSp::Hinweis, r).trimmed() : QString();
+    LabZeilenHinweis->setText(sHinweis.isEmpty() ? QString() : QStringLiteral("Hinweis: ") + sHinweis);
+    LabZeilenHinweis->setVisible(!sHinweis.isEmpty());
+}
+
 void THydraulik::InitGrdErg() {
     platform::Grid& g = *GrdErg;
     g.setCols(iErgSpalten);
@@ -265,6 +281,7 @@ bool THydraulik::SchreibeErgebnisGrid(double x, bool bFBH) {
     platform::Grid& g = *GrdErg;
     g.setRows(1); // the rows of the previous calculation go
     m_iErgZeilen = 0;
+    ZeigeZeilenHinweis();
     InitGrdErg();
     ErgKopfVariante(bFBH);
 

@@ -110,6 +110,9 @@ public:
     void CBGeschossChange();
     // The room's storey: the item chosen in CBGeschoss, or a stored storey the list does not hold.
     QString Geschoss() const;
+    // The room name as the planner sees it: without the blanks around it (five names of the list
+    // end with one), as it is stored and stands in the tree.
+    QString RaumName() const;
     void FormResize();
     // Whether the current circuit is an underfloor-heating circuit (the tree holds it by the
     // circuit node's icon).

@@ -245,8 +245,7 @@ void THeizkreiseRaeume::SetzeRaumKnotenText() {
     QTreeWidgetItem* k = Tree1->selectedNode();
     if (!k || platform::Tree::nodeId(k) != frm.pIoData->sRaumID.str())
         return;
-    k->setText(0, RaumKnotenTextSeite(Geschoss(), EdWNr->text(), EdRNr->text(),
-                                      CBRaumBez->currentText()));
+    k->setText(0, RaumKnotenTextSeite(Geschoss(), EdWNr->text(), EdRNr->text(), RaumName()));
     Tree1->sortAll();
 }
 

@@ -342,13 +342,28 @@ void Grid::copyToClipboard(bool cut) {
         m_model->editCell(cur.column(), cur.row() + 1, QString());
 }
 
+QString Grid::toolTipAt(int col, int row) const {
+    if (!m_cutCellTips || col < 0 || col >= cols() || row < 1 || row >= rows() || cell(col, row).isEmpty())
+        return m_hint;
+    QFont f = font();
+    if (const int points = cellFontSize(col, row); points > 0)
+        f.setPointSize(points);
+    f.setBold(cellBold(col, row));
+    const int lines = int(cell(col, row).count(QLatin1Char('\n'))) + 1;
+    const bool cut = contentWidth(col, row, row) > columnWidth(col) ||
+                     lines * QFontMetrics(f).lineSpacing() > rowHeight(row - 1);
+    return cut ? cell(col, row) : m_hint;
+}
+
 bool Grid::viewportEvent(QEvent* event) {
     if (event->type() == QEvent::ToolTip) {
         auto* he = static_cast<QHelpEvent*>(event);
-        if (m_hint.isEmpty())
+        const QModelIndex index = indexAt(he->pos());
+        const QString tip = index.isValid() ? toolTipAt(index.column(), index.row() + 1) : m_hint;
+        if (tip.isEmpty())
             QToolTip::hideText();
         else
-            QToolTip::showText(he->globalPos(), m_hint, viewport());
+            QToolTip::showText(he->globalPos(), tip, viewport());
         return true;
     }
     return QTableView::viewportEvent(event);

@@ -152,6 +152,11 @@ public:
     // The grid's hint: shown as the tooltip over its cells; an empty hint shows none.
     void setHint(const QString& hint) { m_hint = hint; }
     QString hint() const { return m_hint; }
+    // With cut cell tips on, a cell whose text its column or row cuts shows that text whole as its
+    // tooltip, instead of the grid's hint.
+    void setCutCellTips(bool on) { m_cutCellTips = on; }
+    // The tooltip over the cell (col, row).
+    QString toolTipAt(int col, int row) const;
 
     // ---- Print and export --------------------------------------------------------------------------
     // Prints through the print dialog (answered by platform::DialogHookGuard in tests); false when
@@ -200,6 +205,7 @@ private:
     EditControlHandler m_editControl;
     KeyPressHandler m_keyPress;
     QString m_hint;
+    bool m_cutCellTips = false;
     int m_userAction = 0;
     bool m_syncing = false;
 

@@ -266,6 +266,24 @@ TEST_F(GridWidget, ExitFiresBeforeClickForMouseAndKeysButNotForCode) {
     EXPECT_EQ(g->currentGridCol(), 1);
 }
 
+// With cut cell tips a cell its column or row cuts shows its text whole as the tooltip; a cell that
+// shows it whole, an empty one and a grid without them show the grid's hint.
+TEST_F(GridWidget, ACutCellShowsItsWholeTextAsTooltip) {
+    const QString sLang = QStringLiteral("Ventil wurde mit 2 K Regeldifferenz gewählt; kv-Wert zu klein; ");
+    g->setCell(1, 2, sLang);
+    g->setCell(1, 3, QStringLiteral("Tür\noben"));
+    g->setGridRowHeight(3, g->fontMetrics().lineSpacing() + 2);
+    g->setHint(QStringLiteral("Bauteile"));
+    EXPECT_EQ(g->toolTipAt(1, 2), QStringLiteral("Bauteile")) << "off by default";
+    g->setCutCellTips(true);
+    EXPECT_EQ(g->toolTipAt(1, 2), sLang);
+    EXPECT_EQ(g->toolTipAt(1, 3), QStringLiteral("Tür\noben")) << "two lines in a row of one";
+    EXPECT_EQ(g->toolTipAt(1, 1), QStringLiteral("Bauteile"));
+    EXPECT_EQ(g->toolTipAt(3, 3), QStringLiteral("Bauteile")) << "empty";
+    g->setColWidth(1, g->contentWidth(1, 2, 2) + 2);
+    EXPECT_EQ(g->toolTipAt(1, 2), QStringLiteral("Bauteile")) << "shown whole";
+}
+
 TEST_F(GridWidget, SortKeepsTheSelectionOnTheMovedCell) {
     // Moving row 1 down as the pages do: swap the running numbers, sort by them.
     g->selectCell(3, 1);
