@@ -301,7 +301,8 @@ bool TFrmVol::eventFilter(QObject* watched, QEvent* e) {
         auto* k = static_cast<QKeyEvent*>(e);
         QWidget* fokus = QApplication::focusWidget();
         const bool bErsterEmpfaenger = w && (w == fokus || (w == this && (!fokus || !isAncestorOf(fokus))));
-        if (bErsterEmpfaenger && w->window() == this && !k->isAutoRepeat())
+        // F4 in a list opens and closes it, and hides no project tree.
+        if (bErsterEmpfaenger && w->window() == this && !k->isAutoRepeat() && !platform::keyBelongsToList(k->key()))
             FormKeyUp(k->key());
     }
     return QDialog::eventFilter(watched, e);
