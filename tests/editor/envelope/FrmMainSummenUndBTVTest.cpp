@@ -163,8 +163,8 @@ TEST_F(SummenUndBTVTest, TheReuseWindowListsEachDefinitionOnceNewestFirst) {
     EXPECT_EQ(btv.windowTitle(), "Bauteile des aktuellen Projekts erneut verwenden...");
     const auto& g = *Kind<platform::Grid>(btv, "GrdBT");
     ASSERT_EQ(g.rows(), 3);
-    EXPECT_EQ(Zeile(g, 1, 11), (QStringList{"Wand B", "", "1,1", "", "0,035", "100", "10", "0,035", "0,5", "T-A", "1,4"}));
-    EXPECT_EQ(Zeile(g, 2, 11), (QStringList{"Wand A", "", "1,1", "13", "0,035", "100", "10", "0,035", "0,3", "T-A", "1,4"}));
+    EXPECT_EQ(Zeile(g, 1, 11), (QStringList{"Wand B", "", "1,10", "", "0,035", "100", "10", "0,035", "0,5", "T-A", "1,4"}));
+    EXPECT_EQ(Zeile(g, 2, 11), (QStringList{"Wand A", "", "1,10", "13", "0,035", "100", "10", "0,035", "0,3", "T-A", "1,4"}));
     EXPECT_TRUE(g.checked(1, 2));
     EXPECT_EQ(g.currentGridRow(), 2);
     // The actual state shows its insulation columns, hides the renovation's.
@@ -178,7 +178,7 @@ TEST_F(SummenUndBTVTest, TheReuseWindowListsEachDefinitionOnceNewestFirst) {
     EXPECT_EQ(z.Text(SpBauteilcode), "T-A");
     EXPECT_EQ(z.Text(SpBezeichnung), "Wand A");
     EXPECT_TRUE(z.Haken(SpManUWert));
-    EXPECT_EQ(z.Text(SpUWert), "1,1");
+    EXPECT_EQ(z.Text(SpUWert), "1,10");
     EXPECT_EQ(z.Text(SpWDIst), "13");
     EXPECT_EQ(z.Text(SpWLSSan), "0,035");
     EXPECT_EQ(z.Text(SpUSan), "0,3");
@@ -195,6 +195,52 @@ TEST_F(SummenUndBTVTest, TheReuseWindowListsEachDefinitionOnceNewestFirst) {
     Taste(btv, Qt::Key_Return);
     EXPECT_FALSE(btv.isVisible());
     EXPECT_TRUE(hook->shown().isEmpty());
+}
+
+// Rows saved before and after the grid formatted their U-values hold the same window as "2,7"
+// and "2,70", "0,6" and "0,60": the list shows each window once, its numbers in one form, and
+// the grid keeps its U-values in that form while rows are selected and the tick runs.
+TEST_F(SummenUndBTVTest, OneComponentIsOneEntryAndUValuesKeepOneFormat) {
+    const auto fenster = [](const char* sID, const char* sBeschreibung, const char* sU, const char* sK) {
+        TQOR_Kor_MastdatZeile d = Gespeichert("P1", sID, "FA", sBeschreibung, "0");
+        d.sManUWert.clear();
+        d.sKMittel = QString::fromUtf8(sU);
+        d.sKWert = QString::fromUtf8(sK);
+        d.sWLZ.clear();
+        d.sProzentsatzneu.clear();
+        return d;
+    };
+    FuegeZeilenEin(QStringLiteral("qor_temp"),
+                   QList<TQOR_Kor_MastdatZeile>{fenster("20000000000001", "Fenster 2-fach", "2,7", "2,7"),
+                                                fenster("20000000000002", "Fenster 2-fach", "2,70", "2,70"),
+                                                fenster("20000000000003", "Fenster 3-fach", "0,6", "0,6"),
+                                                fenster("20000000000004", "Fenster 3-fach", "0,60", "0,60"),
+                                                fenster("20000000000005", "Fenster 3-fach", "0.6", "0,6")});
+    TFlaechenZeile tuer = Zeile("TA", "2", "S", QStringLiteral("T-1"));
+    tuer.Text(SpKWert) = QStringLiteral("1");
+    TFlaechenZeile fa = Zeile("FA", "2", "S");
+    TFrmMain& f = Oeffne({tuer, fa});
+
+    // The derived U-value of the door: "1,00" when selected, after the tick, after another row.
+    Waehle(SpUWert, 1);
+    EXPECT_EQ(G().cell(SpUWert, 1), "1,00");
+    f.Timer1Timer();
+    EXPECT_EQ(G().cell(SpUWert, 1), "1,00");
+    Waehle(SpUWert, 2);
+    f.Timer1Timer();
+    Waehle(SpBezeichnung, 1);
+    EXPECT_EQ(G().cell(SpUWert, 1), "1,00");
+
+    Waehle(SpBezeichnung, 2);
+    TFrmBTV& btv = f.FrmBTV();
+    ASSERT_TRUE(btv.isVisible());
+    const auto& g = *Kind<platform::Grid>(btv, "GrdBT");
+    ASSERT_EQ(g.rows(), 3) << "one entry per window";
+    EXPECT_EQ(Zeile(g, 1, 3), (QStringList{"Fenster 3-fach", "", "0,60"}));
+    EXPECT_EQ(Zeile(g, 2, 3), (QStringList{"Fenster 2-fach", "", "2,70"}));
+    btv.GrdBTDblClick();
+    EXPECT_EQ(G().cell(SpUWert, 2), "2,70");
+    EXPECT_EQ(G().cell(SpBezeichnung, 2), "Fenster 2-fach");
 }
 
 TEST_F(SummenUndBTVTest, TheReuseWindowIsPlacedOnceAndShowsTheRenovationWithoutActualState) {
