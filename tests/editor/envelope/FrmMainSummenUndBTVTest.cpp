@@ -14,6 +14,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QTest>
 
 #include <functional>
 
@@ -243,23 +244,74 @@ TEST_F(SummenUndBTVTest, OneComponentIsOneEntryAndUValuesKeepOneFormat) {
     EXPECT_EQ(G().cell(SpBezeichnung, 2), "Fenster 2-fach");
 }
 
-TEST_F(SummenUndBTVTest, TheReuseWindowIsPlacedOnceAndShowsTheRenovationWithoutActualState) {
+TEST_F(SummenUndBTVTest, TheReuseWindowKeepsThePlannersPlaceAndShowsTheRenovationWithoutActualState) {
     TFrmMain& f = Oeffne({Zeile("WA", "10", "S")}, false);
     f.show();
     f.move(100, 50);
     f.ZeigeProjektbauteile();
     TFrmBTV& btv = f.FrmBTV();
-    EXPECT_EQ(btv.pos(), QPoint(100 + f.frameGeometry().width(), 150));
+    const QPoint daneben(100 + f.frameGeometry().width(), 150);
+    EXPECT_EQ(btv.pos(), daneben);
     const auto& g = *Kind<platform::Grid>(btv, "GrdBT");
     EXPECT_EQ(g.colWidth(3), 0);
     EXPECT_EQ(g.colWidth(6), 30);
     EXPECT_EQ(g.colWidth(8), 45);
     EXPECT_EQ(g.rows(), 1); // nothing stored yet
-    // Later showings leave the planner's position.
-    btv.move(5, 5);
+    // Later showings leave the planner's place, also in the next editor of the same program run.
+    btv.move(1300, 600);
     f.ZeigeProjektbauteile();
-    EXPECT_EQ(btv.pos(), QPoint(5, 5));
+    EXPECT_EQ(btv.pos(), QPoint(1300, 600));
     EXPECT_EQ(btv.Aufrufe(), 2);
+    btv.hide();
+    TFrmMain& g2 = Oeffne({Zeile("WA", "10", "S")}, false);
+    g2.show();
+    g2.move(100, 50);
+    g2.ZeigeProjektbauteile();
+    EXPECT_EQ(g2.FrmBTV().pos(), QPoint(1300, 600));
+    // A place over the current row is left for one beside the editor.
+    const QRect zelle = G().visualRect(G().cells().index(0, SpBezeichnung));
+    g2.FrmBTV().move(G().viewport()->mapToGlobal(zelle.topLeft()) - QPoint(0, 50));
+    g2.ZeigeProjektbauteile();
+    EXPECT_EQ(g2.FrmBTV().pos(), daneben);
+}
+
+// At 1024 × 700 the editor takes the screen: the re-use window stands over the grid away from the
+// current row and above the bottom buttons, whichever row is clicked, and it takes no keyboard
+// focus: F8 right after the click inserts a row, typing goes into the grid.
+TEST_F(SummenUndBTVTest, OnASmallScreenTheReuseWindowLeavesRowButtonsAndKeysFree) {
+    platform::setScreenSizeOverride(QSize(1024, 700));
+    TFlaechenZeilen zeilen;
+    for (int i = 0; i < 18; ++i)
+        zeilen << Zeile(i % 3 == 0 ? "WA" : i % 3 == 1 ? "FA" : "DA", "2", "S");
+    TFrmMain& f = Oeffne(zeilen);
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    G().setFocus();
+    TFrmBTV& btv = f.FrmBTV();
+    EXPECT_TRUE(btv.testAttribute(Qt::WA_ShowWithoutActivating));
+    const auto global = [](const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); };
+    for (int r : {1, 6, 10, 17, 3}) {
+        SCOPED_TRACE(r);
+        const QRect zelle = G().visualRect(G().cells().index(r - 1, SpBezeichnung));
+        QTest::mouseClick(G().viewport(), Qt::LeftButton, {}, zelle.center());
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+        ASSERT_TRUE(btv.isVisible());
+        ASSERT_EQ(G().currentGridRow(), r);
+        const QRect fenster = btv.frameGeometry();
+        const QRect zeile(G().viewport()->mapToGlobal(QPoint(0, zelle.top())), QSize(G().viewport()->width(), zelle.height()));
+        EXPECT_FALSE(fenster.intersects(zeile)) << fenster.top() << "-" << fenster.bottom() << " row " << zeile.top();
+        EXPECT_FALSE(fenster.intersects(global(Teil<QPushButton>("BtnOk"))));
+        EXPECT_FALSE(fenster.intersects(global(Teil<QPushButton>("BtnExit"))));
+        EXPECT_TRUE(QRect(0, 0, 1024, 700).contains(fenster));
+        EXPECT_EQ(QApplication::activeWindow(), &f);
+        EXPECT_EQ(QApplication::focusWidget(), &G());
+    }
+    const qsizetype n = f.Zeilen().size();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F8);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.Zeilen().size(), n + 1) << "F8 reached the editor";
 }
 
 TEST_F(SummenUndBTVTest, AnExplicitSaveOffersTheSavedComponents) {
