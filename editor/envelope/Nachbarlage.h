@@ -13,7 +13,7 @@ struct TNachbarLage {
     QRect editor;     // the editor window
     int iGitterOben = 0;  // top of the surface grid
     QRect zeile;      // the grid's current row (empty when none is shown)
-    int iKnoepfeOben = 0; // top of the editor's bottom line (status, mode, "Übernehmen und schließen")
+    QRect knoepfe;    // the editor's bottom buttons (mode, "Übernehmen und schließen", "Abbrechen ...")
 };
 
 // The re-use window's rectangle for its wanted size: where it stood last (the planner's place)

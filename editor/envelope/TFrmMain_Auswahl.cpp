@@ -17,10 +17,7 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/Screen.h"
 
-#include <QLabel>
 #include <QPushButton>
-
-#include <algorithm>
 
 
 void TFrmMain::BauteilAuswahl() {
@@ -116,11 +113,12 @@ TNachbarLage TFrmMain::NachbarLage() const {
     QWidget* v = GrdFlaeche->viewport();
     if (y >= 0 && y < v->height())
         l.zeile = QRect(v->mapToGlobal(QPoint(0, y)), QSize(v->width(), GrdFlaeche->rowHeight(r - 1)));
-    // The bottom line: status, mode, the ways out.
-    l.iKnoepfeOben = l.editor.bottom() + 1;
-    for (const QWidget* w : {static_cast<QWidget*>(PnlStatus), static_cast<QWidget*>(PnlEdit),
-                             static_cast<QWidget*>(BtnOk), static_cast<QWidget*>(BtnExit)})
+    // The mode and the ways out at the foot of the window.
+    for (const QWidget* w : {static_cast<QWidget*>(PnlEdit), static_cast<QWidget*>(BtnOk),
+                             static_cast<QWidget*>(BtnExit)})
         if (w->isVisibleTo(this))
-            l.iKnoepfeOben = std::min(l.iKnoepfeOben, w->mapToGlobal(QPoint(0, 0)).y());
+            l.knoepfe |= QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+    if (l.knoepfe.isEmpty())
+        l.knoepfe = QRect(l.editor.bottomLeft(), QSize(l.editor.width(), 1));
     return l;
 }

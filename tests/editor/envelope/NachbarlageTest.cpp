@@ -5,14 +5,14 @@
 
 namespace {
 
-// The editor filling a 1024 × 700 screen: grid from 80 down, bottom buttons from 665.
+// The editor filling a 1024 × 700 screen: grid from 80 down, bottom buttons from 665 at the right.
 TNachbarLage KleinerBildschirm(int iZeileOben) {
     TNachbarLage l;
     l.bildschirm = QRect(0, 0, 1024, 700);
     l.editor = QRect(0, 0, 1024, 700);
     l.iGitterOben = 80;
     l.zeile = iZeileOben < 0 ? QRect() : QRect(20, iZeileOben, 990, 19);
-    l.iKnoepfeOben = 665;
+    l.knoepfe = QRect(525, 665, 480, 26);
     return l;
 }
 
@@ -25,10 +25,11 @@ TEST(Nachbarlage, BesideTheEditorOrOverTheGridAwayFromTheRowNeverOverTheButtons)
     breit.editor = QRect(200, 50, 1132, 760);
     breit.iGitterOben = 130;
     breit.zeile = QRect(220, 160, 1050, 19);
-    breit.iKnoepfeOben = 780;
+    breit.knoepfe = QRect(700, 780, 600, 26);
     TNachbarLage links = breit;
     links.editor.moveLeft(700);
     links.zeile.moveLeft(720);
+    links.knoepfe.moveLeft(1200);
     struct Fall {
         const char* sWas;
         TNachbarLage lage;
@@ -52,6 +53,8 @@ TEST(Nachbarlage, BesideTheEditorOrOverTheGridAwayFromTheRowNeverOverTheButtons)
          QRect(575, 379, 449, 286)},
         {"a remembered place over the buttons is left", KleinerBildschirm(120), QPoint(575, 360),
          QRect(QPoint(575, 335), fenster)},
+        {"a remembered place over the status line beside the buttons stays", KleinerBildschirm(120),
+         QPoint(20, 360), QRect(QPoint(20, 360), fenster)},
         {"no current row shown: above the buttons", KleinerBildschirm(-1), std::nullopt,
          QRect(QPoint(575, 335), fenster)},
     };
@@ -61,7 +64,7 @@ TEST(Nachbarlage, BesideTheEditorOrOverTheGridAwayFromTheRowNeverOverTheButtons)
         EXPECT_EQ(r, f.erwartet);
         EXPECT_TRUE(f.lage.bildschirm.contains(r));
         EXPECT_FALSE(r.intersects(f.lage.zeile));
-        EXPECT_FALSE(r.intersects(QRect(QPoint(f.lage.editor.left(), f.lage.iKnoepfeOben), f.lage.editor.bottomRight())));
+        EXPECT_FALSE(r.intersects(f.lage.knoepfe));
         EXPECT_FALSE(NachbarStoert(f.lage, r));
     }
 }
