@@ -287,7 +287,7 @@ TEST_F(SummenUndBTVTest, OnASmallScreenTheReuseWindowLeavesRowButtonsAndKeysFree
     f.show();
     f.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
-    G().setFocus();
+    EXPECT_EQ(QApplication::focusWidget(), &G()) << "the keyboard starts in the grid";
     TFrmBTV& btv = f.FrmBTV();
     EXPECT_TRUE(btv.testAttribute(Qt::WA_ShowWithoutActivating));
     const auto global = [](const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); };
