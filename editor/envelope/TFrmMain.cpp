@@ -620,6 +620,9 @@ void TFrmMain::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     raise();
     activateWindow();
+    // The keyboard starts in the grid (typing, Alt+Down on a list cell), not on a button.
+    if (!event->spontaneous())
+        GrdFlaeche->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void TFrmMain::keyPressEvent(QKeyEvent* event) {

@@ -306,11 +306,14 @@ bool TFrmVol::eventFilter(QObject* watched, QEvent* e) {
         auto* k = static_cast<QKeyEvent*>(e);
         QWidget* fokus = QApplication::focusWidget();
         const bool bErsterEmpfaenger = w && (w == fokus || (w == this && (!fokus || !isAncestorOf(fokus))));
+        // F4 in a list opens and closes it, and hides no project tree.
         if (bErsterEmpfaenger && w->window() == this && !k->isAutoRepeat()) {
-            if (e->type() == QEvent::KeyPress)
-                m_gedrueckteTasten.insert(k->key());
-            else if (m_gedrueckteTasten.remove(k->key()))
+            if (e->type() == QEvent::KeyPress) {
+                if (!platform::keyBelongsToList(k->key()))
+                    m_gedrueckteTasten.insert(k->key());
+            } else if (m_gedrueckteTasten.remove(k->key()) && !platform::keyBelongsToList(k->key())) {
                 FormKeyUp(k->key());
+            }
         }
     }
     return QDialog::eventFilter(watched, e);

@@ -233,8 +233,6 @@ void THeizkreiseRaeume::EdRaumBezExit() {
     }
     RaumdatenSpeichern();
     SetzeRaumKnotenText();
-    if (QTreeWidgetItem* k = Tree1->selectedNode())
-        frm.pIoData->sRaumName = k->text(0);
 }
 
 void THeizkreiseRaeume::CBRaumBezKeyUp() {

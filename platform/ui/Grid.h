@@ -45,7 +45,9 @@ namespace platform {
 // it over the cell with the cell's text, the control's own signals (change, key, exit through
 // platform::onExit) fire as the form bound them, and the cell takes the control's text when the
 // editor ends (Enter, Tab, leaving the cell or the control; Esc drops the edit). A column with an
-// edit width widens while its editor is open. setKeyPressHandler() sees every character typed
+// edit width widens while its editor is open. A list (QComboBox) drops down by its arrow, Alt+Down
+// or F4 once open, by Alt+Down on the cell and by a double click; a list left without a choice
+// keeps a cell text that it does not hold. setKeyPressHandler() sees every character typed
 // into the grid's own text editor and may replace it: '\r' ends the edit like Enter, 0 swallows
 // the key; Backspace arrives as '\b'.
 //
@@ -198,6 +200,10 @@ private:
     void syncColumns();
     void openControl(QWidget* control, const QModelIndex& index, QEvent* event);
     void closeControl(bool commit);
+    // Opens the list editor of a cell with its list dropped down; false when the cell has none.
+    bool openList(const QModelIndex& index);
+    // The widget is the open control, a part of it or its list.
+    bool insideControl(const QWidget* widget) const;
     bool filterOwnEditorKey(QWidget* editor, QKeyEvent* event);
     void copyToClipboard(bool cut);
 
