@@ -17,7 +17,6 @@
 #include "platform/ui/Grid.h"
 #include "platform/sys/ProgramFolder.h"
 #include "platform/db/Query.h"
-#include "platform/ui/Widgets.h"
 #include "platform/sys/Events.h"
 
 #include <QAction>
