@@ -3,6 +3,7 @@
 
 #include "editor/heatcurve/THeizkurve.h"
 
+#include "common/Logdatei.h"
 #include "common/TBib.h"
 #include "common/TIoDataQor.h"
 #include "editor/heatcurve/Waermepumpe.h"
@@ -10,7 +11,6 @@
 #include "platform/chart/Chart.h"
 #include "platform/db/Database.h"
 #include "platform/sys/FileLookup.h"
-#include "platform/sys/Clock.h"
 #include "platform/sys/Messages.h"
 #include "platform/sys/ProgramFolder.h"
 #include "platform/ui/Dialogs.h"
@@ -149,7 +149,7 @@ void THeizkurve::HeizkurvenTabellenVorbereiten() {
     for (const QString& s : fehlend) {
         const QString sText = QStringLiteral("Installation unvollständig ! Fehlende Tabelle: ") + s;
         platform::showMessage(sText, QStringLiteral("Fehler"));
-        frm.slStartLog << TBib::DateTimeToStr(platform::now()) + QStringLiteral(": ") + sText;
+        frm.slStartLog << LogZeitzeile(sText);
     }
     platform::db::runInTransaction(frm.sAliasTemp, {sFehlerLoeschen}, [&] {
         for (TKurvenTabelle t : {TKurvenTabelle::Heizkurve, TKurvenTabelle::Verhaeltnis})
