@@ -7,6 +7,7 @@
 #include "common/TBib.h"
 #include "common/TIoDataQor.h"
 #include "editor/heatcurve/Waermepumpe.h"
+#include "editor/rooms/RaeumeDienst.h"
 
 #include "platform/chart/Chart.h"
 #include "platform/db/Database.h"
@@ -14,7 +15,6 @@
 #include "platform/sys/Messages.h"
 #include "platform/sys/ProgramFolder.h"
 #include "platform/ui/Dialogs.h"
-#include "platform/ui/Tree.h"
 #include "platform/ui/Widgets.h"
 
 #include <QComboBox>
@@ -24,7 +24,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QTreeWidgetItem>
 
 namespace {
 
@@ -502,10 +501,11 @@ void THeizkurve::BerechneHKLeistungKurve() {
 // ---- Service --------------------------------------------------------------------------------------------
 
 QString THeizkurve::ErmittleHKID(const QString& sHKName) const {
-    std::vector<std::pair<QString, QString>> knoten;
-    if (frm.Tree1)
-        for (QTreeWidgetItem* n : frm.Tree1->allNodes())
-            if (platform::Tree::level(n) == 1)
-                knoten.emplace_back(n->text(0), platform::Tree::nodeId(n));
-    return ::ErmittleHKID(sHKName, knoten);
+    std::vector<std::pair<QString, QString>> kreise;
+    if (const TRaeumeDienst* raeume = frm.FindeDienst<TRaeumeDienst>()) {
+        const auto [slNamen, slIDs] = raeume->Heizkreise();
+        for (qsizetype i = 0; i < slNamen.size(); ++i)
+            kreise.emplace_back(slNamen.at(i), slIDs.value(i));
+    }
+    return ::ErmittleHKID(sHKName, kreise);
 }
