@@ -3,12 +3,12 @@
 #include "editor/frame/TFrmVol.h"
 #include "platform/sys/TextCodec.h"
 
+#include "common/Logdatei.h"
 #include "common/TBib.h"
 #include "editor/frame/TTeilsystem.h"
 #include "common/TIoDataQor.h"
 #include "editor/frame/TIoDataWdm.h"
 
-#include "platform/sys/Clock.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Tree.h"
 #include "platform/ui/Widgets.h"
@@ -253,7 +253,7 @@ void TFrmVol::FormKeyUp(int iKey) {
 }
 
 void TFrmVol::StartLogSchreiben(const QString& sText) {
-    slStartLog.append(TBib::DateTimeToStr(platform::now()) + QStringLiteral(": ") + sText);
+    slStartLog.append(LogZeitzeile(sText));
 }
 
 // The file holds the lines of the latest start only; a failed write is not reported.

@@ -3,18 +3,18 @@
 
 #include "editor/heatcurve/THeizkurve.h"
 
+#include "common/Logdatei.h"
 #include "common/TBib.h"
 #include "common/TIoDataQor.h"
 #include "editor/heatcurve/Waermepumpe.h"
+#include "editor/rooms/RaeumeDienst.h"
 
 #include "platform/chart/Chart.h"
 #include "platform/db/Database.h"
 #include "platform/sys/FileLookup.h"
-#include "platform/sys/Clock.h"
 #include "platform/sys/Messages.h"
 #include "platform/sys/ProgramFolder.h"
 #include "platform/ui/Dialogs.h"
-#include "platform/ui/Tree.h"
 #include "platform/ui/Widgets.h"
 
 #include <QComboBox>
@@ -24,7 +24,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QTreeWidgetItem>
 
 namespace {
 
@@ -153,7 +152,7 @@ void THeizkurve::HeizkurvenTabellenVorbereiten() {
     for (const QString& s : fehlend) {
         const QString sText = QStringLiteral("Installation unvollständig ! Fehlende Tabelle: ") + s;
         platform::showMessage(sText, QStringLiteral("Fehler"));
-        frm.slStartLog << TBib::DateTimeToStr(platform::now()) + QStringLiteral(": ") + sText;
+        frm.slStartLog << LogZeitzeile(sText);
     }
     platform::db::runInTransaction(frm.sAliasTemp, {sFehlerLoeschen}, [&] {
         for (TKurvenTabelle t : {TKurvenTabelle::Heizkurve, TKurvenTabelle::Verhaeltnis})
@@ -518,10 +517,11 @@ void THeizkurve::BerechneHKLeistungKurve() {
 // ---- Service --------------------------------------------------------------------------------------------
 
 QString THeizkurve::ErmittleHKID(const QString& sHKName) const {
-    std::vector<std::pair<QString, QString>> knoten;
-    if (frm.Tree1)
-        for (QTreeWidgetItem* n : frm.Tree1->allNodes())
-            if (platform::Tree::level(n) == 1)
-                knoten.emplace_back(n->text(0), platform::Tree::nodeId(n));
-    return ::ErmittleHKID(sHKName, knoten);
+    std::vector<std::pair<QString, QString>> kreise;
+    if (const TRaeumeDienst* raeume = frm.FindeDienst<TRaeumeDienst>()) {
+        const auto [slNamen, slIDs] = raeume->Heizkreise();
+        for (qsizetype i = 0; i < slNamen.size(); ++i)
+            kreise.emplace_back(slNamen.at(i), slIDs.value(i));
+    }
+    return ::ErmittleHKID(sHKName, kreise);
 }
