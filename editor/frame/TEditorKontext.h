@@ -102,7 +102,6 @@ public:
     bool bIstzustand = true; // actual state, not an insulation variant
     bool bFormBereit = false;
     bool bAnsichtsmodus = false;
-    bool bLadeDaten = false;
     int iAktualisiereRaeume = 0;
     double dZuschlagUebertemp = 2.5; // K
     QString sHKIDsWaermeErz;
@@ -111,6 +110,23 @@ public:
     // circuit and room as records, with their change signals.
     TEditorModell& Modell() { return m_modell; }
     const TEditorModell& Modell() const { return m_modell; }
+
+    // ---- Loading ------------------------------------------------------------------------------------
+    // While a subsystem fills its controls from stored data, their change handlers must not take the
+    // filling for the planner's edit. A load holds the guard LadeDaten() returns for its whole run,
+    // however it ends; loads may nest. LaedtDaten() tells the handlers.
+    class TLadevorgang {
+    public:
+        explicit TLadevorgang(TEditorKontext& k) : m_k(k) { ++m_k.m_iLadevorgaenge; }
+        ~TLadevorgang() { --m_k.m_iLadevorgaenge; }
+        TLadevorgang(const TLadevorgang&) = delete;
+        TLadevorgang& operator=(const TLadevorgang&) = delete;
+
+    private:
+        TEditorKontext& m_k;
+    };
+    [[nodiscard]] TLadevorgang LadeDaten() { return TLadevorgang(*this); }
+    bool LaedtDaten() const { return m_iLadevorgaenge > 0; }
 
     // ---- Window, menu and page structure -----------------------------------------------------------
     // What several subsystems fill or use; a page or control one subsystem alone uses is built
@@ -230,5 +246,6 @@ protected:
 
 private:
     TEditorModell m_modell;
+    int m_iLadevorgaenge = 0;
     std::unordered_map<std::type_index, void*> m_dienste;
 };

@@ -240,8 +240,7 @@ void THydraulik::ZeigeKreisWerte() {
     const TQOR_VolumenZeile& k = frm.Modell().Heizkreis();
     if (k.sHKID.isEmpty())
         return;
-    const bool bLaden = frm.bLadeDaten;
-    frm.bLadeDaten = true;
+    const auto laden = frm.LadeDaten();
     sVentilAutori = k.sVentilAutori;
     LabVAUnEinh->setText(sVentilAutori);
     sPMinVorgabe = k.dPMinVorgabe ? TBib::FloatToStr(*k.dPMinVorgabe) : QString();
@@ -253,7 +252,6 @@ void THydraulik::ZeigeKreisWerte() {
         EdSteil->setText(k.sSteil);
     if (!EdParal->hasFocus())
         EdParal->setText(k.sParal);
-    frm.bLadeDaten = bLaden;
 }
 
 void THydraulik::HeizkreisFelderSpeichern() {

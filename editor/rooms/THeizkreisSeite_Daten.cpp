@@ -30,19 +30,6 @@ namespace {
 
 namespace V = Spalten::QOR_Volumen;
 
-// Restores bLadeDaten however the loader ends.
-class TLadeMarke {
-public:
-    explicit TLadeMarke(bool& b) : m_b(b), m_vorher(b) { m_b = true; }
-    ~TLadeMarke() { m_b = m_vorher; }
-    TLadeMarke(const TLadeMarke&) = delete;
-    TLadeMarke& operator=(const TLadeMarke&) = delete;
-
-private:
-    bool& m_b;
-    bool m_vorher;
-};
-
 } // namespace
 
 // ---- Loading -----------------------------------------------------------------------------------
@@ -63,7 +50,7 @@ void THeizkreisSeite::HKDatenLaden() {
         return;
     }
     const TQOR_VolumenZeile& z = zeilen.front();
-    TLadeMarke marke(frm.bLadeDaten);
+    const auto laden = frm.LadeDaten();
 
     platform::setRadioChecked(RBFBH, FlagGesetzt(z.sFBH));
     platform::setRadioChecked(RBHK, !FlagGesetzt(z.sFBH));

@@ -36,8 +36,7 @@ bool THeizkreiseRaeume::RaumdatenLaden() {
     const TIoDataQor& io = *frm.pIoData;
     const TGeladenerRaum raum = AktuellerRaum();
     std::optional<TQOR_VolumenZeile> z;
-    // bLadeDaten is cleared when the load ends, successfully or not.
-    frm.bLadeDaten = true;
+    const auto laden = frm.LadeDaten();
     const bool ok =
         platform::db::runShowingErrors({QStringLiteral("Fehler beim DB-Zugriff:RaumdatenLaden !")}, [&] {
             z = LeseRaumSatz(frm.sAliasTemp, raum.sPjID, raum.sHKID, raum.sRaumID);
@@ -49,7 +48,6 @@ bool THeizkreiseRaeume::RaumdatenLaden() {
         TQOR_VolumenZeile leer;
         leer.sVolumen = frm.Modell().RaumVolumen();
         frm.Modell().SetzeRaum(leer);
-        frm.bLadeDaten = false;
         return false;
     }
     const TQOR_VolumenZeile& r = *z;
@@ -107,7 +105,6 @@ bool THeizkreiseRaeume::RaumdatenLaden() {
     if (EdLuftWR->text().isEmpty())
         EdLuftWR->setText(QStringLiteral("0,5"));
     m_geladen = raum;
-    frm.bLadeDaten = false;
     return bErgebnis;
 }
 

@@ -31,7 +31,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -274,7 +273,7 @@ void THeizflaechen::NummeriereFBHZeilen(int iAb) {
 
 void THeizflaechen::FBHDatenEinlesen() {
     const TIoDataQor& io = *frm.pIoData;
-    QScopedValueRollback laden(frm.bLadeDaten, true);
+    const auto laden = frm.LadeDaten();
     m_sFBHHKID = io.sHKID.str();
     m_sFBHRaumID = io.sRaumID.str();
     platform::db::runShowingErrors(
@@ -540,7 +539,7 @@ void THeizflaechen::GrdFBHCheckBoxChanged(int ACol, int ARow, bool bGesetzt) {
     if (ACol != FBHSpalte::Manuell || ARow < 1 || ARow >= GrdFBH->rows())
         return;
     FaerbeFBHZeile(sBauartFBH, ARow);
-    if (frm.bLadeDaten || !PruefeFBHZeileVollstaendig(sBauartFBH, ARow))
+    if (frm.LaedtDaten() || !PruefeFBHZeileVollstaendig(sBauartFBH, ARow))
         return;
     if (!bGesetzt)
         GrdFBH->setCell(FBHSpalte::Leistung, ARow, TBib::FloatToStr(FBHLeistungErmitteln(sBauartFBH, ARow)));

@@ -39,7 +39,7 @@ int THeizflaechen::AktuelleZeile() const {
 
 void THeizflaechen::HKDatenEinlesen() {
     const TIoDataQor& io = *frm.pIoData;
-    QScopedValueRollback laden(frm.bLadeDaten, true);
+    const auto laden = frm.LadeDaten();
     QScopedValueRollback intern(m_bHakenIntern, true); // ticks set by the load are no user's clicks
     m_sGeladenHKID = io.sHKID.str();
     m_sGeladenRaumID = io.sRaumID.str();
@@ -306,7 +306,7 @@ void THeizflaechen::GrdHKCheckBoxChanged(int ACol, int ARow, bool bGesetzt) {
     if (ACol != HKSpalte::Manuell || m_bHakenIntern || ARow < 1)
         return;
     FaerbeHKZeile(GrdHK->cell(HKSpalte::Bauart, ARow), ARow);
-    if (frm.bLadeDaten)
+    if (frm.LaedtDaten())
         return;
     GBHinweis->show();
     bool bManuell = bGesetzt;

@@ -27,7 +27,6 @@
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -175,7 +174,7 @@ void TVerteilerSeite::NachLaden() {
 
 void TVerteilerSeite::VerteilerDatenEinlesen() {
     const TIoDataQor& io = *frm.pIoData;
-    QScopedValueRollback laden(frm.bLadeDaten, true);
+    const auto laden = frm.LadeDaten();
     m_sPjID = io.sProjektID;
     m_sHKID = io.sHKID.str();
     QList<TQOR_VerteilerZeile> zeilen;

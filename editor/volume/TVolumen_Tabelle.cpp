@@ -186,7 +186,7 @@ bool TVolumen::HaeltAktuellenRaum() const {
 // ---- Loading and saving ----------------------------------------------------------------------------------
 
 void TVolumen::DatenEinlesen() {
-    frm.bLadeDaten = true;
+    const auto laden = frm.LadeDaten();
     const TRaumSchluessel raum = Raum();
     std::vector<TKoerperZeile> zeilen;
     const bool bGelesen = platform::db::runShowingErrors(
@@ -199,7 +199,6 @@ void TVolumen::DatenEinlesen() {
     m_slKorFlaechenLoeschen.clear();
     if (!bGelesen) {
         m_raumImGrid.reset();
-        frm.bLadeDaten = false;
         return;
     }
     m_raumImGrid = raum;
@@ -253,7 +252,6 @@ void TVolumen::DatenEinlesen() {
     EdGH->setText(TBib::Zahl2Text2(io.dGeschosshoehe));
     EdEBF->setText(TBib::Zahl2Text2(io.dEBF));
     EdAnzW->setText(TBib::Zahl2Text(0, io.dAnzWohnungen));
-    frm.bLadeDaten = false;
 }
 
 void TVolumen::SetzeBasisVolumen(double dWert) {

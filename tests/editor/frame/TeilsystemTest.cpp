@@ -9,6 +9,8 @@
 
 #include <QTreeWidget>
 
+#include <stdexcept>
+
 namespace {
 
 // A subsystem that records which hooks the window calls, in order.
@@ -104,6 +106,28 @@ TEST_F(FrmVolTest, SavingRunsEveryCheckThenEverySaveThenWhatFollows) {
     EXPECT_EQ(log, (QStringList{QStringLiteral("Pruefen"), QStringLiteral("Speichern"),
                                 QStringLiteral("NachSpeichern"), QStringLiteral("Schliessen")}));
     EXPECT_EQ(rec.iSpeicherStatus, 1);
+}
+
+// Every subsystem marks its loads with the context's one guard: a load inside another keeps the
+// mark until the outer one ends, and a load that throws leaves none behind.
+TEST_F(FrmVolTest, ALoadIsMarkedUntilItsOutermostGuardEndsHoweverItEnds) {
+    TFrmVol& f = Oeffne();
+    ASSERT_FALSE(f.LaedtDaten());
+    {
+        const auto aussen = f.LadeDaten();
+        {
+            const auto innen = f.LadeDaten();
+            EXPECT_TRUE(f.LaedtDaten());
+        }
+        EXPECT_TRUE(f.LaedtDaten()) << "the inner load ended, the outer still runs";
+    }
+    EXPECT_FALSE(f.LaedtDaten());
+    try {
+        const auto laden = f.LadeDaten();
+        throw std::runtime_error("Lesefehler");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_FALSE(f.LaedtDaten());
 }
 
 } // namespace

@@ -453,7 +453,7 @@ TEST_F(Abmessungsseite, AFailedReadOfTheBodiesLeavesNothingThatSavesOverTheStore
     EXPECT_EQ(hook.shown().at(0).caption, QStringLiteral("Datenbank-Fehler"));
     EXPECT_EQ(hook.shown().at(1).caption, QStringLiteral("SQL Error"));
     EXPECT_EQ(hook.captions().count(QStringLiteral("Fehler")), 0) << "no 'Fehler: Tree1Click'";
-    EXPECT_FALSE(frm->bLadeDaten);
+    EXPECT_FALSE(frm->LaedtDaten());
     EXPECT_EQ(V().AnzahlKoerper(), 0);
     for (const char* sKnopf : {"BtnNew", "BtnKoerpCopy", "BtnDelete", "BtnSave"})
         EXPECT_FALSE(Kind<QPushButton>(V(), sKnopf)->isEnabled()) << sKnopf;
