@@ -2,7 +2,8 @@
 // window calls their hooks (editor/frame/TTeilsystem.h): the volume writes its table before the
 // rooms write theirs, the heating surfaces fill their lists before the rooms, and the insulation's
 // start check comes last. Each line also names the services (editor/<folder>/*Dienst.h) the
-// subsystem publishes to the others.
+// subsystem publishes to the others: its own, and those a page of another folder declares for the
+// work it asks of this subsystem (e.g. the plant page's pump choice, TAnlagenrechnungDienst).
 
 #include "editor/frame/TTeilsystem.h"
 
@@ -43,11 +44,11 @@ std::vector<std::unique_ptr<TTeilsystem>> ErzeugeTeilsysteme(TEditorKontext& k) 
     Registriere<THeizkreisSeite, THeizkreisDienst>(k, l);
     Registriere<TVerteilerSeite>(k, l);
     Registriere<TSonderEinbauten>(k, l);
-    Registriere<THydraulik>(k, l);
+    Registriere<THydraulik, TAnlagenrechnungDienst>(k, l);
     Registriere<TDiagramme, TDiagrammeDienst>(k, l);
     Registriere<THeizkurve, THeizkurveDienst>(k, l);
     Registriere<TImporte>(k, l);
-    Registriere<TDokumente, TDokumenteDienst>(k, l);
+    Registriere<TDokumente, TDokumenteDienst, TSchnelldruckDienst>(k, l);
     Registriere<TDaemmung, TDaemmungDienst>(k, l);
     return l;
 }

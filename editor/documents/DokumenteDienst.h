@@ -2,8 +2,6 @@
 
 #include <QString>
 
-class QWidget;
-
 namespace platform::report {
 struct Report;
 }
@@ -15,14 +13,8 @@ enum class TDruckModus {
     Archivieren, // the batch print: the PDF is written and archived without a question
 };
 
-// The circuit reports' print buttons of the results page.
-struct TDruckknoepfe {
-    QWidget* pEinstell = nullptr;
-    QWidget* pRHzL = nullptr;
-    QWidget* pVdzEinzel = nullptr;
-    QWidget* pVdzEff = nullptr;
-    QWidget* pEinkauf = nullptr;
-};
+// The reports of the current circuit that the results page prints, in the order of its print set.
+enum class TKreisbericht { Einstellwerte, Raumheizlast, VdzEinzel, VdzEffizienz, Einkaufsliste };
 
 // The report road of the editor (documents folder): every report leaves the editor through it.
 class TDokumenteDienst {
@@ -44,7 +36,7 @@ public:
     // Where the preview of the heat-load estimate offers its PDF: PDFDrucke (created when missing)
     // and "<project>-Gebäude-Heizlastrechner-ID<id>.pdf".
     virtual QString HeizlastrechnerPfad() const = 0;
-    // The print buttons, for the page that lays them out among its own controls (it takes them as
-    // its children); buttons nobody takes stand in a row of their own on the results page.
-    virtual TDruckknoepfe NimmDruckknoepfe() = 0;
+    // One report of the current circuit, as its button on the results page prints it (written as a
+    // PDF, opened and offered for the archive).
+    virtual void DruckeKreisbericht(TKreisbericht eBericht) = 0;
 };

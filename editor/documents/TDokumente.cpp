@@ -76,49 +76,37 @@ void TDokumente::AufbauDokSeite() {
     BtnDoksClick();
 }
 
+// The results page's buttons of the circuit reports are the hydraulics' (they stand on its panel
+// beside "Neubau"/"Sanierung") and print through DruckeKreisbericht; the room heat-load preview
+// stands in a row of its own.
 void TDokumente::AufbauDruckknoepfe() {
-    // The print buttons join the results page's bottom panel beside "Neubau"/"Sanierung".
-    BtnDruckEinstell = Element<QPushButton>(frm.TabHKErg, "BtnDruckEinstell", QStringLiteral("Einstellwerte"));
-    BtnDruckRHzL = Element<QPushButton>(frm.TabHKErg, "BtnDruckRHzL", QStringLiteral("Raumheizlast"));
-    BtnDruckVDZEinzel = Element<QPushButton>(frm.TabHKErg, "BtnDruckVDZEinzel", QStringLiteral("VdZ Einzelmaßn."));
-    BtnDruckVDZEff = Element<QPushButton>(frm.TabHKErg, "BtnDruckVDZEff", QStringLiteral("VdZ Effizienzhaus"));
-    BtnDruckEinkauf = Element<QPushButton>(frm.TabHKErg, "BtnDruckEinkauf", QStringLiteral("Einkaufsliste"));
-    const std::initializer_list<QPushButton*> knoepfe{BtnDruckEinstell, BtnDruckRHzL, BtnDruckVDZEinzel, BtnDruckVDZEff,
-                                                      BtnDruckEinkauf};
-    for (QPushButton* b : knoepfe)
-        b->setToolTip(QStringLiteral("Drucken"));
-    // Their own row until a page takes them (NimmDruckknoepfe, when every subsystem exists).
-    m_pDruckzeile = new QHBoxLayout;
-    SeitenLayout(frm.TabHKErg)->addLayout(m_pDruckzeile);
     BtnDruckRHzLAlone = Element<QPushButton>(frm.TabHKErg, "BtnDruckRHzLAlone", QStringLiteral("Raumheizlast anzeigen"));
     auto* allein = new QHBoxLayout;
     allein->addWidget(BtnDruckRHzLAlone);
     allein->addStretch(1);
     SeitenLayout(frm.TabHKErg)->addLayout(allein);
-    QObject::connect(BtnDruckEinstell, &QPushButton::clicked, BtnDruckEinstell,
-                     [this] { BtnDruckEinstellClick(TDruckModus::Interaktiv); });
-    QObject::connect(BtnDruckRHzL, &QPushButton::clicked, BtnDruckRHzL,
-                     [this] { BtnDruckRHzLClick(TDruckModus::Interaktiv); });
-    QObject::connect(BtnDruckEinkauf, &QPushButton::clicked, BtnDruckEinkauf,
-                     [this] { BtnDruckEinkaufClick(TDruckModus::Interaktiv); });
     QObject::connect(BtnDruckRHzLAlone, &QPushButton::clicked, BtnDruckRHzLAlone, [this] { BtnDruckRHzLAloneClick(); });
-    QObject::connect(BtnDruckVDZEinzel, &QPushButton::clicked, BtnDruckVDZEinzel, [this] { BtnDruckVDZEinzelClick(); });
-    QObject::connect(BtnDruckVDZEff, &QPushButton::clicked, BtnDruckVDZEff, [this] { BtnDruckVDZEffClick(); });
     AufbauVdzKnoepfe();
 }
 
-TDruckknoepfe TDokumente::NimmDruckknoepfe() {
-    m_bDruckknoepfeGenommen = true;
-    return {BtnDruckEinstell, BtnDruckRHzL, BtnDruckVDZEinzel, BtnDruckVDZEff, BtnDruckEinkauf};
-}
-
-void TDokumente::Vorbereiten() {
-    if (m_bDruckknoepfeGenommen)
-        return;
-    for (QPushButton* b :
-         {BtnDruckEinstell, BtnDruckRHzL, BtnDruckVDZEinzel, BtnDruckVDZEff, BtnDruckEinkauf})
-        m_pDruckzeile->addWidget(b);
-    m_pDruckzeile->addStretch(1);
+void TDokumente::DruckeKreisbericht(TKreisbericht eBericht) {
+    switch (eBericht) {
+    case TKreisbericht::Einstellwerte:
+        BtnDruckEinstellClick(TDruckModus::Interaktiv);
+        break;
+    case TKreisbericht::Raumheizlast:
+        BtnDruckRHzLClick(TDruckModus::Interaktiv);
+        break;
+    case TKreisbericht::VdzEinzel:
+        BtnDruckVDZEinzelClick();
+        break;
+    case TKreisbericht::VdzEffizienz:
+        BtnDruckVDZEffClick();
+        break;
+    case TKreisbericht::Einkaufsliste:
+        BtnDruckEinkaufClick(TDruckModus::Interaktiv);
+        break;
+    }
 }
 
 void TDokumente::Erstellen() {

@@ -3,12 +3,12 @@
 #include "editor/documents/DokumenteDienst.h"
 #include "editor/documents/Druckabfragen.h"
 #include "editor/frame/TTeilsystem.h"
+#include "editor/rooms/HeizkreisDienst.h"
 
 #include <optional>
 
 #include <QStringList>
 
-class QHBoxLayout;
 class QPushButton;
 class QVariant;
 
@@ -24,7 +24,7 @@ enum class TDruckErgebnis { Gedruckt, Fehlgeschlagen, DbFehler, Abgebrochen };
 // project's archived documents, the circuit reports of the results page (setting values,
 // room heat load, shopping list), the confirmation forms of hydraulic balancing for the current
 // circuit or up to three, and the batch print of a circuit's ticked documents.
-class TDokumente : public TTeilsystem, public TDokumenteDienst {
+class TDokumente : public TTeilsystem, public TDokumenteDienst, public TSchnelldruckDienst {
 public:
     explicit TDokumente(TEditorKontext& k);
     ~TDokumente() override;
@@ -34,7 +34,7 @@ public:
     void ArchiviereDokument(const QString& sOrdner, const QString& sDateiname, TDruckModus eModus) override;
     QString HeizkurveDokument(const QString& sEintrag) const override;
     QString HeizlastrechnerPfad() const override;
-    TDruckknoepfe NimmDruckknoepfe() override;
+    void DruckeKreisbericht(TKreisbericht eBericht) override;
     // The folder of the working PDFs in the program folder, created when missing.
     static QString PDFDruckeOrdner();
 
@@ -70,8 +70,8 @@ public:
     QString sDruckHeizkreise;
     QStringList sVdZWerte = QStringList(24);
 
-    // ---- Batch print of the ticked documents of the current circuit --------------------------------
-    void BtnAlleClick();
+    // ---- Batch print of the ticked documents of the current circuit (its button is the circuit page's)
+    void DruckeMarkierteBerichte() override;
 
     // The print queries for the current project and circuit; none after a database error (the
     // two boxes were shown).
@@ -79,7 +79,6 @@ public:
     std::optional<TDruckDaten> SetzeDruckAbfragenEinkauf();
 
     // ---- Hooks of the editor window (TTeilsystem) -------------------------------------------------
-    void Vorbereiten() override;
     void Erstellen() override;
 
 private:
@@ -98,15 +97,7 @@ private:
     QPushButton* BtnLoescheDok = nullptr;
     QPushButton* BtnExplorer = nullptr;
 
-    QHBoxLayout* m_pDruckzeile = nullptr; // the print buttons while no page takes them
-    bool m_bDruckknoepfeGenommen = false;
-    QPushButton* BtnDruckEinstell = nullptr;
-    QPushButton* BtnDruckRHzL = nullptr;
-    QPushButton* BtnDruckEinkauf = nullptr;
     QPushButton* BtnDruckRHzLAlone = nullptr;
-    QPushButton* BtnDruckVDZEinzel = nullptr;
-    QPushButton* BtnDruckVDZEff = nullptr;
     QPushButton* BtnDruckVDZEinzel3 = nullptr;
     QPushButton* BtnDruckVDZEff3 = nullptr;
-    QPushButton* BtnAlle = nullptr;
 };

@@ -62,15 +62,6 @@ void TDokumente::AufbauVdzKnoepfe() {
     QObject::connect(BtnDruckVDZEinzel3, &QPushButton::clicked, BtnDruckVDZEinzel3,
                      [this] { BtnDruckVDZEinzel3Click(); });
     QObject::connect(BtnDruckVDZEff3, &QPushButton::clicked, BtnDruckVDZEff3, [this] { BtnDruckVDZEff3Click(); });
-
-    // The batch button stands with the circuit's print-set boxes.
-    BtnAlle = Element<QPushButton>(&frm.Fenster(), "BtnAlle", QStringLiteral("Schnelldruck der markierten Berichte"));
-    BtnAlle->setToolTip(QStringLiteral("Drucken"));
-    if (auto* hk = frm.FindeDienst<THeizkreisDienst>())
-        hk->PlatziereSchnelldruck(BtnAlle);
-    else
-        SeitenLayout(frm.TabHKErg)->addWidget(BtnAlle);
-    QObject::connect(BtnAlle, &QPushButton::clicked, BtnAlle, [this] { BtnAlleClick(); });
 }
 
 void TDokumente::BtnDruckVDZEinzelClick() {
@@ -175,7 +166,7 @@ bool TDokumente::DruckeMarkierte(TDruckModus eModus) {
     return true;
 }
 
-void TDokumente::BtnAlleClick() {
+void TDokumente::DruckeMarkierteBerichte() {
     if (Ja(sFrageDrucken, QStringLiteral("Aufruf des Ausdruckes")) && !DruckeMarkierte(TDruckModus::Papier))
         return;
     if (Ja(sFrageSpeichern, QStringLiteral("Dokumente speichern")))

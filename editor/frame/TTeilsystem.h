@@ -72,7 +72,7 @@
 //     6  surfaces, manifolds, circuit page, hydraulics (layout by circuit kind)
 //     7  the window (pages), hydraulics
 //     8  circuit page (pump-size hint)
-//     9  surfaces, circuit page, hydraulics, insulation (variant label)
+//     9  surfaces, circuit page (pump data, manual-entry switch), insulation (variant label)
 // Keys (FormKeyUp, every key released in the window): the window handles F4 and F6 and its own
 //   part of F2; then Taste(key) of every subsystem (F2 surfaces, F3 hydraulics).
 // "Speichern und zurück" (BtnOkClick):

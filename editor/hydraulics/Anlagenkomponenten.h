@@ -16,20 +16,12 @@
 // - CBZuschlagChange: dZuschlagUebertemp = ZuschlagUebertemp(CBZuschlag text).
 // - CBRohrDimLStrChange / CBRohrDimZulChange: when InnenDurchmesserFuerDimension gives a text,
 //   EdInnenDLStr / EdInnenDZul = that text (rows from LeseDimensionstabelle, DimensionKatalog.h).
-// - BtnModusClick: yes/no box sPumpeManuellFrage ("Hinweis"); on Yes EdPHerkunft = "MAN",
-//   HKDatenSpeichern.
 // - BtnTauschClick: when VentilTauschMoeglich(maker, type), every heating-surface row of the
 //   circuit gets VHersteller = maker, VTyp = type, VAnschluss = TauscheVentilAnschluss(its
 //   VAnschluss, maker, type), all in one transaction; then the box VentilTauschMeldung(rows)
 //   ("Hinweis") and BtnErgebnisseClick without sender.
 // - SpeedButton3Click / SpeedButton4Click: LabVAUnEinh = VentilautoritaetSchritt(caption, ...),
 //   HKDatenSpeichern with the button disabled; no recalculation.
-
-inline const QString sPumpeManuellFrage = QStringLiteral(
-    "Wollen Sie die Pumpe und deren Kennziffern manuell erfassen?\n\nBitte beachten Sie, dass Sie bei "
-    "manueller "
-    "Erfassung darauf achten müssen,\ndass die jeweiligen Förderhöhen entsprechend des benötigten "
-    "Volumenstromes\nrichtig eingetragen werden.");
 
 // Minimum head (LabPMin, mbar) 10 mbar up (not from 100 on) or down (not from 50 down); empty
 // when nothing happens. An offset stays: 95 → 105, 55 → 45.

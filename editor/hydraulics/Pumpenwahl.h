@@ -15,7 +15,7 @@
 // Wiring for the pump dialogs: LesePumpenListe / LesePumpenPunkte (PumpenKatalog.h) read the table;
 // GrdPumpenClick calls BewertePumpe with the selected model's points and shows its fields (PnlA
 // over PnlB when bStufenPanel), the three curves (Stufe3 only when bDritteKurve) and LabOK or
-// LabNotOK by bGeeignet. Automatic mode (BtnPumpenWerteClick without sender, through
+// LabNotOK by bGeeignet. Automatic mode (THydraulik::Pumpenwahl without the button, through
 // TAnlagenKomponenten::pumpenwahl): ModellAusPumpenText finds the current model; when it is in the
 // list, BewertePumpe at the new point and PumpenDatenAusBewertung take it over whatever the
 // verdict (tell the user with sPumpeUngeeignetUebernommen when bGeeignet is false).

@@ -56,6 +56,7 @@ THydraulik::THydraulik(TEditorKontext& k) : TTeilsystem(k) {
     AufbauOptimierung();
     AufbauAnmerkungen();
     AufbauSchema();
+    AufbauDruckknoepfe();
     platform::onExit(RBNeubau, [this] { RBNeubauExit(); });
     platform::onExit(RBSanierung, [this] { RBNeubauExit(); });
     platform::onExit(EdMaxLWR, [this] { EdMaxLWRExit(); });
@@ -311,23 +312,28 @@ void THydraulik::Vorbereiten() {
     InitGrdAnm();
     InitGrdZP();
     OrdneErgebnisseiteAn();
-    NimmDruckknoepfe();
     platform::setColor(PanelFBH1, QColor(0xEE, 0xEE, 0xEE));
 }
 
-// The circuit reports' print buttons join the bottom panel: four before "Neubau"/"Sanierung",
-// one after them.
-void THydraulik::NimmDruckknoepfe() {
-    auto* d = frm.FindeDienst<TDokumenteDienst>();
+// The buttons of the circuit reports on the bottom panel, four before "Neubau"/"Sanierung", one
+// after them: the documents print the report. Built after the panel's own controls, which they
+// follow in the tab order.
+void THydraulik::AufbauDruckknoepfe() {
     auto* p35 = qobject_cast<QHBoxLayout*>(Panel35->layout());
-    if (!d || !p35)
-        return;
-    const TDruckknoepfe k = d->NimmDruckknoepfe();
-    p35->insertWidget(0, k.pEinstell);
-    p35->insertWidget(1, k.pRHzL);
-    p35->insertWidget(2, k.pVdzEinzel);
-    p35->insertWidget(3, k.pVdzEff);
-    p35->insertWidget(6, k.pEinkauf);
+    const auto knopf = [&](int iStelle, const char* sName, const QString& sText, TKreisbericht eBericht) {
+        auto* b = Element<QPushButton>(Panel35, sName, sText);
+        b->setToolTip(QStringLiteral("Drucken"));
+        p35->insertWidget(iStelle, b);
+        QObject::connect(b, &QPushButton::clicked, b, [this, eBericht] {
+            if (auto* d = frm.FindeDienst<TDokumenteDienst>())
+                d->DruckeKreisbericht(eBericht);
+        });
+    };
+    knopf(0, "BtnDruckEinstell", QStringLiteral("Einstellwerte"), TKreisbericht::Einstellwerte);
+    knopf(1, "BtnDruckRHzL", QStringLiteral("Raumheizlast"), TKreisbericht::Raumheizlast);
+    knopf(2, "BtnDruckVDZEinzel", QStringLiteral("VdZ Einzelmaßn."), TKreisbericht::VdzEinzel);
+    knopf(3, "BtnDruckVDZEff", QStringLiteral("VdZ Effizienzhaus"), TKreisbericht::VdzEffizienz);
+    knopf(6, "BtnDruckEinkauf", QStringLiteral("Einkaufsliste"), TKreisbericht::Einkaufsliste);
 }
 
 void THydraulik::EinstellungenGelesen() {

@@ -6,6 +6,7 @@
 #include "editor/hydraulics/Anlagenkomponenten.h"
 #include "editor/hydraulics/THydraulikRechnung.h"
 #include "editor/hydraulics/Zentralpumpe.h"
+#include "editor/rooms/HeizkreisDienst.h"
 
 #include <QHash>
 #include <QImage>
@@ -24,7 +25,6 @@ class QPushButton;
 class QRadioButton;
 class QToolButton;
 class QWidget;
-enum class TRohrFeld;
 
 namespace platform {
 class Grid;
@@ -32,8 +32,8 @@ class Grid;
 class QChartView;
 
 // Hydraulic calculation and results: the results page, the optimisation inputs, the system scheme
-// with the distribution pipe, and the plant-component page of the editor window.
-class THydraulik : public TTeilsystem {
+// with the distribution pipe; the pump choice and the pipe sizes the plant-components page asks for.
+class THydraulik : public TTeilsystem, public TAnlagenrechnungDienst {
 public:
     explicit THydraulik(TEditorKontext& k);
 
@@ -139,7 +139,6 @@ public:
     double ErmittleSpezRHzLast_VerfahrenA(const QString& sBaujahr, double dFlaecheM2);
     void BtnBaujahrAktClick();
     void GrafikSpezRHL(double dSpezRHzLastA);
-    void MemoAnmerkungenExit();
     void ImageAnmClick();
     void BitBtn5Click();
     void BitBtn16Click();
@@ -173,17 +172,10 @@ public:
     void CBZuschlagChange();
     void BtnPMinHochClick();
     void BtnPMinRunterClick();
-    void BtnModusClick();
-    void CBRohrDimLStrChange();
-    void CBRohrDimLStrExit();
-    void EdInnenDLStrExit();
-    void EdZuschlagLStrExit();
-    void RBHKAnlAnExit();
-    void RBPauschalDVExit();
     void PageControl1Exit();
-    // Sender given: the user's button; without: the calculation's automatic pump choice at
-    // dPumpeVolStromErf / dPumpeFoerderhoeheErf.
-    void BtnPumpenWerteClick(QObject* Sender);
+    // ---- What the plant-components page asks (TAnlagenrechnungDienst) ----
+    void WaehlePumpe(bool bAktualisieren) override;
+    std::optional<QString> InnenDurchmesser(const QString& sDimension) override;
     // The calculation's pump choice: runs the automatic choice at the given point and returns the
     // pump fields as it left them.
     TPumpenDaten AutomatischePumpenwahl(double dVolStromM3h, double dFoerderhoeheM);
@@ -322,12 +314,6 @@ private:
     QRadioButton* RBUe = nullptr;
     QRadioButton* RBAn = nullptr;
 
-    // ---- Plant inputs and pump choice (THydraulik_Anlage.cpp) ----
-    // On the plant page's group "Angaben des Pumpenherstellers".
-    QPushButton* BtnPumpenWerte = nullptr;
-    QCheckBox* CB_Aktualisieren = nullptr;
-    QPushButton* BtnModus = nullptr;
-
     friend class TFensterStrangRechner;
     void AufbauSeiten();
     void AufbauErgebnisse();
@@ -340,7 +326,7 @@ private:
     void VerbergeLaufergebnisse();
     void VerbergeErgebnisgrid();
     void OrdneErgebnisseiteAn();
-    void NimmDruckknoepfe();
+    void AufbauDruckknoepfe();
     void TimerErgebnisgrid(int iSchritt);
     // Circuit results of the last evaluation, written with the memo (ZeigeHinweise).
     std::optional<TErgebnisseStep3> m_step3;
@@ -349,7 +335,10 @@ private:
     QString KreisSchluessel() const;
     int m_iErgZeilen = 0; // result rows of the grid, above its summary rows
     void AufbauAnlage();
-    void TimerPumpe();
+    // bKnopf: the plant page's button (the circuit recalculated first when bAktualisieren, the
+    // dialog shown); otherwise the calculation's automatic choice at dPumpeVolStromErf /
+    // dPumpeFoerderhoeheErf.
+    void Pumpenwahl(bool bKnopf, bool bAktualisieren);
     void PMinSchrittKlick(QToolButton* pKnopf, bool bHoch);
     std::vector<TDimensionZeile> m_dimensionen; // pipe dimension table, read once
     void AufbauVorlauf();

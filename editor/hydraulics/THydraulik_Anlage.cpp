@@ -1,5 +1,5 @@
-// The plant-component inputs around the circuit calculation (riser pipe, pump-data origin, minimum
-// head, surcharge on the underfloor excess temperature) and the entry of the pump choice.
+// The plant-component inputs around the circuit calculation (minimum head, surcharge on the
+// underfloor excess temperature), the pipe sizes and the pump choice the plant page asks for.
 
 #include "editor/hydraulics/THydraulik.h"
 
@@ -30,30 +30,10 @@
 #include <QToolButton>
 
 void THydraulik::AufbauAnlage() {
-    THeizkreisDienst* s = frm.FindeDienst<THeizkreisDienst>();
-    if (!s)
+    if (!frm.FindeDienst<THeizkreisDienst>())
         return;
-    BtnModus = Element<QPushButton>(nullptr, "BtnModus", QStringLiteral("Manuell erfassen"));
-    BtnModus->setToolTip(QStringLiteral("Pumpe und Kennziffern manuell erfassen..."));
-    BtnModus->setAutoDefault(false);
-    BtnModus->setEnabled(false);
-    BtnPumpenWerte =
-        Element<QPushButton>(nullptr, "BtnPumpenWerte", QStringLiteral("Pumpenkennwerte wählen*"));
-    BtnPumpenWerte->setToolTip(QStringLiteral("Pumpenkennwerte wählen..."));
-    BtnPumpenWerte->setAutoDefault(false);
-    CB_Aktualisieren = Element<QCheckBox>(nullptr, "CB_Aktualisieren",
-                                          QStringLiteral("Ergebnisse aktualisieren vor Auswahl"));
-    CB_Aktualisieren->setChecked(true);
-    s->PlatzierePumpenKnoepfe(BtnModus, BtnPumpenWerte, CB_Aktualisieren);
-
-    QObject::connect(BtnModus, &QPushButton::clicked, BtnModus, [this] { BtnModusClick(); });
-    QObject::connect(BtnPumpenWerte, &QPushButton::clicked, BtnPumpenWerte,
-                     [this] { BtnPumpenWerteClick(BtnPumpenWerte); });
     QObject::connect(BtnPMinHoch, &QToolButton::clicked, BtnPMinHoch, [this] { BtnPMinHochClick(); });
     QObject::connect(BtnPMinRunter, &QToolButton::clicked, BtnPMinRunter, [this] { BtnPMinRunterClick(); });
-    s->VerbindeRohrFelder({[this] { CBRohrDimLStrChange(); }, [this] { CBRohrDimLStrExit(); },
-                           [this] { EdInnenDLStrExit(); }, [this] { EdZuschlagLStrExit(); },
-                           [this] { RBHKAnlAnExit(); }, [this] { RBPauschalDVExit(); }});
     // Leaving the main page control for a control outside it (the tree, the menu's buttons).
     QObject::connect(qApp, &QApplication::focusChanged, frm.PageControl1, [this](QWidget* alt, QWidget* neu) {
         if (alt && neu && frm.PageControl1->isAncestorOf(alt) && !frm.PageControl1->isAncestorOf(neu) &&
@@ -90,60 +70,16 @@ void THydraulik::BtnPMinRunterClick() {
     PMinSchrittKlick(BtnPMinRunter, false);
 }
 
-// ---- Pump-data origin ------------------------------------------------------------------------------
+// ---- Pipe sizes -------------------------------------------------------------------------------------
 
-void THydraulik::BtnModusClick() {
-    if (platform::showMessage(sPumpeManuellFrage, QStringLiteral("Hinweis"), platform::Buttons::YesNo,
-                              platform::Icon::Question) != platform::Answer::Yes)
-        return;
-    frm.Dienst<THeizkreisDienst>().PumpeManuellErfassen();
-    HeizkreisFelderSpeichern();
-}
-
-// Refresh step 9: the switch to manual entry only while the pump data come from the pump table.
-void THydraulik::TimerPumpe() {
-    if (const THeizkreisDienst* s = frm.FindeDienst<THeizkreisDienst>(); s && BtnModus)
-        BtnModus->setEnabled(s->PumpeAusKatalog());
-}
-
-// ---- Riser pipe ------------------------------------------------------------------------------------
-
-void THydraulik::CBRohrDimLStrChange() {
-    THeizkreisDienst* s = frm.FindeDienst<THeizkreisDienst>();
-    const QString sDim = s->RohrDimension();
-    if (sDim.isEmpty())
-        return;
+// The dimension table is read once, at the first size asked for.
+std::optional<QString> THydraulik::InnenDurchmesser(const QString& sDimension) {
+    if (sDimension.isEmpty())
+        return std::nullopt;
     if (m_dimensionen.empty())
         platform::db::runShowingErrors({QStringLiteral("Fehler beim Lesen in Tabelle Dimensionstabelle!")},
                                        [&] { m_dimensionen = LeseDimensionstabelle(frm.sAliasMain); });
-    if (const std::optional<QString> d = InnenDurchmesserFuerDimension(m_dimensionen, sDim))
-        s->SetzeInnenDurchmesser(*d);
-}
-
-void THydraulik::CBRohrDimLStrExit() {
-    HeizkreisFelderSpeichern();
-}
-
-// The fields' own range checks (an empty diameter stays allowed: the calculation then asks for
-// the pipe data); a refused value takes the focus back.
-void THydraulik::EdInnenDLStrExit() {
-    if (!frm.Dienst<THeizkreisDienst>().PruefeRohrFeld(TRohrFeld::InnenDurchmesser))
-        return;
-    HeizkreisFelderSpeichern();
-}
-
-void THydraulik::EdZuschlagLStrExit() {
-    if (!frm.Dienst<THeizkreisDienst>().PruefeRohrFeld(TRohrFeld::Zuschlag))
-        return;
-    HeizkreisFelderSpeichern();
-}
-
-void THydraulik::RBHKAnlAnExit() {
-    HeizkreisFelderSpeichern();
-}
-
-void THydraulik::RBPauschalDVExit() {
-    HeizkreisFelderSpeichern();
+    return InnenDurchmesserFuerDimension(m_dimensionen, sDimension);
 }
 
 void THydraulik::PageControl1Exit() {
@@ -152,16 +88,19 @@ void THydraulik::PageControl1Exit() {
 
 // ---- Pump choice -------------------------------------------------------------------------------------
 
-void THydraulik::BtnPumpenWerteClick(QObject* Sender) {
+void THydraulik::WaehlePumpe(bool bAktualisieren) {
+    Pumpenwahl(true, bAktualisieren);
+}
+
+void THydraulik::Pumpenwahl(bool bKnopf, bool bAktualisieren) {
     THeizkreisDienst* s = frm.FindeDienst<THeizkreisDienst>();
     if (!s)
         return;
-    BtnPumpenWerte->setEnabled(false);
-    if (Sender && CB_Aktualisieren->isChecked())
+    if (bKnopf && bAktualisieren)
         BtnErgebnisseClick(nullptr);
     double dQErfM3h = m_dPumpeVolStromErf;
     double dHErfM = m_dPumpeFoerderhoeheErf;
-    if (Sender) {
+    if (bKnopf) {
         dQErfM3h = TBib::Runde3(TBib::Text2Zahl(frm.Modell().Heizkreis().sVolStrom) * 0.001);
         dHErfM = TBib::Text2Zahl(frm.Modell().Heizkreis().sFoerderhPumpeErf) * 0.01;
     }
@@ -170,7 +109,7 @@ void THydraulik::BtnPumpenWerteClick(QObject* Sender) {
     const QWidget& fenster = frm.Fenster();
     dlg.SetzePosition(fenster.y() + 200, fenster.x() + (fenster.width() - dlg.width()) / 2);
     dlg.SetzeBedarf(dQErfM3h, dHErfM, s->PumpenHersteller());
-    if (Sender)
+    if (bKnopf)
         platform::execModal(dlg);
     else
         dlg.LabAuswahlClick(nullptr);
@@ -184,7 +123,7 @@ void THydraulik::BtnPumpenWerteClick(QObject* Sender) {
         p.sPMax = dlg.sPMax;
         s->UebernehmePumpe(p);
         HeizkreisFelderSpeichern();
-        if (Sender) {
+        if (bKnopf) {
             BtnErgebnisseClick(nullptr);
         } else {
             platform::processPendingEvents();
@@ -196,18 +135,22 @@ void THydraulik::BtnPumpenWerteClick(QObject* Sender) {
                                       platform::Buttons::Ok, platform::Icon::Warning);
         }
     }
-    BtnPumpenWerte->setEnabled(true);
 }
 
 TPumpenDaten THydraulik::AutomatischePumpenwahl(double dVolStromM3h, double dFoerderhoeheM) {
     m_dPumpeVolStromErf = dVolStromM3h;
     m_dPumpeFoerderhoeheErf = dFoerderhoeheM;
-    BtnPumpenWerteClick(nullptr);
+    // The page's choice button waits while the calculation chooses.
+    if (THeizkreisDienst* s = frm.FindeDienst<THeizkreisDienst>())
+        s->PumpenwahlLaeuft(true);
+    Pumpenwahl(false, false);
+    if (THeizkreisDienst* s = frm.FindeDienst<THeizkreisDienst>())
+        s->PumpenwahlLaeuft(false);
     // The pump fields as the choice left them.
     return frm.Dienst<THeizkreisDienst>().PumpenDaten();
 }
 
 bool THydraulik::PumpenwahlUeberSeite() const {
     const THeizkreisDienst* s = frm.FindeDienst<THeizkreisDienst>();
-    return s && BtnPumpenWerte && s->HeizkreisGeladen();
+    return s && s->HeizkreisGeladen();
 }

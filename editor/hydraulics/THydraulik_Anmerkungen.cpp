@@ -38,7 +38,7 @@ namespace {
 
 const QString sAnmerkung = QStringLiteral("Anmerkung");
 // The remark column of the circuit record and a template's text hold 255 characters.
-constexpr int iMaxZeichen = 255;
+constexpr int iMaxZeichen = THeizkreisDienst::iAnmerkungMaxZeichen;
 
 const QString sStandardID1 = QStringLiteral("11111111111111");
 const QString sStandardID2 = QStringLiteral("11111111111112");
@@ -163,8 +163,6 @@ void THydraulik::AufbauAnmerkungen() {
 }
 
 void THydraulik::InitGrdAnm() {
-    // The remark is the circuit page's, built by now.
-    frm.Dienst<THeizkreisDienst>().RichteAnmerkungEin(iMaxZeichen, [this] { MemoAnmerkungenExit(); });
     VorlagenSpalten().setUp(*GrdAnm);
     GrdAnm->setEditControlHandler([this](int iSpalte, int iZeile) -> QWidget* {
         if (iSpalte != 0)
@@ -174,11 +172,7 @@ void THydraulik::InitGrdAnm() {
     });
 }
 
-// ---- The remark ----------------------------------------------------------------------------------
-
-void THydraulik::MemoAnmerkungenExit() {
-    HeizkreisFelderSpeichern();
-}
+// ---- The remark (the circuit page's, which saves it when the planner leaves it) --------------------
 
 void THydraulik::BitBtn18Click() {
     const QString sText = frm.Dienst<THeizkreisDienst>().Anmerkungen();

@@ -301,9 +301,6 @@ void THydraulik::TimerSchritt(int iSchritt, TTimerTick&) {
     case 7:
         BtnErgebnisse->setEnabled(RBManu->isChecked());
         break;
-    case 9:
-        TimerPumpe();
-        break;
     default:
         break;
     }

@@ -4,7 +4,6 @@
 #include <QStringList>
 
 #include <array>
-#include <functional>
 #include <optional>
 
 class QWidget;
@@ -41,26 +40,12 @@ struct TSonderEBListen {
     bool operator==(const TSonderEBListen&) const = default;
 };
 
-// The range-checked riser-pipe fields of the plant page.
-enum class TRohrFeld { InnenDurchmesser, Zuschlag };
-
 // A pump taken from the pump table for the circuit.
 struct TPumpenWahl {
     QString sName;
     bool bStufen = false; // a stage pump ("nicht stufenlos einstellbar")
     std::array<QString, 5> asStufen;
     QString sPMin, sPMax; // mbar
-};
-
-// The riser-pipe inputs of the plant page, which the hydraulics handles: the page runs these
-// when the planner chooses a size or leaves a field.
-struct TRohrHandler {
-    std::function<void()> dimensionGewaehlt;
-    std::function<void()> dimensionVerlassen;
-    std::function<void()> innenDVerlassen;
-    std::function<void()> zuschlagVerlassen;
-    std::function<void()> anbindungVerlassen;
-    std::function<void()> pauschalVerlassen;
 };
 
 // What other subsystems use of the circuit page (rooms folder): the circuit's kind, heat generator,
@@ -95,40 +80,58 @@ public:
     virtual void ZeigeBerechnet(const TKreisErgebnis& e) = 0;
     virtual TBrennwertBetrieb Brennwert() const = 0;
 
-    // The pump: its fields as the calculation reads them (heads in mbar), its origin (the pump
-    // table or the planner), its maker; a pump taken from the table; a stepless pump.
+    // The pump: its fields as the calculation reads them (heads in mbar), its maker; a pump taken
+    // from the table; a stepless pump.
     virtual TPumpenDaten PumpenDaten() const = 0;
-    virtual bool PumpeAusKatalog() const = 0;
-    virtual void PumpeManuellErfassen() = 0;
     virtual QString PumpenHersteller() const = 0;
     virtual void UebernehmePumpe(const TPumpenWahl& p) = 0;
     virtual void SetzeStufenlosePumpe(const QString& sPMinMbar) = 0;
+    // The calculation runs a pump choice of its own: meanwhile the page's choice button waits.
+    virtual void PumpenwahlLaeuft(bool bLaeuft) = 0;
     // The type text a stepless pump is stored with.
     static QString StufenlosText() { return QStringLiteral("stufenlos einstellbar"); }
 
-    // The circuit's remark (on the hints page), limited to iMaxZeichen characters; beimVerlassen
-    // runs when the planner leaves it.
+    // The circuit's remark (on the hints page), as long as its column holds (iAnmerkungMaxZeichen).
+    static constexpr int iAnmerkungMaxZeichen = 255;
     virtual QString Anmerkungen() const = 0;
     virtual void SetzeAnmerkungen(const QString& sText) = 0;
-    virtual void RichteAnmerkungEin(int iMaxZeichen, std::function<void()> beimVerlassen) = 0;
-
-    // The riser-pipe fields of the plant page.
-    virtual void VerbindeRohrFelder(const TRohrHandler& h) = 0;
-    // The field's own range check, as leaving it does (box, stored value and focus back).
-    virtual bool PruefeRohrFeld(TRohrFeld f) = 0;
-    virtual QString RohrDimension() const = 0;
-    virtual void SetzeInnenDurchmesser(const QString& sMm) = 0;
 
     // The print-set box of the circuit's document iBericht (0 setting values, 1 room heat load,
     // 2 single-measures form, 3 efficiency-house form, 4 shopping list) is ticked.
     virtual bool DruckMarkiert(int iBericht) const = 0;
 
-    // Controls of other subsystems that the circuit pages lay out (the widgets only pass through
-    // here: the page takes them as its children).
-    // The hydraulics' pump-choice buttons join the pump data group.
-    virtual void PlatzierePumpenKnoepfe(QWidget* pModus, QWidget* pWerte, QWidget* pAktualisieren) = 0;
     // A group beside the circuit's own groups of the circuit page; false: the page has no such column.
     virtual bool NimmGruppeAuf(QWidget* pGruppe, int iStretch) = 0;
-    // The batch print's button below the print-set boxes.
-    virtual void PlatziereSchnelldruck(QWidget* pKnopf) = 0;
+};
+
+// ---- What the circuit pages ask of other subsystems ------------------------------------------
+// The pages own their buttons and fields and handle them. Where the work behind a control belongs
+// to another subsystem, the page asks it through one of these services by value; that subsystem
+// implements the service and registers it beside its own (editor/Teilsysteme.cpp). A control whose
+// service is not registered does nothing.
+
+// The pump choice and the pipe sizes of the plant-components page (hydraulics).
+class TAnlagenrechnungDienst {
+public:
+    static constexpr const char* sDienstName = "Pumpenwahl und Rohrdimensionen";
+    virtual ~TAnlagenrechnungDienst() = default;
+
+    // "Pumpenkennwerte wählen": the circuit is recalculated first when bAktualisieren; the pump
+    // table offers the pumps for its operating point, and a pump chosen is taken over
+    // (THeizkreisDienst::UebernehmePumpe), saved and the circuit recalculated.
+    virtual void WaehlePumpe(bool bAktualisieren) = 0;
+    // The inner diameter of a pipe size of the page's list, mm as the dimension table holds it;
+    // none for the empty item or a size the table does not hold.
+    virtual std::optional<QString> InnenDurchmesser(const QString& sDimension) = 0;
+};
+
+// The batch print of the circuit's ticked reports (documents).
+class TSchnelldruckDienst {
+public:
+    static constexpr const char* sDienstName = "Schnelldruck";
+    virtual ~TSchnelldruckDienst() = default;
+
+    // "Schnelldruck der markierten Berichte": asks, prints the ticked reports (DruckMarkiert) on
+    // paper, then offers to archive them.
+    virtual void DruckeMarkierteBerichte() = 0;
 };

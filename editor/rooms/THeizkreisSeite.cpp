@@ -488,6 +488,38 @@ void THeizkreisSeite::AufbauErgebnisFelder() {
     SeitenLayout(frm.TabAnmerkung)->insertWidget(0, MemoAnmerkungen, 1);
 }
 
+// The pump choice joins the pump data group: the switch to manual entry beside the data's origin,
+// the choice button and its box one under the other, so that the plant page fits its window's width.
+void THeizkreisSeite::AufbauPumpenwahl() {
+    BtnModus = Element<QPushButton>(GBPumpenDaten, "BtnModus", QStringLiteral("Manuell erfassen"));
+    BtnModus->setToolTip(QStringLiteral("Pumpe und Kennziffern manuell erfassen..."));
+    BtnModus->setAutoDefault(false);
+    BtnModus->setEnabled(false);
+    BtnPumpenWerte =
+        Element<QPushButton>(GBPumpenDaten, "BtnPumpenWerte", QStringLiteral("Pumpenkennwerte wählen*"));
+    BtnPumpenWerte->setToolTip(QStringLiteral("Pumpenkennwerte wählen..."));
+    BtnPumpenWerte->setAutoDefault(false);
+    CB_Aktualisieren = Element<QCheckBox>(GBPumpenDaten, "CB_Aktualisieren",
+                                          QStringLiteral("Ergebnisse aktualisieren vor Auswahl"));
+    CB_Aktualisieren->setChecked(true);
+    auto* g = qobject_cast<QGridLayout*>(GBPumpenDaten->layout());
+    g->addWidget(BtnModus, 5, 2, 1, 2, Qt::AlignLeft);
+    const int r = g->rowCount();
+    g->addWidget(BtnPumpenWerte, r, 0, 1, 4, Qt::AlignLeft);
+    g->addWidget(CB_Aktualisieren, r + 1, 0, 1, 4);
+    QObject::connect(BtnModus, &QPushButton::clicked, BtnModus, [this] { BtnModusClick(); });
+    QObject::connect(BtnPumpenWerte, &QPushButton::clicked, BtnPumpenWerte, [this] { BtnPumpenWerteClick(); });
+}
+
+// The batch print's button below the print-set boxes.
+void THeizkreisSeite::AufbauSchnelldruck() {
+    BtnAlle = Element<QPushButton>(m_pDruckauswahl->parentWidget(), "BtnAlle",
+                                   QStringLiteral("Schnelldruck der markierten Berichte"));
+    BtnAlle->setToolTip(QStringLiteral("Drucken"));
+    m_pDruckauswahl->addWidget(BtnAlle);
+    QObject::connect(BtnAlle, &QPushButton::clicked, BtnAlle, [this] { BtnAlleClick(); });
+}
+
 void THeizkreisSeite::Verbinden() {
     using platform::onExit;
     onExit(EdLaengeMax, [this] { EdLaengeMaxExit(); });
@@ -509,6 +541,15 @@ void THeizkreisSeite::Verbinden() {
     QObject::connect(BtnInfoRD, &QToolButton::clicked, BtnInfoRD, [this] { BtnInfoRDClick(); });
     QObject::connect(SpeedButton6, &QToolButton::clicked, SpeedButton6, [this] { SpeedButton6Click(); });
     QObject::connect(SpeedButton19, &QToolButton::clicked, SpeedButton19, [this] { SpeedButton19Click(); });
+    // The riser pipe: a size the planner chooses (not one a load sets) brings its inner diameter.
+    QObject::connect(CBRohrDimLStr, &QComboBox::activated, CBRohrDimLStr, [this] { CBRohrDimLStrChange(); });
+    onExit(CBRohrDimLStr, [this] { CBRohrDimLStrExit(); });
+    onExit(EdInnenDLStr, [this] { EdInnenDLStrExit(); });
+    onExit(EdZuschlagLStr, [this] { EdZuschlagLStrExit(); });
+    onExit(RBHKAnlAn, [this] { RBHKAnlAnExit(); });
+    onExit(RBPauschalDV, [this] { RBPauschalDVExit(); });
+    BegrenzeText(MemoAnmerkungen, iAnmerkungMaxZeichen);
+    onExit(MemoAnmerkungen, [this] { MemoAnmerkungenExit(); });
     onExit(RBHK, [this] { RBFBHExit(); });
     onExit(RBFBH, [this] { RBFBHExit(); });
     // Only the planner's choice: loading a circuit sets the buttons without a click.
@@ -544,49 +585,6 @@ bool THeizkreisSeite::DruckMarkiert(int iBericht) const {
     return iBericht >= 0 && iBericht < int(boxen.size()) && boxen[size_t(iBericht)]->isChecked();
 }
 
-void THeizkreisSeite::VerbindeRohrFelder(const TRohrHandler& h) {
-    using platform::onExit;
-    // The user's choice only: loading a circuit sets the list without touching the diameter.
-    QObject::connect(CBRohrDimLStr, &QComboBox::activated, CBRohrDimLStr, h.dimensionGewaehlt);
-    onExit(CBRohrDimLStr, h.dimensionVerlassen);
-    onExit(EdInnenDLStr, h.innenDVerlassen);
-    onExit(EdZuschlagLStr, h.zuschlagVerlassen);
-    onExit(RBHKAnlAn, h.anbindungVerlassen);
-    onExit(RBPauschalDV, h.pauschalVerlassen);
-}
-
-bool THeizkreisSeite::PruefeRohrFeld(TRohrFeld f) {
-    return TBib::PruefeZahlenFeld(f == TRohrFeld::Zuschlag ? EdZuschlagLStr : EdInnenDLStr);
-}
-
-QString THeizkreisSeite::RohrDimension() const {
-    return CBRohrDimLStr->currentText();
-}
-
-void THeizkreisSeite::SetzeInnenDurchmesser(const QString& sMm) {
-    EdInnenDLStr->setText(sMm);
-}
-
-void THeizkreisSeite::PlatzierePumpenKnoepfe(QWidget* pModus, QWidget* pWerte, QWidget* pAktualisieren) {
-    auto* g = qobject_cast<QGridLayout*>(GBPumpenDaten->layout());
-    for (QWidget* w : std::initializer_list<QWidget*>{pModus, pWerte, pAktualisieren})
-        w->setParent(GBPumpenDaten);
-    if (!g)
-        return;
-    g->addWidget(pModus, 5, 2, 1, 2, Qt::AlignLeft);
-    // Button and box one under the other, so that the plant page fits its window's width.
-    const int r = g->rowCount();
-    g->addWidget(pWerte, r, 0, 1, 4, Qt::AlignLeft);
-    g->addWidget(pAktualisieren, r + 1, 0, 1, 4);
-}
-
-void THeizkreisSeite::PlatziereSchnelldruck(QWidget* pKnopf) {
-    if (!m_pDruckauswahl)
-        return;
-    pKnopf->setParent(m_pDruckauswahl->parentWidget());
-    m_pDruckauswahl->addWidget(pKnopf);
-}
-
 bool THeizkreisSeite::NimmGruppeAuf(QWidget* pGruppe, int iStretch) {
     auto* h = qobject_cast<QHBoxLayout*>(PnlHeizkreis->layout());
     if (!h)
@@ -597,7 +595,8 @@ bool THeizkreisSeite::NimmGruppeAuf(QWidget* pGruppe, int iStretch) {
 }
 
 // Once every subsystem exists: the circuit page plugs its loader and saver into the navigation,
-// and the covers of the regulator's fields take their rows' size.
+// and the covers of the regulator's fields take their rows' size. The pump choice and the batch
+// print come last among the controls of their pages (the tab order follows).
 void THeizkreisSeite::Vorbereiten() {
     // The plant scheme: the window shows its base picture; its layers lie over it, under the
     // panel that covers the page while no circuit is selected.
@@ -633,6 +632,8 @@ void THeizkreisSeite::Vorbereiten() {
         pnl->raise();
         pnl->show();
     }
+    AufbauSchnelldruck();
+    AufbauPumpenwahl();
 }
 
 void THeizkreisSeite::ZeigeHKName(const QString& sName) {

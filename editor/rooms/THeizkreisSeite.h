@@ -104,12 +104,12 @@ public:
     void ZeigeBerechnet(const TKreisErgebnis& e) override;
     TBrennwertBetrieb Brennwert() const override;
     // The origin of the pump data: the pump table ("DB") or the planner ("MAN").
-    bool PumpeAusKatalog() const override;
-    void PumpeManuellErfassen() override;
+    bool PumpeAusKatalog() const;
     QString PumpenHersteller() const override;
     void UebernehmePumpe(const TPumpenWahl& p) override;
     // A stepless pump with this minimum head; the type text it is stored with.
     void SetzeStufenlosePumpe(const QString& sPMinMbar) override;
+    void PumpenwahlLaeuft(bool bLaeuft) override;
     // The circuit's remark (on the hints page).
     QString Anmerkungen() const override;
     void SetzeAnmerkungen(const QString& sText) override;
@@ -121,16 +121,8 @@ public:
     // The special fittings before and after the regulator (MemoSonderEBVor / MemoSonderEBNach);
     // the memos are rewritten only when the lists changed.
     void ZeigeSonderEB(const TSonderEBListen& l);
-    // Limits the remark to iMaxZeichen characters and runs beimVerlassen when the planner leaves it.
-    void RichteAnmerkungEin(int iMaxZeichen, std::function<void()> beimVerlassen) override;
-    void VerbindeRohrFelder(const TRohrHandler& h) override;
-    bool PruefeRohrFeld(TRohrFeld f) override;
-    QString RohrDimension() const override;
-    void SetzeInnenDurchmesser(const QString& sMm) override;
-    // Other subsystems' controls the circuit pages lay out (pump choice, manifolds, batch print).
-    void PlatzierePumpenKnoepfe(QWidget* pModus, QWidget* pWerte, QWidget* pAktualisieren) override;
+    // The manifolds' group beside the circuit's own groups.
     bool NimmGruppeAuf(QWidget* pGruppe, int iStretch) override;
-    void PlatziereSchnelldruck(QWidget* pKnopf) override;
 
     // ---- Handlers -----------------------------------------------------------------------------------
     void EdLaengeMaxExit();
@@ -157,6 +149,20 @@ public:
     void CBUebStrClick();
     void CBStrRegClick();
     void CBDDRExit();
+    // The plant page's controls whose work is another subsystem's (TAnlagenrechnungDienst): the
+    // switch to manual pump data, the pump choice, the riser pipe's size and fields.
+    void BtnModusClick();
+    void BtnPumpenWerteClick();
+    void CBRohrDimLStrChange();
+    void CBRohrDimLStrExit();
+    void EdInnenDLStrExit();
+    void EdZuschlagLStrExit();
+    void RBHKAnlAnExit();
+    void RBPauschalDVExit();
+    // The remark is saved when the planner leaves it.
+    void MemoAnmerkungenExit();
+    // The batch print of the ticked reports (TSchnelldruckDienst).
+    void BtnAlleClick();
 
     // ---- Hooks of the editor window (TTeilsystem) -------------------------------------------------
     void Vorbereiten() override;
@@ -226,6 +232,9 @@ private:
     QLineEdit* EdPMax = nullptr;
     QComboBox* CBPumpeEinh = nullptr;
     QLabel* EdPHerkunft = nullptr; // origin of the pump data, "MAN" or "DB"
+    QPushButton* BtnModus = nullptr;       // "Manuell erfassen"
+    QPushButton* BtnPumpenWerte = nullptr; // "Pumpenkennwerte wählen*"
+    QCheckBox* CB_Aktualisieren = nullptr;
     QLabel* LabHinwPumpe = nullptr;
     QGroupBox* GBLStr = nullptr; // "Druckverlust (Rohrleitungen)"
     QRadioButton* RBPauschalDV = nullptr;
@@ -290,12 +299,16 @@ private:
     QCheckBox* CB3 = nullptr;
     QCheckBox* CB4 = nullptr;
     QCheckBox* CB5 = nullptr;
+    QPushButton* BtnAlle = nullptr; // "Schnelldruck der markierten Berichte"
 
     std::array<QLineEdit*, 5> Stufen() const { return {EdSt1, EdSt2, EdSt3, EdSt4, EdSt5}; }
     std::array<QCheckBox*, 5> Druckset() const { return {CB1, CB2, CB3, CB4, CB5}; }
     void AufbauHeizkreisSeite();
     void AufbauAnlagenSeite();
     void AufbauErgebnisFelder();
+    // The pump-choice controls and the batch print's button, built when every subsystem exists.
+    void AufbauPumpenwahl();
+    void AufbauSchnelldruck();
     void Verbinden();
     void ZeigePumpenArt(int iArt);
     void SetzeWaermeerzeuger(const QString& sWaermeErz);

@@ -258,10 +258,6 @@ bool THeizkreisSeite::PumpeAusKatalog() const {
     return EdPHerkunft->text() == QLatin1String("DB");
 }
 
-void THeizkreisSeite::PumpeManuellErfassen() {
-    EdPHerkunft->setText(QStringLiteral("MAN"));
-}
-
 QString THeizkreisSeite::PumpenHersteller() const {
     return EdPHerst->text();
 }
@@ -307,11 +303,6 @@ void THeizkreisSeite::ZeigeSonderEB(const TSonderEBListen& l) {
     if (l.slNach != m_sonderEB.slNach)
         MemoSonderEBNach->setPlainText(SonderEBText(l.slNach));
     m_sonderEB = l;
-}
-
-void THeizkreisSeite::RichteAnmerkungEin(int iMaxZeichen, std::function<void()> beimVerlassen) {
-    BegrenzeText(MemoAnmerkungen, iMaxZeichen);
-    platform::onExit(MemoAnmerkungen, std::move(beimVerlassen));
 }
 
 void THeizkreisSeite::FaerbeDruckLabel(QLabel* pLabel, const QString& sFlag, double dWertMbar) {

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 
 namespace {
@@ -201,10 +202,12 @@ void THeizkreisSeite::TimerPumpe() {
     LabHinwPumpe->setVisible(bHinweis);
 }
 
-// Step 9: pump data from the pump table are locked; the pump group, the pipe data of the plant
-// connection, and the flat rate greyed for a heat pump connected by its riser.
+// Step 9: pump data from the pump table are locked (the switch to manual entry only for them); the
+// pump group, the pipe data of the plant connection, and the flat rate greyed for a heat pump
+// connected by its riser.
 void THeizkreisSeite::TimerPumpenDaten() {
-    const bool bDB = EdPHerkunft->text() == QLatin1String("DB");
+    const bool bDB = PumpeAusKatalog();
+    BtnModus->setEnabled(bDB);
     CBPTyp->setEnabled(!bDB);
     EdPHerst->setEnabled(!bDB);
     QList<QWidget*> pumpe{CBPTyp, EdPHerst, EdPMin, EdPMax, CBPumpeEinh};

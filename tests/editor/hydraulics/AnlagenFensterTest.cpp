@@ -106,7 +106,7 @@ TEST_F(AnlagenFenster, RiserDimensionSetsTheInnerDiameterAndLeavingSaves) {
     waehle(0);
     EXPECT_EQ(Kind<QLineEdit>(s(), "EdInnenDLStr")->text(), QStringLiteral("24,5"));
     waehle(3);
-    h().CBRohrDimLStrExit();
+    s().CBRohrDimLStrExit();
     const TQOR_VolumenZeile k = Kreis();
     EXPECT_EQ(k.sRohrDimLStr, QStringLiteral("28 x 1,5"));
     EXPECT_EQ(k.dRohrInDLStr, TBib::Text2Zahl(sInnen));
@@ -117,26 +117,26 @@ TEST_F(AnlagenFenster, RiserDimensionSetsTheInnerDiameterAndLeavingSaves) {
 TEST_F(AnlagenFenster, RiserInputsOutsideTheirRangeAreRefused) {
     struct Fall {
         QLineEdit* (*feld)(THeizkreisSeite&);
-        void (THydraulik::*exit)();
+        void (THeizkreisSeite::*exit)();
         const char* sWert;
         bool bGespeichert;
     };
     const auto innen = [](THeizkreisSeite& x) { return Kind<QLineEdit>(x, "EdInnenDLStr"); };
     const auto zuschlag = [](THeizkreisSeite& x) { return Kind<QLineEdit>(x, "EdZuschlagLStr"); };
     const Fall faelle[] = {
-        {innen, &THydraulik::EdInnenDLStrExit, "0", false}, // no cross-section
-        {innen, &THydraulik::EdInnenDLStrExit, "250", false},
-        {innen, &THydraulik::EdInnenDLStrExit, "", true}, // not described yet: the calculation asks
-        {innen, &THydraulik::EdInnenDLStrExit, "25", true},
-        {zuschlag, &THydraulik::EdZuschlagLStrExit, "250", false},
-        {zuschlag, &THydraulik::EdZuschlagLStrExit, "30", true},
+        {innen, &THeizkreisSeite::EdInnenDLStrExit, "0", false}, // no cross-section
+        {innen, &THeizkreisSeite::EdInnenDLStrExit, "250", false},
+        {innen, &THeizkreisSeite::EdInnenDLStrExit, "", true}, // not described yet: the calculation asks
+        {innen, &THeizkreisSeite::EdInnenDLStrExit, "25", true},
+        {zuschlag, &THeizkreisSeite::EdZuschlagLStrExit, "250", false},
+        {zuschlag, &THeizkreisSeite::EdZuschlagLStrExit, "30", true},
     };
     for (const Fall& f : faelle) {
         hook.clear();
         QLineEdit* e = f.feld(s());
         const TQOR_VolumenZeile vorher = Kreis();
         e->setText(QString::fromLatin1(f.sWert));
-        (h().*f.exit)();
+        (s().*f.exit)();
         EXPECT_EQ(hook.captions().contains(QStringLiteral("Wertebereichsprüfung")), !f.bGespeichert)
             << f.sWert;
         EXPECT_EQ(Kreis() != vorher || f.bGespeichert, f.bGespeichert) << f.sWert;

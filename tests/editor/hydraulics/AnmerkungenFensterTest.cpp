@@ -176,7 +176,7 @@ TEST_F(AnmerkungenFenster, RemarkAsTemplateAndTheRemarkMemoIsSavedOnExit) {
     EXPECT_TRUE(hook.shown().isEmpty());
 
     memo->setPlainText(QStringLiteral("Pumpe auf Stufe 2 stellen."));
-    h().MemoAnmerkungenExit();
+    hk().MemoAnmerkungenExit();
     EXPECT_EQ(Anmerkung(), QStringLiteral("Pumpe auf Stufe 2 stellen."));
     hook.answer(platform::Answer::Yes);
     h().BitBtn18Click();
