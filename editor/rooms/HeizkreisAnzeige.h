@@ -28,8 +28,9 @@ std::optional<std::array<bool, iDrucksetLaenge>> DrucksetLesen(const QString& sD
 // stored, anything lower or empty as "100".
 QString PMinText(const std::optional<double>& dPMinMbar);
 // A circuit record as the editor works with it: the defaults for what the stored record leaves
-// empty (flow temperature 75 °C, valve authority "0,5", smallest differential pressure as
-// PMinText, the automatic flow-temperature mode when neither mode is chosen).
+// empty (flow temperature 75 °C, the generator's highest flow temperature 60 °C, valve authority
+// "0,5", smallest differential pressure as PMinText, the automatic flow-temperature mode when
+// neither mode is chosen).
 TQOR_VolumenZeile MitKreisVorgaben(TQOR_VolumenZeile k);
 
 // Return temperature and spread from the stored flow and return temperatures, both rounded to

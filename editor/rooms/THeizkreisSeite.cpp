@@ -62,6 +62,7 @@ THeizkreisSeite::THeizkreisSeite(TEditorKontext& k) : TTeilsystem(k) {
     kreis.sFoerderhPumpeErf = QStringLiteral("0");
     kreis.sFoerderhPumpeGew = QStringLiteral("0");
     kreis.sGewVorlaufTemp = QStringLiteral("75");
+    kreis.sMaxTV = QStringLiteral("75");
     frm.Modell().SetzeHeizkreis(kreis);
     // This page owns the circuit record: it loads and saves it for everyone.
     frm.Modell().SetzeHeizkreisEigner([this] { HKDatenLaden(); }, [this] { HKDatenSpeichern(); });

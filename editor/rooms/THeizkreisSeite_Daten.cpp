@@ -130,9 +130,7 @@ void THeizkreisSeite::HKDatenLaden() {
 
     CBPumpeEinh->setCurrentIndex(z.sPEinheit.contains(QLatin1String("[m]")) ? 1 : 0);
     SetzeWaermeerzeuger(z.sWaermeErz);
-    EdMaxTV->setText(z.sMaxTV);
-    if (EdMaxTV->text().isEmpty())
-        EdMaxTV->setText(QStringLiteral("60"));
+    EdMaxTV->setText(frm.Modell().Heizkreis().sMaxTV); // with its default
     EdMaxTR->setText(z.sMaxTR);
     MemoAnmerkungen->setPlainText(z.sAnmerkungen);
     if (const auto markiert = DrucksetLesen(z.sDruckset))
@@ -191,25 +189,28 @@ bool THeizkreisSeite::IstWaermepumpe() const {
     return CBWaermeerz->currentText().contains(QStringLiteral("Wärmepumpe"));
 }
 
+// The pump and plant values as the circuit's record holds them: the page writes its fields into
+// the record when the planner leaves them (HKDatenSpeichern).
 TPumpenDaten THeizkreisSeite::PumpenDaten() const {
+    const TQOR_VolumenZeile& k = frm.Modell().Heizkreis();
     TPumpenDaten p;
-    const double dEinheit = CBPumpeEinh->currentText().contains(QLatin1String("[m]")) ? 100 : 1;
-    p.bStufenpumpe = CBPTyp->currentText().contains(QLatin1String("nicht stufenlos"));
-    const std::array<QLineEdit*, 5> stufen = Stufen();
+    const double dEinheit = k.sPEinheit.contains(QLatin1String("[m]")) ? 100 : 1;
+    p.bStufenpumpe = k.sPTyp.contains(QLatin1String("nicht stufenlos"));
+    const std::array<QString, 5> stufen{k.sPStufe1, k.sPStufe2, k.sPStufe3, k.sPStufe4, k.sPStufe5};
     for (std::size_t i = 0; i < stufen.size(); ++i)
-        p.adStufenMbar[i] = TBib::Text2Zahl(stufen[i]->text()) * dEinheit;
-    p.dPMinMbar = TBib::Text2Zahl(EdPMin->text()) * dEinheit;
-    p.dPMaxMbar = TBib::Text2Zahl(EdPMax->text()) * dEinheit;
-    p.bOhnePumpe = CBOhneP->isChecked();
+        p.adStufenMbar[i] = TBib::Text2Zahl(stufen[i]) * dEinheit;
+    p.dPMinMbar = TBib::Text2Zahl(k.sPMin) * dEinheit;
+    p.dPMaxMbar = TBib::Text2Zahl(k.sPMax) * dEinheit;
+    p.bOhnePumpe = FlagGesetzt(k.sOhnePumpe);
     return p;
 }
 
 double THeizkreisSeite::LaengeMax() const {
-    return TBib::Text2Zahl(EdLaengeMax->text());
+    return TBib::Text2Zahl(frm.Modell().Heizkreis().sMaxLaenge);
 }
 
 double THeizkreisSeite::MaxVorlauf() const {
-    return TBib::Text2Zahl(EdMaxTV->text());
+    return TBib::Text2Zahl(frm.Modell().Heizkreis().sMaxTV);
 }
 
 void THeizkreisSeite::ZeigeRuecklauf(std::optional<double> dRuecklaufC) {
@@ -331,8 +332,9 @@ void THeizkreisSeite::HKDatenSpeichern() {
     const TQOR_VolumenZeile& m = frm.Modell().Heizkreis();
     const bool bModell = m.sPjID == m_geladen.sPjID && m.sHKID == m_geladen.sHKID;
     const auto ausModell = [&](const QString& s) { return bModell ? QVariant(s) : QVariant(); };
-    // The circuit record with the page's values; a value left out keeps the stored one.
-    TQOR_VolumenZeile k;
+    // The circuit record with the page's values; a value left out keeps the stored one. What is
+    // stored becomes the model's record, which the other subsystems read.
+    TQOR_VolumenZeile k = bModell ? m : TQOR_VolumenZeile{};
     k.sPjID = m_geladen.sPjID;
     k.sHKID = m_geladen.sHKID;
     QStringList spalten;
@@ -396,15 +398,19 @@ void THeizkreisSeite::HKDatenSpeichern() {
     setze(V::HKAnlAn, &TQOR_VolumenZeile::sHKAnlAn, flag(RBHKAnlAn));
     const platform::db::ColumnValues wo{
         {V::PjID, m_geladen.sPjID}, {V::ID, QString()}, {V::RaumID, QString()}, {V::HKID, m_geladen.sHKID}};
-    platform::db::runInTransaction(frm.sAliasTemp,
-                                   {QStringLiteral("Fehler beim DB-Zugriff: HKDatenSpeichern!")}, [&] {
-                                       // Exactly one record, or nothing is written.
-                                       if (LeseZeilen<TQOR_VolumenZeile>(frm.sAliasTemp, wo).size() != 1)
-                                           return;
-                                       for (const auto& f : zahlen)
-                                           f();
-                                       SchreibeVolumenSatz(frm.sAliasTemp, k, spalten);
-                                   });
+    bool bGeschrieben = false;
+    const bool bOk = platform::db::runInTransaction(
+        frm.sAliasTemp, {QStringLiteral("Fehler beim DB-Zugriff: HKDatenSpeichern!")}, [&] {
+            // Exactly one record, or nothing is written.
+            if (LeseZeilen<TQOR_VolumenZeile>(frm.sAliasTemp, wo).size() != 1)
+                return;
+            for (const auto& f : zahlen)
+                f();
+            SchreibeVolumenSatz(frm.sAliasTemp, k, spalten);
+            bGeschrieben = true;
+        });
+    if (bOk && bGeschrieben && bModell)
+        frm.Modell().SetzeHeizkreis(k);
 }
 
 // ---- Handlers ------------------------------------------------------------------------------------

@@ -105,16 +105,27 @@ QString THeizkreiseRaeume::BerechneSpezRaumHzLast() {
     return TBib::Zahl2Text(1, io.dSpezRaumHeizlast);
 }
 
+// What other subsystems read of the current room comes from its record in the model: the page
+// writes a field into it when the planner leaves the field (RaumdatenSpeichern).
 double THeizkreiseRaeume::RaumTemperatur() const {
-    return TBib::Text2Zahl(EdRaumTemp->text());
+    return RaumtemperaturC(frm.Modell().Raum().sRaumtemperatur);
 }
 
 QString THeizkreiseRaeume::GrundflaecheText() const {
-    return EdFlaeche->text();
+    return frm.Modell().Raum().sFlaeche;
 }
 
+// The area the bodies give is the room's from now on, as the page shows it (saved with the
+// room's next save).
 void THeizkreiseRaeume::SetzeGrundflaeche(const QString& sFlaeche) {
     EdFlaeche->setText(sFlaeche);
+    const TQOR_VolumenZeile& m = frm.Modell().Raum();
+    if (m.sFlaeche == sFlaeche || !bRaumGeladen() ||
+        !(m_geladen == TGeladenerRaum{m.sPjID, m.sHKID, m.sRaumID}))
+        return;
+    TQOR_VolumenZeile r = m;
+    r.sFlaeche = sFlaeche;
+    frm.Modell().SetzeRaum(r);
 }
 
 bool THeizkreiseRaeume::GrundflaecheManuell() const {
@@ -138,9 +149,11 @@ double THeizkreiseRaeume::ErmittleZuDeckendeRaumHzLast() const {
     e.bManHeizlast = CBHeizLastMan->isChecked();
     e.dManHeizlastW = TBib::Text2Zahl(m_erg.sManHeizLast);
     e.dBerechnRaumHeizLW = TBib::Text2Zahl(m_erg.sBerechnRaumHeizL);
-    e.dZPlus1W = TBib::Text2Zahl(EdZPlus1->text());
-    e.dZMinus1W = TBib::Text2Zahl(EdZMinus1->text());
-    e.dZMinus2W = TBib::Text2Zahl(EdZMinus2->text());
+    // The air-network surcharges as the room's record holds them.
+    const TZuDeckendeLast satz = ZuDeckendeLastAusSatz(frm.Modell().Raum());
+    e.dZPlus1W = satz.dZPlus1W;
+    e.dZMinus1W = satz.dZMinus1W;
+    e.dZMinus2W = satz.dZMinus2W;
     return ::ErmittleZuDeckendeRaumHzLast(e);
 }
 

@@ -397,6 +397,38 @@ TEST_F(HeizkreisSeiteTest, HeatPumpPresetsTemperaturesAndRiserConnectionOtherGen
     EXPECT_EQ(z.sHKAnlAn, QStringLiteral("x"));
 }
 
+// The plant values other subsystems calculate with are the circuit record's in the model: the page
+// writes what it stores into it, and an empty highest flow temperature counts as the 60 °C shown.
+TEST_F(HeizkreisSeiteTest, OthersReadThePlantValuesTheRecordInTheModelHolds) {
+    Kreis(QStringLiteral("HK"), {{V::MaxLaenge, QStringLiteral("50")},
+                                 {V::PTyp, QStringLiteral("nicht stufenlos einstellbar")},
+                                 {V::PStufe1, QStringLiteral("100")},
+                                 {V::PEinheit, QStringLiteral("[mbar]")}});
+    THeizkreisSeite& s = Waehle(QStringLiteral("HK"));
+    const THeizkreisDienst& d = s;
+    EXPECT_EQ(d.LaengeMax(), 50);
+    EXPECT_EQ(d.MaxVorlauf(), 60);
+    EXPECT_TRUE(d.PumpenDaten().bStufenpumpe);
+    EXPECT_EQ(d.PumpenDaten().adStufenMbar[0], 100);
+
+    Kind<QLineEdit>(s, "EdLaengeMax")->setText(QStringLiteral("80"));
+    s.EdLaengeMaxExit();
+    Kind<QLineEdit>(s, "EdMaxTV")->setText(QStringLiteral("65"));
+    s.EdMaxTVExit();
+    Kind<QLineEdit>(s, "EdSt1")->setText(QStringLiteral("1,5"));
+    Kind<QComboBox>(s, "CBPumpeEinh")->setCurrentIndex(1);
+    s.CBPumpeEinhChange();
+    EXPECT_EQ(d.LaengeMax(), 80);
+    EXPECT_EQ(d.MaxVorlauf(), 65);
+    EXPECT_EQ(d.PumpenDaten().adStufenMbar[0], 150) << "1,5 m";
+    const TQOR_VolumenZeile z = Gespeichert(QStringLiteral("HK"));
+    const TQOR_VolumenZeile& m = frm->Modell().Heizkreis();
+    EXPECT_EQ(m.sMaxLaenge, z.sMaxLaenge);
+    EXPECT_EQ(m.sMaxTV, z.sMaxTV);
+    EXPECT_EQ(m.sPStufe1, z.sPStufe1);
+    EXPECT_EQ(m.sPEinheit, z.sPEinheit);
+}
+
 // ---- Checks and handlers -------------------------------------------------------------------------------
 
 TEST_F(HeizkreisSeiteTest, RangeChecksRefuseAndKeepTheFocusPassingValuesAreSaved) {

@@ -155,6 +155,29 @@ TEST_F(HeizlastTest, RangeChecksOfAirChangeAndRoomTemperature) {
     }
 }
 
+// Other subsystems read the room as its record in the model holds it: a value the planner left in
+// a field once it passed its check, a refused one never; the floor area the bodies give at once.
+TEST_F(HeizlastTest, OtherSubsystemsReadTheRoomAsItsRecordHoldsIt) {
+    SchreibeRaumMitHuelle();
+    Oeffne();
+    Klicke(sR1);
+    const TRaeumeDienst& d = R();
+    QLineEdit* temp = Kind<QLineEdit>(R(), "EdRaumTemp");
+    EXPECT_EQ(d.RaumTemperatur(), 20);
+    temp->setText(QStringLiteral("25,5"));
+    R().EdRaumTempExit();
+    EXPECT_EQ(d.RaumTemperatur(), 20) << "refused";
+    temp->setText(QStringLiteral("22"));
+    R().EdRaumTempExit();
+    EXPECT_EQ(d.RaumTemperatur(), 22);
+
+    R().SetzeGrundflaeche(QStringLiteral("14,5"));
+    EXPECT_EQ(d.GrundflaecheText(), QStringLiteral("14,5"));
+    EXPECT_EQ(frm->Modell().Raum().sFlaeche, QStringLiteral("14,5"));
+    R().RaumdatenSpeichern();
+    EXPECT_EQ(Satz(sHK1, sR1).value_or(TQOR_VolumenZeile{}).sFlaeche, QStringLiteral("14,5"));
+}
+
 TEST_F(HeizlastTest, LoadToCoverAndAirNetworkBalance) {
     SchreibeRaumMitHuelle();
     FuegeZeilenEin(QStringLiteral("qor_temp"),

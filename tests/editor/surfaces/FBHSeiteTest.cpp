@@ -54,23 +54,13 @@ protected:
     THeizflaechen& Raum(const QString& sFlaeche = QStringLiteral("12")) {
         if (!frm)
             Oeffne();
-        Feld<QLineEdit>("EdFlaeche")->setText(sFlaeche);
-        Feld<QLineEdit>("EdRaumTemp")->setText(QStringLiteral("20"));
+        SetzeRaumwerte(*frm, QStringLiteral("20"), sFlaeche);
         SetzeBerechneteRaumlast(*frm, QStringLiteral("1000"));
         hz = frm->Teil<THeizflaechen>();
         rec.sHKID = QStringLiteral("HK1");
         rec.sRaumID = QStringLiteral("R1");
         hz->AuswahlRaum(TRaumSchritt::Heizflaechen);
         return *hz;
-    }
-
-    template <class T> T* Feld(const char* sName) {
-        if (auto* w = frm->findChild<T*>(QLatin1String(sName)))
-            return w;
-        auto* w = new T(&frm->Fenster());
-        w->setObjectName(QLatin1String(sName));
-        w->hide();
-        return w;
     }
 
     platform::Grid& G() { return *Kind<platform::Grid>(*hz, "GrdFBH"); }

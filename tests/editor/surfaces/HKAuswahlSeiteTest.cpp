@@ -45,16 +45,6 @@ protected:
         return l;
     }
 
-    // A control of the room or circuit page by its name; made here while those pages lack it.
-    template <class T> T* Feld(const char* sName) {
-        if (auto* w = frm->findChild<T*>(QLatin1String(sName)))
-            return w;
-        auto* w = new T(&frm->Fenster());
-        w->setObjectName(QLatin1String(sName));
-        w->hide();
-        return w;
-    }
-
     TBib bib;
 };
 
@@ -145,9 +135,12 @@ TEST_F(HKAuswahlSeite, EinFilterWaehrendDerListeWirdDanachAngewandt) {
 TEST_F(HKAuswahlSeite, UebernahmeInDieLeereHeizkoerperliste) {
     ProjektZeile({});
     Oeffne();
-    Feld<QLineEdit>("EdRaumTemp")->setText(QStringLiteral("20"));
+    SetzeRaumwerte(*frm, QStringLiteral("20"));
     SetzeBerechneteRaumlast(*frm, QStringLiteral("900"));
-    Feld<QLineEdit>("EdMaxTV")->setText(QString());
+    // The circuit gives no highest flow temperature.
+    TQOR_VolumenZeile k = frm->Modell().Heizkreis();
+    k.sMaxTV.clear();
+    frm->Modell().SetzeHeizkreis(k);
     THeizflaechen& hz = *frm->Teil<THeizflaechen>();
     rec.sHKID = QStringLiteral("HK1");
     rec.sRaumID = QStringLiteral("R1");

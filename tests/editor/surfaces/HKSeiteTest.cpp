@@ -97,7 +97,7 @@ protected:
                         const QString& sErzeuger = QStringLiteral("Gaskessel")) {
         if (!frm)
             Oeffne();
-        Feld<QLineEdit>("EdRaumTemp")->setText(sRaumTemp);
+        SetzeRaumwerte(*frm, sRaumTemp);
         SetzeBerechneteRaumlast(*frm, sLast);
         auto* erz = Feld<QComboBox>("CBWaermeerz");
         erz->clear();

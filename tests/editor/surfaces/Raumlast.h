@@ -13,3 +13,12 @@ inline void SetzeBerechneteRaumlast(TEditorKontext& frm, const QString& sLastW) 
     e.sBerechnRaumHeizL = sLastW;
     r->SetzeRaumErgebnis(e);
 }
+
+// The room page's values as the model's room record holds them once the planner left their fields
+// (room temperature °C and floor area m², decimal-comma text).
+inline void SetzeRaumwerte(TEditorKontext& frm, const QString& sRaumTemp, const QString& sFlaeche = QString()) {
+    TQOR_VolumenZeile r = frm.Modell().Raum();
+    r.sRaumtemperatur = sRaumTemp;
+    r.sFlaeche = sFlaeche;
+    frm.Modell().SetzeRaum(r);
+}
