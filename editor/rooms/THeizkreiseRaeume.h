@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <functional>
+#include <initializer_list>
 #include <optional>
 
 class QAction;
@@ -144,9 +145,9 @@ public:
     QString BerechneRaumHzLast();
     QString BerechneSpezRaumHzLast();
     double ErmittleZuDeckendeRaumHzLast() const override;
-    // The room temperature the room page holds (EdRaumTemp), °C.
+    // The room temperature of the room's record, °C (an empty one counts as shown, 20 °C).
     double RaumTemperatur() const override;
-    // The room's floor area as the room page holds it (EdFlaeche): the decimal-comma text.
+    // The room's floor area as its record holds it: the decimal-comma text.
     QString GrundflaecheText() const override;
     void SetzeGrundflaeche(const QString& sFlaeche) override;
     bool GrundflaecheManuell() const override;
@@ -295,6 +296,10 @@ private:
     // hides: by the refresh timer, and at once when a box is clicked.
     void ZeigeManuelleEingaben();
     TGeladenerRaum AktuellerRaum() const;
+    // The texts of these fields of the room page (temperatures, air change, floor area) go into
+    // the model's record of the room they were loaded from, as a save puts them there; a number
+    // its field refuses stays out.
+    void FelderInsModell(std::initializer_list<const QLineEdit*> felder);
     TProjektPassParameter ProjektPassParameter() const;
     bool bRaumGeladen() const { return !m_geladen.sRaumID.isEmpty(); }
     // The air change's upper limit (the expert field "Max. Luftwechselrate").

@@ -47,11 +47,13 @@ void THeizkreiseRaeume::ZeigeRaumErgebnis() {
     LabSpezRHL->setText(m_erg.sSpezRaumHeizL);
 }
 
+// From the room's record: its volume, air change and temperatures as the page left them there.
 QString THeizkreiseRaeume::BerechneLueftungsverlust() {
-    const double dV = TBib::Text2Zahl(frm.Modell().RaumVolumen());
-    const double dAussen = TBib::Text2Zahl(EdAussenTemp->text());
-    const double dRaum = TBib::Text2Zahl(EdRaumTemp->text());
-    const double dPhi = ::BerechneLueftungsverlust(dV, TBib::Text2Zahl(EdLuftWR->text()), dRaum, dAussen);
+    const TQOR_VolumenZeile& r = frm.Modell().Raum();
+    const double dV = TBib::Text2Zahl(r.sVolumen);
+    const double dAussen = TBib::Text2Zahl(r.sAussentemperatur);
+    const double dRaum = RaumTemperatur();
+    const double dPhi = ::BerechneLueftungsverlust(dV, TBib::Text2Zahl(r.sLuftwechselrate), dRaum, dAussen);
     TIoDataQor& io = *frm.pIoData;
     io.dAussenTempRaum = dAussen;
     io.dRaumTemp = dRaum;
@@ -119,13 +121,26 @@ QString THeizkreiseRaeume::GrundflaecheText() const {
 // room's next save).
 void THeizkreiseRaeume::SetzeGrundflaeche(const QString& sFlaeche) {
     EdFlaeche->setText(sFlaeche);
+    FelderInsModell({EdFlaeche});
+}
+
+void THeizkreiseRaeume::FelderInsModell(std::initializer_list<const QLineEdit*> felder) {
     const TQOR_VolumenZeile& m = frm.Modell().Raum();
-    if (m.sFlaeche == sFlaeche || !bRaumGeladen() ||
-        !(m_geladen == TGeladenerRaum{m.sPjID, m.sHKID, m.sRaumID}))
+    if (!bRaumGeladen() || !(m_geladen == TGeladenerRaum{m.sPjID, m.sHKID, m.sRaumID}))
         return;
     TQOR_VolumenZeile r = m;
-    r.sFlaeche = sFlaeche;
-    frm.Modell().SetzeRaum(r);
+    for (const QLineEdit* e : felder) {
+        const std::optional<QString> s = TBib::GueltigerText(e);
+        if (!s)
+            continue;
+        QString& sFeld = e == EdRaumTemp     ? r.sRaumtemperatur
+                         : e == EdAussenTemp ? r.sAussentemperatur
+                         : e == EdLuftWR     ? r.sLuftwechselrate
+                                             : r.sFlaeche;
+        sFeld = *s;
+    }
+    if (!(r == m))
+        frm.Modell().SetzeRaum(r);
 }
 
 bool THeizkreiseRaeume::GrundflaecheManuell() const {
@@ -176,6 +191,7 @@ void THeizkreiseRaeume::EdLuftWRExit() {
         return;
     if (!TBib::PruefeZahlenFeld(EdLuftWR))
         return;
+    FelderInsModell({EdLuftWR});
     m_erg.sHeizlastLuefV = BerechneLueftungsverlust();
     LabLuefVerl->setText(m_erg.sHeizlastLuefV);
     m_erg.sBerechnRaumHeizL = BerechneRaumHzLast();
@@ -191,6 +207,7 @@ void THeizkreiseRaeume::EdRaumTempExit() {
         return;
     if (!TBib::PruefeZahlenFeld(EdRaumTemp))
         return;
+    FelderInsModell({EdRaumTemp});
     frm.pIoData->dRaumTemp = TBib::Text2Zahl(EdRaumTemp->text());
     RaumBerechnen();
     frm.MeldeRaumlastGeaendert();

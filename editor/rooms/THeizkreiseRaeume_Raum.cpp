@@ -105,6 +105,8 @@ bool THeizkreiseRaeume::RaumdatenLaden() {
     if (EdLuftWR->text().isEmpty())
         EdLuftWR->setText(QStringLiteral("0,5"));
     m_geladen = raum;
+    // What the page shows for an empty or outdated value is the room's from now on.
+    FelderInsModell({EdRaumTemp, EdAussenTemp, EdLuftWR});
     return bErgebnis;
 }
 

@@ -178,6 +178,25 @@ TEST_F(HeizlastTest, OtherSubsystemsReadTheRoomAsItsRecordHoldsIt) {
     EXPECT_EQ(Satz(sHK1, sR1).value_or(TQOR_VolumenZeile{}).sFlaeche, QStringLiteral("14,5"));
 }
 
+// The ventilation loss takes the air change and the temperatures the room holds: an air change its
+// field refused does not enter the loss the next accepted field computes and stores.
+TEST_F(HeizlastTest, ARefusedAirChangeDoesNotEnterTheVentilationLoss) {
+    SchreibeRaumMitHuelle();
+    Oeffne();
+    Klicke(sR1);
+    frm->Teil<TVolumen>()->SetzeVolumen(QStringLiteral("50"));
+    Kind<QLineEdit>(R(), "EdLuftWR")->setText(QStringLiteral("10,5"));
+    R().EdLuftWRExit();
+    ASSERT_EQ(hook.captions(), QStringList{QStringLiteral("Wertebereichsprüfung")});
+    Kind<QLineEdit>(R(), "EdRaumTemp")->setText(QStringLiteral("22"));
+    R().EdRaumTempExit();
+    // 50 m³ · 0,34 · 0,5 · (22 − (−12)) = 289 W.
+    EXPECT_EQ(Kind<QLabel>(R(), "LabLuefVerl")->text(), QStringLiteral("289"));
+    const TQOR_VolumenZeile s = Satz(sHK1, sR1).value_or(TQOR_VolumenZeile{});
+    EXPECT_EQ(s.sHeizlastLuefV, QStringLiteral("289"));
+    EXPECT_EQ(s.sLuftwechselrate, QStringLiteral("0,5"));
+}
+
 TEST_F(HeizlastTest, LoadToCoverAndAirNetworkBalance) {
     SchreibeRaumMitHuelle();
     FuegeZeilenEin(QStringLiteral("qor_temp"),
