@@ -1,5 +1,6 @@
 #include "editor/frame/TEditorModell.h"
 
+#include "common/Adresszeile.h"
 #include "common/TBib.h"
 
 TFehlenderDienst::TFehlenderDienst(const QString& sName)
@@ -15,6 +16,10 @@ TEditorModell::~TEditorModell() = default;
 void TEditorModell::SetzeProjekt(const TQOR_DatenZeile& p) {
     m_projekt = p;
     emit ProjektGeaendert();
+}
+
+QString TEditorModell::ObjektAdresse() const {
+    return AdressZeile(m_projekt.sStrasseObj, m_projekt.sPLZObj, m_projekt.sOrtObj);
 }
 
 double TEditorModell::WBRZuschlag() const {

@@ -35,6 +35,8 @@ public:
     // The building year, the air tightness and the thermal-bridge surcharge (W/m²K) of the project.
     QString Baujahr() const { return m_projekt.sBjGebaeude; }
     QString Dichtheit() const { return m_projekt.sDichtheit; }
+    // The building's address in one line ("Straße, PLZ Ort", a missing part left out).
+    QString ObjektAdresse() const;
     double WBRZuschlag() const;
 
     // ---- The current circuit: its record of QOR_Volumen (RaumID and ID empty) -------------------

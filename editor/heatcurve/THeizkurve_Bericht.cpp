@@ -1,7 +1,6 @@
 // The heating-curve report of the page (button "Drucken", hint "Report Heizkurve").
 
 #include "editor/heatcurve/THeizkurve.h"
-#include "common/Adresszeile.h"
 
 #include "common/TIoDataQor.h"
 #include "editor/documents/DokumenteDienst.h"
@@ -19,7 +18,7 @@
 THeizkurvenWerte THeizkurve::BerichtsWerte() const {
     THeizkurvenWerte w;
     w.sProjekt = frm.pIoData->sProjektName;
-    w.sAdresse = AdressZeile(frm.EdStrasseObj->text(), frm.EdPlzObj->text(), frm.EdOrtObj->text());
+    w.sAdresse = frm.Modell().ObjektAdresse();
     w.sDatum = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
     w.sEintrag = CBWaermeerzHK->currentText();
     w.sHeizkurve = LabReglerVaillant->text();

@@ -8,7 +8,6 @@
 #include "platform/ui/Dialogs.h"
 
 #include <QAction>
-#include <QLineEdit>
 #include <QMenu>
 
 void THeizkurve::VerbindeHeizlastrechner() {
@@ -22,8 +21,8 @@ void THeizkurve::VerbindeHeizlastrechner() {
 
 void THeizkurve::Heizlastrechner1Click() {
     TFrmHzLstR dlg(&frm.Fenster(), frm.sAliasMain, frm.sAliasTemp);
-    dlg.SetzeObjektdaten({frm.EdStrasseObj->text(), frm.EdPlzObj->text(), frm.EdOrtObj->text(),
-                          frm.EdKlimaOrtObj->text(), frm.EdKlimaTempObj->text(), frm.EdKlimaPLZObj->text()});
+    const TQOR_DatenZeile& p = frm.Modell().Projekt();
+    dlg.SetzeObjektdaten({p.sStrasseObj, p.sPLZObj, p.sOrtObj, p.sKlimaOrtObj, p.sKlimaTempObj, p.sKlimaOrtPLZ});
     dlg.SetzeDokumente(frm.FindeDienst<TDokumenteDienst>());
     dlg.InitHzLstRDialog(frm.pBib.get(), frm.pIoData->sProjektID, frm.pIoData->sProjektName,
                          QStringLiteral("QOR_HeizLastR.DB"), frm.pIoData->bDIN);

@@ -1,6 +1,5 @@
 #include "editor/hydraulics/TDiagramme.h"
 
-#include "common/Adresszeile.h"
 #include "common/TBib.h"
 #include "common/TIoDataQor.h"
 #include "editor/frame/Steuerelemente.h"
@@ -440,7 +439,7 @@ void TDiagramme::BerichtWert(TDiagrammBericht eBericht, const QString& n, QVaria
     if (n == u"Projektbezeichnung")
         value = frm.pIoData->sProjektName;
     else if (n == u"ADRESSE")
-        value = AdressZeile(frm.EdStrasseObj->text(), frm.EdPlzObj->text(), frm.EdOrtObj->text());
+        value = frm.Modell().ObjektAdresse();
     else if (n == u"DATUM")
         value = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
     else if (n == u"VAR")

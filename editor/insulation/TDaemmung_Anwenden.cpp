@@ -18,7 +18,6 @@
 #include "platform/ui/Dialogs.h"
 
 #include <QLabel>
-#include <QLineEdit>
 #include <QPlainTextEdit>
 
 namespace {
@@ -33,7 +32,7 @@ void TDaemmung::TabDaemmenShow() {
     LadeDaemmwerte();
     LadeKZ_und_UIst();
     InitWdmKopf();
-    FrameDmMn1->SetzeAussentemperatur(frm.EdKlimaTempObj->text() + QStringLiteral("°C"));
+    FrameDmMn1->SetzeAussentemperatur(frm.Modell().Projekt().sKlimaTempObj + QStringLiteral("°C"));
     FrameDmMn1->SetzeDaten(frm.pIoDataWdm.get(), 1);
     FrameDmMn1->BlendeSeitenfremdesAus();
     ZeigeGebaeudeheizlast();
@@ -59,7 +58,7 @@ void TDaemmung::LadeKZ_und_UIst() {
 
 void TDaemmung::InitWdmKopf() {
     TIoDataWdm& d = *frm.pIoDataWdm;
-    SetzeWdmKopf(d, frm.EdBaujahr->text());
+    SetzeWdmKopf(d, frm.Modell().Baujahr());
     if (!bKostenGelesen) {
         bKostenGelesen = true;
         // Without the insulation tables every measure costs 0.

@@ -5,7 +5,6 @@
 #include "editor/documents/DokumenteDienst.h"
 #include "editor/insulation/TMassnahmenbericht.h"
 
-#include "common/Adresszeile.h"
 #include "common/TIoDataQor.h"
 
 #include <QDate>
@@ -16,8 +15,7 @@ void TDaemmung::BtnMassnRClick() {
         return;
     TMassnahmenWerte w;
     w.sProjekt = frm.pIoData->sProjektName;
-    const TQOR_DatenZeile& p = frm.Modell().Projekt();
-    w.sAdresse = AdressZeile(p.sStrasseObj, p.sPLZObj, p.sOrtObj);
+    w.sAdresse = frm.Modell().ObjektAdresse();
     w.sDatum = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
     dokumente->DruckeBericht(ErstelleMassnahmenbericht(*frm.pIoDataWdm, w),
                              MassnahmenDokumentName(frm.pIoData->sProjektName, frm.pIoData->sHKName,

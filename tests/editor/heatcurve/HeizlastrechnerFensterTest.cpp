@@ -95,14 +95,16 @@ protected:
                                         Station("99002", "Bergdorf", std::nullopt, "6,5", "740")});
     }
 
-    // The project page as the planner filled it.
+    // The project record as the project manager stored it (the project page shows it read-only).
     void Projektseite(TFrmVol& f, const char* sKlimaOrt = "Musterstadt", const char* sKlimaPLZ = "99001") {
-        f.EdStrasseObj->setText(QStringLiteral("Lindenweg 3"));
-        f.EdPlzObj->setText(QStringLiteral("12345"));
-        f.EdOrtObj->setText(QStringLiteral("Musterstadt"));
-        f.EdKlimaOrtObj->setText(QString::fromUtf8(sKlimaOrt));
-        f.EdKlimaTempObj->setText(QStringLiteral("-12"));
-        f.EdKlimaPLZObj->setText(QString::fromLatin1(sKlimaPLZ));
+        TQOR_DatenZeile p = f.Modell().Projekt();
+        p.sStrasseObj = QStringLiteral("Lindenweg 3");
+        p.sPLZObj = QStringLiteral("12345");
+        p.sOrtObj = QStringLiteral("Musterstadt");
+        p.sKlimaOrtObj = QString::fromUtf8(sKlimaOrt);
+        p.sKlimaTempObj = QStringLiteral("-12");
+        p.sKlimaOrtPLZ = QString::fromLatin1(sKlimaPLZ);
+        f.Modell().SetzeProjekt(p);
     }
 
     // The menu entry; fn acts in the open dialog. The report preview, when shown, goes to fnVorschau.
