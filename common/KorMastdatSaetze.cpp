@@ -1,7 +1,7 @@
 #include "common/KorMastdatSaetze.h"
 
 #include "common/TBib.h"
-#include "common/Tabellenzeilen.h"
+#include "common/Zeilenschreiber.h"
 #include "common/Zeilenfilter.h"
 #include "platform/db/Database.h"
 #include "platform/db/SqlText.h"

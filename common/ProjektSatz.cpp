@@ -1,6 +1,6 @@
 #include "common/ProjektSatz.h"
 
-#include "common/Tabellenzeilen.h"
+#include "common/Zeilenschreiber.h"
 #include "common/Zeilenfilter.h"
 #include "platform/db/Database.h"
 #include "platform/db/SqlText.h"

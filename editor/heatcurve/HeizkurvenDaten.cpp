@@ -4,7 +4,7 @@
 
 #include "common/HKVentileSaetze.h"
 #include "common/TBib.h"
-#include "common/Tabellenzeilen.h"
+#include "common/Zeilenschreiber.h"
 
 #include "platform/db/Database.h"
 #include "platform/db/SqlText.h"

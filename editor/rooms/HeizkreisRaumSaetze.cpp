@@ -2,7 +2,7 @@
 
 #include "common/HKVentileSaetze.h"
 #include "common/TBib.h"
-#include "common/Tabellenzeilen.h"
+#include "common/Zeilenschreiber.h"
 #include "schema/Spalten.h"
 #include "schema/Zeilenwert.h"
 

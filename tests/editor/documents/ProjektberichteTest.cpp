@@ -4,7 +4,7 @@
 #include "editor/documents/Druckabfragen.h"
 #include "editor/documents/TProjektberichte.h"
 
-#include "common/Tabellenzeilen.h"
+#include "common/Zeilenschreiber.h"
 #include "platform/report/PreparedReport.h"
 #include "platform/report/ReportOutput.h"
 

@@ -7,7 +7,7 @@
 #include "editor/envelope/THuellDialoge.h"
 
 #include "common/TIoDataQor.h"
-#include "common/Tabellenzeilen.h"
+#include "common/Zeilenschreiber.h"
 #include "platform/db/Statement.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Grid.h"

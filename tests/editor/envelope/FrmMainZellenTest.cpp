@@ -5,7 +5,7 @@
 #include "editor/envelope/THuellDialoge.h"
 
 #include "common/TIoDataQor.h"
-#include "common/Tabellenzeilen.h"
+#include "common/Zeilenschreiber.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Grid.h"
 #include "tests/editor/envelope/Huellfenster.h"

@@ -5,7 +5,7 @@
 #include "editor/envelope/Zeilenvorgaben.h"
 
 #include "common/KorMastdatSaetze.h"
-#include "common/Tabellenzeilen.h"
+#include "common/Zeilenschreiber.h"
 #include "platform/sys/Messages.h"
 #include "tests/editor/envelope/Huellzeilen.h"
 #include "tests/support/TempProgramFolder.h"

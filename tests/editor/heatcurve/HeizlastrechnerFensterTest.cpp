@@ -4,7 +4,7 @@
 #include "editor/heatcurve/TFrmHzLstR.h"
 #include "editor/heatcurve/THeizlastrechnerBericht.h"
 
-#include "common/Tabellenzeilen.h"
+#include "common/Zeilenschreiber.h"
 #include "editor/frame/TFrmVol.h"
 #include "editor/heatcurve/HeizlastrechnerDaten.h"
 #include "platform/db/Database.h"

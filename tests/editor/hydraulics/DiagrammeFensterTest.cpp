@@ -4,7 +4,7 @@
 
 #include "editor/hydraulics/TDiagramme.h"
 
-#include "common/Tabellenzeilen.h"
+#include "common/Zeilenschreiber.h"
 #include "editor/frame/TFrmVol.h"
 #include "editor/rooms/RaeumeDienst.h"
 #include "platform/chart/BarChart.h"

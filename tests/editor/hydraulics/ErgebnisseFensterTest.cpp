@@ -4,7 +4,7 @@
 #include "editor/hydraulics/THydraulik.h"
 
 #include "common/TIoDataQor.h"
-#include "common/Tabellenzeilen.h"
+#include "common/Zeilenschreiber.h"
 #include "editor/frame/TFrmVol.h"
 
 #include "platform/db/Database.h"

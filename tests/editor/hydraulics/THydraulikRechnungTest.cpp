@@ -1,7 +1,7 @@
 #include "editor/hydraulics/THydraulikRechnung.h"
 
 #include "common/TBib.h"
-#include "common/Tabellenzeilen.h"
+#include "common/Zeilenschreiber.h"
 
 #include "platform/db/Database.h"
 #include "platform/db/Statement.h"

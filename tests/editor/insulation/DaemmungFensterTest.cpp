@@ -7,7 +7,7 @@
 #include "tests/editor/insulation/DaemmungFixture.h"
 
 #include "common/TBib.h"
-#include "common/Tabellenzeilen.h"
+#include "common/Zeilenschreiber.h"
 #include "editor/frame/TFrmVol.h"
 #include "platform/db/Database.h"
 #include "platform/sys/Shell.h"

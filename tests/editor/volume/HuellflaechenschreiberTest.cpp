@@ -4,7 +4,7 @@
 
 #include "common/KorMastdatSaetze.h"
 #include "common/TBib.h"
-#include "common/Tabellenzeilen.h"
+#include "common/Zeilenschreiber.h"
 #include "tests/common/DeutscheFormate.h"
 #include "tests/support/DatabaseRows.h"
 #include "tests/support/QtAusgabe.h"
