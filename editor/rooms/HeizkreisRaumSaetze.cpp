@@ -1,7 +1,9 @@
 #include "editor/rooms/HeizkreisRaumSaetze.h"
 
+#include "editor/rooms/SonderEBSaetze.h"
 #include "common/HKVentileSaetze.h"
 #include "common/TBib.h"
+#include "common/VerteilerSaetze.h"
 #include "common/Zeilenschreiber.h"
 #include "schema/Spalten.h"
 #include "schema/Zeilenwert.h"
@@ -163,9 +165,9 @@ void LoescheHeizkreisOderRaum(const QString& sAlias, const QString& sPjID, TEben
     namespace H = Spalten::QOR_HK_Ventile;
     LoescheVentilZeilen(sAlias, {{H::PjId, sPjID}, {eEbene == TEbene::Heizkreis ? H::HKID : H::RaumID, sID}});
     if (eEbene == TEbene::Heizkreis) {
-        InDBLoeschen(sAlias, sPjID, eEbene, sID, Spalten::QOR_SonderEB::Tabelle);
+        LoescheSonderEBZeilen(sAlias, sPjID, sID);
         // Manifolds of a circuit that no longer exists would only be left behind.
-        InDBLoeschen(sAlias, sPjID, eEbene, sID, Spalten::QOR_Verteiler::Tabelle);
+        LoescheVerteilerZeilen(sAlias, sPjID, sID);
     }
 }
 
