@@ -214,3 +214,17 @@ int FegeKorRaumZeilen(const QString& sAlias, const QString& sPjID, const QString
     st.bind(QStringLiteral(":Pj"), sPjID);
     return st.exec();
 }
+
+bool KopiereKorRaum(const QString& sAlias, const QString& sPjID, const QString& sHKID, const QString& sRaumID,
+                    const QString& sHKIDNeu, const QString& sRaumIDNeu) {
+    const QString sKor = M::Tabelle;
+    return TBib::KopiereDatensaetze(sKor, sKor, sRaumID, sRaumIDNeu, M::RaumID, sAlias, sAlias, true,
+                                    {{M::Nummer, sPjID}, {M::HKID, sHKID}}, QString(), M::HKID, sHKIDNeu);
+}
+
+bool VerschiebeKorRaum(const QString& sAlias, const QString& sPjID, const QString& sHKID, const QString& sRaumID,
+                       const QString& sHKIDNeu) {
+    return TBib::VerschiebeDatensaetze(M::Tabelle, sRaumID, sRaumID, M::RaumID, sAlias, true, {{M::Nummer, sPjID}},
+                                       QString(), M::HKID, sHKID, sHKIDNeu, QString(), QString(), QString(),
+                                       QString());
+}

@@ -104,3 +104,12 @@ int ZaehleKorProjektZeilen(const QString& sAlias, const QString& sPjID);
 // (never a variant's row or a "--" row, whatever their mark). Returns the number deleted.
 int FegeKorRaumZeilen(const QString& sAlias, const QString& sPjID, const QString& sHKID, const QString& sRaumID,
                       const QString& sMarke);
+
+// A room's rows copied or moved (the room copy): copies the rows of room sRaumID of circuit sHKID
+// as room sRaumIDNeu of circuit sHKIDNeu (identifiers kept: the copy renews them afterwards);
+// moves the room's rows from circuit sHKID to sHKIDNeu. As TBib::KopiereDatensaetze and
+// TBib::VerschiebeDatensaetze: all rows or none; false after their error boxes.
+bool KopiereKorRaum(const QString& sAlias, const QString& sPjID, const QString& sHKID, const QString& sRaumID,
+                    const QString& sHKIDNeu, const QString& sRaumIDNeu);
+bool VerschiebeKorRaum(const QString& sAlias, const QString& sPjID, const QString& sHKID, const QString& sRaumID,
+                       const QString& sHKIDNeu);

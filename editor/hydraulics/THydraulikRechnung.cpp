@@ -4,6 +4,7 @@
 #include "common/KorMastdatSaetze.h"
 #include "common/TBib.h"
 #include "common/Tabellenzeilen.h"
+#include "common/VolumenSaetze.h"
 #include "editor/hydraulics/PumpenKatalog.h"
 #include "editor/hydraulics/VerteilerKatalog.h"
 #include "editor/hydraulics/VentilKatalog.h"

@@ -7,6 +7,7 @@
 #include "common/TIoDataQor.h"
 #include "common/TQorEinstellungen.h"
 #include "common/Tabellenzeilen.h"
+#include "common/VolumenSaetze.h"
 #include "editor/frame/Steuerelemente.h"
 #include "editor/imports/CADImport.h"
 #include "editor/imports/TFrmCADImport.h"

@@ -6,6 +6,7 @@
 #include "common/KorMastdatSaetze.h"
 #include "common/Tabellenzeilen.h"
 #include "common/TBib.h"
+#include "common/VolumenSaetze.h"
 #include "schema/Spalten.h"
 
 namespace K = Spalten::QOR_Kor_Mastdat;

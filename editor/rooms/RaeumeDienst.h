@@ -1,7 +1,6 @@
 #pragma once
 
 // The rooms' rules that other subsystems use, reached through this service header.
-#include "editor/rooms/HeizkreisRaumSaetze.h"
 #include "editor/rooms/Heizkreissummen.h"
 #include "editor/rooms/HeizlastVerfahrenA.h"
 #include "editor/rooms/Raumheizlast.h"

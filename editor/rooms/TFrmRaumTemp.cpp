@@ -6,6 +6,7 @@
 #include "common/HKVentileSaetze.h"
 #include "common/Tabellenzeilen.h"
 #include "common/TBib.h"
+#include "common/VolumenSaetze.h"
 
 #include "platform/db/Database.h"
 #include "platform/sys/Messages.h"

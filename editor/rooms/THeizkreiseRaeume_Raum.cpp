@@ -8,6 +8,7 @@
 #include "common/TBib.h"
 #include "common/TIoDataQor.h"
 #include "common/Tabellenzeilen.h"
+#include "common/VolumenSaetze.h"
 #include "schema/Spalten.h"
 
 #include "platform/db/Database.h"
