@@ -2,7 +2,9 @@
 # core reach the user through the core's message routing; the editor window knows its subsystems
 # only through their interface (editor/frame/TTeilsystem.h) and the list in editor/Teilsysteme.cpp;
 # the subsystems know the window only through its shared state (editor/frame/TEditorKontext.h)
-# and each other through Teil<T>(), never by a control's name.
+# and each other through their service headers (editor/<folder>/…Dienst.h, reached by Dienst<S>()),
+# never by a control's name. The service headers, the folder circles and the writers of the tables
+# are checked by structure_tests (TeilsystemgrenzenTest, DienstkoepfeTest, SchreiberTest).
 # Run: cmake -DROOT=<repository> -P Schichten.cmake
 set(fehler "")
 # pruefe(files forbidden reason [ALLOWED regex] [EXCEPT regex] [CODE]): no file matching the glob
