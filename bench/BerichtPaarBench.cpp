@@ -5,10 +5,9 @@
 // engine's own statements from an untouched copy. Goals: "Raumheizlast" under 1 s and under
 // +60 MB at its peak, the memory returned afterwards.
 //
-// Besides the pair's counters: Spitze_MB, the resident memory at the pass's peak above what the
-// process held before it, and Rest_MB, what it still holds after the pass (both from /proc; the
-// engine's page cache, up to 32 MB, keeps the project's pages); Spitze_erster_MB the peak of the
-// session's first report, which also sets up fonts and the PDF engine.
+// Besides the pair's counters: Spitze_MB, the resident memory at the passes' peak above what the
+// process held before the session's first report (sampled), and Rest_MB, what it still holds
+// above that after the last pass (fonts, glyph caches and the engine's page cache stay).
 
 #include "bench/EditorUmgebung.h"
 #include "bench/Paarmessung.h"
@@ -24,6 +23,11 @@
 #include <QFile>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include <unistd.h>
 
 namespace {
 
@@ -33,23 +37,39 @@ namespace HV = Spalten::QOR_HK_Ventile;
 namespace M = Spalten::QOR_Kor_Mastdat;
 using platform::db::sqlText;
 
-// A line of /proc/self/status ("VmRSS:", "VmHWM:") in MB.
-double StatusMB(const QByteArray& sSchluessel) {
-    QFile f(QStringLiteral("/proc/self/status"));
+// The resident memory of the process in MB (/proc/self/statm, its second field in pages).
+double ResidentMB() {
+    QFile f(QStringLiteral("/proc/self/statm"));
     if (!f.open(QIODevice::ReadOnly))
         return 0;
-    for (const QByteArray& z : f.readAll().split('\n'))
-        if (z.startsWith(sSchluessel))
-            return z.mid(sSchluessel.size()).trimmed().split(' ').first().toDouble() / 1024;
-    return 0;
+    const QList<QByteArray> felder = f.readAll().split(' ');
+    return felder.size() > 1 ? felder.at(1).toDouble() * double(sysconf(_SC_PAGESIZE)) / (1024 * 1024) : 0;
 }
 
-// Starts a new peak (VmHWM) at the current resident size.
-void NeueSpitze() {
-    QFile f(QStringLiteral("/proc/self/clear_refs"));
-    if (f.open(QIODevice::WriteOnly))
-        f.write("5");
-}
+// The highest resident memory while it lives, sampled every millisecond (the kernel's own
+// peak, VmHWM, misses pages that the allocator hands back by madvise).
+class TSpitze {
+public:
+    TSpitze() : m_dMaxMB(ResidentMB()), m_faden([this] {
+        while (!m_bEnde.load()) {
+            const double d = ResidentMB();
+            if (d > m_dMaxMB.load())
+                m_dMaxMB.store(d);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }) {}
+    ~TSpitze() { Ende(); }
+    double Ende() {
+        if (!m_bEnde.exchange(true))
+            m_faden.join();
+        return std::max(m_dMaxMB.load(), ResidentMB());
+    }
+
+private:
+    std::atomic<double> m_dMaxMB;
+    std::atomic<bool> m_bEnde{false};
+    std::thread m_faden;
+};
 
 // The rows and columns a report prints, read through the engine.
 void LiesBoden(platform::db::EngineReader& r, TProjektbericht eBericht, const QString& sPj, const QString& sHK) {
@@ -112,7 +132,10 @@ static void BM_Paar_Bericht600(benchmark::State& state, TProjektbericht eBericht
     int iSeiten = 0;
     const auto bericht = [&] {
         {
-            const TDruckDaten d = SetzeDruckAbfragen(sAlias, u.rec.sProjektID, kreis->sHKID, false);
+            const TDruckDaten d = SetzeDruckAbfragen(sAlias, u.rec.sProjektID, kreis->sHKID, false,
+                                                     eBericht == TProjektbericht::Einstellwerte
+                                                         ? TDruckZeilen::Heizflaechen
+                                                         : TDruckZeilen::Raeume);
             const platform::report::PreparedReport p = platform::report::prepareReport(ErstelleProjektbericht(eBericht, d));
             if (!platform::report::exportPdf(p, sPdf))
                 state.SkipWithError("export failed");
@@ -120,24 +143,24 @@ static void BM_Paar_Bericht600(benchmark::State& state, TProjektbericht eBericht
         }
         platform::returnFreedMemory(); // as the report road does when the report is out
     };
-    // Once untimed: fonts, glyph caches and the PDF engine are set up at the first report of a
-    // session and kept, which is no part of a report's own memory.
-    LiesBoden(boden, eBericht, u.rec.sProjektID, kreis->sHKID);
+    // Memory is counted from before the session's first report: fonts, glyph caches, the PDF
+    // engine and the engine's page cache (up to 32 MB) are set up by the first and kept.
     platform::returnFreedMemory();
-    const double dErstVorherMB = StatusMB("VmRSS:");
-    NeueSpitze();
-    bericht();
-    state.counters["Spitze_erster_MB"] = StatusMB("VmHWM:") - dErstVorherMB;
-    TPaarmessung paar;
+    const double dBasisMB = ResidentMB();
     double dSpitzeMB = 0, dRestMB = 0;
+    const auto miss = [&](const auto& lauf) {
+        TSpitze spitze;
+        lauf();
+        dSpitzeMB = std::max(dSpitzeMB, spitze.Ende() - dBasisMB);
+        dRestMB = ResidentMB() - dBasisMB;
+    };
+    // The first report untimed.
+    LiesBoden(boden, eBericht, u.rec.sProjektID, kreis->sHKID);
+    miss(bericht);
+    TPaarmessung paar;
     for (auto _ : state) {
         paar.Boden([&] { LiesBoden(boden, eBericht, u.rec.sProjektID, kreis->sHKID); });
-        platform::returnFreedMemory();
-        const double dVorherMB = StatusMB("VmRSS:");
-        NeueSpitze();
-        paar.Pass(bericht);
-        dSpitzeMB = std::max(dSpitzeMB, StatusMB("VmHWM:") - dVorherMB);
-        dRestMB = std::max(dRestMB, StatusMB("VmRSS:") - dVorherMB);
+        miss([&] { paar.Pass(bericht); });
     }
     paar.Zaehler(state);
     state.counters["Spitze_MB"] = dSpitzeMB;
