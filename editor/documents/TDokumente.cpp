@@ -259,11 +259,11 @@ QString TDokumente::Dokument(const QString& sWort) const {
     return DokumentName(frm.pIoData->sProjektName, frm.pIoData->sHKName, sWort, frm.pIoData->sProjektID);
 }
 
-std::optional<TDruckDaten> TDokumente::SetzeDruckAbfragen() {
+std::optional<TDruckDaten> TDokumente::SetzeDruckAbfragen(TDruckZeilen eZeilen) {
     std::optional<TDruckDaten> d;
     const bool bFBH = IstFBH();
     platform::db::runShowingErrors({QStringLiteral("Fehler beim DB-Zugriff! \nSetzeDruckAbfragen")}, [&] {
-        d = ::SetzeDruckAbfragen(frm.sAliasTemp, frm.pIoData->sProjektID, frm.pIoData->sHKID, bFBH);
+        d = ::SetzeDruckAbfragen(frm.sAliasTemp, frm.pIoData->sProjektID, frm.pIoData->sHKID, bFBH, eZeilen);
     });
     return d;
 }
@@ -279,7 +279,7 @@ std::optional<TDruckDaten> TDokumente::SetzeDruckAbfragenEinkauf() {
 TDruckErgebnis TDokumente::BtnDruckEinstellClick(TDruckModus eModus) {
     const bool bFBH = IstFBH();
     const QString sDokument = Dokument(bFBH ? Berichtswort::EinstellwerteFBH : Berichtswort::Einstellwerte);
-    const auto d = SetzeDruckAbfragen();
+    const auto d = SetzeDruckAbfragen(TDruckZeilen::Heizflaechen);
     if (!d)
         return TDruckErgebnis::DbFehler;
     return Ergebnis(DruckeBericht(
@@ -291,7 +291,7 @@ TDruckErgebnis TDokumente::BtnDruckRHzLClick(TDruckModus eModus) {
     if (auto* r = frm.FindeDienst<TRaeumeDienst>())
         r->BerechneRHzLast(frm.pIoData->sHKID);
     const QString sDokument = Dokument(Berichtswort::Raumheizlast);
-    const auto d = SetzeDruckAbfragen();
+    const auto d = SetzeDruckAbfragen(TDruckZeilen::Raeume);
     if (!d)
         return TDruckErgebnis::DbFehler;
     return Ergebnis(DruckeBericht(

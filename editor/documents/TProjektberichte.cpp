@@ -391,54 +391,68 @@ void Einstellwerte(Report& r, const TDruckDaten& d, bool bFBH) {
 // ---- Room heat load ----------------------------------------------------------------------------------
 
 // The lines of the heat-load report, read by column name when the layout asks: the room's fields,
-// then its surface's (the room's own win where both tables have a column of that name), then the
-// variant's U-value, conductivity and thickness. A room without envelope rows prints its surface
-// columns empty. Nothing is copied into per-line tables: 6,000 lines stay cheap.
-DataSet RaeumeDatensatz(const QList<TRaumBauteilZeile>& raeume, bool bIst) {
+// then its surface's, then the variant's U-value, conductivity and thickness. A room without
+// envelope rows prints its surface columns empty. A line is a room and one of its surfaces;
+// nothing is copied per line.
+DataSet RaeumeDatensatz(const QList<TBerichtsRaum>& raeume, bool bIst) {
+    enum TFeld { HR, KZ_Neu, Nettoflaeche, Temp, Tran, WLGPauschal, UWert, WLS, Dicke };
+    static const QHash<QString, int> flaechenfelder{
+        {QStringLiteral("HR"), HR},       {QStringLiteral("KZ_Neu"), KZ_Neu},
+        {QStringLiteral("Nettoflaeche"), Nettoflaeche}, {QStringLiteral("Temp"), Temp},
+        {QStringLiteral("Tran"), Tran},   {QStringLiteral("WLGPauschal"), WLGPauschal},
+        {QStringLiteral("UWert"), UWert}, {QStringLiteral("WLS"), WLS},
+        {QStringLiteral("Dicke"), Dicke}};
     struct TZeile {
-        QList<QVariant> raum, flaeche, variante;
+        const TBerichtsRaum* raum;
+        const TBerichtsFlaeche* flaeche; // none for a room without envelope rows
     };
-    static const QHash<QString, QPair<int, int>> spalten = [] {
-        QHash<QString, QPair<int, int>> h;
-        const QStringList& f = TQOR_Kor_MastdatZeile::Spalten();
-        for (int i = 0; i < f.size(); ++i)
-            h.insert(f.at(i), {1, i});
-        const QStringList& r = TQOR_VolumenZeile::Spalten();
-        for (int i = 0; i < r.size(); ++i)
-            h.insert(r.at(i), {0, i});
-        h.insert(QStringLiteral("UWert"), {2, 0});
-        h.insert(QStringLiteral("WLS"), {2, 1});
-        h.insert(QStringLiteral("Dicke"), {2, 2});
-        return h;
-    }();
+    auto daten = std::make_shared<const QList<TBerichtsRaum>>(raeume);
     auto zeilen = std::make_shared<std::vector<TZeile>>();
-    zeilen->reserve(size_t(raeume.size()));
-    for (const TRaumBauteilZeile& z : raeume) {
-        TZeile t;
-        t.raum = z.raum.Werte();
-        if (z.flaeche) {
-            const auto& f = *z.flaeche;
-            t.flaeche = f.Werte();
-            if (bIst)
-                t.variante = {f.sKMittel, f.sWLZ,
-                              f.sDaemmstaerke.isEmpty() ? QVariant(QString()) : QVariant(Zahl(f.sDaemmstaerke) * 100)};
-            else
-                t.variante = {f.dUSan ? QVariant(*f.dUSan) : QVariant(QString()),
-                              f.iWLGPauschal ? QVariant(double(*f.iWLGPauschal) / 1000.0) : QVariant(QString()),
-                              f.sDaemstaerkeSan};
-        }
-        zeilen->push_back(std::move(t));
+    for (const TBerichtsRaum& r : *daten) {
+        if (r.flaechen.isEmpty())
+            zeilen->push_back({&r, nullptr});
+        for (const TBerichtsFlaeche& f : r.flaechen)
+            zeilen->push_back({&r, &f});
     }
+    const auto leer = [](const QVariant& v) { return v.isValid() ? v : QVariant(QString()); };
     DataSet ds;
     ds.rows = int(zeilen->size());
-    ds.value = [zeilen](int iZeile, const QString& sFeld) -> QVariant {
-        const auto it = spalten.constFind(sFeld);
-        if (it == spalten.constEnd())
+    ds.value = [daten, zeilen, bIst, leer](int iZeile, const QString& sFeld) -> QVariant {
+        const TZeile& z = (*zeilen)[size_t(iZeile)];
+        if (const int i = BerichtsSpalte<TQOR_VolumenZeile>(sFeld); i >= 0)
+            return leer(Spaltenwert(z.raum->raum, i));
+        const auto it = flaechenfelder.constFind(sFeld);
+        if (it == flaechenfelder.constEnd())
             return {};
-        const TZeile& t = (*zeilen)[size_t(iZeile)];
-        const QList<QVariant>& l = it->first == 0 ? t.raum : it->first == 1 ? t.flaeche : t.variante;
-        const QVariant v = l.value(it->second);
-        return v.isValid() ? v : QVariant(QString());
+        if (!z.flaeche)
+            return QString();
+        const TBerichtsFlaeche& f = *z.flaeche;
+        switch (*it) {
+        case HR:
+            return f.sHR;
+        case KZ_Neu:
+            return f.sKZ_Neu;
+        case Nettoflaeche:
+            return f.sNettoflaeche;
+        case Temp:
+            return f.sTemp;
+        case Tran:
+            return f.sTran;
+        case WLGPauschal:
+            return f.iWLGPauschal ? QVariant(*f.iWLGPauschal) : QVariant(QString());
+        case UWert:
+            if (bIst)
+                return f.sKMittel;
+            return f.dUSan ? QVariant(*f.dUSan) : QVariant(QString());
+        case WLS:
+            if (bIst)
+                return f.sWLZ;
+            return f.iWLGPauschal ? QVariant(double(*f.iWLGPauschal) / 1000.0) : QVariant(QString());
+        default: // Dicke
+            if (!bIst)
+                return f.sDaemstaerkeSan;
+            return f.sDaemmstaerke.isEmpty() ? QVariant(QString()) : QVariant(Zahl(f.sDaemmstaerke) * 100);
+        }
     };
     return ds;
 }

@@ -157,6 +157,24 @@ TEST(Projektberichte, SettingValuesOfAnUnderfloorCircuit) {
     EXPECT_EQ(b.texte().count(QStringLiteral("Anderer Hersteller")), 1);
 }
 
+// A room and one of its envelope rows as the print query stores them.
+struct TRaumBauteilZeile {
+    TQOR_VolumenZeile raum;
+    std::optional<TQOR_Kor_MastdatZeile> flaeche;
+};
+
+// The lines as the heat-load report takes them: a room's lines follow each other.
+QList<TBerichtsRaum> Raeume(const QList<TRaumBauteilZeile>& zeilen) {
+    QList<TBerichtsRaum> l;
+    for (const TRaumBauteilZeile& z : zeilen) {
+        if (l.isEmpty() || l.last().raum.sRaumID != z.raum.sRaumID)
+            l.append({z.raum, {}});
+        if (z.flaeche)
+            l.last().flaechen << TBerichtsFlaeche::Aus(*z.flaeche);
+    }
+    return l;
+}
+
 TRaumBauteilZeile Zeile(const char* sRaumID, const char* sName, const char* sLfd, const char* sDicke) {
     TRaumBauteilZeile z;
     z.raum.sPjID = sPj;
@@ -198,10 +216,11 @@ TRaumBauteilZeile Zeile(const char* sRaumID, const char* sName, const char* sLfd
 TEST(Projektberichte, RoomHeatLoadShowsRoomColumnsOncePerRoomByIdentifier) {
     TDruckDaten d = Daten();
     // Two rooms of one name after each other, the first with two surfaces; a manual room.
-    d.raeume = {Zeile("R1", "Zimmer", "1", "0,06"), Zeile("R1", "Zimmer", "2", "0"), Zeile("R2", "Zimmer", "1", "0,06"),
-                Zeile("R3", "Bad", nullptr, nullptr)};
-    d.raeume[3].raum.sCBManEingabe = QStringLiteral("x");
-    d.raeume[3].raum.sHeizlastLuefV = QStringLiteral("0");
+    QList<TRaumBauteilZeile> zeilen{Zeile("R1", "Zimmer", "1", "0,06"), Zeile("R1", "Zimmer", "2", "0"),
+                                    Zeile("R2", "Zimmer", "1", "0,06"), Zeile("R3", "Bad", nullptr, nullptr)};
+    zeilen[3].raum.sCBManEingabe = QStringLiteral("x");
+    zeilen[3].raum.sHeizlastLuefV = QStringLiteral("0");
+    d.raeume = Raeume(zeilen);
     d.projekt.sDIN = QStringLiteral("1");
     const Bericht b(ErstelleProjektbericht(TProjektbericht::RaumheizlastIst, d));
     EXPECT_TRUE(b.text.contains(
@@ -297,22 +316,30 @@ QStringList Raeume(const QList<TQOR_HK_VentileZeile>& l) {
 }
 
 TEST_F(Druckabfragen, RowsOfTheCircuitInStoreyOrderFilteredByKind) {
-    const TDruckDaten d = SetzeDruckAbfragen(sAlias, sPj, sHK, false);
+    const TDruckDaten d = SetzeDruckAbfragen(sAlias, sPj, sHK, false, TDruckZeilen::Heizflaechen);
     EXPECT_EQ(d.projekt.sProjektname, QStringLiteral("Haus Linde"));
     ASSERT_TRUE(d.kreis);
     EXPECT_EQ(d.kreis->sPjID, sPj);
     // Storey key 10 before 2 (a number, not a text), then room number and name.
     EXPECT_EQ(Raeume(d.ventile), (QStringList{QStringLiteral("Dach"), QStringLiteral("Bad"), QStringLiteral("Diele"),
                                               QStringLiteral("Keller")}));
-    EXPECT_EQ(Raeume(SetzeDruckAbfragen(sAlias, sPj, sHK, true).ventile), QStringList{QStringLiteral("Flur")});
+    EXPECT_EQ(Raeume(SetzeDruckAbfragen(sAlias, sPj, sHK, true, TDruckZeilen::Heizflaechen).ventile),
+              QStringList{QStringLiteral("Flur")});
     EXPECT_EQ(Raeume(SetzeDruckAbfragenEinkauf(sAlias, sPj, sHK).ventile),
               (QStringList{QStringLiteral("Dach"), QStringLiteral("Bad")}));
-    // Rooms with their surfaces by running number; a room without surfaces once.
-    ASSERT_EQ(d.raeume.size(), 3);
-    EXPECT_EQ(d.raeume[0].raum.sRaumName, QStringLiteral("Bad"));
-    EXPECT_FALSE(d.raeume[0].flaeche);
-    EXPECT_EQ(d.raeume[1].flaeche->sLfdNr0, QStringLiteral("2"));
-    EXPECT_EQ(d.raeume[2].flaeche->sLfdNr0, QStringLiteral("10"));
+    // The setting values read no rooms.
+    EXPECT_TRUE(d.raeume.isEmpty());
+    // Rooms with their surfaces by running number; a room without surfaces once. Of the heating
+    // surfaces the heat-load report keeps the first, for the circuit's name in its title.
+    const TDruckDaten r = SetzeDruckAbfragen(sAlias, sPj, sHK, false, TDruckZeilen::Raeume);
+    EXPECT_EQ(Raeume(r.ventile), QStringList{QStringLiteral("Dach")});
+    ASSERT_EQ(r.raeume.size(), 2);
+    EXPECT_EQ(r.raeume[0].raum.sRaumName, QStringLiteral("Bad"));
+    EXPECT_TRUE(r.raeume[0].flaechen.isEmpty());
+    ASSERT_EQ(r.raeume[1].flaechen.size(), 2);
+    EXPECT_EQ(r.raeume[1].flaechen[0].sLfdNr0, QStringLiteral("2"));
+    EXPECT_EQ(r.raeume[1].flaechen[1].sLfdNr0, QStringLiteral("10"));
+    EXPECT_EQ(r.raeume[1].flaechen[1].sTran, QStringLiteral("444,4"));
 }
 
 } // namespace
