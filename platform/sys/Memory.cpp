@@ -14,4 +14,15 @@ void returnFreedMemory() {
 #endif
 }
 
+void keepFreedMemory() {
+#if defined(__GLIBC__)
+    static const bool set = [] {
+        mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+        mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
+        return true;
+    }();
+    (void)set;
+#endif
+}
+
 } // namespace platform
