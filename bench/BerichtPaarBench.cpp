@@ -6,7 +6,7 @@
 // +60 MB at its peak, the memory returned afterwards.
 //
 // Besides the pair's counters: Spitze_MB, the resident memory at the passes' peak above what the
-// process held before the session's first report (sampled), and Rest_MB, what it still holds
+// process held before the session's first report, and Rest_MB, what it still holds
 // above that after the last pass (fonts, glyph caches and the engine's page cache stay).
 
 #include "bench/EditorUmgebung.h"
@@ -23,9 +23,6 @@
 #include <QFile>
 
 #include <algorithm>
-#include <atomic>
-#include <chrono>
-#include <thread>
 
 #include <unistd.h>
 
@@ -46,29 +43,23 @@ double ResidentMB() {
     return felder.size() > 1 ? felder.at(1).toDouble() * double(sysconf(_SC_PAGESIZE)) / (1024 * 1024) : 0;
 }
 
-// The highest resident memory while it lives, sampled every millisecond (the kernel's own
-// peak, VmHWM, misses pages that the allocator hands back by madvise).
+// The highest resident memory since it was made: the kernel's own peak (VmHWM), started anew at
+// the current size; the kernel brings it up to date before it takes pages away.
 class TSpitze {
 public:
-    TSpitze() : m_dMaxMB(ResidentMB()), m_faden([this] {
-        while (!m_bEnde.load()) {
-            const double d = ResidentMB();
-            if (d > m_dMaxMB.load())
-                m_dMaxMB.store(d);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-    }) {}
-    ~TSpitze() { Ende(); }
-    double Ende() {
-        if (!m_bEnde.exchange(true))
-            m_faden.join();
-        return std::max(m_dMaxMB.load(), ResidentMB());
+    TSpitze() {
+        QFile f(QStringLiteral("/proc/self/clear_refs"));
+        if (f.open(QIODevice::WriteOnly))
+            f.write("5");
     }
-
-private:
-    std::atomic<double> m_dMaxMB;
-    std::atomic<bool> m_bEnde{false};
-    std::thread m_faden;
+    double Ende() const {
+        QFile f(QStringLiteral("/proc/self/status"));
+        if (f.open(QIODevice::ReadOnly))
+            for (const QByteArray& z : f.readAll().split('\n'))
+                if (z.startsWith("VmHWM:"))
+                    return std::max(z.mid(6).trimmed().split(' ').first().toDouble() / 1024, ResidentMB());
+        return ResidentMB();
+    }
 };
 
 // The rows and columns a report prints, read through the engine.

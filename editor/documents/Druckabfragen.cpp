@@ -1,8 +1,8 @@
 #include "editor/documents/Druckabfragen.h"
 
 #include "common/HKVentileSaetze.h"
-#include "common/KorMastdatSaetze.h"
 #include "common/Tabellenzeilen.h"
+#include "common/Zeilenfilter.h"
 
 #include <algorithm>
 #include <limits>
@@ -102,16 +102,27 @@ TBerichtsFlaeche TBerichtsFlaeche::Aus(const TQOR_Kor_MastdatZeile& z) {
 TDruckDaten SetzeDruckAbfragen(const QString& sAlias, const QString& sProjektID, const QString& sHKID, bool bFBH,
                                TDruckZeilen eZeilen) {
     TDruckDaten d = Grunddaten(sAlias, sProjektID, sHKID);
-    const bool bRaeume = eZeilen == TDruckZeilen::Raeume;
-    for (auto& z : LeseVentilZeilen(sAlias, {{HV::PjId, sProjektID}, {HV::HKID, sHKID}}, {HV::RaumID},
-                                    bRaeume ? KreisnamenSpalten() : HeizflaechenSpalten()))
-        if ((z.sBauart == sFBH) == bFBH)
-            d.ventile << std::move(z);
-    SortiereVentile(d.ventile);
-    if (!bRaeume)
+    if (eZeilen == TDruckZeilen::Heizflaechen) {
+        for (auto& z : LeseVentilZeilen(sAlias, {{HV::PjId, sProjektID}, {HV::HKID, sHKID}}, {HV::RaumID},
+                                        HeizflaechenSpalten()))
+            if ((z.sBauart == sFBH) == bFBH)
+                d.ventile << std::move(z);
+        SortiereVentile(d.ventile);
         return d;
-    if (!d.ventile.isEmpty())
-        d.ventile.resize(1);
+    }
+    // The first heating surface in storey order (the first of equals as read), without keeping the others.
+    std::optional<TQOR_HK_VentileZeile> erste;
+    const auto hk = NeueAuswahl(sAlias, HV::Tabelle, KreisnamenSpalten(), {{HV::PjId, sProjektID}, {HV::HKID, sHKID}},
+                                {HV::RaumID}, true);
+    for (hk->exec(); hk->next();) {
+        TQOR_HK_VentileZeile z = TQOR_HK_VentileZeile::Lies(*hk);
+        if ((z.sBauart == sFBH) == bFBH &&
+            (!erste || VorInGeschossfolge(z.sWNr, z.sRNr, z.sRaumName, z.iGeschoss4P, erste->sWNr, erste->sRNr,
+                                          erste->sRaumName, erste->iGeschoss4P)))
+            erste = std::move(z);
+    }
+    if (erste)
+        d.ventile << std::move(*erste);
 
     QList<TQOR_VolumenZeile> raeume;
     for (auto& r : LeseZeilenGeordnet<TQOR_VolumenZeile>(sAlias, RaumSpalten(),
@@ -122,12 +133,16 @@ TDruckDaten SetzeDruckAbfragen(const QString& sAlias, const QString& sProjektID,
         return VorInGeschossfolge(a.sWNr, a.sRNr, a.sRaumName, a.iGeschoss4P, b.sWNr, b.sRNr, b.sRaumName,
                                   b.iGeschoss4P);
     });
-    // Each room's envelope rows by project and room, whatever circuit they carry.
+    // Each room's envelope rows by project and room, whatever circuit they carry: one statement,
+    // bound anew for each room.
     d.raeume.reserve(raeume.size());
+    const auto st = NeueAuswahl(sAlias, M::Tabelle, TBerichtsFlaeche::Spalten(),
+                                {{M::Nummer, sProjektID}, {M::RaumID, QString()}}, {}, true);
     for (auto& r : raeume) {
         TBerichtsRaum& b = d.raeume.emplace_back();
-        LeseKorZeilenEinzeln(sAlias, {{M::Nummer, sProjektID}, {M::RaumID, r.sRaumID}}, {}, TBerichtsFlaeche::Spalten(),
-                             [&b](const TQOR_Kor_MastdatZeile& f) { b.flaechen << TBerichtsFlaeche::Aus(f); });
+        BindeFilter(*st, Bedingungen({{M::Nummer, sProjektID}, {M::RaumID, r.sRaumID}}));
+        for (st->exec(); st->next();)
+            b.flaechen << TBerichtsFlaeche::Aus(TQOR_Kor_MastdatZeile::Lies(*st));
         std::stable_sort(b.flaechen.begin(), b.flaechen.end(), VorInLaufnummer);
         b.raum = std::move(r);
     }
