@@ -8,6 +8,7 @@
 #include "platform/report/PreparedReport.h"
 #include "platform/report/ReportOutput.h"
 
+#include "tests/support/BerichtPruefung.h"
 #include "tests/support/PdfText.h"
 #include "tests/support/QtAusgabe.h"
 #include "tests/support/TempProgramFolder.h"
@@ -269,6 +270,147 @@ TEST(Projektberichte, ShoppingListAlwaysShowsItsRemarks) {
     EXPECT_EQ(t.count(QStringLiteral("Beispiel")), 1);
     EXPECT_FALSE(t.contains(QStringLiteral("Baujahr:")));
     EXPECT_FALSE(t.contains(QStringLiteral("1250"))); // the room's load RHL, not the share
+}
+
+// ---- Every text whole -------------------------------------------------------------------------------
+
+// Values as long as the system writes them (catalogue radiators and valves, pump names, hints) in a
+// building with three-digit room numbers, and a few long texts of the user's.
+const QStringList langeWerte{QStringLiteral("Wohnen und Essen mit Galerie"),
+                             QStringLiteral("Heizungsbau Müller-Lüdenscheidt GmbH & Co. KG")};
+
+TDruckDaten LangeDaten() {
+    TDruckDaten d = Daten();
+    d.projekt.sProjektname = QStringLiteral("Mehrfamilienhaus Lindenweg");
+    d.projekt.sFirmaAus = langeWerte[1];
+    d.projekt.sStrasseObj = QStringLiteral("Am Lindenweg 113");
+    d.projekt.sOrtObj = QStringLiteral("Musterstadt-Süd");
+    d.projekt.sDIN = QStringLiteral("1");
+    d.kreis->sHKName = QStringLiteral("HK Fußbodenheizung");
+    d.kreis->sPHersteller = QStringLiteral("Generisch; Pump_DN25_H1_4_V3 (AixLib)");
+    d.kreis->sPTyp = QStringLiteral("elektronisch");
+    d.kreis->sHKDimFaktor = QStringLiteral("1,35");
+    d.kreis->sHKDimText = QStringLiteral("uneinheitlich");
+    d.kreis->sUebVorh = QStringLiteral("x");
+    d.kreis->sBWOel = QStringLiteral("x");
+    d.kreis->sFoerderhPumpeErf = QStringLiteral("1234,5");
+    d.kreis->sFoerderhPumpeGew = QStringLiteral("1300");
+    d.kreis->sFoerderhPumpeGewM = QStringLiteral("13,26");
+    d.kreis->sVolStrom = QStringLiteral("12345,6");
+    d.kreis->sMaxLaenge = QStringLiteral("123");
+    d.kreis->sFlaeche = QStringLiteral("1234,5");
+    d.kreis->sBerechnRaumHeizL = QStringLiteral("123,4");
+    d.kreis->sAnmerkungen = QStringLiteral("Pumpe tauschen.");
+    const struct {
+        const char* sKomplett;
+        const char* sAnschluss;
+        const char* sEntfernung;
+        const char* sText;
+    } hk[] = {{"Flachheizkörper (Beispiel) /22/600/1000", "DN 15", "mittel", ""},
+              {"Stahl-Radiator (Beispiel) /600/160/12", "DN 20", "weit", ""},
+              {"Flachheizkörper 600 W", "DN 15", "nah", ""},
+              {"Flachheizkörper (Beispiel) /33/900/3000", "DN 15", "mittel",
+               "Thermisch ungünstigste Heizfläche; Geräusche am Ventil möglich  Durchfluss l/h einstellen; "}};
+    d.ventile.clear();
+    for (const auto& h : hk) {
+        TQOR_HK_VentileZeile z = Heizkoerper("Bad", "DG", 3, "113");
+        z.sWNr = QStringLiteral("12");
+        z.sHKKomplett = QString::fromUtf8(h.sKomplett);
+        z.sVAnschluss = QString::fromUtf8(h.sAnschluss);
+        z.sEntfernung = QString::fromUtf8(h.sEntfernung);
+        z.sVeText = QString::fromUtf8(h.sText);
+        z.sFlaeche = QStringLiteral("123,45");
+        z.sAnteilRHL = QStringLiteral("12345");
+        z.sRHL = QStringLiteral("12345");
+        z.sNormLeistungKor = QStringLiteral("12345,6");
+        z.sDpv = QStringLiteral("1234,5");
+        z.sM_str = QStringLiteral("1234,5");
+        z.dM_str_min = 20.58;
+        z.sKv = QStringLiteral("0,125");
+        z.sVe = QStringLiteral("6,5");
+        z.sVHersteller = QStringLiteral("Beispiel");
+        z.sHKEinkaufNeu = QStringLiteral("x");
+        z.sVEEinkaufNeu = QStringLiteral("x");
+        z.sVerteiler = QStringLiteral("Verteiler DG links");
+        z.sVertTyp = QStringLiteral("Edelstahl 12");
+        d.ventile << z;
+    }
+    d.ventile[3].sRaumName = langeWerte[0];
+    QList<TRaumBauteilZeile> zeilen{Zeile("R1", "Bad", "1", "0,12"), Zeile("R1", "Bad", "2", "0"),
+                                    Zeile("R2", "Wohnen und Essen mit Galerie", "1", "0,06")};
+    for (TRaumBauteilZeile& z : zeilen) {
+        z.raum.sWNr = QStringLiteral("12");
+        z.raum.sRNr = QStringLiteral("113");
+        z.raum.sFlaeche = QStringLiteral("123,45");
+        z.raum.sVolumen = QStringLiteral("1234,5");
+        z.raum.sHeizlastLuefV = QStringLiteral("12345");
+        z.raum.sHeizlastTransV = QStringLiteral("12345");
+        z.raum.sBerechnRaumHeizL = QStringLiteral("12345");
+        z.raum.sSpezRaumHeizL = QStringLiteral("123,4");
+        z.flaeche->sNettoflaeche = QStringLiteral("123,45");
+        z.flaeche->sKZ_Neu = QStringLiteral("AW");
+        z.flaeche->sTran = QStringLiteral("12345,6");
+        z.flaeche->sTemp = QStringLiteral("-12");
+    }
+    d.raeume = Raeume(zeilen);
+    return d;
+}
+
+// The cells of a text on the first page (a table cell spans its row's height).
+QList<QRectF> Zellen(const PreparedReport& p, const QString& sText) {
+    QList<QRectF> l;
+    for (const PlacedItem& i : p.pages[0].items)
+        if (i.kind == ItemKind::Text && i.text == sText)
+            l << i.rect;
+    return l;
+}
+
+TEST(Projektberichte, EveryCircuitReportPrintsEveryTextWholeAndTheSystemsTextsAsDefined) {
+    const TDruckDaten d = LangeDaten();
+    for (const TProjektbericht e : {TProjektbericht::Einstellwerte, TProjektbericht::EinstellwerteFBH,
+                                    TProjektbericht::RaumheizlastIst, TProjektbericht::RaumheizlastSan,
+                                    TProjektbericht::Einkaufsliste}) {
+        SCOPED_TRACE(int(e));
+        const PreparedReport p = prepareReport(ErstelleProjektbericht(e, d));
+        EXPECT_EQ(NichtWieDefiniert(p, langeWerte), QStringList());
+        if (e == TProjektbericht::Einstellwerte || e == TProjektbericht::Einkaufsliste) {
+            // The catalogue's radiator and valve names stand on one line: their rows keep a
+            // single line's height (only the row with the long hints grows).
+            for (const char* s : {"Flachheizkörper (Beispiel) /22/600/1000", "Stahl-Radiator (Beispiel) /600/160/12",
+                                  "Flachheizkörper 600 W", "DN 20"}) {
+                const QList<QRectF> z = Zellen(p, QString::fromUtf8(s));
+                ASSERT_FALSE(z.isEmpty()) << s;
+                for (const QRectF& r : z)
+                    EXPECT_DOUBLE_EQ(r.height(), 13) << s;
+            }
+        }
+    }
+}
+
+TEST(Projektberichte, SettingValuesPrintCapitalUmlautsAndLabelsWhole) {
+    const Bericht b(ErstelleProjektbericht(TProjektbericht::Einstellwerte, LangeDaten()));
+    const QString sPdf = b.dir.filePath(QStringLiteral("b.pdf"));
+    const QList<PdfPage> w = pdfWords(sPdf);
+    ASSERT_FALSE(w.isEmpty());
+    const QImage seite = pdfPageImage(sPdf, 1, 300);
+    ASSERT_FALSE(seite.isNull());
+    const qreal f = 300.0 / 72; // points to dots
+    // The dots of "Ö" and "Ü": ink in the top of the word's box, above the capital's body, over its
+    // first letter (pdftotext reads the word whole even where it is cut; the picture shows what is
+    // printed).
+    for (const char* s : {"Öl", "Überstromventil"}) {
+        const QRectF box = w[0].find(QString::fromUtf8(s));
+        ASSERT_FALSE(box.isEmpty()) << s;
+        const qreal em = box.height() / 1.164; // DejaVu Sans: a line is 1.164 em
+        const QRect oben = QRectF((box.left() + 0.1 * em) * f, box.top() * f, 0.6 * em * f, 0.17 * box.height() * f)
+                               .toAlignedRect();
+        int dunkel = 0;
+        for (int y = oben.top(); y <= oben.bottom(); ++y)
+            for (int x = oben.left(); x <= oben.right(); ++x)
+                dunkel += qGray(seite.pixel(x, y)) < 128 ? 1 : 0;
+        // Whole dots give some 30 to 40 dark dots at 300 dpi; cut at the box they left 0 to 6.
+        EXPECT_GT(dunkel, 20) << s;
+    }
 }
 
 // ---- The print queries on a project database -------------------------------------------------------
