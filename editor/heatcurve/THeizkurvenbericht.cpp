@@ -109,12 +109,14 @@ Report ErstelleHeizkurvenbericht(THeizkurvenVariante v, const THeizkurvenWerte& 
                                  {QStringLiteral("Heizgrenztemperatur:"), QStringLiteral("[HEIZGRENZ]")},
                                  {QStringLiteral("Max. Vorlauftemperatur:"), QStringLiteral("[VLMAX]")},
                                  {QStringLiteral("Min. Vorlauftemperatur:"), QStringLiteral("[VLMIN]")}});
+    // Values right-aligned at the page's edge; their boxes reach back to the labels' column, so
+    // that a long generator entry ("Gas-Brennwertkessel; Heizkreis Süd>>>Einzel") stands whole.
     constexpr qreal kZeile = 18;
-    const qreal fWertLinks = fBreite - 260;
+    constexpr qreal fLabel = 260;
     auto schreibe = [&](Band& b, qreal y, const std::vector<std::pair<QString, QString>>& l) {
         for (const auto& [sLabel, sWert] : l) {
-            b.addText({0, y, 260, kZeile}, sLabel).literal().pointSize(10);
-            b.addText({fWertLinks, y, 260, kZeile}, sWert).aligned(Qt::AlignRight | Qt::AlignVCenter).pointSize(10);
+            b.addText({0, y, fLabel, kZeile}, sLabel).literal().pointSize(10);
+            b.addText({fLabel, y, fBreite - fLabel, kZeile}, sWert).aligned(Qt::AlignRight | Qt::AlignVCenter).pointSize(10);
             y += kZeile;
         }
         return y;

@@ -12,6 +12,7 @@
 #include "platform/ui/Widgets.h"
 
 #include "tests/editor/heatcurve/HeizkurveFixture.h"
+#include "tests/support/BerichtPruefung.h"
 #include "tests/support/EditorFenster.h"
 #include "tests/support/PdfText.h"
 #include "tests/support/QtAusgabe.h"
@@ -137,6 +138,40 @@ TEST(Heizkurvenbericht, HeatPumpRowsAndTitlePictureBySwitch) {
     EXPECT_TRUE(tv.contains(F::sWPEintrag));
     EXPECT_FALSE(tv.contains(QStringLiteral("Deckungsanteil:")));
     EXPECT_EQ(pdfImages(sVI).size(), 1); // the chart only
+}
+
+TEST(Heizkurvenbericht, LongGeneratorEntriesStandWholeInEveryVariant) {
+    QImage kurve(525, 334, QImage::Format_RGB32);
+    kurve.fill(Qt::white);
+    QImage titel(340, 128, QImage::Format_RGB32);
+    titel.fill(Qt::darkCyan);
+    QTemporaryDir dir;
+    // A 43-character entry at its size; a longer one of the planner's smaller, still whole.
+    const QString sLang = QStringLiteral("Gas-Brennwertkessel; Heizkreis Süd>>>Einzel");
+    const QString sSehrLang =
+        QStringLiteral("Gas-Brennwertkessel im Heizraum des Nachbarhauses; Heizkreis Fußbodenheizung Süd>>>Mischer");
+    for (const QString& sEintrag : {sLang, sSehrLang})
+        for (const THeizkurvenVariante v : {THeizkurvenVariante::Vaillant, THeizkurvenVariante::VaillantWP,
+                                            THeizkurvenVariante::Viessmann, THeizkurvenVariante::ViessmannWP}) {
+            SCOPED_TRACE(int(v));
+            THeizkurvenWerte w = Werte();
+            w.sEintrag = sEintrag;
+            const PreparedReport p = prepareReport(ErstelleHeizkurvenbericht(v, w, kurve, titel));
+            EXPECT_EQ(NichtWieDefiniert(p, {sSehrLang}), QStringList());
+            if (IstWPVariante(v))
+                continue;
+            const QString sPdf = dir.filePath(QStringLiteral("h.pdf"));
+            ASSERT_TRUE(exportPdf(p, sPdf));
+            const QList<PdfPage> seiten = pdfWords(sPdf);
+            ASSERT_EQ(seiten.size(), 1);
+            // The entry's box: from the labels' column (260 units, 10 mm margin) to the right margin.
+            const QRectF zeile = seiten[0].find(QStringLiteral("Wärmeerzeuger"));
+            ASSERT_FALSE(zeile.isEmpty());
+            const double pt = 72.0 / 96.0;
+            const QRectF box(mmToUnits(10) * pt + 260 * pt, zeile.top() - 4, (p.pages[0].paper.width() - mmToUnits(20) - 260) * pt,
+                             zeile.height() + 8);
+            EXPECT_TRUE(seiten[0].standsIn(sEintrag, box)) << qPrintable(sEintrag);
+        }
 }
 
 class HeizkurvenberichtFenster : public EditorFensterTest {
