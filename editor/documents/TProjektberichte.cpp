@@ -2,6 +2,7 @@
 
 #include <QColor>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -293,8 +294,9 @@ void Einstellwerte(Report& r, const TDruckDaten& d, bool bFBH) {
               {{QStringLiteral("Ansprechwert:"), QStringLiteral("[Kreis.AnsprDr]"), QStringLiteral("%2.0f"), QStringLiteral("mbar"), {}}});
     Marke(t, x, y, QStringLiteral("StrRegVorh"), QStringLiteral("Strangregulierventil"));
     y += kZeile;
-    Block(t, x, y, 95, 40, {},
-          {{QStringLiteral("kv-Wert:"), QStringLiteral("[Kreis.StrRegKV]"), QStringLiteral("%2.2f"), QStringLiteral("m³/h"), {}}});
+    y = Block(t, x, y, 95, 40, {},
+              {{QStringLiteral("kv-Wert:"), QStringLiteral("[Kreis.StrRegKV]"), QStringLiteral("%2.2f"), QStringLiteral("m³/h"), {}}});
+    t.height = std::max(t.height, y + 4); // a gap before the table
 
     const qreal yEinzeilig = ySonst + kZeile; // the line of "Druckverlust Sondereinbauten:"
     t.beforePrint = [yEinzeilig](BandPrint& bp) {
@@ -345,7 +347,7 @@ void Einstellwerte(Report& r, const TDruckDaten& d, bool bFBH) {
         sp.push_back({QStringLiteral("Heizkörpertyp"), 192, f("HKKomplett")});
         sp.push_back({QStringLiteral("tr \n[°C]"), 28, f("RuecklTemp"), {}, {}, kRechts});
         sp.push_back({QStringLiteral("Norm-\nLeistung\n75/65/ti"), 44, f("NormLeistungKor"), QStringLiteral("%2.0f"), {}, kRechts});
-        sp.push_back({QStringLiteral("Ver-\nhältnis\nQHK/QR"), 38, f("Ueberdim"), {}, {}, kRechts});
+        sp.push_back({QStringLiteral("Ver-\nhältnis\nQHK/QR"), 42, f("Ueberdim"), {}, {}, kRechts});
         sp.push_back({QStringLiteral("Ventil-\nhersteller"), 70, f("VHersteller"), {}, QStringLiteral("VHersteller")});
         sp.push_back({QStringLiteral("Ventiltyp"), 70, f("VTyp")});
         sp.push_back({QStringLiteral("DN"), 34, f("VAnschluss")});
@@ -358,7 +360,7 @@ void Einstellwerte(Report& r, const TDruckDaten& d, bool bFBH) {
     } else {
         sp.push_back({QStringLiteral("tr \n[°C]"), 28, f("RuecklTemp"), {}, {}, kRechts});
         sp.push_back({QStringLiteral("Norm-\nLeistung\n50/40/ti"), 44, f("NormLeistungKor"), QStringLiteral("%2.0f"), {}, kRechts});
-        sp.push_back({QStringLiteral("Ver-\nhältnis\nQFBH/QR"), 40, f("Ueberdim"), {}, {}, kRechts});
+        sp.push_back({QStringLiteral("Ver-\nhältnis\nQFBH/QR"), 46, f("Ueberdim"), {}, {}, kRechts});
         sp.push_back({QStringLiteral("Verteiler"), 86, f("Verteiler")});
         sp.push_back({QStringLiteral("Verteiler-\nhersteller"), 70, f("VHersteller")});
         sp.push_back({QStringLiteral("Verteiler-\ntyp"), 70, f("VertTyp")});
