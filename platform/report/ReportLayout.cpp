@@ -12,6 +12,7 @@
 #include <QImage>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 
@@ -350,12 +351,7 @@ private:
         s.frameColor = i.frameColor;
         s.fill = i.fill;
         s.fit = i.fit;
-        auto it = m_styles.constFind(s);
-        if (it == m_styles.constEnd()) {
-            it = m_styles.insert(s, int(m_out.styles.size()));
-            m_out.styles.push_back(std::move(s));
-        }
-        p.style = *it;
+        p.style = styleIndex(std::move(s));
         if (!i.image.isNull()) {
             auto im = m_images.constFind(i.image.cacheKey());
             if (im == m_images.constEnd()) {
@@ -365,6 +361,22 @@ private:
             p.image = *im;
         }
         m_out.pages.back().items.push_back(std::move(p));
+    }
+
+    // The index of a look in the report's styles. The looks of a band's items recur row after
+    // row: the last few are compared first (fonts shared with the band's own compare by pointer).
+    int styleIndex(ItemStyle&& s) {
+        for (const int n : m_recentStyles)
+            if (n >= 0 && m_out.styles[size_t(n)] == s)
+                return n;
+        auto it = m_styles.constFind(s);
+        if (it == m_styles.constEnd()) {
+            it = m_styles.insert(s, int(m_out.styles.size()));
+            m_out.styles.push_back(std::move(s));
+        }
+        m_recentStyles[m_nextRecent] = *it;
+        m_nextRecent = (m_nextRecent + 1) % m_recentStyles.size();
+        return *it;
     }
 
     // "DataSet.Field" of the data set's current row.
@@ -423,6 +435,8 @@ private:
     QHash<QString, int> m_rows;
     QHash<QString, QImage> m_pictures;
     QHash<ItemStyle, int> m_styles;
+    std::array<int, 8> m_recentStyles{-1, -1, -1, -1, -1, -1, -1, -1};
+    size_t m_nextRecent = 0;
     QHash<qint64, int> m_images;
     const ReportPage* m_def = nullptr;
     QRectF m_content;

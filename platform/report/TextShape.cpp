@@ -1,6 +1,5 @@
 #include "platform/report/TextShape.h"
 
-#include <QFontMetricsF>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -20,14 +19,13 @@ ShapedText shapeText(const QFont& font, const QString& text, Wrap wrap, qreal wr
                        : wrap == Wrap::Words ? QTextOption::WordWrap
                                              : QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);
-    const qreal leading = QFontMetricsF(font, device).leading();
     layout.beginLayout();
     for (;;) {
         QTextLine line = layout.createLine();
         if (!line.isValid())
             break;
         line.setLineWidth(wrapping ? wrapWidth : 0x01000000); // unwrapped: up to a line separator
-        s.height = std::ceil(s.height + leading);
+        s.height = std::ceil(s.height + line.leading());
         line.setPosition(QPointF(0, s.height));
         s.height += line.ascent() + line.descent();
     }
