@@ -112,8 +112,7 @@ static void BM_Paar_Bericht600(benchmark::State& state, TProjektbericht eBericht
     g.iHeizkreise = 1;
     EditorUmgebung u(g);
     const QString sAlias = QStringLiteral("qor_temp");
-    const auto kreis = LeseErsteZeile<TQOR_VolumenZeile>(
-        sAlias, {{V::PjID, u.rec.sProjektID}, {V::ID, QStringLiteral("")}, {V::RaumID, QStringLiteral("")}});
+    const auto kreis = ErsterKreis(u);
     if (!kreis) {
         state.SkipWithError("no circuit");
         return;

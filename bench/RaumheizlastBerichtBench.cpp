@@ -20,10 +20,8 @@ static void BM_Raumheizlastbericht_600Raeume(benchmark::State& state) {
     ProjektGroesse g;
     g.iHeizkreise = 1;
     EditorUmgebung u(g);
-    namespace V = Spalten::QOR_Volumen;
     const QString sAlias = QStringLiteral("qor_temp");
-    const auto kreis = LeseErsteZeile<TQOR_VolumenZeile>(
-        sAlias, {{V::PjID, u.rec.sProjektID}, {V::ID, QStringLiteral("")}, {V::RaumID, QStringLiteral("")}});
+    const auto kreis = ErsterKreis(u);
     if (!kreis) {
         state.SkipWithError("no circuit");
         return;

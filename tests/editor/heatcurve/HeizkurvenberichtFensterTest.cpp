@@ -114,11 +114,16 @@ QString Pdf(const Report& r, QTemporaryDir& dir, const char* sName) {
     return s;
 }
 
+// A plain picture of the given size and colour (the chart, the title picture).
+QImage Bild(int w, int h, Qt::GlobalColor farbe) {
+    QImage i(w, h, QImage::Format_RGB32);
+    i.fill(farbe);
+    return i;
+}
+
 TEST(Heizkurvenbericht, HeatPumpRowsAndTitlePictureBySwitch) {
-    QImage kurve(525, 334, QImage::Format_RGB32);
-    kurve.fill(Qt::white);
-    QImage titel(340, 128, QImage::Format_RGB32);
-    titel.fill(Qt::darkCyan);
+    const QImage kurve = Bild(525, 334, Qt::white);
+    const QImage titel = Bild(340, 128, Qt::darkCyan);
     QTemporaryDir dir;
     const QString sWP = Pdf(ErstelleHeizkurvenbericht(THeizkurvenVariante::VaillantWP, Werte(), kurve, titel), dir, "wp.pdf");
     const QString t = pdfText(sWP);
@@ -141,10 +146,8 @@ TEST(Heizkurvenbericht, HeatPumpRowsAndTitlePictureBySwitch) {
 }
 
 TEST(Heizkurvenbericht, LongGeneratorEntriesStandWholeInEveryVariant) {
-    QImage kurve(525, 334, QImage::Format_RGB32);
-    kurve.fill(Qt::white);
-    QImage titel(340, 128, QImage::Format_RGB32);
-    titel.fill(Qt::darkCyan);
+    const QImage kurve = Bild(525, 334, Qt::white);
+    const QImage titel = Bild(340, 128, Qt::darkCyan);
     QTemporaryDir dir;
     // A 43-character entry at its size; a longer one of the planner's smaller, still whole.
     const QString sLang = QStringLiteral("Gas-Brennwertkessel; Heizkreis Süd>>>Einzel");
