@@ -164,13 +164,13 @@ TEST(Heizkurvenbericht, ALongGeneratorEntryFitsItsValueRow) {
     const PreparedReport r = prepareReport(ErstelleHeizkurvenbericht(THeizkurvenVariante::Viessmann, w, Kurve(), {}));
     ASSERT_EQ(r.pageCount(), 1);
     bool bGefunden = false;
-    for (const Item& i : r.pages.front().items)
+    for (const PlacedItem& i : r.pages.front().items)
         if (i.text == w.sEintrag) {
             bGefunden = true;
             QImage geraet(10, 10, QImage::Format_RGB32);
             geraet.setDotsPerMeterX(qRound(kUnitsPerInch / 0.0254));
             geraet.setDotsPerMeterY(qRound(kUnitsPerInch / 0.0254));
-            EXPECT_LE(QFontMetricsF(i.font, &geraet).horizontalAdvance(i.text) + 2 * kTextGapX, i.rect.width());
+            EXPECT_LE(QFontMetricsF(r.styleOf(i).font, &geraet).horizontalAdvance(i.text) + 2 * kTextGapX, i.rect.width());
         }
     EXPECT_TRUE(bGefunden);
 }
