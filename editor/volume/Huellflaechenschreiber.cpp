@@ -119,15 +119,34 @@ TSchreibweg THuellflaechenSchreiber::SchreibeKorFlaeche(const TErzeugteKorFlaech
     return TSchreibweg::Angefuegt;
 }
 
+namespace {
+
+const QString sFehlerSpeichern = QStringLiteral("Fehler beim Speichern in DB !");
+
+// The surfaces of one room's run (inside the caller's transaction).
+void SchreibeRaum(const QString& sAlias, const THuellRaum& raum, const std::vector<TErzeugteKorFlaeche>& flaechen) {
+    THuellflaechenSchreiber schreiber(sAlias, raum);
+    for (const TErzeugteKorFlaeche& f : flaechen)
+        schreiber.SchreibeKorFlaeche(f);
+}
+
+} // namespace
+
 bool ErzeugeKorrekturflaechenRaum(const QString& sAlias, const THuellRaum& raum,
                                   const std::vector<TKoerperZeile>& zeilen, const TGeneratorKontext& kontext) {
     const std::vector<TErzeugteKorFlaeche> flaechen = ErzeugeKorrekturflaechen(zeilen, kontext);
     if (flaechen.empty())
         return true;
-    return platform::db::runInTransaction(sAlias, {QStringLiteral("Fehler beim Speichern in DB !")}, [&] {
-        THuellflaechenSchreiber schreiber(sAlias, raum);
-        for (const TErzeugteKorFlaeche& f : flaechen)
-            schreiber.SchreibeKorFlaeche(f);
+    return platform::db::runInTransaction(sAlias, {sFehlerSpeichern}, [&] { SchreibeRaum(sAlias, raum, flaechen); });
+}
+
+bool ErzeugeKorrekturflaechenRaeume(const QString& sAlias, const std::vector<THuellRaumAuftrag>& raeume) {
+    return platform::db::runInTransaction(sAlias, {sFehlerSpeichern}, [&] {
+        for (const THuellRaumAuftrag& a : raeume) {
+            const std::vector<TErzeugteKorFlaeche> flaechen = ErzeugeKorrekturflaechen(a.zeilen, a.kontext);
+            if (!flaechen.empty())
+                SchreibeRaum(sAlias, a.raum, flaechen);
+        }
     });
 }
 
