@@ -4,6 +4,7 @@
 
 #include "platform/sys/Files.h"
 #include "platform/sys/Formats.h"
+#include "platform/sys/Heap.h"
 #include "platform/sys/Messages.h"
 #include "platform/sys/ProgramFolder.h"
 #include "platform/sys/SingleInstance.h"
@@ -38,6 +39,7 @@ private:
 int TMainForm1::RunProgram(QApplication& app, const TStartNamen& namen) {
     QCoreApplication::setApplicationName(QStringLiteral("Velqor"));
     platform::keepNewFilesPrivate();
+    platform::keepFreedHeapForReuse();
     platform::installGermanTranslations();
 
     // A second start on the same program folder brings the running window to the front and ends

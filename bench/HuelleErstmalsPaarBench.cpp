@@ -93,12 +93,13 @@ struct Projekt {
         }
         return n;
     }
-    // Every room: its bodies read, its envelope rows generated. False when a room failed.
+    // Every room: its bodies read, its envelope rows generated, as one action. False when it failed.
     bool Generiere() const {
+        std::vector<THuellRaumAuftrag> auftraege;
+        auftraege.reserve(std::size_t(raeume.size()));
         for (const TRaumSchluessel& r : raeume)
-            if (!ErzeugeKorrekturflaechenRaum(kTemp, {r, 1.25, false, 0}, LiesKoerperZeilen(kTemp, r), {}))
-                return false;
-        return true;
+            auftraege.push_back({{r, 1.25, false, 0}, LiesKoerperZeilen(kTemp, r), {}});
+        return ErzeugeKorrekturflaechenRaeume(kTemp, auftraege);
     }
 };
 
