@@ -4,7 +4,6 @@
 
 #include "platform/sys/Files.h"
 #include "platform/sys/Formats.h"
-#include "platform/sys/Heap.h"
 #include "platform/sys/Messages.h"
 #include "platform/sys/ProgramFolder.h"
 #include "platform/sys/SingleInstance.h"
@@ -39,7 +38,6 @@ private:
 int TMainForm1::RunProgram(QApplication& app, const TStartNamen& namen) {
     QCoreApplication::setApplicationName(QStringLiteral("Velqor"));
     platform::keepNewFilesPrivate();
-    platform::keepFreedHeapForReuse();
     platform::installGermanTranslations();
 
     // A second start on the same program folder brings the running window to the front and ends

@@ -1,5 +1,3 @@
-#include "platform/sys/Heap.h"
-
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
@@ -9,8 +7,6 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    // As the program runs.
-    platform::keepFreedHeapForReuse();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
