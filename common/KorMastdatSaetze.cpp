@@ -203,11 +203,13 @@ int ZaehleKorProjektZeilen(const QString& sAlias, const QString& sPjID) {
     return n;
 }
 
-int FegeKorRaumZeilen(const QString& sAlias, const QString& sPjID, const QString& sRaumID, const QString& sMarke) {
+int FegeKorRaumZeilen(const QString& sAlias, const QString& sPjID, const QString& sHKID, const QString& sRaumID,
+                      const QString& sMarke) {
     platform::db::Statement st(sAlias, sqlText("DELETE FROM", M::Tabelle, "WHERE", M::Geloescht, "= :Marke AND",
-                                               M::RaumID, "= :Raum AND") +
+                                               M::HKID, "= :HK AND", M::RaumID, "= :Raum AND") +
                                            QLatin1Char(' ') + MarkenBedingung(":Pj"));
     st.bind(QStringLiteral(":Marke"), sMarke);
+    st.bind(QStringLiteral(":HK"), sHKID);
     st.bind(QStringLiteral(":Raum"), sRaumID);
     st.bind(QStringLiteral(":Pj"), sPjID);
     return st.exec();

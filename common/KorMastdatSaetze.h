@@ -100,6 +100,7 @@ void GibKorZeilenIDs(const QString& sAlias, const QString& sPjID);
 void NummeriereKorZeilen(const QString& sAlias, const QString& sPjID);
 // The number of the project's rows.
 int ZaehleKorProjektZeilen(const QString& sAlias, const QString& sPjID);
-// Deletes the room's actual-state rows of the project that still carry `sMarke` (never a
-// variant's row or a "--" row, whatever their mark). Returns the number deleted.
-int FegeKorRaumZeilen(const QString& sAlias, const QString& sPjID, const QString& sRaumID, const QString& sMarke);
+// Deletes the room's actual-state rows of the project and circuit that still carry `sMarke`
+// (never a variant's row or a "--" row, whatever their mark). Returns the number deleted.
+int FegeKorRaumZeilen(const QString& sAlias, const QString& sPjID, const QString& sHKID, const QString& sRaumID,
+                      const QString& sMarke);

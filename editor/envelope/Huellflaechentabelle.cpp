@@ -68,9 +68,10 @@ std::optional<int> BereiteHuelltabelleVor(const QString& sAlias, const QString& 
     return n;
 }
 
-QList<TQOR_Kor_MastdatZeile> LeseRaumFlaechen(const QString& sAlias, const QString& sPjID,
+QList<TQOR_Kor_MastdatZeile> LeseRaumFlaechen(const QString& sAlias, const QString& sPjID, const QString& sHKID,
                                               const QString& sRaumID) {
-    return LeseKorZeilen(sAlias, {{K::Nummer, sPjID}, {K::IndexVar, 0}, {K::RaumID, sRaumID}}, {K::LfdNr0});
+    return LeseKorZeilen(sAlias, {{K::Nummer, sPjID}, {K::IndexVar, 0}, {K::HKID, sHKID}, {K::RaumID, sRaumID}},
+                         {K::LfdNr0});
 }
 
 QList<TQOR_Kor_MastdatZeile> LeseProjektZeilenMitKZ(const QString& sAlias, const QString& sPjID, const QString& sKZ) {
@@ -88,7 +89,7 @@ QList<TQOR_Kor_MastdatZeile> LeseProjektBauteile(const QString& sAlias, const QS
     return z;
 }
 
-void SpeichereRaumFlaechen(const QString& sAlias, const QString& sPjID, const QString& sRaumID,
+void SpeichereRaumFlaechen(const QString& sAlias, const QString& sPjID, const QString& sHKID, const QString& sRaumID,
                            const TFlaechenZeilen& zeilen) {
     MarkiereProjektZeilen(sAlias, sPjID, false);
     // The project's stored rows by identifier: a grid row updates its row only when exactly one
@@ -109,8 +110,8 @@ void SpeichereRaumFlaechen(const QString& sAlias, const QString& sPjID, const QS
         else
             FuegeKorZeileEin(sAlias, *d);
     }
-    // The sweep: the room's rows still marked.
-    FegeKorRaumZeilen(sAlias, sPjID, sRaumID, kLoeschMarke);
+    // The sweep: the room's rows still marked (those the editor read: project, circuit, room).
+    FegeKorRaumZeilen(sAlias, sPjID, sHKID, sRaumID, kLoeschMarke);
 }
 
 bool IstZyrBauteil(const QString& sCode) {

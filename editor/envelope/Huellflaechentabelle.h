@@ -30,8 +30,9 @@ int SetzeLoeschmarkenNeu(const QString& sAlias, const QString& sPjID);
 // database error ("Fehler beim Datenbank-Zugriff !", "Datenbank-Fehler"; nothing is changed then).
 std::optional<int> BereiteHuelltabelleVor(const QString& sAlias, const QString& sPjID);
 
-// The room's actual-state rows (IndexVar 0), ordered by LfdNr0 as text. Throws DbError.
-QList<TQOR_Kor_MastdatZeile> LeseRaumFlaechen(const QString& sAlias, const QString& sPjID,
+// The room's actual-state rows (IndexVar 0) under its project, circuit and room, ordered by
+// LfdNr0 as text. Throws DbError.
+QList<TQOR_Kor_MastdatZeile> LeseRaumFlaechen(const QString& sAlias, const QString& sPjID, const QString& sHKID,
                                               const QString& sRaumID);
 
 // The project's stored rows of one code, newest first (identifiers grow with time): what a new
@@ -44,10 +45,10 @@ QList<TQOR_Kor_MastdatZeile> LeseProjektBauteile(const QString& sAlias, const QS
 // The save of one room's rows by mark and sweep: marks the project's actual-state rows (code not
 // "--"), writes every grid row with the mark cleared (the project's one stored row of its
 // identifier is updated, keeping the fields the editor does not write; else a row is appended),
-// then deletes the room's rows of this project still marked. No transaction of its own: the
-// caller runs it in one. Throws DbError; std::invalid_argument for a row whose insulation
+// then deletes the room's rows of this project and circuit still marked. No transaction of its
+// own: the caller runs it in one. Throws DbError; std::invalid_argument for a row whose insulation
 // thickness is no number (check UngueltigeDaemmstaerke first).
-void SpeichereRaumFlaechen(const QString& sAlias, const QString& sPjID, const QString& sRaumID,
+void SpeichereRaumFlaechen(const QString& sAlias, const QString& sPjID, const QString& sHKID, const QString& sRaumID,
                            const TFlaechenZeilen& zeilen);
 
 // ---- Look-ups ----------------------------------------------------------------------------------

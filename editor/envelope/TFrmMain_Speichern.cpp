@@ -83,7 +83,8 @@ bool TFrmMain::Speichern() {
     // they were, and the caller keeps the window open.
     const bool bOk = platform::db::runInTransaction(
         sAliasTemp, {QStringLiteral("Fehler beim Speichern in DB !")},
-        [&] { SpeichereRaumFlaechen(sAliasTemp, pIoData->sProjektID, pIoData->sRaumID.str(), m_zeilen); });
+        [&] { SpeichereRaumFlaechen(sAliasTemp, pIoData->sProjektID, pIoData->sHKID.str(), pIoData->sRaumID.str(),
+                                     m_zeilen); });
     pBib->LogSchreiben(QStringLiteral("Speichern-SQL-Select...durchlaufen"));
     pBib->LogSchreiben(QStringLiteral("Alias: ") + sAliasTemp);
     pBib->LogSpeichern();

@@ -123,11 +123,15 @@ namespace {
 
 const QString sFehlerSpeichern = QStringLiteral("Fehler beim Speichern in DB !");
 
-// The surfaces of one room's run (inside the caller's transaction).
-void SchreibeRaum(const QString& sAlias, const THuellRaum& raum, const std::vector<TErzeugteKorFlaeche>& flaechen) {
+// The surfaces of one room's run (inside the caller's transaction); nothing when its keys name no
+// room record (false).
+bool SchreibeRaum(const QString& sAlias, const THuellRaum& raum, const std::vector<TErzeugteKorFlaeche>& flaechen) {
+    if (!RaumSatzVorhanden(sAlias, raum.schluessel))
+        return false;
     THuellflaechenSchreiber schreiber(sAlias, raum);
     for (const TErzeugteKorFlaeche& f : flaechen)
         schreiber.SchreibeKorFlaeche(f);
+    return true;
 }
 
 } // namespace
@@ -137,7 +141,10 @@ bool ErzeugeKorrekturflaechenRaum(const QString& sAlias, const THuellRaum& raum,
     const std::vector<TErzeugteKorFlaeche> flaechen = ErzeugeKorrekturflaechen(zeilen, kontext);
     if (flaechen.empty())
         return true;
-    return platform::db::runInTransaction(sAlias, {sFehlerSpeichern}, [&] { SchreibeRaum(sAlias, raum, flaechen); });
+    bool bRaum = false;
+    const bool bOk = platform::db::runInTransaction(
+        sAlias, {sFehlerSpeichern}, [&] { bRaum = SchreibeRaum(sAlias, raum, flaechen); });
+    return bOk && bRaum;
 }
 
 bool ErzeugeKorrekturflaechenRaeume(const QString& sAlias, const std::vector<THuellRaumAuftrag>& raeume) {

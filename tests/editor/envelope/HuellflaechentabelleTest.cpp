@@ -115,9 +115,12 @@ TEST_F(Huelltabelle, RaumZeilenMitDenUmwandlungenDesLadens) {
     c.sKZ_Neu = QStringLiteral("WA");
     c.sNettoflaeche = QStringLiteral("abc");
     c.sBreite = QStringLiteral("x,y");
+    // A row of the room's ID under another circuit is none of the room's.
+    auto fremd = Satz("P1", "R1", "f", "WA", 0, "000");
+    fremd.sHKID = QStringLiteral("HK2");
     FuegeZeilenEin(kTemp, QList<TQOR_Kor_MastdatZeile>{a, b, c, Satz("P1", "R1", "v", "WA", 1, "000"),
-                                                       Satz("P1", "R2", "o", "WA", 0, "000")});
-    const auto gespeichert = LeseRaumFlaechen(kTemp, QStringLiteral("P1"), QStringLiteral("R1"));
+                                                       Satz("P1", "R2", "o", "WA", 0, "000"), fremd});
+    const auto gespeichert = LeseRaumFlaechen(kTemp, QStringLiteral("P1"), QStringLiteral("HK1"), QStringLiteral("R1"));
     ASSERT_EQ(gespeichert.size(), 3);
     TFlaechenZeilen z;
     for (qsizetype i = 0; i < gespeichert.size(); ++i)
@@ -259,13 +262,15 @@ TEST_F(Huelltabelle, SpeichernMarkiertSchreibtUndFegtNurDenRaum) {
     alt.sX = QStringLiteral("behalten");
     alt.sLfdNr4 = QStringLiteral("7");
     alt.sLfdNr2 = QStringLiteral("005");
+    auto andererKreis = Satz("P1", "R1", "kreis", "WA");
+    andererKreis.sHKID = QStringLiteral("HK2");
     FuegeZeilenEin(kTemp, QList<TQOR_Kor_MastdatZeile>{
                               alt, Satz("P1", "R1", "weg", "WA"), Satz("P1", "R1", "strich", "--"),
                               Satz("P1", "R1", "var", "WA", 1), Satz("P1", "R2", "nachbar", "DA"),
-                              Satz("P2", "R1", "a", "WA"), Satz("P2", "R1", "fremd", "WA")});
+                              Satz("P2", "R1", "a", "WA"), Satz("P2", "R1", "fremd", "WA"), andererKreis});
     const auto fremdVorher = LeseZeilen<TQOR_Kor_MastdatZeile>(kTemp, {{K::Nummer, QStringLiteral("P2")}});
 
-    SpeichereRaumFlaechen(kTemp, QStringLiteral("P1"), QStringLiteral("R1"),
+    SpeichereRaumFlaechen(kTemp, QStringLiteral("P1"), QStringLiteral("HK1"), QStringLiteral("R1"),
                           {Gitterzeile("a", "WA"), Gitterzeile("neu", "FA")});
 
     // The edited row keeps what the editor does not write; the new row is appended with "999".
@@ -289,21 +294,22 @@ TEST_F(Huelltabelle, SpeichernMarkiertSchreibtUndFegtNurDenRaum) {
     EXPECT_TRUE(Gespeichert("P1", "var"));
     ASSERT_TRUE(Gespeichert("P1", "nachbar"));
     EXPECT_EQ(Gespeichert("P1", "nachbar")->sGeloescht, "ja");
+    EXPECT_TRUE(Gespeichert("P1", "kreis")) << "the room's ID under another circuit is not the room";
     EXPECT_EQ(LeseZeilen<TQOR_Kor_MastdatZeile>(kTemp, {{K::Nummer, QStringLiteral("P2")}}), fremdVorher);
 
     // An empty grid sweeps the room's actual-state rows but "--".
-    SpeichereRaumFlaechen(kTemp, QStringLiteral("P1"), QStringLiteral("R1"), {});
+    SpeichereRaumFlaechen(kTemp, QStringLiteral("P1"), QStringLiteral("HK1"), QStringLiteral("R1"), {});
     const auto raum = LeseZeilen<TQOR_Kor_MastdatZeile>(kTemp, {{K::Nummer, QStringLiteral("P1")}, {K::RaumID, QStringLiteral("R1")}});
     QStringList ids;
     for (const auto& z : raum)
         ids << z.sID;
     ids.sort();
-    EXPECT_EQ(ids, QStringList({"strich", "var"}));
+    EXPECT_EQ(ids, QStringList({"kreis", "strich", "var"}));
 }
 
 TEST_F(Huelltabelle, ZweiGespeicherteMitEinerIDGebenEineDritte) {
     FuegeZeilenEin(kTemp, QList<TQOR_Kor_MastdatZeile>{Satz("P1", "R2", "d", "WA"), Satz("P1", "R2", "d", "WA")});
-    SpeichereRaumFlaechen(kTemp, QStringLiteral("P1"), QStringLiteral("R1"), {Gitterzeile("d", "WA")});
+    SpeichereRaumFlaechen(kTemp, QStringLiteral("P1"), QStringLiteral("HK1"), QStringLiteral("R1"), {Gitterzeile("d", "WA")});
     EXPECT_EQ(LeseZeilen<TQOR_Kor_MastdatZeile>(kTemp, {{K::ID, QStringLiteral("d")}}).size(), 3);
 }
 
