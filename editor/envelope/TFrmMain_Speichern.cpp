@@ -18,6 +18,7 @@
 #include <QRadioButton>
 
 #include <stdexcept>
+#include <vector>
 
 void TFrmMain::BtnSaveClick() {
     TZellAenderungen a;
@@ -57,13 +58,19 @@ bool TFrmMain::DoSpeichern(bool bMitPruefung) {
             throw std::invalid_argument("insulation thickness is no number");
         }
         TZellAenderungen a;
-        NettoFlaechenBerechnung(m_zeilen, &a);
+        std::vector<TZuGrosserAbzug> zuGross;
+        NettoFlaechenBerechnung(&a, &zuGross);
         // Rows without an identifier get one (the marking runs inside the save's transaction).
         for (int i = 0; i < m_zeilen.size(); ++i)
             if (m_zeilen.at(i).Text(SpID).isEmpty())
                 SetzeZelle(m_zeilen, i, SpID, TBib::NeueID(), &a);
         SpeichernVorbereiten(m_zeilen, &a);
         ZeigeAenderungen(a);
+        // An opening larger than the surface it lies in stays undeducted, as the rule has it; the
+        // checked save says so, since the room's loss then counts both areas.
+        if (bMitPruefung && !zuGross.empty())
+            platform::showMessage(ZuGrosseAbzuegeText(m_zeilen, zuGross), QStringLiteral("Hinweis"),
+                                  platform::Buttons::Ok, platform::Icon::Information);
         pBib->LogSchreiben(QStringLiteral("Speichern..."));
         if (!Speichern())
             return false;
