@@ -421,6 +421,7 @@ void TFrmMain::DatenEinlesen() {
          QStringLiteral("SQL Error #1")},
         [&] { gespeichert = LeseRaumFlaechen(sAliasTemp, pIoData->sProjektID, pIoData->sRaumID); });
     m_zeilen.clear();
+    m_gespeichert = gespeichert;
     // The log of each look-up is saved once, after the rows (saving it per row would cost the
     // opening of a large room more than the rows themselves).
     const auto fnBeschreibung = [this](const QString& sCode) {

@@ -161,6 +161,9 @@ private:
     bool bIstzustand = true;
 
     TFlaechenZeilen m_zeilen;
+    // The room's rows as the table holds them (loaded, then as each save left them): what a save
+    // compares the grid with.
+    QList<TQOR_Kor_MastdatZeile> m_gespeichert;
     QImage m_bildRechteck; // shape column: rectangle, any other shape
     QImage m_bildForm;
 

@@ -18,6 +18,7 @@
 #include <QRadioButton>
 
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 void TFrmMain::BtnSaveClick() {
@@ -88,14 +89,20 @@ bool TFrmMain::Speichern() {
     pBib->LogSchreiben(QStringLiteral("Alias: ") + sAliasTemp);
     // Marking, writing and sweeping in one transaction: after an error the room's rows are as
     // they were, and the caller keeps the window open.
-    const bool bOk = platform::db::runInTransaction(
-        sAliasTemp, {QStringLiteral("Fehler beim Speichern in DB !")},
-        [&] { SpeichereRaumFlaechen(sAliasTemp, pIoData->sProjektID, pIoData->sRaumID.str(), m_zeilen); });
+    TGespeicherteRaumZeilen nachher;
+    const bool bOk = platform::db::runInTransaction(sAliasTemp, {QStringLiteral("Fehler beim Speichern in DB !")}, [&] {
+        nachher = SpeichereRaumFlaechen(sAliasTemp, pIoData->sProjektID, pIoData->sRaumID.str(), m_zeilen,
+                                        m_gespeichert);
+    });
     pBib->LogSchreiben(QStringLiteral("Speichern-SQL-Select...durchlaufen"));
     pBib->LogSchreiben(QStringLiteral("Alias: ") + sAliasTemp);
-    pBib->LogSpeichern();
-    if (!bOk)
+    // A failed save's lines go to the file at once; a good one's with the window's next log save
+    // (rewriting the whole file would cost the save more than its rows).
+    if (!bOk) {
+        pBib->LogSpeichern();
         return false;
+    }
+    m_gespeichert = std::move(nachher);
     if (RBSchwer->isChecked())
         pIoData->iBauweise = 1;
     else if (RBLeicht->isChecked())
