@@ -422,12 +422,7 @@ void TFrmMain::DatenEinlesen() {
         [&] { gespeichert = LeseRaumFlaechen(sAliasTemp, pIoData->sProjektID, pIoData->sRaumID); });
     m_zeilen.clear();
     m_gespeichert = gespeichert;
-    // The log of each look-up is saved once, after the rows (saving it per row would cost the
-    // opening of a large room more than the rows themselves).
-    const auto fnBeschreibung = [this](const QString& sCode) {
-        pBib->LogSchreiben(QStringLiteral("LeseBt"));
-        return ::LeseBt(sAliasBauteile, sCode, BauteilTabelle(sCode));
-    };
+    const auto fnBeschreibung = [this](const QString& sCode) { return LeseBt(sCode); };
     for (qsizetype i = 0; i < gespeichert.size(); ++i)
         m_zeilen << ZeileAusDatensatz(gespeichert.at(i), int(i) + 1, pIoData->iZiel, fnBeschreibung);
     ZeigeZeilen();
@@ -528,21 +523,21 @@ QString TFrmMain::SpaltenHilfeText() {
     return GrdFlaeche->hint();
 }
 
+// The look-ups and the net areas write their lines; the file follows with the window's next log
+// save (at the latest when it closes): rewriting it on every click or tick would cost more than
+// the work logged.
 QString TFrmMain::LeseBt(const QString& sCode, double* pKWert, double* pGWert) {
     pBib->LogSchreiben(QStringLiteral("LeseBt"));
-    pBib->LogSpeichern();
     return ::LeseBt(sAliasBauteile, sCode, BauteilTabelle(sCode), pKWert, pGWert);
 }
 
 std::optional<QByteArray> TFrmMain::LeseBild(const QString& sCode) {
     pBib->LogSchreiben(QStringLiteral("LeseBild"));
-    pBib->LogSpeichern();
     return ::LeseBild(sAliasBauteile, sCode, BauteilTabelle(sCode));
 }
 
 QString TFrmMain::LeseKoerper(const QString& sKoerperID) {
     pBib->LogSchreiben(QStringLiteral("LeseKoerper"));
-    pBib->LogSpeichern();
     return ::LeseKoerper(sAliasTemp, pIoData->sProjektID, pIoData->sHKID, pIoData->sRaumID, sKoerperID);
 }
 
@@ -550,7 +545,6 @@ void TFrmMain::NettoFlaechenBerechnung(TZellAenderungen* pAend, std::vector<TZuG
     pBib->LogSchreiben(QStringLiteral("Start NettoFlaechenBerechnung..."));
     ::NettoFlaechenBerechnung(m_zeilen, pAend, pZuGross);
     pBib->LogSchreiben(QStringLiteral("NettoFlaechenBerechnung durchlaufen"));
-    pBib->LogSpeichern();
 }
 
 void TFrmMain::ZeigeBauteilskizze(const QString& sCode) {

@@ -78,10 +78,8 @@ void TFrmMain::Timer1Timer() {
     }
     const TZeilenTaktErgebnis e = TaktAktuelleZeile(m_zeilen, bZeile ? r - 1 : -1, GrdFlaeche->currentGridCol(),
                                                     pIoData->iZiel, z, [this](const QString& s) { TaktSchritt(s); });
-    if (e.bNettoNeu) {
+    if (e.bNettoNeu)
         pBib->LogSchreiben(QStringLiteral("NettoFlaechenBerechnung durchlaufen"));
-        pBib->LogSpeichern();
-    }
     bNeuBerechnen = z.bNeuBerechnen;
     iNeuBerechnenZaehler = z.iNeuBerechnenZaehler;
     bFrageROHK = z.bFrageROHK;

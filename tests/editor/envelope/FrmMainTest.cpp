@@ -6,6 +6,7 @@
 #include "editor/envelope/TFrmZurueck.h"
 #include "editor/envelope/THuellDialoge.h"
 
+#include "common/TBib.h"
 #include "common/TIoDataQor.h"
 #include "common/Tabellenzeilen.h"
 #include "platform/db/Statement.h"
@@ -709,8 +710,11 @@ TEST_F(FrmMainTest, LogNenntNachschlagenUndNettoflaechen) {
     Waehle(SpBezeichnung, 1);
     Tippe(f, SpBrutto, 1, QStringLiteral("12"));
     f.Timer1Timer();
-    const QString sLog = tmp.readFile(QStringLiteral("qor2fem.log"));
+    const QString sLog = f.Bib().LogZeilen().join(QLatin1Char('\n'));
     for (const char* s : {"LeseBt", "LeseBild", "LeseKoerper", "Start NettoFlaechenBerechnung...",
                           "NettoFlaechenBerechnung durchlaufen", "Nettofläche wird neu berechnet."})
         EXPECT_TRUE(sLog.contains(QString::fromUtf8(s))) << s;
+    // The file has them once the window saves its log (at the latest when it closes).
+    frm.reset();
+    EXPECT_TRUE(QString::fromUtf8(tmp.readFile(QStringLiteral("qor2fem.log"))).contains(QStringLiteral("LeseBild")));
 }
