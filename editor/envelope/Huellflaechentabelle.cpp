@@ -143,6 +143,7 @@ TGespeicherteRaumZeilen SpeichereRaumFlaechen(const QString& sAlias, const QStri
     nachher.reserve(zeilen.size() + gespeichert.size());
     std::optional<TKorZeilenSchreiber> schreiber;
     QSet<QString> geschrieben;
+    QHash<QString, qsizetype> stelle; // a stored row's place in nachher
     bool bMarkenLeeren = false;
     for (const TFlaechenZeile& z : zeilen) {
         const TQOR_Kor_MastdatZeile* pVorher = vorher.value(z.Text(SpID));
@@ -169,16 +170,24 @@ TGespeicherteRaumZeilen SpeichereRaumFlaechen(const QString& sAlias, const QStri
                     AendereKorZeile(sAlias, *d, {K::Geloescht});
             }
             geschrieben.insert(d->sID);
+            // The stored row once, as the last grid row of its identifier left it.
+            if (stelle.contains(d->sID)) {
+                nachher[stelle.value(d->sID)] = std::move(*d);
+                continue;
+            }
+            stelle.insert(d->sID, nachher.size());
         }
         if (d->sRaumID == sRaumID && d->iIndexVar.value_or(0) == 0)
             nachher.append(std::move(*d));
+        else if (pVorher)
+            stelle.remove(d->sID);
     }
     // After the sweep the kept rows are the room's only rows the mark reaches.
     if (bMarkenLeeren)
         LeereKorRaumLoeschmarken(sAlias, sPjID, sRaumID);
     // Stored rows no grid row wrote and the sweep left (a "--" row taken out of the grid).
     for (const TQOR_Kor_MastdatZeile& d : gespeichert)
-        if (!geschrieben.contains(d.sID) && !geloescht.contains(d.sID) && !(WirdLoeschMarkiert(d)))
+        if (!geschrieben.contains(d.sID) && !geloescht.contains(d.sID) && !WirdLoeschMarkiert(d))
             nachher << d;
     return nachher;
 }

@@ -472,4 +472,11 @@ TEST_F(Huelltabelle, RaumSpeichernSchreibtGenauWasDasAlteSpeichernSchrieb) {
         gitter << ZeileAusDatensatz(gespeichert.at(i), int(i) + 1, 0, {});
     gitter[4].Text(SpHR) = QStringLiteral("W");
     speichere();
+
+    // Two grid rows with one identifier (nothing in the editor makes them): the last one counts.
+    gitter << gitter[2];
+    gitter.last().Text(SpKommentar) = QStringLiteral("zweite");
+    speichere();
+    gitter.removeLast();
+    speichere();
 }
