@@ -71,7 +71,6 @@ public:
     int iAnzahlDokumente = 0;
     QString sExportPfad;
     QString sImportPfad;
-    int iHoeheVorExport = 0; // the window's height before the export status was shown
     std::unique_ptr<TIoDataMev> pIoDataMev;
     std::unique_ptr<TIoDataQor> pIoData;
     QStringList slImportLog;
@@ -339,7 +338,7 @@ public:
     void ExportClick();
     void ExportAllClick();
     void BtnExpOKClick();
-    // Shows or hides the export status group; hiding gives the window back its height.
+    // Shows or hides the export status group under the project list; the window keeps its size.
     void ZeigeExportStatus(bool bZeigen);
     // 1 the archive was written, 0 the save dialog was cancelled, -1 a step failed.
     int ExportiereProjekt(const QString& sName, const QString& sID, bool bStill, const QString& sBasis);

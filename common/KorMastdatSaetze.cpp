@@ -205,15 +205,16 @@ int ZaehleKorProjektZeilen(const QString& sAlias, const QString& sPjID) {
 
 namespace {
 
-// Deletes the room's rows of the project that the editor's mark reaches and that meet sBedingung
-// (SQL on the table's columns, ":W" bound to wert).
-int LoescheMarkierbareRaumZeilen(const QString& sAlias, const QString& sPjID, const QString& sRaumID,
-                                 const QString& sBedingung, const QVariant& wert = {}) {
+// Deletes the room's rows of the project and circuit that the editor's mark reaches and that meet
+// sBedingung (SQL on the table's columns, ":W" bound to wert).
+int LoescheMarkierbareRaumZeilen(const QString& sAlias, const QString& sPjID, const QString& sHKID,
+                                 const QString& sRaumID, const QString& sBedingung, const QVariant& wert = {}) {
     platform::db::Statement st(sAlias, sqlText("DELETE FROM", M::Tabelle, "WHERE") + QLatin1Char(' ') + sBedingung +
-                                           sqlText(" AND", M::RaumID, "= :Raum AND") + QLatin1Char(' ') +
-                                           MarkenBedingung(":Pj"));
+                                           sqlText(" AND", M::HKID, "= :HK AND", M::RaumID, "= :Raum AND") +
+                                           QLatin1Char(' ') + MarkenBedingung(":Pj"));
     if (wert.isValid())
         st.bind(QStringLiteral(":W"), wert);
+    st.bind(QStringLiteral(":HK"), sHKID);
     st.bind(QStringLiteral(":Raum"), sRaumID);
     st.bind(QStringLiteral(":Pj"), sPjID);
     return st.exec();
@@ -221,8 +222,9 @@ int LoescheMarkierbareRaumZeilen(const QString& sAlias, const QString& sPjID, co
 
 } // namespace
 
-int FegeKorRaumZeilen(const QString& sAlias, const QString& sPjID, const QString& sRaumID, const QString& sMarke) {
-    return LoescheMarkierbareRaumZeilen(sAlias, sPjID, sRaumID, sqlText(M::Geloescht, "= :W"), sMarke);
+int FegeKorRaumZeilen(const QString& sAlias, const QString& sPjID, const QString& sHKID, const QString& sRaumID,
+                      const QString& sMarke) {
+    return LoescheMarkierbareRaumZeilen(sAlias, sPjID, sHKID, sRaumID, sqlText(M::Geloescht, "= :W"), sMarke);
 }
 
 namespace {
@@ -266,13 +268,15 @@ QHash<QString, int> ZaehleKorIDs(const QString& sAlias, const QString& sPjID, co
     return n;
 }
 
-QSet<QString> MehrfacheKorIDsImRaum(const QString& sAlias, const QString& sPjID, const QString& sRaumID) {
+QSet<QString> MehrfacheKorIDsImRaum(const QString& sAlias, const QString& sPjID, const QString& sHKID,
+                                    const QString& sRaumID) {
     platform::db::Statement st(sAlias, sqlText("SELECT", M::ID, "FROM", M::Tabelle, "WHERE", M::Nummer, "= :Pj AND",
                                                M::ID, "IN (SELECT", M::ID, "FROM", M::Tabelle, "WHERE", M::Nummer,
-                                               "= :Pj2 AND", M::RaumID, "= :Raum) GROUP BY", M::ID,
-                                               "HAVING COUNT(*) > 1"));
+                                               "= :Pj2 AND", M::HKID, "= :HK AND", M::RaumID, "= :Raum) GROUP BY",
+                                               M::ID, "HAVING COUNT(*) > 1"));
     st.bind(QStringLiteral(":Pj"), sPjID);
     st.bind(QStringLiteral(":Pj2"), sPjID);
+    st.bind(QStringLiteral(":HK"), sHKID);
     st.bind(QStringLiteral(":Raum"), sRaumID);
     QSet<QString> ids;
     for (st.exec(); st.next();)
@@ -289,18 +293,22 @@ QList<TQOR_Kor_MastdatZeile> LeseKorZeilenMitIDs(const QString& sAlias, const QS
     return zeilen;
 }
 
-int LoescheKorRaumZeile(const QString& sAlias, const QString& sPjID, const QString& sRaumID, const QString& sID) {
-    return LoescheMarkierbareRaumZeilen(sAlias, sPjID, sRaumID, sqlText("IFNULL(", M::ID, ", '') = :W"), sID);
+int LoescheKorRaumZeile(const QString& sAlias, const QString& sPjID, const QString& sHKID, const QString& sRaumID,
+                        const QString& sID) {
+    return LoescheMarkierbareRaumZeilen(sAlias, sPjID, sHKID, sRaumID, sqlText("IFNULL(", M::ID, ", '') = :W"), sID);
 }
 
-int LoescheKorRaumZeilenOhneIndex(const QString& sAlias, const QString& sPjID, const QString& sRaumID) {
-    return LoescheMarkierbareRaumZeilen(sAlias, sPjID, sRaumID, sqlText(M::IndexVar, "IS NULL"));
+int LoescheKorRaumZeilenOhneIndex(const QString& sAlias, const QString& sPjID, const QString& sHKID,
+                                  const QString& sRaumID) {
+    return LoescheMarkierbareRaumZeilen(sAlias, sPjID, sHKID, sRaumID, sqlText(M::IndexVar, "IS NULL"));
 }
 
-int LeereKorRaumLoeschmarken(const QString& sAlias, const QString& sPjID, const QString& sRaumID) {
-    platform::db::Statement st(sAlias, sqlText("UPDATE", M::Tabelle, "SET", M::Geloescht, "= '' WHERE", M::RaumID,
-                                               "= :Raum AND IFNULL(", M::Geloescht, ", '') <> '' AND") +
+int LeereKorRaumLoeschmarken(const QString& sAlias, const QString& sPjID, const QString& sHKID, const QString& sRaumID) {
+    platform::db::Statement st(sAlias, sqlText("UPDATE", M::Tabelle, "SET", M::Geloescht, "= '' WHERE", M::HKID,
+                                               "= :HK AND", M::RaumID, "= :Raum AND IFNULL(", M::Geloescht,
+                                               ", '') <> '' AND") +
                                            QLatin1Char(' ') + MarkenBedingung(":Pj"));
+    st.bind(QStringLiteral(":HK"), sHKID);
     st.bind(QStringLiteral(":Raum"), sRaumID);
     st.bind(QStringLiteral(":Pj"), sPjID);
     return st.exec();

@@ -102,9 +102,10 @@ void GibKorZeilenIDs(const QString& sAlias, const QString& sPjID);
 void NummeriereKorZeilen(const QString& sAlias, const QString& sPjID);
 // The number of the project's rows.
 int ZaehleKorProjektZeilen(const QString& sAlias, const QString& sPjID);
-// Deletes the room's actual-state rows of the project that still carry `sMarke` (never a
-// variant's row or a "--" row, whatever their mark). Returns the number deleted.
-int FegeKorRaumZeilen(const QString& sAlias, const QString& sPjID, const QString& sRaumID, const QString& sMarke);
+// Deletes the room's actual-state rows of the project and circuit that still carry `sMarke`
+// (never a variant's row or a "--" row, whatever their mark). Returns the number deleted.
+int FegeKorRaumZeilen(const QString& sAlias, const QString& sPjID, const QString& sHKID, const QString& sRaumID,
+                      const QString& sMarke);
 
 // ---- One room's save without touching the rest of the project ---------------------------------------
 // The envelope editor knows the room's rows as stored; it writes only what changes.
@@ -112,17 +113,21 @@ int FegeKorRaumZeilen(const QString& sAlias, const QString& sPjID, const QString
 // How many of the project's rows carry each of the identifiers (those no row carries are missing),
 // read from the index alone.
 QHash<QString, int> ZaehleKorIDs(const QString& sAlias, const QString& sPjID, const QStringList& ids);
-// The identifiers of the room's rows that several of the project's rows carry.
-QSet<QString> MehrfacheKorIDsImRaum(const QString& sAlias, const QString& sPjID, const QString& sRaumID);
+// The identifiers of the room's rows (project, circuit, room) that several of the project's rows
+// carry.
+QSet<QString> MehrfacheKorIDsImRaum(const QString& sAlias, const QString& sPjID, const QString& sHKID,
+                                    const QString& sRaumID);
 // The project's rows that carry one of the identifiers, every column.
 QList<TQOR_Kor_MastdatZeile> LeseKorZeilenMitIDs(const QString& sAlias, const QString& sPjID,
                                                  const QStringList& ids);
-// Deletes the room's rows of the project with this identifier that the editor's mark would reach
-// (actual state, code not "--"); an empty identifier also names rows without one. Returns the
-// number deleted.
-int LoescheKorRaumZeile(const QString& sAlias, const QString& sPjID, const QString& sRaumID, const QString& sID);
+// Deletes the room's rows (project, circuit, room) with this identifier that the editor's mark
+// would reach (actual state, code not "--"); an empty identifier also names rows without one.
+// Returns the number deleted.
+int LoescheKorRaumZeile(const QString& sAlias, const QString& sPjID, const QString& sHKID, const QString& sRaumID,
+                        const QString& sID);
 // Deletes the room's rows that the editor's mark reaches but its loader (IndexVar 0) never shows:
 // those without a variant index. Returns the number deleted.
-int LoescheKorRaumZeilenOhneIndex(const QString& sAlias, const QString& sPjID, const QString& sRaumID);
+int LoescheKorRaumZeilenOhneIndex(const QString& sAlias, const QString& sPjID, const QString& sHKID,
+                                  const QString& sRaumID);
 // Clears the mark of the room's rows that the editor's mark reaches. Returns the number changed.
-int LeereKorRaumLoeschmarken(const QString& sAlias, const QString& sPjID, const QString& sRaumID);
+int LeereKorRaumLoeschmarken(const QString& sAlias, const QString& sPjID, const QString& sHKID, const QString& sRaumID);

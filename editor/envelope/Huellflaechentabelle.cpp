@@ -71,9 +71,10 @@ std::optional<int> BereiteHuelltabelleVor(const QString& sAlias, const QString& 
     return n;
 }
 
-QList<TQOR_Kor_MastdatZeile> LeseRaumFlaechen(const QString& sAlias, const QString& sPjID,
+QList<TQOR_Kor_MastdatZeile> LeseRaumFlaechen(const QString& sAlias, const QString& sPjID, const QString& sHKID,
                                               const QString& sRaumID) {
-    return LeseKorZeilen(sAlias, {{K::Nummer, sPjID}, {K::IndexVar, 0}, {K::RaumID, sRaumID}}, {K::LfdNr0});
+    return LeseKorZeilen(sAlias, {{K::Nummer, sPjID}, {K::IndexVar, 0}, {K::HKID, sHKID}, {K::RaumID, sRaumID}},
+                         {K::LfdNr0});
 }
 
 QList<TQOR_Kor_MastdatZeile> LeseProjektZeilenMitKZ(const QString& sAlias, const QString& sPjID, const QString& sKZ) {
@@ -91,12 +92,13 @@ QList<TQOR_Kor_MastdatZeile> LeseProjektBauteile(const QString& sAlias, const QS
     return z;
 }
 
-TGespeicherteRaumZeilen SpeichereRaumFlaechen(const QString& sAlias, const QString& sPjID, const QString& sRaumID,
+TGespeicherteRaumZeilen SpeichereRaumFlaechen(const QString& sAlias, const QString& sPjID, const QString& sHKID,
+                                              const QString& sRaumID,
                                               const TFlaechenZeilen& zeilen,
                                               const TGespeicherteRaumZeilen& gespeichert) {
     // The stored row of each grid row: the project's only row with its identifier. The room's rows
     // are known; identifiers the project holds elsewhere as well are asked of the index.
-    const QSet<QString> mehrfach = MehrfacheKorIDsImRaum(sAlias, sPjID, sRaumID);
+    const QSet<QString> mehrfach = MehrfacheKorIDsImRaum(sAlias, sPjID, sHKID, sRaumID);
     QHash<QString, const TQOR_Kor_MastdatZeile*> vorher;
     QSet<QString> imRaum;
     for (const TQOR_Kor_MastdatZeile& d : gespeichert) {
@@ -129,11 +131,11 @@ TGespeicherteRaumZeilen SpeichereRaumFlaechen(const QString& sAlias, const QStri
             behalten.insert(z.Text(SpID));
 
     // The sweep, before anything is appended: the room's rows the mark reaches and no grid row keeps.
-    LoescheKorRaumZeilenOhneIndex(sAlias, sPjID, sRaumID);
+    LoescheKorRaumZeilenOhneIndex(sAlias, sPjID, sHKID, sRaumID);
     QSet<QString> geloescht;
     for (const TQOR_Kor_MastdatZeile& d : gespeichert)
         if (WirdLoeschMarkiert(d) && !behalten.contains(d.sID) && !geloescht.contains(d.sID)) {
-            LoescheKorRaumZeile(sAlias, sPjID, sRaumID, d.sID);
+            LoescheKorRaumZeile(sAlias, sPjID, sHKID, sRaumID, d.sID);
             geloescht.insert(d.sID);
         }
 
@@ -164,7 +166,7 @@ TGespeicherteRaumZeilen SpeichereRaumFlaechen(const QString& sAlias, const QStri
                 schreiber->Schreibe(*d);
             } else if (!pVorher->sGeloescht.isEmpty()) {
                 // Only the mark goes: for the room's rows in one statement below.
-                if (pVorher->sRaumID == sRaumID && WirdLoeschMarkiert(*pVorher))
+                if (pVorher->sRaumID == sRaumID && pVorher->sHKID == sHKID && WirdLoeschMarkiert(*pVorher))
                     bMarkenLeeren = true;
                 else
                     AendereKorZeile(sAlias, *d, {K::Geloescht});
@@ -177,14 +179,14 @@ TGespeicherteRaumZeilen SpeichereRaumFlaechen(const QString& sAlias, const QStri
             }
             stelle.insert(d->sID, nachher.size());
         }
-        if (d->sRaumID == sRaumID && d->iIndexVar.value_or(0) == 0)
+        if (d->sRaumID == sRaumID && d->sHKID == sHKID && d->iIndexVar.value_or(0) == 0)
             nachher.append(std::move(*d));
         else if (pVorher)
             stelle.remove(d->sID);
     }
     // After the sweep the kept rows are the room's only rows the mark reaches.
     if (bMarkenLeeren)
-        LeereKorRaumLoeschmarken(sAlias, sPjID, sRaumID);
+        LeereKorRaumLoeschmarken(sAlias, sPjID, sHKID, sRaumID);
     // Stored rows no grid row wrote and the sweep left (a "--" row taken out of the grid).
     for (const TQOR_Kor_MastdatZeile& d : gespeichert)
         if (!geschrieben.contains(d.sID) && !geloescht.contains(d.sID) && !WirdLoeschMarkiert(d))

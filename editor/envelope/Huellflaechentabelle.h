@@ -30,8 +30,9 @@ int SetzeLoeschmarkenNeu(const QString& sAlias, const QString& sPjID);
 // database error ("Fehler beim Datenbank-Zugriff !", "Datenbank-Fehler"; nothing is changed then).
 std::optional<int> BereiteHuelltabelleVor(const QString& sAlias, const QString& sPjID);
 
-// The room's actual-state rows (IndexVar 0), ordered by LfdNr0 as text. Throws DbError.
-QList<TQOR_Kor_MastdatZeile> LeseRaumFlaechen(const QString& sAlias, const QString& sPjID,
+// The room's actual-state rows (IndexVar 0) under its project, circuit and room, ordered by
+// LfdNr0 as text. Throws DbError.
+QList<TQOR_Kor_MastdatZeile> LeseRaumFlaechen(const QString& sAlias, const QString& sPjID, const QString& sHKID,
                                               const QString& sRaumID);
 
 // The project's stored rows of one code, newest first (identifiers grow with time): what a new
@@ -48,15 +49,16 @@ using TGespeicherteRaumZeilen = QList<TQOR_Kor_MastdatZeile>;
 
 // The save of one room's rows with the result of the mark-and-sweep save (mark the project's
 // actual-state rows whose code is not "--", write every grid row with the mark cleared, delete the
-// room's rows still marked), touching the room's rows only: a grid row updates the project's one
-// stored row of its identifier (keeping the fields the editor does not write; not written at all
-// when nothing changes), else a row is appended; the room's rows the mark reaches and no grid row
+// room's rows still marked), touching the room's rows only (under its project, circuit and room):
+// a grid row updates the project's one stored row of its identifier (keeping the fields the editor
+// does not write; not written at all when nothing changes), else a row is appended; the room's rows the mark reaches and no grid row
 // keeps are deleted. The rows of the project's other rooms keep the mark the editor's start gave
 // them. `gespeichert` are the room's rows as stored; returns them as the save leaves them. Every
 // grid row carries its identifier. No transaction of its own: the caller runs it in one. Throws
 // DbError; std::invalid_argument for a row whose insulation thickness is no number (check
 // UngueltigeDaemmstaerke first).
-TGespeicherteRaumZeilen SpeichereRaumFlaechen(const QString& sAlias, const QString& sPjID, const QString& sRaumID,
+TGespeicherteRaumZeilen SpeichereRaumFlaechen(const QString& sAlias, const QString& sPjID, const QString& sHKID,
+                                              const QString& sRaumID,
                                               const TFlaechenZeilen& zeilen,
                                               const TGespeicherteRaumZeilen& gespeichert);
 

@@ -419,7 +419,7 @@ void TFrmMain::DatenEinlesen() {
     const bool bOk = platform::db::runShowingErrors(
         {QStringLiteral("Fehler beim Datenbank-Zugriff !"), QStringLiteral("Datenbank-Fehler"),
          QStringLiteral("SQL Error #1")},
-        [&] { gespeichert = LeseRaumFlaechen(sAliasTemp, pIoData->sProjektID, pIoData->sRaumID); });
+        [&] { gespeichert = LeseRaumFlaechen(sAliasTemp, pIoData->sProjektID, pIoData->sHKID, pIoData->sRaumID); });
     m_zeilen.clear();
     m_gespeichert = gespeichert;
     const auto fnBeschreibung = [this](const QString& sCode) { return LeseBt(sCode); };
@@ -645,6 +645,9 @@ void TFrmMain::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     raise();
     activateWindow();
+    // The keyboard starts in the grid (typing, Alt+Down on a list cell), not on a button.
+    if (!event->spontaneous())
+        GrdFlaeche->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void TFrmMain::keyPressEvent(QKeyEvent* event) {

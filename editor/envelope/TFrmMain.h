@@ -28,6 +28,7 @@ class TFrmKZ;
 class TIoDataQor;
 class TIoDataWdm;
 struct TZuGrosserAbzug;
+struct TNachbarLage;
 
 namespace platform {
 class Grid;
@@ -282,11 +283,14 @@ public:
     void ZeigeDatenbankVerzeichnisse();
     // The per-code summary of the rows, modal.
     void ZeigeKZSummen();
-    // Fills the re-use window for the current row's code and shows it at the editor's right edge.
+    // Fills the re-use window for the current row's code and shows it beside the editor or over
+    // the grid away from the current row, never over the bottom buttons.
     void ZeigeBTV();
     TFrmBTV& FrmBTV() { return *pFrmBTV; }
 
 private:
+    // The editor, its grid's current row and its buttons on the screen, for placing the re-use window.
+    TNachbarLage NachbarLage() const;
     TFrmBTV* pFrmBTV = nullptr;
     QAction* UebersichtVerz = nullptr;
 

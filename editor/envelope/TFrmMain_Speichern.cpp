@@ -91,8 +91,8 @@ bool TFrmMain::Speichern() {
     // they were, and the caller keeps the window open.
     TGespeicherteRaumZeilen nachher;
     const bool bOk = platform::db::runInTransaction(sAliasTemp, {QStringLiteral("Fehler beim Speichern in DB !")}, [&] {
-        nachher = SpeichereRaumFlaechen(sAliasTemp, pIoData->sProjektID, pIoData->sRaumID.str(), m_zeilen,
-                                        m_gespeichert);
+        nachher = SpeichereRaumFlaechen(sAliasTemp, pIoData->sProjektID, pIoData->sHKID.str(), pIoData->sRaumID.str(),
+                                        m_zeilen, m_gespeichert);
     });
     pBib->LogSchreiben(QStringLiteral("Speichern-SQL-Select...durchlaufen"));
     pBib->LogSchreiben(QStringLiteral("Alias: ") + sAliasTemp);

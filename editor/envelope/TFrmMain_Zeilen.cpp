@@ -376,8 +376,10 @@ bool TFrmMain::eventFilter(QObject* pObjekt, QEvent* pEreignis) {
         const bool bErster = w && (w == fokus || (w == this && (!fokus || !isAncestorOf(fokus))));
         const int iTaste = k->key();
         // Run after the release is delivered: a modal box opened while it is under way may close
-        // the control it is being delivered to (a cell editor losing its focus).
-        if (bErster && w->window() == this && !k->isAutoRepeat() && iTaste >= Qt::Key_F1 && iTaste <= Qt::Key_F12)
+        // the control it is being delivered to (a cell editor losing its focus). F4 in an open
+        // list editor opens and closes its list, no summary.
+        if (bErster && w->window() == this && !k->isAutoRepeat() && iTaste >= Qt::Key_F1 && iTaste <= Qt::Key_F12 &&
+            !platform::keyBelongsToList(iTaste))
             QMetaObject::invokeMethod(this, [this, iTaste] { FormKeyUp(iTaste); }, Qt::QueuedConnection);
     }
     return QDialog::eventFilter(pObjekt, pEreignis);

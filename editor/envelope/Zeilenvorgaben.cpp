@@ -1,5 +1,6 @@
 #include "editor/envelope/Zeilenvorgaben.h"
 
+#include "editor/envelope/Flaechenspalten.h"
 #include "editor/envelope/Kennzeichen.h"
 #include "common/Bauteilkennzeichen.h"
 #include "common/TBib.h"
@@ -55,7 +56,8 @@ void BauteilVorbelegenAusDB(TFlaechenZeilen& zeilen, int iZeile,
     if (!gespeichert)
         return;
     const TQOR_Kor_MastdatZeile& d = *gespeichert;
-    auto setze = [&](int c, const QString& s) { SetzeZelle(zeilen, iZeile, c, s, pAend); };
+    // In the form the grid shows its number columns ("1,00", not the stored "1").
+    auto setze = [&](int c, const QString& s) { SetzeZelle(zeilen, iZeile, c, FormatiereZelle(c, s), pAend); };
     setze(SpBauteilcode, d.sBauteilbezeichnung);
     setze(SpBezeichnung, d.sBeschreibung);
     setze(SpUWert, d.sKMittel);

@@ -19,6 +19,11 @@ void TEditorKontext::MeldeRaumSchritt(TRaumSchritt eSchritt) {
         t->AuswahlRaum(eSchritt);
 }
 
+void TEditorKontext::MeldeRaumVerlassen() {
+    for (const auto& t : m_teilsysteme)
+        t->RaumVerlassen();
+}
+
 void TEditorKontext::MeldeRaumlastGeaendert() {
     for (const auto& t : m_teilsysteme)
         t->RaumlastGeaendert();

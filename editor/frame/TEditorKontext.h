@@ -192,6 +192,9 @@ public:
     // its layers over it.
     virtual QWidget& Anlagenschema() = 0;
     void MeldeRaumSchritt(TRaumSchritt eSchritt);
+    // A circuit or the project node was clicked (TTeilsystem::RaumVerlassen), before the record
+    // changes.
+    void MeldeRaumVerlassen();
     // The current room's load, temperature or heating surfaces changed (TTeilsystem::RaumlastGeaendert).
     void MeldeRaumlastGeaendert();
 

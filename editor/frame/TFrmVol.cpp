@@ -3,12 +3,12 @@
 #include "editor/frame/TFrmVol.h"
 #include "platform/sys/TextCodec.h"
 
+#include "common/Logdatei.h"
 #include "common/TBib.h"
 #include "editor/frame/TTeilsystem.h"
 #include "common/TIoDataQor.h"
 #include "editor/frame/TIoDataWdm.h"
 
-#include "platform/sys/Clock.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Tree.h"
 #include "platform/ui/Widgets.h"
@@ -17,7 +17,6 @@
 #include "platform/ui/Grid.h"
 #include "platform/sys/ProgramFolder.h"
 #include "platform/db/Query.h"
-#include "platform/ui/Widgets.h"
 #include "platform/sys/Events.h"
 
 #include <QAction>
@@ -254,7 +253,7 @@ void TFrmVol::FormKeyUp(int iKey) {
 }
 
 void TFrmVol::StartLogSchreiben(const QString& sText) {
-    slStartLog.append(TBib::DateTimeToStr(platform::now()) + QStringLiteral(": ") + sText);
+    slStartLog.append(LogZeitzeile(sText));
 }
 
 // The file holds the lines of the latest start only; a failed write is not reported.
@@ -295,14 +294,26 @@ void TFrmVol::keyPressEvent(QKeyEvent* e) {
 bool TFrmVol::eventFilter(QObject* watched, QEvent* e) {
     if (watched == pClient && e->type() == QEvent::Resize) {
         AnordneFensterteile();
-    } else if (e->type() == QEvent::KeyRelease) {
-        // A key released anywhere in the window reaches FormKeyUp once, before the control.
+    } else if (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease) {
+        // A key released anywhere in the window reaches FormKeyUp once, before the control. The
+        // release travels on to the parents after FormKeyUp returned; when a box or dialog opened
+        // there, the focus has moved meanwhile and a parent (the window itself) would look like
+        // the first receiver again. So a release counts only for a press this window saw and
+        // that has not been answered yet: a second delivery, or the release of a key pressed in
+        // a box that has closed since, does nothing.
         auto* w = qobject_cast<QWidget*>(watched);
         auto* k = static_cast<QKeyEvent*>(e);
         QWidget* fokus = QApplication::focusWidget();
         const bool bErsterEmpfaenger = w && (w == fokus || (w == this && (!fokus || !isAncestorOf(fokus))));
-        if (bErsterEmpfaenger && w->window() == this && !k->isAutoRepeat())
-            FormKeyUp(k->key());
+        // F4 in a list opens and closes it, and hides no project tree.
+        if (bErsterEmpfaenger && w->window() == this && !k->isAutoRepeat()) {
+            if (e->type() == QEvent::KeyPress) {
+                if (!platform::keyBelongsToList(k->key()))
+                    m_gedrueckteTasten.insert(k->key());
+            } else if (m_gedrueckteTasten.remove(k->key()) && !platform::keyBelongsToList(k->key())) {
+                FormKeyUp(k->key());
+            }
+        }
     }
     return QDialog::eventFilter(watched, e);
 }

@@ -3,6 +3,7 @@
 #include "editor/frame/TEditorKontext.h"
 
 #include <QDialog>
+#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -189,6 +190,8 @@ private:
     QString sStartLogDatei;
     bool bTimerLaeuft = false; // a tick is running (no re-entry)
     bool m_bEingabeBeendet = false; // "Speichern und zurück" handled the value being typed
+    // Keys pressed in this window whose release has not yet run FormKeyUp: one press, one action.
+    QSet<int> m_gedrueckteTasten;
     // The master row was read whole: only then may its values be written back.
     bool bProjektDatenGelesen = false;
     bool bProjektLaedt = false; // the master row is being read into the page

@@ -41,6 +41,8 @@
 //   subsystem owns the tree). Its three branches run their steps in one fixed order; where a step
 //   belongs to another subsystem the hub calls a hook on every subsystem (frm.MeldeAuswahl /
 //   frm.MeldeRaumSchritt), so a subsystem plugs in by overriding the hook of its step:
+//   project node and circuit node first: RaumVerlassen() while the record still names the room
+//                  the selection leaves (the body table takes over its rows);
 //   project node:  record emptied, panels shown; then AuswahlProjekt().
 //   circuit node:  panels; only when another circuit became current: the record's circuit, the
 //                  circuit page's HKDatenLaden (THeizkreiseRaeume::HKDatenLaden, which the circuit
@@ -111,6 +113,10 @@ public:
     virtual void AuswahlHeizkreis() {}
     // One step of a click on a room node (record's sRaumID/sHKID set), see the order above.
     virtual void AuswahlRaum(TRaumSchritt eSchritt) {}
+    // A circuit or the project node was clicked: the selection leaves the room level. The record
+    // still names the room last loaded (and its circuit); what a subsystem holds of that room and
+    // has not stored yet is stored here, under that room's keys.
+    virtual void RaumVerlassen() {}
     // The current room's heat load, room temperature or heating surfaces may have changed (the
     // room page's inputs, the refresh tick, the last step of a room click): re-evaluate what
     // depends on them (the surfaces: required flow temperature, underfloor room check).

@@ -3,6 +3,7 @@
 
 #include "editor/imports/TFrmImport.h"
 
+#include "common/Logdatei.h"
 #include "common/TBib.h"
 #include "editor/frame/Steuerelemente.h"
 
@@ -30,10 +31,6 @@ constexpr int iSpalteAuswahl = 10;
 constexpr int iSpalteHeizkreis = 11;
 constexpr int iSpalteHKID = 12;
 const QString sImport = QStringLiteral("Import");
-
-QString Zeitzeile(const QString& s) {
-    return TBib::DateTimeToStr(QDateTime::currentDateTime()) + QStringLiteral(": ") + s;
-}
 
 } // namespace
 
@@ -98,7 +95,7 @@ void TFrmImport::DialogVorbelegen(TBib* pBib_, QStringList* slLog_) {
 
 void TFrmImport::Log(const QString& sText) {
     if (slLog)
-        slLog->append(Zeitzeile(sText));
+        slLog->append(LogZeitzeile(sText));
 }
 
 QList<TImportZeile> TFrmImport::Zeilen() const {

@@ -3,6 +3,7 @@
 #include "editor/imports/TImporte.h"
 
 #include "common/KorMastdatSaetze.h"
+#include "common/Logdatei.h"
 #include "common/TBib.h"
 #include "common/TIoDataQor.h"
 #include "common/TQorEinstellungen.h"
@@ -16,7 +17,6 @@
 #include "outside/tamber/Tamber.h"
 
 #include "platform/db/Database.h"
-#include "platform/sys/Clock.h"
 #include "platform/sys/Library.h"
 #include "platform/sys/Messages.h"
 #include "platform/sys/ProgramFolder.h"
@@ -43,18 +43,6 @@ const QString sFehlerRaeume = QStringLiteral("Fehler beim Speichern der Räume i
 // Below these sizes the logs are read on; from there they start afresh with what the window holds.
 constexpr int iLogGrenzeKB = 50;
 constexpr int iLogGrenzeCADKB = 100;
-
-QString Zeitzeile(const QString& sText) {
-    return TBib::DateTimeToStr(platform::now()) + QStringLiteral(": ") + sText;
-}
-
-QString Startzeile() {
-    return QStringLiteral("START") + QString(55, QLatin1Char('-'));
-}
-
-QString Endzeile() {
-    return QStringLiteral("ENDE") + QString(55, QLatin1Char('-')) + QLatin1Char('\n');
-}
 
 // The tree text of an imported room: storey prefix (orders the storeys), storey, ": ", flat and
 // room number when there are any, the name.
@@ -94,7 +82,7 @@ void TImporte::CopyPasteClick() {
 }
 
 void TImporte::Log(const QString& sText) {
-    slLogImport.append(Zeitzeile(sText));
+    slLogImport.append(LogZeitzeile(sText));
 }
 
 void TImporte::LogSpeichern() const {
@@ -102,8 +90,8 @@ void TImporte::LogSpeichern() const {
 }
 
 void TImporte::ImportDialogAnzeigen() {
-    slLogImport = ImportLogFortsetzen(platform::programPath(sLogDatei), iLogGrenzeKB, slLogImport);
-    slLogImport.append(Startzeile());
+    slLogImport = LogFortsetzen(platform::programPath(sLogDatei), iLogGrenzeKB, slLogImport);
+    slLogImport.append(LogStartzeile());
     Log(sLogDatei);
     Log(QStringLiteral("Projekt: ") + frm.pIoData->sProjektName);
 
@@ -118,7 +106,7 @@ void TImporte::ImportDialogAnzeigen() {
         slLogImport.append(QString());
         Log(sMeldung);
     }
-    slLogImport.append(Endzeile());
+    slLogImport.append(LogEndzeile());
     LogSpeichern();
 }
 
@@ -150,7 +138,7 @@ int TImporte::ImportiereRaeume(const TFrmImport& dlg) {
 // ---- CAD import ------------------------------------------------------------------------------------
 
 void TImporte::LogCAD(const QString& sText) {
-    slLogImportCAD.append(Zeitzeile(sText));
+    slLogImportCAD.append(LogZeitzeile(sText));
 }
 
 void TImporte::LogCADSpeichern() const {
@@ -164,12 +152,12 @@ void TImporte::SortiereBaum() {
 
 void TImporte::CAD1Click() {
     const QString sOrdner = platform::programFolder();
-    slLogImportCAD = ImportLogFortsetzen(platform::programPath(sLogDateiCAD), iLogGrenzeCADKB, slLogImportCAD);
-    slLogImportCAD.append(Startzeile());
+    slLogImportCAD = LogFortsetzen(platform::programPath(sLogDateiCAD), iLogGrenzeCADKB, slLogImportCAD);
+    slLogImportCAD.append(LogStartzeile());
     LogCAD(sLogDateiCAD);
     LogCAD(QStringLiteral("Starte tamber.dll"));
     const auto beenden = [this] {
-        slLogImportCAD.append(Endzeile());
+        slLogImportCAD.append(LogEndzeile());
         LogCADSpeichern();
     };
 

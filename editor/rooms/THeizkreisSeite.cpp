@@ -9,6 +9,7 @@
 #include "common/TIoDataQor.h"
 
 #include "platform/ui/Widgets.h"
+#include "platform/ui/WrappingRow.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -153,8 +154,13 @@ void THeizkreisSeite::AufbauAnlagenSeite() {
     auto* h = new QHBoxLayout(inhalt);
     auto* links = new QVBoxLayout;
     auto* rechts = new QVBoxLayout;
-    h->addLayout(links);
-    h->addLayout(rechts);
+    // The pump and pipe column stands beside the regulator and its results where the page is wide
+    // enough, under them where not: the page scrolls down, never sideways.
+    auto* spalten = new platform::WrappingRow(inhalt);
+    spalten->setObjectName(QStringLiteral("PnlAnlagenSpalten"));
+    spalten->addLayout(links);
+    spalten->addLayout(rechts);
+    h->addWidget(spalten);
     h->addStretch(1);
 
     auto* unten = new QHBoxLayout;

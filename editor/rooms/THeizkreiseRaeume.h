@@ -35,8 +35,8 @@ class Tree;
 //
 // How other subsystems meet it:
 //   - a click in the tree runs Tree1Click, which calls the subsystems' hooks at the fixed points
-//     of its branches (TTeilsystem.h: AuswahlProjekt, AuswahlHeizkreis, AuswahlRaum(step),
-//     RaumlastGeaendert);
+//     of its branches (TTeilsystem.h: RaumVerlassen, AuswahlProjekt, AuswahlHeizkreis,
+//     AuswahlRaum(step), RaumlastGeaendert);
 //   - the circuit page owns the current circuit record; it is loaded and saved through the
 //     model (TEditorModell::HeizkreisLaden / HeizkreisSpeichern);
 //   - room routines others call: RaumdatenLaden, RaumdatenSpeichern, the heat-load routines
@@ -110,6 +110,9 @@ public:
     void CBGeschossChange();
     // The room's storey: the item chosen in CBGeschoss, or a stored storey the list does not hold.
     QString Geschoss() const;
+    // The room name as the planner sees it: without the blanks around it (five names of the list
+    // end with one), as it is stored and stands in the tree.
+    QString RaumName() const;
     void FormResize();
     // Whether the current circuit is an underfloor-heating circuit (the tree holds it by the
     // circuit node's icon).

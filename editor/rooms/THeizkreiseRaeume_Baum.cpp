@@ -245,9 +245,12 @@ void THeizkreiseRaeume::SetzeRaumKnotenText() {
     QTreeWidgetItem* k = Tree1->selectedNode();
     if (!k || platform::Tree::nodeId(k) != frm.pIoData->sRaumID.str())
         return;
-    k->setText(0, RaumKnotenTextSeite(Geschoss(), EdWNr->text(), EdRNr->text(),
-                                      CBRaumBez->currentText()));
+    k->setText(0, RaumKnotenTextSeite(Geschoss(), EdWNr->text(), EdRNr->text(), RaumName()));
     Tree1->sortAll();
+    // The record and the window's caption name the room as its node does from now on (the
+    // envelope editor takes its caption from the record).
+    frm.pIoData->sRaumName = k->text(0);
+    frm.SetzeFensterTitel();
 }
 
 // ---- Creating, renaming and deleting ---------------------------------------------------------------
@@ -422,6 +425,10 @@ void THeizkreiseRaeume::Tree1Click(QObject* Sender) {
             return;
         TIoDataQor& io = *frm.pIoData;
         const QString sID = platform::Tree::nodeId(k);
+        // Leaving the room level: what the pages hold of the room last loaded is stored under
+        // its keys while the record still names them.
+        if (platform::Tree::level(k) < 2)
+            frm.MeldeRaumVerlassen();
         switch (platform::Tree::level(k)) {
         case 0: // the project
             platform::activatePage(frm.TabProjekt);

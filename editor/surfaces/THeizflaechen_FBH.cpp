@@ -4,6 +4,7 @@
 #include "editor/surfaces/THeizflaechen.h"
 
 #include "editor/frame/Steuerelemente.h"
+#include "editor/frame/Zeilenknoepfe.h"
 #include "editor/surfaces/Rohrreibung.h"
 #include "editor/rooms/RaeumeDienst.h"
 #include "editor/surfaces/FBHRaumpruefung.h"
@@ -87,18 +88,9 @@ void THeizflaechen::AufbauSeiteFBH() {
 
     auto* knoepfe = new QHBoxLayout;
     knoepfe->setSpacing(4);
-    const auto knopf = [&](const char* sName, const QString& sText) {
-        auto* b = Element<QPushButton>(seite, sName, sText);
-        b->setMinimumWidth(b->sizeHint().width());
-        knoepfe->addWidget(b);
-        return b;
-    };
-    BtnNeueFBH = knopf("BtnNeueFBH", QStringLiteral("einfügen"));
-    BtnFBHKopie = knopf("BtnFBHKopie", QStringLiteral("kopieren"));
-    BtnFBHLoeschen = knopf("BtnFBHLoeschen", QStringLiteral("löschen"));
-    BtnFBHHoch = knopf("BtnFBHHoch", QStringLiteral("hoch"));
-    BtnFBHRunter = knopf("BtnFBHRunter", QStringLiteral("runter"));
-    BtnSaveFBH = knopf("BtnSaveFBH", QStringLiteral("übernehm."));
+    BaueZeilenknoepfe(
+        seite, knoepfe, {BtnNeueFBH, BtnFBHKopie, BtnFBHLoeschen, BtnFBHHoch, BtnFBHRunter, BtnSaveFBH},
+        {"BtnNeueFBH", "BtnFBHKopie", "BtnFBHLoeschen", "BtnFBHHoch", "BtnFBHRunter", "BtnSaveFBH"});
     knoepfe->addStretch(1);
 
     auto* kommentar = new QHBoxLayout;

@@ -124,11 +124,16 @@ bool ErzeugeKorrekturflaechenRaum(const QString& sAlias, const THuellRaum& raum,
     const std::vector<TErzeugteKorFlaeche> flaechen = ErzeugeKorrekturflaechen(zeilen, kontext);
     if (flaechen.empty())
         return true;
-    return platform::db::runInTransaction(sAlias, {QStringLiteral("Fehler beim Speichern in DB !")}, [&] {
+    bool bRaum = false;
+    const bool bOk = platform::db::runInTransaction(sAlias, {QStringLiteral("Fehler beim Speichern in DB !")}, [&] {
+        bRaum = RaumSatzVorhanden(sAlias, raum.schluessel);
+        if (!bRaum)
+            return;
         THuellflaechenSchreiber schreiber(sAlias, raum);
         for (const TErzeugteKorFlaeche& f : flaechen)
             schreiber.SchreibeKorFlaeche(f);
     });
+    return bOk && bRaum;
 }
 
 void LoescheKorFlaechen(const QString& sAlias, const TRaumSchluessel& raum, const QString& sKoerperID) {

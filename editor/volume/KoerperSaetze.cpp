@@ -124,6 +124,18 @@ void LoeschKZReset(const QString& sAlias, const TRaumSchluessel& raum) {
         });
 }
 
+bool RaumSatzVorhanden(const QString& sAlias, const TRaumSchluessel& raum) {
+    if (raum.sPjID.isEmpty() || raum.sHKID.isEmpty() || raum.sRaumID.isEmpty())
+        return false;
+    platform::db::Statement st(sAlias, sqlText("SELECT COUNT(*) FROM", V::Tabelle, "WHERE") + QLatin1Char(' ') +
+                                           RaumBedingung() + QLatin1Char(' ') + sqlText("AND", V::ID, "= ''"));
+    BindeRaum(st, raum);
+    st.exec();
+    const bool bEiner = st.next() && st.value(0).toInt() == 1;
+    st.finish();
+    return bEiner;
+}
+
 bool SpeichereKoerperZeilen(const QString& sAlias, const TRaumSchluessel& raum,
                             const std::vector<TKoerperZeile>& zeilen, const std::function<void()>& fnDazu) {
     std::vector<platform::db::ColumnValues> werte;
@@ -141,13 +153,18 @@ bool SpeichereKoerperZeilen(const QString& sAlias, const TRaumSchluessel& raum,
     s.alias = sAlias;
     s.table = V::Tabelle;
     s.scope = {{V::PjID, raum.sPjID}, {V::HKID, raum.sHKID}, {V::RaumID, raum.sRaumID}, {V::ID, QString(), true}};
-    return platform::db::runInTransaction(
+    bool bRaum = false;
+    const bool bOk = platform::db::runInTransaction(
         sAlias, {QStringLiteral("Fehler beim Speichern in DB !"), QStringLiteral("Datenbank-Fehler")}, [&] {
+            bRaum = RaumSatzVorhanden(sAlias, raum);
+            if (!bRaum)
+                return;
             TrageIDsEin(sAlias, raum);
             platform::db::markAndSweep(s, werte);
             if (fnDazu)
                 fnDazu();
         });
+    return bOk && bRaum;
 }
 
 std::optional<QString> VorbelegungSeiteH(const QString& sAlias, const QString& sPjID) {

@@ -15,7 +15,14 @@
 
 struct TRaumSchluessel {
     QString sPjID, sHKID, sRaumID;
+    bool operator==(const TRaumSchluessel&) const = default;
 };
+
+// Whether the keys name a room: exactly one room record (ID empty) under project, circuit and room,
+// the room ID not empty. Rows are written only under such keys, never under an empty one or one
+// that names no room (a room deleted, moved to another circuit, or a circuit's keys with another
+// room's ID). Throws platform::db::DbError.
+bool RaumSatzVorhanden(const QString& sAlias, const TRaumSchluessel& raum);
 
 // The room's body rows ordered by LfdNr, as stored (no text is changed).
 std::vector<TKoerperZeile> LiesKoerperZeilen(const QString& sAlias, const TRaumSchluessel& raum);
@@ -38,6 +45,8 @@ void LoeschKZReset(const QString& sAlias, const TRaumSchluessel& raum);
 // its own (sPjId), circuit and room those of the key. All in one transaction: on a database error
 // nothing changes, "Fehler beim Speichern in DB !" is shown, and the result is false.
 // fnDazu runs inside the same transaction (writes that must stand or fall with the rows).
+// Keys that name no room (RaumSatzVorhanden) are refused: nothing is written, no box is shown,
+// and the result is false.
 bool SpeichereKoerperZeilen(const QString& sAlias, const TRaumSchluessel& raum,
                             const std::vector<TKoerperZeile>& zeilen, const std::function<void()>& fnDazu = {});
 

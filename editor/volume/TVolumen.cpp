@@ -2,6 +2,8 @@
 
 #include "editor/frame/Bilder.h"
 #include "editor/frame/Steuerelemente.h"
+#include "editor/frame/Zeilenknoepfe.h"
+#include "editor/frame/TFrmMemo1.h"
 #include "editor/rooms/RaeumeDienst.h"
 #include "editor/volume/Gebaeudekennwerte.h"
 #include "editor/volume/Himmelsrichtung.h"
@@ -29,14 +31,6 @@
 #include <iterator>
 
 namespace {
-
-QPushButton* Knopf(QWidget* pEltern, const char* sName, const QString& sTitel, const QString& sHinweis = {}) {
-    auto* b = Element<QPushButton>(pEltern, sName, sTitel);
-    b->setToolTip(sHinweis);
-    b->setFocusPolicy(Qt::TabFocus);
-    b->setFixedWidth(68);
-    return b;
-}
 
 QRadioButton* Radio(QWidget* pEltern, const char* sName, const QString& sTitel) {
     return Element<QRadioButton>(pEltern, sName, sTitel);
@@ -107,16 +101,18 @@ void TVolumen::AufbauSeiten() {
     h->addLayout(links);
     LabBefehle = Element<QLabel>(unten, "LabBefehle");
     auto* knoepfe = new QHBoxLayout;
-    BtnNew = Knopf(unten, "BtnNew", QStringLiteral("einfügen"), QStringLiteral("F8"));
-    BtnKoerpCopy = Knopf(unten, "BtnKoerpCopy", QStringLiteral("kopieren"), QStringLiteral("F10"));
-    BtnDelete = Knopf(unten, "BtnDelete", QStringLiteral("löschen"));
-    BtnHoch = Knopf(unten, "BtnHoch", QStringLiteral("hoch"));
-    BtnRunter = Knopf(unten, "BtnRunter", QStringLiteral("runter"));
-    BtnSave = Knopf(unten, "BtnSave", QStringLiteral("übernehm."));
-    BtnExport = Knopf(unten, "BtnExport", QStringLiteral("export"));
-    BtnPrint = Knopf(unten, "BtnPrint", QStringLiteral("drucken"));
-    for (QPushButton* b : {BtnNew, BtnKoerpCopy, BtnDelete, BtnHoch, BtnRunter, BtnSave, BtnExport, BtnPrint})
-        knoepfe->addWidget(b);
+    QList<QPushButton*> befehle =
+        BaueZeilenknoepfe(unten, knoepfe, {BtnNew, BtnKoerpCopy, BtnDelete, BtnHoch, BtnRunter, BtnSave},
+                          {"BtnNew", "BtnKoerpCopy", "BtnDelete", "BtnHoch", "BtnRunter", "BtnSave"},
+                          {.bTastenHinweise = true});
+    BtnExport = Leistenknopf(unten, knoepfe, "BtnExport", QStringLiteral("export"));
+    BtnPrint = Leistenknopf(unten, knoepfe, "BtnPrint", QStringLiteral("drucken"));
+    befehle << BtnExport << BtnPrint;
+    // Eight buttons of one width fit the page at 1024 pixels; a click leaves the focus where it is.
+    for (QPushButton* b : std::as_const(befehle)) {
+        b->setFocusPolicy(Qt::TabFocus);
+        b->setFixedWidth(68);
+    }
     LabBefehle->hide(); // the buttons carry their own captions
     knoepfe->addStretch(1);
     links->addLayout(knoepfe);
@@ -145,7 +141,8 @@ void TVolumen::AufbauSeiten() {
     EdKomm = Element<QPlainTextEdit>(unten, "EdKomm");
     EdKomm->setFixedHeight(44);
     EdKomm->setEnabled(false);
-    BegrenzeText(EdKomm, 255);
+    // The comment dialog's limit: a longer text would be cut when it is shown here.
+    BegrenzeText(EdKomm, TFrmMemo1::iMaxZeichen);
     komm->addWidget(EdKomm);
     komm->addStretch(1);
 
@@ -262,8 +259,9 @@ void TVolumen::AuswahlRaum(TRaumSchritt eSchritt) {
         DatenEinlesen();
         break;
     case TRaumSchritt::Volumen: {
+        // A table that could not be read gives the room no volume of its own.
         const TRaeumeDienst* raeume = frm.FindeDienst<TRaeumeDienst>();
-        if (!raeume || !raeume->HeizlastManuell())
+        if (HaeltRaum() && (!raeume || !raeume->HeizlastManuell()))
             BerechneVolumenSumme();
         GrdVolumenClick();
         break;
@@ -277,16 +275,16 @@ void TVolumen::AuswahlRaum(TRaumSchritt eSchritt) {
 void TVolumen::TimerSchritt(int iSchritt, TTimerTick& t) {
     const TRaeumeDienst* raeume = frm.FindeDienst<TRaeumeDienst>();
     switch (iSchritt) {
-    case 2: // floor area
+    case 2: // floor area, from the rows of a room only (not from a table that could not be read)
         L1->setVisible(true);
         L3->setVisible(true);
         LabErg->setVisible(true);
-        if (!raeume || !raeume->GrundflaecheManuell())
+        if (HaeltRaum() && (!raeume || !raeume->GrundflaecheManuell()))
             BerechneGrundflaeche();
         break;
     case 3: // volume total
         t.sVolumenVorher = Volumen();
-        if (!raeume || !raeume->HeizlastManuell())
+        if (HaeltRaum() && (!raeume || !raeume->HeizlastManuell()))
             BerechneVolumenSumme();
         break;
     case 4: { // live formatting: never the cell being typed in
@@ -322,19 +320,23 @@ bool TVolumen::PruefeVorSpeichern() {
     return PruefeAbmessungen(0) && PruefeVolumenZeilen(0) && PruefeVolumen() && PruefeHimmelsrichtung();
 }
 
+// Without a room's rows in the grid there is nothing of the table to save.
 void TVolumen::Speichern() {
-    VolumenDatenSpeichern();
+    if (HaeltRaum())
+        VolumenDatenSpeichern();
 }
 
 // The room's losses and heat load follow the saved bodies, also when the last body went.
 void TVolumen::NachSpeichern() {
+    if (!HaeltRaum())
+        return;
     if (GrdVolumen->rows() > 1) {
         if (!ErzeugeKorrekturflaechen())
             return;
     } else if (!m_bKorFlaechenGeloescht) {
         return;
     }
-    if (auto* raeume = frm.FindeDienst<TRaeumeDienst>())
+    if (auto* raeume = frm.FindeDienst<TRaeumeDienst>(); raeume && HaeltAktuellenRaum())
         raeume->RaumNeuBerechnen();
 }
 
@@ -348,14 +350,17 @@ void TVolumen::Schliessen() {
 // ---- Envelope rows of the bodies ----------------------------------------------------------------------
 
 bool TVolumen::ErzeugeKorrekturflaechen() {
+    if (!m_raumImGrid)
+        return false;
     const TIoDataQor& io = *frm.pIoData;
     TGeneratorKontext k;
     k.dDachneigung = io.dDachneigung;
     std::copy(std::begin(io.aBauteilVorgabe), std::end(io.aBauteilVorgabe), k.aBauteilVorgabe.begin());
-    const THuellRaum raum{Raum(), frm.dFlaechenfaktor, io.bDIN, io.iZiel};
+    const THuellRaum raum{*m_raumImGrid, frm.dFlaechenfaktor, io.bDIN, io.iZiel};
     return ErzeugeKorrekturflaechenRaum(frm.sAliasTemp, raum, Zeilen(), k);
 }
 
 void TVolumen::LoescheKorFlaechen(const QString& sKoerperID) {
-    ::LoescheKorFlaechen(frm.sAliasTemp, Raum(), sKoerperID);
+    if (m_raumImGrid)
+        ::LoescheKorFlaechen(frm.sAliasTemp, *m_raumImGrid, sKoerperID);
 }

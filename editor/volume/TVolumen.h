@@ -4,6 +4,7 @@
 #include "editor/volume/Koerperkatalog.h"
 #include "editor/volume/Koerperzeile.h"
 #include "editor/volume/Abmessungspruefung.h"
+#include "editor/volume/KoerperSaetze.h"
 #include "editor/volume/VolumenDienst.h"
 
 #include <QChar>
@@ -22,7 +23,6 @@ class QPushButton;
 class QRadioButton;
 class QWidget;
 class TFrmStart;
-struct TRaumSchluessel;
 
 namespace platform {
 class Grid;
@@ -60,11 +60,20 @@ public:
     std::vector<TKoerperZeile> Zeilen() const;
     int AnzahlKoerper() const; // body rows (row count − 1)
 
+    // Reads the rows of the record's room into the emptied grid. A database error shows
+    // "Fehler beim Datenbank-Zugriff-DatenEinlesen !" with the engine's message and leaves the
+    // grid without a room: no command changes it and no save writes it.
     void DatenEinlesen();
+    // The grid holds the rows of a room (read whole by DatenEinlesen); and that room is the one
+    // the record names now (a click on another circuit or the project leaves it in the grid).
+    bool HaeltRaum() const { return m_raumImGrid.has_value(); }
+    bool HaeltAktuellenRaum() const;
     void SetzeBasisVolumen(double dWert);
     int IDsEintragen();
     void LoeschKZReset();
-    // Saves the grid's rows and the building figures; false after a database error (shown).
+    // Saves the grid's rows under the keys of the room they were read from and the building
+    // figures; false after a database error (shown), and without a box when the grid holds no
+    // room's rows or that room is gone (deleted or moved).
     bool VolumenDatenSpeichern();
     void BtnSaveClick();
 
@@ -143,6 +152,10 @@ public:
     void Erstellen() override;
     void Anzeigen() override;
     void AuswahlRaum(TRaumSchritt eSchritt) override;
+    // A click on a circuit or the project leaves the current room: its rows are taken over as
+    // "übernehm." does when they pass the checks (not shown here); otherwise they stay in the
+    // grid for "Speichern und zurück", whose checks name the row.
+    void RaumVerlassen() override;
     void TimerSchritt(int iSchritt, TTimerTick& tick) override;
     // F8 new row, F10 copy, while the page "Abmessungen" is shown.
     void Taste(int iTaste) override;
@@ -187,6 +200,10 @@ private:
 
 
     void AufbauSeiten();
+    // "übernehm." after its checks: the rows saved, their envelope rows rebuilt, the room's losses
+    // recomputed and saved.
+    void Uebernehmen();
+    void ZeigeKeineZeile();
     void AufbauHuellflaechenSeite();
     void ZeigeFortschritt(int iWert);
     void VerbindeEreignisse();
@@ -198,6 +215,10 @@ private:
     void SeitenTexte(const QString& sRichtung);
 
     std::vector<TZellenStatus> m_status;
+    // The room whose rows the grid holds (set by a whole read, cleared when the grid is emptied
+    // or a read failed): its rows and their envelope rows are written under these keys only,
+    // never under what the record names by then.
+    std::optional<TRaumSchluessel> m_raumImGrid;
     QStringList m_slKorFlaechenLoeschen;
     bool m_bKorFlaechenGeloescht = false; // the last save of the table removed a body's rows
     int iMausZaehler = 0;

@@ -105,7 +105,7 @@ void TVolumen::Umnummerieren(int iVon) {
 
 void TVolumen::BtnNewClick(bool bAuswahl) {
     platform::Grid& g = *GrdVolumen;
-    if (g.rows() < 1) // no room loaded
+    if (!HaeltRaum()) // no room's rows: a row added now could never be saved
         return;
     if (!PruefeAbmessungen(0) || !PruefeVolumenZeilen(0) || !PruefeHimmelsrichtung())
         return;
@@ -213,6 +213,8 @@ void TVolumen::BtnPrintClick() {
 }
 
 void TVolumen::BtnKoerpCopyClick() {
+    if (!HaeltRaum())
+        return;
     if (!PruefeAbmessungen(0) || !PruefeVolumenZeilen(0) || !PruefeHimmelsrichtung())
         return;
     platform::Grid& g = *GrdVolumen;
@@ -247,8 +249,8 @@ void TVolumen::EdKommClick() {
     platform::execModal(dlg);
     if (!dlg.bUebernommen)
         return;
-    // The row keeps what its column holds.
-    EdKomm->setPlainText(dlg.Text().left(255));
+    // Stored whole: the column is text, the dialog holds at most its own limit.
+    EdKomm->setPlainText(dlg.Text());
     const int r = GrdVolumen->currentGridRow();
     if (r > 0)
         GrdVolumen->setCell(Sp::Kommentar, r, EdKomm->toPlainText());
@@ -307,17 +309,15 @@ void TVolumen::ZeigeKoerperSkizze(int iZeile, int iCode) {
 void TVolumen::GrdVolumenClick() {
     platform::Grid& g = *GrdVolumen;
     if (g.rows() < 2) {
-        for (QLabel* l : {LabHR1, LabHR2, LabHR3, LabHR4})
-            l->hide();
-        EdKomm->setEnabled(false);
+        ZeigeKeineZeile();
     } else {
         const int r = g.currentGridRow();
         const int c = g.currentGridCol();
         const bool bBasis = g.cell(Sp::Koerper, r) == QLatin1String("10");
         if (c == Sp::Skizze && r > 0 && !bBasis)
             KoerperAuswaehlen(frm.Fenster().y() + 160, frm.Fenster().x() + 20);
-        if (r == 0) {
-            EdKomm->setEnabled(false);
+        if (r < 1) {
+            ZeigeKeineZeile();
         } else {
             ZeigeDetailbild();
             ZeigeSeitenRichtungen();
@@ -333,6 +333,19 @@ void TVolumen::GrdVolumenClick() {
     if (raeume && raeume->HeizlastManuell())
         for (QLabel* l : {LabHR1, LabHR2, LabHR3, LabHR4})
             l->hide();
+}
+
+// No body row is current (the caption row, or none after a room was loaded): the displays of a
+// row shown before go, so that they never stand beside another row or room.
+void TVolumen::ZeigeKeineZeile() {
+    for (QLabel* l : {LabHR1, LabHR2, LabHR3, LabHR4})
+        l->hide();
+    PnlBeh->hide();
+    PnlBehG->hide();
+    ImageDetail->clear();
+    ImageDetail->setProperty("bild", QVariant());
+    EdKomm->setEnabled(false);
+    EdKomm->clear();
 }
 
 // ---- Orientation and neighbours -------------------------------------------------------------------------

@@ -47,6 +47,9 @@ void TVolumen::ZeigeFortschritt(int iWert) {
 }
 
 void TVolumen::TabFlaechenShow() {
+    // The editor opens the record's room: its bodies must be the grid's, read whole.
+    if (!HaeltAktuellenRaum())
+        return;
     TIoDataQor& io = *frm.pIoData;
     PB2->show();
     LabH2->show();

@@ -9,6 +9,7 @@
 #include "common/TBib.h"
 #include "common/TIoDataQor.h"
 
+#include "platform/db/Database.h"
 #include "platform/sys/Messages.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Widgets.h"
@@ -141,6 +142,7 @@ void TVolumen::SetzeAnsichtsmodus() {
 void TVolumen::LeereGrdVolumen() {
     GrdVolumen->setRows(0);
     m_status.clear();
+    m_raumImGrid.reset();
 }
 
 int TVolumen::AnzahlKoerper() const {
@@ -177,11 +179,30 @@ TRaumSchluessel TVolumen::Raum() const {
     return {io.sProjektID, io.sHKID, io.sRaumID};
 }
 
+bool TVolumen::HaeltAktuellenRaum() const {
+    return m_raumImGrid && *m_raumImGrid == Raum();
+}
+
 // ---- Loading and saving ----------------------------------------------------------------------------------
 
 void TVolumen::DatenEinlesen() {
     frm.bLadeDaten = true;
-    const std::vector<TKoerperZeile> zeilen = LiesKoerperZeilen(frm.sAliasTemp, Raum());
+    const TRaumSchluessel raum = Raum();
+    std::vector<TKoerperZeile> zeilen;
+    const bool bGelesen = platform::db::runShowingErrors(
+        {QStringLiteral("Fehler beim Datenbank-Zugriff-DatenEinlesen !"), QStringLiteral("Datenbank-Fehler")},
+        [&] { zeilen = LiesKoerperZeilen(frm.sAliasTemp, raum); });
+    // Without its rows the grid stands for no room: an empty table saved now would sweep the
+    // stored bodies, so nothing adds to it and no save writes it until a room is read whole.
+    for (QPushButton* b : {BtnNew, BtnKoerpCopy, BtnDelete, BtnHoch, BtnRunter, BtnSave})
+        b->setEnabled(bGelesen);
+    m_slKorFlaechenLoeschen.clear();
+    if (!bGelesen) {
+        m_raumImGrid.reset();
+        frm.bLadeDaten = false;
+        return;
+    }
+    m_raumImGrid = raum;
     GrdVolumen->setRows(int(zeilen.size()) + 1);
     for (std::size_t i = 0; i < zeilen.size(); ++i) {
         const int r = int(i) + 1;
@@ -232,7 +253,6 @@ void TVolumen::DatenEinlesen() {
     EdGH->setText(TBib::Zahl2Text2(io.dGeschosshoehe));
     EdEBF->setText(TBib::Zahl2Text2(io.dEBF));
     EdAnzW->setText(TBib::Zahl2Text(0, io.dAnzWohnungen));
-    m_slKorFlaechenLoeschen.clear();
     frm.bLadeDaten = false;
 }
 
@@ -253,10 +273,12 @@ void TVolumen::LoeschKZReset() {
 }
 
 bool TVolumen::VolumenDatenSpeichern() {
+    if (!m_raumImGrid)
+        return false;
     // The envelope rows of deleted bodies and of bodies that changed their type go in the same
     // save as the body rows: leaving the room unsaved keeps both.
     const QStringList slLoeschen = m_slKorFlaechenLoeschen;
-    const bool bOk = SpeichereKoerperZeilen(frm.sAliasTemp, Raum(), Zeilen(), [&] {
+    const bool bOk = SpeichereKoerperZeilen(frm.sAliasTemp, *m_raumImGrid, Zeilen(), [&] {
         for (const QString& sID : slLoeschen)
             LoescheKorFlaechen(sID);
     });
@@ -286,16 +308,33 @@ bool TVolumen::VolumenDatenSpeichern() {
 }
 
 void TVolumen::BtnSaveClick() {
+    if (!HaeltRaum())
+        return;
     if (!PruefeAbmessungen(0) || !PruefeVolumenZeilen(0) || !PruefeVolumen() || !PruefeHimmelsrichtung())
         return;
+    Uebernehmen();
+}
+
+void TVolumen::Uebernehmen() {
     if (!VolumenDatenSpeichern())
         return;
     // The room's losses follow the bodies: the transmission from the envelope rows they give
-    // now, the ventilation from their volume, and the heat load from both.
+    // now, the ventilation from their volume, and the heat load from both (only the room the
+    // page shows has its figures there).
     if (GrdVolumen->rows() > 1)
         ErzeugeKorrekturflaechen();
-    if (auto* raeume = frm.FindeDienst<TRaeumeDienst>())
+    if (auto* raeume = frm.FindeDienst<TRaeumeDienst>(); raeume && HaeltAktuellenRaum())
         raeume->RaumNeuBerechnen();
+}
+
+void TVolumen::RaumVerlassen() {
+    if (!HaeltAktuellenRaum())
+        return;
+    const std::vector<TKoerperZeile> zeilen = Zeilen();
+    if (::PruefeAbmessungen(zeilen, BerechneZellenStatus(zeilen), 0) || ::PruefeVolumenZeilen(zeilen, 0) ||
+        ::PruefeVolumen(LabErg->text(), !zeilen.empty()) || ::PruefeHimmelsrichtung(zeilen))
+        return;
+    Uebernehmen();
 }
 
 // ---- Keys, formatting, hints, ticks ------------------------------------------------------------------

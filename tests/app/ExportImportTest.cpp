@@ -2,6 +2,8 @@
 
 #include "app/TFrmDirAuswahl.h"
 #include "platform/sys/Files.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/Screen.h"
 
 #include <QAction>
 #include <QCryptographicHash>
@@ -11,7 +13,10 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
 
 #include <zip.h>
 
@@ -617,15 +622,22 @@ TEST_F(ExportImportTest, ExportOfAllKeepsTheUsersFoldersAndNamesItsOwnFolder) {
                   tmp.file(QStringLiteral("Ablage")));
 }
 
-// The status group takes its room while an export is shown; afterwards the window has its
-// height again, however the group was closed.
-TEST_F(ExportImportTest, WindowKeepsItsHeightAfterAnExport) {
+// The export status takes no room from the screen: on a 1024 x 700 screen the window keeps its
+// size while the group is shown, maximized too, and "Neu", "Löschen", "Suchen" and the status line
+// stay on the screen; closing the group leaves the size as it was.
+TEST_F(ExportImportTest, WindowKeepsItsSizeOnALowScreenWhileTheExportStatusShows) {
+    fenster.reset();
+    platform::setScreenSizeOverride(QSize(1024, 700));
+    fenster = NeuesHauptfenster();
     fenster->show();
+    QCoreApplication::processEvents();
     QDir().mkpath(tmp.file(QStringLiteral("Ablage")));
+    const QRect bildschirm = platform::availableScreenArea(fenster.get());
+    // Title bar and frame of the window manager (the offscreen platform draws none).
+    const int iRahmen = 30;
     for (int iSchliessen = 0; iSchliessen < 2; ++iSchliessen) {
-        fenster->resize(fenster->width(), fenster->minimumSizeHint().height());
-        QCoreApplication::processEvents();
-        const int iHoehe = fenster->height();
+        const QSize groesse = fenster->size();
+        ASSERT_LE(groesse.height() + iRahmen, bildschirm.height());
         Waehle(sP);
         {
             const platform::DialogHookGuard g(DateiWahl(tmp.file(QStringLiteral("Ablage/x.zip"))));
@@ -633,15 +645,58 @@ TEST_F(ExportImportTest, WindowKeepsItsHeightAfterAnExport) {
         }
         QCoreApplication::processEvents();
         ASSERT_TRUE(fenster->GBExport->isVisible());
+        EXPECT_EQ(fenster->size(), groesse) << iSchliessen;
+        // Maximized the window is as high as the screen: its least height must fit.
+        EXPECT_LE(fenster->minimumSizeHint().height() + iRahmen, bildschirm.height()) << iSchliessen;
+        EXPECT_LE(fenster->minimumHeight() + iRahmen, bildschirm.height()) << iSchliessen;
+        const QList<QWidget*> sichtbar{fenster->BtnNew,    fenster->BtnDelete, fenster->BtnSuche,
+                                       fenster->PnlStatus, fenster->BtnStart,  fenster->BtnExpOK,
+                                       fenster->MemoExportStatus};
+        for (QWidget* w : sichtbar) {
+            const QRect r(w->mapTo(fenster.get(), QPoint(0, 0)), w->size());
+            EXPECT_TRUE(w->isVisible()) << w->objectName().toStdString();
+            EXPECT_TRUE(fenster->rect().contains(r)) << w->objectName().toStdString() << " " << iSchliessen;
+        }
         if (iSchliessen == 0)
             fenster->BtnExpOK->click();
         else
             fenster->Tree1Click();
         QCoreApplication::processEvents();
         EXPECT_FALSE(fenster->GBExport->isVisible());
-        EXPECT_EQ(fenster->height(), iHoehe) << iSchliessen;
+        EXPECT_EQ(fenster->size(), groesse) << iSchliessen;
     }
+    platform::clearScreenSizeOverride();
     EXPECT_TRUE(hook.shown().isEmpty());
+}
+
+// After an import the window shows the imported project at once: its documents and the number of
+// projects, without selecting it again.
+TEST_F(ExportImportTest, ImportedProjectIsShownWithItsDocumentsAtOnce) {
+    ASSERT_EQ(fenster->ExportiereProjekt(QStringLiteral("Altbau"), sP, true, tmp.file(QStringLiteral("QorExp"))),
+              1);
+    Waehle(sQ);
+    fenster->Tree1Click();
+    const int iDok = fenster->PGProjekt->indexOf(fenster->TSDok);
+    ASSERT_EQ(fenster->PGProjekt->tabText(iDok), QStringLiteral("Dokumente (1)"));
+    {
+        const platform::DialogHookGuard g(
+            DateiWahl(tmp.file(QStringLiteral("QorExp/Altbau-ID") + sP + QStringLiteral(".zip"))));
+        fenster->ImportClick();
+    }
+    const QString sNeu = KnotenIDs().last();
+    ASSERT_NE(sNeu, sP);
+    EXPECT_EQ(TMainForm1::KnotenID(fenster->Tree1->currentItem()), sNeu);
+    EXPECT_EQ(fenster->PGProjekt->tabText(iDok), QStringLiteral("Dokumente (2)"));
+    QStringList dokumente;
+    for (int r = 1; r < fenster->GrdDok->rows(); ++r)
+        dokumente << fenster->GrdDok->cell(0, r);
+    dokumente.sort();
+    EXPECT_EQ(dokumente, (QStringList{sNeu + QStringLiteral("_Plan_") + sP + QStringLiteral(".pdf"),
+                                      QStringLiteral("Angebot_") + sNeu + QStringLiteral(".pdf")}));
+    EXPECT_EQ(fenster->LabAnz->text(), QStringLiteral("3"));
+    EXPECT_EQ(fenster->EdPName->text(), QStringLiteral("Altbau Süd"));
+    // The status line speaks of the shown project, not of the list loaded before the import.
+    EXPECT_EQ(fenster->PnlStatus->text(), TMainForm1::sHinweisProjektOeffnen);
 }
 
 // 100,000 copies of the project row under the project's key (100 MB): the import reads the one

@@ -465,6 +465,34 @@ TEST_F(EigeneBauteileTest, CreatingByHandStoresOriginMWithPictureAndLogsTwoLines
     EXPECT_EQ(LogTexte().filter(QStringLiteral("SaveManBauteil")).size(), iLog);
 }
 
+// The edit dialog shows a component's U-value as the grid does, with the decimal comma, and a
+// number typed with a point is shown with the comma too.
+TEST_F(EigeneBauteileTest, EditDialogShowsNumbersWithTheDecimalCommaAsTheGridDoes) {
+    platform::db::updateRows(QStringLiteral("qor_main"), Z::Tabelle, {{Z::KWert, 0.22}},
+                             {{Z::Code, QStringLiteral("200")}});
+    QString sImGrid;
+    Dialog(
+        "ZYR200",
+        [&](TDlgBtAuswahlGesamt& d) {
+            sImGrid = d.GrdBtAuswahl_EB->cell(3, d.GrdBtAuswahl_EB->currentGridRow());
+            d.MmiManuellBearbeitenClick();
+        },
+        [&](TDlgManErfassung& m) {
+            EXPECT_EQ(m.MedUwert->text(), sImGrid);
+            m.MedUwert->setFocus();
+            m.MedUwert->selectAll();
+            QTest::keyClicks(m.MedUwert, QStringLiteral("0.3"));
+            EXPECT_EQ(m.MedUwert->text(), QStringLiteral("0,3"));
+            m.MedUwert->OnMyExitIntern();
+            EXPECT_EQ(m.MedUwert->text(), QStringLiteral("0,30"));
+            m.bbtnUebernehmenClick();
+            return m.result();
+        });
+    EXPECT_EQ(sImGrid, QStringLiteral("0,22"));
+    EXPECT_EQ(Wert(QStringLiteral("200"), QStringLiteral("KWert")), QStringLiteral("0,3"));
+    EXPECT_TRUE(hook.shown().isEmpty());
+}
+
 TEST_F(EigeneBauteileTest, EditingByHandAsksForACopyWhileInUse) {
     platform::db::updateRows(QStringLiteral("qor_main"), Z::Tabelle,
                              {{Z::Quelle, QStringLiteral("Messung")}, {Z::PDF, QStringLiteral("b.pdf")}},
@@ -473,7 +501,7 @@ TEST_F(EigeneBauteileTest, EditingByHandAsksForACopyWhileInUse) {
     Dialog("ZYR200", [](TDlgBtAuswahlGesamt& d) { d.MmiManuellBearbeitenClick(); },
            [](TDlgManErfassung& m) {
                EXPECT_EQ(m.EdBeschreibung->toPlainText(), QStringLiteral("Dach B von Hand"));
-               EXPECT_EQ(m.MedUwert->text(), QStringLiteral("0.90"));
+               EXPECT_EQ(m.MedUwert->text(), QStringLiteral("0,90"));
                m.EdBeschreibung->setPlainText(QStringLiteral("Dach B geändert"));
                m.bbtnUebernehmenClick();
                return m.result();

@@ -118,8 +118,8 @@ TEST_F(ManErfassungTest, StoredValuesShowWithEitherSeparator) {
                         QStringLiteral("0,75"), QStringLiteral("1960"), QStringLiteral("Messung"),
                         QStringLiteral("https://example.org/u"), QStringLiteral("dok.pdf"), bild);
     dlg.InitManErfassung(QStringLiteral("Fenster"), false);
-    EXPECT_EQ(dlg.MedUwert->text(), QStringLiteral("2.70"));
-    EXPECT_EQ(dlg.MedGwert->text(), QStringLiteral("0.75"));
+    EXPECT_EQ(dlg.MedUwert->text(), QStringLiteral("2,70"));
+    EXPECT_EQ(dlg.MedGwert->text(), QStringLiteral("0,75"));
     EXPECT_EQ(dlg.MedUwert->GetText(), QStringLiteral("2,7"));
     EXPECT_EQ(dlg.EdBeschreibung->toPlainText(), QStringLiteral("Fenster \"alt\" mit 'Sprossen'"));
     EXPECT_EQ(dlg.Bild().size(), QSize(20, 10));

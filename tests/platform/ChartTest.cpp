@@ -5,6 +5,7 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QCoreApplication>
 #include <QLocale>
 #include <QValueAxis>
 
@@ -64,4 +65,43 @@ TEST(Chart, BarAxisTicksFallOnRoundStepsWithTheDecimalsTheyNeed) {
     ASSERT_NE(werte, nullptr);
     EXPECT_EQ(werte->tickCount(), 6);
     EXPECT_EQ(werte->labelFormat(), QStringLiteral("%.1f"));
+}
+
+// The heating curve's axis runs 20 to 75 °C with a line every 5 K. Where the chart is too low for
+// a label at every line, fewer lines carry one; no label is ever cut to "...".
+TEST(Chart, AxisLabelsStayWholeAtEverySize) {
+    struct Fall {
+        QSize groesse;
+        int iMindestens; // labels on the y axis at least
+    };
+    for (const Fall& f : {Fall{{560, 420}, 12}, Fall{{300, 240}, 3}, Fall{{280, 190}, 3}, Fall{{400, 150}, 2}}) {
+        platform::Chart c;
+        c.setLabelFormats(QStringLiteral("%.0f"), QStringLiteral("%.0f"));
+        c.setXTitle(QStringLiteral("Außentemperatur [°C]"));
+        c.setYTitle(QStringLiteral("Vorlauftemperatur [°C]"));
+        c.setFixedYRange(20, 75, 12);
+        const int s = c.addLineSeries(QStringLiteral("Series1"), Qt::green);
+        c.setPoints(s, {{-20, 55}, {0, 45}, {15, 30}});
+        c.resize(f.groesse);
+        c.show();
+        c.redraw();
+        QCoreApplication::processEvents();
+        const QStringList y = c.axisLabels(Qt::Vertical);
+        const QStringList x = c.axisLabels(Qt::Horizontal);
+        const std::string sFall = std::to_string(f.groesse.width()) + "x" + std::to_string(f.groesse.height()) +
+                                  ": " + y.join(QLatin1Char(' ')).toStdString() + " / " +
+                                  x.join(QLatin1Char(' ')).toStdString();
+        EXPECT_GE(y.size(), f.iMindestens) << sFall;
+        ASSERT_FALSE(y.isEmpty()) << sFall;
+        EXPECT_EQ(y.front(), QStringLiteral("20")) << sFall;
+        for (const QString& l : y + x) {
+            bool ok = false;
+            l.toInt(&ok);
+            EXPECT_TRUE(ok) << sFall;
+        }
+        EXPECT_GE(x.size(), 2) << sFall;
+        if (y.size() == 12) {
+            EXPECT_EQ(y.back(), QStringLiteral("75")) << sFall;
+        }
+    }
 }

@@ -119,9 +119,12 @@ TEST_F(Huelltabelle, RaumZeilenMitDenUmwandlungenDesLadens) {
     c.sKZ_Neu = QStringLiteral("WA");
     c.sNettoflaeche = QStringLiteral("abc");
     c.sBreite = QStringLiteral("x,y");
+    // A row of the room's ID under another circuit is none of the room's.
+    auto fremd = Satz("P1", "R1", "f", "WA", 0, "000");
+    fremd.sHKID = QStringLiteral("HK2");
     FuegeZeilenEin(kTemp, QList<TQOR_Kor_MastdatZeile>{a, b, c, Satz("P1", "R1", "v", "WA", 1, "000"),
-                                                       Satz("P1", "R2", "o", "WA", 0, "000")});
-    const auto gespeichert = LeseRaumFlaechen(kTemp, QStringLiteral("P1"), QStringLiteral("R1"));
+                                                       Satz("P1", "R2", "o", "WA", 0, "000"), fremd});
+    const auto gespeichert = LeseRaumFlaechen(kTemp, QStringLiteral("P1"), QStringLiteral("HK1"), QStringLiteral("R1"));
     ASSERT_EQ(gespeichert.size(), 3);
     TFlaechenZeilen z;
     for (qsizetype i = 0; i < gespeichert.size(); ++i)
@@ -263,16 +266,18 @@ TEST_F(Huelltabelle, SpeichernMarkiertSchreibtUndFegtNurDenRaum) {
     alt.sX = QStringLiteral("behalten");
     alt.sLfdNr4 = QStringLiteral("7");
     alt.sLfdNr2 = QStringLiteral("005");
+    auto andererKreis = Satz("P1", "R1", "kreis", "WA");
+    andererKreis.sHKID = QStringLiteral("HK2");
     FuegeZeilenEin(kTemp, QList<TQOR_Kor_MastdatZeile>{
                               alt, Satz("P1", "R1", "weg", "WA"), Satz("P1", "R1", "strich", "--"),
                               Satz("P1", "R1", "var", "WA", 1), Satz("P1", "R2", "nachbar", "DA"),
-                              Satz("P2", "R1", "a", "WA"), Satz("P2", "R1", "fremd", "WA")});
+                              Satz("P2", "R1", "a", "WA"), Satz("P2", "R1", "fremd", "WA"), andererKreis});
     const auto fremdVorher = LeseZeilen<TQOR_Kor_MastdatZeile>(kTemp, {{K::Nummer, QStringLiteral("P2")}});
 
     const TGespeicherteRaumZeilen nachher =
-        SpeichereRaumFlaechen(kTemp, QStringLiteral("P1"), QStringLiteral("R1"),
+        SpeichereRaumFlaechen(kTemp, QStringLiteral("P1"), QStringLiteral("HK1"), QStringLiteral("R1"),
                               {Gitterzeile("a", "WA"), Gitterzeile("neu", "FA")},
-                              LeseRaumFlaechen(kTemp, QStringLiteral("P1"), QStringLiteral("R1")));
+                              LeseRaumFlaechen(kTemp, QStringLiteral("P1"), QStringLiteral("HK1"), QStringLiteral("R1")));
 
     // The edited row keeps what the editor does not write; the new row is appended with "999".
     const auto a = Gespeichert("P1", "a");
@@ -295,22 +300,23 @@ TEST_F(Huelltabelle, SpeichernMarkiertSchreibtUndFegtNurDenRaum) {
     EXPECT_TRUE(Gespeichert("P1", "var"));
     ASSERT_TRUE(Gespeichert("P1", "nachbar"));
     EXPECT_EQ(Gespeichert("P1", "nachbar")->sGeloescht, "ja");
+    EXPECT_TRUE(Gespeichert("P1", "kreis")) << "the room's ID under another circuit is not the room";
     EXPECT_EQ(LeseZeilen<TQOR_Kor_MastdatZeile>(kTemp, {{K::Nummer, QStringLiteral("P2")}}), fremdVorher);
 
     // An empty grid sweeps the room's actual-state rows but "--".
-    SpeichereRaumFlaechen(kTemp, QStringLiteral("P1"), QStringLiteral("R1"), {}, nachher);
+    SpeichereRaumFlaechen(kTemp, QStringLiteral("P1"), QStringLiteral("HK1"), QStringLiteral("R1"), {}, nachher);
     const auto raum = LeseZeilen<TQOR_Kor_MastdatZeile>(kTemp, {{K::Nummer, QStringLiteral("P1")}, {K::RaumID, QStringLiteral("R1")}});
     QStringList ids;
     for (const auto& z : raum)
         ids << z.sID;
     ids.sort();
-    EXPECT_EQ(ids, QStringList({"strich", "var"}));
+    EXPECT_EQ(ids, QStringList({"kreis", "strich", "var"}));
 }
 
 TEST_F(Huelltabelle, ZweiGespeicherteMitEinerIDGebenEineDritte) {
     FuegeZeilenEin(kTemp, QList<TQOR_Kor_MastdatZeile>{Satz("P1", "R2", "d", "WA"), Satz("P1", "R2", "d", "WA")});
-    SpeichereRaumFlaechen(kTemp, QStringLiteral("P1"), QStringLiteral("R1"), {Gitterzeile("d", "WA")},
-                          LeseRaumFlaechen(kTemp, QStringLiteral("P1"), QStringLiteral("R1")));
+    SpeichereRaumFlaechen(kTemp, QStringLiteral("P1"), QStringLiteral("HK1"), QStringLiteral("R1"), {Gitterzeile("d", "WA")},
+                          LeseRaumFlaechen(kTemp, QStringLiteral("P1"), QStringLiteral("HK1"), QStringLiteral("R1")));
     EXPECT_EQ(LeseZeilen<TQOR_Kor_MastdatZeile>(kTemp, {{K::ID, QStringLiteral("d")}}).size(), 3);
 }
 
@@ -338,8 +344,8 @@ namespace {
 // actual-state row of the project, read the whole project into a hash, write every grid row
 // (update the one stored row of its identifier, else append), sweep the room's marked rows. The
 // yardstick for the save that replaced it.
-void SpeichereRaumFlaechenWieFrueher(const QString& sAlias, const QString& sPjID, const QString& sRaumID,
-                                     const TFlaechenZeilen& zeilen) {
+void SpeichereRaumFlaechenWieFrueher(const QString& sAlias, const QString& sPjID, const QString& sHKID,
+                                     const QString& sRaumID, const TFlaechenZeilen& zeilen) {
     MarkiereProjektZeilen(sAlias, sPjID, false);
     QHash<QString, QList<TQOR_Kor_MastdatZeile>> gespeichert;
     for (const TQOR_Kor_MastdatZeile& d : LeseKorZeilen(sAlias, {{K::Nummer, sPjID}}))
@@ -355,7 +361,7 @@ void SpeichereRaumFlaechenWieFrueher(const QString& sAlias, const QString& sPjID
         else
             FuegeKorZeileEin(sAlias, *d);
     }
-    FegeKorRaumZeilen(sAlias, sPjID, sRaumID, kLoeschMarke);
+    FegeKorRaumZeilen(sAlias, sPjID, sHKID, sRaumID, kLoeschMarke);
 }
 
 // Every stored value of the envelope table with its storage type, rows in the order they were
@@ -417,7 +423,7 @@ TEST_F(Huelltabelle, RaumSpeichernSchreibtGenauWasDasAlteSpeichernSchrieb) {
     // The editor's start on both; the room's rows as the loader shows them.
     for (const QString& s : {kTemp, sAlt})
         ASSERT_TRUE(BereiteHuelltabelleVor(s, QStringLiteral("P1")));
-    TGespeicherteRaumZeilen gespeichert = LeseRaumFlaechen(kTemp, QStringLiteral("P1"), QStringLiteral("R1"));
+    TGespeicherteRaumZeilen gespeichert = LeseRaumFlaechen(kTemp, QStringLiteral("P1"), QStringLiteral("HK1"), QStringLiteral("R1"));
     TFlaechenZeilen gitter;
     for (qsizetype i = 0; i < gespeichert.size(); ++i)
         gitter << ZeileAusDatensatz(gespeichert.at(i), int(i) + 1, 0, {});
@@ -427,13 +433,14 @@ TEST_F(Huelltabelle, RaumSpeichernSchreibtGenauWasDasAlteSpeichernSchrieb) {
         for (int i = 0; i < gitter.size(); ++i)
             gitter[i].Text(SpNr) = QStringLiteral("%1").arg(i + 1, 3, 10, QLatin1Char('0'));
         platform::db::Transaction neu(kTemp);
-        gespeichert = SpeichereRaumFlaechen(kTemp, QStringLiteral("P1"), QStringLiteral("R1"), gitter, gespeichert);
+        gespeichert = SpeichereRaumFlaechen(kTemp, QStringLiteral("P1"), QStringLiteral("HK1"), QStringLiteral("R1"), gitter,
+                                            gespeichert);
         neu.commit();
         platform::db::Transaction alt(sAlt);
-        SpeichereRaumFlaechenWieFrueher(sAlt, QStringLiteral("P1"), QStringLiteral("R1"), gitter);
+        SpeichereRaumFlaechenWieFrueher(sAlt, QStringLiteral("P1"), QStringLiteral("HK1"), QStringLiteral("R1"), gitter);
         alt.commit();
         EXPECT_EQ(Rohinhalt(kTemp), Rohinhalt(sAlt));
-        EXPECT_EQ(gespeichert.size(), LeseRaumFlaechen(kTemp, QStringLiteral("P1"), QStringLiteral("R1")).size());
+        EXPECT_EQ(gespeichert.size(), LeseRaumFlaechen(kTemp, QStringLiteral("P1"), QStringLiteral("HK1"), QStringLiteral("R1")).size());
     };
 
     // First save: one row changed, one removed, one added, the "--" row taken out.
@@ -466,7 +473,7 @@ TEST_F(Huelltabelle, RaumSpeichernSchreibtGenauWasDasAlteSpeichernSchrieb) {
     for (const QString& s : {kTemp, sAlt})
         ASSERT_TRUE(BereiteHuelltabelleVor(s, QStringLiteral("P1")));
     ASSERT_EQ(Rohinhalt(kTemp), Rohinhalt(sAlt));
-    gespeichert = LeseRaumFlaechen(kTemp, QStringLiteral("P1"), QStringLiteral("R1"));
+    gespeichert = LeseRaumFlaechen(kTemp, QStringLiteral("P1"), QStringLiteral("HK1"), QStringLiteral("R1"));
     gitter.clear();
     for (qsizetype i = 0; i < gespeichert.size(); ++i)
         gitter << ZeileAusDatensatz(gespeichert.at(i), int(i) + 1, 0, {});

@@ -92,7 +92,7 @@ TEST_F(Huelle, CodeChoiceWithoutRowAboveTakesTheProjectsStoredRow) {
     CBKZChange(z, 0, "WA", true, p);
     EXPECT_EQ(gefragt, QStringList{"WA"});
     EXPECT_EQ(z[0].Text(SpBezeichnung), "Ältere mit U-Wert");
-    EXPECT_EQ(z[0].Text(SpUWert), "0,9");
+    EXPECT_EQ(z[0].Text(SpUWert), "0,90");   // as the grid shows its U-values
     EXPECT_EQ(z[0].Text(SpWDIst), "8");      // metres to cm
     EXPECT_EQ(z[0].Text(SpWLSSan), "0,035"); // thousandths
     EXPECT_EQ(z[0].Text(SpUSan), "0,2");

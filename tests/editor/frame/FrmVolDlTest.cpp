@@ -105,7 +105,7 @@ TEST_F(FrmVolDlTest, EditorShowsAndSavesTheMasterRecordAndReturnsSaved) {
         seiten->setCurrentWidget(dlg.findChild<QWidget*>(QStringLiteral("TabHKErg")));
         auto* seiten3 = dlg.findChild<QTabWidget*>(QStringLiteral("PageControl3"));
         seiten3->setCurrentWidget(dlg.findChild<QWidget*>(QStringLiteral("TabOpt")));
-        QTest::keyRelease(QApplication::focusWidget(), Qt::Key_F3);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);
         auto* maxLWR = dlg.findChild<QLineEdit*>(QStringLiteral("EdMaxLWR"));
         maxLWR->setFocus();
         maxLWR->setText(QStringLiteral("8"));

@@ -24,6 +24,8 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <functional>
+
 namespace {
 
 QStringList StartLog(const TempProgramFolder& tmp) {
@@ -286,12 +288,53 @@ TEST_F(FrmVolTest, KeysReleasedInAControlReachTheWindowFirst) {
     f.show();
     QApplication::setActiveWindow(&f);
     f.EdBaujahr->setFocus();
-    QTest::keyRelease(QApplication::focusWidget() ? QApplication::focusWidget() : &f, Qt::Key_F3);
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &f, Qt::Key_F3);
     EXPECT_FALSE(Kind<QLabel>(*f.Teil<THydraulik>(), "LabZuschlag")->isHidden());
     // Esc neither closes the window nor changes the status.
     QTest::keyClick(&f, Qt::Key_Escape);
     EXPECT_TRUE(f.isVisible());
     EXPECT_EQ(rec.iSpeicherStatus, 7);
+}
+
+// One press, one action for the window's own keys and those of its pages, also when the focus
+// is gone by the time the release reaches the window (a box or dialog that ran inside the action
+// took the activation); a release whose press this window never saw (a box took it and closed)
+// does nothing.
+TEST_F(FrmVolTest, AFunctionKeyActsOncePerPress) {
+    TFrmVol& f = Oeffne();
+    f.show();
+    QApplication::setActiveWindow(&f);
+    const THydraulik& h = *f.Teil<THydraulik>();
+    struct Fall {
+        int iTaste;
+        std::function<bool()> fnZustand;
+    };
+    const std::vector<Fall> faelle{
+        {Qt::Key_F2, [&] { return f.Heizlastrechner1->isVisible(); }},
+        {Qt::Key_F3, [&] { return !Kind<QLabel>(h, "LabZuschlag")->isHidden(); }},
+        {Qt::Key_F4, [&] { return !Kind<QWidget>(f, "Tree1")->isHidden(); }},
+    };
+    // Stands for the box: the focus goes when the release has reached the control.
+    struct FokusWeg : QObject {
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::KeyRelease && QApplication::focusWidget())
+                QApplication::focusWidget()->clearFocus();
+            return false;
+        }
+    } fokusWeg;
+    f.EdBaujahr->installEventFilter(&fokusWeg);
+    for (const Fall& fall : faelle) {
+        const bool bVorher = fall.fnZustand();
+        f.EdBaujahr->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), f.EdBaujahr);
+        QTest::keyClick(f.EdBaujahr, Qt::Key(fall.iTaste));
+        EXPECT_NE(fall.fnZustand(), bVorher) << fall.iTaste;
+        // The release alone (its press went to a box) changes nothing.
+        f.EdBaujahr->setFocus();
+        QTest::keyRelease(f.EdBaujahr, Qt::Key(fall.iTaste));
+        EXPECT_NE(fall.fnZustand(), bVorher) << fall.iTaste;
+    }
+    f.EdBaujahr->removeEventFilter(&fokusWeg);
 }
 
 TEST_F(FrmVolTest, ClosingMovesTheFocusOffTheBodyTable) {

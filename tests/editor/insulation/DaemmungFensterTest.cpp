@@ -211,6 +211,24 @@ TEST_F(DaemmungFenster, ReportListsTheSlotsAndItsNameFollowsTheProject) {
     EXPECT_FALSE(QFile::exists(tmp.file(QStringLiteral("PDFArchiv/") + sDok)));
 }
 
+TEST_F(DaemmungFenster, ReportTakesTheAddressFromTheProjectRecordWithoutAStrayComma) {
+    Schliesse();
+    TQOR_DatenZeile p;
+    p.sID = sPj;
+    p.sPLZObj = QStringLiteral("01099");
+    p.sOrtObj = QStringLiteral("Dresden");
+    FuegeZeilenEin<TQOR_DatenZeile>(sTemp, {p});
+    Oeffne();
+    ZeigeSeite();
+    ASSERT_EQ(frm->Modell().Projekt().sOrtObj, QStringLiteral("Dresden"));
+    hook.answer(platform::Answer::No); // not archived
+    K<QPushButton>("BtnMassnR")->click();
+    ASSERT_EQ(geoeffnet.size(), 1);
+    const QString t = pdfText(geoeffnet.constFirst());
+    EXPECT_TRUE(t.contains(QStringLiteral("01099 Dresden"))) << t.toStdString();
+    EXPECT_FALSE(t.contains(QStringLiteral(", 01099"))) << t.toStdString();
+}
+
 TEST(Massnahmenbericht, ValuesAndName) {
     EditorFormate formate;
     TIoDataWdm d;

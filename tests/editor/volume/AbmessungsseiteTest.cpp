@@ -2,9 +2,12 @@
 // floor area and building figures, the commands, the picker and the checks.
 #include "tests/editor/rooms/RaeumeFixture.h"
 #include "tests/editor/volume/Koerperbeispiel.h"
+#include "tests/support/DatabaseRows.h"
 #include "tests/support/Kind.h"
 
+#include "editor/frame/TFrmMemo1.h"
 #include "editor/rooms/RaeumeDienst.h"
+#include "editor/volume/Huellflaechenschreiber.h"
 #include "editor/volume/KoerperSaetze.h"
 #include "editor/volume/TFrmStart.h"
 #include "editor/volume/TVolumen.h"
@@ -15,11 +18,15 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/Widgets.h"
 
+#include <QApplication>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTest>
 
 namespace Sp = KoerperSpalte;
 
@@ -68,6 +75,88 @@ protected:
         return LiesKoerperZeilen(QStringLiteral("qor_temp"), {sPj, sHK1, sR1});
     }
     TRaeumeDienst& Raeume() { return frm->Dienst<TRaeumeDienst>(); }
+
+    // Two circuits with a room each (R1 "Wohnen" in HK1, R2 "Bad" in HK2), each room described by
+    // one body whose envelope rows are stored; the editor is not open yet.
+    void ZweiKreise(const TKoerperZeile& k1, const TKoerperZeile& k2) {
+        const QString q = QStringLiteral("qor_temp");
+        FuegeZeilenEin(q, QList<TQOR_VolumenZeile>{Kreis(sPj, sHK1, "Nord"), Raum(sPj, sHK1, sR1, "Wohnen"),
+                                                   Kreis(sPj, sHK2, "Süd"), Raum(sPj, sHK2, sR2, "Bad")});
+        for (const auto& [r, k] : {std::pair{TRaumSchluessel{sPj, sHK1, sR1}, k1}, {TRaumSchluessel{sPj, sHK2, sR2}, k2}}) {
+            ASSERT_TRUE(SpeichereKoerperZeilen(q, r, {k}));
+            ASSERT_TRUE(ErzeugeKorrekturflaechenRaum(q, {r, 1.25, false, 0}, {k}, {}));
+        }
+    }
+    // Project, circuit and room of every body row and every envelope row of the project, and how
+    // many rows stand under each.
+    QStringList Schluessel() {
+        const QString q = QStringLiteral("qor_temp");
+        QMap<QString, int> n;
+        for (const TQOR_VolumenZeile& z : LeseZeilen<TQOR_VolumenZeile>(q, {}, {}))
+            if (!z.sID.isEmpty())
+                ++n[QStringLiteral("Körper ") + z.sPjID + QLatin1Char('/') + z.sHKID + QLatin1Char('/') + z.sRaumID];
+        for (const TQOR_Kor_MastdatZeile& z : LeseZeilen<TQOR_Kor_MastdatZeile>(q, {}, {}))
+            ++n[QStringLiteral("Hülle ") + z.sNummer + QLatin1Char('/') + z.sHKID + QLatin1Char('/') + z.sRaumID];
+        QStringList l;
+        for (auto it = n.cbegin(); it != n.cend(); ++it)
+            l << it.key() + QStringLiteral(": ") + QString::number(it.value());
+        return l;
+    }
+
+    // Opens the room R1, changes its body's width a to 6 m without saving, leaves for the node,
+    // then "Speichern und zurück".
+    void VerlasseRaumUndSpeichere(const QString& sKnoten) {
+        ZweiKreise(Koerper("K1", "001", "40", {"4", "5", "", "", "", "", "2,5"}),
+                   Koerper("K2", "001", "40", {"3", "2", "", "", "", "", "2,5"}, "S"));
+        Oeffne();
+        Klicke(sR2);
+        Klicke(sR1);
+        platform::activatePage(frm->TabLueftung);
+        const QStringList vorher = Schluessel();
+        const auto huelleR2 = LeseZeilen<TQOR_Kor_MastdatZeile>(QStringLiteral("qor_temp"), {{QStringLiteral("RaumID"), sR2}}, {});
+        G().setCell(Sp::A, 1, QStringLiteral("6"));
+        frm->Timer1Timer();
+        Klicke(sKnoten);
+        frm->BtnOkClick();
+        EXPECT_EQ(rec.iSpeicherStatus, 1);
+        EXPECT_TRUE(hook.shown().isEmpty()) << hook.shown().value(0).text.toStdString();
+
+        // Every row stays under its own room: as many as before, none under the other circuit or
+        // under empty keys; the other room's rows as they were.
+        EXPECT_EQ(Schluessel(), vorher);
+        EXPECT_EQ(LeseZeilen<TQOR_Kor_MastdatZeile>(QStringLiteral("qor_temp"), {{QStringLiteral("RaumID"), sR2}}, {}),
+                  huelleR2);
+        // The change went into the room's body, its envelope rows and its figures.
+        ASSERT_EQ(Gespeichert().size(), 1u);
+        EXPECT_EQ(TBib::Text2Zahl(Gespeichert()[0].sA), 6);
+        QStringList breiten;
+        for (const TQOR_Kor_MastdatZeile& z : LeseZeilen<TQOR_Kor_MastdatZeile>(
+                 QStringLiteral("qor_temp"), {{QStringLiteral("HKID"), sHK1}, {QStringLiteral("RaumID"), sR1}}, {}))
+            breiten << z.sBreite;
+        EXPECT_TRUE(breiten.contains(QStringLiteral("6"))) << breiten.join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(Satz(sHK1, sR1)->sVolumen, QStringLiteral("75,00"));
+
+        Schliesse();
+        Oeffne();
+        Klicke(sR1);
+        ASSERT_EQ(G().rows(), 2);
+        EXPECT_EQ(TBib::Text2Zahl(G().cell(Sp::A, 1)), 6);
+        Klicke(sR2);
+        ASSERT_EQ(G().rows(), 2);
+        EXPECT_EQ(TBib::Text2Zahl(G().cell(Sp::A, 1)), 3);
+    }
+};
+
+// Stands for a box or dialog that took the window's activation: when it has closed, the window has
+// not got its focus back yet while the key's release goes on to the parents of the control.
+class FokusGehtMitDemFenster : public QObject {
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::KeyRelease)
+            if (QWidget* f = QApplication::focusWidget())
+                f->clearFocus();
+        return false;
+    }
 };
 
 } // namespace
@@ -338,4 +427,176 @@ TEST_F(Abmessungsseite, ANewRowTakesItsHeightFromTheProjectOrTheRowAbove) {
     EXPECT_EQ(G().cell(Sp::H, 2), QStringLiteral("3,00"));
     EXPECT_EQ(G().cell(Sp::LfdNr, 2), QStringLiteral("002"));
     EXPECT_TRUE(hook.shown().isEmpty());
+}
+
+TEST_F(Abmessungsseite, LeavingTheRoomForAnotherCircuitKeepsItsRowsUnderItsKeys) {
+    VerlasseRaumUndSpeichere(sHK2);
+}
+
+TEST_F(Abmessungsseite, LeavingTheRoomForTheProjectKeepsItsRowsUnderItsKeys) {
+    VerlasseRaumUndSpeichere(sPj);
+}
+
+TEST_F(Abmessungsseite, AFailedReadOfTheBodiesLeavesNothingThatSavesOverTheStoredRows) {
+    ZweiKreise(Koerper("K1", "001", "40", {"4", "5", "", "", "", "", "2,5"}),
+               Koerper("K2", "001", "12", {"3", "1", "2,5"}));
+    Oeffne();
+    Klicke(sR2);
+    platform::activatePage(frm->TabLueftung);
+    G().selectCell(Sp::A, 1);
+    V().GrdVolumenClick();
+    platform::db::injectFailureAfter(0);
+    Klicke(sR1);
+    platform::db::injectFailureAfter(-1);
+    ASSERT_GE(hook.shown().size(), 2);
+    EXPECT_EQ(hook.shown().at(0).text, QStringLiteral("Fehler beim Datenbank-Zugriff-DatenEinlesen !"));
+    EXPECT_EQ(hook.shown().at(0).caption, QStringLiteral("Datenbank-Fehler"));
+    EXPECT_EQ(hook.shown().at(1).caption, QStringLiteral("SQL Error"));
+    EXPECT_EQ(hook.captions().count(QStringLiteral("Fehler")), 0) << "no 'Fehler: Tree1Click'";
+    EXPECT_FALSE(frm->bLadeDaten);
+    EXPECT_EQ(V().AnzahlKoerper(), 0);
+    for (const char* sKnopf : {"BtnNew", "BtnKoerpCopy", "BtnDelete", "BtnSave"})
+        EXPECT_FALSE(Kind<QPushButton>(V(), sKnopf)->isEnabled()) << sKnopf;
+    // Nothing of the room before is shown beside the empty table.
+    EXPECT_TRUE(Kind<QGroupBox>(V(), "PnlBeh")->isHidden());
+
+    // Neither "übernehm." nor the commands, the refresh, the envelope button or "Speichern und
+    // zurück" change a body row or an envelope row.
+    hook.clear();
+    const QStringList vorher = databaseRows(QStringLiteral("qor_temp"));
+    V().BtnSaveClick();
+    V().BtnNewClick();
+    V().BtnKoerpCopyClick();
+    V().TabFlaechenShow();
+    frm->Timer1Timer();
+    EXPECT_EQ(databaseRows(QStringLiteral("qor_temp")), vorher);
+    const QStringList koerperVorher = Schluessel();
+    const auto huelleVorher = LeseZeilen<TQOR_Kor_MastdatZeile>(QStringLiteral("qor_temp"), {}, {});
+    const auto r1Vorher = Gespeichert();
+    frm->BtnOkClick();
+    EXPECT_EQ(rec.iSpeicherStatus, 1);
+    EXPECT_EQ(Schluessel(), koerperVorher);
+    EXPECT_EQ(LeseZeilen<TQOR_Kor_MastdatZeile>(QStringLiteral("qor_temp"), {}, {}), huelleVorher);
+    EXPECT_EQ(Gespeichert(), r1Vorher);
+    EXPECT_TRUE(hook.shown().isEmpty()) << hook.shown().value(0).text.toStdString();
+}
+
+TEST_F(Abmessungsseite, F8AndF10ActOncePerKeyPressAlsoWhenABoxOpened) {
+    const TKoerperZeile raum = Koerper("K1", "001", "40", {"4", "5", "", "", "", "", "2,5"});
+    TKoerperZeile ohneRichtung = raum;
+    ohneRichtung.sHiRi.clear();
+    struct Fall {
+        const char* sWas;
+        int iTaste;
+        TKoerperZeile zeile;
+        int iAntwort; // of the picker: a code, or -1 for Escape
+        int iPicker, iBoxen, iZeilen;
+    };
+    const std::vector<Fall> faelle{
+        {"F8, the picker left with Escape", Qt::Key_F8, raum, -1, 1, 0, 2},
+        {"F8, a body chosen", Qt::Key_F8, raum, 40, 1, 0, 3},
+        {"F10 on a row without orientation", Qt::Key_F10, ohneRichtung, 40, 0, 1, 2},
+    };
+    OeffneRaum({raum});
+    frm->show();
+    QApplication::setActiveWindow(frm.get());
+    FokusGehtMitDemFenster fokusWeg;
+    G().installEventFilter(&fokusWeg);
+    for (const Fall& f : faelle) {
+        G().setRows(2);
+        V().SchreibeZeile(1, f.zeile);
+        V().SetzeZellenStatus();
+        frm->Timer1Timer();
+        G().selectCell(Sp::A, 1);
+        G().setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), &G()) << f.sWas;
+        hook.clear();
+        int iPicker = 0;
+        platform::DialogHookGuard w([&](QDialog& d) -> std::optional<int> {
+            auto& p = dynamic_cast<TFrmStart&>(d);
+            ++iPicker;
+            if (f.iAntwort > 0)
+                p.BildKlick(f.iAntwort);
+            else
+                p.FormKeyUp(Qt::Key_Escape);
+            return p.result();
+        });
+        QTest::keyClick(&G(), Qt::Key(f.iTaste));
+        EXPECT_EQ(iPicker, f.iPicker) << f.sWas;
+        EXPECT_EQ(hook.shown().size(), qsizetype(f.iBoxen)) << f.sWas;
+        EXPECT_EQ(G().rows(), f.iZeilen) << f.sWas;
+    }
+    G().removeEventFilter(&fokusWeg);
+}
+
+TEST_F(Abmessungsseite, ACommentLongerThan255CharactersIsStoredWhole) {
+    OeffneRaum({Koerper("K1", "001", "40", {"4", "5", "", "", "", "", "2,5"})});
+    G().selectCell(Sp::A, 1);
+    V().GrdVolumenClick();
+    QString sLang;
+    while (sLang.size() < 600)
+        sLang += QStringLiteral("Erker mit bodentiefem Fenster, Außenwand gedämmt; ");
+    {
+        platform::DialogHookGuard w([&](QDialog& d) -> std::optional<int> {
+            auto& m = dynamic_cast<TFrmMemo1&>(d);
+            m.SetzeText(sLang);
+            m.BitBtn2Click();
+            return m.result();
+        });
+        V().EdKommClick();
+    }
+    EXPECT_EQ(Kind<QPlainTextEdit>(V(), "EdKomm")->toPlainText(), sLang);
+    ASSERT_EQ(Gespeichert().size(), 1u);
+    EXPECT_EQ(Gespeichert()[0].sKommentar, sLang);
+
+    Schliesse();
+    Oeffne();
+    Klicke(sR1);
+    G().selectCell(Sp::A, 1);
+    V().GrdVolumenClick();
+    EXPECT_EQ(Kind<QPlainTextEdit>(V(), "EdKomm")->toPlainText(), sLang);
+    EXPECT_TRUE(hook.shown().isEmpty());
+}
+
+TEST_F(Abmessungsseite, ARoomLoadedShowsNothingOfTheRowShownBefore) {
+    // A recess shows the ceiling and floor radios, an attic storey the gable radios; both the
+    // labels of their sides. The room loaded after them has a body, none of its rows current.
+    const QString q = QStringLiteral("qor_temp");
+    FuegeZeilenEin(q, QList<TQOR_VolumenZeile>{Kreis(sPj, sHK1, "Nord"), Raum(sPj, sHK1, sR1, "Wohnen"),
+                                               Raum(sPj, sHK1, sR2, "Bad"), Raum(sPj, sHK1, sR3, "Flur")});
+    ASSERT_TRUE(SpeichereKoerperZeilen(q, {sPj, sHK1, sR1}, {Koerper("K1", "001", "12", {"3", "1", "2,5"})}));
+    ASSERT_TRUE(SpeichereKoerperZeilen(
+        q, {sPj, sHK1, sR2}, {Koerper("K2", "001", "18", {"8", "10", "2,5", "1", "1", "", "", "35"})}));
+    ASSERT_TRUE(SpeichereKoerperZeilen(q, {sPj, sHK1, sR3},
+                                       {Koerper("K3", "001", "40", {"3", "2", "", "", "", "", "2,5"})}));
+    Oeffne();
+    for (const auto& [sRaum, sPanel] : {std::pair{sR1, "PnlBeh"}, {sR2, "PnlBehG"}}) {
+        Klicke(sRaum);
+        platform::activatePage(frm->TabLueftung);
+        G().selectCell(Sp::A, 1);
+        V().GrdVolumenClick();
+        ASSERT_FALSE(Kind<QGroupBox>(V(), sPanel)->isHidden()) << sPanel;
+        ASSERT_FALSE(Kind<QLabel>(V(), "LabHR2")->isHidden()) << sPanel;
+        Klicke(sR3);
+        for (const char* sName : {"LabHR1", "LabHR2", "LabHR3", "LabHR4", "PnlBeh", "PnlBehG"})
+            EXPECT_TRUE(Kind<QWidget>(V(), sName)->isHidden()) << sPanel << " " << sName;
+        EXPECT_FALSE(Kind<QPlainTextEdit>(V(), "EdKomm")->isEnabled()) << sPanel;
+    }
+    EXPECT_TRUE(hook.shown().isEmpty());
+}
+
+TEST_F(Abmessungsseite, ADeletedRoomGetsNoRowsBackFromTheTable) {
+    OeffneRaum({Koerper("K1", "001", "40", {"4", "5", "", "", "", "", "2,5"})});
+    G().setCell(Sp::A, 1, QStringLiteral("6"));
+    frm->Timer1Timer();
+    // Without a sender a room is deleted without asking; the tree then selects its circuit.
+    Baum().selectNode(Knoten(sR1));
+    R().BtnLoeschenClick(nullptr);
+    ASSERT_FALSE(Satz(sHK1, sR1));
+    const QStringList vorher = Schluessel();
+    frm->BtnOkClick();
+    EXPECT_EQ(rec.iSpeicherStatus, 1);
+    EXPECT_EQ(Schluessel(), vorher);
+    EXPECT_TRUE(Gespeichert().empty());
+    EXPECT_TRUE(hook.shown().isEmpty()) << hook.shown().value(0).text.toStdString();
 }

@@ -4,7 +4,9 @@
 
 #include "common/KorMastdatSaetze.h"
 #include "common/TBib.h"
+#include "common/Tabellenzeilen.h"
 #include "tests/common/DeutscheFormate.h"
+#include "tests/support/DatabaseRows.h"
 #include "tests/support/QtAusgabe.h"
 #include "tests/support/TempProgramFolder.h"
 
@@ -24,7 +26,19 @@ const TRaumSchluessel kopie{QStringLiteral("PJ1"), QStringLiteral("HK1"), QStrin
 
 class Huellflaechenschreiber : public ::testing::Test {
 protected:
-    Huellflaechenschreiber() : tmp(TempProgramFolder::Databases::SchemaOnly) { tmp.declareAliases(); }
+    Huellflaechenschreiber() : tmp(TempProgramFolder::Databases::SchemaOnly) {
+        tmp.declareAliases();
+        // The room records: rows are generated only for a room the keys name.
+        QList<TQOR_VolumenZeile> raeume;
+        for (const TRaumSchluessel& r : {raum1, kopie}) {
+            TQOR_VolumenZeile z;
+            z.sPjID = r.sPjID;
+            z.sHKID = r.sHKID;
+            z.sRaumID = r.sRaumID;
+            raeume << z;
+        }
+        FuegeZeilenEin(sAlias, raeume);
+    }
     ~Huellflaechenschreiber() override { platform::db::injectFailureAfter(-1); }
 
     static THuellRaum Raum(const TRaumSchluessel& r = raum1, double dFaktor = 1.25, bool bDIN = false) {
@@ -321,5 +335,19 @@ TEST_F(Huellflaechenschreiber, BodyRowsGoWithTheirBodyAndRoomOnly) {
         EXPECT_EQ(z.sVol_ID, QStringLiteral("K2"));
     EXPECT_EQ(Zeilen().size(), 4);
     EXPECT_EQ(Zeilen(kopie).size(), 10) << "the copied room keeps the rows of its bodies";
+    EXPECT_TRUE(hook.shown().isEmpty());
+}
+
+TEST_F(Huellflaechenschreiber, KeysThatNameNoRoomGenerateNothing) {
+    const std::vector<TKoerperZeile> koerper = {Koerper("K1", "40", {"4", "5", "", "", "", "", "2,5"})};
+    ASSERT_TRUE(ErzeugeKorrekturflaechenRaum(sAlias, Raum(), koerper, {}));
+    const QStringList vorher = databaseRows(sAlias);
+    // The project node (empty keys), another circuit with the room's ID, a deleted room.
+    for (const TRaumSchluessel& r : {TRaumSchluessel{raum1.sPjID, {}, {}},
+                                     TRaumSchluessel{raum1.sPjID, QStringLiteral("HK2"), raum1.sRaumID},
+                                     TRaumSchluessel{raum1.sPjID, raum1.sHKID, QStringLiteral("R9")}}) {
+        EXPECT_FALSE(ErzeugeKorrekturflaechenRaum(sAlias, Raum(r), koerper, {})) << (r.sHKID + QLatin1Char('/') + r.sRaumID).toStdString();
+        EXPECT_EQ(databaseRows(sAlias), vorher) << (r.sHKID + QLatin1Char('/') + r.sRaumID).toStdString();
+    }
     EXPECT_TRUE(hook.shown().isEmpty());
 }

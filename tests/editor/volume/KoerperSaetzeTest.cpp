@@ -2,6 +2,7 @@
 
 #include "common/Tabellenzeilen.h"
 #include "tests/common/DeutscheFormate.h"
+#include "tests/support/DatabaseRows.h"
 #include "tests/support/QtAusgabe.h"
 #include "tests/support/TempProgramFolder.h"
 
@@ -110,7 +111,7 @@ TEST_F(KoerperSaetze, SaveUpdatesAppendsAndSweepsOnlyTheRoomsBodyRows) {
 }
 
 TEST_F(KoerperSaetze, AFailedSaveLeavesThePreviousRows) {
-    FuegeZeilenEin(sAlias, QList<TQOR_VolumenZeile>{Satz("K1", "001"), Satz("K2", "002")});
+    FuegeZeilenEin(sAlias, QList<TQOR_VolumenZeile>{Satz("", ""), Satz("K1", "001"), Satz("K2", "002")});
     const QList<TQOR_VolumenZeile> vorher = Alle();
     bool bDazu = false;
     for (int n : {0, 1, 3}) {
@@ -134,4 +135,26 @@ TEST_F(KoerperSaetze, HeightPresetFromTheProjectsNewestBodyWithAHeight) {
     d.sH = QStringLiteral("3");
     FuegeZeilenEin(sAlias, QList<TQOR_VolumenZeile>{a, b, c, d});
     EXPECT_EQ(VorbelegungSeiteH(sAlias, raum.sPjID), QStringLiteral("2,75"));
+}
+
+TEST_F(KoerperSaetze, KeysThatNameNoRoomWriteNothing) {
+    FuegeZeilenEin(sAlias, QList<TQOR_VolumenZeile>{Satz("", ""), Satz("K1", "001")});
+    const QStringList vorher = databaseRows(sAlias);
+    struct Fall {
+        TRaumSchluessel r;
+        const char* sWarum;
+    };
+    const Fall faelle[] = {
+        {{"PJ1", "", ""}, "the project node selected: circuit and room empty"},
+        {{"PJ1", "HK2", "R1"}, "another circuit selected, the room's ID kept"},
+        {{"PJ1", "HK1", ""}, "the circuit record's keys"},
+        {{"PJ1", "HK1", "R9"}, "a room that was deleted"},
+        {{"", "HK1", "R1"}, "no project"},
+    };
+    for (const Fall& f : faelle) {
+        EXPECT_FALSE(SpeichereKoerperZeilen(sAlias, f.r, {Koerper("K3", "001", "40", "5")})) << f.sWarum;
+        EXPECT_EQ(databaseRows(sAlias), vorher) << f.sWarum;
+    }
+    EXPECT_TRUE(hook.shown().isEmpty());
+    EXPECT_TRUE(SpeichereKoerperZeilen(sAlias, raum, {Koerper("K3", "001", "40", "5")}));
 }
