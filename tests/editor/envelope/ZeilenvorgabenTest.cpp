@@ -266,7 +266,7 @@ TEST_F(Huelle, PrefillFromTheProjectKeepsTheAdjacencyJustChosen) {
         CBGAChange(z, 0, QString::fromUtf8(f.sGewaehlt), p, [](double d) { return d; });
         EXPECT_EQ(z[0].Text(SpGrenztAn), QString::fromUtf8(f.sGewaehlt)) << f.sKZ << " " << f.sGewaehlt;
         EXPECT_EQ(z[0].Text(SpBezeichnung), "Innenwand") << "the component is still taken over";
-        EXPECT_EQ(z[0].Text(SpUWert), "0,8");
+        EXPECT_EQ(z[0].Text(SpUWert), "0,80");
     }
     // A code picked by the planner still takes the stored row's adjacency.
     TFlaechenZeilen z{Huellzeile("", "")};
