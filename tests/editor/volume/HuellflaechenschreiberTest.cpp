@@ -23,6 +23,8 @@ const QString sAlias = QStringLiteral("qor_temp");
 const TRaumSchluessel raum1{QStringLiteral("PJ1"), QStringLiteral("HK1"), QStringLiteral("R1")};
 // A copy of the room: other room ID, the same bodies' IDs.
 const TRaumSchluessel kopie{QStringLiteral("PJ1"), QStringLiteral("HK1"), QStringLiteral("R2")};
+// A room of another circuit of the project.
+const TRaumSchluessel raum3{QStringLiteral("PJ1"), QStringLiteral("HK2"), QStringLiteral("R3")};
 
 class Huellflaechenschreiber : public ::testing::Test {
 protected:
@@ -30,7 +32,7 @@ protected:
         tmp.declareAliases();
         // The room records: rows are generated only for a room the keys name.
         QList<TQOR_VolumenZeile> raeume;
-        for (const TRaumSchluessel& r : {raum1, kopie}) {
+        for (const TRaumSchluessel& r : {raum1, kopie, raum3}) {
             TQOR_VolumenZeile z;
             z.sPjID = r.sPjID;
             z.sHKID = r.sHKID;
@@ -319,7 +321,6 @@ TEST_F(Huellflaechenschreiber, DatabaseFailureLeavesTheRoomsPreviousRows) {
 // numbers and values; only the fresh identifiers differ), all in one transaction: a failure late in
 // the run leaves every room with its previous rows, with one pair of boxes.
 TEST_F(Huellflaechenschreiber, SeveralRoomsAsOneActionWriteWhatEachRoomsRunWritesOrNothing) {
-    const TRaumSchluessel raum3{QStringLiteral("PJ1"), QStringLiteral("HK2"), QStringLiteral("R3")};
     std::vector<THuellRaumAuftrag> auftraege{
         {Raum(raum1), {Koerper("K1", "40", {"4", "5", "", "", "", "", "2,5"})}, {}},
         {Raum(kopie), {Koerper("K2", "11", {"4", "1,5", "2,75"}), Koerper("K3", "12", {"3", "1", "2,5"})}, {}},
