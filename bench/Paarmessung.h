@@ -1,5 +1,7 @@
 #pragma once
 
+#include "bench/ProjektGenerator.h"
+
 #include "platform/db/Database.h"
 
 #include <QElapsedTimer>
@@ -11,34 +13,44 @@
 // both alike: the floor reads the rows the pass reads through the engine's own statements
 // (platform::db::EngineReader) from an untouched copy of the project, so that rows a pass adds
 // never inflate it. Counters per iteration, wall clock: Boden_ms, Pass_ms and Verhaeltnis
-// (pass ÷ floor).
+// (pass ÷ floor); the same in CPU time of the thread (Boden_cpu_ms, Pass_cpu_ms,
+// Verhaeltnis_cpu), which leaves out waiting for the disk.
 class TPaarmessung {
 public:
     template <class F>
     void Boden(F f) {
-        Miss(m_dBodenNs, f);
+        Miss(m_boden, f);
     }
     template <class F>
     void Pass(F f) {
-        Miss(m_dPassNs, f);
+        Miss(m_pass, f);
     }
     void Zaehler(benchmark::State& state) const {
         const double n = double(state.iterations());
-        state.counters["Boden_ms"] = m_dBodenNs / 1e6 / n;
-        state.counters["Pass_ms"] = m_dPassNs / 1e6 / n;
-        state.counters["Verhaeltnis"] = m_dBodenNs > 0 ? m_dPassNs / m_dBodenNs : 0;
+        state.counters["Boden_ms"] = m_boden.dMs / n;
+        state.counters["Pass_ms"] = m_pass.dMs / n;
+        state.counters["Verhaeltnis"] = m_boden.dMs > 0 ? m_pass.dMs / m_boden.dMs : 0;
+        state.counters["Boden_cpu_ms"] = m_boden.dCpuMs / n;
+        state.counters["Pass_cpu_ms"] = m_pass.dCpuMs / n;
+        state.counters["Verhaeltnis_cpu"] = m_boden.dCpuMs > 0 ? m_pass.dCpuMs / m_boden.dCpuMs : 0;
     }
 
 private:
+    struct TZeit {
+        double dMs = 0;
+        double dCpuMs = 0;
+    };
     template <class F>
-    static void Miss(double& dNs, F f) {
+    static void Miss(TZeit& z, F f) {
         QElapsedTimer t;
         t.start();
+        const double dCpu = CpuMs();
         f();
-        dNs += double(t.nsecsElapsed());
+        z.dCpuMs += CpuMs() - dCpu;
+        z.dMs += double(t.nsecsElapsed()) / 1e6;
     }
-    double m_dBodenNs = 0;
-    double m_dPassNs = 0;
+    TZeit m_boden;
+    TZeit m_pass;
 };
 
 // A copy of the database file of an alias as it stands now (its transactions committed).

@@ -168,6 +168,7 @@ public:
     // surcharge changed. False after a database error (nothing of the pass was written).
     bool BearbeiteRaumTemperaturen() override;
     bool BerechneTransmission4Projekt() override;
+    bool BerechneImportierteRaeume(const QSet<QString>& raumIDs) override;
     bool BerechneWBRVerluste4Projekt();
 
     // ---- Circuit heat-load totals -------------------------------------------------------------

@@ -105,7 +105,7 @@ bool THeizkreiseRaeume::RaumdatenLaden() {
         EdAussenTemp->setText(TBib::FloatToStr(w.dAussenTempNorm));
     }
     if (EdLuftWR->text().isEmpty())
-        EdLuftWR->setText(QStringLiteral("0,5"));
+        EdLuftWR->setText(sLuftwechselLeer);
     m_geladen = raum;
     frm.bLadeDaten = false;
     return bErgebnis;
