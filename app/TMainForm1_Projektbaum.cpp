@@ -82,11 +82,12 @@ public:
 // Renaming in place: the window decides whether a node may be edited and stores the new text.
 class TKnotenDelegate : public QStyledItemDelegate {
 public:
-    TKnotenDelegate(TMainForm1* pFenster) : QStyledItemDelegate(pFenster->Tree1), pForm(pFenster) {}
+    TKnotenDelegate(TMainForm1* pFenster, QTreeWidget* pBaum_, QPushButton* pStart_)
+        : QStyledItemDelegate(pBaum_), pForm(pFenster), pBaum(pBaum_), pStart(pStart_) {}
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override {
-        QTreeWidgetItem* pKnoten = pForm->Tree1->itemFromIndex(index);
+        QTreeWidgetItem* pKnoten = pBaum->itemFromIndex(index);
         if (!pKnoten || !pForm->Tree1Editing(pKnoten))
             return nullptr;
         QWidget* pEditor = QStyledItemDelegate::createEditor(parent, option, index);
@@ -96,36 +97,39 @@ public:
     }
     void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const override {
         auto* pEdit = qobject_cast<QLineEdit*>(editor);
-        QTreeWidgetItem* pKnoten = pForm->Tree1->itemFromIndex(index);
+        QTreeWidgetItem* pKnoten = pBaum->itemFromIndex(index);
         if (pEdit && pKnoten)
             pForm->Tree1Edited(pKnoten, pEdit->text());
     }
     void destroyEditor(QWidget* editor, const QModelIndex& index) const override {
         // Also after an edit given up with Escape, Enter opens the project again.
-        pForm->BtnStart->setDefault(true);
+        pStart->setDefault(true);
         QStyledItemDelegate::destroyEditor(editor, index);
     }
 
 private:
     TMainForm1* pForm;
+    QTreeWidget* pBaum;
+    QPushButton* pStart;
 };
 
 // Mouse movement over the label and the tree, and Enter in the tree (the default button).
 class TBaumEreignisse : public QObject {
 public:
-    explicit TBaumEreignisse(TMainForm1* pFenster) : QObject(pFenster), pForm(pFenster) {}
+    TBaumEreignisse(TMainForm1* pFenster, QTreeWidget* pBaum_, QLabel* pLabel_, QPushButton* pStart_)
+        : QObject(pFenster), pForm(pFenster), pBaum(pBaum_), pLabel(pLabel_), pStart(pStart_) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::MouseMove) {
-            if (watched == pForm->Label32)
+            if (watched == pLabel)
                 pForm->Label32MouseMove();
             else
                 pForm->Tree1MouseMove();
-        } else if (event->type() == QEvent::KeyPress && watched == pForm->Tree1) {
+        } else if (event->type() == QEvent::KeyPress && watched == pBaum) {
             const int iTaste = static_cast<QKeyEvent*>(event)->key();
             // While a node is edited, its editor has the keys, not the tree.
-            if ((iTaste == Qt::Key_Return || iTaste == Qt::Key_Enter) && pForm->BtnStart->isDefault()) {
+            if ((iTaste == Qt::Key_Return || iTaste == Qt::Key_Enter) && pStart->isDefault()) {
                 pForm->Tree1DblClick();
                 return true;
             }
@@ -135,12 +139,15 @@ protected:
 
 private:
     TMainForm1* pForm;
+    QTreeWidget* pBaum;
+    QLabel* pLabel;
+    QPushButton* pStart;
 };
 
 } // namespace
 
 void TMainForm1::VerbindeProjektbaum() {
-    Tree1->setItemDelegate(new TKnotenDelegate(this));
+    Tree1->setItemDelegate(new TKnotenDelegate(this, Tree1, BtnStart));
     Tree1->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
     Tree1->header()->setSortIndicator(0, Qt::AscendingOrder);
     QTreeWidgetItem* pWurzel = Tree1->topLevelItem(0);
@@ -148,7 +155,7 @@ void TMainForm1::VerbindeProjektbaum() {
     SetzeBild(pWurzel, 2, 2);
     BtnStart->setDefault(true);
 
-    auto* pEreignisse = new TBaumEreignisse(this);
+    auto* pEreignisse = new TBaumEreignisse(this, Tree1, Label32, BtnStart);
     Label32->setMouseTracking(true);
     Label32->installEventFilter(pEreignisse);
     Tree1->viewport()->setMouseTracking(true);
@@ -159,7 +166,8 @@ void TMainForm1::VerbindeProjektbaum() {
     connect(Tree1, &QTreeWidget::itemExpanded, this, &TMainForm1::Tree1Expanded);
     // The editor opens once the double click is handled: the view then has dropped the rename its
     // first click started, which would otherwise come up while the editor runs.
-    connect(Tree1, &QTreeWidget::itemDoubleClicked, this, [this] { Tree1DblClick(); }, Qt::QueuedConnection);
+    connect(
+        Tree1, &QTreeWidget::itemDoubleClicked, this, [this] { Tree1DblClick(); }, Qt::QueuedConnection);
     connect(BtnStart, &QPushButton::clicked, this, &TMainForm1::Tree1DblClick);
 }
 
@@ -167,10 +175,11 @@ void TMainForm1::ProjektListeLaden() {
     int iAnzahl = 0;
     const bool bGelesen = platform::db::runShowingErrors({QStringLiteral("Fehler beim DB-Zugriff !")}, [&] {
         namespace D = Spalten::QOR_Daten;
-        platform::db::Query q(
-            sAliasTemp, platform::db::sqlText("SELECT", D::ID, ",", D::Projektname, "FROM", D::Tabelle,
-                                              "WHERE", D::Ausblenden, "= :Leer OR", D::Ausblenden,
-                                              "IS NULL ORDER BY", D::Projektname, platform::db::IgnoringCase, ",", D::ID));
+        platform::db::Query q(sAliasTemp,
+                              platform::db::sqlText("SELECT", D::ID, ",", D::Projektname, "FROM", D::Tabelle,
+                                                    "WHERE", D::Ausblenden, "= :Leer OR", D::Ausblenden,
+                                                    "IS NULL ORDER BY", D::Projektname,
+                                                    platform::db::IgnoringCase, ",", D::ID));
         q.bind(QStringLiteral(":Leer"), QString());
         q.open();
         for (q.first(); !q.eof(); q.next()) {

@@ -76,9 +76,9 @@ TEST_F(Klimaort, StationIsFoundByPrefixTriesOrFallsBackToWuerzburg) {
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.sWarum);
         w.pIoData->bDIN = f.bDIN;
-        w.EdKlimaTempObj->setText(QStringLiteral("-5"));
+        FensterKind<QLineEdit>(w, "EdKlimaTempObj")->setText(QStringLiteral("-5"));
         EXPECT_EQ(w.ErmittleKlimaort(QString::fromUtf8(f.sPLZ)), QString::fromUtf8(f.sStation));
-        EXPECT_EQ(w.EdKlimaTempObj->text(), QString::fromUtf8(f.sTemp));
+        EXPECT_EQ(FensterKind<QLineEdit>(w, "EdKlimaTempObj")->text(), QString::fromUtf8(f.sTemp));
     }
     EXPECT_TRUE(hook.shown().isEmpty()) << Texte(hook).join(QLatin1Char('|')).toStdString();
 }
@@ -114,35 +114,35 @@ TEST_F(Klimaort, TownOfAPostcodeLosesItsPostalQualifier) {
 
 TEST_F(Klimaort, LeavingThePostcodesFillsTownAndStationAndSaves) {
     TMainForm1& w = Fenster();
-    w.EdKlimaTempObj->setText(QStringLiteral("-13"));
-    w.EdKlimaPLZObj->setText(QStringLiteral("97421"));
-    w.EdPlzObj->setFocus();
-    QTest::keyClicks(w.EdPlzObj, QStringLiteral("10115"));
-    w.EdStrasseObj->setFocus();
-    EXPECT_EQ(w.EdKlimaOrtObj->text(), QStringLiteral("Berlin-Mitte"));
-    EXPECT_EQ(w.EdOrtObj->text(), QStringLiteral("Berlin"));
+    FensterKind<QLineEdit>(w, "EdKlimaTempObj")->setText(QStringLiteral("-13"));
+    FensterKind<QLineEdit>(w, "EdKlimaPLZObj")->setText(QStringLiteral("97421"));
+    FensterKind<QLineEdit>(w, "EdPlzObj")->setFocus();
+    QTest::keyClicks(FensterKind<QLineEdit>(w, "EdPlzObj"), QStringLiteral("10115"));
+    FensterKind<QLineEdit>(w, "EdStrasseObj")->setFocus();
+    EXPECT_EQ(FensterKind<QLineEdit>(w, "EdKlimaOrtObj")->text(), QStringLiteral("Berlin-Mitte"));
+    EXPECT_EQ(FensterKind<QLineEdit>(w, "EdOrtObj")->text(), QStringLiteral("Berlin"));
     EXPECT_EQ(Spalte(sId, "KlimaOrtObj"), QStringLiteral("Berlin-Mitte"));
     EXPECT_EQ(Spalte(sId, "KlimaTempObj"), QStringLiteral("-14"));
     EXPECT_EQ(Spalte(sId, "OrtObj"), QStringLiteral("Berlin"));
     // The station postcode comes from the dialog only.
     EXPECT_EQ(Spalte(sId, "KlimaOrtPLZ"), QStringLiteral("97421"));
 
-    w.EdOrtEig->setText(QStringLiteral("Altort"));
-    w.EdPlzEig->setFocus();
-    QTest::keyClicks(w.EdPlzEig, QStringLiteral("54321"));
-    w.EdNameEig->setFocus();
-    EXPECT_EQ(w.EdOrtEig->text(), QString());
+    FensterKind<QLineEdit>(w, "EdOrtEig")->setText(QStringLiteral("Altort"));
+    FensterKind<QLineEdit>(w, "EdPlzEig")->setFocus();
+    QTest::keyClicks(FensterKind<QLineEdit>(w, "EdPlzEig"), QStringLiteral("54321"));
+    FensterKind<QLineEdit>(w, "EdNameEig")->setFocus();
+    EXPECT_EQ(FensterKind<QLineEdit>(w, "EdOrtEig")->text(), QString());
     EXPECT_EQ(Spalte(sId, "PLZEig"), QStringLiteral("54321"));
 
-    w.EdPlzPlaner->setFocus();
-    QTest::keyClicks(w.EdPlzPlaner, QStringLiteral("20095"));
-    w.EdNamePlaner->setFocus();
+    FensterKind<QLineEdit>(w, "EdPlzPlaner")->setFocus();
+    QTest::keyClicks(FensterKind<QLineEdit>(w, "EdPlzPlaner"), QStringLiteral("20095"));
+    FensterKind<QLineEdit>(w, "EdNamePlaner")->setFocus();
     EXPECT_EQ(Spalte(sId, "OrtAus"), QStringLiteral("Hamburg"));
 
     // The owner's address copied to the object looks up the object's station and town.
-    w.EdStrasseEig->setText(QStringLiteral("Am Main 2"));
-    w.EdPlzEig->setText(QStringLiteral("97070"));
-    w.EdOrtEig->setText(QStringLiteral("Wü"));
+    FensterKind<QLineEdit>(w, "EdStrasseEig")->setText(QStringLiteral("Am Main 2"));
+    FensterKind<QLineEdit>(w, "EdPlzEig")->setText(QStringLiteral("97070"));
+    FensterKind<QLineEdit>(w, "EdOrtEig")->setText(QStringLiteral("Wü"));
     w.SpeedButton2Click();
     EXPECT_EQ(Spalte(sId, "StrasseObj"), QStringLiteral("Am Main 2"));
     EXPECT_EQ(Spalte(sId, "OrtObj"), QStringLiteral("Würzburg"));
@@ -152,8 +152,8 @@ TEST_F(Klimaort, LeavingThePostcodesFillsTownAndStationAndSaves) {
 
 TEST_F(Klimaort, StationDialogListsThePostcodeAreaAndTakesTheChosenStation) {
     TMainForm1& w = Fenster();
-    w.EdPlzObj->setText(QStringLiteral("97082"));
-    w.EdKlimaTempObj->setText(QStringLiteral("-13"));
+    FensterKind<QLineEdit>(w, "EdPlzObj")->setText(QStringLiteral("97082"));
+    FensterKind<QLineEdit>(w, "EdKlimaTempObj")->setText(QStringLiteral("-13"));
     QStringList stationen;
     int iBreiteLand = -1;
     {
@@ -175,15 +175,15 @@ TEST_F(Klimaort, StationDialogListsThePostcodeAreaAndTakesTheChosenStation) {
     }
     EXPECT_EQ(stationen, (QStringList{QStringLiteral("97070 Würzburg-Stadt Bayern -12")}));
     EXPECT_EQ(iBreiteLand, 110);
-    EXPECT_EQ(w.EdKlimaOrtObj->text(), QStringLiteral("Würzburg-Stadt"));
-    EXPECT_EQ(w.EdKlimaTempObj->text(), QStringLiteral("-12"));
-    EXPECT_EQ(w.EdKlimaPLZObj->text(), QStringLiteral("97070"));
+    EXPECT_EQ(FensterKind<QLineEdit>(w, "EdKlimaOrtObj")->text(), QStringLiteral("Würzburg-Stadt"));
+    EXPECT_EQ(FensterKind<QLineEdit>(w, "EdKlimaTempObj")->text(), QStringLiteral("-12"));
+    EXPECT_EQ(FensterKind<QLineEdit>(w, "EdKlimaPLZObj")->text(), QStringLiteral("97070"));
     EXPECT_EQ(Spalte(sId, "KlimaOrtPLZ"), QStringLiteral("97070"));
 
     // Under DIN EN/TS 12831 the state column is hidden and the station column wider; a station
     // without a temperature is taken and the planner's temperature stays.
     w.pIoData->bDIN = true;
-    w.EdKlimaTempObj->setText(QStringLiteral("-13"));
+    FensterKind<QLineEdit>(w, "EdKlimaTempObj")->setText(QStringLiteral("-13"));
     stationen.clear();
     int iBreiteStation = -1;
     {
@@ -203,8 +203,8 @@ TEST_F(Klimaort, StationDialogListsThePostcodeAreaAndTakesTheChosenStation) {
               (QStringList{QStringLiteral("Würzburg-19"), QStringLiteral("Würzburg-Heidingsfeld")}));
     EXPECT_EQ(iBreiteLand, 0);
     EXPECT_EQ(iBreiteStation, 230);
-    EXPECT_EQ(w.EdKlimaOrtObj->text(), QStringLiteral("Würzburg-Heidingsfeld"));
-    EXPECT_EQ(w.EdKlimaTempObj->text(), QStringLiteral("-13"));
+    EXPECT_EQ(FensterKind<QLineEdit>(w, "EdKlimaOrtObj")->text(), QStringLiteral("Würzburg-Heidingsfeld"));
+    EXPECT_EQ(FensterKind<QLineEdit>(w, "EdKlimaTempObj")->text(), QStringLiteral("-13"));
     EXPECT_EQ(Spalte(sId, "KlimaOrtObj"), QStringLiteral("Würzburg-Heidingsfeld"));
     EXPECT_EQ(Spalte(sId, "KlimaTempObj"), QStringLiteral("-13"));
     EXPECT_TRUE(hook.shown().isEmpty()) << Texte(hook).join(QLatin1Char('|')).toStdString();
@@ -212,8 +212,8 @@ TEST_F(Klimaort, StationDialogListsThePostcodeAreaAndTakesTheChosenStation) {
 
 TEST_F(Klimaort, CancellingTheDialogChangesNoFieldButSaves) {
     TMainForm1& w = Fenster();
-    w.EdKlimaOrtObj->setText(QStringLiteral("Schweinfurt"));
-    w.EdPNummer->setText(QStringLiteral("P-1"));
+    FensterKind<QLineEdit>(w, "EdKlimaOrtObj")->setText(QStringLiteral("Schweinfurt"));
+    FensterKind<QLineEdit>(w, "EdPNummer")->setText(QStringLiteral("P-1"));
     for (const bool bEscape : {false, true}) {
         platform::DialogHookGuard guard([&](QDialog& d) -> std::optional<int> {
             auto& dlg = dynamic_cast<TFrmKlimaort&>(d);
@@ -226,7 +226,7 @@ TEST_F(Klimaort, CancellingTheDialogChangesNoFieldButSaves) {
             return dlg.result();
         });
         w.BtnManKlimaortClick();
-        EXPECT_EQ(w.EdKlimaOrtObj->text(), QStringLiteral("Schweinfurt"));
+        EXPECT_EQ(FensterKind<QLineEdit>(w, "EdKlimaOrtObj")->text(), QStringLiteral("Schweinfurt"));
         EXPECT_EQ(Spalte(sId, "PNummer"), QStringLiteral("P-1"));
     }
 }

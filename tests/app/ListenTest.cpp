@@ -74,7 +74,9 @@ protected:
         tmp.writeFile(QStringLiteral("PDFArchiv/") + sName, "%PDF-1.4");
     }
     QString DokReiter() {
-        return Fenster().PGProjekt->tabText(Fenster().PGProjekt->indexOf(Fenster().TSDok));
+        return FensterKind<QTabWidget>(Fenster(), "PGProjekt")
+            ->tabText(FensterKind<QTabWidget>(Fenster(), "PGProjekt")
+                          ->indexOf(FensterKind<QWidget>(Fenster(), "TSDok")));
     }
 };
 
@@ -95,7 +97,7 @@ TEST_F(Listen, HidingTwoAndShowingOneWritesOnlyTheMovedRowsAndRebuildsTheTree) {
 
     int iAenderungen = -1;
     const int iGesehen = MitDialog<TFrmAusblenden>(
-        [&] { w.Ausblenden->trigger(); },
+        [&] { FensterKind<QAction>(w, "Ausblenden")->trigger(); },
         [&](TFrmAusblenden& d) {
             EXPECT_EQ(d.windowTitle(), QStringLiteral("Projekt ausblenden / einblenden..."));
             EXPECT_EQ(d.GrdProjekt->cell(0, 0), QStringLiteral(" Projekte, die angezeigt werden"));
@@ -141,9 +143,9 @@ TEST_F(Listen, HidingTwoAndShowingOneWritesOnlyTheMovedRowsAndRebuildsTheTree) {
     EXPECT_EQ(Spalte(Id(4), "Ausblenden"), QString());
     EXPECT_EQ(Spalte(Id(5), "Ausblenden"), QStringLiteral("X"));
     EXPECT_EQ(KnotenTexte(), (QStringList{QStringLiteral("Bürohaus"), QStringLiteral("Carport")}));
-    EXPECT_EQ(w.Tree1->currentItem(), Knoten(0));
-    EXPECT_EQ(w.EdPName->text(), QStringLiteral("Bürohaus"));
-    EXPECT_EQ(w.LabAnz->text(), QStringLiteral("2"));
+    EXPECT_EQ(FensterKind<QTreeWidget>(w, "Tree1")->currentItem(), Knoten(0));
+    EXPECT_EQ(FensterKind<QLineEdit>(w, "EdPName")->text(), QStringLiteral("Bürohaus"));
+    EXPECT_EQ(FensterKind<QLabel>(w, "LabAnz")->text(), QStringLiteral("2"));
     EXPECT_TRUE(hook.shown().isEmpty()) << Texte(hook).join(QLatin1Char('|')).toStdString();
 }
 
@@ -152,7 +154,7 @@ TEST_F(Listen, MovedThereAndBackCancelAndEscapeWriteNoMarkButRebuildTheTree) {
     Projekt(Id(2), QStringLiteral("Neubau"));
     TMainForm1& w = Fenster();
     Klick(Knoten(1));
-    ASSERT_EQ(w.EdPName->text(), QStringLiteral("Neubau"));
+    ASSERT_EQ(FensterKind<QLineEdit>(w, "EdPName")->text(), QStringLiteral("Neubau"));
 
     struct Fall {
         const char* sWie;
@@ -188,7 +190,7 @@ TEST_F(Listen, MovedThereAndBackCancelAndEscapeWriteNoMarkButRebuildTheTree) {
         EXPECT_EQ(Spalte(Id(2), "Ausblenden"), QString());
         // Rebuilt, and the first project is shown instead of the one shown before.
         EXPECT_EQ(KnotenTexte(), (QStringList{QStringLiteral("Altbau"), QStringLiteral("Neubau")}));
-        EXPECT_EQ(w.EdPName->text(), QStringLiteral("Altbau"));
+        EXPECT_EQ(FensterKind<QLineEdit>(w, "EdPName")->text(), QStringLiteral("Altbau"));
     }
     EXPECT_TRUE(hook.shown().isEmpty()) << Texte(hook).join(QLatin1Char('|')).toStdString();
 }
@@ -204,9 +206,9 @@ TEST_F(Listen, WithEveryProjectHiddenTheTreeShowsOnlyItsRoot) {
                                   d.BtnOk->click();
                               });
     EXPECT_EQ(Spalte(Id(1), "Ausblenden"), QStringLiteral("x"));
-    EXPECT_EQ(w.Tree1->topLevelItem(0)->childCount(), 0);
-    EXPECT_EQ(w.Tree1->currentItem(), nullptr);
-    EXPECT_EQ(w.LabAnz->text(), QStringLiteral("0"));
+    EXPECT_EQ(FensterKind<QTreeWidget>(w, "Tree1")->topLevelItem(0)->childCount(), 0);
+    EXPECT_EQ(FensterKind<QTreeWidget>(w, "Tree1")->currentItem(), nullptr);
+    EXPECT_EQ(FensterKind<QLabel>(w, "LabAnz")->text(), QStringLiteral("0"));
     EXPECT_EQ(DokReiter(), QStringLiteral("Dokumente (0)"));
     EXPECT_TRUE(hook.shown().isEmpty()) << Texte(hook).join(QLatin1Char('|')).toStdString();
 }
@@ -416,7 +418,7 @@ TEST_F(Listen, AHiddenProjectOpensFromTheListWithItsOwnRowAndMovesToTheTop) {
     Uhr(QDate(2024, 3, 15), QTime(11, 0, 0));
     MitDialog<TFrmZulGeoeffnet>(
         [&] {
-            w.Label32->setFocus();
+            FensterKind<QLabel>(w, "Label32")->setFocus();
             w.Label32Click();
         },
         [&](TFrmZulGeoeffnet& d) {
@@ -443,9 +445,9 @@ TEST_F(Listen, AHiddenProjectOpensFromTheListWithItsOwnRowAndMovesToTheTop) {
     EXPECT_EQ(Spalte(Id(1), "ZulBearb"), QStringLiteral("14.03.2024 09:00:00"));
     EXPECT_TRUE(QString::fromUtf8(tmp.readFile(QStringLiteral("Qor_P.ini")))
                     .contains(QStringLiteral("\nProjektID=") + Id(2) + QLatin1Char('\n')));
-    EXPECT_EQ(TMainForm1::KnotenID(w.Tree1->currentItem()), Id(1));
+    EXPECT_EQ(TMainForm1::KnotenID(FensterKind<QTreeWidget>(w, "Tree1")->currentItem()), Id(1));
     EXPECT_EQ(w.pIoDataMev->LeseProjektID(), Id(1));
-    EXPECT_EQ(w.EdPName->text(), QStringLiteral("Altbau"));
+    EXPECT_EQ(FensterKind<QLineEdit>(w, "EdPName")->text(), QStringLiteral("Altbau"));
     EXPECT_TRUE(hook.shown().isEmpty()) << Texte(hook).join(QLatin1Char('|')).toStdString();
 
     MitDialog<TFrmZulGeoeffnet>(
@@ -469,22 +471,23 @@ TEST_F(Listen, ClearingTheHistoryEmptiesEveryStampAfterYesOnly) {
     for (const platform::Answer antwort : {platform::Answer::No, platform::Answer::Yes}) {
         hook.clear();
         hook.answer(antwort);
-        MitDialog<TFrmZulGeoeffnet>([&] { QTest::mouseClick(w.Label32, Qt::LeftButton); },
-                                    [&](TFrmZulGeoeffnet& d) {
-                                        ASSERT_EQ(d.GrdZG->rows(), 2);
-                                        QTest::mouseClick(d.Label1, Qt::LeftButton);
-                                        EXPECT_EQ(d.GrdZG->rows(), antwort == platform::Answer::Yes ? 1 : 2);
-                                        // On an empty list neither the question nor opening does anything.
-                                        if (antwort == platform::Answer::Yes) {
-                                            d.Label1Click();
-                                            d.GrdZGDblClick();
-                                            EXPECT_EQ(d.iAuswahl, 0);
-                                            EXPECT_EQ(d.result(), QDialog::Rejected);
-                                            d.FormKeyUp(Qt::Key_Escape);
-                                        } else {
-                                            d.BtnExit->click();
-                                        }
-                                    });
+        MitDialog<TFrmZulGeoeffnet>(
+            [&] { QTest::mouseClick(FensterKind<QLabel>(w, "Label32"), Qt::LeftButton); },
+            [&](TFrmZulGeoeffnet& d) {
+                ASSERT_EQ(d.GrdZG->rows(), 2);
+                QTest::mouseClick(d.Label1, Qt::LeftButton);
+                EXPECT_EQ(d.GrdZG->rows(), antwort == platform::Answer::Yes ? 1 : 2);
+                // On an empty list neither the question nor opening does anything.
+                if (antwort == platform::Answer::Yes) {
+                    d.Label1Click();
+                    d.GrdZGDblClick();
+                    EXPECT_EQ(d.iAuswahl, 0);
+                    EXPECT_EQ(d.result(), QDialog::Rejected);
+                    d.FormKeyUp(Qt::Key_Escape);
+                } else {
+                    d.BtnExit->click();
+                }
+            });
         ASSERT_EQ(hook.shown().size(), 1);
         EXPECT_EQ(hook.shown().at(0).caption, QStringLiteral("Sicherheitsabfrage"));
         EXPECT_EQ(hook.shown().at(0).text, QStringLiteral("Wollen Sie die Historie komplett löschen ?"));
@@ -561,7 +564,7 @@ TEST_F(Suche, NameOrNumberMatchesInCodeWithoutRegardToCaseAndEveryTypedCharacter
     };
     TMainForm1& w = Fenster();
     MitDialog<TFrmSuche>(
-        [&] { w.BtnSuche->click(); },
+        [&] { FensterKind<QToolButton>(w, "BtnSuche")->click(); },
         [&](TFrmSuche& d) {
             EXPECT_EQ(d.windowTitle(), QStringLiteral("Projekt suchen..."));
             EXPECT_FALSE(d.RBAktiv->isHidden());
@@ -689,16 +692,17 @@ TEST_F(Listen, DocumentsTabListsTheProjectsOwnPdfsInAnyCaseAndOpensOne) {
     });
     TMainForm1& w = Fenster();
     const int iSpalte = 0;
-    EXPECT_EQ(w.GrdDok->cell(iSpalte, 0), QStringLiteral(" Dateiname des erstellten Dokumentes"));
+    EXPECT_EQ(FensterKind<platform::Grid>(w, "GrdDok")->cell(iSpalte, 0),
+              QStringLiteral(" Dateiname des erstellten Dokumentes"));
     ASSERT_EQ(KnotenTexte(),
               (QStringList{QStringLiteral("Altbau"), QStringLiteral("Neubau"), QStringLiteral("Ohne")}));
     EXPECT_EQ(DokReiter(), QStringLiteral("Dokumente (2)"));
-    EXPECT_EQ(Zellen(w.GrdDok, iSpalte),
+    EXPECT_EQ(Zellen(FensterKind<platform::Grid>(w, "GrdDok"), iSpalte),
               (QStringList{Id(1) + QStringLiteral("_Heizlast.pdf"),
                            QStringLiteral("X_") + Id(1) + QStringLiteral(".PDF")}));
     EXPECT_EQ(w.iAnzahlDokumente, 2);
 
-    w.GrdDok->selectCell(0, 2);
+    FensterKind<platform::Grid>(w, "GrdDok")->selectCell(0, 2);
     w.GrdDokDblClick();
     ASSERT_EQ(geoeffnet.size(), 1);
     EXPECT_EQ(QFileInfo(geoeffnet.at(0)).canonicalFilePath(),
@@ -709,17 +713,17 @@ TEST_F(Listen, DocumentsTabListsTheProjectsOwnPdfsInAnyCaseAndOpensOne) {
     EXPECT_EQ(DokReiter(), QStringLiteral("Dokumente (1)"));
     Klick(Knoten(2));
     EXPECT_EQ(DokReiter(), QStringLiteral("Dokumente (0)"));
-    EXPECT_EQ(w.GrdDok->rows(), 1);
+    EXPECT_EQ(FensterKind<platform::Grid>(w, "GrdDok")->rows(), 1);
     // The header row opens nothing.
-    w.GrdDok->selectCell(0, 0);
+    FensterKind<platform::Grid>(w, "GrdDok")->selectCell(0, 0);
     w.GrdDokDblClick();
     EXPECT_EQ(geoeffnet.size(), 1);
 
     // Entering the tab lists anew: a document archived meanwhile shows up.
     Dokument(QStringLiteral("Neu_") + Id(3) + QStringLiteral(".pdf"));
-    w.PGProjekt->setCurrentWidget(w.TSDok);
+    FensterKind<QTabWidget>(w, "PGProjekt")->setCurrentWidget(FensterKind<QWidget>(w, "TSDok"));
     EXPECT_EQ(DokReiter(), QStringLiteral("Dokumente (1)"));
-    EXPECT_EQ(Zellen(w.GrdDok, iSpalte),
+    EXPECT_EQ(Zellen(FensterKind<platform::Grid>(w, "GrdDok"), iSpalte),
               QStringList{QStringLiteral("Neu_") + Id(3) + QStringLiteral(".pdf")});
     platform::setShellHook({});
     EXPECT_TRUE(hook.shown().isEmpty()) << Texte(hook).join(QLatin1Char('|')).toStdString();
@@ -729,7 +733,7 @@ TEST_F(Listen, WithoutTheArchiveFolderTheTabCountsNone) {
     Projekt(Id(1), QStringLiteral("Altbau"));
     TMainForm1& w = Fenster();
     EXPECT_EQ(DokReiter(), QStringLiteral("Dokumente (0)"));
-    EXPECT_EQ(w.GrdDok->rows(), 1);
+    EXPECT_EQ(FensterKind<platform::Grid>(w, "GrdDok")->rows(), 1);
     EXPECT_EQ(w.LadeDokumente(QString()), 0);
 }
 
