@@ -159,15 +159,15 @@ TEST_F(Klimaort, StationDialogListsThePostcodeAreaAndTakesTheChosenStation) {
     {
         platform::DialogHookGuard guard([&](QDialog& d) -> std::optional<int> {
             auto& dlg = dynamic_cast<TFrmKlimaort&>(d);
+            platform::Grid* pListe = Kind<platform::Grid>(dlg, "GrdKO");
             EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Auswahl des Klimaortes..."));
-            EXPECT_EQ(dlg.EdPLZFilter->text(), QStringLiteral("970"));
-            for (int r = 1; r < dlg.GrdKO->rows(); ++r)
-                stationen << dlg.GrdKO->cell(0, r) + QLatin1Char(' ') + dlg.GrdKO->cell(1, r) +
-                                 QLatin1Char(' ') + dlg.GrdKO->cell(2, r) + QLatin1Char(' ') +
-                                 dlg.GrdKO->cell(3, r);
-            iBreiteLand = dlg.GrdKO->colWidth(2);
-            EXPECT_EQ(dlg.GrdKO->cell(3, 0), QStringLiteral(" Außentemperatur \n            [°C]"));
-            dlg.GrdKO->selectCell(0, 1);
+            EXPECT_EQ(Kind<QLineEdit>(dlg, "EdPLZFilter")->text(), QStringLiteral("970"));
+            for (int r = 1; r < pListe->rows(); ++r)
+                stationen << pListe->cell(0, r) + QLatin1Char(' ') + pListe->cell(1, r) + QLatin1Char(' ') +
+                                 pListe->cell(2, r) + QLatin1Char(' ') + pListe->cell(3, r);
+            iBreiteLand = pListe->colWidth(2);
+            EXPECT_EQ(pListe->cell(3, 0), QStringLiteral(" Außentemperatur \n            [°C]"));
+            pListe->selectCell(0, 1);
             dlg.GrdKODblClick();
             return dlg.result();
         });
@@ -189,11 +189,12 @@ TEST_F(Klimaort, StationDialogListsThePostcodeAreaAndTakesTheChosenStation) {
     {
         platform::DialogHookGuard guard([&](QDialog& d) -> std::optional<int> {
             auto& dlg = dynamic_cast<TFrmKlimaort&>(d);
-            for (int r = 1; r < dlg.GrdKO->rows(); ++r)
-                stationen << dlg.GrdKO->cell(1, r);
-            iBreiteLand = dlg.GrdKO->colWidth(2);
-            iBreiteStation = dlg.GrdKO->colWidth(1);
-            dlg.GrdKO->selectCell(0, 2);
+            platform::Grid* pListe = Kind<platform::Grid>(dlg, "GrdKO");
+            for (int r = 1; r < pListe->rows(); ++r)
+                stationen << pListe->cell(1, r);
+            iBreiteLand = pListe->colWidth(2);
+            iBreiteStation = pListe->colWidth(1);
+            pListe->selectCell(0, 2);
             dlg.GrdKODblClick();
             return dlg.result();
         });
@@ -217,9 +218,9 @@ TEST_F(Klimaort, CancellingTheDialogChangesNoFieldButSaves) {
     for (const bool bEscape : {false, true}) {
         platform::DialogHookGuard guard([&](QDialog& d) -> std::optional<int> {
             auto& dlg = dynamic_cast<TFrmKlimaort&>(d);
-            dlg.GrdKO->selectCell(0, 1);
+            Kind<platform::Grid>(dlg, "GrdKO")->selectCell(0, 1);
             if (bEscape)
-                QTest::keyClick(dlg.EdPLZFilter, Qt::Key_Escape);
+                QTest::keyClick(Kind<QLineEdit>(dlg, "EdPLZFilter"), Qt::Key_Escape);
             else
                 dlg.BtnExitClick();
             EXPECT_EQ(dlg.iErgebnis, 0);
@@ -234,14 +235,16 @@ TEST_F(Klimaort, CancellingTheDialogChangesNoFieldButSaves) {
 TEST_F(Klimaort, FilterListsEveryStationWhenOpenedEmptyAndNoneWhenEmptiedByTyping) {
     TFrmKlimaort dlg;
     dlg.KlimaortVorbereiten(nullptr, QString(), QStringLiteral("qor_main"), 10, 20, false);
-    EXPECT_EQ(dlg.GrdKO->rows(), 5);
-    EXPECT_EQ(dlg.GrdKO->cell(0, 1), QStringLiteral("10115"));
-    EXPECT_EQ(dlg.GrdKO->cell(2, 1), QStringLiteral("Berlin"));
-    QTest::keyClicks(dlg.EdPLZFilter, QStringLiteral("8x"));
-    EXPECT_EQ(dlg.EdPLZFilter->text(), QStringLiteral("8"));
-    EXPECT_EQ(dlg.GrdKO->rows(), 2);
-    QTest::keyClick(dlg.EdPLZFilter, Qt::Key_Backspace);
-    EXPECT_EQ(dlg.GrdKO->rows(), 1);
+    platform::Grid* pListe = Kind<platform::Grid>(dlg, "GrdKO");
+    QLineEdit* pFilter = Kind<QLineEdit>(dlg, "EdPLZFilter");
+    EXPECT_EQ(pListe->rows(), 5);
+    EXPECT_EQ(pListe->cell(0, 1), QStringLiteral("10115"));
+    EXPECT_EQ(pListe->cell(2, 1), QStringLiteral("Berlin"));
+    QTest::keyClicks(pFilter, QStringLiteral("8x"));
+    EXPECT_EQ(pFilter->text(), QStringLiteral("8"));
+    EXPECT_EQ(pListe->rows(), 2);
+    QTest::keyClick(pFilter, Qt::Key_Backspace);
+    EXPECT_EQ(pListe->rows(), 1);
     // With no station row there is nothing to take.
     dlg.GrdKODblClick();
     EXPECT_EQ(dlg.iErgebnis, 0);
@@ -249,11 +252,11 @@ TEST_F(Klimaort, FilterListsEveryStationWhenOpenedEmptyAndNoneWhenEmptiedByTypin
     // The filter takes digits only; under DIN EN/TS 12831 it selects in the query as well.
     TFrmKlimaort dlg19;
     dlg19.KlimaortVorbereiten(nullptr, QString(), QStringLiteral("qor_main"), 10, 20, true);
-    EXPECT_EQ(dlg19.GrdKO->rows(), 4);
-    QTest::keyClicks(dlg19.EdPLZFilter, QStringLiteral("%"));
-    EXPECT_EQ(dlg19.EdPLZFilter->text(), QString());
-    dlg19.EdPLZFilter->setText(QStringLiteral("1"));
-    EXPECT_EQ(dlg19.GrdKO->rows(), 2);
+    EXPECT_EQ(Kind<platform::Grid>(dlg19, "GrdKO")->rows(), 4);
+    QTest::keyClicks(Kind<QLineEdit>(dlg19, "EdPLZFilter"), QStringLiteral("%"));
+    EXPECT_EQ(Kind<QLineEdit>(dlg19, "EdPLZFilter")->text(), QString());
+    Kind<QLineEdit>(dlg19, "EdPLZFilter")->setText(QStringLiteral("1"));
+    EXPECT_EQ(Kind<platform::Grid>(dlg19, "GrdKO")->rows(), 2);
     EXPECT_EQ(TFrmKlimaort::Bundesland(QStringLiteral("TH")), QStringLiteral("Thüringen"));
     EXPECT_EQ(TFrmKlimaort::Bundesland(QStringLiteral("XX")), QStringLiteral("XX"));
 }

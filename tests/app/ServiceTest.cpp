@@ -337,9 +337,9 @@ TEST(ServiceTool, StartsTheToolOnlyAfterConfirmationPreferringTheServiceFolder) 
         // The manual first, then the tool: the tool still starts.
         platform::DialogHookGuard guard([](QDialog& d) -> std::optional<int> {
             auto& dlg = dynamic_cast<TFrmHinweisST&>(d);
-            dlg.BtnPDF->click();
+            Kind<QPushButton>(dlg, "BtnPDF")->click();
             EXPECT_EQ(dlg.iErgebnis, 0);
-            dlg.BtnOk->click();
+            Kind<QPushButton>(dlg, "BtnOk")->click();
             return dlg.result();
         });
         w->ServiceToolClick();
@@ -379,7 +379,7 @@ TEST(ServiceTool, ManualIsFoundInTheServiceFolderFirstAndTheDialogIsCentredOnThe
     platform::clearScreenSizeOverride();
     EXPECT_EQ(dlg.pos(), QPoint((1920 - dlg.width()) / 2, (1080 - dlg.height()) / 2));
     EXPECT_EQ(
-        dlg.Memo1->toPlainText(),
+        Kind<QPlainTextEdit>(dlg, "Memo1")->toPlainText(),
         QStringLiteral("Wollen Sie das Service-Tool zur Reparatur einer Tabelle starten?\n\nDer Velqor wird "
                        "dazu beendet."));
     dlg.BtnPDFClick();
