@@ -26,7 +26,7 @@ class TDataMod;
 namespace platform {
 class Grid;
 class Library;
-}
+} // namespace platform
 class TDlgManErfassung;
 
 // The catalogue's selection dialog: one building component (or, in list mode, a project list of
@@ -103,7 +103,28 @@ public:
     void BearbeiteManBauteil(bool bPdfAnzeigen);
     void KopiereManBauteil();
 
-    // Controls, with the names of the form.
+    // State of one call.
+    platform::Library* hZyrDll = nullptr; // zyr.so while one action runs
+    std::unique_ptr<QByteArray> pZyrUebergabe;
+    std::unique_ptr<TDataMod> pDataMod;
+    std::unique_ptr<TDaBauteile> pBauteile;
+    std::unique_ptr<QStringList> slSanCodes;
+    QString sBauteil;
+    QString sTypologie;
+    QString sTypologie2;
+    QString sCode;
+    QString sStartCode;
+    bool bListe = false;
+    bool bDetailiert = false;
+    bool bHistBauteile = false;
+    int iKatalog = 0;
+    bool bFlag = false;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // Controls (tests reach them by their design names).
     QFrame* PnlAuswahlTop = nullptr;
     QLabel* lblAktivesBatuteil = nullptr;
     QComboBox* CbAktivesBatuteil = nullptr;
@@ -162,27 +183,6 @@ public:
     QAction* MmiManuellKopieren = nullptr;
     QAction* MmiManuellLoeschen = nullptr;
 
-    // State of one call.
-    platform::Library* hZyrDll = nullptr; // zyr.so while one action runs
-    std::unique_ptr<QByteArray> pZyrUebergabe;
-    std::unique_ptr<TDataMod> pDataMod;
-    std::unique_ptr<TDaBauteile> pBauteile;
-    std::unique_ptr<QStringList> slSanCodes;
-    QString sBauteil;
-    QString sTypologie;
-    QString sTypologie2;
-    QString sCode;
-    QString sStartCode;
-    bool bListe = false;
-    bool bDetailiert = false;
-    bool bHistBauteile = false;
-    int iKatalog = 0;
-    bool bFlag = false;
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
-private:
     // Form layout (TDlgBtAuswahlGesamt_Form.cpp).
     void BaueForm();
     QFrame* BaueSeitenleiste();

@@ -8,6 +8,7 @@
 
 #include "tests/catalogue/KatalogUmgebung.h"
 #include "tests/common/DeutscheFormate.h"
+#include "tests/support/Kind.h"
 
 #include "platform/db/Database.h"
 #include "platform/db/Statement.h"
@@ -47,9 +48,10 @@ protected:
     void SetUp() override {
         // 100 from the component editor, 200 entered by hand, 300 historical.
         k.Eigenes(QStringLiteral("100"), QStringLiteral("Dach"), QStringLiteral("Dach A"));
-        k.Eigenes(QStringLiteral("200"), QStringLiteral("Dach"), QStringLiteral("Dach B von Hand"), {}, {}, {},
-                  QStringLiteral("M"));
-        k.Eigenes(QStringLiteral("300"), QStringLiteral("Dach"), QStringLiteral("Dach C alt"), QStringLiteral("H1"));
+        k.Eigenes(QStringLiteral("200"), QStringLiteral("Dach"), QStringLiteral("Dach B von Hand"), {}, {},
+                  {}, QStringLiteral("M"));
+        k.Eigenes(QStringLiteral("300"), QStringLiteral("Dach"), QStringLiteral("Dach C alt"),
+                  QStringLiteral("H1"));
         // Any catalogue alias but "qor_main" shows the menu "Detailiert".
         platform::db::declareAlias(QStringLiteral("qor_eigen"), k.Katalogordner());
         platform::setScreenSizeOverride(QSize(1920, 1080));
@@ -60,8 +62,8 @@ protected:
         });
     }
     void TearDown() override {
-        for (const char* p : {"ZYR_PROBE_LOG", "ZYR_PROBE_ANZAHL", "ZYR_PROBE_NEU", "ZYR_PROBE_KOPIE",
-                              "ZYR_PROBE_ERGEBNIS"})
+        for (const char* p :
+             {"ZYR_PROBE_LOG", "ZYR_PROBE_ANZAHL", "ZYR_PROBE_NEU", "ZYR_PROBE_KOPIE", "ZYR_PROBE_ERGEBNIS"})
             qunsetenv(p);
         platform::setShellHook({});
         platform::db::removeAlias(QStringLiteral("qor_eigen"));
@@ -69,7 +71,9 @@ protected:
     }
 
     // Puts a component editor into the program folder as zyr.so.
-    void Editor(const char* pDatei) { ASSERT_TRUE(QFile::copy(QString::fromLocal8Bit(pDatei), k.ordner.file(QStringLiteral("zyr.so")))); }
+    void Editor(const char* pDatei) {
+        ASSERT_TRUE(QFile::copy(QString::fromLocal8Bit(pDatei), k.ordner.file(QStringLiteral("zyr.so"))));
+    }
 
     // Opens the dialog on the component of the start code and runs the scenario in it; the manual
     // entry goes to `erfassung`, a file dialog gets sBildDatei, the editor's own window is closed.
@@ -99,7 +103,8 @@ protected:
     }
 
     QStringList Probe() const {
-        return QString::fromUtf8(k.ordner.readFile(QStringLiteral("probe.log"))).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        return QString::fromUtf8(k.ordner.readFile(QStringLiteral("probe.log")))
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }
     void ProbeLeeren() const { QFile::remove(k.ordner.file(QStringLiteral("probe.log"))); }
     // The catalogue log's texts after the date and time.
@@ -118,7 +123,8 @@ protected:
     }
     bool Vorhanden(const QString& sCode) const { return !Wert(sCode, QStringLiteral("Code")).isEmpty(); }
     QStringList Codes() const {
-        platform::db::Statement st(QStringLiteral("qor_main"), QStringLiteral("SELECT Code FROM ZYR_Istb ORDER BY Code"));
+        platform::db::Statement st(QStringLiteral("qor_main"),
+                                   QStringLiteral("SELECT Code FROM ZYR_Istb ORDER BY Code"));
         st.exec();
         QStringList l;
         while (st.next())
@@ -126,17 +132,23 @@ protected:
         return l;
     }
     void Loesche(const QString& sCode) {
-        platform::db::Statement st(QStringLiteral("qor_main"), QStringLiteral("DELETE FROM ZYR_Istb WHERE Code = :C"));
+        platform::db::Statement st(QStringLiteral("qor_main"),
+                                   QStringLiteral("DELETE FROM ZYR_Istb WHERE Code = :C"));
         st.bind(QStringLiteral(":C"), sCode);
         st.exec();
     }
     void SetzeRefCount(const QString& sCode, int n) {
-        platform::db::updateRows(QStringLiteral("qor_main"), Z::Tabelle, {{Z::RefCount, n}}, {{Z::Code, sCode}});
+        platform::db::updateRows(QStringLiteral("qor_main"), Z::Tabelle, {{Z::RefCount, n}},
+                                 {{Z::Code, sCode}});
     }
     // An envelope row of the active project that uses the component.
     void Huelle(const QString& sBezeichnung) {
         platform::db::insertRow(k.ordner.file(QStringLiteral("database_qor/temp")), K::Tabelle,
                                 {{K::Nummer, QStringLiteral("P1")}, {K::Bauteilbezeichnung, sBezeichnung}});
+    }
+    // The grid of the own components.
+    static platform::Grid* EigeneListe(const TDlgBtAuswahlGesamt& d) {
+        return FensterKind<platform::Grid>(d, "GrdBtAuswahl_EB");
     }
     static QString AktuellerCode(platform::Grid* g) { return g->cell(6, g->currentGridRow()); }
     static QStringList GridCodes(platform::Grid* g) {
@@ -169,8 +181,10 @@ TEST_F(EigeneBauteileTest, TheDetailedMenuIsHiddenWithTheCatalogueAliasOnly) {
         Dialog(
             "ZYR100",
             [&](TDlgBtAuswahlGesamt& d) {
-                EXPECT_EQ(d.MmiDetailiert->menuAction()->isVisible(), std::strcmp(pAlias, "qor_main") != 0) << pAlias;
-                EXPECT_TRUE(d.MmiManuell->menuAction()->isVisible());
+                EXPECT_EQ(FensterKind<QMenu>(d, "MmiDetailiert")->menuAction()->isVisible(),
+                          std::strcmp(pAlias, "qor_main") != 0)
+                    << pAlias;
+                EXPECT_TRUE(FensterKind<QMenu>(d, "MmiManuell")->menuAction()->isVisible());
             },
             {}, pAlias);
 }
@@ -191,8 +205,8 @@ TEST_F(EigeneBauteileTest, ShowAndPrintHandOverTheirFlagsAndReloadTheGrid) {
             k.Eigenes(QStringLiteral("110"), QStringLiteral("Dach"), QStringLiteral("Dach A2"));
             (d.*f.aktion)();
             // Reloaded (the row added meanwhile is there) and the same component picked again.
-            EXPECT_TRUE(GridCodes(d.GrdBtAuswahl_EB).contains(QStringLiteral("110")));
-            EXPECT_EQ(AktuellerCode(d.GrdBtAuswahl_EB), QStringLiteral("100"));
+            EXPECT_TRUE(GridCodes(EigeneListe(d)).contains(QStringLiteral("110")));
+            EXPECT_EQ(AktuellerCode(EigeneListe(d)), QStringLiteral("100"));
         });
         EXPECT_EQ(Probe(), QStringList{QString::fromLatin1(f.aufruf)});
         Loesche(QStringLiteral("110"));
@@ -230,7 +244,7 @@ TEST_F(EigeneBauteileTest, DeleteDeletesHidesOrFailsByTheUseCount) {
         Dialog("ZYR200", [&](TDlgBtAuswahlGesamt& d) {
             d.MmiEigBtLoeschenClick();
             // Success reloads and picks the first row; a failure leaves the pick.
-            EXPECT_EQ(d.GrdBtAuswahl_EB->currentGridRow(), bErfolg ? 1 : 2) << f.anzahl;
+            EXPECT_EQ(EigeneListe(d)->currentGridRow(), bErfolg ? 1 : 2) << f.anzahl;
         });
         QStringList erwartet{QStringLiteral("_BtCountRefCount;200;;Dach;0;0;0;T2")};
         if (f.aufruf)
@@ -244,14 +258,15 @@ TEST_F(EigeneBauteileTest, EditingAComponentInUseCopiesFirstAndHidesTheOriginalO
     Editor(QOR_ZYR_PROBE);
     k.Eigenes(QStringLiteral("K1"), QStringLiteral("Dach"), QStringLiteral("Dach A Kopie"));
     qputenv("ZYR_PROBE_ANZAHL", "1");
-    const QString sFrage = QStringLiteral(
-        "Frage zum Bauteil: Das ausgewählte Bauteil wird bereits verwendet und kann\nnicht verändert werden.\n"
-        "Soll jetzt eine Kopie angelegt werden, die Sie dann bearbeiten können?");
+    const QString sFrage =
+        QStringLiteral("Frage zum Bauteil: Das ausgewählte Bauteil wird bereits verwendet und kann\nnicht "
+                       "verändert werden.\n"
+                       "Soll jetzt eine Kopie angelegt werden, die Sie dann bearbeiten können?");
 
     hook.answer(platform::Answer::Yes);
     Dialog("ZYR100", [&](TDlgBtAuswahlGesamt& d) {
         d.MmiEigBtBearbeitenClick();
-        EXPECT_EQ(AktuellerCode(d.GrdBtAuswahl_EB), QStringLiteral("K1"));
+        EXPECT_EQ(AktuellerCode(EigeneListe(d)), QStringLiteral("K1"));
     });
     EXPECT_EQ(Probe(), (QStringList{QStringLiteral("_BtCountRefCount;100;;Dach;0;0;0;T2"),
                                     QStringLiteral("_BtKopieren;100;;Dach;0;0;0;T2"),
@@ -273,7 +288,9 @@ TEST_F(EigeneBauteileTest, EditingAComponentInUseCopiesFirstAndHidesTheOriginalO
         QStringList meldungen;
     };
     const Fall faelle[] = {
-        {"", platform::Answer::Yes, {QStringLiteral("_BtCountRefCount"), QStringLiteral("_BtKopieren")},
+        {"",
+         platform::Answer::Yes,
+         {QStringLiteral("_BtCountRefCount"), QStringLiteral("_BtKopieren")},
          {sFrage, QStringLiteral("Fehler: Fehler beim Kopieren.")}},
         {"K1", platform::Answer::No, {QStringLiteral("_BtCountRefCount")}, {sFrage}},
     };
@@ -284,7 +301,7 @@ TEST_F(EigeneBauteileTest, EditingAComponentInUseCopiesFirstAndHidesTheOriginalO
         qputenv("ZYR_PROBE_KOPIE", f.kopie);
         Dialog("ZYR100", [&](TDlgBtAuswahlGesamt& d) {
             d.MmiEigBtBearbeitenClick();
-            EXPECT_EQ(AktuellerCode(d.GrdBtAuswahl_EB), QStringLiteral("100"));
+            EXPECT_EQ(AktuellerCode(EigeneListe(d)), QStringLiteral("100"));
         });
         QStringList aufrufe;
         for (const QString& s : Probe())
@@ -309,9 +326,9 @@ TEST_F(EigeneBauteileTest, NewAndCopyTakeTheEditorsCodeOrReportItsFailure) {
     k.Eigenes(QStringLiteral("K1"), QStringLiteral("Dach"), QStringLiteral("Dach A Kopie"));
     Dialog("ZYR100", [&](TDlgBtAuswahlGesamt& d) {
         d.EigBtNeuanlegenClick();
-        EXPECT_EQ(AktuellerCode(d.GrdBtAuswahl_EB), QStringLiteral("N1"));
+        EXPECT_EQ(AktuellerCode(EigeneListe(d)), QStringLiteral("N1"));
         d.MmiEigBtKopierenClick(); // copies the picked N1
-        EXPECT_EQ(AktuellerCode(d.GrdBtAuswahl_EB), QStringLiteral("K1"));
+        EXPECT_EQ(AktuellerCode(EigeneListe(d)), QStringLiteral("K1"));
     });
     EXPECT_EQ(Probe(), (QStringList{QStringLiteral("_BtAnlegen;100;;Dach;0;0;0;T2"),
                                     QStringLiteral("_ShowDialog;N1;;Dach;0;0;0;T2"),
@@ -325,7 +342,7 @@ TEST_F(EigeneBauteileTest, NewAndCopyTakeTheEditorsCodeOrReportItsFailure) {
     Dialog("ZYR100", [&](TDlgBtAuswahlGesamt& d) {
         d.EigBtNeuanlegenClick();
         d.MmiEigBtKopierenClick();
-        EXPECT_EQ(AktuellerCode(d.GrdBtAuswahl_EB), QStringLiteral("100"));
+        EXPECT_EQ(AktuellerCode(EigeneListe(d)), QStringLiteral("100"));
     });
     EXPECT_EQ(Probe(), (QStringList{QStringLiteral("_BtAnlegen;100;;Dach;0;0;0;T2"),
                                     QStringLiteral("_BtKopieren;100;;Dach;0;0;0;T2")}));
@@ -352,17 +369,21 @@ TEST_F(EigeneBauteileTest, WithoutTheEditorOnlyCopyingComplainsAndEveryActionIsL
         Dialog("ZYR200", [&](TDlgBtAuswahlGesamt& d) {
             k.Eigenes(QStringLiteral("110"), QStringLiteral("Dach"), QStringLiteral("Dach A2"));
             (d.*f.aktion)();
-            EXPECT_EQ(GridCodes(d.GrdBtAuswahl_EB).contains(QStringLiteral("110")), f.neuGeladen) << f.name;
+            EXPECT_EQ(GridCodes(EigeneListe(d)).contains(QStringLiteral("110")), f.neuGeladen) << f.name;
         });
         Loesche(QStringLiteral("110"));
         const QStringList log = LogTexte();
-        const qsizetype iAufruf = log.lastIndexOf(QStringLiteral("Aufruf zyr.so aus Ostrel.so: ") + QString::fromUtf8(f.name));
+        const qsizetype iAufruf =
+            log.lastIndexOf(QStringLiteral("Aufruf zyr.so aus Ostrel.so: ") + QString::fromUtf8(f.name));
         ASSERT_GE(iAufruf, 0) << f.name;
-        EXPECT_EQ(log.indexOf(QStringLiteral("Ende Aufruf zyr.so aus Ostrel.so: ") + QString::fromUtf8(f.name), iAufruf),
-                  iAufruf + 2)
+        EXPECT_EQ(
+            log.indexOf(QStringLiteral("Ende Aufruf zyr.so aus Ostrel.so: ") + QString::fromUtf8(f.name),
+                        iAufruf),
+            iAufruf + 2)
             << f.name;
         const bool bKopie = std::strcmp(f.name, "Kopie") == 0;
-        EXPECT_EQ(Meldungen(), bKopie ? QStringList{QStringLiteral("Fehler: Fehler beim Kopieren!")} : QStringList{})
+        EXPECT_EQ(Meldungen(),
+                  bKopie ? QStringList{QStringLiteral("Fehler: Fehler beim Kopieren!")} : QStringList{})
             << f.name;
     }
     EXPECT_TRUE(Vorhanden(QStringLiteral("200")));
@@ -393,8 +414,9 @@ TEST_F(EigeneBauteileTest, RenovationPrintAsksForADigitFirst) {
 
 TEST_F(EigeneBauteileTest, RecordTextsAreCutToTheirFieldsAndAnOverlongCodeIsNeverHandedOver) {
     Editor(QOR_ZYR_PROBE);
-    Dialog("ZYR100", [](TDlgBtAuswahlGesamt& d) { d.MmiEigBtAnzeigenClick(); }, {}, "qor_eigen",
-           "Typologie mit zu langem Namen");
+    Dialog(
+        "ZYR100", [](TDlgBtAuswahlGesamt& d) { d.MmiEigBtAnzeigenClick(); }, {}, "qor_eigen",
+        "Typologie mit zu langem Namen");
     EXPECT_EQ(Probe(), QStringList{QStringLiteral("_ShowDialog;100;;Dach;1;0;0;Typologie mit zu la")});
 
     // A cut code could name another component: the action stops with a message.
@@ -402,7 +424,7 @@ TEST_F(EigeneBauteileTest, RecordTextsAreCutToTheirFieldsAndAnOverlongCodeIsNeve
     const QString sLang = QStringLiteral("12345678901234567890");
     k.Eigenes(sLang, QStringLiteral("Dach"), QStringLiteral("Dach lang"));
     Dialog(("ZYR" + sLang.toStdString()).c_str(), [&](TDlgBtAuswahlGesamt& d) {
-        ASSERT_EQ(AktuellerCode(d.GrdBtAuswahl_EB), sLang);
+        ASSERT_EQ(AktuellerCode(EigeneListe(d)), sLang);
         d.MmiEigBtLoeschenClick();
     });
     EXPECT_TRUE(Probe().isEmpty());
@@ -424,16 +446,17 @@ TEST_F(EigeneBauteileTest, CreatingByHandStoresOriginMWithPictureAndLogsTwoLines
         "ZYR100",
         [&](TDlgBtAuswahlGesamt& d) {
             d.mmiManAnlegenClick();
-            sNeu = AktuellerCode(d.GrdBtAuswahl_EB);
-            EXPECT_TRUE(platform::isActivePage(d.TsEigeneBauteile));
+            sNeu = AktuellerCode(EigeneListe(d));
+            EXPECT_TRUE(platform::isActivePage(FensterKind<QWidget>(d, "TsEigeneBauteile")));
         },
         [&](TDlgManErfassung& m) {
-            EXPECT_FALSE(m.MedGwert->isVisibleTo(&m));
-            m.EdBeschreibung->setPlainText(sBeschreibung);
-            m.MedUwert->setFocus();
-            m.MedUwert->selectAll();
-            QTest::keyClicks(m.MedUwert, QStringLiteral("0,24"));
-            m.EdQuelleUwert->setText(QStringLiteral("Hersteller"));
+            TMEdit* pUWert = Kind<TMEdit>(m, "MedUwert");
+            EXPECT_FALSE(Kind<TMEdit>(m, "MedGwert")->isVisibleTo(&m));
+            Kind<QPlainTextEdit>(m, "EdBeschreibung")->setPlainText(sBeschreibung);
+            pUWert->setFocus();
+            pUWert->selectAll();
+            QTest::keyClicks(pUWert, QStringLiteral("0,24"));
+            Kind<QLineEdit>(m, "EdQuelleUwert")->setText(QStringLiteral("Hersteller"));
             m.ImgImBauteilClick();
             m.bbtnUebernehmenClick();
             return m.result();
@@ -445,7 +468,8 @@ TEST_F(EigeneBauteileTest, CreatingByHandStoresOriginMWithPictureAndLogsTwoLines
     EXPECT_EQ(Wert(sNeu, QStringLiteral("KWert")), QStringLiteral("0,24"));
     EXPECT_EQ(Wert(sNeu, QStringLiteral("Bauteil")), QStringLiteral("Dach"));
     EXPECT_EQ(Wert(sNeu, QStringLiteral("Quelle")), QStringLiteral("Hersteller"));
-    platform::db::Statement st(QStringLiteral("qor_main"), QStringLiteral("SELECT Bauteilskizze FROM ZYR_Istb WHERE Code = :C"));
+    platform::db::Statement st(QStringLiteral("qor_main"),
+                               QStringLiteral("SELECT Bauteilskizze FROM ZYR_Istb WHERE Code = :C"));
     st.bind(QStringLiteral(":C"), sNeu);
     st.exec();
     ASSERT_TRUE(st.next());
@@ -459,8 +483,9 @@ TEST_F(EigeneBauteileTest, CreatingByHandStoresOriginMWithPictureAndLogsTwoLines
     // Cancelled: nothing stored, nothing logged.
     const QStringList vorher = Codes();
     const qsizetype iLog = LogTexte().filter(QStringLiteral("SaveManBauteil")).size();
-    Dialog("ZYR100", [](TDlgBtAuswahlGesamt& d) { d.mmiManAnlegenClick(); },
-           [](TDlgManErfassung&) { return int(QDialog::Rejected); });
+    Dialog(
+        "ZYR100", [](TDlgBtAuswahlGesamt& d) { d.mmiManAnlegenClick(); },
+        [](TDlgManErfassung&) { return int(QDialog::Rejected); });
     EXPECT_EQ(Codes(), vorher);
     EXPECT_EQ(LogTexte().filter(QStringLiteral("SaveManBauteil")).size(), iLog);
 }
@@ -474,17 +499,18 @@ TEST_F(EigeneBauteileTest, EditDialogShowsNumbersWithTheDecimalCommaAsTheGridDoe
     Dialog(
         "ZYR200",
         [&](TDlgBtAuswahlGesamt& d) {
-            sImGrid = d.GrdBtAuswahl_EB->cell(3, d.GrdBtAuswahl_EB->currentGridRow());
+            sImGrid = EigeneListe(d)->cell(3, EigeneListe(d)->currentGridRow());
             d.MmiManuellBearbeitenClick();
         },
         [&](TDlgManErfassung& m) {
-            EXPECT_EQ(m.MedUwert->text(), sImGrid);
-            m.MedUwert->setFocus();
-            m.MedUwert->selectAll();
-            QTest::keyClicks(m.MedUwert, QStringLiteral("0.3"));
-            EXPECT_EQ(m.MedUwert->text(), QStringLiteral("0,3"));
-            m.MedUwert->OnMyExitIntern();
-            EXPECT_EQ(m.MedUwert->text(), QStringLiteral("0,30"));
+            TMEdit* pUWert = Kind<TMEdit>(m, "MedUwert");
+            EXPECT_EQ(pUWert->text(), sImGrid);
+            pUWert->setFocus();
+            pUWert->selectAll();
+            QTest::keyClicks(pUWert, QStringLiteral("0.3"));
+            EXPECT_EQ(pUWert->text(), QStringLiteral("0,3"));
+            pUWert->OnMyExitIntern();
+            EXPECT_EQ(pUWert->text(), QStringLiteral("0,30"));
             m.bbtnUebernehmenClick();
             return m.result();
         });
@@ -498,14 +524,16 @@ TEST_F(EigeneBauteileTest, EditingByHandAsksForACopyWhileInUse) {
                              {{Z::Quelle, QStringLiteral("Messung")}, {Z::PDF, QStringLiteral("b.pdf")}},
                              {{Z::Code, QStringLiteral("200")}});
     // Not in use: edited in place.
-    Dialog("ZYR200", [](TDlgBtAuswahlGesamt& d) { d.MmiManuellBearbeitenClick(); },
-           [](TDlgManErfassung& m) {
-               EXPECT_EQ(m.EdBeschreibung->toPlainText(), QStringLiteral("Dach B von Hand"));
-               EXPECT_EQ(m.MedUwert->text(), QStringLiteral("0,90"));
-               m.EdBeschreibung->setPlainText(QStringLiteral("Dach B geändert"));
-               m.bbtnUebernehmenClick();
-               return m.result();
-           });
+    Dialog(
+        "ZYR200", [](TDlgBtAuswahlGesamt& d) { d.MmiManuellBearbeitenClick(); },
+        [](TDlgManErfassung& m) {
+            EXPECT_EQ(Kind<QPlainTextEdit>(m, "EdBeschreibung")->toPlainText(),
+                      QStringLiteral("Dach B von Hand"));
+            EXPECT_EQ(Kind<TMEdit>(m, "MedUwert")->text(), QStringLiteral("0,90"));
+            Kind<QPlainTextEdit>(m, "EdBeschreibung")->setPlainText(QStringLiteral("Dach B geändert"));
+            m.bbtnUebernehmenClick();
+            return m.result();
+        });
     EXPECT_EQ(Wert(QStringLiteral("200"), QStringLiteral("Beschreibung")), QStringLiteral("Dach B geändert"));
     EXPECT_EQ(Wert(QStringLiteral("200"), QStringLiteral("KWert")), QStringLiteral("0,9"));
     EXPECT_TRUE(hook.shown().isEmpty());
@@ -516,9 +544,10 @@ TEST_F(EigeneBauteileTest, EditingByHandAsksForACopyWhileInUse) {
     Dialog("ZYR200", [](TDlgBtAuswahlGesamt& d) { d.MmiManuellBearbeitenClick(); });
     ASSERT_EQ(hook.shown().size(), 1);
     EXPECT_EQ(hook.shown().at(0).caption, QStringLiteral("Frage zum Bauteil"));
-    EXPECT_EQ(hook.shown().at(0).text,
-              QStringLiteral("Das ausgewählte Bauteil wird bereits verwendet und kann nicht verändert werden.\n\n"
-                             "Soll jetzt eine Kopie angelegt werden, die Sie dann bearbeiten können?"));
+    EXPECT_EQ(
+        hook.shown().at(0).text,
+        QStringLiteral("Das ausgewählte Bauteil wird bereits verwendet und kann nicht verändert werden.\n\n"
+                       "Soll jetzt eine Kopie angelegt werden, die Sie dann bearbeiten können?"));
     EXPECT_EQ(Codes(), vorher);
 
     // Yes: a copy with a new code opens for editing; the copied component stays untouched.
@@ -529,12 +558,13 @@ TEST_F(EigeneBauteileTest, EditingByHandAsksForACopyWhileInUse) {
         "ZYR200",
         [&](TDlgBtAuswahlGesamt& d) {
             d.MmiManuellBearbeitenClick();
-            sKopie = AktuellerCode(d.GrdBtAuswahl_EB);
+            sKopie = AktuellerCode(EigeneListe(d));
         },
         [](TDlgManErfassung& m) {
-            EXPECT_EQ(m.EdBeschreibung->toPlainText(), QStringLiteral("Dach B geändert"));
-            EXPECT_EQ(m.EdQuelleUwert->text(), QStringLiteral("Messung"));
-            m.EdBeschreibung->setPlainText(QStringLiteral("Dach B Kopie"));
+            EXPECT_EQ(Kind<QPlainTextEdit>(m, "EdBeschreibung")->toPlainText(),
+                      QStringLiteral("Dach B geändert"));
+            EXPECT_EQ(Kind<QLineEdit>(m, "EdQuelleUwert")->text(), QStringLiteral("Messung"));
+            Kind<QPlainTextEdit>(m, "EdBeschreibung")->setPlainText(QStringLiteral("Dach B Kopie"));
             m.bbtnUebernehmenClick();
             return m.result();
         });
@@ -548,15 +578,17 @@ TEST_F(EigeneBauteileTest, EditingByHandAsksForACopyWhileInUse) {
 }
 
 TEST_F(EigeneBauteileTest, AHistoricalRowIsSavedAsManualAndItsCopyIsEditedOnTheOwnTab) {
-    Dialog("ZYR300", [](TDlgBtAuswahlGesamt& d) {
-        ASSERT_TRUE(platform::isActivePage(d.TsHistBauteile));
-        d.MmiManuellBearbeitenClick();
-    },
-           [](TDlgManErfassung& m) {
-               EXPECT_EQ(m.EdBeschreibung->toPlainText(), QStringLiteral("Dach C alt"));
-               m.bbtnUebernehmenClick();
-               return m.result();
-           });
+    Dialog(
+        "ZYR300",
+        [](TDlgBtAuswahlGesamt& d) {
+            ASSERT_TRUE(platform::isActivePage(FensterKind<QWidget>(d, "TsHistBauteile")));
+            d.MmiManuellBearbeitenClick();
+        },
+        [](TDlgManErfassung& m) {
+            EXPECT_EQ(Kind<QPlainTextEdit>(m, "EdBeschreibung")->toPlainText(), QStringLiteral("Dach C alt"));
+            m.bbtnUebernehmenClick();
+            return m.result();
+        });
     EXPECT_EQ(Wert(QStringLiteral("300"), QStringLiteral("Herkunft")), QStringLiteral("M"));
 
     // In use: the historical row is copied, and the copy is edited on the own tab.
@@ -567,12 +599,12 @@ TEST_F(EigeneBauteileTest, AHistoricalRowIsSavedAsManualAndItsCopyIsEditedOnTheO
         "ZYR300",
         [&](TDlgBtAuswahlGesamt& d) {
             d.MmiManuellBearbeitenClick();
-            EXPECT_TRUE(platform::isActivePage(d.TsEigeneBauteile));
-            sKopie = AktuellerCode(d.GrdBtAuswahl_EB);
+            EXPECT_TRUE(platform::isActivePage(FensterKind<QWidget>(d, "TsEigeneBauteile")));
+            sKopie = AktuellerCode(EigeneListe(d));
         },
         [](TDlgManErfassung& m) {
-            EXPECT_EQ(m.EdBeschreibung->toPlainText(), QStringLiteral("Dach C alt"));
-            m.EdBeschreibung->setPlainText(QStringLiteral("Dach C neu"));
+            EXPECT_EQ(Kind<QPlainTextEdit>(m, "EdBeschreibung")->toPlainText(), QStringLiteral("Dach C alt"));
+            Kind<QPlainTextEdit>(m, "EdBeschreibung")->setPlainText(QStringLiteral("Dach C neu"));
             m.bbtnUebernehmenClick();
             return m.result();
         });
@@ -585,11 +617,12 @@ TEST_F(EigeneBauteileTest, AHistoricalRowIsSavedAsManualAndItsCopyIsEditedOnTheO
 TEST_F(EigeneBauteileTest, ThePdfButtonOpensTheManualEntryOfManualRowsOnly) {
     k.ordner.writeFile(QStringLiteral("doku.pdf"), "%PDF-1.4\n");
     for (const char* p : {"100", "200"})
-        platform::db::updateRows(QStringLiteral("qor_main"), Z::Tabelle, {{Z::PDF, k.ordner.file(QStringLiteral("doku.pdf"))}},
+        platform::db::updateRows(QStringLiteral("qor_main"), Z::Tabelle,
+                                 {{Z::PDF, k.ordner.file(QStringLiteral("doku.pdf"))}},
                                  {{Z::Code, QString::fromLatin1(p)}});
     // A row of the component editor with a PDF: nothing happens.
     Dialog("ZYR100", [](TDlgBtAuswahlGesamt& d) {
-        EXPECT_FALSE(d.sbPdf->isHidden());
+        EXPECT_FALSE(FensterKind<QToolButton>(d, "sbPdf")->isHidden());
         d.sbPdfClick();
     });
     EXPECT_EQ(iErfassungen, 0);
@@ -597,11 +630,12 @@ TEST_F(EigeneBauteileTest, ThePdfButtonOpensTheManualEntryOfManualRowsOnly) {
 
     // A manual row: the entry opens with the PDF shown before it.
     QStringList beimZeigen;
-    Dialog("ZYR200", [](TDlgBtAuswahlGesamt& d) { d.sbPdfClick(); },
-           [&](TDlgManErfassung&) {
-               beimZeigen = geoeffnet;
-               return int(QDialog::Rejected);
-           });
+    Dialog(
+        "ZYR200", [](TDlgBtAuswahlGesamt& d) { d.sbPdfClick(); },
+        [&](TDlgManErfassung&) {
+            beimZeigen = geoeffnet;
+            return int(QDialog::Rejected);
+        });
     EXPECT_EQ(iErfassungen, 1);
     EXPECT_EQ(beimZeigen, QStringList{k.ordner.file(QStringLiteral("doku.pdf"))});
 }
@@ -613,7 +647,7 @@ TEST_F(EigeneBauteileTest, ManualDeleteHidesAComponentInUseAndDeletesItOtherwise
     Huelle(QStringLiteral("ZYR200"));
     Dialog("ZYR200", [](TDlgBtAuswahlGesamt& d) {
         d.MmiManuellLoeschenClick();
-        EXPECT_FALSE(GridCodes(d.GrdBtAuswahl_EB).contains(QStringLiteral("200")));
+        EXPECT_FALSE(GridCodes(EigeneListe(d)).contains(QStringLiteral("200")));
     });
     EXPECT_EQ(Meldungen(), QStringList{QStringLiteral("Hinweis: Bauteil wurde ausgeblendet.")});
     EXPECT_TRUE(Vorhanden(QStringLiteral("200")));
@@ -621,7 +655,8 @@ TEST_F(EigeneBauteileTest, ManualDeleteHidesAComponentInUseAndDeletesItOtherwise
     EXPECT_EQ(Wert(QStringLiteral("200"), QStringLiteral("RefCount")), QStringLiteral("1"));
 
     hook.clear();
-    k.Eigenes(QStringLiteral("400"), QStringLiteral("Dach"), QStringLiteral("Dach D"), {}, {}, {}, QStringLiteral("M"));
+    k.Eigenes(QStringLiteral("400"), QStringLiteral("Dach"), QStringLiteral("Dach D"), {}, {}, {},
+              QStringLiteral("M"));
     Dialog("ZYR400", [](TDlgBtAuswahlGesamt& d) { d.MmiManuellLoeschenClick(); });
     EXPECT_EQ(Meldungen(), QStringList{QStringLiteral("Hinweis: Bauteil wurde gelöscht.")});
     EXPECT_FALSE(Vorhanden(QStringLiteral("400")));
