@@ -166,8 +166,7 @@ void TMainForm1::VerbindeProjektbaum() {
     connect(Tree1, &QTreeWidget::itemExpanded, this, &TMainForm1::Tree1Expanded);
     // The editor opens once the double click is handled: the view then has dropped the rename its
     // first click started, which would otherwise come up while the editor runs.
-    connect(
-        Tree1, &QTreeWidget::itemDoubleClicked, this, [this] { Tree1DblClick(); }, Qt::QueuedConnection);
+    connect(Tree1, &QTreeWidget::itemDoubleClicked, this, [this] { Tree1DblClick(); }, Qt::QueuedConnection);
     connect(BtnStart, &QPushButton::clicked, this, &TMainForm1::Tree1DblClick);
 }
 
@@ -175,11 +174,10 @@ void TMainForm1::ProjektListeLaden() {
     int iAnzahl = 0;
     const bool bGelesen = platform::db::runShowingErrors({QStringLiteral("Fehler beim DB-Zugriff !")}, [&] {
         namespace D = Spalten::QOR_Daten;
-        platform::db::Query q(sAliasTemp,
-                              platform::db::sqlText("SELECT", D::ID, ",", D::Projektname, "FROM", D::Tabelle,
-                                                    "WHERE", D::Ausblenden, "= :Leer OR", D::Ausblenden,
-                                                    "IS NULL ORDER BY", D::Projektname,
-                                                    platform::db::IgnoringCase, ",", D::ID));
+        platform::db::Query q(
+            sAliasTemp, platform::db::sqlText("SELECT", D::ID, ",", D::Projektname, "FROM", D::Tabelle,
+                                              "WHERE", D::Ausblenden, "= :Leer OR", D::Ausblenden,
+                                              "IS NULL ORDER BY", D::Projektname, platform::db::IgnoringCase, ",", D::ID));
         q.bind(QStringLiteral(":Leer"), QString());
         q.open();
         for (q.first(); !q.eof(); q.next()) {

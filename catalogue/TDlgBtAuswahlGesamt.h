@@ -26,7 +26,7 @@ class TDataMod;
 namespace platform {
 class Grid;
 class Library;
-} // namespace platform
+}
 class TDlgManErfassung;
 
 // The catalogue's selection dialog: one building component (or, in list mode, a project list of

@@ -23,8 +23,7 @@ const QString sManuell = QStringLiteral("M");
 
 } // namespace
 
-int TDlgBtAuswahlGesamt::SpeichereManBauteil(bool bNeu, const QString& sCodeZeile,
-                                             const TDlgManErfassung& dlg) {
+int TDlgBtAuswahlGesamt::SpeichereManBauteil(bool bNeu, const QString& sCodeZeile, const TDlgManErfassung& dlg) {
     // An unchanged picture of an edited component stays as stored.
     const QByteArray bild = dlg.BildDaten();
     const bool bBild = dlg.BildGeaendert() || (bNeu && !bild.isEmpty());
@@ -53,20 +52,18 @@ void TDlgBtAuswahlGesamt::MmiManuellBearbeitenClick() {
     const QString sZeilenCode =
         AktuellerCode(platform::isActivePage(TsEigeneBauteile) ? GrdBtAuswahl_EB : GrdBtAuswahl_HB);
     int n = 0;
-    if (!platform::db::runShowingErrors(
-            {QStringLiteral("Die Verwendung des Bauteils konnte nicht gelesen werden.")},
-            [&] { n = pDataMod->GetRefCount(sZeilenCode); }))
+    if (!platform::db::runShowingErrors({QStringLiteral("Die Verwendung des Bauteils konnte nicht gelesen werden.")},
+                                        [&] { n = pDataMod->GetRefCount(sZeilenCode); }))
         return;
     if (n == 0) {
         BearbeiteManBauteil(false);
         return;
     }
-    if (platform::showMessage(
-            QStringLiteral("Das ausgewählte Bauteil wird bereits verwendet und kann nicht "
-                           "verändert werden.\n\nSoll jetzt eine Kopie angelegt werden, die Sie "
-                           "dann bearbeiten können?"),
-            QStringLiteral("Frage zum Bauteil"), platform::Buttons::YesNo,
-            platform::Icon::Question) == platform::Answer::Yes)
+    if (platform::showMessage(QStringLiteral("Das ausgewählte Bauteil wird bereits verwendet und kann nicht "
+                                             "verändert werden.\n\nSoll jetzt eine Kopie angelegt werden, die Sie "
+                                             "dann bearbeiten können?"),
+                              QStringLiteral("Frage zum Bauteil"), platform::Buttons::YesNo,
+                              platform::Icon::Question) == platform::Answer::Yes)
         KopiereManBauteil();
 }
 
@@ -78,9 +75,9 @@ void TDlgBtAuswahlGesamt::BearbeiteManBauteil(bool bPdfAnzeigen) {
         return;
     const QString sZeilenCode = pGrid->cell(cCode, iRow);
     TDlgManErfassung dlg;
-    dlg.SetBauteilWerte(pGrid->cell(cBeschreibung, iRow), pGrid->cell(cUWert, iRow),
-                        pGrid->cell(cGWert, iRow), pGrid->cell(cZeitraum, iRow), pGrid->cell(cQuelle, iRow),
-                        pGrid->cell(cLink, iRow), pGrid->cell(cPdf, iRow), pGrid->picture(cSkizze, iRow));
+    dlg.SetBauteilWerte(pGrid->cell(cBeschreibung, iRow), pGrid->cell(cUWert, iRow), pGrid->cell(cGWert, iRow),
+                        pGrid->cell(cZeitraum, iRow), pGrid->cell(cQuelle, iRow), pGrid->cell(cLink, iRow),
+                        pGrid->cell(cPdf, iRow), pGrid->picture(cSkizze, iRow));
     dlg.InitManErfassung(sBauteil, bPdfAnzeigen);
     if (platform::execModal(dlg) != QDialog::Accepted)
         return;
@@ -101,16 +98,14 @@ void TDlgBtAuswahlGesamt::KopiereManBauteil() {
     if (iRow < 1 || iRow >= pGrid->rows() || pGrid->cell(cCode, iRow).isEmpty())
         return;
     QByteArray bild;
-    if (!platform::db::runShowingErrors(
-            {QStringLiteral("Das Bild des Bauteils konnte nicht gelesen werden.")},
-            [&] { bild = pDataMod->LiesBauteilskizze(pGrid->cell(cCode, iRow)); }))
+    if (!platform::db::runShowingErrors({QStringLiteral("Das Bild des Bauteils konnte nicht gelesen werden.")},
+                                        [&] { bild = pDataMod->LiesBauteilskizze(pGrid->cell(cCode, iRow)); }))
         return;
     const QString sNeu = NeuerBauteilCode();
-    if (pDataMod->SaveManBauteil(true, sNeu, sBauteil, pGrid->cell(cBeschreibung, iRow),
-                                 pGrid->cell(cUWert, iRow), pGrid->cell(cGWert, iRow),
-                                 pGrid->cell(cZeitraum, iRow), pGrid->cell(cQuelle, iRow),
-                                 pGrid->cell(cLink, iRow), bild.isEmpty() ? nullptr : &bild,
-                                 pGrid->cell(cPdf, iRow), sManuell) != 0)
+    if (pDataMod->SaveManBauteil(true, sNeu, sBauteil, pGrid->cell(cBeschreibung, iRow), pGrid->cell(cUWert, iRow),
+                                 pGrid->cell(cGWert, iRow), pGrid->cell(cZeitraum, iRow),
+                                 pGrid->cell(cQuelle, iRow), pGrid->cell(cLink, iRow),
+                                 bild.isEmpty() ? nullptr : &bild, pGrid->cell(cPdf, iRow), sManuell) != 0)
         return;
     ZeigeEigenenTab();
     LadeGridEigene();

@@ -42,8 +42,7 @@ constexpr int iMaxBildSeite = 10000;
 constexpr int iMaxBildBreite = 10 * iManBildHoehe;
 
 void Hinweis(const QString& sText) {
-    platform::showMessage(sText, QStringLiteral("Hinweis"), platform::Buttons::Ok,
-                          platform::Icon::Information);
+    platform::showMessage(sText, QStringLiteral("Hinweis"), platform::Buttons::Ok, platform::Icon::Information);
 }
 
 void Fehler(const QString& sText) {
@@ -57,8 +56,7 @@ QPlainTextEdit* Memo(QWidget* pEltern, const char* pName, int iHoehe) {
     return p;
 }
 
-QToolButton* Knopf(QWidget* pEltern, const char* pName, QStyle::StandardPixmap symbol,
-                   const QString& sHinweis) {
+QToolButton* Knopf(QWidget* pEltern, const char* pName, QStyle::StandardPixmap symbol, const QString& sHinweis) {
     auto* p = Element<QToolButton>(pEltern, pName);
     p->setIcon(pEltern->style()->standardIcon(symbol));
     p->setToolTip(sHinweis);
@@ -129,8 +127,7 @@ void TDlgManErfassung::BaueForm() {
     EdQuelleUwert->setFixedWidth(330);
     lblOnlineUwertLink = label("lblOnlineUwertLink", QStringLiteral("Online U-Wert Link"));
     EdOnlineUwertLink = Memo(this, "EdOnlineUwertLink", 63);
-    sbUwertTool = Knopf(this, "sbUwertTool", QStyle::SP_DriveNetIcon,
-                        QStringLiteral("U-Wert Tool im Internet aufrufen"));
+    sbUwertTool = Knopf(this, "sbUwertTool", QStyle::SP_DriveNetIcon, QStringLiteral("U-Wert Tool im Internet aufrufen"));
     lblPdf = label("lblPdf", QStringLiteral("Pfad zu PDF Datei"));
     EdPdfPath = Memo(this, "EdPdfPath", 63);
     sbPdf = Knopf(this, "sbPdf", QStyle::SP_FileIcon, QStringLiteral("PDF Datei anzeigen"));
@@ -234,8 +231,7 @@ void TDlgManErfassung::BaueForm() {
 
 bool TDlgManErfassung::eventFilter(QObject* pObjekt, QEvent* event) {
     if (event->type() == QEvent::MouseButtonRelease)
-        if (auto* w = qobject_cast<QWidget*>(pObjekt);
-            w && (w == PnlBauteilbild || w->parentWidget() == PnlBauteilbild)) {
+        if (auto* w = qobject_cast<QWidget*>(pObjekt); w && (w == PnlBauteilbild || w->parentWidget() == PnlBauteilbild)) {
             ImgImBauteilClick();
             return true;
         }
@@ -252,10 +248,9 @@ void TDlgManErfassung::InitManErfassung(const QString& sBauteilNeu, bool bPdf) {
         sbPdfClick();
 }
 
-void TDlgManErfassung::SetBauteilWerte(const QString& sBeschreibung, const QString& sUWert,
-                                       const QString& sGWert, const QString& sErstellungszeitraum,
-                                       const QString& sQuelle, const QString& sLink, const QString& sPdfPfad,
-                                       const QImage& bildNeu) {
+void TDlgManErfassung::SetBauteilWerte(const QString& sBeschreibung, const QString& sUWert, const QString& sGWert,
+                                       const QString& sErstellungszeitraum, const QString& sQuelle,
+                                       const QString& sLink, const QString& sPdfPfad, const QImage& bildNeu) {
     EdBeschreibung->setPlainText(sBeschreibung);
     MedUwert->SetText(QString(sUWert).replace(QLatin1Char(','), QLatin1Char('.')));
     MedGwert->SetText(QString(sGWert).replace(QLatin1Char(','), QLatin1Char('.')));
@@ -309,11 +304,9 @@ void TDlgManErfassung::sbUwertToolClick() {
     // Only web pages are opened: a link must never start a program or open a local file.
     const QString sAdresse = WebAdresse(sText);
     if (sAdresse.isEmpty()) {
-        Hinweis((sLink.isEmpty()
-                     ? QStringLiteral("Die Adresse des U-Wert-Rechners in Qor_P.ini (UWertRechner=) ")
-                     : QStringLiteral("Der Link ")) +
-                QStringLiteral("ist keine Web-Adresse (http:// oder https://) und wird nicht geöffnet:\n\n") +
-                sText);
+        Hinweis((sLink.isEmpty() ? QStringLiteral("Die Adresse des U-Wert-Rechners in Qor_P.ini (UWertRechner=) ")
+                                 : QStringLiteral("Der Link ")) +
+                QStringLiteral("ist keine Web-Adresse (http:// oder https://) und wird nicht geöffnet:\n\n") + sText);
         return;
     }
     platform::openDocument(sAdresse);
@@ -326,18 +319,16 @@ void TDlgManErfassung::sbPdfClick() {
     // A relative path is read from the program folder.
     const QString sDatei = platform::resolveAnyPath(sPfad);
     if (!QFileInfo(sDatei).isFile()) {
-        platform::showMessage(
-            QStringLiteral("Die PDF-Datei ") + sPfad +
-                QStringLiteral(" wurde nicht gefunden und kann somit nicht angezeigt werden.\n"
-                               "Bitte prüfen Sie Ihre Eingabe."),
-            QStringLiteral("Datei nicht gefunden"));
+        platform::showMessage(QStringLiteral("Die PDF-Datei ") + sPfad +
+                                  QStringLiteral(" wurde nicht gefunden und kann somit nicht angezeigt werden.\n"
+                                                 "Bitte prüfen Sie Ihre Eingabe."),
+                              QStringLiteral("Datei nicht gefunden"));
         return;
     }
     // Only a PDF document is handed to the desktop: any other file could be a program.
     if (!IstPdfDatei(sDatei)) {
-        Hinweis(
-            QStringLiteral("Die Datei ") + sPfad +
-            QStringLiteral(" ist keine PDF-Datei und wird nicht angezeigt.\nBitte prüfen Sie Ihre Eingabe."));
+        Hinweis(QStringLiteral("Die Datei ") + sPfad +
+                QStringLiteral(" ist keine PDF-Datei und wird nicht angezeigt.\nBitte prüfen Sie Ihre Eingabe."));
         return;
     }
     platform::openDocument(sDatei);
@@ -384,11 +375,10 @@ void TDlgManErfassung::ImgImBauteilClick() {
     OpdImport.setObjectName(QStringLiteral("OpdImport"));
     OpdImport.setAcceptMode(QFileDialog::AcceptOpen);
     OpdImport.setFileMode(QFileDialog::ExistingFile);
-    OpdImport.setNameFilters(
-        {QStringLiteral("Alle Bilddateien (*.jpg *.jpeg *.png *.bmp *.JPG *.JPEG *.PNG *.BMP)"),
-         QStringLiteral("JPEG Bilddatei (*.jpg *.jpeg *.JPG *.JPEG)"),
-         QStringLiteral("PNG Bilddatei (*.png *.PNG)"), QStringLiteral("Bitmap (*.bmp *.BMP)"),
-         QStringLiteral("Alle Dateien (*)")});
+    OpdImport.setNameFilters({QStringLiteral("Alle Bilddateien (*.jpg *.jpeg *.png *.bmp *.JPG *.JPEG *.PNG *.BMP)"),
+                              QStringLiteral("JPEG Bilddatei (*.jpg *.jpeg *.JPG *.JPEG)"),
+                              QStringLiteral("PNG Bilddatei (*.png *.PNG)"),
+                              QStringLiteral("Bitmap (*.bmp *.BMP)"), QStringLiteral("Alle Dateien (*)")});
     if (platform::execModal(OpdImport) != QDialog::Accepted || OpdImport.selectedFiles().isEmpty())
         return;
     QImage gelesen;

@@ -188,8 +188,7 @@ TEST(Datenbankpruefung, DamagedOrMissingDatabaseIsReportedInOneBoxNamingTheFile)
         const QString sDatei = tmp.file(QString::fromLatin1(f.ordner) + QStringLiteral("/qor.sqlite"));
         Beschaedige(sDatei, f.schaden);
         ErwarteEinenBericht(sDatei, f.bBeendet,
-                            f.schaden == Schaden::Fehlt ? QStringLiteral("fehlt")
-                                                        : QStringLiteral("beschädigt"));
+                            f.schaden == Schaden::Fehlt ? QStringLiteral("fehlt") : QStringLiteral("beschädigt"));
         EXPECT_EQ(QFileInfo::exists(sDatei), f.schaden != Schaden::Fehlt);
         closeConnections();
     }

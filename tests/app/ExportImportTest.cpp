@@ -680,9 +680,8 @@ TEST_F(ExportImportTest, WindowKeepsItsSizeOnALowScreenWhileTheExportStatusShows
 // After an import the window shows the imported project at once: its documents and the number of
 // projects, without selecting it again.
 TEST_F(ExportImportTest, ImportedProjectIsShownWithItsDocumentsAtOnce) {
-    ASSERT_EQ(
-        fenster->ExportiereProjekt(QStringLiteral("Altbau"), sP, true, tmp.file(QStringLiteral("QorExp"))),
-        1);
+    ASSERT_EQ(fenster->ExportiereProjekt(QStringLiteral("Altbau"), sP, true, tmp.file(QStringLiteral("QorExp"))),
+              1);
     Waehle(sQ);
     fenster->Tree1Click();
     const int iDok =

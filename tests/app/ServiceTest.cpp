@@ -491,8 +491,7 @@ TEST(HilfeMenue, ManualsAndRemoteSupportOpenFromTheProgramFolder) {
 }
 
 TEST(Handbuecher, TheBuildPutsTheManualsTheMenusOpenIntoTheProgramFolder) {
-    for (const char* s :
-         {"Programmstart.pdf", "QOR_Neue_Updatefunktionen.pdf", "Anleitung-Service-Tool.pdf"}) {
+    for (const char* s : {"Programmstart.pdf", "QOR_Neue_Updatefunktionen.pdf", "Anleitung-Service-Tool.pdf"}) {
         QFile f(QStringLiteral(QOR_BIN_DIR "/") + QLatin1String(s));
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << s;
         const QByteArray inhalt = f.readAll();

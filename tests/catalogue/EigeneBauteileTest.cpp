@@ -48,10 +48,9 @@ protected:
     void SetUp() override {
         // 100 from the component editor, 200 entered by hand, 300 historical.
         k.Eigenes(QStringLiteral("100"), QStringLiteral("Dach"), QStringLiteral("Dach A"));
-        k.Eigenes(QStringLiteral("200"), QStringLiteral("Dach"), QStringLiteral("Dach B von Hand"), {}, {},
-                  {}, QStringLiteral("M"));
-        k.Eigenes(QStringLiteral("300"), QStringLiteral("Dach"), QStringLiteral("Dach C alt"),
-                  QStringLiteral("H1"));
+        k.Eigenes(QStringLiteral("200"), QStringLiteral("Dach"), QStringLiteral("Dach B von Hand"), {}, {}, {},
+                  QStringLiteral("M"));
+        k.Eigenes(QStringLiteral("300"), QStringLiteral("Dach"), QStringLiteral("Dach C alt"), QStringLiteral("H1"));
         // Any catalogue alias but "qor_main" shows the menu "Detailiert".
         platform::db::declareAlias(QStringLiteral("qor_eigen"), k.Katalogordner());
         platform::setScreenSizeOverride(QSize(1920, 1080));
@@ -62,8 +61,8 @@ protected:
         });
     }
     void TearDown() override {
-        for (const char* p :
-             {"ZYR_PROBE_LOG", "ZYR_PROBE_ANZAHL", "ZYR_PROBE_NEU", "ZYR_PROBE_KOPIE", "ZYR_PROBE_ERGEBNIS"})
+        for (const char* p : {"ZYR_PROBE_LOG", "ZYR_PROBE_ANZAHL", "ZYR_PROBE_NEU", "ZYR_PROBE_KOPIE",
+                              "ZYR_PROBE_ERGEBNIS"})
             qunsetenv(p);
         platform::setShellHook({});
         platform::db::removeAlias(QStringLiteral("qor_eigen"));
@@ -71,9 +70,7 @@ protected:
     }
 
     // Puts a component editor into the program folder as zyr.so.
-    void Editor(const char* pDatei) {
-        ASSERT_TRUE(QFile::copy(QString::fromLocal8Bit(pDatei), k.ordner.file(QStringLiteral("zyr.so"))));
-    }
+    void Editor(const char* pDatei) { ASSERT_TRUE(QFile::copy(QString::fromLocal8Bit(pDatei), k.ordner.file(QStringLiteral("zyr.so")))); }
 
     // Opens the dialog on the component of the start code and runs the scenario in it; the manual
     // entry goes to `erfassung`, a file dialog gets sBildDatei, the editor's own window is closed.
@@ -103,8 +100,7 @@ protected:
     }
 
     QStringList Probe() const {
-        return QString::fromUtf8(k.ordner.readFile(QStringLiteral("probe.log")))
-            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        return QString::fromUtf8(k.ordner.readFile(QStringLiteral("probe.log"))).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }
     void ProbeLeeren() const { QFile::remove(k.ordner.file(QStringLiteral("probe.log"))); }
     // The catalogue log's texts after the date and time.
@@ -123,8 +119,7 @@ protected:
     }
     bool Vorhanden(const QString& sCode) const { return !Wert(sCode, QStringLiteral("Code")).isEmpty(); }
     QStringList Codes() const {
-        platform::db::Statement st(QStringLiteral("qor_main"),
-                                   QStringLiteral("SELECT Code FROM ZYR_Istb ORDER BY Code"));
+        platform::db::Statement st(QStringLiteral("qor_main"), QStringLiteral("SELECT Code FROM ZYR_Istb ORDER BY Code"));
         st.exec();
         QStringList l;
         while (st.next())
@@ -132,14 +127,12 @@ protected:
         return l;
     }
     void Loesche(const QString& sCode) {
-        platform::db::Statement st(QStringLiteral("qor_main"),
-                                   QStringLiteral("DELETE FROM ZYR_Istb WHERE Code = :C"));
+        platform::db::Statement st(QStringLiteral("qor_main"), QStringLiteral("DELETE FROM ZYR_Istb WHERE Code = :C"));
         st.bind(QStringLiteral(":C"), sCode);
         st.exec();
     }
     void SetzeRefCount(const QString& sCode, int n) {
-        platform::db::updateRows(QStringLiteral("qor_main"), Z::Tabelle, {{Z::RefCount, n}},
-                                 {{Z::Code, sCode}});
+        platform::db::updateRows(QStringLiteral("qor_main"), Z::Tabelle, {{Z::RefCount, n}}, {{Z::Code, sCode}});
     }
     // An envelope row of the active project that uses the component.
     void Huelle(const QString& sBezeichnung) {
@@ -258,10 +251,9 @@ TEST_F(EigeneBauteileTest, EditingAComponentInUseCopiesFirstAndHidesTheOriginalO
     Editor(QOR_ZYR_PROBE);
     k.Eigenes(QStringLiteral("K1"), QStringLiteral("Dach"), QStringLiteral("Dach A Kopie"));
     qputenv("ZYR_PROBE_ANZAHL", "1");
-    const QString sFrage =
-        QStringLiteral("Frage zum Bauteil: Das ausgewählte Bauteil wird bereits verwendet und kann\nnicht "
-                       "verändert werden.\n"
-                       "Soll jetzt eine Kopie angelegt werden, die Sie dann bearbeiten können?");
+    const QString sFrage = QStringLiteral(
+        "Frage zum Bauteil: Das ausgewählte Bauteil wird bereits verwendet und kann\nnicht verändert werden.\n"
+        "Soll jetzt eine Kopie angelegt werden, die Sie dann bearbeiten können?");
 
     hook.answer(platform::Answer::Yes);
     Dialog("ZYR100", [&](TDlgBtAuswahlGesamt& d) {
@@ -288,9 +280,7 @@ TEST_F(EigeneBauteileTest, EditingAComponentInUseCopiesFirstAndHidesTheOriginalO
         QStringList meldungen;
     };
     const Fall faelle[] = {
-        {"",
-         platform::Answer::Yes,
-         {QStringLiteral("_BtCountRefCount"), QStringLiteral("_BtKopieren")},
+        {"", platform::Answer::Yes, {QStringLiteral("_BtCountRefCount"), QStringLiteral("_BtKopieren")},
          {sFrage, QStringLiteral("Fehler: Fehler beim Kopieren.")}},
         {"K1", platform::Answer::No, {QStringLiteral("_BtCountRefCount")}, {sFrage}},
     };
@@ -373,17 +363,13 @@ TEST_F(EigeneBauteileTest, WithoutTheEditorOnlyCopyingComplainsAndEveryActionIsL
         });
         Loesche(QStringLiteral("110"));
         const QStringList log = LogTexte();
-        const qsizetype iAufruf =
-            log.lastIndexOf(QStringLiteral("Aufruf zyr.so aus Ostrel.so: ") + QString::fromUtf8(f.name));
+        const qsizetype iAufruf = log.lastIndexOf(QStringLiteral("Aufruf zyr.so aus Ostrel.so: ") + QString::fromUtf8(f.name));
         ASSERT_GE(iAufruf, 0) << f.name;
-        EXPECT_EQ(
-            log.indexOf(QStringLiteral("Ende Aufruf zyr.so aus Ostrel.so: ") + QString::fromUtf8(f.name),
-                        iAufruf),
-            iAufruf + 2)
+        EXPECT_EQ(log.indexOf(QStringLiteral("Ende Aufruf zyr.so aus Ostrel.so: ") + QString::fromUtf8(f.name), iAufruf),
+                  iAufruf + 2)
             << f.name;
         const bool bKopie = std::strcmp(f.name, "Kopie") == 0;
-        EXPECT_EQ(Meldungen(),
-                  bKopie ? QStringList{QStringLiteral("Fehler: Fehler beim Kopieren!")} : QStringList{})
+        EXPECT_EQ(Meldungen(), bKopie ? QStringList{QStringLiteral("Fehler: Fehler beim Kopieren!")} : QStringList{})
             << f.name;
     }
     EXPECT_TRUE(Vorhanden(QStringLiteral("200")));
@@ -414,9 +400,8 @@ TEST_F(EigeneBauteileTest, RenovationPrintAsksForADigitFirst) {
 
 TEST_F(EigeneBauteileTest, RecordTextsAreCutToTheirFieldsAndAnOverlongCodeIsNeverHandedOver) {
     Editor(QOR_ZYR_PROBE);
-    Dialog(
-        "ZYR100", [](TDlgBtAuswahlGesamt& d) { d.MmiEigBtAnzeigenClick(); }, {}, "qor_eigen",
-        "Typologie mit zu langem Namen");
+    Dialog("ZYR100", [](TDlgBtAuswahlGesamt& d) { d.MmiEigBtAnzeigenClick(); }, {}, "qor_eigen",
+           "Typologie mit zu langem Namen");
     EXPECT_EQ(Probe(), QStringList{QStringLiteral("_ShowDialog;100;;Dach;1;0;0;Typologie mit zu la")});
 
     // A cut code could name another component: the action stops with a message.
@@ -468,8 +453,7 @@ TEST_F(EigeneBauteileTest, CreatingByHandStoresOriginMWithPictureAndLogsTwoLines
     EXPECT_EQ(Wert(sNeu, QStringLiteral("KWert")), QStringLiteral("0,24"));
     EXPECT_EQ(Wert(sNeu, QStringLiteral("Bauteil")), QStringLiteral("Dach"));
     EXPECT_EQ(Wert(sNeu, QStringLiteral("Quelle")), QStringLiteral("Hersteller"));
-    platform::db::Statement st(QStringLiteral("qor_main"),
-                               QStringLiteral("SELECT Bauteilskizze FROM ZYR_Istb WHERE Code = :C"));
+    platform::db::Statement st(QStringLiteral("qor_main"), QStringLiteral("SELECT Bauteilskizze FROM ZYR_Istb WHERE Code = :C"));
     st.bind(QStringLiteral(":C"), sNeu);
     st.exec();
     ASSERT_TRUE(st.next());
@@ -483,9 +467,8 @@ TEST_F(EigeneBauteileTest, CreatingByHandStoresOriginMWithPictureAndLogsTwoLines
     // Cancelled: nothing stored, nothing logged.
     const QStringList vorher = Codes();
     const qsizetype iLog = LogTexte().filter(QStringLiteral("SaveManBauteil")).size();
-    Dialog(
-        "ZYR100", [](TDlgBtAuswahlGesamt& d) { d.mmiManAnlegenClick(); },
-        [](TDlgManErfassung&) { return int(QDialog::Rejected); });
+    Dialog("ZYR100", [](TDlgBtAuswahlGesamt& d) { d.mmiManAnlegenClick(); },
+           [](TDlgManErfassung&) { return int(QDialog::Rejected); });
     EXPECT_EQ(Codes(), vorher);
     EXPECT_EQ(LogTexte().filter(QStringLiteral("SaveManBauteil")).size(), iLog);
 }
@@ -544,10 +527,9 @@ TEST_F(EigeneBauteileTest, EditingByHandAsksForACopyWhileInUse) {
     Dialog("ZYR200", [](TDlgBtAuswahlGesamt& d) { d.MmiManuellBearbeitenClick(); });
     ASSERT_EQ(hook.shown().size(), 1);
     EXPECT_EQ(hook.shown().at(0).caption, QStringLiteral("Frage zum Bauteil"));
-    EXPECT_EQ(
-        hook.shown().at(0).text,
-        QStringLiteral("Das ausgewählte Bauteil wird bereits verwendet und kann nicht verändert werden.\n\n"
-                       "Soll jetzt eine Kopie angelegt werden, die Sie dann bearbeiten können?"));
+    EXPECT_EQ(hook.shown().at(0).text,
+              QStringLiteral("Das ausgewählte Bauteil wird bereits verwendet und kann nicht verändert werden.\n\n"
+                             "Soll jetzt eine Kopie angelegt werden, die Sie dann bearbeiten können?"));
     EXPECT_EQ(Codes(), vorher);
 
     // Yes: a copy with a new code opens for editing; the copied component stays untouched.
@@ -617,8 +599,7 @@ TEST_F(EigeneBauteileTest, AHistoricalRowIsSavedAsManualAndItsCopyIsEditedOnTheO
 TEST_F(EigeneBauteileTest, ThePdfButtonOpensTheManualEntryOfManualRowsOnly) {
     k.ordner.writeFile(QStringLiteral("doku.pdf"), "%PDF-1.4\n");
     for (const char* p : {"100", "200"})
-        platform::db::updateRows(QStringLiteral("qor_main"), Z::Tabelle,
-                                 {{Z::PDF, k.ordner.file(QStringLiteral("doku.pdf"))}},
+        platform::db::updateRows(QStringLiteral("qor_main"), Z::Tabelle, {{Z::PDF, k.ordner.file(QStringLiteral("doku.pdf"))}},
                                  {{Z::Code, QString::fromLatin1(p)}});
     // A row of the component editor with a PDF: nothing happens.
     Dialog("ZYR100", [](TDlgBtAuswahlGesamt& d) {
@@ -630,12 +611,11 @@ TEST_F(EigeneBauteileTest, ThePdfButtonOpensTheManualEntryOfManualRowsOnly) {
 
     // A manual row: the entry opens with the PDF shown before it.
     QStringList beimZeigen;
-    Dialog(
-        "ZYR200", [](TDlgBtAuswahlGesamt& d) { d.sbPdfClick(); },
-        [&](TDlgManErfassung&) {
-            beimZeigen = geoeffnet;
-            return int(QDialog::Rejected);
-        });
+    Dialog("ZYR200", [](TDlgBtAuswahlGesamt& d) { d.sbPdfClick(); },
+           [&](TDlgManErfassung&) {
+               beimZeigen = geoeffnet;
+               return int(QDialog::Rejected);
+           });
     EXPECT_EQ(iErfassungen, 1);
     EXPECT_EQ(beimZeigen, QStringList{k.ordner.file(QStringLiteral("doku.pdf"))});
 }
@@ -655,8 +635,7 @@ TEST_F(EigeneBauteileTest, ManualDeleteHidesAComponentInUseAndDeletesItOtherwise
     EXPECT_EQ(Wert(QStringLiteral("200"), QStringLiteral("RefCount")), QStringLiteral("1"));
 
     hook.clear();
-    k.Eigenes(QStringLiteral("400"), QStringLiteral("Dach"), QStringLiteral("Dach D"), {}, {}, {},
-              QStringLiteral("M"));
+    k.Eigenes(QStringLiteral("400"), QStringLiteral("Dach"), QStringLiteral("Dach D"), {}, {}, {}, QStringLiteral("M"));
     Dialog("ZYR400", [](TDlgBtAuswahlGesamt& d) { d.MmiManuellLoeschenClick(); });
     EXPECT_EQ(Meldungen(), QStringList{QStringLiteral("Hinweis: Bauteil wurde gelöscht.")});
     EXPECT_FALSE(Vorhanden(QStringLiteral("400")));

@@ -71,12 +71,12 @@ TEST_F(ManErfassungTest, RequiredFieldsBlockOnlyAZeroValue) {
         bool ok;
     };
     const Fall faelle[] = {
-        {"Außenwand", "Wand", "0", "0", false},    // U-value 0
-        {"Außenwand", "Wand", "-1", "0", true},    // negative values pass
-        {"Außenwand", "Wand", "0.28", "0", true},  // the g-value is ignored but for windows
-        {"Außenwand", "", "0.28", "0", false},     // no description
-        {"Außenwand", "   ", "0.28", "0", true},   // blanks count as a description
-        {"Fenster", "Fenster", "1.3", "0", false}, // windows need a g-value
+        {"Außenwand", "Wand", "0", "0", false},     // U-value 0
+        {"Außenwand", "Wand", "-1", "0", true},     // negative values pass
+        {"Außenwand", "Wand", "0.28", "0", true},   // the g-value is ignored but for windows
+        {"Außenwand", "", "0.28", "0", false},      // no description
+        {"Außenwand", "   ", "0.28", "0", true},    // blanks count as a description
+        {"Fenster", "Fenster", "1.3", "0", false},  // windows need a g-value
         {"Fenster", "Fenster", "1.3", "0.6", true},
     };
     for (const Fall& f : faelle) {
@@ -93,10 +93,9 @@ TEST_F(ManErfassungTest, RequiredFieldsBlockOnlyAZeroValue) {
         if (!f.ok) {
             ASSERT_EQ(hook.shown().size(), 1);
             EXPECT_EQ(hook.shown().at(0).caption, QStringLiteral("Pflichtinformationen fehlen"));
-            EXPECT_EQ(
-                hook.shown().at(0).text,
-                QStringLiteral("Es wurden nicht alle Pflichtfelder gefüllt.\nBitte pflegen Sie mindestens "
-                               "die Beschreibung, den U-Wert und ggf. den G-Wert."));
+            EXPECT_EQ(hook.shown().at(0).text,
+                      QStringLiteral("Es wurden nicht alle Pflichtfelder gefüllt.\nBitte pflegen Sie mindestens "
+                                     "die Beschreibung, den U-Wert und ggf. den G-Wert."));
         }
     }
 }
@@ -143,10 +142,7 @@ TEST_F(ManErfassungTest, PicturesAreScaledTo190PixelsHigh) {
         const char* format;
     };
     const Fall faelle[] = {
-        {800, 600, 253, "JPG"},
-        {1000, 500, 380, "PNG"},
-        {300, 600, 95, "BMP"},
-        {400, 400, 190, "JPG"},
+        {800, 600, 253, "JPG"}, {1000, 500, 380, "PNG"}, {300, 600, 95, "BMP"}, {400, 400, 190, "JPG"},
     };
     for (const Fall& f : faelle) {
         EXPECT_EQ(ManBildGroesse(f.breite, f.hoehe), QSize(f.neuBreite, 190)) << f.breite << "x" << f.hoehe;
@@ -239,8 +235,7 @@ TEST_F(ManErfassungTest, TheCalculatorAddressComesFromTheSettings) {
         Kind<QPlainTextEdit>(dlg, "EdOnlineUwertLink")->setPlainText(QStringLiteral("https://example.org"));
         EXPECT_TRUE(Kind<QToolButton>(dlg, "sbUwertTool")->isEnabled());
     }
-    ordner.writeFile(QStringLiteral("Qor_P.ini"),
-                     "[Qor]\r\nFlaechenfaktor=1,25\r\nuwertrechner = https://rechner.example.org/u\r\n");
+    ordner.writeFile(QStringLiteral("Qor_P.ini"), "[Qor]\r\nFlaechenfaktor=1,25\r\nuwertrechner = https://rechner.example.org/u\r\n");
     TDlgManErfassung dlg;
     EXPECT_TRUE(Kind<QToolButton>(dlg, "sbUwertTool")->isEnabled());
     dlg.sbUwertToolClick();
@@ -281,11 +276,10 @@ TEST_F(ManErfassungTest, PdfOpensWhenItExistsAndIsAPdf) {
     Kind<QPlainTextEdit>(dlg, "EdPdfPath")->setPlainText(ordner.file(QStringLiteral("Dokumente/fehlt.pdf")));
     dlg.InitManErfassung(QStringLiteral("Dach"), true);
     ASSERT_EQ(hook.shown().size(), 1);
-    EXPECT_EQ(
-        hook.shown().at(0).text,
-        QStringLiteral("Die PDF-Datei ") + ordner.file(QStringLiteral("Dokumente/fehlt.pdf")) +
-            QStringLiteral(" wurde nicht gefunden und kann somit nicht angezeigt werden.\nBitte prüfen Sie "
-                           "Ihre Eingabe."));
+    EXPECT_EQ(hook.shown().at(0).text,
+              QStringLiteral("Die PDF-Datei ") + ordner.file(QStringLiteral("Dokumente/fehlt.pdf")) +
+                  QStringLiteral(" wurde nicht gefunden und kann somit nicht angezeigt werden.\nBitte prüfen Sie "
+                                 "Ihre Eingabe."));
 }
 
 } // namespace
