@@ -61,10 +61,7 @@ public:
     void LadeGridTypologie();
     void LadeGridEigene();
     void LadeGridHist();
-    void InitGridSpalten(platform::Grid* pGrid);
-    void FaerbeZeilen(platform::Grid* pGrid);
     void SelectBauteil(const QString& sCodeWahl);
-    void ZeigeBauteilDetails(int iRow, platform::Grid* pGrid, bool bEigene);
     void SetzeStatusKennung(const QString& sKennung);
     void SetzeMenuEigeneBauteile(int iRow);
     void SetzeMenuHistBauteile();
@@ -74,7 +71,6 @@ public:
     void BtnListeUebernehmenClick();
     QString LeseMarkiertenCode() const;
     bool PruefeGWert();
-    double LeseGWert(const platform::Grid* pGrid) const;
     bool IstInProjektliste(const QString& sCodeSuche) const;
     int FreieZeileProjektliste();
     void ZeigeProjektlistenZeile(int iRow);
@@ -191,6 +187,11 @@ private:
     void BaueMenue();
     void Platziere();
 
+    // Columns, colours, details and g-value of one of the component grids.
+    void InitGridSpalten(platform::Grid* pGrid);
+    void FaerbeZeilen(platform::Grid* pGrid);
+    void ZeigeBauteilDetails(int iRow, platform::Grid* pGrid, bool bEigene);
+    double LeseGWert(const platform::Grid* pGrid) const;
     // The grid of the active tab.
     platform::Grid* AktivesGrid() const;
     bool IstEigenerTab() const;
