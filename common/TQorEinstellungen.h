@@ -22,9 +22,10 @@ struct TEditorEinstellungen {
 };
 
 // The settings file Qor_P.ini of the program folder: name=value lines below one header line, no
-// sections. Names are matched without regard to case and the first matching line wins. Readers
-// and writers always handle the file whole, so that the keys of other modules and the order of
-// the lines survive every write.
+// sections. Names are matched without regard to case and to blanks around them, and the first
+// matching line wins; a value is everything after the first '=', as it stands. Readers and
+// writers always handle the file whole, so that the keys of other modules and the order of the
+// lines survive every write. The catalogue library reads it too (the U-value calculator).
 class TQorEinstellungen {
 public:
     static QString DateiName();
