@@ -288,17 +288,10 @@ void TMainForm1::MerkeLetztesProjekt() {
     if (!ini.Laden() && QFileInfo::exists(ini.Pfad()))
         return;
     const auto setze = [&ini](const QString& sName, const QString& sWert) {
-        if (!sWert.isEmpty()) {
+        if (sWert.isEmpty())
+            ini.EntferneWert(sName);
+        else
             ini.SetzeWert(sName, sWert);
-            return;
-        }
-        QStringList& zeilen = ini.Zeilen();
-        for (int i = 0; i < zeilen.size(); ++i)
-            if (zeilen.at(i).section(QLatin1Char('='), 0, 0).compare(sName, Qt::CaseInsensitive) == 0 &&
-                zeilen.at(i).contains(QLatin1Char('='))) {
-                zeilen.removeAt(i);
-                return;
-            }
     };
     setze(QStringLiteral("TimeStamp"), TBib::DateTimeToStr(platform::now()));
     setze(QStringLiteral("ProjektID"), pIoDataMev->LeseProjektID());

@@ -70,6 +70,11 @@ void TQorEinstellungen::SetzeWert(const QString& sName, const QString& sWert) {
     slZeilen[i] = z.left(z.indexOf(QLatin1Char('=')) + 1) + sWert;
 }
 
+void TQorEinstellungen::EntferneWert(const QString& sName) {
+    if (const int i = ZeileVon(sName); i >= 0)
+        slZeilen.removeAt(i);
+}
+
 void TQorEinstellungen::StandardDateiFuellen() {
     slZeilen.append(QStringLiteral("QOR-Anwenderspezifische Einstellungen"));
     slZeilen.append(QStringLiteral("RWert=1,0"));

@@ -50,6 +50,8 @@ public:
     QString Wert(const QString& sName) const;
     // Replaces the value of the first line named so, or appends a line at the end.
     void SetzeWert(const QString& sName, const QString& sWert);
+    // Removes the first line named so; nothing when there is none.
+    void EntferneWert(const QString& sName);
     // The default file: the header line and the eight standard settings.
     void StandardDateiFuellen();
 

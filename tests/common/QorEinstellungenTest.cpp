@@ -151,6 +151,10 @@ TEST_F(QorEinstellungenTest, ValueIsEverythingAfterTheFirstEqualsSign) {
     EXPECT_EQ(ini.Wert(QStringLiteral("D")), QStringLiteral(" von Hand "));
     ini.SetzeWert(QStringLiteral("D"), QStringLiteral("neu"));
     EXPECT_EQ(ini.Zeilen().last(), QStringLiteral(" d =neu"));
+    ini.EntferneWert(QStringLiteral("d"));
+    ini.EntferneWert(QStringLiteral("C"));
+    EXPECT_EQ(ini.Zeilen(), (QStringList{QStringLiteral("Kopf ohne Gleichheitszeichen"),
+                                         QStringLiteral("A=b=c"), QStringLiteral("B=")}));
     EXPECT_EQ(ini.Wert(QStringLiteral("Kopf ohne Gleichheitszeichen")), QString());
     EXPECT_EQ(ini.Wert(QStringLiteral("C")), QString());
 }
