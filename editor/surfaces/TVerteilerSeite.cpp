@@ -14,6 +14,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/MarkSweep.h"
+#include "platform/sys/Formats.h"
 #include "platform/sys/Messages.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Grid.h"
@@ -374,8 +375,8 @@ void TVerteilerSeite::TraegtNamenEin(int iZeile) {
 void TVerteilerSeite::GrdVerteilerKeyPress(int ACol, QChar& Key) {
     if (ACol == VerteilerSpalte::LaengeZul && (Key < QLatin1Char(',') || Key > QLatin1Char('9')))
         Key = QLatin1Char('\r');
-    if (ACol != VerteilerSpalte::Bezeichnung && Key == QLatin1Char('.'))
-        Key = QLatin1Char(',');
+    if (ACol != VerteilerSpalte::Bezeichnung)
+        Key = platform::decimalCommaKey(Key);
 }
 
 QWidget* TVerteilerSeite::GrdVerteilerGetEditControl(int ACol, int) {
