@@ -1,6 +1,7 @@
 #include "app/TMainForm1.h"
 
 #include "app/TDokumentAblage.h"
+#include "common/Logdatei.h"
 
 #include "platform/sys/Clock.h"
 #include "platform/db/Database.h"
@@ -158,7 +159,7 @@ void TMainForm1::FormCreate() {
 }
 
 QString TMainForm1::ZeitZeile(const QString& sText) const {
-    return TBib::DateTimeToStr(platform::now()) + QStringLiteral(": ") + sText;
+    return LogZeitzeile(sText);
 }
 
 void TMainForm1::SpeichereStarterLog() const {

@@ -73,23 +73,8 @@ void TMainForm1::BtnExpOKClick() {
 }
 
 void TMainForm1::ZeigeExportStatus(bool bZeigen) {
-    if (bZeigen == !GBExport->isHidden())
-        return;
-    // The group takes its room while it is shown; afterwards the window has its height again.
-    if (bZeigen)
-        iHoeheVorExport = height();
+    // The group takes its room from the project list above it: the window keeps its size.
     GBExport->setVisible(bZeigen);
-    if (!bZeigen && iHoeheVorExport > 0) {
-        // The layouts learn now, not at the next event, that the group is gone.
-        for (QWidget* w = GBExport->parentWidget(); w; w = w->parentWidget()) {
-            if (w->layout())
-                w->layout()->activate();
-            if (w == this)
-                break;
-        }
-        resize(width(), qMax(iHoeheVorExport, minimumSizeHint().height()));
-        iHoeheVorExport = 0;
-    }
 }
 
 bool TMainForm1::ZipAufruf(const QString& sArchiv, const QString& sOrdner, int iModus) {
@@ -330,10 +315,9 @@ void TMainForm1::ExportAllClick() {
     TFrmDirAuswahl FrmDirAuswahl(this);
     const QString sQorExp = platform::programPath(QStringLiteral("QorExp"));
     FrmDirAuswahl.SetzeVerzeichnis(QFileInfo(sQorExp).isDir() ? sQorExp : platform::programFolder());
-    FrmDirAuswahl.LabInfo->setText(
+    FrmDirAuswahl.SetzeHinweise(
         QStringLiteral("Bitte beim Export möglichst kurze Pfade wählen, wie z.B.: '") + QDir::homePath() +
-        QStringLiteral("/Export'."));
-    FrmDirAuswahl.LabInfo1->setText(
+            QStringLiteral("/Export'."),
         QStringLiteral("Bestehende Projekt-Exporte im gleichen Verzeichnis werden überschrieben."));
     platform::execModal(FrmDirAuswahl);
 

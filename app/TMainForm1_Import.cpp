@@ -346,18 +346,20 @@ void TMainForm1::ImportClick() {
             }
         }
         if (bOk) {
-            platform::showMessage(QStringLiteral("Import erfolgreich.\n\nImportdatei: \n") +
-                                      QDir::toNativeSeparators(sDatei),
-                                  QStringLiteral("Import"));
-            Log(QStringLiteral("Import erfolgreich"));
+            // The window shows the imported project at once, as a click on its node does: its
+            // data, its documents and the number of projects, already behind the message.
             QTreeWidgetItem* pWurzel = Tree1->topLevelItem(0);
             if (pWurzel && pWurzel->childCount() > 0) {
                 QTreeWidgetItem* pNeu = pWurzel->child(pWurzel->childCount() - 1);
                 Tree1->setCurrentItem(pNeu);
-                pIoDataMev->SetzeProjektID(KnotenID(pNeu));
                 pIoDataMev->SetzeProjektName(pNeu->text(0));
-                ProjektDatenLaden();
+                Tree1Click();
             }
+            LabAnz->setText(QString::number(AnzahlProjekte()));
+            platform::showMessage(QStringLiteral("Import erfolgreich.\n\nImportdatei: \n") +
+                                      QDir::toNativeSeparators(sDatei),
+                                  QStringLiteral("Import"));
+            Log(QStringLiteral("Import erfolgreich"));
         } else {
             platform::showMessage(QStringLiteral("Fehler beim Import!\n\nImportdatei: \n") +
                                       QDir::toNativeSeparators(sDatei) +

@@ -181,7 +181,7 @@ void TMainForm1::BaueFenster() {
     auto* oben = new QHBoxLayout;
     haupt->addLayout(oben, 1);
 
-    // Left: the project tree with its link and buttons.
+    // Left: the project tree with its link and buttons, and the export status.
     auto* links = new QVBoxLayout;
     oben->addLayout(links, 2);
     Panel1 = Element<QFrame>(zentral, "Panel1");
@@ -217,7 +217,24 @@ void TMainForm1::BaueFenster() {
     knoepfe->addStretch(1);
     links->addLayout(knoepfe);
 
-    // Right: the project pages, the edit button and the export status.
+    // The export status stands under the project list, which gives it its room: the project
+    // pages beside it keep theirs and the window its size, also on a low screen.
+    GBExport = Element<QGroupBox>(zentral, "GBExport", QStringLiteral("Export-Status"));
+    auto* export_ = new QVBoxLayout(GBExport);
+    PBExport = Element<QProgressBar>(GBExport, "PBExport");
+    PBExport->setRange(0, 100);
+    export_->addWidget(PBExport);
+    MemoExportStatus = Element<QPlainTextEdit>(GBExport, "MemoExportStatus");
+    MemoExportStatus->setReadOnly(true);
+    MemoExportStatus->setMaximumHeight(80);
+    export_->addWidget(MemoExportStatus);
+    BtnExpOK = Element<QPushButton>(GBExport, "BtnExpOK", QStringLiteral("OK"));
+    BtnExpOK->setEnabled(false);
+    export_->addWidget(BtnExpOK, 0, Qt::AlignRight);
+    GBExport->setVisible(false);
+    links->addWidget(GBExport);
+
+    // Right: the project pages and the edit button.
     auto* rechts = new QVBoxLayout;
     oben->addLayout(rechts, 5);
     PGProjekt = Element<QTabWidget>(zentral, "PGProjekt");
@@ -235,21 +252,6 @@ void TMainForm1::BaueFenster() {
     BtnStart = Element<QPushButton>(zentral, "BtnStart", QStringLiteral("Projekt bearbeiten"));
     start->addWidget(BtnStart);
     rechts->addLayout(start);
-
-    GBExport = Element<QGroupBox>(zentral, "GBExport", QStringLiteral("Export-Status"));
-    auto* export_ = new QVBoxLayout(GBExport);
-    PBExport = Element<QProgressBar>(GBExport, "PBExport");
-    PBExport->setRange(0, 100);
-    export_->addWidget(PBExport);
-    MemoExportStatus = Element<QPlainTextEdit>(GBExport, "MemoExportStatus");
-    MemoExportStatus->setReadOnly(true);
-    MemoExportStatus->setMaximumHeight(80);
-    export_->addWidget(MemoExportStatus);
-    BtnExpOK = Element<QPushButton>(GBExport, "BtnExpOK", QStringLiteral("OK"));
-    BtnExpOK->setEnabled(false);
-    export_->addWidget(BtnExpOK, 0, Qt::AlignRight);
-    GBExport->setVisible(false);
-    rechts->addWidget(GBExport);
 
     PnlInstallation = Element<QLabel>(zentral, "PnlInstallation",
                                       QStringLiteral("Bitte die Installation auf Vollständigkeit prüfen!"));

@@ -12,14 +12,8 @@
 
 namespace {
 
-// A number typed or left in the field: the point is the decimal separator.
-std::optional<double> PunktZahl(const QString& s) {
-    bool bOk = false;
-    const double d = platform::readNumber(s, QLatin1Char('.'), &bOk);
-    return bOk ? std::optional<double>(d) : std::nullopt;
-}
-
-// A number handed in by a caller: with a decimal point or a decimal comma.
+// A number typed, left in the field or handed in by a caller: with a decimal comma, as the field
+// shows it, or with a decimal point.
 std::optional<double> Zahl(const QString& s) {
     std::optional<double> w;
     if (!ZahlAusText(s, w) || !w)
@@ -49,7 +43,8 @@ double TMEdit::NullWert() const {
 }
 
 QString TMEdit::FestesFormat(double d) const {
-    return QString::number(d, 'f', std::clamp(Decimals, 0, 15));
+    // Every number the planner sees carries the decimal comma.
+    return QString::number(d, 'f', std::clamp(Decimals, 0, 15)).replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
 QString TMEdit::GetText() const {
@@ -118,11 +113,16 @@ void TMEdit::SetEnabled(bool bEnabled) {
 }
 
 void TMEdit::keyPressEvent(QKeyEvent* event) {
-    if (event->text() == QLatin1String(",")) {
-        QKeyEvent punkt(event->type(), Qt::Key_Period, event->modifiers(), QStringLiteral("."),
-                        event->isAutoRepeat(), ushort(event->count()));
-        QLineEdit::keyPressEvent(&punkt);
-        return;
+    // A number is typed with the decimal comma it is shown with: a typed point becomes a comma.
+    const QString sTaste = event->text();
+    if (SumFormat && sTaste.size() == 1) {
+        const QChar c = platform::decimalCommaKey(sTaste.at(0));
+        if (c != sTaste.at(0)) {
+            QKeyEvent komma(event->type(), Qt::Key_Comma, event->modifiers(), QString(c),
+                            event->isAutoRepeat(), ushort(event->count()));
+            QLineEdit::keyPressEvent(&komma);
+            return;
+        }
     }
     QLineEdit::keyPressEvent(event);
 }
@@ -131,7 +131,7 @@ void TMEdit::Change() {
     if (!SumFormat || bLeereBeimVerlassen)
         return;
     if (!text().isEmpty()) {
-        if (const std::optional<double> w = PunktZahl(text()))
+        if (const std::optional<double> w = Zahl(text()))
             dWert = *w;
         return;
     }
@@ -144,7 +144,7 @@ void TMEdit::Change() {
 
 void TMEdit::OnMyExitIntern() {
     if (SumFormat) {
-        if (const std::optional<double> w = PunktZahl(text())) {
+        if (const std::optional<double> w = Zahl(text())) {
             dWert = *w;
             setText(FestesFormat(dWert));
         } else {

@@ -17,13 +17,13 @@ public:
 };
 
 // The catalogue's numeric edit control, exported for its callers. In numeric mode (SumFormat) it
-// holds the number it shows as dWert, takes a point as decimal separator while the user types (a
-// typed comma becomes a point) and shows the number with Decimals decimals when the user leaves
-// the field. Outside numeric mode it is a plain edit field whose typed commas become points.
+// holds the number it shows as dWert and shows it with the decimal comma every number of the
+// system carries: a typed point becomes a comma, and leaving the field shows the number with
+// Decimals decimals ("0,30"). Outside numeric mode it is a plain edit field.
 //
-// Texts handed in through SetText may carry a decimal point or a decimal comma; the control shows
-// them with a point, as typing and leaving the field do. GetText gives the number in the general
-// format with the process's decimal separator.
+// Texts typed or handed in through SetText may carry a decimal comma or a decimal point; the
+// control shows them with the comma. GetText gives the number in the general format with the
+// process's decimal separator.
 class OSTREL_EXPORT TMEdit : public QLineEdit {
 public:
     explicit TMEdit(QWidget* pOwner = nullptr);

@@ -1,4 +1,5 @@
 #include "common/TBib.h"
+#include "common/Logdatei.h"
 #include "platform/sys/TextCodec.h"
 
 #include "platform/sys/Clock.h"
@@ -14,18 +15,6 @@
 #include <limits>
 
 namespace {
-
-// Lines of a text file as a string list reads them: CR, LF or CR LF end a line; a final line
-// break adds no empty line.
-QStringList ZeilenAusText(const QString& sText) {
-    QString s = sText;
-    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    QStringList zeilen = s.split(QLatin1Char('\n'));
-    if (!zeilen.isEmpty() && zeilen.last().isEmpty())
-        zeilen.removeLast();
-    return zeilen;
-}
 
 QString ProgrammName() {
     const QString sDatei = QCoreApplication::instance()
@@ -62,16 +51,10 @@ void TBib::LogOeffnen(const QString& sPfad) {
 
     const QString sDatei = LogPfadAufPlatte();
     iLogGroesseKB = DateiGroesseKB(sDatei);
-    iGeladeneZeilen = 0;
-    if (QFileInfo::exists(sDatei) && iLogGroesseKB < 100) {
-        // An unreadable file is treated like a missing one: the log starts afresh instead of
-        // failing the window that opens it.
-        QFile f(sDatei);
-        if (f.open(QIODevice::ReadOnly)) {
-            *slLog = ZeilenAusText(QString::fromUtf8(f.readAll()));
-            iGeladeneZeilen = int(slLog->size());
-        }
-    }
+    // An unreadable file is treated like a missing one: the log starts afresh instead of failing
+    // the window that opens it.
+    *slLog = LogFortsetzen(sDatei, 100, {});
+    iGeladeneZeilen = int(slLog->size());
     LogKopfSchreiben(sLogDatei.chopped(std::min<qsizetype>(4, sLogDatei.size())));
 
     // A large file keeps its length: the oldest lines of the previous run make room for the

@@ -1,6 +1,17 @@
 #include "editor/envelope/Projektbauteile.h"
 
+#include "editor/envelope/Flaechenspalten.h"
+
 #include "common/TBib.h"
+
+namespace {
+
+// A stored number in one form ("0,6", "0,60" and "0.6" alike: "0,6"); empty stays empty.
+QString Zahltext(const QString& s) {
+    return s.trimmed().isEmpty() ? QString() : TBib::FloatToStr(TBib::Text2Zahl(s));
+}
+
+} // namespace
 
 bool TProjektBauteil::GleicheDefinition(const TProjektBauteil& b) const {
     return sBauteilcode == b.sBauteilcode && sBezeichnung == b.sBezeichnung && bManUWert == b.bManUWert &&
@@ -12,18 +23,20 @@ TProjektBauteil ProjektBauteilAusDatensatz(const TQOR_Kor_MastdatZeile& d) {
     TProjektBauteil b;
     b.sBezeichnung = d.sBeschreibung;
     b.bManUWert = d.sManUWert == QLatin1String("x");
-    b.sUWert = d.sKMittel;
+    // Rows saved before and after the grid formatted their U-value hold "1" or "1,00": the list
+    // writes every number in one form (the U-value as the grid's column), so that they are one entry.
+    b.sUWert = FormatiereZelle(SpUWert, d.sKMittel);
     // Stored in metres, listed in cm.
     const QString sCm = TBib::FloatToStr(TBib::Runde2(TBib::Text2Zahl(d.sDaemmstaerke)) * 100);
     b.sWDIst = sCm == QLatin1String("0") ? QString() : sCm;
-    b.sWLSIst = d.sWLZ;
-    b.sProzent = d.sProzentsatzneu;
-    b.sWDSan = d.sDaemstaerkeSan;
+    b.sWLSIst = Zahltext(d.sWLZ);
+    b.sProzent = Zahltext(d.sProzentsatzneu);
+    b.sWDSan = Zahltext(d.sDaemstaerkeSan);
     // Stored in thousandths of W/(mK).
     b.sWLSSan = TBib::FloatToStr(double(d.iWLGPauschal.value_or(0)) / 1000);
     b.sUSan = d.dUSan ? TBib::FloatToStr(*d.dUSan) : QString();
     b.sBauteilcode = d.sBauteilbezeichnung;
-    b.sKWert = d.sKWert;
+    b.sKWert = Zahltext(d.sKWert);
     return b;
 }
 

@@ -29,7 +29,8 @@ struct TProjektBauteil {
 
 // The list entry of a stored row: the thickness (metres) in cm rounded to whole cm as the
 // stored value rounded to 2 decimals times 100, "0" as empty; the conductivity of the renovation
-// from thousandths.
+// from thousandths; the U-value with two decimals as the grid shows it, the other numbers in their
+// shortest form (a definition stored as "0,6" and as "0,60" is one entry).
 TProjektBauteil ProjektBauteilAusDatensatz(const TQOR_Kor_MastdatZeile& d);
 
 // The entries of stored rows given newest first: a row equal to one already listed, or whose

@@ -5,6 +5,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/ui/Grid.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/Widgets.h"
 
 #include <QKeyEvent>
@@ -46,13 +47,16 @@ TFrmBTV::TFrmBTV(TFrmMain* pOwner, bool bIstzustand_)
       pEditor(pOwner), bIstzustand(bIstzustand_) {
     setObjectName(QStringLiteral("FrmBTV"));
     setWindowTitle(QStringLiteral("Bauteile des aktuellen Projekts erneut verwenden..."));
+    // The planner goes on typing and pressing F7/F8 in the editor's grid while the list follows.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     platform::setColor(this, Qt::white);
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(8, 8, 8, 0);
     v->setSpacing(4);
     GrdBT = platform::Element<platform::Grid>(this, "GrdBT");
     GrdBT->setDefaultRowHeight(19);
-    GrdBT->setMinimumSize(425, 200);
+    // Lower on a small screen, where it stands over the editor's grid (Platzieren).
+    GrdBT->setMinimumSize(425, 80);
     v->addWidget(GrdBT, 1);
     PnlStatus = platform::Element<QLabel>(
         this, "PnlStatus", QStringLiteral("-> Zur Auswahl eines Bauteils bitte  <Doppel-Klick> auf die entsprechende Zeile"));
@@ -61,17 +65,26 @@ TFrmBTV::TFrmBTV(TFrmMain* pOwner, bool bIstzustand_)
     connect(GrdBT, &platform::Grid::cellDoubleClicked, this, &TFrmBTV::GrdBTDblClick);
     // The window sees Enter and Esc before the list does.
     GrdBT->installEventFilter(this);
-    resize(QSize(441, 301).expandedTo(QSize(PnlStatus->sizeHint().width() + 16, 301)));
+    m_groesse = QSize(441, 301).expandedTo(QSize(PnlStatus->sizeHint().width() + 16, 301));
+    resize(m_groesse);
     BauteileLaden(QString());
 }
 
-void TFrmBTV::UebergabeSetzen(int iTop, int iLeft, const QString& sProjektID_, const QString& sAlias_, TBib* pBib_) {
+void TFrmBTV::UebergabeSetzen(const QString& sProjektID_, const QString& sAlias_, TBib* pBib_) {
     ++iAufrufe;
-    if (iAufrufe < 2)
-        move(iLeft, iTop);
     sProjektID = sProjektID_;
     sAlias = sAlias_;
     pBib = pBib_;
+}
+
+void TFrmBTV::Platzieren(const TNachbarLage& lage) {
+    const QMargins rahmen = platform::windowFrameMargins(*this);
+    const QRect r = LageDesNachbarn(lage, m_groesse.grownBy(rahmen), platform::rememberedWindowPlace(objectName()));
+    const QSize innen = r.size().shrunkBy(rahmen).expandedTo(minimumSizeHint());
+    if (innen != size())
+        resize(innen);
+    if (r.topLeft() != pos())
+        move(r.topLeft());
 }
 
 void TFrmBTV::BauteileLaden(const QString& sKZ) {
@@ -124,6 +137,41 @@ void TFrmBTV::GrdBTDblClick() {
     TZellAenderungen aend;
     ProjektBauteilUebernehmen(pEditor->Zeilen(), iZiel, m_liste.at(r - 1), &aend);
     pEditor->ZeigeAenderungen(aend);
+}
+
+bool TFrmBTV::event(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::Enter:
+        m_bNurGezeigt = false;
+        break;
+    case QEvent::WindowActivate:
+        // A window system that activates every window it shows (X11 honours the attribute) hands
+        // the keyboard back to the editor, unless the planner came over with the mouse.
+        if (m_bNurGezeigt && parentWidget()) {
+            m_bNurGezeigt = false;
+            parentWidget()->activateWindow();
+        }
+        break;
+    default:
+        break;
+    }
+    return QDialog::event(event);
+}
+
+void TFrmBTV::showEvent(QShowEvent* event) {
+    m_bNurGezeigt = true;
+    QDialog::showEvent(event);
+}
+
+void TFrmBTV::moveEvent(QMoveEvent* event) {
+    QDialog::moveEvent(event);
+    if (isVisible())
+        platform::rememberWindowPlace(objectName(), pos());
+}
+
+void TFrmBTV::hideEvent(QHideEvent* event) {
+    QDialog::hideEvent(event);
+    platform::rememberWindowPlace(objectName(), pos());
 }
 
 void TFrmBTV::keyPressEvent(QKeyEvent* event) {

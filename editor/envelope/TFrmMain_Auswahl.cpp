@@ -4,6 +4,7 @@
 
 #include "editor/envelope/Huellflaechentabelle.h"
 #include "editor/envelope/Katalogauswahl.h"
+#include "editor/envelope/Nachbarlage.h"
 #include "editor/envelope/TFrmAuswahl1.h"
 #include "editor/envelope/TFrmBTV.h"
 #include "editor/envelope/TFrmSummen.h"
@@ -14,6 +15,9 @@
 #include "platform/sys/Messages.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Grid.h"
+#include "platform/ui/Screen.h"
+
+#include <QPushButton>
 
 
 void TFrmMain::BauteilAuswahl() {
@@ -29,7 +33,7 @@ void TFrmMain::BauteilAuswahl() {
         if (!sCode.isEmpty() && i < m_zeilen.size()) {
             pBib->LogSchreiben(QStringLiteral("Lese-Bauteil"));
             TKatalogBauteil bt;
-            bt.sBeschreibung = LeseBt(sAliasBauteile, sCode, BauteilTabelle(sCode), &bt.dKWert, &bt.dGWert);
+            bt.sBeschreibung = LeseBt(sCode, &bt.dKWert, &bt.dGWert);
             TZellAenderungen aend;
             const bool bGefunden = KatalogBauteilEintragen(m_zeilen, i, sCode, bt, &aend);
             ZeigeAenderungen(aend);
@@ -93,7 +97,28 @@ void TFrmMain::ZeigeKZSummen() {
 
 void TFrmMain::ZeigeBTV() {
     const int i = AktuelleZeile();
-    pFrmBTV->UebergabeSetzen(y() + 100, x() + frameGeometry().width(), pIoData->sProjektID, sAliasTemp, pBib.get());
+    pFrmBTV->UebergabeSetzen(pIoData->sProjektID, sAliasTemp, pBib.get());
     pFrmBTV->BauteileLaden(i >= 0 && i < m_zeilen.size() ? m_zeilen.at(i).KZ() : QString());
+    pFrmBTV->Platzieren(NachbarLage());
     pFrmBTV->show();
+}
+
+TNachbarLage TFrmMain::NachbarLage() const {
+    TNachbarLage l;
+    l.bildschirm = platform::availableScreenArea(this);
+    l.editor = frameGeometry();
+    l.iGitterOben = GrdFlaeche->mapToGlobal(QPoint(0, 0)).y();
+    const int r = GrdFlaeche->currentGridRow();
+    const int y = r > 0 ? GrdFlaeche->rowViewportPosition(r - 1) : -1;
+    QWidget* v = GrdFlaeche->viewport();
+    if (y >= 0 && y < v->height())
+        l.zeile = QRect(v->mapToGlobal(QPoint(0, y)), QSize(v->width(), GrdFlaeche->rowHeight(r - 1)));
+    // The mode and the ways out at the foot of the window.
+    for (const QWidget* w : {static_cast<QWidget*>(PnlEdit), static_cast<QWidget*>(BtnOk),
+                             static_cast<QWidget*>(BtnExit)})
+        if (w->isVisibleTo(this))
+            l.knoepfe |= QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+    if (l.knoepfe.isEmpty())
+        l.knoepfe = QRect(l.editor.bottomLeft(), QSize(l.editor.width(), 1));
+    return l;
 }

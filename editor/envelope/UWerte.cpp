@@ -1,5 +1,7 @@
 #include "editor/envelope/UWerte.h"
 
+#include "editor/envelope/Flaechenspalten.h"
+
 #include "common/TBib.h"
 
 #include <cmath>
@@ -74,7 +76,11 @@ void UWerteAuffrischen(TFlaechenZeilen& zeilen, int iZeile, TUWertAnlass eAnlass
         anwenden(BerechneUWertDaemmungIst(zeilen.at(iZeile)), SpKWert2, SpWLSIst);
         if (fnNachKWert2)
             fnNachKWert2();
-        anwenden(BerechneUWertIst(zeilen.at(iZeile)), SpUWert, SpProzent);
+        // Written as the column shows its numbers (two decimals), so that the cell does not
+        // change between "1" and "1,00" as rows are selected and the tick formats.
+        TUWertErgebnis u = BerechneUWertIst(zeilen.at(iZeile));
+        u.sWert = FormatiereZelle(SpUWert, u.sWert);
+        anwenden(u, SpUWert, SpProzent);
     }
     anwenden(BerechneUWertSan(zeilen.at(iZeile)), SpUSan, SpWLSSan);
 }

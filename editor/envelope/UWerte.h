@@ -42,6 +42,6 @@ enum class TUWertAnlass {
 };
 
 // Writes the three U-values of row i (and the replaced input cells) in the order each reads the
-// one before. fnNachKWert2 runs between SpKWert2 and SpUWert (the tick names that stage).
+// one before; SpUWert in its column's format (two decimals, empty for 0). fnNachKWert2 runs between SpKWert2 and SpUWert (the tick names that stage).
 void UWerteAuffrischen(TFlaechenZeilen& zeilen, int iZeile, TUWertAnlass eAnlass,
                        TZellAenderungen* pAend = nullptr, const std::function<void()>& fnNachKWert2 = {});

@@ -1,5 +1,6 @@
 #include "editor/envelope/Zeilenvorgaben.h"
 
+#include "editor/envelope/Flaechenspalten.h"
 #include "editor/envelope/Kennzeichen.h"
 #include "common/Bauteilkennzeichen.h"
 #include "common/TBib.h"
@@ -51,17 +52,19 @@ WaehleVorbelegung(const QList<TQOR_Kor_MastdatZeile>& gespeicherteNeuesteZuerst)
 
 void BauteilVorbelegenAusDB(TFlaechenZeilen& zeilen, int iZeile,
                             const std::optional<TQOR_Kor_MastdatZeile>& gespeichert,
-                            TZellAenderungen* pAend) {
+                            TZellAenderungen* pAend, bool bMitGrenztAn) {
     if (!gespeichert)
         return;
     const TQOR_Kor_MastdatZeile& d = *gespeichert;
-    auto setze = [&](int c, const QString& s) { SetzeZelle(zeilen, iZeile, c, s, pAend); };
+    // In the form the grid shows its number columns ("1,00", not the stored "1").
+    auto setze = [&](int c, const QString& s) { SetzeZelle(zeilen, iZeile, c, FormatiereZelle(c, s), pAend); };
     setze(SpBauteilcode, d.sBauteilbezeichnung);
     setze(SpBezeichnung, d.sBeschreibung);
     setze(SpUWert, d.sKMittel);
     setze(SpKWert, d.sKWert);
     setze(SpFX, d.sFX);
-    setze(SpGrenztAn, d.sGrenztAn);
+    if (bMitGrenztAn)
+        setze(SpGrenztAn, d.sGrenztAn);
     setze(SpTemp, d.sTemp);
     setze(SpWLSIst, d.sWLZ);
     setze(SpProzent, d.sProzentsatzneu);
@@ -104,7 +107,7 @@ TKZWahlErgebnis CBKZChange(TFlaechenZeilen& zeilen, int iZeile, const QString& s
                             : QStringLiteral("1,00"));
 
     if (!KopiereVonGleichemKZ(zeilen, iZeile, sKZ, a) && p.fnVorbelegung)
-        BauteilVorbelegenAusDB(zeilen, iZeile, p.fnVorbelegung(sKZ), a);
+        BauteilVorbelegenAusDB(zeilen, iZeile, p.fnVorbelegung(sKZ), a, bMitAuswahl);
 
     if (sKZ == QLatin1String("KR"))
         setze(SpBezeichnung,

@@ -3,12 +3,12 @@
 #include "editor/frame/TFrmVol.h"
 #include "platform/sys/TextCodec.h"
 
+#include "common/Logdatei.h"
 #include "common/TBib.h"
 #include "editor/frame/TTeilsystem.h"
 #include "common/TIoDataQor.h"
 #include "editor/frame/TIoDataWdm.h"
 
-#include "platform/sys/Clock.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Tree.h"
 #include "platform/ui/Widgets.h"
@@ -17,7 +17,6 @@
 #include "platform/ui/Grid.h"
 #include "platform/sys/ProgramFolder.h"
 #include "platform/db/Query.h"
-#include "platform/ui/Widgets.h"
 #include "platform/sys/Events.h"
 
 #include <QAction>
@@ -254,7 +253,7 @@ void TFrmVol::FormKeyUp(int iKey) {
 }
 
 void TFrmVol::StartLogSchreiben(const QString& sText) {
-    slStartLog.append(TBib::DateTimeToStr(platform::now()) + QStringLiteral(": ") + sText);
+    slStartLog.append(LogZeitzeile(sText));
 }
 
 // The file holds the lines of the latest start only; a failed write is not reported.
@@ -306,11 +305,14 @@ bool TFrmVol::eventFilter(QObject* watched, QEvent* e) {
         auto* k = static_cast<QKeyEvent*>(e);
         QWidget* fokus = QApplication::focusWidget();
         const bool bErsterEmpfaenger = w && (w == fokus || (w == this && (!fokus || !isAncestorOf(fokus))));
+        // F4 in a list opens and closes it, and hides no project tree.
         if (bErsterEmpfaenger && w->window() == this && !k->isAutoRepeat()) {
-            if (e->type() == QEvent::KeyPress)
-                m_gedrueckteTasten.insert(k->key());
-            else if (m_gedrueckteTasten.remove(k->key()))
+            if (e->type() == QEvent::KeyPress) {
+                if (!platform::keyBelongsToList(k->key()))
+                    m_gedrueckteTasten.insert(k->key());
+            } else if (m_gedrueckteTasten.remove(k->key()) && !platform::keyBelongsToList(k->key())) {
                 FormKeyUp(k->key());
+            }
         }
     }
     return QDialog::eventFilter(watched, e);

@@ -8,14 +8,6 @@
 
 #include <cmath>
 
-namespace {
-
-// Rated excess temperature of underfloor heating, 50/40/20 °C; radiators are converted by the
-// heating surfaces' rules (BerechneNormLeistungKor, BezugsUebertemp).
-constexpr double dNormFBHK = 24.663;
-
-} // namespace
-
 QString TUngRaum::Text() const {
     if (!bGefunden)
         return QString();
@@ -86,21 +78,25 @@ double HKLeistungZeile(const THeizflaechenZeile& z, double ti, double t, double 
 }
 
 double FBHLeistungZeile(const THeizflaechenZeile& z, double ti, double t, double dZuschlagUebertempK) {
-    const double q0 = ti == 20 ? z.dLeistungW : z.dLeistungW * LogUebertemp(50, 40, ti) / dNormFBHK;
-    if (!std::isfinite(q0))
-        return q0;
+    // Q₀ holds at ti already: it scales against the reference excess temperature at ti, not against
+    // the 25 K of 20 °C a second time, so that the output follows the flow's excess over the room.
+    const double dBezug = FBHBezugsUebertemp(ti);
+    if (!(dBezug > 0)) // the log-mean over the room is undefined: no output to give
+        return std::nan("");
+    const double q0 = FBHNormLeistungKor(z.dLeistungW, ti);
     const double dT = t - ti - dZuschlagUebertempK;
     if (!(dT > 0 && q0 > 0))
         return 0;
     const double dGrenze = 4 * z.dLeistungW;
+    const double e = FBHKennlinie::dExponentInvers;
     // The characteristic's exact inverse; the 0.1 W scan starts just short of it, so that it finds
     // the same step as a scan from 0 (the steps keep their summed rounding) without its cost.
-    const double dZiel = q0 * std::pow(dT / 25, 1 / 0.909);
+    const double dZiel = q0 * std::pow(dT / dBezug, 1 / e);
     double q = 0;
     while (q < dGrenze && q < dZiel - 0.2)
         q += 0.1;
     for (; q < dGrenze; q += 0.1)
-        if (25 * std::pow(q / q0, 0.909) >= dT)
+        if (dBezug * std::pow(q / q0, e) >= dT)
             return q;
     return 0;
 }

@@ -99,9 +99,11 @@ double FBHLeistungZeile(const THeizflaechenZeile& z, double dRaumTempC, double d
 THeizflaechenLeistung BerechneHKLeistung4Raum(const std::vector<THeizflaechenZeile>& zeilen, double dRaumTempC,
                                               double dVorlaufC, double dSpreizungK);
 
-// Underfloor rows of the room at flow t (BerechneFBHLeistung4Raum): Q₀ = Leistung · ΔT_ln(50,40,ti) /
-// 24.663 (Leistung at 20 °C); ΔT = t − ti − surcharge; the first q of 0, 0.1, 0.2, … (repeated
-// addition) with 25 · (q / Q₀)^0.909 ≥ ΔT, searched below four times the output (none: 0).
+// Underfloor rows of the room at flow t (BerechneFBHLeistung4Raum): Q₀ = FBHNormLeistungKor, Leistung
+// · ΔT_ln(50,40,ti) / 24.663 (Leistung at 20 °C); ΔT = t − ti − surcharge; the first q of 0, 0.1, 0.2,
+// … (repeated addition) with Δθ_B · (q / Q₀)^0.909 ≥ ΔT, searched below four times the output (none:
+// 0). Δθ_B is the reference excess at ti (FBHBezugsUebertemp), 25 K at 20 °C: Q₀ is already at ti,
+// so the output depends on the flow's excess over the room alone, as EN 1264 has it.
 THeizflaechenLeistung BerechneFBHLeistung4Raum(const std::vector<THeizflaechenZeile>& zeilen, double dRaumTempC,
                                                double dVorlaufC, double dZuschlagUebertempK);
 

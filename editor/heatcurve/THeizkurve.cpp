@@ -9,6 +9,7 @@
 
 #include "platform/chart/Chart.h"
 #include "platform/ui/Widgets.h"
+#include "platform/ui/WrappingRow.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -100,19 +101,36 @@ THeizkurve::THeizkurve(TEditorKontext& k) : TTeilsystem(k) {
 THeizkurve::~THeizkurve() = default;
 
 void THeizkurve::AufbauSeite() {
-    // The page scrolls where the window is smaller than its columns.
+    // The page scrolls down where the window is lower than its columns; it never needs to scroll
+    // sideways: the information panel goes under the charts where it does not fit beside them.
     auto* rollen = new QScrollArea(frm.TabHeizkurve);
     rollen->setObjectName(QStringLiteral("ScrollHeizkurve"));
     rollen->setWidgetResizable(true);
     rollen->setFrameShape(QFrame::NoFrame);
+    rollen->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* inhalt = new QWidget;
     rollen->setWidget(inhalt);
     auto* seiteLayout = SeitenLayout(frm.TabHeizkurve);
     seiteLayout->setContentsMargins(0, 0, 0, 0);
     seiteLayout->addWidget(rollen);
 
-    auto* spalten = new QHBoxLayout(inhalt);
-    spalten->setContentsMargins(6, 6, 6, 6);
+    auto* seite = new QVBoxLayout(inhalt);
+    seite->setContentsMargins(6, 6, 6, 6);
+    // The generator entry names the circuit whose settings the whole page shows: a row of its own
+    // across the page, as wide as its longest entry, so that the entry reads whole.
+    auto* erzeuger = new QHBoxLayout;
+    erzeuger->addWidget(Text(inhalt, QStringLiteral("Wärmeerzeuger:")));
+    CBWaermeerzHK = Element<QComboBox>(inhalt, "CBWaermeerzHK");
+    CBWaermeerzHK->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    CBWaermeerzHK->setMinimumContentsLength(20);
+    CBWaermeerzHK->hide();
+    erzeuger->addWidget(CBWaermeerzHK);
+    erzeuger->addStretch(1);
+    seite->addLayout(erzeuger);
+
+    auto* spalten = new QHBoxLayout;
+    spalten->setContentsMargins(0, 0, 0, 0);
+    seite->addLayout(spalten, 1);
 
     auto* links = new QVBoxLayout;
     links->addWidget(AufbauObjektdaten(inhalt));
@@ -124,8 +142,12 @@ void THeizkurve::AufbauSeite() {
     links->setContentsMargins(0, 0, 0, 0);
     linksWidget->setFixedWidth(iSpalteBreite);
     spalten->addWidget(linksWidget);
-    spalten->addWidget(AufbauDiagramme(inhalt), 1);
-    spalten->addWidget(AufbauInfoPanels(inhalt));
+    auto* rechts = new platform::WrappingRow(inhalt);
+    rechts->setObjectName(QStringLiteral("PnlDiagrammeUndInfo"));
+    rechts->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    rechts->addWidget(AufbauDiagramme(inhalt), 1);
+    rechts->addWidget(AufbauInfoPanels(inhalt), 0, Qt::AlignTop);
+    spalten->addWidget(rechts, 1);
 }
 
 QWidget* THeizkurve::AufbauObjektdaten(QWidget* pEltern) {
@@ -156,12 +178,6 @@ QWidget* THeizkurve::AufbauRegler(QWidget* pEltern) {
     auto* gb = new QGroupBox(QStringLiteral("Reglereinstellung der Betriebsparameter"), pEltern);
     gb->setObjectName(QStringLiteral("GBRegler"));
     auto* v = new QVBoxLayout(gb);
-
-    CBWaermeerzHK = Element<QComboBox>(gb, "CBWaermeerzHK");
-    CBWaermeerzHK->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    CBWaermeerzHK->setMinimumContentsLength(20);
-    CBWaermeerzHK->hide();
-    v->addWidget(CBWaermeerzHK);
 
     auto* herst = new QHBoxLayout;
     herst->addWidget(Text(gb, QStringLiteral("Regler:")));
@@ -414,6 +430,9 @@ void THeizkurve::Verbinde() {
     QObject::connect(BtnHeizkurveV, &QPushButton::clicked, BtnHeizkurveV, [this] { BtnHeizkurveVClick(true); });
     // Only a choice of the planner recomputes, not the refill of the list.
     QObject::connect(CBWaermeerzHK, &QComboBox::activated, CBWaermeerzHK, [this] { CBWaermeerzHKChange(); });
+    // An entry longer than the page reads whole in its hint.
+    QObject::connect(CBWaermeerzHK, &QComboBox::currentTextChanged, CBWaermeerzHK,
+                     [this](const QString& s) { CBWaermeerzHK->setToolTip(s); });
     QObject::connect(CBHersteller, &QComboBox::activated, CBHersteller, [this] { CBWaermeerzHKChange(); });
     const auto klick = [](QToolButton* b, auto fn) { QObject::connect(b, &QToolButton::clicked, b, fn); };
     klick(SpeedButton8, [this] { SpeedButton8Click(); });

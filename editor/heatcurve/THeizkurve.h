@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+struct THeizkurvenDiagramm;
 struct THeizkurvenWerte;
 class QComboBox;
 class QFrame;
@@ -159,13 +160,16 @@ private:
 
     // Labels from the page record.
     void ZeigeSeite();
+    // The page with a circuit's stored settings (sEintrag: the entry they belong to).
+    void ZeigeKreis(const QString& sEintrag, const THeizkurvenKreis& k);
     void Schritt(THeizkurvenSchritt eSchritt);
     // The chart's series from the rows of a working table.
     void LadeDiagramm(platform::Chart* pChart, TKurvenTabelle eTabelle, const QList<int>& nummern);
     TWPBetrieb Betriebsweise() const;
     QString BetriebswortGewaehlt() const; // empty when no mode button is checked
-    // What the report prints of the page.
+    // What the report prints of the page: its values and its curve chart.
     THeizkurvenWerte BerichtsWerte() const;
+    THeizkurvenDiagramm BerichtsDiagramm() const;
     // The project's circuit records; empty after a database error, which is shown with sFehler.
     QList<TQOR_VolumenZeile> KreisSaetze(const QString& sFehler);
     // The least favourable room of the generator's circuits and the heating-surface rows it came
@@ -176,6 +180,8 @@ private:
     QString PjID() const;
 
     THeizkurvenSeite m_seite;
+    // The generator entry whose circuit the page's settings belong to.
+    QString m_sEintragGeladen;
     // The project's heating-surface rows while one recompute draws both ratio lines.
     std::optional<std::vector<THeizflaechenZeile>> m_heizflaechen;
 };

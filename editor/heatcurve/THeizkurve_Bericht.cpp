@@ -38,6 +38,18 @@ THeizkurvenWerte THeizkurve::BerichtsWerte() const {
     return w;
 }
 
+THeizkurvenDiagramm THeizkurve::BerichtsDiagramm() const {
+    THeizkurvenDiagramm d;
+    for (int i = 0; i < DBChart3->seriesCount(); ++i)
+        if (DBChart3->isSeriesVisible(i))
+            d.linien.push_back({DBChart3->seriesColor(i), DBChart3->points(i)});
+    d.dXMin = DBChart3->xMin();
+    d.dXMax = DBChart3->xMax();
+    d.dYMin = DBChart3->yMin();
+    d.dYMax = DBChart3->yMax();
+    return d;
+}
+
 void THeizkurve::BtnDruckHzKurve1Click() {
     auto* dokumente = frm.FindeDienst<TDokumenteDienst>();
     if (!dokumente)
@@ -49,6 +61,6 @@ void THeizkurve::BtnDruckHzKurve1Click() {
     QImage titel;
     if (v == THeizkurvenVariante::Vaillant || v == THeizkurvenVariante::VaillantWP)
         titel = LadeBildNachName(frm.sAliasMain, QStringLiteral("Bericht.HeizkurveTitel")).toImage();
-    dokumente->DruckeBericht(ErstelleHeizkurvenbericht(v, BerichtsWerte(), DBChart3->grab().toImage(), titel),
+    dokumente->DruckeBericht(ErstelleHeizkurvenbericht(v, BerichtsWerte(), BerichtsDiagramm(), titel),
                              dokumente->HeizkurveDokument(sEintrag), TDruckModus::Interaktiv);
 }

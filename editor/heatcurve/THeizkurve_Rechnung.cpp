@@ -3,18 +3,18 @@
 
 #include "editor/heatcurve/THeizkurve.h"
 
+#include "common/Logdatei.h"
 #include "common/TBib.h"
 #include "common/TIoDataQor.h"
 #include "editor/heatcurve/Waermepumpe.h"
+#include "editor/rooms/RaeumeDienst.h"
 
 #include "platform/chart/Chart.h"
 #include "platform/db/Database.h"
 #include "platform/sys/FileLookup.h"
-#include "platform/sys/Clock.h"
 #include "platform/sys/Messages.h"
 #include "platform/sys/ProgramFolder.h"
 #include "platform/ui/Dialogs.h"
-#include "platform/ui/Tree.h"
 #include "platform/ui/Widgets.h"
 
 #include <QComboBox>
@@ -24,7 +24,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QTreeWidgetItem>
 
 namespace {
 
@@ -137,6 +136,10 @@ void THeizkurve::BtnHeizkurveVClick(bool bVonSteuerelement) {
 
 void THeizkurve::CBWaermeerzHKChange() {
     m_seite.sHersteller = CBHersteller->currentText();
+    // Another entry shows its own circuit's settings: the previous circuit's slope and shift
+    // would be drawn, printed and, by the next step, stored for the wrong circuit.
+    if (CBWaermeerzHK->currentText() != m_sEintragGeladen)
+        AusHKDatenLaden(CBWaermeerzHK->currentText());
     BtnHeizkurveVClick(false);
 }
 
@@ -149,7 +152,7 @@ void THeizkurve::HeizkurvenTabellenVorbereiten() {
     for (const QString& s : fehlend) {
         const QString sText = QStringLiteral("Installation unvollständig ! Fehlende Tabelle: ") + s;
         platform::showMessage(sText, QStringLiteral("Fehler"));
-        frm.slStartLog << TBib::DateTimeToStr(platform::now()) + QStringLiteral(": ") + sText;
+        frm.slStartLog << LogZeitzeile(sText);
     }
     platform::db::runInTransaction(frm.sAliasTemp, {sFehlerLoeschen}, [&] {
         for (TKurvenTabelle t : {TKurvenTabelle::Heizkurve, TKurvenTabelle::Verhaeltnis})
@@ -239,14 +242,26 @@ void THeizkurve::AusHKDatenLaden(const QString& sEintrag) {
             saetze = LeseKreisSaetzeNachName(frm.sAliasTemp, PjID(), ZerlegeErzeugerEintrag(sEintrag).sHKName);
         }))
         return;
-    // Two circuits of one name: neither is meant, so nothing is loaded.
-    if (saetze.size() != 1)
+    // Two circuits of one name: neither is meant, so nothing is loaded; the settings another entry
+    // left on the page are not this entry's either, so it shows the defaults (the slope searched).
+    if (saetze.size() != 1) {
+        if (sEintrag != m_sEintragGeladen)
+            ZeigeKreis(sEintrag, THeizkurvenKreis{});
         return;
-    const THeizkurvenKreis k = HeizkurvenKreisAusSatz(saetze.first());
+    }
+    ZeigeKreis(sEintrag, HeizkurvenKreisAusSatz(saetze.first()));
+}
+
+void THeizkurve::ZeigeKreis(const QString& sEintrag, const THeizkurvenKreis& k) {
+    const bool bAndererKreis = sEintrag != m_sEintragGeladen;
+    m_sEintragGeladen = sEintrag;
     m_seite = HeizkurvenSeiteAusKreis(k.regler, m_seite);
     EdNLWP->setText(k.sWPLeistung);
     EdZuschlag1->setText(k.sZuschlag1);
     EdZuschlag2->setText(k.sZuschlag2);
+    // An empty source keeps the choice of the same circuit, not that of another.
+    if (k.sWQuelle.isEmpty() && bAndererKreis)
+        CBWQuelle->setCurrentIndex(-1);
     if (!k.sWQuelle.isEmpty())
         for (int i = 0; i < CBWQuelle->count(); ++i)
             if (CBWQuelle->itemText(i).contains(k.sWQuelle))
@@ -502,10 +517,11 @@ void THeizkurve::BerechneHKLeistungKurve() {
 // ---- Service --------------------------------------------------------------------------------------------
 
 QString THeizkurve::ErmittleHKID(const QString& sHKName) const {
-    std::vector<std::pair<QString, QString>> knoten;
-    if (frm.Tree1)
-        for (QTreeWidgetItem* n : frm.Tree1->allNodes())
-            if (platform::Tree::level(n) == 1)
-                knoten.emplace_back(n->text(0), platform::Tree::nodeId(n));
-    return ::ErmittleHKID(sHKName, knoten);
+    std::vector<std::pair<QString, QString>> kreise;
+    if (const TRaeumeDienst* raeume = frm.FindeDienst<TRaeumeDienst>()) {
+        const auto [slNamen, slIDs] = raeume->Heizkreise();
+        for (qsizetype i = 0; i < slNamen.size(); ++i)
+            kreise.emplace_back(slNamen.at(i), slIDs.value(i));
+    }
+    return ::ErmittleHKID(sHKName, kreise);
 }

@@ -2,11 +2,15 @@
 
 #include "platform/report/Report.h"
 
+#include <QColor>
 #include <QImage>
+#include <QList>
+#include <QPointF>
 #include <QString>
 #include <QVariant>
 
 #include <functional>
+#include <vector>
 
 // The one-page report of the heating-curve page: the controller setting of a heat generator and
 // circuit, with the curve chart as a picture. One layout with two switches: the controller make
@@ -45,6 +49,20 @@ QString BetriebsText(bool bMonovalent, bool bAlternativ, bool bParallel, bool bT
 // value without a blank, " kW" with one) and leaves it for every other name.
 void HeizkurvenWert(THeizkurvenVariante v, const THeizkurvenWerte& w, const QString& sName, QVariant& value);
 
-// The report; kurve is the chart's picture, titelbild the stored title picture of the first make.
+// The curve chart of the page as the report draws it: its lines in their colours over a grid,
+// with a label at every step of both axes.
+struct THeizkurvenDiagramm {
+    struct Linie {
+        QColor farbe;
+        QList<QPointF> punkte; // outside temperature, flow temperature (°C)
+    };
+    std::vector<Linie> linien;
+    double dXMin = -20, dXMax = 20, dXSchritt = 5;
+    double dYMin = 20, dYMax = 75, dYSchritt = 5;
+};
+
+// The report; titelbild is the stored title picture of the first make. The chart is drawn in lines
+// and texts rather than pasted as the screen's picture: its labels print whole at the report's
+// size, crisp, and are text a reader can search.
 platform::report::Report ErstelleHeizkurvenbericht(THeizkurvenVariante v, const THeizkurvenWerte& w,
-                                                   const QImage& kurve, const QImage& titelbild);
+                                                   const THeizkurvenDiagramm& kurve, const QImage& titelbild);

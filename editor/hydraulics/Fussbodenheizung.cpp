@@ -7,19 +7,11 @@
 
 namespace {
 
-// 1 / 24.663 K: the log-mean excess temperature of 50/40/20 °C.
-constexpr double dNormFaktor = 0.0405465677330414;
 constexpr double dMindestSpreizungK = 5;
 constexpr double dHoechstSpreizungK = 15;
 constexpr double dLeistungsZuschlag = 1.15;
 
 } // namespace
-
-double FBHNormLeistungKor(double dLeistungW, double dRaumTempC) {
-    if (dRaumTempC == 20)
-        return dLeistungW;
-    return dLeistungW * FBHLogUebertemp5040(dRaumTempC) * dNormFaktor;
-}
 
 TFBHRaumErgebnis1a BerechneFBHStep1a(const TFBHRaum1a& eingabe) {
     TFBHRaumErgebnis1a r;
@@ -36,7 +28,8 @@ TFBHRaumErgebnis1a BerechneFBHStep1a(const TFBHRaum1a& eingabe) {
         const double A = dSummeP > 0 ? raum.dZuDeckendeLastW * P / dSummeP : 0;
         const double N = FBHNormLeistungKor(P, ti);
         const double F = N > 0 ? TBib::Runde2(A / N) : 0;
-        const double dTheta = FBHUebertempErforderlich(F);
+        // F is taken against the output at ti: scaled against the reference excess at ti.
+        const double dTheta = FBHUebertempErforderlich(F, ti);
 
         // First flow temperature, in 0.1 K steps above ti + ΔθH + z, whose spread reaches 5 K;
         // at most 51 rounds (s = 0 … 5 K), the steps accumulate.
@@ -75,7 +68,7 @@ TFBHRaumErgebnis1b BerechneFBHStep1b(const TFBHRaum1b& raum, THinweisListen& hin
     double dSummeFlaeche = 0;
     bool bZuKalt = false;
     for (const TFBHZeile1b& f : raum.flaechen) {
-        const double dTheta = FBHUebertempErforderlich(f.dF);
+        const double dTheta = FBHUebertempErforderlich(f.dF, ti);
         double sigma = 0;
         if (dTheta > 0) {
             // A flow temperature below ti + ΔθH has no real spread (a negative radicand) or a

@@ -54,10 +54,6 @@ struct TFBHRaumErgebnis1a {
     std::vector<TFBHErgebnisZeile1a> zeilen;
 };
 
-// Output of an underfloor area at room temperature ti (W): Leistung × ΔT_ln(50,40,ti) / 24.663 K,
-// the output itself at exactly 20 °C; 0 where the log-mean is undefined (ti at or above 40 °C).
-double FBHNormLeistungKor(double dLeistungW, double dRaumTempC);
-
 TFBHRaumErgebnis1a BerechneFBHStep1a(const TFBHRaum1a& raum);
 
 // Step 1b: one underfloor area as step 1a left it (the stored, rounded values).

@@ -113,8 +113,12 @@ public:
     void BtnErg2ExcelClick();
     void GrafikAnzHKTausch();
     // The run's hints into MemoHinweis (room hints sorted by storey), then the circuit results of
-    // the evaluation into the circuit record, with Hinweise from the filled memo.
+    // the evaluation into the circuit record, with Hinweise from the filled memo. The hints are kept
+    // for the circuit they were computed for.
     void ZeigeHinweise();
+    // MemoHinweis shows the current circuit's own hints (of its last run in this window), none for
+    // another circuit or the project.
+    void ZeigeKreisHinweise();
     void SchreibeErgebnisseAmHeizkreisStep3(const QString& sHKID, const TErgebnisseStep3& s);
     // The procedure-A value of the last full calculation or building-year change (W/m²): what the
     // chart of specific heat loads draws as its comparison line.
@@ -289,6 +293,7 @@ private:
     QLabel* AmpelVL = nullptr;
     QLabel* LabAmpelVL = nullptr;
     QLabel* LabMStr15 = nullptr;    // total M'15 of the last evaluation (not shown)
+    QLabel* LabZeilenHinweis = nullptr; // the current result row's hint, whole (its cell cuts it)
     QChartView* DBChart6 = nullptr; // on TabAnzHK
     QPushButton* BitBtn27 = nullptr;
     QPushButton* BitBtn28 = nullptr;
@@ -327,6 +332,8 @@ private:
     void AufbauSeiten();
     void AufbauErgebnisse();
     void AufbauErgebnisgrid();
+    // The hint of the result row the planner selected, whole, under the grid.
+    void ZeigeZeilenHinweis();
     bool SchreibeErgebnisGrid(double x, bool bFBH);
     // The header texts and widths of the circuit kind (the refresh re-applies them).
     void ErgKopfVariante(bool bFBH);
@@ -337,6 +344,9 @@ private:
     void TimerErgebnisgrid(int iSchritt);
     // Circuit results of the last evaluation, written with the memo (ZeigeHinweise).
     std::optional<TErgebnisseStep3> m_step3;
+    // The hint memo's text of each circuit's last run, by project and circuit (KreisSchluessel).
+    QHash<QString, QString> m_kreisHinweise;
+    QString KreisSchluessel() const;
     int m_iErgZeilen = 0; // result rows of the grid, above its summary rows
     void AufbauAnlage();
     void TimerPumpe();

@@ -84,7 +84,7 @@ THeizkreisEingabe LeseHeizkreisEingabe(const TQOR_VolumenZeile& kreis,
 
 // Everything one run reads, each table once.
 struct THeizkreisDaten {
-    TQOR_DatenZeile projekt;                   // air tightness (Dichtheit), building year (BjGebaeude)
+    TQOR_DatenZeile projekt;                   // the project record: its air tightness (Dichtheit) only
     QList<TQOR_VolumenZeile> kreisZeilen;      // circuit records found (exactly one is valid)
     QList<TQOR_VolumenZeile> raeume;           // room records of the circuit, table order
     QList<TQOR_HK_VentileZeile> heizkoerper;   // radiator rows of the circuit, table order

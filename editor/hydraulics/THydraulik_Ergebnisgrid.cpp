@@ -126,6 +126,15 @@ void THydraulik::AufbauErgebnisgrid() {
     LabMStr15->hide();
     frm.PCErg->setCornerWidget(BtnErg2Excel, Qt::TopRightCorner);
     erg->insertWidget(0, GrdErg, 100);
+    // A hint is longer than its column: over its cell it shows whole as the tooltip, and the hint
+    // of the selected row stands whole under the grid (also for the keyboard).
+    GrdErg->setCutCellTips(true);
+    LabZeilenHinweis = Element<QLabel>(TabErgebnisse, "LabZeilenHinweis");
+    LabZeilenHinweis->setWordWrap(true);
+    LabZeilenHinweis->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    LabZeilenHinweis->hide();
+    erg->insertWidget(1, LabZeilenHinweis);
+    QObject::connect(GrdErg, &platform::Grid::cellClicked, LabZeilenHinweis, [this] { ZeigeZeilenHinweis(); });
 
     // ---- The lights beside the circuit parameters ----
     PnlUrteil = Element<QWidget>(GBHKParameter, "PnlUrteil");
@@ -204,6 +213,13 @@ void THydraulik::SetzeAmpeln(const TAmpeln& a) {
     MaleAmpel(AmpelVL, a.AmpelVL);
 }
 
+void THydraulik::ZeigeZeilenHinweis() {
+    const int r = GrdErg->currentGridRow();
+    const QString sHinweis = r >= 1 && r <= m_iErgZeilen ? GrdErg->cell(ErgSp::Hinweis, r).trimmed() : QString();
+    LabZeilenHinweis->setText(sHinweis.isEmpty() ? QString() : QStringLiteral("Hinweis: ") + sHinweis);
+    LabZeilenHinweis->setVisible(!sHinweis.isEmpty());
+}
+
 void THydraulik::InitGrdErg() {
     platform::Grid& g = *GrdErg;
     g.setCols(iErgSpalten);
@@ -266,6 +282,7 @@ bool THydraulik::SchreibeErgebnisGrid(double x, bool bFBH) {
     platform::Grid& g = *GrdErg;
     g.setRows(1); // the rows of the previous calculation go
     m_iErgZeilen = 0;
+    ZeigeZeilenHinweis();
     InitGrdErg();
     ErgKopfVariante(bFBH);
 
@@ -368,12 +385,17 @@ bool THydraulik::SchreibeErgebnisGrid(double x, bool bFBH) {
     return true;
 }
 
+QString THydraulik::KreisSchluessel() const {
+    return frm.pIoData->sProjektID + QLatin1Char('#') + frm.pIoData->sHKID.str();
+}
+
 void THydraulik::ZeigeHinweise() {
     SortiereHinweise(slHinweiseRaum);
     QString sText;
     for (const QStringList* sl : {&slHinweiseRaum, &slHinweiseWarnung, &slHinweiseAnlage})
         for (const QString& s : *sl)
             sText += s + QLatin1Char('\n');
+    m_kreisHinweise.insert(KreisSchluessel(), sText);
     MemoHinweis->setPlainText(sText);
     if (m_step3) {
         TErgebnisseStep3 s = *m_step3;
@@ -381,6 +403,11 @@ void THydraulik::ZeigeHinweise() {
         SchreibeErgebnisseAmHeizkreisStep3(frm.pIoData->sHKID.str(), s);
         m_step3.reset();
     }
+}
+
+void THydraulik::ZeigeKreisHinweise() {
+    MemoHinweis->setPlainText(frm.pIoData->sHKID.str().isEmpty() ? QString()
+                                                                 : m_kreisHinweise.value(KreisSchluessel()));
 }
 
 void THydraulik::SchreibeErgebnisseAmHeizkreisStep3(const QString& sHKID, const TErgebnisseStep3& s) {

@@ -279,11 +279,14 @@ void THydraulik::VerbergeLaufergebnisse() {
 
 void THydraulik::AuswahlProjekt() {
     VerbergeLaufergebnisse();
+    ZeigeKreisHinweise();
 }
 
+// The hints of a run belong to its circuit, as its grid does: another circuit shows its own.
 void THydraulik::AuswahlHeizkreis() {
     VerbergeLaufergebnisse();
     ZeigeKreisWerte();
+    ZeigeKreisHinweise();
 }
 
 void THydraulik::TimerSchritt(int iSchritt, TTimerTick&) {

@@ -172,6 +172,7 @@ void THydraulik::BtnVorlErmClick() {
     e.iVorlaufMinTemp = frm.iVorlaufMinTemp;
     e.bWaermepumpe = hk->IstWaermepumpe();
     e.dLaengeMaxM = hk->LaengeMax();
+    e.dMaxVorlaufC = hk->MaxVorlauf();
     e.dVorlaufC = VorlaufSucheStart(frm.Modell().Vorlauf(), e.iVorlaufMinTemp, e.bFBH);
     if (e.dVorlaufC != frm.Modell().Vorlauf())
         frm.Modell().SetzeVorlauf(e.dVorlaufC);
@@ -239,5 +240,8 @@ void THydraulik::BtnVorlErmClick() {
             ZeigeHinweise();
         }
     }
+    if (!r.sUeberMaximum.isEmpty())
+        platform::showMessage(r.sUeberMaximum, QStringLiteral("Hinweis"), platform::Buttons::Ok,
+                              platform::Icon::Information);
     ende();
 }

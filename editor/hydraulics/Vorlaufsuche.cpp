@@ -39,6 +39,14 @@ double VorlaufSucheStart(double dVorlaufC, int iVorlaufMinTemp, bool bFBH) {
     return !bFBH && dVorlaufC < iVorlaufMinTemp ? 75 : dVorlaufC;
 }
 
+QString VorlaufUeberMaximumText(double dVorlaufC, double dMaxVorlaufC) {
+    if (!(dMaxVorlaufC > 0 && dVorlaufC > dMaxVorlaufC))
+        return QString();
+    return QStringLiteral("Die ermittelte Vorlauftemperatur von ") + TBib::FloatToStr(dVorlaufC) +
+           QStringLiteral(" °C liegt über der maximalen Vorlauftemperatur des Heizkreises von ") +
+           TBib::FloatToStr(dMaxVorlaufC) + QStringLiteral(" °C!");
+}
+
 TVorlaufSuche SucheVorlauf(IVorlaufKreis& kreis, const TVorlaufSucheEingabe& e, THinweisListen& hinweise) {
     TVorlaufSuche r;
     double VL = VorlaufSucheStart(e.dVorlaufC, e.iVorlaufMinTemp, e.bFBH);
@@ -51,10 +59,15 @@ TVorlaufSuche SucheVorlauf(IVorlaufKreis& kreis, const TVorlaufSucheEingabe& e, 
         r.dVorlaufC = VL;
     };
 
+    // The search itself knows no maximum: a result above the heat generator's limit is said, once.
+    const auto gefunden = [&](TVorlaufSucheStatus status) {
+        r.status = status;
+        r.sUeberMaximum = VorlaufUeberMaximumText(r.dVorlaufC, e.dMaxVorlaufC);
+        return r;
+    };
     if (e.bFBH) {
         rechne(VL, false);
-        r.status = TVorlaufSucheStatus::Fussboden;
-        return r;
+        return gefunden(TVorlaufSucheStatus::Fussboden);
     }
     if (e.dLaengeMaxM < 1) {
         r.status = TVorlaufSucheStatus::LaengeFehlt;
@@ -78,10 +91,8 @@ TVorlaufSuche SucheVorlauf(IVorlaufKreis& kreis, const TVorlaufSucheEingabe& e, 
     while (!AlleAmpelnGruen(r.ampeln, e.bWaermepumpe) && VorlaufHochWert(VL) <= 90)
         rechne(VorlaufHochWert(VL), false);
 
-    if (AlleAmpelnGruen(r.ampeln, e.bWaermepumpe)) {
-        r.status = TVorlaufSucheStatus::Gefunden;
-        return r;
-    }
+    if (AlleAmpelnGruen(r.ampeln, e.bWaermepumpe))
+        return gefunden(TVorlaufSucheStatus::Gefunden);
     r.status = TVorlaufSucheStatus::NichtGefunden;
     if (VL > 89) {
         hinweise.slHinweiseWarnung << QStringLiteral(

@@ -26,7 +26,8 @@
 //   the lights the evaluation set and EdVorlauf afterwards). BtnVorlErm is disabled while it runs.
 //   Status LaengeFehlt: the box sLaengeFehlt ("Hinweis"). Gefunden: ImVorlOK. NichtGefunden:
 //   LabVorlaufUngueltig shown, the captions "xx°C", the box sVorlaufNichtErmittelt ("Hinweis"),
-//   MemoHinweis rebuilt from the lists (bWarnung89 added the ">89 Grad" warning). Finally
+//   MemoHinweis rebuilt from the lists (bWarnung89 added the ">89 Grad" warning). A found flow
+//   temperature above the circuit's maximum: the box sUeberMaximum ("Hinweis"). Finally
 //   bVorlaufErmittlung = false.
 // - BtnWVLHochClick / BtnWVLRunterClick: SetzeWunschVL(WunschVLSchritt(sWunschVL, ...)), SpeichereWunschVL.
 
@@ -71,6 +72,7 @@ struct TVorlaufSucheEingabe {
     bool bFBH = false;         // underfloor circuit: one run, no stepping
     bool bWaermepumpe = false; // lights judged by AlleAmpelnGruen
     double dLaengeMaxM = 0;    // EdLaengeMax: a radiator circuit needs at least 1 m
+    double dMaxVorlaufC = 0;   // EdMaxTV, "Maximale Vorlauftemperatur"; 0: none entered
 };
 
 enum class TVorlaufSucheStatus {
@@ -86,7 +88,15 @@ struct TVorlaufSuche {
     TAmpeln ampeln;                  // the lights at the end
     std::vector<double> adBerechnet; // every flow temperature calculated, in order
     bool bWarnung89 = false;         // the ">89 Grad" warning was added to slHinweiseWarnung
+    // A flow temperature found (green, or an underfloor circuit's need) above the circuit's maximum:
+    // the text of the one "Hinweis" box that names both; empty otherwise.
+    QString sUeberMaximum;
 };
+
+// "Die ermittelte Vorlauftemperatur von 58 °C liegt über der maximalen Vorlauftemperatur des
+// Heizkreises von 55 °C!" when the flow temperature lies above the maximum; empty when it does not
+// or no maximum is entered (0 or less).
+QString VorlaufUeberMaximumText(double dVorlaufC, double dMaxVorlaufC);
 
 // Phase 1 lowers in steps of 3 K (start above 65 °C) or 1 K while every calculation is green and
 // the value is above the floor; phase 2 raises 1 K at a time from the first failing value until

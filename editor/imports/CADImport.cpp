@@ -278,15 +278,3 @@ QString CADSchlussmeldung(int iRaeume, int iBauteile) {
         return QStringLiteral("Es wurde 1 Raum mit %1 Bauteilen importiert.").arg(iBauteile);
     return QStringLiteral("Es wurden %1 Räume mit %2 Bauteilen importiert.").arg(iRaeume).arg(iBauteile);
 }
-
-QStringList ImportLogFortsetzen(const QString& sPfad, int iGrenzeKB, const QStringList& slBisher) {
-    if (!QFileInfo::exists(sPfad))
-        return slBisher;
-    // What the window held came from the file too: keeping it would never shrink the log.
-    if (TBib::DateiGroesseKB(sPfad) >= iGrenzeKB)
-        return {};
-    QFile f(sPfad);
-    if (!f.open(QIODevice::ReadOnly))
-        return slBisher;
-    return platform::splitTextLines(platform::decodeExternalText(f.readAll()));
-}

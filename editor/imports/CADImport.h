@@ -125,10 +125,3 @@ QList<TCADImportRaum> PlaneCADImport(const QList<TCADRaumZeile>& raeume, const Q
 
 // "Es wurde 1 Raum mit 4 Bauteilen importiert." / "Es wurden n Räume mit m Bauteilen importiert."
 QString CADSchlussmeldung(int iRaeume, int iBauteile);
-
-// ---- The import logs ------------------------------------------------------------------------------
-
-// The log list an import goes on with: the file's lines while it is smaller than iGrenzeKB
-// kilobytes as counted by TBib::DateiGroesseKB (bytes / 1024 + 1); from there an empty list (the
-// file starts afresh at its next save); without a file what the window holds.
-QStringList ImportLogFortsetzen(const QString& sPfad, int iGrenzeKB, const QStringList& slBisher);

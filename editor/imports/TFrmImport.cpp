@@ -3,9 +3,11 @@
 
 #include "editor/imports/TFrmImport.h"
 
+#include "common/Logdatei.h"
 #include "common/TBib.h"
 #include "editor/frame/Steuerelemente.h"
 
+#include "platform/sys/Formats.h"
 #include "platform/sys/Messages.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Grid.h"
@@ -30,10 +32,6 @@ constexpr int iSpalteAuswahl = 10;
 constexpr int iSpalteHeizkreis = 11;
 constexpr int iSpalteHKID = 12;
 const QString sImport = QStringLiteral("Import");
-
-QString Zeitzeile(const QString& s) {
-    return TBib::DateTimeToStr(QDateTime::currentDateTime()) + QStringLiteral(": ") + s;
-}
 
 } // namespace
 
@@ -63,8 +61,8 @@ TFrmImport::TFrmImport(QWidget* pOwner)
     connect(BitBtn2, &QPushButton::clicked, this, &TFrmImport::BitBtn2Click);
     // A typed "." becomes the decimal comma, except in the room name.
     Grd->setKeyPressHandler([](int iCol, int, QChar& c) {
-        if (c == QLatin1Char('.') && iCol != 1)
-            c = QLatin1Char(',');
+        if (iCol != 1)
+            c = platform::decimalCommaKey(c);
     });
     Abschliessen(1055, 645);
 }
@@ -98,7 +96,7 @@ void TFrmImport::DialogVorbelegen(TBib* pBib_, QStringList* slLog_) {
 
 void TFrmImport::Log(const QString& sText) {
     if (slLog)
-        slLog->append(Zeitzeile(sText));
+        slLog->append(LogZeitzeile(sText));
 }
 
 QList<TImportZeile> TFrmImport::Zeilen() const {

@@ -3,6 +3,7 @@
 #include "editor/imports/TImporte.h"
 
 #include "common/KorMastdatSaetze.h"
+#include "common/Logdatei.h"
 #include "common/TBib.h"
 #include "common/TIoDataQor.h"
 #include "common/TQorEinstellungen.h"
@@ -17,7 +18,6 @@
 #include "outside/tamber/Tamber.h"
 
 #include "platform/db/Database.h"
-#include "platform/sys/Clock.h"
 #include "platform/sys/Library.h"
 #include "platform/sys/Messages.h"
 #include "platform/sys/ProgramFolder.h"
@@ -44,18 +44,6 @@ const QString sFehlerRaeume = QStringLiteral("Fehler beim Speichern der Räume i
 // Below these sizes the logs are read on; from there they start afresh with what the window holds.
 constexpr int iLogGrenzeKB = 50;
 constexpr int iLogGrenzeCADKB = 100;
-
-QString Zeitzeile(const QString& sText) {
-    return TBib::DateTimeToStr(platform::now()) + QStringLiteral(": ") + sText;
-}
-
-QString Startzeile() {
-    return QStringLiteral("START") + QString(55, QLatin1Char('-'));
-}
-
-QString Endzeile() {
-    return QStringLiteral("ENDE") + QString(55, QLatin1Char('-')) + QLatin1Char('\n');
-}
 
 // The tree text of an imported room: storey prefix (orders the storeys), storey, ": ", flat and
 // room number when there are any, the name.
@@ -95,7 +83,7 @@ void TImporte::CopyPasteClick() {
 }
 
 void TImporte::Log(const QString& sText) {
-    slLogImport.append(Zeitzeile(sText));
+    slLogImport.append(LogZeitzeile(sText));
 }
 
 void TImporte::LogSpeichern() const {
@@ -103,8 +91,8 @@ void TImporte::LogSpeichern() const {
 }
 
 void TImporte::ImportDialogAnzeigen() {
-    slLogImport = ImportLogFortsetzen(platform::programPath(sLogDatei), iLogGrenzeKB, slLogImport);
-    slLogImport.append(Startzeile());
+    slLogImport = LogFortsetzen(platform::programPath(sLogDatei), iLogGrenzeKB, slLogImport);
+    slLogImport.append(LogStartzeile());
     Log(sLogDatei);
     Log(QStringLiteral("Projekt: ") + frm.pIoData->sProjektName);
 
@@ -119,7 +107,7 @@ void TImporte::ImportDialogAnzeigen() {
         slLogImport.append(QString());
         Log(sMeldung);
     }
-    slLogImport.append(Endzeile());
+    slLogImport.append(LogEndzeile());
     LogSpeichern();
 }
 
@@ -151,7 +139,7 @@ int TImporte::ImportiereRaeume(const TFrmImport& dlg) {
 // ---- CAD import ------------------------------------------------------------------------------------
 
 void TImporte::LogCAD(const QString& sText) {
-    slLogImportCAD.append(Zeitzeile(sText));
+    slLogImportCAD.append(LogZeitzeile(sText));
 }
 
 void TImporte::LogCADSpeichern() const {
@@ -165,12 +153,12 @@ void TImporte::SortiereBaum() {
 
 void TImporte::CAD1Click() {
     const QString sOrdner = platform::programFolder();
-    slLogImportCAD = ImportLogFortsetzen(platform::programPath(sLogDateiCAD), iLogGrenzeCADKB, slLogImportCAD);
-    slLogImportCAD.append(Startzeile());
+    slLogImportCAD = LogFortsetzen(platform::programPath(sLogDateiCAD), iLogGrenzeCADKB, slLogImportCAD);
+    slLogImportCAD.append(LogStartzeile());
     LogCAD(sLogDateiCAD);
     LogCAD(QStringLiteral("Starte tamber.dll"));
     const auto beenden = [this] {
-        slLogImportCAD.append(Endzeile());
+        slLogImportCAD.append(LogEndzeile());
         LogCADSpeichern();
     };
 
@@ -253,16 +241,18 @@ void TImporte::CADImportDialogAnzeigen(const QStringList& slRaeume, const QStrin
     if (dlg.iErgebnis != 1)
         return;
     const platform::HourglassCursor sanduhr;
-    const QString sMeldung = ImportiereCADRaeume(dlg);
+    QSet<QString> importiert;
+    const QString sMeldung = ImportiereCADRaeume(dlg, &importiert);
     platform::showMessage(sMeldung, QStringLiteral("Import"));
     slLogImportCAD.append(QString());
     LogCAD(sMeldung);
-    // The new rooms' transmission and heat loads, and the circuits' totals with them.
-    if (auto* r = frm.FindeDienst<TRaeumeDienst>(); r && r->BerechneTransmission4Projekt())
+    // The new rooms' ventilation, transmission and heat loads, and the circuits' totals with them:
+    // stored as opening each room would store them, for every reader of the records.
+    if (auto* r = frm.FindeDienst<TRaeumeDienst>(); r && r->BerechneImportierteRaeume(importiert))
         r->BerechneRHzLast4Projekt();
 }
 
-QString TImporte::ImportiereCADRaeume(const TFrmCADImport& dlg) {
+QString TImporte::ImportiereCADRaeume(const TFrmCADImport& dlg, QSet<QString>* pRaeume) {
     const QList<TCADImportRaum> plan = PlaneCADImport(dlg.Raeume(), dlg.Flaechen(), frm.pIoData->sProjektID,
                                                       frm.pIoData->dAussenTempNorm, dlg.AbzugFA(),
                                                       [] { return TBib::NeueID(); });
@@ -280,9 +270,12 @@ QString TImporte::ImportiereCADRaeume(const TFrmCADImport& dlg) {
         LogCAD(sFehlerRaeume);
         return CADSchlussmeldung(0, 0);
     }
-    for (const TCADImportRaum& r : plan)
+    for (const TCADImportRaum& r : plan) {
         FuegeRaumKnotenEin(ImportKnotenText(r.zeile.sGeschoss, r.zeile.sWoNr, r.zeile.sRaNr, r.satz.sRaumName),
                            r.satz.sRaumID, r.satz.sHKID);
+        if (pRaeume)
+            pRaeume->insert(r.satz.sRaumID);
+    }
     SortiereBaum();
     QCoreApplication::processEvents(); // the tree shows the new rooms
     return CADSchlussmeldung(int(plan.size()), iBauteile);

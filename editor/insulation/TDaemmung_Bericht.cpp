@@ -5,10 +5,10 @@
 #include "editor/documents/DokumenteDienst.h"
 #include "editor/insulation/TMassnahmenbericht.h"
 
+#include "common/Adresszeile.h"
 #include "common/TIoDataQor.h"
 
 #include <QDate>
-#include <QLineEdit>
 
 void TDaemmung::BtnMassnRClick() {
     auto* dokumente = frm.FindeDienst<TDokumenteDienst>();
@@ -16,8 +16,8 @@ void TDaemmung::BtnMassnRClick() {
         return;
     TMassnahmenWerte w;
     w.sProjekt = frm.pIoData->sProjektName;
-    w.sAdresse = frm.EdStrasseObj->text() + QStringLiteral(", ") + frm.EdPlzObj->text() + QLatin1Char(' ') +
-                 frm.EdOrtObj->text();
+    const TQOR_DatenZeile& p = frm.Modell().Projekt();
+    w.sAdresse = AdressZeile(p.sStrasseObj, p.sPLZObj, p.sOrtObj);
     w.sDatum = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
     dokumente->DruckeBericht(ErstelleMassnahmenbericht(*frm.pIoDataWdm, w),
                              MassnahmenDokumentName(frm.pIoData->sProjektName, frm.pIoData->sHKName,

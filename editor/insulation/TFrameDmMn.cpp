@@ -6,6 +6,8 @@
 #include "editor/frame/Bilder.h"
 #include "editor/frame/Steuerelemente.h"
 
+#include "platform/ui/WrappingRow.h"
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -96,7 +98,8 @@ TFrameDmMn::TFrameDmMn(QWidget* pOwner) : QFrame(pOwner) {
     AufbauRahmen();
     sVersion = QStringLiteral("1.04");
     LabVersion->setText(sVersion);
-    iBreiteGBMassnahme = GBMassnahme->sizeHint().width();
+    // The width the group needs at least: its rows wrap where the frame is narrower than designed.
+    iBreiteGBMassnahme = GBMassnahme->minimumSizeHint().width();
     Verbinde();
 }
 
@@ -159,7 +162,11 @@ void TFrameDmMn::AufbauRahmen() {
         else
             panels->addWidget(p, iRechts++, 1);
     }
-    auto* mitte = new QHBoxLayout;
+    // The measures column stands beside the panels where the frame is wide enough, under them
+    // where not: the frame never needs to scroll sideways.
+    auto* mitte = new platform::WrappingRow(this);
+    mitte->setObjectName(QStringLiteral("PnlBauteileUndMassnahmen"));
+    mitte->setSpacing(6);
     mitte->addLayout(panels, 1);
     auto* rechts = new QVBoxLayout;
     rechts->addWidget(AufbauMassnahmen());
@@ -181,7 +188,7 @@ void TFrameDmMn::AufbauRahmen() {
     rechts->addWidget(Panel1);
     rechts->addStretch(1);
     mitte->addLayout(rechts);
-    haupt->addLayout(mitte);
+    haupt->addWidget(mitte);
     haupt->addWidget(AufbauDetails());
     haupt->addWidget(AufbauGesamtkosten());
 }
@@ -254,11 +261,23 @@ QWidget* TFrameDmMn::AufbauDetails() {
     ImageAkt->setFixedSize(120, 90);
     ImageAkt->setScaledContents(true);
     ImageAkt->setFrameShape(QFrame::Box);
-    g->addWidget(ImageAkt, 0, 0, 4, 1, Qt::AlignTop);
+    // The sketch stands beside the rows where the group is wide enough, above them where not; the
+    // conductivity classes go on in a second line then.
+    auto* oben = new platform::WrappingRow(GBMassnahme);
+    oben->setObjectName(QStringLiteral("PnlMassnahmeZeilen"));
+    oben->setSpacing(6);
+    oben->addWidget(ImageAkt, 0, Qt::AlignTop | Qt::AlignLeft);
+    auto* zeilen = new QVBoxLayout;
+    zeilen->setSpacing(3);
 
     // Conductivity classes.
-    auto* wlg = new QHBoxLayout;
-    wlg->addWidget(new QLabel(QStringLiteral("WLS:   "), GBMassnahme));
+    auto* wlg = new platform::WrappingRow(GBMassnahme);
+    wlg->setSpacing(3);
+    auto* wlg1 = new QHBoxLayout;
+    auto* wlg2 = new QHBoxLayout;
+    for (QHBoxLayout* l : {wlg1, wlg2})
+        l->setSpacing(3);
+    wlg1->addWidget(new QLabel(QStringLiteral("WLS:   "), GBMassnahme));
     GrpWLG = new QButtonGroup(this);
     GrpWLG->setExclusive(false);
     for (const char* s : {"022", "024", "028", "030", "032", "035", "040", "045", "050", "055"}) {
@@ -266,18 +285,21 @@ QWidget* TFrameDmMn::AufbauDetails() {
         auto* k = Knopf(GBMassnahme, name.constData(), QString::fromLatin1(s), GrpWLG);
         k->setAutoRaise(false);
         k->setMinimumWidth(32);
-        wlg->addWidget(k);
+        (GrpWLG->buttons().size() <= 5 ? wlg1 : wlg2)->addWidget(k);
     }
     EdWLG = Element<QLineEdit>(GBMassnahme, "EdWLG");
     EdWLG->setFixedWidth(60);
-    wlg->addWidget(EdWLG);
-    wlg->addWidget(new QLabel(QStringLiteral("W/mK"), GBMassnahme));
+    wlg2->addWidget(EdWLG);
+    wlg2->addWidget(new QLabel(QStringLiteral("W/mK"), GBMassnahme));
     CBWLGPausch = Element<QCheckBox>(GBMassnahme, "CBWLGPausch");
     CBWLGPausch->setChecked(true);
     CBWLGPausch->hide();
-    wlg->addWidget(CBWLGPausch);
-    wlg->addStretch(1);
-    g->addLayout(wlg, 0, 1);
+    wlg2->addWidget(CBWLGPausch);
+    wlg2->addStretch(1);
+    wlg1->addStretch(1);
+    wlg->addLayout(wlg1);
+    wlg->addLayout(wlg2, 1);
+    zeilen->addWidget(wlg);
 
     // Position and system: their pressed state counts, the buttons stay hidden.
     GrpLage = new QButtonGroup(this);
@@ -307,7 +329,7 @@ QWidget* TFrameDmMn::AufbauDetails() {
         k->hide();
     for (QAbstractButton* k : GrpSystem->buttons())
         k->hide();
-    g->addLayout(lage, 1, 1);
+    zeilen->addLayout(lage);
 
     auto* text = new QHBoxLayout;
     text->addWidget(new QLabel(QStringLiteral("Beschreibung:"), GBMassnahme));
@@ -323,7 +345,7 @@ QWidget* TFrameDmMn::AufbauDetails() {
     CBTextPausch->setChecked(true);
     CBTextPausch->hide();
     text->addWidget(CBTextPausch);
-    g->addLayout(text, 2, 1);
+    zeilen->addLayout(text);
 
     auto* werte = new QHBoxLayout;
     werte->addWidget(new QLabel(QStringLiteral("Dämmwiderstand"), GBMassnahme));
@@ -358,7 +380,10 @@ QWidget* TFrameDmMn::AufbauDetails() {
     kosten->hide();
     werte->addWidget(kosten);
     werte->addStretch(1);
-    g->addLayout(werte, 3, 1);
+    zeilen->addLayout(werte);
+    zeilen->addStretch(1);
+    oben->addLayout(zeilen, 1);
+    g->addWidget(oben, 0, 0, 1, 2);
 
     PnlSparren = Element<QWidget>(GBMassnahme, "PnlSparren");
     auto* sp = new QHBoxLayout(PnlSparren);
@@ -374,7 +399,7 @@ QWidget* TFrameDmMn::AufbauDetails() {
     }
     sp->addStretch(1);
     PnlSparren->hide();
-    g->addWidget(PnlSparren, 4, 0, 1, 2);
+    g->addWidget(PnlSparren, 1, 0, 1, 2);
 
     MemoHinweis1 = Element<QPlainTextEdit>(GBMassnahme, "MemoHinweis1");
     MemoHinweis1->setReadOnly(true);
@@ -382,8 +407,8 @@ QWidget* TFrameDmMn::AufbauDetails() {
     MemoHinweis1->setMaximumHeight(44);
     platform::setColor(MemoHinweis1, QColor(255, 255, 225));
     MemoHinweis1->hide();
-    g->addWidget(MemoHinweis1, 5, 0, 1, 2);
-    g->setRowStretch(6, 1);
+    g->addWidget(MemoHinweis1, 2, 0, 1, 2);
+    g->setRowStretch(3, 1);
     g->setColumnStretch(1, 1);
     return GBMassnahme;
 }

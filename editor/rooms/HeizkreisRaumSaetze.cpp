@@ -1,6 +1,7 @@
 #include "editor/rooms/HeizkreisRaumSaetze.h"
 
 #include "editor/rooms/SonderEBSaetze.h"
+#include "editor/rooms/HeizkreisAnzeige.h"
 #include "common/HKVentileSaetze.h"
 #include "common/KorMastdatSaetze.h"
 #include "common/TBib.h"
@@ -65,11 +66,17 @@ void KnotenSatzSpeichern(const QString& sAlias, const QString& sPjID, const QStr
     const QStringList spalten = eEbene == TEbene::Heizkreis
                                     ? QStringList{V::HKName}
                                     : QStringList{V::RaumName, V::WNr, V::RNr, V::Geschoss};
-    // Exactly one record: edit it; none or several: append one.
-    if (ZaehleSaetze(sAlias, sPjID, sHKID, z.sRaumID) == 1)
+    // Exactly one record: edit it; none or several: append one. A circuit appended gets the heat
+    // generator's limits its page shows, so that no required field of it starts empty.
+    if (ZaehleSaetze(sAlias, sPjID, sHKID, z.sRaumID) == 1) {
         SchreibeVolumenSatz(sAlias, z, spalten);
-    else
+    } else if (eEbene == TEbene::Heizkreis) {
+        z.sMaxTV = sMaxVorlaufVorgabe;
+        z.sMaxTR = sMaxRuecklaufVorgabe;
+        FuegeVolumenSatzEin(sAlias, z, spalten + QStringList{V::MaxTV, V::MaxTR});
+    } else {
         FuegeVolumenSatzEin(sAlias, z, spalten);
+    }
 }
 
 std::optional<TQOR_VolumenZeile> LeseRaumSatz(const QString& sAlias, const QString& sPjID,

@@ -43,7 +43,8 @@ QList<TBaumZeile> LeseBaumZeilen(const QString& sAlias, const QString& sPjID);
 
 // Inserts or updates one circuit record (level Heizkreis: HKName is stored) or room record
 // (level Raum: RaumName, WNr, RNr and Geschoss are stored). Exactly one record with the keys
-// found: it is updated; none or several: a new one is appended.
+// found: it is updated; none or several: a new one is appended (a circuit then with the
+// limits MaxTV and MaxTR its page shows).
 void KnotenSatzSpeichern(const QString& sAlias, const QString& sPjID, const QString& sHKID,
                          const QString& sGeschoss, const QString& sRNr, const QString& sWNr,
                          const QString& sRaumName, const QString& sHKName, TEbene eEbene,

@@ -12,7 +12,6 @@
 #include "platform/db/SqlText.h"
 #include "platform/db/Statement.h"
 
-#include <QDateTime>
 #include <QHash>
 #include <QSet>
 
@@ -181,11 +180,6 @@ QString TransferZeile(const TRaumTransfer& t) {
     return QStringList{t.sHKName, t.sHKID,     t.sRaumID,  t.sRName,     t.sWNr,
                        t.sRNr,    t.sGeschoss, t.sHKIDNeu, t.sRaumIDNeu, t.sHKNameNeu}
         .join(QLatin1Char(';'));
-}
-
-QString KopierLogZeile(const QString& sText) {
-    return QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")) +
-           QStringLiteral(": ") + sText;
 }
 
 bool KopiereRaumZeilen(const QString& sAlias, const QString& sPjID, const TRaumTransfer& t,

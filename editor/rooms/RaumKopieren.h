@@ -32,8 +32,6 @@ struct TRaumTransfer {
 // joined with ';'; the log is read by people only).
 QString TransferKopfzeile();
 QString TransferZeile(const TRaumTransfer& t);
-// A stamped line of the copy log: date "dd.MM.yyyy", a blank, the time "hh:mm:ss", ": ", the text.
-QString KopierLogZeile(const QString& sText);
 
 // How a room's rows are copied.
 struct TKopierArt {

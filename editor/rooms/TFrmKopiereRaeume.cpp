@@ -1,5 +1,6 @@
 #include "editor/rooms/TFrmKopiereRaeume.h"
 
+#include "common/Logdatei.h"
 #include "common/TBib.h"
 
 #include "platform/db/Database.h"
@@ -249,7 +250,7 @@ void TFrmKopiereRaeume::BtnOkClick() {
               QStringLiteral("Geschoss: ") + CBZielGeschoss->currentText(),
               QStringLiteral("---------- Mode ----------"),
               Verschieben() ? QStringLiteral("Verschieben") : QStringLiteral("Kopieren")})
-            l << KopierLogZeile(s);
+            l << LogZeitzeile(s);
         l << QString();
     }
     iErgebnis = 1;

@@ -3,12 +3,14 @@
 #include "editor/rooms/THeizkreisSeite.h"
 
 #include "editor/frame/Steuerelemente.h"
+#include "editor/rooms/HeizkreisAnzeige.h"
 #include "editor/rooms/THeizkreiseRaeume.h"
 #include "editor/rooms/TPlanBild.h"
 #include "common/TBib.h"
 #include "common/TIoDataQor.h"
 
 #include "platform/ui/Widgets.h"
+#include "platform/ui/WrappingRow.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -134,7 +136,7 @@ void THeizkreisSeite::AufbauHeizkreisSeite() {
     e->addWidget(EdMaxTV, 1, 1);
     e->addWidget(Text(gbErz, QStringLiteral("°C")), 1, 2);
     Label62 = Element<QLabel>(gbErz, "Label62", QStringLiteral("Maximale Rücklauftemperatur"));
-    EdMaxTR = Feld(gbErz, "EdMaxTR", QStringLiteral("50"));
+    EdMaxTR = Feld(gbErz, "EdMaxTR", sMaxRuecklaufVorgabe);
     e->addWidget(Label62, 2, 0);
     e->addWidget(EdMaxTR, 2, 1);
     e->addWidget(Text(gbErz, QStringLiteral("°C")), 2, 2);
@@ -153,8 +155,13 @@ void THeizkreisSeite::AufbauAnlagenSeite() {
     auto* h = new QHBoxLayout(inhalt);
     auto* links = new QVBoxLayout;
     auto* rechts = new QVBoxLayout;
-    h->addLayout(links);
-    h->addLayout(rechts);
+    // The pump and pipe column stands beside the regulator and its results where the page is wide
+    // enough, under them where not: the page scrolls down, never sideways.
+    auto* spalten = new platform::WrappingRow(inhalt);
+    spalten->setObjectName(QStringLiteral("PnlAnlagenSpalten"));
+    spalten->addLayout(links);
+    spalten->addLayout(rechts);
+    h->addWidget(spalten);
     h->addStretch(1);
 
     auto* unten = new QHBoxLayout;

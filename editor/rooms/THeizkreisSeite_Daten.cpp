@@ -146,7 +146,7 @@ void THeizkreisSeite::HKDatenLaden() {
     SetzeWaermeerzeuger(z.sWaermeErz);
     EdMaxTV->setText(z.sMaxTV);
     if (EdMaxTV->text().isEmpty())
-        EdMaxTV->setText(QStringLiteral("60"));
+        EdMaxTV->setText(sMaxVorlaufVorgabe);
     EdMaxTR->setText(z.sMaxTR);
     MemoAnmerkungen->setPlainText(z.sAnmerkungen);
     if (const auto markiert = DrucksetLesen(z.sDruckset))

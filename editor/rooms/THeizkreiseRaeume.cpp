@@ -24,6 +24,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
 
@@ -70,11 +71,14 @@ QLineEdit* Eingabe(QWidget* pEltern, const char* sName, int iLaenge, int iBreite
     return e;
 }
 
+// A step button beside a number field: clicked, not tabbed to (Tab goes from field to field, and
+// the number is typed).
 QToolButton* Pfeil(QWidget* pEltern, const char* sName, Qt::ArrowType eRichtung) {
     auto* b = Element<QToolButton>(pEltern, sName);
     b->setArrowType(eRichtung);
     b->setAutoRaise(true);
     b->setFixedSize(18, 12);
+    b->setFocusPolicy(Qt::NoFocus);
     return b;
 }
 
@@ -99,6 +103,36 @@ private:
 void BeiTaste(QWidget* w, QEvent::Type eArt, TTastenFilter::Fn fn) {
     w->installEventFilter(new TTastenFilter(w, eArt, std::move(fn)));
 }
+
+// Holds the room's page control and asks for no more height than its current page needs (a page
+// control asks for its highest page, and the page's layout follows that wish): on a low screen
+// the body grid keeps its buttons in view instead of making room for the radiator page's hints.
+// The current page grows with the room the window gives it.
+class TSeitenHalter : public QWidget {
+public:
+    TSeitenHalter(QTabWidget* pSeiten, QWidget* pEltern) : QWidget(pEltern), m_pSeiten(pSeiten) {
+        setObjectName(QStringLiteral("PnlRaumSeiten"));
+        auto* l = new QVBoxLayout(this);
+        l->setContentsMargins(0, 0, 0, 0);
+        l->addWidget(pSeiten);
+        const auto anpassen = [this] {
+            for (int i = 0; i < m_pSeiten->count(); ++i)
+                m_pSeiten->widget(i)->setSizePolicy(QSizePolicy::Preferred, i == m_pSeiten->currentIndex()
+                                                                                  ? QSizePolicy::Preferred
+                                                                                  : QSizePolicy::Ignored);
+            updateGeometry();
+        };
+        QObject::connect(pSeiten, &QTabWidget::currentChanged, this, anpassen);
+        anpassen();
+    }
+    QSize sizeHint() const override {
+        return {m_pSeiten->sizeHint().width(), m_pSeiten->minimumSizeHint().height()};
+    }
+    bool hasHeightForWidth() const override { return false; }
+
+private:
+    QTabWidget* m_pSeiten;
+};
 
 } // namespace
 
@@ -322,7 +356,16 @@ void THeizkreiseRaeume::AufbauRaumseite() {
     auto* kopf = new QHBoxLayout;
     kopf->addWidget(GBRaumdaten, 3);
     kopf->addWidget(GBErgebnisse, 2);
-    SeitenLayout(seite)->insertLayout(0, kopf);
+    QVBoxLayout* l = SeitenLayout(seite);
+    // Thin margins above and below: on a 1024 x 700 screen the page fits without scrolling.
+    l->setContentsMargins(6, 2, 6, 2);
+    l->setSpacing(4);
+    const int iSeiten = l->indexOf(frm.PageControl2);
+    if (iSeiten >= 0) {
+        l->removeWidget(frm.PageControl2);
+        l->insertWidget(iSeiten, new TSeitenHalter(frm.PageControl2, seite), 1);
+    }
+    l->insertLayout(0, kopf);
 
     Timer2 = new QTimer(GBRaumdaten);
     Timer2->setObjectName(QStringLiteral("Timer2"));
@@ -396,8 +439,15 @@ void THeizkreiseRaeume::AufbauLuftverbund() {
 void THeizkreiseRaeume::VerbindeRaumseite() {
     // Room name: the rule on every change the user makes and on leaving the field.
     QObject::connect(CBRaumBez->lineEdit(), &QLineEdit::textEdited, GBRaumdaten, [this] { EdRaumBezExit(); });
-    QObject::connect(CBRaumBez, &QComboBox::activated, GBRaumdaten, [this] { EdRaumBezExit(); });
-    platform::onExit(CBRaumBez, [this] { EdRaumBezExit(); });
+    // A name taken from the list or left shows as it is stored, without its trailing blank (not
+    // while typing, where a blank comes before the next word).
+    const auto ohneRand = [this] {
+        if (CBRaumBez->currentText() != RaumName())
+            CBRaumBez->setEditText(RaumName());
+        EdRaumBezExit();
+    };
+    QObject::connect(CBRaumBez, &QComboBox::activated, GBRaumdaten, ohneRand);
+    platform::onExit(CBRaumBez, ohneRand);
     BeiTaste(CBRaumBez->lineEdit(), QEvent::KeyRelease, [this](QEvent*) {
         CBRaumBezKeyUp();
         return false;

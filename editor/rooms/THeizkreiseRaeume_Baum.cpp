@@ -245,9 +245,12 @@ void THeizkreiseRaeume::SetzeRaumKnotenText() {
     QTreeWidgetItem* k = Tree1->selectedNode();
     if (!k || platform::Tree::nodeId(k) != frm.pIoData->sRaumID.str())
         return;
-    k->setText(0, RaumKnotenTextSeite(Geschoss(), EdWNr->text(), EdRNr->text(),
-                                      CBRaumBez->currentText()));
+    k->setText(0, RaumKnotenTextSeite(Geschoss(), EdWNr->text(), EdRNr->text(), RaumName()));
     Tree1->sortAll();
+    // The record and the window's caption name the room as its node does from now on (the
+    // envelope editor takes its caption from the record).
+    frm.pIoData->sRaumName = k->text(0);
+    frm.SetzeFensterTitel();
 }
 
 // ---- Creating, renaming and deleting ---------------------------------------------------------------

@@ -59,7 +59,7 @@ bool THeizkreiseRaeume::RaumdatenLaden() {
     frm.Modell().SetzeRaum(r);
     EdRNr->setText(r.sRNr);
     CBRaumBez->setEditText(r.sRaumName);
-    m_sRegelName = r.sRaumName;
+    m_sRegelName = r.sRaumName.trimmed();
     EdWNr->setText(r.sWNr);
     // An empty storey shows the first item; one the list does not hold (typed when rooms were
     // copied) stays shown and is saved back unchanged instead of becoming the first item.
@@ -106,7 +106,7 @@ bool THeizkreiseRaeume::RaumdatenLaden() {
         EdAussenTemp->setText(TBib::FloatToStr(w.dAussenTempNorm));
     }
     if (EdLuftWR->text().isEmpty())
-        EdLuftWR->setText(QStringLiteral("0,5"));
+        EdLuftWR->setText(sLuftwechselLeer);
     m_geladen = raum;
     frm.bLadeDaten = false;
     return bErgebnis;
@@ -124,7 +124,7 @@ void THeizkreiseRaeume::RaumdatenSpeichern() {
         QString sWert;
     };
     std::vector<TFeld> felder{
-        {V::RaumName, &TQOR_VolumenZeile::sRaumName, CBRaumBez->currentText()},
+        {V::RaumName, &TQOR_VolumenZeile::sRaumName, RaumName()},
         {V::WNr, &TQOR_VolumenZeile::sWNr, EdWNr->text()},
         {V::RNr, &TQOR_VolumenZeile::sRNr, EdRNr->text()},
         {V::Geschoss, &TQOR_VolumenZeile::sGeschoss, Geschoss()},
@@ -192,6 +192,10 @@ void THeizkreiseRaeume::RaumdatenSpeichern() {
         frm.Modell().SetzeRaum(z);
 }
 
+QString THeizkreiseRaeume::RaumName() const {
+    return CBRaumBez->currentText().trimmed();
+}
+
 QString THeizkreiseRaeume::Geschoss() const {
     return CBGeschoss->currentIndex() >= 0 ? CBGeschoss->currentText() : m_sGeschossFremd;
 }
@@ -220,7 +224,7 @@ void THeizkreiseRaeume::EdRaumBezExit() {
         return;
     // The temperature that goes with a name is proposed when the name changes; leaving the name
     // unchanged (or choosing a storey) keeps the temperature the planner entered.
-    const QString sName = CBRaumBez->currentText();
+    const QString sName = RaumName();
     if (sName != m_sRegelName) {
         m_sRegelName = sName;
         if (const auto sTemp = RaumTempNachName(sName, TBib::Text2Zahl(EdRaumTemp->text()))) {
@@ -230,8 +234,6 @@ void THeizkreiseRaeume::EdRaumBezExit() {
     }
     RaumdatenSpeichern();
     SetzeRaumKnotenText();
-    if (QTreeWidgetItem* k = Tree1->selectedNode())
-        frm.pIoData->sRaumName = k->text(0);
 }
 
 void THeizkreiseRaeume::CBRaumBezKeyUp() {
@@ -243,7 +245,7 @@ void THeizkreiseRaeume::CBRaumBezKeyUp() {
 void THeizkreiseRaeume::Timer2Timer() {
     const auto sName = VervollstaendigeRaumName(CBRaumBez->currentText(), Raumbezeichnungen());
     if (sName) {
-        CBRaumBez->setEditText(*sName);
+        CBRaumBez->setEditText(sName->trimmed());
         EdRaumBezExit();
     }
     Timer2->stop();

@@ -5,6 +5,7 @@
 #include "editor/rooms/TFrmKopiereRaeume.h"
 #include "editor/rooms/THeizkreisSeite.h"
 #include "editor/rooms/THeizkreiseRaeume.h"
+#include "common/Logdatei.h"
 #include "common/TBib.h"
 #include "common/TIoDataQor.h"
 
@@ -19,7 +20,6 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QMenu>
@@ -34,10 +34,6 @@
 namespace {
 
 const QString sHinweis = QStringLiteral("Hinweis");
-
-QString Strichzeile(const char* sAnfang) {
-    return QLatin1String(sAnfang) + QString(55, QLatin1Char('-'));
-}
 
 // The tool buttons' pictures: a room, a second room behind it, an arrow into another circuit.
 QIcon WerkzeugBild(bool bZweiRaeume, bool bPfeil, bool bVerschieben, bool bViele) {
@@ -312,15 +308,11 @@ QString TRaumKopieren::LogDatei() const {
 void TRaumKopieren::BtnKopiereVieleClick() {
     QStringList& log = slLogRaeumeKopieren;
     const QString sDatei = LogDatei();
-    // A small log is continued; a large one is replaced by what this window logged.
-    if (QFile::exists(sDatei) && TBib::DateiGroesseKB(sDatei) < 50) {
-        QFile f(sDatei);
-        if (f.open(QIODevice::ReadOnly))
-            log = platform::splitTextLines(platform::decodeExternalText(f.readAll()));
-    }
-    log << Strichzeile("START") << KopierLogZeile(QStringLiteral("Qor_RaeumeKopieren.log"))
-        << KopierLogZeile(QStringLiteral("Projekt: ") + frm.pIoData->sProjektName)
-        << KopierLogZeile(QStringLiteral("Projekt-ID: ") + frm.pIoData->sProjektID);
+    // A small log is continued; from 50 KB on the file starts afresh with this run.
+    log = LogFortsetzen(sDatei, 50, log);
+    log << LogStartzeile() << LogZeitzeile(QStringLiteral("Qor_RaeumeKopieren.log"))
+        << LogZeitzeile(QStringLiteral("Projekt: ") + frm.pIoData->sProjektName)
+        << LogZeitzeile(QStringLiteral("Projekt-ID: ") + frm.pIoData->sProjektID);
 
     QList<TRaumTransfer> auswahl;
     {
@@ -331,11 +323,11 @@ void TRaumKopieren::BtnKopiereVieleClick() {
         dlg.LadeAuswahllisten(slNamen, slIDs, Geschosse());
         platform::execModal(dlg);
         if (dlg.iErgebnis == 1) {
-            log << KopierLogZeile(QStringLiteral("Gewählt: ") + QString::number(auswahl.size()));
+            log << LogZeitzeile(QStringLiteral("Gewählt: ") + QString::number(auswahl.size()));
             RaeumeKopieren(auswahl, !dlg.Verschieben());
         }
     }
-    log << Strichzeile("ENDE") << QString();
+    log << LogEndzeile();
     platform::writeTextLines(sDatei, log);
 }
 
@@ -358,12 +350,12 @@ void TRaumKopieren::RaeumeKopieren(const QList<TRaumTransfer>& liste, bool bKopi
         try {
             lauf.emplace(frm.sAliasTemp);
         } catch (const platform::db::DbError& e) {
-            log << KopierLogZeile(QStringLiteral("Fehler beim Kopieren/Verschieben."));
+            log << LogZeitzeile(QStringLiteral("Fehler beim Kopieren/Verschieben."));
             platform::showDbError(fehler.routine, e.message());
             return;
         }
         for (const TRaumTransfer& t : liste) {
-            log << KopierLogZeile(TransferKopfzeile()) << KopierLogZeile(TransferZeile(t));
+            log << LogZeitzeile(TransferKopfzeile()) << LogZeitzeile(TransferZeile(t));
             const bool bGleicheArt = IstFBHKreis(t.sHKID) == IstFBHKreis(t.sHKIDNeu);
             TKopierArt art;
             art.bHeizflaechen = bGleicheArt;
@@ -374,15 +366,15 @@ void TRaumKopieren::RaeumeKopieren(const QList<TRaumTransfer>& liste, bool bKopi
                                 : VerschiebeRaumZeilen(frm.sAliasTemp, sPj, t, bGleicheArt, &slOhneVerteiler);
             // Nothing of a failed room was written: the tree keeps it as it was.
             if (!ok) {
-                log << KopierLogZeile(QStringLiteral("Fehler beim Kopieren/Verschieben."));
+                log << LogZeitzeile(QStringLiteral("Fehler beim Kopieren/Verschieben."));
                 continue;
             }
             // Zones whose manifold the target circuit does not have: the planner must choose one.
             for (const QString& sZone : std::as_const(slOhneVerteiler))
-                log << KopierLogZeile(QStringLiteral("Verteiler fehlt: Raum ") + t.sRName +
-                                      QStringLiteral(", ") + sZone + QStringLiteral(" ist im Heizkreis '") +
-                                      t.sHKNameNeu +
-                                      QStringLiteral("' nicht vorhanden. Bitte einen Verteiler wählen."));
+                log << LogZeitzeile(QStringLiteral("Verteiler fehlt: Raum ") + t.sRName +
+                                    QStringLiteral(", ") + sZone + QStringLiteral(" ist im Heizkreis '") +
+                                    t.sHKNameNeu +
+                                    QStringLiteral("' nicht vorhanden. Bitte einen Verteiler wählen."));
             const QString sText = RaumKnotenText(t.sGeschoss, t.sWNr, t.sRNr, t.sRName);
             QTreeWidgetItem* ziel = KreisKnoten(t.sHKIDNeu);
             if (!bKopie) {
@@ -390,12 +382,12 @@ void TRaumKopieren::RaeumeKopieren(const QList<TRaumTransfer>& liste, bool bKopi
                 QTreeWidgetItem* alt = r.FindeBaumKnoten(t.sRaumID);
                 if (alt && platform::Tree::level(alt) == 2) {
                     baum->deleteNode(alt);
-                    log << KopierLogZeile(QStringLiteral("Im Baum löschen: ") + sText);
+                    log << LogZeitzeile(QStringLiteral("Im Baum löschen: ") + sText);
                 }
             }
             if (ziel) {
                 r.FuegeBaumKnotenEin(ziel, bKopie ? t.sRaumIDNeu : t.sRaumID, QString(), sText);
-                log << KopierLogZeile(QStringLiteral("Im Baum hinzufügen: ") + sText);
+                log << LogZeitzeile(QStringLiteral("Im Baum hinzufügen: ") + sText);
                 // Only the target's rooms changed their order.
                 baum->sortChildren(ziel);
                 ziel->setExpanded(true);
@@ -413,7 +405,7 @@ void TRaumKopieren::RaeumeKopieren(const QList<TRaumTransfer>& liste, bool bKopi
     }
     if (!bGespeichert) {
         // Rolled back whole: the tree shows again what the tables hold.
-        log << KopierLogZeile(QStringLiteral("Fehler beim Kopieren/Verschieben."));
+        log << LogZeitzeile(QStringLiteral("Fehler beim Kopieren/Verschieben."));
         platform::showDbError(fehler.routine, sEngine);
         r.TreeLaden();
         if (QTreeWidgetItem* k = baum->findNode(sGewaehlt))

@@ -10,6 +10,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/SqlText.h"
 #include "platform/db/Statement.h"
+#include "platform/sys/Formats.h"
 #include "platform/sys/Messages.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/GridTable.h"
@@ -217,8 +218,8 @@ QWidget* TSonderEinbauten::GrdSonderGetEditControl(int iSpalte) {
 void TSonderEinbauten::GrdSonderKeyPress(int iSpalte, QChar& key) {
     if (iSpalte == Kv && (key.unicode() > 127 || key < QLatin1Char(',') || key > QLatin1Char('9')))
         key = QLatin1Char('\r');
-    if (iSpalte != Geraet && key == QLatin1Char('.'))
-        key = QLatin1Char(',');
+    if (iSpalte != Geraet)
+        key = platform::decimalCommaKey(key);
 }
 
 void TSonderEinbauten::CBSonderChange() {

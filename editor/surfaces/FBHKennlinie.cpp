@@ -8,8 +8,21 @@ double FBHLogUebertemp5040(double dRaumTempC) {
     return 10 / std::log((50 - dRaumTempC) / (40 - dRaumTempC));
 }
 
-double FBHUebertempErforderlich(double dLastfaktor) {
-    return FBHKennlinie::dAuslegungUebertempK * std::pow(dLastfaktor, FBHKennlinie::dExponentInvers);
+double FBHNormLeistungKor(double dLeistungW, double dRaumTempC) {
+    if (dRaumTempC == 20)
+        return dLeistungW;
+    return dLeistungW * FBHLogUebertemp5040(dRaumTempC) / FBHKennlinie::dNennUebertempK;
+}
+
+double FBHBezugsUebertemp(double dRaumTempC) {
+    if (dRaumTempC == 20)
+        return FBHKennlinie::dAuslegungUebertempK;
+    return FBHKennlinie::dAuslegungUebertempK *
+           std::pow(FBHLogUebertemp5040(dRaumTempC) / FBHKennlinie::dNennUebertempK, FBHKennlinie::dExponentInvers);
+}
+
+double FBHUebertempErforderlich(double dLastfaktor, double dRaumTempC) {
+    return FBHBezugsUebertemp(dRaumTempC) * std::pow(dLastfaktor, FBHKennlinie::dExponentInvers);
 }
 
 double FBHSpreizungRadikand(double dVorlaufC, double dUebertempK, double dRaumTempC) {

@@ -17,8 +17,23 @@ inline constexpr double dMassenstromFaktor = 0.86; // W × 0.86 / K gives kg/h o
 // 10 / ln((50 − ti) / (40 − ti)), K; 0 where it is undefined (ti at or above 40 °C).
 double FBHLogUebertemp5040(double dRaumTempC);
 
-// Required mean excess temperature for a load factor (load / output at ti): 25 × F^0.909, K.
-double FBHUebertempErforderlich(double dLastfaktor);
+// Output of an underfloor area at room temperature ti, W: Leistung × ΔT_ln(50,40,ti) / 24.663 K
+// (EN 1264: the output follows the log-mean excess temperature over the room), the catalogue
+// output itself at exactly 20 °C; 0 where the log-mean is undefined (ti at or above 40 °C). The
+// room check, the hydraulic calculation and the heating curve convert through this one rule.
+double FBHNormLeistungKor(double dLeistungW, double dRaumTempC);
+
+// The reference excess temperature of an output converted to ti (FBHNormLeistungKor): the excess
+// at which the characteristic, 25 K for the catalogue output, gives the converted output,
+// 25 × (ΔT_ln(50,40,ti) / 24.663)^0.909; exactly 25 K at 20 °C. A load factor taken against the
+// converted output scales against it, so that the room temperature is not corrected for twice:
+// the required excess over the room, and with it the output at a flow temperature, depends on the
+// flow's excess over the room alone, as EN 1264 has it. 0 where the log-mean is undefined.
+double FBHBezugsUebertemp(double dRaumTempC);
+
+// Required mean excess temperature for a load factor F (load / output at ti, FBHNormLeistungKor)
+// in a room at ti: FBHBezugsUebertemp(ti) × F^0.909, K; 25 × F^0.909 at 20 °C.
+double FBHUebertempErforderlich(double dLastfaktor, double dRaumTempC);
 
 // Radicand of the spread formula, 1 + 4 (tV − ΔθH − ti) / (3 ΔθH); below 1 the flow temperature
 // gives no positive spread. ΔθH must be above 0.

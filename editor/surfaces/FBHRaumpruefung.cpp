@@ -23,7 +23,7 @@ TFBHRaumErgebnis PruefeFBHRaum(const TFBHRaumEingabe& e) {
         dSummeQ += z.dLeistungW;
         dSummeA += z.dFlaecheM2;
     }
-    const double dQti = dSummeQ * FBHLogUebertemp5040(ti) / FBHKennlinie::dNennUebertempK;
+    const double dQti = FBHNormLeistungKor(dSummeQ, ti);
     if (!(dQti > 0 && dQR > 0 && dSummeA > 0))
         return r;
     // A surcharge of 0 or less gives no spread and so no flow: no check rather than a division by 0.
@@ -33,7 +33,9 @@ TFBHRaumErgebnis PruefeFBHRaum(const TFBHRaumEingabe& e) {
     }
 
     const double dVerhaeltnis = dQti / dQR;
-    const double dThetaH = FBHUebertempErforderlich(dQR / dQti);
+    // The outputs are converted to ti already: the load factor scales against the reference excess
+    // temperature at ti, not against the 25 K of 20 °C a second time.
+    const double dThetaH = FBHUebertempErforderlich(dQR / dQti, ti);
     const double dVorlauf = dThetaH + ti + e.dZuschlagUebertempK;
     const double dSpreizung = FBHSpreizung(dVorlauf, dThetaH, ti);
     const double dMassenstrom = FBHKennlinie::dMassenstromFaktor * dQR / dSpreizung;

@@ -4,6 +4,7 @@
 #include "editor/surfaces/THeizflaechen.h"
 
 #include "editor/frame/Steuerelemente.h"
+#include "editor/frame/Zeilenknoepfe.h"
 #include "editor/surfaces/Rohrreibung.h"
 #include "editor/rooms/RaeumeDienst.h"
 #include "editor/surfaces/FBHRaumpruefung.h"
@@ -15,6 +16,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/Statement.h"
+#include "platform/sys/Formats.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/GridFit.h"
 #include "platform/ui/GridLeave.h"
@@ -87,18 +89,9 @@ void THeizflaechen::AufbauSeiteFBH() {
 
     auto* knoepfe = new QHBoxLayout;
     knoepfe->setSpacing(4);
-    const auto knopf = [&](const char* sName, const QString& sText) {
-        auto* b = Element<QPushButton>(seite, sName, sText);
-        b->setMinimumWidth(b->sizeHint().width());
-        knoepfe->addWidget(b);
-        return b;
-    };
-    BtnNeueFBH = knopf("BtnNeueFBH", QStringLiteral("einfügen"));
-    BtnFBHKopie = knopf("BtnFBHKopie", QStringLiteral("kopieren"));
-    BtnFBHLoeschen = knopf("BtnFBHLoeschen", QStringLiteral("löschen"));
-    BtnFBHHoch = knopf("BtnFBHHoch", QStringLiteral("hoch"));
-    BtnFBHRunter = knopf("BtnFBHRunter", QStringLiteral("runter"));
-    BtnSaveFBH = knopf("BtnSaveFBH", QStringLiteral("übernehm."));
+    BaueZeilenknoepfe(
+        seite, knoepfe, {BtnNeueFBH, BtnFBHKopie, BtnFBHLoeschen, BtnFBHHoch, BtnFBHRunter, BtnSaveFBH},
+        {"BtnNeueFBH", "BtnFBHKopie", "BtnFBHLoeschen", "BtnFBHHoch", "BtnFBHRunter", "BtnSaveFBH"});
     knoepfe->addStretch(1);
 
     auto* kommentar = new QHBoxLayout;
@@ -568,8 +561,8 @@ void THeizflaechen::GrdFBHKeyPress(int ACol, QChar& Key) {
     if ((ACol == FBHSpalte::Flaeche || ACol == FBHSpalte::Leistung) &&
         (Key < QLatin1Char(',') || Key > QLatin1Char('9')))
         Key = QLatin1Char('\r');
-    if (ACol != FBHSpalte::Beschreibung && Key == QLatin1Char('.'))
-        Key = QLatin1Char(',');
+    if (ACol != FBHSpalte::Beschreibung)
+        Key = platform::decimalCommaKey(Key);
 }
 
 QWidget* THeizflaechen::GrdFBHGetEditControl(int ACol, int ARow) {

@@ -5,6 +5,7 @@
 
 #include "editor/frame/Bilder.h"
 #include "editor/frame/Steuerelemente.h"
+#include "editor/frame/Zeilenknoepfe.h"
 #include "editor/surfaces/Ventilvokabular.h"
 #include "common/TBib.h"
 
@@ -80,26 +81,14 @@ void THeizflaechen::AufbauSeiteHK() {
     knoepfe->setSpacing(4);
     auto* zeilenKnoepfe = new QHBoxLayout;
     auto* suchKnoepfe = new QHBoxLayout;
-    QHBoxLayout* gruppe = zeilenKnoepfe;
-    const auto knopf = [&](const char* sName, const QString& sText, const QString& sHinweis = {}) {
-        auto* b = Element<QPushButton>(seite, sName, sText);
-        b->setToolTip(sHinweis);
-        b->setMinimumWidth(b->sizeHint().width());
-        gruppe->addWidget(b);
-        return b;
-    };
-    BtnNewHK = knopf("BtnNewHK", QStringLiteral("einfügen"), QStringLiteral("F8"));
-    BtnHKKopie = knopf("BtnHKKopie", QStringLiteral("kopieren"), QStringLiteral("F10"));
-    BitBtn6 = knopf("BitBtn6", QStringLiteral("löschen"));
-    BitBtn7 = knopf("BitBtn7", QStringLiteral("hoch"));
-    BitBtn8 = knopf("BitBtn8", QStringLiteral("runter"));
-    BtnHKVSave = knopf("BtnHKVSave", QStringLiteral("übernehm."));
+    BaueZeilenknoepfe(seite, zeilenKnoepfe, {BtnNewHK, BtnHKKopie, BitBtn6, BitBtn7, BitBtn8, BtnHKVSave},
+                      {"BtnNewHK", "BtnHKKopie", "BitBtn6", "BitBtn7", "BitBtn8", "BtnHKVSave"},
+                      {.bTastenHinweise = true});
     zeilenKnoepfe->addSpacing(16);
     zeilenKnoepfe->addStretch(1);
-    gruppe = suchKnoepfe;
-    BtnHKFinden = knopf("BtnHKFinden", QStringLiteral("Auswahl Heizkörper"));
-    BtnUmrechn9070 = knopf("BtnUmrechn9070", QStringLiteral("Norm 90/70/20"));
-    BitBtn9 = knopf("BitBtn9", QStringLiteral("Ventilmerkmale erkennen      "));
+    BtnHKFinden = Leistenknopf(seite, suchKnoepfe, "BtnHKFinden", QStringLiteral("Auswahl Heizkörper"));
+    BtnUmrechn9070 = Leistenknopf(seite, suchKnoepfe, "BtnUmrechn9070", QStringLiteral("Norm 90/70/20"));
+    BitBtn9 = Leistenknopf(seite, suchKnoepfe, "BitBtn9", QStringLiteral("Ventilmerkmale erkennen      "));
     suchKnoepfe->addStretch(1);
     for (QHBoxLayout* g : {zeilenKnoepfe, suchKnoepfe})
         g->setSpacing(4);

@@ -1,6 +1,7 @@
 #include "editor/surfaces/TVerteilerSeite.h"
 
 #include "editor/frame/Steuerelemente.h"
+#include "editor/frame/Zeilenknoepfe.h"
 #include "editor/rooms/HeizkreisDienst.h"
 #include "editor/surfaces/Heizflaechenzeilen.h"
 #include "editor/surfaces/KatalogHersteller.h"
@@ -13,6 +14,7 @@
 #include "schema/Spalten.h"
 
 #include "platform/db/Database.h"
+#include "platform/sys/Formats.h"
 #include "platform/sys/Messages.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Grid.h"
@@ -49,21 +51,16 @@ TVerteilerSeite::TVerteilerSeite(TEditorKontext& k) : TTeilsystem(k) {
 
     auto* knoepfe = new QHBoxLayout;
     knoepfe->setSpacing(4);
-    const auto knopf = [&](const char* sName, const QString& sText) {
-        auto* b = Element<QPushButton>(GBVerteiler, sName, sText);
-        b->setAutoDefault(false);
-        b->setMinimumWidth(b->sizeHint().width());
-        knoepfe->addWidget(b);
-        return b;
-    };
-    BtnNeuVerteiler = knopf("BtnNeuVerteiler", QStringLiteral("einfügen"));
-    BtnKopiereVerteiler = knopf("BtnKopiereVerteiler", QStringLiteral("kopieren"));
-    BtnLoescheVerteiler = knopf("BtnLoescheVerteiler", QStringLiteral("löschen"));
-    BtnVerteilerHoch = knopf("BtnVerteilerHoch", QStringLiteral("hoch"));
-    BtnVerteilerRunter = knopf("BtnVerteilerRunter", QStringLiteral("runter"));
-    BtnVerteilerSpeichern = knopf("BtnVerteilerSpeichern", QStringLiteral("übernehm."));
+    // On the circuit page Enter belongs to its fields.
+    const TLeistenArt art{.bOhneEnter = true};
+    BaueZeilenknoepfe(GBVerteiler, knoepfe,
+                      {BtnNeuVerteiler, BtnKopiereVerteiler, BtnLoescheVerteiler, BtnVerteilerHoch,
+                       BtnVerteilerRunter, BtnVerteilerSpeichern},
+                      {"BtnNeuVerteiler", "BtnKopiereVerteiler", "BtnLoescheVerteiler", "BtnVerteilerHoch",
+                       "BtnVerteilerRunter", "BtnVerteilerSpeichern"},
+                      art);
     knoepfe->addSpacing(20);
-    BitBtn2 = knopf("BitBtn2", QStringLiteral("Verteilermerkmale"));
+    BitBtn2 = Leistenknopf(GBVerteiler, knoepfe, "BitBtn2", QStringLiteral("Verteilermerkmale"), art);
     knoepfe->addStretch(1);
     v->addLayout(knoepfe);
 
@@ -375,8 +372,8 @@ void TVerteilerSeite::TraegtNamenEin(int iZeile) {
 void TVerteilerSeite::GrdVerteilerKeyPress(int ACol, QChar& Key) {
     if (ACol == VerteilerSpalte::LaengeZul && (Key < QLatin1Char(',') || Key > QLatin1Char('9')))
         Key = QLatin1Char('\r');
-    if (ACol != VerteilerSpalte::Bezeichnung && Key == QLatin1Char('.'))
-        Key = QLatin1Char(',');
+    if (ACol != VerteilerSpalte::Bezeichnung)
+        Key = platform::decimalCommaKey(Key);
 }
 
 QWidget* TVerteilerSeite::GrdVerteilerGetEditControl(int ACol, int) {

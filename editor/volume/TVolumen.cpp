@@ -2,6 +2,7 @@
 
 #include "editor/frame/Bilder.h"
 #include "editor/frame/Steuerelemente.h"
+#include "editor/frame/Zeilenknoepfe.h"
 #include "editor/frame/TFrmMemo1.h"
 #include "editor/rooms/RaeumeDienst.h"
 #include "editor/volume/Gebaeudekennwerte.h"
@@ -30,14 +31,6 @@
 #include <iterator>
 
 namespace {
-
-QPushButton* Knopf(QWidget* pEltern, const char* sName, const QString& sTitel, const QString& sHinweis = {}) {
-    auto* b = Element<QPushButton>(pEltern, sName, sTitel);
-    b->setToolTip(sHinweis);
-    b->setFocusPolicy(Qt::TabFocus);
-    b->setFixedWidth(68);
-    return b;
-}
 
 QRadioButton* Radio(QWidget* pEltern, const char* sName, const QString& sTitel) {
     return Element<QRadioButton>(pEltern, sName, sTitel);
@@ -108,16 +101,18 @@ void TVolumen::AufbauSeiten() {
     h->addLayout(links);
     LabBefehle = Element<QLabel>(unten, "LabBefehle");
     auto* knoepfe = new QHBoxLayout;
-    BtnNew = Knopf(unten, "BtnNew", QStringLiteral("einfügen"), QStringLiteral("F8"));
-    BtnKoerpCopy = Knopf(unten, "BtnKoerpCopy", QStringLiteral("kopieren"), QStringLiteral("F10"));
-    BtnDelete = Knopf(unten, "BtnDelete", QStringLiteral("löschen"));
-    BtnHoch = Knopf(unten, "BtnHoch", QStringLiteral("hoch"));
-    BtnRunter = Knopf(unten, "BtnRunter", QStringLiteral("runter"));
-    BtnSave = Knopf(unten, "BtnSave", QStringLiteral("übernehm."));
-    BtnExport = Knopf(unten, "BtnExport", QStringLiteral("export"));
-    BtnPrint = Knopf(unten, "BtnPrint", QStringLiteral("drucken"));
-    for (QPushButton* b : {BtnNew, BtnKoerpCopy, BtnDelete, BtnHoch, BtnRunter, BtnSave, BtnExport, BtnPrint})
-        knoepfe->addWidget(b);
+    QList<QPushButton*> befehle =
+        BaueZeilenknoepfe(unten, knoepfe, {BtnNew, BtnKoerpCopy, BtnDelete, BtnHoch, BtnRunter, BtnSave},
+                          {"BtnNew", "BtnKoerpCopy", "BtnDelete", "BtnHoch", "BtnRunter", "BtnSave"},
+                          {.bTastenHinweise = true});
+    BtnExport = Leistenknopf(unten, knoepfe, "BtnExport", QStringLiteral("export"));
+    BtnPrint = Leistenknopf(unten, knoepfe, "BtnPrint", QStringLiteral("drucken"));
+    befehle << BtnExport << BtnPrint;
+    // Eight buttons of one width fit the page at 1024 pixels; a click leaves the focus where it is.
+    for (QPushButton* b : std::as_const(befehle)) {
+        b->setFocusPolicy(Qt::TabFocus);
+        b->setFixedWidth(68);
+    }
     LabBefehle->hide(); // the buttons carry their own captions
     knoepfe->addStretch(1);
     links->addLayout(knoepfe);

@@ -1,6 +1,6 @@
-// qor_paradox: reads a Paradox table (.DB, with its .MB blob file when there is one) through
-// pxlib and writes its fields and rows to a plain text file, so that the catalogue library can
-// import older catalogue data without linking pxlib itself. It runs as a process of its own.
+// qor_paradox: reads a Paradox table (.DB, with its .MB blob file when there is one) and writes
+// its fields and rows to a plain text file, so that the catalogue library can import older
+// catalogue data without linking pxlib itself. It runs as a process of its own.
 //
 //   qor_paradox --lesen TABELLE.DB ZEILEN.txt      table -> rows file
 //   qor_paradox --schreiben TABELLE.DB ZEILEN.txt  rows file -> new table (test fixtures)
@@ -14,11 +14,14 @@
 // T time (hh:mm:ss), S time stamp (yyyy-mm-dd hh:mm:ss), B binary (hexadecimal digits).
 // A NULL value is \N; in texts a backslash, tab, LF and CR are written \\, \t, \n and \r.
 //
-// Blob fields (pictures, memos) are read as NULL: Debian 12's pxlib aborts as soon as a blob file
-// is attached for reading. The write mode creates blob files for fixtures all the same.
+// The records are read and written through pxlib. Blob fields (pictures, memos) are read and
+// written here (Blobdatei.h): pxlib aborts as soon as a blob file is attached for reading. A blob
+// value that cannot be read fails the whole table, so that no caller takes the rows without it.
 //
 // Exit codes: 0 done, 1 wrong call, 2 the table cannot be read or written, 3 the rows file
 // cannot be read or written. A message on stderr says why.
+
+#include "outside/paradox/Blobdatei.h"
 
 // pxlib's header declares its functions without C linkage for C++.
 extern "C" {
@@ -29,6 +32,7 @@ extern "C" {
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -108,6 +112,45 @@ void SchreibeHex(std::string& sZiel, const char* p, size_t n) {
     }
 }
 
+bool IstBlob(int iPxTyp) {
+    return iPxTyp >= pxfMemoBLOb && iPxTyp <= pxfGraphic;
+}
+
+std::string Klein(std::string s) {
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z')
+            c = char(c - 'A' + 'a');
+    return s;
+}
+
+// The blob file beside the table: the table's name with the ending ".MB", in any case; empty when
+// there is none.
+std::string BlobDateiZu(const std::string& sTabelle) {
+    namespace fs = std::filesystem;
+    const fs::path tabelle(sTabelle);
+    const fs::path ordner = tabelle.has_parent_path() ? tabelle.parent_path() : fs::path(".");
+    const std::string sGesucht = Klein(tabelle.stem().string() + ".mb");
+    std::error_code ec;
+    for (fs::directory_iterator it(ordner, ec), ende; !ec && it != ende; it.increment(ec))
+        if (it->is_regular_file(ec) && Klein(it->path().filename().string()) == sGesucht)
+            return it->path().string();
+    return {};
+}
+
+// Frees the values pxlib made for one record.
+void GibSatzFrei(pxdoc_t* px, pxval_t** werte, int iFelder) {
+    for (int i = 0; i < iFelder; ++i) {
+        pxval_t* v = werte[i];
+        if (!v)
+            continue;
+        if (!v->isnull && (v->type == pxfAlpha || TypBuchstabe(v->type) == 'M' || TypBuchstabe(v->type) == 'B') &&
+            v->value.str.val)
+            px->free(px, v->value.str.val);
+        px->free(px, v);
+    }
+    px->free(px, werte);
+}
+
 int Lesen(const char* pTabelle, const char* pZiel) {
     pxdoc_t* px = PX_new3(Fehlerbehandlung, nullptr, nullptr, nullptr, nullptr);
     if (!px)
@@ -116,15 +159,37 @@ int Lesen(const char* pTabelle, const char* pZiel) {
         PX_delete(px);
         return Abbruch(2, std::string("Tabelle kann nicht geöffnet werden: ") + pTabelle);
     }
+    const auto Ende = [px](int iCode, const std::string& sText) {
+        PX_close(px);
+        PX_delete(px);
+        return Abbruch(iCode, sText);
+    };
 
     const int iFelder = PX_get_num_fields(px);
     const int iZeilen = PX_get_num_records(px);
     pxfield_t* pFelder = PX_get_fields(px);
-    if (iFelder <= 0 || !pFelder || iZeilen < 0) {
-        PX_close(px);
-        PX_delete(px);
-        return Abbruch(2, std::string("Tabelle ist beschädigt: ") + pTabelle);
+    const int iSatzLaenge = PX_get_recordsize(px);
+    if (iFelder <= 0 || !pFelder || iZeilen < 0 || iSatzLaenge <= 0)
+        return Ende(2, std::string("Tabelle ist beschädigt: ") + pTabelle);
+
+    // Where each field stands in the record, for the blob fields read from the record's bytes.
+    std::vector<int> ab(static_cast<size_t>(iFelder));
+    bool bBlobs = false;
+    for (int i = 0, iAb = 0; i < iFelder; ++i) {
+        ab[size_t(i)] = iAb;
+        iAb += pFelder[i].px_flen;
+        bBlobs = bBlobs || IstBlob(pFelder[i].px_ftype);
+        if (iAb > iSatzLaenge)
+            return Ende(2, std::string("Tabelle ist beschädigt: ") + pTabelle);
     }
+    TBlobLeser blobs;
+    if (bBlobs) {
+        const std::string sBlobDatei = BlobDateiZu(pTabelle);
+        if (!sBlobDatei.empty() && !blobs.Oeffne(sBlobDatei))
+            return Ende(2, "Blob-Datei kann nicht geöffnet werden: " + sBlobDatei);
+        blobs.bVerschluesselt = px->px_head && px->px_head->px_encryption != 0;
+    }
+    std::vector<char> satz(static_cast<size_t>(iSatzLaenge));
 
     std::string sAus = "QORPX\t1\n" + std::to_string(iFelder) + "\n";
     for (int i = 0; i < iFelder; ++i) {
@@ -135,22 +200,40 @@ int Lesen(const char* pTabelle, const char* pZiel) {
     }
     for (int r = 0; r < iZeilen; ++r) {
         pxval_t** werte = PX_retrieve_record(px, r);
-        if (!werte) {
-            PX_close(px);
-            PX_delete(px);
-            return Abbruch(2, "Datensatz " + std::to_string(r + 1) + " kann nicht gelesen werden");
+        if (!werte || (bBlobs && !PX_get_record(px, r, satz.data()))) {
+            if (werte)
+                GibSatzFrei(px, werte, iFelder);
+            return Ende(2, "Datensatz " + std::to_string(r + 1) + " kann nicht gelesen werden");
         }
+        // pxlib's complaints about the blob fields it cannot read are answered below.
+        g_fehler.clear();
+        std::string sBlobFehler;
         for (int i = 0; i < iFelder; ++i) {
             if (i > 0)
                 sAus += '\t';
             pxval_t* v = werte[i];
-            if (!v || v->isnull) {
+            const char cTyp = TypBuchstabe(pFelder[i].px_ftype);
+            if (IstBlob(pFelder[i].px_ftype)) {
+                std::string sWert;
+                const TBlobLeser::Ergebnis e = blobs.Lies(&satz[size_t(ab[size_t(i)])], pFelder[i].px_flen,
+                                                          pFelder[i].px_ftype == pxfGraphic, sWert, sBlobFehler);
+                if (e == TBlobLeser::Ergebnis::Fehler) {
+                    sBlobFehler = std::string("Feld ") + (pFelder[i].px_fname ? pFelder[i].px_fname : "?") +
+                                  ", Datensatz " + std::to_string(r + 1) + ": " + sBlobFehler;
+                    break;
+                }
+                if (e == TBlobLeser::Ergebnis::Null)
+                    sAus += "\\N";
+                else if (cTyp == 'M')
+                    SchreibeText(sAus, sWert.data(), sWert.size());
+                else
+                    SchreibeHex(sAus, sWert.data(), sWert.size());
+            } else if (!v || v->isnull) {
                 sAus += "\\N";
             } else {
                 char puffer[64];
-                switch (TypBuchstabe(pFelder[i].px_ftype)) {
+                switch (cTyp) {
                 case 'A':
-                case 'M':
                     SchreibeText(sAus, v->value.str.val, v->value.str.val ? size_t(v->value.str.len) : 0);
                     break;
                 case 'B':
@@ -187,15 +270,10 @@ int Lesen(const char* pTabelle, const char* pZiel) {
                 }
                 }
             }
-            if (v) {
-                if (!v->isnull &&
-                    (v->type == pxfAlpha || TypBuchstabe(v->type) == 'M' || TypBuchstabe(v->type) == 'B') &&
-                    v->value.str.val)
-                    px->free(px, v->value.str.val);
-                px->free(px, v);
-            }
         }
-        px->free(px, werte);
+        GibSatzFrei(px, werte, iFelder);
+        if (!sBlobFehler.empty())
+            return Ende(2, sBlobFehler);
         sAus += '\n';
     }
     PX_close(px);
@@ -308,6 +386,7 @@ int Schreiben(const char* pTabelle, const char* pQuelle) {
     std::vector<pxfield_t> felder(static_cast<size_t>(iFelder));
     std::vector<char> typen(static_cast<size_t>(iFelder));
     std::vector<std::string> namen(static_cast<size_t>(iFelder));
+    std::vector<int> laengen(static_cast<size_t>(iFelder));
     bool bBlobs = false;
     for (int i = 0; i < iFelder; ++i) {
         const std::vector<std::string> t = Teile(zeilen[size_t(2 + i)]);
@@ -315,6 +394,7 @@ int Schreiben(const char* pTabelle, const char* pQuelle) {
             return Abbruch(3, "Feld " + std::to_string(i + 1) + " ist unbekannt");
         namen[size_t(i)] = t[0];
         typen[size_t(i)] = t[1][0];
+        laengen[size_t(i)] = PxLaenge(typen[size_t(i)], std::atoi(t[2].c_str()));
         bBlobs = bBlobs || typen[size_t(i)] == 'M' || typen[size_t(i)] == 'B';
     }
 
@@ -322,10 +402,9 @@ int Schreiben(const char* pTabelle, const char* pQuelle) {
     if (!px)
         return Abbruch(2, "pxlib kann nicht gestartet werden");
     for (int i = 0; i < iFelder; ++i) {
-        const std::vector<std::string> t = Teile(zeilen[size_t(2 + i)]);
         felder[size_t(i)].px_fname = PX_strdup(px, namen[size_t(i)].c_str());
         felder[size_t(i)].px_ftype = char(PxTyp(typen[size_t(i)]));
-        felder[size_t(i)].px_flen = PxLaenge(typen[size_t(i)], std::atoi(t[2].c_str()));
+        felder[size_t(i)].px_flen = laengen[size_t(i)];
         felder[size_t(i)].px_fdc = 0;
     }
     pxfield_t* pFelder =
@@ -336,56 +415,45 @@ int Schreiben(const char* pTabelle, const char* pQuelle) {
         return Abbruch(2, std::string("Tabelle kann nicht angelegt werden: ") + pTabelle);
     }
     PX_set_value(px, "codepage", 1252);
-    if (bBlobs) {
-        std::string sBlob = pTabelle;
-        const size_t iPunkt = sBlob.find_last_of('.');
-        sBlob = (iPunkt == std::string::npos ? sBlob : sBlob.substr(0, iPunkt)) + ".MB";
-        if (PX_set_blob_file(px, sBlob.c_str()) < 0) {
-            PX_close(px);
-            PX_delete(px);
-            return Abbruch(2, "Blob-Datei kann nicht angelegt werden: " + sBlob);
-        }
-    }
 
+    // Each record is laid out here, the blob fields by the blob file's writer, and stored whole.
+    TBlobSchreiber blobs;
+    std::vector<char> satz(static_cast<size_t>(PX_get_recordsize(px)));
     for (size_t z = size_t(2 + iFelder); z < zeilen.size(); ++z) {
         if (zeilen[z].empty())
             continue;
         const std::vector<std::string> t = Teile(zeilen[z]);
-        std::vector<pxval_t*> werte(static_cast<size_t>(iFelder), nullptr);
-        std::vector<std::string> texte(static_cast<size_t>(iFelder));
+        std::fill(satz.begin(), satz.end(), '\0');
+        char* pFeld = satz.data();
         for (int i = 0; i < iFelder; ++i) {
-            pxval_t* v = nullptr;
-            MAKE_PXVAL(px, v);
-            werte[size_t(i)] = v;
-            v->type = PxTyp(typen[size_t(i)]);
+            const int iLaenge = laengen[size_t(i)];
             const std::string s = size_t(i) < t.size() ? t[size_t(i)] : "\\N";
-            if (s == "\\N") {
-                v->isnull = 1;
-                continue;
-            }
+            const bool bNull = s == "\\N";
             switch (typen[size_t(i)]) {
-            case 'A':
+            case 'A': {
+                std::string sText = bNull ? std::string() : Entschluessle(s);
+                PX_put_data_alpha(px, pFeld, iLaenge, sText.data());
+                break;
+            }
             case 'M':
-                texte[size_t(i)] = Entschluessle(s);
+                blobs.Speichere(bNull ? std::string() : Entschluessle(s), pFeld, iLaenge);
                 break;
             case 'B':
-                texte[size_t(i)] = AusHex(s);
+                blobs.Speichere(bNull ? std::string() : AusHex(s), pFeld, iLaenge);
                 break;
             case 'N':
-                v->value.dval = std::strtod(s.c_str(), nullptr);
+                PX_put_data_double(px, pFeld, bNull ? 0 : iLaenge, bNull ? 0 : std::strtod(s.c_str(), nullptr));
                 break;
-            default:
-                v->value.lval = std::atol(s.c_str());
+            case 'I':
+                PX_put_data_long(px, pFeld, bNull ? 0 : iLaenge, bNull ? 0 : int(std::atol(s.c_str())));
+                break;
+            case 'L':
+                PX_put_data_byte(px, pFeld, bNull ? 0 : iLaenge, char(!bNull && std::atol(s.c_str()) != 0));
+                break;
             }
-            if (typen[size_t(i)] == 'A' || typen[size_t(i)] == 'M' || typen[size_t(i)] == 'B') {
-                v->value.str.val = texte[size_t(i)].data();
-                v->value.str.len = int(texte[size_t(i)].size());
-            }
+            pFeld += iLaenge;
         }
-        const int iErgebnis = PX_insert_record(px, werte.data());
-        for (pxval_t* v : werte)
-            px->free(px, v);
-        if (iErgebnis < 0) {
+        if (PX_put_record(px, satz.data()) < 0) {
             PX_close(px);
             PX_delete(px);
             return Abbruch(2, "Datensatz kann nicht geschrieben werden");
@@ -393,6 +461,16 @@ int Schreiben(const char* pTabelle, const char* pQuelle) {
     }
     PX_close(px);
     PX_delete(px);
+
+    // A table with blob fields has its blob file, also when every value fits into its leader.
+    if (bBlobs) {
+        std::string sBlob = pTabelle;
+        const size_t iPunkt = sBlob.find_last_of('.');
+        sBlob = (iPunkt == std::string::npos ? sBlob : sBlob.substr(0, iPunkt)) + ".MB";
+        std::string sFehler;
+        if (!blobs.SchreibeDatei(sBlob, sFehler))
+            return Abbruch(2, sFehler);
+    }
     return 0;
 }
 

@@ -6,6 +6,9 @@
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
+#include <QGraphicsItemGroup>
+#include <QGraphicsLayout>
+#include <QGraphicsTextItem>
 #include <QLineSeries>
 #include <QPixmap>
 #include <QScatterSeries>
@@ -50,6 +53,58 @@ void useProgramDecimalSeparator(QChart* chart) {
     chart->setLocalizeNumbers(true);
 }
 
+namespace {
+
+// The label items QtCharts keeps for one axis: text items grouped beside the plot area (the axis
+// titles are not grouped). Ordered bottom to top, left to right.
+QList<QGraphicsTextItem*> labelItems(QChart* chart, Qt::Orientation orientation) {
+    const QRectF plot = chart->plotArea();
+    QList<QGraphicsTextItem*> items;
+    QList<QGraphicsItem*> offen = chart->childItems();
+    while (!offen.isEmpty()) {
+        QGraphicsItem* i = offen.takeLast();
+        offen += i->childItems();
+        auto* t = qgraphicsitem_cast<QGraphicsTextItem*>(i);
+        if (!t || !t->isVisible() || !qgraphicsitem_cast<QGraphicsItemGroup*>(t->parentItem()))
+            continue;
+        const QRectF r = chart->mapRectFromScene(t->sceneBoundingRect());
+        const bool bLinks = r.center().x() < plot.left();
+        const bool bUnten = r.center().y() > plot.bottom();
+        if (orientation == Qt::Vertical ? bLinks && !bUnten : bUnten && !bLinks)
+            items << t;
+    }
+    std::sort(items.begin(), items.end(), [&](const QGraphicsTextItem* a, const QGraphicsTextItem* b) {
+        const QPointF pa = a->sceneBoundingRect().center();
+        const QPointF pb = b->sceneBoundingRect().center();
+        return orientation == Qt::Vertical ? pa.y() > pb.y() : pa.x() < pb.x();
+    });
+    return items;
+}
+
+bool labelsCut(QChart* chart, Qt::Orientation orientation) {
+    for (const QGraphicsTextItem* t : labelItems(chart, orientation))
+        if (t->toPlainText().endsWith(QLatin1String("...")))
+            return true;
+    return false;
+}
+
+} // namespace
+
+// Lays out its ticks again once the chart has its new size.
+class Chart::View : public QChartView {
+public:
+    View(QChart* chart, Chart* owner) : QChartView(chart, owner), m_owner(owner) {}
+
+protected:
+    void resizeEvent(QResizeEvent* e) override {
+        QChartView::resizeEvent(e);
+        m_owner->fitTicks();
+    }
+
+private:
+    Chart* m_owner;
+};
+
 Chart::Chart(QWidget* parent) : QWidget(parent), m_chart(new QChart) {
     m_chart->legend()->hide();
     m_chart->setBackgroundRoundness(0);
@@ -62,7 +117,7 @@ Chart::Chart(QWidget* parent) : QWidget(parent), m_chart(new QChart) {
     m_y->setLabelFormat(QStringLiteral("%.1f"));
     m_chart->addAxis(m_x, Qt::AlignBottom);
     m_chart->addAxis(m_y, Qt::AlignLeft);
-    m_view = new QChartView(m_chart, this);
+    m_view = new View(m_chart, this);
     m_view->setRenderHint(QPainter::Antialiasing);
     auto* l = new QVBoxLayout(this);
     l->setContentsMargins(0, 0, 0, 0);
@@ -92,7 +147,9 @@ void Chart::setFixedYRange(double min, double max, int tickCount) {
     m_fixedY = true;
     m_y->setRange(min, max);
     if (tickCount > 1)
-        m_y->setTickCount(tickCount);
+        m_yTicks = tickCount;
+    m_y->setTickCount(m_yTicks);
+    fitTicks();
 }
 
 int Chart::addLineSeries(const QString& name, const QColor& color) {
@@ -172,6 +229,11 @@ void Chart::redraw() {
             dY = std::max(dY, p.y());
         }
     }
+    // The nice numbers start from the ticks the axes were given, not from those fitTicks left.
+    for (auto [axis, ticks] : {std::pair{m_x, m_xTicks}, std::pair{m_y, m_yTicks}}) {
+        axis->setTickType(QValueAxis::TicksFixed);
+        axis->setTickCount(ticks);
+    }
     // Below 0 the axis reaches as far as above it would for the same distance.
     m_x->setRange(dXMin < 0 ? -niceAxisMax(-dXMin) : 0, niceAxisMax(dX));
     if (!m_fixedY) {
@@ -180,8 +242,44 @@ void Chart::redraw() {
         m_y->applyNiceNumbers();
     }
     m_x->applyNiceNumbers();
+    m_xTicks = m_x->tickCount();
+    if (!m_fixedY)
+        m_yTicks = m_y->tickCount();
+    fitTicks();
     m_chart->update();
     m_view->update();
+}
+
+void Chart::fitTicks() {
+    fitTicks(m_y, Qt::Vertical, m_yTicks);
+    fitTicks(m_x, Qt::Horizontal, m_xTicks);
+}
+
+void Chart::fitTicks(QValueAxis* axis, Qt::Orientation orientation, int wantedTicks) {
+    QGraphicsLayout* layout = m_chart->layout();
+    if (!layout || wantedTicks < 2 || m_chart->size().isEmpty())
+        return;
+    // A label at every k-th of the wanted ticks, k growing until no label is cut; from the
+    // lowest value, so that the labels stay on the values the axis was given.
+    const double dSchritt = (axis->max() - axis->min()) / (wantedTicks - 1);
+    for (int k : {1, 2, 5, 10, 20, 50}) {
+        const int iIntervalle = wantedTicks - 1;
+        if (k >= iIntervalle) {
+            axis->setTickType(QValueAxis::TicksFixed);
+            axis->setTickCount(2);
+        } else if (iIntervalle % k == 0) {
+            axis->setTickType(QValueAxis::TicksFixed);
+            axis->setTickCount(iIntervalle / k + 1);
+        } else {
+            axis->setTickAnchor(axis->min());
+            axis->setTickInterval(k * dSchritt);
+            axis->setTickType(QValueAxis::TicksDynamic);
+        }
+        layout->invalidate();
+        layout->activate();
+        if (k >= iIntervalle || !labelsCut(m_chart, orientation))
+            return;
+    }
 }
 
 double Chart::xMin() const {
@@ -198,6 +296,13 @@ double Chart::xMax() const {
 
 double Chart::yMax() const {
     return m_y->max();
+}
+
+QStringList Chart::axisLabels(Qt::Orientation orientation) const {
+    QStringList labels;
+    for (const QGraphicsTextItem* t : labelItems(m_chart, orientation))
+        labels << t->toPlainText();
+    return labels;
 }
 
 bool Chart::saveImage(const QString& path) const {

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QPointF>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 class QChart;
@@ -35,7 +36,8 @@ public:
     // printf formats of the axis labels ("%.0f" for whole degrees; "%d" prints nothing in Qt 6.4).
     void setLabelFormats(const QString& xFormat, const QString& yFormat);
     // Keeps the y axis at this range instead of fitting it to the points; with tickCount > 1 that
-    // many grid lines, from min to max.
+    // many grid lines, from min to max. Where the chart is too small for a label at every line,
+    // every second (fifth, tenth) line keeps one, so that no label is cut to "...".
     void setFixedYRange(double min, double max, int tickCount = 0);
 
     // A line through its points in x order; returns the series' index.
@@ -60,18 +62,29 @@ public:
     double xMax() const;
     double yMin() const;
     double yMax() const;
+    // The axis labels as they stand on the chart, bottom to top or left to right (a label too
+    // long for its room reads "...").
+    QStringList axisLabels(Qt::Orientation orientation) const;
 
     // The chart as a picture of its current size (PNG or BMP by the name's ending).
     bool saveImage(const QString& path) const;
     void copyToClipboard() const;
 
 private:
+    class View;
+    // Labels at every wanted tick where they fit, else at every k-th of them.
+    void fitTicks();
+    void fitTicks(QValueAxis* axis, Qt::Orientation orientation, int wantedTicks);
+
     QChart* m_chart = nullptr;
     QChartView* m_view = nullptr;
     QValueAxis* m_x = nullptr;
     QValueAxis* m_y = nullptr;
     QList<QXYSeries*> m_series;
     bool m_fixedY = false;
+    // Tick counts the axes were given, before fitTicks thinned them for the chart's size.
+    int m_xTicks = 5;
+    int m_yTicks = 5;
 };
 
 // The upper end of an axis from 0 that shows dMax with a round step: 1, 2 or 5 times a power of

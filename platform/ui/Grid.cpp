@@ -323,6 +323,13 @@ void Grid::keyPressEvent(QKeyEvent* event) {
             event->accept();
             return;
         }
+        // Alt+Down on a list cell opens its editor with the list dropped down; elsewhere it
+        // moves on as Down does.
+        if (event->key() == Qt::Key_Down && event->modifiers() == Qt::AltModifier && !m_control &&
+            openList(cur)) {
+            event->accept();
+            return;
+        }
     }
     {
         Counter user(m_userAction);
@@ -342,13 +349,28 @@ void Grid::copyToClipboard(bool cut) {
         m_model->editCell(cur.column(), cur.row() + 1, QString());
 }
 
+QString Grid::toolTipAt(int col, int row) const {
+    if (!m_cutCellTips || col < 0 || col >= cols() || row < 1 || row >= rows() || cell(col, row).isEmpty())
+        return m_hint;
+    QFont f = font();
+    if (const int points = cellFontSize(col, row); points > 0)
+        f.setPointSize(points);
+    f.setBold(cellBold(col, row));
+    const int lines = int(cell(col, row).count(QLatin1Char('\n'))) + 1;
+    const bool cut = contentWidth(col, row, row) > columnWidth(col) ||
+                     lines * QFontMetrics(f).lineSpacing() > rowHeight(row - 1);
+    return cut ? cell(col, row) : m_hint;
+}
+
 bool Grid::viewportEvent(QEvent* event) {
     if (event->type() == QEvent::ToolTip) {
         auto* he = static_cast<QHelpEvent*>(event);
-        if (m_hint.isEmpty())
+        const QModelIndex index = indexAt(he->pos());
+        const QString tip = index.isValid() ? toolTipAt(index.column(), index.row() + 1) : m_hint;
+        if (tip.isEmpty())
             QToolTip::hideText();
         else
-            QToolTip::showText(he->globalPos(), m_hint, viewport());
+            QToolTip::showText(he->globalPos(), tip, viewport());
         return true;
     }
     return QTableView::viewportEvent(event);
@@ -378,14 +400,39 @@ bool Grid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
     const bool opens = trigger == AllEditTriggers || (editTriggers() & trigger);
     if (opens && m_editControl && m_model->isEditable(col, row)) {
         if (QWidget* control = m_editControl(col, row)) {
-            // Only a typed character goes on into the control; F2 or a click just opens it.
+            // Only a typed character goes on into the control; F2 or a click just opens it, a
+            // double click on a list drops its list down as well.
             openControl(control, index, trigger == AnyKeyPressed ? event : nullptr);
+            if (auto* cb = qobject_cast<QComboBox*>(control); cb && trigger == DoubleClicked)
+                cb->showPopup();
             return true;
         }
     }
     if (opens && !m_model->isEditable(col, row) && m_model->colKind(col) != ColumnKind::CheckBox)
         return false;
     return QTableView::edit(index, trigger, event);
+}
+
+bool Grid::openList(const QModelIndex& index) {
+    const int col = index.column();
+    const int row = index.row() + 1;
+    if (!m_editControl || !m_model->isEditable(col, row))
+        return false;
+    auto* cb = qobject_cast<QComboBox*>(m_editControl(col, row));
+    if (!cb)
+        return false;
+    m_clickEdit.stop();
+    openControl(cb, index, nullptr);
+    cb->showPopup();
+    return true;
+}
+
+bool Grid::insideControl(const QWidget* widget) const {
+    // Across windows: a list drops down in a window of its own whose parent is the control.
+    for (; widget; widget = widget->parentWidget())
+        if (widget == m_control)
+            return true;
+    return false;
 }
 
 void Grid::timerEvent(QTimerEvent* event) {
@@ -466,7 +513,10 @@ void Grid::closeControl(bool commit) {
         if (cb->lineEdit())
             cb->lineEdit()->removeEventFilter(this);
     }
-    if (commit && index.isValid()) {
+    // A list that holds no entry of the cell's text ("bitte wählen") and was given no choice
+    // leaves the cell as it was.
+    const bool unchosen = cb && !cb->isEditable() && cb->currentIndex() < 0;
+    if (commit && !unchosen && index.isValid()) {
         QString text;
         if (cb)
             text = cb->currentText();
@@ -559,10 +609,10 @@ bool Grid::eventFilter(QObject* watched, QEvent* event) {
             }
         } else if (event->type() == QEvent::FocusOut) {
             const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-            QWidget* to = QApplication::focusWidget();
-            // The control's own list, or focus moving inside the control, is no leaving.
+            // The control's own list (a window of its own that takes the focus as it opens), or
+            // focus moving inside the control, is no leaving.
             if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason &&
-                !(to && m_control && (to == m_control || m_control->isAncestorOf(to)))) {
+                !insideControl(QApplication::focusWidget())) {
                 m_focusLeaving = true;
                 closeControl(true);
                 m_focusLeaving = false;

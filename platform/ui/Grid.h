@@ -45,7 +45,9 @@ namespace platform {
 // it over the cell with the cell's text, the control's own signals (change, key, exit through
 // platform::onExit) fire as the form bound them, and the cell takes the control's text when the
 // editor ends (Enter, Tab, leaving the cell or the control; Esc drops the edit). A column with an
-// edit width widens while its editor is open. setKeyPressHandler() sees every character typed
+// edit width widens while its editor is open. A list (QComboBox) drops down by its arrow, Alt+Down
+// or F4 once open, by Alt+Down on the cell and by a double click; a list left without a choice
+// keeps a cell text that it does not hold. setKeyPressHandler() sees every character typed
 // into the grid's own text editor and may replace it: '\r' ends the edit like Enter, 0 swallows
 // the key; Backspace arrives as '\b'.
 //
@@ -152,6 +154,11 @@ public:
     // The grid's hint: shown as the tooltip over its cells; an empty hint shows none.
     void setHint(const QString& hint) { m_hint = hint; }
     QString hint() const { return m_hint; }
+    // With cut cell tips on, a cell whose text its column or row cuts shows that text whole as its
+    // tooltip, instead of the grid's hint.
+    void setCutCellTips(bool on) { m_cutCellTips = on; }
+    // The tooltip over the cell (col, row).
+    QString toolTipAt(int col, int row) const;
 
     // ---- Print and export --------------------------------------------------------------------------
     // Prints through the print dialog (answered by platform::DialogHookGuard in tests); false when
@@ -193,6 +200,10 @@ private:
     void syncColumns();
     void openControl(QWidget* control, const QModelIndex& index, QEvent* event);
     void closeControl(bool commit);
+    // Opens the list editor of a cell with its list dropped down; false when the cell has none.
+    bool openList(const QModelIndex& index);
+    // The widget is the open control, a part of it or its list.
+    bool insideControl(const QWidget* widget) const;
     bool filterOwnEditorKey(QWidget* editor, QKeyEvent* event);
     void copyToClipboard(bool cut);
 
@@ -200,6 +211,7 @@ private:
     EditControlHandler m_editControl;
     KeyPressHandler m_keyPress;
     QString m_hint;
+    bool m_cutCellTips = false;
     int m_userAction = 0;
     bool m_syncing = false;
 

@@ -1,6 +1,7 @@
 #include "platform/ui/Screen.h"
 
 #include <QGuiApplication>
+#include <QHash>
 #include <QScreen>
 #include <QStyle>
 #include <QWidget>
@@ -38,17 +39,42 @@ QRect availableScreenArea(const QWidget* window) {
     return s ? s->availableGeometry() : QRect(0, 0, 1920, 1080);
 }
 
-void fitOnScreen(QWidget& window) {
-    const QRect area = availableScreenArea(&window);
-    // Before the window manager framed the window its frame is unknown: a title bar and thin borders.
+QMargins windowFrameMargins(const QWidget& window) {
     QMargins frame(window.geometry().left() - window.frameGeometry().left(),
                    window.geometry().top() - window.frameGeometry().top(),
                    window.frameGeometry().right() - window.geometry().right(),
                    window.frameGeometry().bottom() - window.geometry().bottom());
+    // Before the window manager framed the window its frame is unknown.
     if (frame.isNull()) {
         const int iRand = 4;
         frame = QMargins(iRand, window.style()->pixelMetric(QStyle::PM_TitleBarHeight) + iRand, iRand, iRand);
     }
+    return frame;
+}
+
+namespace {
+QHash<QString, QPoint>& windowPlaces() {
+    static QHash<QString, QPoint> places;
+    return places;
+}
+} // namespace
+
+std::optional<QPoint> rememberedWindowPlace(const QString& name) {
+    const auto it = windowPlaces().constFind(name);
+    return it == windowPlaces().constEnd() ? std::nullopt : std::optional<QPoint>(*it);
+}
+
+void rememberWindowPlace(const QString& name, const QPoint& frameTopLeft) {
+    windowPlaces().insert(name, frameTopLeft);
+}
+
+void forgetWindowPlaces() {
+    windowPlaces().clear();
+}
+
+void fitOnScreen(QWidget& window) {
+    const QRect area = availableScreenArea(&window);
+    const QMargins frame = windowFrameMargins(window);
     const QSize size = window.size().boundedTo(area.size().shrunkBy(frame));
     if (size != window.size())
         window.resize(size);

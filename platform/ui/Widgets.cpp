@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
@@ -221,6 +222,17 @@ void returnFocus(QWidget* widget) {
     ExitWatcher::s_returningFocus = true;
     widget->setFocus(Qt::OtherFocusReason);
     ExitWatcher::s_returningFocus = before;
+}
+
+bool keyBelongsToList(int key) {
+    if (QApplication::activePopupWidget())
+        return true;
+    if (key != Qt::Key_F4)
+        return false;
+    for (const QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
+        if (qobject_cast<const QComboBox*>(w))
+            return true;
+    return false;
 }
 
 bool finishFocusedInput(QWidget* window) {

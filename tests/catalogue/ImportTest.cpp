@@ -9,9 +9,11 @@
 #include "platform/db/Statement.h"
 #include "platform/sys/Messages.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -21,29 +23,56 @@ QVariant T(const char* s) {
     return QString::fromUtf8(s);
 }
 
-// The fields of an older own-component table, one field the current table lacks and a picture.
+// A picture as the older table holds it: a PNG of the given size with some detail in it.
+QByteArray Bild(int iBreite, int iHoehe) {
+    QImage bild(iBreite, iHoehe, QImage::Format_RGB32);
+    for (int y = 0; y < iHoehe; ++y)
+        for (int x = 0; x < iBreite; ++x)
+            bild.setPixel(x, y, qRgb((x * 37 + y * 11) % 256, (x * y) % 256, (x ^ y) % 256));
+    QByteArray b;
+    QBuffer puffer(&b);
+    puffer.open(QIODevice::WriteOnly);
+    bild.save(&puffer, "PNG");
+    return b;
+}
+
+// The pictures of the older table: one with blocks of its own in the blob file, one sharing a
+// block, one only in the field's leader.
+const QByteArray& GrossesBild() {
+    static const QByteArray b = Bild(80, 60);
+    return b;
+}
+const QByteArray& KleinesBild() {
+    static const QByteArray b = Bild(4, 3);
+    return b;
+}
+const QByteArray sPngKopf = QByteArray::fromHex("89504e470d0a1a0a");
+
+// The fields of an older own-component table, one field the current table lacks, the description
+// as a memo (20 bytes in the record, the rest in the blob file) and a picture.
 TParadoxTabelle HistTabelle() {
     TParadoxTabelle t;
     t.felder = {{QStringLiteral("Code"), QLatin1Char('A'), 20},
                 {QStringLiteral("Bauteil"), QLatin1Char('A'), 30},
-                {QStringLiteral("Beschreibung"), QLatin1Char('A'), 120},
+                {QStringLiteral("Beschreibung"), QLatin1Char('M'), 30},
                 {QStringLiteral("KWert"), QLatin1Char('N'), 8},
                 {QStringLiteral("GWert"), QLatin1Char('N'), 8},
                 {QStringLiteral("HistKz"), QLatin1Char('A'), 2},
                 {QStringLiteral("PDF"), QLatin1Char('A'), 120},
                 {QStringLiteral("Fremd"), QLatin1Char('A'), 10},
                 {QStringLiteral("Bauteilskizze"), QLatin1Char('B'), 20}};
-    const auto zeile = [&t](const char* code, const char* beschreibung, const QVariant& k, const char* hist,
-                            const char* pdf) {
-        t.zeilen.append({T(code), T("Außenwand"), T(beschreibung), k, QVariant(), T(hist), T(pdf), T("x"),
-                         QByteArray::fromHex("89504e470d0a1a0a")});
+    const auto zeile = [&t](const char* code, const QVariant& beschreibung, const QVariant& k, const char* hist,
+                            const char* pdf, const QVariant& bild) {
+        t.zeilen.append({T(code), T("Außenwand"), beschreibung, k, QVariant(), T(hist), T(pdf), T("x"), bild});
     };
-    zeile("HA", "Fachwerk \"alt\" mit Lehm", 1.7, "H1", "a.pdf");
-    zeile("HB", "Bruchstein", 2.1, "H1", "../x.pdf");       // a path: the document is not moved
-    zeile("HC", "ohne PDF", QVariant(), "H1", "");          // no document, no number
-    zeile("HD", "Ziegel", 1.4, "H1", "b.pdf");              // its target exists already
-    zeile("HE", "Ziegel 2", 1.3, "H1", "C:\\Daten\\c.pdf"); // a Windows path
-    zeile("KA", "aktuell", 0.3, "", "k.pdf");               // not historical: not imported
+    zeile("HA", T("Fachwerk \"alt\" mit Lehm"), 1.7, "H1", "a.pdf", GrossesBild());
+    zeile("HB", T("Bruchstein"), 2.1, "H1", "../x.pdf", KleinesBild()); // a path: the document is not moved
+    zeile("HC", T("ohne PDF"), QVariant(), "H1", "", QVariant());       // no document, no number
+    zeile("HD", T("Ziegel"), 1.4, "H1", "b.pdf", sPngKopf);             // its target exists already
+    // A Windows path; the memo's bytes as the older table holds them (Windows-1252).
+    zeile("HE", QByteArray("Ziegel 2, Au\xdf" "enputz auf Strohh\xe4" "cksel-Lehm"), 1.3, "H1",
+          "C:\\Daten\\c.pdf", QVariant());
+    zeile("KA", T("aktuell"), 0.3, "", "k.pdf", QVariant()); // not historical: not imported
     return t;
 }
 
@@ -119,6 +148,18 @@ TEST_F(ImportTest, CopiesTheMarkedRowsOnceAndMovesTheirDocumentsByNameOnly) {
     EXPECT_TRUE(beschreibungen.contains(QStringLiteral("Fachwerk \"alt\" mit Lehm=1.7")))
         << beschreibungen.join('|').toStdString();
     EXPECT_TRUE(beschreibungen.contains(QStringLiteral("ohne PDF=0")));
+    EXPECT_TRUE(beschreibungen.contains(QStringLiteral("Ziegel 2, Außenputz auf Strohhäcksel-Lehm=1.3")))
+        << beschreibungen.join('|').toStdString();
+
+    // Pictures arrive byte for byte, wherever the older table kept them; the shown ones load.
+    const QMap<QString, QByteArray> bilder{
+        {"HA", GrossesBild()}, {"HB", KleinesBild()}, {"HC", {}}, {"HD", sPngKopf}, {"HE", {}}};
+    for (auto it = bilder.begin(); it != bilder.end(); ++it)
+        EXPECT_EQ(dm.LiesBauteilskizze(it.key()), it.value()) << it.key().toStdString();
+    ASSERT_GT(GrossesBild().size(), 2048); // blocks of its own in the blob file
+    ASSERT_LT(KleinesBild().size(), 2048);
+    EXPECT_EQ(QImage::fromData(dm.LiesBauteilskizze(QStringLiteral("HA"))).size(), QSize(80, 60));
+    EXPECT_EQ(QImage::fromData(dm.LiesBauteilskizze(QStringLiteral("HB"))).size(), QSize(4, 3));
 
     const QStringList log = k.Log();
     const auto enthaelt = [&log](const QString& s) {
@@ -170,6 +211,28 @@ TEST_F(ImportTest, ADamagedTableIsReportedAndNothingIsCopied) {
     EXPECT_TRUE(Pdfs().isEmpty());
     EXPECT_TRUE(QFileInfo::exists(hist + QStringLiteral("/PDFs/a.pdf")));
     EXPECT_FALSE(QFileInfo::exists(k.ordner.file(QStringLiteral("HistBauteile/a.pdf"))));
+}
+
+// Pictures and memos are copied with their rows or not at all: without the blob file nothing is
+// copied and nothing moved, and the next start, with the file back, imports everything.
+TEST_F(ImportTest, WithoutItsBlobFileNothingIsCopiedAndTheNextStartImportsAll) {
+    const QString sMb = hist + QStringLiteral("/ZYR_ISTB.MB");
+    const QString sWeg = k.ordner.file(QStringLiteral("ZYR_ISTB.MB.weg"));
+    ASSERT_TRUE(QFile::rename(sMb, sWeg));
+    platform::MessageHook hook;
+    EXPECT_EQ(dm.HandleHistBauteile(QStringLiteral("H1")), 0);
+    ASSERT_EQ(hook.shown().size(), 2);
+    EXPECT_EQ(hook.shown().at(1).caption, QStringLiteral("Fehler"));
+    EXPECT_TRUE(hook.shown().at(1).text.contains(QStringLiteral("Die Blob-Datei (.MB) der Tabelle fehlt")))
+        << hook.shown().at(1).text.toStdString();
+    EXPECT_TRUE(Pdfs().isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(hist + QStringLiteral("/PDFs/a.pdf")));
+
+    ASSERT_TRUE(QFile::rename(sWeg, sMb));
+    hook.clear();
+    EXPECT_EQ(dm.HandleHistBauteile(QStringLiteral("H1")), 0);
+    EXPECT_EQ(Pdfs().size(), 5);
+    EXPECT_EQ(dm.LiesBauteilskizze(QStringLiteral("HA")), GrossesBild());
 }
 
 TEST_F(ImportTest, WithoutImportFolderNothingHappens) {

@@ -21,19 +21,27 @@ struct Zahlfeld {
     TMEdit feld;
 };
 
-TEST(TMEdit, TypedCommaBecomesPointAndLeavingFormatsWithTwoDecimals) {
+// Every number the planner sees carries the decimal comma: typed with a comma or a point, the
+// field shows a comma, also after leaving it.
+TEST(TMEdit, TypedNumbersShowTheDecimalCommaAndLeavingFormatsWithTwoDecimals) {
+    for (const char* getippt : {"0,3", "0.3"}) {
+        Zahlfeld z;
+        QTest::keyClicks(&z.feld, QString::fromLatin1(getippt));
+        EXPECT_EQ(z.feld.text(), QStringLiteral("0,3")) << getippt;
+        EXPECT_DOUBLE_EQ(z.feld.dWert, 0.3) << getippt;
+        z.feld.OnMyExitIntern();
+        EXPECT_EQ(z.feld.text(), QStringLiteral("0,30")) << getippt;
+    }
     Zahlfeld z;
     QTest::keyClicks(&z.feld, QStringLiteral("0,3"));
-    EXPECT_EQ(z.feld.text(), QStringLiteral("0.3"));
-    EXPECT_DOUBLE_EQ(z.feld.dWert, 0.3);
     int iAufrufe = 0;
     z.feld.OnExit = [&](TMEdit* p) {
         ++iAufrufe;
         // The user's handler runs after the formatting.
-        EXPECT_EQ(p->text(), QStringLiteral("0.30"));
+        EXPECT_EQ(p->text(), QStringLiteral("0,30"));
     };
     z.feld.OnMyExitIntern();
-    EXPECT_EQ(z.feld.text(), QStringLiteral("0.30"));
+    EXPECT_EQ(z.feld.text(), QStringLiteral("0,30"));
     EXPECT_DOUBLE_EQ(z.feld.dWert, 0.3);
     EXPECT_EQ(iAufrufe, 1);
     // The number leaves in the general format with the process's separator.
@@ -44,7 +52,7 @@ TEST(TMEdit, TypedCommaBecomesPointAndLeavingFormatsWithTwoDecimals) {
 TEST(TMEdit, JunkIsEmptiedOnLeavingAndTheLastNumberStays) {
     Zahlfeld z;
     QTest::keyClicks(&z.feld, QStringLiteral("1,5x"));
-    EXPECT_EQ(z.feld.text(), QStringLiteral("1.5x"));
+    EXPECT_EQ(z.feld.text(), QStringLiteral("1,5x"));
     EXPECT_DOUBLE_EQ(z.feld.dWert, 1.5);
     z.feld.OnMyExitIntern();
     EXPECT_TRUE(z.feld.text().isEmpty());
@@ -76,12 +84,12 @@ TEST(TMEdit, SetTextTakesADecimalPointAndADecimalCommaAlike) {
         double wert;
     };
     const Fall faelle[] = {
-        {"1,25", "1.25", 1.25},
-        {"1.25", "1.25", 1.25},
-        {"0,6", "0.60", 0.6},
-        {"-1", "-1.00", -1},
+        {"1,25", "1,25", 1.25},
+        {"1.25", "1,25", 1.25},
+        {"0,6", "0,60", 0.6},
+        {"-1", "-1,00", -1},
         // Not a number: the number of the empty value is shown.
-        {"abc", "0.00", 0},
+        {"abc", "0,00", 0},
     };
     for (const Fall& f : faelle) {
         Zahlfeld z;
@@ -100,24 +108,24 @@ TEST(TMEdit, NullTextsAndConversions) {
     z.feld.setText(QString());
     EXPECT_EQ(z.feld.GetTextNULL(), QStringLiteral("0"));
     z.feld.SetText(QStringLiteral("3,5"));
-    EXPECT_EQ(z.feld.GetTextNULL(), QStringLiteral("3.50"));
+    EXPECT_EQ(z.feld.GetTextNULL(), QStringLiteral("3,50"));
     EXPECT_DOUBLE_EQ(z.feld.GetAsFloat(), 3.5);
     z.feld.SetAsInt(7);
     EXPECT_EQ(z.feld.GetAsInt(), 7);
     z.feld.SetAsFloat(0.125);
-    EXPECT_EQ(z.feld.text(), QStringLiteral("0.13"));
+    EXPECT_EQ(z.feld.text(), QStringLiteral("0,13"));
 
     TMEdit leer;
     leer.SumFormat = true;
     EXPECT_DOUBLE_EQ(leer.GetAsFloat(), 0);
 
-    // Outside numeric mode the text is the typed one, commas as points; a text that is no number
-    // raises the conversion error.
+    // Outside numeric mode the text is the typed one; a text that is no number raises the
+    // conversion error.
     DeutscheFormate formate;
     TMEdit text;
     text.show();
-    QTest::keyClicks(&text, QStringLiteral("a,b"));
-    EXPECT_EQ(text.GetText(), QStringLiteral("a.b"));
+    QTest::keyClicks(&text, QStringLiteral("a.b,c"));
+    EXPECT_EQ(text.GetText(), QStringLiteral("a.b,c"));
     EXPECT_THROW(text.GetAsFloat(), EKonvertierungsfehler);
     EXPECT_THROW(text.GetAsInt(), EKonvertierungsfehler);
 }

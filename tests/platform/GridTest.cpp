@@ -6,6 +6,7 @@
 #include "platform/ui/GridModel.h"
 #include "platform/ui/GridPrint.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -20,6 +21,7 @@
 #include <gtest/gtest.h>
 #include <zip.h>
 
+#include <functional>
 #include <memory>
 
 using platform::ColumnKind;
@@ -266,6 +268,24 @@ TEST_F(GridWidget, ExitFiresBeforeClickForMouseAndKeysButNotForCode) {
     EXPECT_EQ(g->currentGridCol(), 1);
 }
 
+// With cut cell tips a cell its column or row cuts shows its text whole as the tooltip; a cell that
+// shows it whole, an empty one and a grid without them show the grid's hint.
+TEST_F(GridWidget, ACutCellShowsItsWholeTextAsTooltip) {
+    const QString sLang = QStringLiteral("Ventil wurde mit 2 K Regeldifferenz gewählt; kv-Wert zu klein; ");
+    g->setCell(1, 2, sLang);
+    g->setCell(1, 3, QStringLiteral("Tür\noben"));
+    g->setGridRowHeight(3, g->fontMetrics().lineSpacing() + 2);
+    g->setHint(QStringLiteral("Bauteile"));
+    EXPECT_EQ(g->toolTipAt(1, 2), QStringLiteral("Bauteile")) << "off by default";
+    g->setCutCellTips(true);
+    EXPECT_EQ(g->toolTipAt(1, 2), sLang);
+    EXPECT_EQ(g->toolTipAt(1, 3), QStringLiteral("Tür\noben")) << "two lines in a row of one";
+    EXPECT_EQ(g->toolTipAt(1, 1), QStringLiteral("Bauteile"));
+    EXPECT_EQ(g->toolTipAt(3, 3), QStringLiteral("Bauteile")) << "empty";
+    g->setColWidth(1, g->contentWidth(1, 2, 2) + 2);
+    EXPECT_EQ(g->toolTipAt(1, 2), QStringLiteral("Bauteile")) << "shown whole";
+}
+
 TEST_F(GridWidget, SortKeepsTheSelectionOnTheMovedCell) {
     // Moving row 1 down as the pages do: swap the running numbers, sort by them.
     g->selectCell(3, 1);
@@ -403,6 +423,84 @@ TEST_F(GridWidget, AListInANarrowColumnShowsItsEntryWhole) {
     EXPECT_GE(CBTyp->width(), CBTyp->sizeHint().width());
     QTest::keyClick(CBTyp, Qt::Key_Return);
     EXPECT_EQ(g->columnWidth(1), 30) << "the column returns to its width";
+}
+
+// A list editor opens its list by its arrow, Alt+Down (also before the editor is open), F4 in the
+// open editor and a double click, every time; the editor stays open while the list is shown, and
+// a text the list does not hold ("bitte wählen") stays in the cell when nothing was chosen.
+TEST_F(GridWidget, AListEditorOpensItsListEveryWayAndKeepsTheCellsText) {
+    QWidget form;
+    auto* CBArt = new QComboBox(&form);
+    CBArt->addItems({QStringLiteral("Fenster"), QStringLiteral("Tür"), QStringLiteral("Wand")});
+    CBArt->hide();
+    g->setEditControlHandler([&](int col, int) -> QWidget* { return col == 1 ? CBArt : nullptr; });
+    g->setCell(1, 2, QStringLiteral("bitte wählen"));
+    Protokoll p(*g);
+    const auto listeOffen = [&] { return CBArt->view()->isVisible(); };
+    const auto schliesseListe = [&] {
+        CBArt->hidePopup();
+        QCoreApplication::processEvents();
+    };
+    struct Weg {
+        const char* sName;
+        std::function<void()> oeffnen;
+    };
+    const Weg wege[] = {
+        {"arrow of the open editor",
+         [&] {
+             QTest::keyClick(g.get(), Qt::Key_F2);
+             ASSERT_EQ(g->openEditControl(), CBArt);
+             QTest::mouseClick(CBArt, Qt::LeftButton, {}, QPoint(CBArt->width() - 6, CBArt->height() / 2));
+         }},
+        {"Alt+Down on the cell", [&] { QTest::keyClick(g.get(), Qt::Key_Down, Qt::AltModifier); }},
+        {"Alt+Down in the open editor",
+         [&] {
+             QTest::keyClick(g.get(), Qt::Key_F2);
+             QTest::keyClick(CBArt, Qt::Key_Down, Qt::AltModifier);
+         }},
+        {"F4 in the open editor",
+         [&] {
+             QTest::keyClick(g.get(), Qt::Key_F2);
+             QTest::keyClick(CBArt, Qt::Key_F4);
+         }},
+        {"double click",
+         [&] {
+             // As the window system sends it: press, release, double click, release.
+             QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, Mitte(1, 2));
+             QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, Mitte(1, 2));
+             QTest::mouseRelease(g->viewport(), Qt::LeftButton, {}, Mitte(1, 2));
+         }},
+    };
+    for (const Weg& w : wege) {
+        for (int iMal = 0; iMal < 2; ++iMal) {
+            g->selectCell(1, 2);
+            g->setFocus();
+            w.oeffnen();
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(listeOffen()) << w.sName << ", time " << iMal + 1;
+            EXPECT_EQ(g->openEditControl(), CBArt) << w.sName << ": the editor stays open under its list";
+            EXPECT_EQ(g->currentGridRow(), 2) << w.sName;
+            schliesseListe();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            EXPECT_EQ(g->openEditControl(), nullptr) << w.sName;
+            EXPECT_EQ(g->cell(1, 2), QStringLiteral("bitte wählen")) << w.sName << ": nothing chosen, the text stays";
+        }
+    }
+    EXPECT_TRUE(p.ereignisse.filter(QStringLiteral("changed")).isEmpty()) << p.ereignisse.join(", ").toStdString();
+
+    // A choice from the list still reaches the cell.
+    g->selectCell(1, 2);
+    QTest::keyClick(g.get(), Qt::Key_Down, Qt::AltModifier);
+    ASSERT_TRUE(listeOffen());
+    CBArt->view()->setCurrentIndex(CBArt->model()->index(1, 0));
+    QTest::keyClick(CBArt->view(), Qt::Key_Return);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(g->cell(1, 2), QStringLiteral("Tür"));
+
+    // Alt+Down on a cell without a list moves on as a plain Down.
+    g->selectCell(3, 1);
+    QTest::keyClick(g.get(), Qt::Key_Down, Qt::AltModifier);
+    EXPECT_FALSE(g->isEditing());
 }
 
 TEST_F(GridWidget, ReadOnlyCellsOpenNoEditor) {

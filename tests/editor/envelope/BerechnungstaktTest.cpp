@@ -142,7 +142,7 @@ TEST_F(Huelle, CurrentRowFollowUps) {
     EXPECT_EQ(z[1].Text(SpFx), "1,00"); // the factor of its code, formatted
     EXPECT_EQ(z[1].Text(SpFs), "0,90"); // window defaults, formatted
     EXPECT_EQ(z[1].Text(SpGWert), "");
-    EXPECT_EQ(z[1].Text(SpUWert), "1,3");
+    EXPECT_EQ(z[1].Text(SpUWert), "1,30"); // as its column shows numbers
     EXPECT_EQ(z[1].Text(SpWDIst), ""); // windows have no actual-state insulation
     EXPECT_EQ(z[1].Text(SpUSan), "1,3");
 

@@ -68,7 +68,7 @@ TEST_F(KatalogauswahlTest, AChosenCodeFillsTheRowThroughTheRealCatalogue) {
     EXPECT_EQ(z.Text(SpKWert), "1,2");
     EXPECT_EQ(z.Text(SpKWert2), "1,2");
     EXPECT_FALSE(z.Haken(SpManUWert));
-    EXPECT_EQ(z.Text(SpUWert), "1,2");
+    EXPECT_EQ(z.Text(SpUWert), "1,20");
     EXPECT_EQ(z.Text(SpGWert), "0");
     EXPECT_EQ(G().cell(SpBezeichnung, 1), "Testwand");
     EXPECT_FALSE(G().checked(SpManUWert, 1));
@@ -79,7 +79,9 @@ TEST_F(KatalogauswahlTest, AChosenCodeFillsTheRowThroughTheRealCatalogue) {
     QStringList folge;
     for (qsizetype i = n; i < log.size(); ++i)
         folge << log.at(i).section(QRegularExpression(QStringLiteral("\\s+")), 3); // after date and time
-    EXPECT_EQ(folge, (QStringList{"Bauteil-Auswahl", "Typologie-Bauteil", "Lese-Bauteil", "Testwand", "Lese-Bild"}));
+    // The look-ups write their own lines: LeseBt within "Lese-Bauteil", then the row selection's.
+    EXPECT_EQ(folge, (QStringList{"Bauteil-Auswahl", "Typologie-Bauteil", "Lese-Bauteil", "LeseBt", "Testwand",
+                                  "Lese-Bild", "LeseBild", "LeseKoerper"}));
 }
 
 TEST_F(KatalogauswahlTest, AnOwnComponentIsPreselectedByItsCodeAndReadFromTheOwnTable) {
@@ -243,7 +245,7 @@ TEST_F(KatalogauswahlTest, TheExchangeAnswersChangeTheRowsWithTheOldComponent) {
             const bool bNeu = fall.geaendert.at(i);
             EXPECT_EQ(z.Text(SpBauteilcode), bNeu ? "T-WAND" : zeilen.at(i).Text(SpBauteilcode)) << fall.antwort << i;
             EXPECT_EQ(z.Text(SpBezeichnung), bNeu ? "Testwand" : "") << fall.antwort << i;
-            EXPECT_EQ(z.Text(SpUWert), bNeu ? "1,2" : "") << fall.antwort << i;
+            EXPECT_EQ(z.Text(SpUWert), bNeu ? "1,20" : "") << fall.antwort << i;
             if (bNeu) {
                 EXPECT_FALSE(z.Haken(SpManUWert));
             }

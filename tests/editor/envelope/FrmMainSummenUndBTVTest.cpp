@@ -14,6 +14,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QTest>
 
 #include <functional>
 
@@ -163,8 +164,8 @@ TEST_F(SummenUndBTVTest, TheReuseWindowListsEachDefinitionOnceNewestFirst) {
     EXPECT_EQ(btv.windowTitle(), "Bauteile des aktuellen Projekts erneut verwenden...");
     const auto& g = *Kind<platform::Grid>(btv, "GrdBT");
     ASSERT_EQ(g.rows(), 3);
-    EXPECT_EQ(Zeile(g, 1, 11), (QStringList{"Wand B", "", "1,1", "", "0,035", "100", "10", "0,035", "0,5", "T-A", "1,4"}));
-    EXPECT_EQ(Zeile(g, 2, 11), (QStringList{"Wand A", "", "1,1", "13", "0,035", "100", "10", "0,035", "0,3", "T-A", "1,4"}));
+    EXPECT_EQ(Zeile(g, 1, 11), (QStringList{"Wand B", "", "1,10", "", "0,035", "100", "10", "0,035", "0,5", "T-A", "1,4"}));
+    EXPECT_EQ(Zeile(g, 2, 11), (QStringList{"Wand A", "", "1,10", "13", "0,035", "100", "10", "0,035", "0,3", "T-A", "1,4"}));
     EXPECT_TRUE(g.checked(1, 2));
     EXPECT_EQ(g.currentGridRow(), 2);
     // The actual state shows its insulation columns, hides the renovation's.
@@ -178,7 +179,7 @@ TEST_F(SummenUndBTVTest, TheReuseWindowListsEachDefinitionOnceNewestFirst) {
     EXPECT_EQ(z.Text(SpBauteilcode), "T-A");
     EXPECT_EQ(z.Text(SpBezeichnung), "Wand A");
     EXPECT_TRUE(z.Haken(SpManUWert));
-    EXPECT_EQ(z.Text(SpUWert), "1,1");
+    EXPECT_EQ(z.Text(SpUWert), "1,10");
     EXPECT_EQ(z.Text(SpWDIst), "13");
     EXPECT_EQ(z.Text(SpWLSSan), "0,035");
     EXPECT_EQ(z.Text(SpUSan), "0,3");
@@ -197,23 +198,120 @@ TEST_F(SummenUndBTVTest, TheReuseWindowListsEachDefinitionOnceNewestFirst) {
     EXPECT_TRUE(hook->shown().isEmpty());
 }
 
-TEST_F(SummenUndBTVTest, TheReuseWindowIsPlacedOnceAndShowsTheRenovationWithoutActualState) {
+// Rows saved before and after the grid formatted their U-values hold the same window as "2,7"
+// and "2,70", "0,6" and "0,60": the list shows each window once, its numbers in one form, and
+// the grid keeps its U-values in that form while rows are selected and the tick runs.
+TEST_F(SummenUndBTVTest, OneComponentIsOneEntryAndUValuesKeepOneFormat) {
+    const auto fenster = [](const char* sID, const char* sBeschreibung, const char* sU, const char* sK) {
+        TQOR_Kor_MastdatZeile d = Gespeichert("P1", sID, "FA", sBeschreibung, "0");
+        d.sManUWert.clear();
+        d.sKMittel = QString::fromUtf8(sU);
+        d.sKWert = QString::fromUtf8(sK);
+        d.sWLZ.clear();
+        d.sProzentsatzneu.clear();
+        return d;
+    };
+    FuegeZeilenEin(QStringLiteral("qor_temp"),
+                   QList<TQOR_Kor_MastdatZeile>{fenster("20000000000001", "Fenster 2-fach", "2,7", "2,7"),
+                                                fenster("20000000000002", "Fenster 2-fach", "2,70", "2,70"),
+                                                fenster("20000000000003", "Fenster 3-fach", "0,6", "0,6"),
+                                                fenster("20000000000004", "Fenster 3-fach", "0,60", "0,60"),
+                                                fenster("20000000000005", "Fenster 3-fach", "0.6", "0,6")});
+    TFlaechenZeile tuer = Zeile("TA", "2", "S", QStringLiteral("T-1"));
+    tuer.Text(SpKWert) = QStringLiteral("1");
+    TFlaechenZeile fa = Zeile("FA", "2", "S");
+    TFrmMain& f = Oeffne({tuer, fa});
+
+    // The derived U-value of the door: "1,00" when selected, after the tick, after another row.
+    Waehle(SpUWert, 1);
+    EXPECT_EQ(G().cell(SpUWert, 1), "1,00");
+    f.Timer1Timer();
+    EXPECT_EQ(G().cell(SpUWert, 1), "1,00");
+    Waehle(SpUWert, 2);
+    f.Timer1Timer();
+    Waehle(SpBezeichnung, 1);
+    EXPECT_EQ(G().cell(SpUWert, 1), "1,00");
+
+    Waehle(SpBezeichnung, 2);
+    TFrmBTV& btv = f.FrmBTV();
+    ASSERT_TRUE(btv.isVisible());
+    const auto& g = *Kind<platform::Grid>(btv, "GrdBT");
+    ASSERT_EQ(g.rows(), 3) << "one entry per window";
+    EXPECT_EQ(Zeile(g, 1, 3), (QStringList{"Fenster 3-fach", "", "0,60"}));
+    EXPECT_EQ(Zeile(g, 2, 3), (QStringList{"Fenster 2-fach", "", "2,70"}));
+    btv.GrdBTDblClick();
+    EXPECT_EQ(G().cell(SpUWert, 2), "2,70");
+    EXPECT_EQ(G().cell(SpBezeichnung, 2), "Fenster 2-fach");
+}
+
+TEST_F(SummenUndBTVTest, TheReuseWindowKeepsThePlannersPlaceAndShowsTheRenovationWithoutActualState) {
     TFrmMain& f = Oeffne({Zeile("WA", "10", "S")}, false);
     f.show();
     f.move(100, 50);
     f.ZeigeProjektbauteile();
     TFrmBTV& btv = f.FrmBTV();
-    EXPECT_EQ(btv.pos(), QPoint(100 + f.frameGeometry().width(), 150));
+    const QPoint daneben(100 + f.frameGeometry().width(), 150);
+    EXPECT_EQ(btv.pos(), daneben);
     const auto& g = *Kind<platform::Grid>(btv, "GrdBT");
     EXPECT_EQ(g.colWidth(3), 0);
     EXPECT_EQ(g.colWidth(6), 30);
     EXPECT_EQ(g.colWidth(8), 45);
     EXPECT_EQ(g.rows(), 1); // nothing stored yet
-    // Later showings leave the planner's position.
-    btv.move(5, 5);
+    // Later showings leave the planner's place, also in the next editor of the same program run.
+    btv.move(1300, 600);
     f.ZeigeProjektbauteile();
-    EXPECT_EQ(btv.pos(), QPoint(5, 5));
+    EXPECT_EQ(btv.pos(), QPoint(1300, 600));
     EXPECT_EQ(btv.Aufrufe(), 2);
+    btv.hide();
+    TFrmMain& g2 = Oeffne({Zeile("WA", "10", "S")}, false);
+    g2.show();
+    g2.move(100, 50);
+    g2.ZeigeProjektbauteile();
+    EXPECT_EQ(g2.FrmBTV().pos(), QPoint(1300, 600));
+    // A place over the current row is left for one beside the editor.
+    const QRect zelle = G().visualRect(G().cells().index(0, SpBezeichnung));
+    g2.FrmBTV().move(G().viewport()->mapToGlobal(zelle.topLeft()) - QPoint(0, 50));
+    g2.ZeigeProjektbauteile();
+    EXPECT_EQ(g2.FrmBTV().pos(), daneben);
+}
+
+// At 1024 × 700 the editor takes the screen: the re-use window stands over the grid away from the
+// current row and above the bottom buttons, whichever row is clicked, and it takes no keyboard
+// focus: F8 right after the click inserts a row, typing goes into the grid.
+TEST_F(SummenUndBTVTest, OnASmallScreenTheReuseWindowLeavesRowButtonsAndKeysFree) {
+    platform::setScreenSizeOverride(QSize(1024, 700));
+    TFlaechenZeilen zeilen;
+    for (int i = 0; i < 18; ++i)
+        zeilen << Zeile(i % 3 == 0 ? "WA" : i % 3 == 1 ? "FA" : "DA", "2", "S");
+    TFrmMain& f = Oeffne(zeilen);
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    EXPECT_EQ(QApplication::focusWidget(), &G()) << "the keyboard starts in the grid";
+    TFrmBTV& btv = f.FrmBTV();
+    EXPECT_TRUE(btv.testAttribute(Qt::WA_ShowWithoutActivating));
+    const auto global = [](const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); };
+    for (int r : {1, 6, 10, 17, 3}) {
+        SCOPED_TRACE(r);
+        const QRect zelle = G().visualRect(G().cells().index(r - 1, SpBezeichnung));
+        QTest::mouseClick(G().viewport(), Qt::LeftButton, {}, zelle.center());
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+        ASSERT_TRUE(btv.isVisible());
+        ASSERT_EQ(G().currentGridRow(), r);
+        const QRect fenster = btv.frameGeometry();
+        const QRect zeile(G().viewport()->mapToGlobal(QPoint(0, zelle.top())), QSize(G().viewport()->width(), zelle.height()));
+        EXPECT_FALSE(fenster.intersects(zeile)) << fenster.top() << "-" << fenster.bottom() << " row " << zeile.top();
+        EXPECT_FALSE(fenster.intersects(global(Teil<QPushButton>("BtnOk"))));
+        EXPECT_FALSE(fenster.intersects(global(Teil<QPushButton>("BtnExit"))));
+        EXPECT_TRUE(QRect(0, 0, 1024, 700).contains(fenster));
+        EXPECT_EQ(QApplication::activeWindow(), &f);
+        EXPECT_EQ(QApplication::focusWidget(), &G());
+    }
+    const qsizetype n = f.Zeilen().size();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F8);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.Zeilen().size(), n + 1) << "F8 reached the editor";
 }
 
 TEST_F(SummenUndBTVTest, AnExplicitSaveOffersTheSavedComponents) {

@@ -48,7 +48,24 @@ int main(int argc, char** argv) {
                    QList<TQOR_Kor_MastdatZeile>{Flaeche("20000000000001", "WA", "S", "12", "Außenwand Ziegel", "1,4"),
                                                 Flaeche("20000000000002", "WA", "N", "10", "Außenwand Ziegel", "1,4"),
                                                 Flaeche("20000000000003", "FA", "S", "2", "Fenster Holz", "2,8"),
-                                                Flaeche("20000000000004", "DA", "", "20", "Dach Sparren", "0,9")});
+                                                Flaeche("20000000000004", "DA", "", "20", "Dach Sparren", "0,9"),
+                                                Flaeche("20000000000005", "WA", "O", "8", "Außenwand Ziegel", "1,4"),
+                                                Flaeche("20000000000006", "FA", "O", "1,5", "Fenster Holz", "2,8"),
+                                                Flaeche("20000000000007", "WA", "W", "9", "Außenwand Bims", "1,1"),
+                                                Flaeche("20000000000008", "FA", "W", "1,5", "Fenster Kunststoff", "1,3"),
+                                                Flaeche("20000000000009", "TA", "N", "2", "Haustür Holz", "2,5"),
+                                                Flaeche("20000000000010", "WA", "N", "4", "Außenwand Ziegel", "1,4"),
+                                                Flaeche("20000000000011", "FA", "N", "1", "Fenster Holz", "2,8"),
+                                                Flaeche("20000000000012", "DA", "", "6", "Dach Sparren", "0,9"),
+                                                Flaeche("20000000000013", "WA", "S", "3", "Außenwand Bims", "1,1"),
+                                                Flaeche("20000000000014", "FA", "S", "1", "Fenster Kunststoff", "1,3")});
+    // The same components in another room, saved after the grid had formatted their U-values:
+    // the re-use list shows each component once.
+    QList<TQOR_Kor_MastdatZeile> andere{Flaeche("20000000000015", "WA", "S", "12", "Außenwand Ziegel", "1,40"),
+                                        Flaeche("20000000000016", "FA", "S", "2", "Fenster Holz", "2,80")};
+    for (TQOR_Kor_MastdatZeile& z : andere)
+        z.sRaumID = QStringLiteral("R2");
+    FuegeZeilenEin(QStringLiteral("qor_temp"), andere);
     std::printf("%s\n", qPrintable(ordner.path()));
     std::fflush(stdout);
     TIoDataQor rec;

@@ -31,6 +31,8 @@ protected:
     HuellFensterTest() {
         tmp.declareAliases();
         HuellRaum(rec);
+        // Places remembered by windows of earlier tests do not count.
+        platform::forgetWindowPlaces();
     }
     ~HuellFensterTest() override {
         frm.reset();

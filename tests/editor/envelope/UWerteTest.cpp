@@ -33,18 +33,19 @@ TEST_F(Huelle, RefreshOfTheActualStateAndRenovationValues) {
         const char* sLambda;
         const char* sProzent;
         const char* sKWert2;
-        const char* sUWert;
+        const char* sUWert;                 // computed mean U-value
+        const char* sUZelle;                // as its column shows it
         std::optional<QString> sWLSIst;     // replaced conductivity
         std::optional<QString> sProzentNeu; // replaced share
     };
     const Fall faelle[] = {
-        {"full share", "10", "0,035", "100", "0,28", "0,28", std::nullopt, std::nullopt},
-        {"half share", "10", "0,035", "50", "0,28", "0,84", std::nullopt, std::nullopt},
-        {"share above 100", "10", "0,035", "120", "0,28", "1,4", std::nullopt, QStringLiteral("0")},
-        {"conductivity in thousandths", "10", "35", "100", "0,31", "0,31", QStringLiteral("0,04"),
+        {"full share", "10", "0,035", "100", "0,28", "0,28", "0,28", std::nullopt, std::nullopt},
+        {"half share", "10", "0,035", "50", "0,28", "0,84", "0,84", std::nullopt, std::nullopt},
+        {"share above 100", "10", "0,035", "120", "0,28", "1,4", "1,40", std::nullopt, QStringLiteral("0")},
+        {"conductivity in thousandths", "10", "35", "100", "0,31", "0,31", "0,31", QStringLiteral("0,04"),
          std::nullopt},
-        {"no thickness", "0", "0,035", "100", "1,4", "1,4", QString(), std::nullopt},
-        {"negative thickness", "-5", "0,035", "100", "1,4", "1,4", std::nullopt, std::nullopt},
+        {"no thickness", "0", "0,035", "100", "1,4", "1,4", "1,40", QString(), std::nullopt},
+        {"negative thickness", "-5", "0,035", "100", "1,4", "1,4", "1,40", std::nullopt, std::nullopt},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.sName);
@@ -57,7 +58,7 @@ TEST_F(Huelle, RefreshOfTheActualStateAndRenovationValues) {
         TZellAenderungen a;
         UWerteAuffrischen(zeilen, 0, TUWertAnlass::Zellausgang, &a);
         EXPECT_EQ(zeilen[0].Text(SpKWert2), f.sKWert2);
-        EXPECT_EQ(zeilen[0].Text(SpUWert), f.sUWert);
+        EXPECT_EQ(zeilen[0].Text(SpUWert), f.sUZelle);
         EXPECT_EQ(zeilen[0].Text(SpUSan), f.sUWert); // no renovation insulation
         if (f.sWLSIst) {
             EXPECT_EQ(zeilen[0].Text(SpWLSIst), *f.sWLSIst);
@@ -116,7 +117,7 @@ TEST_F(Huelle, ManualUValueIsKeptAndStillRenovated) {
 TEST_F(Huelle, RowWithoutComponentGetsMeanUZero) {
     TFlaechenZeilen zeilen{Huellzeile("WA", "10", "S")};
     UWerteAuffrischen(zeilen, 0, TUWertAnlass::Zellausgang);
-    EXPECT_EQ(zeilen[0].Text(SpUWert), "0");
+    EXPECT_EQ(zeilen[0].Text(SpUWert), ""); // zero, shown as the column shows it
     // Rows of another variant keep their actual-state values.
     zeilen[0].Text(SpIndexVar) = "1";
     zeilen[0].Text(SpUWert) = "2";

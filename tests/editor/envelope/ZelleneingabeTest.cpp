@@ -126,7 +126,7 @@ TEST_F(Huelle, LeavingAnyCellRefreshesTheRowsUValues) {
     zeilen[0].Text(SpProzent) = QStringLiteral("100");
     TZellAenderungen a;
     Zellausgang(zeilen, 0, SpBezeichnung, &a);
-    EXPECT_EQ(zeilen[0].Text(SpUWert), "1,5") << "the mean U-value follows the component";
+    EXPECT_EQ(zeilen[0].Text(SpUWert), "1,50") << "the mean U-value follows the component";
     EXPECT_TRUE(a.Enthaelt(0, SpUWert));
 }
 

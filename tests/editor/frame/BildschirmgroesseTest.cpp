@@ -21,6 +21,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -118,6 +119,81 @@ TEST_F(Bildschirm, OnA1024x700ScreenPagesScrollAndKeepTextsAndRowsWhole) {
     EXPECT_EQ(Abgeschnitten(frm->TabHK), std::string());
     Zeige(frm->TabAnlKomp);
     EXPECT_EQ(Abgeschnitten(frm->TabAnlKomp), std::string());
+}
+
+// On a 1024 x 700 screen the room page shows the buttons of the body grid and of the radiator grid
+// without scrolling; the dimensions page needs no scrolling at all.
+TEST_F(Bildschirm, OnA1024x700ScreenTheRoomPagesGridButtonsAreInViewWithoutScrolling) {
+    Oeffne(QSize(1024, 700));
+    Klicke(P::Id(23));
+    Zeige(frm->TabRaumdaten);
+    QScrollArea* area = Rollbereich(frm->TabRaumdaten);
+    ASSERT_NE(area, nullptr);
+    const struct {
+        QWidget* seite;
+        std::vector<const char*> knoepfe;
+    } seiten[] = {{frm->TabLueftung,
+                   {"BtnNew", "BtnKoerpCopy", "BtnDelete", "BtnHoch", "BtnRunter", "BtnSave", "BtnExport", "BtnPrint"}},
+                  {frm->TabHKV,
+                   {"BtnNewHK", "BtnHKKopie", "BitBtn6", "BitBtn7", "BitBtn8", "BtnHKVSave", "BtnHKFinden",
+                    "BtnUmrechn9070", "BitBtn9"}},
+                  {frm->TabLueftung, {"BtnNew", "BtnPrint"}}};
+    for (const auto& s : seiten) {
+        Zeige(s.seite);
+        area->verticalScrollBar()->setValue(0);
+        QApplication::processEvents();
+        for (const char* sName : s.knoepfe) {
+            const auto* b = frm->findChild<QPushButton*>(QString::fromLatin1(sName));
+            ASSERT_NE(b, nullptr) << sName;
+            EXPECT_TRUE(b->isVisible()) << sName;
+            const QRect r(b->mapTo(area->viewport(), QPoint(0, 0)), b->size());
+            EXPECT_TRUE(area->viewport()->rect().contains(r)) << sName << " at " << r.top() << ".." << r.bottom()
+                                                              << " of " << area->viewport()->height();
+        }
+    }
+    EXPECT_EQ(area->verticalScrollBar()->maximum(), 0) << "the dimensions page fits";
+}
+
+// The names of widgets inside the scroll area that do not lie within its view across (their right
+// edge behind the view's), or are no group box title whole, or are missing.
+std::string NichtImBlick(const QScrollArea* area, std::initializer_list<const char*> namen) {
+    QStringList sl;
+    for (const char* sName : namen) {
+        const auto* w = area->widget()->findChild<QWidget*>(QString::fromLatin1(sName));
+        const int x = w ? w->mapTo(area->viewport(), QPoint(0, 0)).x() : -1;
+        const auto* gb = qobject_cast<const QGroupBox*>(w);
+        if (!w || x < 0 || x + w->width() > area->viewport()->width() ||
+            (gb && gb->width() < gb->minimumSizeHint().width()))
+            sl << QString::fromLatin1(sName);
+    }
+    return sl.join(QLatin1Char('|')).toStdString();
+}
+
+// On a 1024 x 700 screen neither the plant page nor the insulation page scrolls sideways: the pump
+// group ("Angaben des Pumpenherstellers") and the measures column stand whole in view, the latter
+// not behind "Information"; their group titles read whole.
+TEST_F(Bildschirm, OnA1024x700ScreenPlantAndInsulationPagesNeedNoSidewaysScrolling) {
+    Oeffne(QSize(1024, 700));
+    Klicke(P::sHK);
+    Zeige(frm->TabAnlKomp);
+    QScrollArea* anlage = Rollbereich(frm->TabAnlKomp);
+    ASSERT_NE(anlage, nullptr);
+    EXPECT_EQ(anlage->horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(NichtImBlick(anlage, {"GBPumpenDaten", "GBRegler", "GBLStr", "GBAKErgebnisse"}), std::string());
+    EXPECT_EQ(Abgeschnitten(frm->TabAnlKomp), std::string());
+
+    Zeige(frm->TabProjekt);
+    Zeige(frm->TabDaemmen);
+    auto* daemmen = frm->findChild<QScrollArea*>(QStringLiteral("ScrollDmMn"));
+    ASSERT_NE(daemmen, nullptr);
+    EXPECT_EQ(daemmen->horizontalScrollBar()->maximum(), 0);
+    const auto* info = frm->TabDaemmen->findChild<QGroupBox*>(QStringLiteral("GroupBox13"));
+    ASSERT_NE(info, nullptr);
+    EXPECT_LE(daemmen->mapTo(frm->TabDaemmen, QPoint(daemmen->width(), 0)).x(),
+              info->mapTo(frm->TabDaemmen, QPoint(0, 0)).x());
+    EXPECT_EQ(NichtImBlick(daemmen, {"GBKfW", "GBMassnahme", "PnlWA", "PnlBP", "EdWLG", "SB055", "EdMassn"}),
+              std::string());
+    EXPECT_EQ(Abgeschnitten(frm->TabDaemmen), std::string());
 }
 
 TEST_F(Bildschirm, AtDesignSizeThePlantPageNeedsNoSidewaysScrollingAndTheSchemeShowsItsUnits) {

@@ -13,6 +13,7 @@
 #include "platform/db/SqlText.h"
 #include "platform/db/Statement.h"
 #include "platform/sys/Messages.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/Widgets.h"
 
 #include "tests/editor/frame/FrmVolFixture.h"
@@ -27,6 +28,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -51,7 +54,10 @@ protected:
         rec.sProjektName = QStringLiteral("Heizkurve Musterweg");
         rec.dAussenTempNorm = -12;
     }
-    ~HeizkurveFenster() override { Schliesse(); }
+    ~HeizkurveFenster() override {
+        Schliesse();
+        platform::clearScreenSizeOverride();
+    }
 
     THeizkurve& Oeffne() {
         frm = std::make_unique<TFrmVol>(&rec);
@@ -326,4 +332,95 @@ TEST_F(HeizkurveFenster, OtherSubsystemsReachCircuitIdentifierAndHeatLoadThrough
     // "Test" is left out of the project's total, but counts when it is listed.
     EXPECT_DOUBLE_EQ(d.ErmittleHzLast4ProjektbzwHK(QStringLiteral("Gesamt")), 14.5);
     EXPECT_DOUBLE_EQ(d.ErmittleHzLast4ProjektbzwHK(QStringLiteral("#") + F::sSued), 3.5);
+}
+
+// The planner chooses the boiler's entry after the heat pump's: the page shows the boiler
+// circuit's stored slope and shift at once (not the heat pump's until "Neu berechnen"), and the
+// next step stores into the boiler circuit only.
+TEST_F(HeizkurveFenster, ChoosingAnotherEntryShowsThatCircuitsStoredSettings) {
+    AendereKreis(F::sNord, [](TQOR_VolumenZeile& k) {
+        k.dSteigungHK = 1.05;
+        k.dRSollTemp = 19.9;
+        k.dHGrenzTemp = 17;
+        k.dVLMinTemp = 28;
+    });
+    THeizkurve& h = Oeffne();
+    h.TabHeizkurveShow();
+    ASSERT_EQ(Kind<QLabel>(h, "LabReglerVaillant")->text(), QStringLiteral("0,9"));
+    ASSERT_EQ(Kind<QLabel>(h, "LabRSollTemp")->text(), QStringLiteral("20,8"));
+
+    WaehleEintrag(h, F::sKesselEintrag);
+    EXPECT_EQ(Kind<QLabel>(h, "LabReglerVaillant")->text(), QStringLiteral("1,05"));
+    EXPECT_EQ(Kind<QLabel>(h, "LabRSollTemp")->text(), QStringLiteral("19,9"));
+    EXPECT_EQ(Kind<QLabel>(h, "LabHGrenzTemp")->text(), QStringLiteral("17"));
+    EXPECT_EQ(Kind<QLabel>(h, "LabVLMinTemp")->text(), QStringLiteral("28"));
+    // The curve is drawn with the shown settings: 19,9 + … at −20 °C with slope 1,05, clamped to 60.
+    const auto rot = Zeilen(TKurvenTabelle::Heizkurve, 4);
+    ASSERT_FALSE(rot.empty());
+    EXPECT_EQ(rot.front().dVorlaufTemp, 60);
+
+    // Back to the heat pump: no slope stored, so it is searched again with the mean room
+    // temperature, as on opening.
+    WaehleEintrag(h, F::sWPEintrag);
+    EXPECT_EQ(Kind<QLabel>(h, "LabReglerVaillant")->text(), QStringLiteral("0,9"));
+    EXPECT_EQ(Kind<QLabel>(h, "LabRSollTemp")->text(), QStringLiteral("20,8"));
+    EXPECT_EQ(Kind<QLabel>(h, "LabHGrenzTemp")->text(), QStringLiteral("15"));
+    EXPECT_EQ(Kind<QLineEdit>(h, "EdNLWP")->text(), QStringLiteral("5"));
+
+    WaehleEintrag(h, F::sKesselEintrag);
+    h.SpeedButton8Click();
+    EXPECT_EQ(Kind<QLabel>(h, "LabReglerVaillant")->text(), QStringLiteral("1,1"));
+    EXPECT_EQ(Kreis(F::sNord).dSteigungHK, 1.1);
+    EXPECT_EQ(Kreis(F::sNord).dRSollTemp, 19.9);
+    EXPECT_EQ(Kreis(F::sWP).dSteigungHK, std::nullopt) << "the heat pump's circuit keeps its record";
+    // Another make of the same entry keeps the shown settings.
+    Kind<QComboBox>(h, "CBHersteller")->setCurrentIndex(1);
+    h.CBWaermeerzHKChange();
+    EXPECT_EQ(Kind<QLabel>(h, "LabReglerVaillant")->text(), QStringLiteral("1,1"));
+    EXPECT_TRUE(hook.shown().isEmpty());
+}
+
+// On a 1024 x 700 screen, with either entry: every label of the curve's axes reads whole (none cut
+// to "..."), the page needs no sideways scrolling (the heat pump's information panel stands under
+// the charts), and the entry list shows its entry whole.
+TEST_F(HeizkurveFenster, OnA1024x700ScreenAxisLabelsAndPanelsStayWhole) {
+    platform::setScreenSizeOverride(QSize(1024, 700));
+    THeizkurve& h = Oeffne();
+    frm->show();
+    platform::activatePage(frm->TabProjekt);
+    platform::activatePage(frm->TabHeizkurve);
+    auto* rollen = Kind<QScrollArea>(h, "ScrollHeizkurve");
+    for (const QString& sEintrag : {F::sWPEintrag, F::sKesselEintrag}) {
+        WaehleEintrag(h, sEintrag);
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+        const std::string sFall = sEintrag.toStdString();
+        for (const char* sDiagramm : {"DBChart3", "DBChart5"}) {
+            const auto* c = Kind<platform::Chart>(h, sDiagramm);
+            const QStringList y = c->axisLabels(Qt::Vertical);
+            const QStringList x = c->axisLabels(Qt::Horizontal);
+            EXPECT_GE(y.size(), 3) << sFall << " " << sDiagramm;
+            EXPECT_GE(x.size(), 3) << sFall << " " << sDiagramm;
+            for (const QString& l : y + x)
+                EXPECT_FALSE(l.isEmpty() || l.contains(QLatin1String("..."))) << sFall << " " << sDiagramm << ": "
+                                                                           << l.toStdString();
+        }
+        EXPECT_EQ(Kind<platform::Chart>(h, "DBChart3")->axisLabels(Qt::Vertical).front(), QStringLiteral("20"));
+        // Nothing of the page lies right of its view.
+        const int iSichtbar = rollen->viewport()->width();
+        EXPECT_LE(rollen->widget()->width(), iSichtbar) << sFall;
+        for (const char* sName : {"PnlTeilParallel", "DBChart3", "DBChart5", "GBBiVaPu", "CBWaermeerzHK"}) {
+            const auto* w = Kind<QWidget>(h, sName);
+            if (w->isVisible()) {
+                EXPECT_LE(w->mapTo(rollen->widget(), QPoint(w->width(), 0)).x(), iSichtbar) << sFall << " " << sName;
+            }
+        }
+        if (sEintrag == F::sWPEintrag) {
+            EXPECT_TRUE(Kind<QFrame>(h, "PnlTeilParallel")->isVisible());
+        }
+        const auto* cb = Kind<QComboBox>(h, "CBWaermeerzHK");
+        EXPECT_GE(cb->width(), cb->sizeHint().width()) << sFall;
+        EXPECT_EQ(cb->toolTip(), sEintrag);
+    }
+    EXPECT_TRUE(Kind<QFrame>(h, "PnlTeilParallel")->isHidden()) << "the boiler has no operating mode";
 }

@@ -12,6 +12,7 @@
 #include "platform/ui/Widgets.h"
 
 #include "tests/editor/heatcurve/HeizkurveFixture.h"
+#include "tests/support/BerichtPruefung.h"
 #include "tests/support/EditorFenster.h"
 #include "tests/support/PdfText.h"
 #include "tests/support/QtAusgabe.h"
@@ -20,6 +21,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QFile>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -113,9 +116,24 @@ QString Pdf(const Report& r, QTemporaryDir& dir, const char* sName) {
     return s;
 }
 
+// A plain picture of the given size and colour (the chart, the title picture).
+QImage Bild(int w, int h, Qt::GlobalColor farbe) {
+    QImage i(w, h, QImage::Format_RGB32);
+    i.fill(farbe);
+    return i;
+}
+
+// The curve of the worked example: slope 0,9 around 20,8 °C, clamped to 30 … 55 °C.
+THeizkurvenDiagramm Kurve() {
+    THeizkurvenDiagramm d;
+    d.linien.push_back({Qt::green, {{10, 35}, {15, 30}}});
+    d.linien.push_back({QColor(255, 128, 64), {{-20, 55}, {-10, 55}, {0, 46}}});
+    d.linien.push_back({Qt::red, {{-20, 80}, {-15, 70}}}); // above the axis: cut at 75
+    return d;
+}
+
 TEST(Heizkurvenbericht, HeatPumpRowsAndTitlePictureBySwitch) {
-    QImage kurve(525, 334, QImage::Format_RGB32);
-    kurve.fill(Qt::white);
+    const THeizkurvenDiagramm kurve = Kurve();
     QImage titel(340, 128, QImage::Format_RGB32);
     titel.fill(Qt::darkCyan);
     QTemporaryDir dir;
@@ -129,14 +147,110 @@ TEST(Heizkurvenbericht, HeatPumpRowsAndTitlePictureBySwitch) {
                           "Grafische Darstellung der individuellen Heizkurve:", "Seite 1"})
         EXPECT_TRUE(t.contains(QString::fromUtf8(s))) << s;
     EXPECT_FALSE(t.contains(QStringLiteral("Wärmeerzeuger")));
-    EXPECT_EQ(pdfImages(sWP).size(), 2); // title picture and chart
+    EXPECT_EQ(pdfImages(sWP).size(), 1); // the title picture; the chart is drawn
 
     const QString sVI = Pdf(ErstelleHeizkurvenbericht(THeizkurvenVariante::Viessmann, Werte(), kurve, titel), dir, "vi.pdf");
     const QString tv = pdfText(sVI);
     EXPECT_TRUE(tv.contains(QStringLiteral("Wärmeerzeuger")));
     EXPECT_TRUE(tv.contains(F::sWPEintrag));
     EXPECT_FALSE(tv.contains(QStringLiteral("Deckungsanteil:")));
-    EXPECT_EQ(pdfImages(sVI).size(), 1); // the chart only
+    EXPECT_TRUE(pdfImages(sVI).isEmpty());
+}
+
+// A long generator entry has the room of the value column and the labels' right: it is not cut.
+TEST(Heizkurvenbericht, ALongGeneratorEntryFitsItsValueRow) {
+    THeizkurvenWerte w = Werte();
+    w.sEintrag = QStringLiteral("Gas-Brennwertkessel; Heizkreis Obergeschoss Nord>>>Einzel");
+    const PreparedReport r = prepareReport(ErstelleHeizkurvenbericht(THeizkurvenVariante::Viessmann, w, Kurve(), {}));
+    ASSERT_EQ(r.pageCount(), 1);
+    bool bGefunden = false;
+    for (const PlacedItem& i : r.pages.front().items)
+        if (i.text == w.sEintrag) {
+            bGefunden = true;
+            QImage geraet(10, 10, QImage::Format_RGB32);
+            geraet.setDotsPerMeterX(qRound(kUnitsPerInch / 0.0254));
+            geraet.setDotsPerMeterY(qRound(kUnitsPerInch / 0.0254));
+            EXPECT_LE(QFontMetricsF(r.styleOf(i).font, &geraet).horizontalAdvance(i.text) + 2 * kTextGapX, i.rect.width());
+        }
+    EXPECT_TRUE(bGefunden);
+}
+
+// The chart's labels are text on the page: every 5 K from 20 to 75 °C in one column beside the
+// plot, bottom to top, and every 5 K from -20 to 20 °C in one row under it, left to right.
+TEST(Heizkurvenbericht, ChartAxesArePrintedWholeAsText) {
+    QTemporaryDir dir;
+    const QString sPdf = Pdf(ErstelleHeizkurvenbericht(THeizkurvenVariante::Viessmann, Werte(), Kurve(), {}), dir, "k.pdf");
+    const QList<PdfPage> seiten = pdfWords(sPdf);
+    ASSERT_EQ(seiten.size(), 1);
+    const PdfPage& s = seiten.front();
+    const QRectF titel = s.find(QStringLiteral("Grafische Darstellung der individuellen Heizkurve:"));
+    ASSERT_FALSE(titel.isEmpty());
+    EXPECT_FALSE(s.find(QStringLiteral("Vorlauftemperatur [°C]")).isEmpty());
+    const QRectF fuss = s.find(QStringLiteral("Außentemperatur [°C]"));
+    ASSERT_FALSE(fuss.isEmpty());
+    // The words below the chart's heading bar.
+    const auto unterTitel = [&](const QString& t, qreal yMin) {
+        for (const PdfWord& w : s.words)
+            if (w.text == t && w.box.top() > yMin)
+                return w.box;
+        return QRectF();
+    };
+    QRectF vorher;
+    QRectF unten; // the lowest label, at the bottom of the plot
+    for (int v = 20; v <= 75; v += 5) {
+        const QRectF r = unterTitel(QString::number(v), titel.bottom());
+        ASSERT_FALSE(r.isEmpty()) << v;
+        if (!vorher.isEmpty()) {
+            EXPECT_NEAR(r.right(), vorher.right(), 1) << v << " right-aligned in one column";
+            EXPECT_LT(r.bottom(), vorher.top()) << v << " above the one before";
+        }
+        vorher = r;
+        if (unten.isEmpty())
+            unten = r;
+    }
+    QRectF links;
+    for (int t = -20; t <= 20; t += 5) {
+        const QRectF r = unterTitel(QString::number(t), unten.center().y());
+        ASSERT_FALSE(r.isEmpty()) << t;
+        EXPECT_LT(r.bottom(), fuss.top()) << t;
+        if (!links.isEmpty()) {
+            EXPECT_NEAR(r.center().y(), links.center().y(), 1) << t;
+            EXPECT_GT(r.left(), links.right()) << t;
+        }
+        links = r;
+    }
+}
+
+TEST(Heizkurvenbericht, LongGeneratorEntriesStandWholeInEveryVariant) {
+    const THeizkurvenDiagramm kurve = Kurve();
+    const QImage titel = Bild(340, 128, Qt::darkCyan);
+    QTemporaryDir dir;
+    // A 43-character entry at its size; a longer one of the planner's smaller, still whole.
+    const QString sLang = QStringLiteral("Gas-Brennwertkessel; Heizkreis Süd>>>Einzel");
+    const QString sSehrLang =
+        QStringLiteral("Gas-Brennwertkessel im Heizraum des Nachbarhauses; Heizkreis Fußbodenheizung Süd>>>Mischer");
+    for (const QString& sEintrag : {sLang, sSehrLang})
+        for (const THeizkurvenVariante v : {THeizkurvenVariante::Vaillant, THeizkurvenVariante::VaillantWP,
+                                            THeizkurvenVariante::Viessmann, THeizkurvenVariante::ViessmannWP}) {
+            SCOPED_TRACE(int(v));
+            THeizkurvenWerte w = Werte();
+            w.sEintrag = sEintrag;
+            const PreparedReport p = prepareReport(ErstelleHeizkurvenbericht(v, w, kurve, titel));
+            EXPECT_EQ(NichtWieDefiniert(p, {sSehrLang}), QStringList());
+            if (IstWPVariante(v))
+                continue;
+            const QString sPdf = dir.filePath(QStringLiteral("h.pdf"));
+            ASSERT_TRUE(exportPdf(p, sPdf));
+            const QList<PdfPage> seiten = pdfWords(sPdf);
+            ASSERT_EQ(seiten.size(), 1);
+            // The entry's box: from the labels' column (260 units, 10 mm margin) to the right margin.
+            const QRectF zeile = seiten[0].find(QStringLiteral("Wärmeerzeuger"));
+            ASSERT_FALSE(zeile.isEmpty());
+            const double pt = 72.0 / 96.0;
+            const QRectF box(mmToUnits(10) * pt + 260 * pt, zeile.top() - 4, (p.pages[0].paper.width() - mmToUnits(20) - 260) * pt,
+                             zeile.height() + 8);
+            EXPECT_TRUE(seiten[0].standsIn(sEintrag, box)) << qPrintable(sEintrag);
+        }
 }
 
 class HeizkurvenberichtFenster : public EditorFensterTest {
@@ -175,6 +289,38 @@ TEST_F(HeizkurvenberichtFenster, TheButtonWritesTheBitmapAndThePdfUnderItsName) 
     EXPECT_TRUE(t.contains(Kind<QLabel>(h, "LabReglerVaillant")->text()));
     EXPECT_TRUE(t.contains(QStringLiteral("teilparallel")));
     EXPECT_FALSE(QFile::exists(tmp.file(QStringLiteral("PDFArchiv/") + sDok)));
+}
+
+// A print after choosing another entry documents that entry's circuit: its stored slope and shift,
+// not those the page showed for the entry before.
+TEST_F(HeizkurvenberichtFenster, APrintAfterChoosingTheBoilerDocumentsTheBoilersSettings) {
+    {
+        TQOR_VolumenZeile k = *LeseErsteZeile<TQOR_VolumenZeile>(
+            QStringLiteral("qor_temp"), {{Spalten::QOR_Volumen::PjID, F::sPjId},
+                                         {Spalten::QOR_Volumen::HKID, F::sNord},
+                                         {Spalten::QOR_Volumen::RaumID, QString()},
+                                         {Spalten::QOR_Volumen::ID, QString()}});
+        k.dSteigungHK = 1.05;
+        k.dRSollTemp = 19.9;
+        AendereZeile(QStringLiteral("qor_temp"), k,
+                     {Spalten::QOR_Volumen::PjID, Spalten::QOR_Volumen::HKID, Spalten::QOR_Volumen::RaumID,
+                      Spalten::QOR_Volumen::ID});
+    }
+    frm->show();
+    platform::activatePage(frm->TabProjekt);
+    platform::activatePage(frm->TabHeizkurve);
+    THeizkurve& h = *frm->Teil<THeizkurve>();
+    auto* cb = Kind<QComboBox>(h, "CBWaermeerzHK");
+    cb->setCurrentIndex(cb->findText(F::sKesselEintrag));
+    h.CBWaermeerzHKChange();
+    hook.answer(platform::Answer::No);
+    Kind<QPushButton>(h, "BtnDruckHzKurve1")->click();
+    ASSERT_EQ(geoeffnet.size(), 1);
+    const QString t = pdfText(geoeffnet.front());
+    EXPECT_TRUE(t.contains(QStringLiteral("1,05"))) << qPrintable(t);
+    EXPECT_TRUE(t.contains(QStringLiteral("19,9°C"))) << qPrintable(t);
+    EXPECT_FALSE(t.contains(QStringLiteral("20,8°C"))) << qPrintable(t);
+    EXPECT_TRUE(t.contains(F::sKesselEintrag));
 }
 
 } // namespace

@@ -159,6 +159,37 @@ TEST(Leistungsverhaeltnis, UnderfloorOutputByItsCharacteristic) {
     EXPECT_NEAR(FBHLeistungZeile(FBH(), 20, 100, 0), 1000 * std::pow(3.2, 1 / 0.909), 0.1);
 }
 
+// An underfloor room warmer or colder than 20 °C. EN 1264-2 (q = K_H · Δθ_H, Δθ_H the logarithmic
+// mean excess temperature) gives a zone the same output wherever the flow stands equally far above
+// the room: an independent script evaluating it at 45 °C flow and 5 K spread finds Q(45, ti) equal to
+// Q(45 − (ti − 20), 20) to nine digits for 15, 22 and 24 °C. So the expected outputs are the
+// characteristic's own at 20 °C, 25 · (q / 1000)^0,909 ≥ t − 20 − 2,5 in 0,1 W steps, at the flow
+// moved by 20 − ti (script: 1110,6 W at 50 °C, 890,6 W at 45 °C, 803,9 W at 43 °C, 718,1 W at
+// 41 °C). Before the mend the output was corrected for the room twice: 20,5 % too high at 15 °C,
+// 16,5 % too low at 24 °C.
+TEST(Leistungsverhaeltnis, UnderfloorOutputFollowsTheFlowsExcessOverTheRoom) {
+    struct Fall {
+        double ti;
+        double t;     // flow temperature, °C
+        double dQ;    // W
+        int iSumme;   // the room's sum, whole watts
+    };
+    const Fall faelle[] = {
+        {20, 45, 890.6, 891}, {15, 45, 1110.6, 1111}, {22, 45, 803.9, 804}, {24, 45, 718.1, 718},
+        {20, 35, 466.5, 467}, {15, 35, 675.5, 676},   {24, 35, 305.2, 305},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.ti << " °C room, " << f.t << " °C flow");
+        EXPECT_NEAR(FBHLeistungZeile(FBH(), f.ti, f.t, 2.5), f.dQ, 1e-6);
+        EXPECT_DOUBLE_EQ(BerechneFBHLeistung4Raum({FBH()}, f.ti, f.t, 2.5).dLeistungW, f.iSumme);
+        // The same as a 20 °C room whose flow stands as far above it.
+        EXPECT_NEAR(FBHLeistungZeile(FBH(), f.ti, f.t, 2.5), FBHLeistungZeile(FBH(), 20, f.t - (f.ti - 20), 2.5),
+                    0.1 + 1e-9);
+    }
+    // A room at or above 40 °C has no log-mean over it: an error, as for radiators.
+    EXPECT_TRUE(BerechneFBHLeistung4Raum({FBH()}, 40, 60, 2.5).bFehler);
+}
+
 TEST(Leistungsverhaeltnis, OutputLineFollowsTheCurveAndShowsTheDesignPoint) {
     const std::vector<THeizflaechenZeile> zeilen = {HK("R1", 1.1), HK("R2", 1.3)};
     const TUngRaum raum = ErmittleUngRaum(QStringLiteral("Gesamt"), zeilen);

@@ -32,6 +32,7 @@
 namespace P = Einfamilienhaus;
 namespace V = Spalten::QOR_Volumen;
 namespace HV = Spalten::QOR_HK_Ventile;
+namespace SE = Spalten::QOR_SonderEB;
 
 namespace {
 
@@ -168,21 +169,25 @@ TEST_F(Einfamilienhaus, PlannedFromTheRoomsToTheCentralPumpAndTheLowestFlowTempe
     EXPECT_EQ(Kind<QLabel>(hk(), "LabPumpe")->text(), QStringLiteral("1,67 m"));
     EXPECT_EQ(Kind<QLabel>(hk(), "LabRuecklauf")->text(), QStringLiteral("52°C"));
 
-    // ---- Underfloor circuit: the shower room needs 43.8 °C, above the 35 °C chosen ----
+    // ---- Underfloor circuit: the shower room needs 41.2 °C, above the 35 °C chosen ----
     Berechne(P::sFBH, P::sFBHName);
-    // At 24 °C the zone's 947 W at 50/40/20 °C give 791 W; its loop (72 m at 1.048 mbar/m) and
-    // the supply line are the largest drop, plus the manifold valve fully open.
+    // At 24 °C the zone's 947 W at 50/40/20 °C give 791 W, F 0.66 against them; the excess its
+    // 520 W need over the room is what 0.66 × 791 / 947 of the rated output needs at 20 °C (EN 1264:
+    // the output follows the excess over the room; 43.8 °C when the room was corrected for twice).
+    // Its loop (72 m at 1.084 mbar/m) and the supply line are the largest drop, plus the manifold
+    // valve fully open. Recomputed with an independent model of the circuit that first reproduced
+    // every number of the double correction.
     const std::vector<QLatin1String> fbhSpalten = {
         HV::AnteilRHL, HV::NormLeistungKor, HV::F,          HV::VLTempErfHK, HV::RuecklTemp, HV::M_str,
         HV::M_str_min, HV::M_str15,         HV::Entfernung, HV::DpVert,      HV::Dpv,        HV::Kv,
         HV::VeFBH};
     Vergleiche(Flaeche(6), fbhSpalten,
-               {"450", "1311", "0,34", "32,1", "28,8", "29,67", "0,49", "29,67", "0,1", "2,64", "135,2",
+               {"450", "1311", "0,34", "32,1", "26,2", "29,67", "0,49", "29,67", "0,104", "2,72", "134,6",
                 "0,081", "2"},
                QStringLiteral("Flur"));
     Vergleiche(Flaeche(7), fbhSpalten,
-               {"520", "791", "0,66", "43,8", "38,7", "101,28", "1,69", "34,29", "1,048", "2,64", "69,3",
-                "0,385", "5"},
+               {"520", "791", "0,66", "41,2", "36,2", "102,51", "1,71", "34,29", "1,084", "2,72", "66,4",
+                "0,398", "5"},
                QStringLiteral("Duschbad"));
     EXPECT_EQ(Flaeche(7).sVeText,
               QStringLiteral("Thermisch ungünstigste Heizfläche; Hydraulisch ungünstigste Heizfläche; "));
@@ -192,17 +197,17 @@ TEST_F(Einfamilienhaus, PlannedFromTheRoomsToTheCentralPumpAndTheLowestFlowTempe
         V::FoerderhPumpeGew, V::SonderEBDruckNach, V::DPNetz,    V::DPSystem,         V::Steil,
         V::HKDimFaktor,      V::HKDimText};
     Vergleiche(Kreis(P::sFBH), fbhKreisSpalten,
-               {"43,8", "x", "17,5", "1", "57,14", "131", "64", "82,4", "100", "100", "150", "2,7", "79,7",
-                "150", "0,7", "1,94", "uneinheitlich"},
+               {"41,2", "x", "17,5", "1", "57,14", "132", "64", "85,3", "100", "100", "150", "2,8", "82,5",
+                "150", "0,6", "1,94", "uneinheitlich"},
                P::sFBHName);
-    EXPECT_NEAR(TBib::Text2Zahl(Kreis(P::sFBH).sRuecklaufTemp), 36.4743475, 1e-7);
-    EXPECT_EQ(g().cell(11, 3), QStringLiteral("36"));
-    EXPECT_EQ(g().cell(12, 3), QStringLiteral("7,8"));
+    EXPECT_NEAR(TBib::Text2Zahl(Kreis(P::sFBH).sRuecklaufTemp), 33.9421434, 1e-7);
+    EXPECT_EQ(g().cell(11, 3), QStringLiteral("34"));
+    EXPECT_EQ(g().cell(12, 3), QStringLiteral("7,2"));
     EXPECT_EQ(Kind<QLabel>(hk(), "LabPumpe")->text(), QStringLiteral("1,50 m"));
 
     // ---- Central pump: the radiator circuit sets 70 °C and the head; the mixer circuit's primary
-    // flow is 131 l/h × (43.8 − 36) / (70 − 36); 206 l/h through 24 m of 25 mm (water at 70 °C,
-    // IAPWS-IF97: 9.68 Pa/m) give 2 mbar + 50 %.
+    // flow is 132 l/h × (41.2 − 34) / (70 − 34); 202 l/h through 24 m of 25 mm (water at 70 °C,
+    // IAPWS-IF97: 9.37 Pa/m) give 2.2 mbar + 50 %.
     Kind<QLineEdit>(h(), "EdLaengeZul")->setText(QStringLiteral("24"));
     Kind<QLineEdit>(h(), "EdInnenDZul")->setText(QStringLiteral("25"));
     Kind<QLineEdit>(h(), "EdZuschlag")->setText(QStringLiteral("50"));
@@ -210,13 +215,13 @@ TEST_F(Einfamilienhaus, PlannedFromTheRoomsToTheCentralPumpAndTheLowestFlowTempe
     h().BtnBerechnenZPClick();
     const platform::Grid& zp = *Kind<platform::Grid>(h(), "GrdZP");
     ASSERT_EQ(zp.cell(2, 0), P::sFBHName);
-    EXPECT_EQ(zp.cell(2, 16), QStringLiteral("30"));
+    EXPECT_EQ(zp.cell(2, 16), QStringLiteral("26"));
     QStringList slAnlage;
     for (int r : {1, 9, 10, 11, 13, 15})
         slAnlage << zp.cell(1, r);
     EXPECT_EQ(slAnlage, (QStringList{QStringLiteral("4,7"), QStringLiteral("70"), QStringLiteral("50"),
-                                     QStringLiteral("206"), QStringLiteral("1"), QStringLiteral("170")}));
-    EXPECT_EQ(Kind<QLabel>(h(), "LabRohrWid")->text(), QStringLiteral("10"));
+                                     QStringLiteral("202"), QStringLiteral("1"), QStringLiteral("170")}));
+    EXPECT_EQ(Kind<QLabel>(h(), "LabRohrWid")->text(), QStringLiteral("9"));
     EXPECT_EQ(Kind<QLabel>(h(), "LabDruckVZul")->text(), QStringLiteral("3"));
 
     // ---- Flow-temperature search on the radiator circuit: 67 °C and 68 °C run above the design
@@ -231,13 +236,58 @@ TEST_F(Einfamilienhaus, PlannedFromTheRoomsToTheCentralPumpAndTheLowestFlowTempe
     });
     h().BtnVorlErmClick();
     EXPECT_EQ(adSpur, (std::vector<double>{67, 68, 69}));
-    EXPECT_TRUE(hook.shown().isEmpty()) << qPrintable(hook.captions().join(QLatin1Char('|')));
+    // The circuit's maximum flow temperature reads 60 °C (none stored): said once, the search kept.
+    ASSERT_EQ(hook.shown().size(), 1) << qPrintable(hook.captions().join(QLatin1Char('|')));
+    EXPECT_EQ(hook.shown().first().text, QStringLiteral("Die ermittelte Vorlauftemperatur von 69 °C liegt über "
+                                                        "der maximalen Vorlauftemperatur des Heizkreises von 60 °C!"));
     Vergleiche(Kreis(P::sHK),
                {V::GewVorlaufTemp, V::VolStrom, V::DiffDruck, V::SonderEBDruckVor, V::SonderEBDruckNach,
                 V::FoerderhPumpeGew, V::DPNetz, V::RWert},
                {"69", "194", "73,45", "20,9", "0,9", "171", "50,5", "0,8"}, QStringLiteral("nach der Suche"));
     Vergleiche(Flaeche(4), {HV::RuecklTemp, HV::M_str, HV::Dpv, HV::Ve}, {"51,7", "38,83", "48,6", "5"},
                QStringLiteral("Bad nach der Suche"));
+}
+
+// Hints belong to the circuit they were computed for, as its results grid does: the underfloor
+// circuit's missing mixer is not shown on the radiator circuit's page, the radiator circuit's room
+// without radiator not on the underfloor circuit's, neither on the project; each circuit shows its
+// own again when it is selected.
+TEST_F(Einfamilienhaus, EachCircuitShowsOnlyItsOwnHints) {
+    auto mischer = *LeseErsteZeile<TQOR_SonderEBZeile>(sTemp, {{SE::ID, P::Id(43)}});
+    mischer.sGeraet = QStringLiteral("Schmutzfänger DN 15 (Beispiel)");
+    AendereZeile(sTemp, mischer, {SE::ID, SE::PjId});
+    FuegeZeilenEin(sTemp, QList<TQOR_VolumenZeile>{P::Raum(P::sHK, 9, "Abstellraum", "4", "20", 100, 30, 0)});
+    const auto memo = [this] { return Kind<QPlainTextEdit>(h(), "MemoHinweis")->toPlainText(); };
+    // A click on the circuit in the tree.
+    const auto waehle = [this](const QString& sHKID, const QString& sName) {
+        rec.sHKID = sHKID;
+        rec.sHKName = sName;
+        hk().HKDatenLaden();
+        frm->MeldeAuswahl(TAuswahl::Heizkreis);
+    };
+    const QString sMischer = QStringLiteral("ACHTUNG: Für den Fußbodenheizkreis wurde noch kein Mischer erfasst.");
+    const QString sAbstellraum = QStringLiteral("1.09 Abstellraum");
+
+    waehle(P::sFBH, P::sFBHName);
+    h().BtnErgebnisseClick(Kind<QPushButton>(h(), "BtnErgebnisse"));
+    const QString sFBH = memo();
+    ASSERT_TRUE(sFBH.contains(sMischer)) << qPrintable(sFBH);
+
+    waehle(P::sHK, P::sHKName);
+    EXPECT_EQ(memo(), QString());
+    h().BtnErgebnisseClick(Kind<QPushButton>(h(), "BtnErgebnisse"));
+    const QString sHK = memo();
+    ASSERT_TRUE(sHK.contains(sAbstellraum)) << qPrintable(sHK);
+    EXPECT_FALSE(sHK.contains(sMischer));
+
+    waehle(P::sFBH, P::sFBHName);
+    EXPECT_EQ(memo(), sFBH);
+    waehle(P::sHK, P::sHKName);
+    EXPECT_EQ(memo(), sHK);
+    rec.sHKID.clear();
+    rec.sHKName.clear();
+    frm->MeldeAuswahl(TAuswahl::Projekt);
+    EXPECT_EQ(memo(), QString());
 }
 
 TEST_F(Einfamilienhaus, ABranchWithoutItsOwnPumpIsSetForThePressureOfTheCentralPump) {

@@ -35,6 +35,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -207,6 +208,45 @@ TEST_F(ErgebnisgridFenster, NoShownResultOrCaptionIsCutInItsColumn) {
     EXPECT_FALSE(g().cell(ErgSp::Ruecklauf, 1).isEmpty());
 }
 
+// A row's hint is longer than its column: over its cell it shows whole as the tooltip, and a click
+// on the row shows it whole under the grid; a cell that shows its text whole has no tooltip.
+TEST_F(ErgebnisgridFenster, ARowsHintReadsWholeAsTooltipAndUnderTheGrid) {
+    Oeffne();
+    frm->show();
+    Berechne();
+    platform::activatePage(frm->TabHKErg);
+    QCoreApplication::processEvents();
+    int r = 1;
+    while (r <= 4 && g().cell(ErgSp::Hinweis, r).isEmpty())
+        ++r;
+    ASSERT_LE(r, 4) << "a row with a hint";
+    const QString sHinweis = g().cell(ErgSp::Hinweis, r);
+    ASSERT_GT(g().contentWidth(ErgSp::Hinweis, r, r), g().columnWidth(ErgSp::Hinweis)) << "the cell cuts it";
+    EXPECT_EQ(g().toolTipAt(ErgSp::Hinweis, r), sHinweis);
+    EXPECT_EQ(g().toolTipAt(4, r), QString()) << "a room temperature reads whole";
+
+    const auto klicke = [&](int c, int z) {
+        const QModelIndex i = g().model()->index(z - 1, c);
+        g().scrollTo(i);
+        QTest::mouseClick(g().viewport(), Qt::LeftButton, {}, g().visualRect(i).center());
+    };
+    const auto* zeile = Kind<QLabel>(h(), "LabZeilenHinweis");
+    klicke(2, r);
+    EXPECT_TRUE(zeile->isVisible());
+    EXPECT_EQ(zeile->text(), QStringLiteral("Hinweis: ") + sHinweis.trimmed());
+    int ohne = 1;
+    while (ohne <= 4 && !g().cell(ErgSp::Hinweis, ohne).isEmpty())
+        ++ohne;
+    if (ohne <= 4) {
+        klicke(2, ohne);
+        EXPECT_FALSE(zeile->isVisible());
+    }
+    // A new calculation starts without a selected row's hint.
+    klicke(2, r);
+    Berechne();
+    EXPECT_FALSE(zeile->isVisible());
+}
+
 TEST_F(ErgebnisgridFenster, AFailedControllabilityIsRedInTheCellAndYellowOnTheLightOfAHeatPump) {
     for (const QString& sErz : {QStringLiteral("Gaskessel"), QStringLiteral("Wärmepumpe")}) {
         Oeffne(sErz);
@@ -266,7 +306,7 @@ TEST_F(ErgebnisgridFenster, TheExportWritesTheGridIntoASpreadsheetFile) {
             buchstabe.insert(c, QString(QChar(u'A' + iSpalte++)));
     const auto zelle = [&](int c) { return buchstabe.value(c) + QStringLiteral("2"); };
     for (const int c : {ErgSp::Raumtemp, ErgSp::Anteil, ErgSp::Norm, ErgSp::Ruecklauf, ErgSp::Durchfluss,
-                        ErgSp::Kv}) {
+                        ErgSp::Kv, ErgSp::TV, ErgSp::M}) {
         SCOPED_TRACE(c);
         ASSERT_TRUE(buchstabe.contains(c));
         const QString sWert = g.cell(c, 1);

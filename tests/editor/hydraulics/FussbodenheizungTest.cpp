@@ -62,19 +62,19 @@ struct Fall1a {
 
 TEST(FBHStep1a, RoomTemperatureZonesAndEmptyOutputs) {
     const Fall1a faelle[] = {
-        {"22 °C: 22.63 K instead of 24.66 K, about 8 % less",
+        {"22 °C: 22.63 K instead of 24.66 K, about 8 % less output, the same excess over the room",
          Raum1a(800, 22, {1000}),
-         {46.7},
+         {45.0},
          {918},
          {0.87},
-         46.7,
+         45.0,
          0.87},
         {"two zones share by output, surcharge 3 K",
          Raum1a(1500, 22, {900, 600}, 3),
-         {52.0, 52.0},
+         {50.0, 50.0},
          {826, 551},
          {1.09, 1.09},
-         52.0,
+         50.0,
          1.09},
         {"all outputs 0: no share, no spread, ti + z + 5 K", Raum1a(800, 20, {0}), {27.5}, {0}, {0}, 27.5, 0},
         {"no rows", Raum1a(800, 20, {}), {}, {}, {}, 0, 0},
@@ -99,6 +99,53 @@ TEST(FBHStep1a, RoomTemperatureZonesAndEmptyOutputs) {
         }
         EXPECT_DOUBLE_EQ(r.dVLTempErfMaxC, f.dVorlaufMax);
         EXPECT_DOUBLE_EQ(r.dFMax, f.dFMax);
+    }
+}
+
+// A room warmer or colder than 20 °C: 800 W from a zone rated 1000 W at 50/40/20. The output is
+// converted to the room (N) and F is taken against it; the excess the zone needs must then be scaled
+// against the room's own reference, not against the 25 K of 20 °C again. EN 1264-2 (q = K_H · Δθ_H,
+// Δθ_H the logarithmic mean excess temperature) needs the same excess over the room at every room
+// temperature; an independent script solving ΔT_ln(tV, tV − 5, ti) = 0,8 × ΔT_ln(50,40,20) gives
+// 37,34 / 42,34 / 44,34 / 46,34 °C at 15 / 20 / 22 / 24 °C for the 5 K spread the step looks for.
+// The step's own characteristic (25 K × F^0,909, 0,1 K steps) lies 0,76 K above that at 20 °C and
+// must lie as far above it elsewhere, within 0,1 K: F is stored with two decimals (0,66 for 0,664 at
+// 15 °C). The expected figures come from the same script, which evaluates the characteristic at
+// 20 °C with the share over the rated output (F × N / P) and runs the step's search and roundings.
+// Before the mend: 34,8 °C at 15 °C and 50,7 °C at 24 °C.
+TEST(FBHStep1a, RoomTemperatureMovesTheFlowTemperatureAsEN1264Does) {
+    struct Fall {
+        double ti;
+        double dEN;      // EN 1264 flow temperature at 5 K spread (script), °C
+        double dVorlauf; // VLTempErfHK
+        double dNormKor; // NormLeistungKor
+        double dF;
+        double dRueckl;  // step 1b at that flow temperature: RuecklTemp
+        double dMStr;    // M_str
+    };
+    const Fall faelle[] = {
+        {20, 42.34, 43.1, 1000, 0.8, 37.9, 153.28},
+        {15, 37.34, 38.0, 1205, 0.66, 32.8, 152.86},
+        {22, 44.34, 45.0, 918, 0.87, 40.0, 156.8},
+        {24, 46.34, 47.1, 835, 0.96, 42.0, 155.5},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.ti << " °C");
+        const TFBHRaumErgebnis1a a = BerechneFBHStep1a(Raum1a(800, f.ti, {1000}));
+        ASSERT_EQ(a.zeilen.size(), 1u);
+        const TFBHErgebnisZeile1a& z = a.zeilen[0];
+        EXPECT_DOUBLE_EQ(z.dVLTempErfHKC, f.dVorlauf);
+        EXPECT_DOUBLE_EQ(z.dNormLeistungKorW, f.dNormKor);
+        EXPECT_DOUBLE_EQ(z.dF, f.dF);
+        EXPECT_NEAR(z.dVLTempErfHKC - f.dEN, 43.1 - 42.34, 0.1 + 1e-9);
+
+        THinweisListen hinweise;
+        const TFBHRaumErgebnis1b b = BerechneFBHStep1b(
+            Raum1b(z.dVLTempErfHKC, f.ti, {{z.sID, z.dF, z.dNormLeistungKorW, z.dAnteilRHLW, 8}}), hinweise);
+        ASSERT_EQ(b.zeilen.size(), 1u);
+        EXPECT_DOUBLE_EQ(b.zeilen[0].dRuecklTempC, f.dRueckl);
+        EXPECT_DOUBLE_EQ(b.zeilen[0].dMStrKgh, f.dMStr);
+        EXPECT_TRUE(hinweise.slHinweiseWarnung.isEmpty());
     }
 }
 

@@ -124,12 +124,20 @@ TEST_F(VorlaufFenster, TheAutomaticSearchFindsTheLowestGreenFlowTemperatureOfThe
     Oeffne();
     adSpur.clear();
     Kind<QPushButton>(h(), "BtnErgUpdate")->click(); // "Automatisch": the search
-    ASSERT_TRUE(hook.shown().isEmpty()) << qPrintable(hook.captions().join(QLatin1Char('|')));
 
     const double T = TBib::Text2Zahl(Kreis().sGewVorlaufTemp);
     // Both phases ran: several steps down, and up again from the first red value.
-    EXPECT_GT(T, 55);
+    EXPECT_GT(T, 60);
     EXPECT_LT(T, 69);
+    // The circuit's "Maximale Vorlauftemperatur" reads 60 °C (nothing stored): the search keeps its
+    // result and says once that it lies above, naming both.
+    ASSERT_EQ(hook.shown().size(), 1) << qPrintable(hook.captions().join(QLatin1Char('|')));
+    EXPECT_EQ(hook.shown().first().caption, QStringLiteral("Hinweis"));
+    EXPECT_EQ(hook.shown().first().text,
+              QStringLiteral("Die ermittelte Vorlauftemperatur von %1 °C liegt über der maximalen "
+                             "Vorlauftemperatur des Heizkreises von 60 °C!")
+                  .arg(TBib::FloatToStr(T)));
+    hook.clear();
     EXPECT_TRUE(h().AlleAmpelnGruen());
     EXPECT_FALSE(Kind<QLabel>(h(), "ImVorlOK")->isHidden());
     EXPECT_TRUE(Kind<QLabel>(h(), "LabVorlaufUngueltig")->isHidden());

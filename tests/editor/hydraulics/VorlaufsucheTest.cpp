@@ -151,6 +151,48 @@ TEST(SucheVorlauf, FailureWarningAndOtherKinds) {
     EXPECT_DOUBLE_EQ(r.dVorlaufC, 75);
 }
 
+// The search keeps its steps; a flow temperature it ends with above the circuit's maximum (the heat
+// generator's "Maximale Vorlauftemperatur") is said once, naming both.
+TEST(SucheVorlauf, AResultAboveTheCircuitsMaximumIsSaid) {
+    DeutscheFormate formate;
+    struct Fall {
+        const char* sWarum;
+        bool bFBH;
+        double dGruenAb;   // radiator circuit: green from; underfloor: the rooms' need
+        double dMax;       // EdMaxTV
+        const char* sText; // empty: nothing said
+    };
+    const Fall faelle[] = {
+        {"radiators green from 58 against 55", false, 58, 55,
+         "Die ermittelte Vorlauftemperatur von 58 °C liegt über der maximalen Vorlauftemperatur des "
+         "Heizkreises von 55 °C!"},
+        {"radiators green from 55 against 55: at the maximum, nothing", false, 55, 55, ""},
+        {"no maximum entered", false, 58, 0, ""},
+        {"underfloor need 51,7 against 35", true, 51.7, 35,
+         "Die ermittelte Vorlauftemperatur von 51,7 °C liegt über der maximalen Vorlauftemperatur des "
+         "Heizkreises von 35 °C!"},
+        {"underfloor need 34,9 against 35", true, 34.9, 35, ""},
+        {"never green: the failure display says it, not this", false, 1000, 55, ""},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.sWarum);
+        GruenAb kreis(f.bFBH ? 0 : f.dGruenAb, false, f.bFBH ? f.dGruenAb : 0);
+        TVorlaufSucheEingabe e;
+        e.dVorlaufC = 75;
+        e.iVorlaufMinTemp = 40;
+        e.dLaengeMaxM = 30;
+        e.bFBH = f.bFBH;
+        e.dMaxVorlaufC = f.dMax;
+        THinweisListen h;
+        const TVorlaufSuche r = SucheVorlauf(kreis, e, h);
+        EXPECT_EQ(r.sUeberMaximum, QString::fromUtf8(f.sText));
+        // The steps are those of a search without a maximum.
+        GruenAb ohne(f.bFBH ? 0 : f.dGruenAb, false, f.bFBH ? f.dGruenAb : 0);
+        e.dMaxVorlaufC = 0;
+        EXPECT_EQ(SucheVorlauf(ohne, e, h).adBerechnet, r.adBerechnet);
+    }
+}
+
 TEST(Vorlaufschritte, UpDownAndTheDesiredFlowTemperature) {
     DeutscheFormate formate;
     EXPECT_DOUBLE_EQ(VorlaufHochWert(55), 56);

@@ -252,26 +252,6 @@ TEST(CADImport, ClosingMessageCountsRoomsAndSurfaces) {
     EXPECT_EQ(CADSchlussmeldung(6, 31), QStringLiteral("Es wurden 6 Räume mit 31 Bauteilen importiert."));
 }
 
-TEST(CADImport, LogsGoOnBelowTheirLimitAndStartAfreshFromIt) {
-    QTemporaryDir dir;
-    const QString sPfad = dir.filePath(QStringLiteral("Qor_ImportCAD.log"));
-    const QStringList slFenster{QStringLiteral("aus dem Fenster")};
-    struct Fall {
-        int iBytes;
-        int iGrenzeKB;
-        bool bFortgesetzt;
-    } faelle[] = {{101375, 100, true}, {101376, 100, false}, {50175, 50, true}, {50176, 50, false}};
-    for (const Fall& f : faelle) {
-        QByteArray inhalt = "alte Zeile\n";
-        inhalt += QByteArray(f.iBytes - inhalt.size(), 'x');
-        Schreibe(sPfad, inhalt);
-        const QStringList sl = ImportLogFortsetzen(sPfad, f.iGrenzeKB, slFenster);
-        EXPECT_EQ(sl.value(0), f.bFortgesetzt ? QStringLiteral("alte Zeile") : QString()) << f.iBytes << " bytes";
-        EXPECT_EQ(sl.size(), f.bFortgesetzt ? 2 : 0) << f.iBytes << " bytes";
-    }
-    EXPECT_EQ(ImportLogFortsetzen(dir.filePath(QStringLiteral("fehlt.log")), 100, slFenster), slFenster);
-}
-
 TEST(CADImport, ExchangeFilesAreReadRemovedAndNamedWhenMissing) {
     QTemporaryDir dir;
     // Windows-1252 from an older component, UTF-8 from ours: both come through.

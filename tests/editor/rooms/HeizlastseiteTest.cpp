@@ -7,6 +7,7 @@
 #include "editor/insulation/TDaemmung.h"
 #include "editor/volume/TVolumen.h"
 #include "tests/support/Kind.h"
+#include "tests/support/ZahlenfeldProbe.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -142,7 +143,7 @@ TEST_F(HeizlastTest, RangeChecksOfAirChangeAndRoomTemperature) {
     };
     for (const Fall& f : faelle) {
         hook.clear();
-        f.ed->setText(QString::fromUtf8(f.sWert));
+        GibEin(f.ed, QString::fromUtf8(f.sWert));
         (R().*f.exit)();
         EXPECT_EQ(hook.shown().isEmpty(), f.bAngenommen) << f.sWert;
         if (!f.bAngenommen) {

@@ -655,8 +655,8 @@ TEST_F(RaumKopierenTest, TheLogHoldsEachRunAndIsContinuedWhileSmall) {
     EXPECT_EQ(l.filter(QStringLiteral(": Im Baum hinzufügen: ")).size(), 1);
     EXPECT_EQ(l.filter(QStringLiteral(": Kopieren")).size(), 1);
 
-    // A log of 50,176 bytes or more is replaced by what this window logged.
-    frm->Teil<TRaumKopieren>()->slLogRaeumeKopieren.clear();
+    // A log of 50,176 bytes or more starts afresh with this run: the runs this window logged
+    // before are in the file already, keeping them would never shrink it.
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(QByteArray(50176, 'x'));
     f.close();

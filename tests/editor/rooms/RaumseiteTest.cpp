@@ -5,7 +5,9 @@
 #include "editor/rooms/HeizkreisRaumSaetze.h"
 #include "common/TBib.h"
 #include "tests/support/Kind.h"
+#include "tests/support/ZahlenfeldProbe.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -81,11 +83,11 @@ TEST_F(RaeumeTest, RefusedValuesAreNotStoredByTheNextSave) {
     FuegeZeilenEin(QStringLiteral("qor_temp"), QList<TQOR_VolumenZeile>{Kreis(sPj, sHK1, "Nord"), r});
     Oeffne();
     Klicke(sR1);
-    Kind<QLineEdit>(R(), "EdRaumTemp")->setText(QStringLiteral("30"));
+    GibEin(Kind<QLineEdit>(R(), "EdRaumTemp"), QStringLiteral("30"));
     R().EdRaumTempExit();
-    Kind<QLineEdit>(R(), "EdLuftWR")->setText(QStringLiteral("0"));
+    GibEin(Kind<QLineEdit>(R(), "EdLuftWR"), QStringLiteral("0"));
     R().EdLuftWRExit();
-    Kind<QLineEdit>(R(), "EdFlaeche")->setText(QStringLiteral("250"));
+    GibEin(Kind<QLineEdit>(R(), "EdFlaeche"), QStringLiteral("250"));
     R().EdFlaecheExit();
     ASSERT_EQ(hook.shown().size(), 3);
     for (const auto& m : hook.shown())
@@ -144,7 +146,7 @@ TEST_F(RaeumeTest, BathroomTemperatureRuleOnLeavingTheName) {
         EXPECT_EQ(Kind<QLineEdit>(R(), "EdRaumTemp")->text(), QString::fromUtf8(f.sTempNachher)) << f.sName;
         const auto s = Satz(sHK1, sR1);
         ASSERT_TRUE(s);
-        EXPECT_EQ(s->sRaumName, QString::fromUtf8(f.sName));
+        EXPECT_EQ(s->sRaumName, QString::fromUtf8(f.sName).trimmed());
         EXPECT_EQ(s->sRaumtemperatur, QString::fromUtf8(f.sTempNachher)) << f.sName;
     }
     // The node text follows the page.
@@ -194,7 +196,8 @@ TEST_F(RaeumeTest, ManualFloorAreaOutsideItsRangeIsRefused) {
     Oeffne();
     Klicke(sR1);
     Kind<QCheckBox>(R(), "CBGrundFlMan")->setChecked(true);
-    Kind<QLineEdit>(R(), "EdFlaeche")->setText(QStringLiteral("250"));
+    frm->Timer1Timer(); // the tick opens the field for typing
+    GibEin(Kind<QLineEdit>(R(), "EdFlaeche"), QStringLiteral("250"));
     R().EdFlaecheExit();
     ASSERT_EQ(hook.shown().size(), 1);
     EXPECT_EQ(hook.shown().first().caption, QStringLiteral("Wertebereichsprüfung"));
@@ -267,6 +270,72 @@ TEST_F(RaeumeTest, StoredTextsLongerThanTheFieldsAreShownAndSavedWhole) {
     EXPECT_EQ(Satz(sHK1, sR2).value_or(TQOR_VolumenZeile{}).sRaumName,
               QStringLiteral("Hauswirtschaftsraum mit Heizung"));
     EXPECT_GE(TBib::FeldLaenge(Kind<QLineEdit>(R(), "EdRNr")), 3) << "a typed room number of 100 fits";
+}
+
+// Names of the list that end with a blank ("Bad ", "Kinderzimmer ", "WC ") are stored, shown in the
+// tree and handed on as the planner sees them: without the blank; whether taken from the list,
+// completed or typed. A name stored with one before is stored trimmed by the next save, and its
+// temperature stays (the name did not change).
+TEST_F(RaeumeTest, RoomNamesAreStoredAsTheyReadWithoutTrailingBlanks) {
+    TQOR_VolumenZeile alt = Raum(sPj, sHK1, sR2, "Gästezimmer ");
+    alt.sRaumtemperatur = QStringLiteral("22");
+    FuegeZeilenEin(QStringLiteral("qor_temp"),
+                   QList<TQOR_VolumenZeile>{Kreis(sPj, sHK1, "Nord"), Raum(sPj, sHK1, sR1, "Zimmer"), alt});
+    Oeffne();
+    Klicke(sR1);
+    auto* cb = Kind<QComboBox>(R(), "CBRaumBez");
+    const QString sPunkte(4, QChar(0x00B7));
+    for (const char* sEintrag : {"Kinderzimmer ", "Bad "}) {
+        const int i = cb->findText(QString::fromUtf8(sEintrag));
+        ASSERT_GE(i, 0) << sEintrag;
+        cb->setCurrentIndex(i);
+        emit cb->activated(i);
+        const QString sName = QString::fromUtf8(sEintrag).trimmed();
+        EXPECT_EQ(cb->currentText(), sName);
+        EXPECT_EQ(Satz(sHK1, sR1).value_or(TQOR_VolumenZeile{}).sRaumName, sName);
+        EXPECT_EQ(Knoten(sR1)->text(0), sPunkte + QStringLiteral("EG: 1.01  ") + sName);
+        EXPECT_EQ(frm->Modell().Raum().sRaumName, sName);
+    }
+    EXPECT_EQ(Kind<QLineEdit>(R(), "EdRaumTemp")->text(), QStringLiteral("24")) << "the bathroom rule";
+    // "wc " completes to the list's "WC ", stored as "WC".
+    cb->setEditText(QStringLiteral("wc "));
+    R().Timer2Timer();
+    EXPECT_EQ(cb->currentText(), QStringLiteral("WC"));
+    EXPECT_EQ(Satz(sHK1, sR1).value_or(TQOR_VolumenZeile{}).sRaumName, QStringLiteral("WC"));
+    EXPECT_EQ(QString(rec.sRaumName), sPunkte + QStringLiteral("EG: 1.01  WC"));
+
+    Klicke(sR2);
+    EXPECT_EQ(Satz(sHK1, sR2).value_or(TQOR_VolumenZeile{}).sRaumName, QStringLiteral("Gästezimmer"));
+    R().EdRaumBezExit();
+    EXPECT_EQ(Satz(sHK1, sR2).value_or(TQOR_VolumenZeile{}).sRaumtemperatur, QStringLiteral("22"));
+    EXPECT_TRUE(hook.shown().isEmpty());
+}
+
+// Tab goes from field to field: from the room number to the room temperature, past the step
+// buttons of the numbers (which a click still works).
+TEST_F(RaeumeTest, TabGoesFromTheRoomNumberToTheRoomTemperature) {
+    FuegeZeilenEin(QStringLiteral("qor_temp"),
+                   QList<TQOR_VolumenZeile>{Kreis(sPj, sHK1, "Nord"), Raum(sPj, sHK1, sR1, "Flur")});
+    Oeffne();
+    frm->show();
+    frm->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frm.get()));
+    Klicke(sR1);
+    const struct {
+        const char* sVon;
+        const char* sNach;
+    } schritte[] = {{"CBGeschoss", "EdWNr"}, {"EdWNr", "EdRNr"}, {"EdRNr", "EdRaumTemp"}};
+    for (const auto& s : schritte) {
+        QWidget* von = Kind<QWidget>(R(), s.sVon);
+        von->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), s.sNach) << s.sVon;
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("EdRNr"));
+    Kind<QToolButton>(R(), "BtnRNrH")->click();
+    EXPECT_EQ(Satz(sHK1, sR1).value_or(TQOR_VolumenZeile{}).sRNr, QStringLiteral("02"));
 }
 
 // Tab and Shift+Tab leave the flat and room number fields; their key filter still drops letters.

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -46,7 +47,9 @@ TEST(FBHRaumpruefung, FlowTemperatureSurfaceTemperatureRatioSpreadAndFlow) {
          false},
         {"load 1200 W", mit([](auto& e) { e.dZuDeckendeLastW = 1200; }), 52, 30.6, 0.83, 4.9, 212.1, true,
          true},
-        {"room at 24 °C", mit([](auto& e) { e.dRaumTempC = 24; }), 50.5, 31.3, 1.04, 4.8, 142.2, true, false},
+        // 24 °C: the output at 24 °C is 835 W against the load 800 W, but the zone needs the same
+        // excess over the room as at 20 °C (see RoomTemperatureMovesTheFlowTemperatureOneToOne).
+        {"room at 24 °C", mit([](auto& e) { e.dRaumTempC = 24; }), 46.9, 31.3, 1.04, 4.8, 143, false, false},
         {"1 m²: the surface temperature is capped at the flow temperature", mit([](auto& e) {
              e.zonen = {Zone(1, 1000)};
          }),
@@ -56,7 +59,7 @@ TEST(FBHRaumpruefung, FlowTemperatureSurfaceTemperatureRatioSpreadAndFlow) {
              e.dZuDeckendeLastW = 1100;
              e.zonen = {Zone(8, 700), Zone(6.5, 800)};
          }),
-         38.1, 25, 1.48, 4.8, 197.8, false, false},
+         39.4, 25, 1.48, 4.8, 197.2, false, false},
     };
     for (const Fall& f : faelle) {
         const TFBHRaumErgebnis r = PruefeFBHRaum(f.e);
@@ -68,6 +71,54 @@ TEST(FBHRaumpruefung, FlowTemperatureSurfaceTemperatureRatioSpreadAndFlow) {
         EXPECT_DOUBLE_EQ(r.dMassenstromKgh, f.dMassenstrom) << f.sFall;
         EXPECT_EQ(r.bVorlaufHinweis, f.bVorlaufHinweis) << f.sFall;
         EXPECT_EQ(r.bVerhaeltnisRot, f.bRot) << f.sFall;
+    }
+}
+
+// A room warmer or colder than 20 °C. The zone's outputs are rated at 50/40/20 and converted to
+// the room (× ΔT_ln(50,40,ti) / 24.663); the excess temperature the load needs must then be scaled
+// against the room's own reference, not against the 25 K of 20 °C again. EN 1264-2 (q = K_H · Δθ_H
+// with the logarithmic mean excess temperature Δθ_H) asks for the same excess over the room at every
+// room temperature: the flow temperature moves one to one with the room. The EN numbers come from an
+// independent script that solves ΔT_ln(tV, tV − σ, ti) = Q_R / Q_N × ΔT_ln(50,40,20) for tV at the
+// spread the check finds (4,8 K for 800 W, 4,9 K for 1200 W). The check's own characteristic
+// (25 K × F^0,909 + surcharge) lies 0,67 K above EN 1264 for 800 W and 0,11 K below it for 1200 W at
+// 20 °C, and must lie the same amount off at every room temperature. Before the mend: 34,8 °C at
+// 15 °C and 50,5 °C at 24 °C for 800 W.
+TEST(FBHRaumpruefung, RoomTemperatureMovesTheFlowTemperatureOneToOne) {
+    struct Fall {
+        double ti;
+        double dLast;
+        double dEN;      // EN 1264 flow temperature (script), °C
+        double dVorlauf; // shown flow temperature, °C
+        double dOberflaeche;
+        double dVerhaeltnis; // output at ti / load
+    };
+    const Fall faelle[] = {
+        {20, 800, 42.23, 42.9, 27.3, 1.25},  {15, 800, 37.23, 37.9, 22.3, 1.51},
+        {18, 800, 40.23, 40.9, 25.3, 1.35},  {22, 800, 44.23, 44.9, 29.3, 1.15},
+        {24, 800, 46.23, 46.9, 31.3, 1.04},  {20, 1200, 52.11, 52.0, 30.6, 0.83},
+        {15, 1200, 47.11, 47.0, 25.6, 1.0},  {24, 1200, 56.11, 56.0, 34.6, 0.7},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.ti << " °C, " << f.dLast << " W");
+        TFBHRaumEingabe e = Raum();
+        e.dRaumTempC = f.ti;
+        e.dZuDeckendeLastW = f.dLast;
+        TFBHRaumEingabe e20 = e;
+        e20.dRaumTempC = 20;
+        const TFBHRaumErgebnis r = PruefeFBHRaum(e);
+        const TFBHRaumErgebnis r20 = PruefeFBHRaum(e20);
+        ASSERT_TRUE(r.bBerechnet);
+        EXPECT_DOUBLE_EQ(r.dVorlaufC, f.dVorlauf);
+        EXPECT_DOUBLE_EQ(r.dOberflaecheC, f.dOberflaeche);
+        EXPECT_DOUBLE_EQ(r.dVerhaeltnis, f.dVerhaeltnis);
+        // As far off EN 1264 as at 20 °C (the shown values carry one decimal).
+        const double dEN20 = f.dLast == 800 ? 42.23 : 52.11;
+        EXPECT_NEAR(r.dVorlaufC - f.dEN, r20.dVorlaufC - dEN20, 0.051);
+        // Spread and flow do not depend on the room: the same excess, the same water.
+        EXPECT_DOUBLE_EQ(r.dSpreizungK, r20.dSpreizungK);
+        EXPECT_DOUBLE_EQ(r.dMassenstromKgh, r20.dMassenstromKgh);
+        EXPECT_EQ(r.bVorlaufHinweis, f.dVorlauf > 50);
     }
 }
 
@@ -137,8 +188,9 @@ TEST(FBHRaumpruefung, HintsForManifoldPipeLengthAndPressureGradient) {
         return 201.0;
     };
     r = PruefeFBHRaum(e);
-    EXPECT_NEAR(dGefragtVorlauf, 42.9102466, 1e-6);
-    EXPECT_NEAR(dGefragtMassenstrom, 143.0057250, 1e-6);
+    // 20 + 25 × 0.8^0.909 + 2.5: at 20 °C the catalogue output itself (factor 1, not 1.0000014).
+    EXPECT_NEAR(dGefragtVorlauf, 42.9102727, 1e-6);
+    EXPECT_NEAR(dGefragtMassenstrom, 143.0057183, 1e-6);
     EXPECT_DOUBLE_EQ(r.dDruckgefaelleMbarM, 2.01);
     EXPECT_TRUE(r.bDruckHinweis);
     e.druckgefaellePaM = [](double, double) { return 200.0; };
@@ -212,4 +264,25 @@ TEST(FBHKennlinie, SpreadSolvesTheDesignRelationAndNeverFails) {
     EXPECT_EQ(FBHSpreizung(20, 30, 20), 0) << "negative radicand";
     EXPECT_EQ(FBHLogUebertemp5040(40), 0);
     EXPECT_NEAR(FBHLogUebertemp5040(20) / FBHKennlinie::dNennUebertempK, 1.0000014, 1e-7);
+}
+
+// The shared conversion to the room temperature and its reference excess temperature: exact at
+// 20 °C; elsewhere the reference gives, for the converted output, the excess the characteristic
+// gives for the catalogue output (25 K × (Q_ti / Q)^0,909).
+TEST(FBHKennlinie, ConversionToTheRoomAndItsReferenceExcessTemperature) {
+    EXPECT_EQ(FBHNormLeistungKor(1000, 20), 1000);
+    EXPECT_EQ(FBHBezugsUebertemp(20), 25);
+    EXPECT_EQ(FBHUebertempErforderlich(0.8, 20), 25 * std::pow(0.8, 0.909));
+    for (double ti : {-5.0, 15.0, 22.0, 24.0}) {
+        const double r = FBHLogUebertemp5040(ti) / 24.663;
+        EXPECT_DOUBLE_EQ(FBHNormLeistungKor(1000, ti), 1000 * r) << ti;
+        EXPECT_DOUBLE_EQ(FBHBezugsUebertemp(ti), 25 * std::pow(r, 0.909)) << ti;
+        // 800 W from a zone rated 1000 W need the excess they need at 20 °C.
+        EXPECT_NEAR(FBHUebertempErforderlich(800 / FBHNormLeistungKor(1000, ti), ti), 25 * std::pow(0.8, 0.909),
+                    1e-12)
+            << ti;
+    }
+    // Undefined log-mean (room at or above 40 °C): nothing.
+    EXPECT_EQ(FBHNormLeistungKor(1000, 40), 0);
+    EXPECT_EQ(FBHBezugsUebertemp(40), 0);
 }

@@ -121,6 +121,22 @@ protected:
 
     platform::Grid& G() { return *Kind<platform::Grid>(*hz, "GrdHK"); }
 
+    // The window shown and active on the radiator page of room R1 with one stored radiator; the
+    // project tree.
+    QWidget* ZeigeSeiteMitHeizkoerper() {
+        Oeffne();
+        Gespeichert("00000000000001", "R1", kFlach);
+        Raum();
+        frm->show();
+        frm->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(frm.get()));
+        platform::activatePage(frm->TabRaumdaten);
+        frm->PageControl2->setCurrentWidget(frm->TabHKV);
+        auto* baum = frm->findChild<QWidget*>(QStringLiteral("Tree1"));
+        EXPECT_NE(baum, nullptr);
+        return baum;
+    }
+
     // The user picks a construction for the current row from the construction list.
     void WaehleBauart(int r, const QString& s) {
         G().selectCell(HKSpalte::Bauart, r);
@@ -405,15 +421,7 @@ TEST_F(HKSeite, DeleteCopyAndMoveKeepTheTableInGridOrder) {
 // The planner types into a radiator row and clicks into the tree, with the cell's editor still
 // open or after ending it with Enter: the row is checked and stored.
 TEST_F(HKSeite, TextTypedThenGridLeftIsStored) {
-    Oeffne();
-    Gespeichert("00000000000001", "R1", kFlach);
-    Raum();
-    frm->show();
-    frm->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(frm.get()));
-    platform::activatePage(frm->TabRaumdaten);
-    frm->PageControl2->setCurrentWidget(frm->TabHKV);
-    auto* baum = frm->findChild<QWidget*>(QStringLiteral("Tree1"));
+    QWidget* baum = ZeigeSeiteMitHeizkoerper();
     ASSERT_NE(baum, nullptr);
 
     const struct {
@@ -578,3 +586,51 @@ TEST_F(HKSeite, ValveConnectionFollowsTheType) {
 }
 
 } // namespace
+
+// The lists of the radiator grid open by their arrow, Alt+Down and F4 every time, stay open
+// through the window's refresh tick, keep the cell's text when nothing is chosen; F4 in an open
+// list does not hide the project tree.
+TEST_F(HKSeite, ListsOpenByArrowAltDownAndF4AndKeepTheValue) {
+    QWidget* baum = ZeigeSeiteMitHeizkoerper();
+    ASSERT_NE(baum, nullptr);
+    const bool bBaum = baum->isVisible();
+    struct Fall {
+        int iSpalte;
+        const char* sList;
+    };
+    const Fall faelle[] = {{HKSpalte::Entfernung, "CBEntfHK"}, {HKSpalte::VAnschluss, "CBVAn1"},
+                           {HKSpalte::HKKauf, "CBEinkauf"}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.sList);
+        auto* cb = Kind<QComboBox>(*hz, f.sList);
+        const QString sVorher = G().cell(f.iSpalte, 1);
+        G().selectCell(f.iSpalte, 1);
+        G().setFocus();
+        const auto zu = [&] {
+            cb->hidePopup();
+            QCoreApplication::processEvents();
+        };
+        QTest::keyClick(&G(), Qt::Key_Down, Qt::AltModifier);
+        EXPECT_TRUE(cb->view()->isVisible()) << "Alt+Down";
+        frm->Timer1Timer();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(cb->view()->isVisible()) << "after the tick";
+        EXPECT_EQ(G().openEditControl(), cb);
+        for (int iMal = 0; iMal < 2; ++iMal) {
+            zu();
+            QTest::mouseClick(cb, Qt::LeftButton, {}, QPoint(cb->width() - 6, cb->height() / 2));
+            EXPECT_TRUE(cb->view()->isVisible()) << "arrow, time " << iMal + 1;
+            zu();
+            QTest::keyClick(cb, Qt::Key_F4);
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(cb->view()->isVisible()) << "F4, time " << iMal + 1;
+            EXPECT_EQ(G().openEditControl(), cb);
+        }
+        zu();
+        QTest::keyClick(cb, Qt::Key_Return);
+        EXPECT_EQ(G().openEditControl(), nullptr);
+        EXPECT_EQ(G().cell(f.iSpalte, 1), sVorher);
+        EXPECT_EQ(baum->isVisible(), bBaum) << "F4 in a list is not the tree's key";
+    }
+    EXPECT_TRUE(hook.shown().isEmpty());
+}

@@ -17,9 +17,13 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/Widgets.h"
 
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+
+#include <functional>
 
 namespace Sp = KoerperSpalte;
 
@@ -269,4 +273,47 @@ TEST_F(HuellflaechenKnopf, TakingOverShowsTheHeatLoadOfTheSavedRowsAndLocksTheBo
     EXPECT_EQ(Huelle().size(), 7);
     EXPECT_EQ(Huelle().value(0).sID, sID);
     EXPECT_EQ(Label("LabBerRHL"), QStringLiteral("1124"));
+}
+
+// The room named and numbered on its page: the editor window's caption and the envelope editor's
+// caption name it as its node does at once, without the room node being selected again.
+TEST_F(HuellflaechenKnopf, CaptionsFollowTheRoomsNameAndNumberAtOnce) {
+    OeffneRaum({Rechteck()});
+    Kind<QLineEdit>(R(), "EdRNr")->setText(QStringLiteral("02"));
+    R().EdWNrExit();
+    Kind<QComboBox>(R(), "CBRaumBez")->setEditText(QStringLiteral("Küche"));
+    R().EdRaumBezExit();
+    const auto huellTitel = [&] {
+        QString sTitel;
+        const platform::DialogHookGuard guard([&](QDialog& d) -> std::optional<int> {
+            sTitel = d.windowTitle();
+            rec.iErgebnisFlaechen = 0;
+            return QDialog::Rejected;
+        });
+        Knopf().click();
+        return sTitel;
+    };
+    const QString sPunkte(4, QChar(0x00B7));
+    struct Fall {
+        const char* sWas;
+        std::function<void()> aendern;
+        QString sKnoten;
+    };
+    const Fall faelle[] = {
+        {"named and numbered by typing", [] {}, sPunkte + QStringLiteral("EG: 1.02  Küche")},
+        {"numbered by the step button", [&] { R().SchalteRaumNr(QStringLiteral("hoch")); },
+         sPunkte + QStringLiteral("EG: 1.03  Küche")},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.sWas);
+        f.aendern();
+        EXPECT_EQ(Knoten(m_sR)->text(0), f.sKnoten);
+        EXPECT_EQ(rec.sRaumName.str(), f.sKnoten);
+        EXPECT_TRUE(frm->windowTitle().endsWith(QStringLiteral(" - Nord  ") + f.sKnoten +
+                                                QStringLiteral(" - Variante: Ist-Zustand")))
+            << frm->windowTitle().toStdString();
+        const QString sHuelle = huellTitel();
+        EXPECT_TRUE(sHuelle.endsWith(QStringLiteral(", Nord, ") + f.sKnoten + QStringLiteral(", Variante: Ist-Zustand")))
+            << sHuelle.toStdString();
+    }
 }

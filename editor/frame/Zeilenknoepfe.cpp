@@ -1,0 +1,41 @@
+#include "editor/frame/Zeilenknoepfe.h"
+
+#include "platform/ui/Widgets.h"
+
+#include <QBoxLayout>
+#include <QPushButton>
+
+#include <utility>
+
+QPushButton* Leistenknopf(QWidget* pEltern, QBoxLayout* pLeiste, const char* sName, const QString& sText,
+                          const TLeistenArt& art, const QString& sHinweis) {
+    auto* b = platform::Element<QPushButton>(pEltern, sName, sText);
+    b->setToolTip(sHinweis);
+    // Before the width: an auto-default button may be drawn wider.
+    if (art.bOhneEnter)
+        b->setAutoDefault(false);
+    b->setMinimumWidth(b->sizeHint().width());
+    pLeiste->addWidget(b);
+    return b;
+}
+
+QList<QPushButton*> BaueZeilenknoepfe(QWidget* pEltern, QBoxLayout* pLeiste,
+                                      const TZeilenknopfMitglieder& knoepfe, const TZeilenknopfNamen& namen,
+                                      const TLeistenArt& art) {
+    const QString sKeiner;
+    const std::array<std::pair<QString, QString>, 6> titel{{
+        {QStringLiteral("einfügen"), art.bTastenHinweise ? QStringLiteral("F8") : sKeiner},
+        {QStringLiteral("kopieren"), art.bTastenHinweise ? QStringLiteral("F10") : sKeiner},
+        {QStringLiteral("löschen"), sKeiner},
+        {QStringLiteral("hoch"), sKeiner},
+        {QStringLiteral("runter"), sKeiner},
+        {QStringLiteral("übernehm."), sKeiner},
+    }};
+    QList<QPushButton*> alle;
+    for (std::size_t i = 0; i < knoepfe.size(); ++i) {
+        QPushButton* b = Leistenknopf(pEltern, pLeiste, namen[i], titel[i].first, art, titel[i].second);
+        knoepfe[i].get() = b;
+        alle.append(b);
+    }
+    return alle;
+}

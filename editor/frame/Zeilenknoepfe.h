@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <array>
+#include <functional>
+
+class QBoxLayout;
+class QPushButton;
+class QWidget;
+
+// The button bar of a grid of rows: "einfügen", "kopieren", "löschen", "hoch", "runter",
+// "übernehm." (insert, copy, delete, move up, move down, take the edits over), in that order.
+// Each page keeps the buttons in its own members and names them by design.
+using TZeilenknopfMitglieder = std::array<std::reference_wrapper<QPushButton*>, 6>;
+using TZeilenknopfNamen = std::array<const char*, 6>;
+
+// What differs between the pages' bars.
+struct TLeistenArt {
+    // The insert and copy buttons hint at their keys ("F8", "F10").
+    bool bTastenHinweise = false;
+    // Enter belongs to the page's fields: it never presses one of the bar's buttons.
+    bool bOhneEnter = false;
+};
+
+// Creates the six buttons under pEltern into the members, with the names, and adds them to pLeiste
+// in their order; each is at least as wide as its caption. Returns them in that order.
+QList<QPushButton*> BaueZeilenknoepfe(QWidget* pEltern, QBoxLayout* pLeiste,
+                                      const TZeilenknopfMitglieder& knoepfe, const TZeilenknopfNamen& namen,
+                                      const TLeistenArt& art = {});
+
+// A further button of such a bar, made as the bar's own are.
+QPushButton* Leistenknopf(QWidget* pEltern, QBoxLayout* pLeiste, const char* sName, const QString& sText,
+                          const TLeistenArt& art = {}, const QString& sHinweis = {});
