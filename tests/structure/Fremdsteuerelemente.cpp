@@ -101,10 +101,17 @@ const std::regex& steuerelementDeklaration() {
     return r;
 }
 
+const std::regex& seitenDeklaration() {
+    static const std::regex r(
+        R"(\b(QWidget|QTabWidget|QFrame|QGroupBox|QScrollArea)\s*\*\s*([A-Za-z_]\w*)\s*=\s*nullptr;)");
+    return r;
+}
+
 struct Besitz {
     std::map<std::string, Ordner> erzeugt;               // control name -> folders that create it
     std::map<std::string, Ordner> deklariert;            // control member -> folders that declare it
     std::set<std::string> kontext;                       // the shared context's controls
+    std::set<std::string> seiten;                        // its pages and panels
     std::map<std::string, Ordner> kontextEigner;         // context control -> subsystems setting it
     std::map<std::string, std::set<std::string>> griffe; // folder -> names the context goes by
 
@@ -131,6 +138,8 @@ void leseBesitz(const Datei& d, Besitz& b, const std::set<std::string>& erzeuger
     std::istringstream zeilen(d.t.maske);
     for (std::string z; std::getline(zeilen, z);) {
         std::smatch m;
+        if (kontextKopf && std::regex_search(z, m, seitenDeklaration()))
+            b.seiten.insert(m[2].str());
         if (kopf && z.find('*') != std::string::npos && std::regex_search(z, m, steuerelementDeklaration())) {
             b.deklariert[m[4].str()].insert(d.ordner);
             if (kontextKopf)
@@ -180,7 +189,7 @@ void leseErzeuger(const Datei& d, std::set<std::string>& erzeuger) {
 
 // The object a member access at `i` is made on ("frm", "m_k", "Kontext()"), or "" when the word
 // at `i` is no member access.
-std::string objektVor(const std::string& s, std::size_t i) {
+std::string objektVor(const std::string& s, std::size_t i, std::size_t* anfang = nullptr) {
     std::size_t p = i;
     while (p > 0 && std::isspace(static_cast<unsigned char>(s[p - 1])))
         --p;
@@ -206,6 +215,8 @@ std::string objektVor(const std::string& s, std::size_t i) {
     std::size_t a = ende;
     while (a > 0 && wortzeichen(s[a - 1]))
         --a;
+    if (anfang)
+        *anfang = a;
     return a == ende ? "?" : s.substr(a, ende - a) + klammern;
 }
 
@@ -254,7 +265,7 @@ void pruefeDatei(const Datei& d, const Besitz& b, std::vector<Zugriff>& zugriffe
             melde(w, i, b.eigner(w), "by member");
     });
     const std::string& s = d.t.maske;
-    jedesWort(s, [&](const std::string& w, std::size_t, std::size_t j) {
+    jedesWort(s, [&](const std::string& w, std::size_t i, std::size_t j) {
         std::size_t k = vor(s, j);
         if (w == "objectName" && k < s.size() && s[k] == '(') {
             // A widget picked by comparing its name: "w->objectName() == u\"EdX\"".
@@ -273,9 +284,18 @@ void pruefeDatei(const Datei& d, const Besitz& b, std::vector<Zugriff>& zugriffe
             return;
         if (k < s.size() && s[k] == '<')
             k = vor(s, hinterKlammer(s, k, '<', '>'));
-        if (k < s.size() && s[k] == '(')
-            for (const auto& [name, pos] : namensliterale(d, k, hinterKlammer(s, k, '(', ')')))
-                melde(name, pos, b.eigner(name), "by findChild");
+        if (k >= s.size() || s[k] != '(')
+            return;
+        const auto namen = namensliterale(d, k, hinterKlammer(s, k, '(', ')'));
+        for (const auto& [name, pos] : namen)
+            melde(name, pos, b.eigner(name), "by findChild");
+        // Without a name, a look-up on the window or on one of the frame's shared pages picks from
+        // the controls of every folder that puts its own there.
+        std::size_t anfang = i;
+        const std::string seite = objektVor(s, i, &anfang);
+        if (namen.empty() &&
+            (seite == "Fenster()" || (b.seiten.count(seite) && istGriff(b, d.ordner, objektVor(s, anfang)))))
+            melde(seite, i, {"frame"}, "by a look-up on a shared page");
     });
 }
 

@@ -108,6 +108,7 @@ TEST_F(FremdsteuerelementePruefung, FindsReadsOfAnotherFoldersControlsWhereTheyS
         "    for (QLabel* l : frm.TabHK->findChildren<QLabel*>())\n"
         "        if (l->objectName() == u\"LabHinweis\") l->hide();\n"
         "    m_raeume->GrdFlaechen->rowCount();\n"
+        "    Fenster().findChild<QPushButton*>();\n"
         "}\n");
     schreibe("editor/rooms/TRaeume_Projekt.cpp",
              "QString TRaeume::Ort() {\n    return frm.EdOrtObj->text();\n}\n");
@@ -116,15 +117,17 @@ TEST_F(FremdsteuerelementePruefung, FindsReadsOfAnotherFoldersControlsWhereTheyS
                   "editor/heatcurve/THeizkurve.cpp:4 EdOrtObj of frame (through the shared context)",
                   "editor/heatcurve/THeizkurve.cpp:4 EdVorgabe of rooms (through the shared context)",
                   "editor/heatcurve/THeizkurve.cpp:6 EdRaumTemp of rooms (by findChild)",
+                  "editor/heatcurve/THeizkurve.cpp:8 TabHK of frame (by a look-up on a shared page)",
                   "editor/heatcurve/THeizkurve.cpp:9 LabHinweis of rooms (by its name)",
                   "editor/heatcurve/THeizkurve.cpp:10 GrdFlaechen of rooms (by member)",
+                  "editor/heatcurve/THeizkurve.cpp:11 Fenster() of frame (by a look-up on a shared page)",
                   "editor/rooms/TRaeume_Projekt.cpp:2 EdOrtObj of frame (through the shared context)",
               }));
 }
 
 TEST_F(FremdsteuerelementePruefung, OwnControlsCommentsStringsAndMethodsPass) {
     // The rooms' reads of what they create, the frame's of its own fields; a control of the same
-    // name that a folder creates itself is its own.
+    // name that a folder creates itself is its own, and so are the labels of its own panel.
     schreibe("editor/rooms/TRaeume_Lesen.cpp",
              "void TRaeume::Lies() {\n"
              "    EdRaumTemp->text(); frm.EdVorgabe->text(); frm.CBWBRExit();\n"
@@ -133,10 +136,12 @@ TEST_F(FremdsteuerelementePruefung, OwnControlsCommentsStringsAndMethodsPass) {
              "}\n");
     schreibe("editor/frame/TFrmVol_Lesen.cpp", "QString TFrmVol::Ort() { return EdOrtObj->text() + "
                                                "CBWBR->currentText(); }\n");
-    schreibe("editor/heatcurve/TFrmHzLstR.cpp", "void TFrmHzLstR::Aufbau() {\n"
-                                                "    EdOrtObj = Edit(this, \"EdOrtObj\");\n"
-                                                "    m_dlg.EdOrtObj->text();\n"
-                                                "}\n");
+    schreibe("editor/heatcurve/TFrmHzLstR.cpp",
+             "void TFrmHzLstR::Aufbau() {\n"
+             "    EdOrtObj = Edit(this, \"EdOrtObj\");\n"
+             "    m_dlg.EdOrtObj->text();\n"
+             "    for (QLabel* l : PnlHK1->findChildren<QLabel*>()) l->hide();\n"
+             "}\n");
     schreibe("editor/heatcurve/TFrmHzLstR.h", "QLineEdit* Edit(QWidget* p, const char* sName);\n");
     EXPECT_EQ(befunde(), std::vector<std::string>{});
 }
