@@ -187,8 +187,9 @@ void leseErzeuger(const Datei& d, std::set<std::string>& erzeuger) {
                     erzeuger.insert((*it)[1].str());
 }
 
-// The object a member access at `i` is made on ("frm", "m_k", "Kontext()"), or "" when the word
-// at `i` is no member access.
+// The object a member access at `i` is made on ("frm", "m_k", "Kontext()"; "?" for an expression
+// such as "Teil<T>()" or "a[i]"), or "" when the word at `i` is no member access; `anfang` gets
+// where the object's name begins.
 std::string objektVor(const std::string& s, std::size_t i, std::size_t* anfang = nullptr) {
     std::size_t p = i;
     while (p > 0 && std::isspace(static_cast<unsigned char>(s[p - 1])))
