@@ -38,12 +38,9 @@ TEST(Dienstkoepfe, EveryListedExceptionStillOccurs) {
     std::set<std::pair<std::string, std::string>> heute;
     for (const Befund& b : befundeDesBaums())
         heute.insert({b.datei, b.was});
-    std::ostringstream erledigt;
-    for (const auto& a : einbindungen::leseAusnahmen(ausnahmenListe))
-        if (!heute.count(a))
-            erledigt << "\n  " << a.first << " -> " << a.second;
-    EXPECT_TRUE(erledigt.str().empty()) << "These exceptions no longer occur; remove them from "
-                                        << ausnahmenListe.generic_string() << ":" << erledigt.str();
+    const std::string erledigt = einbindungen::erledigteAusnahmen(ausnahmenListe, heute);
+    EXPECT_TRUE(erledigt.empty()) << "These exceptions no longer occur; remove them from "
+                                  << ausnahmenListe.generic_string() << ":" << erledigt;
 }
 
 TEST(Dienstkoepfe, NoWriterModuleIsAnException) {

@@ -94,6 +94,15 @@ std::set<std::pair<std::string, std::string>> leseAusnahmen(const fs::path& list
     return ergebnis;
 }
 
+std::string erledigteAusnahmen(const fs::path& liste,
+                               const std::set<std::pair<std::string, std::string>>& heute) {
+    std::string erledigt;
+    for (const auto& a : leseAusnahmen(liste))
+        if (!heute.count(a))
+            erledigt += "\n  " + a.first + " -> " + a.second;
+    return erledigt;
+}
+
 std::vector<std::string> findeKreis(const std::map<std::string, std::set<std::string>>& kanten) {
     enum class Stand { neu, offen, fertig };
     std::map<std::string, Stand> stand;

@@ -34,6 +34,11 @@ std::vector<Einbindung> fremdeEinbindungen(const std::filesystem::path& wurzel);
 // The known exceptions: lines "datei -> kopf"; '#' starts a comment.
 std::set<std::pair<std::string, std::string>> leseAusnahmen(const std::filesystem::path& liste);
 
+// The entries of an exception list that no longer occur in `heute`, one "\n  datei -> was" each:
+// such a list only shrinks, and an entry that is gone must go from it too.
+std::string erledigteAusnahmen(const std::filesystem::path& liste,
+                               const std::set<std::pair<std::string, std::string>>& heute);
+
 // A circle of subsystem folders ("rooms", "hydraulics", "rooms"), or empty when there is none.
 std::vector<std::string> findeKreis(const std::map<std::string, std::set<std::string>>& kanten);
 

@@ -4,9 +4,9 @@
 # the subsystems know the window only through its shared state (editor/frame/TEditorKontext.h)
 # and each other through the services they publish (editor/<folder>/…Dienst.h, reached by
 # Dienst<S>()) and the model of the current project, circuit and room, never by a control's name.
-# The service headers, the folder circles and the writers of the tables are checked by
-# structure_tests (TeilsystemgrenzenTest, DienstkoepfeTest, SchreiberTest). The map of the layers is
-# docs/ARCHITECTURE.md.
+# The service headers, the folder circles, the writers of the tables and the reads of another
+# folder's controls are checked by structure_tests (TeilsystemgrenzenTest, DienstkoepfeTest,
+# SchreiberTest, FremdsteuerelementeTest). The map of the layers is docs/ARCHITECTURE.md.
 # Run: cmake -DROOT=<repository> -P Schichten.cmake
 set(fehler "")
 # pruefe(files forbidden reason [ALLOWED regex] [EXCEPT regex] [CODE]): no file matching the glob

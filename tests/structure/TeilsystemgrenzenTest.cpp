@@ -55,12 +55,9 @@ TEST(Teilsystemgrenzen, EveryListedExceptionStillOccurs) {
     std::set<std::pair<std::string, std::string>> heute;
     for (const auto& e : fremdeEinbindungen(wurzel))
         heute.insert({e.datei, e.kopf});
-    std::ostringstream erledigt;
-    for (const auto& a : leseAusnahmen(ausnahmenListe))
-        if (!heute.count(a))
-            erledigt << "\n  " << a.first << " -> " << a.second;
-    EXPECT_TRUE(erledigt.str().empty()) << "These exceptions no longer occur; remove them from "
-                                        << ausnahmenListe.generic_string() << ":" << erledigt.str();
+    const std::string erledigt = erledigteAusnahmen(ausnahmenListe, heute);
+    EXPECT_TRUE(erledigt.empty()) << "These exceptions no longer occur; remove them from "
+                                  << ausnahmenListe.generic_string() << ":" << erledigt;
 }
 
 TEST(Teilsystemgrenzen, NoCircleBetweenSubsystemFolders) {
