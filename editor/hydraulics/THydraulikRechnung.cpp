@@ -44,11 +44,6 @@ double Zahl(const std::optional<double>& d) {
     return d.value_or(0);
 }
 
-// A number for a text column, as the database layer stores one: shortest form, decimal comma.
-QString Zt(double d) {
-    return platform::db::displayText(d);
-}
-
 bool Gesetzt(const QString& s) {
     return s == sX;
 }
@@ -641,14 +636,14 @@ namespace {
 // The circuit record's step-1 columns into k; their names.
 QStringList KreisStep1(TQOR_VolumenZeile& k, bool bManEingabe, const THeizkreisHzLast& s, double dRuecklaufMittelC,
                        double dVorlaufC) {
-    k.sFlaeche = Zt(s.dFlaecheM2);
-    k.sBerechnRaumHeizL = Zt(s.dBerechnRaumHeizLKW);
-    k.sHeizlastTransV = Zt(s.dHeizlastTransVKW);
-    k.sHeizlastLuefV = Zt(s.dHeizlastLuefVKW);
+    k.sFlaeche = Spaltentext(s.dFlaecheM2);
+    k.sBerechnRaumHeizL = Spaltentext(s.dBerechnRaumHeizLKW);
+    k.sHeizlastTransV = Spaltentext(s.dHeizlastTransVKW);
+    k.sHeizlastLuefV = Spaltentext(s.dHeizlastLuefVKW);
     k.dTranWBR = s.dTranWBRKW;
-    k.sSpezRaumHeizL = Zt(s.dSpezRaumHeizLWm2);
-    k.sRuecklaufTemp = Zt(dRuecklaufMittelC);
-    k.sGewVorlaufTemp = Zt(dVorlaufC);
+    k.sSpezRaumHeizL = Spaltentext(s.dSpezRaumHeizLWm2);
+    k.sRuecklaufTemp = Spaltentext(dRuecklaufMittelC);
+    k.sGewVorlaufTemp = Spaltentext(dVorlaufC);
     k.sNTReady = dVorlaufC <= 55 ? sX : QString();
     k.sCBManEingabe = bManEingabe ? sX : QString();
     return {V::Flaeche,       V::BerechnRaumHeizL, V::HeizlastTransV, V::HeizlastLuefV, V::TranWBR,
@@ -659,24 +654,24 @@ QStringList KreisStep1(TQOR_VolumenZeile& k, bool bManEingabe, const THeizkreisH
 // is no number.
 QStringList KreisStep2(TQOR_VolumenZeile& k, const TVentilKreisErgebnis& e) {
     k.sSpezVeNMF = e.sSpezVeNMF;
-    k.sVolStrom = Zt(e.dVolStrom);
-    k.sVolStrom15 = Zt(e.dVolStrom15);
-    k.sDiffDruck = Zt(e.dDiffDruck);
-    k.sSonderEBDruckVor = Zt(e.dSonderEBDruckVor);
-    k.sSonderEBDruckNach = Zt(e.dSonderEBDruckNach);
-    k.sDiffDruckMin = Zt(e.dDiffDruckMin);
-    k.sFoerderhPumpeErf = Zt(e.dFoerderhPumpeErf);
-    k.sFoerderhPumpeErfM = Zt(e.dFoerderhPumpeErf * 0.01);
-    k.sFoerderhPumpeGew = Zt(e.dFoerderhPumpeGew);
-    k.sFoerderhPumpeGewM = Zt(e.dFoerderhPumpeGew * 0.01);
-    k.sDDRVon = Zt(e.dDDRVon);
-    k.sDPNetz = Zt(e.dDPNetz);
-    k.sDPSystem = Zt(e.dDPSystem);
-    k.sDPVentileWeit = Zt(e.dDPVentileWeit);
-    k.sDPVentileMittel = Zt(e.dDPVentileMittel);
-    k.sDPVentileNah = Zt(e.dDPVentileNah);
-    k.sSteil = Zt(e.dSteil);
-    k.sRWert = Zt(e.dRWert);
+    k.sVolStrom = Spaltentext(e.dVolStrom);
+    k.sVolStrom15 = Spaltentext(e.dVolStrom15);
+    k.sDiffDruck = Spaltentext(e.dDiffDruck);
+    k.sSonderEBDruckVor = Spaltentext(e.dSonderEBDruckVor);
+    k.sSonderEBDruckNach = Spaltentext(e.dSonderEBDruckNach);
+    k.sDiffDruckMin = Spaltentext(e.dDiffDruckMin);
+    k.sFoerderhPumpeErf = Spaltentext(e.dFoerderhPumpeErf);
+    k.sFoerderhPumpeErfM = Spaltentext(e.dFoerderhPumpeErf * 0.01);
+    k.sFoerderhPumpeGew = Spaltentext(e.dFoerderhPumpeGew);
+    k.sFoerderhPumpeGewM = Spaltentext(e.dFoerderhPumpeGew * 0.01);
+    k.sDDRVon = Spaltentext(e.dDDRVon);
+    k.sDPNetz = Spaltentext(e.dDPNetz);
+    k.sDPSystem = Spaltentext(e.dDPSystem);
+    k.sDPVentileWeit = Spaltentext(e.dDPVentileWeit);
+    k.sDPVentileMittel = Spaltentext(e.dDPVentileMittel);
+    k.sDPVentileNah = Spaltentext(e.dDPVentileNah);
+    k.sSteil = Spaltentext(e.dSteil);
+    k.sRWert = Spaltentext(e.dRWert);
     k.dStrRegKV = e.dStrRegKV != 0 ? std::optional<double>(e.dStrRegKV) : std::nullopt;
     k.dRohrWiderLStr = ZahlAusText(e.sRohrWiderLStr, V::RohrWiderLStr);
     return {V::SpezVeNMF,         V::VolStrom,          V::VolStrom15,       V::DiffDruck,
@@ -726,6 +721,10 @@ const QStringList& RaumSpaltenDerHeizflaeche() {
     return s;
 }
 
+QString Spaltentext(double d) {
+    return platform::db::displayText(d);
+}
+
 void SetzeRaumSpalten(TQOR_HK_VentileZeile& z, const TRaumDaten& rd) {
     z.sHKName = rd.sHKName;
     z.sRaumName = rd.sRaumName;
@@ -735,9 +734,22 @@ void SetzeRaumSpalten(TQOR_HK_VentileZeile& z, const TRaumDaten& rd) {
     z.sGeschoss = rd.sGeschoss;
     z.iGeschoss4P = rd.iGeschoss4P;
     z.sFlaeche = rd.sFlaeche;
-    z.sRHL = Zt(rd.dZuDeckendeLastW);
-    z.sRaumtemperatur = Zt(rd.dRaumTempC);
-    z.sSpezRHzL = Zt(rd.dSpezRHzLWm2);
+    z.sRHL = Spaltentext(rd.dZuDeckendeLastW);
+    z.sRaumtemperatur = Spaltentext(rd.dRaumTempC);
+    z.sSpezRHzL = Spaltentext(rd.dSpezRHzLWm2);
+}
+
+void SetzeSchritt1Spalten(TQOR_HK_VentileZeile& z, const TRaumDaten& raum, const THeizkoerperErgebnisZeile& s) {
+    SetzeRaumSpalten(z, raum);
+    z.sAnteilRHL = Spaltentext(s.dAnteilRHLW);
+    z.sF = Spaltentext(s.dF);
+    z.sUeberdim = Spaltentext(s.dUeberdim);
+    z.sRuecklTemp = Spaltentext(s.dRuecklTempC);
+    z.sPTatsaechl = Spaltentext(s.dPTatsaechlW);
+    z.sM_str = Spaltentext(s.dMStrKgh);
+    z.sM_str15 = Spaltentext(s.dMStr15Kgh);
+    z.sNormLeistungKor = Spaltentext(s.dNormLeistungKorW);
+    z.dVLTempErfHK = s.dVLTempErfHKC;
 }
 
 namespace {
@@ -777,25 +789,14 @@ void SchreibeErgebnisse(const QString& sAlias, const THydraulikAufruf& a, const 
         TQOR_HK_VentileZeile z;
         z.sPjId = sPj;
         z.sID = w.sID;
-        if (w.bSchritt1) {
-            const THeizkoerperErgebnisZeile& s = w.schritt1;
-            SetzeRaumSpalten(z, w.raum);
-            z.sAnteilRHL = Zt(s.dAnteilRHLW);
-            z.sF = Zt(s.dF);
-            z.sUeberdim = Zt(s.dUeberdim);
-            z.sRuecklTemp = Zt(s.dRuecklTempC);
-            z.sPTatsaechl = Zt(s.dPTatsaechlW);
-            z.sM_str = Zt(s.dMStrKgh);
-            z.sM_str15 = Zt(s.dMStr15Kgh);
-            z.sNormLeistungKor = Zt(s.dNormLeistungKorW);
-            z.dVLTempErfHK = s.dVLTempErfHKC;
-        }
+        if (w.bSchritt1)
+            SetzeSchritt1Spalten(z, w.raum, w.schritt1);
         // A row the valve pass did not reach (its room left the circuit) is deleted below.
         const TVentilZeileErgebnis& v = w.ventil;
-        z.sDpSonderEB = Zt(v.dDpSonderEB);
-        z.sDperf = Zt(v.dDperf);
-        z.sDpv = Zt(v.dDpv);
-        z.sKv = Zt(v.dKv);
+        z.sDpSonderEB = Spaltentext(v.dDpSonderEB);
+        z.sDperf = Spaltentext(v.dDperf);
+        z.sDpv = Spaltentext(v.dDpv);
+        z.sKv = Spaltentext(v.dKv);
         z.sVe = v.sVe;
         z.sVeA = v.sVeA;
         z.sVeText = v.sVeText;
