@@ -38,6 +38,10 @@ public:
     static constexpr int iSpalteID = 1;
     static constexpr int iSpalteMarke = 2;
 
+    QString sAlias;
+
+private:
+    // Controls (tests reach them by their design names).
     platform::Grid* GrdProjekt = nullptr;    // shown projects
     platform::Grid* GrdProjektAus = nullptr; // hidden projects
     QToolButton* SpeedButton2 = nullptr;
@@ -45,9 +49,6 @@ public:
     QPushButton* BtnOk = nullptr;
     QPushButton* BtnExit = nullptr;
 
-    QString sAlias;
-
-private:
     void LadeListe(platform::Grid* pListe, bool bAusgeblendet);
     static void Verschiebe(platform::Grid* pQuelle, platform::Grid* pZiel);
 };

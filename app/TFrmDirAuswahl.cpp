@@ -89,6 +89,11 @@ void TFrmDirAuswahl::FuelleLaufwerke() {
     DriveComboBox1->addItems(slWurzeln);
 }
 
+void TFrmDirAuswahl::SetzeHinweise(const QString& sInfo, const QString& sInfo1) {
+    LabInfo->setText(sInfo);
+    LabInfo1->setText(sInfo1);
+}
+
 void TFrmDirAuswahl::SetzeVerzeichnis(const QString& sOrdner) {
     const QFileInfo fi(sOrdner);
     if (!fi.isDir())

@@ -24,7 +24,17 @@ public:
     QString Verzeichnis() const { return sVerzeichnis; }
     // Moves the folder list (and the drive box) to a folder; a missing folder is ignored.
     void SetzeVerzeichnis(const QString& sOrdner);
+    // The two lines of information under the folder list.
+    void SetzeHinweise(const QString& sInfo, const QString& sInfo1);
 
+    void DriveComboBox1Change();
+    void DirListBoxDblClick(QListWidgetItem* pEintrag);
+    void BitBtnUVClick();
+    void BitBtn2Click();
+    void BtnExitClick();
+
+private:
+    // Controls (tests reach them by their design names).
     QComboBox* DriveComboBox1 = nullptr;
     QListWidget* DirListBox = nullptr;
     QLineEdit* EditUV = nullptr;
@@ -34,13 +44,6 @@ public:
     QPushButton* BitBtn2 = nullptr;
     QPushButton* BtnExit = nullptr;
 
-    void DriveComboBox1Change();
-    void DirListBoxDblClick(QListWidgetItem* pEintrag);
-    void BitBtnUVClick();
-    void BitBtn2Click();
-    void BtnExitClick();
-
-private:
     void FuelleLaufwerke();
     void FuelleListe();
 

@@ -19,10 +19,12 @@ public:
     void BtnOkClick();
     void BtnPDFClick();
 
+    std::int32_t iErgebnis = 0; // 1 when closed with "Service-Tool starten"
+    std::unique_ptr<TBib> pBib;
+
+private:
+    // Controls (tests reach them by their design names).
     QPlainTextEdit* Memo1 = nullptr;
     QPushButton* BtnPDF = nullptr;
     QPushButton* BtnOk = nullptr;
-
-    std::int32_t iErgebnis = 0; // 1 when closed with "Service-Tool starten"
-    std::unique_ptr<TBib> pBib;
 };

@@ -35,12 +35,6 @@ public:
     // The full name of a federal state's code; other values unchanged.
     static QString Bundesland(const QString& sKuerzel);
 
-    platform::Grid* GrdKO = nullptr;
-    QLabel* Label1 = nullptr;
-    QLineEdit* EdPLZFilter = nullptr;
-    QPushButton* BtnOk = nullptr;
-    QPushButton* BtnExit = nullptr;
-
     std::int32_t iErgebnis = 0; // 1 when a station was taken
     bool bFormBereit = false;   // false until the list was filled the first time
     bool bDIN = false;          // DIN EN/TS 12831: the station table Klima_He_19
@@ -54,5 +48,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Controls (tests reach them by their design names).
+    platform::Grid* GrdKO = nullptr;
+    QLabel* Label1 = nullptr;
+    QLineEdit* EdPLZFilter = nullptr;
+    QPushButton* BtnOk = nullptr;
+    QPushButton* BtnExit = nullptr;
+
     void ListeLeeren();
 };

@@ -53,6 +53,16 @@ public:
     static constexpr int iSpalteDokumente = 3;
     static constexpr int iSpalteID = 4;
 
+    std::int32_t iAuswahl = 0; // 1 when a project of the active database was chosen
+    QString sAliasAktiv;
+    QString sAliasInaktiv;
+    QString sAktiveDB;
+    QString sInaktiveDB; // empty when there is no second database
+    QString sProjektID;
+    QString sProjektName;
+
+private:
+    // Controls (tests reach them by their design names).
     QGroupBox* GBSuche = nullptr;
     QLineEdit* EdSuche = nullptr;
     QPushButton* BtnSuche = nullptr;
@@ -63,15 +73,6 @@ public:
     QPushButton* BtnExit = nullptr;
     QLabel* PnlStatus = nullptr;
 
-    std::int32_t iAuswahl = 0; // 1 when a project of the active database was chosen
-    QString sAliasAktiv;
-    QString sAliasInaktiv;
-    QString sAktiveDB;
-    QString sInaktiveDB; // empty when there is no second database
-    QString sProjektID;
-    QString sProjektName;
-
-private:
     // Headings and widths of GrdZG (also before SucheVorbereiten, so that the dialog is sized to them).
     void RichteSpaltenEin();
 

@@ -43,17 +43,18 @@ public:
     static constexpr int iSpalteDokumente = 3;
     static constexpr int iSpalteID = 4;
 
-    platform::Grid* GrdZG = nullptr;
-    QPushButton* BtnOk = nullptr;
-    QPushButton* BtnExit = nullptr;
-    QLabel* Label1 = nullptr;
-
     QString sAlias;
     std::int32_t iAuswahl = 0; // 1 when a project was chosen
     QString sAuswahlID;
     QString sAuswahlName;
 
 private:
+    // Controls (tests reach them by their design names).
+    platform::Grid* GrdZG = nullptr;
+    QPushButton* BtnOk = nullptr;
+    QPushButton* BtnExit = nullptr;
+    QLabel* Label1 = nullptr;
+
     // Headings and widths of GrdZG (also before InitListe, so that the dialog is sized to them).
     void RichteSpaltenEin();
 

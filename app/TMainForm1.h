@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <vector>
 
 class QAction;
 class QApplication;
@@ -85,99 +86,6 @@ public:
         QStringLiteral(" -> Zum Bearbeiten des Projektnamens klicken Sie bitte auf den Eintrag.");
     inline static const QString sHinweisProjektOeffnen = QStringLiteral(
         " -> Zum Bearbeiten des Projektes klicken Sie bitte doppelt auf den Eintrag im Projektbaum..");
-
-    // ---- Controls ------------------------------------------------------------------------------
-    // Root "Projekte" and one child per project; a project node holds its ID as Qt::UserRole data.
-    QTreeWidget* Tree1 = nullptr;
-    QLabel* PnlStatus = nullptr;
-    QLabel* LabAnz = nullptr;
-    QLabel* LabVersion = nullptr;
-    QFrame* PnlStart = nullptr;
-    QLabel* Image1 = nullptr;
-    QTimer* Timer1 = nullptr;
-    QProgressBar* PB1 = nullptr;
-    QLabel* PnlInstallation = nullptr;
-    QFrame* Panel1 = nullptr;
-    QLabel* Label32 = nullptr;
-    QPushButton* BtnStart = nullptr;
-    QToolButton* BtnNew = nullptr;
-    QToolButton* BtnDelete = nullptr;
-    QToolButton* BtnSuche = nullptr;
-
-    QTabWidget* PGProjekt = nullptr;
-    QWidget* TabSheet1 = nullptr;
-    QWidget* TSDok = nullptr;
-    platform::Grid* GrdDok = nullptr;
-    QTabWidget* PageControl1 = nullptr;
-    QWidget* TabSheet5 = nullptr;
-    QWidget* TabSheet2 = nullptr;
-
-    QGroupBox* GBProjekt = nullptr;
-    QLineEdit* EdPName = nullptr;
-    QLineEdit* EdPNummer = nullptr;
-    QLabel* LabDatum = nullptr;
-    platform::DateButton* DtpDatum = nullptr; // the calendar button beside LabDatum
-    QPlainTextEdit* MePBeschr = nullptr;
-    QLineEdit* EdBaujahr = nullptr;
-    QRadioButton* RBNeubau = nullptr;
-    QRadioButton* RBSanierung = nullptr;
-
-    QComboBox* CBTitelEig = nullptr;
-    QLineEdit* EdNameEig = nullptr;
-    QLineEdit* EdVornameEig = nullptr;
-    QLineEdit* EdStrasseEig = nullptr;
-    QLineEdit* EdPlzEig = nullptr;
-    QLineEdit* EdOrtEig = nullptr;
-    QLineEdit* EdAnsprEig = nullptr;
-    QLineEdit* EdTelEig = nullptr;
-    QLineEdit* EdMobilEig = nullptr;
-    QLineEdit* EdFaxEig = nullptr;
-    QLineEdit* EdEmailEig = nullptr;
-    QToolButton* SpeedButton2 = nullptr;
-
-    QComboBox* CBTitelPlaner = nullptr;
-    QLineEdit* EdNamePlaner = nullptr;
-    QLineEdit* EdVornamePlaner = nullptr;
-    QLineEdit* EdFirmaPlaner = nullptr;
-    QLineEdit* EdStrassePlaner = nullptr;
-    QLineEdit* EdPlzPlaner = nullptr;
-    QLineEdit* EdOrtPlaner = nullptr;
-    QLineEdit* EdAnsprPlaner = nullptr;
-    QLineEdit* EdTelPlaner = nullptr;
-    QLineEdit* EdMobilPlaner = nullptr;
-    QLineEdit* EdFaxPlaner = nullptr;
-    QLineEdit* EdEmailPlaner = nullptr;
-    QToolButton* SpeedButton1 = nullptr;
-    QToolButton* BtnOpen = nullptr;
-
-    QGroupBox* GBObjekt = nullptr;
-    QLineEdit* EdStrasseObj = nullptr;
-    QLineEdit* EdPlzObj = nullptr;
-    QLineEdit* EdOrtObj = nullptr;
-    QLineEdit* EdKlimaOrtObj = nullptr;
-    QLineEdit* EdKlimaTempObj = nullptr;
-    QLineEdit* EdKlimaPLZObj = nullptr;
-    QPushButton* BtnManKlimaort = nullptr;
-
-    QGroupBox* GBExport = nullptr;
-    QProgressBar* PBExport = nullptr;
-    QPlainTextEdit* MemoExportStatus = nullptr;
-    QPushButton* BtnExpOK = nullptr;
-
-    QAction* Beenden1 = nullptr;
-    QAction* Kopieren = nullptr;
-    QAction* Export = nullptr;
-    QAction* ExportAll = nullptr;
-    QAction* Import = nullptr;
-    QAction* Ausblenden = nullptr;
-    QAction* DBWechsel = nullptr;
-    QAction* Fernwartungstarten1 = nullptr;
-    QAction* A1 = nullptr;
-    QAction* NeueUpdatefunktionen1 = nullptr;
-    QAction* Kurzanleitung1 = nullptr;
-    QAction* ServiceTool = nullptr;
-    QAction* Selbsthilfe1 = nullptr;
-    QAction* Info1 = nullptr;
 
     // ---- Start-up --------------------------------------------------------------------------------
     void FormCreate();
@@ -399,6 +307,99 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // ---- Controls (tests reach them by their design names) ----------------------------------------
+    // Root "Projekte" and one child per project; a project node holds its ID as Qt::UserRole data.
+    QTreeWidget* Tree1 = nullptr;
+    QLabel* PnlStatus = nullptr;
+    QLabel* LabAnz = nullptr;
+    QLabel* LabVersion = nullptr;
+    QFrame* PnlStart = nullptr;
+    QLabel* Image1 = nullptr;
+    QTimer* Timer1 = nullptr;
+    QProgressBar* PB1 = nullptr;
+    QLabel* PnlInstallation = nullptr;
+    QFrame* Panel1 = nullptr;
+    QLabel* Label32 = nullptr;
+    QPushButton* BtnStart = nullptr;
+    QToolButton* BtnNew = nullptr;
+    QToolButton* BtnDelete = nullptr;
+    QToolButton* BtnSuche = nullptr;
+
+    QTabWidget* PGProjekt = nullptr;
+    QWidget* TabSheet1 = nullptr;
+    QWidget* TSDok = nullptr;
+    platform::Grid* GrdDok = nullptr;
+    QTabWidget* PageControl1 = nullptr;
+    QWidget* TabSheet5 = nullptr;
+    QWidget* TabSheet2 = nullptr;
+
+    QGroupBox* GBProjekt = nullptr;
+    QLineEdit* EdPName = nullptr;
+    QLineEdit* EdPNummer = nullptr;
+    QLabel* LabDatum = nullptr;
+    platform::DateButton* DtpDatum = nullptr; // the calendar button beside LabDatum
+    QPlainTextEdit* MePBeschr = nullptr;
+    QLineEdit* EdBaujahr = nullptr;
+    QRadioButton* RBNeubau = nullptr;
+    QRadioButton* RBSanierung = nullptr;
+
+    QComboBox* CBTitelEig = nullptr;
+    QLineEdit* EdNameEig = nullptr;
+    QLineEdit* EdVornameEig = nullptr;
+    QLineEdit* EdStrasseEig = nullptr;
+    QLineEdit* EdPlzEig = nullptr;
+    QLineEdit* EdOrtEig = nullptr;
+    QLineEdit* EdAnsprEig = nullptr;
+    QLineEdit* EdTelEig = nullptr;
+    QLineEdit* EdMobilEig = nullptr;
+    QLineEdit* EdFaxEig = nullptr;
+    QLineEdit* EdEmailEig = nullptr;
+    QToolButton* SpeedButton2 = nullptr;
+
+    QComboBox* CBTitelPlaner = nullptr;
+    QLineEdit* EdNamePlaner = nullptr;
+    QLineEdit* EdVornamePlaner = nullptr;
+    QLineEdit* EdFirmaPlaner = nullptr;
+    QLineEdit* EdStrassePlaner = nullptr;
+    QLineEdit* EdPlzPlaner = nullptr;
+    QLineEdit* EdOrtPlaner = nullptr;
+    QLineEdit* EdAnsprPlaner = nullptr;
+    QLineEdit* EdTelPlaner = nullptr;
+    QLineEdit* EdMobilPlaner = nullptr;
+    QLineEdit* EdFaxPlaner = nullptr;
+    QLineEdit* EdEmailPlaner = nullptr;
+    QToolButton* SpeedButton1 = nullptr;
+    QToolButton* BtnOpen = nullptr;
+
+    QGroupBox* GBObjekt = nullptr;
+    QLineEdit* EdStrasseObj = nullptr;
+    QLineEdit* EdPlzObj = nullptr;
+    QLineEdit* EdOrtObj = nullptr;
+    QLineEdit* EdKlimaOrtObj = nullptr;
+    QLineEdit* EdKlimaTempObj = nullptr;
+    QLineEdit* EdKlimaPLZObj = nullptr;
+    QPushButton* BtnManKlimaort = nullptr;
+
+    QGroupBox* GBExport = nullptr;
+    QProgressBar* PBExport = nullptr;
+    QPlainTextEdit* MemoExportStatus = nullptr;
+    QPushButton* BtnExpOK = nullptr;
+
+    QAction* Beenden1 = nullptr;
+    QAction* Kopieren = nullptr;
+    QAction* Export = nullptr;
+    QAction* ExportAll = nullptr;
+    QAction* Import = nullptr;
+    QAction* Ausblenden = nullptr;
+    QAction* DBWechsel = nullptr;
+    QAction* Fernwartungstarten1 = nullptr;
+    QAction* A1 = nullptr;
+    QAction* NeueUpdatefunktionen1 = nullptr;
+    QAction* Kurzanleitung1 = nullptr;
+    QAction* ServiceTool = nullptr;
+    QAction* Selbsthilfe1 = nullptr;
+    QAction* Info1 = nullptr;
+
     void BaueFenster();
     void BaueMenue();
     QWidget* BaueProjektSeite();
@@ -417,6 +418,11 @@ private:
     void VerbindeService();
     // Hiding, the recently opened projects, the search and the documents tab.
     void VerbindeListen();
+    // The master-data edits with their columns of the project row, and of the planner template.
+    struct TProjektFeld;
+    struct TVorlageFeld;
+    std::vector<TProjektFeld> AdressFelder() const;
+    std::vector<TVorlageFeld> VorlageFelder() const;
     // iAnzahlDokumente, GrdDok and the caption of TSDok for the project.
     void ZeigeDokumente(const QString& sID);
     void ErmittleDatenbankVarianten();

@@ -315,10 +315,9 @@ void TMainForm1::ExportAllClick() {
     TFrmDirAuswahl FrmDirAuswahl(this);
     const QString sQorExp = platform::programPath(QStringLiteral("QorExp"));
     FrmDirAuswahl.SetzeVerzeichnis(QFileInfo(sQorExp).isDir() ? sQorExp : platform::programFolder());
-    FrmDirAuswahl.LabInfo->setText(
+    FrmDirAuswahl.SetzeHinweise(
         QStringLiteral("Bitte beim Export möglichst kurze Pfade wählen, wie z.B.: '") + QDir::homePath() +
-        QStringLiteral("/Export'."));
-    FrmDirAuswahl.LabInfo1->setText(
+            QStringLiteral("/Export'."),
         QStringLiteral("Bestehende Projekt-Exporte im gleichen Verzeichnis werden überschrieben."));
     platform::execModal(FrmDirAuswahl);
 

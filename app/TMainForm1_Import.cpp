@@ -13,6 +13,7 @@
 #include "platform/sys/FileLookup.h"
 #include "platform/sys/Messages.h"
 #include "platform/sys/ProgramFolder.h"
+#include "common/ProjektSatz.h"
 #include "common/ProjektTabellen.h"
 #include "common/Tabellenzeilen.h"
 #include "schema/Spalten.h"
@@ -233,9 +234,7 @@ bool TMainForm1::ImportiereProjekt(const QString& sDatei) {
             Log(QStringLiteral("Kopiere QOR_Daten.DB"));
             const QString sQuelle = TabellenDatei(sDaten, Spalten::QOR_Daten::Datei);
             if (!sQuelle.isEmpty())
-                sNeuID =
-                    TBib::KopiereDatensatzNeueID(Spalten::QOR_Daten::Datei, Spalten::QOR_Daten::Datei, sAltID,
-                                                 QStringLiteral("ID"), sAliasTemp, sQuelle, true);
+                sNeuID = KopiereProjektSatzNeueID(sAliasTemp, sQuelle, sAltID);
         }
         if (sNeuID.isEmpty()) {
             bKeineID = bOk;

@@ -11,6 +11,7 @@
 #include "platform/sys/ProgramFolder.h"
 #include "common/ProjektDokumente.h"
 #include "app/TDokumentAblage.h"
+#include "common/ProjektSatz.h"
 #include "common/ProjektTabellen.h"
 
 #include <QDir>
@@ -44,8 +45,7 @@ QString TMainForm1::KopiereProjekt(bool bStill) {
         // All eight tables and the documents, or nothing: a failure rolls back every row; the
         // documents wait in a work folder until the rows are committed.
         platform::db::Transaction tr(sAliasTemp);
-        sNeuID = TBib::KopiereDatensatzNeueID(Spalten::QOR_Daten::Datei, Spalten::QOR_Daten::Datei, sAltID,
-                                              QStringLiteral("ID"), sAliasTemp, sAliasTemp, true);
+        sNeuID = KopiereProjektSatzNeueID(sAliasTemp, sAliasTemp, sAltID);
         if (sNeuID.isEmpty())
             return {};
         bOk = true;

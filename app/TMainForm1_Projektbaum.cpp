@@ -82,11 +82,12 @@ public:
 // Renaming in place: the window decides whether a node may be edited and stores the new text.
 class TKnotenDelegate : public QStyledItemDelegate {
 public:
-    TKnotenDelegate(TMainForm1* pFenster) : QStyledItemDelegate(pFenster->Tree1), pForm(pFenster) {}
+    TKnotenDelegate(TMainForm1* pFenster, QTreeWidget* pBaum_, QPushButton* pStart_)
+        : QStyledItemDelegate(pBaum_), pForm(pFenster), pBaum(pBaum_), pStart(pStart_) {}
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override {
-        QTreeWidgetItem* pKnoten = pForm->Tree1->itemFromIndex(index);
+        QTreeWidgetItem* pKnoten = pBaum->itemFromIndex(index);
         if (!pKnoten || !pForm->Tree1Editing(pKnoten))
             return nullptr;
         QWidget* pEditor = QStyledItemDelegate::createEditor(parent, option, index);
@@ -96,36 +97,39 @@ public:
     }
     void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const override {
         auto* pEdit = qobject_cast<QLineEdit*>(editor);
-        QTreeWidgetItem* pKnoten = pForm->Tree1->itemFromIndex(index);
+        QTreeWidgetItem* pKnoten = pBaum->itemFromIndex(index);
         if (pEdit && pKnoten)
             pForm->Tree1Edited(pKnoten, pEdit->text());
     }
     void destroyEditor(QWidget* editor, const QModelIndex& index) const override {
         // Also after an edit given up with Escape, Enter opens the project again.
-        pForm->BtnStart->setDefault(true);
+        pStart->setDefault(true);
         QStyledItemDelegate::destroyEditor(editor, index);
     }
 
 private:
     TMainForm1* pForm;
+    QTreeWidget* pBaum;
+    QPushButton* pStart;
 };
 
 // Mouse movement over the label and the tree, and Enter in the tree (the default button).
 class TBaumEreignisse : public QObject {
 public:
-    explicit TBaumEreignisse(TMainForm1* pFenster) : QObject(pFenster), pForm(pFenster) {}
+    TBaumEreignisse(TMainForm1* pFenster, QTreeWidget* pBaum_, QLabel* pLabel_, QPushButton* pStart_)
+        : QObject(pFenster), pForm(pFenster), pBaum(pBaum_), pLabel(pLabel_), pStart(pStart_) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::MouseMove) {
-            if (watched == pForm->Label32)
+            if (watched == pLabel)
                 pForm->Label32MouseMove();
             else
                 pForm->Tree1MouseMove();
-        } else if (event->type() == QEvent::KeyPress && watched == pForm->Tree1) {
+        } else if (event->type() == QEvent::KeyPress && watched == pBaum) {
             const int iTaste = static_cast<QKeyEvent*>(event)->key();
             // While a node is edited, its editor has the keys, not the tree.
-            if ((iTaste == Qt::Key_Return || iTaste == Qt::Key_Enter) && pForm->BtnStart->isDefault()) {
+            if ((iTaste == Qt::Key_Return || iTaste == Qt::Key_Enter) && pStart->isDefault()) {
                 pForm->Tree1DblClick();
                 return true;
             }
@@ -135,12 +139,15 @@ protected:
 
 private:
     TMainForm1* pForm;
+    QTreeWidget* pBaum;
+    QLabel* pLabel;
+    QPushButton* pStart;
 };
 
 } // namespace
 
 void TMainForm1::VerbindeProjektbaum() {
-    Tree1->setItemDelegate(new TKnotenDelegate(this));
+    Tree1->setItemDelegate(new TKnotenDelegate(this, Tree1, BtnStart));
     Tree1->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
     Tree1->header()->setSortIndicator(0, Qt::AscendingOrder);
     QTreeWidgetItem* pWurzel = Tree1->topLevelItem(0);
@@ -148,7 +155,7 @@ void TMainForm1::VerbindeProjektbaum() {
     SetzeBild(pWurzel, 2, 2);
     BtnStart->setDefault(true);
 
-    auto* pEreignisse = new TBaumEreignisse(this);
+    auto* pEreignisse = new TBaumEreignisse(this, Tree1, Label32, BtnStart);
     Label32->setMouseTracking(true);
     Label32->installEventFilter(pEreignisse);
     Tree1->viewport()->setMouseTracking(true);
@@ -281,17 +288,10 @@ void TMainForm1::MerkeLetztesProjekt() {
     if (!ini.Laden() && QFileInfo::exists(ini.Pfad()))
         return;
     const auto setze = [&ini](const QString& sName, const QString& sWert) {
-        if (!sWert.isEmpty()) {
+        if (sWert.isEmpty())
+            ini.EntferneWert(sName);
+        else
             ini.SetzeWert(sName, sWert);
-            return;
-        }
-        QStringList& zeilen = ini.Zeilen();
-        for (int i = 0; i < zeilen.size(); ++i)
-            if (zeilen.at(i).section(QLatin1Char('='), 0, 0).compare(sName, Qt::CaseInsensitive) == 0 &&
-                zeilen.at(i).contains(QLatin1Char('='))) {
-                zeilen.removeAt(i);
-                return;
-            }
     };
     setze(QStringLiteral("TimeStamp"), TBib::DateTimeToStr(platform::now()));
     setze(QStringLiteral("ProjektID"), pIoDataMev->LeseProjektID());

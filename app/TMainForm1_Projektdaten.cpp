@@ -39,18 +39,6 @@ namespace AU = Spalten::QOR_AUSST;
 const QString sDichtheitVorgabe = QStringLiteral("dichte Fenster, üblich ab 1995");
 const QString sWBRVorgabe = QStringLiteral("0,10");
 
-struct TFeld {
-    QLineEdit* pEdit;
-    QLatin1String sSpalte;
-};
-
-// An edit of the master data and its column of the project row.
-struct TProjektFeld {
-    QLineEdit* pEdit;
-    QLatin1String sSpalte;
-    QString TQOR_DatenZeile::*pWert;
-};
-
 QString Heute() {
     return platform::now().date().toString(platform::processFormats().shortDateFormat);
 }
@@ -70,53 +58,60 @@ QString Markierung(bool b) {
 
 } // namespace
 
-namespace {
+// An edit of the master data and its column of the project row.
+struct TMainForm1::TProjektFeld {
+    QLineEdit* pEdit;
+    QLatin1String sSpalte;
+    QString TQOR_DatenZeile::*pWert;
+};
+
+struct TMainForm1::TVorlageFeld {
+    QLineEdit* pEdit;
+    QLatin1String sSpalte;
+};
 
 // The edits of the owner, object and planner columns (the title combo boxes apart).
-std::vector<TProjektFeld> AdressFelder(const TMainForm1& f) {
+std::vector<TMainForm1::TProjektFeld> TMainForm1::AdressFelder() const {
     return {
-        {f.EdNameEig, D::NameEig, &TQOR_DatenZeile::sNameEig},
-        {f.EdVornameEig, D::VornameEig, &TQOR_DatenZeile::sVornameEig},
-        {f.EdStrasseEig, D::StrasseEig, &TQOR_DatenZeile::sStrasseEig},
-        {f.EdPlzEig, D::PLZEig, &TQOR_DatenZeile::sPLZEig},
-        {f.EdOrtEig, D::OrtEig, &TQOR_DatenZeile::sOrtEig},
-        {f.EdAnsprEig, D::AnsprEig, &TQOR_DatenZeile::sAnsprEig},
-        {f.EdTelEig, D::TelEig, &TQOR_DatenZeile::sTelEig},
-        {f.EdMobilEig, D::MobilEig, &TQOR_DatenZeile::sMobilEig},
-        {f.EdFaxEig, D::FaxEig, &TQOR_DatenZeile::sFaxEig},
-        {f.EdEmailEig, D::EmailEig, &TQOR_DatenZeile::sEmailEig},
-        {f.EdStrasseObj, D::StrasseObj, &TQOR_DatenZeile::sStrasseObj},
-        {f.EdPlzObj, D::PLZObj, &TQOR_DatenZeile::sPLZObj},
-        {f.EdOrtObj, D::OrtObj, &TQOR_DatenZeile::sOrtObj},
-        {f.EdKlimaOrtObj, D::KlimaOrtObj, &TQOR_DatenZeile::sKlimaOrtObj},
-        {f.EdKlimaTempObj, D::KlimaTempObj, &TQOR_DatenZeile::sKlimaTempObj},
-        {f.EdKlimaPLZObj, D::KlimaOrtPLZ, &TQOR_DatenZeile::sKlimaOrtPLZ},
-        {f.EdNamePlaner, D::NameAus, &TQOR_DatenZeile::sNameAus},
-        {f.EdVornamePlaner, D::VornameAus, &TQOR_DatenZeile::sVornameAus},
-        {f.EdFirmaPlaner, D::FirmaAus, &TQOR_DatenZeile::sFirmaAus},
-        {f.EdStrassePlaner, D::StrasseAus, &TQOR_DatenZeile::sStrasseAus},
-        {f.EdPlzPlaner, D::PLZAus, &TQOR_DatenZeile::sPLZAus},
-        {f.EdOrtPlaner, D::OrtAus, &TQOR_DatenZeile::sOrtAus},
-        {f.EdAnsprPlaner, D::AnsprAus, &TQOR_DatenZeile::sAnsprAus},
-        {f.EdTelPlaner, D::TelAus, &TQOR_DatenZeile::sTelAus},
-        {f.EdMobilPlaner, D::MobilAus, &TQOR_DatenZeile::sMobilAus},
-        {f.EdFaxPlaner, D::FaxAus, &TQOR_DatenZeile::sFaxAus},
-        {f.EdEmailPlaner, D::EmailAus, &TQOR_DatenZeile::sEmailAus},
+        {EdNameEig, D::NameEig, &TQOR_DatenZeile::sNameEig},
+        {EdVornameEig, D::VornameEig, &TQOR_DatenZeile::sVornameEig},
+        {EdStrasseEig, D::StrasseEig, &TQOR_DatenZeile::sStrasseEig},
+        {EdPlzEig, D::PLZEig, &TQOR_DatenZeile::sPLZEig},
+        {EdOrtEig, D::OrtEig, &TQOR_DatenZeile::sOrtEig},
+        {EdAnsprEig, D::AnsprEig, &TQOR_DatenZeile::sAnsprEig},
+        {EdTelEig, D::TelEig, &TQOR_DatenZeile::sTelEig},
+        {EdMobilEig, D::MobilEig, &TQOR_DatenZeile::sMobilEig},
+        {EdFaxEig, D::FaxEig, &TQOR_DatenZeile::sFaxEig},
+        {EdEmailEig, D::EmailEig, &TQOR_DatenZeile::sEmailEig},
+        {EdStrasseObj, D::StrasseObj, &TQOR_DatenZeile::sStrasseObj},
+        {EdPlzObj, D::PLZObj, &TQOR_DatenZeile::sPLZObj},
+        {EdOrtObj, D::OrtObj, &TQOR_DatenZeile::sOrtObj},
+        {EdKlimaOrtObj, D::KlimaOrtObj, &TQOR_DatenZeile::sKlimaOrtObj},
+        {EdKlimaTempObj, D::KlimaTempObj, &TQOR_DatenZeile::sKlimaTempObj},
+        {EdKlimaPLZObj, D::KlimaOrtPLZ, &TQOR_DatenZeile::sKlimaOrtPLZ},
+        {EdNamePlaner, D::NameAus, &TQOR_DatenZeile::sNameAus},
+        {EdVornamePlaner, D::VornameAus, &TQOR_DatenZeile::sVornameAus},
+        {EdFirmaPlaner, D::FirmaAus, &TQOR_DatenZeile::sFirmaAus},
+        {EdStrassePlaner, D::StrasseAus, &TQOR_DatenZeile::sStrasseAus},
+        {EdPlzPlaner, D::PLZAus, &TQOR_DatenZeile::sPLZAus},
+        {EdOrtPlaner, D::OrtAus, &TQOR_DatenZeile::sOrtAus},
+        {EdAnsprPlaner, D::AnsprAus, &TQOR_DatenZeile::sAnsprAus},
+        {EdTelPlaner, D::TelAus, &TQOR_DatenZeile::sTelAus},
+        {EdMobilPlaner, D::MobilAus, &TQOR_DatenZeile::sMobilAus},
+        {EdFaxPlaner, D::FaxAus, &TQOR_DatenZeile::sFaxAus},
+        {EdEmailPlaner, D::EmailAus, &TQOR_DatenZeile::sEmailAus},
     };
 }
 
 // The planner template has no contact person.
-std::vector<TFeld> VorlageFelder(const TMainForm1& f) {
+std::vector<TMainForm1::TVorlageFeld> TMainForm1::VorlageFelder() const {
     return {
-        {f.EdNamePlaner, AU::NameAus},   {f.EdVornamePlaner, AU::VornameAus},
-        {f.EdFirmaPlaner, AU::FirmaAus}, {f.EdStrassePlaner, AU::StrasseAus},
-        {f.EdPlzPlaner, AU::PLZAus},     {f.EdOrtPlaner, AU::OrtAus},
-        {f.EdTelPlaner, AU::TelAus},     {f.EdMobilPlaner, AU::MobilAus},
-        {f.EdFaxPlaner, AU::FaxAus},     {f.EdEmailPlaner, AU::EmailAus},
+        {EdNamePlaner, AU::NameAus},       {EdVornamePlaner, AU::VornameAus}, {EdFirmaPlaner, AU::FirmaAus},
+        {EdStrassePlaner, AU::StrasseAus}, {EdPlzPlaner, AU::PLZAus},         {EdOrtPlaner, AU::OrtAus},
+        {EdTelPlaner, AU::TelAus},         {EdMobilPlaner, AU::MobilAus},     {EdFaxPlaner, AU::FaxAus},
+        {EdEmailPlaner, AU::EmailAus},
     };
 }
-
-} // namespace
 
 void TMainForm1::VerbindeProjektdaten() {
     const auto speichern = [this] { BtnSaveClick(); };
@@ -174,7 +169,7 @@ void TMainForm1::ProjektDatenLaden() {
             platform::setRadioChecked(RBSanierung, p.sSanierung == QLatin1String("x"));
             CBTitelEig->setCurrentText(p.sTitelEig);
             CBTitelPlaner->setCurrentText(p.sTitelAus);
-            for (const TProjektFeld& f : AdressFelder(*this))
+            for (const TProjektFeld& f : AdressFelder())
                 f.pEdit->setText(p.*f.pWert);
             sAngezeigteID = sID;
 
@@ -237,7 +232,7 @@ void TMainForm1::BtnSaveClick() {
         setze(&TQOR_DatenZeile::sSanierung, D::Sanierung, Markierung(RBSanierung->isChecked()));
         setze(&TQOR_DatenZeile::sTitelEig, D::TitelEig, CBTitelEig->currentText());
         setze(&TQOR_DatenZeile::sTitelAus, D::TitelAus, CBTitelPlaner->currentText());
-        for (const TProjektFeld& f : AdressFelder(*this))
+        for (const TProjektFeld& f : AdressFelder())
             if (const std::optional<QString> s = TBib::GueltigerText(f.pEdit))
                 setze(f.pWert, f.sSpalte, *s);
         if (SchreibeProjektSatz(sAliasTemp, p, spalten))
@@ -368,7 +363,7 @@ void TMainForm1::PlanerVorlageSpeichern() {
                 else
                     q.append();
                 q.setField(AU::TitelAus, CBTitelPlaner->currentText());
-                for (const TFeld& f : VorlageFelder(*this))
+                for (const TVorlageFeld& f : VorlageFelder())
                     q.setField(f.sSpalte, f.pEdit->text());
                 q.post();
                 q.close();
@@ -397,7 +392,7 @@ void TMainForm1::PlanerVorlageLaden() {
         if (!q.isEmpty()) {
             q.first();
             CBTitelPlaner->setCurrentText(q.fieldText(AU::TitelAus));
-            for (const TFeld& f : VorlageFelder(*this))
+            for (const TVorlageFeld& f : VorlageFelder())
                 f.pEdit->setText(q.fieldText(f.sSpalte));
         }
         q.close();

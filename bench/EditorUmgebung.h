@@ -14,6 +14,8 @@
 
 #include <QTemporaryDir>
 
+#include <optional>
+
 #include <benchmark/benchmark.h>
 
 // A program folder with the shipped databases and the large synthetic project, as the program
@@ -52,6 +54,13 @@ inline TQOR_VolumenZeile ErsterRaum(EditorUmgebung& u) {
     u.rec.sRaumID = raum->sRaumID;
     u.rec.sVolumenID = QStringLiteral("0000");
     return *raum;
+}
+
+// The project's first circuit record (the large project with one circuit: the circuit of all rooms).
+inline std::optional<TQOR_VolumenZeile> ErsterKreis(const EditorUmgebung& u) {
+    namespace V = Spalten::QOR_Volumen;
+    return LeseErsteZeile<TQOR_VolumenZeile>(
+        QStringLiteral("qor_temp"), {{V::PjID, u.rec.sProjektID}, {V::ID, QStringLiteral("")}, {V::RaumID, QStringLiteral("")}});
 }
 
 // Runs a project-wide pass (lauf() returns false when it failed) and reports beside it the time of

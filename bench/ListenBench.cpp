@@ -8,6 +8,7 @@
 #include "platform/sys/Formats.h"
 #include "platform/sys/ProgramFolder.h"
 #include "platform/ui/Grid.h"
+#include "tests/support/Kind.h"
 
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -53,11 +54,13 @@ static void BM_ProjektSuche2000(benchmark::State& state) {
     dlg.SucheVorbereiten(nullptr, QStringLiteral("qor_temp"), 0, 0, QStringLiteral("DB1"), QString(),
                          QString());
     const QString sText = state.range(0) == 0 ? QStringLiteral("müller") : QString();
+    QLineEdit* pSuche = Kind<QLineEdit>(dlg, "EdSuche");
+    const platform::Grid* pListe = Kind<platform::Grid>(dlg, "GrdZG");
     int iZeilen = 0;
     for (auto _ : state) {
-        dlg.EdSuche->setText(sText);
+        pSuche->setText(sText);
         dlg.ProjekteSuchen();
-        iZeilen = dlg.GrdZG->rows() - 1;
+        iZeilen = pListe->rows() - 1;
     }
     if (iZeilen != (state.range(0) == 0 ? 200 : 2000))
         state.SkipWithError("unexpected number of projects found");
@@ -72,7 +75,8 @@ static void BM_ZuletztGeoeffnet2000(benchmark::State& state) {
     dlg.InitListe(nullptr, QStringLiteral("qor_temp"), 0, 0);
     for (auto _ : state)
         dlg.LadeHistorie();
-    if (dlg.GrdZG->rows() != 2001 || dlg.GrdZG->cell(TFrmZulGeoeffnet::iSpalteAlter, 2000).isEmpty())
+    const platform::Grid* pListe = Kind<platform::Grid>(dlg, "GrdZG");
+    if (pListe->rows() != 2001 || pListe->cell(TFrmZulGeoeffnet::iSpalteAlter, 2000).isEmpty())
         state.SkipWithError("the list is not complete");
 }
 BENCHMARK(BM_ZuletztGeoeffnet2000)->Unit(benchmark::kMillisecond);

@@ -6,6 +6,7 @@
 #include "platform/sys/Formats.h"
 #include "platform/sys/Messages.h"
 #include "platform/sys/ProgramFolder.h"
+#include "tests/support/Kind.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -61,10 +62,12 @@ static void BM_ProjektNeuUndImEditorOeffnen(benchmark::State& state) {
                            [&dlg] { dlg.findChild<QAction*>(QStringLiteral("Speichere"))->trigger(); });
         return std::nullopt;
     });
+    QLineEdit* pKlimaOrt = FensterKind<QLineEdit>(*fenster, "EdKlimaOrtObj");
+    QLineEdit* pKlimaTemp = FensterKind<QLineEdit>(*fenster, "EdKlimaTempObj");
     for (auto _ : state) {
         fenster->BtnNewClick();
-        fenster->EdKlimaOrtObj->setText(QStringLiteral("Würzburg"));
-        fenster->EdKlimaTempObj->setText(QStringLiteral("-12"));
+        pKlimaOrt->setText(QStringLiteral("Würzburg"));
+        pKlimaTemp->setText(QStringLiteral("-12"));
         fenster->BtnSaveClick();
         fenster->Tree1DblClick();
     }

@@ -9,7 +9,7 @@
 #include "editor/envelope/TFrmMain.h"
 #include "tests/support/Kind.h"
 
-#include "common/Tabellenzeilen.h"
+#include "common/Zeilenschreiber.h"
 #include "platform/ui/Grid.h"
 
 #include <benchmark/benchmark.h>

@@ -12,16 +12,16 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 #include <benchmark/benchmark.h>
 
 static void BM_Raumheizlastbericht_600Raeume(benchmark::State& state) {
     ProjektGroesse g;
     g.iHeizkreise = 1;
     EditorUmgebung u(g);
-    namespace V = Spalten::QOR_Volumen;
     const QString sAlias = QStringLiteral("qor_temp");
-    const auto kreis = LeseErsteZeile<TQOR_VolumenZeile>(
-        sAlias, {{V::PjID, u.rec.sProjektID}, {V::ID, QStringLiteral("")}, {V::RaumID, QStringLiteral("")}});
+    const auto kreis = ErsterKreis(u);
     if (!kreis) {
         state.SkipWithError("no circuit");
         return;
@@ -29,12 +29,14 @@ static void BM_Raumheizlastbericht_600Raeume(benchmark::State& state) {
     const QString sPdf = u.dir.filePath(QStringLiteral("Raumheizlast.pdf"));
     int iZeilen = 0, iSeiten = 0;
     for (auto _ : state) {
-        const TDruckDaten d = SetzeDruckAbfragen(sAlias, u.rec.sProjektID, kreis->sHKID, false);
+        const TDruckDaten d = SetzeDruckAbfragen(sAlias, u.rec.sProjektID, kreis->sHKID, false, TDruckZeilen::Raeume);
         const platform::report::PreparedReport p =
             platform::report::prepareReport(ErstelleProjektbericht(TProjektbericht::RaumheizlastIst, d));
         if (!platform::report::exportPdf(p, sPdf))
             state.SkipWithError("export failed");
-        iZeilen = int(d.raeume.size());
+        iZeilen = 0;
+        for (const TBerichtsRaum& r : d.raeume)
+            iZeilen += int(std::max<qsizetype>(1, r.flaechen.size()));
         iSeiten = p.pageCount();
     }
     state.counters["Zeilen"] = iZeilen;

@@ -1,7 +1,6 @@
 #include "catalogue/ManErfassung.h"
 
-#include "platform/sys/ProgramFolder.h"
-#include "platform/sys/TextCodec.h"
+#include "common/TQorEinstellungen.h"
 
 #include <QFile>
 #include <QUrl>
@@ -27,16 +26,10 @@ QString WebAdresse(const QString& sText) {
 }
 
 QString UWertRechnerAdresse() {
-    QFile f(platform::programPath(QStringLiteral("Qor_P.ini")));
-    if (!f.open(QIODevice::ReadOnly))
+    TQorEinstellungen ini;
+    if (!ini.Laden())
         return {};
-    // name=value lines; names without regard to case, the first line of a name wins.
-    for (const QString& sZeile : platform::splitTextLines(platform::decodeExternalText(f.readAll()))) {
-        const qsizetype i = sZeile.indexOf(QLatin1Char('='));
-        if (i > 0 && sZeile.left(i).trimmed().compare(QLatin1String("UWertRechner"), Qt::CaseInsensitive) == 0)
-            return sZeile.mid(i + 1).trimmed();
-    }
-    return {};
+    return ini.Wert(QStringLiteral("UWertRechner")).trimmed();
 }
 
 bool IstPdfDatei(const QString& sPfad) {

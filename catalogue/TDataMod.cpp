@@ -3,6 +3,7 @@
 #include "catalogue/Bauteilcodes.h"
 #include "catalogue/OstrelLog.h"
 #include "catalogue/TDaBauteile.h"
+#include "common/owncomponents/ZyrIstbSaetze.h"
 
 #include "platform/db/Database.h"
 #include "platform/db/SqlText.h"
@@ -63,10 +64,7 @@ void TDataMod::PruefeVerbunden() const {
 }
 
 bool TDataMod::CodeVorhanden(const QString& sCode) const {
-    Statement st(sAlias, sqlText("SELECT COUNT(*) FROM", Z::Tabelle, "WHERE", Z::Code, "= :Code"));
-    st.bind(QStringLiteral(":Code"), sCode);
-    st.exec();
-    return st.next() && st.number(0) > 0;
+    return EigenerCodeVorhanden(sAlias, sCode);
 }
 
 // ---- Connection -----------------------------------------------------------------------------------
@@ -329,8 +327,6 @@ int TDataMod::SaveManBauteil(bool bNeu, const QString& sCode, const QString& sBa
         sAlias, {QStringLiteral("Das Bauteil konnte nicht gespeichert werden.")}, [&] {
             const auto zahl = [](const std::optional<double>& w) { return w ? QVariant(*w) : QVariant(); };
             if (bNeu) {
-                if (CodeVorhanden(sCode))
-                    throw DbError(QStringLiteral("Der Code %1 ist schon vergeben.").arg(sCode));
                 TZYR_IstbZeile z;
                 z.sCode = sCode;
                 z.sBauteil = sBauteil;
@@ -344,21 +340,19 @@ int TDataMod::SaveManBauteil(bool bNeu, const QString& sCode, const QString& sBa
                 z.sHerkunft = sHerkunft;
                 if (pBild)
                     z.bBauteilskizze = *pBild;
-                platform::db::RowWriter(sAlias, TZYR_IstbZeile::Tabelle(), TZYR_IstbZeile::Spalten())
-                    .insert(z.Werte());
+                FuegeEigenesBauteilEin(sAlias, z);
                 return;
             }
-            const int n = platform::db::updateRows(sAlias, Z::Tabelle,
-                                                   {{Z::Bauteil, sBauteil},
-                                                    {Z::Beschreibung, sBeschreibung},
-                                                    {Z::KWert, zahl(uWert)},
-                                                    {Z::GWert, zahl(gWert)},
-                                                    {Z::Erstellungszeitraum, sErstellungszeitraum},
-                                                    {Z::Quelle, sQuelle},
-                                                    {Z::Link, sLink},
-                                                    {Z::PDF, sPdf},
-                                                    {Z::Herkunft, sHerkunft}},
-                                                   {{Z::Code, sCode}});
+            const int n = AendereEigenesBauteil(sAlias, sCode,
+                                                {{Z::Bauteil, sBauteil},
+                                                 {Z::Beschreibung, sBeschreibung},
+                                                 {Z::KWert, zahl(uWert)},
+                                                 {Z::GWert, zahl(gWert)},
+                                                 {Z::Erstellungszeitraum, sErstellungszeitraum},
+                                                 {Z::Quelle, sQuelle},
+                                                 {Z::Link, sLink},
+                                                 {Z::PDF, sPdf},
+                                                 {Z::Herkunft, sHerkunft}});
             bGefunden = n > 0;
             if (bGefunden && pBild && SaveBauteilskizze(sCode, *pBild) != 0)
                 bGefunden = false;
@@ -368,9 +362,7 @@ int TDataMod::SaveManBauteil(bool bNeu, const QString& sCode, const QString& sBa
 
 int TDataMod::SaveBauteilskizze(const QString& sCode, const QByteArray& bild) {
     PruefeVerbunden();
-    return platform::db::updateRows(sAlias, Z::Tabelle, {{Z::Bauteilskizze, bild}}, {{Z::Code, sCode}}) > 0
-               ? 0
-               : -1;
+    return AendereEigenesBauteil(sAlias, sCode, {{Z::Bauteilskizze, bild}}) > 0 ? 0 : -1;
 }
 
 QByteArray TDataMod::LiesBauteilskizze(const QString& sCode) {

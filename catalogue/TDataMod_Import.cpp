@@ -3,6 +3,7 @@
 
 #include "catalogue/Bauteilcodes.h"
 #include "catalogue/ParadoxZeilen.h"
+#include "common/owncomponents/ZyrIstbSaetze.h"
 
 #include "platform/db/Database.h"
 #include "platform/db/Statement.h"
@@ -179,7 +180,7 @@ int TDataMod::CopyHistBauteile(const QString& sHistKz, const QString& sOrdner) {
     int iKopiert = 0;
     platform::db::runInTransaction(
         sAlias, {QStringLiteral("Die historischen Bauteile konnten nicht übernommen werden.")}, [&] {
-            platform::db::RowWriter schreiber(sAlias, TZYR_IstbZeile::Tabelle(), TZYR_IstbZeile::Spalten());
+            TEigeneBauteileEinfueger schreiber(sAlias);
             for (const QList<QVariant>* pZeile : std::as_const(zeilen)) {
                 TZYR_IstbZeile z;
                 QString sPdf;
@@ -204,10 +205,9 @@ int TDataMod::CopyHistBauteile(const QString& sHistKz, const QString& sOrdner) {
                         Log(QStringLiteral("Fehler(") + sFeld + QStringLiteral("): ") + sGrund);
                 }
                 try {
-                    if (CodeVorhanden(z.sCode))
+                    if (!schreiber.FuegeEin(z))
                         throw platform::db::DbError(QStringLiteral("Der Code %1 ist in %2 schon vergeben.")
                                                         .arg(z.sCode, TZYR_IstbZeile::Tabelle()));
-                    schreiber.insert(z.Werte());
                 } catch (const platform::db::DbError& e) {
                     Log(QStringLiteral("Fehler: ") + e.message());
                     continue;

@@ -61,10 +61,7 @@ public:
     void LadeGridTypologie();
     void LadeGridEigene();
     void LadeGridHist();
-    void InitGridSpalten(platform::Grid* pGrid);
-    void FaerbeZeilen(platform::Grid* pGrid);
     void SelectBauteil(const QString& sCodeWahl);
-    void ZeigeBauteilDetails(int iRow, platform::Grid* pGrid, bool bEigene);
     void SetzeStatusKennung(const QString& sKennung);
     void SetzeMenuEigeneBauteile(int iRow);
     void SetzeMenuHistBauteile();
@@ -74,7 +71,6 @@ public:
     void BtnListeUebernehmenClick();
     QString LeseMarkiertenCode() const;
     bool PruefeGWert();
-    double LeseGWert(const platform::Grid* pGrid) const;
     bool IstInProjektliste(const QString& sCodeSuche) const;
     int FreieZeileProjektliste();
     void ZeigeProjektlistenZeile(int iRow);
@@ -103,7 +99,28 @@ public:
     void BearbeiteManBauteil(bool bPdfAnzeigen);
     void KopiereManBauteil();
 
-    // Controls, with the names of the form.
+    // State of one call.
+    platform::Library* hZyrDll = nullptr; // zyr.so while one action runs
+    std::unique_ptr<QByteArray> pZyrUebergabe;
+    std::unique_ptr<TDataMod> pDataMod;
+    std::unique_ptr<TDaBauteile> pBauteile;
+    std::unique_ptr<QStringList> slSanCodes;
+    QString sBauteil;
+    QString sTypologie;
+    QString sTypologie2;
+    QString sCode;
+    QString sStartCode;
+    bool bListe = false;
+    bool bDetailiert = false;
+    bool bHistBauteile = false;
+    int iKatalog = 0;
+    bool bFlag = false;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // Controls (tests reach them by their design names).
     QFrame* PnlAuswahlTop = nullptr;
     QLabel* lblAktivesBatuteil = nullptr;
     QComboBox* CbAktivesBatuteil = nullptr;
@@ -162,27 +179,6 @@ public:
     QAction* MmiManuellKopieren = nullptr;
     QAction* MmiManuellLoeschen = nullptr;
 
-    // State of one call.
-    platform::Library* hZyrDll = nullptr; // zyr.so while one action runs
-    std::unique_ptr<QByteArray> pZyrUebergabe;
-    std::unique_ptr<TDataMod> pDataMod;
-    std::unique_ptr<TDaBauteile> pBauteile;
-    std::unique_ptr<QStringList> slSanCodes;
-    QString sBauteil;
-    QString sTypologie;
-    QString sTypologie2;
-    QString sCode;
-    QString sStartCode;
-    bool bListe = false;
-    bool bDetailiert = false;
-    bool bHistBauteile = false;
-    int iKatalog = 0;
-    bool bFlag = false;
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
-private:
     // Form layout (TDlgBtAuswahlGesamt_Form.cpp).
     void BaueForm();
     QFrame* BaueSeitenleiste();
@@ -191,6 +187,11 @@ private:
     void BaueMenue();
     void Platziere();
 
+    // Columns, colours, details and g-value of one of the component grids.
+    void InitGridSpalten(platform::Grid* pGrid);
+    void FaerbeZeilen(platform::Grid* pGrid);
+    void ZeigeBauteilDetails(int iRow, platform::Grid* pGrid, bool bEigene);
+    double LeseGWert(const platform::Grid* pGrid) const;
     // The grid of the active tab.
     platform::Grid* AktivesGrid() const;
     bool IstEigenerTab() const;

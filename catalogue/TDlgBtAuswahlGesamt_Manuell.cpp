@@ -27,11 +27,9 @@ int TDlgBtAuswahlGesamt::SpeichereManBauteil(bool bNeu, const QString& sCodeZeil
     // An unchanged picture of an edited component stays as stored.
     const QByteArray bild = dlg.BildDaten();
     const bool bBild = dlg.BildGeaendert() || (bNeu && !bild.isEmpty());
-    return pDataMod->SaveManBauteil(bNeu, sCodeZeile, sBauteil, dlg.EdBeschreibung->toPlainText(),
-                                    dlg.MedUwert->GetText(), dlg.MedGwert->GetText(),
-                                    dlg.EdErstellungszeitraum->text(), dlg.EdQuelleUwert->text(),
-                                    dlg.EdOnlineUwertLink->toPlainText(), bBild ? &bild : nullptr,
-                                    dlg.EdPdfPath->toPlainText(), sManuell);
+    return pDataMod->SaveManBauteil(bNeu, sCodeZeile, sBauteil, dlg.Beschreibung(), dlg.UWert(), dlg.GWert(),
+                                    dlg.Erstellungszeitraum(), dlg.Quelle(), dlg.Link(),
+                                    bBild ? &bild : nullptr, dlg.PdfPfad(), sManuell);
 }
 
 void TDlgBtAuswahlGesamt::mmiManAnlegenClick() {

@@ -426,3 +426,31 @@ QByteArray TDlgManErfassung::BildDaten() const {
     bild.save(&puffer, "PNG");
     return daten;
 }
+
+QString TDlgManErfassung::Beschreibung() const {
+    return EdBeschreibung->toPlainText();
+}
+
+QString TDlgManErfassung::UWert() const {
+    return MedUwert->GetText();
+}
+
+QString TDlgManErfassung::GWert() const {
+    return MedGwert->GetText();
+}
+
+QString TDlgManErfassung::Erstellungszeitraum() const {
+    return EdErstellungszeitraum->text();
+}
+
+QString TDlgManErfassung::Quelle() const {
+    return EdQuelleUwert->text();
+}
+
+QString TDlgManErfassung::Link() const {
+    return EdOnlineUwertLink->toPlainText();
+}
+
+QString TDlgManErfassung::PdfPfad() const {
+    return EdPdfPath->toPlainText();
+}

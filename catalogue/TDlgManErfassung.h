@@ -41,10 +41,24 @@ public:
     const QImage& Bild() const { return bild; }
     bool BildGeaendert() const { return bBildGeaendert; }
     QByteArray BildDaten() const;
+    // The values as entered, read by the caller after OK: texts as typed, the numbers in the
+    // general format with the process's decimal separator (empty when the field is).
+    QString Beschreibung() const;
+    QString UWert() const;
+    QString GWert() const;
+    QString Erstellungszeitraum() const;
+    QString Quelle() const;
+    QString Link() const;
+    QString PdfPfad() const;
 
     QString sBauteil;
     bool bPdfAnzeigen = false;
 
+protected:
+    bool eventFilter(QObject* pObjekt, QEvent* event) override;
+
+private:
+    // Controls (tests reach them by their design names).
     QLabel* lblBeschreibung = nullptr;
     QPlainTextEdit* EdBeschreibung = nullptr;
     QLabel* lblErstellungszeitraum = nullptr;
@@ -70,10 +84,6 @@ public:
     QPushButton* bbtnAbbrechen = nullptr;
     QStatusBar* stbStatusBar = nullptr;
 
-protected:
-    bool eventFilter(QObject* pObjekt, QEvent* event) override;
-
-private:
     void BaueForm();
     void ZeigeBild();
     void SetzeUwertTool();

@@ -114,11 +114,15 @@ void TMEdit::SetEnabled(bool bEnabled) {
 
 void TMEdit::keyPressEvent(QKeyEvent* event) {
     // A number is typed with the decimal comma it is shown with: a typed point becomes a comma.
-    if (SumFormat && event->text() == QLatin1String(".")) {
-        QKeyEvent komma(event->type(), Qt::Key_Comma, event->modifiers(), QStringLiteral(","),
-                        event->isAutoRepeat(), ushort(event->count()));
-        QLineEdit::keyPressEvent(&komma);
-        return;
+    const QString sTaste = event->text();
+    if (SumFormat && sTaste.size() == 1) {
+        const QChar c = platform::decimalCommaKey(sTaste.at(0));
+        if (c != sTaste.at(0)) {
+            QKeyEvent komma(event->type(), Qt::Key_Comma, event->modifiers(), QString(c),
+                            event->isAutoRepeat(), ushort(event->count()));
+            QLineEdit::keyPressEvent(&komma);
+            return;
+        }
     }
     QLineEdit::keyPressEvent(event);
 }

@@ -1,6 +1,7 @@
 #include "common/HKVentileSaetze.h"
 
-#include "common/Tabellenzeilen.h"
+#include "common/TBib.h"
+#include "common/Zeilenschreiber.h"
 #include "common/Zeilenfilter.h"
 #include "platform/db/Database.h"
 #include "platform/db/SqlText.h"
@@ -120,4 +121,18 @@ void SpeichereVentilZeilen(const QString& sAlias, const platform::db::Conditions
     s.markValue = QStringLiteral("ja");
     s.mark = bMarkieren;
     platform::db::markAndSweep(s, zeilen);
+}
+
+bool KopiereVentilRaum(const QString& sAlias, const QString& sPjID, const QString& sHKID, const QString& sRaumID,
+                       const QString& sHKIDNeu, const QString& sRaumIDNeu) {
+    const QString sHK = H::Tabelle;
+    return TBib::KopiereDatensaetze(sHK, sHK, sRaumID, sRaumIDNeu, H::RaumID, sAlias, sAlias, true,
+                                    {{H::PjId, sPjID}, {H::HKID, sHKID}}, H::ID, H::HKID, sHKIDNeu);
+}
+
+bool VerschiebeVentilRaum(const QString& sAlias, const QString& sPjID, const QString& sHKID, const QString& sRaumID,
+                          const QString& sHKIDNeu) {
+    return TBib::VerschiebeDatensaetze(H::Tabelle, sRaumID, sRaumID, H::RaumID, sAlias, true, {{H::PjId, sPjID}},
+                                       QString(), H::HKID, sHKID, sHKIDNeu, QString(), QString(), QString(),
+                                       QString());
 }

@@ -85,3 +85,12 @@ int LoescheVentilZeilenAusserRaeumen(const QString& sAlias, const QString& sPjID
 // Each row carries its ID; a row appended gets the range's column = value conditions.
 void SpeichereVentilZeilen(const QString& sAlias, const platform::db::Conditions& bereich,
                            const std::vector<platform::db::ColumnValues>& zeilen, bool bMarkieren);
+
+// A room's rows copied or moved (the room copy): copies the rows of room sRaumID of circuit sHKID
+// as room sRaumIDNeu of circuit sHKIDNeu, each with a new ID; moves the room's rows from circuit
+// sHKID to sHKIDNeu. As TBib::KopiereDatensaetze and TBib::VerschiebeDatensaetze: all rows or
+// none; false after their error boxes.
+bool KopiereVentilRaum(const QString& sAlias, const QString& sPjID, const QString& sHKID, const QString& sRaumID,
+                       const QString& sHKIDNeu, const QString& sRaumIDNeu);
+bool VerschiebeVentilRaum(const QString& sAlias, const QString& sPjID, const QString& sHKID, const QString& sRaumID,
+                          const QString& sHKIDNeu);

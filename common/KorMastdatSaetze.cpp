@@ -1,7 +1,7 @@
 #include "common/KorMastdatSaetze.h"
 
 #include "common/TBib.h"
-#include "common/Tabellenzeilen.h"
+#include "common/Zeilenschreiber.h"
 #include "common/Zeilenfilter.h"
 #include "platform/db/Database.h"
 #include "platform/db/SqlText.h"
@@ -203,14 +203,127 @@ int ZaehleKorProjektZeilen(const QString& sAlias, const QString& sPjID) {
     return n;
 }
 
-int FegeKorRaumZeilen(const QString& sAlias, const QString& sPjID, const QString& sHKID, const QString& sRaumID,
-                      const QString& sMarke) {
-    platform::db::Statement st(sAlias, sqlText("DELETE FROM", M::Tabelle, "WHERE", M::Geloescht, "= :Marke AND",
-                                               M::HKID, "= :HK AND", M::RaumID, "= :Raum AND") +
+namespace {
+
+// Deletes the room's rows of the project and circuit that the editor's mark reaches and that meet
+// sBedingung (SQL on the table's columns, ":W" bound to wert).
+int LoescheMarkierbareRaumZeilen(const QString& sAlias, const QString& sPjID, const QString& sHKID,
+                                 const QString& sRaumID, const QString& sBedingung, const QVariant& wert = {}) {
+    platform::db::Statement st(sAlias, sqlText("DELETE FROM", M::Tabelle, "WHERE") + QLatin1Char(' ') + sBedingung +
+                                           sqlText(" AND", M::HKID, "= :HK AND", M::RaumID, "= :Raum AND") +
                                            QLatin1Char(' ') + MarkenBedingung(":Pj"));
-    st.bind(QStringLiteral(":Marke"), sMarke);
+    if (wert.isValid())
+        st.bind(QStringLiteral(":W"), wert);
     st.bind(QStringLiteral(":HK"), sHKID);
     st.bind(QStringLiteral(":Raum"), sRaumID);
     st.bind(QStringLiteral(":Pj"), sPjID);
     return st.exec();
+}
+
+} // namespace
+
+int FegeKorRaumZeilen(const QString& sAlias, const QString& sPjID, const QString& sHKID, const QString& sRaumID,
+                      const QString& sMarke) {
+    return LoescheMarkierbareRaumZeilen(sAlias, sPjID, sHKID, sRaumID, sqlText(M::Geloescht, "= :W"), sMarke);
+}
+
+namespace {
+
+// Identifiers bound by position in lists of at most this many, well below the engine's limit.
+constexpr qsizetype kIDsJeAbfrage = 500;
+
+// "(:i0, :i1, …)" for n identifiers.
+QString IDListe(qsizetype n) {
+    QStringList l;
+    l.reserve(n);
+    for (qsizetype i = 0; i < n; ++i)
+        l << QStringLiteral(":i%1").arg(i);
+    return QLatin1Char('(') + l.join(QStringLiteral(", ")) + QLatin1Char(')');
+}
+
+// Runs fnTeil for each part of ids with a statement of the given SELECT head (ending in "IN") and
+// tail, its identifiers and the project bound.
+template <class Lesen>
+void JeIDTeil(const QString& sAlias, const QString& sPjID, const QStringList& ids, const QString& sKopf,
+              const QString& sSchluss, const Lesen& lesen) {
+    for (qsizetype i = 0; i < ids.size(); i += kIDsJeAbfrage) {
+        const QStringList teil = ids.mid(i, kIDsJeAbfrage);
+        platform::db::Statement st(sAlias, sKopf + QLatin1Char(' ') + IDListe(teil.size()) + sSchluss);
+        st.bind(QStringLiteral(":Pj"), sPjID);
+        for (qsizetype k = 0; k < teil.size(); ++k)
+            st.bind(QStringLiteral(":i%1").arg(k), teil.at(k));
+        for (st.exec(); st.next();)
+            lesen(st);
+    }
+}
+
+} // namespace
+
+QHash<QString, int> ZaehleKorIDs(const QString& sAlias, const QString& sPjID, const QStringList& ids) {
+    QHash<QString, int> n;
+    JeIDTeil(sAlias, sPjID, ids,
+             sqlText("SELECT", M::ID, ", COUNT(*) FROM", M::Tabelle, "WHERE", M::Nummer, "= :Pj AND", M::ID, "IN"),
+             sqlText(" GROUP BY", M::ID),
+             [&](const platform::db::Statement& st) { n.insert(st.text(0), st.value(1).toInt()); });
+    return n;
+}
+
+QSet<QString> MehrfacheKorIDsImRaum(const QString& sAlias, const QString& sPjID, const QString& sHKID,
+                                    const QString& sRaumID) {
+    platform::db::Statement st(sAlias, sqlText("SELECT", M::ID, "FROM", M::Tabelle, "WHERE", M::Nummer, "= :Pj AND",
+                                               M::ID, "IN (SELECT", M::ID, "FROM", M::Tabelle, "WHERE", M::Nummer,
+                                               "= :Pj2 AND", M::HKID, "= :HK AND", M::RaumID, "= :Raum) GROUP BY",
+                                               M::ID, "HAVING COUNT(*) > 1"));
+    st.bind(QStringLiteral(":Pj"), sPjID);
+    st.bind(QStringLiteral(":Pj2"), sPjID);
+    st.bind(QStringLiteral(":HK"), sHKID);
+    st.bind(QStringLiteral(":Raum"), sRaumID);
+    QSet<QString> ids;
+    for (st.exec(); st.next();)
+        ids.insert(st.text(0));
+    return ids;
+}
+
+QList<TQOR_Kor_MastdatZeile> LeseKorZeilenMitIDs(const QString& sAlias, const QString& sPjID,
+                                                 const QStringList& ids) {
+    QList<Zeile> zeilen;
+    JeIDTeil(sAlias, sPjID, ids,
+             sqlText("SELECT", Zeile::Spalten(), "FROM", M::Tabelle, "WHERE", M::Nummer, "= :Pj AND", M::ID, "IN"),
+             QString(), [&](const platform::db::Statement& st) { zeilen << Zeile::Lies(st); });
+    return zeilen;
+}
+
+int LoescheKorRaumZeile(const QString& sAlias, const QString& sPjID, const QString& sHKID, const QString& sRaumID,
+                        const QString& sID) {
+    return LoescheMarkierbareRaumZeilen(sAlias, sPjID, sHKID, sRaumID, sqlText("IFNULL(", M::ID, ", '') = :W"), sID);
+}
+
+int LoescheKorRaumZeilenOhneIndex(const QString& sAlias, const QString& sPjID, const QString& sHKID,
+                                  const QString& sRaumID) {
+    return LoescheMarkierbareRaumZeilen(sAlias, sPjID, sHKID, sRaumID, sqlText(M::IndexVar, "IS NULL"));
+}
+
+int LeereKorRaumLoeschmarken(const QString& sAlias, const QString& sPjID, const QString& sHKID, const QString& sRaumID) {
+    platform::db::Statement st(sAlias, sqlText("UPDATE", M::Tabelle, "SET", M::Geloescht, "= '' WHERE", M::HKID,
+                                               "= :HK AND", M::RaumID, "= :Raum AND IFNULL(", M::Geloescht,
+                                               ", '') <> '' AND") +
+                                           QLatin1Char(' ') + MarkenBedingung(":Pj"));
+    st.bind(QStringLiteral(":HK"), sHKID);
+    st.bind(QStringLiteral(":Raum"), sRaumID);
+    st.bind(QStringLiteral(":Pj"), sPjID);
+    return st.exec();
+}
+
+bool KopiereKorRaum(const QString& sAlias, const QString& sPjID, const QString& sHKID, const QString& sRaumID,
+                    const QString& sHKIDNeu, const QString& sRaumIDNeu) {
+    const QString sKor = M::Tabelle;
+    return TBib::KopiereDatensaetze(sKor, sKor, sRaumID, sRaumIDNeu, M::RaumID, sAlias, sAlias, true,
+                                    {{M::Nummer, sPjID}, {M::HKID, sHKID}}, QString(), M::HKID, sHKIDNeu);
+}
+
+bool VerschiebeKorRaum(const QString& sAlias, const QString& sPjID, const QString& sHKID, const QString& sRaumID,
+                       const QString& sHKIDNeu) {
+    return TBib::VerschiebeDatensaetze(M::Tabelle, sRaumID, sRaumID, M::RaumID, sAlias, true, {{M::Nummer, sPjID}},
+                                       QString(), M::HKID, sHKID, sHKIDNeu, QString(), QString(), QString(),
+                                       QString());
 }

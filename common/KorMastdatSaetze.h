@@ -15,7 +15,9 @@
 #include "schema/Spalten.h"
 #include "schema/Zeilen.h"
 
+#include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -104,3 +106,37 @@ int ZaehleKorProjektZeilen(const QString& sAlias, const QString& sPjID);
 // (never a variant's row or a "--" row, whatever their mark). Returns the number deleted.
 int FegeKorRaumZeilen(const QString& sAlias, const QString& sPjID, const QString& sHKID, const QString& sRaumID,
                       const QString& sMarke);
+
+// A room's rows copied or moved (the room copy): copies the rows of room sRaumID of circuit sHKID
+// as room sRaumIDNeu of circuit sHKIDNeu (identifiers kept: the copy renews them afterwards);
+// moves the room's rows from circuit sHKID to sHKIDNeu. As TBib::KopiereDatensaetze and
+// TBib::VerschiebeDatensaetze: all rows or none; false after their error boxes.
+bool KopiereKorRaum(const QString& sAlias, const QString& sPjID, const QString& sHKID, const QString& sRaumID,
+                    const QString& sHKIDNeu, const QString& sRaumIDNeu);
+bool VerschiebeKorRaum(const QString& sAlias, const QString& sPjID, const QString& sHKID, const QString& sRaumID,
+                       const QString& sHKIDNeu);
+
+// ---- One room's save without touching the rest of the project ---------------------------------------
+// The envelope editor knows the room's rows as stored; it writes only what changes.
+
+// How many of the project's rows carry each of the identifiers (those no row carries are missing),
+// read from the index alone.
+QHash<QString, int> ZaehleKorIDs(const QString& sAlias, const QString& sPjID, const QStringList& ids);
+// The identifiers of the room's rows (project, circuit, room) that several of the project's rows
+// carry.
+QSet<QString> MehrfacheKorIDsImRaum(const QString& sAlias, const QString& sPjID, const QString& sHKID,
+                                    const QString& sRaumID);
+// The project's rows that carry one of the identifiers, every column.
+QList<TQOR_Kor_MastdatZeile> LeseKorZeilenMitIDs(const QString& sAlias, const QString& sPjID,
+                                                 const QStringList& ids);
+// Deletes the room's rows (project, circuit, room) with this identifier that the editor's mark
+// would reach (actual state, code not "--"); an empty identifier also names rows without one.
+// Returns the number deleted.
+int LoescheKorRaumZeile(const QString& sAlias, const QString& sPjID, const QString& sHKID, const QString& sRaumID,
+                        const QString& sID);
+// Deletes the room's rows that the editor's mark reaches but its loader (IndexVar 0) never shows:
+// those without a variant index. Returns the number deleted.
+int LoescheKorRaumZeilenOhneIndex(const QString& sAlias, const QString& sPjID, const QString& sHKID,
+                                  const QString& sRaumID);
+// Clears the mark of the room's rows that the editor's mark reaches. Returns the number changed.
+int LeereKorRaumLoeschmarken(const QString& sAlias, const QString& sPjID, const QString& sHKID, const QString& sRaumID);

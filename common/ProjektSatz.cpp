@@ -1,6 +1,7 @@
 #include "common/ProjektSatz.h"
 
-#include "common/Tabellenzeilen.h"
+#include "common/TBib.h"
+#include "common/Zeilenschreiber.h"
 #include "common/Zeilenfilter.h"
 #include "platform/db/Database.h"
 #include "platform/db/SqlText.h"
@@ -81,4 +82,8 @@ int LeereSpaltenAllerProjekte(const QString& sAlias, const QStringList& spalten)
         return 0;
     // The values of an empty record: '' for a text column, NULL for a number column.
     return AendereGefilterteZeilen(sAlias, D::Tabelle, spalten, Spaltenwerte(TQOR_DatenZeile{}, stellen), {});
+}
+
+QString KopiereProjektSatzNeueID(const QString& sZielDB, const QString& sQuellDB, const QString& sAltID) {
+    return TBib::KopiereDatensatzNeueID(D::Datei, D::Datei, sAltID, D::ID, sZielDB, sQuellDB, true);
 }

@@ -28,3 +28,9 @@ bool FuegeProjektSatzEin(const QString& sAlias, const TQOR_DatenZeile& p);
 // Empties the columns `spalten` in every project row (texts '', numbers NULL); returns the number
 // of rows.
 int LeereSpaltenAllerProjekte(const QString& sAlias, const QStringList& spalten);
+
+// Copies the project row of sAltID from the project table of sQuellDB (an alias, a folder or a
+// database file) into that of sZielDB under a new identifier and returns it (the project copy and
+// the archive import); empty when no row has sAltID, or after the boxes "Fehler beim Kopieren !"
+// and the engine's text (TBib::KopiereDatensatzNeueID).
+QString KopiereProjektSatzNeueID(const QString& sZielDB, const QString& sQuellDB, const QString& sAltID);

@@ -92,8 +92,11 @@ public:
     static void SetzeZahlenSpalte(platform::GridModel& grid, int iSpalte, const TZahlenfeld& feld);
     // A limit that changes at run time (the air change follows the expert field).
     static void SetzeObergrenze(QLineEdit* pEdit, std::function<double()> obergrenze);
-    // The check of an exit handler: judges the text the field holds now, changed or not, with the
-    // box, the stored text back and the focus back on refusal. True for a field without entry.
+    // The check of an exit handler: judges a text the user changed, with the box, the stored text
+    // back and the focus back on refusal. A text as the program set it (a stored value, also an
+    // empty or flagged one) is not judged again: no box, the focus moves on; true when the field
+    // would take it, false (the handler has nothing new to act on) when not. True for a field
+    // without entry.
     static bool PruefeZahlenFeld(QLineEdit* pEdit);
     // The text a save writes for the field: nullopt while the field holds a text it refuses (the
     // column keeps what is stored). Any other edit gives its text.

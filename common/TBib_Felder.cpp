@@ -147,11 +147,15 @@ public:
     TRegel* Regel() { return m_regel ? &*m_regel : nullptr; }
     bool Markiert() const { return m_bMarkiert; }
 
-    // The check of an exit handler: the text the field holds now.
+    // The check of an exit handler: the text the field holds now. A text as the program set it
+    // (or as the field took it) is not judged again: passing a stored empty or flagged value
+    // gives no box and keeps no focus, it only leaves the handler nothing new to act on.
     bool PruefeJetzt() {
         if (!m_regel)
             return true;
         const QString sText = m_edit->text();
+        if (sText == m_sGespeichert)
+            return m_regel->Pruefe(Bereinigt(sText)) == TEingabe::Gut;
         QString s = Bereinigt(sText);
         if (m_regel->Nimmt(s, false)) {
             Schreibe(s, true);

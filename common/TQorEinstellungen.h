@@ -22,9 +22,10 @@ struct TEditorEinstellungen {
 };
 
 // The settings file Qor_P.ini of the program folder: name=value lines below one header line, no
-// sections. Names are matched without regard to case and the first matching line wins. Readers
-// and writers always handle the file whole, so that the keys of other modules and the order of
-// the lines survive every write.
+// sections. Names are matched without regard to case and to blanks around them, and the first
+// matching line wins; a value is everything after the first '=', as it stands. Readers and
+// writers always handle the file whole, so that the keys of other modules and the order of the
+// lines survive every write. The catalogue library reads it too (the U-value calculator).
 class TQorEinstellungen {
 public:
     static QString DateiName();
@@ -49,6 +50,8 @@ public:
     QString Wert(const QString& sName) const;
     // Replaces the value of the first line named so, or appends a line at the end.
     void SetzeWert(const QString& sName, const QString& sWert);
+    // Removes the first line named so; nothing when there is none.
+    void EntferneWert(const QString& sName);
     // The default file: the header line and the eight standard settings.
     void StandardDateiFuellen();
 

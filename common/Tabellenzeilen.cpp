@@ -33,29 +33,3 @@ std::unique_ptr<platform::db::Statement> NeueAuswahl(const QString& sAlias, cons
     BindeFilter(*st, filter);
     return st;
 }
-
-QList<int> SpaltenStellen(const QStringList& alle, const QStringList& spalten) {
-    QList<int> l;
-    l.reserve(spalten.size());
-    for (const QString& s : spalten) {
-        int i = 0;
-        while (i < alle.size() && alle.at(i).compare(s, Qt::CaseInsensitive) != 0)
-            ++i;
-        if (i == alle.size())
-            throw platform::db::DbError(QStringLiteral("Unbekannte Spalte: %1").arg(s));
-        l << i;
-    }
-    return l;
-}
-
-int AendereZeilenwerte(const QString& sAlias, const QString& sTabelle, const QStringList& spalten,
-                       const QList<QVariant>& werte, const QStringList& schluessel) {
-    platform::db::ColumnValues setzen, wo;
-    for (int i = 0; i < spalten.size(); ++i) {
-        if (schluessel.contains(spalten.at(i), Qt::CaseInsensitive))
-            wo.append({spalten.at(i), werte.at(i)});
-        else
-            setzen.append({spalten.at(i), werte.at(i)});
-    }
-    return platform::db::updateRows(sAlias, sTabelle, setzen, wo);
-}

@@ -1,12 +1,11 @@
 #pragma once
 
-// Reading and writing the row records of schema/Zeilen.h (generated from the schema catalogue):
-// the one place where a record meets its table. Values are bound, never pasted into a statement.
+// Reading the row records of schema/Zeilen.h (generated from the schema catalogue): the one place
+// where a record is read from its table. Values are bound, never pasted into a statement. Writing
+// is the tables' writer modules' alone (common/Zeilenschreiber.h).
 //
 //   const auto raeume = LeseZeilen<TQOR_VolumenZeile>(sAlias, {{Spalten::QOR_Volumen::PjID, sPjId},
 //                                                             {Spalten::QOR_Volumen::HKID, sHKID}});
-//   FuegeZeilenEin(sAlias, raeume);            // RowWriter: prepared once
-//   AendereZeile(sAlias, raum, {Spalten::QOR_Volumen::PjID, Spalten::QOR_Volumen::RaumID, ...});
 
 #include "platform/db/Database.h"
 #include "platform/db/Statement.h"
@@ -70,49 +69,4 @@ std::optional<Zeile> LeseErsteZeile(const QString& sAlias, const platform::db::C
     Zeile z = Zeile::Lies(*st);
     st->finish();
     return z;
-}
-
-// Appends the rows (every column) with one prepared statement.
-template <class Zeile> void FuegeZeilenEin(const QString& sAlias, const QList<Zeile>& zeilen) {
-    if (zeilen.isEmpty())
-        return;
-    platform::db::RowWriter w(sAlias, Zeile::Tabelle(), Zeile::Spalten());
-    for (const Zeile& z : zeilen)
-        w.insert(z.Werte());
-}
-
-// The position of each of `spalten` among a record's columns `alle` (without regard to case), for
-// writers of chosen columns; a column the record lacks throws platform::db::DbError.
-QList<int> SpaltenStellen(const QStringList& alle, const QStringList& spalten);
-
-// The values of a record's columns at `stellen` (from SpaltenStellen), one by one: a pass writes
-// thousands of rows. Where this is used, schema/Zeilenwert.h must be included (Spaltenwert).
-template <class Zeile> QList<QVariant> Spaltenwerte(const Zeile& z, const QList<int>& stellen) {
-    QList<QVariant> werte;
-    werte.reserve(stellen.size());
-    for (int i : stellen)
-        werte << Spaltenwert(z, i);
-    return werte;
-}
-
-// The same for key columns: an empty key value would reach rows the record does not name, so it
-// is refused with DbError "<sZeile> ohne Schlüssel: <column>".
-template <class Zeile>
-QList<QVariant> Schluesselwerte(const Zeile& z, const QList<int>& stellen, const QString& sZeile) {
-    QList<QVariant> werte = Spaltenwerte(z, stellen);
-    for (int k = 0; k < werte.size(); ++k)
-        if (werte.at(k).isNull() || werte.at(k).toString().isEmpty())
-            throw platform::db::DbError(
-                QStringLiteral("%1 ohne Schlüssel: %2").arg(sZeile, Zeile::Spalten().at(stellen.at(k))));
-    return werte;
-}
-
-// Writes every column of the record into the rows whose `schluessel` columns hold the record's
-// values; returns the number of rows changed.
-int AendereZeilenwerte(const QString& sAlias, const QString& sTabelle, const QStringList& spalten,
-                       const QList<QVariant>& werte, const QStringList& schluessel);
-
-template <class Zeile>
-int AendereZeile(const QString& sAlias, const Zeile& z, const QStringList& schluessel) {
-    return AendereZeilenwerte(sAlias, Zeile::Tabelle(), Zeile::Spalten(), z.Werte(), schluessel);
 }

@@ -33,23 +33,3 @@ void VerlangeProjekt(const platform::db::Conditions& wo, const QString& sProjekt
             return;
     throw platform::db::DbError(QStringLiteral("%1 von %2 ohne Projekt").arg(sWas, sZeilen));
 }
-
-int AendereGefilterteZeilen(const QString& sAlias, const QString& sTabelle, const QStringList& spalten,
-                            const QList<QVariant>& werte, const platform::db::Conditions& wo) {
-    QStringList set;
-    for (int i = 0; i < spalten.size(); ++i)
-        set << QStringLiteral("%1 = :s%2").arg(platform::db::sqlIdentifier(spalten.at(i))).arg(i);
-    platform::db::Statement st(sAlias, platform::db::sqlText("UPDATE", platform::db::SqlName{sTabelle}, "SET") +
-                                           QLatin1Char(' ') + set.join(QStringLiteral(", ")) + FilterText(wo));
-    for (int i = 0; i < spalten.size(); ++i)
-        st.bind(QStringLiteral(":s%1").arg(i), werte.at(i));
-    BindeFilter(st, wo);
-    return st.exec();
-}
-
-int LoescheGefilterteZeilen(const QString& sAlias, const QString& sTabelle, const platform::db::Conditions& wo) {
-    platform::db::Statement st(sAlias,
-                               platform::db::sqlText("DELETE FROM", platform::db::SqlName{sTabelle}) + FilterText(wo));
-    BindeFilter(st, wo);
-    return st.exec();
-}

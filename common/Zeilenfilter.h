@@ -1,8 +1,8 @@
 #pragma once
 
-// Statements on the rows a filter names, shared by the tables' one readers and writers: the filter
-// text with its bound values, and the filtered update and delete. Column names come from
-// Spalten::, never from user input; values are always bound. Each function throws
+// The rows a filter names, shared by the tables' readers and writers: the filter text with its
+// bound values (the filtered update and delete are in common/Zeilenschreiber.h). Column names come
+// from Spalten::, never from user input; values are always bound. Each function throws
 // platform::db::DbError.
 
 #include "platform/db/MarkSweep.h"
@@ -25,10 +25,3 @@ void BindeFilter(platform::db::Statement& st, const platform::db::Conditions& wo
 // identifiers must stay).
 void VerlangeProjekt(const platform::db::Conditions& wo, const QString& sProjekt, const QString& sWas,
                      const QString& sZeilen);
-
-// Writes `werte` into the columns `spalten` of every row of the table matching `wo` (all rows for
-// an empty filter). Returns the number of rows changed.
-int AendereGefilterteZeilen(const QString& sAlias, const QString& sTabelle, const QStringList& spalten,
-                            const QList<QVariant>& werte, const platform::db::Conditions& wo);
-// Deletes the rows of the table matching `wo`; returns their number.
-int LoescheGefilterteZeilen(const QString& sAlias, const QString& sTabelle, const platform::db::Conditions& wo);

@@ -2,8 +2,7 @@
 
 #include "common/HKVentileSaetze.h"
 #include "common/Tabellenzeilen.h"
-
-#include <QHash>
+#include "common/Zeilenfilter.h"
 
 #include <algorithm>
 #include <limits>
@@ -22,12 +21,38 @@ QString Leer() {
 }
 
 // The running number of a surface: as a number where it reads as one, else its text.
-bool VorInLaufnummer(const TQOR_Kor_MastdatZeile& a, const TQOR_Kor_MastdatZeile& b) {
+bool VorInLaufnummer(const TBerichtsFlaeche& a, const TBerichtsFlaeche& b) {
     bool bA = false, bB = false;
     const double dA = a.sLfdNr0.toDouble(&bA), dB = b.sLfdNr0.toDouble(&bB);
     if (bA && bB)
         return dA < dB;
     return a.sLfdNr0 < b.sLfdNr0;
+}
+
+// The heating-surface columns the setting values and the shopping list print, with the columns
+// that order and filter them.
+const QStringList& HeizflaechenSpalten() {
+    static const QStringList l{HV::HKName,     HV::Geschoss4P,  HV::Geschoss,     HV::RaumName, HV::WNr,
+                               HV::RNr,        HV::Flaeche,     HV::AnteilRHL,    HV::RHL,      HV::HKKomplett,
+                               HV::RuecklTemp, HV::NormLeistungKor, HV::Ueberdim, HV::Verteiler, HV::VHersteller,
+                               HV::VTyp,       HV::VertTyp,     HV::VAnschluss,   HV::Entfernung, HV::Dpv,
+                               HV::M_str,      HV::M_str_min,   HV::Kv,           HV::Ve,       HV::VeFBH,
+                               HV::VeText,     HV::Bauart,      HV::HKEinkaufNeu, HV::VEEinkaufNeu};
+    return l;
+}
+
+// Of the heating surfaces the heat-load report prints only the circuit name of the first.
+const QStringList& KreisnamenSpalten() {
+    static const QStringList l{HV::HKName, HV::Geschoss4P, HV::RaumName, HV::WNr, HV::RNr, HV::Bauart};
+    return l;
+}
+
+const QStringList& RaumSpalten() {
+    static const QStringList l{V::RaumID,        V::RaumName,       V::WNr,            V::RNr,
+                               V::Geschoss,      V::Geschoss4P,     V::Flaeche,        V::Volumen,
+                               V::Raumtemperatur, V::HeizlastLuefV, V::HeizlastTransV, V::TranWBR,
+                               V::BerechnRaumHeizL, V::ManHeizLast, V::CBManEingabe,   V::SpezRaumHeizL};
+    return l;
 }
 
 void SortiereVentile(QList<TQOR_HK_VentileZeile>& l) {
@@ -63,34 +88,63 @@ bool VorInGeschossfolge(const QString& sWNr1, const QString& sRNr1, const QStrin
     return sRaum1 < sRaum2;
 }
 
-TDruckDaten SetzeDruckAbfragen(const QString& sAlias, const QString& sProjektID, const QString& sHKID, bool bFBH) {
+const QStringList& TBerichtsFlaeche::Spalten() {
+    static const QStringList l{M::LfdNr0, M::HR,           M::KZ_Neu,        M::Nettoflaeche, M::KMittel, M::USan,
+                               M::WLZ,    M::WLGPauschal,  M::Daemmstaerke,  M::DaemstaerkeSan, M::Temp,  M::Tran};
+    return l;
+}
+
+TBerichtsFlaeche TBerichtsFlaeche::Aus(const TQOR_Kor_MastdatZeile& z) {
+    return {z.sLfdNr0, z.sHR,    z.sKZ_Neu,        z.sNettoflaeche, z.sKMittel, z.dUSan,
+            z.sWLZ,    z.iWLGPauschal, z.sDaemmstaerke, z.sDaemstaerkeSan, z.sTemp, z.sTran};
+}
+
+TDruckDaten SetzeDruckAbfragen(const QString& sAlias, const QString& sProjektID, const QString& sHKID, bool bFBH,
+                               TDruckZeilen eZeilen) {
     TDruckDaten d = Grunddaten(sAlias, sProjektID, sHKID);
-    for (const auto& z : LeseVentilZeilen(sAlias, {{HV::PjId, sProjektID}, {HV::HKID, sHKID}}, {HV::RaumID}))
-        if ((z.sBauart == sFBH) == bFBH)
-            d.ventile << z;
-    SortiereVentile(d.ventile);
+    if (eZeilen == TDruckZeilen::Heizflaechen) {
+        for (auto& z : LeseVentilZeilen(sAlias, {{HV::PjId, sProjektID}, {HV::HKID, sHKID}}, {HV::RaumID},
+                                        HeizflaechenSpalten()))
+            if ((z.sBauart == sFBH) == bFBH)
+                d.ventile << std::move(z);
+        SortiereVentile(d.ventile);
+        return d;
+    }
+    // The first heating surface in storey order (the first of equals as read), without keeping the others.
+    std::optional<TQOR_HK_VentileZeile> erste;
+    const auto hk = NeueAuswahl(sAlias, HV::Tabelle, KreisnamenSpalten(), {{HV::PjId, sProjektID}, {HV::HKID, sHKID}},
+                                {HV::RaumID}, true);
+    for (hk->exec(); hk->next();) {
+        TQOR_HK_VentileZeile z = TQOR_HK_VentileZeile::Lies(*hk);
+        if ((z.sBauart == sFBH) == bFBH &&
+            (!erste || VorInGeschossfolge(z.sWNr, z.sRNr, z.sRaumName, z.iGeschoss4P, erste->sWNr, erste->sRNr,
+                                          erste->sRaumName, erste->iGeschoss4P)))
+            erste = std::move(z);
+    }
+    if (erste)
+        d.ventile << std::move(*erste);
 
     QList<TQOR_VolumenZeile> raeume;
-    for (const auto& r : LeseZeilen<TQOR_VolumenZeile>(sAlias, {{V::PjID, sProjektID}, {V::HKID, sHKID}, {V::ID, Leer()}}))
+    for (auto& r : LeseZeilenGeordnet<TQOR_VolumenZeile>(sAlias, RaumSpalten(),
+                                                         {{V::PjID, sProjektID}, {V::HKID, sHKID}, {V::ID, Leer()}}, {}))
         if (!r.sRaumName.isEmpty() && !r.sRaumID.isEmpty())
-            raeume << r;
+            raeume << std::move(r);
     std::stable_sort(raeume.begin(), raeume.end(), [](const TQOR_VolumenZeile& a, const TQOR_VolumenZeile& b) {
         return VorInGeschossfolge(a.sWNr, a.sRNr, a.sRaumName, a.iGeschoss4P, b.sWNr, b.sRNr, b.sRaumName,
                                   b.iGeschoss4P);
     });
-    // The envelope rows of the project once, grouped by room.
-    QHash<QString, QList<TQOR_Kor_MastdatZeile>> flaechen;
-    for (const auto& f : LeseZeilen<TQOR_Kor_MastdatZeile>(sAlias, {{M::Nummer, sProjektID}}))
-        flaechen[f.sRaumID] << f;
-    for (const auto& r : std::as_const(raeume)) {
-        auto it = flaechen.find(r.sRaumID);
-        if (it == flaechen.end() || it->isEmpty()) {
-            d.raeume.append({r, std::nullopt});
-            continue;
-        }
-        std::stable_sort(it->begin(), it->end(), VorInLaufnummer);
-        for (const auto& f : std::as_const(*it))
-            d.raeume.append({r, f});
+    // Each room's envelope rows by project and room, whatever circuit they carry: one statement,
+    // bound anew for each room.
+    d.raeume.reserve(raeume.size());
+    const auto st = NeueAuswahl(sAlias, M::Tabelle, TBerichtsFlaeche::Spalten(),
+                                {{M::Nummer, sProjektID}, {M::RaumID, QString()}}, {}, true);
+    for (auto& r : raeume) {
+        TBerichtsRaum& b = d.raeume.emplace_back();
+        BindeFilter(*st, Bedingungen({{M::Nummer, sProjektID}, {M::RaumID, r.sRaumID}}));
+        for (st->exec(); st->next();)
+            b.flaechen << TBerichtsFlaeche::Aus(TQOR_Kor_MastdatZeile::Lies(*st));
+        std::stable_sort(b.flaechen.begin(), b.flaechen.end(), VorInLaufnummer);
+        b.raum = std::move(r);
     }
     return d;
 }
@@ -101,9 +155,10 @@ TDruckDaten SetzeDruckAbfragenKopf(const QString& sAlias, const QString& sProjek
 
 TDruckDaten SetzeDruckAbfragenEinkauf(const QString& sAlias, const QString& sProjektID, const QString& sHKID) {
     TDruckDaten d = Grunddaten(sAlias, sProjektID, sHKID);
-    for (const auto& z : LeseVentilZeilen(sAlias, {{HV::PjId, sProjektID}, {HV::HKID, sHKID}}, {HV::RaumID}))
+    for (auto& z : LeseVentilZeilen(sAlias, {{HV::PjId, sProjektID}, {HV::HKID, sHKID}}, {HV::RaumID},
+                                    HeizflaechenSpalten()))
         if (z.sBauart != sFBH && (!z.sVEEinkaufNeu.isEmpty() || !z.sHKEinkaufNeu.isEmpty()))
-            d.ventile << z;
+            d.ventile << std::move(z);
     SortiereVentile(d.ventile);
     return d;
 }

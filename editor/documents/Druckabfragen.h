@@ -11,24 +11,49 @@
 // rows, the circuit record and its rooms with their envelope rows. Read with bound values; an
 // engine error throws platform::db::DbError (the caller shows it and prints nothing).
 
-// One line of the room heat-load report: a room and one of its envelope rows (none for a room
-// without envelope rows).
-struct TRaumBauteilZeile {
-    TQOR_VolumenZeile raum;
-    std::optional<TQOR_Kor_MastdatZeile> flaeche;
+// An envelope row as the room heat-load report prints it: only these columns are read.
+struct TBerichtsFlaeche {
+    QString sLfdNr0;
+    QString sHR;
+    QString sKZ_Neu;
+    QString sNettoflaeche;
+    QString sKMittel;       // U-value of the actual state
+    std::optional<double> dUSan;
+    QString sWLZ;           // conductivity of the actual state
+    std::optional<qint64> iWLGPauschal;
+    QString sDaemmstaerke;  // thickness of the actual state, m
+    QString sDaemstaerkeSan;
+    QString sTemp;
+    QString sTran;
+
+    static const QStringList& Spalten();
+    static TBerichtsFlaeche Aus(const TQOR_Kor_MastdatZeile& z);
 };
+
+// A room of the heat-load report (its printed columns) with its envelope rows in running order.
+struct TBerichtsRaum {
+    TQOR_VolumenZeile raum;
+    QList<TBerichtsFlaeche> flaechen;
+};
+
+// What a report prints of the circuit besides its project row and circuit record: its
+// heating-surface lines (setting values), or its rooms with their envelope rows (heat load; of
+// the heating surfaces only the circuit name of the first).
+enum class TDruckZeilen { Heizflaechen, Raeume };
 
 struct TDruckDaten {
     TQOR_DatenZeile projekt;                  // empty when the project row is missing
-    QList<TQOR_HK_VentileZeile> ventile;      // heating-surface rows in storey order
+    QList<TQOR_HK_VentileZeile> ventile;      // heating-surface rows in storey order (printed columns)
     std::optional<TQOR_VolumenZeile> kreis;   // the circuit record
-    QList<TRaumBauteilZeile> raeume;          // rooms in storey order, each with its surfaces
+    QList<TBerichtsRaum> raeume;              // rooms in storey order, each with its surfaces
 };
 
-// SetzeDruckAbfragen: the project row, the circuit's underfloor rows (bFBH) or all its other
-// rows, the circuit record, and its rooms joined with their envelope rows (every variant index),
-// surfaces of a room by their running number LfdNr0.
-TDruckDaten SetzeDruckAbfragen(const QString& sAlias, const QString& sProjektID, const QString& sHKID, bool bFBH);
+// SetzeDruckAbfragen: the project row, the circuit record and, as eZeilen says, the circuit's
+// underfloor rows (bFBH) or all its other rows, or its rooms with their envelope rows (every
+// variant index, joined by room and project), surfaces of a room by their running number LfdNr0.
+// Only the columns the reports print are read.
+TDruckDaten SetzeDruckAbfragen(const QString& sAlias, const QString& sProjektID, const QString& sHKID, bool bFBH,
+                               TDruckZeilen eZeilen);
 
 // The project row and the circuit record alone (what the confirmation forms print).
 TDruckDaten SetzeDruckAbfragenKopf(const QString& sAlias, const QString& sProjektID, const QString& sHKID);

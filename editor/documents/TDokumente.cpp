@@ -12,6 +12,7 @@
 #include "platform/report/PreparedReport.h"
 #include "platform/report/ReportOutput.h"
 #include "platform/sys/Files.h"
+#include "platform/sys/Memory.h"
 #include "platform/sys/Messages.h"
 #include "platform/sys/ProgramFolder.h"
 #include "platform/sys/Shell.h"
@@ -121,11 +122,17 @@ QString TDokumente::PDFDruckeOrdner() {
 
 bool TDokumente::DruckeBericht(const platform::report::Report& bericht, const QString& sDokument, TDruckModus eModus) {
     const QString sOrdner = PDFDruckeOrdner();
-    const platform::report::PreparedReport seiten = platform::report::prepareReport(bericht);
     const QString sPfad = QDir(sOrdner).filePath(sDokument);
     QString sGrund;
+    bool ok = false;
+    {
+        const platform::report::PreparedReport seiten = platform::report::prepareReport(bericht);
+        ok = eModus == TDruckModus::Papier ? platform::report::printReport(seiten, &sGrund)
+                                           : platform::report::exportPdf(seiten, sPfad, &sGrund);
+    }
+    // The laid-out pages of a long report are gone: their memory goes back to the system.
+    platform::returnFreedMemory();
     if (eModus == TDruckModus::Papier) {
-        const bool ok = platform::report::printReport(seiten, &sGrund);
         if (!ok)
             platform::showMessage(QStringLiteral("Der Bericht konnte nicht gedruckt werden.\n\n") + sGrund,
                                   QStringLiteral("Fehler"), platform::Buttons::Ok, platform::Icon::Error);
@@ -134,7 +141,7 @@ bool TDokumente::DruckeBericht(const platform::report::Report& bericht, const QS
     }
     // A PDF that could not be written is neither opened nor archived: an earlier file of that
     // name would pass for the new one.
-    if (!platform::report::exportPdf(seiten, sPfad, &sGrund)) {
+    if (!ok) {
         platform::showMessage(QStringLiteral("Das PDF-Dokument konnte nicht geschrieben werden:\n") + sPfad +
                                   QStringLiteral("\n\n") + sGrund,
                               QStringLiteral("Fehler"), platform::Buttons::Ok, platform::Icon::Error);
@@ -247,11 +254,11 @@ QString TDokumente::Dokument(const QString& sWort) const {
     return DokumentName(frm.pIoData->sProjektName, frm.pIoData->sHKName, sWort, frm.pIoData->sProjektID);
 }
 
-std::optional<TDruckDaten> TDokumente::SetzeDruckAbfragen() {
+std::optional<TDruckDaten> TDokumente::SetzeDruckAbfragen(TDruckZeilen eZeilen) {
     std::optional<TDruckDaten> d;
     const bool bFBH = IstFBH();
     platform::db::runShowingErrors({QStringLiteral("Fehler beim DB-Zugriff! \nSetzeDruckAbfragen")}, [&] {
-        d = ::SetzeDruckAbfragen(frm.sAliasTemp, frm.pIoData->sProjektID, frm.pIoData->sHKID, bFBH);
+        d = ::SetzeDruckAbfragen(frm.sAliasTemp, frm.pIoData->sProjektID, frm.pIoData->sHKID, bFBH, eZeilen);
     });
     return d;
 }
@@ -267,7 +274,7 @@ std::optional<TDruckDaten> TDokumente::SetzeDruckAbfragenEinkauf() {
 TDruckErgebnis TDokumente::BtnDruckEinstellClick(TDruckModus eModus) {
     const bool bFBH = IstFBH();
     const QString sDokument = Dokument(bFBH ? Berichtswort::EinstellwerteFBH : Berichtswort::Einstellwerte);
-    const auto d = SetzeDruckAbfragen();
+    const auto d = SetzeDruckAbfragen(TDruckZeilen::Heizflaechen);
     if (!d)
         return TDruckErgebnis::DbFehler;
     return Ergebnis(DruckeBericht(
@@ -279,7 +286,7 @@ TDruckErgebnis TDokumente::BtnDruckRHzLClick(TDruckModus eModus) {
     if (auto* r = frm.FindeDienst<TRaeumeDienst>())
         r->BerechneRHzLast(frm.pIoData->sHKID);
     const QString sDokument = Dokument(Berichtswort::Raumheizlast);
-    const auto d = SetzeDruckAbfragen();
+    const auto d = SetzeDruckAbfragen(TDruckZeilen::Raeume);
     if (!d)
         return TDruckErgebnis::DbFehler;
     return Ergebnis(DruckeBericht(

@@ -75,7 +75,7 @@ public:
 
     // The print queries for the current project and circuit; none after a database error (the
     // two boxes were shown).
-    std::optional<TDruckDaten> SetzeDruckAbfragen();
+    std::optional<TDruckDaten> SetzeDruckAbfragen(TDruckZeilen eZeilen);
     std::optional<TDruckDaten> SetzeDruckAbfragenEinkauf();
 
     // ---- Hooks of the editor window (TTeilsystem) -------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include <QColor>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -26,7 +27,8 @@ struct TZeile {
     QString sName;    // items: <name>.Label, <name>.Wert, <name>.Einheit
 };
 
-constexpr qreal kZeile = 12;
+// A line of the title blocks: 8 pt text needs 12.4 units.
+constexpr qreal kZeile = 13;
 
 // A heading and its lines at (x, y); returns the y below the block.
 qreal Block(Band& b, qreal x, qreal y, qreal fLabel, qreal fWert, const QString& sTitel,
@@ -57,10 +59,11 @@ qreal Block(Band& b, qreal x, qreal y, qreal fLabel, qreal fWert, const QString&
 
 // A mark field ("x" in a small box) followed by its text.
 void Marke(Band& b, qreal x, qreal y, const QString& sFeld, const QString& sText) {
-    b.addText({x, y + 1, 10, kZeile - 2}, QStringLiteral("[Kreis.") + sFeld + QLatin1Char(']'))
+    b.addText({x, y + 1, 11, kZeile - 2}, QStringLiteral("[Kreis.") + sFeld + QLatin1Char(']'))
         .framed()
-        .aligned(Qt::AlignCenter);
-    b.addText({x + 14, y, 120, kZeile}, sText).literal();
+        .aligned(Qt::AlignCenter)
+        .pointSize(7);
+    b.addText({x + 15, y, 120, kZeile}, sText).literal();
 }
 
 // The title line: the fixed title (navy) and project name, circuit of the first row.
@@ -108,7 +111,7 @@ qreal Adressen(Band& b, qreal y, bool bMitGebaeudedaten) {
     b.addText({x, yG, 200, kZeile}, QStringLiteral("[Daten.PLZObj] [Daten.OrtObj]"));
     yG += kZeile;
     if (bMitGebaeudedaten)
-        yG = Block(b, x, yG, 100, 40, {},
+        yG = Block(b, x, yG, 110, 40, {},
                    {{QStringLiteral("Baujahr:"), QStringLiteral("[Daten.BjGebaeude]"), {}, {}, {}},
                     {QStringLiteral("Außentemperatur:"), QStringLiteral("[Daten.KlimaTempObj]"), {}, QStringLiteral("°C"), {}}});
     return std::max(yA, yG);
@@ -186,12 +189,12 @@ void Tabelle(ReportPage& p, const QString& sDatensatz, const std::vector<TGruppe
 const Qt::Alignment kRechts = Qt::AlignRight | Qt::AlignVCenter;
 
 void Fusszeile(ReportPage& p, qreal fBreite) {
-    Band& f = p.addBand(BandKind::PageFooter, 16);
+    Band& f = p.addBand(BandKind::PageFooter, 17);
     f.addLine({0, 2}, {fBreite, 2}, 0.5);
-    f.addText({0, 4, 130, 12}, QStringLiteral("Datum [Daten.PDatum]"));
-    f.addText({140, 4, 220, 12}, QStringLiteral("Heizkreis: [Kreis.HKName]"));
-    f.addText({370, 4, 480, 12}, QStringLiteral("Objekt: [Daten.StrasseObj] [Daten.PLZObj] [Daten.OrtObj]"));
-    f.addText({fBreite - 120, 4, 120, 12}, QStringLiteral("Seite [Page]/[TotalPages]")).aligned(kRechts);
+    f.addText({0, 4, 130, kZeile}, QStringLiteral("Datum [Daten.PDatum]"));
+    f.addText({140, 4, 220, kZeile}, QStringLiteral("Heizkreis: [Kreis.HKName]"));
+    f.addText({370, 4, 480, kZeile}, QStringLiteral("Objekt: [Daten.StrasseObj] [Daten.PLZObj] [Daten.OrtObj]"));
+    f.addText({fBreite - 120, 4, 120, kZeile}, QStringLiteral("Seite [Page]/[TotalPages]")).aligned(kRechts);
 }
 
 void Bemerkungen(ReportPage& p, qreal fBreite, bool bNurMitText) {
@@ -227,8 +230,8 @@ void Einstellwerte(Report& r, const TDruckDaten& d, bool bFBH) {
            {QStringLiteral("Heizlast:"), QStringLiteral("[Kreis.BerechnRaumHeizL]"), QStringLiteral("%2.1f"), QStringLiteral("kW"), {}},
            {QStringLiteral("Spez. Heizlast:"), QStringLiteral("[Kreis.SpezRaumHeizL]"), QStringLiteral("%2.0f"), QStringLiteral("W/m²"), {}}});
 
-    // Pump and other figures.
-    constexpr qreal fLabel = 160, fWert = 45;
+    // Pump and other figures; the labels' column holds "Druckverlust Sondereinbauten:".
+    constexpr qreal fLabel = 180, fWert = 45;
     qreal x = 380, y = y0;
     y = Block(t, x, y, fLabel, fWert, QStringLiteral("Optimierte Pumpeneinstellung"),
               {{QStringLiteral("Pumpentyp:"), QStringLiteral("[Kreis.PTyp]"), {}, {}, QStringLiteral("PTyp")},
@@ -239,10 +242,10 @@ void Einstellwerte(Report& r, const TDruckDaten& d, bool bFBH) {
                 QStringLiteral("mbar /"), {}},
                {QStringLiteral("Volumenstrom:"), QStringLiteral("[Kreis.VolStrom]"), QStringLiteral("%2.0f"), QStringLiteral("l/h"), {}}});
     // The head in metres beside "mbar /".
-    // The pump's texts start after their short labels, so that long names have room.
+    // The pump's texts start after their short labels, so that a catalogue's long names have room.
     for (Item& i : t.items)
         if (i.name == u"PTyp.Wert" || i.name == u"Hersteller.Wert")
-            i.rect = QRectF(x + 100, i.rect.top(), 210, kZeile);
+            i.rect = QRectF(x + 100, i.rect.top(), 235, kZeile);
     for (const auto& [iZeile, sFeld] : {std::pair{3, "FoerderhPumpeErfM"}, std::pair{4, "FoerderhPumpeGewM"}}) {
         const qreal yy = y0 + iZeile * kZeile;
         t.addText({x + fLabel + fWert + 34, yy, 40, kZeile}, QStringLiteral("[Kreis.%1]").arg(QLatin1String(sFeld)))
@@ -262,7 +265,7 @@ void Einstellwerte(Report& r, const TDruckDaten& d, bool bFBH) {
                {QStringLiteral("Heizkreis-Dimensionierung:"), QStringLiteral("[Kreis.HKDimFaktor]"), QStringLiteral("%2.2f"), {}, {}},
                {{}, QStringLiteral("[Kreis.HKDimText]"), {}, {}, {}}});
 
-    x = 700;
+    x = 720;
     y = y0;
     y = Block(t, x, y, 95, 40, QStringLiteral("Optimiertes Temperaturniveau des Heizkreises"),
               {{QStringLiteral("Vorlauf:"), QStringLiteral("[Kreis.GewVorlaufTemp]"), QStringLiteral("%2.0n"), QStringLiteral("°C"), {}},
@@ -291,8 +294,9 @@ void Einstellwerte(Report& r, const TDruckDaten& d, bool bFBH) {
               {{QStringLiteral("Ansprechwert:"), QStringLiteral("[Kreis.AnsprDr]"), QStringLiteral("%2.0f"), QStringLiteral("mbar"), {}}});
     Marke(t, x, y, QStringLiteral("StrRegVorh"), QStringLiteral("Strangregulierventil"));
     y += kZeile;
-    Block(t, x, y, 95, 40, {},
-          {{QStringLiteral("kv-Wert:"), QStringLiteral("[Kreis.StrRegKV]"), QStringLiteral("%2.2f"), QStringLiteral("m³/h"), {}}});
+    y = Block(t, x, y, 95, 40, {},
+              {{QStringLiteral("kv-Wert:"), QStringLiteral("[Kreis.StrRegKV]"), QStringLiteral("%2.2f"), QStringLiteral("m³/h"), {}}});
+    t.height = std::max(t.height, y + 4); // a gap before the table
 
     const qreal yEinzeilig = ySonst + kZeile; // the line of "Druckverlust Sondereinbauten:"
     t.beforePrint = [yEinzeilig](BandPrint& bp) {
@@ -332,19 +336,21 @@ void Einstellwerte(Report& r, const TDruckDaten& d, bool bFBH) {
         {QStringLiteral("Nr."), 22, QStringLiteral("[Line]"), {}, {}, kRechts},
         {QStringLiteral("Ge-\nschoss"), 34, f("Geschoss")},
         {QStringLiteral("Raum-\nbezeichnung"), 92, f("RaumName")},
-        {QString(), 20, f("WNr")},
-        {QString(), 22, f("RNr")},
+        {QString(), 22, f("WNr")},
+        {QString(), 24, f("RNr")},
         {QStringLiteral("Beheizte\nFläche \n[m²]"), 44, f("Flaeche"), {}, {}, kRechts},
         {QStringLiteral("Anteil.\nHeizlast\n[W]"), 42, f("AnteilRHL"), {}, {}, kRechts},
     };
+    // The radiator and valve columns hold the catalogue's names on one line
+    // ("Flachheizkörper (Beispiel) /22/600/1000", "DN 15").
     if (!bFBH) {
-        sp.push_back({QStringLiteral("Heizkörpertyp"), 110, f("HKKomplett")});
+        sp.push_back({QStringLiteral("Heizkörpertyp"), 192, f("HKKomplett")});
         sp.push_back({QStringLiteral("tr \n[°C]"), 28, f("RuecklTemp"), {}, {}, kRechts});
         sp.push_back({QStringLiteral("Norm-\nLeistung\n75/65/ti"), 44, f("NormLeistungKor"), QStringLiteral("%2.0f"), {}, kRechts});
-        sp.push_back({QStringLiteral("Ver-\nhältnis\nQHK/QR"), 38, f("Ueberdim"), {}, {}, kRechts});
-        sp.push_back({QStringLiteral("Ventil-\nhersteller"), 80, f("VHersteller"), {}, QStringLiteral("VHersteller")});
-        sp.push_back({QStringLiteral("Ventiltyp"), 80, f("VTyp")});
-        sp.push_back({QStringLiteral("DN"), 28, f("VAnschluss")});
+        sp.push_back({QStringLiteral("Ver-\nhältnis\nQHK/QR"), 42, f("Ueberdim"), {}, {}, kRechts});
+        sp.push_back({QStringLiteral("Ventil-\nhersteller"), 70, f("VHersteller"), {}, QStringLiteral("VHersteller")});
+        sp.push_back({QStringLiteral("Ventiltyp"), 70, f("VTyp")});
+        sp.push_back({QStringLiteral("DN"), 34, f("VAnschluss")});
         sp.push_back({QStringLiteral("Entf.\nzur\nPumpe"), 34, f("Entfernung"), {}, {}, kRechts});
         sp.push_back({QStringLiteral("dp\n[mbar]"), 34, f("Dpv"), QStringLiteral("%2.0f"), {}, kRechts});
         sp.push_back({QStringLiteral("Durch-\nfluss \n[l/h]"), 38, f("M_str"), QStringLiteral("%2.0f"), {}, kRechts});
@@ -354,10 +360,10 @@ void Einstellwerte(Report& r, const TDruckDaten& d, bool bFBH) {
     } else {
         sp.push_back({QStringLiteral("tr \n[°C]"), 28, f("RuecklTemp"), {}, {}, kRechts});
         sp.push_back({QStringLiteral("Norm-\nLeistung\n50/40/ti"), 44, f("NormLeistungKor"), QStringLiteral("%2.0f"), {}, kRechts});
-        sp.push_back({QStringLiteral("Ver-\nhältnis\nQFBH/QR"), 40, f("Ueberdim"), {}, {}, kRechts});
-        sp.push_back({QStringLiteral("Verteiler"), 70, f("Verteiler")});
-        sp.push_back({QStringLiteral("Verteiler-\nhersteller"), 80, f("VHersteller")});
-        sp.push_back({QStringLiteral("Verteiler-\ntyp"), 80, f("VertTyp")});
+        sp.push_back({QStringLiteral("Ver-\nhältnis\nQFBH/QR"), 46, f("Ueberdim"), {}, {}, kRechts});
+        sp.push_back({QStringLiteral("Verteiler"), 86, f("Verteiler")});
+        sp.push_back({QStringLiteral("Verteiler-\nhersteller"), 70, f("VHersteller")});
+        sp.push_back({QStringLiteral("Verteiler-\ntyp"), 70, f("VertTyp")});
         sp.push_back({QStringLiteral("Rohr-\nlänge\n[m]"), 36, f("VAnschluss"), {}, {}, kRechts});
         sp.push_back({QStringLiteral("dp\n[mbar]"), 34, f("Dpv"), QStringLiteral("%2.0f"), {}, kRechts});
         sp.push_back({QStringLiteral("Durchfluss \n[l/h]      [l/min]"), 36, f("M_str"), QStringLiteral("%2.0f"), {}, kRechts});
@@ -370,8 +376,8 @@ void Einstellwerte(Report& r, const TDruckDaten& d, bool bFBH) {
     if (bFBH)
         Tabelle(p, QStringLiteral("Ventile"),
                 {{QStringLiteral("Raumdaten"), nRaum},
-                 {QStringLiteral("Daten der Fußbodenheizung"), 3},
-                 {QStringLiteral(" Verteilerventile - Ermittlung der Voreinstellwerte"), int(sp.size()) - nRaum - 3}},
+                 {QStringLiteral("Daten der Fußbodenheizung"), 4},
+                 {QStringLiteral(" Verteilerventile - Ermittlung der Voreinstellwerte"), int(sp.size()) - nRaum - 4}},
                 sp);
     else
         Tabelle(p, QStringLiteral("Ventile"),
@@ -391,54 +397,68 @@ void Einstellwerte(Report& r, const TDruckDaten& d, bool bFBH) {
 // ---- Room heat load ----------------------------------------------------------------------------------
 
 // The lines of the heat-load report, read by column name when the layout asks: the room's fields,
-// then its surface's (the room's own win where both tables have a column of that name), then the
-// variant's U-value, conductivity and thickness. A room without envelope rows prints its surface
-// columns empty. Nothing is copied into per-line tables: 6,000 lines stay cheap.
-DataSet RaeumeDatensatz(const QList<TRaumBauteilZeile>& raeume, bool bIst) {
+// then its surface's, then the variant's U-value, conductivity and thickness. A room without
+// envelope rows prints its surface columns empty. A line is a room and one of its surfaces;
+// nothing is copied per line.
+DataSet RaeumeDatensatz(const QList<TBerichtsRaum>& raeume, bool bIst) {
+    enum TFeld { HR, KZ_Neu, Nettoflaeche, Temp, Tran, WLGPauschal, UWert, WLS, Dicke };
+    static const QHash<QString, int> flaechenfelder{
+        {QStringLiteral("HR"), HR},       {QStringLiteral("KZ_Neu"), KZ_Neu},
+        {QStringLiteral("Nettoflaeche"), Nettoflaeche}, {QStringLiteral("Temp"), Temp},
+        {QStringLiteral("Tran"), Tran},   {QStringLiteral("WLGPauschal"), WLGPauschal},
+        {QStringLiteral("UWert"), UWert}, {QStringLiteral("WLS"), WLS},
+        {QStringLiteral("Dicke"), Dicke}};
     struct TZeile {
-        QList<QVariant> raum, flaeche, variante;
+        const TBerichtsRaum* raum;
+        const TBerichtsFlaeche* flaeche; // none for a room without envelope rows
     };
-    static const QHash<QString, QPair<int, int>> spalten = [] {
-        QHash<QString, QPair<int, int>> h;
-        const QStringList& f = TQOR_Kor_MastdatZeile::Spalten();
-        for (int i = 0; i < f.size(); ++i)
-            h.insert(f.at(i), {1, i});
-        const QStringList& r = TQOR_VolumenZeile::Spalten();
-        for (int i = 0; i < r.size(); ++i)
-            h.insert(r.at(i), {0, i});
-        h.insert(QStringLiteral("UWert"), {2, 0});
-        h.insert(QStringLiteral("WLS"), {2, 1});
-        h.insert(QStringLiteral("Dicke"), {2, 2});
-        return h;
-    }();
+    auto daten = std::make_shared<const QList<TBerichtsRaum>>(raeume);
     auto zeilen = std::make_shared<std::vector<TZeile>>();
-    zeilen->reserve(size_t(raeume.size()));
-    for (const TRaumBauteilZeile& z : raeume) {
-        TZeile t;
-        t.raum = z.raum.Werte();
-        if (z.flaeche) {
-            const auto& f = *z.flaeche;
-            t.flaeche = f.Werte();
-            if (bIst)
-                t.variante = {f.sKMittel, f.sWLZ,
-                              f.sDaemmstaerke.isEmpty() ? QVariant(QString()) : QVariant(Zahl(f.sDaemmstaerke) * 100)};
-            else
-                t.variante = {f.dUSan ? QVariant(*f.dUSan) : QVariant(QString()),
-                              f.iWLGPauschal ? QVariant(double(*f.iWLGPauschal) / 1000.0) : QVariant(QString()),
-                              f.sDaemstaerkeSan};
-        }
-        zeilen->push_back(std::move(t));
+    for (const TBerichtsRaum& r : *daten) {
+        if (r.flaechen.isEmpty())
+            zeilen->push_back({&r, nullptr});
+        for (const TBerichtsFlaeche& f : r.flaechen)
+            zeilen->push_back({&r, &f});
     }
+    const auto leer = [](const QVariant& v) { return v.isValid() ? v : QVariant(QString()); };
     DataSet ds;
     ds.rows = int(zeilen->size());
-    ds.value = [zeilen](int iZeile, const QString& sFeld) -> QVariant {
-        const auto it = spalten.constFind(sFeld);
-        if (it == spalten.constEnd())
+    ds.value = [daten, zeilen, bIst, leer](int iZeile, const QString& sFeld) -> QVariant {
+        const TZeile& z = (*zeilen)[size_t(iZeile)];
+        if (const int i = BerichtsSpalte<TQOR_VolumenZeile>(sFeld); i >= 0)
+            return leer(Spaltenwert(z.raum->raum, i));
+        const auto it = flaechenfelder.constFind(sFeld);
+        if (it == flaechenfelder.constEnd())
             return {};
-        const TZeile& t = (*zeilen)[size_t(iZeile)];
-        const QList<QVariant>& l = it->first == 0 ? t.raum : it->first == 1 ? t.flaeche : t.variante;
-        const QVariant v = l.value(it->second);
-        return v.isValid() ? v : QVariant(QString());
+        if (!z.flaeche)
+            return QString();
+        const TBerichtsFlaeche& f = *z.flaeche;
+        switch (*it) {
+        case HR:
+            return f.sHR;
+        case KZ_Neu:
+            return f.sKZ_Neu;
+        case Nettoflaeche:
+            return f.sNettoflaeche;
+        case Temp:
+            return f.sTemp;
+        case Tran:
+            return f.sTran;
+        case WLGPauschal:
+            return f.iWLGPauschal ? QVariant(*f.iWLGPauschal) : QVariant(QString());
+        case UWert:
+            if (bIst)
+                return f.sKMittel;
+            return f.dUSan ? QVariant(*f.dUSan) : QVariant(QString());
+        case WLS:
+            if (bIst)
+                return f.sWLZ;
+            return f.iWLGPauschal ? QVariant(double(*f.iWLGPauschal) / 1000.0) : QVariant(QString());
+        default: // Dicke
+            if (!bIst)
+                return f.sDaemstaerkeSan;
+            return f.sDaemmstaerke.isEmpty() ? QVariant(QString()) : QVariant(Zahl(f.sDaemmstaerke) * 100);
+        }
     };
     return ds;
 }
@@ -496,17 +516,17 @@ void Raumheizlast(Report& r, const TDruckDaten& d, bool bIst) {
     auto f = [&R](const char* s) { return R.arg(QLatin1String(s)); };
     std::vector<TSpalte> sp{
         {QStringLiteral("Nr."), 20, QStringLiteral("[Line]"), {}, {}, kRechts},
-        {QStringLiteral("Ge-\nschoss"), 30, f("Geschoss"), {}, QStringLiteral("Geschoss")},
+        {QStringLiteral("Ge-\nschoss"), 34, f("Geschoss"), {}, QStringLiteral("Geschoss")},
         {QStringLiteral("Raum-\nbezeichnung"), 110, f("RaumName"), {}, QStringLiteral("RaumName")},
-        {QString(), 16, f("WNr"), {}, QStringLiteral("WNr")},
-        {QString(), 18, f("RNr"), {}, QStringLiteral("RNr")},
+        {QString(), 20, f("WNr"), {}, QStringLiteral("WNr")},
+        {QString(), 24, f("RNr"), {}, QStringLiteral("RNr")},
         {QStringLiteral("Beheizte\nFläche \n[m²]"), 42, f("Flaeche"), {}, QStringLiteral("Flaeche"), kRechts},
         {QStringLiteral("Volumen\n\n[m³]"), 44, f("Volumen"), QStringLiteral("%2.0f"), QStringLiteral("Volumen"), kRechts},
         {QStringLiteral("Raum-\nTemp.\n[°C]"), 36, f("Raumtemperatur"), QStringLiteral("%2.1f"), QStringLiteral("Raumtemperatur"), kRechts},
         {QStringLiteral("Lüftungs-\nverluste\n[W]"), 48, f("HeizlastLuefV"), {}, QStringLiteral("HeizlastLuefV"), kRechts},
         {QStringLiteral("Transm.-\nverluste\n[W]"), 48, f("HeizlastTransV"), {}, QStringLiteral("HeizlastTransV"), kRechts},
         {QStringLiteral("WBR.-\nZuschlag\n[W]"), 46, f("TranWBR"), {}, QStringLiteral("TranWBR"), kRechts},
-        {QStringLiteral("Heizlast\n(berechn.)\n[W]"), 48, f("BerechnRaumHeizL"), {}, QStringLiteral("BerechnRaumHeizL"), kRechts},
+        {QStringLiteral("Heizlast\n(berechn.)\n[W]"), 50, f("BerechnRaumHeizL"), {}, QStringLiteral("BerechnRaumHeizL"), kRechts},
         {QStringLiteral("Heizlast\n(man.)\n[W]"), 42, f("ManHeizLast"), {}, QStringLiteral("ManHeizLast"), kRechts},
         {QStringLiteral("Manuelle\nEingabe"), 46, f("CBManEingabe"), {}, QStringLiteral("CBManEingabe"), Qt::AlignCenter},
         {QStringLiteral("Spez.\nRHzLast\n[W/m²]"), 42, f("SpezRaumHeizL"), QStringLiteral("%2.1f"), QStringLiteral("SpezRaumHeizL"), kRechts},
@@ -515,7 +535,7 @@ void Raumheizlast(Report& r, const TDruckDaten& d, bool bIst) {
         {QStringLiteral("Fläche\n(netto)\n[m²]"), 40, f("Nettoflaeche"), QStringLiteral("%2.1f"), {}, kRechts},
         {bIst ? QStringLiteral("U-Wert\nIst\n[W/m²K]") : QStringLiteral("U-Wert\nSan\n[W/m²K]"), 42, f("UWert"),
          QStringLiteral("%2.2f"), {}, kRechts},
-        {QStringLiteral("Dämmung\nWLS\n[W/mK]"), 48, f("WLS"), {}, QStringLiteral("WLS"), kRechts},
+        {QStringLiteral("Dämmung\nWLS\n[W/mK]"), 52, f("WLS"), {}, QStringLiteral("WLS"), kRechts},
         {bIst ? QStringLiteral("Dicke\nIst\n[cm]") : QStringLiteral("Dicke\nSan\n[cm]"), 36, f("Dicke"), {}, QStringLiteral("Dicke"), kRechts},
         {QStringLiteral("Temperatur\nangrenzend\n[°C]"), 58, f("Temp"), {}, {}, kRechts},
         {QStringLiteral("Transm.-\nverlust\n[W]"), 0, f("Tran"), QStringLiteral("%2.0f"), {}, kRechts},
@@ -570,11 +590,11 @@ void Einkaufsliste(Report& r, const TDruckDaten& d) {
         {QString(), 24, f("RNr")},
         {QStringLiteral("Beheizte\nFläche \n[m²]"), 46, f("Flaeche"), {}, {}, kRechts},
         {QStringLiteral("Raum-\nHeizlast\n[W]"), 46, f("RHL"), {}, {}, kRechts},
-        {QStringLiteral("Heizkörpertyp"), 170, f("HKKomplett")},
+        {QStringLiteral("Heizkörpertyp"), 192, f("HKKomplett")},
         {QStringLiteral("Kauf?"), 34, f("HKEinkaufNeu"), {}, {}, Qt::AlignCenter},
         {QStringLiteral("Ventil-\nhersteller"), 100, f("VHersteller"), {}, QStringLiteral("VHersteller")},
         {QStringLiteral("Ventiltyp"), 100, f("VTyp")},
-        {QStringLiteral("DN"), 34, f("VAnschluss")},
+        {QStringLiteral("DN"), 36, f("VAnschluss")},
         {QStringLiteral("Kauf?"), 34, f("VEEinkaufNeu"), {}, {}, Qt::AlignCenter},
         {QStringLiteral("Bemerkung"), 0, f("VeText")},
     };

@@ -10,19 +10,20 @@ using namespace platform::report;
 
 namespace {
 
-// Height of a value line and of a mark in the form's units: a field's top as the form gives it,
-// the text centred where the drawing's box or row has its middle.
-constexpr qreal kZeile = 13;
+// A field's top as the form gives it, the text centred where the drawing's box or row has its
+// middle: a value line's middle 6.5 units below its top, a mark's in the middle of its box (10
+// units high for the marks of a row, kKasten for a whole drawn box). A 9 pt line needs 14 units.
+constexpr qreal kZeile = 14;
 constexpr qreal kMarke = 10;
-constexpr qreal kKasten = 14; // marks centred in a whole drawn box (regulator, kind of project)
+constexpr qreal kKasten = 14;
 constexpr qreal kPunkt = 9;
 
 Item& Wert(Band& b, qreal x, qreal y, qreal w, const QString& sText) {
-    return b.addText({x, y, w, kZeile}, sText).pointSize(kPunkt);
+    return b.addText({x, y + 6.5 - kZeile / 2, w, kZeile}, sText).pointSize(kPunkt);
 }
 
 Item& Marke(Band& b, qreal x, qreal y, qreal w, const QString& sText, qreal h = kMarke) {
-    return b.addText({x, y, w, h}, sText).pointSize(kPunkt).bold().aligned(Qt::AlignCenter);
+    return b.addText({x, y + h / 2 - kZeile / 2, w, kZeile}, sText).pointSize(kPunkt).bold().aligned(Qt::AlignCenter);
 }
 
 Item& Zahl(Band& b, qreal x, qreal y, qreal w, const QString& sText, const QString& sFormat) {
@@ -30,9 +31,10 @@ Item& Zahl(Band& b, qreal x, qreal y, qreal w, const QString& sText, const QStri
 }
 
 // Tops of the rows of the circuit table: name, two-pipe, underfloor, flow, return, total flow,
-// pump head, regulator.
+// pump head, regulator. A name runs to its column's right line (the drawing's columns end at 428,
+// 576 and 720), so that "HK Fußbodenheizung" stands whole.
 struct TSpalte {
-    qreal xName, xMarke, xZahl, xRegler;
+    qreal xName, xMarke, xZahl, xRegler, fNamenBreite;
 };
 constexpr qreal yName = 516, yZweirohr = 534, yFBH = 554, yVorlauf = 596, yRuecklauf = 617, yMenge = 637,
                 yPumpe = 657, yRegler = 703;
@@ -40,7 +42,7 @@ constexpr qreal yName = 516, yZweirohr = 534, yFBH = 554, yVorlauf = 596, yRueck
 void Spaltenvariablen(Band& b, int c, const TSpalte& s) {
     const QString n = QString::number(c);
     const auto v = [&n](const char* sName) { return QLatin1Char('[') + QLatin1String(sName) + n + QLatin1Char(']'); };
-    Wert(b, s.xName, yName, 122, v("HK"));
+    Wert(b, s.xName, yName, s.fNamenBreite, v("HK"));
     Marke(b, s.xMarke, yZweirohr, 16, v("ZR"));
     Marke(b, s.xMarke, yFBH, 16, v("FH"));
     Zahl(b, s.xZahl, yVorlauf, 92, v("VL"), {});
@@ -105,9 +107,9 @@ Report ErstelleVdzFormular(TVdzForm eForm, const TVdzFormDaten& d, std::function
         // The heads of the further columns lie above their picture, beside "Heizkreis 1".
         for (const auto& [x, t] : {std::pair{428.0, "Heizkreis 2"}, std::pair{576.0, "Heizkreis 3"}})
             b.addText({x, 497, 148, 12}, QLatin1String(t)).literal().bold().pointSize(7).aligned(Qt::AlignCenter);
-        Spaltenvariablen(b, 1, {285, 399, 288, 373});
-        Spaltenvariablen(b, 2, {438, 548, 442, 522});
-        Spaltenvariablen(b, 3, {586, 698, 592, 672});
+        Spaltenvariablen(b, 1, {285, 399, 288, 373, 139});
+        Spaltenvariablen(b, 2, {438, 548, 442, 522, 136});
+        Spaltenvariablen(b, 3, {586, 698, 592, 672, 134});
     }
 
     ReportPage& p2 = r.addPage(QPageLayout::Portrait, rand);

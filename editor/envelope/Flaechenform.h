@@ -6,7 +6,9 @@
 
 // The gross area of a shaped surface (rectangle, triangles, semicircle, trapezoids, circular
 // segment, half-cylinder shell) from its count and measures, through the shared area formula of
-// the utility object, and which measures each shape asks for. Shape 8 takes n · a · c.
+// the utility object, and which measures each shape asks for. Shape 8, the curved shell of a half
+// cylinder of diameter a and length c, takes n · π · a / 2 · c (half the circumference times the
+// length), not the plan rectangle n · a · c.
 
 struct TFlaechenformEingabe {
     int iFormel = 1;    // shape number 0 to 10 (0 is the rectangle)

@@ -12,10 +12,13 @@
 #include "schema/Spalten.h"
 
 #include <QHash>
+#include <QSet>
 #include <QVariant>
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
+#include <utility>
 
 namespace K = Spalten::QOR_Kor_Mastdat;
 using platform::db::sqlText;
@@ -89,29 +92,106 @@ QList<TQOR_Kor_MastdatZeile> LeseProjektBauteile(const QString& sAlias, const QS
     return z;
 }
 
-void SpeichereRaumFlaechen(const QString& sAlias, const QString& sPjID, const QString& sHKID, const QString& sRaumID,
-                           const TFlaechenZeilen& zeilen) {
-    MarkiereProjektZeilen(sAlias, sPjID, false);
-    // The project's stored rows by identifier: a grid row updates its row only when exactly one
-    // carries the identifier.
-    QHash<QString, QList<TQOR_Kor_MastdatZeile>> gespeichert;
-    for (const TQOR_Kor_MastdatZeile& d : LeseKorZeilen(sAlias, {{K::Nummer, sPjID}}))
-        gespeichert[d.sID] << d;
-    // Every column: the record carries the stored values of the fields the editor does not write.
-    TKorZeilenSchreiber schreiber(sAlias, TQOR_Kor_MastdatZeile::Spalten());
+TGespeicherteRaumZeilen SpeichereRaumFlaechen(const QString& sAlias, const QString& sPjID, const QString& sHKID,
+                                              const QString& sRaumID,
+                                              const TFlaechenZeilen& zeilen,
+                                              const TGespeicherteRaumZeilen& gespeichert) {
+    // The stored row of each grid row: the project's only row with its identifier. The room's rows
+    // are known; identifiers the project holds elsewhere as well are asked of the index.
+    const QSet<QString> mehrfach = MehrfacheKorIDsImRaum(sAlias, sPjID, sHKID, sRaumID);
+    QHash<QString, const TQOR_Kor_MastdatZeile*> vorher;
+    QSet<QString> imRaum;
+    for (const TQOR_Kor_MastdatZeile& d : gespeichert) {
+        if (imRaum.contains(d.sID))
+            vorher.remove(d.sID);
+        else if (!d.sID.isEmpty() && !mehrfach.contains(d.sID))
+            vorher.insert(d.sID, &d);
+        imRaum.insert(d.sID);
+    }
+    // Grid rows new to the room: a row of another room may carry their identifier.
+    QStringList neu;
+    for (const TFlaechenZeile& z : zeilen)
+        if (!z.Text(SpID).isEmpty() && !imRaum.contains(z.Text(SpID)))
+            neu << z.Text(SpID);
+    QList<TQOR_Kor_MastdatZeile> fremd;
+    if (!neu.isEmpty()) {
+        const QHash<QString, int> anzahl = ZaehleKorIDs(sAlias, sPjID, neu);
+        QStringList einmal;
+        for (const QString& sID : std::as_const(neu))
+            if (anzahl.value(sID) == 1)
+                einmal << sID;
+        if (!einmal.isEmpty())
+            fremd = LeseKorZeilenMitIDs(sAlias, sPjID, einmal);
+        for (const TQOR_Kor_MastdatZeile& d : std::as_const(fremd))
+            vorher.insert(d.sID, &d);
+    }
+    QSet<QString> behalten;
+    for (const TFlaechenZeile& z : zeilen)
+        if (vorher.contains(z.Text(SpID)))
+            behalten.insert(z.Text(SpID));
+
+    // The sweep, before anything is appended: the room's rows the mark reaches and no grid row keeps.
+    LoescheKorRaumZeilenOhneIndex(sAlias, sPjID, sHKID, sRaumID);
+    QSet<QString> geloescht;
+    for (const TQOR_Kor_MastdatZeile& d : gespeichert)
+        if (WirdLoeschMarkiert(d) && !behalten.contains(d.sID) && !geloescht.contains(d.sID)) {
+            LoescheKorRaumZeile(sAlias, sPjID, sHKID, sRaumID, d.sID);
+            geloescht.insert(d.sID);
+        }
+
+    // Each grid row: its stored row updated where a value changes (every column: the record
+    // carries the stored values of the fields the editor does not write), else appended.
+    TGespeicherteRaumZeilen nachher;
+    nachher.reserve(zeilen.size() + gespeichert.size());
+    std::optional<TKorZeilenSchreiber> schreiber;
+    QSet<QString> geschrieben;
+    QHash<QString, qsizetype> stelle; // a stored row's place in nachher
+    bool bMarkenLeeren = false;
     for (const TFlaechenZeile& z : zeilen) {
-        const QList<TQOR_Kor_MastdatZeile>& vorher = gespeichert.value(z.Text(SpID));
-        const TQOR_Kor_MastdatZeile* pVorher = vorher.size() == 1 ? &vorher.first() : nullptr;
-        const std::optional<TQOR_Kor_MastdatZeile> d = DatensatzAusZeile(z, pVorher);
+        const TQOR_Kor_MastdatZeile* pVorher = vorher.value(z.Text(SpID));
+        std::optional<TQOR_Kor_MastdatZeile> d = DatensatzAusZeile(z, pVorher);
         if (!d)
             throw std::invalid_argument("insulation thickness is no number");
-        if (pVorher)
-            schreiber.Schreibe(*d);
-        else
+        if (!pVorher) {
             FuegeKorZeileEin(sAlias, *d);
+        } else {
+            // Equal but for the mark? (The record carries the stored mark for the comparison.)
+            const QString sMarke = std::exchange(d->sGeloescht, pVorher->sGeloescht);
+            const bool bGleich = *d == *pVorher;
+            d->sGeloescht = sMarke;
+            // A second grid row of one identifier is written as well: the last one's values count.
+            if (!bGleich || geschrieben.contains(d->sID)) {
+                if (!schreiber)
+                    schreiber.emplace(sAlias, TQOR_Kor_MastdatZeile::Spalten());
+                schreiber->Schreibe(*d);
+            } else if (!pVorher->sGeloescht.isEmpty()) {
+                // Only the mark goes: for the room's rows in one statement below.
+                if (pVorher->sRaumID == sRaumID && pVorher->sHKID == sHKID && WirdLoeschMarkiert(*pVorher))
+                    bMarkenLeeren = true;
+                else
+                    AendereKorZeile(sAlias, *d, {K::Geloescht});
+            }
+            geschrieben.insert(d->sID);
+            // The stored row once, as the last grid row of its identifier left it.
+            if (stelle.contains(d->sID)) {
+                nachher[stelle.value(d->sID)] = std::move(*d);
+                continue;
+            }
+            stelle.insert(d->sID, nachher.size());
+        }
+        if (d->sRaumID == sRaumID && d->sHKID == sHKID && d->iIndexVar.value_or(0) == 0)
+            nachher.append(std::move(*d));
+        else if (pVorher)
+            stelle.remove(d->sID);
     }
-    // The sweep: the room's rows still marked (those the editor read: project, circuit, room).
-    FegeKorRaumZeilen(sAlias, sPjID, sHKID, sRaumID, kLoeschMarke);
+    // After the sweep the kept rows are the room's only rows the mark reaches.
+    if (bMarkenLeeren)
+        LeereKorRaumLoeschmarken(sAlias, sPjID, sHKID, sRaumID);
+    // Stored rows no grid row wrote and the sweep left (a "--" row taken out of the grid).
+    for (const TQOR_Kor_MastdatZeile& d : gespeichert)
+        if (!geschrieben.contains(d.sID) && !geloescht.contains(d.sID) && !WirdLoeschMarkiert(d))
+            nachher << d;
+    return nachher;
 }
 
 bool IstZyrBauteil(const QString& sCode) {

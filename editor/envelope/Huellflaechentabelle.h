@@ -42,14 +42,25 @@ QList<TQOR_Kor_MastdatZeile> LeseProjektZeilenMitKZ(const QString& sAlias, const
 // U-values, insulation of both states, identifier): what the re-use list shows. Throws DbError.
 QList<TQOR_Kor_MastdatZeile> LeseProjektBauteile(const QString& sAlias, const QString& sPjID, const QString& sKZ);
 
-// The save of one room's rows by mark and sweep: marks the project's actual-state rows (code not
-// "--"), writes every grid row with the mark cleared (the project's one stored row of its
-// identifier is updated, keeping the fields the editor does not write; else a row is appended),
-// then deletes the room's rows of this project and circuit still marked. No transaction of its
-// own: the caller runs it in one. Throws DbError; std::invalid_argument for a row whose insulation
-// thickness is no number (check UngueltigeDaemmstaerke first).
-void SpeichereRaumFlaechen(const QString& sAlias, const QString& sPjID, const QString& sHKID, const QString& sRaumID,
-                           const TFlaechenZeilen& zeilen);
+// The room's actual-state rows as the table holds them while the editor is open: read when the
+// room is loaded (LeseRaumFlaechen), replaced by what each save leaves. The save compares against
+// them instead of reading the project.
+using TGespeicherteRaumZeilen = QList<TQOR_Kor_MastdatZeile>;
+
+// The save of one room's rows with the result of the mark-and-sweep save (mark the project's
+// actual-state rows whose code is not "--", write every grid row with the mark cleared, delete the
+// room's rows still marked), touching the room's rows only (under its project, circuit and room):
+// a grid row updates the project's one stored row of its identifier (keeping the fields the editor
+// does not write; not written at all when nothing changes), else a row is appended; the room's rows the mark reaches and no grid row
+// keeps are deleted. The rows of the project's other rooms keep the mark the editor's start gave
+// them. `gespeichert` are the room's rows as stored; returns them as the save leaves them. Every
+// grid row carries its identifier. No transaction of its own: the caller runs it in one. Throws
+// DbError; std::invalid_argument for a row whose insulation thickness is no number (check
+// UngueltigeDaemmstaerke first).
+TGespeicherteRaumZeilen SpeichereRaumFlaechen(const QString& sAlias, const QString& sPjID, const QString& sHKID,
+                                              const QString& sRaumID,
+                                              const TFlaechenZeilen& zeilen,
+                                              const TGespeicherteRaumZeilen& gespeichert);
 
 // ---- Look-ups ----------------------------------------------------------------------------------
 

@@ -3,6 +3,8 @@
 #include "editor/envelope/Kennzeichen.h"
 #include "common/TBib.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <vector>
 
 namespace {
@@ -12,8 +14,9 @@ bool OhneBrutto(const TFlaechenZeile& z) {
     return s.isEmpty() || s == QLatin1String("0");
 }
 
-// The host of deduction row i by the net areas in netto (one per row), or -1.
-int FindeTraeger(const TFlaechenZeilen& zeilen, const std::vector<double>& netto, int i) {
+// The host of deduction row i by the net areas in netto (one per row), or -1. Without bGross the
+// size is not asked: the nearest row that would host the deduction were it large enough.
+int FindeTraeger(const TFlaechenZeilen& zeilen, const std::vector<double>& netto, int i, bool bGross = true) {
     const TFlaechenZeile& r = zeilen.at(i);
     const QString& sKZ = r.KZ();
     const bool bGleicheHR = AbzugBrauchtGleicheHimmelsrichtung(sKZ);
@@ -27,7 +30,7 @@ int FindeTraeger(const TFlaechenZeilen& zeilen, const std::vector<double>& netto
             continue;
         if ((t.Haken(SpAbziehen) && !bKorrektur) || !t.IstIstzustand())
             continue;
-        if (netto[size_t(c)] < netto[size_t(i)])
+        if (bGross && netto[size_t(c)] < netto[size_t(i)])
             continue;
         return c;
     }
@@ -47,7 +50,8 @@ int AbzugAmTraeger(TFlaechenZeilen& zeilen, int iZeile, TZellAenderungen* pAend)
     return c;
 }
 
-void NettoFlaechenBerechnung(TFlaechenZeilen& zeilen, TZellAenderungen* pAend) {
+void NettoFlaechenBerechnung(TFlaechenZeilen& zeilen, TZellAenderungen* pAend,
+                             std::vector<TZuGrosserAbzug>* pZuGross) {
     const size_t n = size_t(zeilen.size());
     std::vector<double> netto(n);
     for (size_t i = 0; i < n; ++i) {
@@ -64,14 +68,39 @@ void NettoFlaechenBerechnung(TFlaechenZeilen& zeilen, TZellAenderungen* pAend) {
         const double dNetto = dStart - z.Zahl(SpAnbauAbzug);
         netto[i] = TBib::Runde2(dNetto < 0 ? 0 : dNetto);
     }
+    const size_t iZuGrossVorher = pZuGross ? pZuGross->size() : 0;
     for (int i = int(n) - 1; i >= 0; --i) {
         const TFlaechenZeile& z = zeilen.at(i);
         if (!z.Haken(SpAbziehen) || !z.IstIstzustand())
             continue;
         const int c = FindeTraeger(zeilen, netto, i);
-        if (c >= 0)
+        if (c >= 0) {
             netto[size_t(c)] = TBib::Runde2(netto[size_t(c)] - netto[size_t(i)]);
+        } else if (pZuGross) {
+            const int t = FindeTraeger(zeilen, netto, i, false);
+            if (t >= 0)
+                pZuGross->push_back({i, t, netto[size_t(i)], netto[size_t(t)]});
+        }
     }
+    // Top to bottom, as the planner reads the rows.
+    if (pZuGross)
+        std::reverse(pZuGross->begin() + std::ptrdiff_t(iZuGrossVorher), pZuGross->end());
     for (size_t i = 0; i < n; ++i)
         SetzeZelle(zeilen, int(i), SpNetto, FormatiereZelle(SpNetto, TBib::FloatToStr(netto[i])), pAend);
+}
+
+QString ZuGrosseAbzuegeText(const TFlaechenZeilen& zeilen, const std::vector<TZuGrosserAbzug>& zuGross) {
+    if (zuGross.empty())
+        return {};
+    auto zeile = [&](int i, double dNetto) {
+        return QStringLiteral("Zeile %1 (%2, %3 m²)")
+            .arg(i + 1)
+            .arg(zeilen.at(i).KZ(), FormatiereZelle(SpNetto, TBib::FloatToStr(dNetto)));
+    };
+    QString s = QStringLiteral("Folgende Flächen sind größer als die Fläche, von der sie abgezogen werden "
+                               "sollen, und werden nicht abgezogen:\n");
+    for (const TZuGrosserAbzug& z : zuGross)
+        s += QStringLiteral("\n") + zeile(z.iZeile, z.dNetto) + QStringLiteral(" in ") +
+             zeile(z.iTraeger, z.dTraegerNetto);
+    return s + QStringLiteral("\n\nBitte prüfen Sie die Maße.");
 }

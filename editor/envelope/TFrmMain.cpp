@@ -341,13 +341,16 @@ void TFrmMain::BaueFenster() {
     unten->addWidget(PnlEdit);
     BtnOk = Element<QPushButton>(this, "BtnOk", QStringLiteral("Übernehmen und schließen"));
     BtnExit = Element<QPushButton>(this, "BtnExit", QStringLiteral("Abbrechen und schließen"));
-    BtnExit->setAutoDefault(false);
-    BtnOk->setAutoDefault(false);
     unten->addWidget(BtnOk);
     unten->addWidget(BtnExit);
     v->addLayout(unten);
     connect(PnlEdit, &QPushButton::clicked, this, &TFrmMain::PnlEditClick);
     connect(BtnOk, &QPushButton::clicked, this, &TFrmMain::BtnOkClick);
+    // No button of the window is pressed by Enter: a key meant for the grid must not switch the
+    // mode or leave the window.
+    for (QPushButton* b : findChildren<QPushButton*>())
+        if (b->window() == this)
+            b->setAutoDefault(false);
     connect(BtnExit, &QPushButton::clicked, this, &TFrmMain::BtnExitClick);
 
     // In-place editors of the list columns (bound by the cell editing).
@@ -396,7 +399,7 @@ void TFrmMain::FormCreate() {
         DatenEinlesen();
         bNeuBerechnen = true;
     }
-    NettoFlaechenBerechnung(m_zeilen);
+    NettoFlaechenBerechnung();
     SpaltenFormatieren(m_zeilen);
     ZeigeZeilen();
     if (!m_zeilen.isEmpty())
@@ -418,9 +421,8 @@ void TFrmMain::DatenEinlesen() {
          QStringLiteral("SQL Error #1")},
         [&] { gespeichert = LeseRaumFlaechen(sAliasTemp, pIoData->sProjektID, pIoData->sHKID, pIoData->sRaumID); });
     m_zeilen.clear();
-    const auto fnBeschreibung = [this](const QString& sCode) {
-        return LeseBt(sAliasBauteile, sCode, BauteilTabelle(sCode));
-    };
+    m_gespeichert = gespeichert;
+    const auto fnBeschreibung = [this](const QString& sCode) { return LeseBt(sCode); };
     for (qsizetype i = 0; i < gespeichert.size(); ++i)
         m_zeilen << ZeileAusDatensatz(gespeichert.at(i), int(i) + 1, pIoData->iZiel, fnBeschreibung);
     ZeigeZeilen();
@@ -521,9 +523,32 @@ QString TFrmMain::SpaltenHilfeText() {
     return GrdFlaeche->hint();
 }
 
+// The look-ups and the net areas write their lines; the file follows with the window's next log
+// save (at the latest when it closes): rewriting it on every click or tick would cost more than
+// the work logged.
+QString TFrmMain::LeseBt(const QString& sCode, double* pKWert, double* pGWert) {
+    pBib->LogSchreiben(QStringLiteral("LeseBt"));
+    return ::LeseBt(sAliasBauteile, sCode, BauteilTabelle(sCode), pKWert, pGWert);
+}
+
+std::optional<QByteArray> TFrmMain::LeseBild(const QString& sCode) {
+    pBib->LogSchreiben(QStringLiteral("LeseBild"));
+    return ::LeseBild(sAliasBauteile, sCode, BauteilTabelle(sCode));
+}
+
+QString TFrmMain::LeseKoerper(const QString& sKoerperID) {
+    pBib->LogSchreiben(QStringLiteral("LeseKoerper"));
+    return ::LeseKoerper(sAliasTemp, pIoData->sProjektID, pIoData->sHKID, pIoData->sRaumID, sKoerperID);
+}
+
+void TFrmMain::NettoFlaechenBerechnung(TZellAenderungen* pAend, std::vector<TZuGrosserAbzug>* pZuGross) {
+    pBib->LogSchreiben(QStringLiteral("Start NettoFlaechenBerechnung..."));
+    ::NettoFlaechenBerechnung(m_zeilen, pAend, pZuGross);
+    pBib->LogSchreiben(QStringLiteral("NettoFlaechenBerechnung durchlaufen"));
+}
+
 void TFrmMain::ZeigeBauteilskizze(const QString& sCode) {
-    const std::optional<QByteArray> bild =
-        sCode.isEmpty() ? std::nullopt : LeseBild(sAliasBauteile, sCode, BauteilTabelle(sCode));
+    const std::optional<QByteArray> bild = sCode.isEmpty() ? std::nullopt : LeseBild(sCode);
     QPixmap p;
     if (bild && p.loadFromData(*bild)) {
         ImBt->setPixmap(p);
@@ -574,11 +599,11 @@ void TFrmMain::PnlEditClick() {
         PnlEdit->setText(QStringLiteral("Ansichtsmodus"));
         BtnEdit->setText(QStringLiteral("Umschalten auf Bearb.-Modus"));
         LabHinweis->show();
+        // Yes saves as the save button does: defaults, numbering, the checked save, re-use list.
         if (platform::showMessage(QStringLiteral("Wollen Sie die Daten übernehmen ?"),
                                   QStringLiteral("Sicherheitsabfrage"), platform::Buttons::YesNo,
-                                  platform::Icon::Question) == platform::Answer::Yes &&
-            DoSpeichern(true))
-            bBearbeitet = false;
+                                  platform::Icon::Question) == platform::Answer::Yes)
+            BtnSaveClick();
     }
     ModusAnwenden();
     if (GrdFlaeche->rows() > 1) {
@@ -626,12 +651,18 @@ void TFrmMain::showEvent(QShowEvent* event) {
 }
 
 void TFrmMain::keyPressEvent(QKeyEvent* event) {
-    // Esc closes through the close question, like the close box.
-    if (event->key() == Qt::Key_Escape) {
-        close();
+    // Enter and Esc that no cell editor took do nothing here: neither presses a button (the window
+    // has no default button) nor leaves the window (the dialog's own Esc would close it without
+    // the close question). The ways out are the buttons, the menu and the close box.
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+        event->accept();
         return;
+    default:
+        QDialog::keyPressEvent(event);
     }
-    QDialog::keyPressEvent(event);
 }
 
 void TFrmMain::MemoKommExit() {

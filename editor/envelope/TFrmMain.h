@@ -2,6 +2,7 @@
 
 #include "editor/envelope/Flaechenzeile.h"
 
+#include <QByteArray>
 #include <QDialog>
 #include <QImage>
 #include <QString>
@@ -10,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 class QAction;
 class QComboBox;
@@ -25,6 +27,7 @@ class TFrmBTV;
 class TFrmKZ;
 class TIoDataQor;
 class TIoDataWdm;
+struct TZuGrosserAbzug;
 struct TNachbarLage;
 
 namespace platform {
@@ -126,6 +129,12 @@ private:
     void FaerbePnlEdit(const QColor& farbe);
     void LogDatenbankOrdner();
     void ZeigeBauteilskizze(const QString& sCode);
+    // The look-ups of the window and the net areas, each with its lines in the editor's log.
+    QString LeseBt(const QString& sCode, double* pKWert = nullptr, double* pGWert = nullptr);
+    std::optional<QByteArray> LeseBild(const QString& sCode);
+    QString LeseKoerper(const QString& sKoerperID);
+    void NettoFlaechenBerechnung(TZellAenderungen* pAend = nullptr,
+                                 std::vector<TZuGrosserAbzug>* pZuGross = nullptr);
 
     // Members of the window, as the envelope editor names them.
     std::unique_ptr<TIoDataQor> pIoDataEigen;
@@ -153,6 +162,9 @@ private:
     bool bIstzustand = true;
 
     TFlaechenZeilen m_zeilen;
+    // The room's rows as the table holds them (loaded, then as each save left them): what a save
+    // compares the grid with.
+    QList<TQOR_Kor_MastdatZeile> m_gespeichert;
     QImage m_bildRechteck; // shape column: rectangle, any other shape
     QImage m_bildForm;
 

@@ -33,7 +33,7 @@ void TFrmMain::BauteilAuswahl() {
         if (!sCode.isEmpty() && i < m_zeilen.size()) {
             pBib->LogSchreiben(QStringLiteral("Lese-Bauteil"));
             TKatalogBauteil bt;
-            bt.sBeschreibung = LeseBt(sAliasBauteile, sCode, BauteilTabelle(sCode), &bt.dKWert, &bt.dGWert);
+            bt.sBeschreibung = LeseBt(sCode, &bt.dKWert, &bt.dGWert);
             TZellAenderungen aend;
             const bool bGefunden = KatalogBauteilEintragen(m_zeilen, i, sCode, bt, &aend);
             ZeigeAenderungen(aend);

@@ -18,6 +18,8 @@
 #include <QRadioButton>
 
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 void TFrmMain::BtnSaveClick() {
     TZellAenderungen a;
@@ -57,13 +59,19 @@ bool TFrmMain::DoSpeichern(bool bMitPruefung) {
             throw std::invalid_argument("insulation thickness is no number");
         }
         TZellAenderungen a;
-        NettoFlaechenBerechnung(m_zeilen, &a);
+        std::vector<TZuGrosserAbzug> zuGross;
+        NettoFlaechenBerechnung(&a, &zuGross);
         // Rows without an identifier get one (the marking runs inside the save's transaction).
         for (int i = 0; i < m_zeilen.size(); ++i)
             if (m_zeilen.at(i).Text(SpID).isEmpty())
                 SetzeZelle(m_zeilen, i, SpID, TBib::NeueID(), &a);
         SpeichernVorbereiten(m_zeilen, &a);
         ZeigeAenderungen(a);
+        // An opening larger than the surface it lies in stays undeducted, as the rule has it; the
+        // checked save says so, since the room's loss then counts both areas.
+        if (bMitPruefung && !zuGross.empty())
+            platform::showMessage(ZuGrosseAbzuegeText(m_zeilen, zuGross), QStringLiteral("Hinweis"),
+                                  platform::Buttons::Ok, platform::Icon::Information);
         pBib->LogSchreiben(QStringLiteral("Speichern..."));
         if (!Speichern())
             return false;
@@ -81,15 +89,20 @@ bool TFrmMain::Speichern() {
     pBib->LogSchreiben(QStringLiteral("Alias: ") + sAliasTemp);
     // Marking, writing and sweeping in one transaction: after an error the room's rows are as
     // they were, and the caller keeps the window open.
-    const bool bOk = platform::db::runInTransaction(
-        sAliasTemp, {QStringLiteral("Fehler beim Speichern in DB !")},
-        [&] { SpeichereRaumFlaechen(sAliasTemp, pIoData->sProjektID, pIoData->sHKID.str(), pIoData->sRaumID.str(),
-                                     m_zeilen); });
+    TGespeicherteRaumZeilen nachher;
+    const bool bOk = platform::db::runInTransaction(sAliasTemp, {QStringLiteral("Fehler beim Speichern in DB !")}, [&] {
+        nachher = SpeichereRaumFlaechen(sAliasTemp, pIoData->sProjektID, pIoData->sHKID.str(), pIoData->sRaumID.str(),
+                                        m_zeilen, m_gespeichert);
+    });
     pBib->LogSchreiben(QStringLiteral("Speichern-SQL-Select...durchlaufen"));
     pBib->LogSchreiben(QStringLiteral("Alias: ") + sAliasTemp);
-    pBib->LogSpeichern();
-    if (!bOk)
+    // A failed save's lines go to the file at once; a good one's with the window's next log save
+    // (rewriting the whole file would cost the save more than its rows).
+    if (!bOk) {
+        pBib->LogSpeichern();
         return false;
+    }
+    m_gespeichert = std::move(nachher);
     if (RBSchwer->isChecked())
         pIoData->iBauweise = 1;
     else if (RBLeicht->isChecked())

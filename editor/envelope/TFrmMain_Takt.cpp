@@ -72,10 +72,14 @@ void TFrmMain::Timer1Timer() {
     if (bZeile)
         SpaltenNachZustand();
     TTaktZustand z{bNeuBerechnen, iNeuBerechnenZaehler, bFrageROHK};
-    if (z.bNeuBerechnen || z.iNeuBerechnenZaehler > 0)
+    if (bZeile && (z.bNeuBerechnen || z.iNeuBerechnenZaehler > 0)) {
         pBib->LogSchreiben(QStringLiteral("Nettofläche wird neu berechnet."));
+        pBib->LogSchreiben(QStringLiteral("Start NettoFlaechenBerechnung..."));
+    }
     const TZeilenTaktErgebnis e = TaktAktuelleZeile(m_zeilen, bZeile ? r - 1 : -1, GrdFlaeche->currentGridCol(),
                                                     pIoData->iZiel, z, [this](const QString& s) { TaktSchritt(s); });
+    if (e.bNettoNeu)
+        pBib->LogSchreiben(QStringLiteral("NettoFlaechenBerechnung durchlaufen"));
     bNeuBerechnen = z.bNeuBerechnen;
     iNeuBerechnenZaehler = z.iNeuBerechnenZaehler;
     bFrageROHK = z.bFrageROHK;
@@ -193,7 +197,7 @@ void TFrmMain::GrdFlaecheCheckBoxChanged(int iSpalte, int r, bool bHaken) {
     m_zeilen[r - 1].aHaken[size_t(iSpalte)] = bHaken;
     bNeuBerechnen = true;
     TZellAenderungen a;
-    NettoFlaechenBerechnung(m_zeilen, &a);
+    NettoFlaechenBerechnung(&a);
     ZeigeAenderungen(a);
 }
 

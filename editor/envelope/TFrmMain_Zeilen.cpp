@@ -154,7 +154,7 @@ void TFrmMain::Menu_KopierenClick() {
     const int r = GrdFlaeche->currentGridRow();
     const int iQuelle = r > 0 && r <= m_zeilen.size() ? r - 1 : int(m_zeilen.size()) - 1;
     const int iKopie = KopiereZeile(m_zeilen, iQuelle, NeuerZeilenSchluessel());
-    NettoFlaechenBerechnung(m_zeilen);
+    NettoFlaechenBerechnung();
     const int iSchritte = FensterKopieSchritte(m_zeilen, iKopie);
     ZeigeZeilenUndBilder();
     WaehleZeile(iKopie);
@@ -193,13 +193,12 @@ void TFrmMain::BtnDeleteClick() {
         r = std::min(r, int(m_zeilen.size()));
     }
     SchreibeLfdNr(m_zeilen);
-    NettoFlaechenBerechnung(m_zeilen);
+    NettoFlaechenBerechnung();
     ZeigeZeilenUndBilder();
     if (r > 0 && r <= m_zeilen.size()) {
         WaehleZeile(r - 1);
         EdKomm->setText(m_zeilen.at(r - 1).Text(SpKommentar));
-        EdKoerper->setText(LeseKoerper(sAliasTemp, pIoData->sProjektID, pIoData->sHKID, pIoData->sRaumID,
-                                       m_zeilen.at(r - 1).Text(SpVolID)));
+        EdKoerper->setText(LeseKoerper(m_zeilen.at(r - 1).Text(SpVolID)));
     }
     ZeilenFaerben();
     ZeigeAnzahl();
@@ -239,7 +238,7 @@ void TFrmMain::VerschiebeAktuelleZeile(int iRichtung) {
     const int j = VerschiebeZeile(m_zeilen, i, iRichtung);
     if (j == i)
         return;
-    NettoFlaechenBerechnung(m_zeilen);
+    NettoFlaechenBerechnung();
     ZeigeZeilenUndBilder();
     WaehleZeile(j);
     ZeilenFaerben();
@@ -285,8 +284,7 @@ void TFrmMain::GrdFlaecheClick() {
         if (i >= 0) {
             ZeigeBauteilskizze(m_zeilen.at(i).Text(SpBauteilcode));
             EdKomm->setText(m_zeilen.at(i).Text(SpKommentar));
-            EdKoerper->setText(LeseKoerper(sAliasTemp, pIoData->sProjektID, pIoData->sHKID, pIoData->sRaumID,
-                                           m_zeilen.at(i).Text(SpVolID)));
+            EdKoerper->setText(LeseKoerper(m_zeilen.at(i).Text(SpVolID)));
         }
         const QString sKZ = i >= 0 ? m_zeilen.at(i).KZ() : QString();
         if (c == SpFs && (IstFenster(sKZ) || sKZ == QLatin1String("TA")) && !bAnsichtsmodus)

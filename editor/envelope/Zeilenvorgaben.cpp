@@ -52,7 +52,7 @@ WaehleVorbelegung(const QList<TQOR_Kor_MastdatZeile>& gespeicherteNeuesteZuerst)
 
 void BauteilVorbelegenAusDB(TFlaechenZeilen& zeilen, int iZeile,
                             const std::optional<TQOR_Kor_MastdatZeile>& gespeichert,
-                            TZellAenderungen* pAend) {
+                            TZellAenderungen* pAend, bool bMitGrenztAn) {
     if (!gespeichert)
         return;
     const TQOR_Kor_MastdatZeile& d = *gespeichert;
@@ -63,7 +63,8 @@ void BauteilVorbelegenAusDB(TFlaechenZeilen& zeilen, int iZeile,
     setze(SpUWert, d.sKMittel);
     setze(SpKWert, d.sKWert);
     setze(SpFX, d.sFX);
-    setze(SpGrenztAn, d.sGrenztAn);
+    if (bMitGrenztAn)
+        setze(SpGrenztAn, d.sGrenztAn);
     setze(SpTemp, d.sTemp);
     setze(SpWLSIst, d.sWLZ);
     setze(SpProzent, d.sProzentsatzneu);
@@ -106,7 +107,7 @@ TKZWahlErgebnis CBKZChange(TFlaechenZeilen& zeilen, int iZeile, const QString& s
                             : QStringLiteral("1,00"));
 
     if (!KopiereVonGleichemKZ(zeilen, iZeile, sKZ, a) && p.fnVorbelegung)
-        BauteilVorbelegenAusDB(zeilen, iZeile, p.fnVorbelegung(sKZ), a);
+        BauteilVorbelegenAusDB(zeilen, iZeile, p.fnVorbelegung(sKZ), a, bMitAuswahl);
 
     if (sKZ == QLatin1String("KR"))
         setze(SpBezeichnung,

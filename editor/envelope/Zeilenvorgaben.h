@@ -25,10 +25,11 @@ WaehleVorbelegung(const QList<TQOR_Kor_MastdatZeile>& gespeicherteNeuesteZuerst)
 
 // Pre-fills row i from a stored row (component, description, U-values, factors, adjacency,
 // temperature, insulation; thickness m → cm, conductivity thousandths → W/(mK)). Without a
-// stored row nothing changes.
+// stored row nothing changes. bMitGrenztAn false keeps the row's adjacency (one the planner has
+// just chosen).
 void BauteilVorbelegenAusDB(TFlaechenZeilen& zeilen, int iZeile,
                             const std::optional<TQOR_Kor_MastdatZeile>& gespeichert,
-                            TZellAenderungen* pAend = nullptr);
+                            TZellAenderungen* pAend = nullptr, bool bMitGrenztAn = true);
 
 // The stored row a code is pre-filled from (the caller's query and WaehleVorbelegung); asked only
 // when no row above carries the code.
@@ -50,7 +51,7 @@ struct TKZWahlErgebnis {
 
 // The code change of row i. bMitAuswahl: the planner picked sKZ (or a row was inserted with it),
 // then the adjacency takes the code's default too; without it (after an adjacency change) sKZ is
-// the code already in the row and the adjacency stays.
+// the code already in the row and the adjacency stays, also against the pre-fill's.
 TKZWahlErgebnis CBKZChange(TFlaechenZeilen& zeilen, int iZeile, const QString& sKZ, bool bMitAuswahl,
                            const TKZWahlParameter& p);
 

@@ -5,6 +5,8 @@
 
 #include "common/TBib.h"
 
+#include "platform/sys/Formats.h"
+
 QString BezeichnungZuLangText() {
     return QStringLiteral("Sie können max. 128 Zeichen als Bezeichnung erfassen.");
 }
@@ -23,13 +25,11 @@ QChar GitterTaste(int iSpalte, QChar c) {
     default:
         break;
     }
-    if (iSpalte != SpBezeichnung && c == QLatin1Char('.'))
-        return QLatin1Char(',');
-    return c;
+    return iSpalte != SpBezeichnung ? platform::decimalCommaKey(c) : c;
 }
 
 QChar EditorTaste(QChar c) {
-    return c == QLatin1Char('.') ? QLatin1Char(',') : c;
+    return platform::decimalCommaKey(c);
 }
 
 QStringList GrenztAnEintraege(const QString& sKZ, bool bDIN) {

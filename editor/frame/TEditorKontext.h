@@ -55,10 +55,10 @@ struct TTimerTick {
 };
 
 // What the editor window shares with its subsystems: the caller's record, the utility object,
-// aliases, settings, logs, hint lists, the project's master record, and the window's menu and
-// page structure that subsystems put their controls on. The window (TFrmVol) implements the few
-// operations; a subsystem sees only this class and the interface of the others it needs
-// (Teil<T>()), never the window itself.
+// aliases, settings, logs, hint lists, the model of the current project, circuit and room, and
+// the window's menu and page structure that subsystems put their controls on. The window (TFrmVol)
+// implements the few operations; a subsystem sees only this class, the model and the services of
+// the others it needs (Dienst<S>()), never the window itself.
 class TEditorKontext {
 public:
     TEditorKontext();
@@ -233,7 +233,8 @@ public:
             return *p;
         throw TFehlenderDienst(QString::fromUtf8(S::sDienstName));
     }
-    // The subsystem of a class (nullptr when it is not registered); for the frame and tests.
+    // The subsystem of a class (nullptr when it is not registered): for tests and the subsystem's
+    // own folder; another folder uses its services.
     template <class T> T* Teil() const {
         for (const auto& t : m_teilsysteme)
             if (auto* p = dynamic_cast<T*>(t.get()))

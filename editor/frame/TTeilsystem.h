@@ -12,14 +12,16 @@
 // The window (TFrmVol) creates the subsystems once, in the order of the list in
 // editor/Teilsysteme.cpp, and calls the hooks below; a hook a subsystem does not need stays empty.
 // A subsystem owns the controls of its pages; it reaches the shared state, the menu and the page
-// structure through `frm` (TEditorKontext) and another subsystem's routines through
-// frm.Teil<TAndere>() — never through the window class. The window touches no subsystem control.
+// structure through `frm` (TEditorKontext), the current project, circuit and room through the
+// model (frm.Modell()), and another folder's subsystem only through the services that one
+// publishes (frm.Dienst<TAndererDienst>(), editor/<folder>/…Dienst.h) — never through the window
+// class or another subsystem's controls. The window touches no subsystem control.
 //
 // Adding a subsystem: create editor/<folder>/T<Name>.h/.cpp with a class derived from TTeilsystem
-// (constructor taking TEditorKontext&), and add one line to the list in editor/Teilsysteme.cpp,
-// where the list position fixes when its hooks run relative to the others. Nothing in
-// editor/frame changes. Example: editor/insulation/TDaemmung.h/.cpp (a page, a start check, a
-// refresh step).
+// (constructor taking TEditorKontext&), and add one line Registriere<T<Name>, its services…>(k, l)
+// to the list in editor/Teilsysteme.cpp, where the list position fixes when its hooks run relative
+// to the others. Nothing in editor/frame changes. Example: editor/insulation/TDaemmung.h/.cpp (a
+// page, a start check, a refresh step). The whole map: docs/ARCHITECTURE.md.
 //
 // ---- The fixed orders (each step calls the hook on every subsystem in list order) ---------------
 // Construction of the window (TFrmVol::TFrmVol):
@@ -45,9 +47,9 @@
 //                  the selection leaves (the body table takes over its rows);
 //   project node:  record emptied, panels shown; then AuswahlProjekt().
 //   circuit node:  panels; only when another circuit became current: the record's circuit, the
-//                  circuit page's HKDatenLaden (THeizkreiseRaeume::HKDatenLaden, which the circuit
-//                  page supplies), then AuswahlHeizkreis() (manifolds, special fittings, results
-//                  hidden ...), then the air-network balance.
+//                  circuit loaded through the model (TEditorModell::HeizkreisLaden, which the
+//                  circuit page supplies), then AuswahlHeizkreis() (manifolds, special fittings,
+//                  results hidden ...), then the air-network balance.
 //   room node:     panels, the record's room and circuit, then
 //                  AuswahlRaum(Koerper)       the body table emptied and filled (volume);
 //                  RaumdatenLaden             (rooms);

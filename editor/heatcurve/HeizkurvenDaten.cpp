@@ -4,7 +4,8 @@
 
 #include "common/HKVentileSaetze.h"
 #include "common/TBib.h"
-#include "common/Tabellenzeilen.h"
+#include "common/VolumenSaetze.h"
+#include "common/Zeilenschreiber.h"
 
 #include "platform/db/Database.h"
 #include "platform/db/SqlText.h"
@@ -87,7 +88,10 @@ QList<TQOR_VolumenZeile> LeseKreisSaetzeNachName(const QString& sAlias, const QS
 }
 
 void SchreibeKreisSatz(const QString& sAlias, const TQOR_VolumenZeile& kreis) {
-    AendereZeile(sAlias, kreis, {V::PjID, V::HKID, V::RaumID, V::ID});
+    // Only the page's own columns: the rest of the record belongs to the rooms and the hydraulics.
+    static const QStringList spalten{V::RSollTemp,  V::HGrenzTemp, V::VLMinTemp, V::SteigungHK, V::WPLeistung,
+                                     V::Zuschlag1, V::Zuschlag2,  V::WQuelle,   V::WPBetrieb};
+    SchreibeVolumenSatz(sAlias, kreis, spalten);
 }
 
 std::vector<TRaumTempZeile> LeseRaumTemperaturen(const QString& sAlias, const QString& sPjID) {

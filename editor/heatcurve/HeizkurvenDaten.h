@@ -27,7 +27,8 @@ QList<TQOR_VolumenZeile> LeseKreisSaetze(const QString& sAlias, const QString& s
 // The whole circuit records of the project whose name is sHKName.
 QList<TQOR_VolumenZeile> LeseKreisSaetzeNachName(const QString& sAlias, const QString& sPjID,
                                                  const QString& sHKName);
-// Writes a circuit record back whole (found by project, circuit, empty RaumID and ID).
+// Writes the page's columns of a circuit record (those SetzeHeizkurvenKreis sets) into the record
+// found by project and circuit (RaumID and ID empty); its other columns stay as stored.
 void SchreibeKreisSatz(const QString& sAlias, const TQOR_VolumenZeile& kreis);
 // The room records of the project (RaumID set, ID empty) as the mean room temperature reads them.
 std::vector<TRaumTempZeile> LeseRaumTemperaturen(const QString& sAlias, const QString& sPjID);

@@ -2,7 +2,7 @@
 
 #include "editor/heatcurve/HeizlastrechnerDaten.h"
 
-#include "common/Tabellenzeilen.h"
+#include "common/Zeilenschreiber.h"
 
 #include "platform/db/Database.h"
 #include "platform/db/SqlText.h"

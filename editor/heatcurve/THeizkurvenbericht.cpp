@@ -169,14 +169,14 @@ Report ErstelleHeizkurvenbericht(THeizkurvenVariante v, const THeizkurvenWerte& 
                                  {QStringLiteral("Heizgrenztemperatur:"), QStringLiteral("[HEIZGRENZ]")},
                                  {QStringLiteral("Max. Vorlauftemperatur:"), QStringLiteral("[VLMAX]")},
                                  {QStringLiteral("Min. Vorlauftemperatur:"), QStringLiteral("[VLMIN]")}});
+    // Values right-aligned at the page's edge; their boxes reach back to the labels' column, so
+    // that a long generator entry ("Gas-Brennwertkessel; Heizkreis Süd>>>Einzel") stands whole.
     constexpr qreal kZeile = 18;
-    // The values stand right-aligned and may reach back to the labels' column: a generator entry
-    // ("Gas-Brennwertkessel; Heizkreis Nord>>>Einzel") is longer than a number.
-    constexpr qreal kLabelBreite = 200;
+    constexpr qreal fLabel = 260;
     auto schreibe = [&](Band& b, qreal y, const std::vector<std::pair<QString, QString>>& l) {
         for (const auto& [sLabel, sWert] : l) {
-            b.addText({0, y, kLabelBreite, kZeile}, sLabel).literal().pointSize(10);
-            b.addText({kLabelBreite, y, fBreite - kLabelBreite, kZeile}, sWert)
+            b.addText({0, y, fLabel, kZeile}, sLabel).literal().pointSize(10);
+            b.addText({fLabel, y, fBreite - fLabel, kZeile}, sWert)
                 .aligned(Qt::AlignRight | Qt::AlignVCenter)
                 .pointSize(10);
             y += kZeile;

@@ -2,7 +2,7 @@
 
 #include "common/TBib.h"
 #include "editor/hydraulics/Ergebnisbewertung.h"
-#include "common/Tabellenzeilen.h"
+#include "common/Zeilenschreiber.h"
 #include "platform/db/SqlText.h"
 #include "platform/db/Statement.h"
 

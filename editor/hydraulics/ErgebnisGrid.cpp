@@ -125,8 +125,8 @@ int ErgSpaltenBreite(int iSpalte, bool bFBH) {
 }
 
 bool ErgZahlenSpalte(int iSpalte) {
-    static const QSet<int> zahlen = {4,  5,  6,  7,  9,  10, 11, 12, 16, 19, 20, 21, 22, 23, 24, 25, 30,
-                                     32, 33, 34, 35, 38, 39, 40, 41, 42, 43, 48};
+    static const QSet<int> zahlen = {4,  5,  6,  7,  9,  10, 11, 12, 16, 19, 20, 21, 22, 23, 24, 25, 26,
+                                     27, 30, 32, 33, 34, 35, 38, 39, 40, 41, 42, 43, 48};
     return zahlen.contains(iSpalte);
 }
 

@@ -91,7 +91,8 @@ QString ErgKopfText(int iSpalte, bool bFBH);
 // Width in pixels (0 hides the column) in the variant of the circuit kind: a radiator circuit
 // shows 30 columns, an underfloor circuit 29.
 int ErgSpaltenBreite(int iSpalte, bool bFBH);
-// Whether a column holds figures (temperatures, loads, flows, pressures, kv, presettings, sizes):
+// Whether a column holds figures (temperatures, loads, flows, pressures, kv, presettings, sizes,
+// the controllability and mass-flow ratios TV and M):
 // exported as numbers a spreadsheet computes with. Names, storeys, room numbers, types and hints
 // stay text.
 bool ErgZahlenSpalte(int iSpalte);

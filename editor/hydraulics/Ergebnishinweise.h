@@ -18,7 +18,7 @@
 // the special fittings, the condensing operation it shows) and slLuftverbund; call
 // ErstelleHinweise; then LabMStr15 = sLabMStr15; the circuit page shows the sizing's uniformity
 // and factor (step3), dRuecklaufC when bRuecklaufBerechnet, the condensing operation bLabOel/
-// bLabGas/bLabPellets and the chosen pump head (THeizkreisSeite::ZeigeBerechnet); append the
+// bLabGas/bLabPellets and the chosen pump head (THeizkreisDienst::ZeigeBerechnet); append the
 // summary rows (texts and formats); colour columns 2 and 10 of the rows in aiUnguenstigeZeilen
 // orange. The answer bVollstaendig decides whether the grid is brought to the front
 // (SchreibeErg2Grid step 5).

@@ -4,6 +4,7 @@
 #include "common/KorMastdatSaetze.h"
 #include "common/TBib.h"
 #include "common/Tabellenzeilen.h"
+#include "common/VolumenSaetze.h"
 #include "editor/hydraulics/PumpenKatalog.h"
 #include "editor/hydraulics/VerteilerKatalog.h"
 #include "editor/hydraulics/VentilKatalog.h"
@@ -41,11 +42,6 @@ double Zahl(const QString& s) {
 
 double Zahl(const std::optional<double>& d) {
     return d.value_or(0);
-}
-
-// A number for a text column, as the database layer stores one: shortest form, decimal comma.
-QString Zt(double d) {
-    return platform::db::displayText(d);
 }
 
 bool Gesetzt(const QString& s) {
@@ -191,61 +187,97 @@ const QStringList& HeizflaechenSpalten() {
     return s;
 }
 
+// The rows of one read in its order, each as its record. A vector, which moves its records when
+// it grows; the lists of THeizkreisDaten are then filled at their final size.
+template <class Zeile>
+std::vector<Zeile> LiesZeilen(const QString& sAlias, const QStringList& spalten, const platform::db::ColumnValues& wo,
+                              const QStringList& ordnung) {
+    const auto st = NeueAuswahl(sAlias, Zeile::Tabelle(), spalten, wo, ordnung, true);
+    std::vector<Zeile> zeilen;
+    for (st->exec(); st->next();)
+        zeilen.push_back(Zeile::Lies(*st));
+    return zeilen;
+}
+
+// Moves each row into the list ziel(row) names (none: the row is dropped), every list grown once.
+// ziel must not add circuits: the lists' addresses stay valid only while the hash does not grow.
+template <class Zeile, class Ziel>
+void Verteile(std::vector<Zeile>& zeilen, Ziel ziel) {
+    QHash<QList<Zeile>*, qsizetype> anzahl;
+    for (const Zeile& z : zeilen)
+        if (QList<Zeile>* l = ziel(z))
+            ++anzahl[l];
+    for (auto it = anzahl.cbegin(); it != anzahl.cend(); ++it)
+        it.key()->reserve(it.key()->size() + it.value());
+    for (Zeile& z : zeilen)
+        if (QList<Zeile>* l = ziel(z))
+            l->append(std::move(z));
+}
+
 // The inputs of the project's circuits (or of one, sHKID set), each table read once, by
 // circuit identifier. Rows keep the order a read of one circuit gives them: radiator rows by room
 // and then as inserted, the others as inserted.
 QHash<QString, THeizkreisDaten> LeseKreise(const QString& sAlias, const QString& sPjId,
                                            const std::optional<QString>& sHKID) {
     QHash<QString, THeizkreisDaten> kreise;
+    // Of the project record the run needs the air tightness only.
     TQOR_DatenZeile projekt;
-    if (auto p = LeseErsteZeile<TQOR_DatenZeile>(sAlias, {{Spalten::QOR_Daten::ID, sPjId}}))
-        projekt = *p;
-    const auto kreis = [&](const QString& sID) -> THeizkreisDaten& {
-        auto it = kreise.find(sID);
-        if (it == kreise.end()) {
-            it = kreise.insert(sID, THeizkreisDaten{});
-            it->projekt = projekt;
-        }
-        return *it;
-    };
+    {
+        namespace D = Spalten::QOR_Daten;
+        const auto st = NeueAuswahl(sAlias, D::Tabelle, {D::Dichtheit}, {{D::ID, sPjId}}, {});
+        st->exec();
+        if (st->next())
+            projekt.sDichtheit = st->text(0);
+        st->finish();
+    }
     const auto wo = [&](const QString& sPj, const QString& sHK) {
         platform::db::ColumnValues w{{sPj, sPjId}};
         if (sHKID)
             w.append({sHK, *sHKID});
         return w;
     };
+    // Every circuit a row names, before any list is filled: the hash then keeps its nodes in place.
+    const auto anlegen = [&](const QString& sID) {
+        if (!kreise.contains(sID))
+            kreise.insert(sID, THeizkreisDaten{}).value().projekt = projekt;
+    };
     if (sHKID)
-        kreis(*sHKID);
+        anlegen(*sHKID);
 
     // Circuit and room records in one read: ID empty; the circuit's RaumID is empty too.
     platform::db::ColumnValues woV = wo(V::PjID, V::HKID);
     woV.append({V::ID, QString()});
-    for (TQOR_VolumenZeile& z :
-         LeseZeilenGeordnet<TQOR_VolumenZeile>(sAlias, KreisSpalten(), woV, {V::HKID})) {
-        THeizkreisDaten& d = kreis(z.sHKID);
-        if (z.sRaumID.isEmpty())
-            d.kreisZeilen << std::move(z);
-        else
-            d.raeume << std::move(z);
-    }
-    for (TQOR_HK_VentileZeile& z : LeseZeilenGeordnet<TQOR_HK_VentileZeile>(
-             sAlias, HeizflaechenSpalten(), wo(HV::PjId, HV::HKID), {HV::HKID, HV::RaumID})) {
-        THeizkreisDaten& d = kreis(z.sHKID);
-        if (z.sBauart == sBauartFBH)
-            d.fbh << std::move(z);
-        else
-            d.heizkoerper << std::move(z);
-    }
+    std::vector<TQOR_VolumenZeile> volumen = LiesZeilen<TQOR_VolumenZeile>(sAlias, KreisSpalten(), woV, {V::HKID});
+    std::vector<TQOR_HK_VentileZeile> flaechen = LiesZeilen<TQOR_HK_VentileZeile>(
+        sAlias, HeizflaechenSpalten(), wo(HV::PjId, HV::HKID), {HV::HKID, HV::RaumID});
     namespace VT = Spalten::QOR_Verteiler;
-    for (TQOR_VerteilerZeile& z : LeseZeilenGeordnet<TQOR_VerteilerZeile>(
-             sAlias, TQOR_VerteilerZeile::Spalten(), wo(VT::PjId, VT::HKID), {VT::HKID}))
-        if (THeizkreisDaten& d = kreis(z.sHKID);
-            d.kreisZeilen.size() == 1 && Gesetzt(d.kreisZeilen.first().sFBH))
-            d.verteiler << std::move(z);
+    std::vector<TQOR_VerteilerZeile> verteiler = LiesZeilen<TQOR_VerteilerZeile>(
+        sAlias, TQOR_VerteilerZeile::Spalten(), wo(VT::PjId, VT::HKID), {VT::HKID});
     namespace SE = Spalten::QOR_SonderEB;
-    for (TQOR_SonderEBZeile& z : LeseZeilenGeordnet<TQOR_SonderEBZeile>(sAlias, TQOR_SonderEBZeile::Spalten(),
-                                                                        wo(SE::PjId, SE::HKID), {SE::HKID}))
-        kreis(z.sHKID).sonderEinbauten << std::move(z);
+    std::vector<TQOR_SonderEBZeile> sonder = LiesZeilen<TQOR_SonderEBZeile>(
+        sAlias, TQOR_SonderEBZeile::Spalten(), wo(SE::PjId, SE::HKID), {SE::HKID});
+    for (const TQOR_VolumenZeile& z : volumen)
+        anlegen(z.sHKID);
+    for (const TQOR_HK_VentileZeile& z : flaechen)
+        anlegen(z.sHKID);
+    for (const TQOR_VerteilerZeile& z : verteiler)
+        anlegen(z.sHKID);
+    for (const TQOR_SonderEBZeile& z : sonder)
+        anlegen(z.sHKID);
+
+    Verteile(volumen, [&](const TQOR_VolumenZeile& z) {
+        THeizkreisDaten& d = kreise[z.sHKID];
+        return z.sRaumID.isEmpty() ? &d.kreisZeilen : &d.raeume;
+    });
+    Verteile(flaechen, [&](const TQOR_HK_VentileZeile& z) {
+        THeizkreisDaten& d = kreise[z.sHKID];
+        return z.sBauart == sBauartFBH ? &d.fbh : &d.heizkoerper;
+    });
+    Verteile(verteiler, [&](const TQOR_VerteilerZeile& z) -> QList<TQOR_VerteilerZeile>* {
+        THeizkreisDaten& d = kreise[z.sHKID];
+        return d.kreisZeilen.size() == 1 && Gesetzt(d.kreisZeilen.first().sFBH) ? &d.verteiler : nullptr;
+    });
+    Verteile(sonder, [&](const TQOR_SonderEBZeile& z) { return &kreise[z.sHKID].sonderEinbauten; });
 
     platform::db::ColumnValues huelle{{K::Nummer, sPjId}};
     if (sHKID)
@@ -264,7 +296,7 @@ QHash<QString, THeizkreisDaten> LeseKreise(const QString& sAlias, const QString&
 } // namespace
 
 THeizkreisDaten LeseHeizkreisDaten(const QString& sAlias, const QString& sPjId, const QString& sHKID) {
-    return LeseKreise(sAlias, sPjId, sHKID).value(sHKID);
+    return LeseKreise(sAlias, sPjId, sHKID).take(sHKID);
 }
 
 // ---- Input checks -------------------------------------------------------------------------------
@@ -599,77 +631,98 @@ void AendereKreis(const QString& sAlias, const TQOR_VolumenZeile& k, const QStri
 
 } // namespace
 
+namespace {
+
+// The circuit record's step-1 columns into k; their names.
+QStringList KreisStep1(TQOR_VolumenZeile& k, bool bManEingabe, const THeizkreisHzLast& s, double dRuecklaufMittelC,
+                       double dVorlaufC) {
+    k.sFlaeche = Spaltentext(s.dFlaecheM2);
+    k.sBerechnRaumHeizL = Spaltentext(s.dBerechnRaumHeizLKW);
+    k.sHeizlastTransV = Spaltentext(s.dHeizlastTransVKW);
+    k.sHeizlastLuefV = Spaltentext(s.dHeizlastLuefVKW);
+    k.dTranWBR = s.dTranWBRKW;
+    k.sSpezRaumHeizL = Spaltentext(s.dSpezRaumHeizLWm2);
+    k.sRuecklaufTemp = Spaltentext(dRuecklaufMittelC);
+    k.sGewVorlaufTemp = Spaltentext(dVorlaufC);
+    k.sNTReady = dVorlaufC <= 55 ? sX : QString();
+    k.sCBManEingabe = bManEingabe ? sX : QString();
+    return {V::Flaeche,       V::BerechnRaumHeizL, V::HeizlastTransV, V::HeizlastLuefV, V::TranWBR,
+            V::SpezRaumHeizL, V::RuecklaufTemp,    V::GewVorlaufTemp, V::NTReady,       V::CBManEingabe};
+}
+
+// The circuit record's step-2 columns into k; their names. Throws DbError for a pipe gradient that
+// is no number.
+QStringList KreisStep2(TQOR_VolumenZeile& k, const TVentilKreisErgebnis& e) {
+    k.sSpezVeNMF = e.sSpezVeNMF;
+    k.sVolStrom = Spaltentext(e.dVolStrom);
+    k.sVolStrom15 = Spaltentext(e.dVolStrom15);
+    k.sDiffDruck = Spaltentext(e.dDiffDruck);
+    k.sSonderEBDruckVor = Spaltentext(e.dSonderEBDruckVor);
+    k.sSonderEBDruckNach = Spaltentext(e.dSonderEBDruckNach);
+    k.sDiffDruckMin = Spaltentext(e.dDiffDruckMin);
+    k.sFoerderhPumpeErf = Spaltentext(e.dFoerderhPumpeErf);
+    k.sFoerderhPumpeErfM = Spaltentext(e.dFoerderhPumpeErf * 0.01);
+    k.sFoerderhPumpeGew = Spaltentext(e.dFoerderhPumpeGew);
+    k.sFoerderhPumpeGewM = Spaltentext(e.dFoerderhPumpeGew * 0.01);
+    k.sDDRVon = Spaltentext(e.dDDRVon);
+    k.sDPNetz = Spaltentext(e.dDPNetz);
+    k.sDPSystem = Spaltentext(e.dDPSystem);
+    k.sDPVentileWeit = Spaltentext(e.dDPVentileWeit);
+    k.sDPVentileMittel = Spaltentext(e.dDPVentileMittel);
+    k.sDPVentileNah = Spaltentext(e.dDPVentileNah);
+    k.sSteil = Spaltentext(e.dSteil);
+    k.sRWert = Spaltentext(e.dRWert);
+    k.dStrRegKV = e.dStrRegKV != 0 ? std::optional<double>(e.dStrRegKV) : std::nullopt;
+    k.dRohrWiderLStr = ZahlAusText(e.sRohrWiderLStr, V::RohrWiderLStr);
+    return {V::SpezVeNMF,         V::VolStrom,          V::VolStrom15,       V::DiffDruck,
+            V::SonderEBDruckVor,  V::SonderEBDruckNach, V::DiffDruckMin,     V::FoerderhPumpeErf,
+            V::FoerderhPumpeErfM, V::FoerderhPumpeGew,  V::FoerderhPumpeGewM, V::DDRVon,
+            V::DPNetz,            V::DPSystem,          V::DPVentileWeit,    V::DPVentileMittel,
+            V::DPVentileNah,      V::Steil,             V::RWert,            V::StrRegKV,
+            V::RohrWiderLStr};
+}
+
+// The pump hand-over into k: the pump fields as the pump choice leaves them; their names.
+QStringList KreisPumpe(TQOR_VolumenZeile& k, const TPumpenBewertung& p) {
+    k.sPHersteller = p.sName;
+    k.sPTyp = p.sTyp == QLatin1String("Stufen") ? QStringLiteral("nicht stufenlos einstellbar")
+                                                : QStringLiteral("stufenlos einstellbar");
+    k.sPHerkunft = QStringLiteral("DB");
+    k.sPStufe1 = p.asStufen[0];
+    k.sPStufe2 = p.asStufen[1];
+    k.sPStufe3 = p.asStufen[2];
+    k.sPStufe4 = p.asStufen[3];
+    k.sPStufe5 = p.asStufen[4];
+    k.sPMin = p.sPMin;
+    k.sPMax = p.sPMax;
+    k.sPEinheit = QStringLiteral("[mbar]");
+    return {V::PHersteller, V::PTyp,    V::PHerkunft, V::PStufe1, V::PStufe2, V::PStufe3,
+            V::PStufe4,     V::PStufe5, V::PMin,      V::PMax,    V::PEinheit};
+}
+
+} // namespace
+
 void SchreibeErgebnisseAmHeizkreisStep1(const QString& sAlias, const QString& sPjId, const QString& sHKID,
                                         bool bManEingabe, const THeizkreisHzLast& s, double dRuecklaufMittelC,
                                         double dVorlaufC) {
     TQOR_VolumenZeile k = KreisSatz(sPjId, sHKID);
-    k.sFlaeche = Zt(s.dFlaecheM2);
-    k.sBerechnRaumHeizL = Zt(s.dBerechnRaumHeizLKW);
-    k.sHeizlastTransV = Zt(s.dHeizlastTransVKW);
-    k.sHeizlastLuefV = Zt(s.dHeizlastLuefVKW);
-    k.dTranWBR = s.dTranWBRKW;
-    k.sSpezRaumHeizL = Zt(s.dSpezRaumHeizLWm2);
-    k.sRuecklaufTemp = Zt(dRuecklaufMittelC);
-    k.sGewVorlaufTemp = Zt(dVorlaufC);
-    k.sNTReady = dVorlaufC <= 55 ? sX : QString();
-    k.sCBManEingabe = bManEingabe ? sX : QString();
-    AendereKreis(sAlias, k,
-                 {V::Flaeche, V::BerechnRaumHeizL, V::HeizlastTransV, V::HeizlastLuefV, V::TranWBR,
-                  V::SpezRaumHeizL, V::RuecklaufTemp, V::GewVorlaufTemp, V::NTReady, V::CBManEingabe});
+    AendereKreis(sAlias, k, KreisStep1(k, bManEingabe, s, dRuecklaufMittelC, dVorlaufC));
 }
 
 void SchreibeErgebnisseAmHeizkreisStep2(const QString& sAlias, const QString& sPjId, const QString& sHKID,
                                         const TVentilKreisErgebnis& e) {
     TQOR_VolumenZeile k = KreisSatz(sPjId, sHKID);
-    k.sSpezVeNMF = e.sSpezVeNMF;
-    k.sVolStrom = Zt(e.dVolStrom);
-    k.sVolStrom15 = Zt(e.dVolStrom15);
-    k.sDiffDruck = Zt(e.dDiffDruck);
-    k.sSonderEBDruckVor = Zt(e.dSonderEBDruckVor);
-    k.sSonderEBDruckNach = Zt(e.dSonderEBDruckNach);
-    k.sDiffDruckMin = Zt(e.dDiffDruckMin);
-    k.sFoerderhPumpeErf = Zt(e.dFoerderhPumpeErf);
-    k.sFoerderhPumpeErfM = Zt(e.dFoerderhPumpeErf * 0.01);
-    k.sFoerderhPumpeGew = Zt(e.dFoerderhPumpeGew);
-    k.sFoerderhPumpeGewM = Zt(e.dFoerderhPumpeGew * 0.01);
-    k.sDDRVon = Zt(e.dDDRVon);
-    k.sDPNetz = Zt(e.dDPNetz);
-    k.sDPSystem = Zt(e.dDPSystem);
-    k.sDPVentileWeit = Zt(e.dDPVentileWeit);
-    k.sDPVentileMittel = Zt(e.dDPVentileMittel);
-    k.sDPVentileNah = Zt(e.dDPVentileNah);
-    k.sSteil = Zt(e.dSteil);
-    k.sRWert = Zt(e.dRWert);
-    k.dStrRegKV = e.dStrRegKV != 0 ? std::optional<double>(e.dStrRegKV) : std::nullopt;
-    k.dRohrWiderLStr = ZahlAusText(e.sRohrWiderLStr, V::RohrWiderLStr);
-    AendereKreis(sAlias, k,
-                 {V::SpezVeNMF,
-                  V::VolStrom,
-                  V::VolStrom15,
-                  V::DiffDruck,
-                  V::SonderEBDruckVor,
-                  V::SonderEBDruckNach,
-                  V::DiffDruckMin,
-                  V::FoerderhPumpeErf,
-                  V::FoerderhPumpeErfM,
-                  V::FoerderhPumpeGew,
-                  V::FoerderhPumpeGewM,
-                  V::DDRVon,
-                  V::DPNetz,
-                  V::DPSystem,
-                  V::DPVentileWeit,
-                  V::DPVentileMittel,
-                  V::DPVentileNah,
-                  V::Steil,
-                  V::RWert,
-                  V::StrRegKV,
-                  V::RohrWiderLStr});
+    AendereKreis(sAlias, k, KreisStep2(k, e));
 }
 
 const QStringList& RaumSpaltenDerHeizflaeche() {
     static const QStringList s{HV::HKName,  HV::RaumName, HV::LVB, HV::WNr,        HV::RNr,     HV::Geschoss,
                                HV::Geschoss4P, HV::Flaeche, HV::RHL, HV::Raumtemperatur, HV::SpezRHzL};
     return s;
+}
+
+QString Spaltentext(double d) {
+    return platform::db::displayText(d);
 }
 
 void SetzeRaumSpalten(TQOR_HK_VentileZeile& z, const TRaumDaten& rd) {
@@ -681,9 +734,22 @@ void SetzeRaumSpalten(TQOR_HK_VentileZeile& z, const TRaumDaten& rd) {
     z.sGeschoss = rd.sGeschoss;
     z.iGeschoss4P = rd.iGeschoss4P;
     z.sFlaeche = rd.sFlaeche;
-    z.sRHL = Zt(rd.dZuDeckendeLastW);
-    z.sRaumtemperatur = Zt(rd.dRaumTempC);
-    z.sSpezRHzL = Zt(rd.dSpezRHzLWm2);
+    z.sRHL = Spaltentext(rd.dZuDeckendeLastW);
+    z.sRaumtemperatur = Spaltentext(rd.dRaumTempC);
+    z.sSpezRHzL = Spaltentext(rd.dSpezRHzLWm2);
+}
+
+void SetzeSchritt1Spalten(TQOR_HK_VentileZeile& z, const TRaumDaten& raum, const THeizkoerperErgebnisZeile& s) {
+    SetzeRaumSpalten(z, raum);
+    z.sAnteilRHL = Spaltentext(s.dAnteilRHLW);
+    z.sF = Spaltentext(s.dF);
+    z.sUeberdim = Spaltentext(s.dUeberdim);
+    z.sRuecklTemp = Spaltentext(s.dRuecklTempC);
+    z.sPTatsaechl = Spaltentext(s.dPTatsaechlW);
+    z.sM_str = Spaltentext(s.dMStrKgh);
+    z.sM_str15 = Spaltentext(s.dMStr15Kgh);
+    z.sNormLeistungKor = Spaltentext(s.dNormLeistungKorW);
+    z.dVLTempErfHK = s.dVLTempErfHKC;
 }
 
 namespace {
@@ -715,8 +781,7 @@ void SchreibeErgebnisse(const QString& sAlias, const THydraulikAufruf& a, const 
         geschoss.Schreibe(z);
     }
     // Radiator rows: the radiator step's and the valve pass's columns.
-    TVentilZeilenSchreiber beide(sAlias, Schritt1Spalten() + VentilSpalten());
-    TVentilZeilenSchreiber nurVentil(sAlias, VentilSpalten());
+    std::optional<TVentilZeilenSchreiber> beide, nurVentil;
     for (const THeizkoerperSchreiben& w : r.heizkoerper) {
         // A row without identifier cannot be told from the project's other unnumbered rows.
         if ((!w.bSchritt1 && !w.bVentil) || w.sID.isEmpty())
@@ -724,58 +789,36 @@ void SchreibeErgebnisse(const QString& sAlias, const THydraulikAufruf& a, const 
         TQOR_HK_VentileZeile z;
         z.sPjId = sPj;
         z.sID = w.sID;
-        if (w.bSchritt1) {
-            const THeizkoerperErgebnisZeile& s = w.schritt1;
-            SetzeRaumSpalten(z, w.raum);
-            z.sAnteilRHL = Zt(s.dAnteilRHLW);
-            z.sF = Zt(s.dF);
-            z.sUeberdim = Zt(s.dUeberdim);
-            z.sRuecklTemp = Zt(s.dRuecklTempC);
-            z.sPTatsaechl = Zt(s.dPTatsaechlW);
-            z.sM_str = Zt(s.dMStrKgh);
-            z.sM_str15 = Zt(s.dMStr15Kgh);
-            z.sNormLeistungKor = Zt(s.dNormLeistungKorW);
-            z.dVLTempErfHK = s.dVLTempErfHKC;
-        }
+        if (w.bSchritt1)
+            SetzeSchritt1Spalten(z, w.raum, w.schritt1);
         // A row the valve pass did not reach (its room left the circuit) is deleted below.
         const TVentilZeileErgebnis& v = w.ventil;
-        z.sDpSonderEB = Zt(v.dDpSonderEB);
-        z.sDperf = Zt(v.dDperf);
-        z.sDpv = Zt(v.dDpv);
-        z.sKv = Zt(v.dKv);
+        z.sDpSonderEB = Spaltentext(v.dDpSonderEB);
+        z.sDperf = Spaltentext(v.dDperf);
+        z.sDpv = Spaltentext(v.dDpv);
+        z.sKv = Spaltentext(v.dKv);
         z.sVe = v.sVe;
         z.sVeA = v.sVeA;
         z.sVeText = v.sVeText;
-        (w.bSchritt1 ? beide : nurVentil).Schreibe(z);
+        std::optional<TVentilZeilenSchreiber>& s = w.bSchritt1 ? beide : nurVentil;
+        if (!s)
+            s.emplace(sAlias, w.bSchritt1 ? Schritt1Spalten() + VentilSpalten() : VentilSpalten());
+        s->Schreibe(z);
     }
     // Rows of rooms that left the circuit (of this circuit only).
     for (const QString& sID : r.ventile.slZuLoeschendeIDs)
         if (!sID.isEmpty())
             LoescheVentilZeilen(sAlias, {{HV::PjId, sPj}, {HV::HKID, a.sHKID}, {HV::ID, sID}});
-    SchreibeFBHZeilen(sAlias, sPj, r.fbh);
-    SchreibeErgebnisseAmHeizkreisStep1(sAlias, sPj, a.sHKID, r.summen.bManEingabe, r.summen,
-                                       r.dRuecklaufMittelC, r.dVorlaufC);
-    SchreibeErgebnisseAmHeizkreisStep2(sAlias, sPj, a.sHKID, r.ventile.kreis);
-    if (r.pumpe) {
-        // The pump hand-over: the fields as the pump choice leaves them.
-        const TPumpenBewertung& p = *r.pumpe;
-        TQOR_VolumenZeile k = KreisSatz(sPj, a.sHKID);
-        k.sPHersteller = p.sName;
-        k.sPTyp = p.sTyp == QLatin1String("Stufen") ? QStringLiteral("nicht stufenlos einstellbar")
-                                                    : QStringLiteral("stufenlos einstellbar");
-        k.sPHerkunft = QStringLiteral("DB");
-        k.sPStufe1 = p.asStufen[0];
-        k.sPStufe2 = p.asStufen[1];
-        k.sPStufe3 = p.asStufen[2];
-        k.sPStufe4 = p.asStufen[3];
-        k.sPStufe5 = p.asStufen[4];
-        k.sPMin = p.sPMin;
-        k.sPMax = p.sPMax;
-        k.sPEinheit = QStringLiteral("[mbar]");
-        AendereKreis(sAlias, k,
-                     {V::PHersteller, V::PTyp, V::PHerkunft, V::PStufe1, V::PStufe2, V::PStufe3, V::PStufe4,
-                      V::PStufe5, V::PMin, V::PMax, V::PEinheit});
-    }
+    if (!r.fbh.empty())
+        SchreibeFBHZeilen(sAlias, sPj, r.fbh);
+    // The circuit record's results, totals and the pump hand-over (pump data from the table) in
+    // one write.
+    TQOR_VolumenZeile k = KreisSatz(sPj, a.sHKID);
+    QStringList spalten = KreisStep1(k, r.summen.bManEingabe, r.summen, r.dRuecklaufMittelC, r.dVorlaufC);
+    spalten += KreisStep2(k, r.ventile.kreis);
+    if (r.pumpe)
+        spalten += KreisPumpe(k, *r.pumpe);
+    AendereKreis(sAlias, k, spalten);
     // Rows of the other kind are removed without asking (LoescheUnpassendeHeizflaechen).
     if (!a.bVorlaufIteration && d.bUnpassendeHeizflaechen)
         LoescheUnpassendeHeizflaechen(sAlias, sPj, a.sHKID, !r.bFBH);

@@ -84,7 +84,7 @@ THeizkreisEingabe LeseHeizkreisEingabe(const TQOR_VolumenZeile& kreis,
 
 // Everything one run reads, each table once.
 struct THeizkreisDaten {
-    TQOR_DatenZeile projekt;                   // air tightness (Dichtheit), building year (BjGebaeude)
+    TQOR_DatenZeile projekt;                   // the project record: its air tightness (Dichtheit) only
     QList<TQOR_VolumenZeile> kreisZeilen;      // circuit records found (exactly one is valid)
     QList<TQOR_VolumenZeile> raeume;           // room records of the circuit, table order
     QList<TQOR_HK_VentileZeile> heizkoerper;   // radiator rows of the circuit, table order
@@ -107,6 +107,12 @@ THeizkreisDaten LeseHeizkreisDaten(const QString& sAliasTemp, const QString& sPr
 // The room columns every calculated heating-surface row receives, and filling them from the room.
 const QStringList& RaumSpaltenDerHeizflaeche();
 void SetzeRaumSpalten(TQOR_HK_VentileZeile& z, const TRaumDaten& rd);
+// A number for a text column of a result row, as the database layer stores one: shortest form,
+// decimal comma. Radiator and underfloor rows are written alike.
+QString Spaltentext(double d);
+// The room columns and the first step's columns of a heating-surface row (radiator or underfloor
+// area: both store the same figures).
+void SetzeSchritt1Spalten(TQOR_HK_VentileZeile& z, const TRaumDaten& raum, const THeizkoerperErgebnisZeile& s);
 
 // ---- Input checks -------------------------------------------------------------------------------
 

@@ -222,7 +222,6 @@ void BerechneFBHKreis(const THeizkreisDaten& d, const THydraulikAufruf& a, const
 
 void SchreibeFBHZeilen(const QString& sAlias, const QString& sPjId,
                        const std::vector<TFBHSchreiben>& zeilen) {
-    using platform::db::displayText;
     static const QStringList schritt1 =
         RaumSpaltenDerHeizflaeche() + QStringList{HV::AnteilRHL, HV::F, HV::Ueberdim, HV::NormLeistungKor,
                                                   HV::VLTempErfHK, HV::RuecklTemp, HV::PTatsaechl, HV::M_str,
@@ -241,19 +240,20 @@ void SchreibeFBHZeilen(const QString& sAlias, const QString& sPjId,
         z.sPjId = sPjId;
         z.sID = w.sID;
         if (w.bSchritt1) {
-            const TFBHErgebnisZeile1a& s = w.schritt1a;
+            const TFBHErgebnisZeile1a& a = w.schritt1a;
             const TFBHErgebnisZeile1b& b = w.schritt1b;
-            SetzeRaumSpalten(z, w.raum);
-            z.sAnteilRHL = displayText(s.dAnteilRHLW);
-            z.sF = displayText(s.dF);
-            z.sUeberdim = displayText(s.dUeberdim);
-            z.sNormLeistungKor = displayText(s.dNormLeistungKorW);
-            z.dVLTempErfHK = s.dVLTempErfHKC;
-            z.sRuecklTemp = displayText(b.dRuecklTempC);
-            z.sPTatsaechl = displayText(b.dPTatsaechlW);
-            z.sM_str = displayText(b.dMStrKgh);
+            THeizkoerperErgebnisZeile e;
+            e.dAnteilRHLW = a.dAnteilRHLW;
+            e.dF = a.dF;
+            e.dUeberdim = a.dUeberdim;
+            e.dNormLeistungKorW = a.dNormLeistungKorW;
+            e.dVLTempErfHKC = a.dVLTempErfHKC;
+            e.dRuecklTempC = b.dRuecklTempC;
+            e.dPTatsaechlW = b.dPTatsaechlW;
+            e.dMStrKgh = b.dMStrKgh;
+            e.dMStr15Kgh = b.dMStr15Kgh;
+            SetzeSchritt1Spalten(z, w.raum, e);
             z.dM_str_min = b.dMStrMinKgmin;
-            z.sM_str15 = displayText(b.dMStr15Kgh);
         }
         if (w.bVentil) {
             const TFBHSchleifeErgebnis& v = w.ventil;
@@ -262,11 +262,11 @@ void SchreibeFBHZeilen(const QString& sAlias, const QString& sPjId,
             z.sVAnschluss = v.sVAnschluss;
             z.sEntfernung = v.sEntfernung;
             z.dDpVert = v.dDpVert;
-            z.sDperf = displayText(v.dDperf);
-            z.sDpv = displayText(v.dDpv);
-            z.sKv = displayText(v.dKv);
+            z.sDperf = Spaltentext(v.dDperf);
+            z.sDpv = Spaltentext(v.dDpv);
+            z.sKv = Spaltentext(v.dKv);
             z.sVeFBH = v.sVeFBH;
-            z.sDpSonderEB = displayText(v.dDpSonderEB);
+            z.sDpSonderEB = Spaltentext(v.dDpSonderEB);
             z.sVeText = v.sVeText;
         }
         (w.bSchritt1 ? (w.bVentil ? beide : nurSchritt1) : nurVentil).Schreibe(z);

@@ -10,6 +10,7 @@
 #include "common/TBib.h"
 #include "common/TIoDataQor.h"
 #include "common/Tabellenzeilen.h"
+#include "common/VolumenSaetze.h"
 #include "editor/frame/Steuerelemente.h"
 #include "editor/frame/TEditorKontext.h"
 #include "editor/hydraulics/Diagramme.h"

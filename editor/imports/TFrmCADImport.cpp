@@ -6,6 +6,7 @@
 #include "common/TBib.h"
 #include "editor/frame/Steuerelemente.h"
 
+#include "platform/sys/Formats.h"
 #include "platform/ui/Grid.h"
 
 #include <QCheckBox>
@@ -43,13 +44,10 @@ TFrmCADImport::TFrmCADImport(QWidget* pOwner) : TFrmRaumImport(pOwner, "FrmCADIm
 
     // GrdKeyPress: a typed "." becomes the decimal comma, except in the room name.
     Grd->setKeyPressHandler([](int iCol, int, QChar& c) {
-        if (c == QLatin1Char('.') && iCol != iSpalteName)
-            c = QLatin1Char(',');
+        if (iCol != iSpalteName)
+            c = platform::decimalCommaKey(c);
     });
-    GrdBt->setKeyPressHandler([](int, int, QChar& c) {
-        if (c == QLatin1Char('.'))
-            c = QLatin1Char(',');
-    });
+    GrdBt->setKeyPressHandler([](int, int, QChar& c) { c = platform::decimalCommaKey(c); });
     Abschliessen(879, 645);
 }
 

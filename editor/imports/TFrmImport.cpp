@@ -7,6 +7,7 @@
 #include "common/TBib.h"
 #include "editor/frame/Steuerelemente.h"
 
+#include "platform/sys/Formats.h"
 #include "platform/sys/Messages.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Grid.h"
@@ -60,8 +61,8 @@ TFrmImport::TFrmImport(QWidget* pOwner)
     connect(BitBtn2, &QPushButton::clicked, this, &TFrmImport::BitBtn2Click);
     // A typed "." becomes the decimal comma, except in the room name.
     Grd->setKeyPressHandler([](int iCol, int, QChar& c) {
-        if (c == QLatin1Char('.') && iCol != 1)
-            c = QLatin1Char(',');
+        if (iCol != 1)
+            c = platform::decimalCommaKey(c);
     });
     Abschliessen(1055, 645);
 }

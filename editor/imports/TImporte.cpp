@@ -8,6 +8,7 @@
 #include "common/TIoDataQor.h"
 #include "common/TQorEinstellungen.h"
 #include "common/Tabellenzeilen.h"
+#include "common/VolumenSaetze.h"
 #include "editor/frame/Steuerelemente.h"
 #include "editor/imports/CADImport.h"
 #include "editor/imports/TFrmCADImport.h"
@@ -240,16 +241,18 @@ void TImporte::CADImportDialogAnzeigen(const QStringList& slRaeume, const QStrin
     if (dlg.iErgebnis != 1)
         return;
     const platform::HourglassCursor sanduhr;
-    const QString sMeldung = ImportiereCADRaeume(dlg);
+    QSet<QString> importiert;
+    const QString sMeldung = ImportiereCADRaeume(dlg, &importiert);
     platform::showMessage(sMeldung, QStringLiteral("Import"));
     slLogImportCAD.append(QString());
     LogCAD(sMeldung);
-    // The new rooms' transmission and heat loads, and the circuits' totals with them.
-    if (auto* r = frm.FindeDienst<TRaeumeDienst>(); r && r->BerechneTransmission4Projekt())
+    // The new rooms' ventilation, transmission and heat loads, and the circuits' totals with them:
+    // stored as opening each room would store them, for every reader of the records.
+    if (auto* r = frm.FindeDienst<TRaeumeDienst>(); r && r->BerechneImportierteRaeume(importiert))
         r->BerechneRHzLast4Projekt();
 }
 
-QString TImporte::ImportiereCADRaeume(const TFrmCADImport& dlg) {
+QString TImporte::ImportiereCADRaeume(const TFrmCADImport& dlg, QSet<QString>* pRaeume) {
     const QList<TCADImportRaum> plan = PlaneCADImport(dlg.Raeume(), dlg.Flaechen(), frm.pIoData->sProjektID,
                                                       frm.pIoData->dAussenTempNorm, dlg.AbzugFA(),
                                                       [] { return TBib::NeueID(); });
@@ -267,9 +270,12 @@ QString TImporte::ImportiereCADRaeume(const TFrmCADImport& dlg) {
         LogCAD(sFehlerRaeume);
         return CADSchlussmeldung(0, 0);
     }
-    for (const TCADImportRaum& r : plan)
+    for (const TCADImportRaum& r : plan) {
         FuegeRaumKnotenEin(ImportKnotenText(r.zeile.sGeschoss, r.zeile.sWoNr, r.zeile.sRaNr, r.satz.sRaumName),
                            r.satz.sRaumID, r.satz.sHKID);
+        if (pRaeume)
+            pRaeume->insert(r.satz.sRaumID);
+    }
     SortiereBaum();
     QCoreApplication::processEvents(); // the tree shows the new rooms
     return CADSchlussmeldung(int(plan.size()), iBauteile);

@@ -3,7 +3,7 @@
 #include "editor/insulation/Daemmanwendung.h"
 
 #include "common/KorMastdatSaetze.h"
-#include "common/Tabellenzeilen.h"
+#include "common/Zeilenschreiber.h"
 
 namespace DM = Spalten::QOR_Daemmen;
 namespace KM = Spalten::QOR_Kor_Mastdat;

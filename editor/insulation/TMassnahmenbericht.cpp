@@ -56,11 +56,12 @@ Report ErstelleMassnahmenbericht(const TIoDataWdm& daten, const TMassnahmenWerte
     y += 20;
     kind.addText({0, y, fBreite, 18}, QStringLiteral("[ADRESSE]")).pointSize(kPunkte);
     y += 34;
+    // The rows at 9 pt: the longest descriptions ("Außendämmung Wärmedämmverbundsystem 24 cm WLS 035,
+    // Nordwest") and component names stand whole on their line.
     const qreal fLinks = 240 * fBreite / 718;
-    const qreal fRechts = 450 * fBreite / 718;
     for (int i = 0; i < kWdmSlots; ++i) {
-        kind.addText({0, y, fLinks, 20}, QStringLiteral("[B%1]").arg(i)).pointSize(kPunkte).framed(BottomSide);
-        kind.addText({fLinks + 8, y, fRechts, 20}, QStringLiteral("[M%1]").arg(i)).pointSize(kPunkte).framed(BottomSide);
+        kind.addText({0, y, fLinks, 20}, QStringLiteral("[B%1]").arg(i)).pointSize(9).framed(BottomSide);
+        kind.addText({fLinks + 8, y, fBreite - fLinks - 8, 20}, QStringLiteral("[M%1]").arg(i)).pointSize(9).framed(BottomSide);
         y += 24;
     }
     kind.height = y + 4;

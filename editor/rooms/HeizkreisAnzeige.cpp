@@ -36,7 +36,7 @@ TQOR_VolumenZeile MitKreisVorgaben(TQOR_VolumenZeile k) {
     if (k.sGewVorlaufTemp.isEmpty())
         k.sGewVorlaufTemp = QStringLiteral("75");
     if (k.sMaxTV.isEmpty())
-        k.sMaxTV = QStringLiteral("60");
+        k.sMaxTV = sMaxVorlaufVorgabe;
     if (k.sVentilAutori.isEmpty())
         k.sVentilAutori = QStringLiteral("0,5");
     k.dPMinVorgabe = TBib::Text2Zahl(PMinText(k.dPMinVorgabe));

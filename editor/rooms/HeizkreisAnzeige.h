@@ -24,6 +24,13 @@ QString DrucksetText(const std::array<bool, iDrucksetLaenge>& markiert);
 // The boxes a stored print set ticks; nothing for an empty one (the boxes stay as they are).
 std::optional<std::array<bool, iDrucksetLaenge>> DrucksetLesen(const QString& sDruckset);
 
+// The heat generator's limits of a circuit that holds none: the highest flow temperature a
+// stored empty MaxTV shows, and the highest return temperature the page shows before a circuit
+// is loaded. A new circuit is stored with both, so that its page never opens on an empty
+// required field.
+inline const QString sMaxVorlaufVorgabe = QStringLiteral("60");
+inline const QString sMaxRuecklaufVorgabe = QStringLiteral("50");
+
 // The minimum pump pressure (PMinVorgabe) as the hidden label carries it: 50 mbar or more as
 // stored, anything lower or empty as "100".
 QString PMinText(const std::optional<double>& dPMinMbar);

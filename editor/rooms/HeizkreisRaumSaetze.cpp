@@ -1,10 +1,14 @@
 #include "editor/rooms/HeizkreisRaumSaetze.h"
 
+#include "editor/rooms/SonderEBSaetze.h"
+#include "editor/rooms/HeizkreisAnzeige.h"
 #include "common/HKVentileSaetze.h"
+#include "common/KorMastdatSaetze.h"
 #include "common/TBib.h"
 #include "common/Tabellenzeilen.h"
+#include "common/VerteilerSaetze.h"
+#include "common/VolumenSaetze.h"
 #include "schema/Spalten.h"
-#include "schema/Zeilenwert.h"
 
 #include "platform/db/Database.h"
 #include "platform/db/SqlText.h"
@@ -19,55 +23,7 @@ QString Leer() {
     return QStringLiteral("");
 }
 
-// The key column of an inner identifier by level: HKID for a circuit, RaumID for a room.
-QLatin1String IDSpalte(TEbene eEbene) {
-    return eEbene == TEbene::Heizkreis ? V::HKID : V::RaumID;
-}
-
-void LoescheWo(const QString& sAlias, const QString& sTabelle, const QString& sProjektSpalte,
-               const QString& sPjID, const QString& sIDSpalte, const QString& sID) {
-    using platform::db::SqlName;
-    platform::db::Statement st(sAlias, sqlText("DELETE FROM", SqlName{platform::db::plainTableName(sTabelle)},
-                                               "WHERE", SqlName{sProjektSpalte}, "= :P AND",
-                                               SqlName{sIDSpalte}, "= :I"));
-    st.bind(QStringLiteral(":P"), sPjID);
-    st.bind(QStringLiteral(":I"), sID);
-    st.exec();
-}
-
-const QStringList& VolumenSchluessel() {
-    static const QStringList s{V::PjID, V::HKID, V::RaumID, V::ID};
-    return s;
-}
-
-QList<int> Stellen(const QStringList& spalten) {
-    return SpaltenStellen(TQOR_VolumenZeile::Spalten(), spalten);
-}
-
 } // namespace
-
-TVolumenSatzSchreiber::TVolumenSatzSchreiber(const QString& sAlias, const QStringList& spalten)
-    : m_updater(sAlias, V::Tabelle, spalten, VolumenSchluessel()), m_stellen(Stellen(spalten)) {}
-
-int TVolumenSatzSchreiber::Schreibe(const TQOR_VolumenZeile& z) {
-    return m_updater.update(Spaltenwerte(z, m_stellen), {z.sPjID, z.sHKID, z.sRaumID, Leer()});
-}
-
-int SchreibeVolumenSatz(const QString& sAlias, const TQOR_VolumenZeile& z, const QStringList& spalten) {
-    if (spalten.isEmpty())
-        return 0;
-    return TVolumenSatzSchreiber(sAlias, spalten).Schreibe(z);
-}
-
-void FuegeVolumenSatzEin(const QString& sAlias, const TQOR_VolumenZeile& z, const QStringList& spalten) {
-    const QList<QVariant> w = z.Werte();
-    platform::db::ColumnValues werte{
-        {V::PjID, z.sPjID}, {V::HKID, z.sHKID}, {V::RaumID, z.sRaumID}, {V::ID, Leer()}};
-    const QList<int> stellen = Stellen(spalten);
-    for (int k = 0; k < spalten.size(); ++k)
-        werte.append({spalten.at(k), w.at(stellen.at(k))});
-    platform::db::insertRow(sAlias, V::Tabelle, werte);
-}
 
 QList<TBaumZeile> LeseBaumZeilen(const QString& sAlias, const QString& sPjID) {
     const QStringList spalten{V::HKID, V::RaumID, V::Geschoss, V::FBH,
@@ -110,11 +66,17 @@ void KnotenSatzSpeichern(const QString& sAlias, const QString& sPjID, const QStr
     const QStringList spalten = eEbene == TEbene::Heizkreis
                                     ? QStringList{V::HKName}
                                     : QStringList{V::RaumName, V::WNr, V::RNr, V::Geschoss};
-    // Exactly one record: edit it; none or several: append one.
-    if (ZaehleSaetze(sAlias, sPjID, sHKID, z.sRaumID) == 1)
+    // Exactly one record: edit it; none or several: append one. A circuit appended gets the heat
+    // generator's limits its page shows, so that no required field of it starts empty.
+    if (ZaehleSaetze(sAlias, sPjID, sHKID, z.sRaumID) == 1) {
         SchreibeVolumenSatz(sAlias, z, spalten);
-    else
+    } else if (eEbene == TEbene::Heizkreis) {
+        z.sMaxTV = sMaxVorlaufVorgabe;
+        z.sMaxTR = sMaxRuecklaufVorgabe;
+        FuegeVolumenSatzEin(sAlias, z, spalten + QStringList{V::MaxTV, V::MaxTR});
+    } else {
         FuegeVolumenSatzEin(sAlias, z, spalten);
+    }
 }
 
 std::optional<TQOR_VolumenZeile> LeseRaumSatz(const QString& sAlias, const QString& sPjID,
@@ -136,16 +98,17 @@ QList<TLuftverbundRaum> LeseLuftverbund(const QString& sAlias, const QString& sP
     return l;
 }
 
-void InDBLoeschen(const QString& sAlias, const QString& sPjID, TEbene eEbene, const QString& sID,
-                  const QString& sTabelle) {
-    // Every project table of these rows names its project key PjID (PjId): the same column.
-    LoescheWo(sAlias, sTabelle, V::PjID, sPjID, IDSpalte(eEbene), sID);
+void InDBLoeschen(const QString& sAlias, const QString& sPjID, TEbene eEbene, const QString& sID) {
+    if (eEbene == TEbene::Heizkreis)
+        LoescheVolumenKreis(sAlias, sPjID, sID);
+    else
+        LoescheVolumenRaum(sAlias, sPjID, sID);
 }
 
 void LoescheKorFlaechenHKRaum(const QString& sAlias, const QString& sPjID, TEbene eEbene,
                               const QString& sID) {
-    LoescheWo(sAlias, Spalten::QOR_Kor_Mastdat::Tabelle, Spalten::QOR_Kor_Mastdat::Nummer, sPjID,
-              IDSpalte(eEbene), sID);
+    namespace K = Spalten::QOR_Kor_Mastdat;
+    LoescheKorZeilen(sAlias, {{K::Nummer, sPjID}, {eEbene == TEbene::Heizkreis ? K::HKID : K::RaumID, sID}});
 }
 
 void LoescheHeizkreisOderRaum(const QString& sAlias, const QString& sPjID, TEbene eEbene, const QString& sID,
@@ -159,36 +122,14 @@ void LoescheHeizkreisOderRaum(const QString& sAlias, const QString& sPjID, TEben
     LoescheKorFlaechenHKRaum(sAlias, sPjID, eEbene, sID);
     schritt(sInDB);
     // For a circuit: its record, its rooms' records and their bodies; for a room its record and bodies.
-    InDBLoeschen(sAlias, sPjID, eEbene, sID, V::Tabelle);
+    InDBLoeschen(sAlias, sPjID, eEbene, sID);
     namespace H = Spalten::QOR_HK_Ventile;
     LoescheVentilZeilen(sAlias, {{H::PjId, sPjID}, {eEbene == TEbene::Heizkreis ? H::HKID : H::RaumID, sID}});
     if (eEbene == TEbene::Heizkreis) {
-        InDBLoeschen(sAlias, sPjID, eEbene, sID, Spalten::QOR_SonderEB::Tabelle);
+        LoescheSonderEBZeilen(sAlias, sPjID, sID);
         // Manifolds of a circuit that no longer exists would only be left behind.
-        InDBLoeschen(sAlias, sPjID, eEbene, sID, Spalten::QOR_Verteiler::Tabelle);
+        LoescheVerteilerZeilen(sAlias, sPjID, sID);
     }
-}
-
-TRaumHzLast RaumHzLastAusSatz(const TQOR_VolumenZeile& r) {
-    TRaumHzLast l;
-    l.dFlaecheM2 = TBib::Text2Zahl(r.sFlaeche);
-    l.dHeizlastTransVW = TBib::Text2Zahl(r.sHeizlastTransV);
-    l.dHeizlastLuefVW = TBib::Text2Zahl(r.sHeizlastLuefV);
-    l.dLuftwechselrate1h = TBib::Text2Zahl(r.sLuftwechselrate);
-    l.dTranWBRW = r.dTranWBR.value_or(0);
-    l.bManEingabe = r.sCBManEingabe == QLatin1String("x");
-    l.dManHeizLastW = TBib::Text2Zahl(r.sManHeizLast);
-    l.dRaumTemperaturC = RaumtemperaturC(r.sRaumtemperatur);
-    l.sGeschoss = r.sGeschoss;
-    return l;
-}
-
-QList<TLuftverbundRaum> LuftverbundAusSaetzen(const QList<TQOR_VolumenZeile>& raeume) {
-    QList<TLuftverbundRaum> l;
-    l.reserve(raeume.size());
-    for (const TQOR_VolumenZeile& r : raeume)
-        l.append({r.dZPlus1.value_or(0), r.dZMinus1.value_or(0)});
-    return l;
 }
 
 namespace {

@@ -2,7 +2,6 @@
 
 #include "editor/rooms/Heizkreissummen.h"
 #include "editor/rooms/Raumheizlast.h"
-#include "platform/db/Statement.h"
 #include "schema/Zeilen.h"
 
 #include <QHash>
@@ -15,33 +14,14 @@
 
 // The circuit and room records of QOR_Volumen and what hangs on them, without widgets: the rows
 // the tree is built from, the upsert of a circuit or room record, reading one room record, and
-// the deletion of a circuit or room with every dependent row. Every value is bound; every look-up
-// by an inner identifier also filters by the project key. The routines throw
-// platform::db::DbError; the window runs the writing ones in one transaction
-// (platform::db::runInTransaction), which shows the error boxes.
+// the deletion of a circuit or room with every dependent row. The writes go through each table's
+// one writer (common/VolumenSaetze.h for QOR_Volumen). Every value is bound; every look-up by an
+// inner identifier also filters by the project key. The routines throw platform::db::DbError; the
+// window runs the writing ones in one transaction (platform::db::runInTransaction), which shows
+// the error boxes.
 //
 // Row kinds of QOR_Volumen: circuit record (RaumID and ID empty), room record (RaumID set, ID
 // empty), body row of the volume table (ID set).
-
-// ---- The one writer of circuit and room records ----------------------------------------------
-// Every change of a circuit or room record goes through it: a record (TQOR_VolumenZeile) and the
-// columns to write from it; the record's keys (PjID, HKID, RaumID; ID empty) select the record.
-// Values are stored as the database layer stores them (a number in a text column with a decimal
-// comma). The statement is prepared once for all records written through one writer.
-class TVolumenSatzSchreiber {
-public:
-    TVolumenSatzSchreiber(const QString& sAlias, const QStringList& spalten);
-    // The number of records changed (0 when none has the keys).
-    int Schreibe(const TQOR_VolumenZeile& z);
-
-private:
-    platform::db::RowUpdater m_updater;
-    QList<int> m_stellen; // position of each column in the record
-};
-// One record through its own writer.
-int SchreibeVolumenSatz(const QString& sAlias, const TQOR_VolumenZeile& z, const QStringList& spalten);
-// Appends a circuit or room record: its keys and the columns `spalten` of z.
-void FuegeVolumenSatzEin(const QString& sAlias, const TQOR_VolumenZeile& z, const QStringList& spalten);
 
 // Level of a tree node and of the record it stands for.
 enum class TEbene { Projekt = 0, Heizkreis = 1, Raum = 2 };
@@ -63,7 +43,8 @@ QList<TBaumZeile> LeseBaumZeilen(const QString& sAlias, const QString& sPjID);
 
 // Inserts or updates one circuit record (level Heizkreis: HKName is stored) or room record
 // (level Raum: RaumName, WNr, RNr and Geschoss are stored). Exactly one record with the keys
-// found: it is updated; none or several: a new one is appended.
+// found: it is updated; none or several: a new one is appended (a circuit then with the
+// limits MaxTV and MaxTR its page shows).
 void KnotenSatzSpeichern(const QString& sAlias, const QString& sPjID, const QString& sHKID,
                          const QString& sGeschoss, const QString& sRNr, const QString& sWNr,
                          const QString& sRaumName, const QString& sHKName, TEbene eEbene,
@@ -80,10 +61,9 @@ int ZaehleSaetze(const QString& sAlias, const QString& sPjID, const QString& sHK
 // ZPlus1 and ZMinus1 of every room record of a circuit (the air network's balance).
 QList<TLuftverbundRaum> LeseLuftverbund(const QString& sAlias, const QString& sPjID, const QString& sHKID);
 
-// Deletes the rows of one circuit (all rows with its HKID) or one room (all rows with its RaumID)
-// of the project from one table of the project database (project key PjID / PjId).
-void InDBLoeschen(const QString& sAlias, const QString& sPjID, TEbene eEbene, const QString& sID,
-                  const QString& sTabelle);
+// Deletes the QOR_Volumen rows of one circuit (all rows with its HKID) or one room (all rows with
+// its RaumID) of the project.
+void InDBLoeschen(const QString& sAlias, const QString& sPjID, TEbene eEbene, const QString& sID);
 // Deletes the envelope rows (QOR_Kor_Mastdat, project key Nummer) of one circuit or room.
 void LoescheKorFlaechenHKRaum(const QString& sAlias, const QString& sPjID, TEbene eEbene, const QString& sID);
 
@@ -93,12 +73,6 @@ void LoescheKorFlaechenHKRaum(const QString& sAlias, const QString& sPjID, TEben
 // (so that a failure names the step). Run it inside one transaction.
 void LoescheHeizkreisOderRaum(const QString& sAlias, const QString& sPjID, TEbene eEbene, const QString& sID,
                               const std::function<void(const QString& sFehlertext)>& fnSchritt = {});
-
-// The heat-load figures of a room record as the circuit totals read them (numbers through
-// TBib::Text2Zahl; empty is 0).
-TRaumHzLast RaumHzLastAusSatz(const TQOR_VolumenZeile& r);
-// The air-network figures of room records, in their order (empty is 0).
-QList<TLuftverbundRaum> LuftverbundAusSaetzen(const QList<TQOR_VolumenZeile>& raeume);
 
 // The circuit totals of one circuit on the project database (BerechneRHzLast of the circuit):
 // reads its room records (ID empty, RaumID not empty), computes the totals with the project's

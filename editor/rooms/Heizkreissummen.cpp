@@ -86,3 +86,25 @@ THeizkreisHzLast BerechneRHzLast(const QList<TRaumHzLast>& raeume, const QString
     e.dSpezRaumHeizLWm2 = dS;
     return e;
 }
+
+TRaumHzLast RaumHzLastAusSatz(const TQOR_VolumenZeile& r) {
+    TRaumHzLast l;
+    l.dFlaecheM2 = TBib::Text2Zahl(r.sFlaeche);
+    l.dHeizlastTransVW = TBib::Text2Zahl(r.sHeizlastTransV);
+    l.dHeizlastLuefVW = TBib::Text2Zahl(r.sHeizlastLuefV);
+    l.dLuftwechselrate1h = TBib::Text2Zahl(r.sLuftwechselrate);
+    l.dTranWBRW = r.dTranWBR.value_or(0);
+    l.bManEingabe = r.sCBManEingabe == QLatin1String("x");
+    l.dManHeizLastW = TBib::Text2Zahl(r.sManHeizLast);
+    l.dRaumTemperaturC = RaumtemperaturC(r.sRaumtemperatur);
+    l.sGeschoss = r.sGeschoss;
+    return l;
+}
+
+QList<TLuftverbundRaum> LuftverbundAusSaetzen(const QList<TQOR_VolumenZeile>& raeume) {
+    QList<TLuftverbundRaum> l;
+    l.reserve(raeume.size());
+    for (const TQOR_VolumenZeile& r : raeume)
+        l.append({r.dZPlus1.value_or(0), r.dZMinus1.value_or(0)});
+    return l;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/rooms/Raumheizlast.h"
+#include "schema/Zeilen.h"
 
 #include <QList>
 #include <QString>
@@ -60,3 +61,9 @@ struct THeizkreisHzLast {
 // total per floor area (0 without area), 2 decimals.
 THeizkreisHzLast BerechneRHzLast(const QList<TRaumHzLast>& raeume, const QString& sDichtheit,
                                  double dAussenTempNormC);
+
+// The heat-load figures of a room record as the circuit totals read them (numbers through
+// TBib::Text2Zahl; empty is 0).
+TRaumHzLast RaumHzLastAusSatz(const TQOR_VolumenZeile& r);
+// The air-network figures of room records, in their order (empty is 0).
+QList<TLuftverbundRaum> LuftverbundAusSaetzen(const QList<TQOR_VolumenZeile>& raeume);

@@ -6,7 +6,10 @@
 #include "common/KorMastdatSaetze.h"
 #include "common/Tabellenzeilen.h"
 #include "common/TBib.h"
+#include "common/VolumenSaetze.h"
 #include "schema/Spalten.h"
+
+#include <optional>
 
 namespace K = Spalten::QOR_Kor_Mastdat;
 namespace V = Spalten::QOR_Volumen;
@@ -93,30 +96,45 @@ struct TRaumSatz {
     double dFlaecheM2 = 0;
     bool bManHeizlast = false;
     double dManHeizlastW = 0;
+    bool bLueftungNeu = false; // the ventilation loss was computed by the pass: it is written too
 };
 
 // The room records (ID empty, RaumID not empty) as inserted; the circuit records the same read
-// gives are passed over.
-QList<TRaumSatz> LeseRaumSaetze(const QString& sAlias, const QString& sPjID) {
-    const QList<TQOR_VolumenZeile> saetze = LeseZeilenGeordnet<TQOR_VolumenZeile>(
-        sAlias,
-        {V::HKID, V::RaumID, V::RaumName, V::Raumtemperatur, V::HeizlastLuefV, V::Flaeche, V::CBManEingabe,
-         V::ManHeizLast},
-        {{V::PjID, sPjID}, {V::ID, QStringLiteral("")}}, {});
+// gives are passed over. The rooms of p.lueftungAusSatz get their ventilation loss computed.
+QList<TRaumSatz> LeseRaumSaetze(const QString& sAlias, const QString& sPjID, const TProjektPassParameter& p) {
+    QStringList spalten{V::HKID,    V::RaumID,       V::RaumName,    V::Raumtemperatur,
+                        V::HeizlastLuefV, V::Flaeche, V::CBManEingabe, V::ManHeizLast};
+    if (!p.lueftungAusSatz.isEmpty())
+        spalten << V::Volumen << V::Luftwechselrate;
+    const QList<TQOR_VolumenZeile> saetze =
+        LeseZeilenGeordnet<TQOR_VolumenZeile>(sAlias, spalten, {{V::PjID, sPjID}, {V::ID, QStringLiteral("")}}, {});
     QList<TRaumSatz> l;
-    for (const TQOR_VolumenZeile& r : saetze)
-        if (!r.sRaumID.isEmpty())
-            l.append({r.sHKID, r.sRaumID, r.sRaumName, TBib::Text2Zahl(r.sRaumtemperatur),
-                      TBib::Text2Zahl(r.sHeizlastLuefV), TBib::Text2Zahl(r.sFlaeche),
-                      r.sCBManEingabe == QLatin1String("x"), TBib::Text2Zahl(r.sManHeizLast)});
+    for (const TQOR_VolumenZeile& r : saetze) {
+        if (r.sRaumID.isEmpty())
+            continue;
+        TRaumSatz s{r.sHKID,
+                    r.sRaumID,
+                    r.sRaumName,
+                    TBib::Text2Zahl(r.sRaumtemperatur),
+                    TBib::Text2Zahl(r.sHeizlastLuefV),
+                    TBib::Text2Zahl(r.sFlaeche),
+                    r.sCBManEingabe == QLatin1String("x"),
+                    TBib::Text2Zahl(r.sManHeizLast)};
+        if (p.lueftungAusSatz.contains(r.sRaumID)) {
+            s.dLueftungW = LueftungsverlustAusSatz(r, p.dAussenTempNormC);
+            s.bLueftungNeu = true;
+        }
+        l.append(s);
+    }
     return l;
 }
 
-// Writes the losses of a room record (the columns of both passes). The specific heat load follows
-// the new heat load, so that the record never holds the one of the loads before the pass.
+// Writes the losses of a room record (the columns of both passes; the ventilation loss only where
+// the pass computed it). The specific heat load follows the new heat load, so that the record
+// never holds the one of the loads before the pass.
 struct TRaumSchreiber {
-    explicit TRaumSchreiber(const QString& sAlias)
-        : w(sAlias, {V::HeizlastTransV, V::TranWBR, V::BerechnRaumHeizL, V::SpezRaumHeizL}) {}
+    explicit TRaumSchreiber(const QString& sAlias) : sAlias(sAlias), w(sAlias, Spalten()) {}
+    static QStringList Spalten() { return {V::HeizlastTransV, V::TranWBR, V::BerechnRaumHeizL, V::SpezRaumHeizL}; }
     void Schreibe(const QString& sPjID, const TRaumSatz& r, const TRaumTransmission& t) {
         const double dHeizlastW = r.dLueftungW + t.dTransmissionW + t.dWBRW;
         TQOR_VolumenZeile z;
@@ -128,9 +146,18 @@ struct TRaumSchreiber {
         z.sBerechnRaumHeizL = TBib::FloatToStr(dHeizlastW);
         z.sSpezRaumHeizL = TBib::Zahl2Text(
             1, BerechneSpezRaumHzLast(r.dFlaecheM2, r.bManHeizlast, r.dManHeizlastW, dHeizlastW));
-        w.Schreibe(z);
+        if (r.bLueftungNeu) {
+            z.sHeizlastLuefV = TBib::FloatToStr(r.dLueftungW);
+            if (!mitLueftung)
+                mitLueftung.emplace(sAlias, Spalten() << V::HeizlastLuefV);
+            mitLueftung->Schreibe(z);
+        } else {
+            w.Schreibe(z);
+        }
     }
+    QString sAlias;
     TVolumenSatzSchreiber w;
+    std::optional<TVolumenSatzSchreiber> mitLueftung; // prepared when a room needs it
 };
 
 TTransmissionsParameter Parameter(const TProjektPassParameter& p, double dRaumTempC) {
@@ -184,7 +211,7 @@ TRaumTransmission BerechneUndSchreibeRaum(const QString& sAlias, const QString& 
 
 int BerechneTransmission4Projekt(const QString& sAlias, const QString& sPjID, const TProjektPassParameter& p,
                                  const std::function<void(const QString&)>& fnRaum) {
-    const QList<TRaumSatz> raeume = LeseRaumSaetze(sAlias, sPjID);
+    const QList<TRaumSatz> raeume = LeseRaumSaetze(sAlias, sPjID, p);
     const QHash<QString, QList<TKorZeile>> flaechen = LeseKorFlaechenProjekt(sAlias, sPjID);
     TKorSchreiber kor(sAlias);
     TRaumSchreiber raum(sAlias);
@@ -200,7 +227,7 @@ int BerechneTransmission4Projekt(const QString& sAlias, const QString& sPjID, co
 }
 
 int BerechneWBRVerluste4Projekt(const QString& sAlias, const QString& sPjID, const TProjektPassParameter& p) {
-    const QList<TRaumSatz> raeume = LeseRaumSaetze(sAlias, sPjID);
+    const QList<TRaumSatz> raeume = LeseRaumSaetze(sAlias, sPjID, p);
     const QHash<QString, QList<TKorZeile>> flaechen = LeseKorFlaechenProjekt(sAlias, sPjID);
     TKorSchreiber kor(sAlias);
     TRaumSchreiber raum(sAlias);

@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -47,13 +48,18 @@ struct TProjektPassParameter {
     bool bDIN = false;
     double dWBRZuschlagWm2K = 0;
     double dAussenTempNormC = 0;
+    // Rooms (RaumID) whose ventilation loss is computed first, from their volume and air change as
+    // opening the room does (LueftungsverlustAusSatz), and stored with the other losses: rooms an
+    // import has just written. Every other room keeps its stored ventilation loss.
+    QSet<QString> lueftungAusSatz;
 };
 
 // BerechneTransmission4Projekt: every room record of the project (ID empty, RaumID not empty)
 // gets its envelope rows recomputed at its own room temperature and the project's outside
 // temperature; the room record receives HeizlastTransV, TranWBR and BerechnRaumHeizL (its stored
-// ventilation loss plus both) and SpezRaumHeizL for that heat load (or its manual one), as the room
-// page computes it. fnRaum is told each room's name before it is computed. Returns
+// ventilation loss plus both; for the rooms of p.lueftungAusSatz the ventilation loss computed
+// first, stored as HeizlastLuefV) and SpezRaumHeizL for that heat load (or its manual one), as the
+// room page computes it. fnRaum is told each room's name before it is computed. Returns
 // the number of rooms.
 int BerechneTransmission4Projekt(const QString& sAlias, const QString& sPjID, const TProjektPassParameter& p,
                                  const std::function<void(const QString& sRaumName)>& fnRaum = {});

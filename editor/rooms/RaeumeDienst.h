@@ -1,13 +1,13 @@
 #pragma once
 
 // The rooms' rules that other subsystems use, reached through this service header.
-#include "editor/rooms/HeizkreisRaumSaetze.h"
 #include "editor/rooms/Heizkreissummen.h"
 #include "editor/rooms/HeizlastVerfahrenA.h"
 #include "editor/rooms/Raumheizlast.h"
 #include "editor/rooms/Raumtexte.h"
 #include "editor/rooms/Transmission.h"
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -52,6 +52,9 @@ public:
     // database error), then the circuits' heat-load totals.
     virtual bool BerechneTransmission4Projekt() = 0;
     virtual void BerechneRHzLast4Projekt() = 0;
+    // The transmission pass after an import: the imported rooms' ventilation losses first, from
+    // their volume and air change as opening a room computes them, all in the pass's transaction.
+    virtual bool BerechneImportierteRaeume(const QSet<QString>& raumIDs) = 0;
     // The heat-load totals of one circuit into its record (false after a database error).
     virtual bool BerechneRHzLast(const QString& sHKID) = 0;
 };

@@ -5,6 +5,7 @@
 #include "common/KorMastdatSaetze.h"
 #include "common/TBib.h"
 #include "common/Tabellenzeilen.h"
+#include "common/VolumenSaetze.h"
 #include "schema/Spalten.h"
 
 #include "platform/db/Database.h"
@@ -77,15 +78,8 @@ QHash<QString, QString> ErneuereKoerperIDs(const QString& sAlias, const QString&
     for (const TQOR_VolumenZeile& z :
          LeseZeilenGeordnet<TQOR_VolumenZeile>(sAlias, {V::ID}, {{V::PjID, sPjID}, {V::RaumID, sRaumID}}, {}))
         alte.insert(z.sID);
-    platform::db::Statement upd(sAlias, sqlText("UPDATE", V::Tabelle, "SET", V::ID, "= :N WHERE", V::PjID,
-                                                "= :P AND", V::RaumID, "= :R AND", V::ID, "= :A"));
-    upd.bind(QStringLiteral(":P"), sPjID);
-    upd.bind(QStringLiteral(":R"), sRaumID);
-    return NeueIDs(alte, [&](const QString& sAlt, const QString& sNeu) {
-        upd.bind(QStringLiteral(":N"), sNeu);
-        upd.bind(QStringLiteral(":A"), sAlt);
-        upd.exec();
-    });
+    TKoerperIDSchreiber schreiber(sAlias, sPjID, sRaumID);
+    return NeueIDs(alte, [&](const QString& sAlt, const QString& sNeu) { schreiber.Setze(sAlt, sNeu); });
 }
 
 // The same for the envelope rows of the room.
@@ -194,28 +188,19 @@ bool KopiereRaumZeilen(const QString& sAlias, const QString& sPjID, const TRaumT
     return EineTransaktion(
                sAlias, QStringLiteral("Fehler beim Kopieren !"),
                [&] {
-                   const QString sVol = V::Tabelle, sHK = H::Tabelle, sKor = K::Tabelle;
                    // The room record and its bodies: new room and circuit (and flat and storey when copying
                    // many); the bodies get new IDs below.
                    if (art.bLageSetzen)
-                       Pruefe(TBib::KopiereDatensaetze2(
-                           sVol, sVol, t.sRaumID, t.sRaumIDNeu, V::RaumID, sAlias, sAlias, true,
-                           {{V::PjID, sPjID}, {V::HKID, t.sHKID}}, QString(), V::HKID, t.sHKIDNeu, V::WNr,
-                           t.sWNr, V::Geschoss, t.sGeschoss));
+                       Pruefe(KopiereVolumenRaum(sAlias, sPjID, t.sHKID, t.sRaumID, t.sHKIDNeu, t.sRaumIDNeu, t.sWNr,
+                                                 t.sGeschoss));
                    else
-                       Pruefe(TBib::KopiereDatensaetze(sVol, sVol, t.sRaumID, t.sRaumIDNeu, V::RaumID, sAlias,
-                                                       sAlias, true, {{V::PjID, sPjID}, {V::HKID, t.sHKID}},
-                                                       QString(), V::HKID, t.sHKIDNeu));
+                       Pruefe(KopiereVolumenRaum(sAlias, sPjID, t.sHKID, t.sRaumID, t.sHKIDNeu, t.sRaumIDNeu));
                    const QHash<QString, QString> koerper = ErneuereKoerperIDs(sAlias, sPjID, t.sRaumIDNeu);
                    if (art.bHeizflaechen) {
-                       Pruefe(TBib::KopiereDatensaetze(sHK, sHK, t.sRaumID, t.sRaumIDNeu, H::RaumID, sAlias,
-                                                       sAlias, true, {{H::PjId, sPjID}, {H::HKID, t.sHKID}},
-                                                       H::ID, H::HKID, t.sHKIDNeu));
+                       Pruefe(KopiereVentilRaum(sAlias, sPjID, t.sHKID, t.sRaumID, t.sHKIDNeu, t.sRaumIDNeu));
                        slOhne = FolgeVerteilern(sAlias, sPjID, t.sRaumIDNeu, t.sHKIDNeu, t.sHKID, t.sHKIDNeu);
                    }
-                   Pruefe(TBib::KopiereDatensaetze(sKor, sKor, t.sRaumID, t.sRaumIDNeu, K::RaumID, sAlias,
-                                                   sAlias, true, {{K::Nummer, sPjID}, {K::HKID, t.sHKID}},
-                                                   QString(), K::HKID, t.sHKIDNeu));
+                   Pruefe(KopiereKorRaum(sAlias, sPjID, t.sHKID, t.sRaumID, t.sHKIDNeu, t.sRaumIDNeu));
                    const QHash<QString, QString> huelle = ErneuereHuellIDs(sAlias, sPjID, t.sRaumIDNeu);
                    FolgeVerweisen(sAlias, sPjID, t.sRaumIDNeu, K::Vol_ID, &TQOR_Kor_MastdatZeile::sVol_ID,
                                   koerper);
@@ -233,21 +218,15 @@ bool VerschiebeRaumZeilen(const QString& sAlias, const QString& sPjID, const TRa
     return EineTransaktion(
                sAlias, QStringLiteral("Fehler beim Verschieben !"),
                [&] {
-                   const QString sVol = V::Tabelle, sHK = H::Tabelle, sKor = K::Tabelle;
-                   Pruefe(TBib::VerschiebeDatensaetze(sVol, t.sRaumID, t.sRaumID, V::RaumID, sAlias, true,
-                                                      {{V::PjID, sPjID}}, QString(), V::HKID, t.sHKID,
-                                                      t.sHKIDNeu, V::WNr, t.sWNr, V::Geschoss, t.sGeschoss));
+                   Pruefe(VerschiebeVolumenRaum(sAlias, sPjID, t.sHKID, t.sRaumID, t.sHKIDNeu, t.sWNr,
+                                                t.sGeschoss));
                    if (bHeizflaechen) {
                        // Before the rows change circuit: afterwards the room's rows of the target circuit
                        // would include rows that were there already.
                        slOhne = FolgeVerteilern(sAlias, sPjID, t.sRaumID, t.sHKID, t.sHKID, t.sHKIDNeu);
-                       Pruefe(TBib::VerschiebeDatensaetze(
-                           sHK, t.sRaumID, t.sRaumID, H::RaumID, sAlias, true, {{H::PjId, sPjID}}, QString(),
-                           H::HKID, t.sHKID, t.sHKIDNeu, QString(), QString(), QString(), QString()));
+                       Pruefe(VerschiebeVentilRaum(sAlias, sPjID, t.sHKID, t.sRaumID, t.sHKIDNeu));
                    }
-                   Pruefe(TBib::VerschiebeDatensaetze(
-                       sKor, t.sRaumID, t.sRaumID, K::RaumID, sAlias, true, {{K::Nummer, sPjID}}, QString(),
-                       K::HKID, t.sHKID, t.sHKIDNeu, QString(), QString(), QString(), QString()));
+                   Pruefe(VerschiebeKorRaum(sAlias, sPjID, t.sHKID, t.sRaumID, t.sHKIDNeu));
                }) &&
            Melde(slOhne, pslOhneVerteiler);
 }

@@ -55,3 +55,9 @@ TZuDeckendeLast ZuDeckendeLastAusSatz(const TQOR_VolumenZeile& r) {
 double RaumtemperaturC(const QString& sGespeichert) {
     return TBib::Text2Zahl(sGespeichert.trimmed().isEmpty() ? sRaumtemperaturLeer : sGespeichert);
 }
+
+double LueftungsverlustAusSatz(const TQOR_VolumenZeile& r, double dAussenTempNormC) {
+    const QString& sLuftwechsel = r.sLuftwechselrate.isEmpty() ? sLuftwechselLeer : r.sLuftwechselrate;
+    return BerechneLueftungsverlust(TBib::Text2Zahl(r.sVolumen), TBib::Text2Zahl(sLuftwechsel),
+                                    RaumtemperaturC(r.sRaumtemperatur), dAussenTempNormC);
+}

@@ -50,6 +50,13 @@ TZuDeckendeLast ZuDeckendeLastAusSatz(const TQOR_VolumenZeile& r);
 inline const QString sRaumtemperaturLeer = QStringLiteral("20");
 double RaumtemperaturC(const QString& sGespeichert);
 
+// The air change an empty stored one shows on the room page, 1/h.
+inline const QString sLuftwechselLeer = QStringLiteral("0,5");
+// The ventilation loss of a stored room record as opening the room computes it, in whole watts:
+// its volume, its air change and its room temperature (empty ones as the page shows them) and the
+// project's design outside temperature, which the page always shows.
+double LueftungsverlustAusSatz(const TQOR_VolumenZeile& r, double dAussenTempNormC);
+
 // Air-network balance of a circuit, in W: Σ (ZPlus1 − ZMinus1) over all room records of the
 // circuit (the current room as last saved). ZMinus2 does not count. The balance should be 0 once
 // every room of the air network is entered (shown on lime when its text is "0").

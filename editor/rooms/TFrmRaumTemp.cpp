@@ -6,8 +6,10 @@
 #include "common/HKVentileSaetze.h"
 #include "common/Tabellenzeilen.h"
 #include "common/TBib.h"
+#include "common/VolumenSaetze.h"
 
 #include "platform/db/Database.h"
+#include "platform/sys/Formats.h"
 #include "platform/sys/Messages.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Grid.h"
@@ -347,8 +349,8 @@ void TFrmRaumTemp::GrdKeyPress(int ACol, QChar& Key) {
         Key = QLatin1Char('\r');
         return;
     }
-    if (ACol != Raum && Key == QLatin1Char('.'))
-        Key = QLatin1Char(',');
+    if (ACol != Raum)
+        Key = platform::decimalCommaKey(Key);
 }
 
 void TFrmRaumTemp::GrdCellExit(int ACol, int ARow) {

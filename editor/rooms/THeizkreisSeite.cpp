@@ -3,6 +3,7 @@
 #include "editor/rooms/THeizkreisSeite.h"
 
 #include "editor/frame/Steuerelemente.h"
+#include "editor/rooms/HeizkreisAnzeige.h"
 #include "editor/rooms/THeizkreiseRaeume.h"
 #include "editor/rooms/TPlanBild.h"
 #include "common/TBib.h"
@@ -136,7 +137,7 @@ void THeizkreisSeite::AufbauHeizkreisSeite() {
     e->addWidget(EdMaxTV, 1, 1);
     e->addWidget(Text(gbErz, QStringLiteral("°C")), 1, 2);
     Label62 = Element<QLabel>(gbErz, "Label62", QStringLiteral("Maximale Rücklauftemperatur"));
-    EdMaxTR = Feld(gbErz, "EdMaxTR", QStringLiteral("50"));
+    EdMaxTR = Feld(gbErz, "EdMaxTR", sMaxRuecklaufVorgabe);
     e->addWidget(Label62, 2, 0);
     e->addWidget(EdMaxTR, 2, 1);
     e->addWidget(Text(gbErz, QStringLiteral("°C")), 2, 2);

@@ -28,19 +28,19 @@ class TPlanBild;
 // editable copy of the current circuit's record of QOR_Volumen (RaumID and ID empty).
 //
 // How other subsystems meet it:
-//   - HKDatenLaden / HKDatenSpeichern move the record between table and controls. The rooms
-//     subsystem calls them through its own HKDatenLaden / HKDatenSpeichern (this page plugs into
-//     them); the hydraulic calculation calls HKDatenSpeichern before it reads the circuit and
-//     HKDatenLaden after it wrote its results.
+//   - HKDatenLaden / HKDatenSpeichern move the record between table and controls. This page
+//     supplies them to the model (TEditorModell::SetzeHeizkreisEigner); the tree and the hydraulic
+//     calculation call the model's HeizkreisLaden / HeizkreisSpeichern (the calculation saves
+//     before it reads the circuit and loads after it wrote its results).
 //   - A save writes only into the record the page loaded (GeladenerHeizkreis): after a failed
 //     load, or before any, it writes nothing.
-//   - The flow-temperature mode RBAuto / RBManu and the heating curve EdSteil / EdParal are the
-//     results page's (THydraulik); this page loads and saves them with the record through
-//     THydraulik's methods.
-//   - Other subsystems read, set and show the circuit's values through the methods below (kind,
-//     heat generator, flow temperature, calculated results, pump, remark, riser-pipe fields);
-//     they touch none of the controls. Values the page only shows are read from the loaded
-//     record (Heizkreis()).
+//   - The flow-temperature mode and the heating curve (VorlAuto / VorlManu, Steil / Paral) are
+//     edited on the results page (THydraulik), which puts them into the model's circuit record;
+//     this page saves them from that record.
+//   - Other folders read, set and show the circuit's values through its service THeizkreisDienst
+//     (kind, heat generator, flow temperature, calculated results, pump, remark, riser-pipe
+//     fields); they touch none of the controls. Values the page only shows are read from the
+//     loaded record (Heizkreis()).
 class THeizkreisSeite : public TTeilsystem, public THeizkreisDienst {
 public:
     explicit THeizkreisSeite(TEditorKontext& k);

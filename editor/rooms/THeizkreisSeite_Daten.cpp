@@ -9,6 +9,7 @@
 #include "common/Tabellenzeilen.h"
 #include "common/TBib.h"
 #include "common/TIoDataQor.h"
+#include "common/VolumenSaetze.h"
 
 #include "platform/db/Database.h"
 #include "platform/ui/Widgets.h"

@@ -40,9 +40,11 @@ class Tree;
 //     AuswahlRaum(step), RaumlastGeaendert);
 //   - the circuit page owns the current circuit record; it is loaded and saved through the
 //     model (TEditorModell::HeizkreisLaden / HeizkreisSpeichern);
-//   - room routines others call: RaumdatenLaden, RaumdatenSpeichern, the heat-load routines
-//     (BerechneLueftungsverlust ...), ErmittleZuDeckendeRaumHzLast, FuegeBaumKnotenEin,
-//     FindeBaumKnoten, GeschossPraefix (Raumtexte.h), SetzeRaumKnotenText.
+//   - the current room's record is the model's; saving it is TEditorModell::RaumSpeichern, which
+//     this subsystem supplies (RaumdatenSpeichern);
+//   - other folders call the room routines through its service TRaeumeDienst (load to cover,
+//     room temperature, floor area, recalculation, tree navigation, project passes); the room
+//     copy in this folder also uses RaumdatenSpeichern, FuegeBaumKnotenEin and FindeBaumKnoten.
 class THeizkreiseRaeume : public TTeilsystem, public TRaeumeDienst {
 public:
     explicit THeizkreiseRaeume(TEditorKontext& k);
@@ -169,6 +171,7 @@ public:
     // surcharge changed. False after a database error (nothing of the pass was written).
     bool BearbeiteRaumTemperaturen() override;
     bool BerechneTransmission4Projekt() override;
+    bool BerechneImportierteRaeume(const QSet<QString>& raumIDs) override;
     bool BerechneWBRVerluste4Projekt();
 
     // ---- Circuit heat-load totals -------------------------------------------------------------

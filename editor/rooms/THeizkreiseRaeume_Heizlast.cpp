@@ -283,9 +283,14 @@ TProjektPassParameter THeizkreiseRaeume::ProjektPassParameter() const {
 }
 
 bool THeizkreiseRaeume::BerechneTransmission4Projekt() {
+    return BerechneImportierteRaeume({});
+}
+
+bool THeizkreiseRaeume::BerechneImportierteRaeume(const QSet<QString>& raumIDs) {
     auto zeile = [this](const QString& s) { frm.Modell().Protokolliere(s); };
     zeile(QString(48, QLatin1Char('-')));
-    const TProjektPassParameter p = ProjektPassParameter();
+    TProjektPassParameter p = ProjektPassParameter();
+    p.lueftungAusSatz = raumIDs;
     const QString sPjID = frm.pIoData->sProjektID;
     return platform::db::runInTransaction(
         frm.sAliasTemp, {QStringLiteral("Fehler beim DB-Zugriff! \nBerechneTransmission4Projekt")}, [&] {

@@ -8,6 +8,7 @@
 #include "common/TBib.h"
 #include "common/TIoDataQor.h"
 #include "common/Tabellenzeilen.h"
+#include "common/VolumenSaetze.h"
 #include "schema/Spalten.h"
 
 #include "platform/db/Database.h"
@@ -103,7 +104,7 @@ bool THeizkreiseRaeume::RaumdatenLaden() {
         EdAussenTemp->setText(TBib::FloatToStr(w.dAussenTempNorm));
     }
     if (EdLuftWR->text().isEmpty())
-        EdLuftWR->setText(QStringLiteral("0,5"));
+        EdLuftWR->setText(sLuftwechselLeer);
     m_geladen = raum;
     // What the page shows for an empty or outdated value is the room's from now on.
     FelderInsModell({EdRaumTemp, EdAussenTemp, EdLuftWR});

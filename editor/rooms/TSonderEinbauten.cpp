@@ -1,15 +1,16 @@
 #include "editor/rooms/TSonderEinbauten.h"
 
 #include "editor/frame/Steuerelemente.h"
+#include "editor/rooms/SonderEBSaetze.h"
 #include "editor/rooms/THeizkreisSeite.h"
 #include "common/TBib.h"
 #include "common/Tabellenzeilen.h"
 #include "common/TIoDataQor.h"
 
 #include "platform/db/Database.h"
-#include "platform/db/MarkSweep.h"
 #include "platform/db/SqlText.h"
 #include "platform/db/Statement.h"
+#include "platform/sys/Formats.h"
 #include "platform/sys/Messages.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/GridTable.h"
@@ -154,12 +155,8 @@ bool TSonderEinbauten::SonderEBSpeichern() {
         return false;
     if (GrdSonder->isEditing())
         GrdSonder->commitEditor();
-    platform::db::GridSave save;
-    save.alias = frm.sAliasTemp;
-    save.table = S::Tabelle;
-    save.scope = {{S::PjId, m_sPjID}, {S::HKID, m_sHKID}};
-    return m_spalten->save(
-        GrdSonder->cells(), save, {QStringLiteral("Fehler beim Speichern in DB !")},
+    const std::vector<platform::db::ColumnValues> zeilen = m_spalten->gather(
+        GrdSonder->cells(), S::ID,
         [this](int r, platform::db::ColumnValues& werte) {
             // A non-return device always sits before the regulator; no position means after it.
             if (GrdSonder->cell(Geraet, r).contains(QStringLiteral("Rückflussverhind")))
@@ -174,6 +171,7 @@ bool TSonderEinbauten::SonderEBSpeichern() {
             return true;
         },
         [] { return TBib::NeueID(); });
+    return SpeichereSonderEBZeilen(frm.sAliasTemp, m_sPjID, m_sHKID, zeilen);
 }
 
 QString TSonderEinbauten::SetzeSonderKV(const QString& sGeraet) {
@@ -220,8 +218,8 @@ QWidget* TSonderEinbauten::GrdSonderGetEditControl(int iSpalte) {
 void TSonderEinbauten::GrdSonderKeyPress(int iSpalte, QChar& key) {
     if (iSpalte == Kv && (key.unicode() > 127 || key < QLatin1Char(',') || key > QLatin1Char('9')))
         key = QLatin1Char('\r');
-    if (iSpalte != Geraet && key == QLatin1Char('.'))
-        key = QLatin1Char(',');
+    if (iSpalte != Geraet)
+        key = platform::decimalCommaKey(key);
 }
 
 void TSonderEinbauten::CBSonderChange() {

@@ -110,10 +110,10 @@ inline const QColor Schwarz{0, 0, 0};
 // Heating surfaces: radiators with their valves on the radiator page, underfloor heating and
 // manifolds on the room and circuit pages of the editor window.
 //
-// The radiator page reads what other pages own through their subsystems: the room's temperature,
-// floor area and load to cover from the rooms (THeizkreiseRaeume), the circuit's kind, heat
-// generator and maximum flow temperature from the circuit page (THeizkreisSeite). Without such a
-// subsystem a value reads as an empty field would (0, no heat pump, no underfloor circuit).
+// The radiator page reads what other pages own through their services: the room's temperature,
+// floor area and load to cover from the rooms (TRaeumeDienst), the circuit's kind, heat
+// generator and maximum flow temperature from the circuit page (THeizkreisDienst). Without such a
+// service a value reads as an empty field would (0, no heat pump, no underfloor circuit).
 class THeizflaechen : public TTeilsystem, public THeizflaechenDienst {
 public:
     explicit THeizflaechen(TEditorKontext& k);

@@ -16,6 +16,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/Statement.h"
+#include "platform/sys/Formats.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/GridFit.h"
 #include "platform/ui/GridLeave.h"
@@ -559,8 +560,8 @@ void THeizflaechen::GrdFBHKeyPress(int ACol, QChar& Key) {
     if ((ACol == FBHSpalte::Flaeche || ACol == FBHSpalte::Leistung) &&
         (Key < QLatin1Char(',') || Key > QLatin1Char('9')))
         Key = QLatin1Char('\r');
-    if (ACol != FBHSpalte::Beschreibung && Key == QLatin1Char('.'))
-        Key = QLatin1Char(',');
+    if (ACol != FBHSpalte::Beschreibung)
+        Key = platform::decimalCommaKey(Key);
 }
 
 QWidget* THeizflaechen::GrdFBHGetEditControl(int ACol, int ARow) {

@@ -13,6 +13,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/Statement.h"
+#include "platform/sys/Formats.h"
 #include "platform/sys/Messages.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/GridTable.h"
@@ -248,8 +249,8 @@ void THeizflaechen::GrdHKKeyPress(int ACol, QChar& Key) {
     if (std::find(std::begin(zahlen), std::end(zahlen), ACol) != std::end(zahlen) &&
         Key != QLatin1Char('\b') && (Key < QLatin1Char(',') || Key > QLatin1Char('9')))
         Key = QLatin1Char('\r');
-    if (ACol != HKSpalte::Beschreibung && Key == QLatin1Char('.'))
-        Key = QLatin1Char(',');
+    if (ACol != HKSpalte::Beschreibung)
+        Key = platform::decimalCommaKey(Key);
 }
 
 void THeizflaechen::GrdHKCellExit(int ACol, int ARow) {

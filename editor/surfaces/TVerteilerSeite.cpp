@@ -10,10 +10,11 @@
 #include "editor/surfaces/Verteiler.h"
 #include "common/TBib.h"
 #include "common/TIoDataQor.h"
+#include "common/VerteilerSaetze.h"
 #include "schema/Spalten.h"
 
 #include "platform/db/Database.h"
-#include "platform/db/MarkSweep.h"
+#include "platform/sys/Formats.h"
 #include "platform/sys/Messages.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Grid.h"
@@ -189,12 +190,8 @@ void TVerteilerSeite::VerteilerDatenEinlesen() {
 bool TVerteilerSeite::VerteilerDatenSpeichern() {
     if (m_sHKID.isEmpty())
         return false; // no circuit loaded: nothing to store
-    platform::db::GridSave s;
-    s.alias = frm.sAliasTemp;
-    s.table = V::Tabelle;
-    s.scope = {{V::PjId, m_sPjID}, {V::HKID, m_sHKID}};
-    const bool bGespeichert = m_spalten->save(
-        GrdVerteiler->cells(), s, {QStringLiteral("Fehler beim Speichern in DB !")},
+    const std::vector<platform::db::ColumnValues> zeilen = m_spalten->gather(
+        GrdVerteiler->cells(), V::ID,
         [this](int r, platform::db::ColumnValues& werte) {
             GrdVerteiler->setCell(VerteilerSpalte::Nr, r, LfdNrText(r));
             platform::db::setColumnValue(werte, V::LfdNr, LfdNrText(r));
@@ -203,6 +200,7 @@ bool TVerteilerSeite::VerteilerDatenSpeichern() {
             return true;
         },
         [] { return TBib::NeueID(); });
+    const bool bGespeichert = SpeichereVerteilerZeilen(frm.sAliasTemp, m_sPjID, m_sHKID, zeilen);
     if (bGespeichert)
         LadeCBVerteiler();
     return bGespeichert;
@@ -373,8 +371,8 @@ void TVerteilerSeite::TraegtNamenEin(int iZeile) {
 void TVerteilerSeite::GrdVerteilerKeyPress(int ACol, QChar& Key) {
     if (ACol == VerteilerSpalte::LaengeZul && (Key < QLatin1Char(',') || Key > QLatin1Char('9')))
         Key = QLatin1Char('\r');
-    if (ACol != VerteilerSpalte::Bezeichnung && Key == QLatin1Char('.'))
-        Key = QLatin1Char(',');
+    if (ACol != VerteilerSpalte::Bezeichnung)
+        Key = platform::decimalCommaKey(Key);
 }
 
 QWidget* TVerteilerSeite::GrdVerteilerGetEditControl(int ACol, int) {

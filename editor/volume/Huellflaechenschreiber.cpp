@@ -119,21 +119,42 @@ TSchreibweg THuellflaechenSchreiber::SchreibeKorFlaeche(const TErzeugteKorFlaech
     return TSchreibweg::Angefuegt;
 }
 
+namespace {
+
+const QString sFehlerSpeichern = QStringLiteral("Fehler beim Speichern in DB !");
+
+// The surfaces of one room's run (inside the caller's transaction); nothing when its keys name no
+// room record (false).
+bool SchreibeRaum(const QString& sAlias, const THuellRaum& raum, const std::vector<TErzeugteKorFlaeche>& flaechen) {
+    if (!RaumSatzVorhanden(sAlias, raum.schluessel))
+        return false;
+    THuellflaechenSchreiber schreiber(sAlias, raum);
+    for (const TErzeugteKorFlaeche& f : flaechen)
+        schreiber.SchreibeKorFlaeche(f);
+    return true;
+}
+
+} // namespace
+
 bool ErzeugeKorrekturflaechenRaum(const QString& sAlias, const THuellRaum& raum,
                                   const std::vector<TKoerperZeile>& zeilen, const TGeneratorKontext& kontext) {
     const std::vector<TErzeugteKorFlaeche> flaechen = ErzeugeKorrekturflaechen(zeilen, kontext);
     if (flaechen.empty())
         return true;
     bool bRaum = false;
-    const bool bOk = platform::db::runInTransaction(sAlias, {QStringLiteral("Fehler beim Speichern in DB !")}, [&] {
-        bRaum = RaumSatzVorhanden(sAlias, raum.schluessel);
-        if (!bRaum)
-            return;
-        THuellflaechenSchreiber schreiber(sAlias, raum);
-        for (const TErzeugteKorFlaeche& f : flaechen)
-            schreiber.SchreibeKorFlaeche(f);
-    });
+    const bool bOk = platform::db::runInTransaction(
+        sAlias, {sFehlerSpeichern}, [&] { bRaum = SchreibeRaum(sAlias, raum, flaechen); });
     return bOk && bRaum;
+}
+
+bool ErzeugeKorrekturflaechenRaeume(const QString& sAlias, const std::vector<THuellRaumAuftrag>& raeume) {
+    return platform::db::runInTransaction(sAlias, {sFehlerSpeichern}, [&] {
+        for (const THuellRaumAuftrag& a : raeume) {
+            const std::vector<TErzeugteKorFlaeche> flaechen = ErzeugeKorrekturflaechen(a.zeilen, a.kontext);
+            if (!flaechen.empty())
+                SchreibeRaum(sAlias, a.raum, flaechen);
+        }
+    });
 }
 
 void LoescheKorFlaechen(const QString& sAlias, const TRaumSchluessel& raum, const QString& sKoerperID) {

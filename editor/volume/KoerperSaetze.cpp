@@ -1,10 +1,10 @@
 #include "editor/volume/KoerperSaetze.h"
 
 #include "common/TQorEinstellungen.h"
+#include "common/VolumenSaetze.h"
 #include "schema/Spalten.h"
 
 #include "platform/db/Database.h"
-#include "platform/db/MarkSweep.h"
 #include "platform/db/SqlText.h"
 #include "platform/db/Statement.h"
 
@@ -49,27 +49,7 @@ void BindeRaum(platform::db::Statement& st, const TRaumSchluessel& raum) {
 
 // Marks the room's body rows and repairs their running numbers, in table order; the count.
 int TrageIDsEin(const QString& sAlias, const TRaumSchluessel& raum) {
-    platform::db::Statement lies(sAlias, sqlText("SELECT", platform::db::InsertionOrder, ",", V::LfdNr, "FROM",
-                                                 V::Tabelle, "WHERE") +
-                                             QLatin1Char(' ') + RaumBedingung() + QLatin1Char(' ') +
-                                             sqlText("AND", V::ID, "<> ''"));
-    BindeRaum(lies, raum);
-    QList<qint64> schluessel;
-    QStringList nummern;
-    for (lies.exec(); lies.next();) {
-        schluessel << lies.value(0).toLongLong();
-        nummern << lies.text(1);
-    }
-    const QStringList neu = RepariereLfdNr(nummern);
-    platform::db::Statement schreib(sAlias, sqlText("UPDATE", V::Tabelle, "SET", V::Geloescht, "= 'ja',",
-                                                    V::LfdNr, "= :N WHERE", platform::db::InsertionOrder,
-                                                    "= :K"));
-    for (int i = 0; i < schluessel.size(); ++i) {
-        schreib.bind(QStringLiteral(":N"), neu[i]);
-        schreib.bind(QStringLiteral(":K"), schluessel[i]);
-        schreib.exec();
-    }
-    return static_cast<int>(schluessel.size());
+    return MarkiereKoerperZeilen(sAlias, raum.sPjID, raum.sHKID, raum.sRaumID, RepariereLfdNr);
 }
 
 } // namespace
@@ -118,10 +98,8 @@ int IDsEintragen(const QString& sAlias, const TRaumSchluessel& raum) {
 
 void LoeschKZReset(const QString& sAlias, const TRaumSchluessel& raum) {
     platform::db::runInTransaction(
-        sAlias, {QStringLiteral("Fehler beim Datenbank-Zugriff-LoeschKZReset !"), QStringLiteral("DB-Fehler")}, [&] {
-            platform::db::updateRows(sAlias, V::Tabelle, {{V::Geloescht, QString()}},
-                                     {{V::PjID, raum.sPjID}, {V::HKID, raum.sHKID}, {V::RaumID, raum.sRaumID}});
-        });
+        sAlias, {QStringLiteral("Fehler beim Datenbank-Zugriff-LoeschKZReset !"), QStringLiteral("DB-Fehler")},
+        [&] { LeereVolumenLoeschmarken(sAlias, raum.sPjID, raum.sHKID, raum.sRaumID); });
 }
 
 bool RaumSatzVorhanden(const QString& sAlias, const TRaumSchluessel& raum) {
@@ -149,10 +127,6 @@ bool SpeichereKoerperZeilen(const QString& sAlias, const TRaumSchluessel& raum,
         w.append({V::RaumID, raum.sRaumID});
         werte.push_back(std::move(w));
     }
-    platform::db::GridSave s;
-    s.alias = sAlias;
-    s.table = V::Tabelle;
-    s.scope = {{V::PjID, raum.sPjID}, {V::HKID, raum.sHKID}, {V::RaumID, raum.sRaumID}, {V::ID, QString(), true}};
     bool bRaum = false;
     const bool bOk = platform::db::runInTransaction(
         sAlias, {QStringLiteral("Fehler beim Speichern in DB !"), QStringLiteral("Datenbank-Fehler")}, [&] {
@@ -160,7 +134,7 @@ bool SpeichereKoerperZeilen(const QString& sAlias, const TRaumSchluessel& raum,
             if (!bRaum)
                 return;
             TrageIDsEin(sAlias, raum);
-            platform::db::markAndSweep(s, werte);
+            SchreibeKoerperZeilen(sAlias, raum.sPjID, raum.sHKID, raum.sRaumID, werte);
             if (fnDazu)
                 fnDazu();
         });

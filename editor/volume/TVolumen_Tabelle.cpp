@@ -10,6 +10,7 @@
 #include "common/TIoDataQor.h"
 
 #include "platform/db/Database.h"
+#include "platform/sys/Formats.h"
 #include "platform/sys/Messages.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Widgets.h"
@@ -342,8 +343,7 @@ void TVolumen::GrdVolumenKeyPress(int iSpalte, QChar& cTaste) {
         return;
     if (cTaste.unicode() < ',' || cTaste.unicode() > '9')
         cTaste = QLatin1Char('\r');
-    if (cTaste == QLatin1Char('.'))
-        cTaste = QLatin1Char(',');
+    cTaste = platform::decimalCommaKey(cTaste);
 }
 
 void TVolumen::FormatiereGrdVolumen() {

@@ -17,13 +17,14 @@ public:
     void BtnReparierenClick();
     void BtnAnleitungClick();
 
+private:
+    // Controls (tests reach them by their design names).
     QPlainTextEdit* MemoBericht = nullptr;
     QPushButton* BtnPruefen = nullptr;
     QPushButton* BtnReparieren = nullptr;
     QPushButton* BtnAnleitung = nullptr;
     QPushButton* BtnSchliessen = nullptr;
 
-private:
     QString sOrdner;
     QStringList slBeschaedigt;
 };

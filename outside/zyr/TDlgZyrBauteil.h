@@ -19,6 +19,8 @@ public:
     void BtnSpeichernClick();
     const TZYR_IstbZeile& Zeile() const { return z; }
 
+private:
+    // Controls (tests reach them by their design names).
     QLabel* LblBauteil = nullptr;
     QPlainTextEdit* EdBeschreibung = nullptr;
     QLineEdit* EdErstellungszeitraum = nullptr;
@@ -30,7 +32,6 @@ public:
     QPushButton* BtnSpeichern = nullptr;
     QPushButton* BtnSchliessen = nullptr;
 
-private:
     TZYR_IstbZeile z;
     bool bFenster = false;
 };

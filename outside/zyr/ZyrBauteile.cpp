@@ -1,6 +1,7 @@
 #include "outside/zyr/ZyrBauteile.h"
 
-#include "catalogue/Bauteilcodes.h"
+#include "common/owncomponents/EigeneBauteilcodes.h"
+#include "common/owncomponents/ZyrIstbSaetze.h"
 
 #include "platform/db/Database.h"
 #include "platform/db/SqlText.h"
@@ -50,19 +51,6 @@ std::optional<TZYR_IstbZeile> LiesZeile(const QString& sOrdner, const QString& s
     if (!st.next())
         return std::nullopt;
     return TZYR_IstbZeile::Lies(st);
-}
-
-bool CodeFrei(const QString& sOrdner, const QString& sCode) {
-    Statement st(sOrdner, sqlText("SELECT COUNT(*) FROM", Z::Tabelle, "WHERE", Z::Code, "= :Code"));
-    st.bind(QStringLiteral(":Code"), sCode);
-    st.exec();
-    return st.next() && st.number(0) == 0;
-}
-
-void Einfuegen(const QString& sOrdner, TZYR_IstbZeile z) {
-    if (!CodeFrei(sOrdner, z.sCode))
-        throw DbError(QStringLiteral("Der Code %1 ist schon vergeben.").arg(z.sCode));
-    platform::db::RowWriter(sOrdner, TZYR_IstbZeile::Tabelle(), TZYR_IstbZeile::Spalten()).insert(z.Werte());
 }
 
 // One write in one transaction; false after the error boxes.
@@ -129,7 +117,7 @@ QString Anlegen(const QString& sBauteil, const QString& sTypologie) {
     z.sKennung = sTypologie.left(20);
     z.iRefCount = 0;
     return Schreibe(QStringLiteral("Das Bauteil konnte nicht angelegt werden."),
-                    [&](const QString& sOrdner) { Einfuegen(sOrdner, z); })
+                    [&](const QString& sOrdner) { FuegeEigenesBauteilEin(sOrdner, z); })
                ? z.sCode
                : QString();
 }
@@ -145,7 +133,7 @@ QString Kopieren(const QString& sCode) {
                                   z->sText1.clear();
                                   z->sHistKz.clear();
                                   z->iRefCount = 0;
-                                  Einfuegen(sOrdner, *z);
+                                  FuegeEigenesBauteilEin(sOrdner, *z);
                                   sNeu = z->sCode;
                               });
     return bOk ? sNeu : QString();
@@ -155,8 +143,7 @@ bool Ausblenden(const QString& sCode) {
     int n = 0;
     return Schreibe(QStringLiteral("Das Bauteil konnte nicht ausgeblendet werden."),
                     [&](const QString& sOrdner) {
-                        n = platform::db::updateRows(sOrdner, Z::Tabelle, {{Z::Text1, AusblendText()}},
-                                                     {{Z::Code, sCode}});
+                        n = AendereEigenesBauteil(sOrdner, sCode, {{Z::Text1, AusblendText()}});
                     }) &&
            n > 0;
 }
@@ -165,9 +152,7 @@ bool Loeschen(const QString& sCode) {
     int n = 0;
     return Schreibe(QStringLiteral("Das Bauteil konnte nicht gelöscht werden."),
                     [&](const QString& sOrdner) {
-                        Statement st(sOrdner, sqlText("DELETE FROM", Z::Tabelle, "WHERE", Z::Code, "= :Code"));
-                        st.bind(QStringLiteral(":Code"), sCode);
-                        n = st.exec();
+                        n = LoescheEigenesBauteil(sOrdner, sCode);
                     }) &&
            n > 0;
 }
@@ -194,8 +179,7 @@ int ZaehleVerwendungen(const QString& sCode) {
     // A code without a row has no count to keep.
     const bool bOk = Schreibe(QStringLiteral("Die Verwendungen des Bauteils konnten nicht gespeichert werden."),
                               [&](const QString& sOrdner) {
-                                  platform::db::updateRows(sOrdner, Z::Tabelle, {{Z::RefCount, iAnzahl}},
-                                                           {{Z::Code, sCode}});
+                                  AendereEigenesBauteil(sOrdner, sCode, {{Z::RefCount, iAnzahl}});
                               });
     return bOk ? iAnzahl : -1;
 }
@@ -205,13 +189,12 @@ bool Speichere(const TZYR_IstbZeile& z) {
     const auto zahl = [](const std::optional<double>& w) { return w ? QVariant(*w) : QVariant(); };
     return Schreibe(QStringLiteral("Das Bauteil konnte nicht gespeichert werden."),
                     [&](const QString& sOrdner) {
-                        n = platform::db::updateRows(sOrdner, Z::Tabelle,
-                                                     {{Z::Beschreibung, z.sBeschreibung},
-                                                      {Z::Erstellungszeitraum, z.sErstellungszeitraum},
-                                                      {Z::KWert, zahl(z.dKWert)},
-                                                      {Z::GWert, zahl(z.dGWert)},
-                                                      {Z::Quelle, z.sQuelle}},
-                                                     {{Z::Code, z.sCode}});
+                        n = AendereEigenesBauteil(sOrdner, z.sCode,
+                                                  {{Z::Beschreibung, z.sBeschreibung},
+                                                   {Z::Erstellungszeitraum, z.sErstellungszeitraum},
+                                                   {Z::KWert, zahl(z.dKWert)},
+                                                   {Z::GWert, zahl(z.dGWert)},
+                                                   {Z::Quelle, z.sQuelle}});
                     }) &&
            n > 0;
 }

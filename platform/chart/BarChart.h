@@ -18,7 +18,9 @@ class QValueAxis;
 namespace platform {
 
 // A chart of horizontal bars, one per labelled value, in the order given from top to bottom:
-// grey bars of 40 % width without value marks, a title above (hidden when empty), no legend.
+// grey bars of 40 % width without value marks, a title above (hidden when empty), no legend. A
+// label wider than the room the chart gives its labels (two fifths of its width) is broken into
+// lines at its hyphens and blanks, never shortened.
 //
 //     BarChart* c = new BarChart(parent);
 //     c->setTitle(QStringLiteral("Spezifische Raumheizlast [W/m²] nach Verfahren B"));
@@ -40,13 +42,19 @@ public:
     bool saveImage(const QString& path) const;
     void copyToClipboard() const;
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    void showLabels();
+
     QChart* m_chart = nullptr;
     QChartView* m_view = nullptr;
     QHorizontalBarSeries* m_series = nullptr;
     QBarCategoryAxis* m_labels = nullptr;
     QValueAxis* m_values = nullptr;
     QList<QPair<QString, double>> m_bars;
+    int m_labelsWidth = -1; // the width the labels were broken for
 };
 
 } // namespace platform

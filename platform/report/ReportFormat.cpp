@@ -108,6 +108,12 @@ QString expandFields(const QString& text, const QString& format,
     qsizetype open = text.indexOf(QLatin1Char('['));
     if (open < 0)
         return text;
+    // A text that is one field alone ("[Raeume.HR]") is its value: a stored text is shared, not copied.
+    if (open == 0 && text.endsWith(QLatin1Char(']')) && text.indexOf(QLatin1Char('['), 1) < 0 &&
+        text.indexOf(QLatin1Char(']')) == text.size() - 1 && text.size() > 2) {
+        const QVariant v = resolve(text.mid(1, text.size() - 2));
+        return v.isValid() ? formatValue(v, format) : text;
+    }
     QString out;
     out.reserve(text.size() + 16);
     qsizetype from = 0;

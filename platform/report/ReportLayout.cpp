@@ -1,55 +1,99 @@
 // The layout of a report into pages (prepareReport): bands in their order, master rows over their
-// data set, page breaks with headers and footers, stretching rows, page numbers.
+// data set, page breaks with headers and footers, stretching rows, texts fitted to their boxes,
+// page numbers.
 #include "platform/report/PreparedReport.h"
 
 #include "platform/report/ReportFormat.h"
+#include "platform/report/TextShape.h"
+#include "platform/sys/Memory.h"
 
 #include <QFontMetricsF>
 #include <QHash>
 #include <QImage>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <optional>
 
 namespace platform::report {
+
+size_t qHash(const ItemStyle& s, size_t seed = 0) {
+    return qHashMulti(seed, s.font, s.color.rgba(), int(s.align), s.wordWrap, s.frame, s.frameWidth,
+                      s.frameColor.rgba(), s.fill.isValid() ? s.fill.rgba() : 0u, int(s.fit));
+}
 
 namespace {
 
 // Stands for the page count until the last page is known.
 constexpr char16_t kTotalPagesMark = 0xE000;
+// What a measure may exceed its box by: rounding, not a character.
+constexpr qreal kSlack = 0.01;
 
-// Text heights measured once for every device: on a 1200 dpi reference, where glyphs are not
-// hinted, so that the PDF, the printer and the preview break lines alike.
+// Texts measured once for every device: on a 1200 dpi reference, where glyphs are not hinted, so
+// that the PDF, the printer and the preview break lines alike.
 class TextMeasure {
 public:
     TextMeasure() : m_device(1, 1, QImage::Format_RGB32) {
-        m_device.setDotsPerMeterX(qRound(kDpi / 0.0254));
-        m_device.setDotsPerMeterY(qRound(kDpi / 0.0254));
+        m_device.setDotsPerMeterX(qRound(kLayoutDpi / 0.0254));
+        m_device.setDotsPerMeterY(qRound(kLayoutDpi / 0.0254));
     }
 
-    // Height in units that the text needs in the item's width, gaps included: measured the way
-    // QPainter::drawText lays it out (one shaping of the text; a short text costs the same).
-    qreal height(const Item& item, const QString& text) {
-        const QFontMetricsF& fm = metrics(item.font);
-        const qreal scale = kDpi / kUnitsPerInch;
-        const qreal width = std::max<qreal>(1, item.rect.width() - 2 * kTextGapX) * scale;
-        const int flags = int(item.align & Qt::AlignHorizontal_Mask) | (item.wordWrap ? Qt::TextWordWrap : 0);
-        return fm.boundingRect(QRectF(0, 0, width, 1e9), flags, text).height() / scale + 2 * kTextGapY;
+    // Width and height in units that the text needs: unwrapped, or broken at words (or anywhere)
+    // within wrapWidth units.
+    QSizeF size(const QFont& font, const QString& text, detail::Wrap wrap, qreal wrapWidth) {
+        Font& f = fontOf(font);
+        // One line: its width from the cache, its height the font's.
+        if (!text.contains(QLatin1Char('\n'))) {
+            auto it = f.widths.constFind(text);
+            if (it == f.widths.constEnd()) {
+                if (f.widths.size() > 20000)
+                    f.widths.clear();
+                // Blanks at the end take no room: a line is placed by its text (QTextLine).
+                qsizetype n = text.size();
+                while (n > 0 && text.at(n - 1).isSpace())
+                    --n;
+                it = f.widths.insert(text, f.metrics.horizontalAdvance(text, int(n)) / kScale);
+            }
+            if (wrap == detail::Wrap::None || *it <= wrapWidth + kSlack)
+                return {*it, f.lineHeight};
+        }
+        const detail::ShapedText s = detail::shapeText(font, text, wrap, wrapWidth * kScale, &m_device, false);
+        return {s.width / kScale, s.height / kScale};
     }
 
 private:
-    static constexpr qreal kDpi = kLayoutDpi;
+    static constexpr qreal kScale = kLayoutDpi / kUnitsPerInch;
 
-    const QFontMetricsF& metrics(const QFont& font) {
-        const QString key = font.key();
-        auto it = m_metrics.find(key);
-        if (it == m_metrics.end())
-            it = m_metrics.insert(key, QFontMetricsF(font, &m_device));
-        return *it;
+    struct Font {
+        QFont font;
+        QFontMetricsF metrics;
+        qreal lineHeight = 0;
+        QHash<QString, qreal> widths;
+    };
+
+    // The fonts of a report are few; texts of one font follow each other.
+    Font& fontOf(const QFont& font) {
+        if (m_last < m_fonts.size() && m_fonts[m_last].font == font)
+            return m_fonts[m_last];
+        for (m_last = 0; m_last < m_fonts.size(); ++m_last)
+            if (m_fonts[m_last].font == font)
+                return m_fonts[m_last];
+        QFontMetricsF fm(font, &m_device);
+        const qreal height = (std::ceil(fm.leading()) + fm.ascent() + fm.descent()) / kScale;
+        m_fonts.push_back({font, fm, height, {}});
+        return m_fonts.back();
     }
 
     QImage m_device;
-    QHash<QString, QFontMetricsF> m_metrics;
+    std::vector<Font> m_fonts;
+    size_t m_last = 0;
+};
+
+// What resolving a print found: its height and the texts it fitted (by item).
+struct Resolved {
+    qreal height = 0;
+    std::vector<std::pair<size_t, TextFit>> fits;
 };
 
 class Layout {
@@ -111,14 +155,14 @@ private:
             if (!print)
                 continue;
             ++m_line;
-            const qreal h = resolve(*print, band.height);
-            if (m_y + h > m_bottom && m_y > m_pageTop) {
+            const Resolved res = resolve(*print, band.height);
+            if (m_y + res.height > m_bottom && m_y > m_pageTop) {
                 startPage();
                 if (header)
                     flowBand(*header);
             }
-            place(*print, QPointF(m_content.left(), m_y));
-            m_y += h;
+            place(*print, QPointF(m_content.left(), m_y), res);
+            m_y += res.height;
         }
     }
 
@@ -127,11 +171,11 @@ private:
         std::optional<BandPrint> print = printOf(band);
         if (!print)
             return false;
-        const qreal h = resolve(*print, band.height);
-        if (m_y + h > m_bottom && m_y > m_pageTop)
+        const Resolved res = resolve(*print, band.height);
+        if (m_y + res.height > m_bottom && m_y > m_pageTop)
             startPage();
-        place(*print, QPointF(m_content.left(), m_y));
-        m_y += h;
+        place(*print, QPointF(m_content.left(), m_y), res);
+        m_y += res.height;
         return true;
     }
 
@@ -148,7 +192,7 @@ private:
             pic.kind = ItemKind::Picture;
             pic.rect = QRectF(QPointF(0, 0), page.paper);
             pic.image = m_def->picture.isNull() ? picture(m_def->pictureName) : m_def->picture;
-            page.items.push_back(std::move(pic));
+            placeItem(std::move(pic));
         }
         const qreal sx = page.paper.width() / std::max<qreal>(1, m_def->pictureUnits.width());
         const qreal sy = page.paper.height() / std::max<qreal>(1, m_def->pictureUnits.height());
@@ -157,35 +201,35 @@ private:
                 if (std::optional<BandPrint> print = printOf(band)) {
                     for (Item& i : print->items)
                         i.rect = QRectF(i.rect.x() * sx, i.rect.y() * sy, i.rect.width() * sx, i.rect.height() * sy);
-                    resolve(*print, band.height * sy);
-                    place(*print, QPointF(0, 0));
+                    const Resolved res = resolve(*print, band.height * sy);
+                    place(*print, QPointF(0, 0), res);
                 }
 
         m_y = m_content.top();
         for (const Band& band : m_def->bands)
             if (band.kind == BandKind::PageHeader)
                 if (std::optional<BandPrint> print = printOf(band)) {
-                    const qreal h = resolve(*print, band.height);
-                    place(*print, QPointF(m_content.left(), m_y));
-                    m_y += h;
+                    const Resolved res = resolve(*print, band.height);
+                    place(*print, QPointF(m_content.left(), m_y), res);
+                    m_y += res.height;
                 }
         m_pageTop = m_y;
 
         // Footers from the bottom margin up, in their order.
-        std::vector<std::pair<BandPrint, qreal>> footers;
+        std::vector<std::pair<BandPrint, Resolved>> footers;
         qreal footerHeight = 0;
         for (const Band& band : m_def->bands)
             if (band.kind == BandKind::PageFooter)
                 if (std::optional<BandPrint> print = printOf(band)) {
-                    const qreal h = resolve(*print, band.height);
-                    footerHeight += h;
-                    footers.emplace_back(std::move(*print), h);
+                    Resolved res = resolve(*print, band.height);
+                    footerHeight += res.height;
+                    footers.emplace_back(std::move(*print), std::move(res));
                 }
         m_bottom = m_content.bottom() - footerHeight;
         qreal y = m_bottom;
-        for (auto& [print, h] : footers) {
-            place(print, QPointF(m_content.left(), y));
-            y += h;
+        for (auto& [print, res] : footers) {
+            place(print, QPointF(m_content.left(), y), res);
+            y += res.height;
         }
     }
 
@@ -203,37 +247,136 @@ private:
         return print;
     }
 
-    // Fills in the texts and pictures of a print and stretches it; returns its height.
-    qreal resolve(BandPrint& print, qreal height) {
-        qreal h = height;
+    // Fills in the texts and pictures of a print, fits its texts to their boxes and stretches it.
+    Resolved resolve(BandPrint& print, qreal height) {
+        Resolved res;
+        res.height = height;
         const auto lookup = [this](const QString& name) { return value(name); };
-        for (Item& i : print.items) {
+        for (size_t n = 0; n < print.items.size(); ++n) {
+            Item& i = print.items[n];
             if (!i.visible)
                 continue;
             if (i.kind == ItemKind::Text) {
                 if (i.expressions)
                     i.text = expandFields(i.text, i.format, lookup);
-                if (i.stretch && !i.text.isEmpty())
-                    i.rect.setHeight(std::max(i.rect.height(), m_measure.height(i, i.text)));
-                h = std::max(h, i.rect.bottom());
+                if (!i.text.isEmpty())
+                    if (std::optional<TextFit> f = fit(i))
+                        res.fits.emplace_back(n, std::move(*f));
+                res.height = std::max(res.height, i.rect.bottom());
             } else if (i.kind == ItemKind::Picture && i.image.isNull() && !i.pictureName.isEmpty()) {
                 i.image = picture(i.pictureName);
             }
         }
         for (Item& i : print.items)
             if (i.fitBand)
-                i.rect.setHeight(h - i.rect.top());
-        return h;
+                i.rect.setHeight(res.height - i.rect.top());
+        return res;
     }
 
-    void place(BandPrint& print, const QPointF& origin) {
-        std::vector<Item>& items = m_out.pages.back().items;
-        for (Item& i : print.items) {
+    // Fits a text into its box: a stretching text grows the box to its lines; a text wider (or,
+    // not stretching, higher) than its box is printed smaller, down to kMinShrink of its size, and
+    // broken into lines there when that is not enough, its box growing with them. Returns what it
+    // changed, nothing when the text fits as defined.
+    std::optional<TextFit> fit(Item& i) {
+        const qreal width = std::max<qreal>(1, i.rect.width() - 2 * kTextGapX);
+        const auto wrapOf = [&i] { return i.wordWrap ? detail::Wrap::Words : detail::Wrap::None; };
+        const auto fits = [&](const QSizeF& s) {
+            return s.width() <= width + kSlack && (i.stretch || s.height() <= i.rect.height() + kSlack);
+        };
+        QSizeF need = m_measure.size(i.font, i.text, wrapOf(), width);
+        if (fits(need)) {
+            if (i.stretch)
+                i.rect.setHeight(std::max(i.rect.height(), need.height() + 2 * kTextGapY));
+            return std::nullopt;
+        }
+        TextFit f;
+        f.text = i.text;
+        f.definedPointSize = i.font.pointSizeF();
+        const qreal smallest = f.definedPointSize * kMinShrink;
+        qreal size = f.definedPointSize;
+        for (int attempt = 0; attempt < 6 && !fits(need) && size > smallest; ++attempt) {
+            qreal factor = width / std::max<qreal>(need.width(), 1e-6);
+            if (!i.stretch && need.height() > i.rect.height())
+                factor = std::min(factor, i.rect.height() / need.height());
+            // In steps of a twentieth of a point, a little below the ratio: glyph widths round.
+            size = std::max(smallest, std::floor(size * std::min<qreal>(factor, 0.995) * 20) / 20);
+            i.font.setPointSizeF(size);
+            need = m_measure.size(i.font, i.text, wrapOf(), width);
+        }
+        if (!fits(need)) {
+            // Too long even small: in lines, breaking inside a word where it must.
+            i.wordWrap = true;
+            f.wrapped = true;
+            need = m_measure.size(i.font, i.text, detail::Wrap::WordsOrAnywhere, width);
+            i.rect.setHeight(std::max(i.rect.height(), need.height() + 2 * kTextGapY));
+        } else if (i.stretch) {
+            i.rect.setHeight(std::max(i.rect.height(), need.height() + 2 * kTextGapY));
+        }
+        f.pointSize = i.font.pointSizeF();
+        f.needed = need;
+        return f;
+    }
+
+    void place(BandPrint& print, const QPointF& origin, const Resolved& res) {
+        auto fit = res.fits.begin();
+        for (size_t n = 0; n < print.items.size(); ++n) {
+            Item& i = print.items[n];
             if (!i.visible)
                 continue;
             i.rect.translate(origin);
-            items.push_back(std::move(i));
+            for (; fit != res.fits.end() && fit->first <= n; ++fit)
+                if (fit->first == n) {
+                    TextFit f = fit->second;
+                    f.page = m_page - 1;
+                    f.box = i.rect;
+                    m_out.fittedTexts.append(std::move(f));
+                }
+            placeItem(std::move(i));
         }
+    }
+
+    // The item on the current page, its look shared with the items that look alike.
+    void placeItem(Item&& i) {
+        PlacedItem p;
+        p.kind = i.kind;
+        p.rect = i.rect;
+        p.text = std::move(i.text);
+        ItemStyle s;
+        s.font = std::move(i.font);
+        s.color = i.color;
+        s.align = i.align;
+        s.wordWrap = i.wordWrap;
+        s.frame = i.frame;
+        s.frameWidth = i.frameWidth;
+        s.frameColor = i.frameColor;
+        s.fill = i.fill;
+        s.fit = i.fit;
+        p.style = styleIndex(std::move(s));
+        if (!i.image.isNull()) {
+            auto im = m_images.constFind(i.image.cacheKey());
+            if (im == m_images.constEnd()) {
+                im = m_images.insert(i.image.cacheKey(), int(m_out.images.size()));
+                m_out.images.push_back(i.image);
+            }
+            p.image = *im;
+        }
+        m_out.pages.back().items.push_back(std::move(p));
+    }
+
+    // The index of a look in the report's styles. The looks of a band's items recur row after
+    // row: the last few are compared first (fonts shared with the band's own compare by pointer).
+    int styleIndex(ItemStyle&& s) {
+        for (const int n : m_recentStyles)
+            if (n >= 0 && m_out.styles[size_t(n)] == s)
+                return n;
+        auto it = m_styles.constFind(s);
+        if (it == m_styles.constEnd()) {
+            it = m_styles.insert(s, int(m_out.styles.size()));
+            m_out.styles.push_back(std::move(s));
+        }
+        m_recentStyles[m_nextRecent] = *it;
+        m_nextRecent = (m_nextRecent + 1) % m_recentStyles.size();
+        return *it;
     }
 
     // "DataSet.Field" of the data set's current row.
@@ -279,9 +422,11 @@ private:
         const QString mark(QChar{kTotalPagesMark});
         const QString total = QString::number(m_out.pageCount());
         for (PreparedPage& page : m_out.pages)
-            for (Item& i : page.items)
+            for (PlacedItem& i : page.items)
                 if (i.kind == ItemKind::Text && i.text.contains(mark))
                     i.text.replace(mark, total);
+        for (TextFit& f : m_out.fittedTexts)
+            f.text.replace(mark, total);
     }
 
     const Report& m_report;
@@ -289,6 +434,10 @@ private:
     TextMeasure m_measure;
     QHash<QString, int> m_rows;
     QHash<QString, QImage> m_pictures;
+    QHash<ItemStyle, int> m_styles;
+    std::array<int, 8> m_recentStyles{-1, -1, -1, -1, -1, -1, -1, -1};
+    size_t m_nextRecent = 0;
+    QHash<qint64, int> m_images;
     const ReportPage* m_def = nullptr;
     QRectF m_content;
     qreal m_y = 0;
@@ -300,7 +449,13 @@ private:
 
 } // namespace
 
+bool ItemStyle::operator==(const ItemStyle& o) const {
+    return font == o.font && color == o.color && align == o.align && wordWrap == o.wordWrap && frame == o.frame &&
+           frameWidth == o.frameWidth && frameColor == o.frameColor && fill == o.fill && fit == o.fit;
+}
+
 PreparedReport prepareReport(const Report& report) {
+    keepFreedMemory();
     return Layout(report).run();
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/report/PreparedReport.h"
 #include "platform/sys/Files.h"
+#include "platform/sys/Memory.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -66,6 +67,7 @@ PrinterSink& currentSink() {
 bool paintReport(const PreparedReport& report, QPagedPaintDevice& device) {
     if (report.pages.empty())
         return false;
+    keepFreedMemory();
     device.setPageLayout(paperOf(report.pages.front()));
     QPainter painter;
     if (!painter.begin(&device))

@@ -25,6 +25,7 @@ public:
     void setExportPath(const QString& path);
     QString exportPath() const { return m_exportPath; }
 
+    const PreparedReport& report() const { return m_report; }
     int currentPage() const { return m_page; } // 0, 1, ...
     void showPage(int page);
     // Zoom choices in the order of the list: "Seitenbreite", "Ganze Seite", "50 %" ... "200 %".

@@ -153,4 +153,8 @@ QString generalNumberText(double dWert) {
     return dWert < 0 ? QLatin1Char('-') + sErgebnis : sErgebnis;
 }
 
+QChar decimalCommaKey(QChar typed) {
+    return typed == QLatin1Char('.') ? QLatin1Char(',') : typed;
+}
+
 } // namespace platform

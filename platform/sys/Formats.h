@@ -31,4 +31,8 @@ PLATFORM_EXPORT QString generalNumberText(double value);
 // whether the text was a number at all (the result is 0 when it was not, and on overflow).
 PLATFORM_EXPORT double readNumber(const QString& text, QChar separator, bool* ok = nullptr);
 
+// A key typed into a number: the point is taken as the decimal comma the numbers are entered
+// and shown with; any other key stays as typed.
+PLATFORM_EXPORT QChar decimalCommaKey(QChar typed);
+
 } // namespace platform

@@ -5,6 +5,7 @@
 #include "platform/db/Database.h"
 #include "platform/sys/Messages.h"
 #include "platform/db/Query.h"
+#include "tests/support/Kind.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

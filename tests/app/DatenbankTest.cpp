@@ -84,8 +84,8 @@ TEST(DatenbankEinrichten, MissingTemplateFolderGivesNoTemplateAliasAndTheStartGo
         EXPECT_EQ(m.caption, QStringLiteral("Fehler"));
         EXPECT_TRUE(m.text.endsWith(QStringLiteral("Alias: qor_leer; "))) << m.text.toStdString();
     }
-    EXPECT_FALSE(w->PnlInstallation->isHidden());
-    EXPECT_EQ(w->LabAnz->text(), QStringLiteral("0"));
+    EXPECT_FALSE(FensterKind<QLabel>(*w, "PnlInstallation")->isHidden());
+    EXPECT_EQ(FensterKind<QLabel>(*w, "LabAnz")->text(), QStringLiteral("0"));
     // The check never creates the database it misses.
     EXPECT_FALSE(QFileInfo::exists(tmp.file(QStringLiteral("database_qor/DBLEER"))));
 }
@@ -266,8 +266,8 @@ TEST(Installationspruefung, TwoMissingTablesGiveTwoBoxesTwoLogLinesOnePanel) {
     EXPECT_EQ(hook.shown().at(0).text, sMain);
     EXPECT_EQ(hook.shown().at(1).text, sWdm);
     EXPECT_EQ(hook.captions(), QStringList({QStringLiteral("Fehler"), QStringLiteral("Fehler")}));
-    EXPECT_FALSE(w->PnlInstallation->isHidden());
-    EXPECT_EQ(w->PnlInstallation->text(),
+    EXPECT_FALSE(FensterKind<QLabel>(*w, "PnlInstallation")->isHidden());
+    EXPECT_EQ(FensterKind<QLabel>(*w, "PnlInstallation")->text(),
               QStringLiteral("Bitte die Installation auf Vollständigkeit prüfen!"));
 
     const QStringList& log = w->slStarterLog;

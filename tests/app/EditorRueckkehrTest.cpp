@@ -74,11 +74,11 @@ TEST(EditorRueckkehr, MainWindowComesBackAndTheProgramRunsOnWhicheverWayTheEdito
                 return QCoreApplication::exit(1);
             w->PnlStartClick();
             w->BtnNewClick();
-            w->EdKlimaOrtObj->setText(QStringLiteral("Würzburg"));
-            w->EdKlimaTempObj->setText(QStringLiteral("-12"));
+            FensterKind<QLineEdit>(*w, "EdKlimaOrtObj")->setText(QStringLiteral("Würzburg"));
+            FensterKind<QLineEdit>(*w, "EdKlimaTempObj")->setText(QStringLiteral("-12"));
             w->BtnSaveClick();
             w->pIoData->iSpeicherStatus = 5;
-            w->BtnStart->click();
+            FensterKind<QPushButton>(*w, "BtnStart")->click();
             bZurueck = true;
             iStatus = w->pIoData->iSpeicherStatus;
             // A quit asked for while the editor closed ends the loop before this runs.

@@ -41,8 +41,9 @@ TEST_F(Eingaben, ClosingTheWindowSavesTheFieldBeingTyped) {
     for (const bool bAktiv : {true, false}) {
         SCOPED_TRACE(bAktiv);
         TMainForm1& w = bAktiv ? ZweiProjekte() : (Neustart(), *fenster);
-        w.EdPNummer->setFocus();
-        QTest::keyClicks(w.EdPNummer, bAktiv ? QStringLiteral("P-17") : QStringLiteral("P-18"));
+        FensterKind<QLineEdit>(w, "EdPNummer")->setFocus();
+        QTest::keyClicks(FensterKind<QLineEdit>(w, "EdPNummer"),
+                         bAktiv ? QStringLiteral("P-17") : QStringLiteral("P-18"));
         // Another program became active before the window is closed from the task bar.
         if (!bAktiv)
             QApplication::setActiveWindow(nullptr);
@@ -54,9 +55,9 @@ TEST_F(Eingaben, ClosingTheWindowSavesTheFieldBeingTyped) {
 
 TEST_F(Eingaben, WindowDestroyedWhileAFieldHasTheFocusReportsNoExit) {
     TMainForm1& w = ZweiProjekte();
-    w.EdPNummer->setFocus();
-    ASSERT_EQ(QApplication::focusWidget(), w.EdPNummer);
-    QTest::keyClicks(w.EdPNummer, QStringLiteral("P-17"));
+    FensterKind<QLineEdit>(w, "EdPNummer")->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), FensterKind<QLineEdit>(w, "EdPNummer"));
+    QTest::keyClicks(FensterKind<QLineEdit>(w, "EdPNummer"), QStringLiteral("P-17"));
     const int iVorher = Aenderungen();
     fenster.reset();
     EXPECT_EQ(Aenderungen(), iVorher);
@@ -65,72 +66,72 @@ TEST_F(Eingaben, WindowDestroyedWhileAFieldHasTheFocusReportsNoExit) {
 
 TEST_F(Eingaben, UpAndDownInAFieldKeepWhatWasTypedThere) {
     TMainForm1& w = ZweiProjekte();
-    w.MePBeschr->setFocus();
-    QTest::keyClicks(w.MePBeschr, QStringLiteral("Altbau"));
-    QTest::keyClick(w.MePBeschr, Qt::Key_Up);
-    EXPECT_EQ(w.MePBeschr->toPlainText(), QStringLiteral("Altbau"));
+    FensterKind<QPlainTextEdit>(w, "MePBeschr")->setFocus();
+    QTest::keyClicks(FensterKind<QPlainTextEdit>(w, "MePBeschr"), QStringLiteral("Altbau"));
+    QTest::keyClick(FensterKind<QPlainTextEdit>(w, "MePBeschr"), Qt::Key_Up);
+    EXPECT_EQ(FensterKind<QPlainTextEdit>(w, "MePBeschr")->toPlainText(), QStringLiteral("Altbau"));
 
-    w.CBTitelEig->setFocus();
-    const QString sVorher = w.CBTitelEig->currentText();
-    QTest::keyClick(w.CBTitelEig, Qt::Key_Down);
-    const QString sGewaehlt = w.CBTitelEig->currentText();
+    FensterKind<QComboBox>(w, "CBTitelEig")->setFocus();
+    const QString sVorher = FensterKind<QComboBox>(w, "CBTitelEig")->currentText();
+    QTest::keyClick(FensterKind<QComboBox>(w, "CBTitelEig"), Qt::Key_Down);
+    const QString sGewaehlt = FensterKind<QComboBox>(w, "CBTitelEig")->currentText();
     ASSERT_NE(sGewaehlt, sVorher);
-    w.EdNameEig->setFocus();
+    FensterKind<QLineEdit>(w, "EdNameEig")->setFocus();
     EXPECT_EQ(Spalte(sIdA, "TitelEig"), sGewaehlt);
     EXPECT_EQ(Spalte(sIdA, "PBeschr"), QStringLiteral("Altbau"));
 
     // In the tree the shown project still follows the keys.
-    w.Tree1->setFocus();
-    w.Tree1->setCurrentItem(Knoten(0));
-    QTest::keyClick(w.Tree1, Qt::Key_Down);
+    FensterKind<QTreeWidget>(w, "Tree1")->setFocus();
+    FensterKind<QTreeWidget>(w, "Tree1")->setCurrentItem(Knoten(0));
+    QTest::keyClick(FensterKind<QTreeWidget>(w, "Tree1"), Qt::Key_Down);
     EXPECT_EQ(w.pIoDataMev->LeseProjektID(), sIdB);
-    EXPECT_EQ(w.EdKlimaOrtObj->text(), QStringLiteral("Hof"));
+    EXPECT_EQ(FensterKind<QLineEdit>(w, "EdKlimaOrtObj")->text(), QStringLiteral("Hof"));
 }
 
 TEST_F(Eingaben, TabInTheDescriptionMovesOnAndStoresNoTabCharacter) {
     TMainForm1& w = ZweiProjekte();
-    w.MePBeschr->setFocus();
-    QTest::keyClicks(w.MePBeschr, QStringLiteral("Altbau"));
-    QTest::keyClick(w.MePBeschr, Qt::Key_Tab);
-    EXPECT_FALSE(w.MePBeschr->hasFocus());
-    EXPECT_EQ(w.MePBeschr->toPlainText(), QStringLiteral("Altbau"));
+    FensterKind<QPlainTextEdit>(w, "MePBeschr")->setFocus();
+    QTest::keyClicks(FensterKind<QPlainTextEdit>(w, "MePBeschr"), QStringLiteral("Altbau"));
+    QTest::keyClick(FensterKind<QPlainTextEdit>(w, "MePBeschr"), Qt::Key_Tab);
+    EXPECT_FALSE(FensterKind<QPlainTextEdit>(w, "MePBeschr")->hasFocus());
+    EXPECT_EQ(FensterKind<QPlainTextEdit>(w, "MePBeschr")->toPlainText(), QStringLiteral("Altbau"));
     EXPECT_EQ(Spalte(sIdA, "PBeschr"), QStringLiteral("Altbau"));
 }
 
 TEST_F(Eingaben, RenamingAnotherNodeInPlaceLeavesTheShownProjectsName) {
     TMainForm1& w = ZweiProjekte();
     // End selects the last node without showing it.
-    w.Tree1->setFocus();
-    QTest::keyClick(w.Tree1, Qt::Key_End);
-    ASSERT_EQ(TMainForm1::KnotenID(w.Tree1->currentItem()), sIdB);
-    ASSERT_EQ(w.EdPName->text(), QStringLiteral("Haus Ahorn"));
-    w.Tree1Edited(w.Tree1->currentItem(), QStringLiteral("Haus Buche"));
+    FensterKind<QTreeWidget>(w, "Tree1")->setFocus();
+    QTest::keyClick(FensterKind<QTreeWidget>(w, "Tree1"), Qt::Key_End);
+    ASSERT_EQ(TMainForm1::KnotenID(FensterKind<QTreeWidget>(w, "Tree1")->currentItem()), sIdB);
+    ASSERT_EQ(FensterKind<QLineEdit>(w, "EdPName")->text(), QStringLiteral("Haus Ahorn"));
+    w.Tree1Edited(FensterKind<QTreeWidget>(w, "Tree1")->currentItem(), QStringLiteral("Haus Buche"));
     EXPECT_EQ(Spalte(sIdB, "Projektname"), QStringLiteral("Haus Buche"));
-    EXPECT_EQ(w.EdPName->text(), QStringLiteral("Haus Ahorn"));
-    Verlasse(w.EdPNummer, w.EdNameEig);
+    EXPECT_EQ(FensterKind<QLineEdit>(w, "EdPName")->text(), QStringLiteral("Haus Ahorn"));
+    Verlasse(FensterKind<QLineEdit>(w, "EdPNummer"), FensterKind<QLineEdit>(w, "EdNameEig"));
     EXPECT_EQ(Spalte(sIdA, "Projektname"), QStringLiteral("Haus Ahorn"));
     EXPECT_EQ(Spalte(sIdB, "Projektname"), QStringLiteral("Haus Buche"));
 }
 
 TEST_F(Eingaben, OpeningTheSelectedNodeHandsOverItsOwnStationAndYear) {
     TMainForm1& w = ZweiProjekte();
-    w.Tree1->setFocus();
-    QTest::keyClick(w.Tree1, Qt::Key_End);
-    ASSERT_EQ(w.EdKlimaTempObj->text(), QStringLiteral("-12"));
+    FensterKind<QTreeWidget>(w, "Tree1")->setFocus();
+    QTest::keyClick(FensterKind<QTreeWidget>(w, "Tree1"), Qt::Key_End);
+    ASSERT_EQ(FensterKind<QLineEdit>(w, "EdKlimaTempObj")->text(), QStringLiteral("-12"));
     // No editor library in the program folder: the record is filled, then the load fails.
     w.Tree1DblClick();
     EXPECT_EQ(w.pIoData->sProjektID, sIdB);
     EXPECT_EQ(w.pIoData->sBaujahr, QStringLiteral("1990"));
     EXPECT_DOUBLE_EQ(w.pIoData->dAussenTempNorm, -18.0);
-    EXPECT_EQ(w.EdKlimaOrtObj->text(), QStringLiteral("Hof"));
+    EXPECT_EQ(FensterKind<QLineEdit>(w, "EdKlimaOrtObj")->text(), QStringLiteral("Hof"));
     EXPECT_EQ(Spalte(sIdA, "KlimaTempObj"), QStringLiteral("-12"));
     EXPECT_EQ(Spalte(sIdB, "KlimaTempObj"), QStringLiteral("-18"));
 }
 
 TEST_F(Eingaben, OpeningFromAListNeverWritesTheShownFieldsIntoTheListedProject) {
     TMainForm1& w = ZweiProjekte();
-    w.EdPNummer->setFocus();
-    QTest::keyClicks(w.EdPNummer, QStringLiteral("P-17"));
+    FensterKind<QLineEdit>(w, "EdPNummer")->setFocus();
+    QTest::keyClicks(FensterKind<QLineEdit>(w, "EdPNummer"), QStringLiteral("P-17"));
     // No editor library: the call ends after the record is filled; the fields still show A.
     w.OeffneProjektAusListe(sIdB, QStringLiteral("Haus Birke"));
     EXPECT_EQ(Spalte(sIdA, "PNummer"), QStringLiteral("P-17"));
@@ -138,9 +139,9 @@ TEST_F(Eingaben, OpeningFromAListNeverWritesTheShownFieldsIntoTheListedProject) 
     EXPECT_EQ(Spalte(sIdB, "Projektname"), QStringLiteral("Haus Birke"));
     EXPECT_EQ(Spalte(sIdB, "KlimaOrtObj"), QStringLiteral("Hof"));
     // A later leave still belongs to the project the fields show.
-    w.EdNameEig->setFocus();
-    QTest::keyClicks(w.EdNameEig, QStringLiteral("Kern"));
-    w.EdVornameEig->setFocus();
+    FensterKind<QLineEdit>(w, "EdNameEig")->setFocus();
+    QTest::keyClicks(FensterKind<QLineEdit>(w, "EdNameEig"), QStringLiteral("Kern"));
+    FensterKind<QLineEdit>(w, "EdVornameEig")->setFocus();
     EXPECT_EQ(Spalte(sIdA, "NameEig"), QStringLiteral("Kern"));
     EXPECT_EQ(Spalte(sIdB, "NameEig"), QString());
     EXPECT_EQ(Spalte(sIdB, "KlimaTempObj"), QStringLiteral("-18"));
@@ -148,11 +149,11 @@ TEST_F(Eingaben, OpeningFromAListNeverWritesTheShownFieldsIntoTheListedProject) 
 
 TEST_F(Eingaben, CopyTakesTheFieldBeingTyped) {
     TMainForm1& w = ZweiProjekte();
-    w.EdPNummer->setFocus();
-    QTest::keyClicks(w.EdPNummer, QStringLiteral("P-17"));
+    FensterKind<QLineEdit>(w, "EdPNummer")->setFocus();
+    QTest::keyClicks(FensterKind<QLineEdit>(w, "EdPNummer"), QStringLiteral("P-17"));
     hook.answer(platform::Answer::Ok);
-    w.Kopieren->trigger();
-    QTreeWidgetItem* pWurzel = w.Tree1->topLevelItem(0);
+    FensterKind<QAction>(w, "Kopieren")->trigger();
+    QTreeWidgetItem* pWurzel = FensterKind<QTreeWidget>(w, "Tree1")->topLevelItem(0);
     ASSERT_EQ(pWurzel->childCount(), 3);
     QString sKopie;
     for (int i = 0; i < pWurzel->childCount(); ++i)
@@ -174,18 +175,18 @@ TEST_F(ImportEingaben, ImportKeepsTheFieldBeingTypedForTheShownProject) {
     Waehle(sP);
     {
         const platform::DialogHookGuard g(DateiWahl(tmp.file(QStringLiteral("QorExp/p.zip"))));
-        fenster->Export->trigger();
+        FensterKind<QAction>(*fenster, "Export")->trigger();
     }
     Waehle(sQ);
     fenster->Tree1Click();
-    fenster->EdPNummer->setFocus();
-    fenster->EdPNummer->clear();
-    QTest::keyClicks(fenster->EdPNummer, QStringLiteral("P-17"));
+    FensterKind<QLineEdit>(*fenster, "EdPNummer")->setFocus();
+    FensterKind<QLineEdit>(*fenster, "EdPNummer")->clear();
+    QTest::keyClicks(FensterKind<QLineEdit>(*fenster, "EdPNummer"), QStringLiteral("P-17"));
     {
         const platform::DialogHookGuard g(
             DateiWahl(tmp.file(QStringLiteral("QorExp/p-ID") + sP + QStringLiteral(".zip"))));
         hook.answer(platform::Answer::Ok);
-        fenster->Import->trigger();
+        FensterKind<QAction>(*fenster, "Import")->trigger();
     }
     ASSERT_EQ(KnotenIDs().size(), 3);
     EXPECT_EQ(fenster->pIoDataMev->LeseProjektID(), KnotenIDs().last());
@@ -215,13 +216,13 @@ TEST_F(Eingaben, MissingProjectDatabaseOrTableGivesBoxesAndNoCrash) {
         w.BtnNewClick();
         // No node stands for a project that has no row.
         EXPECT_EQ(w.AnzahlProjekte(), 0);
-        w.EdPNummer->setFocus();
-        QTest::keyClicks(w.EdPNummer, QStringLiteral("P-17"));
-        w.EdNameEig->setFocus();
+        FensterKind<QLineEdit>(w, "EdPNummer")->setFocus();
+        QTest::keyClicks(FensterKind<QLineEdit>(w, "EdPNummer"), QStringLiteral("P-17"));
+        FensterKind<QLineEdit>(w, "EdNameEig")->setFocus();
         w.Tree1Click();
         w.Tree1DblClick();
         w.BtnDeleteClick();
-        w.Kopieren->trigger();
+        FensterKind<QAction>(w, "Kopieren")->trigger();
         w.close();
         EXPECT_FALSE(hook.shown().isEmpty());
     }

@@ -116,7 +116,7 @@ TEST_F(ExportImportTest, ExportThenImportGivesAnEqualProjectUnderANewId) {
     Waehle(sP);
     {
         const platform::DialogHookGuard g(DateiWahl(tmp.file(QStringLiteral("Ablage/meins.zip"))));
-        fenster->Export->trigger();
+        FensterKind<QAction>(*fenster, "Export")->trigger();
     }
     const QString sName = QStringLiteral("meins-ID") + sP + QStringLiteral(".zip");
     const QString sArchiv = tmp.file(QStringLiteral("QorExp/") + sName);
@@ -140,22 +140,22 @@ TEST_F(ExportImportTest, ExportThenImportGivesAnEqualProjectUnderANewId) {
         platform::db::closeFile(sDatei);
     }
     EXPECT_TRUE(hook.shown().isEmpty());
-    EXPECT_TRUE(fenster->GBExport->isVisibleTo(fenster.get()));
-    EXPECT_EQ(fenster->PBExport->value(), 100);
-    EXPECT_TRUE(fenster->BtnExpOK->isEnabled());
-    EXPECT_EQ(fenster->MemoExportStatus->toPlainText(),
+    EXPECT_TRUE(FensterKind<QGroupBox>(*fenster, "GBExport")->isVisibleTo(fenster.get()));
+    EXPECT_EQ(FensterKind<QProgressBar>(*fenster, "PBExport")->value(), 100);
+    EXPECT_TRUE(FensterKind<QPushButton>(*fenster, "BtnExpOK")->isEnabled());
+    EXPECT_EQ(FensterKind<QPlainTextEdit>(*fenster, "MemoExportStatus")->toPlainText(),
               QStringLiteral("Export erfolgreich!\n\nExport-Verzeichnis: ") +
                   tmp.file(QStringLiteral("Ablage")));
     const QByteArray exportLog = tmp.readFile(QStringLiteral("Export.log"));
     EXPECT_TRUE(LogEnthaelt(exportLog, "Exportiere Projekt...")) << exportLog.constData();
     EXPECT_TRUE(LogEnthaelt(exportLog, "Export erfolgreich!"));
-    fenster->BtnExpOK->click();
-    EXPECT_FALSE(fenster->GBExport->isVisibleTo(fenster.get()));
+    FensterKind<QPushButton>(*fenster, "BtnExpOK")->click();
+    EXPECT_FALSE(FensterKind<QGroupBox>(*fenster, "GBExport")->isVisibleTo(fenster.get()));
 
     // The copy outside the import folder is brought into it and imported from there.
     {
         const platform::DialogHookGuard g(DateiWahl(sKopie));
-        fenster->Import->trigger();
+        FensterKind<QAction>(*fenster, "Import")->trigger();
     }
     const QStringList ids = KnotenIDs();
     ASSERT_EQ(ids.size(), 3);
@@ -170,9 +170,9 @@ TEST_F(ExportImportTest, ExportThenImportGivesAnEqualProjectUnderANewId) {
               "%PDF-1.4 Plan");
     // The tree shows the name the project row holds, as after a restart.
     EXPECT_EQ(KnotenVon(sNeu)->text(0), QStringLiteral("Altbau Süd"));
-    EXPECT_EQ(TMainForm1::KnotenID(fenster->Tree1->currentItem()), sNeu);
+    EXPECT_EQ(TMainForm1::KnotenID(FensterKind<QTreeWidget>(*fenster, "Tree1")->currentItem()), sNeu);
     EXPECT_EQ(fenster->pIoDataMev->LeseProjektID(), sNeu);
-    EXPECT_EQ(fenster->LabAnz->text(), QStringLiteral("3"));
+    EXPECT_EQ(FensterKind<QLabel>(*fenster, "LabAnz")->text(), QStringLiteral("3"));
     ASSERT_EQ(hook.shown().size(), 1);
     EXPECT_EQ(hook.shown().at(0).caption, QStringLiteral("Import"));
     EXPECT_EQ(hook.shown().at(0).text, QStringLiteral("Import erfolgreich.\n\nImportdatei: \n") + sArchiv);
@@ -238,11 +238,12 @@ TEST_F(ExportImportTest, CancelledExportOrRootWritesOnlyTheLog) {
         const platform::DialogHookGuard g([](QDialog&) -> std::optional<int> { return QDialog::Rejected; });
         fenster->ExportClick();
     }
-    EXPECT_FALSE(fenster->GBExport->isVisibleTo(fenster.get()));
+    EXPECT_FALSE(FensterKind<QGroupBox>(*fenster, "GBExport")->isVisibleTo(fenster.get()));
     EXPECT_FALSE(QFileInfo::exists(tmp.file(QStringLiteral("QorExp/") + sArchivP)));
     EXPECT_TRUE(LogEnthaelt(tmp.readFile(QStringLiteral("Export.log")), "Exportiere Projekt..."));
 
-    fenster->Tree1->setCurrentItem(fenster->Tree1->topLevelItem(0));
+    FensterKind<QTreeWidget>(*fenster, "Tree1")
+        ->setCurrentItem(FensterKind<QTreeWidget>(*fenster, "Tree1")->topLevelItem(0));
     QFile::remove(tmp.file(QStringLiteral("Export.log")));
     fenster->ExportClick();
     EXPECT_TRUE(QFileInfo::exists(tmp.file(QStringLiteral("Export.log"))));
@@ -264,7 +265,7 @@ TEST_F(ExportImportTest, ExportOfAllProjectsWritesOneArchiveEachIntoTheChosenFol
         return QDialog::Accepted;
     });
     QDir().mkpath(tmp.file(QStringLiteral("QorExp")));
-    fenster->ExportAll->trigger();
+    FensterKind<QAction>(*fenster, "ExportAll")->trigger();
 
     const QString sBasis = sOrdner + QStringLiteral("/Export");
     EXPECT_EQ(NamenImArchiv(sBasis + QLatin1Char('/') + sArchivP), ArchivInhaltP());
@@ -276,7 +277,8 @@ TEST_F(ExportImportTest, ExportOfAllProjectsWritesOneArchiveEachIntoTheChosenFol
               QStringLiteral("Export erfolgreich.\n\nAnzahl der exportierten Projekte: 2\n\n") + sStriche +
                   QStringLiteral("\nExport-Verzeichnis:\n") + sStriche + QLatin1Char('\n') + sBasis +
                   QLatin1Char('\n'));
-    EXPECT_EQ(fenster->PnlStatus->text(), QStringLiteral("Export aller Projekte abgeschlossen."));
+    EXPECT_EQ(FensterKind<QLabel>(*fenster, "PnlStatus")->text(),
+              QStringLiteral("Export aller Projekte abgeschlossen."));
 }
 
 TEST_F(ExportImportTest, MissingArchiverOrExportIsAFailureNeverASuccess) {
@@ -286,7 +288,7 @@ TEST_F(ExportImportTest, MissingArchiverOrExportIsAFailureNeverASuccess) {
     EXPECT_EQ(fenster->ExportiereProjekt(QStringLiteral("P"), sP, true, tmp.file(QStringLiteral("QorExp"))),
               -1);
     EXPECT_EQ(hook.captions(), QStringList{QStringLiteral("GetLastError")});
-    EXPECT_TRUE(fenster->BtnExpOK->isEnabled());
+    EXPECT_TRUE(FensterKind<QPushButton>(*fenster, "BtnExpOK")->isEnabled());
     EXPECT_FALSE(QFileInfo::exists(tmp.file(QStringLiteral("QorExp/P-ID") + sP + QStringLiteral(".zip"))));
     // The export of all projects stops at the first and names it.
     hook.clear();
@@ -576,9 +578,9 @@ TEST_F(ExportImportTest, FailedCopyOfTheExportIsReportedAndKeepsTheOldArchive) {
         if (!f.sUrsache.isEmpty()) {
             EXPECT_TRUE(sText.endsWith(sMitte + f.sUrsache)) << qPrintable(sText);
         }
-        EXPECT_EQ(fenster->MemoExportStatus->toPlainText(),
+        EXPECT_EQ(FensterKind<QPlainTextEdit>(*fenster, "MemoExportStatus")->toPlainText(),
                   QStringLiteral("Fehler beim Export aufgetreten!"));
-        EXPECT_TRUE(fenster->BtnExpOK->isEnabled());
+        EXPECT_TRUE(FensterKind<QPushButton>(*fenster, "BtnExpOK")->isEnabled());
         EXPECT_EQ(Pruefsummen(tmp.file(QStringLiteral("Ablage"))), vorher);
         EXPECT_FALSE(QFileInfo::exists(tmp.file(QStringLiteral("Fehlt"))));
     }
@@ -595,7 +597,9 @@ TEST_F(ExportImportTest, ExportOfAllKeepsTheUsersFoldersAndNamesItsOwnFolder) {
         const platform::DialogHookGuard g(DateiWahl(tmp.file(QStringLiteral("Frueher/x.zip"))));
         fenster->ExportClick();
     }
-    ASSERT_TRUE(fenster->MemoExportStatus->toPlainText().endsWith(tmp.file(QStringLiteral("Frueher"))));
+    ASSERT_TRUE(FensterKind<QPlainTextEdit>(*fenster, "MemoExportStatus")
+                    ->toPlainText()
+                    .endsWith(tmp.file(QStringLiteral("Frueher"))));
     for (const QString& s : {sP, sQ}) {
         tmp.writeFile(QStringLiteral("Ablage/") + s + QStringLiteral("/Eigenes.txt"), "meins");
         tmp.writeFile(QStringLiteral("Ablage/") + s + QStringLiteral("/QOR_Daten.DB"), "meine Datei");
@@ -617,7 +621,7 @@ TEST_F(ExportImportTest, ExportOfAllKeepsTheUsersFoldersAndNamesItsOwnFolder) {
     EXPECT_TRUE(nachher.remove(QStringLiteral("Neubau Nord-ID") + sQ + QStringLiteral(".zip")));
     EXPECT_EQ(nachher, vorher);
     EXPECT_EQ(NamenImArchiv(tmp.file(QStringLiteral("Ablage/") + sArchivP)), ArchivInhaltP());
-    EXPECT_EQ(fenster->MemoExportStatus->toPlainText(),
+    EXPECT_EQ(FensterKind<QPlainTextEdit>(*fenster, "MemoExportStatus")->toPlainText(),
               QStringLiteral("Export erfolgreich!\n\nExport-Verzeichnis: ") +
                   tmp.file(QStringLiteral("Ablage")));
 }
@@ -644,25 +648,29 @@ TEST_F(ExportImportTest, WindowKeepsItsSizeOnALowScreenWhileTheExportStatusShows
             fenster->ExportClick();
         }
         QCoreApplication::processEvents();
-        ASSERT_TRUE(fenster->GBExport->isVisible());
+        ASSERT_TRUE(FensterKind<QGroupBox>(*fenster, "GBExport")->isVisible());
         EXPECT_EQ(fenster->size(), groesse) << iSchliessen;
         // Maximized the window is as high as the screen: its least height must fit.
         EXPECT_LE(fenster->minimumSizeHint().height() + iRahmen, bildschirm.height()) << iSchliessen;
         EXPECT_LE(fenster->minimumHeight() + iRahmen, bildschirm.height()) << iSchliessen;
-        const QList<QWidget*> sichtbar{fenster->BtnNew,    fenster->BtnDelete, fenster->BtnSuche,
-                                       fenster->PnlStatus, fenster->BtnStart,  fenster->BtnExpOK,
-                                       fenster->MemoExportStatus};
+        const QList<QWidget*> sichtbar{FensterKind<QToolButton>(*fenster, "BtnNew"),
+                                       FensterKind<QToolButton>(*fenster, "BtnDelete"),
+                                       FensterKind<QToolButton>(*fenster, "BtnSuche"),
+                                       FensterKind<QLabel>(*fenster, "PnlStatus"),
+                                       FensterKind<QPushButton>(*fenster, "BtnStart"),
+                                       FensterKind<QPushButton>(*fenster, "BtnExpOK"),
+                                       FensterKind<QPlainTextEdit>(*fenster, "MemoExportStatus")};
         for (QWidget* w : sichtbar) {
             const QRect r(w->mapTo(fenster.get(), QPoint(0, 0)), w->size());
             EXPECT_TRUE(w->isVisible()) << w->objectName().toStdString();
             EXPECT_TRUE(fenster->rect().contains(r)) << w->objectName().toStdString() << " " << iSchliessen;
         }
         if (iSchliessen == 0)
-            fenster->BtnExpOK->click();
+            FensterKind<QPushButton>(*fenster, "BtnExpOK")->click();
         else
             fenster->Tree1Click();
         QCoreApplication::processEvents();
-        EXPECT_FALSE(fenster->GBExport->isVisible());
+        EXPECT_FALSE(FensterKind<QGroupBox>(*fenster, "GBExport")->isVisible());
         EXPECT_EQ(fenster->size(), groesse) << iSchliessen;
     }
     platform::clearScreenSizeOverride();
@@ -676,8 +684,9 @@ TEST_F(ExportImportTest, ImportedProjectIsShownWithItsDocumentsAtOnce) {
               1);
     Waehle(sQ);
     fenster->Tree1Click();
-    const int iDok = fenster->PGProjekt->indexOf(fenster->TSDok);
-    ASSERT_EQ(fenster->PGProjekt->tabText(iDok), QStringLiteral("Dokumente (1)"));
+    const int iDok =
+        FensterKind<QTabWidget>(*fenster, "PGProjekt")->indexOf(FensterKind<QWidget>(*fenster, "TSDok"));
+    ASSERT_EQ(FensterKind<QTabWidget>(*fenster, "PGProjekt")->tabText(iDok), QStringLiteral("Dokumente (1)"));
     {
         const platform::DialogHookGuard g(
             DateiWahl(tmp.file(QStringLiteral("QorExp/Altbau-ID") + sP + QStringLiteral(".zip"))));
@@ -685,18 +694,18 @@ TEST_F(ExportImportTest, ImportedProjectIsShownWithItsDocumentsAtOnce) {
     }
     const QString sNeu = KnotenIDs().last();
     ASSERT_NE(sNeu, sP);
-    EXPECT_EQ(TMainForm1::KnotenID(fenster->Tree1->currentItem()), sNeu);
-    EXPECT_EQ(fenster->PGProjekt->tabText(iDok), QStringLiteral("Dokumente (2)"));
+    EXPECT_EQ(TMainForm1::KnotenID(FensterKind<QTreeWidget>(*fenster, "Tree1")->currentItem()), sNeu);
+    EXPECT_EQ(FensterKind<QTabWidget>(*fenster, "PGProjekt")->tabText(iDok), QStringLiteral("Dokumente (2)"));
     QStringList dokumente;
-    for (int r = 1; r < fenster->GrdDok->rows(); ++r)
-        dokumente << fenster->GrdDok->cell(0, r);
+    for (int r = 1; r < FensterKind<platform::Grid>(*fenster, "GrdDok")->rows(); ++r)
+        dokumente << FensterKind<platform::Grid>(*fenster, "GrdDok")->cell(0, r);
     dokumente.sort();
     EXPECT_EQ(dokumente, (QStringList{sNeu + QStringLiteral("_Plan_") + sP + QStringLiteral(".pdf"),
                                       QStringLiteral("Angebot_") + sNeu + QStringLiteral(".pdf")}));
-    EXPECT_EQ(fenster->LabAnz->text(), QStringLiteral("3"));
-    EXPECT_EQ(fenster->EdPName->text(), QStringLiteral("Altbau Süd"));
+    EXPECT_EQ(FensterKind<QLabel>(*fenster, "LabAnz")->text(), QStringLiteral("3"));
+    EXPECT_EQ(FensterKind<QLineEdit>(*fenster, "EdPName")->text(), QStringLiteral("Altbau Süd"));
     // The status line speaks of the shown project, not of the list loaded before the import.
-    EXPECT_EQ(fenster->PnlStatus->text(), TMainForm1::sHinweisProjektOeffnen);
+    EXPECT_EQ(FensterKind<QLabel>(*fenster, "PnlStatus")->text(), TMainForm1::sHinweisProjektOeffnen);
 }
 
 // 100,000 copies of the project row under the project's key (100 MB): the import reads the one

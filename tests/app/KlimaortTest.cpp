@@ -76,9 +76,9 @@ TEST_F(Klimaort, StationIsFoundByPrefixTriesOrFallsBackToWuerzburg) {
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.sWarum);
         w.pIoData->bDIN = f.bDIN;
-        w.EdKlimaTempObj->setText(QStringLiteral("-5"));
+        FensterKind<QLineEdit>(w, "EdKlimaTempObj")->setText(QStringLiteral("-5"));
         EXPECT_EQ(w.ErmittleKlimaort(QString::fromUtf8(f.sPLZ)), QString::fromUtf8(f.sStation));
-        EXPECT_EQ(w.EdKlimaTempObj->text(), QString::fromUtf8(f.sTemp));
+        EXPECT_EQ(FensterKind<QLineEdit>(w, "EdKlimaTempObj")->text(), QString::fromUtf8(f.sTemp));
     }
     EXPECT_TRUE(hook.shown().isEmpty()) << Texte(hook).join(QLatin1Char('|')).toStdString();
 }
@@ -114,35 +114,35 @@ TEST_F(Klimaort, TownOfAPostcodeLosesItsPostalQualifier) {
 
 TEST_F(Klimaort, LeavingThePostcodesFillsTownAndStationAndSaves) {
     TMainForm1& w = Fenster();
-    w.EdKlimaTempObj->setText(QStringLiteral("-13"));
-    w.EdKlimaPLZObj->setText(QStringLiteral("97421"));
-    w.EdPlzObj->setFocus();
-    QTest::keyClicks(w.EdPlzObj, QStringLiteral("10115"));
-    w.EdStrasseObj->setFocus();
-    EXPECT_EQ(w.EdKlimaOrtObj->text(), QStringLiteral("Berlin-Mitte"));
-    EXPECT_EQ(w.EdOrtObj->text(), QStringLiteral("Berlin"));
+    FensterKind<QLineEdit>(w, "EdKlimaTempObj")->setText(QStringLiteral("-13"));
+    FensterKind<QLineEdit>(w, "EdKlimaPLZObj")->setText(QStringLiteral("97421"));
+    FensterKind<QLineEdit>(w, "EdPlzObj")->setFocus();
+    QTest::keyClicks(FensterKind<QLineEdit>(w, "EdPlzObj"), QStringLiteral("10115"));
+    FensterKind<QLineEdit>(w, "EdStrasseObj")->setFocus();
+    EXPECT_EQ(FensterKind<QLineEdit>(w, "EdKlimaOrtObj")->text(), QStringLiteral("Berlin-Mitte"));
+    EXPECT_EQ(FensterKind<QLineEdit>(w, "EdOrtObj")->text(), QStringLiteral("Berlin"));
     EXPECT_EQ(Spalte(sId, "KlimaOrtObj"), QStringLiteral("Berlin-Mitte"));
     EXPECT_EQ(Spalte(sId, "KlimaTempObj"), QStringLiteral("-14"));
     EXPECT_EQ(Spalte(sId, "OrtObj"), QStringLiteral("Berlin"));
     // The station postcode comes from the dialog only.
     EXPECT_EQ(Spalte(sId, "KlimaOrtPLZ"), QStringLiteral("97421"));
 
-    w.EdOrtEig->setText(QStringLiteral("Altort"));
-    w.EdPlzEig->setFocus();
-    QTest::keyClicks(w.EdPlzEig, QStringLiteral("54321"));
-    w.EdNameEig->setFocus();
-    EXPECT_EQ(w.EdOrtEig->text(), QString());
+    FensterKind<QLineEdit>(w, "EdOrtEig")->setText(QStringLiteral("Altort"));
+    FensterKind<QLineEdit>(w, "EdPlzEig")->setFocus();
+    QTest::keyClicks(FensterKind<QLineEdit>(w, "EdPlzEig"), QStringLiteral("54321"));
+    FensterKind<QLineEdit>(w, "EdNameEig")->setFocus();
+    EXPECT_EQ(FensterKind<QLineEdit>(w, "EdOrtEig")->text(), QString());
     EXPECT_EQ(Spalte(sId, "PLZEig"), QStringLiteral("54321"));
 
-    w.EdPlzPlaner->setFocus();
-    QTest::keyClicks(w.EdPlzPlaner, QStringLiteral("20095"));
-    w.EdNamePlaner->setFocus();
+    FensterKind<QLineEdit>(w, "EdPlzPlaner")->setFocus();
+    QTest::keyClicks(FensterKind<QLineEdit>(w, "EdPlzPlaner"), QStringLiteral("20095"));
+    FensterKind<QLineEdit>(w, "EdNamePlaner")->setFocus();
     EXPECT_EQ(Spalte(sId, "OrtAus"), QStringLiteral("Hamburg"));
 
     // The owner's address copied to the object looks up the object's station and town.
-    w.EdStrasseEig->setText(QStringLiteral("Am Main 2"));
-    w.EdPlzEig->setText(QStringLiteral("97070"));
-    w.EdOrtEig->setText(QStringLiteral("Wü"));
+    FensterKind<QLineEdit>(w, "EdStrasseEig")->setText(QStringLiteral("Am Main 2"));
+    FensterKind<QLineEdit>(w, "EdPlzEig")->setText(QStringLiteral("97070"));
+    FensterKind<QLineEdit>(w, "EdOrtEig")->setText(QStringLiteral("Wü"));
     w.SpeedButton2Click();
     EXPECT_EQ(Spalte(sId, "StrasseObj"), QStringLiteral("Am Main 2"));
     EXPECT_EQ(Spalte(sId, "OrtObj"), QStringLiteral("Würzburg"));
@@ -152,22 +152,22 @@ TEST_F(Klimaort, LeavingThePostcodesFillsTownAndStationAndSaves) {
 
 TEST_F(Klimaort, StationDialogListsThePostcodeAreaAndTakesTheChosenStation) {
     TMainForm1& w = Fenster();
-    w.EdPlzObj->setText(QStringLiteral("97082"));
-    w.EdKlimaTempObj->setText(QStringLiteral("-13"));
+    FensterKind<QLineEdit>(w, "EdPlzObj")->setText(QStringLiteral("97082"));
+    FensterKind<QLineEdit>(w, "EdKlimaTempObj")->setText(QStringLiteral("-13"));
     QStringList stationen;
     int iBreiteLand = -1;
     {
         platform::DialogHookGuard guard([&](QDialog& d) -> std::optional<int> {
             auto& dlg = dynamic_cast<TFrmKlimaort&>(d);
+            platform::Grid* pListe = Kind<platform::Grid>(dlg, "GrdKO");
             EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Auswahl des Klimaortes..."));
-            EXPECT_EQ(dlg.EdPLZFilter->text(), QStringLiteral("970"));
-            for (int r = 1; r < dlg.GrdKO->rows(); ++r)
-                stationen << dlg.GrdKO->cell(0, r) + QLatin1Char(' ') + dlg.GrdKO->cell(1, r) +
-                                 QLatin1Char(' ') + dlg.GrdKO->cell(2, r) + QLatin1Char(' ') +
-                                 dlg.GrdKO->cell(3, r);
-            iBreiteLand = dlg.GrdKO->colWidth(2);
-            EXPECT_EQ(dlg.GrdKO->cell(3, 0), QStringLiteral(" Außentemperatur \n            [°C]"));
-            dlg.GrdKO->selectCell(0, 1);
+            EXPECT_EQ(Kind<QLineEdit>(dlg, "EdPLZFilter")->text(), QStringLiteral("970"));
+            for (int r = 1; r < pListe->rows(); ++r)
+                stationen << pListe->cell(0, r) + QLatin1Char(' ') + pListe->cell(1, r) + QLatin1Char(' ') +
+                                 pListe->cell(2, r) + QLatin1Char(' ') + pListe->cell(3, r);
+            iBreiteLand = pListe->colWidth(2);
+            EXPECT_EQ(pListe->cell(3, 0), QStringLiteral(" Außentemperatur \n            [°C]"));
+            pListe->selectCell(0, 1);
             dlg.GrdKODblClick();
             return dlg.result();
         });
@@ -175,25 +175,26 @@ TEST_F(Klimaort, StationDialogListsThePostcodeAreaAndTakesTheChosenStation) {
     }
     EXPECT_EQ(stationen, (QStringList{QStringLiteral("97070 Würzburg-Stadt Bayern -12")}));
     EXPECT_EQ(iBreiteLand, 110);
-    EXPECT_EQ(w.EdKlimaOrtObj->text(), QStringLiteral("Würzburg-Stadt"));
-    EXPECT_EQ(w.EdKlimaTempObj->text(), QStringLiteral("-12"));
-    EXPECT_EQ(w.EdKlimaPLZObj->text(), QStringLiteral("97070"));
+    EXPECT_EQ(FensterKind<QLineEdit>(w, "EdKlimaOrtObj")->text(), QStringLiteral("Würzburg-Stadt"));
+    EXPECT_EQ(FensterKind<QLineEdit>(w, "EdKlimaTempObj")->text(), QStringLiteral("-12"));
+    EXPECT_EQ(FensterKind<QLineEdit>(w, "EdKlimaPLZObj")->text(), QStringLiteral("97070"));
     EXPECT_EQ(Spalte(sId, "KlimaOrtPLZ"), QStringLiteral("97070"));
 
     // Under DIN EN/TS 12831 the state column is hidden and the station column wider; a station
     // without a temperature is taken and the planner's temperature stays.
     w.pIoData->bDIN = true;
-    w.EdKlimaTempObj->setText(QStringLiteral("-13"));
+    FensterKind<QLineEdit>(w, "EdKlimaTempObj")->setText(QStringLiteral("-13"));
     stationen.clear();
     int iBreiteStation = -1;
     {
         platform::DialogHookGuard guard([&](QDialog& d) -> std::optional<int> {
             auto& dlg = dynamic_cast<TFrmKlimaort&>(d);
-            for (int r = 1; r < dlg.GrdKO->rows(); ++r)
-                stationen << dlg.GrdKO->cell(1, r);
-            iBreiteLand = dlg.GrdKO->colWidth(2);
-            iBreiteStation = dlg.GrdKO->colWidth(1);
-            dlg.GrdKO->selectCell(0, 2);
+            platform::Grid* pListe = Kind<platform::Grid>(dlg, "GrdKO");
+            for (int r = 1; r < pListe->rows(); ++r)
+                stationen << pListe->cell(1, r);
+            iBreiteLand = pListe->colWidth(2);
+            iBreiteStation = pListe->colWidth(1);
+            pListe->selectCell(0, 2);
             dlg.GrdKODblClick();
             return dlg.result();
         });
@@ -203,8 +204,8 @@ TEST_F(Klimaort, StationDialogListsThePostcodeAreaAndTakesTheChosenStation) {
               (QStringList{QStringLiteral("Würzburg-19"), QStringLiteral("Würzburg-Heidingsfeld")}));
     EXPECT_EQ(iBreiteLand, 0);
     EXPECT_EQ(iBreiteStation, 230);
-    EXPECT_EQ(w.EdKlimaOrtObj->text(), QStringLiteral("Würzburg-Heidingsfeld"));
-    EXPECT_EQ(w.EdKlimaTempObj->text(), QStringLiteral("-13"));
+    EXPECT_EQ(FensterKind<QLineEdit>(w, "EdKlimaOrtObj")->text(), QStringLiteral("Würzburg-Heidingsfeld"));
+    EXPECT_EQ(FensterKind<QLineEdit>(w, "EdKlimaTempObj")->text(), QStringLiteral("-13"));
     EXPECT_EQ(Spalte(sId, "KlimaOrtObj"), QStringLiteral("Würzburg-Heidingsfeld"));
     EXPECT_EQ(Spalte(sId, "KlimaTempObj"), QStringLiteral("-13"));
     EXPECT_TRUE(hook.shown().isEmpty()) << Texte(hook).join(QLatin1Char('|')).toStdString();
@@ -212,21 +213,21 @@ TEST_F(Klimaort, StationDialogListsThePostcodeAreaAndTakesTheChosenStation) {
 
 TEST_F(Klimaort, CancellingTheDialogChangesNoFieldButSaves) {
     TMainForm1& w = Fenster();
-    w.EdKlimaOrtObj->setText(QStringLiteral("Schweinfurt"));
-    w.EdPNummer->setText(QStringLiteral("P-1"));
+    FensterKind<QLineEdit>(w, "EdKlimaOrtObj")->setText(QStringLiteral("Schweinfurt"));
+    FensterKind<QLineEdit>(w, "EdPNummer")->setText(QStringLiteral("P-1"));
     for (const bool bEscape : {false, true}) {
         platform::DialogHookGuard guard([&](QDialog& d) -> std::optional<int> {
             auto& dlg = dynamic_cast<TFrmKlimaort&>(d);
-            dlg.GrdKO->selectCell(0, 1);
+            Kind<platform::Grid>(dlg, "GrdKO")->selectCell(0, 1);
             if (bEscape)
-                QTest::keyClick(dlg.EdPLZFilter, Qt::Key_Escape);
+                QTest::keyClick(Kind<QLineEdit>(dlg, "EdPLZFilter"), Qt::Key_Escape);
             else
                 dlg.BtnExitClick();
             EXPECT_EQ(dlg.iErgebnis, 0);
             return dlg.result();
         });
         w.BtnManKlimaortClick();
-        EXPECT_EQ(w.EdKlimaOrtObj->text(), QStringLiteral("Schweinfurt"));
+        EXPECT_EQ(FensterKind<QLineEdit>(w, "EdKlimaOrtObj")->text(), QStringLiteral("Schweinfurt"));
         EXPECT_EQ(Spalte(sId, "PNummer"), QStringLiteral("P-1"));
     }
 }
@@ -234,14 +235,16 @@ TEST_F(Klimaort, CancellingTheDialogChangesNoFieldButSaves) {
 TEST_F(Klimaort, FilterListsEveryStationWhenOpenedEmptyAndNoneWhenEmptiedByTyping) {
     TFrmKlimaort dlg;
     dlg.KlimaortVorbereiten(nullptr, QString(), QStringLiteral("qor_main"), 10, 20, false);
-    EXPECT_EQ(dlg.GrdKO->rows(), 5);
-    EXPECT_EQ(dlg.GrdKO->cell(0, 1), QStringLiteral("10115"));
-    EXPECT_EQ(dlg.GrdKO->cell(2, 1), QStringLiteral("Berlin"));
-    QTest::keyClicks(dlg.EdPLZFilter, QStringLiteral("8x"));
-    EXPECT_EQ(dlg.EdPLZFilter->text(), QStringLiteral("8"));
-    EXPECT_EQ(dlg.GrdKO->rows(), 2);
-    QTest::keyClick(dlg.EdPLZFilter, Qt::Key_Backspace);
-    EXPECT_EQ(dlg.GrdKO->rows(), 1);
+    platform::Grid* pListe = Kind<platform::Grid>(dlg, "GrdKO");
+    QLineEdit* pFilter = Kind<QLineEdit>(dlg, "EdPLZFilter");
+    EXPECT_EQ(pListe->rows(), 5);
+    EXPECT_EQ(pListe->cell(0, 1), QStringLiteral("10115"));
+    EXPECT_EQ(pListe->cell(2, 1), QStringLiteral("Berlin"));
+    QTest::keyClicks(pFilter, QStringLiteral("8x"));
+    EXPECT_EQ(pFilter->text(), QStringLiteral("8"));
+    EXPECT_EQ(pListe->rows(), 2);
+    QTest::keyClick(pFilter, Qt::Key_Backspace);
+    EXPECT_EQ(pListe->rows(), 1);
     // With no station row there is nothing to take.
     dlg.GrdKODblClick();
     EXPECT_EQ(dlg.iErgebnis, 0);
@@ -249,11 +252,11 @@ TEST_F(Klimaort, FilterListsEveryStationWhenOpenedEmptyAndNoneWhenEmptiedByTypin
     // The filter takes digits only; under DIN EN/TS 12831 it selects in the query as well.
     TFrmKlimaort dlg19;
     dlg19.KlimaortVorbereiten(nullptr, QString(), QStringLiteral("qor_main"), 10, 20, true);
-    EXPECT_EQ(dlg19.GrdKO->rows(), 4);
-    QTest::keyClicks(dlg19.EdPLZFilter, QStringLiteral("%"));
-    EXPECT_EQ(dlg19.EdPLZFilter->text(), QString());
-    dlg19.EdPLZFilter->setText(QStringLiteral("1"));
-    EXPECT_EQ(dlg19.GrdKO->rows(), 2);
+    EXPECT_EQ(Kind<platform::Grid>(dlg19, "GrdKO")->rows(), 4);
+    QTest::keyClicks(Kind<QLineEdit>(dlg19, "EdPLZFilter"), QStringLiteral("%"));
+    EXPECT_EQ(Kind<QLineEdit>(dlg19, "EdPLZFilter")->text(), QString());
+    Kind<QLineEdit>(dlg19, "EdPLZFilter")->setText(QStringLiteral("1"));
+    EXPECT_EQ(Kind<platform::Grid>(dlg19, "GrdKO")->rows(), 2);
     EXPECT_EQ(TFrmKlimaort::Bundesland(QStringLiteral("TH")), QStringLiteral("Thüringen"));
     EXPECT_EQ(TFrmKlimaort::Bundesland(QStringLiteral("XX")), QStringLiteral("XX"));
 }

@@ -20,7 +20,7 @@ TEST_F(KopierenTest, MenuCopyTakesOverEveryTableUnderANewIdWithItsDocuments) {
         return l;
     }();
     Waehle(sP);
-    fenster->Kopieren->trigger();
+    FensterKind<QAction>(*fenster, "Kopieren")->trigger();
 
     const QStringList ids = KnotenIDs();
     ASSERT_EQ(ids.size(), 3);
@@ -48,10 +48,10 @@ TEST_F(KopierenTest, MenuCopyTakesOverEveryTableUnderANewIdWithItsDocuments) {
     // The copy stands next to its source after the sort; the source stays current.
     EXPECT_EQ(KnotenVon(sNeu)->text(0), QStringLiteral("Altbau Süd"));
     EXPECT_EQ(ids.indexOf(sQ), 2);
-    EXPECT_EQ(TMainForm1::KnotenID(fenster->Tree1->currentItem()), sP);
-    EXPECT_EQ(fenster->LabAnz->text(), QStringLiteral("3"));
+    EXPECT_EQ(TMainForm1::KnotenID(FensterKind<QTreeWidget>(*fenster, "Tree1")->currentItem()), sP);
+    EXPECT_EQ(FensterKind<QLabel>(*fenster, "LabAnz")->text(), QStringLiteral("3"));
     const QString sMeldung = QStringLiteral("Projekt: Altbau Süd wurde erfolgreich kopiert... ");
-    EXPECT_EQ(fenster->PnlStatus->text(), sMeldung);
+    EXPECT_EQ(FensterKind<QLabel>(*fenster, "PnlStatus")->text(), sMeldung);
     ASSERT_EQ(hook.shown().size(), 1);
     EXPECT_EQ(hook.shown().at(0).caption, QStringLiteral("Hinweis"));
     EXPECT_EQ(hook.shown().at(0).text, sMeldung);
@@ -76,7 +76,8 @@ TEST_F(KopierenTest, ProjectWithoutRowsInSomeTablesCopiesAndTwoCopiesGetTwoIds) 
 
 TEST_F(KopierenTest, RootSelectedCopiesNothing) {
     const QStringList vorher = Bestand();
-    fenster->Tree1->setCurrentItem(fenster->Tree1->topLevelItem(0));
+    FensterKind<QTreeWidget>(*fenster, "Tree1")
+        ->setCurrentItem(FensterKind<QTreeWidget>(*fenster, "Tree1")->topLevelItem(0));
     EXPECT_EQ(fenster->KopiereProjekt(false), QString());
     EXPECT_EQ(Bestand(), vorher);
     EXPECT_TRUE(hook.shown().isEmpty());

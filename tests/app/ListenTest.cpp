@@ -74,7 +74,9 @@ protected:
         tmp.writeFile(QStringLiteral("PDFArchiv/") + sName, "%PDF-1.4");
     }
     QString DokReiter() {
-        return Fenster().PGProjekt->tabText(Fenster().PGProjekt->indexOf(Fenster().TSDok));
+        return FensterKind<QTabWidget>(Fenster(), "PGProjekt")
+            ->tabText(FensterKind<QTabWidget>(Fenster(), "PGProjekt")
+                          ->indexOf(FensterKind<QWidget>(Fenster(), "TSDok")));
     }
 };
 
@@ -95,42 +97,43 @@ TEST_F(Listen, HidingTwoAndShowingOneWritesOnlyTheMovedRowsAndRebuildsTheTree) {
 
     int iAenderungen = -1;
     const int iGesehen = MitDialog<TFrmAusblenden>(
-        [&] { w.Ausblenden->trigger(); },
+        [&] { FensterKind<QAction>(w, "Ausblenden")->trigger(); },
         [&](TFrmAusblenden& d) {
+            platform::Grid* pAngezeigt = Kind<platform::Grid>(d, "GrdProjekt");
+            platform::Grid* pAusgeblendet = Kind<platform::Grid>(d, "GrdProjektAus");
+            QToolButton* pAusblenden = Kind<QToolButton>(d, "SpeedButton2");
             EXPECT_EQ(d.windowTitle(), QStringLiteral("Projekt ausblenden / einblenden..."));
-            EXPECT_EQ(d.GrdProjekt->cell(0, 0), QStringLiteral(" Projekte, die angezeigt werden"));
-            EXPECT_EQ(d.GrdProjektAus->cell(0, 0), QStringLiteral(" Projekte, die ausgeblendet werden"));
-            EXPECT_EQ(d.GrdProjekt->colWidth(0), 250);
-            EXPECT_EQ(d.GrdProjekt->colWidth(1), 0);
-            EXPECT_EQ(d.GrdProjekt->colWidth(2), 0);
+            EXPECT_EQ(pAngezeigt->cell(0, 0), QStringLiteral(" Projekte, die angezeigt werden"));
+            EXPECT_EQ(pAusgeblendet->cell(0, 0), QStringLiteral(" Projekte, die ausgeblendet werden"));
+            EXPECT_EQ(pAngezeigt->colWidth(0), 250);
+            EXPECT_EQ(pAngezeigt->colWidth(1), 0);
+            EXPECT_EQ(pAngezeigt->colWidth(2), 0);
             // Left sorted by name, right as the database returns it.
-            EXPECT_EQ(Zellen(d.GrdProjekt, 0),
-                      (QStringList{QStringLiteral("altbau"), QStringLiteral("Carport"),
-                                   QStringLiteral("Dorfhaus")}));
-            EXPECT_EQ(Zellen(d.GrdProjektAus, 1), (QStringList{Id(4), Id(5)}));
-            EXPECT_EQ(Zellen(d.GrdProjekt, 2), (QStringList{QString(), QString(), QString()}));
+            EXPECT_EQ(Zellen(pAngezeigt, 0), (QStringList{QStringLiteral("altbau"), QStringLiteral("Carport"),
+                                                          QStringLiteral("Dorfhaus")}));
+            EXPECT_EQ(Zellen(pAusgeblendet, 1), (QStringList{Id(4), Id(5)}));
+            EXPECT_EQ(Zellen(pAngezeigt, 2), (QStringList{QString(), QString(), QString()}));
 
-            d.GrdProjekt->selectCell(0, 3); // Dorfhaus
-            d.SpeedButton2->click();
-            d.GrdProjekt->selectCell(0, 1); // altbau
-            d.SpeedButton2->click();
-            EXPECT_EQ(Zellen(d.GrdProjekt, 0), QStringList{QStringLiteral("Carport")});
+            pAngezeigt->selectCell(0, 3); // Dorfhaus
+            pAusblenden->click();
+            pAngezeigt->selectCell(0, 1); // altbau
+            pAusblenden->click();
+            EXPECT_EQ(Zellen(pAngezeigt, 0), QStringList{QStringLiteral("Carport")});
             // The right list is sorted once a project moved into it; moved rows carry the mark.
-            EXPECT_EQ(Zellen(d.GrdProjektAus, 0),
+            EXPECT_EQ(Zellen(pAusgeblendet, 0),
                       (QStringList{QStringLiteral("altbau"), QStringLiteral("Bürohaus"),
                                    QStringLiteral("Dorfhaus"), QStringLiteral("Eiche")}));
-            EXPECT_EQ(Zellen(d.GrdProjektAus, 2),
+            EXPECT_EQ(Zellen(pAusgeblendet, 2),
                       (QStringList{QStringLiteral("x"), QString(), QStringLiteral("x"), QString()}));
             // The project moved last is current in its new list.
-            EXPECT_EQ(d.GrdProjektAus->cell(TFrmAusblenden::iSpalteID, d.GrdProjektAus->currentGridRow()),
-                      Id(2));
-            d.GrdProjektAus->selectCell(0, 2); // Bürohaus
-            d.SpeedButton1->click();
-            EXPECT_EQ(Zellen(d.GrdProjekt, 0),
+            EXPECT_EQ(pAusgeblendet->cell(TFrmAusblenden::iSpalteID, pAusgeblendet->currentGridRow()), Id(2));
+            pAusgeblendet->selectCell(0, 2); // Bürohaus
+            Kind<QToolButton>(d, "SpeedButton1")->click();
+            EXPECT_EQ(Zellen(pAngezeigt, 0),
                       (QStringList{QStringLiteral("Bürohaus"), QStringLiteral("Carport")}));
 
             const int iVorher = Aenderungen();
-            d.BtnOk->click();
+            Kind<QPushButton>(d, "BtnOk")->click();
             iAenderungen = Aenderungen() - iVorher;
         });
     EXPECT_EQ(iGesehen, 1);
@@ -141,9 +144,9 @@ TEST_F(Listen, HidingTwoAndShowingOneWritesOnlyTheMovedRowsAndRebuildsTheTree) {
     EXPECT_EQ(Spalte(Id(4), "Ausblenden"), QString());
     EXPECT_EQ(Spalte(Id(5), "Ausblenden"), QStringLiteral("X"));
     EXPECT_EQ(KnotenTexte(), (QStringList{QStringLiteral("Bürohaus"), QStringLiteral("Carport")}));
-    EXPECT_EQ(w.Tree1->currentItem(), Knoten(0));
-    EXPECT_EQ(w.EdPName->text(), QStringLiteral("Bürohaus"));
-    EXPECT_EQ(w.LabAnz->text(), QStringLiteral("2"));
+    EXPECT_EQ(FensterKind<QTreeWidget>(w, "Tree1")->currentItem(), Knoten(0));
+    EXPECT_EQ(FensterKind<QLineEdit>(w, "EdPName")->text(), QStringLiteral("Bürohaus"));
+    EXPECT_EQ(FensterKind<QLabel>(w, "LabAnz")->text(), QStringLiteral("2"));
     EXPECT_TRUE(hook.shown().isEmpty()) << Texte(hook).join(QLatin1Char('|')).toStdString();
 }
 
@@ -152,23 +155,23 @@ TEST_F(Listen, MovedThereAndBackCancelAndEscapeWriteNoMarkButRebuildTheTree) {
     Projekt(Id(2), QStringLiteral("Neubau"));
     TMainForm1& w = Fenster();
     Klick(Knoten(1));
-    ASSERT_EQ(w.EdPName->text(), QStringLiteral("Neubau"));
+    ASSERT_EQ(FensterKind<QLineEdit>(w, "EdPName")->text(), QStringLiteral("Neubau"));
 
     struct Fall {
         const char* sWie;
         std::function<void(TFrmAusblenden&)> schliessen;
     };
     const Fall faelle[] = {
-        {"Abbrechen", [](TFrmAusblenden& d) { d.BtnExit->click(); }},
+        {"Abbrechen", [](TFrmAusblenden& d) { Kind<QPushButton>(d, "BtnExit")->click(); }},
         {"Escape", [](TFrmAusblenden& d) { d.FormKeyUp(Qt::Key_Escape); }},
         {"Ok after there and back",
          [](TFrmAusblenden& d) {
-             d.SpeedButton1->click();
-             d.SpeedButton1->click();
-             ASSERT_EQ(d.GrdProjektAus->rows(), 1);
-             EXPECT_EQ(Zellen(d.GrdProjekt, TFrmAusblenden::iSpalteMarke),
+             Kind<QToolButton>(d, "SpeedButton1")->click();
+             Kind<QToolButton>(d, "SpeedButton1")->click();
+             ASSERT_EQ(Kind<platform::Grid>(d, "GrdProjektAus")->rows(), 1);
+             EXPECT_EQ(Zellen(Kind<platform::Grid>(d, "GrdProjekt"), TFrmAusblenden::iSpalteMarke),
                        (QStringList{QStringLiteral("x"), QStringLiteral("x")}));
-             d.BtnOk->click();
+             Kind<QPushButton>(d, "BtnOk")->click();
          }},
     };
     for (const Fall& f : faelle) {
@@ -177,18 +180,18 @@ TEST_F(Listen, MovedThereAndBackCancelAndEscapeWriteNoMarkButRebuildTheTree) {
         MitDialog<TFrmAusblenden>([&] { w.AusblendenClick(); },
                                   [&](TFrmAusblenden& d) {
                                       // Both projects move; a further click on the empty list does nothing.
-                                      d.SpeedButton2->click();
-                                      d.SpeedButton2->click();
-                                      d.SpeedButton2->click();
-                                      ASSERT_EQ(d.GrdProjektAus->rows(), 3);
-                                      ASSERT_EQ(d.GrdProjekt->rows(), 1);
+                                      Kind<QToolButton>(d, "SpeedButton2")->click();
+                                      Kind<QToolButton>(d, "SpeedButton2")->click();
+                                      Kind<QToolButton>(d, "SpeedButton2")->click();
+                                      ASSERT_EQ(Kind<platform::Grid>(d, "GrdProjektAus")->rows(), 3);
+                                      ASSERT_EQ(Kind<platform::Grid>(d, "GrdProjekt")->rows(), 1);
                                       f.schliessen(d);
                                   });
         EXPECT_EQ(Spalte(Id(1), "Ausblenden"), QString());
         EXPECT_EQ(Spalte(Id(2), "Ausblenden"), QString());
         // Rebuilt, and the first project is shown instead of the one shown before.
         EXPECT_EQ(KnotenTexte(), (QStringList{QStringLiteral("Altbau"), QStringLiteral("Neubau")}));
-        EXPECT_EQ(w.EdPName->text(), QStringLiteral("Altbau"));
+        EXPECT_EQ(FensterKind<QLineEdit>(w, "EdPName")->text(), QStringLiteral("Altbau"));
     }
     EXPECT_TRUE(hook.shown().isEmpty()) << Texte(hook).join(QLatin1Char('|')).toStdString();
 }
@@ -200,13 +203,13 @@ TEST_F(Listen, WithEveryProjectHiddenTheTreeShowsOnlyItsRoot) {
     ASSERT_EQ(DokReiter(), QStringLiteral("Dokumente (1)"));
     MitDialog<TFrmAusblenden>([&] { w.AusblendenClick(); },
                               [](TFrmAusblenden& d) {
-                                  d.SpeedButton2->click();
-                                  d.BtnOk->click();
+                                  Kind<QToolButton>(d, "SpeedButton2")->click();
+                                  Kind<QPushButton>(d, "BtnOk")->click();
                               });
     EXPECT_EQ(Spalte(Id(1), "Ausblenden"), QStringLiteral("x"));
-    EXPECT_EQ(w.Tree1->topLevelItem(0)->childCount(), 0);
-    EXPECT_EQ(w.Tree1->currentItem(), nullptr);
-    EXPECT_EQ(w.LabAnz->text(), QStringLiteral("0"));
+    EXPECT_EQ(FensterKind<QTreeWidget>(w, "Tree1")->topLevelItem(0)->childCount(), 0);
+    EXPECT_EQ(FensterKind<QTreeWidget>(w, "Tree1")->currentItem(), nullptr);
+    EXPECT_EQ(FensterKind<QLabel>(w, "LabAnz")->text(), QStringLiteral("0"));
     EXPECT_EQ(DokReiter(), QStringLiteral("Dokumente (0)"));
     EXPECT_TRUE(hook.shown().isEmpty()) << Texte(hook).join(QLatin1Char('|')).toStdString();
 }
@@ -219,18 +222,20 @@ TEST_F(Listen, AFailedWriteOfTheMarksChangesNoneOfThem) {
     int iFehlschlaege = 0;
     for (int n = 0; n < 20; ++n) {
         hook.clear();
-        MitDialog<TFrmAusblenden>(
-            [&] { w.AusblendenClick(); },
-            [n](TFrmAusblenden& d) {
-                d.SpeedButton2->click();
-                d.SpeedButton2->click();
-                d.GrdProjektAus->selectCell(
-                    0, int(Zellen(d.GrdProjektAus, 0).indexOf(QStringLiteral("Zubau"))) + 1);
-                d.SpeedButton1->click();
-                platform::db::injectFailureAfter(n);
-                d.BtnOk->click();
-                platform::db::injectFailureAfter(-1);
-            });
+        MitDialog<TFrmAusblenden>([&] { w.AusblendenClick(); },
+                                  [n](TFrmAusblenden& d) {
+                                      Kind<QToolButton>(d, "SpeedButton2")->click();
+                                      Kind<QToolButton>(d, "SpeedButton2")->click();
+                                      Kind<platform::Grid>(d, "GrdProjektAus")
+                                          ->selectCell(0,
+                                                       int(Zellen(Kind<platform::Grid>(d, "GrdProjektAus"), 0)
+                                                               .indexOf(QStringLiteral("Zubau"))) +
+                                                           1);
+                                      Kind<QToolButton>(d, "SpeedButton1")->click();
+                                      platform::db::injectFailureAfter(n);
+                                      Kind<QPushButton>(d, "BtnOk")->click();
+                                      platform::db::injectFailureAfter(-1);
+                                  });
         if (hook.shown().isEmpty())
             break;
         ++iFehlschlaege;
@@ -333,25 +338,26 @@ TEST_F(Listen, AgeOfEachStampFollowsTheBandsAndAnUnreadableStampShowsNoAge) {
     MitDialog<TFrmZulGeoeffnet>(
         [&] { w.Label32Click(); },
         [&](TFrmZulGeoeffnet& d) {
+            platform::Grid* pListe = Kind<platform::Grid>(d, "GrdZG");
             EXPECT_EQ(d.windowTitle(), QStringLiteral("Zuletzt geöffnete Projekte..."));
-            const QStringList ids = Zellen(d.GrdZG, TFrmZulGeoeffnet::iSpalteID);
+            const QStringList ids = Zellen(pListe, TFrmZulGeoeffnet::iSpalteID);
             ASSERT_EQ(ids.size(), erwartet.size());
             // Newest stamp first.
             EXPECT_EQ(ids.first(), sOhneText);
             EXPECT_EQ(ids.at(1), Id(n - 2));
             EXPECT_EQ(ids.last(), Id(1));
-            for (int r = 1; r < d.GrdZG->rows(); ++r) {
-                const QString sID = d.GrdZG->cell(TFrmZulGeoeffnet::iSpalteID, r);
-                EXPECT_EQ(d.GrdZG->cell(TFrmZulGeoeffnet::iSpalteAlter, r), erwartet.value(sID))
-                    << d.GrdZG->cell(TFrmZulGeoeffnet::iSpalteDatum, r).toStdString();
+            for (int r = 1; r < pListe->rows(); ++r) {
+                const QString sID = pListe->cell(TFrmZulGeoeffnet::iSpalteID, r);
+                EXPECT_EQ(pListe->cell(TFrmZulGeoeffnet::iSpalteAlter, r), erwartet.value(sID))
+                    << pListe->cell(TFrmZulGeoeffnet::iSpalteDatum, r).toStdString();
             }
             const int iOhne = int(ids.indexOf(sOhneText)) + 1;
-            EXPECT_EQ(d.GrdZG->cell(TFrmZulGeoeffnet::iSpalteDatum, iOhne), QString());
-            EXPECT_EQ(d.GrdZG->cell(TFrmZulGeoeffnet::iSpalteDokumente, iOhne), QString());
+            EXPECT_EQ(pListe->cell(TFrmZulGeoeffnet::iSpalteDatum, iOhne), QString());
+            EXPECT_EQ(pListe->cell(TFrmZulGeoeffnet::iSpalteDokumente, iOhne), QString());
             // The date column shows the stored text as it is.
-            EXPECT_EQ(d.GrdZG->cell(TFrmZulGeoeffnet::iSpalteDatum, int(ids.indexOf(Id(n - 3))) + 1),
+            EXPECT_EQ(pListe->cell(TFrmZulGeoeffnet::iSpalteDatum, int(ids.indexOf(Id(n - 3))) + 1),
                       QStringLiteral("14.03.2024 25:00:00"));
-            d.BtnExit->click();
+            Kind<QPushButton>(d, "BtnExit")->click();
         });
     EXPECT_TRUE(hook.shown().isEmpty()) << Texte(hook).join(QLatin1Char('|')).toStdString();
 }
@@ -374,13 +380,14 @@ TEST_F(Listen, EditedLateYesterdayIsGesternJustAfterMidnightAndTheStampReadsBack
     };
     for (const auto& [jetzt, sAlter] : faelle) {
         Uhr(jetzt.date(), jetzt.time());
-        MitDialog<TFrmZulGeoeffnet>([&] { w.Label32Click(); },
-                                    [&](TFrmZulGeoeffnet& d) {
-                                        ASSERT_EQ(d.GrdZG->rows(), 2);
-                                        EXPECT_EQ(d.GrdZG->cell(TFrmZulGeoeffnet::iSpalteAlter, 1),
-                                                  QString::fromUtf8(sAlter));
-                                        d.BtnExit->click();
-                                    });
+        MitDialog<TFrmZulGeoeffnet>(
+            [&] { w.Label32Click(); },
+            [&](TFrmZulGeoeffnet& d) {
+                ASSERT_EQ(Kind<platform::Grid>(d, "GrdZG")->rows(), 2);
+                EXPECT_EQ(Kind<platform::Grid>(d, "GrdZG")->cell(TFrmZulGeoeffnet::iSpalteAlter, 1),
+                          QString::fromUtf8(sAlter));
+                Kind<QPushButton>(d, "BtnExit")->click();
+            });
     }
 }
 
@@ -416,18 +423,19 @@ TEST_F(Listen, AHiddenProjectOpensFromTheListWithItsOwnRowAndMovesToTheTop) {
     Uhr(QDate(2024, 3, 15), QTime(11, 0, 0));
     MitDialog<TFrmZulGeoeffnet>(
         [&] {
-            w.Label32->setFocus();
+            FensterKind<QLabel>(w, "Label32")->setFocus();
             w.Label32Click();
         },
         [&](TFrmZulGeoeffnet& d) {
-            EXPECT_EQ(Zellen(d.GrdZG, TFrmZulGeoeffnet::iSpalteName),
+            platform::Grid* pListe = Kind<platform::Grid>(d, "GrdZG");
+            EXPECT_EQ(Zellen(pListe, TFrmZulGeoeffnet::iSpalteName),
                       (QStringList{QStringLiteral("Altbau"), QStringLiteral("Versteckt")}));
-            EXPECT_EQ(Zellen(d.GrdZG, TFrmZulGeoeffnet::iSpalteDokumente),
+            EXPECT_EQ(Zellen(pListe, TFrmZulGeoeffnet::iSpalteDokumente),
                       (QStringList{QString(), QStringLiteral("2")}));
-            EXPECT_TRUE(HatDokumentSymbol(d.GrdZG, TFrmZulGeoeffnet::iSpalteDokumente, 2));
-            EXPECT_FALSE(HatDokumentSymbol(d.GrdZG, TFrmZulGeoeffnet::iSpalteDokumente, 1));
-            d.GrdZG->selectCell(1, 2);
-            d.BtnOk->click();
+            EXPECT_TRUE(HatDokumentSymbol(pListe, TFrmZulGeoeffnet::iSpalteDokumente, 2));
+            EXPECT_FALSE(HatDokumentSymbol(pListe, TFrmZulGeoeffnet::iSpalteDokumente, 1));
+            pListe->selectCell(1, 2);
+            Kind<QPushButton>(d, "BtnOk")->click();
         },
         editor);
     ASSERT_TRUE(uebergeben.has_value());
@@ -443,18 +451,19 @@ TEST_F(Listen, AHiddenProjectOpensFromTheListWithItsOwnRowAndMovesToTheTop) {
     EXPECT_EQ(Spalte(Id(1), "ZulBearb"), QStringLiteral("14.03.2024 09:00:00"));
     EXPECT_TRUE(QString::fromUtf8(tmp.readFile(QStringLiteral("Qor_P.ini")))
                     .contains(QStringLiteral("\nProjektID=") + Id(2) + QLatin1Char('\n')));
-    EXPECT_EQ(TMainForm1::KnotenID(w.Tree1->currentItem()), Id(1));
+    EXPECT_EQ(TMainForm1::KnotenID(FensterKind<QTreeWidget>(w, "Tree1")->currentItem()), Id(1));
     EXPECT_EQ(w.pIoDataMev->LeseProjektID(), Id(1));
-    EXPECT_EQ(w.EdPName->text(), QStringLiteral("Altbau"));
+    EXPECT_EQ(FensterKind<QLineEdit>(w, "EdPName")->text(), QStringLiteral("Altbau"));
     EXPECT_TRUE(hook.shown().isEmpty()) << Texte(hook).join(QLatin1Char('|')).toStdString();
 
     MitDialog<TFrmZulGeoeffnet>(
         [&] { w.Label32Click(); },
         [&](TFrmZulGeoeffnet& d) {
-            EXPECT_EQ(Zellen(d.GrdZG, TFrmZulGeoeffnet::iSpalteName),
+            EXPECT_EQ(Zellen(Kind<platform::Grid>(d, "GrdZG"), TFrmZulGeoeffnet::iSpalteName),
                       (QStringList{QStringLiteral("Versteckt"), QStringLiteral("Altbau")}));
-            EXPECT_EQ(d.GrdZG->cell(TFrmZulGeoeffnet::iSpalteAlter, 1), QStringLiteral(" heute"));
-            d.BtnExit->click();
+            EXPECT_EQ(Kind<platform::Grid>(d, "GrdZG")->cell(TFrmZulGeoeffnet::iSpalteAlter, 1),
+                      QStringLiteral(" heute"));
+            Kind<QPushButton>(d, "BtnExit")->click();
         });
     EXPECT_EQ(w.pIoData->sProjektID, Id(2)); // nothing opened by cancelling
 }
@@ -469,22 +478,23 @@ TEST_F(Listen, ClearingTheHistoryEmptiesEveryStampAfterYesOnly) {
     for (const platform::Answer antwort : {platform::Answer::No, platform::Answer::Yes}) {
         hook.clear();
         hook.answer(antwort);
-        MitDialog<TFrmZulGeoeffnet>([&] { QTest::mouseClick(w.Label32, Qt::LeftButton); },
-                                    [&](TFrmZulGeoeffnet& d) {
-                                        ASSERT_EQ(d.GrdZG->rows(), 2);
-                                        QTest::mouseClick(d.Label1, Qt::LeftButton);
-                                        EXPECT_EQ(d.GrdZG->rows(), antwort == platform::Answer::Yes ? 1 : 2);
-                                        // On an empty list neither the question nor opening does anything.
-                                        if (antwort == platform::Answer::Yes) {
-                                            d.Label1Click();
-                                            d.GrdZGDblClick();
-                                            EXPECT_EQ(d.iAuswahl, 0);
-                                            EXPECT_EQ(d.result(), QDialog::Rejected);
-                                            d.FormKeyUp(Qt::Key_Escape);
-                                        } else {
-                                            d.BtnExit->click();
-                                        }
-                                    });
+        MitDialog<TFrmZulGeoeffnet>(
+            [&] { QTest::mouseClick(FensterKind<QLabel>(w, "Label32"), Qt::LeftButton); },
+            [&](TFrmZulGeoeffnet& d) {
+                ASSERT_EQ(Kind<platform::Grid>(d, "GrdZG")->rows(), 2);
+                QTest::mouseClick(Kind<QLabel>(d, "Label1"), Qt::LeftButton);
+                EXPECT_EQ(Kind<platform::Grid>(d, "GrdZG")->rows(), antwort == platform::Answer::Yes ? 1 : 2);
+                // On an empty list neither the question nor opening does anything.
+                if (antwort == platform::Answer::Yes) {
+                    d.Label1Click();
+                    d.GrdZGDblClick();
+                    EXPECT_EQ(d.iAuswahl, 0);
+                    EXPECT_EQ(d.result(), QDialog::Rejected);
+                    d.FormKeyUp(Qt::Key_Escape);
+                } else {
+                    Kind<QPushButton>(d, "BtnExit")->click();
+                }
+            });
         ASSERT_EQ(hook.shown().size(), 1);
         EXPECT_EQ(hook.shown().at(0).caption, QStringLiteral("Sicherheitsabfrage"));
         EXPECT_EQ(hook.shown().at(0).text, QStringLiteral("Wollen Sie die Historie komplett löschen ?"));
@@ -561,41 +571,43 @@ TEST_F(Suche, NameOrNumberMatchesInCodeWithoutRegardToCaseAndEveryTypedCharacter
     };
     TMainForm1& w = Fenster();
     MitDialog<TFrmSuche>(
-        [&] { w.BtnSuche->click(); },
+        [&] { FensterKind<QToolButton>(w, "BtnSuche")->click(); },
         [&](TFrmSuche& d) {
+            platform::Grid* pListe = Kind<platform::Grid>(d, "GrdZG");
             EXPECT_EQ(d.windowTitle(), QStringLiteral("Projekt suchen..."));
-            EXPECT_FALSE(d.RBAktiv->isHidden());
-            EXPECT_EQ(d.RBAktiv->text(), QStringLiteral("DB1 (aktive DB)"));
-            EXPECT_EQ(d.RBInAktiv->text(), QStringLiteral("DB2 (inaktive DB)"));
-            EXPECT_TRUE(d.RBAktiv->isChecked());
-            EXPECT_EQ(TBib::FeldLaenge(d.EdSuche), 50);
+            EXPECT_FALSE(Kind<QRadioButton>(d, "RBAktiv")->isHidden());
+            EXPECT_EQ(Kind<QRadioButton>(d, "RBAktiv")->text(), QStringLiteral("DB1 (aktive DB)"));
+            EXPECT_EQ(Kind<QRadioButton>(d, "RBInAktiv")->text(), QStringLiteral("DB2 (inaktive DB)"));
+            EXPECT_TRUE(Kind<QRadioButton>(d, "RBAktiv")->isChecked());
+            EXPECT_EQ(TBib::FeldLaenge(Kind<QLineEdit>(d, "EdSuche")), 50);
             for (const Fall& f : faelle) {
                 SCOPED_TRACE(f.sSuche);
-                d.EdSuche->setText(QString::fromUtf8(f.sSuche));
+                Kind<QLineEdit>(d, "EdSuche")->setText(QString::fromUtf8(f.sSuche));
                 QStringList ids;
                 for (int n : f.ids)
                     ids << Id(n);
-                EXPECT_EQ(Zellen(d.GrdZG, TFrmSuche::iSpalteID), ids);
-                EXPECT_EQ(d.PnlStatus->text(), QStringLiteral("Anzahl der Projekte: %1").arg(f.ids.size()));
+                EXPECT_EQ(Zellen(pListe, TFrmSuche::iSpalteID), ids);
+                EXPECT_EQ(Kind<QLabel>(d, "PnlStatus")->text(),
+                          QStringLiteral("Anzahl der Projekte: %1").arg(f.ids.size()));
             }
-            d.EdSuche->setText(QStringLiteral("mül"));
-            EXPECT_EQ(Zellen(d.GrdZG, TFrmSuche::iSpalteNummer), QStringList{QStringLiteral("2023-001")});
-            EXPECT_EQ(Zellen(d.GrdZG, TFrmSuche::iSpalteDatum), QStringList{QStringLiteral("01.02.2024")});
+            Kind<QLineEdit>(d, "EdSuche")->setText(QStringLiteral("mül"));
+            EXPECT_EQ(Zellen(pListe, TFrmSuche::iSpalteNummer), QStringList{QStringLiteral("2023-001")});
+            EXPECT_EQ(Zellen(pListe, TFrmSuche::iSpalteDatum), QStringList{QStringLiteral("01.02.2024")});
             // Two documents of its own in any letter case of the extension, the foreign one not.
-            EXPECT_EQ(Zellen(d.GrdZG, TFrmSuche::iSpalteDokumente), QStringList{QStringLiteral("2")});
-            EXPECT_TRUE(HatDokumentSymbol(d.GrdZG, TFrmSuche::iSpalteDokumente, 1));
+            EXPECT_EQ(Zellen(pListe, TFrmSuche::iSpalteDokumente), QStringList{QStringLiteral("2")});
+            EXPECT_TRUE(HatDokumentSymbol(pListe, TFrmSuche::iSpalteDokumente, 1));
 
             // The parked database: found there, but not opened.
-            d.RBInAktiv->click();
-            EXPECT_EQ(Zellen(d.GrdZG, TFrmSuche::iSpalteID), QStringList{Id(20)});
-            d.EdSuche->clear();
-            EXPECT_EQ(Zellen(d.GrdZG, TFrmSuche::iSpalteID), (QStringList{Id(21), Id(20)}));
-            EXPECT_EQ(Zellen(d.GrdZG, TFrmSuche::iSpalteDokumente),
+            Kind<QRadioButton>(d, "RBInAktiv")->click();
+            EXPECT_EQ(Zellen(pListe, TFrmSuche::iSpalteID), QStringList{Id(20)});
+            Kind<QLineEdit>(d, "EdSuche")->clear();
+            EXPECT_EQ(Zellen(pListe, TFrmSuche::iSpalteID), (QStringList{Id(21), Id(20)}));
+            EXPECT_EQ(Zellen(pListe, TFrmSuche::iSpalteDokumente),
                       (QStringList{QStringLiteral("1"), QString()}));
             d.GrdZGDblClick();
             EXPECT_EQ(d.iAuswahl, 0);
             EXPECT_EQ(d.result(), QDialog::Rejected);
-            d.BtnExit->click();
+            Kind<QPushButton>(d, "BtnExit")->click();
         });
     ASSERT_EQ(hook.shown().size(), 1);
     EXPECT_EQ(hook.shown().at(0).caption, QStringLiteral("Information"));
@@ -620,8 +632,8 @@ TEST_F(Suche, AProjectChosenInTheActiveDatabaseOpensInTheEditor) {
     QString sGeoeffnet;
     MitDialog<TFrmSuche>([&] { w.BtnSucheClick(); },
                          [&](TFrmSuche& d) {
-                             d.EdSuche->setText(QStringLiteral("schulze"));
-                             ASSERT_EQ(d.GrdZG->rows(), 2);
+                             Kind<QLineEdit>(d, "EdSuche")->setText(QStringLiteral("schulze"));
+                             ASSERT_EQ(Kind<platform::Grid>(d, "GrdZG")->rows(), 2);
                              d.GrdZGDblClick();
                              EXPECT_EQ(d.iAuswahl, 1);
                          },
@@ -641,11 +653,11 @@ TEST_F(Suche, AProjectChosenInTheActiveDatabaseOpensInTheEditor) {
         sGeoeffnet.clear();
         MitDialog<TFrmSuche>([&] { w.BtnSucheClick(); },
                              [&](TFrmSuche& d) {
-                                 d.GrdZG->selectCell(1, 1);
+                                 Kind<platform::Grid>(d, "GrdZG")->selectCell(1, 1);
                                  if (bEscape)
                                      d.FormKeyUp(Qt::Key_Escape);
                                  else
-                                     d.BtnExit->click();
+                                     Kind<QPushButton>(d, "BtnExit")->click();
                                  EXPECT_EQ(d.iAuswahl, 0);
                              },
                              [&](QDialog&) -> std::optional<int> {
@@ -661,13 +673,15 @@ TEST_F(Listen, WithOneDatabaseTheChoiceIsHiddenAndTheActiveOneIsSearched) {
     TMainForm1& w = Fenster();
     MitDialog<TFrmSuche>([&] { w.BtnSucheClick(); },
                          [&](TFrmSuche& d) {
-                             EXPECT_TRUE(d.RBAktiv->isHidden());
-                             EXPECT_TRUE(d.RBInAktiv->isHidden());
-                             EXPECT_EQ(Zellen(d.GrdZG, TFrmSuche::iSpalteID), QStringList{Id(1)});
-                             EXPECT_EQ(d.PnlStatus->text(), QStringLiteral("Anzahl der Projekte: 1"));
-                             EXPECT_EQ(Zellen(d.GrdZG, TFrmSuche::iSpalteDokumente), QStringList{QString()});
-                             EXPECT_FALSE(HatDokumentSymbol(d.GrdZG, TFrmSuche::iSpalteDokumente, 1));
-                             d.BtnExit->click();
+                             platform::Grid* pListe = Kind<platform::Grid>(d, "GrdZG");
+                             EXPECT_TRUE(Kind<QRadioButton>(d, "RBAktiv")->isHidden());
+                             EXPECT_TRUE(Kind<QRadioButton>(d, "RBInAktiv")->isHidden());
+                             EXPECT_EQ(Zellen(pListe, TFrmSuche::iSpalteID), QStringList{Id(1)});
+                             EXPECT_EQ(Kind<QLabel>(d, "PnlStatus")->text(),
+                                       QStringLiteral("Anzahl der Projekte: 1"));
+                             EXPECT_EQ(Zellen(pListe, TFrmSuche::iSpalteDokumente), QStringList{QString()});
+                             EXPECT_FALSE(HatDokumentSymbol(pListe, TFrmSuche::iSpalteDokumente, 1));
+                             Kind<QPushButton>(d, "BtnExit")->click();
                          });
 }
 
@@ -689,16 +703,17 @@ TEST_F(Listen, DocumentsTabListsTheProjectsOwnPdfsInAnyCaseAndOpensOne) {
     });
     TMainForm1& w = Fenster();
     const int iSpalte = 0;
-    EXPECT_EQ(w.GrdDok->cell(iSpalte, 0), QStringLiteral(" Dateiname des erstellten Dokumentes"));
+    EXPECT_EQ(FensterKind<platform::Grid>(w, "GrdDok")->cell(iSpalte, 0),
+              QStringLiteral(" Dateiname des erstellten Dokumentes"));
     ASSERT_EQ(KnotenTexte(),
               (QStringList{QStringLiteral("Altbau"), QStringLiteral("Neubau"), QStringLiteral("Ohne")}));
     EXPECT_EQ(DokReiter(), QStringLiteral("Dokumente (2)"));
-    EXPECT_EQ(Zellen(w.GrdDok, iSpalte),
+    EXPECT_EQ(Zellen(FensterKind<platform::Grid>(w, "GrdDok"), iSpalte),
               (QStringList{Id(1) + QStringLiteral("_Heizlast.pdf"),
                            QStringLiteral("X_") + Id(1) + QStringLiteral(".PDF")}));
     EXPECT_EQ(w.iAnzahlDokumente, 2);
 
-    w.GrdDok->selectCell(0, 2);
+    FensterKind<platform::Grid>(w, "GrdDok")->selectCell(0, 2);
     w.GrdDokDblClick();
     ASSERT_EQ(geoeffnet.size(), 1);
     EXPECT_EQ(QFileInfo(geoeffnet.at(0)).canonicalFilePath(),
@@ -709,17 +724,17 @@ TEST_F(Listen, DocumentsTabListsTheProjectsOwnPdfsInAnyCaseAndOpensOne) {
     EXPECT_EQ(DokReiter(), QStringLiteral("Dokumente (1)"));
     Klick(Knoten(2));
     EXPECT_EQ(DokReiter(), QStringLiteral("Dokumente (0)"));
-    EXPECT_EQ(w.GrdDok->rows(), 1);
+    EXPECT_EQ(FensterKind<platform::Grid>(w, "GrdDok")->rows(), 1);
     // The header row opens nothing.
-    w.GrdDok->selectCell(0, 0);
+    FensterKind<platform::Grid>(w, "GrdDok")->selectCell(0, 0);
     w.GrdDokDblClick();
     EXPECT_EQ(geoeffnet.size(), 1);
 
     // Entering the tab lists anew: a document archived meanwhile shows up.
     Dokument(QStringLiteral("Neu_") + Id(3) + QStringLiteral(".pdf"));
-    w.PGProjekt->setCurrentWidget(w.TSDok);
+    FensterKind<QTabWidget>(w, "PGProjekt")->setCurrentWidget(FensterKind<QWidget>(w, "TSDok"));
     EXPECT_EQ(DokReiter(), QStringLiteral("Dokumente (1)"));
-    EXPECT_EQ(Zellen(w.GrdDok, iSpalte),
+    EXPECT_EQ(Zellen(FensterKind<platform::Grid>(w, "GrdDok"), iSpalte),
               QStringList{QStringLiteral("Neu_") + Id(3) + QStringLiteral(".pdf")});
     platform::setShellHook({});
     EXPECT_TRUE(hook.shown().isEmpty()) << Texte(hook).join(QLatin1Char('|')).toStdString();
@@ -729,7 +744,7 @@ TEST_F(Listen, WithoutTheArchiveFolderTheTabCountsNone) {
     Projekt(Id(1), QStringLiteral("Altbau"));
     TMainForm1& w = Fenster();
     EXPECT_EQ(DokReiter(), QStringLiteral("Dokumente (0)"));
-    EXPECT_EQ(w.GrdDok->rows(), 1);
+    EXPECT_EQ(FensterKind<platform::Grid>(w, "GrdDok")->rows(), 1);
     EXPECT_EQ(w.LadeDokumente(QString()), 0);
 }
 
@@ -746,8 +761,8 @@ TEST_F(Listen, AFailedClearingKeepsTheWholeHistory) {
                                     d.Label1Click();
                                     platform::db::injectFailureAfter(-1);
                                     // Read again: both projects are still listed.
-                                    EXPECT_EQ(d.GrdZG->rows(), 3);
-                                    d.BtnExit->click();
+                                    EXPECT_EQ(Kind<platform::Grid>(d, "GrdZG")->rows(), 3);
+                                    Kind<QPushButton>(d, "BtnExit")->click();
                                 });
     EXPECT_EQ(hook.captions(), (QStringList{QStringLiteral("Sicherheitsabfrage"), QStringLiteral("DB-Fehler"),
                                             QStringLiteral("SQL Error")}));

@@ -20,13 +20,14 @@ int ZeilenVon(const TProjektTabelle& t, const QString& sID) {
 
 TEST_F(LoeschenTest, RootOrAnswerNoChangesNothing) {
     const QStringList vorher = Bestand();
-    fenster->Tree1->setCurrentItem(fenster->Tree1->topLevelItem(0));
-    fenster->BtnDelete->click();
+    FensterKind<QTreeWidget>(*fenster, "Tree1")
+        ->setCurrentItem(FensterKind<QTreeWidget>(*fenster, "Tree1")->topLevelItem(0));
+    FensterKind<QToolButton>(*fenster, "BtnDelete")->click();
     EXPECT_TRUE(hook.shown().isEmpty());
 
     Waehle(sP);
     hook.answer(platform::Answer::No);
-    fenster->BtnDelete->click();
+    FensterKind<QToolButton>(*fenster, "BtnDelete")->click();
     ASSERT_EQ(hook.shown().size(), 1);
     EXPECT_EQ(hook.shown().at(0).caption, QStringLiteral("Sicherheitsabfrage"));
     // A copy has the same name as its source project: the ID tells them apart.
@@ -49,7 +50,7 @@ TEST_F(LoeschenTest, YesRemovesTheProjectFromAllEightTablesAndKeepsItsDocuments)
     const QStringList dokumente = Dokumente();
     Waehle(sP);
     hook.answer(platform::Answer::Yes);
-    fenster->BtnDelete->click();
+    FensterKind<QToolButton>(*fenster, "BtnDelete")->click();
 
     for (const TProjektTabelle& t : ProjektTabellen)
         EXPECT_EQ(ZeilenVon(t, sP), 0) << t.sTabelle.data();
@@ -59,14 +60,14 @@ TEST_F(LoeschenTest, YesRemovesTheProjectFromAllEightTablesAndKeepsItsDocuments)
     EXPECT_EQ(qNachher, qVorher);
     EXPECT_EQ(Dokumente(), dokumente);
     EXPECT_EQ(KnotenIDs(), QStringList{sQ});
-    EXPECT_EQ(fenster->LabAnz->text(), QStringLiteral("1"));
+    EXPECT_EQ(FensterKind<QLabel>(*fenster, "LabAnz")->text(), QStringLiteral("1"));
     EXPECT_EQ(hook.captions(), QStringList{QStringLiteral("Sicherheitsabfrage")});
 
     // The last one: only the root stays.
     Waehle(sQ);
-    fenster->BtnDelete->click();
+    FensterKind<QToolButton>(*fenster, "BtnDelete")->click();
     EXPECT_TRUE(KnotenIDs().isEmpty());
-    EXPECT_EQ(fenster->LabAnz->text(), QStringLiteral("0"));
+    EXPECT_EQ(FensterKind<QLabel>(*fenster, "LabAnz")->text(), QStringLiteral("0"));
     EXPECT_EQ(Zeilen(QStringLiteral("qor_temp"), QStringLiteral("QOR_Daten")), 0);
 }
 
@@ -79,7 +80,7 @@ TEST_F(LoeschenTest, FailureAtAnyStatementLeavesTheProjectWhole) {
         ASSERT_LT(n, 50);
         hook.clear();
         platform::db::injectFailureAfter(n);
-        fenster->BtnDelete->click();
+        FensterKind<QToolButton>(*fenster, "BtnDelete")->click();
         platform::db::injectFailureAfter(-1);
         if (KnotenIDs().size() == 1)
             break;
@@ -88,7 +89,7 @@ TEST_F(LoeschenTest, FailureAtAnyStatementLeavesTheProjectWhole) {
                                                 QStringLiteral("DB-Fehler"), QStringLiteral("SQL Error")}))
             << "statement " << n;
         EXPECT_EQ(hook.shown().at(1).text, QStringLiteral("Fehler beim DB-Zugriff !"));
-        EXPECT_EQ(TMainForm1::KnotenID(fenster->Tree1->currentItem()), sP);
+        EXPECT_EQ(TMainForm1::KnotenID(FensterKind<QTreeWidget>(*fenster, "Tree1")->currentItem()), sP);
     }
     // The savepoint and the eight deletions each failed once.
     EXPECT_GE(n, 9);

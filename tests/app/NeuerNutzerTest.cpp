@@ -26,7 +26,7 @@ protected:
         Projekt(sB, QStringLiteral("Haus Birke"), {{"PDatum", QStringLiteral("03.04.2021")}});
     }
     QTreeWidgetItem* KnotenVon(const QString& sID) {
-        QTreeWidgetItem* w = Fenster().Tree1->topLevelItem(0);
+        QTreeWidgetItem* w = FensterKind<QTreeWidget>(Fenster(), "Tree1")->topLevelItem(0);
         for (int i = 0; i < w->childCount(); ++i)
             if (TMainForm1::KnotenID(w->child(i)) == sID)
                 return w->child(i);
@@ -76,18 +76,18 @@ TEST_F(NeuerNutzer, TreeShowsOnlyNamesTheTableHolds) {
         platform::db::injectFailureAfter(-1);
         EXPECT_EQ(KnotenVon(sA)->text(0), f.sErwartet);
         EXPECT_EQ(Spalte(sA, "Projektname"), f.sErwartet);
-        EXPECT_EQ(w.EdPName->text(), f.sErwartet);
+        EXPECT_EQ(FensterKind<QLineEdit>(w, "EdPName")->text(), f.sErwartet);
         EXPECT_EQ(hook.captions(), f.captions);
     }
     // The name field holds the same limit and refuses an empty name the same way.
-    EXPECT_EQ(TBib::FeldLaenge(w.EdPName), 50);
+    EXPECT_EQ(TBib::FeldLaenge(FensterKind<QLineEdit>(w, "EdPName")), 50);
     hook.clear();
-    w.EdPName->setFocus();
-    w.EdPName->clear();
-    w.EdNameEig->setFocus();
+    FensterKind<QLineEdit>(w, "EdPName")->setFocus();
+    FensterKind<QLineEdit>(w, "EdPName")->clear();
+    FensterKind<QLineEdit>(w, "EdNameEig")->setFocus();
     EXPECT_EQ(hook.captions(), QStringList{QStringLiteral("Hinweis")});
     EXPECT_EQ(Spalte(sA, "Projektname"), QStringLiteral("Haus Ahorn"));
-    EXPECT_EQ(w.EdPName->text(), QStringLiteral("Haus Ahorn"));
+    EXPECT_EQ(FensterKind<QLineEdit>(w, "EdPName")->text(), QStringLiteral("Haus Ahorn"));
 }
 
 TEST_F(NeuerNutzer, DeleteQuestionNamesTheProject) {
@@ -105,9 +105,9 @@ TEST_F(NeuerNutzer, DeleteQuestionNamesTheProject) {
 TEST_F(NeuerNutzer, DatePickerOpensAtTheShownProjectsDate) {
     TMainForm1& w = Fenster();
     Klick(KnotenVon(sA));
-    EXPECT_EQ(w.DtpDatum->date(), QDate(2018, 2, 1));
+    EXPECT_EQ(FensterKind<platform::DateButton>(w, "DtpDatum")->date(), QDate(2018, 2, 1));
     Klick(KnotenVon(sB));
-    EXPECT_EQ(w.DtpDatum->date(), QDate(2021, 4, 3));
+    EXPECT_EQ(FensterKind<platform::DateButton>(w, "DtpDatum")->date(), QDate(2021, 4, 3));
     // Showing the date stores nothing.
     EXPECT_EQ(Spalte(sB, "PDatum"), QStringLiteral("03.04.2021"));
 }
@@ -115,9 +115,9 @@ TEST_F(NeuerNutzer, DatePickerOpensAtTheShownProjectsDate) {
 TEST_F(NeuerNutzer, PlannersPostcodeTakesNoLetters) {
     TMainForm1& w = Fenster();
     Klick(KnotenVon(sA));
-    w.EdPlzPlaner->setFocus();
-    QTest::keyClicks(w.EdPlzPlaner, QStringLiteral("9a7o07x0"));
-    EXPECT_EQ(w.EdPlzPlaner->text(), QStringLiteral("97070"));
+    FensterKind<QLineEdit>(w, "EdPlzPlaner")->setFocus();
+    QTest::keyClicks(FensterKind<QLineEdit>(w, "EdPlzPlaner"), QStringLiteral("9a7o07x0"));
+    EXPECT_EQ(FensterKind<QLineEdit>(w, "EdPlzPlaner")->text(), QStringLiteral("97070"));
 }
 
 TEST_F(NeuerNutzer, DesignOutsideTemperatureIsCheckedAgainstItsRange) {
@@ -134,11 +134,11 @@ TEST_F(NeuerNutzer, DesignOutsideTemperatureIsCheckedAgainstItsRange) {
                            {QStringLiteral("-12,5"), true}};
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.sEingabe.toStdString());
-        w.EdKlimaTempObj->setFocus();
-        w.EdKlimaTempObj->selectAll();
-        QTest::keyClicks(w.EdKlimaTempObj, f.sEingabe);
+        FensterKind<QLineEdit>(w, "EdKlimaTempObj")->setFocus();
+        FensterKind<QLineEdit>(w, "EdKlimaTempObj")->selectAll();
+        QTest::keyClicks(FensterKind<QLineEdit>(w, "EdKlimaTempObj"), f.sEingabe);
         hook.clear();
-        w.EdNameEig->setFocus();
+        FensterKind<QLineEdit>(w, "EdNameEig")->setFocus();
         if (f.bOk) {
             EXPECT_TRUE(hook.shown().isEmpty());
             EXPECT_EQ(Spalte(sA, "KlimaTempObj"), f.sEingabe);
@@ -149,7 +149,7 @@ TEST_F(NeuerNutzer, DesignOutsideTemperatureIsCheckedAgainstItsRange) {
                   QStringLiteral("Ungültige Eingabe im Feld: Norm-Außentemperatur.\n\n"
                                  "Wertebereich: -40 °C - 15 °C."));
         EXPECT_NE(Spalte(sA, "KlimaTempObj"), f.sEingabe);
-        EXPECT_TRUE(w.EdKlimaTempObj->hasFocus());
+        EXPECT_TRUE(FensterKind<QLineEdit>(w, "EdKlimaTempObj")->hasFocus());
     }
 }
 
@@ -162,8 +162,8 @@ TEST_F(NeuerNutzer, StoredTemperatureThatIsNoNumberIsShownFlaggedAndNotHandedToT
     q.execSql();
     TMainForm1& w = Fenster();
     Klick(KnotenVon(sA));
-    EXPECT_EQ(w.EdKlimaTempObj->text(), QStringLiteral("abc"));
-    EXPECT_TRUE(TBib::IstZahlenFeldMarkiert(w.EdKlimaTempObj));
+    EXPECT_EQ(FensterKind<QLineEdit>(w, "EdKlimaTempObj")->text(), QStringLiteral("abc"));
+    EXPECT_TRUE(TBib::IstZahlenFeldMarkiert(FensterKind<QLineEdit>(w, "EdKlimaTempObj")));
     hook.clear();
     w.Tree1DblClick();
     EXPECT_EQ(hook.captions(), QStringList{QStringLiteral("Wertebereichsprüfung")});
@@ -178,15 +178,15 @@ TEST_F(NeuerNutzer, UnknownPostcodeGetsTheStationOfTheNearestPrefixWithANote) {
     TMainForm1& w = Fenster();
     Klick(KnotenVon(sA));
     // A known postcode: no note.
-    w.EdPlzObj->setFocus();
-    w.EdPlzObj->setText(QStringLiteral("97070"));
-    w.EdNameEig->setFocus();
+    FensterKind<QLineEdit>(w, "EdPlzObj")->setFocus();
+    FensterKind<QLineEdit>(w, "EdPlzObj")->setText(QStringLiteral("97070"));
+    FensterKind<QLineEdit>(w, "EdNameEig")->setFocus();
     EXPECT_TRUE(hook.shown().isEmpty()) << Texte(hook).join(QLatin1Char('|')).toStdString();
     // An unknown one: the station of the nearest prefix, and a note that says so.
-    w.EdPlzObj->setFocus();
-    w.EdPlzObj->setText(QStringLiteral("97099"));
-    w.EdNameEig->setFocus();
-    EXPECT_EQ(w.EdKlimaOrtObj->text(), QStringLiteral("Würzburg-Stadt"));
+    FensterKind<QLineEdit>(w, "EdPlzObj")->setFocus();
+    FensterKind<QLineEdit>(w, "EdPlzObj")->setText(QStringLiteral("97099"));
+    FensterKind<QLineEdit>(w, "EdNameEig")->setFocus();
+    EXPECT_EQ(FensterKind<QLineEdit>(w, "EdKlimaOrtObj")->text(), QStringLiteral("Würzburg-Stadt"));
     ASSERT_EQ(hook.captions(), QStringList{QStringLiteral("Hinweis")});
     EXPECT_TRUE(hook.shown().at(0).text.contains(QStringLiteral("97099")));
     EXPECT_TRUE(hook.shown().at(0).text.contains(QStringLiteral("Würzburg-Stadt")));
@@ -196,9 +196,9 @@ TEST_F(NeuerNutzer, UnknownPostcodeGetsTheStationOfTheNearestPrefixWithANote) {
 TEST_F(NeuerNutzer, InfoShowsTheVersionAndTheDataSources) {
     TMainForm1& w = Fenster();
     w.Info1Click();
-    EXPECT_TRUE(w.PnlStart->isVisible());
+    EXPECT_TRUE(FensterKind<QFrame>(w, "PnlStart")->isVisible());
     QString sTexte;
-    for (const QLabel* l : w.PnlStart->findChildren<QLabel*>())
+    for (const QLabel* l : FensterKind<QFrame>(w, "PnlStart")->findChildren<QLabel*>())
         sTexte += l->text() + QLatin1Char('\n');
     EXPECT_TRUE(sTexte.contains(QStringLiteral(QOR_FILE_VERSION))) << sTexte.toStdString();
     for (const char* s :

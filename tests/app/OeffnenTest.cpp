@@ -52,13 +52,13 @@ TEST_F(Oeffnen, NewProjectOpensInTheEditorAndComesBackRemembered) {
     w.BtnNewClick();
     const QString sId = w.pIoDataMev->LeseProjektID();
     // The postcode leaves no station with a temperature: the planner types both.
-    w.EdKlimaOrtObj->setFocus();
-    w.EdKlimaOrtObj->setText(QStringLiteral("Würzburg"));
-    w.EdKlimaTempObj->setFocus();
-    QTest::keyClicks(w.EdKlimaTempObj, QStringLiteral("-12"));
-    w.EdBaujahr->setFocus();
-    QTest::keyClicks(w.EdBaujahr, QStringLiteral("1978"));
-    w.BtnStart->setFocus();
+    FensterKind<QLineEdit>(w, "EdKlimaOrtObj")->setFocus();
+    FensterKind<QLineEdit>(w, "EdKlimaOrtObj")->setText(QStringLiteral("Würzburg"));
+    FensterKind<QLineEdit>(w, "EdKlimaTempObj")->setFocus();
+    QTest::keyClicks(FensterKind<QLineEdit>(w, "EdKlimaTempObj"), QStringLiteral("-12"));
+    FensterKind<QLineEdit>(w, "EdBaujahr")->setFocus();
+    QTest::keyClicks(FensterKind<QLineEdit>(w, "EdBaujahr"), QStringLiteral("1978"));
+    FensterKind<QPushButton>(w, "BtnStart")->setFocus();
     ASSERT_EQ(Spalte(sId, "KlimaTempObj"), QStringLiteral("-12"));
 
     int iEditor = 0;
@@ -74,12 +74,12 @@ TEST_F(Oeffnen, NewProjectOpensInTheEditorAndComesBackRemembered) {
         return std::nullopt;
     });
     Uhr(QDate(2024, 3, 15), QTime(11, 0, 5));
-    w.BtnStart->click();
+    FensterKind<QPushButton>(w, "BtnStart")->click();
 
     EXPECT_EQ(iEditor, 1);
     EXPECT_TRUE(bHauptfensterVersteckt);
     EXPECT_TRUE(w.isVisible());
-    EXPECT_FALSE(w.PB1->isVisible());
+    EXPECT_FALSE(FensterKind<QProgressBar>(w, "PB1")->isVisible());
     EXPECT_EQ(w.hDLL, nullptr);
     EXPECT_EQ(w.pIoData->iSpeicherStatus, 1);
     EXPECT_EQ(w.pIoData->iToDo, 2);
@@ -94,8 +94,8 @@ TEST_F(Oeffnen, NewProjectOpensInTheEditorAndComesBackRemembered) {
     EXPECT_DOUBLE_EQ(w.pIoData->aBauteilVorgabe[5].dGWert, 0.0);
 
     // The same project is shown again, stamped and remembered.
-    EXPECT_EQ(TMainForm1::KnotenID(w.Tree1->currentItem()), sId);
-    EXPECT_EQ(w.EdKlimaOrtObj->text(), QStringLiteral("Würzburg"));
+    EXPECT_EQ(TMainForm1::KnotenID(FensterKind<QTreeWidget>(w, "Tree1")->currentItem()), sId);
+    EXPECT_EQ(FensterKind<QLineEdit>(w, "EdKlimaOrtObj")->text(), QStringLiteral("Würzburg"));
     EXPECT_EQ(Spalte(sId, "ZulBearb"), QStringLiteral("15.03.2024 11:00:05"));
     EXPECT_EQ(Spalte(sId, "TmStmp").size(), 14);
     const QString sIni = QString::fromUtf8(tmp.readFile(QStringLiteral("Qor_P.ini")));
@@ -158,7 +158,7 @@ TEST_F(Oeffnen, LibraryThatCannotBeLoadedSaysSoInAnErrorBox) {
     EXPECT_TRUE(hook.shown().at(0).text.contains(tmp.file(QStringLiteral("qor_dll.so"))))
         << hook.shown().at(0).text.toStdString();
     EXPECT_EQ(w.slStarterLog.size(), iLogVorher);
-    EXPECT_FALSE(w.PB1->isVisible());
+    EXPECT_FALSE(FensterKind<QProgressBar>(w, "PB1")->isVisible());
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(w.hDLL, nullptr);
 }
@@ -193,7 +193,7 @@ TEST_F(Oeffnen, WithoutStationOrTemperatureTheEditorIsNotStarted) {
         EXPECT_EQ(hook.shown().at(0).caption, QStringLiteral("Hinweis"));
         EXPECT_EQ(hook.shown().at(0).text, QString::fromUtf8(f.sText));
         EXPECT_EQ(Fenster().slStarterLog.size(), iLogVorher);
-        EXPECT_FALSE(Fenster().PB1->isVisible());
+        EXPECT_FALSE(FensterKind<QProgressBar>(Fenster(), "PB1")->isVisible());
         EXPECT_EQ(Spalte(sIdA, "TmStmp"), QString());
     }
     EXPECT_EQ(iEditor, 0);
@@ -241,7 +241,7 @@ TEST_F(Oeffnen, FromAListTheProjectsOwnRowGivesYearTemperatureAndDIN) {
         EXPECT_EQ(uebergeben->sBaujahr, QLatin1String(f.sBaujahr));
         EXPECT_DOUBLE_EQ(uebergeben->dAussenTempNorm, f.dTemp);
         // After the editor the opened project is the shown one.
-        EXPECT_EQ(TMainForm1::KnotenID(w.Tree1->currentItem()), f.sGeoeffnet);
+        EXPECT_EQ(TMainForm1::KnotenID(FensterKind<QTreeWidget>(w, "Tree1")->currentItem()), f.sGeoeffnet);
         EXPECT_EQ(w.pIoData->bDIN, f.bDIN);
     }
     // Names reach the editor and the log cut to 50 characters; every call adds its lines.
@@ -265,9 +265,9 @@ TEST_F(Oeffnen, ADoubleClickOpensTheProjectAndLeavesItsNodeOutOfRenameMode) {
     Projekt(sIdA, QStringLiteral("Haus Ahorn"),
             {{"KlimaOrtObj", QStringLiteral("Würzburg")}, {"KlimaTempObj", QStringLiteral("-12")}});
     TMainForm1& w = Fenster();
-    w.Tree1->setFocus();
+    FensterKind<QTreeWidget>(w, "Tree1")->setFocus();
     QTreeWidgetItem* pKnoten = Knoten(0);
-    ASSERT_EQ(w.Tree1->currentItem(), pKnoten);
+    ASSERT_EQ(FensterKind<QTreeWidget>(w, "Tree1")->currentItem(), pKnoten);
     const int iDoppelklick = QGuiApplication::styleHints()->mouseDoubleClickInterval();
     int iEditor = 0;
     platform::DialogHookGuard guard([&](QDialog& dlg) -> std::optional<int> {
@@ -279,14 +279,14 @@ TEST_F(Oeffnen, ADoubleClickOpensTheProjectAndLeavesItsNodeOutOfRenameMode) {
         return QDialog::Rejected;
     });
     // A double click as the window system reports it: press, release, double click, release.
-    const QPoint p = w.Tree1->visualItemRect(pKnoten).center();
-    QTest::mousePress(w.Tree1->viewport(), Qt::LeftButton, {}, p);
-    QTest::mouseRelease(w.Tree1->viewport(), Qt::LeftButton, {}, p);
-    QTest::mouseDClick(w.Tree1->viewport(), Qt::LeftButton, {}, p);
-    QTest::mouseRelease(w.Tree1->viewport(), Qt::LeftButton, {}, p);
+    const QPoint p = FensterKind<QTreeWidget>(w, "Tree1")->visualItemRect(pKnoten).center();
+    QTest::mousePress(FensterKind<QTreeWidget>(w, "Tree1")->viewport(), Qt::LeftButton, {}, p);
+    QTest::mouseRelease(FensterKind<QTreeWidget>(w, "Tree1")->viewport(), Qt::LeftButton, {}, p);
+    QTest::mouseDClick(FensterKind<QTreeWidget>(w, "Tree1")->viewport(), Qt::LeftButton, {}, p);
+    QTest::mouseRelease(FensterKind<QTreeWidget>(w, "Tree1")->viewport(), Qt::LeftButton, {}, p);
     EXPECT_TRUE(WarteBis([&] { return iEditor == 1; })) << Texte(hook).join(QLatin1Char('|')).toStdString();
     QTest::qWait(iDoppelklick + 200);
-    const auto* pEditor = w.Tree1->viewport()->findChild<QLineEdit*>();
+    const auto* pEditor = FensterKind<QTreeWidget>(w, "Tree1")->viewport()->findChild<QLineEdit*>();
     EXPECT_FALSE(pEditor && pEditor->isVisible()) << "the project's node is in rename mode";
     EXPECT_EQ(pKnoten->text(0), QStringLiteral("Haus Ahorn"));
     EXPECT_EQ(Spalte(sIdA, "Projektname"), QStringLiteral("Haus Ahorn"));

@@ -32,23 +32,23 @@ TEST_F(Projektbaum, ListsShownProjectsByNameAndSelectsTheFirst) {
     EXPECT_EQ(TMainForm1::KnotenID(Knoten(0)), sIdB);
     EXPECT_EQ(Bild(Knoten(0)), 1);
     EXPECT_EQ(Knoten(0)->data(0, Qt::UserRole + 2).toInt(), 0);
-    EXPECT_EQ(Bild(f.Tree1->topLevelItem(0)), 2);
-    EXPECT_EQ(f.LabAnz->text(), QStringLiteral("2"));
+    EXPECT_EQ(Bild(FensterKind<QTreeWidget>(f, "Tree1")->topLevelItem(0)), 2);
+    EXPECT_EQ(FensterKind<QLabel>(f, "LabAnz")->text(), QStringLiteral("2"));
     // The first project is current and shown.
-    EXPECT_EQ(f.Tree1->currentItem(), Knoten(0));
+    EXPECT_EQ(FensterKind<QTreeWidget>(f, "Tree1")->currentItem(), Knoten(0));
     EXPECT_EQ(f.pIoDataMev->LeseProjektID(), sIdB);
-    EXPECT_EQ(f.EdPName->text(), QStringLiteral("altbau Weg 3"));
-    EXPECT_EQ(f.PnlStatus->text(), TMainForm1::sHinweisProjektOeffnen);
+    EXPECT_EQ(FensterKind<QLineEdit>(f, "EdPName")->text(), QStringLiteral("altbau Weg 3"));
+    EXPECT_EQ(FensterKind<QLabel>(f, "PnlStatus")->text(), TMainForm1::sHinweisProjektOeffnen);
     EXPECT_TRUE(hook.shown().isEmpty()) << Texte(hook).join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(Projektbaum, EmptyTableLeavesTheRootAloneAndCountsZero) {
     TMainForm1& f = Fenster();
-    EXPECT_EQ(f.Tree1->topLevelItem(0)->childCount(), 0);
-    EXPECT_EQ(f.PnlStatus->text(), QStringLiteral(" 0 Projekte geladen."));
+    EXPECT_EQ(FensterKind<QTreeWidget>(f, "Tree1")->topLevelItem(0)->childCount(), 0);
+    EXPECT_EQ(FensterKind<QLabel>(f, "PnlStatus")->text(), QStringLiteral(" 0 Projekte geladen."));
     EXPECT_TRUE(f.pIoDataMev->LeseProjektID().isEmpty());
     // Clicking or double-clicking the root changes nothing and says nothing.
-    Klick(f.Tree1->topLevelItem(0));
+    Klick(FensterKind<QTreeWidget>(f, "Tree1")->topLevelItem(0));
     f.Tree1DblClick();
     EXPECT_TRUE(f.pIoDataMev->LeseProjektID().isEmpty());
     EXPECT_TRUE(hook.shown().isEmpty());
@@ -69,8 +69,8 @@ TEST_F(Projektbaum, RemembersTheLastProjectAndSelectsItAgainAfterARestart) {
                   QStringLiteral("\nRWert=1,0\nProjektName=Bürohaus\nTimeStamp=15.03.2024 10:30:00\n"));
 
     Neustart();
-    EXPECT_EQ(Fenster().Tree1->currentItem(), Knoten(1));
-    EXPECT_EQ(Fenster().EdNameEig->text(), QStringLiteral("Lorenz"));
+    EXPECT_EQ(FensterKind<QTreeWidget>(Fenster(), "Tree1")->currentItem(), Knoten(1));
+    EXPECT_EQ(FensterKind<QLineEdit>(Fenster(), "EdNameEig")->text(), QStringLiteral("Lorenz"));
 }
 
 TEST_F(Projektbaum, SettingsWithoutAUsableProjectKeepTheFirstProject) {
@@ -92,7 +92,7 @@ TEST_F(Projektbaum, SettingsWithoutAUsableProjectKeepTheFirstProject) {
         if (!f.ini.isEmpty())
             tmp.writeFile(QStringLiteral("Qor_P.ini"), f.ini);
         Neustart();
-        EXPECT_EQ(Fenster().Tree1->currentItem(), Knoten(0));
+        EXPECT_EQ(FensterKind<QTreeWidget>(Fenster(), "Tree1")->currentItem(), Knoten(0));
         EXPECT_EQ(Fenster().pIoDataMev->LeseProjektID(), sIdA);
     }
 }
@@ -101,28 +101,28 @@ TEST_F(Projektbaum, RenamingInPlaceStoresTheNameAndSortsTheSiblings) {
     Projekt(sIdA, QStringLiteral("Anbau"));
     Projekt(sIdB, QStringLiteral("Bürohaus"));
     TMainForm1& f = Fenster();
-    f.Tree1->setFocus();
-    f.Tree1->setCurrentItem(Knoten(0));
+    FensterKind<QTreeWidget>(f, "Tree1")->setFocus();
+    FensterKind<QTreeWidget>(f, "Tree1")->setCurrentItem(Knoten(0));
 
-    f.Tree1->editItem(Knoten(0));
-    auto* editor = f.Tree1->viewport()->findChild<QLineEdit*>();
+    FensterKind<QTreeWidget>(f, "Tree1")->editItem(Knoten(0));
+    auto* editor = FensterKind<QTreeWidget>(f, "Tree1")->viewport()->findChild<QLineEdit*>();
     ASSERT_NE(editor, nullptr);
     // Enter ends the editing instead of opening the project.
-    EXPECT_FALSE(f.BtnStart->isDefault());
+    EXPECT_FALSE(FensterKind<QPushButton>(f, "BtnStart")->isDefault());
     editor->setText(QStringLiteral("Zubau Ost"));
     QTest::keyClick(editor, Qt::Key_Return);
     // The view commits the edit from its event loop.
     EXPECT_TRUE(WarteBis([&] { return Spalte(sIdA, "Projektname") == QStringLiteral("Zubau Ost"); }));
 
     EXPECT_EQ(Spalte(sIdA, "Projektname"), QStringLiteral("Zubau Ost"));
-    EXPECT_EQ(f.EdPName->text(), QStringLiteral("Zubau Ost"));
+    EXPECT_EQ(FensterKind<QLineEdit>(f, "EdPName")->text(), QStringLiteral("Zubau Ost"));
     EXPECT_EQ(KnotenTexte(), (QStringList{QStringLiteral("Bürohaus"), QStringLiteral("Zubau Ost")}));
-    EXPECT_EQ(TMainForm1::KnotenID(f.Tree1->currentItem()), sIdA);
-    EXPECT_TRUE(f.BtnStart->isDefault());
+    EXPECT_EQ(TMainForm1::KnotenID(FensterKind<QTreeWidget>(f, "Tree1")->currentItem()), sIdA);
+    EXPECT_TRUE(FensterKind<QPushButton>(f, "BtnStart")->isDefault());
 
     EXPECT_TRUE(hook.shown().isEmpty());
     // An empty name is refused: a project without a name could not be found in the tree.
-    f.Tree1Edited(f.Tree1->currentItem(), QString());
+    f.Tree1Edited(FensterKind<QTreeWidget>(f, "Tree1")->currentItem(), QString());
     EXPECT_EQ(Spalte(sIdA, "Projektname"), QStringLiteral("Zubau Ost"));
     EXPECT_EQ(Zeilen(QStringLiteral("qor_temp"), QStringLiteral("QOR_Daten")), 2);
     EXPECT_EQ(hook.captions(), QStringList{QStringLiteral("Hinweis")});
@@ -131,18 +131,18 @@ TEST_F(Projektbaum, RenamingInPlaceStoresTheNameAndSortsTheSiblings) {
 TEST_F(Projektbaum, TheRootCannotBeRenamed) {
     Projekt(sIdA, QStringLiteral("Anbau"));
     TMainForm1& f = Fenster();
-    QTreeWidgetItem* pWurzel = f.Tree1->topLevelItem(0);
-    f.Tree1->setCurrentItem(pWurzel);
-    f.Tree1->editItem(pWurzel);
-    EXPECT_EQ(f.Tree1->viewport()->findChild<QLineEdit*>(), nullptr);
+    QTreeWidgetItem* pWurzel = FensterKind<QTreeWidget>(f, "Tree1")->topLevelItem(0);
+    FensterKind<QTreeWidget>(f, "Tree1")->setCurrentItem(pWurzel);
+    FensterKind<QTreeWidget>(f, "Tree1")->editItem(pWurzel);
+    EXPECT_EQ(FensterKind<QTreeWidget>(f, "Tree1")->viewport()->findChild<QLineEdit*>(), nullptr);
     EXPECT_FALSE(f.Tree1Editing(pWurzel));
-    EXPECT_TRUE(f.BtnStart->isDefault());
+    EXPECT_TRUE(FensterKind<QPushButton>(f, "BtnStart")->isDefault());
     EXPECT_EQ(pWurzel->text(0), QStringLiteral("Projekte"));
 }
 
 TEST_F(Projektbaum, RootPictureFollowsCollapseAndLabelColourFollowsTheMouse) {
     TMainForm1& f = Fenster();
-    QTreeWidgetItem* pWurzel = f.Tree1->topLevelItem(0);
+    QTreeWidgetItem* pWurzel = FensterKind<QTreeWidget>(f, "Tree1")->topLevelItem(0);
     pWurzel->setExpanded(false);
     EXPECT_EQ(Bild(pWurzel), 4);
     pWurzel->setExpanded(true);
@@ -153,10 +153,10 @@ TEST_F(Projektbaum, RootPictureFollowsCollapseAndLabelColourFollowsTheMouse) {
                       Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(w, &e);
     };
-    bewege(f.Label32);
-    EXPECT_EQ(platform::color(f.Label32), QColor(Qt::cyan));
-    bewege(f.Tree1->viewport());
-    EXPECT_EQ(platform::color(f.Label32), QColor(Qt::white));
+    bewege(FensterKind<QLabel>(f, "Label32"));
+    EXPECT_EQ(platform::color(FensterKind<QLabel>(f, "Label32")), QColor(Qt::cyan));
+    bewege(FensterKind<QTreeWidget>(f, "Tree1")->viewport());
+    EXPECT_EQ(platform::color(FensterKind<QLabel>(f, "Label32")), QColor(Qt::white));
 }
 
 // Renaming writes the node's one row: an identifier on two rows or a row deleted meanwhile keeps

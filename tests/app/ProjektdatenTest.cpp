@@ -42,16 +42,17 @@ TEST_F(Projektdaten, NewProjectRowTakesDateTemplatePlannerAndTheDINDecision) {
         Uhr(f.heute);
         TMainForm1& w = Fenster();
         // A contact person typed for the project shown before is no part of the template.
-        w.EdAnsprPlaner->setText(QStringLiteral("Herr Vogt"));
+        FensterKind<QLineEdit>(w, "EdAnsprPlaner")->setText(QStringLiteral("Herr Vogt"));
         const int iVorher = Zeilen(QStringLiteral("qor_temp"), QStringLiteral("QOR_Daten"));
         w.BtnNewClick();
 
         const QString sNeu = w.pIoDataMev->LeseProjektID();
         EXPECT_EQ(sNeu.size(), 14);
         EXPECT_EQ(Zeilen(QStringLiteral("qor_temp"), QStringLiteral("QOR_Daten")), iVorher + 1);
-        QTreeWidgetItem* pWurzel = w.Tree1->topLevelItem(0);
+        QTreeWidgetItem* pWurzel = FensterKind<QTreeWidget>(w, "Tree1")->topLevelItem(0);
         EXPECT_EQ(TMainForm1::KnotenID(pWurzel->child(pWurzel->childCount() - 1)), sNeu);
-        EXPECT_EQ(w.Tree1->currentItem(), pWurzel->child(pWurzel->childCount() - 1));
+        EXPECT_EQ(FensterKind<QTreeWidget>(w, "Tree1")->currentItem(),
+                  pWurzel->child(pWurzel->childCount() - 1));
         EXPECT_EQ(Spalte(sNeu, "Projektname"), QStringLiteral("Neues Projekt"));
         EXPECT_EQ(Spalte(sNeu, "PDatum"), f.heute.toString(QStringLiteral("dd.MM.yyyy")));
         EXPECT_EQ(Spalte(sNeu, "NameAus"), QStringLiteral("Kern"));
@@ -64,8 +65,9 @@ TEST_F(Projektdaten, NewProjectRowTakesDateTemplatePlannerAndTheDINDecision) {
         EXPECT_EQ(Spalte(sNeu, "Sanierung"), QString());
         EXPECT_EQ(Spalte(sNeu, "Ausblenden"), QString());
         EXPECT_EQ(w.pIoData->bDIN, f.sDIN[0] == '1');
-        EXPECT_EQ(w.PnlStatus->text(), QStringLiteral("Adressen wurden gespeichert."));
-        EXPECT_EQ(w.LabAnz->text(), QString::number(iVorher + 1));
+        EXPECT_EQ(FensterKind<QLabel>(w, "PnlStatus")->text(),
+                  QStringLiteral("Adressen wurden gespeichert."));
+        EXPECT_EQ(FensterKind<QLabel>(w, "LabAnz")->text(), QString::number(iVorher + 1));
     }
     EXPECT_TRUE(hook.shown().isEmpty()) << Texte(hook).join(QLatin1Char('|')).toStdString();
 }
@@ -83,17 +85,17 @@ TEST_F(Projektdaten, LeavingAFieldSavesOnceAndLoadingNeverSaves) {
     EXPECT_EQ(Spalte(sId, "DIN"), QString());
     EXPECT_EQ(Spalte(sId, "Dichtheit"), QString());
     EXPECT_EQ(Spalte(sId, "Neubau"), QStringLiteral("x"));
-    EXPECT_EQ(w.LabDatum->text(), QStringLiteral("02.05.2018"));
-    EXPECT_EQ(w.CBTitelEig->currentText(), QStringLiteral("WEG"));
-    EXPECT_EQ(w.EdPlzObj->text(), QStringLiteral("97070"));
-    EXPECT_FALSE(w.RBNeubau->isChecked());
-    EXPECT_TRUE(w.RBSanierung->isChecked());
+    EXPECT_EQ(FensterKind<QLabel>(w, "LabDatum")->text(), QStringLiteral("02.05.2018"));
+    EXPECT_EQ(FensterKind<QComboBox>(w, "CBTitelEig")->currentText(), QStringLiteral("WEG"));
+    EXPECT_EQ(FensterKind<QLineEdit>(w, "EdPlzObj")->text(), QStringLiteral("97070"));
+    EXPECT_FALSE(FensterKind<QRadioButton>(w, "RBNeubau")->isChecked());
+    EXPECT_TRUE(FensterKind<QRadioButton>(w, "RBSanierung")->isChecked());
 
     const int iNachLaden = Aenderungen();
-    w.EdPNummer->setFocus();
-    QTest::keyClicks(w.EdPNummer, QStringLiteral("P-17"));
+    FensterKind<QLineEdit>(w, "EdPNummer")->setFocus();
+    QTest::keyClicks(FensterKind<QLineEdit>(w, "EdPNummer"), QStringLiteral("P-17"));
     EXPECT_EQ(Aenderungen(), iNachLaden);
-    w.EdNameEig->setFocus();
+    FensterKind<QLineEdit>(w, "EdNameEig")->setFocus();
     EXPECT_EQ(Aenderungen(), iNachLaden + 1);
     EXPECT_EQ(Spalte(sId, "PNummer"), QStringLiteral("P-17"));
     EXPECT_EQ(Spalte(sId, "Dichtheit"), QStringLiteral("dichte Fenster, üblich ab 1995"));
@@ -102,13 +104,13 @@ TEST_F(Projektdaten, LeavingAFieldSavesOnceAndLoadingNeverSaves) {
     // Before the cut-off date no surcharge is set.
     EXPECT_EQ(Spalte(sId, "WBRZuschlag"), QString());
     EXPECT_EQ(Spalte(sId, "PDatum"), QStringLiteral("02.05.2018"));
-    EXPECT_EQ(w.PnlStatus->text(), QStringLiteral("Adressen wurden gespeichert."));
+    EXPECT_EQ(FensterKind<QLabel>(w, "PnlStatus")->text(), QStringLiteral("Adressen wurden gespeichert."));
 
     // Each leave after a change once, a description typed into the memo as well; a field left
     // unchanged (the owner's name) writes nothing.
-    w.MePBeschr->setFocus();
-    QTest::keyClicks(w.MePBeschr, QStringLiteral("Altbau"));
-    w.EdVornameEig->setFocus();
+    FensterKind<QPlainTextEdit>(w, "MePBeschr")->setFocus();
+    QTest::keyClicks(FensterKind<QPlainTextEdit>(w, "MePBeschr"), QStringLiteral("Altbau"));
+    FensterKind<QLineEdit>(w, "EdVornameEig")->setFocus();
     EXPECT_EQ(Aenderungen(), iNachLaden + 2);
     EXPECT_EQ(Spalte(sId, "PBeschr"), QStringLiteral("Altbau"));
 
@@ -142,10 +144,10 @@ TEST_F(Projektdaten, DatePickerDecidesDINAndKeepsAStoredSurcharge) {
                               QStringLiteral("UPDATE QOR_Daten SET WBRZuschlag = :W"));
         q.bind(QStringLiteral(":W"), QString::fromLatin1(f.sWBRVorher));
         q.execSql();
-        w.DtpDatum->setDate(f.datum);
+        FensterKind<platform::DateButton>(w, "DtpDatum")->setDate(f.datum);
         w.DtpDatumCloseUp();
-        EXPECT_EQ(w.LabDatum->text(), f.datum.toString(QStringLiteral("dd.MM.yyyy")));
-        EXPECT_EQ(Spalte(sId, "PDatum"), w.LabDatum->text());
+        EXPECT_EQ(FensterKind<QLabel>(w, "LabDatum")->text(), f.datum.toString(QStringLiteral("dd.MM.yyyy")));
+        EXPECT_EQ(Spalte(sId, "PDatum"), FensterKind<QLabel>(w, "LabDatum")->text());
         EXPECT_EQ(Spalte(sId, "DIN"), QLatin1String(f.sDIN));
         EXPECT_EQ(Spalte(sId, "WBRZuschlag"), QLatin1String(f.sWBRNachher));
         EXPECT_EQ(Spalte(sId, "Dichtheit"), QStringLiteral("erhebliche Undichtigkeiten"));
@@ -161,7 +163,7 @@ TEST_F(Projektdaten, DateIsShownOnceAndTheCalendarButtonSetsIt) {
     Klick(Knoten(0));
     const auto gezeigt = [&w](const QString& sText) {
         int n = 0;
-        for (const QWidget* c : w.GBProjekt->findChildren<QWidget*>()) {
+        for (const QWidget* c : FensterKind<QGroupBox>(w, "GBProjekt")->findChildren<QWidget*>()) {
             if (!c->isVisible())
                 continue;
             QString s;
@@ -175,16 +177,17 @@ TEST_F(Projektdaten, DateIsShownOnceAndTheCalendarButtonSetsIt) {
         }
         return n;
     };
-    EXPECT_EQ(w.LabDatum->text(), QStringLiteral("03.04.2021"));
+    EXPECT_EQ(FensterKind<QLabel>(w, "LabDatum")->text(), QStringLiteral("03.04.2021"));
     EXPECT_EQ(gezeigt(QStringLiteral("03.04.2021")), 1);
     EXPECT_EQ(gezeigt(QStringLiteral("15.03.2024")), 0);
 
-    QTest::mouseClick(w.DtpDatum, Qt::LeftButton);
-    ASSERT_TRUE(w.DtpDatum->calendarWidget()->isVisible());
-    EXPECT_EQ(w.DtpDatum->calendarWidget()->selectedDate(), QDate(2021, 4, 3));
-    emit w.DtpDatum->calendarWidget()->clicked(QDate(2021, 5, 10));
-    EXPECT_FALSE(w.DtpDatum->calendarWidget()->isVisible());
-    EXPECT_EQ(w.LabDatum->text(), QStringLiteral("10.05.2021"));
+    QTest::mouseClick(FensterKind<platform::DateButton>(w, "DtpDatum"), Qt::LeftButton);
+    ASSERT_TRUE(FensterKind<platform::DateButton>(w, "DtpDatum")->calendarWidget()->isVisible());
+    EXPECT_EQ(FensterKind<platform::DateButton>(w, "DtpDatum")->calendarWidget()->selectedDate(),
+              QDate(2021, 4, 3));
+    emit FensterKind<platform::DateButton>(w, "DtpDatum")->calendarWidget()->clicked(QDate(2021, 5, 10));
+    EXPECT_FALSE(FensterKind<platform::DateButton>(w, "DtpDatum")->calendarWidget()->isVisible());
+    EXPECT_EQ(FensterKind<QLabel>(w, "LabDatum")->text(), QStringLiteral("10.05.2021"));
     EXPECT_EQ(Spalte(sId, "PDatum"), QStringLiteral("10.05.2021"));
     EXPECT_EQ(gezeigt(QStringLiteral("10.05.2021")), 1);
 }
@@ -207,8 +210,8 @@ TEST_F(Projektdaten, EmptyOrUnreadableStoredDateShowsTodayAndTheLoadGoesOn) {
         Projekt(sId, QStringLiteral("Haus Ahorn"),
                 {{"PDatum", QString::fromLatin1(f.sDatum)}, {"NameEig", QStringLiteral("Lorenz")}});
         Neustart();
-        EXPECT_EQ(Fenster().LabDatum->text(), QLatin1String(f.sGezeigt));
-        EXPECT_EQ(Fenster().EdNameEig->text(), QStringLiteral("Lorenz"));
+        EXPECT_EQ(FensterKind<QLabel>(Fenster(), "LabDatum")->text(), QLatin1String(f.sGezeigt));
+        EXPECT_EQ(FensterKind<QLineEdit>(Fenster(), "EdNameEig")->text(), QStringLiteral("Lorenz"));
         EXPECT_EQ(Spalte(sId, "DIN"), QString::fromLatin1(f.sGezeigt).endsWith(QLatin1String("2024"))
                                           ? QStringLiteral("1")
                                           : QString());
@@ -221,10 +224,10 @@ TEST_F(Projektdaten, EmptyOrUnreadableStoredDateShowsTodayAndTheLoadGoesOn) {
 TEST_F(Projektdaten, PlannerTemplateIsSavedOnlyWhenCompleteAndWithoutContactPerson) {
     Projekt(sId, QStringLiteral("Haus Ahorn"));
     TMainForm1& w = Fenster();
-    w.EdNamePlaner->setText(QStringLiteral("Kern"));
-    w.EdPlzPlaner->setText(QStringLiteral("97070"));
-    w.EdOrtPlaner->setText(QStringLiteral("Würzburg"));
-    w.EdAnsprPlaner->setText(QStringLiteral("Herr Vogt"));
+    FensterKind<QLineEdit>(w, "EdNamePlaner")->setText(QStringLiteral("Kern"));
+    FensterKind<QLineEdit>(w, "EdPlzPlaner")->setText(QStringLiteral("97070"));
+    FensterKind<QLineEdit>(w, "EdOrtPlaner")->setText(QStringLiteral("Würzburg"));
+    FensterKind<QLineEdit>(w, "EdAnsprPlaner")->setText(QStringLiteral("Herr Vogt"));
     w.SpeedButton1Click();
     ASSERT_EQ(hook.shown().size(), 1);
     EXPECT_EQ(hook.shown().at(0).caption, QStringLiteral("Fehler"));
@@ -233,14 +236,14 @@ TEST_F(Projektdaten, PlannerTemplateIsSavedOnlyWhenCompleteAndWithoutContactPers
     EXPECT_EQ(Zeilen(QStringLiteral("qor_temp"), QStringLiteral("QOR_AUSST")), 0);
 
     hook.clear();
-    w.EdVornamePlaner->setText(QStringLiteral("Ida"));
+    FensterKind<QLineEdit>(w, "EdVornamePlaner")->setText(QStringLiteral("Ida"));
     hook.answer(platform::Answer::No);
     w.SpeedButton1Click();
     EXPECT_EQ(Zeilen(QStringLiteral("qor_temp"), QStringLiteral("QOR_AUSST")), 0);
     hook.answer(platform::Answer::Yes);
     w.SpeedButton1Click();
     hook.answer(platform::Answer::Yes);
-    w.EdNamePlaner->setText(QStringLiteral("Kern-Adler"));
+    FensterKind<QLineEdit>(w, "EdNamePlaner")->setText(QStringLiteral("Kern-Adler"));
     w.SpeedButton1Click();
     EXPECT_EQ(hook.captions(),
               (QStringList{QStringLiteral("Frage"), QStringLiteral("Frage"), QStringLiteral("Hinweis"),
@@ -252,13 +255,13 @@ TEST_F(Projektdaten, PlannerTemplateIsSavedOnlyWhenCompleteAndWithoutContactPers
     EXPECT_EQ(Zeilen(QStringLiteral("qor_temp"), QStringLiteral("QOR_AUSST")), 1);
 
     // Loading it into another project: the contact person there stays.
-    w.EdNamePlaner->clear();
-    w.EdAnsprPlaner->setText(QStringLiteral("Frau Roth"));
+    FensterKind<QLineEdit>(w, "EdNamePlaner")->clear();
+    FensterKind<QLineEdit>(w, "EdAnsprPlaner")->setText(QStringLiteral("Frau Roth"));
     hook.answer(platform::Answer::Yes);
     w.BtnOpenClick();
-    EXPECT_EQ(w.EdNamePlaner->text(), QStringLiteral("Kern-Adler"));
-    EXPECT_EQ(w.EdVornamePlaner->text(), QStringLiteral("Ida"));
-    EXPECT_EQ(w.EdAnsprPlaner->text(), QStringLiteral("Frau Roth"));
+    EXPECT_EQ(FensterKind<QLineEdit>(w, "EdNamePlaner")->text(), QStringLiteral("Kern-Adler"));
+    EXPECT_EQ(FensterKind<QLineEdit>(w, "EdVornamePlaner")->text(), QStringLiteral("Ida"));
+    EXPECT_EQ(FensterKind<QLineEdit>(w, "EdAnsprPlaner")->text(), QStringLiteral("Frau Roth"));
     EXPECT_EQ(Spalte(sId, "NameAus"), QStringLiteral("Kern-Adler"));
     EXPECT_EQ(Spalte(sId, "AnsprAus"), QStringLiteral("Frau Roth"));
 }
@@ -268,7 +271,7 @@ TEST_F(Projektdaten, EmptyTemplateLeavesThePlannerAndStillSaves) {
     TMainForm1& w = Fenster();
     hook.answer(platform::Answer::Yes);
     w.BtnOpenClick();
-    EXPECT_EQ(w.EdNamePlaner->text(), QStringLiteral("Kern"));
+    EXPECT_EQ(FensterKind<QLineEdit>(w, "EdNamePlaner")->text(), QStringLiteral("Kern"));
     EXPECT_EQ(Spalte(sId, "Dichtheit"), QStringLiteral("dichte Fenster, üblich ab 1995"));
 }
 
@@ -276,15 +279,15 @@ TEST_F(Projektdaten, ProjectNameFieldRenamesOnlyTheCurrentProjectsNode) {
     Projekt(sId, QStringLiteral("Haus Ahorn"));
     Projekt(QStringLiteral("73900000000002"), QStringLiteral("Haus Birke"));
     TMainForm1& w = Fenster();
-    w.EdPName->setFocus();
-    w.EdPName->setText(QStringLiteral("Villa Zeder"));
-    w.EdNameEig->setFocus();
+    FensterKind<QLineEdit>(w, "EdPName")->setFocus();
+    FensterKind<QLineEdit>(w, "EdPName")->setText(QStringLiteral("Villa Zeder"));
+    FensterKind<QLineEdit>(w, "EdNameEig")->setFocus();
     EXPECT_EQ(Spalte(sId, "Projektname"), QStringLiteral("Villa Zeder"));
     EXPECT_EQ(KnotenTexte(), (QStringList{QStringLiteral("Haus Birke"), QStringLiteral("Villa Zeder")}));
 
     // The selected node belongs to another project: the node keeps its text.
-    w.Tree1->setCurrentItem(Knoten(0));
-    w.EdPName->setText(QStringLiteral("Villa Eibe"));
+    FensterKind<QTreeWidget>(w, "Tree1")->setCurrentItem(Knoten(0));
+    FensterKind<QLineEdit>(w, "EdPName")->setText(QStringLiteral("Villa Eibe"));
     w.EdPNameExit();
     EXPECT_EQ(Spalte(sId, "Projektname"), QStringLiteral("Villa Eibe"));
     EXPECT_EQ(KnotenTexte(), (QStringList{QStringLiteral("Haus Birke"), QStringLiteral("Villa Zeder")}));
@@ -299,11 +302,15 @@ TEST_F(Projektdaten, FieldsKeepTheirLimitsAndInputFilters) {
         const char* sErgebnis;
     };
     const Fall faelle[] = {
-        {w.EdBaujahr, "19a7", "197"},          {w.EdBaujahr, "19788", "1978"},
-        {w.EdPlzObj, "9a7-070", "97070"},      {w.EdPlzEig, "D-10115", "10115"},
-        {w.EdPlzPlaner, "A-1010", "1010"},     {w.EdKlimaTempObj, "-1-2", "-12"},
-        {w.EdKlimaTempObj, "x-14,5", "-14,5"}, {w.EdKlimaPLZObj, "9707a", "9707"},
-        {w.EdNameEig, "%_\"x", "%_\"x"},
+        {FensterKind<QLineEdit>(w, "EdBaujahr"), "19a7", "197"},
+        {FensterKind<QLineEdit>(w, "EdBaujahr"), "19788", "1978"},
+        {FensterKind<QLineEdit>(w, "EdPlzObj"), "9a7-070", "97070"},
+        {FensterKind<QLineEdit>(w, "EdPlzEig"), "D-10115", "10115"},
+        {FensterKind<QLineEdit>(w, "EdPlzPlaner"), "A-1010", "1010"},
+        {FensterKind<QLineEdit>(w, "EdKlimaTempObj"), "-1-2", "-12"},
+        {FensterKind<QLineEdit>(w, "EdKlimaTempObj"), "x-14,5", "-14,5"},
+        {FensterKind<QLineEdit>(w, "EdKlimaPLZObj"), "9707a", "9707"},
+        {FensterKind<QLineEdit>(w, "EdNameEig"), "%_\"x", "%_\"x"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.sEingabe);
@@ -312,12 +319,12 @@ TEST_F(Projektdaten, FieldsKeepTheirLimitsAndInputFilters) {
         QTest::keyClicks(f.pEdit, QString::fromUtf8(f.sEingabe));
         EXPECT_EQ(f.pEdit->text(), QString::fromUtf8(f.sErgebnis));
     }
-    EXPECT_EQ(TBib::FeldLaenge(w.EdPName), 50);
-    EXPECT_EQ(TBib::FeldLaenge(w.EdKlimaOrtObj), 50);
-    EXPECT_EQ(TBib::FeldLaenge(w.EdOrtObj), 30);
-    EXPECT_EQ(TBib::FeldLaenge(w.EdEmailPlaner), 100);
-    w.MePBeschr->setPlainText(QString(300, QLatin1Char('a')));
-    EXPECT_EQ(w.MePBeschr->toPlainText().size(), 255);
+    EXPECT_EQ(TBib::FeldLaenge(FensterKind<QLineEdit>(w, "EdPName")), 50);
+    EXPECT_EQ(TBib::FeldLaenge(FensterKind<QLineEdit>(w, "EdKlimaOrtObj")), 50);
+    EXPECT_EQ(TBib::FeldLaenge(FensterKind<QLineEdit>(w, "EdOrtObj")), 30);
+    EXPECT_EQ(TBib::FeldLaenge(FensterKind<QLineEdit>(w, "EdEmailPlaner")), 100);
+    FensterKind<QPlainTextEdit>(w, "MePBeschr")->setPlainText(QString(300, QLatin1Char('a')));
+    EXPECT_EQ(FensterKind<QPlainTextEdit>(w, "MePBeschr")->toPlainText().size(), 255);
 }
 
 TEST(TextErsetzen, ReplacesTheFirstOccurrenceOnly) {

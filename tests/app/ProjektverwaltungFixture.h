@@ -45,7 +45,7 @@ protected:
         if (!fenster) {
             fenster = NeuesHauptfenster();
             fenster->show();
-            fenster->PnlStart->hide();
+            FensterKind<QFrame>(*fenster, "PnlStart")->hide();
             QApplication::setActiveWindow(fenster.get());
         }
         return *fenster;
@@ -89,17 +89,19 @@ protected:
         return q.fieldInt(QStringLiteral("n"));
     }
 
-    QTreeWidgetItem* Knoten(int i) { return Fenster().Tree1->topLevelItem(0)->child(i); }
+    QTreeWidgetItem* Knoten(int i) {
+        return FensterKind<QTreeWidget>(Fenster(), "Tree1")->topLevelItem(0)->child(i);
+    }
     QStringList KnotenTexte() {
         QStringList l;
-        QTreeWidgetItem* w = Fenster().Tree1->topLevelItem(0);
+        QTreeWidgetItem* w = FensterKind<QTreeWidget>(Fenster(), "Tree1")->topLevelItem(0);
         for (int i = 0; i < w->childCount(); ++i)
             l << w->child(i)->text(0);
         return l;
     }
     // A click on a node, as the tree reports it.
     void Klick(QTreeWidgetItem* pKnoten) {
-        Fenster().Tree1->setCurrentItem(pKnoten);
+        FensterKind<QTreeWidget>(Fenster(), "Tree1")->setCurrentItem(pKnoten);
         Fenster().Tree1Click();
     }
     // Focus into a control and out again to another one: the leave handlers run.

@@ -94,7 +94,7 @@ TEST_F(Schreibschutz, ARefusedSaveIsSaidOnceInGermanAndUnchangedFieldsWriteNothi
         hook.clear();
         TMainForm1& w = Fenster();
         // The shown project as the form stores it (its defaults filled in).
-        Verlasse(w.EdNameEig, w.EdPNummer);
+        Verlasse(FensterKind<QLineEdit>(w, "EdNameEig"), FensterKind<QLineEdit>(w, "EdPNummer"));
         // The database refuses every write from now on, with the engine's own (English) words.
         platform::db::Query(QStringLiteral("qor_temp"), QStringLiteral("PRAGMA query_only = 1")).execSql();
         const QStringList vorher = databaseRows(QStringLiteral("qor_temp"));
@@ -102,21 +102,23 @@ TEST_F(Schreibschutz, ARefusedSaveIsSaidOnceInGermanAndUnchangedFieldsWriteNothi
         EXPECT_EQ(iStart, f.bStartErkennt ? 1 : 0);
 
         // Fields left unchanged, the tree's name editor left unchanged: nothing to write.
-        Verlasse(w.EdPNummer, w.EdNameEig);
-        Verlasse(w.EdNameEig, w.EdPNummer);
-        w.Tree1Edited(w.Tree1->currentItem(), w.Tree1->currentItem()->text(0));
+        Verlasse(FensterKind<QLineEdit>(w, "EdPNummer"), FensterKind<QLineEdit>(w, "EdNameEig"));
+        Verlasse(FensterKind<QLineEdit>(w, "EdNameEig"), FensterKind<QLineEdit>(w, "EdPNummer"));
+        w.Tree1Edited(FensterKind<QTreeWidget>(w, "Tree1")->currentItem(),
+                      FensterKind<QTreeWidget>(w, "Tree1")->currentItem()->text(0));
         EXPECT_EQ(hook.shown().size(), iStart) << Texte(hook).join(QLatin1Char('|')).toStdString();
         // Changes are refused: said once, in German, unless the start said it already.
         for (int i = 0; i < 3; ++i) {
-            w.EdNameEig->setText(QStringLiteral("Meier %1").arg(i));
-            Verlasse(w.EdNameEig, w.EdPNummer);
-            w.Tree1Edited(w.Tree1->currentItem(), QStringLiteral("Umbenannt %1").arg(i));
+            FensterKind<QLineEdit>(w, "EdNameEig")->setText(QStringLiteral("Meier %1").arg(i));
+            Verlasse(FensterKind<QLineEdit>(w, "EdNameEig"), FensterKind<QLineEdit>(w, "EdPNummer"));
+            w.Tree1Edited(FensterKind<QTreeWidget>(w, "Tree1")->currentItem(),
+                          QStringLiteral("Umbenannt %1").arg(i));
         }
         ASSERT_EQ(hook.shown().size(), 1) << Texte(hook).join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(hook.shown().at(0).caption, QStringLiteral("Hinweis"));
         EXPECT_TRUE(hook.shown().at(0).text.contains(QStringLiteral("schreibgeschützt")));
         EXPECT_FALSE(hook.captions().contains(QStringLiteral("SQL Error")));
         EXPECT_EQ(databaseRows(QStringLiteral("qor_temp")), vorher);
-        EXPECT_EQ(w.Tree1->currentItem()->text(0), QStringLiteral("Erstes"));
+        EXPECT_EQ(FensterKind<QTreeWidget>(w, "Tree1")->currentItem()->text(0), QStringLiteral("Erstes"));
     }
 }

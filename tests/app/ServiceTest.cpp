@@ -125,8 +125,9 @@ TEST(DBWechsel, SwapsTheFoldersInBothDirectionsAndEndsTheProgram) {
         ZweiDatenbanken(tmp, QLatin1String(f.sPark));
         platform::MessageHook hook;
         auto w = NeuesHauptfenster();
-        EXPECT_TRUE(w->DBWechsel->isVisible());
-        EXPECT_EQ(w->Tree1->topLevelItem(0)->child(0)->text(0), QStringLiteral("A"));
+        EXPECT_TRUE(FensterKind<QAction>(*w, "DBWechsel")->isVisible());
+        EXPECT_EQ(FensterKind<QTreeWidget>(*w, "Tree1")->topLevelItem(0)->child(0)->text(0),
+                  QStringLiteral("A"));
         w->show();
         hook.clear();
         ASSERT_EQ(Lage(tmp), f.vorher);
@@ -141,7 +142,8 @@ TEST(DBWechsel, SwapsTheFoldersInBothDirectionsAndEndsTheProgram) {
 
         // The next start works on the other database; a second switch brings the layout back.
         auto w2 = NeuesHauptfenster();
-        EXPECT_EQ(w2->Tree1->topLevelItem(0)->child(0)->text(0), QStringLiteral("P"));
+        EXPECT_EQ(FensterKind<QTreeWidget>(*w2, "Tree1")->topLevelItem(0)->child(0)->text(0),
+                  QStringLiteral("P"));
         w2->DBWechselClick();
         EXPECT_EQ(Lage(tmp), f.vorher);
     }
@@ -208,7 +210,7 @@ TEST(DBWechsel, InvalidLayoutsChangeNothing) {
         const QStringList vorher = QDir(tmp.file(QStringLiteral("database_qor"))).entryList();
         platform::MessageHook hook;
         auto w = NeuesHauptfenster();
-        EXPECT_EQ(w->DBWechsel->isVisible(), !f.texte.isEmpty());
+        EXPECT_EQ(FensterKind<QAction>(*w, "DBWechsel")->isVisible(), !f.texte.isEmpty());
         hook.clear();
         w->DBWechselClick();
         EXPECT_EQ(Texte(hook), f.texte);
@@ -253,7 +255,7 @@ TEST(PruefeUpdate, TheShippedLibraryKnowsNoUpdateAndAsksNothing) {
     auto w = NeuesHauptfenster();
     w->show();
     hook.clear();
-    w->A1->trigger();
+    FensterKind<QAction>(*w, "A1")->trigger();
     EXPECT_TRUE(hook.shown().isEmpty()) << Texte(hook).join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(schale.geoeffnet.isEmpty());
     EXPECT_TRUE(w->isVisible());
@@ -335,9 +337,9 @@ TEST(ServiceTool, StartsTheToolOnlyAfterConfirmationPreferringTheServiceFolder) 
         // The manual first, then the tool: the tool still starts.
         platform::DialogHookGuard guard([](QDialog& d) -> std::optional<int> {
             auto& dlg = dynamic_cast<TFrmHinweisST&>(d);
-            dlg.BtnPDF->click();
+            Kind<QPushButton>(dlg, "BtnPDF")->click();
             EXPECT_EQ(dlg.iErgebnis, 0);
-            dlg.BtnOk->click();
+            Kind<QPushButton>(dlg, "BtnOk")->click();
             return dlg.result();
         });
         w->ServiceToolClick();
@@ -360,7 +362,7 @@ TEST(ServiceTool, MissingToolIsReportedAndTheProgramGoesOn) {
         dynamic_cast<TFrmHinweisST&>(d).BtnOkClick();
         return d.result();
     });
-    w->ServiceTool->trigger();
+    FensterKind<QAction>(*w, "ServiceTool")->trigger();
     EXPECT_EQ(Texte(hook), QStringList{QStringLiteral("Service-Tool nicht gefunden")});
     EXPECT_EQ(hook.captions(), QStringList{QStringLiteral("Hinweis")});
     EXPECT_TRUE(schale.geoeffnet.isEmpty());
@@ -377,7 +379,7 @@ TEST(ServiceTool, ManualIsFoundInTheServiceFolderFirstAndTheDialogIsCentredOnThe
     platform::clearScreenSizeOverride();
     EXPECT_EQ(dlg.pos(), QPoint((1920 - dlg.width()) / 2, (1080 - dlg.height()) / 2));
     EXPECT_EQ(
-        dlg.Memo1->toPlainText(),
+        Kind<QPlainTextEdit>(dlg, "Memo1")->toPlainText(),
         QStringLiteral("Wollen Sie das Service-Tool zur Reparatur einer Tabelle starten?\n\nDer Velqor wird "
                        "dazu beendet."));
     dlg.BtnPDFClick();
@@ -459,7 +461,7 @@ TEST(Selbsthilfe, WithoutTemplateNothingIsCopiedAndTheConfirmationIsShown) {
     platform::MessageHook hook;
     auto w = NeuesHauptfenster();
     hook.clear();
-    w->Selbsthilfe1->trigger();
+    FensterKind<QAction>(*w, "Selbsthilfe1")->trigger();
     EXPECT_EQ(Texte(hook),
               QStringList{QStringLiteral("Erneuern der Diagrammtabellen aus DBLeer wurde ausgeführt!")});
     EXPECT_EQ(Kurven(QStringLiteral("qor_temp"), QStringLiteral("QOR_Heizkurven")),
@@ -473,8 +475,8 @@ TEST(HilfeMenue, ManualsAndRemoteSupportOpenFromTheProgramFolder) {
     platform::MessageHook hook;
     auto w = NeuesHauptfenster();
     hook.clear();
-    w->NeueUpdatefunktionen1->trigger();
-    w->Fernwartungstarten1->trigger();
+    FensterKind<QAction>(*w, "NeueUpdatefunktionen1")->trigger();
+    FensterKind<QAction>(*w, "Fernwartungstarten1")->trigger();
     EXPECT_EQ(schale.geoeffnet,
               (QStringList{tmp.file(QStringLiteral("QOR_Neue_Updatefunktionen.pdf")), tmp.path()}));
     // The visible entries of "Hilfe" in their order.

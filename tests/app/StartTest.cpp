@@ -254,21 +254,23 @@ TEST(Hauptfenster, MembersAndControlsAfterTheStart) {
     EXPECT_EQ(w->sStichtagDIN, QStringLiteral("29.04.2019"));
     EXPECT_TRUE(w->bVersionGleich);
     EXPECT_EQ(w->iAnzahlDokumente, 0);
-    EXPECT_EQ(w->LabVersion->text(),
+    EXPECT_EQ(FensterKind<QLabel>(*w, "LabVersion")->text(),
               QStringLiteral("( ") + QStringLiteral(QOR_FILE_VERSION) + QStringLiteral(" )"));
-    EXPECT_EQ(w->PGProjekt->currentWidget(), w->TabSheet1);
-    EXPECT_EQ(w->PageControl1->currentWidget(), w->TabSheet5);
-    EXPECT_EQ(w->PageControl1->tabText(0), QStringLiteral("Hauseigentümer"));
-    EXPECT_EQ(w->PGProjekt->tabText(1), QStringLiteral("Dokumente"));
-    ASSERT_EQ(w->Tree1->topLevelItemCount(), 1);
-    EXPECT_EQ(w->Tree1->topLevelItem(0)->text(0), QStringLiteral("Projekte"));
+    EXPECT_EQ(FensterKind<QTabWidget>(*w, "PGProjekt")->currentWidget(),
+              FensterKind<QWidget>(*w, "TabSheet1"));
+    EXPECT_EQ(FensterKind<QTabWidget>(*w, "PageControl1")->currentWidget(),
+              FensterKind<QWidget>(*w, "TabSheet5"));
+    EXPECT_EQ(FensterKind<QTabWidget>(*w, "PageControl1")->tabText(0), QStringLiteral("Hauseigentümer"));
+    EXPECT_EQ(FensterKind<QTabWidget>(*w, "PGProjekt")->tabText(1), QStringLiteral("Dokumente"));
+    ASSERT_EQ(FensterKind<QTreeWidget>(*w, "Tree1")->topLevelItemCount(), 1);
+    EXPECT_EQ(FensterKind<QTreeWidget>(*w, "Tree1")->topLevelItem(0)->text(0), QStringLiteral("Projekte"));
     EXPECT_EQ(w->AnzahlProjekte(), 0);
-    EXPECT_EQ(w->LabAnz->text(), QStringLiteral("0"));
-    EXPECT_TRUE(w->PnlInstallation->isHidden());
-    EXPECT_TRUE(w->PB1->isHidden());
-    EXPECT_TRUE(w->GBExport->isHidden());
-    EXPECT_EQ(w->Timer1->interval(), 8000);
-    EXPECT_TRUE(w->Timer1->isActive());
+    EXPECT_EQ(FensterKind<QLabel>(*w, "LabAnz")->text(), QStringLiteral("0"));
+    EXPECT_TRUE(FensterKind<QLabel>(*w, "PnlInstallation")->isHidden());
+    EXPECT_TRUE(FensterKind<QProgressBar>(*w, "PB1")->isHidden());
+    EXPECT_TRUE(FensterKind<QGroupBox>(*w, "GBExport")->isHidden());
+    EXPECT_EQ(FensterKind<QTimer>(*w, "Timer1")->interval(), 8000);
+    EXPECT_TRUE(FensterKind<QTimer>(*w, "Timer1")->isActive());
     // One record for the whole run, zero-filled as constructed.
     EXPECT_EQ(w->pIoData->sSSTVersion.str(), QString::fromLatin1(TIoDataQor::sSSTVersionAktuell));
     EXPECT_TRUE(w->pIoDataMev->LeseProjektID().isEmpty());
@@ -284,20 +286,20 @@ TEST(Hauptfenster, StartPictureCoversTheWindowUntilClickedOrTimedOut) {
     auto w = NeuesHauptfenster();
     w->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
-    EXPECT_TRUE(w->PnlStart->isVisible());
-    EXPECT_EQ(w->PnlStart->geometry(), w->centralWidget()->geometry());
+    EXPECT_TRUE(FensterKind<QFrame>(*w, "PnlStart")->isVisible());
+    EXPECT_EQ(FensterKind<QFrame>(*w, "PnlStart")->geometry(), w->centralWidget()->geometry());
 
-    QTest::mouseClick(w->Image1, Qt::LeftButton);
-    EXPECT_FALSE(w->PnlStart->isVisible());
+    QTest::mouseClick(FensterKind<QLabel>(*w, "Image1"), Qt::LeftButton);
+    EXPECT_FALSE(FensterKind<QFrame>(*w, "PnlStart")->isVisible());
 
     // "Info" shows it again and restarts the 8-second timer, whose tick hides it.
-    w->Info1->trigger();
-    EXPECT_TRUE(w->PnlStart->isVisible());
-    EXPECT_TRUE(w->Timer1->isActive());
-    EXPECT_EQ(w->Timer1->remainingTime() > 7000, true);
-    w->Timer1->setInterval(10);
-    w->Timer1->start();
-    EXPECT_TRUE(WarteBis([&] { return !w->PnlStart->isVisible(); }));
+    FensterKind<QAction>(*w, "Info1")->trigger();
+    EXPECT_TRUE(FensterKind<QFrame>(*w, "PnlStart")->isVisible());
+    EXPECT_TRUE(FensterKind<QTimer>(*w, "Timer1")->isActive());
+    EXPECT_EQ(FensterKind<QTimer>(*w, "Timer1")->remainingTime() > 7000, true);
+    FensterKind<QTimer>(*w, "Timer1")->setInterval(10);
+    FensterKind<QTimer>(*w, "Timer1")->start();
+    EXPECT_TRUE(WarteBis([&] { return !FensterKind<QFrame>(*w, "PnlStart")->isVisible(); }));
 }
 
 TEST(Hauptfenster, ParkedDatabaseFoldersMarkCaptionAndDatabaseNames) {
@@ -340,7 +342,7 @@ TEST(Hauptfenster, ParkedDatabaseFoldersMarkCaptionAndDatabaseNames) {
         EXPECT_EQ(w->windowTitle(), f.titel);
         EXPECT_EQ(w->sAktiveDB, f.aktiv);
         EXPECT_EQ(w->sInaktiveDB, f.inaktiv);
-        EXPECT_EQ(w->DBWechsel->isVisible(), f.wechsel);
+        EXPECT_EQ(FensterKind<QAction>(*w, "DBWechsel")->isVisible(), f.wechsel);
         const QString sInakt = f.inaktAlias.isEmpty() ? tmp.path() : tmp.file(f.inaktAlias);
         EXPECT_EQ(platform::db::aliasFolder(QStringLiteral("qor_inakt")), QDir::cleanPath(sInakt))
             << f.titel.toStdString();

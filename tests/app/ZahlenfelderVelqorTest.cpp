@@ -42,7 +42,7 @@ TEST_F(ProjektverwaltungTest, NumberFieldsRefusePastedJunkAndKeepTheStoredRow) {
         for (const QString& s : FeindlicheTexte(f)) {
             SCOPED_TRACE(s.toStdString());
             hook.clear();
-            FuegeZahlEin(&w, f, s, w.EdNameEig);
+            FuegeZahlEin(&w, f, s, FensterKind<QLineEdit>(w, "EdNameEig"));
             EXPECT_EQ(hook.captions(), QStringList{QStringLiteral("Wertebereichsprüfung")});
             EXPECT_EQ(ZahlenAnzeige(&w, f), sAnzeige);
             w.BtnSaveClick();
@@ -63,7 +63,7 @@ TEST_F(ProjektverwaltungTest, NumberFieldsRefusePastedJunkAndKeepTheStoredRow) {
         for (const QString& s : FeindlicheTexte(f)) {
             SCOPED_TRACE(s.toStdString());
             hook.clear();
-            FuegeZahlEin(&dlg, f, s, dlg.BtnOk);
+            FuegeZahlEin(&dlg, f, s, Kind<QPushButton>(dlg, "BtnOk"));
             EXPECT_EQ(hook.captions(), QStringList{QStringLiteral("Wertebereichsprüfung")});
             EXPECT_EQ(ZahlenAnzeige(&dlg, f), QStringLiteral("970"));
         }

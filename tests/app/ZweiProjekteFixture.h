@@ -171,19 +171,21 @@ protected:
     // The project IDs of the tree's nodes, in tree order.
     QStringList KnotenIDs() const {
         QStringList l;
-        QTreeWidgetItem* w = fenster->Tree1->topLevelItem(0);
+        QTreeWidgetItem* w = FensterKind<QTreeWidget>(*fenster, "Tree1")->topLevelItem(0);
         for (int i = 0; i < w->childCount(); ++i)
             l << TMainForm1::KnotenID(w->child(i));
         return l;
     }
     QTreeWidgetItem* KnotenVon(const QString& sID) const {
-        QTreeWidgetItem* w = fenster->Tree1->topLevelItem(0);
+        QTreeWidgetItem* w = FensterKind<QTreeWidget>(*fenster, "Tree1")->topLevelItem(0);
         for (int i = 0; i < w->childCount(); ++i)
             if (TMainForm1::KnotenID(w->child(i)) == sID)
                 return w->child(i);
         return nullptr;
     }
-    void Waehle(const QString& sID) { fenster->Tree1->setCurrentItem(KnotenVon(sID)); }
+    void Waehle(const QString& sID) {
+        FensterKind<QTreeWidget>(*fenster, "Tree1")->setCurrentItem(KnotenVon(sID));
+    }
 
     // Answers the save or open dialog with a file.
     static platform::DialogHook DateiWahl(const QString& sDatei) { return DateiImDialog(sDatei); }

@@ -3,6 +3,7 @@
 #include "catalogue/Bauteilcodes.h"
 #include "catalogue/TDaBauteile.h"
 #include "catalogue/TDataMod.h"
+#include "common/owncomponents/ZyrIstbSaetze.h"
 
 #include "tests/catalogue/KatalogUmgebung.h"
 #include "tests/common/DeutscheFormate.h"
@@ -181,6 +182,39 @@ TEST_F(DataModTest, RefusesAManualValueThatIsNoNumberAndStoresNothing) {
     EXPECT_EQ(hook.shown().at(0).caption, QStringLiteral("Fehler"));
     EXPECT_EQ(dm.GetRefCount(QStringLiteral("M2")), 0);
     EXPECT_EQ(dm.CheckZYR_Istb4HistKz(QString()), 0);
+}
+
+TEST_F(DataModTest, ANewComponentUnderATakenCodeIsRefusedAndTheStoredOneStays) {
+    k.Eigenes(QStringLiteral("M3"), QStringLiteral("Dach"), QStringLiteral("vorhanden"));
+    const auto beschreibungen = [] {
+        QStringList l;
+        platform::db::Statement st(QStringLiteral("qor_main"),
+                                   QStringLiteral("SELECT Beschreibung FROM ZYR_Istb WHERE Code = 'M3'"));
+        for (st.exec(); st.next();)
+            l << st.text(0);
+        return l;
+    };
+    platform::MessageHook hook;
+    EXPECT_EQ(dm.SaveManBauteil(true, QStringLiteral("M3"), QStringLiteral("Fenster"), QStringLiteral("neu"),
+                                QStringLiteral("1,1"), QString(), QString(), QString(), QString(), nullptr,
+                                QString(), QStringLiteral("M")),
+              -1);
+    ASSERT_EQ(hook.shown().size(), 2);
+    EXPECT_EQ(hook.shown().at(0).text, QStringLiteral("Das Bauteil konnte nicht gespeichert werden."));
+    EXPECT_EQ(hook.shown().at(1).text, QStringLiteral("Der Code M3 ist schon vergeben."));
+    EXPECT_EQ(beschreibungen(), QStringList{QStringLiteral("vorhanden")});
+
+    // The historical import and the own-component editor insert by the same rule.
+    TEigeneBauteileEinfueger einfueger(QStringLiteral("qor_main"));
+    TZYR_IstbZeile z;
+    z.sCode = QStringLiteral("M3");
+    z.sBeschreibung = QStringLiteral("importiert");
+    EXPECT_FALSE(einfueger.FuegeEin(z));
+    EXPECT_THROW(FuegeEigenesBauteilEin(QStringLiteral("qor_main"), z), platform::db::DbError);
+    EXPECT_EQ(beschreibungen(), QStringList{QStringLiteral("vorhanden")});
+    z.sCode = QStringLiteral("M4");
+    EXPECT_TRUE(einfueger.FuegeEin(z));
+    EXPECT_TRUE(EigenerCodeVorhanden(QStringLiteral("qor_main"), QStringLiteral("M4")));
 }
 
 TEST_F(DataModTest, RefCountOfARowAndOfNone) {

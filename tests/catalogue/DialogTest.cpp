@@ -5,6 +5,7 @@
 
 #include "tests/catalogue/KatalogUmgebung.h"
 #include "tests/common/DeutscheFormate.h"
+#include "tests/support/Kind.h"
 
 #include "platform/sys/Messages.h"
 #include "platform/ui/Dialogs.h"
@@ -44,11 +45,19 @@ Lauf MitDialog(const Hand& hand, const std::function<int()>& aufruf) {
     return l;
 }
 
+// The grids of the typology and of the own components.
+platform::Grid* Stammliste(const TDlgBtAuswahlGesamt& d) {
+    return FensterKind<platform::Grid>(d, "GrdBtAuswahl");
+}
+platform::Grid* EigeneListe(const TDlgBtAuswahlGesamt& d) {
+    return FensterKind<platform::Grid>(d, "GrdBtAuswahl_EB");
+}
+
 // Ticks a row as the user's click on the row does, then "&Übernehmen"; the dialog's result.
 std::optional<int> WaehleUndUebernimm(TDlgBtAuswahlGesamt& d, platform::Grid* g, int iRow) {
     g->selectCell(1, iRow);
     emit g->cellClicked();
-    d.BtnUebernehmen->click();
+    FensterKind<QPushButton>(d, "BtnUebernehmen")->click();
     return d.result() == QDialog::Accepted ? QDialog::Accepted : QDialog::Rejected;
 }
 
@@ -82,29 +91,31 @@ TEST_F(DialogTest, OpensOnTheTypologyTabWithTheCaptionOfTheTypeAndTheOwnTab) {
     std::strcpy(puffer, "");
     const Lauf l = MitDialog(
         [](TDlgBtAuswahlGesamt& d) -> std::optional<int> {
-            EXPECT_TRUE(platform::isActivePage(d.TsStammBauteile));
+            EXPECT_TRUE(platform::isActivePage(FensterKind<QWidget>(d, "TsStammBauteile")));
             EXPECT_EQ(d.windowTitle(), QStringLiteral("Bauteilkatalog  -  Auswahl typischer Dächer"));
-            EXPECT_EQ(d.GrdBtAuswahl->colWidth(4), 0);
-            EXPECT_TRUE(d.LblGWert->isHidden());
-            EXPECT_TRUE(platform::isTabVisible(d.TsEigeneBauteile));
-            EXPECT_TRUE(platform::isTabVisible(d.TsHistBauteile)); // one historical component exists
-            EXPECT_FALSE(platform::isTabVisible(d.TabProjektliste));
-            EXPECT_FALSE(d.BtnEigeneBt->isEnabled());
-            EXPECT_TRUE(d.PnlAuswahlTop->isHidden());
-            EXPECT_EQ(d.TbarEinzug->width(), 203);
+            EXPECT_EQ(Stammliste(d)->colWidth(4), 0);
+            EXPECT_TRUE(FensterKind<QLabel>(d, "LblGWert")->isHidden());
+            EXPECT_TRUE(platform::isTabVisible(FensterKind<QWidget>(d, "TsEigeneBauteile")));
+            EXPECT_TRUE(platform::isTabVisible(
+                FensterKind<QWidget>(d, "TsHistBauteile"))); // one historical component exists
+            EXPECT_FALSE(platform::isTabVisible(FensterKind<QWidget>(d, "TabProjektliste")));
+            EXPECT_FALSE(FensterKind<QToolButton>(d, "BtnEigeneBt")->isEnabled());
+            EXPECT_TRUE(FensterKind<QFrame>(d, "PnlAuswahlTop")->isHidden());
+            EXPECT_EQ(FensterKind<QWidget>(d, "TbarEinzug")->width(), 203);
             EXPECT_EQ(d.size(), QSize(1007, 678));
             // "D" and the announcement rows, sorted by description; the first one picked.
-            EXPECT_EQ(d.GrdBtAuswahl->rows(), 4);
-            EXPECT_EQ(d.GrdBtAuswahl->cell(1, 1), QStringLiteral("Dach A"));
-            EXPECT_TRUE(d.GrdBtAuswahl->checked(0, 1));
-            EXPECT_EQ(d.LblBeschreibung->text(), QStringLiteral("Dach A"));
-            EXPECT_EQ(d.LblKwertValue->text(), QStringLiteral("1"));
-            EXPECT_EQ(d.SbarPanel0->text(), QStringLiteral("Bauteil der Typologie: Deutschland"));
+            EXPECT_EQ(Stammliste(d)->rows(), 4);
+            EXPECT_EQ(Stammliste(d)->cell(1, 1), QStringLiteral("Dach A"));
+            EXPECT_TRUE(Stammliste(d)->checked(0, 1));
+            EXPECT_EQ(FensterKind<QLabel>(d, "LblBeschreibung")->text(), QStringLiteral("Dach A"));
+            EXPECT_EQ(FensterKind<QLabel>(d, "LblKwertValue")->text(), QStringLiteral("1"));
+            EXPECT_EQ(FensterKind<QLabel>(d, "SbarPanel0")->text(),
+                      QStringLiteral("Bauteil der Typologie: Deutschland"));
             // Only the current announcement is yellow.
-            EXPECT_EQ(d.GrdBtAuswahl->cellColor(1, 2), QColor(Qt::yellow));
-            EXPECT_EQ(d.GrdBtAuswahl->cell(7, 3), QStringLiteral("Bekanntmachung(alt)"));
-            EXPECT_EQ(d.GrdBtAuswahl->cellColor(1, 3), QColor(Qt::white));
-            d.BtnAbbrechen->click();
+            EXPECT_EQ(Stammliste(d)->cellColor(1, 2), QColor(Qt::yellow));
+            EXPECT_EQ(Stammliste(d)->cell(7, 3), QStringLiteral("Bekanntmachung(alt)"));
+            EXPECT_EQ(Stammliste(d)->cellColor(1, 3), QColor(Qt::white));
+            FensterKind<QPushButton>(d, "BtnAbbrechen")->click();
             return d.result();
         },
         [this] { return _StartDialog3(0, 0, 0, "Dach", "D", "D", "qor_main", puffer); });
@@ -138,7 +149,7 @@ TEST_F(DialogTest, AStartCodeChoosesTheTabAndIsPicked) {
             [&f](TDlgBtAuswahlGesamt& d) -> std::optional<int> {
                 QWidget* tab = d.findChild<QWidget*>(QString::fromLatin1(f.tab));
                 EXPECT_TRUE(platform::isActivePage(tab)) << f.start;
-                EXPECT_EQ(d.BtnEigeneBt->isEnabled(), f.eigeneBt) << f.start;
+                EXPECT_EQ(FensterKind<QToolButton>(d, "BtnEigeneBt")->isEnabled(), f.eigeneBt) << f.start;
                 auto* g = static_cast<platform::Grid*>(tab->findChild<platform::Grid*>());
                 EXPECT_TRUE(g->checked(0, f.zeile)) << f.start;
                 EXPECT_EQ(g->currentGridRow(), f.zeile) << f.start;
@@ -151,22 +162,22 @@ TEST_F(DialogTest, AStartCodeChoosesTheTabAndIsPicked) {
 
 TEST_F(DialogTest, ConfirmationHandsBackTypologyAndOwnCodes) {
     std::strcpy(puffer, "");
-    Lauf l = MitDialog([](TDlgBtAuswahlGesamt& d) { return WaehleUndUebernimm(d, d.GrdBtAuswahl, 2); },
+    Lauf l = MitDialog([](TDlgBtAuswahlGesamt& d) { return WaehleUndUebernimm(d, Stammliste(d), 2); },
                        [this] { return _StartDialog3(0, 0, 0, "Dach", "D", "D", "qor_main", puffer); });
     EXPECT_EQ(l.ergebnis, 1);
     EXPECT_STREQ(puffer, "D-DACH-2");
 
     l = MitDialog(
         [](TDlgBtAuswahlGesamt& d) {
-            platform::activatePage(d.TsEigeneBauteile);
-            return WaehleUndUebernimm(d, d.GrdBtAuswahl_EB, 1);
+            platform::activatePage(FensterKind<QWidget>(d, "TsEigeneBauteile"));
+            return WaehleUndUebernimm(d, EigeneListe(d), 1);
         },
         [this] { return _StartDialog2(0, 0, "Dach", "D", "D", "qor_main", puffer); });
     EXPECT_EQ(l.ergebnis, 1);
     EXPECT_STREQ(puffer, "ZYRE1");
 
     // A confirmation into no buffer gives nothing.
-    l = MitDialog([](TDlgBtAuswahlGesamt& d) { return WaehleUndUebernimm(d, d.GrdBtAuswahl, 1); },
+    l = MitDialog([](TDlgBtAuswahlGesamt& d) { return WaehleUndUebernimm(d, Stammliste(d), 1); },
                   [] { return _StartDialog3(0, 0, 0, "Dach", "D", "D", "qor_main", nullptr); });
     EXPECT_EQ(l.ergebnis, 0);
 }
@@ -187,17 +198,18 @@ TEST_F(DialogTest, WindowShowsTheGValueAndChecksItOnTheOwnTabs) {
             [&f](TDlgBtAuswahlGesamt& d) -> std::optional<int> {
                 EXPECT_EQ(d.windowTitle(),
                           QStringLiteral("Bauteilkatalog  -  Auswahl eines Bauteils unabhängig vom Typhaus"));
-                EXPECT_FALSE(d.LblGWert->isHidden());
+                EXPECT_FALSE(FensterKind<QLabel>(d, "LblGWert")->isHidden());
                 for (platform::Grid* g :
-                     {d.GrdBtAuswahl, d.GrdBtAuswahl_EB, d.GrdBtAuswahl_HB, d.GrdProjListe})
+                     {Stammliste(d), EigeneListe(d), FensterKind<platform::Grid>(d, "GrdBtAuswahl_HB"),
+                      FensterKind<platform::Grid>(d, "GrdProjListe")})
                     EXPECT_EQ(g->colWidth(4), g->colWidth(3));
-                platform::activatePage(d.TsEigeneBauteile);
+                platform::activatePage(FensterKind<QWidget>(d, "TsEigeneBauteile"));
                 if (f.zeile == 0) {
-                    d.GrdBtAuswahl_EB->setChecked(0, 1, false); // nothing ticked: g counts as 0
-                    d.BtnUebernehmen->click();
+                    EigeneListe(d)->setChecked(0, 1, false); // nothing ticked: g counts as 0
+                    FensterKind<QPushButton>(d, "BtnUebernehmen")->click();
                     return d.result() == QDialog::Accepted ? QDialog::Accepted : QDialog::Rejected;
                 }
-                return WaehleUndUebernimm(d, d.GrdBtAuswahl_EB, f.zeile);
+                return WaehleUndUebernimm(d, EigeneListe(d), f.zeile);
             },
             [this] { return _StartDialog3(0, 0, 0, "Fenster", "D", "D", "qor_main", puffer); });
         EXPECT_EQ(l.ergebnis, f.angenommen ? 1 : 0) << f.zeile;
@@ -212,7 +224,7 @@ TEST_F(DialogTest, WindowShowsTheGValueAndChecksItOnTheOwnTabs) {
     }
     // On the typology tab any window is taken.
     const Lauf l =
-        MitDialog([](TDlgBtAuswahlGesamt& d) { return WaehleUndUebernimm(d, d.GrdBtAuswahl, 1); },
+        MitDialog([](TDlgBtAuswahlGesamt& d) { return WaehleUndUebernimm(d, Stammliste(d), 1); },
                   [this] { return _StartDialog3(0, 0, 0, "Fenster", "D", "D", "qor_main", puffer); });
     EXPECT_EQ(l.ergebnis, 1);
     EXPECT_STREQ(puffer, "F-1");
@@ -240,7 +252,7 @@ TEST_F(DialogTest, OwnTabIsHiddenOnlyByTheExportsThatTakeTheFlag) {
         bool b = false;
         MitDialog(
             [&b](TDlgBtAuswahlGesamt& d) -> std::optional<int> {
-                b = platform::isTabVisible(d.TsEigeneBauteile);
+                b = platform::isTabVisible(FensterKind<QWidget>(d, "TsEigeneBauteile"));
                 return QDialog::Rejected;
             },
             aufruf);
@@ -259,7 +271,7 @@ TEST_F(DialogTest, ACodeLongerThanTheBufferIsRefusedAtTheTakeOver) {
     const QString sLang(52, QLatin1Char('L'));
     k.Typologie(sLang, QStringLiteral("Dach"), QStringLiteral("Dach 0 lang"), QStringLiteral("D"));
     std::strcpy(puffer, "vorher");
-    const Lauf l = MitDialog([](TDlgBtAuswahlGesamt& d) { return WaehleUndUebernimm(d, d.GrdBtAuswahl, 1); },
+    const Lauf l = MitDialog([](TDlgBtAuswahlGesamt& d) { return WaehleUndUebernimm(d, Stammliste(d), 1); },
                              [this] { return _StartDialog3(0, 0, 0, "Dach", "D", "D", "qor_main", puffer); });
     EXPECT_EQ(l.ergebnis, 0);
     EXPECT_STREQ(puffer, "vorher");
@@ -283,33 +295,34 @@ TEST_F(DialogTest, ListModeCollectsTypologyAndOwnCodesOnce) {
     char liste[OSTREL_LISTE_PUFFER] = {};
     const Lauf l = MitDialog(
         [](TDlgBtAuswahlGesamt& d) -> std::optional<int> {
-            EXPECT_EQ(d.CbAktivesBatuteil->count(), 11);
-            EXPECT_EQ(d.CbAktivesBatuteil->currentText(), QStringLiteral("Außenwand"));
-            EXPECT_TRUE(platform::isTabVisible(d.TabProjektliste));
-            EXPECT_FALSE(d.PnlAuswahlTop->isHidden());
-            EXPECT_FALSE(d.BtnListeUebernehmen->isHidden());
-            EXPECT_EQ(d.TbarEinzug->width(), 30);
+            EXPECT_EQ(FensterKind<QComboBox>(d, "CbAktivesBatuteil")->count(), 11);
+            EXPECT_EQ(FensterKind<QComboBox>(d, "CbAktivesBatuteil")->currentText(),
+                      QStringLiteral("Außenwand"));
+            EXPECT_TRUE(platform::isTabVisible(FensterKind<QWidget>(d, "TabProjektliste")));
+            EXPECT_FALSE(FensterKind<QFrame>(d, "PnlAuswahlTop")->isHidden());
+            EXPECT_FALSE(FensterKind<QPushButton>(d, "BtnListeUebernehmen")->isHidden());
+            EXPECT_EQ(FensterKind<QWidget>(d, "TbarEinzug")->width(), 30);
             EXPECT_EQ(d.windowTitle(), QStringLiteral("Bauteilkatalog  -  Auswahl typischer Außenwände"));
 
-            d.CbAktivesBatuteil->setCurrentIndex(1);
+            FensterKind<QComboBox>(d, "CbAktivesBatuteil")->setCurrentIndex(1);
             d.CbAktivesBatuteilSelect();
             EXPECT_EQ(d.windowTitle(), QStringLiteral("Bauteilkatalog  -  Auswahl typischer Dächer"));
             // An empty list cannot be taken over.
-            d.BtnUebernehmen->click();
+            FensterKind<QPushButton>(d, "BtnUebernehmen")->click();
             EXPECT_NE(d.result(), QDialog::Accepted);
 
-            d.GrdBtAuswahl->selectCell(1, 1);
-            emit d.GrdBtAuswahl->cellClicked();
-            d.BtnListeUebernehmen->click();
-            d.BtnListeUebernehmen->click(); // the same row a second time
-            platform::activatePage(d.TsEigeneBauteile);
-            d.GrdBtAuswahl_EB->selectCell(1, 1);
-            emit d.GrdBtAuswahl_EB->cellClicked();
-            d.BtnListeUebernehmen->click();
+            Stammliste(d)->selectCell(1, 1);
+            emit Stammliste(d)->cellClicked();
+            FensterKind<QPushButton>(d, "BtnListeUebernehmen")->click();
+            FensterKind<QPushButton>(d, "BtnListeUebernehmen")->click(); // the same row a second time
+            platform::activatePage(FensterKind<QWidget>(d, "TsEigeneBauteile"));
+            EigeneListe(d)->selectCell(1, 1);
+            emit EigeneListe(d)->cellClicked();
+            FensterKind<QPushButton>(d, "BtnListeUebernehmen")->click();
             EXPECT_EQ(d.AnzahlProjektliste(), 2);
-            platform::activatePage(d.TabProjektliste);
-            EXPECT_FALSE(d.BtnListeUebernehmen->isEnabled());
-            d.BtnUebernehmen->click();
+            platform::activatePage(FensterKind<QWidget>(d, "TabProjektliste"));
+            EXPECT_FALSE(FensterKind<QPushButton>(d, "BtnListeUebernehmen")->isEnabled());
+            FensterKind<QPushButton>(d, "BtnUebernehmen")->click();
             return d.result();
         },
         [&liste] { return _StartDialogListe(0, 0, 0, "D", "D", "qor_main", liste); });
@@ -328,9 +341,9 @@ TEST_F(DialogTest, ABrokenPictureLeavesTheRowWithoutPicture) {
                 QStringLiteral("D"), QVariant(), QVariant(), QByteArray("\x89PNG kaputt"));
     MitDialog(
         [](TDlgBtAuswahlGesamt& d) -> std::optional<int> {
-            EXPECT_EQ(d.GrdBtAuswahl->cell(1, 1), QStringLiteral("Dach 0 Bild"));
-            EXPECT_EQ(d.GrdBtAuswahl->cell(3, 1), QStringLiteral("0"));
-            EXPECT_TRUE(d.GrdBtAuswahl->picture(5, 1).isNull());
+            EXPECT_EQ(Stammliste(d)->cell(1, 1), QStringLiteral("Dach 0 Bild"));
+            EXPECT_EQ(Stammliste(d)->cell(3, 1), QStringLiteral("0"));
+            EXPECT_TRUE(Stammliste(d)->picture(5, 1).isNull());
             return QDialog::Rejected;
         },
         [this] { return _StartDialog3(0, 0, 0, "Dach", "D", "D", "qor_main", puffer); });

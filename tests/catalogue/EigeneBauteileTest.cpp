@@ -8,6 +8,7 @@
 
 #include "tests/catalogue/KatalogUmgebung.h"
 #include "tests/common/DeutscheFormate.h"
+#include "tests/support/Kind.h"
 
 #include "platform/db/Database.h"
 #include "platform/db/Statement.h"
@@ -138,6 +139,10 @@ protected:
         platform::db::insertRow(k.ordner.file(QStringLiteral("database_qor/temp")), K::Tabelle,
                                 {{K::Nummer, QStringLiteral("P1")}, {K::Bauteilbezeichnung, sBezeichnung}});
     }
+    // The grid of the own components.
+    static platform::Grid* EigeneListe(const TDlgBtAuswahlGesamt& d) {
+        return FensterKind<platform::Grid>(d, "GrdBtAuswahl_EB");
+    }
     static QString AktuellerCode(platform::Grid* g) { return g->cell(6, g->currentGridRow()); }
     static QStringList GridCodes(platform::Grid* g) {
         QStringList l;
@@ -169,8 +174,10 @@ TEST_F(EigeneBauteileTest, TheDetailedMenuIsHiddenWithTheCatalogueAliasOnly) {
         Dialog(
             "ZYR100",
             [&](TDlgBtAuswahlGesamt& d) {
-                EXPECT_EQ(d.MmiDetailiert->menuAction()->isVisible(), std::strcmp(pAlias, "qor_main") != 0) << pAlias;
-                EXPECT_TRUE(d.MmiManuell->menuAction()->isVisible());
+                EXPECT_EQ(FensterKind<QMenu>(d, "MmiDetailiert")->menuAction()->isVisible(),
+                          std::strcmp(pAlias, "qor_main") != 0)
+                    << pAlias;
+                EXPECT_TRUE(FensterKind<QMenu>(d, "MmiManuell")->menuAction()->isVisible());
             },
             {}, pAlias);
 }
@@ -191,8 +198,8 @@ TEST_F(EigeneBauteileTest, ShowAndPrintHandOverTheirFlagsAndReloadTheGrid) {
             k.Eigenes(QStringLiteral("110"), QStringLiteral("Dach"), QStringLiteral("Dach A2"));
             (d.*f.aktion)();
             // Reloaded (the row added meanwhile is there) and the same component picked again.
-            EXPECT_TRUE(GridCodes(d.GrdBtAuswahl_EB).contains(QStringLiteral("110")));
-            EXPECT_EQ(AktuellerCode(d.GrdBtAuswahl_EB), QStringLiteral("100"));
+            EXPECT_TRUE(GridCodes(EigeneListe(d)).contains(QStringLiteral("110")));
+            EXPECT_EQ(AktuellerCode(EigeneListe(d)), QStringLiteral("100"));
         });
         EXPECT_EQ(Probe(), QStringList{QString::fromLatin1(f.aufruf)});
         Loesche(QStringLiteral("110"));
@@ -230,7 +237,7 @@ TEST_F(EigeneBauteileTest, DeleteDeletesHidesOrFailsByTheUseCount) {
         Dialog("ZYR200", [&](TDlgBtAuswahlGesamt& d) {
             d.MmiEigBtLoeschenClick();
             // Success reloads and picks the first row; a failure leaves the pick.
-            EXPECT_EQ(d.GrdBtAuswahl_EB->currentGridRow(), bErfolg ? 1 : 2) << f.anzahl;
+            EXPECT_EQ(EigeneListe(d)->currentGridRow(), bErfolg ? 1 : 2) << f.anzahl;
         });
         QStringList erwartet{QStringLiteral("_BtCountRefCount;200;;Dach;0;0;0;T2")};
         if (f.aufruf)
@@ -251,7 +258,7 @@ TEST_F(EigeneBauteileTest, EditingAComponentInUseCopiesFirstAndHidesTheOriginalO
     hook.answer(platform::Answer::Yes);
     Dialog("ZYR100", [&](TDlgBtAuswahlGesamt& d) {
         d.MmiEigBtBearbeitenClick();
-        EXPECT_EQ(AktuellerCode(d.GrdBtAuswahl_EB), QStringLiteral("K1"));
+        EXPECT_EQ(AktuellerCode(EigeneListe(d)), QStringLiteral("K1"));
     });
     EXPECT_EQ(Probe(), (QStringList{QStringLiteral("_BtCountRefCount;100;;Dach;0;0;0;T2"),
                                     QStringLiteral("_BtKopieren;100;;Dach;0;0;0;T2"),
@@ -284,7 +291,7 @@ TEST_F(EigeneBauteileTest, EditingAComponentInUseCopiesFirstAndHidesTheOriginalO
         qputenv("ZYR_PROBE_KOPIE", f.kopie);
         Dialog("ZYR100", [&](TDlgBtAuswahlGesamt& d) {
             d.MmiEigBtBearbeitenClick();
-            EXPECT_EQ(AktuellerCode(d.GrdBtAuswahl_EB), QStringLiteral("100"));
+            EXPECT_EQ(AktuellerCode(EigeneListe(d)), QStringLiteral("100"));
         });
         QStringList aufrufe;
         for (const QString& s : Probe())
@@ -309,9 +316,9 @@ TEST_F(EigeneBauteileTest, NewAndCopyTakeTheEditorsCodeOrReportItsFailure) {
     k.Eigenes(QStringLiteral("K1"), QStringLiteral("Dach"), QStringLiteral("Dach A Kopie"));
     Dialog("ZYR100", [&](TDlgBtAuswahlGesamt& d) {
         d.EigBtNeuanlegenClick();
-        EXPECT_EQ(AktuellerCode(d.GrdBtAuswahl_EB), QStringLiteral("N1"));
+        EXPECT_EQ(AktuellerCode(EigeneListe(d)), QStringLiteral("N1"));
         d.MmiEigBtKopierenClick(); // copies the picked N1
-        EXPECT_EQ(AktuellerCode(d.GrdBtAuswahl_EB), QStringLiteral("K1"));
+        EXPECT_EQ(AktuellerCode(EigeneListe(d)), QStringLiteral("K1"));
     });
     EXPECT_EQ(Probe(), (QStringList{QStringLiteral("_BtAnlegen;100;;Dach;0;0;0;T2"),
                                     QStringLiteral("_ShowDialog;N1;;Dach;0;0;0;T2"),
@@ -325,7 +332,7 @@ TEST_F(EigeneBauteileTest, NewAndCopyTakeTheEditorsCodeOrReportItsFailure) {
     Dialog("ZYR100", [&](TDlgBtAuswahlGesamt& d) {
         d.EigBtNeuanlegenClick();
         d.MmiEigBtKopierenClick();
-        EXPECT_EQ(AktuellerCode(d.GrdBtAuswahl_EB), QStringLiteral("100"));
+        EXPECT_EQ(AktuellerCode(EigeneListe(d)), QStringLiteral("100"));
     });
     EXPECT_EQ(Probe(), (QStringList{QStringLiteral("_BtAnlegen;100;;Dach;0;0;0;T2"),
                                     QStringLiteral("_BtKopieren;100;;Dach;0;0;0;T2")}));
@@ -352,7 +359,7 @@ TEST_F(EigeneBauteileTest, WithoutTheEditorOnlyCopyingComplainsAndEveryActionIsL
         Dialog("ZYR200", [&](TDlgBtAuswahlGesamt& d) {
             k.Eigenes(QStringLiteral("110"), QStringLiteral("Dach"), QStringLiteral("Dach A2"));
             (d.*f.aktion)();
-            EXPECT_EQ(GridCodes(d.GrdBtAuswahl_EB).contains(QStringLiteral("110")), f.neuGeladen) << f.name;
+            EXPECT_EQ(GridCodes(EigeneListe(d)).contains(QStringLiteral("110")), f.neuGeladen) << f.name;
         });
         Loesche(QStringLiteral("110"));
         const QStringList log = LogTexte();
@@ -402,7 +409,7 @@ TEST_F(EigeneBauteileTest, RecordTextsAreCutToTheirFieldsAndAnOverlongCodeIsNeve
     const QString sLang = QStringLiteral("12345678901234567890");
     k.Eigenes(sLang, QStringLiteral("Dach"), QStringLiteral("Dach lang"));
     Dialog(("ZYR" + sLang.toStdString()).c_str(), [&](TDlgBtAuswahlGesamt& d) {
-        ASSERT_EQ(AktuellerCode(d.GrdBtAuswahl_EB), sLang);
+        ASSERT_EQ(AktuellerCode(EigeneListe(d)), sLang);
         d.MmiEigBtLoeschenClick();
     });
     EXPECT_TRUE(Probe().isEmpty());
@@ -424,16 +431,17 @@ TEST_F(EigeneBauteileTest, CreatingByHandStoresOriginMWithPictureAndLogsTwoLines
         "ZYR100",
         [&](TDlgBtAuswahlGesamt& d) {
             d.mmiManAnlegenClick();
-            sNeu = AktuellerCode(d.GrdBtAuswahl_EB);
-            EXPECT_TRUE(platform::isActivePage(d.TsEigeneBauteile));
+            sNeu = AktuellerCode(EigeneListe(d));
+            EXPECT_TRUE(platform::isActivePage(FensterKind<QWidget>(d, "TsEigeneBauteile")));
         },
         [&](TDlgManErfassung& m) {
-            EXPECT_FALSE(m.MedGwert->isVisibleTo(&m));
-            m.EdBeschreibung->setPlainText(sBeschreibung);
-            m.MedUwert->setFocus();
-            m.MedUwert->selectAll();
-            QTest::keyClicks(m.MedUwert, QStringLiteral("0,24"));
-            m.EdQuelleUwert->setText(QStringLiteral("Hersteller"));
+            TMEdit* pUWert = Kind<TMEdit>(m, "MedUwert");
+            EXPECT_FALSE(Kind<TMEdit>(m, "MedGwert")->isVisibleTo(&m));
+            Kind<QPlainTextEdit>(m, "EdBeschreibung")->setPlainText(sBeschreibung);
+            pUWert->setFocus();
+            pUWert->selectAll();
+            QTest::keyClicks(pUWert, QStringLiteral("0,24"));
+            Kind<QLineEdit>(m, "EdQuelleUwert")->setText(QStringLiteral("Hersteller"));
             m.ImgImBauteilClick();
             m.bbtnUebernehmenClick();
             return m.result();
@@ -474,17 +482,18 @@ TEST_F(EigeneBauteileTest, EditDialogShowsNumbersWithTheDecimalCommaAsTheGridDoe
     Dialog(
         "ZYR200",
         [&](TDlgBtAuswahlGesamt& d) {
-            sImGrid = d.GrdBtAuswahl_EB->cell(3, d.GrdBtAuswahl_EB->currentGridRow());
+            sImGrid = EigeneListe(d)->cell(3, EigeneListe(d)->currentGridRow());
             d.MmiManuellBearbeitenClick();
         },
         [&](TDlgManErfassung& m) {
-            EXPECT_EQ(m.MedUwert->text(), sImGrid);
-            m.MedUwert->setFocus();
-            m.MedUwert->selectAll();
-            QTest::keyClicks(m.MedUwert, QStringLiteral("0.3"));
-            EXPECT_EQ(m.MedUwert->text(), QStringLiteral("0,3"));
-            m.MedUwert->OnMyExitIntern();
-            EXPECT_EQ(m.MedUwert->text(), QStringLiteral("0,30"));
+            TMEdit* pUWert = Kind<TMEdit>(m, "MedUwert");
+            EXPECT_EQ(pUWert->text(), sImGrid);
+            pUWert->setFocus();
+            pUWert->selectAll();
+            QTest::keyClicks(pUWert, QStringLiteral("0.3"));
+            EXPECT_EQ(pUWert->text(), QStringLiteral("0,3"));
+            pUWert->OnMyExitIntern();
+            EXPECT_EQ(pUWert->text(), QStringLiteral("0,30"));
             m.bbtnUebernehmenClick();
             return m.result();
         });
@@ -498,14 +507,16 @@ TEST_F(EigeneBauteileTest, EditingByHandAsksForACopyWhileInUse) {
                              {{Z::Quelle, QStringLiteral("Messung")}, {Z::PDF, QStringLiteral("b.pdf")}},
                              {{Z::Code, QStringLiteral("200")}});
     // Not in use: edited in place.
-    Dialog("ZYR200", [](TDlgBtAuswahlGesamt& d) { d.MmiManuellBearbeitenClick(); },
-           [](TDlgManErfassung& m) {
-               EXPECT_EQ(m.EdBeschreibung->toPlainText(), QStringLiteral("Dach B von Hand"));
-               EXPECT_EQ(m.MedUwert->text(), QStringLiteral("0,90"));
-               m.EdBeschreibung->setPlainText(QStringLiteral("Dach B geändert"));
-               m.bbtnUebernehmenClick();
-               return m.result();
-           });
+    Dialog(
+        "ZYR200", [](TDlgBtAuswahlGesamt& d) { d.MmiManuellBearbeitenClick(); },
+        [](TDlgManErfassung& m) {
+            EXPECT_EQ(Kind<QPlainTextEdit>(m, "EdBeschreibung")->toPlainText(),
+                      QStringLiteral("Dach B von Hand"));
+            EXPECT_EQ(Kind<TMEdit>(m, "MedUwert")->text(), QStringLiteral("0,90"));
+            Kind<QPlainTextEdit>(m, "EdBeschreibung")->setPlainText(QStringLiteral("Dach B geändert"));
+            m.bbtnUebernehmenClick();
+            return m.result();
+        });
     EXPECT_EQ(Wert(QStringLiteral("200"), QStringLiteral("Beschreibung")), QStringLiteral("Dach B geändert"));
     EXPECT_EQ(Wert(QStringLiteral("200"), QStringLiteral("KWert")), QStringLiteral("0,9"));
     EXPECT_TRUE(hook.shown().isEmpty());
@@ -529,12 +540,13 @@ TEST_F(EigeneBauteileTest, EditingByHandAsksForACopyWhileInUse) {
         "ZYR200",
         [&](TDlgBtAuswahlGesamt& d) {
             d.MmiManuellBearbeitenClick();
-            sKopie = AktuellerCode(d.GrdBtAuswahl_EB);
+            sKopie = AktuellerCode(EigeneListe(d));
         },
         [](TDlgManErfassung& m) {
-            EXPECT_EQ(m.EdBeschreibung->toPlainText(), QStringLiteral("Dach B geändert"));
-            EXPECT_EQ(m.EdQuelleUwert->text(), QStringLiteral("Messung"));
-            m.EdBeschreibung->setPlainText(QStringLiteral("Dach B Kopie"));
+            EXPECT_EQ(Kind<QPlainTextEdit>(m, "EdBeschreibung")->toPlainText(),
+                      QStringLiteral("Dach B geändert"));
+            EXPECT_EQ(Kind<QLineEdit>(m, "EdQuelleUwert")->text(), QStringLiteral("Messung"));
+            Kind<QPlainTextEdit>(m, "EdBeschreibung")->setPlainText(QStringLiteral("Dach B Kopie"));
             m.bbtnUebernehmenClick();
             return m.result();
         });
@@ -548,15 +560,17 @@ TEST_F(EigeneBauteileTest, EditingByHandAsksForACopyWhileInUse) {
 }
 
 TEST_F(EigeneBauteileTest, AHistoricalRowIsSavedAsManualAndItsCopyIsEditedOnTheOwnTab) {
-    Dialog("ZYR300", [](TDlgBtAuswahlGesamt& d) {
-        ASSERT_TRUE(platform::isActivePage(d.TsHistBauteile));
-        d.MmiManuellBearbeitenClick();
-    },
-           [](TDlgManErfassung& m) {
-               EXPECT_EQ(m.EdBeschreibung->toPlainText(), QStringLiteral("Dach C alt"));
-               m.bbtnUebernehmenClick();
-               return m.result();
-           });
+    Dialog(
+        "ZYR300",
+        [](TDlgBtAuswahlGesamt& d) {
+            ASSERT_TRUE(platform::isActivePage(FensterKind<QWidget>(d, "TsHistBauteile")));
+            d.MmiManuellBearbeitenClick();
+        },
+        [](TDlgManErfassung& m) {
+            EXPECT_EQ(Kind<QPlainTextEdit>(m, "EdBeschreibung")->toPlainText(), QStringLiteral("Dach C alt"));
+            m.bbtnUebernehmenClick();
+            return m.result();
+        });
     EXPECT_EQ(Wert(QStringLiteral("300"), QStringLiteral("Herkunft")), QStringLiteral("M"));
 
     // In use: the historical row is copied, and the copy is edited on the own tab.
@@ -567,12 +581,12 @@ TEST_F(EigeneBauteileTest, AHistoricalRowIsSavedAsManualAndItsCopyIsEditedOnTheO
         "ZYR300",
         [&](TDlgBtAuswahlGesamt& d) {
             d.MmiManuellBearbeitenClick();
-            EXPECT_TRUE(platform::isActivePage(d.TsEigeneBauteile));
-            sKopie = AktuellerCode(d.GrdBtAuswahl_EB);
+            EXPECT_TRUE(platform::isActivePage(FensterKind<QWidget>(d, "TsEigeneBauteile")));
+            sKopie = AktuellerCode(EigeneListe(d));
         },
         [](TDlgManErfassung& m) {
-            EXPECT_EQ(m.EdBeschreibung->toPlainText(), QStringLiteral("Dach C alt"));
-            m.EdBeschreibung->setPlainText(QStringLiteral("Dach C neu"));
+            EXPECT_EQ(Kind<QPlainTextEdit>(m, "EdBeschreibung")->toPlainText(), QStringLiteral("Dach C alt"));
+            Kind<QPlainTextEdit>(m, "EdBeschreibung")->setPlainText(QStringLiteral("Dach C neu"));
             m.bbtnUebernehmenClick();
             return m.result();
         });
@@ -589,7 +603,7 @@ TEST_F(EigeneBauteileTest, ThePdfButtonOpensTheManualEntryOfManualRowsOnly) {
                                  {{Z::Code, QString::fromLatin1(p)}});
     // A row of the component editor with a PDF: nothing happens.
     Dialog("ZYR100", [](TDlgBtAuswahlGesamt& d) {
-        EXPECT_FALSE(d.sbPdf->isHidden());
+        EXPECT_FALSE(FensterKind<QToolButton>(d, "sbPdf")->isHidden());
         d.sbPdfClick();
     });
     EXPECT_EQ(iErfassungen, 0);
@@ -613,7 +627,7 @@ TEST_F(EigeneBauteileTest, ManualDeleteHidesAComponentInUseAndDeletesItOtherwise
     Huelle(QStringLiteral("ZYR200"));
     Dialog("ZYR200", [](TDlgBtAuswahlGesamt& d) {
         d.MmiManuellLoeschenClick();
-        EXPECT_FALSE(GridCodes(d.GrdBtAuswahl_EB).contains(QStringLiteral("200")));
+        EXPECT_FALSE(GridCodes(EigeneListe(d)).contains(QStringLiteral("200")));
     });
     EXPECT_EQ(Meldungen(), QStringList{QStringLiteral("Hinweis: Bauteil wurde ausgeblendet.")});
     EXPECT_TRUE(Vorhanden(QStringLiteral("200")));

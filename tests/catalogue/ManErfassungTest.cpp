@@ -4,6 +4,7 @@
 #include "catalogue/TMEdit.h"
 
 #include "tests/common/DeutscheFormate.h"
+#include "tests/support/Kind.h"
 #include "tests/support/TempProgramFolder.h"
 
 #include "platform/sys/Messages.h"
@@ -82,10 +83,11 @@ TEST_F(ManErfassungTest, RequiredFieldsBlockOnlyAZeroValue) {
         hook.clear();
         TDlgManErfassung dlg;
         dlg.InitManErfassung(QString::fromUtf8(f.bauteil), false);
-        EXPECT_EQ(dlg.MedGwert->isVisibleTo(&dlg), QString::fromUtf8(f.bauteil) == QLatin1String("Fenster"));
-        dlg.EdBeschreibung->setPlainText(QString::fromUtf8(f.beschreibung));
-        dlg.MedUwert->SetText(QString::fromUtf8(f.u));
-        dlg.MedGwert->SetText(QString::fromUtf8(f.g));
+        EXPECT_EQ(Kind<TMEdit>(dlg, "MedGwert")->isVisibleTo(&dlg),
+                  QString::fromUtf8(f.bauteil) == QLatin1String("Fenster"));
+        Kind<QPlainTextEdit>(dlg, "EdBeschreibung")->setPlainText(QString::fromUtf8(f.beschreibung));
+        Kind<TMEdit>(dlg, "MedUwert")->SetText(QString::fromUtf8(f.u));
+        Kind<TMEdit>(dlg, "MedGwert")->SetText(QString::fromUtf8(f.g));
         dlg.bbtnUebernehmenClick();
         EXPECT_EQ(dlg.result() == QDialog::Accepted, f.ok) << f.bauteil << " " << f.u;
         if (!f.ok) {
@@ -101,13 +103,13 @@ TEST_F(ManErfassungTest, RequiredFieldsBlockOnlyAZeroValue) {
 TEST_F(ManErfassungTest, ATextLongerThanItsColumnIsRefusedNotCut) {
     TDlgManErfassung dlg;
     dlg.InitManErfassung(QStringLiteral("Dach"), false);
-    dlg.EdBeschreibung->setPlainText(QString(256, QLatin1Char('x')));
-    dlg.MedUwert->SetText(QStringLiteral("0.2"));
+    Kind<QPlainTextEdit>(dlg, "EdBeschreibung")->setPlainText(QString(256, QLatin1Char('x')));
+    Kind<TMEdit>(dlg, "MedUwert")->SetText(QStringLiteral("0.2"));
     dlg.bbtnUebernehmenClick();
     EXPECT_NE(dlg.result(), QDialog::Accepted);
     ASSERT_EQ(hook.shown().size(), 1);
     EXPECT_TRUE(hook.shown().at(0).text.contains(QStringLiteral("höchstens 255 Zeichen")));
-    EXPECT_EQ(dlg.EdBeschreibung->toPlainText().size(), 256);
+    EXPECT_EQ(Kind<QPlainTextEdit>(dlg, "EdBeschreibung")->toPlainText().size(), 256);
 }
 
 TEST_F(ManErfassungTest, StoredValuesShowWithEitherSeparator) {
@@ -118,10 +120,18 @@ TEST_F(ManErfassungTest, StoredValuesShowWithEitherSeparator) {
                         QStringLiteral("0,75"), QStringLiteral("1960"), QStringLiteral("Messung"),
                         QStringLiteral("https://example.org/u"), QStringLiteral("dok.pdf"), bild);
     dlg.InitManErfassung(QStringLiteral("Fenster"), false);
-    EXPECT_EQ(dlg.MedUwert->text(), QStringLiteral("2,70"));
-    EXPECT_EQ(dlg.MedGwert->text(), QStringLiteral("0,75"));
-    EXPECT_EQ(dlg.MedUwert->GetText(), QStringLiteral("2,7"));
-    EXPECT_EQ(dlg.EdBeschreibung->toPlainText(), QStringLiteral("Fenster \"alt\" mit 'Sprossen'"));
+    EXPECT_EQ(Kind<TMEdit>(dlg, "MedUwert")->text(), QStringLiteral("2,70"));
+    EXPECT_EQ(Kind<TMEdit>(dlg, "MedGwert")->text(), QStringLiteral("0,75"));
+    EXPECT_EQ(Kind<QPlainTextEdit>(dlg, "EdBeschreibung")->toPlainText(),
+              QStringLiteral("Fenster \"alt\" mit 'Sprossen'"));
+    // What the caller stores after OK: the numbers in the general format.
+    EXPECT_EQ(dlg.Beschreibung(), QStringLiteral("Fenster \"alt\" mit 'Sprossen'"));
+    EXPECT_EQ(dlg.UWert(), QStringLiteral("2,7"));
+    EXPECT_EQ(dlg.GWert(), QStringLiteral("0,75"));
+    EXPECT_EQ(dlg.Erstellungszeitraum(), QStringLiteral("1960"));
+    EXPECT_EQ(dlg.Quelle(), QStringLiteral("Messung"));
+    EXPECT_EQ(dlg.Link(), QStringLiteral("https://example.org/u"));
+    EXPECT_EQ(dlg.PdfPfad(), QStringLiteral("dok.pdf"));
     EXPECT_EQ(dlg.Bild().size(), QSize(20, 10));
     EXPECT_FALSE(dlg.BildGeaendert());
 }
@@ -141,7 +151,7 @@ TEST_F(ManErfassungTest, PicturesAreScaledTo190PixelsHigh) {
         Importiere(dlg, Bilddatei("bild.dat", f.breite, f.hoehe, f.format));
         EXPECT_EQ(dlg.Bild().size(), QSize(f.neuBreite, 190)) << f.format;
         EXPECT_TRUE(dlg.BildGeaendert());
-        EXPECT_FALSE(dlg.lblImportKlick->isVisibleTo(&dlg));
+        EXPECT_FALSE(Kind<QLabel>(dlg, "lblImportKlick")->isVisibleTo(&dlg));
     }
     EXPECT_EQ(ManBildGroesse(0, 50), QSize(190, 190));
     EXPECT_TRUE(hook.shown().isEmpty());
@@ -182,7 +192,7 @@ TEST_F(ManErfassungTest, DeletingThePictureLeavesOneWhitePixel) {
     dlg.sbDeleteImageClick();
     ASSERT_EQ(dlg.Bild().size(), QSize(1, 1));
     EXPECT_EQ(dlg.Bild().pixelColor(0, 0), QColor(Qt::white));
-    EXPECT_TRUE(dlg.lblImportKlick->isVisibleTo(&dlg));
+    EXPECT_TRUE(Kind<QLabel>(dlg, "lblImportKlick")->isVisibleTo(&dlg));
     EXPECT_FALSE(dlg.BildDaten().isEmpty());
 }
 
@@ -203,8 +213,8 @@ TEST_F(ManErfassungTest, OnlyWebAddressesAreOpened) {
         hook.clear();
         desktop.geoeffnet.clear();
         TDlgManErfassung dlg;
-        dlg.EdOnlineUwertLink->setPlainText(QString::fromUtf8(f.link));
-        EXPECT_TRUE(dlg.sbUwertTool->isEnabled());
+        Kind<QPlainTextEdit>(dlg, "EdOnlineUwertLink")->setPlainText(QString::fromUtf8(f.link));
+        EXPECT_TRUE(Kind<QToolButton>(dlg, "sbUwertTool")->isEnabled());
         dlg.sbUwertToolClick();
         if (f.geoeffnet) {
             EXPECT_EQ(desktop.geoeffnet, QStringList{QString::fromUtf8(f.geoeffnet)});
@@ -221,13 +231,13 @@ TEST_F(ManErfassungTest, TheCalculatorAddressComesFromTheSettings) {
     {
         // Without a setting and without a link the button has nothing to open.
         TDlgManErfassung dlg;
-        EXPECT_FALSE(dlg.sbUwertTool->isEnabled());
-        dlg.EdOnlineUwertLink->setPlainText(QStringLiteral("https://example.org"));
-        EXPECT_TRUE(dlg.sbUwertTool->isEnabled());
+        EXPECT_FALSE(Kind<QToolButton>(dlg, "sbUwertTool")->isEnabled());
+        Kind<QPlainTextEdit>(dlg, "EdOnlineUwertLink")->setPlainText(QStringLiteral("https://example.org"));
+        EXPECT_TRUE(Kind<QToolButton>(dlg, "sbUwertTool")->isEnabled());
     }
     ordner.writeFile(QStringLiteral("Qor_P.ini"), "[Qor]\r\nFlaechenfaktor=1,25\r\nuwertrechner = https://rechner.example.org/u\r\n");
     TDlgManErfassung dlg;
-    EXPECT_TRUE(dlg.sbUwertTool->isEnabled());
+    EXPECT_TRUE(Kind<QToolButton>(dlg, "sbUwertTool")->isEnabled());
     dlg.sbUwertToolClick();
     EXPECT_EQ(desktop.geoeffnet, QStringList{QStringLiteral("https://rechner.example.org/u")});
 }
@@ -250,7 +260,7 @@ TEST_F(ManErfassungTest, PdfOpensWhenItExistsAndIsAPdf) {
         hook.clear();
         desktop.geoeffnet.clear();
         TDlgManErfassung dlg;
-        dlg.EdPdfPath->setPlainText(f.pfad);
+        Kind<QPlainTextEdit>(dlg, "EdPdfPath")->setPlainText(f.pfad);
         dlg.sbPdfClick();
         if (f.meldung) {
             EXPECT_TRUE(desktop.geoeffnet.isEmpty());
@@ -263,7 +273,7 @@ TEST_F(ManErfassungTest, PdfOpensWhenItExistsAndIsAPdf) {
     }
     hook.clear();
     TDlgManErfassung dlg;
-    dlg.EdPdfPath->setPlainText(ordner.file(QStringLiteral("Dokumente/fehlt.pdf")));
+    Kind<QPlainTextEdit>(dlg, "EdPdfPath")->setPlainText(ordner.file(QStringLiteral("Dokumente/fehlt.pdf")));
     dlg.InitManErfassung(QStringLiteral("Dach"), true);
     ASSERT_EQ(hook.shown().size(), 1);
     EXPECT_EQ(hook.shown().at(0).text,

@@ -1,6 +1,6 @@
 #include "common/ProjektSatz.h"
 
-#include "common/Tabellenzeilen.h"
+#include "common/Zeilenschreiber.h"
 
 #include "tests/support/QtAusgabe.h"
 #include "tests/support/TempProgramFolder.h"

@@ -144,9 +144,17 @@ TEST_F(QorEinstellungenTest, WritingOneKeyWithoutAFileWritesThatKeyAlone) {
 TEST_F(QorEinstellungenTest, ValueIsEverythingAfterTheFirstEqualsSign) {
     TQorEinstellungen ini(tmp.file(QStringLiteral("x.ini")));
     ini.Zeilen() = {QStringLiteral("Kopf ohne Gleichheitszeichen"), QStringLiteral("A=b=c"),
-                    QStringLiteral("B=")};
+                    QStringLiteral("B="), QStringLiteral(" d = von Hand ")};
     EXPECT_EQ(ini.Wert(QStringLiteral("A")), QStringLiteral("b=c"));
     EXPECT_EQ(ini.Wert(QStringLiteral("B")), QString());
+    // A name typed with blanks around it is found; its value keeps them.
+    EXPECT_EQ(ini.Wert(QStringLiteral("D")), QStringLiteral(" von Hand "));
+    ini.SetzeWert(QStringLiteral("D"), QStringLiteral("neu"));
+    EXPECT_EQ(ini.Zeilen().last(), QStringLiteral(" d =neu"));
+    ini.EntferneWert(QStringLiteral("d"));
+    ini.EntferneWert(QStringLiteral("C"));
+    EXPECT_EQ(ini.Zeilen(), (QStringList{QStringLiteral("Kopf ohne Gleichheitszeichen"),
+                                         QStringLiteral("A=b=c"), QStringLiteral("B=")}));
     EXPECT_EQ(ini.Wert(QStringLiteral("Kopf ohne Gleichheitszeichen")), QString());
     EXPECT_EQ(ini.Wert(QStringLiteral("C")), QString());
 }

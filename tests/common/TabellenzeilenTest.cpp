@@ -1,4 +1,4 @@
-#include "common/Tabellenzeilen.h"
+#include "common/Zeilenschreiber.h"
 
 #include "platform/db/Database.h"
 #include "platform/db/Schema.h"

@@ -201,9 +201,10 @@ TEST(Zahlenfelder, LengthStopsTypingButNeverCutsAStoredValue) {
     EXPECT_TRUE(TBib::IstZahlenFeldMarkiert(f.edit));
     EXPECT_EQ(TBib::GueltigerText(f.edit), std::optional<QString>(QStringLiteral("999")))
         << "a stored value is written back as it is";
+    // Not judged again: the exit handler has nothing new to act on, and no box keeps the focus.
     EXPECT_FALSE(TBib::PruefeZahlenFeld(f.edit));
-    EXPECT_EQ(hook.captions(), QStringList{QStringLiteral("Wertebereichsprüfung")});
-    EXPECT_EQ(TBib::GueltigerText(f.edit), std::nullopt) << "once refused, no save writes it";
+    EXPECT_TRUE(hook.captions().isEmpty());
+    EXPECT_EQ(TBib::GueltigerText(f.edit), std::optional<QString>(QStringLiteral("999")));
     QTest::keyClick(f.edit, Qt::Key_Backspace);
     EXPECT_EQ(TBib::GueltigerText(f.edit), std::optional<QString>(QStringLiteral("99")));
     f.edit->setReadOnly(true); // a value the program computed, shown read-only, is saved as it is

@@ -7,6 +7,7 @@
 #include "platform/sys/Messages.h"
 #include "platform/sys/SingleInstance.h"
 
+#include "tests/support/Kind.h"
 #include "tests/support/TempProgramFolder.h"
 
 #include <QCoreApplication>
@@ -279,15 +280,19 @@ TEST(ServiceTool, WindowOffersRepairOnlyForDamageAndShowsTheResult) {
     FuelleProjekt(sTemp);
     {
         TFrmServiceTool w(tmp.path());
-        EXPECT_FALSE(w.BtnReparieren->isEnabled());
-        EXPECT_TRUE(w.MemoBericht->toPlainText().contains(QStringLiteral("1 Zeile(n) ohne Projekt")));
+        EXPECT_FALSE(Kind<QPushButton>(w, "BtnReparieren")->isEnabled());
+        EXPECT_TRUE(Kind<QPlainTextEdit>(w, "MemoBericht")
+                        ->toPlainText()
+                        .contains(QStringLiteral("1 Zeile(n) ohne Projekt")));
     }
     ZerstoereSeite(databaseFile(sTemp));
     TFrmServiceTool w(tmp.path());
-    ASSERT_TRUE(w.BtnReparieren->isEnabled());
-    w.BtnReparieren->click();
-    EXPECT_FALSE(w.BtnReparieren->isEnabled());
-    EXPECT_TRUE(w.MemoBericht->toPlainText().startsWith(QStringLiteral("Die Datenbank ")));
-    EXPECT_TRUE(w.MemoBericht->toPlainText().contains(QStringLiteral("wurde neu aufgebaut")));
+    QPushButton* pReparieren = Kind<QPushButton>(w, "BtnReparieren");
+    const QPlainTextEdit* pBericht = Kind<QPlainTextEdit>(w, "MemoBericht");
+    ASSERT_TRUE(pReparieren->isEnabled());
+    pReparieren->click();
+    EXPECT_FALSE(pReparieren->isEnabled());
+    EXPECT_TRUE(pBericht->toPlainText().startsWith(QStringLiteral("Die Datenbank ")));
+    EXPECT_TRUE(pBericht->toPlainText().contains(QStringLiteral("wurde neu aufgebaut")));
     EXPECT_TRUE(hook.shown().isEmpty());
 }

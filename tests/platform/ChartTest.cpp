@@ -3,10 +3,12 @@
 #include "platform/chart/Chart.h"
 #include "platform/sys/Formats.h"
 
+#include <QBarCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QCoreApplication>
 #include <QLocale>
+#include <QFontMetricsF>
 #include <QValueAxis>
 
 #include <gtest/gtest.h>
@@ -65,6 +67,45 @@ TEST(Chart, BarAxisTicksFallOnRoundStepsWithTheDecimalsTheyNeed) {
     ASSERT_NE(werte, nullptr);
     EXPECT_EQ(werte->tickCount(), 6);
     EXPECT_EQ(werte->labelFormat(), QStringLiteral("%.1f"));
+}
+
+TEST(Chart, BarLabelsStandWholeBesideTheirBarsInLinesWhereTheyMust) {
+    // Surface labels as the oversizing diagram builds them, with a three-digit room number: the
+    // number at their end must be on paper, not cut or elided.
+    QList<QPair<QString, double>> bars;
+    for (int i = 0; i < 12; ++i)
+        bars.append({QStringLiteral("Wohnen & Essen-Flachheizkörper (Beispiel)-EG-1%1").arg(110 + i), 1.0 + 0.1 * i});
+    bars.append({QStringLiteral("Bad-Flachheizkörper-OG-1113"), 0.8});
+    for (const int breite : {700, 1000, 420}) {
+        SCOPED_TRACE(breite);
+        platform::BarChart balken;
+        balken.resize(breite, 420);
+        balken.setBars(bars);
+        balken.show();
+        balken.image(); // laid out as it is drawn
+        QChart* chart = ChartOf(balken);
+        ASSERT_NE(chart, nullptr);
+        const auto achsen = chart->axes(Qt::Vertical);
+        ASSERT_EQ(achsen.size(), 1);
+        auto* kategorien = qobject_cast<QBarCategoryAxis*>(achsen.front());
+        ASSERT_NE(kategorien, nullptr);
+        EXPECT_FALSE(kategorien->labelsTruncated());
+        const QFontMetricsF fm(kategorien->labelsFont());
+        const QStringList shown = kategorien->categories();
+        ASSERT_EQ(shown.size(), bars.size());
+        for (qsizetype i = 0; i < shown.size(); ++i) {
+            // Bottom up; each line stands left of the bars, and together they spell the label.
+            const QString& label = bars.at(bars.size() - 1 - i).first;
+            QString gelesen;
+            for (QString zeile : shown.at(i).split(QStringLiteral("<br>"))) {
+                zeile.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+                zeile.remove(QChar(0x200B));
+                EXPECT_LT(fm.horizontalAdvance(zeile), chart->plotArea().left()) << qPrintable(zeile);
+                gelesen += zeile;
+            }
+            EXPECT_EQ(QString(gelesen).remove(QLatin1Char(' ')), QString(label).remove(QLatin1Char(' ')));
+        }
+    }
 }
 
 // The heating curve's axis runs 20 to 75 °C with a line every 5 K. Where the chart is too low for

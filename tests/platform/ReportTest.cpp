@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace platform::report;
 
 namespace {
@@ -115,14 +117,14 @@ TEST(ReportLayout, MasterRowsRunOverPagesWithHeaderFooterAndPageCount) {
     // Every row once, numbered without a gap.
     int rows = 0;
     for (int i = 0; i < n; ++i)
-        for (const Item& item : p.pages[size_t(i)].items)
-            if (item.name.isEmpty() && item.kind == ItemKind::Text && item.text == QString::number(rows + 1) &&
+        for (const PlacedItem& item : p.pages[size_t(i)].items)
+            if (item.kind == ItemKind::Text && item.text == QString::number(rows + 1) &&
                 item.rect.width() == kSampleWidthNr)
                 ++rows;
     EXPECT_EQ(rows, 100);
     // Nothing below the footer's top or beyond the paper.
     for (const PreparedPage& page : p.pages)
-        for (const Item& item : page.items)
+        for (const PlacedItem& item : page.items)
             EXPECT_LE(item.rect.bottom(), page.paper.height() - mmToUnits(10) + 0.01);
 }
 
@@ -163,7 +165,7 @@ TEST(ReportLayout, HooksHideChangeAndMoveItemsPerRow) {
     ASSERT_EQ(p.pageCount(), 1);
     EXPECT_EQ(p.pageTexts(0), (QStringList{QStringLiteral("1"), QStringLiteral("A"), QStringLiteral("2"),
                                            QStringLiteral("Beispiel"), QStringLiteral("3"), QStringLiteral("B")}));
-    const Item& moved = p.pages[0].items[3];
+    const PlacedItem& moved = p.pages[0].items[3];
     EXPECT_EQ(moved.text, QStringLiteral("Beispiel"));
     EXPECT_DOUBLE_EQ(moved.rect.left(), mmToUnits(10) + 300);
 }
@@ -401,4 +403,121 @@ TEST(ReportPreviewWindow, ShowPreviewRunsModallyThroughTheDialogHook) {
     });
     EXPECT_EQ(showPreview(prepareReport(sampleRoomReport(3))), QDialog::Accepted);
     EXPECT_TRUE(seen);
+}
+
+// ---- Texts fit their boxes: smaller or in lines, never cut ------------------------------------------
+
+namespace {
+
+// Units on the paper to PDF points.
+QRectF inPoints(const QRectF& units) {
+    return QRectF(pt(units.x()), pt(units.y()), pt(units.width()), pt(units.height()));
+}
+
+// The placed text item of that text on the first page.
+const PlacedItem* placed(const PreparedReport& p, const QString& text) {
+    for (const PlacedItem& i : p.pages[0].items)
+        if (i.kind == ItemKind::Text && i.text == text)
+            return &i;
+    return nullptr;
+}
+
+} // namespace
+
+TEST(ReportFit, LongTextsAreShrunkOrWrappedAndStandWholeInTheirBoxes) {
+    struct Fall {
+        const char* sFall;
+        QRectF box;
+        const char* sText;
+        qreal points;
+        bool wrapped;       // the item wraps by definition (a table cell that grows)
+        bool rightAligned;
+        bool shrunk;        // expected: printed smaller
+        bool inLines;       // expected: broken into lines by the layout
+    };
+    const Fall faelle[] = {
+        {"a generator entry longer than its right-aligned value box", {458, 0, 260, 18},
+         "Gas-Brennwertkessel Baujahr 2019; Heizkreis Süd>>>Einzel", 10, false, true, true, false},
+        {"a three-digit room number in a narrow growing cell", {0, 30, 18, 13}, "113", 7, true, false, true, false},
+        {"a capital umlaut in a box lower than its line", {0, 50, 60, 12}, "Öl", 8, false, false, true, false},
+        {"a label one colon too wide", {0, 70, 95, 12}, "Außentemperatur:", 8, false, false, true, false},
+        {"one word too long for its growing cell even small", {100, 30, 30, 13}, "Überdimensionierungsfaktor", 7,
+         true, false, true, true},
+        {"a sentence far too long for its box", {100, 90, 80, 14},
+         "Zentrale Pumpe für mehrere Heizkreise mit Differenzdruckregler", 8, false, false, true, true},
+        {"a text that fits keeps its size", {300, 90, 200, 14}, "Heizkreis: HK 1", 8, false, false, false, false},
+    };
+    Report r;
+    ReportPage& page = r.addPage(QPageLayout::Portrait);
+    Band& band = page.addBand(BandKind::ReportTitle, 150);
+    for (const Fall& f : faelle) {
+        Item& i = band.addText(f.box, QString::fromUtf8(f.sText)).literal().pointSize(f.points);
+        if (f.wrapped)
+            i.wrapped();
+        if (f.rightAligned)
+            i.aligned(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    const PreparedReport p = prepareReport(r);
+    ASSERT_EQ(p.pageCount(), 1);
+    EXPECT_TRUE(overfullTexts(p).isEmpty()) << overfullTexts(p).first().text.toStdString();
+
+    QTemporaryDir dir;
+    const QString file = tempPath(dir, QStringLiteral("Passen.pdf"));
+    ASSERT_TRUE(exportPdf(p, file));
+    const QList<PdfPage> words = pdfWords(file);
+    ASSERT_EQ(words.size(), 1);
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.sFall);
+        const QString text = QString::fromUtf8(f.sText);
+        const PlacedItem* i = placed(p, text);
+        ASSERT_NE(i, nullptr);
+        const qreal size = p.styleOf(*i).font.pointSizeF();
+        EXPECT_EQ(size < f.points, f.shrunk) << size;
+        EXPECT_GE(size, f.points * kMinShrink - 1e-9);
+        const auto fitted = std::find_if(p.fittedTexts.begin(), p.fittedTexts.end(),
+                                         [&](const TextFit& t) { return t.text == text; });
+        EXPECT_EQ(fitted != p.fittedTexts.end(), f.shrunk || f.inLines);
+        if (fitted != p.fittedTexts.end()) {
+            EXPECT_EQ(fitted->wrapped, f.inLines);
+            EXPECT_DOUBLE_EQ(fitted->definedPointSize, f.points);
+            EXPECT_DOUBLE_EQ(fitted->pointSize, size);
+        }
+        // Every word of the text is drawn inside its box: nothing runs over the edge and is cut.
+        EXPECT_TRUE(words[0].standsIn(text, inPoints(i->rect))) << qPrintable(text);
+        if (f.inLines) {
+            EXPECT_GT(i->rect.height(), f.box.height());
+        }
+    }
+}
+
+TEST(ReportFit, ACapitalUmlautKeepsItsDotsInALowBox) {
+    // "Öl" and "Ol" in the same low box must look different on paper: the dots are drawn.
+    QTemporaryDir dir;
+    QImage seiten[2];
+    int n = 0;
+    for (const QString& text : {QStringLiteral("Öl"), QStringLiteral("Ol")}) {
+        Report r;
+        ReportPage& page = r.addPage(QPageLayout::Portrait);
+        page.addBand(BandKind::ReportTitle, 40).addText({0, 10, 40, 12}, text).literal().pointSize(8);
+        const QString file = tempPath(dir, QStringLiteral("U%1.pdf").arg(n));
+        ASSERT_TRUE(exportPdf(prepareReport(r), file));
+        seiten[n] = pdfPageImage(file, 1, 300);
+        ASSERT_FALSE(seiten[n].isNull());
+        ++n;
+    }
+    // The box on the paper at 300 dpi, with a few dots around it.
+    const qreal dots = 300.0 / kUnitsPerInch;
+    const QRect box = QRectF(mmToUnits(10) * dots, (mmToUnits(10) + 10) * dots, 40 * dots, 12 * dots)
+                          .toAlignedRect()
+                          .adjusted(-4, -4, 4, 4);
+    EXPECT_NE(seiten[0].copy(box), seiten[1].copy(box));
+    // The dots lie above the O's top, inside the box.
+    const auto dunkelOben = [&](const QImage& i) {
+        int dunkel = 0;
+        for (int y = box.top(); y < box.top() + box.height() / 3 + 4; ++y)
+            for (int x = box.left(); x <= box.right(); ++x)
+                dunkel += qGray(i.pixel(x, y)) < 128 ? 1 : 0;
+        return dunkel;
+    };
+    EXPECT_GT(dunkelOben(seiten[0]), dunkelOben(seiten[1]));
 }

@@ -1,6 +1,7 @@
 #include "platform/db/Statement.h"
 
 #include "platform/db/Database.h"
+#include "platform/db/EngineReader.h"
 #include "platform/db/Query.h"
 #include "platform/db/Schema.h"
 #include "platform/sys/Messages.h"
@@ -373,4 +374,24 @@ TEST_F(StatementTest, StreamedCopyStoresWhatTheRowByRowCopyStores) {
     }));
     EXPECT_EQ(hook.shown().size(), 2);
     EXPECT_EQ(rows(), 8);
+}
+
+// The benchmarks' floor reads rows of a file of its own, read-only, beside the layer's connection;
+// a statement is prepared once and bound anew for each read.
+TEST_F(StatementTest, EngineReaderReadsTheRowsOfItsOwnFileOnly) {
+    for (const char* r : {"R1", "R2", "R3"})
+        insertRow(kA, QStringLiteral("Raum"),
+                  {{QStringLiteral("PjId"), QStringLiteral("P1")},
+                   {QStringLiteral("RaumID"), QString::fromLatin1(r)},
+                   {QStringLiteral("Flaeche"), 12.5}});
+    insertRow(kA, QStringLiteral("Raum"), {{QStringLiteral("PjId"), QStringLiteral("P2")}});
+    EngineReader leser(databaseFile(aliasFolder(kA)));
+    const QString sql = QStringLiteral("SELECT * FROM Raum WHERE PjId = :Pj");
+    EXPECT_EQ(leser.read(sql, {{QStringLiteral(":Pj"), QStringLiteral("P1")}}), 3);
+    EXPECT_EQ(leser.read(sql, {{QStringLiteral(":Pj"), QStringLiteral("P2")}}), 1);
+    EXPECT_EQ(leser.read(sql, {{QStringLiteral(":Pj"), QStringLiteral("P9")}}), 0);
+    EXPECT_GT(leser.touched(), 0U);
+    EXPECT_THROW(leser.read(QStringLiteral("DELETE FROM Raum")), DbError) << "read-only";
+    EXPECT_EQ(rows(), 4);
+    EXPECT_THROW(EngineReader(tmp.file(QStringLiteral("fehlt/qor.sqlite"))), DbError);
 }

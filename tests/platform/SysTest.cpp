@@ -1,5 +1,6 @@
 #include "platform/sys/FileLookup.h"
 #include "platform/sys/Files.h"
+#include "platform/sys/Formats.h"
 #include "platform/sys/Library.h"
 #include "platform/sys/ProgramFolder.h"
 #include "platform/sys/Version.h"
@@ -82,4 +83,13 @@ TEST(Files, CopyReplacingKeepsTheOldTargetWhenTheCopyFails) {
     EXPECT_EQ(tmp.readFile(QStringLiteral("ziel/alt.zip")), QByteArray("neu"));
     EXPECT_EQ(QDir(tmp.file(QStringLiteral("ziel"))).entryList(QDir::Files),
               QStringList{QStringLiteral("alt.zip")});
+}
+
+TEST(Formats, ATypedPointIsTheDecimalCommaAndOtherKeysStay) {
+    const struct {
+        char typed;
+        char taken;
+    } faelle[] = {{'.', ','}, {',', ','}, {'7', '7'}, {'-', '-'}, {'a', 'a'}, {'\b', '\b'}, {'\r', '\r'}};
+    for (const auto& f : faelle)
+        EXPECT_EQ(platform::decimalCommaKey(QLatin1Char(f.typed)), QLatin1Char(f.taken)) << f.typed;
 }

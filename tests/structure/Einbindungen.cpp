@@ -94,6 +94,15 @@ std::set<std::pair<std::string, std::string>> leseAusnahmen(const fs::path& list
     return ergebnis;
 }
 
+std::string erledigteAusnahmen(const fs::path& liste,
+                               const std::set<std::pair<std::string, std::string>>& heute) {
+    std::string erledigt;
+    for (const auto& a : leseAusnahmen(liste))
+        if (!heute.count(a))
+            erledigt += "\n  " + a.first + " -> " + a.second;
+    return erledigt;
+}
+
 std::vector<std::string> findeKreis(const std::map<std::string, std::set<std::string>>& kanten) {
     enum class Stand { neu, offen, fertig };
     std::map<std::string, Stand> stand;
@@ -122,6 +131,66 @@ std::vector<std::string> findeKreis(const std::map<std::string, std::set<std::st
         if (stand[k] == Stand::neu && besuche(k))
             return kreis;
     return {};
+}
+
+std::string ordner(const std::string& pfad) {
+    const auto a = pfad.find('/');
+    if (a == std::string::npos)
+        return {};
+    const std::string erster = pfad.substr(0, a);
+    const auto b = pfad.find('/', a + 1);
+    if ((erster == "editor" || erster == "outside" || erster == "platform") && b != std::string::npos)
+        return pfad.substr(0, b);
+    return erster;
+}
+
+std::map<std::string, std::set<std::string>>
+ordnerKanten(const fs::path& wurzel, std::map<std::pair<std::string, std::string>, std::string>* beleg) {
+    static const std::regex einbindung(R"(^\s*#\s*include\s*["<]([^">]+)[">])");
+    static const std::regex quelle(R"(\$\{CMAKE_SOURCE_DIR\}/([A-Za-z0-9_./]+\.(cpp|h)))");
+    const fs::path basis = fs::weakly_canonical(wurzel);
+    std::map<std::string, std::set<std::string>> kanten;
+    const auto kante = [&](const std::string& von, const std::string& nach, const std::string& grund) {
+        const std::string a = ordner(von), b = ordner(nach);
+        if (a.empty() || b.empty() || a == b)
+            return;
+        kanten[a].insert(b);
+        if (beleg)
+            beleg->emplace(std::make_pair(a, b), grund);
+    };
+    for (const char* o : {"app", "catalogue", "common", "editor", "outside", "platform"}) {
+        if (!fs::is_directory(basis / o))
+            continue;
+        for (const auto& eintrag : fs::recursive_directory_iterator(basis / o)) {
+            if (!eintrag.is_regular_file())
+                continue;
+            const std::string datei = relativ(eintrag.path(), basis);
+            const bool bCMake = eintrag.path().filename() == "CMakeLists.txt";
+            if (!bCMake && !istQuelle(eintrag.path()))
+                continue;
+            std::ifstream ein(eintrag.path());
+            std::string z;
+            while (std::getline(ein, z)) {
+                std::smatch m;
+                if (bCMake) {
+                    z = z.substr(0, z.find('#'));
+                    for (std::sregex_iterator it(z.begin(), z.end(), quelle), ende; it != ende; ++it)
+                        kante(datei, (*it)[1], datei + " -> " + (*it)[1].str());
+                    continue;
+                }
+                if (!std::regex_search(z, m, einbindung))
+                    continue;
+                std::string kopf = relativ(basis / m[1].str(), basis);
+                if (!fs::exists(basis / kopf)) {
+                    kopf = relativ(eintrag.path().parent_path() / m[1].str(), basis);
+                    if (!fs::exists(basis / kopf))
+                        continue; // Qt, the standard library, generated headers
+                }
+                kante(datei, kopf, datei + " -> " + kopf);
+            }
+        }
+    }
+    return kanten;
 }
 
 } // namespace einbindungen

@@ -34,7 +34,25 @@ std::vector<Einbindung> fremdeEinbindungen(const std::filesystem::path& wurzel);
 // The known exceptions: lines "datei -> kopf"; '#' starts a comment.
 std::set<std::pair<std::string, std::string>> leseAusnahmen(const std::filesystem::path& liste);
 
+// The entries of an exception list that no longer occur in `heute`, one "\n  datei -> was" each:
+// such a list only shrinks, and an entry that is gone must go from it too.
+std::string erledigteAusnahmen(const std::filesystem::path& liste,
+                               const std::set<std::pair<std::string, std::string>>& heute);
+
 // A circle of subsystem folders ("rooms", "hydraulics", "rooms"), or empty when there is none.
 std::vector<std::string> findeKreis(const std::map<std::string, std::set<std::string>>& kanten);
+
+// ---- The whole tree ----------------------------------------------------------------------------
+// The folder of a repository-relative path for the circle check over the whole tree: the second
+// level under editor/, outside/ and platform/ ("outside/zyr", "editor/rooms"), else the first
+// ("catalogue", "common", and "editor" for the files beside the subsystem folders).
+std::string ordner(const std::string& pfad);
+
+// The edges between the folders of app/, catalogue/, common/, editor/, outside/ and platform/:
+// an include of another folder's header, and a source of another folder that a CMakeLists.txt
+// compiles (${CMAKE_SOURCE_DIR}/<path>). With `beleg` one cause per edge ("file -> header").
+std::map<std::string, std::set<std::string>>
+ordnerKanten(const std::filesystem::path& wurzel,
+             std::map<std::pair<std::string, std::string>, std::string>* beleg = nullptr);
 
 } // namespace einbindungen

@@ -2,7 +2,11 @@
 # core reach the user through the core's message routing; the editor window knows its subsystems
 # only through their interface (editor/frame/TTeilsystem.h) and the list in editor/Teilsysteme.cpp;
 # the subsystems know the window only through its shared state (editor/frame/TEditorKontext.h)
-# and each other through Teil<T>(), never by a control's name.
+# and each other through the services they publish (editor/<folder>/…Dienst.h, reached by
+# Dienst<S>()) and the model of the current project, circuit and room, never by a control's name.
+# The service headers, the folder circles, the writers of the tables and the reads of another
+# folder's controls are checked by structure_tests (TeilsystemgrenzenTest, DienstkoepfeTest,
+# SchreiberTest, FremdsteuerelementeTest). The map of the layers is docs/ARCHITECTURE.md.
 # Run: cmake -DROOT=<repository> -P Schichten.cmake
 set(fehler "")
 # pruefe(files forbidden reason [ALLOWED regex] [EXCEPT regex] [CODE]): no file matching the glob
@@ -72,14 +76,14 @@ pruefe("catalogue/*" "(${widgets}|\"platform/(ui|report|chart)/|\"catalogue/T(Dl
 # The own-component editor's record and table work need no window either.
 pruefe("outside/zyr/Zyr*" "(${widgets}|\"platform/(ui|chart)/|\"outside/zyr/T)"
   "the own-component editor's table work needs a window" EXCEPT "^outside/zyr/Zyr\\.cpp$")
-# A subsystem reaches another's control or value through that subsystem (Teil<T>() and its
-# members or accessors), never by looking a control up by its name (the name may sit on another
-# page, or be gone, and the look-up then silently reads nothing). A literal name, also one on the
-# next line, counts.
+# A subsystem reaches another's value through that subsystem's service or the model, never by
+# looking a control up by its name (the name may sit on another page, or be gone, and the look-up
+# then silently reads nothing). A literal name, also one on the next line, counts.
 pruefe("editor/*" "findChild<[^>]*>\\([ \t]*(((QStringLiteral|QLatin1String|QString)\\([ \t]*)?u?\"|$)"
   "a control found by its name" EXCEPT "^editor/frame/" CODE)
-# A subsystem shows, reads and wires another subsystem's controls only through that subsystem's
-# methods: no member access to a control (Lab…, Ed…, CB…, RB…, Memo…, Grd…, Pnl…, GB…, Tree…) on
+# A subsystem never touches another folder's controls. Another folder's form header cannot be
+# included (Teilsystemgrenzen), so this is the backstop for the one way left to a subsystem object,
+# Teil<T>(): no member access to a control (Lab…, Ed…, CB…, RB…, Memo…, Grd…, Pnl…, GB…, Tree…) on
 # Teil<T>() or on a name bound to it, for a T declared in another folder of editor/. A member
 # followed by "(" is a method (a handler such as CBVHerst1Change) and counts as an interface.
 set(steuerelement "(->|\\.)[ \t]*(Lab|Ed|CB|Cb|RB|Memo|Grd|Pnl|GB|Tree)[A-Za-z0-9_]*[ \t]*([^A-Za-z0-9_( \t]|$)")

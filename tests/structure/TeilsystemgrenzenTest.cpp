@@ -1,10 +1,9 @@
 #include "Einbindungen.h"
 
+#include "Probebaum.h"
+
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
-
-#include <fstream>
 #include <sstream>
 
 // The editor's subsystems meet only through what each publishes in its service headers
@@ -56,12 +55,9 @@ TEST(Teilsystemgrenzen, EveryListedExceptionStillOccurs) {
     std::set<std::pair<std::string, std::string>> heute;
     for (const auto& e : fremdeEinbindungen(wurzel))
         heute.insert({e.datei, e.kopf});
-    std::ostringstream erledigt;
-    for (const auto& a : leseAusnahmen(ausnahmenListe))
-        if (!heute.count(a))
-            erledigt << "\n  " << a.first << " -> " << a.second;
-    EXPECT_TRUE(erledigt.str().empty()) << "These exceptions no longer occur; remove them from "
-                                        << ausnahmenListe.generic_string() << ":" << erledigt.str();
+    const std::string erledigt = erledigteAusnahmen(ausnahmenListe, heute);
+    EXPECT_TRUE(erledigt.empty()) << "These exceptions no longer occur; remove them from "
+                                  << ausnahmenListe.generic_string() << ":" << erledigt;
 }
 
 TEST(Teilsystemgrenzen, NoCircleBetweenSubsystemFolders) {
@@ -75,17 +71,20 @@ TEST(Teilsystemgrenzen, NoCircleBetweenSubsystemFolders) {
     EXPECT_TRUE(kreis.empty()) << "Subsystem folders that include each other:" << text.str();
 }
 
+TEST(Teilsystemgrenzen, NoCircleBetweenFoldersOfTheWholeTree) {
+    // The deliverables and their stand-ins too: the catalogue and the own-component editor, the
+    // program and the common code, the platform's parts.
+    std::map<std::pair<std::string, std::string>, std::string> beleg;
+    const auto kreis = findeKreis(ordnerKanten(wurzel, &beleg));
+    std::ostringstream text;
+    for (std::size_t i = 0; i + 1 < kreis.size(); ++i)
+        text << "\n  " << kreis[i] << " -> " << kreis[i + 1] << " (" << beleg.at({kreis[i], kreis[i + 1]}) << ")";
+    EXPECT_TRUE(kreis.empty()) << "Folders that reach each other:" << text.str();
+}
+
 // The check itself, on a small tree: it must see includes written from the root and beside the
 // file, tell service headers apart, and find a circle through a service header too.
-class TeilsystemgrenzenPruefung : public ::testing::Test {
-protected:
-    void schreibe(const std::string& pfad, const std::string& text) {
-        fs::create_directories((wurzel_ / pfad).parent_path());
-        std::ofstream(wurzel_ / pfad) << text;
-    }
-    QTemporaryDir tmp_;
-    fs::path wurzel_ = tmp_.path().toStdString();
-};
+class TeilsystemgrenzenPruefung : public Probebaum {};
 
 TEST_F(TeilsystemgrenzenPruefung, FindsForeignIncludesAndCircles) {
     schreibe("editor/frame/TTeilsystem.h", "");
@@ -113,6 +112,28 @@ TEST_F(TeilsystemgrenzenPruefung, FindsForeignIncludesAndCircles) {
     EXPECT_EQ(findeKreis(kantenOhne(alle, {{"editor/a/TFormA.cpp", "editor/b/TFormB.h"}})),
               (std::vector<std::string>{"a", "b", "a"}));
     EXPECT_TRUE(findeKreis(kantenOhne(alle, {{"editor/b/TFormB.cpp", "editor/a/ADienst.h"}})).empty());
+}
+
+TEST_F(TeilsystemgrenzenPruefung, FindsACircleBetweenFoldersOfTheWholeTree) {
+    // The catalogue includes the editor's hand-over header; the editor compiles a source of the
+    // catalogue; common includes only the platform.
+    schreibe("platform/db/Query.h", "");
+    schreibe("common/TBib.h", "#include \"platform/db/Query.h\"\n");
+    schreibe("outside/zyr/Uebergabe.h", "#include \"common/TBib.h\"\n");
+    schreibe("catalogue/TDlg.cpp", "#include \"outside/zyr/Uebergabe.h\"\n#include <QString>\n");
+    schreibe("catalogue/Codes.cpp", "");
+    schreibe("outside/zyr/CMakeLists.txt", "add_library(zyr SHARED Zyr.cpp # not ${CMAKE_SOURCE_DIR}/app/x.cpp\n"
+                                           "  ${CMAKE_SOURCE_DIR}/catalogue/Codes.cpp)\n");
+    std::map<std::pair<std::string, std::string>, std::string> beleg;
+    const auto kanten = ordnerKanten(wurzel_, &beleg);
+    EXPECT_EQ(kanten, (std::map<std::string, std::set<std::string>>{{"catalogue", {"outside/zyr"}},
+                                                                     {"common", {"platform/db"}},
+                                                                     {"outside/zyr", {"catalogue", "common"}}}));
+    EXPECT_EQ(findeKreis(kanten), (std::vector<std::string>{"catalogue", "outside/zyr", "catalogue"}));
+    EXPECT_EQ(beleg.at({"outside/zyr", "catalogue"}), "outside/zyr/CMakeLists.txt -> catalogue/Codes.cpp");
+    EXPECT_EQ(ordner("editor/rooms/TRaum.h"), "editor/rooms");
+    EXPECT_EQ(ordner("editor/Teilsysteme.cpp"), "editor");
+    EXPECT_EQ(ordner("common/owncomponents/ZyrIstbSaetze.h"), "common");
 }
 
 TEST_F(TeilsystemgrenzenPruefung, ReadsTheExceptionList) {

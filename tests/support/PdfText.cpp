@@ -1,6 +1,7 @@
 #include "PdfText.h"
 
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QXmlStreamReader>
 
 namespace {
@@ -46,6 +47,25 @@ QRectF PdfPage::find(const QString& text) const {
     return {};
 }
 
+QList<PdfWord> PdfPage::wordsIn(const QRectF& box) const {
+    QList<PdfWord> in;
+    for (const PdfWord& w : words)
+        if (box.contains(w.box.center()))
+            in.append(w);
+    return in;
+}
+
+bool PdfPage::standsIn(const QString& text, const QRectF& box, qreal tolerance) const {
+    const QRectF wide = box.adjusted(-tolerance, -tolerance, tolerance, tolerance);
+    QString spelt;
+    for (const PdfWord& w : wordsIn(box)) {
+        if (!wide.contains(w.box))
+            return false;
+        spelt += w.text;
+    }
+    return spelt == QString(text).remove(QLatin1Char(' ')).remove(QLatin1Char('\n'));
+}
+
 QList<PdfPage> pdfWords(const QString& path) {
     QList<PdfPage> pages;
     QXmlStreamReader xml(run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-enc"),
@@ -89,4 +109,16 @@ QList<PdfImage> pdfImages(const QString& path) {
             images.append({f[0].toInt(), QSize(f[3].toInt(), f[4].toInt())});
     }
     return images;
+}
+
+QImage pdfPageImage(const QString& path, int page, int dpi) {
+    QTemporaryDir dir;
+    const QString base = dir.filePath(QStringLiteral("Seite"));
+    QProcess p;
+    p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(dpi),
+                                         QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                                         QString::number(page), QStringLiteral("-singlefile"), path, base});
+    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return {};
+    return QImage(base + QStringLiteral(".png"));
 }

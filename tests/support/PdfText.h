@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QList>
 #include <QRectF>
 #include <QSize>
@@ -28,6 +29,12 @@ struct PdfPage {
     // The first word equal to text, and the words that follow it when text holds blanks
     // ("Seite 1 von 2"): their joined box. An empty box when the page has no such words.
     QRectF find(const QString& text) const;
+    // The words whose middle lies in box (points), in reading order.
+    QList<PdfWord> wordsIn(const QRectF& box) const;
+    // Whether text stands whole in box: the words whose middle lies in it spell the text (blanks
+    // aside) and none of them runs over its edges by more than tolerance points. A text cut at its
+    // box fails, although pdftotext reads the cut glyphs: their places lie outside.
+    bool standsIn(const QString& text, const QRectF& box, qreal tolerance = 0.5) const;
 };
 // pdftotext -bbox: every word of every page with its box.
 QList<PdfPage> pdfWords(const QString& path);
@@ -42,3 +49,7 @@ struct PdfImage {
     QSize size;
 };
 QList<PdfImage> pdfImages(const QString& path);
+
+// A page (from 1) as a viewer shows it: rendered by poppler's pdftoppm at dpi dots per inch. A null
+// image when the file is no readable PDF.
+QImage pdfPageImage(const QString& path, int page, int dpi);

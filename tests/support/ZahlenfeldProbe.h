@@ -28,6 +28,21 @@ inline QStringList FeindlicheTexte(const TZahlenfeld& f) {
     return sl;
 }
 
+// Enters a text into a number field as the planner does, so that its exit check judges it: typed
+// key by key, or pasted where the field drops one of its keys (a minus where no sign is typed).
+inline void GibEin(QLineEdit* e, const QString& s) {
+    e->setFocus();
+    e->selectAll();
+    if (s.contains(QLatin1Char('-'))) {
+        QApplication::clipboard()->setText(s);
+        QTest::keySequence(e, QKeySequence::Paste);
+    } else if (s.isEmpty()) {
+        QTest::keyClick(e, Qt::Key_Delete);
+    } else {
+        QTest::keyClicks(e, s);
+    }
+}
+
 // The edit of a field entry (an edit, or a combo box's edit), or nullptr.
 inline QLineEdit* ZahlenEdit(QWidget* pFenster, const TZahlenfeld& f) {
     const QString s = QString::fromUtf8(f.sElement);

@@ -3,7 +3,7 @@
 
 #include "editor/documents/TFrmAuswahlDruck.h"
 
-#include "common/Tabellenzeilen.h"
+#include "common/Zeilenschreiber.h"
 #include "platform/db/Database.h"
 #include "platform/sys/Messages.h"
 #include "platform/ui/Grid.h"

@@ -4,10 +4,11 @@
 #include "editor/documents/Druckabfragen.h"
 #include "editor/documents/TProjektberichte.h"
 
-#include "common/Tabellenzeilen.h"
+#include "common/Zeilenschreiber.h"
 #include "platform/report/PreparedReport.h"
 #include "platform/report/ReportOutput.h"
 
+#include "tests/support/BerichtPruefung.h"
 #include "tests/support/PdfText.h"
 #include "tests/support/QtAusgabe.h"
 #include "tests/support/TempProgramFolder.h"
@@ -157,6 +158,24 @@ TEST(Projektberichte, SettingValuesOfAnUnderfloorCircuit) {
     EXPECT_EQ(b.texte().count(QStringLiteral("Anderer Hersteller")), 1);
 }
 
+// A room and one of its envelope rows as the print query stores them.
+struct TRaumBauteilZeile {
+    TQOR_VolumenZeile raum;
+    std::optional<TQOR_Kor_MastdatZeile> flaeche;
+};
+
+// The lines as the heat-load report takes them: a room's lines follow each other.
+QList<TBerichtsRaum> Raeume(const QList<TRaumBauteilZeile>& zeilen) {
+    QList<TBerichtsRaum> l;
+    for (const TRaumBauteilZeile& z : zeilen) {
+        if (l.isEmpty() || l.last().raum.sRaumID != z.raum.sRaumID)
+            l.append({z.raum, {}});
+        if (z.flaeche)
+            l.last().flaechen << TBerichtsFlaeche::Aus(*z.flaeche);
+    }
+    return l;
+}
+
 TRaumBauteilZeile Zeile(const char* sRaumID, const char* sName, const char* sLfd, const char* sDicke) {
     TRaumBauteilZeile z;
     z.raum.sPjID = sPj;
@@ -198,10 +217,11 @@ TRaumBauteilZeile Zeile(const char* sRaumID, const char* sName, const char* sLfd
 TEST(Projektberichte, RoomHeatLoadShowsRoomColumnsOncePerRoomByIdentifier) {
     TDruckDaten d = Daten();
     // Two rooms of one name after each other, the first with two surfaces; a manual room.
-    d.raeume = {Zeile("R1", "Zimmer", "1", "0,06"), Zeile("R1", "Zimmer", "2", "0"), Zeile("R2", "Zimmer", "1", "0,06"),
-                Zeile("R3", "Bad", nullptr, nullptr)};
-    d.raeume[3].raum.sCBManEingabe = QStringLiteral("x");
-    d.raeume[3].raum.sHeizlastLuefV = QStringLiteral("0");
+    QList<TRaumBauteilZeile> zeilen{Zeile("R1", "Zimmer", "1", "0,06"), Zeile("R1", "Zimmer", "2", "0"),
+                                    Zeile("R2", "Zimmer", "1", "0,06"), Zeile("R3", "Bad", nullptr, nullptr)};
+    zeilen[3].raum.sCBManEingabe = QStringLiteral("x");
+    zeilen[3].raum.sHeizlastLuefV = QStringLiteral("0");
+    d.raeume = Raeume(zeilen);
     d.projekt.sDIN = QStringLiteral("1");
     const Bericht b(ErstelleProjektbericht(TProjektbericht::RaumheizlastIst, d));
     EXPECT_TRUE(b.text.contains(
@@ -252,6 +272,147 @@ TEST(Projektberichte, ShoppingListAlwaysShowsItsRemarks) {
     EXPECT_FALSE(t.contains(QStringLiteral("1250"))); // the room's load RHL, not the share
 }
 
+// ---- Every text whole -------------------------------------------------------------------------------
+
+// Values as long as the system writes them (catalogue radiators and valves, pump names, hints) in a
+// building with three-digit room numbers, and a few long texts of the user's.
+const QStringList langeWerte{QStringLiteral("Wohnen und Essen mit Galerie"),
+                             QStringLiteral("Heizungsbau Müller-Lüdenscheidt GmbH & Co. KG")};
+
+TDruckDaten LangeDaten() {
+    TDruckDaten d = Daten();
+    d.projekt.sProjektname = QStringLiteral("Mehrfamilienhaus Lindenweg");
+    d.projekt.sFirmaAus = langeWerte[1];
+    d.projekt.sStrasseObj = QStringLiteral("Am Lindenweg 113");
+    d.projekt.sOrtObj = QStringLiteral("Musterstadt-Süd");
+    d.projekt.sDIN = QStringLiteral("1");
+    d.kreis->sHKName = QStringLiteral("HK Fußbodenheizung");
+    d.kreis->sPHersteller = QStringLiteral("Generisch; Pump_DN25_H1_4_V3 (AixLib)");
+    d.kreis->sPTyp = QStringLiteral("elektronisch");
+    d.kreis->sHKDimFaktor = QStringLiteral("1,35");
+    d.kreis->sHKDimText = QStringLiteral("uneinheitlich");
+    d.kreis->sUebVorh = QStringLiteral("x");
+    d.kreis->sBWOel = QStringLiteral("x");
+    d.kreis->sFoerderhPumpeErf = QStringLiteral("1234,5");
+    d.kreis->sFoerderhPumpeGew = QStringLiteral("1300");
+    d.kreis->sFoerderhPumpeGewM = QStringLiteral("13,26");
+    d.kreis->sVolStrom = QStringLiteral("12345,6");
+    d.kreis->sMaxLaenge = QStringLiteral("123");
+    d.kreis->sFlaeche = QStringLiteral("1234,5");
+    d.kreis->sBerechnRaumHeizL = QStringLiteral("123,4");
+    d.kreis->sAnmerkungen = QStringLiteral("Pumpe tauschen.");
+    const struct {
+        const char* sKomplett;
+        const char* sAnschluss;
+        const char* sEntfernung;
+        const char* sText;
+    } hk[] = {{"Flachheizkörper (Beispiel) /22/600/1000", "DN 15", "mittel", ""},
+              {"Stahl-Radiator (Beispiel) /600/160/12", "DN 20", "weit", ""},
+              {"Flachheizkörper 600 W", "DN 15", "nah", ""},
+              {"Flachheizkörper (Beispiel) /33/900/3000", "DN 15", "mittel",
+               "Thermisch ungünstigste Heizfläche; Geräusche am Ventil möglich  Durchfluss l/h einstellen; "}};
+    d.ventile.clear();
+    for (const auto& h : hk) {
+        TQOR_HK_VentileZeile z = Heizkoerper("Bad", "DG", 3, "113");
+        z.sWNr = QStringLiteral("12");
+        z.sHKKomplett = QString::fromUtf8(h.sKomplett);
+        z.sVAnschluss = QString::fromUtf8(h.sAnschluss);
+        z.sEntfernung = QString::fromUtf8(h.sEntfernung);
+        z.sVeText = QString::fromUtf8(h.sText);
+        z.sFlaeche = QStringLiteral("123,45");
+        z.sAnteilRHL = QStringLiteral("12345");
+        z.sRHL = QStringLiteral("12345");
+        z.sNormLeistungKor = QStringLiteral("12345,6");
+        z.sDpv = QStringLiteral("1234,5");
+        z.sM_str = QStringLiteral("1234,5");
+        z.dM_str_min = 20.58;
+        z.sKv = QStringLiteral("0,125");
+        z.sVe = QStringLiteral("6,5");
+        z.sVHersteller = QStringLiteral("Beispiel");
+        z.sHKEinkaufNeu = QStringLiteral("x");
+        z.sVEEinkaufNeu = QStringLiteral("x");
+        z.sVerteiler = QStringLiteral("Verteiler DG links");
+        z.sVertTyp = QStringLiteral("Edelstahl 12");
+        d.ventile << z;
+    }
+    d.ventile[3].sRaumName = langeWerte[0];
+    QList<TRaumBauteilZeile> zeilen{Zeile("R1", "Bad", "1", "0,12"), Zeile("R1", "Bad", "2", "0"),
+                                    Zeile("R2", "Wohnen und Essen mit Galerie", "1", "0,06")};
+    for (TRaumBauteilZeile& z : zeilen) {
+        z.raum.sWNr = QStringLiteral("12");
+        z.raum.sRNr = QStringLiteral("113");
+        z.raum.sFlaeche = QStringLiteral("123,45");
+        z.raum.sVolumen = QStringLiteral("1234,5");
+        z.raum.sHeizlastLuefV = QStringLiteral("12345");
+        z.raum.sHeizlastTransV = QStringLiteral("12345");
+        z.raum.sBerechnRaumHeizL = QStringLiteral("12345");
+        z.raum.sSpezRaumHeizL = QStringLiteral("123,4");
+        z.flaeche->sNettoflaeche = QStringLiteral("123,45");
+        z.flaeche->sKZ_Neu = QStringLiteral("AW");
+        z.flaeche->sTran = QStringLiteral("12345,6");
+        z.flaeche->sTemp = QStringLiteral("-12");
+    }
+    d.raeume = Raeume(zeilen);
+    return d;
+}
+
+// The cells of a text on the first page (a table cell spans its row's height).
+QList<QRectF> Zellen(const PreparedReport& p, const QString& sText) {
+    QList<QRectF> l;
+    for (const PlacedItem& i : p.pages[0].items)
+        if (i.kind == ItemKind::Text && i.text == sText)
+            l << i.rect;
+    return l;
+}
+
+TEST(Projektberichte, EveryCircuitReportPrintsEveryTextWholeAndTheSystemsTextsAsDefined) {
+    const TDruckDaten d = LangeDaten();
+    for (const TProjektbericht e : {TProjektbericht::Einstellwerte, TProjektbericht::EinstellwerteFBH,
+                                    TProjektbericht::RaumheizlastIst, TProjektbericht::RaumheizlastSan,
+                                    TProjektbericht::Einkaufsliste}) {
+        SCOPED_TRACE(int(e));
+        const PreparedReport p = prepareReport(ErstelleProjektbericht(e, d));
+        EXPECT_EQ(NichtWieDefiniert(p, langeWerte), QStringList());
+        if (e == TProjektbericht::Einstellwerte || e == TProjektbericht::Einkaufsliste) {
+            // The catalogue's radiator and valve names stand on one line: their rows keep a
+            // single line's height (only the row with the long hints grows).
+            for (const char* s : {"Flachheizkörper (Beispiel) /22/600/1000", "Stahl-Radiator (Beispiel) /600/160/12",
+                                  "Flachheizkörper 600 W", "DN 20"}) {
+                const QList<QRectF> z = Zellen(p, QString::fromUtf8(s));
+                ASSERT_FALSE(z.isEmpty()) << s;
+                for (const QRectF& r : z)
+                    EXPECT_DOUBLE_EQ(r.height(), 13) << s;
+            }
+        }
+    }
+}
+
+TEST(Projektberichte, SettingValuesPrintCapitalUmlautsAndLabelsWhole) {
+    const Bericht b(ErstelleProjektbericht(TProjektbericht::Einstellwerte, LangeDaten()));
+    const QString sPdf = b.dir.filePath(QStringLiteral("b.pdf"));
+    const QList<PdfPage> w = pdfWords(sPdf);
+    ASSERT_FALSE(w.isEmpty());
+    const QImage seite = pdfPageImage(sPdf, 1, 300);
+    ASSERT_FALSE(seite.isNull());
+    const qreal f = 300.0 / 72; // points to dots
+    // The dots of "Ö" and "Ü": ink in the top of the word's box, above the capital's body, over its
+    // first letter (pdftotext reads the word whole even where it is cut; the picture shows what is
+    // printed).
+    for (const char* s : {"Öl", "Überstromventil"}) {
+        const QRectF box = w[0].find(QString::fromUtf8(s));
+        ASSERT_FALSE(box.isEmpty()) << s;
+        const qreal em = box.height() / 1.164; // DejaVu Sans: a line is 1.164 em
+        const QRect oben = QRectF((box.left() + 0.1 * em) * f, box.top() * f, 0.6 * em * f, 0.17 * box.height() * f)
+                               .toAlignedRect();
+        int dunkel = 0;
+        for (int y = oben.top(); y <= oben.bottom(); ++y)
+            for (int x = oben.left(); x <= oben.right(); ++x)
+                dunkel += qGray(seite.pixel(x, y)) < 128 ? 1 : 0;
+        // Whole dots give some 30 to 40 dark dots at 300 dpi; cut at the box they left 0 to 6.
+        EXPECT_GT(dunkel, 20) << s;
+    }
+}
+
 // ---- The print queries on a project database -------------------------------------------------------
 
 class Druckabfragen : public ::testing::Test {
@@ -297,22 +458,30 @@ QStringList Raeume(const QList<TQOR_HK_VentileZeile>& l) {
 }
 
 TEST_F(Druckabfragen, RowsOfTheCircuitInStoreyOrderFilteredByKind) {
-    const TDruckDaten d = SetzeDruckAbfragen(sAlias, sPj, sHK, false);
+    const TDruckDaten d = SetzeDruckAbfragen(sAlias, sPj, sHK, false, TDruckZeilen::Heizflaechen);
     EXPECT_EQ(d.projekt.sProjektname, QStringLiteral("Haus Linde"));
     ASSERT_TRUE(d.kreis);
     EXPECT_EQ(d.kreis->sPjID, sPj);
     // Storey key 10 before 2 (a number, not a text), then room number and name.
     EXPECT_EQ(Raeume(d.ventile), (QStringList{QStringLiteral("Dach"), QStringLiteral("Bad"), QStringLiteral("Diele"),
                                               QStringLiteral("Keller")}));
-    EXPECT_EQ(Raeume(SetzeDruckAbfragen(sAlias, sPj, sHK, true).ventile), QStringList{QStringLiteral("Flur")});
+    EXPECT_EQ(Raeume(SetzeDruckAbfragen(sAlias, sPj, sHK, true, TDruckZeilen::Heizflaechen).ventile),
+              QStringList{QStringLiteral("Flur")});
     EXPECT_EQ(Raeume(SetzeDruckAbfragenEinkauf(sAlias, sPj, sHK).ventile),
               (QStringList{QStringLiteral("Dach"), QStringLiteral("Bad")}));
-    // Rooms with their surfaces by running number; a room without surfaces once.
-    ASSERT_EQ(d.raeume.size(), 3);
-    EXPECT_EQ(d.raeume[0].raum.sRaumName, QStringLiteral("Bad"));
-    EXPECT_FALSE(d.raeume[0].flaeche);
-    EXPECT_EQ(d.raeume[1].flaeche->sLfdNr0, QStringLiteral("2"));
-    EXPECT_EQ(d.raeume[2].flaeche->sLfdNr0, QStringLiteral("10"));
+    // The setting values read no rooms.
+    EXPECT_TRUE(d.raeume.isEmpty());
+    // Rooms with their surfaces by running number; a room without surfaces once. Of the heating
+    // surfaces the heat-load report keeps the first, for the circuit's name in its title.
+    const TDruckDaten r = SetzeDruckAbfragen(sAlias, sPj, sHK, false, TDruckZeilen::Raeume);
+    EXPECT_EQ(Raeume(r.ventile), QStringList{QStringLiteral("Dach")});
+    ASSERT_EQ(r.raeume.size(), 2);
+    EXPECT_EQ(r.raeume[0].raum.sRaumName, QStringLiteral("Bad"));
+    EXPECT_TRUE(r.raeume[0].flaechen.isEmpty());
+    ASSERT_EQ(r.raeume[1].flaechen.size(), 2);
+    EXPECT_EQ(r.raeume[1].flaechen[0].sLfdNr0, QStringLiteral("2"));
+    EXPECT_EQ(r.raeume[1].flaechen[1].sLfdNr0, QStringLiteral("10"));
+    EXPECT_EQ(r.raeume[1].flaechen[1].sTran, QStringLiteral("444,4"));
 }
 
 } // namespace

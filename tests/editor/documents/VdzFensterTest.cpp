@@ -4,7 +4,7 @@
 
 #include "editor/documents/TDokumente.h"
 
-#include "common/Tabellenzeilen.h"
+#include "common/Zeilenschreiber.h"
 #include "editor/documents/Dokumentname.h"
 #include "editor/documents/TFrmAuswahlDruck.h"
 #include "editor/rooms/RaeumeDienst.h"

@@ -8,6 +8,7 @@
 #include "platform/report/ReportOutput.h"
 #include "platform/sys/Formats.h"
 
+#include "tests/support/BerichtPruefung.h"
 #include "tests/support/PdfText.h"
 #include "tests/support/QtAusgabe.h"
 #include "tests/support/TempProgramFolder.h"
@@ -55,7 +56,8 @@ protected:
             return LadeBildNachName(QStringLiteral("qor_main"), sName).toImage();
         });
         sPdf = tmp.file(QStringLiteral("f.pdf"));
-        EXPECT_TRUE(exportPdf(prepareReport(r), sPdf));
+        seiten = prepareReport(r);
+        EXPECT_TRUE(exportPdf(seiten, sPdf));
         return pdfWords(sPdf);
     }
 
@@ -104,6 +106,7 @@ protected:
     platform::Formats m_vorher;
     TVdzFormDaten daten;
     QString sPdf;
+    PreparedReport seiten;
 };
 
 TEST_F(VdzFormular, SingleFormsCarryTheCircuitsValuesAtTheirFields) {
@@ -182,6 +185,42 @@ TEST_F(VdzFormular, ThreeColumnLayoutPlacesTheVariablesAndTheColumnsPicture) {
     EXPECT_EQ(bilder.at(0).page, 1);
     EXPECT_EQ(bilder.at(1).page, 1);
     EXPECT_EQ(bilder.at(2).page, 2);
+}
+
+TEST_F(VdzFormular, LongCircuitNamesStandWholeInTheirColumns) {
+    // The drawing's circuit columns: 280-428, 428-576, 576-720 (units); the names' line.
+    const QString sName = QStringLiteral("HK Fußbodenheizung");
+    const double spalten[][2] = {{280, 428}, {428, 576}, {576, 720}};
+    const auto box = [](const double* s) {
+        return QRectF(s[0] / kEinheitenJePunkt, 509 / kEinheitenJePunkt / kY, (s[1] - s[0]) / kEinheitenJePunkt,
+                      22 / kEinheitenJePunkt / kY);
+    };
+    daten.kreis->sHKName = sName;
+    for (const TVdzForm eForm : {TVdzForm::Einzel, TVdzForm::Effizienz}) {
+        SCOPED_TRACE(eForm == TVdzForm::Einzel ? "Einzel" : "Effizienz");
+        daten.bDreifach = false;
+        QList<PdfPage> w = Drucke(eForm);
+        ASSERT_FALSE(w.isEmpty());
+        EXPECT_EQ(NichtWieDefiniert(seiten), QStringList());
+        EXPECT_TRUE(w[0].standsIn(sName, box(spalten[0])));
+
+        daten.bDreifach = true;
+        daten.sVdZWerte = QStringList(24);
+        for (int c = 0; c < 3; ++c) {
+            daten.sVdZWerte[8 * c] = sName;
+            daten.sVdZWerte[8 * c + 1] = QStringLiteral("x");
+            daten.sVdZWerte[8 * c + 2] = QStringLiteral("x");
+            daten.sVdZWerte[8 * c + 3] = QStringLiteral("35");
+            daten.sVdZWerte[8 * c + 5] = QStringLiteral("1235");
+            daten.sVdZWerte[8 * c + 6] = QStringLiteral("12,35");
+            daten.sVdZWerte[8 * c + 7] = QStringLiteral("x");
+        }
+        w = Drucke(eForm);
+        ASSERT_FALSE(w.isEmpty());
+        EXPECT_EQ(NichtWieDefiniert(seiten), QStringList());
+        for (const auto& s : spalten)
+            EXPECT_TRUE(w[0].standsIn(sName, box(s))) << s[0];
+    }
 }
 
 } // namespace

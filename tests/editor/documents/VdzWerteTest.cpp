@@ -3,7 +3,7 @@
 
 #include "editor/documents/VdzWerte.h"
 
-#include "common/Tabellenzeilen.h"
+#include "common/Zeilenschreiber.h"
 #include "platform/sys/Formats.h"
 
 #include "tests/support/QtAusgabe.h"

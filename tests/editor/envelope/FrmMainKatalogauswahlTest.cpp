@@ -79,7 +79,9 @@ TEST_F(KatalogauswahlTest, AChosenCodeFillsTheRowThroughTheRealCatalogue) {
     QStringList folge;
     for (qsizetype i = n; i < log.size(); ++i)
         folge << log.at(i).section(QRegularExpression(QStringLiteral("\\s+")), 3); // after date and time
-    EXPECT_EQ(folge, (QStringList{"Bauteil-Auswahl", "Typologie-Bauteil", "Lese-Bauteil", "Testwand", "Lese-Bild"}));
+    // The look-ups write their own lines: LeseBt within "Lese-Bauteil", then the row selection's.
+    EXPECT_EQ(folge, (QStringList{"Bauteil-Auswahl", "Typologie-Bauteil", "Lese-Bauteil", "LeseBt", "Testwand",
+                                  "Lese-Bild", "LeseBild", "LeseKoerper"}));
 }
 
 TEST_F(KatalogauswahlTest, AnOwnComponentIsPreselectedByItsCodeAndReadFromTheOwnTable) {

@@ -2,7 +2,7 @@
 #include "editor/envelope/TFrmBTV.h"
 #include "editor/envelope/TFrmSummen.h"
 
-#include "common/Tabellenzeilen.h"
+#include "common/Zeilenschreiber.h"
 #include "platform/ui/Dialogs.h"
 #include "tests/editor/envelope/Huellfenster.h"
 #include "tests/support/PdfText.h"

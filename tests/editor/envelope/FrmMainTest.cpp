@@ -6,18 +6,22 @@
 #include "editor/envelope/TFrmZurueck.h"
 #include "editor/envelope/THuellDialoge.h"
 
+#include "common/TBib.h"
 #include "common/TIoDataQor.h"
-#include "common/Tabellenzeilen.h"
+#include "common/Zeilenschreiber.h"
 #include "platform/db/Statement.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Grid.h"
 #include "tests/editor/envelope/Huellfenster.h"
 #include "tests/support/QtAusgabe.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 namespace {
 
@@ -590,4 +594,127 @@ TEST_F(FrmMainTest, SpeichernKnopfVervollstaendigtNummeriertUndBleibtOffen) {
     const auto n = LeseZeilen<TQOR_Kor_MastdatZeile>(kTemp, {{K::ID, QStringLiteral("n")}});
     ASSERT_EQ(n.size(), 1);
     EXPECT_EQ(n[0].sGeloescht, "ja");
+}
+
+// Enter and Esc with no cell editor open do nothing: no key press switches the mode or leaves the
+// window, whatever the sequence, with the focus in the grid or in the comment.
+TEST_F(FrmMainTest, EnterUndEscOhneZelleneditorTunNichts) {
+    ZweiProjekte();
+    TFrmMain& f = Oeffne();
+    f.show();
+    QApplication::setActiveWindow(&f);
+    const Qt::Key aTasten[] = {Qt::Key_Return, Qt::Key_Escape, Qt::Key_Enter};
+    for (QWidget* pFokus : {static_cast<QWidget*>(&G()), static_cast<QWidget*>(Teil<QLineEdit>("EdKomm"))}) {
+        for (int n = 1; n <= 4; ++n) {
+            int iFolgen = 1;
+            for (int k = 0; k < n; ++k)
+                iFolgen *= 3;
+            for (int iFolge = 0; iFolge < iFolgen; ++iFolge) {
+                G().selectCell(SpBezeichnung, 1);
+                pFokus->setFocus();
+                QString sFolge;
+                for (int k = 0, m = iFolge; k < n; ++k, m /= 3) {
+                    const Qt::Key t = aTasten[m % 3];
+                    sFolge += QString::number(int(t)) + QLatin1Char(' ');
+                    QTest::keyClick(QApplication::focusWidget(), t);
+                }
+                SCOPED_TRACE(sFolge.toStdString());
+                ASSERT_TRUE(hook->shown().isEmpty()) << hook->shown()[0].text.toStdString();
+                ASSERT_TRUE(f.isVisible());
+                ASSERT_FALSE(f.Ansichtsmodus());
+                ASSERT_FALSE(G().isEditing());
+            }
+        }
+    }
+    // The mode button is still there for the mouse (and Space), with the question.
+    hook->answer(platform::Answer::No);
+    Teil<QPushButton>("BtnEdit")->click();
+    ASSERT_EQ(hook->shown().size(), 1);
+    EXPECT_EQ(hook->shown()[0].text, "Wollen Sie die Daten übernehmen ?");
+    EXPECT_TRUE(f.Ansichtsmodus());
+}
+
+// Leaving the edit mode with "Ja" runs the save button's steps: the defaults (shape number, an
+// actual-state conductivity "0" emptied, a window's shading), the numbering, the checked save.
+TEST_F(FrmMainTest, AnsichtsmodusMitJaSpeichertWieDerSpeichernKnopf) {
+    TFrmMain& f = Oeffne();
+    ASSERT_EQ(f.Zeilen().size(), 1) << "an empty room starts with one row";
+    Tippe(f, SpKZ, 1, QStringLiteral("KR"));
+    Tippe(f, SpWLSIst, 1, QStringLiteral("0"));
+    const QString sID = f.Zeilen()[0].Text(SpID);
+    ASSERT_EQ(f.Zeilen()[0].Text(SpFormelNr), "");
+    hook->answer(platform::Answer::Yes);
+    f.PnlEditClick();
+    ASSERT_EQ(hook->shown().size(), 1) << hook->shown().last().text.toStdString();
+    EXPECT_TRUE(f.Ansichtsmodus());
+    EXPECT_FALSE(f.Bearbeitet()) << "saved: closing asks nothing more";
+    const auto d = LeseZeilen<TQOR_Kor_MastdatZeile>(kTemp, {{K::ID, sID}});
+    ASSERT_EQ(d.size(), 1);
+    EXPECT_EQ(d[0].sKZ_Neu, "KR");
+    EXPECT_EQ(d[0].sFormel, "1");
+    EXPECT_EQ(d[0].sWLZ, "");
+    EXPECT_EQ(d[0].sLfdNr0, "001");
+}
+
+// A window larger than its wall is not deducted (the rule for the numbers), but the checked save
+// names both rows in a hint; the rows are saved all the same.
+TEST_F(FrmMainTest, FensterGroesserAlsSeineWandGibtEinenHinweis) {
+    rec.dRaumTemp = 20;
+    rec.dAussenTempRaum = -12;
+    auto wa = Satz("P1", "R1", "w", "WA", "15,63");
+    auto fa = Satz("P1", "R1", "f", "FA", "24");
+    for (TQOR_Kor_MastdatZeile* z : {&wa, &fa}) {
+        z->sHR = QStringLiteral("S");
+        z->sKMittel = QStringLiteral("1");
+        z->sManUWert = QStringLiteral("x");
+        z->sGrenztAn = QStringLiteral("Außenluft");
+        z->sAZ = QStringLiteral("1");
+    }
+    wa.sBeschreibung = QStringLiteral("Außenwand");
+    fa.sBeschreibung = QStringLiteral("Fenster");
+    fa.sAbziehen = QStringLiteral("1");
+    FuegeZeilenEin(kTemp, QList<TQOR_Kor_MastdatZeile>{wa, fa});
+    TFrmMain& f = Oeffne();
+    f.show();
+    f.Timer1Timer();
+    EXPECT_EQ(G().cell(SpNetto, 1), "15,63") << "not deducted";
+    EXPECT_EQ(Teil<QLabel>("LabTransmissionGes")->text(), "1268") << "(15,63 + 24) · 1 · 32";
+    ASSERT_TRUE(hook->shown().isEmpty()) << hook->shown()[0].text.toStdString();
+    Teil<QPushButton>("BtnSave")->click();
+    ASSERT_EQ(hook->shown().size(), 1);
+    EXPECT_EQ(hook->shown()[0].caption, "Hinweis");
+    EXPECT_EQ(hook->shown()[0].text,
+              "Folgende Flächen sind größer als die Fläche, von der sie abgezogen werden sollen, und werden "
+              "nicht abgezogen:\n\nZeile 2 (FA, 24,00 m²) in Zeile 1 (WA, 15,63 m²)\n\nBitte prüfen Sie die Maße.");
+    EXPECT_FALSE(f.Bearbeitet()) << "saved all the same";
+    const auto w = LeseZeilen<TQOR_Kor_MastdatZeile>(kTemp, {{K::ID, QStringLiteral("w")}});
+    ASSERT_EQ(w.size(), 1);
+    EXPECT_EQ(w[0].sNettoflaeche, "15,63");
+    EXPECT_EQ(w[0].sGeloescht, "");
+
+    // A window that fits says nothing.
+    hook->clear();
+    Tippe(f, SpBrutto, 2, QStringLiteral("2"));
+    Teil<QPushButton>("BtnSave")->click();
+    EXPECT_TRUE(hook->shown().isEmpty()) << hook->shown()[0].text.toStdString();
+    EXPECT_EQ(LeseZeilen<TQOR_Kor_MastdatZeile>(kTemp, {{K::ID, QStringLiteral("w")}})[0].sNettoflaeche, "13,63");
+}
+
+// The editor's log has the lines of its look-ups and of the net areas.
+TEST_F(FrmMainTest, LogNenntNachschlagenUndNettoflaechen) {
+    auto wa = Satz("P1", "R1", "w", "WA");
+    wa.sBauteilbezeichnung = QStringLiteral("DE.AW.01");
+    wa.sVol_ID = QStringLiteral("K1");
+    FuegeZeilenEin(kTemp, QList<TQOR_Kor_MastdatZeile>{wa});
+    TFrmMain& f = Oeffne();
+    Waehle(SpBezeichnung, 1);
+    Tippe(f, SpBrutto, 1, QStringLiteral("12"));
+    f.Timer1Timer();
+    const QString sLog = f.Bib().LogZeilen().join(QLatin1Char('\n'));
+    for (const char* s : {"LeseBt", "LeseBild", "LeseKoerper", "Start NettoFlaechenBerechnung...",
+                          "NettoFlaechenBerechnung durchlaufen", "Nettofläche wird neu berechnet."})
+        EXPECT_TRUE(sLog.contains(QString::fromUtf8(s))) << s;
+    // The file has them once the window saves its log (at the latest when it closes).
+    frm.reset();
+    EXPECT_TRUE(QString::fromUtf8(tmp.readFile(QStringLiteral("qor2fem.log"))).contains(QStringLiteral("LeseBild")));
 }

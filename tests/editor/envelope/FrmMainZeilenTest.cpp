@@ -6,7 +6,7 @@
 #include "editor/envelope/THuellDialoge.h"
 
 #include "common/TIoDataQor.h"
-#include "common/Tabellenzeilen.h"
+#include "common/Zeilenschreiber.h"
 #include "platform/sys/Shell.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Grid.h"

@@ -5,7 +5,7 @@
 #include "editor/envelope/THuellDialoge.h"
 
 #include "common/TIoDataQor.h"
-#include "common/Tabellenzeilen.h"
+#include "common/Zeilenschreiber.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Grid.h"
 #include "tests/editor/envelope/Huellfenster.h"
@@ -270,4 +270,97 @@ TEST_F(FrmMainZellenTest, PastedJunkGivesOneBoxKeepsTheCellAndStoresNothing) {
     EXPECT_GE(iGeprueft, 100) << "every number column was probed";
     ASSERT_TRUE(f.Speichern());
     EXPECT_EQ(DatenbankInhalt(kTemp), vorher);
+}
+
+// A generated ceiling row without a component, and a stored ceiling of another room whose adjacency
+// differs: the adjacency picked in the list stays, however the cell is left (Esc included), while
+// the row takes the stored component.
+TEST_F(FrmMainZellenTest, EveryWayOutOfTheAdjacencyCellKeepsThePlannersChoice) {
+    rec.bDIN = true; // the list offers "unbeh. Dachboden"
+    rec.dWBRZuschlag = 0;
+    struct Fall {
+        const char* sWahl;
+        const char* sGespeichert;
+        const char* sWeg;
+        const char* sTemp; // adjacent temperature of the choice at 20 °C inside, -12 °C outside (attic: Fx 0,9)
+    };
+    const Fall faelle[] = {
+        {"beheizt", "unbeh. Dachboden", "Esc", "20"},   {"beheizt", "unbeh. Dachboden", "Enter", "20"},
+        {"beheizt", "unbeh. Dachboden", "Tab", "20"},   {"beheizt", "unbeh. Dachboden", "Klick", "20"},
+        {"unbeh. Dachboden", "beheizt", "Esc", "-8,8"}, {"unbeh. Dachboden", "beheizt", "Enter", "-8,8"},
+        {"unbeh. Dachboden", "beheizt", "Klick", "-8,8"},
+    };
+    int n = 0;
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(std::string(fall.sWahl) + " / " + fall.sWeg);
+        // Each case in a project of its own.
+        const QString sPj = QStringLiteral("P%1").arg(++n);
+        rec.sProjektID = sPj;
+        TQOR_Kor_MastdatZeile g = Huellsatz("", "R1", "");
+        g.sNummer = sPj;
+        g.sID = sPj + QStringLiteral("-g");
+        g.sKZ_Neu = QStringLiteral("DN");
+        g.sAZ = QStringLiteral("1");
+        g.sBruttoflaeche = QStringLiteral("18");
+        g.sNettoflaeche = QStringLiteral("18");
+        g.sBeschreibung = QStringLiteral("Hier klicken um für die Decke den U-Wert zu wählen...");
+        g.sGrenztAn = QStringLiteral("bitte wählen");
+        TQOR_Kor_MastdatZeile s = Huellsatz("", "R2", "");
+        s.sNummer = sPj;
+        s.sID = sPj + QStringLiteral("-s");
+        s.sKZ_Neu = QStringLiteral("DN");
+        s.sKMittel = QStringLiteral("1");
+        s.sKWert = QStringLiteral("1");
+        s.sFX = QStringLiteral("1");
+        s.sBauteilbezeichnung = QStringLiteral("DE.OD.01");
+        s.sBeschreibung = QStringLiteral("Holzbalkendecke");
+        s.sGrenztAn = QString::fromUtf8(fall.sGespeichert);
+        FuegeZeilenEin(kTemp, QList<TQOR_Kor_MastdatZeile>{g, s});
+        frm.reset();
+        HuellFensterTest::Oeffne();
+        TFrmMain& f = *frm;
+        f.show();
+        QApplication::setActiveWindow(&f);
+        G().setFocus();
+        hook->clear();
+
+        // The list opens on the cell; the planner picks the adjacency (the attic's factor as offered).
+        G().selectCell(SpGrenztAn, 1);
+        static_cast<QAbstractItemView&>(G()).edit(G().model()->index(0, SpGrenztAn));
+        auto* CBGA = Kind<QComboBox>(f, "CBGA");
+        ASSERT_EQ(G().openEditControl(), CBGA);
+        const int iWahl = CBGA->findText(QString::fromUtf8(fall.sWahl));
+        ASSERT_GE(iWahl, 0);
+        {
+            platform::DialogHookGuard fx([](QDialog&) -> std::optional<int> { return QDialog::Accepted; });
+            CBGA->setCurrentIndex(iWahl);
+            emit CBGA->activated(iWahl);
+        }
+        const QString sWeg = QString::fromUtf8(fall.sWeg);
+        if (sWeg == QLatin1String("Esc"))
+            QTest::keyClick(CBGA, Qt::Key_Escape);
+        else if (sWeg == QLatin1String("Enter"))
+            QTest::keyClick(CBGA, Qt::Key_Return);
+        else if (sWeg == QLatin1String("Tab"))
+            QTest::keyClick(CBGA, Qt::Key_Tab);
+        else
+            G().selectCell(SpBezeichnung, 1);
+        EXPECT_FALSE(G().openEditControl());
+        EXPECT_EQ(f.Zeilen()[0].Text(SpGrenztAn), QString::fromUtf8(fall.sWahl));
+        EXPECT_EQ(f.Zeilen()[0].Text(SpBezeichnung), "Holzbalkendecke") << "the stored component is taken";
+
+        // The tick computes the choice, the save stores it.
+        {
+            platform::DialogHookGuard keine([](QDialog&) -> std::optional<int> { return QDialog::Rejected; });
+            f.Timer1Timer();
+        }
+        EXPECT_EQ(G().cell(SpGrenztAn, 1), QString::fromUtf8(fall.sWahl));
+        EXPECT_EQ(G().cell(SpTemp, 1), QString::fromUtf8(fall.sTemp));
+        ASSERT_TRUE(f.DoSpeichern(false));
+        const auto d = LeseZeilen<TQOR_Kor_MastdatZeile>(kTemp, {{Spalten::QOR_Kor_Mastdat::ID, g.sID}});
+        ASSERT_EQ(d.size(), 1);
+        EXPECT_EQ(d[0].sGrenztAn, QString::fromUtf8(fall.sWahl));
+        EXPECT_EQ(d[0].sTemp, QString::fromUtf8(fall.sTemp));
+        EXPECT_TRUE(hook->shown().isEmpty()) << hook->shown()[0].text.toStdString();
+    }
 }

@@ -3,7 +3,7 @@
 // temporary program folder, which goes when the window closes.
 #include "editor/envelope/TFrmMain.h"
 
-#include "common/Tabellenzeilen.h"
+#include "common/Zeilenschreiber.h"
 #include "common/TIoDataQor.h"
 #include "tests/editor/envelope/Huellzeilen.h"
 #include "tests/support/EditorFenster.h"

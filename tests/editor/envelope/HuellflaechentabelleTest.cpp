@@ -6,10 +6,15 @@
 
 #include "common/KorMastdatSaetze.h"
 #include "common/Tabellenzeilen.h"
+#include "common/Zeilenschreiber.h"
+#include "platform/db/Database.h"
+#include "platform/db/SqlText.h"
+#include "platform/db/Statement.h"
 #include "platform/sys/Messages.h"
 #include "tests/editor/envelope/Huellzeilen.h"
 #include "tests/support/TempProgramFolder.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <cstring>
@@ -270,8 +275,10 @@ TEST_F(Huelltabelle, SpeichernMarkiertSchreibtUndFegtNurDenRaum) {
                               Satz("P2", "R1", "a", "WA"), Satz("P2", "R1", "fremd", "WA"), andererKreis});
     const auto fremdVorher = LeseZeilen<TQOR_Kor_MastdatZeile>(kTemp, {{K::Nummer, QStringLiteral("P2")}});
 
-    SpeichereRaumFlaechen(kTemp, QStringLiteral("P1"), QStringLiteral("HK1"), QStringLiteral("R1"),
-                          {Gitterzeile("a", "WA"), Gitterzeile("neu", "FA")});
+    const TGespeicherteRaumZeilen nachher =
+        SpeichereRaumFlaechen(kTemp, QStringLiteral("P1"), QStringLiteral("HK1"), QStringLiteral("R1"),
+                              {Gitterzeile("a", "WA"), Gitterzeile("neu", "FA")},
+                              LeseRaumFlaechen(kTemp, QStringLiteral("P1"), QStringLiteral("HK1"), QStringLiteral("R1")));
 
     // The edited row keeps what the editor does not write; the new row is appended with "999".
     const auto a = Gespeichert("P1", "a");
@@ -298,7 +305,7 @@ TEST_F(Huelltabelle, SpeichernMarkiertSchreibtUndFegtNurDenRaum) {
     EXPECT_EQ(LeseZeilen<TQOR_Kor_MastdatZeile>(kTemp, {{K::Nummer, QStringLiteral("P2")}}), fremdVorher);
 
     // An empty grid sweeps the room's actual-state rows but "--".
-    SpeichereRaumFlaechen(kTemp, QStringLiteral("P1"), QStringLiteral("HK1"), QStringLiteral("R1"), {});
+    SpeichereRaumFlaechen(kTemp, QStringLiteral("P1"), QStringLiteral("HK1"), QStringLiteral("R1"), {}, nachher);
     const auto raum = LeseZeilen<TQOR_Kor_MastdatZeile>(kTemp, {{K::Nummer, QStringLiteral("P1")}, {K::RaumID, QStringLiteral("R1")}});
     QStringList ids;
     for (const auto& z : raum)
@@ -309,7 +316,8 @@ TEST_F(Huelltabelle, SpeichernMarkiertSchreibtUndFegtNurDenRaum) {
 
 TEST_F(Huelltabelle, ZweiGespeicherteMitEinerIDGebenEineDritte) {
     FuegeZeilenEin(kTemp, QList<TQOR_Kor_MastdatZeile>{Satz("P1", "R2", "d", "WA"), Satz("P1", "R2", "d", "WA")});
-    SpeichereRaumFlaechen(kTemp, QStringLiteral("P1"), QStringLiteral("HK1"), QStringLiteral("R1"), {Gitterzeile("d", "WA")});
+    SpeichereRaumFlaechen(kTemp, QStringLiteral("P1"), QStringLiteral("HK1"), QStringLiteral("R1"), {Gitterzeile("d", "WA")},
+                          LeseRaumFlaechen(kTemp, QStringLiteral("P1"), QStringLiteral("HK1"), QStringLiteral("R1")));
     EXPECT_EQ(LeseZeilen<TQOR_Kor_MastdatZeile>(kTemp, {{K::ID, QStringLiteral("d")}}).size(), 3);
 }
 
@@ -329,4 +337,154 @@ TEST_F(Huelltabelle, VorbelegungNeuesteZuerstMitGebundenemKZ) {
     EXPECT_EQ(z[0].sID, "20260102000001");
     EXPECT_EQ(WaehleVorbelegung(z)->sID, "20260101000001") << "the newest with a U-value";
     EXPECT_TRUE(LeseProjektZeilenMitKZ(kTemp, QStringLiteral("P1"), QStringLiteral("W' OR '1'='1")).isEmpty());
+}
+
+namespace {
+
+// The room's save as it was written before it learnt to touch the room's rows only: mark every
+// actual-state row of the project, read the whole project into a hash, write every grid row
+// (update the one stored row of its identifier, else append), sweep the room's marked rows. The
+// yardstick for the save that replaced it.
+void SpeichereRaumFlaechenWieFrueher(const QString& sAlias, const QString& sPjID, const QString& sHKID,
+                                     const QString& sRaumID, const TFlaechenZeilen& zeilen) {
+    MarkiereProjektZeilen(sAlias, sPjID, false);
+    QHash<QString, QList<TQOR_Kor_MastdatZeile>> gespeichert;
+    for (const TQOR_Kor_MastdatZeile& d : LeseKorZeilen(sAlias, {{K::Nummer, sPjID}}))
+        gespeichert[d.sID] << d;
+    TKorZeilenSchreiber schreiber(sAlias, TQOR_Kor_MastdatZeile::Spalten());
+    for (const TFlaechenZeile& z : zeilen) {
+        const QList<TQOR_Kor_MastdatZeile>& vorher = gespeichert.value(z.Text(SpID));
+        const TQOR_Kor_MastdatZeile* pVorher = vorher.size() == 1 ? &vorher.first() : nullptr;
+        const std::optional<TQOR_Kor_MastdatZeile> d = DatensatzAusZeile(z, pVorher);
+        ASSERT_TRUE(d);
+        if (pVorher)
+            schreiber.Schreibe(*d);
+        else
+            FuegeKorZeileEin(sAlias, *d);
+    }
+    FegeKorRaumZeilen(sAlias, sPjID, sHKID, sRaumID, kLoeschMarke);
+}
+
+// Every stored value of the envelope table with its storage type, rows in the order they were
+// inserted (the table's own row numbers left out).
+QStringList Rohinhalt(const QString& sAlias) {
+    QStringList spalten;
+    for (const QString& s : platform::db::columnNames(sAlias, K::Tabelle))
+        spalten << QStringLiteral("quote(%1)").arg(platform::db::quoteIdentifier(s));
+    platform::db::Statement st(sAlias, QStringLiteral("SELECT ") + spalten.join(QStringLiteral(" || '|' || ")) +
+                                           platform::db::sqlText(" FROM", K::Tabelle, "ORDER BY",
+                                                                 platform::db::InsertionOrder));
+    QStringList zeilen;
+    for (st.exec(); st.next();)
+        zeilen << st.text(0);
+    return zeilen;
+}
+
+} // namespace
+
+// The room's save reads and writes the room's rows only, and leaves the table exactly as the old
+// mark-and-sweep over the whole project left it: after the editor's start, over two saves with
+// rows changed, added, removed, a "--" row taken out of the grid, rows without a variant index, of
+// another variant, with an identifier the project holds twice, of other rooms and projects.
+TEST_F(Huelltabelle, RaumSpeichernSchreibtGenauWasDasAlteSpeichernSchrieb) {
+    auto satz = [](const char* sPj, const char* sRaum, const char* sID, const char* sKZ, const char* sBrutto) {
+        TQOR_Kor_MastdatZeile z = Satz(sPj, sRaum, sID, sKZ);
+        z.sKZ_Neu = QString::fromUtf8(sKZ);
+        z.sBruttoflaeche = QString::fromUtf8(sBrutto);
+        z.sNettoflaeche = z.sBruttoflaeche;
+        z.sHR = QStringLiteral("S");
+        z.sKMittel = QStringLiteral("1,4");
+        z.sBeschreibung = QStringLiteral("Bauteil ") + z.sID;
+        z.sX = QStringLiteral("x-") + z.sID; // a field the editor never writes
+        z.sGeloescht.clear();
+        return z;
+    };
+    QList<TQOR_Kor_MastdatZeile> zeilen;
+    for (int i = 0; i < 12; ++i)
+        zeilen << satz("P1", "R1", qPrintable(QStringLiteral("r%1").arg(i, 2, 10, QLatin1Char('0'))),
+                       i % 3 == 1 ? "FA" : "WA", i % 3 == 1 ? "2" : "12,5");
+    zeilen << satz("P1", "R1", "strich", "--", "3") << satz("P1", "R1", "doppelt", "WA", "4")
+           << satz("P1", "R2", "doppelt", "WA", "4") << satz("P1", "R2", "nachbar", "DA", "30")
+           << satz("P2", "R1", "r00", "WA", "9") << satz("P2", "R1", "fremd", "WA", "9");
+    auto variante = satz("P1", "R1", "var", "WA", "5");
+    variante.iIndexVar = 1;
+    auto ohneIndex = satz("P1", "R1", "ohne", "WA", "6");
+    ohneIndex.iIndexVar.reset();
+    zeilen << variante << ohneIndex;
+    FuegeZeilenEin(kTemp, zeilen);
+
+    // The second database: a copy of the first, saved the old way.
+    const QString sAlt = QStringLiteral("qor_alt");
+    QDir().mkpath(tmp.file(QStringLiteral("alt")));
+    ASSERT_TRUE(QFile::copy(platform::db::databaseFile(platform::db::aliasFolder(kTemp)),
+                            platform::db::databaseFile(tmp.file(QStringLiteral("alt")))));
+    platform::db::declareAlias(sAlt, tmp.file(QStringLiteral("alt")));
+    ASSERT_EQ(Rohinhalt(kTemp), Rohinhalt(sAlt));
+
+    // The editor's start on both; the room's rows as the loader shows them.
+    for (const QString& s : {kTemp, sAlt})
+        ASSERT_TRUE(BereiteHuelltabelleVor(s, QStringLiteral("P1")));
+    TGespeicherteRaumZeilen gespeichert = LeseRaumFlaechen(kTemp, QStringLiteral("P1"), QStringLiteral("HK1"), QStringLiteral("R1"));
+    TFlaechenZeilen gitter;
+    for (qsizetype i = 0; i < gespeichert.size(); ++i)
+        gitter << ZeileAusDatensatz(gespeichert.at(i), int(i) + 1, 0, {});
+    ASSERT_EQ(gitter.size(), 14) << "12 rows, the \"--\" row and the twice-held one";
+    auto speichere = [&] {
+        SCOPED_TRACE("save");
+        for (int i = 0; i < gitter.size(); ++i)
+            gitter[i].Text(SpNr) = QStringLiteral("%1").arg(i + 1, 3, 10, QLatin1Char('0'));
+        platform::db::Transaction neu(kTemp);
+        gespeichert = SpeichereRaumFlaechen(kTemp, QStringLiteral("P1"), QStringLiteral("HK1"), QStringLiteral("R1"), gitter,
+                                            gespeichert);
+        neu.commit();
+        platform::db::Transaction alt(sAlt);
+        SpeichereRaumFlaechenWieFrueher(sAlt, QStringLiteral("P1"), QStringLiteral("HK1"), QStringLiteral("R1"), gitter);
+        alt.commit();
+        EXPECT_EQ(Rohinhalt(kTemp), Rohinhalt(sAlt));
+        EXPECT_EQ(gespeichert.size(), LeseRaumFlaechen(kTemp, QStringLiteral("P1"), QStringLiteral("HK1"), QStringLiteral("R1")).size());
+    };
+
+    // First save: one row changed, one removed, one added, the "--" row taken out.
+    gitter[0].Text(SpBreite) = QStringLiteral("4");
+    gitter[0].Text(SpBrutto) = QStringLiteral("10,00");
+    gitter.removeAt(3);
+    for (int i = 0; i < gitter.size(); ++i)
+        if (gitter[i].Text(SpKZAlt) == QLatin1String("--"))
+            gitter.removeAt(i--);
+    TNeueZeileSchluessel k;
+    k.sID = QStringLiteral("neu1");
+    k.sProjektID = QStringLiteral("P1");
+    k.sHKID = QStringLiteral("HK1");
+    k.sRaumID = QStringLiteral("R1");
+    k.sVolumenID = QStringLiteral("0000");
+    gitter.insert(2, NeueEditorZeile(k));
+    gitter[2].Text(SpKZ) = QStringLiteral("KR");
+    speichere();
+
+    // Second save: nothing changed but a comment; then another row added and one removed.
+    gitter[5].Text(SpKommentar) = QStringLiteral("geprüft");
+    speichere();
+    k.sID = QStringLiteral("neu2");
+    gitter << NeueEditorZeile(k);
+    gitter.removeAt(1);
+    speichere();
+
+    // The editor opened again on rows it stored before: the start marks them, a save with one
+    // change clears the marks of the rows it keeps.
+    for (const QString& s : {kTemp, sAlt})
+        ASSERT_TRUE(BereiteHuelltabelleVor(s, QStringLiteral("P1")));
+    ASSERT_EQ(Rohinhalt(kTemp), Rohinhalt(sAlt));
+    gespeichert = LeseRaumFlaechen(kTemp, QStringLiteral("P1"), QStringLiteral("HK1"), QStringLiteral("R1"));
+    gitter.clear();
+    for (qsizetype i = 0; i < gespeichert.size(); ++i)
+        gitter << ZeileAusDatensatz(gespeichert.at(i), int(i) + 1, 0, {});
+    gitter[4].Text(SpHR) = QStringLiteral("W");
+    speichere();
+
+    // Two grid rows with one identifier (nothing in the editor makes them): the last one counts.
+    gitter << gitter[2];
+    gitter.last().Text(SpKommentar) = QStringLiteral("zweite");
+    speichere();
+    gitter.removeLast();
+    speichere();
 }

@@ -109,3 +109,58 @@ TEST_F(Huelle, NetAreaChangesAreReported) {
     EXPECT_EQ(AbzugAmTraeger(z, 1), 0);
     EXPECT_EQ(z[0].Text(SpNetto), "6");
 }
+
+TEST_F(Huelle, DeductionsLargerThanTheirHostAreNamed) {
+    // The numbers keep the rule (not deducted); the rows are named for the planner's hint.
+    struct Fall {
+        const char* sName;
+        TFlaechenZeilen zeilen;
+        QStringList netto;
+        QList<QPair<int, int>> zuGross; // deduction row, host row (indices)
+    };
+    const Fall faelle[] = {
+        {"window larger than its wall",
+         {Huellzeile("WA", "15,63", "S"), Huellzeile("FA", "24", "S", true)},
+         {"15,63", "24,00"},
+         {{1, 0}}},
+        {"second window larger than what the first left",
+         {Huellzeile("WA", "10", "S"), Huellzeile("FA", "6", "S", true), Huellzeile("FA", "6", "S", true)},
+         {"4,00", "6,00", "6,00"},
+         {{1, 0}}},
+        {"a larger wall higher up hosts it", // the nearer wall is passed over without a word
+         {Huellzeile("WA", "20", "S"), Huellzeile("WA", "10", "S"), Huellzeile("FA", "12", "S", true)},
+         {"8,00", "10,00", "12,00"},
+         {}},
+        {"no wall of its orientation", // nothing to host it: nothing to say
+         {Huellzeile("WA", "10", "S"), Huellzeile("FA", "2", "W", true)},
+         {"10,00", "2,00"},
+         {}},
+        {"correction row larger than its window reduces the wall",
+         {Huellzeile("WA", "10", "S"), Huellzeile("FA", "2", "S", true), Huellzeile("KR", "3", "", true)},
+         {"5,00", "2,00", "3,00"},
+         {}},
+        {"two walls, each with a window too large",
+         {Huellzeile("WA", "5", "N"), Huellzeile("FA", "6", "N", true), Huellzeile("WA", "4", "O"),
+          Huellzeile("FA", "5", "O", true)},
+         {"5,00", "6,00", "4,00", "5,00"},
+         {{1, 0}, {3, 2}}},
+    };
+    for (const Fall& f : faelle) {
+        TFlaechenZeilen z = f.zeilen;
+        std::vector<TZuGrosserAbzug> zuGross;
+        NettoFlaechenBerechnung(z, nullptr, &zuGross);
+        EXPECT_EQ(Netto(z), f.netto) << f.sName;
+        QList<QPair<int, int>> ist;
+        for (const TZuGrosserAbzug& a : zuGross)
+            ist.append({a.iZeile, a.iTraeger});
+        EXPECT_EQ(ist, f.zuGross) << f.sName;
+    }
+
+    TFlaechenZeilen z{Huellzeile("WA", "15,63", "S"), Huellzeile("FA", "24", "S", true)};
+    std::vector<TZuGrosserAbzug> zuGross;
+    NettoFlaechenBerechnung(z, nullptr, &zuGross);
+    EXPECT_EQ(ZuGrosseAbzuegeText(z, zuGross),
+              "Folgende Flächen sind größer als die Fläche, von der sie abgezogen werden sollen, und werden "
+              "nicht abgezogen:\n\nZeile 2 (FA, 24,00 m²) in Zeile 1 (WA, 15,63 m²)\n\nBitte prüfen Sie die Maße.");
+    EXPECT_EQ(ZuGrosseAbzuegeText(z, {}), "");
+}

@@ -239,6 +239,47 @@ TEST_F(Huelle, RowWithoutComponentTakesTheDefaultsOfItsNewCode) {
     EXPECT_EQ(dz[0].Text(SpFaktor), "1,25");
 }
 
+TEST_F(Huelle, PrefillFromTheProjectKeepsTheAdjacencyJustChosen) {
+    // A generated row without a component takes the project's newest stored row of its code, but
+    // the adjacency stays the planner's, whatever the stored row had.
+    struct Fall {
+        const char* sKZ;
+        const char* sGewaehlt;
+        const char* sGespeichert;
+    };
+    const Fall faelle[] = {{"WN", "beheizt", "unbeheizt"},
+                           {"DN", "beheizt", "unbeh. Dachboden"},
+                           {"DN", "unbeh. Dachboden", "beheizt"},
+                           {"WA", "Außenluft", "Erdreich"}};
+    for (const Fall& f : faelle) {
+        TFlaechenZeile g = Huellzeile(f.sKZ, "10", "S");
+        g.Text(SpBezeichnung) = "Hier klicken um für das Bauteil den U-Wert zu wählen...";
+        g.Text(SpGrenztAn) = "bitte wählen";
+        TFlaechenZeilen z{g};
+        TKZWahlParameter p;
+        p.fnVorbelegung = [&](const QString&) {
+            TQOR_Kor_MastdatZeile d = Gespeichert("0,8", "Innenwand");
+            d.sGrenztAn = QString::fromUtf8(f.sGespeichert);
+            d.sFX = "0,9";
+            return std::optional<TQOR_Kor_MastdatZeile>(d);
+        };
+        CBGAChange(z, 0, QString::fromUtf8(f.sGewaehlt), p, [](double d) { return d; });
+        EXPECT_EQ(z[0].Text(SpGrenztAn), QString::fromUtf8(f.sGewaehlt)) << f.sKZ << " " << f.sGewaehlt;
+        EXPECT_EQ(z[0].Text(SpBezeichnung), "Innenwand") << "the component is still taken over";
+        EXPECT_EQ(z[0].Text(SpUWert), "0,80");
+    }
+    // A code picked by the planner still takes the stored row's adjacency.
+    TFlaechenZeilen z{Huellzeile("", "")};
+    TKZWahlParameter p;
+    p.fnVorbelegung = [](const QString&) {
+        TQOR_Kor_MastdatZeile d = Gespeichert("0,8", "Innenwand");
+        d.sGrenztAn = "unbeheizt";
+        return std::optional<TQOR_Kor_MastdatZeile>(d);
+    };
+    CBKZChange(z, 0, "WN", true, p);
+    EXPECT_EQ(z[0].Text(SpGrenztAn), "unbeheizt");
+}
+
 TEST_F(Huelle, FactorOfTheCodeExceptForInnerDoors) {
     TFlaechenZeile z = Huellzeile("KE", "10");
     z.Text(SpFx) = "0,9";

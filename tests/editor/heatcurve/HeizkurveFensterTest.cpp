@@ -5,7 +5,7 @@
 #include "editor/heatcurve/THeizkurve.h"
 
 #include "common/TIoDataQor.h"
-#include "common/Tabellenzeilen.h"
+#include "common/Zeilenschreiber.h"
 #include "editor/frame/TFrmVol.h"
 
 #include "platform/chart/Chart.h"

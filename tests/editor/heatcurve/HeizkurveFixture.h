@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/Tabellenzeilen.h"
+#include "common/Zeilenschreiber.h"
 
 #include <QString>
 

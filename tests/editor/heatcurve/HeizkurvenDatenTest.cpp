@@ -3,7 +3,8 @@
 
 #include "editor/heatcurve/HeizkurvenDaten.h"
 
-#include "common/Tabellenzeilen.h"
+#include "common/VolumenSaetze.h"
+#include "common/Zeilenschreiber.h"
 #include "platform/db/Database.h"
 
 #include "tests/editor/heatcurve/HeizkurveFixture.h"
@@ -120,6 +121,27 @@ TEST_F(HeizkurvenDaten, CircuitSettingsAreStoredAsNumbersAndLeaveTheRestOfTheRec
     EXPECT_EQ(zurueck.sZuschlag1, QStringLiteral("1,5"));
     // The other circuits are untouched.
     EXPECT_FALSE(LeseKreisSaetzeNachName(sTemp, F::sPjId, QStringLiteral("Strang Süd")).first().dSteigungHK);
+}
+
+TEST_F(HeizkurvenDaten, CircuitSettingsKeepWhatOthersStoredInTheRecordSinceItWasRead) {
+    QList<TQOR_VolumenZeile> saetze = LeseKreisSaetzeNachName(sTemp, F::sPjId, QStringLiteral("Strang Nord"));
+    ASSERT_EQ(saetze.size(), 1);
+    // The rooms and the hydraulics store their columns of the circuit record meanwhile.
+    TQOR_VolumenZeile andere = saetze.first();
+    andere.sGewVorlaufTemp = QStringLiteral("60");
+    andere.sHinweise = QStringLiteral("neu berechnet");
+    ASSERT_EQ(SchreibeVolumenSatz(sTemp, andere, {V::GewVorlaufTemp, V::Hinweise}), 1);
+
+    THeizkurvenKreis k = HeizkurvenKreisAusSatz(saetze.first());
+    k.sZuschlag1 = QStringLiteral("2");
+    SetzeHeizkurvenKreis(saetze.first(), k);
+    SchreibeKreisSatz(sTemp, saetze.first());
+
+    const TQOR_VolumenZeile z =
+        LeseKreisSaetzeNachName(sTemp, F::sPjId, QStringLiteral("Strang Nord")).first();
+    EXPECT_EQ(z.dZuschlag1, 2);
+    EXPECT_EQ(z.sGewVorlaufTemp, QStringLiteral("60"));
+    EXPECT_EQ(z.sHinweise, QStringLiteral("neu berechnet"));
 }
 
 TEST_F(HeizkurvenDaten, WorkingTablesComeFromTheTemplateAndHoldTheirRowsByNumber) {

@@ -12,6 +12,7 @@
 #include "platform/ui/Widgets.h"
 
 #include "tests/editor/heatcurve/HeizkurveFixture.h"
+#include "tests/support/BerichtPruefung.h"
 #include "tests/support/EditorFenster.h"
 #include "tests/support/PdfText.h"
 #include "tests/support/QtAusgabe.h"
@@ -115,6 +116,13 @@ QString Pdf(const Report& r, QTemporaryDir& dir, const char* sName) {
     return s;
 }
 
+// A plain picture of the given size and colour (the chart, the title picture).
+QImage Bild(int w, int h, Qt::GlobalColor farbe) {
+    QImage i(w, h, QImage::Format_RGB32);
+    i.fill(farbe);
+    return i;
+}
+
 // The curve of the worked example: slope 0,9 around 20,8 °C, clamped to 30 … 55 °C.
 THeizkurvenDiagramm Kurve() {
     THeizkurvenDiagramm d;
@@ -156,13 +164,13 @@ TEST(Heizkurvenbericht, ALongGeneratorEntryFitsItsValueRow) {
     const PreparedReport r = prepareReport(ErstelleHeizkurvenbericht(THeizkurvenVariante::Viessmann, w, Kurve(), {}));
     ASSERT_EQ(r.pageCount(), 1);
     bool bGefunden = false;
-    for (const Item& i : r.pages.front().items)
+    for (const PlacedItem& i : r.pages.front().items)
         if (i.text == w.sEintrag) {
             bGefunden = true;
             QImage geraet(10, 10, QImage::Format_RGB32);
             geraet.setDotsPerMeterX(qRound(kUnitsPerInch / 0.0254));
             geraet.setDotsPerMeterY(qRound(kUnitsPerInch / 0.0254));
-            EXPECT_LE(QFontMetricsF(i.font, &geraet).horizontalAdvance(i.text) + 2 * kTextGapX, i.rect.width());
+            EXPECT_LE(QFontMetricsF(r.styleOf(i).font, &geraet).horizontalAdvance(i.text) + 2 * kTextGapX, i.rect.width());
         }
     EXPECT_TRUE(bGefunden);
 }
@@ -211,6 +219,38 @@ TEST(Heizkurvenbericht, ChartAxesArePrintedWholeAsText) {
         }
         links = r;
     }
+}
+
+TEST(Heizkurvenbericht, LongGeneratorEntriesStandWholeInEveryVariant) {
+    const THeizkurvenDiagramm kurve = Kurve();
+    const QImage titel = Bild(340, 128, Qt::darkCyan);
+    QTemporaryDir dir;
+    // A 43-character entry at its size; a longer one of the planner's smaller, still whole.
+    const QString sLang = QStringLiteral("Gas-Brennwertkessel; Heizkreis Süd>>>Einzel");
+    const QString sSehrLang =
+        QStringLiteral("Gas-Brennwertkessel im Heizraum des Nachbarhauses; Heizkreis Fußbodenheizung Süd>>>Mischer");
+    for (const QString& sEintrag : {sLang, sSehrLang})
+        for (const THeizkurvenVariante v : {THeizkurvenVariante::Vaillant, THeizkurvenVariante::VaillantWP,
+                                            THeizkurvenVariante::Viessmann, THeizkurvenVariante::ViessmannWP}) {
+            SCOPED_TRACE(int(v));
+            THeizkurvenWerte w = Werte();
+            w.sEintrag = sEintrag;
+            const PreparedReport p = prepareReport(ErstelleHeizkurvenbericht(v, w, kurve, titel));
+            EXPECT_EQ(NichtWieDefiniert(p, {sSehrLang}), QStringList());
+            if (IstWPVariante(v))
+                continue;
+            const QString sPdf = dir.filePath(QStringLiteral("h.pdf"));
+            ASSERT_TRUE(exportPdf(p, sPdf));
+            const QList<PdfPage> seiten = pdfWords(sPdf);
+            ASSERT_EQ(seiten.size(), 1);
+            // The entry's box: from the labels' column (260 units, 10 mm margin) to the right margin.
+            const QRectF zeile = seiten[0].find(QStringLiteral("Wärmeerzeuger"));
+            ASSERT_FALSE(zeile.isEmpty());
+            const double pt = 72.0 / 96.0;
+            const QRectF box(mmToUnits(10) * pt + 260 * pt, zeile.top() - 4, (p.pages[0].paper.width() - mmToUnits(20) - 260) * pt,
+                             zeile.height() + 8);
+            EXPECT_TRUE(seiten[0].standsIn(sEintrag, box)) << qPrintable(sEintrag);
+        }
 }
 
 class HeizkurvenberichtFenster : public EditorFensterTest {

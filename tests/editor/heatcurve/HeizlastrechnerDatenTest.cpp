@@ -3,7 +3,7 @@
 
 #include "editor/heatcurve/HeizlastrechnerDaten.h"
 
-#include "common/Tabellenzeilen.h"
+#include "common/Zeilenschreiber.h"
 #include "platform/db/Database.h"
 
 #include "tests/support/QtAusgabe.h"

@@ -4,13 +4,15 @@
 #include "editor/heatcurve/TFrmHzLstR.h"
 #include "editor/heatcurve/THeizlastrechnerBericht.h"
 
-#include "common/Tabellenzeilen.h"
+#include "common/Zeilenschreiber.h"
 #include "editor/frame/TFrmVol.h"
 #include "editor/heatcurve/HeizlastrechnerDaten.h"
 #include "platform/db/Database.h"
+#include "platform/report/PreparedReport.h"
 #include "platform/report/ReportPreview.h"
 #include "platform/ui/Dialogs.h"
 
+#include "tests/support/BerichtPruefung.h"
 #include "tests/support/EditorFenster.h"
 #include "tests/support/Kind.h"
 #include "tests/support/PdfText.h"
@@ -478,6 +480,31 @@ TEST_F(HeizlastrechnerFenster, DatabaseErrorsAreToldAndTheDialogGoesOn) {
     ASSERT_EQ(hook.captions(), (QStringList{QStringLiteral("DB-Fehler"), QStringLiteral("SQL Error")}));
     EXPECT_EQ(hook.shown().at(0).text, QStringLiteral("Fehler beim Lesen in DB !"));
     EXPECT_EQ(K<QLineEdit>(*d, "EdKlimaTempMittel")->text(), QString());
+}
+
+TEST(Heizlastrechnerbericht, EveryTextStandsWholeAtItsSize) {
+    THeizlastBerichtWerte w;
+    w.sProjekt = QStringLiteral("Mehrfamilienhaus Lindenweg");
+    w.sAdresse = QStringLiteral("Am Lindenweg 113, 12345 Musterstadt-Süd");
+    w.sDatum = QStringLiteral("15.12.2026");
+    w.sEnergieV = QStringLiteral("123456");
+    w.sWohnFl = QStringLiteral("1234,5");
+    w.sWErzTyp = QStringLiteral("Brennwertkessel");
+    w.sNG = QStringLiteral("0,95");
+    w.sBaujahr = QStringLiteral("2019");
+    w.sTrinkW = QStringLiteral("zentral mit Zirkulation");
+    w.sNGWW = QStringLiteral("0,85");
+    w.sAnzPers = QStringLiteral("24");
+    w.sWMenge = QStringLiteral("30");
+    w.sHeizGTemp = QStringLiteral("15");
+    w.sVollBSt = QStringLiteral("1850");
+    w.sHeizlast = QStringLiteral("58,4");
+    w.sErgProQM = QStringLiteral("47 W/m²");
+    w.sKlimaOrt = QStringLiteral("Garmisch-Partenkirchen");
+    w.sKlimaTemp = QStringLiteral("-16");
+    w.sKlimaTempMittel = QStringLiteral("6,8");
+    w.sKlimaHoehe = QStringLiteral("719");
+    EXPECT_EQ(NichtWieDefiniert(platform::report::prepareReport(ErstelleHeizlastrechnerBericht(w))), QStringList());
 }
 
 TEST(Heizlastrechnerbericht, ValueHandlerAnswersItsNamesAndLeavesOthers) {

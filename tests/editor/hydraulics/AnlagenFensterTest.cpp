@@ -8,6 +8,7 @@
 
 #include "platform/ui/Widgets.h"
 #include "tests/support/Kind.h"
+#include "tests/support/ZahlenfeldProbe.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -135,7 +136,7 @@ TEST_F(AnlagenFenster, RiserInputsOutsideTheirRangeAreRefused) {
         hook.clear();
         QLineEdit* e = f.feld(s());
         const TQOR_VolumenZeile vorher = Kreis();
-        e->setText(QString::fromLatin1(f.sWert));
+        GibEin(e, QString::fromLatin1(f.sWert));
         (s().*f.exit)();
         EXPECT_EQ(hook.captions().contains(QStringLiteral("Wertebereichsprüfung")), !f.bGespeichert)
             << f.sWert;

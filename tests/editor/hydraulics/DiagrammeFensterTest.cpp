@@ -4,7 +4,7 @@
 
 #include "editor/hydraulics/TDiagramme.h"
 
-#include "common/Tabellenzeilen.h"
+#include "common/Zeilenschreiber.h"
 #include "editor/frame/TFrmVol.h"
 #include "editor/rooms/RaeumeDienst.h"
 #include "platform/chart/BarChart.h"
@@ -14,6 +14,7 @@
 #include "platform/ui/Widgets.h"
 
 #include "tests/editor/hydraulics/HeizkreisFixture.h"
+#include "tests/support/BerichtPruefung.h"
 #include "tests/support/EditorFenster.h"
 #include "tests/support/Kind.h"
 #include "tests/support/PdfText.h"
@@ -123,6 +124,7 @@ TEST_F(DiagrammeFenster, CalculatedCircuitShowsItsChartsAndTheDiagramPageFilters
             if (auto* p = dynamic_cast<platform::report::ReportPreview*>(&d)) {
                 bVorschau = true;
                 EXPECT_TRUE(QFile::exists(tmp.file(QStringLiteral("UeberDim.bmp"))));
+                EXPECT_EQ(NichtWieDefiniert(p->report()), QStringList());
                 EXPECT_TRUE(p->exportTo(sPdf));
             }
             return 0;
@@ -149,6 +151,7 @@ TEST_F(DiagrammeFenster, ReplacementCountsReportShowsTheChartWithoutFilterLine) 
             if (auto* p = dynamic_cast<platform::report::ReportPreview*>(&d)) {
                 bVorschau = true;
                 EXPECT_TRUE(QFile::exists(sBmp));
+                EXPECT_EQ(NichtWieDefiniert(p->report()), QStringList());
                 EXPECT_TRUE(p->exportTo(sPdf));
             }
             return 0;

@@ -4,7 +4,7 @@
 #include "editor/hydraulics/Diagramme.h"
 #include "editor/hydraulics/Ergebnisbewertung.h"
 
-#include "common/Tabellenzeilen.h"
+#include "common/Zeilenschreiber.h"
 #include "platform/db/Database.h"
 
 #include "tests/support/QtAusgabe.h"

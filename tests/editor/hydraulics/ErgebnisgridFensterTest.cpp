@@ -6,7 +6,7 @@
 
 #include "common/TBib.h"
 #include "common/TIoDataQor.h"
-#include "common/Tabellenzeilen.h"
+#include "common/Zeilenschreiber.h"
 #include "editor/frame/TFrmVol.h"
 #include "editor/hydraulics/ErgebnisGrid.h"
 #include "editor/rooms/THeizkreisSeite.h"
@@ -306,7 +306,7 @@ TEST_F(ErgebnisgridFenster, TheExportWritesTheGridIntoASpreadsheetFile) {
             buchstabe.insert(c, QString(QChar(u'A' + iSpalte++)));
     const auto zelle = [&](int c) { return buchstabe.value(c) + QStringLiteral("2"); };
     for (const int c : {ErgSp::Raumtemp, ErgSp::Anteil, ErgSp::Norm, ErgSp::Ruecklauf, ErgSp::Durchfluss,
-                        ErgSp::Kv}) {
+                        ErgSp::Kv, ErgSp::TV, ErgSp::M}) {
         SCOPED_TRACE(c);
         ASSERT_TRUE(buchstabe.contains(c));
         const QString sWert = g.cell(c, 1);

@@ -4,7 +4,7 @@
 #include "editor/hydraulics/THydraulik.h"
 
 #include "common/TIoDataQor.h"
-#include "common/Tabellenzeilen.h"
+#include "common/Zeilenschreiber.h"
 #include "editor/frame/TFrmVol.h"
 
 #include "platform/db/Database.h"
@@ -17,6 +17,7 @@
 #include "tests/support/QtAusgabe.h"
 #include "tests/support/EditorFenster.h"
 #include "tests/support/Kind.h"
+#include "tests/support/ZahlenfeldProbe.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -248,7 +249,7 @@ TEST_F(ErgebnisseFenster, AParallelShiftOutsideZeroToTwoIsRefused) {
     };
     for (const Fall& f : {Fall{"2,5", false}, Fall{"0", true}, Fall{"2", true}}) {
         hook.clear();
-        Kind<QLineEdit>(h(), "EdParal")->setText(QString::fromLatin1(f.sWert));
+        GibEin(Kind<QLineEdit>(h(), "EdParal"), QString::fromLatin1(f.sWert));
         h().EdParalExit();
         EXPECT_EQ(Kreis().sParal == QString::fromLatin1(f.sWert), f.bGespeichert) << f.sWert;
         EXPECT_EQ(hook.captions().contains(QStringLiteral("Wertebereichsprüfung")), !f.bGespeichert)

@@ -3,7 +3,7 @@
 
 #include "editor/hydraulics/THydraulikRechnung.h"
 
-#include "common/Tabellenzeilen.h"
+#include "common/Zeilenschreiber.h"
 
 #include "platform/sys/Messages.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "editor/hydraulics/THydraulikRechnung.h"
-#include "common/Tabellenzeilen.h"
+#include "common/Zeilenschreiber.h"
 
 #include <QString>
 

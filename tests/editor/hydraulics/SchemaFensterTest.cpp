@@ -6,7 +6,7 @@
 
 #include "common/TBib.h"
 #include "common/TIoDataQor.h"
-#include "common/Tabellenzeilen.h"
+#include "common/Zeilenschreiber.h"
 #include "editor/frame/TFrmVol.h"
 #include "editor/hydraulics/ZentralpumpeDaten.h"
 

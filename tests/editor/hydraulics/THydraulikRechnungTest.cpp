@@ -1,14 +1,16 @@
 #include "editor/hydraulics/THydraulikRechnung.h"
 
 #include "common/TBib.h"
-#include "common/Tabellenzeilen.h"
+#include "common/Zeilenschreiber.h"
 
 #include "platform/db/Database.h"
 #include "platform/db/Statement.h"
 #include "platform/sys/Messages.h"
 
+#include "tests/editor/hydraulics/FBHKreisFixture.h"
 #include "tests/editor/hydraulics/HeizkreisFixture.h"
 #include "tests/editor/hydraulics/TabellenScan.h"
+#include "tests/support/DatabaseRows.h"
 #include "tests/support/QtAusgabe.h"
 #include "tests/support/TempProgramFolder.h"
 
@@ -767,6 +769,30 @@ TEST_F(HydraulikDurchgang, AFailureAnywhereLeavesEveryCircuitAsItWas) {
     }
     EXPECT_GT(iFehlschlaege, 10); // reads and writes were both hit
     EXPECT_FALSE(Heizkoerper("73717800000231").sM_str.isEmpty());
+}
+
+// Every row the results button's runs write, in every table, as they were written before the
+// reading and writing of a run were made faster: three radiator circuits (one with a pump from the
+// table, one that its inputs stop) and an underfloor circuit, each run as the button runs it.
+TEST_F(HydraulikDurchgang, TheButtonsRunsWriteTheRowsTheyAlwaysWrote) {
+    FBHKreisFixture::Schreibe(sTemp);
+    THydraulikAufruf fbh = F::Aufruf();
+    fbh.sProjektID = FBHKreisFixture::sPjId;
+    fbh.sHKID = FBHKreisFixture::sHKID;
+    fbh.sHKName = FBHKreisFixture::sHKName;
+    for (THydraulikAufruf a : {Aufruf(2), Aufruf(3), Aufruf(1), fbh}) {
+        a.bMitSender = true;
+        rechnung.Berechne(a);
+    }
+    EXPECT_EQ(hook.captions(), QStringList{QStringLiteral("Hinweis")}); // circuit 3: no longest branch
+    // The rows as the runs wrote them before (databaseRows, one per line).
+    QFile f(QStringLiteral(QOR_HYDRAULIK_DATEN "/Durchgang.txt"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList erwartet = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList zeilen = databaseRows(sTemp);
+    EXPECT_EQ(zeilen.size(), erwartet.size());
+    for (qsizetype i = 0; i < std::min(zeilen.size(), erwartet.size()); ++i)
+        EXPECT_EQ(zeilen.at(i), erwartet.at(i)) << i;
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "common/TBib.h"
 #include "common/Tabellenzeilen.h"
 #include "editor/frame/TFrmVol.h"
+#include "editor/rooms/THeizkreiseRaeume.h"
 #include "platform/db/Statement.h"
 #include "platform/sys/ProgramFolder.h"
 #include "platform/ui/Dialogs.h"
@@ -262,6 +263,46 @@ TEST_F(CADImportFenster, OneRoomWithFourSurfacesAndARoomTypedByHand) {
     EXPECT_EQ(b.at(2).sBeschreibung, QStringLiteral("Ref.12 / Pos.3"));
     EXPECT_EQ(b.at(3).sGrenztAn, QStringLiteral("Erdreich"));
     EXPECT_TRUE(Log().contains(QStringLiteral("Importierte Datei: /plaene/haus.xml")));
+}
+
+// The import's recomputation stores every imported room with the ventilation loss its volume and
+// air change give, as opening the room does: opening it afterwards changes none of its losses.
+TEST_F(CADImportFenster, ImportedRoomsCarryTheVentilationLossOpeningThemGives) {
+    Komponente(QOR_TAMBER_ATTRAPPE);
+    Vorlage(QStringLiteral("raumdata.txt"), sEinRaum);
+    Vorlage(QStringLiteral("mastdata.txt"), sVierFlaechen);
+    Vorlage(QStringLiteral("globdata.txt"), "xml=/plaene/haus.xml\n");
+    TFrmVol& f = Oeffne();
+    Importiere([&](TFrmCADImport& d) {
+        Zuordnen(d, QStringLiteral("Strang Süd"));
+        d.BtnOkClick();
+    });
+    const TQOR_VolumenZeile r = Raum(QStringLiteral("Gäste-Bad"), F::sSued);
+    EXPECT_EQ(r.sVolumen, QStringLiteral("11,25"));
+    EXPECT_EQ(r.sLuftwechselrate, QString()) << "the page shows 0,5 for it";
+    // 11,25 m³ × 0,34 Wh/(m³K) × 0,5 1/h × (23 − (−12)) K = 66,9 W.
+    EXPECT_EQ(r.sHeizlastLuefV, QStringLiteral("67"));
+    EXPECT_FALSE(r.sHeizlastTransV.isEmpty());
+    EXPECT_EQ(TBib::Text2Zahl(r.sBerechnRaumHeizL),
+              67 + TBib::Text2Zahl(r.sHeizlastTransV) + r.dTranWBR.value_or(0));
+    const auto kreis = LeseErsteZeile<TQOR_VolumenZeile>(
+        sTemp, {{V::PjID, F::sPjId}, {V::HKID, F::sSued}, {V::RaumID, QString()}, {V::ID, QString()}});
+    ASSERT_TRUE(kreis);
+    double dLueftungKreisW = 0;
+    for (const TQOR_VolumenZeile& z : Raeume())
+        if (z.sHKID == F::sSued)
+            dLueftungKreisW += TBib::Text2Zahl(z.sHeizlastLuefV);
+    EXPECT_NEAR(TBib::Text2Zahl(kreis->sHeizlastLuefV), dLueftungKreisW / 1000, 0.05)
+        << "the circuit's total holds it (kW)";
+
+    // Opening the room computes what is stored.
+    f.Tree1->selectNode(f.Tree1->findNode(r.sRaumID));
+    f.Teil<THeizkreiseRaeume>()->Tree1Click(f.Tree1);
+    const TQOR_VolumenZeile geoeffnet = Raum(QStringLiteral("Gäste-Bad"), F::sSued);
+    EXPECT_EQ(geoeffnet.sHeizlastLuefV, r.sHeizlastLuefV);
+    EXPECT_EQ(geoeffnet.sHeizlastTransV, r.sHeizlastTransV);
+    EXPECT_EQ(geoeffnet.sBerechnRaumHeizL, r.sBerechnRaumHeizL);
+    EXPECT_EQ(geoeffnet.sLuftwechselrate, QStringLiteral("0,5"));
 }
 
 TEST_F(CADImportFenster, ComponentGetsModeAndFolderAndStaleFilesAreNotReadAgain) {

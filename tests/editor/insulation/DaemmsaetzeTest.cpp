@@ -5,7 +5,7 @@
 
 #include "editor/insulation/Daemmanwendung.h"
 
-#include "common/Tabellenzeilen.h"
+#include "common/Zeilenschreiber.h"
 #include "tests/common/DeutscheFormate.h"
 #include "tests/support/QtAusgabe.h"
 #include "tests/support/TempProgramFolder.h"

@@ -7,11 +7,13 @@
 #include "tests/editor/insulation/DaemmungFixture.h"
 
 #include "common/TBib.h"
-#include "common/Tabellenzeilen.h"
+#include "common/Zeilenschreiber.h"
 #include "editor/frame/TFrmVol.h"
 #include "platform/db/Database.h"
 #include "platform/sys/Shell.h"
 #include "platform/ui/Widgets.h"
+#include "platform/report/PreparedReport.h"
+#include "tests/support/BerichtPruefung.h"
 #include "tests/support/EditorFenster.h"
 #include "tests/support/Kind.h"
 #include "tests/support/PdfText.h"
@@ -266,6 +268,27 @@ TEST(Massnahmenbericht, ValuesAndName) {
               QStringLiteral("Haus A-Heizkreis 1-Massnahmen-IDK.pdf"));
     EXPECT_EQ(MassnahmenDokumentName(QStringLiteral("Haus/A"), QStringLiteral("HK:1"), QStringLiteral("K/1")),
               QStringLiteral("Haus_A-HK_1-Massnahmen-IDK/1.pdf"));
+}
+
+TEST(Massnahmenbericht, TheLongestMeasureDescriptionsStandWhole) {
+    EditorFormate formate;
+    TIoDataWdm d;
+    d.sHiRiFilter = QStringLiteral("Nord");
+    for (int i = 0; i < kWdmSlots; ++i) {
+        d.aWdmData[size_t(i)].sLage = QStringLiteral("aussen");
+        d.aWdmData[size_t(i)].sDetails = QStringLiteral("Waermedaemmverbundsystem");
+        d.aWdmData[size_t(i)].dDaemmSt = 24;
+        d.aWdmData[size_t(i)].dWLG = 0.035;
+        d.aWdmData[size_t(i)].sHiRi = QStringLiteral("Nordwest");
+    }
+    d.aWdmData[4].dUSan = 1.3;  // "Wärmeschutzverglasung, Uw=1,3W/(m²K) Holz-/Kunststoffrahmen"
+    d.aWdmData[14].dUSan = 1.1;
+    d.aWdmData[15].dUSan = 1.6;
+    d.aWdmData[10].sLage = QStringLiteral("Zwischensparren");
+    const TMassnahmenWerte w{QStringLiteral("Mehrfamilienhaus Lindenweg"), QStringLiteral("Am Lindenweg 113, 12345 Musterstadt-Süd"),
+                             QStringLiteral("15.12.2026")};
+    const platform::report::PreparedReport p = platform::report::prepareReport(ErstelleMassnahmenbericht(d, w));
+    EXPECT_EQ(NichtWieDefiniert(p), QStringList());
 }
 
 } // namespace

@@ -442,8 +442,8 @@ TEST_F(HeizkreisSeiteTest, RangeChecksRefuseAndKeepTheFocusPassingValuesAreSaved
          {Fall{"300", true}, Fall{"300,1", false}, Fall{"0,5", false}, Fall{"", false}, Fall{"1", true}}) {
         SCOPED_TRACE(f.sText);
         hook.clear();
-        Kind<QLineEdit>(s, "EdLaengeMax")->setText(QString::fromUtf8(f.sText));
-        Kind<QLineEdit>(s, "EdLaengeMax")->setFocus();
+        // Typed: a text as the program set it is not judged again.
+        Tippe(Kind<QLineEdit>(s, "EdLaengeMax"), QString::fromUtf8(f.sText));
         s.EdLaengeMaxExit();
         if (f.bGilt) {
             EXPECT_TRUE(hook.shown().isEmpty());
@@ -468,27 +468,87 @@ TEST_F(HeizkreisSeiteTest, RangeChecksRefuseAndKeepTheFocusPassingValuesAreSaved
     EXPECT_TRUE(hook.shown().isEmpty());
     EXPECT_EQ(Gespeichert(QStringLiteral("HK")).sDDRPVerl, QStringLiteral("1200"));
     Kind<QCheckBox>(s, "CBDDR")->setChecked(true);
-    Kind<QLineEdit>(s, "EdDDRPVerl")->setText(QStringLiteral("1001"));
+    Tippe(Kind<QLineEdit>(s, "EdDDRPVerl"), QStringLiteral("1001"));
     s.EdDDRPVerlExit();
     ASSERT_EQ(hook.shown().size(), 1);
     EXPECT_EQ(Gespeichert(QStringLiteral("HK")).sDDRPVerl, QStringLiteral("1200"));
 
-    // Two refused fields never toss the focus between them: going from the refused pressure
-    // loss to a field that holds a refused value too shows one box and stays.
+    // A refused field gives one box and keeps the focus; the stored value it shows again, and the
+    // stored value the pressure loss shows after its refusal, are not judged again: no field
+    // tosses the focus to another, and the next way out is free.
     hook.clear();
-    Kind<QLineEdit>(s, "EdMaxTV")->setText(QStringLiteral("24"));
-    Kind<QLineEdit>(s, "EdMaxTV")->setFocus();
-    EXPECT_EQ(hook.shown().size(), 1);
-    EXPECT_TRUE(Kind<QLineEdit>(s, "EdDDRPVerl")->hasFocus());
-    Kind<QLineEdit>(s, "EdDDRPVerl")->setText(QStringLiteral("100"));
-    hook.clear();
-    Kind<QLineEdit>(s, "EdMaxTV")->setFocus();
+    Tippe(Kind<QLineEdit>(s, "EdMaxTV"), QStringLiteral("24"));
     EXPECT_TRUE(hook.shown().isEmpty());
-    EXPECT_EQ(Gespeichert(QStringLiteral("HK")).sDDRPVerl, QStringLiteral("100"));
-    Kind<QLineEdit>(s, "EdMaxTR")->setFocus();
+    Kind<QLineEdit>(s, "EdDDRPVerl")->setFocus();
     ASSERT_EQ(hook.shown().size(), 1);
     EXPECT_TRUE(hook.shown().front().text.contains(QStringLiteral("Maximale Vorlauftemperatur")));
     EXPECT_TRUE(Kind<QLineEdit>(s, "EdMaxTV")->hasFocus());
+    EXPECT_EQ(Kind<QLineEdit>(s, "EdMaxTV")->text(), QStringLiteral("60"));
+    hook.clear();
+    Kind<QLineEdit>(s, "EdMaxTR")->setFocus();
+    EXPECT_TRUE(hook.shown().isEmpty());
+    EXPECT_TRUE(Kind<QLineEdit>(s, "EdMaxTR")->hasFocus());
+    EXPECT_EQ(Gespeichert(QStringLiteral("HK")).sDDRPVerl, QStringLiteral("1200"));
+}
+
+// A new circuit is stored with the heat generator's limits its page shows; a required field left
+// empty (the longest branch of a new circuit, a limit of an older record) is not judged again
+// when the planner passes it unchanged: no box, and the focus moves on. Typed empty, it is refused.
+TEST_F(HeizkreisSeiteTest, NewCircuitHasItsLimitsAndUnchangedEmptyFieldsLetTheFocusPass) {
+    Kreis(QStringLiteral("ALT"), {{V::HKName, QStringLiteral("Alt")}, {V::MaxLaenge, QStringLiteral("40")}});
+    THeizkreisSeite& s = Seite();
+    THeizkreiseRaeume& r = *frm->Teil<THeizkreiseRaeume>();
+    auto* baum = Kind<platform::Tree>(r, "Tree1");
+    baum->selectNode(baum->topLevelItem(0));
+    r.Tree1Click(baum);
+    r.BtnPlusHKClick();
+    const QString sNeu = rec.sHKID;
+    ASSERT_NE(sNeu, QStringLiteral("ALT"));
+    TQOR_VolumenZeile z = Gespeichert(sNeu);
+    EXPECT_EQ(z.sMaxTV, QStringLiteral("60"));
+    EXPECT_EQ(z.sMaxTR, QStringLiteral("50"));
+    EXPECT_EQ(z.sMaxLaenge, QString()) << "the longest branch has no default: the calculation asks for it";
+    EXPECT_EQ(Kind<QLineEdit>(s, "EdMaxTR")->text(), QStringLiteral("50"));
+    ASSERT_TRUE(platform::isActivePage(frm->TabHK));
+
+    struct Fall {
+        QString sHKID;
+        const char* sFeld;
+    };
+    for (const Fall& f : {Fall{sNeu, "EdLaengeMax"}, Fall{QStringLiteral("ALT"), "EdMaxTR"},
+                          Fall{QStringLiteral("ALT"), "EdMaxTV"}}) {
+        SCOPED_TRACE(f.sFeld);
+        Waehle(f.sHKID);
+        QLineEdit* e = Kind<QLineEdit>(s, f.sFeld);
+        if (f.sHKID == QLatin1String("ALT") && QLatin1String(f.sFeld) == QLatin1String("EdMaxTR")) {
+            EXPECT_EQ(e->text(), QString()) << "an older record's empty limit is shown as stored";
+        }
+        const TQOR_VolumenZeile vorher = Gespeichert(f.sHKID);
+        hook.clear();
+        e->setFocus();
+        QTest::keyClick(e, Qt::Key_Tab);
+        EXPECT_TRUE(hook.shown().isEmpty());
+        EXPECT_FALSE(e->hasFocus());
+        e->setFocus();
+        QTest::keyClick(e, Qt::Key_Backtab);
+        EXPECT_TRUE(hook.shown().isEmpty());
+        EXPECT_FALSE(e->hasFocus());
+        const TQOR_VolumenZeile nachher = Gespeichert(f.sHKID);
+        EXPECT_EQ(nachher.sMaxLaenge, vorher.sMaxLaenge);
+        EXPECT_EQ(nachher.sMaxTR, vorher.sMaxTR);
+    }
+
+    // Typed empty, the required field is refused and keeps the focus.
+    Waehle(QStringLiteral("ALT"));
+    QLineEdit* e = Kind<QLineEdit>(s, "EdLaengeMax");
+    hook.clear();
+    Tippe(e, QString());
+    QTest::keyClick(e, Qt::Key_Tab);
+    ASSERT_EQ(hook.shown().size(), 1);
+    EXPECT_EQ(hook.shown().front().caption, QStringLiteral("Wertebereichsprüfung"));
+    EXPECT_TRUE(e->hasFocus());
+    EXPECT_EQ(e->text(), QStringLiteral("40"));
+    EXPECT_EQ(Gespeichert(QStringLiteral("ALT")).sMaxLaenge, QStringLiteral("40"));
 }
 
 TEST_F(HeizkreisSeiteTest, TypedValuesReachTheRecordWhenTheUserLeavesTheField) {

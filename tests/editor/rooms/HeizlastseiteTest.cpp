@@ -7,6 +7,7 @@
 #include "editor/insulation/TDaemmung.h"
 #include "editor/volume/TVolumen.h"
 #include "tests/support/Kind.h"
+#include "tests/support/ZahlenfeldProbe.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -142,7 +143,7 @@ TEST_F(HeizlastTest, RangeChecksOfAirChangeAndRoomTemperature) {
     };
     for (const Fall& f : faelle) {
         hook.clear();
-        f.ed->setText(QString::fromUtf8(f.sWert));
+        GibEin(f.ed, QString::fromUtf8(f.sWert));
         (R().*f.exit)();
         EXPECT_EQ(hook.shown().isEmpty(), f.bAngenommen) << f.sWert;
         if (!f.bAngenommen) {
@@ -185,10 +186,10 @@ TEST_F(HeizlastTest, ARefusedAirChangeDoesNotEnterTheVentilationLoss) {
     Oeffne();
     Klicke(sR1);
     frm->Teil<TVolumen>()->SetzeVolumen(QStringLiteral("50"));
-    Kind<QLineEdit>(R(), "EdLuftWR")->setText(QStringLiteral("10,5"));
+    GibEin(Kind<QLineEdit>(R(), "EdLuftWR"), QStringLiteral("10,5"));
     R().EdLuftWRExit();
     ASSERT_EQ(hook.captions(), QStringList{QStringLiteral("Wertebereichsprüfung")});
-    Kind<QLineEdit>(R(), "EdRaumTemp")->setText(QStringLiteral("22"));
+    GibEin(Kind<QLineEdit>(R(), "EdRaumTemp"), QStringLiteral("22"));
     R().EdRaumTempExit();
     // 50 m³ · 0,34 · 0,5 · (22 − (−12)) = 289 W.
     EXPECT_EQ(Kind<QLabel>(R(), "LabLuefVerl")->text(), QStringLiteral("289"));

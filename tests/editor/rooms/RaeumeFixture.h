@@ -3,7 +3,7 @@
 #include "tests/editor/frame/FrmVolFixture.h"
 
 #include "editor/rooms/THeizkreiseRaeume.h"
-#include "common/Tabellenzeilen.h"
+#include "common/Zeilenschreiber.h"
 
 #include "platform/ui/Tree.h"
 #include "tests/support/Kind.h"

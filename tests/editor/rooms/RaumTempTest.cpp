@@ -3,7 +3,7 @@
 
 #include "editor/insulation/TDaemmung.h"
 #include "editor/rooms/TFrmRaumTemp.h"
-#include "common/Tabellenzeilen.h"
+#include "common/Zeilenschreiber.h"
 #include "common/TBib.h"
 
 #include "platform/db/Database.h"

@@ -5,6 +5,7 @@
 #include "editor/rooms/HeizkreisRaumSaetze.h"
 #include "common/TBib.h"
 #include "tests/support/Kind.h"
+#include "tests/support/ZahlenfeldProbe.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -82,11 +83,11 @@ TEST_F(RaeumeTest, RefusedValuesAreNotStoredByTheNextSave) {
     FuegeZeilenEin(QStringLiteral("qor_temp"), QList<TQOR_VolumenZeile>{Kreis(sPj, sHK1, "Nord"), r});
     Oeffne();
     Klicke(sR1);
-    Kind<QLineEdit>(R(), "EdRaumTemp")->setText(QStringLiteral("30"));
+    GibEin(Kind<QLineEdit>(R(), "EdRaumTemp"), QStringLiteral("30"));
     R().EdRaumTempExit();
-    Kind<QLineEdit>(R(), "EdLuftWR")->setText(QStringLiteral("0"));
+    GibEin(Kind<QLineEdit>(R(), "EdLuftWR"), QStringLiteral("0"));
     R().EdLuftWRExit();
-    Kind<QLineEdit>(R(), "EdFlaeche")->setText(QStringLiteral("250"));
+    GibEin(Kind<QLineEdit>(R(), "EdFlaeche"), QStringLiteral("250"));
     R().EdFlaecheExit();
     ASSERT_EQ(hook.shown().size(), 3);
     for (const auto& m : hook.shown())
@@ -195,7 +196,8 @@ TEST_F(RaeumeTest, ManualFloorAreaOutsideItsRangeIsRefused) {
     Oeffne();
     Klicke(sR1);
     Kind<QCheckBox>(R(), "CBGrundFlMan")->setChecked(true);
-    Kind<QLineEdit>(R(), "EdFlaeche")->setText(QStringLiteral("250"));
+    frm->Timer1Timer(); // the tick opens the field for typing
+    GibEin(Kind<QLineEdit>(R(), "EdFlaeche"), QStringLiteral("250"));
     R().EdFlaecheExit();
     ASSERT_EQ(hook.shown().size(), 1);
     EXPECT_EQ(hook.shown().first().caption, QStringLiteral("Wertebereichsprüfung"));

@@ -1,6 +1,6 @@
 #include "editor/volume/KoerperSaetze.h"
 
-#include "common/Tabellenzeilen.h"
+#include "common/Zeilenschreiber.h"
 #include "tests/common/DeutscheFormate.h"
 #include "tests/support/DatabaseRows.h"
 #include "tests/support/QtAusgabe.h"

@@ -1,7 +1,7 @@
 // Shows the editor window on a project with one room described by three bodies (a room, a
 // projection and a heated cellar part) for a look under a real X server: koerper_vorschau. Not a
 // test; prints the temporary program folder, which goes when the window closes.
-#include "common/Tabellenzeilen.h"
+#include "common/Zeilenschreiber.h"
 #include "common/TIoDataQor.h"
 #include "editor/frame/TFrmVol.h"
 #include "editor/volume/KoerperSaetze.h"

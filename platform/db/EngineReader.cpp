@@ -1,0 +1,83 @@
+#include "platform/db/EngineReader.h"
+
+#include "platform/db/Database.h"
+
+#include <sqlite3.h>
+
+namespace platform::db {
+
+namespace {
+
+QString engineMessage(sqlite3* db) {
+    return QString::fromUtf8(sqlite3_errmsg(db));
+}
+
+} // namespace
+
+EngineReader::EngineReader(const QString& file) {
+    const QByteArray name = file.toUtf8();
+    if (sqlite3_open_v2(name.constData(), &m_db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        const QString message = m_db ? engineMessage(m_db) : QStringLiteral("out of memory");
+        sqlite3_close(m_db);
+        m_db = nullptr;
+        throw DbError(message);
+    }
+}
+
+EngineReader::~EngineReader() {
+    for (sqlite3_stmt* st : std::as_const(m_statements))
+        sqlite3_finalize(st);
+    sqlite3_close(m_db);
+}
+
+qint64 EngineReader::read(const QString& sql, const QList<QPair<QString, QString>>& values) {
+    sqlite3_stmt*& st = m_statements[sql];
+    if (!st) {
+        const QByteArray text = sql.toUtf8();
+        if (sqlite3_prepare_v3(m_db, text.constData(), int(text.size()), SQLITE_PREPARE_PERSISTENT, &st,
+                               nullptr) != SQLITE_OK) {
+            const QString message = engineMessage(m_db);
+            m_statements.remove(sql);
+            throw DbError(message);
+        }
+    }
+    sqlite3_reset(st);
+    sqlite3_clear_bindings(st);
+    for (const auto& [name, value] : values) {
+        const int i = sqlite3_bind_parameter_index(st, name.toUtf8().constData());
+        if (i > 0) {
+            const QByteArray bytes = value.toUtf8();
+            sqlite3_bind_text(st, i, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
+        }
+    }
+    qint64 rows = 0;
+    const int columns = sqlite3_column_count(st);
+    int rc = SQLITE_ROW;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        ++rows;
+        for (int c = 0; c < columns; ++c) {
+            switch (sqlite3_column_type(st, c)) {
+            case SQLITE_INTEGER:
+                m_touched += quint64(sqlite3_column_int64(st, c));
+                break;
+            case SQLITE_FLOAT:
+                m_touched += quint64(sqlite3_column_double(st, c));
+                break;
+            case SQLITE_NULL:
+                break;
+            default: {
+                const unsigned char* p = sqlite3_column_text(st, c);
+                const int n = sqlite3_column_bytes(st, c);
+                m_touched += quint64(n) + (n > 0 ? p[n - 1] : 0);
+                break;
+            }
+            }
+        }
+    }
+    if (rc != SQLITE_DONE)
+        throw DbError(engineMessage(m_db));
+    sqlite3_reset(st);
+    return rows;
+}
+
+} // namespace platform::db
