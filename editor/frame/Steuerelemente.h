@@ -3,6 +3,7 @@
 #include "platform/ui/Widgets.h"
 
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QString>
 #include <QStringList>
@@ -44,6 +45,21 @@ inline QVBoxLayout* SeitenLayout(QWidget* pSeite) {
     auto* l = new QVBoxLayout(pSeite);
     l->setContentsMargins(6, 6, 6, 6);
     return l;
+}
+
+// Puts a group into the row of a page where the subsystems sharing it stand side by side, after
+// the groups added before it; a stretch after the last keeps each at its width unless it has a
+// stretch of its own. The row takes the page's height left by what lies above and below it.
+inline void NeueSpalte(QWidget* pSeite, QWidget* pSpalte, int iStretch = 0) {
+    auto* zeile = pSeite->findChild<QWidget*>(QStringLiteral("PnlSpalten"), Qt::FindDirectChildrenOnly);
+    if (!zeile) {
+        zeile = new QWidget(pSeite);
+        zeile->setObjectName(QStringLiteral("PnlSpalten"));
+        (new QHBoxLayout(zeile))->addStretch(1);
+        SeitenLayout(pSeite)->addWidget(zeile, 1);
+    }
+    auto* h = static_cast<QHBoxLayout*>(zeile->layout());
+    h->insertWidget(h->count() - 1, pSpalte, iStretch);
 }
 
 // An in-place editor of grid cells: a combo box with the given items, hidden until the grid

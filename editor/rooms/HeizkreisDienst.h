@@ -6,8 +6,6 @@
 #include <array>
 #include <optional>
 
-class QWidget;
-
 // Pump fields of the plant-components page, heads in mbar.
 struct TPumpenDaten {
     bool bStufenpumpe = false;            // CBPTyp text contains "nicht stufenlos"
@@ -99,9 +97,6 @@ public:
     // The print-set box of the circuit's document iBericht (0 setting values, 1 room heat load,
     // 2 single-measures form, 3 efficiency-house form, 4 shopping list) is ticked.
     virtual bool DruckMarkiert(int iBericht) const = 0;
-
-    // A group beside the circuit's own groups of the circuit page; false: the page has no such column.
-    virtual bool NimmGruppeAuf(QWidget* pGruppe, int iStretch) = 0;
 };
 
 // ---- What the circuit pages ask of other subsystems ------------------------------------------

@@ -79,10 +79,8 @@ void THeizkreisSeite::AufbauHeizkreisSeite() {
     QWidget* s = frm.TabHK;
     auto* inhalt = new QWidget(s);
     inhalt->setObjectName(QStringLiteral("PnlHeizkreis"));
-    PnlHeizkreis = inhalt;
-    auto* h = new QHBoxLayout(inhalt);
-    auto* links = new QVBoxLayout;
-    h->addLayout(links);
+    auto* links = new QVBoxLayout(inhalt);
+    links->setContentsMargins(0, 0, 0, 0);
 
     auto* gbKreis = Element<QGroupBox>(inhalt, "GBHeizkreis", QStringLiteral("Heizkreis"));
     auto* g = new QGridLayout(gbKreis);
@@ -145,8 +143,8 @@ void THeizkreisSeite::AufbauHeizkreisSeite() {
     links->addWidget(gbErz);
     links->addStretch(1);
 
-    h->addStretch(1);
-    SeitenLayout(s)->addWidget(inhalt, 1);
+    // The circuit's groups stand in the first column of the page (the manifolds join them).
+    NeueSpalte(s, inhalt);
 }
 
 void THeizkreisSeite::AufbauAnlagenSeite() {
@@ -585,15 +583,6 @@ void THeizkreisSeite::CB4Click() {
 bool THeizkreisSeite::DruckMarkiert(int iBericht) const {
     const auto boxen = Druckset();
     return iBericht >= 0 && iBericht < int(boxen.size()) && boxen[size_t(iBericht)]->isChecked();
-}
-
-bool THeizkreisSeite::NimmGruppeAuf(QWidget* pGruppe, int iStretch) {
-    auto* h = qobject_cast<QHBoxLayout*>(PnlHeizkreis->layout());
-    if (!h)
-        return false;
-    pGruppe->setParent(PnlHeizkreis);
-    h->insertWidget(1, pGruppe, iStretch);
-    return true;
 }
 
 // Once every subsystem exists: the circuit page plugs its loader and saver into the navigation,

@@ -121,8 +121,6 @@ public:
     // The special fittings before and after the regulator (MemoSonderEBVor / MemoSonderEBNach);
     // the memos are rewritten only when the lists changed.
     void ZeigeSonderEB(const TSonderEBListen& l);
-    // The manifolds' group beside the circuit's own groups.
-    bool NimmGruppeAuf(QWidget* pGruppe, int iStretch) override;
 
     // ---- Handlers -----------------------------------------------------------------------------------
     void EdLaengeMaxExit();
@@ -177,7 +175,6 @@ private:
     QLabel* LabHK2 = nullptr;
 
     // ---- Circuit page TabHK ----------------------------------------------------------------------
-    QWidget* PnlHeizkreis = nullptr; // the circuit's groups side by side (the manifolds join them)
     QVBoxLayout* m_pDruckauswahl = nullptr; // the print-set boxes (the batch button joins them)
     QLabel* Label119 = nullptr;      // "Länge des längsten Stranges in  "
     QLineEdit* EdLaengeMax = nullptr;

@@ -149,11 +149,8 @@ void TVerteilerSeite::InitGrdVerteiler() {
 void TVerteilerSeite::Vorbereiten() {
     InitGrdVerteiler();
     // The group stands beside the circuit's own groups of the circuit page, where it has the
-    // page's height and its grid shows many manifolds without scrolling; without that column,
-    // under them.
-    auto* hk = frm.FindeDienst<THeizkreisDienst>();
-    if (!hk || !hk->NimmGruppeAuf(GBVerteiler, 100))
-        SeitenLayout(frm.TabHK)->addWidget(GBVerteiler);
+    // page's height and its grid shows many manifolds without scrolling.
+    NeueSpalte(frm.TabHK, GBVerteiler, 100);
     if (auto* fbh = frm.Teil<THeizflaechen>())
         fbh->BeiVerteilerWahl([this] { CBVerteilerChange(); });
     QObject::connect(frm.PageControl2, &QTabWidget::currentChanged, frm.PageControl2, [this] {
