@@ -3,6 +3,8 @@
 #include "common/Adresszeile.h"
 #include "common/TBib.h"
 
+#include <utility>
+
 TFehlenderDienst::TFehlenderDienst(const QString& sName)
     : std::logic_error(("Teilsystem nicht eingerichtet: " + sName).toStdString()) {}
 
@@ -14,8 +16,8 @@ TEditorModell::TEditorModell() {
 TEditorModell::~TEditorModell() = default;
 
 void TEditorModell::SetzeProjekt(const TQOR_DatenZeile& p) {
-    m_projekt = p;
-    emit ProjektGeaendert();
+    const TQOR_DatenZeile alt = std::exchange(m_projekt, p);
+    emit ProjektGeaendert(alt);
 }
 
 QString TEditorModell::ObjektAdresse() const {

@@ -30,7 +30,8 @@ public:
     const TQOR_DatenZeile& Projekt() const { return m_projekt; }
     // The row as read at the start (no signal: nothing is shown yet).
     void LadeProjekt(const TQOR_DatenZeile& p) { m_projekt = p; }
-    // An edit of the project page: the changed row, then ProjektGeaendert.
+    // An edit of the project page: the changed row, then ProjektGeaendert with the row before it
+    // (listeners see which value changed).
     void SetzeProjekt(const TQOR_DatenZeile& p);
     // The building year, the air tightness and the thermal-bridge surcharge (W/m²K) of the project.
     QString Baujahr() const { return m_projekt.sBjGebaeude; }
@@ -77,7 +78,7 @@ public:
     void RaumSpeichern();
 
 signals:
-    void ProjektGeaendert();
+    void ProjektGeaendert(const TQOR_DatenZeile& alt);
     void HeizkreisGeaendert();
     void RaumGeaendert();
     void RaumVolumenGeaendert();

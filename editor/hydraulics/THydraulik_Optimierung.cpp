@@ -68,7 +68,12 @@ void THydraulik::AufbauOptimierung() {
     QObject::connect(BtnWVLHoch, &QToolButton::clicked, BtnWVLHoch, [this] { BtnWVLHochClick(); });
     QObject::connect(BtnWVLRunter, &QToolButton::clicked, BtnWVLRunter, [this] { BtnWVLRunterClick(); });
     QObject::connect(BtnBaujahrAkt, &QPushButton::clicked, BtnBaujahrAkt, [this] { BtnBaujahrAktClick(); });
-    platform::onExit(frm.EdBaujahr, [this] { BtnBaujahrAktClick(); });
+    // The project page writes the building's year into the project record as it changes.
+    QObject::connect(&frm.Modell(), &TEditorModell::ProjektGeaendert, LabBaujahr,
+                     [this](const TQOR_DatenZeile& alt) {
+                         if (alt.sBjGebaeude != frm.Modell().Baujahr())
+                             BtnBaujahrAktClick();
+                     });
 }
 
 // ---- Valve swap ----------------------------------------------------------------------------------

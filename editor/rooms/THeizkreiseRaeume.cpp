@@ -509,12 +509,15 @@ void THeizkreiseRaeume::VerbindeRaumseite() {
         platform::onExit(e, [this] { EdZPlus1Exit(); });
     QObject::connect(BitBtn25, &QPushButton::clicked, GBRaumdaten, [this] { EdZPlus1Exit(); });
     platform::onExit(EdZPlus1T, [this] { EdZPlus1TExit(); });
-    platform::onExit(frm.CBWBR, [this] { CBWBRExit(); });
-    platform::onExit(frm.CBDichtheit, [this] { CBDichtheitExit(); });
-    // A choice from the list is made when it is taken, whatever the user does next: a menu entry
-    // takes no focus, so no leave follows it.
-    QObject::connect(frm.CBDichtheit, &QComboBox::activated, frm.CBDichtheit, [this] { CBDichtheitExit(); });
-    QObject::connect(frm.CBWBR, &QComboBox::activated, frm.CBWBR, [this] { CBWBRExit(); });
+    // The project page writes surcharge and tightness into the project record as they change.
+    QObject::connect(&frm.Modell(), &TEditorModell::ProjektGeaendert, LabWBRZu,
+                     [this](const TQOR_DatenZeile& alt) {
+                         const TQOR_DatenZeile& p = frm.Modell().Projekt();
+                         if (alt.sWBRZuschlag != p.sWBRZuschlag)
+                             CBWBRExit();
+                         else if (alt.sDichtheit != p.sDichtheit)
+                             CBDichtheitExit();
+                     });
 }
 
 // ---- The circuit page's seam ---------------------------------------------------------------------

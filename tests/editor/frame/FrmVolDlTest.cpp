@@ -14,6 +14,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -117,7 +118,8 @@ TEST_F(FrmVolDlTest, EditorShowsAndSavesTheMasterRecordAndReturnsSaved) {
     EXPECT_EQ(Spalte("BjGebaeude"), QStringLiteral("1999"));
     EXPECT_EQ(Spalte("Dichtheit"), QStringLiteral("mittlere Dichtheit, 1977-94"));
     EXPECT_EQ(rec.sHKID.str(), QStringLiteral("0"));
-    EXPECT_DOUBLE_EQ(rec.dWBRZuschlag, 0.05);
+    // The chosen surcharge is the one the rooms calculate with.
+    EXPECT_DOUBLE_EQ(rec.dWBRZuschlag, 0.1);
     EXPECT_TRUE(hook.shown().isEmpty());
 
     QStringList log = QString::fromUtf8(tmp.readFile(QStringLiteral("Qor_Start.log")))
@@ -135,9 +137,13 @@ TEST_F(FrmVolDlTest, EditorShowsAndSavesTheMasterRecordAndReturnsSaved) {
 }
 
 TEST_F(FrmVolDlTest, CancelReturnsUnsavedAndWritesNothing) {
-    Bearbeite("Zurueck",
-              [&](QDialog& dlg) { dlg.findChild<QComboBox*>(QStringLiteral("CBWBR"))->setCurrentIndex(3); });
+    // A field of the master row that waits for the save (the project data fields are stored as
+    // they change).
+    Bearbeite("Zurueck", [&](QDialog& dlg) {
+        dlg.findChild<QRadioButton*>(QStringLiteral("RBNeubau"))->setChecked(true);
+    });
     EXPECT_EQ(rec.iSpeicherStatus, 0);
+    EXPECT_EQ(Spalte("Neubau"), QString());
     EXPECT_EQ(Spalte("WBRZuschlag"), QStringLiteral("0,05"));
     EXPECT_EQ(tmp.readFile(QStringLiteral("Qor_P.ini")), sEinstellungen);
     EXPECT_TRUE(hook.shown().isEmpty());

@@ -15,6 +15,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include <functional>
+
 namespace {
 
 TEST_F(FrmVolTest, MasterRowIsShownOnTheProjectPages) {
@@ -114,6 +116,33 @@ TEST_F(FrmVolTest, ThermalBridgeSurchargeSelectsItsItem) {
         EXPECT_DOUBLE_EQ(rec.dWBRZuschlag, fall.wert);
         frm.reset();
     }
+}
+
+// A project field changed from code (no leave, no choice from the list) reaches the subsystems
+// that depend on it through the project record: they show it and store the master row.
+TEST_F(FrmVolTest, ChangedProjectFieldsReachTheirSubsystemsWithoutLeavingTheField) {
+    ProjektZeile({{"BjGebaeude", QStringLiteral("1978")}, {"WBRZuschlag", QStringLiteral("0,05")}});
+    TFrmVol& f = Oeffne();
+    struct Fall {
+        const char* warum;
+        std::function<void()> aendere;
+        const char* spalte;
+        const char* gespeichert;
+    };
+    const Fall faelle[] = {
+        {"surcharge", [&] { f.CBWBR->setCurrentIndex(4); }, "WBRZuschlag", "0,15"},
+        {"tightness", [&] { f.CBDichtheit->setCurrentIndex(2); }, "Dichtheit", "erhebliche Undichtigkeiten"},
+        {"year", [&] { f.EdBaujahr->setText(QStringLiteral("1985")); }, "BjGebaeude", "1985"},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.warum);
+        fall.aendere();
+        EXPECT_EQ(Spalte(fall.spalte), QString::fromUtf8(fall.gespeichert));
+    }
+    EXPECT_EQ(Kind<QLabel>(*f.Teil<THeizkreiseRaeume>(), "LabWBRZu")->text(), QStringLiteral("(0,15 W/m²K)"));
+    EXPECT_DOUBLE_EQ(rec.dWBRZuschlag, 0.15);
+    EXPECT_EQ(Kind<QLabel>(*f.Teil<THydraulik>(), "LabBaujahr")->text(), QStringLiteral("1985"));
+    EXPECT_TRUE(hook.shown().isEmpty());
 }
 
 TEST_F(FrmVolTest, PipeGradientAbove150IsPaintedRed) {
