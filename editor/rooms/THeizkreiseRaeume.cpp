@@ -604,20 +604,19 @@ void THeizkreiseRaeume::TimerSchritt(int iSchritt, TTimerTick& t) {
     case 4:
         // The volume total changed in step 3: the room's ventilation loss and heat load follow.
         if (frm.Modell().RaumVolumen() != t.sVolumenVorher) {
-            m_erg.sHeizlastLuefV = BerechneLueftungsverlust();
-            LabLuefVerl->setText(m_erg.sHeizlastLuefV);
-            m_erg.sBerechnRaumHeizL = BerechneRaumHzLast();
-            LabBerRHL->setText(m_erg.sBerechnRaumHeizL);
+            m_erg.dLuefVW = BerechneLueftungsverlust();
+            m_erg.dBerechnRaumHeizLW = BerechneRaumHzLast();
+            ZeigeRaumErgebnis();
             frm.MeldeRaumlastGeaendert();
         }
-        m_erg.sSpezRaumHeizL = BerechneSpezRaumHzLast();
-        LabSpezRHL->setText(m_erg.sSpezRaumHeizL);
+        m_erg.dSpezRaumHeizLWm2 = BerechneSpezRaumHzLast();
+        LabSpezRHL->setText(TRaumErgebnis::Text1(m_erg.dSpezRaumHeizLWm2));
         break;
     case 5: {
         // A room whose heating surfaces are entered but whose envelope is not: the hint.
         const TEditorModell& m = frm.Modell();
         const bool bFlaechen = (IstFBHKreis() ? m.RaumFBHZonen() : m.RaumHeizkoerper()) > 0;
-        MemoTrans->setVisible(!CBHeizLastMan->isChecked() && m_erg.sHeizlastTransV == QLatin1String("0") &&
+        MemoTrans->setVisible(!CBHeizLastMan->isChecked() && m_erg.dTransVW == 0.0 &&
                               platform::isActivePage(frm.TabRaumdaten) && bFlaechen);
         break;
     }

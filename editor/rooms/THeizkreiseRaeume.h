@@ -127,7 +127,6 @@ public:
     // ---- Room page -------------------------------------------------------------------------
     bool RaumdatenLaden();
     void RaumdatenSpeichern();
-    static QString AddiereZahlTexte(const QString& a, const QString& b);
     void EdRaumBezExit();
     void CBRaumBezKeyUp();
     void Timer2Timer();
@@ -142,10 +141,11 @@ public:
     void ZeigeLuftverbundZahl();
 
     // ---- Room heat load ---------------------------------------------------------------------
-    QString BerechneLueftungsverlust();
-    QString BerechneTransmissionGesamt();
-    QString BerechneRaumHzLast();
-    QString BerechneSpezRaumHzLast();
+    double BerechneLueftungsverlust();
+    // The room's transmission loss; the one it had when nothing could be calculated.
+    std::optional<double> BerechneTransmissionGesamt();
+    double BerechneRaumHzLast();
+    double BerechneSpezRaumHzLast();
     double ErmittleZuDeckendeRaumHzLast() const override;
     // The room temperature of the room's record, °C (an empty one counts as shown, 20 °C).
     double RaumTemperatur() const override;
@@ -187,15 +187,20 @@ public:
         bool operator==(const TGeladenerRaum&) const = default;
     };
 
-    // The current room's results as its record holds them (decimal-comma text): computed and
-    // loaded into these values, shown by the labels of the room page, saved from here.
+    // The current room's results as numbers (W; W/m² for the specific load): computed, or loaded
+    // from its record, where an empty column is no value. The labels of the room page and the
+    // record's columns get them as text (Text, Text1); nothing reads the texts back.
     struct TRaumErgebnis {
-        QString sHeizlastTransV = QStringLiteral("0");   // LabTransVerl
-        QString sTranWBR = QStringLiteral("0");          // LabWBRVerl
-        QString sHeizlastLuefV = QStringLiteral("0");    // LabLuefVerl
-        QString sBerechnRaumHeizL = QStringLiteral("0"); // LabBerRHL
-        QString sSpezRaumHeizL = QStringLiteral("0");    // LabSpezRHL
-        QString sManHeizLast = QStringLiteral("0");      // LabHeizLastMan (one decimal)
+        std::optional<double> dTransVW = 0.0;            // LabTransVerl
+        std::optional<double> dTranWBRW = 0.0;           // LabWBRVerl
+        std::optional<double> dLuefVW = 0.0;             // LabLuefVerl
+        std::optional<double> dBerechnRaumHeizLW = 0.0;  // LabBerRHL
+        std::optional<double> dSpezRaumHeizLWm2 = 0.0;   // LabSpezRHL (one decimal)
+        std::optional<double> dManHeizLastW = 0.0;       // LabHeizLastMan (one decimal)
+        // A result as the labels and the record show it ("12,5"; empty for no value).
+        static QString Text(const std::optional<double>& d);
+        // The same with one decimal ("12,0").
+        static QString Text1(const std::optional<double>& d);
     };
     const TRaumErgebnis& RaumErgebnis() const { return m_erg; }
     // Takes the results and shows them.

@@ -25,30 +25,39 @@
 void THeizkreiseRaeume::RaumBerechnen() {
     // The ventilation first: it takes the page's temperatures into the record, which the
     // transmission then uses.
-    m_erg.sHeizlastLuefV = BerechneLueftungsverlust();
-    m_erg.sHeizlastTransV = BerechneTransmissionGesamt();
-    m_erg.sBerechnRaumHeizL = BerechneRaumHzLast();
-    m_erg.sSpezRaumHeizL = BerechneSpezRaumHzLast();
+    m_erg.dLuefVW = BerechneLueftungsverlust();
+    m_erg.dTransVW = BerechneTransmissionGesamt();
+    m_erg.dBerechnRaumHeizLW = BerechneRaumHzLast();
+    m_erg.dSpezRaumHeizLWm2 = BerechneSpezRaumHzLast();
     ZeigeRaumErgebnis();
 }
 
 void THeizkreiseRaeume::SetzeRaumErgebnis(const TRaumErgebnis& e) {
     m_erg = e;
     ZeigeRaumErgebnis();
-    LabHeizLastMan->setText(m_erg.sManHeizLast);
+    LabHeizLastMan->setText(TRaumErgebnis::Text1(m_erg.dManHeizLastW));
+}
+
+QString THeizkreiseRaeume::TRaumErgebnis::Text(const std::optional<double>& d) {
+    return d ? TBib::FloatToStr(*d) : QString();
+}
+
+QString THeizkreiseRaeume::TRaumErgebnis::Text1(const std::optional<double>& d) {
+    return d ? TBib::Zahl2Text(1, *d) : QString();
 }
 
 void THeizkreiseRaeume::ZeigeRaumErgebnis() {
-    LabTransVerl->setText(m_erg.sHeizlastTransV);
-    LabWBRVerl->setText(m_erg.sTranWBR);
-    LabTransVPlusWBR->setText(AddiereZahlTexte(m_erg.sHeizlastTransV, m_erg.sTranWBR));
-    LabLuefVerl->setText(m_erg.sHeizlastLuefV);
-    LabBerRHL->setText(m_erg.sBerechnRaumHeizL);
-    LabSpezRHL->setText(m_erg.sSpezRaumHeizL);
+    using E = TRaumErgebnis;
+    LabTransVerl->setText(E::Text(m_erg.dTransVW));
+    LabWBRVerl->setText(E::Text(m_erg.dTranWBRW));
+    LabTransVPlusWBR->setText(TBib::FloatToStr(m_erg.dTransVW.value_or(0) + m_erg.dTranWBRW.value_or(0)));
+    LabLuefVerl->setText(E::Text(m_erg.dLuefVW));
+    LabBerRHL->setText(E::Text(m_erg.dBerechnRaumHeizLW));
+    LabSpezRHL->setText(E::Text1(m_erg.dSpezRaumHeizLWm2));
 }
 
 // From the room's record: its volume, air change and temperatures as the page left them there.
-QString THeizkreiseRaeume::BerechneLueftungsverlust() {
+double THeizkreiseRaeume::BerechneLueftungsverlust() {
     const TQOR_VolumenZeile& r = frm.Modell().Raum();
     const double dV = TBib::Text2Zahl(r.sVolumen);
     const double dAussen = TBib::Text2Zahl(r.sAussentemperatur);
@@ -58,14 +67,14 @@ QString THeizkreiseRaeume::BerechneLueftungsverlust() {
     io.dAussenTempRaum = dAussen;
     io.dRaumTemp = dRaum;
     io.dLueftungsVerlust = dPhi;
-    return TBib::FloatToStr(dPhi);
+    return dPhi;
 }
 
-QString THeizkreiseRaeume::BerechneTransmissionGesamt() {
+std::optional<double> THeizkreiseRaeume::BerechneTransmissionGesamt() {
     TIoDataQor& io = *frm.pIoData;
     // The envelope rows get the temperatures of the room the page shows, never another's.
     if (!bRaumGeladen() || !(m_geladen == AktuellerRaum()))
-        return m_erg.sHeizlastTransV;
+        return m_erg.dTransVW;
     TTransmissionsParameter p;
     p.dRaumTempC = io.dRaumTemp;
     p.dAussenTempC = io.dAussenTempRaum;
@@ -83,28 +92,28 @@ QString THeizkreiseRaeume::BerechneTransmissionGesamt() {
         });
     // Nothing was written: the room keeps the losses it showed.
     if (!ok)
-        return m_erg.sHeizlastTransV;
+        return m_erg.dTransVW;
     io.dTransmissionsVerlust = t.dTransmissionW;
     io.dWBRVerlust = t.dWBRW;
-    m_erg.sTranWBR = TBib::FloatToStr(t.dWBRW);
-    return TBib::FloatToStr(t.dTransmissionW);
+    m_erg.dTranWBRW = t.dWBRW;
+    return t.dTransmissionW;
 }
 
-QString THeizkreiseRaeume::BerechneRaumHzLast() {
+double THeizkreiseRaeume::BerechneRaumHzLast() {
     TIoDataQor& io = *frm.pIoData;
-    io.dLueftungsVerlust = TBib::Text2Zahl(m_erg.sHeizlastLuefV);
-    io.dTransmissionsVerlust = TBib::Text2Zahl(m_erg.sHeizlastTransV);
-    io.dWBRVerlust = TBib::Text2Zahl(m_erg.sTranWBR);
+    io.dLueftungsVerlust = m_erg.dLuefVW.value_or(0);
+    io.dTransmissionsVerlust = m_erg.dTransVW.value_or(0);
+    io.dWBRVerlust = m_erg.dTranWBRW.value_or(0);
     io.dRaumHeizlast = ::BerechneRaumHzLast(io.dLueftungsVerlust, io.dTransmissionsVerlust, io.dWBRVerlust);
-    return TBib::FloatToStr(io.dRaumHeizlast);
+    return io.dRaumHeizlast;
 }
 
-QString THeizkreiseRaeume::BerechneSpezRaumHzLast() {
+double THeizkreiseRaeume::BerechneSpezRaumHzLast() {
     TIoDataQor& io = *frm.pIoData;
     io.dSpezRaumHeizlast =
         ::BerechneSpezRaumHzLast(TBib::Text2Zahl(EdFlaeche->text()), CBHeizLastMan->isChecked(),
-                                 TBib::Text2Zahl(m_erg.sManHeizLast), io.dRaumHeizlast);
-    return TBib::Zahl2Text(1, io.dSpezRaumHeizlast);
+                                 m_erg.dManHeizLastW.value_or(0), io.dRaumHeizlast);
+    return io.dSpezRaumHeizlast;
 }
 
 // What other subsystems read of the current room comes from its record in the model: the page
@@ -160,15 +169,11 @@ void THeizkreiseRaeume::RaumNeuBerechnen() {
 }
 
 double THeizkreiseRaeume::ErmittleZuDeckendeRaumHzLast() const {
-    TZuDeckendeLast e;
-    e.bManHeizlast = CBHeizLastMan->isChecked();
-    e.dManHeizlastW = TBib::Text2Zahl(m_erg.sManHeizLast);
-    e.dBerechnRaumHeizLW = TBib::Text2Zahl(m_erg.sBerechnRaumHeizL);
-    // The air-network surcharges as the room's record holds them.
-    const TZuDeckendeLast satz = ZuDeckendeLastAusSatz(frm.Modell().Raum());
-    e.dZPlus1W = satz.dZPlus1W;
-    e.dZMinus1W = satz.dZMinus1W;
-    e.dZMinus2W = satz.dZMinus2W;
+    // The manual box and the air-network surcharges as the room's record holds them; the loads
+    // as the page holds them, which may be newer than the record until the next save.
+    TZuDeckendeLast e = ZuDeckendeLastAusSatz(frm.Modell().Raum());
+    e.dManHeizlastW = m_erg.dManHeizLastW.value_or(0);
+    e.dBerechnRaumHeizLW = m_erg.dBerechnRaumHeizLW.value_or(0);
     return ::ErmittleZuDeckendeRaumHzLast(e);
 }
 
@@ -192,12 +197,10 @@ void THeizkreiseRaeume::EdLuftWRExit() {
     if (!TBib::PruefeZahlenFeld(EdLuftWR))
         return;
     FelderInsModell({EdLuftWR});
-    m_erg.sHeizlastLuefV = BerechneLueftungsverlust();
-    LabLuefVerl->setText(m_erg.sHeizlastLuefV);
-    m_erg.sBerechnRaumHeizL = BerechneRaumHzLast();
-    LabBerRHL->setText(m_erg.sBerechnRaumHeizL);
-    m_erg.sSpezRaumHeizL = BerechneSpezRaumHzLast();
-    LabSpezRHL->setText(m_erg.sSpezRaumHeizL);
+    m_erg.dLuefVW = BerechneLueftungsverlust();
+    m_erg.dBerechnRaumHeizLW = BerechneRaumHzLast();
+    m_erg.dSpezRaumHeizLWm2 = BerechneSpezRaumHzLast();
+    ZeigeRaumErgebnis();
     frm.MeldeRaumlastGeaendert();
     RaumdatenSpeichern();
 }
@@ -227,8 +230,9 @@ void THeizkreiseRaeume::EdHeizLastManExit() {
     // Enter reaches this handler without leaving the field: the field's check comes first.
     if (!bRaumGeladen() || !TBib::PruefeZahlenFeld(EdHeizLastMan))
         return;
-    m_erg.sManHeizLast = TBib::FormatiereDezimalen(EdHeizLastMan->text(), 1);
-    LabHeizLastMan->setText(m_erg.sManHeizLast);
+    // Held as the label shows it, rounded to one decimal.
+    m_erg.dManHeizLastW = TBib::RundeN(1, TBib::Text2Zahl(EdHeizLastMan->text()));
+    LabHeizLastMan->setText(TRaumErgebnis::Text1(m_erg.dManHeizLastW));
     Panel11->show();
     frm.MeldeRaumlastGeaendert();
     RaumdatenSpeichern();

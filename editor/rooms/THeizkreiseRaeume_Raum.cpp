@@ -71,13 +71,19 @@ bool THeizkreiseRaeume::RaumdatenLaden() {
         EdAussenTemp->setText(TBib::FloatToStr(io.dAussenTempNorm));
     EdFlaeche->setText(r.sFlaeche);
     EdLuftWR->setText(r.sLuftwechselrate);
+    // The record's result columns are read once, here; an empty one stays empty.
+    const auto zahl = [](const QString& s) -> std::optional<double> {
+        return s.isEmpty() ? std::nullopt : std::optional<double>(TBib::Text2Zahl(s));
+    };
     TRaumErgebnis erg;
-    erg.sHeizlastTransV = r.sHeizlastTransV;
-    erg.sTranWBR = ZahlText(r.dTranWBR);
-    erg.sHeizlastLuefV = r.sHeizlastLuefV;
-    erg.sBerechnRaumHeizL = r.sBerechnRaumHeizL;
-    erg.sSpezRaumHeizL = r.sSpezRaumHeizL;
-    erg.sManHeizLast = r.sManHeizLast.isEmpty() ? QString() : TBib::FormatiereDezimalen(r.sManHeizLast, 1);
+    erg.dTransVW = zahl(r.sHeizlastTransV);
+    erg.dTranWBRW = r.dTranWBR;
+    erg.dLuefVW = zahl(r.sHeizlastLuefV);
+    erg.dBerechnRaumHeizLW = zahl(r.sBerechnRaumHeizL);
+    erg.dSpezRaumHeizLWm2 = zahl(r.sSpezRaumHeizL);
+    erg.dManHeizLastW = zahl(r.sManHeizLast);
+    if (erg.dManHeizLastW)
+        erg.dManHeizLastW = TBib::RundeN(1, *erg.dManHeizLastW);
     SetzeRaumErgebnis(erg);
     CBHeizLastMan->setChecked(r.sCBManEingabe == QLatin1String("x"));
     EdHeizLastMan->setText(r.sManHeizLast);
@@ -94,9 +100,9 @@ bool THeizkreiseRaeume::RaumdatenLaden() {
 
     TIoDataQor& w = *frm.pIoData;
     w.dRaumTemp = TBib::Text2Zahl(EdRaumTemp->text());
-    w.dTransmissionsVerlust = TBib::Text2Zahl(m_erg.sHeizlastTransV);
-    w.dWBRVerlust = TBib::Text2Zahl(m_erg.sTranWBR);
-    w.dLueftungsVerlust = TBib::Text2Zahl(m_erg.sHeizlastLuefV);
+    w.dTransmissionsVerlust = m_erg.dTransVW.value_or(0);
+    w.dWBRVerlust = m_erg.dTranWBRW.value_or(0);
+    w.dLueftungsVerlust = m_erg.dLuefVW.value_or(0);
     w.dAussenTempRaum = w.dAussenTempNorm;
     bool bErgebnis = false;
     if (w.dAussenTempNorm != TBib::Text2Zahl(EdAussenTemp->text())) {
@@ -122,6 +128,7 @@ void THeizkreiseRaeume::RaumdatenSpeichern() {
         std::variant<QString TQOR_VolumenZeile::*, std::optional<double> TQOR_VolumenZeile::*> feld;
         QString sWert;
     };
+    using E = TRaumErgebnis;
     std::vector<TFeld> felder{
         {V::RaumName, &TQOR_VolumenZeile::sRaumName, RaumName()},
         {V::WNr, &TQOR_VolumenZeile::sWNr, EdWNr->text()},
@@ -132,13 +139,13 @@ void THeizkreiseRaeume::RaumdatenSpeichern() {
         {V::Aussentemperatur, &TQOR_VolumenZeile::sAussentemperatur, EdAussenTemp->text()},
         {V::Flaeche, &TQOR_VolumenZeile::sFlaeche, EdFlaeche->text()},
         {V::Luftwechselrate, &TQOR_VolumenZeile::sLuftwechselrate, EdLuftWR->text()},
-        {V::HeizlastTransV, &TQOR_VolumenZeile::sHeizlastTransV, m_erg.sHeizlastTransV},
-        {V::TranWBR, &TQOR_VolumenZeile::dTranWBR, m_erg.sTranWBR},
-        {V::HeizlastLuefV, &TQOR_VolumenZeile::sHeizlastLuefV, m_erg.sHeizlastLuefV},
-        {V::BerechnRaumHeizL, &TQOR_VolumenZeile::sBerechnRaumHeizL, m_erg.sBerechnRaumHeizL},
-        {V::SpezRaumHeizL, &TQOR_VolumenZeile::sSpezRaumHeizL, m_erg.sSpezRaumHeizL},
+        {V::HeizlastTransV, &TQOR_VolumenZeile::sHeizlastTransV, E::Text(m_erg.dTransVW)},
+        {V::TranWBR, &TQOR_VolumenZeile::dTranWBR, E::Text(m_erg.dTranWBRW)},
+        {V::HeizlastLuefV, &TQOR_VolumenZeile::sHeizlastLuefV, E::Text(m_erg.dLuefVW)},
+        {V::BerechnRaumHeizL, &TQOR_VolumenZeile::sBerechnRaumHeizL, E::Text(m_erg.dBerechnRaumHeizLW)},
+        {V::SpezRaumHeizL, &TQOR_VolumenZeile::sSpezRaumHeizL, E::Text1(m_erg.dSpezRaumHeizLWm2)},
         {V::CBManEingabe, &TQOR_VolumenZeile::sCBManEingabe, CBHeizLastMan->isChecked() ? QStringLiteral("x") : QStringLiteral("")},
-        {V::ManHeizLast, &TQOR_VolumenZeile::sManHeizLast, m_erg.sManHeizLast},
+        {V::ManHeizLast, &TQOR_VolumenZeile::sManHeizLast, E::Text1(m_erg.dManHeizLastW)},
         {V::CBManGrundFl, &TQOR_VolumenZeile::sCBManGrundFl, CBGrundFlMan->isChecked() ? QStringLiteral("x") : QStringLiteral("")},
         {V::ZPlus1, &TQOR_VolumenZeile::dZPlus1, EdZPlus1->text()},
         {V::ZMinus1, &TQOR_VolumenZeile::dZMinus1, EdZMinus1->text()},
@@ -197,10 +204,6 @@ QString THeizkreiseRaeume::RaumName() const {
 
 QString THeizkreiseRaeume::Geschoss() const {
     return CBGeschoss->currentIndex() >= 0 ? CBGeschoss->currentText() : m_sGeschossFremd;
-}
-
-QString THeizkreiseRaeume::AddiereZahlTexte(const QString& a, const QString& b) {
-    return TBib::FloatToStr(TBib::Text2Zahl(a) + TBib::Text2Zahl(b));
 }
 
 void THeizkreiseRaeume::ZeigeLuftverbundZahl() {
@@ -297,21 +300,29 @@ void THeizkreiseRaeume::EdFlaecheExit() {
         return;
     if (CBGrundFlMan->isChecked() && !TBib::PruefeZahlenFeld(EdFlaeche))
         return;
-    m_erg.sSpezRaumHeizL = BerechneSpezRaumHzLast();
-    LabSpezRHL->setText(m_erg.sSpezRaumHeizL);
+    m_erg.dSpezRaumHeizLWm2 = BerechneSpezRaumHzLast();
+    LabSpezRHL->setText(TRaumErgebnis::Text1(m_erg.dSpezRaumHeizLWm2));
     RaumdatenSpeichern();
 }
 
 void THeizkreiseRaeume::CBHeizLastManExit() {
     if (!bRaumGeladen())
         return;
-    m_erg.sSpezRaumHeizL = BerechneSpezRaumHzLast();
-    LabSpezRHL->setText(m_erg.sSpezRaumHeizL);
+    m_erg.dSpezRaumHeizLWm2 = BerechneSpezRaumHzLast();
+    LabSpezRHL->setText(TRaumErgebnis::Text1(m_erg.dSpezRaumHeizLWm2));
     frm.MeldeRaumlastGeaendert();
     RaumdatenSpeichern();
 }
 
 void THeizkreiseRaeume::CBHeizLastManClick() {
+    // The tick is the room's at once: the load to cover reads it from the record.
+    const TQOR_VolumenZeile& m = frm.Modell().Raum();
+    if (bRaumGeladen() && m_geladen == TGeladenerRaum{m.sPjID, m.sHKID, m.sRaumID}) {
+        TQOR_VolumenZeile r = m;
+        r.sCBManEingabe = CBHeizLastMan->isChecked() ? QStringLiteral("x") : QString();
+        if (!(r == m))
+            frm.Modell().SetzeRaum(r);
+    }
     // Otherwise a value typed before the next timer tick would go into a read-only field.
     ZeigeManuelleEingaben();
     frm.MeldeRaumlastGeaendert();

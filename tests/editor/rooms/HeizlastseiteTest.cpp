@@ -237,6 +237,31 @@ TEST_F(HeizlastTest, ManualHeatLoadIsRoundedToOneDecimalAndStored) {
     EXPECT_EQ(Satz(sHK1, sR1).value_or(TQOR_VolumenZeile{}).sManHeizLast, QStringLiteral("1234,6"));
 }
 
+// The room's results are numbers; the load to cover takes the manual box from the room's record,
+// which a click on the box updates at once, whatever the box shows later.
+TEST_F(HeizlastTest, TheLoadToCoverTakesTheManualTickFromTheRoomsRecord) {
+    SchreibeRaumMitHuelle();
+    Oeffne();
+    Klicke(sR1);
+    Kind<QLineEdit>(R(), "EdHeizLastMan")->setText(QStringLiteral("1500,04"));
+    R().EdHeizLastManExit();
+    EXPECT_EQ(R().RaumErgebnis().dManHeizLastW, 1500.0);
+    // 96 W transmission and 32 W thermal bridges; no volume, no ventilation loss.
+    EXPECT_EQ(R().RaumErgebnis().dBerechnRaumHeizLW, 128.0);
+    EXPECT_EQ(R().ErmittleZuDeckendeRaumHzLast(), 128.0);
+
+    QCheckBox* box = Kind<QCheckBox>(R(), "CBHeizLastMan");
+    box->click();
+    EXPECT_EQ(frm->Modell().Raum().sCBManEingabe, QStringLiteral("x"));
+    EXPECT_EQ(R().ErmittleZuDeckendeRaumHzLast(), 1500.0);
+
+    TQOR_VolumenZeile r = frm->Modell().Raum();
+    r.sCBManEingabe.clear();
+    frm->Modell().SetzeRaum(r);
+    ASSERT_TRUE(box->isChecked());
+    EXPECT_EQ(R().ErmittleZuDeckendeRaumHzLast(), 128.0);
+}
+
 // The planner ticks the box, clicks the field and types at once, before the refresh timer ran:
 // the value goes into the field and is stored when another room is clicked.
 TEST_F(HeizlastTest, ManualHeatLoadTypedRightAfterTickingIsKept) {
