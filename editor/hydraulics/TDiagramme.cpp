@@ -6,6 +6,7 @@
 #include "editor/frame/TFrmBild.h"
 #include "editor/frame/TFrmGeschossAuswahl.h"
 #include "editor/heatcurve/HeizkurveDienst.h"
+#include "editor/rooms/RaeumeDienst.h"
 #include "editor/hydraulics/THydraulik.h"
 #include "platform/chart/BarChart.h"
 #include "platform/db/Database.h"
@@ -15,7 +16,6 @@
 #include "platform/sys/Messages.h"
 #include "platform/sys/ProgramFolder.h"
 #include "platform/ui/Dialogs.h"
-#include "platform/ui/Tree.h"
 #include "platform/ui/Widgets.h"
 
 #include <QCheckBox>
@@ -307,9 +307,8 @@ void TDiagramme::ErgebnisseFiltern(const QString& sTyp) {
 void TDiagramme::LadeCBHK4UD() {
     CBHK4UD->clear();
     CBHK4UD->addItem(QString());
-    for (QTreeWidgetItem* n : frm.Tree1->allNodes())
-        if (platform::Tree::level(n) == 1)
-            CBHK4UD->addItem(n->text(0));
+    if (auto* r = frm.FindeDienst<TRaeumeDienst>())
+        CBHK4UD->addItems(r->Heizkreise().first);
     CBHK4UD->setCurrentIndex(0);
 }
 

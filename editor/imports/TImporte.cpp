@@ -147,8 +147,8 @@ void TImporte::LogCADSpeichern() const {
 }
 
 void TImporte::SortiereBaum() {
-    if (frm.Tree1)
-        frm.Tree1->sortAll();
+    if (auto* r = frm.FindeDienst<TRaeumeDienst>())
+        r->SortiereBaum();
 }
 
 void TImporte::CAD1Click() {

@@ -45,6 +45,8 @@ public:
     // A node for a new room under its circuit's node (the room's pictures, the tree expanded);
     // false when the tree holds no such circuit.
     virtual bool FuegeRaumKnotenEin(const QString& sHKID, const QString& sRaumID, const QString& sText) = 0;
+    // Sorts the tree's circuits and rooms by their texts (after rooms were added in bulk).
+    virtual void SortiereBaum() = 0;
     // Lets the planner edit the room temperatures of the project ("Raumtemperatur bearbeiten");
     // true when they were saved.
     virtual bool BearbeiteRaumTemperaturen() = 0;

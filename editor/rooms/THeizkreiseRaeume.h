@@ -107,6 +107,7 @@ public:
     bool WaehleHeizkreis(const QString& sHKID) override;
     std::pair<QStringList, QStringList> Heizkreise() const override;
     bool FuegeRaumKnotenEin(const QString& sHKID, const QString& sRaumID, const QString& sText) override;
+    void SortiereBaum() override;
     void AktualisiereAlleRaeume();
     void VerbergeErgebnisse();
     void Tree1Edited(QTreeWidgetItem* pKnoten, const QString& sAlterText);

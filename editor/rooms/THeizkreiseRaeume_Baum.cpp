@@ -545,6 +545,10 @@ bool THeizkreiseRaeume::FuegeRaumKnotenEin(const QString& sHKID, const QString& 
     return true;
 }
 
+void THeizkreiseRaeume::SortiereBaum() {
+    Tree1->sortAll();
+}
+
 bool THeizkreiseRaeume::WaehleHeizkreis(const QString& sHKID) {
     QTreeWidgetItem* k = FindeBaumKnoten(sHKID);
     if (!k || platform::Tree::level(k) != 1)
