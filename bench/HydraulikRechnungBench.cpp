@@ -2,7 +2,7 @@
 // radiators with valves; Arg 4: four times as many) against merely reading the rows it reads.
 // Goal: at most twice the read, and growing with the rows.
 
-#include "bench/ProjektGenerator.h"
+#include "bench/GrossesProjektAnlage.h"
 
 #include "editor/hydraulics/THydraulikRechnung.h"
 
@@ -22,27 +22,8 @@ namespace {
 const QString kTemp = QStringLiteral("bench_temp");
 const QString kMain = QStringLiteral("bench_main");
 
-struct Anlage {
-    QTemporaryDir dir;
-    QString sPjId;
-    QStringList hkids;
-    explicit Anlage(int iFaktor) {
-        platform::db::resetAliases();
-        platform::setProgramFolderOverride(dir.path());
-        platform::db::buildDatabases(QStringLiteral(QOR_SOURCE_DATA_DIR), dir.path());
-        platform::db::declareAlias(kTemp, dir.filePath(QStringLiteral("database_qor/temp")));
-        platform::db::declareAlias(kMain, dir.filePath(QStringLiteral("database_qor/main")));
-        sPjId = ErzeugeGrossesProjekt(kTemp, QStringLiteral(QOR_SOURCE_DATA_DIR), ProjektGroesse::Mal(iFaktor));
-        platform::db::Statement st(kTemp, QStringLiteral("SELECT HKID FROM QOR_Volumen WHERE PjID = :Pj "
-                                                         "AND RaumID = '' AND ID = '' ORDER BY HKID"));
-        st.bind(QStringLiteral(":Pj"), sPjId);
-        for (st.exec(); st.next();)
-            hkids << st.text(0);
-    }
-    ~Anlage() {
-        platform::db::resetAliases();
-        platform::clearProgramFolderOverride();
-    }
+struct Anlage : TGrossesProjektAnlage {
+    explicit Anlage(int iFaktor) : TGrossesProjektAnlage(iFaktor, kTemp, kMain) {}
 };
 
 } // namespace

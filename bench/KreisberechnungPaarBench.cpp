@@ -5,7 +5,7 @@
 // twice the floor, and the same ratio at 1x and 4x.
 
 #include "bench/Paarmessung.h"
-#include "bench/ProjektGenerator.h"
+#include "bench/GrossesProjektAnlage.h"
 
 #include "editor/hydraulics/THydraulikRechnung.h"
 #include "schema/Spalten.h"
@@ -38,31 +38,11 @@ using platform::db::sqlText;
 const QString kTemp = QStringLiteral("bench_temp");
 const QString kMain = QStringLiteral("bench_main");
 
-struct Anlage {
-    QTemporaryDir dir;
-    QString sPjId;
-    QStringList hkids;
+struct Anlage : TGrossesProjektAnlage {
     std::unique_ptr<platform::db::EngineReader> boden;
-    explicit Anlage(int iFaktor) {
-        platform::db::resetAliases();
-        platform::setProgramFolderOverride(dir.path());
-        platform::db::buildDatabases(QStringLiteral(QOR_SOURCE_DATA_DIR), dir.path());
-        platform::db::declareAlias(kTemp, dir.filePath(QStringLiteral("database_qor/temp")));
-        platform::db::declareAlias(kMain, dir.filePath(QStringLiteral("database_qor/main")));
-        sPjId = ErzeugeGrossesProjekt(kTemp, QStringLiteral(QOR_SOURCE_DATA_DIR), ProjektGroesse::Mal(iFaktor));
-        platform::db::Statement st(kTemp, sqlText("SELECT", V::HKID, "FROM", V::Tabelle, "WHERE", V::PjID,
-                                                  "= :Pj AND", V::RaumID, "= '' AND", V::ID, "= '' ORDER BY",
-                                                  V::HKID));
-        st.bind(QStringLiteral(":Pj"), sPjId);
-        for (st.exec(); st.next();)
-            hkids << st.text(0);
+    explicit Anlage(int iFaktor) : TGrossesProjektAnlage(iFaktor, kTemp, kMain) {
         boden = std::make_unique<platform::db::EngineReader>(
             KopiereDatenbank(kTemp, dir.filePath(QStringLiteral("boden.sqlite"))));
-    }
-    ~Anlage() {
-        boden.reset();
-        platform::db::resetAliases();
-        platform::clearProgramFolderOverride();
     }
 
     // The rows one run of the circuit reads, whole: the project record, the circuit and room
