@@ -99,9 +99,9 @@ struct Anlage : TGrossesProjektAnlage {
 
     // The rows one run of the circuit reads, whole: the project record, the circuit and room
     // records, the radiator rows, special fittings and manifolds, and which rooms have envelope
-    // rows; the orphan clean-up's rooms of the circuit and rooms of its heating-surface rows; the
-    // valve catalogue's types of pressure-independent valves and the rows of the circuit's valves.
-    qint64 LiesKreis(const QString& sHKID, bool bAufraeumen = true, bool bKatalog = true) const {
+    // rows (the orphan clean-up finds its rows among these); the valve catalogue's types of
+    // pressure-independent valves and the rows of the circuit's valves.
+    qint64 LiesKreis(const QString& sHKID, bool bKatalog = true) const {
         const QList<QPair<QString, QString>> w{{QStringLiteral(":Pj"), sPjId}, {QStringLiteral(":HK"), sHKID}};
         qint64 n = boden->read(sqlText("SELECT * FROM", D::Tabelle, "WHERE", D::ID, "= :Pj"), w);
         n += boden->read(sqlText("SELECT * FROM", V::Tabelle, "WHERE", V::PjID, "= :Pj AND", V::HKID, "= :HK AND",
@@ -119,23 +119,8 @@ struct Anlage : TGrossesProjektAnlage {
         n += boden->read(sqlText("SELECT DISTINCT", K::HKID, ",", K::RaumID, "FROM", K::Tabelle, "WHERE", K::Nummer,
                                  "= :Pj AND", K::HKID, "= :HK"),
                          w);
-        if (bAufraeumen)
-            n += LiesAufraeumen(w);
         if (bKatalog)
             n += LiesKatalog(katalogLesungen.value(sHKID));
-        return n;
-    }
-
-    // The orphan clean-up's reads: the rooms of the circuit, the rooms of its heating-surface rows.
-    qint64 LiesAufraeumen(const QList<QPair<QString, QString>>& w) const {
-        qint64 n = 0;
-        n += boden->read(
-            sqlText("SELECT", V::RaumID, "FROM", V::Tabelle, "WHERE", V::PjID, "= :Pj AND", V::HKID, "= :HK AND",
-                    V::ID, "= ''"),
-            w);
-        n += boden->read(sqlText("SELECT", HV::RaumID, "FROM", HV::Tabelle, "WHERE", HV::PjId, "= :Pj AND", HV::HKID,
-                                 "= :HK"),
-                         w);
         return n;
     }
 
@@ -201,7 +186,7 @@ static void BM_Paar_Kreisberechnung(benchmark::State& state) {
 BENCHMARK(BM_Paar_Kreisberechnung)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // For comparison: every circuit in one run of the batch (one read, one catalogue load, one
-// transaction, no orphan clean-up), which no program path calls, against the rows it reads.
+// transaction), which no program path calls, against the rows it reads.
 static void BM_Paar_KreiseStapel(benchmark::State& state) {
     Anlage a(int(state.range(0)));
     platform::MessageHook hook;
@@ -222,7 +207,7 @@ static void BM_Paar_KreiseStapel(benchmark::State& state) {
     for (auto _ : state) {
         paar.Boden([&] {
             for (const QString& sHKID : a.hkids)
-                a.LiesKreis(sHKID, false, false);
+                a.LiesKreis(sHKID, false);
             a.LiesKatalog(alleLesungen);
         });
         paar.Pass([&] { THydraulikRechnung(kTemp, kMain).BerechneKreise(aufruf, kreise); });
