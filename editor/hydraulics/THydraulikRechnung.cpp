@@ -884,6 +884,21 @@ void LadeKreisKataloge(const QString& sAliasMain, THeizkreisDaten& d) {
             d.pumpenPunkte = LesePumpenPunkte(sAliasMain, sModell);
 }
 
+// True when heating-surface rows of the circuit name a room that is no longer a record of it (the
+// circuit's own record, RaumID empty, counts as one), as LoescheVerwaisteHKVentile finds them.
+bool HatVerwaisteHeizflaechen(const THeizkreisDaten& d) {
+    QSet<QString> raeume;
+    raeume.reserve(d.kreisZeilen.size() + d.raeume.size());
+    for (const QList<TQOR_VolumenZeile>* l : {&d.kreisZeilen, &d.raeume})
+        for (const TQOR_VolumenZeile& z : *l)
+            raeume.insert(z.sRaumID);
+    for (const QList<TQOR_HK_VentileZeile>* l : {&d.heizkoerper, &d.fbh})
+        for (const TQOR_HK_VentileZeile& z : *l)
+            if (!raeume.contains(z.sRaumID))
+                return true;
+    return false;
+}
+
 // The box of a run its inputs stopped.
 void ZeigeStopp(const THeizkreisRechnung& r) {
     platform::showMessage(r.sMeldung, r.sMeldungTitel, platform::Buttons::Ok,
@@ -910,14 +925,20 @@ void SchreibeLogs(const THeizkreisRechnung& r, const THydraulikAufruf& a) {
 
 THydraulikErgebnis THydraulikRechnung::Berechne(const THydraulikAufruf& a) {
     THydraulikErgebnis erg;
-    if (a.bMitSender)
-        LoescheVerwaisteHKVentile(a.sProjektID, a.sHKID);
-
     THeizkreisDaten d;
     TVentilKatalog katalog;
     const platform::db::DbErrorText fehler{sFehlerErgebnis};
+    // The orphan clean-up finds its rows among the rows the run reads anyway; it deletes them
+    // (in a transaction of its own, as before) only when there are any.
+    const auto lesen = [&] { d = LeseHeizkreisDaten(m_sAliasTemp, a.sProjektID, a.sHKID); };
+    if (!platform::db::runShowingErrors(fehler, lesen))
+        return erg;
+    if (a.bMitSender && HatVerwaisteHeizflaechen(d)) {
+        LoescheVerwaisteHKVentile(a.sProjektID, a.sHKID);
+        if (!platform::db::runShowingErrors(fehler, lesen))
+            return erg;
+    }
     if (!platform::db::runShowingErrors(fehler, [&] {
-            d = LeseHeizkreisDaten(m_sAliasTemp, a.sProjektID, a.sHKID);
             katalog = LadeKatalog(m_sAliasMain, d.heizkoerper);
             LadeKreisKataloge(m_sAliasMain, d);
         }))
