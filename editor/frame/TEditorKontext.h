@@ -15,7 +15,6 @@
 
 class QAction;
 class QComboBox;
-class QFrame;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -23,10 +22,6 @@ class QMenuBar;
 class QPushButton;
 class QTabWidget;
 class QWidget;
-
-namespace platform {
-class Tree;
-}
 
 class TBib;
 class TIoDataQor;
@@ -138,9 +133,6 @@ public:
     QAction* Heizlastrechner1 = nullptr;
     QAction* JAZ = nullptr;
 
-    platform::Tree* Tree1 = nullptr; // the project tree; its nodes and clicks belong to the rooms
-    QFrame* PanelTreeButtons = nullptr;
-
     QTabWidget* PageControl1 = nullptr;
     QWidget* TabProjekt = nullptr;
     QWidget* TabHK = nullptr;
@@ -207,6 +199,10 @@ public:
     // The place of the plant scheme heading the plant-components page; the circuit page stacks
     // its layers over it.
     virtual QWidget& Anlagenschema() = 0;
+    // The rooms build the project tree and the button row below it (its nodes, clicks and buttons
+    // are theirs); the window puts them left of the pages and keeps them there when it is resized
+    // or the view menu hides or widens the tree. Call before anything else goes over them.
+    virtual void PlatziereProjektbaum(QWidget& baum, QWidget& knoepfe) = 0;
     void MeldeRaumSchritt(TRaumSchritt eSchritt);
     // A circuit or the project node was clicked (TTeilsystem::RaumVerlassen), before the record
     // changes.

@@ -62,6 +62,7 @@ public:
     void ZeigeFBHBilder(bool bFBH) override;
     void ZeigeStrangBild(bool bStrang) override;
     QWidget& Anlagenschema() override;
+    void PlatziereProjektbaum(QWidget& baum, QWidget& knoepfe) override;
 
     // ---- Help menu and information windows ---------------------------------------------------------
     void FernwartungStartenClick();
@@ -115,6 +116,10 @@ private:
     // Controls (design names; tests reach them with Kind<>).
     QTimer* Timer1 = nullptr;
     QWidget* pClient = nullptr; // client area below the menu: tree, its buttons, pages
+    // The rooms' project tree and its button row (PlatziereProjektbaum); the window only places,
+    // hides and widens them.
+    QWidget* m_pBaum = nullptr;
+    QWidget* m_pBaumKnoepfe = nullptr;
     QMenu* Datei1 = nullptr;
     QAction* Speichere = nullptr;
     QAction* Zurueck = nullptr;

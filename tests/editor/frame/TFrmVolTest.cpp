@@ -7,6 +7,7 @@
 #include "editor/volume/TVolumen.h"
 
 #include "platform/ui/Grid.h"
+#include "platform/ui/Tree.h"
 #include "platform/ui/Widgets.h"
 #include "tests/support/Kind.h"
 
@@ -101,8 +102,8 @@ TEST_F(FrmVolTest, StartSetsTheRecordTheMembersAndTheStartPages) {
     for (QWidget* p : {f.TabSonder, Kind<QWidget>(f, "TabUeber"), f.TabDaemmen, f.TabFBH,
                        Kind<QWidget>(f, "TabRegler"), f.TabLuftverbund})
         EXPECT_FALSE(platform::isTabVisible(p)) << qPrintable(p->objectName());
-    ASSERT_EQ(f.Tree1->topLevelItemCount(), 1);
-    EXPECT_EQ(f.Tree1->topLevelItem(0)->text(0), QStringLiteral("Haus Ahorn"));
+    ASSERT_EQ(Kind<platform::Tree>(f, "Tree1")->topLevelItemCount(), 1);
+    EXPECT_EQ(Kind<platform::Tree>(f, "Tree1")->topLevelItem(0)->text(0), QStringLiteral("Haus Ahorn"));
 
     f.show();
     EXPECT_TRUE(platform::isTabVisible(f.TabDaemmen));
@@ -116,7 +117,7 @@ TEST_F(FrmVolTest, StartSetsTheRecordTheMembersAndTheStartPages) {
         EXPECT_FALSE(p->isHidden()) << qPrintable(p->objectName());
         EXPECT_EQ(p->geometry(), p->parentWidget()->rect()) << qPrintable(p->objectName());
     }
-    EXPECT_EQ(f.Tree1->currentItem(), f.Tree1->topLevelItem(0));
+    EXPECT_EQ(Kind<platform::Tree>(f, "Tree1")->currentItem(), Kind<platform::Tree>(f, "Tree1")->topLevelItem(0));
     // Selecting the project node in the show event does not navigate.
     EXPECT_EQ(rec.sHKID.str(), QStringLiteral("0"));
     f.hide();
