@@ -9,7 +9,9 @@
 #include <functional>
 #include <memory>
 
+class QComboBox;
 class QLabel;
+class QLineEdit;
 class QTimer;
 namespace platform::db {
 class Query;
@@ -39,7 +41,7 @@ public:
     void BtnExitClick();
 
     // Start log Qor_Start.log: one time-stamped line per step, always written whole.
-    void StartLogSchreiben(const QString& sText);
+    void StartLogSchreiben(const QString& sText) override;
     void StartLogSpeichern();
 
     // ---- Aliases ---------------------------------------------------------------------------------------
@@ -135,7 +137,18 @@ private:
     QWidget* TabUeber = nullptr;
     QWidget* TabDrucken = nullptr; // holds the print pages PageControl6
     QLabel* Image18 = nullptr;     // the picture of the about page
-    // Project data page: air tightness and thermal bridges (shown for room-by-room heat loads).
+    // Project data page: the object's address and climate station, the building's year, and (shown
+    // for room-by-room heat loads) air tightness and thermal bridges. The project record holds
+    // their values; the page writes into it as they change.
+    QLineEdit* EdStrasseObj = nullptr;
+    QLineEdit* EdPlzObj = nullptr;
+    QLineEdit* EdOrtObj = nullptr;
+    QLineEdit* EdKlimaOrtObj = nullptr;
+    QLineEdit* EdKlimaTempObj = nullptr;
+    QLineEdit* EdKlimaPLZObj = nullptr;
+    QLineEdit* EdBaujahr = nullptr;
+    QComboBox* CBDichtheit = nullptr;
+    QComboBox* CBWBR = nullptr;
     QLabel* LabDichtheit = nullptr;
     QPushButton* BtnInfoD = nullptr;
     QLabel* LabWBR1 = nullptr;
@@ -193,6 +206,7 @@ private:
     void TimerSchrittFenster(int iSchritt, TTimerTick& t);
 
     QString sStartLogDatei;
+    QStringList slStartLog;
     bool bTimerLaeuft = false; // a tick is running (no re-entry)
     bool m_bEingabeBeendet = false; // "Speichern und zurück" handled the value being typed
     // Keys pressed in this window whose release has not yet run FormKeyUp: one press, one action.
