@@ -9,6 +9,7 @@
 
 #include "platform/sys/Messages.h"
 #include "platform/ui/Dialogs.h"
+#include "tests/support/Kind.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -22,9 +23,9 @@ static void BM_Heizlastrechner_Oeffnen(benchmark::State& state) {
     u.rec.bDIN = state.range(0) != 0;
     platform::MessageHook hook;
     auto frm = std::make_unique<TFrmVol>(&u.rec);
-    frm->EdKlimaOrtObj->setText(QStringLiteral("Dresden-Klotzsche"));
-    frm->EdKlimaTempObj->setText(QStringLiteral("-12"));
-    frm->EdKlimaPLZObj->clear();
+    FensterKind<QLineEdit>(*frm, "EdKlimaOrtObj")->setText(QStringLiteral("Dresden-Klotzsche"));
+    FensterKind<QLineEdit>(*frm, "EdKlimaTempObj")->setText(QStringLiteral("-12"));
+    FensterKind<QLineEdit>(*frm, "EdKlimaPLZObj")->clear();
     int iOffen = 0;
     QString sMittel;
     platform::DialogHookGuard g([&](QDialog& d) -> std::optional<int> {

@@ -8,6 +8,7 @@
 #include "editor/frame/Steuerelemente.h"
 #include "editor/rooms/HeizkreisDienst.h"
 #include "editor/rooms/RaeumeDienst.h"
+#include "editor/rooms/Heizkreissummen.h"
 #include "platform/db/Database.h"
 #include "platform/report/PreparedReport.h"
 #include "platform/report/ReportOutput.h"

@@ -3,6 +3,7 @@
 #include "editor/envelope/Flaechenzeile.h"
 #include "editor/envelope/Zeilenvorgaben.h"
 #include "editor/rooms/RaeumeDienst.h"
+#include "editor/rooms/Transmission.h"
 
 #include <QList>
 #include <QString>

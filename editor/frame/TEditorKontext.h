@@ -15,7 +15,6 @@
 
 class QAction;
 class QComboBox;
-class QFrame;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -23,10 +22,6 @@ class QMenuBar;
 class QPushButton;
 class QTabWidget;
 class QWidget;
-
-namespace platform {
-class Tree;
-}
 
 class TBib;
 class TIoDataQor;
@@ -70,21 +65,21 @@ public:
     static inline const QString sRahmenanteil = QStringLiteral("0,7"); // frame share of generated windows
 
     // ---- Shared members --------------------------------------------------------------------------
+    // Each has one writer, named beside it; everyone else only reads.
     TIoDataQor* pIoData = nullptr; // the caller's record, not owned
-    std::unique_ptr<TBib> pBib;
+    std::unique_ptr<TBib> pBib;    // the window creates it
     // The insulation measures of the project (created and freed by the window; the insulation page
     // fills it, its measures frame edits it).
     std::unique_ptr<TIoDataWdm> pIoDataWdm;
 
+    // Written by the window as it declares the aliases and reads the settings.
     QString sAliasMain;     // catalogue and master tables
     QString sAliasTemp;     // the project working copy
-    QString sAliasWdm;      // insulation tables
     QString sAliasBauteile; // building-component catalogue
 
-    QStringList slStartLog;
-    QString sVersion;
+    QString sVersion; // the window, with its caption
 
-    // Settings (Qor_P.ini).
+    // Settings (Qor_P.ini), written by the window as it reads the file.
     double dRMax = 1.0;
     double dAWert = 0.2;
     double dVorgabeMassenStromV = 2.0;
@@ -99,12 +94,12 @@ public:
     // it (10 in every editor call, the setting is not read back).
     double dMaxLuftwechsel = 10.0;
 
-    bool bIstzustand = true; // actual state, not an insulation variant
-    bool bFormBereit = false;
-    bool bAnsichtsmodus = false;
+    bool bIstzustand = true; // actual state, not an insulation variant; the insulation decides it
+    bool bFormBereit = false; // the window, at the end of its start
+    bool bAnsichtsmodus = false; // view only: no editor call sets it (the envelope keeps its own)
+    // Refresh of all rooms: the rooms ask for it and run it in their tick (100: running).
     int iAktualisiereRaeume = 0;
-    double dZuschlagUebertemp = 2.5; // K
-    QString sHKIDsWaermeErz;
+    double dZuschlagUebertemp = 2.5; // K; the hydraulics' plant page sets it
 
     // The current project (its master row of QOR_Daten, read at the start by ProjektDatenEinlesen),
     // circuit and room as records, with their change signals.
@@ -131,15 +126,12 @@ public:
     // ---- Window, menu and page structure -----------------------------------------------------------
     // What several subsystems fill or use; a page or control one subsystem alone uses is built
     // and owned by that subsystem (it puts it into the page control), the window's own are
-    // private to TFrmVol.
+    // private to TFrmVol. The window creates every one of these.
     QMenuBar* MainMenu = nullptr;
     QMenu* Hilfe1 = nullptr;
     // The heat-load estimate: the heating curve puts it into the help menu and opens its dialog.
     QAction* Heizlastrechner1 = nullptr;
     QAction* JAZ = nullptr;
-
-    platform::Tree* Tree1 = nullptr; // the project tree; its nodes and clicks belong to the rooms
-    QFrame* PanelTreeButtons = nullptr;
 
     QTabWidget* PageControl1 = nullptr;
     QWidget* TabProjekt = nullptr;
@@ -173,20 +165,11 @@ public:
     QTabWidget* PageControl3 = nullptr;
     QWidget* TabAnmerkung = nullptr; // "Anmerkungen des Beraters"
 
-    // ---- Project data page -----------------------------------------------------------------------------
-    QLineEdit* EdStrasseObj = nullptr;
-    QLineEdit* EdPlzObj = nullptr;
-    QLineEdit* EdOrtObj = nullptr;
-    QLineEdit* EdKlimaOrtObj = nullptr;
-    QLineEdit* EdKlimaTempObj = nullptr;
-    QLineEdit* EdKlimaPLZObj = nullptr;
-    QLineEdit* EdBaujahr = nullptr;
-    QComboBox* CBDichtheit = nullptr;
-    QComboBox* CBWBR = nullptr;
-
     // ---- Operations of the window ---------------------------------------------------------------------
     virtual QWidget& Fenster() = 0;
     virtual void SetzeFensterTitel() = 0;
+    // A time-stamped line of the start log (Qor_Start.log), written with the start's other lines.
+    virtual void StartLogSchreiben(const QString& sText) = 0;
     // Shows one page of the hint window TFrmLWInfo modally over the window (0: air-change rates).
     virtual void ZeigeLWInfo(int iSeite) = 0;
     // Shows the longest-branch hint TFrmLSInfo modally over the window.
@@ -207,6 +190,10 @@ public:
     // The place of the plant scheme heading the plant-components page; the circuit page stacks
     // its layers over it.
     virtual QWidget& Anlagenschema() = 0;
+    // The rooms build the project tree and the button row below it (its nodes, clicks and buttons
+    // are theirs); the window puts them left of the pages and keeps them there when it is resized
+    // or the view menu hides or widens the tree. Call before anything else goes over them.
+    virtual void PlatziereProjektbaum(QWidget& baum, QWidget& knoepfe) = 0;
     void MeldeRaumSchritt(TRaumSchritt eSchritt);
     // A circuit or the project node was clicked (TTeilsystem::RaumVerlassen), before the record
     // changes.

@@ -10,7 +10,6 @@
 #include "editor/frame/TIoDataWdm.h"
 
 #include "platform/db/Database.h"
-#include "platform/ui/Tree.h"
 #include "platform/ui/Widgets.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/sys/FileLookup.h"
@@ -32,7 +31,6 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
-#include <QTreeWidget>
 
 TFrmVol::TFrmVol(TIoDataQor* pIoData_, QWidget* parent) : QDialog(parent) {
     pIoData = pIoData_;
@@ -178,9 +176,8 @@ void TFrmVol::FormShow() {
     for (const auto& t : m_teilsysteme)
         t->Anzeigen();
 
-    if (Tree1->topLevelItemCount() > 0)
-        Tree1->selectNode(Tree1->topLevelItem(0));
-    Tree1->setFocus();
+    if (m_pBaum)
+        m_pBaum->setFocus();
 
     StartLogSchreiben(QStringLiteral("Timer1 starten..."));
     Timer1->start();

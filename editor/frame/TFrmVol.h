@@ -9,7 +9,9 @@
 #include <functional>
 #include <memory>
 
+class QComboBox;
 class QLabel;
+class QLineEdit;
 class QTimer;
 namespace platform::db {
 class Query;
@@ -39,7 +41,7 @@ public:
     void BtnExitClick();
 
     // Start log Qor_Start.log: one time-stamped line per step, always written whole.
-    void StartLogSchreiben(const QString& sText);
+    void StartLogSchreiben(const QString& sText) override;
     void StartLogSpeichern();
 
     // ---- Aliases ---------------------------------------------------------------------------------------
@@ -62,6 +64,7 @@ public:
     void ZeigeFBHBilder(bool bFBH) override;
     void ZeigeStrangBild(bool bStrang) override;
     QWidget& Anlagenschema() override;
+    void PlatziereProjektbaum(QWidget& baum, QWidget& knoepfe) override;
 
     // ---- Help menu and information windows ---------------------------------------------------------
     void FernwartungStartenClick();
@@ -115,6 +118,10 @@ private:
     // Controls (design names; tests reach them with Kind<>).
     QTimer* Timer1 = nullptr;
     QWidget* pClient = nullptr; // client area below the menu: tree, its buttons, pages
+    // The rooms' project tree and its button row (PlatziereProjektbaum); the window only places,
+    // hides and widens them.
+    QWidget* m_pBaum = nullptr;
+    QWidget* m_pBaumKnoepfe = nullptr;
     QMenu* Datei1 = nullptr;
     QAction* Speichere = nullptr;
     QAction* Zurueck = nullptr;
@@ -130,7 +137,18 @@ private:
     QWidget* TabUeber = nullptr;
     QWidget* TabDrucken = nullptr; // holds the print pages PageControl6
     QLabel* Image18 = nullptr;     // the picture of the about page
-    // Project data page: air tightness and thermal bridges (shown for room-by-room heat loads).
+    // Project data page: the object's address and climate station, the building's year, and (shown
+    // for room-by-room heat loads) air tightness and thermal bridges. The project record holds
+    // their values; the page writes into it as they change.
+    QLineEdit* EdStrasseObj = nullptr;
+    QLineEdit* EdPlzObj = nullptr;
+    QLineEdit* EdOrtObj = nullptr;
+    QLineEdit* EdKlimaOrtObj = nullptr;
+    QLineEdit* EdKlimaTempObj = nullptr;
+    QLineEdit* EdKlimaPLZObj = nullptr;
+    QLineEdit* EdBaujahr = nullptr;
+    QComboBox* CBDichtheit = nullptr;
+    QComboBox* CBWBR = nullptr;
     QLabel* LabDichtheit = nullptr;
     QPushButton* BtnInfoD = nullptr;
     QLabel* LabWBR1 = nullptr;
@@ -188,6 +206,7 @@ private:
     void TimerSchrittFenster(int iSchritt, TTimerTick& t);
 
     QString sStartLogDatei;
+    QStringList slStartLog;
     bool bTimerLaeuft = false; // a tick is running (no re-entry)
     bool m_bEingabeBeendet = false; // "Speichern und zurück" handled the value being typed
     // Keys pressed in this window whose release has not yet run FormKeyUp: one press, one action.

@@ -4,12 +4,9 @@
 #include "common/TBib.h"
 #include "common/TIoDataQor.h"
 
-#include "platform/ui/Tree.h"
 #include "platform/ui/Screen.h"
 
-#include <QFrame>
 #include <QTabWidget>
-#include <QTreeWidget>
 
 namespace {
 constexpr int iSchmaleBildschirme = 1280; // narrower screens get the window over their whole width
@@ -31,17 +28,19 @@ void TFrmVol::SetzeFensterTitel() {
 }
 
 void TFrmVol::Projektbaumeinausblenden1Click() {
-    const int iBaum = Tree1->width();
-    if (!Tree1->isHidden()) {
+    if (!m_pBaum)
+        return;
+    const int iBaum = m_pBaum->width();
+    if (!m_pBaum->isHidden()) {
         PageControl1->move(0, PageControl1->y());
         resize(width() - iBaum, height());
-        Tree1->hide();
-        PanelTreeButtons->hide();
+        m_pBaum->hide();
+        m_pBaumKnoepfe->hide();
     } else {
         PageControl1->move(iBaum, PageControl1->y());
         resize(width() + iBaum, height());
-        Tree1->show();
-        PanelTreeButtons->show();
+        m_pBaum->show();
+        m_pBaumKnoepfe->show();
     }
     const QSize bildschirm = platform::screenSize(this);
     if (bildschirm.width() < iSchmaleBildschirme) {
@@ -52,9 +51,9 @@ void TFrmVol::Projektbaumeinausblenden1Click() {
 }
 
 void TFrmVol::Projektbaumbreiterschmaler1Click() {
-    if (Tree1->isHidden())
+    if (!m_pBaum || m_pBaum->isHidden())
         return;
-    const int iBaum = Tree1->width();
+    const int iBaum = m_pBaum->width();
     int iNeu = iBaum;
     if (iBaum == 206) {
         iNeu = 306;
@@ -67,7 +66,7 @@ void TFrmVol::Projektbaumbreiterschmaler1Click() {
         resize(width() - 200, height());
     }
     if (iNeu != iBaum) {
-        Tree1->resize(iNeu, Tree1->height());
+        m_pBaum->resize(iNeu, m_pBaum->height());
         PageControl1->move(iNeu, PageControl1->y());
     }
     const QSize bildschirm = platform::screenSize(this);

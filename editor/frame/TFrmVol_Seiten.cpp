@@ -8,13 +8,11 @@
 
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Screen.h"
-#include "platform/ui/Tree.h"
 #include "platform/ui/Widgets.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QFormLayout>
-#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -23,7 +21,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
-#include <QTreeWidget>
 
 namespace {
 constexpr int iBreite = 1345;
@@ -47,14 +44,6 @@ void TFrmVol::AufbauFenster() {
     rahmen->setMenuBar(MainMenu);
     pClient = Element<QWidget>(this, "Client");
     rahmen->addWidget(pClient, 1);
-
-    Tree1 = Element<platform::Tree>(pClient, "Tree1");
-    Tree1->setIndentation(19);
-    Tree1->setFocusPolicy(Qt::ClickFocus);
-    Tree1->setGeometry(0, 0, iBaumBreite, iHoehe - iTreeButtonsHoehe);
-    PanelTreeButtons = Element<QFrame>(pClient, "PanelTreeButtons");
-    PanelTreeButtons->setFrameShape(QFrame::StyledPanel);
-    PanelTreeButtons->setGeometry(0, iHoehe - iTreeButtonsHoehe, iBaumBreite, iTreeButtonsHoehe);
 
     PageControl1 = Element<QTabWidget>(pClient, "PageControl1");
     PageControl1->setGeometry(iBaumBreite, 0, iBreite - iBaumBreite, iHoehe);
@@ -227,13 +216,32 @@ void TFrmVol::PlatziereFenster() {
     platform::fitOnScreen(*this);
 }
 
+// The tree's place is the client area's left edge, above its button row, at the pages' left.
+void TFrmVol::PlatziereProjektbaum(QWidget& baum, QWidget& knoepfe) {
+    m_pBaum = &baum;
+    m_pBaumKnoepfe = &knoepfe;
+    baum.setParent(pClient);
+    knoepfe.setParent(pClient);
+    // Qt files a widget that changes its parent at the end of the window's focus chain: the tree
+    // goes back before the pages, so that hiding it passes the focus on to the pages' tabs.
+    pClient->setFocusPolicy(Qt::ClickFocus);
+    QWidget::setTabOrder(pClient, &baum);
+    pClient->setFocusPolicy(Qt::NoFocus);
+    baum.setGeometry(0, 0, iBaumBreite, iHoehe - iTreeButtonsHoehe);
+    knoepfe.setGeometry(0, iHoehe - iTreeButtonsHoehe, iBaumBreite, iTreeButtonsHoehe);
+    baum.show();
+    knoepfe.show();
+}
+
 // The tree keeps its width and stands above its button panel; the page control fills the rest,
 // starting where it was put (the tree's width, or 0 while the tree is hidden).
 void TFrmVol::AnordneFensterteile() {
-    if (!pClient || !Tree1)
+    if (!pClient)
         return;
     const int h = pClient->height();
-    Tree1->setGeometry(0, 0, Tree1->width(), std::max(0, h - iTreeButtonsHoehe));
-    PanelTreeButtons->setGeometry(0, std::max(0, h - iTreeButtonsHoehe), Tree1->width(), iTreeButtonsHoehe);
+    if (m_pBaum) {
+        m_pBaum->setGeometry(0, 0, m_pBaum->width(), std::max(0, h - iTreeButtonsHoehe));
+        m_pBaumKnoepfe->setGeometry(0, std::max(0, h - iTreeButtonsHoehe), m_pBaum->width(), iTreeButtonsHoehe);
+    }
     PageControl1->setGeometry(PageControl1->x(), 0, std::max(0, pClient->width() - PageControl1->x()), h);
 }

@@ -38,7 +38,8 @@
 //   4. the window activates its start pages and shows the DIN controls of the project page;
 //   5. NachLaden()              selection lists, start checks (the insulation sets bIstzustand);
 //   6. the window sets its caption and is ready (bFormBereit).
-// FormShow: Anzeigen(), then the window selects the tree's root and starts the refresh timer.
+// FormShow: Anzeigen() (the rooms select the tree's root), then the window puts the focus into the
+//   tree and starts the refresh timer.
 // A click in the tree (THeizkreiseRaeume::Tree1Click, the hub of the navigation; the rooms
 //   subsystem owns the tree). Its three branches run their steps in one fixed order; where a step
 //   belongs to another subsystem the hub calls a hook on every subsystem (frm.MeldeAuswahl /

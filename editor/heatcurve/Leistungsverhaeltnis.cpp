@@ -3,6 +3,9 @@
 #include "editor/heatcurve/Leistungsverhaeltnis.h"
 
 #include "editor/heatcurve/Waermeerzeuger.h"
+#include "editor/surfaces/FBHKennlinie.h"
+#include "editor/surfaces/Heizflaechenzeilen.h"
+#include "editor/surfaces/NormLeistung.h"
 
 #include "common/TBib.h"
 

@@ -3,6 +3,7 @@
 #include "editor/heatcurve/Heizkurve.h"
 #include "editor/rooms/RaeumeDienst.h"
 #include "editor/surfaces/HeizflaechenDienst.h"
+#include "editor/rooms/Raumheizlast.h"
 
 #include <QString>
 

@@ -44,6 +44,8 @@ public:
 
     // The settings the page shows.
     const THeizkurvenSeite& Seite() const { return m_seite; }
+    // "#" and the HKID of each circuit the chosen heat generator supplies (the last computation).
+    const QString& HKIDsWaermeErz() const { return sHKIDsWaermeErz; }
 
     // ---- Handlers -------------------------------------------------------------------------------
     void TabHeizkurveShow();
@@ -94,6 +96,8 @@ public:
     double ErmittleHzLast4ProjektbzwHK(const QString& sListe) override;
 
 private:
+    QString sHKIDsWaermeErz;
+
     // ---- Controls of the page (design names) ---------------------------------------------------------
     QComboBox* CBWaermeerzHK = nullptr; // "generator; circuit>>>kind"
     QComboBox* CBHersteller = nullptr;  // controller make

@@ -3,7 +3,6 @@
 
 #include "editor/heatcurve/THeizkurve.h"
 
-#include "common/Logdatei.h"
 #include "common/TBib.h"
 #include "common/TIoDataQor.h"
 #include "editor/heatcurve/Waermepumpe.h"
@@ -152,7 +151,7 @@ void THeizkurve::HeizkurvenTabellenVorbereiten() {
     for (const QString& s : fehlend) {
         const QString sText = QStringLiteral("Installation unvollständig ! Fehlende Tabelle: ") + s;
         platform::showMessage(sText, QStringLiteral("Fehler"));
-        frm.slStartLog << LogZeitzeile(sText);
+        frm.StartLogSchreiben(sText);
     }
     platform::db::runInTransaction(frm.sAliasTemp, {sFehlerLoeschen}, [&] {
         for (TKurvenTabelle t : {TKurvenTabelle::Heizkurve, TKurvenTabelle::Verhaeltnis})
@@ -182,13 +181,13 @@ void THeizkurve::BerechneHeizkurve() {
                                        [&] { mischer = LeseKreiseMitMischer(frm.sAliasTemp, PjID()); });
         vl = ErmittleVL4Projekt(CBWaermeerzHK->currentText(), ErzeugerKreise(saetze, mischer));
     }
-    frm.sHKIDsWaermeErz = vl.sHKIDsWaermeErz;
+    sHKIDsWaermeErz = vl.sHKIDsWaermeErz;
 
     double dMittel = 0;
     if (m_seite.dSteigung == 0)
         platform::db::runShowingErrors(
             {QStringLiteral("Fehler beim DB-Zugriff: ErmittleRaumTemp4ProjektbzwHK !")}, [&] {
-                dMittel = ::ErmittleRaumTemp4ProjektbzwHK(frm.sHKIDsWaermeErz,
+                dMittel = ::ErmittleRaumTemp4ProjektbzwHK(sHKIDsWaermeErz,
                                                           LeseRaumTemperaturen(frm.sAliasTemp, PjID()));
             });
 
@@ -367,7 +366,7 @@ void THeizkurve::BerechneWPAnteil() {
     }
     TWPEingabe e;
     e.sEintrag = sEintrag;
-    e.dHeizlastKW = ErmittleHzLast4ProjektbzwHK(frm.sHKIDsWaermeErz);
+    e.dHeizlastKW = ErmittleHzLast4ProjektbzwHK(sHKIDsWaermeErz);
     e.sZuschlag1 = EdZuschlag1->text();
     e.sZuschlag2 = EdZuschlag2->text();
     e.sLeistungWP = EdNLWP->text();
@@ -459,7 +458,7 @@ std::optional<std::pair<TUngRaum, std::vector<THeizflaechenZeile>>> THeizkurve::
     std::optional<std::vector<THeizflaechenZeile>> zeilen = m_heizflaechen ? m_heizflaechen : LeseHeizflaechenEinmal();
     if (!zeilen)
         return std::nullopt;
-    TUngRaum raum = ErmittleUngRaum(frm.sHKIDsWaermeErz, *zeilen);
+    TUngRaum raum = ErmittleUngRaum(sHKIDsWaermeErz, *zeilen);
     return std::make_pair(std::move(raum), std::move(*zeilen));
 }
 

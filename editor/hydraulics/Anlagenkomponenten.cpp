@@ -2,6 +2,7 @@
 
 #include "common/TBib.h"
 #include "editor/surfaces/HeizflaechenDienst.h"
+#include "editor/surfaces/Ventiltypen.h"
 
 namespace {
 const QString sAndererHersteller = QStringLiteral("Anderer Hersteller");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "schema/Zeilen.h"
+#include "editor/rooms/Raumtexte.h"
 
 #include <QList>
 #include <QString>

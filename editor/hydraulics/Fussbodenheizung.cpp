@@ -1,6 +1,7 @@
 #include "editor/hydraulics/Fussbodenheizung.h"
 
 #include "editor/surfaces/HeizflaechenDienst.h"
+#include "editor/surfaces/FBHKennlinie.h"
 #include "common/TBib.h"
 
 #include <algorithm>

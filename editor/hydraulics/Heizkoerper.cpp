@@ -2,6 +2,7 @@
 
 #include "common/TBib.h"
 #include "editor/surfaces/HeizflaechenDienst.h"
+#include "editor/surfaces/NormLeistung.h"
 
 #include <algorithm>
 #include <cmath>

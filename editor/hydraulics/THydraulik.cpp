@@ -4,6 +4,7 @@
 #include "editor/documents/DokumenteDienst.h"
 #include "editor/hydraulics/Anlagenkomponenten.h"
 #include "editor/surfaces/HeizflaechenDienst.h"
+#include "editor/surfaces/Ventilvokabular.h"
 #include "common/Tabellenzeilen.h"
 #include "common/TBib.h"
 

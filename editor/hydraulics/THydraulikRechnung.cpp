@@ -10,6 +10,8 @@
 #include "editor/hydraulics/VentilKatalog.h"
 #include "editor/rooms/RaeumeDienst.h"
 #include "editor/surfaces/HeizflaechenDienst.h"
+#include "editor/surfaces/Heizflaechenzeilen.h"
+#include "editor/surfaces/NormLeistung.h"
 
 #include "platform/db/Database.h"
 #include "platform/db/SqlText.h"

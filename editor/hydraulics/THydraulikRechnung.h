@@ -6,6 +6,8 @@
 #include "editor/hydraulics/THydraulikRechnung_FBH.h"
 #include "editor/hydraulics/Ventile.h"
 #include "editor/rooms/RaeumeDienst.h"
+#include "editor/rooms/Heizkreissummen.h"
+#include "editor/surfaces/Voreinstellung.h"
 #include "schema/Zeilen.h"
 
 #include <QDateTime>

@@ -5,6 +5,7 @@
 
 #include "editor/hydraulics/THydraulikRechnung.h"
 #include "editor/surfaces/HeizflaechenDienst.h"
+#include "editor/surfaces/Heizflaechenzeilen.h"
 
 #include "common/TBib.h"
 

@@ -19,6 +19,7 @@
 #include "editor/rooms/HeizkreisDienst.h"
 #include "editor/rooms/RaeumeDienst.h"
 #include "editor/surfaces/HeizflaechenDienst.h"
+#include "editor/surfaces/Heizflaechenzeilen.h"
 
 #include "platform/db/Database.h"
 #include "platform/db/SqlText.h"

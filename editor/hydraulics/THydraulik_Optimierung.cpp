@@ -16,6 +16,8 @@
 #include "editor/hydraulics/Vorlaufsuche.h"
 #include "editor/rooms/RaeumeDienst.h"
 #include "editor/surfaces/HeizflaechenDienst.h"
+#include "editor/rooms/HeizlastVerfahrenA.h"
+#include "editor/surfaces/Ventilvokabular.h"
 
 #include "platform/db/Database.h"
 #include "platform/sys/Messages.h"

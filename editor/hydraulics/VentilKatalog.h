@@ -2,6 +2,7 @@
 
 #include "editor/hydraulics/Ventile.h"
 #include "editor/surfaces/HeizflaechenDienst.h"
+#include "editor/surfaces/Voreinstellung.h"
 
 #include <QString>
 

@@ -2,6 +2,9 @@
 
 #include "common/TBib.h"
 #include "editor/surfaces/HeizflaechenDienst.h"
+#include "editor/surfaces/NormLeistung.h"
+#include "editor/surfaces/Rohrreibung.h"
+#include "editor/surfaces/Ventiltypen.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,6 +3,7 @@
 #include "editor/hydraulics/Hinweise.h"
 #include "editor/rooms/HeizkreisDienst.h"
 #include "editor/surfaces/HeizflaechenDienst.h"
+#include "editor/surfaces/Voreinstellung.h"
 
 #include <QDateTime>
 #include <QSet>

@@ -2,6 +2,7 @@
 
 #include "common/TBib.h"
 #include "editor/surfaces/HeizflaechenDienst.h"
+#include "editor/surfaces/Rohrreibung.h"
 #include "schema/Spalten.h"
 
 #include <cmath>

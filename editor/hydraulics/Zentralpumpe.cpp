@@ -2,6 +2,7 @@
 
 #include "common/TBib.h"
 #include "editor/surfaces/HeizflaechenDienst.h"
+#include "editor/surfaces/Rohrreibung.h"
 
 const std::array<const char*, iZPZeilen> asZPTitel = {
     " Heizkreis",

@@ -15,6 +15,7 @@
 #include "editor/imports/TFrmImport.h"
 #include "editor/imports/TFrmRaumImport.h"
 #include "editor/rooms/RaeumeDienst.h"
+#include "editor/rooms/Raumtexte.h"
 #include "outside/tamber/Tamber.h"
 
 #include "platform/db/Database.h"

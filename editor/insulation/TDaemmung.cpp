@@ -106,12 +106,12 @@ void TDaemmung::Protokolliere(const QString& sZeile) {
 void TDaemmung::SetzeAliasWdm() {
     const QString sOrdner = platform::programPath(QStringLiteral("database_wdm"));
     if (QFileInfo(sOrdner).isDir()) {
-        frm.sAliasWdm = QStringLiteral("wdm");
-        platform::db::removeAlias(frm.sAliasWdm);
-        platform::db::declareAlias(frm.sAliasWdm, sOrdner);
+        sAliasWdm = QStringLiteral("wdm");
+        platform::db::removeAlias(sAliasWdm);
+        platform::db::declareAlias(sAliasWdm, sOrdner);
     } else {
         // The sibling installation's main alias, which is not created here.
-        frm.sAliasWdm = QStringLiteral("nuvtal_main");
+        sAliasWdm = QStringLiteral("nuvtal_main");
     }
 }
 

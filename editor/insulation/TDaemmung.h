@@ -23,6 +23,8 @@ public:
     void Protokolliere(const QString& sZeile) override;
 
     void SetzeAliasWdm();
+    // The alias of the insulation tables (SetzeAliasWdm).
+    const QString& AliasWdm() const { return sAliasWdm; }
     bool PruefeIstzustand();
     // Every time the page is shown: the stored measures and the project's surfaces into the
     // window's record, which the measures frame then shows.
@@ -58,6 +60,7 @@ private:
     QPushButton* BtnRaumTemp = nullptr;  // "Raumtemperatur bearbeiten"
     QPushButton* BtnMassnR = nullptr;    // "Maßnahmen-Report"
     bool bKostenGelesen = false;
+    QString sAliasWdm; // insulation tables
     bool bBilderGeladen = false;
 
     void AufbauSeiten();

@@ -62,10 +62,10 @@ void TDaemmung::InitWdmKopf() {
     if (!bKostenGelesen) {
         bKostenGelesen = true;
         // Without the insulation tables every measure costs 0.
-        if (platform::db::aliasExists(frm.sAliasWdm))
+        if (platform::db::aliasExists(sAliasWdm))
             platform::db::runShowingErrors(
                 {QStringLiteral("Fehler beim Datenbank-Zugriff !"), QStringLiteral("Datenbank-Fehler")},
-                [&] { d.aKostenZeilen = LeseZeilen<TWDM_KostenZeile>(frm.sAliasWdm, {}); });
+                [&] { d.aKostenZeilen = LeseZeilen<TWDM_KostenZeile>(sAliasWdm, {}); });
     }
     if (!bBilderGeladen) {
         bBilderGeladen = true;

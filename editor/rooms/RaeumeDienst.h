@@ -1,12 +1,5 @@
 #pragma once
 
-// The rooms' rules that other subsystems use, reached through this service header.
-#include "editor/rooms/Heizkreissummen.h"
-#include "editor/rooms/HeizlastVerfahrenA.h"
-#include "editor/rooms/Raumheizlast.h"
-#include "editor/rooms/Raumtexte.h"
-#include "editor/rooms/Transmission.h"
-
 #include <QSet>
 #include <QString>
 #include <QStringList>

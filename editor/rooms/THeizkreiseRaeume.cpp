@@ -176,7 +176,7 @@ void THeizkreiseRaeume::AufbauRaumseite() {
     m_sAktualisiereText = QStringLiteral("Die Raumdaten werden auf die geänderte Außentemperatur ");
     // It covers the tree and the pages, the area the tree shares with them.
     PnlAktualisiereRaumdaten =
-        NeuesAbdeckPanel(frm.Tree1->parentWidget(), "PnlAktualisiereRaumdaten", m_sAktualisiereText);
+        NeuesAbdeckPanel(Tree1->parentWidget(), "PnlAktualisiereRaumdaten", m_sAktualisiereText);
 
     // ---- "Raumdaten erfassen" ----
     GBRaumdaten = Element<QGroupBox>(seite, "GBRaumdaten", QStringLiteral("Raumdaten erfassen"));
@@ -565,6 +565,9 @@ void THeizkreiseRaeume::Anzeigen() {
     for (QWidget* w :
          {PnlKeineRaumdaten, PnlKeineHeizkreisdaten, PnlKeineErgebnisse, PnlKeineSonderEB, PnlKeinePumpe})
         platform::fillParent(w);
+    // The window opens on the project node (the window puts the focus into the tree).
+    if (QTreeWidgetItem* projekt = ProjektKnoten())
+        Tree1->selectNode(projekt);
 }
 
 void THeizkreiseRaeume::ZeigeManuelleEingaben() {

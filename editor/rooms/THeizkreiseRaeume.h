@@ -14,6 +14,7 @@
 class QAction;
 class QCheckBox;
 class QComboBox;
+class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -70,6 +71,9 @@ public:
     // and a separator there.
     QAction* NeuerMenueEintrag(const char* sName, const QString& sText);
     void MenueTrennerVorAbbrechen();
+    // The tree and its button row, where the room copies put their tools.
+    platform::Tree& Baum() const { return *Tree1; }
+    QFrame& BaumKnoepfe() const { return *PanelTreeButtons; }
 
     // ---- The current circuit ------------------------------------------------------------------
     // Loads and saves it through the model (the circuit page owns the record): the navigation
@@ -222,7 +226,8 @@ public:
 private:
     bool BerechneRHzLastKreise(const QStringList& hkids);
     // ---- Tree ------------------------------------------------------------------------------------
-    platform::Tree* Tree1 = nullptr; // the window's tree (frm.Tree1)
+    platform::Tree* Tree1 = nullptr;      // placed by the window left of the pages
+    QFrame* PanelTreeButtons = nullptr; // the button row below it; the room copy adds its tools
     QToolButton* BtnPlusHK = nullptr;
     QToolButton* BtnPlusRaum = nullptr;
     QToolButton* BtnLoeschen = nullptr;

@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFrame>
 #include <QLineEdit>
 #include <QHBoxLayout>
 #include <QHash>
@@ -96,8 +97,13 @@ bool IstFBHBild(int iBild) {
 } // namespace
 
 void THeizkreiseRaeume::AufbauBaum() {
-    Tree1 = qobject_cast<platform::Tree*>(frm.Tree1);
+    Tree1 = Element<platform::Tree>(nullptr, "Tree1");
     Tree1->setIndentation(19);
+    Tree1->setFocusPolicy(Qt::ClickFocus);
+    PanelTreeButtons = Element<QFrame>(nullptr, "PanelTreeButtons");
+    PanelTreeButtons->setFrameShape(QFrame::StyledPanel);
+    // Placed before anything is put over them or into the row, in the order the window built them.
+    frm.PlatziereProjektbaum(*Tree1, *PanelTreeButtons);
     Tree1->setImages(BaumBilder());
     Tree1->setComparator([](const QTreeWidgetItem* a, const QTreeWidgetItem* b) {
         return BaumTextVor(a->text(0), b->text(0));
@@ -113,11 +119,11 @@ void THeizkreiseRaeume::AufbauBaum() {
     // Seven buttons share the tree's 206 pixels (the copy tools join the row later): the row keeps
     // thin margins, and a button with a caption is never narrower than its text and a small rim.
     constexpr int iKnopfRand = 8;
-    auto* knoepfe = new QHBoxLayout(frm.PanelTreeButtons);
+    auto* knoepfe = new QHBoxLayout(PanelTreeButtons);
     knoepfe->setContentsMargins(1, 1, 1, 1);
     knoepfe->setSpacing(1);
     auto knopf = [&](const char* sName, const QString& sText, const QString& sHinweis) {
-        auto* b = Element<QToolButton>(frm.PanelTreeButtons, sName);
+        auto* b = Element<QToolButton>(PanelTreeButtons, sName);
         b->setText(sText);
         b->setToolTip(sHinweis);
         b->setMinimumWidth(b->fontMetrics().horizontalAdvance(sText) + iKnopfRand);

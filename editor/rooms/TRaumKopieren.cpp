@@ -73,11 +73,11 @@ THeizkreiseRaeume& TRaumKopieren::R() const {
 // The tree and its pop-up menu belong to the rooms, which were built before.
 void TRaumKopieren::Vorbereiten() {
     THeizkreiseRaeume& r = R();
-    platform::Tree* baum = frm.Tree1;
+    platform::Tree* baum = &r.Baum();
 
-    auto* knoepfe = qobject_cast<QHBoxLayout*>(frm.PanelTreeButtons->layout());
+    auto* knoepfe = qobject_cast<QHBoxLayout*>(r.BaumKnoepfe().layout());
     auto knopf = [&](const char* sName, const QIcon& bild, const QString& sHinweis) {
-        auto* b = Element<QToolButton>(frm.PanelTreeButtons, sName);
+        auto* b = Element<QToolButton>(&r.BaumKnoepfe(), sName);
         b->setIcon(bild);
         b->setToolTip(sHinweis);
         b->setMinimumWidth(b->sizeHint().width());
@@ -174,7 +174,7 @@ bool TRaumKopieren::KopiereRaum(const QString&, const QString& sZielID, bool bHe
 
 bool TRaumKopieren::KopiereOderVerschiebeRaum(const QString& sZielID, bool bHeizflaechen, bool bVerschieben) {
     THeizkreiseRaeume& r = R();
-    platform::Tree* baum = frm.Tree1;
+    platform::Tree* baum = &R().Baum();
     QTreeWidgetItem* raum = baum->selectedNode();
     if (!raum || platform::Tree::level(raum) != 2) {
         platform::showMessage(QStringLiteral("Bitte einen Raum wählen!"), sHinweis);
@@ -223,7 +223,7 @@ bool TRaumKopieren::KopiereOderVerschiebeRaum(const QString& sZielID, bool bHeiz
 void TRaumKopieren::ZeigeHKAuswahl(const QString& sQuelle, const QString& sModus) {
     Grd4HK->setRows(2);
     Grd4HK->setCell(0, 0, QStringLiteral("Heizkreis auswählen..."));
-    QTreeWidgetItem* k = frm.Tree1->selectedNode();
+    QTreeWidgetItem* k = R().Baum().selectedNode();
     if (!k || platform::Tree::level(k) != 2) {
         platform::showMessage(QStringLiteral("Bitte einen Raum auswählen!"), sHinweis);
         return;
@@ -255,7 +255,7 @@ void TRaumKopieren::ZeigeHKAuswahl(const QString& sQuelle, const QString& sModus
     QWidget& fenster = frm.Fenster();
     if (sQuelle == QLatin1String("Button")) {
         const QPoint links = BtnVerschiebenInHK->mapTo(&fenster, QPoint(0, 0));
-        const QPoint leiste = frm.PanelTreeButtons->mapTo(&fenster, QPoint(0, 0));
+        const QPoint leiste = R().BaumKnoepfe().mapTo(&fenster, QPoint(0, 0));
         PnlMove->move(links.x(), leiste.y() - iPanel);
     } else {
         PnlMove->move(m_panelOrt);
@@ -279,7 +279,7 @@ void TRaumKopieren::Grd4HKClick() {
         return;
     PnlMove->hide();
     const bool bVerschieben = CBMove->isChecked();
-    QTreeWidgetItem* raum = frm.Tree1->selectedNode();
+    QTreeWidgetItem* raum = R().Baum().selectedNode();
     bool bQuelleFBH = raum && raum->parent() && IstFBHKreis(platform::Tree::nodeId(raum->parent()));
     // The circuit page holds the kind of the room's circuit as stored, when it shows that circuit.
     if (const THeizkreisSeite* seite = frm.Teil<THeizkreisSeite>();
@@ -333,7 +333,7 @@ void TRaumKopieren::BtnKopiereVieleClick() {
 
 void TRaumKopieren::RaeumeKopieren(const QList<TRaumTransfer>& liste, bool bKopie) {
     THeizkreiseRaeume& r = R();
-    platform::Tree* baum = frm.Tree1;
+    platform::Tree* baum = &R().Baum();
     QStringList& log = slLogRaeumeKopieren;
     const QString sPj = frm.pIoData->sProjektID;
     const QString sGewaehlt = baum->selectedNode() ? platform::Tree::nodeId(baum->selectedNode()) : QString();

@@ -1,16 +1,5 @@
 #pragma once
 
-// The rules of the heating surfaces that other subsystems use (standard outputs, underfloor
-// curves, the rows of heating surfaces, water properties and pipe friction, valve types,
-// vocabulary and presetting look-ups), reached through this service header.
-#include "editor/surfaces/FBHKennlinie.h"
-#include "editor/surfaces/Heizflaechenzeilen.h"
-#include "editor/surfaces/NormLeistung.h"
-#include "editor/surfaces/Rohrreibung.h"
-#include "editor/surfaces/Ventiltypen.h"
-#include "editor/surfaces/Ventilvokabular.h"
-#include "editor/surfaces/Voreinstellung.h"
-
 #include <QString>
 #include <QStringList>
 

@@ -5,6 +5,7 @@
 #include "editor/surfaces/FBHLeistung.h"
 #include "editor/surfaces/HKLeistung.h"
 #include "editor/surfaces/KatalogHersteller.h"
+#include "editor/surfaces/Heizflaechenzeilen.h"
 #include "platform/db/Statement.h"
 
 #include <QColor>

@@ -42,6 +42,16 @@ bool istDienstkopf(const std::string& pfad) {
     return std::regex_match(pfad, muster);
 }
 
+bool istRegelkopf(const std::string& pfad) {
+    static const std::regex muster("^editor/([^/]+)/([^/]+)\\.h$");
+    static const std::regex formklasse("^T[A-Z].*");
+    std::smatch m;
+    if (!std::regex_match(pfad, m, muster) || m[1] == "frame" || istDienstkopf(pfad))
+        return false;
+    const std::string name = m[2];
+    return !std::regex_match(name, formklasse) || name.rfind("THydraulikRechnung", 0) == 0;
+}
+
 std::vector<Einbindung> fremdeEinbindungen(const fs::path& wurzel) {
     static const std::regex zeileMuster(R"(^\s*#\s*include\s*["<]([^">]+)[">])");
     const fs::path basis = fs::weakly_canonical(wurzel);

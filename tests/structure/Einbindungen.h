@@ -28,6 +28,17 @@ std::string teilsystem(const std::string& pfad);
 // What a subsystem publishes to the others: a header of its folder named …Dienst.h.
 bool istDienstkopf(const std::string& pfad);
 
+// A header of a subsystem folder's calculation library, which editor/CMakeLists.txt builds from
+// the folder's files but the T… classes of forms and dialogs (THydraulikRechnung*, the run without
+// a window, included): a rule another folder's code may include, as the calculation libraries
+// link their owners'. Service headers aside; a table writer module is no rule (the check holds
+// Schreiber.txt against it).
+bool istRegelkopf(const std::string& pfad);
+
+// The patterns of editor/CMakeLists.txt that istRegelkopf mirrors, as they stand there.
+inline constexpr const char* sRechenAusschluss = R"(EXCLUDE REGEX "/T[A-Z][^/]*$")";
+inline constexpr const char* sRechenKlassen = R"(INCLUDE REGEX "/THydraulikRechnung[^/]*$")";
+
 // Every include from a subsystem folder into another one, by file and line.
 std::vector<Einbindung> fremdeEinbindungen(const std::filesystem::path& wurzel);
 

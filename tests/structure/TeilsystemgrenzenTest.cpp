@@ -1,15 +1,19 @@
 #include "Einbindungen.h"
 
 #include "Probebaum.h"
+#include "Schreibzugriffe.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <sstream>
 
 // The editor's subsystems meet only through what each publishes in its service headers
-// (editor/<folder>/…Dienst.h, no widget types): a form header of another folder would tie the
-// two together, and folders that include each other can no longer be built, tested or changed
-// apart. The includes that break this today are listed in Teilsystemausnahmen.txt; the list may
+// (editor/<folder>/…Dienst.h, no widget types) and the rules of its calculation library, which
+// another folder's calculation links anyway: a form header of another folder would tie the two
+// together, a writer module would write its tables past its owner, and folders that include each
+// other can no longer be built, tested or changed apart. The includes that break this today are listed in Teilsystemausnahmen.txt; the list may
 // only shrink, and an entry whose include is gone must go too, so that the list stays true.
 namespace {
 
@@ -18,6 +22,13 @@ namespace fs = std::filesystem;
 
 const fs::path wurzel = QOR_SOURCE_ROOT;
 const fs::path ausnahmenListe = fs::path(QOR_SOURCE_ROOT) / "tests/structure/Teilsystemausnahmen.txt";
+const fs::path schreiberListe = fs::path(QOR_SOURCE_ROOT) / "tests/structure/Schreiber.txt";
+
+// An include of another folder's header that crosses the boundary: neither a service header nor a
+// rule of that folder (a header of its calculation library that is no table writer module).
+bool ueberschreitetGrenze(const Einbindung& e, const schreiber::Liste& schreiber) {
+    return !istDienstkopf(e.kopf) && !(istRegelkopf(e.kopf) && !schreiber::modulVon(schreiber, e.kopf));
+}
 
 std::string zeile(const Einbindung& e) {
     return e.datei + " -> " + e.kopf;
@@ -39,16 +50,28 @@ kantenOhne(const std::vector<Einbindung>& alle,
     return kanten;
 }
 
-TEST(Teilsystemgrenzen, AnotherSubsystemIsReachedOnlyThroughItsServiceHeaders) {
+TEST(Teilsystemgrenzen, AnotherSubsystemIsReachedOnlyThroughItsServiceHeadersAndRules) {
     const auto ausnahmen = leseAusnahmen(ausnahmenListe);
+    const auto schreiber = schreiber::leseListe(schreiberListe);
     std::ostringstream neu;
     for (const auto& e : fremdeEinbindungen(wurzel))
-        if (!istDienstkopf(e.kopf) && !ausnahmen.count({e.datei, e.kopf}))
+        if (ueberschreitetGrenze(e, schreiber) && !ausnahmen.count({e.datei, e.kopf}))
             neu << "\n  " << e.datei << ":" << e.zeile << " includes " << e.kopf;
     EXPECT_TRUE(neu.str().empty())
-        << "Includes of another subsystem's form or topic header (publish what is needed in a "
+        << "Includes of another subsystem's form or writer module (publish what is needed in a "
            "…Dienst.h of that folder and include that):"
         << neu.str();
+}
+
+TEST(Teilsystemgrenzen, RuleHeadersAreThoseOfTheCalculationLibraries) {
+    std::ifstream ein(wurzel / "editor/CMakeLists.txt");
+    const std::string text{std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>()};
+    EXPECT_NE(text.find(sRechenAusschluss), std::string::npos)
+        << "editor/CMakeLists.txt no longer picks the calculation sources this way; make istRegelkopf "
+           "follow it";
+    EXPECT_NE(text.find(sRechenKlassen), std::string::npos)
+        << "editor/CMakeLists.txt no longer adds these classes to the calculation libraries; make "
+           "istRegelkopf follow it";
 }
 
 TEST(Teilsystemgrenzen, EveryListedExceptionStillOccurs) {
@@ -112,6 +135,19 @@ TEST_F(TeilsystemgrenzenPruefung, FindsForeignIncludesAndCircles) {
     EXPECT_EQ(findeKreis(kantenOhne(alle, {{"editor/a/TFormA.cpp", "editor/b/TFormB.h"}})),
               (std::vector<std::string>{"a", "b", "a"}));
     EXPECT_TRUE(findeKreis(kantenOhne(alle, {{"editor/b/TFormB.cpp", "editor/a/ADienst.h"}})).empty());
+}
+
+TEST_F(TeilsystemgrenzenPruefung, AllowsRulesOfAnotherFolderButNotItsFormsOrWriters) {
+    schreibe("Schreiber.txt", "QOR_X: editor/b/XSaetze\n");
+    const auto liste = schreiber::leseListe(wurzel_ / "Schreiber.txt");
+    const auto grenze = [&](const char* sKopf) {
+        return ueberschreitetGrenze({"editor/a/Rechnung.cpp", sKopf, 1}, liste);
+    };
+    EXPECT_FALSE(grenze("editor/b/BDienst.h"));
+    EXPECT_FALSE(grenze("editor/b/Rohrreibung.h"));
+    EXPECT_FALSE(grenze("editor/hydraulics/THydraulikRechnung_FBH.h"));
+    EXPECT_TRUE(grenze("editor/b/TFormB.h"));
+    EXPECT_TRUE(grenze("editor/b/XSaetze.h"));
 }
 
 TEST_F(TeilsystemgrenzenPruefung, FindsACircleBetweenFoldersOfTheWholeTree) {

@@ -2,6 +2,7 @@
 
 #include "editor/rooms/THeizkreiseRaeume.h"
 
+#include "platform/ui/Tree.h"
 #include "platform/ui/Widgets.h"
 #include "tests/support/Kind.h"
 
@@ -64,9 +65,9 @@ TEST_F(FrmVolTest, TreeWidthCyclesThrough206306406) {
     for (const Schritt& s :
          {Schritt{306, iFenster + 100}, Schritt{406, iFenster + 200}, Schritt{206, iFenster}}) {
         f.FormKeyUp(Qt::Key_F6);
-        EXPECT_EQ(f.Tree1->width(), s.baum);
+        EXPECT_EQ(Kind<platform::Tree>(f, "Tree1")->width(), s.baum);
         EXPECT_EQ(f.PageControl1->x(), s.baum);
-        EXPECT_EQ(f.PanelTreeButtons->width(), s.baum);
+        EXPECT_EQ(Kind<QFrame>(f, "PanelTreeButtons")->width(), s.baum);
         EXPECT_EQ(f.width(), s.fenster);
     }
 }
@@ -76,19 +77,19 @@ TEST_F(FrmVolTest, HidingAndShowingTheTreeRestoresTheWindow) {
     TFrmVol& f = Oeffne();
     const QRect vorher = f.geometry();
     Kind<QAction>(f, "Projektbaumeinausblenden1")->trigger();
-    EXPECT_TRUE(f.Tree1->isHidden());
-    EXPECT_TRUE(f.PanelTreeButtons->isHidden());
+    EXPECT_TRUE(Kind<platform::Tree>(f, "Tree1")->isHidden());
+    EXPECT_TRUE(Kind<QFrame>(f, "PanelTreeButtons")->isHidden());
     EXPECT_EQ(f.PageControl1->x(), 0);
     EXPECT_EQ(f.width(), vorher.width() - 206);
 
     // While the tree is hidden its width does not change.
     f.FormKeyUp(Qt::Key_F6);
-    EXPECT_EQ(f.Tree1->width(), 206);
+    EXPECT_EQ(Kind<platform::Tree>(f, "Tree1")->width(), 206);
     EXPECT_EQ(f.width(), vorher.width() - 206);
 
     f.FormKeyUp(Qt::Key_F4);
-    EXPECT_FALSE(f.Tree1->isHidden());
-    EXPECT_FALSE(f.PanelTreeButtons->isHidden());
+    EXPECT_FALSE(Kind<platform::Tree>(f, "Tree1")->isHidden());
+    EXPECT_FALSE(Kind<QFrame>(f, "PanelTreeButtons")->isHidden());
     EXPECT_EQ(f.PageControl1->x(), 206);
     EXPECT_EQ(f.geometry(), vorher);
 }
@@ -103,7 +104,7 @@ TEST_F(FrmVolTest, OnANarrowScreenTheWindowSpansTheScreen) {
     EXPECT_EQ(f.x(), 0);
     EXPECT_EQ(f.width(), 1024);
     f.FormKeyUp(Qt::Key_F6);
-    EXPECT_EQ(f.Tree1->width(), 306);
+    EXPECT_EQ(Kind<platform::Tree>(f, "Tree1")->width(), 306);
     EXPECT_EQ(f.width(), 1024);
 
     // Nothing at all while the tree is hidden, not even on a narrow screen.
@@ -119,7 +120,7 @@ TEST_F(FrmVolTest, TreeClicksSetTheCurrentCircuitAndRoomAndThePanels) {
     TFrmVol& f = Oeffne();
     f.show();
     THeizkreiseRaeume& r = *f.Teil<THeizkreiseRaeume>();
-    QTreeWidgetItem* projekt = f.Tree1->topLevelItem(0);
+    QTreeWidgetItem* projekt = Kind<platform::Tree>(f, "Tree1")->topLevelItem(0);
     auto* hk = new QTreeWidgetItem(projekt, QStringList{QStringLiteral("Heizkreis EG")});
     hk->setData(0, Qt::UserRole, QStringLiteral("HK0001"));
     auto* raum = new QTreeWidgetItem(hk, QStringList{QStringLiteral("1.01  Bad")});
@@ -133,8 +134,8 @@ TEST_F(FrmVolTest, TreeClicksSetTheCurrentCircuitAndRoomAndThePanels) {
         return b;
     };
 
-    f.Tree1->setCurrentItem(raum);
-    r.Tree1Click(f.Tree1);
+    Kind<platform::Tree>(f, "Tree1")->setCurrentItem(raum);
+    r.Tree1Click(Kind<platform::Tree>(f, "Tree1"));
     EXPECT_EQ(rec.sRaumID.str(), QStringLiteral("R0001"));
     EXPECT_EQ(rec.sHKID.str(), QStringLiteral("HK0001"));
     EXPECT_EQ(rec.sHKName.str(), QStringLiteral("Heizkreis EG"));
@@ -142,14 +143,14 @@ TEST_F(FrmVolTest, TreeClicksSetTheCurrentCircuitAndRoomAndThePanels) {
     EXPECT_TRUE(platform::isActivePage(f.TabRaumdaten));
     EXPECT_TRUE(f.windowTitle().contains(QStringLiteral(" - Heizkreis EG  1.01  Bad - ")));
 
-    f.Tree1->setCurrentItem(hk);
-    r.Tree1Click(f.Tree1);
+    Kind<platform::Tree>(f, "Tree1")->setCurrentItem(hk);
+    r.Tree1Click(Kind<platform::Tree>(f, "Tree1"));
     EXPECT_TRUE(rec.sRaumName.isEmpty());
     EXPECT_EQ(sichtbar(), (QList<bool>{true, false, false, false, false}));
     EXPECT_TRUE(platform::isActivePage(f.TabHK));
 
-    f.Tree1->setCurrentItem(projekt);
-    r.Tree1Click(f.Tree1);
+    Kind<platform::Tree>(f, "Tree1")->setCurrentItem(projekt);
+    r.Tree1Click(Kind<platform::Tree>(f, "Tree1"));
     EXPECT_TRUE(rec.sHKID.isEmpty());
     EXPECT_TRUE(rec.sRaumID.isEmpty());
     EXPECT_EQ(sichtbar(), (QList<bool>{true, true, true, true, true}));

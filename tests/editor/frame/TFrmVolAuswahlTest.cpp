@@ -3,6 +3,8 @@
 
 #include "tests/editor/frame/FrmVolFixture.h"
 
+#include "tests/support/Kind.h"
+
 #include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
@@ -40,22 +42,22 @@ struct Fall {
 
 TEST_F(FrmVolTest, ChoiceOrTypedValueIsSavedWhenTheEditorIsLeftThroughTheMenu) {
     const Fall faelle[] = {
-        {"WBR mit der Maus", [](TFrmVol& f) { WaehleMitMaus(f.CBWBR, QStringLiteral("0,15")); },
+        {"WBR mit der Maus", [](TFrmVol& f) { WaehleMitMaus(FensterKind<QComboBox>(f, "CBWBR"), QStringLiteral("0,15")); },
          "WBRZuschlag", QStringLiteral("0,15")},
         {"Dichtheit mit der Maus",
-         [](TFrmVol& f) { WaehleMitMaus(f.CBDichtheit, QStringLiteral("erhebliche")); }, "Dichtheit",
+         [](TFrmVol& f) { WaehleMitMaus(FensterKind<QComboBox>(f, "CBDichtheit"), QStringLiteral("erhebliche")); }, "Dichtheit",
          QStringLiteral("erhebliche Undichtigkeiten")},
         {"WBR mit der Tastatur",
          [](TFrmVol& f) {
-             f.CBWBR->setFocus();
-             QTest::keyClick(f.CBWBR, Qt::Key_Down);
+             FensterKind<QComboBox>(f, "CBWBR")->setFocus();
+             QTest::keyClick(FensterKind<QComboBox>(f, "CBWBR"), Qt::Key_Down);
          },
          "WBRZuschlag", QStringLiteral("0,15")},
         {"Baujahr getippt",
          [](TFrmVol& f) {
-             f.EdBaujahr->setFocus();
-             f.EdBaujahr->selectAll();
-             QTest::keyClicks(f.EdBaujahr, QStringLiteral("1985"));
+             FensterKind<QLineEdit>(f, "EdBaujahr")->setFocus();
+             FensterKind<QLineEdit>(f, "EdBaujahr")->selectAll();
+             QTest::keyClicks(FensterKind<QLineEdit>(f, "EdBaujahr"), QStringLiteral("1985"));
          },
          "BjGebaeude", QStringLiteral("1985")},
     };
@@ -81,8 +83,8 @@ TEST_F(FrmVolTest, BuildingYearTakesNoLetters) {
     ProjektZeile({{"BjGebaeude", QStringLiteral("1970")}});
     TFrmVol& f = Oeffne();
     f.show();
-    f.EdBaujahr->setFocus();
-    f.EdBaujahr->selectAll();
-    QTest::keyClicks(f.EdBaujahr, QStringLiteral("19a8x5"));
-    EXPECT_EQ(f.EdBaujahr->text(), QStringLiteral("1985"));
+    FensterKind<QLineEdit>(f, "EdBaujahr")->setFocus();
+    FensterKind<QLineEdit>(f, "EdBaujahr")->selectAll();
+    QTest::keyClicks(FensterKind<QLineEdit>(f, "EdBaujahr"), QStringLiteral("19a8x5"));
+    EXPECT_EQ(FensterKind<QLineEdit>(f, "EdBaujahr")->text(), QStringLiteral("1985"));
 }

@@ -42,16 +42,16 @@ TEST_F(FrmVolTest, MasterRowIsShownOnTheProjectPages) {
                   {"DruckVZul", QStringLiteral("31,2")}});
     TFrmVol& f = Oeffne();
     const THydraulik& h = *f.Teil<THydraulik>();
-    EXPECT_EQ(f.EdStrasseObj->text(), QStringLiteral("Lindenweg 4"));
-    EXPECT_EQ(f.EdPlzObj->text(), QStringLiteral("12345"));
-    EXPECT_EQ(f.EdOrtObj->text(), QStringLiteral("Musterstadt"));
-    EXPECT_EQ(f.EdKlimaOrtObj->text(), QStringLiteral("Potsdam"));
-    EXPECT_EQ(f.EdKlimaTempObj->text(), QStringLiteral("-14"));
-    EXPECT_EQ(f.EdKlimaPLZObj->text(), QStringLiteral("14467"));
-    EXPECT_TRUE(f.EdStrasseObj->isReadOnly());
-    EXPECT_EQ(f.EdBaujahr->text(), QStringLiteral("1978"));
+    EXPECT_EQ(FensterKind<QLineEdit>(f, "EdStrasseObj")->text(), QStringLiteral("Lindenweg 4"));
+    EXPECT_EQ(FensterKind<QLineEdit>(f, "EdPlzObj")->text(), QStringLiteral("12345"));
+    EXPECT_EQ(FensterKind<QLineEdit>(f, "EdOrtObj")->text(), QStringLiteral("Musterstadt"));
+    EXPECT_EQ(FensterKind<QLineEdit>(f, "EdKlimaOrtObj")->text(), QStringLiteral("Potsdam"));
+    EXPECT_EQ(FensterKind<QLineEdit>(f, "EdKlimaTempObj")->text(), QStringLiteral("-14"));
+    EXPECT_EQ(FensterKind<QLineEdit>(f, "EdKlimaPLZObj")->text(), QStringLiteral("14467"));
+    EXPECT_TRUE(FensterKind<QLineEdit>(f, "EdStrasseObj")->isReadOnly());
+    EXPECT_EQ(FensterKind<QLineEdit>(f, "EdBaujahr")->text(), QStringLiteral("1978"));
     EXPECT_EQ(Kind<QLabel>(h, "LabBaujahr")->text(), QStringLiteral("1978"));
-    EXPECT_EQ(f.CBDichtheit->currentText(), QStringLiteral("mittlere Dichtheit, 1977-94"));
+    EXPECT_EQ(FensterKind<QComboBox>(f, "CBDichtheit")->currentText(), QStringLiteral("mittlere Dichtheit, 1977-94"));
     EXPECT_FALSE(Kind<QRadioButton>(h, "RBNeubau")->isChecked());
     EXPECT_TRUE(Kind<QRadioButton>(h, "RBSanierung")->isChecked());
     EXPECT_EQ(Kind<QLabel>(h, "LabVLMax")->text(), QStringLiteral("70"));
@@ -83,11 +83,11 @@ TEST_F(FrmVolTest, MasterRowIsShownOnTheProjectPages) {
 
 TEST_F(FrmVolTest, NoMasterRowLeavesTheDesignValues) {
     TFrmVol& f = Oeffne();
-    EXPECT_TRUE(f.EdStrasseObj->text().isEmpty());
+    EXPECT_TRUE(FensterKind<QLineEdit>(f, "EdStrasseObj")->text().isEmpty());
     EXPECT_EQ(Kind<QLineEdit>(*f.Teil<THydraulik>(), "EdZuschlag")->text(), QStringLiteral("50"));
     EXPECT_TRUE(Kind<QLabel>(*f.Teil<THydraulik>(), "LabVLMax")->text().isEmpty());
     EXPECT_EQ(Kind<QComboBox>(*f.Teil<THydraulik>(), "CBRohrDimZul")->currentIndex(), -1);
-    EXPECT_EQ(f.CBWBR->currentIndex(), 0);
+    EXPECT_EQ(FensterKind<QComboBox>(f, "CBWBR")->currentIndex(), 0);
     EXPECT_TRUE(hook.shown().isEmpty());
 }
 
@@ -111,7 +111,7 @@ TEST_F(FrmVolTest, ThermalBridgeSurchargeSelectsItsItem) {
         platform::db::Query(QStringLiteral("qor_temp"), QStringLiteral("DELETE FROM QOR_Daten")).execSql();
         ProjektZeile({{"WBRZuschlag", QString::fromUtf8(fall.gespeichert)}});
         TFrmVol& f = Oeffne();
-        EXPECT_EQ(f.CBWBR->currentIndex(), fall.eintrag);
+        EXPECT_EQ(FensterKind<QComboBox>(f, "CBWBR")->currentIndex(), fall.eintrag);
         EXPECT_EQ(Kind<QLabel>(*f.Teil<THeizkreiseRaeume>(), "LabWBRZu")->text(), QString::fromUtf8(fall.label));
         EXPECT_DOUBLE_EQ(rec.dWBRZuschlag, fall.wert);
         frm.reset();
@@ -130,9 +130,9 @@ TEST_F(FrmVolTest, ChangedProjectFieldsReachTheirSubsystemsWithoutLeavingTheFiel
         const char* gespeichert;
     };
     const Fall faelle[] = {
-        {"surcharge", [&] { f.CBWBR->setCurrentIndex(4); }, "WBRZuschlag", "0,15"},
-        {"tightness", [&] { f.CBDichtheit->setCurrentIndex(2); }, "Dichtheit", "erhebliche Undichtigkeiten"},
-        {"year", [&] { f.EdBaujahr->setText(QStringLiteral("1985")); }, "BjGebaeude", "1985"},
+        {"surcharge", [&] { FensterKind<QComboBox>(f, "CBWBR")->setCurrentIndex(4); }, "WBRZuschlag", "0,15"},
+        {"tightness", [&] { FensterKind<QComboBox>(f, "CBDichtheit")->setCurrentIndex(2); }, "Dichtheit", "erhebliche Undichtigkeiten"},
+        {"year", [&] { FensterKind<QLineEdit>(f, "EdBaujahr")->setText(QStringLiteral("1985")); }, "BjGebaeude", "1985"},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.warum);
@@ -174,13 +174,13 @@ TEST_F(FrmVolTest, SavingWritesTheFiveColumnsOfTheMasterRow) {
     THydraulik& h = *f.Teil<THydraulik>();
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.erwWBR);
-        f.CBWBR->setCurrentIndex(fall.wbr);
-        f.CBDichtheit->setCurrentIndex(f.CBDichtheit->findText(QString::fromUtf8(fall.dichtheit)));
+        FensterKind<QComboBox>(f, "CBWBR")->setCurrentIndex(fall.wbr);
+        FensterKind<QComboBox>(f, "CBDichtheit")->setCurrentIndex(FensterKind<QComboBox>(f, "CBDichtheit")->findText(QString::fromUtf8(fall.dichtheit)));
         Kind<QRadioButton>(h, "RBNeubau")->setAutoExclusive(false);
         Kind<QRadioButton>(h, "RBSanierung")->setAutoExclusive(false);
         Kind<QRadioButton>(h, "RBNeubau")->setChecked(fall.neubau);
         Kind<QRadioButton>(h, "RBSanierung")->setChecked(fall.sanierung);
-        f.EdBaujahr->setText(QString::fromUtf8(fall.baujahr));
+        FensterKind<QLineEdit>(f, "EdBaujahr")->setText(QString::fromUtf8(fall.baujahr));
         f.ProjektDatenSpeichern();
         EXPECT_EQ(Spalte("WBRZuschlag"), QString::fromUtf8(fall.erwWBR));
         EXPECT_EQ(Spalte("Dichtheit"), QString::fromUtf8(fall.dichtheit));
@@ -195,7 +195,7 @@ TEST_F(FrmVolTest, SavingWritesTheFiveColumnsOfTheMasterRow) {
 TEST_F(FrmVolTest, AirTightnessOutsideTheListIsKeptWhenSaving) {
     ProjektZeile({{"Dichtheit", QStringLiteral("sehr dicht (gemessen)")}});
     TFrmVol& f = Oeffne();
-    EXPECT_EQ(f.CBDichtheit->currentText(), QStringLiteral("sehr dicht (gemessen)"));
+    EXPECT_EQ(FensterKind<QComboBox>(f, "CBDichtheit")->currentText(), QStringLiteral("sehr dicht (gemessen)"));
     f.ProjektDatenSpeichern();
     EXPECT_EQ(Spalte("Dichtheit"), QStringLiteral("sehr dicht (gemessen)"));
 }
@@ -243,9 +243,9 @@ TEST_F(FrmVolTest, StoredValuesSurviveASaveWithoutChanges) {
         EXPECT_EQ(Spalte("Neubau"), QString());
         EXPECT_EQ(Spalte("Sanierung"), QStringLiteral("x"));
         // A changed selection writes the item's value.
-        f.CBWBR->setCurrentIndex(f.CBWBR->currentIndex() == 1 ? 2 : 1);
+        FensterKind<QComboBox>(f, "CBWBR")->setCurrentIndex(FensterKind<QComboBox>(f, "CBWBR")->currentIndex() == 1 ? 2 : 1);
         f.ProjektDatenSpeichern();
-        EXPECT_EQ(Spalte("WBRZuschlag"), f.CBWBR->currentText().left(4));
+        EXPECT_EQ(Spalte("WBRZuschlag"), FensterKind<QComboBox>(f, "CBWBR")->currentText().left(4));
         frm.reset();
     }
 }
@@ -256,8 +256,8 @@ TEST_F(FrmVolTest, NothingIsWrittenBackAfterAFailedRead) {
     platform::db::injectFailureAfter(0);
     f.ProjektDatenEinlesen();
     platform::db::injectFailureAfter(-1);
-    f.EdBaujahr->clear();
-    f.CBWBR->setCurrentIndex(0);
+    FensterKind<QLineEdit>(f, "EdBaujahr")->clear();
+    FensterKind<QComboBox>(f, "CBWBR")->setCurrentIndex(0);
     hook.clear();
     f.ProjektDatenSpeichern();
     EXPECT_EQ(Spalte("BjGebaeude"), QStringLiteral("1978"));
@@ -272,7 +272,7 @@ TEST_F(FrmVolTest, SavingTouchesOnlyTheProjectsRow) {
     rec.sProjektID = sEigene;
     ProjektZeile({{"BjGebaeude", QStringLiteral("1978")}});
     TFrmVol& f = Oeffne();
-    f.EdBaujahr->setText(QStringLiteral("1980"));
+    FensterKind<QLineEdit>(f, "EdBaujahr")->setText(QStringLiteral("1980"));
     f.ProjektDatenSpeichern();
     EXPECT_EQ(Spalte("BjGebaeude"), QStringLiteral("1980"));
     rec.sProjektID = QStringLiteral("73717845296790");

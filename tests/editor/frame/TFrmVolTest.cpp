@@ -7,6 +7,7 @@
 #include "editor/volume/TVolumen.h"
 
 #include "platform/ui/Grid.h"
+#include "platform/ui/Tree.h"
 #include "platform/ui/Widgets.h"
 #include "tests/support/Kind.h"
 
@@ -84,7 +85,7 @@ TEST_F(FrmVolTest, StartSetsTheRecordTheMembersAndTheStartPages) {
     EXPECT_EQ(rec.iErgebnisFlaechen, 0);
     EXPECT_EQ(f.sAliasMain, QStringLiteral("qor_main"));
     EXPECT_EQ(f.sAliasTemp, QStringLiteral("qor_temp"));
-    EXPECT_EQ(f.sAliasWdm, QStringLiteral("wdm"));
+    EXPECT_EQ(f.Teil<TDaemmung>()->AliasWdm(), QStringLiteral("wdm"));
     EXPECT_EQ(f.sAliasBauteile, QStringLiteral("qor_main"));
     EXPECT_EQ(platform::db::sessionPassword(), QStringLiteral("Malvek5"));
     EXPECT_TRUE(f.bFormBereit);
@@ -101,8 +102,8 @@ TEST_F(FrmVolTest, StartSetsTheRecordTheMembersAndTheStartPages) {
     for (QWidget* p : {f.TabSonder, Kind<QWidget>(f, "TabUeber"), f.TabDaemmen, f.TabFBH,
                        Kind<QWidget>(f, "TabRegler"), f.TabLuftverbund})
         EXPECT_FALSE(platform::isTabVisible(p)) << qPrintable(p->objectName());
-    ASSERT_EQ(f.Tree1->topLevelItemCount(), 1);
-    EXPECT_EQ(f.Tree1->topLevelItem(0)->text(0), QStringLiteral("Haus Ahorn"));
+    ASSERT_EQ(Kind<platform::Tree>(f, "Tree1")->topLevelItemCount(), 1);
+    EXPECT_EQ(Kind<platform::Tree>(f, "Tree1")->topLevelItem(0)->text(0), QStringLiteral("Haus Ahorn"));
 
     f.show();
     EXPECT_TRUE(platform::isTabVisible(f.TabDaemmen));
@@ -116,7 +117,7 @@ TEST_F(FrmVolTest, StartSetsTheRecordTheMembersAndTheStartPages) {
         EXPECT_FALSE(p->isHidden()) << qPrintable(p->objectName());
         EXPECT_EQ(p->geometry(), p->parentWidget()->rect()) << qPrintable(p->objectName());
     }
-    EXPECT_EQ(f.Tree1->currentItem(), f.Tree1->topLevelItem(0));
+    EXPECT_EQ(Kind<platform::Tree>(f, "Tree1")->currentItem(), Kind<platform::Tree>(f, "Tree1")->topLevelItem(0));
     // Selecting the project node in the show event does not navigate.
     EXPECT_EQ(rec.sHKID.str(), QStringLiteral("0"));
     f.hide();
@@ -131,9 +132,9 @@ TEST_F(FrmVolTest, DinModeShowsTheTenControlsAndTheRoomMeasuresHint) {
         rec.bDIN = bDIN;
         TFrmVol& f = Oeffne();
         const QList<QWidget*> zehn{Kind<QLabel>(f, "LabDichtheit"),
-                                   f.CBDichtheit,
+                                   FensterKind<QComboBox>(f, "CBDichtheit"),
                                    Kind<QPushButton>(f, "BtnInfoD"),
-                                   f.CBWBR,
+                                   FensterKind<QComboBox>(f, "CBWBR"),
                                    Kind<QLabel>(f, "LabWBR1"),
                                    Kind<QLabel>(f, "LabWBR2"),
                                    Kind<QWidget>(*f.Teil<THeizkreiseRaeume>(), "PnlWBR"),
@@ -287,7 +288,7 @@ TEST_F(FrmVolTest, KeysReleasedInAControlReachTheWindowFirst) {
     TFrmVol& f = Oeffne();
     f.show();
     QApplication::setActiveWindow(&f);
-    f.EdBaujahr->setFocus();
+    FensterKind<QLineEdit>(f, "EdBaujahr")->setFocus();
     QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &f, Qt::Key_F3);
     EXPECT_FALSE(Kind<QLabel>(*f.Teil<THydraulik>(), "LabZuschlag")->isHidden());
     // Esc neither closes the window nor changes the status.
@@ -322,19 +323,19 @@ TEST_F(FrmVolTest, AFunctionKeyActsOncePerPress) {
             return false;
         }
     } fokusWeg;
-    f.EdBaujahr->installEventFilter(&fokusWeg);
+    FensterKind<QLineEdit>(f, "EdBaujahr")->installEventFilter(&fokusWeg);
     for (const Fall& fall : faelle) {
         const bool bVorher = fall.fnZustand();
-        f.EdBaujahr->setFocus();
-        ASSERT_EQ(QApplication::focusWidget(), f.EdBaujahr);
-        QTest::keyClick(f.EdBaujahr, Qt::Key(fall.iTaste));
+        FensterKind<QLineEdit>(f, "EdBaujahr")->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), FensterKind<QLineEdit>(f, "EdBaujahr"));
+        QTest::keyClick(FensterKind<QLineEdit>(f, "EdBaujahr"), Qt::Key(fall.iTaste));
         EXPECT_NE(fall.fnZustand(), bVorher) << fall.iTaste;
         // The release alone (its press went to a box) changes nothing.
-        f.EdBaujahr->setFocus();
-        QTest::keyRelease(f.EdBaujahr, Qt::Key(fall.iTaste));
+        FensterKind<QLineEdit>(f, "EdBaujahr")->setFocus();
+        QTest::keyRelease(FensterKind<QLineEdit>(f, "EdBaujahr"), Qt::Key(fall.iTaste));
         EXPECT_NE(fall.fnZustand(), bVorher) << fall.iTaste;
     }
-    f.EdBaujahr->removeEventFilter(&fokusWeg);
+    FensterKind<QLineEdit>(f, "EdBaujahr")->removeEventFilter(&fokusWeg);
 }
 
 TEST_F(FrmVolTest, ClosingMovesTheFocusOffTheBodyTable) {

@@ -5,6 +5,7 @@
 #include "editor/volume/TVolumen.h"
 
 #include "platform/ui/Grid.h"
+#include "platform/ui/Tree.h"
 #include "platform/ui/Widgets.h"
 #include "tests/support/Kind.h"
 
@@ -44,16 +45,16 @@ TEST_F(FrmVolTest, RoomRefreshRunsOnceForCountsFrom1To99) {
 TEST_F(FrmVolTest, RoomRefreshVisitsEveryRoomAndReturnsToTheNode) {
     rec.dAussenTempNorm = -12.5;
     TFrmVol& f = Oeffne();
-    QTreeWidgetItem* projekt = f.Tree1->topLevelItem(0);
+    QTreeWidgetItem* projekt = Kind<platform::Tree>(f, "Tree1")->topLevelItem(0);
     auto* hk = new QTreeWidgetItem(projekt, QStringList{QStringLiteral("HK")});
     hk->setData(0, Qt::UserRole, QStringLiteral("HK1"));
     for (const char* s : {"R1", "R2"}) {
         auto* raum = new QTreeWidgetItem(hk, QStringList{QString::fromUtf8(s)});
         raum->setData(0, Qt::UserRole, QString::fromUtf8(s));
     }
-    f.Tree1->setCurrentItem(hk);
+    Kind<platform::Tree>(f, "Tree1")->setCurrentItem(hk);
     QStringList besucht;
-    QObject::connect(f.Tree1, &QTreeWidget::currentItemChanged, f.Tree1,
+    QObject::connect(Kind<platform::Tree>(f, "Tree1"), &QTreeWidget::currentItemChanged, Kind<platform::Tree>(f, "Tree1"),
                      [&](QTreeWidgetItem* k) { besucht << (k ? k->text(0) : QString()); });
     f.iAktualisiereRaeume = 3;
     f.Timer1Timer();

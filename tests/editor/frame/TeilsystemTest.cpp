@@ -7,6 +7,9 @@
 #include "editor/surfaces/THeizflaechen.h"
 #include "editor/volume/TVolumen.h"
 
+#include "platform/ui/Tree.h"
+#include "tests/support/Kind.h"
+
 #include <QTreeWidget>
 
 #include <stdexcept>
@@ -70,8 +73,8 @@ TEST_F(FrmVolTest, AnAddedSubsystemGetsTheHooksOfTheWindowInTheDocumentedOrder) 
     QStringList log;
     f.FuegeTeilsystemHinzu(std::make_unique<TProtokoll>(f, log, false));
 
-    f.Tree1->setCurrentItem(f.Tree1->topLevelItem(0));
-    emit f.Tree1->nodeClicked();
+    Kind<platform::Tree>(f, "Tree1")->setCurrentItem(Kind<platform::Tree>(f, "Tree1")->topLevelItem(0));
+    emit Kind<platform::Tree>(f, "Tree1")->nodeClicked();
     EXPECT_EQ(log, QStringList{QStringLiteral("AuswahlProjekt")});
 
     log.clear();

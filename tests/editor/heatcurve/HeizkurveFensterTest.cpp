@@ -111,7 +111,7 @@ TEST_F(HeizkurveFenster, HeatPumpOfTheProjectIsComputedDrawnAndItsSlopeStepSurvi
     ASSERT_EQ(Kind<QComboBox>(h, "CBWaermeerzHK")->count(), 2);
     EXPECT_EQ(Kind<QComboBox>(h, "CBWaermeerzHK")->itemText(0), F::sKesselEintrag);
     EXPECT_EQ(Kind<QComboBox>(h, "CBWaermeerzHK")->currentText(), F::sWPEintrag);
-    EXPECT_EQ(frm->sHKIDsWaermeErz, QStringLiteral("#") + F::sWP);
+    EXPECT_EQ(frm->Teil<THeizkurve>()->HKIDsWaermeErz(), QStringLiteral("#") + F::sWP);
 
     // Flow 55 °C, mean room temperature (20 · 22 + 30 · 20) / 50 = 20,8, design −12 °C: the first
     // slope reaching 55 is the 18th addition of 0,05 (56,42 °C).
@@ -193,7 +193,7 @@ TEST_F(HeizkurveFenster, BoilerEntryTakesBothRisersHidesTheHeatPumpGroupAndFinds
     EXPECT_FALSE(Kind<QFrame>(h, "PnlHK1")->isHidden());
     WaehleEintrag(h, F::sKesselEintrag);
 
-    EXPECT_EQ(frm->sHKIDsWaermeErz, QStringLiteral("#") + F::sNord + QStringLiteral("#") + F::sSued);
+    EXPECT_EQ(frm->Teil<THeizkurve>()->HKIDsWaermeErz(), QStringLiteral("#") + F::sNord + QStringLiteral("#") + F::sSued);
     EXPECT_EQ(Kind<QLabel>(h, "LabVLMax2Temp")->text(), QStringLiteral("60"));
     EXPECT_TRUE(Kind<QGroupBox>(h, "GBBiVaPu")->isHidden());
     for (QFrame* p : {Kind<QFrame>(h, "PnlHK1"), Kind<QFrame>(h, "PnlMonovalent"), Kind<QFrame>(h, "PnlAlternativ"), Kind<QFrame>(h, "PnlParallel"), Kind<QFrame>(h, "PnlTeilParallel")})

@@ -1,4 +1,5 @@
 #include "editor/heatcurve/Leistungsverhaeltnis.h"
+#include "editor/surfaces/Heizflaechenzeilen.h"
 
 #include "tests/support/QtAusgabe.h"
 

@@ -395,7 +395,7 @@ TEST_F(VorlaufFenster, ResultsPageValuesTravelInTheCircuitRecord) {
 
 TEST_F(VorlaufFenster, BuildingYearIsAWholeNumberAndGivesTheProcedureAValue) {
     Oeffne();
-    QLineEdit* ed = frm->EdBaujahr;
+    QLineEdit* ed = FensterKind<QLineEdit>(*frm, "EdBaujahr");
     ed->clear();
     QTest::keyClicks(ed, QStringLiteral("1990,5"));
     EXPECT_EQ(ed->text(), QStringLiteral("1990"));

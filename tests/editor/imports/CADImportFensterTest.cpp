@@ -195,7 +195,7 @@ TEST_F(CADImportFenster, SampleHouseBecomesRoomsWithTheirEnvelopeInTheChosenCirc
     EXPECT_NEAR(TBib::Text2Zahl(wohnen.sHeizlastTransV), dErwartet, 1) << qPrintable(wohnen.sHeizlastTransV);
 
     // In the tree under its circuit, the circuit's rooms sorted.
-    QTreeWidgetItem* k = f.Tree1->findNode(wohnen.sRaumID);
+    QTreeWidgetItem* k = Kind<platform::Tree>(f, "Tree1")->findNode(wohnen.sRaumID);
     ASSERT_NE(k, nullptr);
     EXPECT_EQ(platform::Tree::nodeId(k->parent()), F::sNord);
     EXPECT_TRUE(k->text(0).endsWith(QStringLiteral("EG: 01.01  Wohnen"))) << qPrintable(k->text(0));
@@ -203,7 +203,7 @@ TEST_F(CADImportFenster, SampleHouseBecomesRoomsWithTheirEnvelopeInTheChosenCirc
     for (int i = 0; i < k->parent()->childCount(); ++i)
         texte << k->parent()->child(i)->text(0);
     EXPECT_EQ(texte.size(), 7);
-    f.Tree1->sortAll();
+    Kind<platform::Tree>(f, "Tree1")->sortAll();
     QStringList sortiert;
     for (int i = 0; i < k->parent()->childCount(); ++i)
         sortiert << k->parent()->child(i)->text(0);
@@ -296,8 +296,8 @@ TEST_F(CADImportFenster, ImportedRoomsCarryTheVentilationLossOpeningThemGives) {
         << "the circuit's total holds it (kW)";
 
     // Opening the room computes what is stored.
-    f.Tree1->selectNode(f.Tree1->findNode(r.sRaumID));
-    f.Teil<THeizkreiseRaeume>()->Tree1Click(f.Tree1);
+    Kind<platform::Tree>(f, "Tree1")->selectNode(Kind<platform::Tree>(f, "Tree1")->findNode(r.sRaumID));
+    f.Teil<THeizkreiseRaeume>()->Tree1Click(Kind<platform::Tree>(f, "Tree1"));
     const TQOR_VolumenZeile geoeffnet = Raum(QStringLiteral("Gäste-Bad"), F::sSued);
     EXPECT_EQ(geoeffnet.sHeizlastLuefV, r.sHeizlastLuefV);
     EXPECT_EQ(geoeffnet.sHeizlastTransV, r.sHeizlastTransV);
@@ -364,7 +364,7 @@ TEST_F(CADImportFenster, DatabaseErrorLeavesNoRoomWithoutItsEnvelope) {
     Vorlage(QStringLiteral("globdata.txt"), "xml=haus.xml\n");
     Oeffne();
     const auto vorher = Raeume().size();
-    const int iKnoten = frm->Tree1->findNode(F::sNord)->childCount();
+    const int iKnoten = Kind<platform::Tree>(*frm, "Tree1")->findNode(F::sNord)->childCount();
     // The second room's wall cannot be stored.
     platform::db::Statement(sTemp, QStringLiteral("CREATE TRIGGER sperre BEFORE INSERT ON QOR_Kor_Mastdat "
                                                   "WHEN NEW.Bruttoflaeche = '9' BEGIN SELECT RAISE(ABORT, 'gesperrt'); END"))
@@ -379,7 +379,7 @@ TEST_F(CADImportFenster, DatabaseErrorLeavesNoRoomWithoutItsEnvelope) {
     EXPECT_EQ(hook.shown().value(2).text, QStringLiteral("Es wurden 0 Räume mit 0 Bauteilen importiert."));
     EXPECT_EQ(Raeume().size(), vorher) << "the first room went back with the second's surfaces";
     EXPECT_TRUE(LeseKorZeilen(sTemp, {{M::Nummer, F::sPjId}, {M::Bau_Art, QStringLiteral("HH")}}).isEmpty());
-    EXPECT_EQ(frm->Tree1->findNode(F::sNord)->childCount(), iKnoten) << "no node for a room not stored";
+    EXPECT_EQ(Kind<platform::Tree>(*frm, "Tree1")->findNode(F::sNord)->childCount(), iKnoten) << "no node for a room not stored";
     EXPECT_TRUE(Log().contains(QStringLiteral(": Fehler beim Speichern der Räume in DB !")));
 }
 

@@ -135,7 +135,7 @@ TEST_F(ImportFenster, FilePairBecomesRoomsWithManualHeatLoadsInTheChosenCircuit)
     EXPECT_EQ(wohnen->sAussentemperatur, QStringLiteral("-12"));
     EXPECT_EQ(wohnen->sNutzungsart, QStringLiteral("17"));
     // The room stands in the tree under its circuit.
-    QTreeWidgetItem* k = f.Tree1->findNode(wohnen->sRaumID);
+    QTreeWidgetItem* k = Kind<platform::Tree>(f, "Tree1")->findNode(wohnen->sRaumID);
     ASSERT_NE(k, nullptr);
     EXPECT_EQ(platform::Tree::nodeId(k->parent()), F::sNord);
     EXPECT_TRUE(k->text(0).endsWith(QStringLiteral("OG: 01.02  Wohnen"))) << qPrintable(k->text(0));
@@ -147,7 +147,7 @@ TEST_F(ImportFenster, FilePairBecomesRoomsWithManualHeatLoadsInTheChosenCircuit)
         return l;
     };
     const QStringList nachImport = texte();
-    f.Tree1->sortAll();
+    Kind<platform::Tree>(f, "Tree1")->sortAll();
     EXPECT_EQ(nachImport, texte());
 
     QFile log(platform::programPath(QStringLiteral("Qor_Import.log")));
@@ -194,7 +194,7 @@ TEST_F(ImportFenster, DatabaseErrorLeavesNoRoomOfTheImport) {
                          .toUtf8());
     TFrmVol& f = Oeffne();
     const auto vorher = Raeume(F::sNord).size();
-    const int iKnoten = f.Tree1->findNode(F::sNord)->childCount();
+    const int iKnoten = Kind<platform::Tree>(f, "Tree1")->findNode(F::sNord)->childCount();
     // The second room cannot be stored.
     platform::db::Statement(QStringLiteral("qor_temp"),
                             QStringLiteral("CREATE TRIGGER sperre BEFORE INSERT ON QOR_Volumen WHEN NEW.RaumName = "
@@ -213,7 +213,7 @@ TEST_F(ImportFenster, DatabaseErrorLeavesNoRoomOfTheImport) {
     EXPECT_EQ(hook.shown().value(0).text, QStringLiteral("Fehler beim Speichern der Räume in DB !"));
     EXPECT_EQ(hook.shown().value(2).text, QStringLiteral("Es wurden 0 Räume importiert."));
     EXPECT_EQ(Raeume(F::sNord).size(), vorher) << "the first room went back with the second";
-    EXPECT_EQ(f.Tree1->findNode(F::sNord)->childCount(), iKnoten);
+    EXPECT_EQ(Kind<platform::Tree>(f, "Tree1")->findNode(F::sNord)->childCount(), iKnoten);
     QFile log(platform::programPath(QStringLiteral("Qor_Import.log")));
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     EXPECT_TRUE(QString::fromUtf8(log.readAll()).contains(QStringLiteral(": Fehler beim Speichern der Räume in DB !")));

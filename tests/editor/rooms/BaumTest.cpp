@@ -67,7 +67,7 @@ TEST_F(RaeumeTest, ProjectWithoutCircuitsShowsTheProjectNodeAlone) {
 TEST_F(RaeumeTest, TreeButtonsFitTheTreesWidth) {
     Oeffne().show();
     QCoreApplication::processEvents();
-    QFrame* leiste = frm->PanelTreeButtons;
+    QFrame* leiste = Kind<QFrame>(*frm, "PanelTreeButtons");
     ASSERT_EQ(leiste->width(), Baum().width());
     const QList<QToolButton*> knoepfe = leiste->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly);
     ASSERT_EQ(knoepfe.size(), 7);

@@ -352,7 +352,7 @@ TEST_F(HeizlastTest, SurchargeChangeRewritesEveryThermalBridgeLoss) {
     Klicke(sR1);
     ASSERT_EQ(Satz(sHK1, sR1).value_or(TQOR_VolumenZeile{}).dTranWBR.value_or(-1), 32);
     // The empty item: no surcharge, every thermal-bridge loss 0.
-    frm->CBWBR->setCurrentIndex(0);
+    FensterKind<QComboBox>(*frm, "CBWBR")->setCurrentIndex(0);
     R().CBWBRExit();
     EXPECT_EQ(Kind<QLabel>(R(), "LabWBRZu")->text(), QStringLiteral("( W/m²K)"));
     EXPECT_EQ(rec.dWBRZuschlag, 0.0);
@@ -377,7 +377,7 @@ TEST_F(HeizlastTest, CircuitTotalsInKilowattsAndStoreyOrdinals) {
     }
     FuegeZeilenEin(QStringLiteral("qor_temp"), z);
     Oeffne();
-    frm->CBDichtheit->setCurrentText(QStringLiteral("dichte Fenster, üblich ab 1995"));
+    FensterKind<QComboBox>(*frm, "CBDichtheit")->setCurrentText(QStringLiteral("dichte Fenster, üblich ab 1995"));
     R().BerechneRHzLast4Projekt();
 
     const auto k = Satz(sHK1, QString());
