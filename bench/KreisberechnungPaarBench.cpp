@@ -11,6 +11,7 @@
 #include "common/HKVentileSaetze.h"
 #include "editor/hydraulics/THydraulikRechnung.h"
 #include "editor/hydraulics/VentilKatalog.h"
+#include "editor/surfaces/Heizflaechenzeilen.h"
 #include "editor/surfaces/Voreinstellung.h"
 #include "schema/Spalten.h"
 
