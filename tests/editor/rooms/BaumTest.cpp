@@ -350,19 +350,32 @@ TEST_F(RaeumeTest, TheCurrentCircuitsNameHeadsItsPages) {
     EXPECT_EQ(namen(), QStringList(3, QStringLiteral("Nordflügel")));
 }
 
-TEST_F(RaeumeTest, AChangedOutsideTemperatureRefreshesEveryRoomOnce) {
-    rec.dAussenTempNorm = -14;
-    QList<TQOR_VolumenZeile> z{Kreis(sPj, sHK1, "Nord")};
-    for (const QString& s : {sR1, sR2, sR3}) {
-        TQOR_VolumenZeile r = Raum(sPj, sHK1, s, "Zimmer");
-        r.sAussentemperatur = QStringLiteral("-12");
-        r.sRaumtemperatur = QStringLiteral("20");
-        r.sLuftwechselrate = QStringLiteral("0,5");
-        z << r;
+namespace {
+
+// Three rooms stored at -12 °C in a project now at -14 °C; the window opened on the second room,
+// which the click refreshes and which starts the refresh of every room.
+class AussentemperaturTest : public RaeumeTest {
+protected:
+    void OeffneAufDemZweitenRaum() {
+        rec.dAussenTempNorm = -14;
+        QList<TQOR_VolumenZeile> z{Kreis(sPj, sHK1, "Nord")};
+        for (const QString& s : {sR1, sR2, sR3}) {
+            TQOR_VolumenZeile r = Raum(sPj, sHK1, s, "Zimmer");
+            r.sAussentemperatur = QStringLiteral("-12");
+            r.sRaumtemperatur = QStringLiteral("20");
+            r.sLuftwechselrate = QStringLiteral("0,5");
+            z << r;
+        }
+        FuegeZeilenEin(QStringLiteral("qor_temp"), z);
+        Oeffne();
+        Klicke(sR2);
     }
-    FuegeZeilenEin(QStringLiteral("qor_temp"), z);
-    Oeffne();
-    Klicke(sR2);
+};
+
+} // namespace
+
+TEST_F(AussentemperaturTest, AChangedOutsideTemperatureRefreshesEveryRoomOnce) {
+    OeffneAufDemZweitenRaum();
     ASSERT_EQ(frm->iAktualisiereRaeume, 1);
     frm->Timer1Timer();
     // Set to 100 before the visits; the two rooms not yet visited raise it once more each.
@@ -381,19 +394,8 @@ TEST_F(RaeumeTest, AChangedOutsideTemperatureRefreshesEveryRoomOnce) {
 
 // The refresh of every room is one action: a room whose write fails (its box shown) leaves every
 // room as it was before, those refreshed before it included.
-TEST_F(RaeumeTest, ARoomFailingInTheRefreshLeavesEveryRoomAsItWas) {
-    rec.dAussenTempNorm = -14;
-    QList<TQOR_VolumenZeile> z{Kreis(sPj, sHK1, "Nord")};
-    for (const QString& s : {sR1, sR2, sR3}) {
-        TQOR_VolumenZeile r = Raum(sPj, sHK1, s, "Zimmer");
-        r.sAussentemperatur = QStringLiteral("-12");
-        r.sRaumtemperatur = QStringLiteral("20");
-        r.sLuftwechselrate = QStringLiteral("0,5");
-        z << r;
-    }
-    FuegeZeilenEin(QStringLiteral("qor_temp"), z);
-    Oeffne();
-    Klicke(sR2);
+TEST_F(AussentemperaturTest, ARoomFailingInTheRefreshLeavesEveryRoomAsItWas) {
+    OeffneAufDemZweitenRaum();
     ASSERT_EQ(frm->iAktualisiereRaeume, 1);
     auto raeume = [&] {
         QList<std::optional<TQOR_VolumenZeile>> l;
