@@ -16,6 +16,7 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <stdexcept>
 #include <utility>
@@ -92,16 +93,99 @@ QList<TQOR_Kor_MastdatZeile> LeseProjektBauteile(const QString& sAlias, const QS
     return z;
 }
 
+TGespeicherteRaumZeilen LeseGespeicherteRaumZeilen(const QString& sAlias, const QString& sPjID, const QString& sHKID,
+                                                   const QString& sRaumID) {
+    TGespeicherteRaumZeilen g;
+    g.zeilen = LeseRaumFlaechen(sAlias, sPjID, sHKID, sRaumID);
+    g.bIDsEinmalig = MehrfacheKorIDsImRaum(sAlias, sPjID, sHKID, sRaumID).isEmpty();
+    return g;
+}
+
+namespace {
+
+// Whether the grid row's record is the stored row (but for the mark).
+bool GibtGespeichertZurueck(const TFlaechenZeile& z, const TQOR_Kor_MastdatZeile& gespeichert) {
+    std::optional<TQOR_Kor_MastdatZeile> d = DatensatzAusZeile(z, &gespeichert);
+    if (!d)
+        return false;
+    d->sGeloescht = gespeichert.sGeloescht;
+    return *d == gespeichert;
+}
+
+// The indexed columns a row's update may leave out, with their fields.
+struct TIndexSpalte {
+    QLatin1String sSpalte;
+    QString TQOR_Kor_MastdatZeile::*pFeld;
+};
+const std::array<TIndexSpalte, 4> kIndexSpalten{{{K::HKID, &TQOR_Kor_MastdatZeile::sHKID},
+                                                 {K::RaumID, &TQOR_Kor_MastdatZeile::sRaumID},
+                                                 {K::Parent_ID, &TQOR_Kor_MastdatZeile::sParent_ID},
+                                                 {K::Vol_ID, &TQOR_Kor_MastdatZeile::sVol_ID}}};
+
+// Updates of whole rows that leave out the columns whose text a row keeps: the project key and
+// identifier it is found by, and each indexed column that holds the same text before and after
+// (an empty one may be a stored NULL, which writing makes empty text: it is written). The table's
+// indexes are then not rewritten, and the row is stored as writing every column stores it.
+class TRaumZeilenSchreiber {
+public:
+    explicit TRaumZeilenSchreiber(const QString& sAlias) : m_sAlias(sAlias) {}
+    // pVorher: the row as stored before this save wrote it, or nullptr when not known.
+    void Schreibe(const TQOR_Kor_MastdatZeile& d, const TQOR_Kor_MastdatZeile* pVorher) {
+        size_t iOhne = 0;
+        for (size_t i = 0; pVorher && i < kIndexSpalten.size(); ++i) {
+            const QString& sWert = d.*kIndexSpalten[i].pFeld;
+            if (!sWert.isEmpty() && sWert == pVorher->*kIndexSpalten[i].pFeld)
+                iOhne |= size_t(1) << i;
+        }
+        std::optional<TKorZeilenSchreiber>& schreiber = m_schreiber[iOhne];
+        if (!schreiber) {
+            QStringList spalten = TQOR_Kor_MastdatZeile::Spalten();
+            spalten.removeOne(QString(K::Nummer));
+            spalten.removeOne(QString(K::ID));
+            for (size_t i = 0; i < kIndexSpalten.size(); ++i)
+                if (iOhne & (size_t(1) << i))
+                    spalten.removeOne(QString(kIndexSpalten[i].sSpalte));
+            schreiber.emplace(m_sAlias, spalten);
+        }
+        schreiber->Schreibe(d);
+    }
+
+private:
+    QString m_sAlias;
+    std::array<std::optional<TKorZeilenSchreiber>, size_t(1) << kIndexSpalten.size()> m_schreiber;
+};
+
+} // namespace
+
+void MerkeGitterstand(TGespeicherteRaumZeilen& gespeichert, const TFlaechenZeilen& zeilen) {
+    QHash<QString, const TQOR_Kor_MastdatZeile*> einmal;
+    QSet<QString> doppelt;
+    for (const TQOR_Kor_MastdatZeile& d : gespeichert.zeilen) {
+        if (einmal.contains(d.sID))
+            doppelt.insert(d.sID);
+        einmal.insert(d.sID, &d);
+    }
+    gespeichert.gitter.clear();
+    for (const TFlaechenZeile& z : zeilen) {
+        const QString& sID = z.Text(SpID);
+        const TQOR_Kor_MastdatZeile* pGespeichert = einmal.value(sID);
+        if (!sID.isEmpty() && pGespeichert && !doppelt.contains(sID) && GibtGespeichertZurueck(z, *pGespeichert))
+            gespeichert.gitter.insert(sID, std::make_shared<const TFlaechenZeile>(z));
+    }
+}
+
 TGespeicherteRaumZeilen SpeichereRaumFlaechen(const QString& sAlias, const QString& sPjID, const QString& sHKID,
                                               const QString& sRaumID,
                                               const TFlaechenZeilen& zeilen,
                                               const TGespeicherteRaumZeilen& gespeichert) {
     // The stored row of each grid row: the project's only row with its identifier. The room's rows
-    // are known; identifiers the project holds elsewhere as well are asked of the index.
-    const QSet<QString> mehrfach = MehrfacheKorIDsImRaum(sAlias, sPjID, sHKID, sRaumID);
+    // are known; identifiers the project holds elsewhere as well are asked of the index, unless the
+    // last load or save found none.
+    const QSet<QString> mehrfach =
+        gespeichert.bIDsEinmalig ? QSet<QString>() : MehrfacheKorIDsImRaum(sAlias, sPjID, sHKID, sRaumID);
     QHash<QString, const TQOR_Kor_MastdatZeile*> vorher;
     QSet<QString> imRaum;
-    for (const TQOR_Kor_MastdatZeile& d : gespeichert) {
+    for (const TQOR_Kor_MastdatZeile& d : gespeichert.zeilen) {
         if (imRaum.contains(d.sID))
             vorher.remove(d.sID);
         else if (!d.sID.isEmpty() && !mehrfach.contains(d.sID))
@@ -114,12 +198,15 @@ TGespeicherteRaumZeilen SpeichereRaumFlaechen(const QString& sAlias, const QStri
         if (!z.Text(SpID).isEmpty() && !imRaum.contains(z.Text(SpID)))
             neu << z.Text(SpID);
     QList<TQOR_Kor_MastdatZeile> fremd;
+    bool bNeuMehrfach = false;
     if (!neu.isEmpty()) {
         const QHash<QString, int> anzahl = ZaehleKorIDs(sAlias, sPjID, neu);
         QStringList einmal;
-        for (const QString& sID : std::as_const(neu))
+        for (const QString& sID : std::as_const(neu)) {
             if (anzahl.value(sID) == 1)
                 einmal << sID;
+            bNeuMehrfach = bNeuMehrfach || anzahl.value(sID) > 1;
+        }
         if (!einmal.isEmpty())
             fremd = LeseKorZeilenMitIDs(sAlias, sPjID, einmal);
         for (const TQOR_Kor_MastdatZeile& d : std::as_const(fremd))
@@ -133,7 +220,7 @@ TGespeicherteRaumZeilen SpeichereRaumFlaechen(const QString& sAlias, const QStri
     // The sweep, before anything is appended: the room's rows the mark reaches and no grid row keeps.
     LoescheKorRaumZeilenOhneIndex(sAlias, sPjID, sHKID, sRaumID);
     QSet<QString> geloescht;
-    for (const TQOR_Kor_MastdatZeile& d : gespeichert)
+    for (const TQOR_Kor_MastdatZeile& d : gespeichert.zeilen)
         if (WirdLoeschMarkiert(d) && !behalten.contains(d.sID) && !geloescht.contains(d.sID)) {
             LoescheKorRaumZeile(sAlias, sPjID, sHKID, sRaumID, d.sID);
             geloescht.insert(d.sID);
@@ -142,28 +229,46 @@ TGespeicherteRaumZeilen SpeichereRaumFlaechen(const QString& sAlias, const QStri
     // Each grid row: its stored row updated where a value changes (every column: the record
     // carries the stored values of the fields the editor does not write), else appended.
     TGespeicherteRaumZeilen nachher;
-    nachher.reserve(zeilen.size() + gespeichert.size());
-    std::optional<TKorZeilenSchreiber> schreiber;
+    nachher.zeilen.reserve(zeilen.size() + gespeichert.zeilen.size());
+    nachher.gitter.reserve(zeilen.size());
+    TRaumZeilenSchreiber schreiber(sAlias);
     QSet<QString> geschrieben;
     QHash<QString, qsizetype> stelle; // a stored row's place in nachher
     bool bMarkenLeeren = false;
     for (const TFlaechenZeile& z : zeilen) {
-        const TQOR_Kor_MastdatZeile* pVorher = vorher.value(z.Text(SpID));
-        std::optional<TQOR_Kor_MastdatZeile> d = DatensatzAusZeile(z, pVorher);
-        if (!d)
-            throw std::invalid_argument("insulation thickness is no number");
+        const QString& sID = z.Text(SpID);
+        const TQOR_Kor_MastdatZeile* pVorher = vorher.value(sID);
+        // A room's row still as the grid row its stored row was made from: that row, mark cleared.
+        const auto itGitter = gespeichert.gitter.constFind(sID);
+        const bool bUnveraendert =
+            pVorher && imRaum.contains(sID) && itGitter != gespeichert.gitter.cend() && **itGitter == z;
+        // What the stored row is made from after this save.
+        const auto gitterNachher = [&] {
+            return bUnveraendert ? *itGitter : std::make_shared<const TFlaechenZeile>(z);
+        };
+        std::optional<TQOR_Kor_MastdatZeile> d;
+        if (bUnveraendert) {
+            d = *pVorher;
+            d->sGeloescht.clear();
+        } else {
+            d = DatensatzAusZeile(z, pVorher);
+            if (!d)
+                throw std::invalid_argument("insulation thickness is no number");
+        }
         if (!pVorher) {
             FuegeKorZeileEin(sAlias, *d);
         } else {
             // Equal but for the mark? (The record carries the stored mark for the comparison.)
-            const QString sMarke = std::exchange(d->sGeloescht, pVorher->sGeloescht);
-            const bool bGleich = *d == *pVorher;
-            d->sGeloescht = sMarke;
+            bool bGleich = bUnveraendert;
+            if (!bGleich) {
+                const QString sMarke = std::exchange(d->sGeloescht, pVorher->sGeloescht);
+                bGleich = *d == *pVorher;
+                d->sGeloescht = sMarke;
+            }
             // A second grid row of one identifier is written as well: the last one's values count.
-            if (!bGleich || geschrieben.contains(d->sID)) {
-                if (!schreiber)
-                    schreiber.emplace(sAlias, TQOR_Kor_MastdatZeile::Spalten());
-                schreiber->Schreibe(*d);
+            if (!bGleich || geschrieben.contains(sID)) {
+                // After an earlier grid row of the identifier the stored row is no longer pVorher.
+                schreiber.Schreibe(*d, geschrieben.contains(sID) ? nullptr : pVorher);
             } else if (!pVorher->sGeloescht.isEmpty()) {
                 // Only the mark goes: for the room's rows in one statement below.
                 if (pVorher->sRaumID == sRaumID && pVorher->sHKID == sHKID && WirdLoeschMarkiert(*pVorher))
@@ -171,26 +276,42 @@ TGespeicherteRaumZeilen SpeichereRaumFlaechen(const QString& sAlias, const QStri
                 else
                     AendereKorZeile(sAlias, *d, {K::Geloescht});
             }
-            geschrieben.insert(d->sID);
+            geschrieben.insert(sID);
             // The stored row once, as the last grid row of its identifier left it.
-            if (stelle.contains(d->sID)) {
-                nachher[stelle.value(d->sID)] = std::move(*d);
+            if (stelle.contains(sID)) {
+                nachher.zeilen[stelle.value(sID)] = std::move(*d);
+                nachher.gitter.insert(sID, gitterNachher());
                 continue;
             }
-            stelle.insert(d->sID, nachher.size());
+            stelle.insert(sID, nachher.zeilen.size());
         }
-        if (d->sRaumID == sRaumID && d->sHKID == sHKID && d->iIndexVar.value_or(0) == 0)
-            nachher.append(std::move(*d));
-        else if (pVorher)
-            stelle.remove(d->sID);
+        if (d->sRaumID == sRaumID && d->sHKID == sHKID && d->iIndexVar.value_or(0) == 0) {
+            nachher.zeilen.append(std::move(*d));
+            nachher.gitter.insert(sID, gitterNachher());
+        } else if (pVorher) {
+            stelle.remove(sID);
+        }
     }
     // After the sweep the kept rows are the room's only rows the mark reaches.
     if (bMarkenLeeren)
         LeereKorRaumLoeschmarken(sAlias, sPjID, sHKID, sRaumID);
     // Stored rows no grid row wrote and the sweep left (a "--" row taken out of the grid).
-    for (const TQOR_Kor_MastdatZeile& d : gespeichert)
-        if (!geschrieben.contains(d.sID) && !geloescht.contains(d.sID) && !WirdLoeschMarkiert(d))
-            nachher << d;
+    for (const TQOR_Kor_MastdatZeile& d : gespeichert.zeilen)
+        if (!geschrieben.contains(d.sID) && !geloescht.contains(d.sID) && !WirdLoeschMarkiert(d)) {
+            nachher.zeilen << d;
+            if (const auto it = gespeichert.gitter.constFind(d.sID); it != gespeichert.gitter.cend())
+                nachher.gitter.insert(d.sID, *it);
+        }
+    // The room's identifiers are the project's only ones unless one held twice before stays, a new
+    // one was held twice elsewhere, or the grid gave two rows one.
+    nachher.bIDsEinmalig = !bNeuMehrfach;
+    QSet<QString> ids;
+    ids.reserve(nachher.zeilen.size());
+    for (const TQOR_Kor_MastdatZeile& d : std::as_const(nachher.zeilen)) {
+        if (d.sID.isEmpty() || ids.contains(d.sID) || mehrfach.contains(d.sID))
+            nachher.bIDsEinmalig = false;
+        ids.insert(d.sID);
+    }
     return nachher;
 }
 

@@ -4,9 +4,11 @@
 #include "schema/Zeilen.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 // The envelope editor's accesses to its tables, without widgets: the start-up steps on
@@ -43,9 +45,28 @@ QList<TQOR_Kor_MastdatZeile> LeseProjektZeilenMitKZ(const QString& sAlias, const
 QList<TQOR_Kor_MastdatZeile> LeseProjektBauteile(const QString& sAlias, const QString& sPjID, const QString& sKZ);
 
 // The room's actual-state rows as the table holds them while the editor is open: read when the
-// room is loaded (LeseRaumFlaechen), replaced by what each save leaves. The save compares against
-// them instead of reading the project.
-using TGespeicherteRaumZeilen = QList<TQOR_Kor_MastdatZeile>;
+// room is loaded (LeseGespeicherteRaumZeilen), replaced by what each save leaves. The save compares
+// against them instead of reading the project.
+struct TGespeicherteRaumZeilen {
+    QList<TQOR_Kor_MastdatZeile> zeilen;
+    // Per identifier, the grid row whose record the stored row is (DatensatzAusZeile gives the
+    // stored row back but for the mark): a grid row still equal to it needs no new record and no
+    // comparison. Filled by MerkeGitterstand and by each save.
+    // Shared, so that carrying the unchanged rows over from save to save copies no cells.
+    QHash<QString, std::shared_ptr<const TFlaechenZeile>> gitter;
+    // Every identifier of `zeilen` is known to be carried by that one row of the project only;
+    // false: not known, the save asks the table.
+    bool bIDsEinmalig = false;
+};
+
+// The room's rows (LeseRaumFlaechen) and whether their identifiers are the project's only rows
+// with them. Throws DbError.
+TGespeicherteRaumZeilen LeseGespeicherteRaumZeilen(const QString& sAlias, const QString& sPjID, const QString& sHKID,
+                                                   const QString& sRaumID);
+// Notes the grid rows whose record the stored row of their identifier already is (the rows the
+// loader showed as stored, not those it converted): the next save passes over them while they stay
+// as they are.
+void MerkeGitterstand(TGespeicherteRaumZeilen& gespeichert, const TFlaechenZeilen& zeilen);
 
 // The save of one room's rows with the result of the mark-and-sweep save (mark the project's
 // actual-state rows whose code is not "--", write every grid row with the mark cleared, delete the
@@ -53,10 +74,11 @@ using TGespeicherteRaumZeilen = QList<TQOR_Kor_MastdatZeile>;
 // a grid row updates the project's one stored row of its identifier (keeping the fields the editor
 // does not write; not written at all when nothing changes), else a row is appended; the room's rows the mark reaches and no grid row
 // keeps are deleted. The rows of the project's other rooms keep the mark the editor's start gave
-// them. `gespeichert` are the room's rows as stored; returns them as the save leaves them. Every
-// grid row carries its identifier. No transaction of its own: the caller runs it in one. Throws
-// DbError; std::invalid_argument for a row whose insulation thickness is no number (check
-// UngueltigeDaemmstaerke first).
+// them. `gespeichert` are the room's rows as stored; returns them as the save leaves them. A grid
+// row equal to the one noted for its identifier is passed over but for its mark, so the save's work
+// grows with the rows changed. Every grid row carries its identifier. No transaction of its own:
+// the caller runs it in one. Throws DbError; std::invalid_argument for a row whose insulation
+// thickness is no number (check UngueltigeDaemmstaerke first).
 TGespeicherteRaumZeilen SpeichereRaumFlaechen(const QString& sAlias, const QString& sPjID, const QString& sHKID,
                                               const QString& sRaumID,
                                               const TFlaechenZeilen& zeilen,

@@ -401,6 +401,8 @@ void TFrmMain::FormCreate() {
     }
     NettoFlaechenBerechnung();
     SpaltenFormatieren(m_zeilen);
+    // The rows shown as they are stored: a save passes over them until they are edited.
+    MerkeGitterstand(m_gespeichert, m_zeilen);
     ZeigeZeilen();
     if (!m_zeilen.isEmpty())
         GrdFlaeche->selectCell(SpKZ, 1);
@@ -415,13 +417,17 @@ void TFrmMain::DatenEinlesen() {
     LogDatenbankOrdner();
     if (sAliasBauteile == QLatin1String("qor_main"))
         LabZYR->setText(QStringLiteral("V"));
-    QList<TQOR_Kor_MastdatZeile> gespeichert;
     const bool bOk = platform::db::runShowingErrors(
         {QStringLiteral("Fehler beim Datenbank-Zugriff !"), QStringLiteral("Datenbank-Fehler"),
          QStringLiteral("SQL Error #1")},
-        [&] { gespeichert = LeseRaumFlaechen(sAliasTemp, pIoData->sProjektID, pIoData->sHKID, pIoData->sRaumID); });
+        [&] {
+            m_gespeichert =
+                LeseGespeicherteRaumZeilen(sAliasTemp, pIoData->sProjektID, pIoData->sHKID, pIoData->sRaumID);
+        });
+    if (!bOk)
+        m_gespeichert = {};
     m_zeilen.clear();
-    m_gespeichert = gespeichert;
+    const QList<TQOR_Kor_MastdatZeile>& gespeichert = m_gespeichert.zeilen;
     const auto fnBeschreibung = [this](const QString& sCode) { return LeseBt(sCode); };
     for (qsizetype i = 0; i < gespeichert.size(); ++i)
         m_zeilen << ZeileAusDatensatz(gespeichert.at(i), int(i) + 1, pIoData->iZiel, fnBeschreibung);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/envelope/Flaechenzeile.h"
+#include "editor/envelope/Huellflaechentabelle.h"
 
 #include <QByteArray>
 #include <QDialog>
@@ -164,7 +165,7 @@ private:
     TFlaechenZeilen m_zeilen;
     // The room's rows as the table holds them (loaded, then as each save left them): what a save
     // compares the grid with.
-    QList<TQOR_Kor_MastdatZeile> m_gespeichert;
+    TGespeicherteRaumZeilen m_gespeichert;
     QImage m_bildRechteck; // shape column: rectangle, any other shape
     QImage m_bildForm;
 

@@ -17,6 +17,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QFrame>
 #include <QLineEdit>
 #include <QHBoxLayout>
@@ -29,6 +31,7 @@
 #include <QToolButton>
 
 #include <exception>
+#include <optional>
 
 namespace {
 
@@ -504,6 +507,12 @@ void THeizkreiseRaeume::AktualisiereAlleRaeume() {
     for (QTreeWidgetItem* k : Tree1->allNodes())
         if (platform::Tree::level(k) == 2)
             raeume.push_back(k);
+    // One action, one transaction: the rooms are written once at the end, and a room that fails
+    // (its box shown) leaves every room as it was.
+    const platform::db::DbErrorText fehler{QStringLiteral("Fehler beim DB-Zugriff: RaumdatenSpeichern !")};
+    std::optional<platform::db::Transaction> alle;
+    if (!platform::db::runShowingErrors(fehler, [&] { alle.emplace(frm.sAliasTemp); }))
+        return;
     for (QTreeWidgetItem* raum : raeume) {
         PnlAktualisiereRaumdaten->setText(m_sAktualisiereText + QStringLiteral(" von ") + sTemperatur +
                                           QStringLiteral(" °C aktualisiert... ") + raum->text(0));
@@ -511,11 +520,18 @@ void THeizkreiseRaeume::AktualisiereAlleRaeume() {
         PnlAktualisiereRaumdaten->show();
         Tree1->selectNode(raum);
         Tree1Click(nullptr);
-        platform::processPendingEvents();
+        if (alle->innerFailed())
+            break;
+        // The planner's input waits until the rooms are written.
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
     PnlAktualisiereRaumdaten->hide();
     Tree1->selectNode(gemerkt);
     Tree1Click(nullptr);
+    if (alle->innerFailed())
+        alle->rollback();
+    else
+        platform::db::runShowingErrors(fehler, [&] { alle->commit(); });
 }
 
 void THeizkreiseRaeume::CBGeschossChange() {

@@ -43,6 +43,7 @@ struct State {
     int savepointCounter = 0;
     // Transactions of this layer open per connection (nested ones counted too).
     QHash<QString, int> openTransactions;
+    QHash<QString, int> failures; // per connection: transactions not begun or rolled back
 };
 
 State& state() {
@@ -767,12 +768,20 @@ Transaction::Transaction(const QString& alias) {
     const bool idle = engineIdle(db);
     // An enclosing transaction of ours that the engine has already rolled back (it does so on some
     // errors, a full disk among them): what is written now would be stored row by row, outside it.
-    if (idle && state().openTransactions.value(m_connection) > 0)
+    if (idle && state().openTransactions.value(m_connection) > 0) {
+        ++state().failures[m_connection];
         throw DbError(QStringLiteral("Die laufende Transaktion wurde nach einem Fehler bereits "
                                      "zurückgesetzt; es wird nichts mehr gespeichert."));
+    }
     m_outermost = idle;
+    m_failuresBefore = state().failures.value(m_connection);
     m_name = QStringLiteral("qor_sp%1").arg(++state().savepointCounter);
-    internal::execSql(db, QStringLiteral("SAVEPOINT ") + m_name);
+    try {
+        internal::execSql(db, QStringLiteral("SAVEPOINT ") + m_name);
+    } catch (const DbError&) {
+        ++state().failures[m_connection];
+        throw;
+    }
     m_open = true;
     ++state().openTransactions[m_connection];
 }
@@ -807,6 +816,7 @@ void Transaction::rollback() {
     if (!m_open)
         return;
     m_open = false;
+    ++state().failures[m_connection];
     forgetTransaction(m_connection);
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     QSqlQuery q(db);
@@ -834,6 +844,10 @@ void Transaction::rollback() {
         }
     }
     internal::detachPending(m_connection);
+}
+
+bool Transaction::innerFailed() const {
+    return state().failures.value(m_connection) != m_failuresBefore;
 }
 
 bool runShowingErrors(const DbErrorText& text, const std::function<void()>& routine) {

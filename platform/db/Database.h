@@ -91,12 +91,17 @@ public:
     Transaction& operator=(const Transaction&) = delete;
     void commit();
     void rollback();
+    // Whether a transaction begun inside this one failed (could not begin, or was rolled back):
+    // a routine in it failed and said so, and an action that must be all or nothing then rolls
+    // back as a whole.
+    bool innerFailed() const;
 
 private:
     QString m_connection;
     QString m_name;
     bool m_open = false;
     bool m_outermost = false; // no transaction was open on the connection before
+    int m_failuresBefore = 0; // failed transactions of the connection when this one began
 };
 
 // ---- The one error path of a database routine ----------------------------------------------

@@ -123,9 +123,35 @@ TEST_F(DbLayerTest, TransactionRollsBackUnlessCommittedAndNests) {
                 .execSql();
             inner.commit();
         }
+        EXPECT_FALSE(outer.innerFailed());
         outer.commit();
     }
     EXPECT_EQ(count(), 2);
+}
+
+// An action that must be all or nothing learns that a routine inside it failed (its transaction
+// could not begin, or a statement in it failed), though the routine showed its boxes and returned.
+TEST_F(DbLayerTest, TheOuterTransactionKnowsOfAnInnerFailure) {
+    fill();
+    for (const int iNach : {0, 1}) {
+        SCOPED_TRACE(iNach);
+        platform::MessageHook hook;
+        Transaction outer(QStringLiteral("qor_temp"));
+        {
+            Transaction other(QStringLiteral("qor_temp"));
+            other.commit();
+        }
+        EXPECT_FALSE(outer.innerFailed());
+        injectFailureAfter(iNach);
+        EXPECT_FALSE(runInTransaction(QStringLiteral("qor_temp"), {QStringLiteral("Fehler")}, [] {
+            Query(QStringLiteral("qor_temp"), QStringLiteral("DELETE FROM QOR_Volumen")).execSql();
+        }));
+        EXPECT_TRUE(outer.innerFailed());
+        EXPECT_EQ(hook.shown().size(), 2);
+        outer.rollback();
+        Transaction next(QStringLiteral("qor_temp"));
+        EXPECT_FALSE(next.innerFailed()) << "a failure before it began is none of its own";
+    }
 }
 
 TEST_F(DbLayerTest, InjectedFailureThrowsOnce) {

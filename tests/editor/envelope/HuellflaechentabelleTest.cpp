@@ -18,6 +18,7 @@
 #include <QFile>
 
 #include <cstring>
+#include <functional>
 
 namespace {
 
@@ -278,7 +279,7 @@ TEST_F(Huelltabelle, SpeichernMarkiertSchreibtUndFegtNurDenRaum) {
     const TGespeicherteRaumZeilen nachher =
         SpeichereRaumFlaechen(kTemp, QStringLiteral("P1"), QStringLiteral("HK1"), QStringLiteral("R1"),
                               {Gitterzeile("a", "WA"), Gitterzeile("neu", "FA")},
-                              LeseRaumFlaechen(kTemp, QStringLiteral("P1"), QStringLiteral("HK1"), QStringLiteral("R1")));
+                              LeseGespeicherteRaumZeilen(kTemp, QStringLiteral("P1"), QStringLiteral("HK1"), QStringLiteral("R1")));
 
     // The edited row keeps what the editor does not write; the new row is appended with "999".
     const auto a = Gespeichert("P1", "a");
@@ -317,7 +318,7 @@ TEST_F(Huelltabelle, SpeichernMarkiertSchreibtUndFegtNurDenRaum) {
 TEST_F(Huelltabelle, ZweiGespeicherteMitEinerIDGebenEineDritte) {
     FuegeZeilenEin(kTemp, QList<TQOR_Kor_MastdatZeile>{Satz("P1", "R2", "d", "WA"), Satz("P1", "R2", "d", "WA")});
     SpeichereRaumFlaechen(kTemp, QStringLiteral("P1"), QStringLiteral("HK1"), QStringLiteral("R1"), {Gitterzeile("d", "WA")},
-                          LeseRaumFlaechen(kTemp, QStringLiteral("P1"), QStringLiteral("HK1"), QStringLiteral("R1")));
+                          LeseGespeicherteRaumZeilen(kTemp, QStringLiteral("P1"), QStringLiteral("HK1"), QStringLiteral("R1")));
     EXPECT_EQ(LeseZeilen<TQOR_Kor_MastdatZeile>(kTemp, {{K::ID, QStringLiteral("d")}}).size(), 3);
 }
 
@@ -382,10 +383,12 @@ QStringList Rohinhalt(const QString& sAlias) {
 
 } // namespace
 
-// The room's save reads and writes the room's rows only, and leaves the table exactly as the old
-// mark-and-sweep over the whole project left it: after the editor's start, over two saves with
-// rows changed, added, removed, a "--" row taken out of the grid, rows without a variant index, of
-// another variant, with an identifier the project holds twice, of other rooms and projects.
+// The room's save reads and writes the room's rows only, passes over the grid rows unchanged since
+// the load or the last save, and leaves the table exactly as the old mark-and-sweep over the whole
+// project left it: after the editor's start, over a series of saves with rows changed, added,
+// removed, none changed, a "--" row taken out of the grid, rows without a variant index, of
+// another variant, with an identifier the project holds twice, of other rooms and projects, and
+// rows the loader shows converted.
 TEST_F(Huelltabelle, RaumSpeichernSchreibtGenauWasDasAlteSpeichernSchrieb) {
     auto satz = [](const char* sPj, const char* sRaum, const char* sID, const char* sKZ, const char* sBrutto) {
         TQOR_Kor_MastdatZeile z = Satz(sPj, sRaum, sID, sKZ);
@@ -405,6 +408,7 @@ TEST_F(Huelltabelle, RaumSpeichernSchreibtGenauWasDasAlteSpeichernSchrieb) {
                        i % 3 == 1 ? "FA" : "WA", i % 3 == 1 ? "2" : "12,5");
     zeilen << satz("P1", "R1", "strich", "--", "3") << satz("P1", "R1", "doppelt", "WA", "4")
            << satz("P1", "R2", "doppelt", "WA", "4") << satz("P1", "R2", "nachbar", "DA", "30")
+           << satz("P1", "R2", "zweimal", "WA", "7") << satz("P1", "R3", "zweimal", "WA", "7")
            << satz("P2", "R1", "r00", "WA", "9") << satz("P2", "R1", "fremd", "WA", "9");
     auto variante = satz("P1", "R1", "var", "WA", "5");
     variante.iIndexVar = 1;
@@ -412,6 +416,12 @@ TEST_F(Huelltabelle, RaumSpeichernSchreibtGenauWasDasAlteSpeichernSchrieb) {
     ohneIndex.iIndexVar.reset();
     zeilen << variante << ohneIndex;
     FuegeZeilenEin(kTemp, zeilen);
+    // Older data: an empty reference stored as NULL, which a save of the row makes empty text.
+    {
+        platform::db::Statement st(kTemp, platform::db::sqlText("UPDATE", K::Tabelle, "SET", K::Parent_ID, "= NULL WHERE",
+                                                                K::Nummer, "= 'P1'"));
+        st.exec();
+    }
 
     // The second database: a copy of the first, saved the old way.
     const QString sAlt = QStringLiteral("qor_alt");
@@ -421,70 +431,141 @@ TEST_F(Huelltabelle, RaumSpeichernSchreibtGenauWasDasAlteSpeichernSchrieb) {
     platform::db::declareAlias(sAlt, tmp.file(QStringLiteral("alt")));
     ASSERT_EQ(Rohinhalt(kTemp), Rohinhalt(sAlt));
 
-    // The editor's start on both; the room's rows as the loader shows them.
-    for (const QString& s : {kTemp, sAlt})
-        ASSERT_TRUE(BereiteHuelltabelleVor(s, QStringLiteral("P1")));
-    TGespeicherteRaumZeilen gespeichert = LeseRaumFlaechen(kTemp, QStringLiteral("P1"), QStringLiteral("HK1"), QStringLiteral("R1"));
+    // The editor's start on both; the room's rows as the loader shows them, noted as stored.
+    TGespeicherteRaumZeilen gespeichert;
     TFlaechenZeilen gitter;
-    for (qsizetype i = 0; i < gespeichert.size(); ++i)
-        gitter << ZeileAusDatensatz(gespeichert.at(i), int(i) + 1, 0, {});
+    auto oeffne = [&] {
+        for (const QString& s : {kTemp, sAlt})
+            ASSERT_TRUE(BereiteHuelltabelleVor(s, QStringLiteral("P1")));
+        ASSERT_EQ(Rohinhalt(kTemp), Rohinhalt(sAlt));
+        gespeichert = LeseGespeicherteRaumZeilen(kTemp, QStringLiteral("P1"), QStringLiteral("HK1"), QStringLiteral("R1"));
+        gitter.clear();
+        for (qsizetype i = 0; i < gespeichert.zeilen.size(); ++i)
+            gitter << ZeileAusDatensatz(gespeichert.zeilen.at(i), int(i) + 1, 0, {});
+        MerkeGitterstand(gespeichert, gitter);
+    };
+    oeffne();
     ASSERT_EQ(gitter.size(), 14) << "12 rows, the \"--\" row and the twice-held one";
+    // The statements the faster save ran, for the cases that say what it may leave out.
+    QStringList anweisungen;
     auto speichere = [&] {
-        SCOPED_TRACE("save");
         for (int i = 0; i < gitter.size(); ++i)
             gitter[i].Text(SpNr) = QStringLiteral("%1").arg(i + 1, 3, 10, QLatin1Char('0'));
+        anweisungen.clear();
+        platform::db::observeStatements([&](const QString& sql) { anweisungen << sql; });
         platform::db::Transaction neu(kTemp);
         gespeichert = SpeichereRaumFlaechen(kTemp, QStringLiteral("P1"), QStringLiteral("HK1"), QStringLiteral("R1"), gitter,
                                             gespeichert);
         neu.commit();
+        platform::db::observeStatements({});
         platform::db::Transaction alt(sAlt);
         SpeichereRaumFlaechenWieFrueher(sAlt, QStringLiteral("P1"), QStringLiteral("HK1"), QStringLiteral("R1"), gitter);
         alt.commit();
         EXPECT_EQ(Rohinhalt(kTemp), Rohinhalt(sAlt));
-        EXPECT_EQ(gespeichert.size(), LeseRaumFlaechen(kTemp, QStringLiteral("P1"), QStringLiteral("HK1"), QStringLiteral("R1")).size());
+        EXPECT_EQ(gespeichert.zeilen.size(),
+                  LeseRaumFlaechen(kTemp, QStringLiteral("P1"), QStringLiteral("HK1"), QStringLiteral("R1")).size());
     };
-
-    // First save: one row changed, one removed, one added, the "--" row taken out.
-    gitter[0].Text(SpBreite) = QStringLiteral("4");
-    gitter[0].Text(SpBrutto) = QStringLiteral("10,00");
-    gitter.removeAt(3);
-    for (int i = 0; i < gitter.size(); ++i)
-        if (gitter[i].Text(SpKZAlt) == QLatin1String("--"))
-            gitter.removeAt(i--);
     TNeueZeileSchluessel k;
-    k.sID = QStringLiteral("neu1");
     k.sProjektID = QStringLiteral("P1");
     k.sHKID = QStringLiteral("HK1");
     k.sRaumID = QStringLiteral("R1");
     k.sVolumenID = QStringLiteral("0000");
-    gitter.insert(2, NeueEditorZeile(k));
-    gitter[2].Text(SpKZ) = QStringLiteral("KR");
-    speichere();
+    auto neueZeile = [&](const char* sID) {
+        k.sID = QString::fromUtf8(sID);
+        TFlaechenZeile z = NeueEditorZeile(k);
+        z.Text(SpKZ) = QStringLiteral("KR");
+        return z;
+    };
+    // What the faster save read and wrote: the statements that reach rows.
+    auto lesen = [&] { return anweisungen.filter(QStringLiteral("SELECT")).size(); };
+    auto schreiben = [&] {
+        return anweisungen.filter(QStringLiteral("UPDATE")).size() + anweisungen.filter(QStringLiteral("INSERT")).size();
+    };
 
-    // Second save: nothing changed but a comment; then another row added and one removed.
-    gitter[5].Text(SpKommentar) = QStringLiteral("geprüft");
-    speichere();
-    k.sID = QStringLiteral("neu2");
-    gitter << NeueEditorZeile(k);
-    gitter.removeAt(1);
-    speichere();
-
-    // The editor opened again on rows it stored before: the start marks them, a save with one
-    // change clears the marks of the rows it keeps.
-    for (const QString& s : {kTemp, sAlt})
-        ASSERT_TRUE(BereiteHuelltabelleVor(s, QStringLiteral("P1")));
-    ASSERT_EQ(Rohinhalt(kTemp), Rohinhalt(sAlt));
-    gespeichert = LeseRaumFlaechen(kTemp, QStringLiteral("P1"), QStringLiteral("HK1"), QStringLiteral("R1"));
-    gitter.clear();
-    for (qsizetype i = 0; i < gespeichert.size(); ++i)
-        gitter << ZeileAusDatensatz(gespeichert.at(i), int(i) + 1, 0, {});
-    gitter[4].Text(SpHR) = QStringLiteral("W");
-    speichere();
-
-    // Two grid rows with one identifier (nothing in the editor makes them): the last one counts.
-    gitter << gitter[2];
-    gitter.last().Text(SpKommentar) = QStringLiteral("zweite");
-    speichere();
-    gitter.removeLast();
-    speichere();
+    struct Fall {
+        const char* sWas;
+        std::function<void()> aendere;
+        std::function<void()> pruefe = {};
+    };
+    const Fall faelle[] = {
+        {"one row changed, one removed, one added, the \"--\" row taken out",
+         [&] {
+             gitter[0].Text(SpBreite) = QStringLiteral("4");
+             gitter[0].Text(SpBrutto) = QStringLiteral("10,00");
+             gitter.removeAt(3);
+             for (int i = 0; i < gitter.size(); ++i)
+                 if (gitter[i].Text(SpKZAlt) == QLatin1String("--"))
+                     gitter.removeAt(i--);
+             gitter.insert(2, neueZeile("neu1"));
+         }},
+        {"nothing changed", [] {}},
+        {"a comment of one row", [&] { gitter[5].Text(SpKommentar) = QStringLiteral("geprüft"); }},
+        {"a row changed and changed back",
+         [&] {
+             gitter[5].Text(SpKommentar) = QStringLiteral("anders");
+             gitter[5].Text(SpKommentar) = QStringLiteral("geprüft");
+         },
+         [&] { EXPECT_EQ(schreiben(), 0); }},
+        {"a row added at the end, one removed", [&] {
+             gitter << neueZeile("neu2");
+             gitter.removeAt(1);
+         }},
+        {"the row whose identifier another room holds as well removed",
+         [&] {
+             for (int i = 0; i < gitter.size(); ++i)
+                 if (gitter[i].Text(SpID) == QLatin1String("doppelt"))
+                     gitter.removeAt(i--);
+         }},
+        {"nothing changed once no identifier is held twice",
+         [] {},
+         [&] {
+             EXPECT_EQ(lesen(), 0) << anweisungen.join(QLatin1Char('\n')).toStdString();
+             EXPECT_EQ(schreiben(), 0) << anweisungen.join(QLatin1Char('\n')).toStdString();
+         }},
+        {"rows added with identifiers of other rooms: held once, held twice; one new",
+         [&] {
+             gitter << neueZeile("nachbar") << neueZeile("zweimal") << neueZeile("neu4");
+         }},
+        {"nothing changed after an identifier held twice came in", [] {}},
+        {"a row inserted at the start renumbers the rest; the last removed",
+         [&] {
+             gitter.insert(0, neueZeile("neu3"));
+             gitter.removeLast();
+         }},
+        {"an edit and the row removed in one save", [&] {
+             gitter[4].Text(SpHR) = QStringLiteral("N");
+             gitter.removeAt(4);
+         }},
+        {"the editor opened again on rows it stored, one row changed",
+         [&] {
+             oeffne();
+             gitter[4].Text(SpHR) = QStringLiteral("W");
+         }},
+        {"opened on rows the loader shows converted, none changed",
+         [&] {
+             for (const QString& s : {kTemp, sAlt}) {
+                 platform::db::updateRows(s, K::Tabelle, {{K::Daemmstaerke, QStringLiteral("0,125")}},
+                                          {{K::Nummer, QStringLiteral("P1")}, {K::ID, QStringLiteral("r05")}});
+                 platform::db::updateRows(s, K::Tabelle, {{K::GrenztAn, QStringLiteral("unbeh. Dachgeschoss")}},
+                                          {{K::Nummer, QStringLiteral("P1")}, {K::ID, QStringLiteral("r06")}});
+             }
+             oeffne();
+         },
+         [&] { EXPECT_GE(schreiben(), 2); }},
+        {"a reference set", [&] { gitter[2].Text(SpParentID) = QStringLiteral("B"); }},
+        // Two grid rows with one identifier (nothing in the editor makes them): the last one counts.
+        {"two grid rows of one identifier", [&] {
+             gitter << gitter[2];
+             gitter[2].Text(SpParentID) = QStringLiteral("A");
+             gitter.last().Text(SpKommentar) = QStringLiteral("zweite");
+         }},
+        {"the second one removed", [&] { gitter.removeLast(); }},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.sWas);
+        f.aendere();
+        speichere();
+        if (f.pruefe)
+            f.pruefe();
+    }
 }

@@ -350,19 +350,32 @@ TEST_F(RaeumeTest, TheCurrentCircuitsNameHeadsItsPages) {
     EXPECT_EQ(namen(), QStringList(3, QStringLiteral("Nordflügel")));
 }
 
-TEST_F(RaeumeTest, AChangedOutsideTemperatureRefreshesEveryRoomOnce) {
-    rec.dAussenTempNorm = -14;
-    QList<TQOR_VolumenZeile> z{Kreis(sPj, sHK1, "Nord")};
-    for (const QString& s : {sR1, sR2, sR3}) {
-        TQOR_VolumenZeile r = Raum(sPj, sHK1, s, "Zimmer");
-        r.sAussentemperatur = QStringLiteral("-12");
-        r.sRaumtemperatur = QStringLiteral("20");
-        r.sLuftwechselrate = QStringLiteral("0,5");
-        z << r;
+namespace {
+
+// Three rooms stored at -12 °C in a project now at -14 °C; the window opened on the second room,
+// which the click refreshes and which starts the refresh of every room.
+class AussentemperaturTest : public RaeumeTest {
+protected:
+    void OeffneAufDemZweitenRaum() {
+        rec.dAussenTempNorm = -14;
+        QList<TQOR_VolumenZeile> z{Kreis(sPj, sHK1, "Nord")};
+        for (const QString& s : {sR1, sR2, sR3}) {
+            TQOR_VolumenZeile r = Raum(sPj, sHK1, s, "Zimmer");
+            r.sAussentemperatur = QStringLiteral("-12");
+            r.sRaumtemperatur = QStringLiteral("20");
+            r.sLuftwechselrate = QStringLiteral("0,5");
+            z << r;
+        }
+        FuegeZeilenEin(QStringLiteral("qor_temp"), z);
+        Oeffne();
+        Klicke(sR2);
     }
-    FuegeZeilenEin(QStringLiteral("qor_temp"), z);
-    Oeffne();
-    Klicke(sR2);
+};
+
+} // namespace
+
+TEST_F(AussentemperaturTest, AChangedOutsideTemperatureRefreshesEveryRoomOnce) {
+    OeffneAufDemZweitenRaum();
     ASSERT_EQ(frm->iAktualisiereRaeume, 1);
     frm->Timer1Timer();
     // Set to 100 before the visits; the two rooms not yet visited raise it once more each.
@@ -377,4 +390,39 @@ TEST_F(RaeumeTest, AChangedOutsideTemperatureRefreshesEveryRoomOnce) {
                              {{QStringLiteral("RaumID"), sR1}});
     frm->Timer1Timer();
     EXPECT_EQ(Satz(sHK1, sR1).value_or(TQOR_VolumenZeile{}).sAussentemperatur, QStringLiteral("-12"));
+}
+
+// The refresh of every room is one action: a room whose write fails (its box shown) leaves every
+// room as it was before, those refreshed before it included.
+TEST_F(AussentemperaturTest, ARoomFailingInTheRefreshLeavesEveryRoomAsItWas) {
+    OeffneAufDemZweitenRaum();
+    ASSERT_EQ(frm->iAktualisiereRaeume, 1);
+    auto raeume = [&] {
+        QList<std::optional<TQOR_VolumenZeile>> l;
+        for (const QString& s : {sR1, sR2, sR3})
+            l << Satz(sHK1, s);
+        return l;
+    };
+    const auto vorher = raeume();
+    ASSERT_EQ(vorher[0].value_or(TQOR_VolumenZeile{}).sAussentemperatur, QStringLiteral("-12"));
+    // The second room written in the refresh fails.
+    int iGeschrieben = 0;
+    platform::db::observeStatements([&](const QString& sql) {
+        if (sql.startsWith(QLatin1String("UPDATE")) && sql.contains(QLatin1String("QOR_Volumen")) && ++iGeschrieben == 2)
+            platform::db::injectFailureAfter(0);
+    });
+    frm->Timer1Timer();
+    platform::db::observeStatements({});
+    platform::db::injectFailureAfter(-1);
+    ASSERT_GE(iGeschrieben, 2);
+    QStringList temperaturen;
+    for (const auto& r : raeume())
+        temperaturen << r.value_or(TQOR_VolumenZeile{}).sAussentemperatur;
+    EXPECT_EQ(temperaturen, QStringList({"-12", "-14", "-12"})) << "the room clicked before keeps its refresh";
+    EXPECT_EQ(raeume(), vorher);
+    ASSERT_EQ(hook.shown().size(), 2);
+    EXPECT_EQ(hook.shown()[0].text, QStringLiteral("Fehler beim DB-Zugriff: RaumdatenSpeichern !"));
+    EXPECT_EQ(hook.shown()[1].caption, QStringLiteral("SQL Error"));
+    EXPECT_TRUE(Kind<QLabel>(R(), "PnlAktualisiereRaumdaten")->isHidden());
+    EXPECT_EQ(Baum().selectedNode(), Knoten(sR2));
 }
