@@ -15,6 +15,14 @@ TEditorModell::TEditorModell() {
 
 TEditorModell::~TEditorModell() = default;
 
+void TEditorModell::LadeAufruf(const QString& sProjektID, const QString& sProjektName, double dAussenTempNorm,
+                               bool bDIN) {
+    m_sProjektID = sProjektID;
+    m_sProjektName = sProjektName;
+    m_dAussenTempNorm = dAussenTempNorm;
+    m_bDIN = bDIN;
+}
+
 void TEditorModell::SetzeProjekt(const TQOR_DatenZeile& p) {
     const TQOR_DatenZeile alt = std::exchange(m_projekt, p);
     emit ProjektGeaendert(alt);

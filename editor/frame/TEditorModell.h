@@ -26,6 +26,16 @@ public:
     TEditorModell();
     ~TEditorModell() override;
 
+    // ---- What the caller opened the editor on ----------------------------------------------------
+    // The project's key and name, the norm outside temperature (°C) and the standard flag as the
+    // caller's record brings them; the frame takes them over before any subsystem starts.
+    void LadeAufruf(const QString& sProjektID, const QString& sProjektName, double dAussenTempNorm,
+                    bool bDIN);
+    const QString& ProjektID() const { return m_sProjektID; }
+    const QString& ProjektName() const { return m_sProjektName; }
+    double AussenTempNorm() const { return m_dAussenTempNorm; }
+    bool DIN() const { return m_bDIN; }
+
     // ---- Project: the master row of QOR_Daten ---------------------------------------------------
     const TQOR_DatenZeile& Projekt() const { return m_projekt; }
     // The row as read at the start (no signal: nothing is shown yet).
@@ -85,6 +95,9 @@ signals:
     void ProtokollZeile(const QString& sZeile);
 
 private:
+    QString m_sProjektID, m_sProjektName;
+    double m_dAussenTempNorm = 0;
+    bool m_bDIN = false;
     TQOR_DatenZeile m_projekt;
     TQOR_VolumenZeile m_heizkreis;
     TQOR_VolumenZeile m_raum;

@@ -36,6 +36,7 @@
 
 TFrmVol::TFrmVol(TIoDataQor* pIoData_, QWidget* parent) : QDialog(parent) {
     pIoData = pIoData_;
+    Modell().LadeAufruf(pIoData->sProjektID, pIoData->sProjektName, pIoData->dAussenTempNorm, pIoData->bDIN);
     AufbauFenster();
     // The destructor does not run for a window whose construction failed: undo what reaches beyond
     // the window (the application's event filter, exit handlers, the session password) here.
@@ -151,7 +152,7 @@ void TFrmVol::FormCreate() {
     platform::setTabVisible(TabZentP, true);
     platform::setTabVisible(TabDrucken, true);
 
-    if (pIoData->bDIN) {
+    if (Modell().DIN()) {
         for (QWidget* w : QList<QWidget*>{LabDichtheit, CBDichtheit, BtnInfoD, CBWBR, LabWBR1, LabWBR2})
             w->setVisible(true);
         LabDIN->setText(QStringLiteral("Raumweise Heizlastberechnung in Anlehnung an DIN EN/TS 12831 - ") +

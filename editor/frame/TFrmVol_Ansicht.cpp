@@ -20,7 +20,7 @@ void TFrmVol::SetzeFensterTitel() {
     // (VELQOR_HOME apart from the installation).
     sVersion = QStringLiteral(QOR_FILE_VERSION);
     QString s = QStringLiteral("Velqor - Version ") + sVersion + QStringLiteral(" - Projekt: ") +
-                pIoData->sProjektName;
+                Modell().ProjektName();
     if (!pIoData->sHKName.isEmpty())
         s += QStringLiteral(" - ") + pIoData->sHKName.str();
     if (!pIoData->sRaumName.isEmpty())

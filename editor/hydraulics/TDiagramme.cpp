@@ -225,7 +225,7 @@ void TDiagramme::AuswahlHeizkreis() {
 
 TDiagrammAuswahl TDiagramme::Auswahl(const QString& sBereich) const {
     TDiagrammAuswahl a;
-    a.sPjID = frm.pIoData->sProjektID;
+    a.sPjID = frm.Modell().ProjektID();
     if (sBereich == u"HK") {
         a.sHKID = frm.pIoData->sHKID;
         return a;
@@ -318,7 +318,7 @@ void TDiagramme::LadeCBGeschoss4UD() {
     CBGeschoss4UD->addItem(QString());
     QStringList sl;
     platform::db::runShowingErrors({QStringLiteral("Fehler beim DB-Zugriff! \nLadeCBGeschoss4UD")},
-                                   [&] { sl = Geschosse(frm.sAliasTemp, frm.pIoData->sProjektID); });
+                                   [&] { sl = Geschosse(frm.sAliasTemp, frm.Modell().ProjektID()); });
     CBGeschoss4UD->addItems(sl);
     CBGeschoss4UD->setCurrentIndex(0);
 }
@@ -436,7 +436,7 @@ void TDiagramme::KopiereBild(const QImage& bild) {
 
 void TDiagramme::BerichtWert(TDiagrammBericht eBericht, const QString& n, QVariant& value) const {
     if (n == u"Projektbezeichnung")
-        value = frm.pIoData->sProjektName;
+        value = frm.Modell().ProjektName();
     else if (n == u"ADRESSE")
         value = frm.Modell().ObjektAdresse();
     else if (n == u"DATUM")

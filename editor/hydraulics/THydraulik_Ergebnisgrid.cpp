@@ -289,7 +289,7 @@ bool THydraulik::SchreibeErgebnisGrid(double x, bool bFBH) {
     QList<TQOR_HK_VentileZeile> zeilen;
     QSet<QString> dvTypen;
     const QString sAbfrage =
-        QStringLiteral("select * from QOR_HK_Ventile where PjId = \"") + QString(io.sProjektID) +
+        QStringLiteral("select * from QOR_HK_Ventile where PjId = \"") + frm.Modell().ProjektID() +
         QStringLiteral("\" AND HKID = \"") + io.sHKID.str() + QStringLiteral("\" AND Bauart ") +
         (bFBH ? QStringLiteral("= ") : QStringLiteral("<> ")) +
         QStringLiteral("\"Fußbodenheizung\" order by Geschoss4P desc, WNr, RNr, RaumName");
@@ -297,7 +297,8 @@ bool THydraulik::SchreibeErgebnisGrid(double x, bool bFBH) {
             {QStringLiteral("Fehler beim Datenbank-Zugriff! \nSchreibeErg2Grid\n") + sAbfrage}, [&] {
                 zeilen = ErgebnisReihenfolge(
                     LeseVentilZeilen(frm.sAliasTemp,
-                                     {{HV::PjId, QString(io.sProjektID)}, {HV::HKID, io.sHKID.str()}}, {HV::RaumID}),
+                                     {{HV::PjId, frm.Modell().ProjektID()}, {HV::HKID, io.sHKID.str()}},
+                                     {HV::RaumID}),
                     bFBH);
                 if (!bFBH)
                     dvTypen = LeseDvVentiltypen(frm.sAliasMain);
@@ -386,7 +387,7 @@ bool THydraulik::SchreibeErgebnisGrid(double x, bool bFBH) {
 }
 
 QString THydraulik::KreisSchluessel() const {
-    return frm.pIoData->sProjektID + QLatin1Char('#') + frm.pIoData->sHKID.str();
+    return frm.Modell().ProjektID() + QLatin1Char('#') + frm.pIoData->sHKID.str();
 }
 
 void THydraulik::ZeigeHinweise() {
@@ -411,7 +412,7 @@ void THydraulik::ZeigeKreisHinweise() {
 }
 
 void THydraulik::SchreibeErgebnisseAmHeizkreisStep3(const QString& sHKID, const TErgebnisseStep3& s) {
-    const QString sPjID = frm.pIoData->sProjektID;
+    const QString sPjID = frm.Modell().ProjektID();
     const QString sX = QStringLiteral("x");
     const auto flag = [&sX](bool b) { return b ? sX : QString(); };
     platform::db::runInTransaction(

@@ -121,10 +121,10 @@ void THydraulik::BtnErgebnisseClick(QObject* Sender) {
     }
 
     THydraulikAufruf a;
-    a.sProjektID = io.sProjektID;
+    a.sProjektID = frm.Modell().ProjektID();
     a.sHKID = io.sHKID;
     a.sHKName = io.sHKName;
-    a.dAussenTempNormC = io.dAussenTempNorm;
+    a.dAussenTempNormC = frm.Modell().AussenTempNorm();
     a.bMitSender = Sender != nullptr;
     a.bVorlaufIteration = bVorlaufIteration;
     a.bVorlaufErmittlung = bVorlaufErmittlung;

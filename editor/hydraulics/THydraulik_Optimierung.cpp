@@ -90,7 +90,7 @@ void THydraulik::BtnTauschClick() {
         frm.sAliasTemp, {QStringLiteral("Fehler beim Datenbank-Zugriff - Ventiltausch !")}, [&] {
             iAnzahl = 0;
             const QList<TQOR_HK_VentileZeile> zeilen = LeseVentilZeilen(
-                frm.sAliasTemp, {{HV::PjId, QString(io.sProjektID)}, {HV::HKID, io.sHKID.str()}});
+                frm.sAliasTemp, {{HV::PjId, frm.Modell().ProjektID()}, {HV::HKID, io.sHKID.str()}});
             // Only the valve's columns: a row's other columns (a calculation's results) stay.
             TVentilZeilenSchreiber schreiber(frm.sAliasTemp, {HV::VHersteller, HV::VTyp, HV::VAnschluss},
                                              {HV::PjId, HV::HKID, HV::ID});
@@ -111,7 +111,7 @@ void THydraulik::BtnTauschClick() {
                     continue;
                 ohneIDErledigt.insert(sAlt);
                 AendereVentilZeilen(frm.sAliasTemp, z, {HV::VHersteller, HV::VTyp, HV::VAnschluss},
-                                    {{HV::PjId, QString(io.sProjektID)},
+                                    {{HV::PjId, frm.Modell().ProjektID()},
                                      {HV::HKID, io.sHKID.str()},
                                      {HV::ID, QString()},
                                      {HV::VAnschluss, sAlt}});

@@ -79,7 +79,7 @@ namespace {
 std::optional<THeizkreisDaten> LiesKreis(const TEditorKontext& frm) {
     std::optional<THeizkreisDaten> d;
     platform::db::runShowingErrors({QStringLiteral("Fehler beim DB-Zugriff - Ergebnisberechnung !")}, [&] {
-        d = LeseHeizkreisDaten(frm.sAliasTemp, frm.pIoData->sProjektID, frm.pIoData->sHKID.str());
+        d = LeseHeizkreisDaten(frm.sAliasTemp, frm.Modell().ProjektID(), frm.pIoData->sHKID.str());
     });
     return d;
 }
@@ -177,7 +177,7 @@ void THydraulik::BtnVorlErmClick() {
     if (e.dVorlaufC != frm.Modell().Vorlauf())
         frm.Modell().SetzeVorlauf(e.dVorlaufC);
     THydraulikRechnung(frm.sAliasTemp, frm.sAliasMain)
-        .LoescheVerwaisteHKVentile(frm.pIoData->sProjektID, frm.pIoData->sHKID.str());
+        .LoescheVerwaisteHKVentile(frm.Modell().ProjektID(), frm.pIoData->sHKID.str());
 
     const auto ende = [this] {
         BtnVorlErm->setEnabled(true);

@@ -37,7 +37,7 @@ namespace V = Spalten::QOR_Volumen;
 
 void THeizkreisSeite::HKDatenLaden() {
     const TIoDataQor& io = *frm.pIoData;
-    const TGeladenerHeizkreis kreis{io.sProjektID, io.sHKID.str()};
+    const TGeladenerHeizkreis kreis{frm.Modell().ProjektID(), io.sHKID.str()};
     QList<TQOR_VolumenZeile> zeilen;
     const bool bGelesen =
         platform::db::runShowingErrors({QStringLiteral("Fehler beim DB-Zugriff: HKDatenLaden !")}, [&] {
@@ -161,7 +161,8 @@ void THeizkreisSeite::HKDatenLaden() {
     LabSHzL->setText(TBib::FormatiereDezimalen(z.sSpezRaumHeizL, 0) + QStringLiteral(" W/m²"));
 
     // A circuit saved under another outside temperature: the refresh tick recomputes all rooms.
-    if (!z.sAussentemperatur.isEmpty() && TBib::Text2Zahl(z.sAussentemperatur) != io.dAussenTempNorm)
+    if (!z.sAussentemperatur.isEmpty() &&
+        TBib::Text2Zahl(z.sAussentemperatur) != frm.Modell().AussenTempNorm())
         ++frm.iAktualisiereRaeume;
 
     m_geladen = kreis;
@@ -169,7 +170,7 @@ void THeizkreisSeite::HKDatenLaden() {
 
 bool THeizkreisSeite::HeizkreisGeladen() const {
     const TIoDataQor& io = *frm.pIoData;
-    return m_geladen == TGeladenerHeizkreis{io.sProjektID, io.sHKID.str()};
+    return m_geladen == TGeladenerHeizkreis{frm.Modell().ProjektID(), io.sHKID.str()};
 }
 
 // The heat generator as stored: an item of the list is chosen; an empty or unknown text leaves
@@ -317,7 +318,8 @@ void THeizkreisSeite::HKDatenSpeichern() {
     const TIoDataQor& io = *frm.pIoData;
     // Only into the record the controls were loaded from: after a failed load they still hold
     // another circuit's values.
-    if (m_geladen.sHKID.isEmpty() || !(m_geladen == TGeladenerHeizkreis{io.sProjektID, io.sHKID.str()}))
+    if (m_geladen.sHKID.isEmpty() ||
+        !(m_geladen == TGeladenerHeizkreis{frm.Modell().ProjektID(), io.sHKID.str()}))
         return;
     // A number its field refuses is left out: the record keeps its value.
     const auto text = [](const QLineEdit* e) {
@@ -363,7 +365,8 @@ void THeizkreisSeite::HKDatenSpeichern() {
         k.dPMinVorgabe = m.dPMinVorgabe;
         spalten << V::PMinVorgabe;
     }
-    setze(V::Aussentemperatur, &TQOR_VolumenZeile::sAussentemperatur, TBib::FloatToStr(io.dAussenTempNorm));
+    setze(V::Aussentemperatur, &TQOR_VolumenZeile::sAussentemperatur,
+          TBib::FloatToStr(frm.Modell().AussenTempNorm()));
     setze(V::VorlAuto, &TQOR_VolumenZeile::sVorlAuto, ausModell(m.sVorlAuto));
     setze(V::VorlManu, &TQOR_VolumenZeile::sVorlManu, ausModell(m.sVorlManu));
     setze(V::PTyp, &TQOR_VolumenZeile::sPTyp, CBPTyp->currentText());

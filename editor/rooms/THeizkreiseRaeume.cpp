@@ -557,7 +557,7 @@ void THeizkreiseRaeume::ProjektLaden() {
 void THeizkreiseRaeume::NachLaden() {
     // The thermal-bridge line of the room results: room-by-room heat loads after DIN EN/TS 12831.
     for (QWidget* w : std::initializer_list<QWidget*>{PnlWBR, LabWBRT, LabWBRE, LabWBRZu})
-        w->setVisible(frm.pIoData->bDIN);
+        w->setVisible(frm.Modell().DIN());
 }
 
 void THeizkreiseRaeume::Anzeigen() {

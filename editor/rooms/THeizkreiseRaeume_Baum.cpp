@@ -155,16 +155,16 @@ QTreeWidgetItem* THeizkreiseRaeume::ProjektKnoten() const {
 // ---- Building the tree ----------------------------------------------------------------------------
 
 void THeizkreiseRaeume::TreeLaden() {
-    const TIoDataQor& io = *frm.pIoData;
     Tree1->clear();
-    QTreeWidgetItem* projekt = Tree1->addNode(nullptr, io.sProjektName, io.sProjektID);
+    QTreeWidgetItem* projekt = Tree1->addNode(nullptr, frm.Modell().ProjektName(), frm.Modell().ProjektID());
     Tree1->setNodeImages(projekt, iBildHK, iBildHK);
     Tree1->selectNode(projekt);
 
     QList<TBaumZeile> zeilen;
     const bool ok =
-        platform::db::runShowingErrors({QStringLiteral("Fehler beim DB-Zugriff: Tree laden !")},
-                                       [&] { zeilen = LeseBaumZeilen(frm.sAliasTemp, io.sProjektID); });
+        platform::db::runShowingErrors({QStringLiteral("Fehler beim DB-Zugriff: Tree laden !")}, [&] {
+            zeilen = LeseBaumZeilen(frm.sAliasTemp, frm.Modell().ProjektID());
+        });
     if (!ok)
         return;
     // A room goes to the first circuit node with its HKID.
@@ -290,7 +290,7 @@ void THeizkreiseRaeume::KnotenAnlegen(const QString& sArt) {
         return;
     const int iEbene = platform::Tree::level(gewaehlt);
     const QString sGeschoss = sLetztesGeschoss;
-    const QString sPjID = frm.pIoData->sProjektID;
+    const QString sPjID = frm.Modell().ProjektID();
     QTreeWidgetItem* neu = nullptr;
     if (sArt == QLatin1String("HK")) {
         const QString sID = TBib::NeueID();
@@ -336,7 +336,7 @@ void THeizkreiseRaeume::Tree1Edited(QTreeWidgetItem* pKnoten, const QString&) {
         sText = QStringLiteral("Heizkreis x");
         pKnoten->setText(0, sText);
     }
-    KnotenSatzSpeichern(frm.pIoData->sProjektID, platform::Tree::nodeId(pKnoten), QString(), QString(),
+    KnotenSatzSpeichern(frm.Modell().ProjektID(), platform::Tree::nodeId(pKnoten), QString(), QString(),
                         QString(), QString(), sText, TEbene::Heizkreis, QString());
 }
 
@@ -368,7 +368,7 @@ void THeizkreiseRaeume::BtnLoeschenClick(QObject* Sender) {
     const QString sID = platform::Tree::nodeId(k);
     platform::db::DbErrorText text{QStringLiteral("Fehler beim DB-Zugriff-InDBLoeschen!")};
     const bool ok = platform::db::runInTransaction(frm.sAliasTemp, text, [&] {
-        LoescheHeizkreisOderRaum(frm.sAliasTemp, frm.pIoData->sProjektID, eEbene, sID,
+        LoescheHeizkreisOderRaum(frm.sAliasTemp, frm.Modell().ProjektID(), eEbene, sID,
                                  [&](const QString& s) { text.routine = s; });
     });
     if (!ok)
@@ -493,7 +493,7 @@ void THeizkreiseRaeume::Tree1Click(QObject* Sender) {
 
 void THeizkreiseRaeume::AktualisiereAlleRaeume() {
     QTreeWidgetItem* gemerkt = Tree1->selectedNode();
-    const QString sTemperatur = TBib::FloatToStr(frm.pIoData->dAussenTempNorm);
+    const QString sTemperatur = TBib::FloatToStr(frm.Modell().AussenTempNorm());
     std::vector<QTreeWidgetItem*> raeume;
     for (QTreeWidgetItem* k : Tree1->allNodes())
         if (platform::Tree::level(k) == 2)

@@ -79,7 +79,7 @@ std::optional<double> THeizkreiseRaeume::BerechneTransmissionGesamt() {
     p.dRaumTempC = io.dRaumTemp;
     p.dAussenTempC = io.dAussenTempRaum;
     p.bIstzustand = frm.bIstzustand;
-    p.bDIN = io.bDIN;
+    p.bDIN = frm.Modell().DIN();
     p.dWBRZuschlagWm2K = io.dWBRZuschlag;
     TRaumTransmission t;
     const bool ok = platform::db::runInTransaction(
@@ -180,7 +180,7 @@ double THeizkreiseRaeume::ErmittleZuDeckendeRaumHzLast() const {
 double THeizkreiseRaeume::ErmittleDeltaAusLVB() {
     QList<TLuftverbundRaum> raeume;
     platform::db::runShowingErrors({QStringLiteral("Fehler beim DB-Zugriff: ErmittleDeltaAusLVB !")}, [&] {
-        raeume = LeseLuftverbund(frm.sAliasTemp, frm.pIoData->sProjektID, frm.pIoData->sHKID);
+        raeume = LeseLuftverbund(frm.sAliasTemp, frm.Modell().ProjektID(), frm.pIoData->sHKID);
     });
     return ::ErmittleDeltaAusLVB(raeume);
 }
@@ -280,9 +280,9 @@ TProjektPassParameter THeizkreiseRaeume::ProjektPassParameter() const {
     const TIoDataQor& io = *frm.pIoData;
     TProjektPassParameter p;
     p.bIstzustand = frm.bIstzustand;
-    p.bDIN = io.bDIN;
+    p.bDIN = frm.Modell().DIN();
     p.dWBRZuschlagWm2K = io.dWBRZuschlag;
-    p.dAussenTempNormC = io.dAussenTempNorm;
+    p.dAussenTempNormC = frm.Modell().AussenTempNorm();
     return p;
 }
 
@@ -295,7 +295,7 @@ bool THeizkreiseRaeume::BerechneImportierteRaeume(const QSet<QString>& raumIDs) 
     zeile(QString(48, QLatin1Char('-')));
     TProjektPassParameter p = ProjektPassParameter();
     p.lueftungAusSatz = raumIDs;
-    const QString sPjID = frm.pIoData->sProjektID;
+    const QString sPjID = frm.Modell().ProjektID();
     return platform::db::runInTransaction(
         frm.sAliasTemp, {QStringLiteral("Fehler beim DB-Zugriff! \nBerechneTransmission4Projekt")}, [&] {
             ::BerechneTransmission4Projekt(frm.sAliasTemp, sPjID, p, [&](const QString& sRaumName) {
@@ -306,7 +306,7 @@ bool THeizkreiseRaeume::BerechneImportierteRaeume(const QSet<QString>& raumIDs) 
 
 bool THeizkreiseRaeume::BerechneWBRVerluste4Projekt() {
     const TProjektPassParameter p = ProjektPassParameter();
-    const QString sPjID = frm.pIoData->sProjektID;
+    const QString sPjID = frm.Modell().ProjektID();
     return platform::db::runInTransaction(
         frm.sAliasTemp, {QStringLiteral("Fehler beim DB-Zugriff! \nBerechneWBRVerluste4Projekt")},
         [&] { ::BerechneWBRVerluste4Projekt(frm.sAliasTemp, sPjID, p); });
@@ -320,9 +320,9 @@ bool THeizkreiseRaeume::BerechneRHzLast(const QString& sHKID) {
 
 // The circuits' totals in one transaction: a failure leaves every circuit as it was.
 bool THeizkreiseRaeume::BerechneRHzLastKreise(const QStringList& hkids) {
-    const QString sPjID = frm.pIoData->sProjektID;
+    const QString sPjID = frm.Modell().ProjektID();
     const QString sDichtheit = frm.Modell().Dichtheit();
-    const double dAussen = frm.pIoData->dAussenTempNorm;
+    const double dAussen = frm.Modell().AussenTempNorm();
     platform::db::DbErrorText text{QStringLiteral("Fehler beim DB-Zugriff - Berechnung der RHzLast !")};
     const bool ok = platform::db::runInTransaction(frm.sAliasTemp, text, [&] {
         BerechneUndSchreibeRHzLast(frm.sAliasTemp, sPjID, hkids, sDichtheit, dAussen,
@@ -345,8 +345,8 @@ void THeizkreiseRaeume::BerechneRHzLast4Projekt() {
 
 bool THeizkreiseRaeume::BearbeiteRaumTemperaturen() {
     TFrmRaumTemp dlg(&frm.Fenster(), frm.sAliasMain, frm.sAliasTemp);
-    dlg.dAussenTempNorm = frm.pIoData->dAussenTempNorm;
-    dlg.InitRaumTempDialog(frm.pBib.get(), frm.pIoData->sProjektID);
+    dlg.dAussenTempNorm = frm.Modell().AussenTempNorm();
+    dlg.InitRaumTempDialog(frm.pBib.get(), frm.Modell().ProjektID());
     platform::execModal(dlg);
     return dlg.iErgebnis == 1;
 }

@@ -30,11 +30,10 @@ namespace V = Spalten::QOR_Volumen;
 
 THeizkreiseRaeume::TGeladenerRaum THeizkreiseRaeume::AktuellerRaum() const {
     const TIoDataQor& io = *frm.pIoData;
-    return {io.sProjektID, io.sHKID, io.sRaumID};
+    return {frm.Modell().ProjektID(), io.sHKID, io.sRaumID};
 }
 
 bool THeizkreiseRaeume::RaumdatenLaden() {
-    const TIoDataQor& io = *frm.pIoData;
     const TGeladenerRaum raum = AktuellerRaum();
     std::optional<TQOR_VolumenZeile> z;
     const auto laden = frm.LadeDaten();
@@ -68,7 +67,7 @@ bool THeizkreiseRaeume::RaumdatenLaden() {
     EdRaumTemp->setText(r.sRaumtemperatur);
     EdAussenTemp->setText(r.sAussentemperatur);
     if (EdAussenTemp->text().isEmpty())
-        EdAussenTemp->setText(TBib::FloatToStr(io.dAussenTempNorm));
+        EdAussenTemp->setText(TBib::FloatToStr(frm.Modell().AussenTempNorm()));
     EdFlaeche->setText(r.sFlaeche);
     EdLuftWR->setText(r.sLuftwechselrate);
     // The record's result columns are read once, here; an empty one stays empty.
@@ -103,11 +102,11 @@ bool THeizkreiseRaeume::RaumdatenLaden() {
     w.dTransmissionsVerlust = m_erg.dTransVW.value_or(0);
     w.dWBRVerlust = m_erg.dTranWBRW.value_or(0);
     w.dLueftungsVerlust = m_erg.dLuefVW.value_or(0);
-    w.dAussenTempRaum = w.dAussenTempNorm;
+    w.dAussenTempRaum = frm.Modell().AussenTempNorm();
     bool bErgebnis = false;
-    if (w.dAussenTempNorm != TBib::Text2Zahl(EdAussenTemp->text())) {
+    if (frm.Modell().AussenTempNorm() != TBib::Text2Zahl(EdAussenTemp->text())) {
         bErgebnis = true;
-        EdAussenTemp->setText(TBib::FloatToStr(w.dAussenTempNorm));
+        EdAussenTemp->setText(TBib::FloatToStr(frm.Modell().AussenTempNorm()));
     }
     if (EdLuftWR->text().isEmpty())
         EdLuftWR->setText(sLuftwechselLeer);

@@ -195,7 +195,7 @@ bool TRaumKopieren::KopiereOderVerschiebeRaum(const QString& sZielID, bool bHeiz
     art.bHeizflaechen = bHeizflaechen;
     art.bQuelleLoeschen = bVerschieben;
     QStringList slOhneVerteiler;
-    if (!KopiereRaumZeilen(frm.sAliasTemp, frm.pIoData->sProjektID, t, art, &slOhneVerteiler))
+    if (!KopiereRaumZeilen(frm.sAliasTemp, frm.Modell().ProjektID(), t, art, &slOhneVerteiler))
         return false;
 
     const QString sZielName = ziel->text(0);
@@ -311,13 +311,13 @@ void TRaumKopieren::BtnKopiereVieleClick() {
     // A small log is continued; from 50 KB on the file starts afresh with this run.
     log = LogFortsetzen(sDatei, 50, log);
     log << LogStartzeile() << LogZeitzeile(QStringLiteral("Qor_RaeumeKopieren.log"))
-        << LogZeitzeile(QStringLiteral("Projekt: ") + frm.pIoData->sProjektName)
-        << LogZeitzeile(QStringLiteral("Projekt-ID: ") + frm.pIoData->sProjektID);
+        << LogZeitzeile(QStringLiteral("Projekt: ") + frm.Modell().ProjektName())
+        << LogZeitzeile(QStringLiteral("Projekt-ID: ") + frm.Modell().ProjektID());
 
     QList<TRaumTransfer> auswahl;
     {
         TFrmKopiereRaeume dlg(&frm.Fenster(), frm.sAliasMain, frm.sAliasTemp);
-        dlg.InitKopiereRaeumeDialog(frm.pBib.get(), frm.pIoData->sProjektID, frm.bShowPanelMode, &log,
+        dlg.InitKopiereRaeumeDialog(frm.pBib.get(), frm.Modell().ProjektID(), frm.bShowPanelMode, &log,
                                     &auswahl);
         const auto [slNamen, slIDs] = R().Heizkreise();
         dlg.LadeAuswahllisten(slNamen, slIDs, Geschosse());
@@ -335,7 +335,7 @@ void TRaumKopieren::RaeumeKopieren(const QList<TRaumTransfer>& liste, bool bKopi
     THeizkreiseRaeume& r = R();
     platform::Tree* baum = frm.Tree1;
     QStringList& log = slLogRaeumeKopieren;
-    const QString sPj = frm.pIoData->sProjektID;
+    const QString sPj = frm.Modell().ProjektID();
     const QString sGewaehlt = baum->selectedNode() ? platform::Tree::nodeId(baum->selectedNode()) : QString();
     const platform::db::DbErrorText fehler{bKopie ? QStringLiteral("Fehler beim Kopieren !")
                                                   : QStringLiteral("Fehler beim Verschieben !")};

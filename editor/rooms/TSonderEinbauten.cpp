@@ -139,7 +139,7 @@ void TSonderEinbauten::LadeCBSonder() {
 
 void TSonderEinbauten::SonderEBEinlesen() {
     const TIoDataQor& io = *frm.pIoData;
-    m_sPjID = io.sProjektID;
+    m_sPjID = frm.Modell().ProjektID();
     m_sHKID = io.sHKID.str();
     QList<TQOR_SonderEBZeile> zeilen;
     platform::db::runShowingErrors({QStringLiteral("Fehler beim Datenbank-Zugriff-SonderEBEinlesen !")}, [&] {
@@ -278,7 +278,7 @@ void TSonderEinbauten::NachLaden() {
 // Another circuit became current: its fittings replace the grid's (edits not saved are dropped).
 void TSonderEinbauten::AuswahlHeizkreis() {
     const TIoDataQor& io = *frm.pIoData;
-    if (io.sProjektID != m_sPjID || io.sHKID.str() != m_sHKID)
+    if (frm.Modell().ProjektID() != m_sPjID || io.sHKID.str() != m_sHKID)
         SonderEBEinlesen();
 }
 

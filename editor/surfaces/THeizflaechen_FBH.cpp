@@ -280,7 +280,7 @@ void THeizflaechen::FBHDatenEinlesen() {
     platform::db::runShowingErrors(
         {QStringLiteral("Fehler beim Datenbank-Zugriff-FBH-DatenEinlesen !")}, [&] {
             const QList<TQOR_HK_VentileZeile> zeilen =
-                LeseHeizflaechen(frm.sAliasTemp, io.sProjektID, io.sHKID.str(), io.sRaumID.str(),
+                LeseHeizflaechen(frm.sAliasTemp, frm.Modell().ProjektID(), io.sHKID.str(), io.sRaumID.str(),
                                  THeizflaechenArt::Fussbodenheizung);
             m_spaltenFBH->loadRecords(GrdFBH->cells(), zeilen);
             for (int r = 1; r < GrdFBH->rows(); ++r)
@@ -320,11 +320,11 @@ void THeizflaechen::VorbelegungFBHHKVentil(int iZeile) {
         setze(FBHSpalte::Leistung, TBib::FloatToStr(TBib::RundeN(0, TBib::Text2Zahl(z.sLeistung))));
         SetzeFBHBild(sBauartFBH, iZeile);
     };
-    platform::db::runShowingErrors({QStringLiteral("Fehler beim Datenbank-Zugriff-VorbelegungFBHHKVentil!")},
-                                   [&] {
-                                       FuerVorbelegung(frm.sAliasTemp, io.sProjektID, io.sHKID.str(), sRaum,
-                                                       THeizflaechenArt::Fussbodenheizung, kopiere);
-                                   });
+    platform::db::runShowingErrors(
+        {QStringLiteral("Fehler beim Datenbank-Zugriff-VorbelegungFBHHKVentil!")}, [&] {
+            FuerVorbelegung(frm.sAliasTemp, frm.Modell().ProjektID(), io.sHKID.str(), sRaum,
+                            THeizflaechenArt::Fussbodenheizung, kopiere);
+        });
 }
 
 // ---- Row rules ---------------------------------------------------------------------------------------

@@ -45,8 +45,9 @@ void THeizflaechen::HKDatenEinlesen() {
     m_sGeladenHKID = io.sHKID.str();
     m_sGeladenRaumID = io.sRaumID.str();
     platform::db::runShowingErrors({QStringLiteral("Fehler beim Datenbank-Zugriff-HKDatenEinlesen !")}, [&] {
-        const QList<TQOR_HK_VentileZeile> zeilen = LeseHeizflaechen(
-            frm.sAliasTemp, io.sProjektID, io.sHKID.str(), io.sRaumID.str(), THeizflaechenArt::Heizkoerper);
+        const QList<TQOR_HK_VentileZeile> zeilen =
+            LeseHeizflaechen(frm.sAliasTemp, frm.Modell().ProjektID(), io.sHKID.str(), io.sRaumID.str(),
+                             THeizflaechenArt::Heizkoerper);
         m_spaltenHK->loadRecords(GrdHK->cells(), zeilen);
         for (int r = 1; r < GrdHK->rows(); ++r)
             SetzeHKBild(GrdHK->cell(HKSpalte::Bauart, r), r);
@@ -98,11 +99,11 @@ void THeizflaechen::VorbelegungHKVentil(int iZeile) {
         setze(HKSpalte::HKKauf, z.sHKEinkaufNeu);
         SetzeHKBild(z.sBauart, iZeile);
     };
-    platform::db::runShowingErrors({QStringLiteral("Fehler beim Datenbank-Zugriff-VorbelegungHKVentil!")},
-                                   [&] {
-                                       FuerVorbelegung(frm.sAliasTemp, io.sProjektID, io.sHKID.str(), sRaum,
-                                                       THeizflaechenArt::Heizkoerper, kopiere);
-                                   });
+    platform::db::runShowingErrors(
+        {QStringLiteral("Fehler beim Datenbank-Zugriff-VorbelegungHKVentil!")}, [&] {
+            FuerVorbelegung(frm.sAliasTemp, frm.Modell().ProjektID(), io.sHKID.str(), sRaum,
+                            THeizflaechenArt::Heizkoerper, kopiere);
+        });
 }
 
 // ---- Row buttons -------------------------------------------------------------------------------------

@@ -173,7 +173,7 @@ void TVerteilerSeite::NachLaden() {
 void TVerteilerSeite::VerteilerDatenEinlesen() {
     const TIoDataQor& io = *frm.pIoData;
     const auto laden = frm.LadeDaten();
-    m_sPjID = io.sProjektID;
+    m_sPjID = frm.Modell().ProjektID();
     m_sHKID = io.sHKID.str();
     QList<TQOR_VerteilerZeile> zeilen;
     platform::db::runShowingErrors(
@@ -226,7 +226,7 @@ void TVerteilerSeite::LadeCBVerteiler() {
     }
     QList<TQOR_VerteilerZeile> zeilen;
     platform::db::runShowingErrors({QStringLiteral("Fehler beim Datenbank-Zugriff-LadeCBVerteiler !")}, [&] {
-        zeilen = LeseVerteiler(frm.sAliasTemp, io.sProjektID, io.sHKID.str());
+        zeilen = LeseVerteiler(frm.sAliasTemp, frm.Modell().ProjektID(), io.sHKID.str());
     });
     QStringList slNamen;
     for (const TQOR_VerteilerZeile& z : zeilen) {

@@ -177,7 +177,7 @@ std::vector<TKoerperZeile> TVolumen::Zeilen() const {
 
 TRaumSchluessel TVolumen::Raum() const {
     const TIoDataQor& io = *frm.pIoData;
-    return {io.sProjektID, io.sHKID, io.sRaumID};
+    return {frm.Modell().ProjektID(), io.sHKID, io.sRaumID};
 }
 
 bool TVolumen::HaeltAktuellenRaum() const {
