@@ -251,14 +251,15 @@ bool TDokumente::IstFBH() const {
 }
 
 QString TDokumente::Dokument(const QString& sWort) const {
-    return DokumentName(frm.Modell().ProjektName(), frm.pIoData->sHKName, sWort, frm.Modell().ProjektID());
+    return DokumentName(frm.Modell().ProjektName(), frm.Modell().HKName(), sWort, frm.Modell().ProjektID());
 }
 
 std::optional<TDruckDaten> TDokumente::SetzeDruckAbfragen(TDruckZeilen eZeilen) {
     std::optional<TDruckDaten> d;
     const bool bFBH = IstFBH();
     platform::db::runShowingErrors({QStringLiteral("Fehler beim DB-Zugriff! \nSetzeDruckAbfragen")}, [&] {
-        d = ::SetzeDruckAbfragen(frm.sAliasTemp, frm.Modell().ProjektID(), frm.pIoData->sHKID, bFBH, eZeilen);
+        d = ::SetzeDruckAbfragen(frm.sAliasTemp, frm.Modell().ProjektID(), frm.Modell().HKID(), bFBH,
+                                 eZeilen);
     });
     return d;
 }
@@ -267,7 +268,7 @@ std::optional<TDruckDaten> TDokumente::SetzeDruckAbfragenEinkauf() {
     std::optional<TDruckDaten> d;
     platform::db::runShowingErrors(
         {QStringLiteral("Fehler beim DB-Zugriff! \nSetzeDruckAbfragenEinkauf")}, [&] {
-            d = ::SetzeDruckAbfragenEinkauf(frm.sAliasTemp, frm.Modell().ProjektID(), frm.pIoData->sHKID);
+            d = ::SetzeDruckAbfragenEinkauf(frm.sAliasTemp, frm.Modell().ProjektID(), frm.Modell().HKID());
         });
     return d;
 }
@@ -285,7 +286,7 @@ TDruckErgebnis TDokumente::BtnDruckEinstellClick(TDruckModus eModus) {
 
 TDruckErgebnis TDokumente::BtnDruckRHzLClick(TDruckModus eModus) {
     if (auto* r = frm.FindeDienst<TRaeumeDienst>())
-        r->BerechneRHzLast(frm.pIoData->sHKID);
+        r->BerechneRHzLast(frm.Modell().HKID());
     const QString sDokument = Dokument(Berichtswort::Raumheizlast);
     const auto d = SetzeDruckAbfragen(TDruckZeilen::Raeume);
     if (!d)

@@ -1,7 +1,6 @@
 // The confirmation forms of hydraulic balancing and the batch print of a circuit's documents.
 #include "editor/documents/TDokumente.h"
 
-#include "common/TIoDataQor.h"
 #include "editor/documents/Dokumentname.h"
 #include "editor/documents/TFrmAuswahlDruck.h"
 #include "editor/documents/TVdzFormulare.h"
@@ -96,7 +95,7 @@ TDruckErgebnis TDokumente::DruckeVdZFormulare(const QString& sArt, TDruckModus e
 
     std::optional<TDruckDaten> d;
     platform::db::runShowingErrors({QStringLiteral("Fehler beim DB-Zugriff! \nSetzeDruckAbfragen")}, [&] {
-        d = SetzeDruckAbfragenKopf(frm.sAliasTemp, frm.Modell().ProjektID(), frm.pIoData->sHKID);
+        d = SetzeDruckAbfragenKopf(frm.sAliasTemp, frm.Modell().ProjektID(), frm.Modell().HKID());
     });
     if (!d)
         return TDruckErgebnis::DbFehler;

@@ -1,6 +1,7 @@
 #include "editor/frame/TEditorModell.h"
 
 #include "common/Adresszeile.h"
+#include "common/FixedText.h"
 #include "common/TBib.h"
 
 #include <utility>
@@ -21,6 +22,18 @@ void TEditorModell::LadeAufruf(const QString& sProjektID, const QString& sProjek
     m_sProjektName = sProjektName;
     m_dAussenTempNorm = dAussenTempNorm;
     m_bDIN = bDIN;
+}
+
+void TEditorModell::SetzeHeizkreisAuswahl(const QString& sHKID, const QString& sHKName) {
+    m_sHKID = FixedText<25>(sHKID).str();
+    m_sHKName = FixedText<51>(sHKName).str();
+    emit AuswahlGeaendert();
+}
+
+void TEditorModell::SetzeRaumAuswahl(const QString& sRaumID, const QString& sRaumName) {
+    m_sRaumID = FixedText<25>(sRaumID).str();
+    m_sRaumName = FixedText<51>(sRaumName).str();
+    emit AuswahlGeaendert();
 }
 
 void TEditorModell::SetzeProjekt(const TQOR_DatenZeile& p) {

@@ -36,6 +36,17 @@ public:
     double AussenTempNorm() const { return m_dAussenTempNorm; }
     bool DIN() const { return m_bDIN; }
 
+    // ---- The tree's selection: keys and node texts of the current circuit and room --------------
+    // The tree owner sets them at a click before anything is loaded for the node ("0" before the
+    // first click, empty for none); the records below follow when loaded. The node texts are cut
+    // as the caller's record holds them. AuswahlGeaendert follows each change.
+    const QString& HKID() const { return m_sHKID; }
+    const QString& HKName() const { return m_sHKName; }
+    const QString& RaumID() const { return m_sRaumID; }
+    const QString& RaumName() const { return m_sRaumName; }
+    void SetzeHeizkreisAuswahl(const QString& sHKID, const QString& sHKName);
+    void SetzeRaumAuswahl(const QString& sRaumID, const QString& sRaumName);
+
     // ---- Project: the master row of QOR_Daten ---------------------------------------------------
     const TQOR_DatenZeile& Projekt() const { return m_projekt; }
     // The row as read at the start (no signal: nothing is shown yet).
@@ -88,6 +99,7 @@ public:
     void RaumSpeichern();
 
 signals:
+    void AuswahlGeaendert();
     void ProjektGeaendert(const TQOR_DatenZeile& alt);
     void HeizkreisGeaendert();
     void RaumGeaendert();
@@ -98,6 +110,7 @@ private:
     QString m_sProjektID, m_sProjektName;
     double m_dAussenTempNorm = 0;
     bool m_bDIN = false;
+    QString m_sHKID, m_sHKName, m_sRaumID, m_sRaumName;
     TQOR_DatenZeile m_projekt;
     TQOR_VolumenZeile m_heizkreis;
     TQOR_VolumenZeile m_raum;

@@ -58,10 +58,16 @@ TFrmVol::TFrmVol(TIoDataQor* pIoData_, QWidget* parent) : QDialog(parent) {
         platform::setTabVisible(TabFBH, false);
 
         pIoData->iErgebnisFlaechen = 0;
-        pIoData->sHKID = QStringLiteral("0");
-        pIoData->sRaumID = QStringLiteral("0");
-        pIoData->sHKName.clear();
-        pIoData->sRaumName.clear();
+        // The caller's record names the selection as the model holds it (the envelope editor
+        // and the caller read it there).
+        connect(&Modell(), &TEditorModell::AuswahlGeaendert, this, [this] {
+            pIoData->sHKID = Modell().HKID();
+            pIoData->sHKName = Modell().HKName();
+            pIoData->sRaumID = Modell().RaumID();
+            pIoData->sRaumName = Modell().RaumName();
+        });
+        Modell().SetzeHeizkreisAuswahl(QStringLiteral("0"), QString());
+        Modell().SetzeRaumAuswahl(QStringLiteral("0"), QString());
 
         SetzeFensterTitel();
         LeseEinstellungen();

@@ -8,7 +8,6 @@
 #include "editor/hydraulics/DiagrammeDienst.h"
 
 #include "common/TBib.h"
-#include "common/TIoDataQor.h"
 #include "common/Tabellenzeilen.h"
 #include "editor/frame/Bilder.h"
 #include "editor/frame/Steuerelemente.h"
@@ -171,14 +170,14 @@ private:
     bool MacheAktuell(const QString& sHKID) {
         // The circuit already current is loaded again: its pages show what is stored now, and a
         // load that failed before is not the basis of this change.
-        const bool bSchonAktuell = m_h.frm.pIoData->sHKID.str() == sHKID;
+        const bool bSchonAktuell = m_h.frm.Modell().HKID() == sHKID;
         if (!m_h.frm.Dienst<TRaeumeDienst>().WaehleHeizkreis(sHKID))
             return false;
         if (bSchonAktuell) {
             m_h.frm.Modell().HeizkreisLaden();
             m_h.ZeigeKreisWerte();
         }
-        return m_h.frm.pIoData->sHKID.str() == sHKID;
+        return m_h.frm.Modell().HKID() == sHKID;
     }
     // Saves the circuit and recalculates it. False when the change did not reach the circuit
     // record (the save was refused) or the calculation stored nothing.

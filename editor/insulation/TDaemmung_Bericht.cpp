@@ -19,6 +19,6 @@ void TDaemmung::BtnMassnRClick() {
     w.sDatum = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
     dokumente->DruckeBericht(
         ErstelleMassnahmenbericht(*frm.pIoDataWdm, w),
-        MassnahmenDokumentName(frm.Modell().ProjektName(), frm.pIoData->sHKName, frm.Modell().ProjektID()),
+        MassnahmenDokumentName(frm.Modell().ProjektName(), frm.Modell().HKName(), frm.Modell().ProjektID()),
         TDruckModus::Interaktiv);
 }

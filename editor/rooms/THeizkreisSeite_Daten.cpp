@@ -8,7 +8,6 @@
 #include "editor/rooms/THeizkreiseRaeume.h"
 #include "common/Tabellenzeilen.h"
 #include "common/TBib.h"
-#include "common/TIoDataQor.h"
 #include "common/VolumenSaetze.h"
 
 #include "platform/db/Database.h"
@@ -36,8 +35,7 @@ namespace V = Spalten::QOR_Volumen;
 // ---- Loading -----------------------------------------------------------------------------------
 
 void THeizkreisSeite::HKDatenLaden() {
-    const TIoDataQor& io = *frm.pIoData;
-    const TGeladenerHeizkreis kreis{frm.Modell().ProjektID(), io.sHKID.str()};
+    const TGeladenerHeizkreis kreis{frm.Modell().ProjektID(), frm.Modell().HKID()};
     QList<TQOR_VolumenZeile> zeilen;
     const bool bGelesen =
         platform::db::runShowingErrors({QStringLiteral("Fehler beim DB-Zugriff: HKDatenLaden !")}, [&] {
@@ -169,8 +167,7 @@ void THeizkreisSeite::HKDatenLaden() {
 }
 
 bool THeizkreisSeite::HeizkreisGeladen() const {
-    const TIoDataQor& io = *frm.pIoData;
-    return m_geladen == TGeladenerHeizkreis{frm.Modell().ProjektID(), io.sHKID.str()};
+    return m_geladen == TGeladenerHeizkreis{frm.Modell().ProjektID(), frm.Modell().HKID()};
 }
 
 // The heat generator as stored: an item of the list is chosen; an empty or unknown text leaves
@@ -315,11 +312,10 @@ void THeizkreisSeite::FaerbeDruckLabel(QLabel* pLabel, const QString& sFlag, dou
 // ---- Saving ------------------------------------------------------------------------------------
 
 void THeizkreisSeite::HKDatenSpeichern() {
-    const TIoDataQor& io = *frm.pIoData;
     // Only into the record the controls were loaded from: after a failed load they still hold
     // another circuit's values.
     if (m_geladen.sHKID.isEmpty() ||
-        !(m_geladen == TGeladenerHeizkreis{frm.Modell().ProjektID(), io.sHKID.str()}))
+        !(m_geladen == TGeladenerHeizkreis{frm.Modell().ProjektID(), frm.Modell().HKID()}))
         return;
     // A number its field refuses is left out: the record keeps its value.
     const auto text = [](const QLineEdit* e) {

@@ -6,7 +6,6 @@
 #include "editor/rooms/Raumtexte.h"
 #include "editor/rooms/HeizkreisDienst.h"
 #include "common/TBib.h"
-#include "common/TIoDataQor.h"
 
 #include "platform/ui/Tree.h"
 #include "platform/ui/Widgets.h"
@@ -532,7 +531,7 @@ void THeizkreiseRaeume::HKDatenSpeichern() {
 
 void THeizkreiseRaeume::ZeigeHKName() {
     if (THeizkreisDienst* d = frm.FindeDienst<THeizkreisDienst>())
-        d->ZeigeHKName(frm.pIoData->sHKName);
+        d->ZeigeHKName(frm.Modell().HKName());
 }
 
 // ---- Hooks -----------------------------------------------------------------------------------------

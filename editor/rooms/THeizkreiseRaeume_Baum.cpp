@@ -6,7 +6,6 @@
 #include "editor/frame/Steuerelemente.h"
 #include "editor/rooms/Raumtexte.h"
 #include "common/TBib.h"
-#include "common/TIoDataQor.h"
 
 #include "platform/db/Database.h"
 #include "platform/sys/Events.h"
@@ -228,12 +227,12 @@ bool THeizkreiseRaeume::HeizkreisdatenVerdeckt() const {
 }
 
 bool THeizkreiseRaeume::IstFBHKreis() const {
-    QTreeWidgetItem* k = Tree1->findNode(frm.pIoData->sHKID);
+    QTreeWidgetItem* k = Tree1->findNode(frm.Modell().HKID());
     return k && platform::Tree::level(k) == 1 && IstFBHBild(platform::Tree::nodeImage(k));
 }
 
 void THeizkreiseRaeume::ZeigeKreisart(bool bFBH) {
-    QTreeWidgetItem* k = Tree1->findNode(frm.pIoData->sHKID);
+    QTreeWidgetItem* k = Tree1->findNode(frm.Modell().HKID());
     if (!k || platform::Tree::level(k) != 1)
         return;
     const bool bOffen = k->childCount() > 0 && k->isExpanded();
@@ -243,13 +242,13 @@ void THeizkreiseRaeume::ZeigeKreisart(bool bFBH) {
 
 void THeizkreiseRaeume::SetzeRaumKnotenText() {
     QTreeWidgetItem* k = Tree1->selectedNode();
-    if (!k || platform::Tree::nodeId(k) != frm.pIoData->sRaumID.str())
+    if (!k || platform::Tree::nodeId(k) != frm.Modell().RaumID())
         return;
     k->setText(0, RaumKnotenTextSeite(Geschoss(), EdWNr->text(), EdRNr->text(), RaumName()));
     Tree1->sortAll();
     // The record and the window's caption name the room as its node does from now on (the
     // envelope editor takes its caption from the record).
-    frm.pIoData->sRaumName = k->text(0);
+    frm.Modell().SetzeRaumAuswahl(frm.Modell().RaumID(), k->text(0));
     frm.SetzeFensterTitel();
 }
 
@@ -423,7 +422,7 @@ void THeizkreiseRaeume::Tree1Click(QObject* Sender) {
         QTreeWidgetItem* k = Tree1->selectedNode();
         if (!k)
             return;
-        TIoDataQor& io = *frm.pIoData;
+        TEditorModell& m = frm.Modell();
         const QString sID = platform::Tree::nodeId(k);
         // Leaving the room level: what the pages hold of the room last loaded is stored under
         // its keys while the record still names them.
@@ -432,24 +431,21 @@ void THeizkreiseRaeume::Tree1Click(QObject* Sender) {
         switch (platform::Tree::level(k)) {
         case 0: // the project
             platform::activatePage(frm.TabProjekt);
-            io.sHKID.clear();
-            io.sRaumID.clear();
-            io.sHKName.clear();
-            io.sRaumName.clear();
+            m.SetzeHeizkreisAuswahl(QString(), QString());
+            m.SetzeRaumAuswahl(QString(), QString());
             VerbergeErgebnisse();
             ZeigePanels(true, true);
             frm.MeldeAuswahl(TAuswahl::Projekt);
             break;
         case 1: // a circuit
-            io.sRaumName.clear();
+            m.SetzeRaumAuswahl(m.RaumID(), QString());
             if (platform::isActivePage(frm.TabProjekt) && Sender)
                 platform::activatePage(frm.TabHK);
             ZeigePanels(true, false);
             if (platform::isActivePage(frm.TabRaumdaten))
                 platform::activatePage(frm.TabHK);
-            if (sID != io.sHKID.str()) {
-                io.sHKID = sID;
-                io.sHKName = k->text(0);
+            if (sID != m.HKID()) {
+                m.SetzeHeizkreisAuswahl(sID, k->text(0));
                 ZeigeHKName();
                 HKDatenLaden();
                 frm.MeldeAuswahl(TAuswahl::Heizkreis);
@@ -461,11 +457,9 @@ void THeizkreiseRaeume::Tree1Click(QObject* Sender) {
         default: { // a room: every click reloads it
             ZeigePanels(false, false);
             platform::activatePage(frm.TabRaumdaten);
-            io.sRaumID = sID;
-            io.sRaumName = k->text(0);
-            const QString sVorher = io.sHKID;
-            io.sHKID = platform::Tree::nodeId(k->parent());
-            io.sHKName = k->parent()->text(0);
+            m.SetzeRaumAuswahl(sID, k->text(0));
+            const QString sVorher = m.HKID();
+            m.SetzeHeizkreisAuswahl(platform::Tree::nodeId(k->parent()), k->parent()->text(0));
             ZeigeHKName();
             frm.MeldeRaumSchritt(TRaumSchritt::Koerper);
             if (RaumdatenLaden())
@@ -474,7 +468,7 @@ void THeizkreiseRaeume::Tree1Click(QObject* Sender) {
             RaumBerechnen();
             RaumdatenSpeichern();
             frm.MeldeRaumSchritt(TRaumSchritt::Heizflaechen);
-            if (io.sHKID.str() != sVorher) {
+            if (m.HKID() != sVorher) {
                 HKDatenLaden();
                 frm.MeldeAuswahl(TAuswahl::Heizkreis);
                 VerbergeErgebnisse();

@@ -180,7 +180,7 @@ double THeizkreiseRaeume::ErmittleZuDeckendeRaumHzLast() const {
 double THeizkreiseRaeume::ErmittleDeltaAusLVB() {
     QList<TLuftverbundRaum> raeume;
     platform::db::runShowingErrors({QStringLiteral("Fehler beim DB-Zugriff: ErmittleDeltaAusLVB !")}, [&] {
-        raeume = LeseLuftverbund(frm.sAliasTemp, frm.Modell().ProjektID(), frm.pIoData->sHKID);
+        raeume = LeseLuftverbund(frm.sAliasTemp, frm.Modell().ProjektID(), frm.Modell().HKID());
     });
     return ::ErmittleDeltaAusLVB(raeume);
 }

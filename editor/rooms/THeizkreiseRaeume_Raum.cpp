@@ -29,8 +29,7 @@
 namespace V = Spalten::QOR_Volumen;
 
 THeizkreiseRaeume::TGeladenerRaum THeizkreiseRaeume::AktuellerRaum() const {
-    const TIoDataQor& io = *frm.pIoData;
-    return {frm.Modell().ProjektID(), io.sHKID, io.sRaumID};
+    return {frm.Modell().ProjektID(), frm.Modell().HKID(), frm.Modell().RaumID()};
 }
 
 bool THeizkreiseRaeume::RaumdatenLaden() {

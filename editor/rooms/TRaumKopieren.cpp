@@ -7,7 +7,6 @@
 #include "editor/rooms/THeizkreiseRaeume.h"
 #include "common/Logdatei.h"
 #include "common/TBib.h"
-#include "common/TIoDataQor.h"
 
 #include "platform/db/Database.h"
 #include "platform/sys/Messages.h"
@@ -283,7 +282,7 @@ void TRaumKopieren::Grd4HKClick() {
     bool bQuelleFBH = raum && raum->parent() && IstFBHKreis(platform::Tree::nodeId(raum->parent()));
     // The circuit page holds the kind of the room's circuit as stored, when it shows that circuit.
     if (const THeizkreisSeite* seite = frm.Teil<THeizkreisSeite>();
-        seite && raum && raum->parent() && platform::Tree::nodeId(raum->parent()) == frm.pIoData->sHKID.str())
+        seite && raum && raum->parent() && platform::Tree::nodeId(raum->parent()) == frm.Modell().HKID())
         bQuelleFBH = seite->IstFBH();
     if (bQuelleFBH == IstFBHKreis(sID)) {
         KopiereOderVerschiebeRaum(sID, true, bVerschieben);

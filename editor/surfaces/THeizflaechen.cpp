@@ -6,7 +6,6 @@
 #include "editor/surfaces/Heizflaechenzeilen.h"
 #include "editor/surfaces/Ventilvokabular.h"
 #include "common/TBib.h"
-#include "common/TIoDataQor.h"
 #include "schema/Spalten.h"
 
 #include "platform/db/Database.h"
@@ -124,11 +123,10 @@ void THeizflaechen::Taste(int iTaste) {
 // ---- Heating-surface rows ----------------------------------------------------------------------
 
 void THeizflaechen::HKLoeschFlag(int iModus) {
-    const TIoDataQor& io = *frm.pIoData;
     platform::db::runInTransaction(
         frm.sAliasTemp, {QStringLiteral("Fehler beim Datenbank-Zugriff! \nHKLoeschFlag")}, [&] {
-            MarkiereHeizflaechen(frm.sAliasTemp, frm.Modell().ProjektID(), io.sHKID.str(), io.sRaumID.str(),
-                                 ArtDesLoeschModus(iModus));
+            MarkiereHeizflaechen(frm.sAliasTemp, frm.Modell().ProjektID(), frm.Modell().HKID(),
+                                 frm.Modell().RaumID(), ArtDesLoeschModus(iModus));
         });
 }
 
@@ -155,7 +153,7 @@ bool THeizflaechen::SpeichereHeizflaechenGrid(
 }
 
 void THeizflaechen::LoescheUnpassendeHeizflaechen(bool bHeizkoerperkreis) {
-    ::LoescheUnpassendeHeizflaechen(frm.sAliasTemp, frm.Modell().ProjektID(), frm.pIoData->sHKID.str(),
+    ::LoescheUnpassendeHeizflaechen(frm.sAliasTemp, frm.Modell().ProjektID(), frm.Modell().HKID(),
                                     bHeizkoerperkreis);
 }
 
