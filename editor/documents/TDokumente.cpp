@@ -2,7 +2,6 @@
 
 #include "common/ProjektDokumente.h"
 #include "common/TBib.h"
-#include "common/TIoDataQor.h"
 #include "editor/documents/Dokumentname.h"
 #include "editor/documents/TProjektberichte.h"
 #include "editor/frame/Steuerelemente.h"
@@ -193,7 +192,7 @@ void TDokumente::BtnDoksClick() {
     GrdDok->setCell(1, 0, QStringLiteral(" Datum"));
     GrdDok->setColReadOnly(0, true);
     GrdDok->setColReadOnly(1, true);
-    const QString sID = frm.pIoData ? frm.Modell().ProjektID() : QString();
+    const QString sID = frm.Modell().ProjektID();
     const QList<TDokumentEintrag> liste = ListeDokumente(sID);
     GrdDok->setRows(int(liste.size()) + 1);
     for (int i = 0; i < liste.size(); ++i) {
