@@ -36,7 +36,8 @@
 
 TFrmVol::TFrmVol(TIoDataQor* pIoData_, QWidget* parent) : QDialog(parent) {
     pIoData = pIoData_;
-    Modell().LadeAufruf(pIoData->sProjektID, pIoData->sProjektName, pIoData->dAussenTempNorm, pIoData->bDIN);
+    Modell().LadeAufruf(pIoData->sProjektID, pIoData->sProjektName, pIoData->dAussenTempNorm, pIoData->bDIN,
+                        pIoData->dWBRZuschlag);
     AufbauFenster();
     // The destructor does not run for a window whose construction failed: undo what reaches beyond
     // the window (the application's event filter, exit handlers, the session password) here.
@@ -66,6 +67,21 @@ TFrmVol::TFrmVol(TIoDataQor* pIoData_, QWidget* parent) : QDialog(parent) {
             pIoData->sRaumID = Modell().RaumID();
             pIoData->sRaumName = Modell().RaumName();
         });
+        Modell().SetzeRaumlast({pIoData->dAussenTempRaum, pIoData->dRaumTemp, pIoData->dLueftungsVerlust,
+                                pIoData->dTransmissionsVerlust, pIoData->dWBRVerlust, pIoData->dRaumHeizlast,
+                                pIoData->dSpezRaumHeizlast});
+        connect(&Modell(), &TEditorModell::RaumlastGesetzt, this, [this] {
+            const TEditorModell::TRaumlast& l = Modell().Raumlast();
+            pIoData->dAussenTempRaum = l.dAussenTempC;
+            pIoData->dRaumTemp = l.dRaumTempC;
+            pIoData->dLueftungsVerlust = l.dLueftungW;
+            pIoData->dTransmissionsVerlust = l.dTransmissionW;
+            pIoData->dWBRVerlust = l.dWBRW;
+            pIoData->dRaumHeizlast = l.dHeizlastW;
+            pIoData->dSpezRaumHeizlast = l.dSpezHeizlastWm2;
+        });
+        connect(&Modell(), &TEditorModell::WBRZuschlagGesetzt, this,
+                [this] { pIoData->dWBRZuschlag = Modell().WBRZuschlag(); });
         Modell().SetzeHeizkreisAuswahl(QStringLiteral("0"), QString());
         Modell().SetzeRaumAuswahl(QStringLiteral("0"), QString());
 

@@ -6,7 +6,6 @@
 #include "editor/rooms/Heizkreissummen.h"
 #include "editor/rooms/Raumtexte.h"
 #include "common/TBib.h"
-#include "common/TIoDataQor.h"
 #include "common/Tabellenzeilen.h"
 #include "common/VolumenSaetze.h"
 #include "schema/Spalten.h"
@@ -96,12 +95,13 @@ bool THeizkreiseRaeume::RaumdatenLaden() {
     if (EdRaumTemp->text().isEmpty())
         EdRaumTemp->setText(sRaumtemperaturLeer);
 
-    TIoDataQor& w = *frm.pIoData;
-    w.dRaumTemp = TBib::Text2Zahl(EdRaumTemp->text());
-    w.dTransmissionsVerlust = m_erg.dTransVW.value_or(0);
-    w.dWBRVerlust = m_erg.dTranWBRW.value_or(0);
-    w.dLueftungsVerlust = m_erg.dLuefVW.value_or(0);
-    w.dAussenTempRaum = frm.Modell().AussenTempNorm();
+    TEditorModell::TRaumlast l = frm.Modell().Raumlast();
+    l.dRaumTempC = TBib::Text2Zahl(EdRaumTemp->text());
+    l.dTransmissionW = m_erg.dTransVW.value_or(0);
+    l.dWBRW = m_erg.dTranWBRW.value_or(0);
+    l.dLueftungW = m_erg.dLuefVW.value_or(0);
+    l.dAussenTempC = frm.Modell().AussenTempNorm();
+    frm.Modell().SetzeRaumlast(l);
     bool bErgebnis = false;
     if (frm.Modell().AussenTempNorm() != TBib::Text2Zahl(EdAussenTemp->text())) {
         bErgebnis = true;
