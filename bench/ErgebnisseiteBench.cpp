@@ -49,8 +49,7 @@ static void BM_Ergebnisseite_Fenster_60Heizkoerper(benchmark::State& state) {
         st.bind(QStringLiteral(":Pj"), QString(rec.sProjektID));
         st.exec();
         st.next();
-        rec.sHKID = st.text(0);
-        rec.sHKName = st.text(1);
+        frm->Modell().SetzeHeizkreisAuswahl(st.text(0), st.text(1));
         st.finish();
         frm->show();
         THydraulik& h = *frm->Teil<THydraulik>();

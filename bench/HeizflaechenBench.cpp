@@ -43,8 +43,8 @@ struct HKUmgebung {
         st.bind(QStringLiteral(":Pj"), rec.sProjektID);
         st.exec();
         st.next();
-        rec.sHKID = st.text(0);
-        rec.sRaumID = st.text(1);
+        frm->Modell().SetzeHeizkreisAuswahl(st.text(0), QString());
+        frm->Modell().SetzeRaumAuswahl(st.text(1), QString());
         st.finish();
         hz->AuswahlRaum(TRaumSchritt::Heizflaechen);
     }

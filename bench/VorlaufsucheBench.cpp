@@ -34,8 +34,7 @@ static void BM_Vorlaufsuche_Fenster_20Heizkoerper(benchmark::State& state) {
         QStringLiteral("qor_temp"),
         {{V::PjID, u.rec.sProjektID}, {V::RaumID, QString()}, {V::ID, QString()}});
     auto frm = std::make_unique<TFrmVol>(&u.rec);
-    u.rec.sHKID = kreis->sHKID;
-    u.rec.sHKName = kreis->sHKName;
+    frm->Modell().SetzeHeizkreisAuswahl(kreis->sHKID, kreis->sHKName);
     THydraulik& h = *frm->Teil<THydraulik>();
     THeizkreisSeite& hk = *frm->Teil<THeizkreisSeite>();
     hk.HKDatenLaden();

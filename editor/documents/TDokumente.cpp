@@ -2,7 +2,6 @@
 
 #include "common/ProjektDokumente.h"
 #include "common/TBib.h"
-#include "common/TIoDataQor.h"
 #include "editor/documents/Dokumentname.h"
 #include "editor/documents/TProjektberichte.h"
 #include "editor/frame/Steuerelemente.h"
@@ -173,13 +172,13 @@ void TDokumente::ArchiviereDokument(const QString& sOrdner, const QString& sDate
 }
 
 QString TDokumente::HeizkurveDokument(const QString& sEintrag) const {
-    return HeizkurveDokumentName(frm.pIoData->sProjektName, frm.pIoData->sProjektID, sEintrag);
+    return HeizkurveDokumentName(frm.Modell().ProjektName(), frm.Modell().ProjektID(), sEintrag);
 }
 
 QString TDokumente::HeizlastrechnerPfad() const {
     return QDir(PDFDruckeOrdner())
-        .filePath(DokumentName(frm.pIoData->sProjektName, QStringLiteral("Gebäude"), QStringLiteral("Heizlastrechner"),
-                               frm.pIoData->sProjektID));
+        .filePath(DokumentName(frm.Modell().ProjektName(), QStringLiteral("Gebäude"),
+                               QStringLiteral("Heizlastrechner"), frm.Modell().ProjektID()));
 }
 
 // ---- Documents tab -----------------------------------------------------------------------------------
@@ -194,7 +193,7 @@ void TDokumente::BtnDoksClick() {
     GrdDok->setCell(1, 0, QStringLiteral(" Datum"));
     GrdDok->setColReadOnly(0, true);
     GrdDok->setColReadOnly(1, true);
-    const QString sID = frm.pIoData ? frm.pIoData->sProjektID : QString();
+    const QString sID = frm.Modell().ProjektID();
     const QList<TDokumentEintrag> liste = ListeDokumente(sID);
     GrdDok->setRows(int(liste.size()) + 1);
     for (int i = 0; i < liste.size(); ++i) {
@@ -252,23 +251,25 @@ bool TDokumente::IstFBH() const {
 }
 
 QString TDokumente::Dokument(const QString& sWort) const {
-    return DokumentName(frm.pIoData->sProjektName, frm.pIoData->sHKName, sWort, frm.pIoData->sProjektID);
+    return DokumentName(frm.Modell().ProjektName(), frm.Modell().HKName(), sWort, frm.Modell().ProjektID());
 }
 
 std::optional<TDruckDaten> TDokumente::SetzeDruckAbfragen(TDruckZeilen eZeilen) {
     std::optional<TDruckDaten> d;
     const bool bFBH = IstFBH();
     platform::db::runShowingErrors({QStringLiteral("Fehler beim DB-Zugriff! \nSetzeDruckAbfragen")}, [&] {
-        d = ::SetzeDruckAbfragen(frm.sAliasTemp, frm.pIoData->sProjektID, frm.pIoData->sHKID, bFBH, eZeilen);
+        d = ::SetzeDruckAbfragen(frm.sAliasTemp, frm.Modell().ProjektID(), frm.Modell().HKID(), bFBH,
+                                 eZeilen);
     });
     return d;
 }
 
 std::optional<TDruckDaten> TDokumente::SetzeDruckAbfragenEinkauf() {
     std::optional<TDruckDaten> d;
-    platform::db::runShowingErrors({QStringLiteral("Fehler beim DB-Zugriff! \nSetzeDruckAbfragenEinkauf")}, [&] {
-        d = ::SetzeDruckAbfragenEinkauf(frm.sAliasTemp, frm.pIoData->sProjektID, frm.pIoData->sHKID);
-    });
+    platform::db::runShowingErrors(
+        {QStringLiteral("Fehler beim DB-Zugriff! \nSetzeDruckAbfragenEinkauf")}, [&] {
+            d = ::SetzeDruckAbfragenEinkauf(frm.sAliasTemp, frm.Modell().ProjektID(), frm.Modell().HKID());
+        });
     return d;
 }
 
@@ -285,7 +286,7 @@ TDruckErgebnis TDokumente::BtnDruckEinstellClick(TDruckModus eModus) {
 
 TDruckErgebnis TDokumente::BtnDruckRHzLClick(TDruckModus eModus) {
     if (auto* r = frm.FindeDienst<TRaeumeDienst>())
-        r->BerechneRHzLast(frm.pIoData->sHKID);
+        r->BerechneRHzLast(frm.Modell().HKID());
     const QString sDokument = Dokument(Berichtswort::Raumheizlast);
     const auto d = SetzeDruckAbfragen(TDruckZeilen::Raeume);
     if (!d)

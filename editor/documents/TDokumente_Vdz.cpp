@@ -1,7 +1,6 @@
 // The confirmation forms of hydraulic balancing and the batch print of a circuit's documents.
 #include "editor/documents/TDokumente.h"
 
-#include "common/TIoDataQor.h"
 #include "editor/documents/Dokumentname.h"
 #include "editor/documents/TFrmAuswahlDruck.h"
 #include "editor/documents/TVdzFormulare.h"
@@ -96,7 +95,7 @@ TDruckErgebnis TDokumente::DruckeVdZFormulare(const QString& sArt, TDruckModus e
 
     std::optional<TDruckDaten> d;
     platform::db::runShowingErrors({QStringLiteral("Fehler beim DB-Zugriff! \nSetzeDruckAbfragen")}, [&] {
-        d = SetzeDruckAbfragenKopf(frm.sAliasTemp, frm.pIoData->sProjektID, frm.pIoData->sHKID);
+        d = SetzeDruckAbfragenKopf(frm.sAliasTemp, frm.Modell().ProjektID(), frm.Modell().HKID());
     });
     if (!d)
         return TDruckErgebnis::DbFehler;
@@ -107,15 +106,15 @@ TDruckErgebnis TDokumente::DruckeVdZFormulare(const QString& sArt, TDruckModus e
 
     if (bDreifach) {
         TFrmAuswahlDruck dlg(&frm.Fenster());
-        dlg.InitAuswahlDruck(frm.sAliasTemp, frm.pIoData->sProjektID);
+        dlg.InitAuswahlDruck(frm.sAliasTemp, frm.Modell().ProjektID());
         platform::execModal(dlg);
         if (dlg.iErgebnis < 1)
             return TDruckErgebnis::Abgebrochen;
         sDruckHeizkreise = dlg.sAuswahl;
         LeseVdZWerte();
-        sDokument = DokumentName(frm.pIoData->sProjektName, sDruckHeizkreise,
+        sDokument = DokumentName(frm.Modell().ProjektName(), sDruckHeizkreise,
                                  bEinzel ? Berichtswort::VdzEinzel : Berichtswort::VdzEffizienzhausAuswahl,
-                                 frm.pIoData->sProjektID);
+                                 frm.Modell().ProjektID());
         daten.bDreifach = true;
         daten.sVdZWerte = sVdZWerte;
     }
@@ -134,7 +133,7 @@ TDruckErgebnis TDokumente::DruckeVdZFormulare(const QString& sArt, TDruckModus e
 void TDokumente::LeseVdZWerte() {
     sVdZWerte = QStringList(iVdzSpalten * iVdzWerteJeSpalte);
     platform::db::runShowingErrors({QStringLiteral("Fehler beim Lesen in DB !")}, [&] {
-        sVdZWerte = VdzWerte(LeseVdzKreise(frm.sAliasTemp, frm.pIoData->sProjektID), sDruckHeizkreise);
+        sVdZWerte = VdzWerte(LeseVdzKreise(frm.sAliasTemp, frm.Modell().ProjektID()), sDruckHeizkreise);
     });
 }
 

@@ -1,6 +1,7 @@
 #include "editor/frame/TEditorModell.h"
 
 #include "common/Adresszeile.h"
+#include "common/FixedText.h"
 #include "common/TBib.h"
 
 #include <utility>
@@ -15,6 +16,32 @@ TEditorModell::TEditorModell() {
 
 TEditorModell::~TEditorModell() = default;
 
+void TEditorModell::LadeAufruf(const QString& sProjektID, const QString& sProjektName, double dAussenTempNorm,
+                               bool bDIN, double dWBRZuschlag) {
+    m_dWBRZuschlag = dWBRZuschlag;
+    m_sProjektID = sProjektID;
+    m_sProjektName = sProjektName;
+    m_dAussenTempNorm = dAussenTempNorm;
+    m_bDIN = bDIN;
+}
+
+void TEditorModell::SetzeHeizkreisAuswahl(const QString& sHKID, const QString& sHKName) {
+    m_sHKID = FixedText<25>(sHKID).str();
+    m_sHKName = FixedText<51>(sHKName).str();
+    emit AuswahlGeaendert();
+}
+
+void TEditorModell::SetzeRaumAuswahl(const QString& sRaumID, const QString& sRaumName) {
+    m_sRaumID = FixedText<25>(sRaumID).str();
+    m_sRaumName = FixedText<51>(sRaumName).str();
+    emit AuswahlGeaendert();
+}
+
+void TEditorModell::LadeProjekt(const TQOR_DatenZeile& p) {
+    m_projekt = p;
+    m_dWBRZuschlag = TBib::Text2Zahl(p.sWBRZuschlag.trimmed());
+}
+
 void TEditorModell::SetzeProjekt(const TQOR_DatenZeile& p) {
     const TQOR_DatenZeile alt = std::exchange(m_projekt, p);
     emit ProjektGeaendert(alt);
@@ -25,7 +52,12 @@ QString TEditorModell::ObjektAdresse() const {
 }
 
 double TEditorModell::WBRZuschlag() const {
-    return TBib::Text2Zahl(m_projekt.sWBRZuschlag.trimmed());
+    return m_dWBRZuschlag;
+}
+
+void TEditorModell::SetzeWBRZuschlag(double dWm2K) {
+    m_dWBRZuschlag = dWm2K;
+    emit WBRZuschlagGesetzt();
 }
 
 void TEditorModell::SetzeHeizkreis(const TQOR_VolumenZeile& r) {
@@ -69,6 +101,11 @@ void TEditorModell::SetzeRaumVolumen(const QString& sVolumen) {
         return;
     m_raum.sVolumen = sVolumen;
     emit RaumVolumenGeaendert();
+}
+
+void TEditorModell::SetzeRaumlast(const TRaumlast& l) {
+    m_raumlast = l;
+    emit RaumlastGesetzt();
 }
 
 void TEditorModell::SetzeRaumEigner(std::function<void()> speichern) {

@@ -26,10 +26,32 @@ public:
     TEditorModell();
     ~TEditorModell() override;
 
+    // ---- What the caller opened the editor on ----------------------------------------------------
+    // The project's key and name, the norm outside temperature (°C), the standard flag and the
+    // thermal-bridge surcharge (W/m²K, until the project row is read) as the caller's record
+    // brings them; the frame takes them over before any subsystem starts.
+    void LadeAufruf(const QString& sProjektID, const QString& sProjektName, double dAussenTempNorm, bool bDIN,
+                    double dWBRZuschlag);
+    const QString& ProjektID() const { return m_sProjektID; }
+    const QString& ProjektName() const { return m_sProjektName; }
+    double AussenTempNorm() const { return m_dAussenTempNorm; }
+    bool DIN() const { return m_bDIN; }
+
+    // ---- The tree's selection: keys and node texts of the current circuit and room --------------
+    // The tree owner sets them at a click before anything is loaded for the node ("0" before the
+    // first click, empty for none); the records below follow when loaded. The node texts are cut
+    // as the caller's record holds them. AuswahlGeaendert follows each change.
+    const QString& HKID() const { return m_sHKID; }
+    const QString& HKName() const { return m_sHKName; }
+    const QString& RaumID() const { return m_sRaumID; }
+    const QString& RaumName() const { return m_sRaumName; }
+    void SetzeHeizkreisAuswahl(const QString& sHKID, const QString& sHKName);
+    void SetzeRaumAuswahl(const QString& sRaumID, const QString& sRaumName);
+
     // ---- Project: the master row of QOR_Daten ---------------------------------------------------
     const TQOR_DatenZeile& Projekt() const { return m_projekt; }
     // The row as read at the start (no signal: nothing is shown yet).
-    void LadeProjekt(const TQOR_DatenZeile& p) { m_projekt = p; }
+    void LadeProjekt(const TQOR_DatenZeile& p);
     // An edit of the project page: the changed row, then ProjektGeaendert with the row before it
     // (listeners see which value changed).
     void SetzeProjekt(const TQOR_DatenZeile& p);
@@ -38,7 +60,10 @@ public:
     QString Dichtheit() const { return m_projekt.sDichtheit; }
     // The building's address in one line ("Straße, PLZ Ort", a missing part left out).
     QString ObjektAdresse() const;
+    // The surcharge the room calculations use: the project row's as read, then as the rooms take
+    // over a changed choice (SetzeWBRZuschlag, WBRZuschlagGesetzt follows).
     double WBRZuschlag() const;
+    void SetzeWBRZuschlag(double dWm2K);
 
     // ---- The current circuit: its record of QOR_Volumen (RaumID and ID empty) -------------------
     // Empty before the first circuit was loaded.
@@ -73,21 +98,44 @@ public:
         m_iRaumHeizkoerper = iHeizkoerper;
         m_iRaumFBHZonen = iFBHZonen;
     }
+    // The current room's heat load as the room page computed it last: temperatures °C, losses and
+    // loads W, the specific load W/m². They start as the caller's record brings them; the frame
+    // hands them on with that record (to the envelope editor, back to the caller).
+    struct TRaumlast {
+        double dAussenTempC = 0;
+        double dRaumTempC = 0;
+        double dLueftungW = 0;
+        double dTransmissionW = 0;
+        double dWBRW = 0;
+        double dHeizlastW = 0;
+        double dSpezHeizlastWm2 = 0;
+    };
+    const TRaumlast& Raumlast() const { return m_raumlast; }
+    void SetzeRaumlast(const TRaumlast& l);
     // Saves the room page's edits of the current room into its table; the rooms supply it.
     void SetzeRaumEigner(std::function<void()> speichern);
     void RaumSpeichern();
 
 signals:
+    void AuswahlGeaendert();
     void ProjektGeaendert(const TQOR_DatenZeile& alt);
+    void WBRZuschlagGesetzt();
     void HeizkreisGeaendert();
     void RaumGeaendert();
     void RaumVolumenGeaendert();
+    void RaumlastGesetzt();
     void ProtokollZeile(const QString& sZeile);
 
 private:
+    QString m_sProjektID, m_sProjektName;
+    double m_dAussenTempNorm = 0;
+    bool m_bDIN = false;
+    double m_dWBRZuschlag = 0;
+    QString m_sHKID, m_sHKName, m_sRaumID, m_sRaumName;
     TQOR_DatenZeile m_projekt;
     TQOR_VolumenZeile m_heizkreis;
     TQOR_VolumenZeile m_raum;
     int m_iRaumHeizkoerper = 0, m_iRaumFBHZonen = 0;
+    TRaumlast m_raumlast;
     std::function<void()> m_fnHeizkreisLaden, m_fnHeizkreisSpeichern, m_fnRaumSpeichern;
 };

@@ -34,6 +34,8 @@
 
 TFrmVol::TFrmVol(TIoDataQor* pIoData_, QWidget* parent) : QDialog(parent) {
     pIoData = pIoData_;
+    Modell().LadeAufruf(pIoData->sProjektID, pIoData->sProjektName, pIoData->dAussenTempNorm, pIoData->bDIN,
+                        pIoData->dWBRZuschlag);
     AufbauFenster();
     // The destructor does not run for a window whose construction failed: undo what reaches beyond
     // the window (the application's event filter, exit handlers, the session password) here.
@@ -55,10 +57,31 @@ TFrmVol::TFrmVol(TIoDataQor* pIoData_, QWidget* parent) : QDialog(parent) {
         platform::setTabVisible(TabFBH, false);
 
         pIoData->iErgebnisFlaechen = 0;
-        pIoData->sHKID = QStringLiteral("0");
-        pIoData->sRaumID = QStringLiteral("0");
-        pIoData->sHKName.clear();
-        pIoData->sRaumName.clear();
+        // The caller's record names the selection as the model holds it (the envelope editor
+        // and the caller read it there).
+        connect(&Modell(), &TEditorModell::AuswahlGeaendert, this, [this] {
+            pIoData->sHKID = Modell().HKID();
+            pIoData->sHKName = Modell().HKName();
+            pIoData->sRaumID = Modell().RaumID();
+            pIoData->sRaumName = Modell().RaumName();
+        });
+        Modell().SetzeRaumlast({pIoData->dAussenTempRaum, pIoData->dRaumTemp, pIoData->dLueftungsVerlust,
+                                pIoData->dTransmissionsVerlust, pIoData->dWBRVerlust, pIoData->dRaumHeizlast,
+                                pIoData->dSpezRaumHeizlast});
+        connect(&Modell(), &TEditorModell::RaumlastGesetzt, this, [this] {
+            const TEditorModell::TRaumlast& l = Modell().Raumlast();
+            pIoData->dAussenTempRaum = l.dAussenTempC;
+            pIoData->dRaumTemp = l.dRaumTempC;
+            pIoData->dLueftungsVerlust = l.dLueftungW;
+            pIoData->dTransmissionsVerlust = l.dTransmissionW;
+            pIoData->dWBRVerlust = l.dWBRW;
+            pIoData->dRaumHeizlast = l.dHeizlastW;
+            pIoData->dSpezRaumHeizlast = l.dSpezHeizlastWm2;
+        });
+        connect(&Modell(), &TEditorModell::WBRZuschlagGesetzt, this,
+                [this] { pIoData->dWBRZuschlag = Modell().WBRZuschlag(); });
+        Modell().SetzeHeizkreisAuswahl(QStringLiteral("0"), QString());
+        Modell().SetzeRaumAuswahl(QStringLiteral("0"), QString());
 
         SetzeFensterTitel();
         LeseEinstellungen();
@@ -149,7 +172,7 @@ void TFrmVol::FormCreate() {
     platform::setTabVisible(TabZentP, true);
     platform::setTabVisible(TabDrucken, true);
 
-    if (pIoData->bDIN) {
+    if (Modell().DIN()) {
         for (QWidget* w : QList<QWidget*>{LabDichtheit, CBDichtheit, BtnInfoD, CBWBR, LabWBR1, LabWBR2})
             w->setVisible(true);
         LabDIN->setText(QStringLiteral("Raumweise Heizlastberechnung in Anlehnung an DIN EN/TS 12831 - ") +

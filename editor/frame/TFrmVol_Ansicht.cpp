@@ -2,7 +2,6 @@
 #include "editor/frame/TFrmVol.h"
 
 #include "common/TBib.h"
-#include "common/TIoDataQor.h"
 
 #include "platform/ui/Screen.h"
 
@@ -17,11 +16,11 @@ void TFrmVol::SetzeFensterTitel() {
     // (VELQOR_HOME apart from the installation).
     sVersion = QStringLiteral(QOR_FILE_VERSION);
     QString s = QStringLiteral("Velqor - Version ") + sVersion + QStringLiteral(" - Projekt: ") +
-                pIoData->sProjektName;
-    if (!pIoData->sHKName.isEmpty())
-        s += QStringLiteral(" - ") + pIoData->sHKName.str();
-    if (!pIoData->sRaumName.isEmpty())
-        s += QStringLiteral("  ") + pIoData->sRaumName.str();
+                Modell().ProjektName();
+    if (!Modell().HKName().isEmpty())
+        s += QStringLiteral(" - ") + Modell().HKName();
+    if (!Modell().RaumName().isEmpty())
+        s += QStringLiteral("  ") + Modell().RaumName();
     s += QStringLiteral(" - ");
     s += bIstzustand ? QStringLiteral("Variante: Ist-Zustand") : QStringLiteral("Variante: Sanierung");
     setWindowTitle(s);

@@ -65,7 +65,7 @@ void TFrmVol::ProjektDatenEinlesen() {
     const auto ende = qScopeGuard([this] { bProjektLaedt = false; });
     platform::db::runShowingErrors(
         {QStringLiteral("Fehler beim Datenbank-Zugriff !"), QStringLiteral("Datenbank-Fehler")}, [&] {
-            const auto zeilen = LeseZeilen<TQOR_DatenZeile>(sAliasTemp, {{D::ID, pIoData->sProjektID}});
+            const auto zeilen = LeseZeilen<TQOR_DatenZeile>(sAliasTemp, {{D::ID, Modell().ProjektID()}});
             if (zeilen.size() != 1)
                 return;
             Modell().LadeProjekt(zeilen.constFirst());
@@ -109,7 +109,7 @@ void TFrmVol::ProjektDatenSpeichern() {
     for (const auto& t : m_teilsysteme)
         t->ProjektSammeln(p);
     // Only the columns the editor changes: others may have been written meanwhile.
-    p.sID = pIoData->sProjektID;
+    p.sID = Modell().ProjektID();
     platform::db::runShowingErrors({QStringLiteral("Fehler beim Speichern in DB !")}, [&] {
         SchreibeProjektSatz(sAliasTemp, p, {D::BjGebaeude, D::Neubau, D::Sanierung, D::Dichtheit, D::WBRZuschlag});
     });

@@ -2,7 +2,6 @@
 
 #include "editor/heatcurve/THeizkurve.h"
 
-#include "common/TIoDataQor.h"
 #include "editor/documents/DokumenteDienst.h"
 #include "editor/frame/Bilder.h"
 #include "editor/heatcurve/THeizkurvenbericht.h"
@@ -17,7 +16,7 @@
 
 THeizkurvenWerte THeizkurve::BerichtsWerte() const {
     THeizkurvenWerte w;
-    w.sProjekt = frm.pIoData->sProjektName;
+    w.sProjekt = frm.Modell().ProjektName();
     w.sAdresse = frm.Modell().ObjektAdresse();
     w.sDatum = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
     w.sEintrag = CBWaermeerzHK->currentText();

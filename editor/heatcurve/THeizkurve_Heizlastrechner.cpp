@@ -2,7 +2,6 @@
 
 #include "editor/heatcurve/THeizkurve.h"
 
-#include "common/TIoDataQor.h"
 #include "editor/documents/DokumenteDienst.h"
 #include "editor/heatcurve/TFrmHzLstR.h"
 #include "platform/ui/Dialogs.h"
@@ -24,7 +23,7 @@ void THeizkurve::Heizlastrechner1Click() {
     const TQOR_DatenZeile& p = frm.Modell().Projekt();
     dlg.SetzeObjektdaten({p.sStrasseObj, p.sPLZObj, p.sOrtObj, p.sKlimaOrtObj, p.sKlimaTempObj, p.sKlimaOrtPLZ});
     dlg.SetzeDokumente(frm.FindeDienst<TDokumenteDienst>());
-    dlg.InitHzLstRDialog(frm.pBib.get(), frm.pIoData->sProjektID, frm.pIoData->sProjektName,
-                         QStringLiteral("QOR_HeizLastR.DB"), frm.pIoData->bDIN);
+    dlg.InitHzLstRDialog(frm.pBib.get(), frm.Modell().ProjektID(), frm.Modell().ProjektName(),
+                         QStringLiteral("QOR_HeizLastR.DB"), frm.Modell().DIN());
     platform::execModal(dlg);
 }

@@ -4,7 +4,6 @@
 #include "editor/heatcurve/THeizkurve.h"
 
 #include "common/TBib.h"
-#include "common/TIoDataQor.h"
 #include "editor/heatcurve/Waermepumpe.h"
 #include "editor/rooms/RaeumeDienst.h"
 
@@ -66,7 +65,7 @@ private:
 } // namespace
 
 QString THeizkurve::PjID() const {
-    return frm.pIoData->sProjektID;
+    return frm.Modell().ProjektID();
 }
 
 // ---- Page state --------------------------------------------------------------------------------------
@@ -167,7 +166,7 @@ QList<TQOR_VolumenZeile> THeizkurve::KreisSaetze(const QString& sFehler) {
 }
 
 void THeizkurve::BerechneHeizkurve() {
-    const double dNorm = frm.pIoData->dAussenTempNorm;
+    const double dNorm = frm.Modell().AussenTempNorm();
     LabAT1->setText(TBib::FloatToStr(dNorm));
     m_seite.sHersteller = CBHersteller->currentText();
 
@@ -299,7 +298,7 @@ void THeizkurve::ZuHKDatenSpeichern(const QString& sEintrag) {
 // ---- Step buttons ---------------------------------------------------------------------------------------
 
 void THeizkurve::Schritt(THeizkurvenSchritt eSchritt) {
-    if (!HeizkurvenSchritt(m_seite, eSchritt, frm.pIoData->dAussenTempNorm))
+    if (!HeizkurvenSchritt(m_seite, eSchritt, frm.Modell().AussenTempNorm()))
         return;
     ZeigeSeite();
     const THeizkurvenSchrittFolge f = HeizkurvenSchrittFolge(eSchritt);
@@ -497,8 +496,8 @@ void THeizkurve::BerechneHKLeistungKurve() {
                 dRaumTempC = RaumtemperaturC(satz->sRaumtemperatur);
         });
     const TLeistungKurve kurve =
-        ::BerechneHKLeistungKurve(m_seite, raum, ung ? ung->second : std::vector<THeizflaechenZeile>{}, dRaumTempC,
-                                  frm.dZuschlagUebertemp, frm.pIoData->dAussenTempNorm);
+        ::BerechneHKLeistungKurve(m_seite, raum, ung ? ung->second : std::vector<THeizflaechenZeile>{},
+                                  dRaumTempC, frm.dZuschlagUebertemp, frm.Modell().AussenTempNorm());
     if (kurve.bFehler)
         platform::showMessage(sFehlerHKLeistung, QStringLiteral("Fehler"));
     ErsetzeKurvenZeilen(frm.sAliasTemp, TKurvenTabelle::Verhaeltnis, iNrHKLeistung, kurve.zeilen);

@@ -1,7 +1,6 @@
 #include "editor/hydraulics/TDiagramme.h"
 
 #include "common/TBib.h"
-#include "common/TIoDataQor.h"
 #include "editor/frame/Steuerelemente.h"
 #include "editor/frame/TFrmBild.h"
 #include "editor/frame/TFrmGeschossAuswahl.h"
@@ -225,9 +224,9 @@ void TDiagramme::AuswahlHeizkreis() {
 
 TDiagrammAuswahl TDiagramme::Auswahl(const QString& sBereich) const {
     TDiagrammAuswahl a;
-    a.sPjID = frm.pIoData->sProjektID;
+    a.sPjID = frm.Modell().ProjektID();
     if (sBereich == u"HK") {
-        a.sHKID = frm.pIoData->sHKID;
+        a.sHKID = frm.Modell().HKID();
         return a;
     }
     if (!sBereich.isEmpty()) {
@@ -261,7 +260,7 @@ bool TDiagramme::Zeige(platform::BarChart* pChart, const QString& sTyp, TDiagram
 
 void TDiagramme::GrafikSpezRHL(double dVerfahrenA) {
     // Without a current circuit there is nothing to show; the table keeps the last circuit's rows.
-    if (frm.pIoData->sHKID.isEmpty()) {
+    if (frm.Modell().HKID().isEmpty()) {
         DBChart1->setBars({});
         return;
     }
@@ -318,14 +317,14 @@ void TDiagramme::LadeCBGeschoss4UD() {
     CBGeschoss4UD->addItem(QString());
     QStringList sl;
     platform::db::runShowingErrors({QStringLiteral("Fehler beim DB-Zugriff! \nLadeCBGeschoss4UD")},
-                                   [&] { sl = Geschosse(frm.sAliasTemp, frm.pIoData->sProjektID); });
+                                   [&] { sl = Geschosse(frm.sAliasTemp, frm.Modell().ProjektID()); });
     CBGeschoss4UD->addItems(sl);
     CBGeschoss4UD->setCurrentIndex(0);
 }
 
 // The current circuit in the circuit list, by its whole name ("Heizkreis 1" is not "Heizkreis 10").
 void TDiagramme::SelektiereKreis() {
-    const QString sName = frm.pIoData->sHKName;
+    const QString sName = frm.Modell().HKName();
     if (sName.isEmpty())
         return;
     for (int i = CBHK4UD->count() - 1; i > 0; --i)
@@ -436,7 +435,7 @@ void TDiagramme::KopiereBild(const QImage& bild) {
 
 void TDiagramme::BerichtWert(TDiagrammBericht eBericht, const QString& n, QVariant& value) const {
     if (n == u"Projektbezeichnung")
-        value = frm.pIoData->sProjektName;
+        value = frm.Modell().ProjektName();
     else if (n == u"ADRESSE")
         value = frm.Modell().ObjektAdresse();
     else if (n == u"DATUM")

@@ -8,7 +8,6 @@
 
 #include "common/HKVentileSaetze.h"
 #include "common/TBib.h"
-#include "common/TIoDataQor.h"
 #include "common/Tabellenzeilen.h"
 #include "common/VolumenSaetze.h"
 #include "editor/frame/Steuerelemente.h"
@@ -278,7 +277,6 @@ bool THydraulik::SchreibeErg2GridFBH(double x) {
 }
 
 bool THydraulik::SchreibeErgebnisGrid(double x, bool bFBH) {
-    const TIoDataQor& io = *frm.pIoData;
     THeizkreisDienst& hk = frm.Dienst<THeizkreisDienst>();
     platform::Grid& g = *GrdErg;
     g.setRows(1); // the rows of the previous calculation go
@@ -290,15 +288,16 @@ bool THydraulik::SchreibeErgebnisGrid(double x, bool bFBH) {
     QList<TQOR_HK_VentileZeile> zeilen;
     QSet<QString> dvTypen;
     const QString sAbfrage =
-        QStringLiteral("select * from QOR_HK_Ventile where PjId = \"") + QString(io.sProjektID) +
-        QStringLiteral("\" AND HKID = \"") + io.sHKID.str() + QStringLiteral("\" AND Bauart ") +
+        QStringLiteral("select * from QOR_HK_Ventile where PjId = \"") + frm.Modell().ProjektID() +
+        QStringLiteral("\" AND HKID = \"") + frm.Modell().HKID() + QStringLiteral("\" AND Bauart ") +
         (bFBH ? QStringLiteral("= ") : QStringLiteral("<> ")) +
         QStringLiteral("\"Fußbodenheizung\" order by Geschoss4P desc, WNr, RNr, RaumName");
     if (!platform::db::runShowingErrors(
             {QStringLiteral("Fehler beim Datenbank-Zugriff! \nSchreibeErg2Grid\n") + sAbfrage}, [&] {
                 zeilen = ErgebnisReihenfolge(
                     LeseVentilZeilen(frm.sAliasTemp,
-                                     {{HV::PjId, QString(io.sProjektID)}, {HV::HKID, io.sHKID.str()}}, {HV::RaumID}),
+                                     {{HV::PjId, frm.Modell().ProjektID()}, {HV::HKID, frm.Modell().HKID()}},
+                                     {HV::RaumID}),
                     bFBH);
                 if (!bFBH)
                     dvTypen = LeseDvVentiltypen(frm.sAliasMain);
@@ -387,7 +386,7 @@ bool THydraulik::SchreibeErgebnisGrid(double x, bool bFBH) {
 }
 
 QString THydraulik::KreisSchluessel() const {
-    return frm.pIoData->sProjektID + QLatin1Char('#') + frm.pIoData->sHKID.str();
+    return frm.Modell().ProjektID() + QLatin1Char('#') + frm.Modell().HKID();
 }
 
 void THydraulik::ZeigeHinweise() {
@@ -401,18 +400,18 @@ void THydraulik::ZeigeHinweise() {
     if (m_step3) {
         TErgebnisseStep3 s = *m_step3;
         s.sHinweise = MemoHinweis->toPlainText().isEmpty() ? QStringLiteral("nein") : QStringLiteral("ja");
-        SchreibeErgebnisseAmHeizkreisStep3(frm.pIoData->sHKID.str(), s);
+        SchreibeErgebnisseAmHeizkreisStep3(frm.Modell().HKID(), s);
         m_step3.reset();
     }
 }
 
 void THydraulik::ZeigeKreisHinweise() {
-    MemoHinweis->setPlainText(frm.pIoData->sHKID.str().isEmpty() ? QString()
-                                                                 : m_kreisHinweise.value(KreisSchluessel()));
+    MemoHinweis->setPlainText(frm.Modell().HKID().isEmpty() ? QString()
+                                                            : m_kreisHinweise.value(KreisSchluessel()));
 }
 
 void THydraulik::SchreibeErgebnisseAmHeizkreisStep3(const QString& sHKID, const TErgebnisseStep3& s) {
-    const QString sPjID = frm.pIoData->sProjektID;
+    const QString sPjID = frm.Modell().ProjektID();
     const QString sX = QStringLiteral("x");
     const auto flag = [&sX](bool b) { return b ? sX : QString(); };
     platform::db::runInTransaction(

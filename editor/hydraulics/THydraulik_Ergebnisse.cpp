@@ -7,7 +7,6 @@
 #include "editor/hydraulics/DiagrammeDienst.h"
 
 #include "common/TBib.h"
-#include "common/TIoDataQor.h"
 #include "common/Tabellenzeilen.h"
 #include "editor/frame/Steuerelemente.h"
 #include "editor/frame/TEditorKontext.h"
@@ -111,7 +110,6 @@ void THydraulik::AufbauErgebnisse() {
 }
 
 void THydraulik::BtnErgebnisseClick(QObject* Sender) {
-    TIoDataQor& io = *frm.pIoData;
     PB1->setValue(10);
     PB1->show();
     LabVorlaufUngueltig->hide();
@@ -121,10 +119,10 @@ void THydraulik::BtnErgebnisseClick(QObject* Sender) {
     }
 
     THydraulikAufruf a;
-    a.sProjektID = io.sProjektID;
-    a.sHKID = io.sHKID;
-    a.sHKName = io.sHKName;
-    a.dAussenTempNormC = io.dAussenTempNorm;
+    a.sProjektID = frm.Modell().ProjektID();
+    a.sHKID = frm.Modell().HKID();
+    a.sHKName = frm.Modell().HKName();
+    a.dAussenTempNormC = frm.Modell().AussenTempNorm();
     a.bMitSender = Sender != nullptr;
     a.bVorlaufIteration = bVorlaufIteration;
     a.bVorlaufErmittlung = bVorlaufErmittlung;

@@ -8,7 +8,6 @@
 
 #include "common/HKVentileSaetze.h"
 #include "common/TBib.h"
-#include "common/TIoDataQor.h"
 #include "common/Tabellenzeilen.h"
 #include "editor/frame/Steuerelemente.h"
 #include "editor/frame/TEditorKontext.h"
@@ -85,14 +84,13 @@ void THydraulik::BtnTauschClick() {
     const QString sTyp = CBVTyp1->currentText();
     if (!VentilTauschMoeglich(sHersteller, sTyp))
         return;
-    const TIoDataQor& io = *frm.pIoData;
     int iAnzahl = 0;
     // All rows in one transaction: a failure leaves every row with its old valve.
     const bool bOk = platform::db::runInTransaction(
         frm.sAliasTemp, {QStringLiteral("Fehler beim Datenbank-Zugriff - Ventiltausch !")}, [&] {
             iAnzahl = 0;
             const QList<TQOR_HK_VentileZeile> zeilen = LeseVentilZeilen(
-                frm.sAliasTemp, {{HV::PjId, QString(io.sProjektID)}, {HV::HKID, io.sHKID.str()}});
+                frm.sAliasTemp, {{HV::PjId, frm.Modell().ProjektID()}, {HV::HKID, frm.Modell().HKID()}});
             // Only the valve's columns: a row's other columns (a calculation's results) stay.
             TVentilZeilenSchreiber schreiber(frm.sAliasTemp, {HV::VHersteller, HV::VTyp, HV::VAnschluss},
                                              {HV::PjId, HV::HKID, HV::ID});
@@ -113,8 +111,8 @@ void THydraulik::BtnTauschClick() {
                     continue;
                 ohneIDErledigt.insert(sAlt);
                 AendereVentilZeilen(frm.sAliasTemp, z, {HV::VHersteller, HV::VTyp, HV::VAnschluss},
-                                    {{HV::PjId, QString(io.sProjektID)},
-                                     {HV::HKID, io.sHKID.str()},
+                                    {{HV::PjId, frm.Modell().ProjektID()},
+                                     {HV::HKID, frm.Modell().HKID()},
                                      {HV::ID, QString()},
                                      {HV::VAnschluss, sAlt}});
             }

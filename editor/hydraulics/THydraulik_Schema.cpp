@@ -8,7 +8,6 @@
 #include "editor/hydraulics/DiagrammeDienst.h"
 
 #include "common/TBib.h"
-#include "common/TIoDataQor.h"
 #include "common/Tabellenzeilen.h"
 #include "editor/frame/Bilder.h"
 #include "editor/frame/Steuerelemente.h"
@@ -157,7 +156,7 @@ public:
         std::vector<TStrangDaten> straenge;
         if (!platform::db::runShowingErrors(
                 {QStringLiteral("Fehler beim DB-Zugriff: HKErgebnisseLaden !")},
-                [&] { straenge = LeseStraenge(m_h.frm.sAliasTemp, m_h.frm.pIoData->sProjektID); }))
+                [&] { straenge = LeseStraenge(m_h.frm.sAliasTemp, m_h.frm.Modell().ProjektID()); }))
             bFehler = true;
         m_h.LoescheGrdZPWerte();
         m_h.ZeigeStraenge(straenge);
@@ -171,14 +170,14 @@ private:
     bool MacheAktuell(const QString& sHKID) {
         // The circuit already current is loaded again: its pages show what is stored now, and a
         // load that failed before is not the basis of this change.
-        const bool bSchonAktuell = m_h.frm.pIoData->sHKID.str() == sHKID;
+        const bool bSchonAktuell = m_h.frm.Modell().HKID() == sHKID;
         if (!m_h.frm.Dienst<TRaeumeDienst>().WaehleHeizkreis(sHKID))
             return false;
         if (bSchonAktuell) {
             m_h.frm.Modell().HeizkreisLaden();
             m_h.ZeigeKreisWerte();
         }
-        return m_h.frm.pIoData->sHKID.str() == sHKID;
+        return m_h.frm.Modell().HKID() == sHKID;
     }
     // Saves the circuit and recalculates it. False when the change did not reach the circuit
     // record (the save was refused) or the calculation stored nothing.
@@ -187,7 +186,7 @@ private:
         std::optional<TQOR_VolumenZeile> k;
         platform::db::runShowingErrors({QStringLiteral("Fehler beim DB-Zugriff: HKDatenLaden !")}, [&] {
             const QList<TQOR_VolumenZeile> z = LeseZeilen<TQOR_VolumenZeile>(
-                m_h.frm.sAliasTemp, {{Spalten::QOR_Volumen::PjID, m_h.frm.pIoData->sProjektID},
+                m_h.frm.sAliasTemp, {{Spalten::QOR_Volumen::PjID, m_h.frm.Modell().ProjektID()},
                                      {Spalten::QOR_Volumen::ID, QString()},
                                      {Spalten::QOR_Volumen::RaumID, QString()},
                                      {Spalten::QOR_Volumen::HKID, sHKID}});
@@ -302,7 +301,7 @@ void THydraulik::HKErgebnisseLaden() {
     const platform::HourglassCursor sanduhr;
     std::vector<TStrangDaten> straenge;
     if (!platform::db::runShowingErrors({QStringLiteral("Fehler beim DB-Zugriff: HKErgebnisseLaden !")}, [&] {
-            straenge = LeseStraenge(frm.sAliasTemp, frm.pIoData->sProjektID);
+            straenge = LeseStraenge(frm.sAliasTemp, frm.Modell().ProjektID());
         }))
         return;
     ZeigeStraenge(straenge);
@@ -343,7 +342,7 @@ QString THydraulik::MischerVorhanden(const QString& sHKID) {
     QString s;
     if (!platform::db::runShowingErrors(
             {QStringLiteral("Fehler beim Datenbank-Zugriff-MischerVorhanden !")},
-            [&] { s = LeseSonderEinbauText(frm.sAliasTemp, frm.pIoData->sProjektID, sHKID); }))
+            [&] { s = LeseSonderEinbauText(frm.sAliasTemp, frm.Modell().ProjektID(), sHKID); }))
         return QString();
     return s;
 }
@@ -458,7 +457,7 @@ bool THydraulik::ZentralDatenSpeichern() {
         return false;
     bool bGeschrieben = false;
     platform::db::runInTransaction(frm.sAliasTemp, {QStringLiteral("Fehler beim Speichern in DB !")}, [&] {
-        bGeschrieben = SchreibeZentralDaten(frm.sAliasTemp, frm.pIoData->sProjektID, ZPAbgleich.zentral);
+        bGeschrieben = SchreibeZentralDaten(frm.sAliasTemp, frm.Modell().ProjektID(), ZPAbgleich.zentral);
     });
     return bGeschrieben;
 }

@@ -6,7 +6,6 @@
 #include "editor/hydraulics/THydraulik.h"
 
 #include "common/TBib.h"
-#include "common/TIoDataQor.h"
 #include "common/Tabellenzeilen.h"
 #include "editor/frame/Steuerelemente.h"
 #include "editor/frame/TEditorKontext.h"
@@ -79,7 +78,7 @@ namespace {
 std::optional<THeizkreisDaten> LiesKreis(const TEditorKontext& frm) {
     std::optional<THeizkreisDaten> d;
     platform::db::runShowingErrors({QStringLiteral("Fehler beim DB-Zugriff - Ergebnisberechnung !")}, [&] {
-        d = LeseHeizkreisDaten(frm.sAliasTemp, frm.pIoData->sProjektID, frm.pIoData->sHKID.str());
+        d = LeseHeizkreisDaten(frm.sAliasTemp, frm.Modell().ProjektID(), frm.Modell().HKID());
     });
     return d;
 }
@@ -177,7 +176,7 @@ void THydraulik::BtnVorlErmClick() {
     if (e.dVorlaufC != frm.Modell().Vorlauf())
         frm.Modell().SetzeVorlauf(e.dVorlaufC);
     THydraulikRechnung(frm.sAliasTemp, frm.sAliasMain)
-        .LoescheVerwaisteHKVentile(frm.pIoData->sProjektID, frm.pIoData->sHKID.str());
+        .LoescheVerwaisteHKVentile(frm.Modell().ProjektID(), frm.Modell().HKID());
 
     const auto ende = [this] {
         BtnVorlErm->setEnabled(true);

@@ -5,7 +5,6 @@
 #include "common/KorMastdatSaetze.h"
 #include "common/Logdatei.h"
 #include "common/TBib.h"
-#include "common/TIoDataQor.h"
 #include "common/TQorEinstellungen.h"
 #include "common/Tabellenzeilen.h"
 #include "common/VolumenSaetze.h"
@@ -95,7 +94,7 @@ void TImporte::ImportDialogAnzeigen() {
     slLogImport = LogFortsetzen(platform::programPath(sLogDatei), iLogGrenzeKB, slLogImport);
     slLogImport.append(LogStartzeile());
     Log(sLogDatei);
-    Log(QStringLiteral("Projekt: ") + frm.pIoData->sProjektName);
+    Log(QStringLiteral("Projekt: ") + frm.Modell().ProjektName());
 
     TFrmImport dlg(&frm.Fenster());
     dlg.DialogVorbelegen(frm.pBib.get(), &slLogImport);
@@ -113,11 +112,11 @@ void TImporte::ImportDialogAnzeigen() {
 }
 
 int TImporte::ImportiereRaeume(const TFrmImport& dlg) {
-    const double dTe = frm.pIoData->dAussenTempNorm;
+    const double dTe = frm.Modell().AussenTempNorm();
     QList<TQOR_VolumenZeile> raeume;
     for (const TImportZeile& z : dlg.Zeilen())
         if (WirdImportiert(z))
-            raeume.append(RaumSatz(z, frm.pIoData->sProjektID, TBib::NeueID(), dTe));
+            raeume.append(RaumSatz(z, frm.Modell().ProjektID(), TBib::NeueID(), dTe));
     // All rooms or none: a failure leaves no half import behind.
     const bool ok = platform::db::runInTransaction(frm.sAliasTemp, {sFehlerRaeume}, [&] {
         for (const TQOR_VolumenZeile& r : raeume)
@@ -236,7 +235,7 @@ void TImporte::CADImportDialogAnzeigen(const QStringList& slRaeume, const QStrin
     dlg.DialogVorbelegen(frm.pBib.get(), &slRaeume, &slFlaechen, &slGlobal);
     LadeCBHeizkreise(dlg, true);
     LogCAD(QStringLiteral("Importierte Datei: ") + GlobalWert(slGlobal, QStringLiteral("xml")));
-    LogCAD(QStringLiteral("Projekt: ") + frm.pIoData->sProjektName);
+    LogCAD(QStringLiteral("Projekt: ") + frm.Modell().ProjektName());
     LogCAD(QStringLiteral("CADImportDialogAnzeigen"));
     platform::execModal(dlg);
     if (dlg.iErgebnis != 1)
@@ -254,9 +253,9 @@ void TImporte::CADImportDialogAnzeigen(const QStringList& slRaeume, const QStrin
 }
 
 QString TImporte::ImportiereCADRaeume(const TFrmCADImport& dlg, QSet<QString>* pRaeume) {
-    const QList<TCADImportRaum> plan = PlaneCADImport(dlg.Raeume(), dlg.Flaechen(), frm.pIoData->sProjektID,
-                                                      frm.pIoData->dAussenTempNorm, dlg.AbzugFA(),
-                                                      [] { return TBib::NeueID(); });
+    const QList<TCADImportRaum> plan =
+        PlaneCADImport(dlg.Raeume(), dlg.Flaechen(), frm.Modell().ProjektID(), frm.Modell().AussenTempNorm(),
+                       dlg.AbzugFA(), [] { return TBib::NeueID(); });
     int iBauteile = 0;
     // Rooms and surfaces together or nothing: a failure leaves no room without its envelope.
     const bool ok = platform::db::runInTransaction(frm.sAliasTemp, {sFehlerRaeume}, [&] {

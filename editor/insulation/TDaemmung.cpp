@@ -4,7 +4,6 @@
 #include "editor/frame/Steuerelemente.h"
 #include "editor/insulation/TFrameDmMn.h"
 #include "common/TBib.h"
-#include "common/TIoDataQor.h"
 
 #include "platform/db/Database.h"
 #include "platform/sys/Messages.h"
@@ -123,7 +122,7 @@ bool TDaemmung::PruefeIstzustand() {
         platform::db::Query q(frm.sAliasTemp,
                               platform::db::sqlText("SELECT", DM::Daemmstaerke, ",", DM::USan, "FROM",
                                                     DM::Tabelle, "WHERE", DM::PNr, "= :PNr"));
-        q.bind(QStringLiteral(":PNr"), frm.pIoData->sProjektID);
+        q.bind(QStringLiteral(":PNr"), frm.Modell().ProjektID());
         q.open();
         for (; !q.eof(); q.next())
             if (TBib::Text2Zahl(q.fieldText(DM::USan)) > 0 ||

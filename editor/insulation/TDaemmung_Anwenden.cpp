@@ -11,7 +11,6 @@
 #include "editor/rooms/RaeumeDienst.h"
 
 #include "common/TBib.h"
-#include "common/TIoDataQor.h"
 #include "common/Tabellenzeilen.h"
 #include "platform/db/Database.h"
 #include "platform/sys/Messages.h"
@@ -27,7 +26,7 @@ const QString sStrich(48, QLatin1Char('-'));
 } // namespace
 
 void TDaemmung::TabDaemmenShow() {
-    if (!frm.pIoDataWdm || !frm.pIoData)
+    if (!frm.pIoDataWdm)
         return;
     LadeDaemmwerte();
     LadeKZ_und_UIst();
@@ -44,14 +43,14 @@ void TDaemmung::LadeDaemmwerte() {
     QList<TQOR_DaemmenZeile> zeilen;
     platform::db::runShowingErrors(
         {QStringLiteral("Fehler beim Datenbank-Zugriff !"), QStringLiteral("Datenbank-Fehler")},
-        [&] { zeilen = LeseDaemmwerte(frm.sAliasTemp, frm.pIoData->sProjektID); });
+        [&] { zeilen = LeseDaemmwerte(frm.sAliasTemp, frm.Modell().ProjektID()); });
     SetzeGespeicherteDaemmwerte(*frm.pIoDataWdm, zeilen);
 }
 
 void TDaemmung::LadeKZ_und_UIst() {
     QList<TQOR_Kor_MastdatZeile> flaechen;
     if (platform::db::runShowingErrors({QStringLiteral("Fehler bei Funktion LadeKZ_und_UIst !")}, [&] {
-            flaechen = LeseFlaechenKennzeichen(frm.sAliasTemp, frm.pIoData->sProjektID);
+            flaechen = LeseFlaechenKennzeichen(frm.sAliasTemp, frm.Modell().ProjektID());
         }))
         SetzeUIstAusFlaechen(*frm.pIoDataWdm, flaechen);
 }
@@ -79,7 +78,7 @@ void TDaemmung::InitWdmKopf() {
 
 bool TDaemmung::SchreibeMassnahmen(bool bEntfernen) {
     const QString& sAlias = frm.sAliasTemp;
-    const QString& sPNr = frm.pIoData->sProjektID;
+    const QString& sPNr = frm.Modell().ProjektID();
     QString sFehler = bEntfernen ? QStringLiteral("Fehler bei Funktion DaemmungEntfernen !")
                                  : QStringLiteral("Fehler bei Funktion Daemmen !");
     QString sTitel = QStringLiteral("DB-Fehler");

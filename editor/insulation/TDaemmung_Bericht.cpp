@@ -14,11 +14,11 @@ void TDaemmung::BtnMassnRClick() {
     if (!dokumente || !frm.pIoDataWdm)
         return;
     TMassnahmenWerte w;
-    w.sProjekt = frm.pIoData->sProjektName;
+    w.sProjekt = frm.Modell().ProjektName();
     w.sAdresse = frm.Modell().ObjektAdresse();
     w.sDatum = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
-    dokumente->DruckeBericht(ErstelleMassnahmenbericht(*frm.pIoDataWdm, w),
-                             MassnahmenDokumentName(frm.pIoData->sProjektName, frm.pIoData->sHKName,
-                                                    frm.pIoData->sProjektID),
-                             TDruckModus::Interaktiv);
+    dokumente->DruckeBericht(
+        ErstelleMassnahmenbericht(*frm.pIoDataWdm, w),
+        MassnahmenDokumentName(frm.Modell().ProjektName(), frm.Modell().HKName(), frm.Modell().ProjektID()),
+        TDruckModus::Interaktiv);
 }

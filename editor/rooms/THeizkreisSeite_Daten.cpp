@@ -8,7 +8,6 @@
 #include "editor/rooms/THeizkreiseRaeume.h"
 #include "common/Tabellenzeilen.h"
 #include "common/TBib.h"
-#include "common/TIoDataQor.h"
 #include "common/VolumenSaetze.h"
 
 #include "platform/db/Database.h"
@@ -36,8 +35,7 @@ namespace V = Spalten::QOR_Volumen;
 // ---- Loading -----------------------------------------------------------------------------------
 
 void THeizkreisSeite::HKDatenLaden() {
-    const TIoDataQor& io = *frm.pIoData;
-    const TGeladenerHeizkreis kreis{io.sProjektID, io.sHKID.str()};
+    const TGeladenerHeizkreis kreis{frm.Modell().ProjektID(), frm.Modell().HKID()};
     QList<TQOR_VolumenZeile> zeilen;
     const bool bGelesen =
         platform::db::runShowingErrors({QStringLiteral("Fehler beim DB-Zugriff: HKDatenLaden !")}, [&] {
@@ -161,15 +159,15 @@ void THeizkreisSeite::HKDatenLaden() {
     LabSHzL->setText(TBib::FormatiereDezimalen(z.sSpezRaumHeizL, 0) + QStringLiteral(" W/m²"));
 
     // A circuit saved under another outside temperature: the refresh tick recomputes all rooms.
-    if (!z.sAussentemperatur.isEmpty() && TBib::Text2Zahl(z.sAussentemperatur) != io.dAussenTempNorm)
+    if (!z.sAussentemperatur.isEmpty() &&
+        TBib::Text2Zahl(z.sAussentemperatur) != frm.Modell().AussenTempNorm())
         ++frm.iAktualisiereRaeume;
 
     m_geladen = kreis;
 }
 
 bool THeizkreisSeite::HeizkreisGeladen() const {
-    const TIoDataQor& io = *frm.pIoData;
-    return m_geladen == TGeladenerHeizkreis{io.sProjektID, io.sHKID.str()};
+    return m_geladen == TGeladenerHeizkreis{frm.Modell().ProjektID(), frm.Modell().HKID()};
 }
 
 // The heat generator as stored: an item of the list is chosen; an empty or unknown text leaves
@@ -314,10 +312,10 @@ void THeizkreisSeite::FaerbeDruckLabel(QLabel* pLabel, const QString& sFlag, dou
 // ---- Saving ------------------------------------------------------------------------------------
 
 void THeizkreisSeite::HKDatenSpeichern() {
-    const TIoDataQor& io = *frm.pIoData;
     // Only into the record the controls were loaded from: after a failed load they still hold
     // another circuit's values.
-    if (m_geladen.sHKID.isEmpty() || !(m_geladen == TGeladenerHeizkreis{io.sProjektID, io.sHKID.str()}))
+    if (m_geladen.sHKID.isEmpty() ||
+        !(m_geladen == TGeladenerHeizkreis{frm.Modell().ProjektID(), frm.Modell().HKID()}))
         return;
     // A number its field refuses is left out: the record keeps its value.
     const auto text = [](const QLineEdit* e) {
@@ -363,7 +361,8 @@ void THeizkreisSeite::HKDatenSpeichern() {
         k.dPMinVorgabe = m.dPMinVorgabe;
         spalten << V::PMinVorgabe;
     }
-    setze(V::Aussentemperatur, &TQOR_VolumenZeile::sAussentemperatur, TBib::FloatToStr(io.dAussenTempNorm));
+    setze(V::Aussentemperatur, &TQOR_VolumenZeile::sAussentemperatur,
+          TBib::FloatToStr(frm.Modell().AussenTempNorm()));
     setze(V::VorlAuto, &TQOR_VolumenZeile::sVorlAuto, ausModell(m.sVorlAuto));
     setze(V::VorlManu, &TQOR_VolumenZeile::sVorlManu, ausModell(m.sVorlManu));
     setze(V::PTyp, &TQOR_VolumenZeile::sPTyp, CBPTyp->currentText());

@@ -6,7 +6,6 @@
 #include "editor/rooms/Raumtexte.h"
 #include "editor/rooms/HeizkreisDienst.h"
 #include "common/TBib.h"
-#include "common/TIoDataQor.h"
 
 #include "platform/ui/Tree.h"
 #include "platform/ui/Widgets.h"
@@ -532,7 +531,7 @@ void THeizkreiseRaeume::HKDatenSpeichern() {
 
 void THeizkreiseRaeume::ZeigeHKName() {
     if (THeizkreisDienst* d = frm.FindeDienst<THeizkreisDienst>())
-        d->ZeigeHKName(frm.pIoData->sHKName);
+        d->ZeigeHKName(frm.Modell().HKName());
 }
 
 // ---- Hooks -----------------------------------------------------------------------------------------
@@ -557,7 +556,7 @@ void THeizkreiseRaeume::ProjektLaden() {
 void THeizkreiseRaeume::NachLaden() {
     // The thermal-bridge line of the room results: room-by-room heat loads after DIN EN/TS 12831.
     for (QWidget* w : std::initializer_list<QWidget*>{PnlWBR, LabWBRT, LabWBRE, LabWBRZu})
-        w->setVisible(frm.pIoData->bDIN);
+        w->setVisible(frm.Modell().DIN());
 }
 
 void THeizkreiseRaeume::Anzeigen() {

@@ -6,7 +6,6 @@
 #include "editor/frame/Steuerelemente.h"
 #include "editor/rooms/Raumtexte.h"
 #include "common/TBib.h"
-#include "common/TIoDataQor.h"
 
 #include "platform/db/Database.h"
 #include "platform/sys/Events.h"
@@ -164,16 +163,16 @@ QTreeWidgetItem* THeizkreiseRaeume::ProjektKnoten() const {
 // ---- Building the tree ----------------------------------------------------------------------------
 
 void THeizkreiseRaeume::TreeLaden() {
-    const TIoDataQor& io = *frm.pIoData;
     Tree1->clear();
-    QTreeWidgetItem* projekt = Tree1->addNode(nullptr, io.sProjektName, io.sProjektID);
+    QTreeWidgetItem* projekt = Tree1->addNode(nullptr, frm.Modell().ProjektName(), frm.Modell().ProjektID());
     Tree1->setNodeImages(projekt, iBildHK, iBildHK);
     Tree1->selectNode(projekt);
 
     QList<TBaumZeile> zeilen;
     const bool ok =
-        platform::db::runShowingErrors({QStringLiteral("Fehler beim DB-Zugriff: Tree laden !")},
-                                       [&] { zeilen = LeseBaumZeilen(frm.sAliasTemp, io.sProjektID); });
+        platform::db::runShowingErrors({QStringLiteral("Fehler beim DB-Zugriff: Tree laden !")}, [&] {
+            zeilen = LeseBaumZeilen(frm.sAliasTemp, frm.Modell().ProjektID());
+        });
     if (!ok)
         return;
     // A room goes to the first circuit node with its HKID.
@@ -237,12 +236,12 @@ bool THeizkreiseRaeume::HeizkreisdatenVerdeckt() const {
 }
 
 bool THeizkreiseRaeume::IstFBHKreis() const {
-    QTreeWidgetItem* k = Tree1->findNode(frm.pIoData->sHKID);
+    QTreeWidgetItem* k = Tree1->findNode(frm.Modell().HKID());
     return k && platform::Tree::level(k) == 1 && IstFBHBild(platform::Tree::nodeImage(k));
 }
 
 void THeizkreiseRaeume::ZeigeKreisart(bool bFBH) {
-    QTreeWidgetItem* k = Tree1->findNode(frm.pIoData->sHKID);
+    QTreeWidgetItem* k = Tree1->findNode(frm.Modell().HKID());
     if (!k || platform::Tree::level(k) != 1)
         return;
     const bool bOffen = k->childCount() > 0 && k->isExpanded();
@@ -252,13 +251,13 @@ void THeizkreiseRaeume::ZeigeKreisart(bool bFBH) {
 
 void THeizkreiseRaeume::SetzeRaumKnotenText() {
     QTreeWidgetItem* k = Tree1->selectedNode();
-    if (!k || platform::Tree::nodeId(k) != frm.pIoData->sRaumID.str())
+    if (!k || platform::Tree::nodeId(k) != frm.Modell().RaumID())
         return;
     k->setText(0, RaumKnotenTextSeite(Geschoss(), EdWNr->text(), EdRNr->text(), RaumName()));
     Tree1->sortAll();
     // The record and the window's caption name the room as its node does from now on (the
     // envelope editor takes its caption from the record).
-    frm.pIoData->sRaumName = k->text(0);
+    frm.Modell().SetzeRaumAuswahl(frm.Modell().RaumID(), k->text(0));
     frm.SetzeFensterTitel();
 }
 
@@ -299,7 +298,7 @@ void THeizkreiseRaeume::KnotenAnlegen(const QString& sArt) {
         return;
     const int iEbene = platform::Tree::level(gewaehlt);
     const QString sGeschoss = sLetztesGeschoss;
-    const QString sPjID = frm.pIoData->sProjektID;
+    const QString sPjID = frm.Modell().ProjektID();
     QTreeWidgetItem* neu = nullptr;
     if (sArt == QLatin1String("HK")) {
         const QString sID = TBib::NeueID();
@@ -345,7 +344,7 @@ void THeizkreiseRaeume::Tree1Edited(QTreeWidgetItem* pKnoten, const QString&) {
         sText = QStringLiteral("Heizkreis x");
         pKnoten->setText(0, sText);
     }
-    KnotenSatzSpeichern(frm.pIoData->sProjektID, platform::Tree::nodeId(pKnoten), QString(), QString(),
+    KnotenSatzSpeichern(frm.Modell().ProjektID(), platform::Tree::nodeId(pKnoten), QString(), QString(),
                         QString(), QString(), sText, TEbene::Heizkreis, QString());
 }
 
@@ -377,7 +376,7 @@ void THeizkreiseRaeume::BtnLoeschenClick(QObject* Sender) {
     const QString sID = platform::Tree::nodeId(k);
     platform::db::DbErrorText text{QStringLiteral("Fehler beim DB-Zugriff-InDBLoeschen!")};
     const bool ok = platform::db::runInTransaction(frm.sAliasTemp, text, [&] {
-        LoescheHeizkreisOderRaum(frm.sAliasTemp, frm.pIoData->sProjektID, eEbene, sID,
+        LoescheHeizkreisOderRaum(frm.sAliasTemp, frm.Modell().ProjektID(), eEbene, sID,
                                  [&](const QString& s) { text.routine = s; });
     });
     if (!ok)
@@ -432,7 +431,7 @@ void THeizkreiseRaeume::Tree1Click(QObject* Sender) {
         QTreeWidgetItem* k = Tree1->selectedNode();
         if (!k)
             return;
-        TIoDataQor& io = *frm.pIoData;
+        TEditorModell& m = frm.Modell();
         const QString sID = platform::Tree::nodeId(k);
         // Leaving the room level: what the pages hold of the room last loaded is stored under
         // its keys while the record still names them.
@@ -441,24 +440,21 @@ void THeizkreiseRaeume::Tree1Click(QObject* Sender) {
         switch (platform::Tree::level(k)) {
         case 0: // the project
             platform::activatePage(frm.TabProjekt);
-            io.sHKID.clear();
-            io.sRaumID.clear();
-            io.sHKName.clear();
-            io.sRaumName.clear();
+            m.SetzeHeizkreisAuswahl(QString(), QString());
+            m.SetzeRaumAuswahl(QString(), QString());
             VerbergeErgebnisse();
             ZeigePanels(true, true);
             frm.MeldeAuswahl(TAuswahl::Projekt);
             break;
         case 1: // a circuit
-            io.sRaumName.clear();
+            m.SetzeRaumAuswahl(m.RaumID(), QString());
             if (platform::isActivePage(frm.TabProjekt) && Sender)
                 platform::activatePage(frm.TabHK);
             ZeigePanels(true, false);
             if (platform::isActivePage(frm.TabRaumdaten))
                 platform::activatePage(frm.TabHK);
-            if (sID != io.sHKID.str()) {
-                io.sHKID = sID;
-                io.sHKName = k->text(0);
+            if (sID != m.HKID()) {
+                m.SetzeHeizkreisAuswahl(sID, k->text(0));
                 ZeigeHKName();
                 HKDatenLaden();
                 frm.MeldeAuswahl(TAuswahl::Heizkreis);
@@ -470,11 +466,9 @@ void THeizkreiseRaeume::Tree1Click(QObject* Sender) {
         default: { // a room: every click reloads it
             ZeigePanels(false, false);
             platform::activatePage(frm.TabRaumdaten);
-            io.sRaumID = sID;
-            io.sRaumName = k->text(0);
-            const QString sVorher = io.sHKID;
-            io.sHKID = platform::Tree::nodeId(k->parent());
-            io.sHKName = k->parent()->text(0);
+            m.SetzeRaumAuswahl(sID, k->text(0));
+            const QString sVorher = m.HKID();
+            m.SetzeHeizkreisAuswahl(platform::Tree::nodeId(k->parent()), k->parent()->text(0));
             ZeigeHKName();
             frm.MeldeRaumSchritt(TRaumSchritt::Koerper);
             if (RaumdatenLaden())
@@ -483,7 +477,7 @@ void THeizkreiseRaeume::Tree1Click(QObject* Sender) {
             RaumBerechnen();
             RaumdatenSpeichern();
             frm.MeldeRaumSchritt(TRaumSchritt::Heizflaechen);
-            if (io.sHKID.str() != sVorher) {
+            if (m.HKID() != sVorher) {
                 HKDatenLaden();
                 frm.MeldeAuswahl(TAuswahl::Heizkreis);
                 VerbergeErgebnisse();
@@ -502,7 +496,7 @@ void THeizkreiseRaeume::Tree1Click(QObject* Sender) {
 
 void THeizkreiseRaeume::AktualisiereAlleRaeume() {
     QTreeWidgetItem* gemerkt = Tree1->selectedNode();
-    const QString sTemperatur = TBib::FloatToStr(frm.pIoData->dAussenTempNorm);
+    const QString sTemperatur = TBib::FloatToStr(frm.Modell().AussenTempNorm());
     std::vector<QTreeWidgetItem*> raeume;
     for (QTreeWidgetItem* k : Tree1->allNodes())
         if (platform::Tree::level(k) == 2)

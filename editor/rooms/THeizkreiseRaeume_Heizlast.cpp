@@ -8,7 +8,6 @@
 #include "editor/rooms/Raumheizlast.h"
 #include "editor/rooms/TFrmRaumTemp.h"
 #include "common/TBib.h"
-#include "common/TIoDataQor.h"
 
 #include "platform/db/Database.h"
 #include "platform/ui/Dialogs.h"
@@ -63,24 +62,24 @@ double THeizkreiseRaeume::BerechneLueftungsverlust() {
     const double dAussen = TBib::Text2Zahl(r.sAussentemperatur);
     const double dRaum = RaumTemperatur();
     const double dPhi = ::BerechneLueftungsverlust(dV, TBib::Text2Zahl(r.sLuftwechselrate), dRaum, dAussen);
-    TIoDataQor& io = *frm.pIoData;
-    io.dAussenTempRaum = dAussen;
-    io.dRaumTemp = dRaum;
-    io.dLueftungsVerlust = dPhi;
+    TEditorModell::TRaumlast l = frm.Modell().Raumlast();
+    l.dAussenTempC = dAussen;
+    l.dRaumTempC = dRaum;
+    l.dLueftungW = dPhi;
+    frm.Modell().SetzeRaumlast(l);
     return dPhi;
 }
 
 std::optional<double> THeizkreiseRaeume::BerechneTransmissionGesamt() {
-    TIoDataQor& io = *frm.pIoData;
     // The envelope rows get the temperatures of the room the page shows, never another's.
     if (!bRaumGeladen() || !(m_geladen == AktuellerRaum()))
         return m_erg.dTransVW;
     TTransmissionsParameter p;
-    p.dRaumTempC = io.dRaumTemp;
-    p.dAussenTempC = io.dAussenTempRaum;
+    p.dRaumTempC = frm.Modell().Raumlast().dRaumTempC;
+    p.dAussenTempC = frm.Modell().Raumlast().dAussenTempC;
     p.bIstzustand = frm.bIstzustand;
-    p.bDIN = io.bDIN;
-    p.dWBRZuschlagWm2K = io.dWBRZuschlag;
+    p.bDIN = frm.Modell().DIN();
+    p.dWBRZuschlagWm2K = frm.Modell().WBRZuschlag();
     TRaumTransmission t;
     const bool ok = platform::db::runInTransaction(
         frm.sAliasTemp, {QStringLiteral("Fehler beim Datenbank-Zugriff \nBerechneTransmissionGesamt !")},
@@ -93,27 +92,31 @@ std::optional<double> THeizkreiseRaeume::BerechneTransmissionGesamt() {
     // Nothing was written: the room keeps the losses it showed.
     if (!ok)
         return m_erg.dTransVW;
-    io.dTransmissionsVerlust = t.dTransmissionW;
-    io.dWBRVerlust = t.dWBRW;
+    TEditorModell::TRaumlast l = frm.Modell().Raumlast();
+    l.dTransmissionW = t.dTransmissionW;
+    l.dWBRW = t.dWBRW;
+    frm.Modell().SetzeRaumlast(l);
     m_erg.dTranWBRW = t.dWBRW;
     return t.dTransmissionW;
 }
 
 double THeizkreiseRaeume::BerechneRaumHzLast() {
-    TIoDataQor& io = *frm.pIoData;
-    io.dLueftungsVerlust = m_erg.dLuefVW.value_or(0);
-    io.dTransmissionsVerlust = m_erg.dTransVW.value_or(0);
-    io.dWBRVerlust = m_erg.dTranWBRW.value_or(0);
-    io.dRaumHeizlast = ::BerechneRaumHzLast(io.dLueftungsVerlust, io.dTransmissionsVerlust, io.dWBRVerlust);
-    return io.dRaumHeizlast;
+    TEditorModell::TRaumlast l = frm.Modell().Raumlast();
+    l.dLueftungW = m_erg.dLuefVW.value_or(0);
+    l.dTransmissionW = m_erg.dTransVW.value_or(0);
+    l.dWBRW = m_erg.dTranWBRW.value_or(0);
+    l.dHeizlastW = ::BerechneRaumHzLast(l.dLueftungW, l.dTransmissionW, l.dWBRW);
+    frm.Modell().SetzeRaumlast(l);
+    return l.dHeizlastW;
 }
 
 double THeizkreiseRaeume::BerechneSpezRaumHzLast() {
-    TIoDataQor& io = *frm.pIoData;
-    io.dSpezRaumHeizlast =
+    TEditorModell::TRaumlast l = frm.Modell().Raumlast();
+    l.dSpezHeizlastWm2 =
         ::BerechneSpezRaumHzLast(TBib::Text2Zahl(EdFlaeche->text()), CBHeizLastMan->isChecked(),
-                                 m_erg.dManHeizLastW.value_or(0), io.dRaumHeizlast);
-    return io.dSpezRaumHeizlast;
+                                 m_erg.dManHeizLastW.value_or(0), l.dHeizlastW);
+    frm.Modell().SetzeRaumlast(l);
+    return l.dSpezHeizlastWm2;
 }
 
 // What other subsystems read of the current room comes from its record in the model: the page
@@ -180,7 +183,7 @@ double THeizkreiseRaeume::ErmittleZuDeckendeRaumHzLast() const {
 double THeizkreiseRaeume::ErmittleDeltaAusLVB() {
     QList<TLuftverbundRaum> raeume;
     platform::db::runShowingErrors({QStringLiteral("Fehler beim DB-Zugriff: ErmittleDeltaAusLVB !")}, [&] {
-        raeume = LeseLuftverbund(frm.sAliasTemp, frm.pIoData->sProjektID, frm.pIoData->sHKID);
+        raeume = LeseLuftverbund(frm.sAliasTemp, frm.Modell().ProjektID(), frm.Modell().HKID());
     });
     return ::ErmittleDeltaAusLVB(raeume);
 }
@@ -211,7 +214,9 @@ void THeizkreiseRaeume::EdRaumTempExit() {
     if (!TBib::PruefeZahlenFeld(EdRaumTemp))
         return;
     FelderInsModell({EdRaumTemp});
-    frm.pIoData->dRaumTemp = TBib::Text2Zahl(EdRaumTemp->text());
+    TEditorModell::TRaumlast l = frm.Modell().Raumlast();
+    l.dRaumTempC = TBib::Text2Zahl(EdRaumTemp->text());
+    frm.Modell().SetzeRaumlast(l);
     RaumBerechnen();
     frm.MeldeRaumlastGeaendert();
     RaumdatenSpeichern();
@@ -259,8 +264,7 @@ void THeizkreiseRaeume::CBWBRExit() {
     // The project page has written the chosen surcharge into the project record.
     const QString s = frm.Modell().Projekt().sWBRZuschlag.trimmed();
     LabWBRZu->setText(QStringLiteral("(") + s + QStringLiteral(" W/m²K)"));
-    TIoDataQor& io = *frm.pIoData;
-    io.dWBRZuschlag = TBib::Text2Zahl(s);
+    frm.Modell().SetzeWBRZuschlag(TBib::Text2Zahl(s));
     frm.ProjektDatenSpeichern();
     BerechneWBRVerluste4Projekt();
     if (QTreeWidgetItem* k = Tree1->selectedNode(); k && platform::Tree::level(k) == 2) {
@@ -277,12 +281,11 @@ void THeizkreiseRaeume::CBDichtheitExit() {
 // ---- Project passes ----------------------------------------------------------------------------------
 
 TProjektPassParameter THeizkreiseRaeume::ProjektPassParameter() const {
-    const TIoDataQor& io = *frm.pIoData;
     TProjektPassParameter p;
     p.bIstzustand = frm.bIstzustand;
-    p.bDIN = io.bDIN;
-    p.dWBRZuschlagWm2K = io.dWBRZuschlag;
-    p.dAussenTempNormC = io.dAussenTempNorm;
+    p.bDIN = frm.Modell().DIN();
+    p.dWBRZuschlagWm2K = frm.Modell().WBRZuschlag();
+    p.dAussenTempNormC = frm.Modell().AussenTempNorm();
     return p;
 }
 
@@ -295,7 +298,7 @@ bool THeizkreiseRaeume::BerechneImportierteRaeume(const QSet<QString>& raumIDs) 
     zeile(QString(48, QLatin1Char('-')));
     TProjektPassParameter p = ProjektPassParameter();
     p.lueftungAusSatz = raumIDs;
-    const QString sPjID = frm.pIoData->sProjektID;
+    const QString sPjID = frm.Modell().ProjektID();
     return platform::db::runInTransaction(
         frm.sAliasTemp, {QStringLiteral("Fehler beim DB-Zugriff! \nBerechneTransmission4Projekt")}, [&] {
             ::BerechneTransmission4Projekt(frm.sAliasTemp, sPjID, p, [&](const QString& sRaumName) {
@@ -306,7 +309,7 @@ bool THeizkreiseRaeume::BerechneImportierteRaeume(const QSet<QString>& raumIDs) 
 
 bool THeizkreiseRaeume::BerechneWBRVerluste4Projekt() {
     const TProjektPassParameter p = ProjektPassParameter();
-    const QString sPjID = frm.pIoData->sProjektID;
+    const QString sPjID = frm.Modell().ProjektID();
     return platform::db::runInTransaction(
         frm.sAliasTemp, {QStringLiteral("Fehler beim DB-Zugriff! \nBerechneWBRVerluste4Projekt")},
         [&] { ::BerechneWBRVerluste4Projekt(frm.sAliasTemp, sPjID, p); });
@@ -320,9 +323,9 @@ bool THeizkreiseRaeume::BerechneRHzLast(const QString& sHKID) {
 
 // The circuits' totals in one transaction: a failure leaves every circuit as it was.
 bool THeizkreiseRaeume::BerechneRHzLastKreise(const QStringList& hkids) {
-    const QString sPjID = frm.pIoData->sProjektID;
+    const QString sPjID = frm.Modell().ProjektID();
     const QString sDichtheit = frm.Modell().Dichtheit();
-    const double dAussen = frm.pIoData->dAussenTempNorm;
+    const double dAussen = frm.Modell().AussenTempNorm();
     platform::db::DbErrorText text{QStringLiteral("Fehler beim DB-Zugriff - Berechnung der RHzLast !")};
     const bool ok = platform::db::runInTransaction(frm.sAliasTemp, text, [&] {
         BerechneUndSchreibeRHzLast(frm.sAliasTemp, sPjID, hkids, sDichtheit, dAussen,
@@ -345,8 +348,8 @@ void THeizkreiseRaeume::BerechneRHzLast4Projekt() {
 
 bool THeizkreiseRaeume::BearbeiteRaumTemperaturen() {
     TFrmRaumTemp dlg(&frm.Fenster(), frm.sAliasMain, frm.sAliasTemp);
-    dlg.dAussenTempNorm = frm.pIoData->dAussenTempNorm;
-    dlg.InitRaumTempDialog(frm.pBib.get(), frm.pIoData->sProjektID);
+    dlg.dAussenTempNorm = frm.Modell().AussenTempNorm();
+    dlg.InitRaumTempDialog(frm.pBib.get(), frm.Modell().ProjektID());
     platform::execModal(dlg);
     return dlg.iErgebnis == 1;
 }

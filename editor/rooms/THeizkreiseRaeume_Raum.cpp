@@ -6,7 +6,6 @@
 #include "editor/rooms/Heizkreissummen.h"
 #include "editor/rooms/Raumtexte.h"
 #include "common/TBib.h"
-#include "common/TIoDataQor.h"
 #include "common/Tabellenzeilen.h"
 #include "common/VolumenSaetze.h"
 #include "schema/Spalten.h"
@@ -29,12 +28,10 @@
 namespace V = Spalten::QOR_Volumen;
 
 THeizkreiseRaeume::TGeladenerRaum THeizkreiseRaeume::AktuellerRaum() const {
-    const TIoDataQor& io = *frm.pIoData;
-    return {io.sProjektID, io.sHKID, io.sRaumID};
+    return {frm.Modell().ProjektID(), frm.Modell().HKID(), frm.Modell().RaumID()};
 }
 
 bool THeizkreiseRaeume::RaumdatenLaden() {
-    const TIoDataQor& io = *frm.pIoData;
     const TGeladenerRaum raum = AktuellerRaum();
     std::optional<TQOR_VolumenZeile> z;
     const auto laden = frm.LadeDaten();
@@ -68,7 +65,7 @@ bool THeizkreiseRaeume::RaumdatenLaden() {
     EdRaumTemp->setText(r.sRaumtemperatur);
     EdAussenTemp->setText(r.sAussentemperatur);
     if (EdAussenTemp->text().isEmpty())
-        EdAussenTemp->setText(TBib::FloatToStr(io.dAussenTempNorm));
+        EdAussenTemp->setText(TBib::FloatToStr(frm.Modell().AussenTempNorm()));
     EdFlaeche->setText(r.sFlaeche);
     EdLuftWR->setText(r.sLuftwechselrate);
     // The record's result columns are read once, here; an empty one stays empty.
@@ -98,16 +95,17 @@ bool THeizkreiseRaeume::RaumdatenLaden() {
     if (EdRaumTemp->text().isEmpty())
         EdRaumTemp->setText(sRaumtemperaturLeer);
 
-    TIoDataQor& w = *frm.pIoData;
-    w.dRaumTemp = TBib::Text2Zahl(EdRaumTemp->text());
-    w.dTransmissionsVerlust = m_erg.dTransVW.value_or(0);
-    w.dWBRVerlust = m_erg.dTranWBRW.value_or(0);
-    w.dLueftungsVerlust = m_erg.dLuefVW.value_or(0);
-    w.dAussenTempRaum = w.dAussenTempNorm;
+    TEditorModell::TRaumlast l = frm.Modell().Raumlast();
+    l.dRaumTempC = TBib::Text2Zahl(EdRaumTemp->text());
+    l.dTransmissionW = m_erg.dTransVW.value_or(0);
+    l.dWBRW = m_erg.dTranWBRW.value_or(0);
+    l.dLueftungW = m_erg.dLuefVW.value_or(0);
+    l.dAussenTempC = frm.Modell().AussenTempNorm();
+    frm.Modell().SetzeRaumlast(l);
     bool bErgebnis = false;
-    if (w.dAussenTempNorm != TBib::Text2Zahl(EdAussenTemp->text())) {
+    if (frm.Modell().AussenTempNorm() != TBib::Text2Zahl(EdAussenTemp->text())) {
         bErgebnis = true;
-        EdAussenTemp->setText(TBib::FloatToStr(w.dAussenTempNorm));
+        EdAussenTemp->setText(TBib::FloatToStr(frm.Modell().AussenTempNorm()));
     }
     if (EdLuftWR->text().isEmpty())
         EdLuftWR->setText(sLuftwechselLeer);

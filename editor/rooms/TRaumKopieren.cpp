@@ -7,7 +7,6 @@
 #include "editor/rooms/THeizkreiseRaeume.h"
 #include "common/Logdatei.h"
 #include "common/TBib.h"
-#include "common/TIoDataQor.h"
 
 #include "platform/db/Database.h"
 #include "platform/sys/Messages.h"
@@ -195,7 +194,7 @@ bool TRaumKopieren::KopiereOderVerschiebeRaum(const QString& sZielID, bool bHeiz
     art.bHeizflaechen = bHeizflaechen;
     art.bQuelleLoeschen = bVerschieben;
     QStringList slOhneVerteiler;
-    if (!KopiereRaumZeilen(frm.sAliasTemp, frm.pIoData->sProjektID, t, art, &slOhneVerteiler))
+    if (!KopiereRaumZeilen(frm.sAliasTemp, frm.Modell().ProjektID(), t, art, &slOhneVerteiler))
         return false;
 
     const QString sZielName = ziel->text(0);
@@ -283,7 +282,7 @@ void TRaumKopieren::Grd4HKClick() {
     bool bQuelleFBH = raum && raum->parent() && IstFBHKreis(platform::Tree::nodeId(raum->parent()));
     // The circuit page holds the kind of the room's circuit as stored, when it shows that circuit.
     if (const THeizkreisSeite* seite = frm.Teil<THeizkreisSeite>();
-        seite && raum && raum->parent() && platform::Tree::nodeId(raum->parent()) == frm.pIoData->sHKID.str())
+        seite && raum && raum->parent() && platform::Tree::nodeId(raum->parent()) == frm.Modell().HKID())
         bQuelleFBH = seite->IstFBH();
     if (bQuelleFBH == IstFBHKreis(sID)) {
         KopiereOderVerschiebeRaum(sID, true, bVerschieben);
@@ -311,13 +310,13 @@ void TRaumKopieren::BtnKopiereVieleClick() {
     // A small log is continued; from 50 KB on the file starts afresh with this run.
     log = LogFortsetzen(sDatei, 50, log);
     log << LogStartzeile() << LogZeitzeile(QStringLiteral("Qor_RaeumeKopieren.log"))
-        << LogZeitzeile(QStringLiteral("Projekt: ") + frm.pIoData->sProjektName)
-        << LogZeitzeile(QStringLiteral("Projekt-ID: ") + frm.pIoData->sProjektID);
+        << LogZeitzeile(QStringLiteral("Projekt: ") + frm.Modell().ProjektName())
+        << LogZeitzeile(QStringLiteral("Projekt-ID: ") + frm.Modell().ProjektID());
 
     QList<TRaumTransfer> auswahl;
     {
         TFrmKopiereRaeume dlg(&frm.Fenster(), frm.sAliasMain, frm.sAliasTemp);
-        dlg.InitKopiereRaeumeDialog(frm.pBib.get(), frm.pIoData->sProjektID, frm.bShowPanelMode, &log,
+        dlg.InitKopiereRaeumeDialog(frm.pBib.get(), frm.Modell().ProjektID(), frm.bShowPanelMode, &log,
                                     &auswahl);
         const auto [slNamen, slIDs] = R().Heizkreise();
         dlg.LadeAuswahllisten(slNamen, slIDs, Geschosse());
@@ -335,7 +334,7 @@ void TRaumKopieren::RaeumeKopieren(const QList<TRaumTransfer>& liste, bool bKopi
     THeizkreiseRaeume& r = R();
     platform::Tree* baum = &R().Baum();
     QStringList& log = slLogRaeumeKopieren;
-    const QString sPj = frm.pIoData->sProjektID;
+    const QString sPj = frm.Modell().ProjektID();
     const QString sGewaehlt = baum->selectedNode() ? platform::Tree::nodeId(baum->selectedNode()) : QString();
     const platform::db::DbErrorText fehler{bKopie ? QStringLiteral("Fehler beim Kopieren !")
                                                   : QStringLiteral("Fehler beim Verschieben !")};

@@ -5,7 +5,6 @@
 #include "editor/rooms/THeizkreisSeite.h"
 #include "common/TBib.h"
 #include "common/Tabellenzeilen.h"
-#include "common/TIoDataQor.h"
 
 #include "platform/db/Database.h"
 #include "platform/db/SqlText.h"
@@ -138,9 +137,8 @@ void TSonderEinbauten::LadeCBSonder() {
 }
 
 void TSonderEinbauten::SonderEBEinlesen() {
-    const TIoDataQor& io = *frm.pIoData;
-    m_sPjID = io.sProjektID;
-    m_sHKID = io.sHKID.str();
+    m_sPjID = frm.Modell().ProjektID();
+    m_sHKID = frm.Modell().HKID();
     QList<TQOR_SonderEBZeile> zeilen;
     platform::db::runShowingErrors({QStringLiteral("Fehler beim Datenbank-Zugriff-SonderEBEinlesen !")}, [&] {
         zeilen = LeseZeilen<TQOR_SonderEBZeile>(frm.sAliasTemp, {{S::PjId, m_sPjID}, {S::HKID, m_sHKID}});
@@ -277,8 +275,7 @@ void TSonderEinbauten::NachLaden() {
 
 // Another circuit became current: its fittings replace the grid's (edits not saved are dropped).
 void TSonderEinbauten::AuswahlHeizkreis() {
-    const TIoDataQor& io = *frm.pIoData;
-    if (io.sProjektID != m_sPjID || io.sHKID.str() != m_sHKID)
+    if (frm.Modell().ProjektID() != m_sPjID || frm.Modell().HKID() != m_sHKID)
         SonderEBEinlesen();
 }
 

@@ -6,7 +6,6 @@
 #include "editor/surfaces/Heizflaechenzeilen.h"
 #include "editor/surfaces/Ventilvokabular.h"
 #include "common/TBib.h"
-#include "common/TIoDataQor.h"
 #include "schema/Spalten.h"
 
 #include "platform/db/Database.h"
@@ -124,19 +123,18 @@ void THeizflaechen::Taste(int iTaste) {
 // ---- Heating-surface rows ----------------------------------------------------------------------
 
 void THeizflaechen::HKLoeschFlag(int iModus) {
-    const TIoDataQor& io = *frm.pIoData;
-    platform::db::runInTransaction(frm.sAliasTemp,
-                                   {QStringLiteral("Fehler beim Datenbank-Zugriff! \nHKLoeschFlag")}, [&] {
-                                       MarkiereHeizflaechen(frm.sAliasTemp, io.sProjektID, io.sHKID.str(),
-                                                            io.sRaumID.str(), ArtDesLoeschModus(iModus));
-                                   });
+    platform::db::runInTransaction(
+        frm.sAliasTemp, {QStringLiteral("Fehler beim Datenbank-Zugriff! \nHKLoeschFlag")}, [&] {
+            MarkiereHeizflaechen(frm.sAliasTemp, frm.Modell().ProjektID(), frm.Modell().HKID(),
+                                 frm.Modell().RaumID(), ArtDesLoeschModus(iModus));
+        });
 }
 
 bool THeizflaechen::SpeichereHeizflaechenGrid(
     platform::Grid* pGrid, const platform::GridTable& spalten, THeizflaechenArt art, const QString& sHKID,
     const QString& sRaumID, bool bMarkiert,
     const std::function<bool(int, platform::db::ColumnValues&)>& ergaenze) {
-    const QString sPj = frm.pIoData->sProjektID;
+    const QString sPj = frm.Modell().ProjektID();
     if (sRaumID.isEmpty())
         return false; // no room loaded: nothing to store
     const auto vervollstaendige = [&](int r, platform::db::ColumnValues& v) {
@@ -155,7 +153,7 @@ bool THeizflaechen::SpeichereHeizflaechenGrid(
 }
 
 void THeizflaechen::LoescheUnpassendeHeizflaechen(bool bHeizkoerperkreis) {
-    ::LoescheUnpassendeHeizflaechen(frm.sAliasTemp, frm.pIoData->sProjektID, frm.pIoData->sHKID.str(),
+    ::LoescheUnpassendeHeizflaechen(frm.sAliasTemp, frm.Modell().ProjektID(), frm.Modell().HKID(),
                                     bHeizkoerperkreis);
 }
 

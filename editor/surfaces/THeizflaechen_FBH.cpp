@@ -12,7 +12,6 @@
 #include "editor/surfaces/Heizflaechenzeilen.h"
 #include "editor/surfaces/Ventilvokabular.h"
 #include "common/TBib.h"
-#include "common/TIoDataQor.h"
 
 #include "platform/db/Database.h"
 #include "platform/db/Statement.h"
@@ -273,15 +272,14 @@ void THeizflaechen::NummeriereFBHZeilen(int iAb) {
 // ---- Loading and saving ------------------------------------------------------------------------------
 
 void THeizflaechen::FBHDatenEinlesen() {
-    const TIoDataQor& io = *frm.pIoData;
     const auto laden = frm.LadeDaten();
-    m_sFBHHKID = io.sHKID.str();
-    m_sFBHRaumID = io.sRaumID.str();
+    m_sFBHHKID = frm.Modell().HKID();
+    m_sFBHRaumID = frm.Modell().RaumID();
     platform::db::runShowingErrors(
         {QStringLiteral("Fehler beim Datenbank-Zugriff-FBH-DatenEinlesen !")}, [&] {
             const QList<TQOR_HK_VentileZeile> zeilen =
-                LeseHeizflaechen(frm.sAliasTemp, io.sProjektID, io.sHKID.str(), io.sRaumID.str(),
-                                 THeizflaechenArt::Fussbodenheizung);
+                LeseHeizflaechen(frm.sAliasTemp, frm.Modell().ProjektID(), frm.Modell().HKID(),
+                                 frm.Modell().RaumID(), THeizflaechenArt::Fussbodenheizung);
             m_spaltenFBH->loadRecords(GrdFBH->cells(), zeilen);
             for (int r = 1; r < GrdFBH->rows(); ++r)
                 SetzeFBHBild(sBauartFBH, r);
@@ -300,8 +298,7 @@ bool THeizflaechen::FBHDatenSpeichern(bool bMarkiert) {
 }
 
 void THeizflaechen::VorbelegungFBHHKVentil(int iZeile) {
-    const TIoDataQor& io = *frm.pIoData;
-    const QString sRaum = io.sRaumID.str();
+    const QString sRaum = frm.Modell().RaumID();
     const auto kopiere = [&](const TQOR_HK_VentileZeile& z) {
         const auto setze = [&](int c, const QString& s) { GrdFBH->setCell(c, iZeile, s); };
         setze(FBHSpalte::Bauart, z.sBauart);
@@ -320,11 +317,11 @@ void THeizflaechen::VorbelegungFBHHKVentil(int iZeile) {
         setze(FBHSpalte::Leistung, TBib::FloatToStr(TBib::RundeN(0, TBib::Text2Zahl(z.sLeistung))));
         SetzeFBHBild(sBauartFBH, iZeile);
     };
-    platform::db::runShowingErrors({QStringLiteral("Fehler beim Datenbank-Zugriff-VorbelegungFBHHKVentil!")},
-                                   [&] {
-                                       FuerVorbelegung(frm.sAliasTemp, io.sProjektID, io.sHKID.str(), sRaum,
-                                                       THeizflaechenArt::Fussbodenheizung, kopiere);
-                                   });
+    platform::db::runShowingErrors(
+        {QStringLiteral("Fehler beim Datenbank-Zugriff-VorbelegungFBHHKVentil!")}, [&] {
+            FuerVorbelegung(frm.sAliasTemp, frm.Modell().ProjektID(), frm.Modell().HKID(), sRaum,
+                            THeizflaechenArt::Fussbodenheizung, kopiere);
+        });
 }
 
 // ---- Row rules ---------------------------------------------------------------------------------------

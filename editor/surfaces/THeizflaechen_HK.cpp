@@ -9,7 +9,6 @@
 #include "editor/surfaces/Ventiltypen.h"
 #include "editor/surfaces/Ventilvokabular.h"
 #include "common/TBib.h"
-#include "common/TIoDataQor.h"
 
 #include "platform/db/Database.h"
 #include "platform/db/Statement.h"
@@ -39,14 +38,14 @@ int THeizflaechen::AktuelleZeile() const {
 // ---- Loading and saving ----------------------------------------------------------------------------
 
 void THeizflaechen::HKDatenEinlesen() {
-    const TIoDataQor& io = *frm.pIoData;
     const auto laden = frm.LadeDaten();
     QScopedValueRollback intern(m_bHakenIntern, true); // ticks set by the load are no user's clicks
-    m_sGeladenHKID = io.sHKID.str();
-    m_sGeladenRaumID = io.sRaumID.str();
+    m_sGeladenHKID = frm.Modell().HKID();
+    m_sGeladenRaumID = frm.Modell().RaumID();
     platform::db::runShowingErrors({QStringLiteral("Fehler beim Datenbank-Zugriff-HKDatenEinlesen !")}, [&] {
-        const QList<TQOR_HK_VentileZeile> zeilen = LeseHeizflaechen(
-            frm.sAliasTemp, io.sProjektID, io.sHKID.str(), io.sRaumID.str(), THeizflaechenArt::Heizkoerper);
+        const QList<TQOR_HK_VentileZeile> zeilen =
+            LeseHeizflaechen(frm.sAliasTemp, frm.Modell().ProjektID(), frm.Modell().HKID(),
+                             frm.Modell().RaumID(), THeizflaechenArt::Heizkoerper);
         m_spaltenHK->loadRecords(GrdHK->cells(), zeilen);
         for (int r = 1; r < GrdHK->rows(); ++r)
             SetzeHKBild(GrdHK->cell(HKSpalte::Bauart, r), r);
@@ -74,8 +73,7 @@ bool THeizflaechen::HKVentileSpeichern(bool bMarkiert) {
 }
 
 void THeizflaechen::VorbelegungHKVentil(int iZeile) {
-    const TIoDataQor& io = *frm.pIoData;
-    const QString sRaum = io.sRaumID.str();
+    const QString sRaum = frm.Modell().RaumID();
     const auto kopiere = [&](const TQOR_HK_VentileZeile& z) {
         const auto setze = [&](int c, const QString& s) { GrdHK->setCell(c, iZeile, s); };
         setze(HKSpalte::Bauart, z.sBauart);
@@ -98,11 +96,11 @@ void THeizflaechen::VorbelegungHKVentil(int iZeile) {
         setze(HKSpalte::HKKauf, z.sHKEinkaufNeu);
         SetzeHKBild(z.sBauart, iZeile);
     };
-    platform::db::runShowingErrors({QStringLiteral("Fehler beim Datenbank-Zugriff-VorbelegungHKVentil!")},
-                                   [&] {
-                                       FuerVorbelegung(frm.sAliasTemp, io.sProjektID, io.sHKID.str(), sRaum,
-                                                       THeizflaechenArt::Heizkoerper, kopiere);
-                                   });
+    platform::db::runShowingErrors(
+        {QStringLiteral("Fehler beim Datenbank-Zugriff-VorbelegungHKVentil!")}, [&] {
+            FuerVorbelegung(frm.sAliasTemp, frm.Modell().ProjektID(), frm.Modell().HKID(), sRaum,
+                            THeizflaechenArt::Heizkoerper, kopiere);
+        });
 }
 
 // ---- Row buttons -------------------------------------------------------------------------------------

@@ -9,7 +9,6 @@
 #include "editor/surfaces/THeizflaechen.h"
 #include "editor/surfaces/Verteiler.h"
 #include "common/TBib.h"
-#include "common/TIoDataQor.h"
 #include "common/VerteilerSaetze.h"
 #include "schema/Spalten.h"
 
@@ -171,10 +170,9 @@ void TVerteilerSeite::NachLaden() {
 // ---- Loading and saving -----------------------------------------------------------------------------
 
 void TVerteilerSeite::VerteilerDatenEinlesen() {
-    const TIoDataQor& io = *frm.pIoData;
     const auto laden = frm.LadeDaten();
-    m_sPjID = io.sProjektID;
-    m_sHKID = io.sHKID.str();
+    m_sPjID = frm.Modell().ProjektID();
+    m_sHKID = frm.Modell().HKID();
     QList<TQOR_VerteilerZeile> zeilen;
     platform::db::runShowingErrors(
         {QStringLiteral("Fehler beim Datenbank-Zugriff-Verteiler-DatenEinlesen !")},
@@ -219,14 +217,13 @@ void TVerteilerSeite::LadeCBVerteiler() {
     if (!fbh)
         return;
     slVerteiler.clear();
-    const TIoDataQor& io = *frm.pIoData;
-    if (io.sHKID.str().isEmpty()) {
+    if (frm.Modell().HKID().isEmpty()) {
         fbh->ZeigeVerteilerAuswahl({});
         return;
     }
     QList<TQOR_VerteilerZeile> zeilen;
     platform::db::runShowingErrors({QStringLiteral("Fehler beim Datenbank-Zugriff-LadeCBVerteiler !")}, [&] {
-        zeilen = LeseVerteiler(frm.sAliasTemp, io.sProjektID, io.sHKID.str());
+        zeilen = LeseVerteiler(frm.sAliasTemp, frm.Modell().ProjektID(), frm.Modell().HKID());
     });
     QStringList slNamen;
     for (const TQOR_VerteilerZeile& z : zeilen) {

@@ -356,7 +356,7 @@ bool TVolumen::ErzeugeKorrekturflaechen() {
     TGeneratorKontext k;
     k.dDachneigung = io.dDachneigung;
     std::copy(std::begin(io.aBauteilVorgabe), std::end(io.aBauteilVorgabe), k.aBauteilVorgabe.begin());
-    const THuellRaum raum{*m_raumImGrid, frm.dFlaechenfaktor, io.bDIN, io.iZiel};
+    const THuellRaum raum{*m_raumImGrid, frm.dFlaechenfaktor, frm.Modell().DIN(), io.iZiel};
     return ErzeugeKorrekturflaechenRaum(frm.sAliasTemp, raum, Zeilen(), k);
 }
 

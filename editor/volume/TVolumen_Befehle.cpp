@@ -116,7 +116,7 @@ void TVolumen::BtnNewClick(bool bAuswahl) {
     g.setGridRowHeight(n, iZeilenHoehe);
     g.setCell(Sp::ID, n, TBib::NeueID());
     Umnummerieren(1);
-    g.setCell(Sp::PjId, n, frm.pIoData->sProjektID);
+    g.setCell(Sp::PjId, n, frm.Modell().ProjektID());
     g.setCell(Sp::Typ, n, QStringLiteral("HH"));
     g.setCell(Sp::AZ, n, QStringLiteral("1"));
     if (g.rows() <= 2 || n == 1)
@@ -236,7 +236,7 @@ void TVolumen::BtnKoerpCopyClick() {
 }
 
 void TVolumen::VorbelegungSeiteH(int iZeile) {
-    if (const auto h = ::VorbelegungSeiteH(frm.sAliasTemp, frm.pIoData->sProjektID))
+    if (const auto h = ::VorbelegungSeiteH(frm.sAliasTemp, frm.Modell().ProjektID()))
         GrdVolumen->setCell(Sp::H, iZeile, *h);
 }
 

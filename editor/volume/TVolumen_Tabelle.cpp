@@ -176,8 +176,7 @@ std::vector<TKoerperZeile> TVolumen::Zeilen() const {
 }
 
 TRaumSchluessel TVolumen::Raum() const {
-    const TIoDataQor& io = *frm.pIoData;
-    return {io.sProjektID, io.sHKID, io.sRaumID};
+    return {frm.Modell().ProjektID(), frm.Modell().HKID(), frm.Modell().RaumID()};
 }
 
 bool TVolumen::HaeltAktuellenRaum() const {

@@ -42,7 +42,7 @@ protected:
         rec.sProjektID = sID;
         rec.sProjektName = QStringLiteral("Haus Linde");
         Oeffne();
-        rec.sHKName = QStringLiteral("HK 1/OG");
+        frm->Modell().SetzeHeizkreisAuswahl(frm->Modell().HKID(), QStringLiteral("HK 1/OG"));
         platform::setShellHook([this](const QString& s, const QStringList&) {
             geoeffnet << s;
             return true;

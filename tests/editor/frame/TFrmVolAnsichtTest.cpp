@@ -47,8 +47,8 @@ TEST_F(FrmVolTest, CaptionNamesProjectCircuitRoomAndVariant) {
         {"Heizkreis EG", "", false, " - Heizkreis EG - Variante: Sanierung"},
     };
     for (const Fall& fall : faelle) {
-        rec.sHKName = QString::fromUtf8(fall.hk);
-        rec.sRaumName = QString::fromUtf8(fall.raum);
+        f.Modell().SetzeHeizkreisAuswahl(QStringLiteral("HK1"), QString::fromUtf8(fall.hk));
+        f.Modell().SetzeRaumAuswahl(QStringLiteral("R1"), QString::fromUtf8(fall.raum));
         f.bIstzustand = fall.bIst;
         f.SetzeFensterTitel();
         EXPECT_EQ(f.windowTitle(), sKopf + QString::fromUtf8(fall.rest));

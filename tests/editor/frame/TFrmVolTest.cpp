@@ -404,3 +404,19 @@ TEST_F(FrmVolTest, WithoutTheProjectDatabaseConstructionFailsAndTheLogSaysWhy) {
 }
 
 } // namespace
+
+// What the caller opened the editor on reaches the model before any subsystem starts; the
+// subsystems read it there.
+TEST_F(FrmVolTest, TheModelHoldsWhatTheCallerOpenedTheEditorOn) {
+    for (const bool bDIN : {false, true}) {
+        SCOPED_TRACE(bDIN);
+        rec.bDIN = bDIN;
+        rec.dAussenTempNorm = bDIN ? -14.5 : -12;
+        TFrmVol& f = Oeffne();
+        EXPECT_EQ(f.Modell().ProjektID(), QStringLiteral("73717845296789"));
+        EXPECT_EQ(f.Modell().ProjektName(), QStringLiteral("Haus Ahorn"));
+        EXPECT_DOUBLE_EQ(f.Modell().AussenTempNorm(), bDIN ? -14.5 : -12);
+        EXPECT_EQ(f.Modell().DIN(), bDIN);
+        frm.reset();
+    }
+}

@@ -43,8 +43,7 @@ protected:
         rec.sProjektID = F::sPjId;
         rec.sProjektName = QStringLiteral("Abgleich Musterstraße");
         Oeffne();
-        rec.sHKID = F::sHKID;
-        rec.sHKName = F::sHKName;
+        frm->Modell().SetzeHeizkreisAuswahl(F::sHKID, F::sHKName);
         hk().HKDatenLaden();
     }
     THydraulik& h() { return *frm->Teil<THydraulik>(); }

@@ -68,8 +68,7 @@ protected:
     platform::Grid& g() { return *Kind<platform::Grid>(h(), "GrdErg"); }
     // The circuit selected in the tree and calculated as the button does.
     void Berechne(const QString& sHKID, const QString& sName) {
-        rec.sHKID = sHKID;
-        rec.sHKName = sName;
+        frm->Modell().SetzeHeizkreisAuswahl(sHKID, sName);
         hk().HKDatenLaden();
         h().BtnErgebnisseClick(Kind<QPushButton>(h(), "BtnErgebnisse"));
         ASSERT_TRUE(hook.shown().isEmpty()) << qPrintable(hook.captions().join(QLatin1Char('|')));
@@ -226,8 +225,7 @@ TEST_F(Einfamilienhaus, PlannedFromTheRoomsToTheCentralPumpAndTheLowestFlowTempe
 
     // ---- Flow-temperature search on the radiator circuit: 67 °C and 68 °C run above the design
     // flow (R 1.30 and 1.003 mbar/m), 69 °C is green (R 0.80).
-    rec.sHKID = P::sHK;
-    rec.sHKName = P::sHKName;
+    frm->Modell().SetzeHeizkreisAuswahl(P::sHK, P::sHKName);
     hk().HKDatenLaden();
     std::vector<double> adSpur;
     QObject::connect(Kind<QProgressBar>(h(), "PB1"), &QProgressBar::valueChanged, Kind<QProgressBar>(h(), "PB1"), [&](int i) {
@@ -260,8 +258,7 @@ TEST_F(Einfamilienhaus, EachCircuitShowsOnlyItsOwnHints) {
     const auto memo = [this] { return Kind<QPlainTextEdit>(h(), "MemoHinweis")->toPlainText(); };
     // A click on the circuit in the tree.
     const auto waehle = [this](const QString& sHKID, const QString& sName) {
-        rec.sHKID = sHKID;
-        rec.sHKName = sName;
+        frm->Modell().SetzeHeizkreisAuswahl(sHKID, sName);
         hk().HKDatenLaden();
         frm->MeldeAuswahl(TAuswahl::Heizkreis);
     };
@@ -284,8 +281,7 @@ TEST_F(Einfamilienhaus, EachCircuitShowsOnlyItsOwnHints) {
     EXPECT_EQ(memo(), sFBH);
     waehle(P::sHK, P::sHKName);
     EXPECT_EQ(memo(), sHK);
-    rec.sHKID.clear();
-    rec.sHKName.clear();
+    frm->Modell().SetzeHeizkreisAuswahl(QString(), QString());
     frm->MeldeAuswahl(TAuswahl::Projekt);
     EXPECT_EQ(memo(), QString());
 }

@@ -89,8 +89,7 @@ protected:
         rec.sProjektName = QStringLiteral("Abgleich Musterstraße");
         rec.dAussenTempNorm = -12;
         EditorFensterTest::Oeffne();
-        rec.sHKID = F::sHKID;
-        rec.sHKName = F::sHKName;
+        frm->Modell().SetzeHeizkreisAuswahl(F::sHKID, F::sHKName);
         frm->Teil<THeizkreisSeite>()->HKDatenLaden();
     }
     THydraulik& h() { return *frm->Teil<THydraulik>(); }

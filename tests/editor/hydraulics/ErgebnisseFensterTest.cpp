@@ -51,8 +51,7 @@ protected:
         rec.sProjektName = QStringLiteral("Abgleich Musterstraße");
         rec.dAussenTempNorm = -12;
         EditorFensterTest::Oeffne();
-        rec.sHKID = sHKID;
-        rec.sHKName = sHKName;
+        frm->Modell().SetzeHeizkreisAuswahl(sHKID, sHKName);
         frm->Modell().HeizkreisLaden();
     }
     THydraulik& h() { return *frm->Teil<THydraulik>(); }

@@ -29,8 +29,7 @@ protected:
         rec.sProjektName = QStringLiteral("Abgleich Musterstraße");
         rec.dAussenTempNorm = -12;
         Oeffne();
-        rec.sHKID = HeizkreisFixture::sHKID;
-        rec.sHKName = HeizkreisFixture::sHKName;
+        frm->Modell().SetzeHeizkreisAuswahl(HeizkreisFixture::sHKID, HeizkreisFixture::sHKName);
         frm->Teil<THeizkreiseRaeume>()->HKDatenLaden();
         frm->MeldeAuswahl(TAuswahl::Heizkreis);
     }

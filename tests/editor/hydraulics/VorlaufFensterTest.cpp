@@ -56,8 +56,7 @@ protected:
     // Opens the window with the circuit current, as the tree selects it.
     void Oeffne() {
         EditorFensterTest::Oeffne();
-        rec.sHKID = F::sHKID;
-        rec.sHKName = F::sHKName;
+        frm->Modell().SetzeHeizkreisAuswahl(F::sHKID, F::sHKName);
         hk().HKDatenLaden();
         // Every flow temperature the window calculates at, in order: a run shows its progress
         // 20 when it starts calculating.
@@ -446,7 +445,8 @@ TEST_F(VorlaufFenster, AnotherCircuitHidesTheResultsOfTheLastRun) {
         ASSERT_FALSE(Kind<QLabel>(h(), "LabFlaecheGes")->text().isEmpty());
         Kind<QLabel>(h(), "LabVorlaufUngueltig")->show(); // as a refused search of the circuit leaves it
 
-        rec.sHKID = eAuswahl == TAuswahl::Projekt ? QString() : QStringLiteral("73999999999999");
+        frm->Modell().SetzeHeizkreisAuswahl(
+            eAuswahl == TAuswahl::Projekt ? QString() : QStringLiteral("73999999999999"), QString());
         frm->MeldeAuswahl(eAuswahl);
         EXPECT_TRUE(Kind<QLabel>(h(), "ImVorlOK")->isHidden());
         EXPECT_TRUE(Kind<QLabel>(h(), "ImOK")->isHidden());

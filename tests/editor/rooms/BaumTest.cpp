@@ -320,6 +320,40 @@ TEST_F(RaeumeTest, ACircuitIsLoadedOnlyWhenItBecomesCurrent) {
     EXPECT_EQ(QString(rec.sRaumID), QString());
 }
 
+// A click names the selection in the model before anything is loaded for it; the caller's
+// record names the same keys and texts (the envelope editor and the caller read them there).
+TEST_F(RaeumeTest, TheSelectionIsTheModelsBeforeTheNodeLoads) {
+    const QString sLang = QStringLiteral("Heizkreis mit einem sehr langen Namen für den Dachausbau Nord");
+    FuegeZeilenEin(QStringLiteral("qor_temp"),
+                   QList<TQOR_VolumenZeile>{Kreis(sPj, sHK1, "Nord"),
+                                            Kreis(sPj, sHK2, sLang.toUtf8().constData()),
+                                            Raum(sPj, sHK1, sR1, "Bad"), Raum(sPj, sHK2, sR2, "Flur")});
+    Oeffne();
+    const TEditorModell& m = frm->Modell();
+    QStringList geladen;
+    frm->Modell().SetzeHeizkreisEigner([&] { geladen << m.HKID(); }, [] {});
+    const auto gleich = [&] {
+        EXPECT_EQ(QString(rec.sHKID), m.HKID());
+        EXPECT_EQ(QString(rec.sHKName), m.HKName());
+        EXPECT_EQ(QString(rec.sRaumID), m.RaumID());
+        EXPECT_EQ(QString(rec.sRaumName), m.RaumName());
+    };
+    EXPECT_EQ(m.HKID(), QStringLiteral("0"));
+    gleich();
+    Klicke(sHK1);
+    EXPECT_EQ(m.HKName(), QStringLiteral("Nord"));
+    gleich();
+    Klicke(sR2);
+    EXPECT_EQ(m.RaumID(), sR2);
+    EXPECT_EQ(m.HKID(), sHK2);
+    EXPECT_EQ(m.HKName(), sLang.left(50));
+    gleich();
+    Klicke(Baum().topLevelItem(0));
+    EXPECT_TRUE(m.HKID().isEmpty() && m.RaumID().isEmpty());
+    gleich();
+    EXPECT_EQ(geladen, (QStringList{sHK1, sHK2}));
+}
+
 // The circuit's name heads the circuit, plant and results pages; a rename shows there when the
 // circuit is loaded again, as the window caption does.
 TEST_F(RaeumeTest, TheCurrentCircuitsNameHeadsItsPages) {

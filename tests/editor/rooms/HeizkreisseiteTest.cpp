@@ -60,7 +60,7 @@ protected:
     // A circuit becomes current as the tree makes it current.
     THeizkreisSeite& Waehle(const QString& sHKID) {
         THeizkreisSeite& s = Seite();
-        rec.sHKID = sHKID;
+        frm->Modell().SetzeHeizkreisAuswahl(sHKID, QString());
         frm->Teil<THeizkreiseRaeume>()->HKDatenLaden();
         frm->MeldeAuswahl(TAuswahl::Heizkreis);
         return s;

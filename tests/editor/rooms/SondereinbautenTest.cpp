@@ -47,7 +47,7 @@ protected:
     }
     TSonderEinbauten& Oeffne(const QString& sHKID) {
         TFrmVol& f = FrmVolTest::Oeffne();
-        rec.sHKID = sHKID;
+        frm->Modell().SetzeHeizkreisAuswahl(sHKID, QString());
         f.Teil<THeizkreiseRaeume>()->HKDatenLaden();
         f.MeldeAuswahl(TAuswahl::Heizkreis);
         return *f.Teil<TSonderEinbauten>();

@@ -57,8 +57,8 @@ protected:
         SetzeRaumwerte(*frm, QStringLiteral("20"), sFlaeche);
         SetzeBerechneteRaumlast(*frm, QStringLiteral("1000"));
         hz = frm->Teil<THeizflaechen>();
-        rec.sHKID = QStringLiteral("HK1");
-        rec.sRaumID = QStringLiteral("R1");
+        frm->Modell().SetzeHeizkreisAuswahl(QStringLiteral("HK1"), QString());
+        frm->Modell().SetzeRaumAuswahl(QStringLiteral("R1"), QString());
         hz->AuswahlRaum(TRaumSchritt::Heizflaechen);
         return *hz;
     }

@@ -142,8 +142,8 @@ TEST_F(HKAuswahlSeite, UebernahmeInDieLeereHeizkoerperliste) {
     k.sMaxTV.clear();
     frm->Modell().SetzeHeizkreis(k);
     THeizflaechen& hz = *frm->Teil<THeizflaechen>();
-    rec.sHKID = QStringLiteral("HK1");
-    rec.sRaumID = QStringLiteral("R1");
+    frm->Modell().SetzeHeizkreisAuswahl(QStringLiteral("HK1"), QString());
+    frm->Modell().SetzeRaumAuswahl(QStringLiteral("R1"), QString());
     hz.AuswahlRaum(TRaumSchritt::Heizflaechen);
     ASSERT_EQ(Kind<platform::Grid>(hz, "GrdHK")->rows(), 1);
 

@@ -103,8 +103,8 @@ protected:
         erz->clear();
         erz->addItem(sErzeuger);
         hz = frm->Teil<THeizflaechen>();
-        rec.sHKID = sHK;
-        rec.sRaumID = sRaum;
+        frm->Modell().SetzeHeizkreisAuswahl(sHK, QString());
+        frm->Modell().SetzeRaumAuswahl(sRaum, QString());
         hz->AuswahlRaum(TRaumSchritt::Heizflaechen);
         return *hz;
     }

@@ -45,8 +45,8 @@ protected:
     THeizflaechen& Wohnen() {
         Oeffne();
         hz = frm->Teil<THeizflaechen>();
-        rec.sHKID = F::sHKID;
-        rec.sRaumID = F::sRaumA;
+        frm->Modell().SetzeHeizkreisAuswahl(F::sHKID, QString());
+        frm->Modell().SetzeRaumAuswahl(F::sRaumA, QString());
         hz->AuswahlRaum(TRaumSchritt::Heizflaechen);
         return *hz;
     }

@@ -40,7 +40,7 @@ protected:
     }
 
     void Kreis(const QString& sHKID) {
-        rec.sHKID = sHKID;
+        frm->Modell().SetzeHeizkreisAuswahl(sHKID, QString());
         vs->AuswahlHeizkreis();
     }
 
