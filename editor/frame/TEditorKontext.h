@@ -97,8 +97,6 @@ public:
     bool bIstzustand = true; // actual state, not an insulation variant; the insulation decides it
     bool bFormBereit = false; // the window, at the end of its start
     bool bAnsichtsmodus = false; // view only: no editor call sets it (the envelope keeps its own)
-    // Refresh of all rooms: the rooms ask for it and run it in their tick (100: running).
-    int iAktualisiereRaeume = 0;
     double dZuschlagUebertemp = 2.5; // K; the hydraulics' plant page sets it
 
     // The current project (its master row of QOR_Daten, read at the start by ProjektDatenEinlesen),

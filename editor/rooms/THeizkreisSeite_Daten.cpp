@@ -161,7 +161,8 @@ void THeizkreisSeite::HKDatenLaden() {
     // A circuit saved under another outside temperature: the refresh tick recomputes all rooms.
     if (!z.sAussentemperatur.isEmpty() &&
         TBib::Text2Zahl(z.sAussentemperatur) != frm.Modell().AussenTempNorm())
-        ++frm.iAktualisiereRaeume;
+        if (auto* r = frm.Teil<THeizkreiseRaeume>())
+            ++r->iAktualisiereRaeume;
 
     m_geladen = kreis;
 }

@@ -596,8 +596,8 @@ void THeizkreiseRaeume::TimerSchritt(int iSchritt, TTimerTick& t) {
     switch (iSchritt) {
     case 0:
         // Set before the refresh: a tick arriving while it runs does not start it again.
-        if (frm.iAktualisiereRaeume > 0 && frm.iAktualisiereRaeume < 100) {
-            frm.iAktualisiereRaeume = 100;
+        if (iAktualisiereRaeume > 0 && iAktualisiereRaeume < 100) {
+            iAktualisiereRaeume = 100;
             AktualisiereAlleRaeume();
             HKDatenSpeichern();
         }

@@ -53,6 +53,9 @@ public:
 
     // The storey last chosen on the room page: a new room starts on it.
     QString sLetztesGeschoss;
+    // Refresh of all rooms: a room or circuit saved under another outside temperature asks for it
+    // (counts up), the tick runs it (100: running or done).
+    int iAktualisiereRaeume = 0;
 
     // Image indexes of the tree's image list.
     static constexpr int iBildRaumGewaehlt = 0;

@@ -472,7 +472,7 @@ void THeizkreiseRaeume::Tree1Click(QObject* Sender) {
             ZeigeHKName();
             frm.MeldeRaumSchritt(TRaumSchritt::Koerper);
             if (RaumdatenLaden())
-                ++frm.iAktualisiereRaeume;
+                ++iAktualisiereRaeume;
             frm.MeldeRaumSchritt(TRaumSchritt::Volumen);
             RaumBerechnen();
             RaumdatenSpeichern();

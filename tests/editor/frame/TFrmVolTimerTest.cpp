@@ -29,9 +29,9 @@ TEST_F(FrmVolTest, RoomRefreshRunsOnceForCountsFrom1To99) {
         TFrmVol& f = Oeffne();
         // The refresh ends on the remembered node, the project: the record then has no circuit.
         ASSERT_EQ(rec.sHKID.str(), QStringLiteral("0"));
-        f.iAktualisiereRaeume = fall.zaehler;
+        f.Teil<THeizkreiseRaeume>()->iAktualisiereRaeume = fall.zaehler;
         f.Timer1Timer();
-        EXPECT_EQ(f.iAktualisiereRaeume, fall.danach);
+        EXPECT_EQ(f.Teil<THeizkreiseRaeume>()->iAktualisiereRaeume, fall.danach);
         EXPECT_EQ(rec.sHKID.isEmpty(), fall.bLaeuft);
         // A second tick starts nothing more.
         rec.sHKID = QStringLiteral("0");
@@ -56,7 +56,7 @@ TEST_F(FrmVolTest, RoomRefreshVisitsEveryRoomAndReturnsToTheNode) {
     QStringList besucht;
     QObject::connect(Kind<platform::Tree>(f, "Tree1"), &QTreeWidget::currentItemChanged, Kind<platform::Tree>(f, "Tree1"),
                      [&](QTreeWidgetItem* k) { besucht << (k ? k->text(0) : QString()); });
-    f.iAktualisiereRaeume = 3;
+    f.Teil<THeizkreiseRaeume>()->iAktualisiereRaeume = 3;
     f.Timer1Timer();
     EXPECT_EQ(besucht, (QStringList{QStringLiteral("R1"), QStringLiteral("R2"), QStringLiteral("HK")}));
     EXPECT_EQ(Kind<QLabel>(*f.Teil<THeizkreiseRaeume>(), "PnlAktualisiereRaumdaten")->text(),
@@ -93,13 +93,13 @@ TEST_F(FrmVolTest, AFailingTickNamesItsStepAndStopsTheTimer) {
 
 TEST_F(FrmVolTest, AFailedRefreshIsNotRetried) {
     TFrmVol& f = Oeffne();
-    f.iAktualisiereRaeume = 5;
+    f.Teil<THeizkreiseRaeume>()->iAktualisiereRaeume = 5;
     f.fnTimerSchrittPruefung = [&](int iStep) {
         if (iStep == 1)
             throw std::runtime_error("nach der Aktualisierung");
     };
     f.Timer1Timer();
-    EXPECT_EQ(f.iAktualisiereRaeume, 100);
+    EXPECT_EQ(f.Teil<THeizkreiseRaeume>()->iAktualisiereRaeume, 100);
     EXPECT_EQ(hook.shown().at(0).text, QStringLiteral("Anwendungsfehler(QOR-Timer-Funktion) ! Step:1"));
 }
 

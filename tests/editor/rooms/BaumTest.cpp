@@ -410,10 +410,10 @@ protected:
 
 TEST_F(AussentemperaturTest, AChangedOutsideTemperatureRefreshesEveryRoomOnce) {
     OeffneAufDemZweitenRaum();
-    ASSERT_EQ(frm->iAktualisiereRaeume, 1);
+    ASSERT_EQ(frm->Teil<THeizkreiseRaeume>()->iAktualisiereRaeume, 1);
     frm->Timer1Timer();
     // Set to 100 before the visits; the two rooms not yet visited raise it once more each.
-    EXPECT_EQ(frm->iAktualisiereRaeume, 102);
+    EXPECT_EQ(frm->Teil<THeizkreiseRaeume>()->iAktualisiereRaeume, 102);
     for (const QString& s : {sR1, sR2, sR3})
         EXPECT_EQ(Satz(sHK1, s).value_or(TQOR_VolumenZeile{}).sAussentemperatur, QStringLiteral("-14"));
     EXPECT_EQ(Baum().selectedNode(), Knoten(sR2));
@@ -430,7 +430,7 @@ TEST_F(AussentemperaturTest, AChangedOutsideTemperatureRefreshesEveryRoomOnce) {
 // room as it was before, those refreshed before it included.
 TEST_F(AussentemperaturTest, ARoomFailingInTheRefreshLeavesEveryRoomAsItWas) {
     OeffneAufDemZweitenRaum();
-    ASSERT_EQ(frm->iAktualisiereRaeume, 1);
+    ASSERT_EQ(frm->Teil<THeizkreiseRaeume>()->iAktualisiereRaeume, 1);
     auto raeume = [&] {
         QList<std::optional<TQOR_VolumenZeile>> l;
         for (const QString& s : {sR1, sR2, sR3})

@@ -667,16 +667,16 @@ TEST_F(HeizkreisSeiteTest, OtherOutsideTemperatureRaisesTheRefreshOncePerLoad) {
     Kreis(QStringLiteral("ANDERS"), {{V::Aussentemperatur, QStringLiteral("-12")}});
     THeizkreisSeite& s = Waehle(QStringLiteral("GLEICH"));
     Waehle(QStringLiteral("LEER"));
-    EXPECT_EQ(frm->iAktualisiereRaeume, 0);
+    EXPECT_EQ(frm->Teil<THeizkreiseRaeume>()->iAktualisiereRaeume, 0);
     Waehle(QStringLiteral("ANDERS"));
-    EXPECT_EQ(frm->iAktualisiereRaeume, 1);
+    EXPECT_EQ(frm->Teil<THeizkreiseRaeume>()->iAktualisiereRaeume, 1);
     EXPECT_EQ(Kind<QLabel>(s, "LabAT")->text(), QStringLiteral("-12°C"));
     s.HKDatenLaden();
-    EXPECT_EQ(frm->iAktualisiereRaeume, 2);
+    EXPECT_EQ(frm->Teil<THeizkreiseRaeume>()->iAktualisiereRaeume, 2);
 
     // The tick refreshes all rooms, then saves the circuit shown with the project's temperature.
     frm->Timer1Timer();
-    EXPECT_EQ(frm->iAktualisiereRaeume, 100);
+    EXPECT_EQ(frm->Teil<THeizkreiseRaeume>()->iAktualisiereRaeume, 100);
 }
 
 // A failed load leaves the previous circuit's values in the controls; no save may write them into

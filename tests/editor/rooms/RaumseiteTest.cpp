@@ -30,7 +30,7 @@ TEST_F(RaeumeTest, EmptyFieldsAreShownWithTheirDefaultsAndStoredByTheFirstVisit)
     EXPECT_EQ(Kind<QLineEdit>(R(), "EdHeizLastMan")->text(), QStringLiteral("1234,56"));
     EXPECT_EQ(Kind<QLabel>(R(), "LabHeizLastMan")->text(), QStringLiteral("1234,6"));
     // The stored outside temperature differed from the project's: the refresh of all rooms is due.
-    EXPECT_EQ(frm->iAktualisiereRaeume, 1);
+    EXPECT_EQ(frm->Teil<THeizkreiseRaeume>()->iAktualisiereRaeume, 1);
     const auto s = Satz(sHK1, sR1);
     ASSERT_TRUE(s);
     EXPECT_EQ(s->sRaumtemperatur, QStringLiteral("20"));
