@@ -3,22 +3,24 @@
 #include <QString>
 
 // What the room's envelope page hands to the envelope editor besides the caller's record: the
-// losses the room page shows at the moment of the click (displayed as they are, not recomputed).
+// losses the room page shows at the moment of the click (displayed as they are, not recomputed),
+// and the body key and edit mode the editor finds in that record ("0000" and 1 from the bodies).
 struct THuellEditorAufruf {
     QString sLueftungGes; // ventilation loss, W
     QString sWBRGes;      // thermal-bridge loss, W
+    QString sVolumenID;
+    unsigned char bKorrekturmodus = 0;
 };
 
 // What other subsystems use of the envelope editor (envelope folder): opening it on the current
-// room. The caller has checked, saved and generated the room's rows and set the record's
-// sVolumenID "0000" and bKorrekturmodus 1.
+// room. The caller has checked, saved and generated the room's rows.
 class THuellflaechenDienst {
 public:
     static constexpr const char* sDienstName = "Hüllflächen";
     virtual ~THuellflaechenDienst() = default;
 
-    // Shows the envelope editor modally on the record's room and returns the record's
-    // iErgebnisFlaechen once it closed: 0 cancelled, 1 taken over, 2 back to the room dimensions
+    // Puts the call's body key and edit mode into the caller's record, shows the envelope editor
+    // modally on the record's room and returns the editor's answer once it closed: 0 cancelled, 1 taken over, 2 back to the room dimensions
     // (with 1 and 2 the room's envelope rows are saved).
     virtual int BearbeiteHuellflaechen(const THuellEditorAufruf& aufruf) = 0;
 };

@@ -7,6 +7,8 @@
 
 int THuellflaechen::BearbeiteHuellflaechen(const THuellEditorAufruf& aufruf) {
     TIoDataQor& io = *frm.pIoData;
+    io.sVolumenID = aufruf.sVolumenID;
+    io.bKorrekturmodus = aufruf.bKorrekturmodus;
     // A window of its own (no owner), created anew for each run and deleted before the result
     // is read back.
     {

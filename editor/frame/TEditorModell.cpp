@@ -108,6 +108,11 @@ void TEditorModell::SetzeRaumlast(const TRaumlast& l) {
     emit RaumlastGesetzt();
 }
 
+void TEditorModell::SetzeGebaeude(const TGebaeude& g) {
+    m_gebaeude = g;
+    emit GebaeudeGeaendert();
+}
+
 void TEditorModell::SetzeRaumEigner(std::function<void()> speichern) {
     m_fnRaumSpeichern = std::move(speichern);
 }

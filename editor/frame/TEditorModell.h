@@ -1,10 +1,12 @@
 #pragma once
 
+#include "common/TIoDataQor.h"
 #include "schema/Zeilen.h"
 
 #include <QObject>
 #include <QString>
 
+#include <array>
 #include <functional>
 #include <stdexcept>
 
@@ -116,6 +118,37 @@ public:
     void SetzeRaumEigner(std::function<void()> speichern);
     void RaumSpeichern();
 
+    // ---- The building: figures of the volume page and the generator's defaults ------------------
+    // The building's volumes (m³) by the three ways of finding them and the chosen one (1 computed,
+    // 2 manual, 3 from the body table, 0 none), the floor area AN and the heated living area (m²),
+    // the volume V (m³), the number of storeys and flats and the storey height (m). They start as
+    // the caller's record brings them; the volume page changes them, GebaeudeGeaendert follows and
+    // the frame hands them back with that record.
+    struct TGebaeude {
+        double dVolumenBerechnet = 0;
+        double dVolumenManuell = 0;
+        double dVolumenTabelle = 0;
+        int iVolumenAuswahl = 0;
+        double dAN = 0;
+        double dVolumenV = 0;
+        double dAnzGeschosse = 0;
+        double dGeschosshoehe = 0;
+        double dEBF = 0;
+        double dAnzWohnungen = 0;
+    };
+    const TGebaeude& Gebaeude() const { return m_gebaeude; }
+    void SetzeGebaeude(const TGebaeude& g);
+    // What the envelope rows of the bodies are generated with: the project's roof pitch (degrees),
+    // its default component sets and the factor table selector. The caller's record brings them;
+    // nothing in the editor changes them (no signal).
+    struct THuellVorgaben {
+        double dDachneigung = 0;
+        std::array<KorBaut, TIoDataQor::iAnzBauteilVorgaben> aBauteilVorgabe{};
+        int iZiel = 0;
+    };
+    const THuellVorgaben& HuellVorgaben() const { return m_huellVorgaben; }
+    void LadeHuellVorgaben(const THuellVorgaben& v) { m_huellVorgaben = v; }
+
 signals:
     void AuswahlGeaendert();
     void ProjektGeaendert(const TQOR_DatenZeile& alt);
@@ -124,6 +157,7 @@ signals:
     void RaumGeaendert();
     void RaumVolumenGeaendert();
     void RaumlastGesetzt();
+    void GebaeudeGeaendert();
     void ProtokollZeile(const QString& sZeile);
 
 private:
@@ -137,5 +171,7 @@ private:
     TQOR_VolumenZeile m_raum;
     int m_iRaumHeizkoerper = 0, m_iRaumFBHZonen = 0;
     TRaumlast m_raumlast;
+    TGebaeude m_gebaeude;
+    THuellVorgaben m_huellVorgaben;
     std::function<void()> m_fnHeizkreisLaden, m_fnHeizkreisSpeichern, m_fnRaumSpeichern;
 };

@@ -32,6 +32,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
+
 TFrmVol::TFrmVol(TIoDataQor* pIoData_, QWidget* parent) : QDialog(parent) {
     pIoData = pIoData_;
     Modell().LadeAufruf(pIoData->sProjektID, pIoData->sProjektName, pIoData->dAussenTempNorm, pIoData->bDIN,
@@ -78,6 +80,30 @@ TFrmVol::TFrmVol(TIoDataQor* pIoData_, QWidget* parent) : QDialog(parent) {
             pIoData->dRaumHeizlast = l.dHeizlastW;
             pIoData->dSpezRaumHeizlast = l.dSpezHeizlastWm2;
         });
+        Modell().SetzeGebaeude({pIoData->dVolumenBerechnet, pIoData->dVolumenManuell, pIoData->dVolumenTabelle,
+                                pIoData->iVolumenAuswahl, pIoData->dAN, pIoData->dVolumenV, pIoData->dAnzGeschosse,
+                                pIoData->dGeschosshoehe, pIoData->dEBF, pIoData->dAnzWohnungen});
+        connect(&Modell(), &TEditorModell::GebaeudeGeaendert, this, [this] {
+            const TEditorModell::TGebaeude& g = Modell().Gebaeude();
+            pIoData->dVolumenBerechnet = g.dVolumenBerechnet;
+            pIoData->dVolumenManuell = g.dVolumenManuell;
+            pIoData->dVolumenTabelle = g.dVolumenTabelle;
+            pIoData->iVolumenAuswahl = g.iVolumenAuswahl;
+            pIoData->dAN = g.dAN;
+            pIoData->dVolumenV = g.dVolumenV;
+            pIoData->dAnzGeschosse = g.dAnzGeschosse;
+            pIoData->dGeschosshoehe = g.dGeschosshoehe;
+            pIoData->dEBF = g.dEBF;
+            pIoData->dAnzWohnungen = g.dAnzWohnungen;
+        });
+        {
+            TEditorModell::THuellVorgaben v;
+            v.dDachneigung = pIoData->dDachneigung;
+            std::copy(std::begin(pIoData->aBauteilVorgabe), std::end(pIoData->aBauteilVorgabe),
+                      v.aBauteilVorgabe.begin());
+            v.iZiel = pIoData->iZiel;
+            Modell().LadeHuellVorgaben(v);
+        }
         connect(&Modell(), &TEditorModell::WBRZuschlagGesetzt, this,
                 [this] { pIoData->dWBRZuschlag = Modell().WBRZuschlag(); });
         Modell().SetzeHeizkreisAuswahl(QStringLiteral("0"), QString());

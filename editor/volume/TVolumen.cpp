@@ -11,7 +11,6 @@
 #include "editor/volume/KoerperSaetze.h"
 #include "editor/volume/TFrmStart.h"
 #include "common/TBib.h"
-#include "common/TIoDataQor.h"
 
 #include "platform/ui/Grid.h"
 #include "platform/ui/Widgets.h"
@@ -352,11 +351,11 @@ void TVolumen::Schliessen() {
 bool TVolumen::ErzeugeKorrekturflaechen() {
     if (!m_raumImGrid)
         return false;
-    const TIoDataQor& io = *frm.pIoData;
+    const TEditorModell::THuellVorgaben& v = frm.Modell().HuellVorgaben();
     TGeneratorKontext k;
-    k.dDachneigung = io.dDachneigung;
-    std::copy(std::begin(io.aBauteilVorgabe), std::end(io.aBauteilVorgabe), k.aBauteilVorgabe.begin());
-    const THuellRaum raum{*m_raumImGrid, frm.dFlaechenfaktor, frm.Modell().DIN(), io.iZiel};
+    k.dDachneigung = v.dDachneigung;
+    k.aBauteilVorgabe = v.aBauteilVorgabe;
+    const THuellRaum raum{*m_raumImGrid, frm.dFlaechenfaktor, frm.Modell().DIN(), v.iZiel};
     return ErzeugeKorrekturflaechenRaum(frm.sAliasTemp, raum, Zeilen(), k);
 }
 

@@ -11,7 +11,6 @@
 #include "editor/volume/Koerperkatalog.h"
 #include "editor/volume/TFrmStart.h"
 #include "common/TBib.h"
-#include "common/TIoDataQor.h"
 
 #include "platform/sys/Messages.h"
 #include "platform/ui/Dialogs.h"
@@ -296,7 +295,7 @@ void TVolumen::KoerperAuswaehlen(int iTop, int iLeft) {
 
 void TVolumen::SetzeKoerperVorgaben(int iCode, int iZeile) {
     TKoerperZeile z = Zeile(iZeile);
-    ::SetzeKoerperVorgaben(iCode, z, frm.pIoData->dDachneigung);
+    ::SetzeKoerperVorgaben(iCode, z, frm.Modell().HuellVorgaben().dDachneigung);
     SchreibeZeile(iZeile, z);
 }
 

@@ -7,7 +7,6 @@
 #include "editor/frame/Steuerelemente.h"
 #include "editor/rooms/HeizkreisDienst.h"
 #include "editor/rooms/RaeumeDienst.h"
-#include "common/TIoDataQor.h"
 #include "common/Tabellenzeilen.h"
 
 #include "platform/ui/Grid.h"
@@ -50,12 +49,12 @@ void TVolumen::TabFlaechenShow() {
     // The editor opens the record's room: its bodies must be the grid's, read whole.
     if (!HaeltAktuellenRaum())
         return;
-    TIoDataQor& io = *frm.pIoData;
     PB2->show();
     LabH2->show();
     BtnFlaeche->setEnabled(false);
     ZeigeFortschritt(20);
     bool bGeoeffnet = false;
+    int iErgebnis = 0;
     // A failed check has shown its message and selected the cell; the bodies are not saved.
     const bool bGeprueft = PruefeAbmessungen(0) && PruefeVolumenZeilen(0) && PruefeVolumen() && PruefeHimmelsrichtung();
     if (bGeprueft) {
@@ -69,13 +68,11 @@ void TVolumen::TabFlaechenShow() {
             if (GrdVolumen->rows() > 1)
                 ErzeugeKorrekturflaechen();
             ZeigeFortschritt(80);
-            io.sVolumenID = QStringLiteral("0000");
-            io.bKorrekturmodus = 1;
             // The room page's losses as shown now (the save above put them into the model).
             const TQOR_VolumenZeile& raum = frm.Modell().Raum();
-            const THuellEditorAufruf aufruf{raum.sHeizlastLuefV, ZahlText(raum.dTranWBR)};
+            const THuellEditorAufruf aufruf{raum.sHeizlastLuefV, ZahlText(raum.dTranWBR), QStringLiteral("0000"), 1};
             ZeigeFortschritt(90);
-            const int iErgebnis = frm.Dienst<THuellflaechenDienst>().BearbeiteHuellflaechen(aufruf);
+            iErgebnis = frm.Dienst<THuellflaechenDienst>().BearbeiteHuellflaechen(aufruf);
             bGeoeffnet = true;
             if (iErgebnis == 1 || iErgebnis == 2) {
                 const QString sFlag = QString::number(iErgebnis);
@@ -97,7 +94,7 @@ void TVolumen::TabFlaechenShow() {
     BtnFlaeche->setEnabled(true);
     // Back to the dimensions, or a check or save that failed there: the page "Abmessungen";
     // otherwise the heating surfaces of the circuit's kind.
-    if (!bGeoeffnet || io.iErgebnisFlaechen >= 2) {
+    if (!bGeoeffnet || iErgebnis >= 2) {
         platform::activatePage(frm.TabLueftung);
     } else {
         const THeizkreisDienst* kreis = frm.FindeDienst<THeizkreisDienst>();

@@ -7,7 +7,6 @@
 #include "editor/volume/KoerperSaetze.h"
 #include "editor/volume/Koerpervolumen.h"
 #include "common/TBib.h"
-#include "common/TIoDataQor.h"
 
 #include "platform/db/Database.h"
 #include "platform/sys/Formats.h"
@@ -212,12 +211,14 @@ void TVolumen::DatenEinlesen() {
         GrdVolumen->setGridRowHeight(r, iZeilenHoehe);
         ZeigeKoerperSkizze(r, z.Code());
     }
-    TIoDataQor& io = *frm.pIoData;
-    for (double* d : {&io.dVolumenBerechnet, &io.dVolumenTabelle, &io.dVolumenManuell}) {
+    TEditorModell::TGebaeude gerundet = frm.Modell().Gebaeude();
+    for (double* d : {&gerundet.dVolumenBerechnet, &gerundet.dVolumenTabelle, &gerundet.dVolumenManuell}) {
         *d = TBib::Runde2(*d);
         if (*d < 0)
             *d = 0;
     }
+    frm.Modell().SetzeGebaeude(gerundet);
+    const TEditorModell::TGebaeude& io = frm.Modell().Gebaeude();
     SetzeBasisVolumen(io.dVolumenBerechnet);
     // Checking the mode's radio runs its handler only when it was not checked before.
     switch (VolumenModus(io.iVolumenAuswahl)) {
@@ -284,7 +285,7 @@ bool TVolumen::VolumenDatenSpeichern() {
         return false;
     m_slKorFlaechenLoeschen.clear();
     m_bKorFlaechenGeloescht = !slLoeschen.isEmpty();
-    TIoDataQor& io = *frm.pIoData;
+    TEditorModell::TGebaeude io = frm.Modell().Gebaeude();
     const double dVE = TBib::Text2Zahl(EdVE->text());
     if (RB_Berechn->isChecked()) {
         io.iVolumenAuswahl = 1;
@@ -302,6 +303,7 @@ bool TVolumen::VolumenDatenSpeichern() {
     io.dGeschosshoehe = TBib::Text2Zahl(EdGH->text());
     io.dEBF = TBib::Text2Zahl(EdEBF->text());
     io.dAnzWohnungen = TBib::Text2Zahl(EdAnzW->text());
+    frm.Modell().SetzeGebaeude(io);
     return true;
 }
 
@@ -461,7 +463,9 @@ void TVolumen::BerechneVolumenSumme() {
     else if (!Volumen().isEmpty())
         SetzeVolumen(TBib::FormatiereText2(Volumen()));
     if (RB_Tabelle->isChecked()) {
-        frm.pIoData->dVolumenTabelle = s.dSumme;
+        TEditorModell::TGebaeude g = frm.Modell().Gebaeude();
+        g.dVolumenTabelle = s.dSumme;
+        frm.Modell().SetzeGebaeude(g);
         EdVE->setText(TBib::FormatiereText2(TBib::FloatToStr(s.dSumme)));
         BerechneANausVe();
         BerechneVausVe();
@@ -474,7 +478,7 @@ void TVolumen::BerechneGrundflaeche() {
 }
 
 namespace {
-double VeDerAuswahl(const TIoDataQor& io, const QRadioButton* b, const QRadioButton* m, const QRadioButton* t) {
+double VeDerAuswahl(const TEditorModell::TGebaeude& io, const QRadioButton* b, const QRadioButton* m, const QRadioButton* t) {
     if (b->isChecked())
         return io.dVolumenBerechnet;
     if (m->isChecked())
@@ -486,17 +490,17 @@ double VeDerAuswahl(const TIoDataQor& io, const QRadioButton* b, const QRadioBut
 } // namespace
 
 void TVolumen::BerechneANausVe() {
-    EdAN->setText(KennwertText(::BerechneANausVe(VeDerAuswahl(*frm.pIoData, RB_Berechn, RB_Manuell, RB_Tabelle))));
+    EdAN->setText(KennwertText(::BerechneANausVe(VeDerAuswahl(frm.Modell().Gebaeude(), RB_Berechn, RB_Manuell, RB_Tabelle))));
 }
 
 void TVolumen::BerechneVausVe() {
-    const TIoDataQor& io = *frm.pIoData;
+    const TEditorModell::TGebaeude& io = frm.Modell().Gebaeude();
     EdV->setText(KennwertText(::BerechneVausVe(VeDerAuswahl(io, RB_Berechn, RB_Manuell, RB_Tabelle), io.dAnzGeschosse)));
 }
 
 void TVolumen::ZeigeModus(int iModus) {
     EdVE->setReadOnly(iModus != 2);
-    const TIoDataQor& io = *frm.pIoData;
+    const TEditorModell::TGebaeude& io = frm.Modell().Gebaeude();
     EdVE->setText(TBib::FloatToStr(VeDesModus(TVolumenModus(iModus), io.dVolumenBerechnet, io.dVolumenManuell,
                                               io.dVolumenTabelle)));
     if (iModus == 1)
@@ -525,7 +529,9 @@ bool TVolumen::EdGHExit() {
         EdGH->setFocus();
         return false;
     }
-    frm.pIoData->dGeschosshoehe = TBib::Text2Zahl(EdGH->text());
+    TEditorModell::TGebaeude g = frm.Modell().Gebaeude();
+    g.dGeschosshoehe = TBib::Text2Zahl(EdGH->text());
+    frm.Modell().SetzeGebaeude(g);
     BerechneANausVe();
     return true;
 }

@@ -390,7 +390,9 @@ TEST_F(Abmessungsseite, BuildingFiguresFollowTheTableTotalWithItsSign) {
     rec.iVolumenAuswahl = 3;
     OeffneRaum();
     for (const Fall& f : faelle) {
-        rec.dAnzGeschosse = f.dGeschosse;
+        TEditorModell::TGebaeude g = frm->Modell().Gebaeude();
+        g.dAnzGeschosse = f.dGeschosse;
+        frm->Modell().SetzeGebaeude(g);
         G().setRows(int(f.koerper.size()) + 1);
         for (std::size_t i = 0; i < f.koerper.size(); ++i)
             V().SchreibeZeile(int(i) + 1, f.koerper[i]);
@@ -399,6 +401,50 @@ TEST_F(Abmessungsseite, BuildingFiguresFollowTheTableTotalWithItsSign) {
         EXPECT_EQ(Kind<QLineEdit>(V(), "EdVE")->text(), QString::fromUtf8(f.sVE)) << f.sVE;
         EXPECT_EQ(Kind<QLineEdit>(V(), "EdAN")->text(), QString::fromUtf8(f.sAN)) << f.sVE;
         EXPECT_EQ(Kind<QLineEdit>(V(), "EdV")->text(), QString::fromUtf8(f.sV)) << f.sVE;
+    }
+}
+
+TEST_F(Abmessungsseite, TheCallerGetsBackTheBuildingFiguresThePageSet) {
+    rec.dVolumenBerechnet = 500.004;
+    rec.dVolumenTabelle = -3;
+    rec.iVolumenAuswahl = 1;
+    rec.dGeschosshoehe = 2.5;
+    OeffneRaum({Koerper("K0", "001", "10", {})});
+    // The room's load rounds the volumes and drops a negative one.
+    EXPECT_EQ(rec.dVolumenBerechnet, 500);
+    EXPECT_EQ(rec.dVolumenTabelle, 0);
+    Kind<QRadioButton>(V(), "RB_Manuell")->setChecked(true);
+    V().RB_ManuellClick();
+    Kind<QLineEdit>(V(), "EdVE")->setText(QStringLiteral("420,5"));
+    Kind<QLineEdit>(V(), "EdAnzG")->setText(QStringLiteral("3"));
+    Kind<QLineEdit>(V(), "EdEBF")->setText(QStringLiteral("130,25"));
+    Kind<QLineEdit>(V(), "EdAnzW")->setText(QStringLiteral("2"));
+    Kind<QLineEdit>(V(), "EdGH")->setText(QStringLiteral("2,8"));
+    ASSERT_TRUE(V().EdGHExit());
+    EXPECT_EQ(rec.dGeschosshoehe, 2.8);
+    V().BtnSaveClick();
+    EXPECT_TRUE(hook.shown().isEmpty()) << hook.shown().value(0).text.toStdString();
+    const TEditorModell::TGebaeude g = frm->Modell().Gebaeude();
+    const double dAN = TBib::Text2Zahl(Kind<QLineEdit>(V(), "EdAN")->text());
+    const double dV = TBib::Text2Zahl(Kind<QLineEdit>(V(), "EdV")->text());
+    frm->BtnOkClick();
+
+    struct Wert {
+        const char* sName;
+        double dRecord, dModell, dErwartet;
+    };
+    for (const Wert& w : {Wert{"Auswahl", double(rec.iVolumenAuswahl), double(g.iVolumenAuswahl), 2},
+                          Wert{"manuell", rec.dVolumenManuell, g.dVolumenManuell, 420.5},
+                          Wert{"berechnet", rec.dVolumenBerechnet, g.dVolumenBerechnet, 500},
+                          Wert{"Tabelle", rec.dVolumenTabelle, g.dVolumenTabelle, 0},
+                          Wert{"AN", rec.dAN, g.dAN, dAN},
+                          Wert{"V", rec.dVolumenV, g.dVolumenV, dV},
+                          Wert{"Geschosse", rec.dAnzGeschosse, g.dAnzGeschosse, 3},
+                          Wert{"Höhe", rec.dGeschosshoehe, g.dGeschosshoehe, 2.8},
+                          Wert{"EBF", rec.dEBF, g.dEBF, 130.25},
+                          Wert{"Wohnungen", rec.dAnzWohnungen, g.dAnzWohnungen, 2}}) {
+        EXPECT_EQ(w.dRecord, w.dErwartet) << w.sName;
+        EXPECT_EQ(w.dModell, w.dErwartet) << w.sName;
     }
 }
 
