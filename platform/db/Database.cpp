@@ -32,6 +32,10 @@ struct State {
     QHash<QString, QMultiHash<QString, std::shared_ptr<QSqlQuery>>> statements;
     QHash<QString, QHash<QString, QHash<QString, char>>> affinities;
     QHash<QString, QHash<QString, std::shared_ptr<internal::EngineInsert>>> engineInserts;
+    // The engine statements of Statement: idle ones by SQL text, and every one made, so that those
+    // still held are finalized when the connection closes.
+    QHash<QString, QMultiHash<QString, std::shared_ptr<internal::EngineStatement>>> engineStatements;
+    QHash<QString, QList<std::weak_ptr<internal::EngineStatement>>> engineStatementsMade;
     QHash<QString, QHash<QString, internal::InsertPlan>> insertPlans; // per connection, by table and columns
     QStringList connections;
     QSet<QString> foreign; // connections of files from outside (read-only, defensive)
@@ -209,6 +213,30 @@ std::shared_ptr<QSqlQuery> takeStatement(const QSqlDatabase& db, const QString& 
     if (!q->prepare(ownText(sql)))
         throw DbError(engineText(*q));
     return q;
+}
+
+std::shared_ptr<EngineStatement> takeEngineStatement(const QSqlDatabase& db, const QString& sql) {
+    const QString name = db.connectionName();
+    auto& pool = state().engineStatements[name];
+    const auto it = pool.find(sql);
+    if (it != pool.end()) {
+        std::shared_ptr<EngineStatement> st = it.value();
+        pool.erase(it);
+        return st;
+    }
+    auto st = std::make_shared<EngineStatement>(engineHandle(db), sql);
+    auto& made = state().engineStatementsMade[name];
+    made.removeIf([](const std::weak_ptr<EngineStatement>& w) { return w.expired(); });
+    made.append(st);
+    return st;
+}
+
+void giveBackEngineStatement(const QString& connectionName, const QString& sql, std::shared_ptr<EngineStatement> st) {
+    // A statement finalized with its connection meanwhile is dropped.
+    if (!st || !st->isOpen() || !state().connections.contains(connectionName))
+        return;
+    sqlite3_reset(st->handle());
+    state().engineStatements[connectionName].insert(ownText(sql), std::move(st));
 }
 
 void giveBackStatement(const QString& connectionName, const QString& sql, std::shared_ptr<QSqlQuery> q) {
@@ -394,6 +422,11 @@ void closeConnection(const QString& name) {
     for (const auto& e : std::as_const(state().engineInserts[name]))
         e->finalize();
     state().engineInserts.remove(name);
+    state().engineStatements.remove(name);
+    for (const auto& w : std::as_const(state().engineStatementsMade[name]))
+        if (const auto st = w.lock())
+            st->finalize();
+    state().engineStatementsMade.remove(name);
     if (!QSqlDatabase::contains(name))
         return;
     {

@@ -64,6 +64,33 @@ QString insertSql(const QSqlDatabase& db, const QString& table, const QStringLis
     return sql;
 }
 
+EngineStatement::EngineStatement(sqlite3* db, const QString& sql) : m_db(db), m_writes(writesData(sql)) {
+    const void* tail = nullptr;
+    if (sqlite3_prepare16_v3(m_db, sql.utf16(), int(sql.size() * sizeof(char16_t)), SQLITE_PREPARE_PERSISTENT,
+                             &m_stmt, &tail) != SQLITE_OK) {
+        const QString text = QString::fromUtf8(sqlite3_errmsg(m_db));
+        finalize();
+        throw DbError(text);
+    }
+    const qsizetype used = tail ? (static_cast<const char16_t*>(tail) - reinterpret_cast<const char16_t*>(sql.utf16())) : sql.size();
+    if (!m_stmt)
+        throw DbError(QStringLiteral("Unable to fetch row No query"));
+    if (!QStringView(sql).mid(used).trimmed().isEmpty()) {
+        finalize();
+        throw DbError(QStringLiteral("Unable to execute multiple statements at a time"));
+    }
+}
+
+EngineStatement::~EngineStatement() {
+    finalize();
+}
+
+void EngineStatement::finalize() {
+    if (m_stmt)
+        sqlite3_finalize(m_stmt);
+    m_stmt = nullptr;
+}
+
 EngineInsert::EngineInsert(sqlite3* db, const QString& sql) : m_db(db) {
     const QByteArray utf8 = sql.toUtf8();
     if (sqlite3_prepare_v2(m_db, utf8.constData(), int(utf8.size()), &m_stmt, nullptr) != SQLITE_OK) {

@@ -62,6 +62,29 @@ private:
     QByteArray m_text;
 };
 
+// One prepared statement of the engine on a connection of the layer, kept in the connection's pool
+// (takeEngineStatement) and finalized before the connection closes, even while a Statement still
+// holds it. Throws DbError when the SQL does not compile or holds more than one statement.
+class EngineStatement {
+public:
+    EngineStatement(sqlite3* db, const QString& sql);
+    ~EngineStatement();
+    EngineStatement(const EngineStatement&) = delete;
+    EngineStatement& operator=(const EngineStatement&) = delete;
+
+    bool isOpen() const { return m_stmt != nullptr; }
+    void finalize();
+    sqlite3* db() const { return m_db; }
+    sqlite3_stmt* handle() const { return m_stmt; }
+    // Whether running it changes the database (writesData), for the fault injection.
+    bool writes() const { return m_writes; }
+
+private:
+    sqlite3* m_db = nullptr;
+    sqlite3_stmt* m_stmt = nullptr;
+    bool m_writes = true;
+};
+
 // "INSERT INTO table (columns…, other text columns) VALUES (?, …)" for the columns (checked
 // against the table; their affinities into `affinities`); the table's text columns outside the set
 // follow, to get ''. Throws DbError for a missing table or column.

@@ -7,8 +7,9 @@
 #include "platform/db/EngineRows.h"
 #include "platform/db/Query.h"
 
-#include <QSqlQuery>
-#include <QSqlRecord>
+#include <QDateTime>
+
+#include <sqlite3.h>
 
 #include <cmath>
 
@@ -23,21 +24,95 @@ QVariant bindValue(const QVariant& v) {
     return v;
 }
 
+// What the database layer has always treated as NULL when binding.
+bool bindsNull(const QVariant& v) {
+    if (v.isNull())
+        return true;
+    switch (v.typeId()) {
+    case QMetaType::QString:
+        return static_cast<const QString*>(v.constData())->isNull();
+    case QMetaType::QByteArray:
+        return static_cast<const QByteArray*>(v.constData())->isNull();
+    case QMetaType::QDateTime:
+        return !static_cast<const QDateTime*>(v.constData())->isValid();
+    case QMetaType::QDate:
+        return !static_cast<const QDate*>(v.constData())->isValid();
+    case QMetaType::QTime:
+        return !static_cast<const QTime*>(v.constData())->isValid();
+    default:
+        return false;
+    }
+}
+
+// Binds one value by the rules the layer has always bound by: whole numbers as integers, reals as
+// reals, bytes as a blob, dates and times as ISO text, anything else as its text.
+int bindOne(sqlite3_stmt* st, int i, const QVariant& value) {
+    const QVariant v = bindValue(value);
+    if (bindsNull(v))
+        return sqlite3_bind_null(st, i);
+    const auto text = [&](const QString& t) {
+        return sqlite3_bind_text16(st, i, t.utf16(), int(t.size() * sizeof(char16_t)), SQLITE_TRANSIENT);
+    };
+    switch (v.typeId()) {
+    case QMetaType::QByteArray: {
+        const QByteArray& b = *static_cast<const QByteArray*>(v.constData());
+        return sqlite3_bind_blob(st, i, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+    }
+    case QMetaType::Int:
+    case QMetaType::Bool:
+        return sqlite3_bind_int(st, i, v.toInt());
+    case QMetaType::Double:
+        return sqlite3_bind_double(st, i, v.toDouble());
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+        return sqlite3_bind_int64(st, i, v.toLongLong());
+    case QMetaType::QDateTime:
+        return text(v.toDateTime().toString(Qt::ISODateWithMs));
+    case QMetaType::QTime:
+        return text(v.toTime().toString(QStringLiteral("hh:mm:ss.zzz")));
+    case QMetaType::QString:
+        return text(*static_cast<const QString*>(v.constData()));
+    default:
+        return text(v.toString());
+    }
+}
+
+QString engineMessage(sqlite3* db) {
+    return QString::fromUtf8(sqlite3_errmsg(db));
+}
+
+QString columnText(sqlite3_stmt* st, int c) {
+    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c)),
+                             sqlite3_column_bytes(st, c));
+}
+
 } // namespace
 
 Statement::Statement(const QString& alias, const QString& sql) : m_sql(sql) {
     const QSqlDatabase db = connectionForAlias(alias);
     m_connection = db.connectionName();
-    m_query = internal::takeStatement(db, sql);
-    m_query->setForwardOnly(true);
+    m_stmt = internal::takeEngineStatement(db, sql);
 }
 
 Statement::~Statement() {
-    internal::giveBackStatement(m_connection, m_sql, std::move(m_query));
+    finish();
+    internal::giveBackEngineStatement(m_connection, m_sql, std::move(m_stmt));
 }
 
 void Statement::bind(const QString& name, const QVariant& value) {
-    internal::setBinding(m_bindings, name, value);
+    if (!m_stmt->isOpen())
+        return;
+    const QByteArray key = (name.startsWith(QLatin1Char(':')) ? name : QLatin1Char(':') + name).toUtf8();
+    // A name the statement does not hold is ignored, as it always was.
+    const int i = sqlite3_bind_parameter_index(m_stmt->handle(), key.constData());
+    if (i == 0)
+        return;
+    for (auto& b : m_bindings)
+        if (b.first == i) {
+            b.second = value;
+            return;
+        }
+    m_bindings.append({i, value});
 }
 
 void Statement::bind(int position, const QVariant& value) {
@@ -48,42 +123,87 @@ void Statement::bind(int position, const QVariant& value) {
 
 int Statement::exec() {
     finish();
-    for (const auto& b : std::as_const(m_bindings))
-        m_query->bindValue(b.first, bindValue(b.second));
-    for (int i = 0; i < m_positions.size(); ++i)
-        m_query->bindValue(i, bindValue(m_positions.at(i)));
+    if (!m_stmt->isOpen())
+        throw DbError(QStringLiteral("Die Datenbankverbindung wurde geschlossen."));
+    sqlite3_stmt* st = m_stmt->handle();
+    sqlite3* db = m_stmt->db();
+    sqlite3_clear_bindings(st);
+    const int parameters = sqlite3_bind_parameter_count(st);
+    if (!m_positions.isEmpty() && m_bindings.isEmpty() && m_positions.size() != parameters)
+        throw DbError(QStringLiteral("Parameter count mismatch"));
+    for (const auto& [i, value] : std::as_const(m_bindings))
+        if (bindOne(st, i, value) != SQLITE_OK)
+            throw DbError(engineMessage(db));
+    for (int i = 0; i < m_positions.size() && i < parameters; ++i)
+        if (bindOne(st, i + 1, m_positions.at(i)) != SQLITE_OK)
+            throw DbError(engineMessage(db));
     if (internal::changesSchema(m_sql))
         internal::forgetColumnAffinities(m_connection);
-    internal::exec(*m_query);
-    m_reading = m_query->isSelect();
-    if (m_reading)
+    internal::countStatement(m_stmt->writes(), m_sql);
+    const int rc = sqlite3_step(st);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+        const QString text = engineMessage(db);
+        sqlite3_reset(st);
+        throw DbError(text);
+    }
+    m_columnCount = sqlite3_column_count(st);
+    m_reading = m_columnCount > 0;
+    if (m_reading) {
+        m_firstRowWaiting = rc == SQLITE_ROW;
+        if (!m_firstRowWaiting)
+            finish();
         return 0;
-    const int n = m_query->numRowsAffected();
-    m_query->finish();
+    }
+    const int n = sqlite3_changes(db);
+    sqlite3_reset(st);
     return n;
 }
 
 bool Statement::next() {
+    m_onRow = false;
     if (!m_reading)
         return false;
-    if (m_query->next())
+    if (m_firstRowWaiting) {
+        m_firstRowWaiting = false;
+        m_onRow = true;
         return true;
+    }
+    if (sqlite3_step(m_stmt->handle()) == SQLITE_ROW) {
+        m_onRow = true;
+        return true;
+    }
+    // The end, or an error the engine met on the way, ends the rows as it always did.
     finish();
     return false;
 }
 
 void Statement::finish() {
-    if (m_reading)
-        m_query->finish();
+    if (m_reading && m_stmt->isOpen())
+        sqlite3_reset(m_stmt->handle());
     m_reading = false;
+    m_firstRowWaiting = false;
+    m_onRow = false;
+}
+
+bool Statement::onRow(int column) const {
+    return m_onRow && m_stmt->isOpen() && column >= 0 && column < m_columnCount;
+}
+
+void Statement::readColumnNames() const {
+    if (!m_names.isEmpty() || !m_stmt->isOpen())
+        return;
+    sqlite3_stmt* st = m_stmt->handle();
+    const int n = sqlite3_column_count(st);
+    for (int i = 0; i < n; ++i) {
+        // Quotes around a name are not part of it.
+        const QString name = QString::fromUtf8(sqlite3_column_name(st, i)).remove(QLatin1Char('"'));
+        m_names << name;
+        m_columns.insert(name.toLower(), i);
+    }
 }
 
 int Statement::columnIndex(const QString& column) const {
-    if (m_columns.isEmpty()) {
-        const QSqlRecord rec = m_query->record();
-        for (int i = 0; i < rec.count(); ++i)
-            m_columns.insert(rec.fieldName(i).toLower(), i);
-    }
+    readColumnNames();
     const int i = m_columns.value(column.toLower(), -1);
     if (i < 0)
         throw DbError(QStringLiteral("Feld '%1' nicht gefunden.").arg(column));
@@ -91,45 +211,60 @@ int Statement::columnIndex(const QString& column) const {
 }
 
 bool Statement::hasField(const QString& column) const {
-    try {
-        return columnIndex(column) >= 0;
-    } catch (const DbError&) {
-        return false;
-    }
+    readColumnNames();
+    return m_columns.contains(column.toLower());
 }
 
 QStringList Statement::fieldNames() const {
-    QStringList l;
-    const QSqlRecord rec = m_query->record();
-    for (int i = 0; i < rec.count(); ++i)
-        l << rec.fieldName(i);
-    return l;
+    readColumnNames();
+    return m_names;
 }
 
 QVariant Statement::value(int column) const {
-    return m_query->value(column);
+    if (!onRow(column))
+        return {};
+    sqlite3_stmt* st = m_stmt->handle();
+    switch (sqlite3_column_type(st, column)) {
+    case SQLITE_INTEGER:
+        return QVariant(qint64(sqlite3_column_int64(st, column)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(st, column));
+    case SQLITE_NULL:
+        return QVariant(QMetaType::fromType<QString>());
+    case SQLITE_BLOB:
+        return QByteArray(static_cast<const char*>(sqlite3_column_blob(st, column)),
+                          sqlite3_column_bytes(st, column));
+    default:
+        return columnText(st, column);
+    }
 }
 
 QVariant Statement::value(const QString& column) const {
-    return m_query->value(columnIndex(column));
+    return value(columnIndex(column));
 }
 
 QString Statement::text(const QString& column) const {
-    return internal::toDisplay(value(column)).toString();
+    return text(columnIndex(column));
 }
 
 QString Statement::text(int column) const {
-    return internal::toDisplay(value(column)).toString();
+    if (!onRow(column))
+        return {};
+    sqlite3_stmt* st = m_stmt->handle();
+    switch (sqlite3_column_type(st, column)) {
+    case SQLITE_TEXT:
+        return columnText(st, column);
+    case SQLITE_NULL:
+        return {};
+    default:
+        return internal::toDisplay(value(column)).toString();
+    }
 }
 
 const QList<int>& Statement::positionsOf(const QStringList& columns) const {
     if (m_positionsFor == &columns && m_positions2.size() == columns.size())
         return m_positions2;
-    if (m_columns.isEmpty()) {
-        const QSqlRecord rec = m_query->record();
-        for (int i = 0; i < rec.count(); ++i)
-            m_columns.insert(rec.fieldName(i).toLower(), i);
-    }
+    readColumnNames();
     m_positions2.clear();
     for (const QString& c : columns)
         m_positions2 << m_columns.value(c.toLower(), -1);
@@ -142,7 +277,18 @@ double Statement::number(const QString& column) const {
 }
 
 double Statement::number(int column) const {
-    return internal::toNumber(value(column));
+    if (!onRow(column))
+        return 0.0;
+    sqlite3_stmt* st = m_stmt->handle();
+    switch (sqlite3_column_type(st, column)) {
+    case SQLITE_INTEGER:
+    case SQLITE_FLOAT:
+        return sqlite3_column_double(st, column);
+    case SQLITE_NULL:
+        return 0.0;
+    default:
+        return internal::toNumber(value(column));
+    }
 }
 
 int Statement::integer(const QString& column) const {

@@ -12,14 +12,16 @@
 #include <functional>
 #include <memory>
 
-class QSqlQuery;
-
 namespace platform::db {
+
+namespace internal {
+class EngineStatement;
+}
 
 // One SQL statement on the database of an alias, prepared once per connection and executed as
 // often as needed with new bindings (":Name"). A SELECT is read as a stream: next() moves to the
 // next row as the engine delivers it; nothing is held in memory, so large row sets cost no more
-// than one row. Values come out as Query gives them (NULL as empty text, a real number as
+// than one row, and a value is converted only when it is asked for. Values come out as Query gives them (NULL as empty text, a real number as
 // decimal-comma text through text()). Bound values go in as they are (a null text as '', an
 // invalid value as NULL): use insertRow/updateRows, or Query, where decimal-comma text must
 // become a number.
@@ -63,16 +65,22 @@ public:
 
 private:
     int columnIndex(const QString& column) const;
+    void readColumnNames() const;
+    bool onRow(int column) const;
 
     QString m_connection;
     QString m_sql;
-    std::shared_ptr<QSqlQuery> m_query;
-    QList<QPair<QString, QVariant>> m_bindings;
+    std::shared_ptr<internal::EngineStatement> m_stmt;
+    QList<QPair<int, QVariant>> m_bindings; // by the engine's parameter index
     QList<QVariant> m_positions;
+    mutable QStringList m_names; // the result's column names, read on first use
     mutable QHash<QString, int> m_columns; // lower-case name -> position, filled on first use
     mutable const QStringList* m_positionsFor = nullptr;
     mutable QList<int> m_positions2;
     bool m_reading = false;
+    bool m_firstRowWaiting = false; // exec() stepped to the first row; next() hands it out
+    bool m_onRow = false;
+    int m_columnCount = 0;
 };
 
 // A stored value as the layer hands it out as text: NULL as empty text, a real number as

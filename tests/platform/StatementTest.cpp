@@ -4,13 +4,16 @@
 #include "platform/db/EngineReader.h"
 #include "platform/db/Query.h"
 #include "platform/db/Schema.h"
+#include "platform/sys/Formats.h"
 #include "platform/sys/Messages.h"
 
 #include "tests/support/TempProgramFolder.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QLibrary>
 
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -394,4 +397,121 @@ TEST_F(StatementTest, EngineReaderReadsTheRowsOfItsOwnFileOnly) {
     EXPECT_THROW(leser.read(QStringLiteral("DELETE FROM Raum")), DbError) << "read-only";
     EXPECT_EQ(rows(), 4);
     EXPECT_THROW(EngineReader(tmp.file(QStringLiteral("fehlt/qor.sqlite"))), DbError);
+}
+
+// The statement reads and binds through the engine itself; what comes out and what is stored must
+// be exactly what the Qt driver gives and stores, type for type, since every reader relies on it.
+TEST_F(StatementTest, ValuesAndBindingsAreThoseOfTheQtDriver) {
+    Statement(kA, QStringLiteral("CREATE TABLE Werte (Nr INTEGER, W)")).exec();
+    const QList<QVariant> gebunden{QStringLiteral("Größe ä"),
+                                   QString(),
+                                   QStringLiteral(""),
+                                   42,
+                                   true,
+                                   2.5,
+                                   qint64(1) << 40,
+                                   uint(7),
+                                   QByteArray("\x01\x00\x02", 3),
+                                   QDateTime(QDate(2026, 12, 16), QTime(13, 5, 7, 120)),
+                                   QDate(2026, 12, 16),
+                                   QTime(8, 30),
+                                   QVariant(),
+                                   QVariant(QMetaType::fromType<double>()),
+                                   QVariant(QMetaType::fromType<QString>()),
+                                   short(3)};
+    QString gespeicherterTyp;
+    QVariant gespeichert;
+    for (int i = 0; i < gebunden.size(); ++i) {
+        Statement st(kA, QStringLiteral("INSERT INTO Werte (Nr, W) VALUES (:Nr, :W)"));
+        st.bind(QStringLiteral("Nr"), 2 * i);
+        st.bind(QStringLiteral(":W"), gebunden.at(i));
+        st.bind(QStringLiteral(":NichtDa"), 1); // ignored, as the driver ignores it
+        EXPECT_EQ(st.exec(), 1);
+        // The buffered query binds and reads through the Qt driver.
+        Query q(kA, QStringLiteral("INSERT INTO Werte (Nr, W) VALUES (:Nr, :W)"));
+        q.bind(QStringLiteral(":Nr"), 2 * i + 1);
+        const QVariant v = gebunden.at(i);
+        // It binds a value without type as '', where the statement binds NULL: a typed empty
+        // value stands for it there.
+        q.bind(QStringLiteral(":W"), v.isValid() ? v : QVariant(QMetaType::fromType<double>()));
+        EXPECT_EQ(q.execSql(), 1);
+    }
+    Query q(kA, QStringLiteral("SELECT Nr, W, typeof(W) AS Typ FROM Werte ORDER BY Nr"));
+    q.open();
+    Statement st(kA, QStringLiteral("SELECT Nr, W, typeof(W) FROM Werte ORDER BY Nr"));
+    st.exec();
+    EXPECT_FALSE(st.value(0).isValid()); // before the first row
+    for (int zeile = 0; zeile < 2 * gebunden.size(); ++zeile) {
+        SCOPED_TRACE(zeile);
+        ASSERT_TRUE(st.next());
+        ASSERT_FALSE(q.eof());
+        const QVariant qt = q.fieldValue(QStringLiteral("W"));
+        const QVariant ich = st.value(1);
+        EXPECT_EQ(ich.typeId(), qt.typeId());
+        EXPECT_EQ(ich.isNull(), qt.isNull());
+        EXPECT_EQ(ich, qt);
+        EXPECT_EQ(st.value(QStringLiteral("nr")), q.fieldValue(QStringLiteral("Nr")));
+        EXPECT_EQ(st.text(1), displayText(qt));
+        EXPECT_EQ(st.text(QStringLiteral("w")), displayText(qt));
+        double zahl = 0.0;
+        if (qt.typeId() == QMetaType::Double || qt.typeId() == QMetaType::LongLong) {
+            zahl = qt.toDouble();
+        } else if (!qt.isNull()) {
+            bool ok = false;
+            const double d = platform::parseNumber(qt.toString(), &ok);
+            zahl = ok ? d : 0.0;
+        }
+        EXPECT_DOUBLE_EQ(st.number(1), zahl);
+        // Both ways of binding stored the same value and type.
+        if (zeile % 2 == 1) {
+            EXPECT_EQ(st.text(2), gespeicherterTyp);
+            EXPECT_EQ(ich, gespeichert);
+        }
+        gespeicherterTyp = st.text(2);
+        gespeichert = ich;
+        q.next();
+    }
+    EXPECT_FALSE(st.next());
+    EXPECT_FALSE(st.value(0).isValid()); // past the last row
+    EXPECT_EQ(st.fieldNames(), (QStringList{QStringLiteral("Nr"), QStringLiteral("W"), QStringLiteral("typeof(W)")}));
+}
+
+// A statement still held when its connection closes is finalized with it: the file is let go, and
+// the statement refuses to run instead of running on a closed engine.
+TEST_F(StatementTest, AStatementHeldWhileItsConnectionClosesLetsTheFileGo) {
+    insertRow(kA, QStringLiteral("Raum"), {{QStringLiteral("PjId"), QStringLiteral("P1")}});
+    const auto offen = [] {
+        int n = 0;
+        std::error_code fehler;
+        for (const auto& fd : std::filesystem::directory_iterator("/proc/self/fd", fehler))
+            n += QString::fromStdString(std::filesystem::read_symlink(fd.path(), fehler).string())
+                         .endsWith(databaseFileName())
+                     ? 1
+                     : 0;
+        return n;
+    };
+    Statement st(kA, QStringLiteral("SELECT PjId FROM Raum"));
+    st.exec();
+    ASSERT_TRUE(st.next());
+    EXPECT_GT(offen(), 0);
+    closeConnections();
+    EXPECT_EQ(offen(), 0);
+    EXPECT_THROW(st.exec(), DbError);
+    EXPECT_EQ(rows(), 1);
+}
+
+// An engine error reaches the caller with the engine's own words, as before.
+TEST_F(StatementTest, AnEngineErrorCarriesTheEnginesText) {
+    Statement(kA, QStringLiteral("CREATE UNIQUE INDEX einmal ON Raum (RaumID)")).exec();
+    Statement st(kA, QStringLiteral("INSERT INTO Raum (PjId, RaumID) VALUES ('P', :R)"));
+    st.bind(QStringLiteral(":R"), QStringLiteral("R1"));
+    st.exec();
+    try {
+        st.exec();
+        FAIL() << "no error";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("UNIQUE constraint failed: Raum.RaumID"));
+    }
+    EXPECT_THROW(Statement(kA, QStringLiteral("SELECT Fehlt FROM Raum")), DbError);
+    EXPECT_EQ(rows(), 1);
 }
