@@ -63,12 +63,15 @@ void FuegeVentilZeilenEin(const QString& sAlias, const QList<TQOR_HK_VentileZeil
 }
 
 TVentilZeilenSchreiber::TVentilZeilenSchreiber(const QString& sAlias, const QStringList& spalten,
-                                               const QStringList& schluessel)
+                                               const QStringList& schluessel,
+                                               bool bUnveraenderteLassen)
     : m_stellen(Stellen(spalten)), m_schluessel(Stellen(schluessel)) {
     if (!m_schluessel.contains(Stellen({H::PjId}).first()))
         throw platform::db::DbError(QStringLiteral("Schreiben von Heizflächenzeilen ohne Projekt"));
     if (!spalten.isEmpty())
-        m_updater.emplace(sAlias, Zeile::Tabelle(), spalten, schluessel);
+        m_updater.emplace(sAlias, Zeile::Tabelle(), spalten, schluessel,
+                          bUnveraenderteLassen ? platform::db::RowUpdater::Unchanged::Skip
+                                               : platform::db::RowUpdater::Unchanged::Write);
 }
 
 int TVentilZeilenSchreiber::Schreibe(const TQOR_HK_VentileZeile& z) {

@@ -54,8 +54,10 @@ class TVentilZeilenSchreiber {
 public:
     TVentilZeilenSchreiber(const QString& sAlias, const QStringList& spalten,
                            const QStringList& schluessel = {Spalten::QOR_HK_Ventile::PjId,
-                                                            Spalten::QOR_HK_Ventile::ID});
-    // Returns the number of rows changed. A record with an empty key value would reach rows it
+                                                            Spalten::QOR_HK_Ventile::ID},
+                           bool bUnveraenderteLassen = false);
+    // Returns the number of rows changed. With bUnveraenderteLassen a row that already holds every
+    // value is left alone and not counted. A record with an empty key value would reach rows it
     // does not name: refused with DbError.
     int Schreibe(const TQOR_HK_VentileZeile& z);
 

@@ -44,8 +44,12 @@ void BindeRaum(platform::db::Statement& st, const QString& sPjID, const QString&
 
 } // namespace
 
-TVolumenSatzSchreiber::TVolumenSatzSchreiber(const QString& sAlias, const QStringList& spalten)
-    : m_updater(sAlias, V::Tabelle, spalten, VolumenSchluessel()), m_stellen(Stellen(spalten)) {}
+TVolumenSatzSchreiber::TVolumenSatzSchreiber(const QString& sAlias, const QStringList& spalten,
+                                             bool bUnveraenderteLassen)
+    : m_updater(sAlias, V::Tabelle, spalten, VolumenSchluessel(),
+                bUnveraenderteLassen ? platform::db::RowUpdater::Unchanged::Skip
+                                     : platform::db::RowUpdater::Unchanged::Write),
+      m_stellen(Stellen(spalten)) {}
 
 int TVolumenSatzSchreiber::Schreibe(const TQOR_VolumenZeile& z) {
     return m_updater.update(Spaltenwerte(z, m_stellen), {z.sPjID, z.sHKID, z.sRaumID, Leer()});

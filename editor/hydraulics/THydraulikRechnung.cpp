@@ -770,12 +770,14 @@ const QStringList& VentilSpalten() {
 }
 
 // Every result of a run, in one transaction (called inside runInTransaction). Rows of one kind
-// share one prepared statement.
+// share one prepared statement; a row that already holds its results is left alone (a repeated
+// run mostly finds them so).
 void SchreibeErgebnisse(const QString& sAlias, const THydraulikAufruf& a, const THeizkreisDaten& d,
                         const THeizkreisRechnung& r) {
     const QString& sPj = a.sProjektID;
     // Storey ordinal of every room record.
-    TVolumenSatzSchreiber geschoss(sAlias, {V::Geschoss4P});
+    constexpr bool bUnveraenderteLassen = true;
+    TVolumenSatzSchreiber geschoss(sAlias, {V::Geschoss4P}, bUnveraenderteLassen);
     for (int i = 0; i < d.raeume.size(); ++i) {
         TQOR_VolumenZeile z = KreisSatz(sPj, a.sHKID);
         z.sRaumID = d.raeume.at(i).sRaumID;
@@ -804,7 +806,8 @@ void SchreibeErgebnisse(const QString& sAlias, const THydraulikAufruf& a, const 
         z.sVeText = v.sVeText;
         std::optional<TVentilZeilenSchreiber>& s = w.bSchritt1 ? beide : nurVentil;
         if (!s)
-            s.emplace(sAlias, w.bSchritt1 ? Schritt1Spalten() + VentilSpalten() : VentilSpalten());
+            s.emplace(sAlias, w.bSchritt1 ? Schritt1Spalten() + VentilSpalten() : VentilSpalten(),
+                      QStringList{HV::PjId, HV::ID}, bUnveraenderteLassen);
         s->Schreibe(z);
     }
     // Rows of rooms that left the circuit (of this circuit only).

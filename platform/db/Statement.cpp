@@ -45,13 +45,16 @@ bool bindsNull(const QVariant& v) {
 }
 
 // Binds one value by the rules the layer has always bound by: whole numbers as integers, reals as
-// reals, bytes as a blob, dates and times as ISO text, anything else as its text.
-int bindOne(sqlite3_stmt* st, int i, const QVariant& value) {
+// reals, bytes as a blob, dates and times as ISO text, anything else as its text. Text goes in as
+// UTF-8, the databases' encoding, kept in `texts` until the statement has run.
+int bindOne(sqlite3_stmt* st, int i, const QVariant& value, QList<QByteArray>& texts) {
     const QVariant v = bindValue(value);
     if (bindsNull(v))
         return sqlite3_bind_null(st, i);
     const auto text = [&](const QString& t) {
-        return sqlite3_bind_text16(st, i, t.utf16(), int(t.size() * sizeof(char16_t)), SQLITE_TRANSIENT);
+        texts.append(t.toUtf8());
+        const QByteArray& b = texts.constLast();
+        return sqlite3_bind_text(st, i, b.constData(), int(b.size()), SQLITE_STATIC);
     };
     switch (v.typeId()) {
     case QMetaType::QByteArray: {
@@ -128,14 +131,15 @@ int Statement::exec() {
     sqlite3_stmt* st = m_stmt->handle();
     sqlite3* db = m_stmt->db();
     sqlite3_clear_bindings(st);
+    m_texts.clear();
     const int parameters = sqlite3_bind_parameter_count(st);
     if (!m_positions.isEmpty() && m_bindings.isEmpty() && m_positions.size() != parameters)
         throw DbError(QStringLiteral("Parameter count mismatch"));
     for (const auto& [i, value] : std::as_const(m_bindings))
-        if (bindOne(st, i, value) != SQLITE_OK)
+        if (bindOne(st, i, value, m_texts) != SQLITE_OK)
             throw DbError(engineMessage(db));
     for (int i = 0; i < m_positions.size() && i < parameters; ++i)
-        if (bindOne(st, i + 1, m_positions.at(i)) != SQLITE_OK)
+        if (bindOne(st, i + 1, m_positions.at(i), m_texts) != SQLITE_OK)
             throw DbError(engineMessage(db));
     if (internal::changesSchema(m_sql))
         internal::forgetColumnAffinities(m_connection);
@@ -306,17 +310,24 @@ void insertRow(const QString& alias, const QString& table, const ColumnValues& v
 }
 
 RowUpdater::RowUpdater(const QString& alias, const QString& table, const QStringList& set,
-                       const QStringList& where)
+                       const QStringList& where, Unchanged unchanged)
     : m_alias(alias), m_columns(set + where) {
     if (where.isEmpty())
         throw DbError(QStringLiteral("Ändern ohne Bedingung in der Tabelle '%1' abgelehnt.").arg(table));
     const QString name = plainTableName(table);
     const QHash<QString, char> affinities = internal::columnAffinities(connectionForAlias(alias), name);
-    QStringList sets, conds;
-    for (const QString& column : set)
-        sets << quoteIdentifier(column) + QStringLiteral(" = ?");
+    // Numbered parameters: the check for unchanged rows uses the set's values again.
+    QStringList sets, conds, changed;
+    int n = 0;
+    for (const QString& column : set) {
+        ++n;
+        sets << quoteIdentifier(column) + QStringLiteral(" = ?%1").arg(n);
+        changed << quoteIdentifier(column) + QStringLiteral(" IS NOT ?%1").arg(n);
+    }
     for (const QString& column : where)
-        conds << quoteIdentifier(column) + QStringLiteral(" = ?");
+        conds << quoteIdentifier(column) + QStringLiteral(" = ?%1").arg(++n);
+    if (unchanged == Unchanged::Skip && !changed.isEmpty())
+        conds << QLatin1Char('(') + changed.join(QStringLiteral(" OR ")) + QLatin1Char(')');
     for (const QString& column : std::as_const(m_columns))
         m_affinities << internal::columnAffinity(affinities, column);
     m_sql =

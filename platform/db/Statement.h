@@ -2,6 +2,7 @@
 
 #include "platform/PlatformExport.h"
 
+#include <QByteArray>
 #include <QHash>
 #include <QList>
 #include <QPair>
@@ -73,6 +74,7 @@ private:
     std::shared_ptr<internal::EngineStatement> m_stmt;
     QList<QPair<int, QVariant>> m_bindings; // by the engine's parameter index
     QList<QVariant> m_positions;
+    QList<QByteArray> m_texts; // the bound texts, held until the statement has run
     mutable QStringList m_names; // the result's column names, read on first use
     mutable QHash<QString, int> m_columns; // lower-case name -> position, filled on first use
     mutable const QStringList* m_positionsFor = nullptr;
@@ -105,10 +107,15 @@ PLATFORM_EXPORT int updateRows(const QString& alias, const QString& table, const
 // Throws DbError.
 class PLATFORM_EXPORT RowUpdater {
 public:
+    // Rows that already hold every value of the set: written again (and counted), or left alone,
+    // which spares the engine rebuilding a wide row and the journal its page.
+    enum class Unchanged { Write, Skip };
     // set: the columns written; where: the columns that select the rows (joined with AND; at
     // least one).
-    RowUpdater(const QString& alias, const QString& table, const QStringList& set, const QStringList& where);
-    // One value per column of set and of where, in their order. Returns the number of rows changed.
+    RowUpdater(const QString& alias, const QString& table, const QStringList& set, const QStringList& where,
+               Unchanged unchanged = Unchanged::Write);
+    // One value per column of set and of where, in their order. Returns the number of rows changed
+    // (with Skip, rows left alone are not counted).
     int update(const QList<QVariant>& setValues, const QList<QVariant>& whereValues);
 
 private:

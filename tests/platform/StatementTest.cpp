@@ -515,3 +515,41 @@ TEST_F(StatementTest, AnEngineErrorCarriesTheEnginesText) {
     EXPECT_THROW(Statement(kA, QStringLiteral("SELECT Fehlt FROM Raum")), DbError);
     EXPECT_EQ(rows(), 1);
 }
+
+// Leaving unchanged rows alone must store exactly what writing them stores: only rows that already
+// hold every value (NULL is not '', 7,25 as text is not the number) are left, and only they go
+// uncounted.
+TEST_F(StatementTest, AnUpdaterThatSkipsUnchangedRowsStoresWhatWritingThemStores) {
+    struct Fall {
+        const char* gespeichert; // SQL values of Name, Flaeche, LfdNr
+        int gezaehlt;
+    };
+    const Fall faelle[] = {{"'Bad', 7.25, 3", 0},  {"'Bad', 7.25, 4", 1},  {"NULL, 7.25, 3", 1},
+                           {"'bad', 7.25, 3", 1},  {"'Bad', '7,25', 3", 1}, {"'Bad', NULL, 3", 1},
+                           {"'Bad', 7.25, '3'", 0}, {"'Bad', 7.250, 3.0", 0}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.gespeichert);
+        QList<QList<QVariant>> ergebnis;
+        for (const auto art : {RowUpdater::Unchanged::Write, RowUpdater::Unchanged::Skip}) {
+            Statement(kA, QStringLiteral("DELETE FROM Raum")).exec();
+            for (const char* pj : {"P1", "P2"})
+                Statement(kA, QStringLiteral("INSERT INTO Raum (PjId, RaumID, Name, Flaeche, LfdNr) VALUES ('%1', 'R1', %2)")
+                                  .arg(QLatin1String(pj), QLatin1String(f.gespeichert)))
+                    .exec();
+            RowUpdater u(kA, QStringLiteral("Raum"),
+                         {QStringLiteral("Name"), QStringLiteral("Flaeche"), QStringLiteral("LfdNr")},
+                         {QStringLiteral("PjId"), QStringLiteral("RaumID")}, art);
+            const int n = u.update({QStringLiteral("Bad"), QStringLiteral("7,25"), 3},
+                                   {QStringLiteral("P1"), QStringLiteral("R1")});
+            EXPECT_EQ(n, art == RowUpdater::Unchanged::Write ? 1 : f.gezaehlt);
+            Statement lies(kA, QStringLiteral("SELECT PjId, Name, typeof(Name), Flaeche, typeof(Flaeche), LfdNr, "
+                                              "typeof(LfdNr) FROM Raum ORDER BY PjId"));
+            QList<QVariant> zeilen;
+            for (lies.exec(); lies.next();)
+                for (int i = 0; i < 7; ++i)
+                    zeilen << lies.value(i);
+            ergebnis << zeilen;
+        }
+        EXPECT_EQ(ergebnis.at(0), ergebnis.at(1));
+    }
+}
