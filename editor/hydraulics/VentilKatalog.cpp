@@ -2,7 +2,6 @@
 #include "schema/Spalten.h"
 
 #include "platform/db/Database.h"
-#include "platform/db/Query.h"
 #include "platform/db/SqlText.h"
 #include "platform/db/Statement.h"
 
@@ -31,23 +30,22 @@ template <typename Zeile, std::size_t N>
 std::vector<Zeile> LeseZeilen(const QString& sAlias, const TVeTabelle& t,
                               const std::array<QLatin1String, N>& werte, const QString& sHersteller,
                               const QString& sTyp, std::array<double, N> Zeile::*pWerte) {
-    platform::db::Query q(
+    // Streamed: the catalogue is read at every run of a circuit.
+    platform::db::Statement q(
         sAlias, platform::db::sqlText("SELECT", QStringList{t.hersteller, t.anschluss, t.typ, t.xp}, ",",
                                       QStringList(werte.begin(), werte.end()), "FROM", t.tabelle, "WHERE",
                                       t.hersteller, "= :Hersteller AND", t.typ, "= :Typ"));
     q.bind(QStringLiteral(":Hersteller"), sHersteller);
     q.bind(QStringLiteral(":Typ"), sTyp);
-    q.open();
     std::vector<Zeile> zeilen;
-    zeilen.reserve(std::size_t(q.recordCount()));
-    for (q.first(); !q.eof(); q.next()) {
+    for (q.exec(); q.next();) {
         Zeile z;
-        z.sHersteller = q.fieldText(t.hersteller);
-        z.sAnschluss = q.fieldText(t.anschluss);
-        z.sTyp = q.fieldText(t.typ);
-        z.sXp = q.fieldText(t.xp);
+        z.sHersteller = q.text(0);
+        z.sAnschluss = q.text(1);
+        z.sTyp = q.text(2);
+        z.sXp = q.text(3);
         for (std::size_t i = 0; i < N; ++i)
-            (z.*pWerte)[i] = q.fieldDouble(werte[i]);
+            (z.*pWerte)[i] = q.number(int(4 + i));
         zeilen.push_back(z);
     }
     return zeilen;
