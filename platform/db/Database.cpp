@@ -335,6 +335,9 @@ QVariant toDisplay(const QVariant& v) {
 }
 
 QVariant toStorage(char a, const QVariant& value, const QString& column) {
+    // Text for a text column, the common case, as the general path below leaves it.
+    if (a == 'T' && value.typeId() == QMetaType::QString)
+        return static_cast<const QString*>(value.constData())->isNull() ? QVariant(QStringLiteral("")) : value;
     if (a == 'T') {
         if (value.isNull())
             return QStringLiteral("");
