@@ -172,12 +172,17 @@ bool Statement::next() {
         m_onRow = true;
         return true;
     }
-    if (sqlite3_step(m_stmt->handle()) == SQLITE_ROW) {
+    const int rc = sqlite3_step(m_stmt->handle());
+    if (rc == SQLITE_ROW) {
         m_onRow = true;
         return true;
     }
-    // The end, or an error the engine met on the way, ends the rows as it always did.
+    // An error on the way (a damaged page, a failed read) is no end of the rows: whoever reads
+    // them would take what came so far for all of them.
+    const QString text = rc == SQLITE_DONE ? QString() : engineMessage(m_stmt->db());
     finish();
+    if (rc != SQLITE_DONE)
+        throw DbError(text);
     return false;
 }
 

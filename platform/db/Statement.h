@@ -47,6 +47,7 @@ public:
     // Executes with the current bindings (they stay for the next exec); returns the number of
     // rows changed, 0 for a SELECT, whose rows are then read with next().
     int exec();
+    // The next row; false after the last. Throws DbError when the engine fails on the way.
     bool next();
     void finish();
 

@@ -11,6 +11,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QLibrary>
 
 #include <filesystem>
@@ -552,4 +553,33 @@ TEST_F(StatementTest, AnUpdaterThatSkipsUnchangedRowsStoresWhatWritingThemStores
         }
         EXPECT_EQ(ergebnis.at(0), ergebnis.at(1));
     }
+}
+
+// A read that fails half way (a damaged page) must not look like the end of the rows: a caller
+// would take the rows read so far for all of them.
+TEST_F(StatementTest, AReadThatFailsHalfWayIsAnErrorNotTheEnd) {
+    // A table of its own, without indexes: its pages are the file's last ones.
+    Statement(kA, QStringLiteral("CREATE TABLE Lang (Nr INTEGER, T TEXT)")).exec();
+    Statement(kA, QStringLiteral("INSERT INTO Lang (Nr, T) WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
+                                 "SELECT i + 1 FROM n WHERE i < 600) SELECT i, hex(zeroblob(30)) FROM n"))
+        .exec();
+    closeConnections();
+    {
+        QFile f(tmp.file(QStringLiteral("db/") + databaseFileName()));
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_GE(f.size(), 8 * 4096);
+        // The last two pages: the table's last leaves.
+        f.seek(f.size() - 2 * 4096);
+        f.write(QByteArray(2 * 4096, char(0xA5)));
+    }
+    Statement st(kA, QStringLiteral("SELECT Nr, T FROM Lang"));
+    int n = 0;
+    EXPECT_THROW(
+        {
+            for (st.exec(); st.next();)
+                ++n;
+        },
+        DbError);
+    EXPECT_GT(n, 0);
+    EXPECT_LT(n, 600);
 }
