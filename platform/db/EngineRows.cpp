@@ -4,6 +4,7 @@
 #include "platform/db/DbInternal.h"
 #include "platform/db/Statement.h"
 
+#include <QDateTime>
 #include <QSqlDriver>
 #include <QStringEncoder>
 
@@ -13,7 +14,69 @@
 
 namespace platform::db {
 
+namespace {
+
+// Text is never NULL: a null text binds ''. An invalid value binds NULL (an empty number).
+QVariant bindValue(const QVariant& v) {
+    if (v.typeId() == QMetaType::QString && v.toString().isNull())
+        return QStringLiteral("");
+    return v;
+}
+
+// What the database layer has always treated as NULL when binding.
+bool bindsNull(const QVariant& v) {
+    if (v.isNull())
+        return true;
+    switch (v.typeId()) {
+    case QMetaType::QString:
+        return static_cast<const QString*>(v.constData())->isNull();
+    case QMetaType::QByteArray:
+        return static_cast<const QByteArray*>(v.constData())->isNull();
+    case QMetaType::QDateTime:
+        return !static_cast<const QDateTime*>(v.constData())->isValid();
+    case QMetaType::QDate:
+        return !static_cast<const QDate*>(v.constData())->isValid();
+    case QMetaType::QTime:
+        return !static_cast<const QTime*>(v.constData())->isValid();
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 namespace internal {
+
+int bindEngineValue(sqlite3_stmt* st, int i, const QVariant& value, QList<QByteArray>& texts) {
+    const QVariant v = bindValue(value);
+    if (bindsNull(v))
+        return sqlite3_bind_null(st, i);
+    const auto text = [&](const QString& t) {
+        texts.append(t.toUtf8());
+        const QByteArray& b = texts.constLast();
+        return sqlite3_bind_text(st, i, b.constData(), int(b.size()), SQLITE_STATIC);
+    };
+    switch (v.typeId()) {
+    case QMetaType::QByteArray: {
+        const QByteArray& b = *static_cast<const QByteArray*>(v.constData());
+        return sqlite3_bind_blob(st, i, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+    }
+    case QMetaType::Int:
+    case QMetaType::Bool:
+        return sqlite3_bind_int(st, i, v.toInt());
+    case QMetaType::Double:
+        return sqlite3_bind_double(st, i, v.toDouble());
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+        return sqlite3_bind_int64(st, i, v.toLongLong());
+    case QMetaType::QDateTime:
+        return text(v.toDateTime().toString(Qt::ISODateWithMs));
+    case QMetaType::QString:
+        return text(*static_cast<const QString*>(v.constData()));
+    default:
+        return text(v.toString());
+    }
+}
 
 sqlite3* engineHandle(const QSqlDatabase& db) {
     const QVariant h = db.driver()->handle();
@@ -306,23 +369,13 @@ int copySelectedRows(const QString& sourceAlias, const QString& sql,
     if (sqlite3_prepare_v2(source, utf8.constData(), int(utf8.size()), &select, nullptr) != SQLITE_OK)
         throw DbError(QString::fromUtf8(sqlite3_errmsg(source)));
     const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> finalizeAtEnd(select, sqlite3_finalize);
+    QList<QByteArray> texts; // the bound texts, held while the rows are read
     for (const auto& [name, value] : bindings) {
         const QByteArray key = (name.startsWith(QLatin1Char(':')) ? name : QLatin1Char(':') + name).toUtf8();
         const int i = sqlite3_bind_parameter_index(select, key.constData());
         if (i == 0)
             throw DbError(QStringLiteral("Parameter '%1' nicht gefunden.").arg(name));
-        int rc = SQLITE_OK;
-        if (!value.isValid() || (value.isNull() && value.typeId() != QMetaType::QString)) {
-            rc = sqlite3_bind_null(select, i);
-        } else if (value.typeId() == QMetaType::Double) {
-            rc = sqlite3_bind_double(select, i, value.toDouble());
-        } else if (value.typeId() == QMetaType::Int || value.typeId() == QMetaType::LongLong) {
-            rc = sqlite3_bind_int64(select, i, value.toLongLong());
-        } else {
-            // Text is never NULL.
-            const QByteArray t = value.toString().toUtf8();
-            rc = sqlite3_bind_text(select, i, t.constData(), int(t.size()), SQLITE_TRANSIENT);
-        }
+        const int rc = internal::bindEngineValue(select, i, value, texts);
         if (rc != SQLITE_OK)
             throw DbError(QString::fromUtf8(sqlite3_errmsg(source)));
     }

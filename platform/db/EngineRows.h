@@ -62,6 +62,12 @@ private:
     QByteArray m_text;
 };
 
+// Binds value to parameter i (from 1) of an engine statement by the layer's rules: a null text
+// as '', an empty value as NULL, whole numbers as integers, reals as reals, bytes as a blob, dates
+// and times as ISO text, anything else as its text (UTF-8, appended to `texts`, which must outlive
+// the statement's run). Returns the engine's result code.
+int bindEngineValue(sqlite3_stmt* st, int i, const QVariant& value, QList<QByteArray>& texts);
+
 // One prepared statement of the engine on a connection of the layer, kept in the connection's pool
 // (takeEngineStatement) and finalized before the connection closes, even while a Statement still
 // holds it. Throws DbError when the SQL does not compile or holds more than one statement.

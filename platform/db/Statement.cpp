@@ -7,8 +7,6 @@
 #include "platform/db/EngineRows.h"
 #include "platform/db/Query.h"
 
-#include <QDateTime>
-
 #include <sqlite3.h>
 
 #include <cmath>
@@ -16,69 +14,6 @@
 namespace platform::db {
 
 namespace {
-
-// Text is never NULL: a null text binds ''. An invalid value binds NULL (an empty number).
-QVariant bindValue(const QVariant& v) {
-    if (v.typeId() == QMetaType::QString && v.toString().isNull())
-        return QStringLiteral("");
-    return v;
-}
-
-// What the database layer has always treated as NULL when binding.
-bool bindsNull(const QVariant& v) {
-    if (v.isNull())
-        return true;
-    switch (v.typeId()) {
-    case QMetaType::QString:
-        return static_cast<const QString*>(v.constData())->isNull();
-    case QMetaType::QByteArray:
-        return static_cast<const QByteArray*>(v.constData())->isNull();
-    case QMetaType::QDateTime:
-        return !static_cast<const QDateTime*>(v.constData())->isValid();
-    case QMetaType::QDate:
-        return !static_cast<const QDate*>(v.constData())->isValid();
-    case QMetaType::QTime:
-        return !static_cast<const QTime*>(v.constData())->isValid();
-    default:
-        return false;
-    }
-}
-
-// Binds one value by the rules the layer has always bound by: whole numbers as integers, reals as
-// reals, bytes as a blob, dates and times as ISO text, anything else as its text. Text goes in as
-// UTF-8, the databases' encoding, kept in `texts` until the statement has run.
-int bindOne(sqlite3_stmt* st, int i, const QVariant& value, QList<QByteArray>& texts) {
-    const QVariant v = bindValue(value);
-    if (bindsNull(v))
-        return sqlite3_bind_null(st, i);
-    const auto text = [&](const QString& t) {
-        texts.append(t.toUtf8());
-        const QByteArray& b = texts.constLast();
-        return sqlite3_bind_text(st, i, b.constData(), int(b.size()), SQLITE_STATIC);
-    };
-    switch (v.typeId()) {
-    case QMetaType::QByteArray: {
-        const QByteArray& b = *static_cast<const QByteArray*>(v.constData());
-        return sqlite3_bind_blob(st, i, b.constData(), int(b.size()), SQLITE_TRANSIENT);
-    }
-    case QMetaType::Int:
-    case QMetaType::Bool:
-        return sqlite3_bind_int(st, i, v.toInt());
-    case QMetaType::Double:
-        return sqlite3_bind_double(st, i, v.toDouble());
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-        return sqlite3_bind_int64(st, i, v.toLongLong());
-    case QMetaType::QDateTime:
-        return text(v.toDateTime().toString(Qt::ISODateWithMs));
-    case QMetaType::QTime:
-        return text(v.toTime().toString(QStringLiteral("hh:mm:ss.zzz")));
-    case QMetaType::QString:
-        return text(*static_cast<const QString*>(v.constData()));
-    default:
-        return text(v.toString());
-    }
-}
 
 QString engineMessage(sqlite3* db) {
     return QString::fromUtf8(sqlite3_errmsg(db));
@@ -136,10 +71,10 @@ int Statement::exec() {
     if (!m_positions.isEmpty() && m_bindings.isEmpty() && m_positions.size() != parameters)
         throw DbError(QStringLiteral("Parameter count mismatch"));
     for (const auto& [i, value] : std::as_const(m_bindings))
-        if (bindOne(st, i, value, m_texts) != SQLITE_OK)
+        if (internal::bindEngineValue(st, i, value, m_texts) != SQLITE_OK)
             throw DbError(engineMessage(db));
     for (int i = 0; i < m_positions.size() && i < parameters; ++i)
-        if (bindOne(st, i + 1, m_positions.at(i), m_texts) != SQLITE_OK)
+        if (internal::bindEngineValue(st, i + 1, m_positions.at(i), m_texts) != SQLITE_OK)
             throw DbError(engineMessage(db));
     if (internal::changesSchema(m_sql))
         internal::forgetColumnAffinities(m_connection);
