@@ -1,5 +1,6 @@
 #include "platform/sys/Formats.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -123,34 +124,53 @@ QString generalNumberText(double dWert) {
     if (dWert == 0)
         return QStringLiteral("0");
 
-    // 15 significant digits: d.dddddddddddddde±x
+    // 15 significant digits: d.dddddddddddddde±x. Where the shortest digits that read back as
+    // the value are no more than 15, rounding to 15 gives them, and they are much faster to
+    // find. Built on the stack: the calculations' logs write thousands of numbers per run.
     char puffer[64];
-    const auto [pEnde, ec] =
-        std::to_chars(puffer, puffer + sizeof puffer, std::fabs(dWert), std::chars_format::scientific, 14);
-    const std::string s(puffer, ec == std::errc() ? pEnde : puffer);
-    const std::size_t iE = s.find('e');
-    std::string ziffern = s.substr(0, 1) + s.substr(2, iE - 2);
-    const int iExp = std::atoi(s.c_str() + iE + 1);
-    while (ziffern.size() > 1 && ziffern.back() == '0')
-        ziffern.pop_back();
+    char* pEnde = std::to_chars(puffer, puffer + sizeof puffer, std::fabs(dWert), std::chars_format::scientific).ptr;
+    const char* pE = std::find(puffer, pEnde, 'e');
+    if (pE - puffer > 16 || !std::isnormal(dWert)) { // more than 15 digits, or fewer bits
+        pEnde = std::to_chars(puffer, puffer + sizeof puffer, std::fabs(dWert), std::chars_format::scientific, 14).ptr;
+        pE = std::find(puffer, pEnde, 'e');
+    }
+    char ziffern[24];
+    int n = 0;
+    ziffern[n++] = puffer[0];
+    for (const char* p = puffer + 2; p < pE && n < int(sizeof ziffern); ++p)
+        ziffern[n++] = *p;
+    int iExp = 0;
+    if (pE < pEnde)
+        std::from_chars(pE + (pE[1] == '+' ? 2 : 1), pEnde, iExp);
+    while (n > 1 && ziffern[n - 1] == '0')
+        --n;
 
-    const QString sZiffern = QString::fromLatin1(ziffern.data(), qsizetype(ziffern.size()));
     const QChar cTrenner = processFormats().decimalSeparator;
     const int iVorKomma = iExp + 1;
+    const auto ziffernVon = [&](int i, int m) { return QLatin1StringView(ziffern + i, m); };
     QString sErgebnis;
+    sErgebnis.reserve(n + 24);
+    if (dWert < 0)
+        sErgebnis += QLatin1Char('-');
     if (iVorKomma > 15 || iVorKomma < -3) {
-        sErgebnis = sZiffern.left(1);
-        if (sZiffern.size() > 1)
-            sErgebnis += cTrenner + sZiffern.mid(1);
+        sErgebnis += QLatin1Char(ziffern[0]);
+        if (n > 1)
+            sErgebnis += cTrenner + ziffernVon(1, n - 1);
         sErgebnis += QLatin1Char('E') + QString::number(iExp);
     } else if (iVorKomma <= 0) {
-        sErgebnis = QLatin1Char('0') + QString(cTrenner) + QString(-iVorKomma, QLatin1Char('0')) + sZiffern;
-    } else if (iVorKomma >= sZiffern.size()) {
-        sErgebnis = sZiffern + QString(iVorKomma - sZiffern.size(), QLatin1Char('0'));
+        sErgebnis += QLatin1Char('0');
+        sErgebnis += cTrenner;
+        sErgebnis.append(QString(-iVorKomma, QLatin1Char('0')));
+        sErgebnis += ziffernVon(0, n);
+    } else if (iVorKomma >= n) {
+        sErgebnis += ziffernVon(0, n);
+        sErgebnis.append(QString(iVorKomma - n, QLatin1Char('0')));
     } else {
-        sErgebnis = sZiffern.left(iVorKomma) + cTrenner + sZiffern.mid(iVorKomma);
+        sErgebnis += ziffernVon(0, iVorKomma);
+        sErgebnis += cTrenner;
+        sErgebnis += ziffernVon(iVorKomma, n - iVorKomma);
     }
-    return dWert < 0 ? QLatin1Char('-') + sErgebnis : sErgebnis;
+    return sErgebnis;
 }
 
 QChar decimalCommaKey(QChar typed) {

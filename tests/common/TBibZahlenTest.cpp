@@ -81,6 +81,13 @@ TEST_F(TBibZahlen, FloatToStrWritesFifteenDigitsWithTheProcessSeparator) {
         {1.5e-7, "1,5E-7"},
         {1e20, "1E20"},
         {999999999999999, "999999999999999"},
+        // More than 15 digits to round, a carry, and a value with fewer bits.
+        {0.1 + 0.2, "0,3"},
+        {0.9999999999999999, "1"},
+        {123456789012345.67, "123456789012346"},
+        {1234567890123456.0, "1,23456789012346E15"},
+        {-0.00012345678901234567, "-0,000123456789012346"},
+        {5e-324, "4,94065645841247E-324"},
     };
     for (const Fall& f : faelle)
         EXPECT_EQ(TBib::FloatToStr(f.dWert), QString::fromUtf8(f.sErwartet)) << f.sErwartet;
