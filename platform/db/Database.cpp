@@ -36,7 +36,7 @@ struct State {
     // still held are finalized when the connection closes.
     QHash<QString, QMultiHash<QString, std::shared_ptr<internal::EngineStatement>>> engineStatements;
     QHash<QString, QList<std::weak_ptr<internal::EngineStatement>>> engineStatementsMade;
-    QHash<QString, QHash<QString, internal::InsertPlan>> insertPlans; // per connection, by table and columns
+    QHash<QString, QHash<QString, internal::WritePlan>> writePlans; // per connection, by table and columns
     QStringList connections;
     QSet<QString> foreign; // connections of files from outside (read-only, defensive)
     QString password;
@@ -175,19 +175,23 @@ const QHash<QString, char>& columnAffinities(const QSqlDatabase& db, const QStri
 
 void forgetColumnAffinities(const QString& connectionName) {
     state().affinities.remove(connectionName);
-    state().insertPlans.remove(connectionName);
+    state().writePlans.remove(connectionName);
+    // A re-prepared "SELECT *" may have other columns now.
+    for (const auto& w : state().engineStatementsMade.value(connectionName))
+        if (const auto st = w.lock())
+            st->forgetColumns();
 }
 
-const InsertPlan* findInsertPlan(const QSqlDatabase& db, const QString& key) {
-    const auto c = state().insertPlans.constFind(db.connectionName());
-    if (c == state().insertPlans.constEnd())
+const WritePlan* findWritePlan(const QSqlDatabase& db, const QString& key) {
+    const auto c = state().writePlans.constFind(db.connectionName());
+    if (c == state().writePlans.constEnd())
         return nullptr;
     const auto it = c->constFind(key);
     return it == c->constEnd() ? nullptr : &*it;
 }
 
-void keepInsertPlan(const QSqlDatabase& db, const QString& key, const InsertPlan& plan) {
-    state().insertPlans[db.connectionName()].insert(ownText(key), plan);
+void keepWritePlan(const QSqlDatabase& db, const QString& key, const WritePlan& plan) {
+    state().writePlans[db.connectionName()].insert(ownText(key), plan);
 }
 
 bool changesSchema(const QString& sql) {
@@ -420,7 +424,7 @@ void closeConnection(const QString& name) {
     // Prepared statements hold the connection: they go first.
     state().statements.remove(name);
     state().affinities.remove(name);
-    state().insertPlans.remove(name);
+    state().writePlans.remove(name);
     // The engine refuses to close while a statement of its own is open.
     for (const auto& e : std::as_const(state().engineInserts[name]))
         e->finalize();

@@ -45,17 +45,19 @@ using ::platform::parseNumber;
 double toNumber(const QVariant& stored);
 
 // The declared affinity of every column of a table ('T' for a column not found), read once per
-// connection and table; forgotten when the connection closes or a statement changes the schema.
+// connection and table; forgotten when the connection closes or a statement changes the schema
+// (with the column names the prepared statements keep).
 const QHash<QString, char>& columnAffinities(const QSqlDatabase& db, const QString& table);
 void forgetColumnAffinities(const QString& connectionName);
-// An insert's SQL text and its columns' affinities (insertSql), kept per connection by table and
-// column list, forgotten with the affinities: a row inserted alone does not build them again.
-struct InsertPlan {
+// An insert's or update's SQL text and its columns' affinities (insertSql, RowUpdater), kept per
+// connection by table and column lists, forgotten with the affinities: a row written alone does
+// not build them again.
+struct WritePlan {
     QString sql;
     QList<char> affinities;
 };
-const InsertPlan* findInsertPlan(const QSqlDatabase& db, const QString& key);
-void keepInsertPlan(const QSqlDatabase& db, const QString& key, const InsertPlan& plan);
+const WritePlan* findWritePlan(const QSqlDatabase& db, const QString& key);
+void keepWritePlan(const QSqlDatabase& db, const QString& key, const WritePlan& plan);
 // Statements that change the schema (not SELECT, INSERT, UPDATE, DELETE, REPLACE, WITH).
 bool changesSchema(const QString& sql);
 

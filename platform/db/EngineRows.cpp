@@ -95,7 +95,7 @@ char columnAffinity(const QHash<QString, char>& affinities, const QString& colum
 QString insertSql(const QSqlDatabase& db, const QString& table, const QStringList& columns,
                   QList<char>& affinities) {
     const QString key = table + QChar(0x1f) + columns.join(QChar(0x1f));
-    if (const InsertPlan* plan = findInsertPlan(db, key)) {
+    if (const WritePlan* plan = findWritePlan(db, key)) {
         affinities = plan->affinities;
         return plan->sql;
     }
@@ -123,7 +123,7 @@ QString insertSql(const QSqlDatabase& db, const QString& table, const QStringLis
     const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                             .arg(quoteIdentifier(name), cols.join(QStringLiteral(", ")),
                                  params.join(QStringLiteral(", ")));
-    keepInsertPlan(db, key, {sql, affinities});
+    keepWritePlan(db, key, {sql, affinities});
     return sql;
 }
 

@@ -5,9 +5,11 @@
 // database layer only.
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 struct sqlite3;
@@ -85,7 +87,20 @@ public:
     // Whether running it changes the database (writesData), for the fault injection.
     bool writes() const { return m_writes; }
 
+    // The result's column names and the positions last looked up, kept with the prepared
+    // statement so that each use does not read them again; forgotten when the schema changes.
+    struct Columns {
+        bool read = false;
+        QStringList names;
+        QHash<QString, int> byLowerName;
+        QStringList positionsFor; // held, so that an equal list is recognised by its data
+        QList<int> positions;
+    };
+    Columns& columns() { return m_columns; }
+    void forgetColumns() { m_columns = {}; }
+
 private:
+    Columns m_columns;
     sqlite3* m_db = nullptr;
     sqlite3_stmt* m_stmt = nullptr;
     bool m_writes = true;

@@ -134,21 +134,23 @@ bool Statement::onRow(int column) const {
 }
 
 void Statement::readColumnNames() const {
-    if (!m_names.isEmpty() || !m_stmt->isOpen())
+    internal::EngineStatement::Columns& c = m_stmt->columns();
+    if (c.read || !m_stmt->isOpen())
         return;
     sqlite3_stmt* st = m_stmt->handle();
     const int n = sqlite3_column_count(st);
     for (int i = 0; i < n; ++i) {
         // Quotes around a name are not part of it.
         const QString name = QString::fromUtf8(sqlite3_column_name(st, i)).remove(QLatin1Char('"'));
-        m_names << name;
-        m_columns.insert(name.toLower(), i);
+        c.names << name;
+        c.byLowerName.insert(name.toLower(), i);
     }
+    c.read = true;
 }
 
 int Statement::columnIndex(const QString& column) const {
     readColumnNames();
-    const int i = m_columns.value(column.toLower(), -1);
+    const int i = m_stmt->columns().byLowerName.value(column.toLower(), -1);
     if (i < 0)
         throw DbError(QStringLiteral("Feld '%1' nicht gefunden.").arg(column));
     return i;
@@ -156,12 +158,12 @@ int Statement::columnIndex(const QString& column) const {
 
 bool Statement::hasField(const QString& column) const {
     readColumnNames();
-    return m_columns.contains(column.toLower());
+    return m_stmt->columns().byLowerName.contains(column.toLower());
 }
 
 QStringList Statement::fieldNames() const {
     readColumnNames();
-    return m_names;
+    return m_stmt->columns().names;
 }
 
 QVariant Statement::value(int column) const {
@@ -206,14 +208,15 @@ QString Statement::text(int column) const {
 }
 
 const QList<int>& Statement::positionsOf(const QStringList& columns) const {
-    if (m_positionsFor == &columns && m_positions2.size() == columns.size())
-        return m_positions2;
+    internal::EngineStatement::Columns& c = m_stmt->columns();
+    if (c.read && c.positionsFor == columns) // the same list's data compares at once
+        return c.positions;
     readColumnNames();
-    m_positions2.clear();
-    for (const QString& c : columns)
-        m_positions2 << m_columns.value(c.toLower(), -1);
-    m_positionsFor = &columns;
-    return m_positions2;
+    c.positions.clear();
+    for (const QString& name : columns)
+        c.positions << c.byLowerName.value(name.toLower(), -1);
+    c.positionsFor = columns;
+    return c.positions;
 }
 
 double Statement::number(const QString& column) const {
@@ -254,8 +257,18 @@ RowUpdater::RowUpdater(const QString& alias, const QString& table, const QString
     : m_alias(alias), m_columns(set + where) {
     if (where.isEmpty())
         throw DbError(QStringLiteral("Ändern ohne Bedingung in der Tabelle '%1' abgelehnt.").arg(table));
+    const QSqlDatabase db = connectionForAlias(alias);
+    const QChar sep(0x1f);
+    // Insert plans are keyed by the table's name first; 0x1e cannot start one.
+    const QString key = QChar(0x1e) + table + sep + set.join(sep) + QChar(0x1d) + where.join(sep) +
+                        (unchanged == Unchanged::Skip ? QLatin1Char('S') : QLatin1Char('W'));
+    if (const internal::WritePlan* plan = internal::findWritePlan(db, key)) {
+        m_sql = plan->sql;
+        m_affinities = plan->affinities;
+        return;
+    }
     const QString name = plainTableName(table);
-    const QHash<QString, char> affinities = internal::columnAffinities(connectionForAlias(alias), name);
+    const QHash<QString, char> affinities = internal::columnAffinities(db, name);
     // Numbered parameters: the check for unchanged rows uses the set's values again.
     QStringList sets, conds, changed;
     int n = 0;
@@ -273,6 +286,7 @@ RowUpdater::RowUpdater(const QString& alias, const QString& table, const QString
     m_sql =
         QStringLiteral("UPDATE %1 SET %2 WHERE %3")
             .arg(quoteIdentifier(name), sets.join(QStringLiteral(", ")), conds.join(QStringLiteral(" AND ")));
+    internal::keepWritePlan(db, key, {m_sql, m_affinities});
 }
 
 int RowUpdater::update(const QList<QVariant>& setValues, const QList<QVariant>& whereValues) {

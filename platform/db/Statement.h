@@ -61,8 +61,8 @@ public:
     int integer(const QString& column) const;
     bool hasField(const QString& column) const;
     QStringList fieldNames() const;
-    // The position of each named column in the result (-1 where it has none); a list kept for
-    // the life of the program (a record's column list) is looked up once.
+    // The position of each named column in the result (-1 where it has none); the same list
+    // (a record's column list) is looked up once per prepared statement.
     const QList<int>& positionsOf(const QStringList& columns) const;
 
 private:
@@ -76,10 +76,6 @@ private:
     QList<QPair<int, QVariant>> m_bindings; // by the engine's parameter index
     QList<QVariant> m_positions;
     QList<QByteArray> m_texts; // the bound texts, held until the statement has run
-    mutable QStringList m_names; // the result's column names, read on first use
-    mutable QHash<QString, int> m_columns; // lower-case name -> position, filled on first use
-    mutable const QStringList* m_positionsFor = nullptr;
-    mutable QList<int> m_positions2;
     bool m_reading = false;
     bool m_firstRowWaiting = false; // exec() stepped to the first row; next() hands it out
     bool m_onRow = false;

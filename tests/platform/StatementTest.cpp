@@ -124,6 +124,28 @@ TEST_F(StatementTest, InsertRowFollowsAColumnAddedAfterItsFirstUse) {
     EXPECT_EQ(rows(QStringLiteral("PjId = 'P2' AND Notiz = ''")), 1);
 }
 
+// A prepared statement keeps its result's column names from use to use; "SELECT *" has one more
+// once a column is added, and a column list already looked up finds it.
+TEST_F(StatementTest, AStatementReadsItsColumnsAgainAfterTheSchemaChanged) {
+    const QString sql = QStringLiteral("SELECT * FROM Raum");
+    const QStringList spalten{QStringLiteral("Notiz"), QStringLiteral("RaumID")};
+    insertRow(kA, QStringLiteral("Raum"), {{QStringLiteral("PjId"), QStringLiteral("P1")}});
+    {
+        Statement st(kA, sql);
+        EXPECT_EQ(st.positionsOf(spalten), (QList<int>{-1, 1}));
+        EXPECT_FALSE(st.hasField(QStringLiteral("Notiz")));
+    }
+    Statement(kA, QStringLiteral("ALTER TABLE Raum ADD COLUMN Notiz CHAR(10)")).exec();
+    updateRows(kA, QStringLiteral("Raum"), {{QStringLiteral("Notiz"), QStringLiteral("n")}},
+               {{QStringLiteral("PjId"), QStringLiteral("P1")}});
+    Statement st(kA, sql);
+    st.exec();
+    ASSERT_TRUE(st.next());
+    EXPECT_EQ(st.fieldNames().size(), 6);
+    EXPECT_EQ(st.positionsOf(spalten), (QList<int>{5, 1}));
+    EXPECT_EQ(st.text(QStringLiteral("notiz")), QStringLiteral("n"));
+}
+
 TEST_F(StatementTest, UpdateRowsNeedsAConditionAndConvertsItsValues) {
     for (const char* raum : {"R1", "R2"})
         insertRow(kA, QStringLiteral("Raum"),
