@@ -272,42 +272,19 @@ QString numberText(double v) {
     return t;
 }
 
-// numberText without its three conversions through QString, for the values a project holds
-// (below 10^15 in magnitude): results are stored by the thousand. Values it does not cover, and an
-// exact tie at the 16th digit (the two roundings differ there), take numberText.
-QString fastNumberText(double v) {
-    if (!std::isfinite(v) || !(std::fabs(v) < 1e15))
-        return numberText(v);
-    char b[64];
-    auto r = std::to_chars(b, b + sizeof b, v, std::chars_format::scientific, 15);
-    if (b[v < 0 ? 17 : 16] == '5') { // 16 significant digits: [-]D.DDDDDDDDDDDDDDD
-        char x[80];
-        const auto rx = std::to_chars(x, x + sizeof x, v, std::chars_format::scientific, 60);
-        const char* p = x + (v < 0 ? 18 : 17);
-        while (p < rx.ptr && *p == '0')
-            ++p;
-        if (p < rx.ptr && *p == 'e')
-            return numberText(v);
-    }
-    r = std::to_chars(b, b + sizeof b, v, std::chars_format::scientific, 14);
-    double d = 0;
-    std::from_chars(b, r.ptr, d);
-    if (d == 0)
-        return QStringLiteral("0");
-    if (!(std::fabs(d) < 1e15))
-        return numberText(v);
-    r = std::to_chars(b, b + sizeof b, d, std::chars_format::scientific); // shortest digits
+// Shortest scientific digits ("[-]D.DDDe±X") in fixed notation with a decimal comma.
+QString decimalCommaText(const char* b, const char* pEnde) {
     const char* p = b;
     const bool bNegativ = *p == '-';
     if (bNegativ)
         ++p;
     char ziffern[24];
     int n = 0;
-    for (; p < r.ptr && *p != 'e'; ++p)
+    for (; p < pEnde && *p != 'e'; ++p)
         if (*p != '.')
             ziffern[n++] = *p;
     int exponent = 0;
-    std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), r.ptr, exponent);
+    std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), pEnde, exponent);
     const int vorKomma = exponent + 1;
     QString t;
     t.reserve(n + std::abs(vorKomma) + 3);
@@ -326,6 +303,39 @@ QString fastNumberText(double v) {
         }
     }
     return t;
+}
+
+// numberText without its three conversions through QString, for the values a project holds
+// (below 10^15 in magnitude): results are stored by the thousand. Values it does not cover, and an
+// exact tie at the 16th digit (the two roundings differ there), take numberText.
+QString fastNumberText(double v) {
+    if (!std::isfinite(v) || !(std::fabs(v) < 1e15))
+        return numberText(v);
+    char b[64];
+    // Where the shortest digits that read back as v are no more than 15, they are what rounding to
+    // 15 gives (no tie is that close to them), and what the steps below end with.
+    auto r = std::to_chars(b, b + sizeof b, v, std::chars_format::scientific);
+    if (std::isnormal(v) && std::find(b, r.ptr, 'e') - b <= (v < 0 ? 17 : 16))
+        return decimalCommaText(b, r.ptr);
+    r = std::to_chars(b, b + sizeof b, v, std::chars_format::scientific, 15);
+    if (b[v < 0 ? 17 : 16] == '5') { // 16 significant digits: [-]D.DDDDDDDDDDDDDDD
+        char x[80];
+        const auto rx = std::to_chars(x, x + sizeof x, v, std::chars_format::scientific, 60);
+        const char* p = x + (v < 0 ? 18 : 17);
+        while (p < rx.ptr && *p == '0')
+            ++p;
+        if (p < rx.ptr && *p == 'e')
+            return numberText(v);
+    }
+    r = std::to_chars(b, b + sizeof b, v, std::chars_format::scientific, 14);
+    double d = 0;
+    std::from_chars(b, r.ptr, d);
+    if (d == 0)
+        return QStringLiteral("0");
+    if (!(std::fabs(d) < 1e15))
+        return numberText(v);
+    r = std::to_chars(b, b + sizeof b, d, std::chars_format::scientific); // shortest digits
+    return decimalCommaText(b, r.ptr);
 }
 
 } // namespace
