@@ -154,30 +154,14 @@ void EngineStatement::finalize() {
     m_stmt = nullptr;
 }
 
-EngineInsert::EngineInsert(sqlite3* db, const QString& sql) : m_db(db) {
-    const QByteArray utf8 = sql.toUtf8();
-    if (sqlite3_prepare_v2(m_db, utf8.constData(), int(utf8.size()), &m_stmt, nullptr) != SQLITE_OK) {
-        const QString text = QString::fromUtf8(sqlite3_errmsg(m_db));
-        finalize();
-        throw DbError(text);
-    }
-    m_cells.resize(sqlite3_bind_parameter_count(m_stmt));
-}
-
-EngineInsert::~EngineInsert() {
-    finalize();
-}
-
-void EngineInsert::finalize() {
-    if (m_stmt)
-        sqlite3_finalize(m_stmt);
-    m_stmt = nullptr;
+EngineInsert::EngineInsert(sqlite3* db, const QString& sql) : m_prepared(db, sql) {
+    m_cells.resize(sqlite3_bind_parameter_count(m_prepared.handle()));
 }
 
 void EngineInsert::begin() {
-    if (!m_stmt)
+    if (!m_prepared.isOpen())
         throw DbError(QStringLiteral("Die Datenbankverbindung wurde geschlossen."));
-    sqlite3_reset(m_stmt);
+    sqlite3_reset(m_prepared.handle());
     // Converting every value first: the text buffer may grow meanwhile, so nothing points into it
     // before the row is complete.
     m_text.resize(0);
@@ -310,52 +294,53 @@ void EngineInsert::setStored(int i, char affinity, sqlite3_stmt* source, int c, 
 
 void EngineInsert::write(int given) {
     countStatement();
+    sqlite3_stmt* const st = m_prepared.handle();
     static const char kEmpty[] = "";
     for (int i = 0; i < m_cells.size(); ++i) {
         int rc = SQLITE_OK;
         const Cell& cell = m_cells.at(i);
         if (i >= given) {
-            rc = sqlite3_bind_text(m_stmt, i + 1, kEmpty, 0, SQLITE_STATIC);
+            rc = sqlite3_bind_text(st, i + 1, kEmpty, 0, SQLITE_STATIC);
         } else {
             switch (cell.kind) {
             case Cell::Null:
-                rc = sqlite3_bind_null(m_stmt, i + 1);
+                rc = sqlite3_bind_null(st, i + 1);
                 break;
             case Cell::Text:
-                rc = sqlite3_bind_text(m_stmt, i + 1, cell.length ? m_text.constData() + cell.offset : kEmpty,
+                rc = sqlite3_bind_text(st, i + 1, cell.length ? m_text.constData() + cell.offset : kEmpty,
                                        int(cell.length), SQLITE_STATIC);
                 break;
             case Cell::ForeignText:
-                rc = sqlite3_bind_text(m_stmt, i + 1, static_cast<const char*>(cell.foreign),
+                rc = sqlite3_bind_text(st, i + 1, static_cast<const char*>(cell.foreign),
                                        int(cell.length), SQLITE_STATIC);
                 break;
             case Cell::Real:
-                rc = sqlite3_bind_double(m_stmt, i + 1, cell.real);
+                rc = sqlite3_bind_double(st, i + 1, cell.real);
                 break;
             case Cell::Integer:
-                rc = sqlite3_bind_int64(m_stmt, i + 1, cell.integer);
+                rc = sqlite3_bind_int64(st, i + 1, cell.integer);
                 break;
             case Cell::Blob:
-                rc = sqlite3_bind_blob(m_stmt, i + 1, cell.blob.constData(), int(cell.blob.size()),
+                rc = sqlite3_bind_blob(st, i + 1, cell.blob.constData(), int(cell.blob.size()),
                                        SQLITE_TRANSIENT);
                 break;
             case Cell::ForeignBlob:
-                rc = sqlite3_bind_blob(m_stmt, i + 1, cell.foreign, int(cell.length), SQLITE_TRANSIENT);
+                rc = sqlite3_bind_blob(st, i + 1, cell.foreign, int(cell.length), SQLITE_TRANSIENT);
                 break;
             }
         }
         if (rc != SQLITE_OK)
-            throw DbError(QString::fromUtf8(sqlite3_errmsg(m_db)));
+            throw DbError(QString::fromUtf8(sqlite3_errmsg(m_prepared.db())));
     }
-    const int rc = sqlite3_step(m_stmt);
+    const int rc = sqlite3_step(st);
     if (rc != SQLITE_DONE) {
-        const QString text = QString::fromUtf8(sqlite3_errmsg(m_db));
-        sqlite3_reset(m_stmt);
+        const QString text = QString::fromUtf8(sqlite3_errmsg(m_prepared.db()));
+        sqlite3_reset(st);
         throw DbError(text);
     }
     // Nothing bound may point at a source row or a buffer beyond this row.
-    sqlite3_reset(m_stmt);
-    sqlite3_clear_bindings(m_stmt);
+    sqlite3_reset(st);
+    sqlite3_clear_bindings(st);
 }
 
 } // namespace internal

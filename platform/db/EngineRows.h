@@ -20,59 +20,9 @@ namespace platform::db::internal {
 // The engine's connection behind a connection of the layer. Throws DbError for another driver.
 sqlite3* engineHandle(const QSqlDatabase& db);
 
-// A prepared INSERT that writes one row at a time: begin(), then each parameter by set() or
-// setStored(), then write(). Kept per connection like the prepared queries (engineInsert) and
-// finalized before the connection closes.
-class EngineInsert {
-public:
-    EngineInsert(sqlite3* db, const QString& sql);
-    ~EngineInsert();
-    EngineInsert(const EngineInsert&) = delete;
-    EngineInsert& operator=(const EngineInsert&) = delete;
-
-    bool isOpen() const { return m_stmt != nullptr; }
-    void finalize();
-
-    void begin();
-    // Parameter i gets value, converted for a column of that affinity as toStorage does; column
-    // names the column in messages.
-    void set(int i, char affinity, const QVariant& value, const QString& column);
-    // Parameter i gets column c of the current row of an engine statement on another connection,
-    // passed over unchanged where the column keeps its storage type, else converted as set() does.
-    // The source must stay on that row until write().
-    void setStored(int i, char affinity, sqlite3_stmt* source, int c, const QString& column);
-    // Binds the row and writes it; parameters from `given` on get '' (text columns outside the set).
-    void write(int given);
-
-private:
-    struct Cell {
-        enum Kind : char { Null, Text, ForeignText, Real, Integer, Blob, ForeignBlob } kind = Null;
-        qsizetype offset = 0; // Text: in m_text
-        qsizetype length = 0;
-        const void* foreign = nullptr; // ForeignText/ForeignBlob: the source's own bytes
-        double real = 0;
-        qint64 integer = 0;
-        QByteArray blob;
-    };
-    void appendText(Cell& cell, const QString& text);
-
-    sqlite3* m_db = nullptr;
-    sqlite3_stmt* m_stmt = nullptr;
-    QList<Cell> m_cells;
-    // The row's converted text (UTF-8, the databases' encoding), bound in place once the row is
-    // complete, so that neither the engine nor the allocator copies each value of a bulk write.
-    QByteArray m_text;
-};
-
-// Binds value to parameter i (from 1) of an engine statement by the layer's rules: a null text
-// as '', an empty value as NULL, whole numbers as integers, reals as reals, bytes as a blob, dates
-// and times as ISO text, anything else as its text (UTF-8, appended to `texts`, which must outlive
-// the statement's run). Returns the engine's result code.
-int bindEngineValue(sqlite3_stmt* st, int i, const QVariant& value, QList<QByteArray>& texts);
-
 // One prepared statement of the engine on a connection of the layer, kept in the connection's pool
-// (takeEngineStatement) and finalized before the connection closes, even while a Statement still
-// holds it. Throws DbError when the SQL does not compile or holds more than one statement.
+// (takeEngineStatement, or inside an EngineInsert) and finalized before the connection closes, even
+// while a Statement still holds it. Throws DbError when the SQL does not compile or holds more than one statement.
 class EngineStatement {
 public:
     EngineStatement(sqlite3* db, const QString& sql);
@@ -105,6 +55,52 @@ private:
     sqlite3_stmt* m_stmt = nullptr;
     bool m_writes = true;
 };
+
+// A prepared INSERT that writes one row at a time: begin(), then each parameter by set() or
+// setStored(), then write(). Kept per connection like the prepared queries (engineInsert) and
+// finalized before the connection closes.
+class EngineInsert {
+public:
+    EngineInsert(sqlite3* db, const QString& sql);
+
+    bool isOpen() const { return m_prepared.isOpen(); }
+    void finalize() { m_prepared.finalize(); }
+
+    void begin();
+    // Parameter i gets value, converted for a column of that affinity as toStorage does; column
+    // names the column in messages.
+    void set(int i, char affinity, const QVariant& value, const QString& column);
+    // Parameter i gets column c of the current row of an engine statement on another connection,
+    // passed over unchanged where the column keeps its storage type, else converted as set() does.
+    // The source must stay on that row until write().
+    void setStored(int i, char affinity, sqlite3_stmt* source, int c, const QString& column);
+    // Binds the row and writes it; parameters from `given` on get '' (text columns outside the set).
+    void write(int given);
+
+private:
+    struct Cell {
+        enum Kind : char { Null, Text, ForeignText, Real, Integer, Blob, ForeignBlob } kind = Null;
+        qsizetype offset = 0; // Text: in m_text
+        qsizetype length = 0;
+        const void* foreign = nullptr; // ForeignText/ForeignBlob: the source's own bytes
+        double real = 0;
+        qint64 integer = 0;
+        QByteArray blob;
+    };
+    void appendText(Cell& cell, const QString& text);
+
+    EngineStatement m_prepared;
+    QList<Cell> m_cells;
+    // The row's converted text (UTF-8, the databases' encoding), bound in place once the row is
+    // complete, so that neither the engine nor the allocator copies each value of a bulk write.
+    QByteArray m_text;
+};
+
+// Binds value to parameter i (from 1) of an engine statement by the layer's rules: a null text
+// as '', an empty value as NULL, whole numbers as integers, reals as reals, bytes as a blob, dates
+// and times as ISO text, anything else as its text (UTF-8, appended to `texts`, which must outlive
+// the statement's run). Returns the engine's result code.
+int bindEngineValue(sqlite3_stmt* st, int i, const QVariant& value, QList<QByteArray>& texts);
 
 // "INSERT INTO table (columns…, other text columns) VALUES (?, …)" for the columns (checked
 // against the table; their affinities into `affinities`); the table's text columns outside the set
