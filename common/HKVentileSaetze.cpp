@@ -63,8 +63,7 @@ void FuegeVentilZeilenEin(const QString& sAlias, const QList<TQOR_HK_VentileZeil
 }
 
 TVentilZeilenSchreiber::TVentilZeilenSchreiber(const QString& sAlias, const QStringList& spalten,
-                                               const QStringList& schluessel,
-                                               bool bUnveraenderteLassen)
+                                               const QStringList& schluessel, bool bUnveraenderteLassen)
     : m_stellen(Stellen(spalten)), m_schluessel(Stellen(schluessel)) {
     if (!m_schluessel.contains(Stellen({H::PjId}).first()))
         throw platform::db::DbError(QStringLiteral("Schreiben von Heizflächenzeilen ohne Projekt"));

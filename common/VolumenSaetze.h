@@ -28,7 +28,8 @@ class TVolumenSatzSchreiber {
 public:
     // With bUnveraenderteLassen a record that already holds every value is left alone and not
     // counted.
-    TVolumenSatzSchreiber(const QString& sAlias, const QStringList& spalten, bool bUnveraenderteLassen = false);
+    TVolumenSatzSchreiber(const QString& sAlias, const QStringList& spalten,
+                          bool bUnveraenderteLassen = false);
     // The number of records changed (0 when none has the keys).
     int Schreibe(const TQOR_VolumenZeile& z);
 

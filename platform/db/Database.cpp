@@ -235,7 +235,8 @@ std::shared_ptr<EngineStatement> takeEngineStatement(const QSqlDatabase& db, con
     return st;
 }
 
-void giveBackEngineStatement(const QString& connectionName, const QString& sql, std::shared_ptr<EngineStatement> st) {
+void giveBackEngineStatement(const QString& connectionName, const QString& sql,
+                             std::shared_ptr<EngineStatement> st) {
     // A statement finalized with its connection meanwhile is dropped.
     if (!st || !st->isOpen() || !state().connections.contains(connectionName))
         return;
@@ -351,7 +352,8 @@ QVariant toDisplay(const QVariant& v) {
 QVariant toStorage(char a, const QVariant& value, const QString& column) {
     // Text for a text column, the common case, as the general path below leaves it.
     if (a == 'T' && value.typeId() == QMetaType::QString)
-        return static_cast<const QString*>(value.constData())->isNull() ? QVariant(QStringLiteral("")) : value;
+        return static_cast<const QString*>(value.constData())->isNull() ? QVariant(QStringLiteral(""))
+                                                                        : value;
     if (a == 'T') {
         if (value.isNull())
             return QStringLiteral("");

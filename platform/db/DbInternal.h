@@ -69,7 +69,8 @@ void giveBackStatement(const QString& connectionName, const QString& sql, std::s
 // The engine's own prepared statements, pooled per connection as takeStatement does for queries.
 class EngineStatement;
 std::shared_ptr<EngineStatement> takeEngineStatement(const QSqlDatabase& db, const QString& sql);
-void giveBackEngineStatement(const QString& connectionName, const QString& sql, std::shared_ptr<EngineStatement> st);
+void giveBackEngineStatement(const QString& connectionName, const QString& sql,
+                             std::shared_ptr<EngineStatement> st);
 
 // The engine's own insert statement for writing rows fast (EngineRows.h), kept per connection like
 // the prepared queries and finalized before the connection closes.

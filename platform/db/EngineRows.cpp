@@ -16,20 +16,12 @@ namespace platform::db {
 
 namespace {
 
-// Text is never NULL: a null text binds ''. An invalid value binds NULL (an empty number).
-QVariant bindValue(const QVariant& v) {
-    if (v.typeId() == QMetaType::QString && v.toString().isNull())
-        return QStringLiteral("");
-    return v;
-}
-
-// What the database layer has always treated as NULL when binding.
+// What the database layer has always treated as NULL when binding (text aside, which is never
+// NULL).
 bool bindsNull(const QVariant& v) {
     if (v.isNull())
         return true;
     switch (v.typeId()) {
-    case QMetaType::QString:
-        return static_cast<const QString*>(v.constData())->isNull();
     case QMetaType::QByteArray:
         return static_cast<const QByteArray*>(v.constData())->isNull();
     case QMetaType::QDateTime:
@@ -47,15 +39,19 @@ bool bindsNull(const QVariant& v) {
 
 namespace internal {
 
-int bindEngineValue(sqlite3_stmt* st, int i, const QVariant& value, QList<QByteArray>& texts) {
-    const QVariant v = bindValue(value);
-    if (bindsNull(v))
-        return sqlite3_bind_null(st, i);
+int bindEngineValue(sqlite3_stmt* st, int i, const QVariant& v, QList<QByteArray>& texts) {
     const auto text = [&](const QString& t) {
+        // Text is never NULL: a null text binds ''.
+        if (t.isEmpty())
+            return sqlite3_bind_text(st, i, "", 0, SQLITE_STATIC);
         texts.append(t.toUtf8());
         const QByteArray& b = texts.constLast();
         return sqlite3_bind_text(st, i, b.constData(), int(b.size()), SQLITE_STATIC);
     };
+    if (v.typeId() == QMetaType::QString)
+        return text(*static_cast<const QString*>(v.constData()));
+    if (bindsNull(v))
+        return sqlite3_bind_null(st, i);
     switch (v.typeId()) {
     case QMetaType::QByteArray: {
         const QByteArray& b = *static_cast<const QByteArray*>(v.constData());
@@ -71,8 +67,6 @@ int bindEngineValue(sqlite3_stmt* st, int i, const QVariant& value, QList<QByteA
         return sqlite3_bind_int64(st, i, v.toLongLong());
     case QMetaType::QDateTime:
         return text(v.toDateTime().toString(Qt::ISODateWithMs));
-    case QMetaType::QString:
-        return text(*static_cast<const QString*>(v.constData()));
     default:
         return text(v.toString());
     }
@@ -135,7 +129,9 @@ EngineStatement::EngineStatement(sqlite3* db, const QString& sql) : m_db(db), m_
         finalize();
         throw DbError(text);
     }
-    const qsizetype used = tail ? (static_cast<const char16_t*>(tail) - reinterpret_cast<const char16_t*>(sql.utf16())) : sql.size();
+    const qsizetype used =
+        tail ? (static_cast<const char16_t*>(tail) - reinterpret_cast<const char16_t*>(sql.utf16()))
+             : sql.size();
     if (!m_stmt)
         throw DbError(QStringLiteral("Unable to fetch row No query"));
     if (!QStringView(sql).mid(used).trimmed().isEmpty()) {
@@ -311,8 +307,8 @@ void EngineInsert::write(int given) {
                                        int(cell.length), SQLITE_STATIC);
                 break;
             case Cell::ForeignText:
-                rc = sqlite3_bind_text(st, i + 1, static_cast<const char*>(cell.foreign),
-                                       int(cell.length), SQLITE_STATIC);
+                rc = sqlite3_bind_text(st, i + 1, static_cast<const char*>(cell.foreign), int(cell.length),
+                                       SQLITE_STATIC);
                 break;
             case Cell::Real:
                 rc = sqlite3_bind_double(st, i + 1, cell.real);

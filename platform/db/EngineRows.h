@@ -22,7 +22,8 @@ sqlite3* engineHandle(const QSqlDatabase& db);
 
 // One prepared statement of the engine on a connection of the layer, kept in the connection's pool
 // (takeEngineStatement, or inside an EngineInsert) and finalized before the connection closes, even
-// while a Statement still holds it. Throws DbError when the SQL does not compile or holds more than one statement.
+// while a Statement still holds it. Throws DbError when the SQL does not compile or holds more
+// than one statement.
 class EngineStatement {
 public:
     EngineStatement(sqlite3* db, const QString& sql);

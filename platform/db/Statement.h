@@ -22,10 +22,10 @@ class EngineStatement;
 // One SQL statement on the database of an alias, prepared once per connection and executed as
 // often as needed with new bindings (":Name"). A SELECT is read as a stream: next() moves to the
 // next row as the engine delivers it; nothing is held in memory, so large row sets cost no more
-// than one row, and a value is converted only when it is asked for. Values come out as Query gives them (NULL as empty text, a real number as
-// decimal-comma text through text()). Bound values go in as they are (a null text as '', an
-// invalid value as NULL): use insertRow/updateRows, or Query, where decimal-comma text must
-// become a number.
+// than one row, and a value is converted only when it is asked for. Values come out as Query
+// gives them (NULL as empty text, a real number as decimal-comma text through text()). Bound
+// values go in as they are (a null text as '', an invalid value as NULL): use
+// insertRow/updateRows, or Query, where decimal-comma text must become a number.
 //
 //   Statement st(alias, "SELECT RaumID, Flaeche FROM QOR_Kor_Mastdat WHERE Nummer = :Nr");
 //   st.bind(":Nr", sPjId);

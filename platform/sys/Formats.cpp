@@ -128,10 +128,11 @@ QString generalNumberText(double dWert) {
     // the value are no more than 15, rounding to 15 gives them, and they are much faster to
     // find. Built on the stack: the calculations' logs write thousands of numbers per run.
     char puffer[64];
-    char* pEnde = std::to_chars(puffer, puffer + sizeof puffer, std::fabs(dWert), std::chars_format::scientific).ptr;
+    const double dBetrag = std::fabs(dWert);
+    char* pEnde = std::to_chars(puffer, std::end(puffer), dBetrag, std::chars_format::scientific).ptr;
     const char* pE = std::find(puffer, pEnde, 'e');
     if (pE - puffer > 16 || !std::isnormal(dWert)) { // more than 15 digits, or fewer bits
-        pEnde = std::to_chars(puffer, puffer + sizeof puffer, std::fabs(dWert), std::chars_format::scientific, 14).ptr;
+        pEnde = std::to_chars(puffer, std::end(puffer), dBetrag, std::chars_format::scientific, 14).ptr;
         pE = std::find(puffer, pEnde, 'e');
     }
     char ziffern[24];
