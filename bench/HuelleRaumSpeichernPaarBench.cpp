@@ -12,11 +12,14 @@
 #include "common/Tabellenzeilen.h"
 #include "common/Zeilenschreiber.h"
 #include "platform/db/EngineReader.h"
+#include "platform/db/EngineWriter.h"
 #include "platform/db/SqlText.h"
 #include "platform/db/Statement.h"
 #include "platform/sys/Messages.h"
 
 #include <benchmark/benchmark.h>
+
+#include <QElapsedTimer>
 
 #include <memory>
 
@@ -74,6 +77,14 @@ static void BM_Paar_HuelleRaumSpeichern(benchmark::State& state) {
         if (!f.Speichern())
             state.SkipWithError("first save failed");
     }
+    // The least a durable save of one changed value costs: the engine writes the value into one
+    // of the room's rows of a copy of the project and commits (Schreibboden_*), in each iteration.
+    platform::db::EngineWriter schreiber(
+        KopiereDatenbank(QStringLiteral("qor_temp"), u.dir.filePath(QStringLiteral("schreiben.sqlite"))));
+    const QString sSchreiben = sqlText("UPDATE", K::Tabelle, "SET", K::Bruttoflaeche, "= :B,",
+                                       K::Nettoflaeche, "= :B WHERE", K::Nummer, "= :Pj AND", K::RaumID,
+                                       "= :Raum AND", K::IndexVar, "= 0 AND", K::LfdNr0, "= '002'");
+    double dSchreibMs = 0, dSchreibCpuMs = 0;
     TPaarmessung m;
     // Beside the wall clock the thread's CPU: the save's synced commit waits for the disk, which
     // a machine shared with other work makes slow and uneven.
@@ -101,6 +112,13 @@ static void BM_Paar_HuelleRaumSpeichern(benchmark::State& state) {
                 state.SkipWithError("save failed");
         });
         dPassCpuMs += CpuMs() - dCpu;
+        QElapsedTimer t;
+        t.start();
+        dCpu = CpuMs();
+        schreiber.write(sSchreiben, {bodenWerte + QList<QPair<QString, QString>>{
+                                                      {QStringLiteral(":B"), z.Text(SpBrutto)}}});
+        dSchreibCpuMs += CpuMs() - dCpu;
+        dSchreibMs += double(t.nsecsElapsed()) / 1e6;
     }
     f.reset();
     if (!hook.shown().isEmpty())
@@ -108,5 +126,7 @@ static void BM_Paar_HuelleRaumSpeichern(benchmark::State& state) {
     state.counters["Zeilen"] = double(iZeilen);
     m.Zaehler(state);
     state.counters["Verhaeltnis_CPU"] = dBodenCpuMs > 0 ? dPassCpuMs / dBodenCpuMs : 0;
+    state.counters["Schreibboden_ms"] = dSchreibMs / double(state.iterations());
+    state.counters["Schreibboden_cpu_ms"] = dSchreibCpuMs / double(state.iterations());
 }
 BENCHMARK(BM_Paar_HuelleRaumSpeichern)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(20);

@@ -18,11 +18,13 @@
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseBuilder.h"
 #include "platform/db/EngineReader.h"
+#include "platform/db/EngineWriter.h"
 #include "platform/db/SqlText.h"
 #include "platform/db/Statement.h"
 #include "platform/sys/Messages.h"
 #include "platform/sys/ProgramFolder.h"
 
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -216,3 +218,79 @@ static void BM_Paar_KreiseStapel(benchmark::State& state) {
     paar.Zaehler(state);
 }
 BENCHMARK(BM_Paar_KreiseStapel)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// What storing a first press's results costs the engine itself: the rows that the first press of
+// every circuit changes (radiator rows, room and circuit records), written through the engine by
+// their rowid, one transaction and durable commit per circuit as the button commits, into an
+// untouched copy of the project; against the floor of reading the circuit. The first press itself
+// is measured once beside it (Erster_*, its ratio against reading the circuit right after it): it
+// can be no faster than reading plus this writing.
+static void BM_Boden_KreisErgebnisseSchreiben(benchmark::State& state) {
+    Anlage a(int(state.range(0)));
+    const QString sVorher = KopiereDatenbank(kTemp, a.dir.filePath(QStringLiteral("vorher.sqlite")));
+    platform::MessageHook hook;
+    THydraulikAufruf aufruf;
+    aufruf.sProjektID = a.sPjId;
+    aufruf.dAussenTempNormC = -12;
+    aufruf.bMitSender = true;
+    double dErsterMs = 0, dErsterCpuMs = 0, dErsterBodenCpuMs = 0;
+    for (const QString& sHKID : a.hkids) {
+        aufruf.sHKID = sHKID;
+        aufruf.sHKName = sHKID;
+        QElapsedTimer t;
+        t.start();
+        const double dCpu = CpuMs();
+        if (!THydraulikRechnung(kTemp, kMain).Berechne(aufruf).bGespeichert)
+            state.SkipWithError("a circuit was not calculated");
+        dErsterCpuMs += CpuMs() - dCpu;
+        dErsterMs += double(t.nsecsElapsed()) / 1e6;
+        const double dBoden = CpuMs();
+        a.LiesKreis(sHKID);
+        dErsterBodenCpuMs += CpuMs() - dBoden;
+    }
+    const QString sNachher = KopiereDatenbank(kTemp, a.dir.filePath(QStringLiteral("nachher.sqlite")));
+    QHash<QString, QList<platform::db::EngineWriter::Rows>> geaendert;
+    qint64 iZeilen = 0;
+    {
+        platform::db::EngineWriter vorher(sVorher);
+        const auto wo = [](QLatin1String sPj, QLatin1String sHK) {
+            return sqlText(sPj, "= :Pj AND", sHK, "= :HK");
+        };
+        const QList<QPair<QString, QString>> tabellen{{D::Tabelle, sqlText(D::ID, "= :Pj")},
+                                                      {V::Tabelle, wo(V::PjID, V::HKID)},
+                                                      {HV::Tabelle, wo(HV::PjId, HV::HKID)},
+                                                      {SE::Tabelle, wo(SE::PjId, SE::HKID)},
+                                                      {VT::Tabelle, wo(VT::PjId, VT::HKID)}};
+        for (const QString& sHKID : a.hkids) {
+            const QList<QPair<QString, QString>> w{{QStringLiteral(":Pj"), a.sPjId},
+                                                   {QStringLiteral(":HK"), sHKID}};
+            for (const auto& [sTabelle, sWo] : tabellen) {
+                platform::db::EngineWriter::Rows r = vorher.changedRows(sTabelle, sNachher, sWo, w);
+                iZeilen += r.rows.size();
+                if (!r.rows.isEmpty())
+                    geaendert[sHKID].append(r);
+            }
+        }
+    }
+    TPaarmessung paar;
+    const QString sDatei = a.dir.filePath(QStringLiteral("schreiben.sqlite"));
+    for (auto _ : state) {
+        state.PauseTiming();
+        QFile::remove(sDatei);
+        QFile::copy(sVorher, sDatei);
+        platform::db::EngineWriter schreiber(sDatei);
+        state.ResumeTiming();
+        for (const QString& sHKID : a.hkids) {
+            paar.Boden([&] { a.LiesKreis(sHKID); });
+            paar.Pass([&] { schreiber.write(geaendert.value(sHKID)); });
+        }
+    }
+    if (!hook.shown().isEmpty())
+        state.SkipWithError(qPrintable(hook.shown().first().text));
+    paar.Zaehler(state);
+    state.counters["Zeilen"] = double(iZeilen);
+    state.counters["Erster_ms"] = dErsterMs;
+    state.counters["Erster_cpu_ms"] = dErsterCpuMs;
+    state.counters["Erster_Verhaeltnis_cpu"] = dErsterBodenCpuMs > 0 ? dErsterCpuMs / dErsterBodenCpuMs : 0;
+}
+BENCHMARK(BM_Boden_KreisErgebnisseSchreiben)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(3);
