@@ -19,8 +19,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QElapsedTimer>
-
 #include <memory>
 
 namespace {
@@ -84,7 +82,7 @@ static void BM_Paar_HuelleRaumSpeichern(benchmark::State& state) {
     const QString sSchreiben = sqlText("UPDATE", K::Tabelle, "SET", K::Bruttoflaeche, "= :B,",
                                        K::Nettoflaeche, "= :B WHERE", K::Nummer, "= :Pj AND", K::RaumID,
                                        "= :Raum AND", K::IndexVar, "= 0 AND", K::LfdNr0, "= '002'");
-    double dSchreibMs = 0, dSchreibCpuMs = 0;
+    TZeitmessung schreiben;
     TPaarmessung m;
     // Beside the wall clock the thread's CPU: the save's synced commit waits for the disk, which
     // a machine shared with other work makes slow and uneven.
@@ -112,13 +110,10 @@ static void BM_Paar_HuelleRaumSpeichern(benchmark::State& state) {
                 state.SkipWithError("save failed");
         });
         dPassCpuMs += CpuMs() - dCpu;
-        QElapsedTimer t;
-        t.start();
-        dCpu = CpuMs();
-        schreiber.write(sSchreiben, {bodenWerte + QList<QPair<QString, QString>>{
-                                                      {QStringLiteral(":B"), z.Text(SpBrutto)}}});
-        dSchreibCpuMs += CpuMs() - dCpu;
-        dSchreibMs += double(t.nsecsElapsed()) / 1e6;
+        schreiben.Miss([&] {
+            schreiber.write(sSchreiben, {bodenWerte + QList<QPair<QString, QString>>{
+                                                          {QStringLiteral(":B"), z.Text(SpBrutto)}}});
+        });
     }
     f.reset();
     if (!hook.shown().isEmpty())
@@ -126,7 +121,7 @@ static void BM_Paar_HuelleRaumSpeichern(benchmark::State& state) {
     state.counters["Zeilen"] = double(iZeilen);
     m.Zaehler(state);
     state.counters["Verhaeltnis_CPU"] = dBodenCpuMs > 0 ? dPassCpuMs / dBodenCpuMs : 0;
-    state.counters["Schreibboden_ms"] = dSchreibMs / double(state.iterations());
-    state.counters["Schreibboden_cpu_ms"] = dSchreibCpuMs / double(state.iterations());
+    state.counters["Schreibboden_ms"] = schreiben.dMs / double(state.iterations());
+    state.counters["Schreibboden_cpu_ms"] = schreiben.dCpuMs / double(state.iterations());
 }
 BENCHMARK(BM_Paar_HuelleRaumSpeichern)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(20);

@@ -24,7 +24,6 @@
 #include "platform/sys/Messages.h"
 #include "platform/sys/ProgramFolder.h"
 
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -233,20 +232,15 @@ static void BM_Boden_KreisErgebnisseSchreiben(benchmark::State& state) {
     aufruf.sProjektID = a.sPjId;
     aufruf.dAussenTempNormC = -12;
     aufruf.bMitSender = true;
-    double dErsterMs = 0, dErsterCpuMs = 0, dErsterBodenCpuMs = 0;
+    TZeitmessung erster, ersterBoden;
     for (const QString& sHKID : a.hkids) {
         aufruf.sHKID = sHKID;
         aufruf.sHKName = sHKID;
-        QElapsedTimer t;
-        t.start();
-        const double dCpu = CpuMs();
-        if (!THydraulikRechnung(kTemp, kMain).Berechne(aufruf).bGespeichert)
-            state.SkipWithError("a circuit was not calculated");
-        dErsterCpuMs += CpuMs() - dCpu;
-        dErsterMs += double(t.nsecsElapsed()) / 1e6;
-        const double dBoden = CpuMs();
-        a.LiesKreis(sHKID);
-        dErsterBodenCpuMs += CpuMs() - dBoden;
+        erster.Miss([&] {
+            if (!THydraulikRechnung(kTemp, kMain).Berechne(aufruf).bGespeichert)
+                state.SkipWithError("a circuit was not calculated");
+        });
+        ersterBoden.Miss([&] { a.LiesKreis(sHKID); });
     }
     const QString sNachher = KopiereDatenbank(kTemp, a.dir.filePath(QStringLiteral("nachher.sqlite")));
     QHash<QString, QList<platform::db::EngineWriter::Rows>> geaendert;
@@ -289,8 +283,9 @@ static void BM_Boden_KreisErgebnisseSchreiben(benchmark::State& state) {
         state.SkipWithError(qPrintable(hook.shown().first().text));
     paar.Zaehler(state);
     state.counters["Zeilen"] = double(iZeilen);
-    state.counters["Erster_ms"] = dErsterMs;
-    state.counters["Erster_cpu_ms"] = dErsterCpuMs;
-    state.counters["Erster_Verhaeltnis_cpu"] = dErsterBodenCpuMs > 0 ? dErsterCpuMs / dErsterBodenCpuMs : 0;
+    state.counters["Erster_ms"] = erster.dMs;
+    state.counters["Erster_cpu_ms"] = erster.dCpuMs;
+    state.counters["Erster_Verhaeltnis_cpu"] =
+        ersterBoden.dCpuMs > 0 ? erster.dCpuMs / ersterBoden.dCpuMs : 0;
 }
 BENCHMARK(BM_Boden_KreisErgebnisseSchreiben)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(3);

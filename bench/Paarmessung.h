@@ -15,16 +15,24 @@
 // never inflate it. Counters per iteration, wall clock: Boden_ms, Pass_ms and Verhaeltnis
 // (pass ÷ floor); the same in CPU time of the thread (Boden_cpu_ms, Pass_cpu_ms,
 // Verhaeltnis_cpu), which leaves out waiting for the disk.
+// Wall clock and thread CPU time summed over the runs of one step.
+struct TZeitmessung {
+    double dMs = 0;
+    double dCpuMs = 0;
+    template <class F> void Miss(F f) {
+        QElapsedTimer t;
+        t.start();
+        const double dCpu = CpuMs();
+        f();
+        dCpuMs += CpuMs() - dCpu;
+        dMs += double(t.nsecsElapsed()) / 1e6;
+    }
+};
+
 class TPaarmessung {
 public:
-    template <class F>
-    void Boden(F f) {
-        Miss(m_boden, f);
-    }
-    template <class F>
-    void Pass(F f) {
-        Miss(m_pass, f);
-    }
+    template <class F> void Boden(F f) { m_boden.Miss(f); }
+    template <class F> void Pass(F f) { m_pass.Miss(f); }
     void Zaehler(benchmark::State& state) const {
         const double n = double(state.iterations());
         state.counters["Boden_ms"] = m_boden.dMs / n;
@@ -36,21 +44,8 @@ public:
     }
 
 private:
-    struct TZeit {
-        double dMs = 0;
-        double dCpuMs = 0;
-    };
-    template <class F>
-    static void Miss(TZeit& z, F f) {
-        QElapsedTimer t;
-        t.start();
-        const double dCpu = CpuMs();
-        f();
-        z.dCpuMs += CpuMs() - dCpu;
-        z.dMs += double(t.nsecsElapsed()) / 1e6;
-    }
-    TZeit m_boden;
-    TZeit m_pass;
+    TZeitmessung m_boden;
+    TZeitmessung m_pass;
 };
 
 // A copy of the database file of an alias as it stands now (its transactions committed).

@@ -1,6 +1,7 @@
 #include "platform/db/EngineReader.h"
 
 #include "platform/db/Database.h"
+#include "platform/db/EngineRows.h"
 
 #include <sqlite3.h>
 
@@ -14,15 +15,8 @@ QString engineMessage(sqlite3* db) {
 
 } // namespace
 
-EngineReader::EngineReader(const QString& file) {
-    const QByteArray name = file.toUtf8();
-    if (sqlite3_open_v2(name.constData(), &m_db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-        const QString message = m_db ? engineMessage(m_db) : QStringLiteral("out of memory");
-        sqlite3_close(m_db);
-        m_db = nullptr;
-        throw DbError(message);
-    }
-}
+EngineReader::EngineReader(const QString& file)
+    : m_db(internal::openEngineFile(file, SQLITE_OPEN_READONLY)) {}
 
 EngineReader::~EngineReader() {
     for (sqlite3_stmt* st : std::as_const(m_statements))
@@ -43,13 +37,7 @@ qint64 EngineReader::read(const QString& sql, const QList<QPair<QString, QString
     }
     sqlite3_reset(st);
     sqlite3_clear_bindings(st);
-    for (const auto& [name, value] : values) {
-        const int i = sqlite3_bind_parameter_index(st, name.toUtf8().constData());
-        if (i > 0) {
-            const QByteArray bytes = value.toUtf8();
-            sqlite3_bind_text(st, i, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
-        }
-    }
+    internal::bindEngineTexts(st, values);
     qint64 rows = 0;
     const int columns = sqlite3_column_count(st);
     int rc = SQLITE_ROW;

@@ -1,6 +1,7 @@
 #include "platform/db/EngineWriter.h"
 
 #include "platform/db/Database.h"
+#include "platform/db/EngineRows.h"
 
 #include <sqlite3.h>
 
@@ -11,31 +12,10 @@ namespace platform::db {
 
 namespace {
 
-struct Finalize {
-    void operator()(sqlite3_stmt* st) const { sqlite3_finalize(st); }
-};
-using Stmt = std::unique_ptr<sqlite3_stmt, Finalize>;
+using internal::EngineStatement;
 
 [[noreturn]] void fail(sqlite3* db) {
     throw DbError(QString::fromUtf8(sqlite3_errmsg(db)));
-}
-
-Stmt prepare(sqlite3* db, const QString& sql) {
-    const QByteArray text = sql.toUtf8();
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db, text.constData(), int(text.size()), &st, nullptr) != SQLITE_OK)
-        fail(db);
-    return Stmt(st);
-}
-
-void bindTexts(sqlite3_stmt* st, const QList<QPair<QString, QString>>& values) {
-    for (const auto& [name, value] : values) {
-        const int i = sqlite3_bind_parameter_index(st, name.toUtf8().constData());
-        if (i > 0) {
-            const QByteArray bytes = value.toUtf8();
-            sqlite3_bind_text(st, i, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
-        }
-    }
 }
 
 void step(sqlite3* db, sqlite3_stmt* st) {
@@ -94,15 +74,8 @@ template <class F> void inTransaction(sqlite3* db, F f) {
 
 } // namespace
 
-EngineWriter::EngineWriter(const QString& file) {
-    const QByteArray name = file.toUtf8();
-    if (sqlite3_open_v2(name.constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
-        const QString message =
-            m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QStringLiteral("out of memory");
-        sqlite3_close(m_db);
-        m_db = nullptr;
-        throw DbError(message);
-    }
+EngineWriter::EngineWriter(const QString& file)
+    : m_db(internal::openEngineFile(file, SQLITE_OPEN_READWRITE)) {
     // The page cache of the layer's project connections, filled as a connection of the program
     // holds it when it writes: the check reads every page of every table and index.
     sqlite3_exec(m_db, "PRAGMA cache_size = -32768", nullptr, nullptr, nullptr);
@@ -116,38 +89,34 @@ EngineWriter::~EngineWriter() {
 EngineWriter::Rows EngineWriter::changedRows(const QString& table, const QString& source,
                                              const QString& where,
                                              const QList<QPair<QString, QString>>& values) {
-    sqlite3* src = nullptr;
-    const QByteArray name = source.toUtf8();
-    const int rc = sqlite3_open_v2(name.constData(), &src, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3* src = internal::openEngineFile(source, SQLITE_OPEN_READONLY);
     const std::unique_ptr<sqlite3, int (*)(sqlite3*)> closeSource(src, sqlite3_close);
-    if (rc != SQLITE_OK)
-        fail(src);
     Rows result;
     result.table = table;
-    const Stmt read = prepare(src, QStringLiteral("SELECT rowid, * FROM %1 WHERE %2").arg(table, where));
-    bindTexts(read.get(), values);
-    const int columns = sqlite3_column_count(read.get());
+    const EngineStatement read(src, QStringLiteral("SELECT rowid, * FROM %1 WHERE %2").arg(table, where));
+    internal::bindEngineTexts(read.handle(), values);
+    const int columns = sqlite3_column_count(read.handle());
     for (int c = 1; c < columns; ++c)
-        result.columns << QString::fromUtf8(sqlite3_column_name(read.get(), c));
+        result.columns << QString::fromUtf8(sqlite3_column_name(read.handle(), c));
     std::vector<bool> changed(size_t(columns - 1), false);
-    const Stmt own = prepare(m_db, QStringLiteral("SELECT * FROM %1 WHERE rowid = ?1").arg(table));
+    const EngineStatement own(m_db, QStringLiteral("SELECT * FROM %1 WHERE rowid = ?1").arg(table));
     int rcRead = SQLITE_ROW;
-    while ((rcRead = sqlite3_step(read.get())) == SQLITE_ROW) {
-        const qint64 rowid = sqlite3_column_int64(read.get(), 0);
+    while ((rcRead = sqlite3_step(read.handle())) == SQLITE_ROW) {
+        const qint64 rowid = sqlite3_column_int64(read.handle(), 0);
         QList<Rows::Value> row;
         for (int c = 1; c < columns; ++c)
-            row << valueOf(read.get(), c);
-        sqlite3_bind_int64(own.get(), 1, rowid);
-        if (sqlite3_step(own.get()) != SQLITE_ROW)
+            row << valueOf(read.handle(), c);
+        sqlite3_bind_int64(own.handle(), 1, rowid);
+        if (sqlite3_step(own.handle()) != SQLITE_ROW)
             throw DbError(QStringLiteral("row %1 of %2 is missing").arg(rowid).arg(table));
         bool same = true;
         for (int c = 0; c < row.size(); ++c) {
-            if (valueOf(own.get(), c) != row[c]) {
+            if (valueOf(own.handle(), c) != row[c]) {
                 same = false;
                 changed[size_t(c)] = true;
             }
         }
-        sqlite3_reset(own.get());
+        sqlite3_reset(own.handle());
         if (!same)
             result.rows.append({rowid, row});
     }
@@ -165,18 +134,18 @@ EngineWriter::Rows EngineWriter::changedRows(const QString& table, const QString
 }
 
 void EngineWriter::write(const QList<Rows>& rows) {
-    std::vector<Stmt> statements;
+    std::vector<std::unique_ptr<EngineStatement>> statements;
     for (const Rows& r : rows) {
         QString sql = QStringLiteral("UPDATE %1 SET ").arg(r.table);
         for (int c = 0; c < r.columns.size(); ++c)
             sql += (c ? QStringLiteral(", ") : QString()) + r.columns[c] + QStringLiteral(" = ?") +
                    QString::number(c + 1);
         sql += QStringLiteral(" WHERE rowid = ?") + QString::number(r.columns.size() + 1);
-        statements.push_back(prepare(m_db, sql));
+        statements.push_back(std::make_unique<EngineStatement>(m_db, sql));
     }
     inTransaction(m_db, [&] {
         for (int t = 0; t < rows.size(); ++t) {
-            sqlite3_stmt* st = statements[size_t(t)].get();
+            sqlite3_stmt* st = statements[size_t(t)]->handle();
             const int n = int(rows[t].columns.size());
             for (const auto& [rowid, values] : rows[t].rows) {
                 for (int c = 0; c < n; ++c)
@@ -189,12 +158,12 @@ void EngineWriter::write(const QList<Rows>& rows) {
 }
 
 void EngineWriter::write(const QString& sql, const QList<QList<QPair<QString, QString>>>& valueSets) {
-    const Stmt st = prepare(m_db, sql);
+    const EngineStatement st(m_db, sql);
     inTransaction(m_db, [&] {
         for (const auto& values : valueSets) {
-            sqlite3_clear_bindings(st.get());
-            bindTexts(st.get(), values);
-            step(m_db, st.get());
+            sqlite3_clear_bindings(st.handle());
+            internal::bindEngineTexts(st.handle(), values);
+            step(m_db, st.handle());
         }
     });
 }

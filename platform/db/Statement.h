@@ -105,7 +105,7 @@ PLATFORM_EXPORT int updateRows(const QString& alias, const QString& table, const
 class PLATFORM_EXPORT RowUpdater {
 public:
     // Rows that already hold every value of the set: written again (and counted), or left alone,
-    // which spares the engine rebuilding a wide row and the journal its page.
+    // which spares the engine rebuilding a wide row only to find it unchanged.
     enum class Unchanged { Write, Skip };
     // set: the columns written; where: the columns that select the rows (joined with AND; at
     // least one).
