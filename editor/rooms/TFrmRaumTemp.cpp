@@ -237,7 +237,7 @@ void TFrmRaumTemp::DatenAnzeigen() {
             z.sHeizkreis = sKreis;
             z.sGeschoss = r.sGeschoss;
             z.sRaum = r.sWNr + QLatin1Char('.') + r.sRNr + QLatin1Char('.') + r.sRaumName;
-            z.sTemp = r.sRaumtemperatur;
+            z.sTemp = RaumtemperaturText(r.sRaumtemperatur);
             z.sHKID = r.sHKID;
             z.sRaumID = r.sRaumID;
             z.iOrdnung = iKreis;
@@ -393,7 +393,7 @@ bool TFrmRaumTemp::RaumTempSpeichern() {
                     continue;
                 const QString sTemp = Grd->cell(Temperatur, r);
                 const double t = TBib::Text2Zahl(sTemp);
-                if (t == TBib::Text2Zahl(it->sRaumtemperatur))
+                if (t == RaumtemperaturC(it->sRaumtemperatur))
                     continue;
                 TQOR_VolumenZeile& z = *it;
                 z.sRaumtemperatur = sTemp;
