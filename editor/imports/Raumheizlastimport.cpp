@@ -91,9 +91,13 @@ QString Gekuerzt(const QString& s) {
     return s.size() > iLaenge ? s.left(iLaenge) + QStringLiteral("…") : s;
 }
 
+// "min unit - max unit" as the range box of the fields writes it; kept on one row of the box.
 QString Bereichstext(const TImportFehler& f) {
     const QString sEinheit = f.sEinheit.isEmpty() ? QString() : QLatin1Char(' ') + f.sEinheit;
-    return TBib::FloatToStr(f.dMin) + sEinheit + QStringLiteral(" - ") + TBib::FloatToStr(f.dMax) + sEinheit;
+    // Blanks that do not break, and a hyphen that does not break after it.
+    QString s = TBib::FloatToStr(f.dMin) + sEinheit + QStringLiteral(" \u2011 ") + TBib::FloatToStr(f.dMax) + sEinheit;
+    s.replace(QLatin1Char(' '), QChar(0x00A0));
+    return s;
 }
 
 } // namespace

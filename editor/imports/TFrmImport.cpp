@@ -160,7 +160,7 @@ bool TFrmImport::PruefeUebernahme() {
     if (fehler.isEmpty())
         return true;
     const QString sMeldung = ImportFehlerMeldung(fehler, Zeilen());
-    Log(QStringLiteral("Übernehmen abgelehnt: %1 ungültige Werte.").arg(fehler.size()));
+    Log(QStringLiteral("Übernehmen abgelehnt, ungültige Werte: %1").arg(fehler.size()));
     platform::showMessage(sMeldung, QStringLiteral("Wertebereichsprüfung"), platform::Buttons::Ok,
                           platform::Icon::Warning);
     return false;

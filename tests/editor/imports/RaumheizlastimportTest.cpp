@@ -222,9 +222,9 @@ TEST(Raumheizlastimport, OneMessageNamesLineColumnAndRange) {
     const QString s = ImportFehlerMeldung(fehler, zeilen);
     EXPECT_EQ(s, QStringLiteral("Diese Werte können nicht übernommen werden (im Grid markiert):\n\n"
                                 "Zeile 1 (Wohnen), Spalte Fläche [m²]: 'NaN' ist keine gültige Zahl; "
-                                "Wertebereich: 0 m² - 200 m².\n"
-                                "Zeile 1 (Wohnen), Spalte Ti [°C]: '-300' liegt außerhalb; Wertebereich: -5 ° C - 25 ° C.\n"
-                                "Zeile 2 (Kurz), Spalte Heizlast [W]: der Wert fehlt; Wertebereich: 0 W - 1000000 W.\n\n"
+                                "Wertebereich: 0\u00A0m²\u00A0\u2011\u00A0200\u00A0m².\n"
+                                "Zeile 1 (Wohnen), Spalte Ti [°C]: '-300' liegt außerhalb; Wertebereich: -5\u00A0°\u00A0C\u00A0\u2011\u00A025\u00A0°\u00A0C.\n"
+                                "Zeile 2 (Kurz), Spalte Heizlast [W]: der Wert fehlt; Wertebereich: 0\u00A0W\u00A0\u2011\u00A01000000\u00A0W.\n\n"
                                 "Bitte korrigieren Sie die Werte oder heben Sie für diese Räume die Zuordnung des "
                                 "Heizkreises auf. Es wurde nichts importiert."));
     // Many refusals: the first ones and how many more; a long text is cut.
