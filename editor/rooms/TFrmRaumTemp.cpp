@@ -397,8 +397,8 @@ bool TFrmRaumTemp::RaumTempSpeichern() {
                     continue;
                 TQOR_VolumenZeile& z = *it;
                 z.sRaumtemperatur = sTemp;
-                z.sHeizlastLuefV = TBib::FloatToStr(BerechneLueftungsverlust(
-                    TBib::Text2Zahl(z.sVolumen), TBib::Text2Zahl(z.sLuftwechselrate), t, dAussenTempNorm));
+                // As the room page computes it: an empty air change is its 0,5 1/h.
+                z.sHeizlastLuefV = TBib::FloatToStr(LueftungsverlustAusSatz(z, dAussenTempNorm));
                 schreiber.Schreibe(z);
             }
         });
