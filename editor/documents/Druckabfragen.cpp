@@ -3,6 +3,7 @@
 #include "common/HKVentileSaetze.h"
 #include "common/Tabellenzeilen.h"
 #include "common/Zeilenfilter.h"
+#include "editor/rooms/Raumheizlast.h"
 
 #include <algorithm>
 #include <limits>
@@ -144,6 +145,8 @@ TDruckDaten SetzeDruckAbfragen(const QString& sAlias, const QString& sProjektID,
         for (st->exec(); st->next();)
             b.flaechen << TBerichtsFlaeche::Aus(TQOR_Kor_MastdatZeile::Lies(*st));
         std::stable_sort(b.flaechen.begin(), b.flaechen.end(), VorInLaufnummer);
+        // The temperature the room's loads were computed with, also where none is stored.
+        r.sRaumtemperatur = RaumtemperaturText(r.sRaumtemperatur);
         b.raum = std::move(r);
     }
     return d;

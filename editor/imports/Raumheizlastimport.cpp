@@ -3,6 +3,7 @@
 #include "editor/imports/Raumheizlastimport.h"
 
 #include "common/TBib.h"
+#include "editor/rooms/Raumheizlast.h"
 
 #include "platform/sys/TextCodec.h"
 
@@ -23,6 +24,80 @@ QString* Spalte(TImportZeile& z, int iSpalte) {
     std::array<QString*, 10> s{&z.sID, &z.sRaum, &z.sRaumNr, &z.sGeschoss, &z.sFlaeche,
                                &z.sTi, &z.sN,    &z.sLWV,    &z.sHeizlast, &z.sSpezHL};
     return iSpalte >= 0 && iSpalte < int(s.size()) ? s[size_t(iSpalte)] : nullptr;
+}
+
+// A number as the room's record stores it: without blanks around it, with the decimal comma and
+// the plain minus (the check took the point and the typographic minus as well).
+QString Zahltext(const QString& s) {
+    QString t = s.trimmed();
+    for (QChar& c : t) {
+        if (c == QLatin1Char('.'))
+            c = QLatin1Char(',');
+        else if (c == QChar(0x2212) || c == QChar(0x2013))
+            c = QLatin1Char('-');
+    }
+    return t;
+}
+
+// The rule of a number column: the room page's field, what the import requires of it.
+struct TSpaltenregel {
+    int iSpalte;
+    const char* sName; // the column's caption in one line
+    TZahlenfeld feld;
+};
+
+const TZahlenfeld& Feld(const char* sElement) {
+    // The table holds every field of the room page; a missing one is a fault of the build.
+    const TZahlenfeld* f = Zahlenfeld(QStringLiteral("TFrmVol"), QString::fromLatin1(sElement));
+    Q_ASSERT(f);
+    return *f;
+}
+
+std::array<TSpaltenregel, 6> Spaltenregeln(double dMaxLuftwechsel) {
+    TZahlenfeld flaeche = Feld("EdFlaeche");
+    // An empty Ti or n is what the room page shows as its default (20 °C, 0,5 1/h).
+    TZahlenfeld ti = Feld("EdRaumTemp");
+    ti.bPflicht = false;
+    TZahlenfeld n = Feld("EdLuftWR");
+    n.bPflicht = false;
+    n.dMax = dMaxLuftwechsel;
+    // A room of the import without its heat load would be a room of 0 W.
+    TZahlenfeld last = Feld("EdHeizLastMan");
+    last.bPflicht = true;
+    // Loads the page computes: none below 0 (a negative ventilation loss would give a negative
+    // volume), none above what the manual heat load takes.
+    TZahlenfeld lwv = Feld("EdHeizLastMan");
+    lwv.bPflicht = false;
+    TZahlenfeld spez = lwv;
+    spez.sEinheit = "W/m²";
+    return {{{4, "Fläche [m²]", flaeche},
+             {5, "Ti [°C]", ti},
+             {6, "n", n},
+             {7, "LWV [W]", lwv},
+             {8, "Heizlast [W]", last},
+             {9, "Spez.HL [W/m²]", spez}}};
+}
+
+const char* Spaltenname(int iSpalte) {
+    for (const TSpaltenregel& r : Spaltenregeln(0))
+        if (r.iSpalte == iSpalte)
+            return r.sName;
+    return "";
+}
+
+// A cell's text as a box shows it: a long one cut.
+QString Gekuerzt(const QString& s) {
+    constexpr qsizetype iLaenge = 30;
+    return s.size() > iLaenge ? s.left(iLaenge) + QStringLiteral("…") : s;
+}
+
+// "min unit - max unit" as the range box of the fields writes it; kept on one row of the box.
+QString Bereichstext(const TImportFehler& f) {
+    const QString sEinheit = f.sEinheit.isEmpty() ? QString() : QLatin1Char(' ') + f.sEinheit;
+    // Blanks that do not break, and a hyphen that does not break after it.
+    QString s = TBib::FloatToStr(f.dMin) + sEinheit + QStringLiteral(" \u2011 ") + TBib::FloatToStr(f.dMax) + sEinheit;
+    s.replace(QLatin1Char(' '), QChar(0x00A0));
+    return s;
 }
 
 } // namespace
@@ -139,18 +214,52 @@ TQOR_VolumenZeile RaumSatz(const TImportZeile& z, const QString& sPjID, const QS
     r.sNutzungsart = z.sID;
     r.sRaumName = z.sRaum;
     r.sAussentemperatur = TBib::FloatToStr(dAussenTempNorm);
-    r.sRaumtemperatur = z.sTi;
-    r.sLuftwechselrate = z.sN;
-    r.sFlaeche = z.sFlaeche;
+    r.sRaumtemperatur = RaumtemperaturText(Zahltext(z.sTi));
+    r.sLuftwechselrate = Zahltext(z.sN);
+    r.sFlaeche = Zahltext(z.sFlaeche);
     r.sCBManGrundFl = QStringLiteral("x");
     r.sGeschoss = GeschossAusNummer(z.sGeschoss);
     r.sWNr = TeilAusRaumNr(z.sRaumNr, 1);
     r.sRNr = TeilAusRaumNr(z.sRaumNr, 2);
-    r.sVolumen = TBib::FloatToStr(
-        RaumVolumen(TBib::Text2Zahl(z.sLWV), TBib::Text2Zahl(z.sN), TBib::Text2Zahl(z.sTi), dAussenTempNorm));
-    r.sManHeizLast = z.sHeizlast;
+    r.sVolumen = TBib::FloatToStr(RaumVolumen(TBib::Text2Zahl(z.sLWV), TBib::Text2Zahl(z.sN),
+                                              RaumtemperaturC(r.sRaumtemperatur), dAussenTempNorm));
+    r.sManHeizLast = Zahltext(z.sHeizlast);
     r.sCBManEingabe = QStringLiteral("x");
-    r.sSpezRaumHeizL = z.sSpezHL;
-    r.sHeizlastLuefV = z.sLWV;
+    r.sSpezRaumHeizL = Zahltext(z.sSpezHL);
+    r.sHeizlastLuefV = Zahltext(z.sLWV);
     return r;
+}
+
+QList<TImportFehler> PruefeImportZeile(const TImportZeile& z, int iZeile, double dMaxLuftwechsel) {
+    const QString texte[] = {z.sFlaeche, z.sTi, z.sN, z.sLWV, z.sHeizlast, z.sSpezHL};
+    QList<TImportFehler> l;
+    for (const TSpaltenregel& r : Spaltenregeln(dMaxLuftwechsel)) {
+        const QString& sText = texte[r.iSpalte - iErsteZahlenspalte];
+        const TEingabe e = PruefeZahlenText(r.feld, sText.trimmed(), r.feld.dMin, r.feld.dMax);
+        if (e != TEingabe::Gut)
+            l.append({iZeile, r.iSpalte, sText, e, r.feld.dMin, r.feld.dMax, QString::fromUtf8(r.feld.sEinheit)});
+    }
+    return l;
+}
+
+QString ImportFehlerMeldung(const QList<TImportFehler>& fehler, const QList<TImportZeile>& zeilen,
+                            int iHoechstens) {
+    QStringList sl;
+    for (const TImportFehler& f : fehler) {
+        if (sl.size() == iHoechstens) {
+            sl << QStringLiteral("… und %1 weitere.").arg(fehler.size() - iHoechstens);
+            break;
+        }
+        const QString sWas = f.eArt == TEingabe::Leer         ? QStringLiteral("der Wert fehlt")
+                             : f.eArt == TEingabe::Ausserhalb ? QStringLiteral("'%1' liegt außerhalb").arg(Gekuerzt(f.sText))
+                                                              : QStringLiteral("'%1' ist keine gültige Zahl").arg(Gekuerzt(f.sText));
+        sl << QStringLiteral("Zeile %1 (%2), Spalte %3: %4; Wertebereich: %5.")
+                  .arg(f.iZeile + 1)
+                  .arg(Gekuerzt(f.iZeile < zeilen.size() ? zeilen.at(f.iZeile).sRaum : QString()),
+                       QString::fromUtf8(Spaltenname(f.iSpalte)), sWas, Bereichstext(f));
+    }
+    return QStringLiteral("Diese Werte können nicht übernommen werden (im Grid markiert):\n\n") +
+           sl.join(QLatin1Char('\n')) +
+           QStringLiteral("\n\nBitte korrigieren Sie die Werte oder heben Sie für diese Räume die Zuordnung "
+                          "des Heizkreises auf. Es wurde nichts importiert.");
 }

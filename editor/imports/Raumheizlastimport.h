@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Zahlenfelder.h"
+
 #include "schema/Zeilen.h"
 
 #include <QByteArray>
@@ -68,8 +70,34 @@ QString KuerzeRaumNr(const QString& sRaumNr);
 // V = LWV / (0,34 · n · (Ti − te)), two decimals; 0 when that divisor is not above 0.
 double RaumVolumen(double dLWV, double dN, double dTi, double dTe);
 
-// The room record of a row (manual heat load, manual floor area; ID empty).
+// The room record of a row (manual heat load, manual floor area; ID empty). The numbers are
+// stored with the decimal comma; an empty Ti is stored as the room temperature the room page
+// shows for it, and the volume is computed with that temperature.
 TQOR_VolumenZeile RaumSatz(const TImportZeile& z, const QString& sPjID, const QString& sRaumID,
                            double dAussenTempNorm);
 // True when the row becomes a room: a name and a circuit.
 bool WirdImportiert(const TImportZeile& z);
+
+// A number of a row that the room would not take: the rules of the room page's fields (area,
+// Ti, n, manual heat load: common/Zahlenfelder.h); the ventilation loss and the specific load,
+// which the page computes, within what its manual heat load takes. The heat load is required
+// (it is what the import brings); the other numbers may be empty.
+struct TImportFehler {
+    int iZeile = 0;  // index of the row (0: the grid's first data row)
+    int iSpalte = 0; // grid column, 4 to 9
+    QString sText;   // what the cell holds
+    TEingabe eArt = TEingabe::Gut;
+    double dMin = 0;
+    double dMax = 0;
+    QString sEinheit;
+};
+// The grid columns of the numbers the import checks.
+inline constexpr int iErsteZahlenspalte = 4;
+inline constexpr int iLetzteZahlenspalte = 9;
+// The values of row iZeile the room would not take; dMaxLuftwechsel is the upper limit the room
+// page sets for the air change (its expert field "Max. Luftwechselrate").
+QList<TImportFehler> PruefeImportZeile(const TImportZeile& z, int iZeile, double dMaxLuftwechsel);
+// The box's text naming each refused value by line, column and range (at most iHoechstens lines,
+// then how many more).
+QString ImportFehlerMeldung(const QList<TImportFehler>& fehler, const QList<TImportZeile>& zeilen,
+                            int iHoechstens = 20);

@@ -32,6 +32,8 @@ constexpr int iSpalteAuswahl = 10;
 constexpr int iSpalteHeizkreis = 11;
 constexpr int iSpalteHKID = 12;
 const QString sImport = QStringLiteral("Import");
+// A value the room would not take, as the number fields mark a stored one.
+const QColor kFarbeUngueltig(0xff, 0xc8, 0xc8);
 
 } // namespace
 
@@ -59,6 +61,7 @@ TFrmImport::TFrmImport(QWidget* pOwner)
 
     connect(BitBtn3, &QPushButton::clicked, this, &TFrmImport::BitBtn3Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TFrmImport::BitBtn2Click);
+    connect(Grd, &platform::Grid::cellChanged, this, [this] { MarkiereWerte(); });
     // A typed "." becomes the decimal comma, except in the room name.
     Grd->setKeyPressHandler([](int iCol, int, QChar& c) {
         if (iCol != 1)
@@ -128,6 +131,39 @@ void TFrmImport::ZeigeZeilen(const QList<TImportZeile>& zeilen) {
         Grd->setCell(iSpalteHeizkreis, r, z.sHeizkreis);
         Grd->setCell(iSpalteHKID, r, z.sHKID);
     }
+    MarkiereWerte();
+}
+
+QList<TImportFehler> TFrmImport::MarkiereWerte() {
+    QList<TImportFehler> fehler;
+    const QList<TImportZeile> zeilen = Zeilen();
+    for (int i = 0; i < zeilen.size(); ++i) {
+        const TImportZeile& z = zeilen.at(i);
+        // A row without a name becomes no room: the columns may still be filling up.
+        const QList<TImportFehler> f =
+            z.sRaum.isEmpty() ? QList<TImportFehler>() : PruefeImportZeile(z, i, dMaxLuftwechsel);
+        for (int c = iErsteZahlenspalte; c <= iLetzteZahlenspalte; ++c) {
+            const bool bFalsch =
+                std::any_of(f.begin(), f.end(), [c](const TImportFehler& e) { return e.iSpalte == c; });
+            Grd->setCellColor(c, i + 1, bFalsch ? kFarbeUngueltig : QColor());
+        }
+        if (WirdImportiert(z))
+            fehler << f;
+    }
+    return fehler;
+}
+
+bool TFrmImport::PruefeUebernahme() {
+    if (Grd->isEditing())
+        Grd->commitEditor();
+    const QList<TImportFehler> fehler = MarkiereWerte();
+    if (fehler.isEmpty())
+        return true;
+    const QString sMeldung = ImportFehlerMeldung(fehler, Zeilen());
+    Log(QStringLiteral("Übernehmen abgelehnt, ungültige Werte: %1").arg(fehler.size()));
+    platform::showMessage(sMeldung, QStringLiteral("Wertebereichsprüfung"), platform::Buttons::Ok,
+                          platform::Icon::Warning);
+    return false;
 }
 
 TImportArt TFrmImport::LeseCSVDatei(const QString& sDatei) {

@@ -31,12 +31,23 @@ public:
     // Reads a room or ventilation file into the grid; its kind (0: not recognised).
     TImportArt LeseCSVDatei(const QString& sDatei);
 
+    // The upper limit of the air change, as the room page takes it (the editor's expert field).
+    double dMaxLuftwechsel = 10;
+
     // ---- Handlers ---------------------------------------------------------------------------------
     void BitBtn3Click(); // file pair
     void BitBtn2Click(); // clipboard
 
+protected:
+    // Rows with a circuit whose numbers the room would not take: one box naming them, nothing
+    // taken.
+    bool PruefeUebernahme() override;
+
 private:
     void Log(const QString& sText);
+    // Marks every number of a row with a room name that the room would not take; returns those of
+    // the rows that would be imported.
+    QList<TImportFehler> MarkiereWerte();
 
     TBib* pBib = nullptr;
     QStringList* slLog = nullptr;

@@ -145,6 +145,10 @@ void TFrmRaumImport::BitBtn1Click() {
 void TFrmRaumImport::BtnOkClick() {
     for (int r = 1; r < pRaumGrid->rows(); ++r)
         if (!pRaumGrid->cell(m_spalten.iHeizkreis, r).isEmpty()) {
+            if (!PruefeUebernahme()) {
+                iErgebnis = 0;
+                return;
+            }
             iErgebnis = 1;
             accept();
             return;

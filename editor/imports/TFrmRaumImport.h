@@ -51,6 +51,9 @@ protected:
     // The room grid and its columns; a row may be marked when fnMarkierbar says so (all rows when
     // empty).
     void SetzeRaumGrid(platform::Grid* pGrid, TZuordnungsSpalten spalten, std::function<bool(int)> fnMarkierbar = {});
+    // Asked by "Übernehmen und zurück" once a room has a circuit: false keeps the dialog open
+    // (the dialog told the planner why).
+    virtual bool PruefeUebernahme() { return true; }
     // Buttons and status under the pages, the size (or what a smaller screen leaves) centred, the
     // keys to the dialog first. Called last by the derived dialog's constructor.
     void Abschliessen(int iBreite, int iHoehe);

@@ -98,6 +98,7 @@ void TImporte::ImportDialogAnzeigen() {
 
     TFrmImport dlg(&frm.Fenster());
     dlg.DialogVorbelegen(frm.pBib.get(), &slLogImport);
+    dlg.dMaxLuftwechsel = frm.dMaxLuftwechsel;
     LadeCBHeizkreise(dlg, true);
     platform::execModal(dlg);
     if (dlg.iErgebnis == 1) {

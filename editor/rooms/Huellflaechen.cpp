@@ -115,7 +115,7 @@ QList<TRaumSatz> LeseRaumSaetze(const QString& sAlias, const QString& sPjID, con
         TRaumSatz s{r.sHKID,
                     r.sRaumID,
                     r.sRaumName,
-                    TBib::Text2Zahl(r.sRaumtemperatur),
+                    RaumtemperaturC(r.sRaumtemperatur),
                     TBib::Text2Zahl(r.sHeizlastLuefV),
                     TBib::Text2Zahl(r.sFlaeche),
                     r.sCBManEingabe == QLatin1String("x"),

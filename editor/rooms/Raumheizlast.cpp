@@ -52,8 +52,12 @@ TZuDeckendeLast ZuDeckendeLastAusSatz(const TQOR_VolumenZeile& r) {
     return e;
 }
 
+QString RaumtemperaturText(const QString& sGespeichert) {
+    return sGespeichert.trimmed().isEmpty() ? sRaumtemperaturLeer : sGespeichert;
+}
+
 double RaumtemperaturC(const QString& sGespeichert) {
-    return TBib::Text2Zahl(sGespeichert.trimmed().isEmpty() ? sRaumtemperaturLeer : sGespeichert);
+    return TBib::Text2Zahl(RaumtemperaturText(sGespeichert));
 }
 
 double LueftungsverlustAusSatz(const TQOR_VolumenZeile& r, double dAussenTempNormC) {

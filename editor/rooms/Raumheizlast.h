@@ -46,9 +46,12 @@ double BasisRaumHzLast(const TZuDeckendeLast& e);
 TZuDeckendeLast ZuDeckendeLastAusSatz(const TQOR_VolumenZeile& r);
 
 // The room temperature a room record stands for, in °C: an empty stored text counts as "20", as
-// the room page shows it and its next save stores it, so that page and calculation read the same.
+// the room page shows it and its next save stores it, so that page, calculations, passes, lists
+// and reports read the same. The one rule for every reader of a stored room temperature.
 inline const QString sRaumtemperaturLeer = QStringLiteral("20");
 double RaumtemperaturC(const QString& sGespeichert);
+// The same as text: the stored text, or "20" for an empty one.
+QString RaumtemperaturText(const QString& sGespeichert);
 
 // The air change an empty stored one shows on the room page, 1/h.
 inline const QString sLuftwechselLeer = QStringLiteral("0,5");

@@ -237,7 +237,7 @@ void TFrmRaumTemp::DatenAnzeigen() {
             z.sHeizkreis = sKreis;
             z.sGeschoss = r.sGeschoss;
             z.sRaum = r.sWNr + QLatin1Char('.') + r.sRNr + QLatin1Char('.') + r.sRaumName;
-            z.sTemp = r.sRaumtemperatur;
+            z.sTemp = RaumtemperaturText(r.sRaumtemperatur);
             z.sHKID = r.sHKID;
             z.sRaumID = r.sRaumID;
             z.iOrdnung = iKreis;
@@ -393,12 +393,12 @@ bool TFrmRaumTemp::RaumTempSpeichern() {
                     continue;
                 const QString sTemp = Grd->cell(Temperatur, r);
                 const double t = TBib::Text2Zahl(sTemp);
-                if (t == TBib::Text2Zahl(it->sRaumtemperatur))
+                if (t == RaumtemperaturC(it->sRaumtemperatur))
                     continue;
                 TQOR_VolumenZeile& z = *it;
                 z.sRaumtemperatur = sTemp;
-                z.sHeizlastLuefV = TBib::FloatToStr(BerechneLueftungsverlust(
-                    TBib::Text2Zahl(z.sVolumen), TBib::Text2Zahl(z.sLuftwechselrate), t, dAussenTempNorm));
+                // As the room page computes it: an empty air change is its 0,5 1/h.
+                z.sHeizlastLuefV = TBib::FloatToStr(LueftungsverlustAusSatz(z, dAussenTempNorm));
                 schreiber.Schreibe(z);
             }
         });

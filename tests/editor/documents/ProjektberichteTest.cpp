@@ -484,4 +484,24 @@ TEST_F(Druckabfragen, RowsOfTheCircuitInStoreyOrderFilteredByKind) {
     EXPECT_EQ(r.raeume[1].flaechen[1].sTran, QStringLiteral("444,4"));
 }
 
+// The heat-load report prints the temperature a room's loads were computed with: 20 °C for a room
+// whose temperature is stored empty, as the room page shows it.
+TEST_F(Druckabfragen, ARoomWithAnEmptyTemperaturePrintsTheRoomPagesTemperature) {
+    QList<TQOR_VolumenZeile> raeume;
+    for (const char* s : {"", "18"}) {
+        TQOR_VolumenZeile z = Zeile("R3", "Abstell", nullptr, nullptr).raum;
+        z.sRaumID = QStringLiteral("R3") + QString::fromLatin1(s);
+        z.sRaumName = QStringLiteral("Abstell ") + QString::fromLatin1(s);
+        z.sRaumtemperatur = QString::fromLatin1(s);
+        raeume << z;
+    }
+    FuegeZeilenEin(sAlias, raeume);
+    QStringList temperaturen;
+    for (const TBerichtsRaum& b : SetzeDruckAbfragen(sAlias, sPj, sHK, false, TDruckZeilen::Raeume).raeume)
+        if (b.raum.sRaumName.startsWith(QStringLiteral("Abstell")))
+            temperaturen << b.raum.sRaumName + QLatin1Char('=') + b.raum.sRaumtemperatur;
+    temperaturen.sort();
+    EXPECT_EQ(temperaturen, (QStringList{QStringLiteral("Abstell 18=18"), QStringLiteral("Abstell =20")}));
+}
+
 } // namespace

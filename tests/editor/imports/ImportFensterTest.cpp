@@ -7,6 +7,7 @@
 
 #include "common/Tabellenzeilen.h"
 #include "editor/frame/TFrmVol.h"
+#include "platform/db/Database.h"
 #include "platform/db/Statement.h"
 #include "platform/sys/ProgramFolder.h"
 #include "platform/sys/TextCodec.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/Tree.h"
 
 #include "tests/editor/heatcurve/HeizkurveFixture.h"
+#include "tests/support/DatabaseRows.h"
 #include "tests/support/EditorFenster.h"
 #include "tests/support/Kind.h"
 #include "tests/support/QtAusgabe.h"
@@ -77,9 +79,19 @@ protected:
                                              {V::RaumName});
     }
 
+    // Ticks every room, assigns "Strang Nord" to the ticked rows.
+    static void WeiseNordZu(TFrmImport& d) {
+        d.BtnMarkierenClick();
+        auto* kreis = Kind<QComboBox>(d, "CBHeizkreis");
+        kreis->setCurrentIndex(kreis->findText(QStringLiteral("Strang Nord")));
+        d.BitBtn1Click();
+    }
+
     QTemporaryDir dir;
     QString sDatei;
 };
+
+const QColor kMarkiert(0xff, 0xc8, 0xc8);
 
 } // namespace
 
@@ -257,4 +269,191 @@ TEST_F(ImportFenster, TypedPointBecomesACommaExceptInTheRoomName) {
     EXPECT_EQ(grd->cell(4, 1), QStringLiteral("25,5"));
     tippe(1, QStringLiteral("Zi.1"));
     EXPECT_EQ(grd->cell(1, 1), QStringLiteral("Zi.1"));
+}
+
+// The hostile file pair: every number the room would not take is marked and named in one box, and
+// "Übernehmen" stores nothing until the rows are corrected or lose their circuit. Lines cut short
+// lack the heat load and are named as well.
+TEST_F(ImportFenster, HostileFilePairIsMarkedNamedInOneBoxAndStoresNothing) {
+    sDatei = dir.filePath(QStringLiteral("feind1.csv"));
+    Schreibe(sDatei, (sKopfRaeume + QStringLiteral("\r\n21;Wohnen;01.01;0;NaN;inf;1e308;;NaN;60;\r\n"
+                                                   "22;Küche;01.02;0;1e308;-300;-1;;inf;70;\r\n"
+                                                   "23;Bad;01.03;0;-5;xyz;0,5;;-1530;80;\r\n"
+                                                   "24;Flur;01.04;0;abc;20;0,5;;Heizlast;40;\r\n"
+                                                   "25;Gast;01.05;0;12;20;0,5;;500;40;\r\n"
+                                                   "31;Kurz\r\n"
+                                                   "32;Mittel;01.02;1;10\r\n"
+                                                   "26;Abstell;01.06;0;4;;0,5;;300;75;\r\n"))
+                         .toUtf8());
+    Schreibe(dir.filePath(QStringLiteral("feind2.csv")),
+             (sKopfLueftung + QStringLiteral("\r\n21;;;;0;0;100\r\n22;;;;0;0;100\r\n23;;;;0;0;100\r\n"
+                                             "24;;;;0;0;100\r\n25;;;;0;0;NaN\r\n31;;;;0;0;\r\n32;;;;0;0;\r\n"
+                                             "26;;;;0;0;54,4\r\n"))
+                 .toUtf8());
+    // Grid row (from 1), column, what the box says of it.
+    struct Fall {
+        int iZeile;
+        int iSpalte;
+        const char* sMeldung;
+    } const faelle[] = {
+        {1, 4, "Zeile 1 (Wohnen), Spalte Fläche [m²]: 'NaN' ist keine gültige Zahl; Wertebereich: 0\u00A0m²\u00A0\u2011\u00A0200\u00A0m²."},
+        {1, 5, "Zeile 1 (Wohnen), Spalte Ti [°C]: 'inf' ist keine gültige Zahl; Wertebereich: -5\u00A0°\u00A0C\u00A0\u2011\u00A025\u00A0°\u00A0C."},
+        {1, 6, "Zeile 1 (Wohnen), Spalte n: '1e308' ist keine gültige Zahl; Wertebereich: 0,1\u00A0\u2011\u00A010."},
+        {1, 8, "Zeile 1 (Wohnen), Spalte Heizlast [W]: 'NaN' ist keine gültige Zahl; Wertebereich: 0\u00A0W\u00A0\u2011\u00A01000000\u00A0W."},
+        {2, 4, "Zeile 2 (Küche), Spalte Fläche [m²]: '1e308' ist keine gültige Zahl; Wertebereich: 0\u00A0m²\u00A0\u2011\u00A0200\u00A0m²."},
+        {2, 5, "Zeile 2 (Küche), Spalte Ti [°C]: '-300' liegt außerhalb; Wertebereich: -5\u00A0°\u00A0C\u00A0\u2011\u00A025\u00A0°\u00A0C."},
+        {2, 6, "Zeile 2 (Küche), Spalte n: '-1' liegt außerhalb; Wertebereich: 0,1\u00A0\u2011\u00A010."},
+        {2, 8, "Zeile 2 (Küche), Spalte Heizlast [W]: 'inf' ist keine gültige Zahl; Wertebereich: 0\u00A0W\u00A0\u2011\u00A01000000\u00A0W."},
+        {3, 4, "Zeile 3 (Bad), Spalte Fläche [m²]: '-5' liegt außerhalb; Wertebereich: 0\u00A0m²\u00A0\u2011\u00A0200\u00A0m²."},
+        {3, 5, "Zeile 3 (Bad), Spalte Ti [°C]: 'xyz' ist keine gültige Zahl; Wertebereich: -5\u00A0°\u00A0C\u00A0\u2011\u00A025\u00A0°\u00A0C."},
+        {3, 8, "Zeile 3 (Bad), Spalte Heizlast [W]: '-1530' liegt außerhalb; Wertebereich: 0\u00A0W\u00A0\u2011\u00A01000000\u00A0W."},
+        {4, 4, "Zeile 4 (Flur), Spalte Fläche [m²]: 'abc' ist keine gültige Zahl; Wertebereich: 0\u00A0m²\u00A0\u2011\u00A0200\u00A0m²."},
+        {4, 8, "Zeile 4 (Flur), Spalte Heizlast [W]: 'Heizlast' ist keine gültige Zahl; Wertebereich: 0\u00A0W\u00A0\u2011\u00A01000000\u00A0W."},
+        {5, 7, "Zeile 5 (Gast), Spalte LWV [W]: 'NaN' ist keine gültige Zahl; Wertebereich: 0\u00A0W\u00A0\u2011\u00A01000000\u00A0W."},
+        {6, 8, "Zeile 6 (Kurz), Spalte Heizlast [W]: der Wert fehlt; Wertebereich: 0\u00A0W\u00A0\u2011\u00A01000000\u00A0W."},
+        {7, 8, "Zeile 7 (Mittel), Spalte Heizlast [W]: der Wert fehlt; Wertebereich: 0\u00A0W\u00A0\u2011\u00A01000000\u00A0W."},
+    };
+    TFrmVol& f = Oeffne();
+    const int iKnoten = Kind<platform::Tree>(f, "Tree1")->findNode(F::sNord)->childCount();
+    const QStringList vorher = databaseRows(QStringLiteral("qor_temp"));
+    hook.clear();
+    Importiere([&](TFrmImport& d) {
+        d.BitBtn3Click();
+        auto* grd = Kind<platform::Grid>(d, "Grd");
+        ASSERT_EQ(grd->rows(), 9);
+        // Marked as soon as they are read, before any circuit is assigned.
+        for (int r = 1; r < grd->rows(); ++r)
+            for (int c = 4; c <= 9; ++c) {
+                const bool bFalsch = std::any_of(std::begin(faelle), std::end(faelle), [&](const Fall& fall) {
+                    return fall.iZeile == r && fall.iSpalte == c;
+                });
+                EXPECT_EQ(grd->cellColor(c, r) == kMarkiert, bFalsch) << r << " " << c;
+            }
+        WeiseNordZu(d);
+        d.BtnOkClick();
+        ASSERT_EQ(hook.captions(), QStringList{QStringLiteral("Wertebereichsprüfung")});
+        const QString sBox = hook.shown().first().text;
+        for (const Fall& fall : faelle)
+            EXPECT_TRUE(sBox.contains(QString::fromUtf8(fall.sMeldung))) << fall.sMeldung;
+        EXPECT_EQ(sBox.count(QStringLiteral("Zeile ")), int(std::size(faelle)));
+        EXPECT_EQ(d.iErgebnis, 0);
+        EXPECT_NE(d.result(), int(QDialog::Accepted));
+        EXPECT_EQ(databaseRows(QStringLiteral("qor_temp")), vorher);
+
+        // Corrected: Gast's ventilation loss. Without a circuit: the rows still refused.
+        hook.clear();
+        grd->setCell(7, 5, QStringLiteral("68"));
+        d.BtnAufhebenClick();
+        for (int r = 1; r <= 7; ++r)
+            grd->setChecked(10, r, r != 5);
+        auto* kreis = Kind<QComboBox>(d, "CBHeizkreis");
+        kreis->setCurrentIndex(0);
+        d.BitBtn1Click();
+        d.BtnOkClick();
+        EXPECT_TRUE(hook.shown().isEmpty());
+        EXPECT_EQ(d.iErgebnis, 1);
+    });
+    ASSERT_EQ(hook.captions(), QStringList{QStringLiteral("Import")});
+    EXPECT_EQ(hook.shown().first().text, QStringLiteral("Es wurden 2 Räume importiert."));
+    const QList<TQOR_VolumenZeile> raeume = Raeume(F::sNord);
+    const auto abstell = std::find_if(raeume.begin(), raeume.end(),
+                                      [](const TQOR_VolumenZeile& r) { return r.sRaumName == u"Abstell"; });
+    ASSERT_NE(abstell, raeume.end());
+    // Its empty Ti is the room page's 20 °C: 54,4 W / (0,34 · 0,5 · 32 K) = 10 m³.
+    EXPECT_EQ(abstell->sRaumtemperatur, QStringLiteral("20"));
+    EXPECT_EQ(abstell->sVolumen, QStringLiteral("10"));
+    EXPECT_EQ(Kind<platform::Tree>(f, "Tree1")->findNode(F::sNord)->childCount(), iKnoten + 2);
+}
+
+// Pasted rows pass the same rules: each hostile value of the table alone in one row is marked and
+// named with its line, column and range, and nothing is stored.
+TEST_F(ImportFenster, HostilePastedValuesAreMarkedAndNamedAndStoreNothing) {
+    struct Fall {
+        int iSpalte;
+        const char* sWert;
+        const char* sMeldung;
+    } const faelle[] = {
+        {4, "NaN", "Spalte Fläche [m²]: 'NaN' ist keine gültige Zahl; Wertebereich: 0\u00A0m²\u00A0\u2011\u00A0200\u00A0m²."},
+        {4, "1e308", "Spalte Fläche [m²]: '1e308' ist keine gültige Zahl; Wertebereich: 0\u00A0m²\u00A0\u2011\u00A0200\u00A0m²."},
+        {4, "-5", "Spalte Fläche [m²]: '-5' liegt außerhalb; Wertebereich: 0\u00A0m²\u00A0\u2011\u00A0200\u00A0m²."},
+        {4, "abc", "Spalte Fläche [m²]: 'abc' ist keine gültige Zahl; Wertebereich: 0\u00A0m²\u00A0\u2011\u00A0200\u00A0m²."},
+        {5, "inf", "Spalte Ti [°C]: 'inf' ist keine gültige Zahl; Wertebereich: -5\u00A0°\u00A0C\u00A0\u2011\u00A025\u00A0°\u00A0C."},
+        {5, "-300", "Spalte Ti [°C]: '-300' liegt außerhalb; Wertebereich: -5\u00A0°\u00A0C\u00A0\u2011\u00A025\u00A0°\u00A0C."},
+        {5, "xyz", "Spalte Ti [°C]: 'xyz' ist keine gültige Zahl; Wertebereich: -5\u00A0°\u00A0C\u00A0\u2011\u00A025\u00A0°\u00A0C."},
+        {6, "1e308", "Spalte n: '1e308' ist keine gültige Zahl; Wertebereich: 0,1\u00A0\u2011\u00A010."},
+        {6, "-1", "Spalte n: '-1' liegt außerhalb; Wertebereich: 0,1\u00A0\u2011\u00A010."},
+        {7, "NaN", "Spalte LWV [W]: 'NaN' ist keine gültige Zahl; Wertebereich: 0\u00A0W\u00A0\u2011\u00A01000000\u00A0W."},
+        {8, "NaN", "Spalte Heizlast [W]: 'NaN' ist keine gültige Zahl; Wertebereich: 0\u00A0W\u00A0\u2011\u00A01000000\u00A0W."},
+        {8, "inf", "Spalte Heizlast [W]: 'inf' ist keine gültige Zahl; Wertebereich: 0\u00A0W\u00A0\u2011\u00A01000000\u00A0W."},
+        {8, "-1530", "Spalte Heizlast [W]: '-1530' liegt außerhalb; Wertebereich: 0\u00A0W\u00A0\u2011\u00A01000000\u00A0W."},
+        {8, "Heizlast", "Spalte Heizlast [W]: 'Heizlast' ist keine gültige Zahl; Wertebereich: 0\u00A0W\u00A0\u2011\u00A01000000\u00A0W."},
+        {8, "", "Spalte Heizlast [W]: der Wert fehlt; Wertebereich: 0\u00A0W\u00A0\u2011\u00A01000000\u00A0W."},
+        {9, "NaN", "Spalte Spez.HL [W/m²]: 'NaN' ist keine gültige Zahl; Wertebereich: 0\u00A0W/m²\u00A0\u2011\u00A01000000\u00A0W/m²."},
+    };
+    Oeffne();
+    const QStringList vorher = databaseRows(QStringLiteral("qor_temp"));
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(std::to_string(fall.iSpalte) + " " + fall.sWert);
+        // A valid second row: one refused value keeps the whole paste out.
+        QStringList werte{"17", "Wohnen", "01.02", "1", "25,5", "20", "0,5", "340", "1530", "60"};
+        werte[fall.iSpalte] = QString::fromUtf8(fall.sWert);
+        QApplication::clipboard()->setText(werte.join(QLatin1Char('\t')) +
+                                           QStringLiteral("\n18\tBad\t01.03\t1\t6\t24\t0,5\t80\t600\t100\n"));
+        hook.clear();
+        Importiere([&](TFrmImport& d) {
+            d.BitBtn2Click();
+            auto* grd = Kind<platform::Grid>(d, "Grd");
+            for (int c = 4; c <= 9; ++c) {
+                EXPECT_EQ(grd->cellColor(c, 1) == kMarkiert, c == fall.iSpalte) << c;
+                EXPECT_NE(grd->cellColor(c, 2), kMarkiert) << c;
+            }
+            WeiseNordZu(d);
+            d.BtnOkClick();
+            EXPECT_EQ(d.iErgebnis, 0);
+            d.BtnExitClick();
+        });
+        ASSERT_EQ(hook.captions(), QStringList{QStringLiteral("Wertebereichsprüfung")});
+        const QString sBox = hook.shown().first().text;
+        EXPECT_TRUE(sBox.contains(QStringLiteral("\n\nZeile 1 (Wohnen), ") + QString::fromUtf8(fall.sMeldung)))
+            << qPrintable(sBox);
+        EXPECT_EQ(sBox.count(QStringLiteral("Zeile ")), 1);
+        EXPECT_EQ(databaseRows(QStringLiteral("qor_temp")), vorher);
+    }
+}
+
+// A failure at any statement of a valid import stores none of its rooms: the rooms of one import
+// are written in one transaction.
+TEST_F(ImportFenster, FailureAtAnyStatementOfTheImportStoresNothing) {
+    sDatei = dir.filePath(QStringLiteral("haus1.csv"));
+    Schreibe(sDatei, (sKopfRaeume + QStringLiteral("\r\n17;Wohnen;01.02;1;25,5;20;0,5;;1530;60;\r\n"
+                                                   "18;Gäste-WC;01.03;0;4;20;0,5;;300;75;\r\n"
+                                                   "19;Kind;01.04;1;12;20;0,5;;900;75;\r\n"))
+                         .toUtf8());
+    TFrmVol& f = Oeffne();
+    int iGescheitert = 0;
+    for (int n = 0; n < 6; ++n) {
+        SCOPED_TRACE(n);
+        const QStringList vorher = databaseRows(QStringLiteral("qor_temp"));
+        const int iKnoten = Kind<platform::Tree>(f, "Tree1")->findNode(F::sNord)->childCount();
+        const auto iRaeume = Raeume(F::sNord).size();
+        hook.clear();
+        Importiere([&](TFrmImport& d) {
+            d.BitBtn3Click();
+            WeiseNordZu(d);
+            platform::db::injectFailureAfter(n);
+            d.BtnOkClick();
+        });
+        platform::db::injectFailureAfter(-1);
+        if (hook.captions().contains(QStringLiteral("DB-Fehler"))) {
+            ++iGescheitert;
+            EXPECT_EQ(hook.shown().last().text, QStringLiteral("Es wurden 0 Räume importiert."));
+            EXPECT_EQ(databaseRows(QStringLiteral("qor_temp")), vorher);
+            EXPECT_EQ(Kind<platform::Tree>(f, "Tree1")->findNode(F::sNord)->childCount(), iKnoten);
+        } else {
+            EXPECT_EQ(hook.shown().last().text, QStringLiteral("Es wurden 3 Räume importiert."));
+            EXPECT_EQ(Raeume(F::sNord).size(), iRaeume + 3);
+        }
+    }
+    // The start, each of the three rooms and the commit could fail.
+    EXPECT_GE(iGescheitert, 4);
 }

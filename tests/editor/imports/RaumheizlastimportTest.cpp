@@ -142,3 +142,110 @@ TEST(Raumheizlastimport, PastedAndLongerFilesAddRows) {
     EXPECT_EQ(zwei.at(2).sLWV, QStringLiteral("30"));
     EXPECT_FALSE(WirdImportiert(zwei.at(2)));
 }
+
+// Every number of a row passes the rules of the room page's fields (decimal comma or point, a
+// finite number, the field's range); the heat load is required, the other numbers may be empty.
+TEST(Raumheizlastimport, NumbersPassTheRulesOfTheRoomPagesFields) {
+    DeutscheFormate formate;
+    struct Fall {
+        int iSpalte;
+        const char* sText;
+        TEingabe eArt; // Gut: the row is taken
+        double dMin, dMax;
+        const char* sEinheit;
+    } const faelle[] = {
+        {4, "NaN", TEingabe::KeineZahl, 0, 200, "m²"},
+        {4, "1e308", TEingabe::KeineZahl, 0, 200, "m²"},
+        {4, "-5", TEingabe::Ausserhalb, 0, 200, "m²"},
+        {4, "abc", TEingabe::KeineZahl, 0, 200, "m²"},
+        {4, "200,5", TEingabe::Ausserhalb, 0, 200, "m²"}, // the manual floor area's limit
+        {4, "25.5", TEingabe::Gut, 0, 0, ""},              // a point is a decimal separator too
+        {4, "", TEingabe::Gut, 0, 0, ""},
+        {5, "inf", TEingabe::KeineZahl, -5, 25, "° C"},
+        {5, "-300", TEingabe::Ausserhalb, -5, 25, "° C"},
+        {5, "xyz", TEingabe::KeineZahl, -5, 25, "° C"},
+        {5, "25,5", TEingabe::Ausserhalb, -5, 25, "° C"},
+        {5, "-5", TEingabe::Gut, 0, 0, ""},
+        {5, "", TEingabe::Gut, 0, 0, ""}, // the room page's 20 °C
+        {6, "1e308", TEingabe::KeineZahl, 0.1, 10, ""},
+        {6, "-1", TEingabe::Ausserhalb, 0.1, 10, ""},
+        {6, "10,5", TEingabe::Ausserhalb, 0.1, 10, ""}, // above the expert field's limit
+        {6, "0,05", TEingabe::Ausserhalb, 0.1, 10, ""},
+        {6, "", TEingabe::Gut, 0, 0, ""},
+        {7, "NaN", TEingabe::KeineZahl, 0, 1000000, "W"},
+        {7, "-340", TEingabe::Ausserhalb, 0, 1000000, "W"}, // would give a negative volume
+        {7, "", TEingabe::Gut, 0, 0, ""},
+        {8, "NaN", TEingabe::KeineZahl, 0, 1000000, "W"},
+        {8, "inf", TEingabe::KeineZahl, 0, 1000000, "W"},
+        {8, "-1530", TEingabe::Ausserhalb, 0, 1000000, "W"},
+        {8, "Heizlast", TEingabe::KeineZahl, 0, 1000000, "W"},
+        {8, "1e308", TEingabe::KeineZahl, 0, 1000000, "W"},
+        {8, "", TEingabe::Leer, 0, 1000000, "W"}, // a line cut short: no heat load
+        {8, " 1530 ", TEingabe::Gut, 0, 0, ""},
+        {9, "NaN", TEingabe::KeineZahl, 0, 1000000, "W/m²"},
+        {9, "-60", TEingabe::Ausserhalb, 0, 1000000, "W/m²"},
+        {9, "", TEingabe::Gut, 0, 0, ""},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::to_string(f.iSpalte) + " " + f.sText);
+        TImportZeile z = RaumZeilen({sKopfRaeume, QStringLiteral("17;Wohnen;01.02;1;25,5;20;0,5;;1530;60;")}).first();
+        z.sLWV = QStringLiteral("340");
+        QString* spalten[] = {&z.sFlaeche, &z.sTi, &z.sN, &z.sLWV, &z.sHeizlast, &z.sSpezHL};
+        *spalten[f.iSpalte - 4] = QString::fromUtf8(f.sText);
+        const QList<TImportFehler> l = PruefeImportZeile(z, 3, 10);
+        if (f.eArt == TEingabe::Gut) {
+            EXPECT_TRUE(l.isEmpty());
+            continue;
+        }
+        ASSERT_EQ(l.size(), 1);
+        EXPECT_EQ(l.first().iZeile, 3);
+        EXPECT_EQ(l.first().iSpalte, f.iSpalte);
+        EXPECT_EQ(l.first().eArt, f.eArt);
+        EXPECT_EQ(l.first().dMin, f.dMin);
+        EXPECT_EQ(l.first().dMax, f.dMax);
+        EXPECT_EQ(l.first().sEinheit, QString::fromUtf8(f.sEinheit));
+    }
+    // The air change follows the limit the editor's expert field sets.
+    TImportZeile z = RaumZeilen({sKopfRaeume, QStringLiteral("17;Wohnen;01.02;1;25,5;20;12;;1530;60;")}).first();
+    EXPECT_EQ(PruefeImportZeile(z, 0, 10).size(), 1);
+    EXPECT_TRUE(PruefeImportZeile(z, 0, 15).isEmpty());
+}
+
+TEST(Raumheizlastimport, OneMessageNamesLineColumnAndRange) {
+    DeutscheFormate formate;
+    const QList<TImportZeile> zeilen =
+        RaumZeilen({sKopfRaeume, QStringLiteral("17;Wohnen;01.02;1;NaN;-300;0,5;;1530;60;"), QStringLiteral("31;Kurz")});
+    QList<TImportFehler> fehler;
+    for (int i = 0; i < zeilen.size(); ++i)
+        fehler << PruefeImportZeile(zeilen.at(i), i, 10);
+    ASSERT_EQ(fehler.size(), 3);
+    const QString s = ImportFehlerMeldung(fehler, zeilen);
+    EXPECT_EQ(s, QStringLiteral("Diese Werte können nicht übernommen werden (im Grid markiert):\n\n"
+                                "Zeile 1 (Wohnen), Spalte Fläche [m²]: 'NaN' ist keine gültige Zahl; "
+                                "Wertebereich: 0\u00A0m²\u00A0\u2011\u00A0200\u00A0m².\n"
+                                "Zeile 1 (Wohnen), Spalte Ti [°C]: '-300' liegt außerhalb; Wertebereich: -5\u00A0°\u00A0C\u00A0\u2011\u00A025\u00A0°\u00A0C.\n"
+                                "Zeile 2 (Kurz), Spalte Heizlast [W]: der Wert fehlt; Wertebereich: 0\u00A0W\u00A0\u2011\u00A01000000\u00A0W.\n\n"
+                                "Bitte korrigieren Sie die Werte oder heben Sie für diese Räume die Zuordnung des "
+                                "Heizkreises auf. Es wurde nichts importiert."));
+    // Many refusals: the first ones and how many more; a long text is cut.
+    QList<TImportFehler> viele(30, fehler.first());
+    viele.first().sText = QString(5000, QLatin1Char('9'));
+    const QString sViele = ImportFehlerMeldung(viele, zeilen, 20);
+    EXPECT_EQ(sViele.count(QStringLiteral("Zeile 1 (Wohnen)")), 20);
+    EXPECT_TRUE(sViele.contains(QStringLiteral("… und 10 weitere.")));
+    EXPECT_LT(sViele.size(), 3000);
+}
+
+// An empty Ti is stored as the room page's 20 °C, and the volume is computed with it; numbers are
+// stored with the decimal comma.
+TEST(Raumheizlastimport, EmptyTiStoresTheRoomPagesTemperature) {
+    DeutscheFormate formate;
+    TImportZeile z = RaumZeilen({sKopfRaeume, QStringLiteral("26;Abstell;01.06;0;4.5;;0,5;;300.5;75;")}).first();
+    z.sLWV = QStringLiteral("54,4");
+    z.sHKID = QStringLiteral("73717800000011");
+    const TQOR_VolumenZeile r = RaumSatz(z, QStringLiteral("P1"), QStringLiteral("R1"), -12);
+    EXPECT_EQ(r.sRaumtemperatur, QStringLiteral("20"));
+    EXPECT_EQ(r.sVolumen, QStringLiteral("10")); // 54,4 / (0,34 · 0,5 · 32)
+    EXPECT_EQ(r.sFlaeche, QStringLiteral("4,5"));
+    EXPECT_EQ(r.sManHeizLast, QStringLiteral("300,5"));
+}

@@ -4,8 +4,11 @@
 
 #include "editor/hydraulics/THydraulik.h"
 #include "editor/rooms/Huellflaechen.h"
+#include "editor/rooms/TFrmRaumTemp.h"
 #include "editor/insulation/TDaemmung.h"
 #include "editor/volume/TVolumen.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Grid.h"
 #include "tests/support/Kind.h"
 #include "tests/support/ZahlenfeldProbe.h"
 
@@ -461,4 +464,57 @@ TEST_F(HeizlastTest, RoomWithRadiatorsButNoEnvelopeShowsTheTransmissionHint) {
     Kind<QCheckBox>(R(), "CBHeizLastMan")->setChecked(true);
     frm->Timer1Timer();
     EXPECT_TRUE(Kind<QLabel>(R(), "MemoTrans")->isHidden());
+}
+
+// A room whose temperature is stored empty (an imported or older record) stands for 20 °C, as the
+// room page shows it: the project pass and the room temperature list read the same 20 °C, so its
+// heat load stays 515 W instead of dropping to the 363 W of 0 °C.
+TEST_F(HeizlastTest, AnEmptyStoredRoomTemperatureIs20InTheProjectPassAndTheTemperatureList) {
+    TQOR_VolumenZeile r = Raum(sPj, sHK1, sR1, "Wohnzimmer");
+    r.sVolumen = QStringLiteral("50");
+    r.sLuftwechselrate = QStringLiteral("0,5");
+    r.sHeizlastLuefV = QStringLiteral("272"); // 50 · 0,34 · 0,5 · 32
+    FuegeZeilenEin(QStringLiteral("qor_temp"), QList<TQOR_VolumenZeile>{Kreis(sPj, sHK1, "Nord"), r});
+    FuegeZeilenEin(QStringLiteral("qor_temp"),
+                   QList<TQOR_Kor_MastdatZeile>{Huelle(sPj, sHK1, sR1, QStringLiteral("h1"), "Außenluft", "10", "0,3"),
+                                                Huelle(sPj, sHK1, sR1, QStringLiteral("h2"), "Erdreich", "20", "0,5")});
+    Oeffne();
+    // At 20 °C and −12 °C: Außenluft 10 · 0,3 · 32 = 96 W, bridges 10 · 0,1 · 32 = 32 W; Erdreich
+    // T = 10,4: 20 · 0,5 · 9,6 = 96 W, bridges 20 · 0,1 · 9,6 = 19 W. 272 + 192 + 51 = 515 W.
+    ASSERT_TRUE(R().BerechneTransmission4Projekt());
+    EXPECT_EQ(Satz(sHK1, sR1).value_or(TQOR_VolumenZeile{}).sHeizlastTransV, QStringLiteral("192"));
+    EXPECT_EQ(Satz(sHK1, sR1).value_or(TQOR_VolumenZeile{}).dTranWBR.value_or(-1), 51);
+    EXPECT_EQ(Satz(sHK1, sR1).value_or(TQOR_VolumenZeile{}).sBerechnRaumHeizL, QStringLiteral("515"));
+
+    // The list shows 20 for it and takes it as 20: confirmed unchanged, nothing moves; one step up
+    // gives 21 °C, not 1 °C.
+    TDaemmung& daemmung = *frm->Teil<TDaemmung>();
+    for (const bool bHoeher : {false, true}) {
+        platform::DialogHookGuard dialog([&](QDialog& d) -> std::optional<int> {
+            auto* rt = qobject_cast<TFrmRaumTemp*>(&d);
+            if (!rt)
+                return std::nullopt;
+            auto* g = Kind<platform::Grid>(*rt, "Grd");
+            EXPECT_EQ(g->cell(TFrmRaumTemp::Temperatur, 1), QStringLiteral("20"));
+            rt->BtnMarkierenClick(); // the filter's 20
+            EXPECT_TRUE(g->checked(TFrmRaumTemp::Markierung, 1));
+            if (bHoeher)
+                rt->BtnHochClick();
+            rt->BtnOkClick();
+            return rt->result();
+        });
+        daemmung.BtnRaumTempClick();
+        const TQOR_VolumenZeile s = Satz(sHK1, sR1).value_or(TQOR_VolumenZeile{});
+        if (!bHoeher) {
+            EXPECT_EQ(s.sRaumtemperatur, QString());
+            EXPECT_EQ(s.sHeizlastLuefV, QStringLiteral("272"));
+            EXPECT_EQ(s.sBerechnRaumHeizL, QStringLiteral("515"));
+        } else {
+            // 21 °C: ventilation 50 · 0,34 · 0,5 · 33 = 280,5 → 281 W; Außenluft 99 + 33 W, Erdreich
+            // 99 + 20 W: 532 W.
+            EXPECT_EQ(s.sRaumtemperatur, QStringLiteral("21"));
+            EXPECT_EQ(s.sHeizlastLuefV, QStringLiteral("281"));
+            EXPECT_EQ(s.sBerechnRaumHeizL, QStringLiteral("532"));
+        }
+    }
 }

@@ -285,6 +285,19 @@ TEST_F(RaumTempTest, LueftungsverlustGegenDieAussentemperaturDesProjekts) {
     }
 }
 
+// A room whose air change is stored empty gets the ventilation loss the room page gives it, with
+// its 0,5 1/h, not 0 W.
+TEST_F(RaumTempTest, LeererLuftwechselIstDerDerRaumseite) {
+    FuegeZeilenEin(sAlias, QList<TQOR_VolumenZeile>{Raum(sHK2, "R06", "Lager", "EG", "20", "50", "", "-12")});
+    dlg = std::make_unique<TFrmRaumTemp>(nullptr, QStringLiteral("qor_main"), sAlias);
+    dlg->dAussenTempNorm = -12;
+    dlg->InitRaumTempDialog(&bib, sPj);
+    Tippe("R06", "22");
+    dlg->BtnOkClick();
+    ASSERT_EQ(dlg->iErgebnis, 1);
+    EXPECT_EQ(Gespeichert("R06").sHeizlastLuefV, QStringLiteral("289")); // 50 · 0,34 · 0,5 · 34
+}
+
 TEST_F(RaumTempTest, FehlgeschlagenesSpeichernMeldetKeinenErfolg) {
     Tippe("R01", "22");
     Tippe("R05", "20");

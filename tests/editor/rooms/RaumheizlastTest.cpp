@@ -69,3 +69,17 @@ TEST(Raumheizlast, AirNetworkBalanceOfACircuit) {
     EXPECT_EQ(ErmittleDeltaAusLVB({{200, 0}, {0, 150}}), 50);
     EXPECT_EQ(ErmittleDeltaAusLVB({}), 0);
 }
+
+// The one rule of a stored room temperature: empty (or blanks) stands for the room page's 20 °C.
+TEST(Raumheizlast, StoredRoomTemperatureEmptyMeans20) {
+    DeutscheFormate formate;
+    struct Fall {
+        const char* sGespeichert;
+        const char* sText;
+        double dC;
+    } const faelle[] = {{"", "20", 20}, {"  ", "20", 20}, {"18", "18", 18}, {"24,5", "24,5", 24.5}, {"0", "0", 0}};
+    for (const Fall& f : faelle) {
+        EXPECT_EQ(RaumtemperaturText(QString::fromLatin1(f.sGespeichert)), QString::fromLatin1(f.sText)) << f.sGespeichert;
+        EXPECT_EQ(RaumtemperaturC(QString::fromLatin1(f.sGespeichert)), f.dC) << f.sGespeichert;
+    }
+}
