@@ -102,11 +102,13 @@ std::optional<QPair<QString, QString>> UnhaltbarerText(const QString& sDatei, co
     }
     if (texte.isEmpty())
         return std::nullopt;
+    // Of the project row only the first one found is taken, as its copy takes it.
+    const bool bProjektzeile = t.sTabelle == Spalten::QOR_Daten::Datei;
     using platform::db::SqlName;
-    platform::db::Statement st(sDatei,
-                               platform::db::sqlText("SELECT", texte, "FROM",
-                                                     SqlName{platform::db::plainTableName(t.sTabelle)},
-                                                     "WHERE", SqlName{t.sSchluessel}, "= :id"));
+    platform::db::Statement st(
+        sDatei,
+        platform::db::sqlText("SELECT", texte, "FROM", SqlName{platform::db::plainTableName(t.sTabelle)},
+                              "WHERE", SqlName{t.sSchluessel}, bProjektzeile ? "= :id LIMIT 1" : "= :id"));
     st.bind(QStringLiteral(":id"), sAltID);
     for (st.exec(); st.next();) {
         for (int i = 0; i < texte.size(); ++i) {
