@@ -5,6 +5,7 @@
 
 #include "platform/sys/Clock.h"
 #include "platform/db/Database.h"
+#include "platform/sys/Files.h"
 #include "platform/sys/FileLookup.h"
 #include "platform/sys/Library.h"
 #include "platform/sys/ProgramFolder.h"
@@ -130,6 +131,8 @@ void TMainForm1::RaeumeArbeitsordnerAuf() {
     platform::removeStaleWorkFolders(QDir::tempPath(), sExportArbeit);
     platform::removeStaleWorkFolders(QDir::tempPath(), sImportArbeit);
     platform::removeStaleWorkFolders(platform::programPath(QStringLiteral("PDFArchiv")), TDokumentAblage::Praefix());
+    for (const QString& sOrdner : {QStringLiteral("PDFDrucke"), QStringLiteral("PDFArchiv")})
+        platform::removeLeftoverTempFiles(platform::programPath(sOrdner), QStringLiteral(".pdf"));
 }
 
 void TMainForm1::FormCreate() {

@@ -90,7 +90,8 @@ public:
     // ---- Start-up --------------------------------------------------------------------------------
     void FormCreate();
     // Removes the work folders of exports, imports and copied documents that a killed run of
-    // this user left behind (only those the program made, for a process that is gone).
+    // this user left behind (only those the program made, for a process that is gone), and the
+    // temporary files of PDFs whose writing was killed before its rename (PDFDrucke, PDFArchiv).
     static void RaeumeArbeitsordnerAuf();
     // Prefixes of the work folders of exports and imports in the temporary folder.
     static inline const QString sExportArbeit = QStringLiteral("Velqor-Export");

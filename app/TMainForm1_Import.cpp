@@ -9,6 +9,8 @@
 #include "platform/sys/Files.h"
 
 #include "platform/db/Database.h"
+#include "platform/db/SqlText.h"
+#include "platform/db/Statement.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/sys/FileLookup.h"
 #include "platform/sys/Messages.h"
@@ -25,10 +27,12 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHash>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -61,6 +65,63 @@ void SchliesseTabellenDateien(const QString& sOrdner) {
 QStringList BekannteSpalten(const QString& sTabelle) {
     const platform::db::TableDef* def = Schemakatalog().find(platform::db::plainTableName(sTabelle));
     return def ? def->columnNames() : QStringList();
+}
+
+// A control character no text of a project holds: tab, line feed and carriage return are kept,
+// as text pasted into any field brings them.
+bool IstFremdesSteuerzeichen(QChar c) {
+    const char16_t u = c.unicode();
+    return (u < 0x20 && u != u'\t' && u != u'\n' && u != u'\r') || u == 0x7F;
+}
+
+// The project's name as a message shows it: without control characters, not beyond a line.
+QString Anzeigename(QString s) {
+    for (QChar& c : s)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+            c = QLatin1Char(' ');
+    return s.size() > 60 ? s.left(60) + QStringLiteral("…") : s;
+}
+
+// The project's texts in an archived table file (open through openForeignTable, its columns
+// `spalten`) that their field could never hold: longer than the column, or with a control
+// character. Empty when all fit, else "<column>" and why, for the message.
+std::optional<QPair<QString, QString>> UnhaltbarerText(const QString& sDatei, const TProjektTabelle& t,
+                                                       const QStringList& spalten, const QString& sAltID) {
+    const platform::db::TableDef* def = Schemakatalog().find(platform::db::plainTableName(t.sTabelle));
+    if (!def)
+        return std::nullopt;
+    QStringList texte;
+    QList<int> laengen; // 0: no limit (memo)
+    for (const platform::db::ColumnDef& c : def->columns) {
+        const bool bMemo = c.type.compare(QLatin1String("MEMO"), Qt::CaseInsensitive) == 0;
+        if ((!bMemo && c.type.compare(QLatin1String("CHAR"), Qt::CaseInsensitive) != 0) ||
+            !spalten.contains(c.name, Qt::CaseInsensitive))
+            continue;
+        texte << c.name;
+        laengen << (bMemo ? 0 : c.size.toInt());
+    }
+    if (texte.isEmpty())
+        return std::nullopt;
+    // Of the project row only the first one found is taken, as its copy takes it.
+    const bool bProjektzeile = t.sTabelle == Spalten::QOR_Daten::Datei;
+    using platform::db::SqlName;
+    platform::db::Statement st(
+        sDatei,
+        platform::db::sqlText("SELECT", texte, "FROM", SqlName{platform::db::plainTableName(t.sTabelle)},
+                              "WHERE", SqlName{t.sSchluessel}, bProjektzeile ? "= :id LIMIT 1" : "= :id"));
+    st.bind(QStringLiteral(":id"), sAltID);
+    for (st.exec(); st.next();) {
+        for (int i = 0; i < texte.size(); ++i) {
+            const QString s = st.text(i);
+            if (laengen.at(i) > 0 && s.size() > laengen.at(i))
+                return QPair<QString, QString>(
+                    texte.at(i),
+                    QStringLiteral("%1 Zeichen, das Feld fasst %2").arg(s.size()).arg(laengen.at(i)));
+            if (std::any_of(s.cbegin(), s.cend(), IstFremdesSteuerzeichen))
+                return QPair<QString, QString>(texte.at(i), QStringLiteral("Steuerzeichen"));
+        }
+    }
+    return std::nullopt;
 }
 
 const QString sHoehererStand =
@@ -171,7 +232,9 @@ bool TMainForm1::ImportiereProjekt(const QString& sDatei) {
     bool bOk = true;
     int iDelta = 0;
     bool bAndererStand = false;
-    QString sFremd;
+    QString sFremd, sBeschaedigt;
+    QHash<QString, QStringList> archivSpalten; // by table file, for the text check
+
     slImportLog << sTrennlinie;
     Log(QStringLiteral("Tabellen-Feldanzahl checken"));
     for (const TProjektTabelle& t : ProjektTabellen) {
@@ -186,11 +249,18 @@ bool TMainForm1::ImportiereProjekt(const QString& sDatei) {
                 sFremd = t.sTabelle;
             continue;
         }
+        if (p.result == platform::db::ForeignTableCheck::Unreadable) {
+            Log(t.sTabelle + QStringLiteral(" beschädigt: ") + p.detail);
+            if (sBeschaedigt.isEmpty())
+                sBeschaedigt = t.sTabelle;
+            continue;
+        }
         if (p.result != platform::db::ForeignTableCheck::Ok) {
             Log(t.sTabelle + QStringLiteral(" nicht lesbar: ") + p.detail);
             bAndererStand = true;
             continue;
         }
+        archivSpalten.insert(t.sTabelle, p.columns);
         const QStringList bekannt = BekannteSpalten(t.sTabelle);
         for (const QString& sSpalte : p.columns)
             if (!bekannt.contains(sSpalte, Qt::CaseInsensitive)) {
@@ -209,6 +279,13 @@ bool TMainForm1::ImportiereProjekt(const QString& sDatei) {
                 .arg(sFremd);
         platform::showMessage(sText, QStringLiteral("Fehler"), platform::Buttons::Ok, platform::Icon::Error);
         slImportLog << sText;
+    } else if (!sBeschaedigt.isEmpty()) {
+        bOk = false;
+        const QString sText = QStringLiteral("Das Archiv wird nicht importiert: Die Tabellendatei '%1' ist "
+                                             "beschädigt und kann nicht gelesen werden.")
+                                  .arg(sBeschaedigt);
+        platform::showMessage(sText, QStringLiteral("Fehler"), platform::Buttons::Ok, platform::Icon::Error);
+        slImportLog << sText;
     } else if (bAndererStand || iDelta > 0) {
         Log(QStringLiteral("Tabellen-Feldanzahl im Import zu hoch."));
         Log(QStringLiteral("Delta: ") + QString::number(iDelta));
@@ -218,6 +295,33 @@ bool TMainForm1::ImportiereProjekt(const QString& sDatei) {
     } else {
         Log(QStringLiteral("Tabellen-Feldanzahl im Import ok."));
         Log(QStringLiteral("Delta: ") + QString::number(iDelta));
+        // Nothing is cut: a text its field could never hold refuses the archive.
+        try {
+            for (const TProjektTabelle& t : ProjektTabellen) {
+                const QString sQuelle = TabellenDatei(sDaten, t.sTabelle);
+                if (sQuelle.isEmpty() || !bOk)
+                    continue;
+                const auto u = UnhaltbarerText(sQuelle, t, archivSpalten.value(t.sTabelle), sAltID);
+                if (!u)
+                    continue;
+                bOk = false;
+                const QString sText =
+                    QStringLiteral(
+                        "Das Archiv wird nicht importiert: Im Projekt '%1' enthält das Feld '%2' der "
+                        "Tabellendatei '%3' einen Text, den das Feld nicht aufnehmen kann (%4).")
+                        .arg(Anzeigename(sName), u->first, t.sTabelle, u->second);
+                platform::showMessage(sText, QStringLiteral("Fehler"), platform::Buttons::Ok,
+                                      platform::Icon::Error);
+                slImportLog << sText;
+            }
+        } catch (const platform::db::DbError& e) {
+            // Pages the quick check passed may still fail while read.
+            bOk = false;
+            Log(QStringLiteral("Fehler beim Lesen des Archivs: ") + e.message());
+            platform::showDbError(
+                QStringLiteral("Das Archiv wird nicht importiert: Es kann nicht gelesen werden."),
+                e.message());
+        }
     }
 
     slImportLog << sTrennlinie;

@@ -16,7 +16,8 @@
 //
 // The records are read and written through pxlib. Blob fields (pictures, memos) are read and
 // written here (Blobdatei.h): pxlib aborts as soon as a blob file is attached for reading. A blob
-// value that cannot be read fails the whole table, so that no caller takes the rows without it.
+// value that cannot be read fails the whole table, so that no caller takes the rows without it;
+// so does a table file shorter than its header declares or a record past the file's end.
 //
 // Exit codes: 0 done, 1 wrong call, 2 the table cannot be read or written, 3 the rows file
 // cannot be read or written. A message on stderr says why.
@@ -29,6 +30,7 @@ extern "C" {
 }
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -171,6 +173,20 @@ int Lesen(const char* pTabelle, const char* pZiel) {
     const int iSatzLaenge = PX_get_recordsize(px);
     if (iFelder <= 0 || !pFelder || iZeilen < 0 || iSatzLaenge <= 0)
         return Ende(2, std::string("Tabelle ist beschädigt: ") + pTabelle);
+    // pxlib reads what lies past the end of a cut-off file as empty fields: the file must hold
+    // every block its header declares, and each record is checked against its end below.
+    std::error_code ec;
+    const std::uintmax_t iDateiGroesse = std::filesystem::file_size(pTabelle, ec);
+    const pxhead_t* pKopf = px->px_head;
+    if (ec || !pKopf || pKopf->px_headersize <= 0 || pKopf->px_maxtablesize <= 0)
+        return Ende(2, std::string("Tabelle ist beschädigt: ") + pTabelle);
+    const std::uintmax_t iSollGroesse =
+        std::uintmax_t(pKopf->px_headersize) +
+        std::uintmax_t(pKopf->px_fileblocks) * std::uintmax_t(pKopf->px_maxtablesize) * 1024;
+    if (iDateiGroesse < iSollGroesse)
+        return Ende(2, std::string("Tabelle ist beschädigt: ") + pTabelle +
+                           " ist kürzer, als ihr Kopf angibt (" + std::to_string(iDateiGroesse) + " statt " +
+                           std::to_string(iSollGroesse) + " Bytes)");
 
     // Where each field stands in the record, for the blob fields read from the record's bytes.
     std::vector<int> ab(static_cast<size_t>(iFelder));
@@ -199,12 +215,17 @@ int Lesen(const char* pTabelle, const char* pZiel) {
         sAus += '\t' + std::to_string(pFelder[i].px_flen) + "\n";
     }
     for (int r = 0; r < iZeilen; ++r) {
-        pxval_t** werte = PX_retrieve_record(px, r);
-        if (!werte || (bBlobs && !PX_get_record(px, r, satz.data()))) {
-            if (werte)
-                GibSatzFrei(px, werte, iFelder);
+        int iGeloescht = 0;
+        pxdatablockinfo_t block{};
+        if (!PX_get_record2(px, r, satz.data(), &iGeloescht, &block))
             return Ende(2, "Datensatz " + std::to_string(r + 1) + " kann nicht gelesen werden");
-        }
+        if (block.recordpos < 0 ||
+            std::uintmax_t(block.recordpos) + std::uintmax_t(iSatzLaenge) > iDateiGroesse)
+            return Ende(2, std::string("Tabelle ist beschädigt: ") + pTabelle + ": Datensatz " +
+                               std::to_string(r + 1) + " reicht über das Dateiende");
+        pxval_t** werte = PX_retrieve_record(px, r);
+        if (!werte)
+            return Ende(2, "Datensatz " + std::to_string(r + 1) + " kann nicht gelesen werden");
         // pxlib's complaints about the blob fields it cannot read are answered below.
         g_fehler.clear();
         std::string sBlobFehler;

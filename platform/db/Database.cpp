@@ -664,6 +664,17 @@ ForeignTableCheck openForeignTable(const QString& file, const QString& table) {
             p.exec(QLatin1String(pragma));
         try {
             r = internal::checkForeignSchema(db, QStringLiteral("main"), plainTableName(table));
+            // Damaged pages are found here, before any row is read, not halfway through a copy.
+            if (r.result == ForeignTableCheck::Ok) {
+                QSqlQuery c(db);
+                c.setForwardOnly(true);
+                const bool ran = c.exec(QStringLiteral("PRAGMA quick_check(1)")) && c.next();
+                const QString answer = ran ? c.value(0).toString() : internal::engineText(c);
+                if (!ran || answer != QLatin1String("ok")) {
+                    r = {};
+                    r.detail = answer;
+                }
+            }
         } catch (const DbError& e) {
             r = {};
             r.detail = e.message();

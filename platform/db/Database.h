@@ -138,7 +138,7 @@ PLATFORM_EXPORT int copyRowsDirect(const QString& sourceAlias, const QString& so
 struct PLATFORM_EXPORT ForeignTableCheck {
     enum Result {
         Ok,
-        Unreadable,     // not a database the engine can read (garbage, damaged)
+        Unreadable,     // not a database the engine can read (garbage, damaged pages)
         MissingTable,   // a database without the expected table
         ForeignObjects, // views, triggers, virtual, generated or other tables: never read
     };
@@ -151,7 +151,8 @@ struct PLATFORM_EXPORT ForeignTableCheck {
 // write); every later Query or Statement on that path reads through this connection, and
 // copyRowsDirect attaches it only read-only, with the same guards on the connection and each value
 // checked as the row path would convert it. Before any row is read, checks that the file holds
-// `table` and nothing but it and its indexes. closeFile ends the connection.
+// `table` and nothing but it and its indexes, and the engine's quick check of its pages.
+// closeFile ends the connection.
 PLATFORM_EXPORT ForeignTableCheck openForeignTable(const QString& file, const QString& table);
 // Whether two aliases, folders or files name the same database file (nothing is opened).
 PLATFORM_EXPORT bool sameDatabase(const QString& a, const QString& b);

@@ -1,7 +1,9 @@
 #include "platform/sys/Files.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QUuid>
 
 #include <filesystem>
@@ -94,11 +96,16 @@ bool scheitert(QString* cause, const QString& text) {
 } // namespace
 
 namespace {
+// The one definition of the temporary name: the target's name, this infix and mkstemp's six
+// letters or digits.
+constexpr char tempInfix[] = ".tmp-";
+constexpr int tempRandomLength = 6;
+
 // Fills a new file beside target through fill (which returns 0 or an errno) and puts it in the
 // target's place by one rename once it is complete and on the disk; the temporary file is created
 // for the owner only and removed again on any failure.
 bool replaceFile(const QString& target, const std::function<int(int fd)>& fill, QString* cause) {
-    QByteArray temp = QFile::encodeName(target) + ".tmp-XXXXXX";
+    QByteArray temp = QFile::encodeName(target) + tempInfix + QByteArray(tempRandomLength, 'X');
     const int fd = ::mkstemp(temp.data());
     if (fd < 0)
         return scheitert(cause, fileErrorText(errno));
@@ -164,6 +171,36 @@ bool writeFileReplacing(const QString& target, const std::function<bool(QIODevic
             return out.error() != QFileDevice::NoError && fehler ? fehler : EIO;
         },
         cause);
+}
+
+bool isReplacingTempName(const QString& fileName, const QString& targetSuffix) {
+    static const QRegularExpression pattern(QStringLiteral("^(.+)") +
+                                            QRegularExpression::escape(QLatin1String(tempInfix)) +
+                                            QStringLiteral("[A-Za-z0-9]{%1}$").arg(tempRandomLength));
+    const QRegularExpressionMatch m = pattern.match(fileName);
+    if (!m.hasMatch() || fileName.contains(QLatin1Char('/')))
+        return false;
+    const QString target = m.captured(1);
+    return target.endsWith(targetSuffix) && target.size() > targetSuffix.size();
+}
+
+int removeLeftoverTempFiles(const QString& folder, const QString& targetSuffix) {
+    int removed = 0;
+    const QDir dir(folder);
+    const QStringList entries =
+        dir.entryList({QStringLiteral("*") + QLatin1String(tempInfix) + QStringLiteral("*")},
+                      QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& entry : entries) {
+        if (!isReplacingTempName(entry, targetSuffix))
+            continue;
+        const QByteArray path = QFile::encodeName(dir.filePath(entry));
+        struct stat st {};
+        if (::lstat(path.constData(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::getuid())
+            continue;
+        if (::unlink(path.constData()) == 0)
+            ++removed;
+    }
+    return removed;
 }
 
 void setRenameHook(RenameHook hook) {

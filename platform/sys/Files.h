@@ -38,6 +38,17 @@ PLATFORM_EXPORT bool copyFileReplacing(const QString& source, const QString& tar
 PLATFORM_EXPORT bool writeFileReplacing(const QString& target, const std::function<bool(QIODevice& out)>& write,
                                         QString* cause = nullptr);
 
+// The temporary file that copyFileReplacing and writeFileReplacing fill beside their target is
+// named "<target's name>.tmp-" and six letters or digits; a process killed before its rename
+// leaves it behind. True when fileName (without folder) is exactly such a name of a target whose
+// name ends in targetSuffix (".pdf"; empty: any target).
+PLATFORM_EXPORT bool isReplacingTempName(const QString& fileName, const QString& targetSuffix = {});
+// Removes from folder the temporary files that killed runs left of targets ending in
+// targetSuffix: only plain files of this user whose names match isReplacingTempName exactly, never
+// through a link, never another name. No process may be writing into folder meanwhile (the
+// program's start). Returns how many were removed.
+PLATFORM_EXPORT int removeLeftoverTempFiles(const QString& folder, const QString& targetSuffix);
+
 // Renames a file or folder in one step, never over an existing one (also not over an empty
 // folder, which a plain rename would replace). False when the rename was refused.
 PLATFORM_EXPORT bool renameNoReplace(const QString& from, const QString& to);

@@ -4,6 +4,8 @@
 
 #include "app/TDokumentAblage.h"
 #include "platform/db/Database.h"
+#include "platform/sys/Files.h"
+#include "platform/sys/WorkFolder.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -50,6 +52,53 @@ qint64 BeendeterProzess() {
     ::waitpid(pid, &status, 0);
     return pid;
 }
+
+// A child that runs an import: it makes its work folder and waits until the pipe's write end
+// closes (or is killed at once, and stays a zombie until it is reaped). Gives its id and folder.
+struct LaufenderImport {
+    explicit LaufenderImport(bool bGetoetet) {
+        int hin[2];
+        if (::pipe(hin) != 0 || ::pipe(warte) != 0)
+            return;
+        pid = ::fork();
+        if (pid == 0) {
+            ::close(warte[1]);
+            platform::WorkFolder arbeit(QDir::tempPath(), TMainForm1::sImportArbeit);
+            const QByteArray pfad = QFile::encodeName(arbeit.path());
+            if (::write(hin[1], pfad.constData(), size_t(pfad.size())) != pfad.size())
+                ::_exit(1);
+            ::close(hin[1]);
+            if (bGetoetet)
+                ::raise(SIGKILL);
+            char c = 0;
+            while (::read(warte[0], &c, 1) > 0) {
+            }
+            ::_exit(0);
+        }
+        ::close(hin[1]);
+        ::close(warte[0]);
+        char c = 0;
+        QByteArray pfad;
+        while (::read(hin[0], &c, 1) == 1)
+            pfad += c;
+        ::close(hin[0]);
+        sOrdner = QFile::decodeName(pfad);
+        siginfo_t info{};
+        if (bGetoetet)
+            ::waitid(P_PID, id_t(pid), &info, WEXITED | WNOWAIT); // dead, not reaped
+    }
+    ~LaufenderImport() {
+        ::close(warte[1]);
+        int status = 0;
+        if (pid > 0)
+            ::waitpid(pid, &status, 0);
+        if (!sOrdner.isEmpty())
+            QDir(sOrdner).removeRecursively();
+    }
+    pid_t pid = -1;
+    QString sOrdner;
+    int warte[2] = {-1, -1};
+};
 
 } // namespace
 
@@ -115,15 +164,26 @@ TEST_F(ArbeitsordnerTest, TheStartRemovesOnlyWorkFoldersOfThisUserThatAKilledRun
         bool bWeg; // removed at the next start
     };
     const QString sTot = QString::number(BeendeterProzess());
-    const QString sLebt = QString::number(::getppid());
+    // A process that runs but is no run of ours.
+    const QString sFremd = QString::number(::getppid());
     const QString sTemp = QDir::tempPath();
     const QString sArchiv = tmp.file(QStringLiteral("PDFArchiv"));
+    // A run that still goes on, and one killed whose process is not reaped yet (a zombie).
+    const LaufenderImport laeuft(false);
+    const LaufenderImport zombie(true);
+    ASSERT_GT(laeuft.pid, 0);
+    ASSERT_GT(zombie.pid, 0);
+    ASSERT_TRUE(QFileInfo(laeuft.sOrdner).isDir());
+    ASSERT_TRUE(QFileInfo(zombie.sOrdner).isDir());
+    ASSERT_EQ(::kill(zombie.pid, 0), 0);
     const QList<Fall> faelle = {
         {sTemp + QStringLiteral("/Velqor-Import-") + sTot + QStringLiteral("-aB3dE9"), true},
         {sTemp + QStringLiteral("/Velqor-Export-") + sTot + QStringLiteral("-Zz0011"), true},
         {sArchiv + QStringLiteral("/.Velqor-Dokumente-") + sTot + QStringLiteral("-q1W2e3"), true},
+        {sTemp + QStringLiteral("/Velqor-Import-") + sFremd + QStringLiteral("-aB3dE9"), true},
+        {zombie.sOrdner, true},
         // A run that still goes on, and folders the program did not name so.
-        {sTemp + QStringLiteral("/Velqor-Import-") + sLebt + QStringLiteral("-aB3dE9"), false},
+        {laeuft.sOrdner, false},
         {sTemp + QStringLiteral("/Velqor-Import-Projekte"), false},
         {sTemp + QStringLiteral("/Velqor-Export-") + sTot + QStringLiteral("-zu-lang"), false},
         {sArchiv + QStringLiteral("/Velqor-Dokumente-") + sTot + QStringLiteral("-q1W2e3"), false},
@@ -147,7 +207,7 @@ TEST_F(ArbeitsordnerTest, TheStartRemovesOnlyWorkFoldersOfThisUserThatAKilledRun
 
     for (const Fall& f : faelle) {
         EXPECT_EQ(QFileInfo::exists(f.sOrdner), !f.bWeg) << f.sOrdner.toStdString();
-        if (!f.bWeg)
+        if (!f.bWeg && f.sOrdner != laeuft.sOrdner)
             QDir(f.sOrdner).removeRecursively();
     }
     EXPECT_TRUE(QFileInfo(sLink).isSymLink());
@@ -215,4 +275,59 @@ TEST_F(ArbeitsordnerTest, ACopyOrImportKilledAtAnyStatementLeavesNothingTheNextS
         }
         EXPECT_GT(k, 5);
     }
+}
+
+// A PDF whose writing or archiving was killed at its rename leaves its temporary file beside the
+// documents; the next start removes it, and nothing a planner named alike.
+TEST_F(ArbeitsordnerTest, TheStartRemovesTheTemporaryFilesOfKilledPdfWritesOnly) {
+    const QString sDoc = QStringLiteral("Altbau Süd-HK 1-Einstellwerte-ID") + sP + QStringLiteral(".pdf");
+    tmp.writeFile(QStringLiteral("PDFDrucke/") + sDoc, "%PDF-1.4 alt");
+    const QStringList ordner = {QStringLiteral("PDFDrucke"), QStringLiteral("PDFArchiv")};
+    // The write into PDFDrucke, then the copy into PDFArchiv, each killed at its rename.
+    for (const QString& sOrdner : ordner) {
+        platform::db::closeConnections(); // the child opens its own
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            platform::setRenameHook([](const QString&, const QString&) {
+                ::raise(SIGKILL);
+                return true;
+            });
+            const QString sZiel = tmp.file(sOrdner + QLatin1Char('/') + sDoc);
+            if (sOrdner == QLatin1String("PDFDrucke"))
+                platform::writeFileReplacing(sZiel,
+                                             [](QIODevice& out) { return out.write("%PDF-1.4 neu") > 0; });
+            else
+                platform::copyFileReplacing(tmp.file(QStringLiteral("PDFDrucke/") + sDoc), sZiel);
+            ::_exit(1);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFSIGNALED(status));
+    }
+    const QStringList planer = {sDoc + QStringLiteral(".tmp-notes.txt"),
+                                sDoc + QStringLiteral(".tmp-Entwurf"), QStringLiteral("Notiz.txt.tmp-aB3dE9"),
+                                QStringLiteral("Notiz.pdf.tmp-aB3d")};
+    for (const QString& sOrdner : ordner) {
+        const QStringList reste = QDir(tmp.file(sOrdner)).entryList({QStringLiteral("*.tmp-*")}, QDir::Files);
+        ASSERT_EQ(reste.size(), 1) << sOrdner.toStdString();
+        for (const QString& s : planer)
+            tmp.writeFile(sOrdner + QLatin1Char('/') + s, "Planer");
+    }
+    const QStringList archivVorher = Pdfs(tmp.file(QStringLiteral("PDFArchiv")));
+
+    fenster.reset();
+    fenster = NeuesHauptfenster();
+
+    for (const QString& sOrdner : ordner) {
+        QStringList bleiben = planer;
+        bleiben.sort();
+        QStringList da = QDir(tmp.file(sOrdner)).entryList({QStringLiteral("*.tmp-*")}, QDir::Files);
+        da.sort();
+        EXPECT_EQ(da, bleiben) << sOrdner.toStdString();
+        for (const QString& s : planer)
+            EXPECT_EQ(tmp.readFile(sOrdner + QLatin1Char('/') + s), QByteArray("Planer"));
+    }
+    EXPECT_EQ(tmp.readFile(QStringLiteral("PDFDrucke/") + sDoc), QByteArray("%PDF-1.4 alt"));
+    EXPECT_EQ(Pdfs(tmp.file(QStringLiteral("PDFArchiv"))), archivVorher);
 }

@@ -1,4 +1,5 @@
 #include "tests/app/ZweiProjekteFixture.h"
+#include "tests/support/DatabaseRows.h"
 
 #include "app/TFrmDirAuswahl.h"
 #include "platform/sys/Files.h"
@@ -22,6 +23,7 @@
 
 #include <sys/resource.h>
 
+#include <functional>
 #include <optional>
 
 namespace {
@@ -101,6 +103,18 @@ protected:
         const QString s = d->path();
         entpackt.push_back(std::move(d));
         return s;
+    }
+    // The unpacked archive's files in sArbeit, one table file changed, packed into sZip (its
+    // files gathered in the folder "Bau/<sName>").
+    void Umgepackt(const QString& sArbeit, const QString& sName, const QString& sZip, const QString& sTabelle,
+                   const std::function<void(const QString& sDatei)>& aendere) {
+        const QString sOrdner = tmp.file(QStringLiteral("Bau/") + sName);
+        QDir().mkpath(sOrdner);
+        for (const QString& s : QDir(sArbeit).entryList(QDir::Files))
+            ASSERT_TRUE(QFile::copy(sArbeit + QLatin1Char('/') + s, sOrdner + QLatin1Char('/') + s));
+        aendere(sOrdner + QLatin1Char('/') + sTabelle);
+        QDir().mkpath(QFileInfo(sZip).absolutePath());
+        ASSERT_TRUE(fenster->ZipAufruf(sZip, sOrdner, 1));
     }
     void TearDown() override {
         for (const auto& d : entpackt)
@@ -350,22 +364,33 @@ TEST_F(ExportImportTest, BadInputIsRefusedAndChangesNothing) {
     tmp.writeFile(QStringLiteral("QorExp/") + sP + QStringLiteral("/Eigenes.txt"), "meins");
 
     // The archive's files with one table file changed, packed again as "<name>-ID<P>.zip".
+    auto Umgebaut = [&](const QString& sName, const QString& sTabelle,
+                        const std::function<void(const QString& sDatei)>& aendere) {
+        Umgepackt(sArbeit, sName, Boese(sName + QStringLiteral("-ID") + sP + QStringLiteral(".zip")),
+                  sTabelle, aendere);
+    };
     auto Abgewandelt = [&](const QString& sName, const QString& sTabelle, const QStringList& sql) {
-        const QString sOrdner = tmp.file(QStringLiteral("Bau/") + sName);
-        QDir().mkpath(sOrdner);
-        for (const QString& s : QDir(sArbeit).entryList(QDir::Files))
-            ASSERT_TRUE(QFile::copy(sArbeit + QLatin1Char('/') + s, sOrdner + QLatin1Char('/') + s));
-        const QString sDatei = sOrdner + QLatin1Char('/') + sTabelle;
-        if (sql.isEmpty()) {
-            tmp.writeFile(QStringLiteral("Bau/") + sName + QLatin1Char('/') + sTabelle,
-                          "kein SQLite, nur Text");
-        } else {
+        Umgebaut(sName, sTabelle, [&](const QString& sDatei) {
+            if (sql.isEmpty()) {
+                QFile f(sDatei);
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                f.write("kein SQLite, nur Text");
+                return;
+            }
             for (const QString& s : sql)
                 platform::db::Query(sDatei, s).execSql();
             platform::db::closeFile(sDatei);
-        }
-        ASSERT_TRUE(fenster->ZipAufruf(Boese(sName + QStringLiteral("-ID") + sP + QStringLiteral(".zip")),
-                                       sOrdner, 1));
+        });
+    };
+    // A table file whose bytes from `ab` on are overwritten (damaged pages).
+    auto Ueberschrieben = [&](const QString& sName, const QString& sTabelle, int ab, int iLaenge) {
+        Umgebaut(sName, sTabelle, [&](const QString& sDatei) {
+            QFile f(sDatei);
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            ASSERT_GT(f.size(), ab + iLaenge);
+            ASSERT_TRUE(f.seek(ab));
+            f.write(QByteArray(iLaenge, '\xA5'));
+        });
     };
     // An entry that would leave the target folder.
     BaueArchiv(Boese(QStringLiteral("Pfad-ID") + sP + QStringLiteral(".zip")),
@@ -389,6 +414,14 @@ TEST_F(ExportImportTest, BadInputIsRefusedAndChangesNothing) {
     Abgewandelt(QStringLiteral("Spalte"), QStringLiteral("QOR_Kor_Mastdat.DB"),
                 {QStringLiteral("ALTER TABLE QOR_Kor_Mastdat RENAME COLUMN %1 TO Anders").arg(sSpalte)});
     Abgewandelt(QStringLiteral("Muell"), QStringLiteral("QOR_SonderEB.DB"), {});
+    // Damaged pages: the schema on the first page, the rows on a later one.
+    const int iSeite = [&] {
+        const QByteArray kopf = Lies(sArbeit + QStringLiteral("/QOR_Volumen.DB")).left(18);
+        const int i = int(quint8(kopf[16])) << 8 | int(quint8(kopf[17]));
+        return i == 1 ? 65536 : i;
+    }();
+    Ueberschrieben(QStringLiteral("Seite1"), QStringLiteral("QOR_Volumen.DB"), 100, 60);
+    Ueberschrieben(QStringLiteral("Seite2"), QStringLiteral("QOR_Volumen.DB"), iSeite, 60);
     // Hostile: a view that never ends in place of the table, a trigger, a virtual table, a computed
     // column, a table of another name.
     Abgewandelt(
@@ -415,6 +448,10 @@ TEST_F(ExportImportTest, BadInputIsRefusedAndChangesNothing) {
 
     const QString sHoeher =
         QStringLiteral("Import von Projekten höherer Software-Stände wird nicht unterstützt.");
+    auto Beschaedigt = [](const char* sTabelle) {
+        return QStringLiteral("Das Archiv wird nicht importiert: Die Tabellendatei '%1' ist beschädigt")
+            .arg(QLatin1String(sTabelle));
+    };
     auto Fremd = [](const char* sTabelle) {
         return QStringLiteral("Das Archiv wird nicht importiert: Die Tabellendatei '%1' enthält Objekte")
             .arg(QLatin1String(sTabelle));
@@ -434,7 +471,9 @@ TEST_F(ExportImportTest, BadInputIsRefusedAndChangesNothing) {
         {QStringLiteral("NeuVolumen") + sMitP, QStringLiteral("Hinweis"), sHoeher},
         {QStringLiteral("NeuHeizlast") + sMitP, QStringLiteral("Hinweis"), sHoeher},
         {QStringLiteral("Spalte") + sMitP, QStringLiteral("Hinweis"), sHoeher},
-        {QStringLiteral("Muell") + sMitP, QStringLiteral("Hinweis"), sHoeher},
+        {QStringLiteral("Muell") + sMitP, QStringLiteral("Fehler"), Beschaedigt("QOR_SonderEB.DB")},
+        {QStringLiteral("Seite1") + sMitP, QStringLiteral("Fehler"), Beschaedigt("QOR_Volumen.DB")},
+        {QStringLiteral("Seite2") + sMitP, QStringLiteral("Fehler"), Beschaedigt("QOR_Volumen.DB")},
         {QStringLiteral("Sicht") + sMitP, QStringLiteral("Fehler"), Fremd("QOR_Daten.DB")},
         {QStringLiteral("Trigger") + sMitP, QStringLiteral("Fehler"), Fremd("QOR_Volumen.DB")},
         {QStringLiteral("Virtuell") + sMitP, QStringLiteral("Fehler"), Fremd("QOR_HK_Ventile.DB")},
@@ -470,6 +509,92 @@ TEST_F(ExportImportTest, BadInputIsRefusedAndChangesNothing) {
     }
     EXPECT_TRUE(
         LogEnthaelt(tmp.readFile(QStringLiteral("Import.log")), "Tabellen-Feldanzahl im Import zu hoch."));
+}
+
+// A text its field could never hold (longer than the column, a control character no typing or
+// pasting brings) refuses the archive, naming the project, the field and its table file: nothing
+// is cut and nothing stored. Line breaks and tabs, which pasted text brings into any field, and
+// texts that fill their column exactly come over unchanged.
+TEST_F(ExportImportTest, TextsTheirFieldCouldNeverHoldRefuseTheArchive) {
+    ASSERT_EQ(fenster->ExportiereProjekt(QStringLiteral("Gut"), sP, true, tmp.file(QStringLiteral("QorExp"))),
+              1);
+    const QString sArbeit = Entpacke(tmp.file(QStringLiteral("QorExp/Gut-ID") + sP + QStringLiteral(".zip")));
+    struct Fall {
+        const char* sName;
+        const char* sTabelle;
+        const char* sSql;
+        const char* sFeld;  // empty: imported unchanged
+        const char* sGrund; // the end of the message
+    };
+    const Fall faelle[] = {
+        // 10 MB with line feeds, an escape and "../".
+        {"Riesig", "QOR_Daten.DB",
+         "UPDATE QOR_Daten SET Projektname = '../' || char(10) || char(27) || hex(zeroblob(5242880))",
+         "Projektname", "(10485765 Zeichen, das Feld fasst 50)."},
+        {"Escape", "QOR_Daten.DB", "UPDATE QOR_Daten SET Projektname = 'Haus' || char(27) || '[31m'",
+         "Projektname", "(Steuerzeichen)."},
+        {"Raumname", "QOR_Volumen.DB", "UPDATE QOR_Volumen SET RaumName = 'R' || hex(zeroblob(25))",
+         "RaumName", "(51 Zeichen, das Feld fasst 50)."},
+        {"Klingel", "QOR_Volumen.DB", "UPDATE QOR_Volumen SET Kommentar = 'Notiz' || char(7)", "Kommentar",
+         "(Steuerzeichen)."},
+        {"Flaeche", "QOR_Kor_Mastdat.DB", "UPDATE QOR_Kor_Mastdat SET Kommentar = 'Wand' || char(0) || 'x'",
+         "Kommentar", "(Steuerzeichen)."},
+        {"Loeschen", "QOR_SonderEB.DB", "UPDATE QOR_SonderEB SET Geraet = 'Ventil' || char(127)", "Geraet",
+         "(Steuerzeichen)."},
+        // What real projects hold.
+        {"Zeilen", "QOR_Volumen.DB",
+         "UPDATE QOR_Volumen SET Anmerkungen = 'Zeile 1' || char(13) || char(10) || char(9) || 'Zeile 2'", "",
+         ""},
+        {"Eingefuegt", "QOR_Daten.DB", "UPDATE QOR_Daten SET Projektname = '../Haus' || char(10)", "", ""},
+        {"Voll", "QOR_Daten.DB", "UPDATE QOR_Daten SET Projektname = replace(hex(zeroblob(25)), '0', 'Ä')",
+         "", ""},
+        {"Memo", "QOR_Volumen.DB",
+         "UPDATE QOR_Volumen SET Kommentar = replace(hex(zeroblob(1500)), '00', 'Wand' || char(10))", "", ""},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.sName);
+        const QString sZip = tmp.file(QStringLiteral("Texte/%1-ID%2.zip").arg(QLatin1String(f.sName), sP));
+        Umgepackt(sArbeit, QLatin1String(f.sName), sZip, QLatin1String(f.sTabelle),
+                  [&](const QString& sDatei) {
+                      platform::db::Query(sDatei, QString::fromUtf8(f.sSql)).execSql();
+                      platform::db::closeFile(sDatei);
+                  });
+        const QStringList vorher = databaseRows(QStringLiteral("qor_temp"));
+        const QStringList knoten = KnotenIDs();
+        hook.clear();
+        {
+            const platform::DialogHookGuard g(DateiWahl(sZip));
+            fenster->ImportClick();
+        }
+        ASSERT_EQ(hook.shown().size(), *f.sFeld ? 2 : 1)
+            << qPrintable(hook.captions().join(QLatin1Char('|')));
+        if (*f.sFeld) {
+            EXPECT_EQ(databaseRows(QStringLiteral("qor_temp")), vorher);
+            EXPECT_EQ(KnotenIDs(), knoten);
+            EXPECT_EQ(hook.shown().at(0).caption, QStringLiteral("Fehler"));
+            EXPECT_EQ(
+                hook.shown().at(0).text,
+                QStringLiteral("Das Archiv wird nicht importiert: Im Projekt '%1' enthält das Feld '%2' der "
+                               "Tabellendatei '%3' einen Text, den das Feld nicht aufnehmen kann ")
+                        .arg(QLatin1String(f.sName), QLatin1String(f.sFeld), QLatin1String(f.sTabelle)) +
+                    QLatin1String(f.sGrund));
+            EXPECT_TRUE(hook.shown().at(1).text.startsWith(QStringLiteral("Fehler beim Import!")));
+        } else {
+            EXPECT_TRUE(hook.shown().at(0).text.startsWith(QStringLiteral("Import erfolgreich.")))
+                << qPrintable(hook.shown().at(0).text);
+            ASSERT_EQ(KnotenIDs().size(), knoten.size() + 1);
+            // The changed table's rows as the archive holds them, to the last character.
+            const QString sDatei =
+                tmp.file(QStringLiteral("Bau/%1/%2").arg(QLatin1String(f.sName), QLatin1String(f.sTabelle)));
+            const auto t = std::find_if(std::begin(ProjektTabellen), std::end(ProjektTabellen),
+                                        [&](const TProjektTabelle& p) { return p.sTabelle == f.sTabelle; });
+            ASSERT_NE(t, std::end(ProjektTabellen));
+            const QStringList archiv = ProjektZeilen(sDatei, *t, sP);
+            EXPECT_FALSE(archiv.isEmpty());
+            EXPECT_EQ(ProjektZeilen(QStringLiteral("qor_temp"), *t, KnotenIDs().constLast()), archiv);
+            platform::db::closeFile(sDatei);
+        }
+    }
 }
 
 TEST_F(ExportImportTest, EndingsInCapitalsAndDescriptorsAreRecognised) {

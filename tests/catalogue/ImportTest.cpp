@@ -5,6 +5,7 @@
 #include "catalogue/TDataMod.h"
 
 #include "tests/catalogue/KatalogUmgebung.h"
+#include "tests/support/DatabaseRows.h"
 
 #include "platform/db/Statement.h"
 #include "platform/sys/Messages.h"
@@ -230,6 +231,45 @@ TEST_F(ImportTest, WithoutItsBlobFileNothingIsCopiedAndTheNextStartImportsAll) {
 
     ASSERT_TRUE(QFile::rename(sWeg, sMb));
     hook.clear();
+    EXPECT_EQ(dm.HandleHistBauteile(QStringLiteral("H1")), 0);
+    EXPECT_EQ(Pdfs().size(), 5);
+    EXPECT_EQ(dm.LiesBauteilskizze(QStringLiteral("HA")), GrossesBild());
+}
+
+// A table file cut short (a copy broken off) is refused with its reason, whether the cut lies in
+// the last record or earlier: nothing is copied or moved, and the next start imports everything.
+TEST_F(ImportTest, ACutTableIsRefusedAndTheNextStartImportsAll) {
+    const QString sDb = hist + QStringLiteral("/ZYR_ISTB.DB");
+    QFile f(sDb);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray heil = f.readAll();
+    f.close();
+    const auto le16 = [&heil](int i) { return int(quint8(heil[i])) | int(quint8(heil[i + 1])) << 8; };
+    const int iSatz = le16(0);
+    const int iErster = le16(2) + 6; // the first record, after the first block's header
+    const int iZeilen = int(HistTabelle().zeilen.size());
+    const QStringList vorher = databaseRows(QStringLiteral("qor_main"));
+    for (const int iGroesse :
+         {iErster + (iZeilen - 1) * iSatz + iSatz / 2, iErster + iSatz + 3, iErster + 2}) {
+        SCOPED_TRACE(iGroesse);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(heil.left(iGroesse));
+        f.close();
+        platform::MessageHook hook;
+        EXPECT_EQ(dm.HandleHistBauteile(QStringLiteral("H1")), 0);
+        ASSERT_EQ(hook.shown().size(), 2);
+        EXPECT_EQ(hook.shown().at(1).caption, QStringLiteral("Fehler"));
+        EXPECT_TRUE(hook.shown().at(1).text.contains(QStringLiteral("ist kürzer, als ihr Kopf angibt")))
+            << hook.shown().at(1).text.toStdString();
+        EXPECT_EQ(databaseRows(QStringLiteral("qor_main")), vorher);
+        EXPECT_TRUE(QFileInfo::exists(hist + QStringLiteral("/PDFs/a.pdf")));
+        EXPECT_FALSE(QFileInfo::exists(k.ordner.file(QStringLiteral("HistBauteile/a.pdf"))));
+    }
+
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(heil);
+    f.close();
+    platform::MessageHook hook;
     EXPECT_EQ(dm.HandleHistBauteile(QStringLiteral("H1")), 0);
     EXPECT_EQ(Pdfs().size(), 5);
     EXPECT_EQ(dm.LiesBauteilskizze(QStringLiteral("HA")), GrossesBild());

@@ -198,6 +198,61 @@ TEST_F(ParadoxTest, AnUnreadableBlobFileFailsTheTable) {
     EXPECT_EQ(zurueck.zeilen.at(0).at(2).toByteArray(), Bytes(5, 1));
 }
 
+// A table file cut anywhere fails the table with its reason: pxlib alone would give the records
+// past the cut as empty fields and the one cut through without its later fields.
+TEST_F(ParadoxTest, ATableFileCutAnywhereFailsTheTable) {
+    TParadoxTabelle t = BlobTabelle();
+    for (int i = 1; i <= 4; ++i)
+        t.zeilen.append({QString::number(i), Text(300, 'n'), Bytes(3000 + i, quint32(i))});
+    Schreibe(t);
+    QFile f(Datei(QStringLiteral("T.DB")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray heil = f.readAll();
+    f.close();
+    const auto le16 = [&heil](int i) { return int(quint8(heil[i])) | int(quint8(heil[i + 1])) << 8; };
+    const int iSatz = le16(0);
+    const int iKopf = le16(2);
+    ASSERT_EQ(iSatz, 50);
+    // The four records stand one after the other in the first block, after its 6-byte header.
+    const auto Satz = [&](int iNr) { return iKopf + 6 + (iNr - 1) * iSatz; };
+    ASSERT_LT(Satz(5), heil.size());
+    struct Fall {
+        int iGroesse;
+        const char* warum;
+    };
+    const Fall faelle[] = {
+        {Satz(4) + iSatz / 2, "inside the last record, through its picture"},
+        {Satz(4) + 5, "inside the key of the last record"},
+        {Satz(2) + 1, "inside the second record"},
+        {Satz(1) + 20, "inside the first record"},
+        {Satz(1), "at the first record"},
+        {Satz(5), "after the last record, inside its block"},
+        {int(heil.size()) - 1, "one byte short of the last block"},
+        {iKopf, "the header alone"},
+        {iKopf / 2, "inside the header"},
+    };
+    for (const Fall& fall : faelle) {
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(heil.left(fall.iGroesse));
+        f.close();
+        TParadoxTabelle zurueck;
+        QString sFehler;
+        EXPECT_FALSE(LiesParadoxTabelle(Datei(QStringLiteral("T.DB")), zurueck, sFehler)) << fall.warum;
+        EXPECT_TRUE(zurueck.zeilen.isEmpty()) << fall.warum;
+        EXPECT_TRUE(sFehler.contains(QStringLiteral("beschädigt")))
+            << fall.warum << ": " << sFehler.toStdString();
+    }
+    // Whole again, it is read whole.
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(heil);
+    f.close();
+    TParadoxTabelle zurueck;
+    QString sFehler;
+    ASSERT_TRUE(LiesParadoxTabelle(Datei(QStringLiteral("T.DB")), zurueck, sFehler)) << sFehler.toStdString();
+    ASSERT_EQ(zurueck.zeilen.size(), 4);
+    EXPECT_EQ(zurueck.zeilen.at(3).at(2).toByteArray(), Bytes(3004, 4));
+}
+
 // The blob file is found whatever the case of its name, as tables copied from Windows have it.
 TEST_F(ParadoxTest, BlobFileIsFoundInAnyCase) {
     TParadoxTabelle t = BlobTabelle();

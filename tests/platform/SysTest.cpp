@@ -4,13 +4,22 @@
 #include "platform/sys/Library.h"
 #include "platform/sys/ProgramFolder.h"
 #include "platform/sys/Version.h"
+#include "platform/sys/WorkFolder.h"
 
 #include "tests/support/TempProgramFolder.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <csignal>
+#include <functional>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 TEST(ProgramFolder, OverrideThenEnvironmentThenExecutable) {
     {
@@ -83,6 +92,166 @@ TEST(Files, CopyReplacingKeepsTheOldTargetWhenTheCopyFails) {
     EXPECT_EQ(tmp.readFile(QStringLiteral("ziel/alt.zip")), QByteArray("neu"));
     EXPECT_EQ(QDir(tmp.file(QStringLiteral("ziel"))).entryList(QDir::Files),
               QStringList{QStringLiteral("alt.zip")});
+}
+
+namespace {
+
+// A child process that runs `teil` and is killed with SIGKILL at its end, as a crash would end it;
+// reaped before returning.
+void InEinemGetoetetenKind(const std::function<void()>& teil) {
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        teil();
+        ::raise(SIGKILL);
+        ::_exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFSIGNALED(status));
+}
+
+} // namespace
+
+// A write killed before its rename leaves its temporary file; the clean-up removes exactly such
+// files of PDFs and nothing a planner may have named alike.
+TEST(Files, OnlyTheTemporaryFilesOfKilledWritesAreRemoved) {
+    TempProgramFolder tmp;
+    const QString sOrdner = tmp.file(QStringLiteral("PDFDrucke"));
+    ASSERT_TRUE(QDir().mkpath(sOrdner));
+    const QString sZiel = sOrdner + QStringLiteral("/Haus-HK 1-Einstellwerte-ID73000000000001.pdf");
+    tmp.writeFile(QStringLiteral("PDFDrucke/Haus-HK 1-Einstellwerte-ID73000000000001.pdf"), "alt");
+    tmp.writeFile(QStringLiteral("quelle.pdf"), "%PDF kopiert");
+    // Killed at the rename of a write and of a copy.
+    for (int i = 0; i < 2; ++i)
+        InEinemGetoetetenKind([&] {
+            platform::setRenameHook([](const QString&, const QString&) {
+                ::raise(SIGKILL);
+                return true;
+            });
+            if (i == 0)
+                platform::writeFileReplacing(sZiel,
+                                             [](QIODevice& out) { return out.write("%PDF neu") == 8; });
+            else
+                platform::copyFileReplacing(tmp.file(QStringLiteral("quelle.pdf")), sZiel);
+        });
+    const QStringList reste = QDir(sOrdner).entryList({QStringLiteral("*.pdf.tmp-*")}, QDir::Files);
+    ASSERT_EQ(reste.size(), 2);
+    for (const QString& s : reste)
+        EXPECT_TRUE(platform::isReplacingTempName(s, QStringLiteral(".pdf"))) << s.toStdString();
+
+    struct Fall {
+        const char* sName;
+        const char* warum;
+    };
+    const Fall bleiben[] = {
+        {"x.pdf.tmp-notes.txt", "a planner's note"},
+        {"x.pdf.tmp-abc12", "five characters"},
+        {"x.pdf.tmp-abc1234", "seven characters"},
+        {"x.pdf.tmp-ab-123", "not only letters and digits"},
+        {"x.pdf.tmp-ab 123", "a blank"},
+        {".pdf.tmp-abc123", "no name before the ending"},
+        {"x.txt.tmp-abc123", "not of a PDF"},
+        {"x.pdf.TMP-abc123", "another spelling"},
+        {"x.pdf.tmp-abc123.pdf", "a PDF of its own"},
+        {"x.pdf", "a document"},
+    };
+    for (const Fall& f : bleiben)
+        tmp.writeFile(QStringLiteral("PDFDrucke/") + QLatin1String(f.sName), "Planer");
+    // Named like one, but a folder and a link to a planner's file.
+    ASSERT_TRUE(QDir().mkpath(sOrdner + QStringLiteral("/y.pdf.tmp-Ordn3r")));
+    tmp.writeFile(QStringLiteral("eigenes.pdf"), "Planer");
+    ASSERT_TRUE(
+        QFile::link(tmp.file(QStringLiteral("eigenes.pdf")), sOrdner + QStringLiteral("/z.pdf.tmp-L1nk00")));
+
+    EXPECT_EQ(platform::removeLeftoverTempFiles(sOrdner, QStringLiteral(".pdf")), 2);
+    for (const QString& s : reste)
+        EXPECT_FALSE(QFileInfo::exists(sOrdner + QLatin1Char('/') + s)) << s.toStdString();
+    for (const Fall& f : bleiben)
+        EXPECT_EQ(tmp.readFile(QStringLiteral("PDFDrucke/") + QLatin1String(f.sName)), QByteArray("Planer"))
+            << f.warum;
+    EXPECT_EQ(tmp.readFile(QStringLiteral("PDFDrucke/Haus-HK 1-Einstellwerte-ID73000000000001.pdf")),
+              QByteArray("alt"));
+    EXPECT_TRUE(QFileInfo(sOrdner + QStringLiteral("/y.pdf.tmp-Ordn3r")).isDir());
+    EXPECT_TRUE(QFileInfo(sOrdner + QStringLiteral("/z.pdf.tmp-L1nk00")).isSymLink());
+    EXPECT_EQ(tmp.readFile(QStringLiteral("eigenes.pdf")), QByteArray("Planer"));
+}
+
+// Only the work folder of a running action stays: a killed run's folder goes also while its
+// process is a zombie its parent has not reaped, and so does a folder named after a process that
+// runs but is no action of ours.
+TEST(WorkFolder, OnlyTheFoldersOfARunningActionSurviveTheSweep) {
+    QTemporaryDir tmp;
+    const QString sPraefix = QStringLiteral("Velqor-Import");
+    int hin[2], zurueck[2];
+    ASSERT_EQ(::pipe(hin), 0);
+    ASSERT_EQ(::pipe(zurueck), 0);
+    // Each child makes a work folder, tells its path and waits for the parent (or is killed).
+    const auto Kind = [&](bool bGetoetet) {
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            ::close(zurueck[1]);
+            platform::WorkFolder arbeit(tmp.path(), sPraefix);
+            const QByteArray pfad = QFile::encodeName(arbeit.path()) + '\n';
+            if (::write(hin[1], pfad.constData(), size_t(pfad.size())) != pfad.size())
+                ::_exit(1);
+            if (bGetoetet)
+                ::raise(SIGKILL);
+            char c = 0;
+            while (::read(zurueck[0], &c, 1) > 0) {
+            }
+            ::_exit(0); // the folder stays: the parent looks at it after the sweep
+        }
+        return pid;
+    };
+    const auto LiesPfad = [&] {
+        QByteArray pfad;
+        char c = 0;
+        while (::read(hin[0], &c, 1) == 1 && c != '\n')
+            pfad += c;
+        return QFile::decodeName(pfad);
+    };
+    const pid_t laeuft = Kind(false);
+    ASSERT_GT(laeuft, 0);
+    const QString sLaeuft = LiesPfad();
+    const pid_t zombie = Kind(true);
+    ASSERT_GT(zombie, 0);
+    const QString sZombie = LiesPfad();
+    // Dead but not reaped: it still answers kill(pid, 0).
+    siginfo_t info{};
+    ASSERT_EQ(::waitid(P_PID, id_t(zombie), &info, WEXITED | WNOWAIT), 0);
+    EXPECT_EQ(::kill(zombie, 0), 0);
+    // A process that runs but is no action of ours: the test's parent.
+    const QString sFremd =
+        tmp.path() + QLatin1Char('/') + sPraefix + QStringLiteral("-%1-aB3dE9").arg(::getppid());
+    ASSERT_TRUE(QDir().mkpath(sFremd));
+    // This process's own running action.
+    const platform::WorkFolder eigen(tmp.path(), sPraefix);
+    ASSERT_TRUE(eigen.isValid());
+
+    struct Fall {
+        QString sOrdner;
+        bool bBleibt;
+        const char* warum;
+    };
+    const Fall faelle[] = {{sLaeuft, true, "its process runs and holds its lock"},
+                           {eigen.path(), true, "this process's own"},
+                           {sZombie, false, "killed, a zombie"},
+                           {sFremd, false, "a running process that holds no lock"}};
+    for (const Fall& f : faelle)
+        ASSERT_TRUE(QFileInfo(f.sOrdner).isDir()) << f.warum;
+    EXPECT_EQ(platform::removeStaleWorkFolders(tmp.path(), sPraefix), 2);
+    for (const Fall& f : faelle)
+        EXPECT_EQ(QFileInfo::exists(f.sOrdner), f.bBleibt) << f.warum;
+
+    ::close(zurueck[1]);
+    int status = 0;
+    EXPECT_EQ(::waitpid(laeuft, &status, 0), laeuft);
+    EXPECT_EQ(::waitpid(zombie, &status, 0), zombie);
+    // Once its process has ended, the last one goes too.
+    EXPECT_EQ(platform::removeStaleWorkFolders(tmp.path(), sPraefix), 1);
+    EXPECT_FALSE(QFileInfo::exists(sLaeuft));
+    EXPECT_TRUE(QFileInfo::exists(eigen.path()));
 }
 
 TEST(Formats, ATypedPointIsTheDecimalCommaAndOtherKeysStay) {
