@@ -1,5 +1,7 @@
 #include "editor/documents/TProjektberichte.h"
 
+#include "editor/documents/Adresszeilen.h"
+
 #include <QColor>
 
 #include <algorithm>
@@ -80,25 +82,28 @@ void Titelzeile(Band& b, const QString& sTitel, const TDruckDaten& d, qreal fBre
 }
 
 // Issuer, applicant and building blocks (one line each) from x = 0; returns the y below.
-qreal Adressen(Band& b, qreal y, bool bMitGebaeudedaten) {
+// A name left empty prints no lone comma: the pair joins only its parts that hold text.
+qreal Adressen(Band& b, qreal y, const TQOR_DatenZeile& projekt, bool bMitGebaeudedaten) {
     const qreal w = 170;
     qreal yA = y;
-    auto zeile = [&b, w](qreal& yy, const QString& t, bool bFett = false) {
+    auto zeile = [&b, w](qreal& yy, const QString& t, bool bFett = false, bool bWoertlich = false) {
         Item& i = b.addText({0, yy, w, kZeile}, t);
         if (bFett)
-            i.bold().literal();
+            i.bold();
+        if (bFett || bWoertlich)
+            i.literal();
         yy += kZeile;
     };
     zeile(yA, QStringLiteral("Aussteller"), true);
     zeile(yA, QStringLiteral("[Daten.FirmaAus]"));
-    zeile(yA, QStringLiteral("[Daten.NameAus], [Daten.VornameAus]"));
+    zeile(yA, NameVorname(projekt.sNameAus, projekt.sVornameAus), false, true);
     zeile(yA, QStringLiteral("[Daten.StrasseAus]"));
     zeile(yA, QStringLiteral("[Daten.PLZAus] [Daten.OrtAus]"));
     zeile(yA, QStringLiteral("[Daten.TelAus]"));
     yA += 4;
     zeile(yA, QStringLiteral("Antragsteller"), true);
     zeile(yA, QStringLiteral("[Daten.TitelEig]"));
-    zeile(yA, QStringLiteral("[Daten.NameEig], [Daten.VornameEig]"));
+    zeile(yA, NameVorname(projekt.sNameEig, projekt.sVornameEig), false, true);
     zeile(yA, QStringLiteral("[Daten.StrasseEig]"));
     zeile(yA, QStringLiteral("[Daten.PLZEig] [Daten.OrtEig]"));
     zeile(yA, QStringLiteral("[Daten.TelEig]"));
@@ -224,7 +229,7 @@ void Einstellwerte(Report& r, const TDruckDaten& d, bool bFBH) {
     Band& t = p.addBand(BandKind::ReportTitle, 215);
     Titelzeile(t, QStringLiteral(" Ergebnis der optimierten Hydraulik  -  Projekt:"), d, fBreite);
     const qreal y0 = 26;
-    Adressen(t, y0, true);
+    Adressen(t, y0, d.projekt, true);
     Block(t, 180, y0 + 5 * kZeile + 8, 90, 40, QStringLiteral("Berechnete Heizlast der \nRäume des Heizkreises"),
           {{QStringLiteral("Grundfläche:"), QStringLiteral("[Kreis.Flaeche]"), QStringLiteral("%2.0f"), QStringLiteral("m²"), {}},
            {QStringLiteral("Heizlast:"), QStringLiteral("[Kreis.BerechnRaumHeizL]"), QStringLiteral("%2.1f"), QStringLiteral("kW"), {}},
@@ -579,7 +584,7 @@ void Einkaufsliste(Report& r, const TDruckDaten& d) {
     const qreal fBreite = p.contentUnits().width();
     Band& t = p.addBand(BandKind::ReportTitle, 190);
     Titelzeile(t, QStringLiteral("Einkaufsliste  -  Projekt:"), d, fBreite);
-    Adressen(t, 26, false);
+    Adressen(t, 26, d.projekt, false);
     const QString V = QStringLiteral("[Ventile.%1]");
     auto f = [&V](const char* s) { return V.arg(QLatin1String(s)); };
     std::vector<TSpalte> sp{

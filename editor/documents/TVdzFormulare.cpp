@@ -1,5 +1,6 @@
 #include "editor/documents/TVdzFormulare.h"
 
+#include "editor/documents/Adresszeilen.h"
 #include "editor/documents/TProjektberichte.h"
 #include "editor/documents/VdzWerte.h"
 
@@ -22,6 +23,14 @@ Item& Wert(Band& b, qreal x, qreal y, qreal w, const QString& sText) {
     return b.addText({x, y + 6.5 - kZeile / 2, w, kZeile}, sText).pointSize(kPunkt);
 }
 
+// A text that may be long (a name, an address) takes the whole space between the lines of its
+// drawn field or row (lines up to 1.5 units wide): printed smaller or in two lines it stays
+// inside them, as the boxes of a page picture never grow.
+constexpr qreal kLinie = 0.8;
+Item& ImFeld(Band& b, qreal x, qreal w, qreal yOben, qreal yUnten, const QString& sText) {
+    return b.addText({x, yOben + kLinie, w, yUnten - yOben - 2 * kLinie}, sText).pointSize(kPunkt);
+}
+
 Item& Marke(Band& b, qreal x, qreal y, qreal w, const QString& sText, qreal h = kMarke) {
     return b.addText({x, y + h / 2 - kZeile / 2, w, kZeile}, sText).pointSize(kPunkt).bold().aligned(Qt::AlignCenter);
 }
@@ -32,24 +41,27 @@ Item& Zahl(Band& b, qreal x, qreal y, qreal w, const QString& sText, const QStri
 
 // Tops of the rows of the circuit table: name, two-pipe, underfloor, flow, return, total flow,
 // pump head, regulator. A name runs to its column's right line (the drawing's columns end at 428,
-// 576 and 720), so that "HK Fußbodenheizung" stands whole.
+// 576 and 720), so that "HK Fußbodenheizung" stands whole, and fills its row (511 to 529).
 struct TSpalte {
     qreal xName, xMarke, xZahl, xRegler, fNamenBreite;
 };
-constexpr qreal yName = 516, yZweirohr = 534, yFBH = 554, yVorlauf = 596, yRuecklauf = 617, yMenge = 637,
+constexpr qreal yNamenZeile = 511, yNamenZeileEnde = 529;
+constexpr qreal yZweirohr = 534, yFBH = 554, yVorlauf = 596, yRuecklauf = 617, yMenge = 637,
                 yPumpe = 657, yRegler = 703;
 
 void Spaltenvariablen(Band& b, int c, const TSpalte& s) {
     const QString n = QString::number(c);
     const auto v = [&n](const char* sName) { return QLatin1Char('[') + QLatin1String(sName) + n + QLatin1Char(']'); };
-    Wert(b, s.xName, yName, s.fNamenBreite, v("HK"));
-    Marke(b, s.xMarke, yZweirohr, 16, v("ZR"));
-    Marke(b, s.xMarke, yFBH, 16, v("FH"));
+    ImFeld(b, s.xName, s.fNamenBreite, yNamenZeile, yNamenZeileEnde, v("HK"));
+    // The marks as wide as the drawn boxes they start at (12, the regulator's 14), so that an
+    // "x" stands in the middle of its box rather than on its right line.
+    Marke(b, s.xMarke, yZweirohr, 12, v("ZR"));
+    Marke(b, s.xMarke, yFBH, 12, v("FH"));
     Zahl(b, s.xZahl, yVorlauf, 92, v("VL"), {});
     Zahl(b, s.xZahl, yRuecklauf, 92, v("RL"), {});
     Zahl(b, s.xZahl, yMenge, 92, v("WM"), {});
     Zahl(b, s.xZahl, yPumpe, 92, v("PH"), {});
-    Marke(b, s.xRegler, yRegler, 16, v("DR"), kKasten);
+    Marke(b, s.xRegler, yRegler, 14, v("DR"), kKasten);
 }
 
 } // namespace
@@ -79,12 +91,13 @@ Report ErstelleVdzFormular(TVdzForm eForm, const TVdzFormDaten& d, std::function
     p1.pictureName = VdzBild(eForm, 0);
     Band& b = p1.addBand(BandKind::Overlay, 0);
 
-    // Applicant and building; the fields run to the end of the drawing's boxes.
-    const qreal w = 345;
-    Wert(b, 210, bEff ? 218 : 220, w, QStringLiteral("[Daten.NameEig], [Daten.VornameEig]"));
-    Wert(b, 209, bEff ? 247 : 249, w, QStringLiteral("[Daten.PLZEig] [Daten.OrtEig],  [Daten.StrasseEig]"));
-    Wert(b, 211, 306, w, QStringLiteral("[Daten.StrasseObj]"));
-    Wert(b, 211, bEff ? 333 : 334, w, QStringLiteral("[Daten.PLZObj] [Daten.OrtObj]"));
+    // Applicant and building in the drawing's fields (205 to 555, 20 high at 217, 246, 303 and
+    // 331), ending a unit before the field's right line; a part left empty leaves out its comma.
+    const qreal xEnde = 554;
+    ImFeld(b, 210, xEnde - 210, 217, 237, AntragstellerName(d.projekt)).literal();
+    ImFeld(b, 209, xEnde - 209, 246, 266, AntragstellerAnschrift(d.projekt)).literal();
+    ImFeld(b, 211, xEnde - 211, 303, 323, QStringLiteral("[Daten.StrasseObj]"));
+    ImFeld(b, 211, xEnde - 211, 331, 351, PlzOrt(d.projekt.sPLZObj, d.projekt.sOrtObj)).literal();
     if (bEff) {
         Marke(b, 501, 403, 16, QStringLiteral("[NEU]"), kKasten);
         Marke(b, 698, 403, 16, QStringLiteral("[SAN]"), kKasten);
@@ -93,7 +106,7 @@ Report ErstelleVdzFormular(TVdzForm eForm, const TVdzFormDaten& d, std::function
     }
 
     if (!d.bDreifach) {
-        Wert(b, 285, yName, 139, QStringLiteral("[Kreis.HKName]"));
+        ImFeld(b, 285, 139, yNamenZeile, yNamenZeileEnde, QStringLiteral("[Kreis.HKName]"));
         Marke(b, 399, 533, 12, QStringLiteral("x")).literal();
         Marke(b, 398, 553, 16, QStringLiteral("[Kreis.FBH]"));
         Zahl(b, 299, 596, 71, QStringLiteral("[Kreis.GewVorlaufTemp]"), QStringLiteral("%2.0n"));

@@ -114,7 +114,8 @@ enum class BandKind {
     MasterData,   // once per row of its data set, growing with its contents
     Summary,      // once, where it stands in the list (after the master rows)
     PageFooter,   // at the bottom of every page
-    Overlay,      // over the page picture, on every page, positioned in the picture's units
+    Overlay,      // over the page picture, on every page, positioned in the picture's units; its
+                  // texts keep their boxes (fields of the drawing): smaller and in lines, never larger
 };
 
 // One print of a band as its hook sees it: the items may be changed, hidden or moved for this

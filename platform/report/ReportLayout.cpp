@@ -252,6 +252,8 @@ private:
         Resolved res;
         res.height = height;
         const auto lookup = [this](const QString& name) { return value(name); };
+        // Over a page picture a text's box is a field of the drawing: it cannot grow.
+        const bool keepBoxes = print.kind == BandKind::Overlay;
         for (size_t n = 0; n < print.items.size(); ++n) {
             Item& i = print.items[n];
             if (!i.visible)
@@ -260,7 +262,7 @@ private:
                 if (i.expressions)
                     i.text = expandFields(i.text, i.format, lookup);
                 if (!i.text.isEmpty())
-                    if (std::optional<TextFit> f = fit(i))
+                    if (std::optional<TextFit> f = keepBoxes ? fitInBox(i) : fit(i))
                         res.fits.emplace_back(n, std::move(*f));
                 res.height = std::max(res.height, i.rect.bottom());
             } else if (i.kind == ItemKind::Picture && i.image.isNull() && !i.pictureName.isEmpty()) {
@@ -314,6 +316,46 @@ private:
         }
         f.pointSize = i.font.pointSizeF();
         f.needed = need;
+        return f;
+    }
+
+    // Fits a text into a box that keeps its size (a field drawn on the page picture): printed
+    // smaller as fit() does; where that is not enough, in lines at the largest size whose lines
+    // the box holds, with no lower limit, so that no text runs over the drawing's lines.
+    std::optional<TextFit> fitInBox(Item& i) {
+        i.stretch = false;
+        const QRectF box = i.rect;
+        const bool definedWrap = i.wordWrap;
+        std::optional<TextFit> f = fit(i);
+        if (!f || !f->wrapped)
+            return f;
+        i.rect = box;
+        const qreal width = std::max<qreal>(1, box.width() - 2 * kTextGapX);
+        const auto fitsAt = [&](int twentieths) {
+            i.font.setPointSizeF(twentieths / 20.0);
+            const QSizeF s = m_measure.size(i.font, i.text, detail::Wrap::WordsOrAnywhere, width);
+            return s.width() <= width + kSlack && s.height() <= box.height() + kSlack;
+        };
+        // The largest size in twentieths of a point that fits: below the defined one, where the
+        // text did not fit on one line even at fit()'s smallest.
+        int lo = 1;
+        int hi = int(std::floor(f->definedPointSize * 20));
+        if (!fitsAt(lo)) {
+            hi = lo; // nothing fits: overfullTexts() names it
+        } else {
+            while (hi - lo > 1) {
+                const int mid = (lo + hi) / 2;
+                (fitsAt(mid) ? lo : hi) = mid;
+            }
+            if (fitsAt(hi))
+                lo = hi;
+        }
+        i.font.setPointSizeF(lo / 20.0);
+        f->pointSize = lo / 20.0;
+        f->needed = m_measure.size(i.font, i.text, detail::Wrap::WordsOrAnywhere, width);
+        const qreal oneLine = m_measure.size(i.font, i.text, detail::Wrap::None, width).height();
+        f->wrapped = !definedWrap && f->needed.height() > oneLine + kSlack;
+        i.wordWrap = definedWrap || f->wrapped;
         return f;
     }
 

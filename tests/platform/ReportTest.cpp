@@ -490,6 +490,52 @@ TEST(ReportFit, LongTextsAreShrunkOrWrappedAndStandWholeInTheirBoxes) {
     }
 }
 
+TEST(ReportFit, TextsOverAPagePictureKeepTheirBoxes) {
+    // Fields of a printed form: the drawing's lines lie around each box, so a long text is printed
+    // smaller and in lines inside it (below kMinShrink where it must), never in a grown box.
+    struct Fall {
+        const char* sFall;
+        QRectF box;
+        const char* sText;
+        bool inLines;
+    };
+    const Fall faelle[] = {
+        {"a name too long for one line even small", {285, 512, 139, 16.4},
+         "Heizkreis Fußbodenheizung Obergeschoss Süd", true},
+        {"one long word and more", {438, 512, 136, 16.4}, "Fußbodenheizungsverteilerkreis Dachgeschoss Westen", true},
+        {"a name a little too long", {586, 512, 134, 16.4}, "Heizkreis Dachgeschoss", false},
+    };
+    Report r;
+    ReportPage& page = r.addPage();
+    page.picture = QImage(793, 1125, QImage::Format_RGB32);
+    page.picture.fill(Qt::white);
+    Band& b = page.addBand(BandKind::Overlay, 0);
+    for (const Fall& f : faelle)
+        b.addText(f.box, QString::fromUtf8(f.sText)).literal().pointSize(9);
+    const PreparedReport p = prepareReport(r);
+    EXPECT_TRUE(overfullTexts(p).isEmpty());
+    QTemporaryDir dir;
+    const QString file = tempPath(dir, QStringLiteral("Formular.pdf"));
+    ASSERT_TRUE(exportPdf(p, file));
+    const QList<PdfPage> words = pdfWords(file);
+    ASSERT_EQ(words.size(), 1);
+    const qreal sx = p.pages[0].paper.width() / 793, sy = p.pages[0].paper.height() / 1125;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.sFall);
+        const QString text = QString::fromUtf8(f.sText);
+        const PlacedItem* i = placed(p, text);
+        ASSERT_NE(i, nullptr);
+        const QRectF box(f.box.x() * sx, f.box.y() * sy, f.box.width() * sx, f.box.height() * sy);
+        EXPECT_NEAR(i->rect.height(), box.height(), 1e-9);
+        const auto fitted = std::find_if(p.fittedTexts.begin(), p.fittedTexts.end(),
+                                         [&](const TextFit& t) { return t.text == text; });
+        ASSERT_NE(fitted, p.fittedTexts.end());
+        EXPECT_EQ(fitted->wrapped, f.inLines);
+        EXPECT_LT(fitted->pointSize, 9);
+        EXPECT_TRUE(words[0].standsIn(text, inPoints(box), 0)) << qPrintable(text);
+    }
+}
+
 TEST(ReportFit, ACapitalUmlautKeepsItsDotsInALowBox) {
     // "Öl" and "Ol" in the same low box must look different on paper: the dots are drawn.
     QTemporaryDir dir;

@@ -387,6 +387,33 @@ TEST(Projektberichte, EveryCircuitReportPrintsEveryTextWholeAndTheSystemsTextsAs
     }
 }
 
+// The issuer's and the applicant's "Name, Vorname" join only their parts that hold text: an empty
+// name prints no lone comma under "Aussteller" or "Antragsteller".
+TEST(Projektberichte, NamePairsJoinOnlyTheirFilledParts) {
+    const struct {
+        const char *sName, *sVorname, *sZeile;
+    } faelle[] = {{"Berger", "Anna", "Berger, Anna"}, {"Berger", "", "Berger"}, {"", "Anna", "Anna"},
+                  {" ", " Anna", "Anna"}, {"", "", ""}};
+    for (const TProjektbericht e : {TProjektbericht::Einstellwerte, TProjektbericht::Einkaufsliste})
+        for (const auto& f : faelle) {
+            SCOPED_TRACE(f.sZeile);
+            TDruckDaten d = Daten();
+            d.projekt.sNameAus = d.projekt.sNameEig = QString::fromUtf8(f.sName);
+            d.projekt.sVornameAus = d.projekt.sVornameEig = QString::fromUtf8(f.sVorname);
+            const Bericht b(ErstelleProjektbericht(e, d));
+            const QStringList t = b.seiten.pageTexts(0);
+            for (const QString& s : t)
+                EXPECT_FALSE(s.trimmed().startsWith(QLatin1Char(',')) || s.trimmed().endsWith(QLatin1Char(',')))
+                    << qPrintable(s);
+            if (*f.sZeile) {
+                EXPECT_EQ(t.count(QString::fromUtf8(f.sZeile)), 2);
+            }
+            // Read back: no line of the PDF ends in a comma.
+            for (const QString& z : b.text.split(QLatin1Char('\n')))
+                EXPECT_FALSE(z.trimmed().endsWith(QLatin1Char(','))) << qPrintable(z);
+        }
+}
+
 TEST(Projektberichte, SettingValuesPrintCapitalUmlautsAndLabelsWhole) {
     const Bericht b(ErstelleProjektbericht(TProjektbericht::Einstellwerte, LangeDaten()));
     const QString sPdf = b.dir.filePath(QStringLiteral("b.pdf"));

@@ -16,6 +16,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Grid.h"
 
+#include "tests/editor/documents/Formularzellen.h"
 #include "tests/editor/hydraulics/HeizkreisFixture.h"
 #include "tests/support/EditorFenster.h"
 #include "tests/support/PdfText.h"
@@ -138,6 +139,36 @@ TEST_F(VdzFenster, TabVdzPrintsTheFormOfTheChosenCircuits) {
     const QString sEff = DokumentName(sProjekt, QStringLiteral("02#1."), Berichtswort::VdzEffizienzhausAuswahl, F::sPjId);
     EXPECT_TRUE(pdfText(tmp.file(QStringLiteral("PDFDrucke/") + sEff)).contains(QStringLiteral("Süd")));
     EXPECT_EQ(dateien("PDFArchiv"), QStringList{sDok});
+}
+
+// As a planner prints them: the form of the current circuit and of three circuits, each name
+// too long for one line of its column, whole between the rules of its row and struck by none.
+TEST_F(VdzFenster, FormsOfOneAndThreeCircuitsPrintLongNamesWholeAndUnstruck) {
+    const QString sSued = QStringLiteral("Heizkreis Fußbodenheizung Obergeschoss Süd");
+    const QString sNord = QStringLiteral("Heizkörper Erdgeschoss Wohnen und Küche Nord");
+    Starte(2, sSued);
+    platform::db::updateRows(sTemp, V::Tabelle, {{V::HKName, sNord}},
+                             {{V::PjID, F::sPjId}, {V::HKID, Kreis(3, {}).sHKID}, {V::RaumID, QStringLiteral("")}});
+    const auto pruefe = [&](const QString& sDok, const QStringList& namen) {
+        const QString sPdf = tmp.file(QStringLiteral("PDFDrucke/") + sDok);
+        const QList<PdfPage> seiten = pdfWords(sPdf);
+        ASSERT_EQ(seiten.size(), 2);
+        for (int c = 1; c <= namen.size(); ++c)
+            EXPECT_TRUE(seiten[0].standsIn(namen[c - 1], Formularzellen::NamensZelle(c), 0)) << qPrintable(namen[c - 1]);
+        EXPECT_EQ(Formularzellen::DurchgestricheneWoerter(sPdf, seiten[0]), QStringList());
+    };
+
+    ASSERT_TRUE(frm->Dienst<TRaeumeDienst>().WaehleHeizkreis(Kreis(2, {}).sHKID));
+    hook.answer(Answer::No);
+    El<QPushButton>("BtnDruckVDZEinzel")->click();
+    pruefe(DokumentName(sProjekt, sSued, Berichtswort::VdzEinzel, F::sPjId), {sSued});
+
+    frm->PageControl6->setCurrentWidget(frm->TabVDZ);
+    const auto dialog = Dialog({2, 1, 3});
+    hook.answer(Answer::No);
+    El<QPushButton>("BtnDruckVDZEff3")->click();
+    pruefe(DokumentName(sProjekt, QStringLiteral("02#1.01#2.03#3."), Berichtswort::VdzEffizienzhausAuswahl, F::sPjId),
+           {sSued, F::sHKName, sNord});
 }
 
 TEST_F(VdzFenster, EscapeInTheDialogPrintsExportsAndArchivesNothing) {

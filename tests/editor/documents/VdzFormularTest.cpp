@@ -8,6 +8,7 @@
 #include "platform/report/ReportOutput.h"
 #include "platform/sys/Formats.h"
 
+#include "tests/editor/documents/Formularzellen.h"
 #include "tests/support/BerichtPruefung.h"
 #include "tests/support/PdfText.h"
 #include "tests/support/QtAusgabe.h"
@@ -61,6 +62,18 @@ protected:
         return pdfWords(sPdf);
     }
 
+    // The layout of three circuits, each column filled with its name and the same values.
+    void DreiSpalten(const QStringList& namen) {
+        const QStringList werte = {QString(), QStringLiteral("x"), QStringLiteral("x"), QStringLiteral("35"),
+                                   QStringLiteral("28"), QStringLiteral("1235"), QStringLiteral("12,35"),
+                                   QStringLiteral("x")};
+        daten.bDreifach = true;
+        daten.sVdZWerte = QStringList(24);
+        for (int c = 0; c < 3; ++c)
+            for (int i = 0; i < 8; ++i)
+                daten.sVdZWerte[8 * c + i] = i == 0 ? namen.value(c) : werte.at(i);
+    }
+
     // Where a text stands, in the drawing's units: left edge and centre.
     struct TOrt {
         double dLinks = -1, dMitteX = -1, dMitteY = -1;
@@ -107,6 +120,7 @@ protected:
     TVdzFormDaten daten;
     QString sPdf;
     PreparedReport seiten;
+    QList<PdfPage> w;
 };
 
 TEST_F(VdzFormular, SingleFormsCarryTheCircuitsValuesAtTheirFields) {
@@ -192,8 +206,7 @@ TEST_F(VdzFormular, LongCircuitNamesStandWholeInTheirColumns) {
     const QString sName = QStringLiteral("HK Fußbodenheizung");
     const double spalten[][2] = {{280, 428}, {428, 576}, {576, 720}};
     const auto box = [](const double* s) {
-        return QRectF(s[0] / kEinheitenJePunkt, 509 / kEinheitenJePunkt / kY, (s[1] - s[0]) / kEinheitenJePunkt,
-                      22 / kEinheitenJePunkt / kY);
+        return Formularzellen::InPunkten(QRectF(QPointF(s[0] + 0.75, 511.75), QPointF(s[1] - 0.75, 528.6)));
     };
     daten.kreis->sHKName = sName;
     for (const TVdzForm eForm : {TVdzForm::Einzel, TVdzForm::Effizienz}) {
@@ -204,22 +217,150 @@ TEST_F(VdzFormular, LongCircuitNamesStandWholeInTheirColumns) {
         EXPECT_EQ(NichtWieDefiniert(seiten), QStringList());
         EXPECT_TRUE(w[0].standsIn(sName, box(spalten[0])));
 
-        daten.bDreifach = true;
-        daten.sVdZWerte = QStringList(24);
-        for (int c = 0; c < 3; ++c) {
-            daten.sVdZWerte[8 * c] = sName;
-            daten.sVdZWerte[8 * c + 1] = QStringLiteral("x");
-            daten.sVdZWerte[8 * c + 2] = QStringLiteral("x");
-            daten.sVdZWerte[8 * c + 3] = QStringLiteral("35");
-            daten.sVdZWerte[8 * c + 5] = QStringLiteral("1235");
-            daten.sVdZWerte[8 * c + 6] = QStringLiteral("12,35");
-            daten.sVdZWerte[8 * c + 7] = QStringLiteral("x");
-        }
+        DreiSpalten({sName, sName, sName});
         w = Drucke(eForm);
         ASSERT_FALSE(w.isEmpty());
         EXPECT_EQ(NichtWieDefiniert(seiten), QStringList());
         for (const auto& s : spalten)
             EXPECT_TRUE(w[0].standsIn(sName, box(s))) << s[0];
+    }
+}
+
+// Names that need a second line in their column, the longest a circuit name may be (50
+// characters, one word of 30) and none: each printed whole between the rules of its row, none
+// struck through by a line of the drawing, on the forms of one and of three circuits.
+TEST_F(VdzFormular, CircuitNamesStandWholeBetweenTheRulesOfTheirRow) {
+    const QStringList namen = {QStringLiteral("Heizkreis Fußbodenheizung Obergeschoss Süd"),
+                               QStringLiteral("Heizkörper Erdgeschoss Wohnen und Küche Nord"),
+                               QStringLiteral("Fußbodenheizungsverteilerkreis Dachgeschoss Westen"), QString()};
+    // Three columns: the long names, then an empty first column beside two long ones.
+    const QList<QStringList> dreier = {namen.mid(0, 3), {namen[3], namen[2], namen[0]}};
+    const auto pruefe = [&](const QStringList& spalten) {
+        const PdfPage& p = w.value(0);
+        EXPECT_EQ(NichtWieDefiniert(seiten, namen), QStringList());
+        for (int c = 1; c <= spalten.size(); ++c) {
+            const QRectF zelle = Formularzellen::NamensZelle(c);
+            if (spalten[c - 1].isEmpty())
+                EXPECT_TRUE(p.wordsIn(zelle).isEmpty()) << c;
+            else
+                EXPECT_TRUE(p.standsIn(spalten[c - 1], zelle, 0)) << qPrintable(spalten[c - 1]);
+        }
+        EXPECT_EQ(Formularzellen::DurchgestricheneWoerter(sPdf, p), QStringList());
+        // Smaller, in two lines where they must, and still legible.
+        for (const TextFit& f : seiten.fittedTexts)
+            EXPECT_GE(f.pointSize, 5.0) << qPrintable(f.text);
+    };
+    for (const TVdzForm eForm : {TVdzForm::Einzel, TVdzForm::Effizienz}) {
+        SCOPED_TRACE(eForm == TVdzForm::Einzel ? "Einzel" : "Effizienz");
+        daten.bDreifach = false;
+        // The single layout's name field is the same on both forms; the empty name is in the
+        // three columns.
+        for (const QString& sName : eForm == TVdzForm::Einzel ? namen.mid(0, 3) : QStringList()) {
+            SCOPED_TRACE(qPrintable(sName));
+            daten.kreis->sHKName = sName;
+            w = Drucke(eForm);
+            ASSERT_EQ(w.size(), 2);
+            pruefe({sName});
+        }
+        for (const QStringList& spalten : dreier) {
+            SCOPED_TRACE(qPrintable(spalten.join(QLatin1Char('|'))));
+            DreiSpalten(spalten);
+            w = Drucke(eForm);
+            ASSERT_EQ(w.size(), 2);
+            pruefe(spalten);
+        }
+    }
+}
+
+// Every mark stands inside the box the drawing gives it (between its lines, 0.75 units wide),
+// on the forms of one and of three circuits.
+TEST_F(VdzFormular, MarksStandInsideTheirDrawnBoxes) {
+    // Left edge and size of each box: two-pipe and underfloor (12), regulator (14) per column.
+    const struct {
+        double x, y, g;
+    } zweirohr[] = {{399, 532.5, 12}, {548, 532.5, 12}, {698, 532.5, 12}},
+      fbh[] = {{399, 552, 12}, {548, 552, 12}, {698, 552, 12}}, regler[] = {{373, 703, 14}, {522, 703, 14}, {672, 703, 14}};
+    const auto inBox = [](const PdfPage& p, double x, double y, double g) {
+        const QRectF innen = Formularzellen::InPunkten(QRectF(x + 0.75, y + 0.75, g - 1.5, g - 1.5));
+        for (const PdfWord& w : p.words)
+            if (w.text == QLatin1String("x") && w.box.left() >= innen.left() && w.box.right() <= innen.right() &&
+                innen.contains(w.box.center()))
+                return true;
+        return false;
+    };
+    daten.kreis->sDDRVorh = QStringLiteral("x");
+    DreiSpalten({});
+    for (const TVdzForm eForm : {TVdzForm::Einzel, TVdzForm::Effizienz})
+        for (const bool bDreifach : {false, true}) {
+            SCOPED_TRACE(QStringLiteral("%1 %2").arg(int(eForm)).arg(bDreifach).toStdString());
+            daten.bDreifach = bDreifach;
+            const PdfPage p = Drucke(eForm).value(0);
+            for (int c = 0; c < (bDreifach ? 3 : 1); ++c) {
+                EXPECT_TRUE(inBox(p, zweirohr[c].x, zweirohr[c].y, zweirohr[c].g)) << "ZR" << c + 1;
+                EXPECT_TRUE(inBox(p, fbh[c].x, fbh[c].y, fbh[c].g)) << "FH" << c + 1;
+                EXPECT_TRUE(inBox(p, regler[c].x, regler[c].y, regler[c].g)) << "DR" << c + 1;
+            }
+        }
+}
+
+// A "Name, Vorname" pair and the address join only their parts that hold text: an empty name
+// prints no lone comma. The longest values stand whole in their drawn fields.
+TEST_F(VdzFormular, ApplicantLinesJoinOnlyTheirFilledParts) {
+    struct Fall {
+        const char *sName, *sVorname, *sPLZ, *sOrt, *sStrasse, *sPLZObj, *sOrtObj;
+        const char *sZeile1, *sZeile2, *sOrtszeile; // as pdftotext reads the words
+    };
+    const QString s30 = QStringLiteral("Hohenzollern-Sigmaringen-Wolf");
+    const QString s50 = QStringLiteral("Bad Frankenhausen-Kyffhäuser-Süd Gewerbegebiet Ost");
+    const Fall faelle[] = {
+        {"Berger", "Anna", "12345", "Musterstadt", "Lindenweg 3", "54321", "Beispielort", "Berger, Anna",
+         "12345 Musterstadt, Lindenweg 3", "54321 Beispielort"},
+        {"Berger", "", "12345", "", "Lindenweg 3", "", "Beispielort", "Berger", "12345, Lindenweg 3", "Beispielort"},
+        {"", "Anna", "", "", "Lindenweg 3", "54321", "", "Anna", "Lindenweg 3", "54321"},
+        {" ", "Anna ", "", "Musterstadt", "", "", "", "Anna", "Musterstadt", ""},
+        {"", "", "", "", "", "", "", "", "", ""},
+    };
+    for (const TVdzForm eForm : {TVdzForm::Einzel, TVdzForm::Effizienz}) {
+        SCOPED_TRACE(eForm == TVdzForm::Einzel ? "Einzel" : "Effizienz");
+        for (const Fall& f : faelle) {
+            SCOPED_TRACE(f.sZeile1);
+            daten.projekt.sNameEig = QString::fromUtf8(f.sName);
+            daten.projekt.sVornameEig = QString::fromUtf8(f.sVorname);
+            daten.projekt.sPLZEig = QString::fromUtf8(f.sPLZ);
+            daten.projekt.sOrtEig = QString::fromUtf8(f.sOrt);
+            daten.projekt.sStrasseEig = QString::fromUtf8(f.sStrasse);
+            daten.projekt.sPLZObj = QString::fromUtf8(f.sPLZObj);
+            daten.projekt.sOrtObj = QString::fromUtf8(f.sOrtObj);
+            const PdfPage p = Drucke(eForm).value(0);
+            const auto zeile = [&p](double y) {
+                QStringList l;
+                for (const PdfWord& w : p.wordsIn(Formularzellen::Feld(y)))
+                    l << w.text;
+                return l.join(QLatin1Char(' '));
+            };
+            EXPECT_EQ(zeile(217), QString::fromUtf8(f.sZeile1));
+            EXPECT_EQ(zeile(246), QString::fromUtf8(f.sZeile2));
+            EXPECT_EQ(zeile(331), QString::fromUtf8(f.sOrtszeile));
+            EXPECT_EQ(NichtWieDefiniert(seiten), QStringList());
+        }
+
+        // The longest names and addresses: smaller, whole in their fields, no line through them.
+        daten.projekt.sNameEig = s30;
+        daten.projekt.sVornameEig = s30;
+        daten.projekt.sPLZEig = QStringLiteral("12345");
+        daten.projekt.sOrtEig = s50;
+        daten.projekt.sStrasseEig = s50;
+        daten.projekt.sStrasseObj = s50;
+        daten.projekt.sPLZObj = QStringLiteral("54321");
+        daten.projekt.sOrtObj = s50;
+        const QStringList lang = {s30 + QStringLiteral(", ") + s30,
+                                  QStringLiteral("12345 ") + s50 + QStringLiteral(",  ") + s50, s50,
+                                  QStringLiteral("54321 ") + s50};
+        const PdfPage p = Drucke(eForm).value(0);
+        EXPECT_EQ(NichtWieDefiniert(seiten, lang), QStringList());
+        for (int i = 0; i < 4; ++i)
+            EXPECT_TRUE(p.standsIn(lang[i], Formularzellen::Feld(Formularzellen::kFelder[i]), 0)) << qPrintable(lang[i]);
+        EXPECT_EQ(Formularzellen::DurchgestricheneWoerter(sPdf, p), QStringList());
     }
 }
 
