@@ -240,7 +240,8 @@ void THeizkreisSeite::SetzeVorlaufUnbekannt() {
         l->setText(QStringLiteral("xx°C"));
     ZeigeRuecklauf(std::nullopt);
     LabVLRLTemp->setText(QStringLiteral("(bei Vor-/ Rücklauftemperatur xx°C/ xx°C)"));
-    // Without a return temperature no condensing operation is claimed.
+    // Without flow and return temperature neither their spread nor a condensing operation.
+    LabTempDiff->hide();
     ZeigeBrennwert({});
 }
 

@@ -569,7 +569,7 @@ TEST_F(VorlaufFenster, AFailedSearchShowsOneStateWithoutMarkOrCondensingClaim) {
     EXPECT_TRUE(Sichtbar(h(), "LabVorlaufUngueltig"));
     EXPECT_FALSE(Sichtbar(h(), "ImOK"));
     EXPECT_FALSE(Sichtbar(h(), "ImVorlOK"));
-    for (const char* s : {"LabBrennwertnutzung", "LabOel", "LabGas", "LabPellets"})
+    for (const char* s : {"LabTempDiff", "LabBrennwertnutzung", "LabOel", "LabGas", "LabPellets"})
         EXPECT_FALSE(Sichtbar(hk(), s)) << s;
     EXPECT_TRUE(Hinweise().contains(QStringLiteral(">89 Grad")));
 
