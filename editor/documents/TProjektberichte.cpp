@@ -1,6 +1,7 @@
 #include "editor/documents/TProjektberichte.h"
 
 #include "editor/documents/Adresszeilen.h"
+#include "editor/rooms/HeizkreisAnzeige.h"
 
 #include <QColor>
 
@@ -210,6 +211,17 @@ void Bemerkungen(ReportPage& p, qreal fBreite, bool bNurMitText) {
         b.beforePrint = [](BandPrint& bp) { bp.visible = !bp.text(QStringLiteral("Kreis.Anmerkungen")).isEmpty(); };
 }
 
+// The warning the circuit's stored values carry, as its page lists it under "Wichtige Hinweise":
+// a flow temperature above the circuit's maximum. No band when there is none.
+void WichtigeHinweise(ReportPage& p, qreal fBreite, const TDruckDaten& d) {
+    const QString s = d.kreis ? VorlaufUeberMaximumText(d.kreis->sGewVorlaufTemp, d.kreis->sMaxTV) : QString();
+    if (s.isEmpty())
+        return;
+    Band& b = p.addBand(BandKind::Summary, 30);
+    b.addText({0, 6, 200, kZeile}, QStringLiteral("Wichtige Hinweise")).bold().literal();
+    b.addText({0, 6 + kZeile, fBreite, kZeile}, s).literal().wrapped().textColor(Qt::red);
+}
+
 // A cell of a table row printed empty: its frame stays, so the row's lines run through.
 void Leere(BandPrint& bp, const QString& sName) {
     Item& i = bp.item(sName);
@@ -395,6 +407,7 @@ void Einstellwerte(Report& r, const TDruckDaten& d, bool bFBH) {
             if (IstAndererHersteller(bp))
                 Leere(bp, QStringLiteral("VHersteller"));
         };
+    WichtigeHinweise(p, fBreite, d);
     Bemerkungen(p, fBreite, true);
     Fusszeile(p, fBreite);
 }

@@ -1,6 +1,7 @@
 #include "editor/hydraulics/Ergebnishinweise.h"
 
 #include "common/TBib.h"
+#include "editor/rooms/HeizkreisAnzeige.h"
 
 #include <optional>
 
@@ -147,6 +148,9 @@ THinweisErgebnis ErstelleHinweise(const std::vector<TErgebnisZeile>& zeilen, con
         if (e.sWaermeerz == QStringLiteral("Gas-Brennwertkessel") && tR > 57)
             hinweise.slHinweiseAnlage << QStringLiteral("Gas-Brennwertbetrieb nicht möglich.");
     }
+    const QString sUeberMaximum = VorlaufUeberMaximumText(tV, e.dMaxVorlaufC);
+    if (!sUeberMaximum.isEmpty())
+        hinweise.slHinweiseWarnung << sUeberMaximum;
 
     r.step3.sHKDimText = sDimText;
     r.step3.dHKDimFaktor = d;

@@ -29,6 +29,7 @@
 struct THinweisEingabe {
     bool bFBH = false; // RBFBH checked
     QString sVorlauf;  // text of EdVorlauf (tV = Text2Zahl of it; the values row shows the text)
+    double dMaxVorlaufC = 0; // MaxTV, the circuit's "Maximale Vorlauftemperatur"; 0: none
     // slLuftverbund of the driver: one line per room, storey + ": " + label + name + ":LVB-" + mark.
     QStringList slLuftverbund;
     QString sWaermeerz;        // text of CBWaermeerz
@@ -85,7 +86,9 @@ QString Einheitlichkeit(double dFVerhaeltnis);
 // most 10 rows above, never above the first data row; empty when none.
 QString ErmittleRaumNameOberhalb(const std::vector<TErgebnisZeile>& zeilen, int iZeile);
 
-// Adds the room, warning and plant hints to hinweise. Mended against the plain rules: a row
+// Adds the room, warning and plant hints to hinweise. A flow temperature above the circuit's
+// maximum is a warning of every run that calculates it (VorlaufUeberMaximumText), so that the
+// circuit's hints keep it until a run lies within the maximum. Mended against the plain rules: a row
 // without output-to-share ratio (empty column 10) is never taken as least favourable, so an empty
 // cell neither makes the smallest ratio 0 nor marks unrelated rows or the totals row; a room whose
 // storey text is empty is matched against the air-network list like any other, so it gets no

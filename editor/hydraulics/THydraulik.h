@@ -129,6 +129,12 @@ public:
     void VorlaufSenken(int n);
     void BtnVorlErmClick();
     bool AlleAmpelnGruen() const;
+    // The last stored run's result holds: every light green (an underfloor circuit, whose lights
+    // are not shown: its flow temperature found) and the flow temperature within the circuit's
+    // maximum. Only then do the green marks ImOK and ImVorlOK show.
+    bool ErgebnisHaelt() const;
+    // The marks after a stored run (bFBH: the run found the underfloor circuit's flow temperature).
+    void ZeigeHaken(bool bFBH);
     void BtnWVLHochClick();
     void BtnWVLRunterClick();
     // The radiator input checks with their boxes, as the calculation runs them.

@@ -328,6 +328,7 @@ bool THydraulik::SchreibeErgebnisGrid(double x, bool bFBH) {
     THinweisEingabe e;
     e.bFBH = bFBH;
     e.sVorlauf = frm.Modell().Heizkreis().sGewVorlaufTemp;
+    e.dMaxVorlaufC = hk.MaxVorlauf();
     e.slLuftverbund = slLuftverbund;
     e.sWaermeerz = hk.Waermeerzeuger();
     e.bWaermepumpe = b.bWaermepumpe;

@@ -193,11 +193,9 @@ void THydraulik::BtnErgebnisseClick(QObject* Sender) {
     }
 
     ZeigeHinweise();
-    // An underfloor circuit that runs at 49 °C or less has found its flow temperature; above, the
-    // warning says it is too high and no mark of an earlier run stays beside it.
-    if (r.bFBH)
-        ImVorlOK->setVisible(r.bVorlaufOk);
-    ImOK->show();
+    // No mark of this or an earlier run beside a red light or a warning of the flow temperature
+    // (an underfloor circuit above 49 °C, any circuit above its maximum).
+    ZeigeHaken(r.bFBH);
     GrdErg->show();
     PB1->setValue(100);
     platform::activatePage(TabHinweis);

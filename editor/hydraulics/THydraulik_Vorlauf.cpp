@@ -10,6 +10,7 @@
 #include "editor/frame/Steuerelemente.h"
 #include "editor/frame/TEditorKontext.h"
 #include "editor/hydraulics/Vorlaufsuche.h"
+#include "editor/rooms/HeizkreisAnzeige.h"
 #include "editor/rooms/HeizkreisDienst.h"
 
 #include "platform/db/Database.h"
@@ -142,6 +143,22 @@ bool THydraulik::AlleAmpelnGruen() const {
     return ::AlleAmpelnGruen(Ampeln, hk && hk->IstWaermepumpe());
 }
 
+bool THydraulik::ErgebnisHaelt() const {
+    const TQOR_VolumenZeile& k = frm.Modell().Heizkreis();
+    if (!VorlaufUeberMaximumText(k.sGewVorlaufTemp, k.sMaxTV).isEmpty())
+        return false;
+    return Ergebnis.rechnung.bFBH ? Ergebnis.rechnung.bVorlaufOk : AlleAmpelnGruen();
+}
+
+void THydraulik::ZeigeHaken(bool bFBH) {
+    const bool bHaelt = ErgebnisHaelt();
+    ImOK->setVisible(bHaelt);
+    // An underfloor run finds its flow temperature itself; a radiator circuit's mark is the
+    // search's and stays only as long as the result holds.
+    if (bFBH || !bHaelt)
+        ImVorlOK->setVisible(bHaelt);
+}
+
 namespace {
 
 // The circuit as the search drives it: the window's calculation behind IVorlaufKreis.
@@ -227,9 +244,11 @@ void THydraulik::BtnVorlErmClick() {
     }
 
     if (r.status == TVorlaufSucheStatus::Gefunden) {
-        ImVorlOK->show();
+        // Green, but above the circuit's maximum: the warning stands in the hints, no mark.
+        ImVorlOK->setVisible(ErgebnisHaelt());
     } else if (r.status == TVorlaufSucheStatus::NichtGefunden) {
         LabVorlaufUngueltig->show();
+        ImOK->hide();
         hk->SetzeVorlaufUnbekannt();
         platform::showMessage(sVorlaufNichtErmittelt, QStringLiteral("Hinweis"), platform::Buttons::Ok,
                               platform::Icon::Information);

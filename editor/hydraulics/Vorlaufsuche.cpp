@@ -1,6 +1,7 @@
 #include "editor/hydraulics/Vorlaufsuche.h"
 
 #include "common/TBib.h"
+#include "editor/rooms/HeizkreisAnzeige.h"
 #include "editor/surfaces/HeizflaechenDienst.h"
 #include "editor/surfaces/NormLeistung.h"
 
@@ -38,14 +39,6 @@ double VorlaufSucheStart(double dVorlaufC, int iVorlaufMinTemp, bool bFBH) {
     if (!(dVorlaufC <= dVorlaufHoechstC))
         return 75;
     return !bFBH && dVorlaufC < iVorlaufMinTemp ? 75 : dVorlaufC;
-}
-
-QString VorlaufUeberMaximumText(double dVorlaufC, double dMaxVorlaufC) {
-    if (!(dMaxVorlaufC > 0 && dVorlaufC > dMaxVorlaufC))
-        return QString();
-    return QStringLiteral("Die ermittelte Vorlauftemperatur von ") + TBib::FloatToStr(dVorlaufC) +
-           QStringLiteral(" °C liegt über der maximalen Vorlauftemperatur des Heizkreises von ") +
-           TBib::FloatToStr(dMaxVorlaufC) + QStringLiteral(" °C!");
 }
 
 TVorlaufSuche SucheVorlauf(IVorlaufKreis& kreis, const TVorlaufSucheEingabe& e, THinweisListen& hinweise) {

@@ -93,11 +93,6 @@ struct TVorlaufSuche {
     QString sUeberMaximum;
 };
 
-// "Die ermittelte Vorlauftemperatur von 58 °C liegt über der maximalen Vorlauftemperatur des
-// Heizkreises von 55 °C!" when the flow temperature lies above the maximum; empty when it does not
-// or no maximum is entered (0 or less).
-QString VorlaufUeberMaximumText(double dVorlaufC, double dMaxVorlaufC);
-
 // Phase 1 lowers in steps of 3 K (start above 65 °C) or 1 K while every calculation is green and
 // the value is above the floor; phase 2 raises 1 K at a time from the first failing value until
 // green, 90 °C the last value tried (never one above: each step is judged by the value it would

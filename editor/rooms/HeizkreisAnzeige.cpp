@@ -88,6 +88,21 @@ bool NiedertemperaturTauglich(double dVorlaufC) {
     return dVorlaufC <= 55;
 }
 
+QString VorlaufUeberMaximumText(double dVorlaufC, double dMaxVorlaufC) {
+    if (!(dMaxVorlaufC > 0 && dVorlaufC > dMaxVorlaufC))
+        return QString();
+    return QStringLiteral("Die ermittelte Vorlauftemperatur von ") + TBib::FloatToStr(dVorlaufC) +
+           QStringLiteral(" °C liegt über der maximalen Vorlauftemperatur des Heizkreises von ") +
+           TBib::FloatToStr(dMaxVorlaufC) + QStringLiteral(" °C!");
+}
+
+QString VorlaufUeberMaximumText(const QString& sGewVorlaufTemp, const QString& sMaxTV) {
+    if (sGewVorlaufTemp.trimmed().isEmpty())
+        return QString();
+    return VorlaufUeberMaximumText(TBib::Text2Zahl(sGewVorlaufTemp),
+                                   TBib::Text2Zahl(sMaxTV.trimmed().isEmpty() ? sMaxVorlaufVorgabe : sMaxTV));
+}
+
 QString SonderEBText(const QStringList& slGeraete) {
     QString s;
     for (const QString& sGeraet : slGeraete)

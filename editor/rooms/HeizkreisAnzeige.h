@@ -75,3 +75,12 @@ QString SonderEBText(const QStringList& slGeraete);
 
 // The flow temperature shows the low-temperature mark up to 55 °C (55 itself included).
 bool NiedertemperaturTauglich(double dVorlaufC);
+
+// "Die ermittelte Vorlauftemperatur von 58 °C liegt über der maximalen Vorlauftemperatur des
+// Heizkreises von 55 °C!" when the flow temperature lies above the maximum; empty when it does not
+// or no maximum is entered (0 or less).
+QString VorlaufUeberMaximumText(double dVorlaufC, double dMaxVorlaufC);
+// The same for a circuit record's texts, as the calculation stored them: no flow temperature
+// stored, nothing calculated (empty); an empty MaxTV is the page's default (sMaxVorlaufVorgabe).
+// The circuit's hints and its setting values carry it as long as the stored flow lies above.
+QString VorlaufUeberMaximumText(const QString& sGewVorlaufTemp, const QString& sMaxTV);

@@ -439,7 +439,12 @@ void THeizkreisSeite::AufbauErgebnisFelder() {
     SpeedButton6 = InfoKnopf(GBBHKD, "SpeedButton6", QStringLiteral("Hinweise zur Dimensionierung der Heizflächen..."));
     PnlDim = panel("PnlDim", QStringLiteral("Dimensionierung der Heizflächen:"), LabDim, SpeedButton6);
     zeile(QStringLiteral("Fläche / Heizlast / spez."), {LabGFl, LabHzL, LabSHzL});
-    zeile(QStringLiteral("Ganzjährig Brennwertnutzung"), {LabOel, LabGas, LabPellets});
+    LabBrennwertnutzung = Element<QLabel>(GBBHKD, "LabBrennwertnutzung", QStringLiteral("Ganzjährig Brennwertnutzung"));
+    LabBrennwertnutzung->hide();
+    g->addWidget(LabBrennwertnutzung, i, 0);
+    g->addWidget(LabOel, i, 1);
+    g->addWidget(LabGas, i, 2);
+    g->addWidget(LabPellets, i++, 3);
     SpeedButton19 = InfoKnopf(GBBHKD, "SpeedButton19", QStringLiteral("Hinweis NT-ready..."));
     PnlNTReady = panel("PnlNTReady", QStringLiteral("Niedertemperatur-Ready (NT-ready)"), LabNTReady, SpeedButton19);
     g->setColumnStretch(4, 1);

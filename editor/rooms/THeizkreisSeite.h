@@ -276,6 +276,7 @@ private:
     QLabel* LabOel = nullptr;
     QLabel* LabGas = nullptr;
     QLabel* LabPellets = nullptr;
+    QLabel* LabBrennwertnutzung = nullptr; // "Ganzjährig Brennwertnutzung", the row's caption
     QLabel* LabDim = nullptr;
     QLabel* LabPumpe = nullptr;
     QLabel* LabRWert = nullptr;
@@ -310,6 +311,9 @@ private:
     void ZeigePumpenArt(int iArt);
     void SetzeWaermeerzeuger(const QString& sWaermeErz);
     QString WaermeerzeugerText() const;
+    // The condensing operations possible (LabOel, LabGas, LabPellets); the row's caption only
+    // beside one of them, so that it never reads as a claim that none supports.
+    void ZeigeBrennwert(const TBrennwertBetrieb& b);
     void TimerRegler();
     void TimerAnlage(TTimerTick& t);
     void TimerBilder(TTimerTick& t);
@@ -322,6 +326,9 @@ private:
 
     TGeladenerHeizkreis m_geladen;
     std::optional<double> m_dRuecklaufC;
+    // A search found no flow temperature: the flow labels keep "xx°C" (the refresh tick too) until
+    // a new flow temperature is set or the circuit is loaded again.
+    bool m_bVorlaufUnbekannt = false;
     TSonderEBListen m_sonderEB;
     // A stored heat generator that is none of the list's items: kept and saved back unchanged.
     QString m_sWaermeErzFremd;

@@ -50,6 +50,7 @@ void THeizkreisSeite::HKDatenLaden() {
     }
     const TQOR_VolumenZeile& z = zeilen.front();
     const auto laden = frm.LadeDaten();
+    m_bVorlaufUnbekannt = false;
 
     platform::setRadioChecked(RBFBH, FlagGesetzt(z.sFBH));
     platform::setRadioChecked(RBHK, !FlagGesetzt(z.sFBH));
@@ -71,9 +72,7 @@ void THeizkreisSeite::HKDatenLaden() {
     LabVLRLTemp->setText(QStringLiteral("(bei Vor-/ Rücklauftemperatur ") + z.sGewVorlaufTemp +
                          QStringLiteral("°C/ ") + rl.sRuecklauf + QStringLiteral(")"));
 
-    LabOel->setVisible(FlagGesetzt(z.sBWOel));
-    LabGas->setVisible(FlagGesetzt(z.sBWGas));
-    LabPellets->setVisible(FlagGesetzt(z.sBWPel));
+    ZeigeBrennwert({FlagGesetzt(z.sBWOel), FlagGesetzt(z.sBWGas), FlagGesetzt(z.sBWPel)});
     LabDim->setText(z.sHKDimText);
     LabVolStrom->setText(z.sVolStrom);
     LabDiffDruck->setText(z.sDiffDruckMin);
@@ -230,25 +229,35 @@ QString THeizkreisSeite::Waermeerzeuger() const {
 }
 
 void THeizkreisSeite::ZeigeVorlauf(double dVorlaufC) {
+    m_bVorlaufUnbekannt = false;
     SetzeVorlauf(dVorlaufC);
     LabVorlauf1->setText(VorlaufText() + QStringLiteral(" °C"));
 }
 
 void THeizkreisSeite::SetzeVorlaufUnbekannt() {
+    m_bVorlaufUnbekannt = true;
     for (QLabel* l : {LabVorlauf, LabVorlauf1, LabVorlauf2})
         l->setText(QStringLiteral("xx°C"));
     ZeigeRuecklauf(std::nullopt);
     LabVLRLTemp->setText(QStringLiteral("(bei Vor-/ Rücklauftemperatur xx°C/ xx°C)"));
+    // Without flow and return temperature neither their spread nor a condensing operation.
+    LabTempDiff->hide();
+    ZeigeBrennwert({});
 }
 
 void THeizkreisSeite::ZeigeBerechnet(const TKreisErgebnis& e) {
     LabDim->setText(e.sDimText + QStringLiteral(", ") + TBib::FloatToStr(e.dDimFaktor));
     if (e.dRuecklaufC)
         ZeigeRuecklauf(e.dRuecklaufC);
-    LabOel->setVisible(e.brennwert.bOel);
-    LabGas->setVisible(e.brennwert.bGas);
-    LabPellets->setVisible(e.brennwert.bPellets);
+    ZeigeBrennwert(e.brennwert);
     LabPumpe->setText(PumpeMeterText(e.dPumpeGewMbar));
+}
+
+void THeizkreisSeite::ZeigeBrennwert(const TBrennwertBetrieb& b) {
+    LabOel->setVisible(b.bOel);
+    LabGas->setVisible(b.bGas);
+    LabPellets->setVisible(b.bPellets);
+    LabBrennwertnutzung->setVisible(b.bOel || b.bGas || b.bPellets);
 }
 
 TBrennwertBetrieb THeizkreisSeite::Brennwert() const {

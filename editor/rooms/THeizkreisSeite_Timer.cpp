@@ -94,7 +94,7 @@ void THeizkreisSeite::TimerRegler() {
 // of its fields.
 void THeizkreisSeite::TimerAnlage(TTimerTick&) {
     GBLStr->setVisible(!RBFBH->isChecked());
-    LabVorlauf->setText(VorlaufText() + QStringLiteral("°C"));
+    LabVorlauf->setText(m_bVorlaufUnbekannt ? QStringLiteral("xx°C") : VorlaufText() + QStringLiteral("°C"));
     LabVorlauf1->setText(LabVorlauf->text());
     LabVorlauf2->setText(LabVorlauf->text());
     LabLaengeMax1->setText(EdLaengeMax->text() + QStringLiteral(" m"));

@@ -66,14 +66,22 @@ protected:
     THydraulik& h() { return *frm->Teil<THydraulik>(); }
     THeizkreisSeite& hk() { return *frm->Teil<THeizkreisSeite>(); }
     platform::Grid& g() { return *Kind<platform::Grid>(h(), "GrdErg"); }
-    // The circuit selected in the tree and calculated as the button does.
-    void Berechne(const QString& sHKID, const QString& sName) {
+    // The circuit selected in the tree and calculated as the button does: green, and no hint but
+    // the one given.
+    void Berechne(const QString& sHKID, const QString& sName, const QString& sHinweis = QString()) {
         frm->Modell().SetzeHeizkreisAuswahl(sHKID, sName);
         hk().HKDatenLaden();
         h().BtnErgebnisseClick(Kind<QPushButton>(h(), "BtnErgebnisse"));
         ASSERT_TRUE(hook.shown().isEmpty()) << qPrintable(hook.captions().join(QLatin1Char('|')));
-        EXPECT_TRUE(Kind<QPlainTextEdit>(h(), "MemoHinweis")->toPlainText().isEmpty()) << qPrintable(Kind<QPlainTextEdit>(h(), "MemoHinweis")->toPlainText());
+        EXPECT_EQ(Kind<QPlainTextEdit>(h(), "MemoHinweis")->toPlainText(),
+                  sHinweis.isEmpty() ? QString() : sHinweis + QLatin1Char('\n'));
         EXPECT_TRUE(h().AlleAmpelnGruen());
+    }
+    // The radiator circuits run at 70 °C; their heat generator's maximum reads 60 °C (none stored).
+    static QString Ueber60(const char* sVorlauf) {
+        return QStringLiteral("Die ermittelte Vorlauftemperatur von %1 °C liegt über der maximalen "
+                              "Vorlauftemperatur des Heizkreises von 60 °C!")
+            .arg(QLatin1String(sVorlauf));
     }
     static TQOR_VolumenZeile Kreis(const QString& sHKID) {
         return *LeseErsteZeile<TQOR_VolumenZeile>(
@@ -92,8 +100,8 @@ protected:
 };
 
 TEST_F(Einfamilienhaus, PlannedFromTheRoomsToTheCentralPumpAndTheLowestFlowTemperature) {
-    // ---- Radiator circuit at 70 °C ----
-    Berechne(P::sHK, P::sHKName);
+    // ---- Radiator circuit at 70 °C, above its heat generator's 60 °C: the one warning ----
+    Berechne(P::sHK, P::sHKName, Ueber60("70"));
     // Share by catalogue output, output at the room temperature (24 °C lowers it, 18 °C raises it),
     // return temperature from the 0.1 K scan against the rated excess temperature over the room's
     // own temperature (EN 442: the bathroom at 24 °C returns at 51 °C, not 56.3 °C as when its
@@ -126,7 +134,7 @@ TEST_F(Einfamilienhaus, PlannedFromTheRoomsToTheCentralPumpAndTheLowestFlowTempe
         V::Hinweise};
     Vergleiche(
         Kreis(P::sHK), kreisLasten,
-        {"63,9", "3,7", "2,6", "0,9", "0,2", "57,9", "1,4", "1,07", "einheitlich", "", "x", "", "nein"},
+        {"63,9", "3,7", "2,6", "0,9", "0,2", "57,9", "1,4", "1,07", "einheitlich", "", "x", "", "ja"},
         P::sHKName);
     const std::vector<QLatin1String> kreisDruecke = {V::VolStrom,
                                                      V::VolStrom15,
@@ -238,6 +246,10 @@ TEST_F(Einfamilienhaus, PlannedFromTheRoomsToTheCentralPumpAndTheLowestFlowTempe
     ASSERT_EQ(hook.shown().size(), 1) << qPrintable(hook.captions().join(QLatin1Char('|')));
     EXPECT_EQ(hook.shown().first().text, QStringLiteral("Die ermittelte Vorlauftemperatur von 69 °C liegt über "
                                                         "der maximalen Vorlauftemperatur des Heizkreises von 60 °C!"));
+    // It stays among the circuit's warnings; the lights are green, the marks stay away.
+    EXPECT_TRUE(Kind<QPlainTextEdit>(h(), "MemoHinweis")->toPlainText().contains(Ueber60("69")));
+    EXPECT_TRUE(Kind<QLabel>(h(), "ImVorlOK")->isHidden());
+    EXPECT_TRUE(Kind<QLabel>(h(), "ImOK")->isHidden());
     Vergleiche(Kreis(P::sHK),
                {V::GewVorlaufTemp, V::VolStrom, V::DiffDruck, V::SonderEBDruckVor, V::SonderEBDruckNach,
                 V::FoerderhPumpeGew, V::DPNetz, V::RWert},
@@ -289,9 +301,9 @@ TEST_F(Einfamilienhaus, EachCircuitShowsOnlyItsOwnHints) {
 TEST_F(Einfamilienhaus, ABranchWithoutItsOwnPumpIsSetForThePressureOfTheCentralPump) {
     P::SchreibeEinlieger(sTemp);
     Oeffne(); // the tree with the new branch
-    Berechne(P::sHK, P::sHKName);
+    Berechne(P::sHK, P::sHKName, Ueber60("70"));
     Berechne(P::sFBH, P::sFBHName);
-    Berechne(P::sEinlieger, QStringLiteral("HK Einlieger"));
+    Berechne(P::sEinlieger, QStringLiteral("HK Einlieger"), Ueber60("70"));
     // On its own the branch needs P-min 100 mbar: its valve gets 100 − 10.9 mbar of network.
     Vergleiche(Flaeche(8), {HV::M_str, HV::Dpv, HV::Kv, HV::Ve}, {"31,14", "89,1", "0,104", "4"},
                QStringLiteral("Einlieger allein"));

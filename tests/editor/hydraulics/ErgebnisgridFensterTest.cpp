@@ -265,6 +265,10 @@ TEST_F(ErgebnisgridFenster, AFailedControllabilityIsRedInTheCellAndYellowOnTheLi
 }
 
 TEST_F(ErgebnisgridFenster, WithoutHintsTheCircuitRecordSaysNein) {
+    // A heat generator for the circuit's 70 °C: its maximum gives no warning either.
+    TQOR_VolumenZeile k = Kreis();
+    k.sMaxTV = QStringLiteral("75");
+    AendereZeile(sTemp, k, {V::PjID, V::HKID, V::RaumID, V::ID});
     Oeffne(QString(), false);
     Berechne();
     ASSERT_TRUE(Kind<QPlainTextEdit>(h(), "MemoHinweis")->toPlainText().isEmpty()) << qPrintable(Kind<QPlainTextEdit>(h(), "MemoHinweis")->toPlainText());

@@ -281,3 +281,35 @@ TEST(ErstelleHinweise, SummaryRows) {
 }
 
 } // namespace
+
+// A flow temperature above the circuit's maximum is a warning of every run, also of one without
+// flow; at the maximum, or with none entered, nothing is said.
+TEST(ErstelleHinweise, AFlowAboveTheCircuitsMaximumIsAWarning) {
+    DeutscheFormate formate;
+    struct Fall {
+        const char* sVorlauf;
+        double dMax;
+        const char* sFluss;
+        const char* sWarnung; // empty: none
+    };
+    const Fall faelle[] = {
+        {"69", 60, "100", "Die ermittelte Vorlauftemperatur von 69 °C liegt über der maximalen "
+                          "Vorlauftemperatur des Heizkreises von 60 °C!"},
+        {"60", 60, "100", ""},
+        {"69", 0, "100", ""},
+        {"62,5", 60, "0", "Die ermittelte Vorlauftemperatur von 62,5 °C liegt über der maximalen "
+                          "Vorlauftemperatur des Heizkreises von 60 °C!"},
+    };
+    for (const Fall& f : faelle) {
+        THinweisEingabe e = Eingabe();
+        e.sVorlauf = QString::fromUtf8(f.sVorlauf);
+        e.dMaxVorlaufC = f.dMax;
+        THinweisListen h;
+        const THinweisErgebnis r = ErstelleHinweise({Zeile("Wohnen", "50", f.sFluss)}, e, h);
+        const QString sWarnung = QString::fromUtf8(f.sWarnung);
+        EXPECT_EQ(h.slHinweiseWarnung, sWarnung.isEmpty() ? QStringList() : QStringList{sWarnung})
+            << f.sVorlauf << " " << f.dMax;
+        EXPECT_EQ(r.step3.sHinweise == QStringLiteral("ja"), !sWarnung.isEmpty() || !h.slHinweiseAnlage.isEmpty())
+            << f.sVorlauf;
+    }
+}

@@ -42,6 +42,10 @@ class ErgebnisseFenster : public EditorFensterTest {
 protected:
     ErgebnisseFenster() {
         F::Schreibe(sTemp);
+        // A heat generator for the circuit's 70 °C: no warning of its maximum.
+        TQOR_VolumenZeile k = Kreis();
+        k.sMaxTV = QStringLiteral("75");
+        AendereZeile(sTemp, k, {V::PjID, V::HKID, V::RaumID, V::ID});
         Oeffne(F::sPjId, F::sHKID, F::sHKName);
     }
     // The editor on the project, with the circuit as the tree selects it.

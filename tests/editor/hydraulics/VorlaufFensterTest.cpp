@@ -8,8 +8,11 @@
 #include "common/TQorEinstellungen.h"
 #include "common/Zeilenschreiber.h"
 #include "editor/frame/TFrmVol.h"
+#include "editor/documents/Dokumentname.h"
 #include "editor/hydraulics/Vorlaufsuche.h"
 #include "editor/rooms/THeizkreisSeite.h"
+
+#include "platform/sys/Shell.h"
 
 #include "platform/sys/Messages.h"
 #include "platform/ui/Grid.h"
@@ -18,6 +21,7 @@
 #include "tests/support/QtAusgabe.h"
 #include "tests/support/EditorFenster.h"
 #include "tests/support/Kind.h"
+#include "tests/support/PdfText.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -34,6 +38,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <tuple>
 #include <vector>
 
@@ -77,6 +82,13 @@ protected:
         r.sHeizlastTransV = QString::fromLatin1(sLast);
         AendereZeile(sTemp, r, {V::PjID, V::HKID, V::RaumID, V::ID});
     }
+    void KreisAendern(const std::function<void(TQOR_VolumenZeile&)>& aendere) {
+        TQOR_VolumenZeile k = Kreis();
+        aendere(k);
+        AendereZeile(sTemp, k, {V::PjID, V::HKID, V::RaumID, V::ID});
+    }
+    QString Hinweise() { return Kind<QPlainTextEdit>(h(), "MemoHinweis")->toPlainText(); }
+    bool Sichtbar(const TTeilsystem& t, const char* sName) { return !Kind<QLabel>(t, sName)->isHidden(); }
     void KreisSetzen(const char* sVorlauf, bool bAuto) {
         TQOR_VolumenZeile k = Kreis();
         k.sGewVorlaufTemp = QString::fromLatin1(sVorlauf);
@@ -120,6 +132,7 @@ TEST_F(VorlaufFenster, TheAutomaticSearchFindsTheLowestGreenFlowTemperatureOfThe
     Raumlast(F::sRaumB, "600");
     Raumlast(F::sRaumC, "400");
     KreisSetzen("75", true);
+    KreisAendern([](TQOR_VolumenZeile& k) { k.sMaxTV.clear(); }); // the page shows 60 °C
     Oeffne();
     adSpur.clear();
     Kind<QPushButton>(h(), "BtnErgUpdate")->click(); // "Automatisch": the search
@@ -136,9 +149,14 @@ TEST_F(VorlaufFenster, TheAutomaticSearchFindsTheLowestGreenFlowTemperatureOfThe
               QStringLiteral("Die ermittelte Vorlauftemperatur von %1 °C liegt über der maximalen "
                              "Vorlauftemperatur des Heizkreises von 60 °C!")
                   .arg(TBib::FloatToStr(T)));
+    // The box's text stands among the circuit's warnings; green lights, but no mark beside it.
+    EXPECT_TRUE(Hinweise().contains(hook.shown().first().text)) << qPrintable(Hinweise());
+    EXPECT_TRUE(frm->Teil<THydraulik>()->slHinweiseWarnung.contains(hook.shown().first().text));
+    EXPECT_EQ(Kreis().sHinweise, QStringLiteral("ja"));
     hook.clear();
     EXPECT_TRUE(h().AlleAmpelnGruen());
-    EXPECT_FALSE(Kind<QLabel>(h(), "ImVorlOK")->isHidden());
+    EXPECT_TRUE(Kind<QLabel>(h(), "ImVorlOK")->isHidden());
+    EXPECT_TRUE(Kind<QLabel>(h(), "ImOK")->isHidden());
     EXPECT_TRUE(Kind<QLabel>(h(), "LabVorlaufUngueltig")->isHidden());
     EXPECT_EQ(hk().VorlaufText(), TBib::FloatToStr(T));
     EXPECT_FALSE(frm->Teil<THydraulik>()->bVorlaufErmittlung);
@@ -437,6 +455,7 @@ TEST_F(VorlaufFenster, AnotherCircuitHidesTheResultsOfTheLastRun) {
     Raumlast(F::sRaumB, "600");
     Raumlast(F::sRaumC, "400");
     KreisSetzen("75", true);
+    KreisAendern([](TQOR_VolumenZeile& k) { k.sMaxTV = QStringLiteral("70"); }); // the result within it
     for (const TAuswahl eAuswahl : {TAuswahl::Heizkreis, TAuswahl::Projekt}) {
         Oeffne();
         Kind<QPushButton>(h(), "BtnVorlErm")->click();
@@ -455,4 +474,139 @@ TEST_F(VorlaufFenster, AnotherCircuitHidesTheResultsOfTheLastRun) {
         EXPECT_TRUE(Kind<platform::Grid>(h(), "GrdErg")->isHidden());
         frm.reset();
     }
+}
+
+// A flow temperature above the circuit's maximum (a 60 °C boiler) stays a warning of the circuit,
+// on its page and in its setting values, through every press that calculates above the maximum;
+// the first press within the maximum takes it away. No green mark beside it.
+TEST_F(VorlaufFenster, AFlowAboveTheMaximumStaysAWarningUntilAPressCalculatesWithinIt) {
+    Raumlast(F::sRaumA, "600");
+    Raumlast(F::sRaumB, "600");
+    Raumlast(F::sRaumC, "400");
+    KreisSetzen("75", true);
+    KreisAendern([](TQOR_VolumenZeile& k) { k.sMaxTV = QStringLiteral("60"); });
+    Oeffne();
+    QStringList geoeffnet;
+    platform::setShellHook([&geoeffnet](const QString& s, const QStringList&) {
+        geoeffnet << s;
+        return true;
+    });
+    const QString sDok = tmp.file(QStringLiteral("PDFDrucke/") +
+                                  DokumentName(rec.sProjektName, F::sHKName, Berichtswort::Einstellwerte, F::sPjId));
+    const auto einstellwerte = [&] {
+        hook.clear();
+        hook.answer(platform::Answer::No); // not archived
+        FensterKind<QPushButton>(*frm, "BtnDruckEinstell")->click();
+        EXPECT_EQ(geoeffnet.value(geoeffnet.size() - 1), sDok);
+        return pdfText(sDok).simplified();
+    };
+
+    Kind<QPushButton>(h(), "BtnErgUpdate")->click(); // "Automatisch": the search
+    const double T = TBib::Text2Zahl(Kreis().sGewVorlaufTemp);
+    ASSERT_GT(T, 60);
+    const auto warnung = [](double t) {
+        return QStringLiteral("Die ermittelte Vorlauftemperatur von %1 °C liegt über der maximalen "
+                              "Vorlauftemperatur des Heizkreises von 60 °C!")
+            .arg(TBib::FloatToStr(t));
+    };
+    EXPECT_EQ(hook.shown().first().text, warnung(T));
+    EXPECT_TRUE(Hinweise().contains(warnung(T)));
+    EXPECT_TRUE(Kind<QLabel>(h(), "ImOK")->isHidden());
+    EXPECT_TRUE(Kind<QLabel>(h(), "ImVorlOK")->isHidden());
+    // The setting values print the 60 °C boiler's flow temperature with the warning.
+    QString sPdf = einstellwerte();
+    EXPECT_TRUE(sPdf.contains(QStringLiteral("Wichtige Hinweise"))) << qPrintable(sPdf);
+    EXPECT_TRUE(sPdf.contains(warnung(T))) << qPrintable(sPdf);
+
+    // A manual press one degree up is still above: the warning stays, named with the new value.
+    Kind<QRadioButton>(h(), "RBManu")->setChecked(true);
+    h().RBManuExit();
+    hook.clear();
+    Kind<QToolButton>(h(), "BtnVorlHoch")->click();
+    ASSERT_EQ(Kreis().sGewVorlaufTemp, TBib::FloatToStr(T + 1));
+    EXPECT_TRUE(hook.shown().isEmpty()); // the box is the search's alone
+    EXPECT_TRUE(Hinweise().contains(warnung(T + 1))) << qPrintable(Hinweise());
+    EXPECT_TRUE(Kind<QLabel>(h(), "ImOK")->isHidden());
+    // The page that is left and shown again keeps it.
+    h().AuswahlHeizkreis();
+    EXPECT_TRUE(Hinweise().contains(warnung(T + 1)));
+
+    // A boiler for 70 °C: the next press lies within its maximum, the warning goes, the marks
+    // come back with the green lights.
+    KreisAendern([](TQOR_VolumenZeile& k) { k.sMaxTV = QStringLiteral("70"); });
+    hk().HKDatenLaden();
+    h().BtnErgebnisseClick(nullptr);
+    ASSERT_TRUE(h().AlleAmpelnGruen());
+    EXPECT_FALSE(Hinweise().contains(QStringLiteral("maximalen Vorlauftemperatur"))) << qPrintable(Hinweise());
+    EXPECT_FALSE(Kind<QLabel>(h(), "ImOK")->isHidden());
+    sPdf = einstellwerte();
+    EXPECT_TRUE(sPdf.contains(QStringLiteral("Thermostatventile - Ermittlung der Voreinstellwerte")));
+    EXPECT_FALSE(sPdf.contains(QStringLiteral("Wichtige Hinweise"))) << qPrintable(sPdf);
+    platform::setShellHook({});
+}
+
+// A search that finds no flow temperature leaves one state: flow and return "xx°C" also after
+// the refresh tick, the invalid mark, no green mark, and no condensing operation claimed beside it.
+// A radiator of 1500 W for a bath of 2113 W at 24 °C, a gas condensing boiler for 60 °C.
+TEST_F(VorlaufFenster, AFailedSearchShowsOneStateWithoutMarkOrCondensingClaim) {
+    Raumlast(F::sRaumC, "2113");
+    auto z = *LeseErsteZeile<TQOR_HK_VentileZeile>(sTemp, {{HV::ID, QStringLiteral("73717800000034")}});
+    z.sLeistung = QStringLiteral("1500");
+    AendereZeile(sTemp, z, {HV::ID, HV::PjId});
+    KreisSetzen("70", true);
+    KreisAendern([](TQOR_VolumenZeile& k) {
+        k.sWaermeErz = QStringLiteral("Gas-Brennwertkessel");
+        k.sMaxTV = QStringLiteral("60");
+    });
+    Oeffne();
+    frm->Timer1Timer();
+    Kind<QPushButton>(h(), "BtnErgUpdate")->click();
+    ASSERT_EQ(hook.shown().first().text, sVorlaufNichtErmittelt);
+    frm->Timer1Timer(); // the refresh keeps what the search found
+
+    for (const char* s : {"LabVorlauf", "LabVorlauf1", "LabVorlauf2", "LabRuecklauf", "LabRuecklauf1", "LabRuecklauf2"})
+        EXPECT_EQ(Kind<QLabel>(hk(), s)->text(), QStringLiteral("xx°C")) << s;
+    EXPECT_TRUE(Sichtbar(h(), "LabVorlaufUngueltig"));
+    EXPECT_FALSE(Sichtbar(h(), "ImOK"));
+    EXPECT_FALSE(Sichtbar(h(), "ImVorlOK"));
+    for (const char* s : {"LabTempDiff", "LabBrennwertnutzung", "LabOel", "LabGas", "LabPellets"})
+        EXPECT_FALSE(Sichtbar(hk(), s)) << s;
+    EXPECT_TRUE(Hinweise().contains(QStringLiteral(">89 Grad")));
+
+    // The planner's next press calculates again: the page shows that run's values.
+    Kind<QRadioButton>(h(), "RBManu")->setChecked(true);
+    h().RBManuExit();
+    h().BtnErgebnisseClick(nullptr);
+    frm->Timer1Timer();
+    EXPECT_EQ(Kind<QLabel>(hk(), "LabVorlauf")->text(), QStringLiteral("90°C"));
+    EXPECT_FALSE(Sichtbar(h(), "LabVorlaufUngueltig"));
+    EXPECT_FALSE(Sichtbar(h(), "ImOK")); // still red
+}
+
+// The condensing labels follow the run that gave the hints: a gas condensing boiler whose return
+// stays at 57 °C or below shows "Gas-Brennwert" beside its caption (the circuit at 70 °C returns at
+// 54 °C); above (at 65 °C it returns at 58 °C) the hint says it is not possible and neither the
+// label nor the caption claims it.
+TEST_F(VorlaufFenster, CondensingLabelsFollowTheHintsOfTheRun) {
+    KreisAendern([](TQOR_VolumenZeile& k) {
+        k.sWaermeErz = QStringLiteral("Gas-Brennwertkessel");
+        k.sMaxTV = QStringLiteral("90");
+    });
+    Oeffne();
+    const QString sNichtMoeglich = QStringLiteral("Gas-Brennwertbetrieb nicht möglich.");
+    std::vector<bool> moeglich;
+    for (const char* sVorlauf : {"70", "65"}) {
+        KreisSetzen(sVorlauf, false);
+        hk().HKDatenLaden();
+        h().BtnErgebnisseClick(nullptr);
+        const double tR = TBib::Text2Zahl(Kind<QLabel>(hk(), "LabRuecklauf")->text().chopped(2));
+        const bool bMoeglich = tR <= 57;
+        moeglich.push_back(bMoeglich);
+        EXPECT_EQ(Hinweise().contains(sNichtMoeglich), !bMoeglich) << sVorlauf;
+        EXPECT_EQ(Sichtbar(hk(), "LabGas"), bMoeglich) << sVorlauf;
+        EXPECT_EQ(Sichtbar(hk(), "LabBrennwertnutzung"), bMoeglich) << sVorlauf;
+        EXPECT_EQ(Kreis().sBWGas == QStringLiteral("x"), bMoeglich) << sVorlauf;
+    }
+    // Both sides were seen.
+    EXPECT_EQ(moeglich, (std::vector<bool>{true, false}));
 }
