@@ -46,8 +46,6 @@ public:
     explicit THeizkreisSeite(TEditorKontext& k);
     ~THeizkreisSeite() override;
 
-    void ZeigeHKName(const QString& sName) override;
-
     // ---- The record ---------------------------------------------------------------------------------
     void HKDatenLaden();
     void HKDatenSpeichern();
@@ -169,7 +167,9 @@ public:
     void TimerSchritt(int iSchritt, TTimerTick& tick) override;
 
 private:
-    // The current circuit's name heading the circuit, plant and results pages.
+    // The current circuit's name heading the circuit, plant and results pages: the model's
+    // selection, shown at once when it changes (a click, a rename in the tree).
+    void ZeigeHKName();
     QLabel* LabHK = nullptr;
     QLabel* LabHK1 = nullptr;
     QLabel* LabHK2 = nullptr;
@@ -308,6 +308,9 @@ private:
     void AufbauSchnelldruck();
     void Verbinden();
     void ZeigePumpenArt(int iArt);
+    // A value the page changed in code goes into the model's record of the loaded circuit at
+    // once, before it is stored: the services answer from there.
+    void AendereModell(const std::function<void(TQOR_VolumenZeile&)>& aendere);
     void SetzeWaermeerzeuger(const QString& sWaermeErz);
     QString WaermeerzeugerText() const;
     void TimerRegler();
