@@ -77,7 +77,7 @@ public:
     virtual TBrennwertBetrieb Brennwert() const = 0;
 
     // The pump: its fields as the calculation reads them (heads in mbar), its maker; a pump taken
-    // from the table; a stepless pump.
+    // from the table (shown; the caller stores it, then the answers follow); a stepless pump.
     virtual TPumpenDaten PumpenDaten() const = 0;
     virtual QString PumpenHersteller() const = 0;
     virtual void UebernehmePumpe(const TPumpenWahl& p) = 0;

@@ -289,20 +289,6 @@ void THeizkreisSeite::UebernehmePumpe(const TPumpenWahl& p) {
     EdPMin->setText(p.sPMin);
     EdPMax->setText(p.sPMax);
     CBPumpeEinh->setCurrentIndex(0);
-    // The pump is the circuit's at once; the caller stores it.
-    AendereModell([&](TQOR_VolumenZeile& k) {
-        k.sPHersteller = p.sName;
-        k.sPTyp = p.bStufen ? QStringLiteral("nicht stufenlos einstellbar") : StufenlosText();
-        k.sPHerkunft = QStringLiteral("DB");
-        k.sPStufe1 = p.asStufen[0];
-        k.sPStufe2 = p.asStufen[1];
-        k.sPStufe3 = p.asStufen[2];
-        k.sPStufe4 = p.asStufen[3];
-        k.sPStufe5 = p.asStufen[4];
-        k.sPMin = p.sPMin;
-        k.sPMax = p.sPMax;
-        k.sPEinheit = QStringLiteral("[mbar]");
-    });
 }
 
 void THeizkreisSeite::SetzeStufenlosePumpe(const QString& sPMinMbar) {

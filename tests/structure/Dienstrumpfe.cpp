@@ -16,17 +16,11 @@ namespace dienstrumpfe {
 
 namespace {
 
-struct Datei {
-    std::string pfad;   // relative to the root
-    std::string ordner; // the folder under editor/
-    quelltext::Text t;
-    std::vector<std::size_t> anfaenge; // where each line begins
+using quelltext::Datei;
 
-    int zeile(std::size_t pos) const {
-        return static_cast<int>(std::upper_bound(anfaenge.begin(), anfaenge.end(), pos) - anfaenge.begin());
-    }
-    bool istKopf() const { return pfad.size() > 2 && pfad.compare(pfad.size() - 2, 2, ".h") == 0; }
-};
+bool istKopf(const Datei& d) {
+    return d.pfad.size() > 2 && d.pfad.compare(d.pfad.size() - 2, 2, ".h") == 0;
+}
 
 // A class of the editor that implements services: its pure virtual methods it overrides, and
 // where its declaration stands.
@@ -37,29 +31,10 @@ struct Klasse {
     std::set<std::string> methoden;
 };
 
-bool wortzeichen(char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
-}
+using quelltext::hinterKlammer;
+using quelltext::vor;
+using quelltext::wortzeichen;
 
-std::size_t vor(const std::string& s, std::size_t i) {
-    while (i < s.size() && std::isspace(static_cast<unsigned char>(s[i])))
-        ++i;
-    return i;
-}
-
-// The position after the bracket that closes the one at `auf` (s.size() when there is none).
-std::size_t hinter(const std::string& s, std::size_t auf) {
-    const char a = s[auf];
-    const char z = a == '(' ? ')' : a == '[' ? ']' : a == '<' ? '>' : '}';
-    int tiefe = 0;
-    for (std::size_t i = auf; i < s.size(); ++i) {
-        if (s[i] == a)
-            ++tiefe;
-        else if (s[i] == z && --tiefe == 0)
-            return i + 1;
-    }
-    return s.size();
-}
 
 // The word that ends right before `i` (spaces skipped), and where it begins.
 std::string wortVor(const std::string& s, std::size_t i, std::size_t* anfang = nullptr) {
@@ -114,7 +89,7 @@ std::map<std::string, std::set<std::string>> leseDienste(const std::vector<Datei
         const std::string& s = d.t.maske;
         for (std::sregex_iterator it(s.begin(), s.end(), klasse), e; it != e; ++it) {
             const std::size_t auf = std::size_t(it->position(0) + it->length(0)) - 1;
-            const std::size_t zu = hinter(s, auf);
+            const std::size_t zu = hinterKlammer(s, auf);
             std::set<std::string>& methoden = dienste[(*it)[1].str()];
             for (std::size_t p = s.find("virtual", auf); p < zu; p = s.find("virtual", p + 7)) {
                 const std::size_t ende = std::min(s.find(';', p), zu);
@@ -138,7 +113,7 @@ std::vector<Klasse> leseUmsetzer(const std::vector<Datei>& dateien,
     static const std::regex wort(R"([A-Za-z_]\w*)");
     std::vector<Klasse> klassen;
     for (const Datei& d : dateien) {
-        if (!d.istKopf() || einbindungen::istDienstkopf(d.pfad))
+        if (!istKopf(d) || einbindungen::istDienstkopf(d.pfad))
             continue;
         const std::string& s = d.t.maske;
         for (std::sregex_iterator it(s.begin(), s.end(), klasse), e; it != e; ++it) {
@@ -146,7 +121,7 @@ std::vector<Klasse> leseUmsetzer(const std::vector<Datei>& dateien,
             k.name = (*it)[1].str();
             k.kopf = &d;
             k.von = std::size_t(it->position(0) + it->length(0)) - 1;
-            k.bis = hinter(s, k.von);
+            k.bis = hinterKlammer(s, k.von);
             const std::string basen = (*it)[3].str();
             for (std::sregex_iterator w(basen.begin(), basen.end(), wort), we; w != we; ++w)
                 if (const auto f = dienste.find(w->str()); f != dienste.end())
@@ -181,7 +156,7 @@ std::set<std::string> leseSteuerelemente(const Klasse& k) {
 // npos when a call or a declaration stands there.
 std::size_t rumpfAnfang(const std::string& s, std::size_t klammer) {
     static const std::set<std::string> zusaetze{"const", "override", "noexcept", "final", "volatile"};
-    std::size_t k = vor(s, hinter(s, klammer));
+    std::size_t k = vor(s, hinterKlammer(s, klammer));
     while (k < s.size()) {
         std::size_t e = k;
         while (e < s.size() && wortzeichen(s[e]))
@@ -204,7 +179,7 @@ std::vector<Rumpf> leseRuempfe(const Klasse& k, const std::vector<Datei>& dateie
     // Defined in a source of the class's folder: "T::Methode(…) const {".
     const std::regex definition(R"(\b)" + k.name + R"(\s*::\s*([A-Za-z_]\w*)\s*\()");
     for (const Datei& d : dateien) {
-        if (d.istKopf() || d.ordner != k.kopf->ordner)
+        if (istKopf(d) || d.ordner != k.kopf->ordner)
             continue;
         const std::string& s = d.t.maske;
         for (std::sregex_iterator it(s.begin(), s.end(), definition), e; it != e; ++it) {
@@ -213,7 +188,7 @@ std::vector<Rumpf> leseRuempfe(const Klasse& k, const std::vector<Datei>& dateie
                 continue;
             const std::size_t auf = rumpfAnfang(s, std::size_t(it->position(0) + it->length(0)) - 1);
             if (auf != std::string::npos)
-                ruempfe.push_back({&d, k.name + "::" + name, auf, hinter(s, auf)});
+                ruempfe.push_back({&d, k.name + "::" + name, auf, hinterKlammer(s, auf)});
         }
     }
     // Defined in the class's declaration.
@@ -227,7 +202,7 @@ std::vector<Rumpf> leseRuempfe(const Klasse& k, const std::vector<Datei>& dateie
         const std::size_t klammer = k.von + std::size_t(it->position(0) + it->length(0)) - 1;
         const std::size_t auf = rumpfAnfang(s, klammer);
         if (auf != std::string::npos)
-            ruempfe.push_back({k.kopf, k.name + "::" + name, auf, hinter(s, auf)});
+            ruempfe.push_back({k.kopf, k.name + "::" + name, auf, hinterKlammer(s, auf)});
     }
     return ruempfe;
 }
@@ -272,7 +247,7 @@ void pruefeRumpf(const Rumpf& r, const std::set<std::string>& steuerelemente, st
         for (std::sregex_iterator it(text.begin(), text.end(), schleife), e; it != e; ++it) {
             const std::size_t doppelpunkt = std::size_t(it->position(0) + it->length(0));
             const std::size_t auf = text.rfind('(', std::size_t(it->position(1)));
-            const std::string bereich = text.substr(doppelpunkt, hinter(text, auf) - doppelpunkt);
+            const std::string bereich = text.substr(doppelpunkt, hinterKlammer(text, auf) - doppelpunkt);
             for (const auto& [n, quelle] : std::map<std::string, std::string>(namen))
                 if (std::regex_search(bereich, std::regex(R"(\b)" + n + R"(\b)")))
                     namen.emplace((*it)[1].str(), quelle);
@@ -306,9 +281,9 @@ void pruefeRumpf(const Rumpf& r, const std::set<std::string>& steuerelemente, st
         const bool helfer = !steuerelemente.count(w) || s[vor(s, j)] == '(';
         std::size_t k = vor(s, j);
         if (k < r.bis && s[k] == '(')
-            k = vor(s, hinter(s, k));
+            k = vor(s, hinterKlammer(s, k));
         while (k < r.bis && s[k] == '[')
-            k = vor(s, hinter(s, k));
+            k = vor(s, hinterKlammer(s, k));
         bool liest = true;
         if (s.compare(k, 2, "->") == 0 || (s[k] == '.' && s[k + 1] != '.')) {
             const std::size_t m = vor(s, k + (s[k] == '.' ? 1 : 2));
@@ -337,28 +312,7 @@ void pruefeRumpf(const Rumpf& r, const std::set<std::string>& steuerelemente, st
 
 std::vector<Befund> pruefe(const fs::path& wurzel) {
     std::vector<Befund> befunde;
-    const fs::path basis = fs::weakly_canonical(wurzel);
-    if (!fs::is_directory(basis / "editor"))
-        return befunde;
-    static const std::regex ordnerMuster("^editor/([^/]+)/.+\\.(h|cpp)$");
-    std::vector<Datei> dateien;
-    for (const auto& e : fs::recursive_directory_iterator(basis / "editor")) {
-        if (!e.is_regular_file())
-            continue;
-        Datei d;
-        d.pfad = e.path().lexically_relative(basis).generic_string();
-        std::smatch m;
-        if (!std::regex_match(d.pfad, m, ordnerMuster))
-            continue;
-        d.ordner = m[1].str();
-        d.t = quelltext::lies(e.path());
-        d.anfaenge.push_back(0);
-        for (std::size_t i = 0; i < d.t.maske.size(); ++i)
-            if (d.t.maske[i] == '\n')
-                d.anfaenge.push_back(i + 1);
-        dateien.push_back(std::move(d));
-    }
-    std::sort(dateien.begin(), dateien.end(), [](const Datei& a, const Datei& b) { return a.pfad < b.pfad; });
+    const std::vector<Datei> dateien = quelltext::editorDateien(wurzel);
     const auto dienste = leseDienste(dateien);
     for (const Klasse& k : leseUmsetzer(dateien, dienste)) {
         const std::set<std::string> steuerelemente = leseSteuerelemente(k);

@@ -1001,8 +1001,9 @@ TEST_F(HeizkreisSeiteTest, ServicesAnswerFromTheCircuitsRecordInTheModel) {
     }
 }
 
-// What the page changes reaches the answers before it is stored or another tick runs: the
-// planner's choices, a pump taken from the table, a remark template, a calculation's result; and
+// What the page changes reaches the answers before another tick runs: the planner's choices, a
+// remark template and a calculation's result before they are stored, a pump taken from the table
+// as the caller stores it; and
 // a circuit loaded without a print set answers with the boxes it keeps showing, one with both
 // confirmation forms with the second, as the boxes show it.
 TEST_F(HeizkreisSeiteTest, ThePagesChangesReachTheServicesAtOnce) {
@@ -1021,18 +1022,21 @@ TEST_F(HeizkreisSeiteTest, ThePagesChangesReachTheServicesAtOnce) {
     QTest::mouseClick(Kind<QCheckBox>(s, "CB2"), Qt::LeftButton);
     EXPECT_TRUE(d.DruckMarkiert(1));
 
-    TPumpenWahl p;
-    p.sName = QStringLiteral("Pumpwerk; P 40");
-    p.sPMin = QStringLiteral("20");
-    s.UebernehmePumpe(p);
-    EXPECT_EQ(d.PumpenHersteller(), QStringLiteral("Pumpwerk; P 40"));
-    EXPECT_FALSE(d.PumpenDaten().bStufenpumpe);
-    EXPECT_EQ(d.PumpenDaten().dPMinMbar, 20);
     s.SetzeAnmerkungen(QStringLiteral("Vorlage"));
     EXPECT_EQ(d.Anmerkungen(), QStringLiteral("Vorlage"));
     s.ZeigeBerechnet({QStringLiteral("einheitlich"), 1, 40.0, {false, true, false}, 0});
     EXPECT_TRUE(d.Brennwert().bGas);
-    EXPECT_EQ(Gespeichert(QStringLiteral("HK1")).sPHersteller, QString()) << "stored by the caller, not here";
+    EXPECT_EQ(Gespeichert(QStringLiteral("HK1")).sAnmerkungen, QString()) << "stored by the caller, not here";
+    // A pump taken from the table is the answer once the caller stored it, as it does at once.
+    TPumpenWahl p;
+    p.sName = QStringLiteral("Pumpwerk; P 40");
+    p.sPMin = QStringLiteral("20");
+    s.UebernehmePumpe(p);
+    frm->Modell().HeizkreisSpeichern();
+    EXPECT_EQ(d.PumpenHersteller(), QStringLiteral("Pumpwerk; P 40"));
+    EXPECT_FALSE(d.PumpenDaten().bStufenpumpe);
+    EXPECT_EQ(d.PumpenDaten().dPMinMbar, 20);
+    EXPECT_EQ(d.Anmerkungen(), QStringLiteral("Vorlage"));
 
     KlickeKreis(QStringLiteral("HK2"));
     EXPECT_EQ(Kind<QCheckBox>(s, "CB2")->isChecked(), d.DruckMarkiert(1));

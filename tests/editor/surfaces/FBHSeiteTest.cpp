@@ -463,14 +463,8 @@ TEST_F(FBHSeite, CaptionsAndCellsShowWholeWithoutScrollingSideways) {
 // stays on the room's heating surfaces instead of landing on the page beside them.
 TEST_F(FBHSeite, HeatingSurfacePageFollowsTheCircuitKind) {
     THeizflaechen& h = Raum();
-    // The circuit's kind as its record in the model holds it (the circuit page writes it there).
-    const auto setzeArt = [&](bool bFBH) {
-        TQOR_VolumenZeile k = frm->Modell().Heizkreis();
-        k.sFBH = bFBH ? QStringLiteral("x") : QString();
-        frm->Modell().SetzeHeizkreis(k);
-    };
     TTimerTick tick;
-    setzeArt(true);
+    SetzeKreisart(*frm, true);
     h.TimerSchritt(6, tick);
     platform::activatePage(frm->TabFBH);
     const struct {
@@ -479,14 +473,14 @@ TEST_F(FBHSeite, HeatingSurfacePageFollowsTheCircuitKind) {
         QWidget* verborgen;
     } wechsel[] = {{false, frm->TabHKV, frm->TabFBH}, {true, frm->TabFBH, frm->TabHKV}};
     for (const auto& w : wechsel) {
-        setzeArt(w.bFBH);
+        SetzeKreisart(*frm, w.bFBH);
         h.TimerSchritt(6, tick);
         EXPECT_TRUE(platform::isActivePage(w.seite)) << qPrintable(w.seite->objectName());
         EXPECT_FALSE(platform::isTabVisible(w.verborgen));
     }
     // Another page of the room stays the page shown.
     platform::activatePage(frm->TabLuftverbund);
-    setzeArt(false);
+    SetzeKreisart(*frm, false);
     h.TimerSchritt(6, tick);
     EXPECT_TRUE(platform::isActivePage(frm->TabLuftverbund));
 }
