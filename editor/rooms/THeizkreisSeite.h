@@ -85,10 +85,12 @@ public:
     TPumpenDaten PumpenDaten() const override;
 
     // ---- What other subsystems set, read and show here -----------------------------------------
-    // The circuit is an underfloor heating circuit (RBFBH), not a radiator circuit.
+    // The answers come from the circuit record in the model, never from the controls.
+    // The circuit is an underfloor heating circuit (FBH), not a radiator circuit.
     bool IstFBH() const override;
+    // The report is ticked in the print set the record holds (as the boxes show it).
     bool DruckMarkiert(int iBericht) const override;
-    // The heat generator chosen in the list; empty when none of its items is chosen.
+    // The heat generator as one of the list's items; empty when the record holds none of them.
     QString Waermeerzeuger() const override;
     // The flow temperature as the circuit record holds it.
     QString VorlaufText() const { return frm.Modell().Heizkreis().sGewVorlaufTemp; }
@@ -98,7 +100,8 @@ public:
     void ZeigeVorlauf(double dVorlaufC) override;
     // No flow temperature was found: flow and return temperatures show "xx°C".
     void SetzeVorlaufUnbekannt() override;
-    // The results of a calculation of the circuit.
+    // The results of a calculation of the circuit; its condensing result goes into the record
+    // too (the calculation stores the same), which Brennwert answers from.
     void ZeigeBerechnet(const TKreisErgebnis& e) override;
     TBrennwertBetrieb Brennwert() const override;
     // The origin of the pump data: the pump table ("DB") or the planner ("MAN").
