@@ -292,7 +292,7 @@ TDruckErgebnis TDokumente::BtnDruckRHzLClick(TDruckModus eModus) {
     if (!d)
         return TDruckErgebnis::DbFehler;
     return Ergebnis(DruckeBericht(
-        ErstelleProjektbericht(frm.bIstzustand ? TProjektbericht::RaumheizlastIst : TProjektbericht::RaumheizlastSan, *d),
+        ErstelleProjektbericht(frm.Modell().Istzustand() ? TProjektbericht::RaumheizlastIst : TProjektbericht::RaumheizlastSan, *d),
         sDokument, eModus));
 }
 

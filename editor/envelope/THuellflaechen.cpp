@@ -12,7 +12,7 @@ int THuellflaechen::BearbeiteHuellflaechen(const THuellEditorAufruf& aufruf) {
     // A window of its own (no owner), created anew for each run and deleted before the result
     // is read back.
     {
-        TFrmMain f(nullptr, &io, frm.sAliasBauteile, io.sProjektName, frm.sVersion, frm.bIstzustand);
+        TFrmMain f(nullptr, &io, frm.sAliasBauteile, io.sProjektName, frm.sVersion, frm.Modell().Istzustand());
         f.SetzeLueftungGes(aufruf.sLueftungGes);
         f.SetzeWBRGes(aufruf.sWBRGes);
         f.dFlaechenfaktor = frm.dFlaechenfaktor;

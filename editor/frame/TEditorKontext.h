@@ -90,14 +90,9 @@ public:
     bool bShowPanelMode = false;
     QString sWunschVL;                  // desired flow temperature as the file holds it
     bool bEinstellungenGelesen = false; // the file was read (otherwise design values stay)
-    // The highest air-change rate the room page accepts, 1/h: the hydraulics' expert field sets
-    // it (10 in every editor call, the setting is not read back).
-    double dMaxLuftwechsel = 10.0;
 
-    bool bIstzustand = true; // actual state, not an insulation variant; the insulation decides it
     bool bFormBereit = false; // the window, at the end of its start
     bool bAnsichtsmodus = false; // view only: no editor call sets it (the envelope keeps its own)
-    double dZuschlagUebertemp = 2.5; // K; the hydraulics' plant page sets it
 
     // The current project (its master row of QOR_Daten, read at the start by ProjektDatenEinlesen),
     // circuit and room as records, with their change signals.

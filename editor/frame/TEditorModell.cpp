@@ -60,6 +60,21 @@ void TEditorModell::SetzeWBRZuschlag(double dWm2K) {
     emit WBRZuschlagGesetzt();
 }
 
+void TEditorModell::SetzeIstzustand(bool bIstzustand) {
+    m_bIstzustand = bIstzustand;
+    emit IstzustandGeaendert();
+}
+
+void TEditorModell::SetzeZuschlagUebertemp(double dK) {
+    m_dZuschlagUebertempK = dK;
+    emit ZuschlagUebertempGeaendert();
+}
+
+void TEditorModell::SetzeMaxLuftwechsel(double dProStunde) {
+    m_dMaxLuftwechsel = dProStunde;
+    emit MaxLuftwechselGeaendert();
+}
+
 void TEditorModell::SetzeHeizkreis(const TQOR_VolumenZeile& r) {
     m_heizkreis = r;
     emit HeizkreisGeaendert();

@@ -67,6 +67,21 @@ public:
     double WBRZuschlag() const;
     void SetzeWBRZuschlag(double dWm2K);
 
+    // ---- What several pages' calculations share ------------------------------------------------
+    // The project shows its actual state, not an insulation variant: the insulation decides it at
+    // the start and whenever measures are applied or removed (IstzustandGeaendert follows; the
+    // caption names the variant).
+    bool Istzustand() const { return m_bIstzustand; }
+    void SetzeIstzustand(bool bIstzustand);
+    // The surcharge on the underfloor excess temperature, K: the plant page's list sets it
+    // (ZuschlagUebertempGeaendert follows).
+    double ZuschlagUebertemp() const { return m_dZuschlagUebertempK; }
+    void SetzeZuschlagUebertemp(double dK);
+    // The highest air-change rate the room page accepts, 1/h: the hydraulics' expert field sets it
+    // (10 in every editor call, the setting is not read back; MaxLuftwechselGeaendert follows).
+    double MaxLuftwechsel() const { return m_dMaxLuftwechsel; }
+    void SetzeMaxLuftwechsel(double dProStunde);
+
     // ---- The current circuit: its record of QOR_Volumen (RaumID and ID empty) -------------------
     // Empty before the first circuit was loaded.
     const TQOR_VolumenZeile& Heizkreis() const { return m_heizkreis; }
@@ -153,6 +168,9 @@ signals:
     void AuswahlGeaendert();
     void ProjektGeaendert(const TQOR_DatenZeile& alt);
     void WBRZuschlagGesetzt();
+    void IstzustandGeaendert();
+    void ZuschlagUebertempGeaendert();
+    void MaxLuftwechselGeaendert();
     void HeizkreisGeaendert();
     void RaumGeaendert();
     void RaumVolumenGeaendert();
@@ -165,6 +183,9 @@ private:
     double m_dAussenTempNorm = 0;
     bool m_bDIN = false;
     double m_dWBRZuschlag = 0;
+    bool m_bIstzustand = true;
+    double m_dZuschlagUebertempK = 2.5;
+    double m_dMaxLuftwechsel = 10.0;
     QString m_sHKID, m_sHKName, m_sRaumID, m_sRaumName;
     TQOR_DatenZeile m_projekt;
     TQOR_VolumenZeile m_heizkreis;

@@ -60,12 +60,13 @@ TFrmVol::TFrmVol(TIoDataQor* pIoData_, QWidget* parent) : QDialog(parent) {
 
         pIoData->iErgebnisFlaechen = 0;
         // The caller's record names the selection as the model holds it (the envelope editor
-        // and the caller read it there).
+        // and the caller read it there), and so does the caption, at once (also after a rename).
         connect(&Modell(), &TEditorModell::AuswahlGeaendert, this, [this] {
             pIoData->sHKID = Modell().HKID();
             pIoData->sHKName = Modell().HKName();
             pIoData->sRaumID = Modell().RaumID();
             pIoData->sRaumName = Modell().RaumName();
+            SetzeFensterTitel();
         });
         Modell().SetzeRaumlast({pIoData->dAussenTempRaum, pIoData->dRaumTemp, pIoData->dLueftungsVerlust,
                                 pIoData->dTransmissionsVerlust, pIoData->dWBRVerlust, pIoData->dRaumHeizlast,
@@ -104,6 +105,7 @@ TFrmVol::TFrmVol(TIoDataQor* pIoData_, QWidget* parent) : QDialog(parent) {
             v.iZiel = pIoData->iZiel;
             Modell().LadeHuellVorgaben(v);
         }
+        connect(&Modell(), &TEditorModell::IstzustandGeaendert, this, [this] { SetzeFensterTitel(); });
         connect(&Modell(), &TEditorModell::WBRZuschlagGesetzt, this,
                 [this] { pIoData->dWBRZuschlag = Modell().WBRZuschlag(); });
         Modell().SetzeHeizkreisAuswahl(QStringLiteral("0"), QString());

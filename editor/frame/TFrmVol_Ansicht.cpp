@@ -22,7 +22,7 @@ void TFrmVol::SetzeFensterTitel() {
     if (!Modell().RaumName().isEmpty())
         s += QStringLiteral("  ") + Modell().RaumName();
     s += QStringLiteral(" - ");
-    s += bIstzustand ? QStringLiteral("Variante: Ist-Zustand") : QStringLiteral("Variante: Sanierung");
+    s += Modell().Istzustand() ? QStringLiteral("Variante: Ist-Zustand") : QStringLiteral("Variante: Sanierung");
     setWindowTitle(s);
 }
 

@@ -36,7 +36,8 @@
 //      (only when the row was read whole);
 //   3. ProjektLaden()           what is shown for the whole project (the rooms fill the tree);
 //   4. the window activates its start pages and shows the DIN controls of the project page;
-//   5. NachLaden()              selection lists, start checks (the insulation sets bIstzustand);
+//   5. NachLaden()              selection lists, start checks (the insulation sets the model's
+//                               Istzustand);
 //   6. the window sets its caption and is ready (bFormBereit).
 // FormShow: Anzeigen() (the rooms select the tree's root), then the window puts the focus into the
 //   tree and starts the refresh timer.

@@ -497,7 +497,7 @@ void THeizkurve::BerechneHKLeistungKurve() {
         });
     const TLeistungKurve kurve =
         ::BerechneHKLeistungKurve(m_seite, raum, ung ? ung->second : std::vector<THeizflaechenZeile>{},
-                                  dRaumTempC, frm.dZuschlagUebertemp, frm.Modell().AussenTempNorm());
+                                  dRaumTempC, frm.Modell().ZuschlagUebertemp(), frm.Modell().AussenTempNorm());
     if (kurve.bFehler)
         platform::showMessage(sFehlerHKLeistung, QStringLiteral("Fehler"));
     ErsetzeKurvenZeilen(frm.sAliasTemp, TKurvenTabelle::Verhaeltnis, iNrHKLeistung, kurve.zeilen);

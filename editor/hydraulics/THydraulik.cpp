@@ -64,7 +64,8 @@ THydraulik::THydraulik(TEditorKontext& k) : TTeilsystem(k) {
     // The room page checks air changes against the field; while a refused value stands in it,
     // against the limit it had when the editor started.
     QObject::connect(EdMaxLWR, &QLineEdit::textChanged, EdMaxLWR, [this] {
-        frm.dMaxLuftwechsel = TBib::Text2Zahl(TBib::GueltigerText(EdMaxLWR).value_or(QStringLiteral("10")));
+        frm.Modell().SetzeMaxLuftwechsel(
+            TBib::Text2Zahl(TBib::GueltigerText(EdMaxLWR).value_or(QStringLiteral("10"))));
     });
     QObject::connect(&frm.Modell(), &TEditorModell::HeizkreisGeaendert, LabVAUnEinh, [this] { ZeigeKreisWerte(); });
     // A surcharge of 0 or less is refused where it is entered (the window's number fields): the

@@ -47,7 +47,7 @@ void THydraulik::AufbauAnlage() {
 // Only a readable positive surcharge takes effect (leaving the combo refuses any other).
 void THydraulik::CBZuschlagChange() {
     if (const double d = ZuschlagUebertemp(CBZuschlag->currentText()); d > 0)
-        frm.dZuschlagUebertemp = d;
+        frm.Modell().SetzeZuschlagUebertemp(d);
 }
 
 void THydraulik::PMinSchrittKlick(QToolButton* pKnopf, bool bHoch) {

@@ -126,7 +126,7 @@ void THydraulik::BtnErgebnisseClick(QObject* Sender) {
     a.bMitSender = Sender != nullptr;
     a.bVorlaufIteration = bVorlaufIteration;
     a.bVorlaufErmittlung = bVorlaufErmittlung;
-    a.dZuschlagUebertemp = frm.dZuschlagUebertemp;
+    a.dZuschlagUebertemp = frm.Modell().ZuschlagUebertemp();
     a.sKVVerteiler = EdKVVerteiler->text();
     a.iVorlaufMinTemp = frm.iVorlaufMinTemp;
     a.iVorgabeSpreizung = frm.iVorgabeSpreizung;

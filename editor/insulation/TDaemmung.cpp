@@ -138,14 +138,14 @@ void TDaemmung::Erstellen() {
 
 // The start check: does the project show its actual state or an insulation variant?
 void TDaemmung::NachLaden() {
-    frm.bIstzustand = PruefeIstzustand();
+    frm.Modell().SetzeIstzustand(PruefeIstzustand());
 }
 
 // Step 9: the variant label.
 void TDaemmung::TimerSchritt(int iSchritt, TTimerTick&) {
     if (iSchritt != 9)
         return;
-    if (frm.bIstzustand) {
+    if (frm.Modell().Istzustand()) {
         LabVariante->setText(QStringLiteral("Ist-Zustand"));
         platform::setColor(LabVariante, QColor(0, 255, 0));
     } else {

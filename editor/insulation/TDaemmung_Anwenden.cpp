@@ -106,8 +106,8 @@ bool TDaemmung::SchreibeMassnahmen(bool bEntfernen) {
 }
 
 void TDaemmung::NeuBerechnen() {
-    frm.bIstzustand = PruefeIstzustand();
-    frm.SetzeFensterTitel();
+    // The caption follows the model's variant.
+    frm.Modell().SetzeIstzustand(PruefeIstzustand());
     if (TRaeumeDienst* raeume = frm.FindeDienst<TRaeumeDienst>()) {
         raeume->BerechneTransmission4Projekt();
         raeume->BerechneRHzLast4Projekt();

@@ -26,6 +26,18 @@ std::optional<std::array<bool, iDrucksetLaenge>> DrucksetLesen(const QString& sD
     return markiert;
 }
 
+std::array<bool, iDrucksetLaenge> DrucksetGeladen(const QString& sDruckset,
+                                                  const std::array<bool, iDrucksetLaenge>& bisher) {
+    std::array<bool, iDrucksetLaenge> markiert = DrucksetLesen(sDruckset).value_or(bisher);
+    if (markiert[3])
+        markiert[2] = false;
+    return markiert;
+}
+
+QString GewaehlterWaermeerzeuger(const QString& sWaermeErz) {
+    return slWaermeerzeuger.contains(sWaermeErz) ? sWaermeErz : QString();
+}
+
 QString PMinText(const std::optional<double>& dPMinMbar) {
     if (dPMinMbar && *dPMinMbar >= 50)
         return TBib::FloatToStr(*dPMinMbar);

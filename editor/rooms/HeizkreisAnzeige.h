@@ -23,6 +23,20 @@ constexpr int iDrucksetLaenge = 5;
 QString DrucksetText(const std::array<bool, iDrucksetLaenge>& markiert);
 // The boxes a stored print set ticks; nothing for an empty one (the boxes stay as they are).
 std::optional<std::array<bool, iDrucksetLaenge>> DrucksetLesen(const QString& sDruckset);
+// The boxes a loaded circuit shows: the stored print set, of whose two confirmation forms (3 and
+// 4) the second wins as the boxes exclude each other; an empty one leaves the boxes as they were.
+std::array<bool, iDrucksetLaenge> DrucksetGeladen(const QString& sDruckset,
+                                                  const std::array<bool, iDrucksetLaenge>& bisher);
+
+// The heat generators of the circuit page's list; a stored generator that is none of them is
+// kept but counts as none chosen.
+inline const QStringList slWaermeerzeuger{
+    QStringLiteral("Gaskessel"),          QStringLiteral("Gas-Brennwertkessel"), QStringLiteral("Ölkessel"),
+    QStringLiteral("Öl-Brennwertkessel"), QStringLiteral("Pelletkessel"),        QStringLiteral("Scheitholzkessel"),
+    QStringLiteral("Gas-Wandtherme"),     QStringLiteral("Nah-oder Fernwärme"),  QStringLiteral("Blockheizkraftwerk"),
+    QStringLiteral("Wärmepumpe")};
+// The generator of a circuit record as chosen in the list: empty when it is none of its items.
+QString GewaehlterWaermeerzeuger(const QString& sWaermeErz);
 
 // The heat generator's limits of a circuit that holds none: the highest flow temperature a
 // stored empty MaxTV shows, and the highest return temperature the page shows before a circuit

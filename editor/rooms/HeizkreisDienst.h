@@ -65,8 +65,6 @@ public:
     virtual double MaxVorlauf() const = 0;
     // The circuit record the page holds is the current one (project and circuit key).
     virtual bool HeizkreisGeladen() const = 0;
-    // Shows the current circuit's name heading the circuit, plant and results pages.
-    virtual void ZeigeHKName(const QString& sName) = 0;
 
     // Shows a new flow temperature at once on the plant page ("62 °C") and sets it in the model.
     virtual void ZeigeVorlauf(double dVorlaufC) = 0;
@@ -79,7 +77,7 @@ public:
     virtual TBrennwertBetrieb Brennwert() const = 0;
 
     // The pump: its fields as the calculation reads them (heads in mbar), its maker; a pump taken
-    // from the table; a stepless pump.
+    // from the table (shown; the caller stores it, then the answers follow); a stepless pump.
     virtual TPumpenDaten PumpenDaten() const = 0;
     virtual QString PumpenHersteller() const = 0;
     virtual void UebernehmePumpe(const TPumpenWahl& p) = 0;

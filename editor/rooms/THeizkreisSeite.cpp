@@ -121,11 +121,7 @@ void THeizkreisSeite::AufbauHeizkreisSeite() {
     auto* e = new QGridLayout(gbErz);
     e->addWidget(Text(gbErz, QStringLiteral("Art des Wärmeerzeugers")), 0, 0);
     CBWaermeerz = Element<QComboBox>(gbErz, "CBWaermeerz");
-    CBWaermeerz->addItems({QStringLiteral("Gaskessel"), QStringLiteral("Gas-Brennwertkessel"),
-                           QStringLiteral("Ölkessel"), QStringLiteral("Öl-Brennwertkessel"),
-                           QStringLiteral("Pelletkessel"), QStringLiteral("Scheitholzkessel"),
-                           QStringLiteral("Gas-Wandtherme"), QStringLiteral("Nah-oder Fernwärme"),
-                           QStringLiteral("Blockheizkraftwerk"), QStringLiteral("Wärmepumpe")});
+    CBWaermeerz->addItems(slWaermeerzeuger);
     CBWaermeerz->setCurrentIndex(-1);
     CBWaermeerz->setMaxVisibleItems(10);
     e->addWidget(CBWaermeerz, 0, 1, 1, 2);
@@ -586,8 +582,8 @@ void THeizkreisSeite::CB4Click() {
 }
 
 bool THeizkreisSeite::DruckMarkiert(int iBericht) const {
-    const auto boxen = Druckset();
-    return iBericht >= 0 && iBericht < int(boxen.size()) && boxen[size_t(iBericht)]->isChecked();
+    const auto markiert = DrucksetLesen(frm.Modell().Heizkreis().sDruckset);
+    return markiert && iBericht >= 0 && iBericht < int(markiert->size()) && (*markiert)[size_t(iBericht)];
 }
 
 // Once every subsystem exists: the circuit page plugs its loader and saver into the navigation,
@@ -617,6 +613,8 @@ void THeizkreisSeite::Vorbereiten() {
     LabHK = kopf(frm.TabHK, "LabHK");
     LabHK1 = kopf(frm.TabAnlKomp, "LabHK1");
     LabHK2 = kopf(frm.TabHKErg, "LabHK2");
+    ZeigeHKName();
+    QObject::connect(&frm.Modell(), &TEditorModell::AuswahlGeaendert, LabHK, [this] { ZeigeHKName(); });
     if (auto* r = frm.Teil<THeizkreiseRaeume>()) {
         if (PlanAnlage)
             r->LegeUnterPumpenAbdeckung(*PlanAnlage);
@@ -632,10 +630,9 @@ void THeizkreisSeite::Vorbereiten() {
     AufbauPumpenwahl();
 }
 
-void THeizkreisSeite::ZeigeHKName(const QString& sName) {
+void THeizkreisSeite::ZeigeHKName() {
     for (QLabel* l : {LabHK, LabHK1, LabHK2})
-        if (l)
-            l->setText(sName);
+        l->setText(frm.Modell().HKName());
 }
 
 void THeizkreisSeite::NachLaden() {

@@ -46,8 +46,6 @@ public:
     explicit THeizkreisSeite(TEditorKontext& k);
     ~THeizkreisSeite() override;
 
-    void ZeigeHKName(const QString& sName) override;
-
     // ---- The record ---------------------------------------------------------------------------------
     void HKDatenLaden();
     void HKDatenSpeichern();
@@ -87,10 +85,12 @@ public:
     TPumpenDaten PumpenDaten() const override;
 
     // ---- What other subsystems set, read and show here -----------------------------------------
-    // The circuit is an underfloor heating circuit (RBFBH), not a radiator circuit.
+    // The answers come from the circuit record in the model, never from the controls.
+    // The circuit is an underfloor heating circuit (FBH), not a radiator circuit.
     bool IstFBH() const override;
+    // The report is ticked in the print set the record holds (as the boxes show it).
     bool DruckMarkiert(int iBericht) const override;
-    // The heat generator chosen in the list; empty when none of its items is chosen.
+    // The heat generator as one of the list's items; empty when the record holds none of them.
     QString Waermeerzeuger() const override;
     // The flow temperature as the circuit record holds it.
     QString VorlaufText() const { return frm.Modell().Heizkreis().sGewVorlaufTemp; }
@@ -100,7 +100,8 @@ public:
     void ZeigeVorlauf(double dVorlaufC) override;
     // No flow temperature was found: flow and return temperatures show "xx°C".
     void SetzeVorlaufUnbekannt() override;
-    // The results of a calculation of the circuit.
+    // The results of a calculation of the circuit; its condensing result goes into the record
+    // too (the calculation stores the same), which Brennwert answers from.
     void ZeigeBerechnet(const TKreisErgebnis& e) override;
     TBrennwertBetrieb Brennwert() const override;
     // The origin of the pump data: the pump table ("DB") or the planner ("MAN").
@@ -169,7 +170,9 @@ public:
     void TimerSchritt(int iSchritt, TTimerTick& tick) override;
 
 private:
-    // The current circuit's name heading the circuit, plant and results pages.
+    // The current circuit's name heading the circuit, plant and results pages: the model's
+    // selection, shown at once when it changes (a click, a rename in the tree).
+    void ZeigeHKName();
     QLabel* LabHK = nullptr;
     QLabel* LabHK1 = nullptr;
     QLabel* LabHK2 = nullptr;
@@ -309,6 +312,9 @@ private:
     void AufbauSchnelldruck();
     void Verbinden();
     void ZeigePumpenArt(int iArt);
+    // A value the page changed in code goes into the model's record of the loaded circuit at
+    // once, before it is stored: the services answer from there.
+    void AendereModell(const std::function<void(TQOR_VolumenZeile&)>& aendere);
     void SetzeWaermeerzeuger(const QString& sWaermeErz);
     QString WaermeerzeugerText() const;
     // The condensing operations possible (LabOel, LabGas, LabPellets); the row's caption only

@@ -56,9 +56,15 @@ void THeizkreisSeite::HKDatenLaden() {
     platform::setRadioChecked(RBHK, !FlagGesetzt(z.sFBH));
     LabAT->setText(z.sAussentemperatur + QStringLiteral("°C"));
     EdLaengeMax->setText(z.sMaxLaenge);
-    // The record with the defaults for what it leaves empty; the pages that show its values
-    // (the hydraulics') follow the model.
-    frm.Modell().SetzeHeizkreis(MitKreisVorgaben(z));
+    // The record with the defaults for what it leaves empty, and with the print set the boxes
+    // will show; the pages that show its values (the hydraulics') follow the model.
+    std::array<bool, iDrucksetLaenge> bisher{};
+    for (size_t i = 0; i < bisher.size(); ++i)
+        bisher[i] = Druckset()[i]->isChecked();
+    const std::array<bool, iDrucksetLaenge> druck = DrucksetGeladen(z.sDruckset, bisher);
+    TQOR_VolumenZeile satz = MitKreisVorgaben(z);
+    satz.sDruckset = DrucksetText(druck);
+    frm.Modell().SetzeHeizkreis(satz);
     // A circuit without a stored flow temperature shows 75 °C: it is not marked fit for low
     // temperature (an empty text read as 0 would mark it).
     const double dVorlauf = z.sGewVorlaufTemp.trimmed().isEmpty() ? 75 : TBib::Text2Zahl(z.sGewVorlaufTemp);
@@ -131,9 +137,8 @@ void THeizkreisSeite::HKDatenLaden() {
     EdMaxTV->setText(frm.Modell().Heizkreis().sMaxTV); // with its default
     EdMaxTR->setText(z.sMaxTR);
     MemoAnmerkungen->setPlainText(z.sAnmerkungen);
-    if (const auto markiert = DrucksetLesen(z.sDruckset))
-        for (size_t i = 0; i < markiert->size(); ++i)
-            Druckset()[i]->setChecked((*markiert)[i]);
+    for (size_t i = 0; i < druck.size(); ++i)
+        Druckset()[i]->setChecked(druck[i]);
 
     // Riser pipe.
     EdZuschlagLStr->setText(ZahlText(z.dZuschlProzLStr));
@@ -185,7 +190,7 @@ QString THeizkreisSeite::WaermeerzeugerText() const {
 }
 
 bool THeizkreisSeite::IstWaermepumpe() const {
-    return CBWaermeerz->currentText().contains(QStringLiteral("Wärmepumpe"));
+    return Waermeerzeuger().contains(QStringLiteral("Wärmepumpe"));
 }
 
 // The pump and plant values as the circuit's record holds them: the page writes its fields into
@@ -220,12 +225,14 @@ void THeizkreisSeite::ZeigeRuecklauf(std::optional<double> dRuecklaufC) {
         l->setText(s);
 }
 
+// What the services answer of the circuit comes from its record in the model: the page writes
+// its fields into it when the planner changes or leaves them (HKDatenSpeichern, AendereModell).
 bool THeizkreisSeite::IstFBH() const {
-    return RBFBH->isChecked();
+    return FlagGesetzt(frm.Modell().Heizkreis().sFBH);
 }
 
 QString THeizkreisSeite::Waermeerzeuger() const {
-    return CBWaermeerz->currentText();
+    return GewaehlterWaermeerzeuger(frm.Modell().Heizkreis().sWaermeErz);
 }
 
 void THeizkreisSeite::ZeigeVorlauf(double dVorlaufC) {
@@ -251,6 +258,12 @@ void THeizkreisSeite::ZeigeBerechnet(const TKreisErgebnis& e) {
         ZeigeRuecklauf(e.dRuecklaufC);
     ZeigeBrennwert(e.brennwert);
     LabPumpe->setText(PumpeMeterText(e.dPumpeGewMbar));
+    // The calculation stores the same result with the circuit.
+    AendereModell([&](TQOR_VolumenZeile& k) {
+        k.sBWOel = FlagText(e.brennwert.bOel);
+        k.sBWGas = FlagText(e.brennwert.bGas);
+        k.sBWPel = FlagText(e.brennwert.bPellets);
+    });
 }
 
 void THeizkreisSeite::ZeigeBrennwert(const TBrennwertBetrieb& b) {
@@ -261,7 +274,8 @@ void THeizkreisSeite::ZeigeBrennwert(const TBrennwertBetrieb& b) {
 }
 
 TBrennwertBetrieb THeizkreisSeite::Brennwert() const {
-    return {!LabOel->isHidden(), !LabGas->isHidden(), !LabPellets->isHidden()};
+    const TQOR_VolumenZeile& k = frm.Modell().Heizkreis();
+    return {FlagGesetzt(k.sBWOel), FlagGesetzt(k.sBWGas), FlagGesetzt(k.sBWPel)};
 }
 
 bool THeizkreisSeite::PumpeAusKatalog() const {
@@ -269,13 +283,14 @@ bool THeizkreisSeite::PumpeAusKatalog() const {
 }
 
 QString THeizkreisSeite::PumpenHersteller() const {
-    return EdPHerst->text();
+    return frm.Modell().Heizkreis().sPHersteller;
 }
 
 void THeizkreisSeite::UebernehmePumpe(const TPumpenWahl& p) {
+    const int iArt = p.bStufen ? 0 : 1;
     EdPHerst->setText(p.sName);
-    CBPTyp->setCurrentIndex(p.bStufen ? 0 : 1);
-    ZeigePumpenArt(CBPTyp->currentIndex());
+    CBPTyp->setCurrentIndex(iArt);
+    ZeigePumpenArt(iArt);
     EdPHerkunft->setText(QStringLiteral("DB"));
     const std::array<QLineEdit*, 5> stufen = Stufen();
     for (std::size_t i = 0; i < stufen.size(); ++i)
@@ -291,11 +306,22 @@ void THeizkreisSeite::SetzeStufenlosePumpe(const QString& sPMinMbar) {
 }
 
 QString THeizkreisSeite::Anmerkungen() const {
-    return MemoAnmerkungen->toPlainText();
+    return frm.Modell().Heizkreis().sAnmerkungen;
 }
 
 void THeizkreisSeite::SetzeAnmerkungen(const QString& sText) {
     MemoAnmerkungen->setPlainText(sText);
+    AendereModell([&](TQOR_VolumenZeile& k) { k.sAnmerkungen = sText; });
+}
+
+void THeizkreisSeite::AendereModell(const std::function<void(TQOR_VolumenZeile&)>& aendere) {
+    const TQOR_VolumenZeile& m = frm.Modell().Heizkreis();
+    if (m_geladen.sHKID.isEmpty() || m.sPjID != m_geladen.sPjID || m.sHKID != m_geladen.sHKID)
+        return;
+    TQOR_VolumenZeile k = m;
+    aendere(k);
+    if (!(k == m))
+        frm.Modell().SetzeHeizkreis(k);
 }
 
 bool THeizkreisSeite::ReglerGewaehlt() const {

@@ -4,7 +4,6 @@
 
 #include "editor/frame/Steuerelemente.h"
 #include "editor/rooms/Raumtexte.h"
-#include "editor/rooms/HeizkreisDienst.h"
 #include "common/TBib.h"
 
 #include "platform/ui/Tree.h"
@@ -477,11 +476,18 @@ void THeizkreiseRaeume::VerbindeRaumseite() {
                      [this] { SchalteRaumNr(QStringLiteral("runter")); });
 
     platform::onExit(EdFlaeche, [this] { EdFlaecheExit(); });
+    // The floor area is the room's as it is typed (the refresh tick's specific load follows it),
+    // and as a refused one is set back.
+    QObject::connect(EdFlaeche, &QLineEdit::textChanged, GBRaumdaten, [this] { FelderInsModell({EdFlaeche}); });
     platform::onExit(CBGrundFlMan, [this] { CBHeizLastManExit(); });
     platform::onExit(CBHeizLastMan, [this] { CBHeizLastManExit(); });
     QObject::connect(CBHeizLastMan, &QCheckBox::clicked, GBRaumdaten, [this] { CBHeizLastManClick(); });
-    // The field a box frees takes input at once, not only from the next timer tick on.
-    QObject::connect(CBGrundFlMan, &QCheckBox::clicked, GBRaumdaten, [this] { ZeigeManuelleEingaben(); });
+    // The field a box frees takes input at once, not only from the next timer tick on; the tick
+    // is the room's at once (the body table reads it from the record).
+    QObject::connect(CBGrundFlMan, &QCheckBox::clicked, GBRaumdaten, [this] {
+        HakenInsModell();
+        ZeigeManuelleEingaben();
+    });
     QObject::connect(SpeedButton1, &QToolButton::clicked, GBRaumdaten, [this] { SpeedButton1Click(); });
 
     // Heat-load inputs.
@@ -527,11 +533,6 @@ void THeizkreiseRaeume::HKDatenLaden() {
 
 void THeizkreiseRaeume::HKDatenSpeichern() {
     frm.Modell().HeizkreisSpeichern();
-}
-
-void THeizkreiseRaeume::ZeigeHKName() {
-    if (THeizkreisDienst* d = frm.FindeDienst<THeizkreisDienst>())
-        d->ZeigeHKName(frm.Modell().HKName());
 }
 
 // ---- Hooks -----------------------------------------------------------------------------------------

@@ -83,8 +83,6 @@ public:
     // loads the circuit that became current, the refresh of all rooms saves it.
     void HKDatenLaden();
     void HKDatenSpeichern();
-    // The current circuit's name on the circuit, plant and results pages.
-    void ZeigeHKName();
 
     // ---- Circuit and room records -----------------------------------------------------------
     void BtnPlusHKClick();
@@ -317,6 +315,9 @@ private:
     // the model's record of the room they were loaded from, as a save puts them there; a number
     // its field refuses stays out.
     void FelderInsModell(std::initializer_list<const QLineEdit*> felder);
+    // The two manual boxes (floor area, heat load) into the model's record of the loaded room, at
+    // once when one is clicked: the services answer from the record.
+    void HakenInsModell();
     TProjektPassParameter ProjektPassParameter() const;
     bool bRaumGeladen() const { return !m_geladen.sRaumID.isEmpty(); }
     // The air change's upper limit (the expert field "Max. Luftwechselrate").

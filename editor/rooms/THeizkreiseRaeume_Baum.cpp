@@ -255,10 +255,9 @@ void THeizkreiseRaeume::SetzeRaumKnotenText() {
         return;
     k->setText(0, RaumKnotenTextSeite(Geschoss(), EdWNr->text(), EdRNr->text(), RaumName()));
     Tree1->sortAll();
-    // The record and the window's caption name the room as its node does from now on (the
-    // envelope editor takes its caption from the record).
+    // The record and the window's caption (following the selection) name the room as its node
+    // does from now on (the envelope editor takes its caption from the record).
     frm.Modell().SetzeRaumAuswahl(frm.Modell().RaumID(), k->text(0));
-    frm.SetzeFensterTitel();
 }
 
 // ---- Creating, renaming and deleting ---------------------------------------------------------------
@@ -344,8 +343,13 @@ void THeizkreiseRaeume::Tree1Edited(QTreeWidgetItem* pKnoten, const QString&) {
         sText = QStringLiteral("Heizkreis x");
         pKnoten->setText(0, sText);
     }
-    KnotenSatzSpeichern(frm.Modell().ProjektID(), platform::Tree::nodeId(pKnoten), QString(), QString(),
-                        QString(), QString(), sText, TEbene::Heizkreis, QString());
+    const QString sID = platform::Tree::nodeId(pKnoten);
+    const bool bGespeichert = KnotenSatzSpeichern(frm.Modell().ProjektID(), sID, QString(), QString(), QString(),
+                                                  QString(), sText, TEbene::Heizkreis, QString());
+    // The current circuit (or the circuit of the current room) is named as its node from now on:
+    // the pages' headings and the window's caption follow the model's selection at once.
+    if (bGespeichert && sID == frm.Modell().HKID())
+        frm.Modell().SetzeHeizkreisAuswahl(sID, sText);
 }
 
 void THeizkreiseRaeume::BtnLoeschenClick(QObject* Sender) {
@@ -455,7 +459,6 @@ void THeizkreiseRaeume::Tree1Click(QObject* Sender) {
                 platform::activatePage(frm.TabHK);
             if (sID != m.HKID()) {
                 m.SetzeHeizkreisAuswahl(sID, k->text(0));
-                ZeigeHKName();
                 HKDatenLaden();
                 frm.MeldeAuswahl(TAuswahl::Heizkreis);
                 VerbergeErgebnisse();
@@ -469,7 +472,6 @@ void THeizkreiseRaeume::Tree1Click(QObject* Sender) {
             m.SetzeRaumAuswahl(sID, k->text(0));
             const QString sVorher = m.HKID();
             m.SetzeHeizkreisAuswahl(platform::Tree::nodeId(k->parent()), k->parent()->text(0));
-            ZeigeHKName();
             frm.MeldeRaumSchritt(TRaumSchritt::Koerper);
             if (RaumdatenLaden())
                 ++iAktualisiereRaeume;

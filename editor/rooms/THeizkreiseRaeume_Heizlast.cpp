@@ -4,6 +4,7 @@
 // fields go in and the results come out.
 #include "editor/rooms/THeizkreiseRaeume.h"
 
+#include "editor/rooms/HeizkreisAnzeige.h"
 #include "editor/rooms/Huellflaechen.h"
 #include "editor/rooms/Raumheizlast.h"
 #include "editor/rooms/TFrmRaumTemp.h"
@@ -77,7 +78,7 @@ std::optional<double> THeizkreiseRaeume::BerechneTransmissionGesamt() {
     TTransmissionsParameter p;
     p.dRaumTempC = frm.Modell().Raumlast().dRaumTempC;
     p.dAussenTempC = frm.Modell().Raumlast().dAussenTempC;
-    p.bIstzustand = frm.bIstzustand;
+    p.bIstzustand = frm.Modell().Istzustand();
     p.bDIN = frm.Modell().DIN();
     p.dWBRZuschlagWm2K = frm.Modell().WBRZuschlag();
     TRaumTransmission t;
@@ -110,11 +111,13 @@ double THeizkreiseRaeume::BerechneRaumHzLast() {
     return l.dHeizlastW;
 }
 
+// From the room's floor area and manual box as its record holds them (the page writes them there
+// as the planner edits them).
 double THeizkreiseRaeume::BerechneSpezRaumHzLast() {
+    const TQOR_VolumenZeile& r = frm.Modell().Raum();
     TEditorModell::TRaumlast l = frm.Modell().Raumlast();
-    l.dSpezHeizlastWm2 =
-        ::BerechneSpezRaumHzLast(TBib::Text2Zahl(EdFlaeche->text()), CBHeizLastMan->isChecked(),
-                                 m_erg.dManHeizLastW.value_or(0), l.dHeizlastW);
+    l.dSpezHeizlastWm2 = ::BerechneSpezRaumHzLast(TBib::Text2Zahl(r.sFlaeche), FlagGesetzt(r.sCBManEingabe),
+                                                  m_erg.dManHeizLastW.value_or(0), l.dHeizlastW);
     frm.Modell().SetzeRaumlast(l);
     return l.dSpezHeizlastWm2;
 }
@@ -156,11 +159,11 @@ void THeizkreiseRaeume::FelderInsModell(std::initializer_list<const QLineEdit*> 
 }
 
 bool THeizkreiseRaeume::GrundflaecheManuell() const {
-    return CBGrundFlMan->isChecked();
+    return FlagGesetzt(frm.Modell().Raum().sCBManGrundFl);
 }
 
 bool THeizkreiseRaeume::HeizlastManuell() const {
-    return CBHeizLastMan->isChecked();
+    return FlagGesetzt(frm.Modell().Raum().sCBManEingabe);
 }
 
 void THeizkreiseRaeume::RaumNeuBerechnen() {
@@ -191,7 +194,7 @@ double THeizkreiseRaeume::ErmittleDeltaAusLVB() {
 // ---- Handlers of the heat-load inputs -------------------------------------------------------------
 
 double THeizkreiseRaeume::LuftwechselMax() const {
-    return frm.dMaxLuftwechsel;
+    return frm.Modell().MaxLuftwechsel();
 }
 
 void THeizkreiseRaeume::EdLuftWRExit() {
@@ -282,7 +285,7 @@ void THeizkreiseRaeume::CBDichtheitExit() {
 
 TProjektPassParameter THeizkreiseRaeume::ProjektPassParameter() const {
     TProjektPassParameter p;
-    p.bIstzustand = frm.bIstzustand;
+    p.bIstzustand = frm.Modell().Istzustand();
     p.bDIN = frm.Modell().DIN();
     p.dWBRZuschlagWm2K = frm.Modell().WBRZuschlag();
     p.dAussenTempNormC = frm.Modell().AussenTempNorm();

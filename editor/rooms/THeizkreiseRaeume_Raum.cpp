@@ -2,6 +2,7 @@
 // that are not heat-load inputs (name, storey, flat and room numbers, floor area, manual boxes).
 #include "editor/rooms/THeizkreiseRaeume.h"
 
+#include "editor/rooms/HeizkreisAnzeige.h"
 #include "editor/rooms/HeizkreisRaumSaetze.h"
 #include "editor/rooms/Heizkreissummen.h"
 #include "editor/rooms/Raumtexte.h"
@@ -314,16 +315,21 @@ void THeizkreiseRaeume::CBHeizLastManExit() {
 
 void THeizkreiseRaeume::CBHeizLastManClick() {
     // The tick is the room's at once: the load to cover reads it from the record.
-    const TQOR_VolumenZeile& m = frm.Modell().Raum();
-    if (bRaumGeladen() && m_geladen == TGeladenerRaum{m.sPjID, m.sHKID, m.sRaumID}) {
-        TQOR_VolumenZeile r = m;
-        r.sCBManEingabe = CBHeizLastMan->isChecked() ? QStringLiteral("x") : QString();
-        if (!(r == m))
-            frm.Modell().SetzeRaum(r);
-    }
+    HakenInsModell();
     // Otherwise a value typed before the next timer tick would go into a read-only field.
     ZeigeManuelleEingaben();
     frm.MeldeRaumlastGeaendert();
+}
+
+void THeizkreiseRaeume::HakenInsModell() {
+    const TQOR_VolumenZeile& m = frm.Modell().Raum();
+    if (!bRaumGeladen() || !(m_geladen == TGeladenerRaum{m.sPjID, m.sHKID, m.sRaumID}))
+        return;
+    TQOR_VolumenZeile r = m;
+    r.sCBManEingabe = FlagText(CBHeizLastMan->isChecked());
+    r.sCBManGrundFl = FlagText(CBGrundFlMan->isChecked());
+    if (!(r == m))
+        frm.Modell().SetzeRaum(r);
 }
 
 void THeizkreiseRaeume::SpeedButton1Click() {

@@ -1,9 +1,9 @@
 #include "editor/rooms/TRaumKopieren.h"
 
 #include "editor/frame/Steuerelemente.h"
+#include "editor/rooms/HeizkreisAnzeige.h"
 #include "editor/rooms/Raumtexte.h"
 #include "editor/rooms/TFrmKopiereRaeume.h"
-#include "editor/rooms/THeizkreisSeite.h"
 #include "editor/rooms/THeizkreiseRaeume.h"
 #include "common/Logdatei.h"
 #include "common/TBib.h"
@@ -279,11 +279,11 @@ void TRaumKopieren::Grd4HKClick() {
     PnlMove->hide();
     const bool bVerschieben = CBMove->isChecked();
     QTreeWidgetItem* raum = R().Baum().selectedNode();
-    bool bQuelleFBH = raum && raum->parent() && IstFBHKreis(platform::Tree::nodeId(raum->parent()));
-    // The circuit page holds the kind of the room's circuit as stored, when it shows that circuit.
-    if (const THeizkreisSeite* seite = frm.Teil<THeizkreisSeite>();
-        seite && raum && raum->parent() && platform::Tree::nodeId(raum->parent()) == frm.Modell().HKID())
-        bQuelleFBH = seite->IstFBH();
+    const QString sQuelle = raum && raum->parent() ? platform::Tree::nodeId(raum->parent()) : QString();
+    bool bQuelleFBH = !sQuelle.isEmpty() && IstFBHKreis(sQuelle);
+    // The model's record of the current circuit holds its kind as stored, when it is the room's.
+    if (const TQOR_VolumenZeile& k = frm.Modell().Heizkreis(); !sQuelle.isEmpty() && k.sHKID == sQuelle)
+        bQuelleFBH = FlagGesetzt(k.sFBH);
     if (bQuelleFBH == IstFBHKreis(sID)) {
         KopiereOderVerschiebeRaum(sID, true, bVerschieben);
         return;

@@ -389,7 +389,7 @@ void THeizflaechen::PruefeFBHRaum() {
         e.zonen.append({TBib::Text2Zahl(GrdFBH->cell(FBHSpalte::Flaeche, r)),
                         TBib::Text2Zahl(GrdFBH->cell(FBHSpalte::Leistung, r)), GrdFBH->cell(FBHSpalte::Nr, r),
                         GrdFBH->cell(FBHSpalte::Verteiler, r)});
-    e.dZuschlagUebertempK = frm.dZuschlagUebertemp;
+    e.dZuschlagUebertempK = frm.Modell().ZuschlagUebertemp();
     if (const int r = AktuelleFBHZeile()) {
         e.dRohrlaengeAktuellM = TBib::Text2Zahl(GrdFBH->cell(FBHSpalte::Rohrlaenge, r));
         e.sVerteilerAktuell = GrdFBH->cell(FBHSpalte::Verteiler, r);

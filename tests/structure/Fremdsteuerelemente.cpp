@@ -16,20 +16,11 @@ namespace {
 
 using Ordner = std::set<std::string>;
 
-struct Datei {
-    std::string pfad;   // relative to the root
-    std::string ordner; // the folder under editor/
-    quelltext::Text t;
-    std::vector<std::size_t> anfaenge; // where each line begins
+using quelltext::Datei;
 
-    int zeile(std::size_t pos) const {
-        return static_cast<int>(std::upper_bound(anfaenge.begin(), anfaenge.end(), pos) - anfaenge.begin());
-    }
-};
-
-bool wortzeichen(char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
-}
+using quelltext::hinterKlammer;
+using quelltext::vor;
+using quelltext::wortzeichen;
 
 bool istBezeichner(const std::string& s) {
     return !s.empty() && !std::isdigit(static_cast<unsigned char>(s[0])) &&
@@ -51,26 +42,6 @@ template <class F> void jedesWort(const std::string& s, F&& f) {
             f(s.substr(i, j - i), i, j);
         i = j;
     }
-}
-
-std::size_t vor(const std::string& s, std::size_t i) {
-    while (i < s.size() && std::isspace(static_cast<unsigned char>(s[i])))
-        ++i;
-    return i;
-}
-
-// The position after the bracket closing the one at `auf` (s.size() when there is none).
-std::size_t hinterKlammer(const std::string& s, std::size_t auf, char a, char z) {
-    int tiefe = 0;
-    for (std::size_t i = auf; i < s.size(); ++i) {
-        if (s[i] == a)
-            ++tiefe;
-        else if (s[i] == z && --tiefe == 0)
-            return i + 1;
-        else if (s[i] == ';')
-            break;
-    }
-    return s.size();
 }
 
 // The string literals in [von, bis) whose contents are a name, with their positions.
@@ -157,9 +128,9 @@ void leseBesitz(const Datei& d, Besitz& b, const std::set<std::string>& erzeuger
             return;
         if (erzeuger.count(w)) {
             if (s[n] == '<')
-                n = vor(s, hinterKlammer(s, n, '<', '>'));
+                n = vor(s, hinterKlammer(s, n, true));
             if (n < s.size() && s[n] == '(') {
-                const auto l = namensliterale(d, n, hinterKlammer(s, n, '(', ')'));
+                const auto l = namensliterale(d, n, hinterKlammer(s, n, true));
                 if (!l.empty())
                     b.erzeugt[l.front().first].insert(d.ordner);
             }
@@ -284,10 +255,10 @@ void pruefeDatei(const Datei& d, const Besitz& b, std::vector<Zugriff>& zugriffe
         if (w != "findChild" && w != "findChildren")
             return;
         if (k < s.size() && s[k] == '<')
-            k = vor(s, hinterKlammer(s, k, '<', '>'));
+            k = vor(s, hinterKlammer(s, k, true));
         if (k >= s.size() || s[k] != '(')
             return;
-        const auto namen = namensliterale(d, k, hinterKlammer(s, k, '(', ')'));
+        const auto namen = namensliterale(d, k, hinterKlammer(s, k, true));
         for (const auto& [name, pos] : namen)
             melde(name, pos, b.eigner(name), "by findChild");
         // Without a name, a look-up on the window or on one of the frame's shared pages picks from
@@ -304,28 +275,7 @@ void pruefeDatei(const Datei& d, const Besitz& b, std::vector<Zugriff>& zugriffe
 
 std::vector<Zugriff> pruefe(const fs::path& wurzel) {
     std::vector<Zugriff> zugriffe;
-    const fs::path basis = fs::weakly_canonical(wurzel);
-    if (!fs::is_directory(basis / "editor"))
-        return zugriffe;
-    static const std::regex ordnerMuster("^editor/([^/]+)/.+\\.(h|cpp)$");
-    std::vector<Datei> dateien;
-    for (const auto& e : fs::recursive_directory_iterator(basis / "editor")) {
-        if (!e.is_regular_file())
-            continue;
-        Datei d;
-        d.pfad = e.path().lexically_relative(basis).generic_string();
-        std::smatch m;
-        if (!std::regex_match(d.pfad, m, ordnerMuster))
-            continue;
-        d.ordner = m[1].str();
-        d.t = quelltext::lies(e.path());
-        d.anfaenge.push_back(0);
-        for (std::size_t i = 0; i < d.t.maske.size(); ++i)
-            if (d.t.maske[i] == '\n')
-                d.anfaenge.push_back(i + 1);
-        dateien.push_back(std::move(d));
-    }
-    std::sort(dateien.begin(), dateien.end(), [](const Datei& a, const Datei& b) { return a.pfad < b.pfad; });
+    const std::vector<Datei> dateien = quelltext::editorDateien(wurzel);
     std::set<std::string> erzeuger{"Element", "setObjectName"};
     for (const Datei& d : dateien)
         leseErzeuger(d, erzeuger);

@@ -1,6 +1,8 @@
 #include "Quelltext.h"
 
+#include <algorithm>
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 namespace quelltext {
@@ -60,6 +62,52 @@ Text lies(const std::filesystem::path& datei) {
     std::ostringstream s;
     s << ein.rdbuf();
     return zerlege(s.str());
+}
+
+std::size_t hinterKlammer(const std::string& s, std::size_t auf, bool bImSatz) {
+    const char a = s[auf];
+    const char z = a == '(' ? ')' : a == '[' ? ']' : a == '<' ? '>' : '}';
+    int tiefe = 0;
+    for (std::size_t i = auf; i < s.size(); ++i) {
+        if (s[i] == a)
+            ++tiefe;
+        else if (s[i] == z && --tiefe == 0)
+            return i + 1;
+        else if (bImSatz && s[i] == ';')
+            break;
+    }
+    return s.size();
+}
+
+int Datei::zeile(std::size_t pos) const {
+    return static_cast<int>(std::upper_bound(anfaenge.begin(), anfaenge.end(), pos) - anfaenge.begin());
+}
+
+std::vector<Datei> editorDateien(const std::filesystem::path& wurzel) {
+    namespace fs = std::filesystem;
+    std::vector<Datei> dateien;
+    const fs::path basis = fs::weakly_canonical(wurzel);
+    if (!fs::is_directory(basis / "editor"))
+        return dateien;
+    static const std::regex ordnerMuster("^editor/([^/]+)/.+\\.(h|cpp)$");
+    for (const auto& e : fs::recursive_directory_iterator(basis / "editor")) {
+        if (!e.is_regular_file())
+            continue;
+        Datei d;
+        d.pfad = e.path().lexically_relative(basis).generic_string();
+        std::smatch m;
+        if (!std::regex_match(d.pfad, m, ordnerMuster))
+            continue;
+        d.ordner = m[1].str();
+        d.t = lies(e.path());
+        d.anfaenge.push_back(0);
+        for (std::size_t i = 0; i < d.t.maske.size(); ++i)
+            if (d.t.maske[i] == '\n')
+                d.anfaenge.push_back(i + 1);
+        dateien.push_back(std::move(d));
+    }
+    std::sort(dateien.begin(), dateien.end(), [](const Datei& a, const Datei& b) { return a.pfad < b.pfad; });
+    return dateien;
 }
 
 } // namespace quelltext

@@ -281,8 +281,10 @@ TEST_F(VdzFenster, BatchAsksTwiceAndPrintsOrArchivesTheTickedDocuments) {
             for (const QString& s2 : dateien(s))
                 QFile::remove(tmp.file(QString::fromLatin1(s) + QLatin1Char('/') + s2));
         ASSERT_TRUE(frm->Dienst<TRaeumeDienst>().WaehleHeizkreis(F::sHKID));
+        // Ticked and cleared as the planner does: each click stores the print set with the circuit.
         for (int i = 1; i <= 5; ++i)
-            CB(i)->setChecked(f.boxen.contains(i));
+            if (CB(i)->isChecked() != f.boxen.contains(i))
+                CB(i)->click();
         platform::report::PrinterHook drucker(tmp.file(QStringLiteral("Drucker")));
         hook.clear();
         hook.answer(f.eDrucken);

@@ -49,7 +49,7 @@ TEST_F(FrmVolTest, CaptionNamesProjectCircuitRoomAndVariant) {
     for (const Fall& fall : faelle) {
         f.Modell().SetzeHeizkreisAuswahl(QStringLiteral("HK1"), QString::fromUtf8(fall.hk));
         f.Modell().SetzeRaumAuswahl(QStringLiteral("R1"), QString::fromUtf8(fall.raum));
-        f.bIstzustand = fall.bIst;
+        f.Modell().SetzeIstzustand(fall.bIst);
         f.SetzeFensterTitel();
         EXPECT_EQ(f.windowTitle(), sKopf + QString::fromUtf8(fall.rest));
     }

@@ -89,8 +89,8 @@ TEST_F(FrmVolTest, StartSetsTheRecordTheMembersAndTheStartPages) {
     EXPECT_EQ(f.sAliasBauteile, QStringLiteral("qor_main"));
     EXPECT_EQ(platform::db::sessionPassword(), QStringLiteral("Malvek5"));
     EXPECT_TRUE(f.bFormBereit);
-    EXPECT_TRUE(f.bIstzustand);
-    EXPECT_DOUBLE_EQ(f.dZuschlagUebertemp, 2.5);
+    EXPECT_TRUE(f.Modell().Istzustand());
+    EXPECT_DOUBLE_EQ(f.Modell().ZuschlagUebertemp(), 2.5);
     EXPECT_EQ(f.Teil<THeizflaechen>()->sWarnungVLText, QStringLiteral("ACHTUNG: Erforderliche Vorlauftemperatur > 75 Grad!\n"
                                                "Bitte prüfen Sie die berechnete Raumheizlast und die \n"
                                                "Heizkörperabmessungen."));
@@ -386,7 +386,7 @@ TEST_F(FrmVolTest, InsulationMeasuresMakeTheProjectAVariant) {
         q.setField(QStringLiteral("USan"), QString::fromUtf8(fall.usan));
         q.post();
         TFrmVol& f = Oeffne();
-        EXPECT_EQ(f.bIstzustand, fall.bIst);
+        EXPECT_EQ(f.Modell().Istzustand(), fall.bIst);
         EXPECT_TRUE(f.windowTitle().endsWith(fall.bIst ? QStringLiteral(" - Variante: Ist-Zustand")
                                                        : QStringLiteral(" - Variante: Sanierung")));
         frm.reset();

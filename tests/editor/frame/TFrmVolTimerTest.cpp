@@ -141,7 +141,7 @@ TEST_F(FrmVolTest, TickShowsTheVariantAndTheVolumeTotal) {
     EXPECT_EQ(platform::color(Kind<QLabel>(*f.Teil<TDaemmung>(), "LabVariante")), QColor(0, 255, 0));
     EXPECT_FALSE(Kind<QLabel>(*f.Teil<TVolumen>(), "LabErg")->isHidden());
     EXPECT_FALSE(Kind<QLabel>(*f.Teil<TVolumen>(), "L1")->isHidden());
-    f.bIstzustand = false;
+    f.Modell().SetzeIstzustand(false);
     f.Timer1Timer();
     EXPECT_EQ(Kind<QLabel>(*f.Teil<TDaemmung>(), "LabVariante")->text(), QStringLiteral("Sanierung"));
     EXPECT_EQ(platform::color(Kind<QLabel>(*f.Teil<TDaemmung>(), "LabVariante")), QColor(255, 255, 0));

@@ -150,13 +150,13 @@ TEST_F(AnlagenFenster, RiserInputsOutsideTheirRangeAreRefused) {
 }
 
 TEST_F(AnlagenFenster, TheSurchargeComboSetsTheExcessTemperatureSurcharge) {
-    EXPECT_EQ(frm->dZuschlagUebertemp, 2.5);
+    EXPECT_EQ(frm->Modell().ZuschlagUebertemp(), 2.5);
     Kind<QComboBox>(h(), "CBZuschlag")->setCurrentText(QStringLiteral("3,5"));
-    EXPECT_EQ(frm->dZuschlagUebertemp, 3.5);
+    EXPECT_EQ(frm->Modell().ZuschlagUebertemp(), 3.5);
     Kind<QComboBox>(h(), "CBZuschlag")->setCurrentText(QStringLiteral("x")); // unreadable: the last value holds
-    EXPECT_EQ(frm->dZuschlagUebertemp, 3.5);
+    EXPECT_EQ(frm->Modell().ZuschlagUebertemp(), 3.5);
     Kind<QComboBox>(h(), "CBZuschlag")->setCurrentIndex(0);
-    EXPECT_EQ(frm->dZuschlagUebertemp, 3);
+    EXPECT_EQ(frm->Modell().ZuschlagUebertemp(), 3);
 }
 
 } // namespace

@@ -119,7 +119,7 @@ TEST_F(DaemmungFenster, ApplyWritesTheRowsStoresTheMeasuresAndRemoveTakesThemBac
     EXPECT_EQ(m[0].sWLG, QStringLiteral("0,035"));
     EXPECT_EQ(m[2].iWDMIndex, 4);
     EXPECT_EQ(m[2].sUSan, QStringLiteral("1,3"));
-    EXPECT_FALSE(frm->bIstzustand);
+    EXPECT_FALSE(frm->Modell().Istzustand());
     EXPECT_TRUE(frm->windowTitle().endsWith(QStringLiteral("Variante: Sanierung"))) << frm->windowTitle().toStdString();
     for (const char* s : {"Setze Außenwand Nord/NO mit 12 cm; WLS:0,035", "Setze Außenwand Süd/SW mit 12 cm; WLS:0,035",
                           "Setze Fenster mit U-Wert:1,3", "->Dämmstärken wurden gespeichert.",
@@ -149,7 +149,7 @@ TEST_F(DaemmungFenster, ApplyWritesTheRowsStoresTheMeasuresAndRemoveTakesThemBac
             EXPECT_EQ(z.sUSan, QStringLiteral("0"));
         }
     }
-    EXPECT_TRUE(frm->bIstzustand);
+    EXPECT_TRUE(frm->Modell().Istzustand());
     EXPECT_TRUE(frm->windowTitle().endsWith(QStringLiteral("Variante: Ist-Zustand")));
     EXPECT_TRUE(Memo().startsWith(QStringLiteral("->Die Maßnahmen wurden an allen Flächen entfernt.")));
     EXPECT_NEAR(TBib::Text2Zahl(Transmission()), (18 * 1.4 + 5 * 1.0 + 2 * 2.8) * 32, 1);
@@ -169,7 +169,7 @@ TEST_F(DaemmungFenster, AFailureWhileApplyingChangesNothing) {
         EXPECT_EQ(Flaechen(), vorher) << n;
         EXPECT_EQ(Massnahmen(), mVorher) << n;
         EXPECT_EQ(Transmission(), sTransVorher) << n;
-        EXPECT_TRUE(frm->bIstzustand) << n;
+        EXPECT_TRUE(frm->Modell().Istzustand()) << n;
         EXPECT_EQ(hook.captions().value(1), QStringLiteral("SQL Error")) << n;
         EXPECT_TRUE(hook.shown().value(0).text == QStringLiteral("Fehler bei Funktion Daemmen !") ||
                     hook.shown().value(0).text == QStringLiteral("Fehler beim Datenbank-Zugriff !"))

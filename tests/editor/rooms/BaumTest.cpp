@@ -10,9 +10,12 @@
 #include "platform/ui/Widgets.h"
 #include "tests/support/Kind.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
+#include <QTest>
 #include <QToolButton>
 
 namespace {
@@ -354,8 +357,7 @@ TEST_F(RaeumeTest, TheSelectionIsTheModelsBeforeTheNodeLoads) {
     EXPECT_EQ(geladen, (QStringList{sHK1, sHK2}));
 }
 
-// The circuit's name heads the circuit, plant and results pages; a rename shows there when the
-// circuit is loaded again, as the window caption does.
+// The circuit's name heads the circuit, plant and results pages; a rename shows there at once.
 TEST_F(RaeumeTest, TheCurrentCircuitsNameHeadsItsPages) {
     FuegeZeilenEin(QStringLiteral("qor_temp"),
                    QList<TQOR_VolumenZeile>{Kreis(sPj, sHK1, "Nord"), Kreis(sPj, sHK2, "Süd"),
@@ -375,13 +377,69 @@ TEST_F(RaeumeTest, TheCurrentCircuitsNameHeadsItsPages) {
     Klicke(sR1);
     EXPECT_EQ(namen(), QStringList(3, QStringLiteral("Nord")));
 
-    // Renamed in place, the name shows when the circuit is loaded again.
+    // Renamed in place, the name shows at once and stays when the circuit is loaded again.
     QTreeWidgetItem* k = Knoten(sHK1);
     k->setText(0, QStringLiteral("Nordflügel"));
     R().Tree1Edited(k, QStringLiteral("Nord"));
-    EXPECT_EQ(namen(), QStringList(3, QStringLiteral("Nord")));
+    EXPECT_EQ(namen(), QStringList(3, QStringLiteral("Nordflügel")));
     Klicke(sR1);
     EXPECT_EQ(namen(), QStringList(3, QStringLiteral("Nordflügel")));
+}
+
+// The planner renames circuits in the tree (F2, a new name, Enter): the current circuit's
+// headings and the window's caption follow at once, also while one of its rooms is current;
+// renaming another circuit leaves them alone, and a rename the database refuses changes nothing
+// but the node.
+TEST_F(RaeumeTest, RenamingACircuitInTheTreeRenamesItsHeadingsAndTheCaptionAtOnce) {
+    FuegeZeilenEin(QStringLiteral("qor_temp"),
+                   QList<TQOR_VolumenZeile>{Kreis(sPj, sHK1, "Nord"), Kreis(sPj, sHK2, "Süd"),
+                                            Raum(sPj, sHK1, sR1, "Bad")});
+    TFrmVol& f = Oeffne();
+    f.show();
+    QApplication::setActiveWindow(&f);
+    const THeizkreisSeite& s = *f.Teil<THeizkreisSeite>();
+    const auto namen = [&] {
+        return QStringList{Kind<QLabel>(s, "LabHK")->text(), Kind<QLabel>(s, "LabHK1")->text(),
+                           Kind<QLabel>(s, "LabHK2")->text()};
+    };
+    const auto titel = [&](const char* sRest) {
+        return QStringLiteral("Velqor - Version ") + f.sVersion + QStringLiteral(" - Projekt: Haus Ahorn") +
+               QString::fromUtf8(sRest);
+    };
+    const auto benenne = [&](const QString& sID, const QString& sName) {
+        Baum().selectNode(Knoten(sID));
+        Baum().setFocus();
+        QTest::keyClick(&Baum(), Qt::Key_F2);
+        auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_TRUE(e) << "the circuit's node opens for renaming";
+        e->setText(sName);
+        QTest::keyClick(e, Qt::Key_Return);
+        QCoreApplication::processEvents();
+    };
+
+    Klicke(sHK1);
+    benenne(sHK1, QStringLiteral("Nordflügel"));
+    EXPECT_EQ(namen(), QStringList(3, QStringLiteral("Nordflügel")));
+    EXPECT_EQ(f.windowTitle(), titel(" - Nordflügel - Variante: Ist-Zustand"));
+    EXPECT_EQ(rec.sHKName, QStringLiteral("Nordflügel")) << "the caller's record names it as well";
+
+    Klicke(sR1);
+    const QString sRaum = Knoten(sR1)->text(0);
+    benenne(sHK1, QStringLiteral("Nord"));
+    EXPECT_EQ(namen(), QStringList(3, QStringLiteral("Nord")));
+    EXPECT_EQ(f.windowTitle(), titel(" - Nord  ") + sRaum + QStringLiteral(" - Variante: Ist-Zustand"));
+
+    benenne(sHK2, QStringLiteral("Südflügel"));
+    EXPECT_EQ(namen(), QStringList(3, QStringLiteral("Nord")));
+    EXPECT_EQ(f.windowTitle(), titel(" - Nord  ") + sRaum + QStringLiteral(" - Variante: Ist-Zustand"));
+    EXPECT_EQ(Satz(sHK2, QString()).value_or(TQOR_VolumenZeile{}).sHKName, QStringLiteral("Südflügel"));
+
+    platform::db::injectFailureAfter(0);
+    benenne(sHK1, QStringLiteral("Ost"));
+    platform::db::injectFailureAfter(-1);
+    EXPECT_EQ(hook.captions().value(1), QStringLiteral("SQL Error"));
+    EXPECT_EQ(namen(), QStringList(3, QStringLiteral("Nord")));
+    EXPECT_EQ(Satz(sHK1, QString()).value_or(TQOR_VolumenZeile{}).sHKName, QStringLiteral("Nord"));
 }
 
 namespace {

@@ -897,3 +897,163 @@ TEST_F(HeizkreisSeiteTest, NoOwnPumpIsStoredWhenTheBoxIsLeftAndSurvivesTheReload
     Verlasse(Kind<QCheckBox>(s, "CBOhneP"));
     EXPECT_EQ(Gespeichert(QStringLiteral("HK")).sOhnePumpe, QString());
 }
+
+// ---- What other subsystems read -------------------------------------------------------------------------
+
+namespace {
+
+// The circuit's values other subsystems ask for, as THeizkreisDienst answers them.
+struct TAntworten {
+    bool bFBH, bWaermepumpe;
+    QString sWaermeerzeuger, sPumpenHersteller, sAnmerkungen;
+    bool bOel, bGas, bPellets;
+    QString sDruck; // DruckMarkiert of the five reports, "x" or "-"
+    bool operator==(const TAntworten&) const = default;
+};
+
+void PrintTo(const TAntworten& a, std::ostream* os) {
+    *os << a.bFBH << a.bWaermepumpe << " " << a.sWaermeerzeuger.toStdString() << " / "
+        << a.sPumpenHersteller.toStdString() << " / " << a.sAnmerkungen.toStdString() << " " << a.bOel << a.bGas
+        << a.bPellets << " " << a.sDruck.toStdString();
+}
+
+TAntworten Antworten(const THeizkreisDienst& d) {
+    const TBrennwertBetrieb b = d.Brennwert();
+    QString sDruck;
+    for (int i = 0; i < 5; ++i)
+        sDruck += d.DruckMarkiert(i) ? QLatin1Char('x') : QLatin1Char('-');
+    return {d.IstFBH(),   d.IstWaermepumpe(), d.Waermeerzeuger(), d.PumpenHersteller(), d.Anmerkungen(),
+            b.bOel,       b.bGas,             b.bPellets,         sDruck};
+}
+
+} // namespace
+
+// The service answers from the circuit's record in the model: a change of the record (a load,
+// a calculation's result, another page) is its answer at once, while the page's controls still
+// show what they showed; a generator the list does not hold counts as none.
+TEST_F(HeizkreisSeiteTest, ServicesAnswerFromTheCircuitsRecordInTheModel) {
+    Kreis(QStringLiteral("HK"), {{V::FBH, QStringLiteral("x")},
+                                 {V::WaermeErz, QStringLiteral("Wärmepumpe")},
+                                 {V::PHersteller, QStringLiteral("Pumpwerk; P 25")},
+                                 {V::Anmerkungen, QStringLiteral("Strang Nord")},
+                                 {V::BWGas, QStringLiteral("x")},
+                                 {V::Druckset, QStringLiteral("x---x")}});
+    THeizkreisSeite& s = Waehle(QStringLiteral("HK"));
+    const THeizkreisDienst& d = s;
+    const TAntworten geladen{true,  true,  QStringLiteral("Wärmepumpe"), QStringLiteral("Pumpwerk; P 25"),
+                             QStringLiteral("Strang Nord"), false, true, false, QStringLiteral("x---x")};
+    EXPECT_EQ(Antworten(d), geladen);
+
+    struct Fall {
+        const char* sWas;
+        std::function<void(TQOR_VolumenZeile&)> aendern;
+        TAntworten erwartet;
+    };
+    const auto mit = [&](auto f) {
+        TAntworten a = geladen;
+        f(a);
+        return a;
+    };
+    const std::vector<Fall> faelle{
+        {"kind", [](auto& k) { k.sFBH.clear(); }, mit([](auto& a) { a.bFBH = false; })},
+        {"generator",
+         [](auto& k) { k.sWaermeErz = QStringLiteral("Gaskessel"); },
+         mit([](auto& a) {
+             a.bWaermepumpe = false;
+             a.sWaermeerzeuger = QStringLiteral("Gaskessel");
+         })},
+        {"generator the list does not hold",
+         [](auto& k) { k.sWaermeErz = QStringLiteral("Luft-Wärmepumpe"); },
+         mit([](auto& a) {
+             a.bWaermepumpe = false;
+             a.sWaermeerzeuger.clear();
+         })},
+        {"pump maker",
+         [](auto& k) { k.sPHersteller = QStringLiteral("Umwälz AG"); },
+         mit([](auto& a) { a.sPumpenHersteller = QStringLiteral("Umwälz AG"); })},
+        {"remark", [](auto& k) { k.sAnmerkungen.clear(); }, mit([](auto& a) { a.sAnmerkungen.clear(); })},
+        {"condensing result",
+         [](auto& k) {
+             k.sBWGas.clear();
+             k.sBWOel = QStringLiteral("x");
+             k.sBWPel = QStringLiteral("x");
+         },
+         mit([](auto& a) {
+             a.bGas = false;
+             a.bOel = a.bPellets = true;
+         })},
+        {"print set", [](auto& k) { k.sDruckset = QStringLiteral("-xx--"); },
+         mit([](auto& a) { a.sDruck = QStringLiteral("-xx--"); })},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.sWas);
+        TQOR_VolumenZeile k = Gespeichert(QStringLiteral("HK"));
+        f.aendern(k);
+        frm->Modell().SetzeHeizkreis(MitKreisVorgaben(k));
+        EXPECT_EQ(Antworten(d), f.erwartet);
+        // The controls still show the circuit as loaded.
+        EXPECT_TRUE(Kind<QRadioButton>(s, "RBFBH")->isChecked());
+        EXPECT_EQ(Kind<QComboBox>(s, "CBWaermeerz")->currentText(), QStringLiteral("Wärmepumpe"));
+        EXPECT_EQ(Kind<QLineEdit>(s, "EdPHerst")->text(), QStringLiteral("Pumpwerk; P 25"));
+        EXPECT_EQ(Kind<QPlainTextEdit>(s, "MemoAnmerkungen")->toPlainText(), QStringLiteral("Strang Nord"));
+        EXPECT_FALSE(Kind<QLabel>(s, "LabGas")->isHidden());
+        EXPECT_TRUE(Kind<QCheckBox>(s, "CB1")->isChecked());
+    }
+}
+
+// What the page changes reaches the answers before another tick runs: the planner's choices, a
+// remark template and a calculation's result before they are stored, a pump taken from the table
+// as the caller stores it; and
+// a circuit loaded without a print set answers with the boxes it keeps showing, one with both
+// confirmation forms with the second, as the boxes show it.
+TEST_F(HeizkreisSeiteTest, ThePagesChangesReachTheServicesAtOnce) {
+    Kreis(QStringLiteral("HK1"), {{V::Druckset, QStringLiteral("x---x")}});
+    Kreis(QStringLiteral("HK2"), {});
+    Kreis(QStringLiteral("HK3"), {{V::Druckset, QStringLiteral("--xx-")}});
+    THeizkreisSeite& s = KlickeKreis(QStringLiteral("HK1"));
+    const THeizkreisDienst& d = s;
+    platform::activatePage(frm->TabHK);
+    QTest::mouseClick(Kind<QRadioButton>(s, "RBFBH"), Qt::LeftButton);
+    EXPECT_TRUE(d.IstFBH());
+    QComboBox* erz = Kind<QComboBox>(s, "CBWaermeerz");
+    erz->setCurrentIndex(erz->findText(QStringLiteral("Wärmepumpe")));
+    s.CBWaermeerzChange();
+    EXPECT_TRUE(d.IstWaermepumpe());
+    QTest::mouseClick(Kind<QCheckBox>(s, "CB2"), Qt::LeftButton);
+    EXPECT_TRUE(d.DruckMarkiert(1));
+
+    s.SetzeAnmerkungen(QStringLiteral("Vorlage"));
+    EXPECT_EQ(d.Anmerkungen(), QStringLiteral("Vorlage"));
+    s.ZeigeBerechnet({QStringLiteral("einheitlich"), 1, 40.0, {false, true, false}, 0});
+    EXPECT_TRUE(d.Brennwert().bGas);
+    EXPECT_EQ(Gespeichert(QStringLiteral("HK1")).sAnmerkungen, QString()) << "stored by the caller, not here";
+    // A pump taken from the table is the answer once the caller stored it, as it does at once.
+    TPumpenWahl p;
+    p.sName = QStringLiteral("Pumpwerk; P 40");
+    p.sPMin = QStringLiteral("20");
+    s.UebernehmePumpe(p);
+    frm->Modell().HeizkreisSpeichern();
+    EXPECT_EQ(d.PumpenHersteller(), QStringLiteral("Pumpwerk; P 40"));
+    EXPECT_FALSE(d.PumpenDaten().bStufenpumpe);
+    EXPECT_EQ(d.PumpenDaten().dPMinMbar, 20);
+    EXPECT_EQ(d.Anmerkungen(), QStringLiteral("Vorlage"));
+
+    KlickeKreis(QStringLiteral("HK2"));
+    EXPECT_EQ(Kind<QCheckBox>(s, "CB2")->isChecked(), d.DruckMarkiert(1));
+    EXPECT_TRUE(d.DruckMarkiert(0) && d.DruckMarkiert(1) && d.DruckMarkiert(4));
+    KlickeKreis(QStringLiteral("HK3"));
+    EXPECT_FALSE(Kind<QCheckBox>(s, "CB3")->isChecked());
+    EXPECT_FALSE(d.DruckMarkiert(2));
+    EXPECT_TRUE(d.DruckMarkiert(3));
+}
+
+TEST(HeizkreisAnzeige, LoadedPrintSetAndChosenGenerator) {
+    const std::array<bool, 5> bisher{true, false, false, true, false};
+    EXPECT_EQ(DrucksetGeladen(QString(), bisher), bisher) << "an empty print set keeps the boxes";
+    EXPECT_EQ(DrucksetGeladen(QStringLiteral("--xx-"), bisher),
+              (std::array<bool, 5>{false, false, false, true, false}));
+    EXPECT_EQ(DrucksetGeladen(QStringLiteral("-x-"), bisher), (std::array<bool, 5>{false, true, false, false, false}));
+    EXPECT_EQ(GewaehlterWaermeerzeuger(QStringLiteral("Wärmepumpe")), QStringLiteral("Wärmepumpe"));
+    EXPECT_EQ(GewaehlterWaermeerzeuger(QStringLiteral("wärmepumpe")), QString());
+    EXPECT_EQ(GewaehlterWaermeerzeuger(QStringLiteral("Holzvergaser")), QString());
+}

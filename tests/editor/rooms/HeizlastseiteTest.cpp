@@ -182,6 +182,53 @@ TEST_F(HeizlastTest, OtherSubsystemsReadTheRoomAsItsRecordHoldsIt) {
     EXPECT_EQ(Satz(sHK1, sR1).value_or(TQOR_VolumenZeile{}).sFlaeche, QStringLiteral("14,5"));
 }
 
+// The manual boxes and the floor area other subsystems and the specific load go by are the room
+// record's in the model: a box clicked is there at once, before any save; the floor area as it is
+// typed; and a record changed elsewhere is the answer while the page's controls still show theirs.
+TEST_F(HeizlastTest, ManualBoxesAndFloorAreaAreAnsweredFromTheRoomsRecord) {
+    SchreibeRaumMitHuelle();
+    Oeffne();
+    Klicke(sR1);
+    const TRaeumeDienst& d = R();
+    QCheckBox* flaecheMan = Kind<QCheckBox>(R(), "CBGrundFlMan");
+    QLineEdit* flaeche = Kind<QLineEdit>(R(), "EdFlaeche");
+    QLabel* spez = Kind<QLabel>(R(), "LabSpezRHL");
+    EXPECT_FALSE(d.GrundflaecheManuell());
+    EXPECT_FALSE(d.HeizlastManuell());
+
+    TQOR_VolumenZeile r = frm->Modell().Raum();
+    r.sCBManGrundFl = QStringLiteral("x");
+    r.sCBManEingabe = QStringLiteral("x");
+    frm->Modell().SetzeRaum(r);
+    EXPECT_TRUE(d.GrundflaecheManuell());
+    EXPECT_TRUE(d.HeizlastManuell());
+    EXPECT_FALSE(flaecheMan->isChecked());
+    EXPECT_FALSE(Kind<QCheckBox>(R(), "CBHeizLastMan")->isChecked());
+    r.sCBManGrundFl.clear();
+    r.sCBManEingabe.clear();
+    frm->Modell().SetzeRaum(r);
+
+    flaecheMan->click();
+    EXPECT_TRUE(d.GrundflaecheManuell());
+    EXPECT_EQ(Satz(sHK1, sR1).value_or(TQOR_VolumenZeile{}).sCBManGrundFl, QString()) << "not stored yet";
+    frm->Timer1Timer();
+    ASSERT_FALSE(flaeche->isReadOnly());
+    flaeche->setText(QStringLiteral("16"));
+    EXPECT_EQ(d.GrundflaecheText(), QStringLiteral("16"));
+    frm->Timer1Timer();
+    EXPECT_EQ(spez->text(), QStringLiteral("8,0")) << "128 W on 16 m²";
+
+    r = frm->Modell().Raum();
+    r.sFlaeche = QStringLiteral("32");
+    frm->Modell().SetzeRaum(r);
+    frm->Timer1Timer();
+    EXPECT_EQ(spez->text(), QStringLiteral("4,0")) << "the record's 32 m²";
+    EXPECT_EQ(flaeche->text(), QStringLiteral("16"));
+
+    flaecheMan->click();
+    EXPECT_FALSE(d.GrundflaecheManuell());
+}
+
 // The ventilation loss takes the air change and the temperatures the room holds: an air change its
 // field refused does not enter the loss the next accepted field computes and stores.
 TEST_F(HeizlastTest, ARefusedAirChangeDoesNotEnterTheVentilationLoss) {

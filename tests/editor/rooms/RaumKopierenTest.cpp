@@ -475,6 +475,25 @@ TEST_F(RaumKopierenTest, OtherKindOfCircuitAsksFirstAndCancelChangesNothing) {
     EXPECT_FALSE(Kind<QFrame>(K(), "PnlMove")->isVisibleTo(&frm->Fenster()));
 }
 
+// The kind of the room's circuit is the one its record in the model holds, not what a button of
+// the circuit page shows: a record of an underfloor circuit moves its room to another underfloor
+// circuit without the question.
+TEST_F(RaumKopierenTest, TheSourceKindIsTheCircuitRecordsInTheModel) {
+    Projekt();
+    Oeffne();
+    Klicke(sR1);
+    TQOR_VolumenZeile k = frm->Modell().Heizkreis();
+    ASSERT_EQ(k.sHKID, sHK1);
+    k.sFBH = QStringLiteral("x");
+    frm->Modell().SetzeHeizkreis(k);
+    K().ZeigeHKAuswahl(QStringLiteral("Button"), QStringLiteral("Kopieren"));
+    auto* grd = Kind<platform::Grid>(K(), "Grd4HK");
+    grd->selectCell(0, grd->cells().findRow(1, sHK3));
+    K().Grd4HKClick();
+    EXPECT_TRUE(hook.shown().isEmpty());
+    EXPECT_EQ(Knoten(sHK3)->childCount(), 1);
+}
+
 TEST_F(RaumKopierenTest, ToolsNeedARoom) {
     Projekt();
     Oeffne();

@@ -22,7 +22,6 @@
 #include <QLineEdit>
 #include <QFocusEvent>
 #include <QPlainTextEdit>
-#include <QRadioButton>
 #include <QScrollBar>
 #include <QStyle>
 
@@ -353,14 +352,14 @@ TEST_F(FBHSeite, RoomCheckShowsFlowAndSurfaceTemperatureRatioSpreadAndFlow) {
     ASSERT_EQ(hook.shown().size(), 1);
     EXPECT_EQ(hook.shown()[0].caption, QStringLiteral("Wertebereichsprüfung"));
     EXPECT_EQ(zuschlag->currentText(), QStringLiteral("3"));
-    EXPECT_EQ(frm->dZuschlagUebertemp, 3);
+    EXPECT_EQ(frm->Modell().ZuschlagUebertemp(), 3);
     // Should one reach the check all the same, it shows "-" instead of dividing by zero.
-    frm->dZuschlagUebertemp = 0;
+    frm->Modell().SetzeZuschlagUebertemp(0);
     klick();
     EXPECT_EQ(Kind<QLabel>(h, "LabVLFBH")->text(), QStringLiteral("-"));
     EXPECT_EQ(Kind<QLabel>(h, "LabUebFBH")->text(), QStringLiteral("-"));
     EXPECT_TRUE(Kind<QPlainTextEdit>(h, "InfoFBH")->toPlainText().isEmpty());
-    frm->dZuschlagUebertemp = 2.5;
+    frm->Modell().SetzeZuschlagUebertemp(2.5);
 
     // Load 1200 W: ratio in red, the 50 °C hint; a thin pipe of the single zone: the gradient hint;
     // no manifold and a pipe over 100 m: their hints.
@@ -464,27 +463,24 @@ TEST_F(FBHSeite, CaptionsAndCellsShowWholeWithoutScrollingSideways) {
 // stays on the room's heating surfaces instead of landing on the page beside them.
 TEST_F(FBHSeite, HeatingSurfacePageFollowsTheCircuitKind) {
     THeizflaechen& h = Raum();
-    auto* rbFBH = frm->findChild<QRadioButton*>(QStringLiteral("RBFBH"));
-    auto* rbHK = frm->findChild<QRadioButton*>(QStringLiteral("RBHK"));
-    ASSERT_TRUE(rbFBH && rbHK);
     TTimerTick tick;
-    rbFBH->setChecked(true);
+    SetzeKreisart(*frm, true);
     h.TimerSchritt(6, tick);
     platform::activatePage(frm->TabFBH);
     const struct {
-        QRadioButton* rb;
+        bool bFBH;
         QWidget* seite;
         QWidget* verborgen;
-    } wechsel[] = {{rbHK, frm->TabHKV, frm->TabFBH}, {rbFBH, frm->TabFBH, frm->TabHKV}};
+    } wechsel[] = {{false, frm->TabHKV, frm->TabFBH}, {true, frm->TabFBH, frm->TabHKV}};
     for (const auto& w : wechsel) {
-        w.rb->setChecked(true);
+        SetzeKreisart(*frm, w.bFBH);
         h.TimerSchritt(6, tick);
         EXPECT_TRUE(platform::isActivePage(w.seite)) << qPrintable(w.seite->objectName());
         EXPECT_FALSE(platform::isTabVisible(w.verborgen));
     }
     // Another page of the room stays the page shown.
     platform::activatePage(frm->TabLuftverbund);
-    rbHK->setChecked(true);
+    SetzeKreisart(*frm, false);
     h.TimerSchritt(6, tick);
     EXPECT_TRUE(platform::isActivePage(frm->TabLuftverbund));
 }

@@ -99,9 +99,7 @@ protected:
             Oeffne();
         SetzeRaumwerte(*frm, sRaumTemp);
         SetzeBerechneteRaumlast(*frm, sLast);
-        auto* erz = Feld<QComboBox>("CBWaermeerz");
-        erz->clear();
-        erz->addItem(sErzeuger);
+        SetzeKreisart(*frm, false, sErzeuger);
         hz = frm->Teil<THeizflaechen>();
         frm->Modell().SetzeHeizkreisAuswahl(sHK, QString());
         frm->Modell().SetzeRaumAuswahl(sRaum, QString());

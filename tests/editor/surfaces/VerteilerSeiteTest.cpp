@@ -4,6 +4,7 @@
 
 #include "tests/editor/frame/FrmVolFixture.h"
 #include "tests/editor/surfaces/GridVerlassen.h"
+#include "tests/editor/surfaces/Raumlast.h"
 
 #include "editor/surfaces/TFrmVerteilerInfo.h"
 #include "editor/surfaces/THeizflaechen.h"
@@ -23,7 +24,6 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QRadioButton>
 #include <QTest>
 
 namespace {
@@ -287,7 +287,7 @@ TEST_F(VerteilerSeite, GroupOnlyForUnderfloorCircuitsHintOnlyForFlowIndicators) 
     vs->TimerSchritt(6, tick);
     EXPECT_TRUE(Kind<QGroupBox>(*vs, "GBVerteiler")->isHidden());
     EXPECT_TRUE(Kind<QWidget>(*vs, "PnlDFAnz")->isHidden());
-    frm->findChild<QRadioButton*>(QStringLiteral("RBFBH"))->setChecked(true);
+    SetzeKreisart(*frm, true);
     vs->BtnNeuVerteilerClick();
     vs->TimerSchritt(6, tick);
     EXPECT_FALSE(Kind<QGroupBox>(*vs, "GBVerteiler")->isHidden());
@@ -300,7 +300,7 @@ TEST_F(VerteilerSeite, GroupOnlyForUnderfloorCircuitsHintOnlyForFlowIndicators) 
 // Beside the circuit's groups of the editor window the manifold grid fits its group without
 // scrolling sideways; no caption line and none of the fixed items is cut.
 TEST_F(VerteilerSeite, GridFitsItsPageWithoutCuttingCaptions) {
-    frm->findChild<QRadioButton*>(QStringLiteral("RBFBH"))->setChecked(true);
+    SetzeKreisart(*frm, true);
     vs->BtnNeuVerteilerClick();
     TTimerTick tick;
     vs->TimerSchritt(6, tick);
@@ -352,7 +352,7 @@ TEST_F(VerteilerSeite, GridFitsItsPageWithoutCuttingCaptions) {
 // A manifold's name typed and then left for the tree, with the cell's editor still open or
 // after ending it with Enter, is stored.
 TEST_F(VerteilerSeite, NameTypedThenGridLeftIsStored) {
-    frm->findChild<QRadioButton*>(QStringLiteral("RBFBH"))->setChecked(true);
+    SetzeKreisart(*frm, true);
     vs->BtnNeuVerteilerClick();
     TTimerTick tick;
     vs->TimerSchritt(6, tick);
