@@ -98,7 +98,7 @@ void TImporte::ImportDialogAnzeigen() {
 
     TFrmImport dlg(&frm.Fenster());
     dlg.DialogVorbelegen(frm.pBib.get(), &slLogImport);
-    dlg.dMaxLuftwechsel = frm.dMaxLuftwechsel;
+    dlg.dMaxLuftwechsel = frm.Modell().MaxLuftwechsel();
     LadeCBHeizkreise(dlg, true);
     platform::execModal(dlg);
     if (dlg.iErgebnis == 1) {
