@@ -422,6 +422,9 @@ QComboBox* Grid::listOf(int col, int row) const {
 }
 
 bool Grid::hasList(int col, int row) const {
+    // The open editor answers for its cell without asking the form again.
+    if (m_control && m_controlIndex == m_model->index(row - 1, col))
+        return qobject_cast<const QComboBox*>(m_control.data()) != nullptr;
     return listOf(col, row) != nullptr;
 }
 

@@ -517,6 +517,39 @@ TEST_F(GridWidget, AListEditorOpensItsListEveryWayAndKeepsTheCellsText) {
     EXPECT_FALSE(g->isEditing());
 }
 
+// Two clicks on a list cell open its list, whichever cell was current before: the first click on
+// a cell that code made current (a check pointing at it) only makes it the user's. A text cell
+// opens the grid's own editor on the second click.
+TEST_F(GridWidget, TheSecondClickOnAListCellOpensItsListWhicheverCellWasCurrent) {
+    QWidget form;
+    auto* CBArt = new QComboBox(&form);
+    CBArt->addItems({QStringLiteral("Fenster"), QStringLiteral("Tür"), QStringLiteral("Wand")});
+    CBArt->hide();
+    g->setEditControlHandler([&](int col, int) -> QWidget* { return col == 1 ? CBArt : nullptr; });
+    const auto klick = [&](int col, int row) {
+        Klick(col, row);
+        QTest::qWait(QApplication::doubleClickInterval() + 100); // no double click: a click of its own
+    };
+    for (const bool bVomCode : {true, false}) {
+        SCOPED_TRACE(bVomCode ? "made current by code" : "another cell current");
+        g->selectCell(bVomCode ? 1 : 3, 2);
+        klick(1, 2);
+        EXPECT_FALSE(g->isEditing()) << "the first click selects the cell";
+        klick(1, 2);
+        EXPECT_EQ(g->openEditControl(), CBArt);
+        EXPECT_TRUE(CBArt->view()->isVisible()) << "the second click opens the list";
+        CBArt->hidePopup();
+        QTest::keyClick(CBArt, Qt::Key_Escape);
+        EXPECT_FALSE(g->isEditing());
+    }
+    g->selectCell(1, 1);
+    klick(3, 1);
+    EXPECT_FALSE(g->isEditing());
+    klick(3, 1);
+    EXPECT_TRUE(g->isEditing()) << "a text cell opens the grid's own editor";
+    EXPECT_EQ(g->openEditControl(), nullptr);
+}
+
 TEST_F(GridWidget, ReadOnlyCellsOpenNoEditor) {
     g->setCellReadOnly(1, 1, true);
     g->selectCell(1, 1);
