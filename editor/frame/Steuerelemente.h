@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/Widgets.h"
+#include "platform/ui/WrappingRow.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -48,18 +49,18 @@ inline QVBoxLayout* SeitenLayout(QWidget* pSeite) {
 }
 
 // Puts a group into the row of a page where the subsystems sharing it stand side by side, after
-// the groups added before it; a stretch after the last keeps each at its width unless it has a
-// stretch of its own. The row takes the page's height left by what lies above and below it.
+// the groups added before it; a group without a stretch keeps its width. Where the page is too
+// narrow for them side by side (a small screen), they stand one under the other, so that the page
+// scrolls down rather than sideways. The row takes the page's height left by what lies above and
+// below it.
 inline void NeueSpalte(QWidget* pSeite, QWidget* pSpalte, int iStretch = 0) {
-    auto* zeile = pSeite->findChild<QWidget*>(QStringLiteral("PnlSpalten"), Qt::FindDirectChildrenOnly);
+    auto* zeile = pSeite->findChild<platform::WrappingRow*>(QStringLiteral("PnlSpalten"), Qt::FindDirectChildrenOnly);
     if (!zeile) {
-        zeile = new QWidget(pSeite);
+        zeile = new platform::WrappingRow(pSeite);
         zeile->setObjectName(QStringLiteral("PnlSpalten"));
-        (new QHBoxLayout(zeile))->addStretch(1);
         SeitenLayout(pSeite)->addWidget(zeile, 1);
     }
-    auto* h = static_cast<QHBoxLayout*>(zeile->layout());
-    h->insertWidget(h->count() - 1, pSpalte, iStretch);
+    zeile->addWidget(pSpalte, iStretch, iStretch == 0 ? Qt::AlignLeft : Qt::Alignment());
 }
 
 // An in-place editor of grid cells: a combo box with the given items, hidden until the grid

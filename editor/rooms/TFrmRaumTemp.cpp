@@ -190,7 +190,7 @@ void TFrmRaumTemp::InitRaumTempDialog(TBib* pBibliothek, const QString& sProjekt
         GridColumn{QStringLiteral(" Geschoss"), 70, ColumnKind::Text, true, false, mitte},
         GridColumn{QStringLiteral(" Raum"), 140, ColumnKind::Text, true},
         GridColumn{QStringLiteral(" Verhältn.\n QHK/QR"), 0, ColumnKind::Text, true, false, mitte},
-        GridColumn{QStringLiteral(" Raum-\n Temp.[°C]"), 60, ColumnKind::Number, false, false, mitte, 0,
+        GridColumn{QStringLiteral(" Raum-\n Temp.[°C]"), 60, ColumnKind::Number, false, false, mitte,
                    QStringLiteral("Raumtemperatur")},
         GridColumn{QStringLiteral(" Markierung"), 70, ColumnKind::CheckBox},
         GridColumn{QStringLiteral(" Sort"), 0, ColumnKind::Text, true, true},

@@ -235,9 +235,10 @@ void THeizflaechen::InitGrdHK() {
     };
     platform::GridTableColumn nr = spalte(text(QStringLiteral(" Nr"), 30), HV::LfdNr);
     nr.look.readOnly = true;
-    platform::GridTableColumn bauart =
+    // Lists open in their column's width (no column moves under the mouse); their entries show
+    // whole in the dropped list.
+    const platform::GridTableColumn bauart =
         spalte(text(QStringLiteral(" Bauart der\n Heizfläche"), 145), HV::Bauart);
-    bauart.look.editWidth = 200;
     const platform::GridTableColumn skizze =
         spalte({QStringLiteral(" Skizze"), 85, ColumnKind::Picture, true}, QString());
     platform::GridTableColumn manuell =
@@ -249,10 +250,8 @@ void THeizflaechen::InitGrdHK() {
     leistung.toCell = GanzeWatt;
     platform::GridTableColumn exponent = spalte(zahl(QStringLiteral(" Expo-\n nent"), 48), HV::Exponent);
     exponent.look.readOnly = true;
-    platform::GridTableColumn hkKauf = spalte(text(QStringLiteral("Kauf\n ?"), 30), HV::HKEinkaufNeu);
-    hkKauf.look.editWidth = 50;
-    platform::GridTableColumn vKauf = spalte(text(QStringLiteral("Kauf\n ?"), 30), HV::VEEinkaufNeu);
-    vKauf.look.editWidth = 50;
+    const platform::GridTableColumn hkKauf = spalte(text(QStringLiteral("Kauf\n ?"), 30), HV::HKEinkaufNeu);
+    const platform::GridTableColumn vKauf = spalte(text(QStringLiteral("Kauf\n ?"), 30), HV::VEEinkaufNeu);
     platform::GridTableColumn trenner = spalte({QString(), 3, ColumnKind::Text, true}, QString());
     platform::GridTableColumn anschluss =
         spalte(text(QStringLiteral(" Ventil-\n anschluss"), 100), HV::VAnschluss);

@@ -19,6 +19,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTimerEvent>
 
@@ -229,14 +230,8 @@ void Grid::syncColumns() {
             setColumnHidden(c, !visible);
         if (!visible)
             continue;
-        int w = m_model->colWidth(c);
-        if (m_control && m_controlIndex.column() == c) {
-            if (m_model->column(c).editWidth > 0)
-                w = m_model->column(c).editWidth;
-            // An open list shows its entry whole beside its arrow ("22" in a narrow type column).
-            if (const auto* cb = qobject_cast<const QComboBox*>(m_control.data()))
-                w = std::max(w, cb->sizeHint().width() + (showGrid() ? 1 : 0));
-        }
+        // An open editor changes no width: what the user aims at next stays where it was seen.
+        const int w = m_model->colWidth(c);
         if (columnWidth(c) != w)
             setColumnWidth(c, w);
     }
@@ -270,6 +265,7 @@ void Grid::selectCell(int col, int row) {
 void Grid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
     if (m_control)
         closeControl(true);
+    m_userCell = m_userAction > 0 ? QPersistentModelIndex(current) : QPersistentModelIndex();
     // The base class commits the grid's own editor of the cell being left.
     QTableView::currentChanged(current, previous);
     if (m_userAction > 0 && previous.isValid() && previous != current)
@@ -323,10 +319,12 @@ void Grid::keyPressEvent(QKeyEvent* event) {
             event->accept();
             return;
         }
-        // Alt+Down on a list cell opens its editor with the list dropped down; elsewhere it
-        // moves on as Down does.
-        if (event->key() == Qt::Key_Down && event->modifiers() == Qt::AltModifier && !m_control &&
-            openList(cur)) {
+        // F4 and Alt+Down on a list cell open its editor with the list dropped down (in the open
+        // editor the list takes them itself); elsewhere Alt+Down moves on as Down does, and F4 is
+        // the window's.
+        const bool listKey = (event->key() == Qt::Key_F4 && event->modifiers() == Qt::NoModifier) ||
+                             (event->key() == Qt::Key_Down && event->modifiers() == Qt::AltModifier);
+        if (listKey && !m_control && openList(cur)) {
             event->accept();
             return;
         }
@@ -387,8 +385,12 @@ bool Grid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
     const int row = index.row() + 1;
     if (trigger == SelectedClicked) {
         // A click on the current cell opens its editor unless a double click follows; unlike the
-        // base class, typing in the meantime still opens the editor at once.
-        if (!(editTriggers() & SelectedClicked) || !m_model->isEditable(col, row))
+        // base class, typing in the meantime still opens the editor at once. The first click on a
+        // cell that code made current (a check pointing at it) only makes it the user's, so that
+        // the same two clicks open the same editor whatever happened before.
+        const bool userCell = m_userCell == index;
+        m_userCell = index;
+        if (!userCell || !(editTriggers() & SelectedClicked) || !m_model->isEditable(col, row))
             return QTableView::edit(index, NoEditTriggers, event);
         m_clickEditIndex = index;
         m_clickEdit.start(QApplication::doubleClickInterval(), this);
@@ -413,12 +415,21 @@ bool Grid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
     return QTableView::edit(index, trigger, event);
 }
 
+QComboBox* Grid::listOf(int col, int row) const {
+    if (!m_editControl || !m_model->isEditable(col, row) || editTriggers() == NoEditTriggers)
+        return nullptr;
+    return qobject_cast<QComboBox*>(m_editControl(col, row));
+}
+
+bool Grid::hasList(int col, int row) const {
+    // The open editor answers for its cell without asking the form again.
+    if (m_control && m_controlIndex == m_model->index(row - 1, col))
+        return qobject_cast<const QComboBox*>(m_control.data()) != nullptr;
+    return listOf(col, row) != nullptr;
+}
+
 bool Grid::openList(const QModelIndex& index) {
-    const int col = index.column();
-    const int row = index.row() + 1;
-    if (!m_editControl || !m_model->isEditable(col, row))
-        return false;
-    auto* cb = qobject_cast<QComboBox*>(m_editControl(col, row));
+    QComboBox* cb = listOf(index.column(), index.row() + 1);
     if (!cb)
         return false;
     m_clickEdit.stop();
@@ -441,7 +452,9 @@ void Grid::timerEvent(QTimerEvent* event) {
         return;
     }
     m_clickEdit.stop();
-    if (m_clickEditIndex.isValid() && m_clickEditIndex == currentIndex() && !isEditing())
+    // A list opens with its list dropped down, as by a double click.
+    if (m_clickEditIndex.isValid() && m_clickEditIndex == currentIndex() && !isEditing() &&
+        !openList(m_clickEditIndex))
         edit(m_clickEditIndex, AllEditTriggers, nullptr);
 }
 
@@ -457,7 +470,6 @@ void Grid::openControl(QWidget* control, const QModelIndex& index, QEvent* event
     m_controlParent = control->parentWidget();
     m_controlGeometry = control->geometry();
     m_controlWasVisible = !control->isHidden();
-    syncColumns(); // an edit width widens the column now
 
     const QString text = m_model->cell(col, row);
     {
@@ -474,9 +486,7 @@ void Grid::openControl(QWidget* control, const QModelIndex& index, QEvent* event
         }
     }
     control->setParent(viewport());
-    QRect r = visualRect(index);
-    r.setHeight(std::max(r.height(), control->minimumSizeHint().height()));
-    control->setGeometry(r);
+    placeControl();
     control->show();
     control->raise();
     control->setFocus(Qt::OtherFocusReason);
@@ -484,6 +494,13 @@ void Grid::openControl(QWidget* control, const QModelIndex& index, QEvent* event
     if (auto* cb = qobject_cast<QComboBox*>(control)) {
         if (cb->lineEdit())
             cb->lineEdit()->installEventFilter(this);
+        // The editor is as narrow as its column; its list shows the entries whole.
+        m_listMinimumWidth = cb->view()->minimumWidth();
+        const int entries = cb->view()->sizeHintForColumn(0) + 2 * cb->view()->frameWidth() +
+                            (cb->count() > cb->maxVisibleItems()
+                                 ? cb->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, cb)
+                                 : 0);
+        cb->view()->setMinimumWidth(std::max(m_listMinimumWidth, entries));
         // A choice from the list reaches the cell at once; the editor stays open.
         connect(cb, &QComboBox::activated, this, [this, cb] {
             if (m_control == cb && m_controlIndex.isValid())
@@ -496,6 +513,20 @@ void Grid::openControl(QWidget* control, const QModelIndex& index, QEvent* event
                            : control;
         QCoreApplication::sendEvent(target, event);
     }
+}
+
+void Grid::placeControl() {
+    if (!m_control || !m_controlIndex.isValid())
+        return;
+    QRect r = visualRect(m_controlIndex);
+    r.setHeight(std::max(r.height(), m_control->minimumSizeHint().height()));
+    m_control->setGeometry(r);
+}
+
+// Columns fitted anew or rows moved while an editor is open: the control stays on its cell.
+void Grid::updateEditorGeometries() {
+    QTableView::updateEditorGeometries();
+    placeControl();
 }
 
 void Grid::closeControl(bool commit) {
@@ -512,6 +543,7 @@ void Grid::closeControl(bool commit) {
         disconnect(cb, &QComboBox::activated, this, nullptr);
         if (cb->lineEdit())
             cb->lineEdit()->removeEventFilter(this);
+        cb->view()->setMinimumWidth(m_listMinimumWidth);
     }
     // A list that holds no entry of the cell's text ("bitte wählen") and was given no choice
     // leaves the cell as it was.
@@ -543,12 +575,6 @@ void Grid::closeControl(bool commit) {
         if (m_controlWasVisible)
             control->show();
     }
-    // The column returns to its width; when a click elsewhere ended the edit, only after that
-    // click has found its cell in the layout the user saw.
-    if (m_focusLeaving)
-        QMetaObject::invokeMethod(this, &Grid::syncColumns, Qt::QueuedConnection);
-    else
-        syncColumns();
     m_closing = false;
 }
 
@@ -612,11 +638,8 @@ bool Grid::eventFilter(QObject* watched, QEvent* event) {
             // The control's own list (a window of its own that takes the focus as it opens), or
             // focus moving inside the control, is no leaving.
             if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason &&
-                !insideControl(QApplication::focusWidget())) {
-                m_focusLeaving = true;
+                !insideControl(QApplication::focusWidget()))
                 closeControl(true);
-                m_focusLeaving = false;
-            }
         }
     }
     return QTableView::eventFilter(watched, event);

@@ -11,6 +11,8 @@
 #include <functional>
 #include <memory>
 
+class QComboBox;
+
 namespace platform {
 
 // The system's editable grid: a QTableView over a GridModel (GridModel.h), addressed the way the
@@ -40,14 +42,17 @@ namespace platform {
 // handler to run calls it itself.
 //
 // Editors: the grid's own text editor opens by typing, F2, double click or a click on the current
-// cell in editable text and number cells. setEditControlHandler() chooses per cell a control of
+// cell (the second click: a cell that code made current takes one click to become the user's) in
+// editable text and number cells. setEditControlHandler() chooses per cell a control of
 // the form instead (a QComboBox, editable or a drop-down list, or a QLineEdit): the grid places
 // it over the cell with the cell's text, the control's own signals (change, key, exit through
 // platform::onExit) fire as the form bound them, and the cell takes the control's text when the
-// editor ends (Enter, Tab, leaving the cell or the control; Esc drops the edit). A column with an
-// edit width widens while its editor is open. A list (QComboBox) drops down by its arrow, Alt+Down
-// or F4 once open, by Alt+Down on the cell and by a double click; a list left without a choice
-// keeps a cell text that it does not hold. setKeyPressHandler() sees every character typed
+// editor ends (Enter, Tab, leaving the cell or the control; Esc drops the edit). An editor takes
+// its cell's place: no column changes its width while it is open, so that nothing the user aims at
+// moves. A list (QComboBox) drops down, at least as wide as its entries, by its arrow, by F4 or
+// Alt+Down on the cell or in the open editor, by a double click and by the second click on it; F4 on a list cell is the
+// grid's, never the window's (keyBelongsToList, Widgets.h). A list left without a choice keeps a
+// cell text that it does not hold. setKeyPressHandler() sees every character typed
 // into the grid's own text editor and may replace it: '\r' ends the edit like Enter, 0 swallows
 // the key; Backspace arrives as '\b'.
 //
@@ -89,7 +94,6 @@ public:
     void setColReadOnly(int col, bool readOnly) { m_model->setColReadOnly(col, readOnly); }
     bool colReadOnly(int col) const { return m_model->colReadOnly(col); }
     void setColAlignment(int col, Qt::Alignment a) { m_model->setColAlignment(col, a); }
-    void setColEditWidth(int col, int width) { m_model->setColEditWidth(col, width); }
 
     // ---- Cells (see GridModel) -----------------------------------------------------------------
     QString cell(int col, int row) const { return m_model->cell(col, row); }
@@ -143,6 +147,9 @@ public:
     // The form's key-press event for the grid's own text editor (see above).
     using KeyPressHandler = std::function<void(int col, int row, QChar& key)>;
     void setKeyPressHandler(KeyPressHandler handler) { m_keyPress = std::move(handler); }
+    // True when (col, row) is edited by a list (asks the form's edit-control handler, as opening
+    // the editor does): F4 and Alt+Down on it drop the list down.
+    bool hasList(int col, int row) const;
     // The control of the editor now open (nullptr for none or the grid's own editor).
     QWidget* openEditControl() const { return m_control.data(); }
     // True while an editor (the grid's own or a control) is open over a cell.
@@ -194,14 +201,19 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     void timerEvent(QTimerEvent* event) override;
+    void updateEditorGeometries() override;
 
 private:
     friend class GridDelegate;
     void syncColumns();
     void openControl(QWidget* control, const QModelIndex& index, QEvent* event);
+    // Puts the borrowed control over its cell.
+    void placeControl();
     void closeControl(bool commit);
     // Opens the list editor of a cell with its list dropped down; false when the cell has none.
     bool openList(const QModelIndex& index);
+    // The list editor of a cell, or nullptr.
+    QComboBox* listOf(int col, int row) const;
     // The widget is the open control, a part of it or its list.
     bool insideControl(const QWidget* widget) const;
     bool filterOwnEditorKey(QWidget* editor, QKeyEvent* event);
@@ -222,11 +234,15 @@ private:
     QRect m_controlGeometry;
     bool m_controlWasVisible = false;
     bool m_closing = false;
-    bool m_focusLeaving = false;
+    // A list's own minimum width, restored when it goes back to its form.
+    int m_listMinimumWidth = 0;
 
     // A click on the current cell opens its editor once no double click follows.
     QBasicTimer m_clickEdit;
     QPersistentModelIndex m_clickEditIndex;
+    // The cell the user made current (a click, a key); a cell code made current (a check pointing
+    // at it, a new row) counts as the user's only after a click on it.
+    QPersistentModelIndex m_userCell;
 };
 
 } // namespace platform

@@ -161,12 +161,6 @@ Qt::Alignment GridModel::colAlignment(int col) const {
     return Qt::AlignLeft;
 }
 
-void GridModel::setColEditWidth(int col, int width) {
-    if (col < 0 || col >= cols())
-        return;
-    m_columns[size_t(col)].editWidth = std::max(0, width);
-}
-
 // ---- Cells ------------------------------------------------------------------------------------------
 
 bool GridModel::isDataCell(int col, int row) const {

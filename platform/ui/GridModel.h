@@ -24,7 +24,6 @@ struct GridColumn {
     bool readOnly = false;        // no editor opens and no box toggles in its cells
     bool hidden = false;          // not shown at all; its cells keep their data
     Qt::Alignment alignment = {}; // of the data cells; empty: by kind (numbers right, boxes centred)
-    int editWidth = 0;            // width while an editor is open in the column; 0: unchanged
     QString name{};               // what the column holds (a GridTable column: its field)
 };
 
@@ -82,7 +81,6 @@ public:
     void setColAlignment(int col, Qt::Alignment alignment);
     // The column's alignment, or the one its kind gives.
     Qt::Alignment colAlignment(int col) const;
-    void setColEditWidth(int col, int width);
     // The first column of that name (without regard to case), or -1.
     int colOfName(const QString& name) const;
 

@@ -1,5 +1,7 @@
 #include "platform/ui/Widgets.h"
 
+#include "platform/ui/Grid.h"
+
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
@@ -229,9 +231,13 @@ bool keyBelongsToList(int key) {
         return true;
     if (key != Qt::Key_F4)
         return false;
-    for (const QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
+    for (const QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget()) {
         if (qobject_cast<const QComboBox*>(w))
             return true;
+        // A grid's list cell opens its list by F4 before an editor is open.
+        if (const auto* grid = qobject_cast<const Grid*>(w))
+            return grid->hasList(grid->currentGridCol(), grid->currentGridRow());
+    }
     return false;
 }
 

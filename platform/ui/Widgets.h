@@ -100,7 +100,7 @@ PLATFORM_EXPORT bool finishFocusedInput(QWidget* window);
 PLATFORM_EXPORT void removeExitHandlers(QWidget* root);
 // True when a released key belongs to a list rather than to the window's key table: any key while
 // a list (or menu) is dropped down, and F4, which opens and closes a list, while the input focus
-// is in one.
+// is in one or on a grid cell edited by one.
 PLATFORM_EXPORT bool keyBelongsToList(int key);
 // Calls the handler each time the widget becomes visible (a page brought to the front, or its
 // window or outer page shown): the OnShow of a page.

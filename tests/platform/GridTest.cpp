@@ -376,7 +376,6 @@ TEST_F(GridWidget, EditControlOfTheFormEditsTheCellAndGoesBack) {
     CBArt->hide();
     int iAenderungen = 0;
     QObject::connect(CBArt, &QComboBox::currentIndexChanged, [&] { ++iAenderungen; });
-    g->setColEditWidth(1, 200);
     g->setEditControlHandler([&](int col, int) -> QWidget* { return col == 1 ? CBArt : nullptr; });
     Protokoll p(*g);
 
@@ -386,7 +385,9 @@ TEST_F(GridWidget, EditControlOfTheFormEditsTheCellAndGoesBack) {
     EXPECT_EQ(QApplication::focusWidget(), CBArt);
     EXPECT_EQ(CBArt->currentText(), QStringLiteral("Wand")) << "the control shows the cell";
     EXPECT_EQ(iAenderungen, 0) << "presetting the control is no change of the user's";
-    EXPECT_EQ(g->columnWidth(1), 200) << "the column widens while its editor is open";
+    EXPECT_EQ(g->columnWidth(1), 120) << "the column keeps its width while its editor is open";
+    const QRect zelle = g->visualRect(g->model()->index(0, 1));
+    EXPECT_EQ(std::pair(CBArt->x(), CBArt->width()), std::pair(zelle.x(), zelle.width())) << "the editor takes its cell's place";
     CBArt->setCurrentIndex(1);
     EXPECT_EQ(iAenderungen, 1);
     QTest::keyClick(CBArt, Qt::Key_Return);
@@ -407,26 +408,35 @@ TEST_F(GridWidget, EditControlOfTheFormEditsTheCellAndGoesBack) {
     EXPECT_EQ(p.ereignisse.mid(1), (QStringList{"changed 1,2", "exit 1,2", "click"}));
 }
 
-// A list in a column narrower than its entries ("22" in a 30-pixel type column) widens the column
-// while it is open, so that the chosen entry shows whole beside the arrow.
-TEST_F(GridWidget, AListInANarrowColumnShowsItsEntryWhole) {
+// A list in a column narrower than its entries ("22" in a 30-pixel type column) opens in the
+// column's width, so that no column moves under the mouse; the dropped list shows every entry
+// whole.
+TEST_F(GridWidget, AListInANarrowColumnKeepsTheWidthAndDropsItsEntriesWhole) {
     QWidget form;
     auto* CBTyp = new QComboBox(&form);
-    CBTyp->addItems({QStringLiteral("10"), QStringLiteral("22"), QStringLiteral("33")});
+    CBTyp->addItems({QStringLiteral("10"), QStringLiteral("22"), QStringLiteral("Flachheizkörper 33")});
     CBTyp->hide();
+    const int iListeVorher = CBTyp->view()->minimumWidth();
     g->setColWidth(1, 30);
     g->setEditControlHandler([&](int col, int) -> QWidget* { return col == 1 ? CBTyp : nullptr; });
     g->selectCell(1, 1);
-    QTest::keyClick(g.get(), Qt::Key_F2);
+    const int xNaechste = g->columnViewportPosition(3);
+    QTest::keyClick(g.get(), Qt::Key_Down, Qt::AltModifier);
     ASSERT_EQ(g->openEditControl(), CBTyp);
-    EXPECT_GE(g->columnWidth(1), CBTyp->sizeHint().width());
-    EXPECT_GE(CBTyp->width(), CBTyp->sizeHint().width());
+    EXPECT_EQ(g->columnWidth(1), 30);
+    const QRect zelle = g->visualRect(g->model()->index(0, 1));
+    EXPECT_EQ(std::pair(CBTyp->x(), CBTyp->width()), std::pair(zelle.x(), zelle.width())) << "the list lies in its cell";
+    EXPECT_EQ(g->columnViewportPosition(3), xNaechste) << "the next column stays where it was";
+    ASSERT_TRUE(CBTyp->view()->isVisible());
+    EXPECT_GE(CBTyp->view()->width(), CBTyp->view()->sizeHintForColumn(0));
+    CBTyp->hidePopup();
     QTest::keyClick(CBTyp, Qt::Key_Return);
-    EXPECT_EQ(g->columnWidth(1), 30) << "the column returns to its width";
+    EXPECT_EQ(g->columnWidth(1), 30);
+    EXPECT_EQ(CBTyp->view()->minimumWidth(), iListeVorher) << "the list goes back to its form as it came";
 }
 
-// A list editor opens its list by its arrow, Alt+Down (also before the editor is open), F4 in the
-// open editor and a double click, every time; the editor stays open while the list is shown, and
+// A list editor opens its list by its arrow, Alt+Down and F4 (also before the editor is open) and
+// a double click, every time; the editor stays open while the list is shown, and
 // a text the list does not hold ("bitte wählen") stays in the cell when nothing was chosen.
 TEST_F(GridWidget, AListEditorOpensItsListEveryWayAndKeepsTheCellsText) {
     QWidget form;
@@ -453,6 +463,7 @@ TEST_F(GridWidget, AListEditorOpensItsListEveryWayAndKeepsTheCellsText) {
              QTest::mouseClick(CBArt, Qt::LeftButton, {}, QPoint(CBArt->width() - 6, CBArt->height() / 2));
          }},
         {"Alt+Down on the cell", [&] { QTest::keyClick(g.get(), Qt::Key_Down, Qt::AltModifier); }},
+        {"F4 on the cell", [&] { QTest::keyClick(g.get(), Qt::Key_F4); }},
         {"Alt+Down in the open editor",
          [&] {
              QTest::keyClick(g.get(), Qt::Key_F2);
@@ -497,10 +508,46 @@ TEST_F(GridWidget, AListEditorOpensItsListEveryWayAndKeepsTheCellsText) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(g->cell(1, 2), QStringLiteral("Tür"));
 
-    // Alt+Down on a cell without a list moves on as a plain Down.
+    // Alt+Down on a cell without a list moves on as a plain Down; F4 there opens nothing (it is
+    // the window's key).
     g->selectCell(3, 1);
+    QTest::keyClick(g.get(), Qt::Key_F4);
+    EXPECT_FALSE(g->isEditing());
     QTest::keyClick(g.get(), Qt::Key_Down, Qt::AltModifier);
     EXPECT_FALSE(g->isEditing());
+}
+
+// Two clicks on a list cell open its list, whichever cell was current before: the first click on
+// a cell that code made current (a check pointing at it) only makes it the user's. A text cell
+// opens the grid's own editor on the second click.
+TEST_F(GridWidget, TheSecondClickOnAListCellOpensItsListWhicheverCellWasCurrent) {
+    QWidget form;
+    auto* CBArt = new QComboBox(&form);
+    CBArt->addItems({QStringLiteral("Fenster"), QStringLiteral("Tür"), QStringLiteral("Wand")});
+    CBArt->hide();
+    g->setEditControlHandler([&](int col, int) -> QWidget* { return col == 1 ? CBArt : nullptr; });
+    const auto klick = [&](int col, int row) {
+        Klick(col, row);
+        QTest::qWait(QApplication::doubleClickInterval() + 100); // no double click: a click of its own
+    };
+    for (const bool bVomCode : {true, false}) {
+        SCOPED_TRACE(bVomCode ? "made current by code" : "another cell current");
+        g->selectCell(bVomCode ? 1 : 3, 2);
+        klick(1, 2);
+        EXPECT_FALSE(g->isEditing()) << "the first click selects the cell";
+        klick(1, 2);
+        EXPECT_EQ(g->openEditControl(), CBArt);
+        EXPECT_TRUE(CBArt->view()->isVisible()) << "the second click opens the list";
+        CBArt->hidePopup();
+        QTest::keyClick(CBArt, Qt::Key_Escape);
+        EXPECT_FALSE(g->isEditing());
+    }
+    g->selectCell(1, 1);
+    klick(3, 1);
+    EXPECT_FALSE(g->isEditing());
+    klick(3, 1);
+    EXPECT_TRUE(g->isEditing()) << "a text cell opens the grid's own editor";
+    EXPECT_EQ(g->openEditControl(), nullptr);
 }
 
 TEST_F(GridWidget, ReadOnlyCellsOpenNoEditor) {

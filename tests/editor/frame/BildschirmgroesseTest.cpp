@@ -19,6 +19,11 @@
 #include "tests/support/Kind.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -30,6 +35,8 @@
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace P = Einfamilienhaus;
 
@@ -194,6 +201,82 @@ TEST_F(Bildschirm, OnA1024x700ScreenPlantAndInsulationPagesNeedNoSidewaysScrolli
     EXPECT_EQ(NichtImBlick(daemmen, {"GBKfW", "GBMassnahme", "PnlWA", "PnlBP", "EdWLG", "SB055", "EdMassn"}),
               std::string());
     EXPECT_EQ(Abgeschnitten(frm->TabDaemmen), std::string());
+}
+
+// The visible controls of a scrolling page (buttons, labels, fields, lists, grids, group boxes;
+// not the parts inside a grid or a list) whose rectangle does not lie whole in the page's view
+// across, in the page down (it scrolls down), or inside each of its parents.
+std::string NichtGanz(const QScrollArea* area) {
+    QWidget* seite = area->widget();
+    QStringList sl;
+    const auto innen = [](const QWidget* w) {
+        for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+            if (qobject_cast<const QAbstractItemView*>(p) || qobject_cast<const QComboBox*>(p) ||
+                qobject_cast<const QAbstractSpinBox*>(p) || qobject_cast<const QPlainTextEdit*>(p))
+                return true;
+        return false;
+    };
+    for (const QWidget* w : seite->findChildren<QWidget*>()) {
+        const bool bSteuerelement = qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLabel*>(w) ||
+                                    qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w) ||
+                                    qobject_cast<const QAbstractScrollArea*>(w) || qobject_cast<const QGroupBox*>(w);
+        if (!bSteuerelement || !w->isVisibleTo(seite) || innen(w))
+            continue;
+        const QRect imBlick(w->mapTo(area->viewport(), QPoint(0, 0)), w->size());
+        const QRect aufSeite(w->mapTo(seite, QPoint(0, 0)), w->size());
+        bool bGanz = imBlick.left() >= 0 && imBlick.right() < area->viewport()->width() &&
+                     seite->rect().contains(aufSeite);
+        for (const QWidget* p = w; p != seite && bGanz; p = p->parentWidget())
+            bGanz = p->parentWidget()->rect().contains(p->geometry());
+        if (!bGanz)
+            sl << (w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName());
+    }
+    return sl.join(QLatin1Char('|')).toStdString();
+}
+
+// The circuit page of the underfloor circuit, with its manifold grid and the grid's buttons, and
+// the page of the radiator circuit show every control whole without scrolling sideways; the
+// manifold grid's columns fit its view.
+void PruefeKreisseiten(TFrmVol& frm, const std::function<void(const QString&)>& klicke,
+                       const std::function<void(QWidget*)>& zeige) {
+    QScrollArea* area = Rollbereich(frm.TabHK);
+    ASSERT_NE(area, nullptr);
+    for (const QString& sKreis : {P::sFBH, P::sHK}) {
+        SCOPED_TRACE(sKreis.toStdString());
+        klicke(sKreis);
+        frm.Timer1Timer(); // the refresh shows the manifolds of an underfloor circuit
+        zeige(frm.TabHK);
+        const bool bFBH = sKreis == P::sFBH;
+        const auto* gb = frm.TabHK->findChild<QGroupBox*>(QStringLiteral("GBVerteiler"));
+        ASSERT_NE(gb, nullptr);
+        ASSERT_EQ(gb->isVisible(), bFBH);
+        EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0);
+        EXPECT_EQ(NichtGanz(area), std::string());
+        EXPECT_EQ(Abgeschnitten(frm.TabHK), std::string());
+        if (!bFBH)
+            continue;
+        for (const char* sName : {"BtnNeuVerteiler", "BtnVerteilerRunter", "BtnVerteilerSpeichern", "BitBtn2"})
+            EXPECT_TRUE(frm.TabHK->findChild<QPushButton*>(QString::fromLatin1(sName))->isVisible()) << sName;
+        auto* grid = frm.TabHK->findChild<platform::Grid*>(QStringLiteral("GrdVerteiler"));
+        ASSERT_NE(grid, nullptr);
+        ASSERT_GE(grid->rows(), 2);
+        int iBreite = 0;
+        for (int c = 0; c < grid->cols(); ++c)
+            if (!grid->colHidden(c))
+                iBreite += grid->colWidth(c);
+        EXPECT_LE(iBreite, grid->viewport()->width());
+        EXPECT_FALSE(grid->horizontalScrollBar()->isVisible());
+    }
+}
+
+TEST_F(Bildschirm, OnA1024x700ScreenTheCircuitPagesShowEveryControlWholeWithoutSidewaysScrolling) {
+    Oeffne(QSize(1024, 700));
+    PruefeKreisseiten(*frm, [this](const QString& s) { Klicke(s); }, [this](QWidget* w) { Zeige(w); });
+}
+
+TEST_F(Bildschirm, AtDesignSizeTheCircuitPagesShowEveryControlWholeWithoutSidewaysScrolling) {
+    Oeffne(QSize(1920, 1080));
+    PruefeKreisseiten(*frm, [this](const QString& s) { Klicke(s); }, [this](QWidget* w) { Zeige(w); });
 }
 
 TEST_F(Bildschirm, AtDesignSizeThePlantPageNeedsNoSidewaysScrollingAndTheSchemeShowsItsUnits) {

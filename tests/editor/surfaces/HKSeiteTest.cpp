@@ -632,3 +632,57 @@ TEST_F(HKSeite, ListsOpenByArrowAltDownAndF4AndKeepTheValue) {
     }
     EXPECT_TRUE(hook.shown().isEmpty());
 }
+
+// F4 on a selected list cell ("Entfernung z. Pumpe" among them) drops its list down at once, with
+// the project tree left as it is; the list opens in its cell, so that the column keeps its width
+// and the columns after it their places. F4 in the dropped list closes it. On a cell without a
+// list F4 stays the window's key: it hides and shows the tree.
+TEST_F(HKSeite, F4OnASelectedListCellOpensItsListInItsColumnAndLeavesTheTree) {
+    QWidget* baum = ZeigeSeiteMitHeizkoerper();
+    ASSERT_NE(baum, nullptr);
+    ASSERT_TRUE(baum->isVisible());
+    // The page settles (its columns fitted to the shown grid) before the widths are taken.
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    struct Fall {
+        int iSpalte;
+        const char* sList;
+    };
+    const Fall faelle[] = {{HKSpalte::Entfernung, "CBEntfHK"}, {HKSpalte::HKKauf, "CBEinkauf"},
+                           {HKSpalte::VHersteller, "CBVHerst"}, {HKSpalte::VTyp, "CBVTyp"},
+                           {HKSpalte::VAnschluss, "CBVAn1"},    {HKSpalte::VKauf, "CBEinkauf"}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.sList);
+        auto* cb = Kind<QComboBox>(*hz, f.sList);
+        const QString sVorher = G().cell(f.iSpalte, 1);
+        G().selectCell(f.iSpalte, 1);
+        G().setFocus();
+        const int iBreite = G().columnWidth(f.iSpalte);
+        const int xNaechste = G().columnViewportPosition(HKSpalte::VKauf + 1);
+        QTest::keyClick(&G(), Qt::Key_F4);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(cb->view()->isVisible()) << "the first F4 opens the list";
+        EXPECT_EQ(G().openEditControl(), cb);
+        EXPECT_TRUE(baum->isVisible()) << "F4 on a list cell is not the tree's key";
+        EXPECT_EQ(G().columnWidth(f.iSpalte), iBreite);
+        const QRect zelle = G().visualRect(G().model()->index(0, f.iSpalte));
+        EXPECT_EQ(std::pair(cb->x(), cb->width()), std::pair(zelle.x(), zelle.width())) << "the list lies in its cell";
+        EXPECT_EQ(G().columnViewportPosition(HKSpalte::VKauf + 1), xNaechste);
+        QTest::keyClick(cb->view(), Qt::Key_F4);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(cb->view()->isVisible()) << "F4 in the list closes it";
+        EXPECT_EQ(G().openEditControl(), cb);
+        QTest::keyClick(cb, Qt::Key_Escape);
+        EXPECT_EQ(G().openEditControl(), nullptr);
+        EXPECT_EQ(G().cell(f.iSpalte, 1), sVorher);
+        EXPECT_TRUE(baum->isVisible());
+    }
+    G().selectCell(HKSpalte::Glieder, 1);
+    G().setFocus();
+    QTest::keyClick(&G(), Qt::Key_F4);
+    EXPECT_FALSE(baum->isVisible()) << "F4 on a cell without a list is the window's";
+    QTest::keyClick(&G(), Qt::Key_F4);
+    EXPECT_TRUE(baum->isVisible());
+    EXPECT_FALSE(G().isEditing());
+    EXPECT_TRUE(hook.shown().isEmpty());
+}

@@ -19,6 +19,7 @@
 #include "platform/ui/Widgets.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -645,4 +646,61 @@ TEST_F(Abmessungsseite, ADeletedRoomGetsNoRowsBackFromTheTable) {
     EXPECT_EQ(Schluessel(), vorher);
     EXPECT_TRUE(Gespeichert().empty());
     EXPECT_TRUE(hook.shown().isEmpty()) << hook.shown().value(0).text.toStdString();
+}
+
+// Two clicks on "Himmelsrichtung" open its list in every room: also where a check has just
+// pointed the cursor at the cell ("Fehlender Wert"), the first click only selects it. F4 on the
+// selected cell opens the list as well, with the project tree left as it is.
+TEST_F(Abmessungsseite, TwoClicksOnTheOrientationOpenItsListInEveryRoom) {
+    const QString q = QStringLiteral("qor_temp");
+    FuegeZeilenEin(q, QList<TQOR_VolumenZeile>{Kreis(sPj, sHK1, "Nord"), Raum(sPj, sHK1, sR1, "Wohnen"),
+                                               Raum(sPj, sHK1, sR2, "Bad")});
+    ASSERT_TRUE(SpeichereKoerperZeilen(q, {sPj, sHK1, sR1},
+                                       {Koerper("K1", "001", "40", {"4", "5", "", "", "", "", "2,5"}, "")}));
+    ASSERT_TRUE(SpeichereKoerperZeilen(q, {sPj, sHK1, sR2},
+                                       {Koerper("K2", "001", "40", {"3", "2", "", "", "", "", "2,5"}, "S")}));
+    Oeffne();
+    frm->show();
+    frm->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frm.get()));
+    auto* cb = Kind<QComboBox>(V(), "CBHR");
+    auto* baum = frm->findChild<QWidget*>(QStringLiteral("Tree1"));
+    ASSERT_NE(baum, nullptr);
+    const auto klick = [&] {
+        const QPoint p = G().visualRect(G().model()->index(0, Sp::HiRi)).center();
+        QTest::mouseClick(G().viewport(), Qt::LeftButton, {}, p);
+        QTest::qWait(QApplication::doubleClickInterval() + 100); // no double click: a click of its own
+    };
+    const auto zu = [&] {
+        cb->hidePopup();
+        QApplication::processEvents();
+        QTest::keyClick(cb, Qt::Key_Escape);
+    };
+    for (const QString& sRaum : {sR1, sR2}) {
+        SCOPED_TRACE(sRaum.toStdString());
+        Klicke(sRaum);
+        platform::activatePage(frm->TabLueftung);
+        QApplication::processEvents();
+        if (sRaum == sR1) {
+            // The body lacks its orientation: the check says so and points at the cell.
+            V().BtnSaveClick();
+            ASSERT_EQ(hook.shown().size(), 1);
+            ASSERT_EQ(G().currentGridCol(), Sp::HiRi);
+        }
+        klick();
+        EXPECT_EQ(G().openEditControl(), nullptr) << "the first click selects the cell";
+        klick();
+        EXPECT_EQ(G().openEditControl(), cb);
+        EXPECT_TRUE(cb->view()->isVisible()) << "the second click opens the list";
+        zu();
+        EXPECT_EQ(G().openEditControl(), nullptr);
+
+        G().setFocus();
+        QTest::keyClick(&G(), Qt::Key_F4);
+        QApplication::processEvents();
+        EXPECT_TRUE(cb->view()->isVisible()) << "F4 on the selected cell";
+        EXPECT_TRUE(baum->isVisible());
+        zu();
+    }
+    EXPECT_EQ(hook.shown().size(), 1);
 }
