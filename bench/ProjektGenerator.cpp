@@ -94,11 +94,14 @@ private:
     const TableDef& m_def;
 };
 
-// What the circuit page and the plant page store for a radiator circuit: flow 70 °C, a branch of
-// 40 m, a stage pump, no regulator; the flags explicitly clear (the generic one-character value
-// would tick every third).
+// What the circuit page and the plant page store for a radiator circuit: flow 70 °C within the
+// circuit's limits of 70/55 °C (a radiator system designed for 70/55), a branch of 40 m, a stage
+// pump, no regulator; the flags explicitly clear (the generic one-character value would tick every
+// third).
 QHash<QString, QString> KreisHydraulik() {
     QHash<QString, QString> h{{QStringLiteral("gewvorlauftemp"), QStringLiteral("70")},
+                              {QStringLiteral("maxtv"), QStringLiteral("70")},
+                              {QStringLiteral("maxtr"), QStringLiteral("55")},
                               {QStringLiteral("maxlaenge"), QStringLiteral("40")},
                               {QStringLiteral("ventilautori"), QStringLiteral("0,5")},
                               {QStringLiteral("ptyp"), QStringLiteral("nicht stufenlos einstellbar")},

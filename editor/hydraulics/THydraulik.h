@@ -68,6 +68,9 @@ public:
 
     // Sender given: the button (the circuit is saved and orphan rows removed first).
     void BtnErgebnisseClick(QObject* Sender);
+    // The circuit's fields saved and the circuit recalculated, as one press (a step of the flow
+    // temperature or the minimum head, a pump taken over).
+    void SpeichereUndRechne();
     void BtnErgUpdateClick();
     void EdSteilExit();
     void EdParalExit();
@@ -334,6 +337,15 @@ private:
     void OrdneErgebnisseiteAn();
     void AufbauDruckknoepfe();
     void TimerErgebnisgrid(int iSchritt);
+    // One press of the results: the save before it (the button's or a step's; none when empty),
+    // the calculation's results, the circuit record's evaluation and the chart rows are one
+    // transaction. The first database error (its routine's two boxes) ends the press and undoes all
+    // of it: no finished mark, the grid hidden, the page back at the stored results.
+    void Druck(bool bMitSender, const std::function<void()>& speichern);
+    // The calculation and its display inside a press; true when the results were calculated and
+    // shown, false when the inputs stopped the run (its box shown) or fehlerfrei() turned false.
+    // bNeuGeladen: the circuit's pages were reloaded with the press's results.
+    bool RechneUndZeige(bool bMitSender, const std::function<bool()>& fehlerfrei, bool& bNeuGeladen);
     // Circuit results of the last evaluation, written with the memo (ZeigeHinweise).
     std::optional<TErgebnisseStep3> m_step3;
     // The hint memo's text of each circuit's last run, by project and circuit (KreisSchluessel).

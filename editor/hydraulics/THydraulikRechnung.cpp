@@ -36,7 +36,6 @@ using platform::db::sqlText;
 namespace {
 
 const QString sX = QStringLiteral("x");
-const QString sFehlerErgebnis = QStringLiteral("Fehler beim DB-Zugriff - Ergebnisberechnung !");
 
 double Zahl(const QString& s) {
     return TBib::Text2Zahl(s);

@@ -30,6 +30,9 @@
 // The window saves the circuit (HKDatenSpeichern) before a run started by the button, then calls
 // Berechne, reloads the circuit (HKDatenLaden) and shows sHinweisText in MemoHinweis.
 
+// The box of a run's database error ("DB-Fehler", then the engine's "SQL Error").
+inline const QString sFehlerErgebnis = QStringLiteral("Fehler beim DB-Zugriff - Ergebnisberechnung !");
+
 // ---- What the window hands to one run ---------------------------------------------------------
 
 struct THydraulikAufruf {

@@ -56,8 +56,7 @@ void THydraulik::PMinSchrittKlick(QToolButton* pKnopf, bool bHoch) {
         return;
     SetzePMinVorgabe(TBib::FloatToStr(*neu));
     pKnopf->setEnabled(false);
-    HeizkreisFelderSpeichern();
-    BtnErgebnisseClick(nullptr);
+    SpeichereUndRechne();
     pKnopf->setEnabled(true);
     platform::activatePage(TabOpt);
 }
@@ -122,10 +121,10 @@ void THydraulik::Pumpenwahl(bool bKnopf, bool bAktualisieren) {
         p.sPMin = dlg.sPMin;
         p.sPMax = dlg.sPMax;
         s->UebernehmePumpe(p);
-        HeizkreisFelderSpeichern();
         if (bKnopf) {
-            BtnErgebnisseClick(nullptr);
+            SpeichereUndRechne();
         } else {
+            HeizkreisFelderSpeichern();
             platform::processPendingEvents();
             // The circuit's pump is kept for the new operating point even when it does not reach
             // it: the planner must know. Not during the flow-temperature search, whose steps

@@ -15,6 +15,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/sys/Events.h"
+#include "platform/sys/Messages.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Widgets.h"
@@ -28,6 +29,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+
+#include <functional>
+#include <optional>
 
 namespace V = Spalten::QOR_Volumen;
 
@@ -110,20 +114,95 @@ void THydraulik::AufbauErgebnisse() {
 }
 
 void THydraulik::BtnErgebnisseClick(QObject* Sender) {
+    if (Sender)
+        Druck(true, [this] { HeizkreisFelderSpeichern(); });
+    else
+        Druck(false, {});
+}
+
+void THydraulik::SpeichereUndRechne() {
+    Druck(false, [this] { HeizkreisFelderSpeichern(); });
+}
+
+void THydraulik::Druck(bool bMitSender, const std::function<void()>& speichern) {
     PB1->setValue(10);
     PB1->show();
     LabVorlaufUngueltig->hide();
     GrdErg->hide();
-    if (Sender) {
-        HeizkreisFelderSpeichern();
+    // What the page showed of the stored results: a press that fails shows it again.
+    const QStringList raum = slHinweiseRaum, warnung = slHinweiseWarnung, anlage = slHinweiseAnlage;
+    const QString sMemo = MemoHinweis->toPlainText();
+    const std::optional<QString> sKreisHinweise =
+        m_kreisHinweise.contains(KreisSchluessel()) ? std::optional(m_kreisHinweise.value(KreisSchluessel()))
+                                                    : std::nullopt;
+    const double dFlaecheVorher = dFlaecheGesM2;
+    const QString sFlaecheVorher = LabFlaecheGes->text();
+
+    // Every routine of the press reports its own database error (its two boxes); the first one
+    // ends the press and undoes all of it.
+    const int iFehler = platform::dbErrorsShown();
+    const auto fehlerfrei = [iFehler] { return platform::dbErrorsShown() == iFehler; };
+    const platform::db::DbErrorText text{sFehlerErgebnis};
+    bool bNeuGeladen = false;
+    bool bBerechnet = false;
+    {
+        std::optional<platform::db::Transaction> druck;
+        if (platform::db::runShowingErrors(text, [&] { druck.emplace(frm.sAliasTemp); })) {
+            if (speichern)
+                speichern();
+            if (fehlerfrei())
+                bBerechnet = RechneUndZeige(bMitSender, fehlerfrei, bNeuGeladen);
+            if (fehlerfrei())
+                platform::db::runShowingErrors(text, [&] { druck->commit(); });
+        }
+        // Leaving the scope uncommitted rolls the press back.
+    }
+    if (fehlerfrei()) {
+        // The finished marks only for results that are stored.
+        if (bBerechnet) {
+            // No mark of this or an earlier run beside a red light or a warning of the flow
+            // temperature (an underfloor circuit above 49 °C, any circuit above its maximum).
+            ZeigeHaken(Ergebnis.rechnung.bFBH);
+            GrdErg->show();
+            PB1->setValue(100);
+            platform::activatePage(TabHinweis);
+            if (!platform::isActivePage(frm.TabProjekt))
+                platform::activatePage(frm.TabInfo);
+        }
+        return;
     }
 
+    // Nothing of the press is stored: no finished mark, no grid, the hints and area of before.
+    Ergebnis.bGespeichert = false;
+    m_step3.reset();
+    PB1->setValue(0);
+    PB1->hide();
+    ImOK->hide();
+    VerbergeErgebnisgrid();
+    slHinweiseRaum = raum;
+    slHinweiseWarnung = warnung;
+    slHinweiseAnlage = anlage;
+    MemoHinweis->setPlainText(sMemo);
+    if (sKreisHinweise)
+        m_kreisHinweise.insert(KreisSchluessel(), *sKreisHinweise);
+    else
+        m_kreisHinweise.remove(KreisSchluessel());
+    dFlaecheGesM2 = dFlaecheVorher;
+    LabFlaecheGes->setText(sFlaecheVorher);
+    // The circuit's pages showed the press's results: they show the stored ones again.
+    if (bNeuGeladen) {
+        frm.Modell().HeizkreisLaden();
+        ZeigeKreisWerte();
+    }
+}
+
+bool THydraulik::RechneUndZeige(bool bMitSender, const std::function<bool()>& fehlerfrei, bool& bNeuGeladen) {
     THydraulikAufruf a;
     a.sProjektID = frm.Modell().ProjektID();
     a.sHKID = frm.Modell().HKID();
     a.sHKName = frm.Modell().HKName();
     a.dAussenTempNormC = frm.Modell().AussenTempNorm();
-    a.bMitSender = Sender != nullptr;
+    a.bMitSender = bMitSender;
     a.bVorlaufIteration = bVorlaufIteration;
     a.bVorlaufErmittlung = bVorlaufErmittlung;
     a.dZuschlagUebertemp = frm.Modell().ZuschlagUebertemp();
@@ -143,13 +222,12 @@ void THydraulik::BtnErgebnisseClick(QObject* Sender) {
         Ergebnis = rechnung.Berechne(a);
     }
     const THeizkreisRechnung& r = Ergebnis.rechnung;
-    if (!Ergebnis.bGespeichert) {
+    if (!Ergebnis.bGespeichert || !fehlerfrei()) {
         PB1->setValue(0);
         PB1->hide();
         // A refused run (its box was shown by the calculation) leaves no earlier run's hints,
         // finished mark or green lights beside it: they belonged to inputs that have changed.
-        // A database failure keeps what was shown: nothing of the circuit changed.
-        if (!r.bOk) {
+        if (!r.bOk && fehlerfrei()) {
             ImOK->hide();
             SetzeAmpeln({TAmpelFarbe::Rot, TAmpelFarbe::Rot, TAmpelFarbe::Rot, TAmpelFarbe::Rot});
             slHinweiseRaum = r.hinweise.slHinweiseRaum;
@@ -157,7 +235,7 @@ void THydraulik::BtnErgebnisseClick(QObject* Sender) {
             slHinweiseAnlage = r.hinweise.slHinweiseAnlage;
             ZeigeHinweise();
         }
-        return;
+        return false;
     }
 
     // The window keeps what the run gathered: hint lists, air-network lines, rooms, logs.
@@ -175,32 +253,34 @@ void THydraulik::BtnErgebnisseClick(QObject* Sender) {
 
     PB1->setValue(70);
     // The stored circuit, results included, back into the pages.
+    bNeuGeladen = true;
     frm.Modell().HeizkreisLaden();
     ZeigeKreisWerte();
     PB1->setValue(80);
+    if (!fehlerfrei())
+        return false;
     if (frm.Dienst<THeizkreisDienst>().IstFBH())
         SchreibeErg2GridFBH(r.dFVerhaeltnis);
     else
         SchreibeErg2Grid(r.dFVerhaeltnis);
     PB1->setValue(90);
+    if (!fehlerfrei())
+        return false;
     // Procedure A for the chart of specific loads; not during the first phase of the search.
     if (!bVorlaufIteration) {
         GrafikSpezRHL(frm.Modell().Baujahr().isEmpty()
                           ? 0
                           : ErmittleSpezRHzLast_VerfahrenA(frm.Modell().Baujahr(), r.summen.dFlaecheM2));
+        if (!fehlerfrei())
+            return false;
         if (auto* d = frm.FindeDienst<TDiagrammeDienst>())
             d->GrafikUeberD();
+        if (!fehlerfrei())
+            return false;
     }
 
     ZeigeHinweise();
-    // No mark of this or an earlier run beside a red light or a warning of the flow temperature
-    // (an underfloor circuit above 49 °C, any circuit above its maximum).
-    ZeigeHaken(r.bFBH);
-    GrdErg->show();
-    PB1->setValue(100);
-    platform::activatePage(TabHinweis);
-    if (!platform::isActivePage(frm.TabProjekt))
-        platform::activatePage(frm.TabInfo);
+    return fehlerfrei();
 }
 
 void THydraulik::SpeedButton7Click() {

@@ -78,7 +78,7 @@ namespace {
 // The circuit's inputs as the calculation reads them; empty after a database error (shown).
 std::optional<THeizkreisDaten> LiesKreis(const TEditorKontext& frm) {
     std::optional<THeizkreisDaten> d;
-    platform::db::runShowingErrors({QStringLiteral("Fehler beim DB-Zugriff - Ergebnisberechnung !")}, [&] {
+    platform::db::runShowingErrors({sFehlerErgebnis}, [&] {
         d = LeseHeizkreisDaten(frm.sAliasTemp, frm.Modell().ProjektID(), frm.Modell().HKID());
     });
     return d;
@@ -104,8 +104,7 @@ void THydraulik::RechneMitVorlauf(double dVorlaufC, QWidget* pButton) {
     frm.Dienst<THeizkreisDienst>().ZeigeVorlauf(dVorlaufC);
     if (pButton)
         pButton->setEnabled(false);
-    HeizkreisFelderSpeichern();
-    BtnErgebnisseClick(nullptr);
+    SpeichereUndRechne();
     if (pButton)
         pButton->setEnabled(true);
 }

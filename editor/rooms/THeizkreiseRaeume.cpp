@@ -600,7 +600,6 @@ void THeizkreiseRaeume::TimerSchritt(int iSchritt, TTimerTick& t) {
         if (iAktualisiereRaeume > 0 && iAktualisiereRaeume < 100) {
             iAktualisiereRaeume = 100;
             AktualisiereAlleRaeume();
-            HKDatenSpeichern();
         }
         ZeigeManuelleEingaben();
         break;

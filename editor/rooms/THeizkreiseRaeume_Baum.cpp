@@ -473,11 +473,16 @@ void THeizkreiseRaeume::Tree1Click(QObject* Sender) {
             const QString sVorher = m.HKID();
             m.SetzeHeizkreisAuswahl(platform::Tree::nodeId(k->parent()), k->parent()->text(0));
             frm.MeldeRaumSchritt(TRaumSchritt::Koerper);
-            if (RaumdatenLaden())
+            // A room saved under another outside temperature starts the refresh of every room
+            // (next tick): its own save belongs to that one transaction, not before it.
+            const bool bAussentemperaturNeu = RaumdatenLaden();
+            const bool bAuffrischungFolgt = bAussentemperaturNeu && iAktualisiereRaeume < 100;
+            if (bAussentemperaturNeu)
                 ++iAktualisiereRaeume;
             frm.MeldeRaumSchritt(TRaumSchritt::Volumen);
             RaumBerechnen();
-            RaumdatenSpeichern();
+            if (!bAuffrischungFolgt)
+                RaumdatenSpeichern();
             frm.MeldeRaumSchritt(TRaumSchritt::Heizflaechen);
             if (m.HKID() != sVorher) {
                 HKDatenLaden();
@@ -524,6 +529,9 @@ void THeizkreiseRaeume::AktualisiereAlleRaeume() {
     PnlAktualisiereRaumdaten->hide();
     Tree1->selectNode(gemerkt);
     Tree1Click(nullptr);
+    // The selected circuit takes the project's outside temperature with its rooms.
+    if (!alle->innerFailed())
+        HKDatenSpeichern();
     if (alle->innerFailed())
         alle->rollback();
     else

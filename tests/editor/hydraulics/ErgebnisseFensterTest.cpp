@@ -161,17 +161,12 @@ TEST_F(ErgebnisseFenster, AFullDiskDuringTheStoreIsReportedUndoneAndLaterSavesAr
         platform::db::injectFailureAfter(-1);
         if (hook.shown().isEmpty())
             break; // nothing failed any more
-        // Each routine that failed says so in its two boxes; the store's failure leaves the database
-        // as it was (a later routine, the chart, fails after the results were stored whole).
-        const QStringList captions = hook.captions();
-        ASSERT_EQ(captions.size() % 2, 0);
-        for (int i = 0; i < captions.size(); i += 2)
-            EXPECT_EQ(captions.mid(i, 2), (QStringList{QStringLiteral("DB-Fehler"), QStringLiteral("SQL Error")}));
-        if (hook.shown().at(0).text == QLatin1String("Fehler beim DB-Zugriff - Ergebnisberechnung !")) {
+        // The routine that failed says so in its two boxes, and the press (one transaction) leaves
+        // the database as it was, whichever of its routines failed.
+        EXPECT_EQ(hook.captions(), (QStringList{QStringLiteral("DB-Fehler"), QStringLiteral("SQL Error")}));
+        EXPECT_EQ(databaseRows(sTemp), vorher);
+        if (hook.shown().at(0).text == QLatin1String("Fehler beim DB-Zugriff - Ergebnisberechnung !"))
             ++iSpeicherFehler;
-            EXPECT_EQ(captions.size(), 2);
-            EXPECT_EQ(databaseRows(sTemp), vorher);
-        }
         // A field save fails the same way, then works once there is space again.
         hook.clear();
         const QStringList vorSpeichern = databaseRows(sTemp);

@@ -12,7 +12,9 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QFrame>
+#include <QRegularExpression>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -470,8 +472,9 @@ TEST_F(AussentemperaturTest, AChangedOutsideTemperatureRefreshesEveryRoomOnce) {
     OeffneAufDemZweitenRaum();
     ASSERT_EQ(frm->Teil<THeizkreiseRaeume>()->iAktualisiereRaeume, 1);
     frm->Timer1Timer();
-    // Set to 100 before the visits; the two rooms not yet visited raise it once more each.
-    EXPECT_EQ(frm->Teil<THeizkreiseRaeume>()->iAktualisiereRaeume, 102);
+    // Set to 100 before the visits; every room raises it once more, the clicked one included (its
+    // save was left to the refresh).
+    EXPECT_EQ(frm->Teil<THeizkreiseRaeume>()->iAktualisiereRaeume, 103);
     for (const QString& s : {sR1, sR2, sR3})
         EXPECT_EQ(Satz(sHK1, s).value_or(TQOR_VolumenZeile{}).sAussentemperatur, QStringLiteral("-14"));
     EXPECT_EQ(Baum().selectedNode(), Knoten(sR2));
@@ -510,11 +513,66 @@ TEST_F(AussentemperaturTest, ARoomFailingInTheRefreshLeavesEveryRoomAsItWas) {
     QStringList temperaturen;
     for (const auto& r : raeume())
         temperaturen << r.value_or(TQOR_VolumenZeile{}).sAussentemperatur;
-    EXPECT_EQ(temperaturen, QStringList({"-12", "-14", "-12"})) << "the room clicked before keeps its refresh";
+    EXPECT_EQ(temperaturen, QStringList({"-12", "-12", "-12"})) << "the room clicked before belongs to the refresh";
     EXPECT_EQ(raeume(), vorher);
     ASSERT_EQ(hook.shown().size(), 2);
     EXPECT_EQ(hook.shown()[0].text, QStringLiteral("Fehler beim DB-Zugriff: RaumdatenSpeichern !"));
     EXPECT_EQ(hook.shown()[1].caption, QStringLiteral("SQL Error"));
     EXPECT_TRUE(Kind<QLabel>(R(), "PnlAktualisiereRaumdaten")->isHidden());
     EXPECT_EQ(Baum().selectedNode(), Knoten(sR2));
+}
+
+// The click that meets the changed outside temperature stores nothing alone: its room is saved
+// with every other room and the circuit in the refresh's one transaction. A failure at its very end
+// (the engine refuses to commit) leaves every room, the clicked one included, and the circuit as
+// they were; undisturbed, the same refresh stores them all.
+TEST_F(AussentemperaturTest, AFailureAtTheEndOfTheRefreshLeavesTheClickedRoomOldToo) {
+    OeffneAufDemZweitenRaum();
+    ASSERT_EQ(R().iAktualisiereRaeume, 1);
+    const auto temperaturen = [&] {
+        QStringList l;
+        for (const QString& s : {QString(), sR1, sR2, sR3})
+            l << Satz(sHK1, s).value_or(TQOR_VolumenZeile{}).sAussentemperatur;
+        return l;
+    };
+    const QStringList vorher{QString(), "-12", "-12", "-12"};
+    EXPECT_EQ(temperaturen(), vorher) << "the click saved its room alone";
+    const QString sDatei = platform::db::databaseFile(platform::db::aliasFolder(QStringLiteral("qor_temp")));
+    platform::db::closeConnections();
+    QFile::remove(sDatei + QStringLiteral(".vorher"));
+    ASSERT_TRUE(QFile::copy(sDatei, sDatei + QStringLiteral(".vorher")));
+
+    // Undisturbed: every room and the circuit take -14 °C. The statements of the tick are kept.
+    QStringList anweisungen;
+    platform::db::observeStatements([&](const QString& sql) { anweisungen << sql; });
+    frm->Timer1Timer();
+    platform::db::observeStatements({});
+    ASSERT_TRUE(hook.shown().isEmpty());
+    EXPECT_EQ(temperaturen(), QStringList({"-14", "-14", "-14", "-14"}));
+    // The refresh's transaction is the tick's first; its end is the release of that savepoint.
+    const qsizetype iAnfang = anweisungen.indexOf(QRegularExpression(QStringLiteral("SAVEPOINT .*")));
+    ASSERT_GE(iAnfang, 0);
+    const QString sEnde = QStringLiteral("RELEASE ") + anweisungen.at(iAnfang).mid(10);
+    const qsizetype iEnde = anweisungen.indexOf(sEnde);
+    ASSERT_GT(iEnde, iAnfang);
+
+    // Again from the stored state before the tick, the commit refused.
+    platform::db::closeConnections();
+    QFile::remove(sDatei);
+    ASSERT_TRUE(QFile::copy(sDatei + QStringLiteral(".vorher"), sDatei));
+    R().iAktualisiereRaeume = 1;
+    qsizetype i = 0;
+    bool bVerweigert = false;
+    platform::db::observeStatements([&](const QString& sql) {
+        if (i++ == iEnde && sql.startsWith(QLatin1String("RELEASE "))) {
+            bVerweigert = true;
+            platform::db::injectFailureAfter(0);
+        }
+    });
+    frm->Timer1Timer();
+    platform::db::observeStatements({});
+    platform::db::injectFailureAfter(-1);
+    ASSERT_TRUE(bVerweigert);
+    EXPECT_EQ(hook.captions(), (QStringList{QStringLiteral("DB-Fehler"), QStringLiteral("SQL Error")}));
+    EXPECT_EQ(temperaturen(), vorher);
 }

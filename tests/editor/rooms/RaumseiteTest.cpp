@@ -31,6 +31,9 @@ TEST_F(RaeumeTest, EmptyFieldsAreShownWithTheirDefaultsAndStoredByTheFirstVisit)
     EXPECT_EQ(Kind<QLabel>(R(), "LabHeizLastMan")->text(), QStringLiteral("1234,6"));
     // The stored outside temperature differed from the project's: the refresh of all rooms is due.
     EXPECT_EQ(frm->Teil<THeizkreiseRaeume>()->iAktualisiereRaeume, 1);
+    // The visit's save belongs to that refresh (one transaction), which the next tick runs.
+    EXPECT_EQ(Satz(sHK1, sR1).value_or(TQOR_VolumenZeile{}).sAussentemperatur, QStringLiteral("-10"));
+    frm->Timer1Timer();
     const auto s = Satz(sHK1, sR1);
     ASSERT_TRUE(s);
     EXPECT_EQ(s->sRaumtemperatur, QStringLiteral("20"));

@@ -1,0 +1,268 @@
+// One press of "Ergebnisse neu berechnen" in the real editor window is one transaction: the
+// circuit's save before it, the results of every heating surface, the circuit record and the chart
+// rows are stored whole or not at all, for radiator and underfloor circuits and for every press of
+// the flow-temperature search. What a press stores is what it always stored.
+
+#include "editor/hydraulics/THydraulik.h"
+
+#include "common/TIoDataQor.h"
+#include "common/Zeilenschreiber.h"
+#include "editor/frame/TFrmVol.h"
+#include "editor/rooms/THeizkreisSeite.h"
+
+#include "platform/db/Database.h"
+#include "platform/sys/Messages.h"
+
+#include "tests/editor/hydraulics/FBHKreisFixture.h"
+#include "tests/editor/hydraulics/HeizkreisFixture.h"
+#include "tests/support/DatabaseRows.h"
+#include "tests/support/EditorFenster.h"
+#include "tests/support/Kind.h"
+#include "tests/support/QtAusgabe.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace F = HeizkreisFixture;
+namespace FF = FBHKreisFixture;
+namespace V = Spalten::QOR_Volumen;
+namespace HV = Spalten::QOR_HK_Ventile;
+
+namespace {
+
+const QString sTemp = QStringLiteral("qor_temp");
+const QString sOrphan = QStringLiteral("73717800000039"); // a radiator row of a room gone from the circuit
+const QString sFremd = QStringLiteral("73717800000038");  // an underfloor row in the radiator circuit
+
+class Ergebnisdruck : public EditorFensterTest {
+protected:
+    Ergebnisdruck() {
+        F::Schreibe(sTemp);
+        FF::Schreibe(sTemp);
+        // Rows the button's press removes: one of a room that left the circuit, one of the other kind.
+        TQOR_HK_VentileZeile verwaist = F::Heizkoerper(sOrphan, QStringLiteral("73717800000029"), "700", "nah");
+        TQOR_HK_VentileZeile fremd = F::Heizkoerper(sFremd, F::sRaumB, "300", "nah");
+        fremd.sBauart = QStringLiteral("Fußbodenheizung");
+        FuegeZeilenEin(sTemp, QList<TQOR_HK_VentileZeile>{verwaist, fremd});
+    }
+    // The editor on a project, with the circuit current as the tree selects it.
+    void Oeffne(const QString& sPjId, const QString& sHKID, const QString& sHKName) {
+        Schliesse();
+        rec.sProjektID = sPjId;
+        rec.sProjektName = QStringLiteral("Abgleich Musterstraße");
+        rec.dAussenTempNorm = -12;
+        EditorFensterTest::Oeffne();
+        frm->Modell().SetzeHeizkreisAuswahl(sHKID, sHKName);
+        frm->Modell().HeizkreisLaden();
+        frm->Timer1Timer(); // "Manuell" enables the button
+    }
+    THydraulik& h() { return *frm->Teil<THydraulik>(); }
+    bool HakenGezeigt() { return !Kind<QLabel>(h(), "ImOK")->isHidden(); }
+    // A room load changed since the last press: the next press stores other results everywhere.
+    void AendereLast(const QString& sRaumID, const QString& sLast) {
+        TQOR_VolumenZeile raum = *LeseErsteZeile<TQOR_VolumenZeile>(sTemp, {{V::RaumID, sRaumID}});
+        raum.sBerechnRaumHeizL = sLast;
+        raum.sHeizlastTransV = sLast;
+        AendereZeile(sTemp, raum, {V::PjID, V::HKID, V::RaumID, V::ID});
+    }
+    // The database file of the project tables, kept aside and put back (the window keeps running).
+    QString Datei() const { return platform::db::databaseFile(platform::db::aliasFolder(sTemp)); }
+    void Sichere() {
+        platform::db::closeConnections();
+        QFile::remove(Datei() + QStringLiteral(".vorher"));
+        ASSERT_TRUE(QFile::copy(Datei(), Datei() + QStringLiteral(".vorher")));
+    }
+    void StelleWiederHer() {
+        platform::db::closeConnections();
+        QFile::remove(Datei());
+        ASSERT_TRUE(QFile::copy(Datei() + QStringLiteral(".vorher"), Datei()));
+    }
+};
+
+// Every row the presses write, in every table, as the presses wrote them before one press became
+// one transaction: the button of a radiator circuit (orphan and wrong-kind rows removed), a step
+// down, the whole flow-temperature search, and the button and the search of an underfloor circuit.
+TEST_F(Ergebnisdruck, ThePressesStoreTheRowsTheyAlwaysStored) {
+    Oeffne(F::sPjId, F::sHKID, F::sHKName);
+    Kind<QPushButton>(h(), "BtnErgebnisse")->click();
+    h().BtnVorlRunterClick(nullptr);
+    h().BtnVorlErmClick();
+    // Above the circuit's maximum: a warning, no finished mark.
+    EXPECT_FALSE(HakenGezeigt());
+    Oeffne(FF::sPjId, FF::sHKID, FF::sHKName);
+    Kind<QPushButton>(h(), "BtnErgebnisse")->click();
+    AendereLast(FF::sRaum, QStringLiteral("900"));
+    h().BtnVorlErmClick();
+    EXPECT_TRUE(HakenGezeigt());
+    // The radiator circuit's search ends above the page's maximum flow temperature: its one box.
+    ASSERT_EQ(hook.shown().size(), 1) << qPrintable(hook.captions().join(QLatin1Char('|')));
+    EXPECT_TRUE(hook.shown().at(0).text.contains(QStringLiteral("über der maximalen Vorlauftemperatur")));
+
+    QFile f(QStringLiteral(QOR_HYDRAULIK_DATEN "/Ergebnisdruck.txt"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList erwartet = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList zeilen = databaseRows(sTemp);
+    EXPECT_EQ(zeilen.size(), erwartet.size());
+    for (qsizetype i = 0; i < std::min(zeilen.size(), erwartet.size()); ++i)
+        EXPECT_EQ(zeilen.at(i), erwartet.at(i)) << i;
+}
+
+// A database failure at any statement of a press, once or from there on (a full disk), leaves every
+// table as it was, says so in the two boxes and shows no finished mark; once nothing fails the press
+// stores exactly what an undisturbed press stores. The failures reach the late writes too: the
+// circuit record's evaluation, the chart rows and the end of the transaction.
+TEST_F(Ergebnisdruck, AFailureAnywhereInAPressLeavesEveryTableAsItWas) {
+    struct Fall {
+        const char* sWas;
+        bool bFBH;
+        bool bKnopf;       // the button (the circuit saved and orphans removed first)
+        bool bVollePlatte; // every statement from the n-th on fails
+        std::set<QString> erreicht; // routines whose failure must have been met
+    };
+    const QString sStep3 = QStringLiteral("Fehler beim DB-Zugriff! \nSchreibeErgebnisseAmHeizkreisStep3");
+    const QString sSpezRHL = QStringLiteral("Fehler beim DB-Zugriff! \nGrafikSpezRHL");
+    const QString sUeberD = QStringLiteral("Fehler beim DB-Zugriff! \nGrafikUeberD");
+    const QString sAnzHK = QStringLiteral("Fehler beim DB-Zugriff! \nGrafikAnzHKTausch");
+    const QString sErgebnis = QStringLiteral("Fehler beim DB-Zugriff - Ergebnisberechnung !");
+    const QString sSpeichern = QStringLiteral("Fehler beim DB-Zugriff: HKDatenSpeichern!");
+    const std::vector<Fall> faelle{
+        {"radiators, button, one failure", false, true, false, {sSpeichern, sErgebnis, sStep3, sSpezRHL, sUeberD, sAnzHK}},
+        {"radiators, button, full disk", false, true, true, {sSpeichern, sErgebnis, sStep3, sSpezRHL, sUeberD, sAnzHK}},
+        {"radiators, no sender, full disk", false, false, true, {sErgebnis, sStep3, sSpezRHL, sUeberD, sAnzHK}},
+        {"underfloor, button, one failure", true, true, false, {sSpeichern, sErgebnis, sStep3, sSpezRHL, sUeberD}},
+        {"underfloor, no sender, full disk", true, false, true, {sErgebnis, sStep3, sSpezRHL, sUeberD}},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.sWas);
+        if (fall.bFBH) {
+            Oeffne(FF::sPjId, FF::sHKID, FF::sHKName);
+        } else {
+            // A heat generator for the circuit's 70 °C: a press that stores shows its mark.
+            TQOR_VolumenZeile k = *LeseErsteZeile<TQOR_VolumenZeile>(
+                sTemp, {{V::PjID, F::sPjId}, {V::HKID, F::sHKID}, {V::RaumID, QString()}, {V::ID, QString()}});
+            k.sMaxTV = QStringLiteral("75");
+            AendereZeile(sTemp, k, {V::PjID, V::HKID, V::RaumID, V::ID});
+            Oeffne(F::sPjId, F::sHKID, F::sHKName);
+        }
+        // A press stored before (its finished mark shown), then loads that change every result.
+        if (fall.bFBH) {
+            AendereLast(FF::sRaum, QStringLiteral("800"));
+        } else {
+            AendereLast(F::sRaumA, QStringLiteral("800"));
+            AendereLast(F::sRaumB, QStringLiteral("800"));
+        }
+        h().BtnErgebnisseClick(nullptr);
+        ASSERT_TRUE(HakenGezeigt());
+        if (fall.bFBH) {
+            AendereLast(FF::sRaum, QStringLiteral("950"));
+        } else {
+            // Smaller loads: every result changes and the radiators still cover them (green lights).
+            AendereLast(F::sRaumA, QStringLiteral("700"));
+            AendereLast(F::sRaumB, QStringLiteral("650"));
+        }
+        const auto druecke = [&] {
+            if (fall.bKnopf)
+                Kind<QPushButton>(h(), "BtnErgebnisse")->click();
+            else
+                h().BtnErgebnisseClick(nullptr);
+        };
+        // What the undisturbed press stores.
+        const QStringList vorher = databaseRows(sTemp);
+        Sichere();
+        druecke();
+        ASSERT_TRUE(hook.shown().isEmpty()) << qPrintable(hook.captions().join(QLatin1Char('|')));
+        const QStringList nachher = databaseRows(sTemp);
+        ASSERT_TRUE(HakenGezeigt());
+        ASSERT_NE(nachher, vorher);
+        StelleWiederHer();
+        ASSERT_EQ(databaseRows(sTemp), vorher);
+
+        std::set<QString> getroffen;
+        int n = 0;
+        for (;; ++n) {
+            SCOPED_TRACE(n);
+            ASSERT_LT(n, 2000);
+            hook.clear();
+            h().SetzeAmpeln({});
+            platform::db::injectFailureAfter(n, fall.bVollePlatte);
+            druecke();
+            platform::db::injectFailureAfter(-1);
+            if (hook.shown().isEmpty()) {
+                EXPECT_EQ(databaseRows(sTemp), nachher);
+                EXPECT_TRUE(HakenGezeigt());
+                break;
+            }
+            // The first failure ends the press: one routine's two boxes.
+            EXPECT_EQ(hook.captions(), (QStringList{QStringLiteral("DB-Fehler"), QStringLiteral("SQL Error")}));
+            getroffen.insert(hook.shown().at(0).text);
+            ASSERT_EQ(databaseRows(sTemp), vorher);
+            EXPECT_FALSE(HakenGezeigt());
+            EXPECT_TRUE(Kind<QProgressBar>(h(), "PB1")->isHidden());
+            EXPECT_FALSE(h().Ergebnis.bGespeichert);
+        }
+        for (const QString& s : fall.erreicht)
+            EXPECT_TRUE(getroffen.count(s)) << qPrintable(s);
+        StelleWiederHer();
+    }
+}
+
+// Each press of the flow-temperature search is one transaction: a failure in the middle of its
+// third press ends the search with every table as the second press left it.
+TEST_F(Ergebnisdruck, AFailureInTheSearchKeepsWhatTheLastWholePressStored) {
+    Oeffne(F::sPjId, F::sHKID, F::sHKName);
+    Sichere();
+    // Each press begins with the progress bar at 10: the rows then, and the statements of each press.
+    std::vector<QStringList> vorDruck;
+    std::vector<int> anweisungen;
+    bool bLiest = false;
+    const auto beobachte = [&] {
+        QObject::connect(Kind<QProgressBar>(h(), "PB1"), &QProgressBar::valueChanged, Kind<QProgressBar>(h(), "PB1"),
+                         [&](int i) {
+                             if (i != 10)
+                                 return;
+                             bLiest = true;
+                             vorDruck.push_back(databaseRows(sTemp));
+                             bLiest = false;
+                             anweisungen.push_back(0);
+                         });
+    };
+    beobachte();
+    int iFehlerBei = -1; // statement of the third press that fails
+    platform::db::observeStatements([&](const QString&) {
+        if (bLiest || anweisungen.empty())
+            return;
+        if (++anweisungen.back() == iFehlerBei && anweisungen.size() == 3)
+            platform::db::injectFailureAfter(0);
+    });
+    h().BtnVorlErmClick();
+    // Only the box of a flow temperature above the page's maximum.
+    ASSERT_FALSE(hook.captions().contains(QStringLiteral("DB-Fehler"))) << qPrintable(hook.captions().join(QLatin1Char('|')));
+    ASSERT_GE(anweisungen.size(), 4U);
+    iFehlerBei = anweisungen[2] / 2;
+
+    StelleWiederHer();
+    Oeffne(F::sPjId, F::sHKID, F::sHKName);
+    beobachte();
+    vorDruck.clear();
+    anweisungen.clear();
+    hook.clear();
+    h().BtnVorlErmClick();
+    platform::db::injectFailureAfter(-1);
+    platform::db::observeStatements({});
+    ASSERT_EQ(hook.captions(), (QStringList{QStringLiteral("DB-Fehler"), QStringLiteral("SQL Error")}));
+    ASSERT_EQ(vorDruck.size(), 3U) << "the search ends with the failing press";
+    EXPECT_EQ(databaseRows(sTemp), vorDruck[2]) << "as the second press left it";
+    EXPECT_NE(vorDruck[2], vorDruck[1]);
+    EXPECT_FALSE(HakenGezeigt());
+    EXPECT_FALSE(h().bVorlaufErmittlung);
+}
+
+} // namespace
