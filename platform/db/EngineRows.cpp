@@ -79,27 +79,6 @@ sqlite3* engineHandle(const QSqlDatabase& db) {
     return *static_cast<sqlite3* const*>(h.data());
 }
 
-sqlite3* openEngineFile(const QString& file, int flags) {
-    sqlite3* db = nullptr;
-    const QByteArray name = file.toUtf8();
-    if (sqlite3_open_v2(name.constData(), &db, flags, nullptr) != SQLITE_OK) {
-        const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("out of memory");
-        sqlite3_close(db);
-        throw DbError(message);
-    }
-    return db;
-}
-
-void bindEngineTexts(sqlite3_stmt* st, const QList<QPair<QString, QString>>& values) {
-    for (const auto& [name, value] : values) {
-        const int i = sqlite3_bind_parameter_index(st, name.toUtf8().constData());
-        if (i > 0) {
-            const QByteArray bytes = value.toUtf8();
-            sqlite3_bind_text(st, i, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
-        }
-    }
-}
-
 char columnAffinity(const QHash<QString, char>& affinities, const QString& column) {
     const auto it = affinities.constFind(column.toLower());
     if (it == affinities.constEnd())
