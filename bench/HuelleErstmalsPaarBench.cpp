@@ -97,8 +97,10 @@ struct Projekt {
     // Every room in turn: its bodies read, its envelope rows generated. False when a room failed.
     bool Generiere() const {
         bool bOk = true;
-        for (const TRaumSchluessel& r : raeume)
-            bOk = ErzeugeKorrekturflaechenRaum(kTemp, {r, 1.25, false, 0}, LiesKoerperZeilen(kTemp, r), {}) && bOk;
+        for (const TRaumSchluessel& r : raeume) {
+            const std::vector<TKoerperZeile> zeilen = LiesKoerperZeilen(kTemp, r);
+            bOk = ErzeugeKorrekturflaechenRaum(kTemp, {r, 1.25, false, 0}, zeilen, {}) && bOk;
+        }
         return bOk;
     }
 };

@@ -70,8 +70,7 @@ template <class F> void inTransaction(sqlite3* db, F f) {
 
 } // namespace
 
-EngineWriter::EngineWriter(const QString& file)
-    : m_db(engine::openFile(file, SQLITE_OPEN_READWRITE)) {
+EngineWriter::EngineWriter(const QString& file) : m_db(engine::openFile(file, SQLITE_OPEN_READWRITE)) {
     // The page cache of the layer's project connections, filled as a connection of the program
     // holds it when it writes: the check reads every page of every table and index.
     sqlite3_exec(m_db, "PRAGMA cache_size = -32768", nullptr, nullptr, nullptr);

@@ -379,8 +379,8 @@ qlonglong wholeNumber(double d, const QString& shown, const QString& column) {
 
 void checkFinite(const QVariant& value, const QString& name) {
     if (isReal(value) && !std::isfinite(value.toDouble()))
-        throw DbError(
-            QStringLiteral("'%1' ist kein gültiger Zahlenwert für den Parameter '%2'.").arg(shownNumber(value.toDouble()), name));
+        throw DbError(QStringLiteral("'%1' ist kein gültiger Zahlenwert für den Parameter '%2'.")
+                          .arg(shownNumber(value.toDouble()), name));
 }
 
 QVariant toStorage(char a, const QVariant& value, const QString& column) {

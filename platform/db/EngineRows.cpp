@@ -270,7 +270,8 @@ void EngineInsert::setStored(int i, char affinity, sqlite3_stmt* source, int c, 
         return;
     case SQLITE_FLOAT:
         // An infinity from a file from outside is refused as set() refuses it.
-        if ((affinity == 'R' || affinity == 'N' || affinity == 'B') && std::isfinite(sqlite3_value_double(v))) {
+        if ((affinity == 'R' || affinity == 'N' || affinity == 'B') &&
+            std::isfinite(sqlite3_value_double(v))) {
             cell.kind = Cell::Real;
             cell.real = sqlite3_value_double(v);
             return;

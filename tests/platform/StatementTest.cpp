@@ -594,7 +594,8 @@ TEST_F(StatementTest, AReadOnAfterItsConnectionClosedEndsWithDbError) {
     const QString sDatei = tmp.file(QStringLiteral("db/extra.db"));
     for (const QString& alias : {kA, sDatei}) {
         if (alias != kA)
-            Statement(alias, QStringLiteral("CREATE TABLE Raum (PjId TEXT, RaumID TEXT, Flaeche FLOAT)")).exec();
+            Statement(alias, QStringLiteral("CREATE TABLE Raum (PjId TEXT, RaumID TEXT, Flaeche FLOAT)"))
+                .exec();
         for (const char* r : {"R1", "R2", "R3"})
             insertRow(alias, QStringLiteral("Raum"),
                       {{QStringLiteral("PjId"), QStringLiteral("P1")},
@@ -611,14 +612,16 @@ TEST_F(StatementTest, AReadOnAfterItsConnectionClosedEndsWithDbError) {
         {"closeConnections", kA, [] { closeConnections(); }},
         {"closeFile", sDatei, [sDatei] { closeFile(sDatei); }},
         // The rollback fails: the connection is closed as the last resort, its write undone.
-        {"failed rollback", kA, [] {
+        {"failed rollback", kA,
+         [] {
              Transaction tr(kA);
              insertRow(kA, QStringLiteral("Raum"), {{QStringLiteral("PjId"), QStringLiteral("P9")}});
              injectFailureAfter(0);
              tr.rollback();
          }},
     };
-    const QString sql = QStringLiteral("SELECT PjId, RaumID, Flaeche FROM Raum WHERE PjId = 'P1' ORDER BY RaumID");
+    const QString sql =
+        QStringLiteral("SELECT PjId, RaumID, Flaeche FROM Raum WHERE PjId = 'P1' ORDER BY RaumID");
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.schliessen);
         Statement(f.alias, QStringLiteral("DELETE FROM Raum WHERE PjId = 'P5'")).exec();
@@ -644,7 +647,8 @@ TEST_F(StatementTest, AReadOnAfterItsConnectionClosedEndsWithDbError) {
         anfuegen.setField(QStringLiteral("PjId"), QStringLiteral("P5"));
         anfuegen.post();
         RowWriter schreiber(f.alias, QStringLiteral("Raum"), {QStringLiteral("PjId")});
-        RowUpdater aenderer(f.alias, QStringLiteral("Raum"), {QStringLiteral("Flaeche")}, {QStringLiteral("RaumID")});
+        RowUpdater aenderer(f.alias, QStringLiteral("Raum"), {QStringLiteral("Flaeche")},
+                            {QStringLiteral("RaumID")});
         aenderer.update({1.5}, {QStringLiteral("R3")});
 
         f.schliesse();
