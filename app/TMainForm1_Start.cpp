@@ -4,7 +4,6 @@
 
 #include "platform/sys/Files.h"
 #include "platform/sys/Formats.h"
-#include "platform/sys/Memory.h"
 #include "platform/sys/Messages.h"
 #include "platform/sys/ProgramFolder.h"
 #include "platform/sys/SingleInstance.h"
@@ -40,9 +39,6 @@ int TMainForm1::RunProgram(QApplication& app, const TStartNamen& namen) {
     QCoreApplication::setApplicationName(QStringLiteral("Velqor"));
     platform::keepNewFilesPrivate();
     platform::installGermanTranslations();
-    // A calculation reads and frees a circuit's rows at each press; without this the heap hands
-    // them back each time and the next press pays a page fault for every page again.
-    platform::keepFreedMemory();
 
     // A second start on the same program folder brings the running window to the front and ends
     // without a word; another program folder runs beside it.

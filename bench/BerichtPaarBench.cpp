@@ -11,10 +11,10 @@
 
 #include "bench/EditorUmgebung.h"
 #include "bench/Paarmessung.h"
+#include "bench/engine/EngineReader.h"
 
 #include "editor/documents/Druckabfragen.h"
 #include "editor/documents/TProjektberichte.h"
-#include "platform/db/EngineReader.h"
 #include "platform/db/SqlText.h"
 #include "platform/report/PreparedReport.h"
 #include "platform/report/ReportOutput.h"
@@ -63,7 +63,7 @@ public:
 };
 
 // The rows and columns a report prints, read through the engine.
-void LiesBoden(platform::db::EngineReader& r, TProjektbericht eBericht, const QString& sPj, const QString& sHK) {
+void LiesBoden(EngineReader& r, TProjektbericht eBericht, const QString& sPj, const QString& sHK) {
     const QList<QPair<QString, QString>> pjhk{{QStringLiteral(":Pj"), sPj}, {QStringLiteral(":HK"), sHK}};
     r.read(sqlText("SELECT * FROM", D::Tabelle, "WHERE", D::ID, "= :Pj"), {{QStringLiteral(":Pj"), sPj}});
     r.read(sqlText("SELECT * FROM", V::Tabelle, "WHERE", V::PjID, "= :Pj AND", V::HKID, "= :HK AND", V::ID, "= '' AND",
@@ -117,7 +117,7 @@ static void BM_Paar_Bericht600(benchmark::State& state, TProjektbericht eBericht
         state.SkipWithError("no circuit");
         return;
     }
-    platform::db::EngineReader boden(KopiereDatenbank(sAlias, u.dir.filePath(QStringLiteral("Boden.sqlite"))));
+    EngineReader boden(KopiereDatenbank(sAlias, u.dir.filePath(QStringLiteral("Boden.sqlite"))));
     const QString sPdf = u.dir.filePath(QStringLiteral("Bericht.pdf"));
     int iSeiten = 0;
     const auto bericht = [&] {

@@ -1,11 +1,13 @@
 // The first generation of the envelope rows of every room of the large project (600 rooms, one
 // room body each, codes 40 … 46: about 6,600 rows appended beside 6,000 rows entered by hand) as
-// one action, against reading the rows the generation reads (each room's bodies and its generated
-// rows). Each iteration starts from the project as it was before the first generation. Goal: the
-// first generation of the 600 rooms under 1 s.
+// the program generates them: room by room, each room's run in its own transaction, as saving a
+// room's bodies starts it (ErzeugeKorrekturflaechenRaum). Against reading the rows the generation
+// reads (each room's bodies and its generated rows). Each iteration starts from the project as it
+// was before the first generation. Goal: the first generation of the 600 rooms under 1 s.
 
 #include "bench/Paarmessung.h"
 #include "bench/ProjektGenerator.h"
+#include "bench/engine/EngineReader.h"
 
 #include "editor/volume/Huellflaechenschreiber.h"
 #include "editor/volume/KoerperSaetze.h"
@@ -13,7 +15,6 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseBuilder.h"
-#include "platform/db/EngineReader.h"
 #include "platform/db/SqlText.h"
 #include "platform/db/Statement.h"
 #include "platform/sys/Messages.h"
@@ -40,7 +41,7 @@ struct Projekt {
     QString sPjId;
     QString sVorher; // the project before any generation
     QList<TRaumSchluessel> raeume;
-    std::unique_ptr<platform::db::EngineReader> boden;
+    std::unique_ptr<EngineReader> boden;
     Projekt() {
         platform::db::resetAliases();
         platform::setProgramFolderOverride(dir.path());
@@ -54,7 +55,7 @@ struct Projekt {
             raeume.append({sPjId, st.text(0), st.text(1)});
         st.finish();
         sVorher = KopiereDatenbank(kTemp, dir.filePath(QStringLiteral("vorher.sqlite")));
-        boden = std::make_unique<platform::db::EngineReader>(
+        boden = std::make_unique<EngineReader>(
             KopiereDatenbank(kTemp, dir.filePath(QStringLiteral("boden.sqlite"))));
     }
     ~Projekt() {
@@ -93,13 +94,14 @@ struct Projekt {
         }
         return n;
     }
-    // Every room: its bodies read, its envelope rows generated, as one action. False when it failed.
+    // Every room in turn: its bodies read, its envelope rows generated. False when a room failed.
     bool Generiere() const {
-        std::vector<THuellRaumAuftrag> auftraege;
-        auftraege.reserve(std::size_t(raeume.size()));
-        for (const TRaumSchluessel& r : raeume)
-            auftraege.push_back({{r, 1.25, false, 0}, LiesKoerperZeilen(kTemp, r), {}});
-        return ErzeugeKorrekturflaechenRaeume(kTemp, auftraege);
+        bool bOk = true;
+        for (const TRaumSchluessel& r : raeume) {
+            const std::vector<TKoerperZeile> zeilen = LiesKoerperZeilen(kTemp, r);
+            bOk = ErzeugeKorrekturflaechenRaum(kTemp, {r, 1.25, false, 0}, zeilen, {}) && bOk;
+        }
+        return bOk;
     }
 };
 

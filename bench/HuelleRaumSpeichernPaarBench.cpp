@@ -6,13 +6,13 @@
 
 #include "bench/EditorUmgebung.h"
 #include "bench/Paarmessung.h"
+#include "bench/engine/EngineReader.h"
+#include "bench/engine/EngineWriter.h"
 
 #include "editor/envelope/TFrmMain.h"
 
 #include "common/Tabellenzeilen.h"
 #include "common/Zeilenschreiber.h"
-#include "platform/db/EngineReader.h"
-#include "platform/db/EngineWriter.h"
 #include "platform/db/SqlText.h"
 #include "platform/db/Statement.h"
 #include "platform/sys/Messages.h"
@@ -62,7 +62,7 @@ static void BM_Paar_HuelleRaumSpeichern(benchmark::State& state) {
     EditorUmgebung u(ProjektGroesse::Mal(int(state.range(0))));
     ErsterRaum(u);
     RaumMit200Zeilen(u.rec);
-    platform::db::EngineReader boden(
+    EngineReader boden(
         KopiereDatenbank(QStringLiteral("qor_temp"), u.dir.filePath(QStringLiteral("boden.sqlite"))));
     const QString sBoden = sqlText("SELECT * FROM", K::Tabelle, "WHERE", K::Nummer, "= :Pj AND", K::RaumID,
                                    "= :Raum AND", K::IndexVar, "= 0");
@@ -77,7 +77,7 @@ static void BM_Paar_HuelleRaumSpeichern(benchmark::State& state) {
     }
     // The least a durable save of one changed value costs: the engine writes the value into one
     // of the room's rows of a copy of the project and commits (Schreibboden_*), in each iteration.
-    platform::db::EngineWriter schreiber(
+    EngineWriter schreiber(
         KopiereDatenbank(QStringLiteral("qor_temp"), u.dir.filePath(QStringLiteral("schreiben.sqlite"))));
     const QString sSchreiben = sqlText("UPDATE", K::Tabelle, "SET", K::Bruttoflaeche, "= :B,",
                                        K::Nettoflaeche, "= :B WHERE", K::Nummer, "= :Pj AND", K::RaumID,

@@ -7,6 +7,8 @@
 
 #include "bench/Paarmessung.h"
 #include "bench/GrossesProjektAnlage.h"
+#include "bench/engine/EngineReader.h"
+#include "bench/engine/EngineWriter.h"
 
 #include "common/HKVentileSaetze.h"
 #include "editor/hydraulics/THydraulikRechnung.h"
@@ -17,8 +19,6 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseBuilder.h"
-#include "platform/db/EngineReader.h"
-#include "platform/db/EngineWriter.h"
 #include "platform/db/SqlText.h"
 #include "platform/db/Statement.h"
 #include "platform/sys/Messages.h"
@@ -57,13 +57,13 @@ struct TKatalogLesung {
 };
 
 struct Anlage : TGrossesProjektAnlage {
-    std::unique_ptr<platform::db::EngineReader> boden;
-    std::unique_ptr<platform::db::EngineReader> katalog;
+    std::unique_ptr<EngineReader> boden;
+    std::unique_ptr<EngineReader> katalog;
     QHash<QString, QList<TKatalogLesung>> katalogLesungen; // per circuit
     explicit Anlage(int iFaktor) : TGrossesProjektAnlage(iFaktor, kTemp, kMain) {
-        boden = std::make_unique<platform::db::EngineReader>(
+        boden = std::make_unique<EngineReader>(
             KopiereDatenbank(kTemp, dir.filePath(QStringLiteral("boden.sqlite"))));
-        katalog = std::make_unique<platform::db::EngineReader>(
+        katalog = std::make_unique<EngineReader>(
             KopiereDatenbank(kMain, dir.filePath(QStringLiteral("boden_main.sqlite"))));
         const QSet<QString> dvTypen = LeseDvVentiltypen(kMain);
         for (const QString& sHKID : std::as_const(hkids))
@@ -243,10 +243,10 @@ static void BM_Boden_KreisErgebnisseSchreiben(benchmark::State& state) {
         ersterBoden.Miss([&] { a.LiesKreis(sHKID); });
     }
     const QString sNachher = KopiereDatenbank(kTemp, a.dir.filePath(QStringLiteral("nachher.sqlite")));
-    QHash<QString, QList<platform::db::EngineWriter::Rows>> geaendert;
+    QHash<QString, QList<EngineWriter::Rows>> geaendert;
     qint64 iZeilen = 0;
     {
-        platform::db::EngineWriter vorher(sVorher);
+        EngineWriter vorher(sVorher);
         const auto wo = [](QLatin1String sPj, QLatin1String sHK) {
             return sqlText(sPj, "= :Pj AND", sHK, "= :HK");
         };
@@ -259,7 +259,7 @@ static void BM_Boden_KreisErgebnisseSchreiben(benchmark::State& state) {
             const QList<QPair<QString, QString>> w{{QStringLiteral(":Pj"), a.sPjId},
                                                    {QStringLiteral(":HK"), sHKID}};
             for (const auto& [sTabelle, sWo] : tabellen) {
-                platform::db::EngineWriter::Rows r = vorher.changedRows(sTabelle, sNachher, sWo, w);
+                EngineWriter::Rows r = vorher.changedRows(sTabelle, sNachher, sWo, w);
                 iZeilen += r.rows.size();
                 if (!r.rows.isEmpty())
                     geaendert[sHKID].append(r);
@@ -272,7 +272,7 @@ static void BM_Boden_KreisErgebnisseSchreiben(benchmark::State& state) {
         state.PauseTiming();
         QFile::remove(sDatei);
         QFile::copy(sVorher, sDatei);
-        platform::db::EngineWriter schreiber(sDatei);
+        EngineWriter schreiber(sDatei);
         state.ResumeTiming();
         for (const QString& sHKID : a.hkids) {
             paar.Boden([&] { a.LiesKreis(sHKID); });

@@ -72,9 +72,11 @@ static void BM_HuelleSchreiben6000(benchmark::State& state) {
     QList<QList<QVariant>> zeilen;
     for (int i = 0; i < 6000; ++i) {
         QList<QVariant> z;
+        // Integer columns take whole numbers: the layer refuses a fraction there.
         for (const platform::db::ColumnDef& c : def.columns)
-            z << (c.type == QLatin1String("CHAR") ? QVariant(QStringLiteral("%1,5").arg(i % 100))
-                                                  : QVariant(i * 0.5));
+            z << (c.type == QLatin1String("CHAR")      ? QVariant(QStringLiteral("%1,5").arg(i % 100))
+                  : c.type == QLatin1String("INTEGER") ? QVariant(qlonglong((i + 1) / 2))
+                                                       : QVariant(i * 0.5));
         z[spalten.indexOf(QStringLiteral("Nummer"))] = GeneratorId(1);
         z[spalten.indexOf(QStringLiteral("RaumID"))] = GeneratorId(10 + i / 10);
         z[spalten.indexOf(QStringLiteral("ID"))] = GeneratorId(100000 + i);

@@ -11,7 +11,7 @@
 
 // A pass and its floor measured side by side in every iteration, so that a busy machine slows
 // both alike: the floor reads the rows the pass reads through the engine's own statements
-// (platform::db::EngineReader) from an untouched copy of the project, so that rows a pass adds
+// (bench/engine/EngineReader) from an untouched copy of the project, so that rows a pass adds
 // never inflate it. Counters per iteration, wall clock: Boden_ms, Pass_ms and Verhaeltnis
 // (pass ÷ floor); the same in CPU time of the thread (Boden_cpu_ms, Pass_cpu_ms,
 // Verhaeltnis_cpu), which leaves out waiting for the disk.

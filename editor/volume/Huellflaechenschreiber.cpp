@@ -147,16 +147,6 @@ bool ErzeugeKorrekturflaechenRaum(const QString& sAlias, const THuellRaum& raum,
     return bOk && bRaum;
 }
 
-bool ErzeugeKorrekturflaechenRaeume(const QString& sAlias, const std::vector<THuellRaumAuftrag>& raeume) {
-    return platform::db::runInTransaction(sAlias, {sFehlerSpeichern}, [&] {
-        for (const THuellRaumAuftrag& a : raeume) {
-            const std::vector<TErzeugteKorFlaeche> flaechen = ErzeugeKorrekturflaechen(a.zeilen, a.kontext);
-            if (!flaechen.empty())
-                SchreibeRaum(sAlias, a.raum, flaechen);
-        }
-    });
-}
-
 void LoescheKorFlaechen(const QString& sAlias, const TRaumSchluessel& raum, const QString& sKoerperID) {
     if (sKoerperID.isEmpty())
         return;

@@ -57,17 +57,6 @@ private:
 bool ErzeugeKorrekturflaechenRaum(const QString& sAlias, const THuellRaum& raum,
                                   const std::vector<TKoerperZeile>& zeilen, const TGeneratorKontext& kontext);
 
-// One room of a generation that runs for several rooms at once.
-struct THuellRaumAuftrag {
-    THuellRaum raum;
-    std::vector<TKoerperZeile> zeilen; // the room's body rows
-    TGeneratorKontext kontext;
-};
-// The generation runs of several rooms as one action: every room's surfaces written as for one
-// room, all rooms in one transaction, so that the action is written to disk once and a database
-// error leaves every room with its previous rows (the boxes as for one room, shown once; false).
-bool ErzeugeKorrekturflaechenRaeume(const QString& sAlias, const std::vector<THuellRaumAuftrag>& raeume);
-
 // Deletes every row of the body in the room (whatever its number, planner's edits included).
 // Throws platform::db::DbError.
 void LoescheKorFlaechen(const QString& sAlias, const TRaumSchluessel& raum, const QString& sKoerperID);

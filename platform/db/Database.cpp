@@ -349,11 +349,50 @@ QVariant toDisplay(const QVariant& v) {
     return v;
 }
 
+namespace {
+
+bool isReal(const QVariant& v) {
+    return v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float;
+}
+
+// A number as a message names it.
+QString shownNumber(double d) {
+    if (std::isnan(d))
+        return QStringLiteral("NaN");
+    if (std::isinf(d))
+        return d > 0 ? QStringLiteral("inf") : QStringLiteral("-inf");
+    return fastNumberText(d);
+}
+
+// A whole number for an integer column, or DbError: rounding 2,5 to 3 would change the value
+// without a word, and a number beyond 64 bits has no integer at all.
+qlonglong wholeNumber(double d, const QString& shown, const QString& column) {
+    if (!(d >= -9223372036854775808.0 && d < 9223372036854775808.0))
+        throw DbError(
+            QStringLiteral("'%1' liegt außerhalb des Wertebereichs des Feldes '%2'.").arg(shown, column));
+    if (d != std::trunc(d))
+        throw DbError(QStringLiteral("'%1' ist keine ganze Zahl für das Feld '%2'.").arg(shown, column));
+    return qlonglong(d);
+}
+
+} // namespace
+
+void checkFinite(const QVariant& value, const QString& name) {
+    if (isReal(value) && !std::isfinite(value.toDouble()))
+        throw DbError(QStringLiteral("'%1' ist kein gültiger Zahlenwert für den Parameter '%2'.")
+                          .arg(shownNumber(value.toDouble()), name));
+}
+
 QVariant toStorage(char a, const QVariant& value, const QString& column) {
     // Text for a text column, the common case, as the general path below leaves it.
     if (a == 'T' && value.typeId() == QMetaType::QString)
         return static_cast<const QString*>(value.constData())->isNull() ? QVariant(QStringLiteral(""))
                                                                         : value;
+    // NaN and infinities are no value of any column: the engine would store NaN as NULL, a text
+    // column "nan".
+    if (isReal(value) && !std::isfinite(value.toDouble()))
+        throw DbError(QStringLiteral("'%1' ist kein gültiger Zahlenwert für das Feld '%2'.")
+                          .arg(shownNumber(value.toDouble()), column));
     if (a == 'T') {
         if (value.isNull())
             return QStringLiteral("");
@@ -372,16 +411,13 @@ QVariant toStorage(char a, const QVariant& value, const QString& column) {
         if (!ok)
             throw DbError(
                 QStringLiteral("'%1' ist kein gültiger Zahlenwert für das Feld '%2'.").arg(t, column));
-        if (a == 'I') {
-            // Rounding "2,5" to 3 would change the value without a word.
-            if (d != std::trunc(d))
-                throw DbError(QStringLiteral("'%1' ist keine ganze Zahl für das Feld '%2'.").arg(t, column));
-            return qlonglong(std::llround(d));
-        }
+        if (a == 'I')
+            return wholeNumber(d, t, column);
         return d;
     }
-    if (a == 'I' && value.typeId() == QMetaType::Double)
-        return qlonglong(std::llround(value.toDouble()));
+    // A whole number held as a double (3.0) is stored as the integer it is.
+    if (a == 'I' && isReal(value))
+        return wholeNumber(value.toDouble(), shownNumber(value.toDouble()), column);
     return value;
 }
 
@@ -887,11 +923,16 @@ void Transaction::rollback() {
         // The whole transaction goes. Rolling back to the savepoint and releasing it would commit
         // the (empty) rest, and that commit fails where the write failed (a full disk): the
         // transaction would stay open and swallow every later save of the connection.
-        if (!engineIdle(db))
-            q.exec(QStringLiteral("ROLLBACK"));
+        // Counted like every statement, so that a test can make it fail.
+        if (!engineIdle(db)) {
+            try {
+                internal::execSql(db, QStringLiteral("ROLLBACK"));
+            } catch (const DbError&) {
+            }
+        }
         if (!engineIdle(db)) {
             // Not even that: the connection goes, and the engine undoes the rest from its journal
-            // when the file is opened next.
+            // when the file is opened next. Statements still held on it refuse from now on.
             q = QSqlQuery();
             closeConnection(m_connection);
             return;

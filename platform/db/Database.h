@@ -160,7 +160,9 @@ PLATFORM_EXPORT bool sameDatabase(const QString& a, const QString& b);
 // ---- Fault injection for tests ---------------------------------------------------------------
 // After n further statements the next one fails with a DbError (n < 0: off). With untilReset
 // every statement after them fails until the next call, as on a full disk: committing included,
-// rolling back excepted (a rollback needs no new space).
+// rolling back excepted (a rollback needs no new space). A single failure due at the rollback of
+// an outermost transaction fails that rollback: the connection is then closed, as when the engine
+// cannot roll back.
 PLATFORM_EXPORT void injectFailureAfter(int statements, bool untilReset = false);
 // Test hook: called before each statement the layer counts, with its SQL text where it has one
 // (an empty function: off). What a test sees there is what a process killed at that statement

@@ -82,8 +82,13 @@ char columnAffinity(const QHash<QString, char>& affinities, const QString& colum
 // Binding and converting values as the layer does everywhere: text is never NULL; a value bound
 // for a column of affinity a is converted like Query::setField (decimal-comma text into a number
 // column becomes a number; "2,5" refused for an integer column). Throws DbError naming column.
+// NaN, infinities and numbers beyond 64 bits for an integer column are refused, and so is a
+// fraction for an integer column; a whole double (3.0) becomes its integer.
 QVariant bindable(const QVariant& v);
 QVariant toStorage(char affinity, const QVariant& value, const QString& column);
+// Refuses NaN and infinities bound to a parameter (name: the parameter, for the message), which
+// the engine would take as NULL. Throws DbError.
+void checkFinite(const QVariant& value, const QString& name);
 // A value as the layer hands it out: NULL as empty text, a real number as decimal-comma text.
 QVariant toDisplay(const QVariant& stored);
 

@@ -10,6 +10,7 @@
 
 #include <sqlite3.h>
 
+#include <cmath>
 #include <memory>
 
 namespace platform::db {
@@ -77,27 +78,6 @@ sqlite3* engineHandle(const QSqlDatabase& db) {
     if (qstrcmp(h.typeName(), "sqlite3*") != 0)
         throw DbError(QStringLiteral("Die Datenbankverbindung ist keine SQLite-Verbindung."));
     return *static_cast<sqlite3* const*>(h.data());
-}
-
-sqlite3* openEngineFile(const QString& file, int flags) {
-    sqlite3* db = nullptr;
-    const QByteArray name = file.toUtf8();
-    if (sqlite3_open_v2(name.constData(), &db, flags, nullptr) != SQLITE_OK) {
-        const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("out of memory");
-        sqlite3_close(db);
-        throw DbError(message);
-    }
-    return db;
-}
-
-void bindEngineTexts(sqlite3_stmt* st, const QList<QPair<QString, QString>>& values) {
-    for (const auto& [name, value] : values) {
-        const int i = sqlite3_bind_parameter_index(st, name.toUtf8().constData());
-        if (i > 0) {
-            const QByteArray bytes = value.toUtf8();
-            sqlite3_bind_text(st, i, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
-        }
-    }
 }
 
 char columnAffinity(const QHash<QString, char>& affinities, const QString& column) {
@@ -201,7 +181,8 @@ void EngineInsert::set(int i, char affinity, const QVariant& value, const QStrin
         appendText(cell, *static_cast<const QString*>(value.constData()));
         return;
     }
-    if ((affinity == 'R' || affinity == 'N') && value.typeId() == QMetaType::Double) {
+    if ((affinity == 'R' || affinity == 'N') && value.typeId() == QMetaType::Double &&
+        std::isfinite(*static_cast<const double*>(value.constData()))) {
         cell.kind = Cell::Real;
         cell.real = *static_cast<const double*>(value.constData());
         return;
@@ -288,7 +269,9 @@ void EngineInsert::setStored(int i, char affinity, sqlite3_stmt* source, int c, 
         set(i, affinity, qlonglong(sqlite3_value_int64(v)), column);
         return;
     case SQLITE_FLOAT:
-        if (affinity == 'R' || affinity == 'N' || affinity == 'B') {
+        // An infinity from a file from outside is refused as set() refuses it.
+        if ((affinity == 'R' || affinity == 'N' || affinity == 'B') &&
+            std::isfinite(sqlite3_value_double(v))) {
             cell.kind = Cell::Real;
             cell.real = sqlite3_value_double(v);
             return;
@@ -310,6 +293,8 @@ void EngineInsert::setStored(int i, char affinity, sqlite3_stmt* source, int c, 
 }
 
 void EngineInsert::write(int given) {
+    if (!m_prepared.isOpen())
+        throw DbError(QStringLiteral("Die Datenbankverbindung wurde geschlossen."));
     countStatement();
     sqlite3_stmt* const st = m_prepared.handle();
     static const char kEmpty[] = "";
@@ -377,6 +362,7 @@ int copySelectedRows(const QString& sourceAlias, const QString& sql,
         const int i = sqlite3_bind_parameter_index(select, key.constData());
         if (i == 0)
             throw DbError(QStringLiteral("Parameter '%1' nicht gefunden.").arg(name));
+        internal::checkFinite(value, name);
         const int rc = internal::bindEngineValue(select, i, value, texts);
         if (rc != SQLITE_OK)
             throw DbError(QString::fromUtf8(sqlite3_errmsg(source)));

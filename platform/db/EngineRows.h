@@ -21,12 +21,6 @@ namespace platform::db::internal {
 // The engine's connection behind a connection of the layer. Throws DbError for another driver.
 sqlite3* engineHandle(const QSqlDatabase& db);
 
-// A database file opened by the engine alone, beside every connection of the layer (flags as the
-// engine's open takes them): the benchmarks' reader and writer. Throws DbError.
-sqlite3* openEngineFile(const QString& file, int flags);
-// Binds named parameters as texts (UTF-8); a name the SQL does not hold is ignored.
-void bindEngineTexts(sqlite3_stmt* st, const QList<QPair<QString, QString>>& values);
-
 // One prepared statement of the engine on a connection of the layer, kept in the connection's pool
 // (takeEngineStatement, or inside an EngineInsert) and finalized before the connection closes, even
 // while a Statement still holds it. Throws DbError when the SQL does not compile or holds more

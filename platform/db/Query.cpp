@@ -51,6 +51,7 @@ void Query::setSql(const QString& sql) {
 }
 
 void Query::bind(const QString& name, const QVariant& value) {
+    internal::checkFinite(value, name);
     internal::setBinding(m_bindings, name, value);
 }
 

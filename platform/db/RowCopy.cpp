@@ -13,6 +13,7 @@
 
 #include <sqlite3.h>
 
+#include <cmath>
 #include <memory>
 
 namespace platform::db {
@@ -206,7 +207,7 @@ void keptAsRead(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
             kept = a != 'T';
             break;
         case SQLITE_FLOAT:
-            kept = a == 'R' || a == 'N' || a == 'B';
+            kept = (a == 'R' || a == 'N' || a == 'B') && std::isfinite(sqlite3_value_double(v));
             break;
         case SQLITE_TEXT:
             kept = (a == 'T' || a == 'B') && textKept(sqlite3_value_text(v), sqlite3_value_bytes(v));

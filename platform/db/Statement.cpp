@@ -19,6 +19,12 @@ QString engineMessage(sqlite3* db) {
     return QString::fromUtf8(sqlite3_errmsg(db));
 }
 
+// A statement whose connection closed meanwhile (closeFolder, closeFile, closeConnections, or the
+// close after a failed rollback) was finalized with it: its engine handles are gone.
+DbError closedError() {
+    return DbError(QStringLiteral("Die Datenbankverbindung wurde geschlossen."));
+}
+
 QString columnText(sqlite3_stmt* st, int c) {
     return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c)),
                              sqlite3_column_bytes(st, c));
@@ -39,7 +45,8 @@ Statement::~Statement() {
 
 void Statement::bind(const QString& name, const QVariant& value) {
     if (!m_stmt->isOpen())
-        return;
+        throw closedError();
+    internal::checkFinite(value, name);
     const QByteArray key = (name.startsWith(QLatin1Char(':')) ? name : QLatin1Char(':') + name).toUtf8();
     // A name the statement does not hold is ignored, as it always was.
     const int i = sqlite3_bind_parameter_index(m_stmt->handle(), key.constData());
@@ -54,6 +61,9 @@ void Statement::bind(const QString& name, const QVariant& value) {
 }
 
 void Statement::bind(int position, const QVariant& value) {
+    if (!m_stmt->isOpen())
+        throw closedError();
+    internal::checkFinite(value, QString::number(position + 1));
     if (m_positions.size() <= position)
         m_positions.resize(position + 1);
     m_positions[position] = value;
@@ -62,7 +72,7 @@ void Statement::bind(int position, const QVariant& value) {
 int Statement::exec() {
     finish();
     if (!m_stmt->isOpen())
-        throw DbError(QStringLiteral("Die Datenbankverbindung wurde geschlossen."));
+        throw closedError();
     sqlite3_stmt* st = m_stmt->handle();
     sqlite3* db = m_stmt->db();
     sqlite3_clear_bindings(st);
@@ -102,6 +112,12 @@ bool Statement::next() {
     m_onRow = false;
     if (!m_reading)
         return false;
+    // Rows that stop because the connection went are no end of them either; the first row the
+    // engine gave went with the statement.
+    if (!m_stmt->isOpen()) {
+        finish();
+        throw closedError();
+    }
     if (m_firstRowWaiting) {
         m_firstRowWaiting = false;
         m_onRow = true;
@@ -130,13 +146,17 @@ void Statement::finish() {
 }
 
 bool Statement::onRow(int column) const {
-    return m_onRow && m_stmt->isOpen() && column >= 0 && column < m_columnCount;
+    if (m_onRow && !m_stmt->isOpen())
+        throw closedError();
+    return m_onRow && column >= 0 && column < m_columnCount;
 }
 
 void Statement::readColumnNames() const {
     internal::EngineStatement::Columns& c = m_stmt->columns();
-    if (c.read || !m_stmt->isOpen())
+    if (c.read)
         return;
+    if (!m_stmt->isOpen())
+        throw closedError();
     sqlite3_stmt* st = m_stmt->handle();
     const int n = sqlite3_column_count(st);
     for (int i = 0; i < n; ++i) {

@@ -34,6 +34,9 @@ class EngineStatement;
 //
 // The statement goes back to its connection's pool when the object ends; a read left before its
 // end is finished then (or by finish()), so that it holds no lock.
+// A statement whose connection was closed meanwhile (closeFolder, closeFile, closeConnections, or
+// a rollback that failed) throws DbError from every member that would reach the engine; only
+// finish() and the end of the object stay quiet.
 class PLATFORM_EXPORT Statement {
 public:
     Statement(const QString& alias, const QString& sql);

@@ -5,7 +5,6 @@
 
 #include "platform/report/ReportFormat.h"
 #include "platform/report/TextShape.h"
-#include "platform/sys/Memory.h"
 
 #include <QFontMetricsF>
 #include <QHash>
@@ -497,7 +496,6 @@ bool ItemStyle::operator==(const ItemStyle& o) const {
 }
 
 PreparedReport prepareReport(const Report& report) {
-    keepFreedMemory();
     return Layout(report).run();
 }
 

@@ -2,7 +2,6 @@
 
 #include "platform/report/PreparedReport.h"
 #include "platform/sys/Files.h"
-#include "platform/sys/Memory.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -67,7 +66,6 @@ PrinterSink& currentSink() {
 bool paintReport(const PreparedReport& report, QPagedPaintDevice& device) {
     if (report.pages.empty())
         return false;
-    keepFreedMemory();
     device.setPageLayout(paperOf(report.pages.front()));
     QPainter painter;
     if (!painter.begin(&device))

@@ -14,7 +14,8 @@ PLATFORM_EXPORT void returnFreedMemory();
 // after a large free, which stays in force) instead of handing every freed block back at once. A
 // pass that allocates and frees by turns (the PDF writer compresses each page in buffers of its
 // own) otherwise pays a page fault for every page it touches again. Passes that leave much free
-// memory behind hand it back with returnFreedMemory. Idempotent.
+// memory behind hand it back with returnFreedMemory. A process-wide setting: made once, in a
+// program's main (Velqor's, the benchmarks'), not by the code that profits from it. Idempotent.
 PLATFORM_EXPORT void keepFreedMemory();
 
 } // namespace platform

@@ -1,8 +1,6 @@
 #include "platform/db/Statement.h"
 
 #include "platform/db/Database.h"
-#include "platform/db/EngineReader.h"
-#include "platform/db/EngineWriter.h"
 #include "platform/db/Query.h"
 #include "platform/db/Schema.h"
 #include "platform/sys/Formats.h"
@@ -16,6 +14,8 @@
 #include <QLibrary>
 
 #include <filesystem>
+#include <functional>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -314,7 +314,7 @@ TEST_F(StatementTest, RowWriterConvertsEachRowOnItsOwn) {
         {QStringLiteral("Wohnen"), QStringLiteral("12,5"), QStringLiteral("3"), "Wohnen", "real", "12,5",
          "3"},
         {1.5, QVariant(), QVariant(), "1,5", "null", "", ""},
-        {QVariant(), QStringLiteral(" "), 3.6, "", "null", "", "4"},
+        {QVariant(), QStringLiteral(" "), 4.0, "", "null", "", "4"}, // a whole double is its integer
         {QStringLiteral("Bad"), 7, QStringLiteral("-2"), "Bad", "real", "7", "-2"},
         {QString(), 0.25, 0, "", "real", "0,25", "0"},
     };
@@ -401,72 +401,6 @@ TEST_F(StatementTest, StreamedCopyStoresWhatTheRowByRowCopyStores) {
     }));
     EXPECT_EQ(hook.shown().size(), 2);
     EXPECT_EQ(rows(), 8);
-}
-
-// The benchmarks' floor reads rows of a file of its own, read-only, beside the layer's connection;
-// a statement is prepared once and bound anew for each read.
-TEST_F(StatementTest, EngineReaderReadsTheRowsOfItsOwnFileOnly) {
-    for (const char* r : {"R1", "R2", "R3"})
-        insertRow(kA, QStringLiteral("Raum"),
-                  {{QStringLiteral("PjId"), QStringLiteral("P1")},
-                   {QStringLiteral("RaumID"), QString::fromLatin1(r)},
-                   {QStringLiteral("Flaeche"), 12.5}});
-    insertRow(kA, QStringLiteral("Raum"), {{QStringLiteral("PjId"), QStringLiteral("P2")}});
-    EngineReader leser(databaseFile(aliasFolder(kA)));
-    const QString sql = QStringLiteral("SELECT * FROM Raum WHERE PjId = :Pj");
-    EXPECT_EQ(leser.read(sql, {{QStringLiteral(":Pj"), QStringLiteral("P1")}}), 3);
-    EXPECT_EQ(leser.read(sql, {{QStringLiteral(":Pj"), QStringLiteral("P2")}}), 1);
-    EXPECT_EQ(leser.read(sql, {{QStringLiteral(":Pj"), QStringLiteral("P9")}}), 0);
-    EXPECT_GT(leser.touched(), 0U);
-    EXPECT_THROW(leser.read(QStringLiteral("DELETE FROM Raum")), DbError) << "read-only";
-    EXPECT_EQ(rows(), 4);
-    EXPECT_THROW(EngineReader(tmp.file(QStringLiteral("fehlt/qor.sqlite"))), DbError);
-}
-
-// The benchmarks' floor of storing rows writes exactly what a pass changed: the rows and columns
-// another file holds differently, each value with its own type, so that the floor's cost is that
-// of the pass's rows and no more.
-TEST_F(StatementTest, EngineWriterStoresTheRowsAnotherFileHoldsDifferently) {
-    for (const char* r : {"R1", "R2", "R3"})
-        insertRow(kA, QStringLiteral("Raum"),
-                  {{QStringLiteral("PjId"), QStringLiteral("P1")},
-                   {QStringLiteral("RaumID"), QString::fromLatin1(r)},
-                   {QStringLiteral("Name"), QStringLiteral("")},
-                   {QStringLiteral("Flaeche"), 12.5},
-                   {QStringLiteral("LfdNr"), 1}});
-    closeConnections();
-    const QString sVorher = tmp.file(QStringLiteral("vorher.sqlite"));
-    ASSERT_TRUE(QFile::copy(databaseFile(aliasFolder(kA)), sVorher));
-    Statement(kA, QStringLiteral("UPDATE Raum SET Flaeche = 0.1 + 0.2, Name = NULL WHERE RaumID = 'R2'"))
-        .exec();
-    Statement(kA, QStringLiteral("UPDATE Raum SET LfdNr = '7' WHERE RaumID = 'R3'")).exec();
-    closeConnections();
-    const QString sNachher = databaseFile(aliasFolder(kA));
-
-    EngineWriter schreiber(sVorher);
-    const QList<QPair<QString, QString>> p1{{QStringLiteral(":Pj"), QStringLiteral("P1")}};
-    const EngineWriter::Rows r =
-        schreiber.changedRows(QStringLiteral("Raum"), sNachher, QStringLiteral("PjId = :Pj"), p1);
-    ASSERT_EQ(r.rows.size(), 2);
-    EXPECT_EQ(r.columns,
-              (QStringList{QStringLiteral("Name"), QStringLiteral("Flaeche"), QStringLiteral("LfdNr")}));
-    schreiber.write({r});
-    EXPECT_TRUE(schreiber.changedRows(QStringLiteral("Raum"), sNachher, QStringLiteral("PjId = :Pj"), p1)
-                    .rows.isEmpty())
-        << "every value, type and digit as the other file holds it";
-
-    const QString sql = QStringLiteral("UPDATE Raum SET Name = :N WHERE RaumID = 'R1'");
-    schreiber.write(sql, {{{QStringLiteral(":N"), QStringLiteral("Küche")}}});
-    EXPECT_EQ(
-        schreiber.changedRows(QStringLiteral("Raum"), sNachher, QStringLiteral("PjId = :Pj"), p1).rows.size(),
-        1);
-    EXPECT_THROW(schreiber.write(QStringLiteral("UPDATE Raum SET Fehlt = 1"), {{}}), DbError);
-    Statement(kA, QStringLiteral("DELETE FROM Raum WHERE RaumID = 'R1'")).exec();
-    closeConnections();
-    EngineWriter rueckwaerts(sNachher);
-    EXPECT_THROW(rueckwaerts.changedRows(QStringLiteral("Raum"), sVorher, QStringLiteral("PjId = :Pj"), p1),
-                 DbError)
-        << "a row the file lacks cannot be written by its rowid";
 }
 
 // The statement reads and binds through the engine itself; what comes out and what is stored must
@@ -651,4 +585,199 @@ TEST_F(StatementTest, AReadThatFailsHalfWayIsAnErrorNotTheEnd) {
         DbError);
     EXPECT_GT(n, 0);
     EXPECT_LT(n, 600);
+}
+
+// A read left open while its connection closes, by each way a connection closes: every later use
+// of the statement, the row writers and the record readers ends with DbError and reaches nothing
+// of the engine (its handles went with the connection), and a Query's rows read before stay.
+TEST_F(StatementTest, AReadOnAfterItsConnectionClosedEndsWithDbError) {
+    const QString sDatei = tmp.file(QStringLiteral("db/extra.db"));
+    for (const QString& alias : {kA, sDatei}) {
+        if (alias != kA)
+            Statement(alias, QStringLiteral("CREATE TABLE Raum (PjId TEXT, RaumID TEXT, Flaeche FLOAT)"))
+                .exec();
+        for (const char* r : {"R1", "R2", "R3"})
+            insertRow(alias, QStringLiteral("Raum"),
+                      {{QStringLiteral("PjId"), QStringLiteral("P1")},
+                       {QStringLiteral("RaumID"), QString::fromLatin1(r)},
+                       {QStringLiteral("Flaeche"), 12.5}});
+    }
+    struct Fall {
+        const char* schliessen;
+        QString alias;
+        std::function<void()> schliesse;
+    };
+    const std::vector<Fall> faelle{
+        {"closeFolder", kA, [] { closeFolder(aliasFolder(kA)); }},
+        {"closeConnections", kA, [] { closeConnections(); }},
+        {"closeFile", sDatei, [sDatei] { closeFile(sDatei); }},
+        // The rollback fails: the connection is closed as the last resort, its write undone.
+        {"failed rollback", kA,
+         [] {
+             Transaction tr(kA);
+             insertRow(kA, QStringLiteral("Raum"), {{QStringLiteral("PjId"), QStringLiteral("P9")}});
+             injectFailureAfter(0);
+             tr.rollback();
+         }},
+    };
+    const QString sql =
+        QStringLiteral("SELECT PjId, RaumID, Flaeche FROM Raum WHERE PjId = 'P1' ORDER BY RaumID");
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.schliessen);
+        Statement(f.alias, QStringLiteral("DELETE FROM Raum WHERE PjId = 'P5'")).exec();
+        // One read whose first row the engine has given but next() not yet handed out, one on a
+        // row in the middle, one whose column names were never asked for (as a record reader asks
+        // for them), a query read whole, and a writer and an updater that have run once.
+        Statement wartet(f.alias, sql);
+        wartet.exec();
+        Statement mitten(f.alias, sql);
+        mitten.exec();
+        ASSERT_TRUE(mitten.next());
+        ASSERT_TRUE(mitten.next());
+        EXPECT_EQ(mitten.text(QStringLiteral("RaumID")), QStringLiteral("R2"));
+        Statement namenlos(f.alias, QStringLiteral("SELECT RaumID AS Name FROM Raum"));
+        namenlos.exec();
+        ASSERT_TRUE(namenlos.next());
+        Query q(f.alias, sql);
+        q.open();
+        // An editable query that has appended a row: its insert statement is of the connection.
+        Query anfuegen(f.alias, QStringLiteral("SELECT * FROM Raum WHERE PjId = 'P5'"));
+        anfuegen.open();
+        anfuegen.append();
+        anfuegen.setField(QStringLiteral("PjId"), QStringLiteral("P5"));
+        anfuegen.post();
+        RowWriter schreiber(f.alias, QStringLiteral("Raum"), {QStringLiteral("PjId")});
+        RowUpdater aenderer(f.alias, QStringLiteral("Raum"), {QStringLiteral("Flaeche")},
+                            {QStringLiteral("RaumID")});
+        aenderer.update({1.5}, {QStringLiteral("R3")});
+
+        f.schliesse();
+
+        EXPECT_THROW(wartet.next(), DbError);
+        EXPECT_FALSE(wartet.next()) << "the read has ended";
+        EXPECT_THROW(mitten.value(0), DbError);
+        EXPECT_THROW(mitten.text(QStringLiteral("RaumID")), DbError);
+        EXPECT_THROW(mitten.number(2), DbError);
+        EXPECT_THROW(mitten.next(), DbError);
+        EXPECT_THROW(namenlos.fieldNames(), DbError);
+        EXPECT_THROW(namenlos.hasField(QStringLiteral("Name")), DbError);
+        EXPECT_THROW(namenlos.positionsOf({QStringLiteral("Name")}), DbError);
+        EXPECT_THROW(namenlos.value(0), DbError);
+        EXPECT_THROW(mitten.bind(QStringLiteral(":X"), 1), DbError);
+        EXPECT_THROW(mitten.bind(0, 1), DbError);
+        EXPECT_THROW(mitten.exec(), DbError);
+        EXPECT_THROW(schreiber.insert({QStringLiteral("P7")}), DbError);
+        EXPECT_THROW(aenderer.update({2.5}, {QStringLiteral("R3")}), DbError);
+        mitten.finish();
+        // The query prepares its insert again on the connection opened anew.
+        anfuegen.append();
+        anfuegen.setField(QStringLiteral("PjId"), QStringLiteral("P5"));
+        anfuegen.post();
+        // The query's rows were read before; a new statement opens the connection again.
+        ASSERT_EQ(q.recordCount(), 3);
+        q.last();
+        EXPECT_EQ(q.fieldText(QStringLiteral("RaumID")), QStringLiteral("R3"));
+        Statement neu(f.alias, QStringLiteral("SELECT SUM(PjId = 'P1'), SUM(PjId = 'P9'), SUM(PjId = 'P7'), "
+                                              "SUM(PjId = 'P5') FROM Raum"));
+        neu.exec();
+        ASSERT_TRUE(neu.next());
+        EXPECT_EQ(neu.value(0).toInt(), 3);
+        EXPECT_EQ(neu.value(1).toInt(), 0) << "the failed transaction's row is not stored";
+        EXPECT_EQ(neu.value(2).toInt(), 0);
+        EXPECT_EQ(neu.value(3).toInt(), 2);
+    }
+}
+
+// A number is stored as it is or refused, never changed on the way: no rounding into an integer
+// column, no NaN taken as NULL or as the text "nan", no huge number wrapped to the smallest
+// integer. Every writing path of the layer follows the same rule.
+TEST_F(StatementTest, ANumberNoColumnCanHoldIsRefusedNotChanged) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Fall {
+        const char* spalte;
+        QVariant wert;
+        QVariant gespeichert; // invalid: refused
+    };
+    const Fall faelle[] = {
+        {"LfdNr", nan, {}},
+        {"LfdNr", inf, {}},
+        {"LfdNr", -inf, {}},
+        {"LfdNr", 1e21, {}},
+        {"LfdNr", -1e21, {}},
+        {"LfdNr", 9223372036854775808.0, {}}, // 2^63, one past the largest integer
+        {"LfdNr", QStringLiteral("1e21"), {}},
+        {"LfdNr", 2.5, {}},  // was stored as 3
+        {"LfdNr", 7.25, {}}, // was stored as 7
+        {"LfdNr", 3.0, qlonglong(3)},
+        {"LfdNr", -4.0, qlonglong(-4)},
+        {"LfdNr", 9007199254740992.0, qlonglong(9007199254740992)},
+        {"Flaeche", nan, {}},
+        {"Flaeche", inf, {}},
+        {"Flaeche", -inf, {}},
+        {"Flaeche", 1e21, 1e21},
+        {"Flaeche", 2.5, 2.5},
+        {"Name", nan, {}}, // was stored as "nan"
+        {"Name", inf, {}},
+        {"Name", -inf, {}},
+        {"Name", 2.5, QStringLiteral("2,5")},
+        {"Name", 7.25, QStringLiteral("7,25")},
+        {"Name", 3.0, QStringLiteral("3")},
+    };
+    const auto gespeichert = [](const QString& spalte) {
+        Statement st(kA, QStringLiteral("SELECT %1 FROM Raum WHERE RaumID = 'R1'").arg(spalte));
+        st.exec();
+        return st.next() ? st.value(0) : QVariant(QStringLiteral("keine Zeile"));
+    };
+    for (const Fall& f : faelle) {
+        const QString spalte = QLatin1String(f.spalte);
+        SCOPED_TRACE((spalte + QLatin1Char(' ') + f.wert.toString()).toStdString());
+        const bool bAbgelehnt = !f.gespeichert.isValid();
+        const ColumnValues schluessel{{QStringLiteral("PjId"), QStringLiteral("P1")},
+                                      {QStringLiteral("RaumID"), QStringLiteral("R1")}};
+        Statement(kA, QStringLiteral("DELETE FROM Raum")).exec();
+
+        // A new row.
+        ColumnValues neu = schluessel;
+        neu.append({spalte, f.wert});
+        if (bAbgelehnt) {
+            EXPECT_THROW(insertRow(kA, QStringLiteral("Raum"), neu), DbError);
+            EXPECT_EQ(rows(), 0);
+            insertRow(kA, QStringLiteral("Raum"), schluessel);
+        } else {
+            insertRow(kA, QStringLiteral("Raum"), neu);
+            EXPECT_EQ(gespeichert(spalte), f.gespeichert);
+        }
+        const QVariant vorher = gespeichert(spalte);
+
+        // A row changed by its columns.
+        if (bAbgelehnt)
+            EXPECT_THROW(updateRows(kA, QStringLiteral("Raum"), {{spalte, f.wert}}, schluessel), DbError);
+        else
+            EXPECT_EQ(updateRows(kA, QStringLiteral("Raum"), {{spalte, f.wert}}, schluessel), 1);
+        EXPECT_EQ(gespeichert(spalte), vorher);
+
+        // A row edited through a query.
+        Query q(kA, QStringLiteral("SELECT * FROM Raum"));
+        q.open();
+        q.edit();
+        if (bAbgelehnt) {
+            EXPECT_THROW(q.setField(spalte, f.wert), DbError);
+            q.cancel();
+        } else {
+            q.setField(spalte, f.wert);
+            q.post();
+        }
+        EXPECT_EQ(gespeichert(spalte), vorher);
+    }
+    // Bound to a statement's parameter, NaN would be NULL and an infinity compare as a number.
+    for (const double d : {nan, inf, -inf}) {
+        Statement st(kA, QStringLiteral("UPDATE Raum SET Flaeche = :F"));
+        EXPECT_THROW(st.bind(QStringLiteral(":F"), d), DbError);
+        Statement nachStelle(kA, QStringLiteral("UPDATE Raum SET Flaeche = ?"));
+        EXPECT_THROW(nachStelle.bind(0, d), DbError);
+        Query q(kA, QStringLiteral("UPDATE Raum SET Flaeche = :F"));
+        EXPECT_THROW(q.bind(QStringLiteral(":F"), d), DbError);
+    }
+    EXPECT_EQ(rows(), 1);
 }

@@ -42,11 +42,12 @@ set(widgets "<(QtWidgets/|Q(Widget|Label|LineEdit|ComboBox|CheckBox|RadioButton|
 pruefe("platform/db/*" "platform/(ui|report|chart)/" "core includes UI")
 pruefe("platform/sys/*" "platform/(ui|report|chart)/" "core includes UI")
 pruefe("platform/*" "\"(app|editor|common|catalogue)/" "platform includes the system")
-# Only the database layer knows the engine; only the UI layer shows Qt's message box.
+# Only the database layer knows the engine; only the UI layer shows Qt's message box. The
+# benchmarks' floors (bench/engine/) measure the engine itself and reach it directly.
 foreach(ordner app bench catalogue common editor outside platform tests)
   foreach(endung cpp h)
     pruefe("${ordner}/*.${endung}" "<(sqlite3\\.h|QSql[A-Za-z]*|QtSql/)" "the engine outside platform/db"
-      EXCEPT "^platform/db/")
+      EXCEPT "^(platform/db/|bench/engine/)")
     pruefe("${ordner}/*.${endung}" "<QMessageBox>" "a message box outside platform/ui (use platform::showMessage)"
       EXCEPT "^platform/ui/")
   endforeach()

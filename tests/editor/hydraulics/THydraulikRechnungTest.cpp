@@ -364,7 +364,6 @@ TEST_F(HydraulikRechnung, HostileStoredValuesStopTheRunNamingRoomAndValue) {
             AendereZeile(sTemp, k, {V::PjID, V::HKID, V::RaumID, V::ID});
         };
     };
-    const double dInf = std::numeric_limits<double>::infinity();
     const QList<Fall> faelle{
         {"radiator output 1e308", heizkoerper("73717800000031", [](auto& z) { z.sLeistung = "1e308"; }),
          "Wohnen", "1E308"},
@@ -381,8 +380,15 @@ TEST_F(HydraulikRechnung, HostileStoredValuesStopTheRunNamingRoomAndValue) {
         {"floor area 1e-300", raum(F::sRaumB, [](auto& r) { r.sFlaeche = "1e-300"; }), "Kind", "1E-300 m²"},
         {"air-network surcharge 1e308", raum(F::sRaumC, [](auto& r) { r.dZPlus1 = 1e308; }), "Hobby",
          "1E308 W"},
+        // The layer refuses to store an infinity; an old database may hold one all the same.
         {"infinite thermal bridges of an old database",
-         raum(F::sRaumA, [dInf](auto& r) { r.dTranWBR = dInf; }), "Wohnen", "INF W"},
+         [] {
+             platform::db::Statement st(sTemp, platform::db::sqlText("UPDATE", V::Tabelle, "SET", V::TranWBR,
+                                                                     "= 9e999 WHERE", V::RaumID, "= :R"));
+             st.bind(QStringLiteral(":R"), F::sRaumA);
+             st.exec();
+         },
+         "Wohnen", "INF W"},
         {"special fitting kvs 1e-300",
          [] {
              TQOR_SonderEBZeile z = *LeseErsteZeile<TQOR_SonderEBZeile>(

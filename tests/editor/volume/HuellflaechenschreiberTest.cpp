@@ -317,56 +317,6 @@ TEST_F(Huellflaechenschreiber, DatabaseFailureLeavesTheRoomsPreviousRows) {
     EXPECT_EQ(Zeilen(), gespeichert);
 }
 
-// Several rooms generated as one action write what each room's own run writes (its rows, their
-// numbers and values; only the fresh identifiers differ), all in one transaction: a failure late in
-// the run leaves every room with its previous rows, with one pair of boxes.
-TEST_F(Huellflaechenschreiber, SeveralRoomsAsOneActionWriteWhatEachRoomsRunWritesOrNothing) {
-    std::vector<THuellRaumAuftrag> auftraege{
-        {Raum(raum1), {Koerper("K1", "40", {"4", "5", "", "", "", "", "2,5"})}, {}},
-        {Raum(kopie), {Koerper("K2", "11", {"4", "1,5", "2,75"}), Koerper("K3", "12", {"3", "1", "2,5"})}, {}},
-        {Raum(raum3), {Koerper("K4", "40", {"3", "3,5", "", "", "", "", "2,5"})}, {}}};
-    // Without the identifiers NeueID gives each new row.
-    const auto ohneID = [](const TRaumSchluessel& r) {
-        QList<TQOR_Kor_MastdatZeile> l = Zeilen(r);
-        for (TQOR_Kor_MastdatZeile& z : l)
-            z.sID.clear();
-        return l;
-    };
-    for (const THuellRaumAuftrag& a : auftraege)
-        ASSERT_TRUE(ErzeugeKorrekturflaechenRaum(sAlias, a.raum, a.zeilen, a.kontext));
-    QList<QList<TQOR_Kor_MastdatZeile>> einzeln;
-    for (const THuellRaumAuftrag& a : auftraege) {
-        einzeln << ohneID(a.raum.schluessel);
-        ASSERT_FALSE(einzeln.last().isEmpty());
-    }
-    LoescheKorZeilen(sAlias, {{M::Nummer, raum1.sPjID}});
-    ASSERT_TRUE(ErzeugeKorrekturflaechenRaeume(sAlias, auftraege));
-    for (std::size_t i = 0; i < auftraege.size(); ++i)
-        EXPECT_EQ(ohneID(auftraege[i].raum.schluessel), einzeln.at(qsizetype(i)));
-    EXPECT_TRUE(hook.shown().isEmpty());
-
-    // A failure late in the run: every room keeps what it had.
-    const QList<TQOR_Kor_MastdatZeile> alle = LeseKorZeilen(sAlias, {{M::Nummer, raum1.sPjID}});
-    for (THuellRaumAuftrag& a : auftraege)
-        for (TKoerperZeile& k : a.zeilen)
-            k.SetzeText(Sp::A, QStringLiteral("7"));
-    int iAnweisungen = 0;
-    platform::db::observeStatements([&](const QString&) { ++iAnweisungen; });
-    ASSERT_TRUE(ErzeugeKorrekturflaechenRaeume(sAlias, auftraege));
-    platform::db::observeStatements({});
-    for (THuellRaumAuftrag& a : auftraege)
-        for (TKoerperZeile& k : a.zeilen)
-            k.SetzeText(Sp::A, QStringLiteral("8"));
-    const QList<TQOR_Kor_MastdatZeile> sieben = LeseKorZeilen(sAlias, {{M::Nummer, raum1.sPjID}});
-    ASSERT_NE(sieben, alle);
-    platform::db::injectFailureAfter(iAnweisungen - 3);
-    EXPECT_FALSE(ErzeugeKorrekturflaechenRaeume(sAlias, auftraege));
-    platform::db::injectFailureAfter(-1);
-    EXPECT_EQ(hook.captions(), (QStringList{QStringLiteral("DB-Fehler"), QStringLiteral("SQL Error")}));
-    EXPECT_EQ(hook.shown().value(0).text, QStringLiteral("Fehler beim Speichern in DB !"));
-    EXPECT_EQ(LeseKorZeilen(sAlias, {{M::Nummer, raum1.sPjID}}), sieben);
-}
-
 TEST_F(Huellflaechenschreiber, BodyRowsGoWithTheirBodyAndRoomOnly) {
     const std::vector<TKoerperZeile> koerper = {Koerper("K1", "11", {"4", "1,5", "2,75"}),
                                                 Koerper("K2", "12", {"3", "1", "2,5"})};

@@ -1,22 +1,18 @@
-#include "platform/db/EngineWriter.h"
+#include "bench/engine/EngineWriter.h"
+
+#include "bench/engine/EngineDatei.h"
 
 #include "platform/db/Database.h"
-#include "platform/db/EngineRows.h"
 
 #include <sqlite3.h>
 
 #include <memory>
 #include <vector>
 
-namespace platform::db {
-
 namespace {
 
-using internal::EngineStatement;
-
-[[noreturn]] void fail(sqlite3* db) {
-    throw DbError(QString::fromUtf8(sqlite3_errmsg(db)));
-}
+using engine::fail;
+using EngineStatement = engine::Statement;
 
 void step(sqlite3* db, sqlite3_stmt* st) {
     if (sqlite3_step(st) != SQLITE_DONE)
@@ -74,8 +70,7 @@ template <class F> void inTransaction(sqlite3* db, F f) {
 
 } // namespace
 
-EngineWriter::EngineWriter(const QString& file)
-    : m_db(internal::openEngineFile(file, SQLITE_OPEN_READWRITE)) {
+EngineWriter::EngineWriter(const QString& file) : m_db(engine::openFile(file, SQLITE_OPEN_READWRITE)) {
     // The page cache of the layer's project connections, filled as a connection of the program
     // holds it when it writes: the check reads every page of every table and index.
     sqlite3_exec(m_db, "PRAGMA cache_size = -32768", nullptr, nullptr, nullptr);
@@ -89,12 +84,12 @@ EngineWriter::~EngineWriter() {
 EngineWriter::Rows EngineWriter::changedRows(const QString& table, const QString& source,
                                              const QString& where,
                                              const QList<QPair<QString, QString>>& values) {
-    sqlite3* src = internal::openEngineFile(source, SQLITE_OPEN_READONLY);
+    sqlite3* src = engine::openFile(source, SQLITE_OPEN_READONLY);
     const std::unique_ptr<sqlite3, int (*)(sqlite3*)> closeSource(src, sqlite3_close);
     Rows result;
     result.table = table;
     const EngineStatement read(src, QStringLiteral("SELECT rowid, * FROM %1 WHERE %2").arg(table, where));
-    internal::bindEngineTexts(read.handle(), values);
+    engine::bindTexts(read.handle(), values);
     const int columns = sqlite3_column_count(read.handle());
     for (int c = 1; c < columns; ++c)
         result.columns << QString::fromUtf8(sqlite3_column_name(read.handle(), c));
@@ -108,7 +103,7 @@ EngineWriter::Rows EngineWriter::changedRows(const QString& table, const QString
             row << valueOf(read.handle(), c);
         sqlite3_bind_int64(own.handle(), 1, rowid);
         if (sqlite3_step(own.handle()) != SQLITE_ROW)
-            throw DbError(QStringLiteral("row %1 of %2 is missing").arg(rowid).arg(table));
+            throw platform::db::DbError(QStringLiteral("row %1 of %2 is missing").arg(rowid).arg(table));
         bool same = true;
         for (int c = 0; c < row.size(); ++c) {
             if (valueOf(own.handle(), c) != row[c]) {
@@ -162,10 +157,8 @@ void EngineWriter::write(const QString& sql, const QList<QList<QPair<QString, QS
     inTransaction(m_db, [&] {
         for (const auto& values : valueSets) {
             sqlite3_clear_bindings(st.handle());
-            internal::bindEngineTexts(st.handle(), values);
+            engine::bindTexts(st.handle(), values);
             step(m_db, st.handle());
         }
     });
 }
-
-} // namespace platform::db

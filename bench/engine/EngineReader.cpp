@@ -1,22 +1,12 @@
-#include "platform/db/EngineReader.h"
+#include "bench/engine/EngineReader.h"
+
+#include "bench/engine/EngineDatei.h"
 
 #include "platform/db/Database.h"
-#include "platform/db/EngineRows.h"
 
 #include <sqlite3.h>
 
-namespace platform::db {
-
-namespace {
-
-QString engineMessage(sqlite3* db) {
-    return QString::fromUtf8(sqlite3_errmsg(db));
-}
-
-} // namespace
-
-EngineReader::EngineReader(const QString& file)
-    : m_db(internal::openEngineFile(file, SQLITE_OPEN_READONLY)) {}
+EngineReader::EngineReader(const QString& file) : m_db(engine::openFile(file, SQLITE_OPEN_READONLY)) {}
 
 EngineReader::~EngineReader() {
     for (sqlite3_stmt* st : std::as_const(m_statements))
@@ -30,14 +20,14 @@ qint64 EngineReader::read(const QString& sql, const QList<QPair<QString, QString
         const QByteArray text = sql.toUtf8();
         if (sqlite3_prepare_v3(m_db, text.constData(), int(text.size()), SQLITE_PREPARE_PERSISTENT, &st,
                                nullptr) != SQLITE_OK) {
-            const QString message = engineMessage(m_db);
+            const QString message = QString::fromUtf8(sqlite3_errmsg(m_db));
             m_statements.remove(sql);
-            throw DbError(message);
+            throw platform::db::DbError(message);
         }
     }
     sqlite3_reset(st);
     sqlite3_clear_bindings(st);
-    internal::bindEngineTexts(st, values);
+    engine::bindTexts(st, values);
     qint64 rows = 0;
     const int columns = sqlite3_column_count(st);
     int rc = SQLITE_ROW;
@@ -63,9 +53,7 @@ qint64 EngineReader::read(const QString& sql, const QList<QPair<QString, QString
         }
     }
     if (rc != SQLITE_DONE)
-        throw DbError(engineMessage(m_db));
+        engine::fail(m_db);
     sqlite3_reset(st);
     return rows;
 }
-
-} // namespace platform::db
