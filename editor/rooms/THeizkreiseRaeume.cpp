@@ -321,8 +321,10 @@ void THeizkreiseRaeume::AufbauRaumseite() {
     w->addWidget(LabWBRT, 0, 0);
     w->addWidget(LabWBRVerl, 0, 1);
     w->addWidget(LabWBRE, 0, 2);
-    w->addWidget(LabWBRZu, 0, 3);
-    zeile(w, PnlWBR, 1, QStringLiteral("Transmission inkl. Wärmebrücken"), LabTransVPlusWBR,
+    // The surcharge under its caption: beside the unit it would widen the results beyond a small
+    // screen.
+    w->addWidget(LabWBRZu, 1, 0);
+    zeile(w, PnlWBR, 2, QStringLiteral("Transmission inkl. Wärmebrücken"), LabTransVPlusWBR,
           QStringLiteral("W"));
     w->setColumnStretch(0, 1);
     e->addWidget(PnlWBR, 1, 0, 1, 4);

@@ -8,6 +8,7 @@
 #include "editor/surfaces/THeizflaechen.h"
 #include "common/TIoDataQor.h"
 
+#include "platform/db/Database.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Tree.h"
@@ -74,10 +75,15 @@ protected:
         platform::setScreenSizeOverride(bildschirm);
         tmp.declareAliases();
         P::Schreibe(QStringLiteral("qor_temp"));
+        if (bDIN)
+            platform::db::updateRows(QStringLiteral("qor_temp"), QStringLiteral("QOR_Daten"),
+                                     {{QStringLiteral("WBRZuschlag"), QStringLiteral("0,10")}},
+                                     {{QStringLiteral("ID"), P::sPjId}});
         rec.iToDo = 2;
         rec.sProjektID = P::sPjId;
         rec.sProjektName = QStringLiteral("Einfamilienhaus Lindenweg");
         rec.dAussenTempNorm = -12;
+        rec.bDIN = bDIN;
         frm = std::make_unique<TFrmVol>(&rec);
         frm->show();
         QApplication::processEvents();
@@ -104,6 +110,7 @@ protected:
     EditorFormate formate;
     platform::MessageHook hook;
     TIoDataQor rec;
+    bool bDIN = false; // a project of room-by-room heat loads: the results show the thermal bridges
     std::unique_ptr<TFrmVol> frm;
 };
 
@@ -201,6 +208,28 @@ TEST_F(Bildschirm, OnA1024x700ScreenPlantAndInsulationPagesNeedNoSidewaysScrolli
     EXPECT_EQ(NichtImBlick(daemmen, {"GBKfW", "GBMassnahme", "PnlWA", "PnlBP", "EdWLG", "SB055", "EdMassn"}),
               std::string());
     EXPECT_EQ(Abgeschnitten(frm->TabDaemmen), std::string());
+}
+
+// The room page of a new project (room-by-room heat loads, the thermal-bridge line with its
+// surcharge) fits a 1024 x 700 screen across on each of its pages.
+TEST_F(Bildschirm, OnA1024x700ScreenTheRoomPageNeedsNoSidewaysScrolling) {
+    bDIN = true;
+    Oeffne(QSize(1024, 700));
+    Klicke(P::Id(23));
+    Zeige(frm->TabRaumdaten);
+    ASSERT_TRUE(frm->TabRaumdaten->findChild<QWidget*>(QStringLiteral("PnlWBR"))->isVisible());
+    EXPECT_EQ(frm->TabRaumdaten->findChild<QLabel*>(QStringLiteral("LabWBRZu"))->text(),
+              QStringLiteral("(0,10 W/m²K)"));
+    QScrollArea* area = Rollbereich(frm->TabRaumdaten);
+    ASSERT_NE(area, nullptr);
+    for (QWidget* s : {frm->TabLueftung, frm->TabFlaechen, frm->TabHKV, frm->TabLuftverbund}) {
+        SCOPED_TRACE(s->objectName().toStdString());
+        Zeige(s);
+        EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0);
+        for (const char* sGruppe : {"GBRaumdaten", "GBErgebnisse"})
+            EXPECT_EQ(Abgeschnitten(frm->TabRaumdaten->findChild<QWidget*>(QString::fromLatin1(sGruppe))),
+                      std::string());
+    }
 }
 
 // The visible controls of a scrolling page (buttons, labels, fields, lists, grids, group boxes;
