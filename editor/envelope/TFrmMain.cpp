@@ -364,6 +364,7 @@ void TFrmMain::BaueFenster() {
 void TFrmMain::InitGrdFlaeche() {
     GrdFlaeche->setDefaultColWidth(65);
     FlaechenGitter().setUp(*GrdFlaeche);
+    TBib::SetzeTextSpalten(GrdFlaeche->cells(), FlaechenGitter(), Spalten::QOR_Kor_Mastdat::Tabelle);
     // F2 shows the hand-over values (FormKeyUp); it does not open the cell as well.
     GrdFlaeche->setEditTriggers(GrdFlaeche->editTriggers() & ~QAbstractItemView::EditKeyPressed);
     GrdFlaeche->setDefaultRowHeight(19);

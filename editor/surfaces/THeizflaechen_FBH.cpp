@@ -212,6 +212,7 @@ void THeizflaechen::InitGrdFBH() {
         spalte(versteckt(), HV::AuDurch),
     });
     m_spaltenFBH->setUp(*GrdFBH);
+    TBib::SetzeTextSpalten(GrdFBH->cells(), *m_spaltenFBH, HV::Tabelle);
     // As on the radiator page: the columns start at what their caption lines need and shrink toward
     // their longest words only where the page lacks room; the construction, the listed words and
     // pipe sizes and the zone's numbers stay on one line.

@@ -287,6 +287,7 @@ void THeizflaechen::InitGrdHK() {
         spalte(versteckt(), HV::Leist9070),
     });
     m_spaltenHK->setUp(*GrdHK);
+    TBib::SetzeTextSpalten(GrdHK->cells(), *m_spaltenHK, HV::Tabelle);
     // Our font is wider than the one the widths were made for: the columns start at what their
     // caption lines need and shrink toward their longest words only where the page lacks room;
     // numbers and the valve vocabulary's words stay on one line.
