@@ -113,12 +113,7 @@ const char* Spaltenname(int iSpalte) {
 
 // A cell's text as a box shows it: a long one cut, control characters as blanks.
 QString Gekuerzt(const QString& s) {
-    constexpr qsizetype iLaenge = 30;
-    QString t = s.size() > iLaenge ? s.left(iLaenge) + QStringLiteral("…") : s;
-    for (QChar& c : t)
-        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
-            c = QLatin1Char(' ');
-    return t;
+    return TextFuerMeldung(s, 30);
 }
 
 // "min unit - max unit" as the range box of the fields writes it; kept on one row of the box.
