@@ -11,6 +11,7 @@
 class QColor;
 class QComboBox;
 class QLineEdit;
+class QPlainTextEdit;
 class QWidget;
 struct TZahlenfeld;
 namespace platform {
@@ -109,6 +110,9 @@ public:
     static void SetzeLaenge(QLineEdit* pEdit, int iLaenge);
     // The field's typing limit (0: none).
     static int FeldLaenge(const QLineEdit* pEdit);
+    // A multi-line field's length (it has no limit of its own): what goes beyond it is taken off
+    // again, the caret staying where it was; control characters that came with a paste go too.
+    static void BegrenzeMemo(QPlainTextEdit* pMemo, int iMaxZeichen);
     // The text cells of a grid column bound to a text column of the table: a text longer than the
     // column is refused with a hint (the cell keeps what it held), control characters that came
     // with it are dropped; a longer stored text stays as it is. Columns that already have a check

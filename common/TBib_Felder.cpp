@@ -14,6 +14,8 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextCursor>
 #include <QPalette>
 #include <QPointer>
 
@@ -421,6 +423,20 @@ void TBib::SetzeZahlenSpalte(platform::GridModel& grid, int iSpalte, const TZahl
             return false;
         sText = s;
         return true;
+    });
+}
+
+void TBib::BegrenzeMemo(QPlainTextEdit* pMemo, int iMaxZeichen) {
+    QObject::connect(pMemo, &QPlainTextEdit::textChanged, pMemo, [pMemo, iMaxZeichen] {
+        const QString s = pMemo->toPlainText();
+        if (s.size() <= iMaxZeichen && !HatFremdeSteuerzeichen(s))
+            return;
+        int iPos = pMemo->textCursor().position();
+        const QString t = OhneFremdeSteuerzeichen(s, &iPos).left(iMaxZeichen);
+        pMemo->setPlainText(t);
+        QTextCursor c = pMemo->textCursor();
+        c.setPosition(std::min(iPos, int(t.size())));
+        pMemo->setTextCursor(c);
     });
 }
 

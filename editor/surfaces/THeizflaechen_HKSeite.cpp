@@ -8,6 +8,7 @@
 #include "editor/frame/Zeilenknoepfe.h"
 #include "editor/surfaces/Ventilvokabular.h"
 #include "common/TBib.h"
+#include "schema/Feldlaengen.h"
 
 #include "platform/ui/Grid.h"
 #include "platform/ui/GridFit.h"
@@ -99,6 +100,7 @@ void THeizflaechen::AufbauSeiteHK() {
     auto* kommentar = new QHBoxLayout;
     kommentar->addWidget(new QLabel(QStringLiteral("Erläuterung:"), seite), 0, Qt::AlignTop);
     MemoKomm = Element<QPlainTextEdit>(seite, "MemoKomm");
+    TBib::BegrenzeMemo(MemoKomm, Feldlaengen::QOR_HK_Ventile::Beschreibung);
     MemoKomm->setFixedHeight(48);
     MemoKomm->setEnabled(false);
     kommentar->addWidget(MemoKomm, 1);
