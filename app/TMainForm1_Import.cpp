@@ -17,6 +17,7 @@
 #include "platform/sys/ProgramFolder.h"
 #include "common/ProjektSatz.h"
 #include "common/ProjektTabellen.h"
+#include "common/Projekttext.h"
 #include "common/Tabellenzeilen.h"
 #include "schema/Spalten.h"
 #include "platform/db/Schema.h"
@@ -67,13 +68,6 @@ QStringList BekannteSpalten(const QString& sTabelle) {
     return def ? def->columnNames() : QStringList();
 }
 
-// A control character no text of a project holds: tab, line feed and carriage return are kept,
-// as text pasted into any field brings them.
-bool IstFremdesSteuerzeichen(QChar c) {
-    const char16_t u = c.unicode();
-    return (u < 0x20 && u != u'\t' && u != u'\n' && u != u'\r') || u == 0x7F;
-}
-
 // The project's name as a message shows it: without control characters, not beyond a line.
 QString Anzeigename(QString s) {
     for (QChar& c : s)
@@ -117,7 +111,7 @@ std::optional<QPair<QString, QString>> UnhaltbarerText(const QString& sDatei, co
                 return QPair<QString, QString>(
                     texte.at(i),
                     QStringLiteral("%1 Zeichen, das Feld fasst %2").arg(s.size()).arg(laengen.at(i)));
-            if (std::any_of(s.cbegin(), s.cend(), IstFremdesSteuerzeichen))
+            if (HatFremdeSteuerzeichen(s))
                 return QPair<QString, QString>(texte.at(i), QStringLiteral("Steuerzeichen"));
         }
     }

@@ -3,6 +3,7 @@
 #include "app/TMainForm1.h"
 
 #include "common/TBib.h"
+#include "schema/Feldlaengen.h"
 
 #include "platform/ui/DateButton.h"
 #include "platform/ui/Grid.h"
@@ -31,6 +32,8 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using platform::Element;
 
@@ -86,6 +89,8 @@ QComboBox* TitelAuswahl(QWidget* parent, const char* name) {
     auto* c = Element<QComboBox>(parent, name);
     c->setEditable(true);
     c->setInsertPolicy(QComboBox::NoInsert);
+    // A typed title is stored: no longer than its column.
+    TBib::SetzeLaenge(c->lineEdit(), std::min(Feldlaengen::QOR_Daten::TitelEig, Feldlaengen::QOR_Daten::TitelAus));
     c->addItems({QStringLiteral("Ehepaar"), QStringLiteral("Familie"), QStringLiteral("Frau"),
                  QStringLiteral("Frau Dr."), QStringLiteral("Frau Prof."), QStringLiteral("Hausverwaltung"),
                  QStringLiteral("Herr"), QStringLiteral("Herr Dr."), QStringLiteral("Herr Prof."),

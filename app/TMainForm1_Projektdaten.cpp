@@ -14,6 +14,7 @@
 #include "platform/db/SqlText.h"
 #include "platform/ui/DateButton.h"
 #include "platform/ui/Widgets.h"
+#include "schema/Feldlaengen.h"
 #include "schema/Spalten.h"
 
 #include <QAction>
@@ -124,14 +125,8 @@ void TMainForm1::VerbindeProjektdaten() {
         platform::onExit(w, speichern);
     platform::onExit(EdKlimaTempObj, [this] { EdKlimaTempObjExit(); });
     platform::onExit(EdPName, [this] { EdPNameExit(); });
-    // The description holds at most 255 characters, as its column.
-    connect(MePBeschr, &QPlainTextEdit::textChanged, this, [this] {
-        const QString s = MePBeschr->toPlainText();
-        if (s.size() > 255) {
-            MePBeschr->setPlainText(s.left(255));
-            MePBeschr->moveCursor(QTextCursor::End);
-        }
-    });
+    // The description holds no more than its column.
+    TBib::BegrenzeMemo(MePBeschr, Feldlaengen::QOR_Daten::PBeschr);
 
     DtpDatum->onDateChosen([this](const QDate&) { DtpDatumCloseUp(); });
 

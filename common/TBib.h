@@ -11,10 +11,12 @@
 class QColor;
 class QComboBox;
 class QLineEdit;
+class QPlainTextEdit;
 class QWidget;
 struct TZahlenfeld;
 namespace platform {
 class GridModel;
+class GridTable;
 }
 
 // The utility object every window creates: a rolling text log plus stateless services for
@@ -108,6 +110,15 @@ public:
     static void SetzeLaenge(QLineEdit* pEdit, int iLaenge);
     // The field's typing limit (0: none).
     static int FeldLaenge(const QLineEdit* pEdit);
+    // A multi-line field's length (it has no limit of its own): what goes beyond it is taken off
+    // again, the caret staying where it was; control characters that came with a paste go too.
+    static void BegrenzeMemo(QPlainTextEdit* pMemo, int iMaxZeichen);
+    // The text cells of a grid column bound to a text column of the table: a text longer than the
+    // column is refused with a hint (the cell keeps what it held), control characters that came
+    // with it are dropped; a longer stored text stays as it is. Columns that already have a check
+    // (numbers), store their own form of the cell (toField) or hold ticks are left alone.
+    static void SetzeTextSpalten(platform::GridModel& grid, const platform::GridTable& spalten,
+                                 QLatin1String sTabelle);
 
     // Range check with the box "Wertebereichsprüfung"; false when the value lies outside.
     // A non-empty text that is no number fails as well.

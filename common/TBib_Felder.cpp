@@ -3,14 +3,19 @@
 
 #include "common/TBib.h"
 
+#include "common/Projekttext.h"
 #include "common/Zahlenfelder.h"
 
 #include "platform/sys/Messages.h"
 #include "platform/ui/Grid.h"
+#include "platform/ui/GridTable.h"
+#include "schema/Feldlaengen.h"
 #include "platform/ui/Widgets.h"
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextCursor>
 #include <QPalette>
 #include <QPointer>
 
@@ -245,11 +250,12 @@ private:
             Schreibe(s, false);
             return Uebernimm(s);
         }
-        // The user's text: the flag of a stored text goes.
+        // The user's text: the flag of a stored text goes. A control character pasted with it
+        // (no key types one) is dropped: no project text holds one.
         Markiere(TEingabe::Gut);
         const QString sAlt = m_sGesehen;
-        const QString sNeu = MitMinus(sText);
-        const int iCaret = m_edit->cursorPosition();
+        int iCaret = m_edit->cursorPosition();
+        const QString sNeu = OhneFremdeSteuerzeichen(MitMinus(sText), &iCaret);
         if (IstTaste(sAlt, sNeu, iCaret)) {
             int iGefiltert = iCaret;
             QString s = m_regel ? Filtere(m_regel->eZeichen, sNeu, iGefiltert) : sNeu;
@@ -418,6 +424,46 @@ void TBib::SetzeZahlenSpalte(platform::GridModel& grid, int iSpalte, const TZahl
         sText = s;
         return true;
     });
+}
+
+void TBib::BegrenzeMemo(QPlainTextEdit* pMemo, int iMaxZeichen) {
+    QObject::connect(pMemo, &QPlainTextEdit::textChanged, pMemo, [pMemo, iMaxZeichen] {
+        const QString s = pMemo->toPlainText();
+        if (s.size() <= iMaxZeichen && !HatFremdeSteuerzeichen(s))
+            return;
+        int iPos = pMemo->textCursor().position();
+        const QString t = OhneFremdeSteuerzeichen(s, &iPos).left(iMaxZeichen);
+        pMemo->setPlainText(t);
+        QTextCursor c = pMemo->textCursor();
+        c.setPosition(std::min(iPos, int(t.size())));
+        pMemo->setTextCursor(c);
+    });
+}
+
+void TBib::SetzeTextSpalten(platform::GridModel& grid, const platform::GridTable& spalten, QLatin1String sTabelle) {
+    for (int c = 0; c < spalten.cols() && c < grid.cols(); ++c) {
+        const platform::GridTableColumn& s = spalten.column(c);
+        if (s.field.isEmpty() || s.toField || grid.hasCellCheck(c) || s.look.kind == platform::ColumnKind::CheckBox ||
+            s.look.kind == platform::ColumnKind::Picture)
+            continue;
+        const int iLaenge = Feldlaenge(QString(sTabelle), s.field);
+        if (iLaenge <= 0)
+            continue;
+        grid.setCellCheck(c, [iLaenge](int, QString& sText, bool bEingefuegt) {
+            const QString t = OhneFremdeSteuerzeichen(sText);
+            if (t.size() > iLaenge) {
+                platform::showMessage(
+                    (bEingefuegt ? QStringLiteral("Der eingefügte Text ist zu lang: dieses Feld nimmt höchstens %1 "
+                                                  "Zeichen auf.")
+                                 : QStringLiteral("Der Text ist zu lang: dieses Feld nimmt höchstens %1 Zeichen auf."))
+                        .arg(iLaenge),
+                    QStringLiteral("Hinweis"));
+                return false;
+            }
+            sText = t;
+            return true;
+        });
+    }
 }
 
 void TBib::SetzeObergrenze(QLineEdit* pEdit, std::function<double()> obergrenze) {

@@ -1,6 +1,7 @@
 // Generates, from the schema catalogue data/schema/tables.csv, the column names of every table as
 // constants (schema/Spalten.h) and a row record per table with one reader and one writer
-// (schema/Zeilen.h, schema/Zeilen.cpp). A misspelt column is then a compile error.
+// (schema/Zeilen.h, schema/Zeilen.cpp), and the length of every text column (schema/Feldlaengen.h).
+// A misspelt column is then a compile error.
 // Usage: qor_schemagen tables.csv OUTPUT_FOLDER
 
 #include <cctype>
@@ -17,6 +18,7 @@ namespace {
 struct Column {
     std::string name, type;
     bool key = false;
+    std::string size;
 };
 struct Table {
     std::string database, name;
@@ -152,7 +154,11 @@ int main(int argc, char** argv) {
             it = index.emplace(p[1], tables.size()).first;
             tables.push_back({p[0], p[1], {}});
         }
-        Column c{p[2], p[3], p.size() > 5 && (p[5] == "x" || p[5] == "X")};
+        Column c{p[2], p[3], p.size() > 5 && (p[5] == "x" || p[5] == "X"), p.size() > 4 ? p[4] : std::string()};
+        if (c.type == "CHAR" && (c.size.empty() || c.size.find_first_not_of("0123456789") != std::string::npos)) {
+            std::cerr << argv[1] << ":" << lineNo << ": text column without a length\n";
+            return 1;
+        }
         for (const Column& o : tables[it->second].columns)
             if (constantName(o.name) == constantName(c.name) || o.name == "Tabelle" || c.name == "Tabelle" ||
                 o.name == "Datei" || c.name == "Datei") {
@@ -178,6 +184,25 @@ int main(int argc, char** argv) {
     }
     h << "} // namespace Spalten\n";
     writeIfChanged(std::string(argv[2]) + "/Spalten.h", h.str());
+
+    // In a header of its own: only the inputs that stop at a column's length include it.
+    std::ostringstream l;
+    l << banner << "#pragma once\n\n#include <QString>\n\n"
+      << "// The length of every text column (CHAR) of the schema catalogue, in characters:\n"
+      << "// Feldlaengen::QOR_Volumen::HKName. An input of such a column takes no more.\n"
+      << "namespace Feldlaengen {\n";
+    for (const Table& t : tables) {
+        l << "namespace " << t.name << " {\n";
+        for (const Column& c : t.columns)
+            if (c.type == "CHAR")
+                l << "inline constexpr int " << constantName(c.name) << " = " << c.size << ";\n";
+        l << "} // namespace " << t.name << "\n";
+    }
+    l << "} // namespace Feldlaengen\n\n"
+      << "// The same by table and column name (without regard to case), for inputs bound to a column\n"
+      << "// by its name; 0 for a column that is no text column or unknown.\n"
+      << "int Feldlaenge(const QString& sTabelle, const QString& sSpalte);\n";
+    writeIfChanged(std::string(argv[2]) + "/Feldlaengen.h", l.str());
 
     std::ostringstream z;
     z << banner << "#pragma once\n\n#include <QByteArray>\n#include <QList>\n#include <QString>\n"
@@ -205,7 +230,7 @@ int main(int argc, char** argv) {
     writeIfChanged(std::string(argv[2]) + "/Zeilen.h", z.str());
 
     std::ostringstream c;
-    c << banner << "#include \"schema/Zeilen.h\"\n#include \"schema/Zeilenwert.h\"\n\n#include \"platform/db/Statement.h\"\n\nnamespace {\n\n"
+    c << banner << "#include \"schema/Zeilen.h\"\n#include \"schema/Feldlaengen.h\"\n#include \"schema/Zeilenwert.h\"\n\n#include \"platform/db/Statement.h\"\n\nnamespace {\n\n"
       << "QString text(const platform::db::Statement& st, int i) {\n"
       << "    return i < 0 ? QString() : st.text(i);\n}\n"
       << "// An empty text in a number column (older data) counts as empty, like NULL.\n"
@@ -270,6 +295,17 @@ int main(int argc, char** argv) {
             c << "    case " << i << ":\n        return wert(z." << memberName(t.columns[i]) << ");\n";
         c << "    default:\n        return {};\n    }\n}\n";
     }
+    c << "\nint Feldlaenge(const QString& sTabelle, const QString& sSpalte) {\n"
+      << "    struct Eintrag {\n        const char* sTabelle;\n        const char* sSpalte;\n        int iLaenge;\n    };\n"
+      << "    static constexpr Eintrag eintraege[] = {\n";
+    for (const Table& t : tables)
+        for (const Column& col : t.columns)
+            if (col.type == "CHAR")
+                c << "        {\"" << t.name << "\", \"" << col.name << "\", " << col.size << "},\n";
+    c << "    };\n    for (const Eintrag& e : eintraege)\n"
+      << "        if (sTabelle.compare(QLatin1String(e.sTabelle), Qt::CaseInsensitive) == 0 &&\n"
+      << "            sSpalte.compare(QLatin1String(e.sSpalte), Qt::CaseInsensitive) == 0)\n"
+      << "            return e.iLaenge;\n    return 0;\n}\n";
     writeIfChanged(std::string(argv[2]) + "/Zeilen.cpp", c.str());
     return 0;
 }

@@ -261,7 +261,8 @@ void TFrmMain::BaueFenster() {
     g->setContentsMargins(0, 0, 0, 0);
     g->addWidget(Element<QLabel>(Panel4, "LabKomm", QStringLiteral("Kommentar:")));
     EdKomm = Element<QLineEdit>(Panel4, "EdKomm");
-    EdKomm->setMaxLength(255);
+    // As the page fields: typing stops at 255, a longer stored comment is shown whole.
+    TBib::SetzeLaenge(EdKomm, 255);
     g->addWidget(EdKomm, 2);
     g->addWidget(Element<QLabel>(Panel4, "LabKoerper", QStringLiteral("aus Körper:")));
     EdKoerper = Element<QLineEdit>(Panel4, "EdKoerper");
@@ -364,6 +365,7 @@ void TFrmMain::BaueFenster() {
 void TFrmMain::InitGrdFlaeche() {
     GrdFlaeche->setDefaultColWidth(65);
     FlaechenGitter().setUp(*GrdFlaeche);
+    TBib::SetzeTextSpalten(GrdFlaeche->cells(), FlaechenGitter(), Spalten::QOR_Kor_Mastdat::Tabelle);
     // F2 shows the hand-over values (FormKeyUp); it does not open the cell as well.
     GrdFlaeche->setEditTriggers(GrdFlaeche->editTriggers() & ~QAbstractItemView::EditKeyPressed);
     GrdFlaeche->setDefaultRowHeight(19);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/TBib.h"
 #include "platform/ui/Widgets.h"
 #include "platform/ui/WrappingRow.h"
 
@@ -72,16 +73,8 @@ inline QComboBox* ZellenListe(QWidget* pEltern, const char* sName, const QString
     return c;
 }
 
-// A memo that keeps at most iMaxZeichen characters, as its input limit.
+// A memo that keeps at most iMaxZeichen characters, as its input limit, and no control
+// characters a paste brought.
 inline void BegrenzeText(QPlainTextEdit* pMemo, int iMaxZeichen) {
-    QObject::connect(pMemo, &QPlainTextEdit::textChanged, pMemo, [pMemo, iMaxZeichen] {
-        const QString s = pMemo->toPlainText();
-        if (s.size() <= iMaxZeichen)
-            return;
-        const int iPos = std::min(pMemo->textCursor().position(), iMaxZeichen);
-        pMemo->setPlainText(s.left(iMaxZeichen));
-        QTextCursor c = pMemo->textCursor();
-        c.setPosition(iPos);
-        pMemo->setTextCursor(c);
-    });
+    TBib::BegrenzeMemo(pMemo, iMaxZeichen);
 }

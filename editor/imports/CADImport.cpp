@@ -2,6 +2,7 @@
 
 #include "editor/imports/CADImport.h"
 
+#include "common/Projekttext.h"
 #include "common/TBib.h"
 
 #include "platform/sys/TextCodec.h"
@@ -271,6 +272,20 @@ QList<TCADImportRaum> PlaneCADImport(const QList<TCADRaumZeile>& raeume, const Q
         plan.append(std::move(r));
     }
     return plan;
+}
+
+QStringList CADUnpassendeTexte(const QList<TCADImportRaum>& plan) {
+    QStringList sl;
+    for (const TCADImportRaum& r : plan) {
+        const QString sRaum = QStringLiteral("Raum %1 (%2)").arg(TextFuerMeldung(r.zeile.sNr, 10),
+                                                                TextFuerMeldung(r.zeile.sRaum, 30));
+        if (const auto u = UnpassenderText(r.satz))
+            sl << QStringLiteral("%1: Feld %2 (%3).").arg(sRaum, u->first, u->second);
+        for (qsizetype i = 0; i < r.bauteile.size(); ++i)
+            if (const auto u = UnpassenderText(r.bauteile.at(i)))
+                sl << QStringLiteral("%1, Bauteil %2: Feld %3 (%4).").arg(sRaum).arg(i + 1).arg(u->first, u->second);
+    }
+    return sl;
 }
 
 QString CADSchlussmeldung(int iRaeume, int iBauteile) {

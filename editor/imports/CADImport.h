@@ -123,5 +123,9 @@ QList<TCADImportRaum> PlaneCADImport(const QList<TCADRaumZeile>& raeume, const Q
                                      const QString& sPjID, double dAussenTempNorm, bool bAbzug,
                                      const std::function<QString()>& fnNeueID);
 
+// The texts of the planned rooms and their surfaces that their columns could not hold (longer
+// than the column, or with a control character), one line each for a box; empty when all fit.
+QStringList CADUnpassendeTexte(const QList<TCADImportRaum>& plan);
+
 // "Es wurde 1 Raum mit 4 Bauteilen importiert." / "Es wurden n Räume mit m Bauteilen importiert."
 QString CADSchlussmeldung(int iRaeume, int iBauteile);

@@ -2,8 +2,10 @@
 
 #include "editor/imports/Raumheizlastimport.h"
 
+#include "common/Projekttext.h"
 #include "common/TBib.h"
 #include "editor/rooms/Raumheizlast.h"
+#include "schema/Feldlaengen.h"
 
 #include "platform/sys/TextCodec.h"
 
@@ -78,17 +80,40 @@ std::array<TSpaltenregel, 6> Spaltenregeln(double dMaxLuftwechsel) {
              {9, "Spez.HL [W/m²]", spez}}};
 }
 
+// The text columns: their caption, and what the room record stores of a row and in how many
+// characters.
+struct TTextspalte {
+    int iSpalte;
+    const char* sName;
+    QString (*fnGespeichert)(const TImportZeile&);
+    int iLaenge;
+};
+
+const std::array<TTextspalte, 4>& Textspalten() {
+    // The room number is stored as its two parts of two characters each: only its characters count.
+    static const std::array<TTextspalte, 4> spalten{{
+        {0, "ID", [](const TImportZeile& z) { return z.sID; }, Feldlaengen::QOR_Volumen::Nutzungsart},
+        {1, "Raum", [](const TImportZeile& z) { return z.sRaum; }, Feldlaengen::QOR_Volumen::RaumName},
+        {2, "Raum-Nr", [](const TImportZeile& z) { return z.sRaumNr; }, 0},
+        {3, "Geschoss", [](const TImportZeile& z) { return GeschossAusNummer(z.sGeschoss); },
+         Feldlaengen::QOR_Volumen::Geschoss},
+    }};
+    return spalten;
+}
+
 const char* Spaltenname(int iSpalte) {
+    for (const TTextspalte& t : Textspalten())
+        if (t.iSpalte == iSpalte)
+            return t.sName;
     for (const TSpaltenregel& r : Spaltenregeln(0))
         if (r.iSpalte == iSpalte)
             return r.sName;
     return "";
 }
 
-// A cell's text as a box shows it: a long one cut.
+// A cell's text as a box shows it: a long one cut, control characters as blanks.
 QString Gekuerzt(const QString& s) {
-    constexpr qsizetype iLaenge = 30;
-    return s.size() > iLaenge ? s.left(iLaenge) + QStringLiteral("…") : s;
+    return TextFuerMeldung(s, 30);
 }
 
 // "min unit - max unit" as the range box of the fields writes it; kept on one row of the box.
@@ -231,8 +256,21 @@ TQOR_VolumenZeile RaumSatz(const TImportZeile& z, const QString& sPjID, const QS
 }
 
 QList<TImportFehler> PruefeImportZeile(const TImportZeile& z, int iZeile, double dMaxLuftwechsel) {
-    const QString texte[] = {z.sFlaeche, z.sTi, z.sN, z.sLWV, z.sHeizlast, z.sSpezHL};
     QList<TImportFehler> l;
+    for (const TTextspalte& t : Textspalten()) {
+        TImportFehler f;
+        f.iZeile = iZeile;
+        f.iSpalte = t.iSpalte;
+        f.sText = t.fnGespeichert(z);
+        f.iLaenge = t.iLaenge;
+        if (HatFremdeSteuerzeichen(f.sText))
+            f.eText = TTextFehler::Steuerzeichen;
+        else if (t.iLaenge > 0 && f.sText.size() > t.iLaenge)
+            f.eText = TTextFehler::ZuLang;
+        if (f.eText != TTextFehler::Keiner)
+            l.append(f);
+    }
+    const QString texte[] = {z.sFlaeche, z.sTi, z.sN, z.sLWV, z.sHeizlast, z.sSpezHL};
     for (const TSpaltenregel& r : Spaltenregeln(dMaxLuftwechsel)) {
         const QString& sText = texte[r.iSpalte - iErsteZahlenspalte];
         const TEingabe e = PruefeZahlenText(r.feld, sText.trimmed(), r.feld.dMin, r.feld.dMax);
@@ -250,13 +288,25 @@ QString ImportFehlerMeldung(const QList<TImportFehler>& fehler, const QList<TImp
             sl << QStringLiteral("… und %1 weitere.").arg(fehler.size() - iHoechstens);
             break;
         }
+        const QString sZeile = QStringLiteral("Zeile %1 (%2), Spalte %3: ")
+                                   .arg(f.iZeile + 1)
+                                   .arg(Gekuerzt(f.iZeile < zeilen.size() ? zeilen.at(f.iZeile).sRaum : QString()),
+                                        QString::fromUtf8(Spaltenname(f.iSpalte)));
+        if (f.eText == TTextFehler::Steuerzeichen) {
+            sl << sZeile + QStringLiteral("der Text enthält Steuerzeichen.");
+            continue;
+        }
+        if (f.eText == TTextFehler::ZuLang) {
+            sl << sZeile + QStringLiteral("'%1' hat %2 Zeichen; das Feld fasst höchstens %3 Zeichen.")
+                               .arg(Gekuerzt(f.sText))
+                               .arg(f.sText.size())
+                               .arg(f.iLaenge);
+            continue;
+        }
         const QString sWas = f.eArt == TEingabe::Leer         ? QStringLiteral("der Wert fehlt")
                              : f.eArt == TEingabe::Ausserhalb ? QStringLiteral("'%1' liegt außerhalb").arg(Gekuerzt(f.sText))
                                                               : QStringLiteral("'%1' ist keine gültige Zahl").arg(Gekuerzt(f.sText));
-        sl << QStringLiteral("Zeile %1 (%2), Spalte %3: %4; Wertebereich: %5.")
-                  .arg(f.iZeile + 1)
-                  .arg(Gekuerzt(f.iZeile < zeilen.size() ? zeilen.at(f.iZeile).sRaum : QString()),
-                       QString::fromUtf8(Spaltenname(f.iSpalte)), sWas, Bereichstext(f));
+        sl << sZeile + QStringLiteral("%1; Wertebereich: %2.").arg(sWas, Bereichstext(f));
     }
     return QStringLiteral("Diese Werte können nicht übernommen werden (im Grid markiert):\n\n") +
            sl.join(QLatin1Char('\n')) +

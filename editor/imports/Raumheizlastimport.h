@@ -78,20 +78,26 @@ TQOR_VolumenZeile RaumSatz(const TImportZeile& z, const QString& sPjID, const QS
 // True when the row becomes a room: a name and a circuit.
 bool WirdImportiert(const TImportZeile& z);
 
-// A number of a row that the room would not take: the rules of the room page's fields (area,
-// Ti, n, manual heat load: common/Zahlenfelder.h); the ventilation loss and the specific load,
-// which the page computes, within what its manual heat load takes. The heat load is required
-// (it is what the import brings); the other numbers may be empty.
+// A value of a row that the room would not take. A text (ID, name, room number, storey) as the
+// room record stores it must fit its column and hold no control character. A number: the rules
+// of the room page's fields (area, Ti, n, manual heat load: common/Zahlenfelder.h); the
+// ventilation loss and the specific load, which the page computes, within what its manual heat
+// load takes. The heat load is required (it is what the import brings); the other numbers may be
+// empty.
+enum class TTextFehler { Keiner, ZuLang, Steuerzeichen };
 struct TImportFehler {
     int iZeile = 0;  // index of the row (0: the grid's first data row)
-    int iSpalte = 0; // grid column, 4 to 9
-    QString sText;   // what the cell holds
+    int iSpalte = 0; // grid column, 0 to 9
+    QString sText;   // what the cell holds; of a text, what the room record would store
     TEingabe eArt = TEingabe::Gut;
     double dMin = 0;
     double dMax = 0;
     QString sEinheit;
+    TTextFehler eText = TTextFehler::Keiner; // a text column: why its field would not take it
+    int iLaenge = 0;                         // a text column: the length its field takes
 };
-// The grid columns of the numbers the import checks.
+// The grid columns the import checks: texts, then numbers.
+inline constexpr int iLetzteTextspalte = 3;
 inline constexpr int iErsteZahlenspalte = 4;
 inline constexpr int iLetzteZahlenspalte = 9;
 // The values of row iZeile the room would not take; dMaxLuftwechsel is the upper limit the room

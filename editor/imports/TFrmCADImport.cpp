@@ -7,6 +7,7 @@
 #include "editor/frame/Steuerelemente.h"
 
 #include "platform/sys/Formats.h"
+#include "platform/sys/Messages.h"
 #include "platform/ui/Grid.h"
 
 #include <QCheckBox>
@@ -159,4 +160,23 @@ void TFrmCADImport::ZeigeFlaechen(const QList<TCADFlaechenZeile>& flaechen) {
 
 bool TFrmCADImport::AbzugFA() const {
     return CBAbzugFA->isChecked();
+}
+
+bool TFrmCADImport::PruefeUebernahme() {
+    // The rooms as they would be stored: identifiers of the right size stand in for new ones.
+    const QString sID(14, QLatin1Char('0'));
+    const QStringList sl =
+        CADUnpassendeTexte(PlaneCADImport(Raeume(), Flaechen(), sID, 0, AbzugFA(), [&] { return sID; }));
+    if (sl.isEmpty())
+        return true;
+    constexpr qsizetype iHoechstens = 20;
+    QStringList zeilen = sl.mid(0, iHoechstens);
+    if (sl.size() > iHoechstens)
+        zeilen << QStringLiteral("… und %1 weitere.").arg(sl.size() - iHoechstens);
+    platform::showMessage(QStringLiteral("Diese Texte passen nicht in ihr Feld:\n\n") + zeilen.join(QLatin1Char('\n')) +
+                              QStringLiteral("\n\nBitte kürzen Sie die Texte in der CAD-Zeichnung oder heben Sie für "
+                                             "diese Räume die Zuordnung des Heizkreises auf. Es wurde nichts "
+                                             "importiert."),
+                          QStringLiteral("Wertebereichsprüfung"), platform::Buttons::Ok, platform::Icon::Warning);
+    return false;
 }

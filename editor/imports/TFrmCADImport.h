@@ -35,6 +35,11 @@ public:
     // Openings are deducted from their wall (the box is hidden and stays unticked).
     bool AbzugFA() const;
 
+protected:
+    // Rooms with a circuit whose texts (or their surfaces' texts) their columns could not hold:
+    // one box naming them, nothing taken.
+    bool PruefeUebernahme() override;
+
 private:
     TBib* pBib = nullptr;
     const QStringList* slRaeume = nullptr;

@@ -142,7 +142,7 @@ QList<TImportFehler> TFrmImport::MarkiereWerte() {
         // A row without a name becomes no room: the columns may still be filling up.
         const QList<TImportFehler> f =
             z.sRaum.isEmpty() ? QList<TImportFehler>() : PruefeImportZeile(z, i, dMaxLuftwechsel);
-        for (int c = iErsteZahlenspalte; c <= iLetzteZahlenspalte; ++c) {
+        for (int c = 0; c <= iLetzteZahlenspalte; ++c) {
             const bool bFalsch =
                 std::any_of(f.begin(), f.end(), [c](const TImportFehler& e) { return e.iSpalte == c; });
             Grd->setCellColor(c, i + 1, bFalsch ? kFarbeUngueltig : QColor());

@@ -39,13 +39,13 @@ public:
     void BitBtn2Click(); // clipboard
 
 protected:
-    // Rows with a circuit whose numbers the room would not take: one box naming them, nothing
+    // Rows with a circuit whose values the room would not take: one box naming them, nothing
     // taken.
     bool PruefeUebernahme() override;
 
 private:
     void Log(const QString& sText);
-    // Marks every number of a row with a room name that the room would not take; returns those of
+    // Marks every value of a row with a room name that the room would not take; returns those of
     // the rows that would be imported.
     QList<TImportFehler> MarkiereWerte();
 

@@ -2,6 +2,7 @@
 
 #include "common/Logdatei.h"
 #include "common/TBib.h"
+#include "schema/Feldlaengen.h"
 
 #include "platform/db/Database.h"
 #include "platform/ui/Dialogs.h"
@@ -69,6 +70,8 @@ TFrmKopiereRaeume::TFrmKopiereRaeume(QWidget* pOwner, const QString&, const QStr
     CBZielGeschoss = Element<QComboBox>(gbNach, "CBZielGeschoss");
     CBZielGeschoss->setEditable(true);
     CBZielGeschoss->setInsertPolicy(QComboBox::NoInsert);
+    // A typed storey is stored with the copied rooms: no longer than its column.
+    TBib::SetzeLaenge(CBZielGeschoss->lineEdit(), Feldlaengen::QOR_Volumen::Geschoss);
     nach->addRow(QStringLiteral("Heizkreis"), CBZielHeizkreis);
     nach->addRow(QStringLiteral("Wohn.-Nr. (neu)"), EdZielWNr);
     nach->addRow(QStringLiteral("Geschoss (neu)"), CBZielGeschoss);

@@ -6,6 +6,7 @@
 #include "editor/frame/Steuerelemente.h"
 #include "editor/rooms/Raumtexte.h"
 #include "common/TBib.h"
+#include "schema/Feldlaengen.h"
 
 #include "platform/db/Database.h"
 #include "platform/sys/Events.h"
@@ -112,6 +113,9 @@ void THeizkreiseRaeume::AufbauBaum() {
     });
     // Only circuit names are edited in place.
     Tree1->setEditingHandler([](QTreeWidgetItem* k) { return platform::Tree::level(k) == 1; });
+    // A name takes no more than its column holds, as the page's text fields.
+    Tree1->setEditorSetup(
+        [](QTreeWidgetItem*, QLineEdit* e) { TBib::SetzeLaenge(e, Feldlaengen::QOR_Volumen::HKName); });
     QObject::connect(Tree1, &platform::Tree::nodeClicked, Tree1, [this] { Tree1Click(Tree1); });
     QObject::connect(Tree1, &platform::Tree::nodeEdited, Tree1,
                      [this](QTreeWidgetItem* k, const QString& s) { Tree1Edited(k, s); });

@@ -118,6 +118,7 @@ void TSonderEinbauten::InitGrdSonder() {
         spalte(QString(), 64, true, {}, S::ID),
     });
     m_spalten->setUp(*GrdSonder);
+    TBib::SetzeTextSpalten(GrdSonder->cells(), *m_spalten, S::Tabelle);
     GrdSonder->setEditControlHandler([this](int col, int) { return GrdSonderGetEditControl(col); });
     GrdSonder->setKeyPressHandler([this](int col, int, QChar& key) { GrdSonderKeyPress(col, key); });
 }

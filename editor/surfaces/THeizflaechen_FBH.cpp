@@ -12,6 +12,7 @@
 #include "editor/surfaces/Heizflaechenzeilen.h"
 #include "editor/surfaces/Ventilvokabular.h"
 #include "common/TBib.h"
+#include "schema/Feldlaengen.h"
 
 #include "platform/db/Database.h"
 #include "platform/db/Statement.h"
@@ -95,6 +96,7 @@ void THeizflaechen::AufbauSeiteFBH() {
     auto* kommentar = new QHBoxLayout;
     kommentar->addWidget(new QLabel(QStringLiteral("Erläuterung:"), seite), 0, Qt::AlignTop);
     MemoKommFBH = Element<QPlainTextEdit>(seite, "MemoKommFBH");
+    TBib::BegrenzeMemo(MemoKommFBH, Feldlaengen::QOR_HK_Ventile::Beschreibung);
     MemoKommFBH->setFixedHeight(48);
     MemoKommFBH->setEnabled(false);
     kommentar->addWidget(MemoKommFBH, 1);
@@ -212,6 +214,7 @@ void THeizflaechen::InitGrdFBH() {
         spalte(versteckt(), HV::AuDurch),
     });
     m_spaltenFBH->setUp(*GrdFBH);
+    TBib::SetzeTextSpalten(GrdFBH->cells(), *m_spaltenFBH, HV::Tabelle);
     // As on the radiator page: the columns start at what their caption lines need and shrink toward
     // their longest words only where the page lacks room; the construction, the listed words and
     // pipe sizes and the zone's numbers stay on one line.

@@ -8,6 +8,7 @@
 #include "editor/frame/Zeilenknoepfe.h"
 #include "editor/surfaces/Ventilvokabular.h"
 #include "common/TBib.h"
+#include "schema/Feldlaengen.h"
 
 #include "platform/ui/Grid.h"
 #include "platform/ui/GridFit.h"
@@ -99,6 +100,7 @@ void THeizflaechen::AufbauSeiteHK() {
     auto* kommentar = new QHBoxLayout;
     kommentar->addWidget(new QLabel(QStringLiteral("Erläuterung:"), seite), 0, Qt::AlignTop);
     MemoKomm = Element<QPlainTextEdit>(seite, "MemoKomm");
+    TBib::BegrenzeMemo(MemoKomm, Feldlaengen::QOR_HK_Ventile::Beschreibung);
     MemoKomm->setFixedHeight(48);
     MemoKomm->setEnabled(false);
     kommentar->addWidget(MemoKomm, 1);
@@ -287,6 +289,7 @@ void THeizflaechen::InitGrdHK() {
         spalte(versteckt(), HV::Leist9070),
     });
     m_spaltenHK->setUp(*GrdHK);
+    TBib::SetzeTextSpalten(GrdHK->cells(), *m_spaltenHK, HV::Tabelle);
     // Our font is wider than the one the widths were made for: the columns start at what their
     // caption lines need and shrink toward their longest words only where the page lacks room;
     // numbers and the valve vocabulary's words stay on one line.

@@ -132,6 +132,7 @@ void TVerteilerSeite::InitGrdVerteiler() {
         spalte(QString(), 0, V::ID, true),
     });
     m_spalten->setUp(*GrdVerteiler);
+    TBib::SetzeTextSpalten(GrdVerteiler->cells(), *m_spalten, V::Tabelle);
     GrdVerteiler->setEditControlHandler([this](int c, int r) { return GrdVerteilerGetEditControl(c, r); });
     GrdVerteiler->setKeyPressHandler([this](int c, int, QChar& k) { GrdVerteilerKeyPress(c, k); });
     GrdVerteiler->setMinimumHeight(180);

@@ -31,6 +31,15 @@ public:
 class TreeDelegate : public QStyledItemDelegate {
 public:
     explicit TreeDelegate(Tree* tree) : QStyledItemDelegate(tree), m_tree(tree) {}
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        auto* e = qobject_cast<QLineEdit*>(editor);
+        QTreeWidgetItem* node = m_tree->itemFromIndex(index);
+        if (e && node && m_tree->m_setupEditor)
+            m_tree->m_setupEditor(node, e);
+        return editor;
+    }
     void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const override {
         auto* e = qobject_cast<QLineEdit*>(editor);
         QTreeWidgetItem* node = m_tree->itemFromIndex(index);

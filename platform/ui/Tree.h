@@ -9,6 +9,8 @@
 #include <functional>
 #include <vector>
 
+class QLineEdit;
+
 namespace platform {
 
 // The system's tree view: a QTreeWidget whose nodes carry what the forms' tree nodes need.
@@ -32,7 +34,8 @@ namespace platform {
 //                          text, which the handler may change (an empty name made "Heizkreis x");
 //                          after the handler the node is re-sorted among its siblings.
 // In-place editing (F2, or a click on the selected node) is refused unless setEditingHandler's
-// handler allows the node (by its level, say); without a handler nothing is editable.
+// handler allows the node (by its level, say); without a handler nothing is editable. The line
+// editor is handed to setEditorSetup's handler before the user types.
 class PLATFORM_EXPORT Tree : public QTreeWidget {
     Q_OBJECT
 public:
@@ -73,6 +76,9 @@ public:
     QTreeWidgetItem* selectedNode() const { return currentItem(); }
     using EditingHandler = std::function<bool(QTreeWidgetItem* node)>;
     void setEditingHandler(EditingHandler mayEdit) { m_mayEdit = std::move(mayEdit); }
+    // Prepares the line editor of an in-place rename before the user types (its length, say).
+    using EditorSetup = std::function<void(QTreeWidgetItem* node, QLineEdit* editor)>;
+    void setEditorSetup(EditorSetup setup) { m_setupEditor = std::move(setup); }
 
 signals:
     void nodeClicked();
@@ -95,6 +101,7 @@ private:
     std::vector<QIcon> m_images;
     Comparator m_less;
     EditingHandler m_mayEdit;
+    EditorSetup m_setupEditor;
     // Identifier -> first node with it; emptied by every change of the model (nodes added, removed,
     // moved, sorted, or their data changed), so that it never holds a removed node.
     mutable QHash<QString, QTreeWidgetItem*> m_nodesById;

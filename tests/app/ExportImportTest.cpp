@@ -1,12 +1,17 @@
 #include "tests/app/ZweiProjekteFixture.h"
 #include "tests/support/DatabaseRows.h"
 
+#include "common/Tabellenzeilen.h"
+
 #include "app/TFrmDirAuswahl.h"
 #include "platform/sys/Files.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Screen.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
 #include <QCryptographicHash>
 #include <QDirIterator>
 #include <QTemporaryDir>
@@ -16,6 +21,7 @@
 #include <QProgressBar>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -595,6 +601,35 @@ TEST_F(ExportImportTest, TextsTheirFieldCouldNeverHoldRefuseTheArchive) {
             platform::db::closeFile(sDatei);
         }
     }
+}
+
+// What a planner types or pastes into the page is stored so that the project's archive imports
+// again: a title stops at its column's length, a control character pasted with a name is dropped.
+TEST_F(ExportImportTest, TypedAndPastedTextsOfThePageImportAgain) {
+    Waehle(sP);
+    auto* titel = FensterKind<QComboBox>(*fenster, "CBTitelEig");
+    titel->setFocus();
+    titel->lineEdit()->selectAll();
+    QTest::keyClicks(titel->lineEdit(), QString(40, QLatin1Char('T')));
+    auto* name = FensterKind<QLineEdit>(*fenster, "EdNameEig");
+    name->setFocus();
+    name->selectAll();
+    QApplication::clipboard()->setText(QStringLiteral("Ahorn\x1b[31m"));
+    name->paste();
+    EXPECT_EQ(name->text(), QStringLiteral("Ahorn[31m"));
+    fenster->BtnSaveClick();
+    const auto gespeichert = LeseErsteZeile<TQOR_DatenZeile>(QStringLiteral("qor_temp"), {{Spalten::QOR_Daten::ID, sP}});
+    ASSERT_TRUE(gespeichert);
+    EXPECT_EQ(gespeichert->sTitelEig, QString(30, QLatin1Char('T')));
+    EXPECT_EQ(gespeichert->sNameEig, QStringLiteral("Ahorn[31m"));
+
+    hook.clear();
+    ASSERT_EQ(fenster->ExportiereProjekt(QStringLiteral("Getippt"), sP, true, tmp.file(QStringLiteral("QorExp"))), 1);
+    ASSERT_TRUE(fenster->ImportiereProjekt(tmp.file(QStringLiteral("QorExp/Getippt-ID") + sP + QStringLiteral(".zip"))))
+        << qPrintable(hook.captions().join(QLatin1Char('|')));
+    const QStringList ids = KnotenIDs();
+    ASSERT_EQ(ids.size(), 3);
+    ErwarteGleichesProjekt(ids.last());
 }
 
 TEST_F(ExportImportTest, EndingsInCapitalsAndDescriptorsAreRecognised) {

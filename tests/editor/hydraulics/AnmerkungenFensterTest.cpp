@@ -17,6 +17,8 @@
 #include "tests/support/EditorFenster.h"
 #include "tests/support/Kind.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -165,6 +167,18 @@ TEST_F(AnmerkungenFenster, AnAppendedRemarkIsCutTo255CharactersWithAHint) {
     EXPECT_EQ(hook.captions(), QStringList{QStringLiteral("Hinweis")});
     EXPECT_EQ(Anmerkung().size(), 255);
     EXPECT_EQ(memo->toPlainText(), Anmerkung());
+}
+
+// A pasted remark loses the control characters that came with it (a bell, a form feed), keeps
+// its line breaks and tabs, and is stored so: the project's archive imports again.
+TEST_F(AnmerkungenFenster, ControlCharactersPastedIntoTheRemarkAreDropped) {
+    QPlainTextEdit* memo = Kind<QPlainTextEdit>(hk(), "MemoAnmerkungen");
+    memo->clear();
+    QApplication::clipboard()->setText(QStringLiteral("Pumpe\x07 auf\tStufe 2\x0c\nstellen."));
+    memo->paste();
+    EXPECT_EQ(memo->toPlainText(), QStringLiteral("Pumpe auf\tStufe 2\nstellen."));
+    hk().MemoAnmerkungenExit();
+    EXPECT_EQ(Anmerkung(), QStringLiteral("Pumpe auf\tStufe 2\nstellen."));
 }
 
 TEST_F(AnmerkungenFenster, RemarkAsTemplateAndTheRemarkMemoIsSavedOnExit) {

@@ -19,6 +19,7 @@
 #include "platform/ui/Tree.h"
 
 #include "tests/editor/heatcurve/HeizkurveFixture.h"
+#include "tests/support/DatabaseRows.h"
 #include "tests/support/EditorFenster.h"
 #include "tests/support/Kind.h"
 #include "tests/support/QtAusgabe.h"
@@ -381,6 +382,38 @@ TEST_F(CADImportFenster, DatabaseErrorLeavesNoRoomWithoutItsEnvelope) {
     EXPECT_TRUE(LeseKorZeilen(sTemp, {{M::Nummer, F::sPjId}, {M::Bau_Art, QStringLiteral("HH")}}).isEmpty());
     EXPECT_EQ(Kind<platform::Tree>(*frm, "Tree1")->findNode(F::sNord)->childCount(), iKnoten) << "no node for a room not stored";
     EXPECT_TRUE(Log().contains(QStringLiteral(": Fehler beim Speichern der Räume in DB !")));
+}
+
+// A drawing's texts pass the columns the rooms and their surfaces are stored in: a room name, a
+// storey or a surface code too long for its column keeps the dialog open with one box naming
+// them, and nothing is stored.
+TEST_F(CADImportFenster, TextsTheirColumnsCannotHoldAreNamedAndNothingIsImported) {
+    Komponente(QOR_TAMBER_ATTRAPPE);
+    const QByteArray sLang(51, 'W');
+    Vorlage(QStringLiteral("raumdata.txt"),
+            "1;EG_01.03;" + sLang + ";4,5;11,25;EG;0;r1\n2;Dachgeschoss_01.04;Flur;8;20;DG;0;r2\n");
+    Vorlage(QStringLiteral("mastdata.txt"), "1;FA;S;1,2;OperableWindow;90;;;1,3;;;;false;;r1;12;\n"
+                                            "2;WAXXXX;N;9;ExteriorWall;90;;;0,28;;;;false;;r2;;;\n");
+    Vorlage(QStringLiteral("globdata.txt"), "xml=haus.xml\n");
+    Oeffne();
+    const QStringList vorher = databaseRows(sTemp);
+    hook.clear();
+    Importiere([&](TFrmCADImport& d) {
+        Zuordnen(d, QStringLiteral("Strang Nord"));
+        d.BtnOkClick();
+        EXPECT_EQ(d.iErgebnis, 0);
+        ASSERT_EQ(hook.captions(), QStringList{QStringLiteral("Wertebereichsprüfung")});
+        const QString sBox = hook.shown().first().text;
+        for (const QString& s :
+             {QStringLiteral("Raum 1 (") + QString(30, QLatin1Char('W')) +
+                  QStringLiteral("…): Feld RaumName (51 Zeichen, das Feld fasst 50)."),
+              QStringLiteral("Raum 2 (Flur): Feld Geschoss (12 Zeichen, das Feld fasst 10)."),
+              QStringLiteral("Raum 2 (Flur), Bauteil 1: Feld KZ_Neu (6 Zeichen, das Feld fasst 5).")})
+            EXPECT_TRUE(sBox.contains(s)) << qPrintable(sBox);
+        d.BtnExitClick();
+    });
+    EXPECT_EQ(iDialoge, 1);
+    EXPECT_EQ(databaseRows(sTemp), vorher);
 }
 
 TEST_F(CADImportFenster, WithoutComponentOrWithATooLongFolderNothingHappensButTheLog) {

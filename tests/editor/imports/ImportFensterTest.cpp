@@ -49,6 +49,8 @@ void Schreibe(const QString& sPfad, const QByteArray& inhalt) {
     f.write(inhalt);
 }
 
+const QColor kMarkiert(0xff, 0xc8, 0xc8);
+
 class ImportFenster : public EditorFensterTest {
 protected:
     ImportFenster() {
@@ -87,11 +89,34 @@ protected:
         d.BitBtn1Click();
     }
 
+    // Pastes a row whose column iSpalte holds sWert, and a valid second row; the refused value
+    // alone is marked; taking them over into "Strang Nord" is refused with the range box. Its
+    // text.
+    QString FuegeEinUndUebernimm(int iSpalte, const QString& sWert) {
+        QStringList werte{"17", "Wohnen", "01.02", "1", "25,5", "20", "0,5", "340", "1530", "60"};
+        werte[iSpalte] = sWert;
+        QApplication::clipboard()->setText(werte.join(QLatin1Char('\t')) +
+                                           QStringLiteral("\n18\tBad\t01.03\t1\t6\t24\t0,5\t80\t600\t100\n"));
+        hook.clear();
+        Importiere([&](TFrmImport& d) {
+            d.BitBtn2Click();
+            auto* grd = Kind<platform::Grid>(d, "Grd");
+            for (int c = 0; c <= 9; ++c) {
+                EXPECT_EQ(grd->cellColor(c, 1) == kMarkiert, c == iSpalte) << c;
+                EXPECT_NE(grd->cellColor(c, 2), kMarkiert) << c;
+            }
+            WeiseNordZu(d);
+            d.BtnOkClick();
+            EXPECT_EQ(d.iErgebnis, 0);
+            d.BtnExitClick();
+        });
+        EXPECT_EQ(hook.captions(), QStringList{QStringLiteral("Wertebereichsprüfung")});
+        return hook.shown().value(0).text;
+    }
+
     QTemporaryDir dir;
     QString sDatei;
 };
-
-const QColor kMarkiert(0xff, 0xc8, 0xc8);
 
 } // namespace
 
@@ -395,26 +420,42 @@ TEST_F(ImportFenster, HostilePastedValuesAreMarkedAndNamedAndStoreNothing) {
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(std::to_string(fall.iSpalte) + " " + fall.sWert);
         // A valid second row: one refused value keeps the whole paste out.
-        QStringList werte{"17", "Wohnen", "01.02", "1", "25,5", "20", "0,5", "340", "1530", "60"};
-        werte[fall.iSpalte] = QString::fromUtf8(fall.sWert);
-        QApplication::clipboard()->setText(werte.join(QLatin1Char('\t')) +
-                                           QStringLiteral("\n18\tBad\t01.03\t1\t6\t24\t0,5\t80\t600\t100\n"));
-        hook.clear();
-        Importiere([&](TFrmImport& d) {
-            d.BitBtn2Click();
-            auto* grd = Kind<platform::Grid>(d, "Grd");
-            for (int c = 4; c <= 9; ++c) {
-                EXPECT_EQ(grd->cellColor(c, 1) == kMarkiert, c == fall.iSpalte) << c;
-                EXPECT_NE(grd->cellColor(c, 2), kMarkiert) << c;
-            }
-            WeiseNordZu(d);
-            d.BtnOkClick();
-            EXPECT_EQ(d.iErgebnis, 0);
-            d.BtnExitClick();
-        });
-        ASSERT_EQ(hook.captions(), QStringList{QStringLiteral("Wertebereichsprüfung")});
-        const QString sBox = hook.shown().first().text;
+        const QString sBox = FuegeEinUndUebernimm(fall.iSpalte, QString::fromUtf8(fall.sWert));
         EXPECT_TRUE(sBox.contains(QStringLiteral("\n\nZeile 1 (Wohnen), ") + QString::fromUtf8(fall.sMeldung)))
+            << qPrintable(sBox);
+        EXPECT_EQ(sBox.count(QStringLiteral("Zeile ")), 1);
+        EXPECT_EQ(databaseRows(QStringLiteral("qor_temp")), vorher);
+    }
+}
+
+// The texts pass the room record's columns: a text longer than its column (the storey as it is
+// stored, "OG" and the number) or with a control character is marked and named with its line,
+// column and the field's length, and nothing is stored; the project's archive imports again.
+TEST_F(ImportFenster, TextsTheRoomsColumnsCannotHoldAreMarkedAndNamedAndStoreNothing) {
+    const QString s51 = QString(51, QLatin1Char('W'));
+    struct Fall {
+        int iSpalte;
+        QString sWert;
+        QString sRaum; // the row's name as the box shows it
+        QString sMeldung;
+    } const faelle[] = {
+        {0, QString(51, QLatin1Char('7')), QStringLiteral("Wohnen"),
+         QStringLiteral("Spalte ID: '777777777777777777777777777777…' hat 51 Zeichen; das Feld fasst höchstens 50 Zeichen.")},
+        {1, s51, s51.left(30) + QStringLiteral("…"),
+         QStringLiteral("Spalte Raum: '") + s51.left(30) + QStringLiteral("…' hat 51 Zeichen; das Feld fasst höchstens 50 Zeichen.")},
+        {1, QStringLiteral("Wohn\x01zimmer"), QStringLiteral("Wohn zimmer"),
+         QStringLiteral("Spalte Raum: der Text enthält Steuerzeichen.")},
+        {2, QStringLiteral("01\x1b.02"), QStringLiteral("Wohnen"), QStringLiteral("Spalte Raum-Nr: der Text enthält Steuerzeichen.")},
+        {3, QStringLiteral("123456789"), QStringLiteral("Wohnen"),
+         QStringLiteral("Spalte Geschoss: 'OG123456789' hat 11 Zeichen; das Feld fasst höchstens 10 Zeichen.")},
+        {3, QStringLiteral("1\x7f"), QStringLiteral("Wohnen"), QStringLiteral("Spalte Geschoss: der Text enthält Steuerzeichen.")},
+    };
+    Oeffne();
+    const QStringList vorher = databaseRows(QStringLiteral("qor_temp"));
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(std::to_string(fall.iSpalte) + " " + fall.sMeldung.toStdString());
+        const QString sBox = FuegeEinUndUebernimm(fall.iSpalte, fall.sWert);
+        EXPECT_TRUE(sBox.contains(QStringLiteral("\n\nZeile 1 (%1), %2").arg(fall.sRaum, fall.sMeldung)))
             << qPrintable(sBox);
         EXPECT_EQ(sBox.count(QStringLiteral("Zeile ")), 1);
         EXPECT_EQ(databaseRows(QStringLiteral("qor_temp")), vorher);

@@ -211,6 +211,47 @@ TEST(Raumheizlastimport, NumbersPassTheRulesOfTheRoomPagesFields) {
     EXPECT_TRUE(PruefeImportZeile(z, 0, 15).isEmpty());
 }
 
+// Every text of a row fits the column the room record stores it in (the storey as "OG" and its
+// number) and holds no control character; tab, line feed and carriage return cannot come with a
+// row.
+TEST(Raumheizlastimport, TextsFitTheRoomRecordsColumns) {
+    DeutscheFormate formate;
+    struct Fall {
+        int iSpalte;
+        QString sText;
+        TTextFehler eText; // Keiner: the row is taken
+        int iLaenge;
+    } const faelle[] = {
+        {0, QString(50, QLatin1Char('7')), TTextFehler::Keiner, 0},
+        {0, QString(51, QLatin1Char('7')), TTextFehler::ZuLang, 50},
+        {1, QString(50, QChar(0x00FC)), TTextFehler::Keiner, 0}, // 50 letters ü, not 100 bytes
+        {1, QString(51, QLatin1Char('W')), TTextFehler::ZuLang, 50},
+        {1, QStringLiteral("Bad\x01"), TTextFehler::Steuerzeichen, 50},
+        {1, QStringLiteral("Bad\x7f"), TTextFehler::Steuerzeichen, 50},
+        {2, QStringLiteral("0123456789.0123456789."), TTextFehler::Keiner, 0}, // stored as two parts
+        {2, QStringLiteral("01.\x1b"), TTextFehler::Steuerzeichen, 0},
+        {3, QStringLiteral("12345678"), TTextFehler::Keiner, 0}, // "OG12345678"
+        {3, QStringLiteral("123456789"), TTextFehler::ZuLang, 10},
+        {3, QStringLiteral("\x00"), TTextFehler::Steuerzeichen, 10},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::to_string(f.iSpalte) + " " + f.sText.toStdString());
+        TImportZeile z = RaumZeilen({sKopfRaeume, QStringLiteral("17;Wohnen;01.02;1;25,5;20;0,5;;1530;60;")}).first();
+        QString* spalten[] = {&z.sID, &z.sRaum, &z.sRaumNr, &z.sGeschoss};
+        *spalten[f.iSpalte] = f.sText;
+        const QList<TImportFehler> l = PruefeImportZeile(z, 3, 10);
+        if (f.eText == TTextFehler::Keiner) {
+            EXPECT_TRUE(l.isEmpty());
+            continue;
+        }
+        ASSERT_EQ(l.size(), 1);
+        EXPECT_EQ(l.first().iZeile, 3);
+        EXPECT_EQ(l.first().iSpalte, f.iSpalte);
+        EXPECT_EQ(l.first().eText, f.eText);
+        EXPECT_EQ(l.first().iLaenge, f.iLaenge);
+    }
+}
+
 TEST(Raumheizlastimport, OneMessageNamesLineColumnAndRange) {
     DeutscheFormate formate;
     const QList<TImportZeile> zeilen =

@@ -11,6 +11,7 @@
 #include "tests/support/Kind.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QFrame>
@@ -19,6 +20,8 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QToolButton>
+
+#include <functional>
 
 namespace {
 
@@ -147,6 +150,46 @@ TEST_F(RaeumeTest, RenamingACircuitInPlaceStoresItsName) {
     R().Tree1Edited(k, QStringLiteral("Süd"));
     EXPECT_EQ(k->text(0), QStringLiteral("Heizkreis x"));
     EXPECT_EQ(Satz(sHK1, QString()).value_or(TQOR_VolumenZeile{}).sHKName, QStringLiteral("Heizkreis x"));
+}
+
+// The name's column holds 50 characters: typing stops there, a longer paste is refused with a
+// hint, and control characters pasted with a name are dropped, so that every stored name fits its
+// column and the project's archive imports again.
+TEST_F(RaeumeTest, RenamingACircuitInPlaceTakesNoMoreThanItsColumnHolds) {
+    FuegeZeilenEin(QStringLiteral("qor_temp"), QList<TQOR_VolumenZeile>{Kreis(sPj, sHK1, "Nord")});
+    Oeffne().show();
+    const auto Umbenennen = [&](const std::function<void(QLineEdit&)>& fn) {
+        QTreeWidgetItem* k = Knoten(sHK1);
+        Baum().selectNode(k);
+        Baum().editItem(k);
+        auto* e = Baum().viewport()->findChild<QLineEdit*>();
+        ASSERT_TRUE(e);
+        e->selectAll();
+        fn(*e);
+        QTest::keyClick(e, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_FALSE(Baum().viewport()->findChild<QLineEdit*>());
+    };
+    const auto Name = [&] { return Satz(sHK1, QString()).value_or(TQOR_VolumenZeile{}).sHKName; };
+
+    Umbenennen([](QLineEdit& e) { QTest::keyClicks(&e, QString(60, QLatin1Char('W'))); });
+    EXPECT_EQ(Name(), QString(50, QLatin1Char('W')));
+    EXPECT_EQ(Knoten(sHK1)->text(0), QString(50, QLatin1Char('W')));
+
+    hook.clear();
+    QApplication::clipboard()->setText(QString(51, QLatin1Char('X')));
+    Umbenennen([](QLineEdit& e) { e.paste(); });
+    EXPECT_EQ(hook.captions(), QStringList{QStringLiteral("Hinweis")});
+    EXPECT_EQ(hook.shown().value(0).text,
+              QStringLiteral("Der eingefügte Text ist zu lang: dieses Feld nimmt höchstens 50 Zeichen auf."));
+    EXPECT_EQ(Name(), QString(50, QLatin1Char('W')));
+
+    hook.clear();
+    QApplication::clipboard()->setText(QStringLiteral("Nord\x01\x1b S\x7f" "üd"));
+    Umbenennen([](QLineEdit& e) { e.paste(); });
+    EXPECT_TRUE(hook.shown().isEmpty());
+    EXPECT_EQ(Name(), QStringLiteral("Nord Süd"));
 }
 
 namespace {

@@ -25,6 +25,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTest>
 
 namespace {
 
@@ -614,6 +615,29 @@ TEST_F(RaumKopierenTest, ManyRoomsCopyANameWithSemicolonAndTheNewFlatAndStorey) 
               GeschossPraefix(QStringLiteral("DG")) + QStringLiteral("DG: 7.04  Bad; Gäste"));
     // The source keeps its own flat and storey.
     EXPECT_EQ(Satz(sHK1, sR1).value_or(TQOR_VolumenZeile{}).sWNr, QStringLiteral("3"));
+}
+
+// The new storey is stored in the room's column of ten characters: typing stops there.
+TEST_F(RaumKopierenTest, TypedNewStoreyTakesNoMoreThanItsColumnHolds) {
+    Projekt();
+    Oeffne();
+    VieleRaeume([&](TFrmKopiereRaeume& d) {
+        Waehle(Kind<QComboBox>(d, "CBHeizkreis"), QStringLiteral("Nord"));
+        Waehle(Kind<QComboBox>(d, "CBZielHeizkreis"), QStringLiteral("Süd"));
+        auto* geschoss = Kind<QComboBox>(d, "CBZielGeschoss");
+        QTest::keyClicks(geschoss->lineEdit(), QStringLiteral("Dachgeschoss links"));
+        EXPECT_EQ(geschoss->currentText(), QStringLiteral("Dachgescho"));
+        d.BtnOkClick();
+    });
+    const QTreeWidgetItem* sued = Knoten(sHK2);
+    QString sNeu;
+    for (int i = 0; i < sued->childCount(); ++i)
+        if (platform::Tree::nodeId(sued->child(i)) != sR2)
+            sNeu = platform::Tree::nodeId(sued->child(i));
+    const QList<TQOR_VolumenZeile> vol = VolZeilen(sNeu);
+    ASSERT_FALSE(vol.isEmpty());
+    for (const TQOR_VolumenZeile& z : vol)
+        EXPECT_EQ(z.sGeschoss, QStringLiteral("Dachgescho"));
 }
 
 TEST_F(RaumKopierenTest, FiltersNarrowTheRoomsAndReachTheDatabaseAsValues) {

@@ -527,6 +527,35 @@ TEST_F(HKSeite, ManualRadiatorWithQuotesConvertedFrom90_70_20) {
     EXPECT_TRUE(GespeicherteIDs().isEmpty());
 }
 
+// A manual row's texts are typed into the grid: each stays within its column (type 5, construction
+// 100 characters), control characters pasted with them are dropped.
+TEST_F(HKSeite, TextsOfAManualRowStayWithinTheirColumns) {
+    Oeffne();
+    THeizflaechen& h = Raum();
+    h.BtnNewHKClick(nullptr);
+    const QString sID = G().cell(HKSpalte::ID, 1);
+    G().selectCell(HKSpalte::Manuell, 1);
+    G().cells().toggleCheckBox(HKSpalte::Manuell, 1);
+    hook.clear();
+    EXPECT_FALSE(G().cells().editCell(HKSpalte::Typ, 1, QStringLiteral("Typ 22 Plan")));
+    ASSERT_EQ(hook.captions(), QStringList{QStringLiteral("Hinweis")});
+    EXPECT_EQ(hook.shown()[0].text, QStringLiteral("Der Text ist zu lang: dieses Feld nimmt höchstens 5 Zeichen auf."));
+    EXPECT_TRUE(G().cells().editCell(HKSpalte::Typ, 1, QStringLiteral("22")));
+
+    hook.clear();
+    const QString sBauart = G().cell(HKSpalte::Bauart, 1);
+    EXPECT_EQ(G().cells().paste(HKSpalte::Bauart, 1, QString(101, QLatin1Char('B'))), 0);
+    ASSERT_EQ(hook.captions(), QStringList{QStringLiteral("Hinweis")});
+    EXPECT_EQ(hook.shown()[0].text,
+              QStringLiteral("Der eingefügte Text ist zu lang: dieses Feld nimmt höchstens 100 Zeichen auf."));
+    EXPECT_EQ(G().cell(HKSpalte::Bauart, 1), sBauart);
+    EXPECT_EQ(G().cells().paste(HKSpalte::Bauart, 1, QStringLiteral("Guss\x01radiator")), 1);
+    EXPECT_EQ(G().cell(HKSpalte::Bauart, 1), QStringLiteral("Gussradiator"));
+    h.BtnHKVSaveClick(nullptr);
+    EXPECT_EQ(Feldwert(qPrintable(sID), "Typ"), QStringLiteral("22"));
+    EXPECT_EQ(Feldwert(qPrintable(sID), "Bauart"), QStringLiteral("Gussradiator"));
+}
+
 TEST_F(HKSeite, ValveConnectionFollowsTheType) {
     Oeffne();
     Gespeichert("00000000000001", "R1", kFlach);
