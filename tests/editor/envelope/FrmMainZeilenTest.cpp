@@ -10,6 +10,7 @@
 #include "platform/sys/Shell.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Grid.h"
+#include "platform/ui/Widgets.h"
 #include "tests/editor/envelope/Huellfenster.h"
 #include "tests/support/QtAusgabe.h"
 
@@ -341,6 +342,22 @@ TEST_F(FrmMainZeilenTest, ZellwahlZeigtKommentarUndStelltBreiten) {
         EXPECT_EQ(Teil<QLineEdit>("EdKomm")->text(), c.sKomm) << c.c;
         EXPECT_TRUE(Teil<QLabel>("PnlStatus")->text().startsWith(" Spalte ")) << c.c;
     }
+}
+
+// A comment stored longer than the field lets anyone type is shown and kept whole: leaving the
+// field must not cut what the row holds.
+TEST_F(FrmMainZeilenTest, EinLangerGespeicherterKommentarBleibtGanz) {
+    TFrmMain& f = Oeffne({"WA", "FA"});
+    f.show();
+    const QString sLang = QString(300, QLatin1Char('k'));
+    f.Zeilen()[1].Text(SpKommentar) = sLang;
+    Waehle(SpBezeichnung, 2);
+    auto* ed = Teil<QLineEdit>("EdKomm");
+    EXPECT_EQ(ed->text(), sLang);
+    ed->setFocus();
+    QApplication::processEvents();
+    platform::finishFocusedInput(&f);
+    EXPECT_EQ(f.Zeilen()[1].Text(SpKommentar), sLang);
 }
 
 TEST_F(FrmMainZeilenTest, MitKostenoptionZeigtDerSummenknopfNurDasMenue) {
