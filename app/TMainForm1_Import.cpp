@@ -68,14 +68,6 @@ QStringList BekannteSpalten(const QString& sTabelle) {
     return def ? def->columnNames() : QStringList();
 }
 
-// The project's name as a message shows it: without control characters, not beyond a line.
-QString Anzeigename(QString s) {
-    for (QChar& c : s)
-        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
-            c = QLatin1Char(' ');
-    return s.size() > 60 ? s.left(60) + QStringLiteral("…") : s;
-}
-
 // The project's texts in an archived table file (open through openForeignTable, its columns
 // `spalten`) that their field could never hold: longer than the column, or with a control
 // character. Empty when all fit, else "<column>" and why, for the message.
@@ -106,13 +98,9 @@ std::optional<QPair<QString, QString>> UnhaltbarerText(const QString& sDatei, co
     st.bind(QStringLiteral(":id"), sAltID);
     for (st.exec(); st.next();) {
         for (int i = 0; i < texte.size(); ++i) {
-            const QString s = st.text(i);
-            if (laengen.at(i) > 0 && s.size() > laengen.at(i))
-                return QPair<QString, QString>(
-                    texte.at(i),
-                    QStringLiteral("%1 Zeichen, das Feld fasst %2").arg(s.size()).arg(laengen.at(i)));
-            if (HatFremdeSteuerzeichen(s))
-                return QPair<QString, QString>(texte.at(i), QStringLiteral("Steuerzeichen"));
+            const QString sWeil = UnhaltbarWeil(st.text(i), laengen.at(i));
+            if (!sWeil.isEmpty())
+                return QPair<QString, QString>(texte.at(i), sWeil);
         }
     }
     return std::nullopt;
@@ -303,7 +291,7 @@ bool TMainForm1::ImportiereProjekt(const QString& sDatei) {
                     QStringLiteral(
                         "Das Archiv wird nicht importiert: Im Projekt '%1' enthält das Feld '%2' der "
                         "Tabellendatei '%3' einen Text, den das Feld nicht aufnehmen kann (%4).")
-                        .arg(Anzeigename(sName), u->first, t.sTabelle, u->second);
+                        .arg(TextFuerMeldung(sName, 60), u->first, t.sTabelle, u->second);
                 platform::showMessage(sText, QStringLiteral("Fehler"), platform::Buttons::Ok,
                                       platform::Icon::Error);
                 slImportLog << sText;

@@ -44,6 +44,16 @@ inline QString TextFuerMeldung(QString s, qsizetype iLaenge) {
     return s.size() > iLaenge ? s.left(iLaenge) + QStringLiteral("…") : s;
 }
 
+// Why a column of iLaenge characters (0: no limit) could not hold the text, as messages name it
+// ("60 Zeichen, das Feld fasst 50", "Steuerzeichen"); empty when it can.
+inline QString UnhaltbarWeil(const QString& s, int iLaenge) {
+    if (iLaenge > 0 && s.size() > iLaenge)
+        return QStringLiteral("%1 Zeichen, das Feld fasst %2").arg(s.size()).arg(iLaenge);
+    if (HatFremdeSteuerzeichen(s))
+        return QStringLiteral("Steuerzeichen");
+    return QString();
+}
+
 // The first text of a row record (schema/Zeilen.h) that its column could not hold: the column
 // and why ("60 Zeichen, das Feld fasst 50", "Steuerzeichen"), as the archive import names it.
 template <class TZeile> std::optional<QPair<QString, QString>> UnpassenderText(const TZeile& z) {
@@ -52,13 +62,10 @@ template <class TZeile> std::optional<QPair<QString, QString>> UnpassenderText(c
     for (qsizetype i = 0; i < spalten.size() && i < werte.size(); ++i) {
         if (werte.at(i).typeId() != QMetaType::QString)
             continue;
-        const QString s = werte.at(i).toString();
-        const int iLaenge = Feldlaenge(QString(TZeile::Tabelle()), spalten.at(i));
-        if (iLaenge > 0 && s.size() > iLaenge)
-            return QPair<QString, QString>(spalten.at(i),
-                                           QStringLiteral("%1 Zeichen, das Feld fasst %2").arg(s.size()).arg(iLaenge));
-        if (HatFremdeSteuerzeichen(s))
-            return QPair<QString, QString>(spalten.at(i), QStringLiteral("Steuerzeichen"));
+        const QString sWeil =
+            UnhaltbarWeil(werte.at(i).toString(), Feldlaenge(QString(TZeile::Tabelle()), spalten.at(i)));
+        if (!sWeil.isEmpty())
+            return QPair<QString, QString>(spalten.at(i), sWeil);
     }
     return std::nullopt;
 }

@@ -23,14 +23,6 @@
 
 namespace {
 
-// The typographic minus sign and the en dash are written as the minus the filters know.
-QString MitMinus(QString s) {
-    for (QChar& c : s)
-        if (c == QChar(0x2212) || c == QChar(0x2013))
-            c = QLatin1Char('-');
-    return s;
-}
-
 // A text as an input takes it: blanks and line ends around it (a spreadsheet cell copied) go.
 QString Bereinigt(const QString& s) {
     return MitMinus(s).trimmed();

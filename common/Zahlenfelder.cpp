@@ -192,15 +192,19 @@ const TZahlenfeld* Zahlenfeld(const QString& sFenster, const QString& sElement, 
     return nullptr;
 }
 
+QString MitMinus(QString s) {
+    for (QChar& c : s)
+        if (c == QChar(0x2212) || c == QChar(0x2013))
+            c = QLatin1Char('-');
+    return s;
+}
+
 TEingabe PruefeZahlenText(const TZahlenfeld& f, const QString& sText, double dMin, double dMax) {
     if (sText.isEmpty())
         return f.bPflicht ? TEingabe::Leer : TEingabe::Gut;
     // The typographic minus signs count as the minus; exponents, NaN, infinity and blanks inside
     // are no number an input takes.
-    QString s = sText;
-    for (QChar& c : s)
-        if (c == QChar(0x2212) || c == QChar(0x2013))
-            c = QLatin1Char('-');
+    const QString s = MitMinus(sText);
     if (!NurErlaubteZeichen(f.eZeichen, s) || !TBib::IstZahl(s))
         return TEingabe::KeineZahl;
     const double v = TBib::Text2Zahl(s);

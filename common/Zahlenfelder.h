@@ -45,6 +45,8 @@ const std::vector<TZahlenfeld>& Zahlenfelder();
 // The entry of a control or grid column; nullptr when the table has none.
 const TZahlenfeld* Zahlenfeld(const QString& sFenster, const QString& sElement,
                               const QString& sSpalte = QString());
+// The typographic minus sign and the en dash written as the minus the inputs know.
+QString MitMinus(QString s);
 // Judges a text as the input would take it (the caller trims surrounding blanks and line ends)
 // against the given limits (the entry's, or ones the window set at run time).
 TEingabe PruefeZahlenText(const TZahlenfeld& f, const QString& sText, double dMin, double dMax);

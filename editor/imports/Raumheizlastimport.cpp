@@ -31,13 +31,8 @@ QString* Spalte(TImportZeile& z, int iSpalte) {
 // A number as the room's record stores it: without blanks around it, with the decimal comma and
 // the plain minus (the check took the point and the typographic minus as well).
 QString Zahltext(const QString& s) {
-    QString t = s.trimmed();
-    for (QChar& c : t) {
-        if (c == QLatin1Char('.'))
-            c = QLatin1Char(',');
-        else if (c == QChar(0x2212) || c == QChar(0x2013))
-            c = QLatin1Char('-');
-    }
+    QString t = MitMinus(s.trimmed());
+    t.replace(QLatin1Char('.'), QLatin1Char(','));
     return t;
 }
 
