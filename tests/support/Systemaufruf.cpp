@@ -1,0 +1,88 @@
+#include "tests/support/Systemaufruf.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QThread>
+
+#include <csignal>
+
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+// True once a tracer is attached to the process.
+bool WirdVerfolgt(pid_t pid) {
+    QFile f(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray& z : f.readAll().split('\n'))
+        if (z.startsWith("TracerPid:"))
+            return z.mid(10).trimmed().toInt() != 0;
+    return false;
+}
+
+} // namespace
+
+QString ImKindGetoetet(const TAbbruchstelle& stelle, const std::function<void()>& routine) {
+    const QString sStrace = QStandardPaths::findExecutable(QStringLiteral("strace"));
+    if (sStrace.isEmpty())
+        return QStringLiteral("strace fehlt");
+    int los[2];
+    if (::pipe(los) != 0)
+        return QStringLiteral("pipe");
+    const pid_t pid = ::fork();
+    if (pid < 0)
+        return QStringLiteral("fork");
+    if (pid == 0) {
+        ::close(los[1]);
+        ::prctl(PR_SET_PTRACER, PR_SET_PTRACER_ANY);
+        char c = 0;
+        // Waits until strace is attached.
+        if (::read(los[0], &c, 1) == 1)
+            routine();
+        ::_exit(0);
+    }
+    ::close(los[0]);
+    QStringList args{QStringLiteral("-qq"), QStringLiteral("-o"), QStringLiteral("/dev/null"),
+                     QStringLiteral("-p"), QString::number(pid), QStringLiteral("-e"),
+                     QStringLiteral("trace=") + stelle.sAufruf, QStringLiteral("-e"),
+                     QStringLiteral("inject=%1:signal=SIGKILL:when=%2").arg(stelle.sAufruf).arg(stelle.iMal)};
+    for (const QString& d : stelle.dateien)
+        args << QStringLiteral("-P") << d;
+    QProcess strace;
+    strace.setProcessChannelMode(QProcess::MergedChannels);
+    strace.start(sStrace, args);
+    QString sGrund;
+    const QDeadlineTimer frist(10000);
+    if (!strace.waitForStarted()) {
+        sGrund = QStringLiteral("strace startet nicht");
+    } else {
+        while (!WirdVerfolgt(pid) && !frist.hasExpired() && strace.state() == QProcess::Running)
+            QThread::msleep(5);
+        if (!WirdVerfolgt(pid))
+            sGrund = QStringLiteral("strace hängt sich nicht an: ") + QString::fromLocal8Bit(strace.readAll());
+    }
+    if (sGrund.isEmpty())
+        (void)!::write(los[1], "x", 1);
+    else
+        ::kill(pid, SIGKILL);
+    ::close(los[1]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    if (!strace.waitForFinished(10000)) {
+        strace.kill();
+        strace.waitForFinished();
+    }
+    if (!sGrund.isEmpty())
+        return sGrund;
+    if (!WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL)
+        return QStringLiteral("Das Kind endete, ohne %1 Nr. %2 zu erreichen (Status %3).")
+            .arg(stelle.sAufruf)
+            .arg(stelle.iMal)
+            .arg(status);
+    return {};
+}
