@@ -253,6 +253,90 @@ TEST_F(ParadoxTest, ATableFileCutAnywhereFailsTheTable) {
     EXPECT_EQ(zurueck.zeilen.at(3).at(2).toByteArray(), Bytes(3004, 4));
 }
 
+// A header whose record count is not what the data blocks hold fails the table like a cut one:
+// pxlib alone drops the records past a lowered count and reads a raised count's zeros as rows.
+TEST_F(ParadoxTest, ARecordCountTheBlocksDoNotHoldFailsTheTable) {
+    TParadoxTabelle t;
+    t.felder = {{QStringLiteral("Nr"), QLatin1Char('A'), 10}, {QStringLiteral("Wert"), QLatin1Char('N'), 8}};
+    const int iZeilen = 300;
+    for (int i = 1; i <= iZeilen; ++i)
+        t.zeilen.append({QString::number(i), double(i) / 4});
+    Schreibe(t);
+    QFile f(Datei(QStringLiteral("T.DB")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray heil = f.readAll();
+    f.close();
+    const auto le16 = [](const QByteArray& b, int i) { return int(quint8(b[i])) | int(quint8(b[i + 1])) << 8; };
+    const auto setze16 = [](QByteArray& b, int i, int w) {
+        b[i] = char(w & 0xff);
+        b[i + 1] = char((w >> 8) & 0xff);
+    };
+    const auto setze32 = [](QByteArray& b, int i, int w) {
+        for (int k = 0; k < 4; ++k)
+            b[i + k] = char((w >> (8 * k)) & 0xff);
+    };
+    // Header: record size, header size, block size in KB, record count, blocks, first and last block.
+    const int iSatz = le16(heil, 0);
+    const int iKopf = le16(heil, 2);
+    const int iBlock = int(quint8(heil[5])) * 1024;
+    ASSERT_EQ(le16(heil, 6), iZeilen);
+    ASSERT_GE(le16(heil, 0x0c), 2) << "the rows fill several blocks";
+    const int iLetzter = iKopf + (le16(heil, 0x10) - 1) * iBlock; // where the last block begins
+    const int iImLetzten = le16(heil, iLetzter + 4) / iSatz + 1;  // its records
+    ASSERT_LT(6 + (iImLetzten + 2) * iSatz, iBlock) << "room for two more records in the last block";
+
+    struct Fall {
+        int iKopfZahl;  // the header's record count
+        int iBlockMehr; // records added to the last block's own count
+        const char* warum;
+    };
+    const Fall faelle[] = {
+        {iZeilen - 1, 0, "a header count one below the blocks' count"},
+        {iZeilen - iImLetzten, 0, "a header count without the last block"},
+        {1, 0, "a header count of one"},
+        {0, 0, "a header count of none"},
+        {iZeilen + 1, 0, "a header count above the blocks' count"},
+        {iZeilen + 2, 2, "a count raised in header and block alike: zero-filled records"},
+        {iZeilen + 1, 1, "one zero-filled record"},
+        {iZeilen, 1, "a block count raised alone"},
+    };
+    for (const Fall& fall : faelle) {
+        QByteArray b = heil;
+        setze32(b, 6, fall.iKopfZahl);
+        setze16(b, iLetzter + 4, (iImLetzten + fall.iBlockMehr - 1) * iSatz);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(b);
+        f.close();
+        TParadoxTabelle zurueck;
+        QString sFehler;
+        EXPECT_FALSE(LiesParadoxTabelle(Datei(QStringLiteral("T.DB")), zurueck, sFehler)) << fall.warum;
+        EXPECT_TRUE(zurueck.zeilen.isEmpty()) << fall.warum;
+        EXPECT_TRUE(sFehler.contains(QStringLiteral("Tabelle ist beschädigt")))
+            << fall.warum << ": " << sFehler.toStdString();
+    }
+    // Whole again, it is read whole.
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(heil);
+    f.close();
+    TParadoxTabelle zurueck;
+    QString sFehler;
+    ASSERT_TRUE(LiesParadoxTabelle(Datei(QStringLiteral("T.DB")), zurueck, sFehler)) << sFehler.toStdString();
+    ASSERT_EQ(zurueck.zeilen.size(), iZeilen);
+    EXPECT_EQ(zurueck.zeilen.last().at(0).toString(), QString::number(iZeilen));
+    EXPECT_EQ(zurueck.zeilen.last().at(1).toDouble(), double(iZeilen) / 4);
+}
+
+// A table without rows stays readable.
+TEST_F(ParadoxTest, AnEmptyTableIsReadWithoutRows) {
+    TParadoxTabelle t = BlobTabelle();
+    Schreibe(t);
+    TParadoxTabelle zurueck;
+    QString sFehler;
+    ASSERT_TRUE(LiesParadoxTabelle(Datei(QStringLiteral("T.DB")), zurueck, sFehler)) << sFehler.toStdString();
+    EXPECT_EQ(zurueck.felder.size(), 3);
+    EXPECT_TRUE(zurueck.zeilen.isEmpty());
+}
+
 // The blob file is found whatever the case of its name, as tables copied from Windows have it.
 TEST_F(ParadoxTest, BlobFileIsFoundInAnyCase) {
     TParadoxTabelle t = BlobTabelle();
