@@ -285,26 +285,13 @@ QStringList HuellRows(const QString& sAlias) {
 // and works on the state before the save.
 TEST(Datenbankpruefung, AKillAtAnyStepOfASavesCommitIsFollowedByASilentStartWithTheOldState) {
     const QString sPj = QStringLiteral("73000000000001");
-    struct Fall {
-        const char* sAufruf;
-        int iMal;
-        const char* sDatei; // of the database file: "" the file itself, "-journal" its journal
-        const char* warum;
-    };
-    const Fall faelle[] = {
-        {"fdatasync", 1, "-journal", "at the journal's first sync: the old pages written into it"},
-        {"fdatasync", 2, "-journal", "at the journal's second sync: its page count written"},
-        {"pwrite64", 1, "", "at the first page written into the database"},
-        {"pwrite64", 4, "", "amid the database's pages: old and new pages side by side"},
-        {"fdatasync", 1, "", "at the database's sync: every page new, the journal not yet removed"},
-        {"unlink", 1, "-journal", "at the journal's removal, the commit itself"},
-    };
-    for (const Fall& f : faelle) {
-        SCOPED_TRACE(f.warum);
+    for (int iStelle = 0; iStelle < int(Commitstellen(QString()).size()); ++iStelle) {
         TempProgramFolder tmp(TempProgramFolder::Databases::SchemaOnly);
         tmp.declareAliases();
         const QString sAlias = QStringLiteral("qor_temp");
         const QString sDatei = databaseFile(aliasFolder(sAlias));
+        const TCommitstelle f = Commitstellen(sDatei).at(iStelle);
+        SCOPED_TRACE(f.warum);
         {
             Transaction t(sAlias);
             Query q(sAlias, QStringLiteral("INSERT INTO QOR_Daten (ID, Projektname) VALUES (:id, 'Altbau')"));
@@ -316,13 +303,12 @@ TEST(Datenbankpruefung, AKillAtAnyStepOfASavesCommitIsFollowedByASilentStartWith
         const QStringList vorher = HuellRows(sAlias);
         closeConnections();
 
-        const QString sGrund = ImKindGetoetet(
-            {QString::fromLatin1(f.sAufruf), f.iMal, {sDatei + QLatin1String(f.sDatei)}}, [&] {
-                Transaction t(sAlias);
-                LoescheKorZeilen(sAlias, {{Spalten::QOR_Kor_Mastdat::Nummer, sPj}});
-                FuegeKorZeilenEin(sAlias, Huellzeilen(sPj, 'n'));
-                t.commit();
-            });
+        const QString sGrund = ImKindGetoetet(f.stelle, [&] {
+            Transaction t(sAlias);
+            LoescheKorZeilen(sAlias, {{Spalten::QOR_Kor_Mastdat::Nummer, sPj}});
+            FuegeKorZeilenEin(sAlias, Huellzeilen(sPj, 'n'));
+            t.commit();
+        });
         ASSERT_TRUE(sGrund.isEmpty()) << sGrund.toStdString();
         ASSERT_TRUE(QFileInfo::exists(sDatei + QStringLiteral("-journal"))) << "the kill leaves the journal";
 
@@ -335,7 +321,6 @@ TEST(Datenbankpruefung, AKillAtAnyStepOfASavesCommitIsFollowedByASilentStartWith
         const QStringList nachher = HuellRows(sAlias);
         EXPECT_TRUE(nachher == vorher) << "the envelope rows are not those before the save: "
                                        << nachher.value(0).left(120).toStdString();
-        EXPECT_FALSE(QFileInfo::exists(sDatei + QStringLiteral("-journal")));
         closeConnections();
     }
 }

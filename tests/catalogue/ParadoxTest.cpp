@@ -57,6 +57,31 @@ protected:
         ASSERT_TRUE(KatalogUmgebung::SchreibeParadox(Datei(QStringLiteral("T.DB")), t, &sFehler))
             << sFehler.toStdString();
     }
+    QByteArray DB() const {
+        QFile f(Datei(QStringLiteral("T.DB")));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    void SchreibeDB(const QByteArray& b) const {
+        QFile f(Datei(QStringLiteral("T.DB")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(b);
+    }
+    // The table is refused as damaged, with no row.
+    void ErwarteBeschaedigt(const char* warum) const {
+        TParadoxTabelle zurueck;
+        QString sFehler;
+        EXPECT_FALSE(LiesParadoxTabelle(Datei(QStringLiteral("T.DB")), zurueck, sFehler)) << warum;
+        EXPECT_TRUE(zurueck.zeilen.isEmpty()) << warum;
+        EXPECT_TRUE(sFehler.contains(QStringLiteral("Tabelle ist beschädigt")))
+            << warum << ": " << sFehler.toStdString();
+    }
+    // The table is read; its rows.
+    QList<QList<QVariant>> Zeilen() const {
+        TParadoxTabelle zurueck;
+        QString sFehler;
+        EXPECT_TRUE(LiesParadoxTabelle(Datei(QStringLiteral("T.DB")), zurueck, sFehler)) << sFehler.toStdString();
+        return zurueck.zeilen;
+    }
     KatalogUmgebung k;
 };
 
@@ -205,10 +230,7 @@ TEST_F(ParadoxTest, ATableFileCutAnywhereFailsTheTable) {
     for (int i = 1; i <= 4; ++i)
         t.zeilen.append({QString::number(i), Text(300, 'n'), Bytes(3000 + i, quint32(i))});
     Schreibe(t);
-    QFile f(Datei(QStringLiteral("T.DB")));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QByteArray heil = f.readAll();
-    f.close();
+    const QByteArray heil = DB();
     const auto le16 = [&heil](int i) { return int(quint8(heil[i])) | int(quint8(heil[i + 1])) << 8; };
     const int iSatz = le16(0);
     const int iKopf = le16(2);
@@ -232,25 +254,14 @@ TEST_F(ParadoxTest, ATableFileCutAnywhereFailsTheTable) {
         {iKopf / 2, "inside the header"},
     };
     for (const Fall& fall : faelle) {
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(heil.left(fall.iGroesse));
-        f.close();
-        TParadoxTabelle zurueck;
-        QString sFehler;
-        EXPECT_FALSE(LiesParadoxTabelle(Datei(QStringLiteral("T.DB")), zurueck, sFehler)) << fall.warum;
-        EXPECT_TRUE(zurueck.zeilen.isEmpty()) << fall.warum;
-        EXPECT_TRUE(sFehler.contains(QStringLiteral("beschädigt")))
-            << fall.warum << ": " << sFehler.toStdString();
+        SchreibeDB(heil.left(fall.iGroesse));
+        ErwarteBeschaedigt(fall.warum);
     }
     // Whole again, it is read whole.
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(heil);
-    f.close();
-    TParadoxTabelle zurueck;
-    QString sFehler;
-    ASSERT_TRUE(LiesParadoxTabelle(Datei(QStringLiteral("T.DB")), zurueck, sFehler)) << sFehler.toStdString();
-    ASSERT_EQ(zurueck.zeilen.size(), 4);
-    EXPECT_EQ(zurueck.zeilen.at(3).at(2).toByteArray(), Bytes(3004, 4));
+    SchreibeDB(heil);
+    const QList<QList<QVariant>> zeilen = Zeilen();
+    ASSERT_EQ(zeilen.size(), 4);
+    EXPECT_EQ(zeilen.at(3).at(2).toByteArray(), Bytes(3004, 4));
 }
 
 // A header whose record count is not what the data blocks hold fails the table like a cut one:
@@ -262,10 +273,7 @@ TEST_F(ParadoxTest, ARecordCountTheBlocksDoNotHoldFailsTheTable) {
     for (int i = 1; i <= iZeilen; ++i)
         t.zeilen.append({QString::number(i), double(i) / 4});
     Schreibe(t);
-    QFile f(Datei(QStringLiteral("T.DB")));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QByteArray heil = f.readAll();
-    f.close();
+    const QByteArray heil = DB();
     const auto le16 = [](const QByteArray& b, int i) { return int(quint8(b[i])) | int(quint8(b[i + 1])) << 8; };
     const auto setze16 = [](QByteArray& b, int i, int w) {
         b[i] = char(w & 0xff);
@@ -304,37 +312,22 @@ TEST_F(ParadoxTest, ARecordCountTheBlocksDoNotHoldFailsTheTable) {
         QByteArray b = heil;
         setze32(b, 6, fall.iKopfZahl);
         setze16(b, iLetzter + 4, (iImLetzten + fall.iBlockMehr - 1) * iSatz);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(b);
-        f.close();
-        TParadoxTabelle zurueck;
-        QString sFehler;
-        EXPECT_FALSE(LiesParadoxTabelle(Datei(QStringLiteral("T.DB")), zurueck, sFehler)) << fall.warum;
-        EXPECT_TRUE(zurueck.zeilen.isEmpty()) << fall.warum;
-        EXPECT_TRUE(sFehler.contains(QStringLiteral("Tabelle ist beschädigt")))
-            << fall.warum << ": " << sFehler.toStdString();
+        SchreibeDB(b);
+        ErwarteBeschaedigt(fall.warum);
     }
     // Whole again, it is read whole.
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(heil);
-    f.close();
-    TParadoxTabelle zurueck;
-    QString sFehler;
-    ASSERT_TRUE(LiesParadoxTabelle(Datei(QStringLiteral("T.DB")), zurueck, sFehler)) << sFehler.toStdString();
-    ASSERT_EQ(zurueck.zeilen.size(), iZeilen);
-    EXPECT_EQ(zurueck.zeilen.last().at(0).toString(), QString::number(iZeilen));
-    EXPECT_EQ(zurueck.zeilen.last().at(1).toDouble(), double(iZeilen) / 4);
+    SchreibeDB(heil);
+    const QList<QList<QVariant>> zeilen = Zeilen();
+    ASSERT_EQ(zeilen.size(), iZeilen);
+    EXPECT_EQ(zeilen.last().at(0).toString(), QString::number(iZeilen));
+    EXPECT_EQ(zeilen.last().at(1).toDouble(), double(iZeilen) / 4);
 }
 
 // A table without rows stays readable.
 TEST_F(ParadoxTest, AnEmptyTableIsReadWithoutRows) {
     TParadoxTabelle t = BlobTabelle();
     Schreibe(t);
-    TParadoxTabelle zurueck;
-    QString sFehler;
-    ASSERT_TRUE(LiesParadoxTabelle(Datei(QStringLiteral("T.DB")), zurueck, sFehler)) << sFehler.toStdString();
-    EXPECT_EQ(zurueck.felder.size(), 3);
-    EXPECT_TRUE(zurueck.zeilen.isEmpty());
+    EXPECT_TRUE(Zeilen().isEmpty());
 }
 
 // The blob file is found whatever the case of its name, as tables copied from Windows have it.

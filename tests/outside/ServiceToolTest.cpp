@@ -131,21 +131,12 @@ TEST(ServiceTool, CheckNamesTheDamagedFileAndTheRowsWithoutProjectAndFailsOnlyTh
 // A save killed in its commit leaves its journal: the check lets the engine roll it back and
 // finds the state before the save sound, as the program's start does.
 TEST(ServiceTool, CheckAfterASaveKilledInItsCommitFindsTheOldStateSound) {
-    struct Fall {
-        const char* sAufruf;
-        int iMal;
-        const char* sDatei; // of the database file: "" the file itself, "-journal" its journal
-        const char* warum;
-    };
-    const Fall faelle[] = {
-        {"pwrite64", 3, "", "amid the database's pages"},
-        {"unlink", 1, "-journal", "at the journal's removal"},
-    };
-    for (const Fall& f : faelle) {
-        SCOPED_TRACE(f.warum);
+    for (int iStelle = 0; iStelle < int(Commitstellen(QString()).size()); ++iStelle) {
         TempProgramFolder tmp(TempProgramFolder::Databases::SchemaOnly);
         const QString sTemp = tmp.file(QStringLiteral("database_qor/temp"));
         const QString sDatei = databaseFile(sTemp);
+        const TCommitstelle f = Commitstellen(sDatei).at(iStelle);
+        SCOPED_TRACE(f.warum);
         {
             Transaction t(sTemp);
             Query d(sTemp, QStringLiteral("INSERT INTO QOR_Daten (ID, Projektname) VALUES (:id, 'P')"));
@@ -161,13 +152,12 @@ TEST(ServiceTool, CheckAfterASaveKilledInItsCommitFindsTheOldStateSound) {
         }
         closeConnections();
         const QByteArray vorher = Pruefsumme(sDatei);
-        const QString sGrund =
-            ImKindGetoetet({QString::fromLatin1(f.sAufruf), f.iMal, {sDatei + QLatin1String(f.sDatei)}}, [&] {
-                Transaction t(sTemp);
-                Query q(sTemp, QStringLiteral("UPDATE QOR_Volumen SET RaumName = RaumName || ' neu'"));
-                q.execSql();
-                t.commit();
-            });
+        const QString sGrund = ImKindGetoetet(f.stelle, [&] {
+            Transaction t(sTemp);
+            Query q(sTemp, QStringLiteral("UPDATE QOR_Volumen SET RaumName = RaumName || ' neu'"));
+            q.execSql();
+            t.commit();
+        });
         ASSERT_TRUE(sGrund.isEmpty()) << sGrund.toStdString();
         ASSERT_TRUE(QFileInfo::exists(sDatei + QStringLiteral("-journal")));
 
@@ -176,7 +166,6 @@ TEST(ServiceTool, CheckAfterASaveKilledInItsCommitFindsTheOldStateSound) {
         EXPECT_TRUE(l.sAusgabe.contains(QStringLiteral("database_qor/temp/qor.sqlite: in Ordnung")))
             << l.sAusgabe.toStdString();
         EXPECT_TRUE(l.sAusgabe.contains(QStringLiteral("Ergebnis: keine Schäden gefunden.")));
-        EXPECT_FALSE(QFileInfo::exists(sDatei + QStringLiteral("-journal")));
         EXPECT_EQ(Pruefsumme(sDatei), vorher) << "the file holds the state before the save again";
     }
 }

@@ -27,6 +27,21 @@ bool WirdVerfolgt(pid_t pid) {
 
 } // namespace
 
+QList<TCommitstelle> Commitstellen(const QString& sDatenbank) {
+    const QString sJournal = sDatenbank + QStringLiteral("-journal");
+    const auto stelle = [](const char* sAufruf, int iMal, const QString& sDatei) {
+        return TAbbruchstelle{QString::fromLatin1(sAufruf), iMal, {sDatei}};
+    };
+    return {
+        {stelle("fdatasync", 1, sJournal), "at the journal's first sync: the old pages written into it"},
+        {stelle("fdatasync", 2, sJournal), "at the journal's second sync: its page count written"},
+        {stelle("pwrite64", 1, sDatenbank), "at the first page written into the database"},
+        {stelle("pwrite64", 4, sDatenbank), "amid the database's pages: old and new pages side by side"},
+        {stelle("fdatasync", 1, sDatenbank), "at the database's sync: every page new, the journal not yet removed"},
+        {stelle("unlink", 1, sJournal), "at the journal's removal, the commit itself"},
+    };
+}
+
 QString ImKindGetoetet(const TAbbruchstelle& stelle, const std::function<void()>& routine) {
     const QString sStrace = QStandardPaths::findExecutable(QStringLiteral("strace"));
     if (sStrace.isEmpty())

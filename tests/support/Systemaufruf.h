@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -13,6 +14,15 @@ struct TAbbruchstelle {
     int iMal = 1;        // the n-th such call on the files
     QStringList dateien; // absolute paths (a file the routine creates may be named before it exists)
 };
+
+// The steps of a commit in the engine's journal mode (the old pages into the journal, its syncs,
+// the new pages into the database file, its sync, the journal's removal), each a point where a
+// kill leaves the journal beside the database.
+struct TCommitstelle {
+    TAbbruchstelle stelle;
+    const char* warum;
+};
+QList<TCommitstelle> Commitstellen(const QString& sDatenbank);
 
 // Runs routine in a child killed at the point. Empty when the child died of SIGKILL there;
 // otherwise why not (no strace, the child ended without reaching the point, ...). Connections of
