@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QThread>
 
 #include <csignal>
 
@@ -62,7 +61,8 @@ QString ImKindGetoetet(const TAbbruchstelle& stelle, const std::function<void()>
         ::_exit(0);
     }
     ::close(los[0]);
-    QStringList args{QStringLiteral("-qq"), QStringLiteral("-o"), QStringLiteral("/dev/null"),
+    // Without -q strace says "Process N attached" once every later call of the child is traced.
+    QStringList args{QStringLiteral("-o"), QStringLiteral("/dev/null"),
                      QStringLiteral("-p"), QString::number(pid), QStringLiteral("-e"),
                      QStringLiteral("trace=") + stelle.sAufruf, QStringLiteral("-e"),
                      QStringLiteral("inject=%1:signal=SIGKILL:when=%2").arg(stelle.sAufruf).arg(stelle.iMal)};
@@ -76,10 +76,13 @@ QString ImKindGetoetet(const TAbbruchstelle& stelle, const std::function<void()>
     if (!strace.waitForStarted()) {
         sGrund = QStringLiteral("strace startet nicht");
     } else {
-        while (!WirdVerfolgt(pid) && !frist.hasExpired() && strace.state() == QProcess::Running)
-            QThread::msleep(5);
-        if (!WirdVerfolgt(pid))
-            sGrund = QStringLiteral("strace hängt sich nicht an: ") + QString::fromLocal8Bit(strace.readAll());
+        QByteArray ausgabe;
+        while (!ausgabe.contains("attached") && !frist.hasExpired() && strace.state() == QProcess::Running) {
+            strace.waitForReadyRead(50);
+            ausgabe += strace.readAll();
+        }
+        if (!ausgabe.contains("attached") || !WirdVerfolgt(pid))
+            sGrund = QStringLiteral("strace hängt sich nicht an: ") + QString::fromLocal8Bit(ausgabe);
     }
     if (sGrund.isEmpty())
         (void)!::write(los[1], "x", 1);
