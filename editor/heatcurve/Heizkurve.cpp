@@ -226,3 +226,9 @@ THeizkurvenSchrittFolge HeizkurvenSchrittFolge(THeizkurvenSchritt schritt) {
     }
     return f;
 }
+
+double HeizkurvenAchseObenC(double dHoechsteVorlaufC) {
+    if (!std::isfinite(dHoechsteVorlaufC) || dHoechsteVorlaufC <= dAchseVLObenC)
+        return dAchseVLObenC;
+    return std::ceil(dHoechsteVorlaufC / dAchseSchrittK - 1e-9) * dAchseSchrittK;
+}
