@@ -230,5 +230,6 @@ THeizkurvenSchrittFolge HeizkurvenSchrittFolge(THeizkurvenSchritt schritt) {
 double HeizkurvenAchseObenC(double dHoechsteVorlaufC) {
     if (!std::isfinite(dHoechsteVorlaufC) || dHoechsteVorlaufC <= dAchseVLObenC)
         return dAchseVLObenC;
-    return std::ceil(dHoechsteVorlaufC / dAchseSchrittK - 1e-9) * dAchseSchrittK;
+    // Above the curve's top, so that its flat part at the maximum is not drawn on the frame.
+    return (std::floor(dHoechsteVorlaufC / dAchseSchrittK + 1e-9) + 1) * dAchseSchrittK;
 }

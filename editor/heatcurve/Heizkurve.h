@@ -115,8 +115,9 @@ struct THeizkurvenLauf {
 THeizkurvenLauf BerechneHeizkurve(const THeizkurvenSeite& seite, double dVLMaxRohC, double dMittlereRaumTempC,
                                   double dAussenTempNormC);
 
-// The chart's flow-temperature axis: from 20 °C to 75 °C, higher in steps of 5 K where the curve
-// rises above 75 °C, so that its value at the design outside temperature stays in sight. The
+// The chart's flow-temperature axis: from 20 °C to 75 °C; where the curve rises above 75 °C, up to
+// the next step of 5 K above its top, so that its value at the design outside temperature (and
+// the flat part at the maximum) stays in sight. The
 // outside-temperature axis spans the curve's rows, −20 °C to 20 °C, with or without a curve.
 inline constexpr double dAchseVLUntenC = 20;
 inline constexpr double dAchseVLObenC = 75;
