@@ -209,9 +209,10 @@ void keepCapitalAccentsWhole(QWidget* root) {
             continue;
         const QFontMetrics fm(l->font());
         const int need = -fm.tightBoundingRect(text).top() - fm.ascent();
+        // As much below as above, so that the text stays on the line of its neighbours' texts.
         const QMargins m = l->contentsMargins();
-        if (need > m.top())
-            l->setContentsMargins(m.left(), need, m.right(), m.bottom());
+        if (need > m.top() || need > m.bottom())
+            l->setContentsMargins(m.left(), std::max(need, m.top()), m.right(), std::max(need, m.bottom()));
     }
 }
 
