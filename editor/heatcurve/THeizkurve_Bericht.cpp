@@ -19,7 +19,7 @@ THeizkurvenWerte THeizkurve::BerichtsWerte() const {
     w.sProjekt = frm.Modell().ProjektName();
     w.sAdresse = frm.Modell().ObjektAdresse();
     w.sDatum = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
-    w.sEintrag = CBWaermeerzHK->currentText();
+    w.sEintrag = CBWaermeerzHK->currentText(); // the planner's words, not the list's key
     w.sHeizkurve = LabReglerVaillant->text();
     w.sAussen = LabAT1->text();
     w.sRaumSoll = LabRSollTemp->text();
@@ -52,7 +52,7 @@ void THeizkurve::BtnDruckHzKurve1Click() {
     auto* dokumente = frm.FindeDienst<TDokumenteDienst>();
     if (!dokumente)
         return;
-    const QString sEintrag = CBWaermeerzHK->currentText();
+    const QString sEintrag = Eintrag();
     // The chart is kept as a bitmap in the program folder; the report takes the picture itself.
     DBChart3->saveImage(platform::programPath(QStringLiteral("Heizkurve.bmp")));
     const THeizkurvenVariante v = HeizkurvenVariante(CBHersteller->currentText(), sEintrag);
