@@ -63,7 +63,7 @@ template <class TZeile> std::optional<QPair<QString, QString>> UnpassenderText(c
         if (werte.at(i).typeId() != QMetaType::QString)
             continue;
         const QString sWeil =
-            UnhaltbarWeil(werte.at(i).toString(), Feldlaenge(QString(TZeile::Tabelle()), spalten.at(i)));
+            UnhaltbarWeil(*static_cast<const QString*>(werte.at(i).constData()), TZeile::Laengen[size_t(i)]);
         if (!sWeil.isEmpty())
             return QPair<QString, QString>(spalten.at(i), sWeil);
     }
