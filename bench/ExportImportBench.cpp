@@ -95,15 +95,20 @@ static void BM_ExportImportPaar(benchmark::State& state) {
     };
     LiesBoden();
     TPaarmessung paar;
+    double dExportCpuMs = 0;
     for (auto _ : state) {
         paar.Boden(LiesBoden);
         paar.Pass([&] {
-            if (!p.Exportiere() || !p.fenster->ImportiereProjekt(p.Archiv()))
+            const double dCpu = CpuMs();
+            const bool bExportiert = p.Exportiere();
+            dExportCpuMs += CpuMs() - dCpu;
+            if (!bExportiert || !p.fenster->ImportiereProjekt(p.Archiv()))
                 state.SkipWithError("export or import failed");
         });
     }
     if (!p.hook.shown().isEmpty())
         state.SkipWithError("unexpected message box");
     paar.Zaehler(state);
+    state.counters["Export_cpu_ms"] = dExportCpuMs / double(state.iterations());
 }
 BENCHMARK(BM_ExportImportPaar)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(5);
