@@ -76,8 +76,8 @@ QString AnpassungsHinweis(const QString& sName, const QList<TArchivAnpassung>& a
     }
     if (angepasst.size() > 10)
         zeilen << QStringLiteral("… und %1 weitere, siehe Datei 'Import.log'.").arg(angepasst.size() - 10);
-    return QStringLiteral("Im Projekt '%1' wurden beim Import Werte angepasst, die kein Feld des Programms "
-                          "hält:\n\n")
+    return QStringLiteral("Im Projekt '%1' wurden beim Import Werte angepasst, die das Programm so nicht "
+                          "speichert:\n\n")
                .arg(TextFuerMeldung(sName, 60)) +
            zeilen.join(QLatin1Char('\n'));
 }

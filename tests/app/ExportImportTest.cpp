@@ -659,8 +659,8 @@ TEST_F(ExportImportTest, ArchivesOfEarlierInputsImportWithTheirValues) {
         if (bHinweis) {
             EXPECT_EQ(hook.shown().at(0).caption, QStringLiteral("Hinweis"));
             EXPECT_TRUE(hook.shown().at(0).text.startsWith(
-                QStringLiteral("Im Projekt '%1' wurden beim Import Werte angepasst, die kein Feld des Programms "
-                               "hält:\n\n")
+                QStringLiteral("Im Projekt '%1' wurden beim Import Werte angepasst, die das Programm so nicht "
+                               "speichert:\n\n")
                     .arg(TextFuerMeldung(daten->sProjektname, 60))))
                 << qPrintable(hook.shown().at(0).text);
             EXPECT_TRUE(hook.shown().at(0).text.contains(QString::fromUtf8(f.sHinweis)))
