@@ -127,11 +127,14 @@ PLATFORM_EXPORT bool runShowingErrors(const DbErrorText& text, const std::functi
 // every copy and text columns the source lacks get ''. The result is what copying row by row
 // through Query gives. Returns the number of rows copied, or -1 having written nothing when one
 // statement cannot give that result (a source column the target lacks, a value Query would
-// convert, a non-text column in `set`): the caller then copies row by row. Throws DbError.
+// convert, a non-text column in `set`): the caller then copies row by row. With checkFit (always
+// for a file from outside, see openForeignTable) also -1 when a text is longer than its column's
+// declared CHAR(n) or holds a control character other than tab and line breaks, or a number is
+// infinite: values its row path must look at. Throws DbError.
 PLATFORM_EXPORT int copyRowsDirect(const QString& sourceAlias, const QString& sourceTable,
                                    const QString& targetAlias, const QString& targetTable,
                                    const QList<QPair<QString, QString>>& where,
-                                   const QList<QPair<QString, QString>>& set);
+                                   const QList<QPair<QString, QString>>& set, bool checkFit = false);
 
 // ---- Database files from outside (unpacked archives) ------------------------------------------
 // What the check of such a file found.
