@@ -11,6 +11,7 @@
 #include "common/TBib.h"
 
 #include "platform/db/Database.h"
+#include "platform/sys/Messages.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Tree.h"
 
@@ -166,12 +167,17 @@ bool THeizkreiseRaeume::HeizlastManuell() const {
     return FlagGesetzt(frm.Modell().Raum().sCBManEingabe);
 }
 
-void THeizkreiseRaeume::RaumNeuBerechnen() {
+bool THeizkreiseRaeume::RaumNeuBerechnen() {
     if (!bRaumGeladen())
-        return;
+        return true;
+    const int iFehler = platform::dbErrorsShown();
     RaumBerechnen();
     frm.MeldeRaumlastGeaendert();
+    // The first database error ends it (one action, one pair of boxes).
+    if (platform::dbErrorsShown() != iFehler)
+        return false;
     RaumdatenSpeichern();
+    return platform::dbErrorsShown() == iFehler;
 }
 
 double THeizkreiseRaeume::ErmittleZuDeckendeRaumHzLast() const {
@@ -339,12 +345,12 @@ bool THeizkreiseRaeume::BerechneRHzLastKreise(const QStringList& hkids) {
     return ok;
 }
 
-void THeizkreiseRaeume::BerechneRHzLast4Projekt() {
+bool THeizkreiseRaeume::BerechneRHzLast4Projekt() {
     QStringList hkids;
     for (QTreeWidgetItem* k : Tree1->allNodes())
         if (platform::Tree::level(k) == 1)
             hkids << platform::Tree::nodeId(k);
-    BerechneRHzLastKreise(hkids);
+    return BerechneRHzLastKreise(hkids);
 }
 
 // ---- Room temperatures of the project -------------------------------------------------------------------

@@ -200,8 +200,9 @@ private:
 
 
     void AufbauSeiten();
-    // "übernehm." after its checks: the rows saved, their envelope rows rebuilt, the room's losses
-    // recomputed and saved.
+    // "übernehm." after its checks, in one transaction: the rows saved, their envelope rows
+    // rebuilt, the room's losses recomputed and saved. After a failure nothing of it is stored,
+    // the grid keeps its rows unsaved and the room shows its stored figures.
     void Uebernehmen();
     void ZeigeKeineZeile();
     void AufbauHuellflaechenSeite();
