@@ -140,7 +140,7 @@ THeizkreiseRaeume::THeizkreiseRaeume(TEditorKontext& k) : TTeilsystem(k) {
     AufbauLuftverbund();
     VerbindeRaumseite();
     // The room page owns the current room's record: it saves it for everyone.
-    frm.Modell().SetzeRaumEigner([this] { RaumdatenSpeichern(); });
+    frm.Modell().SetzeRaumEigner([this] { RaumNeuLaden(); }, [this] { RaumdatenSpeichern(); });
 }
 
 THeizkreiseRaeume::~THeizkreiseRaeume() = default;

@@ -15,6 +15,7 @@
 #include "schema/Spalten.h"
 
 #include "platform/db/Database.h"
+#include "platform/sys/Messages.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Tree.h"
 
@@ -172,12 +173,17 @@ bool THeizkreiseRaeume::HeizlastManuell() const {
     return FlagGesetzt(frm.Modell().Raum().sCBManEingabe);
 }
 
-void THeizkreiseRaeume::RaumNeuBerechnen() {
+bool THeizkreiseRaeume::RaumNeuBerechnen() {
     if (!bRaumGeladen())
-        return;
+        return true;
+    const int iFehler = platform::dbErrorsShown();
     RaumBerechnen();
     frm.MeldeRaumlastGeaendert();
+    // The first database error ends it (one action, one pair of boxes).
+    if (platform::dbErrorsShown() != iFehler)
+        return false;
     SpeichereRaumergebnis();
+    return platform::dbErrorsShown() == iFehler;
 }
 
 // The page's fields went into the room's record when they were left: stored here are the record's
@@ -377,12 +383,12 @@ bool THeizkreiseRaeume::BerechneRHzLastKreise(const QStringList& hkids) {
     return ok;
 }
 
-void THeizkreiseRaeume::BerechneRHzLast4Projekt() {
+bool THeizkreiseRaeume::BerechneRHzLast4Projekt() {
     QStringList hkids;
     for (QTreeWidgetItem* k : Tree1->allNodes())
         if (platform::Tree::level(k) == 1)
             hkids << platform::Tree::nodeId(k);
-    BerechneRHzLastKreise(hkids);
+    return BerechneRHzLastKreise(hkids);
 }
 
 // ---- Room temperatures of the project -------------------------------------------------------------------

@@ -120,6 +120,16 @@ PLATFORM_EXPORT bool runInTransaction(const QString& alias, const DbErrorText& t
                                       const std::function<void()>& routine);
 // The same error path without a transaction, for routines that only read.
 PLATFORM_EXPORT bool runShowingErrors(const DbErrorText& text, const std::function<void()>& routine);
+// One user action made of routines that write, each with its own runInTransaction (savepoints
+// inside this one) and its own boxes: all of it in one transaction on alias, so that whatever
+// stops it (a failure, a crash) leaves every table as it was before the action. routine returns
+// false to end the action early (a step failed and has said so, or refused silently). The action
+// is committed only when routine returned true, no transaction inside it failed
+// (Transaction::innerFailed) and no database error was shown meanwhile; otherwise all of it is
+// rolled back. A DbError thrown by routine itself, or at the begin or commit, is shown with text
+// after the rollback. Returns whether the action was committed.
+PLATFORM_EXPORT bool runAsOneAction(const QString& alias, const DbErrorText& text,
+                                    const std::function<bool()>& routine);
 
 // ---- Copying rows in one statement ------------------------------------------------------------
 // Copies every row of sourceTable (database sourceAlias) whose columns hold the values of `where`
