@@ -48,6 +48,28 @@ struct Weg {
     int iSpeicherStatus;
 };
 
+// A new project with its climate station, saved, in the running main window (nullptr without one).
+TMainForm1* HauptfensterMitNeuemProjekt() {
+    TMainForm1* w = LaufendesHauptfenster();
+    if (!w)
+        return nullptr;
+    w->PnlStartClick();
+    w->BtnNewClick();
+    FensterKind<QLineEdit>(*w, "EdKlimaOrtObj")->setText(QStringLiteral("Würzburg"));
+    FensterKind<QLineEdit>(*w, "EdKlimaTempObj")->setText(QStringLiteral("-12"));
+    w->BtnSaveClick();
+    return w;
+}
+
+// Runs the program; after iMs without an end it is stopped with exit code 2.
+int LaufeProgramm(int iMs) {
+    QTimer notbremse;
+    notbremse.setSingleShot(true);
+    QObject::connect(&notbremse, &QTimer::timeout, [] { QCoreApplication::exit(2); });
+    notbremse.start(iMs);
+    return TMainForm1::RunProgram(*qApp, EigeneNamen());
+}
+
 // The addresses a loaded library occupies (from its first to its last mapped page).
 struct TAdressbereich {
     quintptr von = 0;
@@ -142,14 +164,9 @@ TEST(EditorRueckkehr, MainWindowComesBackAndTheProgramRunsOnWhicheverWayTheEdito
         bool bZurueck = false, bSichtbar = false, bLaeuftWeiter = false;
         int iStatus = -1;
         QTimer::singleShot(0, &kontext, [&] {
-            TMainForm1* w = LaufendesHauptfenster();
+            TMainForm1* w = HauptfensterMitNeuemProjekt();
             if (!w)
                 return QCoreApplication::exit(1);
-            w->PnlStartClick();
-            w->BtnNewClick();
-            FensterKind<QLineEdit>(*w, "EdKlimaOrtObj")->setText(QStringLiteral("Würzburg"));
-            FensterKind<QLineEdit>(*w, "EdKlimaTempObj")->setText(QStringLiteral("-12"));
-            w->BtnSaveClick();
             w->pIoData->iSpeicherStatus = 5;
             FensterKind<QPushButton>(*w, "BtnStart")->click();
             bZurueck = true;
@@ -161,12 +178,8 @@ TEST(EditorRueckkehr, MainWindowComesBackAndTheProgramRunsOnWhicheverWayTheEdito
                 w->Beenden1Click();
             });
         });
-        QTimer notbremse;
-        notbremse.setSingleShot(true);
-        QObject::connect(&notbremse, &QTimer::timeout, [] { QCoreApplication::exit(2); });
-        notbremse.start(20000);
 
-        EXPECT_EQ(TMainForm1::RunProgram(*qApp, EigeneNamen()), 0);
+        EXPECT_EQ(LaufeProgramm(20000), 0);
 
         EXPECT_EQ(iEditor, 1);
         EXPECT_TRUE(bZurueck);
@@ -210,14 +223,9 @@ TEST(EditorRueckkehr, ACircuitAddedAtOnceAfterReopeningIsStoredWithItsTypedValue
     bool bGesperrt = false, bLaeuftWeiter = false;
     QString sProjekt;
     QTimer::singleShot(0, &kontext, [&] {
-        TMainForm1* w = LaufendesHauptfenster();
+        TMainForm1* w = HauptfensterMitNeuemProjekt();
         if (!w)
             return QCoreApplication::exit(1);
-        w->PnlStartClick();
-        w->BtnNewClick();
-        FensterKind<QLineEdit>(*w, "EdKlimaOrtObj")->setText(QStringLiteral("Würzburg"));
-        FensterKind<QLineEdit>(*w, "EdKlimaTempObj")->setText(QStringLiteral("-12"));
-        w->BtnSaveClick();
         auto* start = FensterKind<QPushButton>(*w, "BtnStart");
         start->click();
         sProjekt = w->pIoData->sProjektID;
@@ -227,12 +235,8 @@ TEST(EditorRueckkehr, ACircuitAddedAtOnceAfterReopeningIsStoredWithItsTypedValue
         bLaeuftWeiter = true;
         w->Beenden1Click();
     });
-    QTimer notbremse;
-    notbremse.setSingleShot(true);
-    QObject::connect(&notbremse, &QTimer::timeout, [] { QCoreApplication::exit(2); });
-    notbremse.start(30000);
 
-    EXPECT_EQ(TMainForm1::RunProgram(*qApp, EigeneNamen()), 0);
+    EXPECT_EQ(LaufeProgramm(30000), 0);
 
     EXPECT_EQ(iSitzung, 2);
     EXPECT_TRUE(bGesperrt) << "the first session's addresses could not be kept free";
