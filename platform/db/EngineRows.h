@@ -46,7 +46,7 @@ public:
         bool read = false;
         QStringList names;
         QHash<QString, int> byLowerName;
-        QStringList positionsFor; // held, so that an equal list is recognised by its data
+        QStringList positionsFor; // held, so that the same list is recognised by its data's address
         QList<int> positions;
     };
     Columns& columns() { return m_columns; }

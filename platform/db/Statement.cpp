@@ -229,7 +229,11 @@ QString Statement::text(int column) const {
 
 const QList<int>& Statement::positionsOf(const QStringList& columns) const {
     internal::EngineStatement::Columns& c = m_stmt->columns();
-    if (c.read && c.positionsFor == columns) // the same list's data compares at once
+    // The same list is recognised by its data's address alone, never by its texts: the pooled
+    // statement outlives the editor library, and the list held may be that library's, whose
+    // literals are gone once it is unloaded. Held, its data cannot be reused by another list.
+    if (c.read && c.positionsFor.constData() == columns.constData() &&
+        c.positionsFor.size() == columns.size())
         return c.positions;
     readColumnNames();
     c.positions.clear();

@@ -65,7 +65,11 @@ std::optional<QPoint> rememberedWindowPlace(const QString& name) {
 }
 
 void rememberWindowPlace(const QString& name, const QPoint& frameTopLeft) {
-    windowPlaces().insert(name, frameTopLeft);
+    // The places outlive the editor library, whose windows pass their names as its literals: the
+    // key owns its characters, or the next look-up would read them after the library is unloaded.
+    QString key = name;
+    key.detach();
+    windowPlaces().insert(key, frameTopLeft);
 }
 
 void forgetWindowPlaces() {

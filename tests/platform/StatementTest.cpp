@@ -279,6 +279,29 @@ TEST_F(StatementTest, StatementsOfAnUnloadedLibraryLeaveNothingBehind) {
     }
 }
 
+// The pooled statement keeps the column list it last looked up; a list of the editor library holds
+// that library's literals. After the library is unloaded (its pages gone), the same statement
+// looked up with an equal list of the caller's must not read the old list's texts: it crashed
+// reopening the editor when the library came back at another address.
+TEST_F(StatementTest, AColumnListOfAnUnloadedLibraryIsNeverReadAgain) {
+    insertRow(kA, QStringLiteral("Raum"), {{QStringLiteral("PjId"), QStringLiteral("L")}});
+    QLibrary lib(QStringLiteral(QOR_TEST_LITERAL_SQL_LIB));
+    ASSERT_TRUE(lib.load()) << lib.errorString().toStdString();
+    using Fn = int (*)(const QString&);
+    const auto fn = reinterpret_cast<Fn>(lib.resolve("LiesSpaltenpositionen"));
+    ASSERT_NE(fn, nullptr);
+    EXPECT_EQ(fn(kA), 1);
+    ASSERT_TRUE(lib.unload());
+
+    const QStringList spalten{QString::fromLatin1("Name"), QString::fromLatin1("RaumID")};
+    Statement st(kA, QString::fromLatin1("SELECT * FROM Raum WHERE PjId = 'L'"));
+    st.exec();
+    ASSERT_TRUE(st.next());
+    EXPECT_EQ(st.positionsOf(spalten), (QList<int>{2, 1}));
+    // A list of other names on the same statement is looked up anew.
+    EXPECT_EQ(st.positionsOf({QString::fromLatin1("LfdNr")}), (QList<int>{4}));
+}
+
 // The bulk writer converts by column type like insertRow; text of any script arrives unchanged.
 TEST_F(StatementTest, RowWriterStoresTextUnchangedAndConvertsNumbers) {
     const QStringList namen{QStringLiteral("Küche/Bad ÄÖÜß"), QStringLiteral("Raum 😀 €"), QString(),

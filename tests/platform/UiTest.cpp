@@ -1,8 +1,10 @@
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Screen.h"
 #include "platform/sys/Messages.h"
 #include "platform/sys/Events.h"
 
 #include <QDialog>
+#include <QLibrary>
 #include <QLineEdit>
 
 #include <QCoreApplication>
@@ -97,4 +99,23 @@ TEST(DialogHook, AHookMayAnswerANestedDialogThroughAHookOfItsOwn) {
     });
     EXPECT_EQ(platform::execModal(aussen), QDialog::Rejected);
     EXPECT_EQ(iInnen, QDialog::Accepted);
+}
+
+// Window places outlive the editor library; a name it remembered a place under is its literal,
+// gone once the library is unloaded. Looking the place up again (the window of the next session)
+// must not read it.
+TEST(WindowPlaces, TheNameOfAnUnloadedLibrarysWindowIsNeverReadAgain) {
+    QLibrary lib(QStringLiteral(QOR_TEST_LITERAL_SQL_LIB));
+    ASSERT_TRUE(lib.load()) << lib.errorString().toStdString();
+    using Fn = void (*)(int, int);
+    const auto fn = reinterpret_cast<Fn>(lib.resolve("MerkeFensterplatz"));
+    ASSERT_NE(fn, nullptr);
+    fn(12, 34);
+    ASSERT_TRUE(lib.unload());
+
+    const QString sName = QString::fromLatin1("FrmLiteral");
+    EXPECT_EQ(platform::rememberedWindowPlace(sName), std::optional<QPoint>(QPoint(12, 34)));
+    platform::rememberWindowPlace(sName, QPoint(5, 6));
+    EXPECT_EQ(platform::rememberedWindowPlace(sName), std::optional<QPoint>(QPoint(5, 6)));
+    platform::forgetWindowPlaces();
 }
