@@ -131,12 +131,11 @@ void THydraulik::Druck(bool bMitSender, const std::function<void()>& speichern) 
     GrdErg->hide();
     // What the page showed of the stored results: a press that fails shows it again.
     const QStringList raum = slHinweiseRaum, warnung = slHinweiseWarnung, anlage = slHinweiseAnlage;
-    const QString sMemo = MemoHinweis->toPlainText();
     const std::optional<QString> sKreisHinweise =
         m_kreisHinweise.contains(KreisSchluessel()) ? std::optional(m_kreisHinweise.value(KreisSchluessel()))
                                                     : std::nullopt;
     const double dFlaecheVorher = dFlaecheGesM2;
-    const QString sFlaecheVorher = LabFlaecheGes->text();
+    const QString sFlaecheVorher = m_sFlaecheGes;
 
     // Every routine of the press reports its own failure (its boxes come once the press has
     // ended); the first one ends the press and undoes all of it.
@@ -184,13 +183,14 @@ void THydraulik::Druck(bool bMitSender, const std::function<void()>& speichern) 
     slHinweiseRaum = raum;
     slHinweiseWarnung = warnung;
     slHinweiseAnlage = anlage;
-    MemoHinweis->setPlainText(sMemo);
     if (sKreisHinweise)
         m_kreisHinweise.insert(KreisSchluessel(), *sKreisHinweise);
     else
         m_kreisHinweise.remove(KreisSchluessel());
+    ZeigeKreisHinweise();
     dFlaecheGesM2 = dFlaecheVorher;
-    LabFlaecheGes->setText(sFlaecheVorher);
+    m_sFlaecheGes = sFlaecheVorher;
+    LabFlaecheGes->setText(m_sFlaecheGes);
     // The circuit's pages showed the press's results: they show the stored ones again.
     if (bNeuGeladen) {
         frm.Modell().HeizkreisLaden();
@@ -220,7 +220,7 @@ bool THydraulik::RechneUndZeige(bool bMitSender, const std::function<bool()>& fe
     a.bVorlaufIteration = bVorlaufIteration;
     a.bVorlaufErmittlung = bVorlaufErmittlung;
     a.dZuschlagUebertemp = frm.Modell().ZuschlagUebertemp();
-    a.sKVVerteiler = EdKVVerteiler->text();
+    a.sKVVerteiler = m_sKVVerteiler;
     a.iVorlaufMinTemp = frm.iVorlaufMinTemp;
     a.iVorgabeSpreizung = frm.iVorgabeSpreizung;
     a.dRMaxMbarM = frm.dRMax;
@@ -263,7 +263,8 @@ bool THydraulik::RechneUndZeige(bool bMitSender, const std::function<bool()>& fe
     m_dPumpeFoerderhoeheErf = r.ventile.kreis.dPumpeFoerderhoeheErfM;
     PB1->setValue(50);
     dFlaecheGesM2 = r.summen.dFlaecheM2;
-    LabFlaecheGes->setText(TBib::FloatToStr(dFlaecheGesM2));
+    m_sFlaecheGes = TBib::FloatToStr(dFlaecheGesM2);
+    LabFlaecheGes->setText(m_sFlaecheGes);
 
     PB1->setValue(70);
     // The stored circuit, results included, back into the pages.
@@ -361,6 +362,7 @@ void THydraulik::VerbergeLaufergebnisse() {
     ImVorlOK->hide();
     LabVorlaufUngueltig->hide();
     dFlaecheGesM2 = 0;
+    m_sFlaecheGes.clear();
     LabFlaecheGes->clear();
     VerbergeErgebnisgrid();
 }

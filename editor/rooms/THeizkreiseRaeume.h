@@ -323,6 +323,9 @@ private:
     // The two manual boxes (floor area, heat load) into the model's record of the loaded room, at
     // once when one is clicked: the services answer from the record.
     void HakenInsModell();
+    // Stores the loaded room's computed figures with the volume and floor area of its record in
+    // the model (which the page's fields reached when they were left), reading no field.
+    void SpeichereRaumergebnis();
     TProjektPassParameter ProjektPassParameter() const;
     bool bRaumGeladen() const { return !m_geladen.sRaumID.isEmpty(); }
     // The air change's upper limit (the expert field "Max. Luftwechselrate").
