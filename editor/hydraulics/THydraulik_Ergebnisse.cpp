@@ -125,6 +125,8 @@ void THydraulik::SpeichereUndRechne() {
 }
 
 void THydraulik::Druck(bool bMitSender, const std::function<void()>& speichern) {
+    // The boxes of a failure come once the page shows the stored results again.
+    const platform::DbErrorsHeld boxen;
     PB1->setValue(10);
     PB1->show();
     LabVorlaufUngueltig->hide();
@@ -137,8 +139,8 @@ void THydraulik::Druck(bool bMitSender, const std::function<void()>& speichern) 
     const double dFlaecheVorher = dFlaecheGesM2;
     const QString sFlaecheVorher = m_sFlaecheGes;
 
-    // Every routine of the press reports its own failure (its boxes come once the press has
-    // ended); the first one ends the press and undoes all of it.
+    // Every routine of the press reports its own failure; the first one ends the press and undoes
+    // all of it.
     const platform::FailureMark fehler;
     const auto fehlerfrei = [&fehler] { return !fehler.failed(); };
     const platform::db::DbErrorText text{sFehlerErgebnis};

@@ -264,6 +264,7 @@ void THydraulik::BtnZentrPumpeClick() {
     if (m_bAbgleichLaeuft)
         return;
     LoescheGrdZPWerte();
+    LoescheGrdZPWerte();
     SetzeGrdZPFarbenZurueck();
     HKErgebnisseLaden();
 }
@@ -352,6 +353,8 @@ QString THydraulik::MischerVorhanden(const QString& sHKID) {
 void THydraulik::BtnBerechnenZPClick() {
     if (m_bAbgleichLaeuft)
         return;
+    // The boxes of a failure come once the pages show what is stored again.
+    const platform::DbErrorsHeld boxen;
     m_bAbgleichLaeuft = true;
     BtnBerechnenZP->setEnabled(false);
     ImOKZP->hide();
@@ -424,6 +427,17 @@ void THydraulik::BtnBerechnenZPClick() {
         return;
     }
 
+    // The central values and the balancing's marks only once they are stored: a failed save of
+    // the central values, or of the whole balancing, leaves the plant unbalanced.
+    ZentralDatenSpeichern();
+    const bool bZentral = !fehler.failed();
+    const bool bGespeichert = Festschreiben(tr);
+    AbgleichBeenden(bGespeichert, hinweiseVorher);
+    if (!bGespeichert || !bZentral) {
+        ZPAbgleich.bAbgeschlossen = false;
+        PnlBerechnung->hide();
+        return;
+    }
     if (r.iSpalteVorlaufMax >= 0)
         g.setCellFontColor(r.iSpalteVorlaufMax + 2, iZeileVorlauf, clMaroon);
     for (const QString& s : r.slPMinAngehoben)
@@ -445,15 +459,6 @@ void THydraulik::BtnBerechnenZPClick() {
     LabRohrWid->setText(r.zentral.sRohrWider);
     platform::setColor(LabRohrWid, r.bRohrWidRot ? QColor(Qt::red) : clMenu);
     LabDruckVZul->setText(r.zentral.sDruckVZul);
-
-    ZentralDatenSpeichern();
-    const bool bGespeichert = Festschreiben(tr);
-    AbgleichBeenden(bGespeichert, hinweiseVorher);
-    if (!bGespeichert) {
-        ZPAbgleich.bAbgeschlossen = false;
-        PnlBerechnung->hide();
-        return;
-    }
     ImOKZP->show();
     PnlBerechnung->hide();
 }
@@ -477,6 +482,7 @@ void THydraulik::AbgleichBeenden(bool bGespeichert, const QHash<QString, QString
         frm.Modell().HeizkreisLaden();
         AuswahlHeizkreis();
     }
+    LoescheGrdZPWerte();
     SetzeGrdZPFarbenZurueck();
     HKErgebnisseLaden();
 }

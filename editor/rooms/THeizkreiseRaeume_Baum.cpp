@@ -512,6 +512,8 @@ void THeizkreiseRaeume::Tree1Click(QObject* Sender) {
 }
 
 void THeizkreiseRaeume::AktualisiereAlleRaeume() {
+    // The boxes of a failure come once the page shows what is stored again.
+    const platform::DbErrorsHeld boxen;
     QTreeWidgetItem* gemerkt = Tree1->selectedNode();
     const QString sTemperatur = TBib::FloatToStr(frm.Modell().AussenTempNorm());
     std::vector<QTreeWidgetItem*> raeume;
@@ -549,7 +551,7 @@ void THeizkreiseRaeume::AktualisiereAlleRaeume() {
             if (!alle->innerFailed())
                 bGespeichert = platform::db::runShowingErrors(fehler, [&] { alle->commit(); });
         }
-        // Leaving the scope uncommitted rolls the refresh back; the boxes of its routines follow.
+        // Leaving the scope uncommitted rolls the refresh back.
     }
     PnlAktualisiereRaumdaten->hide();
     if (!bGespeichert)

@@ -65,6 +65,15 @@ private:
 // one). The last release shows them in their order. Any other box shows the waiting ones first.
 PLATFORM_EXPORT void holdDbErrors();
 PLATFORM_EXPORT void releaseDbErrors();
+// Holds them for as long as it lives: an action whose page, after a rollback, shows what is stored
+// again before its boxes come.
+class DbErrorsHeld {
+public:
+    DbErrorsHeld() { holdDbErrors(); }
+    ~DbErrorsHeld() { releaseDbErrors(); }
+    DbErrorsHeld(const DbErrorsHeld&) = delete;
+    DbErrorsHeld& operator=(const DbErrorsHeld&) = delete;
+};
 
 // The system's warning sound (nothing without a presenter).
 PLATFORM_EXPORT void beep();

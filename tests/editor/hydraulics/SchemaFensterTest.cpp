@@ -299,8 +299,16 @@ TEST_F(SchemaFenster, AFailedCommitOfTheBalancingShowsTheCurrentCircuitAsStored)
     const auto haken = [&] { return !Kind<QLabel>(h(), "ImOK")->isHidden(); };
     const auto fortschritt = [&] { return !Kind<QProgressBar>(h(), "PB1")->isHidden(); };
     amEnde = [] { platform::db::injectFailureAfter(0); };
+    // While each box is open: a transaction open, the finished mark shown.
+    QList<std::pair<bool, bool>> beiBox;
+    hook.whileShown([&](const platform::ShownMessage&) {
+        beiBox << std::pair{platform::db::transactionOpen(sTemp), haken()};
+    });
     h().BtnBerechnenZPClick();
     platform::db::injectFailureAfter(-1);
+    hook.whileShown({});
+    EXPECT_EQ(beiBox, (QList<std::pair<bool, bool>>(hook.shown().size(), {false, false})))
+        << "the boxes come over the circuit as stored";
     ASSERT_TRUE(bAmEnde);
     EXPECT_FALSE(h().ZPAbgleich.bAbgeschlossen);
     ASSERT_EQ(hook.captions().mid(0, 2), (QStringList{QStringLiteral("DB-Fehler"), QStringLiteral("SQL Error")}));
@@ -344,6 +352,30 @@ TEST_F(SchemaFenster, AFailedCommitOfTheBalancingShowsTheCurrentCircuitAsStored)
     EXPECT_TRUE(fortschritt());
     EXPECT_EQ(Kind<QProgressBar>(h(), "PB1")->value(), 100);
     EXPECT_EQ(haken(), h().ErgebnisHaelt());
+}
+
+// The central values' own save fails inside the balancing: the plant is not balanced — no mark,
+// no central values in the plant column — while the recalculated circuits, whole, stay stored.
+TEST_F(SchemaFenster, AFailedSaveOfTheCentralValuesInsideTheBalancingShowsNoMark) {
+    h().BtnZentrPumpeClick();
+    const QByteArray vorher = ZentralPruefsumme();
+    const QString sAnlage = g().cell(1, 9);
+    platform::db::observeStatements([&](const QString& sql) {
+        if (sql.startsWith(QLatin1String("UPDATE")) && sql.contains(QLatin1String("QOR_Daten"))) {
+            platform::db::observeStatements({});
+            platform::db::injectFailureAfter(0);
+        }
+    });
+    h().BtnBerechnenZPClick();
+    platform::db::observeStatements({});
+    platform::db::injectFailureAfter(-1);
+    ASSERT_EQ(hook.captions().mid(0, 2), (QStringList{QStringLiteral("DB-Fehler"), QStringLiteral("SQL Error")}));
+    EXPECT_EQ(hook.shown().first().text, QStringLiteral("Fehler beim Speichern in DB !"));
+    EXPECT_FALSE(h().ZPAbgleich.bAbgeschlossen);
+    EXPECT_TRUE(Kind<QLabel>(h(), "ImOKZP")->isHidden());
+    EXPECT_EQ(ZentralPruefsumme(), vorher);
+    EXPECT_EQ(g().cell(1, 9), sAnlage);
+    EXPECT_EQ(Kreis(sB).sGewVorlaufTemp, QStringLiteral("70")) << "the recalculated circuits stay";
 }
 
 TEST_F(SchemaFenster, AFailedSaveOfTheCentralValuesShowsTheBoxesAndWritesNothing) {

@@ -642,10 +642,20 @@ TEST_F(AussentemperaturTest, AFailedRefreshShowsTheRoomAsStoredAndIsOfferedAgain
             if (bScheitert)
                 platform::db::injectFailureAfter(0);
         });
+        // What the page shows, and whether a transaction is open, while each box is open.
+        QStringList beiBox;
+        hook.whileShown([&](const platform::ShownMessage&) {
+            beiBox << Kind<QLineEdit>(R(), "EdAussenTemp")->text() +
+                          (platform::db::transactionOpen(QStringLiteral("qor_temp")) ? QStringLiteral(" offen")
+                                                                                     : QString());
+        });
         frm->Timer1Timer();
         platform::db::observeStatements({});
         platform::db::injectFailureAfter(-1);
+        hook.whileShown({});
 
+        // The boxes come after the rollback, over the page as stored.
+        EXPECT_EQ(beiBox, QStringList(hook.shown().size(), QStringLiteral("-12")));
         ASSERT_GE(hook.shown().size(), 2);
         EXPECT_EQ(hook.shown().first().text, fall.sRoutine) << qPrintable(hook.captions().join(QLatin1Char('|')));
         EXPECT_EQ(hook.shown()[1].caption, QStringLiteral("SQL Error"));
