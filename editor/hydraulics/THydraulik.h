@@ -350,6 +350,11 @@ private:
     // shown, false when the inputs stopped the run (its box shown) or fehlerfrei() turned false.
     // bNeuGeladen: the circuit's pages were reloaded with the press's results.
     bool RechneUndZeige(bool bMitSender, const std::function<bool()>& fehlerfrei, bool& bNeuGeladen);
+    // The marks of a press whose results are stored: the ticks, the grid, the full progress bar.
+    void ZeigeDruckFertig();
+    // A press inside a larger transaction whose results await its commit (KreisSchluessel of its
+    // circuit; empty: none).
+    QString m_sFertigOffen;
     // Circuit results of the last evaluation, written with the memo (ZeigeHinweise).
     std::optional<TErgebnisseStep3> m_step3;
     // The hint memo's text of each circuit's last run, by project and circuit (KreisSchluessel).
@@ -373,6 +378,9 @@ private:
     QImage ZPBild(TZPBild bild);
     QHash<int, QImage> m_zpBilder;
     bool m_bAbgleichLaeuft = false;
+    // The end of the balancing's transaction: committed, the current circuit's marks of a press
+    // that waited for it; rolled back, the circuit, its hints and the scheme as stored.
+    void AbgleichBeenden(bool bGespeichert, const QHash<QString, QString>& hinweiseVorher);
 
     QString sWunschVL = QStringLiteral("0");
     QString sVentilAutori = QStringLiteral("0,5");

@@ -125,6 +125,8 @@ void THydraulik::SpeichereUndRechne() {
 }
 
 void THydraulik::Druck(bool bMitSender, const std::function<void()>& speichern) {
+    // The boxes of a failure come once the page shows the stored results again.
+    const platform::DbErrorsHeld boxen;
     PB1->setValue(10);
     PB1->show();
     LabVorlaufUngueltig->hide();
@@ -137,13 +139,15 @@ void THydraulik::Druck(bool bMitSender, const std::function<void()>& speichern) 
     const double dFlaecheVorher = dFlaecheGesM2;
     const QString sFlaecheVorher = m_sFlaecheGes;
 
-    // Every routine of the press reports its own database error (its two boxes); the first one
-    // ends the press and undoes all of it.
-    const int iFehler = platform::dbErrorsShown();
-    const auto fehlerfrei = [iFehler] { return platform::dbErrorsShown() == iFehler; };
+    // Every routine of the press reports its own failure; the first one ends the press and undoes
+    // all of it.
+    const platform::FailureMark fehler;
+    const auto fehlerfrei = [&fehler] { return !fehler.failed(); };
     const platform::db::DbErrorText text{sFehlerErgebnis};
     bool bNeuGeladen = false;
     bool bBerechnet = false;
+    bool bGespeichert = false; // committed by the outermost transaction
+    m_sFertigOffen.clear();
     {
         std::optional<platform::db::Transaction> druck;
         if (platform::db::runShowingErrors(text, [&] { druck.emplace(frm.sAliasTemp); })) {
@@ -151,22 +155,22 @@ void THydraulik::Druck(bool bMitSender, const std::function<void()>& speichern) 
                 speichern();
             if (fehlerfrei())
                 bBerechnet = RechneUndZeige(bMitSender, fehlerfrei, bNeuGeladen);
-            if (fehlerfrei())
+            if (fehlerfrei()) {
+                bGespeichert = druck->outermost();
                 platform::db::runShowingErrors(text, [&] { druck->commit(); });
+            }
         }
         // Leaving the scope uncommitted rolls the press back.
     }
     if (fehlerfrei()) {
-        // The finished marks only for results that are stored.
-        if (bBerechnet) {
-            // No mark of this or an earlier run beside a red light or a warning of the flow
-            // temperature (an underfloor circuit above 49 °C, any circuit above its maximum).
-            ZeigeHaken(Ergebnis.rechnung.bFBH);
-            GrdErg->show();
-            PB1->setValue(100);
-            platform::activatePage(TabHinweis);
-            if (!platform::isActivePage(frm.TabProjekt))
-                platform::activatePage(frm.TabInfo);
+        // The finished marks only for results that are stored: inside a larger action (the
+        // balancing) only its own commit stores them, and it shows them then.
+        if (bBerechnet && bGespeichert) {
+            ZeigeDruckFertig();
+        } else if (bBerechnet) {
+            PB1->setValue(0);
+            PB1->hide();
+            m_sFertigOffen = KreisSchluessel();
         }
         return;
     }
@@ -194,6 +198,18 @@ void THydraulik::Druck(bool bMitSender, const std::function<void()>& speichern) 
         frm.Modell().HeizkreisLaden();
         ZeigeKreisWerte();
     }
+}
+
+void THydraulik::ZeigeDruckFertig() {
+    // No mark of this or an earlier run beside a red light or a warning of the flow temperature
+    // (an underfloor circuit above 49 °C, any circuit above its maximum).
+    ZeigeHaken(Ergebnis.rechnung.bFBH);
+    GrdErg->show();
+    PB1->setValue(100);
+    PB1->show();
+    platform::activatePage(TabHinweis);
+    if (!platform::isActivePage(frm.TabProjekt))
+        platform::activatePage(frm.TabInfo);
 }
 
 bool THydraulik::RechneUndZeige(bool bMitSender, const std::function<bool()>& fehlerfrei, bool& bNeuGeladen) {

@@ -32,6 +32,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardPaths>
@@ -40,6 +41,7 @@
 #include <QVBoxLayout>
 
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -262,6 +264,7 @@ void THydraulik::BtnZentrPumpeClick() {
     if (m_bAbgleichLaeuft)
         return;
     LoescheGrdZPWerte();
+    LoescheGrdZPWerte();
     SetzeGrdZPFarbenZurueck();
     HKErgebnisseLaden();
 }
@@ -350,6 +353,8 @@ QString THydraulik::MischerVorhanden(const QString& sHKID) {
 void THydraulik::BtnBerechnenZPClick() {
     if (m_bAbgleichLaeuft)
         return;
+    // The boxes of a failure come once the pages show what is stored again.
+    const platform::DbErrorsHeld boxen;
     m_bAbgleichLaeuft = true;
     BtnBerechnenZP->setEnabled(false);
     ImOKZP->hide();
@@ -366,7 +371,9 @@ void THydraulik::BtnBerechnenZPClick() {
     l.sInnenDZul = EdInnenDZul->text();
     l.sZuschlag = EdZuschlag->text();
     TFensterStrangRechner rechner(*this);
-    const int iDbFehler = platform::dbErrorsShown();
+    const platform::FailureMark fehler;
+    // The hints of the circuits as stored before: a balancing rolled back leaves them so.
+    const QHash<QString, QString> hinweiseVorher = m_kreisHinweise;
     // The whole balancing writes in one outer transaction: each routine's own transaction inside
     // becomes a savepoint (its failure still undoes only its own writes), and the plant's many
     // saves reach the disk once, at the end, instead of once per routine.
@@ -377,9 +384,9 @@ void THydraulik::BtnBerechnenZPClick() {
         const platform::HourglassCursor sanduhr;
         ZPAbgleich = GleicheZentralpumpeAb(rechner, l);
     }
-    // A database error on the way (a circuit not loaded, saved or reloaded as it should) leaves
-    // the plant half-balanced: its central values are not stored.
-    const bool bDbFehler = rechner.bFehler || platform::dbErrorsShown() != iDbFehler;
+    // A failure on the way (a circuit not loaded, saved or reloaded as it should) leaves the plant
+    // half-balanced: its central values are not stored.
+    const bool bDbFehler = rechner.bFehler || fehler.failed();
     if (bDbFehler)
         ZPAbgleich.bAbgeschlossen = false;
     const TZPAbgleich& r = ZPAbgleich;
@@ -398,7 +405,7 @@ void THydraulik::BtnBerechnenZPClick() {
             g.setCellColor(c, iZeileVorlauf, clInfoBk);
     if (!r.bAbgeschlossen) {
         // What the recalculations stored stays: those circuits were calculated whole.
-        Festschreiben(tr);
+        AbgleichBeenden(Festschreiben(tr), hinweiseVorher);
         PnlBerechnung->hide();
         if (!r.sAbbruchHKID.isEmpty()) {
             QString sName = r.sAbbruchHKID;
@@ -420,6 +427,17 @@ void THydraulik::BtnBerechnenZPClick() {
         return;
     }
 
+    // The central values and the balancing's marks only once they are stored: a failed save of
+    // the central values, or of the whole balancing, leaves the plant unbalanced.
+    ZentralDatenSpeichern();
+    const bool bZentral = !fehler.failed();
+    const bool bGespeichert = Festschreiben(tr);
+    AbgleichBeenden(bGespeichert, hinweiseVorher);
+    if (!bGespeichert || !bZentral) {
+        ZPAbgleich.bAbgeschlossen = false;
+        PnlBerechnung->hide();
+        return;
+    }
     if (r.iSpalteVorlaufMax >= 0)
         g.setCellFontColor(r.iSpalteVorlaufMax + 2, iZeileVorlauf, clMaroon);
     for (const QString& s : r.slPMinAngehoben)
@@ -441,15 +459,32 @@ void THydraulik::BtnBerechnenZPClick() {
     LabRohrWid->setText(r.zentral.sRohrWider);
     platform::setColor(LabRohrWid, r.bRohrWidRot ? QColor(Qt::red) : clMenu);
     LabDruckVZul->setText(r.zentral.sDruckVZul);
-
-    ZentralDatenSpeichern();
-    if (!Festschreiben(tr)) {
-        ZPAbgleich.bAbgeschlossen = false;
-        PnlBerechnung->hide();
-        return;
-    }
     ImOKZP->show();
     PnlBerechnung->hide();
+}
+
+void THydraulik::AbgleichBeenden(bool bGespeichert, const QHash<QString, QString>& hinweiseVorher) {
+    const QString sFertig = std::exchange(m_sFertigOffen, QString());
+    if (bGespeichert) {
+        // The current circuit's last press is stored now: its marks.
+        if (!sFertig.isEmpty() && sFertig == KreisSchluessel())
+            ZeigeDruckFertig();
+        return;
+    }
+    // Rolled back whole: the circuits, the hints and the scheme as the database holds them; the
+    // current circuit loaded again as selecting it loads it.
+    m_kreisHinweise = hinweiseVorher;
+    Ergebnis.bGespeichert = false;
+    m_step3.reset();
+    PB1->setValue(0);
+    PB1->hide();
+    if (!frm.Modell().HKID().isEmpty()) {
+        frm.Modell().HeizkreisLaden();
+        AuswahlHeizkreis();
+    }
+    LoescheGrdZPWerte();
+    SetzeGrdZPFarbenZurueck();
+    HKErgebnisseLaden();
 }
 
 bool THydraulik::ZentralDatenSpeichern() {

@@ -106,9 +106,9 @@ bool TDaemmung::SchreibeMassnahmen(bool bEntfernen) {
 }
 
 bool TDaemmung::NeuBerechnen() {
-    const int iFehler = platform::dbErrorsShown();
+    const platform::FailureMark fehler;
     const bool bIstzustand = PruefeIstzustand();
-    if (platform::dbErrorsShown() != iFehler)
+    if (fehler.failed())
         return false;
     // The caption follows the model's variant; the passes read it.
     frm.Modell().SetzeIstzustand(bIstzustand);

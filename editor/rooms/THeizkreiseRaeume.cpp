@@ -6,6 +6,7 @@
 #include "editor/rooms/Raumtexte.h"
 #include "common/TBib.h"
 
+#include "platform/db/Database.h"
 #include "platform/ui/Tree.h"
 #include "platform/ui/Widgets.h"
 
@@ -599,8 +600,11 @@ void THeizkreiseRaeume::ZeigeManuelleEingaben() {
 void THeizkreiseRaeume::TimerSchritt(int iSchritt, TTimerTick& t) {
     switch (iSchritt) {
     case 0:
-        // Set before the refresh: a tick arriving while it runs does not start it again.
-        if (iAktualisiereRaeume > 0 && iAktualisiereRaeume < 100) {
+        // Set before the refresh: a tick arriving while it runs does not start it again. Not while
+        // an action holds its transaction (a box of it open): the refresh would be part of it and
+        // rolled back with it; it waits for a later tick.
+        if (iAktualisiereRaeume > 0 && iAktualisiereRaeume < 100 &&
+            !platform::db::transactionOpen(frm.sAliasTemp)) {
             iAktualisiereRaeume = 100;
             AktualisiereAlleRaeume();
         }

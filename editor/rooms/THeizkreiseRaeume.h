@@ -56,6 +56,9 @@ public:
     // Refresh of all rooms: a room or circuit saved under another outside temperature asks for it
     // (counts up), the tick runs it (100: running or done).
     int iAktualisiereRaeume = 0;
+    // A node shown as stored: rooms keep their stored outside temperature, nothing is computed,
+    // written or counted.
+    bool m_bWieGespeichert = false;
 
     // Image indexes of the tree's image list.
     static constexpr int iBildRaumGewaehlt = 0;
@@ -114,6 +117,8 @@ public:
     bool FuegeRaumKnotenEin(const QString& sHKID, const QString& sRaumID, const QString& sText) override;
     void SortiereBaum() override;
     void AktualisiereAlleRaeume();
+    // After a refresh that was rolled back: the remembered node as the database holds it.
+    void ZeigeWieGespeichert(QTreeWidgetItem* gemerkt);
     void VerbergeErgebnisse();
     void Tree1Edited(QTreeWidgetItem* pKnoten, const QString& sAlterText);
     void CBGeschossChange();

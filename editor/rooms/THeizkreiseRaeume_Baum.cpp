@@ -27,6 +27,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScopedValueRollback>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -442,8 +443,9 @@ void THeizkreiseRaeume::Tree1Click(QObject* Sender) {
         TEditorModell& m = frm.Modell();
         const QString sID = platform::Tree::nodeId(k);
         // Leaving the room level: what the pages hold of the room last loaded is stored under
-        // its keys while the record still names them.
-        if (platform::Tree::level(k) < 2)
+        // its keys while the record still names them (after a rolled-back refresh they hold
+        // nothing of the planner's, only what the refresh took over).
+        if (platform::Tree::level(k) < 2 && !m_bWieGespeichert)
             frm.MeldeRaumVerlassen();
         switch (platform::Tree::level(k)) {
         case 0: // the project
@@ -484,8 +486,10 @@ void THeizkreiseRaeume::Tree1Click(QObject* Sender) {
             if (bAussentemperaturNeu)
                 ++iAktualisiereRaeume;
             frm.MeldeRaumSchritt(TRaumSchritt::Volumen);
-            RaumBerechnen();
-            if (!bAuffrischungFolgt)
+            // Shown as stored: nothing computed, nothing written.
+            if (!m_bWieGespeichert)
+                RaumBerechnen();
+            if (!bAuffrischungFolgt && !m_bWieGespeichert)
                 RaumdatenSpeichern();
             frm.MeldeRaumSchritt(TRaumSchritt::Heizflaechen);
             if (m.HKID() != sVorher) {
@@ -500,12 +504,16 @@ void THeizkreiseRaeume::Tree1Click(QObject* Sender) {
         }
         frm.SetzeFensterTitel();
     } catch (const std::exception&) {
+        // A failure of the action the click belongs to (the refresh of every room).
+        platform::noteFailure();
         platform::showMessage(QStringLiteral("Fehler: Tree1Click"), sFehler, platform::Buttons::Ok,
                               platform::Icon::Error);
     }
 }
 
 void THeizkreiseRaeume::AktualisiereAlleRaeume() {
+    // The boxes of a failure come once the page shows what is stored again.
+    const platform::DbErrorsHeld boxen;
     QTreeWidgetItem* gemerkt = Tree1->selectedNode();
     const QString sTemperatur = TBib::FloatToStr(frm.Modell().AussenTempNorm());
     std::vector<QTreeWidgetItem*> raeume;
@@ -513,33 +521,57 @@ void THeizkreiseRaeume::AktualisiereAlleRaeume() {
         if (platform::Tree::level(k) == 2)
             raeume.push_back(k);
     // One action, one transaction: the rooms are written once at the end, and a room that fails
-    // (its box shown) leaves every room as it was.
+    // (its box shown, by the one rule of innerFailed: a load or a write) leaves every room as it
+    // was.
     const platform::db::DbErrorText fehler{QStringLiteral("Fehler beim DB-Zugriff: RaumdatenSpeichern !")};
-    std::optional<platform::db::Transaction> alle;
-    if (!platform::db::runShowingErrors(fehler, [&] { alle.emplace(frm.sAliasTemp); }))
-        return;
-    for (QTreeWidgetItem* raum : raeume) {
-        PnlAktualisiereRaumdaten->setText(m_sAktualisiereText + QStringLiteral(" von ") + sTemperatur +
-                                          QStringLiteral(" °C aktualisiert... ") + raum->text(0));
-        platform::fillParent(PnlAktualisiereRaumdaten);
-        PnlAktualisiereRaumdaten->show();
-        Tree1->selectNode(raum);
-        Tree1Click(nullptr);
-        if (alle->innerFailed())
-            break;
-        // The planner's input waits until the rooms are written.
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    bool bGespeichert = false;
+    {
+        std::optional<platform::db::Transaction> alle;
+        if (platform::db::runShowingErrors(fehler, [&] { alle.emplace(frm.sAliasTemp); })) {
+            for (QTreeWidgetItem* raum : raeume) {
+                PnlAktualisiereRaumdaten->setText(m_sAktualisiereText + QStringLiteral(" von ") + sTemperatur +
+                                                  QStringLiteral(" °C aktualisiert... ") + raum->text(0));
+                platform::fillParent(PnlAktualisiereRaumdaten);
+                PnlAktualisiereRaumdaten->show();
+                Tree1->selectNode(raum);
+                Tree1Click(nullptr);
+                if (alle->innerFailed())
+                    break;
+                // The planner's input waits until the rooms are written.
+                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            }
+            PnlAktualisiereRaumdaten->hide();
+            if (!alle->innerFailed()) {
+                Tree1->selectNode(gemerkt);
+                Tree1Click(nullptr);
+            }
+            // The selected circuit takes the project's outside temperature with its rooms.
+            if (!alle->innerFailed())
+                HKDatenSpeichern();
+            if (!alle->innerFailed())
+                bGespeichert = platform::db::runShowingErrors(fehler, [&] { alle->commit(); });
+        }
+        // Leaving the scope uncommitted rolls the refresh back.
     }
     PnlAktualisiereRaumdaten->hide();
-    Tree1->selectNode(gemerkt);
-    Tree1Click(nullptr);
-    // The selected circuit takes the project's outside temperature with its rooms.
-    if (!alle->innerFailed())
-        HKDatenSpeichern();
-    if (alle->innerFailed())
-        alle->rollback();
-    else
-        platform::db::runShowingErrors(fehler, [&] { alle->commit(); });
+    if (!bGespeichert)
+        ZeigeWieGespeichert(gemerkt);
+}
+
+void THeizkreiseRaeume::ZeigeWieGespeichert(QTreeWidgetItem* gemerkt) {
+    // The pages and the model showed the refresh: the remembered node again as the database
+    // holds it, the rooms at their stored outside temperature (computed and written nothing).
+    {
+        const QScopedValueRollback<bool> wie(m_bWieGespeichert, true);
+        Tree1->selectNode(gemerkt);
+        Tree1Click(nullptr);
+        // The circuit's page and record too (the refresh saved it with the project's temperature).
+        if (!frm.Modell().HKID().isEmpty())
+            HKDatenLaden();
+    }
+    // Offered again by the next load that meets another outside temperature, not at once: a
+    // refresh that fails again (a full disk) does not repeat itself every second.
+    iAktualisiereRaeume = 0;
 }
 
 void THeizkreiseRaeume::CBGeschossChange() {

@@ -176,14 +176,14 @@ bool THeizkreiseRaeume::HeizlastManuell() const {
 bool THeizkreiseRaeume::RaumNeuBerechnen() {
     if (!bRaumGeladen())
         return true;
-    const int iFehler = platform::dbErrorsShown();
+    const platform::FailureMark fehler;
     RaumBerechnen();
     frm.MeldeRaumlastGeaendert();
     // The first database error ends it (one action, one pair of boxes).
-    if (platform::dbErrorsShown() != iFehler)
+    if (fehler.failed())
         return false;
     SpeichereRaumergebnis();
-    return platform::dbErrorsShown() == iFehler;
+    return !fehler.failed();
 }
 
 // The page's fields went into the room's record when they were left: stored here are the record's

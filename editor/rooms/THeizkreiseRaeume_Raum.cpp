@@ -101,10 +101,11 @@ bool THeizkreiseRaeume::RaumdatenLaden() {
     l.dTransmissionW = m_erg.dTransVW.value_or(0);
     l.dWBRW = m_erg.dTranWBRW.value_or(0);
     l.dLueftungW = m_erg.dLuefVW.value_or(0);
-    l.dAussenTempC = frm.Modell().AussenTempNorm();
+    l.dAussenTempC = m_bWieGespeichert ? TBib::Text2Zahl(EdAussenTemp->text()) : frm.Modell().AussenTempNorm();
     frm.Modell().SetzeRaumlast(l);
     bool bErgebnis = false;
-    if (frm.Modell().AussenTempNorm() != TBib::Text2Zahl(EdAussenTemp->text())) {
+    // Shown as stored (after a refresh that was rolled back), the room keeps its own temperature.
+    if (!m_bWieGespeichert && frm.Modell().AussenTempNorm() != TBib::Text2Zahl(EdAussenTemp->text())) {
         bErgebnis = true;
         EdAussenTemp->setText(TBib::FloatToStr(frm.Modell().AussenTempNorm()));
     }

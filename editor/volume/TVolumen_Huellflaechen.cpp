@@ -64,12 +64,12 @@ void TVolumen::TabFlaechenShow() {
         // room and their envelope rows are stored together, and after a failure (its boxes shown)
         // nothing of it is and the editor does not open.
         const bool bGespeichert = SpeichereAlsEineAktion([this](TRaeumeDienst*) {
-            const int iFehler = platform::dbErrorsShown();
+            const platform::FailureMark fehler;
             IDsEintragen();
-            if (platform::dbErrorsShown() != iFehler || !VolumenDatenSpeichern())
+            if (fehler.failed() || !VolumenDatenSpeichern())
                 return false;
             frm.Modell().RaumSpeichern();
-            if (platform::dbErrorsShown() != iFehler)
+            if (fehler.failed())
                 return false;
             ZeigeFortschritt(50);
             return GrdVolumen->rows() <= 1 || ErzeugeKorrekturflaechen();

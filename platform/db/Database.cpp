@@ -47,7 +47,6 @@ struct State {
     int savepointCounter = 0;
     // Transactions of this layer open per connection (nested ones counted too).
     QHash<QString, int> openTransactions;
-    QHash<QString, int> failures; // per connection: transactions not begun or rolled back
 };
 
 State& state() {
@@ -868,21 +867,21 @@ Transaction::Transaction(const QString& alias) {
     // An enclosing transaction of ours that the engine has already rolled back (it does so on some
     // errors, a full disk among them): what is written now would be stored row by row, outside it.
     if (idle && state().openTransactions.value(m_connection) > 0) {
-        ++state().failures[m_connection];
+        noteFailure();
         throw DbError(QStringLiteral("Die laufende Transaktion wurde nach einem Fehler bereits "
                                      "zurückgesetzt; es wird nichts mehr gespeichert."));
     }
     m_outermost = idle;
-    m_failuresBefore = state().failures.value(m_connection);
     m_name = QStringLiteral("qor_sp%1").arg(++state().savepointCounter);
     try {
         internal::execSql(db, QStringLiteral("SAVEPOINT ") + m_name);
     } catch (const DbError&) {
-        ++state().failures[m_connection];
+        noteFailure();
         throw;
     }
     m_open = true;
     ++state().openTransactions[m_connection];
+    holdDbErrors();
 }
 
 Transaction::~Transaction() {
@@ -909,14 +908,19 @@ void Transaction::commit() {
     m_open = false;
     forgetTransaction(m_connection);
     internal::detachPending(m_connection);
+    releaseDbErrors();
 }
 
 void Transaction::rollback() {
     if (!m_open)
         return;
     m_open = false;
-    ++state().failures[m_connection];
+    noteFailure();
     forgetTransaction(m_connection);
+    // The boxes of routines inside come once it has ended, whichever way.
+    struct Freigabe {
+        ~Freigabe() { releaseDbErrors(); }
+    } freigabe;
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     QSqlQuery q(db);
     if (m_outermost) {
@@ -951,7 +955,15 @@ void Transaction::rollback() {
 }
 
 bool Transaction::innerFailed() const {
-    return state().failures.value(m_connection) != m_failuresBefore;
+    return m_failures.failed();
+}
+
+bool transactionOpen(const QString& alias) {
+    try {
+        return state().openTransactions.value(connectionForAlias(alias).connectionName()) > 0;
+    } catch (const DbError&) {
+        return false; // a database that cannot be opened holds none
+    }
 }
 
 bool runShowingErrors(const DbErrorText& text, const std::function<void()>& routine) {
@@ -981,11 +993,10 @@ bool runInTransaction(const QString& alias, const DbErrorText& text, const std::
 }
 
 bool runAsOneAction(const QString& alias, const DbErrorText& text, const std::function<bool()>& routine) {
-    const int shownBefore = dbErrorsShown();
     QString engine;
     try {
         Transaction tr(alias);
-        if (!routine() || tr.innerFailed() || dbErrorsShown() != shownBefore)
+        if (!routine() || tr.innerFailed())
             return false; // rolled back as tr ends; what failed has said so
         tr.commit();
         return true;

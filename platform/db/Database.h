@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/PlatformExport.h"
+#include "platform/sys/Messages.h"
 
 #include <QList>
 #include <QPair>
@@ -82,7 +83,8 @@ PLATFORM_EXPORT QString quoteIdentifier(const QString& name);
 // ---- Transactions ----------------------------------------------------------------------------
 // Nestable (savepoints); rolls back when destroyed without commit. However the engine failed, a
 // transaction that ends (committed or rolled back) leaves its connection with no transaction
-// open, so that later writes are stored.
+// open, so that later writes are stored. While one is open, the database error boxes of routines
+// inside it wait until the outermost has ended (platform::holdDbErrors).
 class PLATFORM_EXPORT Transaction {
 public:
     explicit Transaction(const QString& alias);
@@ -91,18 +93,25 @@ public:
     Transaction& operator=(const Transaction&) = delete;
     void commit();
     void rollback();
-    // Whether a transaction begun inside this one failed (could not begin, or was rolled back):
-    // a routine in it failed and said so, and an action that must be all or nothing then rolls
-    // back as a whole.
+    // Whether a routine inside this transaction failed, by the one rule of platform::FailureMark
+    // (a database error reported, a transaction not begun or rolled back): an action that must
+    // be all or nothing then rolls back as a whole.
     bool innerFailed() const;
+    // No transaction was open on the connection when this one began: its commit stores. The
+    // commit of an inner one only ends a savepoint, which the outer one may still roll back.
+    bool outermost() const { return m_outermost; }
 
 private:
     QString m_connection;
     QString m_name;
     bool m_open = false;
-    bool m_outermost = false; // no transaction was open on the connection before
-    int m_failuresBefore = 0; // failed transactions of the connection when this one began
+    bool m_outermost = false;
+    FailureMark m_failures; // taken when this one began
 };
+
+// Whether an action holds a transaction of this layer open on the database of alias (a routine
+// that writes would nest into it and be rolled back with it).
+PLATFORM_EXPORT bool transactionOpen(const QString& alias);
 
 // ---- The one error path of a database routine ----------------------------------------------
 // What the user is told when a routine fails: its own text (captioned `caption`), then the

@@ -80,28 +80,81 @@ Answer MessageHook::take(const ShownMessage& m) {
     own.caption = QString(m.caption.constData(), m.caption.size());
     own.text = QString(m.text.constData(), m.text.size());
     m_shown.append(own);
+    if (m_whileShown)
+        m_whileShown(own);
     if (!m_script.isEmpty())
         return m_script.takeFirst();
     return firstAnswer(m.buttons);
 }
 
-Answer showMessage(const QString& text, const QString& caption, Buttons buttons, Icon icon) {
-    const ShownMessage m{caption, text, buttons, icon};
+namespace {
+
+int g_iFehler = 0;
+bool g_bSchreibschutzGesagt = false;
+
+struct HeldDbError {
+    QString routineText, engineMessage, caption, engineCaption;
+};
+int g_iHalten = 0;
+QList<HeldDbError> g_gehalten;
+
+Answer present(const ShownMessage& m) {
     if (MessageHook* h = MessageHook::active())
         return h->take(m);
     if (MessagePresenter* p = installedPresenter())
         return p->present(m);
-    qWarning("%s: %s", qPrintable(caption), qPrintable(text));
-    return firstAnswer(buttons);
+    qWarning("%s: %s", qPrintable(m.caption), qPrintable(m.text));
+    return firstAnswer(m.buttons);
 }
 
-namespace {
-int g_iDbFehler = 0;
-bool g_bSchreibschutzGesagt = false;
+// The boxes of one database error.
+void presentDbError(const HeldDbError& e) {
+    if (isReadOnlyRefusal(e.engineMessage)) {
+        // Every later save is refused alike: the planner is told once, in the system's words.
+        if (!g_bSchreibschutzGesagt) {
+            g_bSchreibschutzGesagt = true;
+            present({QStringLiteral("Hinweis"),
+                     QStringLiteral("Die Änderung kann nicht gespeichert werden: Die Datenbank von Velqor ist "
+                                    "schreibgeschützt.\n\nVelqor zeigt die Projekte an, kann aber nichts "
+                                    "speichern. Bitte Velqor aus einem beschreibbaren Programmordner starten "
+                                    "oder die Schreibrechte ändern lassen."),
+                     Buttons::Ok, Icon::Warning});
+        }
+        return;
+    }
+    present({e.caption, e.routineText, Buttons::Ok, Icon::Error});
+    present({e.engineCaption, e.engineMessage, Buttons::Ok, Icon::Error});
 }
 
-int dbErrorsShown() {
-    return g_iDbFehler;
+void showHeldDbErrors() {
+    // Each taken out before it is shown: a box's own event loop may show the rest meanwhile.
+    while (!g_gehalten.isEmpty())
+        presentDbError(g_gehalten.takeFirst());
+}
+
+} // namespace
+
+Answer showMessage(const QString& text, const QString& caption, Buttons buttons, Icon icon) {
+    // Error boxes still waiting for the end of a transaction come before any later box.
+    showHeldDbErrors();
+    return present({caption, text, buttons, icon});
+}
+
+void noteFailure() {
+    ++g_iFehler;
+}
+
+int failuresNoted() {
+    return g_iFehler;
+}
+
+void holdDbErrors() {
+    ++g_iHalten;
+}
+
+void releaseDbErrors() {
+    if (g_iHalten > 0 && --g_iHalten == 0)
+        showHeldDbErrors();
 }
 
 bool isReadOnlyRefusal(const QString& engineMessage) {
@@ -115,21 +168,15 @@ void setReadOnlySaid(bool said) {
 
 void showDbError(const QString& routineText, const QString& engineMessage, const QString& caption,
                  const QString& engineCaption) {
-    ++g_iDbFehler;
-    if (isReadOnlyRefusal(engineMessage)) {
-        // Every later save is refused alike: the planner is told once, in the system's words.
-        if (!g_bSchreibschutzGesagt) {
-            g_bSchreibschutzGesagt = true;
-            showMessage(QStringLiteral("Die Änderung kann nicht gespeichert werden: Die Datenbank von Velqor ist "
-                                       "schreibgeschützt.\n\nVelqor zeigt die Projekte an, kann aber nichts "
-                                       "speichern. Bitte Velqor aus einem beschreibbaren Programmordner starten "
-                                       "oder die Schreibrechte ändern lassen."),
-                        QStringLiteral("Hinweis"), Buttons::Ok, Icon::Warning);
-        }
+    noteFailure();
+    // Texts of its own: a held box may outlive the literals of the routine that failed.
+    const auto eigen = [](const QString& t) { return QString(t.constData(), t.size()); };
+    HeldDbError e{eigen(routineText), eigen(engineMessage), eigen(caption), eigen(engineCaption)};
+    if (g_iHalten > 0) {
+        g_gehalten.append(std::move(e));
         return;
     }
-    showMessage(routineText, caption, Buttons::Ok, Icon::Error);
-    showMessage(engineMessage, engineCaption, Buttons::Ok, Icon::Error);
+    presentDbError(e);
 }
 
 void beep() {

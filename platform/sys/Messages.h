@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace platform {
 
 enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, AbortRetryIgnore };
@@ -39,9 +41,39 @@ PLATFORM_EXPORT bool isReadOnlyRefusal(const QString& engineMessage);
 // (a new run, tests): showDbError then stays silent about refused writes.
 PLATFORM_EXPORT void setReadOnlySaid(bool said);
 
-// How many database errors showDbError has reported in this process: a long run of several
-// routines compares it before and after to know whether anything on its way failed.
-PLATFORM_EXPORT int dbErrorsShown();
+// ---- Whether an action failed ------------------------------------------------------------------
+// The one rule by which an action that runs several routines (a press, the refresh of every room,
+// a balancing) learns that one of them failed: since the action began, a database error was
+// reported (showDbError, said or silent), a transaction of the database layer could not begin or
+// was rolled back, or a routine noted a failure it said in a box of its own (noteFailure).
+PLATFORM_EXPORT void noteFailure();
+PLATFORM_EXPORT int failuresNoted();
+// Taken when an action begins; failed() tells whether anything on its way failed since.
+class FailureMark {
+public:
+    FailureMark() : m_before(failuresNoted()) {}
+    bool failed() const { return failuresNoted() != m_before; }
+
+private:
+    int m_before;
+};
+
+// ---- Error boxes inside a write transaction ---------------------------------------------------
+// The database layer holds these while a transaction of it is open (counted, nested ones too): the
+// error boxes of routines inside an action wait until its outermost transaction has ended, so that
+// no box is open while the action holds its write transaction (and no refresh tick runs under
+// one). The last release shows them in their order. Any other box shows the waiting ones first.
+PLATFORM_EXPORT void holdDbErrors();
+PLATFORM_EXPORT void releaseDbErrors();
+// Holds them for as long as it lives: an action whose page, after a rollback, shows what is stored
+// again before its boxes come.
+class DbErrorsHeld {
+public:
+    DbErrorsHeld() { holdDbErrors(); }
+    ~DbErrorsHeld() { releaseDbErrors(); }
+    DbErrorsHeld(const DbErrorsHeld&) = delete;
+    DbErrorsHeld& operator=(const DbErrorsHeld&) = delete;
+};
 
 // The system's warning sound (nothing without a presenter).
 PLATFORM_EXPORT void beep();
@@ -74,6 +106,9 @@ public:
     const QList<ShownMessage>& shown() const { return m_shown; }
     QStringList captions() const;
     void clear() { m_shown.clear(); }
+    // Runs with each box as it is shown, before its answer: what the event loop of a modal box
+    // would run meanwhile (a timer tick).
+    void whileShown(std::function<void(const ShownMessage&)> f) { m_whileShown = std::move(f); }
 
     static MessageHook* active();
     Answer take(const ShownMessage& m);
@@ -82,6 +117,7 @@ private:
     QList<Answer> m_script;
     QList<ShownMessage> m_shown;
     MessageHook* m_previous = nullptr;
+    std::function<void(const ShownMessage&)> m_whileShown;
 };
 
 } // namespace platform

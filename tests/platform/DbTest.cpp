@@ -147,8 +147,9 @@ TEST_F(DbLayerTest, TheOuterTransactionKnowsOfAnInnerFailure) {
             Query(QStringLiteral("qor_temp"), QStringLiteral("DELETE FROM QOR_Volumen")).execSql();
         }));
         EXPECT_TRUE(outer.innerFailed());
-        EXPECT_EQ(hook.shown().size(), 2);
+        EXPECT_TRUE(hook.shown().isEmpty()) << "the boxes wait while the outer transaction holds its lock";
         outer.rollback();
+        EXPECT_EQ(hook.shown().size(), 2);
         Transaction next(QStringLiteral("qor_temp"));
         EXPECT_FALSE(next.innerFailed()) << "a failure before it began is none of its own";
     }
@@ -214,6 +215,102 @@ TEST_F(DbLayerTest, OneActionOfSeveralRoutinesIsStoredWholeOrNotAtAll) {
         if (f.bGespeichert)
             fill();
     }
+}
+
+// One rule for "a routine on the way failed", whatever failed: a read that reported its error
+// (no transaction of its own), a transaction rolled back, one that could not begin.
+TEST_F(DbLayerTest, OneRuleTellsAnActionThatARoutineOnItsWayFailed) {
+    fill();
+    platform::MessageHook hook;
+    const auto lesen = [] {
+        return runShowingErrors({QStringLiteral("Fehler beim Lesen")}, [] {
+            Query(QStringLiteral("qor_temp"), QStringLiteral("SELECT 1")).open();
+        });
+    };
+    {
+        const platform::FailureMark mark;
+        Transaction outer(QStringLiteral("qor_temp"));
+        EXPECT_TRUE(lesen());
+        EXPECT_FALSE(outer.innerFailed());
+        injectFailureAfter(0);
+        EXPECT_FALSE(lesen());
+        EXPECT_TRUE(outer.innerFailed()) << "a failed read inside";
+        EXPECT_TRUE(mark.failed());
+    }
+    {
+        Transaction outer(QStringLiteral("qor_temp"));
+        {
+            Transaction inner(QStringLiteral("qor_temp"));
+        }
+        EXPECT_TRUE(outer.innerFailed()) << "an inner transaction rolled back";
+    }
+    {
+        Transaction outer(QStringLiteral("qor_temp"));
+        injectFailureAfter(0);
+        EXPECT_THROW({ Transaction inner(QStringLiteral("qor_temp")); }, DbError);
+        EXPECT_TRUE(outer.innerFailed()) << "an inner transaction that could not begin";
+    }
+    {
+        const platform::FailureMark mark;
+        platform::noteFailure();
+        EXPECT_TRUE(mark.failed()) << "a routine's own failure, said in its own box";
+    }
+}
+
+// The boxes of routines inside an action come once its outermost transaction has ended, in
+// their order; a box of another kind shows those waiting first. Whether a transaction is open
+// is what a refresh asks before it starts.
+TEST_F(DbLayerTest, ErrorBoxesInsideATransactionComeAfterTheOutermostHasEnded) {
+    fill();
+    platform::MessageHook hook;
+    QList<bool> offen; // a transaction open while each box was shown
+    hook.whileShown([&](const platform::ShownMessage&) { offen << transactionOpen(QStringLiteral("qor_temp")); });
+    const auto scheitert = [](const char* sText) {
+        injectFailureAfter(0);
+        EXPECT_FALSE(runInTransaction(QStringLiteral("qor_temp"), {QString::fromUtf8(sText)}, [] {
+            Query(QStringLiteral("qor_temp"), QStringLiteral("DELETE FROM QOR_Volumen")).execSql();
+        }));
+    };
+    EXPECT_FALSE(transactionOpen(QStringLiteral("qor_temp")));
+    {
+        Transaction outer(QStringLiteral("qor_temp"));
+        EXPECT_TRUE(transactionOpen(QStringLiteral("qor_temp")));
+        scheitert("erste");
+        {
+            Transaction inner(QStringLiteral("qor_temp"));
+            scheitert("zweite");
+            inner.commit();
+        }
+        EXPECT_TRUE(hook.shown().isEmpty()) << "an inner commit ends no wait";
+    }
+    EXPECT_FALSE(transactionOpen(QStringLiteral("qor_temp")));
+    QStringList texte;
+    for (const platform::ShownMessage& m : hook.shown())
+        texte << m.text;
+    ASSERT_EQ(texte.size(), 4);
+    EXPECT_EQ(texte[0], QStringLiteral("erste"));
+    EXPECT_EQ(texte[2], QStringLiteral("zweite"));
+    EXPECT_EQ(hook.captions()[1], QStringLiteral("SQL Error"));
+    EXPECT_EQ(offen, QList<bool>(4, false));
+
+    // Committed as well; a box of another kind first shows what waits, in its order.
+    hook.clear();
+    offen.clear();
+    {
+        Transaction outer(QStringLiteral("qor_temp"));
+        scheitert("dritte");
+        platform::showMessage(QStringLiteral("Weiter?"), QStringLiteral("Frage"), platform::Buttons::YesNo);
+        scheitert("vierte");
+        outer.commit();
+    }
+    QStringList reihe;
+    for (const platform::ShownMessage& m : hook.shown())
+        reihe << m.text;
+    ASSERT_EQ(reihe.size(), 5);
+    EXPECT_EQ(reihe[0], QStringLiteral("dritte"));
+    EXPECT_EQ(reihe[2], QStringLiteral("Weiter?"));
+    EXPECT_EQ(reihe[3], QStringLiteral("vierte"));
+    EXPECT_EQ(offen, (QList<bool>{true, true, true, false, false})) << "only the last pair waited for the end";
 }
 
 TEST_F(DbLayerTest, InjectedFailureThrowsOnce) {

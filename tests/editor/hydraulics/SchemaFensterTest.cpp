@@ -9,6 +9,7 @@
 #include "common/Zeilenschreiber.h"
 #include "editor/frame/TFrmVol.h"
 #include "editor/hydraulics/ZentralpumpeDaten.h"
+#include "editor/rooms/RaeumeDienst.h"
 
 #include "platform/db/Database.h"
 #include "platform/sys/Messages.h"
@@ -17,7 +18,9 @@
 
 #include "tests/editor/hydraulics/FBHKreisFixture.h"
 #include "tests/editor/hydraulics/HeizkreisFixture.h"
+#include "tests/support/DatabaseRows.h"
 #include "tests/support/QtAusgabe.h"
+#include "tests/support/Zeilenfelder.h"
 #include "tests/support/EditorFenster.h"
 #include "tests/support/Kind.h"
 
@@ -26,10 +29,14 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QStandardPaths>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace HF = HeizkreisFixture;
 namespace FF = FBHKreisFixture;
@@ -261,6 +268,114 @@ TEST_F(SchemaFenster, CentralColumnsStayUntouchedWhenTheBalancingFailsAnywhere) 
     }
     EXPECT_GT(iAbgebrochen, 20);
     EXPECT_GT(iFertig, 0);
+}
+
+// The presses of the balancing commit only into its transaction. When the balancing's own commit
+// fails, everything is rolled back and the current circuit shows what the database holds: its
+// record in the model, its results page without finished mark, grid or progress, its hints, and
+// the scheme as stored; its next save stores what the database held. A balancing that commits
+// shows the current circuit's finished marks then, not before.
+TEST_F(SchemaFenster, AFailedCommitOfTheBalancingShowsTheCurrentCircuitAsStored) {
+    // Every circuit saved once from its pages, as a planner leaves them.
+    for (const QString& s : {sA, sB, sC, sD}) {
+        ASSERT_TRUE(frm->Dienst<TRaeumeDienst>().WaehleHeizkreis(s));
+        h().HeizkreisFelderSpeichern();
+    }
+    h().BtnZentrPumpeClick();
+    const QStringList vorher = databaseRows(sTemp);
+    const QString sHinweis = Kind<QPlainTextEdit>(h(), "MemoHinweis")->toPlainText();
+    // The end of the balancing's own transaction: the release of the first savepoint of the run.
+    QString sEnde;
+    bool bAmEnde = false;
+    std::function<void()> amEnde;
+    platform::db::observeStatements([&](const QString& sql) {
+        if (sEnde.isEmpty() && sql.startsWith(QLatin1String("SAVEPOINT ")))
+            sEnde = QStringLiteral("RELEASE ") + sql.mid(10);
+        if (!sEnde.isEmpty() && sql == sEnde && !bAmEnde) {
+            bAmEnde = true;
+            amEnde();
+        }
+    });
+    const auto haken = [&] { return !Kind<QLabel>(h(), "ImOK")->isHidden(); };
+    const auto fortschritt = [&] { return !Kind<QProgressBar>(h(), "PB1")->isHidden(); };
+    amEnde = [] { platform::db::injectFailureAfter(0); };
+    // While each box is open: a transaction open, the finished mark shown.
+    QList<std::pair<bool, bool>> beiBox;
+    hook.whileShown([&](const platform::ShownMessage&) {
+        beiBox << std::pair{platform::db::transactionOpen(sTemp), haken()};
+    });
+    h().BtnBerechnenZPClick();
+    platform::db::injectFailureAfter(-1);
+    hook.whileShown({});
+    EXPECT_EQ(beiBox, (QList<std::pair<bool, bool>>(hook.shown().size(), {false, false})))
+        << "the boxes come over the circuit as stored";
+    ASSERT_TRUE(bAmEnde);
+    EXPECT_FALSE(h().ZPAbgleich.bAbgeschlossen);
+    ASSERT_EQ(hook.captions().mid(0, 2), (QStringList{QStringLiteral("DB-Fehler"), QStringLiteral("SQL Error")}));
+    EXPECT_EQ(hook.shown().first().text, QStringLiteral("Fehler beim Speichern in DB !"));
+    EXPECT_EQ(databaseRows(sTemp), vorher);
+    const QString sHKID = frm->Modell().HKID();
+    ASSERT_FALSE(sHKID.isEmpty());
+    // The model's record is the one loading the circuit gives.
+    const QStringList modell = Zeilenfelder(frm->Modell().Heizkreis());
+    frm->Modell().HeizkreisLaden();
+    EXPECT_EQ(modell, Zeilenfelder(frm->Modell().Heizkreis()));
+    EXPECT_EQ(frm->Modell().Heizkreis().sGewVorlaufTemp, Kreis(sHKID).sGewVorlaufTemp);
+    EXPECT_FALSE(haken());
+    EXPECT_FALSE(fortschritt());
+    EXPECT_TRUE(Kind<platform::Grid>(h(), "GrdErg")->isHidden());
+    EXPECT_FALSE(h().Ergebnis.bGespeichert);
+    EXPECT_EQ(Kind<QPlainTextEdit>(h(), "MemoHinweis")->toPlainText(), sHinweis);
+    EXPECT_TRUE(Kind<QLabel>(h(), "ImOKZP")->isHidden());
+    EXPECT_EQ(g().cell(Spalte(QStringLiteral("B Süd")), 9), QStringLiteral("60"));
+    EXPECT_EQ(g().cell(Spalte(QStringLiteral("D Werkstatt")), 9), QStringLiteral("55"));
+    // The next save of the circuit stores what the database held.
+    h().HeizkreisFelderSpeichern();
+    EXPECT_EQ(databaseRows(sTemp), vorher);
+
+    // Undisturbed: at the balancing's commit no press has shown its mark; after it the current
+    // circuit's last press shows them.
+    hook.clear();
+    sEnde.clear();
+    bAmEnde = false;
+    bool bHakenVorher = true, bFortschrittVorher = true;
+    amEnde = [&] {
+        bHakenVorher = haken();
+        bFortschrittVorher = fortschritt();
+    };
+    h().BtnBerechnenZPClick();
+    platform::db::observeStatements({});
+    ASSERT_TRUE(hook.shown().isEmpty()) << qPrintable(hook.captions().join(QLatin1Char('|')));
+    ASSERT_TRUE(h().ZPAbgleich.bAbgeschlossen);
+    EXPECT_FALSE(bHakenVorher);
+    EXPECT_FALSE(bFortschrittVorher);
+    EXPECT_TRUE(fortschritt());
+    EXPECT_EQ(Kind<QProgressBar>(h(), "PB1")->value(), 100);
+    EXPECT_EQ(haken(), h().ErgebnisHaelt());
+}
+
+// The central values' own save fails inside the balancing: the plant is not balanced — no mark,
+// no central values in the plant column — while the recalculated circuits, whole, stay stored.
+TEST_F(SchemaFenster, AFailedSaveOfTheCentralValuesInsideTheBalancingShowsNoMark) {
+    h().BtnZentrPumpeClick();
+    const QByteArray vorher = ZentralPruefsumme();
+    const QString sAnlage = g().cell(1, 9);
+    platform::db::observeStatements([&](const QString& sql) {
+        if (sql.startsWith(QLatin1String("UPDATE")) && sql.contains(QLatin1String("QOR_Daten"))) {
+            platform::db::observeStatements({});
+            platform::db::injectFailureAfter(0);
+        }
+    });
+    h().BtnBerechnenZPClick();
+    platform::db::observeStatements({});
+    platform::db::injectFailureAfter(-1);
+    ASSERT_EQ(hook.captions().mid(0, 2), (QStringList{QStringLiteral("DB-Fehler"), QStringLiteral("SQL Error")}));
+    EXPECT_EQ(hook.shown().first().text, QStringLiteral("Fehler beim Speichern in DB !"));
+    EXPECT_FALSE(h().ZPAbgleich.bAbgeschlossen);
+    EXPECT_TRUE(Kind<QLabel>(h(), "ImOKZP")->isHidden());
+    EXPECT_EQ(ZentralPruefsumme(), vorher);
+    EXPECT_EQ(g().cell(1, 9), sAnlage);
+    EXPECT_EQ(Kreis(sB).sGewVorlaufTemp, QStringLiteral("70")) << "the recalculated circuits stay";
 }
 
 TEST_F(SchemaFenster, AFailedSaveOfTheCentralValuesShowsTheBoxesAndWritesNothing) {

@@ -8,7 +8,9 @@
 
 #include "platform/db/Database.h"
 #include "platform/ui/Widgets.h"
+#include "tests/support/DatabaseRows.h"
 #include "tests/support/Kind.h"
+#include "tests/support/QtAusgabe.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -563,6 +565,149 @@ TEST_F(AussentemperaturTest, ARoomFailingInTheRefreshLeavesEveryRoomAsItWas) {
     EXPECT_EQ(hook.shown()[1].caption, QStringLiteral("SQL Error"));
     EXPECT_TRUE(Kind<QLabel>(R(), "PnlAktualisiereRaumdaten")->isHidden());
     EXPECT_EQ(Baum().selectedNode(), Knoten(sR2));
+}
+
+// A refresh that fails is rolled back before anything is shown again, whatever failed: the load
+// of a room (a read: its box is the only sign), the write of a room, the commit at its end. The
+// remembered room then shows what the database holds — its stored outside temperature, on the
+// page and in the model — its next save stores what the database held, and the refresh is
+// offered again by the next room that meets another temperature, which then stores every room.
+TEST_F(AussentemperaturTest, AFailedRefreshShowsTheRoomAsStoredAndIsOfferedAgain) {
+    enum class Punkt { Laden, Schreiben, Festschreiben };
+    struct Fall {
+        const char* sWas;
+        Punkt punkt;
+        QString sRoutine; // the box that comes first
+    };
+    const std::vector<Fall> faelle{
+        {"the second room's load", Punkt::Laden, QStringLiteral("Fehler beim DB-Zugriff:RaumdatenLaden !")},
+        {"the second room's write", Punkt::Schreiben,
+         QStringLiteral("Fehler beim DB-Zugriff: RaumdatenSpeichern !")},
+        {"the commit", Punkt::Festschreiben, QStringLiteral("Fehler beim DB-Zugriff: RaumdatenSpeichern !")},
+    };
+    OeffneAufDemZweitenRaum();
+    const auto temperaturen = [&] {
+        QStringList l;
+        for (const QString& r : {QString(), sR1, sR2, sR3})
+            l << Satz(sHK1, r).value_or(TQOR_VolumenZeile{}).sAussentemperatur;
+        return l;
+    };
+    const auto raumwerte = [&] {
+        QStringList l;
+        for (const QString& r : {sR1, sR2, sR3}) {
+            const TQOR_VolumenZeile z = Satz(sHK1, r).value_or(TQOR_VolumenZeile{});
+            l << QStringList{z.sRaumtemperatur, z.sAussentemperatur, z.sLuftwechselrate, z.sHeizlastTransV,
+                             z.sHeizlastLuefV, z.sBerechnRaumHeizL}
+                     .join(QLatin1Char('|'));
+        }
+        return l;
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.sWas);
+        // Every room stored at -12 °C again; the window opened anew on the second room.
+        for (const QString& r : {sR1, sR2, sR3})
+            platform::db::updateRows(QStringLiteral("qor_temp"), QStringLiteral("QOR_Volumen"),
+                                     {{QStringLiteral("Aussentemperatur"), QStringLiteral("-12")}},
+                                     {{QStringLiteral("RaumID"), r}});
+        platform::db::updateRows(QStringLiteral("qor_temp"), QStringLiteral("QOR_Volumen"),
+                                 {{QStringLiteral("Aussentemperatur"), QString()}},
+                                 {{QStringLiteral("HKID"), sHK1}, {QStringLiteral("RaumID"), QString()}});
+        Schliesse();
+        Oeffne();
+        Klicke(sR2);
+        ASSERT_EQ(R().iAktualisiereRaeume, 1);
+        ASSERT_EQ(temperaturen(), QStringList({"", "-12", "-12", "-12"}));
+        const QStringList vorher = databaseRows(QStringLiteral("qor_temp"));
+        hook.clear();
+
+        int iTreffer = 0;
+        QString sEnde; // the release of the refresh's own savepoint
+        platform::db::observeStatements([&](const QString& sql) {
+            bool bScheitert = false;
+            switch (fall.punkt) {
+            case Punkt::Laden:
+                bScheitert = sql.startsWith(QLatin1String("SELECT")) && sql.contains(QLatin1String("Aussentemperatur")) &&
+                             sql.contains(QLatin1String("QOR_Volumen")) && ++iTreffer == 2;
+                break;
+            case Punkt::Schreiben:
+                bScheitert = sql.startsWith(QLatin1String("UPDATE")) && sql.contains(QLatin1String("QOR_Volumen")) &&
+                             ++iTreffer == 2;
+                break;
+            case Punkt::Festschreiben:
+                if (sEnde.isEmpty() && sql.startsWith(QLatin1String("SAVEPOINT ")))
+                    sEnde = QStringLiteral("RELEASE ") + sql.mid(10);
+                bScheitert = !sEnde.isEmpty() && sql == sEnde;
+                break;
+            }
+            if (bScheitert)
+                platform::db::injectFailureAfter(0);
+        });
+        // What the page shows, and whether a transaction is open, while each box is open.
+        QStringList beiBox;
+        hook.whileShown([&](const platform::ShownMessage&) {
+            beiBox << Kind<QLineEdit>(R(), "EdAussenTemp")->text() +
+                          (platform::db::transactionOpen(QStringLiteral("qor_temp")) ? QStringLiteral(" offen")
+                                                                                     : QString());
+        });
+        frm->Timer1Timer();
+        platform::db::observeStatements({});
+        platform::db::injectFailureAfter(-1);
+        hook.whileShown({});
+
+        // The boxes come after the rollback, over the page as stored.
+        EXPECT_EQ(beiBox, QStringList(hook.shown().size(), QStringLiteral("-12")));
+        ASSERT_GE(hook.shown().size(), 2);
+        EXPECT_EQ(hook.shown().first().text, fall.sRoutine) << qPrintable(hook.captions().join(QLatin1Char('|')));
+        EXPECT_EQ(hook.shown()[1].caption, QStringLiteral("SQL Error"));
+        EXPECT_EQ(databaseRows(QStringLiteral("qor_temp")), vorher);
+        // The page and the model as the database holds them.
+        EXPECT_EQ(Baum().selectedNode(), Knoten(sR2));
+        EXPECT_TRUE(Kind<QLabel>(R(), "PnlAktualisiereRaumdaten")->isHidden());
+        EXPECT_EQ(Kind<QLineEdit>(R(), "EdAussenTemp")->text(), QStringLiteral("-12"));
+        EXPECT_EQ(frm->Modell().RaumID(), sR2);
+        EXPECT_EQ(frm->Modell().Raum().sAussentemperatur, QStringLiteral("-12"));
+        EXPECT_EQ(frm->Modell().Raumlast().dAussenTempC, -12);
+        EXPECT_EQ(frm->Modell().Heizkreis().sAussentemperatur, QString()) << "the circuit as stored too";
+        // The next save stores what the database held: the rooms' temperatures and losses.
+        const QStringList gespeichert = raumwerte();
+        frm->Modell().RaumSpeichern();
+        EXPECT_EQ(raumwerte(), gespeichert);
+
+        // Offered again, not at once: the next room that meets another temperature starts it.
+        EXPECT_EQ(R().iAktualisiereRaeume, 0);
+        hook.clear();
+        frm->Timer1Timer();
+        EXPECT_EQ(temperaturen(), QStringList({"", "-12", "-12", "-12"}));
+        Klicke(sR1);
+        EXPECT_EQ(R().iAktualisiereRaeume, 1);
+        frm->Timer1Timer();
+        EXPECT_TRUE(hook.shown().isEmpty()) << qPrintable(hook.captions().join(QLatin1Char('|')));
+        EXPECT_EQ(temperaturen(), QStringList({"-14", "-14", "-14", "-14"}));
+        EXPECT_EQ(Kind<QLineEdit>(R(), "EdAussenTemp")->text(), QStringLiteral("-14"));
+    }
+}
+
+// An action that holds its transaction (a box of it open while the tick comes) takes no refresh
+// into it: the refresh would be rolled back with the action and never offered again. It waits for
+// a tick after the action.
+TEST_F(AussentemperaturTest, NoRefreshRunsInsideAnActionsTransaction) {
+    OeffneAufDemZweitenRaum();
+    const auto temperaturen = [&] {
+        QStringList l;
+        for (const QString& r : {sR1, sR2, sR3})
+            l << Satz(sHK1, r).value_or(TQOR_VolumenZeile{}).sAussentemperatur;
+        return l;
+    };
+    {
+        platform::db::Transaction aktion(QStringLiteral("qor_temp"));
+        frm->Timer1Timer();
+        EXPECT_EQ(R().iAktualisiereRaeume, 1) << "still asked for";
+        // The action fails: rolled back.
+    }
+    EXPECT_EQ(temperaturen(), QStringList({"-12", "-12", "-12"}));
+    frm->Timer1Timer();
+    EXPECT_EQ(temperaturen(), QStringList({"-14", "-14", "-14"}));
+    EXPECT_TRUE(hook.shown().isEmpty());
 }
 
 // The click that meets the changed outside temperature stores nothing alone: its room is saved
