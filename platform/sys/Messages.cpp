@@ -1,6 +1,10 @@
 #include "platform/sys/Messages.h"
 
+#include <QCoreApplication>
+#include <QMetaObject>
 #include <QtGlobal>
+
+#include <utility>
 
 namespace platform {
 
@@ -9,6 +13,13 @@ namespace {
 MessageHook*& activeHook() {
     static MessageHook* h = nullptr;
     return h;
+}
+
+// Boxes held by HeldMessages, and how many hold them.
+int g_iHalten = 0;
+QList<ShownMessage>& gehalten() {
+    static QList<ShownMessage> l;
+    return l;
 }
 
 MessagePresenter*& installedPresenter() {
@@ -80,13 +91,57 @@ Answer MessageHook::take(const ShownMessage& m) {
     own.caption = QString(m.caption.constData(), m.caption.size());
     own.text = QString(m.text.constData(), m.text.size());
     m_shown.append(own);
+    if (m_onShow)
+        m_onShow(own);
     if (!m_script.isEmpty())
         return m_script.takeFirst();
     return firstAnswer(m.buttons);
 }
 
+HeldMessages::HeldMessages() {
+    ++g_iHalten;
+}
+
+HeldMessages::~HeldMessages() {
+    release();
+}
+
+namespace {
+
+// One hold ends: the last one shows what was held.
+void endHold() {
+    if (--g_iHalten > 0)
+        return;
+    const QList<ShownMessage> l = std::exchange(gehalten(), {});
+    for (const ShownMessage& m : l)
+        showMessage(m.text, m.caption, m.buttons, m.icon);
+}
+
+} // namespace
+
+void HeldMessages::release() {
+    if (!m_holding)
+        return;
+    m_holding = false;
+    endHold();
+}
+
+void HeldMessages::releaseLater() {
+    if (!m_holding)
+        return;
+    m_holding = false;
+    if (QCoreApplication* app = QCoreApplication::instance())
+        QMetaObject::invokeMethod(app, &endHold, Qt::QueuedConnection);
+    else
+        endHold();
+}
+
 Answer showMessage(const QString& text, const QString& caption, Buttons buttons, Icon icon) {
     const ShownMessage m{caption, text, buttons, icon};
+    if (g_iHalten > 0 && buttons == Buttons::Ok) {
+        gehalten().append(m);
+        return Answer::Ok;
+    }
     if (MessageHook* h = MessageHook::active())
         return h->take(m);
     if (MessagePresenter* p = installedPresenter())
