@@ -120,8 +120,9 @@ public:
     // hold ticks are left alone.
     static void SetzeTextSpalten(platform::GridModel& grid, const platform::GridTable& spalten,
                                  QLatin1String sTabelle);
-    // The same for one column of iLaenge characters (a grid that is no GridTable).
-    static void SetzeTextSpalte(platform::GridModel& grid, int iSpalte, int iLaenge);
+    // The same for one column of iLaenge characters (a grid that is no GridTable); a column whose
+    // texts span lines (bEinzeilig false) keeps tabs and line breaks as a memo does.
+    static void SetzeTextSpalte(platform::GridModel& grid, int iSpalte, int iLaenge, bool bEinzeilig = true);
 
     // Range check with the box "Wertebereichsprüfung"; false when the value lies outside.
     // A non-empty text that is no number fails as well.

@@ -469,12 +469,11 @@ void TBib::SetzeTextSpalten(platform::GridModel& grid, const platform::GridTable
     }
 }
 
-void TBib::SetzeTextSpalte(platform::GridModel& grid, int iSpalte, int iLaenge) {
+void TBib::SetzeTextSpalte(platform::GridModel& grid, int iSpalte, int iLaenge, bool bEinzeilig) {
     if (iLaenge <= 0)
         return;
-    // A cell is one line: a tab or line break typed or pasted into its editor becomes a blank.
-    grid.setCellCheck(iSpalte, [iLaenge](int, QString& sText, bool bEingefuegt) {
-        const QString t = EinzeiligerText(sText);
+    grid.setCellCheck(iSpalte, [iLaenge, bEinzeilig](int, QString& sText, bool bEingefuegt) {
+        const QString t = bEinzeilig ? EinzeiligerText(sText) : OhneFremdeSteuerzeichen(sText);
         if (t.size() > iLaenge) {
             platform::showMessage(ZuLangMeldung(iLaenge, bEingefuegt), QStringLiteral("Hinweis"));
             return false;

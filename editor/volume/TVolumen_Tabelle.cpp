@@ -130,13 +130,14 @@ void TVolumen::InitGrdVolumen() {
     });
     g.setKeyPressHandler([this](int c, int, QChar& k) { GrdVolumenKeyPress(c, k); });
     // The columns carry their fields' names from the start: the window's table of number inputs
-    // finds the measures by them. The name stays within its column.
+    // finds the measures by them. The name stays within its column; it spans lines (the bodies'
+    // own names list their measures line by line).
     for (int c = 0; c < Sp::Anzahl; ++c) {
         platform::GridColumn spalte = g.cells().column(c);
         spalte.name = Feldname(c);
         g.cells().setColumn(c, spalte);
     }
-    TBib::SetzeTextSpalte(g.cells(), Sp::Beschreibung, Feldlaengen::QOR_Volumen::Beschreibung);
+    TBib::SetzeTextSpalte(g.cells(), Sp::Beschreibung, Feldlaengen::QOR_Volumen::Beschreibung, false);
 }
 
 void TVolumen::InitGridSpalten() {

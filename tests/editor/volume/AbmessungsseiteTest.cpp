@@ -670,10 +670,11 @@ TEST_F(Abmessungsseite, PastedNamesAndMeasuresStayWithinTheBodyRowsColumns) {
     }
     EXPECT_EQ(box.UeberEditor(), 0) << "no box opened over the open editor";
 
-    // A name that fits is taken, a tab in it as a blank.
+    // A name that fits is taken without the control characters that came with it; its lines stay,
+    // as in the bodies' own names.
     hook.clear();
     G().selectCell(Sp::Beschreibung, 1);
-    QApplication::clipboard()->setText(QStringLiteral("Anbau\tWest"));
+    QApplication::clipboard()->setText(QStringLiteral("Anbau\x1b\nWest"));
     static_cast<QAbstractItemView&>(G()).edit(G().model()->index(0, Sp::Beschreibung));
     auto* e = G().viewport()->findChild<QLineEdit*>();
     ASSERT_TRUE(e);
@@ -681,12 +682,12 @@ TEST_F(Abmessungsseite, PastedNamesAndMeasuresStayWithinTheBodyRowsColumns) {
     QTest::keySequence(e, QKeySequence::Paste);
     QTest::keyClick(e, Qt::Key_Return);
     QCoreApplication::processEvents();
-    EXPECT_EQ(G().cell(Sp::Beschreibung, 1), QStringLiteral("Anbau West"));
+    EXPECT_EQ(G().cell(Sp::Beschreibung, 1), QStringLiteral("Anbau\nWest"));
 
     V().BtnSaveClick();
     EXPECT_TRUE(hook.shown().isEmpty()) << Texte().join(QLatin1Char('|')).toStdString();
     ASSERT_EQ(Gespeichert().size(), 1u);
-    EXPECT_EQ(Gespeichert()[0].sBeschreibung, QStringLiteral("Anbau West"));
+    EXPECT_EQ(Gespeichert()[0].sBeschreibung, QStringLiteral("Anbau\nWest"));
     EXPECT_EQ(TBib::Text2Zahl(Gespeichert()[0].sA), 4);
     EXPECT_EQ(TBib::Text2Zahl(Gespeichert()[0].sB), 5);
     EXPECT_EQ(TBib::Text2Zahl(Gespeichert()[0].sH), 2.5);
