@@ -125,6 +125,10 @@ TEST_F(Projektbaum, RenamingInPlaceStoresTheNameAndSortsTheSiblings) {
     EXPECT_EQ(TMainForm1::KnotenID(FensterKind<QTreeWidget>(f, "Tree1")->currentItem()), sIdA);
     EXPECT_TRUE(FensterKind<QPushButton>(f, "BtnStart")->isDefault());
 
+    // A name reaching the tree with a tab is stored in one line.
+    f.Tree1Edited(FensterKind<QTreeWidget>(f, "Tree1")->currentItem(), QStringLiteral("Zubau\tOst"));
+    EXPECT_EQ(Spalte(sIdA, "Projektname"), QStringLiteral("Zubau Ost"));
+
     EXPECT_TRUE(hook.shown().isEmpty());
     // An empty name is refused: a project without a name could not be found in the tree.
     f.Tree1Edited(FensterKind<QTreeWidget>(f, "Tree1")->currentItem(), QString());

@@ -152,6 +152,12 @@ TEST_F(RaeumeTest, RenamingACircuitInPlaceStoresItsName) {
     R().Tree1Edited(k, QStringLiteral("Süd"));
     EXPECT_EQ(k->text(0), QStringLiteral("Heizkreis x"));
     EXPECT_EQ(Satz(sHK1, QString()).value_or(TQOR_VolumenZeile{}).sHKName, QStringLiteral("Heizkreis x"));
+    // Whatever reached the node, the record holds one line within its 50 characters.
+    k->setText(0, QStringLiteral("Nord\tSüd\x1b") + QString(60, QLatin1Char('W')));
+    R().Tree1Edited(k, QStringLiteral("Heizkreis x"));
+    const QString sErwartet = (QStringLiteral("Nord Süd") + QString(60, QLatin1Char('W'))).left(50);
+    EXPECT_EQ(k->text(0), sErwartet);
+    EXPECT_EQ(Satz(sHK1, QString()).value_or(TQOR_VolumenZeile{}).sHKName, sErwartet);
 }
 
 // The name's column holds 50 characters: typing stops there, a longer paste is refused with a
