@@ -4,6 +4,7 @@
 #include "app/TMainForm1.h"
 
 #include "common/ProjektSatz.h"
+#include "common/Projekttext.h"
 #include "common/TBib.h"
 
 #include "app/Historie.h"
@@ -237,7 +238,7 @@ void TMainForm1::Tree1Edited(QTreeWidgetItem* pKnoten, const QString& sText) {
     // A name left as it was is stored already, also one longer than a new name may be.
     if (pKnoten && sText == pKnoten->text(0))
         return;
-    const QString sName = sText.left(iProjektnameMax);
+    const QString sName = EinzeiligerText(sText).left(iProjektnameMax);
     // The tree shows what is stored: an unchanged name writes nothing, a refused or unsaved one
     // leaves the node as it was.
     if (sID.isEmpty() || sName == pKnoten->text(0) || !PruefeProjektname(sName) ||

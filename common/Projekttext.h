@@ -38,6 +38,27 @@ inline QString OhneFremdeSteuerzeichen(const QString& s, int* pCaret = nullptr) 
     return t;
 }
 
+// Tab and line breaks belong to memos: the text of a one-line field (an edit, a grid cell, a name
+// in a tree) without them. Each run of them, as a copied table row or line brings, becomes one
+// blank; the other control characters go as in every text. *pCaret moves with the text before it.
+inline QString EinzeiligerText(const QString& s, int* pCaret = nullptr) {
+    QString t;
+    t.reserve(s.size());
+    bool bUmbruch = false; // the last character kept stands for a break
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const QChar c = s.at(i);
+        const bool bIstUmbruch = c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r');
+        if (IstFremdesSteuerzeichen(c) || (bIstUmbruch && bUmbruch)) {
+            if (pCaret && i < *pCaret)
+                --*pCaret;
+            continue;
+        }
+        t += bIstUmbruch ? QChar(QLatin1Char(' ')) : c;
+        bUmbruch = bIstUmbruch;
+    }
+    return t;
+}
+
 // A text as a message shows it: control characters as blanks, cut after iLaenge characters.
 inline QString TextFuerMeldung(QString s, qsizetype iLaenge) {
     for (QChar& c : s)

@@ -118,10 +118,14 @@ public:
     static void BegrenzeMemo(QPlainTextEdit* pMemo, int iMaxZeichen);
     // The text cells of a grid column bound to a text column of the table: a text longer than the
     // column is refused with a hint (the cell keeps what it held), control characters that came
-    // with it are dropped; a longer stored text stays as it is. Columns that already have a check
-    // (numbers), store their own form of the cell (toField) or hold ticks are left alone.
+    // with it are dropped, tabs and line breaks become blanks; a longer stored text stays as it is.
+    // Columns that already have a check (numbers), store their own form of the cell (toField) or
+    // hold ticks are left alone.
     static void SetzeTextSpalten(platform::GridModel& grid, const platform::GridTable& spalten,
                                  QLatin1String sTabelle);
+    // The same for one column of iLaenge characters (a grid that is no GridTable); a column whose
+    // texts span lines (bEinzeilig false) keeps tabs and line breaks as a memo does.
+    static void SetzeTextSpalte(platform::GridModel& grid, int iSpalte, int iLaenge, bool bEinzeilig = true);
 
     // Range check with the box "Wertebereichsprüfung"; false when the value lies outside.
     // A non-empty text that is no number fails as well.

@@ -20,6 +20,7 @@
 #include <QPointer>
 
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -57,6 +58,14 @@ QString Filtere(TZeichen eZeichen, const QString& s, int& iCaret) {
         break;
     }
     return TBib::EingabeFilterDezimal(s, iCaret);
+}
+
+// Why a text column refused a text (pasted, or typed into a cell that has no typing stop).
+QString ZuLangMeldung(int iLaenge, bool bEingefuegt) {
+    return (bEingefuegt ? QStringLiteral(
+                              "Der eingefügte Text ist zu lang: dieses Feld nimmt höchstens %1 Zeichen auf.")
+                        : QStringLiteral("Der Text ist zu lang: dieses Feld nimmt höchstens %1 Zeichen auf."))
+        .arg(iLaenge);
 }
 
 // What an input knows of its table entry (copied: the legacy overloads make entries at run time).
@@ -243,11 +252,12 @@ private:
             return Uebernimm(s);
         }
         // The user's text: the flag of a stored text goes. A control character pasted with it
-        // (no key types one) is dropped: no project text holds one.
+        // (no key types one) is dropped, a tab or line break becomes a blank: a one-line field
+        // holds neither.
         Markiere(TEingabe::Gut);
         const QString sAlt = m_sGesehen;
         int iCaret = m_edit->cursorPosition();
-        const QString sNeu = OhneFremdeSteuerzeichen(MitMinus(sText), &iCaret);
+        const QString sNeu = EinzeiligerText(MitMinus(sText), &iCaret);
         if (IstTaste(sAlt, sNeu, iCaret)) {
             int iGefiltert = iCaret;
             QString s = m_regel ? Filtere(m_regel->eZeichen, sNeu, iGefiltert) : sNeu;
@@ -260,23 +270,34 @@ private:
             m_sGesehen = s;
             return;
         }
-        // Came in at once: taken whole, or not at all.
+        // Came in at once: taken whole, or not at all. In an editor over a cell (a tree's name, a
+        // grid's cell) the box of a refusal waits until the editor is closed: a box over it would
+        // take its focus, and the view would take the refused text and destroy the editor under
+        // this guard.
+        QWidget* pZelle = platform::inPlaceEditor(m_edit);
+        std::optional<platform::HeldMessages> halten;
+        if (pZelle)
+            halten.emplace();
         QString s = Bereinigt(sNeu);
         bool bNimmt = true;
         if (m_regel) {
             bNimmt = m_regel->Nimmt(s, true);
         } else if (m_iLaenge > 0 && s.size() > m_iLaenge) {
             bNimmt = false;
-            platform::showMessage(QStringLiteral("Der eingefügte Text ist zu lang: dieses Feld nimmt höchstens "
-                                                 "%1 Zeichen auf.")
-                                      .arg(m_iLaenge),
-                                  QStringLiteral("Hinweis"));
+            platform::showMessage(ZuLangMeldung(m_iLaenge, true), QStringLiteral("Hinweis"));
         }
         if (!bNimmt) {
             // A number field shows what is stored; a text field the text it had before.
             if (m_regel)
-                return ZeigeGespeichert();
-            Schreibe(sAlt, false);
+                ZeigeGespeichert();
+            else
+                Schreibe(sAlt, false);
+            // The editor goes as Escape ends it (its cell or node keeps its text); the box comes
+            // once the editor's own handling of the paste has returned.
+            if (pZelle) {
+                platform::cancelInPlaceEditor(pZelle);
+                halten->releaseLater();
+            }
             return;
         }
         Schreibe(s, true);
@@ -411,6 +432,12 @@ void TBib::SetzeZahlenFeld(QLineEdit* pEdit, const TZahlenfeld& feld) {
 void TBib::SetzeZahlenSpalte(platform::GridModel& grid, int iSpalte, const TZahlenfeld& feld) {
     grid.setCellCheck(iSpalte, [regel = TRegel(feld)](int, QString& sText, bool bEingefuegt) {
         QString s = Bereinigt(sText);
+        // A cell's editor has no typing stop: a text longer than the column, typed or pasted, is
+        // refused with the field's message (a number that long is none the planner means).
+        if (regel.iLaenge > 0 && s.size() > regel.iLaenge) {
+            regel.Melde();
+            return false;
+        }
         if (!regel.Nimmt(s, bEingefuegt))
             return false;
         sText = s;
@@ -438,24 +465,22 @@ void TBib::SetzeTextSpalten(platform::GridModel& grid, const platform::GridTable
         if (s.field.isEmpty() || s.toField || grid.hasCellCheck(c) || s.look.kind == platform::ColumnKind::CheckBox ||
             s.look.kind == platform::ColumnKind::Picture)
             continue;
-        const int iLaenge = Feldlaenge(QString(sTabelle), s.field);
-        if (iLaenge <= 0)
-            continue;
-        grid.setCellCheck(c, [iLaenge](int, QString& sText, bool bEingefuegt) {
-            const QString t = OhneFremdeSteuerzeichen(sText);
-            if (t.size() > iLaenge) {
-                platform::showMessage(
-                    (bEingefuegt ? QStringLiteral("Der eingefügte Text ist zu lang: dieses Feld nimmt höchstens %1 "
-                                                  "Zeichen auf.")
-                                 : QStringLiteral("Der Text ist zu lang: dieses Feld nimmt höchstens %1 Zeichen auf."))
-                        .arg(iLaenge),
-                    QStringLiteral("Hinweis"));
-                return false;
-            }
-            sText = t;
-            return true;
-        });
+        SetzeTextSpalte(grid, c, Feldlaenge(QString(sTabelle), s.field));
     }
+}
+
+void TBib::SetzeTextSpalte(platform::GridModel& grid, int iSpalte, int iLaenge, bool bEinzeilig) {
+    if (iLaenge <= 0)
+        return;
+    grid.setCellCheck(iSpalte, [iLaenge, bEinzeilig](int, QString& sText, bool bEingefuegt) {
+        const QString t = bEinzeilig ? EinzeiligerText(sText) : OhneFremdeSteuerzeichen(sText);
+        if (t.size() > iLaenge) {
+            platform::showMessage(ZuLangMeldung(iLaenge, bEingefuegt), QStringLiteral("Hinweis"));
+            return false;
+        }
+        sText = t;
+        return true;
+    });
 }
 
 void TBib::SetzeObergrenze(QLineEdit* pEdit, std::function<double()> obergrenze) {

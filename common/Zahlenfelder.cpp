@@ -1,6 +1,7 @@
 #include "common/Zahlenfelder.h"
 
 #include "common/TBib.h"
+#include "schema/Feldlaengen.h"
 
 #include <cmath>
 
@@ -13,7 +14,7 @@ constexpr double kMaxMillimeter = 10000; // a radiator's or pipe's size (10 m)
 constexpr double kMaxMeter = 10000;      // a pipe run (10 km)
 constexpr double kMaxMbar = 10000;       // a pressure (10 bar)
 constexpr double kMaxFlaeche = 10000;    // an area in m²
-constexpr double kMaxZelle = 1e9;        // a number of the envelope grid (its rows check their ranges)
+constexpr double kMaxZelle = 1e9;        // a number of the envelope or body grid (the rows check ranges)
 
 using Z = TZeichen;
 
@@ -70,62 +71,84 @@ const std::vector<TZahlenfeld> kFelder = {
     {"TFrmVol", "EdParal", nullptr, "Parallelverschiebung:", "", 0, 2, Z::Dezimal, false, 10},
 
     // ---- Editor: grids of the circuit and room pages -----------------------------------------------
-    {"TFrmVol", "GrdHK", "Bauhoehe", "Höhe", "mm", 0, kMaxMillimeter, Z::Dezimal, false, 0},
-    {"TFrmVol", "GrdHK", "Baulaenge", "Länge", "mm", 0, kMaxMillimeter, Z::Dezimal, false, 0},
-    {"TFrmVol", "GrdHK", "Bautiefe", "Tiefe", "mm", 0, kMaxMillimeter, Z::Dezimal, false, 0},
-    {"TFrmVol", "GrdHK", "Nischenhoehe", "Nischenhöhe", "mm", 0, kMaxMillimeter, Z::Dezimal, false, 0},
-    {"TFrmVol", "GrdHK", "Gliederzahl", "Gliederzahl", "", 0, 1000, Z::Ziffern, false, 0},
-    {"TFrmVol", "GrdHK", "Leistung", "Leistung", "W", 0, kMaxWatt, Z::Dezimal, false, 0},
+    {"TFrmVol", "GrdHK", "Bauhoehe", "Höhe", "mm", 0, kMaxMillimeter, Z::Dezimal, false, Feldlaengen::QOR_HK_Ventile::Bauhoehe},
+    {"TFrmVol", "GrdHK", "Baulaenge", "Länge", "mm", 0, kMaxMillimeter, Z::Dezimal, false, Feldlaengen::QOR_HK_Ventile::Baulaenge},
+    {"TFrmVol", "GrdHK", "Bautiefe", "Tiefe", "mm", 0, kMaxMillimeter, Z::Dezimal, false, Feldlaengen::QOR_HK_Ventile::Bautiefe},
+    {"TFrmVol", "GrdHK", "Nischenhoehe", "Nischenhöhe", "mm", 0, kMaxMillimeter, Z::Dezimal, false, Feldlaengen::QOR_HK_Ventile::Nischenhoehe},
+    {"TFrmVol", "GrdHK", "Gliederzahl", "Gliederzahl", "", 0, 1000, Z::Ziffern, false, Feldlaengen::QOR_HK_Ventile::Gliederzahl},
+    {"TFrmVol", "GrdHK", "Leistung", "Leistung", "W", 0, kMaxWatt, Z::Dezimal, false, Feldlaengen::QOR_HK_Ventile::Leistung},
     {"TFrmVol", "GrdHK", "Exponent", "Exponent", "", 1.1, 1.5, Z::Dezimal, false, 10,
      "Der Wertebereich für den Exponent ist 1,1-1,5 !", true},
     {"TFrmVol", "GrdFBH", "FBFlaeche", "Fläche", "m²", 0, kMaxFlaeche, Z::Dezimal, false, 0},
     {"TFrmVol", "GrdFBH", "VerlAb", "Verlegeabstand", "cm", 1, 100, Z::Dezimal, false, 0},
     {"TFrmVol", "GrdFBH", "EstUeb", "Estrich Überdeckung", "mm", 0, 1000, Z::Dezimal, false, 0},
     {"TFrmVol", "GrdFBH", "Leistung", "Leistung", "W", 0, kMaxWatt, Z::Dezimal, false, 0},
-    {"TFrmVol", "GrdSonder", "Kv", "kvs-Wert", "m³/h", 0.01, 1000, Z::Dezimal, false, 0},
-    {"TFrmVol", "GrdSonder", "VolStrAnteil", "Volumenstrom Anteil", "%", 0, 100, Z::Dezimal, false, 0},
-    {"TFrmVol", "GrdVerteiler", "LaengeZul", "Länge der Verteilerzuleitung", "m", 0, kMaxMeter, Z::Dezimal, false, 0},
-    {"TFrmVol", "GrdVerteiler", "InnenDurchm", "Rohrinnen-Durchm.", "mm", 5, 200, Z::Dezimal, false, 0},
+    {"TFrmVol", "GrdSonder", "Kv", "kvs-Wert", "m³/h", 0.01, 1000, Z::Dezimal, false, Feldlaengen::QOR_SonderEB::Kv},
+    {"TFrmVol", "GrdSonder", "VolStrAnteil", "Volumenstrom Anteil", "%", 0, 100, Z::Dezimal, false, Feldlaengen::QOR_SonderEB::VolStrAnteil},
+    {"TFrmVol", "GrdVerteiler", "LaengeZul", "Länge der Verteilerzuleitung", "m", 0, kMaxMeter, Z::Dezimal, false, Feldlaengen::QOR_Verteiler::LaengeZul},
+    {"TFrmVol", "GrdVerteiler", "InnenDurchm", "Rohrinnen-Durchm.", "mm", 5, 200, Z::Dezimal, false, Feldlaengen::QOR_Verteiler::InnenDurchm},
+    // The body table on "Abmessungen": any number is taken here (a negative one too); whether it
+    // fits the body is judged by the page's own checks of the row.
+    {"TFrmVol", "GrdVolumen", "A", "a", "m", -kMaxZelle, kMaxZelle, Z::Vorzeichen, false, Feldlaengen::QOR_Volumen::A,
+     "Ungültige Eingabe im Feld: a.\n\nBitte geben Sie eine Zahl ein."},
+    {"TFrmVol", "GrdVolumen", "B", "b", "m", -kMaxZelle, kMaxZelle, Z::Vorzeichen, false, Feldlaengen::QOR_Volumen::B,
+     "Ungültige Eingabe im Feld: b.\n\nBitte geben Sie eine Zahl ein."},
+    {"TFrmVol", "GrdVolumen", "C", "c", "m", -kMaxZelle, kMaxZelle, Z::Vorzeichen, false, Feldlaengen::QOR_Volumen::C,
+     "Ungültige Eingabe im Feld: c.\n\nBitte geben Sie eine Zahl ein."},
+    {"TFrmVol", "GrdVolumen", "D", "d", "m", -kMaxZelle, kMaxZelle, Z::Vorzeichen, false, Feldlaengen::QOR_Volumen::D,
+     "Ungültige Eingabe im Feld: d.\n\nBitte geben Sie eine Zahl ein."},
+    {"TFrmVol", "GrdVolumen", "E", "e", "m", -kMaxZelle, kMaxZelle, Z::Vorzeichen, false, Feldlaengen::QOR_Volumen::E,
+     "Ungültige Eingabe im Feld: e.\n\nBitte geben Sie eine Zahl ein."},
+    {"TFrmVol", "GrdVolumen", "F", "f", "m", -kMaxZelle, kMaxZelle, Z::Vorzeichen, false, Feldlaengen::QOR_Volumen::F,
+     "Ungültige Eingabe im Feld: f.\n\nBitte geben Sie eine Zahl ein."},
+    {"TFrmVol", "GrdVolumen", "H", "H", "m", -kMaxZelle, kMaxZelle, Z::Vorzeichen, false, Feldlaengen::QOR_Volumen::H,
+     "Ungültige Eingabe im Feld: H.\n\nBitte geben Sie eine Zahl ein."},
+    {"TFrmVol", "GrdVolumen", "Alpha", "alpha", "°", -kMaxZelle, kMaxZelle, Z::Vorzeichen, false, Feldlaengen::QOR_Volumen::Alpha,
+     "Ungültige Eingabe im Feld: alpha.\n\nBitte geben Sie eine Zahl ein."},
+    {"TFrmVol", "GrdVolumen", "Beta", "beta", "°", -kMaxZelle, kMaxZelle, Z::Vorzeichen, false, Feldlaengen::QOR_Volumen::Beta,
+     "Ungültige Eingabe im Feld: beta.\n\nBitte geben Sie eine Zahl ein."},
+    {"TFrmVol", "GrdVolumen", "Volumen", "Volumen", "m³", -kMaxZelle, kMaxZelle, Z::Vorzeichen, false, Feldlaengen::QOR_Volumen::Volumen,
+     "Ungültige Eingabe im Feld: Volumen.\n\nBitte geben Sie eine Zahl ein."},
 
     // ---- Envelope editor: number columns of the surface grid -----------------------------------------
     // Only a text that is no number is refused here (with a hint, not a range the row does not
     // have); the ranges by code, with their reset values, are checked on leaving the cell
     // (editor/envelope/Wertebereiche.h).
-    {"TFrmMain", "GrdFlaeche", "Neigung", "Neigung", "°", 0, kMaxZelle, Z::Dezimal, false, 0,
+    {"TFrmMain", "GrdFlaeche", "Neigung", "Neigung", "°", 0, kMaxZelle, Z::Dezimal, false, Feldlaengen::QOR_Kor_Mastdat::Neigung,
      "Ungültige Eingabe im Feld: Neigung.\n\nBitte geben Sie eine Zahl ein."},
-    {"TFrmMain", "GrdFlaeche", "AZ", "Anzahl", "", 0, kMaxZelle, Z::Dezimal, false, 0,
+    {"TFrmMain", "GrdFlaeche", "AZ", "Anzahl", "", 0, kMaxZelle, Z::Dezimal, false, Feldlaengen::QOR_Kor_Mastdat::AZ,
      "Ungültige Eingabe im Feld: Anzahl.\n\nBitte geben Sie eine Zahl ein."},
-    {"TFrmMain", "GrdFlaeche", "Breite", "Breite", "m", 0, kMaxZelle, Z::Dezimal, false, 0,
+    {"TFrmMain", "GrdFlaeche", "Breite", "Breite", "m", 0, kMaxZelle, Z::Dezimal, false, Feldlaengen::QOR_Kor_Mastdat::Breite,
      "Ungültige Eingabe im Feld: Breite.\n\nBitte geben Sie eine Zahl ein."},
-    {"TFrmMain", "GrdFlaeche", "Hoehe", "Höhe", "m", 0, kMaxZelle, Z::Dezimal, false, 0,
+    {"TFrmMain", "GrdFlaeche", "Hoehe", "Höhe", "m", 0, kMaxZelle, Z::Dezimal, false, Feldlaengen::QOR_Kor_Mastdat::Hoehe,
      "Ungültige Eingabe im Feld: Höhe.\n\nBitte geben Sie eine Zahl ein."},
-    {"TFrmMain", "GrdFlaeche", "FaktorFl", "Flächenfaktor", "", 0, kMaxZelle, Z::Dezimal, false, 0,
+    {"TFrmMain", "GrdFlaeche", "FaktorFl", "Flächenfaktor", "", 0, kMaxZelle, Z::Dezimal, false, Feldlaengen::QOR_Kor_Mastdat::FaktorFl,
      "Ungültige Eingabe im Feld: Flächenfaktor.\n\nBitte geben Sie eine Zahl ein."},
-    {"TFrmMain", "GrdFlaeche", "Bruttoflaeche", "Bruttofläche", "m²", 0, kMaxZelle, Z::Dezimal, false, 0,
+    {"TFrmMain", "GrdFlaeche", "Bruttoflaeche", "Bruttofläche", "m²", 0, kMaxZelle, Z::Dezimal, false, Feldlaengen::QOR_Kor_Mastdat::Bruttoflaeche,
      "Ungültige Eingabe im Feld: Bruttofläche.\n\nBitte geben Sie eine Zahl ein."},
-    {"TFrmMain", "GrdFlaeche", "KMittel", "U-Wert", "W/(m²K)", 0, kMaxZelle, Z::Dezimal, false, 0,
+    {"TFrmMain", "GrdFlaeche", "KMittel", "U-Wert", "W/(m²K)", 0, kMaxZelle, Z::Dezimal, false, Feldlaengen::QOR_Kor_Mastdat::KMittel,
      "Ungültige Eingabe im Feld: U-Wert.\n\nBitte geben Sie eine Zahl ein."},
-    {"TFrmMain", "GrdFlaeche", "FWert", "Fx", "", 0, kMaxZelle, Z::Dezimal, false, 0,
+    {"TFrmMain", "GrdFlaeche", "FWert", "Fx", "", 0, kMaxZelle, Z::Dezimal, false, Feldlaengen::QOR_Kor_Mastdat::FWert,
      "Ungültige Eingabe im Feld: Fx.\n\nBitte geben Sie eine Zahl ein."},
-    {"TFrmMain", "GrdFlaeche", "GWert", "g-Wert", "", 0, kMaxZelle, Z::Dezimal, false, 0,
+    {"TFrmMain", "GrdFlaeche", "GWert", "g-Wert", "", 0, kMaxZelle, Z::Dezimal, false, Feldlaengen::QOR_Kor_Mastdat::GWert,
      "Ungültige Eingabe im Feld: g-Wert.\n\nBitte geben Sie eine Zahl ein."},
-    {"TFrmMain", "GrdFlaeche", "Rahmenanteil", "Ff", "", 0, kMaxZelle, Z::Dezimal, false, 0,
+    {"TFrmMain", "GrdFlaeche", "Rahmenanteil", "Ff", "", 0, kMaxZelle, Z::Dezimal, false, Feldlaengen::QOR_Kor_Mastdat::Rahmenanteil,
      "Ungültige Eingabe im Feld: Ff.\n\nBitte geben Sie eine Zahl ein."},
-    {"TFrmMain", "GrdFlaeche", "FC", "Fc", "", 0, kMaxZelle, Z::Dezimal, false, 0,
+    {"TFrmMain", "GrdFlaeche", "FC", "Fc", "", 0, kMaxZelle, Z::Dezimal, false, Feldlaengen::QOR_Kor_Mastdat::FC,
      "Ungültige Eingabe im Feld: Fc.\n\nBitte geben Sie eine Zahl ein."},
-    {"TFrmMain", "GrdFlaeche", "Daemmstaerke", "Dämmung", "cm", 0, kMaxZelle, Z::Dezimal, false, 0,
+    {"TFrmMain", "GrdFlaeche", "Daemmstaerke", "Dämmung", "cm", 0, kMaxZelle, Z::Dezimal, false, Feldlaengen::QOR_Kor_Mastdat::Daemmstaerke,
      "Ungültige Eingabe im Feld: Dämmung.\n\nBitte geben Sie eine Zahl ein."},
-    {"TFrmMain", "GrdFlaeche", "WLZ", "WLS", "W/(mK)", 0, kMaxZelle, Z::Dezimal, false, 0,
+    {"TFrmMain", "GrdFlaeche", "WLZ", "WLS", "W/(mK)", 0, kMaxZelle, Z::Dezimal, false, Feldlaengen::QOR_Kor_Mastdat::WLZ,
      "Ungültige Eingabe im Feld: WLS.\n\nBitte geben Sie eine Zahl ein."},
-    {"TFrmMain", "GrdFlaeche", "Prozentsatzneu", "Anteil der Dämmung", "%", 0, kMaxZelle, Z::Dezimal, false, 0,
+    {"TFrmMain", "GrdFlaeche", "Prozentsatzneu", "Anteil der Dämmung", "%", 0, kMaxZelle, Z::Dezimal, false, Feldlaengen::QOR_Kor_Mastdat::Prozentsatzneu,
      "Ungültige Eingabe im Feld: Anteil der Dämmung.\n\nBitte geben Sie eine Zahl ein."},
-    {"TFrmMain", "GrdFlaeche", "DaemstaerkeSan", "Dämmung", "cm", 0, kMaxZelle, Z::Dezimal, false, 0,
+    {"TFrmMain", "GrdFlaeche", "DaemstaerkeSan", "Dämmung", "cm", 0, kMaxZelle, Z::Dezimal, false, Feldlaengen::QOR_Kor_Mastdat::DaemstaerkeSan,
      "Ungültige Eingabe im Feld: Dämmung.\n\nBitte geben Sie eine Zahl ein."},
     {"TFrmMain", "GrdFlaeche", "WLGPauschal", "WLS", "W/(mK)", 0, kMaxZelle, Z::Dezimal, false, 0,
      "Ungültige Eingabe im Feld: WLS.\n\nBitte geben Sie eine Zahl ein."},
-    {"TFrmMain", "GrdFlaeche", "AnbauAbzug", "Anbau-Abzug", "m²", 0, kMaxZelle, Z::Dezimal, false, 0,
+    {"TFrmMain", "GrdFlaeche", "AnbauAbzug", "Anbau-Abzug", "m²", 0, kMaxZelle, Z::Dezimal, false, Feldlaengen::QOR_Kor_Mastdat::AnbauAbzug,
      "Ungültige Eingabe im Feld: Anbau-Abzug.\n\nBitte geben Sie eine Zahl ein."},
-    {"TFrmMain", "GrdFlaeche", "Temp", "Temperatur", "°C", -kMaxZelle, kMaxZelle, Z::Vorzeichen, false, 0,
+    {"TFrmMain", "GrdFlaeche", "Temp", "Temperatur", "°C", -kMaxZelle, kMaxZelle, Z::Vorzeichen, false, Feldlaengen::QOR_Kor_Mastdat::Temp,
      "Ungültige Eingabe im Feld: Temperatur.\n\nBitte geben Sie eine Zahl ein."},
 
     // ---- Editor dialogs ----------------------------------------------------------------------------

@@ -25,7 +25,10 @@ struct TZahlenfeld {
     double dMax;
     TZeichen eZeichen;
     bool bPflicht;  // an empty text is refused
-    int iLaenge;    // typing stops at this many characters (a stored text is shown whole); 0: none
+    // Typing stops at this many characters (a stored text is shown whole), a longer paste is
+    // refused; a grid column (its editor has no typing stop) refuses a longer text typed as well.
+    // A grid column bound to a text column has that column's length. 0: none.
+    int iLaenge;
     // The window's own message for this input ("Hinweis") instead of the range box.
     const char* sMeldung = nullptr;
     // A number outside the range becomes the nearer limit (after the message) instead of being

@@ -28,11 +28,23 @@ QString* Spalte(TImportZeile& z, int iSpalte) {
     return iSpalte >= 0 && iSpalte < int(s.size()) ? s[size_t(iSpalte)] : nullptr;
 }
 
+// The record's number columns are all of this length.
+constexpr int iZahlLaenge = Feldlaengen::QOR_Volumen::Flaeche;
+static_assert(Feldlaengen::QOR_Volumen::Raumtemperatur == iZahlLaenge &&
+              Feldlaengen::QOR_Volumen::Luftwechselrate == iZahlLaenge &&
+              Feldlaengen::QOR_Volumen::HeizlastLuefV == iZahlLaenge &&
+              Feldlaengen::QOR_Volumen::ManHeizLast == iZahlLaenge &&
+              Feldlaengen::QOR_Volumen::SpezRaumHeizL == iZahlLaenge);
+
 // A number as the room's record stores it: without blanks around it, with the decimal comma and
-// the plain minus (the check took the point and the typographic minus as well).
+// the plain minus (the check took the point and the typographic minus as well). Digits beyond
+// what the column holds ("12,500000000000000000000001" from another program) give the number's
+// own shortest text: its value is what the import takes.
 QString Zahltext(const QString& s) {
     QString t = MitMinus(s.trimmed());
     t.replace(QLatin1Char('.'), QLatin1Char(','));
+    if (t.size() > iZahlLaenge && TBib::IstZahl(t))
+        t = TBib::FloatToStr(TBib::Text2Zahl(t));
     return t;
 }
 
@@ -269,8 +281,20 @@ QList<TImportFehler> PruefeImportZeile(const TImportZeile& z, int iZeile, double
     for (const TSpaltenregel& r : Spaltenregeln(dMaxLuftwechsel)) {
         const QString& sText = texte[r.iSpalte - iErsteZahlenspalte];
         const TEingabe e = PruefeZahlenText(r.feld, sText.trimmed(), r.feld.dMin, r.feld.dMax);
-        if (e != TEingabe::Gut)
+        if (e != TEingabe::Gut) {
             l.append({iZeile, r.iSpalte, sText, e, r.feld.dMin, r.feld.dMax, QString::fromUtf8(r.feld.sEinheit)});
+            continue;
+        }
+        // A value whose own text does not fit the column either (so small that it needs an exponent).
+        const QString sGespeichert = Zahltext(sText);
+        if (sGespeichert.size() > iZahlLaenge ||
+            PruefeZahlenText(r.feld, sGespeichert, r.feld.dMin, r.feld.dMax) != TEingabe::Gut) {
+            TImportFehler f{
+                iZeile, r.iSpalte, sText, e, r.feld.dMin, r.feld.dMax, QString::fromUtf8(r.feld.sEinheit)};
+            f.eText = TTextFehler::ZuLang;
+            f.iLaenge = iZahlLaenge;
+            l.append(f);
+        }
     }
     return l;
 }

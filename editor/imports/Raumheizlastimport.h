@@ -71,8 +71,8 @@ QString KuerzeRaumNr(const QString& sRaumNr);
 double RaumVolumen(double dLWV, double dN, double dTi, double dTe);
 
 // The room record of a row (manual heat load, manual floor area; ID empty). The numbers are
-// stored with the decimal comma; an empty Ti is stored as the room temperature the room page
-// shows for it, and the volume is computed with that temperature.
+// stored with the decimal comma, within their columns; an empty Ti is stored as the room
+// temperature the room page shows for it, and the volume is computed with that temperature.
 TQOR_VolumenZeile RaumSatz(const TImportZeile& z, const QString& sPjID, const QString& sRaumID,
                            double dAussenTempNorm);
 // True when the row becomes a room: a name and a circuit.
@@ -83,7 +83,8 @@ bool WirdImportiert(const TImportZeile& z);
 // of the room page's fields (area, Ti, n, manual heat load: common/Zahlenfelder.h); the
 // ventilation loss and the specific load, which the page computes, within what its manual heat
 // load takes. The heat load is required (it is what the import brings); the other numbers may be
-// empty.
+// empty. A number is stored as its own shortest text where its digits run beyond the column
+// (RaumSatz); only one whose value needs more than the column holds is refused.
 enum class TTextFehler { Keiner, ZuLang, Steuerzeichen };
 struct TImportFehler {
     int iZeile = 0;  // index of the row (0: the grid's first data row)
@@ -93,8 +94,10 @@ struct TImportFehler {
     double dMin = 0;
     double dMax = 0;
     QString sEinheit;
-    TTextFehler eText = TTextFehler::Keiner; // a text column: why its field would not take it
-    int iLaenge = 0;                         // a text column: the length its field takes
+    // A text column: why its field would not take it; a number column: ZuLang when not even the
+    // number's own shortest text fits its field.
+    TTextFehler eText = TTextFehler::Keiner;
+    int iLaenge = 0; // of ZuLang: the length the field takes
 };
 // The grid columns the import checks: texts, then numbers.
 inline constexpr int iLetzteTextspalte = 3;

@@ -5,6 +5,7 @@
 
 #include "editor/frame/Steuerelemente.h"
 #include "editor/rooms/Raumtexte.h"
+#include "common/Projekttext.h"
 #include "common/TBib.h"
 #include "schema/Feldlaengen.h"
 
@@ -343,11 +344,12 @@ void THeizkreiseRaeume::KnotenAnlegen(const QString& sArt) {
 void THeizkreiseRaeume::Tree1Edited(QTreeWidgetItem* pKnoten, const QString&) {
     if (platform::Tree::level(pKnoten) != 1)
         return;
-    QString sText = pKnoten->text(0);
-    if (sText.isEmpty()) {
+    // The record takes the name in one line and within its column, whatever reached the node.
+    QString sText = EinzeiligerText(pKnoten->text(0)).left(Feldlaengen::QOR_Volumen::HKName);
+    if (sText.isEmpty())
         sText = QStringLiteral("Heizkreis x");
+    if (sText != pKnoten->text(0))
         pKnoten->setText(0, sText);
-    }
     const QString sID = platform::Tree::nodeId(pKnoten);
     const bool bGespeichert = KnotenSatzSpeichern(frm.Modell().ProjektID(), sID, QString(), QString(), QString(),
                                                   QString(), sText, TEbene::Heizkreis, QString());

@@ -7,6 +7,8 @@
 #include "editor/volume/KoerperSaetze.h"
 #include "editor/volume/Koerpervolumen.h"
 #include "common/TBib.h"
+#include "schema/Feldlaengen.h"
+#include "schema/Spalten.h"
 
 #include "platform/db/Database.h"
 #include "platform/sys/Formats.h"
@@ -29,13 +31,46 @@ namespace {
 
 const QColor cGrau(223, 223, 223);
 
-platform::GridColumn Spalte(const char* sTitel, int iBreite, platform::ColumnKind art = platform::ColumnKind::Text,
-                            bool bVerborgen = false) {
+// The field of QOR_Volumen a column the planner edits stands for: the name the checks of what
+// is typed or pasted find it by (empty for the others).
+QString Feldname(int iSpalte) {
+    namespace V = Spalten::QOR_Volumen;
+    switch (iSpalte) {
+    case Sp::Beschreibung:
+        return V::Beschreibung;
+    case Sp::A:
+        return V::A;
+    case Sp::B:
+        return V::B;
+    case Sp::C:
+        return V::C;
+    case Sp::D:
+        return V::D;
+    case Sp::E:
+        return V::E;
+    case Sp::F:
+        return V::F;
+    case Sp::H:
+        return V::H;
+    case Sp::Alpha:
+        return V::Alpha;
+    case Sp::Beta:
+        return V::Beta;
+    case Sp::Volumen:
+        return V::Volumen;
+    default:
+        return {};
+    }
+}
+
+platform::GridColumn Spalte(int iSpalte, const char* sTitel, int iBreite,
+                            platform::ColumnKind art = platform::ColumnKind::Text, bool bVerborgen = false) {
     platform::GridColumn c;
     c.caption = QString::fromUtf8(sTitel);
     c.width = iBreite;
     c.kind = art;
     c.hidden = bVerborgen;
+    c.name = Feldname(iSpalte);
     return c;
 }
 
@@ -94,31 +129,40 @@ void TVolumen::InitGrdVolumen() {
         return nullptr;
     });
     g.setKeyPressHandler([this](int c, int, QChar& k) { GrdVolumenKeyPress(c, k); });
+    // The columns carry their fields' names from the start: the window's table of number inputs
+    // finds the measures by them. The name stays within its column; it spans lines (the bodies'
+    // own names list their measures line by line).
+    for (int c = 0; c < Sp::Anzahl; ++c) {
+        platform::GridColumn spalte = g.cells().column(c);
+        spalte.name = Feldname(c);
+        g.cells().setColumn(c, spalte);
+    }
+    TBib::SetzeTextSpalte(g.cells(), Sp::Beschreibung, Feldlaengen::QOR_Volumen::Beschreibung, false);
 }
 
 void TVolumen::InitGridSpalten() {
     using K = platform::ColumnKind;
     std::vector<platform::GridColumn> s{
-        Spalte(" Nr", 30),
-        Spalte(" Art", 0),
-        Spalte(" Gewählte Körper", 60, K::Picture),
-        Spalte(" Bezeichnung und \n Erläuterung", 140),
-        Spalte(" -", 20, K::CheckBox),
-        Spalte(" Az", 0),
-        Spalte(" Himmelsrichtung\n Seite a", 90),
-        Spalte(" a \n [m]", 40, K::Number),
-        Spalte(" b \n [m]", 40, K::Number),
-        Spalte(" c \n [m]", 40, K::Number),
-        Spalte(" d \n [m]", 40, K::Number),
-        Spalte(" e \n [m]", 40, K::Number),
-        Spalte(" f \n [m]", 40, K::Number),
-        Spalte(" H \n [m]", 40, K::Number),
-        Spalte(" alpha \n  [°]", 40, K::Number),
-        Spalte(" beta \n  [°]", 40, K::Number),
-        Spalte(" Volumen \n  [m3]", 55, K::Number),
+        Spalte(Sp::LfdNr, " Nr", 30),
+        Spalte(Sp::Typ, " Art", 0),
+        Spalte(Sp::Skizze, " Gewählte Körper", 60, K::Picture),
+        Spalte(Sp::Beschreibung, " Bezeichnung und \n Erläuterung", 140),
+        Spalte(Sp::Abziehen, " -", 20, K::CheckBox),
+        Spalte(Sp::AZ, " Az", 0),
+        Spalte(Sp::HiRi, " Himmelsrichtung\n Seite a", 90),
+        Spalte(Sp::A, " a \n [m]", 40, K::Number),
+        Spalte(Sp::B, " b \n [m]", 40, K::Number),
+        Spalte(Sp::C, " c \n [m]", 40, K::Number),
+        Spalte(Sp::D, " d \n [m]", 40, K::Number),
+        Spalte(Sp::E, " e \n [m]", 40, K::Number),
+        Spalte(Sp::F, " f \n [m]", 40, K::Number),
+        Spalte(Sp::H, " H \n [m]", 40, K::Number),
+        Spalte(Sp::Alpha, " alpha \n  [°]", 40, K::Number),
+        Spalte(Sp::Beta, " beta \n  [°]", 40, K::Number),
+        Spalte(Sp::Volumen, " Volumen \n  [m3]", 55, K::Number),
     };
     for (int c = Sp::ID; c < Sp::Anzahl; ++c)
-        s.push_back(Spalte("", 0, K::Text, true));
+        s.push_back(Spalte(c, "", 0, K::Text, true));
     s[Sp::LfdNr].readOnly = true;
     s[Sp::Skizze].readOnly = true;
     s[Sp::AZ].alignment = Qt::AlignRight | Qt::AlignVCenter;

@@ -1,6 +1,10 @@
 #include "platform/sys/Messages.h"
 
+#include <QCoreApplication>
+#include <QMetaObject>
 #include <QtGlobal>
+
+#include <utility>
 
 namespace platform {
 
@@ -92,11 +96,21 @@ namespace {
 int g_iFehler = 0;
 bool g_bSchreibschutzGesagt = false;
 
+// Database errors held while a transaction is open (holdDbErrors), and how many hold them.
 struct HeldDbError {
     QString routineText, engineMessage, caption, engineCaption;
 };
 int g_iHalten = 0;
 QList<HeldDbError> g_gehalten;
+
+// Boxes that only inform, held while an in-place editor commits (HeldMessages), and how many hold them.
+int g_iMeldungenHalten = 0;
+QList<ShownMessage> g_gehalteneMeldungen;
+
+// Texts of their own: a held box may outlive the literals of the routine that raised it.
+QString eigen(const QString& t) {
+    return QString(t.constData(), t.size());
+}
 
 Answer present(const ShownMessage& m) {
     if (MessageHook* h = MessageHook::active())
@@ -107,13 +121,22 @@ Answer present(const ShownMessage& m) {
     return firstAnswer(m.buttons);
 }
 
+// A box that only informs waits while an in-place editor is open; any other is shown at once.
+Answer presentOrHold(const ShownMessage& m) {
+    if (g_iMeldungenHalten > 0 && m.buttons == Buttons::Ok) {
+        g_gehalteneMeldungen.append({eigen(m.caption), eigen(m.text), m.buttons, m.icon});
+        return Answer::Ok;
+    }
+    return present(m);
+}
+
 // The boxes of one database error.
 void presentDbError(const HeldDbError& e) {
     if (isReadOnlyRefusal(e.engineMessage)) {
         // Every later save is refused alike: the planner is told once, in the system's words.
         if (!g_bSchreibschutzGesagt) {
             g_bSchreibschutzGesagt = true;
-            present({QStringLiteral("Hinweis"),
+            presentOrHold({QStringLiteral("Hinweis"),
                      QStringLiteral("Die Änderung kann nicht gespeichert werden: Die Datenbank von Velqor ist "
                                     "schreibgeschützt.\n\nVelqor zeigt die Projekte an, kann aber nichts "
                                     "speichern. Bitte Velqor aus einem beschreibbaren Programmordner starten "
@@ -122,8 +145,8 @@ void presentDbError(const HeldDbError& e) {
         }
         return;
     }
-    present({e.caption, e.routineText, Buttons::Ok, Icon::Error});
-    present({e.engineCaption, e.engineMessage, Buttons::Ok, Icon::Error});
+    presentOrHold({e.caption, e.routineText, Buttons::Ok, Icon::Error});
+    presentOrHold({e.engineCaption, e.engineMessage, Buttons::Ok, Icon::Error});
 }
 
 void showHeldDbErrors() {
@@ -132,12 +155,46 @@ void showHeldDbErrors() {
         presentDbError(g_gehalten.takeFirst());
 }
 
+// One hold of informing boxes ends: the last one shows what was held, in its order.
+void endHold() {
+    if (--g_iMeldungenHalten > 0)
+        return;
+    const QList<ShownMessage> l = std::exchange(g_gehalteneMeldungen, {});
+    for (const ShownMessage& m : l)
+        showMessage(m.text, m.caption, m.buttons, m.icon);
+}
+
 } // namespace
 
 Answer showMessage(const QString& text, const QString& caption, Buttons buttons, Icon icon) {
     // Error boxes still waiting for the end of a transaction come before any later box.
     showHeldDbErrors();
-    return present({caption, text, buttons, icon});
+    return presentOrHold({caption, text, buttons, icon});
+}
+
+HeldMessages::HeldMessages() {
+    ++g_iMeldungenHalten;
+}
+
+HeldMessages::~HeldMessages() {
+    release();
+}
+
+void HeldMessages::release() {
+    if (!m_holding)
+        return;
+    m_holding = false;
+    endHold();
+}
+
+void HeldMessages::releaseLater() {
+    if (!m_holding)
+        return;
+    m_holding = false;
+    if (QCoreApplication* app = QCoreApplication::instance())
+        QMetaObject::invokeMethod(app, &endHold, Qt::QueuedConnection);
+    else
+        endHold();
 }
 
 void noteFailure() {
@@ -169,8 +226,6 @@ void setReadOnlySaid(bool said) {
 void showDbError(const QString& routineText, const QString& engineMessage, const QString& caption,
                  const QString& engineCaption) {
     noteFailure();
-    // Texts of its own: a held box may outlive the literals of the routine that failed.
-    const auto eigen = [](const QString& t) { return QString(t.constData(), t.size()); };
     HeldDbError e{eigen(routineText), eigen(engineMessage), eigen(caption), eigen(engineCaption)};
     if (g_iHalten > 0) {
         g_gehalten.append(std::move(e));

@@ -28,6 +28,26 @@ struct ShownMessage {
 PLATFORM_EXPORT Answer showMessage(const QString& text, const QString& caption, Buttons buttons = Buttons::Ok,
                                    Icon icon = Icon::None);
 
+// Holds the boxes that only inform (one OK button) raised while one lives, and shows them in
+// their order when the outermost ends (or release() is called on it). An in-place editor commits
+// and closes inside one: a check's box then opens after the editor is gone, never over an editor
+// that losing the focus to the box would close and destroy. A box that asks is shown at once.
+class PLATFORM_EXPORT HeldMessages {
+public:
+    HeldMessages();
+    ~HeldMessages();
+    HeldMessages(const HeldMessages&) = delete;
+    HeldMessages& operator=(const HeldMessages&) = delete;
+    // Ends the hold before the object goes (nothing more when called again).
+    void release();
+    // Ends the hold with the next round of events instead: the boxes then open once the code on
+    // the stack (an editor's own handling of a paste, say) has returned.
+    void releaseLater();
+
+private:
+    bool m_holding = true;
+};
+
 // The database error pair: the routine's own box, then the engine's message captioned "SQL Error".
 // A write refused because the database is read-only is said once per run instead, in German (in
 // a box captioned "Hinweis"); later refusals are counted but silent.

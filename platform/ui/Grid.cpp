@@ -21,6 +21,7 @@
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyledItemDelegate>
+#include <QTimer>
 #include <QTimerEvent>
 
 #include <algorithm>
@@ -532,6 +533,8 @@ void Grid::updateEditorGeometries() {
 void Grid::closeControl(bool commit) {
     if (!m_control || m_closing)
         return;
+    // The boxes of the cell's check and of the control's exit come once it is back on its form.
+    HeldMessages held;
     m_closing = true;
     const QPointer<QWidget> control = m_control;
     const QPersistentModelIndex index = m_controlIndex;
@@ -578,13 +581,31 @@ void Grid::closeControl(bool commit) {
     m_closing = false;
 }
 
+void Grid::commitData(QWidget* editor) {
+    // A check's box waits until the editor is closed: open over it, the box would take its
+    // focus, and the view would close and destroy the editor under the check.
+    if (!m_heldMessages) {
+        m_heldMessages.emplace();
+        // Every commit of the view is followed by the close; should one not be, the boxes come
+        // with the next round of events.
+        QTimer::singleShot(0, this, [this] { m_heldMessages.reset(); });
+    }
+    QTableView::commitData(editor);
+}
+
 void Grid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+    // A borrowed control is ended as the grid ends it (cancelInPlaceEditor asks this slot).
+    if (m_control && editor == m_control) {
+        closeControl(hint != QAbstractItemDelegate::RevertModelCache);
+        return;
+    }
     // Tab in the grid's own editor moves on like a key of the user's.
     const QModelIndex before = currentIndex();
     {
         Counter user(m_userAction);
         QTableView::closeEditor(editor, hint);
     }
+    m_heldMessages.reset();
     if (currentIndex() != before && currentIndex().isValid())
         emit cellClicked();
 }
@@ -602,6 +623,7 @@ void Grid::commitEditor() {
     if (editor) {
         commitData(editor);
         QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+        m_heldMessages.reset();
     }
 }
 

@@ -3,6 +3,7 @@
 #include "platform/ui/GridModel.h"
 #include "platform/ui/GridPrint.h"
 #include "platform/PlatformExport.h"
+#include "platform/sys/Messages.h"
 
 #include <QBasicTimer>
 #include <QPointer>
@@ -10,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QComboBox;
 
@@ -199,6 +201,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     bool viewportEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void commitData(QWidget* editor) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     void timerEvent(QTimerEvent* event) override;
     void updateEditorGeometries() override;
@@ -234,6 +237,8 @@ private:
     QRect m_controlGeometry;
     bool m_controlWasVisible = false;
     bool m_closing = false;
+    // The boxes of the checks an editor's text met: shown once the editor has closed.
+    std::optional<HeldMessages> m_heldMessages;
     // A list's own minimum width, restored when it goes back to its form.
     int m_listMinimumWidth = 0;
 

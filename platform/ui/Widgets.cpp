@@ -3,6 +3,7 @@
 #include "platform/ui/Grid.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -259,6 +260,26 @@ bool keyBelongsToList(int key) {
             return grid->hasList(grid->currentGridCol(), grid->currentGridRow());
     }
     return false;
+}
+
+QWidget* inPlaceEditor(QWidget* control) {
+    for (QWidget* w = control; w && w->parentWidget(); w = w->parentWidget()) {
+        const auto* view = qobject_cast<const QAbstractItemView*>(w->parentWidget()->parentWidget());
+        if (view && w->parentWidget() == view->viewport())
+            return w;
+    }
+    return nullptr;
+}
+
+void cancelInPlaceEditor(QWidget* editor) {
+    QWidget* viewport = editor ? editor->parentWidget() : nullptr;
+    auto* view = viewport ? qobject_cast<QAbstractItemView*>(viewport->parentWidget()) : nullptr;
+    if (!view)
+        return;
+    // The view's own slot, as its delegate calls it for Escape (a grid ends a borrowed control there).
+    QMetaObject::invokeMethod(
+        view, "closeEditor", Qt::DirectConnection, Q_ARG(QWidget*, editor),
+        Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::RevertModelCache));
 }
 
 bool finishFocusedInput(QWidget* window) {

@@ -109,6 +109,11 @@ PLATFORM_EXPORT void removeExitHandlers(QWidget* root);
 // a list (or menu) is dropped down, and F4, which opens and closes a list, while the input focus
 // is in one or on a grid cell edited by one.
 PLATFORM_EXPORT bool keyBelongsToList(int key);
+// The in-place editor a control is or belongs to: the widget a view shows over one of its cells
+// (a delegate's editor, or a control a grid borrowed), or nullptr for a control of a page.
+PLATFORM_EXPORT QWidget* inPlaceEditor(QWidget* control);
+// Ends an in-place editor as Escape does: its cell keeps the text it had.
+PLATFORM_EXPORT void cancelInPlaceEditor(QWidget* editor);
 // Calls the handler each time the widget becomes visible (a page brought to the front, or its
 // window or outer page shown): the OnShow of a page.
 PLATFORM_EXPORT void onShow(QWidget* widget, std::function<void()> handler);

@@ -5,6 +5,8 @@
 #include "tests/app/ZweiProjekteFixture.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -96,6 +98,42 @@ TEST_F(Eingaben, TabInTheDescriptionMovesOnAndStoresNoTabCharacter) {
     EXPECT_FALSE(FensterKind<QPlainTextEdit>(w, "MePBeschr")->hasFocus());
     EXPECT_EQ(FensterKind<QPlainTextEdit>(w, "MePBeschr")->toPlainText(), QStringLiteral("Altbau"));
     EXPECT_EQ(Spalte(sIdA, "PBeschr"), QStringLiteral("Altbau"));
+}
+
+// A one-line field holds no tab and no line break: pasted with a text they become one blank (a
+// copied table row, a line), while the description, a memo, keeps them.
+TEST_F(Eingaben, APastedTabOrLineBreakBecomesABlankInAOneLineField) {
+    TMainForm1& w = ZweiProjekte();
+    struct Fall {
+        QString sEingefuegt;
+        QString sGespeichert;
+    };
+    const Fall faelle[] = {
+        {QStringLiteral("AB\tCD"), QStringLiteral("AB CD")},
+        {QStringLiteral("AB\r\nCD"), QStringLiteral("AB CD")},
+        {QStringLiteral("A\t\tB\nC"), QStringLiteral("A B C")},
+        {QStringLiteral("\tP-17\r\n"), QStringLiteral("P-17")},
+        {QStringLiteral("A\x1b\tB"), QStringLiteral("A B")},
+    };
+    auto* e = FensterKind<QLineEdit>(w, "EdPNummer");
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.sGespeichert.toStdString());
+        e->setFocus();
+        e->selectAll();
+        QApplication::clipboard()->setText(f.sEingefuegt);
+        QTest::keySequence(e, QKeySequence::Paste);
+        EXPECT_EQ(e->text(), f.sGespeichert);
+        Verlasse(e, FensterKind<QLineEdit>(w, "EdNameEig"));
+        EXPECT_EQ(Spalte(sIdA, "PNummer"), f.sGespeichert);
+    }
+    EXPECT_TRUE(hook.shown().isEmpty()) << Texte(hook).join(QLatin1Char('|')).toStdString();
+
+    auto* m = FensterKind<QPlainTextEdit>(w, "MePBeschr");
+    m->setFocus();
+    QApplication::clipboard()->setText(QStringLiteral("Altbau\tWest\nOst"));
+    QTest::keySequence(m, QKeySequence::Paste);
+    Verlasse(m, e);
+    EXPECT_EQ(Spalte(sIdA, "PBeschr"), QStringLiteral("Altbau\tWest\nOst"));
 }
 
 TEST_F(Eingaben, RenamingAnotherNodeInPlaceLeavesTheShownProjectsName) {

@@ -1,6 +1,11 @@
 #include "tests/app/ProjektverwaltungFixture.h"
 
 #include "platform/ui/Widgets.h"
+#include "tests/support/OffeneBox.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QPointer>
 
 #include <QLabel>
 #include <QLineEdit>
@@ -120,12 +125,56 @@ TEST_F(Projektbaum, RenamingInPlaceStoresTheNameAndSortsTheSiblings) {
     EXPECT_EQ(TMainForm1::KnotenID(FensterKind<QTreeWidget>(f, "Tree1")->currentItem()), sIdA);
     EXPECT_TRUE(FensterKind<QPushButton>(f, "BtnStart")->isDefault());
 
+    // A name reaching the tree with a tab is stored in one line.
+    f.Tree1Edited(FensterKind<QTreeWidget>(f, "Tree1")->currentItem(), QStringLiteral("Zubau\tOst"));
+    EXPECT_EQ(Spalte(sIdA, "Projektname"), QStringLiteral("Zubau Ost"));
+
     EXPECT_TRUE(hook.shown().isEmpty());
     // An empty name is refused: a project without a name could not be found in the tree.
     f.Tree1Edited(FensterKind<QTreeWidget>(f, "Tree1")->currentItem(), QString());
     EXPECT_EQ(Spalte(sIdA, "Projektname"), QStringLiteral("Zubau Ost"));
     EXPECT_EQ(Zeilen(QStringLiteral("qor_temp"), QStringLiteral("QOR_Daten")), 2);
     EXPECT_EQ(hook.captions(), QStringList{QStringLiteral("Hinweis")});
+}
+
+// A project name pasted into the tree's editor that its column cannot hold is refused by a box
+// that opens only after the editor has closed (over the open editor it took the editor's focus,
+// and the view destroyed the editor under the field's check); the project keeps its name.
+TEST_F(Projektbaum, AnOverlongNamePastedIntoTheTreeIsRefusedOnlyAfterTheEditorClosed) {
+    Projekt(sIdA, QStringLiteral("Anbau"));
+    Projekt(sIdB, QStringLiteral("Bürohaus"));
+    TMainForm1& f = Fenster();
+    TOffeneBox box(hook);
+    auto* pBaum = FensterKind<QTreeWidget>(f, "Tree1");
+    for (const char* sDanach : {"Return", "Escape", "Klick"}) {
+        SCOPED_TRACE(sDanach);
+        hook.clear();
+        pBaum->setFocus();
+        pBaum->setCurrentItem(Knoten(0));
+        pBaum->editItem(Knoten(0));
+        QPointer<QLineEdit> e = pBaum->viewport()->findChild<QLineEdit*>();
+        ASSERT_TRUE(e);
+        e->setFocus();
+        e->selectAll();
+        QApplication::clipboard()->setText(QString(TMainForm1::iProjektnameMax + 14, QLatin1Char('P')));
+        QTest::keySequence(e, QKeySequence::Paste);
+        // A key goes to the editor while it is open; else the box took it (the hook answered).
+        if (QLatin1String(sDanach) == QLatin1String("Klick"))
+            FensterKind<QLineEdit>(f, "EdNameEig")->setFocus();
+        else if (e && e->isVisible())
+            QTest::keyClick(e, QLatin1String(sDanach) == QLatin1String("Return") ? Qt::Key_Return
+                                                                                 : Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(TOffeneBox::EditorOffen());
+        EXPECT_EQ(Texte(hook),
+                  QStringList{QStringLiteral("Der eingefügte Text ist zu lang: dieses Feld nimmt "
+                                             "höchstens %1 Zeichen auf.")
+                                  .arg(TMainForm1::iProjektnameMax)});
+        EXPECT_EQ(box.UeberEditor(), 0) << "no box opened over the open editor";
+        EXPECT_EQ(Spalte(sIdA, "Projektname"), QStringLiteral("Anbau"));
+        EXPECT_EQ(KnotenTexte(), (QStringList{QStringLiteral("Anbau"), QStringLiteral("Bürohaus")}));
+    }
 }
 
 TEST_F(Projektbaum, TheRootCannotBeRenamed) {

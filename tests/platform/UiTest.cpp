@@ -39,6 +39,42 @@ TEST(MessageHook, NestedHooksRestoreTheOuterOne) {
     EXPECT_EQ(outer.shown().size(), 1);
 }
 
+// Boxes that only inform wait for the outermost hold to end and come in their order; a box that
+// asks is shown at once, as its answer is needed now.
+TEST(MessageHook, HeldBoxesComeWhenTheOutermostHoldEndsAQuestionAtOnce) {
+    platform::MessageHook hook;
+    {
+        platform::HeldMessages aussen;
+        platform::showMessage(QStringLiteral("a"), QStringLiteral("Hinweis"));
+        {
+            platform::HeldMessages innen;
+            platform::showMessage(QStringLiteral("b"), QStringLiteral("Hinweis"));
+            innen.release();
+            innen.release();
+        }
+        EXPECT_EQ(
+            platform::showMessage(QStringLiteral("?"), QStringLiteral("Frage"), platform::Buttons::YesNo),
+            platform::Answer::Yes);
+        ASSERT_EQ(hook.shown().size(), 1);
+        EXPECT_EQ(hook.shown().at(0).text, QStringLiteral("?"));
+    }
+    ASSERT_EQ(hook.shown().size(), 3);
+    EXPECT_EQ(hook.shown().at(1).text, QStringLiteral("a"));
+    EXPECT_EQ(hook.shown().at(2).text, QStringLiteral("b"));
+    platform::showMessage(QStringLiteral("c"), QStringLiteral("Hinweis"));
+    EXPECT_EQ(hook.shown().size(), 4);
+    // Ended for later: the box comes with the next round of events.
+    {
+        platform::HeldMessages h;
+        platform::showMessage(QStringLiteral("d"), QStringLiteral("Hinweis"));
+        h.releaseLater();
+    }
+    EXPECT_EQ(hook.shown().size(), 4);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(hook.shown().size(), 5);
+    EXPECT_EQ(hook.shown().at(4).text, QStringLiteral("d"));
+}
+
 TEST(DialogHook, FillsAndClosesAModalDialog) {
     QDialog dlg;
     auto* ed = new QLineEdit(&dlg);

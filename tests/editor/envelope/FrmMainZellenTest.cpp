@@ -4,15 +4,18 @@
 #include "editor/envelope/TFrmMain.h"
 #include "editor/envelope/THuellDialoge.h"
 
+#include "common/TBib.h"
 #include "common/TIoDataQor.h"
 #include "common/Zeilenschreiber.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Grid.h"
 #include "tests/editor/envelope/Huellfenster.h"
+#include "tests/support/OffeneBox.h"
 #include "tests/support/QtAusgabe.h"
 #include "tests/support/ZahlenfeldProbe.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
@@ -270,6 +273,68 @@ TEST_F(FrmMainZellenTest, PastedJunkGivesOneBoxKeepsTheCellAndStoresNothing) {
     EXPECT_GE(iGeprueft, 100) << "every number column was probed";
     ASSERT_TRUE(f.Speichern());
     EXPECT_EQ(DatenbankInhalt(kTemp), vorher);
+}
+
+// An over-long text pasted into a cell's editor (the grid's own for a description, a number
+// editor the grid borrows for a width) is refused when the editor is left, by a box that opens
+// only after the editor has closed, however it is left; the cell and the row keep what they held.
+// A number longer than its column (25 characters) is refused like any text that is no number.
+TEST_F(FrmMainZellenTest, AnOverlongPasteIntoACellEditorIsRefusedOnlyAfterTheEditorClosed) {
+    TFrmMain& f = Oeffne();
+    TOffeneBox box(*hook);
+    struct Fall {
+        int iSpalte;
+        QString sText;
+        const char* sWeg;
+        QString sMeldung; // empty: no box (Escape gives the edit up)
+    };
+    const QString sLang =
+        QStringLiteral("Der Text ist zu lang: dieses Feld nimmt höchstens 255 Zeichen auf.");
+    const QString sBreite =
+        QStringLiteral("Ungültige Eingabe im Feld: Breite.\n\nBitte geben Sie eine Zahl ein.");
+    const QString s300 = QString(150, QLatin1Char('x')) + QLatin1Char('\t') + QString(149, QLatin1Char('y'));
+    const QString s26 = QStringLiteral("2,500000000000000000000001");
+    const Fall faelle[] = {
+        {SpBezeichnung, s300, "Return", sLang},     {SpBezeichnung, s300, "Klick", sLang},
+        {SpBezeichnung, s300, "Escape", QString()}, {SpBreite, s26, "Return", sBreite},
+        {SpBreite, s26, "Klick", sBreite},          {SpBreite, s26, "Escape", QString()},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(std::to_string(fall.iSpalte) + " " + fall.sWeg);
+        const QString sVorher = G().cell(fall.iSpalte, 1);
+        hook->clear();
+        G().setFocus();
+        G().selectCell(fall.iSpalte, 1);
+        static_cast<QAbstractItemView&>(G()).edit(G().model()->index(0, fall.iSpalte));
+        QLineEdit* e = G().openEditControl() ? qobject_cast<QLineEdit*>(G().openEditControl())
+                                             : G().viewport()->findChild<QLineEdit*>();
+        ASSERT_TRUE(e);
+        e->setFocus();
+        e->selectAll();
+        QApplication::clipboard()->setText(fall.sText);
+        QTest::keySequence(e, QKeySequence::Paste);
+        const QString sWeg = QString::fromUtf8(fall.sWeg);
+        if (sWeg == QLatin1String("Klick"))
+            QTest::mouseClick(G().viewport(), Qt::LeftButton, {},
+                              G().visualRect(G().model()->index(1, SpFaktor)).center());
+        else
+            QTest::keyClick(e, sWeg == QLatin1String("Return") ? Qt::Key_Return : Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(G().isEditing());
+        EXPECT_EQ(hook->shown().size(), fall.sMeldung.isEmpty() ? 0 : 1);
+        if (!fall.sMeldung.isEmpty()) {
+            EXPECT_EQ(hook->shown().value(0).text, fall.sMeldung);
+        }
+        EXPECT_EQ(box.UeberEditor(), 0) << "no box opened over the open editor";
+        EXPECT_EQ(G().cell(fall.iSpalte, 1), sVorher);
+        EXPECT_EQ(f.Zeilen()[0].Text(fall.iSpalte), sVorher);
+    }
+    ASSERT_TRUE(f.Speichern());
+    const auto d =
+        LeseZeilen<TQOR_Kor_MastdatZeile>(kTemp, {{Spalten::QOR_Kor_Mastdat::ID, QStringLiteral("W1")}});
+    ASSERT_EQ(d.size(), 1);
+    EXPECT_EQ(TBib::Text2Zahl(d[0].sBreite), 2);
 }
 
 // A generated ceiling row without a component, and a stored ceiling of another room whose adjacency

@@ -6,10 +6,12 @@
 
 #include "tests/editor/rooms/RaeumeFixture.h"
 #include "tests/support/ZahlenfeldProbe.h"
+#include "tests/editor/volume/Koerperbeispiel.h"
 
 #include "editor/rooms/TSonderEinbauten.h"
 #include "editor/surfaces/THeizflaechen.h"
 #include "editor/surfaces/TVerteilerSeite.h"
+#include "editor/volume/KoerperSaetze.h"
 #include "common/TBib.h"
 #include "tests/support/Kind.h"
 
@@ -68,6 +70,10 @@ protected:
                                {"Kv", "2,5"}, {"VolStrAnteil", "50"}, {"Position", "nach"}, {"Geloescht", ""}});
         Zeile("QOR_Verteiler", {{"ID", "VT1"}, {"PjId", sPj}, {"HKID", sHK2}, {"LfdNr", "001"},
                                 {"Bezeichnung", "Verteiler01"}, {"LaengeZul", "5"}, {"InnenDurchm", "16"}});
+        // A body of the room with the radiator, for the measures of the body table.
+        ASSERT_TRUE(SpeichereKoerperZeilen(
+            sTemp, {sPj, sHK1, sR1},
+            {KoerperBeispiel(sPj, "K1", "001", "40", {"4", "5", "", "", "", "", "2,5"})}));
         Oeffne();
         frm->show();
         frm->activateWindow();
@@ -86,10 +92,10 @@ protected:
     // Where the input is shown: the room with the radiator, the underfloor room, the underfloor
     // circuit with its manifold, or the radiator circuit (its pages and the project's fields).
     void Zeige(const TZahlenfeld& f) {
-        static const QSet<QString> raum{QStringLiteral("EdRaumTemp"), QStringLiteral("EdLuftWR"),
-                                        QStringLiteral("EdFlaeche"),  QStringLiteral("EdHeizLastMan"),
-                                        QStringLiteral("EdZPlus1"),   QStringLiteral("EdZMinus1"),
-                                        QStringLiteral("EdZMinus2"),  QStringLiteral("GrdHK")};
+        static const QSet<QString> raum{
+            QStringLiteral("EdRaumTemp"),    QStringLiteral("EdLuftWR"), QStringLiteral("EdFlaeche"),
+            QStringLiteral("EdHeizLastMan"), QStringLiteral("EdZPlus1"), QStringLiteral("EdZMinus1"),
+            QStringLiteral("EdZMinus2"),     QStringLiteral("GrdHK"),    QStringLiteral("GrdVolumen")};
         const QString s = QString::fromUtf8(f.sElement);
         Klicke(raum.contains(s)                   ? sR1
                : s == QLatin1String("GrdFBH")       ? sR2
@@ -154,5 +160,5 @@ TEST_F(ZahlenfelderFenster, PastedJunkGivesOneBoxShowsTheStoredValueAndWritesNot
             ++iGeprueft;
         }
     }
-    EXPECT_GE(iGeprueft, 270) << "every input of the window was probed";
+    EXPECT_GE(iGeprueft, 330) << "every input of the window was probed";
 }

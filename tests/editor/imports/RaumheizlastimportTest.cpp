@@ -290,3 +290,52 @@ TEST(Raumheizlastimport, EmptyTiStoresTheRoomPagesTemperature) {
     EXPECT_EQ(r.sFlaeche, QStringLiteral("4,5"));
     EXPECT_EQ(r.sManHeizLast, QStringLiteral("300,5"));
 }
+
+// Every number of the room record fits its column (25 characters): digits that run beyond it, as
+// another program may export them, give the number's own shortest text (its value is what the
+// import takes); a value whose text needs more than the column holds is refused.
+TEST(Raumheizlastimport, NumbersLongerThanTheirColumnAreStoredByTheirValue) {
+    DeutscheFormate formate;
+    struct Fall {
+        int iSpalte;
+        const char* sText;
+        const char* sGespeichert; // nullptr: refused as too long
+    } const faelle[] = {
+        {4, "12,500000000000000000000001", "12,5"},
+        {8, "500,0000000000000000000000001", "500"},
+        {8, "1530.00000000000000000000000", "1530"},
+        {5, "20,000000000000000000000000001", "20"},
+        {6, "0,5000000000000000000000000", "0,5"},
+        {7, "340,00000000000000000000000", "340"},
+        {9, "60,000000000000000000000000", "60"},
+        {4, "12,5000000000000000000000", "12,5000000000000000000000"}, // 25 characters: as given
+        {4, "0,0000000000000000000000001", nullptr},                   // 1E-25 has no text of 25 characters
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::to_string(f.iSpalte) + " " + f.sText);
+        TImportZeile z =
+            RaumZeilen({sKopfRaeume, QStringLiteral("17;Wohnen;01.02;1;25,5;20;0,5;;1530;60;")}).first();
+        z.sLWV = QStringLiteral("340");
+        z.sHKID = QStringLiteral("73717800000011");
+        QString* spalten[] = {&z.sFlaeche, &z.sTi, &z.sN, &z.sLWV, &z.sHeizlast, &z.sSpezHL};
+        *spalten[f.iSpalte - 4] = QString::fromUtf8(f.sText);
+        const QList<TImportFehler> l = PruefeImportZeile(z, 0, 10);
+        if (!f.sGespeichert) {
+            ASSERT_EQ(l.size(), 1);
+            EXPECT_EQ(l.first().iSpalte, f.iSpalte);
+            EXPECT_EQ(l.first().eText, TTextFehler::ZuLang);
+            EXPECT_EQ(l.first().iLaenge, 25);
+            EXPECT_TRUE(ImportFehlerMeldung(l, {z}).contains(
+                QStringLiteral("hat 27 Zeichen; das Feld fasst höchstens 25 Zeichen")));
+            continue;
+        }
+        EXPECT_TRUE(l.isEmpty());
+        const TQOR_VolumenZeile r = RaumSatz(z, QStringLiteral("P1"), QStringLiteral("R1"), -12);
+        const QString gespeichert[] = {r.sFlaeche,       r.sRaumtemperatur, r.sLuftwechselrate,
+                                       r.sHeizlastLuefV, r.sManHeizLast,    r.sSpezRaumHeizL};
+        EXPECT_EQ(gespeichert[f.iSpalte - 4], QString::fromUtf8(f.sGespeichert));
+        for (const QString& s : gespeichert)
+            EXPECT_LE(s.size(), 25) << s.toStdString();
+        EXPECT_LE(r.sVolumen.size(), 25);
+    }
+}

@@ -10,6 +10,7 @@
 #include "platform/ui/Widgets.h"
 #include "tests/support/DatabaseRows.h"
 #include "tests/support/Kind.h"
+#include "tests/support/OffeneBox.h"
 #include "tests/support/QtAusgabe.h"
 
 #include <QApplication>
@@ -20,6 +21,7 @@
 #include <QRegularExpression>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTest>
 #include <QToolButton>
 
@@ -152,6 +154,12 @@ TEST_F(RaeumeTest, RenamingACircuitInPlaceStoresItsName) {
     R().Tree1Edited(k, QStringLiteral("Süd"));
     EXPECT_EQ(k->text(0), QStringLiteral("Heizkreis x"));
     EXPECT_EQ(Satz(sHK1, QString()).value_or(TQOR_VolumenZeile{}).sHKName, QStringLiteral("Heizkreis x"));
+    // Whatever reached the node, the record holds one line within its 50 characters.
+    k->setText(0, QStringLiteral("Nord\tSüd\x1b") + QString(60, QLatin1Char('W')));
+    R().Tree1Edited(k, QStringLiteral("Heizkreis x"));
+    const QString sErwartet = (QStringLiteral("Nord Süd") + QString(60, QLatin1Char('W'))).left(50);
+    EXPECT_EQ(k->text(0), sErwartet);
+    EXPECT_EQ(Satz(sHK1, QString()).value_or(TQOR_VolumenZeile{}).sHKName, sErwartet);
 }
 
 // The name's column holds 50 characters: typing stops there, a longer paste is refused with a
@@ -192,6 +200,69 @@ TEST_F(RaeumeTest, RenamingACircuitInPlaceTakesNoMoreThanItsColumnHolds) {
     Umbenennen([](QLineEdit& e) { e.paste(); });
     EXPECT_TRUE(hook.shown().isEmpty());
     EXPECT_EQ(Name(), QStringLiteral("Nord Süd"));
+}
+
+// A name pasted into the tree's editor that its column cannot hold: the box that refuses it opens
+// only after the editor has closed. Open over the editor it took the editor's focus, the view
+// stored the refused text and destroyed the editor under the field's check, and Velqor was gone.
+// Whatever the planner presses next, node and record keep the old name; a tab pasted with a name
+// that fits becomes a blank.
+TEST_F(RaeumeTest, AnOverlongNamePastedIntoTheTreeIsRefusedOnlyAfterTheEditorClosed) {
+    FuegeZeilenEin(QStringLiteral("qor_temp"),
+                   QList<TQOR_VolumenZeile>{Kreis(sPj, sHK1, "Nord"), Raum(sPj, sHK1, sR1, "Bad")});
+    Oeffne().show();
+    QApplication::setActiveWindow(frm.get());
+    Baum().expandAll();
+    TOffeneBox box(hook);
+    const auto Name = [&] { return Satz(sHK1, QString()).value_or(TQOR_VolumenZeile{}).sHKName; };
+    const QString s313 = QString(150, QLatin1Char('a')) + QLatin1Char('\t') + QString(100, QLatin1Char('b')) +
+                         QChar(0x1b) + QString(61, QLatin1Char('c'));
+    struct Fall {
+        QString sText;
+        const char* sDanach; // what the planner does after the paste
+        QString sName;       // the name stored then
+        bool bBox;
+    };
+    const Fall faelle[] = {
+        {QString(64, QLatin1Char('N')), "Return", QStringLiteral("Nord"), true},
+        {QString(64, QLatin1Char('N')), "Escape", QStringLiteral("Nord"), true},
+        {QString(64, QLatin1Char('N')), "Klick", QStringLiteral("Nord"), true},
+        {s313, "Return", QStringLiteral("Nord"), true},
+        {s313, "Klick", QStringLiteral("Nord"), true},
+        {QStringLiteral("Nord\tSüd"), "Return", QStringLiteral("Nord Süd"), false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::to_string(f.sText.size()) + " " + f.sDanach);
+        hook.clear();
+        Baum().setFocus();
+        Baum().selectNode(Knoten(sHK1));
+        Baum().editItem(Knoten(sHK1));
+        QPointer<QLineEdit> e = Baum().viewport()->findChild<QLineEdit*>();
+        ASSERT_TRUE(e);
+        e->setFocus();
+        e->selectAll();
+        QApplication::clipboard()->setText(f.sText);
+        QTest::keySequence(e, QKeySequence::Paste);
+        // A key goes to the editor while it is open; else the box took it (the hook answered).
+        if (QLatin1String(f.sDanach) == QLatin1String("Klick"))
+            QTest::mouseClick(Baum().viewport(), Qt::LeftButton, {},
+                              Baum().visualItemRect(Knoten(sR1)).center());
+        else if (e && e->isVisible())
+            QTest::keyClick(e, QLatin1String(f.sDanach) == QLatin1String("Return") ? Qt::Key_Return
+                                                                                   : Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(TOffeneBox::EditorOffen());
+        EXPECT_EQ(hook.shown().size(), f.bBox ? 1 : 0);
+        if (f.bBox) {
+            EXPECT_EQ(hook.shown().value(0).text,
+                      QStringLiteral(
+                          "Der eingefügte Text ist zu lang: dieses Feld nimmt höchstens 50 Zeichen auf."));
+        }
+        EXPECT_EQ(Name(), f.sName);
+        EXPECT_EQ(Knoten(sHK1)->text(0), f.sName);
+        EXPECT_EQ(box.UeberEditor(), 0) << "no box opened over the open editor";
+    }
 }
 
 namespace {

@@ -4,6 +4,7 @@
 #include "tests/editor/volume/Koerperbeispiel.h"
 #include "tests/support/DatabaseRows.h"
 #include "tests/support/Kind.h"
+#include "tests/support/OffeneBox.h"
 
 #include "editor/frame/TFrmMemo1.h"
 #include "editor/rooms/RaeumeDienst.h"
@@ -19,6 +20,7 @@
 #include "platform/ui/Widgets.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -603,6 +605,92 @@ TEST_F(Abmessungsseite, ACommentLongerThan255CharactersIsStoredWhole) {
     V().GrdVolumenClick();
     EXPECT_EQ(Kind<QPlainTextEdit>(V(), "EdKomm")->toPlainText(), sLang);
     EXPECT_TRUE(hook.shown().isEmpty());
+}
+
+// What the planner pastes into the body table stays within the row's columns: a name longer than
+// its 255 characters is refused with the field's hint; a measure that is no number the page can
+// take ("NaN", "1e308", 20 digits, 26 characters) with "Ungültige Eingabe im Feld: …", pasted into
+// the table or into a cell's editor (that box once the editor has closed). The cells keep their
+// values, and the save stores them without a word about a missing value.
+TEST_F(Abmessungsseite, PastedNamesAndMeasuresStayWithinTheBodyRowsColumns) {
+    OeffneRaum({Koerper("K1", "001", "40", {"4", "5", "", "", "", "", "2,5"})});
+    const auto Ungueltig = [](const char* sFeld) {
+        return QStringLiteral("Ungültige Eingabe im Feld: %1.\n\nBitte geben Sie eine Zahl ein.")
+            .arg(QLatin1String(sFeld));
+    };
+    struct Fall {
+        int iSpalte;
+        QString sText;
+        bool bImEditor; // pasted into the cell's open editor, then Return
+        QString sMeldung;
+    };
+    const Fall faelle[] = {
+        {Sp::Beschreibung, QString(300, QLatin1Char('B')), false,
+         QStringLiteral("Der eingefügte Text ist zu lang: dieses Feld nimmt höchstens 255 Zeichen auf.")},
+        {Sp::Beschreibung, QString(300, QLatin1Char('B')), true,
+         QStringLiteral("Der Text ist zu lang: dieses Feld nimmt höchstens 255 Zeichen auf.")},
+        {Sp::A, QStringLiteral("NaN"), false, Ungueltig("a")},
+        {Sp::A, QStringLiteral("1e308"), false, Ungueltig("a")},
+        {Sp::B, QStringLiteral("12345678901234567890"), false, Ungueltig("b")},
+        {Sp::H, QStringLiteral("2,500000000000000000000001"), false, Ungueltig("H")},
+        {Sp::B, QStringLiteral("NaN"), true, Ungueltig("b")},
+        {Sp::H, QStringLiteral("2,500000000000000000000001"), true, Ungueltig("H")},
+    };
+    const auto Texte = [this] {
+        QStringList l;
+        for (const platform::ShownMessage& m : hook.shown())
+            l << m.text;
+        return l;
+    };
+    TOffeneBox box(hook);
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::to_string(f.iSpalte) + " " + f.sText.left(30).toStdString() +
+                     (f.bImEditor ? " Editor" : ""));
+        const QString sVorher = G().cell(f.iSpalte, 1);
+        hook.clear();
+        G().setFocus();
+        G().selectCell(f.iSpalte, 1);
+        QApplication::clipboard()->setText(f.sText);
+        if (f.bImEditor) {
+            static_cast<QAbstractItemView&>(G()).edit(G().model()->index(0, f.iSpalte));
+            auto* e = G().viewport()->findChild<QLineEdit*>();
+            ASSERT_TRUE(e);
+            e->setFocus();
+            e->selectAll();
+            QTest::keySequence(e, QKeySequence::Paste);
+            QTest::keyClick(e, Qt::Key_Return);
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_FALSE(G().isEditing());
+        } else {
+            QTest::keySequence(&G(), QKeySequence::Paste);
+        }
+        EXPECT_EQ(Texte(), QStringList{f.sMeldung});
+        EXPECT_EQ(G().cell(f.iSpalte, 1), sVorher);
+    }
+    EXPECT_EQ(box.UeberEditor(), 0) << "no box opened over the open editor";
+
+    // A name that fits is taken without the control characters that came with it; its lines stay,
+    // as in the bodies' own names.
+    hook.clear();
+    G().selectCell(Sp::Beschreibung, 1);
+    QApplication::clipboard()->setText(QStringLiteral("Anbau\x1b\nWest"));
+    static_cast<QAbstractItemView&>(G()).edit(G().model()->index(0, Sp::Beschreibung));
+    auto* e = G().viewport()->findChild<QLineEdit*>();
+    ASSERT_TRUE(e);
+    e->selectAll();
+    QTest::keySequence(e, QKeySequence::Paste);
+    QTest::keyClick(e, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(G().cell(Sp::Beschreibung, 1), QStringLiteral("Anbau\nWest"));
+
+    V().BtnSaveClick();
+    EXPECT_TRUE(hook.shown().isEmpty()) << Texte().join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(Gespeichert().size(), 1u);
+    EXPECT_EQ(Gespeichert()[0].sBeschreibung, QStringLiteral("Anbau\nWest"));
+    EXPECT_EQ(TBib::Text2Zahl(Gespeichert()[0].sA), 4);
+    EXPECT_EQ(TBib::Text2Zahl(Gespeichert()[0].sB), 5);
+    EXPECT_EQ(TBib::Text2Zahl(Gespeichert()[0].sH), 2.5);
 }
 
 TEST_F(Abmessungsseite, ARoomLoadedShowsNothingOfTheRowShownBefore) {
