@@ -7,6 +7,7 @@
 #include "editor/documents/VdzWerte.h"
 #include "editor/frame/Bilder.h"
 #include "editor/frame/Steuerelemente.h"
+#include "editor/rooms/HeizkreisAnzeige.h"
 #include "editor/rooms/HeizkreisDienst.h"
 #include "platform/db/Database.h"
 #include "platform/sys/Messages.h"
@@ -99,6 +100,10 @@ TDruckErgebnis TDokumente::DruckeVdZFormulare(const QString& sArt, TDruckModus e
     });
     if (!d)
         return TDruckErgebnis::DbFehler;
+    const QString sForm = bEinzel ? QStringLiteral("VdZ Einzelmaßnahmen") : QStringLiteral("VdZ Effizienzhaus");
+    // A confirmation form certifies the circuit's values: none of a run that serves no design.
+    if (!bDreifach && d->kreis && VorlaufUngueltig(*d->kreis) && DruckVerweigert({d->kreis->sHKName}, sForm))
+        return TDruckErgebnis::Verweigert;
     TVdzFormDaten daten;
     daten.projekt = d->projekt;
     daten.kreis = d->kreis;
@@ -111,6 +116,14 @@ TDruckErgebnis TDokumente::DruckeVdZFormulare(const QString& sArt, TDruckModus e
         if (dlg.iErgebnis < 1)
             return TDruckErgebnis::Abgebrochen;
         sDruckHeizkreise = dlg.sAuswahl;
+        QStringList slUngueltig;
+        if (!platform::db::runShowingErrors({QStringLiteral("Fehler beim Lesen in DB !")}, [&] {
+                slUngueltig = VdzUngueltigeKreise(LeseVdzKreise(frm.sAliasTemp, frm.Modell().ProjektID()),
+                                                  sDruckHeizkreise);
+            }))
+            return TDruckErgebnis::DbFehler;
+        if (DruckVerweigert(slUngueltig, sForm))
+            return TDruckErgebnis::Verweigert;
         LeseVdZWerte();
         sDokument = DokumentName(frm.Modell().ProjektName(), sDruckHeizkreise,
                                  bEinzel ? Berichtswort::VdzEinzel : Berichtswort::VdzEffizienzhausAuswahl,

@@ -15,6 +15,7 @@
 #include "editor/hydraulics/Diagramme.h"
 #include "editor/hydraulics/DiagrammeDienst.h"
 #include "editor/hydraulics/VentilKatalog.h"
+#include "editor/rooms/HeizkreisAnzeige.h"
 #include "editor/rooms/HeizkreisDienst.h"
 #include "editor/rooms/RaeumeDienst.h"
 #include "editor/surfaces/HeizflaechenDienst.h"
@@ -319,7 +320,10 @@ bool THydraulik::SchreibeErgebnisGrid(double x, bool bFBH) {
     b.bWaermepumpe = hk.IstWaermepumpe();
     b.dvTypen = dvTypen;
     const TBewertungErgebnis bew = ::BewerteErgebnisse(erg, b, hinweise);
-    SetzeAmpeln(bew.ampeln);
+    // A flow temperature that serves no design lights no light green.
+    const TQOR_VolumenZeile& kreis = frm.Modell().Heizkreis();
+    const bool bUngueltig = VorlaufUngueltig(kreis);
+    SetzeAmpeln(bUngueltig ? AmpelnRot() : bew.ampeln);
     if (bew.bPnlUrteilSichtbar)
         PnlUrteil->show();
     slAnzHKTausch = bew.slAnzHKTausch;
@@ -340,6 +344,9 @@ bool THydraulik::SchreibeErgebnisGrid(double x, bool bFBH) {
     e.bLabOel = brennwert.bOel;
     e.bLabGas = brennwert.bGas;
     e.bLabPellets = brennwert.bPellets;
+    if (!kreis.sRuecklaufTemp.trimmed().isEmpty())
+        e.dRuecklaufKreisC = TBib::Text2Zahl(kreis.sRuecklaufTemp);
+    e.bVorlaufUngueltig = bUngueltig;
     const THinweisErgebnis h = ErstelleHinweise(erg, e, hinweise);
     slHinweiseRaum = hinweise.slHinweiseRaum;
     slHinweiseWarnung = hinweise.slHinweiseWarnung;
@@ -377,7 +384,8 @@ bool THydraulik::SchreibeErgebnisGrid(double x, bool bFBH) {
     if (bew.bGrafikAnzHKTausch)
         GrafikAnzHKTausch();
 
-    if (h.bVollstaendig) {
+    // The values of a run whose flow temperature is no result are no results to show.
+    if (h.bVollstaendig && !bUngueltig) {
         GrdErg->show();
         BtnErg2Excel->show();
         frm.PCErg->show();
@@ -407,8 +415,23 @@ void THydraulik::ZeigeHinweise() {
 }
 
 void THydraulik::ZeigeKreisHinweise() {
-    MemoHinweis->setPlainText(frm.Modell().HKID().isEmpty() ? QString()
-                                                            : m_kreisHinweise.value(KreisSchluessel()));
+    const QString& sHKID = frm.Modell().HKID();
+    if (sHKID.isEmpty()) {
+        MemoHinweis->clear();
+        return;
+    }
+    if (m_kreisHinweise.contains(KreisSchluessel())) {
+        MemoHinweis->setPlainText(m_kreisHinweise.value(KreisSchluessel()));
+        return;
+    }
+    // No run of this circuit in this window: the warnings its stored values carry, as its setting
+    // values print them.
+    const TQOR_VolumenZeile& k = frm.Modell().Heizkreis();
+    QString sText;
+    if (k.sHKID == sHKID && k.sPjID == frm.Modell().ProjektID())
+        for (const QString& s : KreisWarnungen(k))
+            sText += s + QLatin1Char('\n');
+    MemoHinweis->setPlainText(sText);
 }
 
 void THydraulik::SchreibeErgebnisseAmHeizkreisStep3(const QString& sHKID, const TErgebnisseStep3& s) {

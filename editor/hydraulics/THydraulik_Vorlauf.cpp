@@ -7,6 +7,7 @@
 
 #include "common/TBib.h"
 #include "common/Tabellenzeilen.h"
+#include "common/VolumenSaetze.h"
 #include "editor/frame/Steuerelemente.h"
 #include "editor/frame/TEditorKontext.h"
 #include "editor/hydraulics/Vorlaufsuche.h"
@@ -15,6 +16,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/sys/Messages.h"
+#include "platform/ui/Grid.h"
 #include "platform/ui/Widgets.h"
 
 #include <QGridLayout>
@@ -31,6 +33,8 @@
 #include <functional>
 #include <optional>
 #include <utility>
+
+namespace V = Spalten::QOR_Volumen;
 
 namespace {
 
@@ -144,7 +148,7 @@ bool THydraulik::AlleAmpelnGruen() const {
 
 bool THydraulik::ErgebnisHaelt() const {
     const TQOR_VolumenZeile& k = frm.Modell().Heizkreis();
-    if (!VorlaufUeberMaximumText(k.sGewVorlaufTemp, k.sMaxTV).isEmpty())
+    if (VorlaufUngueltig(k) || !VorlaufUeberMaximumText(k.sGewVorlaufTemp, k.sMaxTV).isEmpty())
         return false;
     return Ergebnis.rechnung.bFBH ? Ergebnis.rechnung.bVorlaufOk : AlleAmpelnGruen();
 }
@@ -176,6 +180,28 @@ private:
 } // namespace
 
 // ---- The search --------------------------------------------------------------------------------
+
+void THydraulik::SpeichereVorlaufUngueltig() {
+    const QString sPjID = frm.Modell().ProjektID();
+    const QString sHKID = frm.Modell().HKID();
+    platform::db::runInTransaction(
+        frm.sAliasTemp, {QStringLiteral("Fehler beim DB-Zugriff! \nSpeichereVorlaufUngueltig")}, [&] {
+            const platform::db::ColumnValues wo{
+                {V::PjID, sPjID}, {V::ID, QString()}, {V::RaumID, QString()}, {V::HKID, sHKID}};
+            // Only the one record of the circuit; none or several: nothing is written.
+            if (LeseZeilen<TQOR_VolumenZeile>(frm.sAliasTemp, wo).size() != 1)
+                return;
+            TQOR_VolumenZeile k;
+            k.sPjID = sPjID;
+            k.sHKID = sHKID;
+            // No condensing operation and no low-temperature fitness beside a flow temperature that
+            // is none; the hints hold the failure.
+            k.sVorlaufUngueltig = FlagText(true);
+            k.sHinweise = QStringLiteral("ja");
+            SchreibeVolumenSatz(frm.sAliasTemp, k,
+                                {V::VorlaufUngueltig, V::BWOel, V::BWGas, V::BWPel, V::NTReady, V::Hinweise});
+        });
+}
 
 void THydraulik::BtnVorlErmClick() {
     THeizkreisDienst* hk = frm.FindeDienst<THeizkreisDienst>();
@@ -246,16 +272,25 @@ void THydraulik::BtnVorlErmClick() {
         // Green, but above the circuit's maximum: the warning stands in the hints, no mark.
         ImVorlOK->setVisible(ErgebnisHaelt());
     } else if (r.status == TVorlaufSucheStatus::NichtGefunden) {
-        LabVorlaufUngueltig->show();
+        // The last calculation's lists with the search's warnings, joined as the driver joins them:
+        // nothing names its flow temperature as determined.
+        slHinweiseWarnung << hinweise.slHinweiseWarnung;
+        THinweisListen h{slHinweiseRaum, slHinweiseWarnung, slHinweiseAnlage};
+        HinweiseVorlaufUngueltig(h, frm.Modell().Vorlauf(), e.dMaxVorlaufC);
+        slHinweiseWarnung = h.slHinweiseWarnung;
+        ZeigeHinweise();
+        // The failure is the circuit's until a calculation finds a flow temperature: stored with it,
+        // shown after every opening exactly as now, and no print gives the run's values as a design.
+        SpeichereVorlaufUngueltig();
+        frm.Modell().HeizkreisLaden();
+        ZeigeKreisWerte();
         ImOK->hide();
-        hk->SetzeVorlaufUnbekannt();
+        ImVorlOK->hide();
+        SetzeAmpeln(AmpelnRot());
+        GrdErg->hide();
+        BtnErg2Excel->hide();
         platform::showMessage(sVorlaufNichtErmittelt, QStringLiteral("Hinweis"), platform::Buttons::Ok,
                               platform::Icon::Information);
-        if (r.bWarnung89) {
-            // The last calculation's lists with the warning, joined as the driver joins them.
-            slHinweiseWarnung << hinweise.slHinweiseWarnung;
-            ZeigeHinweise();
-        }
     }
     if (!r.sUeberMaximum.isEmpty())
         platform::showMessage(r.sUeberMaximum, QStringLiteral("Hinweis"), platform::Buttons::Ok,

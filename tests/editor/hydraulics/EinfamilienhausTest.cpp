@@ -134,7 +134,8 @@ TEST_F(Einfamilienhaus, PlannedFromTheRoomsToTheCentralPumpAndTheLowestFlowTempe
         V::Hinweise};
     Vergleiche(
         Kreis(P::sHK), kreisLasten,
-        {"63,9", "3,7", "2,6", "0,9", "0,2", "57,9", "1,4", "1,07", "einheitlich", "", "x", "", "ja"},
+        // No condensing operation at a flow above the 60 °C the boiler gives (its warning stands).
+        {"63,9", "3,7", "2,6", "0,9", "0,2", "57,9", "1,4", "1,07", "einheitlich", "", "", "", "ja"},
         P::sHKName);
     const std::vector<QLatin1String> kreisDruecke = {V::VolStrom,
                                                      V::VolStrom15,
@@ -282,8 +283,10 @@ TEST_F(Einfamilienhaus, EachCircuitShowsOnlyItsOwnHints) {
     const QString sFBH = memo();
     ASSERT_TRUE(sFBH.contains(sMischer)) << qPrintable(sFBH);
 
+    // Without a run in this window: the warnings its stored values carry (70 °C for a 60 °C boiler).
     waehle(P::sHK, P::sHKName);
-    EXPECT_EQ(memo(), QString());
+    EXPECT_EQ(memo(), QStringLiteral("Die ermittelte Vorlauftemperatur von 70 °C liegt über der maximalen "
+                                     "Vorlauftemperatur des Heizkreises von 60 °C!\n"));
     h().BtnErgebnisseClick(Kind<QPushButton>(h(), "BtnErgebnisse"));
     const QString sHK = memo();
     ASSERT_TRUE(sHK.contains(sAbstellraum)) << qPrintable(sHK);
