@@ -57,8 +57,9 @@ public:
     // sArt "Einzel" or "Effizienz" (the current circuit), "Einzel3" or "Effizienz3" (up to three
     // circuits chosen in TFrmAuswahlDruck; Abgebrochen when the dialog was not confirmed).
     TDruckErgebnis DruckeVdZFormulare(const QString& sArt, TDruckModus eModus);
-    // Fills sVdZWerte from sDruckHeizkreise.
-    void LeseVdZWerte();
+    // Fills sVdZWerte from sDruckHeizkreise; returns the circuit records read (none after a
+    // database error, whose boxes were shown: the form is made with empty values).
+    QList<TQOR_VolumenZeile> LeseVdZWerte();
     // The forms' variables (single measures, efficiency house); other names leave wert alone.
     void frxReport3GetValue(const QString& sName, QVariant& wert) const;
     void frxReport4GetValue(const QString& sName, QVariant& wert) const;

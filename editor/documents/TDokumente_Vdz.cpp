@@ -116,15 +116,8 @@ TDruckErgebnis TDokumente::DruckeVdZFormulare(const QString& sArt, TDruckModus e
         if (dlg.iErgebnis < 1)
             return TDruckErgebnis::Abgebrochen;
         sDruckHeizkreise = dlg.sAuswahl;
-        QStringList slUngueltig;
-        if (!platform::db::runShowingErrors({QStringLiteral("Fehler beim Lesen in DB !")}, [&] {
-                slUngueltig = VdzUngueltigeKreise(LeseVdzKreise(frm.sAliasTemp, frm.Modell().ProjektID()),
-                                                  sDruckHeizkreise);
-            }))
-            return TDruckErgebnis::DbFehler;
-        if (DruckVerweigert(slUngueltig, sForm))
+        if (DruckVerweigert(VdzUngueltigeKreise(LeseVdZWerte(), sDruckHeizkreise), sForm))
             return TDruckErgebnis::Verweigert;
-        LeseVdZWerte();
         sDokument = DokumentName(frm.Modell().ProjektName(), sDruckHeizkreise,
                                  bEinzel ? Berichtswort::VdzEinzel : Berichtswort::VdzEffizienzhausAuswahl,
                                  frm.Modell().ProjektID());
@@ -143,11 +136,14 @@ TDruckErgebnis TDokumente::DruckeVdZFormulare(const QString& sArt, TDruckModus e
     return DruckeBericht(r, sDokument, eModus) ? TDruckErgebnis::Gedruckt : TDruckErgebnis::Fehlgeschlagen;
 }
 
-void TDokumente::LeseVdZWerte() {
+QList<TQOR_VolumenZeile> TDokumente::LeseVdZWerte() {
     sVdZWerte = QStringList(iVdzSpalten * iVdzWerteJeSpalte);
+    QList<TQOR_VolumenZeile> kreise;
     platform::db::runShowingErrors({QStringLiteral("Fehler beim Lesen in DB !")}, [&] {
-        sVdZWerte = VdzWerte(LeseVdzKreise(frm.sAliasTemp, frm.Modell().ProjektID()), sDruckHeizkreise);
+        kreise = LeseVdzKreise(frm.sAliasTemp, frm.Modell().ProjektID());
+        sVdZWerte = VdzWerte(kreise, sDruckHeizkreise);
     });
+    return kreise;
 }
 
 void TDokumente::frxReport3GetValue(const QString& sName, QVariant& wert) const {

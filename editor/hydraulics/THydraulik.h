@@ -123,6 +123,10 @@ public:
     // one, the warnings its stored values carry, KreisWarnungen), none for the project.
     void ZeigeKreisHinweise();
     void SchreibeErgebnisseAmHeizkreisStep3(const QString& sHKID, const TErgebnisseStep3& s);
+    // Writes the columns setze fills into the current project's record of circuit sHKID, in a
+    // transaction of its own (sRoutine names it in the error box); none or several records: nothing.
+    void SchreibeKreisSpalten(const QString& sHKID, const QString& sRoutine,
+                              const std::function<void(TQOR_VolumenZeile&)>& setze, const QStringList& spalten);
     // The procedure-A value of the last full calculation or building-year change (W/m²): what the
     // chart of specific heat loads draws as its comparison line.
     double dSpezRHzLastA = 0;

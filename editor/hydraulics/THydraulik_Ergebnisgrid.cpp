@@ -434,30 +434,36 @@ void THydraulik::ZeigeKreisHinweise() {
     MemoHinweis->setPlainText(sText);
 }
 
-void THydraulik::SchreibeErgebnisseAmHeizkreisStep3(const QString& sHKID, const TErgebnisseStep3& s) {
+void THydraulik::SchreibeKreisSpalten(const QString& sHKID, const QString& sRoutine,
+                                      const std::function<void(TQOR_VolumenZeile&)>& setze,
+                                      const QStringList& spalten) {
     const QString sPjID = frm.Modell().ProjektID();
-    const QString sX = QStringLiteral("x");
-    const auto flag = [&sX](bool b) { return b ? sX : QString(); };
-    platform::db::runInTransaction(
-        frm.sAliasTemp, {QStringLiteral("Fehler beim DB-Zugriff! \nSchreibeErgebnisseAmHeizkreisStep3")},
-        [&] {
-            const platform::db::ColumnValues wo{
-                {V::PjID, sPjID}, {V::ID, QString()}, {V::RaumID, QString()}, {V::HKID, sHKID}};
-            // Only the one record of the circuit; none or several: nothing is written.
-            if (LeseZeilen<TQOR_VolumenZeile>(frm.sAliasTemp, wo).size() != 1)
-                return;
-            TQOR_VolumenZeile k;
-            k.sPjID = sPjID;
-            k.sHKID = sHKID;
+    platform::db::runInTransaction(frm.sAliasTemp, {QStringLiteral("Fehler beim DB-Zugriff! \n") + sRoutine}, [&] {
+        const platform::db::ColumnValues wo{
+            {V::PjID, sPjID}, {V::ID, QString()}, {V::RaumID, QString()}, {V::HKID, sHKID}};
+        // Only the one record of the circuit; none or several: nothing is written.
+        if (LeseZeilen<TQOR_VolumenZeile>(frm.sAliasTemp, wo).size() != 1)
+            return;
+        TQOR_VolumenZeile k;
+        k.sPjID = sPjID;
+        k.sHKID = sHKID;
+        setze(k);
+        SchreibeVolumenSatz(frm.sAliasTemp, k, spalten);
+    });
+}
+
+void THydraulik::SchreibeErgebnisseAmHeizkreisStep3(const QString& sHKID, const TErgebnisseStep3& s) {
+    SchreibeKreisSpalten(
+        sHKID, QStringLiteral("SchreibeErgebnisseAmHeizkreisStep3"),
+        [&s](TQOR_VolumenZeile& k) {
             k.sHKDimFaktor = TBib::FloatToStr(s.dHKDimFaktor);
             k.sHKDimText = s.sHKDimText;
-            k.sBWOel = flag(s.bBWOel);
-            k.sBWGas = flag(s.bBWGas);
-            k.sBWPel = flag(s.bBWPel);
+            k.sBWOel = FlagText(s.bBWOel);
+            k.sBWGas = FlagText(s.bBWGas);
+            k.sBWPel = FlagText(s.bBWPel);
             k.sHinweise = s.sHinweise;
-            SchreibeVolumenSatz(frm.sAliasTemp, k,
-                                {V::HKDimFaktor, V::HKDimText, V::BWOel, V::BWGas, V::BWPel, V::Hinweise});
-        });
+        },
+        {V::HKDimFaktor, V::HKDimText, V::BWOel, V::BWGas, V::BWPel, V::Hinweise});
 }
 
 void THydraulik::BtnErg2ExcelClick() {

@@ -7,7 +7,6 @@
 
 #include "common/TBib.h"
 #include "common/Tabellenzeilen.h"
-#include "common/VolumenSaetze.h"
 #include "editor/frame/Steuerelemente.h"
 #include "editor/frame/TEditorKontext.h"
 #include "editor/hydraulics/Vorlaufsuche.h"
@@ -182,25 +181,15 @@ private:
 // ---- The search --------------------------------------------------------------------------------
 
 void THydraulik::SpeichereVorlaufUngueltig() {
-    const QString sPjID = frm.Modell().ProjektID();
-    const QString sHKID = frm.Modell().HKID();
-    platform::db::runInTransaction(
-        frm.sAliasTemp, {QStringLiteral("Fehler beim DB-Zugriff! \nSpeichereVorlaufUngueltig")}, [&] {
-            const platform::db::ColumnValues wo{
-                {V::PjID, sPjID}, {V::ID, QString()}, {V::RaumID, QString()}, {V::HKID, sHKID}};
-            // Only the one record of the circuit; none or several: nothing is written.
-            if (LeseZeilen<TQOR_VolumenZeile>(frm.sAliasTemp, wo).size() != 1)
-                return;
-            TQOR_VolumenZeile k;
-            k.sPjID = sPjID;
-            k.sHKID = sHKID;
-            // No condensing operation and no low-temperature fitness beside a flow temperature that
-            // is none; the hints hold the failure.
+    // No condensing operation and no low-temperature fitness beside a flow temperature that is none;
+    // the hints hold the failure.
+    SchreibeKreisSpalten(
+        frm.Modell().HKID(), QStringLiteral("SpeichereVorlaufUngueltig"),
+        [](TQOR_VolumenZeile& k) {
             k.sVorlaufUngueltig = FlagText(true);
             k.sHinweise = QStringLiteral("ja");
-            SchreibeVolumenSatz(frm.sAliasTemp, k,
-                                {V::VorlaufUngueltig, V::BWOel, V::BWGas, V::BWPel, V::NTReady, V::Hinweise});
-        });
+        },
+        {V::VorlaufUngueltig, V::BWOel, V::BWGas, V::BWPel, V::NTReady, V::Hinweise});
 }
 
 void THydraulik::BtnVorlErmClick() {

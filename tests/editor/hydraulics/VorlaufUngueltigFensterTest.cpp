@@ -96,6 +96,15 @@ protected:
         r.sHeizlastTransV = QString::fromLatin1(sLast);
         AendereZeile(sTemp, r, {V::PjID, V::HKID, V::RaumID, V::ID});
     }
+    // The flow temperature found automatically from 75 °C, a boiler for 90 °C.
+    void Automatisch() {
+        KreisAendern([](TQOR_VolumenZeile& k) {
+            k.sGewVorlaufTemp = QStringLiteral("75");
+            k.sVorlAuto = QStringLiteral("x");
+            k.sVorlManu.clear();
+            k.sMaxTV = QStringLiteral("90");
+        });
+    }
     // The bath of 2113 W at 24 °C on a radiator of 1500 W: no flow temperature up to 90 °C serves it.
     // A gas condensing boiler for 60 °C, the flow temperature found automatically.
     void ZuKleinerHeizkoerper() {
@@ -270,12 +279,7 @@ TEST_F(VorlaufUngueltig, NoPrintGivesTheValuesOfAFailedSearchAsADesign) {
 // Stepping the flow temperature down (automatic mode) below what a radiator can give is the same
 // failed state; every step before it shows one return temperature, rounded once, in every label.
 TEST_F(VorlaufUngueltig, AStepBelowWhatTheRadiatorsGiveIsTheFailedStateAndEachStepShowsOneReturn) {
-    KreisAendern([](TQOR_VolumenZeile& k) {
-        k.sGewVorlaufTemp = QStringLiteral("75");
-        k.sVorlAuto = QStringLiteral("x");
-        k.sVorlManu.clear();
-        k.sMaxTV = QStringLiteral("90");
-    });
+    Automatisch();
     Oeffne();
     Kind<QPushButton>(h(), "BtnErgUpdate")->click(); // the search finds one
     ASSERT_FALSE(Sichtbar(h(), "LabVorlaufUngueltig"));
@@ -464,12 +468,7 @@ TEST_F(VorlaufUngueltig, AStepWhoseValuesTheNextRunRefusesFailsAsAWhole) {
 // A search whose press fails ends with the circuit as its last whole step stored it: the model, the
 // page and the next save hold that step's flow temperature beside that step's results.
 TEST_F(VorlaufUngueltig, ASearchEndedByAFailedPressLeavesItsLastWholeStep) {
-    KreisAendern([](TQOR_VolumenZeile& k) {
-        k.sGewVorlaufTemp = QStringLiteral("75");
-        k.sVorlAuto = QStringLiteral("x");
-        k.sVorlManu.clear();
-        k.sMaxTV = QStringLiteral("90");
-    });
+    Automatisch();
     Oeffne();
     // The statements of one press: a search's third press fails at its middle.
     int iDruck = 0;
