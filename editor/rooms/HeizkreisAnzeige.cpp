@@ -164,6 +164,9 @@ bool SonderEBDruckWarnung(double dSonderEBDruckNachMbar) {
 QStringList KreisWarnungen(const TQOR_VolumenZeile& k) {
     if (VorlaufUngueltig(k))
         return {sVorlaufUngueltigHinweis};
+    // Before a calculation stored its return temperature nothing was determined.
+    if (k.sRuecklaufTemp.trimmed().isEmpty())
+        return {};
     QStringList sl;
     if (const QString s = VorlaufUeberMaximumText(k.sGewVorlaufTemp, k.sMaxTV); !s.isEmpty())
         sl << s;

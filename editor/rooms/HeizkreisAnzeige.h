@@ -124,6 +124,7 @@ inline const QString sSonderEBDruckWarnung =
     QStringLiteral("ACHTUNG dp> 100 mbar bei Sondereinbauten! - kvs-Werte ggf. zu klein");
 // The warnings a circuit's stored values carry, in the order its page lists them: a flow
 // temperature that is no result (then alone: nothing of that run is a design value), one above the
-// circuit's maximum, and an underfloor circuit's pressure warnings. The circuit's hints show them
+// circuit's maximum, and an underfloor circuit's pressure warnings; none before a calculation
+// stored its results (a return temperature). The circuit's hints show them
 // after the circuit is opened, its setting values print them under "Wichtige Hinweise".
 QStringList KreisWarnungen(const TQOR_VolumenZeile& kreis);

@@ -283,10 +283,8 @@ TEST_F(Einfamilienhaus, EachCircuitShowsOnlyItsOwnHints) {
     const QString sFBH = memo();
     ASSERT_TRUE(sFBH.contains(sMischer)) << qPrintable(sFBH);
 
-    // Without a run in this window: the warnings its stored values carry (70 °C for a 60 °C boiler).
     waehle(P::sHK, P::sHKName);
-    EXPECT_EQ(memo(), QStringLiteral("Die ermittelte Vorlauftemperatur von 70 °C liegt über der maximalen "
-                                     "Vorlauftemperatur des Heizkreises von 60 °C!\n"));
+    EXPECT_EQ(memo(), QString());
     h().BtnErgebnisseClick(Kind<QPushButton>(h(), "BtnErgebnisse"));
     const QString sHK = memo();
     ASSERT_TRUE(sHK.contains(sAbstellraum)) << qPrintable(sHK);

@@ -332,6 +332,8 @@ TEST_F(VorlaufUngueltig, ANewCircuitShowsNoReturnBeforeItsFirstCalculation) {
     EXPECT_EQ(Text(hk(), "LabVLRLTemp"), QStringLiteral("(bei Vor-/ Rücklauftemperatur xx°C/ xx°C)"));
     EXPECT_FALSE(Sichtbar(hk(), "LabTempDiff"));
     EXPECT_FALSE(Sichtbar(h(), "LabVorlaufUngueltig"));
+    // Nothing was determined: no warning names the 75 °C above the 60 °C the page shows.
+    EXPECT_EQ(Hinweise(), QString());
     // The first calculation shows its return temperature.
     Kind<QRadioButton>(h(), "RBManu")->setChecked(true);
     h().RBManuExit();
