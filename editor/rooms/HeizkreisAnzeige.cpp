@@ -157,6 +157,10 @@ QString PumpendruckWarnungText(double dFoerderhPumpeErfMbar) {
            QStringLiteral(" mbar = ") + TBib::Zahl2Text(2, dFoerderhPumpeErfMbar * 0.01) + QStringLiteral(" m)");
 }
 
+bool FBHVorlaufZuHoch(double dVorlaufC) {
+    return dVorlaufC > 49;
+}
+
 bool SonderEBDruckWarnung(double dSonderEBDruckNachMbar) {
     return dSonderEBDruckNachMbar > 100;
 }
@@ -168,13 +172,15 @@ QStringList KreisWarnungen(const TQOR_VolumenZeile& k) {
     if (k.sRuecklaufTemp.trimmed().isEmpty())
         return {};
     QStringList sl;
-    if (const QString s = VorlaufUeberMaximumText(k.sGewVorlaufTemp, k.sMaxTV); !s.isEmpty())
-        sl << s;
     if (FlagGesetzt(k.sFBH)) {
         if (const double d = TBib::Text2Zahl(k.sFoerderhPumpeErf); PumpendruckWarnung(d))
             sl << PumpendruckWarnungText(d);
         if (SonderEBDruckWarnung(TBib::Text2Zahl(k.sSonderEBDruckNach)))
             sl << sSonderEBDruckWarnung;
+        if (FBHVorlaufZuHoch(TBib::Text2Zahl(k.sGewVorlaufTemp)))
+            sl << sFBHVorlaufWarnung;
     }
+    if (const QString s = VorlaufUeberMaximumText(k.sGewVorlaufTemp, k.sMaxTV); !s.isEmpty())
+        sl << s;
     return sl;
 }

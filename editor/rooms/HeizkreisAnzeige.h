@@ -122,9 +122,13 @@ QString PumpendruckWarnungText(double dFoerderhPumpeErfMbar);
 bool SonderEBDruckWarnung(double dSonderEBDruckNachMbar);
 inline const QString sSonderEBDruckWarnung =
     QStringLiteral("ACHTUNG dp> 100 mbar bei Sondereinbauten! - kvs-Werte ggf. zu klein");
+// An underfloor circuit above 49 °C: its surfaces are too small for the load.
+bool FBHVorlaufZuHoch(double dVorlaufC);
+inline const QString sFBHVorlaufWarnung = QStringLiteral(
+    "ACHTUNG: Erforderliche Vorlauftemperatur >49 Grad. Gewählte Fußbodenheizung für berechnete Heizlast zu klein.");
 // The warnings a circuit's stored values carry, in the order its page lists them: a flow
-// temperature that is no result (then alone: nothing of that run is a design value), one above the
-// circuit's maximum, and an underfloor circuit's pressure warnings; none before a calculation
-// stored its results (a return temperature). The circuit's hints show them
+// temperature that is no result (then alone: nothing of that run is a design value), an underfloor
+// circuit's pressure and flow-temperature warnings, one above the circuit's maximum; none before a
+// calculation stored its results (a return temperature). The circuit's hints show them
 // after the circuit is opened, its setting values print them under "Wichtige Hinweise".
 QStringList KreisWarnungen(const TQOR_VolumenZeile& kreis);

@@ -390,6 +390,7 @@ TEST_F(VorlaufUngueltig, AnUnderfloorCircuitAboveItsGeneratorClaimsNoCondensingA
         const qsizetype i = sPdf.indexOf(QStringLiteral("Wichtige Hinweise"));
         ASSERT_GE(i, 0) << qPrintable(sPdf);
         EXPECT_TRUE(sPdf.mid(i).contains(sDruck)) << qPrintable(sPdf);
+        EXPECT_TRUE(sPdf.mid(i).contains(QStringLiteral("Erforderliche Vorlauftemperatur >49 Grad"))) << qPrintable(sPdf);
         EXPECT_TRUE(sPdf.mid(i).contains(QStringLiteral("über der maximalen Vorlauftemperatur des Heizkreises von 30 °C")))
             << qPrintable(sPdf);
         Oeffne(FF::sHKID, FF::sHKName);
