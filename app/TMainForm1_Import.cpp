@@ -9,8 +9,6 @@
 #include "platform/sys/Files.h"
 
 #include "platform/db/Database.h"
-#include "platform/db/SqlText.h"
-#include "platform/db/Statement.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/sys/FileLookup.h"
 #include "platform/sys/Messages.h"
@@ -28,7 +26,6 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QHash>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QTreeWidget>
@@ -68,42 +65,21 @@ QStringList BekannteSpalten(const QString& sTabelle) {
     return def ? def->columnNames() : QStringList();
 }
 
-// The project's texts in an archived table file (open through openForeignTable, its columns
-// `spalten`) that their field could never hold: longer than the column, or with a control
-// character. Empty when all fit, else "<column>" and why, for the message.
-std::optional<QPair<QString, QString>> UnhaltbarerText(const QString& sDatei, const TProjektTabelle& t,
-                                                       const QStringList& spalten, const QString& sAltID) {
-    const platform::db::TableDef* def = Schemakatalog().find(platform::db::plainTableName(t.sTabelle));
-    if (!def)
-        return std::nullopt;
-    QStringList texte;
-    QList<int> laengen; // 0: no limit (memo)
-    for (const platform::db::ColumnDef& c : def->columns) {
-        const bool bMemo = c.type.compare(QLatin1String("MEMO"), Qt::CaseInsensitive) == 0;
-        if ((!bMemo && c.type.compare(QLatin1String("CHAR"), Qt::CaseInsensitive) != 0) ||
-            !spalten.contains(c.name, Qt::CaseInsensitive))
-            continue;
-        texte << c.name;
-        laengen << (bMemo ? 0 : c.size.toInt());
+// The notice of the values the archive rule changed: the project, each field with its table file,
+// old value and what was done; the first ten, the rest in the import log.
+QString AnpassungsHinweis(const QString& sName, const QList<TArchivAnpassung>& angepasst) {
+    QStringList zeilen;
+    for (qsizetype i = 0; i < angepasst.size() && i < 10; ++i) {
+        const TArchivAnpassung& a = angepasst.at(i);
+        zeilen << QStringLiteral("Feld '%1' der Tabellendatei '%2', alter Wert '%3': %4.")
+                      .arg(a.sFeld, a.sTabelle, a.sAlt, a.sWas);
     }
-    if (texte.isEmpty())
-        return std::nullopt;
-    // Of the project row only the first one found is taken, as its copy takes it.
-    const bool bProjektzeile = t.sTabelle == Spalten::QOR_Daten::Datei;
-    using platform::db::SqlName;
-    platform::db::Statement st(
-        sDatei,
-        platform::db::sqlText("SELECT", texte, "FROM", SqlName{platform::db::plainTableName(t.sTabelle)},
-                              "WHERE", SqlName{t.sSchluessel}, bProjektzeile ? "= :id LIMIT 1" : "= :id"));
-    st.bind(QStringLiteral(":id"), sAltID);
-    for (st.exec(); st.next();) {
-        for (int i = 0; i < texte.size(); ++i) {
-            const QString sWeil = UnhaltbarWeil(st.text(i), laengen.at(i));
-            if (!sWeil.isEmpty())
-                return QPair<QString, QString>(texte.at(i), sWeil);
-        }
-    }
-    return std::nullopt;
+    if (angepasst.size() > 10)
+        zeilen << QStringLiteral("… und %1 weitere, siehe Datei 'Import.log'.").arg(angepasst.size() - 10);
+    return QStringLiteral("Im Projekt '%1' wurden beim Import Werte angepasst, die das Programm so nicht "
+                          "speichert:\n\n")
+               .arg(TextFuerMeldung(sName, 60)) +
+           zeilen.join(QLatin1Char('\n'));
 }
 
 const QString sHoehererStand =
@@ -215,7 +191,6 @@ bool TMainForm1::ImportiereProjekt(const QString& sDatei) {
     int iDelta = 0;
     bool bAndererStand = false;
     QString sFremd, sBeschaedigt;
-    QHash<QString, QStringList> archivSpalten; // by table file, for the text check
 
     slImportLog << sTrennlinie;
     Log(QStringLiteral("Tabellen-Feldanzahl checken"));
@@ -242,7 +217,6 @@ bool TMainForm1::ImportiereProjekt(const QString& sDatei) {
             bAndererStand = true;
             continue;
         }
-        archivSpalten.insert(t.sTabelle, p.columns);
         const QStringList bekannt = BekannteSpalten(t.sTabelle);
         for (const QString& sSpalte : p.columns)
             if (!bekannt.contains(sSpalte, Qt::CaseInsensitive)) {
@@ -277,33 +251,6 @@ bool TMainForm1::ImportiereProjekt(const QString& sDatei) {
     } else {
         Log(QStringLiteral("Tabellen-Feldanzahl im Import ok."));
         Log(QStringLiteral("Delta: ") + QString::number(iDelta));
-        // Nothing is cut: a text its field could never hold refuses the archive.
-        try {
-            for (const TProjektTabelle& t : ProjektTabellen) {
-                const QString sQuelle = TabellenDatei(sDaten, t.sTabelle);
-                if (sQuelle.isEmpty() || !bOk)
-                    continue;
-                const auto u = UnhaltbarerText(sQuelle, t, archivSpalten.value(t.sTabelle), sAltID);
-                if (!u)
-                    continue;
-                bOk = false;
-                const QString sText =
-                    QStringLiteral(
-                        "Das Archiv wird nicht importiert: Im Projekt '%1' enthält das Feld '%2' der "
-                        "Tabellendatei '%3' einen Text, den das Feld nicht aufnehmen kann (%4).")
-                        .arg(TextFuerMeldung(sName, 60), u->first, t.sTabelle, u->second);
-                platform::showMessage(sText, QStringLiteral("Fehler"), platform::Buttons::Ok,
-                                      platform::Icon::Error);
-                slImportLog << sText;
-            }
-        } catch (const platform::db::DbError& e) {
-            // Pages the quick check passed may still fail while read.
-            bOk = false;
-            Log(QStringLiteral("Fehler beim Lesen des Archivs: ") + e.message());
-            platform::showDbError(
-                QStringLiteral("Das Archiv wird nicht importiert: Es kann nicht gelesen werden."),
-                e.message());
-        }
     }
 
     slImportLog << sTrennlinie;
@@ -312,7 +259,15 @@ bool TMainForm1::ImportiereProjekt(const QString& sDatei) {
     // The documents wait in a work folder until the rows are committed.
     TDokumentAblage dokumente(sPDF);
     bool bKeineID = false;
-    QString sFehlt;
+    QString sFehlt, sUnzulaessig;
+    // Every value passes the one rule of archives (common/Projekttext.h) on its way in: what it
+    // changed is told once the project is in, a value it refuses refuses the archive.
+    QList<TArchivAnpassung> angepasst;
+    auto Pruefung = [&angepasst](const QString& sTabelle) -> TBib::TZeilenpruefung {
+        return [&angepasst, sTabelle](QList<QPair<QString, QVariant>>& zeile) {
+            PasseArchivzeileAn(sTabelle, zeile, angepasst);
+        };
+    };
     try {
         // The project's rows and documents all arrive, or none do.
         platform::db::Transaction tr(sAliasTemp);
@@ -320,7 +275,8 @@ bool TMainForm1::ImportiereProjekt(const QString& sDatei) {
             Log(QStringLiteral("Kopiere QOR_Daten.DB"));
             const QString sQuelle = TabellenDatei(sDaten, Spalten::QOR_Daten::Datei);
             if (!sQuelle.isEmpty())
-                sNeuID = KopiereProjektSatzNeueID(sAliasTemp, sQuelle, sAltID);
+                sNeuID = KopiereProjektSatzNeueID(sAliasTemp, sQuelle, sAltID,
+                                                  Pruefung(Spalten::QOR_Daten::Datei));
         }
         if (sNeuID.isEmpty()) {
             bKeineID = bOk;
@@ -347,8 +303,8 @@ bool TMainForm1::ImportiereProjekt(const QString& sDatei) {
                 bOk = false;
                 break;
             }
-            bOk = TBib::KopiereDatensaetze(t.sTabelle, t.sTabelle, sAltID, sNeuID, t.sSchluessel, sAliasTemp,
-                                           sQuelle, true);
+            bOk = TBib::KopiereGeprueft(t.sTabelle, sAltID, sNeuID, t.sSchluessel, sAliasTemp, sQuelle, true,
+                                        Pruefung(t.sTabelle));
         }
 
         if (bOk) {
@@ -364,6 +320,15 @@ bool TMainForm1::ImportiereProjekt(const QString& sDatei) {
                 sName = p->sProjektname;
             tr.commit();
         }
+    } catch (const TUnzulaessigerArchivwert& u) {
+        // Rolled back; told below.
+        bOk = false;
+        sUnzulaessig =
+            QStringLiteral("Das Archiv wird nicht importiert: Im Projekt '%1' enthält das Feld '%2' der "
+                           "Tabellendatei '%3' %4, den das Feld nicht aufnehmen kann (%5).")
+                .arg(TextFuerMeldung(sName, 60), u.sFeld, u.sTabelle,
+                     u.bText ? QStringLiteral("einen Text") : QStringLiteral("einen Wert"), u.sWeil);
+        slImportLog << sUnzulaessig;
     } catch (const std::exception& e) {
         bOk = false;
         Log(QStringLiteral("Fehler aufgetreten...Funktion...ImportiereProjekt"));
@@ -382,7 +347,16 @@ bool TMainForm1::ImportiereProjekt(const QString& sDatei) {
             platform::showMessage(sKeineID, QStringLiteral("Hinweis"));
         if (!sFehlt.isEmpty())
             platform::showDbError(QStringLiteral("Fehler beim Kopieren !"), sFehlt);
+        if (!sUnzulaessig.isEmpty())
+            platform::showMessage(sUnzulaessig, QStringLiteral("Fehler"), platform::Buttons::Ok,
+                                  platform::Icon::Error);
         return false;
+    }
+    if (!angepasst.isEmpty()) {
+        for (const TArchivAnpassung& a : std::as_const(angepasst))
+            Log(QStringLiteral("Angepasst: Feld '%1' der Tabellendatei '%2', alter Wert '%3': %4.")
+                    .arg(a.sFeld, a.sTabelle, a.sAlt, a.sWas));
+        platform::showMessage(AnpassungsHinweis(sName, angepasst), QStringLiteral("Hinweis"));
     }
     ProjektKnotenEinfuegen(sNeuID, sName);
     Tree1->expandAll();

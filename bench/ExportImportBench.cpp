@@ -1,8 +1,12 @@
+#include "bench/Paarmessung.h"
 #include "bench/ProjektGenerator.h"
+#include "bench/engine/EngineReader.h"
 #include "app/TMainForm1.h"
 
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseBuilder.h"
+#include "platform/db/SqlText.h"
+#include "common/ProjektTabellen.h"
 #include "platform/sys/Messages.h"
 #include "platform/sys/ProgramFolder.h"
 
@@ -75,3 +79,36 @@ static void BM_ImportiereGrossesProjekt(benchmark::State& state) {
         state.SkipWithError("unexpected message box");
 }
 BENCHMARK(BM_ImportiereGrossesProjekt)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Export and import of the large project one after the other, paired in every iteration with
+// the floor: every column of every row of the project's eight tables read through the engine from
+// an untouched copy of the project database. Goal at 4x: export plus import under three times the
+// floor (Verhaeltnis_cpu, CPU time of the thread, holds on a busy machine).
+static void BM_ExportImportPaar(benchmark::State& state) {
+    TGrossesProjekt p(int(state.range(0)));
+    EngineReader boden(KopiereDatenbank(p.fenster->sAliasTemp, p.sBasis + QStringLiteral("-boden.sqlite")));
+    auto LiesBoden = [&] {
+        for (const TProjektTabelle& t : ProjektTabellen)
+            boden.read(platform::db::sqlText("SELECT * FROM", platform::db::SqlName{platform::db::plainTableName(t.sTabelle)},
+                                             "WHERE", platform::db::SqlName{t.sSchluessel}, "= :id"),
+                       {{QStringLiteral(":id"), p.sID}});
+    };
+    LiesBoden();
+    TPaarmessung paar;
+    double dExportCpuMs = 0;
+    for (auto _ : state) {
+        paar.Boden(LiesBoden);
+        paar.Pass([&] {
+            const double dCpu = CpuMs();
+            const bool bExportiert = p.Exportiere();
+            dExportCpuMs += CpuMs() - dCpu;
+            if (!bExportiert || !p.fenster->ImportiereProjekt(p.Archiv()))
+                state.SkipWithError("export or import failed");
+        });
+    }
+    if (!p.hook.shown().isEmpty())
+        state.SkipWithError("unexpected message box");
+    paar.Zaehler(state);
+    state.counters["Export_cpu_ms"] = dExportCpuMs / double(state.iterations());
+}
+BENCHMARK(BM_ExportImportPaar)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -84,6 +84,7 @@ int LeereSpaltenAllerProjekte(const QString& sAlias, const QStringList& spalten)
     return AendereGefilterteZeilen(sAlias, D::Tabelle, spalten, Spaltenwerte(TQOR_DatenZeile{}, stellen), {});
 }
 
-QString KopiereProjektSatzNeueID(const QString& sZielDB, const QString& sQuellDB, const QString& sAltID) {
-    return TBib::KopiereDatensatzNeueID(D::Datei, D::Datei, sAltID, D::ID, sZielDB, sQuellDB, true);
+QString KopiereProjektSatzNeueID(const QString& sZielDB, const QString& sQuellDB, const QString& sAltID,
+                                 const TBib::TZeilenpruefung& pruefen) {
+    return TBib::KopiereDatensatzNeueID(D::Datei, D::Datei, sAltID, D::ID, sZielDB, sQuellDB, true, pruefen);
 }

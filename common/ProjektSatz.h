@@ -10,6 +10,7 @@
 //   p.sDichtheit = ...;
 //   SchreibeProjektSatz(sAlias, p, {Spalten::QOR_Daten::Dichtheit});
 
+#include "common/TBib.h"
 #include "schema/Zeilen.h"
 
 #include <QString>
@@ -32,5 +33,7 @@ int LeereSpaltenAllerProjekte(const QString& sAlias, const QStringList& spalten)
 // Copies the project row of sAltID from the project table of sQuellDB (an alias, a folder or a
 // database file) into that of sZielDB under a new identifier and returns it (the project copy and
 // the archive import); empty when no row has sAltID, or after the boxes "Fehler beim Kopieren !"
-// and the engine's text (TBib::KopiereDatensatzNeueID).
-QString KopiereProjektSatzNeueID(const QString& sZielDB, const QString& sQuellDB, const QString& sAltID);
+// and the engine's text (TBib::KopiereDatensatzNeueID). pruefen, when given, sees the row's values
+// before it is written (TBib::KopiereGeprueft).
+QString KopiereProjektSatzNeueID(const QString& sZielDB, const QString& sQuellDB, const QString& sAltID,
+                                 const TBib::TZeilenpruefung& pruefen = {});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/sys/TextCodec.h"
 #include "schema/Feldlaengen.h"
 
 #include <QList>
@@ -9,14 +10,15 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <exception>
 #include <optional>
+#include <utility>
 
 // What a text of a project may hold. Tab, line feed and carriage return are kept, as text pasted
-// into any field brings them; any other control character is none a planner can mean, and an
-// archive holding one is refused on import.
+// into any field brings them; any other control character is none a planner can mean: inputs drop
+// it, and an archive's text loses it on import (PasseArchivzeileAn).
 inline bool IstFremdesSteuerzeichen(QChar c) {
-    const char16_t u = c.unicode();
-    return (u < 0x20 && u != u'\t' && u != u'\n' && u != u'\r') || u == 0x7F;
+    return platform::isForeignControl(c.unicode());
 }
 
 inline bool HatFremdeSteuerzeichen(const QString& s) {
@@ -63,9 +65,47 @@ template <class TZeile> std::optional<QPair<QString, QString>> UnpassenderText(c
         if (werte.at(i).typeId() != QMetaType::QString)
             continue;
         const QString sWeil =
-            UnhaltbarWeil(werte.at(i).toString(), Feldlaenge(QString(TZeile::Tabelle()), spalten.at(i)));
+            UnhaltbarWeil(*static_cast<const QString*>(werte.at(i).constData()), TZeile::Laengen[size_t(i)]);
         if (!sWeil.isEmpty())
             return QPair<QString, QString>(spalten.at(i), sWeil);
     }
     return std::nullopt;
 }
+
+// ---- Values of project archives ---------------------------------------------------------------
+// One rule for every value an archive brings, whichever state of the program wrote it: what a
+// planner entered arrives, what no input could write is refused.
+// - A text longer than its column is kept whole (older inputs let it through; the pages show a
+//   stored text whole and let it be shortened), up to the most a one-line field ever took.
+// - Control characters other than tab and line breaks are dropped, once, and named in a notice.
+// - An infinite number (a computed result an older version stored) becomes an empty value, which
+//   the next calculation of its room or circuit fills again; named in the notice as well.
+// - Binary values, and a text of a one-line column longer than any field took, are refused.
+
+// The most characters a one-line field of the program ever took (a line edit's own limit).
+inline constexpr int iMaxEinzeiligerText = 32767;
+
+// A value of an archive that no input of the program could have written: the archive is refused.
+struct TUnzulaessigerArchivwert : std::exception {
+    QString sTabelle;
+    QString sFeld;
+    bool bText = true;
+    QString sWeil; // as UnhaltbarWeil says it ("10485765 Zeichen, das Feld fasst 50"), or "Binärdaten"
+    TUnzulaessigerArchivwert(QString tabelle, QString feld, bool text, QString weil)
+        : sTabelle(std::move(tabelle)), sFeld(std::move(feld)), bText(text), sWeil(std::move(weil)) {}
+    const char* what() const noexcept override { return "value no input could write"; }
+};
+
+// A value the rule changed: its table and column, the old value as a message shows it, and what
+// was done.
+struct TArchivAnpassung {
+    QString sTabelle;
+    QString sFeld;
+    QString sAlt;
+    QString sWas;
+};
+
+// Applies the rule to a row of table sTabelle (its name or its file's, "QOR_Volumen.DB"; column,
+// value as read); each changed value is appended to angepasst. Throws TUnzulaessigerArchivwert.
+void PasseArchivzeileAn(const QString& sTabelle, QList<QPair<QString, QVariant>>& zeile,
+                        QList<TArchivAnpassung>& angepasst);

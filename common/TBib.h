@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QDateTime>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include <functional>
 #include <memory>
@@ -188,6 +191,9 @@ public:
         QString sWert;
     };
     using TBedingungen = QList<TBedingung>;
+    // Sees a copied row's values (column, value as read) and may change them, or throws to stop
+    // the copy: for copies that must look at every value, such as an archive's.
+    using TZeilenpruefung = std::function<void(QList<QPair<QString, QVariant>>& zeile)>;
 
     // Copies every row of sQuellTabelle (database sQuellDB: an alias or a folder) whose key field
     // holds sAlterSchluessel into sZielTabelle (sZielDB), field by field by name. With
@@ -208,6 +214,15 @@ public:
                                     const TBedingungen& zusatz, const QString& sIDFeld, const QString& sFeldA,
                                     const QString& sWertA, const QString& sFeldB, const QString& sWertB,
                                     const QString& sFeldC, const QString& sWertC);
+    // As KopiereDatensaetze (with bSchluesselErsetzen the copies get sNeuerSchluessel) for rows
+    // whose values must be looked at: where a value might not fit its column (a text longer than
+    // its declared length or with a control character other than tab and line breaks, an infinite
+    // number) every row passes pruefen before it is written. An exception pruefen throws rolls
+    // back and passes on.
+    static bool KopiereGeprueft(const QString& sTabelle, const QString& sAlterSchluessel,
+                                const QString& sNeuerSchluessel, const QString& sSchluesselFeld,
+                                const QString& sZielDB, const QString& sQuellDB, bool bSchluesselErsetzen,
+                                const TZeilenpruefung& pruefen);
     // Rewrites the selected rows in place; only rows whose field A holds sAlterWertA change.
     // Errors as above with "Fehler beim Verschieben !".
     static bool VerschiebeDatensaetze(const QString& sTabelle, const QString& sAlterSchluessel,
@@ -250,9 +265,11 @@ public:
     // into sZielTabelle (sZielDB), field by field by name; with bNeueID the copy's key column gets
     // a new identifier. Returns that identifier; empty when no row matches or after the boxes
     // "Fehler beim Kopieren !" and the engine's text on an engine error.
+    // pruefen, when given, sees the row before it is written (as in KopiereGeprueft).
     static QString KopiereDatensatzNeueID(const QString& sQuellTabelle, const QString& sZielTabelle,
                                           const QString& sSchluessel, const QString& sSchluesselFeld,
-                                          const QString& sZielDB, const QString& sQuellDB, bool bNeueID);
+                                          const QString& sZielDB, const QString& sQuellDB, bool bNeueID,
+                                          const TZeilenpruefung& pruefen = {});
     // Deletes every row of the table (database: an alias, a folder or a database file) whose key
     // column does not hold sSchluessel. An engine error shows "Fehler beim DB-Zugriff !" and the
     // engine's text and returns false.

@@ -50,7 +50,8 @@ void SetzeAuswahl(Query& q, const QString& sTabelle, const QString& sSchluesselF
 bool Kopiere(const QString& sQuellTabelle, const QString& sZielTabelle, const QString& sAlterSchluessel,
              const QString& sNeuerSchluessel, const QString& sSchluesselFeld, const QString& sZielDB,
              const QString& sQuellDB, bool bSchluesselErsetzen, const TBib::TBedingungen& zusatz,
-             const QString& sIDFeld, const QList<TZuweisung>& weitere) {
+             const QString& sIDFeld, const QList<TZuweisung>& weitere,
+             const TBib::TZeilenpruefung& pruefen = {}) {
     return platform::db::runInTransaction(sZielDB, {QStringLiteral("Fehler beim Kopieren !")}, [&] {
         // Without a fresh identifier per row the layer can copy in one statement (large projects);
         // it declines where that would not give the same rows.
@@ -65,8 +66,8 @@ bool Kopiere(const QString& sQuellTabelle, const QString& sZielTabelle, const QS
                     if (!z.sFeld.isEmpty())
                         setzen.append({z.sFeld, z.sWert});
             }
-            const int iKopiert =
-                platform::db::copyRowsDirect(sQuellDB, sQuellTabelle, sZielDB, sZielTabelle, wo, setzen);
+            const int iKopiert = platform::db::copyRowsDirect(sQuellDB, sQuellTabelle, sZielDB, sZielTabelle,
+                                                              wo, setzen, bool(pruefen));
             if (iKopiert >= 0)
                 return;
         }
@@ -86,13 +87,17 @@ bool Kopiere(const QString& sQuellTabelle, const QString& sZielTabelle, const QS
         if (!platform::db::sameDatabase(sQuellDB, sZielDB)) {
             platform::db::copySelectedRows(sQuellDB, AuswahlSql(sQuellTabelle, sSchluesselFeld, zusatz),
                                            AuswahlWerte(sAlterSchluessel, zusatz), sZielDB, sZielTabelle,
-                                           anpassen);
+                                           anpassen, pruefen);
             return;
         }
         Query quelle(sQuellDB);
         SetzeAuswahl(quelle, sQuellTabelle, sSchluesselFeld, sAlterSchluessel, zusatz);
         quelle.open();
-        platform::db::copyRows(quelle, sZielDB, sZielTabelle, anpassen);
+        platform::db::copyRows(quelle, sZielDB, sZielTabelle, [&](platform::db::ColumnValues& zeile) {
+            anpassen(zeile);
+            if (pruefen)
+                pruefen(zeile);
+        });
     });
 }
 
@@ -105,6 +110,13 @@ bool TBib::KopiereDatensaetze(const QString& sQuellTabelle, const QString& sZiel
                               const QString& sFeld, const QString& sWert) {
     return Kopiere(sQuellTabelle, sZielTabelle, sAlterSchluessel, sNeuerSchluessel, sSchluesselFeld, sZielDB,
                    sQuellDB, bSchluesselErsetzen, zusatz, sIDFeld, {{sFeld, sWert}});
+}
+
+bool TBib::KopiereGeprueft(const QString& sTabelle, const QString& sAlterSchluessel,
+                           const QString& sNeuerSchluessel, const QString& sSchluesselFeld, const QString& sZielDB,
+                           const QString& sQuellDB, bool bSchluesselErsetzen, const TZeilenpruefung& pruefen) {
+    return Kopiere(sTabelle, sTabelle, sAlterSchluessel, sNeuerSchluessel, sSchluesselFeld, sZielDB, sQuellDB,
+                   bSchluesselErsetzen, {}, QString(), {}, pruefen);
 }
 
 bool TBib::KopiereDatensaetze2(const QString& sQuellTabelle, const QString& sZielTabelle,

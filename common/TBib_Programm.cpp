@@ -132,7 +132,8 @@ void TBib::Warteschleife(int iAnzahl) {
 
 QString TBib::KopiereDatensatzNeueID(const QString& sQuellTabelle, const QString& sZielTabelle,
                                      const QString& sSchluessel, const QString& sSchluesselFeld,
-                                     const QString& sZielDB, const QString& sQuellDB, bool bNeueID) {
+                                     const QString& sZielDB, const QString& sQuellDB, bool bNeueID,
+                                     const TZeilenpruefung& pruefen) {
     using platform::db::Query;
     const QString sNeueID = NeueID();
     QString sErgebnis;
@@ -153,6 +154,8 @@ QString TBib::KopiereDatensatzNeueID(const QString& sQuellTabelle, const QString
             [&](platform::db::ColumnValues& zeile) {
                 if (bNeueID)
                     platform::db::setColumnValue(zeile, sSchluesselFeld, sNeueID);
+                if (pruefen)
+                    pruefen(zeile);
             },
             1);
         quelle.first();

@@ -206,7 +206,7 @@ int main(int argc, char** argv) {
 
     std::ostringstream z;
     z << banner << "#pragma once\n\n#include <QByteArray>\n#include <QList>\n#include <QString>\n"
-      << "#include <QStringList>\n#include <QVariant>\n\n#include <optional>\n\n"
+      << "#include <QStringList>\n#include <QVariant>\n\n#include <array>\n#include <optional>\n\n"
       << "namespace platform::db {\nclass Statement;\n}\n\n"
       << "// One row record per table of the schema catalogue: a member per column, named with the\n"
       << "// type prefix (s text as stored, also decimal-comma numbers of CHAR columns; d a FLOAT column,\n"
@@ -221,6 +221,11 @@ int main(int argc, char** argv) {
             z << "    " << memberType(c) << " " << memberName(c) << ";\n";
         z << "\n    static QLatin1String Tabelle() { return QLatin1String(\"" << t.name << "\"); }\n"
           << "    static const QStringList& Spalten();\n"
+          << "    // The length of each column in the order of Spalten(): n of a text column CHAR(n), else 0.\n"
+          << "    static constexpr std::array<int, " << t.columns.size() << "> Laengen{";
+        for (size_t i = 0; i < t.columns.size(); ++i)
+            z << (i ? ", " : "") << (t.columns[i].type == "CHAR" ? t.columns[i].size : std::string("0"));
+        z << "};\n"
           << "    // The key columns the catalogue flags (empty: the table has none).\n"
           << "    static const QStringList& Schluessel();\n"
           << "    static " << r << " Lies(const platform::db::Statement& st);\n"
@@ -230,7 +235,7 @@ int main(int argc, char** argv) {
     writeIfChanged(std::string(argv[2]) + "/Zeilen.h", z.str());
 
     std::ostringstream c;
-    c << banner << "#include \"schema/Zeilen.h\"\n#include \"schema/Feldlaengen.h\"\n#include \"schema/Zeilenwert.h\"\n\n#include \"platform/db/Statement.h\"\n\nnamespace {\n\n"
+    c << banner << "#include \"schema/Zeilen.h\"\n#include \"schema/Feldlaengen.h\"\n#include \"schema/Zeilenwert.h\"\n\n#include \"platform/db/Statement.h\"\n\n#include <QHash>\n\nnamespace {\n\n"
       << "QString text(const platform::db::Statement& st, int i) {\n"
       << "    return i < 0 ? QString() : st.text(i);\n}\n"
       << "// An empty text in a number column (older data) counts as empty, like NULL.\n"
@@ -295,6 +300,7 @@ int main(int argc, char** argv) {
             c << "    case " << i << ":\n        return wert(z." << memberName(t.columns[i]) << ");\n";
         c << "    default:\n        return {};\n    }\n}\n";
     }
+    // By name through a table built once: the row records' own lengths (Laengen) need no look-up.
     c << "\nint Feldlaenge(const QString& sTabelle, const QString& sSpalte) {\n"
       << "    struct Eintrag {\n        const char* sTabelle;\n        const char* sSpalte;\n        int iLaenge;\n    };\n"
       << "    static constexpr Eintrag eintraege[] = {\n";
@@ -302,10 +308,15 @@ int main(int argc, char** argv) {
         for (const Column& col : t.columns)
             if (col.type == "CHAR")
                 c << "        {\"" << t.name << "\", \"" << col.name << "\", " << col.size << "},\n";
-    c << "    };\n    for (const Eintrag& e : eintraege)\n"
-      << "        if (sTabelle.compare(QLatin1String(e.sTabelle), Qt::CaseInsensitive) == 0 &&\n"
-      << "            sSpalte.compare(QLatin1String(e.sSpalte), Qt::CaseInsensitive) == 0)\n"
-      << "            return e.iLaenge;\n    return 0;\n}\n";
+    c << "    };\n"
+      << "    static const QHash<QString, int> laengen = [] {\n"
+      << "        QHash<QString, int> h;\n"
+      << "        for (const Eintrag& e : eintraege)\n"
+      << "            h.insert(QString::fromLatin1(e.sTabelle).toLower() + QLatin1Char('.') +\n"
+      << "                         QString::fromLatin1(e.sSpalte).toLower(),\n"
+      << "                     e.iLaenge);\n"
+      << "        return h;\n    }();\n"
+      << "    return laengen.value(sTabelle.toLower() + QLatin1Char('.') + sSpalte.toLower(), 0);\n}\n";
     writeIfChanged(std::string(argv[2]) + "/Zeilen.cpp", c.str());
     return 0;
 }

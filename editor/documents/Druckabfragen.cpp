@@ -42,12 +42,6 @@ const QStringList& HeizflaechenSpalten() {
     return l;
 }
 
-// Of the heating surfaces the heat-load report prints only the circuit name of the first.
-const QStringList& KreisnamenSpalten() {
-    static const QStringList l{HV::HKName, HV::Geschoss4P, HV::RaumName, HV::WNr, HV::RNr, HV::Bauart};
-    return l;
-}
-
 const QStringList& RaumSpalten() {
     static const QStringList l{V::RaumID,        V::RaumName,       V::WNr,            V::RNr,
                                V::Geschoss,      V::Geschoss4P,     V::Flaeche,        V::Volumen,
@@ -111,20 +105,6 @@ TDruckDaten SetzeDruckAbfragen(const QString& sAlias, const QString& sProjektID,
         SortiereVentile(d.ventile);
         return d;
     }
-    // The first heating surface in storey order (the first of equals as read), without keeping the others.
-    std::optional<TQOR_HK_VentileZeile> erste;
-    const auto hk = NeueAuswahl(sAlias, HV::Tabelle, KreisnamenSpalten(), {{HV::PjId, sProjektID}, {HV::HKID, sHKID}},
-                                {HV::RaumID}, true);
-    for (hk->exec(); hk->next();) {
-        TQOR_HK_VentileZeile z = TQOR_HK_VentileZeile::Lies(*hk);
-        if ((z.sBauart == sFBH) == bFBH &&
-            (!erste || VorInGeschossfolge(z.sWNr, z.sRNr, z.sRaumName, z.iGeschoss4P, erste->sWNr, erste->sRNr,
-                                          erste->sRaumName, erste->iGeschoss4P)))
-            erste = std::move(z);
-    }
-    if (erste)
-        d.ventile << std::move(*erste);
-
     QList<TQOR_VolumenZeile> raeume;
     for (auto& r : LeseZeilenGeordnet<TQOR_VolumenZeile>(sAlias, RaumSpalten(),
                                                          {{V::PjID, sProjektID}, {V::HKID, sHKID}, {V::ID, Leer()}}, {}))

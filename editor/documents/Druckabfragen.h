@@ -37,8 +37,7 @@ struct TBerichtsRaum {
 };
 
 // What a report prints of the circuit besides its project row and circuit record: its
-// heating-surface lines (setting values), or its rooms with their envelope rows (heat load; of
-// the heating surfaces only the circuit name of the first).
+// heating-surface lines (setting values), or its rooms with their envelope rows (heat load).
 enum class TDruckZeilen { Heizflaechen, Raeume };
 
 struct TDruckDaten {
@@ -51,7 +50,7 @@ struct TDruckDaten {
 // SetzeDruckAbfragen: the project row, the circuit record and, as eZeilen says, the circuit's
 // underfloor rows (bFBH) or all its other rows, or its rooms with their envelope rows (every
 // variant index, joined by room and project), surfaces of a room by their running number LfdNr0.
-// Only the columns the reports print are read.
+// Only the columns the reports print are read; the titles take the circuit's name from its record.
 TDruckDaten SetzeDruckAbfragen(const QString& sAlias, const QString& sProjektID, const QString& sHKID, bool bFBH,
                                TDruckZeilen eZeilen);
 

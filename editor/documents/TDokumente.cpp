@@ -61,7 +61,9 @@ void TDokumente::AufbauDokSeite() {
     BtnOpen->setDefault(true);
     BtnDoks = Element<QPushButton>(s, "BtnDoks", QStringLiteral("Aktualisieren"));
     BtnLoescheDok = Element<QPushButton>(s, "BtnLoescheDok", QStringLiteral("Löschen"));
-    BtnExplorer = Element<QPushButton>(s, "BtnExplorer", QStringLiteral("Windows Explorer"));
+    // Named for what it does on this desktop: the archive's folder in the file manager.
+    BtnExplorer = Element<QPushButton>(s, "BtnExplorer", QStringLiteral("Ordner öffnen"));
+    BtnExplorer->setToolTip(QStringLiteral("Den Ordner der archivierten Dokumente öffnen"));
     for (QPushButton* b : {BtnOpen, BtnDoks, BtnLoescheDok, BtnExplorer})
         knoepfe->addWidget(b);
     knoepfe->addStretch(1);

@@ -32,24 +32,36 @@ struct TZeile {
 
 // A line of the title blocks: 8 pt text needs 12.4 units.
 constexpr qreal kZeile = 13;
+// The smallest size an address line is shrunk to before it is broken into lines (as the table's
+// rows print): a planner's long name or street stays readable.
+constexpr qreal kKleinsteAdresse = 7;
 
-// A heading and its lines at (x, y); returns the y below the block.
+// A line of an address column: no smaller than kKleinsteAdresse, in lines beyond that, and the
+// lines under it move down with it.
+Item& Adresszeile(Item& i) {
+    return i.shrinksTo(kKleinsteAdresse).flowing();
+}
+
+// A heading and its lines at (x, y); returns the y below the block. bFliessend: the block lies
+// under an address column and moves down when its lines break.
 qreal Block(Band& b, qreal x, qreal y, qreal fLabel, qreal fWert, const QString& sTitel,
-            const std::vector<TZeile>& zeilen) {
+            const std::vector<TZeile>& zeilen, bool bFliessend = false) {
+    const auto fliesst = [bFliessend](Item& i) -> Item& { return bFliessend ? Adresszeile(i) : i; };
     if (!sTitel.isEmpty()) {
         const qreal h = 13 * qreal(sTitel.count(QLatin1Char('\n')) + 1);
-        b.addText({x, y, 360, h}, sTitel).bold().literal().aligned(Qt::AlignLeft | Qt::AlignTop);
+        fliesst(b.addText({x, y, 360, h}, sTitel)).bold().literal().aligned(Qt::AlignLeft | Qt::AlignTop);
         y += h;
     }
     for (const TZeile& z : zeilen) {
-        Item& l = b.addText({x, y, fLabel, kZeile}, z.sLabel).literal();
+        Item& l = fliesst(b.addText({x, y, fLabel, kZeile}, z.sLabel)).literal();
         // Numbers right-aligned in the value column; texts run on over the unit's place.
         const bool bZahl = !z.sFormat.isEmpty();
-        Item& w = b.addText({x + fLabel, y, bZahl || !z.sEinheit.isEmpty() ? fWert : fWert + 100, kZeile}, z.sWert)
+        Item& w = fliesst(b.addText({x + fLabel, y, bZahl || !z.sEinheit.isEmpty() ? fWert : fWert + 100, kZeile},
+                                    z.sWert))
                       .formatted(z.sFormat);
         if (bZahl)
             w.aligned(Qt::AlignRight | Qt::AlignVCenter);
-        Item& e = b.addText({x + fLabel + fWert + 2, y, 60, kZeile}, z.sEinheit).literal();
+        Item& e = fliesst(b.addText({x + fLabel + fWert + 2, y, 60, kZeile}, z.sEinheit)).literal();
         if (!z.sName.isEmpty()) {
             l.named(z.sName + QStringLiteral(".Label"));
             w.named(z.sName + QStringLiteral(".Wert"));
@@ -69,11 +81,16 @@ void Marke(Band& b, qreal x, qreal y, const QString& sFeld, const QString& sText
     b.addText({x + 15, y, 120, kZeile}, sText).literal();
 }
 
-// The title line: the fixed title (navy) and project name, circuit of the first row.
+// The circuit's name as its record holds it: a rename in the tree is stored there at once, while
+// the heating-surface rows keep the name of the last calculation (and a list may have no row).
+QString Kreisname(const TDruckDaten& d) {
+    return d.kreis ? d.kreis->sHKName : QString();
+}
+
+// The title line: the fixed title (navy), the project name and the circuit's name.
 void Titelzeile(Band& b, const QString& sTitel, const TDruckDaten& d, qreal fBreite) {
-    const QString sKreis = d.ventile.isEmpty() ? QString() : d.ventile.first().sHKName;
     b.addText({0, 0, fBreite, 18},
-              sTitel + QLatin1Char(' ') + d.projekt.sProjektname + QStringLiteral("    Heizkreis: ") + sKreis +
+              sTitel + QLatin1Char(' ') + d.projekt.sProjektname + QStringLiteral("    Heizkreis: ") + Kreisname(d) +
                   QStringLiteral("   "))
         .literal()
         .bold()
@@ -83,12 +100,13 @@ void Titelzeile(Band& b, const QString& sTitel, const TDruckDaten& d, qreal fBre
 }
 
 // Issuer, applicant and building blocks (one line each) from x = 0; returns the y below.
-// A name left empty prints no lone comma: the pair joins only its parts that hold text.
+// A name left empty prints no lone comma: the pair joins only its parts that hold text. A line
+// too long for its column breaks and pushes the lines under it down.
 qreal Adressen(Band& b, qreal y, const TQOR_DatenZeile& projekt, bool bMitGebaeudedaten) {
     const qreal w = 170;
     qreal yA = y;
     auto zeile = [&b, w](qreal& yy, const QString& t, bool bFett = false, bool bWoertlich = false) {
-        Item& i = b.addText({0, yy, w, kZeile}, t);
+        Item& i = Adresszeile(b.addText({0, yy, w, kZeile}, t));
         if (bFett)
             i.bold();
         if (bFett || bWoertlich)
@@ -110,16 +128,17 @@ qreal Adressen(Band& b, qreal y, const TQOR_DatenZeile& projekt, bool bMitGebaeu
     zeile(yA, QStringLiteral("[Daten.TelEig]"));
     qreal yG = y;
     const qreal x = 180;
-    b.addText({x, yG, 200, kZeile}, QStringLiteral("Gebäude")).bold().literal();
+    Adresszeile(b.addText({x, yG, 200, kZeile}, QStringLiteral("Gebäude"))).bold().literal();
     yG += kZeile;
-    b.addText({x, yG, 200, kZeile}, QStringLiteral("[Daten.StrasseObj]"));
+    Adresszeile(b.addText({x, yG, 200, kZeile}, QStringLiteral("[Daten.StrasseObj]")));
     yG += kZeile;
-    b.addText({x, yG, 200, kZeile}, QStringLiteral("[Daten.PLZObj] [Daten.OrtObj]"));
+    Adresszeile(b.addText({x, yG, 200, kZeile}, QStringLiteral("[Daten.PLZObj] [Daten.OrtObj]")));
     yG += kZeile;
     if (bMitGebaeudedaten)
         yG = Block(b, x, yG, 110, 40, {},
                    {{QStringLiteral("Baujahr:"), QStringLiteral("[Daten.BjGebaeude]"), {}, {}, {}},
-                    {QStringLiteral("Außentemperatur:"), QStringLiteral("[Daten.KlimaTempObj]"), {}, QStringLiteral("°C"), {}}});
+                    {QStringLiteral("Außentemperatur:"), QStringLiteral("[Daten.KlimaTempObj]"), {}, QStringLiteral("°C"), {}}},
+                   true);
     return std::max(yA, yG);
 }
 
@@ -244,10 +263,14 @@ void Einstellwerte(Report& r, const TDruckDaten& d, bool bFBH) {
     Titelzeile(t, QStringLiteral(" Ergebnis der optimierten Hydraulik  -  Projekt:"), d, fBreite);
     const qreal y0 = 26;
     Adressen(t, y0, d.projekt, true);
-    Block(t, 180, y0 + 5 * kZeile + 8, 90, 40, QStringLiteral("Berechnete Heizlast der \nRäume des Heizkreises"),
+    // The circuit's figure counts each room's ventilation at the building's tightness: it is not
+    // the rooms' sum, and its heading says so (in the building column's width).
+    Block(t, 180, y0 + 5 * kZeile + 8, 90, 40,
+          QStringLiteral("Heizlast des Heizkreises\n(Lüftung nach\nGebäudedichtheit)"),
           {{QStringLiteral("Grundfläche:"), QStringLiteral("[Kreis.Flaeche]"), QStringLiteral("%2.0f"), QStringLiteral("m²"), {}},
            {QStringLiteral("Heizlast:"), QStringLiteral("[Kreis.BerechnRaumHeizL]"), QStringLiteral("%2.1f"), QStringLiteral("kW"), {}},
-           {QStringLiteral("Spez. Heizlast:"), QStringLiteral("[Kreis.SpezRaumHeizL]"), QStringLiteral("%2.0f"), QStringLiteral("W/m²"), {}}});
+           {QStringLiteral("Spez. Heizlast:"), QStringLiteral("[Kreis.SpezRaumHeizL]"), QStringLiteral("%2.0f"), QStringLiteral("W/m²"), {}}},
+          true);
 
     // Pump and other figures; the labels' column holds "Druckverlust Sondereinbauten:".
     constexpr qreal fLabel = 180, fWert = 45;
@@ -496,9 +519,9 @@ void Raumheizlast(Report& r, const TDruckDaten& d, bool bIst) {
         .pointSize(11)
         .textColor(cNavy)
         .named(QStringLiteral("Titel"));
-    const QString sKreis = d.ventile.isEmpty() ? QString() : d.ventile.first().sHKName;
     t.addText({0, 20, fBreite, 14},
-              QStringLiteral(" Projekt: ") + d.projekt.sProjektname + QStringLiteral("    Heizkreis: ") + sKreis + QStringLiteral("   "))
+              QStringLiteral(" Projekt: ") + d.projekt.sProjektname + QStringLiteral("    Heizkreis: ") + Kreisname(d) +
+                  QStringLiteral("   "))
         .literal()
         .bold();
     const qreal y0 = 40;
@@ -506,7 +529,8 @@ void Raumheizlast(Report& r, const TDruckDaten& d, bool bIst) {
           {{QStringLiteral("Straße:"), QStringLiteral("[Daten.StrasseObj]"), {}, {}, {}},
            {QStringLiteral("PLZ, Ort:"), QStringLiteral("[Daten.PLZObj] [Daten.OrtObj]"), {}, {}, {}},
            {QStringLiteral("Normaußentemperatur:"), QStringLiteral("[Daten.KlimaTempObj]"), {}, {}, {}}});
-    Block(t, 340, y0, 205, 40, QStringLiteral("Berechnete Heizlast der Räume des Heizkreises"),
+    // The circuit's figures (ventilation at the building's tightness), as in the setting values.
+    Block(t, 340, y0, 205, 40, QStringLiteral("Heizlast des Heizkreises (Lüftung nach Gebäudedichtheit)"),
           {{QStringLiteral("Heizlast für Lüftungswärmeverluste:"), QStringLiteral("[Kreis.HeizlastLuefV]"), QStringLiteral("%2.1f"),
             QStringLiteral("kW"), QStringLiteral("Luef")},
            {QStringLiteral("Heizlast für Transmissionsverluste:"), QStringLiteral("[Kreis.HeizlastTransV]"), QStringLiteral("%2.1f"),

@@ -37,7 +37,7 @@ const TSpaltenDaten aSpalten[iAnzFlaechenSpalten] = {
     {11, "SpBreite", u"Breite     (a)         m", 40, TSpaltenArt::Zahl, K::Breite, u"Breite: Bauteilbreite"},
     {12, "SpHoehe", u"Höhe      (b)         m", 40, TSpaltenArt::Zahl, K::Hoehe,
      u"Höhe: Bauteilhöhe bzw. Länge"},
-    {13, "SpFaktor", u"Fakt.", 30, TSpaltenArt::Zahl, K::FaktorFl, u""},
+    {13, "SpFaktor", u"Fakt.", 40, TSpaltenArt::Zahl, K::FaktorFl, u""},
     {14, "SpBrutto", u" Brutto\n fläche\n  m²", 50, TSpaltenArt::Zahl, K::Bruttoflaeche,
      u"Bruttofläche: Bruttofläche des Bauteils incl. Fenster usw."},
     {15, "SpAbziehen", u" -", 20, TSpaltenArt::Haken, K::Abziehen,

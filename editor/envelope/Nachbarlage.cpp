@@ -7,7 +7,7 @@ bool NachbarStoert(const TNachbarLage& lage, const QRect& r) {
         return true;
     if (!lage.zeile.isEmpty() && r.intersects(lage.zeile))
         return true;
-    return r.intersects(lage.knoepfe);
+    return r.intersects(lage.fuss);
 }
 
 QRect LageDesNachbarn(const TNachbarLage& lage, QSize groesse, std::optional<QPoint> zuletzt) {
@@ -24,7 +24,7 @@ QRect LageDesNachbarn(const TNachbarLage& lage, QSize groesse, std::optional<QPo
     const int x = std::max(lage.bildschirm.left(),
                            std::min(lage.editor.right(), lage.bildschirm.right()) + 1 - groesse.width());
     const int iBandOben = std::max(lage.iGitterOben, lage.bildschirm.top());
-    const int iBandUnten = std::min(lage.knoepfe.top(), lage.bildschirm.bottom() + 1); // first row below it
+    const int iBandUnten = std::min(lage.fuss.top(), lage.bildschirm.bottom() + 1); // first row below it
     const int w = groesse.width();
     const int h = groesse.height();
     if (lage.zeile.isEmpty())

@@ -113,12 +113,8 @@ TNachbarLage TFrmMain::NachbarLage() const {
     QWidget* v = GrdFlaeche->viewport();
     if (y >= 0 && y < v->height())
         l.zeile = QRect(v->mapToGlobal(QPoint(0, y)), QSize(v->width(), GrdFlaeche->rowHeight(r - 1)));
-    // The mode and the ways out at the foot of the window.
-    for (const QWidget* w : {static_cast<QWidget*>(PnlEdit), static_cast<QWidget*>(BtnOk),
-                             static_cast<QWidget*>(BtnExit)})
-        if (w->isVisibleTo(this))
-            l.knoepfe |= QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
-    if (l.knoepfe.isEmpty())
-        l.knoepfe = QRect(l.editor.bottomLeft(), QSize(l.editor.width(), 1));
+    // Everything under the grid: the comment, the room's totals, the mode and the ways out.
+    const int iUnterGitter = GrdFlaeche->mapToGlobal(QPoint(0, GrdFlaeche->height())).y();
+    l.fuss = QRect(QPoint(l.editor.left(), iUnterGitter), QPoint(l.editor.right(), l.editor.bottom()));
     return l;
 }

@@ -5,6 +5,8 @@
 #include "common/TBib.h"
 #include "common/TIoDataQor.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <array>
 
@@ -143,7 +145,14 @@ QString UebergabeWerteText(const TIoDataQor& io) {
 }
 
 QString ExportDateiname(const QString& sRaumName) {
-    QString s = QStringLiteral("Hüllflächen ") + sRaumName.trimmed();
+    // The tree lists rooms under four characters of blanks and middle dots, then "storey: ".
+    QString sRaum = sRaumName;
+    static const QRegularExpression reBaum(QStringLiteral("^[ \\x{00B7}]{4}(\\S+): "));
+    if (const QRegularExpressionMatch m = reBaum.match(sRaum); m.hasMatch()) {
+        sRaum = m.captured(1) + QLatin1Char(' ') + sRaum.mid(m.capturedLength());
+        sRaum.replace(QRegularExpression(QStringLiteral(" {2,}")), QStringLiteral(" "));
+    }
+    QString s = QStringLiteral("Hüllflächen ") + sRaum.trimmed();
     for (QChar& c : s)
         if (c.category() == QChar::Other_Control || QStringLiteral("/\\:*?\"<>|").contains(c))
             c = QLatin1Char('_');

@@ -55,7 +55,8 @@ QString AnzahlText(int iZeilen);
 QString UebergabeWerteText(const TIoDataQor& io);
 
 // The file name offered for the grid's export: "Hüllflächen <room>", without characters that
-// separate folders or that file systems refuse, at most 80 characters.
+// separate folders or that file systems refuse, at most 80 characters. A room named as the tree
+// shows it ("····KG: .01  Wohnen") loses the tree's storey prefix and separator.
 QString ExportDateiname(const QString& sRaumName);
 
 // The editor's new left edge when the re-use window opens beside it: centred together with it on

@@ -128,8 +128,15 @@ void TEditorModell::SetzeGebaeude(const TGebaeude& g) {
     emit GebaeudeGeaendert();
 }
 
-void TEditorModell::SetzeRaumEigner(std::function<void()> speichern) {
+void TEditorModell::SetzeRaumEigner(std::function<void()> laden, std::function<void()> speichern) {
+    m_fnRaumLaden = std::move(laden);
     m_fnRaumSpeichern = std::move(speichern);
+}
+
+void TEditorModell::RaumLaden() {
+    if (!m_fnRaumLaden)
+        throw TFehlenderDienst(QStringLiteral("Raum laden"));
+    m_fnRaumLaden();
 }
 
 void TEditorModell::RaumSpeichern() {

@@ -129,8 +129,11 @@ public:
     };
     const TRaumlast& Raumlast() const { return m_raumlast; }
     void SetzeRaumlast(const TRaumlast& l);
-    // Saves the room page's edits of the current room into its table; the rooms supply it.
-    void SetzeRaumEigner(std::function<void()> speichern);
+    // Loads the current room from its table into the record, its page and its load (an action that
+    // changed them and was rolled back shows the stored room again); saves the room page's edits of
+    // the current room into its table. The rooms supply both.
+    void SetzeRaumEigner(std::function<void()> laden, std::function<void()> speichern);
+    void RaumLaden();
     void RaumSpeichern();
 
     // ---- The building: figures of the volume page and the generator's defaults ------------------
@@ -194,5 +197,5 @@ private:
     TRaumlast m_raumlast;
     TGebaeude m_gebaeude;
     THuellVorgaben m_huellVorgaben;
-    std::function<void()> m_fnHeizkreisLaden, m_fnHeizkreisSpeichern, m_fnRaumSpeichern;
+    std::function<void()> m_fnHeizkreisLaden, m_fnHeizkreisSpeichern, m_fnRaumLaden, m_fnRaumSpeichern;
 };

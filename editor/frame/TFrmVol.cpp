@@ -55,6 +55,8 @@ TFrmVol::TFrmVol(TIoDataQor* pIoData_, QWidget* parent) : QDialog(parent) {
             t->Vorbereiten();
         // Every number field and grid column of the pages checks what the planner gives it.
         TBib::SetzeZahlenFelder(this, QStringLiteral("TFrmVol"));
+        // "Öl-Brennwert", "Überdimensionierung": the dots stay on the capitals.
+        platform::keepCapitalAccentsWhole(this);
 
         platform::setTabVisible(TabFBH, false);
 

@@ -226,3 +226,10 @@ THeizkurvenSchrittFolge HeizkurvenSchrittFolge(THeizkurvenSchritt schritt) {
     }
     return f;
 }
+
+double HeizkurvenAchseObenC(double dHoechsteVorlaufC) {
+    if (!std::isfinite(dHoechsteVorlaufC) || dHoechsteVorlaufC <= dAchseVLObenC)
+        return dAchseVLObenC;
+    // Above the curve's top, so that its flat part at the maximum is not drawn on the frame.
+    return (std::floor(dHoechsteVorlaufC / dAchseSchrittK + 1e-9) + 1) * dAchseSchrittK;
+}

@@ -115,6 +115,17 @@ struct THeizkurvenLauf {
 THeizkurvenLauf BerechneHeizkurve(const THeizkurvenSeite& seite, double dVLMaxRohC, double dMittlereRaumTempC,
                                   double dAussenTempNormC);
 
+// The chart's flow-temperature axis: from 20 °C to 75 °C; where the curve rises above 75 °C, up to
+// the next step of 5 K above its top, so that its value at the design outside temperature (and
+// the flat part at the maximum) stays in sight. The
+// outside-temperature axis spans the curve's rows, −20 °C to 20 °C, with or without a curve.
+inline constexpr double dAchseVLUntenC = 20;
+inline constexpr double dAchseVLObenC = 75;
+inline constexpr double dAchseSchrittK = 5;
+inline constexpr double dAchseAussenUntenC = -20;
+inline constexpr double dAchseAussenObenC = 20;
+double HeizkurvenAchseObenC(double dHoechsteVorlaufC);
+
 // ---- Step buttons ----------------------------------------------------------------------------------
 
 enum class THeizkurvenSchritt {

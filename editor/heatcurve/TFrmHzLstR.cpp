@@ -91,6 +91,7 @@ TFrmHzLstR::TFrmHzLstR(QWidget* Owner, const QString& sAliasMain, const QString&
     setPalette(pal);
     AufbauFenster();
     Verbinde();
+    platform::keepCapitalAccentsWhole(this); // "Überschlägige Heizlast"
     adjustSize();
     // Room for the object's texts beside the inputs.
     resize(std::max(width(), 900), height());

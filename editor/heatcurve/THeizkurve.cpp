@@ -328,7 +328,9 @@ QWidget* THeizkurve::AufbauDiagramme(QWidget* pEltern) {
     DBChart3->setYTitle(QStringLiteral("Vorlauftemperatur [°C]"));
     DBChart3->setXTitle(QStringLiteral("Außentemperatur [°C]"));
     DBChart3->setLabelFormats(QStringLiteral("%.0f"), QStringLiteral("%.0f"));
-    DBChart3->setFixedYRange(20, 75, 12); // every 5 K
+    DBChart3->setFixedXRange(dAchseAussenUntenC, dAchseAussenObenC,
+                             int((dAchseAussenObenC - dAchseAussenUntenC) / dAchseSchrittK) + 1);
+    ZeigeVorlaufachse(dAchseVLObenC);
     DBChart3->addLineSeries(QStringLiteral("Series1"), Qt::green);
     DBChart3->addLineSeries(QStringLiteral("Series2"), Qt::yellow);
     DBChart3->addLineSeries(QStringLiteral("Series3"), QColor(255, 128, 64));
@@ -341,6 +343,8 @@ QWidget* THeizkurve::AufbauDiagramme(QWidget* pEltern) {
     DBChart5->setYTitle(QStringLiteral("Leistung [kW]"));
     DBChart5->setXTitle(QStringLiteral("Außentemperatur [°C]"));
     DBChart5->setLabelFormats(QStringLiteral("%.0f"), QStringLiteral("%.1f"));
+    DBChart5->setFixedXRange(dAchseAussenUntenC, dAchseAussenObenC,
+                             int((dAchseAussenObenC - dAchseAussenUntenC) / dAchseSchrittK) + 1);
     DBChart5->addLineSeries(QStringLiteral("LineSeries1"), QColor(128, 0, 0));
     DBChart5->addLineSeries(QStringLiteral("Series7"), Qt::darkGreen);
     DBChart5->setMinimumSize(280, 200);

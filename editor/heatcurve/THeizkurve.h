@@ -98,8 +98,13 @@ public:
 private:
     QString sHKIDsWaermeErz;
 
+    // The chosen generator entry ("generator; circuit>>>kind"), the key behind the shown text.
+    QString Eintrag() const;
+    // The curve chart's flow-temperature axis from 20 °C up to dObenC, a line every 5 K.
+    void ZeigeVorlaufachse(double dObenC);
+
     // ---- Controls of the page (design names) ---------------------------------------------------------
-    QComboBox* CBWaermeerzHK = nullptr; // "generator; circuit>>>kind"
+    QComboBox* CBWaermeerzHK = nullptr; // shows ErzeugerAnzeige, holds "generator; circuit>>>kind"
     QComboBox* CBHersteller = nullptr;  // controller make
     QLabel* LabAT1 = nullptr;           // design outside temperature
     QLabel* LabVLMax2Temp = nullptr;    // highest flow temperature of the generator's circuits

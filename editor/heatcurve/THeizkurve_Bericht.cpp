@@ -21,7 +21,7 @@ THeizkurvenWerte THeizkurve::BerichtsWerte() const {
     w.sProjekt = frm.Modell().ProjektName();
     w.sAdresse = frm.Modell().ObjektAdresse();
     w.sDatum = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
-    w.sEintrag = CBWaermeerzHK->currentText();
+    w.sEintrag = CBWaermeerzHK->currentText(); // the planner's words, not the list's key
     w.sHeizkurve = LabReglerVaillant->text();
     w.sAussen = LabAT1->text();
     w.sRaumSoll = LabRSollTemp->text();
@@ -54,7 +54,7 @@ void THeizkurve::BtnDruckHzKurve1Click() {
     auto* dokumente = frm.FindeDienst<TDokumenteDienst>();
     if (!dokumente)
         return;
-    const QString sEintrag = CBWaermeerzHK->currentText();
+    const QString sEintrag = Eintrag();
     // The installer sets the controller by it: no curve of a maximum that is unknown.
     if (!m_slVorlaufUngueltig.isEmpty()) {
         platform::showMessage(VorlaufUngueltigDruckText(m_slVorlaufUngueltig, QStringLiteral("Heizkurve")),

@@ -23,6 +23,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include <algorithm>
+
 namespace {
 
 const QString sFehlerSpeichern = QStringLiteral("Fehler beim Speichern in DB !");
@@ -100,10 +102,12 @@ QString THeizkurve::BetriebswortGewaehlt() const {
 // ---- Page shown, recompute ------------------------------------------------------------------------------
 
 void THeizkurve::TabHeizkurveShow() {
+    // The project's value, also where no generator entry lets the curve be computed.
+    LabAT1->setText(TBib::FloatToStr(frm.Modell().AussenTempNorm()));
     CBHersteller->setCurrentIndex(0);
     m_seite.sHersteller = CBHersteller->currentText();
     LadeListBoxWErzHK();
-    AusHKDatenLaden(CBWaermeerzHK->currentText());
+    AusHKDatenLaden(Eintrag());
     BtnHeizkurveVClick(false);
     // The result diagrams' filters are refilled by their page when it is shown.
     CBWaermeerzHK->show();
@@ -115,7 +119,7 @@ void THeizkurve::BtnHeizkurveVClick(bool bVonSteuerelement) {
         m_seite.dSteigung = 0;
         ZeigeSeite();
     }
-    if (CBWaermeerzHK->currentText().isEmpty())
+    if (Eintrag().isEmpty())
         return;
     {
         // The routines' writes go to the disk once; each routine's own failure still undoes only
@@ -137,8 +141,8 @@ void THeizkurve::CBWaermeerzHKChange() {
     m_seite.sHersteller = CBHersteller->currentText();
     // Another entry shows its own circuit's settings: the previous circuit's slope and shift
     // would be drawn, printed and, by the next step, stored for the wrong circuit.
-    if (CBWaermeerzHK->currentText() != m_sEintragGeladen)
-        AusHKDatenLaden(CBWaermeerzHK->currentText());
+    if (Eintrag() != m_sEintragGeladen)
+        AusHKDatenLaden(Eintrag());
     BtnHeizkurveVClick(false);
 }
 
@@ -179,7 +183,7 @@ void THeizkurve::BerechneHeizkurve() {
         QSet<QString> mischer;
         platform::db::runShowingErrors({QStringLiteral("Fehler beim Datenbank-Zugriff-HKHatMischer !")},
                                        [&] { mischer = LeseKreiseMitMischer(frm.sAliasTemp, PjID()); });
-        vl = ErmittleVL4Projekt(CBWaermeerzHK->currentText(), ErzeugerKreise(saetze, mischer));
+        vl = ErmittleVL4Projekt(Eintrag(), ErzeugerKreise(saetze, mischer));
     }
     sHKIDsWaermeErz = vl.sHKIDsWaermeErz;
     m_slVorlaufUngueltig = vl.slVorlaufUngueltig;
@@ -214,10 +218,19 @@ void THeizkurve::BerechneHeizkurve() {
         return;
     ErsetzeKurvenZeilen(frm.sAliasTemp, TKurvenTabelle::Heizkurve, iAlleKurven, lauf.zeilen);
     LadeDiagramm(DBChart3, TKurvenTabelle::Heizkurve, {1, 2, 3, 4, 5});
-    for (int i = 0; i < 4; ++i)
+    double dHoechste = 0;
+    for (int i = 0; i < 4; ++i) {
         DBChart3->setSeriesVisible(i, true);
+        for (const QPointF& p : DBChart3->points(i))
+            dHoechste = std::max(dHoechste, p.y());
+    }
     DBChart3->setSeriesVisible(4, false);
+    ZeigeVorlaufachse(HeizkurvenAchseObenC(dHoechste));
     DBChart3->redraw();
+}
+
+void THeizkurve::ZeigeVorlaufachse(double dObenC) {
+    DBChart3->setFixedYRange(dAchseVLUntenC, dObenC, int((dObenC - dAchseVLUntenC) / dAchseSchrittK) + 1);
 }
 
 void THeizkurve::LadeDiagramm(platform::Chart* pChart, TKurvenTabelle eTabelle, const QList<int>& nummern) {
@@ -240,8 +253,13 @@ void THeizkurve::LadeListBoxWErzHK() {
     platform::db::runShowingErrors({QStringLiteral("Fehler beim Datenbank-Zugriff-HKHatMischer !")},
                                    [&] { mischer = LeseKreiseMitMischer(frm.sAliasTemp, PjID()); });
     const TErzeugerListe liste = ::LadeListBoxWErzHK(ErzeugerKreise(saetze, mischer));
-    CBWaermeerzHK->addItems(liste.slEintraege);
+    for (const QString& sEintrag : liste.slEintraege)
+        CBWaermeerzHK->addItem(ErzeugerAnzeige(sEintrag), sEintrag);
     CBWaermeerzHK->setCurrentIndex(liste.iAuswahl);
+}
+
+QString THeizkurve::Eintrag() const {
+    return CBWaermeerzHK->currentData().toString();
 }
 
 void THeizkurve::AusHKDatenLaden(const QString& sEintrag) {
@@ -313,7 +331,7 @@ void THeizkurve::Schritt(THeizkurvenSchritt eSchritt) {
     ZeigeSeite();
     const THeizkurvenSchrittFolge f = HeizkurvenSchrittFolge(eSchritt);
     if (f.bSpeichern)
-        ZuHKDatenSpeichern(CBWaermeerzHK->currentText());
+        ZuHKDatenSpeichern(Eintrag());
     if (f.bNeuBerechnen) {
         BtnHeizkurveVClick(false);
         return;
@@ -367,7 +385,7 @@ double THeizkurve::ErmittleHzLast4ProjektbzwHK(const QString& sListe) {
 
 void THeizkurve::BerechneWPAnteil() {
     LabHinweisDA->hide();
-    const QString sEintrag = CBWaermeerzHK->currentText();
+    const QString sEintrag = Eintrag();
     if (!IstWaermepumpenEintrag(sEintrag)) {
         GBBiVaPu->hide();
         ZeigeInfoPanel(2);
@@ -402,7 +420,7 @@ void THeizkurve::ZeigeInfoPanel(int iModus) {
                                                       {RBTeilParallel, PnlTeilParallel}};
     switch (iModus) {
     case 0:
-        if (!IstWaermepumpenEintrag(CBWaermeerzHK->currentText()))
+        if (!IstWaermepumpenEintrag(Eintrag()))
             return;
         for (const auto& [rb, pnl] : modi)
             pnl->setVisible(rb->isChecked());
@@ -424,11 +442,11 @@ void THeizkurve::ZeigeInfoPanel(int iModus) {
 
 void THeizkurve::EdNLWPExit() {
     BerechneWPAnteil();
-    ZuHKDatenSpeichern(CBWaermeerzHK->currentText());
+    ZuHKDatenSpeichern(Eintrag());
 }
 
 void THeizkurve::CBWQuelleChange() {
-    ZuHKDatenSpeichern(CBWaermeerzHK->currentText());
+    ZuHKDatenSpeichern(Eintrag());
     BerechneWPAnteil();
     ZeigeInfoPanel(0);
 }
@@ -438,11 +456,11 @@ void THeizkurve::RBAlternativClick() {
         return;
     BerechneWPAnteil();
     ZeigeInfoPanel(0);
-    ZuHKDatenSpeichern(CBWaermeerzHK->currentText());
+    ZuHKDatenSpeichern(Eintrag());
 }
 
 void THeizkurve::RBAlternativExit() {
-    ZuHKDatenSpeichern(CBWaermeerzHK->currentText());
+    ZuHKDatenSpeichern(Eintrag());
 }
 
 void THeizkurve::BtnInfoHKClick() {

@@ -170,7 +170,8 @@ Report ErstelleHeizkurvenbericht(THeizkurvenVariante v, const THeizkurvenWerte& 
                                  {QStringLiteral("Max. Vorlauftemperatur:"), QStringLiteral("[VLMAX]")},
                                  {QStringLiteral("Min. Vorlauftemperatur:"), QStringLiteral("[VLMIN]")}});
     // Values right-aligned at the page's edge; their boxes reach back to the labels' column, so
-    // that a long generator entry ("Gas-Brennwertkessel; Heizkreis Süd>>>Einzel") stands whole.
+    // that a long generator entry ("Gas-Brennwertkessel – Heizkreis Süd und alle Stränge ohne
+    // Mischer") stands whole.
     constexpr qreal kZeile = 18;
     constexpr qreal fLabel = 260;
     auto schreibe = [&](Band& b, qreal y, const std::vector<std::pair<QString, QString>>& l) {

@@ -28,7 +28,7 @@ struct THeizkurvenWerte {
     QString sProjekt;    // project name
     QString sAdresse;    // street, ", ", postcode, " ", town
     QString sDatum;      // "dd.MM.yyyy"
-    QString sEintrag;    // the generator entry of the list
+    QString sEintrag;    // the generator entry as the page shows it (ErzeugerAnzeige)
     QString sHeizkurve;  // slope
     QString sAussen;     // design outside temperature
     QString sRaumSoll;   // parallel shift

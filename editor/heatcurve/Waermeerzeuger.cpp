@@ -53,6 +53,18 @@ QString ErzeugerEintragText(const TErzeugerEintrag& e) {
     return e.sWaermeErz + QStringLiteral("; ") + e.sHKName + sPfeil + e.sArt;
 }
 
+QString ErzeugerAnzeige(const QString& sEintrag) {
+    if (sEintrag.isEmpty())
+        return QString();
+    const TErzeugerEintrag e = ZerlegeErzeugerEintrag(sEintrag);
+    QString s = e.sWaermeErz + QStringLiteral(" – Heizkreis ") + e.sHKName;
+    if (e.sArt == sArtZentral)
+        s += QStringLiteral(" und alle Stränge ohne Mischer");
+    else if (e.sArt == sArtMischer)
+        s += QStringLiteral(" (Strang mit Mischer)");
+    return s;
+}
+
 TErzeugerListe LadeListBoxWErzHK(const std::vector<TErzeugerKreis>& kreise) {
     TErzeugerListe l;
     QStringList slZentral; // generators that have their "Zentral" entry

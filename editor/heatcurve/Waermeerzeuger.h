@@ -48,6 +48,9 @@ struct TErzeugerEintrag {
 };
 TErzeugerEintrag ZerlegeErzeugerEintrag(const QString& sEintrag);
 QString ErzeugerEintragText(const TErzeugerEintrag& e);
+// What the page and the report show of an entry: the generator and the circuits it supplies in
+// words ("Gas-Brennwertkessel – Heizkreis HK 1"); the entry itself stays the list's key.
+QString ErzeugerAnzeige(const QString& sEintrag);
 
 // The entries of the generator list, circuits in table order (LadeListBoxWErzHK): kind "Einzel",
 // or for a riser "Mischer" with a mixer and "Zentral" without; one "Zentral" entry per generator

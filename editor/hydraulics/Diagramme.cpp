@@ -63,11 +63,10 @@ std::optional<double> Bereichswert(const QString& sText, double dLeer) {
     const QString s = sText.trimmed();
     if (s.isEmpty())
         return dLeer;
-    bool ok = false;
-    const double d = QString(s).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-    if (!ok)
+    // TBib's reading: a finite number or none ("inf", "nan" and overflows are none).
+    if (!TBib::IstZahl(s))
         return std::nullopt;
-    return d;
+    return TBib::Text2Zahl(s);
 }
 
 QStringList Geschosse(const QString& sAlias, const QString& sPjID) {

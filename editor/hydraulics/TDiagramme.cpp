@@ -222,7 +222,7 @@ void TDiagramme::AuswahlHeizkreis() {
 
 // ---- Fills -------------------------------------------------------------------------------------------
 
-TDiagrammAuswahl TDiagramme::Auswahl(const QString& sBereich) const {
+TDiagrammAuswahl TDiagramme::Auswahl(const QString& sBereich, std::optional<QString> geschosse) const {
     TDiagrammAuswahl a;
     a.sPjID = frm.Modell().ProjektID();
     if (sBereich == u"HK") {
@@ -236,7 +236,7 @@ TDiagrammAuswahl TDiagramme::Auswahl(const QString& sBereich) const {
         if (a.sHKID.isEmpty())
             a.sHKID = QStringLiteral("-");
     }
-    a.geschosse = EdGeschoss4UD->text();
+    a.geschosse = std::move(geschosse);
     return a;
 }
 
@@ -279,8 +279,8 @@ void TDiagramme::GrafikUeberD() {
 
 void TDiagramme::GrafikUeberD1() {
     const QString sFehler = QStringLiteral("Fehler beim DB-Zugriff! \nGrafikUeberD1");
-    if (Fuelle(Diagrammtyp::UeberD1, sFehler,
-               [&] { return UeberDZeilen(frm.sAliasTemp, Auswahl(CBHK4UD->currentText()), Diagrammtyp::UeberD1); }))
+    const TDiagrammAuswahl a = Auswahl(CBHK4UD->currentText(), EdGeschoss4UD->text());
+    if (Fuelle(Diagrammtyp::UeberD1, sFehler, [&] { return UeberDZeilen(frm.sAliasTemp, a, Diagrammtyp::UeberD1); }))
         Zeige(DBChart4, Diagrammtyp::UeberD1, TDiagrammOrdnung::Absteigend, sFehler);
 }
 
@@ -369,13 +369,13 @@ void TDiagramme::RBUberDClick() {
 }
 
 void TDiagramme::CBHK4UDChange() {
-    const QString sKreis = CBHK4UD->currentText();
+    const TDiagrammAuswahl a = Auswahl(CBHK4UD->currentText(), EdGeschoss4UD->text());
     if (RBUberD->isChecked()) {
         if (Fuelle(Diagrammtyp::UeberD1, QStringLiteral("Fehler beim Datenbank-Zugriff-DiagrammTabelleFuellen!"),
-                   [&] { return UeberDZeilen(frm.sAliasTemp, Auswahl(sKreis), Diagrammtyp::UeberD1); }))
+                   [&] { return UeberDZeilen(frm.sAliasTemp, a, Diagrammtyp::UeberD1); }))
             ErgebnisseFiltern(Diagrammtyp::UeberD1);
     } else if (Fuelle(Diagrammtyp::SpezRHL1, QStringLiteral("Fehler beim Datenbank-Zugriff! \nDiagrammTabelleFuellenSpez"),
-                      [&] { return SpezRHLZeilen(frm.sAliasTemp, Auswahl(sKreis), Diagrammtyp::SpezRHL1, 0); })) {
+                      [&] { return SpezRHLZeilen(frm.sAliasTemp, a, Diagrammtyp::SpezRHL1, 0); })) {
         ErgebnisseFiltern(Diagrammtyp::SpezRHL1);
     }
 }
@@ -433,7 +433,8 @@ void TDiagramme::KopiereBild(const QImage& bild) {
 
 // ---- Report pages --------------------------------------------------------------------------------------
 
-void TDiagramme::BerichtWert(TDiagrammBericht eBericht, const QString& n, QVariant& value) const {
+void TDiagramme::BerichtWert(TDiagrammBericht eBericht, const TBerichtKopf& kopf, const QString& n,
+                             QVariant& value) const {
     if (n == u"Projektbezeichnung")
         value = frm.Modell().ProjektName();
     else if (n == u"ADRESSE")
@@ -445,7 +446,7 @@ void TDiagramme::BerichtWert(TDiagrammBericht eBericht, const QString& n, QVaria
     else if (n == u"DIAGRAMM") {
         switch (eBericht) {
         case TDiagrammBericht::UeberD1:
-            value = RBUberD->isChecked()
+            value = kopf.bUeberD
                         ? QStringLiteral("     Grafische Darstellung der Überdimensionierung der Heizkörper")
                         : QStringLiteral("     Grafische Darstellung der Spezifischen Raumheizlast [W/m²]");
             break;
@@ -454,21 +455,28 @@ void TDiagramme::BerichtWert(TDiagrammBericht eBericht, const QString& n, QVaria
             break;
         }
     } else if (n == u"FILTER" && eBericht == TDiagrammBericht::UeberD1) {
-        const bool bFilter = !CBHK4UD->currentText().isEmpty() || !EdGeschoss4UD->text().isEmpty() ||
-                             !CBFilter1->currentText().isEmpty() || !CBFilter2->currentText().isEmpty();
-        value = CBFilterAusgeben->isChecked() && bFilter
-                    ? QStringLiteral("Filter: Heizkreis: #") + CBHK4UD->currentText() + QStringLiteral("; Geschoss: #") +
-                          EdGeschoss4UD->text() + QStringLiteral(" Überdim.: von: #") + CBFilter1->currentText() +
-                          QStringLiteral(" bis: #") + CBFilter2->currentText()
-                    : QString();
+        value = kopf.sFilter;
     }
 }
 
 void TDiagramme::BtnDruckUeberD1Click() {
-    ZeigeBericht(TDiagrammBericht::UeberD1, DBChart4->image());
+    // The page's print: its chart's kind and, when asked for, the filter as the page shows it.
+    TBerichtKopf kopf;
+    kopf.bUeberD = RBUberD->isChecked();
+    const bool bFilter = !CBHK4UD->currentText().isEmpty() || !EdGeschoss4UD->text().isEmpty() ||
+                         !CBFilter1->currentText().isEmpty() || !CBFilter2->currentText().isEmpty();
+    if (CBFilterAusgeben->isChecked() && bFilter)
+        kopf.sFilter = QStringLiteral("Filter: Heizkreis: #") + CBHK4UD->currentText() +
+                       QStringLiteral("; Geschoss: #") + EdGeschoss4UD->text() + QStringLiteral(" Überdim.: von: #") +
+                       CBFilter1->currentText() + QStringLiteral(" bis: #") + CBFilter2->currentText();
+    ZeigeBericht(TDiagrammBericht::UeberD1, DBChart4->image(), kopf);
 }
 
 void TDiagramme::ZeigeBericht(TDiagrammBericht eBericht, const QImage& bild) {
+    ZeigeBericht(eBericht, bild, TBerichtKopf{});
+}
+
+void TDiagramme::ZeigeBericht(TDiagrammBericht eBericht, const QImage& bild, const TBerichtKopf& kopf) {
     using namespace platform::report;
     const bool bFilter = eBericht == TDiagrammBericht::UeberD1;
     // The chart goes into the report as a picture; the bitmap in the program folder lives while
@@ -477,7 +485,7 @@ void TDiagramme::ZeigeBericht(TDiagrammBericht eBericht, const QImage& bild) {
     bild.save(sBild);
     Report r;
     r.title = QStringLiteral("Diagramm");
-    r.variables = [this, eBericht](const QString& n, QVariant& v) { BerichtWert(eBericht, n, v); };
+    r.variables = [this, eBericht, kopf](const QString& n, QVariant& v) { BerichtWert(eBericht, kopf, n, v); };
     ReportPage& p = r.addPage(QPageLayout::Portrait);
     const qreal fBreite = p.contentUnits().width();
     Band& t = p.addBand(BandKind::ReportTitle, 60);

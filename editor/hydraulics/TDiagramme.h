@@ -66,11 +66,19 @@ private:
     // Reads a type's rows into the chart; false after a database error.
     bool Zeige(platform::BarChart* pChart, const QString& sTyp, TDiagrammOrdnung eOrdnung, const QString& sFehler,
                std::optional<std::pair<double, double>> bereich = std::nullopt);
-    TDiagrammAuswahl Auswahl(const QString& sBereich) const;
+    // "HK" the current circuit; else a circuit by name (empty: all) and the storeys chosen.
+    TDiagrammAuswahl Auswahl(const QString& sBereich, std::optional<QString> geschosse = std::nullopt) const;
     QString Typ1() const;
     void SelektiereKreis();
+    // What the report page says of its chart: the diagram page's print gives its own kind and
+    // filter (the page's controls), the service's callers the plain heading.
+    struct TBerichtKopf {
+        bool bUeberD = true;
+        QString sFilter; // the filter line; empty: none
+    };
+    void ZeigeBericht(TDiagrammBericht eBericht, const QImage& bild, const TBerichtKopf& kopf);
     // The variable handler of the report pages.
-    void BerichtWert(TDiagrammBericht eBericht, const QString& sName, QVariant& value) const;
+    void BerichtWert(TDiagrammBericht eBericht, const TBerichtKopf& kopf, const QString& sName, QVariant& value) const;
 
     platform::BarChart* DBChart1 = nullptr; // specific heat load of the circuit
     platform::BarChart* DBChart2 = nullptr; // oversizing of the circuit

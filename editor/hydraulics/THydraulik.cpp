@@ -67,6 +67,8 @@ THydraulik::THydraulik(TEditorKontext& k) : TTeilsystem(k) {
         frm.Modell().SetzeMaxLuftwechsel(
             TBib::Text2Zahl(TBib::GueltigerText(EdMaxLWR).value_or(QStringLiteral("10"))));
     });
+    QObject::connect(EdKVVerteiler, &QLineEdit::textChanged, EdKVVerteiler,
+                     [this](const QString& s) { m_sKVVerteiler = s; });
     QObject::connect(&frm.Modell(), &TEditorModell::HeizkreisGeaendert, LabVAUnEinh, [this] { ZeigeKreisWerte(); });
     // A surcharge of 0 or less is refused where it is entered (the window's number fields): the
     // underfloor spread and flow divide by it. While typing only a readable positive value takes

@@ -99,8 +99,12 @@ public:
     const QString& Ventilautoritaet() const { return sVentilAutori; }
     void SetzePMinVorgabe(const QString& sWert);
     const QString& PMinVorgabe() const { return sPMinVorgabe; }
-    // Floor area of the circuit's last calculation (m²), shown in LabFlaecheGes.
+    // Floor area of the circuit's last calculation (m²), shown in LabFlaecheGes (as m_sFlaecheGes).
     double dFlaecheGesM2 = 0;
+    QString m_sFlaecheGes;
+    // The expert field "Verteiler KV offen" as typed (the calculation checks it): the value the
+    // circuit is calculated with, kept when the field changes.
+    QString m_sKVVerteiler = QStringLiteral("2,5");
     // The settings the hydraulics keeps in Qor_P.ini, each written alone.
     void SpeichereWunschVL();
     void SpeichereMaxLWR();

@@ -121,10 +121,12 @@ void THydraulik::Pumpenwahl(bool bKnopf, bool bAktualisieren) {
         p.sPMin = dlg.sPMin;
         p.sPMax = dlg.sPMax;
         s->UebernehmePumpe(p);
+        // The page's fields are the circuit record's since they were left: the record with the
+        // pump is stored (and, chosen by the button, calculated).
         if (bKnopf) {
-            SpeichereUndRechne();
+            Druck(false, [this] { frm.Modell().HeizkreisSpeichern(); });
         } else {
-            HeizkreisFelderSpeichern();
+            frm.Modell().HeizkreisSpeichern();
             platform::processPendingEvents();
             // The circuit's pump is kept for the new operating point even when it does not reach
             // it: the planner must know. Not during the flow-temperature search, whose steps

@@ -280,9 +280,10 @@ bool THydraulik::SchreibeErg2GridFBH(double x) {
 bool THydraulik::SchreibeErgebnisGrid(double x, bool bFBH) {
     THeizkreisDienst& hk = frm.Dienst<THeizkreisDienst>();
     platform::Grid& g = *GrdErg;
-    g.setRows(1); // the rows of the previous calculation go
+    g.setRows(1); // the rows of the previous calculation go, and the hint of their current row
     m_iErgZeilen = 0;
-    ZeigeZeilenHinweis();
+    LabZeilenHinweis->clear();
+    LabZeilenHinweis->hide();
     InitGrdErg();
     ErgKopfVariante(bFBH);
 
@@ -408,7 +409,7 @@ void THydraulik::ZeigeHinweise() {
     MemoHinweis->setPlainText(sText);
     if (m_step3) {
         TErgebnisseStep3 s = *m_step3;
-        s.sHinweise = MemoHinweis->toPlainText().isEmpty() ? QStringLiteral("nein") : QStringLiteral("ja");
+        s.sHinweise = sText.isEmpty() ? QStringLiteral("nein") : QStringLiteral("ja");
         SchreibeErgebnisseAmHeizkreisStep3(frm.Modell().HKID(), s);
         m_step3.reset();
     }

@@ -132,12 +132,11 @@ void THydraulik::Druck(bool bMitSender, const std::function<void()>& speichern) 
     GrdErg->hide();
     // What the page showed of the stored results: a press that fails shows it again.
     const QStringList raum = slHinweiseRaum, warnung = slHinweiseWarnung, anlage = slHinweiseAnlage;
-    const QString sMemo = MemoHinweis->toPlainText();
     const std::optional<QString> sKreisHinweise =
         m_kreisHinweise.contains(KreisSchluessel()) ? std::optional(m_kreisHinweise.value(KreisSchluessel()))
                                                     : std::nullopt;
     const double dFlaecheVorher = dFlaecheGesM2;
-    const QString sFlaecheVorher = LabFlaecheGes->text();
+    const QString sFlaecheVorher = m_sFlaecheGes;
     const TAmpeln ampelnVorher = Ampeln;
     // A step (a new flow temperature, minimum head or pump, which the press saves) stands or falls
     // with its calculation: stored without results it would sit beside results for another.
@@ -188,13 +187,14 @@ void THydraulik::Druck(bool bMitSender, const std::function<void()>& speichern) 
     slHinweiseRaum = raum;
     slHinweiseWarnung = warnung;
     slHinweiseAnlage = anlage;
-    MemoHinweis->setPlainText(sMemo);
     if (sKreisHinweise)
         m_kreisHinweise.insert(KreisSchluessel(), *sKreisHinweise);
     else
         m_kreisHinweise.remove(KreisSchluessel());
+    ZeigeKreisHinweise();
     dFlaecheGesM2 = dFlaecheVorher;
-    LabFlaecheGes->setText(sFlaecheVorher);
+    m_sFlaecheGes = sFlaecheVorher;
+    LabFlaecheGes->setText(m_sFlaecheGes);
     SetzeAmpeln(ampelnVorher);
     // The model and the circuit's pages hold what the press set (a step's flow temperature, pump or
     // minimum head; the run's results): they show the stored circuit again, so that the next save
@@ -202,6 +202,7 @@ void THydraulik::Druck(bool bMitSender, const std::function<void()>& speichern) 
     if (bNeuGeladen || bSchritt) {
         frm.Modell().HeizkreisLaden();
         ZeigeKreisWerte();
+        ZeigeKreisHinweise();
     }
 }
 
@@ -215,7 +216,7 @@ bool THydraulik::RechneUndZeige(bool bMitSender, const std::function<bool()>& fe
     a.bVorlaufIteration = bVorlaufIteration;
     a.bVorlaufErmittlung = bVorlaufErmittlung;
     a.dZuschlagUebertemp = frm.Modell().ZuschlagUebertemp();
-    a.sKVVerteiler = EdKVVerteiler->text();
+    a.sKVVerteiler = m_sKVVerteiler;
     a.iVorlaufMinTemp = frm.iVorlaufMinTemp;
     a.iVorgabeSpreizung = frm.iVorgabeSpreizung;
     a.dRMaxMbarM = frm.dRMax;
@@ -258,7 +259,8 @@ bool THydraulik::RechneUndZeige(bool bMitSender, const std::function<bool()>& fe
     m_dPumpeFoerderhoeheErf = r.ventile.kreis.dPumpeFoerderhoeheErfM;
     PB1->setValue(50);
     dFlaecheGesM2 = r.summen.dFlaecheM2;
-    LabFlaecheGes->setText(TBib::FloatToStr(dFlaecheGesM2));
+    m_sFlaecheGes = TBib::FloatToStr(dFlaecheGesM2);
+    LabFlaecheGes->setText(m_sFlaecheGes);
 
     PB1->setValue(70);
     // The stored circuit, results included, back into the pages.
@@ -359,6 +361,7 @@ void THydraulik::VerbergeLaufergebnisse() {
     ImVorlOK->hide();
     LabVorlaufUngueltig->hide();
     dFlaecheGesM2 = 0;
+    m_sFlaecheGes.clear();
     LabFlaecheGes->clear();
     VerbergeErgebnisgrid();
 }

@@ -32,6 +32,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSet>
 
 #include <algorithm>
 #include <optional>
@@ -241,42 +242,46 @@ void TImporte::CADImportDialogAnzeigen(const QStringList& slRaeume, const QStrin
     platform::execModal(dlg);
     if (dlg.iErgebnis != 1)
         return;
-    const platform::HourglassCursor sanduhr;
-    QSet<QString> importiert;
-    const QString sMeldung = ImportiereCADRaeume(dlg, &importiert);
+    QString sMeldung;
+    {
+        const platform::HourglassCursor sanduhr;
+        sMeldung = ImportiereCADRaeume(dlg);
+    }
+    // Told once the take-over is stored whole (or not at all): nothing of it waits for the box.
     platform::showMessage(sMeldung, QStringLiteral("Import"));
     slLogImportCAD.append(QString());
     LogCAD(sMeldung);
-    // The new rooms' ventilation, transmission and heat loads, and the circuits' totals with them:
-    // stored as opening each room would store them, for every reader of the records.
-    if (auto* r = frm.FindeDienst<TRaeumeDienst>(); r && r->BerechneImportierteRaeume(importiert))
-        r->BerechneRHzLast4Projekt();
 }
 
-QString TImporte::ImportiereCADRaeume(const TFrmCADImport& dlg, QSet<QString>* pRaeume) {
+QString TImporte::ImportiereCADRaeume(const TFrmCADImport& dlg) {
     const QList<TCADImportRaum> plan =
         PlaneCADImport(dlg.Raeume(), dlg.Flaechen(), frm.Modell().ProjektID(), frm.Modell().AussenTempNorm(),
                        dlg.AbzugFA(), [] { return TBib::NeueID(); });
     int iBauteile = 0;
-    // Rooms and surfaces together or nothing: a failure leaves no room without its envelope.
-    const bool ok = platform::db::runInTransaction(frm.sAliasTemp, {sFehlerRaeume}, [&] {
+    QSet<QString> importiert;
+    for (const TCADImportRaum& r : plan)
+        importiert.insert(r.satz.sRaumID);
+    // Rooms, surfaces and their loads together or nothing: a failure or a crash leaves no room
+    // without its envelope or without the heat load opening it would store.
+    const bool ok = platform::db::runAsOneAction(frm.sAliasTemp, {sFehlerRaeume}, [&] {
         TKorZeilenEinfueger einfueger(frm.sAliasTemp);
         for (const TCADImportRaum& r : plan) {
             LogCAD(QStringLiteral("Raum importieren: ***") + r.satz.sRaumName + QStringLiteral("***"));
             FuegeVolumenSatzEin(frm.sAliasTemp, r.satz, TQOR_VolumenZeile::Spalten());
             iBauteile += ImportiereCADBauteile(einfueger, r);
         }
+        // The new rooms' ventilation, transmission and heat loads, and the circuits' totals with
+        // them: stored as opening each room would store them, for every reader of the records.
+        auto* raeume = frm.FindeDienst<TRaeumeDienst>();
+        return !raeume || (raeume->BerechneImportierteRaeume(importiert) && raeume->BerechneRHzLast4Projekt());
     });
     if (!ok) {
         LogCAD(sFehlerRaeume);
         return CADSchlussmeldung(0, 0);
     }
-    for (const TCADImportRaum& r : plan) {
+    for (const TCADImportRaum& r : plan)
         FuegeRaumKnotenEin(ImportKnotenText(r.zeile.sGeschoss, r.zeile.sWoNr, r.zeile.sRaNr, r.satz.sRaumName),
                            r.satz.sRaumID, r.satz.sHKID);
-        if (pRaeume)
-            pRaeume->insert(r.satz.sRaumID);
-    }
     SortiereBaum();
     QCoreApplication::processEvents(); // the tree shows the new rooms
     return CADSchlussmeldung(int(plan.size()), iBauteile);

@@ -2,7 +2,6 @@
 
 #include "editor/frame/TTeilsystem.h"
 
-#include <QSet>
 #include <QStringList>
 
 class QAction;
@@ -28,10 +27,10 @@ public:
     // Dialog, rooms, closing message and the recomputation of the project's heat loads.
     void CADImportDialogAnzeigen(const QStringList& slRaeume, const QStringList& slFlaechen,
                                  const QStringList& slGlobal);
-    // The rooms with a circuit and their envelope rows in one transaction, then their tree nodes;
-    // the closing message (after a database error with nothing written: 0 rooms). pRaeume receives
-    // the identifiers of the rooms written.
-    QString ImportiereCADRaeume(const TFrmCADImport& dlg, QSet<QString>* pRaeume = nullptr);
+    // The rooms with a circuit, their envelope rows, their recomputed losses and heat loads and the
+    // circuits' totals in one transaction, then their tree nodes; the closing message (after a
+    // database error with nothing written: 0 rooms).
+    QString ImportiereCADRaeume(const TFrmCADImport& dlg);
     // A room's envelope rows (inside the caller's transaction); how many.
     int ImportiereCADBauteile(TKorZeilenEinfueger& einfueger, const TCADImportRaum& raum);
     // A node for a new room under its circuit; nothing when the tree lacks the circuit.

@@ -29,11 +29,11 @@ public:
     // Every time the page is shown: the stored measures and the project's surfaces into the
     // window's record, which the measures frame then shows.
     void TabDaemmenShow();
-    // "Dämmung anwenden": the measures into every envelope surface and the measures table in one
-    // transaction, then the heat loads computed again.
+    // "Dämmung anwenden": the measures into every envelope surface and the measures table, the
+    // heat loads computed again, all in one transaction.
     void BtnDaemmenClick();
     // "Dämmung entfernen": asks whether the planned measures go too; the surfaces lose their
-    // insulation whatever the answer, the heat loads are computed again.
+    // insulation whatever the answer, the heat loads are computed again, all in one transaction.
     void BtnEntfernenClick();
     // Room temperatures of the whole project in their dialog; once stored, every room's heat load
     // and the circuit totals are computed again.
@@ -71,6 +71,12 @@ private:
     // applying slots into the measures table, in one transaction; false after an error, which
     // has been shown and has changed nothing.
     bool SchreibeMassnahmen(bool bEntfernen);
-    void NeuBerechnen();
+    // The variant from the measures table, then the transmission of every room and the circuits'
+    // totals; false after a database error (shown).
+    bool NeuBerechnen();
+    // Applying (or removing) as one action and one transaction: SchreibeMassnahmen, then
+    // NeuBerechnen. The first database error (its routine's boxes) ends it and rolls all of it
+    // back: the memo is emptied and the model keeps the variant the tables hold. True when stored.
+    bool WendeMassnahmenAn(bool bEntfernen);
     void ZeigeGebaeudeheizlast();
 };

@@ -85,15 +85,15 @@ bool TDaemmung::SchreibeMassnahmen(bool bEntfernen) {
     QStringList slLog;
     {
         platform::HourglassCursor sanduhr;
-        platform::db::Transaction tr(sAlias);
         try {
+            // Rolled back as it ends uncommitted, before the boxes.
+            platform::db::Transaction tr(sAlias);
             SchreibeFlaechenDaemmung(sAlias, *frm.pIoDataWdm, sPNr, bEntfernen);
             sFehler = QStringLiteral("Fehler beim Datenbank-Zugriff !");
             sTitel = QStringLiteral("Datenbank-Fehler");
             slLog = SpeichereDaemmwerte(sAlias, *frm.pIoDataWdm, sPNr);
             tr.commit();
         } catch (const platform::db::DbError& e) {
-            tr.rollback();
             platform::showDbError(sFehler, e.message(), sTitel);
             return false;
         }
@@ -105,36 +105,61 @@ bool TDaemmung::SchreibeMassnahmen(bool bEntfernen) {
     return true;
 }
 
-void TDaemmung::NeuBerechnen() {
-    // The caption follows the model's variant.
-    frm.Modell().SetzeIstzustand(PruefeIstzustand());
-    if (TRaeumeDienst* raeume = frm.FindeDienst<TRaeumeDienst>()) {
-        raeume->BerechneTransmission4Projekt();
-        raeume->BerechneRHzLast4Projekt();
-    }
+bool TDaemmung::NeuBerechnen() {
+    const int iFehler = platform::dbErrorsShown();
+    const bool bIstzustand = PruefeIstzustand();
+    if (platform::dbErrorsShown() != iFehler)
+        return false;
+    // The caption follows the model's variant; the passes read it.
+    frm.Modell().SetzeIstzustand(bIstzustand);
+    TRaeumeDienst* raeume = frm.FindeDienst<TRaeumeDienst>();
+    return !raeume || (raeume->BerechneTransmission4Projekt() && raeume->BerechneRHzLast4Projekt());
 }
 
-// A failed write has changed nothing: then nothing is recomputed and no success is reported.
+bool TDaemmung::WendeMassnahmenAn(bool bEntfernen) {
+    const bool bIstzustand = frm.Modell().Istzustand();
+    const bool bOk = platform::db::runAsOneAction(
+        frm.sAliasTemp,
+        {bEntfernen ? QStringLiteral("Fehler bei Funktion DaemmungEntfernen !") : QStringLiteral("Fehler bei Funktion Daemmen !")},
+        [&] {
+            if (!SchreibeMassnahmen(bEntfernen))
+                return false;
+            if (!bEntfernen) {
+                MemoDaemmInfo->appendPlainText(sStrich);
+                MemoDaemmInfo->appendPlainText(QStringLiteral("->Dämmstärken wurden gespeichert."));
+            }
+            return NeuBerechnen();
+        });
+    if (!bOk) {
+        // Nothing of it is stored: the memo tells of nothing, the variant is the tables' again.
+        MemoDaemmInfo->clear();
+        frm.Modell().SetzeIstzustand(bIstzustand);
+    }
+    return bOk;
+}
+
 void TDaemmung::BtnDaemmenClick() {
     MemoDaemmInfo->clear();
-    if (!SchreibeMassnahmen(false))
+    if (!WendeMassnahmenAn(false))
         return;
-    MemoDaemmInfo->appendPlainText(sStrich);
-    MemoDaemmInfo->appendPlainText(QStringLiteral("->Dämmstärken wurden gespeichert."));
-    NeuBerechnen();
     MemoDaemmInfo->appendPlainText(sStrich);
     MemoDaemmInfo->appendPlainText(QStringLiteral("->Wärmebedarf wurde neu berechnet."));
     ZeigeGebaeudeheizlast();
 }
 
 // After a No the surfaces lose their insulation while the record and the measures table keep
-// the planned measures, which "Dämmung anwenden" writes into the surfaces again.
+// the planned measures, which "Dämmung anwenden" writes into the surfaces again. When nothing of
+// it could be stored the frame shows the measures as they were (and are stored).
 void TDaemmung::BtnEntfernenClick() {
     MemoDaemmInfo->clear();
+    const TIoDataWdm vorher = *frm.pIoDataWdm;
     FrameDmMn1->BtnEntfClick();
-    if (!SchreibeMassnahmen(true))
+    if (!WendeMassnahmenAn(true)) {
+        *frm.pIoDataWdm = vorher;
+        FrameDmMn1->SetzeDaten(frm.pIoDataWdm.get(), 3);
+        frm.pIoDataWdm->bGeaendert = vorher.bGeaendert;
         return;
-    NeuBerechnen();
+    }
     MemoDaemmInfo->appendPlainText(QStringLiteral("->Wärmebedarf wurde neu berechnet."));
     ZeigeGebaeudeheizlast();
 }

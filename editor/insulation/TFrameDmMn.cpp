@@ -220,9 +220,12 @@ QWidget* TFrameDmMn::AufbauPanel(TBauteil b, const QString& sTitel, QWidget* pZu
     p.EdUW->setToolTip(QStringLiteral("U-Wert nach der Maßnahme in W/m²K"));
     p.LabMax = Marke(rahmen, e.sMax, QStringLiteral("!"), QColor(255, 0, 0), QStringLiteral("EnEV-Anforderung nicht erfüllt."));
     p.LabMaxKfW = Marke(rahmen, e.sMaxKfW, QStringLiteral("E"), QColor(0, 128, 0), QStringLiteral("KfW-Anforderung erfüllt ???"));
+    // The measure's sketch and the marks stand in the title's row, right of the title: shown, they
+    // take room there and never widen the panel, so two panels stand side by side on a 1024 px
+    // screen whatever is chosen.
     if (e.sImage) {
         p.Image = Element<QLabel>(rahmen, e.sImage);
-        p.Image->setFixedSize(32, 32);
+        p.Image->setFixedSize(24, 24);
         p.Image->setScaledContents(true);
         p.Image->hide();
     }
@@ -233,6 +236,10 @@ QWidget* TFrameDmMn::AufbauPanel(TBauteil b, const QString& sTitel, QWidget* pZu
         kopf->addWidget(pZusatz);
     }
     kopf->addStretch(1);
+    if (p.Image)
+        kopf->addWidget(p.Image);
+    kopf->addWidget(p.LabMax);
+    kopf->addWidget(p.LabMaxKfW);
     g->addLayout(kopf, 0, 0, 1, 2);
     g->addWidget(p.TB, 1, 0);
     g->addWidget(p.EdUW, 1, 1);
@@ -241,14 +248,6 @@ QWidget* TFrameDmMn::AufbauPanel(TBauteil b, const QString& sTitel, QWidget* pZu
     fSkala.setPointSizeF(fSkala.pointSizeF() * 0.8);
     skala->setFont(fSkala);
     g->addWidget(skala, 2, 0);
-    auto* marken = new QHBoxLayout;
-    marken->addWidget(p.LabMax);
-    marken->addWidget(p.LabMaxKfW);
-    g->addLayout(marken, 0, 2);
-    if (p.Image)
-        g->addWidget(p.Image, 1, 2, 2, 1);
-    else
-        g->addItem(new QSpacerItem(32, 1), 1, 2);
     return rahmen;
 }
 

@@ -26,8 +26,10 @@ public:
     virtual bool HeizlastManuell() const = 0;
     // The current room's envelope rows or bodies changed: ventilation, transmission with thermal
     // bridges, heat load and specific heat load are recomputed and shown, what depends on the
-    // load is re-evaluated (TTeilsystem::RaumlastGeaendert), and the room record is saved.
-    virtual void RaumNeuBerechnen() = 0;
+    // load is re-evaluated (TTeilsystem::RaumlastGeaendert), and the room record is saved. False
+    // after a database error (shown): a transmission that could not be stored leaves the record
+    // unsaved.
+    virtual bool RaumNeuBerechnen() = 0;
     // Gives the focus to the room's name.
     virtual void FokusAufRaumname() = 0;
     // Selects the circuit's node and makes it current, as a click on it does; false when the
@@ -43,10 +45,10 @@ public:
     // Lets the planner edit the room temperatures of the project ("Raumtemperatur bearbeiten");
     // true when they were saved.
     virtual bool BearbeiteRaumTemperaturen() = 0;
-    // The project passes: transmission of every room at its own room temperature (false after a
-    // database error), then the circuits' heat-load totals.
+    // The project passes: transmission of every room at its own room temperature, then the
+    // circuits' heat-load totals (each false after a database error).
     virtual bool BerechneTransmission4Projekt() = 0;
-    virtual void BerechneRHzLast4Projekt() = 0;
+    virtual bool BerechneRHzLast4Projekt() = 0;
     // The transmission pass after an import: the imported rooms' ventilation losses first, from
     // their volume and air change as opening a room computes them, all in the pass's transaction.
     virtual bool BerechneImportierteRaeume(const QSet<QString>& raumIDs) = 0;

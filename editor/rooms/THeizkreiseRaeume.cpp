@@ -140,7 +140,7 @@ THeizkreiseRaeume::THeizkreiseRaeume(TEditorKontext& k) : TTeilsystem(k) {
     AufbauLuftverbund();
     VerbindeRaumseite();
     // The room page owns the current room's record: it saves it for everyone.
-    frm.Modell().SetzeRaumEigner([this] { RaumdatenSpeichern(); });
+    frm.Modell().SetzeRaumEigner([this] { RaumNeuLaden(); }, [this] { RaumdatenSpeichern(); });
 }
 
 THeizkreiseRaeume::~THeizkreiseRaeume() = default;
@@ -332,10 +332,11 @@ void THeizkreiseRaeume::AufbauRaumseite() {
     zeile(e, GBErgebnisse, 2, QStringLiteral("Heizlast für Lüftungswärmeverluste"), LabLuefVerl,
           QStringLiteral("W"));
     LabBerRHL = Ergebnis(GBErgebnisse, "LabBerRHL");
-    zeile(e, GBErgebnisse, 3, QStringLiteral("Berechnete Raumheizlast *"), LabBerRHL, QStringLiteral("W"));
+    // The mark stays with its word when the caption wraps (u00A0: a blank that does not break).
+    zeile(e, GBErgebnisse, 3, QStringLiteral("Berechnete Raumheizlast\u00A0*"), LabBerRHL, QStringLiteral("W"));
     LabSpezRHL = Ergebnis(GBErgebnisse, "LabSpezRHL");
     LabSpezRHL->setCursor(Qt::PointingHandCursor);
-    zeile(e, GBErgebnisse, 4, QStringLiteral("Spezifische  Raumheizlast *"), LabSpezRHL,
+    zeile(e, GBErgebnisse, 4, QStringLiteral("Spezifische  Raumheizlast\u00A0*"), LabSpezRHL,
           QStringLiteral("W/m²"));
     auto* ohne = new QLabel(QStringLiteral("(* ohne Luftverbund/Zuschläge)"), GBErgebnisse);
     ohne->setWordWrap(true);

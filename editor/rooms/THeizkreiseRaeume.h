@@ -41,8 +41,8 @@ class Tree;
 //     AuswahlRaum(step), RaumlastGeaendert);
 //   - the circuit page owns the current circuit record; it is loaded and saved through the
 //     model (TEditorModell::HeizkreisLaden / HeizkreisSpeichern);
-//   - the current room's record is the model's; saving it is TEditorModell::RaumSpeichern, which
-//     this subsystem supplies (RaumdatenSpeichern);
+//   - the current room's record is the model's; loading and saving it are TEditorModell::RaumLaden
+//     and RaumSpeichern, which this subsystem supplies (RaumNeuLaden, RaumdatenSpeichern);
 //   - other folders call the room routines through its service TRaeumeDienst (load to cover,
 //     room temperature, floor area, recalculation, tree navigation, project passes); the room
 //     copy in this folder also uses RaumdatenSpeichern, FuegeBaumKnotenEin and FindeBaumKnoten.
@@ -133,6 +133,9 @@ public:
     // ---- Room page -------------------------------------------------------------------------
     bool RaumdatenLaden();
     void RaumdatenSpeichern();
+    // The room the page shows, as stored: record, page, figures and load (after an action that
+    // recomputed them was rolled back); then what depends on the load is re-evaluated.
+    void RaumNeuLaden();
     void EdRaumBezExit();
     void CBRaumBezKeyUp();
     void Timer2Timer();
@@ -160,7 +163,7 @@ public:
     void SetzeGrundflaeche(const QString& sFlaeche) override;
     bool GrundflaecheManuell() const override;
     bool HeizlastManuell() const override;
-    void RaumNeuBerechnen() override;
+    bool RaumNeuBerechnen() override;
     double ErmittleDeltaAusLVB();
     void EdLuftWRExit();
     void EdRaumTempExit();
@@ -184,7 +187,7 @@ public:
     // Totals of one circuit into its circuit record, storey ordinals into its rooms (one
     // transaction); for every circuit node of the tree in tree order, all in one transaction.
     bool BerechneRHzLast(const QString& sHKID) override;
-    void BerechneRHzLast4Projekt() override;
+    bool BerechneRHzLast4Projekt() override;
 
     // The keys of the room record the page shows: set by a successful RaumdatenLaden, cleared by
     // a failed one. A save writes only into that record.
@@ -318,6 +321,9 @@ private:
     // The two manual boxes (floor area, heat load) into the model's record of the loaded room, at
     // once when one is clicked: the services answer from the record.
     void HakenInsModell();
+    // Stores the loaded room's computed figures with the volume and floor area of its record in
+    // the model (which the page's fields reached when they were left), reading no field.
+    void SpeichereRaumergebnis();
     TProjektPassParameter ProjektPassParameter() const;
     bool bRaumGeladen() const { return !m_geladen.sRaumID.isEmpty(); }
     // The air change's upper limit (the expert field "Max. Luftwechselrate").

@@ -5,12 +5,17 @@
 #include "editor/rooms/THeizkreiseRaeume.h"
 
 #include "editor/rooms/HeizkreisAnzeige.h"
+#include "editor/rooms/HeizkreisRaumSaetze.h"
 #include "editor/rooms/Huellflaechen.h"
 #include "editor/rooms/Raumheizlast.h"
 #include "editor/rooms/TFrmRaumTemp.h"
 #include "common/TBib.h"
+#include "common/Tabellenzeilen.h"
+#include "common/VolumenSaetze.h"
+#include "schema/Spalten.h"
 
 #include "platform/db/Database.h"
+#include "platform/sys/Messages.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Tree.h"
 
@@ -21,6 +26,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QWidget>
+
+namespace V = Spalten::QOR_Volumen;
 
 void THeizkreiseRaeume::RaumBerechnen() {
     // The ventilation first: it takes the page's temperatures into the record, which the
@@ -166,12 +173,49 @@ bool THeizkreiseRaeume::HeizlastManuell() const {
     return FlagGesetzt(frm.Modell().Raum().sCBManEingabe);
 }
 
-void THeizkreiseRaeume::RaumNeuBerechnen() {
+bool THeizkreiseRaeume::RaumNeuBerechnen() {
     if (!bRaumGeladen())
-        return;
+        return true;
+    const int iFehler = platform::dbErrorsShown();
     RaumBerechnen();
     frm.MeldeRaumlastGeaendert();
-    RaumdatenSpeichern();
+    // The first database error ends it (one action, one pair of boxes).
+    if (platform::dbErrorsShown() != iFehler)
+        return false;
+    SpeichereRaumergebnis();
+    return platform::dbErrorsShown() == iFehler;
+}
+
+// The page's fields went into the room's record when they were left: stored here are the record's
+// volume and floor area (which the bodies may have set) and the figures just computed.
+void THeizkreiseRaeume::SpeichereRaumergebnis() {
+    const TGeladenerRaum raum = AktuellerRaum();
+    const TQOR_VolumenZeile& m = frm.Modell().Raum();
+    if (!bRaumGeladen() || !(m_geladen == raum) || !(TGeladenerRaum{m.sPjID, m.sHKID, m.sRaumID} == raum))
+        return;
+    using E = TRaumErgebnis;
+    TQOR_VolumenZeile z = m;
+    z.sID.clear();
+    z.sVolumen = frm.Modell().RaumVolumen();
+    z.sHeizlastTransV = E::Text(m_erg.dTransVW);
+    z.sHeizlastLuefV = E::Text(m_erg.dLuefVW);
+    z.sBerechnRaumHeizL = E::Text(m_erg.dBerechnRaumHeizLW);
+    z.sSpezRaumHeizL = E::Text1(m_erg.dSpezRaumHeizLWm2);
+    z.sManHeizLast = E::Text1(m_erg.dManHeizLastW);
+    bool bGeschrieben = false;
+    const bool bOk = platform::db::runInTransaction(
+        frm.sAliasTemp, {QStringLiteral("Fehler beim DB-Zugriff: RaumdatenSpeichern !")}, [&] {
+            // A record that is missing or not unique is not written.
+            if (ZaehleSaetze(frm.sAliasTemp, raum.sPjID, raum.sHKID, raum.sRaumID) != 1)
+                return;
+            z.dTranWBR = ZahlAusText(E::Text(m_erg.dTranWBRW), V::TranWBR);
+            SchreibeVolumenSatz(frm.sAliasTemp, z,
+                                {V::Volumen, V::Flaeche, V::HeizlastTransV, V::TranWBR, V::HeizlastLuefV,
+                                 V::BerechnRaumHeizL, V::SpezRaumHeizL, V::ManHeizLast});
+            bGeschrieben = true;
+        });
+    if (bOk && bGeschrieben)
+        frm.Modell().SetzeRaum(z);
 }
 
 double THeizkreiseRaeume::ErmittleZuDeckendeRaumHzLast() const {
@@ -339,12 +383,12 @@ bool THeizkreiseRaeume::BerechneRHzLastKreise(const QStringList& hkids) {
     return ok;
 }
 
-void THeizkreiseRaeume::BerechneRHzLast4Projekt() {
+bool THeizkreiseRaeume::BerechneRHzLast4Projekt() {
     QStringList hkids;
     for (QTreeWidgetItem* k : Tree1->allNodes())
         if (platform::Tree::level(k) == 1)
             hkids << platform::Tree::nodeId(k);
-    BerechneRHzLastKreise(hkids);
+    return BerechneRHzLastKreise(hkids);
 }
 
 // ---- Room temperatures of the project -------------------------------------------------------------------

@@ -116,6 +116,18 @@ bool THeizkreiseRaeume::RaumdatenLaden() {
     return bErgebnis;
 }
 
+void THeizkreiseRaeume::RaumNeuLaden() {
+    if (!bRaumGeladen() || !(m_geladen == AktuellerRaum()))
+        return;
+    RaumdatenLaden();
+    // RaumdatenLaden takes the stored losses into the load; the heat load as stored goes with them.
+    TEditorModell::TRaumlast l = frm.Modell().Raumlast();
+    l.dHeizlastW = m_erg.dBerechnRaumHeizLW.value_or(0);
+    l.dSpezHeizlastWm2 = m_erg.dSpezRaumHeizLWm2.value_or(0);
+    frm.Modell().SetzeRaumlast(l);
+    frm.MeldeRaumlastGeaendert();
+}
+
 void THeizkreiseRaeume::RaumdatenSpeichern() {
     // Only into the record the page was loaded from.
     const TGeladenerRaum raum = AktuellerRaum();

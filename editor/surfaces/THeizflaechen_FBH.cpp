@@ -136,10 +136,13 @@ void THeizflaechen::AufbauSeiteFBH() {
         l->setMinimumWidth(70);
     }
 
-    // The calculation details, shown with the key F2.
+    // The calculation details, shown with the key F2: a row of their own under the hints, unwrapped,
+    // so that a formula line stays readable and the page never grows sideways beside the hints.
     InfoFBH = Element<QPlainTextEdit>(seite, "InfoFBH");
     InfoFBH->setReadOnly(true);
     InfoFBH->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    InfoFBH->setLineWrapMode(QPlainTextEdit::NoWrap);
+    InfoFBH->setMinimumHeight(InfoFBH->fontMetrics().lineSpacing() * 14);
     InfoFBH->hide();
 
     auto* links = new QVBoxLayout;
@@ -153,12 +156,12 @@ void THeizflaechen::AufbauSeiteFBH() {
     auto* unten = new QHBoxLayout;
     unten->addLayout(links, 1);
     unten->addWidget(pruefung, 0, Qt::AlignTop);
-    unten->addWidget(InfoFBH, 1);
 
     QVBoxLayout* l = SeitenLayout(seite);
     GrdFBH->setMinimumHeight(150);
     l->addWidget(GrdFBH, 1);
     l->addLayout(unten);
+    l->addWidget(InfoFBH);
 }
 
 void THeizflaechen::InitGrdFBH() {

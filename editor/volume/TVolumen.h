@@ -10,6 +10,7 @@
 #include <QChar>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -23,6 +24,7 @@ class QPushButton;
 class QRadioButton;
 class QWidget;
 class TFrmStart;
+class TRaeumeDienst;
 
 namespace platform {
 class Grid;
@@ -200,9 +202,14 @@ private:
 
 
     void AufbauSeiten();
-    // "übernehm." after its checks: the rows saved, their envelope rows rebuilt, the room's losses
-    // recomputed and saved.
+    // "übernehm." after its checks, in one transaction: the rows saved, their envelope rows
+    // rebuilt, the room's losses recomputed and saved.
     void Uebernehmen();
+    // Runs the steps of one save of the rows (given the rooms' service when the grid holds the
+    // current room) as one action and one transaction; true when stored. After a failure nothing
+    // of it is stored: the grid keeps its rows unsaved, with the envelope rows of deleted bodies
+    // still due, and the room shows its stored figures beside the volume and floor area of the rows.
+    bool SpeichereAlsEineAktion(const std::function<bool(TRaeumeDienst*)>& schritte);
     void ZeigeKeineZeile();
     void AufbauHuellflaechenSeite();
     void ZeigeFortschritt(int iWert);

@@ -9,6 +9,7 @@
 #include "editor/rooms/RaeumeDienst.h"
 #include "common/Tabellenzeilen.h"
 
+#include "platform/sys/Messages.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Widgets.h"
 
@@ -59,14 +60,21 @@ void TVolumen::TabFlaechenShow() {
     const bool bGeprueft = PruefeAbmessungen(0) && PruefeVolumenZeilen(0) && PruefeVolumen() && PruefeHimmelsrichtung();
     if (bGeprueft) {
         ZeigeFortschritt(40);
-        IDsEintragen();
-        // Rows generated from bodies that are not stored would belong to no body: after a
-        // failed save (its boxes shown) the editor does not open.
-        if (VolumenDatenSpeichern()) {
+        // Rows generated from bodies that are not stored would belong to no body: the bodies, the
+        // room and their envelope rows are stored together, and after a failure (its boxes shown)
+        // nothing of it is and the editor does not open.
+        const bool bGespeichert = SpeichereAlsEineAktion([this](TRaeumeDienst*) {
+            const int iFehler = platform::dbErrorsShown();
+            IDsEintragen();
+            if (platform::dbErrorsShown() != iFehler || !VolumenDatenSpeichern())
+                return false;
             frm.Modell().RaumSpeichern();
+            if (platform::dbErrorsShown() != iFehler)
+                return false;
             ZeigeFortschritt(50);
-            if (GrdVolumen->rows() > 1)
-                ErzeugeKorrekturflaechen();
+            return GrdVolumen->rows() <= 1 || ErzeugeKorrekturflaechen();
+        });
+        if (bGespeichert) {
             ZeigeFortschritt(80);
             // The room page's losses as shown now (the save above put them into the model).
             const TQOR_VolumenZeile& raum = frm.Modell().Raum();
@@ -82,11 +90,12 @@ void TVolumen::TabFlaechenShow() {
             }
             // Whatever the answer, the room's rows may differ from what its figures were computed
             // from (rebuilt above, or saved in the editor before it was cancelled): recomputed,
-            // shown and saved after every run.
-            if (auto* raeume = frm.FindeDienst<TRaeumeDienst>())
-                raeume->RaumNeuBerechnen();
-            if (iErgebnis == 1 || iErgebnis == 2)
-                VolumenDatenSpeichern();
+            // shown and saved after every run, together with the bodies' new lock.
+            SpeichereAlsEineAktion([&](TRaeumeDienst* raeume) {
+                if (raeume && !raeume->RaumNeuBerechnen())
+                    return false;
+                return (iErgebnis != 1 && iErgebnis != 2) || VolumenDatenSpeichern();
+            });
         }
     }
     PB2->hide();

@@ -316,15 +316,43 @@ void TVolumen::BtnSaveClick() {
 }
 
 void TVolumen::Uebernehmen() {
-    if (!VolumenDatenSpeichern())
-        return;
-    // The room's losses follow the bodies: the transmission from the envelope rows they give
-    // now, the ventilation from their volume, and the heat load from both (only the room the
-    // page shows has its figures there).
-    if (GrdVolumen->rows() > 1)
-        ErzeugeKorrekturflaechen();
-    if (auto* raeume = frm.FindeDienst<TRaeumeDienst>(); raeume && HaeltAktuellenRaum())
-        raeume->RaumNeuBerechnen();
+    // The room's losses follow the bodies: the transmission from the envelope rows they give now,
+    // the ventilation from their volume, and the heat load from both (only the room the page shows
+    // has its figures there).
+    SpeichereAlsEineAktion([this](TRaeumeDienst* raeume) {
+        if (!VolumenDatenSpeichern())
+            return false;
+        if (GrdVolumen->rows() > 1 && !ErzeugeKorrekturflaechen())
+            return false;
+        return !raeume || raeume->RaumNeuBerechnen();
+    });
+}
+
+bool TVolumen::SpeichereAlsEineAktion(const std::function<bool(TRaeumeDienst*)>& schritte) {
+    // What a save that is rolled back gives back: the envelope rows still to go with the next
+    // save, and the volume and floor area the grid's rows give (not stored yet either).
+    const QStringList slLoeschen = m_slKorFlaechenLoeschen;
+    const bool bGeloescht = m_bKorFlaechenGeloescht;
+    const QString sVolumen = Volumen();
+    TRaeumeDienst* raeume = HaeltAktuellenRaum() ? frm.FindeDienst<TRaeumeDienst>() : nullptr;
+    const QString sFlaeche = raeume ? raeume->GrundflaecheText() : QString();
+    // One click, one transaction: a crash or the first failure (its boxes shown) leaves all of it
+    // as it was.
+    const bool bOk = platform::db::runAsOneAction(
+        frm.sAliasTemp, {QStringLiteral("Fehler beim Speichern in DB !"), QStringLiteral("Datenbank-Fehler")},
+        [&] { return schritte(raeume); });
+    if (bOk)
+        return true;
+    // The typed rows stay in the grid to be saved again; the room page and the model show the
+    // room's figures as stored, beside the volume and floor area of the rows.
+    m_slKorFlaechenLoeschen = slLoeschen;
+    m_bKorFlaechenGeloescht = bGeloescht;
+    if (raeume) {
+        frm.Modell().RaumLaden();
+        SetzeVolumen(sVolumen);
+        raeume->SetzeGrundflaeche(sFlaeche);
+    }
+    return false;
 }
 
 void TVolumen::RaumVerlassen() {

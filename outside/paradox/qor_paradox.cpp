@@ -17,7 +17,8 @@
 // The records are read and written through pxlib. Blob fields (pictures, memos) are read and
 // written here (Blobdatei.h): pxlib aborts as soon as a blob file is attached for reading. A blob
 // value that cannot be read fails the whole table, so that no caller takes the rows without it;
-// so does a table file shorter than its header declares or a record past the file's end.
+// so does a table file shorter than its header declares, a record past the file's end, and a
+// header whose record count is not what the data blocks hold.
 //
 // Exit codes: 0 done, 1 wrong call, 2 the table cannot be read or written, 3 the rows file
 // cannot be read or written. A message on stderr says why.
@@ -153,6 +154,67 @@ void GibSatzFrei(pxdoc_t* px, pxval_t** werte, int iFelder) {
     px->free(px, werte);
 }
 
+int LiesLe16(const unsigned char* p) {
+    return int(p[0]) | int(p[1]) << 8;
+}
+
+// Walks the chain of data blocks from the header's first block and counts the records each block
+// holds: its own count (from its header) must fit into the block, must not reach into the zeros
+// after its last record, and all together must be the header's count. Empty when they agree, else
+// what disagrees. The file holds every block the header declares (checked before).
+std::string PruefeBloecke(const char* pTabelle, const pxhead_t& kopf) {
+    const long iBlockGroesse = long(kopf.px_maxtablesize) * 1024;
+    const long iSatz = kopf.px_recordsize;
+    FILE* f = std::fopen(pTabelle, "rb");
+    if (!f)
+        return "die Datenblöcke sind nicht lesbar";
+    std::vector<unsigned char> block(static_cast<size_t>(iBlockGroesse));
+    std::vector<bool> gesehen(size_t(kopf.px_fileblocks) + 1, false);
+    long long iGezaehlt = 0;
+    std::string sFehler;
+    for (unsigned int iBlock = kopf.px_firstblock; iBlock != 0 && sFehler.empty();) {
+        if (iBlock > kopf.px_fileblocks || gesehen[iBlock]) {
+            sFehler = "die Kette der Datenblöcke ist unterbrochen (Block " + std::to_string(iBlock) + ")";
+            break;
+        }
+        gesehen[iBlock] = true;
+        const long iAb = long(kopf.px_headersize) + long(iBlock - 1) * iBlockGroesse;
+        if (std::fseek(f, iAb, SEEK_SET) != 0 ||
+            std::fread(block.data(), 1, block.size(), f) != block.size()) {
+            sFehler = "Block " + std::to_string(iBlock) + " ist nicht lesbar";
+            break;
+        }
+        // Block header: next block, previous block, bytes of the records after the first.
+        const int iNaechster = LiesLe16(&block[0]);
+        const int iMehr = int(int16_t(LiesLe16(&block[4])));
+        const long iSaetze = iMehr < 0 ? 0 : iMehr / iSatz + 1;
+        if ((iMehr >= 0 && iMehr % iSatz != 0) || (iMehr < 0 && iMehr != -iSatz) ||
+            6 + iSaetze * iSatz > iBlockGroesse) {
+            sFehler = "Block " + std::to_string(iBlock) + " nennt eine unmögliche Zahl von Datensätzen";
+            break;
+        }
+        // The records end with the last byte that is not zero: a block's space after its last
+        // record is zero. A last record of only zeros (every field empty) cannot be told from
+        // that space and fails the table as well.
+        long iEnde = 6 + iSaetze * iSatz;
+        while (iEnde > 6 && block[size_t(iEnde - 1)] == 0)
+            --iEnde;
+        const long iGehalten = (iEnde - 6 + iSatz - 1) / iSatz;
+        if (iGehalten < iSaetze) {
+            sFehler = "Block " + std::to_string(iBlock) + " nennt " + std::to_string(iSaetze) +
+                      " Datensätze, enthält aber nur " + std::to_string(iGehalten);
+            break;
+        }
+        iGezaehlt += iSaetze;
+        iBlock = unsigned(iNaechster);
+    }
+    std::fclose(f);
+    if (sFehler.empty() && iGezaehlt != kopf.px_numrecords)
+        sFehler = "der Kopf nennt " + std::to_string(kopf.px_numrecords) + " Datensätze, die Datenblöcke halten " +
+                  std::to_string(iGezaehlt);
+    return sFehler;
+}
+
 int Lesen(const char* pTabelle, const char* pZiel) {
     pxdoc_t* px = PX_new3(Fehlerbehandlung, nullptr, nullptr, nullptr, nullptr);
     if (!px)
@@ -187,6 +249,12 @@ int Lesen(const char* pTabelle, const char* pZiel) {
         return Ende(2, std::string("Tabelle ist beschädigt: ") + pTabelle +
                            " ist kürzer, als ihr Kopf angibt (" + std::to_string(iDateiGroesse) + " statt " +
                            std::to_string(iSollGroesse) + " Bytes)");
+
+    // pxlib trusts the header's record count: a count below what the blocks hold drops rows
+    // silently, and a count raised in header and block alike reads the zeros after a block's last
+    // record as rows. The records are counted in the blocks themselves.
+    if (const std::string sZaehlung = PruefeBloecke(pTabelle, *pKopf); !sZaehlung.empty())
+        return Ende(2, std::string("Tabelle ist beschädigt: ") + pTabelle + ": " + sZaehlung);
 
     // Where each field stands in the record, for the blob fields read from the record's bytes.
     std::vector<int> ab(static_cast<size_t>(iFelder));

@@ -67,9 +67,11 @@ QList<QGraphicsTextItem*> labelItems(QChart* chart, Qt::Orientation orientation)
         auto* t = qgraphicsitem_cast<QGraphicsTextItem*>(i);
         if (!t || !t->isVisible() || !qgraphicsitem_cast<QGraphicsItemGroup*>(t->parentItem()))
             continue;
+        // Wholly left of the plot, or wholly under it: the first label of the x axis stands
+        // centred on the plot's left edge, the first of the y axis on its bottom edge.
         const QRectF r = chart->mapRectFromScene(t->sceneBoundingRect());
-        const bool bLinks = r.center().x() < plot.left();
-        const bool bUnten = r.center().y() > plot.bottom();
+        const bool bLinks = r.right() <= plot.left() + 1;
+        const bool bUnten = r.top() >= plot.bottom() - 1;
         if (orientation == Qt::Vertical ? bLinks && !bUnten : bUnten && !bLinks)
             items << t;
     }
@@ -144,11 +146,19 @@ void Chart::setLabelFormats(const QString& xFormat, const QString& yFormat) {
 }
 
 void Chart::setFixedYRange(double min, double max, int tickCount) {
-    m_fixedY = true;
-    m_y->setRange(min, max);
+    fixRange(m_y, m_fixedY, m_yTicks, min, max, tickCount);
+}
+
+void Chart::setFixedXRange(double min, double max, int tickCount) {
+    fixRange(m_x, m_fixedX, m_xTicks, min, max, tickCount);
+}
+
+void Chart::fixRange(QValueAxis* axis, bool& fixed, int& ticks, double min, double max, int tickCount) {
+    fixed = true;
+    axis->setRange(min, max);
     if (tickCount > 1)
-        m_yTicks = tickCount;
-    m_y->setTickCount(m_yTicks);
+        ticks = tickCount;
+    axis->setTickCount(ticks);
     fitTicks();
 }
 
@@ -234,15 +244,17 @@ void Chart::redraw() {
         axis->setTickType(QValueAxis::TicksFixed);
         axis->setTickCount(ticks);
     }
-    // Below 0 the axis reaches as far as above it would for the same distance.
-    m_x->setRange(dXMin < 0 ? -niceAxisMax(-dXMin) : 0, niceAxisMax(dX));
+    if (!m_fixedX) {
+        // Below 0 the axis reaches as far as above it would for the same distance.
+        m_x->setRange(dXMin < 0 ? -niceAxisMax(-dXMin) : 0, niceAxisMax(dX));
+        m_x->applyNiceNumbers();
+        m_xTicks = m_x->tickCount();
+    }
     if (!m_fixedY) {
         // Room above the highest point for its value mark.
         m_y->setRange(dYMin < 0 ? -niceAxisMax(-dYMin * 1.08) : 0, niceAxisMax(dY * 1.08));
         m_y->applyNiceNumbers();
     }
-    m_x->applyNiceNumbers();
-    m_xTicks = m_x->tickCount();
     if (!m_fixedY)
         m_yTicks = m_y->tickCount();
     fitTicks();

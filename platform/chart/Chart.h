@@ -39,6 +39,9 @@ public:
     // many grid lines, from min to max. Where the chart is too small for a label at every line,
     // every second (fifth, tenth) line keeps one, so that no label is cut to "...".
     void setFixedYRange(double min, double max, int tickCount = 0);
+    // The same for the x axis: it stays at this range also without points (an empty axis from 0
+    // to 1 would label its quarters with rounded whole numbers).
+    void setFixedXRange(double min, double max, int tickCount = 0);
 
     // A line through its points in x order; returns the series' index.
     int addLineSeries(const QString& name, const QColor& color);
@@ -56,7 +59,7 @@ public:
     QColor seriesColor(int series) const;
 
     // Fits the axes to the visible series' points (from 0, or from below 0 when a point lies
-    // there) and repaints; a fixed y range stays.
+    // there) and repaints; a fixed range stays.
     void redraw();
     double xMin() const;
     double xMax() const;
@@ -72,6 +75,7 @@ public:
 
 private:
     class View;
+    void fixRange(QValueAxis* axis, bool& fixed, int& ticks, double min, double max, int tickCount);
     // Labels at every wanted tick where they fit, else at every k-th of them.
     void fitTicks();
     void fitTicks(QValueAxis* axis, Qt::Orientation orientation, int wantedTicks);
@@ -82,6 +86,7 @@ private:
     QValueAxis* m_y = nullptr;
     QList<QXYSeries*> m_series;
     bool m_fixedY = false;
+    bool m_fixedX = false;
     // Tick counts the axes were given, before fitTicks thinned them for the chart's size.
     int m_xTicks = 5;
     int m_yTicks = 5;

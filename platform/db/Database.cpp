@@ -980,6 +980,22 @@ bool runInTransaction(const QString& alias, const DbErrorText& text, const std::
     return false;
 }
 
+bool runAsOneAction(const QString& alias, const DbErrorText& text, const std::function<bool()>& routine) {
+    const int shownBefore = dbErrorsShown();
+    QString engine;
+    try {
+        Transaction tr(alias);
+        if (!routine() || tr.innerFailed() || dbErrorsShown() != shownBefore)
+            return false; // rolled back as tr ends; what failed has said so
+        tr.commit();
+        return true;
+    } catch (const DbError& e) {
+        engine = e.message();
+    }
+    showDbError(text.routine, engine, text.caption, text.engineCaption);
+    return false;
+}
+
 void observeStatements(std::function<void(const QString& sql)> observer) {
     state().observer = std::move(observer);
 }

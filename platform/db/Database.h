@@ -120,6 +120,16 @@ PLATFORM_EXPORT bool runInTransaction(const QString& alias, const DbErrorText& t
                                       const std::function<void()>& routine);
 // The same error path without a transaction, for routines that only read.
 PLATFORM_EXPORT bool runShowingErrors(const DbErrorText& text, const std::function<void()>& routine);
+// One user action made of routines that write, each with its own runInTransaction (savepoints
+// inside this one) and its own boxes: all of it in one transaction on alias, so that whatever
+// stops it (a failure, a crash) leaves every table as it was before the action. routine returns
+// false to end the action early (a step failed and has said so, or refused silently). The action
+// is committed only when routine returned true, no transaction inside it failed
+// (Transaction::innerFailed) and no database error was shown meanwhile; otherwise all of it is
+// rolled back. A DbError thrown by routine itself, or at the begin or commit, is shown with text
+// after the rollback. Returns whether the action was committed.
+PLATFORM_EXPORT bool runAsOneAction(const QString& alias, const DbErrorText& text,
+                                    const std::function<bool()>& routine);
 
 // ---- Copying rows in one statement ------------------------------------------------------------
 // Copies every row of sourceTable (database sourceAlias) whose columns hold the values of `where`
@@ -127,11 +137,14 @@ PLATFORM_EXPORT bool runShowingErrors(const DbErrorText& text, const std::functi
 // every copy and text columns the source lacks get ''. The result is what copying row by row
 // through Query gives. Returns the number of rows copied, or -1 having written nothing when one
 // statement cannot give that result (a source column the target lacks, a value Query would
-// convert, a non-text column in `set`): the caller then copies row by row. Throws DbError.
+// convert, a non-text column in `set`): the caller then copies row by row. With checkFit (always
+// for a file from outside, see openForeignTable) also -1 when a text is longer than its column's
+// declared CHAR(n) or holds a control character other than tab and line breaks, or a number is
+// infinite: values its row path must look at. Throws DbError.
 PLATFORM_EXPORT int copyRowsDirect(const QString& sourceAlias, const QString& sourceTable,
                                    const QString& targetAlias, const QString& targetTable,
                                    const QList<QPair<QString, QString>>& where,
-                                   const QList<QPair<QString, QString>>& set);
+                                   const QList<QPair<QString, QString>>& set, bool checkFit = false);
 
 // ---- Database files from outside (unpacked archives) ------------------------------------------
 // What the check of such a file found.

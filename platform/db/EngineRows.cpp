@@ -40,6 +40,21 @@ bool bindsNull(const QVariant& v) {
 
 namespace internal {
 
+QVariant valueAsRead(sqlite3_value* v) {
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_NULL:
+        return {};
+    case SQLITE_INTEGER:
+        return qlonglong(sqlite3_value_int64(v));
+    case SQLITE_FLOAT:
+        return sqlite3_value_double(v);
+    case SQLITE_TEXT:
+        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(v)), sqlite3_value_bytes(v));
+    default:
+        return QByteArray(static_cast<const char*>(sqlite3_value_blob(v)), sqlite3_value_bytes(v));
+    }
+}
+
 int bindEngineValue(sqlite3_stmt* st, int i, const QVariant& v, QList<QByteArray>& texts) {
     const auto text = [&](const QString& t) {
         // Text is never NULL: a null text binds ''.
@@ -349,7 +364,7 @@ void EngineInsert::write(int given) {
 
 int copySelectedRows(const QString& sourceAlias, const QString& sql,
                      const QList<QPair<QString, QVariant>>& bindings, const QString& alias,
-                     const QString& table, const RowAssign& assign) {
+                     const QString& table, const RowAssign& assign, const RowAdjust& adjust) {
     sqlite3* source = internal::engineHandle(connectionForAlias(sourceAlias));
     sqlite3_stmt* select = nullptr;
     const QByteArray utf8 = sql.toUtf8();
@@ -385,13 +400,40 @@ int copySelectedRows(const QString& sourceAlias, const QString& sql,
     ColumnValues values;
     int written = 0;
     int rc = SQLITE_ROW;
+    const auto lowerNames = [](const ColumnValues& l) {
+        QStringList names;
+        for (const auto& [column, value] : l)
+            names << column.toLower();
+        return names;
+    };
+    ColumnValues row; // adjust: the whole row
     while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
         values.clear();
         if (assign)
             assign(values);
-        QStringList names;
-        for (const auto& [column, value] : std::as_const(values))
-            names << column.toLower();
+        if (adjust) {
+            row.clear();
+            for (int c = 0; c < n; ++c)
+                row.append({sourceColumns.at(c), internal::valueAsRead(sqlite3_column_value(select, c))});
+            for (const auto& [column, value] : std::as_const(values))
+                setColumnValue(row, column, value);
+            adjust(row);
+            const QStringList names = lowerNames(row);
+            if (!insert || names != assigned) {
+                assigned = names;
+                columns.clear();
+                for (const auto& [column, value] : std::as_const(row))
+                    columns << column;
+                insert = internal::engineInsert(target, internal::insertSql(target, table, columns, affinities));
+            }
+            insert->begin();
+            for (int c = 0; c < row.size(); ++c)
+                insert->set(c, affinities.at(c), row.at(c).second, columns.at(c));
+            insert->write(int(columns.size()));
+            ++written;
+            continue;
+        }
+        const QStringList names = lowerNames(values);
         if (!insert || names != assigned) {
             assigned = names;
             columns = sourceColumns;

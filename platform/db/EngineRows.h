@@ -15,6 +15,7 @@
 
 struct sqlite3;
 struct sqlite3_stmt;
+struct sqlite3_value;
 
 namespace platform::db::internal {
 
@@ -97,6 +98,10 @@ private:
     // complete, so that neither the engine nor the allocator copies each value of a bulk write.
     QByteArray m_text;
 };
+
+// A value of the engine as the layer reads it: NULL empty, integers as qlonglong, reals as double,
+// text as QString (a malformed sequence replaced), a blob as QByteArray.
+QVariant valueAsRead(sqlite3_value* v);
 
 // Binds value to parameter i (from 1) of an engine statement by the layer's rules: a null text
 // as '', an empty value as NULL, whole numbers as integers, reals as reals, bytes as a blob, dates

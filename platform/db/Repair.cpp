@@ -249,9 +249,25 @@ void copyIfPresent(const QString& from, const QString& to) {
 
 namespace {
 
+// A save killed at its commit leaves its journal beside the file (a hot journal): the engine
+// rolls it back at the next read of a connection that may write, and the file holds the state
+// before the save again. A read-only connection cannot and reports the file as unreadable, so the
+// check lets a writing connection read first. Whatever fails here, the check itself reports.
+void finishInterruptedSave(const QString& file) {
+    if (!QFileInfo::exists(file + QLatin1String("-journal")) && !QFileInfo::exists(file + QLatin1String("-wal")))
+        return;
+    try {
+        OwnConnection c(file, false);
+        QSqlQuery q(c.db());
+        q.exec(QStringLiteral("SELECT 1 FROM sqlite_master LIMIT 1"));
+    } catch (const DbError&) {
+    }
+}
+
 QStringList checkProblems(const QString& file, const char* pragma, int maxLines, QDeadlineTimer deadline) {
     if (!QFileInfo(file).isFile())
         return {QStringLiteral("Die Datei '%1' existiert nicht.").arg(file)};
+    finishInterruptedSave(file);
     std::optional<OwnConnection> c;
     try {
         c.emplace(file, true, deadline);

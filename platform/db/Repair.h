@@ -18,8 +18,11 @@ public:
     using DbError::DbError;
 };
 
-// Checking and rebuilding damaged database files. Every function opens the file on a connection
-// of its own, never the shared one of a folder or alias.
+// Checking and rebuilding damaged database files of the program's own folders. Every function
+// opens the file on a connection of its own, never the shared one of a folder or alias. The two
+// checks first let the engine finish a save that was interrupted at its commit (roll back the
+// journal left beside the file, on a connection that may write), as every later opening would:
+// that is recovery, not damage. A file from outside is never opened here (see openForeignTable).
 
 // The engine's findings on a database file (at most maxLines); empty when the file is sound.
 // A file that cannot be opened or read as a database gives one line with the engine's text.

@@ -4,6 +4,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/DbInternal.h"
 #include "platform/db/EngineRows.h"
+#include "platform/sys/TextCodec.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -13,6 +14,7 @@
 
 #include <sqlite3.h>
 
+#include <array>
 #include <cmath>
 #include <memory>
 
@@ -72,7 +74,19 @@ AttachedTo attachedTo(const QString& connection, const QString& file) {
 struct Column {
     QString name;
     char affinity = 'T';
+    int length = 0; // a text column declared CHAR(n): n; otherwise 0
 };
+
+// n of a declared type "CHAR(n)" (any spelling with CHAR and one number in brackets); 0 otherwise.
+int declaredLength(const QString& type) {
+    if (!type.contains(QLatin1String("CHAR"), Qt::CaseInsensitive))
+        return 0;
+    const qsizetype open = type.indexOf(QLatin1Char('('));
+    const qsizetype close = type.indexOf(QLatin1Char(')'), open + 1);
+    bool ok = false;
+    const int n = open < 0 || close < 0 ? 0 : type.mid(open + 1, close - open - 1).trimmed().toInt(&ok);
+    return ok && n > 0 ? n : 0;
+}
 
 QList<Column> columnsOf(const QSqlDatabase& db, const QString& schema, const QString& table) {
     QSqlQuery q(db);
@@ -81,8 +95,10 @@ QList<Column> columnsOf(const QSqlDatabase& db, const QString& schema, const QSt
     q.bindValue(QStringLiteral(":s"), schema);
     internal::exec(q);
     QList<Column> cols;
-    while (q.next())
-        cols.append({q.value(0).toString(), internal::affinity(q.value(1).toString())});
+    while (q.next()) {
+        const QString type = q.value(1).toString();
+        cols.append({q.value(0).toString(), internal::affinity(type), declaredLength(type)});
+    }
     return cols;
 }
 
@@ -174,29 +190,110 @@ void detachPending(const QString& connectionName) {
 
 namespace {
 
-// Whether text is stored byte for byte as the row path stores it: that path reads text other than
-// plain ASCII through QString, which replaces malformed sequences.
-bool textKept(const unsigned char* p, int n) {
-    for (int i = 0; i < n; ++i) {
-        if (p[i] >= 0x80) {
-            const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(p), n);
-            return QString::fromUtf8(bytes).toUtf8() == bytes;
+// What a byte of UTF-8 text is: 0 plain ASCII, 1 a control character no text of the program holds
+// (in UTF-8 such a character is always its own byte), 2 part of a character beyond ASCII.
+constexpr std::array<unsigned char, 256> kByteKinds = [] {
+    std::array<unsigned char, 256> k{};
+    for (int b = 0; b < 256; ++b)
+        k[size_t(b)] = b >= 0x80 ? 2 : isForeignControl(char16_t(b)) ? 1 : 0;
+    return k;
+}();
+
+// Whether text beyond ASCII comes back byte for byte from the row path, which reads it through
+// QString: well-formed UTF-8 does (sequences as the standard's table of well-formed byte sequences
+// gives them), but for a byte-order mark at its start, which QString drops; a malformed sequence
+// is replaced.
+bool utf8Kept(const unsigned char* p, int n) {
+    if (n >= 3 && p[0] == 0xEF && p[1] == 0xBB && p[2] == 0xBF)
+        return false;
+    for (int i = 0; i < n;) {
+        const unsigned char b = p[i];
+        if (b < 0x80) {
+            ++i;
+            continue;
         }
+        int len = 0;
+        unsigned char lo = 0x80, hi = 0xBF; // the allowed range of the second byte
+        if (b >= 0xC2 && b <= 0xDF) {
+            len = 2;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            len = 3;
+            lo = b == 0xE0 ? 0xA0 : 0x80;
+            hi = b == 0xED ? 0x9F : 0xBF; // no surrogates
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            len = 4;
+            lo = b == 0xF0 ? 0x90 : 0x80;
+            hi = b == 0xF4 ? 0x8F : 0xBF; // up to U+10FFFF
+        } else {
+            return false;
+        }
+        if (n - i < len || p[i + 1] < lo || p[i + 1] > hi)
+            return false;
+        for (int k = 2; k < len; ++k)
+            if ((p[i + k] & 0xC0) != 0x80)
+                return false;
+        i += len;
     }
     return true;
 }
 
-// qor_kept(affinities, value…): 1 when every value would be stored as it is read by the row path
-// (EngineInsert::setStored); otherwise an error that ends the statement, so that the caller copies
-// row by row and converts or refuses the value there, with that path's messages.
+// Whether text is stored byte for byte as the row path stores it, holds no control character the
+// program's texts never hold, and has at most `length` characters as QString counts them (0: any
+// number).
+bool textFits(const unsigned char* p, int n, int length) {
+    unsigned char kinds = 0;
+    for (int i = 0; i < n; ++i)
+        kinds |= kByteKinds[p[i]];
+    if (kinds & 1)
+        return false;
+    if ((kinds & 2) && !utf8Kept(p, n))
+        return false;
+    if (length <= 0 || n <= length)
+        return true;
+    if (!(kinds & 2))
+        return false;
+    // One unit per character, two for one of four bytes (a surrogate pair).
+    qsizetype units = 0;
+    for (int i = 0; i < n; ++i)
+        units += ((p[i] & 0xC0) != 0x80 ? 1 : 0) + (p[i] >= 0xF0 ? 1 : 0);
+    return units <= length;
+}
+
+// The declared lengths of qor_kept's values, from its second argument ("50,0,30"), read once per
+// statement.
+struct Lengths {
+    QList<int> n;
+};
+
+const Lengths* lengthsOf(sqlite3_context* ctx, sqlite3_value* spec) {
+    if (auto* cached = static_cast<const Lengths*>(sqlite3_get_auxdata(ctx, 1)))
+        return cached;
+    const unsigned char* text = sqlite3_value_text(spec);
+    if (!text)
+        return nullptr;
+    auto* parsed = new Lengths;
+    const QByteArray bytes(reinterpret_cast<const char*>(text), sqlite3_value_bytes(spec));
+    if (!bytes.isEmpty())
+        for (const QByteArray& part : bytes.split(','))
+            parsed->n << part.toInt();
+    sqlite3_set_auxdata(ctx, 1, parsed, [](void* p) { delete static_cast<Lengths*>(p); });
+    // The engine may have dropped it at once (and freed it): ask again.
+    return static_cast<const Lengths*>(sqlite3_get_auxdata(ctx, 1));
+}
+
+// qor_kept(affinities, lengths, value…): 1 when every value would be stored as it is read by the
+// row path (EngineInsert::setStored) and each text fits its column's declared length and holds no
+// foreign control character; otherwise an error that ends the statement, so that the caller
+// copies row by row and converts, fits or refuses the value there, with that path's messages.
 void keptAsRead(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
-    const unsigned char* kinds = sqlite3_value_text(argv[0]);
-    if (!kinds || sqlite3_value_bytes(argv[0]) != argc - 1) {
+    const unsigned char* kinds = argc >= 2 ? sqlite3_value_text(argv[0]) : nullptr;
+    const Lengths* lengths = kinds ? lengthsOf(ctx, argv[1]) : nullptr;
+    if (!kinds || !lengths || sqlite3_value_bytes(argv[0]) != argc - 2 || lengths->n.size() != argc - 2) {
         sqlite3_result_error(ctx, "qor_kept: wrong arguments", -1);
         return;
     }
-    for (int i = 1; i < argc; ++i) {
-        const char a = char(kinds[i - 1]);
+    for (int i = 2; i < argc; ++i) {
+        const char a = char(kinds[i - 2]);
         sqlite3_value* v = argv[i];
         bool kept = false;
         switch (sqlite3_value_type(v)) {
@@ -210,7 +307,8 @@ void keptAsRead(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
             kept = (a == 'R' || a == 'N' || a == 'B') && std::isfinite(sqlite3_value_double(v));
             break;
         case SQLITE_TEXT:
-            kept = (a == 'T' || a == 'B') && textKept(sqlite3_value_text(v), sqlite3_value_bytes(v));
+            kept = (a == 'T' || a == 'B') &&
+                   textFits(sqlite3_value_text(v), sqlite3_value_bytes(v), lengths->n.at(i - 2));
             break;
         default:
             kept = a == 'B';
@@ -226,7 +324,7 @@ void keptAsRead(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
 // The row check on the connection; only statements of this layer may call it.
 bool haveRowCheck(sqlite3* engine) {
     sqlite3_stmt* probe = nullptr;
-    const bool present = sqlite3_prepare_v2(engine, "SELECT qor_kept('')", -1, &probe, nullptr) == SQLITE_OK;
+    const bool present = sqlite3_prepare_v2(engine, "SELECT qor_kept('', '')", -1, &probe, nullptr) == SQLITE_OK;
     sqlite3_finalize(probe);
     return present || sqlite3_create_function_v2(engine, "qor_kept", -1, SQLITE_UTF8 | SQLITE_DIRECTONLY,
                                                  nullptr, keptAsRead, nullptr, nullptr, nullptr) == SQLITE_OK;
@@ -289,10 +387,10 @@ QString attachForeign(const QSqlDatabase& target, const QString& file, const QSt
     return schema;
 }
 
-// Runs the INSERT … SELECT from an attached file from outside. Returns the rows written, or -1
-// having written nothing when the row check declined a value or the engine refused a row: the
+// Runs an INSERT … SELECT whose rows pass the row check (qor_kept). Returns the rows written, or
+// -1 having written nothing when the row check declined a value or the engine refused a row: the
 // row path then gives the result and the messages. Throws DbError when the transaction has ended.
-int insertForeign(const QSqlDatabase& target, const QString& sql, const QList<QPair<QString, QString>>& where,
+int insertChecked(const QSqlDatabase& target, const QString& sql, const QList<QPair<QString, QString>>& where,
                   const QList<QPair<QString, QString>>& set, const QHash<QString, int>& setIndex) {
     sqlite3* engine = internal::engineHandle(target);
     const QByteArray utf8 = sql.toUtf8();
@@ -327,7 +425,7 @@ int insertForeign(const QSqlDatabase& target, const QString& sql, const QList<QP
 
 int copyRowsDirect(const QString& sourceAlias, const QString& sourceTable, const QString& targetAlias,
                    const QString& targetTable, const QList<QPair<QString, QString>>& where,
-                   const QList<QPair<QString, QString>>& set) {
+                   const QList<QPair<QString, QString>>& set, bool checkFit) {
     static int attachCounter = 0;
     const QSqlDatabase target = connectionForAlias(targetAlias);
     const QString connection = target.connectionName();
@@ -338,6 +436,8 @@ int copyRowsDirect(const QString& sourceAlias, const QString& sourceTable, const
     // A file from outside is attached only with the guards of its own connection, and every value
     // is checked while it is read.
     const bool foreign = internal::isForeignFile(file);
+    // Every value of a checked copy passes the row check while it is read.
+    const bool checked = foreign || checkFit;
     struct DetachAtEnd {
         QString connection;
         ~DetachAtEnd() { internal::detachPending(connection); }
@@ -393,9 +493,12 @@ int copyRowsDirect(const QString& sourceAlias, const QString& sourceTable, const
         setIndex.insert(set.at(i).first.toLower(), i);
     }
 
+    if (checked && !foreign && !haveRowCheck(internal::engineHandle(target)))
+        return -1;
     QStringList insertCols, selectExprs, checks;
-    QString kinds;        // foreign: the target affinity of each value the row check sees
-    QStringList keptArgs; // foreign: those values
+    QString kinds;        // checked: the target affinity of each value the row check sees
+    QStringList lengths;  // checked: the declared length of its column (0: none)
+    QStringList keptArgs; // checked: those values
     for (const Column& c : targetCols) {
         const QString key = c.name.toLower();
         insertCols << quoteIdentifier(c.name);
@@ -404,8 +507,9 @@ int copyRowsDirect(const QString& sourceAlias, const QString& sourceTable, const
         } else if (sourceByName.contains(key)) {
             const QString col = QStringLiteral("s.") + quoteIdentifier(sourceByName.value(key));
             selectExprs << (c.affinity == 'T' ? QStringLiteral("COALESCE(%1, '')").arg(col) : col);
-            if (foreign) {
+            if (checked) {
                 kinds += QLatin1Char(c.affinity);
+                lengths << QString::number(c.affinity == 'T' ? c.length : 0);
                 keptArgs << col;
                 continue;
             }
@@ -452,8 +556,9 @@ int copyRowsDirect(const QString& sourceAlias, const QString& sourceTable, const
     }
     // The row check takes at most 127 arguments per call (the engine's limit).
     for (qsizetype k = 0; k < keptArgs.size(); k += 100)
-        whereSql += QStringLiteral(" AND qor_kept('%1', %2)")
-                        .arg(kinds.mid(k, 100), keptArgs.mid(k, 100).join(QStringLiteral(", ")));
+        whereSql += QStringLiteral(" AND qor_kept('%1', '%2', %3)")
+                        .arg(kinds.mid(k, 100), lengths.mid(k, 100).join(QLatin1Char(',')),
+                             keptArgs.mid(k, 100).join(QStringLiteral(", ")));
     auto bindWhere = [&where](QSqlQuery& q) {
         for (int i = 0; i < where.size(); ++i)
             q.bindValue(QStringLiteral(":where%1").arg(i), boundText(where.at(i).second));
@@ -464,8 +569,8 @@ int copyRowsDirect(const QString& sourceAlias, const QString& sourceTable, const
             .arg(quoteIdentifier(plainTableName(targetTable)), insertCols.join(QStringLiteral(", ")),
                  selectExprs.join(QStringLiteral(", "))) +
         from + whereSql;
-    if (foreign)
-        return insertForeign(target, insertSql, where, set, setIndex);
+    if (checked)
+        return insertChecked(target, insertSql, where, set, setIndex);
     auto copy = [&](const QString& sql) {
         QSqlQuery insert(target);
         if (!insert.prepare(sql))

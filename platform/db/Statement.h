@@ -164,9 +164,12 @@ using RowAssign = std::function<void(ColumnValues& values)>;
 // time, values that the target's column keeps as they are passed over without conversion, the
 // others converted as insertRow does; the columns of `assign` get its values (columns the source
 // lacks are added). The source must be another database than the target's. Returns the number of
-// rows written. Throws DbError (a source column the table lacks is one).
+// rows written. With adjust each row is read whole (values as Query reads them, the columns of
+// `assign` set), adjust may change its values, and it is written as insertRow converts them: for
+// copies that must look at every value. Throws DbError (a source column the table lacks is one).
 PLATFORM_EXPORT int copySelectedRows(const QString& sourceAlias, const QString& sql,
                                      const QList<QPair<QString, QVariant>>& bindings, const QString& alias,
-                                     const QString& table, const RowAssign& assign = {});
+                                     const QString& table, const RowAssign& assign = {},
+                                     const RowAdjust& adjust = {});
 
 } // namespace platform::db

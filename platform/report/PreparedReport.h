@@ -93,9 +93,10 @@ private:
 // Lays the report out: runs the bands over their data sets, calls the hooks, stretches rows,
 // breaks pages and fills in the page numbers. Pictures are taken from the report's picture
 // source once per name. A text wider or higher than its box is printed smaller (down to
-// kMinShrink of its size); one that still does not fit is broken into lines, inside a word where
-// it must, and its box and band grow to hold them; a text of an Overlay band keeps its box and is
-// printed as large as its lines fit in it, below kMinShrink where it must.
+// kMinShrink of its size, or to its item's smallestPoints); one that still does not fit is broken
+// into lines, inside a word where it must, and its box and band grow to hold them (flowing items
+// under it move down with it); a text of an Overlay band keeps its box and is printed as large as
+// its lines fit in it, below kMinShrink where it must.
 PLATFORM_EXPORT PreparedReport prepareReport(const Report& report);
 
 // The smallest share of its size a text is shrunk to before it is broken into lines.

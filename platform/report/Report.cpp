@@ -70,6 +70,16 @@ Item& Item::fitsBand() {
     return *this;
 }
 
+Item& Item::shrinksTo(qreal points) {
+    smallestPoints = points;
+    return *this;
+}
+
+Item& Item::flowing() {
+    flows = true;
+    return *this;
+}
+
 Item& Item::framed(int sides, qreal width, const QColor& c) {
     frame = sides;
     frameWidth = width;

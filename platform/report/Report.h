@@ -82,6 +82,10 @@ struct PLATFORM_EXPORT Item {
     bool wordWrap = false;
     bool stretch = false;     // grows to the height of its (wrapped) text; the band grows with it
     bool fitBand = false;     // takes the band's height as printed, so that the frames of a row join
+    qreal smallestPoints = 0; // a text too long is shrunk to no less than this, then broken into
+                              // lines; 0: to kMinShrink of its size
+    bool flows = false;       // moves down by as much as the items above it (overlapping it
+                              // sideways) grew, so that a block of lines stays in order
     int frame = NoSide;
     qreal frameWidth = 1;
     QColor frameColor = Qt::black;
@@ -101,6 +105,8 @@ struct PLATFORM_EXPORT Item {
     Item& literal();                 // no fields in this text
     Item& wrapped();                 // word wrap, growing with the text
     Item& fitsBand();
+    Item& shrinksTo(qreal points);   // smallestPoints
+    Item& flowing();                 // flows
     Item& framed(int sides = AllSides, qreal width = 1, const QColor& c = Qt::black);
     Item& filled(const QColor& c);
     Item& hidden();

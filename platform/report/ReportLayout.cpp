@@ -253,6 +253,10 @@ private:
         const auto lookup = [this](const QString& name) { return value(name); };
         // Over a page picture a text's box is a field of the drawing: it cannot grow.
         const bool keepBoxes = print.kind == BandKind::Overlay;
+        std::vector<QRectF> defined;
+        if (!keepBoxes && std::any_of(print.items.begin(), print.items.end(), [](const Item& i) { return i.flows; }))
+            for (const Item& i : print.items)
+                defined.push_back(i.rect);
         for (size_t n = 0; n < print.items.size(); ++n) {
             Item& i = print.items[n];
             if (!i.visible)
@@ -268,10 +272,42 @@ private:
                 i.image = picture(i.pictureName);
             }
         }
+        if (!defined.empty())
+            res.height = std::max(res.height, flow(print.items, defined));
         for (Item& i : print.items)
             if (i.fitBand)
                 i.rect.setHeight(res.height - i.rect.top());
         return res;
+    }
+
+    // Moves each flowing item down by as much as the visible items above it that overlap it
+    // sideways grew or moved, topmost first, so that a text broken into lines pushes the lines
+    // under it down instead of running over them. Returns the lowest bottom of the texts and of
+    // the items that flowed.
+    static qreal flow(std::vector<Item>& items, const std::vector<QRectF>& defined) {
+        std::vector<size_t> order(items.size());
+        for (size_t n = 0; n < order.size(); ++n)
+            order[n] = n;
+        std::stable_sort(order.begin(), order.end(),
+                         [&](size_t a, size_t b) { return defined[a].top() < defined[b].top(); });
+        qreal bottom = 0;
+        for (size_t n : order) {
+            Item& i = items[n];
+            if (i.flows && i.visible) {
+                qreal shift = 0;
+                for (size_t m = 0; m < items.size(); ++m) {
+                    const QRectF& d = defined[m];
+                    if (m == n || !items[m].visible || d.bottom() > defined[n].top() + kSlack ||
+                        d.right() <= defined[n].left() || d.left() >= defined[n].right())
+                        continue;
+                    shift = std::max(shift, items[m].rect.bottom() - d.bottom());
+                }
+                i.rect.translate(0, shift);
+            }
+            if (i.visible && (i.kind == ItemKind::Text || i.flows))
+                bottom = std::max(bottom, i.rect.bottom());
+        }
+        return bottom;
     }
 
     // Fits a text into its box: a stretching text grows the box to its lines; a text wider (or,
@@ -293,7 +329,8 @@ private:
         TextFit f;
         f.text = i.text;
         f.definedPointSize = i.font.pointSizeF();
-        const qreal smallest = f.definedPointSize * kMinShrink;
+        const qreal smallest =
+            std::min(f.definedPointSize, std::max(f.definedPointSize * kMinShrink, i.smallestPoints));
         qreal size = f.definedPointSize;
         for (int attempt = 0; attempt < 6 && !fits(need) && size > smallest; ++attempt) {
             qreal factor = width / std::max<qreal>(need.width(), 1e-6);

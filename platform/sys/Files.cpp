@@ -96,16 +96,20 @@ bool scheitert(QString* cause, const QString& text) {
 } // namespace
 
 namespace {
-// The one definition of the temporary name: the target's name, this infix and mkstemp's six
-// letters or digits.
-constexpr char tempInfix[] = ".tmp-";
+// The one definition of the temporary name: this mark, the target's name, a dot and mkstemp's six
+// letters or digits. A hidden name with the program's mark, which no planner types: the start
+// removes such names unasked.
+constexpr char tempPrefix[] = ".~velqor-";
 constexpr int tempRandomLength = 6;
 
 // Fills a new file beside target through fill (which returns 0 or an errno) and puts it in the
 // target's place by one rename once it is complete and on the disk; the temporary file is created
 // for the owner only and removed again on any failure.
 bool replaceFile(const QString& target, const std::function<int(int fd)>& fill, QString* cause) {
-    QByteArray temp = QFile::encodeName(target) + tempInfix + QByteArray(tempRandomLength, 'X');
+    const QFileInfo info(target);
+    QByteArray temp = QFile::encodeName(info.path() + QLatin1Char('/') + QLatin1String(tempPrefix) +
+                                        info.fileName() + QLatin1Char('.')) +
+                      QByteArray(tempRandomLength, 'X');
     const int fd = ::mkstemp(temp.data());
     if (fd < 0)
         return scheitert(cause, fileErrorText(errno));
@@ -174,9 +178,9 @@ bool writeFileReplacing(const QString& target, const std::function<bool(QIODevic
 }
 
 bool isReplacingTempName(const QString& fileName, const QString& targetSuffix) {
-    static const QRegularExpression pattern(QStringLiteral("^(.+)") +
-                                            QRegularExpression::escape(QLatin1String(tempInfix)) +
-                                            QStringLiteral("[A-Za-z0-9]{%1}$").arg(tempRandomLength));
+    static const QRegularExpression pattern(QStringLiteral("^") +
+                                            QRegularExpression::escape(QLatin1String(tempPrefix)) +
+                                            QStringLiteral("(.+)\\.[A-Za-z0-9]{%1}$").arg(tempRandomLength));
     const QRegularExpressionMatch m = pattern.match(fileName);
     if (!m.hasMatch() || fileName.contains(QLatin1Char('/')))
         return false;
@@ -188,7 +192,7 @@ int removeLeftoverTempFiles(const QString& folder, const QString& targetSuffix) 
     int removed = 0;
     const QDir dir(folder);
     const QStringList entries =
-        dir.entryList({QStringLiteral("*") + QLatin1String(tempInfix) + QStringLiteral("*")},
+        dir.entryList({QLatin1String(tempPrefix) + QStringLiteral("*")},
                       QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QString& entry : entries) {
         if (!isReplacingTempName(entry, targetSuffix))

@@ -39,9 +39,10 @@ PLATFORM_EXPORT bool writeFileReplacing(const QString& target, const std::functi
                                         QString* cause = nullptr);
 
 // The temporary file that copyFileReplacing and writeFileReplacing fill beside their target is
-// named "<target's name>.tmp-" and six letters or digits; a process killed before its rename
-// leaves it behind. True when fileName (without folder) is exactly such a name of a target whose
-// name ends in targetSuffix (".pdf"; empty: any target).
+// named ".~velqor-<target's name>." and six letters or digits (hidden, with a mark no planner
+// types); a process killed before its rename leaves it behind. True when fileName (without
+// folder) is exactly such a name of a target whose name ends in targetSuffix (".pdf"; empty: any
+// target).
 PLATFORM_EXPORT bool isReplacingTempName(const QString& fileName, const QString& targetSuffix = {});
 // Removes from folder the temporary files that killed runs left of targets ending in
 // targetSuffix: only plain files of this user whose names match isReplacingTempName exactly, never

@@ -8,6 +8,13 @@
 
 namespace platform {
 
+// A control character no text of the program holds: any below U+0020 but tab, line feed and
+// carriage return (which pasted text brings into any field), and DEL. The one rule of the inputs,
+// the archives and the database layer's checked copies.
+constexpr bool isForeignControl(char16_t c) {
+    return (c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r') || c == 0x7F;
+}
+
 // Text of a file that may come from another program: UTF-8 when the bytes are valid UTF-8
 // (a leading byte-order mark is dropped), otherwise Windows-1252.
 PLATFORM_EXPORT QString decodeExternalText(const QByteArray& bytes);

@@ -9,12 +9,15 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QWidget>
 
+#include <algorithm>
 #include <vector>
 
 namespace platform {
@@ -194,6 +197,23 @@ void setFontColor(QWidget* widget, const QColor& color) {
 
 QColor fontColor(const QWidget* widget) {
     return widget->palette().color(foregroundRole(widget));
+}
+
+void keepCapitalAccentsWhole(QWidget* root) {
+    for (QLabel* l : root->findChildren<QLabel*>()) {
+        const QString text = l->text();
+        const bool accented = std::any_of(text.begin(), text.end(), [](QChar c) {
+            return c.isUpper() && c.decompositionTag() == QChar::Canonical;
+        });
+        if (!accented || l->textFormat() == Qt::RichText || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(text)))
+            continue;
+        const QFontMetrics fm(l->font());
+        const int need = -fm.tightBoundingRect(text).top() - fm.ascent();
+        // As much below as above, so that the text stays on the line of its neighbours' texts.
+        const QMargins m = l->contentsMargins();
+        if (need > m.top() || need > m.bottom())
+            l->setContentsMargins(m.left(), std::max(need, m.top()), m.right(), std::max(need, m.bottom()));
+    }
 }
 
 void fillParent(QWidget* widget) {

@@ -76,6 +76,13 @@ PLATFORM_EXPORT void setParentColor(QWidget* widget);
 PLATFORM_EXPORT void setFontColor(QWidget* widget, const QColor& color);
 PLATFORM_EXPORT QColor fontColor(const QWidget* widget);
 
+// ---- Texts -------------------------------------------------------------------------------------------
+// Gives every label below the root whose text holds a capital with marks above it (Ä, Ö, Ü) the
+// room those marks need above the font's ascent: at screen sizes they reach above it, and a label
+// at its natural height cuts them off, so that "Öl" reads "Ol". Labels without such a capital
+// keep their size. Call it once the window's labels have their texts.
+PLATFORM_EXPORT void keepCapitalAccentsWhole(QWidget* root);
+
 // ---- Placement ---------------------------------------------------------------------------------------
 // Keeps the widget covering the whole of its parent, above its siblings.
 PLATFORM_EXPORT void fillParent(QWidget* widget);

@@ -8,6 +8,7 @@
 #include "platform/sys/WorkFolder.h"
 
 #include <QFile>
+#include <QMap>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -283,6 +284,15 @@ TEST_F(ArbeitsordnerTest, TheStartRemovesTheTemporaryFilesOfKilledPdfWritesOnly)
     const QString sDoc = QStringLiteral("Altbau Süd-HK 1-Einstellwerte-ID") + sP + QStringLiteral(".pdf");
     tmp.writeFile(QStringLiteral("PDFDrucke/") + sDoc, "%PDF-1.4 alt");
     const QStringList ordner = {QStringLiteral("PDFDrucke"), QStringLiteral("PDFArchiv")};
+    // What each folder holds before: the killed runs add their temporary file.
+    const auto Dateien = [this](const QString& sOrdner) {
+        QStringList l = QDir(tmp.file(sOrdner)).entryList(QDir::Files | QDir::Hidden);
+        l.sort();
+        return l;
+    };
+    QMap<QString, QStringList> vorher;
+    for (const QString& sOrdner : ordner)
+        vorher[sOrdner] = Dateien(sOrdner);
     // The write into PDFDrucke, then the copy into PDFArchiv, each killed at its rename.
     for (const QString& sOrdner : ordner) {
         platform::db::closeConnections(); // the child opens its own
@@ -307,9 +317,11 @@ TEST_F(ArbeitsordnerTest, TheStartRemovesTheTemporaryFilesOfKilledPdfWritesOnly)
     }
     const QStringList planer = {sDoc + QStringLiteral(".tmp-notes.txt"),
                                 sDoc + QStringLiteral(".tmp-Entwurf"), QStringLiteral("Notiz.txt.tmp-aB3dE9"),
-                                QStringLiteral("Notiz.pdf.tmp-aB3d")};
+                                QStringLiteral("Notiz.pdf.tmp-aB3d"), QStringLiteral("Bericht.pdf.tmp-Kopie1")};
     for (const QString& sOrdner : ordner) {
-        const QStringList reste = QDir(tmp.file(sOrdner)).entryList({QStringLiteral("*.tmp-*")}, QDir::Files);
+        QStringList reste = Dateien(sOrdner);
+        for (const QString& s : vorher.value(sOrdner))
+            reste.removeOne(s);
         ASSERT_EQ(reste.size(), 1) << sOrdner.toStdString();
         for (const QString& s : planer)
             tmp.writeFile(sOrdner + QLatin1Char('/') + s, "Planer");
@@ -320,11 +332,9 @@ TEST_F(ArbeitsordnerTest, TheStartRemovesTheTemporaryFilesOfKilledPdfWritesOnly)
     fenster = NeuesHauptfenster();
 
     for (const QString& sOrdner : ordner) {
-        QStringList bleiben = planer;
+        QStringList bleiben = vorher.value(sOrdner) + planer;
         bleiben.sort();
-        QStringList da = QDir(tmp.file(sOrdner)).entryList({QStringLiteral("*.tmp-*")}, QDir::Files);
-        da.sort();
-        EXPECT_EQ(da, bleiben) << sOrdner.toStdString();
+        EXPECT_EQ(Dateien(sOrdner), bleiben) << sOrdner.toStdString();
         for (const QString& s : planer)
             EXPECT_EQ(tmp.readFile(sOrdner + QLatin1Char('/') + s), QByteArray("Planer"));
     }

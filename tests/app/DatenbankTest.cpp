@@ -1,7 +1,10 @@
 #include "tests/app/AppTestHilfe.h"
 
+#include "common/KorMastdatSaetze.h"
 #include "platform/sys/ProgramFolder.h"
 
+#include "tests/support/DatabaseRows.h"
+#include "tests/support/Systemaufruf.h"
 #include "tests/support/TempProgramFolder.h"
 
 #include <QApplication>
@@ -9,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -249,6 +253,76 @@ TEST(Datenbankpruefung, ProgramEndsCleanlyAtADamagedProjectDatabase) {
         EXPECT_EQ(qobject_cast<TMainForm1*>(w), nullptr);
     EXPECT_TRUE(QString::fromUtf8(tmp.readFile(QStringLiteral("QOR_Starter.log")))
                     .contains(QStringLiteral("Start beendet")));
+}
+
+namespace {
+
+// A room's 210 envelope rows as the envelope editor's save stores them, every text at its column's
+// length: the save changes many pages of the database.
+QList<TQOR_Kor_MastdatZeile> Huellzeilen(const QString& sPj, char cStand) {
+    QList<TQOR_Kor_MastdatZeile> l;
+    for (int i = 0; i < 210; ++i) {
+        TQOR_Kor_MastdatZeile z;
+        z.sNummer = sPj;
+        z.sID = QStringLiteral("7300000%1").arg(i, 7, 10, QLatin1Char('0'));
+        z.sBauteilbezeichnung = QString(60, QLatin1Char(cStand));
+        z.sBreite = QStringLiteral("%1,25").arg(i);
+        z.sVerwendung = QString(20, QLatin1Char(cStand));
+        l << z;
+    }
+    return l;
+}
+
+// The rows of the table the save writes.
+QStringList HuellRows(const QString& sAlias) {
+    return databaseRows(sAlias).filter(QRegularExpression(QStringLiteral("^QOR_Kor_Mastdat\\|")));
+}
+
+} // namespace
+
+// A save killed anywhere in its commit (kill -9, a power cut) leaves its journal beside the
+// database; the engine rolls it back, which is recovery, not damage: the next start says nothing
+// and works on the state before the save.
+TEST(Datenbankpruefung, AKillAtAnyStepOfASavesCommitIsFollowedByASilentStartWithTheOldState) {
+    const QString sPj = QStringLiteral("73000000000001");
+    for (int iStelle = 0; iStelle < int(Commitstellen(QString()).size()); ++iStelle) {
+        TempProgramFolder tmp(TempProgramFolder::Databases::SchemaOnly);
+        tmp.declareAliases();
+        const QString sAlias = QStringLiteral("qor_temp");
+        const QString sDatei = databaseFile(aliasFolder(sAlias));
+        const TCommitstelle f = Commitstellen(sDatei).at(iStelle);
+        SCOPED_TRACE(f.warum);
+        {
+            Transaction t(sAlias);
+            Query q(sAlias, QStringLiteral("INSERT INTO QOR_Daten (ID, Projektname) VALUES (:id, 'Altbau')"));
+            q.bind(QStringLiteral(":id"), sPj);
+            q.execSql();
+            FuegeKorZeilenEin(sAlias, Huellzeilen(sPj, 'a'));
+            t.commit();
+        }
+        const QStringList vorher = HuellRows(sAlias);
+        closeConnections();
+
+        const QString sGrund = ImKindGetoetet(f.stelle, [&] {
+            Transaction t(sAlias);
+            LoescheKorZeilen(sAlias, {{Spalten::QOR_Kor_Mastdat::Nummer, sPj}});
+            FuegeKorZeilenEin(sAlias, Huellzeilen(sPj, 'n'));
+            t.commit();
+        });
+        ASSERT_TRUE(sGrund.isEmpty()) << sGrund.toStdString();
+        ASSERT_TRUE(QFileInfo::exists(sDatei + QStringLiteral("-journal"))) << "the kill leaves the journal";
+
+        platform::MessageHook hook;
+        hook.answer(platform::Answer::No);
+        auto w = NeuesHauptfenster();
+        EXPECT_TRUE(hook.shown().isEmpty()) << Texte(hook).join(QLatin1Char('|')).toStdString();
+        EXPECT_FALSE(w->bStartAbgebrochen);
+        w.reset();
+        const QStringList nachher = HuellRows(sAlias);
+        EXPECT_TRUE(nachher == vorher) << "the envelope rows are not those before the save: "
+                                       << nachher.value(0).left(120).toStdString();
+        closeConnections();
+    }
 }
 
 TEST(Installationspruefung, TwoMissingTablesGiveTwoBoxesTwoLogLinesOnePanel) {

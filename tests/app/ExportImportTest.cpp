@@ -1,6 +1,7 @@
 #include "tests/app/ZweiProjekteFixture.h"
 #include "tests/support/DatabaseRows.h"
 
+#include "common/Projekttext.h"
 #include "common/Tabellenzeilen.h"
 
 #include "app/TFrmDirAuswahl.h"
@@ -517,45 +518,92 @@ TEST_F(ExportImportTest, BadInputIsRefusedAndChangesNothing) {
         LogEnthaelt(tmp.readFile(QStringLiteral("Import.log")), "Tabellen-Feldanzahl im Import zu hoch."));
 }
 
-// A text its field could never hold (longer than the column, a control character no typing or
-// pasting brings) refuses the archive, naming the project, the field and its table file: nothing
-// is cut and nothing stored. Line breaks and tabs, which pasted text brings into any field, and
-// texts that fill their column exactly come over unchanged.
-TEST_F(ExportImportTest, TextsTheirFieldCouldNeverHoldRefuseTheArchive) {
+// Archives as earlier states of the program wrote them import with every value the planner entered:
+// a text longer than its column (older inputs let it through) arrives whole, a control character
+// other than tab and line breaks is dropped and an infinite computed result becomes an empty value,
+// both named in one notice with project, field and old value. Only what no input ever wrote is
+// refused, naming the project, the field and its table file, and nothing is stored.
+TEST_F(ExportImportTest, ArchivesOfEarlierInputsImportWithTheirValues) {
     ASSERT_EQ(fenster->ExportiereProjekt(QStringLiteral("Gut"), sP, true, tmp.file(QStringLiteral("QorExp"))),
               1);
     const QString sArbeit = Entpacke(tmp.file(QStringLiteral("QorExp/Gut-ID") + sP + QStringLiteral(".zip")));
     struct Fall {
         const char* sName;
         const char* sTabelle;
-        const char* sSql;
-        const char* sFeld;  // empty: imported unchanged
-        const char* sGrund; // the end of the message
+        const char* sSql;      // how the earlier input stored it
+        const char* sErwartet; // what the imported rows hold, applied to the archive's (empty: as it holds)
+        const char* sHinweis;  // empty: no notice; else a line the notice holds
+        const char* sFeld;     // set: the archive is refused for this field
+        const char* sGrund;    // the end of the refusal
     };
     const Fall faelle[] = {
-        // 10 MB with line feeds, an escape and "../".
-        {"Riesig", "QOR_Daten.DB",
-         "UPDATE QOR_Daten SET Projektname = '../' || char(10) || char(27) || hex(zeroblob(5242880))",
-         "Projektname", "(10485765 Zeichen, das Feld fasst 50)."},
-        {"Escape", "QOR_Daten.DB", "UPDATE QOR_Daten SET Projektname = 'Haus' || char(27) || '[31m'",
-         "Projektname", "(Steuerzeichen)."},
-        {"Raumname", "QOR_Volumen.DB", "UPDATE QOR_Volumen SET RaumName = 'R' || hex(zeroblob(25))",
-         "RaumName", "(51 Zeichen, das Feld fasst 50)."},
-        {"Klingel", "QOR_Volumen.DB", "UPDATE QOR_Volumen SET Kommentar = 'Notiz' || char(7)", "Kommentar",
-         "(Steuerzeichen)."},
-        {"Flaeche", "QOR_Kor_Mastdat.DB", "UPDATE QOR_Kor_Mastdat SET Kommentar = 'Wand' || char(0) || 'x'",
-         "Kommentar", "(Steuerzeichen)."},
-        {"Loeschen", "QOR_SonderEB.DB", "UPDATE QOR_SonderEB SET Geraet = 'Ventil' || char(127)", "Geraet",
-         "(Steuerzeichen)."},
-        // What real projects hold.
-        {"Zeilen", "QOR_Volumen.DB",
-         "UPDATE QOR_Volumen SET Anmerkungen = 'Zeile 1' || char(13) || char(10) || char(9) || 'Zeile 2'", "",
+        // Longer than the column, kept whole.
+        {"Baumname", "QOR_Volumen.DB",
+         "UPDATE QOR_Volumen SET HKName = 'Heizkreis ' || replace(hex(zeroblob(26)), '0', 'N')", "", "", "", ""},
+        {"Titel", "QOR_Daten.DB",
+         "UPDATE QOR_Daten SET TitelEig = 'Dipl.-Ing. ' || replace(hex(zeroblob(13)), '0', 't')", "", "", "", ""},
+        {"Geschoss", "QOR_Volumen.DB", "UPDATE QOR_Volumen SET Geschoss = 'Dachgeschoss'", "", "", "", ""},
+        {"Bauart", "QOR_HK_Ventile.DB",
+         "UPDATE QOR_HK_Ventile SET Bauart = replace(hex(zeroblob(51)), '0', 'B'), Typ = '22/33'", "", "", "",
          ""},
-        {"Eingefuegt", "QOR_Daten.DB", "UPDATE QOR_Daten SET Projektname = '../Haus' || char(10)", "", ""},
-        {"Voll", "QOR_Daten.DB", "UPDATE QOR_Daten SET Projektname = replace(hex(zeroblob(25)), '0', 'Ä')",
+        {"Typ", "QOR_HK_Ventile.DB", "UPDATE QOR_HK_Ventile SET Typ = 'Typ 22'", "", "", "", ""},
+        {"Raumname", "QOR_Volumen.DB",
+         "UPDATE QOR_Volumen SET RaumName = 'Wohnen ' || replace(hex(zeroblob(27)), '0', 'W')", "", "", "", ""},
+        {"Umlaute", "QOR_Volumen.DB", "UPDATE QOR_Volumen SET RaumName = replace(hex(zeroblob(26)), '0', 'Ä')",
+         "", "", "", ""},
+        {"Zeilenfeld", "QOR_Volumen.DB", "UPDATE QOR_Volumen SET RaumName = replace(hex(zeroblob(32767)), '00', 'ü')",
+         "", "", "", ""},
+        // What real projects hold, unchanged.
+        {"Zeilen", "QOR_Volumen.DB",
+         "UPDATE QOR_Volumen SET Anmerkungen = 'Zeile 1' || char(13) || char(10) || char(9) || 'Zeile 2'", "", "",
          "", ""},
+        {"Eingefuegt", "QOR_Daten.DB", "UPDATE QOR_Daten SET Projektname = '../Haus' || char(10)", "", "", "", ""},
+        {"Voll", "QOR_Daten.DB", "UPDATE QOR_Daten SET Projektname = replace(hex(zeroblob(25)), '0', 'Ä')", "",
+         "", "", ""},
         {"Memo", "QOR_Volumen.DB",
-         "UPDATE QOR_Volumen SET Kommentar = replace(hex(zeroblob(1500)), '00', 'Wand' || char(10))", "", ""},
+         "UPDATE QOR_Volumen SET Kommentar = replace(hex(zeroblob(1500)), '00', 'Wand' || char(10))", "", "", "",
+         ""},
+        // Pasted control characters: dropped, named in the notice.
+        {"Escape", "QOR_Daten.DB", "UPDATE QOR_Daten SET Projektname = 'Haus' || char(27) || '[31m'",
+         "UPDATE QOR_Daten SET Projektname = 'Haus[31m'",
+         "Feld 'Projektname' der Tabellendatei 'QOR_Daten.DB', alter Wert 'Haus [31m': Steuerzeichen entfernt.", "",
+         ""},
+        {"Einfuegen", "QOR_Volumen.DB",
+         "UPDATE QOR_Volumen SET HKName = 'H' || char(9) || char(27) || replace(hex(zeroblob(155)), '0', 'x')",
+         "UPDATE QOR_Volumen SET HKName = 'H' || char(9) || replace(hex(zeroblob(155)), '0', 'x')",
+         "Feld 'HKName' der Tabellendatei 'QOR_Volumen.DB', alter Wert 'H  xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx…': "
+         "Steuerzeichen entfernt.",
+         "", ""},
+        {"Anmerkung", "QOR_Volumen.DB", "UPDATE QOR_Volumen SET Kommentar = 'Notiz' || char(7)",
+         "UPDATE QOR_Volumen SET Kommentar = 'Notiz'",
+         "Feld 'Kommentar' der Tabellendatei 'QOR_Volumen.DB', alter Wert 'Notiz ': Steuerzeichen entfernt.", "",
+         ""},
+        {"Flaeche", "QOR_Kor_Mastdat.DB", "UPDATE QOR_Kor_Mastdat SET Kommentar = 'Wand' || char(0) || 'x'",
+         "UPDATE QOR_Kor_Mastdat SET Kommentar = 'Wandx'",
+         "Feld 'Kommentar' der Tabellendatei 'QOR_Kor_Mastdat.DB', alter Wert 'Wand x': Steuerzeichen entfernt.",
+         "", ""},
+        {"Loeschen", "QOR_SonderEB.DB", "UPDATE QOR_SonderEB SET Geraet = 'Ventil' || char(127)",
+         "UPDATE QOR_SonderEB SET Geraet = 'Ventil'",
+         "Feld 'Geraet' der Tabellendatei 'QOR_SonderEB.DB', alter Wert 'Ventil ': Steuerzeichen entfernt.", "",
+         ""},
+        // An infinite computed result: empty, computed again.
+        {"Unendlich", "QOR_Volumen.DB", "UPDATE QOR_Volumen SET TranWBR = 9e999",
+         "UPDATE QOR_Volumen SET TranWBR = NULL",
+         "Feld 'TranWBR' der Tabellendatei 'QOR_Volumen.DB', alter Wert 'unendlich': als fehlender Wert "
+         "übernommen, ein Rechenergebnis wird bei der nächsten Berechnung neu ermittelt.",
+         "", ""},
+        {"Huelle", "QOR_Kor_Mastdat.DB", "UPDATE QOR_Kor_Mastdat SET TranWBR = -9e999",
+         "UPDATE QOR_Kor_Mastdat SET TranWBR = NULL",
+         "Feld 'TranWBR' der Tabellendatei 'QOR_Kor_Mastdat.DB', alter Wert 'unendlich'", "", ""},
+        // What no input wrote: 10 MB with line feeds, an escape and "../"; more than any line edit
+        // takes; bytes.
+        {"Riesig", "QOR_Daten.DB",
+         "UPDATE QOR_Daten SET Projektname = '../' || char(10) || char(27) || hex(zeroblob(5242880))", "", "",
+         "Projektname", "einen Text, den das Feld nicht aufnehmen kann (10485765 Zeichen, das Feld fasst 50)."},
+        {"Ueberlang", "QOR_Volumen.DB", "UPDATE QOR_Volumen SET RaumName = 'R' || replace(hex(zeroblob(32767)), '00', 'r')",
+         "", "", "RaumName", "einen Text, den das Feld nicht aufnehmen kann (32768 Zeichen, das Feld fasst 50)."},
+        {"Bytes", "QOR_SonderEB.DB", "UPDATE QOR_SonderEB SET Geraet = x'00ff1b'", "", "", "Geraet",
+         "einen Wert, den das Feld nicht aufnehmen kann (Binärdaten)."},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.sName);
@@ -572,35 +620,151 @@ TEST_F(ExportImportTest, TextsTheirFieldCouldNeverHoldRefuseTheArchive) {
             const platform::DialogHookGuard g(DateiWahl(sZip));
             fenster->ImportClick();
         }
-        ASSERT_EQ(hook.shown().size(), *f.sFeld ? 2 : 1)
+        const bool bHinweis = *f.sHinweis != 0;
+        ASSERT_EQ(hook.shown().size(), bHinweis ? 2 : *f.sFeld ? 2 : 1)
             << qPrintable(hook.captions().join(QLatin1Char('|')));
         if (*f.sFeld) {
             EXPECT_EQ(databaseRows(QStringLiteral("qor_temp")), vorher);
             EXPECT_EQ(KnotenIDs(), knoten);
             EXPECT_EQ(hook.shown().at(0).caption, QStringLiteral("Fehler"));
-            EXPECT_EQ(
-                hook.shown().at(0).text,
-                QStringLiteral("Das Archiv wird nicht importiert: Im Projekt '%1' enthält das Feld '%2' der "
-                               "Tabellendatei '%3' einen Text, den das Feld nicht aufnehmen kann ")
-                        .arg(QLatin1String(f.sName), QLatin1String(f.sFeld), QLatin1String(f.sTabelle)) +
-                    QLatin1String(f.sGrund));
+            EXPECT_EQ(hook.shown().at(0).text,
+                      QStringLiteral("Das Archiv wird nicht importiert: Im Projekt '%1' enthält das Feld '%2' der "
+                                     "Tabellendatei '%3' ")
+                              .arg(QLatin1String(f.sName), QLatin1String(f.sFeld), QLatin1String(f.sTabelle)) +
+                          QString::fromUtf8(f.sGrund));
             EXPECT_TRUE(hook.shown().at(1).text.startsWith(QStringLiteral("Fehler beim Import!")));
-        } else {
-            EXPECT_TRUE(hook.shown().at(0).text.startsWith(QStringLiteral("Import erfolgreich.")))
+            continue;
+        }
+        EXPECT_TRUE(hook.shown().constLast().text.startsWith(QStringLiteral("Import erfolgreich.")))
+            << qPrintable(hook.shown().constLast().text);
+        ASSERT_EQ(KnotenIDs().size(), knoten.size() + 1);
+        const QString sNeu = KnotenIDs().constLast();
+        // The changed table's rows as the archive holds them (or as the rule left them), to the last
+        // character.
+        const QString sDatei =
+            tmp.file(QStringLiteral("Bau/%1/%2").arg(QLatin1String(f.sName), QLatin1String(f.sTabelle)));
+        if (*f.sErwartet)
+            platform::db::Query(sDatei, QString::fromUtf8(f.sErwartet)).execSql();
+        const auto t = std::find_if(std::begin(ProjektTabellen), std::end(ProjektTabellen),
+                                    [&](const TProjektTabelle& p) { return p.sTabelle == f.sTabelle; });
+        ASSERT_NE(t, std::end(ProjektTabellen));
+        const QStringList archiv = ProjektZeilen(sDatei, *t, sP);
+        EXPECT_FALSE(archiv.isEmpty());
+        EXPECT_EQ(ProjektZeilen(QStringLiteral("qor_temp"), *t, sNeu), archiv);
+        platform::db::closeFile(sDatei);
+        const auto daten =
+            LeseErsteZeile<TQOR_DatenZeile>(QStringLiteral("qor_temp"), {{Spalten::QOR_Daten::ID, sNeu}});
+        ASSERT_TRUE(daten);
+        EXPECT_EQ(KnotenVon(sNeu)->text(0), daten->sProjektname);
+        if (bHinweis) {
+            EXPECT_EQ(hook.shown().at(0).caption, QStringLiteral("Hinweis"));
+            EXPECT_TRUE(hook.shown().at(0).text.startsWith(
+                QStringLiteral("Im Projekt '%1' wurden beim Import Werte angepasst, die das Programm so nicht "
+                               "speichert:\n\n")
+                    .arg(TextFuerMeldung(daten->sProjektname, 60))))
                 << qPrintable(hook.shown().at(0).text);
-            ASSERT_EQ(KnotenIDs().size(), knoten.size() + 1);
-            // The changed table's rows as the archive holds them, to the last character.
-            const QString sDatei =
-                tmp.file(QStringLiteral("Bau/%1/%2").arg(QLatin1String(f.sName), QLatin1String(f.sTabelle)));
-            const auto t = std::find_if(std::begin(ProjektTabellen), std::end(ProjektTabellen),
-                                        [&](const TProjektTabelle& p) { return p.sTabelle == f.sTabelle; });
-            ASSERT_NE(t, std::end(ProjektTabellen));
-            const QStringList archiv = ProjektZeilen(sDatei, *t, sP);
-            EXPECT_FALSE(archiv.isEmpty());
-            EXPECT_EQ(ProjektZeilen(QStringLiteral("qor_temp"), *t, KnotenIDs().constLast()), archiv);
-            platform::db::closeFile(sDatei);
+            EXPECT_TRUE(hook.shown().at(0).text.contains(QString::fromUtf8(f.sHinweis)))
+                << qPrintable(hook.shown().at(0).text);
+            EXPECT_TRUE(LogEnthaelt(tmp.readFile(QStringLiteral("Import.log")), f.sHinweis));
         }
     }
+}
+
+// A project as earlier versions stored it comes back through its own export and import: the
+// archive holds what the database holds, the import applies the rule of archives (over-long texts
+// whole, control characters dropped and an infinite result emptied, both in the notice); a value no
+// input wrote is refused by the import, naming the field.
+TEST_F(ExportImportTest, ProjectsAsEarlierVersionsStoredThemComeBackThroughExportAndImport) {
+    struct Fall {
+        const char* sName;
+        const char* sTabelle;
+        const char* sSql;      // on P's rows, as an earlier version stored them
+        const char* sErwartet; // then on a copy: what the import holds (empty: as stored)
+        const char* sHinweis;  // a line of the import's notice (empty: none)
+        const char* sFehler;   // set: the start of the import's refusal
+    };
+    const Fall faelle[] = {
+        {"Lang", "QOR_Volumen.DB",
+         "UPDATE QOR_Volumen SET HKName = 'Heizkreis ' || replace(hex(zeroblob(26)), '0', 'N')", "", "", ""},
+        {"Escape", "QOR_Volumen.DB", "UPDATE QOR_Volumen SET Kommentar = 'Notiz' || char(27)",
+         "UPDATE QOR_Volumen SET Kommentar = 'Notiz'",
+         "Feld 'Kommentar' der Tabellendatei 'QOR_Volumen.DB', alter Wert 'Notiz ': Steuerzeichen entfernt.", ""},
+        {"Unendlich", "QOR_Kor_Mastdat.DB", "UPDATE QOR_Kor_Mastdat SET TranWBR = 9e999",
+         "UPDATE QOR_Kor_Mastdat SET TranWBR = NULL",
+         "Feld 'TranWBR' der Tabellendatei 'QOR_Kor_Mastdat.DB', alter Wert 'unendlich'", ""},
+        {"Ueberlang", "QOR_Volumen.DB",
+         "UPDATE QOR_Volumen SET RaumName = 'R' || replace(hex(zeroblob(32767)), '00', 'r')", "", "",
+         "Das Archiv wird nicht importiert: Im Projekt 'Ueberlang' enthält das Feld 'RaumName' der Tabellendatei "
+         "'QOR_Volumen.DB' einen Text, den das Feld nicht aufnehmen kann (32768 Zeichen, das Feld fasst 50)."},
+    };
+    const auto t = [](const char* sTabelle) {
+        return *std::find_if(std::begin(ProjektTabellen), std::end(ProjektTabellen),
+                             [&](const TProjektTabelle& p) { return p.sTabelle == sTabelle; });
+    };
+    const QString sTemp = platform::db::databaseFile(platform::db::aliasFolder(QStringLiteral("qor_temp")));
+    const QString sRein = tmp.file(QStringLiteral("rein.sqlite"));
+    platform::db::closeConnections();
+    ASSERT_TRUE(QFile::copy(sTemp, sRein));
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.sName);
+        // P as the earlier version left it; the expected rows from a copy of it.
+        platform::db::closeConnections();
+        ASSERT_TRUE(QFile::remove(sTemp) && QFile::copy(sRein, sTemp));
+        platform::db::Query(QStringLiteral("qor_temp"), QString::fromUtf8(f.sSql)).execSql();
+        platform::db::closeConnections();
+        const QString sErwartet = tmp.file(QStringLiteral("erwartet-%1.sqlite").arg(QLatin1String(f.sName)));
+        ASSERT_TRUE(QFile::copy(sTemp, sErwartet));
+        if (*f.sErwartet)
+            platform::db::Query(sErwartet, QString::fromUtf8(f.sErwartet)).execSql();
+        const QStringList erwartet = ProjektZeilen(sErwartet, t(f.sTabelle), sP);
+        platform::db::closeFile(sErwartet);
+        hook.clear();
+        ASSERT_EQ(fenster->ExportiereProjekt(QLatin1String(f.sName), sP, true, tmp.file(QStringLiteral("QorExp"))), 1);
+        EXPECT_TRUE(hook.shown().isEmpty());
+        const QString sZip = tmp.file(QStringLiteral("QorExp/%1-ID%2.zip").arg(QLatin1String(f.sName), sP));
+        const QString sArchiv = Entpacke(sZip) + QLatin1Char('/') + QLatin1String(f.sTabelle);
+        EXPECT_EQ(ProjektZeilen(sArchiv, t(f.sTabelle), sP), ProjektZeilen(QStringLiteral("qor_temp"), t(f.sTabelle), sP));
+        platform::db::closeFile(sArchiv);
+        const QStringList knoten = KnotenIDs();
+        const bool bOk = fenster->ImportiereProjekt(sZip);
+        if (*f.sFehler) {
+            EXPECT_FALSE(bOk);
+            EXPECT_EQ(KnotenIDs(), knoten);
+            ASSERT_EQ(hook.shown().size(), 1);
+            EXPECT_EQ(hook.shown().at(0).text, QString::fromUtf8(f.sFehler));
+            continue;
+        }
+        ASSERT_TRUE(bOk) << qPrintable(hook.captions().join(QLatin1Char('|')));
+        ASSERT_EQ(hook.shown().size(), *f.sHinweis ? 1 : 0) << qPrintable(hook.captions().join(QLatin1Char('|')));
+        if (*f.sHinweis) {
+            EXPECT_TRUE(hook.shown().at(0).text.contains(QString::fromUtf8(f.sHinweis)))
+                << qPrintable(hook.shown().at(0).text);
+        }
+        EXPECT_EQ(ProjektZeilen(QStringLiteral("qor_temp"), t(f.sTabelle), KnotenIDs().constLast()), erwartet);
+    }
+}
+
+// A project text longer than its field, as an older version stored it, shows whole on the project
+// page and stays whole through the page's save, its export and its import.
+TEST_F(ExportImportTest, ALongStoredTitleStaysWholeThroughPageExportAndImport) {
+    const QString sTitel = QStringLiteral("Dipl.-Ing. (FH) Architektin und Planerin");
+    Setze(QStringLiteral("QOR_Daten"), QStringLiteral("ID"), sP, QStringLiteral("TitelEig"), sTitel);
+    Waehle(sP);
+    fenster->Tree1Click();
+    auto* titel = FensterKind<QComboBox>(*fenster, "CBTitelEig");
+    EXPECT_EQ(titel->currentText(), sTitel);
+    fenster->BtnSaveClick();
+    hook.clear();
+    ASSERT_EQ(fenster->ExportiereProjekt(QStringLiteral("Lang"), sP, true, tmp.file(QStringLiteral("QorExp"))), 1);
+    ASSERT_TRUE(fenster->ImportiereProjekt(tmp.file(QStringLiteral("QorExp/Lang-ID") + sP + QStringLiteral(".zip"))))
+        << qPrintable(hook.captions().join(QLatin1Char('|')));
+    EXPECT_TRUE(hook.shown().isEmpty());
+    for (const QString& sID : {sP, KnotenIDs().constLast()}) {
+        const auto p = LeseErsteZeile<TQOR_DatenZeile>(QStringLiteral("qor_temp"), {{Spalten::QOR_Daten::ID, sID}});
+        ASSERT_TRUE(p);
+        EXPECT_EQ(p->sTitelEig, sTitel);
+    }
+    ErwarteGleichesProjekt(KnotenIDs().constLast());
 }
 
 // What a planner types or pastes into the page is stored so that the project's archive imports

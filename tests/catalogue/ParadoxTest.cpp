@@ -57,6 +57,31 @@ protected:
         ASSERT_TRUE(KatalogUmgebung::SchreibeParadox(Datei(QStringLiteral("T.DB")), t, &sFehler))
             << sFehler.toStdString();
     }
+    QByteArray DB() const {
+        QFile f(Datei(QStringLiteral("T.DB")));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    void SchreibeDB(const QByteArray& b) const {
+        QFile f(Datei(QStringLiteral("T.DB")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(b);
+    }
+    // The table is refused as damaged, with no row.
+    void ErwarteBeschaedigt(const char* warum) const {
+        TParadoxTabelle zurueck;
+        QString sFehler;
+        EXPECT_FALSE(LiesParadoxTabelle(Datei(QStringLiteral("T.DB")), zurueck, sFehler)) << warum;
+        EXPECT_TRUE(zurueck.zeilen.isEmpty()) << warum;
+        EXPECT_TRUE(sFehler.contains(QStringLiteral("Tabelle ist beschädigt")))
+            << warum << ": " << sFehler.toStdString();
+    }
+    // The table is read; its rows.
+    QList<QList<QVariant>> Zeilen() const {
+        TParadoxTabelle zurueck;
+        QString sFehler;
+        EXPECT_TRUE(LiesParadoxTabelle(Datei(QStringLiteral("T.DB")), zurueck, sFehler)) << sFehler.toStdString();
+        return zurueck.zeilen;
+    }
     KatalogUmgebung k;
 };
 
@@ -205,10 +230,7 @@ TEST_F(ParadoxTest, ATableFileCutAnywhereFailsTheTable) {
     for (int i = 1; i <= 4; ++i)
         t.zeilen.append({QString::number(i), Text(300, 'n'), Bytes(3000 + i, quint32(i))});
     Schreibe(t);
-    QFile f(Datei(QStringLiteral("T.DB")));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QByteArray heil = f.readAll();
-    f.close();
+    const QByteArray heil = DB();
     const auto le16 = [&heil](int i) { return int(quint8(heil[i])) | int(quint8(heil[i + 1])) << 8; };
     const int iSatz = le16(0);
     const int iKopf = le16(2);
@@ -232,25 +254,80 @@ TEST_F(ParadoxTest, ATableFileCutAnywhereFailsTheTable) {
         {iKopf / 2, "inside the header"},
     };
     for (const Fall& fall : faelle) {
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(heil.left(fall.iGroesse));
-        f.close();
-        TParadoxTabelle zurueck;
-        QString sFehler;
-        EXPECT_FALSE(LiesParadoxTabelle(Datei(QStringLiteral("T.DB")), zurueck, sFehler)) << fall.warum;
-        EXPECT_TRUE(zurueck.zeilen.isEmpty()) << fall.warum;
-        EXPECT_TRUE(sFehler.contains(QStringLiteral("beschädigt")))
-            << fall.warum << ": " << sFehler.toStdString();
+        SchreibeDB(heil.left(fall.iGroesse));
+        ErwarteBeschaedigt(fall.warum);
     }
     // Whole again, it is read whole.
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(heil);
-    f.close();
-    TParadoxTabelle zurueck;
-    QString sFehler;
-    ASSERT_TRUE(LiesParadoxTabelle(Datei(QStringLiteral("T.DB")), zurueck, sFehler)) << sFehler.toStdString();
-    ASSERT_EQ(zurueck.zeilen.size(), 4);
-    EXPECT_EQ(zurueck.zeilen.at(3).at(2).toByteArray(), Bytes(3004, 4));
+    SchreibeDB(heil);
+    const QList<QList<QVariant>> zeilen = Zeilen();
+    ASSERT_EQ(zeilen.size(), 4);
+    EXPECT_EQ(zeilen.at(3).at(2).toByteArray(), Bytes(3004, 4));
+}
+
+// A header whose record count is not what the data blocks hold fails the table like a cut one:
+// pxlib alone drops the records past a lowered count and reads a raised count's zeros as rows.
+TEST_F(ParadoxTest, ARecordCountTheBlocksDoNotHoldFailsTheTable) {
+    TParadoxTabelle t;
+    t.felder = {{QStringLiteral("Nr"), QLatin1Char('A'), 10}, {QStringLiteral("Wert"), QLatin1Char('N'), 8}};
+    const int iZeilen = 300;
+    for (int i = 1; i <= iZeilen; ++i)
+        t.zeilen.append({QString::number(i), double(i) / 4});
+    Schreibe(t);
+    const QByteArray heil = DB();
+    const auto le16 = [](const QByteArray& b, int i) { return int(quint8(b[i])) | int(quint8(b[i + 1])) << 8; };
+    const auto setze16 = [](QByteArray& b, int i, int w) {
+        b[i] = char(w & 0xff);
+        b[i + 1] = char((w >> 8) & 0xff);
+    };
+    const auto setze32 = [](QByteArray& b, int i, int w) {
+        for (int k = 0; k < 4; ++k)
+            b[i + k] = char((w >> (8 * k)) & 0xff);
+    };
+    // Header: record size, header size, block size in KB, record count, blocks, first and last block.
+    const int iSatz = le16(heil, 0);
+    const int iKopf = le16(heil, 2);
+    const int iBlock = int(quint8(heil[5])) * 1024;
+    ASSERT_EQ(le16(heil, 6), iZeilen);
+    ASSERT_GE(le16(heil, 0x0c), 2) << "the rows fill several blocks";
+    const int iLetzter = iKopf + (le16(heil, 0x10) - 1) * iBlock; // where the last block begins
+    const int iImLetzten = le16(heil, iLetzter + 4) / iSatz + 1;  // its records
+    ASSERT_LT(6 + (iImLetzten + 2) * iSatz, iBlock) << "room for two more records in the last block";
+
+    struct Fall {
+        int iKopfZahl;  // the header's record count
+        int iBlockMehr; // records added to the last block's own count
+        const char* warum;
+    };
+    const Fall faelle[] = {
+        {iZeilen - 1, 0, "a header count one below the blocks' count"},
+        {iZeilen - iImLetzten, 0, "a header count without the last block"},
+        {1, 0, "a header count of one"},
+        {0, 0, "a header count of none"},
+        {iZeilen + 1, 0, "a header count above the blocks' count"},
+        {iZeilen + 2, 2, "a count raised in header and block alike: zero-filled records"},
+        {iZeilen + 1, 1, "one zero-filled record"},
+        {iZeilen, 1, "a block count raised alone"},
+    };
+    for (const Fall& fall : faelle) {
+        QByteArray b = heil;
+        setze32(b, 6, fall.iKopfZahl);
+        setze16(b, iLetzter + 4, (iImLetzten + fall.iBlockMehr - 1) * iSatz);
+        SchreibeDB(b);
+        ErwarteBeschaedigt(fall.warum);
+    }
+    // Whole again, it is read whole.
+    SchreibeDB(heil);
+    const QList<QList<QVariant>> zeilen = Zeilen();
+    ASSERT_EQ(zeilen.size(), iZeilen);
+    EXPECT_EQ(zeilen.last().at(0).toString(), QString::number(iZeilen));
+    EXPECT_EQ(zeilen.last().at(1).toDouble(), double(iZeilen) / 4);
+}
+
+// A table without rows stays readable.
+TEST_F(ParadoxTest, AnEmptyTableIsReadWithoutRows) {
+    TParadoxTabelle t = BlobTabelle();
+    Schreibe(t);
+    EXPECT_TRUE(Zeilen().isEmpty());
 }
 
 // The blob file is found whatever the case of its name, as tables copied from Windows have it.

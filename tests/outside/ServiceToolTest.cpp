@@ -8,6 +8,7 @@
 #include "platform/sys/SingleInstance.h"
 
 #include "tests/support/Kind.h"
+#include "tests/support/Systemaufruf.h"
 #include "tests/support/TempProgramFolder.h"
 
 #include <QCoreApplication>
@@ -125,6 +126,48 @@ TEST(ServiceTool, CheckNamesTheDamagedFileAndTheRowsWithoutProjectAndFailsOnlyTh
     // The other databases are named sound.
     EXPECT_TRUE(l.sAusgabe.contains(QStringLiteral("database_qor/main/qor.sqlite: in Ordnung")));
     EXPECT_TRUE(l.sAusgabe.contains(QStringLiteral("Ergebnis: 1 beschädigte Datenbank(en)")));
+}
+
+// A save killed in its commit leaves its journal: the check lets the engine roll it back and
+// finds the state before the save sound, as the program's start does.
+TEST(ServiceTool, CheckAfterASaveKilledInItsCommitFindsTheOldStateSound) {
+    for (int iStelle = 0; iStelle < int(Commitstellen(QString()).size()); ++iStelle) {
+        TempProgramFolder tmp(TempProgramFolder::Databases::SchemaOnly);
+        const QString sTemp = tmp.file(QStringLiteral("database_qor/temp"));
+        const QString sDatei = databaseFile(sTemp);
+        const TCommitstelle f = Commitstellen(sDatei).at(iStelle);
+        SCOPED_TRACE(f.warum);
+        {
+            Transaction t(sTemp);
+            Query d(sTemp, QStringLiteral("INSERT INTO QOR_Daten (ID, Projektname) VALUES (:id, 'P')"));
+            d.bind(QStringLiteral(":id"), sProjekt);
+            d.execSql();
+            Query q(sTemp, QStringLiteral("INSERT INTO QOR_Volumen (PjID, RaumName) VALUES (:pj, :n)"));
+            for (int i = 0; i < 300; ++i) {
+                q.bind(QStringLiteral(":pj"), sProjekt);
+                q.bind(QStringLiteral(":n"), QStringLiteral("Raum %1 alt ").arg(i) + QString(30, QLatin1Char('a')));
+                q.execSql();
+            }
+            t.commit();
+        }
+        closeConnections();
+        const QByteArray vorher = Pruefsumme(sDatei);
+        const QString sGrund = ImKindGetoetet(f.stelle, [&] {
+            Transaction t(sTemp);
+            Query q(sTemp, QStringLiteral("UPDATE QOR_Volumen SET RaumName = RaumName || ' neu'"));
+            q.execSql();
+            t.commit();
+        });
+        ASSERT_TRUE(sGrund.isEmpty()) << sGrund.toStdString();
+        ASSERT_TRUE(QFileInfo::exists(sDatei + QStringLiteral("-journal")));
+
+        const Lauf l = Starte({QStringLiteral("--check"), tmp.path()});
+        EXPECT_EQ(l.iCode, 0) << l.sAusgabe.toStdString();
+        EXPECT_TRUE(l.sAusgabe.contains(QStringLiteral("database_qor/temp/qor.sqlite: in Ordnung")))
+            << l.sAusgabe.toStdString();
+        EXPECT_TRUE(l.sAusgabe.contains(QStringLiteral("Ergebnis: keine Schäden gefunden.")));
+        EXPECT_EQ(Pruefsumme(sDatei), vorher) << "the file holds the state before the save again";
+    }
 }
 
 TEST(ServiceTool, CheckReadsOnlyTheCatalogueTablesAndNamesEmptyOrIncompleteDatabases) {

@@ -154,6 +154,68 @@ TEST_F(DbLayerTest, TheOuterTransactionKnowsOfAnInnerFailure) {
     }
 }
 
+// An action of several routines, each with its own transaction and boxes, is stored whole or not at
+// all: a failure in any of them, its own end, a DbError of its own or a failed commit rolls back
+// what the routines before had written, with one pair of boxes.
+TEST_F(DbLayerTest, OneActionOfSeveralRoutinesIsStoredWholeOrNotAtAll) {
+    fill();
+    const QString a = QStringLiteral("qor_temp");
+    const auto loesche = [&](int iLfdNr) {
+        return runInTransaction(a, {QStringLiteral("Fehler beim Löschen")}, [&] {
+            Query q(a, QStringLiteral("DELETE FROM QOR_Volumen WHERE LfdNr = :n"));
+            q.bind(QStringLiteral(":n"), iLfdNr);
+            q.execSql();
+        });
+    };
+    struct Fall {
+        const char* sWas;
+        int iFehlerNach;       // statements before the injected failure (-1: none)
+        bool bEndeFrueh;       // the routine ends the action after its first step
+        bool bEigenerFehler;   // the routine throws DbError itself after both steps
+        bool bGespeichert;
+        QStringList boxen;
+    };
+    const QStringList zweite{QStringLiteral("Fehler beim Löschen"), QStringLiteral("Simulierter Datenbankfehler")};
+    const QStringList eigene{QStringLiteral("Fehler der Aktion"), QStringLiteral("Simulierter Datenbankfehler")};
+    const std::vector<Fall> faelle{
+        {"undisturbed", -1, false, false, true, {}},
+        {"the second routine fails", 5, false, false, false, zweite},
+        {"the routine ends it", -1, true, false, false, {}},
+        {"a DbError of its own", -1, false, true, false, {QStringLiteral("Fehler der Aktion"), QStringLiteral("eigener")}},
+        {"the begin fails", 0, false, false, false, eigene},
+        {"the commit fails", 7, false, false, false, eigene},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.sWas);
+        const QStringList vorher = databaseRows(a);
+        platform::MessageHook hook;
+        injectFailureAfter(f.iFehlerNach);
+        const bool ok = runAsOneAction(a, {QStringLiteral("Fehler der Aktion")}, [&] {
+            if (!loesche(1) || f.bEndeFrueh)
+                return false;
+            if (!loesche(2))
+                return false;
+            if (f.bEigenerFehler)
+                throw DbError(QStringLiteral("eigener"));
+            return true;
+        });
+        injectFailureAfter(-1);
+        EXPECT_EQ(ok, f.bGespeichert);
+        QStringList texte;
+        for (const auto& m : hook.shown())
+            texte << m.text;
+        EXPECT_EQ(texte, f.boxen);
+        if (f.bGespeichert)
+            EXPECT_EQ(databaseRows(a).size(), vorher.size() - 2);
+        else
+            EXPECT_EQ(databaseRows(a), vorher);
+        // Later saves of the connection are stored.
+        EXPECT_TRUE(runInTransaction(a, {QStringLiteral("x")}, [] {}));
+        if (f.bGespeichert)
+            fill();
+    }
+}
+
 TEST_F(DbLayerTest, InjectedFailureThrowsOnce) {
     injectFailureAfter(1);
     Query(QStringLiteral("qor_temp"), QStringLiteral("SELECT 1")).open();

@@ -490,6 +490,35 @@ TEST(ReportFit, LongTextsAreShrunkOrWrappedAndStandWholeInTheirBoxes) {
     }
 }
 
+// A column of lines whose texts may be long (an address): each shrinks to no less than its smallest
+// size and then breaks into lines; the lines under it move down with it, the items beside it stay,
+// and the band grows to hold them.
+TEST(ReportFit, AFlowingColumnBreaksAtItsSmallestSizeAndPushesItsLinesDown) {
+    Report r;
+    ReportPage& page = r.addPage(QPageLayout::Portrait);
+    Band& band = page.addBand(BandKind::ReportTitle, 40);
+    const QString sLang = QStringLiteral("Müller-Lüdenscheidt-Hohenstein, Karl-Theodor Maria Friedrich");
+    band.addText({0, 0, 120, 13}, QStringLiteral("Antragsteller")).literal().bold().shrinksTo(7).flowing();
+    band.addText({0, 13, 120, 13}, sLang).literal().shrinksTo(7).flowing();
+    band.addText({0, 26, 120, 13}, QStringLiteral("Obere Hauptstraße 1")).literal().shrinksTo(7).flowing();
+    band.addText({130, 26, 120, 13}, QStringLiteral("Gebäude")).literal();
+    page.addBand(BandKind::Summary, 13).addText({0, 0, 120, 13}, QStringLiteral("Darunter")).literal();
+    const PreparedReport p = prepareReport(r);
+    EXPECT_TRUE(overfullTexts(p).isEmpty());
+    const PlacedItem* name = placed(p, sLang);
+    const PlacedItem* strasse = placed(p, QStringLiteral("Obere Hauptstraße 1"));
+    const PlacedItem* gebaeude = placed(p, QStringLiteral("Gebäude"));
+    const PlacedItem* darunter = placed(p, QStringLiteral("Darunter"));
+    ASSERT_TRUE(name && strasse && gebaeude && darunter);
+    EXPECT_DOUBLE_EQ(p.styleOf(*name).font.pointSizeF(), 7);
+    EXPECT_TRUE(p.styleOf(*name).wordWrap);
+    EXPECT_GT(name->rect.height(), 13);
+    EXPECT_NEAR(strasse->rect.top(), name->rect.bottom(), 1e-9);
+    EXPECT_DOUBLE_EQ(p.styleOf(*strasse).font.pointSizeF(), 8);
+    EXPECT_NEAR(gebaeude->rect.top(), name->rect.top() + 13, 1e-9) << "beside the column, it stays";
+    EXPECT_GE(darunter->rect.top(), strasse->rect.bottom() - 1e-9);
+}
+
 TEST(ReportFit, TextsOverAPagePictureKeepTheirBoxes) {
     // Fields of a printed form: the drawing's lines lie around each box, so a long text is printed
     // smaller and in lines inside it (below kMinShrink where it must), never in a grown box.

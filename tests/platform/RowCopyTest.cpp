@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 using namespace platform::db;
@@ -188,6 +190,27 @@ TEST_F(RowCopyTest, AFileFromOutsideGivesWhatItsOwnConnectionGivesRowByRow) {
         {"('P1', 'a', 1, 2.5, NULL)", false},
         {"('P1', x'00ff', 1, 1, NULL)", false},
         {"('P1', 'a', 1, 1, NULL), ('P1', 'b', 'abc', 2, NULL)", false},
+        // Texts as long as their column (characters, not bytes), with tab and line breaks: in one
+        // statement. Longer, or with another control character, or an infinite number: row by
+        // row, where the caller looks at them.
+        {"('P1', 'zwanzig Zeichen lang', 1, 1, NULL), ('P1', replace(hex(zeroblob(10)), '0', 'ä'), 2, 2, NULL), "
+         "('P1', 'a' || char(9) || char(13) || char(10) || 'b', 3, 3, NULL)",
+         true},
+        {"('P1', 'a', 1, 1, NULL), ('P1', 'einundzwanzig Zeichen', 2, 2, NULL)", false},
+        {"('P1', replace(hex(zeroblob(10)), '0', 'ä') || 'x', 1, 1, NULL)", false},
+        {"('P1', 'a' || char(27), 1, 1, NULL)", false},
+        {"('P1', 'a' || char(127), 1, 1, NULL)", false},
+        {"('P1', 'a', 9e999, 1, NULL)", false},
+        // Beyond ASCII: well-formed in one statement (four bytes count as two characters); a
+        // byte-order mark at the start, which the row path drops, a surrogate or a sequence past
+        // U+10FFFF row by row.
+        {"('P1', CAST(x'f09f9880efbfbf20c3a4' AS TEXT) || replace(hex(zeroblob(7)), '0', 'x') || 'x', 1, 1, NULL)",
+         true},
+        {"('P1', CAST(x'f09f9880' AS TEXT) || replace(hex(zeroblob(9)), '0', 'x') || 'x', 1, 1, NULL)", false},
+        {"('P1', CAST(x'efbbbf41' AS TEXT), 1, 1, NULL)", false},
+        {"('P1', CAST(x'eda080' AS TEXT), 1, 1, NULL)", false},
+        {"('P1', CAST(x'f4908080' AS TEXT), 1, 1, NULL)", false},
+        {"('P1', CAST(x'e080af' AS TEXT), 1, 1, NULL)", false},
     };
     const QList<QPair<QString, QString>> wo{{QStringLiteral("PjId"), QStringLiteral("P1")}};
     const QList<QPair<QString, QString>> setzen{{QStringLiteral("PjId"), QStringLiteral("P9")}};
@@ -243,6 +266,45 @@ TEST_F(RowCopyTest, AFileFromOutsideGivesWhatItsOwnConnectionGivesRowByRow) {
         EXPECT_EQ(verbindung(QStringLiteral("ziel")), vorher) << qPrintable(sFall);
         closeFile(datei);
     }
+}
+
+// A copy with the fit check declines where a value must be looked at, as a file from outside does;
+// the row path with an adjustment then sees every value of each row and writes what it leaves.
+TEST_F(RowCopyTest, CheckedCopyDeclinesUnfitValuesAndTheRowPathAdjustsThem) {
+    zeile(QStringLiteral("INSERT INTO T VALUES ('P1', 'passt', 1.5, 1, NULL)"));
+    zeile(QStringLiteral("INSERT INTO T VALUES ('P1', 'einundzwanzig Zeichen', 9e999, 2, NULL)"));
+    const QList<QPair<QString, QString>> wo{{QStringLiteral("PjId"), QStringLiteral("P1")}};
+    EXPECT_EQ(copyRowsDirect(quelle, QStringLiteral("T"), QStringLiteral("ziel"), QStringLiteral("T"), wo,
+                             {{QStringLiteral("PjId"), QStringLiteral("P9")}}, true),
+              -1);
+    EXPECT_TRUE(inhalt(QStringLiteral("ziel")).isEmpty());
+    QStringList gesehen;
+    EXPECT_EQ(copySelectedRows(
+                  quelle, QStringLiteral("SELECT * FROM T WHERE PjId = :alt ORDER BY Nr"),
+                  {{QStringLiteral("alt"), QStringLiteral("P1")}}, QStringLiteral("ziel"), QStringLiteral("T"),
+                  [](ColumnValues& z) { setColumnValue(z, QStringLiteral("PjId"), QStringLiteral("P9")); },
+                  [&](ColumnValues& z) {
+                      for (auto& [sSpalte, wert] : z) {
+                          gesehen << sSpalte + QLatin1Char('=') + wert.toString();
+                          if (wert.typeId() == QMetaType::Double && !std::isfinite(wert.toDouble()))
+                              wert = QVariant();
+                      }
+                  }),
+              2);
+    EXPECT_EQ(gesehen, (QStringList{QStringLiteral("PjId=P9"), QStringLiteral("Text=passt"),
+                                    QStringLiteral("Zahl=1.5"), QStringLiteral("Nr=1"), QStringLiteral("Bild="),
+                                    QStringLiteral("PjId=P9"), QStringLiteral("Text=einundzwanzig Zeichen"),
+                                    QStringLiteral("Zahl=inf"), QStringLiteral("Nr=2"), QStringLiteral("Bild=")}));
+    EXPECT_EQ(inhalt(QStringLiteral("ziel")),
+              (QStringList{QStringLiteral("PjId=P9/QString Text=passt/QString Zahl=1.5/double Nr=1/qlonglong "
+                                          "Bild=/QString Neu=/QString NeuZahl=/QString"),
+                           QStringLiteral("PjId=P9/QString Text=einundzwanzig Zeichen/QString Zahl=/QString "
+                                          "Nr=2/qlonglong Bild=/QString Neu=/QString NeuZahl=/QString")}));
+    // Without the check the same rows go in one statement (an infinity included).
+    Query(QStringLiteral("ziel"), QStringLiteral("DELETE FROM T")).execSql();
+    EXPECT_EQ(copyRowsDirect(quelle, QStringLiteral("T"), QStringLiteral("ziel"), QStringLiteral("T"), wo,
+                             {{QStringLiteral("PjId"), QStringLiteral("P9")}}),
+              2);
 }
 
 // A file replaced after its check (by one with a trigger) is not read through the attached copy.

@@ -135,8 +135,9 @@ TEST(Files, OnlyTheTemporaryFilesOfKilledWritesAreRemoved) {
             else
                 platform::copyFileReplacing(tmp.file(QStringLiteral("quelle.pdf")), sZiel);
         });
-    const QStringList reste = QDir(sOrdner).entryList({QStringLiteral("*.pdf.tmp-*")}, QDir::Files);
-    ASSERT_EQ(reste.size(), 2);
+    QStringList reste = QDir(sOrdner).entryList(QDir::Files | QDir::Hidden);
+    reste.removeOne(QStringLiteral("Haus-HK 1-Einstellwerte-ID73000000000001.pdf"));
+    ASSERT_EQ(reste.size(), 2) << reste.join(QLatin1Char(' ')).toStdString();
     for (const QString& s : reste)
         EXPECT_TRUE(platform::isReplacingTempName(s, QStringLiteral(".pdf"))) << s.toStdString();
 
@@ -145,24 +146,27 @@ TEST(Files, OnlyTheTemporaryFilesOfKilledWritesAreRemoved) {
         const char* warum;
     };
     const Fall bleiben[] = {
+        {"Bericht.pdf.tmp-Kopie1", "a planner's copy"},
+        {"x.pdf.tmp-abc123", "a planner's name in the shape of an earlier version's temporary file"},
         {"x.pdf.tmp-notes.txt", "a planner's note"},
-        {"x.pdf.tmp-abc12", "five characters"},
-        {"x.pdf.tmp-abc1234", "seven characters"},
-        {"x.pdf.tmp-ab-123", "not only letters and digits"},
-        {"x.pdf.tmp-ab 123", "a blank"},
-        {".pdf.tmp-abc123", "no name before the ending"},
-        {"x.txt.tmp-abc123", "not of a PDF"},
-        {"x.pdf.TMP-abc123", "another spelling"},
-        {"x.pdf.tmp-abc123.pdf", "a PDF of its own"},
+        {".~velqor-x.pdf.abc12", "five characters"},
+        {".~velqor-x.pdf.abc1234", "seven characters"},
+        {".~velqor-x.pdf.ab-123", "not only letters and digits"},
+        {".~velqor-x.pdf.ab 123", "a blank"},
+        {".~velqor-.pdf.abc123", "no name before the ending"},
+        {".~velqor-x.txt.abc123", "not of a PDF"},
+        {".~VELQOR-x.pdf.abc123", "another spelling"},
+        {"~velqor-x.pdf.abc123", "not hidden"},
+        {".~velqor-x.pdf.abc123.pdf", "a PDF of its own"},
         {"x.pdf", "a document"},
     };
     for (const Fall& f : bleiben)
         tmp.writeFile(QStringLiteral("PDFDrucke/") + QLatin1String(f.sName), "Planer");
     // Named like one, but a folder and a link to a planner's file.
-    ASSERT_TRUE(QDir().mkpath(sOrdner + QStringLiteral("/y.pdf.tmp-Ordn3r")));
+    ASSERT_TRUE(QDir().mkpath(sOrdner + QStringLiteral("/.~velqor-y.pdf.Ordn3r")));
     tmp.writeFile(QStringLiteral("eigenes.pdf"), "Planer");
     ASSERT_TRUE(
-        QFile::link(tmp.file(QStringLiteral("eigenes.pdf")), sOrdner + QStringLiteral("/z.pdf.tmp-L1nk00")));
+        QFile::link(tmp.file(QStringLiteral("eigenes.pdf")), sOrdner + QStringLiteral("/.~velqor-z.pdf.L1nk00")));
 
     EXPECT_EQ(platform::removeLeftoverTempFiles(sOrdner, QStringLiteral(".pdf")), 2);
     for (const QString& s : reste)
@@ -172,8 +176,8 @@ TEST(Files, OnlyTheTemporaryFilesOfKilledWritesAreRemoved) {
             << f.warum;
     EXPECT_EQ(tmp.readFile(QStringLiteral("PDFDrucke/Haus-HK 1-Einstellwerte-ID73000000000001.pdf")),
               QByteArray("alt"));
-    EXPECT_TRUE(QFileInfo(sOrdner + QStringLiteral("/y.pdf.tmp-Ordn3r")).isDir());
-    EXPECT_TRUE(QFileInfo(sOrdner + QStringLiteral("/z.pdf.tmp-L1nk00")).isSymLink());
+    EXPECT_TRUE(QFileInfo(sOrdner + QStringLiteral("/.~velqor-y.pdf.Ordn3r")).isDir());
+    EXPECT_TRUE(QFileInfo(sOrdner + QStringLiteral("/.~velqor-z.pdf.L1nk00")).isSymLink());
     EXPECT_EQ(tmp.readFile(QStringLiteral("eigenes.pdf")), QByteArray("Planer"));
 }
 

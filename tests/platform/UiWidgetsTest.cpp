@@ -3,9 +3,11 @@
 #include "platform/ui/Screen.h"
 #include "platform/ui/Widgets.h"
 #include "platform/ui/WrappingRow.h"
+#include "tests/support/Akzentpunkte.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QDialog>
@@ -224,6 +226,35 @@ TEST(Widgets, WrappingRowWrapsRatherThanLetThePageScrollSideways) {
     QApplication::processEvents();
     EXPECT_EQ(zeile->minimumSizeHint().width(), 200);
     EXPECT_EQ(b->pos(), QPoint(0, 0));
+}
+
+// A label at its natural height cuts off the dots of a capital umlaut (they reach above the font's
+// ascent): "Öl" reads "Ol". Once the window's labels are kept whole the dots are drawn, and labels
+// without such a capital keep their height.
+TEST(Widgets, CapitalUmlautsKeepTheirDotsInLabelsAtTheirNaturalHeight) {
+    QWidget w;
+    auto* v = new QVBoxLayout(&w);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(0);
+    QLabel* oel = new QLabel(QStringLiteral("Öl-Brennwert"));
+    QLabel* ueber = new QLabel(QStringLiteral("Überdimensionierung"));
+    QLabel* gas = new QLabel(QStringLiteral("Gas-Brennwert"));
+    QLabel* ohne = new QLabel(QStringLiteral("Ol-Brennwert"));
+    for (QLabel* l : {oel, ueber, gas, ohne}) {
+        l->setStyleSheet(QStringLiteral("background: white; color: black"));
+        v->addWidget(l);
+    }
+    w.show();
+    QCoreApplication::processEvents();
+    const int iHoehe = gas->height();
+    platform::keepCapitalAccentsWhole(&w);
+    w.adjustSize();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(AkzentUeberErstemBuchstaben(oel));
+    EXPECT_TRUE(AkzentUeberErstemBuchstaben(ueber));
+    EXPECT_FALSE(AkzentUeberErstemBuchstaben(ohne));
+    EXPECT_EQ(gas->height(), iHoehe);
+    EXPECT_EQ(ohne->contentsMargins(), QMargins());
 }
 
 TEST(Screen, OverrideWinsUntilCleared) {

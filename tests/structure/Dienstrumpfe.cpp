@@ -174,9 +174,17 @@ struct Rumpf {
     std::size_t von = 0, bis = 0; // from its "{" to after its "}"
 };
 
-std::vector<Rumpf> leseRuempfe(const Klasse& k, const std::vector<Datei>& dateien) {
-    std::vector<Rumpf> ruempfe;
-    // Defined in a source of the class's folder: "T::Methode(…) const {".
+// Names before "(" that open no method's body.
+bool istSchluesselwort(const std::string& w) {
+    static const std::set<std::string> woerter{"if",     "for",    "while",  "switch",   "catch",  "return",
+                                               "sizeof", "alignof", "decltype", "static_assert", "noexcept"};
+    return woerter.count(w) > 0;
+}
+
+// The bodies of the class's methods by name (every method, not only its service methods): defined
+// in a source of the class's folder ("T::Methode(…) const {") or in the class's declaration.
+std::map<std::string, std::vector<Rumpf>> leseRuempfe(const Klasse& k, const std::vector<Datei>& dateien) {
+    std::map<std::string, std::vector<Rumpf>> ruempfe;
     const std::regex definition(R"(\b)" + k.name + R"(\s*::\s*([A-Za-z_]\w*)\s*\()");
     for (const Datei& d : dateien) {
         if (istKopf(d) || d.ordner != k.kopf->ordner)
@@ -184,27 +192,64 @@ std::vector<Rumpf> leseRuempfe(const Klasse& k, const std::vector<Datei>& dateie
         const std::string& s = d.t.maske;
         for (std::sregex_iterator it(s.begin(), s.end(), definition), e; it != e; ++it) {
             const std::string name = (*it)[1].str();
-            if (!k.methoden.count(name))
-                continue;
             const std::size_t auf = rumpfAnfang(s, std::size_t(it->position(0) + it->length(0)) - 1);
-            if (auf != std::string::npos)
-                ruempfe.push_back({&d, k.name + "::" + name, auf, hinterKlammer(s, auf)});
+            if (auf != std::string::npos && name != k.name)
+                ruempfe[name].push_back({&d, k.name + "::" + name, auf, hinterKlammer(s, auf)});
         }
     }
-    // Defined in the class's declaration.
     const std::string& s = k.kopf->t.maske;
     static const std::regex aufruf(R"(\b([A-Za-z_]\w*)\s*\()");
+    std::size_t weiter = k.von + 1;
     for (std::sregex_iterator it(s.begin() + std::ptrdiff_t(k.von), s.begin() + std::ptrdiff_t(k.bis), aufruf), e;
          it != e; ++it) {
-        const std::string name = (*it)[1].str();
-        if (!k.methoden.count(name))
-            continue;
         const std::size_t klammer = k.von + std::size_t(it->position(0) + it->length(0)) - 1;
+        // Calls inside a body already taken open no method.
+        if (klammer < weiter)
+            continue;
+        const std::string name = (*it)[1].str();
+        if (name == k.name || istSchluesselwort(name))
+            continue;
         const std::size_t auf = rumpfAnfang(s, klammer);
-        if (auf != std::string::npos)
-            ruempfe.push_back({k.kopf, k.name + "::" + name, auf, hinterKlammer(s, auf)});
+        if (auf == std::string::npos)
+            continue;
+        ruempfe[name].push_back({k.kopf, k.name + "::" + name, auf, hinterKlammer(s, auf)});
+        weiter = hinterKlammer(s, auf);
     }
     return ruempfe;
+}
+
+// A handler of the page (a click, a change, leaving a field, a timer's tick): a service that runs
+// one does what the planner's own action there does, and the handler reads its page as that action
+// does. The check does not follow into it.
+bool istHandler(const std::string& name) {
+    static const std::regex handler(R"(.*(Click|Change|Exit|Enter|KeyDown|KeyPress|Timer)$)");
+    return std::regex_match(name, handler);
+}
+
+// The methods of the class that a body calls by their own name ("Helfer()", "this->Helfer()",
+// "T::Helfer()"), among those that have a body.
+std::set<std::string> aufgerufeneMethoden(const Rumpf& r, const Klasse& k,
+                                          const std::map<std::string, std::vector<Rumpf>>& ruempfe) {
+    static const std::regex aufruf(R"(\b([A-Za-z_]\w*)\s*\()");
+    std::set<std::string> namen;
+    const std::string& s = r.datei->t.maske;
+    for (std::sregex_iterator it(s.begin() + std::ptrdiff_t(r.von), s.begin() + std::ptrdiff_t(r.bis), aufruf), e;
+         it != e; ++it) {
+        const std::string name = (*it)[1].str();
+        if (!ruempfe.count(name))
+            continue;
+        const std::size_t anfang = r.von + std::size_t(it->position(1));
+        std::size_t wo = 0;
+        const char davor = zeichenVor(s, anfang, &wo);
+        if (davor == '.')
+            continue;
+        if (davor == '>' && wo > 0 && s[wo - 1] == '-' && wortVor(s, wo - 1) != "this")
+            continue;
+        if (davor == ':' && wo > 0 && s[wo - 1] == ':' && wortVor(s, wo - 1) != k.name)
+            continue;
+        namen.insert(name);
+    }
+    return namen;
 }
 
 // The bracket that encloses position i inside [von, i), or npos.
@@ -234,7 +279,20 @@ bool istListe(const std::string& s, std::size_t auf) {
     return w != "else" && w != "do" && w != "try";
 }
 
-void pruefeRumpf(const Rumpf& r, const std::set<std::string>& steuerelemente, std::vector<Befund>& befunde) {
+// The calls that take a control's value: what it shows or the planner typed, chose or ticked.
+bool nimmtWert(const std::string& methode) {
+    static const std::set<std::string> namen{
+        "text",        "currentText", "currentIndex", "currentData", "isChecked",   "checkState",
+        "value",       "toPlainText", "toHtml",       "displayText", "selectedText", "cell",
+        "currentGridRow", "currentRow", "date",       "time",        "dateTime",    "itemText",
+        "itemData"};
+    return namen.count(methode) > 0;
+}
+
+// bNurWerte: the body of a method a service calls, where a control counts as read only where its
+// value is taken (a helper may lay out, colour, hand around and compare its page's controls).
+void pruefeRumpf(const Rumpf& r, const std::set<std::string>& steuerelemente, std::vector<Befund>& befunde,
+                 bool bNurWerte) {
     const std::string& s = r.datei->t.maske;
     const std::string text = s.substr(r.von, r.bis - r.von);
     // Local names bound to controls, with the control they stand for.
@@ -242,7 +300,7 @@ void pruefeRumpf(const Rumpf& r, const std::set<std::string>& steuerelemente, st
     for (const std::string& n : steuerelemente)
         namen[n] = n;
     static const std::regex schleife(R"(\bfor\s*\(\s*[^;()]*?\b([A-Za-z_]\w*)\s*:(?!:))");
-    static const std::regex bindung(R"(\b([A-Za-z_]\w*)\s*=\s*([A-Za-z_]\w*)\s*(\(\s*\))?\s*;)");
+    static const std::regex bindung(R"(\b([A-Za-z_]\w*)\s*=\s*\*?\s*([A-Za-z_]\w*)\s*(\(\s*\))?\s*;)");
     for (int runde = 0; runde < 2; ++runde) {
         for (std::sregex_iterator it(text.begin(), text.end(), schleife), e; it != e; ++it) {
             const std::size_t doppelpunkt = std::size_t(it->position(0) + it->length(0));
@@ -275,7 +333,12 @@ void pruefeRumpf(const Rumpf& r, const std::set<std::string>& steuerelemente, st
             continue;
         // A member of something else ("k.LabX", "p->LabX") is not the class's control.
         std::size_t wo = 0;
-        const char davor = zeichenVor(s, anfang, &wo);
+        char davor = zeichenVor(s, anfang, &wo);
+        // "T& g = *Grid;" binds a name as "T* g = Grid;" does.
+        if (std::size_t woGleich = 0; davor == '*' && zeichenVor(s, wo, &woGleich) == '=') {
+            davor = '=';
+            wo = woGleich;
+        }
         if (davor == '.' || (davor == '>' && wo > 0 && s[wo - 1] == '-' && wortVor(s, wo - 1) != "this"))
             continue;
         const bool helfer = !steuerelemente.count(w) || s[vor(s, j)] == '(';
@@ -291,7 +354,9 @@ void pruefeRumpf(const Rumpf& r, const std::set<std::string>& steuerelemente, st
             while (e < r.bis && wortzeichen(s[e]))
                 ++e;
             const std::string methode = s.substr(m, e - m);
-            liest = !setzt(methode) && !(helfer && zaehlt(methode));
+            liest = bNurWerte ? nimmtWert(methode) : !setzt(methode) && !(helfer && zaehlt(methode));
+        } else if (bNurWerte) {
+            liest = false;
         } else if ((s[k] == '=' && s[k + 1] != '=') || (s[k] == ':' && s[k + 1] != ':')) {
             liest = false; // a name bound, assigned or running over a list
         } else if (davor == '=' && wo > 0 && std::string("=!<>").find(s[wo - 1]) == std::string::npos &&
@@ -304,7 +369,7 @@ void pruefeRumpf(const Rumpf& r, const std::set<std::string>& steuerelemente, st
                 liest = !setzt(wortVor(s, auf));
         }
         if (liest)
-            befunde.push_back({r.datei->pfad, r.datei->zeile(anfang), r.methode, f->second});
+            befunde.push_back({r.datei->pfad, r.datei->zeile(anfang), r.methode, f->second, r.methode});
     }
 }
 
@@ -316,8 +381,29 @@ std::vector<Befund> pruefe(const fs::path& wurzel) {
     const auto dienste = leseDienste(dateien);
     for (const Klasse& k : leseUmsetzer(dateien, dienste)) {
         const std::set<std::string> steuerelemente = leseSteuerelemente(k);
-        for (const Rumpf& r : leseRuempfe(k, dateien))
-            pruefeRumpf(r, steuerelemente, befunde);
+        const std::map<std::string, std::vector<Rumpf>> ruempfe = leseRuempfe(k, dateien);
+        // Each service method's body, then every method of the class it reaches through calls
+        // (a control read one call away is read by the service all the same); each body once,
+        // named with the first service method that reaches it.
+        std::map<std::string, std::string> erreicht; // method -> the service method reaching it
+        std::vector<std::string> offen;
+        for (const std::string& m : k.methoden)
+            if (ruempfe.count(m) && erreicht.emplace(m, k.name + "::" + m).second)
+                offen.push_back(m);
+        for (std::size_t i = 0; i < offen.size(); ++i) {
+            const std::string m = offen[i];
+            for (const Rumpf& r : ruempfe.at(m))
+                for (const std::string& n : aufgerufeneMethoden(r, k, ruempfe))
+                    if (!steuerelemente.count(n) && !istHandler(n) && erreicht.emplace(n, erreicht.at(m)).second)
+                        offen.push_back(n);
+        }
+        for (const std::string& m : offen)
+            for (const Rumpf& r : ruempfe.at(m)) {
+                const std::size_t vorher = befunde.size();
+                pruefeRumpf(r, steuerelemente, befunde, !k.methoden.count(m));
+                for (std::size_t b = vorher; b < befunde.size(); ++b)
+                    befunde[b].dienst = erreicht.at(m);
+            }
     }
     std::stable_sort(befunde.begin(), befunde.end(), [](const Befund& a, const Befund& z) {
         return a.datei != z.datei ? a.datei < z.datei : a.zeile < z.zeile;

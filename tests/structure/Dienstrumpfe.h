@@ -15,11 +15,13 @@ namespace dienstrumpfe {
 struct Befund {
     std::string datei;         // relative to the root
     int zeile = 0;
-    std::string methode;       // "THeizkreisSeite::IstFBH"
+    std::string methode;       // the body it stands in: "THeizkreisSeite::IstFBH"
     std::string steuerelement; // the control member, or the helper handing controls out
+    std::string dienst;        // the service method whose body it is or that calls it (maybe through others)
 };
 
-// Every read of a control in the bodies of the service methods of the tree. A control is a member
+// Every read of a control in the bodies of the service methods of the tree, and in the bodies of
+// the methods of the same class they call (by the method's own name, transitively). A control is a member
 // of the implementing class declared as a widget that shows or takes a value (line edits, lists,
 // boxes, radio buttons, labels, text fields, spin boxes, grids), a method of the class that hands
 // such widgets out (its return type names one), and a local name bound to one of these (a loop

@@ -17,7 +17,8 @@ namespace fs = std::filesystem;
 TEST(Dienstrumpfe, ServiceMethodsReadNoControl) {
     std::ostringstream gefunden;
     for (const Befund& b : pruefe(QOR_SOURCE_ROOT))
-        gefunden << "\n  " << b.datei << ":" << b.zeile << " " << b.methode << " reads " << b.steuerelement;
+        gefunden << "\n  " << b.datei << ":" << b.zeile << " " << b.methode << " reads " << b.steuerelement
+                 << (b.dienst != b.methode ? " (called by " + b.dienst + ")" : std::string());
     EXPECT_TRUE(gefunden.str().empty()) << "Service methods that answer from a control instead of the model:"
                                         << gefunden.str();
 }
@@ -91,6 +92,79 @@ TEST_F(DienstrumpfePruefung, FindsControlsReadInServiceMethodsOnly) {
                             "editor/rooms/TKreis.cpp:15 TKreis::Zeige LabA",
                             "editor/rooms/TKreis.cpp:19 TKreis::Markiert Boxen",
                             "editor/rooms/TKreis.h:6 TKreis::Name EdName",
+                        }));
+}
+
+// A control read one or more calls away, in a method of the same class, is the service's read too:
+// there its value taken (text, tick, cell) counts, while laying out, handing around and focus do
+// not; a handler of the page (a click) is the planner's own action and is not followed.
+TEST_F(DienstrumpfePruefung, FollowsCallsIntoMethodsOfTheSameClass) {
+    schreibe("editor/hydraulics/RechnungDienst.h", "#pragma once\n"
+                                                   "class TRechnungDienst {\n"
+                                                   "public:\n"
+                                                   "    virtual double Last() const = 0;\n"
+                                                   "    virtual void Zeige() = 0;\n"
+                                                   "};\n");
+    schreibe("editor/hydraulics/TRechnung.h", "#pragma once\n"
+                                              "class TRechnung : public TTeilsystem, public TRechnungDienst {\n"
+                                              "public:\n"
+                                              "    double Last() const override;\n"
+                                              "    void Zeige() override { Setze(); }\n"
+                                              "private:\n"
+                                              "    bool Hilfe() const {\n"
+                                              "        if (CBMan->isChecked()) return true; return false; }\n"
+                                              "    double Rechne() const;\n"
+                                              "    double LiesFeld() const;\n"
+                                              "    double Ungenutzt() const;\n"
+                                              "    void Setze();\n"
+                                              "    void BtnRechneClick();\n"
+                                              "    void Gestalte();\n"
+                                              "    QCheckBox* CBMan = nullptr;\n"
+                                              "    QLineEdit* EdKV = nullptr;\n"
+                                              "    QLabel* LabKV = nullptr;\n"
+                                              "    platform::Grid* GrdKV = nullptr;\n"
+                                              "    TRechnung* pAndere = nullptr;\n"
+                                              "};\n");
+    schreibe("editor/hydraulics/TRechnung.cpp",
+             "#include \"editor/hydraulics/TRechnung.h\"\n"
+             "double TRechnung::Last() const {\n"
+             "    return pAndere->Ungenutzt() + Rechne();\n"
+             "}\n"
+             "double TRechnung::Rechne() const {\n"
+             "    if (Hilfe())\n"
+             "        return Rechne() + TRechnung::LiesFeld();\n"
+             "    return this->Rechne();\n"
+             "}\n"
+             "double TRechnung::LiesFeld() const {\n"
+             "    return TBib::Text2Zahl(EdKV->text());\n"
+             "}\n"
+             "double TRechnung::Ungenutzt() const {\n"
+             "    return TBib::Text2Zahl(EdKV->text());\n"
+             "}\n"
+             "void TRechnung::Setze() {\n"
+             "    LabKV->setText(QString());\n"
+             "    BtnRechneClick();\n"
+             "    Gestalte();\n"
+             "}\n"
+             "void TRechnung::BtnRechneClick() {\n"
+             "    LabKV->setText(EdKV->text());\n"
+             "}\n"
+             "void TRechnung::Gestalte() {\n"
+             "    QFont f = LabKV->font();\n"
+             "    platform::Grid& g = *GrdKV;\n"
+             "    g.setFont(f);\n"
+             "    Male(EdKV);\n"
+             "    if (EdKV->hasFocus())\n"
+             "        LabKV->setText(g.cell(1, 1));\n"
+             "}\n");
+    std::vector<std::string> gefunden;
+    for (const Befund& b : pruefe(wurzel_))
+        gefunden.push_back(b.datei + ":" + std::to_string(b.zeile) + " " + b.methode + " " + b.steuerelement +
+                           " <- " + b.dienst);
+    EXPECT_EQ(gefunden, (std::vector<std::string>{
+                            "editor/hydraulics/TRechnung.cpp:11 TRechnung::LiesFeld EdKV <- TRechnung::Last",
+                            "editor/hydraulics/TRechnung.cpp:30 TRechnung::Gestalte GrdKV <- TRechnung::Zeige",
+                            "editor/hydraulics/TRechnung.h:8 TRechnung::Hilfe CBMan <- TRechnung::Last",
                         }));
 }
 

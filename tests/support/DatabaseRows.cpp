@@ -3,6 +3,10 @@
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
 
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+
 QStringList databaseRows(const QString& alias) {
     QStringList rows;
     for (const QString& table : platform::db::tableNames(alias)) {
@@ -17,4 +21,42 @@ QStringList databaseRows(const QString& alias) {
     }
     rows.sort();
     return rows;
+}
+
+QStringList rowsWithNewIdsMasked(const QStringList& rows, const QStringList& before) {
+    static const QRegularExpression id(QStringLiteral("^\\d{14}$"));
+    QSet<QString> known;
+    for (const QString& row : before)
+        for (const QString& v : row.split(QLatin1Char('|')))
+            if (id.match(v).hasMatch())
+                known.insert(v);
+    QStringList masked;
+    for (const QString& row : rows) {
+        QStringList values = row.split(QLatin1Char('|'));
+        for (QString& v : values)
+            if (id.match(v).hasMatch() && !known.contains(v))
+                v = QStringLiteral("<neu>");
+        masked << values.join(QLatin1Char('|'));
+    }
+    masked.sort();
+    return masked;
+}
+
+DatabaseCopy::DatabaseCopy(const QString& alias)
+    : m_file(platform::db::databaseFile(platform::db::aliasFolder(alias))) {
+    platform::db::closeConnections();
+    QFile::remove(m_file + QStringLiteral(".kopie"));
+    if (!QFile::copy(m_file, m_file + QStringLiteral(".kopie")))
+        qFatal("DatabaseCopy: %s cannot be copied", qPrintable(m_file));
+}
+
+DatabaseCopy::~DatabaseCopy() {
+    QFile::remove(m_file + QStringLiteral(".kopie"));
+}
+
+void DatabaseCopy::restore() const {
+    platform::db::closeConnections();
+    QFile::remove(m_file);
+    if (!QFile::copy(m_file + QStringLiteral(".kopie"), m_file))
+        qFatal("DatabaseCopy: %s cannot be restored", qPrintable(m_file));
 }

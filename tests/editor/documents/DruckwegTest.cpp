@@ -169,7 +169,10 @@ TEST_F(Druckweg, TheTabListsOpensAndDeletesOnlyTheProjectsDocuments) {
     EXPECT_EQ(grid().currentGridRow(), 2); // the last row added
 
     d().BtnOpenClick();
-    d().BtnExplorerClick();
+    // The folder button says what it does on this desktop.
+    auto* ordner = frm->findChild<QPushButton*>(QStringLiteral("BtnExplorer"));
+    EXPECT_EQ(ordner->text(), QStringLiteral("Ordner öffnen"));
+    ordner->click();
     EXPECT_EQ(geoeffnet, (QStringList{archiv(sHand), tmp.file(QStringLiteral("PDFArchiv"))}));
 
     // No at either question keeps the file; two Yes delete it.

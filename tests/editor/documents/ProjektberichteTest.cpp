@@ -17,6 +17,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 using namespace platform::report;
 
 namespace {
@@ -272,6 +275,37 @@ TEST(Projektberichte, ShoppingListAlwaysShowsItsRemarks) {
     EXPECT_FALSE(t.contains(QStringLiteral("1250"))); // the room's load RHL, not the share
 }
 
+// A circuit renamed in the tree after its last calculation: its record holds the new name, its
+// heating-surface rows still the old one. Every title names the circuit as its record does, also a
+// shopping list without a row to buy.
+TEST(Projektberichte, TitlesNameTheCircuitAsItsRecordDoes) {
+    const struct {
+        TProjektbericht eBericht;
+        const char* sTitel;
+        bool bOhneZeilen;
+    } faelle[] = {
+        {TProjektbericht::Einstellwerte, " Ergebnis der optimierten Hydraulik  -  Projekt: Haus Linde    Heizkreis: ", false},
+        {TProjektbericht::EinstellwerteFBH, " Ergebnis der optimierten Hydraulik  -  Projekt: Haus Linde    Heizkreis: ", false},
+        {TProjektbericht::RaumheizlastIst, " Projekt: Haus Linde    Heizkreis: ", false},
+        {TProjektbericht::RaumheizlastSan, " Projekt: Haus Linde    Heizkreis: ", false},
+        {TProjektbericht::Einkaufsliste, "Einkaufsliste  -  Projekt: Haus Linde    Heizkreis: ", false},
+        {TProjektbericht::Einkaufsliste, "Einkaufsliste  -  Projekt: Haus Linde    Heizkreis: ", true},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(int(f.eBericht));
+        TDruckDaten d = Daten();
+        d.kreis->sHKName = QStringLiteral("HK Heizkörper");
+        for (TQOR_HK_VentileZeile& z : d.ventile)
+            z.sHKName = QStringLiteral("Heizkreis 1");
+        if (f.bOhneZeilen)
+            d.ventile.clear();
+        const Bericht b(ErstelleProjektbericht(f.eBericht, d));
+        EXPECT_TRUE(b.texte().contains(QString::fromUtf8(f.sTitel) + QStringLiteral("HK Heizkörper   ")))
+            << qPrintable(b.texte().join(QLatin1Char('|')));
+        EXPECT_FALSE(b.text.contains(QStringLiteral("Heizkreis 1"))) << qPrintable(b.text);
+    }
+}
+
 // ---- Every text whole -------------------------------------------------------------------------------
 
 // Values as long as the system writes them (catalogue radiators and valves, pump names, hints) in a
@@ -414,6 +448,74 @@ TEST(Projektberichte, NamePairsJoinOnlyTheirFilledParts) {
         }
 }
 
+// An owner's long name, street and town (as long as their columns hold) in the address column of
+// the setting values and the shopping list: printed at no less than 7 pt, broken into lines where
+// that is not enough, the lines under them moved down, nothing over anything else.
+TEST(Projektberichte, LongAddressLinesBreakAtAReadableSizeInsteadOfShrinking) {
+    TDruckDaten d = Daten();
+    d.projekt.sTitelEig = QStringLiteral("Prof. Dr.-Ing. Dipl.-Kfm. (FH)");
+    d.projekt.sNameEig = QStringLiteral("Müller-Lüdenscheidt-Hohenstein");
+    d.projekt.sVornameEig = QStringLiteral("Karl-Theodor Maria Friedrich");
+    d.projekt.sStrasseEig = QStringLiteral("Obere Hauptstraße 123, Hinterhaus links, 2. OG");
+    d.projekt.sPLZEig = QStringLiteral("68159");
+    d.projekt.sOrtEig = QStringLiteral("Mannheim-Neckarstadt-West am Rhein");
+    d.projekt.sTelEig = QStringLiteral("0621 123456789 (tagsüber), 0171 98765");
+    d.projekt.sStrasseObj = QStringLiteral("Obere Hauptstraße 123, Hinterhaus links, 2. OG");
+    const QString sName = QStringLiteral("Müller-Lüdenscheidt-Hohenstein, Karl-Theodor Maria Friedrich");
+    const QStringList lang{d.projekt.sTitelEig, sName, d.projekt.sStrasseEig, QStringLiteral("68159 ") + d.projekt.sOrtEig,
+                           d.projekt.sTelEig};
+    for (const TProjektbericht e : {TProjektbericht::Einstellwerte, TProjektbericht::Einkaufsliste}) {
+        SCOPED_TRACE(int(e));
+        const Bericht b(ErstelleProjektbericht(e, d));
+        EXPECT_TRUE(overfullTexts(b.seiten).isEmpty());
+        int iUmbrochen = 0;
+        for (const TextFit& f : b.seiten.fittedTexts) {
+            EXPECT_GE(f.pointSize, 7) << qPrintable(f.text);
+            iUmbrochen += f.wrapped ? 1 : 0;
+        }
+        EXPECT_GE(iUmbrochen, 2);
+        // The address column in order, line under line, no two boxes over each other; the
+        // table's header under all of it.
+        const QList<QRectF> tabelle = Zellen(b.seiten, QStringLiteral("Raumdaten"));
+        ASSERT_EQ(tabelle.size(), 1);
+        const QRectF titel = Zellen(b.seiten, QStringLiteral("Aussteller")).value(0);
+        QList<QRectF> spalte;
+        QStringList reihe;
+        for (const PlacedItem& i : b.seiten.pages[0].items)
+            if (i.kind == ItemKind::Text && i.rect.left() < titel.left() + 1 && i.rect.top() >= titel.top() &&
+                i.rect.top() < tabelle[0].top() && !i.text.isEmpty()) {
+                spalte << i.rect;
+                reihe << i.text;
+            }
+        EXPECT_LE(spalte.last().bottom(), tabelle[0].top() + 0.01);
+        for (qsizetype n = 1; n < spalte.size(); ++n)
+            EXPECT_GE(spalte[n].top(), spalte[n - 1].bottom() - 0.01) << qPrintable(reihe[n]);
+        const qsizetype iAntrag = reihe.indexOf(QStringLiteral("Antragsteller"));
+        ASSERT_GE(iAntrag, 0);
+        EXPECT_EQ(reihe.mid(iAntrag), (QStringList{QStringLiteral("Antragsteller")} + lang)) << qPrintable(reihe.join('|'));
+        // Read back from the PDF: the owner's lines whole in their column, every word at 7 pt or
+        // more (a DejaVu line is 1.164 em high).
+        const QList<PdfPage> w = pdfWords(b.dir.filePath(QStringLiteral("b.pdf")));
+        ASSERT_FALSE(w.isEmpty());
+        const QRectF kopf = w[0].find(QStringLiteral("Antragsteller"));
+        const QRectF tab = w[0].find(QStringLiteral("Raumdaten"));
+        ASSERT_FALSE(kopf.isEmpty() || tab.isEmpty());
+        QList<PdfWord> woerter = w[0].wordsIn(QRectF(0, kopf.bottom(), kopf.left() + 170 * 0.75, tab.top() - kopf.bottom()));
+        // Line by line, each from the left (pdftotext's own reading order may take a line apart).
+        std::stable_sort(woerter.begin(), woerter.end(), [](const PdfWord& a, const PdfWord& b) {
+            if (std::abs(a.box.center().y() - b.box.center().y()) > 2)
+                return a.box.center().y() < b.box.center().y();
+            return a.box.left() < b.box.left();
+        });
+        QString sGelesen;
+        for (const PdfWord& p : woerter) {
+            sGelesen += p.text;
+            EXPECT_GE(p.box.height(), 7 * 1.1) << qPrintable(p.text);
+        }
+        EXPECT_EQ(sGelesen, lang.join(QString()).remove(QLatin1Char(' ')));
+    }
+}
+
 TEST(Projektberichte, SettingValuesPrintCapitalUmlautsAndLabelsWhole) {
     const Bericht b(ErstelleProjektbericht(TProjektbericht::Einstellwerte, LangeDaten()));
     const QString sPdf = b.dir.filePath(QStringLiteral("b.pdf"));
@@ -498,10 +600,10 @@ TEST_F(Druckabfragen, RowsOfTheCircuitInStoreyOrderFilteredByKind) {
               (QStringList{QStringLiteral("Dach"), QStringLiteral("Bad")}));
     // The setting values read no rooms.
     EXPECT_TRUE(d.raeume.isEmpty());
-    // Rooms with their surfaces by running number; a room without surfaces once. Of the heating
-    // surfaces the heat-load report keeps the first, for the circuit's name in its title.
+    // Rooms with their surfaces by running number; a room without surfaces once. The heat-load
+    // report reads no heating surface: its title takes the circuit's name from the record.
     const TDruckDaten r = SetzeDruckAbfragen(sAlias, sPj, sHK, false, TDruckZeilen::Raeume);
-    EXPECT_EQ(Raeume(r.ventile), QStringList{QStringLiteral("Dach")});
+    EXPECT_TRUE(r.ventile.isEmpty());
     ASSERT_EQ(r.raeume.size(), 2);
     EXPECT_EQ(r.raeume[0].raum.sRaumName, QStringLiteral("Bad"));
     EXPECT_TRUE(r.raeume[0].flaechen.isEmpty());

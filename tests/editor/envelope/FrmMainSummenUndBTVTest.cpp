@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -304,6 +305,10 @@ TEST_F(SummenUndBTVTest, OnASmallScreenTheReuseWindowLeavesRowButtonsAndKeysFree
         EXPECT_FALSE(fenster.intersects(zeile)) << fenster.top() << "-" << fenster.bottom() << " row " << zeile.top();
         EXPECT_FALSE(fenster.intersects(global(Teil<QPushButton>("BtnOk"))));
         EXPECT_FALSE(fenster.intersects(global(Teil<QPushButton>("BtnExit"))));
+        // The room's totals and the comment under the grid stay readable.
+        for (const char* sName : {"LabTransmissionGes", "LabWBRGes", "LabRHzLastGes", "LabHinw"})
+            EXPECT_FALSE(fenster.intersects(global(Teil<QLabel>(sName)))) << sName;
+        EXPECT_FALSE(fenster.intersects(global(Teil<QLineEdit>("EdKomm"))));
         EXPECT_TRUE(QRect(0, 0, 1024, 700).contains(fenster));
         EXPECT_EQ(QApplication::activeWindow(), &f);
         EXPECT_EQ(QApplication::focusWidget(), &G());

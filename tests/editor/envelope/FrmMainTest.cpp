@@ -91,6 +91,23 @@ TEST_F(FrmMainTest, OeffnetDenRaumImBearbeitungsmodus) {
     EXPECT_EQ(NurLesen().size(), 9);
 }
 
+// A wall of 5 m x 2,5 m with the area factor 1,25: every number column shows its value whole, the
+// factor included (it explains why the wall has 15,63 m²).
+TEST_F(FrmMainTest, ZahlenspaltenZeigenIhreWerteGanz) {
+    TQOR_Kor_MastdatZeile z = Satz("P1", "R1", "a", "WA", "15,63");
+    z.sAZ = QStringLiteral("1");
+    z.sBreite = QStringLiteral("5");
+    z.sHoehe = QStringLiteral("2,5");
+    z.sFaktorFl = QStringLiteral("1,25");
+    z.sKMittel = QStringLiteral("1,2");
+    z.sTemp = QStringLiteral("-12");
+    FuegeZeilenEin(kTemp, QList<TQOR_Kor_MastdatZeile>{z});
+    Oeffne();
+    ASSERT_EQ(G().cell(SpFaktor, 1), "1,25");
+    for (int c : {SpAZ, SpBreite, SpHoehe, SpFaktor, SpBrutto, SpNetto, SpUWert, SpTemp, SpTran})
+        EXPECT_GE(G().colWidth(c), G().contentWidth(c, 1, 1)) << c << ": " << G().cell(c, 1).toStdString();
+}
+
 TEST_F(FrmMainTest, SpaltenFarbenUndHinweis) {
     auto grau = Satz("P1", "R1", "g", "WA");
     grau.sNotRel4San = QStringLiteral("1");

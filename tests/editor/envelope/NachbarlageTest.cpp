@@ -12,7 +12,7 @@ TNachbarLage KleinerBildschirm(int iZeileOben) {
     l.editor = QRect(0, 0, 1024, 700);
     l.iGitterOben = 80;
     l.zeile = iZeileOben < 0 ? QRect() : QRect(20, iZeileOben, 990, 19);
-    l.knoepfe = QRect(525, 665, 480, 26);
+    l.fuss = QRect(525, 665, 480, 26);
     return l;
 }
 
@@ -25,11 +25,11 @@ TEST(Nachbarlage, BesideTheEditorOrOverTheGridAwayFromTheRowNeverOverTheButtons)
     breit.editor = QRect(200, 50, 1132, 760);
     breit.iGitterOben = 130;
     breit.zeile = QRect(220, 160, 1050, 19);
-    breit.knoepfe = QRect(700, 780, 600, 26);
+    breit.fuss = QRect(700, 780, 600, 26);
     TNachbarLage links = breit;
     links.editor.moveLeft(700);
     links.zeile.moveLeft(720);
-    links.knoepfe.moveLeft(1200);
+    links.fuss.moveLeft(1200);
     struct Fall {
         const char* sWas;
         TNachbarLage lage;
@@ -64,7 +64,7 @@ TEST(Nachbarlage, BesideTheEditorOrOverTheGridAwayFromTheRowNeverOverTheButtons)
         EXPECT_EQ(r, f.erwartet);
         EXPECT_TRUE(f.lage.bildschirm.contains(r));
         EXPECT_FALSE(r.intersects(f.lage.zeile));
-        EXPECT_FALSE(r.intersects(f.lage.knoepfe));
+        EXPECT_FALSE(r.intersects(f.lage.fuss));
         EXPECT_FALSE(NachbarStoert(f.lage, r));
     }
 }

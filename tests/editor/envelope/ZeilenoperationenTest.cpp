@@ -251,6 +251,10 @@ TEST_F(Zeilenoperationen, ExportnameUndPlatzNebenDemNachbarfenster) {
     EXPECT_EQ(ExportDateiname(QStringLiteral("../Bad/WC: \"oben\"?")), "Hüllflächen .._Bad_WC_ _oben__");
     EXPECT_EQ(ExportDateiname(QStringLiteral("a\nb\\c")), "Hüllflächen a_b_c");
     EXPECT_EQ(ExportDateiname(QString(200, QLatin1Char('x'))).size(), 80);
+    // A room as the tree names it: without the storey prefix's dots and the separator.
+    EXPECT_EQ(ExportDateiname(QStringLiteral("\u00B7\u00B7\u00B7\u00B7KG: .01  Wohnen")), "Hüllflächen KG .01 Wohnen");
+    EXPECT_EQ(ExportDateiname(QStringLiteral("    DG: 2.05  Bad")), "Hüllflächen DG 2.05 Bad");
+    EXPECT_EQ(ExportDateiname(QStringLiteral("\u00B7\u00B7  OG: 1.03  Kind 1")), "Hüllflächen OG 1.03 Kind 1");
 
     struct Fall {
         int iBildschirm, iEditor, iNachbar;

@@ -34,6 +34,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTextDocument>
 
 #include <gtest/gtest.h>
 
@@ -210,6 +211,29 @@ TEST_F(Bildschirm, OnA1024x700ScreenPlantAndInsulationPagesNeedNoSidewaysScrolli
     EXPECT_EQ(Abgeschnitten(frm->TabDaemmen), std::string());
 }
 
+// The insulation page keeps both columns of component panels in view across whatever the panels
+// show: the requirement marks ("!", "E") and the sketches of chosen measures.
+TEST_F(Bildschirm, OnA1024x700ScreenTheInsulationPanelsStayInViewWithMarksAndSketches) {
+    Oeffne(QSize(1024, 700));
+    Klicke(P::sHK);
+    Zeige(frm->TabProjekt);
+    Zeige(frm->TabDaemmen);
+    auto* daemmen = frm->findChild<QScrollArea*>(QStringLiteral("ScrollDmMn"));
+    ASSERT_NE(daemmen, nullptr);
+    QWidget* rahmen = daemmen->widget();
+    const QStringList slBauteile = {"WA", "WE", "WK", "AF", "KB", "DA", "OG", "KD", "BP"};
+    for (const QString& b : slBauteile) {
+        rahmen->findChild<QLabel*>(QStringLiteral("Lab%1Max").arg(b))->show();
+        rahmen->findChild<QLabel*>(QStringLiteral("Lab%1MaxKfW").arg(b))->show();
+        rahmen->findChild<QLabel*>(QStringLiteral("Image%1").arg(b))->show();
+    }
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+    EXPECT_EQ(daemmen->horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(NichtImBlick(daemmen, {"PnlKB", "PnlOG", "PnlKD", "PnlBP", "PnlWA", "PnlTA", "LabOGMax", "ImageOG"}),
+              std::string());
+}
+
 // The room page of a new project (room-by-room heat loads, the thermal-bridge line with its
 // surcharge) fits a 1024 x 700 screen across on each of its pages.
 TEST_F(Bildschirm, OnA1024x700ScreenTheRoomPageNeedsNoSidewaysScrolling) {
@@ -230,6 +254,32 @@ TEST_F(Bildschirm, OnA1024x700ScreenTheRoomPageNeedsNoSidewaysScrolling) {
             EXPECT_EQ(Abgeschnitten(frm->TabRaumdaten->findChild<QWidget*>(QString::fromLatin1(sGruppe))),
                       std::string());
     }
+}
+
+// The underfloor room's page with the calculation details shown (F2) beside the tree: the page does
+// not scroll sideways, the results read whole with their units, and the details keep their lines
+// unbroken in a row of their own.
+TEST_F(Bildschirm, OnA1024x700ScreenTheUnderfloorRoomWithItsDetailsNeedsNoSidewaysScrolling) {
+    bDIN = true;
+    Oeffne(QSize(1024, 700));
+    Klicke(P::Id(25));
+    Zeige(frm->TabRaumdaten);
+    Zeige(frm->TabFBH);
+    frm->FormKeyUp(Qt::Key_F2);
+    auto* info = frm->TabFBH->findChild<QPlainTextEdit*>(QStringLiteral("InfoFBH"));
+    ASSERT_NE(info, nullptr);
+    info->setPlainText(QStringLiteral("Details der Berechnung\nAufbau=nass Überdeckung=45 Innendurchmesser=13 \n"
+                                      "Leistung=6.7*aB*(alphaT^mT)*(alphaU^mU)*(alphaD^mD)*24.663*Fläche"));
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+    ASSERT_TRUE(info->isVisible());
+    QScrollArea* area = Rollbereich(frm->TabRaumdaten);
+    ASSERT_NE(area, nullptr);
+    EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(NichtImBlick(area, {"GBErgebnisse", "InfoFBH", "GrdFBH"}), std::string());
+    EXPECT_EQ(Abgeschnitten(frm->TabRaumdaten->findChild<QWidget*>(QStringLiteral("GBErgebnisse"))), std::string());
+    EXPECT_EQ(info->horizontalScrollBar()->maximum(), 0) << "the longest line is read without scrolling";
+    EXPECT_EQ(info->document()->blockCount(), info->document()->lineCount()) << "no line is broken";
 }
 
 // The visible controls of a scrolling page (buttons, labels, fields, lists, grids, group boxes;

@@ -3,6 +3,7 @@
 // settings and what happens with bad input and database errors.
 
 #include "editor/heatcurve/THeizkurve.h"
+#include "editor/heatcurve/Waermeerzeuger.h"
 
 #include "common/TIoDataQor.h"
 #include "common/Zeilenschreiber.h"
@@ -34,6 +35,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace F = HeizkurveFixture;
@@ -86,7 +88,7 @@ protected:
         return p;
     }
     static void WaehleEintrag(THeizkurve& h, const QString& sEintrag) {
-        Kind<QComboBox>(h, "CBWaermeerzHK")->setCurrentIndex(Kind<QComboBox>(h, "CBWaermeerzHK")->findText(sEintrag));
+        Kind<QComboBox>(h, "CBWaermeerzHK")->setCurrentIndex(Kind<QComboBox>(h, "CBWaermeerzHK")->findData(sEintrag));
         h.CBWaermeerzHKChange();
     }
 
@@ -109,8 +111,8 @@ TEST_F(HeizkurveFenster, HeatPumpOfTheProjectIsComputedDrawnAndItsSlopeStepSurvi
 
     // One central entry for the boiler's two risers; the heat pump is chosen.
     ASSERT_EQ(Kind<QComboBox>(h, "CBWaermeerzHK")->count(), 2);
-    EXPECT_EQ(Kind<QComboBox>(h, "CBWaermeerzHK")->itemText(0), F::sKesselEintrag);
-    EXPECT_EQ(Kind<QComboBox>(h, "CBWaermeerzHK")->currentText(), F::sWPEintrag);
+    EXPECT_EQ(Kind<QComboBox>(h, "CBWaermeerzHK")->itemData(0).toString(), F::sKesselEintrag);
+    EXPECT_EQ(Kind<QComboBox>(h, "CBWaermeerzHK")->currentData().toString(), F::sWPEintrag);
     EXPECT_EQ(frm->Teil<THeizkurve>()->HKIDsWaermeErz(), QStringLiteral("#") + F::sWP);
 
     // Flow 55 °C, mean room temperature (20 · 22 + 30 · 20) / 50 = 20,8, design −12 °C: the first
@@ -186,6 +188,61 @@ TEST_F(HeizkurveFenster, HeatPumpOfTheProjectIsComputedDrawnAndItsSlopeStepSurvi
     EXPECT_TRUE(hook.shown().isEmpty());
 }
 
+// The generator list shows the planner what the generator supplies, not the list's key; a curve
+// above 75 °C stays on its chart, whose axis runs as high as the curve.
+TEST_F(HeizkurveFenster, EntriesReadAsWordsAndTheAxisTakesACurveAbove75) {
+    AendereKreis(F::sSued, [](TQOR_VolumenZeile& k) { k.sGewVorlaufTemp = QStringLiteral("88"); });
+    THeizkurve& h = Oeffne();
+    h.TabHeizkurveShow();
+    const auto* cb = Kind<QComboBox>(h, "CBWaermeerzHK");
+    QStringList texte;
+    for (int i = 0; i < cb->count(); ++i)
+        texte << cb->itemText(i);
+    EXPECT_EQ(texte, (QStringList{QStringLiteral("Gas-Brennwertkessel – Heizkreis Strang Nord und alle Stränge ohne Mischer"),
+                                  QStringLiteral("Wärmepumpe – Heizkreis Wärmepumpe EG")}));
+    WaehleEintrag(h, F::sKesselEintrag);
+    EXPECT_EQ(Kind<QLabel>(h, "LabVLMax2Temp")->text(), QStringLiteral("88"));
+    const auto* c = Kind<platform::Chart>(h, "DBChart3");
+    double dHoechste = 0;
+    for (int i = 0; i < 4; ++i)
+        for (const QPointF& p : c->points(i))
+            dHoechste = std::max(dHoechste, p.y());
+    EXPECT_EQ(dHoechste, 88);
+    EXPECT_EQ(c->yMin(), 20);
+    EXPECT_EQ(c->yMax(), 90);
+    // Back to the heat pump's 55 °C: the axis ends at 75 again.
+    WaehleEintrag(h, F::sWPEintrag);
+    EXPECT_EQ(c->yMax(), 75);
+    EXPECT_TRUE(hook.shown().isEmpty());
+}
+
+// Without any generator entry nothing is computed, yet the page shows the project's design
+// outside temperature, and the empty chart's outside-temperature axis reads -20 to 20 °C.
+TEST_F(HeizkurveFenster, WithoutAGeneratorThePageShowsTheDesignTemperatureAndAWholeAxis) {
+    for (const QString& sHK : {F::sNord, F::sSued, F::sWP})
+        AendereKreis(sHK, [](TQOR_VolumenZeile& k) { k.sWaermeErz.clear(); });
+    THeizkurve& h = Oeffne();
+    frm->resize(1024, 700);
+    frm->show();
+    platform::activatePage(frm->TabProjekt);
+    platform::activatePage(frm->TabHeizkurve);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Kind<QComboBox>(h, "CBWaermeerzHK")->count(), 0);
+    EXPECT_EQ(Kind<QLabel>(h, "LabAT1")->text(), QStringLiteral("-12"));
+    for (const char* sDiagramm : {"DBChart3", "DBChart5"}) {
+        SCOPED_TRACE(sDiagramm);
+        const auto* c = Kind<platform::Chart>(h, sDiagramm);
+        EXPECT_EQ(c->xMin(), -20);
+        EXPECT_EQ(c->xMax(), 20);
+        const QStringList x = c->axisLabels(Qt::Horizontal);
+        ASSERT_GE(x.size(), 3) << qPrintable(x.join(QLatin1Char(' ')));
+        EXPECT_EQ(x.front(), QStringLiteral("-20")) << qPrintable(x.join(QLatin1Char(' ')));
+        EXPECT_EQ(x.back(), QStringLiteral("20")) << qPrintable(x.join(QLatin1Char(' ')));
+        QStringList einmal = x;
+        EXPECT_EQ(einmal.removeDuplicates(), 0) << qPrintable(x.join(QLatin1Char(' ')));
+    }
+}
+
 TEST_F(HeizkurveFenster, BoilerEntryTakesBothRisersHidesTheHeatPumpGroupAndFindsNoRoom) {
     THeizkurve& h = Oeffne();
     h.TabHeizkurveShow();
@@ -231,7 +288,7 @@ TEST_F(HeizkurveFenster, TwoCircuitsOfOneNameAreNeitherLoadedNorSaved) {
     THeizkurve& h = Oeffne();
     h.TabHeizkurveShow();
     WaehleEintrag(h, QStringLiteral("Gas-Brennwertkessel; Strang Nord>>>Einzel"));
-    h.AusHKDatenLaden(Kind<QComboBox>(h, "CBWaermeerzHK")->currentText());
+    h.AusHKDatenLaden(Kind<QComboBox>(h, "CBWaermeerzHK")->currentData().toString());
     EXPECT_NE(Kind<QLabel>(h, "LabReglerVaillant")->text(), QStringLiteral("1,5"));
     h.BtnHGrenzHochClick();
     EXPECT_EQ(Kreis(F::sNord).dHGrenzTemp, std::nullopt);
@@ -313,7 +370,7 @@ TEST_F(HeizkurveFenster, DatabaseErrorOfTheSaveShowsItsBoxesAndLeavesTheRecord) 
     h.TabHeizkurveShow();
     const TQOR_VolumenZeile vorher = Kreis(F::sWP);
     platform::db::injectFailureAfter(0);
-    h.ZuHKDatenSpeichern(Kind<QComboBox>(h, "CBWaermeerzHK")->currentText());
+    h.ZuHKDatenSpeichern(Kind<QComboBox>(h, "CBWaermeerzHK")->currentData().toString());
     platform::db::injectFailureAfter(-1);
     ASSERT_EQ(hook.shown().size(), 2);
     EXPECT_EQ(hook.shown()[0].text, QStringLiteral("Fehler beim DB-Zugriff: ZuHKDatenSpeichern!"));
@@ -420,7 +477,7 @@ TEST_F(HeizkurveFenster, OnA1024x700ScreenAxisLabelsAndPanelsStayWhole) {
         }
         const auto* cb = Kind<QComboBox>(h, "CBWaermeerzHK");
         EXPECT_GE(cb->width(), cb->sizeHint().width()) << sFall;
-        EXPECT_EQ(cb->toolTip(), sEintrag);
+        EXPECT_EQ(cb->toolTip(), ErzeugerAnzeige(sEintrag));
     }
     EXPECT_TRUE(Kind<QFrame>(h, "PnlTeilParallel")->isHidden()) << "the boiler has no operating mode";
 }

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -304,4 +305,16 @@ TEST(Heizkurve, CircuitSettingsLoadWithDefaultsAndSaveAsShown) {
     EXPECT_EQ(t.sHGrenzTemp, QStringLiteral("15"));
     EXPECT_EQ(t.sVLMinTemp, QStringLiteral("28"));
     EXPECT_EQ(t.sSteigungHK, QStringLiteral("1,15"));
+}
+
+// The chart's flow-temperature axis ends at 75 °C unless the curve rises above it; then at the next
+// step of 5 K over the curve's top (a top of 90 °C would lie on the chart's frame).
+TEST(Heizkurve, AxisEndsAt75OrTheNextStepOverTheCurve) {
+    const struct {
+        double dHoechste;
+        double dOben;
+    } faelle[] = {{0, 75}, {55, 75}, {75, 75}, {75.01, 80}, {80, 85}, {88, 90}, {90, 95}, {110, 115},
+                  {std::numeric_limits<double>::quiet_NaN(), 75}, {std::numeric_limits<double>::infinity(), 75}};
+    for (const auto& f : faelle)
+        EXPECT_EQ(HeizkurvenAchseObenC(f.dHoechste), f.dOben) << f.dHoechste;
 }

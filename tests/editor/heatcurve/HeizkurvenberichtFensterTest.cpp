@@ -3,6 +3,7 @@
 
 #include "editor/heatcurve/THeizkurve.h"
 #include "editor/heatcurve/THeizkurvenbericht.h"
+#include "editor/heatcurve/Waermeerzeuger.h"
 
 #include "common/TBib.h"
 #include "editor/frame/TFrmVol.h"
@@ -27,6 +28,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace F = HeizkurveFixture;
 using namespace platform::report;
@@ -267,6 +270,26 @@ protected:
         });
     }
     ~HeizkurvenberichtFenster() override { platform::setShellHook({}); }
+    // The page shown, the boiler's entry chosen and its report printed (not archived).
+    void DruckeKessel() {
+        frm->show();
+        platform::activatePage(frm->TabProjekt);
+        platform::activatePage(frm->TabHeizkurve);
+        THeizkurve& h = *frm->Teil<THeizkurve>();
+        auto* cb = Kind<QComboBox>(h, "CBWaermeerzHK");
+        cb->setCurrentIndex(cb->findData(F::sKesselEintrag));
+        h.CBWaermeerzHKChange();
+        hook.answer(platform::Answer::No);
+        Kind<QPushButton>(h, "BtnDruckHzKurve1")->click();
+    }
+    // Changes a circuit record of the project before the page reads it.
+    static void AendereKreis(const QString& sHKID, const std::function<void(TQOR_VolumenZeile&)>& aendere) {
+        namespace V = Spalten::QOR_Volumen;
+        TQOR_VolumenZeile k = *LeseErsteZeile<TQOR_VolumenZeile>(
+            QStringLiteral("qor_temp"), {{V::PjID, F::sPjId}, {V::HKID, sHKID}, {V::RaumID, QString()}, {V::ID, QString()}});
+        aendere(k);
+        AendereZeile(QStringLiteral("qor_temp"), k, {V::PjID, V::HKID, V::RaumID, V::ID});
+    }
     QStringList geoeffnet;
 };
 
@@ -275,7 +298,7 @@ TEST_F(HeizkurvenberichtFenster, TheButtonWritesTheBitmapAndThePdfUnderItsName) 
     platform::activatePage(frm->TabProjekt);
     platform::activatePage(frm->TabHeizkurve);
     THeizkurve& h = *frm->Teil<THeizkurve>();
-    ASSERT_EQ(Kind<QComboBox>(h, "CBWaermeerzHK")->currentText(), F::sWPEintrag);
+    ASSERT_EQ(Kind<QComboBox>(h, "CBWaermeerzHK")->currentData().toString(), F::sWPEintrag);
     hook.answer(platform::Answer::No);
     Kind<QPushButton>(h, "BtnDruckHzKurve1")->click();
     const QString sDok = QStringLiteral("Heizkurve_ Musterweg-Heizkurve-ID") + F::sPjId +
@@ -294,33 +317,42 @@ TEST_F(HeizkurvenberichtFenster, TheButtonWritesTheBitmapAndThePdfUnderItsName) 
 // A print after choosing another entry documents that entry's circuit: its stored slope and shift,
 // not those the page showed for the entry before.
 TEST_F(HeizkurvenberichtFenster, APrintAfterChoosingTheBoilerDocumentsTheBoilersSettings) {
-    {
-        TQOR_VolumenZeile k = *LeseErsteZeile<TQOR_VolumenZeile>(
-            QStringLiteral("qor_temp"), {{Spalten::QOR_Volumen::PjID, F::sPjId},
-                                         {Spalten::QOR_Volumen::HKID, F::sNord},
-                                         {Spalten::QOR_Volumen::RaumID, QString()},
-                                         {Spalten::QOR_Volumen::ID, QString()}});
+    AendereKreis(F::sNord, [](TQOR_VolumenZeile& k) {
         k.dSteigungHK = 1.05;
         k.dRSollTemp = 19.9;
-        AendereZeile(QStringLiteral("qor_temp"), k,
-                     {Spalten::QOR_Volumen::PjID, Spalten::QOR_Volumen::HKID, Spalten::QOR_Volumen::RaumID,
-                      Spalten::QOR_Volumen::ID});
-    }
-    frm->show();
-    platform::activatePage(frm->TabProjekt);
-    platform::activatePage(frm->TabHeizkurve);
-    THeizkurve& h = *frm->Teil<THeizkurve>();
-    auto* cb = Kind<QComboBox>(h, "CBWaermeerzHK");
-    cb->setCurrentIndex(cb->findText(F::sKesselEintrag));
-    h.CBWaermeerzHKChange();
-    hook.answer(platform::Answer::No);
-    Kind<QPushButton>(h, "BtnDruckHzKurve1")->click();
+    });
+    DruckeKessel();
     ASSERT_EQ(geoeffnet.size(), 1);
     const QString t = pdfText(geoeffnet.front());
     EXPECT_TRUE(t.contains(QStringLiteral("1,05"))) << qPrintable(t);
     EXPECT_TRUE(t.contains(QStringLiteral("19,9°C"))) << qPrintable(t);
     EXPECT_FALSE(t.contains(QStringLiteral("20,8°C"))) << qPrintable(t);
-    EXPECT_TRUE(t.contains(F::sKesselEintrag));
+    EXPECT_TRUE(t.contains(ErzeugerAnzeige(F::sKesselEintrag))) << qPrintable(t);
+}
+
+// The report names the generator in words, as the page does, and draws the curve whole: a riser
+// at 88 °C lifts the chart's axis to 90 °C on the page and on paper.
+TEST_F(HeizkurvenberichtFenster, TheReportNamesTheGeneratorInWordsAndKeepsACurveAbove75OnItsChart) {
+    AendereKreis(F::sSued, [](TQOR_VolumenZeile& k) { k.sGewVorlaufTemp = QStringLiteral("88"); });
+    DruckeKessel();
+    ASSERT_EQ(geoeffnet.size(), 1);
+    const QString t = pdfText(geoeffnet.front());
+    EXPECT_TRUE(t.contains(QStringLiteral("Gas-Brennwertkessel – Heizkreis Strang Nord und alle Stränge ohne Mischer")))
+        << qPrintable(t);
+    EXPECT_FALSE(t.contains(QStringLiteral(">>>"))) << qPrintable(t);
+    EXPECT_TRUE(t.contains(QStringLiteral("88°C"))) << qPrintable(t);
+    // The flow-temperature axis reads up to 90 in steps of 5, over the curve's 88 °C.
+    const QList<PdfPage> w = pdfWords(geoeffnet.front());
+    ASSERT_EQ(w.size(), 1);
+    const QRectF achse = w[0].find(QStringLiteral("Vorlauftemperatur [°C]"));
+    ASSERT_FALSE(achse.isEmpty());
+    QStringList beschriftung;
+    for (const PdfWord& p : w[0].words)
+        if (p.box.top() > achse.bottom() && p.box.right() < achse.left() + 40)
+            beschriftung << p.text;
+    EXPECT_TRUE(beschriftung.contains(QStringLiteral("90"))) << qPrintable(beschriftung.join(QLatin1Char(' ')));
+    EXPECT_TRUE(beschriftung.contains(QStringLiteral("80"))) << qPrintable(beschriftung.join(QLatin1Char(' ')));
+    EXPECT_FALSE(beschriftung.contains(QStringLiteral("95"))) << qPrintable(beschriftung.join(QLatin1Char(' ')));
 }
 
 } // namespace

@@ -42,6 +42,22 @@ TEST(Waermeerzeuger, EntryTextSplitsIntoGeneratorCircuitAndKind) {
     }
 }
 
+// The page and the report show an entry in words; its key (with ">>>") is never shown.
+TEST(Waermeerzeuger, EntryShowsTheGeneratorAndItsCircuitsInWords) {
+    const struct {
+        const char* sEintrag;
+        const char* sAnzeige;
+    } faelle[] = {
+        {"Gas-Brennwertkessel; HK Heizkoerper>>>Einzel", "Gas-Brennwertkessel – Heizkreis HK Heizkoerper"},
+        {"Gas; Strang 1>>>Zentral", "Gas – Heizkreis Strang 1 und alle Stränge ohne Mischer"},
+        {"Gas; Bad>>>Mischer", "Gas – Heizkreis Bad (Strang mit Mischer)"},
+        {"Gas; Zentralbau>>>Einzel", "Gas – Heizkreis Zentralbau"},
+        {"", ""},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(ErzeugerAnzeige(QString::fromUtf8(f.sEintrag)), QString::fromUtf8(f.sAnzeige)) << f.sEintrag;
+}
+
 TEST(Waermeerzeuger, GeneratorListCases) {
     struct Fall {
         const char* sFall;

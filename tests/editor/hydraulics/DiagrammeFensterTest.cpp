@@ -99,13 +99,21 @@ TEST_F(DiagrammeFenster, CalculatedCircuitShowsItsChartsAndTheDiagramPageFilters
     EXPECT_EQ(kreise->currentText(), F::sHKName);
     EXPECT_EQ(Balken("DBChart4"), ueberD);
 
-    // Junk in a range combo: the box, and the chart stays.
+    // Junk in a range combo, also what a number reading of Qt or C would take: the field's box
+    // alone (no database error), and the chart stays.
     auto* von = Element<QComboBox>("CBFilter1");
-    von->setEditText(QStringLiteral("1;DROP"));
-    frm->Teil<TDiagramme>()->CBFilter1Change();
-    EXPECT_EQ(hook.captions(), QStringList{QStringLiteral("Wertebereichsprüfung")});
-    EXPECT_EQ(hook.shown().at(0).text, QStringLiteral("Ungültige Eingabe im Feld: Wertebereich."));
-    EXPECT_EQ(Balken("DBChart4"), ueberD);
+    auto* bis = Element<QComboBox>("CBFilter2");
+    for (QComboBox* feld : {von, bis})
+        for (const char* sText : {"1;DROP", "inf", "nan", "-inf", "1e999"}) {
+            hook.clear();
+            feld->setEditText(QString::fromLatin1(sText));
+            frm->Teil<TDiagramme>()->CBFilter1Change();
+            EXPECT_EQ(hook.captions(), QStringList{QStringLiteral("Wertebereichsprüfung")}) << sText;
+            ASSERT_FALSE(hook.shown().isEmpty()) << sText;
+            EXPECT_EQ(hook.shown().at(0).text, QStringLiteral("Ungültige Eingabe im Feld: Wertebereich.")) << sText;
+            EXPECT_EQ(Balken("DBChart4"), ueberD) << sText;
+            feld->setEditText(QString());
+        }
     von->setEditText(QStringLiteral("1,5"));
     frm->Teil<TDiagramme>()->CBFilter1Change();
     for (const QString& s : Balken("DBChart4"))

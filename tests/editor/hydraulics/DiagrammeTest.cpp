@@ -38,8 +38,12 @@ TEST(Diagramme, StoreyListAndRangeTexts) {
         const char* sText;
         std::optional<double> erwartet;
     };
-    const Fall faelle[] = {{"", 7.0}, {"1,5", 1.5}, {"1.5", 1.5}, {" 2 ", 2.0}, {"1;DROP", std::nullopt},
-                           {"abc", std::nullopt}, {"1,5,5", std::nullopt}};
+    const Fall faelle[] = {{"", 7.0},          {"1,5", 1.5},           {"1.5", 1.5},           {" 2 ", 2.0},
+                           {"1e3", 1000.0},    {"1;DROP", std::nullopt}, {"abc", std::nullopt},  {"1,5,5", std::nullopt},
+                           // No number the query could not bind: the field's own message instead.
+                           {"inf", std::nullopt}, {"-inf", std::nullopt}, {"Infinity", std::nullopt},
+                           {"nan", std::nullopt}, {"NaN", std::nullopt}, {"1e999", std::nullopt},
+                           {"0x10", std::nullopt}};
     for (const Fall& f : faelle)
         EXPECT_EQ(Bereichswert(QString::fromLatin1(f.sText), 7), f.erwartet) << f.sText;
 }

@@ -16,8 +16,11 @@
 
 #include "platform/sys/Messages.h"
 #include "platform/ui/Grid.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/Widgets.h"
 
 #include "tests/editor/hydraulics/HeizkreisFixture.h"
+#include "tests/support/Akzentpunkte.h"
 #include "tests/support/QtAusgabe.h"
 #include "tests/support/EditorFenster.h"
 #include "tests/support/Kind.h"
@@ -588,6 +591,31 @@ TEST_F(VorlaufFenster, AFailedSearchShowsOneStateWithoutMarkOrCondensingClaim) {
     EXPECT_EQ(Kind<QLabel>(hk(), "LabVorlauf")->text(), QStringLiteral("90°C"));
     EXPECT_FALSE(Sichtbar(h(), "LabVorlaufUngueltig"));
     EXPECT_FALSE(Sichtbar(h(), "ImOK")); // above the maximum: no mark
+}
+
+// "Öl-Brennwert" on the results page at 1024 x 700 is drawn with the dots of its "Ö" (a label at
+// its natural height cut them off: it read "Ol-Brennwert").
+TEST_F(VorlaufFenster, TheOilCondensingLabelKeepsTheDotsOfItsCapital) {
+    KreisAendern([](TQOR_VolumenZeile& k) {
+        k.sWaermeErz = QStringLiteral("Öl-Brennwertkessel");
+        k.sMaxTV = QStringLiteral("90");
+    });
+    platform::setScreenSizeOverride(QSize(1024, 700));
+    Oeffne();
+    frm->resize(1024, 700);
+    frm->show();
+    platform::activatePage(frm->TabHKErg);
+    // Small loads for the radiators: the return stays low enough for oil condensing (47 °C).
+    for (const QString& sRaum : {F::sRaumA, F::sRaumB, F::sRaumC})
+        Raumlast(sRaum, "300");
+    KreisSetzen("60", false);
+    hk().HKDatenLaden();
+    h().BtnErgebnisseClick(nullptr);
+    QCoreApplication::processEvents();
+    QLabel* oel = Kind<QLabel>(hk(), "LabOel");
+    ASSERT_TRUE(oel->isVisible()) << qPrintable(Kind<QLabel>(hk(), "LabRuecklauf")->text());
+    EXPECT_EQ(oel->text(), QStringLiteral("Öl-Brennwert"));
+    EXPECT_TRUE(AkzentUeberErstemBuchstaben(oel));
 }
 
 // The condensing labels follow the run that gave the hints: a gas condensing boiler whose return

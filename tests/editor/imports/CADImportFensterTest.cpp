@@ -12,6 +12,7 @@
 #include "common/Tabellenzeilen.h"
 #include "editor/frame/TFrmVol.h"
 #include "editor/rooms/THeizkreiseRaeume.h"
+#include "platform/db/Database.h"
 #include "platform/db/Statement.h"
 #include "platform/sys/ProgramFolder.h"
 #include "platform/ui/Dialogs.h"
@@ -37,6 +38,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 
 namespace F = HeizkurveFixture;
 namespace V = Spalten::QOR_Volumen;
@@ -508,4 +510,86 @@ TEST(CADImportDialog, TypedPointBecomesACommaExceptInTheRoomName) {
     auto* bt = Kind<platform::Grid>(d, "GrdBt");
     Tippe(*bt, 3, 1, QStringLiteral("0.24"));
     EXPECT_EQ(bt->cell(3, 1), QStringLiteral("0,24"));
+}
+
+// The take-over of a drawing is one transaction: the rooms, their surfaces, their computed losses
+// and heat loads and the circuits' totals. A failure at any of its statements, once or from there
+// on (a full disk), leaves every table as it was, one pair of boxes, no node in the tree and the
+// closing message of nothing imported; the closing message of a take-over comes after its commit,
+// so that nothing of it waits while the box is open. Undisturbed, it stores what it always stored.
+TEST_F(CADImportFenster, TheTakeOverWithItsLoadsIsStoredWholeOrNotAtAll) {
+    Komponente(QOR_TAMBER_ATTRAPPE);
+    Vorlage(QStringLiteral("raumdata.txt"), sEinRaum + "2;EG_01.04;Flur;8;20;EG;0;r2\n");
+    Vorlage(QStringLiteral("mastdata.txt"), sVierFlaechen);
+    Vorlage(QStringLiteral("globdata.txt"), "xml=haus.xml\n");
+    Oeffne();
+    const int iKnoten = Kind<platform::Tree>(*frm, "Tree1")->findNode(F::sSued)->childCount();
+    const DatabaseCopy kopie(sTemp);
+    const QStringList vorher = databaseRows(sTemp);
+    // The failure is due from the click on "OK" of the dialog on: every statement after it is the
+    // take-over's. Each statement notes how many boxes were shown before it.
+    int iFehlerNach = -1;
+    bool bVollePlatte = false;
+    QList<QPair<QString, qsizetype>> anweisungen;
+    const auto importiere = [&] {
+        hook.clear();
+        anweisungen.clear();
+        Importiere([&](TFrmCADImport& d) {
+            Zuordnen(d, QStringLiteral("Strang Süd"));
+            platform::db::observeStatements([&](const QString& sql) { anweisungen.append({sql, hook.shown().size()}); });
+            platform::db::injectFailureAfter(iFehlerNach, bVollePlatte);
+            d.BtnOkClick();
+        });
+        platform::db::injectFailureAfter(-1);
+        platform::db::observeStatements({});
+    };
+    importiere();
+    ASSERT_EQ(hook.captions(), QStringList{QStringLiteral("Import")});
+    EXPECT_EQ(hook.shown().at(0).text, QStringLiteral("Es wurden 2 Räume mit 5 Bauteilen importiert."));
+    // Nothing is written once the closing message has been shown.
+    for (const auto& [sql, iBoxen] : anweisungen)
+        if (iBoxen > 0) {
+            EXPECT_FALSE(sql.startsWith(QStringLiteral("RELEASE")) || sql.startsWith(QStringLiteral("INSERT")) ||
+                         sql.startsWith(QStringLiteral("UPDATE")))
+                << qPrintable(sql);
+        }
+    const QStringList nachher = rowsWithNewIdsMasked(databaseRows(sTemp), vorher);
+    ASSERT_NE(nachher, vorher);
+    const TQOR_VolumenZeile flur = Raum(QStringLiteral("Flur"), F::sSued);
+    EXPECT_FALSE(flur.sBerechnRaumHeizL.isEmpty()) << "stored with its heat load";
+
+    const QString sRaeume = QStringLiteral("Fehler beim Speichern der Räume in DB !");
+    const QString sTransmission = QStringLiteral("Fehler beim DB-Zugriff! \nBerechneTransmission4Projekt");
+    for (const bool bVoll : {false, true}) {
+        SCOPED_TRACE(bVoll ? "full disk" : "one failure");
+        bVollePlatte = bVoll;
+        Schliesse();
+        kopie.restore();
+        Oeffne();
+        ASSERT_EQ(databaseRows(sTemp), vorher);
+        std::set<QString> getroffen;
+        for (iFehlerNach = 0;; ++iFehlerNach) {
+            SCOPED_TRACE(iFehlerNach);
+            ASSERT_LT(iFehlerNach, 3000);
+            importiere();
+            const int iKinder = Kind<platform::Tree>(*frm, "Tree1")->findNode(F::sSued)->childCount();
+            // Stored: all of it, and from here on the failure falls after the take-over.
+            if (databaseRows(sTemp) != vorher) {
+                EXPECT_EQ(rowsWithNewIdsMasked(databaseRows(sTemp), vorher), nachher);
+                EXPECT_EQ(hook.captions().last(), QStringLiteral("Import"));
+                EXPECT_EQ(iKinder, iKnoten + 2);
+                break;
+            }
+            // One routine's two boxes, then the closing message of nothing imported.
+            ASSERT_EQ(hook.captions().size(), 3) << qPrintable(hook.captions().join(QLatin1Char('|')));
+            EXPECT_EQ(hook.captions().at(1), QStringLiteral("SQL Error"));
+            EXPECT_EQ(hook.shown().at(2).text, QStringLiteral("Es wurden 0 Räume mit 0 Bauteilen importiert."));
+            getroffen.insert(hook.shown().at(0).text);
+            ASSERT_EQ(databaseRows(sTemp), vorher);
+            EXPECT_EQ(iKinder, iKnoten) << "no node for a room not stored";
+        }
+        EXPECT_TRUE(getroffen.count(sRaeume));
+        EXPECT_TRUE(getroffen.count(sTransmission));
+        EXPECT_GE(getroffen.size(), 3U) << "the circuits' totals failed as well";
+    }
 }

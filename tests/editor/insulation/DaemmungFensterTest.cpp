@@ -14,6 +14,7 @@
 #include "platform/ui/Widgets.h"
 #include "platform/report/PreparedReport.h"
 #include "tests/support/BerichtPruefung.h"
+#include "tests/support/DatabaseRows.h"
 #include "tests/support/EditorFenster.h"
 #include "tests/support/Kind.h"
 #include "tests/support/PdfText.h"
@@ -27,6 +28,8 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace {
 
@@ -175,6 +178,104 @@ TEST_F(DaemmungFenster, AFailureWhileApplyingChangesNothing) {
                     hook.shown().value(0).text == QStringLiteral("Fehler beim Datenbank-Zugriff !"))
             << n;
         EXPECT_FALSE(Memo().contains(QStringLiteral("gespeichert"))) << n;
+    }
+}
+
+// "Dämmung anwenden" and "Dämmung entfernen" are one transaction each: the surfaces, the measures
+// table, the transmission of every room and the circuits' totals. A failure at any of their
+// statements, once or from there on (a full disk), leaves every table as it was with one pair of
+// boxes; the page keeps the variant, the building's heat load and the measures the tables hold and
+// its memo tells of nothing stored. Undisturbed, each stores what it always stored.
+TEST_F(DaemmungFenster, ApplyingOrRemovingIsStoredWholeOrNotAtAll) {
+    struct Fall {
+        const char* sWas;
+        bool bEntfernen;
+    };
+    for (const Fall fall : {Fall{"apply", false}, Fall{"remove", true}}) {
+        SCOPED_TRACE(fall.sWas);
+        // The page before the click: the measures planned, or applied and stored.
+        const auto vorbereiten = [&] {
+            Schliesse();
+            Oeffne();
+            ZeigeSeite();
+            if (!fall.bEntfernen)
+                PlaneMassnahmen();
+            hook.clear();
+        };
+        const auto klicke = [&] {
+            if (fall.bEntfernen)
+                hook.answer(platform::Answer::Yes); // "Wollen Sie alle Maßnahmen entfernen ?"
+            K<QPushButton>(fall.bEntfernen ? "BtnEntfernen" : "BtnDaemmen")->click();
+        };
+        const auto boxen = [&] {
+            QStringList l = hook.captions();
+            if (fall.bEntfernen)
+                l.removeFirst(); // the question
+            return l;
+        };
+        if (fall.bEntfernen) {
+            vorbereiten();
+            PlaneMassnahmen();
+            K<QPushButton>("BtnDaemmen")->click();
+        }
+        const DatabaseCopy kopie(sTemp);
+        vorbereiten();
+        const QStringList vorher = databaseRows(sTemp);
+        const bool bIstVorher = frm->Modell().Istzustand();
+        const QString sLastVorher = K<QLabel>("LabGHzLGesamt")->text();
+        const auto massnahmen = [&] {
+            QStringList l;
+            for (const WdmData& w : frm->pIoDataWdm->aWdmData)
+                l << QString::number(w.dDaemmSt) + QLatin1Char('/') + QString::number(w.dUSan);
+            return l;
+        };
+        const QStringList massnahmenVorher = massnahmen();
+        klicke();
+        ASSERT_TRUE(boxen().isEmpty()) << qPrintable(hook.captions().join(QLatin1Char('|')));
+        const QStringList nachher = rowsWithNewIdsMasked(databaseRows(sTemp), vorher);
+        const QString sMemo = Memo();
+        const QString sLastNachher = K<QLabel>("LabGHzLGesamt")->text();
+        ASSERT_NE(nachher, vorher);
+        ASSERT_NE(frm->Modell().Istzustand(), bIstVorher);
+
+        for (const bool bVollePlatte : {false, true}) {
+            SCOPED_TRACE(bVollePlatte ? "full disk" : "one failure");
+            kopie.restore();
+            vorbereiten();
+            ASSERT_EQ(databaseRows(sTemp), vorher);
+            std::set<QString> getroffen;
+            for (int n = 0;; ++n) {
+                SCOPED_TRACE(n);
+                ASSERT_LT(n, 3000);
+                hook.clear();
+                platform::db::injectFailureAfter(n, bVollePlatte);
+                klicke();
+                platform::db::injectFailureAfter(-1);
+                // Stored: all of it, and from here on the failure falls after the action (the
+                // building's heat load is read for the page after the commit).
+                if (databaseRows(sTemp) != vorher) {
+                    EXPECT_EQ(rowsWithNewIdsMasked(databaseRows(sTemp), vorher), nachher);
+                    EXPECT_EQ(frm->Modell().Istzustand(), !bIstVorher);
+                    if (boxen().isEmpty()) {
+                        EXPECT_EQ(Memo(), sMemo);
+                        EXPECT_EQ(K<QLabel>("LabGHzLGesamt")->text(), sLastNachher);
+                    }
+                    break;
+                }
+                ASSERT_EQ(boxen().size(), 2) << qPrintable(hook.captions().join(QLatin1Char('|')));
+                EXPECT_EQ(boxen().at(1), QStringLiteral("SQL Error"));
+                getroffen.insert(hook.shown().at(fall.bEntfernen ? 1 : 0).text);
+                ASSERT_EQ(databaseRows(sTemp), vorher);
+                EXPECT_EQ(frm->Modell().Istzustand(), bIstVorher);
+                EXPECT_EQ(K<QLabel>("LabGHzLGesamt")->text(), sLastVorher);
+                EXPECT_FALSE(Memo().contains(QStringLiteral("gespeichert")) || Memo().contains(QStringLiteral("entfernt")) ||
+                             Memo().contains(QStringLiteral("berechnet")))
+                    << qPrintable(Memo());
+                EXPECT_EQ(massnahmen(), massnahmenVorher);
+            }
+            EXPECT_TRUE(getroffen.count(QStringLiteral("Fehler beim DB-Zugriff! \nBerechneTransmission4Projekt")));
+            EXPECT_GE(getroffen.size(), 3U) << "the surfaces, the pass and the circuits' totals";
+        }
     }
 }
 

@@ -17,6 +17,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -339,6 +340,26 @@ TEST_F(HeizkreisSeiteTest, LowTemperatureMarkAndPrintSetReachTheNextSave) {
     const TQOR_VolumenZeile b = Gespeichert(QStringLiteral("B"));
     EXPECT_EQ(b.sNTReady, QString());
     EXPECT_EQ(b.sDruckset, QStringLiteral("x-x-x"));
+}
+
+// The circuit's heat load counts each room's ventilation at the building's tightness: the caption
+// beside it says so, so that nobody takes it for the sum of the room pages' loads.
+TEST_F(HeizkreisSeiteTest, TheCircuitsHeatLoadSaysItsVentilationFollowsTheBuildingsTightness) {
+    Kreis(QStringLiteral("A"), {{V::Flaeche, QStringLiteral("20")},
+                                {V::BerechnRaumHeizL, QStringLiteral("2,8")},
+                                {V::SpezRaumHeizL, QStringLiteral("140")}});
+    THeizkreisSeite& s = Waehle(QStringLiteral("A"));
+    auto* wert = Kind<QLabel>(s, "LabHzL");
+    EXPECT_EQ(wert->text(), QStringLiteral("2,8 kW"));
+    auto* g = qobject_cast<QGridLayout*>(Kind<QGroupBox>(s, "GBBHKD")->layout());
+    ASSERT_TRUE(g);
+    int iZeile = -1, iSpalte = -1, iZeilen = 0, iSpalten = 0;
+    g->getItemPosition(g->indexOf(wert), &iZeile, &iSpalte, &iZeilen, &iSpalten);
+    ASSERT_GE(iZeile, 0);
+    auto* titel = qobject_cast<QLabel*>(g->itemAtPosition(iZeile, 0)->widget());
+    ASSERT_TRUE(titel);
+    EXPECT_TRUE(titel->text().contains(QStringLiteral("Lüftung nach Gebäudedichtheit"))) << qPrintable(titel->text());
+    EXPECT_TRUE(wert->toolTip().contains(QStringLiteral("nicht die Summe der Raumheizlasten")));
 }
 
 // ---- Heat generator ---------------------------------------------------------------------------------

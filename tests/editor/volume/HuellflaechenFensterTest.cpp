@@ -6,12 +6,15 @@
 
 #include "common/KorMastdatSaetze.h"
 #include "common/TBib.h"
+#include "editor/rooms/RaeumeDienst.h"
 #include "editor/volume/KoerperSaetze.h"
 #include "editor/volume/TFrmStart.h"
 #include "editor/volume/TVolumen.h"
+#include "tests/support/DatabaseRows.h"
 #include "tests/support/Kind.h"
 #include "tests/support/QtAusgabe.h"
 
+#include "platform/db/Database.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Widgets.h"
@@ -19,6 +22,7 @@
 #include <QLabel>
 
 #include <cmath>
+#include <set>
 
 namespace Sp = KoerperSpalte;
 
@@ -263,4 +267,100 @@ TEST_F(HuellflaechenFenster, ChangedAndDeletedBodiesRecomputeTheStoredHeatLoad) 
     EXPECT_TRUE(Huelle().isEmpty());
     EXPECT_EQ(Gespeichert().sHeizlastTransV, QStringLiteral("0"));
     EXPECT_EQ(Gespeichert().sBerechnRaumHeizL, QStringLiteral("0"));
+}
+
+// "übernehm." stores the bodies, their envelope rows and the room's figures as one transaction: a
+// failure at any of its statements, once or from there on (a full disk), leaves every table as it
+// was and shows one pair of boxes; the room page and the model show the stored figures, the grid
+// keeps the typed bodies and the deleted one still goes with the next save. Taken over again, the
+// bodies store exactly what an undisturbed take-over stores.
+TEST_F(HuellflaechenFenster, TakingOverTheBodiesStoresAllOfItOrNothing) {
+    OeffneRaum({Koerper("K1", "001", "40", {"4", "5", "", "", "", "", "2,5"}),
+                Koerper("K2", "002", "11", {"4", "1,5", "2,75"}, "S")},
+               "0,5");
+    Speichere();
+    WaehleImHuelleditor("K1", 4);
+    WaehleImHuelleditor("K2", 1);
+    Speichere();
+    Schliesse();
+    // The state right before the click: K1 a metre wider, K2 deleted (its rows go with the save).
+    const auto vorbereiten = [&] {
+        ZeigeRaum();
+        G().setCell(Sp::A, 1, QStringLiteral("5"));
+        G().selectCell(Sp::A, 2);
+        V().BtnDeleteClick(); // "Wollen Sie diesen Eintrag löschen ?" answered Yes
+        frm->Timer1Timer();
+        hook.clear();
+    };
+    const DatabaseCopy kopie(sAlias);
+    vorbereiten();
+    const QStringList vorher = databaseRows(sAlias);
+    const QStringList labels{"LabTransVerl", "LabWBRVerl", "LabLuefVerl", "LabBerRHL", "LabSpezRHL"};
+    const auto seite = [&] {
+        QStringList l;
+        for (const QString& s : labels)
+            l << Seite(qPrintable(s));
+        return l;
+    };
+    const QStringList seiteVorher = seite();
+    const QString sVolumenVorher = frm->Modell().RaumVolumen();
+    const QString sFlaecheVorher = frm->Dienst<TRaeumeDienst>().GrundflaecheText();
+    // The room's figures as its record holds them, in the order of the page's labels.
+    const auto zahlen = [](const TQOR_VolumenZeile& r) {
+        return QStringList{r.sHeizlastTransV, TBib::FloatToStr(r.dTranWBR.value_or(-1)), r.sHeizlastLuefV,
+                           r.sBerechnRaumHeizL, r.sSpezRaumHeizL};
+    };
+    V().BtnSaveClick();
+    ASSERT_TRUE(hook.shown().isEmpty()) << qPrintable(hook.captions().join(QLatin1Char('|')));
+    const QStringList nachher = rowsWithNewIdsMasked(databaseRows(sAlias), vorher);
+    const QStringList seiteNachher = seite();
+    ASSERT_NE(nachher, vorher);
+    ASSERT_NE(seiteNachher, seiteVorher);
+
+    // Caption and text of each routine's first box.
+    const QString sKoerper = QStringLiteral("Datenbank-Fehler: Fehler beim Speichern in DB !");
+    const QString sHuelle = QStringLiteral("DB-Fehler: Fehler beim Speichern in DB !");
+    const QString sTransmission = QStringLiteral("DB-Fehler: Fehler beim Datenbank-Zugriff \nBerechneTransmissionGesamt !");
+    const QString sRaum = QStringLiteral("DB-Fehler: Fehler beim DB-Zugriff: RaumdatenSpeichern !");
+    for (const bool bVollePlatte : {false, true}) {
+        SCOPED_TRACE(bVollePlatte ? "full disk" : "one failure");
+        Schliesse();
+        kopie.restore();
+        vorbereiten();
+        ASSERT_EQ(databaseRows(sAlias), vorher);
+        std::set<QString> getroffen;
+        for (int n = 0;; ++n) {
+            SCOPED_TRACE(n);
+            ASSERT_LT(n, 3000);
+            hook.clear();
+            platform::db::injectFailureAfter(n, bVollePlatte);
+            V().BtnSaveClick();
+            platform::db::injectFailureAfter(-1);
+            // Stored: all of it, and from here on the failure falls after the take-over.
+            if (databaseRows(sAlias) != vorher) {
+                EXPECT_EQ(rowsWithNewIdsMasked(databaseRows(sAlias), vorher), nachher);
+                EXPECT_TRUE(hook.shown().isEmpty()) << qPrintable(hook.captions().join(QLatin1Char('|')));
+                EXPECT_EQ(seite(), seiteNachher);
+                break;
+            }
+            // The first failure ends it: one routine's two boxes, every table as before.
+            ASSERT_EQ(hook.captions().size(), 2) << qPrintable(hook.captions().join(QLatin1Char('|')));
+            EXPECT_EQ(hook.captions().at(1), QStringLiteral("SQL Error"));
+            getroffen.insert(hook.shown().at(0).caption + QStringLiteral(": ") + hook.shown().at(0).text);
+            ASSERT_EQ(databaseRows(sAlias), vorher);
+            // The page and the model show the stored room; the typed bodies stay to be taken over,
+            // with the volume and floor area they give.
+            EXPECT_EQ(seite(), zahlen(Gespeichert()));
+            EXPECT_EQ(zahlen(frm->Modell().Raum()), zahlen(Gespeichert()));
+            EXPECT_EQ(frm->Modell().RaumVolumen(), sVolumenVorher);
+            EXPECT_EQ(frm->Dienst<TRaeumeDienst>().GrundflaecheText(), sFlaecheVorher);
+            EXPECT_EQ(frm->Modell().Raumlast().dTransmissionW, TBib::Text2Zahl(Gespeichert().sHeizlastTransV));
+            EXPECT_EQ(frm->Modell().Raumlast().dHeizlastW, TBib::Text2Zahl(Gespeichert().sBerechnRaumHeizL));
+            ASSERT_EQ(G().rows(), 2);
+            EXPECT_EQ(TBib::Text2Zahl(G().cell(Sp::A, 1)), 5);
+            EXPECT_EQ(V().VorgemerkteKorFlaechen(), QStringList{QStringLiteral("K2")});
+        }
+        for (const QString& s : {sKoerper, sHuelle, sTransmission, sRaum})
+            EXPECT_TRUE(getroffen.count(s)) << qPrintable(s);
+    }
 }

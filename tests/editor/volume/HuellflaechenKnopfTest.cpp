@@ -10,9 +10,11 @@
 #include "editor/envelope/TFrmZurueck.h"
 #include "editor/volume/KoerperSaetze.h"
 #include "editor/volume/TVolumen.h"
+#include "tests/support/DatabaseRows.h"
 #include "tests/support/Kind.h"
 #include "tests/support/QtAusgabe.h"
 
+#include "platform/db/Database.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Widgets.h"
@@ -315,5 +317,53 @@ TEST_F(HuellflaechenKnopf, CaptionsFollowTheRoomsNameAndNumberAtOnce) {
         const QString sHuelle = huellTitel();
         EXPECT_TRUE(sHuelle.endsWith(QStringLiteral(", Nord, ") + f.sKnoten + QStringLiteral(", Variante: Ist-Zustand")))
             << sHuelle.toStdString();
+    }
+}
+
+// Before the envelope editor opens, the bodies, the room and the bodies' envelope rows are stored
+// as one transaction: a failure at any of its statements, once or from there on (a full disk),
+// leaves every table as it was with one pair of boxes, the editor stays closed, the page
+// "Abmessungen" shows the typed bodies and the room its stored figures. Undisturbed, the editor
+// opens on the rows stored whole.
+TEST_F(HuellflaechenKnopf, TheSaveBeforeTheEditorIsStoredWholeOrNotAtAll) {
+    for (const bool bVollePlatte : {false, true}) {
+        SCOPED_TRACE(bVollePlatte ? "full disk" : "one failure");
+        OeffneRaum({Rechteck(), Koerper("K2", "002", "11", {"4", "1,5", "2,75"}, "S")}, "", bVollePlatte ? 1 : 0);
+        G().setCell(Sp::A, 1, QStringLiteral("5"));
+        frm->Timer1Timer();
+        const QStringList vorher = databaseRows(sAlias);
+        int iGeoeffnet = 0;
+        // The editor's own work is not the save's: nothing fails once it has opened.
+        const platform::DialogHookGuard guard([&](QDialog&) -> std::optional<int> {
+            platform::db::injectFailureAfter(-1);
+            ++iGeoeffnet;
+            rec.iErgebnisFlaechen = 0;
+            return QDialog::Rejected;
+        });
+        for (int n = 0;; ++n) {
+            SCOPED_TRACE(n);
+            ASSERT_LT(n, 3000);
+            hook.clear();
+            platform::db::injectFailureAfter(n, bVollePlatte);
+            Knopf().click();
+            platform::db::injectFailureAfter(-1);
+            // Opened: the save was stored whole (a failure from here on is the editor's own).
+            if (iGeoeffnet > 0) {
+                EXPECT_EQ(Huelle().size(), 13);
+                ASSERT_EQ(LiesKoerperZeilen(sAlias, {sPj, m_sHK, m_sR}).size(), 2u);
+                EXPECT_EQ(LiesKoerperZeilen(sAlias, {sPj, m_sHK, m_sR})[0].sA, QStringLiteral("5"));
+                break;
+            }
+            ASSERT_EQ(hook.captions().size(), 2) << qPrintable(hook.captions().join(QLatin1Char('|')));
+            EXPECT_EQ(hook.captions().at(1), QStringLiteral("SQL Error"));
+            ASSERT_EQ(databaseRows(sAlias), vorher);
+            EXPECT_TRUE(platform::isActivePage(frm->TabLueftung));
+            EXPECT_TRUE(Knopf().isEnabled());
+            EXPECT_EQ(G().cell(Sp::A, 1), QStringLiteral("5"));
+            const TQOR_VolumenZeile gespeichert = *Satz(m_sHK, m_sR);
+            EXPECT_EQ(Label("LabLuefVerl"), gespeichert.sHeizlastLuefV);
+            EXPECT_EQ(Label("LabBerRHL"), gespeichert.sBerechnRaumHeizL);
+        }
+        Schliesse();
     }
 }
