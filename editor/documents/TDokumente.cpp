@@ -5,6 +5,7 @@
 #include "editor/documents/Dokumentname.h"
 #include "editor/documents/TProjektberichte.h"
 #include "editor/frame/Steuerelemente.h"
+#include "editor/rooms/HeizkreisAnzeige.h"
 #include "editor/rooms/HeizkreisDienst.h"
 #include "editor/rooms/RaeumeDienst.h"
 #include "editor/rooms/Heizkreissummen.h"
@@ -275,12 +276,24 @@ std::optional<TDruckDaten> TDokumente::SetzeDruckAbfragenEinkauf() {
     return d;
 }
 
+bool TDokumente::DruckVerweigert(const QStringList& slUngueltigeKreise, const QString& sDokument) {
+    if (slUngueltigeKreise.isEmpty())
+        return false;
+    platform::showMessage(VorlaufUngueltigDruckText(slUngueltigeKreise, sDokument), QStringLiteral("Hinweis"),
+                          platform::Buttons::Ok, platform::Icon::Information);
+    return true;
+}
+
 TDruckErgebnis TDokumente::BtnDruckEinstellClick(TDruckModus eModus) {
     const bool bFBH = IstFBH();
     const QString sDokument = Dokument(bFBH ? Berichtswort::EinstellwerteFBH : Berichtswort::Einstellwerte);
     const auto d = SetzeDruckAbfragen(TDruckZeilen::Heizflaechen);
     if (!d)
         return TDruckErgebnis::DbFehler;
+    // Setting values are what the installer sets: none of a run that serves no design.
+    if (d->kreis && VorlaufUngueltig(*d->kreis) &&
+        DruckVerweigert({d->kreis->sHKName}, QStringLiteral("Einstellwerte")))
+        return TDruckErgebnis::Verweigert;
     return Ergebnis(DruckeBericht(
         ErstelleProjektbericht(bFBH ? TProjektbericht::EinstellwerteFBH : TProjektbericht::Einstellwerte, *d),
         sDokument, eModus));

@@ -18,7 +18,8 @@ class Grid;
 
 // What a print operation came to: the batch goes on after a failed export or print (the
 // operation told it) and stops after a database error.
-enum class TDruckErgebnis { Gedruckt, Fehlgeschlagen, DbFehler, Abgebrochen };
+// Verweigert: a document of a circuit whose flow temperature is no result (its box was shown).
+enum class TDruckErgebnis { Gedruckt, Fehlgeschlagen, DbFehler, Abgebrochen, Verweigert };
 
 // Documents: the report road (PDFDrucke, PDFArchiv), the tab "Erstellte Dokumente" with the
 // project's archived documents, the circuit reports of the results page (setting values,
@@ -56,8 +57,9 @@ public:
     // sArt "Einzel" or "Effizienz" (the current circuit), "Einzel3" or "Effizienz3" (up to three
     // circuits chosen in TFrmAuswahlDruck; Abgebrochen when the dialog was not confirmed).
     TDruckErgebnis DruckeVdZFormulare(const QString& sArt, TDruckModus eModus);
-    // Fills sVdZWerte from sDruckHeizkreise.
-    void LeseVdZWerte();
+    // Fills sVdZWerte from sDruckHeizkreise; returns the circuit records read (none after a
+    // database error, whose boxes were shown: the form is made with empty values).
+    QList<TQOR_VolumenZeile> LeseVdZWerte();
     // The forms' variables (single measures, efficiency house); other names leave wert alone.
     void frxReport3GetValue(const QString& sName, QVariant& wert) const;
     void frxReport4GetValue(const QString& sName, QVariant& wert) const;
@@ -88,6 +90,10 @@ private:
     bool IstFBH() const;
     bool Neubau() const;
     QString Dokument(const QString& sWort) const;
+    // The setting values and the confirmation forms give values as a design: for circuits whose
+    // flow temperature is no result (VorlaufUngueltig) they are refused with one box naming them.
+    // True when refused.
+    static bool DruckVerweigert(const QStringList& slUngueltigeKreise, const QString& sDokument);
     // The ticked documents in the order of their boxes; false after a database error.
     bool DruckeMarkierte(TDruckModus eModus);
 

@@ -7,6 +7,7 @@
 #include "editor/documents/VdzWerte.h"
 #include "editor/frame/Bilder.h"
 #include "editor/frame/Steuerelemente.h"
+#include "editor/rooms/HeizkreisAnzeige.h"
 #include "editor/rooms/HeizkreisDienst.h"
 #include "platform/db/Database.h"
 #include "platform/sys/Messages.h"
@@ -99,6 +100,10 @@ TDruckErgebnis TDokumente::DruckeVdZFormulare(const QString& sArt, TDruckModus e
     });
     if (!d)
         return TDruckErgebnis::DbFehler;
+    const QString sForm = bEinzel ? QStringLiteral("VdZ Einzelmaßnahmen") : QStringLiteral("VdZ Effizienzhaus");
+    // A confirmation form certifies the circuit's values: none of a run that serves no design.
+    if (!bDreifach && d->kreis && VorlaufUngueltig(*d->kreis) && DruckVerweigert({d->kreis->sHKName}, sForm))
+        return TDruckErgebnis::Verweigert;
     TVdzFormDaten daten;
     daten.projekt = d->projekt;
     daten.kreis = d->kreis;
@@ -111,7 +116,8 @@ TDruckErgebnis TDokumente::DruckeVdZFormulare(const QString& sArt, TDruckModus e
         if (dlg.iErgebnis < 1)
             return TDruckErgebnis::Abgebrochen;
         sDruckHeizkreise = dlg.sAuswahl;
-        LeseVdZWerte();
+        if (DruckVerweigert(VdzUngueltigeKreise(LeseVdZWerte(), sDruckHeizkreise), sForm))
+            return TDruckErgebnis::Verweigert;
         sDokument = DokumentName(frm.Modell().ProjektName(), sDruckHeizkreise,
                                  bEinzel ? Berichtswort::VdzEinzel : Berichtswort::VdzEffizienzhausAuswahl,
                                  frm.Modell().ProjektID());
@@ -130,11 +136,14 @@ TDruckErgebnis TDokumente::DruckeVdZFormulare(const QString& sArt, TDruckModus e
     return DruckeBericht(r, sDokument, eModus) ? TDruckErgebnis::Gedruckt : TDruckErgebnis::Fehlgeschlagen;
 }
 
-void TDokumente::LeseVdZWerte() {
+QList<TQOR_VolumenZeile> TDokumente::LeseVdZWerte() {
     sVdZWerte = QStringList(iVdzSpalten * iVdzWerteJeSpalte);
+    QList<TQOR_VolumenZeile> kreise;
     platform::db::runShowingErrors({QStringLiteral("Fehler beim Lesen in DB !")}, [&] {
-        sVdZWerte = VdzWerte(LeseVdzKreise(frm.sAliasTemp, frm.Modell().ProjektID()), sDruckHeizkreise);
+        kreise = LeseVdzKreise(frm.sAliasTemp, frm.Modell().ProjektID());
+        sVdZWerte = VdzWerte(kreise, sDruckHeizkreise);
     });
+    return kreise;
 }
 
 void TDokumente::frxReport3GetValue(const QString& sName, QVariant& wert) const {

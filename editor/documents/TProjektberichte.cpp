@@ -230,15 +230,17 @@ void Bemerkungen(ReportPage& p, qreal fBreite, bool bNurMitText) {
         b.beforePrint = [](BandPrint& bp) { bp.visible = !bp.text(QStringLiteral("Kreis.Anmerkungen")).isEmpty(); };
 }
 
-// The warning the circuit's stored values carry, as its page lists it under "Wichtige Hinweise":
-// a flow temperature above the circuit's maximum. No band when there is none.
+// The warnings the circuit's stored values carry, as its page lists them under "Wichtige
+// Hinweise" (KreisWarnungen: a flow temperature above the circuit's maximum, an underfloor
+// circuit's pressure warnings). No band when there is none.
 void WichtigeHinweise(ReportPage& p, qreal fBreite, const TDruckDaten& d) {
-    const QString s = d.kreis ? VorlaufUeberMaximumText(d.kreis->sGewVorlaufTemp, d.kreis->sMaxTV) : QString();
-    if (s.isEmpty())
+    const QStringList sl = d.kreis ? KreisWarnungen(*d.kreis) : QStringList();
+    if (sl.isEmpty())
         return;
-    Band& b = p.addBand(BandKind::Summary, 30);
+    Band& b = p.addBand(BandKind::Summary, 18 + kZeile * qreal(sl.size()));
     b.addText({0, 6, 200, kZeile}, QStringLiteral("Wichtige Hinweise")).bold().literal();
-    b.addText({0, 6 + kZeile, fBreite, kZeile}, s).literal().wrapped().textColor(Qt::red);
+    for (int i = 0; i < sl.size(); ++i)
+        b.addText({0, 6 + kZeile * qreal(i + 1), fBreite, kZeile}, sl.at(i)).literal().wrapped().textColor(Qt::red);
 }
 
 // A cell of a table row printed empty: its frame stays, so the row's lines run through.

@@ -2,6 +2,7 @@
 
 #include "common/TBib.h"
 #include "common/Tabellenzeilen.h"
+#include "editor/rooms/HeizkreisAnzeige.h"
 
 namespace V = Spalten::QOR_Volumen;
 
@@ -81,6 +82,14 @@ QStringList VdzWerte(const QList<TQOR_VolumenZeile>& kreise, const QString& sAus
     return werte;
 }
 
+QStringList VdzUngueltigeKreise(const QList<TQOR_VolumenZeile>& kreise, const QString& sAuswahl) {
+    QStringList sl;
+    for (const TVdzWahl& w : VdzAuswahlLesen(sAuswahl))
+        if (w.iNummer <= kreise.size() && VorlaufUngueltig(kreise.at(w.iNummer - 1)))
+            sl << kreise.at(w.iNummer - 1).sHKName;
+    return sl;
+}
+
 bool VdzVariable(const QStringList& sVdZWerte, bool bEffizienz, bool bNeubau, const QString& sName, QVariant& wert) {
     if (bEffizienz && sName == QLatin1String("NEU")) {
         wert = bNeubau ? QStringLiteral("x") : QString();
@@ -103,6 +112,7 @@ bool VdzVariable(const QStringList& sVdZWerte, bool bEffizienz, bool bNeubau, co
 QList<TQOR_VolumenZeile> LeseVdzKreise(const QString& sAlias, const QString& sProjektID) {
     return LeseZeilenGeordnet<TQOR_VolumenZeile>(
         sAlias,
-        {V::HKName, V::FBH, V::GewVorlaufTemp, V::RuecklaufTemp, V::VolStrom, V::FoerderhPumpeGewM, V::DDRVorh},
+        {V::HKName, V::FBH, V::GewVorlaufTemp, V::RuecklaufTemp, V::VolStrom, V::FoerderhPumpeGewM, V::DDRVorh,
+         V::VorlaufUngueltig},
         {{V::PjID, sProjektID}, {V::ID, QStringLiteral("")}, {V::RaumID, QStringLiteral("")}}, {});
 }

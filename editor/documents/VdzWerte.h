@@ -39,6 +39,10 @@ QList<TVdzWahl> VdzAuswahlLesen(const QString& sAuswahl);
 // running number (kreise in the order the numbers count), the others empty.
 QStringList VdzWerte(const QList<TQOR_VolumenZeile>& kreise, const QString& sAuswahl);
 
+// The names of the chosen circuits whose flow temperature is no result (VorlaufUngueltig), in the
+// order of the choice: their column would certify values that are no design.
+QStringList VdzUngueltigeKreise(const QList<TQOR_VolumenZeile>& kreise, const QString& sAuswahl);
+
 // The values of one filled column: circuit name, "x" (two-pipe heating), FBH, flow and return
 // temperature and flow with 0 decimals, pump head with 2, DDRVorh as stored. A number field
 // that is empty stays empty (a circuit without results shows no made-up 0).

@@ -170,6 +170,11 @@ QWidget* THeizkurve::AufbauObjektdaten(QWidget* pEltern) {
     f.setPointSizeF(f.pointSizeF() * 0.9);
     hinweis->setFont(f);
     g->addWidget(hinweis, 4, 0, 1, 4);
+    LabVLUngueltig = Element<QLabel>(gb, "LabVLUngueltig");
+    LabVLUngueltig->setWordWrap(true);
+    platform::setFontColor(LabVLUngueltig, Qt::red);
+    LabVLUngueltig->hide();
+    g->addWidget(LabVLUngueltig, 5, 0, 1, 4);
     g->setColumnStretch(3, 1);
     return gb;
 }

@@ -108,6 +108,8 @@ private:
     QComboBox* CBHersteller = nullptr;  // controller make
     QLabel* LabAT1 = nullptr;           // design outside temperature
     QLabel* LabVLMax2Temp = nullptr;    // highest flow temperature of the generator's circuits
+    // Shown when a circuit of the entry has no valid flow temperature, naming it (its maximum "xx").
+    QLabel* LabVLUngueltig = nullptr;
     QLabel* LabRHzLastUngR = nullptr;   // least favourable room: heat load, W
     QLabel* LabLeistHKUngR = nullptr;   // … and its installed output, W
     QLabel* LabReglerVaillant = nullptr; // slope
@@ -189,6 +191,8 @@ private:
     QString PjID() const;
 
     THeizkurvenSeite m_seite;
+    // The entry's circuits whose flow temperature is no result: no curve, no report.
+    QStringList m_slVorlaufUngueltig;
     // The generator entry whose circuit the page's settings belong to.
     QString m_sEintragGeladen;
     // The project's heating-surface rows while one recompute draws both ratio lines.

@@ -5,7 +5,9 @@
 #include "editor/documents/DokumenteDienst.h"
 #include "editor/frame/Bilder.h"
 #include "editor/heatcurve/THeizkurvenbericht.h"
+#include "editor/rooms/HeizkreisAnzeige.h"
 #include "platform/chart/Chart.h"
+#include "platform/sys/Messages.h"
 #include "platform/sys/ProgramFolder.h"
 
 #include <QComboBox>
@@ -53,6 +55,12 @@ void THeizkurve::BtnDruckHzKurve1Click() {
     if (!dokumente)
         return;
     const QString sEintrag = Eintrag();
+    // The installer sets the controller by it: no curve of a maximum that is unknown.
+    if (!m_slVorlaufUngueltig.isEmpty()) {
+        platform::showMessage(VorlaufUngueltigDruckText(m_slVorlaufUngueltig, QStringLiteral("Heizkurve")),
+                              QStringLiteral("Hinweis"), platform::Buttons::Ok, platform::Icon::Information);
+        return;
+    }
     // The chart is kept as a bitmap in the program folder; the report takes the picture itself.
     DBChart3->saveImage(platform::programPath(QStringLiteral("Heizkurve.bmp")));
     const THeizkurvenVariante v = HeizkurvenVariante(CBHersteller->currentText(), sEintrag);

@@ -77,7 +77,8 @@ void THeizkurve::ZeigeSeite() {
     LabRSollTemp->setText(TBib::FloatToStr(m_seite.dRaumTempC));
     LabHGrenzTemp->setText(QString::number(m_seite.iHeizgrenzeC));
     LabVLMinTemp->setText(QString::number(m_seite.iVLMinC));
-    LabVLMax2Temp->setText(QString::number(m_seite.iVLMaxC));
+    // A circuit without a valid flow temperature leaves the generator's highest one unknown.
+    LabVLMax2Temp->setText(m_slVorlaufUngueltig.isEmpty() ? QString::number(m_seite.iVLMaxC) : QStringLiteral("xx"));
     LabSpreizung->setText(QString::number(m_seite.iSpreizungK));
 }
 
@@ -185,6 +186,7 @@ void THeizkurve::BerechneHeizkurve() {
         vl = ErmittleVL4Projekt(Eintrag(), ErzeugerKreise(saetze, mischer));
     }
     sHKIDsWaermeErz = vl.sHKIDsWaermeErz;
+    m_slVorlaufUngueltig = vl.slVorlaufUngueltig;
 
     double dMittel = 0;
     if (m_seite.dSteigung == 0)
@@ -197,6 +199,14 @@ void THeizkurve::BerechneHeizkurve() {
     const THeizkurvenLauf lauf = ::BerechneHeizkurve(m_seite, vl.dVLMaxC, dMittel, dNorm);
     m_seite = lauf.seite;
     ZeigeSeite();
+    // No curve is drawn for an unknown maximum (VLmax 0), and the page says which circuit.
+    LabVLUngueltig->setText(m_slVorlaufUngueltig.isEmpty()
+                                ? QString()
+                                : QStringLiteral("Vorlauftemperatur ungültig: ") +
+                                      (m_slVorlaufUngueltig.size() == 1 ? QStringLiteral("Heizkreis '")
+                                                                        : QStringLiteral("Heizkreise '")) +
+                                      m_slVorlaufUngueltig.join(QStringLiteral("', '")) + QLatin1Char('\''));
+    LabVLUngueltig->setVisible(!m_slVorlaufUngueltig.isEmpty());
     BerechneWPAnteil();
     if (lauf.bKurveAus) {
         for (int i = 0; i < DBChart3->seriesCount(); ++i)

@@ -106,9 +106,13 @@ TErzeugerVorlauf ErmittleVL4Projekt(const QString& sEintrag, const std::vector<T
         if (!bGenommen)
             continue;
         r.sHKIDsWaermeErz += QLatin1Char('#') + k.sHKID;
+        if (k.bVorlaufUngueltig)
+            r.slVorlaufUngueltig << k.sHKName;
         if (k.dGewVorlaufTempC > r.dVLMaxC)
             r.dVLMaxC = k.dGewVorlaufTempC;
     }
+    if (!r.slVorlaufUngueltig.isEmpty())
+        r.dVLMaxC = 0;
     return r;
 }
 

@@ -32,6 +32,7 @@ struct TErzeugerKreis {
     QString sWaermeErz;            // name of its heat generator
     double dGewVorlaufTempC = 0;   // chosen flow temperature (GewVorlaufTemp)
     bool bHatMischer = false;      // HKHatMischer over its special fittings
+    bool bVorlaufUngueltig = false; // its flow temperature is no result (VorlaufUngueltig)
 };
 
 // The kind of an entry.
@@ -65,10 +66,12 @@ TErzeugerListe LadeListBoxWErzHK(const std::vector<TErzeugerKreis>& kreise);
 bool IstWaermepumpenEintrag(const QString& sEintrag);
 
 // The circuits an entry takes (ErmittleVL4Projekt): of the entry's generator, the circuit named in
-// the entry; for a "Zentral" entry also every other riser of the generator without a mixer.
+// the entry; for a "Zentral" entry also every other riser of the generator without a mixer. A
+// circuit whose flow temperature is no result leaves the highest one unknown: 0, and it is named.
 struct TErzeugerVorlauf {
-    double dVLMaxC = 0;       // highest GewVorlaufTemp of those circuits, 0 when none
+    double dVLMaxC = 0;       // highest GewVorlaufTemp of those circuits, 0 when none or unknown
     QString sHKIDsWaermeErz;  // "#" and the HKID of each circuit taken
+    QStringList slVorlaufUngueltig; // names of the circuits taken whose flow temperature is no result
 };
 TErzeugerVorlauf ErmittleVL4Projekt(const QString& sEintrag, const std::vector<TErzeugerKreis>& kreise);
 

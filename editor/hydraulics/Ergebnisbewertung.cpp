@@ -58,6 +58,10 @@ bool AlleAmpelnGruen(const TAmpeln& a, bool bWaermepumpe) {
     return a.AmpelA == TAmpelFarbe::Gruen && a.AmpelM == TAmpelFarbe::Gruen && a.AmpelR == TAmpelFarbe::Gruen;
 }
 
+TAmpeln AmpelnRot() {
+    return {TAmpelFarbe::Rot, TAmpelFarbe::Rot, TAmpelFarbe::Rot, TAmpelFarbe::Rot};
+}
+
 TBewertungErgebnis BewerteErgebnisse(std::vector<TErgebnisZeile>& zeilen, const TBewertungEingabe& e,
                                      THinweisListen& hinweise) {
     TBewertungErgebnis r;

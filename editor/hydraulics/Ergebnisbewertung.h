@@ -33,6 +33,9 @@ struct TAmpeln {
 // The search's success test: a heat-pump circuit by AmpelVL alone, any other circuit by AmpelA,
 // AmpelM and AmpelR all green.
 bool AlleAmpelnGruen(const TAmpeln& ampeln, bool bWaermepumpe);
+// Every light red: beside results that do not hold (a refused run, a flow temperature that is no
+// result).
+TAmpeln AmpelnRot();
 
 struct TBewertungEingabe {
     bool bFBH = false;                 // RBFBH checked: underfloor circuit (kind "FBH"), else "HK"

@@ -28,6 +28,13 @@ QString HinweiseJaNein(const THinweisListen& h) {
     return bJa ? QStringLiteral("ja") : QStringLiteral("nein");
 }
 
+void HinweiseVorlaufUngueltig(THinweisListen& hinweise, double dVorlaufC, double dMaxVorlaufC) {
+    if (const QString s = VorlaufUeberMaximumText(dVorlaufC, dMaxVorlaufC); !s.isEmpty())
+        hinweise.slHinweiseWarnung.removeAll(s);
+    if (!hinweise.slHinweiseWarnung.contains(sVorlaufUngueltigHinweis))
+        hinweise.slHinweiseWarnung << sVorlaufUngueltigHinweis;
+}
+
 QString Einheitlichkeit(double x) {
     return TBib::Runde2(x) >= 1.2 ? QStringLiteral("uneinheitlich") : QStringLiteral("einheitlich");
 }
@@ -119,18 +126,21 @@ THinweisErgebnis ErstelleHinweise(const std::vector<TErgebnisZeile>& zeilen, con
     const double d = TBib::Runde2(e.dFVerhaeltnis);
     const QString sDimText = Einheitlichkeit(e.dFVerhaeltnis);
 
-    r.bLabOel = e.bLabOel;
-    r.bLabGas = e.bLabGas;
-    r.bLabPellets = e.bLabPellets;
+    r.bLabOel = e.bLabOel && !e.bVorlaufUngueltig;
+    r.bLabGas = e.bLabGas && !e.bVorlaufUngueltig;
+    r.bLabPellets = e.bLabPellets && !e.bVorlaufUngueltig;
     double tRSumme = dSummeMT;
-    if (dSummeM > 0) {
-        const double tR = TBib::RundeN(0, dSummeMT / dSummeM);
+    if (dSummeM > 0 && !e.bVorlaufUngueltig) {
+        const double tR = TBib::RundeN(0, e.dRuecklaufKreisC.value_or(dSummeMT / dSummeM));
         tRSumme = tR;
         r.bRuecklaufBerechnet = true;
         r.dRuecklaufC = tR;
-        r.bLabOel = tR <= 47;
-        r.bLabGas = tR <= 57;
-        r.bLabPellets = tR <= 35;
+        // Condensing operation only for a return the heat generator meets: at a flow above its
+        // maximum the circuit does not run as calculated.
+        const bool bMoeglich = VorlaufUeberMaximumText(tV, e.dMaxVorlaufC).isEmpty();
+        r.bLabOel = bMoeglich && tR <= 47;
+        r.bLabGas = bMoeglich && tR <= 57;
+        r.bLabPellets = bMoeglich && tR <= 35;
         if (tV - tR > 25)
             hinweise.slHinweiseAnlage
                 << QStringLiteral("Spreizung größer 25 K, Einsatz eines Wandkessel nicht möglich.");
@@ -148,9 +158,10 @@ THinweisErgebnis ErstelleHinweise(const std::vector<TErgebnisZeile>& zeilen, con
         if (e.sWaermeerz == QStringLiteral("Gas-Brennwertkessel") && tR > 57)
             hinweise.slHinweiseAnlage << QStringLiteral("Gas-Brennwertbetrieb nicht möglich.");
     }
-    const QString sUeberMaximum = VorlaufUeberMaximumText(tV, e.dMaxVorlaufC);
-    if (!sUeberMaximum.isEmpty())
-        hinweise.slHinweiseWarnung << sUeberMaximum;
+    if (e.bVorlaufUngueltig)
+        HinweiseVorlaufUngueltig(hinweise, tV, e.dMaxVorlaufC);
+    else if (const QString s = VorlaufUeberMaximumText(tV, e.dMaxVorlaufC); !s.isEmpty())
+        hinweise.slHinweiseWarnung << s;
 
     r.step3.sHKDimText = sDimText;
     r.step3.dHKDimFaktor = d;

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 // Last stage of a circuit's evaluation (ErstelleHinweise), pure: missing inputs per heating
@@ -42,6 +43,13 @@ struct THinweisEingabe {
     bool bLabOel = false;
     bool bLabGas = false;
     bool bLabPellets = false;
+    // The circuit's return temperature as the run stored it (RuecklaufTemp, the flow-weighted mean of
+    // the unrounded values): tR is it, rounded once, so that the page, the condensing labels and every
+    // print show one return temperature. None: the rows' flow-weighted mean.
+    std::optional<double> dRuecklaufKreisC;
+    // The run's flow temperature is no result (VorlaufUngueltig): no return temperature, no condensing
+    // operation and no warning that names it as determined; the warning sVorlaufUngueltigHinweis.
+    bool bVorlaufUngueltig = false;
 };
 
 // Circuit columns written by SchreibeErgebnisseAmHeizkreisStep3 into the circuit record.
@@ -78,6 +86,10 @@ struct THinweisErgebnis {
 // "ja" when any of the three lists holds a line, else "nein".
 QString HinweiseJaNein(const THinweisListen& hinweise);
 
+// The warnings of a flow temperature that is no result: the warning that names it as determined
+// above the circuit's maximum goes, sVorlaufUngueltigHinweis stands once in its place.
+void HinweiseVorlaufUngueltig(THinweisListen& hinweise, double dVorlaufC, double dMaxVorlaufC);
+
 // "uneinheitlich" when Runde2(x) is 1.2 or more, else "einheitlich" (1,196 → "uneinheitlich",
 // 1,194 → "einheitlich").
 QString Einheitlichkeit(double dFVerhaeltnis);
@@ -88,7 +100,8 @@ QString ErmittleRaumNameOberhalb(const std::vector<TErgebnisZeile>& zeilen, int 
 
 // Adds the room, warning and plant hints to hinweise. A flow temperature above the circuit's
 // maximum is a warning of every run that calculates it (VorlaufUeberMaximumText), so that the
-// circuit's hints keep it until a run lies within the maximum. Mended against the plain rules: a row
+// circuit's hints keep it until a run lies within the maximum; no condensing operation is claimed
+// beside it (the heat generator does not run the circuit as calculated). Mended against the plain rules: a row
 // without output-to-share ratio (empty column 10) is never taken as least favourable, so an empty
 // cell neither makes the smallest ratio 0 nor marks unrelated rows or the totals row; a room whose
 // storey text is empty is matched against the air-network list like any other, so it gets no

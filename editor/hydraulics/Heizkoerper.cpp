@@ -70,6 +70,10 @@ TRuecklaufSuche SucheRuecklaufTemperatur(double ti, double VL, double dNormW, do
     return {sNach, m > 0 ? q(m - 1) : 0};
 }
 
+bool RadiatorUnterversorgt(double dVorlaufC, double dRuecklaufC) {
+    return !(TBib::RundeN(0, dVorlaufC - dRuecklaufC) > 0);
+}
+
 THeizkoerperRaumErgebnis BerechneHeizkoerperStep1(const THeizkoerperRaum& eingabe, THinweisListen& hinweise) {
     THeizkoerperRaumErgebnis r;
     const TRaumDaten& raum = eingabe.raum;
@@ -91,6 +95,7 @@ THeizkoerperRaumErgebnis BerechneHeizkoerperStep1(const THeizkoerperRaum& eingab
         hinweise.slHinweiseWarnung << sHinweis;
         r.slLog << sHinweis;
         r.bBerechnet = false;
+        r.bUnterversorgt = true;
         return r;
     }
     // A flow or room temperature no heating has (stored by an old or imported database).
@@ -104,6 +109,7 @@ THeizkoerperRaumErgebnis BerechneHeizkoerperStep1(const THeizkoerperRaum& eingab
         hinweise.slHinweiseWarnung << sHinweis;
         r.slLog << sHinweis;
         r.bBerechnet = false;
+        r.bUnterversorgt = true;
         return r;
     }
 
@@ -165,6 +171,17 @@ THeizkoerperRaumErgebnis BerechneHeizkoerperStep1(const THeizkoerperRaum& eingab
         z.dMStr15Kgh = TBib::Runde2(M15);
         z.dNormLeistungKorW = TBib::RundeN(0, dNorm);
         z.dVLTempErfHKC = TBib::RundeN(0, dVLErf);
+        z.bUnterversorgt = dAnteil > 0 && RadiatorUnterversorgt(VL, S);
+        if (z.bUnterversorgt && !r.bUnterversorgt) {
+            const QString sHinweis = QStringLiteral("Für Raum ") + raum.sGeschoss + QStringLiteral(": ") +
+                                     RaumLabel(raum.sWNr, raum.sRNr) + raum.sRaumName +
+                                     QStringLiteral(" ist ein Heizkörper für seinen Anteil von ") +
+                                     Z(TBib::RundeN(0, dAnteil)) + QStringLiteral(" W bei ") + Z(VL) +
+                                     QStringLiteral(" °C Vorlauftemperatur zu klein.");
+            hinweise.slHinweiseWarnung << sHinweis;
+            r.slLog << sHinweis;
+        }
+        r.bUnterversorgt = r.bUnterversorgt || z.bUnterversorgt;
         r.zeilen.push_back(z);
 
         r.dFMax = std::max(r.dFMax, dF);

@@ -52,12 +52,19 @@ struct THeizkoerperErgebnisZeile {
     double dMStr15Kgh = 0;        // M_str15: mass flow at the design spread, kg/h, 2 decimals
     double dNormLeistungKorW = 0; // NormLeistungKor: output at room temperature, whole watts
     double dVLTempErfHKC = 0;     // VLTempErfHK: required flow temperature, whole degrees
+    // The radiator cannot give its share at the flow temperature: its return temperature, in whole
+    // degrees, is the flow temperature (or none below it was found). The circuit's flow temperature
+    // then serves no design (RadiatorUnterversorgt).
+    bool bUnterversorgt = false;
 };
 
 struct THeizkoerperRaumErgebnis {
     // False when the room temperature is not below the flow temperature: a warning was added to
     // the hint lists and no row has a result (the rows keep their previous results).
     bool bBerechnet = true;
+    // A radiator of the room cannot give its share at the flow temperature (a row bUnterversorgt,
+    // or a room with radiators that was not calculated): a warning names the room.
+    bool bUnterversorgt = false;
     // Mass-flow-weighted mean return temperature of the room's radiators, unrounded, °C; 0 when
     // the mass flows add up to nothing. The driver weights it with dMassenstromSummeKgh.
     double dRuecklaufMittelC = 0;
@@ -84,6 +91,11 @@ struct TRuecklaufSuche {
 TRuecklaufSuche SucheRuecklaufTemperatur(double ti, double VL, double dNormW, double n, double dFaktorK,
                                          double dAnteilW);
 
-// A room without radiators gives no rows, 0 and 0. The hint lists receive only the warning for a
-// room temperature at or above the flow temperature.
+// A radiator that gives its share only without spread: flow minus return, in whole kelvin, is
+// not above 0. It would need many times its design flow, or no flow at all suffices.
+bool RadiatorUnterversorgt(double dVorlaufC, double dRuecklaufC);
+
+// A room without radiators gives no rows, 0 and 0. The hint lists receive the warning for a room
+// temperature at or above the flow temperature and the one naming a room whose radiator cannot give
+// its share at the flow temperature.
 THeizkoerperRaumErgebnis BerechneHeizkoerperStep1(const THeizkoerperRaum& raum, THinweisListen& hinweise);

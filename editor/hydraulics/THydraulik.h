@@ -123,10 +123,14 @@ public:
     // the evaluation into the circuit record, with Hinweise from the filled memo. The hints are kept
     // for the circuit they were computed for.
     void ZeigeHinweise();
-    // MemoHinweis shows the current circuit's own hints (of its last run in this window), none for
-    // another circuit or the project.
+    // MemoHinweis shows the current circuit's own hints (of its last run in this window; without
+    // one, the warnings its stored values carry, KreisWarnungen), none for the project.
     void ZeigeKreisHinweise();
     void SchreibeErgebnisseAmHeizkreisStep3(const QString& sHKID, const TErgebnisseStep3& s);
+    // Writes the columns setze fills into the current project's record of circuit sHKID, in a
+    // transaction of its own (sRoutine names it in the error box); none or several records: nothing.
+    void SchreibeKreisSpalten(const QString& sHKID, const QString& sRoutine,
+                              const std::function<void(TQOR_VolumenZeile&)>& setze, const QStringList& spalten);
     // The procedure-A value of the last full calculation or building-year change (W/m²): what the
     // chart of specific heat loads draws as its comparison line.
     double dSpezRHzLastA = 0;
@@ -135,10 +139,14 @@ public:
     void BtnVorlRunterClick(QObject* Sender);
     void VorlaufSenken(int n);
     void BtnVorlErmClick();
+    // A search that ends without a flow temperature marks the circuit record (VorlaufUngueltig,
+    // and neither condensing operation nor low-temperature fitness), in a transaction of its own.
+    void SpeichereVorlaufUngueltig();
     bool AlleAmpelnGruen() const;
     // The last stored run's result holds: every light green (an underfloor circuit, whose lights
-    // are not shown: its flow temperature found) and the flow temperature within the circuit's
-    // maximum. Only then do the green marks ImOK and ImVorlOK show.
+    // are not shown: its flow temperature found), the flow temperature within the circuit's
+    // maximum and a result (not marked VorlaufUngueltig). Only then do the green marks ImOK and
+    // ImVorlOK show.
     bool ErgebnisHaelt() const;
     // The marks after a stored run (bFBH: the run found the underfloor circuit's flow temperature).
     void ZeigeHaken(bool bFBH);
@@ -344,7 +352,8 @@ private:
     // One press of the results: the save before it (the button's or a step's; none when empty),
     // the calculation's results, the circuit record's evaluation and the chart rows are one
     // transaction. The first database error (its routine's two boxes) ends the press and undoes all
-    // of it: no finished mark, the grid hidden, the page back at the stored results.
+    // of it: no finished mark, the grid hidden, the model and the pages back at the stored circuit.
+    // A step (no sender, a save) whose calculation stores nothing (its box shown) is undone alike.
     void Druck(bool bMitSender, const std::function<void()>& speichern);
     // The calculation and its display inside a press; true when the results were calculated and
     // shown, false when the inputs stopped the run (its box shown) or fehlerfrei() turned false.

@@ -426,16 +426,35 @@ void Stoppe(THeizkreisRechnung& r, const QString& sText, const QStringList& slWe
     r.hinweise.slHinweiseWarnung << sText << slWerte;
 }
 
-// The safety net: a result that is not a finite number is never written.
-void PruefeErgebnis(THeizkreisRechnung& r) {
-    if (r.bOk)
-        if (const QString s = NichtEndlicherWert(r); !s.isEmpty())
-            Stoppe(
-                r,
-                QStringLiteral("Der Heizkreis wurde nicht gespeichert: Die Berechnung ergibt für %1 keinen "
-                               "gültigen Zahlenwert. Bitte prüfen Sie die Eingaben.")
-                    .arg(s.section(QLatin1Char(':'), 0, 0)),
-                {s});
+QStringList KreisPumpe(TQOR_VolumenZeile& k, const TPumpenBewertung& p);
+
+// The safety net: a result that is not a finite number is never written, nor a value of the
+// circuit record that the next run's check of the stored values would refuse (a regulator's set
+// value of hundreds of bar where flows explode): the run stops as a whole instead.
+void PruefeErgebnis(THeizkreisRechnung& r, const THeizkreisDaten& d, const THydraulikAufruf& a) {
+    if (!r.bOk)
+        return;
+    if (const QString s = NichtEndlicherWert(r); !s.isEmpty()) {
+        Stoppe(r,
+               QStringLiteral("Der Heizkreis wurde nicht gespeichert: Die Berechnung ergibt für %1 keinen "
+                              "gültigen Zahlenwert. Bitte prüfen Sie die Eingaben.")
+                   .arg(s.section(QLatin1Char(':'), 0, 0)),
+               {s});
+        return;
+    }
+    if (d.kreisZeilen.size() != 1)
+        return;
+    // The record's checked columns as this run writes them.
+    TQOR_VolumenZeile k = d.kreisZeilen.first();
+    k.sDDRVon = Spaltentext(r.ventile.kreis.dDDRVon);
+    if (r.pumpe)
+        KreisPumpe(k, *r.pumpe);
+    if (const QStringList sl = PruefeKreisWerte(k, a.sHKName, r.bFBH); !sl.isEmpty())
+        Stoppe(r,
+               QStringLiteral("Der Heizkreis '%1' wurde nicht gespeichert: Die Berechnung ergibt Werte "
+                              "außerhalb ihres Wertebereichs. Bitte prüfen Sie die Eingaben.")
+                   .arg(a.sHKName),
+               sl);
 }
 
 } // namespace
@@ -462,7 +481,7 @@ THeizkreisRechnung BerechneHeizkreis(const THeizkreisDaten& d, const THydraulikA
     const THeizkreisEingabe e = LeseHeizkreisEingabe(d.kreisZeilen.first(), d.sonderEinbauten);
     if (e.bFBH) {
         BerechneFBHKreis(d, a, e, r);
-        PruefeErgebnis(r);
+        PruefeErgebnis(r, d, a);
         return r;
     }
 
@@ -521,6 +540,7 @@ THeizkreisRechnung BerechneHeizkreis(const THeizkreisDaten& d, const THydraulikA
         }
         const THeizkoerperRaumErgebnis er = BerechneHeizkoerperStep1(hr, r.hinweise);
         r.slLogHeizkoerper << er.slLog;
+        r.bUnterversorgt = r.bUnterversorgt || er.bUnterversorgt;
         if (er.bBerechnet) {
             for (std::size_t k = 0; k < idx.size(); ++k) {
                 THeizkoerperSchreiben& w = r.heizkoerper[std::size_t(idx[k])];
@@ -586,7 +606,7 @@ THeizkreisRechnung BerechneHeizkreis(const THeizkreisDaten& d, const THydraulikA
         r.hinweise.slHinweiseRaum << QStringLiteral(
             "Luftverbund-> Summe aller Zuschläge/Reduzierungen sollte 0 ergeben!");
     SortiereHinweise(r.hinweise.slHinweiseRaum);
-    PruefeErgebnis(r);
+    PruefeErgebnis(r, d, a);
     return r;
 }
 
@@ -819,6 +839,10 @@ void SchreibeErgebnisse(const QString& sAlias, const THydraulikAufruf& a, const 
     // one write.
     TQOR_VolumenZeile k = KreisSatz(sPj, a.sHKID);
     QStringList spalten = KreisStep1(k, r.summen.bManEingabe, r.summen, r.dRuecklaufMittelC, r.dVorlaufC);
+    // Every stored run says whether its flow temperature serves the rooms (a search that ends
+    // without one marks the circuit afterwards).
+    k.sVorlaufUngueltig = r.bUnterversorgt ? sX : QString();
+    spalten << V::VorlaufUngueltig;
     spalten += KreisStep2(k, r.ventile.kreis);
     if (r.pumpe)
         spalten += KreisPumpe(k, *r.pumpe);

@@ -130,6 +130,9 @@ void SetzeSchritt1Spalten(TQOR_HK_VentileZeile& z, const TRaumDaten& raum, const
 // tables as an absurd or non-finite result. The stored flow temperature is not among them: the
 // run reads it as empty (THeizkreisEingabe::bVorlaufUngueltig).
 QStringList PruefeGespeicherteWerte(const THeizkreisDaten& d, const THydraulikAufruf& a);
+// The circuit record's part of it (sHKName names the circuit in the lines). A run checks the
+// record as it would write it the same way: it stores no value that its next run refuses.
+QStringList PruefeKreisWerte(const TQOR_VolumenZeile& kreis, const QString& sHKName, bool bFBH);
 
 // "im Raum <storey>: <name>; " of the room with the identifier, as the input checks name rooms.
 QString ImRaumText(const QList<TQOR_VolumenZeile>& raeume, const QString& sRaumID);
@@ -164,6 +167,9 @@ struct THeizkreisRechnung {
     double dFVerhaeltnis = 0;      // largest / smallest positive F of the rooms; 0 without
     QString sRaumIDUnguenstig;     // first room with the largest F; "0" without
     double dRuecklaufMittelC = 0;  // mass-flow-weighted mean return temperature of the circuit
+    // A radiator cannot serve its room at the run's flow temperature (THeizkoerperRaumErgebnis::
+    // bUnterversorgt): the results are stored with the circuit's mark VorlaufUngueltig.
+    bool bUnterversorgt = false;
     double dLuftverbundDeltaW = 0; // Σ (ZPlus1 − ZMinus1) of the rooms (LabDeltaLVB)
     THeizkreisHzLast summen;       // totals of step 1 (area, loads in kW, Geschoss4P per room)
     TVentilErgebnis ventile;       // hydraulic results of step 2 and the valve rows

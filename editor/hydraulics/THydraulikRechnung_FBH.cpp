@@ -3,6 +3,7 @@
 #include "common/HKVentileSaetze.h"
 #include "common/TBib.h"
 #include "editor/hydraulics/THydraulikRechnung.h"
+#include "editor/rooms/HeizkreisAnzeige.h"
 #include "editor/rooms/RaeumeDienst.h"
 
 #include "platform/db/Database.h"
@@ -199,10 +200,8 @@ void BerechneFBHKreis(const THeizkreisDaten& d, const THydraulikAufruf& a, const
         w.ventil = z;
     }
 
-    if (dVorlaufKreis > 49)
-        r.hinweise.slHinweiseWarnung << QStringLiteral(
-            "ACHTUNG: Erforderliche Vorlauftemperatur >49 Grad. Gewählte Fußbodenheizung für berechnete "
-            "Heizlast zu klein.");
+    if (FBHVorlaufZuHoch(dVorlaufKreis))
+        r.hinweise.slHinweiseWarnung << sFBHVorlaufWarnung;
     else
         r.bVorlaufOk = true;
     const bool bMischer =

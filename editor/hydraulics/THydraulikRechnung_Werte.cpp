@@ -165,25 +165,29 @@ QStringList PruefeGespeicherteWerte(const THeizkreisDaten& d, const THydraulikAu
         if (!s.sVolStrAnteil.trimmed().isEmpty())
             p.Text(s.sVolStrAnteil, kAnteil);
     }
-    if (d.kreisZeilen.size() == 1) {
-        const TQOR_VolumenZeile& k = d.kreisZeilen.first();
-        TPruefer p(sl, QStringLiteral("Heizkreis ") + a.sHKName);
-        if (!bFBH)
-            p.Text(k.sMaxLaenge, kLaengeMax);
-        p.Text(k.sVentilAutori, kVentilautoritaet);
-        p.Text(k.sDDRPVerl, kDruck, QStringLiteral("Druckverlust des Reglers"));
-        p.Text(k.sDDRVon, kDruck, QStringLiteral("Einstellwert des Differenzdruckreglers"));
-        p.Text(k.sAnsprDr, kDruck, QStringLiteral("Ansprechdruck"));
-        p.Zahl(k.dPMinVorgabe, kDruck, QStringLiteral("kleinster Differenzdruck"));
-        const QString* stufen[5] = {&k.sPStufe1, &k.sPStufe2, &k.sPStufe3, &k.sPStufe4, &k.sPStufe5};
-        for (int i = 0; i < 5; ++i)
-            p.Text(*stufen[i], kPumpe, QStringLiteral("Förderhöhe Stufe %1").arg(i + 1));
-        p.Text(k.sPMin, kPumpe, QStringLiteral("Förderhöhe min."));
-        p.Text(k.sPMax, kPumpe, QStringLiteral("Förderhöhe max."));
-        p.Zahl(k.dRohrInDLStr, kRohrInnen);
-        p.Zahl(k.dZuschlProzLStr, kZuschlagRohr);
-    }
+    if (d.kreisZeilen.size() == 1)
+        sl += PruefeKreisWerte(d.kreisZeilen.first(), a.sHKName, bFBH);
     TPruefer(sl, QStringLiteral("Projekt")).Zahl(a.dAussenTempNormC, kAussentemp);
+    return sl;
+}
+
+QStringList PruefeKreisWerte(const TQOR_VolumenZeile& k, const QString& sHKName, bool bFBH) {
+    QStringList sl;
+    TPruefer p(sl, QStringLiteral("Heizkreis ") + sHKName);
+    if (!bFBH)
+        p.Text(k.sMaxLaenge, kLaengeMax);
+    p.Text(k.sVentilAutori, kVentilautoritaet);
+    p.Text(k.sDDRPVerl, kDruck, QStringLiteral("Druckverlust des Reglers"));
+    p.Text(k.sDDRVon, kDruck, QStringLiteral("Einstellwert des Differenzdruckreglers"));
+    p.Text(k.sAnsprDr, kDruck, QStringLiteral("Ansprechdruck"));
+    p.Zahl(k.dPMinVorgabe, kDruck, QStringLiteral("kleinster Differenzdruck"));
+    const QString* stufen[5] = {&k.sPStufe1, &k.sPStufe2, &k.sPStufe3, &k.sPStufe4, &k.sPStufe5};
+    for (int i = 0; i < 5; ++i)
+        p.Text(*stufen[i], kPumpe, QStringLiteral("Förderhöhe Stufe %1").arg(i + 1));
+    p.Text(k.sPMin, kPumpe, QStringLiteral("Förderhöhe min."));
+    p.Text(k.sPMax, kPumpe, QStringLiteral("Förderhöhe max."));
+    p.Zahl(k.dRohrInDLStr, kRohrInnen);
+    p.Zahl(k.dZuschlProzLStr, kZuschlagRohr);
     return sl;
 }
 

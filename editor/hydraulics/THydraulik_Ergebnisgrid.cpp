@@ -15,6 +15,7 @@
 #include "editor/hydraulics/Diagramme.h"
 #include "editor/hydraulics/DiagrammeDienst.h"
 #include "editor/hydraulics/VentilKatalog.h"
+#include "editor/rooms/HeizkreisAnzeige.h"
 #include "editor/rooms/HeizkreisDienst.h"
 #include "editor/rooms/RaeumeDienst.h"
 #include "editor/surfaces/HeizflaechenDienst.h"
@@ -320,7 +321,10 @@ bool THydraulik::SchreibeErgebnisGrid(double x, bool bFBH) {
     b.bWaermepumpe = hk.IstWaermepumpe();
     b.dvTypen = dvTypen;
     const TBewertungErgebnis bew = ::BewerteErgebnisse(erg, b, hinweise);
-    SetzeAmpeln(bew.ampeln);
+    // A flow temperature that serves no design lights no light green.
+    const TQOR_VolumenZeile& kreis = frm.Modell().Heizkreis();
+    const bool bUngueltig = VorlaufUngueltig(kreis);
+    SetzeAmpeln(bUngueltig ? AmpelnRot() : bew.ampeln);
     if (bew.bPnlUrteilSichtbar)
         PnlUrteil->show();
     slAnzHKTausch = bew.slAnzHKTausch;
@@ -341,6 +345,9 @@ bool THydraulik::SchreibeErgebnisGrid(double x, bool bFBH) {
     e.bLabOel = brennwert.bOel;
     e.bLabGas = brennwert.bGas;
     e.bLabPellets = brennwert.bPellets;
+    if (!kreis.sRuecklaufTemp.trimmed().isEmpty())
+        e.dRuecklaufKreisC = TBib::Text2Zahl(kreis.sRuecklaufTemp);
+    e.bVorlaufUngueltig = bUngueltig;
     const THinweisErgebnis h = ErstelleHinweise(erg, e, hinweise);
     slHinweiseRaum = hinweise.slHinweiseRaum;
     slHinweiseWarnung = hinweise.slHinweiseWarnung;
@@ -378,7 +385,8 @@ bool THydraulik::SchreibeErgebnisGrid(double x, bool bFBH) {
     if (bew.bGrafikAnzHKTausch)
         GrafikAnzHKTausch();
 
-    if (h.bVollstaendig) {
+    // The values of a run whose flow temperature is no result are no results to show.
+    if (h.bVollstaendig && !bUngueltig) {
         GrdErg->show();
         BtnErg2Excel->show();
         frm.PCErg->show();
@@ -408,34 +416,55 @@ void THydraulik::ZeigeHinweise() {
 }
 
 void THydraulik::ZeigeKreisHinweise() {
-    MemoHinweis->setPlainText(frm.Modell().HKID().isEmpty() ? QString()
-                                                            : m_kreisHinweise.value(KreisSchluessel()));
+    const QString& sHKID = frm.Modell().HKID();
+    if (sHKID.isEmpty()) {
+        MemoHinweis->clear();
+        return;
+    }
+    if (m_kreisHinweise.contains(KreisSchluessel())) {
+        MemoHinweis->setPlainText(m_kreisHinweise.value(KreisSchluessel()));
+        return;
+    }
+    // No run of this circuit in this window: the warnings its stored values carry, as its setting
+    // values print them.
+    const TQOR_VolumenZeile& k = frm.Modell().Heizkreis();
+    QString sText;
+    if (k.sHKID == sHKID && k.sPjID == frm.Modell().ProjektID())
+        for (const QString& s : KreisWarnungen(k))
+            sText += s + QLatin1Char('\n');
+    MemoHinweis->setPlainText(sText);
+}
+
+void THydraulik::SchreibeKreisSpalten(const QString& sHKID, const QString& sRoutine,
+                                      const std::function<void(TQOR_VolumenZeile&)>& setze,
+                                      const QStringList& spalten) {
+    const QString sPjID = frm.Modell().ProjektID();
+    platform::db::runInTransaction(frm.sAliasTemp, {QStringLiteral("Fehler beim DB-Zugriff! \n") + sRoutine}, [&] {
+        const platform::db::ColumnValues wo{
+            {V::PjID, sPjID}, {V::ID, QString()}, {V::RaumID, QString()}, {V::HKID, sHKID}};
+        // Only the one record of the circuit; none or several: nothing is written.
+        if (LeseZeilen<TQOR_VolumenZeile>(frm.sAliasTemp, wo).size() != 1)
+            return;
+        TQOR_VolumenZeile k;
+        k.sPjID = sPjID;
+        k.sHKID = sHKID;
+        setze(k);
+        SchreibeVolumenSatz(frm.sAliasTemp, k, spalten);
+    });
 }
 
 void THydraulik::SchreibeErgebnisseAmHeizkreisStep3(const QString& sHKID, const TErgebnisseStep3& s) {
-    const QString sPjID = frm.Modell().ProjektID();
-    const QString sX = QStringLiteral("x");
-    const auto flag = [&sX](bool b) { return b ? sX : QString(); };
-    platform::db::runInTransaction(
-        frm.sAliasTemp, {QStringLiteral("Fehler beim DB-Zugriff! \nSchreibeErgebnisseAmHeizkreisStep3")},
-        [&] {
-            const platform::db::ColumnValues wo{
-                {V::PjID, sPjID}, {V::ID, QString()}, {V::RaumID, QString()}, {V::HKID, sHKID}};
-            // Only the one record of the circuit; none or several: nothing is written.
-            if (LeseZeilen<TQOR_VolumenZeile>(frm.sAliasTemp, wo).size() != 1)
-                return;
-            TQOR_VolumenZeile k;
-            k.sPjID = sPjID;
-            k.sHKID = sHKID;
+    SchreibeKreisSpalten(
+        sHKID, QStringLiteral("SchreibeErgebnisseAmHeizkreisStep3"),
+        [&s](TQOR_VolumenZeile& k) {
             k.sHKDimFaktor = TBib::FloatToStr(s.dHKDimFaktor);
             k.sHKDimText = s.sHKDimText;
-            k.sBWOel = flag(s.bBWOel);
-            k.sBWGas = flag(s.bBWGas);
-            k.sBWPel = flag(s.bBWPel);
+            k.sBWOel = FlagText(s.bBWOel);
+            k.sBWGas = FlagText(s.bBWGas);
+            k.sBWPel = FlagText(s.bBWPel);
             k.sHinweise = s.sHinweise;
-            SchreibeVolumenSatz(frm.sAliasTemp, k,
-                                {V::HKDimFaktor, V::HKDimText, V::BWOel, V::BWGas, V::BWPel, V::Hinweise});
-        });
+        },
+        {V::HKDimFaktor, V::HKDimText, V::BWOel, V::BWGas, V::BWPel, V::Hinweise});
 }
 
 void THydraulik::BtnErg2ExcelClick() {

@@ -10,6 +10,7 @@
 #include "common/Tabellenzeilen.h"
 #include "editor/frame/Steuerelemente.h"
 #include "editor/frame/TEditorKontext.h"
+#include "editor/rooms/HeizkreisAnzeige.h"
 #include "editor/rooms/HeizkreisDienst.h"
 #include "editor/rooms/RaeumeDienst.h"
 
@@ -138,6 +139,10 @@ void THydraulik::Druck(bool bMitSender, const std::function<void()>& speichern) 
                                                     : std::nullopt;
     const double dFlaecheVorher = dFlaecheGesM2;
     const QString sFlaecheVorher = m_sFlaecheGes;
+    const TAmpeln ampelnVorher = Ampeln;
+    // A step (a new flow temperature, minimum head or pump, which the press saves) stands or falls
+    // with its calculation: stored without results it would sit beside results for another.
+    const bool bSchritt = !bMitSender && bool(speichern);
 
     // Every routine of the press reports its own failure; the first one ends the press and undoes
     // all of it.
@@ -155,14 +160,14 @@ void THydraulik::Druck(bool bMitSender, const std::function<void()>& speichern) 
                 speichern();
             if (fehlerfrei())
                 bBerechnet = RechneUndZeige(bMitSender, fehlerfrei, bNeuGeladen);
-            if (fehlerfrei()) {
+            if (fehlerfrei() && (bBerechnet || !bSchritt)) {
                 bGespeichert = druck->outermost();
                 platform::db::runShowingErrors(text, [&] { druck->commit(); });
             }
         }
         // Leaving the scope uncommitted rolls the press back.
     }
-    if (fehlerfrei()) {
+    if (fehlerfrei() && (bBerechnet || !bSchritt)) {
         // The finished marks only for results that are stored: inside a larger action (the
         // balancing) only its own commit stores them, and it shows them then.
         if (bBerechnet && bGespeichert) {
@@ -193,10 +198,14 @@ void THydraulik::Druck(bool bMitSender, const std::function<void()>& speichern) 
     dFlaecheGesM2 = dFlaecheVorher;
     m_sFlaecheGes = sFlaecheVorher;
     LabFlaecheGes->setText(m_sFlaecheGes);
-    // The circuit's pages showed the press's results: they show the stored ones again.
-    if (bNeuGeladen) {
+    SetzeAmpeln(ampelnVorher);
+    // The model and the circuit's pages hold what the press set (a step's flow temperature, pump or
+    // minimum head; the run's results): they show the stored circuit again, so that the next save
+    // stores what is stored. A button's press keeps the planner's inputs on the page.
+    if (bNeuGeladen || bSchritt) {
         frm.Modell().HeizkreisLaden();
         ZeigeKreisWerte();
+        ZeigeKreisHinweise();
     }
 }
 
@@ -204,7 +213,8 @@ void THydraulik::ZeigeDruckFertig() {
     // No mark of this or an earlier run beside a red light or a warning of the flow temperature
     // (an underfloor circuit above 49 °C, any circuit above its maximum).
     ZeigeHaken(Ergebnis.rechnung.bFBH);
-    GrdErg->show();
+    // A run at a flow temperature that is no result shows no values as results.
+    GrdErg->setVisible(!VorlaufUngueltig(frm.Modell().Heizkreis()));
     PB1->setValue(100);
     PB1->show();
     platform::activatePage(TabHinweis);
@@ -245,7 +255,7 @@ bool THydraulik::RechneUndZeige(bool bMitSender, const std::function<bool()>& fe
         // finished mark or green lights beside it: they belonged to inputs that have changed.
         if (!r.bOk && fehlerfrei()) {
             ImOK->hide();
-            SetzeAmpeln({TAmpelFarbe::Rot, TAmpelFarbe::Rot, TAmpelFarbe::Rot, TAmpelFarbe::Rot});
+            SetzeAmpeln(AmpelnRot());
             slHinweiseRaum = r.hinweise.slHinweiseRaum;
             slHinweiseWarnung = r.hinweise.slHinweiseWarnung;
             slHinweiseAnlage = r.hinweise.slHinweiseAnlage;
@@ -334,6 +344,9 @@ void THydraulik::ZeigeKreisWerte() {
     if (k.sHKID.isEmpty())
         return;
     const auto laden = frm.LadeDaten();
+    // The stored circuit's flow temperature is no result: marked after every opening, as right
+    // after the run or search that left it.
+    LabVorlaufUngueltig->setVisible(k.sHKID == frm.Modell().HKID() && VorlaufUngueltig(k));
     sVentilAutori = k.sVentilAutori;
     LabVAUnEinh->setText(sVentilAutori);
     sPMinVorgabe = k.dPMinVorgabe ? TBib::FloatToStr(*k.dPMinVorgabe) : QString();

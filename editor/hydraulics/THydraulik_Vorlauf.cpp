@@ -15,6 +15,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/sys/Messages.h"
+#include "platform/ui/Grid.h"
 #include "platform/ui/Widgets.h"
 
 #include <QGridLayout>
@@ -31,6 +32,8 @@
 #include <functional>
 #include <optional>
 #include <utility>
+
+namespace V = Spalten::QOR_Volumen;
 
 namespace {
 
@@ -144,7 +147,7 @@ bool THydraulik::AlleAmpelnGruen() const {
 
 bool THydraulik::ErgebnisHaelt() const {
     const TQOR_VolumenZeile& k = frm.Modell().Heizkreis();
-    if (!VorlaufUeberMaximumText(k.sGewVorlaufTemp, k.sMaxTV).isEmpty())
+    if (VorlaufUngueltig(k) || !VorlaufUeberMaximumText(k.sGewVorlaufTemp, k.sMaxTV).isEmpty())
         return false;
     return Ergebnis.rechnung.bFBH ? Ergebnis.rechnung.bVorlaufOk : AlleAmpelnGruen();
 }
@@ -176,6 +179,18 @@ private:
 } // namespace
 
 // ---- The search --------------------------------------------------------------------------------
+
+void THydraulik::SpeichereVorlaufUngueltig() {
+    // No condensing operation and no low-temperature fitness beside a flow temperature that is none;
+    // the hints hold the failure.
+    SchreibeKreisSpalten(
+        frm.Modell().HKID(), QStringLiteral("SpeichereVorlaufUngueltig"),
+        [](TQOR_VolumenZeile& k) {
+            k.sVorlaufUngueltig = FlagText(true);
+            k.sHinweise = QStringLiteral("ja");
+        },
+        {V::VorlaufUngueltig, V::BWOel, V::BWGas, V::BWPel, V::NTReady, V::Hinweise});
+}
 
 void THydraulik::BtnVorlErmClick() {
     THeizkreisDienst* hk = frm.FindeDienst<THeizkreisDienst>();
@@ -246,16 +261,25 @@ void THydraulik::BtnVorlErmClick() {
         // Green, but above the circuit's maximum: the warning stands in the hints, no mark.
         ImVorlOK->setVisible(ErgebnisHaelt());
     } else if (r.status == TVorlaufSucheStatus::NichtGefunden) {
-        LabVorlaufUngueltig->show();
+        // The last calculation's lists with the search's warnings, joined as the driver joins them:
+        // nothing names its flow temperature as determined.
+        slHinweiseWarnung << hinweise.slHinweiseWarnung;
+        THinweisListen h{slHinweiseRaum, slHinweiseWarnung, slHinweiseAnlage};
+        HinweiseVorlaufUngueltig(h, frm.Modell().Vorlauf(), e.dMaxVorlaufC);
+        slHinweiseWarnung = h.slHinweiseWarnung;
+        ZeigeHinweise();
+        // The failure is the circuit's until a calculation finds a flow temperature: stored with it,
+        // shown after every opening exactly as now, and no print gives the run's values as a design.
+        SpeichereVorlaufUngueltig();
+        frm.Modell().HeizkreisLaden();
+        ZeigeKreisWerte();
         ImOK->hide();
-        hk->SetzeVorlaufUnbekannt();
+        ImVorlOK->hide();
+        SetzeAmpeln(AmpelnRot());
+        GrdErg->hide();
+        BtnErg2Excel->hide();
         platform::showMessage(sVorlaufNichtErmittelt, QStringLiteral("Hinweis"), platform::Buttons::Ok,
                               platform::Icon::Information);
-        if (r.bWarnung89) {
-            // The last calculation's lists with the warning, joined as the driver joins them.
-            slHinweiseWarnung << hinweise.slHinweiseWarnung;
-            ZeigeHinweise();
-        }
     }
     if (!r.sUeberMaximum.isEmpty())
         platform::showMessage(r.sUeberMaximum, QStringLiteral("Hinweis"), platform::Buttons::Ok,

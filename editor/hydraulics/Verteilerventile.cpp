@@ -1,6 +1,7 @@
 #include "editor/hydraulics/Verteilerventile.h"
 
 #include "common/TBib.h"
+#include "editor/rooms/HeizkreisAnzeige.h"
 #include "editor/surfaces/HeizflaechenDienst.h"
 #include "editor/surfaces/Rohrreibung.h"
 #include "schema/Spalten.h"
@@ -194,13 +195,11 @@ TVerteilerErgebnis BerechneVerteilerVentile(const TVerteilerEingabe& e, const st
     const double dDiffDruck = TBib::Runde2(dpNetz + sonder.dNachMbar);
     const TPumpenDruck p = BerechnePumpenDruck(e, dDiffDruck, sonder.dVorMbar, dSummeM, hinweise);
 
-    if (p.dHErfMbar > 250)
-        hinweise.slHinweiseWarnung << QStringLiteral("ACHTUNG dp> 250 mbar! (berechnet wurden ") +
-                                          Z(p.dHErfMbar) + QStringLiteral(" mbar = ") +
-                                          TBib::Zahl2Text(2, p.dHErfMbar * 0.01) + QStringLiteral(" m)");
-    if (sonder.dNachMbar > 100)
-        hinweise.slHinweiseWarnung << QStringLiteral(
-            "ACHTUNG dp> 100 mbar bei Sondereinbauten! - kvs-Werte ggf. zu klein");
+    // The circuit's setting values print the same warnings from the stored values (KreisWarnungen).
+    if (PumpendruckWarnung(p.dHErfMbar))
+        hinweise.slHinweiseWarnung << PumpendruckWarnungText(p.dHErfMbar);
+    if (SonderEBDruckWarnung(sonder.dNachMbar))
+        hinweise.slHinweiseWarnung << sSonderEBDruckWarnung;
 
     dpNetz = TBib::RundeN(1, dpNetz);
     TVentilKreisErgebnis& k = r.kreis;

@@ -58,13 +58,19 @@ TQOR_VolumenZeile MitKreisVorgaben(TQOR_VolumenZeile k) {
 }
 
 TRuecklaufAnzeige RuecklaufAnzeige(const QString& sGewVorlaufTemp, const QString& sRuecklaufTemp) {
+    TRuecklaufAnzeige a;
+    a.sRuecklauf = QStringLiteral("xx°C");
+    a.sVLRLTemp = QStringLiteral("(bei Vor-/ Rücklauftemperatur xx°C/ xx°C)");
+    if (sRuecklaufTemp.trimmed().isEmpty())
+        return a;
     const double r = TBib::RundeN(0, TBib::Text2Zahl(sRuecklaufTemp));
     const double v = TBib::RundeN(0, TBib::Text2Zahl(sGewVorlaufTemp));
-    TRuecklaufAnzeige a;
     a.dRuecklaufC = r;
     a.sRuecklauf = TBib::FloatToStr(r) + QStringLiteral("°C");
     a.sTempDiff = QStringLiteral("dT=") + TBib::FloatToStr(v - r) + QStringLiteral("°C");
     a.bTempDiffSichtbar = v - r > 0;
+    a.sVLRLTemp = QStringLiteral("(bei Vor-/ Rücklauftemperatur ") + sGewVorlaufTemp + QStringLiteral("°C/ ") +
+                  a.sRuecklauf + QStringLiteral(")");
     return a;
 }
 
@@ -120,4 +126,61 @@ QString SonderEBText(const QStringList& slGeraete) {
     for (const QString& sGeraet : slGeraete)
         s += sGeraet + QStringLiteral(";  ");
     return s;
+}
+
+bool VorlaufUngueltig(const TQOR_VolumenZeile& kreis) {
+    return FlagGesetzt(kreis.sVorlaufUngueltig);
+}
+
+QString VorlaufUngueltigDruckText(const QStringList& slKreise, const QString& sDokument) {
+    QStringList namen;
+    for (const QString& s : slKreise)
+        namen << QLatin1Char('\'') + s + QLatin1Char('\'');
+    const QString sWer = namen.size() == 1
+                             ? QStringLiteral("Der Heizkreis ") + namen.first() +
+                                   QStringLiteral(" hat keine gültige Vorlauftemperatur: Sie konnte nicht "
+                                                  "ermittelt werden oder reicht für seine Heizkörper nicht aus.")
+                             : QStringLiteral("Die Heizkreise ") + namen.join(QStringLiteral(", ")) +
+                                   QStringLiteral(" haben keine gültige Vorlauftemperatur: Sie konnte nicht "
+                                                  "ermittelt werden oder reicht für ihre Heizkörper nicht aus.");
+    return sWer + QStringLiteral("\n\n'") + sDokument +
+           QStringLiteral("' wird nicht gedruckt: Es gäbe Werte als Auslegung aus, die keine sind. Bitte "
+                          "berechnen Sie den Heizkreis mit einer gültigen Vorlauftemperatur.");
+}
+
+bool PumpendruckWarnung(double dFoerderhPumpeErfMbar) {
+    return dFoerderhPumpeErfMbar > 250;
+}
+
+QString PumpendruckWarnungText(double dFoerderhPumpeErfMbar) {
+    return QStringLiteral("ACHTUNG dp> 250 mbar! (berechnet wurden ") + TBib::FloatToStr(dFoerderhPumpeErfMbar) +
+           QStringLiteral(" mbar = ") + TBib::Zahl2Text(2, dFoerderhPumpeErfMbar * 0.01) + QStringLiteral(" m)");
+}
+
+bool FBHVorlaufZuHoch(double dVorlaufC) {
+    return dVorlaufC > 49;
+}
+
+bool SonderEBDruckWarnung(double dSonderEBDruckNachMbar) {
+    return dSonderEBDruckNachMbar > 100;
+}
+
+QStringList KreisWarnungen(const TQOR_VolumenZeile& k) {
+    if (VorlaufUngueltig(k))
+        return {sVorlaufUngueltigHinweis};
+    // Before a calculation stored its return temperature nothing was determined.
+    if (k.sRuecklaufTemp.trimmed().isEmpty())
+        return {};
+    QStringList sl;
+    if (FlagGesetzt(k.sFBH)) {
+        if (const double d = TBib::Text2Zahl(k.sFoerderhPumpeErf); PumpendruckWarnung(d))
+            sl << PumpendruckWarnungText(d);
+        if (SonderEBDruckWarnung(TBib::Text2Zahl(k.sSonderEBDruckNach)))
+            sl << sSonderEBDruckWarnung;
+        if (FBHVorlaufZuHoch(TBib::Text2Zahl(k.sGewVorlaufTemp)))
+            sl << sFBHVorlaufWarnung;
+    }
+    if (const QString s = VorlaufUeberMaximumText(k.sGewVorlaufTemp, k.sMaxTV); !s.isEmpty())
+        sl << s;
+    return sl;
 }

@@ -55,12 +55,14 @@ QString PMinText(const std::optional<double>& dPMinMbar);
 TQOR_VolumenZeile MitKreisVorgaben(TQOR_VolumenZeile k);
 
 // Return temperature and spread from the stored flow and return temperatures, both rounded to
-// whole degrees (LabRuecklauf, LabTempDiff).
+// whole degrees (LabRuecklauf, LabTempDiff, LabVLRLTemp). A circuit without a stored return
+// temperature (none calculated yet) shows none: "xx°C", no spread, never a return of 0 °C.
 struct TRuecklaufAnzeige {
-    double dRuecklaufC = 0; // r, whole degrees
-    QString sRuecklauf;     // r + "°C"
-    QString sTempDiff;      // "dT=" + (v - r) + "°C"
+    std::optional<double> dRuecklaufC; // r, whole degrees; none before a calculation stored one
+    QString sRuecklauf;                // r + "°C", "xx°C" without
+    QString sTempDiff;                 // "dT=" + (v - r) + "°C"
     bool bTempDiffSichtbar = false;
+    QString sVLRLTemp;                 // "(bei Vor-/ Rücklauftemperatur v°C/ r°C)", "xx°C" for both without
 };
 TRuecklaufAnzeige RuecklaufAnzeige(const QString& sGewVorlaufTemp, const QString& sRuecklaufTemp);
 
@@ -98,3 +100,35 @@ QString VorlaufUeberMaximumText(double dVorlaufC, double dMaxVorlaufC);
 // stored, nothing calculated (empty); an empty MaxTV is the page's default (sMaxVorlaufVorgabe).
 // The circuit's hints and its setting values carry it as long as the stored flow lies above.
 QString VorlaufUeberMaximumText(const QString& sGewVorlaufTemp, const QString& sMaxTV);
+
+// ---- A flow temperature that is no result ---------------------------------------------------------
+// A circuit's stored flow temperature serves no design when its search found none (no green
+// lights up to 90 °C) or a run at it found a radiator that cannot give its load there. The
+// calculation marks the circuit record (VorlaufUngueltig "x") with its results, the search when it
+// ends without one; the pages show "Vorlauftemperatur ungültig!" and "xx" for every value of that
+// run after every opening, and no print certifies them.
+bool VorlaufUngueltig(const TQOR_VolumenZeile& kreis);
+// The warning that stands for it among the circuit's hints ("Wichtige Hinweise").
+inline const QString sVorlaufUngueltigHinweis = QStringLiteral(
+    "Vorlauftemperatur ungültig! Die Vorlauftemperatur konnte nicht ermittelt werden oder reicht für die "
+    "Heizkörper nicht aus: Die Werte dieser Berechnung sind keine Auslegungswerte.");
+// The box of a document refused for circuits without a valid flow temperature, naming them.
+QString VorlaufUngueltigDruckText(const QStringList& slKreise, const QString& sDokument);
+
+// The pump-head warning of an underfloor circuit above 250 mbar, quoting the required head in mbar
+// and metres, and the one of special fittings after the regulator above 100 mbar.
+bool PumpendruckWarnung(double dFoerderhPumpeErfMbar);
+QString PumpendruckWarnungText(double dFoerderhPumpeErfMbar);
+bool SonderEBDruckWarnung(double dSonderEBDruckNachMbar);
+inline const QString sSonderEBDruckWarnung =
+    QStringLiteral("ACHTUNG dp> 100 mbar bei Sondereinbauten! - kvs-Werte ggf. zu klein");
+// An underfloor circuit above 49 °C: its surfaces are too small for the load.
+bool FBHVorlaufZuHoch(double dVorlaufC);
+inline const QString sFBHVorlaufWarnung = QStringLiteral(
+    "ACHTUNG: Erforderliche Vorlauftemperatur >49 Grad. Gewählte Fußbodenheizung für berechnete Heizlast zu klein.");
+// The warnings a circuit's stored values carry, in the order its page lists them: a flow
+// temperature that is no result (then alone: nothing of that run is a design value), an underfloor
+// circuit's pressure and flow-temperature warnings, one above the circuit's maximum; none before a
+// calculation stored its results (a return temperature). The circuit's hints show them
+// after the circuit is opened, its setting values print them under "Wichtige Hinweise".
+QStringList KreisWarnungen(const TQOR_VolumenZeile& kreis);

@@ -68,9 +68,8 @@ public:
 
     // Shows a new flow temperature at once on the plant page ("62 °C") and sets it in the model.
     virtual void ZeigeVorlauf(double dVorlaufC) = 0;
-    // No flow temperature was found: flow and return temperatures show "xx°C".
-    virtual void SetzeVorlaufUnbekannt() = 0;
-    // The return temperature as last shown, whole degrees; none before a calculation found one.
+    // The return temperature as last shown, whole degrees; none before a calculation found one
+    // and while the circuit's flow temperature is no result (its record marked VorlaufUngueltig).
     virtual std::optional<double> Ruecklauf() const = 0;
     // The results of a calculation of the circuit.
     virtual void ZeigeBerechnet(const TKreisErgebnis& e) = 0;

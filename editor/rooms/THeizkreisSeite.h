@@ -76,8 +76,8 @@ public:
     // The circuit's maximum flow temperature (EdMaxTV), °C.
     double MaxVorlauf() const override;
     // The return temperature in whole degrees, shown on the results and plant pages
-    // (LabRuecklauf, LabRuecklauf1, LabRuecklauf2) and kept as the number: none before the first
-    // load and after a search that found no flow temperature (shown "xx°C").
+    // (LabRuecklauf, LabRuecklauf1, LabRuecklauf2) and kept as the number: none before a
+    // calculation stored one and while the flow temperature is no result (shown "xx°C").
     void ZeigeRuecklauf(std::optional<double> dRuecklaufC);
     std::optional<double> Ruecklauf() const override { return m_dRuecklaufC; }
     // The pump fields as the calculation reads them, heads in mbar (a head entered in metres
@@ -98,8 +98,6 @@ public:
     // plant page at once ("62 °C"), before the refresh tick shows it everywhere.
     void SetzeVorlauf(double dVorlaufC) { frm.Modell().SetzeVorlauf(dVorlaufC); }
     void ZeigeVorlauf(double dVorlaufC) override;
-    // No flow temperature was found: flow and return temperatures show "xx°C".
-    void SetzeVorlaufUnbekannt() override;
     // The results of a calculation of the circuit; its condensing result goes into the record
     // too (the calculation stores the same), which Brennwert answers from.
     void ZeigeBerechnet(const TKreisErgebnis& e) override;
@@ -330,11 +328,16 @@ private:
     void Zeige(const char* sName, bool bSichtbar) const;
     void KlickWeg(QCheckBox* cb, void (THeizkreisSeite::*handler)());
 
+    // The flow labels (LabVorlauf, LabVorlauf1, LabVorlauf2): the record's flow temperature, "xx°C"
+    // while the record is marked VorlaufUngueltig (the refresh tick too), until a new flow
+    // temperature is set or a run stores one that serves the rooms.
+    void ZeigeVorlaufTexte();
+    // The marked record's values: "xx" for flow, return, spread, flow rate, heads and pressures, no
+    // condensing operation, no low-temperature mark (after the loaded values, over them).
+    void ZeigeVorlaufUngueltig();
+
     TGeladenerHeizkreis m_geladen;
     std::optional<double> m_dRuecklaufC;
-    // A search found no flow temperature: the flow labels keep "xx°C" (the refresh tick too) until
-    // a new flow temperature is set or the circuit is loaded again.
-    bool m_bVorlaufUnbekannt = false;
     TSonderEBListen m_sonderEB;
     // A stored heat generator that is none of the list's items: kept and saved back unchanged.
     QString m_sWaermeErzFremd;

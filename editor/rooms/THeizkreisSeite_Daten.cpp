@@ -50,7 +50,6 @@ void THeizkreisSeite::HKDatenLaden() {
     }
     const TQOR_VolumenZeile& z = zeilen.front();
     const auto laden = frm.LadeDaten();
-    m_bVorlaufUnbekannt = false;
 
     platform::setRadioChecked(RBFBH, FlagGesetzt(z.sFBH));
     platform::setRadioChecked(RBHK, !FlagGesetzt(z.sFBH));
@@ -70,13 +69,16 @@ void THeizkreisSeite::HKDatenLaden() {
     const double dVorlauf = z.sGewVorlaufTemp.trimmed().isEmpty() ? 75 : TBib::Text2Zahl(z.sGewVorlaufTemp);
     LabNTReady->setVisible(NiedertemperaturTauglich(dVorlauf));
 
-    // Return temperature and spread.
-    const TRuecklaufAnzeige rl = RuecklaufAnzeige(z.sGewVorlaufTemp, z.sRuecklaufTemp);
+    // Flow and return temperature and spread, the flow as the page shows it (75 °C when none is
+    // stored; the results page's as a step shows it), the return once a calculation stored one.
+    ZeigeVorlaufTexte();
+    if (!VorlaufUngueltig(satz))
+        LabVorlauf1->setText(VorlaufText() + QStringLiteral(" °C"));
+    const TRuecklaufAnzeige rl = RuecklaufAnzeige(satz.sGewVorlaufTemp, z.sRuecklaufTemp);
     ZeigeRuecklauf(rl.dRuecklaufC);
     LabTempDiff->setText(rl.sTempDiff);
     LabTempDiff->setVisible(rl.bTempDiffSichtbar);
-    LabVLRLTemp->setText(QStringLiteral("(bei Vor-/ Rücklauftemperatur ") + z.sGewVorlaufTemp +
-                         QStringLiteral("°C/ ") + rl.sRuecklauf + QStringLiteral(")"));
+    LabVLRLTemp->setText(rl.sVLRLTemp);
 
     ZeigeBrennwert({FlagGesetzt(z.sBWOel), FlagGesetzt(z.sBWGas), FlagGesetzt(z.sBWPel)});
     LabDim->setText(z.sHKDimText);
@@ -162,6 +164,10 @@ void THeizkreisSeite::HKDatenLaden() {
     LabHzL->setText(TBib::FormatiereDezimalen(z.sBerechnRaumHeizL, 1) + QStringLiteral(" kW"));
     LabSHzL->setText(TBib::FormatiereDezimalen(z.sSpezRaumHeizL, 0) + QStringLiteral(" W/m²"));
 
+    // The values of a run at a flow temperature that is no result are no results.
+    if (VorlaufUngueltig(z))
+        ZeigeVorlaufUngueltig();
+
     // A circuit saved under another outside temperature: the refresh tick recomputes all rooms.
     if (!z.sAussentemperatur.isEmpty() &&
         TBib::Text2Zahl(z.sAussentemperatur) != frm.Modell().AussenTempNorm())
@@ -236,20 +242,41 @@ QString THeizkreisSeite::Waermeerzeuger() const {
 }
 
 void THeizkreisSeite::ZeigeVorlauf(double dVorlaufC) {
-    m_bVorlaufUnbekannt = false;
+    // A new flow temperature is the planner's: the mark of the stored run no longer stands beside it.
+    AendereModell([](TQOR_VolumenZeile& k) { k.sVorlaufUngueltig.clear(); });
     SetzeVorlauf(dVorlaufC);
     LabVorlauf1->setText(VorlaufText() + QStringLiteral(" °C"));
 }
 
-void THeizkreisSeite::SetzeVorlaufUnbekannt() {
-    m_bVorlaufUnbekannt = true;
+void THeizkreisSeite::ZeigeVorlaufTexte() {
+    const QString s = VorlaufUngueltig(frm.Modell().Heizkreis()) ? QStringLiteral("xx°C")
+                                                                 : VorlaufText() + QStringLiteral("°C");
     for (QLabel* l : {LabVorlauf, LabVorlauf1, LabVorlauf2})
-        l->setText(QStringLiteral("xx°C"));
+        l->setText(s);
+}
+
+void THeizkreisSeite::ZeigeVorlaufUngueltig() {
+    ZeigeVorlaufTexte();
     ZeigeRuecklauf(std::nullopt);
     LabVLRLTemp->setText(QStringLiteral("(bei Vor-/ Rücklauftemperatur xx°C/ xx°C)"));
-    // Without flow and return temperature neither their spread nor a condensing operation.
+    // Without flow and return temperature neither their spread, nor a condensing operation, nor
+    // fitness for low temperature; the run's flow, heads and pressures are no results either.
     LabTempDiff->hide();
+    LabNTReady->hide();
     ZeigeBrennwert({});
+    const QString sXX = QStringLiteral("xx");
+    LabVolumenstrom->setText(sXX + QStringLiteral(" l/h"));
+    LabPumpe->setText(sXX + QStringLiteral(" m"));
+    LabRWert->setText(sXX);
+    for (QLabel* l : {LabDPNah, LabDPMittel, LabDPWeit, LabDPNah1, LabDPMittel1, LabDPWeit1}) {
+        l->setText(sXX + QStringLiteral(" mbar"));
+        platform::setFontColor(l, Qt::black);
+    }
+    MemoWarnung->hide();
+    for (QLabel* l : {LabVolStrom, LabDiffDruck, LabDpSonderVor, LabDpSonderNach, LabDpPumpeErf, LabDpPumpeGew,
+                      LabDruckRohrnetz, LabDruckVentileM})
+        l->setText(sXX);
+    LabHinwPumpe->hide();
 }
 
 void THeizkreisSeite::ZeigeBerechnet(const TKreisErgebnis& e) {
@@ -264,6 +291,8 @@ void THeizkreisSeite::ZeigeBerechnet(const TKreisErgebnis& e) {
         k.sBWGas = FlagText(e.brennwert.bGas);
         k.sBWPel = FlagText(e.brennwert.bPellets);
     });
+    if (VorlaufUngueltig(frm.Modell().Heizkreis()))
+        ZeigeVorlaufUngueltig();
 }
 
 void THeizkreisSeite::ZeigeBrennwert(const TBrennwertBetrieb& b) {

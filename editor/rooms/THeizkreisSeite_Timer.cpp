@@ -94,9 +94,7 @@ void THeizkreisSeite::TimerRegler() {
 // of its fields.
 void THeizkreisSeite::TimerAnlage(TTimerTick&) {
     GBLStr->setVisible(!RBFBH->isChecked());
-    LabVorlauf->setText(m_bVorlaufUnbekannt ? QStringLiteral("xx°C") : VorlaufText() + QStringLiteral("°C"));
-    LabVorlauf1->setText(LabVorlauf->text());
-    LabVorlauf2->setText(LabVorlauf->text());
+    ZeigeVorlaufTexte();
     LabLaengeMax1->setText(EdLaengeMax->text() + QStringLiteral(" m"));
     if (CBDDR->isChecked()) {
         Zeige("ImageR", true);
@@ -199,7 +197,8 @@ void THeizkreisSeite::TimerPumpe() {
         const double dMax = TBib::Text2Zahl(EdPMax->text());
         bHinweis = dErf > 0 && dMax > 0 && dErf > dMax;
     }
-    LabHinwPumpe->setVisible(bHinweis);
+    // The head of a run at a flow temperature that is no result is none to compare.
+    LabHinwPumpe->setVisible(bHinweis && !VorlaufUngueltig(Heizkreis()));
 }
 
 // Step 9: pump data from the pump table are locked (the switch to manual entry only for them); the

@@ -113,6 +113,18 @@ TEST_F(VdzWerte, ChosenCircuitsFillTheirColumnsOnly) {
     EXPECT_EQ(::VdzWerte(Kreise(2), QStringLiteral("03#1.")), QStringList(24));
 }
 
+// The chosen circuits whose flow temperature is no result, in the order of the choice; the others
+// and circuits not chosen are not named.
+TEST_F(VdzWerte, ChosenCircuitsWithoutValidFlowTemperatureAreNamed) {
+    QList<TQOR_VolumenZeile> kreise = Kreise(4);
+    kreise[1].sVorlaufUngueltig = QStringLiteral("x");
+    kreise[3].sVorlaufUngueltig = QStringLiteral("x");
+    EXPECT_EQ(VdzUngueltigeKreise(kreise, QStringLiteral("04#1.01#2.02#3.")),
+              (QStringList{QStringLiteral("HK 4"), QStringLiteral("HK 2")}));
+    EXPECT_TRUE(VdzUngueltigeKreise(kreise, QStringLiteral("01#1.03#2.")).isEmpty());
+    EXPECT_TRUE(VdzUngueltigeKreise(kreise, QStringLiteral("09#1.")).isEmpty());
+}
+
 TEST_F(VdzWerte, UnderfloorCircuitAndCircuitWithoutResults) {
     TQOR_VolumenZeile fbh = Kreis(1);
     fbh.sFBH = QStringLiteral("x");

@@ -118,6 +118,22 @@ TEST(Waermeerzeuger, CentralEntryTakesOtherRisersOnlyWithoutMixer) {
     }
 }
 
+// A circuit whose flow temperature is no result leaves its generator's highest one unknown (its
+// stored 90 °C is none) and is named; another generator's circuits keep theirs.
+TEST(Waermeerzeuger, ACircuitWithoutValidFlowTemperatureLeavesTheHighestUnknown) {
+    std::vector<TErzeugerKreis> kreise = {
+        Kreis("Strang 1", "#A", sGas, "x", 55), Kreis("Strang 2", "#B", sGas, "x", 90),
+        Kreis("Anbau", "#E", sWP, "x", 45)};
+    kreise[1].bVorlaufUngueltig = true;
+    TErzeugerVorlauf r = ErmittleVL4Projekt(sGas + "; Strang 1>>>Zentral", kreise);
+    EXPECT_EQ(r.dVLMaxC, 0);
+    EXPECT_EQ(r.slVorlaufUngueltig, QStringList{QStringLiteral("Strang 2")});
+    EXPECT_EQ(r.sHKIDsWaermeErz, QStringLiteral("##A##B"));
+    r = ErmittleVL4Projekt(sWP + "; Anbau>>>Zentral", kreise);
+    EXPECT_EQ(r.dVLMaxC, 45);
+    EXPECT_TRUE(r.slVorlaufUngueltig.isEmpty());
+}
+
 TEST(Waermeerzeuger, MeanRoomTemperatureIsAreaWeighted) {
     struct Fall {
         const char* sFall;

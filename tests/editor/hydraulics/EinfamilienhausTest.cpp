@@ -134,7 +134,8 @@ TEST_F(Einfamilienhaus, PlannedFromTheRoomsToTheCentralPumpAndTheLowestFlowTempe
         V::Hinweise};
     Vergleiche(
         Kreis(P::sHK), kreisLasten,
-        {"63,9", "3,7", "2,6", "0,9", "0,2", "57,9", "1,4", "1,07", "einheitlich", "", "x", "", "ja"},
+        // No condensing operation at a flow above the 60 °C the boiler gives (its warning stands).
+        {"63,9", "3,7", "2,6", "0,9", "0,2", "57,9", "1,4", "1,07", "einheitlich", "", "", "", "ja"},
         P::sHKName);
     const std::vector<QLatin1String> kreisDruecke = {V::VolStrom,
                                                      V::VolStrom15,

@@ -330,6 +330,7 @@ TEST_F(ErgebnisgridFenster, AnUnderfloorCircuitShowsItsLoopsWithManifoldsAndNoLi
     // Two loops as the underfloor calculation stores them, a radiator row of the circuit besides.
     TQOR_VolumenZeile k = Kreis();
     k.sFBH = QStringLiteral("x");
+    k.sMaxTV = QStringLiteral("75"); // a heat generator for the circuit's 70 °C: its return counts
     AendereZeile(sTemp, k, {V::PjID, V::HKID, V::RaumID, V::ID});
     const auto kreis = [](const char* sID, const char* sRaum, const char* sGeschoss, qint64 iOrdnung,
                           const char* sRL, const char* sM) {

@@ -313,3 +313,70 @@ TEST(ErstelleHinweise, AFlowAboveTheCircuitsMaximumIsAWarning) {
             << f.sVorlauf;
     }
 }
+
+// The circuit's one return temperature is its stored mean of the unrounded values, rounded once:
+// rows whose rounded values weigh to 58,4 °C stand beside a stored mean of 58,51 °C, and page,
+// condensing labels and hints all say 59 °C (the gas boiler's 57 °C limit passed).
+TEST(ErstelleHinweise, TheStoredMeanIsTheOneReturnTemperature) {
+    DeutscheFormate formate;
+    const std::vector<TErgebnisZeile> zeilen{Zeile("Wohnen", "58,4", "100")};
+    THinweisEingabe e = Eingabe();
+    e.sVorlauf = QStringLiteral("72");
+    e.dRuecklaufKreisC = 58.51;
+    THinweisListen h;
+    const THinweisErgebnis r = ErstelleHinweise(zeilen, e, h);
+    EXPECT_EQ(r.dRuecklaufC, 59);
+    EXPECT_EQ(r.summenZeilen[0].texte[ErgSp::Ruecklauf], QStringLiteral("59"));
+    EXPECT_FALSE(r.bLabGas);
+    EXPECT_TRUE(h.slHinweiseAnlage.contains(QStringLiteral("Gas-Brennwertbetrieb nicht möglich.")));
+}
+
+// A flow temperature that is no result: no return temperature, no condensing operation (not even the
+// one the circuit showed before), no warning that names it as determined above the maximum, the
+// warning of the failed state once instead.
+TEST(ErstelleHinweise, AFlowTemperatureThatIsNoResultClaimsNothing) {
+    DeutscheFormate formate;
+    const std::vector<TErgebnisZeile> zeilen{Zeile("Wohnen", "50", "100")};
+    THinweisEingabe e = Eingabe();
+    e.sVorlauf = QStringLiteral("90");
+    e.dMaxVorlaufC = 60;
+    e.bLabGas = true;
+    e.bVorlaufUngueltig = true;
+    THinweisListen h;
+    const THinweisErgebnis r = ErstelleHinweise(zeilen, e, h);
+    EXPECT_FALSE(r.bRuecklaufBerechnet);
+    EXPECT_FALSE(r.bLabOel || r.bLabGas || r.bLabPellets);
+    EXPECT_FALSE(r.step3.bBWOel || r.step3.bBWGas || r.step3.bBWPel);
+    EXPECT_EQ(h.slHinweiseWarnung.filter(QStringLiteral("ermittelte Vorlauftemperatur")), QStringList());
+    EXPECT_EQ(h.slHinweiseWarnung.filter(QStringLiteral("Vorlauftemperatur ungültig!")).size(), 1);
+    // The search's end joins its warnings alike: the determined temperature goes, the state stands once.
+    THinweisListen s;
+    s.slHinweiseWarnung << QStringLiteral("Die ermittelte Vorlauftemperatur von 90 °C liegt über der maximalen "
+                                          "Vorlauftemperatur des Heizkreises von 60 °C!");
+    HinweiseVorlaufUngueltig(s, 90, 60);
+    HinweiseVorlaufUngueltig(s, 90, 60);
+    EXPECT_EQ(s.slHinweiseWarnung.size(), 1);
+    EXPECT_TRUE(s.slHinweiseWarnung.first().startsWith(QStringLiteral("Vorlauftemperatur ungültig!")));
+}
+
+// A return that would allow condensing is no claim at a flow above the heat generator's maximum.
+TEST(ErstelleHinweise, NoCondensingClaimAboveTheGeneratorsMaximum) {
+    DeutscheFormate formate;
+    const std::vector<TErgebnisZeile> zeilen{Zeile("Bad", "36", "60")};
+    struct Fall {
+        const char* sVorlauf;
+        double dMax;
+        bool bClaim;
+    };
+    for (const Fall& f : {Fall{"51", 30, false}, Fall{"51", 51, true}, Fall{"51", 0, true}}) {
+        THinweisEingabe e = Eingabe();
+        e.bFBH = true;
+        e.sVorlauf = QString::fromLatin1(f.sVorlauf);
+        e.dMaxVorlaufC = f.dMax;
+        THinweisListen h;
+        const THinweisErgebnis r = ErstelleHinweise(zeilen, e, h);
+        EXPECT_EQ(r.bLabOel, f.bClaim) << f.dMax;
+        EXPECT_EQ(r.bLabGas, f.bClaim) << f.dMax;
+        EXPECT_EQ(r.step3.bBWGas, f.bClaim) << f.dMax;
+    }
+}

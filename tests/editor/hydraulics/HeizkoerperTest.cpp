@@ -151,11 +151,14 @@ TEST(HeizkoerperStep1, EdgeCasesOfLoadAndSize) {
     Vergleiche(r.zeilen[0], {0, 0, 0, 21.1, 166.24, 2.92, 9.53, 1000, 23});
     EXPECT_DOUBLE_EQ(r.dFMax, 0);
 
-    // Too small at VL 45: M_str 0, return just above VL, M_str15 still computed.
+    // Too small at VL 45: M_str 0, return just above VL, M_str15 still computed; the radiator
+    // cannot give its share (its warning is the next test's).
     r = BerechneHeizkoerperStep1(Raum(800, 20, 45, {HK("A", 300, 1.3)}), hinweise);
     Vergleiche(r.zeilen[0], {800, 2.67, 0.37, 45.0, 122.16, 0, 7.0, 300, 129});
     EXPECT_EQ(r.dRuecklaufMittelC, 0);
     EXPECT_EQ(r.dMassenstromSummeKgh, 0);
+    EXPECT_TRUE(r.zeilen[0].bUnterversorgt);
+    hinweise = THinweisListen{};
 
     // A share so small that F rounds to 0: oversizing 100 in the log, 0 in the row.
     DeutscheFormate formate;
@@ -171,6 +174,39 @@ TEST(HeizkoerperStep1, EdgeCasesOfLoadAndSize) {
     EXPECT_EQ(r.dMassenstromSummeKgh, 0);
     EXPECT_EQ(r.dFMax, 0);
     EXPECT_TRUE(hinweise.slHinweiseWarnung.isEmpty());
+}
+
+// A radiator that gives its share only without spread (flow minus return under half a kelvin, or no
+// return below the flow at all) cannot serve its room at that flow temperature: the room says so.
+TEST(HeizkoerperStep1, ARadiatorThatGivesItsShareOnlyWithoutSpreadCannotServeItsRoom) {
+    struct Fall {
+        double dVorlaufC, dRuecklaufC;
+        bool bUnterversorgt;
+    };
+    for (const Fall& f : {Fall{70, 55, false}, Fall{70, 69.5, false}, Fall{70, 69.6, true}, Fall{45, 45, true},
+                          Fall{45, 45.1, true}, Fall{62.4, 61.9, false}, Fall{62.4, 62, true}})
+        EXPECT_EQ(RadiatorUnterversorgt(f.dVorlaufC, f.dRuecklaufC), f.bUnterversorgt)
+            << f.dVorlaufC << " / " << f.dRuecklaufC;
+
+    DeutscheFormate formate;
+    THinweisListen hinweise;
+    // Two radiators share the room by output: both too small, the room named once.
+    auto r = BerechneHeizkoerperStep1(Raum(800, 20, 45, {HK("A", 300, 1.3), HK("B", 100, 1.3)}), hinweise);
+    EXPECT_TRUE(r.bUnterversorgt);
+    EXPECT_TRUE(r.zeilen[0].bUnterversorgt);
+    EXPECT_TRUE(r.zeilen[1].bUnterversorgt);
+    EXPECT_EQ(hinweise.slHinweiseWarnung,
+              QStringList{QStringLiteral("Für Raum EG: 1.02 Wohnen ist ein Heizkörper für seinen Anteil von 600 W "
+                                         "bei 45 °C Vorlauftemperatur zu klein.")});
+    // Large enough: no mark, no warning.
+    hinweise = THinweisListen{};
+    r = BerechneHeizkoerperStep1(Raum(800, 20, 70, {HK("A", 1000, 1.3)}), hinweise);
+    EXPECT_FALSE(r.bUnterversorgt);
+    EXPECT_FALSE(r.zeilen[0].bUnterversorgt);
+    EXPECT_TRUE(hinweise.slHinweiseWarnung.isEmpty());
+    // A room as warm as the flow is served by none of its radiators.
+    r = BerechneHeizkoerperStep1(Raum(800, 70, 70, {HK("A", 1000, 1.3)}), hinweise);
+    EXPECT_TRUE(r.bUnterversorgt);
 }
 
 TEST(HeizkoerperStep1, RoomAtOrAboveFlowTemperatureGetsAWarningAndNoResult) {

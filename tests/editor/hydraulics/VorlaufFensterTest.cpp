@@ -576,14 +576,21 @@ TEST_F(VorlaufFenster, AFailedSearchShowsOneStateWithoutMarkOrCondensingClaim) {
         EXPECT_FALSE(Sichtbar(hk(), s)) << s;
     EXPECT_TRUE(Hinweise().contains(QStringLiteral(">89 Grad")));
 
-    // The planner's next press calculates again: the page shows that run's values.
+    // The planner's next press calculates again at 90 °C, which the radiator still cannot serve:
+    // the same state. With a radiator that gives its load the page shows that run's values.
     Kind<QRadioButton>(h(), "RBManu")->setChecked(true);
     h().RBManuExit();
     h().BtnErgebnisseClick(nullptr);
     frm->Timer1Timer();
+    EXPECT_EQ(Kind<QLabel>(hk(), "LabVorlauf")->text(), QStringLiteral("xx°C"));
+    EXPECT_TRUE(Sichtbar(h(), "LabVorlaufUngueltig"));
+    z.sLeistung = QStringLiteral("2500");
+    AendereZeile(sTemp, z, {HV::ID, HV::PjId});
+    h().BtnErgebnisseClick(nullptr);
+    frm->Timer1Timer();
     EXPECT_EQ(Kind<QLabel>(hk(), "LabVorlauf")->text(), QStringLiteral("90°C"));
     EXPECT_FALSE(Sichtbar(h(), "LabVorlaufUngueltig"));
-    EXPECT_FALSE(Sichtbar(h(), "ImOK")); // still red
+    EXPECT_FALSE(Sichtbar(h(), "ImOK")); // above the maximum: no mark
 }
 
 // "Öl-Brennwert" on the results page at 1024 x 700 is drawn with the dots of its "Ö" (a label at
