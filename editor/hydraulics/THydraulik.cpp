@@ -362,11 +362,6 @@ void THydraulik::ProjektGelesen(const TQOR_DatenZeile& p) {
     platform::setRadioChecked(RBNeubau, p.sNeubau == QLatin1String("x"));
     platform::setRadioChecked(RBSanierung, p.sSanierung == QLatin1String("x"));
 
-    LabVLMax->setText(AnlagenWert(p.sVLTemp));
-    LabRLTemp->setText(AnlagenWert(p.sRLTemp));
-    LabAnlVStr->setText(AnlagenWert(p.sVolStr));
-    LabDiffDruckZP->setText(AnlagenWert(p.sDiffDruck));
-
     // Rows of the scheme table: 9 flow and 10 return temperature, 11 flow rate, 13 special
     // fittings, 15 chosen pump head.
     platform::Grid& zp = *GrdZP;
@@ -374,11 +369,17 @@ void THydraulik::ProjektGelesen(const TQOR_DatenZeile& p) {
         zp.setCellBold(1, iZeile, true);
     zp.setCellFontColor(1, 9, QColor(0x80, 0x00, 0x00));
     zp.setCellFontColor(1, 10, QColor(0x00, 0x00, 0x80));
-    zp.setCell(1, 9, AnlagenWert(p.sVLTemp));
-    zp.setCell(1, 10, AnlagenWert(p.sRLTemp));
-    zp.setCell(1, 11, AnlagenWert(p.sVolStr));
-    zp.setCell(1, 15, AnlagenWert(p.sDiffDruck));
-    zp.setCell(1, 13, ZahlText(p.dZuschlWert));
+    TZentralDaten w;
+    w.sVLTemp = AnlagenWert(p.sVLTemp);
+    w.sRLTemp = AnlagenWert(p.sRLTemp);
+    w.sVolStr = AnlagenWert(p.sVolStr);
+    w.sDiffDruck = AnlagenWert(p.sDiffDruck);
+    w.sZuschlWert = ZahlText(p.dZuschlWert);
+    w.sRohrWider = ZahlText(p.dRohrWider);
+    w.sDruckVZul = ZahlText(p.dDruckVZul);
+    m_anlagenwerte = w;
+    m_bRohrWidRot = p.dRohrWider.value_or(0) > 150;
+    ZeigeAnlagenwerte();
 
     EdLaengeZul->setText(ZahlText(p.dLaengeZul));
     EdZuschlag->setText(p.dZuschlProz ? ZahlText(p.dZuschlProz) : QStringLiteral("50"));
@@ -387,10 +388,6 @@ void THydraulik::ProjektGelesen(const TQOR_DatenZeile& p) {
             if (CBRohrDimZul->itemText(i).contains(p.sRohrDimZul))
                 CBRohrDimZul->setCurrentIndex(i);
     EdInnenDZul->setText(ZahlText(p.dRohrInDZul));
-    LabRohrWid->setText(ZahlText(p.dRohrWider));
-    if (p.dRohrWider.value_or(0) > 150)
-        platform::setColor(LabRohrWid, Qt::red);
-    LabDruckVZul->setText(ZahlText(p.dDruckVZul));
 }
 
 void THydraulik::NachLaden() {

@@ -12,6 +12,7 @@
 #include <QImage>
 
 #include <functional>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -237,6 +238,7 @@ private:
 
     // ---- System scheme and central-pump balancing (THydraulik_Schema.cpp) ----
     QWidget* PnlKeineZP = nullptr;              // "Keine Stränge vorhanden..." over the page
+    QLabel* LabZPVorlaufUngueltig = nullptr;    // names the branches whose run is no result
     QWidget* PnlBerechnung = nullptr;           // shown while the balancing runs
     QLabel* ImOKZP = nullptr;                   // balancing completed
     QToolButton* BtnBerechnenZP = nullptr;      // "Volumenstrom neu berechnen"
@@ -384,6 +386,18 @@ private:
     void RechneMitVorlauf(double dVorlaufC, QWidget* pButton);
     void AufbauSchema();
     void ZeigeStraenge(const std::vector<TStrangDaten>& straenge);
+    // The branches the scheme shows whose run is no result, by name.
+    QStringList m_slStrangUngueltig;
+    // The central values as the page shows them: stored with the project or of the last completed
+    // balancing (none before the project row was read), and the pipe gradient above 150 Pa/m.
+    std::optional<TZentralDaten> m_anlagenwerte;
+    bool m_bRohrWidRot = false;
+    // Shows them in the plant column, the group "Verteilleitung" and the central labels; "xx"
+    // while a branch has no result (they would size the pump for values that are no design).
+    void ZeigeAnlagenwerte();
+    // The scheme as one picture (saved, copied): the grid, under the line naming branches whose
+    // run is no result.
+    QImage UebersichtBild() const;
     QImage ZPBild(TZPBild bild);
     QHash<int, QImage> m_zpBilder;
     bool m_bAbgleichLaeuft = false;

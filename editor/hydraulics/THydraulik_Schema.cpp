@@ -14,6 +14,7 @@
 #include "editor/frame/TEditorKontext.h"
 #include "editor/hydraulics/DimensionKatalog.h"
 #include "editor/hydraulics/ZentralpumpeDaten.h"
+#include "editor/rooms/HeizkreisAnzeige.h"
 #include "editor/rooms/HeizkreisDienst.h"
 #include "editor/rooms/RaeumeDienst.h"
 
@@ -236,8 +237,14 @@ void THydraulik::AufbauSchema() {
     leiste->addWidget(ImOKZP);
     leiste->addWidget(PnlBerechnung);
     leiste->addStretch(1);
-    if (zentral)
+    LabZPVorlaufUngueltig = Element<QLabel>(seite, "LabZPVorlaufUngueltig");
+    LabZPVorlaufUngueltig->setWordWrap(true);
+    platform::setFontColor(LabZPVorlaufUngueltig, Qt::red);
+    LabZPVorlaufUngueltig->hide();
+    if (zentral) {
         zentral->insertLayout(0, leiste);
+        zentral->insertWidget(1, LabZPVorlaufUngueltig);
+    }
 
     auto* keine = Element<QLabel>(seite, "PnlKeineZP",
                                   QStringLiteral("Keine Stränge vorhanden... deshalb ist die Auslegung einer "
@@ -313,6 +320,10 @@ void THydraulik::HKErgebnisseLaden() {
 void THydraulik::ZeigeStraenge(const std::vector<TStrangDaten>& straenge) {
     platform::Grid& g = *GrdZP;
     const TZPSchema schema = BildeSchema(straenge);
+    m_slStrangUngueltig = schema.slVorlaufUngueltig;
+    LabZPVorlaufUngueltig->setText(ZPVorlaufUngueltigText(m_slStrangUngueltig));
+    LabZPVorlaufUngueltig->setVisible(!m_slStrangUngueltig.isEmpty());
+    ZeigeAnlagenwerte();
     g.setCols(int(straenge.size()) + 2);
     // The cell pictures are drawn 40 pixels high; two-line titles need room for both lines.
     for (int r = 2; r <= 8; ++r)
@@ -337,8 +348,45 @@ void THydraulik::ZeigeStraenge(const std::vector<TStrangDaten>& straenge) {
             g.setCell(c, r, sp[std::size_t(r)].sText);
             g.setPicture(c, r, ZPBild(sp[std::size_t(r)].bild));
         }
+        // The values of a run that is no result in red, as the circuit's page marks it; the flow
+        // correction of an earlier balancing no longer holds for it either. Red is no mark of
+        // the balancing's, so a column that has a result again loses it.
+        const bool bUngueltig = straenge[i].bVorlaufUngueltig;
+        for (int r = iZeileVorlauf; r <= iZeileGewaehlt; ++r) {
+            if (bUngueltig)
+                g.setCellFontColor(c, r, Qt::red);
+            else if (g.cellFontColor(c, r) == QColor(Qt::red))
+                g.setCellFontColor(c, r, Qt::black);
+        }
+        if (bUngueltig && !g.cell(c, iZeileKorrektur).isEmpty())
+            g.setCell(c, iZeileKorrektur, sZPKeinWert);
     }
     g.setCell(1, 1, schema.anlage[1].sText);
+}
+
+void THydraulik::ZeigeAnlagenwerte() {
+    const bool bUngueltig = !m_slStrangUngueltig.isEmpty();
+    if (!bUngueltig && !m_anlagenwerte)
+        return;
+    TZentralDaten w;
+    if (bUngueltig)
+        w.sVLTemp = w.sRLTemp = w.sVolStr = w.sDiffDruck = w.sZuschlWert = w.sRohrWider = w.sDruckVZul =
+            sZPKeinWert;
+    else
+        w = *m_anlagenwerte;
+    platform::Grid& g = *GrdZP;
+    g.setCell(1, iZeileVorlauf, w.sVLTemp);
+    g.setCell(1, iZeileRuecklauf, w.sRLTemp);
+    g.setCell(1, iZeileVolumenstrom, w.sVolStr);
+    g.setCell(1, iZeileSonder, w.sZuschlWert);
+    g.setCell(1, iZeileGewaehlt, w.sDiffDruck);
+    LabVLMax->setText(w.sVLTemp);
+    LabRLTemp->setText(w.sRLTemp);
+    LabAnlVStr->setText(w.sVolStr);
+    LabDiffDruckZP->setText(w.sDiffDruck);
+    LabRohrWid->setText(w.sRohrWider);
+    platform::setColor(LabRohrWid, m_bRohrWidRot && !bUngueltig ? QColor(Qt::red) : clMenu);
+    LabDruckVZul->setText(w.sDruckVZul);
 }
 
 QString THydraulik::MischerVorhanden(const QString& sHKID) {
@@ -407,16 +455,23 @@ void THydraulik::BtnBerechnenZPClick() {
         // What the recalculations stored stays: those circuits were calculated whole.
         AbgleichBeenden(Festschreiben(tr), hinweiseVorher);
         PnlBerechnung->hide();
-        if (!r.sAbbruchHKID.isEmpty()) {
+        if (!r.slVorlaufUngueltig.isEmpty()) {
+            platform::showMessage(ZPAbgleichVerweigertText(r.slVorlaufUngueltig), QStringLiteral("Hinweis"),
+                                  platform::Buttons::Ok, platform::Icon::Warning);
+        } else if (!r.sAbbruchHKID.isEmpty()) {
             QString sName = r.sAbbruchHKID;
             for (const TStrangDaten& s : r.straenge)
                 if (s.sHKID == r.sAbbruchHKID)
                     sName = s.sHKName;
-            platform::showMessage(QStringLiteral("Der Heizkreis '%1' konnte nicht neu berechnet werden.\n\n"
-                                                 "Der Abgleich auf die zentrale Pumpe wurde abgebrochen; die "
-                                                 "zentralen Werte wurden nicht gespeichert.")
-                                      .arg(sName),
-                                  QStringLiteral("Hinweis"), platform::Buttons::Ok, platform::Icon::Warning);
+            // Recalculated, but at the plant's flow temperature its radiators do not serve it.
+            const QString sWas =
+                r.bAbbruchOhneErgebnis
+                    ? VorlaufUngueltigKreiseText({sName})
+                    : QStringLiteral("Der Heizkreis '%1' konnte nicht neu berechnet werden.").arg(sName);
+            platform::showMessage(
+                sWas + QStringLiteral("\n\nDer Abgleich auf die zentrale Pumpe wurde abgebrochen; "
+                                      "die zentralen Werte wurden nicht gespeichert."),
+                QStringLiteral("Hinweis"), platform::Buttons::Ok, platform::Icon::Warning);
         } else if (bDbFehler) {
             platform::showMessage(
                 QStringLiteral("Der Abgleich auf die zentrale Pumpe wurde wegen eines "
@@ -447,18 +502,9 @@ void THydraulik::BtnBerechnenZPClick() {
         if (const int c = spalte(sHKID); c >= 0)
             g.setCell(c, iZeileKorrektur, TBib::FloatToStr(dV));
 
-    g.setCell(1, iZeileVorlauf, r.zentral.sVLTemp);
-    g.setCell(1, iZeileRuecklauf, r.zentral.sRLTemp);
-    g.setCell(1, iZeileVolumenstrom, r.zentral.sVolStr);
-    g.setCell(1, iZeileSonder, r.zentral.sZuschlWert);
-    g.setCell(1, iZeileGewaehlt, r.zentral.sDiffDruck);
-    LabVLMax->setText(r.zentral.sVLTemp);
-    LabRLTemp->setText(r.zentral.sRLTemp);
-    LabAnlVStr->setText(r.zentral.sVolStr);
-    LabDiffDruckZP->setText(r.zentral.sDiffDruck);
-    LabRohrWid->setText(r.zentral.sRohrWider);
-    platform::setColor(LabRohrWid, r.bRohrWidRot ? QColor(Qt::red) : clMenu);
-    LabDruckVZul->setText(r.zentral.sDruckVZul);
+    m_anlagenwerte = r.zentral;
+    m_bRohrWidRot = r.bRohrWidRot;
+    ZeigeAnlagenwerte();
     ImOKZP->show();
     PnlBerechnung->hide();
 }
@@ -516,7 +562,7 @@ void THydraulik::BtnDruckeUebersichtClick() {
     const QString sDatei = UebersichtDatei();
     if (!QDir().mkpath(QFileInfo(sDatei).absolutePath()))
         return;
-    const QImage bild = GrdZP->renderImage();
+    const QImage bild = UebersichtBild();
     if (bild.isNull() || !bild.save(sDatei, "BMP"))
         return;
     platform::openDocument(sDatei);
@@ -525,5 +571,13 @@ void THydraulik::BtnDruckeUebersichtClick() {
 // The scheme grid as one picture on the clipboard.
 void THydraulik::BtnUebersicht2ClpBClick() {
     if (auto* d = frm.FindeDienst<TDiagrammeDienst>())
-        d->KopiereBild(GrdZP->renderImage());
+        d->KopiereBild(UebersichtBild());
+}
+
+// A reader of the picture alone learns from it which branches' values are no results.
+QImage THydraulik::UebersichtBild() const {
+    platform::GridPrintOptions o;
+    if (!m_slStrangUngueltig.isEmpty())
+        o.headerText = ZPVorlaufUngueltigText(m_slStrangUngueltig);
+    return GrdZP->renderImage(o);
 }

@@ -1,6 +1,7 @@
 #include "editor/hydraulics/Zentralpumpe.h"
 
 #include "common/TBib.h"
+#include "editor/rooms/HeizkreisAnzeige.h"
 #include "editor/surfaces/HeizflaechenDienst.h"
 #include "editor/surfaces/Rohrreibung.h"
 
@@ -56,6 +57,12 @@ const TStrangDaten* Finde(const std::vector<TStrangDaten>& straenge, const QStri
         if (s.sHKID == sHKID)
             return &s;
     return nullptr;
+}
+
+// The branch's recalculation left it without a valid flow temperature.
+bool OhneErgebnis(const std::vector<TStrangDaten>& straenge, const QString& sHKID) {
+    const TStrangDaten* s = Finde(straenge, sHKID);
+    return s && s->bVorlaufUngueltig;
 }
 
 // The branches to visit, by identifier: a recalculation reloads the list, the visit goes on.
@@ -139,6 +146,11 @@ TZPSchema BildeSchema(const std::vector<TStrangDaten>& straenge) {
         sp[13].sText = s.sSonderEBDruckNach;
         sp[14].sText = s.sFoerderhPumpeErf;
         sp[15].sText = s.sFoerderhPumpeGew;
+        if (s.bVorlaufUngueltig) {
+            for (int r = 9; r <= 15; ++r)
+                sp[std::size_t(r)].sText = sZPKeinWert;
+            schema.slVorlaufUngueltig << s.sHKName;
+        }
         sp[17].sText = s.sHinweise;
         schema.straenge.push_back(sp);
     }
@@ -149,19 +161,45 @@ TZPSchema BildeSchema(const std::vector<TStrangDaten>& straenge) {
     return schema;
 }
 
+QString ZPVorlaufUngueltigText(const QStringList& slNamen) {
+    const QString sNamen = QLatin1Char('\'') + slNamen.join(QStringLiteral("', '")) + QLatin1Char('\'');
+    return slNamen.size() == 1 ? QStringLiteral("Vorlauftemperatur ungültig! Heizkreis ") + sNamen +
+                                     QStringLiteral(": Seine Werte und die zentralen Werte der Anlage sind "
+                                                    "keine Auslegungswerte (xx).")
+                               : QStringLiteral("Vorlauftemperatur ungültig! Heizkreise ") + sNamen +
+                                     QStringLiteral(": Ihre Werte und die zentralen Werte der Anlage sind "
+                                                    "keine Auslegungswerte (xx).");
+}
+
+QString ZPAbgleichVerweigertText(const QStringList& slNamen) {
+    return VorlaufUngueltigKreiseText(slNamen) +
+           QStringLiteral(
+               "\n\nDer Abgleich auf die zentrale Pumpe wird nicht ausgeführt: Die zentralen Werte "
+               "der Anlage hingen von Werten ab, die keine Auslegung sind. Bitte berechnen Sie ") +
+           (slNamen.size() == 1 ? QStringLiteral("den Heizkreis") : QStringLiteral("die Heizkreise")) +
+           QStringLiteral(" mit einer gültigen Vorlauftemperatur.");
+}
+
 TZPAbgleich GleicheZentralpumpeAb(IStrangRechner& rechner, const TVerteilleitung& leitung) {
     TZPAbgleich r;
     std::vector<TStrangDaten> straenge = rechner.LadeStraenge();
 
+    // A flow temperature that is no result does not set the plant's.
     double tMax = 0;
     for (std::size_t i = 0; i < straenge.size(); ++i) {
         const double t = Zahl(straenge[i].sGewVorlaufTemp);
-        if (t > tMax) {
+        if (t > tMax && !straenge[i].bVorlaufUngueltig) {
             tMax = t;
             r.iSpalteVorlaufMax = int(i);
         }
     }
-    if (!(tMax > 0)) {
+    // A branch without a result takes part only through its recalculation at t_max. One with a
+    // mixer would be corrected from its stored flow and return, one at or above t_max kept as
+    // stored (radiators short at its temperature are no better below it): refused, nothing changed.
+    for (const TStrangDaten& s : straenge)
+        if (s.bVorlaufUngueltig && (!(tMax > 0) || HatMischer(s) || !(Zahl(s.sGewVorlaufTemp) < tMax)))
+            r.slVorlaufUngueltig << s.sHKName;
+    if (!(tMax > 0) || !r.slVorlaufUngueltig.isEmpty()) {
         r.iSpalteVorlaufMax = -1;
         r.straenge = straenge;
         return r;
@@ -180,8 +218,9 @@ TZPAbgleich GleicheZentralpumpeAb(IStrangRechner& rechner, const TVerteilleitung
             const bool bOk = rechner.BerechneMitVorlauf(sHKID, tMax);
             r.slVorlaufAngehoben << sHKID;
             straenge = rechner.LadeStraenge();
-            if (!bOk) {
+            if (!bOk || OhneErgebnis(straenge, sHKID)) {
                 r.sAbbruchHKID = sHKID;
+                r.bAbbruchOhneErgebnis = bOk;
                 r.straenge = straenge;
                 return r;
             }
@@ -193,7 +232,14 @@ TZPAbgleich GleicheZentralpumpeAb(IStrangRechner& rechner, const TVerteilleitung
         r.volumenstromKorrektur[sHKID] = TBib::RundeN(0, dV);
     }
 
-    // Totals.
+    // Totals, of branches with a result only.
+    for (const TStrangDaten& s : straenge)
+        if (s.bVorlaufUngueltig) {
+            r.sAbbruchHKID = s.sHKID;
+            r.bAbbruchOhneErgebnis = true;
+            r.straenge = straenge;
+            return r;
+        }
     double dHMax = 0, dSummeV = 0, dSummeVT = 0;
     for (const TStrangDaten& s : straenge) {
         // The head a centrally fed branch needs: its chosen head may hold the central pressure of
@@ -236,8 +282,9 @@ TZPAbgleich GleicheZentralpumpeAb(IStrangRechner& rechner, const TVerteilleitung
             const bool bOk = rechner.BerechneMitPMin(sHKID, dHMax);
             r.slPMinAngehoben << sHKID;
             straenge = rechner.LadeStraenge();
-            if (!bOk) {
+            if (!bOk || OhneErgebnis(straenge, sHKID)) {
                 r.sAbbruchHKID = sHKID;
+                r.bAbbruchOhneErgebnis = bOk;
                 r.straenge = straenge;
                 return r;
             }

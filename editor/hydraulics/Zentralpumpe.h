@@ -48,6 +48,9 @@ struct TStrangDaten {
     QString sDiffDruckMin, sSonderEBDruckNach, sFoerderhPumpeErf, sFoerderhPumpeGew; // mbar
     QString sHinweise;                                                               // "ja" / "nein"
     QString sSonderEinbauten; // MischerVorhanden of the circuit
+    // The stored run's flow temperature is no result (VorlaufUngueltig): its flow, return, heads
+    // and pressures are no design values.
+    bool bVorlaufUngueltig = false;
 };
 
 // "3-Wege-Mischer" among the fittings: the branch is marked "M".
@@ -89,9 +92,20 @@ struct TZPSchema {
     // Plant column (column 1): row 0 " Anlage", row 1 the load sum, row 8 the central pump picture.
     std::array<TZPZelle, iZPZeilen> anlage;
     // One column per branch (grid columns 2 …); row 16 is the balancing's and stays empty here.
+    // A branch whose run is no result shows sZPKeinWert in rows 9 to 15.
     std::vector<std::array<TZPZelle, iZPZeilen>> straenge;
+    // The names of those branches: the page names them in one line (ZPVorlaufUngueltigText), and
+    // the plant's central values are no design while there is one.
+    QStringList slVorlaufUngueltig;
 };
 TZPSchema BildeSchema(const std::vector<TStrangDaten>& straenge);
+
+// What a scheme cell shows in place of a value that is no result, as the circuit's own pages do.
+inline const QString sZPKeinWert = QStringLiteral("xx");
+// The line over the scheme (and its picture) naming the branches without a valid flow temperature.
+QString ZPVorlaufUngueltigText(const QStringList& slNamen);
+// The box of a balancing refused for them.
+QString ZPAbgleichVerweigertText(const QStringList& slNamen);
 
 // Recalculation of one branch circuit for the balancing. A test gives a fake.
 class IStrangRechner {
@@ -122,10 +136,14 @@ struct TZentralDaten {
 };
 
 struct TZPAbgleich {
-    // False when no branch has a flow temperature above 0 (nothing was changed) or a branch's
-    // recalculation failed (sAbbruchHKID; the balancing stops there): nothing is saved.
+    // False when no branch with a result has a flow temperature above 0 or a branch's run is no
+    // result and cannot be recalculated at t_max (slVorlaufUngueltig; in both cases nothing was
+    // changed), or a branch's recalculation failed or left it without a valid flow temperature
+    // (sAbbruchHKID; the balancing stops there): nothing is saved.
     bool bAbgeschlossen = false;
+    QStringList slVorlaufUngueltig; // names of the branches refused for a run that is no result
     QString sAbbruchHKID;
+    bool bAbbruchOhneErgebnis = false; // sAbbruchHKID was recalculated, but its run is no result
     int iSpalteVorlaufMax = -1; // branch index (0 = grid column 2) of the leftmost highest flow temperature
     double dVorlaufMaxC = 0;    // t_max: plant cell (1, 9)
     double dRuecklaufC = 0;     // mixed return temperature, whole °C: plant cell (1, 10)
@@ -146,5 +164,10 @@ struct TZPAbgleich {
 // The balancing. Branches are found by their HKID, so each is recalculated once even when two
 // circuits share a name; "M" and "P" branches never set H_max and are never raised by head. A
 // failed recalculation ends the balancing unfinished: the central values of a half-balanced plant
-// would be wrong.
+// would be wrong. A branch without a valid flow temperature has no flow, return or head to size
+// the central pump with (leaving it out would size the pump for a part of the plant): it does not
+// set t_max; below t_max without mixer it is recalculated there like any lower branch, and a run
+// still without result stops the balancing like a failed one; otherwise the balancing does not
+// start (nothing recalculated, nothing saved) and names it. The totals take only branches with a
+// result.
 TZPAbgleich GleicheZentralpumpeAb(IStrangRechner& rechner, const TVerteilleitung& leitung);

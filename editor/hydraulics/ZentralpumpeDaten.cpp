@@ -2,6 +2,7 @@
 
 #include "common/ProjektSatz.h"
 #include "common/Tabellenzeilen.h"
+#include "editor/rooms/HeizkreisAnzeige.h"
 
 #include <QHash>
 
@@ -29,6 +30,7 @@ TStrangDaten Strang(const TQOR_VolumenZeile& k) {
     s.sFoerderhPumpeErf = k.sFoerderhPumpeErf;
     s.sFoerderhPumpeGew = k.sFoerderhPumpeGew;
     s.sHinweise = k.sHinweise;
+    s.bVorlaufUngueltig = VorlaufUngueltig(k);
     return s;
 }
 

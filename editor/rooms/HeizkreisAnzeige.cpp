@@ -132,18 +132,21 @@ bool VorlaufUngueltig(const TQOR_VolumenZeile& kreis) {
     return FlagGesetzt(kreis.sVorlaufUngueltig);
 }
 
-QString VorlaufUngueltigDruckText(const QStringList& slKreise, const QString& sDokument) {
+QString VorlaufUngueltigKreiseText(const QStringList& slKreise) {
     QStringList namen;
     for (const QString& s : slKreise)
         namen << QLatin1Char('\'') + s + QLatin1Char('\'');
-    const QString sWer = namen.size() == 1
-                             ? QStringLiteral("Der Heizkreis ") + namen.first() +
-                                   QStringLiteral(" hat keine gültige Vorlauftemperatur: Sie konnte nicht "
-                                                  "ermittelt werden oder reicht für seine Heizkörper nicht aus.")
-                             : QStringLiteral("Die Heizkreise ") + namen.join(QStringLiteral(", ")) +
-                                   QStringLiteral(" haben keine gültige Vorlauftemperatur: Sie konnte nicht "
-                                                  "ermittelt werden oder reicht für ihre Heizkörper nicht aus.");
-    return sWer + QStringLiteral("\n\n'") + sDokument +
+    return namen.size() == 1
+               ? QStringLiteral("Der Heizkreis ") + namen.first() +
+                     QStringLiteral(" hat keine gültige Vorlauftemperatur: Sie konnte nicht "
+                                    "ermittelt werden oder reicht für seine Heizkörper nicht aus.")
+               : QStringLiteral("Die Heizkreise ") + namen.join(QStringLiteral(", ")) +
+                     QStringLiteral(" haben keine gültige Vorlauftemperatur: Sie konnte nicht "
+                                    "ermittelt werden oder reicht für ihre Heizkörper nicht aus.");
+}
+
+QString VorlaufUngueltigDruckText(const QStringList& slKreise, const QString& sDokument) {
+    return VorlaufUngueltigKreiseText(slKreise) + QStringLiteral("\n\n'") + sDokument +
            QStringLiteral("' wird nicht gedruckt: Es gäbe Werte als Auslegung aus, die keine sind. Bitte "
                           "berechnen Sie den Heizkreis mit einer gültigen Vorlauftemperatur.");
 }

@@ -112,6 +112,9 @@ bool VorlaufUngueltig(const TQOR_VolumenZeile& kreis);
 inline const QString sVorlaufUngueltigHinweis = QStringLiteral(
     "Vorlauftemperatur ungültig! Die Vorlauftemperatur konnte nicht ermittelt werden oder reicht für die "
     "Heizkörper nicht aus: Die Werte dieser Berechnung sind keine Auslegungswerte.");
+// "Der Heizkreis 'A' hat keine gültige Vorlauftemperatur: …" (or "Die Heizkreise 'A', 'B' haben …"):
+// the sentence that names circuits without a valid flow temperature where an action refuses them.
+QString VorlaufUngueltigKreiseText(const QStringList& slKreise);
 // The box of a document refused for circuits without a valid flow temperature, naming them.
 QString VorlaufUngueltigDruckText(const QStringList& slKreise, const QString& sDokument);
 

@@ -16,6 +16,7 @@
 #include "platform/sys/Shell.h"
 #include "platform/ui/Grid.h"
 
+#include "tests/editor/hydraulics/EinfamilienhausFixture.h"
 #include "tests/editor/hydraulics/FBHKreisFixture.h"
 #include "tests/editor/hydraulics/HeizkreisFixture.h"
 #include "tests/support/DatabaseRows.h"
@@ -25,14 +26,17 @@
 #include "tests/support/Kind.h"
 
 #include <QComboBox>
+#include <QClipboard>
 #include <QCryptographicHash>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QStandardPaths>
 #include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -40,6 +44,7 @@
 
 namespace HF = HeizkreisFixture;
 namespace FF = FBHKreisFixture;
+namespace P = Einfamilienhaus;
 namespace V = Spalten::QOR_Volumen;
 namespace D = Spalten::QOR_Daten;
 
@@ -151,7 +156,21 @@ QByteArray ZentralPruefsumme() {
     return QCryptographicHash::hash(sl.join(QLatin1Char('|')).toUtf8(), QCryptographicHash::Sha256);
 }
 
-class SchemaFenster : public EditorFensterTest {
+// The scheme page of the editor window.
+class SchemaSeite : public EditorFensterTest {
+protected:
+    THydraulik& h() { return *frm->Teil<THydraulik>(); }
+    platform::Grid& g() { return *Kind<platform::Grid>(h(), "GrdZP"); }
+    // The branch's column by its name; -1 when it is not shown.
+    int Spalte(const QString& sName) {
+        for (int c = 2; c < g().cols(); ++c)
+            if (g().cell(c, 0) == sName)
+                return c;
+        return -1;
+    }
+};
+
+class SchemaFenster : public SchemaSeite {
 protected:
     SchemaFenster() {
         SchreibeAnlage();
@@ -163,15 +182,6 @@ protected:
         Kind<QLineEdit>(h(), "EdInnenDZul")->setText(QStringLiteral("25"));
         Kind<QLineEdit>(h(), "EdZuschlag")->setText(QStringLiteral("50"));
     }
-    THydraulik& h() { return *frm->Teil<THydraulik>(); }
-    platform::Grid& g() { return *Kind<platform::Grid>(h(), "GrdZP"); }
-    int Spalte(const QString& sName) {
-        for (int c = 2; c < g().cols(); ++c)
-            if (g().cell(c, 0) == sName)
-                return c;
-        return -1;
-    }
-
 };
 
 TEST_F(SchemaFenster, ShowsEveryBranchWithItsPicturesAndMarks) {
@@ -197,6 +207,11 @@ TEST_F(SchemaFenster, BalancingRaisesBranchesCorrectsTheMixerAndStoresTheCentral
     h().BtnZentrPumpeClick();
     const TQOR_VolumenZeile c0 = Kreis(sC);
     const TQOR_VolumenZeile d0 = Kreis(sD);
+    // At 60 and 55 °C the radiators of B and D are short: their runs are no result, so they set
+    // no flow temperature of the plant; below A's 70 °C they are recalculated there like any
+    // lower branch, and have a result then.
+    ASSERT_EQ(Kreis(sB).sVorlaufUngueltig, QStringLiteral("x"));
+    ASSERT_EQ(d0.sVorlaufUngueltig, QStringLiteral("x"));
     h().BtnBerechnenZPClick();
     ASSERT_TRUE(hook.shown().isEmpty()) << qPrintable(hook.captions().join(QLatin1Char('|')));
     ASSERT_TRUE(h().ZPAbgleich.bAbgeschlossen);
@@ -208,6 +223,9 @@ TEST_F(SchemaFenster, BalancingRaisesBranchesCorrectsTheMixerAndStoresTheCentral
     EXPECT_EQ(Kreis(sB).sGewVorlaufTemp, QStringLiteral("70"));
     EXPECT_EQ(Kreis(sB).sVorlManu, QStringLiteral("x"));
     EXPECT_EQ(Kreis(sD).sGewVorlaufTemp, QStringLiteral("70"));
+    EXPECT_TRUE(Kreis(sB).sVorlaufUngueltig.isEmpty());
+    EXPECT_TRUE(Kreis(sD).sVorlaufUngueltig.isEmpty());
+    EXPECT_EQ(g().cell(Spalte(QStringLiteral("B Süd")), 9), QStringLiteral("70"));
     EXPECT_EQ(Kreis(sC).sGewVorlaufTemp, c0.sGewVorlaufTemp);
     const double V = TBib::Text2Zahl(c0.sVolStrom);
     const double t = TBib::Text2Zahl(c0.sGewVorlaufTemp);
@@ -327,8 +345,9 @@ TEST_F(SchemaFenster, AFailedCommitOfTheBalancingShowsTheCurrentCircuitAsStored)
     EXPECT_FALSE(h().Ergebnis.bGespeichert);
     EXPECT_EQ(Kind<QPlainTextEdit>(h(), "MemoHinweis")->toPlainText(), sHinweis);
     EXPECT_TRUE(Kind<QLabel>(h(), "ImOKZP")->isHidden());
-    EXPECT_EQ(g().cell(Spalte(QStringLiteral("B Süd")), 9), QStringLiteral("60"));
-    EXPECT_EQ(g().cell(Spalte(QStringLiteral("D Werkstatt")), 9), QStringLiteral("55"));
+    // B and D as stored: their runs at 60 and 55 °C are no result (their radiators are short there).
+    EXPECT_EQ(g().cell(Spalte(QStringLiteral("B Süd")), 9), QStringLiteral("xx"));
+    EXPECT_EQ(g().cell(Spalte(QStringLiteral("D Werkstatt")), 9), QStringLiteral("xx"));
     // The next save of the circuit stores what the database held.
     h().HeizkreisFelderSpeichern();
     EXPECT_EQ(databaseRows(sTemp), vorher);
@@ -359,7 +378,6 @@ TEST_F(SchemaFenster, AFailedCommitOfTheBalancingShowsTheCurrentCircuitAsStored)
 TEST_F(SchemaFenster, AFailedSaveOfTheCentralValuesInsideTheBalancingShowsNoMark) {
     h().BtnZentrPumpeClick();
     const QByteArray vorher = ZentralPruefsumme();
-    const QString sAnlage = g().cell(1, 9);
     platform::db::observeStatements([&](const QString& sql) {
         if (sql.startsWith(QLatin1String("UPDATE")) && sql.contains(QLatin1String("QOR_Daten"))) {
             platform::db::observeStatements({});
@@ -374,7 +392,8 @@ TEST_F(SchemaFenster, AFailedSaveOfTheCentralValuesInsideTheBalancingShowsNoMark
     EXPECT_FALSE(h().ZPAbgleich.bAbgeschlossen);
     EXPECT_TRUE(Kind<QLabel>(h(), "ImOKZP")->isHidden());
     EXPECT_EQ(ZentralPruefsumme(), vorher);
-    EXPECT_EQ(g().cell(1, 9), sAnlage);
+    // The plant column shows the central values stored (none), not the balancing's.
+    EXPECT_EQ(g().cell(1, 9), QStringLiteral("....."));
     EXPECT_EQ(Kreis(sB).sGewVorlaufTemp, QStringLiteral("70")) << "the recalculated circuits stay";
 }
 
@@ -438,6 +457,154 @@ TEST_F(SchemaFenster, DimensionInputFilterAndOverviewPicture) {
     EXPECT_FALSE(QImage(THydraulik::UebersichtDatei()).isNull());
     QFile::remove(THydraulik::UebersichtDatei());
     QStandardPaths::setTestModeEnabled(false);
+}
+
+// The house of EinfamilienhausFixture.h with its second branch "HK Einlieger", whose room needs
+// 3000 W now from a radiator of 1362 W: its run at 70 °C is no result (VorlaufUngueltig). The
+// central values of an earlier balancing are stored with the project.
+class SchemaUngueltigerStrang : public SchemaSeite {
+protected:
+    SchemaUngueltigerStrang() {
+        P::Schreibe(sTemp);
+        P::SchreibeEinlieger(sTemp);
+        Raumlast(P::Id(28), "3000");
+        TQOR_DatenZeile p = *LeseErsteZeile<TQOR_DatenZeile>(sTemp, {{D::ID, P::sPjId}});
+        p.sVLTemp = QStringLiteral("70");
+        p.sRLTemp = QStringLiteral("50");
+        p.sVolStr = QStringLiteral("202");
+        p.sDiffDruck = QStringLiteral("170");
+        p.dZuschlWert = 1;
+        p.dRohrWider = 9;
+        p.dDruckVZul = 3;
+        AendereZeile(sTemp, p, {D::ID});
+        Rechne(P::sHK, P::sHKName);
+        Rechne(P::sFBH, P::sFBHName);
+        Rechne(P::sEinlieger, QStringLiteral("HK Einlieger"));
+        EXPECT_EQ(Einlieger().sVorlaufUngueltig, QStringLiteral("x"));
+        EXPECT_TRUE(Kreis(P::sHK).sVorlaufUngueltig.isEmpty());
+        rec.sProjektID = P::sPjId;
+        rec.sProjektName = QStringLiteral("Einfamilienhaus Lindenweg");
+        rec.dAussenTempNorm = -12;
+        Oeffne();
+        Kind<QLineEdit>(h(), "EdLaengeZul")->setText(QStringLiteral("24"));
+        Kind<QLineEdit>(h(), "EdInnenDZul")->setText(QStringLiteral("25"));
+    }
+    static void Raumlast(const QString& sRaumID, const char* sLast) {
+        TQOR_VolumenZeile r = *LeseErsteZeile<TQOR_VolumenZeile>(sTemp, {{V::RaumID, sRaumID}});
+        r.sBerechnRaumHeizL = QString::fromLatin1(sLast);
+        r.sHeizlastTransV = QString::fromLatin1(sLast);
+        AendereZeile(sTemp, r, {V::PjID, V::HKID, V::RaumID, V::ID});
+    }
+    // The circuit calculated as stored, before the window opens.
+    static void Rechne(const QString& sHKID, const QString& sName) {
+        THydraulikRechnung rechnung(sTemp, sMain);
+        THydraulikAufruf a;
+        a.sProjektID = P::sPjId;
+        a.sHKID = sHKID;
+        a.sHKName = sName;
+        a.dAussenTempNormC = -12;
+        ASSERT_TRUE(rechnung.Berechne(a).bGespeichert) << qPrintable(sName);
+    }
+    static TQOR_VolumenZeile Kreis(const QString& sHKID) {
+        return *LeseErsteZeile<TQOR_VolumenZeile>(
+            sTemp, {{V::PjID, P::sPjId}, {V::HKID, sHKID}, {V::RaumID, QString()}, {V::ID, QString()}});
+    }
+    static TQOR_VolumenZeile Einlieger() { return Kreis(P::sEinlieger); }
+    static QImage Pixel(const QImage& bild) { return bild.convertToFormat(QImage::Format_RGB32); }
+};
+
+// The failed branch's column shows "xx" in red for every value of its run, the plant column no
+// central values, and a red line over the grid names the circuit; the saved picture and the
+// clipboard's are the grid under that line. A result again brings the values back.
+TEST_F(SchemaUngueltigerStrang, AFailedBranchShowsThatItFailedOnThePageAndInItsPicture) {
+    h().BtnZentrPumpeClick();
+    const int e = Spalte(QStringLiteral("HK Einlieger"));
+    const int w = Spalte(P::sHKName);
+    ASSERT_GE(e, 2);
+    ASSERT_GE(w, 2);
+    ASSERT_FALSE(Einlieger().sGewVorlaufTemp.isEmpty()) << "the failed run's numbers are stored";
+    ASSERT_FALSE(Einlieger().sVolStrom.isEmpty());
+    for (int r = 9; r <= 15; ++r) {
+        EXPECT_EQ(g().cell(e, r), QStringLiteral("xx")) << r;
+        EXPECT_EQ(g().cellFontColor(e, r), QColor(Qt::red)) << r;
+    }
+    // What is not of the run stays: its heat load, pictures and the hints' mark.
+    EXPECT_EQ(g().cell(e, 1), QStringLiteral("3,4"));
+    EXPECT_FALSE(g().picture(e, 2).isNull());
+    EXPECT_EQ(g().cell(e, 17), Einlieger().sHinweise);
+    // The branch with a result shows it.
+    EXPECT_EQ(g().cell(w, 9), QStringLiteral("70"));
+    EXPECT_EQ(g().cell(w, 11), Kreis(P::sHK).sVolStrom);
+    EXPECT_NE(g().cellFontColor(w, 11), QColor(Qt::red));
+    // The plant's central values depend on every branch: none while one has no result.
+    for (int r : {9, 10, 11, 13, 15})
+        EXPECT_EQ(g().cell(1, r), QStringLiteral("xx")) << r;
+    EXPECT_EQ(Kind<QLabel>(h(), "LabRohrWid")->text(), QStringLiteral("xx"));
+    EXPECT_EQ(Kind<QLabel>(h(), "LabDruckVZul")->text(), QStringLiteral("xx"));
+    const QLabel* zeile = Kind<QLabel>(h(), "LabZPVorlaufUngueltig");
+    EXPECT_FALSE(zeile->isHidden());
+    EXPECT_EQ(zeile->text(),
+              QStringLiteral("Vorlauftemperatur ungültig! Heizkreis 'HK Einlieger': Seine Werte und "
+                             "die zentralen Werte der Anlage sind keine Auslegungswerte (xx)."));
+
+    // The picture: saved and on the clipboard, the grid as shown under the same line.
+    platform::GridPrintOptions o;
+    o.headerText = zeile->text();
+    const QImage erwartet = Pixel(g().renderImage(o));
+    ASSERT_NE(erwartet, Pixel(g().renderImage()));
+    QStandardPaths::setTestModeEnabled(true);
+    platform::setShellHook([](const QString&, const QStringList&) { return true; });
+    QFile::remove(THydraulik::UebersichtDatei());
+    h().BtnDruckeUebersichtClick();
+    platform::setShellHook({});
+    EXPECT_EQ(Pixel(QImage(THydraulik::UebersichtDatei())), erwartet);
+    QFile::remove(THydraulik::UebersichtDatei());
+    QStandardPaths::setTestModeEnabled(false);
+    QGuiApplication::clipboard()->clear();
+    Kind<QToolButton>(h(), "BtnUebersicht2ClpB")->click();
+    EXPECT_EQ(Pixel(QGuiApplication::clipboard()->image()), erwartet);
+
+    // A radiator large enough: the branch has a result again, the plant its stored values.
+    auto hk = *LeseErsteZeile<TQOR_HK_VentileZeile>(sTemp, {{Spalten::QOR_HK_Ventile::ID, P::Id(38)}});
+    hk.sLeistung = QStringLiteral("4000");
+    AendereZeile(sTemp, hk, {Spalten::QOR_HK_Ventile::ID, Spalten::QOR_HK_Ventile::PjId});
+    Rechne(P::sEinlieger, QStringLiteral("HK Einlieger"));
+    ASSERT_TRUE(Einlieger().sVorlaufUngueltig.isEmpty());
+    h().BtnZentrPumpeClick();
+    EXPECT_EQ(g().cell(e, 9), QStringLiteral("70"));
+    EXPECT_EQ(g().cell(e, 11), Einlieger().sVolStrom);
+    EXPECT_NE(g().cellFontColor(e, 9), QColor(Qt::red));
+    EXPECT_EQ(
+        (QStringList{g().cell(1, 9), g().cell(1, 10), g().cell(1, 11), g().cell(1, 13), g().cell(1, 15)}),
+        (QStringList{QStringLiteral("70"), QStringLiteral("50"), QStringLiteral("202"), QStringLiteral("1"),
+                     QStringLiteral("170")}));
+    EXPECT_EQ(Kind<QLabel>(h(), "LabRohrWid")->text(), QStringLiteral("9"));
+    EXPECT_TRUE(zeile->isHidden());
+}
+
+// The central pump is sized from every branch's flow, return and head: with a branch that has no
+// result the balancing is refused with a box naming it, and nothing is recalculated or stored.
+TEST_F(SchemaUngueltigerStrang, TheBalancingRefusesAPlantWithAFailedBranchAndNamesIt) {
+    h().BtnZentrPumpeClick();
+    const QStringList vorher = databaseRows(sTemp);
+    h().BtnBerechnenZPClick();
+    ASSERT_EQ(hook.shown().size(), 1) << qPrintable(hook.captions().join(QLatin1Char('|')));
+    EXPECT_EQ(hook.shown().first().caption, QStringLiteral("Hinweis"));
+    EXPECT_EQ(
+        hook.shown().first().text,
+        QStringLiteral("Der Heizkreis 'HK Einlieger' hat keine gültige Vorlauftemperatur: Sie konnte nicht "
+                       "ermittelt werden oder reicht für seine Heizkörper nicht aus.\n\n"
+                       "Der Abgleich auf die zentrale Pumpe wird nicht ausgeführt: Die zentralen Werte der "
+                       "Anlage hingen von Werten ab, die keine Auslegung sind. Bitte berechnen Sie den "
+                       "Heizkreis mit einer gültigen Vorlauftemperatur."));
+    EXPECT_EQ(databaseRows(sTemp), vorher);
+    EXPECT_FALSE(h().ZPAbgleich.bAbgeschlossen);
+    EXPECT_TRUE(h().ZPAbgleich.slVorlaufAngehoben.isEmpty());
+    EXPECT_TRUE(h().ZPAbgleich.slPMinAngehoben.isEmpty());
+    EXPECT_TRUE(Kind<QLabel>(h(), "ImOKZP")->isHidden());
+    EXPECT_TRUE(Kind<QWidget>(h(), "PnlBerechnung")->isHidden());
+    EXPECT_EQ(g().cell(Spalte(QStringLiteral("HK Einlieger")), 9), QStringLiteral("xx"));
+    EXPECT_EQ(g().cell(1, 15), QStringLiteral("xx"));
 }
 
 using SchemaOhneStraenge = EditorFensterTest;

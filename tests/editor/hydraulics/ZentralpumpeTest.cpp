@@ -34,11 +34,13 @@ class FakeRechner : public IStrangRechner {
 public:
     std::vector<TStrangDaten> straenge;
     QStringList slAufrufe;
-    QString sFehlschlag; // the branch whose recalculation fails
+    QString sFehlschlag;      // the branch whose recalculation fails
+    QString sBleibtUngueltig; // the branch whose recalculation is no result either
 
     bool BerechneMitVorlauf(const QString& sHKID, double dVorlaufC) override {
         slAufrufe << QStringLiteral("VL ") + sHKID + QLatin1Char(' ') + TBib::FloatToStr(dVorlaufC);
         TStrangDaten& s = finde(sHKID);
+        s.bVorlaufUngueltig = sHKID == sBleibtUngueltig;
         s.sGewVorlaufTemp = TBib::FloatToStr(dVorlaufC);
         s.sRuecklaufTemp = TBib::FloatToStr(TBib::Text2Zahl(s.sRuecklaufTemp) + 5);
         s.sVolStrom = TBib::FloatToStr(TBib::Text2Zahl(s.sVolStrom) - 50);
@@ -158,6 +160,82 @@ TEST(Zentralpumpe, AFailedRecalculationEndsTheBalancingUnfinished) {
     // H2 is not touched after H1 failed, and nothing central was computed.
     EXPECT_EQ(f.slAufrufe, QStringList{QStringLiteral("VL H1 70")});
     EXPECT_TRUE(r.zentral.sDiffDruck.isEmpty());
+}
+
+// A branch whose stored run is no result (its flow 0 l/h, return 0 °C, as a failed run leaves
+// them) never sizes the central pump: it sets no flow temperature of the plant, is recalculated at
+// t_max where the balancing raises it anyway, and refuses the balancing (nothing changed) where
+// its stored values would be used.
+TEST(Zentralpumpe, ABranchWhoseRunIsNoResultNeverSizesTheCentralPump) {
+    DeutscheFormate formate;
+    struct Fall {
+        const char* sWas;
+        const char* sVorlauf;     // the failed branch's stored flow temperature
+        const char* sSonder;      // its fittings
+        bool bBleibtUngueltig;    // its recalculation at t_max is no result either
+        QStringList slVerweigert; // the balancing refused for these, nothing called
+        QStringList slAufrufe;
+        bool bAbgeschlossen;
+    };
+    const QString sVL = QStringLiteral("VL F 70");
+    const QString sPMin = QStringLiteral("PMin F 150");
+    const Fall faelle[] = {
+        {"a search that failed up to 90 °C: no better at 70", "90", "##NACH##", false,
+         {QStringLiteral("F Keller")}, {}, false},
+        {"as high as the plant", "70", "##NACH##", false, {QStringLiteral("F Keller")}, {}, false},
+        {"a mixer branch: corrected from its stored flow", "55", "##NACH##3-Wege-Mischer, ", false,
+         {QStringLiteral("F Keller")}, {}, false},
+        {"below the plant: recalculated at 70 °C, with a result", "60", "##NACH##", false, {}, {sVL, sPMin}, true},
+        {"below the plant, still no result at 70 °C", "60", "##NACH##", true, {}, {sVL}, false},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.sWas);
+        FakeRechner f;
+        f.straenge = {Strang("H1", "A Nord", "70", "50", "300", "150", "x"),
+                      Strang("F", "F Keller", fall.sVorlauf, "0", "0", "100", "x", fall.sSonder)};
+        f.straenge[1].bVorlaufUngueltig = true;
+        f.sBleibtUngueltig = fall.bBleibtUngueltig ? QStringLiteral("F") : QString();
+        const TZPAbgleich r = GleicheZentralpumpeAb(f, Leitung());
+        EXPECT_EQ(r.slVorlaufUngueltig, fall.slVerweigert);
+        EXPECT_EQ(f.slAufrufe, fall.slAufrufe);
+        EXPECT_EQ(r.bAbgeschlossen, fall.bAbgeschlossen);
+        if (r.bAbgeschlossen) {
+            EXPECT_DOUBLE_EQ(r.dVorlaufMaxC, 70);
+            EXPECT_EQ(r.iSpalteVorlaufMax, 0);
+            EXPECT_EQ(r.zentral.sVLTemp, QStringLiteral("70"));
+            EXPECT_FALSE(r.straenge[1].bVorlaufUngueltig);
+        } else {
+            EXPECT_TRUE(r.zentral.sVLTemp.isEmpty());
+        }
+        EXPECT_EQ(r.sAbbruchHKID, fall.bBleibtUngueltig ? QStringLiteral("F") : QString());
+        EXPECT_EQ(r.bAbbruchOhneErgebnis, fall.bBleibtUngueltig);
+    }
+    // Every branch without a result: refused, naming them all.
+    FakeRechner f;
+    f.straenge = {Strang("F", "F Keller", "60", "0", "0", "100", "x"),
+                  Strang("G", "G Dach", "90", "0", "0", "100", "x")};
+    for (TStrangDaten& s : f.straenge)
+        s.bVorlaufUngueltig = true;
+    const TZPAbgleich r = GleicheZentralpumpeAb(f, Leitung());
+    EXPECT_EQ(r.slVorlaufUngueltig, (QStringList{QStringLiteral("F Keller"), QStringLiteral("G Dach")}));
+    EXPECT_TRUE(f.slAufrufe.isEmpty());
+    EXPECT_EQ(ZPAbgleichVerweigertText(r.slVorlaufUngueltig),
+              QStringLiteral(
+                  "Die Heizkreise 'F Keller', 'G Dach' haben keine gültige Vorlauftemperatur: Sie konnte "
+                  "nicht ermittelt werden oder reicht für ihre Heizkörper nicht aus.\n\nDer Abgleich auf "
+                  "die zentrale Pumpe wird nicht ausgeführt: Die zentralen Werte der Anlage hingen von "
+                  "Werten ab, die keine Auslegung sind. Bitte berechnen Sie die Heizkreise mit einer "
+                  "gültigen Vorlauftemperatur."));
+    // The scheme: "xx" for every value of their runs, and their names for the line over it.
+    const TZPSchema schema = BildeSchema(f.straenge);
+    EXPECT_EQ(schema.slVorlaufUngueltig, r.slVorlaufUngueltig);
+    for (int z = 9; z <= 15; ++z)
+        EXPECT_EQ(schema.straenge[1][std::size_t(z)].sText, QStringLiteral("xx")) << z;
+    EXPECT_EQ(schema.straenge[1][1].sText, QStringLiteral("4,57"));
+    EXPECT_EQ(
+        ZPVorlaufUngueltigText(schema.slVorlaufUngueltig),
+        QStringLiteral("Vorlauftemperatur ungültig! Heizkreise 'F Keller', 'G Dach': Ihre Werte und die "
+                       "zentralen Werte der Anlage sind keine Auslegungswerte (xx)."));
 }
 
 TEST(Zentralpumpe, EqualMaximaAndOnlyMixerOrPumpBranches) {
