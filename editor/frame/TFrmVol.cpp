@@ -17,6 +17,7 @@
 #include "platform/sys/ProgramFolder.h"
 #include "platform/db/Query.h"
 #include "platform/sys/Events.h"
+#include "platform/sys/Messages.h"
 
 #include <QAction>
 #include <QApplication>
@@ -246,13 +247,36 @@ void TFrmVol::BtnOkClick() {
     for (const auto& t : m_teilsysteme)
         if (!t->PruefeVorSpeichern())
             return;
-    for (const auto& t : m_teilsysteme)
-        t->Speichern();
-    // The menu took no focus: a value still in a control of the project page (a year being
-    // typed) is saved here.
-    ProjektDatenSpeichern();
-    for (const auto& t : m_teilsysteme)
-        t->NachSpeichern();
+    // One action: a failure anywhere (a crash too) leaves every table as it was, and the window
+    // stays open with the inputs for another try instead of reporting a save that did not happen.
+    bool bOk = false;
+    {
+        const platform::DbErrorsHeld boxen; // after the pages have their inputs back
+        bOk = platform::db::runAsOneAction(
+            sAliasTemp, {QStringLiteral("Fehler beim Speichern in DB !"), QStringLiteral("Datenbank-Fehler")}, [&] {
+                // The first failure ends it: one routine's boxes, not one pair per step after it.
+                const platform::FailureMark fehler;
+                for (const auto& t : m_teilsysteme) {
+                    t->Speichern();
+                    if (fehler.failed())
+                        return false;
+                }
+                // The menu took no focus: a value still in a control of the project page (a year
+                // being typed) is saved here.
+                ProjektDatenSpeichern();
+                for (const auto& t : m_teilsysteme) {
+                    if (fehler.failed())
+                        return false;
+                    t->NachSpeichern();
+                }
+                return !fehler.failed();
+            });
+        if (!bOk)
+            for (const auto& t : m_teilsysteme)
+                t->SpeichernVerworfen();
+    }
+    if (!bOk)
+        return;
     pIoData->iSpeicherStatus = 1;
     m_bEingabeBeendet = true;
     close();

@@ -85,6 +85,8 @@
 //      then the window saves the project's master row (a menu entry takes no focus, so a value
 //      still in a control of the project page has not been left);
 //   3. NachSpeichern() (the volume generates the correction surfaces);
+//   steps 2 and 3 are one action (one transaction): the first failure rolls all of it back, then
+//   SpeichernVerworfen() in list order, the boxes, and the window stays open for another try;
 //   4. the window sets iSpeicherStatus = 1 and closes.
 // Leaving the window (FormClose, also "Abbrechen"): Schliessen() in list order.
 // Resizing the window: GroesseGeaendert().
@@ -135,6 +137,9 @@ public:
     virtual bool PruefeVorSpeichern() { return true; }
     virtual void Speichern() {}
     virtual void NachSpeichern() {}
+    // The save of "Speichern und zurück" was rolled back: what Speichern/NachSpeichern consumed of
+    // the planner's unsaved inputs is given back for the next try; the pages keep their inputs.
+    virtual void SpeichernVerworfen() {}
     virtual void Schliessen() {}
     virtual void GroesseGeaendert() {}
 

@@ -321,8 +321,16 @@ bool TVolumen::PruefeVorSpeichern() {
 
 // Without a room's rows in the grid there is nothing of the table to save.
 void TVolumen::Speichern() {
+    m_vorSpeichern = Vorgemerkt();
     if (HaeltRaum())
         VolumenDatenSpeichern();
+}
+
+// The envelope rows of deleted bodies still go with the next save.
+void TVolumen::SpeichernVerworfen() {
+    if (m_vorSpeichern)
+        SetzeVorgemerkt(*m_vorSpeichern);
+    m_vorSpeichern.reset();
 }
 
 // The room's losses and heat load follow the saved bodies, also when the last body went.

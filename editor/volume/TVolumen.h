@@ -164,6 +164,7 @@ public:
     bool PruefeVorSpeichern() override;
     void Speichern() override;
     void NachSpeichern() override;
+    void SpeichernVerworfen() override;
     void Schliessen() override;
 
 private:
@@ -228,6 +229,19 @@ private:
     std::optional<TRaumSchluessel> m_raumImGrid;
     QStringList m_slKorFlaechenLoeschen;
     bool m_bKorFlaechenGeloescht = false; // the last save of the table removed a body's rows
+    // Both as they were before a save that may still be rolled back.
+    struct TVorgemerkt {
+        QStringList slLoeschen;
+        bool bGeloescht = false;
+    };
+    TVorgemerkt Vorgemerkt() const { return {m_slKorFlaechenLoeschen, m_bKorFlaechenGeloescht}; }
+    void SetzeVorgemerkt(const TVorgemerkt& v) {
+        m_slKorFlaechenLoeschen = v.slLoeschen;
+        m_bKorFlaechenGeloescht = v.bGeloescht;
+    }
+    // Taken by Speichern, given back by SpeichernVerworfen (a save that failed before this
+    // subsystem's turn has nothing to give back; a save that succeeded closes the window).
+    std::optional<TVorgemerkt> m_vorSpeichern;
     int iMausZaehler = 0;
     bool m_bHakenVomProgramm = false;
 };

@@ -375,8 +375,7 @@ void TVolumen::Uebernehmen() {
 bool TVolumen::SpeichereAlsEineAktion(const std::function<bool(TRaeumeDienst*)>& schritte) {
     // What a save that is rolled back gives back: the envelope rows still to go with the next
     // save, and the volume and floor area the grid's rows give (not stored yet either).
-    const QStringList slLoeschen = m_slKorFlaechenLoeschen;
-    const bool bGeloescht = m_bKorFlaechenGeloescht;
+    const TVorgemerkt vorgemerkt = Vorgemerkt();
     const QString sVolumen = Volumen();
     TRaeumeDienst* raeume = HaeltAktuellenRaum() ? frm.FindeDienst<TRaeumeDienst>() : nullptr;
     const QString sFlaeche = raeume ? raeume->GrundflaecheText() : QString();
@@ -389,8 +388,7 @@ bool TVolumen::SpeichereAlsEineAktion(const std::function<bool(TRaeumeDienst*)>&
         return true;
     // The typed rows stay in the grid to be saved again; the room page and the model show the
     // room's figures as stored, beside the volume and floor area of the rows.
-    m_slKorFlaechenLoeschen = slLoeschen;
-    m_bKorFlaechenGeloescht = bGeloescht;
+    SetzeVorgemerkt(vorgemerkt);
     if (raeume) {
         frm.Modell().RaumLaden();
         SetzeVolumen(sVolumen);

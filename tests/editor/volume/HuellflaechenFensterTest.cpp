@@ -20,6 +20,7 @@
 #include "platform/ui/Widgets.h"
 
 #include <QLabel>
+#include <QLineEdit>
 
 #include <cmath>
 #include <set>
@@ -267,6 +268,80 @@ TEST_F(HuellflaechenFenster, ChangedAndDeletedBodiesRecomputeTheStoredHeatLoad) 
     EXPECT_TRUE(Huelle().isEmpty());
     EXPECT_EQ(Gespeichert().sHeizlastTransV, QStringLiteral("0"));
     EXPECT_EQ(Gespeichert().sBerechnRaumHeizL, QStringLiteral("0"));
+}
+
+// "Speichern und zurück" stores the bodies, their envelope rows, the room and the project's master
+// row as one action: a failure at any of its statements, once or from there on (a full disk),
+// leaves every table as it was with one pair of boxes, and the window stays open with the typed
+// bodies and year, the deleted body's rows still going with the next save. Saved again, it stores
+// exactly what an undisturbed save stores, and only then reports the save as done.
+TEST_F(HuellflaechenFenster, SavingAndLeavingStoresAllOfItOrNothing) {
+    OeffneRaum({Koerper("K1", "001", "40", {"4", "5", "", "", "", "", "2,5"}),
+                Koerper("K2", "002", "11", {"4", "1,5", "2,75"}, "S")},
+               "0,5");
+    Speichere();
+    Schliesse();
+    const auto baujahr = [&] { return Kind<QLineEdit>(*frm, "EdBaujahr"); };
+    // The state right before the click: K1 a metre wider, K2 deleted, a year typed.
+    const auto vorbereiten = [&] {
+        rec.iSpeicherStatus = 7;
+        ZeigeRaum();
+        frm->show();
+        G().setCell(Sp::A, 1, QStringLiteral("5"));
+        G().selectCell(Sp::A, 2);
+        V().BtnDeleteClick(); // "Wollen Sie diesen Eintrag löschen ?" answered Yes
+        frm->Timer1Timer();
+        baujahr()->setText(QStringLiteral("1977"));
+        hook.clear();
+    };
+    const DatabaseCopy kopie(sAlias);
+    vorbereiten();
+    const QStringList vorher = databaseRows(sAlias);
+    frm->BtnOkClick();
+    ASSERT_TRUE(hook.shown().isEmpty()) << qPrintable(hook.captions().join(QLatin1Char('|')));
+    ASSERT_EQ(rec.iSpeicherStatus, 1);
+    const QStringList nachher = rowsWithNewIdsMasked(databaseRows(sAlias), vorher);
+    ASSERT_NE(nachher, vorher);
+    ASSERT_TRUE(Flaechen("K2").isEmpty());
+
+    for (const bool bVollePlatte : {false, true}) {
+        SCOPED_TRACE(bVollePlatte ? "full disk" : "one failure");
+        Schliesse();
+        kopie.restore();
+        vorbereiten();
+        ASSERT_EQ(databaseRows(sAlias), vorher);
+        std::set<QString> getroffen;
+        for (int n = 0;; ++n) {
+            SCOPED_TRACE(n);
+            ASSERT_LT(n, 3000);
+            hook.clear();
+            platform::db::injectFailureAfter(n, bVollePlatte);
+            frm->BtnOkClick();
+            platform::db::injectFailureAfter(-1);
+            if (databaseRows(sAlias) != vorher) {
+                EXPECT_EQ(rowsWithNewIdsMasked(databaseRows(sAlias), vorher), nachher);
+                EXPECT_TRUE(hook.shown().isEmpty()) << qPrintable(hook.captions().join(QLatin1Char('|')));
+                EXPECT_EQ(rec.iSpeicherStatus, 1);
+                EXPECT_FALSE(frm->isVisible());
+                break;
+            }
+            ASSERT_EQ(hook.captions().size(), 2) << qPrintable(hook.captions().join(QLatin1Char('|')));
+            EXPECT_EQ(hook.captions().at(1), QStringLiteral("SQL Error"));
+            getroffen.insert(hook.shown().at(0).caption + QStringLiteral(": ") + hook.shown().at(0).text);
+            ASSERT_EQ(databaseRows(sAlias), vorher);
+            // Not reported as saved; the inputs wait for the next try.
+            EXPECT_EQ(rec.iSpeicherStatus, 7);
+            EXPECT_TRUE(frm->isVisible());
+            ASSERT_EQ(G().rows(), 2);
+            EXPECT_EQ(TBib::Text2Zahl(G().cell(Sp::A, 1)), 5);
+            EXPECT_EQ(V().VorgemerkteKorFlaechen(), QStringList{QStringLiteral("K2")});
+            EXPECT_EQ(baujahr()->text(), QStringLiteral("1977"));
+        }
+        for (const char* s : {"Datenbank-Fehler: Fehler beim Speichern in DB !", "DB-Fehler: Fehler beim Speichern in DB !",
+                              "DB-Fehler: Fehler beim Datenbank-Zugriff \nBerechneTransmissionGesamt !",
+                              "DB-Fehler: Fehler beim DB-Zugriff: RaumdatenSpeichern !"})
+            EXPECT_TRUE(getroffen.count(QString::fromUtf8(s))) << s;
+    }
 }
 
 // "übernehm." stores the bodies, their envelope rows and the room's figures as one transaction: a
