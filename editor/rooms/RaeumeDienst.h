@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <utility>
 
 // What other subsystems use of the tree and the room page (rooms folder). The current room's
@@ -43,8 +44,11 @@ public:
     // Sorts the tree's circuits and rooms by their texts (after rooms were added in bulk).
     virtual void SortiereBaum() = 0;
     // Lets the planner edit the room temperatures of the project ("Raumtemperatur bearbeiten");
-    // true when they were saved.
-    virtual bool BearbeiteRaumTemperaturen() = 0;
+    // true when they were saved. nachher (false after a failure it has said) runs in the same
+    // action as the save: when it fails, nothing is stored, verworfen is called and the dialog
+    // stays open.
+    virtual bool BearbeiteRaumTemperaturen(const std::function<bool()>& nachher,
+                                           const std::function<void()>& verworfen) = 0;
     // The project passes: transmission of every room at its own room temperature, then the
     // circuits' heat-load totals (each false after a database error).
     virtual bool BerechneTransmission4Projekt() = 0;

@@ -411,7 +411,17 @@ void TFrmRaumTemp::BtnOkClick() {
         Grd->commitEditor();
         GrdCellExit(c, r);
     }
-    if (!RaumTempSpeichern()) {
+    // One action: the temperatures and what follows from them are stored together or not at all.
+    bool bOk = false;
+    {
+        const platform::DbErrorsHeld boxen;
+        bOk = platform::db::runAsOneAction(
+            sAliasTemp, {QStringLiteral("Fehler beim DB-Zugriff! RaumTempSpeichern\n")},
+            [&] { return RaumTempSpeichern() && (!fnNachSpeichern || fnNachSpeichern()); });
+        if (!bOk && fnVerworfen)
+            fnVerworfen();
+    }
+    if (!bOk) {
         // The user was told; the edits stay in the list for another try or "Abbrechen".
         iErgebnis = 0;
         return;

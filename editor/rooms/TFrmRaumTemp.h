@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -74,6 +76,11 @@ public:
     // is shown. A changed room's ventilation loss is computed against it, as on the room page: the
     // room record may still hold an earlier project value until the room is visited again.
     double dAussenTempNorm = 0;
+    // What the caller recomputes from the stored temperatures (false when it failed and said so):
+    // run in the same action as their save, so that a failure leaves both as they were; after such
+    // a rollback, before its boxes, fnVerworfen lets the caller show what is stored again.
+    std::function<bool()> fnNachSpeichern;
+    std::function<void()> fnVerworfen;
 
     void InitRaumTempDialog(TBib* pBibliothek, const QString& sProjekt);
     void DatenAnzeigen();

@@ -183,7 +183,8 @@ public:
     // room temperatures of the project were edited, after a CAD import; progress into the
     // insulation page's MemoDaemmInfo), and the losses of every surface after the thermal-bridge
     // surcharge changed. False after a database error (nothing of the pass was written).
-    bool BearbeiteRaumTemperaturen() override;
+    bool BearbeiteRaumTemperaturen(const std::function<bool()>& nachher,
+                                   const std::function<void()>& verworfen) override;
     bool BerechneTransmission4Projekt() override;
     bool BerechneImportierteRaeume(const QSet<QString>& raumIDs) override;
     bool BerechneWBRVerluste4Projekt();

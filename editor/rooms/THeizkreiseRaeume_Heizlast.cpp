@@ -393,9 +393,12 @@ bool THeizkreiseRaeume::BerechneRHzLast4Projekt() {
 
 // ---- Room temperatures of the project -------------------------------------------------------------------
 
-bool THeizkreiseRaeume::BearbeiteRaumTemperaturen() {
+bool THeizkreiseRaeume::BearbeiteRaumTemperaturen(const std::function<bool()>& nachher,
+                                                  const std::function<void()>& verworfen) {
     TFrmRaumTemp dlg(&frm.Fenster(), frm.sAliasMain, frm.sAliasTemp);
     dlg.dAussenTempNorm = frm.Modell().AussenTempNorm();
+    dlg.fnNachSpeichern = nachher;
+    dlg.fnVerworfen = verworfen;
     dlg.InitRaumTempDialog(frm.pBib.get(), frm.Modell().ProjektID());
     platform::execModal(dlg);
     return dlg.iErgebnis == 1;

@@ -12,6 +12,7 @@
 #include "platform/ui/GridFit.h"
 #include "platform/ui/Dialogs.h"
 #include "tests/editor/rooms/RaeumeFixture.h"
+#include "tests/support/DatabaseRows.h"
 #include "tests/support/TempProgramFolder.h"
 #include "tests/support/Kind.h"
 
@@ -26,6 +27,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace {
 
@@ -371,6 +374,92 @@ TEST_F(RaumTempSeiteTest, UebernommeneTemperaturenWerdenNeuBerechnet) {
     // 50 m³ · 0,34 · 0,5 · (22 + 14) = 306 W
     EXPECT_EQ(Satz(sHK1, sR1)->sHeizlastLuefV, QStringLiteral("306"));
     EXPECT_EQ(Satz(sHK1, sR1)->sBerechnRaumHeizL, QStringLiteral("306"));
+}
+
+// The temperatures and the heat loads that follow from them are one action: a failure at any of
+// its statements, once or from there on (a full disk), leaves every table as it was with one pair
+// of boxes, the dialog open with the typed temperature and the memo as before; the next try stores
+// exactly what an undisturbed one stores.
+TEST_F(RaumTempSeiteTest, StoringAndRecalculatingIsOneAction) {
+    const QString sAlias = QStringLiteral("qor_temp");
+    rec.dAussenTempNorm = -14;
+    auto raum = Raum(sPj, sHK1, sR1, "Wohnen");
+    raum.sRaumtemperatur = QStringLiteral("20");
+    raum.sVolumen = QStringLiteral("50");
+    raum.sLuftwechselrate = QStringLiteral("0,5");
+    FuegeZeilenEin(sAlias, QList<TQOR_VolumenZeile>{Kreis(sPj, sHK1, "Wohnung"), raum});
+    const DatabaseCopy kopie(sAlias);
+    const QStringList vorher = databaseRows(sAlias);
+    const auto memo = [&] { return Kind<QPlainTextEdit>(*frm->Teil<TDaemmung>(), "MemoDaemmInfo")->toPlainText(); };
+    const QString sMemoVorher = QStringLiteral("Massnahme 1");
+
+    // The click with the dialog's confirmation, tried once per failure point until it stores.
+    const auto klick = [&](const std::function<void(TFrmRaumTemp&)>& bestaetige) {
+        Oeffne();
+        Kind<QPlainTextEdit>(*frm->Teil<TDaemmung>(), "MemoDaemmInfo")->setPlainText(sMemoVorher);
+        platform::DialogHookGuard dialog([&](QDialog& d) -> std::optional<int> {
+            auto* rt = qobject_cast<TFrmRaumTemp*>(&d);
+            if (!rt)
+                return std::nullopt;
+            Kind<platform::Grid>(*rt, "Grd")->setCell(S::Temperatur, 1, QStringLiteral("22"));
+            bestaetige(*rt);
+            return rt->result();
+        });
+        hook.clear();
+        frm->Teil<TDaemmung>()->BtnRaumTempClick();
+    };
+    klick([](TFrmRaumTemp& rt) { rt.BtnOkClick(); });
+    ASSERT_TRUE(hook.shown().isEmpty()) << qPrintable(hook.captions().join(QLatin1Char('|')));
+    const QStringList nachher = databaseRows(sAlias);
+    ASSERT_NE(nachher, vorher);
+    // 50 m³ · 0,34 · 0,5 · (22 + 14) = 306 W
+    ASSERT_EQ(Satz(sHK1, sR1)->sBerechnRaumHeizL, QStringLiteral("306"));
+    const QString sMemoNachher = memo();
+
+    for (const bool bVollePlatte : {false, true}) {
+        SCOPED_TRACE(bVollePlatte ? "full disk" : "one failure");
+        Schliesse();
+        kopie.restore();
+        std::set<QString> getroffen;
+        klick([&](TFrmRaumTemp& rt) {
+            for (int n = 0;; ++n) {
+                SCOPED_TRACE(n);
+                ASSERT_LT(n, 500);
+                hook.clear();
+                platform::db::injectFailureAfter(n, bVollePlatte);
+                rt.BtnOkClick();
+                platform::db::injectFailureAfter(-1);
+                if (databaseRows(sAlias) != vorher) {
+                    EXPECT_EQ(databaseRows(sAlias), nachher);
+                    EXPECT_TRUE(hook.shown().isEmpty()) << qPrintable(hook.captions().join(QLatin1Char('|')));
+                    EXPECT_EQ(rt.iErgebnis, 1);
+                    return;
+                }
+                ASSERT_EQ(hook.captions().size(), 2) << qPrintable(hook.captions().join(QLatin1Char('|')));
+                EXPECT_EQ(hook.captions().at(1), QStringLiteral("SQL Error"));
+                getroffen.insert(hook.shown().at(0).text);
+                EXPECT_EQ(rt.iErgebnis, 0);
+                EXPECT_NE(rt.result(), int(QDialog::Accepted));
+                EXPECT_EQ(Kind<platform::Grid>(rt, "Grd")->cell(S::Temperatur, 1), QStringLiteral("22"));
+                EXPECT_EQ(memo(), sMemoVorher);
+            }
+        });
+        EXPECT_EQ(memo(), sMemoNachher);
+        for (const char* s : {"Fehler beim DB-Zugriff! RaumTempSpeichern\n",
+                              "Fehler beim DB-Zugriff! \nBerechneTransmission4Projekt"})
+            EXPECT_TRUE(getroffen.count(QString::fromUtf8(s))) << s;
+    }
+    // Given up after a failure: nothing stored, the memo as before.
+    Schliesse();
+    kopie.restore();
+    klick([](TFrmRaumTemp& rt) {
+        platform::db::injectFailureAfter(5);
+        rt.BtnOkClick();
+        platform::db::injectFailureAfter(-1);
+        rt.BtnExitClick();
+    });
+    EXPECT_EQ(databaseRows(sAlias), vorher);
+    EXPECT_EQ(memo(), sMemoVorher);
 }
 
 } // namespace
