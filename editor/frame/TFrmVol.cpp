@@ -242,8 +242,11 @@ void TFrmVol::FormShow() {
 // "Speichern und zurück": every check first, then every save, then what follows the saves.
 void TFrmVol::BtnOkClick() {
     // The menu entry takes no focus: a value still being typed is checked and kept as leaving its
-    // field would.
+    // field would. When that store failed (and said so), the save does not begin.
+    const platform::FailureMark verlassen;
     platform::finishFocusedInput(this);
+    if (verlassen.failed())
+        return;
     for (const auto& t : m_teilsysteme)
         if (!t->PruefeVorSpeichern())
             return;

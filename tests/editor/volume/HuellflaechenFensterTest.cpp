@@ -19,6 +19,7 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/Widgets.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -342,6 +343,35 @@ TEST_F(HuellflaechenFenster, SavingAndLeavingStoresAllOfItOrNothing) {
                               "DB-Fehler: Fehler beim DB-Zugriff: RaumdatenSpeichern !"})
             EXPECT_TRUE(getroffen.count(QString::fromUtf8(s))) << s;
     }
+
+    // A room temperature still being typed is stored as leaving its field stores it; when that
+    // store fails, the save does not begin after it: the field's boxes alone, the window open.
+    const auto tippeTemperatur = [&] {
+        Schliesse();
+        kopie.restore();
+        vorbereiten();
+        platform::activatePage(frm->TabRaumdaten);
+        QApplication::setActiveWindow(frm.get());
+        QLineEdit* temperatur = Kind<QLineEdit>(R(), "EdRaumTemp");
+        temperatur->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), temperatur);
+        temperatur->setText(QStringLiteral("22"));
+        platform::db::injectFailureAfter(0, true);
+    };
+    tippeTemperatur();
+    platform::finishFocusedInput(frm.get());
+    platform::db::injectFailureAfter(-1);
+    const auto feldBoxen = hook.shown();
+    ASSERT_FALSE(feldBoxen.isEmpty());
+    tippeTemperatur();
+    frm->BtnOkClick();
+    platform::db::injectFailureAfter(-1);
+    ASSERT_EQ(hook.shown().size(), feldBoxen.size());
+    for (int i = 0; i < feldBoxen.size(); ++i)
+        EXPECT_EQ(hook.shown().at(i).text, feldBoxen.at(i).text);
+    EXPECT_EQ(databaseRows(sAlias), vorher);
+    EXPECT_EQ(rec.iSpeicherStatus, 7);
+    EXPECT_TRUE(frm->isVisible());
 }
 
 // "übernehm." stores the bodies, their envelope rows and the room's figures as one transaction: a
