@@ -265,14 +265,14 @@ struct Lengths {
     QList<int> n;
 };
 
-const Lengths* lengthsOf(sqlite3_context* ctx, sqlite3_value* spec) {
+const Lengths* lengthsOf(sqlite3_context* ctx, sqlite3_value* lengthList) {
     if (auto* cached = static_cast<const Lengths*>(sqlite3_get_auxdata(ctx, 1)))
         return cached;
-    const unsigned char* text = sqlite3_value_text(spec);
+    const unsigned char* text = sqlite3_value_text(lengthList);
     if (!text)
         return nullptr;
     auto* parsed = new Lengths;
-    const QByteArray bytes(reinterpret_cast<const char*>(text), sqlite3_value_bytes(spec));
+    const QByteArray bytes(reinterpret_cast<const char*>(text), sqlite3_value_bytes(lengthList));
     if (!bytes.isEmpty())
         for (const QByteArray& part : bytes.split(','))
             parsed->n << part.toInt();
