@@ -976,11 +976,17 @@ bool runShowingErrors(const DbErrorText& text, const std::function<void()>& rout
     }
 }
 
-bool runInTransaction(const QString& alias, const DbErrorText& text, const std::function<void()>& routine) {
+namespace {
+
+// The one begin/commit/error path of both: body returns false to roll back without a box of its
+// own (what failed has said so).
+bool runInOuterTransaction(const QString& alias, const DbErrorText& text,
+                           const std::function<bool(const Transaction&)>& body) {
     QString engine;
     try {
         Transaction tr(alias);
-        routine();
+        if (!body(tr))
+            return false; // rolled back as tr ends
         tr.commit();
         return true;
     } catch (const DbError& e) {
@@ -992,19 +998,18 @@ bool runInTransaction(const QString& alias, const DbErrorText& text, const std::
     return false;
 }
 
-bool runAsOneAction(const QString& alias, const DbErrorText& text, const std::function<bool()>& routine) {
-    QString engine;
-    try {
-        Transaction tr(alias);
-        if (!routine() || tr.innerFailed())
-            return false; // rolled back as tr ends; what failed has said so
-        tr.commit();
+} // namespace
+
+bool runInTransaction(const QString& alias, const DbErrorText& text, const std::function<void()>& routine) {
+    return runInOuterTransaction(alias, text, [&](const Transaction&) {
+        routine();
         return true;
-    } catch (const DbError& e) {
-        engine = e.message();
-    }
-    showDbError(text.routine, engine, text.caption, text.engineCaption);
-    return false;
+    });
+}
+
+bool runAsOneAction(const QString& alias, const DbErrorText& text, const std::function<bool()>& routine) {
+    return runInOuterTransaction(alias, text,
+                                 [&](const Transaction& tr) { return routine() && !tr.innerFailed(); });
 }
 
 void observeStatements(std::function<void(const QString& sql)> observer) {
