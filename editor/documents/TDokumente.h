@@ -5,6 +5,7 @@
 #include "editor/frame/TTeilsystem.h"
 #include "editor/rooms/HeizkreisDienst.h"
 
+#include <array>
 #include <optional>
 
 #include <QStringList>
@@ -94,8 +95,9 @@ private:
     // flow temperature is no result (VorlaufUngueltig) they are refused with one box naming them.
     // True when refused.
     static bool DruckVerweigert(const QStringList& slUngueltigeKreise, const QString& sDokument);
-    // The ticked documents in the order of their boxes; false after a database error.
-    bool DruckeMarkierte(TDruckModus eModus);
+    // The ticked documents in the order of their boxes, but those marked in abVerweigert; a document
+    // refused is marked there. False after a database error.
+    bool DruckeMarkierte(TDruckModus eModus, std::array<bool, 5>& abVerweigert);
 
     platform::Grid* GrdDok = nullptr;
     QPushButton* BtnOpen = nullptr;

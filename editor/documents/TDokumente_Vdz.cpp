@@ -156,7 +156,7 @@ void TDokumente::frxReport4GetValue(const QString& sName, QVariant& wert) const 
 
 // ---- Batch print ----------------------------------------------------------------------------------
 
-bool TDokumente::DruckeMarkierte(TDruckModus eModus) {
+bool TDokumente::DruckeMarkierte(TDruckModus eModus, std::array<bool, 5>& abVerweigert) {
     const auto* hk = frm.FindeDienst<THeizkreisDienst>();
     if (!hk)
         return true;
@@ -167,16 +167,25 @@ bool TDokumente::DruckeMarkierte(TDruckModus eModus) {
         [&] { return DruckeVdZFormulare(QStringLiteral("Effizienz"), eModus); },
         [&] { return BtnDruckEinkaufClick(eModus); },
     };
-    for (int i = 0; i < int(berichte.size()); ++i)
+    for (int i = 0; i < int(berichte.size()); ++i) {
         // Read just before its run: a box may change while an earlier document prints.
-        if (hk->DruckMarkiert(i) && berichte[size_t(i)]() == TDruckErgebnis::DbFehler)
+        if (!hk->DruckMarkiert(i) || abVerweigert[size_t(i)])
+            continue;
+        const TDruckErgebnis e = berichte[size_t(i)]();
+        if (e == TDruckErgebnis::DbFehler)
             return false;
+        abVerweigert[size_t(i)] = e == TDruckErgebnis::Verweigert;
+    }
     return true;
 }
 
 void TDokumente::DruckeMarkierteBerichte() {
-    if (Ja(sFrageDrucken, QStringLiteral("Aufruf des Ausdruckes")) && !DruckeMarkierte(TDruckModus::Papier))
+    // A document refused on paper is refused for the archive as well (nothing it depends on can
+    // change between the two questions): its box is said once per press.
+    std::array<bool, 5> abVerweigert{};
+    if (Ja(sFrageDrucken, QStringLiteral("Aufruf des Ausdruckes")) &&
+        !DruckeMarkierte(TDruckModus::Papier, abVerweigert))
         return;
     if (Ja(sFrageSpeichern, QStringLiteral("Dokumente speichern")))
-        DruckeMarkierte(TDruckModus::Archivieren);
+        DruckeMarkierte(TDruckModus::Archivieren, abVerweigert);
 }

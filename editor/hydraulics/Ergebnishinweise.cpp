@@ -126,18 +126,19 @@ THinweisErgebnis ErstelleHinweise(const std::vector<TErgebnisZeile>& zeilen, con
     const double d = TBib::Runde2(e.dFVerhaeltnis);
     const QString sDimText = Einheitlichkeit(e.dFVerhaeltnis);
 
-    r.bLabOel = e.bLabOel && !e.bVorlaufUngueltig;
-    r.bLabGas = e.bLabGas && !e.bVorlaufUngueltig;
-    r.bLabPellets = e.bLabPellets && !e.bVorlaufUngueltig;
+    // Condensing operation only for a return the heat generator meets: at a flow above its maximum
+    // the circuit does not run as calculated. That holds for a state kept from loading too (no flow,
+    // no return of this run): no claim beside this run's warning.
+    const bool bMoeglich = !e.bVorlaufUngueltig && VorlaufUeberMaximumText(tV, e.dMaxVorlaufC).isEmpty();
+    r.bLabOel = e.bLabOel && bMoeglich;
+    r.bLabGas = e.bLabGas && bMoeglich;
+    r.bLabPellets = e.bLabPellets && bMoeglich;
     double tRSumme = dSummeMT;
     if (dSummeM > 0 && !e.bVorlaufUngueltig) {
         const double tR = TBib::RundeN(0, e.dRuecklaufKreisC.value_or(dSummeMT / dSummeM));
         tRSumme = tR;
         r.bRuecklaufBerechnet = true;
         r.dRuecklaufC = tR;
-        // Condensing operation only for a return the heat generator meets: at a flow above its
-        // maximum the circuit does not run as calculated.
-        const bool bMoeglich = VorlaufUeberMaximumText(tV, e.dMaxVorlaufC).isEmpty();
         r.bLabOel = bMoeglich && tR <= 47;
         r.bLabGas = bMoeglich && tR <= 57;
         r.bLabPellets = bMoeglich && tR <= 35;

@@ -39,7 +39,8 @@ struct THinweisEingabe {
     QString sDpSonderVor;      // caption of LabDpSonderVor, mbar
     QString sDpSonderNach;     // caption of LabDpSonderNach, mbar
     double dFVerhaeltnis = 0;  // x: largest / smallest load factor of the circuit's rooms
-    // Visibility of the condensing labels as loading the circuit left it (kept when no flow).
+    // Visibility of the condensing labels as loading the circuit left it (kept when no flow, but
+    // not beside a flow temperature above the maximum or one that is no result).
     bool bLabOel = false;
     bool bLabGas = false;
     bool bLabPellets = false;
@@ -101,7 +102,8 @@ QString ErmittleRaumNameOberhalb(const std::vector<TErgebnisZeile>& zeilen, int 
 // Adds the room, warning and plant hints to hinweise. A flow temperature above the circuit's
 // maximum is a warning of every run that calculates it (VorlaufUeberMaximumText), so that the
 // circuit's hints keep it until a run lies within the maximum; no condensing operation is claimed
-// beside it (the heat generator does not run the circuit as calculated). Mended against the plain rules: a row
+// beside it (the heat generator does not run the circuit as calculated), neither one of this run
+// nor one kept from loading when the rows hold no flow. Mended against the plain rules: a row
 // without output-to-share ratio (empty column 10) is never taken as least favourable, so an empty
 // cell neither makes the smallest ratio 0 nor marks unrelated rows or the totals row; a room whose
 // storey text is empty is matched against the air-network list like any other, so it gets no

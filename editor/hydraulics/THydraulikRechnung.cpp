@@ -840,8 +840,10 @@ void SchreibeErgebnisse(const QString& sAlias, const THydraulikAufruf& a, const 
     TQOR_VolumenZeile k = KreisSatz(sPj, a.sHKID);
     QStringList spalten = KreisStep1(k, r.summen.bManEingabe, r.summen, r.dRuecklaufMittelC, r.dVorlaufC);
     // Every stored run says whether its flow temperature serves the rooms (a search that ends
-    // without one marks the circuit afterwards).
+    // without one marks the circuit afterwards); one that does not is no fitness for low temperature.
     k.sVorlaufUngueltig = r.bUnterversorgt ? sX : QString();
+    if (r.bUnterversorgt)
+        k.sNTReady.clear();
     spalten << V::VorlaufUngueltig;
     spalten += KreisStep2(k, r.ventile.kreis);
     if (r.pumpe)

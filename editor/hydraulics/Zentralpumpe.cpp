@@ -140,7 +140,9 @@ TZPSchema BildeSchema(const std::vector<TStrangDaten>& straenge) {
         if (!sp[7].sText.isEmpty() || !sp[8].sText.isEmpty())
             ++iMarkiert;
         sp[9].sText = s.sGewVorlaufTemp;
-        sp[10].sText = Z(TBib::RundeN(0, Zahl(s.sRuecklaufTemp)));
+        // A branch not calculated yet has no return temperature: none of 0 °C.
+        sp[10].sText = s.sRuecklaufTemp.trimmed().isEmpty() ? sZPKeinWert
+                                                            : Z(TBib::RundeN(0, Zahl(s.sRuecklaufTemp)));
         sp[11].sText = s.sVolStrom;
         sp[12].sText = s.sDiffDruckMin;
         sp[13].sText = s.sSonderEBDruckNach;

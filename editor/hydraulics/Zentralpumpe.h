@@ -92,7 +92,8 @@ struct TZPSchema {
     // Plant column (column 1): row 0 " Anlage", row 1 the load sum, row 8 the central pump picture.
     std::array<TZPZelle, iZPZeilen> anlage;
     // One column per branch (grid columns 2 …); row 16 is the balancing's and stays empty here.
-    // A branch whose run is no result shows sZPKeinWert in rows 9 to 15.
+    // A branch whose run is no result shows sZPKeinWert in rows 9 to 15, a branch not calculated
+    // yet (no return temperature stored) in row 10.
     std::vector<std::array<TZPZelle, iZPZeilen>> straenge;
     // The names of those branches: the page names them in one line (ZPVorlaufUngueltigText), and
     // the plant's central values are no design while there is one.

@@ -106,6 +106,12 @@ bool NiedertemperaturTauglich(double dVorlaufC) {
     return dVorlaufC <= 55;
 }
 
+bool NiedertemperaturBereit(const TQOR_VolumenZeile& k) {
+    if (k.sRuecklaufTemp.trimmed().isEmpty() || k.sGewVorlaufTemp.trimmed().isEmpty() || VorlaufUngueltig(k))
+        return false;
+    return NiedertemperaturTauglich(TBib::Text2Zahl(k.sGewVorlaufTemp));
+}
+
 QString VorlaufUeberMaximumText(double dVorlaufC, double dMaxVorlaufC) {
     if (!(dMaxVorlaufC > 0 && dVorlaufC > dMaxVorlaufC))
         return QString();

@@ -91,6 +91,10 @@ QString SonderEBText(const QStringList& slGeraete);
 
 // The flow temperature shows the low-temperature mark up to 55 °C (55 itself included).
 bool NiedertemperaturTauglich(double dVorlaufC);
+// A circuit record is fit for low temperature only beside a result: a calculation stored its
+// return temperature, its flow temperature is one (not VorlaufUngueltig) and lies up to 55 °C. A
+// circuit not calculated yet, whatever flow temperature it holds, claims nothing.
+bool NiedertemperaturBereit(const TQOR_VolumenZeile& kreis);
 
 // "Die ermittelte Vorlauftemperatur von 58 °C liegt über der maximalen Vorlauftemperatur des
 // Heizkreises von 55 °C!" when the flow temperature lies above the maximum; empty when it does not

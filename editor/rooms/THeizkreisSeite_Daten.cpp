@@ -64,10 +64,7 @@ void THeizkreisSeite::HKDatenLaden() {
     TQOR_VolumenZeile satz = MitKreisVorgaben(z);
     satz.sDruckset = DrucksetText(druck);
     frm.Modell().SetzeHeizkreis(satz);
-    // A circuit without a stored flow temperature shows 75 °C: it is not marked fit for low
-    // temperature (an empty text read as 0 would mark it).
-    const double dVorlauf = z.sGewVorlaufTemp.trimmed().isEmpty() ? 75 : TBib::Text2Zahl(z.sGewVorlaufTemp);
-    LabNTReady->setVisible(NiedertemperaturTauglich(dVorlauf));
+    LabNTReady->setVisible(NiedertemperaturBereit(z));
 
     // Flow and return temperature and spread, the flow as the page shows it (75 °C when none is
     // stored; the results page's as a step shows it), the return once a calculation stored one.

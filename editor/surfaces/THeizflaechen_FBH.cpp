@@ -621,6 +621,9 @@ void THeizflaechen::CBRohrAbmFBHChange() {
 }
 
 void THeizflaechen::RaumFBHLaden() {
+    // The calculation details belong to the room they were worked out for: another room's stay
+    // empty until its own rows and check fill them.
+    InfoFBH->clear();
     FBHDatenEinlesen();
     for (int r = 1; r < GrdFBH->rows(); ++r)
         FaerbeFBHZeile(sBauartFBH, r);

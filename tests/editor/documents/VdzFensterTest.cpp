@@ -302,6 +302,45 @@ TEST_F(VdzFenster, BatchAsksTwiceAndPrintsOrArchivesTheTickedDocuments) {
     EXPECT_TRUE(archiv.contains(DokumentName(sProjekt, F::sHKName, Berichtswort::Einkaufsliste, F::sPjId)));
 }
 
+// A circuit whose flow temperature is no result: the setting values and the form are refused with
+// one box each per press, whether the refusal comes on paper or on archiving; the room heat load
+// is printed and archived.
+TEST_F(VdzFenster, BatchOfACircuitWithoutValidFlowSaysEachRefusalOnce) {
+    Starte();
+    platform::db::updateRows(sTemp, V::Tabelle, {{V::VorlaufUngueltig, QStringLiteral("x")}},
+                             {{V::PjID, F::sPjId}, {V::HKID, F::sHKID}, {V::RaumID, QStringLiteral("")}});
+    const QString sDrucken = QStringLiteral("Aufruf des Ausdruckes"), sSpeichern = QStringLiteral("Dokumente speichern");
+    const QString sHinweis = QStringLiteral("Hinweis");
+    struct Fall {
+        const char* sName;
+        Answer eDrucken;
+        QStringList boxen; // in order
+        int iGedruckt;     // the room heat load on paper
+    };
+    const Fall faelle[] = {
+        {"printed and archived", Answer::Yes, {sDrucken, sHinweis, sHinweis, sSpeichern}, 1},
+        {"archived only", Answer::No, {sDrucken, sSpeichern, sHinweis, sHinweis}, 0},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.sName);
+        for (const QString& s2 : dateien("PDFArchiv"))
+            QFile::remove(tmp.file(QStringLiteral("PDFArchiv/") + s2));
+        ASSERT_TRUE(frm->Dienst<TRaeumeDienst>().WaehleHeizkreis(F::sHKID));
+        ASSERT_EQ(Haken(), QStringLiteral("xxx--"));
+        platform::report::PrinterHook drucker(tmp.file(QStringLiteral("Drucker")));
+        hook.clear();
+        hook.answer(f.eDrucken);
+        hook.answer(Answer::Yes);
+        El<QPushButton>("BtnAlle")->click();
+        EXPECT_EQ(hook.captions(), f.boxen);
+        EXPECT_TRUE(hook.shown().value(f.eDrucken == Answer::Yes ? 1 : 2).text.contains(QStringLiteral("'Einstellwerte'")));
+        EXPECT_TRUE(hook.shown().value(f.eDrucken == Answer::Yes ? 2 : 3).text.contains(QStringLiteral("'VdZ Einzelmaßnahmen'")));
+        EXPECT_EQ(drucker.jobs().size(), f.iGedruckt);
+        EXPECT_EQ(dateien("PDFArchiv"),
+                  QStringList{DokumentName(sProjekt, F::sHKName, Berichtswort::Raumheizlast, F::sPjId)});
+    }
+}
+
 TEST_F(VdzFenster, ADatabaseErrorEndsTheBatch) {
     Starte();
     ASSERT_TRUE(frm->Dienst<TRaeumeDienst>().WaehleHeizkreis(F::sHKID));

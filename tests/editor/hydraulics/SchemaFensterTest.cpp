@@ -607,6 +607,40 @@ TEST_F(SchemaUngueltigerStrang, TheBalancingRefusesAPlantWithAFailedBranchAndNam
     EXPECT_EQ(g().cell(1, 15), QStringLiteral("xx"));
 }
 
+// A branch not calculated yet shows the flow temperature the planner set, as its circuit page does,
+// and no return temperature: none was worked out, none of 0 °C. Calculated, it shows its return.
+using SchemaNeuerStrang = SchemaSeite;
+
+TEST_F(SchemaNeuerStrang, ABranchNotCalculatedYetShowsNoReturnTemperature) {
+    SchreibeAnlage();
+    const QString sE = QStringLiteral("73717800000205");
+    TQOR_VolumenZeile k = FF::Kreis(); // 35 °C chosen, nothing calculated
+    k.sPjID = HF::sPjId;
+    k.sHKID = sE;
+    k.sHKName = QStringLiteral("E Neubau");
+    k.sStrang = QStringLiteral("x");
+    TQOR_VolumenZeile r = FF::Raum();
+    r.sPjID = HF::sPjId;
+    r.sHKID = sE;
+    r.sRaumID = QStringLiteral("73717800000235");
+    FuegeZeilenEin(sTemp, QList<TQOR_VolumenZeile>{k, r});
+    rec.sProjektID = HF::sPjId;
+    rec.sProjektName = QStringLiteral("Anlage Musterhof");
+    rec.dAussenTempNorm = -12;
+    Oeffne();
+    h().BtnZentrPumpeClick();
+    const int e = Spalte(QStringLiteral("E Neubau"));
+    ASSERT_GE(e, 2);
+    EXPECT_EQ(g().cell(e, 9), QStringLiteral("35"));
+    EXPECT_EQ(g().cell(e, 10), QStringLiteral("xx"));
+    for (int z = 11; z <= 15; ++z)
+        EXPECT_EQ(g().cell(e, z), QString()) << z;
+    // The calculated branches show theirs.
+    const int a = Spalte(QStringLiteral("A Nord"));
+    EXPECT_EQ(g().cell(a, 10), TBib::FloatToStr(TBib::RundeN(0, TBib::Text2Zahl(Kreis(sA).sRuecklaufTemp))));
+    EXPECT_NE(g().cell(a, 10), QStringLiteral("xx"));
+}
+
 using SchemaOhneStraenge = EditorFensterTest;
 
 TEST_F(SchemaOhneStraenge, ShowsOnlyThePanel) {

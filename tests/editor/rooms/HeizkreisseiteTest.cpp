@@ -224,10 +224,13 @@ TEST_F(HeizkreisSeiteTest, DerivedDisplaysFollowTheStoredValues) {
     const auto rot = [](QLabel* l) { return platform::fontColor(l) == QColor(Qt::red); };
     const std::vector<Fall> faelle{
         {"Vorlauf 55 ist NT-fähig",
-         {{V::GewVorlaufTemp, QStringLiteral("55")}},
+         {{V::GewVorlaufTemp, QStringLiteral("55")}, {V::RuecklaufTemp, QStringLiteral("45")}},
          [](THeizkreisSeite& s, THydraulik&) { EXPECT_FALSE(Kind<QLabel>(s, "LabNTReady")->isHidden()); }},
         {"Vorlauf 55,5 nicht",
-         {{V::GewVorlaufTemp, QStringLiteral("55,5")}},
+         {{V::GewVorlaufTemp, QStringLiteral("55,5")}, {V::RuecklaufTemp, QStringLiteral("45")}},
+         [](THeizkreisSeite& s, THydraulik&) { EXPECT_TRUE(Kind<QLabel>(s, "LabNTReady")->isHidden()); }},
+        {"Vorlauf 35 vor dem ersten Ergebnis nicht",
+         {{V::GewVorlaufTemp, QStringLiteral("35")}},
          [](THeizkreisSeite& s, THydraulik&) { EXPECT_TRUE(Kind<QLabel>(s, "LabNTReady")->isHidden()); }},
         {"PMin 49 zeigt 100",
          {{V::PMinVorgabe, QStringLiteral("49")}},
@@ -325,10 +328,13 @@ TEST_F(HeizkreisSeiteTest, DerivedDisplaysFollowTheStoredValues) {
 }
 
 TEST_F(HeizkreisSeiteTest, LowTemperatureMarkAndPrintSetReachTheNextSave) {
-    Kreis(QStringLiteral("A"),
-          {{V::GewVorlaufTemp, QStringLiteral("55")}, {V::Druckset, QStringLiteral("x-x-x")}});
-    Kreis(QStringLiteral("B"),
-          {{V::GewVorlaufTemp, QStringLiteral("55,5")}, {V::NTReady, QStringLiteral("x")}});
+    // Both calculated (a return temperature stored).
+    Kreis(QStringLiteral("A"), {{V::GewVorlaufTemp, QStringLiteral("55")},
+                                {V::RuecklaufTemp, QStringLiteral("45")},
+                                {V::Druckset, QStringLiteral("x-x-x")}});
+    Kreis(QStringLiteral("B"), {{V::GewVorlaufTemp, QStringLiteral("55,5")},
+                                {V::RuecklaufTemp, QStringLiteral("45")},
+                                {V::NTReady, QStringLiteral("x")}});
     THeizkreisSeite& s = Waehle(QStringLiteral("A"));
     s.HKDatenSpeichern();
     EXPECT_EQ(Gespeichert(QStringLiteral("A")).sNTReady, QStringLiteral("x"));

@@ -303,6 +303,32 @@ TEST_F(FBHSeite, OutputTypedThenGridLeftIsStored) {
     EXPECT_TRUE(hook.shown().isEmpty());
 }
 
+// The calculation details belong to the room shown: the next room's page shows none of the room
+// before, only what its own rows and check work out.
+TEST_F(FBHSeite, CalculationDetailsFollowTheRoomShown) {
+    THeizflaechen& h = Raum();
+    h.BtnNeueFBHClick(nullptr);
+    Tippe(FBHSpalte::Belag, 1, QStringLiteral("Fliesen"));
+    const auto info = [&] { return Kind<QPlainTextEdit>(h, "InfoFBH")->toPlainText(); };
+    ASSERT_TRUE(info().contains(QStringLiteral("Leistung=2097,222"))) << qPrintable(info());
+    ASSERT_TRUE(info().contains(QStringLiteral("Spreizung in Grad"))) << qPrintable(info());
+
+    // A room without underfloor zones: nothing worked out for it, nothing shown.
+    frm->Modell().SetzeRaumAuswahl(QStringLiteral("R2"), QString());
+    h.AuswahlRaum(TRaumSchritt::Heizflaechen);
+    ASSERT_EQ(G().rows(), 1);
+    EXPECT_EQ(info(), QString());
+
+    // The first room again: its own check's spread and flow, no line of an earlier calculation.
+    frm->Modell().SetzeRaumAuswahl(QStringLiteral("R1"), QString());
+    h.AuswahlRaum(TRaumSchritt::Heizflaechen);
+    ASSERT_EQ(G().rows(), 2);
+    const QStringList zeilen = info().split(QLatin1Char('\n'));
+    ASSERT_EQ(zeilen.size(), 4) << qPrintable(info());
+    EXPECT_TRUE(zeilen[1].startsWith(QStringLiteral("Spreizung in Grad = ")));
+    EXPECT_TRUE(zeilen[2].startsWith(QStringLiteral("Volumenstrom in Liter/h = ")));
+}
+
 // ti 20, one zone of 10 m² with 1000 W at 50/40/20 and a manifold, load 800 W.
 TEST_F(FBHSeite, RoomCheckShowsFlowAndSurfaceTemperatureRatioSpreadAndFlow) {
     THeizflaechen& h = Raum();
