@@ -3,8 +3,10 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/GridExport.h"
+#include "platform/ui/GridLeave.h"
 #include "platform/ui/GridModel.h"
 #include "platform/ui/GridPrint.h"
+#include "tests/support/Listenwahl.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -515,6 +517,68 @@ TEST_F(GridWidget, AListEditorOpensItsListEveryWayAndKeepsTheCellsText) {
     EXPECT_FALSE(g->isEditing());
     QTest::keyClick(g.get(), Qt::Key_Down, Qt::AltModifier);
     EXPECT_FALSE(g->isEditing());
+}
+
+// A value picked with the mouse from a cell's list reaches the form's leave rule once, with the
+// list still open as the cell's editor, whichever way the grid is left: a click into another field
+// of the window (the list goes back to its form as it loses the focus), or the window closed by a
+// way that keeps what was entered. A click into another cell is the cell's exit instead.
+TEST(GridLeave, AMousePickReachesTheLeaveRuleWhicheverWayTheGridIsLeft) {
+    enum class Weg { Feld, Fenster, Zelle };
+    for (const Weg weg : {Weg::Feld, Weg::Fenster, Weg::Zelle}) {
+        SCOPED_TRACE(int(weg));
+        QWidget fenster;
+        auto* g = new Grid(&fenster);
+        Fuelle(g->cells(), {QStringLiteral("001|Wand|A1|12,5"), QStringLiteral("002|Fenster|A2|2")});
+        g->setGeometry(0, 0, 400, 150);
+        auto* feld = new QLineEdit(&fenster);
+        feld->setGeometry(0, 160, 100, 20);
+        auto* CBArt = new QComboBox(&fenster);
+        CBArt->addItems({QStringLiteral("Fenster"), QStringLiteral("Tür"), QStringLiteral("Wand")});
+        CBArt->hide();
+        g->setEditControlHandler([&](int col, int) -> QWidget* { return col == 1 ? CBArt : nullptr; });
+        QStringList verlassen;
+        platform::onLeaveAfterEdit(g,
+                                   [&](int c, int r) { verlassen << QStringLiteral("%1,%2").arg(c).arg(r); });
+        Protokoll p(*g);
+        fenster.resize(400, 200);
+        fenster.show();
+        fenster.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&fenster));
+        g->setFocus();
+        g->selectCell(1, 1);
+        QTest::keyClick(g, Qt::Key_F4);
+        ASSERT_TRUE(CBArt->view()->isVisible());
+        KlickeListeneintrag(CBArt, QStringLiteral("Tür"));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&fenster))
+            << "the window is active again once the list closed";
+        ASSERT_FALSE(CBArt->view()->isVisible());
+        ASSERT_EQ(g->openEditControl(), CBArt) << "the editor stays open after the pick";
+        EXPECT_EQ(g->cell(1, 1), QStringLiteral("Tür"));
+        EXPECT_TRUE(verlassen.isEmpty()) << "picked, not yet left";
+        switch (weg) {
+        case Weg::Feld:
+            QTest::mouseClick(feld, Qt::LeftButton);
+            break;
+        case Weg::Fenster:
+            platform::finishGridInput(&fenster);
+            break;
+        case Weg::Zelle:
+            QTest::mouseClick(g->viewport(), Qt::LeftButton, {},
+                              g->visualRect(g->cells().index(1, 3)).center());
+            break;
+        }
+        QCoreApplication::processEvents();
+        EXPECT_EQ(g->openEditControl(), nullptr);
+        EXPECT_EQ(g->cell(1, 1), QStringLiteral("Tür"));
+        EXPECT_EQ(verlassen, weg == Weg::Zelle ? QStringList{} : QStringList{QStringLiteral("1,1")});
+        EXPECT_EQ(p.ereignisse.filter(QStringLiteral("exit")),
+                  weg == Weg::Zelle ? QStringList{QStringLiteral("exit 1,1")} : QStringList{});
+        // Nothing more when the focus moves on.
+        g->setFocus(Qt::MouseFocusReason);
+        QTest::mouseClick(feld, Qt::LeftButton);
+        EXPECT_EQ(verlassen.size(), weg == Weg::Zelle ? 0 : 1);
+    }
 }
 
 // Two clicks on a list cell open its list, whichever cell was current before: the first click on
