@@ -7,11 +7,13 @@
 #include "platform/ui/GridModel.h"
 #include "platform/ui/GridPrint.h"
 #include "tests/support/Listenwahl.h"
+#include "tests/support/OffeneBox.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPdfDocument>
@@ -19,6 +21,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 #include <zip.h>
@@ -579,6 +582,44 @@ TEST(GridLeave, AMousePickReachesTheLeaveRuleWhicheverWayTheGridIsLeft) {
         QTest::mouseClick(feld, Qt::LeftButton);
         EXPECT_EQ(verlassen.size(), weg == Weg::Zelle ? 0 : 1);
     }
+}
+
+// The informing box of a cell's check opens once the grid's own editor has closed, also when the
+// commit before has just ended and events run in a loop of their own while the check looks at the
+// text (as under a box that asks): what ended the earlier commit's hold does not end this one's.
+TEST_F(GridWidget, ACheckBoxWaitsForItsOwnEditorAfterAnEarlierCommit) {
+    platform::MessageHook hook;
+    TOffeneBox box(hook);
+    g->cells().setCellCheck(1, [](int, QString& text, bool) {
+        if (text != QStringLiteral("Gaube"))
+            return true;
+        QEventLoop schleife;
+        QTimer::singleShot(0, &schleife, &QEventLoop::quit);
+        schleife.exec();
+        platform::showMessage(QStringLiteral("Eine Gaube gehört in ihre eigene Zeile."),
+                              QStringLiteral("Hinweis"));
+        return false;
+    });
+    const auto bearbeite = [&](int row, const QString& text) {
+        g->selectCell(1, row);
+        QTest::keyClick(g.get(), Qt::Key_F2);
+        auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_TRUE(e) << "no cell editor";
+        e->setText(text);
+        QTest::keyClick(e, Qt::Key_Return);
+    };
+    // Two commits in a row: moving to the second cell commits the first editor; Return commits
+    // the second with the next round of events.
+    bearbeite(1, QStringLiteral("Außenwand"));
+    bearbeite(2, QStringLiteral("Gaube"));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(g->isEditing());
+    EXPECT_EQ(hook.captions(), QStringList{QStringLiteral("Hinweis")});
+    EXPECT_EQ(box.UeberEditor(), 0) << "no box opened over the open editor";
+    EXPECT_EQ(g->cell(1, 1), QStringLiteral("Außenwand"));
+    EXPECT_EQ(g->cell(1, 2), QStringLiteral("Fenster"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(hook.shown().size(), 1);
 }
 
 // Two clicks on a list cell open its list, whichever cell was current before: the first click on
