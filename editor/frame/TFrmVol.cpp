@@ -14,6 +14,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/sys/FileLookup.h"
 #include "platform/ui/Grid.h"
+#include "platform/ui/GridLeave.h"
 #include "platform/sys/ProgramFolder.h"
 #include "platform/db/Query.h"
 #include "platform/sys/Events.h"
@@ -345,10 +346,13 @@ void TFrmVol::showEvent(QShowEvent* e) {
 }
 
 void TFrmVol::closeEvent(QCloseEvent* e) {
-    // Every way out (the close box, "Abbrechen") handles a value still being typed as leaving its
-    // field would; "Speichern und zurück" has done so before its saves.
-    if (!m_bEingabeBeendet)
+    // Every way out (the close box, "Abbrechen") handles a value still being typed, or still in a
+    // grid's cell, as leaving its field or grid would; "Speichern und zurück" has done so before
+    // and in its saves.
+    if (!m_bEingabeBeendet) {
         platform::finishFocusedInput(this);
+        platform::finishGridInput(this);
+    }
     FormClose();
     QDialog::closeEvent(e);
 }

@@ -21,10 +21,10 @@
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyledItemDelegate>
-#include <QTimer>
 #include <QTimerEvent>
 
 #include <algorithm>
+#include <utility>
 #include <QToolTip>
 
 namespace platform {
@@ -152,6 +152,20 @@ public:
 
 private:
     int& m_n;
+};
+
+// The hold of informing boxes a commit of the grid's own editor takes, an object of that editor:
+// it ends when the grid closes the editor, or, should the view drop the editor without closing it
+// (its row removed), as the editor goes, the boxes then coming with the next round of events.
+class EditorHold : public QObject {
+public:
+    explicit EditorHold(QWidget* editor) : QObject(editor) {}
+    ~EditorHold() override { m_held.releaseLater(); }
+    // Shows what was held, now.
+    void release() { m_held.release(); }
+
+private:
+    HeldMessages m_held;
 };
 
 } // namespace
@@ -583,14 +597,19 @@ void Grid::closeControl(bool commit) {
 
 void Grid::commitData(QWidget* editor) {
     // A check's box waits until the editor is closed: open over it, the box would take its
-    // focus, and the view would close and destroy the editor under the check.
-    if (!m_heldMessages) {
-        m_heldMessages.emplace();
-        // Every commit of the view is followed by the close; should one not be, the boxes come
-        // with the next round of events.
-        QTimer::singleShot(0, this, [this] { m_heldMessages.reset(); });
-    }
+    // focus, and the view would close and destroy the editor under the check. The hold is the
+    // commit's own: events running meanwhile (a box that asks) do not end it.
+    if (!m_hold && editor)
+        m_hold = new EditorHold(editor);
     QTableView::commitData(editor);
+}
+
+void Grid::endHold() {
+    // Taken off first: a box shown here runs events, and may see another commit or the editor go.
+    const QPointer<QObject> hold = std::exchange(m_hold, nullptr);
+    if (hold)
+        static_cast<EditorHold*>(hold.data())->release();
+    delete hold.data();
 }
 
 void Grid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
@@ -605,7 +624,7 @@ void Grid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
         Counter user(m_userAction);
         QTableView::closeEditor(editor, hint);
     }
-    m_heldMessages.reset();
+    endHold();
     if (currentIndex() != before && currentIndex().isValid())
         emit cellClicked();
 }
@@ -623,7 +642,7 @@ void Grid::commitEditor() {
     if (editor) {
         commitData(editor);
         QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
-        m_heldMessages.reset();
+        endHold();
     }
 }
 

@@ -11,7 +11,6 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 
 class QComboBox;
 
@@ -213,6 +212,8 @@ private:
     // Puts the borrowed control over its cell.
     void placeControl();
     void closeControl(bool commit);
+    // Ends the hold the commit of the grid's own editor took.
+    void endHold();
     // Opens the list editor of a cell with its list dropped down; false when the cell has none.
     bool openList(const QModelIndex& index);
     // The list editor of a cell, or nullptr.
@@ -237,8 +238,9 @@ private:
     QRect m_controlGeometry;
     bool m_controlWasVisible = false;
     bool m_closing = false;
-    // The boxes of the checks an editor's text met: shown once the editor has closed.
-    std::optional<HeldMessages> m_heldMessages;
+    // The hold of the boxes the checks of the grid's own editor's text met, taken by its commit:
+    // shown once that editor has closed (an object of the editor's, see Grid.cpp).
+    QPointer<QObject> m_hold;
     // A list's own minimum width, restored when it goes back to its form.
     int m_listMinimumWidth = 0;
 

@@ -3,6 +3,7 @@
 #include "platform/ui/Grid.h"
 
 #include <QApplication>
+#include <QPointer>
 
 namespace platform {
 
@@ -15,6 +16,7 @@ class LeaveWatcher : public QObject {
 public:
     LeaveWatcher(Grid* grid, std::function<void(int, int)> handler)
         : QObject(grid), m_grid(grid), m_handler(std::move(handler)) {
+        setObjectName(name());
         connect(grid, &Grid::cellChanged, this, [this](int col, int row) {
             m_col = col;
             m_row = row;
@@ -24,9 +26,24 @@ public:
         });
         connect(grid, &Grid::cellExit, this, [this] { m_row = -1; });
         connect(qApp, &QApplication::focusChanged, this, [this](QWidget* from, QWidget* to) {
-            if (m_row >= 0 && inGrid(from) && leftFor(to))
+            const bool wasIn = inGrid(from) || (from && from == m_focusedInGrid);
+            if (to && to->window() == m_grid->window())
+                m_focusedInGrid = inGrid(to) ? to : nullptr;
+            if (m_row >= 0 && wasIn && leftFor(to))
                 fire();
         });
+    }
+
+    static QString name() { return QStringLiteral("qor_gridLeaveWatcher"); }
+
+    // The window is closed: an open editor ends as Enter would, then the rule runs as on leaving.
+    void finish(const QWidget* window) {
+        // A grid of a dialog the window owns is that dialog's.
+        if (m_grid->window() != window)
+            return;
+        m_grid->commitEditor();
+        if (m_row >= 0)
+            fire();
     }
 
 private:
@@ -44,12 +61,23 @@ private:
     std::function<void(int, int)> m_handler;
     int m_col = 0;
     int m_row = -1;
+    // The control that took the focus inside the grid last. A list or field the grid borrowed as
+    // a cell's editor goes back to its form as it loses the focus, before the application tells
+    // where the focus went: leaving it is leaving the grid all the same.
+    QPointer<QWidget> m_focusedInGrid;
 };
 
 } // namespace
 
 void onLeaveAfterEdit(Grid* grid, std::function<void(int col, int row)> handler) {
     new LeaveWatcher(grid, std::move(handler));
+}
+
+void finishGridInput(QWidget* window) {
+    if (!window)
+        return;
+    for (QObject* o : window->findChildren<QObject*>(LeaveWatcher::name()))
+        static_cast<LeaveWatcher*>(o)->finish(window);
 }
 
 } // namespace platform

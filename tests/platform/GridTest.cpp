@@ -3,13 +3,17 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/GridExport.h"
+#include "platform/ui/GridLeave.h"
 #include "platform/ui/GridModel.h"
 #include "platform/ui/GridPrint.h"
+#include "tests/support/Listenwahl.h"
+#include "tests/support/OffeneBox.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPdfDocument>
@@ -17,6 +21,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 #include <zip.h>
@@ -515,6 +520,106 @@ TEST_F(GridWidget, AListEditorOpensItsListEveryWayAndKeepsTheCellsText) {
     EXPECT_FALSE(g->isEditing());
     QTest::keyClick(g.get(), Qt::Key_Down, Qt::AltModifier);
     EXPECT_FALSE(g->isEditing());
+}
+
+// A value picked with the mouse from a cell's list reaches the form's leave rule once, with the
+// list still open as the cell's editor, whichever way the grid is left: a click into another field
+// of the window (the list goes back to its form as it loses the focus), or the window closed by a
+// way that keeps what was entered. A click into another cell is the cell's exit instead.
+TEST(GridLeave, AMousePickReachesTheLeaveRuleWhicheverWayTheGridIsLeft) {
+    enum class Weg { Feld, Fenster, Zelle };
+    for (const Weg weg : {Weg::Feld, Weg::Fenster, Weg::Zelle}) {
+        SCOPED_TRACE(int(weg));
+        QWidget fenster;
+        auto* g = new Grid(&fenster);
+        Fuelle(g->cells(), {QStringLiteral("001|Wand|A1|12,5"), QStringLiteral("002|Fenster|A2|2")});
+        g->setGeometry(0, 0, 400, 150);
+        auto* feld = new QLineEdit(&fenster);
+        feld->setGeometry(0, 160, 100, 20);
+        auto* CBArt = new QComboBox(&fenster);
+        CBArt->addItems({QStringLiteral("Fenster"), QStringLiteral("Tür"), QStringLiteral("Wand")});
+        CBArt->hide();
+        g->setEditControlHandler([&](int col, int) -> QWidget* { return col == 1 ? CBArt : nullptr; });
+        QStringList verlassen;
+        platform::onLeaveAfterEdit(g,
+                                   [&](int c, int r) { verlassen << QStringLiteral("%1,%2").arg(c).arg(r); });
+        Protokoll p(*g);
+        fenster.resize(400, 200);
+        fenster.show();
+        fenster.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&fenster));
+        g->setFocus();
+        g->selectCell(1, 1);
+        QTest::keyClick(g, Qt::Key_F4);
+        ASSERT_TRUE(CBArt->view()->isVisible());
+        KlickeListeneintrag(CBArt, QStringLiteral("Tür"));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&fenster))
+            << "the window is active again once the list closed";
+        ASSERT_FALSE(CBArt->view()->isVisible());
+        ASSERT_EQ(g->openEditControl(), CBArt) << "the editor stays open after the pick";
+        EXPECT_EQ(g->cell(1, 1), QStringLiteral("Tür"));
+        EXPECT_TRUE(verlassen.isEmpty()) << "picked, not yet left";
+        switch (weg) {
+        case Weg::Feld:
+            QTest::mouseClick(feld, Qt::LeftButton);
+            break;
+        case Weg::Fenster:
+            platform::finishGridInput(&fenster);
+            break;
+        case Weg::Zelle:
+            QTest::mouseClick(g->viewport(), Qt::LeftButton, {},
+                              g->visualRect(g->cells().index(1, 3)).center());
+            break;
+        }
+        QCoreApplication::processEvents();
+        EXPECT_EQ(g->openEditControl(), nullptr);
+        EXPECT_EQ(g->cell(1, 1), QStringLiteral("Tür"));
+        EXPECT_EQ(verlassen, weg == Weg::Zelle ? QStringList{} : QStringList{QStringLiteral("1,1")});
+        EXPECT_EQ(p.ereignisse.filter(QStringLiteral("exit")),
+                  weg == Weg::Zelle ? QStringList{QStringLiteral("exit 1,1")} : QStringList{});
+        // Nothing more when the focus moves on.
+        g->setFocus(Qt::MouseFocusReason);
+        QTest::mouseClick(feld, Qt::LeftButton);
+        EXPECT_EQ(verlassen.size(), weg == Weg::Zelle ? 0 : 1);
+    }
+}
+
+// The informing box of a cell's check opens once the grid's own editor has closed, also when the
+// commit before has just ended and events run in a loop of their own while the check looks at the
+// text (as under a box that asks): what ended the earlier commit's hold does not end this one's.
+TEST_F(GridWidget, ACheckBoxWaitsForItsOwnEditorAfterAnEarlierCommit) {
+    platform::MessageHook hook;
+    TOffeneBox box(hook);
+    g->cells().setCellCheck(1, [](int, QString& text, bool) {
+        if (text != QStringLiteral("Gaube"))
+            return true;
+        QEventLoop schleife;
+        QTimer::singleShot(0, &schleife, &QEventLoop::quit);
+        schleife.exec();
+        platform::showMessage(QStringLiteral("Eine Gaube gehört in ihre eigene Zeile."),
+                              QStringLiteral("Hinweis"));
+        return false;
+    });
+    const auto bearbeite = [&](int row, const QString& text) {
+        g->selectCell(1, row);
+        QTest::keyClick(g.get(), Qt::Key_F2);
+        auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_TRUE(e) << "no cell editor";
+        e->setText(text);
+        QTest::keyClick(e, Qt::Key_Return);
+    };
+    // Two commits in a row: moving to the second cell commits the first editor; Return commits
+    // the second with the next round of events.
+    bearbeite(1, QStringLiteral("Außenwand"));
+    bearbeite(2, QStringLiteral("Gaube"));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(g->isEditing());
+    EXPECT_EQ(hook.captions(), QStringList{QStringLiteral("Hinweis")});
+    EXPECT_EQ(box.UeberEditor(), 0) << "no box opened over the open editor";
+    EXPECT_EQ(g->cell(1, 1), QStringLiteral("Außenwand"));
+    EXPECT_EQ(g->cell(1, 2), QStringLiteral("Fenster"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(hook.shown().size(), 1);
 }
 
 // Two clicks on a list cell open its list, whichever cell was current before: the first click on

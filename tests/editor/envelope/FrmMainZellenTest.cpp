@@ -3,6 +3,7 @@
 // gross area replacing count and measures, the window question after a window's height.
 #include "editor/envelope/TFrmMain.h"
 #include "editor/envelope/THuellDialoge.h"
+#include "editor/envelope/TFrmZurueck.h"
 
 #include "common/TBib.h"
 #include "common/TIoDataQor.h"
@@ -10,6 +11,8 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Grid.h"
 #include "tests/editor/envelope/Huellfenster.h"
+#include "tests/support/DatabaseRows.h"
+#include "tests/support/Listenwahl.h"
 #include "tests/support/OffeneBox.h"
 #include "tests/support/QtAusgabe.h"
 #include "tests/support/ZahlenfeldProbe.h"
@@ -18,6 +21,8 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 namespace {
@@ -427,5 +432,64 @@ TEST_F(FrmMainZellenTest, EveryWayOutOfTheAdjacencyCellKeepsThePlannersChoice) {
         EXPECT_EQ(d[0].sGrenztAn, QString::fromUtf8(fall.sWahl));
         EXPECT_EQ(d[0].sTemp, QString::fromUtf8(fall.sTemp));
         EXPECT_TRUE(hook->shown().isEmpty()) << hook->shown()[0].text.toStdString();
+    }
+}
+
+// A value picked with the mouse from a list of the wall's row, its editor still open, stays in the
+// row whichever way the planner leaves the cell, and is stored: a click into the comment field
+// (then saved), or "Übernehmen und schließen" back to the room dimensions.
+TEST_F(FrmMainZellenTest, AMousePickFromAListIsStoredWhicheverWayTheCellIsLeft) {
+    struct Liste {
+        int iSpalte;
+        const char* sListe;
+        QString sWahl;
+        QString TQOR_Kor_MastdatZeile::*pFeld;
+    };
+    const Liste listen[] = {
+        {SpKZ, "CBKZ", QStringLiteral("WE"), &TQOR_Kor_MastdatZeile::sKZ_Neu},
+        {SpGrenztAn, "CBGA", QStringLiteral("Erdreich"), &TQOR_Kor_MastdatZeile::sGrenztAn},
+        {SpHR, "CBHR", QStringLiteral("NO"), &TQOR_Kor_MastdatZeile::sHR},
+    };
+    const DatabaseCopy kopie(kTemp);
+    for (const Liste& l : listen) {
+        for (const bool bUebernehmen : {false, true}) {
+            SCOPED_TRACE(std::string(l.sListe) +
+                         (bUebernehmen ? ", Übernehmen und schließen" : ", Erläuterung"));
+            frm.reset();
+            kopie.restore();
+            TFrmMain& f = Oeffne();
+            f.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+            hook->clear();
+            auto* cb = Kind<QComboBox>(f, l.sListe);
+            G().setFocus(Qt::MouseFocusReason);
+            Waehle(l.iSpalte, 1);
+            QTest::keyClick(&G(), Qt::Key_Down, Qt::AltModifier);
+            ASSERT_EQ(G().openEditControl(), cb);
+            KlickeListeneintrag(cb, l.sWahl);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&f)) << "the window is active again once the list closed";
+            ASSERT_EQ(G().openEditControl(), cb) << "the editor stays open after the pick";
+            if (bUebernehmen) {
+                platform::DialogHookGuard zurueck([](QDialog& d) -> std::optional<int> {
+                    FensterKind<QRadioButton>(d, "RBZurueck")->setChecked(true);
+                    static_cast<TFrmZurueck&>(d).BtnOkClick();
+                    return QDialog::Accepted;
+                });
+                QTest::mouseClick(Kind<QPushButton>(f, "BtnOk"), Qt::LeftButton);
+                EXPECT_FALSE(f.isVisible());
+            } else {
+                QTest::mouseClick(Kind<QLineEdit>(f, "EdKomm"), Qt::LeftButton);
+                QCoreApplication::processEvents();
+                EXPECT_FALSE(G().openEditControl());
+                EXPECT_EQ(G().cell(l.iSpalte, 1), l.sWahl);
+                EXPECT_EQ(f.Zeilen()[0].Text(l.iSpalte), l.sWahl);
+                ASSERT_TRUE(f.DoSpeichern(false));
+            }
+            const auto d = LeseZeilen<TQOR_Kor_MastdatZeile>(
+                kTemp, {{Spalten::QOR_Kor_Mastdat::ID, QStringLiteral("W1")}});
+            ASSERT_EQ(d.size(), 1);
+            EXPECT_EQ(d[0].*l.pFeld, l.sWahl);
+            EXPECT_TRUE(hook->shown().isEmpty()) << qPrintable(hook->captions().join(QLatin1Char('|')));
+        }
     }
 }

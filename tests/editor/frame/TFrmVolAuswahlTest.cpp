@@ -4,6 +4,7 @@
 #include "tests/editor/frame/FrmVolFixture.h"
 
 #include "tests/support/Kind.h"
+#include "tests/support/Listenwahl.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -14,22 +15,6 @@
 #include <functional>
 
 namespace {
-
-// A pick with the mouse: the click opens the list (and gives the box the focus), the second
-// click on the item takes it.
-void WaehleMitMaus(QComboBox* pBox, const QString& sAnfang) {
-    pBox->setFocus(Qt::MouseFocusReason);
-    pBox->showPopup();
-    QAbstractItemView* pListe = pBox->view();
-    for (int i = 0; i < pBox->count(); ++i) {
-        if (!pBox->itemText(i).startsWith(sAnfang) || (sAnfang.isEmpty() && !pBox->itemText(i).isEmpty()))
-            continue;
-        const QRect r = pListe->visualRect(pListe->model()->index(i, 0));
-        QTest::mouseClick(pListe->viewport(), Qt::LeftButton, {}, r.center());
-        return;
-    }
-    FAIL() << "no item " << sAnfang.toStdString();
-}
 
 struct Fall {
     const char* sName;

@@ -1,0 +1,230 @@
+// A value picked with the mouse from a grid cell's list stays, whichever way the planner leaves
+// the cell: a click into the tree, another tab, "Speichern und zurück" or closing the window.
+
+#include "tests/editor/rooms/RaeumeFixture.h"
+
+#include "editor/surfaces/THeizflaechen.h"
+#include "editor/surfaces/TVerteilerSeite.h"
+
+#include "common/Tabellenzeilen.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/Widgets.h"
+#include "tests/support/DatabaseRows.h"
+#include "tests/support/Kind.h"
+#include "tests/support/Listenwahl.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+
+#include <functional>
+
+namespace {
+
+// A radiator circuit "Nord" (room "Wohnen" with a manual radiator "weit" from the pump, "Küche")
+// with a heat meter at 100 % of its flow, and an underfloor circuit "Süd" (room "Bad" with a wet
+// laid zone on the manifold "HKV 1" with flow indicators, "Flur").
+class GridListenwahl : public RaeumeTest {
+protected:
+    GridListenwahl() {
+        ProjektZeile({});
+        TQOR_VolumenZeile hk1 = Kreis(sPj, sHK1, "Nord");
+        TQOR_VolumenZeile hk2 = Kreis(sPj, sHK2, "Süd", "x");
+        FuegeZeilenEin(QStringLiteral("qor_temp"),
+                       QList<TQOR_VolumenZeile>{hk1, hk2, Raum(sPj, sHK1, sR1, "Wohnen"),
+                                                Raum(sPj, sHK1, sR2, "Küche"), Raum(sPj, sHK2, sR3, "Bad"),
+                                                Raum(sPj, sHK2, sR4, "Flur")});
+        TQOR_HK_VentileZeile hk;
+        hk.sID = sHK;
+        hk.sPjId = sPj;
+        hk.sHKID = sHK1;
+        hk.sRaumID = sR1;
+        hk.sLfdNr = QStringLiteral("001");
+        hk.sBauart = QStringLiteral("Flachheizkörper");
+        hk.sLeistung = QStringLiteral("1200");
+        hk.sExponent = QStringLiteral("1,3");
+        hk.sManLeistung = QStringLiteral("x");
+        hk.sEntfernung = QStringLiteral("weit");
+        TQOR_HK_VentileZeile z;
+        z.sID = sZone;
+        z.sPjId = sPj;
+        z.sHKID = sHK2;
+        z.sRaumID = sR3;
+        z.sLfdNr = QStringLiteral("001");
+        z.sBauart = QStringLiteral("Fußbodenheizung");
+        z.sFBBelag = QStringLiteral("Fliesen");
+        z.dFBFlaeche = 10;
+        z.dVerlAb = 15;
+        z.sRohrabm = QStringLiteral("17 x 2,0");
+        z.dInDurch = 13;
+        z.sFBAufbau = QStringLiteral("nass");
+        z.dEstUeb = 45;
+        z.sVerteiler = QStringLiteral("HKV 1");
+        z.sVertID = sVert;
+        FuegeZeilenEin(QStringLiteral("qor_temp"), QList<TQOR_HK_VentileZeile>{hk, z});
+        TQOR_VerteilerZeile v;
+        v.sID = sVert;
+        v.sPjId = sPj;
+        v.sHKID = sHK2;
+        v.sLfdNr = QStringLiteral("001");
+        v.sBezeichnung = QStringLiteral("HKV 1");
+        v.sAusstattung = QStringLiteral("mit Durchflussanzeige");
+        FuegeZeilenEin(QStringLiteral("qor_temp"), QList<TQOR_VerteilerZeile>{v});
+        TQOR_SonderEBZeile s;
+        s.sID = sSonder;
+        s.sPjId = sPj;
+        s.sHKID = sHK1;
+        s.sGeraet = QStringLiteral("Wärmezähler");
+        s.sKv = QStringLiteral("2,5");
+        s.sVolStrAnteil = QStringLiteral("100");
+        FuegeZeilenEin(QStringLiteral("qor_temp"), QList<TQOR_SonderEBZeile>{s});
+    }
+
+    // A column of the stored row with that identifier.
+    template <class Z> static QString Gespeichert(const QString& sID, QString Z::*pFeld) {
+        const std::optional<Z> z =
+            LeseErsteZeile<Z>(QStringLiteral("qor_temp"), {{QStringLiteral("ID"), sID}});
+        return z ? (*z).*pFeld : QStringLiteral("<keine Zeile>");
+    }
+
+    // A click on a node of the tree, as the mouse gives it.
+    void KlickeKnoten(const QString& sID) {
+        QTreeWidgetItem* k = Knoten(sID);
+        ASSERT_NE(k, nullptr);
+        Baum().scrollToItem(k);
+        QTest::mouseClick(Baum().viewport(), Qt::LeftButton, {}, Baum().visualItemRect(k).center());
+        QCoreApplication::processEvents();
+    }
+    // A click on the tab of a page.
+    void KlickeReiter(QWidget* pSeite) {
+        QTabWidget* pc = platform::pageControlOf(pSeite);
+        ASSERT_NE(pc, nullptr);
+        QTabBar* bar = pc->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(platform::pageIndex(pSeite)).center());
+        QCoreApplication::processEvents();
+    }
+
+    const QString sR4 = QStringLiteral("73717800000204");
+    const QString sHK = QStringLiteral("73717800000301");
+    const QString sZone = QStringLiteral("73717800000302");
+    const QString sVert = QStringLiteral("73717800000303");
+    const QString sSonder = QStringLiteral("73717800000304");
+};
+
+} // namespace
+
+// Per grid: where it is shown, the list column and the entry picked, the stored value, and where
+// the planner goes instead. Per way of leaving: the pick is made with the mouse, the editor still
+// open, then the planner leaves; the grid shows the pick when he comes back, and the table holds
+// it. The special fittings are stored by their own "Speichern" only (leaving the page otherwise
+// stores none of them): their grid keeps the pick for it, and the window's ways out store nothing.
+TEST_F(GridListenwahl, AMousePickStaysWhicheverWayTheCellIsLeft) {
+    // The page of the grid shown: its node clicked, its page chosen as the planner does.
+    const auto seite = [this](const QString& sKnoten, QWidget* TFrmVol::*pSeite) {
+        return [this, sKnoten, pSeite] {
+            KlickeKnoten(sKnoten);
+            frm->Timer1Timer(); // the tick shows the page of the circuit's kind
+            if (!platform::isActivePage(frm.get()->*pSeite))
+                KlickeReiter(frm.get()->*pSeite);
+        };
+    };
+    const auto sonder = [this] {
+        KlickeKnoten(sHK1);
+        frm->Timer1Timer();
+        KlickeReiter(frm->TabAnlKomp);
+        auto* knopf = Kind<QPushButton>(*frm, "BitBtn4");
+        QTest::mouseClick(knopf, Qt::LeftButton);
+    };
+    struct Raster {
+        const char* sName;
+        std::function<void()> zeige;
+        QWidget* TFrmVol::*pSeite;
+        const char* sGrid;
+        int iSpalte;
+        const char* sListe;
+        QString sWahl;
+        std::function<QString()> gespeichert;
+        QString sWoanders;
+        QWidget* TFrmVol::*pAndererReiter;
+        const char* sEigenesSpeichern; // the grid's own save button, or none
+    };
+    const Raster raster[] = {
+        {"Heizkörper", seite(sR1, &TFrmVol::TabHKV), &TFrmVol::TabHKV, "GrdHK", HKSpalte::Entfernung,
+         "CBEntfHK", QStringLiteral("nah"),
+         [this] { return Gespeichert(sHK, &TQOR_HK_VentileZeile::sEntfernung); }, sR2, &TFrmVol::TabLueftung,
+         nullptr},
+        {"Fußbodenheizung", seite(sR3, &TFrmVol::TabFBH), &TFrmVol::TabFBH, "GrdFBH", FBHSpalte::Aufbau,
+         "CBAufbau", QStringLiteral("trocken"),
+         [this] { return Gespeichert(sZone, &TQOR_HK_VentileZeile::sFBAufbau); }, sR4, &TFrmVol::TabLueftung,
+         nullptr},
+        {"Verteiler", seite(sHK2, &TFrmVol::TabHK), &TFrmVol::TabHK, "GrdVerteiler",
+         VerteilerSpalte::Ausstattung, "CBAusstattung", QStringLiteral("ohne Durchflussanzeige"),
+         [this] { return Gespeichert(sVert, &TQOR_VerteilerZeile::sAusstattung); }, sR3, &TFrmVol::TabAnlKomp,
+         nullptr},
+        {"Sondereinbauten", sonder, &TFrmVol::TabSonder, "GrdSonder", 2 /* flow share */, "CBProz",
+         QStringLiteral("50"), [this] { return Gespeichert(sSonder, &TQOR_SonderEBZeile::sVolStrAnteil); },
+         sR1, &TFrmVol::TabAnlKomp, "BitBtn15"},
+    };
+    enum class Weg { Baum, Reiter, Speichern, Schliessen };
+    const std::pair<Weg, const char*> wege[] = {
+        {Weg::Baum, "Klick in den Baum"},
+        {Weg::Reiter, "anderer Reiter"},
+        {Weg::Speichern, "Speichern und zurück"},
+        {Weg::Schliessen, "Fenster geschlossen"},
+    };
+    const DatabaseCopy kopie(QStringLiteral("qor_temp"));
+    for (const Raster& g : raster) {
+        for (const auto& [weg, sWeg] : wege) {
+            SCOPED_TRACE(std::string(g.sName) + ", " + sWeg);
+            Schliesse();
+            kopie.restore();
+            rec.iSpeicherStatus = 7;
+            TFrmVol& f = Oeffne();
+            f.show();
+            f.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+            const QString sVorher = g.gespeichert();
+            g.zeige();
+            ASSERT_TRUE(platform::isActivePage(f.*g.pSeite));
+            auto& grid = *Kind<platform::Grid>(f, g.sGrid);
+            auto* liste = Kind<QComboBox>(f, g.sListe);
+            ASSERT_GE(grid.rows(), 2);
+            grid.setFocus(Qt::MouseFocusReason);
+            grid.selectCell(g.iSpalte, 1);
+            QTest::keyClick(&grid, Qt::Key_F4);
+            ASSERT_EQ(grid.openEditControl(), liste);
+            KlickeListeneintrag(liste, g.sWahl);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&f)) << "the window is active again once the list closed";
+            ASSERT_EQ(grid.openEditControl(), liste) << "the editor stays open after the pick";
+            ASSERT_EQ(grid.cell(g.iSpalte, 1), g.sWahl);
+            switch (weg) {
+            case Weg::Baum:
+                KlickeKnoten(g.sWoanders);
+                g.zeige();
+                break;
+            case Weg::Reiter:
+                KlickeReiter(f.*g.pAndererReiter);
+                KlickeReiter(f.*g.pSeite);
+                break;
+            case Weg::Speichern:
+                f.findChild<QAction*>(QStringLiteral("Speichere"))->trigger();
+                break;
+            case Weg::Schliessen:
+                f.close();
+                break;
+            }
+            const bool bZurueck = weg == Weg::Baum || weg == Weg::Reiter;
+            if (bZurueck) {
+                EXPECT_EQ(grid.cell(g.iSpalte, 1), g.sWahl) << "the grid shows the pick";
+                if (g.sEigenesSpeichern)
+                    QTest::mouseClick(Kind<QPushButton>(f, g.sEigenesSpeichern), Qt::LeftButton);
+            }
+            EXPECT_EQ(g.gespeichert(), bZurueck || !g.sEigenesSpeichern ? g.sWahl : sVorher);
+            EXPECT_TRUE(hook.shown().isEmpty()) << qPrintable(hook.captions().join(QLatin1Char('|')));
+            hook.clear();
+        }
+    }
+}
