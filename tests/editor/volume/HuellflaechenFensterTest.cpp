@@ -7,18 +7,19 @@
 #include "common/KorMastdatSaetze.h"
 #include "common/TBib.h"
 #include "editor/rooms/RaeumeDienst.h"
-#include "editor/volume/KoerperSaetze.h"
-#include "editor/volume/TFrmStart.h"
 #include "editor/surfaces/Heizflaechenzeilen.h"
 #include "editor/surfaces/THeizflaechen.h"
 #include "editor/surfaces/TVerteilerSeite.h"
 #include "editor/surfaces/Verteiler.h"
+#include "editor/volume/KoerperSaetze.h"
+#include "editor/volume/TFrmStart.h"
 #include "editor/volume/TVolumen.h"
 #include "tests/support/DatabaseRows.h"
 #include "tests/support/Kind.h"
 #include "tests/support/QtAusgabe.h"
 
 #include "platform/db/Database.h"
+#include "platform/db/Query.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Widgets.h"
@@ -455,6 +456,57 @@ TEST_F(HuellflaechenFenster, SavingAndLeavingStoresAllOfItOrNothing) {
     EXPECT_EQ(databaseRows(sAlias), vorher);
     EXPECT_EQ(rec.iSpeicherStatus, 7);
     EXPECT_TRUE(frm->isVisible());
+}
+
+// On a database that refuses every write (a read-only file), "Speichern und zurück" stores nothing
+// and says so once on every try, also after the start (or a first refusal) has said it: the window
+// stays open with what the pages show, and "Abbrechen" leaves it without reporting a save. Stores
+// as the planner goes stay silent once it was said.
+TEST_F(HuellflaechenFenster, SavingOnAReadOnlyDatabaseSaysOnEveryTryThatNothingWasStored) {
+    OeffneRaum({Koerper("K1", "001", "40", {"4", "5", "", "", "", "", "2,5"})});
+    Speichere();
+    Schliesse();
+    FuegeHeizflaechenEin();
+    struct SchreibschutzVergessen {
+        ~SchreibschutzVergessen() { platform::setReadOnlySaid(false); }
+    } vergessen;
+    const DatabaseCopy kopie(sAlias);
+    for (const bool bStartGesagt : {true, false}) {
+        SCOPED_TRACE(bStartGesagt ? "said at the start" : "not said yet");
+        Schliesse();
+        kopie.restore();
+        rec.iSpeicherStatus = 7;
+        ZeigeRaum();
+        frm->show();
+        QApplication::setActiveWindow(frm.get());
+        Tippe(Grd("GrdHK"), HKSpalte::Beschreibung, 1, QStringLiteral("Fensterseite"), false);
+        platform::db::Query(sAlias, QStringLiteral("PRAGMA query_only = 1")).execSql();
+        platform::setReadOnlySaid(bStartGesagt);
+        const QStringList vorher = databaseRows(sAlias);
+        for (int i = 0; i < 3; ++i) {
+            SCOPED_TRACE(i);
+            hook.clear();
+            frm->BtnOkClick();
+            ASSERT_EQ(hook.shown().size(), 1) << qPrintable(hook.captions().join(QLatin1Char('|')));
+            EXPECT_EQ(hook.shown().at(0).caption, QStringLiteral("Hinweis"));
+            EXPECT_TRUE(hook.shown().at(0).text.contains(QString::fromUtf8("nicht gespeichert")));
+            EXPECT_TRUE(hook.shown().at(0).text.contains(QString::fromUtf8("schreibgeschützt")));
+            EXPECT_EQ(rec.iSpeicherStatus, 7);
+            EXPECT_TRUE(frm->isVisible());
+            EXPECT_EQ(databaseRows(sAlias), vorher);
+            // The radiator's description still in its editor, or in its cell.
+            EXPECT_TRUE(Grd("GrdHK").isEditing() ||
+                        Grd("GrdHK").cell(HKSpalte::Beschreibung, 1) == QLatin1String("Fensterseite"));
+        }
+        hook.clear();
+        frm->Teil<THeizflaechen>()->HKVentileSpeichern(false);
+        EXPECT_TRUE(hook.shown().isEmpty()) << qPrintable(hook.captions().join(QLatin1Char('|')));
+        frm->BtnExitClick();
+        EXPECT_EQ(rec.iSpeicherStatus, 0);
+        EXPECT_FALSE(frm->isVisible());
+        EXPECT_EQ(databaseRows(sAlias), vorher);
+        platform::db::Query(sAlias, QStringLiteral("PRAGMA query_only = 0")).execSql();
+    }
 }
 
 // "übernehm." stores the bodies, their envelope rows and the room's figures as one transaction: a
