@@ -242,6 +242,9 @@ void TFrmVol::FormShow() {
 
 // "Speichern und zurück": every check first, then every save, then what follows the saves.
 void TFrmVol::BtnOkClick() {
+    // Whatever of it a read-only database refuses, the click says so once: it stores nothing, and
+    // the window stays open with the inputs ("Abbrechen" leaves it).
+    const platform::ReadOnlySaidPerAction einmal;
     // The menu entry takes no focus: a value still being typed is checked and kept as leaving its
     // field would. When that store failed (and said so), the save does not begin.
     const platform::FailureMark verlassen;

@@ -86,7 +86,8 @@
 //      still in a control of the project page has not been left);
 //   3. NachSpeichern() (the volume generates the correction surfaces);
 //   steps 2 and 3 are one action (one transaction): the first failure rolls all of it back, then
-//   SpeichernVerworfen() in list order, the boxes, and the window stays open for another try;
+//   SpeichernVerworfen() in list order, the boxes, and the window stays open for another try (a
+//   read-only database is said once on every click: nothing was stored, "Abbrechen" leaves);
 //   4. the window sets iSpeicherStatus = 1 and closes.
 // Leaving the window (FormClose, also "Abbrechen"): Schliessen() in list order.
 // Resizing the window: GroesseGeaendert().

@@ -9,7 +9,9 @@
 #include "schema/Spalten.h"
 
 #include "platform/db/Database.h"
+#include "platform/sys/Messages.h"
 #include "platform/ui/Grid.h"
+#include "platform/ui/GridInput.h"
 #include "platform/ui/GridTable.h"
 #include "platform/ui/Widgets.h"
 
@@ -102,16 +104,25 @@ void THeizflaechen::TimerSchritt(int iSchritt, TTimerTick&) {
         BtnUmrechn9070->setEnabled(GrdHK->checked(HKSpalte::Manuell, AktuelleZeile()));
 }
 
-// "Speichern und zurück": an edit still open in the grid reaches the table.
+// "Speichern und zurück": input of a grid that its table does not hold yet reaches it, an edit
+// still open as well as one ended or left whose store failed or was not due yet.
 void THeizflaechen::Speichern() {
-    if (GrdHK->isEditing()) {
+    // The first failure ends the save: one routine's boxes.
+    const platform::FailureMark fehler;
+    if (m_eingabeHK->takeForAction()) {
         GrdHK->commitEditor();
         HKVentileSpeichern(false);
     }
-    if (GrdFBH->isEditing()) {
+    if (!fehler.failed() && m_eingabeFBH->takeForAction()) {
         GrdFBH->commitEditor();
         FBHDatenSpeichern(false);
     }
+}
+
+// The save was rolled back: the grids' input is unsaved again for the next try.
+void THeizflaechen::SpeichernVerworfen() {
+    m_eingabeHK->giveBack();
+    m_eingabeFBH->giveBack();
 }
 
 // F2 shows or hides the calculation details of the underfloor page.
@@ -146,10 +157,14 @@ bool THeizflaechen::SpeichereHeizflaechenGrid(
         platform::db::setColumnValue(v, Spalten::QOR_HK_Ventile::RaumID, sRaumID);
         return true;
     };
-    return SpeichereHeizflaechen(frm.sAliasTemp, sPj, sHKID, sRaumID, art, bMarkiert,
-                                 spalten.gather(pGrid->cells(), Spalten::QOR_HK_Ventile::ID, vervollstaendige,
-                                                [] { return TBib::NeueID(); }),
-                                 {QStringLiteral("Fehler beim Speichern in DB !")});
+    const bool bGespeichert =
+        SpeichereHeizflaechen(frm.sAliasTemp, sPj, sHKID, sRaumID, art, bMarkiert,
+                              spalten.gather(pGrid->cells(), Spalten::QOR_HK_Ventile::ID, vervollstaendige,
+                                             [] { return TBib::NeueID(); }),
+                              {QStringLiteral("Fehler beim Speichern in DB !")});
+    if (bGespeichert)
+        (pGrid == GrdFBH ? m_eingabeFBH : m_eingabeHK)->stored();
+    return bGespeichert;
 }
 
 void THeizflaechen::LoescheUnpassendeHeizflaechen(bool bHeizkoerperkreis) {

@@ -29,6 +29,7 @@ enum class THeizflaechenArt;
 
 namespace platform {
 class Grid;
+class GridInput;
 class GridTable;
 } // namespace platform
 
@@ -258,6 +259,7 @@ public:
     void TimerSchritt(int iSchritt, TTimerTick& tick) override;
     void Taste(int iTaste) override;
     void Speichern() override;
+    void SpeichernVerworfen() override;
 
 private:
     // ---- Radiator page TabHKV -----------------------------------------------------------------
@@ -352,7 +354,8 @@ private:
     // The one save of both heating-surface grids into the room the grid holds (sHKID, sRaumID):
     // each row gets what its kind adds (ergaenze; false leaves the row out), its position as LfdNr
     // and the keys of project, circuit and room; mark (bMarkiert) and sweep in one transaction.
-    // Returns false when no room is loaded or the database refused (the user was told).
+    // Returns false when no room is loaded or the database refused (the user was told); a grid
+    // stored holds no unsaved input any more.
     bool SpeichereHeizflaechenGrid(platform::Grid* pGrid, const platform::GridTable& spalten,
                                    THeizflaechenArt art, const QString& sHKID, const QString& sRaumID,
                                    bool bMarkiert,
@@ -388,4 +391,7 @@ private:
     // The circuit and room whose rows the grid holds: saves write them there, also when the tree
     // has moved on to a circuit or the project since.
     QString m_sGeladenHKID, m_sGeladenRaumID;
+    // Input of either grid that its table does not hold yet ("Speichern und zurück" stores it).
+    platform::GridInput* m_eingabeHK = nullptr;
+    platform::GridInput* m_eingabeFBH = nullptr;
 };

@@ -19,6 +19,7 @@
 #include "platform/sys/Formats.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/GridFit.h"
+#include "platform/ui/GridInput.h"
 #include "platform/ui/GridLeave.h"
 #include "platform/ui/GridTable.h"
 #include "platform/sys/Messages.h"
@@ -64,6 +65,7 @@ QString Zahltext(const std::optional<double>& d) {
 void THeizflaechen::AufbauSeiteFBH() {
     QWidget* seite = frm.TabFBH;
     GrdFBH = Element<platform::Grid>(seite, "GrdFBH");
+    m_eingabeFBH = new platform::GridInput(GrdFBH);
     MeldeAnzahlAn(GrdFBH);
 
     QStringList slRohre;
@@ -287,6 +289,7 @@ void THeizflaechen::FBHDatenEinlesen() {
                 LeseHeizflaechen(frm.sAliasTemp, frm.Modell().ProjektID(), frm.Modell().HKID(),
                                  frm.Modell().RaumID(), THeizflaechenArt::Fussbodenheizung);
             m_spaltenFBH->loadRecords(GrdFBH->cells(), zeilen);
+            m_eingabeFBH->stored();
             for (int r = 1; r < GrdFBH->rows(); ++r)
                 SetzeFBHBild(sBauartFBH, r);
         });
@@ -543,7 +546,10 @@ void THeizflaechen::GrdFBHCheckBoxChanged(int ACol, int ARow, bool bGesetzt) {
     if (ACol != FBHSpalte::Manuell || ARow < 1 || ARow >= GrdFBH->rows())
         return;
     FaerbeFBHZeile(sBauartFBH, ARow);
-    if (frm.LaedtDaten() || !PruefeFBHZeileVollstaendig(sBauartFBH, ARow))
+    if (frm.LaedtDaten())
+        return;
+    m_eingabeFBH->changed(); // an incomplete zone keeps it for its next save
+    if (!PruefeFBHZeileVollstaendig(sBauartFBH, ARow))
         return;
     if (!bGesetzt)
         GrdFBH->setCell(FBHSpalte::Leistung, ARow, TBib::FloatToStr(FBHLeistungErmitteln(sBauartFBH, ARow)));
@@ -595,8 +601,13 @@ QWidget* THeizflaechen::GrdFBHGetEditControl(int ACol, int ARow) {
 }
 
 void THeizflaechen::MemoKommFBHExit() {
-    if (const int r = AktuelleFBHZeile())
-        GrdFBH->setCell(FBHSpalte::Beschreibung, r, MemoKommFBH->toPlainText().left(99));
+    if (const int r = AktuelleFBHZeile()) {
+        const QString s = MemoKommFBH->toPlainText().left(99);
+        if (s != GrdFBH->cell(FBHSpalte::Beschreibung, r)) {
+            GrdFBH->setCell(FBHSpalte::Beschreibung, r, s);
+            m_eingabeFBH->changed();
+        }
+    }
     FBHDatenSpeichern(false);
 }
 

@@ -15,6 +15,7 @@
 #include "platform/sys/Formats.h"
 #include "platform/sys/Messages.h"
 #include "platform/ui/Grid.h"
+#include "platform/ui/GridInput.h"
 #include "platform/ui/GridTable.h"
 #include "schema/Spalten.h"
 
@@ -47,6 +48,7 @@ void THeizflaechen::HKDatenEinlesen() {
             LeseHeizflaechen(frm.sAliasTemp, frm.Modell().ProjektID(), frm.Modell().HKID(),
                              frm.Modell().RaumID(), THeizflaechenArt::Heizkoerper);
         m_spaltenHK->loadRecords(GrdHK->cells(), zeilen);
+        m_eingabeHK->stored();
         for (int r = 1; r < GrdHK->rows(); ++r)
             SetzeHKBild(GrdHK->cell(HKSpalte::Bauart, r), r);
     });
@@ -307,6 +309,7 @@ void THeizflaechen::GrdHKCheckBoxChanged(int ACol, int ARow, bool bGesetzt) {
     FaerbeHKZeile(GrdHK->cell(HKSpalte::Bauart, ARow), ARow);
     if (frm.LaedtDaten())
         return;
+    m_eingabeHK->changed(); // stored with the row's next save
     GBHinweis->show();
     bool bManuell = bGesetzt;
     if (!bGesetzt) {
@@ -386,7 +389,11 @@ void THeizflaechen::MemoKommExit() {
     const int r = AktuelleZeile();
     if (r >= 1) {
         // At most 99 characters fit the row's explanation.
-        GrdHK->setCell(HKSpalte::Beschreibung, r, MemoKomm->toPlainText().left(99));
+        const QString s = MemoKomm->toPlainText().left(99);
+        if (s != GrdHK->cell(HKSpalte::Beschreibung, r)) {
+            GrdHK->setCell(HKSpalte::Beschreibung, r, s);
+            m_eingabeHK->changed();
+        }
     }
     HKVentileSpeichern(false);
 }

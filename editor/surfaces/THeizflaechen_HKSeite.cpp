@@ -12,6 +12,7 @@
 
 #include "platform/ui/Grid.h"
 #include "platform/ui/GridFit.h"
+#include "platform/ui/GridInput.h"
 #include "platform/ui/GridLeave.h"
 #include "platform/ui/GridTable.h"
 #include "platform/ui/Widgets.h"
@@ -57,6 +58,8 @@ void KleinereSchrift(QLabel* pText) {
 void THeizflaechen::AufbauSeiteHK() {
     QWidget* seite = frm.TabHKV;
     GrdHK = Element<platform::Grid>(seite, "GrdHK");
+    // Before the page's own handlers: a change that a cell exit stores is stored after it is noted.
+    m_eingabeHK = new platform::GridInput(GrdHK);
     MeldeAnzahlAn(GrdHK);
 
     CBBauart = ZellenListe(seite, "CBBauart");

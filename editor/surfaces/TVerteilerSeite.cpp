@@ -18,6 +18,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/GridFit.h"
+#include "platform/ui/GridInput.h"
 #include "platform/ui/GridLeave.h"
 #include "platform/ui/GridTable.h"
 #include "platform/ui/Widgets.h"
@@ -63,6 +64,8 @@ TVerteilerSeite::TVerteilerSeite(TEditorKontext& k) : TTeilsystem(k) {
     v->addLayout(knoepfe);
 
     GrdVerteiler = Element<platform::Grid>(GBVerteiler, "GrdVerteiler");
+    // Before the page's own handlers: a change that a cell exit stores is stored after it is noted.
+    m_eingabe = new platform::GridInput(GrdVerteiler);
     GrdVerteiler->setWordWrap(true);
     v->addWidget(GrdVerteiler, 1);
 
@@ -179,6 +182,7 @@ void TVerteilerSeite::VerteilerDatenEinlesen() {
         {QStringLiteral("Fehler beim Datenbank-Zugriff-Verteiler-DatenEinlesen !")},
         [&] { zeilen = LeseVerteiler(frm.sAliasTemp, m_sPjID, m_sHKID); });
     m_spalten->loadRecords(GrdVerteiler->cells(), zeilen);
+    m_eingabe->stored();
     if (GrdVerteiler->rows() > 1)
         GrdVerteiler->selectCell(VerteilerSpalte::Bezeichnung, 1);
 }
@@ -197,8 +201,10 @@ bool TVerteilerSeite::VerteilerDatenSpeichern() {
         },
         [] { return TBib::NeueID(); });
     const bool bGespeichert = SpeichereVerteilerZeilen(frm.sAliasTemp, m_sPjID, m_sHKID, zeilen);
-    if (bGespeichert)
+    if (bGespeichert) {
+        m_eingabe->stored();
         LadeCBVerteiler();
+    }
     return bGespeichert;
 }
 
@@ -454,12 +460,25 @@ void TVerteilerSeite::TimerSchritt(int iSchritt, TTimerTick&) {
                          GrdVerteiler->cell(VerteilerSpalte::Ausstattung, r) == VerteilerWerte::sMitAnzeige);
 }
 
-// "Speichern und zurück": a name still being edited reaches the table and the underfloor rows.
+// "Speichern und zurück": input the table does not hold yet (a name still being edited, or one
+// whose store failed) reaches it and the underfloor rows.
 void TVerteilerSeite::Speichern() {
-    if (!GrdVerteiler->isEditing())
+    if (!m_eingabe->takeForAction())
         return;
     GrdVerteiler->commitEditor();
-    VerteilerDatenSpeichern();
+    m_bNameVorSpeichern = bVerteilerNameGeaendert;
+    // A failed store has said so: the name waits for the next try.
+    if (!VerteilerDatenSpeichern())
+        return;
     if (const int r = AktuelleZeile())
         TraegtNamenEin(r);
+}
+
+// The save was rolled back: the grid's input, and a name still to be carried into the underfloor
+// rows, wait for the next try.
+void TVerteilerSeite::SpeichernVerworfen() {
+    m_eingabe->giveBack();
+    if (m_bNameVorSpeichern)
+        bVerteilerNameGeaendert = *m_bNameVorSpeichern;
+    m_bNameVorSpeichern.reset();
 }

@@ -15,6 +15,7 @@ class QWidget;
 
 namespace platform {
 class Grid;
+class GridInput;
 class GridTable;
 } // namespace platform
 
@@ -92,6 +93,7 @@ public:
     void AuswahlHeizkreis() override;
     void TimerSchritt(int iSchritt, TTimerTick& tick) override;
     void Speichern() override;
+    void SpeichernVerworfen() override;
 
 private:
     QGroupBox* GBVerteiler = nullptr;
@@ -118,4 +120,8 @@ private:
 
     std::unique_ptr<platform::GridTable> m_spalten;
     QString m_sPjID, m_sHKID; // the circuit whose manifolds the grid holds
+    // Input of the grid that its table does not hold yet ("Speichern und zurück" stores it).
+    platform::GridInput* m_eingabe = nullptr;
+    // Taken by Speichern, given back by SpeichernVerworfen.
+    std::optional<bool> m_bNameVorSpeichern;
 };

@@ -1008,6 +1008,7 @@ bool runInTransaction(const QString& alias, const DbErrorText& text, const std::
 }
 
 bool runAsOneAction(const QString& alias, const DbErrorText& text, const std::function<bool()>& routine) {
+    const ReadOnlySaidPerAction gesagt;
     return runInOuterTransaction(alias, text,
                                  [&](const Transaction& tr) { return routine() && !tr.innerFailed(); });
 }

@@ -136,7 +136,8 @@ PLATFORM_EXPORT bool runShowingErrors(const DbErrorText& text, const std::functi
 // is committed only when routine returned true, no transaction inside it failed
 // (Transaction::innerFailed) and no database error was shown meanwhile; otherwise all of it is
 // rolled back. A DbError thrown by routine itself, or at the begin or commit, is shown with text
-// after the rollback. Returns whether the action was committed.
+// after the rollback. A write the read-only database refuses is said once in each action
+// (ReadOnlySaidPerAction). Returns whether the action was committed.
 PLATFORM_EXPORT bool runAsOneAction(const QString& alias, const DbErrorText& text,
                                     const std::function<bool()>& routine);
 

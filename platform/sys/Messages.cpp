@@ -95,10 +95,15 @@ namespace {
 
 int g_iFehler = 0;
 bool g_bSchreibschutzGesagt = false;
+// Actions that say a read-only refusal once each (ReadOnlySaidPerAction, nested ones count as
+// the outermost), and whether the one running has said it.
+int g_iAktionen = 0;
+bool g_bInAktionGesagt = false;
 
 // Database errors held while a transaction is open (holdDbErrors), and how many hold them.
 struct HeldDbError {
     QString routineText, engineMessage, caption, engineCaption;
+    bool bSchreibschutz = false; // a refused write, said as the read-only notice
 };
 int g_iHalten = 0;
 QList<HeldDbError> g_gehalten;
@@ -132,17 +137,14 @@ Answer presentOrHold(const ShownMessage& m) {
 
 // The boxes of one database error.
 void presentDbError(const HeldDbError& e) {
-    if (isReadOnlyRefusal(e.engineMessage)) {
-        // Every later save is refused alike: the planner is told once, in the system's words.
-        if (!g_bSchreibschutzGesagt) {
-            g_bSchreibschutzGesagt = true;
-            presentOrHold({QStringLiteral("Hinweis"),
-                     QStringLiteral("Die Änderung kann nicht gespeichert werden: Die Datenbank von Velqor ist "
-                                    "schreibgeschützt.\n\nVelqor zeigt die Projekte an, kann aber nichts "
-                                    "speichern. Bitte Velqor aus einem beschreibbaren Programmordner starten "
-                                    "oder die Schreibrechte ändern lassen."),
-                     Buttons::Ok, Icon::Warning});
-        }
+    if (e.bSchreibschutz) {
+        presentOrHold(
+            {QStringLiteral("Hinweis"),
+             QStringLiteral("Die Änderung kann nicht gespeichert werden: Die Datenbank von Velqor ist "
+                            "schreibgeschützt.\n\nVelqor zeigt die Projekte an, kann aber nichts "
+                            "speichern. Bitte Velqor aus einem beschreibbaren Programmordner starten "
+                            "oder die Schreibrechte ändern lassen."),
+             Buttons::Ok, Icon::Warning});
         return;
     }
     presentOrHold({e.caption, e.routineText, Buttons::Ok, Icon::Error});
@@ -223,10 +225,29 @@ void setReadOnlySaid(bool said) {
     g_bSchreibschutzGesagt = said;
 }
 
+ReadOnlySaidPerAction::ReadOnlySaidPerAction() {
+    if (g_iAktionen++ == 0)
+        g_bInAktionGesagt = false;
+}
+
+ReadOnlySaidPerAction::~ReadOnlySaidPerAction() {
+    --g_iAktionen;
+}
+
 void showDbError(const QString& routineText, const QString& engineMessage, const QString& caption,
                  const QString& engineCaption) {
     noteFailure();
     HeldDbError e{eigen(routineText), eigen(engineMessage), eigen(caption), eigen(engineCaption)};
+    if (isReadOnlyRefusal(engineMessage)) {
+        // Every later write is refused alike: the user is told once, in the system's words, and
+        // once more in each action started to store, which else would end storing nothing silently.
+        bool& bGesagt = g_iAktionen > 0 ? g_bInAktionGesagt : g_bSchreibschutzGesagt;
+        if (bGesagt)
+            return;
+        bGesagt = true;
+        g_bSchreibschutzGesagt = true;
+        e.bSchreibschutz = true;
+    }
     if (g_iHalten > 0) {
         g_gehalten.append(std::move(e));
         return;

@@ -49,8 +49,9 @@ private:
 };
 
 // The database error pair: the routine's own box, then the engine's message captioned "SQL Error".
-// A write refused because the database is read-only is said once per run instead, in German (in
-// a box captioned "Hinweis"); later refusals are counted but silent.
+// A write refused because the database is read-only is said once per run instead (and once per
+// action, ReadOnlySaidPerAction), in German (in a box captioned "Hinweis"); later refusals are
+// counted but silent.
 PLATFORM_EXPORT void showDbError(const QString& routineText, const QString& engineMessage,
                                  const QString& caption = QStringLiteral("DB-Fehler"),
                                  const QString& engineCaption = QStringLiteral("SQL Error"));
@@ -60,6 +61,16 @@ PLATFORM_EXPORT bool isReadOnlyRefusal(const QString& engineMessage);
 // Marks that the run has said the database is read-only (the start's own check), or forgets it
 // (a new run, tests): showDbError then stays silent about refused writes.
 PLATFORM_EXPORT void setReadOnlySaid(bool said);
+// Held by an action the user started in order to store (runAsOneAction holds one): a write that
+// the read-only database refuses within it is said once, also when the run has said so before,
+// so that such an action never ends storing nothing without a word. Nested ones are one action.
+class PLATFORM_EXPORT ReadOnlySaidPerAction {
+public:
+    ReadOnlySaidPerAction();
+    ~ReadOnlySaidPerAction();
+    ReadOnlySaidPerAction(const ReadOnlySaidPerAction&) = delete;
+    ReadOnlySaidPerAction& operator=(const ReadOnlySaidPerAction&) = delete;
+};
 
 // ---- Whether an action failed ------------------------------------------------------------------
 // The one rule by which an action that runs several routines (a press, the refresh of every room,

@@ -7,6 +7,10 @@
 #include "common/KorMastdatSaetze.h"
 #include "common/TBib.h"
 #include "editor/rooms/RaeumeDienst.h"
+#include "editor/surfaces/Heizflaechenzeilen.h"
+#include "editor/surfaces/THeizflaechen.h"
+#include "editor/surfaces/TVerteilerSeite.h"
+#include "editor/surfaces/Verteiler.h"
 #include "editor/volume/KoerperSaetze.h"
 #include "editor/volume/TFrmStart.h"
 #include "editor/volume/TVolumen.h"
@@ -15,6 +19,7 @@
 #include "tests/support/QtAusgabe.h"
 
 #include "platform/db/Database.h"
+#include "platform/db/Query.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Widgets.h"
@@ -22,6 +27,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 
 #include <cmath>
 #include <set>
@@ -107,6 +113,60 @@ protected:
         EXPECT_TRUE(hook.shown().isEmpty()) << hook.shown().value(0).text.toStdString();
     }
     QString Transmission() { return Kind<QLabel>(R(), "LabTransVerl")->text(); }
+
+    // A manual radiator and an underfloor zone in the room, the zone on a manifold of the circuit.
+    void FuegeHeizflaechenEin() {
+        const auto zeile = [&](const char* sID, const QString& sBauart) {
+            TQOR_HK_VentileZeile z;
+            z.sID = QString::fromLatin1(sID);
+            z.sPjId = sPj;
+            z.sHKID = sHK1;
+            z.sRaumID = sR1;
+            z.sLfdNr = QStringLiteral("001");
+            z.sBauart = sBauart;
+            return z;
+        };
+        TQOR_HK_VentileZeile hk = zeile("73717800000301", QString::fromUtf8("Heizkörper (manuell erfasst)"));
+        hk.sManLeistung = QStringLiteral("x");
+        hk.sLeistung = QStringLiteral("900");
+        TQOR_HK_VentileZeile fbh = zeile("73717800000302", sBauartFBH);
+        fbh.dFBFlaeche = 10;
+        fbh.sVertID = QStringLiteral("73717800000303");
+        fbh.sVerteiler = QStringLiteral("Verteiler01");
+        FuegeZeilenEin(sAlias, QList<TQOR_HK_VentileZeile>{hk, fbh});
+        TQOR_VerteilerZeile v;
+        v.sID = fbh.sVertID;
+        v.sPjId = sPj;
+        v.sHKID = sHK1;
+        v.sLfdNr = QStringLiteral("001");
+        v.sBezeichnung = fbh.sVerteiler;
+        FuegeZeilenEin(sAlias, QList<TQOR_VerteilerZeile>{v});
+    }
+    platform::Grid& Grd(const char* sName) { return *Kind<platform::Grid>(*frm, sName); }
+    // The planner types over cell (c, r) through the grid's own editor and ends the edit with Enter
+    // (the cell stays current) or leaves the editor open.
+    static void Tippe(platform::Grid& g, int c, int r, const QString& s, bool bEnter) {
+        g.setFocus();
+        g.selectCell(c, r);
+        QTest::keyClick(&g, Qt::Key_F2);
+        ASSERT_TRUE(g.isEditing());
+        QWidget* ed = nullptr;
+        for (QWidget* w : g.viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (qobject_cast<QLineEdit*>(w))
+                ed = w;
+        ASSERT_NE(ed, nullptr);
+        QTest::keyClick(ed, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(ed, s);
+        if (bEnter) {
+            QTest::keyClick(ed, Qt::Key_Return);
+            QCoreApplication::processEvents(); // the editor commits with the next round of events
+        }
+    }
+    TQOR_HK_VentileZeile Heizflaeche(THeizflaechenArt art) {
+        const QList<TQOR_HK_VentileZeile> l = LeseHeizflaechen(sAlias, sPj, sHK1, sR1, art);
+        EXPECT_EQ(l.size(), 1);
+        return l.value(0);
+    }
 };
 
 } // namespace
@@ -271,29 +331,51 @@ TEST_F(HuellflaechenFenster, ChangedAndDeletedBodiesRecomputeTheStoredHeatLoad) 
     EXPECT_EQ(Gespeichert().sBerechnRaumHeizL, QStringLiteral("0"));
 }
 
-// "Speichern und zurück" stores the bodies, their envelope rows, the room and the project's master
-// row as one action: a failure at any of its statements, once or from there on (a full disk),
-// leaves every table as it was with one pair of boxes, and the window stays open with the typed
-// bodies and year, the deleted body's rows still going with the next save. Saved again, it stores
-// exactly what an undisturbed save stores, and only then reports the save as done.
+// "Speichern und zurück" stores the bodies, their envelope rows, the room, the grids' edits and the
+// project's master row as one action: a failure at any of its statements, once or from there on (a
+// full disk), leaves every table as it was with one pair of boxes, and the window stays open with
+// the typed bodies, year and cells, the deleted body's rows still going with the next save. Saved
+// again, it stores exactly what an undisturbed save stores, the cells as the grids show them (also
+// those whose editor the failed try closed), and only then reports the save as done.
 TEST_F(HuellflaechenFenster, SavingAndLeavingStoresAllOfItOrNothing) {
     OeffneRaum({Koerper("K1", "001", "40", {"4", "5", "", "", "", "", "2,5"}),
                 Koerper("K2", "002", "11", {"4", "1,5", "2,75"}, "S")},
                "0,5");
     Speichere();
     Schliesse();
+    FuegeHeizflaechenEin();
     const auto baujahr = [&] { return Kind<QLineEdit>(*frm, "EdBaujahr"); };
-    // The state right before the click: K1 a metre wider, K2 deleted, a year typed.
-    const auto vorbereiten = [&] {
+    // The state right before the click: K1 a metre wider, K2 deleted, a year typed; in the grids a
+    // zone's area and a manifold's name typed and ended by Enter (not stored: their cells were not
+    // left), the radiator's description typed with its editor still open.
+    const auto vorbereiten = [&](bool bHKEditor = true) {
         rec.iSpeicherStatus = 7;
         ZeigeRaum();
+        Tippe(Grd("GrdFBH"), FBHSpalte::Flaeche, 1, QStringLiteral("12,5"), true);
+        Tippe(Grd("GrdVerteiler"), VerteilerSpalte::Bezeichnung, 1, QStringLiteral("Verteiler Nord"), true);
         frm->show();
         G().setCell(Sp::A, 1, QStringLiteral("5"));
         G().selectCell(Sp::A, 2);
         V().BtnDeleteClick(); // "Wollen Sie diesen Eintrag löschen ?" answered Yes
         frm->Timer1Timer();
         baujahr()->setText(QStringLiteral("1977"));
+        QApplication::setActiveWindow(frm.get());
+        if (bHKEditor)
+            Tippe(Grd("GrdHK"), HKSpalte::Beschreibung, 1, QStringLiteral("Fensterseite"), false);
         hook.clear();
+    };
+    // The grids show the typed cells and the database holds them.
+    const auto gridsGespeichert = [&] {
+        EXPECT_EQ(Grd("GrdHK").cell(HKSpalte::Beschreibung, 1), QStringLiteral("Fensterseite"));
+        EXPECT_EQ(Grd("GrdFBH").cell(FBHSpalte::Flaeche, 1), QStringLiteral("12,5"));
+        EXPECT_EQ(Grd("GrdVerteiler").cell(VerteilerSpalte::Bezeichnung, 1), QStringLiteral("Verteiler Nord"));
+        EXPECT_EQ(Heizflaeche(THeizflaechenArt::Heizkoerper).sBeschreibung, QStringLiteral("Fensterseite"));
+        const TQOR_HK_VentileZeile zone = Heizflaeche(THeizflaechenArt::Fussbodenheizung);
+        EXPECT_EQ(zone.dFBFlaeche.value_or(0), 12.5);
+        EXPECT_EQ(zone.sVerteiler, QStringLiteral("Verteiler Nord"));
+        const QList<TQOR_VerteilerZeile> verteiler = LeseVerteiler(sAlias, sPj, sHK1);
+        ASSERT_EQ(verteiler.size(), 1);
+        EXPECT_EQ(verteiler.front().sBezeichnung, QStringLiteral("Verteiler Nord"));
     };
     const DatabaseCopy kopie(sAlias);
     vorbereiten();
@@ -304,6 +386,7 @@ TEST_F(HuellflaechenFenster, SavingAndLeavingStoresAllOfItOrNothing) {
     const QStringList nachher = rowsWithNewIdsMasked(databaseRows(sAlias), vorher);
     ASSERT_NE(nachher, vorher);
     ASSERT_TRUE(Flaechen("K2").isEmpty());
+    gridsGespeichert();
 
     for (const bool bVollePlatte : {false, true}) {
         SCOPED_TRACE(bVollePlatte ? "full disk" : "one failure");
@@ -324,6 +407,7 @@ TEST_F(HuellflaechenFenster, SavingAndLeavingStoresAllOfItOrNothing) {
                 EXPECT_TRUE(hook.shown().isEmpty()) << qPrintable(hook.captions().join(QLatin1Char('|')));
                 EXPECT_EQ(rec.iSpeicherStatus, 1);
                 EXPECT_FALSE(frm->isVisible());
+                gridsGespeichert();
                 break;
             }
             ASSERT_EQ(hook.captions().size(), 2) << qPrintable(hook.captions().join(QLatin1Char('|')));
@@ -349,7 +433,7 @@ TEST_F(HuellflaechenFenster, SavingAndLeavingStoresAllOfItOrNothing) {
     const auto tippeTemperatur = [&] {
         Schliesse();
         kopie.restore();
-        vorbereiten();
+        vorbereiten(false); // leaving an open cell editor for the field would store its cell
         platform::activatePage(frm->TabRaumdaten);
         QApplication::setActiveWindow(frm.get());
         QLineEdit* temperatur = Kind<QLineEdit>(R(), "EdRaumTemp");
@@ -372,6 +456,57 @@ TEST_F(HuellflaechenFenster, SavingAndLeavingStoresAllOfItOrNothing) {
     EXPECT_EQ(databaseRows(sAlias), vorher);
     EXPECT_EQ(rec.iSpeicherStatus, 7);
     EXPECT_TRUE(frm->isVisible());
+}
+
+// On a database that refuses every write (a read-only file), "Speichern und zurück" stores nothing
+// and says so once on every try, also after the start (or a first refusal) has said it: the window
+// stays open with what the pages show, and "Abbrechen" leaves it without reporting a save. Stores
+// as the planner goes stay silent once it was said.
+TEST_F(HuellflaechenFenster, SavingOnAReadOnlyDatabaseSaysOnEveryTryThatNothingWasStored) {
+    OeffneRaum({Koerper("K1", "001", "40", {"4", "5", "", "", "", "", "2,5"})});
+    Speichere();
+    Schliesse();
+    FuegeHeizflaechenEin();
+    struct SchreibschutzVergessen {
+        ~SchreibschutzVergessen() { platform::setReadOnlySaid(false); }
+    } vergessen;
+    const DatabaseCopy kopie(sAlias);
+    for (const bool bStartGesagt : {true, false}) {
+        SCOPED_TRACE(bStartGesagt ? "said at the start" : "not said yet");
+        Schliesse();
+        kopie.restore();
+        rec.iSpeicherStatus = 7;
+        ZeigeRaum();
+        frm->show();
+        QApplication::setActiveWindow(frm.get());
+        Tippe(Grd("GrdHK"), HKSpalte::Beschreibung, 1, QStringLiteral("Fensterseite"), false);
+        platform::db::Query(sAlias, QStringLiteral("PRAGMA query_only = 1")).execSql();
+        platform::setReadOnlySaid(bStartGesagt);
+        const QStringList vorher = databaseRows(sAlias);
+        for (int i = 0; i < 3; ++i) {
+            SCOPED_TRACE(i);
+            hook.clear();
+            frm->BtnOkClick();
+            ASSERT_EQ(hook.shown().size(), 1) << qPrintable(hook.captions().join(QLatin1Char('|')));
+            EXPECT_EQ(hook.shown().at(0).caption, QStringLiteral("Hinweis"));
+            EXPECT_TRUE(hook.shown().at(0).text.contains(QString::fromUtf8("nicht gespeichert")));
+            EXPECT_TRUE(hook.shown().at(0).text.contains(QString::fromUtf8("schreibgeschützt")));
+            EXPECT_EQ(rec.iSpeicherStatus, 7);
+            EXPECT_TRUE(frm->isVisible());
+            EXPECT_EQ(databaseRows(sAlias), vorher);
+            // The radiator's description still in its editor, or in its cell.
+            EXPECT_TRUE(Grd("GrdHK").isEditing() ||
+                        Grd("GrdHK").cell(HKSpalte::Beschreibung, 1) == QLatin1String("Fensterseite"));
+        }
+        hook.clear();
+        frm->Teil<THeizflaechen>()->HKVentileSpeichern(false);
+        EXPECT_TRUE(hook.shown().isEmpty()) << qPrintable(hook.captions().join(QLatin1Char('|')));
+        frm->BtnExitClick();
+        EXPECT_EQ(rec.iSpeicherStatus, 0);
+        EXPECT_FALSE(frm->isVisible());
+        EXPECT_EQ(databaseRows(sAlias), vorher);
+        platform::db::Query(sAlias, QStringLiteral("PRAGMA query_only = 0")).execSql();
+    }
 }
 
 // "übernehm." stores the bodies, their envelope rows and the room's figures as one transaction: a
