@@ -145,8 +145,9 @@ public:
 
     // ---- The room's envelope page -----------------------------------------------------------------
     // The envelope button: checks and saves the bodies, rebuilds their envelope rows, opens the
-    // envelope editor; its answer locks (1) or unlocks (2) every body; the room is recomputed
-    // and saved after every run; then the page of the answer is shown.
+    // envelope editor; its answer locks (1) or unlocks (2) every body; the room is recomputed and
+    // saved after a take-over or when its rows changed (a cancel that changed none stores nothing);
+    // then the page of the answer is shown.
     void TabFlaechenShow();
 
     // ---- Hooks of the editor window (TTeilsystem) -------------------------------------------------

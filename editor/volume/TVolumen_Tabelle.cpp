@@ -543,8 +543,14 @@ void TVolumen::BerechneVolumenSumme() {
 }
 
 void TVolumen::BerechneGrundflaeche() {
+    // Without body rows the room keeps the area its record holds (an imported room, an older
+    // version's), as the volume total keeps its text: an area of 0 from no bodies would replace it
+    // with the room's next save. Deleting the last body sets both to 0.
+    const std::vector<TKoerperZeile> zeilen = Zeilen();
+    if (zeilen.empty())
+        return;
     if (auto* raeume = frm.FindeDienst<TRaeumeDienst>())
-        raeume->SetzeGrundflaeche(TBib::FloatToStr(::BerechneGrundflaeche(Zeilen())));
+        raeume->SetzeGrundflaeche(TBib::FloatToStr(::BerechneGrundflaeche(zeilen)));
 }
 
 namespace {

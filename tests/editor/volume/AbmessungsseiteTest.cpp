@@ -331,6 +331,38 @@ TEST_F(Abmessungsseite, KeysTicksRadiosAndStoreyHeight) {
     }
 }
 
+// The floor area follows the bodies: a room without any keeps the area its record holds (an
+// imported room), which the refresh and the room's next save leave as it is; with a body the area
+// is the bodies', and deleting the last body sets it to 0 with the volume.
+TEST_F(Abmessungsseite, ARoomWithoutBodiesKeepsItsStoredFloorArea) {
+    FuegeZeilenEin(QStringLiteral("qor_temp"), QList<TQOR_VolumenZeile>{Kreis(sPj, sHK1, "Nord")});
+    TQOR_VolumenZeile r = Raum(sPj, sHK1, sR1, "Wohnen");
+    r.sFlaeche = QStringLiteral("7,5");
+    FuegeZeilenEin(QStringLiteral("qor_temp"), QList<TQOR_VolumenZeile>{r});
+    Oeffne();
+    Klicke(sR1);
+    platform::activatePage(frm->TabLueftung);
+    auto* flaeche = Kind<QLineEdit>(R(), "EdFlaeche");
+    frm->Timer1Timer();
+    EXPECT_EQ(flaeche->text(), QStringLiteral("7,5"));
+    R().RaumdatenSpeichern();
+    EXPECT_EQ(Satz(sHK1, sR1)->sFlaeche, QStringLiteral("7,5"));
+    {
+        auto w = Waehle(40);
+        V().BtnNewClick();
+    }
+    G().setCell(Sp::A, 1, QStringLiteral("4"));
+    G().setCell(Sp::B, 1, QStringLiteral("5"));
+    frm->Timer1Timer();
+    EXPECT_EQ(flaeche->text(), QStringLiteral("20"));
+    hook.answer(platform::Answer::Yes);
+    G().selectCell(Sp::A, 1);
+    V().BtnDeleteClick();
+    frm->Timer1Timer();
+    EXPECT_EQ(flaeche->text(), QStringLiteral("0"));
+    EXPECT_EQ(Kind<QLabel>(V(), "LabErg")->text(), QString()) << "the volume 0, formatted";
+}
+
 TEST_F(Abmessungsseite, DeleteCopyAndMoveChangeOnlyTheGridUntilSaved) {
     rec.dVolumenBerechnet = 500;
     OeffneRaum({Koerper("K0", "001", "10", {}), Koerper("K1", "002", "12", {"2", "1", "2,5"}),
