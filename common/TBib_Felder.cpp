@@ -264,14 +264,12 @@ private:
             m_sGesehen = s;
             return Genommen(sAlt);
         }
-        // Came in at once: taken whole, or not at all. In an editor over a cell (a tree's name, a
-        // grid's cell) the box of a refusal waits until the editor is closed: a box over it would
-        // take its focus, and the view would take the refused text and destroy the editor under
-        // this guard.
+        // Came in at once: taken whole, or not at all. The box of a refusal comes once the field
+        // shows its text again; in an editor over a cell (a tree's name, a grid's cell) once the
+        // editor is closed: a box over it would take its focus, and the view would take the refused
+        // text and destroy the editor under this guard.
         QWidget* pZelle = platform::inPlaceEditor(m_edit);
-        std::optional<platform::HeldMessages> halten;
-        if (pZelle)
-            halten.emplace();
+        platform::HeldMessages halten;
         QString s = Bereinigt(sNeu);
         bool bNimmt = true;
         if (m_regel) {
@@ -290,10 +288,13 @@ private:
             // once the editor's own handling of the paste has returned.
             if (pZelle) {
                 platform::cancelInPlaceEditor(pZelle);
-                halten->releaseLater();
+                halten.releaseLater();
+            } else {
+                halten.release();
             }
             return;
         }
+        halten.release();
         Schreibe(s, true);
         m_sGesehen = s;
         Genommen(sAlt);

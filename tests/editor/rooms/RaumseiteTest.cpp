@@ -316,9 +316,9 @@ TEST_F(RaeumeTest, RoomNamesAreStoredAsTheyReadWithoutTrailingBlanks) {
     EXPECT_TRUE(hook.shown().isEmpty());
 }
 
-// An input the room name refuses changes nothing: neither the stored name nor the temperature
-// that goes with a name, nor the tree, the model or the window's caption, not even while its box
-// is open. A name the field takes (cleaned of control characters) is stored with the temperature
+// An input the room name refuses changes nothing: neither the field's text nor the stored name,
+// nor the temperature that goes with a name, nor the tree, the model or the window's caption, not
+// even while its box is open. A name the field takes (cleaned of control characters) is stored with the temperature
 // rule of names.
 TEST_F(RaeumeTest, ARefusedInputIntoTheRoomNameChangesNothing) {
     FuegeZeilenEin(QStringLiteral("qor_temp"),
@@ -369,8 +369,8 @@ TEST_F(RaeumeTest, ARefusedInputIntoTheRoomNameChangesNothing) {
         // What the box would see while it is open.
         QStringList waehrendBox;
         hook.whileShown([&](const platform::ShownMessage&) {
-            waehrendBox << Satz(sHK1, sR1)->sRaumName << Satz(sHK1, sR1)->sRaumtemperatur << temp->text()
-                        << Knoten(sR1)->text(0) << frm->windowTitle();
+            waehrendBox << cb->currentText() << Satz(sHK1, sR1)->sRaumName << Satz(sHK1, sR1)->sRaumtemperatur
+                        << temp->text() << Knoten(sR1)->text(0) << frm->windowTitle();
         });
         e->setFocus();
         if (f.bAlles)
@@ -389,8 +389,8 @@ TEST_F(RaeumeTest, ARefusedInputIntoTheRoomNameChangesNothing) {
         if (f.sName.isEmpty()) {
             EXPECT_EQ(hook.shown().size(), 1);
             EXPECT_EQ(hook.shown().value(0).text, sMeldung);
-            EXPECT_EQ(waehrendBox, (QStringList{QStringLiteral("Wohnen"), QStringLiteral("18"), QStringLiteral("18"),
-                                                sKnoten, sTitel}));
+            EXPECT_EQ(waehrendBox, (QStringList{QStringLiteral("Wohnen"), QStringLiteral("Wohnen"), QStringLiteral("18"),
+                                                QStringLiteral("18"), sKnoten, sTitel}));
             EXPECT_EQ(cb->currentText(), QStringLiteral("Wohnen"));
             EXPECT_EQ(databaseRows(QStringLiteral("qor_temp")), vorher);
             EXPECT_EQ(Knoten(sR1)->text(0), sKnoten);
