@@ -145,18 +145,51 @@ void MarkiereKorProjektZeilen(const QString& sAlias, const QString& sPjID, const
     st.exec();
 }
 
+namespace {
+
+// The mark a row gets from SetzeKorLoeschmarkenNeu (its parameters ":PjN", ":MarkeN").
+QString SollMarke(const char* sPj, const char* sMarke) {
+    return QStringLiteral("CASE WHEN %1 THEN %2 ELSE '' END").arg(MarkenBedingung(sPj), QLatin1String(sMarke));
+}
+
+} // namespace
+
 void SetzeKorLoeschmarkenNeu(const QString& sAlias, const QString& sPjID, const QString& sMarke) {
-    const QString sSoll = QStringLiteral("CASE WHEN %1 THEN %2 ELSE '' END");
     platform::db::Statement st(
         sAlias, sqlText("UPDATE", M::Tabelle, "SET", M::Geloescht, "=") + QLatin1Char(' ') +
-                    sSoll.arg(MarkenBedingung(":Pj"), QStringLiteral(":Marke")) + QLatin1Char(' ') +
+                    SollMarke(":Pj", ":Marke") + QLatin1Char(' ') +
                     sqlText("WHERE IFNULL(", M::Geloescht, ", '') <>") + QLatin1Char(' ') +
-                    sSoll.arg(MarkenBedingung(":Pj2"), QStringLiteral(":Marke2")));
+                    SollMarke(":Pj2", ":Marke2"));
     st.bind(QStringLiteral(":Pj"), sPjID);
     st.bind(QStringLiteral(":Pj2"), sPjID);
     st.bind(QStringLiteral(":Marke"), sMarke);
     st.bind(QStringLiteral(":Marke2"), sMarke);
     st.exec();
+}
+
+QList<QPair<qint64, QString>> KorLoeschmarkenVorNeu(const QString& sAlias, const QString& sPjID,
+                                                    const QString& sMarke) {
+    platform::db::Statement st(sAlias, sqlText("SELECT", InsertionOrder, ", IFNULL(", M::Geloescht, ", '') FROM",
+                                               M::Tabelle, "WHERE IFNULL(", M::Geloescht, ", '') <>") +
+                                           QLatin1Char(' ') + SollMarke(":Pj", ":Marke"));
+    st.bind(QStringLiteral(":Pj"), sPjID);
+    st.bind(QStringLiteral(":Marke"), sMarke);
+    QList<QPair<qint64, QString>> marken;
+    for (st.exec(); st.next();)
+        marken.append({st.value(0).toLongLong(), st.text(1)});
+    return marken;
+}
+
+void SetzeKorLoeschmarken(const QString& sAlias, const QList<QPair<qint64, QString>>& marken) {
+    if (marken.isEmpty())
+        return;
+    platform::db::Statement st(sAlias,
+                               sqlText("UPDATE", M::Tabelle, "SET", M::Geloescht, "= :Marke WHERE", InsertionOrder, "= :R"));
+    for (const auto& [iStelle, sMarke] : marken) {
+        st.bind(QStringLiteral(":Marke"), sMarke);
+        st.bind(QStringLiteral(":R"), iStelle);
+        st.exec();
+    }
 }
 
 void GibKorZeilenIDs(const QString& sAlias, const QString& sPjID) {

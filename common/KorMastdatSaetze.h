@@ -94,6 +94,11 @@ void MarkiereKorProjektZeilen(const QString& sAlias, const QString& sPjID, const
 // Both in one statement that writes only the rows whose mark changes (on a project opened before,
 // next to nothing): the project's actual-state rows get `sMarke`, every other row an empty mark.
 void SetzeKorLoeschmarkenNeu(const QString& sAlias, const QString& sPjID, const QString& sMarke);
+// The rows whose mark SetzeKorLoeschmarkenNeu with these arguments would change, each by its
+// place in the table with the mark it has now: what gives the marks back (SetzeKorLoeschmarken).
+QList<QPair<qint64, QString>> KorLoeschmarkenVorNeu(const QString& sAlias, const QString& sPjID, const QString& sMarke);
+// Sets each row's mark again, the rows named by their place in the table as read above.
+void SetzeKorLoeschmarken(const QString& sAlias, const QList<QPair<qint64, QString>>& marken);
 // Gives each of the project's rows without an identifier a new one (TBib::NeueID).
 void GibKorZeilenIDs(const QString& sAlias, const QString& sPjID);
 // When the project's first row as inserted has no LfdNr0, numbers all its rows as inserted

@@ -111,8 +111,16 @@ public:
     // A text field's length: typing stops there, a longer paste is refused with a hint, a longer
     // stored text is shown whole (QLineEdit's own limit would cut it).
     static void SetzeLaenge(QLineEdit* pEdit, int iLaenge);
+    // Runs fn after each change of the user's that the field took: typed, or pasted and cleaned,
+    // with the text as the field holds it then; never for one it refused (too long, say), which
+    // changes nothing. QLineEdit::textEdited comes before the field's judgement. A field without
+    // length or entry runs fn on every textEdited.
+    static void BeiEingabe(QLineEdit* pEdit, std::function<void()> fn);
     // The field's typing limit (0: none).
     static int FeldLaenge(const QLineEdit* pEdit);
+    // Why a text field or column refused a text longer than it takes (pasted, or typed where
+    // typing does not stop).
+    static QString TextZuLangMeldung(int iLaenge, bool bEingefuegt);
     // A multi-line field's length (it has no limit of its own): what goes beyond it is taken off
     // again, the caret staying where it was; control characters that came with a paste go too.
     static void BegrenzeMemo(QPlainTextEdit* pMemo, int iMaxZeichen);

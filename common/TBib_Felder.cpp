@@ -21,6 +21,7 @@
 
 #include <limits>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -58,14 +59,6 @@ QString Filtere(TZeichen eZeichen, const QString& s, int& iCaret) {
         break;
     }
     return TBib::EingabeFilterDezimal(s, iCaret);
-}
-
-// Why a text column refused a text (pasted, or typed into a cell that has no typing stop).
-QString ZuLangMeldung(int iLaenge, bool bEingefuegt) {
-    return (bEingefuegt ? QStringLiteral(
-                              "Der eingefügte Text ist zu lang: dieses Feld nimmt höchstens %1 Zeichen auf.")
-                        : QStringLiteral("Der Text ist zu lang: dieses Feld nimmt höchstens %1 Zeichen auf."))
-        .arg(iLaenge);
 }
 
 // What an input knows of its table entry (copied: the legacy overloads make entries at run time).
@@ -149,6 +142,7 @@ public:
     }
 
     bool IstZahl() const { return m_regel.has_value(); }
+    void BeiEingabe(std::function<void()> fn) { m_beiEingabe.push_back(std::move(fn)); }
     int Laenge() const { return m_iLaenge; }
     TRegel* Regel() { return m_regel ? &*m_regel : nullptr; }
     bool Markiert() const { return m_bMarkiert; }
@@ -268,23 +262,21 @@ private:
             }
             Schreibe(s, true, iGefiltert);
             m_sGesehen = s;
-            return;
+            return Genommen(sAlt);
         }
-        // Came in at once: taken whole, or not at all. In an editor over a cell (a tree's name, a
-        // grid's cell) the box of a refusal waits until the editor is closed: a box over it would
-        // take its focus, and the view would take the refused text and destroy the editor under
-        // this guard.
+        // Came in at once: taken whole, or not at all. The box of a refusal comes once the field
+        // shows its text again; in an editor over a cell (a tree's name, a grid's cell) once the
+        // editor is closed: a box over it would take its focus, and the view would take the refused
+        // text and destroy the editor under this guard.
         QWidget* pZelle = platform::inPlaceEditor(m_edit);
-        std::optional<platform::HeldMessages> halten;
-        if (pZelle)
-            halten.emplace();
+        platform::HeldMessages halten;
         QString s = Bereinigt(sNeu);
         bool bNimmt = true;
         if (m_regel) {
             bNimmt = m_regel->Nimmt(s, true);
         } else if (m_iLaenge > 0 && s.size() > m_iLaenge) {
             bNimmt = false;
-            platform::showMessage(ZuLangMeldung(m_iLaenge, true), QStringLiteral("Hinweis"));
+            platform::showMessage(TBib::TextZuLangMeldung(m_iLaenge, true), QStringLiteral("Hinweis"));
         }
         if (!bNimmt) {
             // A number field shows what is stored; a text field the text it had before.
@@ -296,12 +288,29 @@ private:
             // once the editor's own handling of the paste has returned.
             if (pZelle) {
                 platform::cancelInPlaceEditor(pZelle);
-                halten->releaseLater();
+                halten.releaseLater();
+            } else {
+                halten.release();
             }
             return;
         }
+        halten.release();
         Schreibe(s, true);
         m_sGesehen = s;
+        Genommen(sAlt);
+    }
+
+    // The user's change is taken: who acts on the field's input hears of it now, after the
+    // judgement, with the text as the field holds it (a refused one is never heard of).
+    void Genommen(const QString& sAlt) {
+        if (m_sGesehen == sAlt)
+            return;
+        const QPointer<QLineEdit> edit(m_edit);
+        for (const std::function<void()>& fn : std::vector<std::function<void()>>(m_beiEingabe)) {
+            fn();
+            if (!edit)
+                return;
+        }
     }
 
     // Leaving the field: a changed text is judged; the exit handlers run only for a taken one.
@@ -350,6 +359,7 @@ private:
     bool m_bMarkiert = false;
     QPalette m_farbe;
     QString m_sHinweis;
+    std::vector<std::function<void()>> m_beiEingabe;
 };
 
 // The legacy overloads: a field filtered by kind becomes a number field of that kind.
@@ -475,7 +485,7 @@ void TBib::SetzeTextSpalte(platform::GridModel& grid, int iSpalte, int iLaenge, 
     grid.setCellCheck(iSpalte, [iLaenge, bEinzeilig](int, QString& sText, bool bEingefuegt) {
         const QString t = bEinzeilig ? EinzeiligerText(sText) : OhneFremdeSteuerzeichen(sText);
         if (t.size() > iLaenge) {
-            platform::showMessage(ZuLangMeldung(iLaenge, bEingefuegt), QStringLiteral("Hinweis"));
+            platform::showMessage(TBib::TextZuLangMeldung(iLaenge, bEingefuegt), QStringLiteral("Hinweis"));
             return false;
         }
         sText = t;
@@ -512,6 +522,22 @@ void TBib::SetzeLaenge(QLineEdit* pEdit, int iLaenge) {
         return;
     pEdit->setMaxLength(32767);
     TFeldWaechter::Setze(pEdit, std::nullopt, iLaenge, nullptr);
+}
+
+void TBib::BeiEingabe(QLineEdit* pEdit, std::function<void()> fn) {
+    if (!pEdit)
+        return;
+    if (TFeldWaechter* w = TFeldWaechter::Von(pEdit))
+        w->BeiEingabe(std::move(fn));
+    else
+        QObject::connect(pEdit, &QLineEdit::textEdited, pEdit, [fn = std::move(fn)] { fn(); });
+}
+
+QString TBib::TextZuLangMeldung(int iLaenge, bool bEingefuegt) {
+    return (bEingefuegt ? QStringLiteral(
+                              "Der eingefügte Text ist zu lang: dieses Feld nimmt höchstens %1 Zeichen auf.")
+                        : QStringLiteral("Der Text ist zu lang: dieses Feld nimmt höchstens %1 Zeichen auf."))
+        .arg(iLaenge);
 }
 
 int TBib::FeldLaenge(const QLineEdit* pEdit) {

@@ -60,16 +60,29 @@ int SetzeLoeschmarkenNeu(const QString& sAlias, const QString& sPjID) {
     return ZaehleKorProjektZeilen(sAlias, sPjID);
 }
 
-std::optional<int> BereiteHuelltabelleVor(const QString& sAlias, const QString& sPjID) {
+std::optional<int> BereiteHuelltabelleVor(const QString& sAlias, const QString& sPjID, TLoeschmarken* pVorher) {
     int n = 0;
+    TLoeschmarken vorher;
     const bool bOk = platform::db::runInTransaction(
         sAlias, {QStringLiteral("Fehler beim Datenbank-Zugriff !"), QStringLiteral("Datenbank-Fehler")}, [&] {
+            if (pVorher)
+                vorher = KorLoeschmarkenVorNeu(sAlias, sPjID, kLoeschMarke);
             n = SetzeLoeschmarkenNeu(sAlias, sPjID);
             NummeriereKorZeilen(sAlias, sPjID);
         });
     if (!bOk)
         return std::nullopt;
+    if (pVorher)
+        *pVorher = std::move(vorher);
     return n;
+}
+
+bool GibLoeschmarkenZurueck(const QString& sAlias, const TLoeschmarken& vorher) {
+    if (vorher.isEmpty())
+        return true;
+    return platform::db::runInTransaction(
+        sAlias, {QStringLiteral("Fehler beim Datenbank-Zugriff !"), QStringLiteral("Datenbank-Fehler")},
+        [&] { SetzeKorLoeschmarken(sAlias, vorher); });
 }
 
 QList<TQOR_Kor_MastdatZeile> LeseRaumFlaechen(const QString& sAlias, const QString& sPjID, const QString& sHKID,

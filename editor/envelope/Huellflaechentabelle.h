@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QList>
+#include <QPair>
 #include <QString>
 
 #include <memory>
@@ -27,10 +28,18 @@ int MarkiereProjektZeilen(const QString& sAlias, const QString& sPjID, bool bIDs
 // rows whose mark changes. Returns the number of the project's rows.
 int SetzeLoeschmarkenNeu(const QString& sAlias, const QString& sPjID);
 
+// The marks the window's start changed, as they were before (row's place in the table, mark).
+using TLoeschmarken = QList<QPair<qint64, QString>>;
+
 // The three steps of the window's start in one transaction: clear all marks, mark the project and
 // give identifiers, number the rows. Returns the number of the project's rows, or nullopt after a
 // database error ("Fehler beim Datenbank-Zugriff !", "Datenbank-Fehler"; nothing is changed then).
-std::optional<int> BereiteHuelltabelleVor(const QString& sAlias, const QString& sPjID);
+// pVorher receives the marks as they were before.
+std::optional<int> BereiteHuelltabelleVor(const QString& sAlias, const QString& sPjID,
+                                          TLoeschmarken* pVorher = nullptr);
+// Sets the marks of the start back (one transaction; false after the error boxes): a window that
+// stored nothing leaves the table as it found it.
+bool GibLoeschmarkenZurueck(const QString& sAlias, const TLoeschmarken& vorher);
 
 // The room's actual-state rows (IndexVar 0) under its project, circuit and room, ordered by
 // LfdNr0 as text. Throws DbError.

@@ -396,7 +396,10 @@ void TFrmMain::FormCreate() {
     pBib->LogSpeichern();
     // Marks, identifiers and numbers in one transaction; after an error nothing is changed and
     // the room's rows are still shown.
-    const std::optional<int> n = BereiteHuelltabelleVor(sAliasTemp, pIoData->sProjektID);
+    TLoeschmarken vorher;
+    const std::optional<int> n = BereiteHuelltabelleVor(sAliasTemp, pIoData->sProjektID, &vorher);
+    if (n)
+        m_markenVorher = std::move(vorher);
     if (!n || *n > 0) {
         DatenEinlesen();
         bNeuBerechnen = true;
@@ -646,6 +649,11 @@ void TFrmMain::closeEvent(QCloseEvent* event) {
         }
     }
     BtnExit->setFocus();
+    // Closed without a row stored: the table is left as the window found it, marks included.
+    if (m_markenVorher) {
+        GibLoeschmarkenZurueck(sAliasTemp, *m_markenVorher);
+        m_markenVorher.reset();
+    }
     QDialog::closeEvent(event);
 }
 

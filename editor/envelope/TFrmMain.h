@@ -166,6 +166,9 @@ private:
     // The room's rows as the table holds them (loaded, then as each save left them): what a save
     // compares the grid with.
     TGespeicherteRaumZeilen m_gespeichert;
+    // The delete marks as the start found them, until a save stores rows: a window closed without
+    // having stored anything gives them back.
+    std::optional<TLoeschmarken> m_markenVorher;
     QImage m_bildRechteck; // shape column: rectangle, any other shape
     QImage m_bildForm;
 

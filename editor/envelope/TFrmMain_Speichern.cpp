@@ -103,6 +103,8 @@ bool TFrmMain::Speichern() {
         return false;
     }
     m_gespeichert = std::move(nachher);
+    // Rows are stored: the marks are the save's from now on.
+    m_markenVorher.reset();
     if (RBSchwer->isChecked())
         pIoData->iBauweise = 1;
     else if (RBLeicht->isChecked())

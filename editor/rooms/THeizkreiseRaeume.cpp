@@ -439,8 +439,10 @@ void THeizkreiseRaeume::AufbauLuftverbund() {
 }
 
 void THeizkreiseRaeume::VerbindeRaumseite() {
-    // Room name: the rule on every change the user makes and on leaving the field.
-    QObject::connect(CBRaumBez->lineEdit(), &QLineEdit::textEdited, GBRaumdaten, [this] { EdRaumBezExit(); });
+    // Room name: the rule on every change the user makes and on leaving the field. A change the
+    // field refuses (a paste beyond its 20 characters) changes nothing: the rule hears only of
+    // what the field took.
+    TBib::BeiEingabe(CBRaumBez->lineEdit(), [this] { EdRaumBezExit(); });
     // A name taken from the list or left shows as it is stored, without its trailing blank (not
     // while typing, where a blank comes before the next word).
     const auto ohneRand = [this] {

@@ -341,13 +341,30 @@ void THeizkreiseRaeume::KnotenAnlegen(const QString& sArt) {
         platform::activatePage(frm.TabLueftung);
 }
 
-void THeizkreiseRaeume::Tree1Edited(QTreeWidgetItem* pKnoten, const QString&) {
+void THeizkreiseRaeume::Tree1Edited(QTreeWidgetItem* pKnoten, const QString& sAlterText) {
     if (platform::Tree::level(pKnoten) != 1)
         return;
-    // The record takes the name in one line and within its column, whatever reached the node.
-    QString sText = EinzeiligerText(pKnoten->text(0)).left(Feldlaengen::QOR_Volumen::HKName);
+    // The record takes the name in one line, as the tree's editor took it.
+    QString sText = EinzeiligerText(pKnoten->text(0));
     if (sText.isEmpty())
         sText = QStringLiteral("Heizkreis x");
+    // An edit that ends as it began stores nothing: a name stored longer than its column (an
+    // older version's archive) stays whole.
+    if (sText == sAlterText) {
+        pKnoten->setText(0, sAlterText);
+        return;
+    }
+    // The editor's rule: no longer than the column, unless a longer stored name was shortened. A
+    // name beyond it (none the editor lets through) is refused with the hint, never cut.
+    const int iLaenge = Feldlaengen::QOR_Volumen::HKName;
+    if (sText.size() > iLaenge && sText.size() > sAlterText.size()) {
+        pKnoten->setText(0, sAlterText);
+        // The box waits until the tree's editor, which commits inside this handler, has closed.
+        platform::HeldMessages halten;
+        platform::showMessage(TBib::TextZuLangMeldung(iLaenge, false), QStringLiteral("Hinweis"));
+        halten.releaseLater();
+        return;
+    }
     if (sText != pKnoten->text(0))
         pKnoten->setText(0, sText);
     const QString sID = platform::Tree::nodeId(pKnoten);

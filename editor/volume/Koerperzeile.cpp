@@ -47,6 +47,27 @@ bool TKoerperZeile::Gesperrt() const {
     return TQorEinstellungen::GanzeZahl(sReadOnly, 0) == 1;
 }
 
+bool GleicheKoerperZeile(const TKoerperZeile& a, const TKoerperZeile& b) {
+    namespace Sp = KoerperSpalte;
+    for (int c = 0; c < Sp::Anzahl; ++c) {
+        const QString sA = a.Text(c);
+        const QString sB = b.Text(c);
+        if (sA == sB)
+            continue;
+        // A neighbour flag never set reads as not heated ("0"), which showing the row writes.
+        const auto nachbar = [](const QString& s) { return s.isEmpty() ? QStringLiteral("0") : s; };
+        if (c == Sp::DeckeBeheizt || c == Sp::BodenBeheizt) {
+            if (nachbar(sA) != nachbar(sB))
+                return false;
+            continue;
+        }
+        const bool bZahl = c == Sp::AZ || (c >= Sp::A && c <= Sp::Volumen);
+        if (!bZahl || sA.isEmpty() != sB.isEmpty() || a.Zahl(c) != b.Zahl(c))
+            return false;
+    }
+    return true;
+}
+
 bool IstCodeEinerVon(const QString& sKoerper, std::initializer_list<const char*> codes) {
     for (const char* c : codes)
         if (sKoerper == QLatin1String(c))

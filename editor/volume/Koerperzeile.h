@@ -72,5 +72,10 @@ struct TKoerperZeile {
     bool operator==(const TKoerperZeile&) const = default;
 };
 
+// Whether two rows say the same as the table would store them: the measures, count and volume by
+// their value (a number formatted as the grid shows it is the same number), the neighbour flags by
+// their meaning (empty is "0", not heated), every other field by its text.
+bool GleicheKoerperZeile(const TKoerperZeile& a, const TKoerperZeile& b);
+
 // True when a body code text is exactly one of these ("040" is not "40").
 bool IstCodeEinerVon(const QString& sKoerper, std::initializer_list<const char*> codes);

@@ -254,6 +254,7 @@ void TVolumen::Anzeigen() {
 void TVolumen::AuswahlRaum(TRaumSchritt eSchritt) {
     switch (eSchritt) {
     case TRaumSchritt::Koerper:
+        MeldeNichtGespeichert();
         LeereGrdVolumen();
         DatenEinlesen();
         break;
@@ -267,6 +268,10 @@ void TVolumen::AuswahlRaum(TRaumSchritt eSchritt) {
     }
     case TRaumSchritt::Heizflaechen:
         SetzeZellenStatus();
+        // The rows as loaded and shown (volumes computed, unused cells emptied) stand for what
+        // the table holds.
+        m_zeilenGespeichert = HaeltRaum() ? Zeilen() : std::vector<TKoerperZeile>{};
+        m_sRaumNameImGrid = frm.Modell().Raum().sRaumName;
         break;
     }
 }

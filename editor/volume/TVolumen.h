@@ -145,8 +145,9 @@ public:
 
     // ---- The room's envelope page -----------------------------------------------------------------
     // The envelope button: checks and saves the bodies, rebuilds their envelope rows, opens the
-    // envelope editor; its answer locks (1) or unlocks (2) every body; the room is recomputed
-    // and saved after every run; then the page of the answer is shown.
+    // envelope editor; its answer locks (1) or unlocks (2) every body; the room is recomputed and
+    // saved after a take-over or when its rows changed (a cancel that changed none stores nothing);
+    // then the page of the answer is shown.
     void TabFlaechenShow();
 
     // ---- Hooks of the editor window (TTeilsystem) -------------------------------------------------
@@ -229,16 +230,25 @@ private:
     std::optional<TRaumSchluessel> m_raumImGrid;
     QStringList m_slKorFlaechenLoeschen;
     bool m_bKorFlaechenGeloescht = false; // the last save of the table removed a body's rows
-    // Both as they were before a save that may still be rolled back.
+    // The grid's rows as the table holds them: as read (and shown) or as the last save wrote them.
+    // What differs from them is the planner's input not stored yet.
+    std::vector<TKoerperZeile> m_zeilenGespeichert;
+    QString m_sRaumNameImGrid; // the name of the room whose rows the grid holds, as it was loaded
+    // All three as they were before a save that may still be rolled back.
     struct TVorgemerkt {
         QStringList slLoeschen;
         bool bGeloescht = false;
+        std::vector<TKoerperZeile> gespeichert;
     };
-    TVorgemerkt Vorgemerkt() const { return {m_slKorFlaechenLoeschen, m_bKorFlaechenGeloescht}; }
+    TVorgemerkt Vorgemerkt() const { return {m_slKorFlaechenLoeschen, m_bKorFlaechenGeloescht, m_zeilenGespeichert}; }
     void SetzeVorgemerkt(const TVorgemerkt& v) {
         m_slKorFlaechenLoeschen = v.slLoeschen;
         m_bKorFlaechenGeloescht = v.bGeloescht;
+        m_zeilenGespeichert = v.gespeichert;
     }
+    // Before the grid is emptied for another room: input that was not stored goes with it, and the
+    // planner is told so once (the rows that fail a check are never stored).
+    void MeldeNichtGespeichert();
     // Taken by Speichern, given back by SpeichernVerworfen (a save that failed before this
     // subsystem's turn has nothing to give back; a save that succeeded closes the window).
     std::optional<TVorgemerkt> m_vorSpeichern;

@@ -160,9 +160,11 @@ void TVolumen::BtnDeleteClick() {
         // The room's volume, ventilation and heat load follow the remaining bodies at once, stored
         // with the room (its transmission follows when the table is saved, with the rows).
         TRaeumeDienst* raeume = frm.FindeDienst<TRaeumeDienst>();
-        if (g.rows() == 1)
+        if (g.rows() == 1) {
             SetzeVolumen(QStringLiteral("0"));
-        else if (!raeume || !raeume->HeizlastManuell())
+            if (raeume && !raeume->GrundflaecheManuell())
+                raeume->SetzeGrundflaeche(QStringLiteral("0"));
+        } else if (!raeume || !raeume->HeizlastManuell())
             BerechneVolumenSumme();
         if (raeume)
             raeume->RaumNeuBerechnen();

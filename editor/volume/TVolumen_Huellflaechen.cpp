@@ -8,7 +8,9 @@
 #include "editor/rooms/HeizkreisDienst.h"
 #include "editor/rooms/RaeumeDienst.h"
 #include "common/Tabellenzeilen.h"
+#include "schema/Spalten.h"
 
+#include "platform/db/Database.h"
 #include "platform/sys/Messages.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Widgets.h"
@@ -17,6 +19,25 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+
+namespace {
+
+// The room's envelope rows as stored, without the editor's delete marks (its bookkeeping while it
+// is open); nothing when they cannot be read.
+std::optional<QList<TQOR_Kor_MastdatZeile>> HuellZeilen(const QString& sAlias, const TRaumSchluessel& raum) {
+    namespace M = Spalten::QOR_Kor_Mastdat;
+    try {
+        QList<TQOR_Kor_MastdatZeile> zeilen = LeseZeilen<TQOR_Kor_MastdatZeile>(
+            sAlias, {{M::Nummer, raum.sPjID}, {M::HKID, raum.sHKID}, {M::RaumID, raum.sRaumID}}, {M::ID});
+        for (TQOR_Kor_MastdatZeile& z : zeilen)
+            z.sGeloescht.clear();
+        return zeilen;
+    } catch (const platform::db::DbError&) {
+        return std::nullopt;
+    }
+}
+
+} // namespace
 
 void TVolumen::AufbauHuellflaechenSeite() {
     QWidget* s = frm.TabFlaechen;
@@ -59,6 +80,8 @@ void TVolumen::TabFlaechenShow() {
     // A failed check has shown its message and selected the cell; the bodies are not saved.
     const bool bGeprueft = PruefeAbmessungen(0) && PruefeVolumenZeilen(0) && PruefeVolumen() && PruefeHimmelsrichtung();
     if (bGeprueft) {
+        // The rows the room's figures were computed from (its page computes them as it changes).
+        const auto zeilenVorher = HuellZeilen(frm.sAliasTemp, *m_raumImGrid);
         ZeigeFortschritt(40);
         // Rows generated from bodies that are not stored would belong to no body: the bodies, the
         // room and their envelope rows are stored together, and after a failure (its boxes shown)
@@ -88,14 +111,17 @@ void TVolumen::TabFlaechenShow() {
                     GrdVolumen->setCell(iSpalteUebernommen, r, sFlag);
                 SetzeZellenStatus();
             }
-            // Whatever the answer, the room's rows may differ from what its figures were computed
-            // from (rebuilt above, or saved in the editor before it was cancelled): recomputed,
-            // shown and saved after every run, together with the bodies' new lock.
-            SpeichereAlsEineAktion([&](TRaeumeDienst* raeume) {
-                if (raeume && !raeume->RaumNeuBerechnen())
-                    return false;
-                return (iErgebnis != 1 && iErgebnis != 2) || VolumenDatenSpeichern();
-            });
+            // Taken over, or rows that differ from what the room's figures were computed from
+            // (rebuilt above, or saved in the editor before it was cancelled): the figures are
+            // recomputed, shown and saved, together with the bodies' new lock. A cancel that left
+            // the rows as they were changes nothing: the figures stored stay.
+            const bool bZeilenGeaendert = !zeilenVorher || zeilenVorher != HuellZeilen(frm.sAliasTemp, *m_raumImGrid);
+            if (iErgebnis == 1 || iErgebnis == 2 || bZeilenGeaendert)
+                SpeichereAlsEineAktion([&](TRaeumeDienst* raeume) {
+                    if (raeume && !raeume->RaumNeuBerechnen())
+                        return false;
+                    return (iErgebnis != 1 && iErgebnis != 2) || VolumenDatenSpeichern();
+                });
         }
     }
     PB2->hide();

@@ -327,6 +327,7 @@ bool TVolumen::VolumenDatenSpeichern() {
     });
     if (!bOk)
         return false;
+    m_zeilenGespeichert = Zeilen();
     m_slKorFlaechenLoeschen.clear();
     m_bKorFlaechenGeloescht = !slLoeschen.isEmpty();
     TEditorModell::TGebaeude io = frm.Modell().Gebaeude();
@@ -395,6 +396,36 @@ bool TVolumen::SpeichereAlsEineAktion(const std::function<bool(TRaeumeDienst*)>&
         raeume->SetzeGrundflaeche(sFlaeche);
     }
     return false;
+}
+
+void TVolumen::MeldeNichtGespeichert() {
+    if (!HaeltRaum())
+        return;
+    const std::vector<TKoerperZeile> zeilen = Zeilen();
+    const bool bGleich = zeilen.size() == m_zeilenGespeichert.size() &&
+                         std::equal(zeilen.begin(), zeilen.end(), m_zeilenGespeichert.begin(), GleicheKoerperZeile);
+    if (bGleich)
+        return;
+    // The room the rows belong to, by its name as it stands now (the record still names it).
+    const TQOR_VolumenZeile& raum = frm.Modell().Raum();
+    const QString sName = raum.sPjID == m_raumImGrid->sPjID && raum.sHKID == m_raumImGrid->sHKID &&
+                                  raum.sRaumID == m_raumImGrid->sRaumID
+                              ? raum.sRaumName
+                              : m_sRaumNameImGrid;
+    QString sText = QStringLiteral("Die Eingaben in der Tabelle \"Abmessungen\" des Raumes \"%1\" wurden nicht "
+                                   "gespeichert.")
+                        .arg(sName);
+    std::optional<TPruefFehler> f = ::PruefeAbmessungen(zeilen, BerechneZellenStatus(zeilen), 0);
+    if (!f)
+        f = ::PruefeVolumenZeilen(zeilen, 0);
+    if (!f)
+        f = ::PruefeHimmelsrichtung(zeilen);
+    if (f && f->iZeile > 0)
+        sText += QStringLiteral("\n\nZeile %1 ist noch nicht vollständig erfasst: eine Zeile wird erst mit allen "
+                                "Abmessungen gespeichert.")
+                     .arg(f->iZeile);
+    sText += QStringLiteral("\n\nGespeichert wird die Tabelle mit \"übernehm.\" oder \"Speichern und zurück\".");
+    platform::showMessage(sText, QStringLiteral("Hinweis"));
 }
 
 void TVolumen::RaumVerlassen() {
@@ -543,8 +574,14 @@ void TVolumen::BerechneVolumenSumme() {
 }
 
 void TVolumen::BerechneGrundflaeche() {
+    // Without body rows the room keeps the area its record holds (an imported room, an older
+    // version's), as the volume total keeps its text: an area of 0 from no bodies would replace it
+    // with the room's next save. Deleting the last body sets both to 0.
+    const std::vector<TKoerperZeile> zeilen = Zeilen();
+    if (zeilen.empty())
+        return;
     if (auto* raeume = frm.FindeDienst<TRaeumeDienst>())
-        raeume->SetzeGrundflaeche(TBib::FloatToStr(::BerechneGrundflaeche(Zeilen())));
+        raeume->SetzeGrundflaeche(TBib::FloatToStr(::BerechneGrundflaeche(zeilen)));
 }
 
 namespace {

@@ -154,10 +154,12 @@ TEST_F(RaeumeTest, RenamingACircuitInPlaceStoresItsName) {
     R().Tree1Edited(k, QStringLiteral("Süd"));
     EXPECT_EQ(k->text(0), QStringLiteral("Heizkreis x"));
     EXPECT_EQ(Satz(sHK1, QString()).value_or(TQOR_VolumenZeile{}).sHKName, QStringLiteral("Heizkreis x"));
-    // Whatever reached the node, the record holds one line within its 50 characters.
-    k->setText(0, QStringLiteral("Nord\tSüd\x1b") + QString(60, QLatin1Char('W')));
+    // Whatever reached the node, the record holds one line (a name beyond the column is refused,
+    // see AnEditOfACircuitInTheTreeThatEndsUnchangedStoresNothing).
+    k->setText(0, QStringLiteral("Nord\tSüd\x1b") + QString(42, QLatin1Char('W')));
     R().Tree1Edited(k, QStringLiteral("Heizkreis x"));
-    const QString sErwartet = (QStringLiteral("Nord Süd") + QString(60, QLatin1Char('W'))).left(50);
+    const QString sErwartet = QStringLiteral("Nord Süd") + QString(42, QLatin1Char('W'));
+    EXPECT_EQ(sErwartet.size(), 50);
     EXPECT_EQ(k->text(0), sErwartet);
     EXPECT_EQ(Satz(sHK1, QString()).value_or(TQOR_VolumenZeile{}).sHKName, sErwartet);
 }
@@ -263,6 +265,119 @@ TEST_F(RaeumeTest, AnOverlongNamePastedIntoTheTreeIsRefusedOnlyAfterTheEditorClo
         EXPECT_EQ(Knoten(sHK1)->text(0), f.sName);
         EXPECT_EQ(box.UeberEditor(), 0) << "no box opened over the open editor";
     }
+}
+
+// The tree's editor opens on a click on the selected circuit: an edit that ends as it began
+// stores nothing, so a name stored longer than its column (kept whole by an archive import) stays
+// whole however the edit ends. A name the planner shortens is stored as the editor took it; one
+// longer than the column that no editor lets through is refused with the hint, never cut. Rooms
+// are not renamed in the tree at all.
+TEST_F(RaeumeTest, AnEditOfACircuitInTheTreeThatEndsUnchangedStoresNothing) {
+    const QString s62 = QStringLiteral("Heizkreis Nordflügel, Erdgeschoss und Obergeschoss, Altbau 191");
+    ASSERT_EQ(s62.size(), 62);
+    QList<TQOR_VolumenZeile> zeilen{Kreis(sPj, sHK1, ""), Raum(sPj, sHK1, sR1, "Bad")};
+    zeilen[0].sHKName = s62;
+    FuegeZeilenEin(QStringLiteral("qor_temp"), zeilen);
+    Oeffne().show();
+    QApplication::setActiveWindow(frm.get());
+    Baum().expandAll();
+    // The room's first visit stores its defaults: from then on a click on it writes nothing new.
+    Klicke(sR1);
+    const auto Name = [&] { return Satz(sHK1, QString()).value_or(TQOR_VolumenZeile{}).sHKName; };
+    struct Fall {
+        const char* sWie;
+        std::function<void(QLineEdit&)> fn; // what the planner does in the open editor
+        QString sName;                      // the name stored and shown then
+    };
+    const Fall faelle[] = {
+        {"click on the room",
+         [&](QLineEdit&) {
+             const QRect r = Baum().visualItemRect(Knoten(sR1));
+             QTest::mouseClick(Baum().viewport(), Qt::LeftButton, {}, QPoint(r.left() + 20, r.center().y()));
+         },
+         s62},
+        {"Return", [](QLineEdit& e) { QTest::keyClick(&e, Qt::Key_Return); }, s62},
+        {"Escape", [](QLineEdit& e) { QTest::keyClick(&e, Qt::Key_Escape); }, s62},
+        {"a key typed where typing stops",
+         [](QLineEdit& e) {
+             QTest::keyClick(&e, Qt::Key_End);
+             QTest::keyClicks(&e, QStringLiteral("X"));
+             QTest::keyClick(&e, Qt::Key_Return);
+         },
+         s62},
+        {"shortened by one",
+         [](QLineEdit& e) {
+             QTest::keyClick(&e, Qt::Key_End);
+             QTest::keyClick(&e, Qt::Key_Backspace);
+             QTest::keyClick(&e, Qt::Key_Return);
+         },
+         s62.left(61)},
+        {"renamed",
+         [](QLineEdit& e) {
+             e.selectAll();
+             QTest::keyClicks(&e, QStringLiteral("Nord"));
+             QTest::keyClick(&e, Qt::Key_Return);
+         },
+         QStringLiteral("Nord")},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.sWie);
+        hook.clear();
+        // Back to the long name, as stored, with the circuit current.
+        AendereGefilterteZeilen(QStringLiteral("qor_temp"), QStringLiteral("QOR_Volumen"), {QStringLiteral("HKName")},
+                                {s62}, {{QStringLiteral("HKID"), sHK1}, {QStringLiteral("RaumID"), QString()}});
+        Knoten(sHK1)->setText(0, s62);
+        Baum().setFocus();
+        Klicke(sHK1);
+        const QStringList vorher = databaseRows(QStringLiteral("qor_temp"));
+        const QString sTitel = frm->windowTitle();
+        // The editor opens on a click on the selected circuit (after the double-click time), as on F2.
+        if (&f == faelle) {
+            const QRect r = Baum().visualItemRect(Knoten(sHK1));
+            QTest::mouseClick(Baum().viewport(), Qt::LeftButton, {}, QPoint(r.left() + 20, r.center().y()));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return Baum().viewport()->findChild<QLineEdit*>() != nullptr; }, 3000));
+        } else {
+            Baum().editItem(Knoten(sHK1));
+        }
+        QLineEdit* e = Baum().viewport()->findChild<QLineEdit*>();
+        ASSERT_TRUE(e);
+        EXPECT_EQ(e->text(), s62);
+        f.fn(*e);
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(Baum().viewport()->findChild<QLineEdit*>());
+        EXPECT_EQ(Name(), f.sName);
+        EXPECT_EQ(Knoten(sHK1)->text(0), f.sName);
+        if (f.sName == s62) {
+            EXPECT_EQ(databaseRows(QStringLiteral("qor_temp")), vorher);
+            if (&f != faelle) // the click selected the room
+                EXPECT_EQ(frm->windowTitle(), sTitel);
+        }
+        EXPECT_TRUE(hook.shown().isEmpty()) << hook.shown().value(0).text.toStdString();
+    }
+
+    // A text beyond the column that reached the node otherwise is refused with the hint.
+    hook.clear();
+    QTreeWidgetItem* k = Knoten(sHK1);
+    k->setText(0, QStringLiteral("Süd"));
+    R().Tree1Edited(k, s62);
+    k->setText(0, s62 + QLatin1Char('X'));
+    R().Tree1Edited(k, QStringLiteral("Süd"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Name(), QStringLiteral("Süd"));
+    EXPECT_EQ(k->text(0), QStringLiteral("Süd"));
+    EXPECT_EQ(hook.captions(), QStringList{QStringLiteral("Hinweis")});
+    EXPECT_EQ(hook.shown().value(0).text,
+              QStringLiteral("Der Text ist zu lang: dieses Feld nimmt höchstens 50 Zeichen auf."));
+
+    // A room's node opens no editor, by a click on it when selected or by F2.
+    Klicke(sR1);
+    QTest::mouseClick(Baum().viewport(), Qt::LeftButton, {}, Baum().visualItemRect(Knoten(sR1)).center(),
+                      QApplication::doubleClickInterval() + 1);
+    EXPECT_FALSE(QTest::qWaitFor([&] { return Baum().viewport()->findChild<QLineEdit*>() != nullptr; },
+                                 2 * QApplication::doubleClickInterval()));
+    QTest::keyClick(&Baum(), Qt::Key_F2);
+    EXPECT_FALSE(Baum().viewport()->findChild<QLineEdit*>());
 }
 
 namespace {

@@ -4,11 +4,13 @@
 
 #include "editor/rooms/HeizkreisRaumSaetze.h"
 #include "common/TBib.h"
+#include "tests/support/DatabaseRows.h"
 #include "tests/support/Kind.h"
 #include "tests/support/ZahlenfeldProbe.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -312,6 +314,102 @@ TEST_F(RaeumeTest, RoomNamesAreStoredAsTheyReadWithoutTrailingBlanks) {
     R().EdRaumBezExit();
     EXPECT_EQ(Satz(sHK1, sR2).value_or(TQOR_VolumenZeile{}).sRaumtemperatur, QStringLiteral("22"));
     EXPECT_TRUE(hook.shown().isEmpty());
+}
+
+// An input the room name refuses changes nothing: neither the field's text nor the stored name,
+// nor the temperature that goes with a name, nor the tree, the model or the window's caption, not
+// even while its box is open. A name the field takes (cleaned of control characters) is stored with the temperature
+// rule of names.
+TEST_F(RaeumeTest, ARefusedInputIntoTheRoomNameChangesNothing) {
+    FuegeZeilenEin(QStringLiteral("qor_temp"),
+                   QList<TQOR_VolumenZeile>{Kreis(sPj, sHK1, "Nord"), Raum(sPj, sHK1, sR1, "Wohnen")});
+    Oeffne().show();
+    QApplication::setActiveWindow(frm.get());
+    Klicke(sR1);
+    auto* cb = Kind<QComboBox>(R(), "CBRaumBez");
+    auto* temp = Kind<QLineEdit>(R(), "EdRaumTemp");
+    QLineEdit* e = cb->lineEdit();
+    const QString sPunkte(4, QChar(0x00B7));
+    // The room as stored before each case: "Wohnen" at 18 °C.
+    const auto Zurueck = [&] {
+        cb->setEditText(QStringLiteral("Wohnen"));
+        R().EdRaumBezExit();
+        temp->setText(QStringLiteral("18"));
+        R().EdRaumTempExit();
+        ASSERT_EQ(Satz(sHK1, sR1)->sRaumtemperatur, QStringLiteral("18"));
+    };
+    const QString s64 = QStringLiteral("Wohnzimmer mit Essplatz, offener Küche und Zugang zur Terrasse!!");
+    ASSERT_EQ(s64.size(), 64);
+    struct Fall {
+        const char* sWas;
+        QString sEingabe;
+        bool bAlles;     // over the whole name (Ctrl+A) or at its end
+        bool bEingefuegt; // pasted, else typed
+        QString sName;   // stored and shown then (empty: nothing changed)
+        const char* sTemp;
+    };
+    const QString sMeldung =
+        QStringLiteral("Der eingefügte Text ist zu lang: dieses Feld nimmt höchstens 20 Zeichen auf.");
+    const Fall faelle[] = {
+        {"64 characters pasted over the name", s64, true, true, {}, "18"},
+        {"with an escape character", s64 + QChar(0x1b) + QStringLiteral("[0m"), true, true, {}, "18"},
+        {"pasted behind the name", QStringLiteral(" im Erdgeschoss"), false, true, {}, "18"},
+        {"typed beyond 20 characters", QStringLiteral(" im Erdgeschoss"), false, false,
+         QStringLiteral("Wohnen im Erdgeschos"), "20"},
+        {"a bathroom with an escape character", QStringLiteral("Bad") + QChar(0x1b), true, true,
+         QStringLiteral("Bad"), "24"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.sWas);
+        Zurueck();
+        hook.clear();
+        const QStringList vorher = databaseRows(QStringLiteral("qor_temp"));
+        const QString sKnoten = Knoten(sR1)->text(0);
+        const QString sTitel = frm->windowTitle();
+        // What the box would see while it is open.
+        QStringList waehrendBox;
+        hook.whileShown([&](const platform::ShownMessage&) {
+            waehrendBox << cb->currentText() << Satz(sHK1, sR1)->sRaumName << Satz(sHK1, sR1)->sRaumtemperatur
+                        << temp->text() << Knoten(sR1)->text(0) << frm->windowTitle();
+        });
+        e->setFocus();
+        if (f.bAlles)
+            e->selectAll();
+        else
+            e->end(false);
+        if (f.bEingefuegt) {
+            QApplication::clipboard()->setText(f.sEingabe);
+            QTest::keySequence(e, QKeySequence::Paste);
+        } else {
+            QTest::keyClicks(e, f.sEingabe);
+        }
+        // The completion that the key's release started.
+        R().Timer2Timer();
+        hook.whileShown({});
+        if (f.sName.isEmpty()) {
+            EXPECT_EQ(hook.shown().size(), 1);
+            EXPECT_EQ(hook.shown().value(0).text, sMeldung);
+            EXPECT_EQ(waehrendBox, (QStringList{QStringLiteral("Wohnen"), QStringLiteral("Wohnen"), QStringLiteral("18"),
+                                                QStringLiteral("18"), sKnoten, sTitel}));
+            EXPECT_EQ(cb->currentText(), QStringLiteral("Wohnen"));
+            EXPECT_EQ(databaseRows(QStringLiteral("qor_temp")), vorher);
+            EXPECT_EQ(Knoten(sR1)->text(0), sKnoten);
+            EXPECT_EQ(frm->windowTitle(), sTitel);
+            EXPECT_EQ(frm->Modell().Raum().sRaumName, QStringLiteral("Wohnen"));
+        } else {
+            EXPECT_TRUE(hook.shown().isEmpty()) << hook.shown().value(0).text.toStdString();
+            EXPECT_EQ(cb->currentText(), f.sName);
+            EXPECT_EQ(Satz(sHK1, sR1)->sRaumName, f.sName);
+            EXPECT_EQ(Knoten(sR1)->text(0), sPunkte + QStringLiteral("EG: 1.01  ") + f.sName);
+        }
+        EXPECT_EQ(temp->text(), QString::fromUtf8(f.sTemp));
+        EXPECT_EQ(Satz(sHK1, sR1)->sRaumtemperatur, QString::fromUtf8(f.sTemp));
+        // Leaving the room keeps what is stored.
+        Klicke(sHK1);
+        Klicke(sR1);
+        EXPECT_EQ(Satz(sHK1, sR1)->sRaumName, f.sName.isEmpty() ? QStringLiteral("Wohnen") : f.sName);
+        EXPECT_EQ(Satz(sHK1, sR1)->sRaumtemperatur, QString::fromUtf8(f.sTemp));
+    }
 }
 
 // Tab goes from field to field: from the room number to the room temperature, past the step

@@ -331,6 +331,113 @@ TEST_F(Abmessungsseite, KeysTicksRadiosAndStoreyHeight) {
     }
 }
 
+// The floor area follows the bodies: a room without any keeps the area its record holds (an
+// imported room), which the refresh and the room's next save leave as it is; with a body the area
+// is the bodies', and deleting the last body sets it to 0 with the volume.
+TEST_F(Abmessungsseite, ARoomWithoutBodiesKeepsItsStoredFloorArea) {
+    FuegeZeilenEin(QStringLiteral("qor_temp"), QList<TQOR_VolumenZeile>{Kreis(sPj, sHK1, "Nord")});
+    TQOR_VolumenZeile r = Raum(sPj, sHK1, sR1, "Wohnen");
+    r.sFlaeche = QStringLiteral("7,5");
+    FuegeZeilenEin(QStringLiteral("qor_temp"), QList<TQOR_VolumenZeile>{r});
+    Oeffne();
+    Klicke(sR1);
+    platform::activatePage(frm->TabLueftung);
+    auto* flaeche = Kind<QLineEdit>(R(), "EdFlaeche");
+    frm->Timer1Timer();
+    EXPECT_EQ(flaeche->text(), QStringLiteral("7,5"));
+    R().RaumdatenSpeichern();
+    EXPECT_EQ(Satz(sHK1, sR1)->sFlaeche, QStringLiteral("7,5"));
+    {
+        auto w = Waehle(40);
+        V().BtnNewClick();
+    }
+    G().setCell(Sp::A, 1, QStringLiteral("4"));
+    G().setCell(Sp::B, 1, QStringLiteral("5"));
+    frm->Timer1Timer();
+    EXPECT_EQ(flaeche->text(), QStringLiteral("20"));
+    hook.answer(platform::Answer::Yes);
+    G().selectCell(Sp::A, 1);
+    V().BtnDeleteClick();
+    frm->Timer1Timer();
+    EXPECT_EQ(flaeche->text(), QStringLiteral("0"));
+    EXPECT_EQ(Kind<QLabel>(V(), "LabErg")->text(), QString()) << "the volume 0, formatted";
+}
+
+// A click on another room reloads the body table without storing it, and a row is stored only
+// complete: what the planner typed and did not store ("übernehm.") goes, and a box says so once,
+// naming a row that is not complete yet. Nothing typed, or all of it stored: no box.
+TEST_F(Abmessungsseite, InputLeftUnstoredForAnotherRoomIsNamedOnce) {
+    const QString sHinweis = QStringLiteral(
+        "Die Eingaben in der Tabelle \"Abmessungen\" des Raumes \"Wohnen\" wurden nicht gespeichert.");
+    const QString sZeile2 = QStringLiteral(
+        "\n\nZeile 2 ist noch nicht vollständig erfasst: eine Zeile wird erst mit allen Abmessungen gespeichert.");
+    const QString sWie = QStringLiteral("\n\nGespeichert wird die Tabelle mit \"übernehm.\" oder \"Speichern und zurück\".");
+    struct Fall {
+        const char* sWas;
+        std::function<void()> eingabe;
+        const char* sUeber; // the node clicked before the other room ("": none)
+        QString sBox;       // the one box of the room click ("": none)
+        double dA;          // the first body's width a stored afterwards
+        std::size_t nZeilen; // body rows stored afterwards
+    };
+    const auto nurName = [&] {
+        {
+            auto w = Waehle(40);
+            V().BtnNewClick();
+        }
+        G().setCell(Sp::Beschreibung, 2, QStringLiteral("Erker"));
+    };
+    const Fall faelle[] = {
+        {"a new row with its name only", nurName, "", sHinweis + sZeile2 + sWie, 4, 1},
+        {"a new row with its name only, left for the circuit first", nurName, "HK", sHinweis + sZeile2 + sWie, 4, 1},
+        {"a measure changed", [&] { G().setCell(Sp::A, 1, QStringLiteral("6")); }, "", sHinweis + sWie, 4, 1},
+        {"a row looked at", [&] { G().selectCell(Sp::A, 1); V().GrdVolumenClick(); }, "", QString(), 4, 1},
+        {"a measure changed and taken over",
+         [&] {
+             G().setCell(Sp::A, 1, QStringLiteral("6"));
+             frm->Timer1Timer();
+             V().BtnSaveClick();
+         },
+         "", QString(), 6, 1},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.sWas);
+        ZweiKreise(Koerper("K1", "001", "40", {"4", "5", "", "", "", "", "2,5"}),
+                   Koerper("K2", "001", "40", {"3", "2", "", "", "", "", "2,5"}, "S"));
+        Oeffne();
+        Klicke(sR1);
+        platform::activatePage(frm->TabLueftung);
+        frm->Timer1Timer();
+        f.eingabe();
+        frm->Timer1Timer();
+        hook.clear();
+        if (QLatin1String(f.sUeber) == QLatin1String("HK")) {
+            Klicke(sHK1);
+            EXPECT_TRUE(hook.shown().isEmpty()) << "the rows stay in the table for \"Speichern und zurück\"";
+        }
+        Klicke(sR2);
+        EXPECT_EQ(hook.shown().size(), f.sBox.isEmpty() ? 0 : 1);
+        if (!f.sBox.isEmpty()) {
+            EXPECT_EQ(hook.shown().value(0).text, f.sBox);
+            EXPECT_EQ(hook.shown().value(0).caption, QStringLiteral("Hinweis"));
+        }
+        // The other room shows its own row; the room left keeps what was stored.
+        ASSERT_EQ(G().rows(), 2);
+        EXPECT_EQ(TBib::Text2Zahl(G().cell(Sp::A, 1)), 3);
+        ASSERT_EQ(Gespeichert().size(), f.nZeilen);
+        EXPECT_EQ(TBib::Text2Zahl(Gespeichert()[0].sA), f.dA);
+        hook.clear();
+        Klicke(sR1);
+        EXPECT_TRUE(hook.shown().isEmpty()) << hook.shown().value(0).text.toStdString();
+        Schliesse();
+        // The next case starts on the same project anew.
+        platform::db::runInTransaction(QStringLiteral("qor_temp"), {QStringLiteral("")}, [] {
+            LoescheGefilterteZeilen(QStringLiteral("qor_temp"), QStringLiteral("QOR_Volumen"), {});
+            LoescheGefilterteZeilen(QStringLiteral("qor_temp"), QStringLiteral("QOR_Kor_Mastdat"), {});
+        });
+    }
+}
+
 TEST_F(Abmessungsseite, DeleteCopyAndMoveChangeOnlyTheGridUntilSaved) {
     rec.dVolumenBerechnet = 500;
     OeffneRaum({Koerper("K0", "001", "10", {}), Koerper("K1", "002", "12", {"2", "1", "2,5"}),

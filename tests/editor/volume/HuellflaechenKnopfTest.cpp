@@ -84,6 +84,34 @@ protected:
 
     QString m_sHK, m_sR;
 
+    // What the checked save asks of the generated rows: every row a description and a U-value of
+    // 0,3 typed by hand, the wall of 4 m facing north against outside air. Returns that wall's
+    // grid row (0 when there is none).
+    static int FuelleZeilenAus(TFrmMain& f) {
+        platform::Grid& gitter = *FensterKind<platform::Grid>(f, "GrdFlaeche");
+        for (int r = 1; r < gitter.rows(); ++r) {
+            gitter.setCell(SpBezeichnung, r, QStringLiteral("Bauteil"));
+            f.GrdFlaecheCellChanged(SpBezeichnung, r);
+            // A U-value typed by hand (the tick keeps it from the catalogue's).
+            gitter.setChecked(SpManUWert, r, true);
+            f.GrdFlaecheCheckBoxChanged(SpManUWert, r, true);
+            gitter.setCell(SpUWert, r, QStringLiteral("0,3"));
+            f.GrdFlaecheCellChanged(SpUWert, r);
+        }
+        int iWand = 0;
+        for (int r = 1; r < gitter.rows(); ++r)
+            if (f.Zeilen().at(r - 1).Text(SpHR) == QLatin1String("N") &&
+                f.Zeilen().at(r - 1).Text(SpKZ) == QLatin1String("WA"))
+                iWand = r;
+        if (iWand == 0)
+            return 0;
+        gitter.selectCell(SpGrenztAn, iWand);
+        gitter.setCell(SpGrenztAn, iWand, QString::fromUtf8("Außenluft"));
+        f.GrdFlaecheCellChanged(SpGrenztAn, iWand);
+        f.Timer1Timer();
+        return iWand;
+    }
+
     // What the envelope editor was given when it opened.
     struct TGeoeffnet {
         int iAnzahl = 0;
@@ -216,27 +244,9 @@ TEST_F(HuellflaechenKnopf, TakingOverShowsTheHeatLoadOfTheSavedRowsAndLocksTheBo
             auto& f = dynamic_cast<TFrmMain&>(d);
             platform::Grid& gitter = *FensterKind<platform::Grid>(f, "GrdFlaeche");
             iGenerierteZeilen = gitter.rows() - 1;
-            for (int r = 1; r < gitter.rows(); ++r) {
-                gitter.setCell(SpBezeichnung, r, QStringLiteral("Bauteil"));
-                f.GrdFlaecheCellChanged(SpBezeichnung, r);
-                // A U-value typed by hand (the tick keeps it from the catalogue's).
-                gitter.setChecked(SpManUWert, r, true);
-                f.GrdFlaecheCheckBoxChanged(SpManUWert, r, true);
-                gitter.setCell(SpUWert, r, QStringLiteral("0,3"));
-                f.GrdFlaecheCellChanged(SpUWert, r);
-            }
-            // The wall of 4 m facing north borders on outside air.
-            int iWand = 0;
-            for (int r = 1; r < gitter.rows(); ++r)
-                if (f.Zeilen().at(r - 1).Text(SpHR) == QLatin1String("N") &&
-                    f.Zeilen().at(r - 1).Text(SpKZ) == QLatin1String("WA"))
-                    iWand = r;
+            const int iWand = FuelleZeilenAus(f);
             if (iWand == 0)
                 return QDialog::Rejected;
-            gitter.selectCell(SpGrenztAn, iWand);
-            gitter.setCell(SpGrenztAn, iWand, QString::fromUtf8("Außenluft"));
-            f.GrdFlaecheCellChanged(SpGrenztAn, iWand);
-            f.Timer1Timer();
             sWandTran = gitter.cell(SpTran, iWand);
             sEditorSumme = FensterKind<QLabel>(f, "LabTransmissionGes")->text();
             f.show();
@@ -364,6 +374,99 @@ TEST_F(HuellflaechenKnopf, TheSaveBeforeTheEditorIsStoredWholeOrNotAtAll) {
             EXPECT_EQ(Label("LabLuefVerl"), gespeichert.sHeizlastLuefV);
             EXPECT_EQ(Label("LabBerRHL"), gespeichert.sBerechnRaumHeizL);
         }
+        Schliesse();
+    }
+}
+
+// "Abbrechen und schließen" answered "Ja" stores nothing: after the run every table is as it was
+// (the editor's delete marks given back), the room's area and heat load as stored. The figures
+// are recomputed only when rows did change: saved in the editor before the cancel, they follow
+// the saved rows.
+TEST_F(HuellflaechenKnopf, ACancelInTheEnvelopeEditorLeavesEveryTableAsItWas) {
+    struct Fall {
+        const char* sWas;
+        bool bKoerper;   // the room described by a body, its rows generated and taken over
+        bool bSpeichern; // the editor's own save before the cancel
+    };
+    const Fall faelle[] = {
+        {"a room with area and heat load stored, without bodies or envelope rows", false, false},
+        {"a room of a body with its generated rows", true, false},
+        {"rows saved in the editor, then cancelled", true, true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.sWas);
+        const int iFall = int(&f - faelle);
+        m_sHK = sHK1 + QString::number(iFall);
+        m_sR = sR1 + QString::number(iFall);
+        // The room as an import leaves it: area 7,5 m², volume and heat load stored; beside it
+        // another room of the project with a row of its own (its delete mark as a save left it).
+        TQOR_VolumenZeile r = Raum(sPj, m_sHK, m_sR, "Wohnen");
+        r.sRaumtemperatur = QStringLiteral("20");
+        r.sLuftwechselrate = QStringLiteral("0,5");
+        r.sFlaeche = QStringLiteral("7,5");
+        r.sVolumen = QStringLiteral("95,59");
+        FuegeZeilenEin(sAlias, QList<TQOR_VolumenZeile>{Kreis(sPj, m_sHK, "Nord"), r,
+                                                        Raum(sPj, m_sHK, sR3 + QString::number(iFall), "Flur")});
+        TQOR_Kor_MastdatZeile nachbar = RaeumeTest::Huelle(sPj, m_sHK, sR3 + QString::number(iFall),
+                                                           QStringLiteral("N%1").arg(iFall), "Außenluft", "10", "0,3");
+        nachbar.sLfdNr0 = nachbar.sLfdNr2 = nachbar.sLfdNr3 = QStringLiteral("001");
+        FuegeZeilenEin(sAlias, QList<TQOR_Kor_MastdatZeile>{nachbar});
+        if (f.bKoerper) {
+            ASSERT_TRUE(SpeichereKoerperZeilen(sAlias, {sPj, m_sHK, m_sR}, {Rechteck()}));
+        }
+        Oeffne();
+        Klicke(m_sR);
+        frm->Timer1Timer();
+        if (f.bKoerper)
+            V().BtnSaveClick(); // "übernehm.": the body's rows generated, the room's figures after them
+        platform::activatePage(frm->TabFlaechen);
+        frm->Timer1Timer();
+        ASSERT_EQ(Satz(m_sHK, m_sR)->sFlaeche, f.bKoerper ? QStringLiteral("20") : QStringLiteral("7,5"));
+        const QString sLast = Satz(m_sHK, m_sR)->sBerechnRaumHeizL;
+        ASSERT_EQ(sLast, f.bKoerper ? QStringLiteral("272") : QStringLiteral("520"));
+        const QStringList vorher = databaseRows(sAlias);
+        QStringList geschrieben;
+        hook.clear();
+        hook.answer(platform::Answer::Yes);
+        {
+            platform::DialogHookGuard g([&](QDialog& d) -> std::optional<int> {
+                auto& fenster = dynamic_cast<TFrmMain&>(d);
+                fenster.show();
+                if (f.bSpeichern) {
+                    EXPECT_GT(FuelleZeilenAus(fenster), 0);
+                    fenster.BtnSaveClick();
+                }
+                fenster.BtnNewClick();
+                platform::Grid& gitter = *FensterKind<platform::Grid>(fenster, "GrdFlaeche");
+                gitter.setCell(SpBezeichnung, gitter.currentGridRow(), QStringLiteral("Nische"));
+                fenster.GrdFlaecheCellChanged(SpBezeichnung, gitter.currentGridRow());
+                fenster.Timer1Timer();
+                fenster.BtnExitClick();
+                // What is written once the editor has closed.
+                platform::db::observeStatements([&](const QString& sql) {
+                    if (!sql.startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive))
+                        geschrieben << sql.left(40);
+                });
+                return QDialog::Rejected;
+            });
+            Knopf().click();
+            platform::db::observeStatements({});
+        }
+        EXPECT_EQ(hook.captions(), QStringList{QStringLiteral("Sicherheitsabfrage")});
+        EXPECT_EQ(rec.iErgebnisFlaechen, 0);
+        const TQOR_VolumenZeile satz = *Satz(m_sHK, m_sR);
+        if (!f.bSpeichern) {
+            EXPECT_EQ(databaseRows(sAlias), vorher);
+            EXPECT_EQ(Label("LabBerRHL"), sLast);
+            // Nothing recomputed: the rows are those the figures were computed from.
+            EXPECT_TRUE(geschrieben.isEmpty()) << qPrintable(geschrieben.join(QLatin1Char('|')));
+        } else {
+            // 272 W ventilation and the transmission of the rows saved in the editor.
+            EXPECT_NE(satz.sBerechnRaumHeizL, sLast);
+            EXPECT_EQ(satz.sBerechnRaumHeizL, QStringLiteral("1124"));
+            EXPECT_EQ(Label("LabBerRHL"), QStringLiteral("1124"));
+        }
+        EXPECT_EQ(satz.sFlaeche, f.bKoerper ? QStringLiteral("20") : QStringLiteral("7,5"));
         Schliesse();
     }
 }
