@@ -350,8 +350,9 @@ TEST_F(RaeumeTest, AnEditOfACircuitInTheTreeThatEndsUnchangedStoresNothing) {
         EXPECT_EQ(Knoten(sHK1)->text(0), f.sName);
         if (f.sName == s62) {
             EXPECT_EQ(databaseRows(QStringLiteral("qor_temp")), vorher);
-            if (&f != faelle) // the click selected the room
+            if (&f != faelle) { // the click selected the room
                 EXPECT_EQ(frm->windowTitle(), sTitel);
+            }
         }
         EXPECT_TRUE(hook.shown().isEmpty()) << hook.shown().value(0).text.toStdString();
     }
