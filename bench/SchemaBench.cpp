@@ -1,6 +1,7 @@
 // Balancing the 40 circuits of the large project to the central pump on the scheme page, in the
 // editor window: every circuit a branch, flow temperatures 55 to 70 °C, every fifth with its own
-// pump, every seventh with a three-way mixer. Goal: under 3 s per balancing.
+// pump, every seventh with a three-way mixer, radiators that serve every room at 55 °C. Goal:
+// under 3 s per balancing.
 
 #include "bench/EditorUmgebung.h"
 
@@ -19,6 +20,22 @@
 namespace {
 
 const QString kTemp = QStringLiteral("qor_temp");
+
+// The generator's radiators leave some rooms unserved at 55 to 70 °C: those circuits' runs end
+// without a valid flow temperature, and the balancing refuses a plant with such a branch. Twice
+// their output serves every room at 55 °C, the lowest flow temperature here (a mixer circuit keeps
+// its own), so every branch has a result to balance.
+void HeizkoerperFuer55Grad(const QString& sPjId) {
+    platform::db::Statement st(
+        kTemp, QStringLiteral("UPDATE QOR_HK_Ventile SET Leistung = CAST(CAST(Leistung AS INTEGER) * 2 AS TEXT) "
+                              "WHERE PjId = :Pj"));
+    st.bind(QStringLiteral(":Pj"), sPjId);
+    st.exec();
+    platform::db::Statement k(kTemp, QStringLiteral("UPDATE QOR_HK_Ventile SET HKKomplett = Bauart || ' ' || "
+                                                    "Leistung || ' W' WHERE PjId = :Pj"));
+    k.bind(QStringLiteral(":Pj"), sPjId);
+    k.exec();
+}
 
 // Sets every circuit to its branch state before the balancing and calculates it once, as the
 // planner did before opening the scheme.
@@ -67,6 +84,7 @@ static void BM_Anlagenschema_Abgleich40Straenge(benchmark::State& state) {
         for (st.exec(); st.next();)
             hkids << st.text(0);
     }
+    HeizkoerperFuer55Grad(u.rec.sProjektID);
     auto frm = std::make_unique<TFrmVol>(&u.rec);
     THydraulik& h = *frm->Teil<THydraulik>();
     Kind<QLineEdit>(h, "EdLaengeZul")->setText(QStringLiteral("60"));
@@ -86,9 +104,12 @@ static void BM_Anlagenschema_Abgleich40Straenge(benchmark::State& state) {
         iAngehoben += int(h.ZPAbgleich.slVorlaufAngehoben.size() + h.ZPAbgleich.slPMinAngehoben.size());
     }
     const double n = double(state.iterations());
-    if (iAbgeschlossen != int(state.iterations()))
-        state.SkipWithError(
-            qPrintable(QStringLiteral("balancing not completed: ") + hook.captions().join('|')));
+    if (iAbgeschlossen != int(state.iterations())) {
+        QStringList texte;
+        for (const platform::ShownMessage& m : hook.shown())
+            texte << m.caption + QStringLiteral(": ") + m.text.section(QLatin1Char('\n'), 0, 0);
+        state.SkipWithError(qPrintable(QStringLiteral("balancing not completed: ") + texte.join('|')));
+    }
     state.counters["Straenge"] = double(hkids.size());
     state.counters["Neuberechnungen"] = iAngehoben / n;
     state.counters["Abgleich_ms"] = dMs / n;
