@@ -22,6 +22,8 @@
 #include "tests/support/TempProgramFolder.h"
 #include "tests/support/Kind.h"
 
+#include <QChart>
+#include <QChartView>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFrame>
@@ -32,6 +34,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QValueAxis>
 
 #include <gtest/gtest.h>
 
@@ -480,4 +483,59 @@ TEST_F(HeizkurveFenster, OnA1024x700ScreenAxisLabelsAndPanelsStayWhole) {
         EXPECT_EQ(cb->toolTip(), ErzeugerAnzeige(sEintrag));
     }
     EXPECT_TRUE(Kind<QFrame>(h, "PnlTeilParallel")->isHidden()) << "the boiler has no operating mode";
+}
+
+// A recompute that draws the same curve leaves both charts' axis labels as they were fitted (they
+// are not laid out again); another curve top fits them anew, and the first entry shows its labels
+// as before.
+TEST_F(HeizkurveFenster, ARecomputeOfTheSameCurvesKeepsTheChartsLabelsAsFitted) {
+    AendereKreis(F::sSued, [](TQOR_VolumenZeile& k) { k.sGewVorlaufTemp = QStringLiteral("88"); });
+    platform::setScreenSizeOverride(QSize(1024, 700));
+    THeizkurve& h = Oeffne();
+    frm->show();
+    platform::activatePage(frm->TabProjekt);
+    platform::activatePage(frm->TabHeizkurve);
+    const auto warte = [] {
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+    };
+    const auto labels = [&h] {
+        QStringList l;
+        for (const char* sDiagramm : {"DBChart3", "DBChart5"}) {
+            const auto* c = Kind<platform::Chart>(h, sDiagramm);
+            l << c->axisLabels(Qt::Vertical) << QStringLiteral("/") << c->axisLabels(Qt::Horizontal)
+              << QStringLiteral("|");
+        }
+        return l;
+    };
+    WaehleEintrag(h, F::sKesselEintrag);
+    warte();
+    const QStringList kessel = labels();
+    ASSERT_EQ(Kind<platform::Chart>(h, "DBChart3")->yMax(), 90);
+
+    int iTickAenderungen = 0;
+    for (const char* sDiagramm : {"DBChart3", "DBChart5"})
+        for (QAbstractAxis* a : Kind<platform::Chart>(h, sDiagramm)->findChild<QChartView*>()->chart()->axes()) {
+            auto* v = qobject_cast<QValueAxis*>(a);
+            ASSERT_NE(v, nullptr);
+            QObject::connect(v, &QValueAxis::tickCountChanged, [&] { ++iTickAenderungen; });
+            QObject::connect(v, &QValueAxis::tickTypeChanged, [&] { ++iTickAenderungen; });
+            QObject::connect(v, &QValueAxis::tickIntervalChanged, [&] { ++iTickAenderungen; });
+        }
+    for (int i = 0; i < 2; ++i) {
+        h.BtnHeizkurveVClick(false);
+        warte();
+    }
+    EXPECT_EQ(iTickAenderungen, 0);
+    EXPECT_EQ(labels(), kessel);
+
+    WaehleEintrag(h, F::sWPEintrag);
+    warte();
+    EXPECT_EQ(Kind<platform::Chart>(h, "DBChart3")->yMax(), 75);
+    EXPECT_GT(iTickAenderungen, 0);
+    EXPECT_NE(labels(), kessel);
+    WaehleEintrag(h, F::sKesselEintrag);
+    warte();
+    EXPECT_EQ(labels(), kessel);
+    EXPECT_TRUE(hook.shown().isEmpty());
 }
