@@ -3,6 +3,8 @@
 #include "platform/chart/Chart.h"
 #include "platform/sys/Formats.h"
 
+#include "tests/support/TickZaehler.h"
+
 #include <QBarCategoryAxis>
 #include <QChart>
 #include <QChartView>
@@ -172,30 +174,22 @@ TEST(Chart, TicksAreFittedOncePerRangeAndSize) {
     const QStringList vorher = labels(c);
     ASSERT_LT(c.axisLabels(Qt::Vertical).size(), 12) << vorher.join(QLatin1Char(' ')).toStdString();
 
-    int iTickAenderungen = 0;
-    QChart* chart = ChartOf(c);
-    ASSERT_NE(chart, nullptr);
-    for (QAbstractAxis* a : chart->axes()) {
-        auto* v = qobject_cast<QValueAxis*>(a);
-        ASSERT_NE(v, nullptr);
-        QObject::connect(v, &QValueAxis::tickCountChanged, [&] { ++iTickAenderungen; });
-        QObject::connect(v, &QValueAxis::tickTypeChanged, [&] { ++iTickAenderungen; });
-        QObject::connect(v, &QValueAxis::tickIntervalChanged, [&] { ++iTickAenderungen; });
-    }
+    const TickZaehler ticks(c);
+    ASSERT_EQ(ticks.Achsen(), 2);
     for (int i = 0; i < 3; ++i) {
         c.setFixedYRange(20, 75, 12);
         c.setPoints(0, {{-20, 56.0 + i}, {0, 45}, {15, 30}});
         c.redraw();
         QCoreApplication::processEvents();
     }
-    EXPECT_EQ(iTickAenderungen, 0);
+    EXPECT_EQ(ticks.Aenderungen(), 0);
     EXPECT_EQ(labels(c), vorher);
 
     // Another top: fitted anew, as a chart built with it from the start.
     c.setFixedYRange(20, 60, 9);
     c.redraw();
     QCoreApplication::processEvents();
-    EXPECT_GT(iTickAenderungen, 0);
+    EXPECT_GT(ticks.Aenderungen(), 0);
     platform::Chart neu;
     baue(neu, 60);
     EXPECT_EQ(labels(c), labels(neu));

@@ -21,9 +21,8 @@
 #include "tests/editor/heatcurve/HeizkurveFixture.h"
 #include "tests/support/TempProgramFolder.h"
 #include "tests/support/Kind.h"
+#include "tests/support/TickZaehler.h"
 
-#include <QChart>
-#include <QChartView>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFrame>
@@ -34,7 +33,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
-#include <QValueAxis>
 
 #include <gtest/gtest.h>
 
@@ -513,26 +511,20 @@ TEST_F(HeizkurveFenster, ARecomputeOfTheSameCurvesKeepsTheChartsLabelsAsFitted) 
     const QStringList kessel = labels();
     ASSERT_EQ(Kind<platform::Chart>(h, "DBChart3")->yMax(), 90);
 
-    int iTickAenderungen = 0;
-    for (const char* sDiagramm : {"DBChart3", "DBChart5"})
-        for (QAbstractAxis* a : Kind<platform::Chart>(h, sDiagramm)->findChild<QChartView*>()->chart()->axes()) {
-            auto* v = qobject_cast<QValueAxis*>(a);
-            ASSERT_NE(v, nullptr);
-            QObject::connect(v, &QValueAxis::tickCountChanged, [&] { ++iTickAenderungen; });
-            QObject::connect(v, &QValueAxis::tickTypeChanged, [&] { ++iTickAenderungen; });
-            QObject::connect(v, &QValueAxis::tickIntervalChanged, [&] { ++iTickAenderungen; });
-        }
+    const TickZaehler kurve(*Kind<platform::Chart>(h, "DBChart3"));
+    const TickZaehler verhaeltnis(*Kind<platform::Chart>(h, "DBChart5"));
+    ASSERT_EQ(kurve.Achsen() + verhaeltnis.Achsen(), 4);
     for (int i = 0; i < 2; ++i) {
         h.BtnHeizkurveVClick(false);
         warte();
     }
-    EXPECT_EQ(iTickAenderungen, 0);
+    EXPECT_EQ(kurve.Aenderungen() + verhaeltnis.Aenderungen(), 0);
     EXPECT_EQ(labels(), kessel);
 
     WaehleEintrag(h, F::sWPEintrag);
     warte();
     EXPECT_EQ(Kind<platform::Chart>(h, "DBChart3")->yMax(), 75);
-    EXPECT_GT(iTickAenderungen, 0);
+    EXPECT_GT(kurve.Aenderungen(), 0);
     EXPECT_NE(labels(), kessel);
     WaehleEintrag(h, F::sKesselEintrag);
     warte();
