@@ -178,8 +178,8 @@ void Chart::applyNiceRange(QValueAxis* axis, std::optional<NiceInput>& last, dou
     axis->applyNiceNumbers();
     ticks = axis->tickCount();
     last = NiceInput{lo, hi, iVorher, axis->min(), axis->max(), ticks};
-    // The axis' ticks were set back: whatever range came out, the labels are fitted anew.
-    forgetFit();
+    // The axis' ticks were set back: whatever range came out, they are fitted (or taken) again.
+    m_fitShown = false;
 }
 
 int Chart::addLineSeries(const QString& name, const QColor& color) {
@@ -283,13 +283,35 @@ Chart::FitInput Chart::fitInput() const {
 }
 
 void Chart::forgetFit() {
-    m_fitted.reset();
+    m_fits.clear();
+    m_fitShown = false;
+}
+
+Chart::AxisTicks Chart::ticksOf(const QValueAxis* axis) {
+    return {int(axis->tickType()), axis->tickCount(), axis->tickAnchor(), axis->tickInterval()};
+}
+
+void Chart::setTicks(QValueAxis* axis, const AxisTicks& ticks) {
+    axis->setTickType(QValueAxis::TickType(ticks.type));
+    axis->setTickCount(ticks.count);
+    axis->setTickAnchor(ticks.anchor);
+    axis->setTickInterval(ticks.interval);
 }
 
 void Chart::fitTicks() {
     const FitInput input = fitInput();
-    if (m_fitted && *m_fitted == input)
+    for (qsizetype i = 0; i < m_fits.size(); ++i) {
+        if (!(m_fits.at(i).input == input))
+            continue;
+        if (i == 0 && m_fitShown)
+            return;
+        const Fit f = m_fits.takeAt(i);
+        setTicks(m_x, f.x);
+        setTicks(m_y, f.y);
+        m_fits.prepend(f);
+        m_fitShown = true;
         return;
+    }
     // Every fit starts from the ticks the axes were given.
     for (auto [axis, ticks] : {std::pair{m_x, m_xTicks}, std::pair{m_y, m_yTicks}}) {
         axis->setTickType(QValueAxis::TicksFixed);
@@ -297,7 +319,11 @@ void Chart::fitTicks() {
     }
     fitTicks(m_y, Qt::Vertical, m_yTicks);
     fitTicks(m_x, Qt::Horizontal, m_xTicks);
-    m_fitted = input;
+    m_fits.prepend({input, ticksOf(m_x), ticksOf(m_y)});
+    // A recompute comes back to a few inputs; more are seldom worth keeping.
+    if (m_fits.size() > 8)
+        m_fits.removeLast();
+    m_fitShown = true;
 }
 
 void Chart::fitTicks(QValueAxis* axis, Qt::Orientation orientation, int wantedTicks) {

@@ -91,8 +91,9 @@ private:
     };
     void applyNiceRange(QValueAxis* axis, std::optional<NiceInput>& last, double lo, double hi, int& ticks);
     // Labels at every wanted tick where they fit, else at every k-th of them. Laying the labels
-    // out to try is costly: it is done only when a range, a wanted tick count, the chart's size or
-    // what else moves the labels has changed since the last fit.
+    // out to try is costly: it is done once for each input (ranges, wanted ticks, the chart's
+    // size); a chart that comes back to an input it was fitted to (a recompute draws its lines one
+    // after the other) takes the ticks found then.
     void fitTicks();
     void fitTicks(QValueAxis* axis, Qt::Orientation orientation, int wantedTicks);
     struct FitInput {
@@ -106,7 +107,21 @@ private:
         bool operator==(const FitInput&) const = default;
     };
     FitInput fitInput() const;
-    // Titles, formats or the legend changed: the next fit lays the labels out again.
+    // An axis' ticks as a fit leaves them.
+    struct AxisTicks {
+        int type = 0; // QValueAxis::TickType
+        int count = 0;
+        double anchor = 0;
+        double interval = 0;
+    };
+    static AxisTicks ticksOf(const QValueAxis* axis);
+    static void setTicks(QValueAxis* axis, const AxisTicks& ticks);
+    struct Fit {
+        FitInput input;
+        AxisTicks x;
+        AxisTicks y;
+    };
+    // Titles, formats or the legend changed: every fit is laid out anew.
     void forgetFit();
 
     QChart* m_chart = nullptr;
@@ -121,8 +136,9 @@ private:
     int m_yTicks = 5;
     std::optional<NiceInput> m_xNice;
     std::optional<NiceInput> m_yNice;
-    // What the labels were last fitted to; the axes hold that fit meanwhile.
-    std::optional<FitInput> m_fitted;
+    // The fits found, the latest first (a few); the axes hold the latest while m_fitShown.
+    QList<Fit> m_fits;
+    bool m_fitShown = false;
 };
 
 // The upper end of an axis from 0 that shows dMax with a round step: 1, 2 or 5 times a power of

@@ -151,7 +151,7 @@ TEST(Chart, AxisLabelsStayWholeAtEverySize) {
 
 // A recompute gives the chart the range it already has and redraws it: the labels it fitted stay
 // as they are, without being laid out again; a new range or size fits them anew, as a chart built
-// with that range shows them.
+// with that range shows them, and a range it had before takes the ticks found for it then.
 TEST(Chart, TicksAreFittedOncePerRangeAndSize) {
     const auto baue = [](platform::Chart& c, double dOben) {
         c.setLabelFormats(QStringLiteral("%.0f"), QStringLiteral("%.0f"));
@@ -195,8 +195,16 @@ TEST(Chart, TicksAreFittedOncePerRangeAndSize) {
     EXPECT_EQ(labels(c), labels(neu));
     EXPECT_NE(labels(c), vorher);
 
-    // Back, and taller: as built so.
+    // Back: the ticks found for it before, without trying a label at all 12 lines again.
+    const int iVorher = ticks.Aenderungen();
     c.setFixedYRange(20, 75, 12);
+    c.redraw();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(labels(c), vorher);
+    EXPECT_GT(ticks.Aenderungen(), iVorher);
+    EXPECT_FALSE(ticks.Zustaende().mid(iVorher).contains(qMakePair(QValueAxis::TicksFixed, 12)));
+
+    // Taller: as built so.
     c.resize(560, 420);
     c.redraw();
     QCoreApplication::processEvents();

@@ -4,6 +4,8 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QList>
+#include <QPair>
 #include <QValueAxis>
 
 #include <memory>
@@ -19,15 +21,19 @@ public:
         for (QAbstractAxis* a : v->chart()->axes())
             if (auto* w = qobject_cast<QValueAxis*>(a)) {
                 ++m_iAchsen;
-                QObject::connect(w, &QValueAxis::tickCountChanged, [n = m_n] { ++*n; });
-                QObject::connect(w, &QValueAxis::tickTypeChanged, [n = m_n] { ++*n; });
-                QObject::connect(w, &QValueAxis::tickIntervalChanged, [n = m_n] { ++*n; });
+                const auto notiere = [w, z = m_zustaende] { z->append({w->tickType(), w->tickCount()}); };
+                QObject::connect(w, &QValueAxis::tickCountChanged, notiere);
+                QObject::connect(w, &QValueAxis::tickTypeChanged, notiere);
+                QObject::connect(w, &QValueAxis::tickIntervalChanged, notiere);
             }
     }
-    int Aenderungen() const { return *m_n; }
+    int Aenderungen() const { return int(m_zustaende->size()); }
+    // Each change's axis state: its kind of ticks and their count.
+    const QList<QPair<QValueAxis::TickType, int>>& Zustaende() const { return *m_zustaende; }
     int Achsen() const { return m_iAchsen; } // value axes watched
 
 private:
-    std::shared_ptr<int> m_n = std::make_shared<int>(0);
+    std::shared_ptr<QList<QPair<QValueAxis::TickType, int>>> m_zustaende =
+        std::make_shared<QList<QPair<QValueAxis::TickType, int>>>();
     int m_iAchsen = 0;
 };
