@@ -1,7 +1,7 @@
 // Balancing the 40 circuits of the large project to the central pump on the scheme page, in the
 // editor window: every circuit a branch, flow temperatures 55 to 70 °C, every fifth with its own
-// pump, every seventh with a three-way mixer, radiators that serve every room at 55 °C. Goal:
-// under 3 s per balancing.
+// pump, every seventh with a three-way mixer, radiators that serve every room at 55 °C, one branch
+// that needs a higher head than the others. Goal: under 3 s per balancing.
 
 #include "bench/EditorUmgebung.h"
 
@@ -52,10 +52,13 @@ void Ausgangslage(const QString& sPjId, const QStringList& hkids) {
         st.bind(QStringLiteral(":HK"), hkids.at(k));
         st.exec();
         platform::db::Statement m(kTemp,
-                                  QStringLiteral("UPDATE QOR_SonderEB SET Geraet = :G WHERE PjId = :Pj "
+                                  QStringLiteral("UPDATE QOR_SonderEB SET Geraet = :G, Kv = :Kv WHERE PjId = :Pj "
                                                  "AND HKID = :HK"));
         m.bind(QStringLiteral(":G"),
                k % 7 == 6 ? QStringLiteral("3-Wege-Mischer") : QStringLiteral("Schmutzfänger"));
+        // The second circuit's narrow strainer asks for the highest head of the centrally fed
+        // branches: the balancing gives it to the others as their pumps' minimum head.
+        m.bind(QStringLiteral(":Kv"), k == 1 ? QStringLiteral("1") : QStringLiteral("2,5"));
         m.bind(QStringLiteral(":Pj"), sPjId);
         m.bind(QStringLiteral(":HK"), hkids.at(k));
         m.exec();
