@@ -1,6 +1,7 @@
 // Balancing the 40 circuits of the large project to the central pump on the scheme page, in the
 // editor window: every circuit a branch, flow temperatures 55 to 70 °C, every fifth with its own
-// pump, every seventh with a three-way mixer. Goal: under 3 s per balancing.
+// pump, every seventh with a three-way mixer, radiators that serve every room at 55 °C, one branch
+// that needs a higher head than the others. Goal: under 3 s per balancing.
 
 #include "bench/EditorUmgebung.h"
 
@@ -20,6 +21,22 @@ namespace {
 
 const QString kTemp = QStringLiteral("qor_temp");
 
+// The generator's radiators leave some rooms unserved at 55 to 70 °C: those circuits' runs end
+// without a valid flow temperature, and the balancing refuses a plant with such a branch. Twice
+// their output serves every room at 55 °C, the lowest flow temperature here (a mixer circuit keeps
+// its own), so every branch has a result to balance.
+void HeizkoerperFuer55Grad(const QString& sPjId) {
+    platform::db::Statement st(
+        kTemp, QStringLiteral("UPDATE QOR_HK_Ventile SET Leistung = CAST(CAST(Leistung AS INTEGER) * 2 AS TEXT) "
+                              "WHERE PjId = :Pj"));
+    st.bind(QStringLiteral(":Pj"), sPjId);
+    st.exec();
+    platform::db::Statement k(kTemp, QStringLiteral("UPDATE QOR_HK_Ventile SET HKKomplett = Bauart || ' ' || "
+                                                    "Leistung || ' W' WHERE PjId = :Pj"));
+    k.bind(QStringLiteral(":Pj"), sPjId);
+    k.exec();
+}
+
 // Sets every circuit to its branch state before the balancing and calculates it once, as the
 // planner did before opening the scheme.
 void Ausgangslage(const QString& sPjId, const QStringList& hkids) {
@@ -35,10 +52,13 @@ void Ausgangslage(const QString& sPjId, const QStringList& hkids) {
         st.bind(QStringLiteral(":HK"), hkids.at(k));
         st.exec();
         platform::db::Statement m(kTemp,
-                                  QStringLiteral("UPDATE QOR_SonderEB SET Geraet = :G WHERE PjId = :Pj "
+                                  QStringLiteral("UPDATE QOR_SonderEB SET Geraet = :G, Kv = :Kv WHERE PjId = :Pj "
                                                  "AND HKID = :HK"));
         m.bind(QStringLiteral(":G"),
                k % 7 == 6 ? QStringLiteral("3-Wege-Mischer") : QStringLiteral("Schmutzfänger"));
+        // The second circuit's narrow strainer asks for the highest head of the centrally fed
+        // branches: the balancing gives it to the others as their pumps' minimum head.
+        m.bind(QStringLiteral(":Kv"), k == 1 ? QStringLiteral("1") : QStringLiteral("2,5"));
         m.bind(QStringLiteral(":Pj"), sPjId);
         m.bind(QStringLiteral(":HK"), hkids.at(k));
         m.exec();
@@ -67,6 +87,7 @@ static void BM_Anlagenschema_Abgleich40Straenge(benchmark::State& state) {
         for (st.exec(); st.next();)
             hkids << st.text(0);
     }
+    HeizkoerperFuer55Grad(u.rec.sProjektID);
     auto frm = std::make_unique<TFrmVol>(&u.rec);
     THydraulik& h = *frm->Teil<THydraulik>();
     Kind<QLineEdit>(h, "EdLaengeZul")->setText(QStringLiteral("60"));
@@ -86,9 +107,12 @@ static void BM_Anlagenschema_Abgleich40Straenge(benchmark::State& state) {
         iAngehoben += int(h.ZPAbgleich.slVorlaufAngehoben.size() + h.ZPAbgleich.slPMinAngehoben.size());
     }
     const double n = double(state.iterations());
-    if (iAbgeschlossen != int(state.iterations()))
-        state.SkipWithError(
-            qPrintable(QStringLiteral("balancing not completed: ") + hook.captions().join('|')));
+    if (iAbgeschlossen != int(state.iterations())) {
+        QStringList texte;
+        for (const platform::ShownMessage& m : hook.shown())
+            texte << m.caption + QStringLiteral(": ") + m.text.section(QLatin1Char('\n'), 0, 0);
+        state.SkipWithError(qPrintable(QStringLiteral("balancing not completed: ") + texte.join('|')));
+    }
     state.counters["Straenge"] = double(hkids.size());
     state.counters["Neuberechnungen"] = iAngehoben / n;
     state.counters["Abgleich_ms"] = dMs / n;

@@ -66,7 +66,7 @@ int TPruefErgebnis::AnzahlUnvollstaendig() const {
 int TPruefErgebnis::AnzahlNichtGeprueft() const {
     int n = 0;
     for (const TDatenbankBefund& b : befunde)
-        n += b.bZeitlimit ? 1 : 0;
+        n += b.bZeitlimit || b.bVelqorStelltWiederHer ? 1 : 0;
     return n;
 }
 
@@ -111,12 +111,18 @@ QString TPruefErgebnis::Bericht() const {
         if (b.bZeitlimit)
             z << QStringLiteral("%1: NICHT VOLLSTÄNDIG GEPRÜFT").arg(b.sRelativ)
               << QStringLiteral("    Die Prüfung wurde nach dem Zeitlimit abgebrochen.");
+        if (b.bVelqorStelltWiederHer)
+            z << QStringLiteral("%1: NICHT GEPRÜFT").arg(b.sRelativ)
+              << QStringLiteral("    Velqor läuft; ein unterbrochenes Speichern stellt das Programm selbst "
+                                "wieder her.")
+              << QStringLiteral("    Bitte nach dem Beenden von Velqor erneut prüfen.");
         for (const auto& t : b.zeilenOhneProjekt)
             z << QStringLiteral("%1: %2 Zeile(n) ohne Projekt in %3")
                      .arg(b.sRelativ)
                      .arg(t.second)
                      .arg(t.first);
-        if (!b.Beschaedigt() && !b.Unvollstaendig() && !b.bZeitlimit && b.zeilenOhneProjekt.isEmpty())
+        if (!b.Beschaedigt() && !b.Unvollstaendig() && !b.bZeitlimit && !b.bVelqorStelltWiederHer &&
+            b.zeilenOhneProjekt.isEmpty())
             z << QStringLiteral("%1: in Ordnung").arg(b.sRelativ);
     }
     z << QString();
@@ -155,8 +161,13 @@ TPruefErgebnis PruefeProgrammordner(const QString& sOrdner, qint64 iZeitlimitMs)
         b.sDatei = sDatei;
         b.sRelativ = QDir(sOrdner).relativeFilePath(sDatei);
         const QDeadlineTimer frist(iZeitlimitMs);
+        // The running program finishes an interrupted save itself; opened to write here, the
+        // file would be changed under it.
+        const platform::db::InterruptedSave journal = VelqorLaeuft(sDatei)
+                                                          ? platform::db::InterruptedSave::Leave
+                                                          : platform::db::InterruptedSave::Finish;
         try {
-            b.slSchaeden = platform::db::integrityProblems(sDatei, 20, frist);
+            b.slSchaeden = platform::db::integrityProblems(sDatei, 20, frist, journal);
             const QStringList slTabellen = KatalogTabellen(o.sGruppe);
             if (!b.Beschaedigt() && !slTabellen.isEmpty()) {
                 const platform::db::CatalogueTables t = platform::db::catalogueTables(sDatei, slTabellen);
@@ -185,6 +196,8 @@ TPruefErgebnis PruefeProgrammordner(const QString& sOrdner, qint64 iZeitlimitMs)
             }
         } catch (const platform::db::DbTimeout&) {
             b.bZeitlimit = true;
+        } catch (const platform::db::DbRecoveryPending&) {
+            b.bVelqorStelltWiederHer = true;
         } catch (const platform::db::DbError& err) {
             b.slSchaeden << err.message();
         }

@@ -18,6 +18,8 @@ struct TDatenbankBefund {
     QStringList slFehlendeTabellen;                // tables of the schema catalogue it lacks
     QStringList slFremdeObjekte;                   // catalogue names held by a view or the like: never read
     bool bZeitlimit = false;                       // the check stopped at its time limit
+    bool bVelqorStelltWiederHer = false;           // Velqor runs and rolls an interrupted save back itself:
+                                                   // the file is unread until then
     bool Beschaedigt() const { return !slSchaeden.isEmpty(); }
     bool Unvollstaendig() const {
         return bLeer || !slFehlendeTabellen.isEmpty() || !slFremdeObjekte.isEmpty();
@@ -52,7 +54,8 @@ inline constexpr int iPruefZeitlimitSek = 120;
 // Checks every database of the program folder: the engine's integrity check, the tables the schema
 // catalogue expects there (missing ones, and views or other objects in their place, which are never
 // read), and in the project databases the rows of project tables whose project is missing. Each
-// database gets at most iZeitlimitMs.
+// database gets at most iZeitlimitMs. While Velqor runs on the folder a database is only read: an
+// interrupted save's journal beside it is left to the program, which rolls it back itself.
 TPruefErgebnis PruefeProgrammordner(const QString& sOrdner, qint64 iZeitlimitMs = iPruefZeitlimitSek * 1000);
 
 // Rebuilds a damaged database into a fresh file from what can still be read; the damaged file

@@ -130,19 +130,23 @@ Chart::~Chart() = default;
 
 void Chart::setXTitle(const QString& title) {
     m_x->setTitleText(title);
+    forgetFit();
 }
 
 void Chart::setYTitle(const QString& title) {
     m_y->setTitleText(title);
+    forgetFit();
 }
 
 void Chart::setLegendVisible(bool visible) {
     m_chart->legend()->setVisible(visible);
+    forgetFit();
 }
 
 void Chart::setLabelFormats(const QString& xFormat, const QString& yFormat) {
     m_x->setLabelFormat(xFormat);
     m_y->setLabelFormat(yFormat);
+    forgetFit();
 }
 
 void Chart::setFixedYRange(double min, double max, int tickCount) {
@@ -158,8 +162,24 @@ void Chart::fixRange(QValueAxis* axis, bool& fixed, int& ticks, double min, doub
     axis->setRange(min, max);
     if (tickCount > 1)
         ticks = tickCount;
-    axis->setTickCount(ticks);
     fitTicks();
+}
+
+void Chart::applyNiceRange(QValueAxis* axis, std::optional<NiceInput>& last, double lo, double hi, int& ticks) {
+    if (last && last->lo == lo && last->hi == hi && last->ticks == ticks && axis->min() == last->min &&
+        axis->max() == last->max) {
+        ticks = last->resultTicks;
+        return;
+    }
+    const int iVorher = ticks;
+    axis->setTickType(QValueAxis::TicksFixed);
+    axis->setTickCount(ticks);
+    axis->setRange(lo, hi);
+    axis->applyNiceNumbers();
+    ticks = axis->tickCount();
+    last = NiceInput{lo, hi, iVorher, axis->min(), axis->max(), ticks};
+    // The axis' ticks were set back: whatever range came out, they are fitted (or taken) again.
+    m_fitShown = false;
 }
 
 int Chart::addLineSeries(const QString& name, const QColor& color) {
@@ -172,6 +192,7 @@ int Chart::addLineSeries(const QString& name, const QColor& color) {
     s->attachAxis(m_x);
     s->attachAxis(m_y);
     m_series.append(s);
+    forgetFit();
     return int(m_series.size()) - 1;
 }
 
@@ -191,6 +212,7 @@ int Chart::addPointSeries(const QString& name, const QColor& color, bool valueMa
     s->attachAxis(m_x);
     s->attachAxis(m_y);
     m_series.append(s);
+    forgetFit();
     return int(m_series.size()) - 1;
 }
 
@@ -207,8 +229,12 @@ QList<QPointF> Chart::points(int series) const {
 }
 
 void Chart::setSeriesVisible(int series, bool visible) {
-    if (series >= 0 && series < m_series.size())
-        m_series[series]->setVisible(visible);
+    if (series < 0 || series >= m_series.size() || m_series[series]->isVisible() == visible)
+        return;
+    m_series[series]->setVisible(visible);
+    // A legend shows the visible series beside the plot.
+    if (m_chart->legend()->isVisible())
+        forgetFit();
 }
 
 void Chart::setPointMarkersVisible(int series, bool visible) {
@@ -240,31 +266,64 @@ void Chart::redraw() {
         }
     }
     // The nice numbers start from the ticks the axes were given, not from those fitTicks left.
-    for (auto [axis, ticks] : {std::pair{m_x, m_xTicks}, std::pair{m_y, m_yTicks}}) {
-        axis->setTickType(QValueAxis::TicksFixed);
-        axis->setTickCount(ticks);
-    }
-    if (!m_fixedX) {
-        // Below 0 the axis reaches as far as above it would for the same distance.
-        m_x->setRange(dXMin < 0 ? -niceAxisMax(-dXMin) : 0, niceAxisMax(dX));
-        m_x->applyNiceNumbers();
-        m_xTicks = m_x->tickCount();
-    }
-    if (!m_fixedY) {
-        // Room above the highest point for its value mark.
-        m_y->setRange(dYMin < 0 ? -niceAxisMax(-dYMin * 1.08) : 0, niceAxisMax(dY * 1.08));
-        m_y->applyNiceNumbers();
-    }
+    // Below 0 the axis reaches as far as above it would for the same distance.
+    if (!m_fixedX)
+        applyNiceRange(m_x, m_xNice, dXMin < 0 ? -niceAxisMax(-dXMin) : 0, niceAxisMax(dX), m_xTicks);
+    // Room above the highest point for its value mark.
     if (!m_fixedY)
-        m_yTicks = m_y->tickCount();
+        applyNiceRange(m_y, m_yNice, dYMin < 0 ? -niceAxisMax(-dYMin * 1.08) : 0, niceAxisMax(dY * 1.08),
+                       m_yTicks);
     fitTicks();
     m_chart->update();
     m_view->update();
 }
 
+Chart::FitInput Chart::fitInput() const {
+    return {m_x->min(), m_x->max(), m_y->min(), m_y->max(), m_xTicks, m_yTicks, m_chart->size()};
+}
+
+void Chart::forgetFit() {
+    m_fits.clear();
+    m_fitShown = false;
+}
+
+Chart::AxisTicks Chart::ticksOf(const QValueAxis* axis) {
+    return {int(axis->tickType()), axis->tickCount(), axis->tickAnchor(), axis->tickInterval()};
+}
+
+void Chart::setTicks(QValueAxis* axis, const AxisTicks& ticks) {
+    axis->setTickType(QValueAxis::TickType(ticks.type));
+    axis->setTickCount(ticks.count);
+    axis->setTickAnchor(ticks.anchor);
+    axis->setTickInterval(ticks.interval);
+}
+
 void Chart::fitTicks() {
+    const FitInput input = fitInput();
+    for (qsizetype i = 0; i < m_fits.size(); ++i) {
+        if (!(m_fits.at(i).input == input))
+            continue;
+        if (i == 0 && m_fitShown)
+            return;
+        const Fit f = m_fits.takeAt(i);
+        setTicks(m_x, f.x);
+        setTicks(m_y, f.y);
+        m_fits.prepend(f);
+        m_fitShown = true;
+        return;
+    }
+    // Every fit starts from the ticks the axes were given.
+    for (auto [axis, ticks] : {std::pair{m_x, m_xTicks}, std::pair{m_y, m_yTicks}}) {
+        axis->setTickType(QValueAxis::TicksFixed);
+        axis->setTickCount(ticks);
+    }
     fitTicks(m_y, Qt::Vertical, m_yTicks);
     fitTicks(m_x, Qt::Horizontal, m_xTicks);
+    m_fits.prepend({input, ticksOf(m_x), ticksOf(m_y)});
+    // A recompute comes back to a few inputs; more are seldom worth keeping.
+    if (m_fits.size() > 8)
+        m_fits.removeLast();
+    m_fitShown = true;
 }
 
 void Chart::fitTicks(QValueAxis* axis, Qt::Orientation orientation, int wantedTicks) {

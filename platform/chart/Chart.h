@@ -5,9 +5,12 @@
 #include <QColor>
 #include <QList>
 #include <QPointF>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+
+#include <optional>
 
 class QChart;
 class QChartView;
@@ -76,9 +79,50 @@ public:
 private:
     class View;
     void fixRange(QValueAxis* axis, bool& fixed, int& ticks, double min, double max, int tickCount);
-    // Labels at every wanted tick where they fit, else at every k-th of them.
+    // The axis from lo to hi at round numbers, starting from ticks (which it sets to the count
+    // found); nothing is touched when the same input gave the axis its range last time.
+    struct NiceInput {
+        double lo = 0;
+        double hi = 0;
+        int ticks = 0;
+        double min = 0; // what the axis got for them
+        double max = 0;
+        int resultTicks = 0;
+    };
+    void applyNiceRange(QValueAxis* axis, std::optional<NiceInput>& last, double lo, double hi, int& ticks);
+    // Labels at every wanted tick where they fit, else at every k-th of them. Laying the labels
+    // out to try is costly: it is done once for each input (ranges, wanted ticks, the chart's
+    // size); a chart that comes back to an input it was fitted to (a recompute draws its lines one
+    // after the other) takes the ticks found then.
     void fitTicks();
     void fitTicks(QValueAxis* axis, Qt::Orientation orientation, int wantedTicks);
+    struct FitInput {
+        double xMin = 0;
+        double xMax = 0;
+        double yMin = 0;
+        double yMax = 0;
+        int xTicks = 0;
+        int yTicks = 0;
+        QSizeF size;
+        bool operator==(const FitInput&) const = default;
+    };
+    FitInput fitInput() const;
+    // An axis' ticks as a fit leaves them.
+    struct AxisTicks {
+        int type = 0; // QValueAxis::TickType
+        int count = 0;
+        double anchor = 0;
+        double interval = 0;
+    };
+    static AxisTicks ticksOf(const QValueAxis* axis);
+    static void setTicks(QValueAxis* axis, const AxisTicks& ticks);
+    struct Fit {
+        FitInput input;
+        AxisTicks x;
+        AxisTicks y;
+    };
+    // Titles, formats or the legend changed: every fit is laid out anew.
+    void forgetFit();
 
     QChart* m_chart = nullptr;
     QChartView* m_view = nullptr;
@@ -90,6 +134,11 @@ private:
     // Tick counts the axes were given, before fitTicks thinned them for the chart's size.
     int m_xTicks = 5;
     int m_yTicks = 5;
+    std::optional<NiceInput> m_xNice;
+    std::optional<NiceInput> m_yNice;
+    // The fits found, the latest first (a few); the axes hold the latest while m_fitShown.
+    QList<Fit> m_fits;
+    bool m_fitShown = false;
 };
 
 // The upper end of an axis from 0 that shows dMax with a round step: 1, 2 or 5 times a power of

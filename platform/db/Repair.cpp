@@ -60,6 +60,14 @@ public:
         if (!m_deadline.isForever() && m_deadline.hasExpired())
             throw DbTimeout(QStringLiteral("Zeitlimit überschritten."));
     }
+    // A read-only connection met a journal it would have to roll back first (asked right after
+    // the failing statement, while the engine's last error is still that statement's).
+    void throwIfRecoveryPending(const QString& text) const {
+        const QVariant h = db().driver()->handle();
+        if (qstrcmp(h.typeName(), "sqlite3*") == 0 &&
+            sqlite3_extended_errcode(*static_cast<sqlite3* const*>(h.data())) == SQLITE_READONLY_ROLLBACK)
+            throw DbRecoveryPending(text);
+    }
     ~OwnConnection() {
         {
             QSqlDatabase db = QSqlDatabase::database(m_name, false);
@@ -264,28 +272,34 @@ void finishInterruptedSave(const QString& file) {
     }
 }
 
-QStringList checkProblems(const QString& file, const char* pragma, int maxLines, QDeadlineTimer deadline) {
+QStringList checkProblems(const QString& file, const char* pragma, int maxLines, QDeadlineTimer deadline,
+                          InterruptedSave interrupted) {
     if (!QFileInfo(file).isFile())
         return {QStringLiteral("Die Datei '%1' existiert nicht.").arg(file)};
-    finishInterruptedSave(file);
+    if (interrupted == InterruptedSave::Finish)
+        finishInterruptedSave(file);
     std::optional<OwnConnection> c;
     try {
         c.emplace(file, true, deadline);
         QSqlQuery q(c->db());
         q.setForwardOnly(true);
-        run(q, QStringLiteral("PRAGMA %1(%2)").arg(QLatin1String(pragma)).arg(qMax(1, maxLines)));
         QStringList lines;
-        while (q.next()) {
-            const QString line = q.value(0).toString();
-            if (line != QLatin1String("ok"))
-                lines << line;
+        if (q.exec(QStringLiteral("PRAGMA %1(%2)").arg(QLatin1String(pragma)).arg(qMax(1, maxLines)))) {
+            while (q.next()) {
+                const QString line = q.value(0).toString();
+                if (line != QLatin1String("ok"))
+                    lines << line;
+            }
         }
         if (q.lastError().isValid()) {
             c->throwIfPastDeadline();
+            c->throwIfRecoveryPending(errorText(q));
             lines << errorText(q);
         }
         return lines;
     } catch (const DbTimeout&) {
+        throw;
+    } catch (const DbRecoveryPending&) {
         throw;
     } catch (const DbError& e) {
         if (c)
@@ -309,12 +323,14 @@ QHash<QString, QString> schemaKinds(const QSqlDatabase& db) {
 
 } // namespace
 
-QStringList integrityProblems(const QString& file, int maxLines, QDeadlineTimer deadline) {
-    return checkProblems(file, "integrity_check", maxLines, deadline);
+QStringList integrityProblems(const QString& file, int maxLines, QDeadlineTimer deadline,
+                              InterruptedSave interrupted) {
+    return checkProblems(file, "integrity_check", maxLines, deadline, interrupted);
 }
 
 QStringList quickCheckProblems(const QString& file, int maxLines) {
-    return checkProblems(file, "quick_check", maxLines, QDeadlineTimer(QDeadlineTimer::Forever));
+    return checkProblems(file, "quick_check", maxLines, QDeadlineTimer(QDeadlineTimer::Forever),
+                         InterruptedSave::Finish);
 }
 
 int rowsWithoutMaster(const QString& file, const QString& table, const QString& column,

@@ -18,17 +18,33 @@ public:
     using DbError::DbError;
 };
 
+// A check told to leave an interrupted save to the program holding the file found one: the file
+// cannot be read before that save is rolled back. Nothing was changed.
+class PLATFORM_EXPORT DbRecoveryPending : public DbError {
+public:
+    using DbError::DbError;
+};
+
 // Checking and rebuilding damaged database files of the program's own folders. Every function
 // opens the file on a connection of its own, never the shared one of a folder or alias. The two
 // checks first let the engine finish a save that was interrupted at its commit (roll back the
 // journal left beside the file, on a connection that may write), as every later opening would:
-// that is recovery, not damage. A file from outside is never opened here (see openForeignTable).
+// that is recovery, not damage (integrityProblems may be told to leave it to the program that holds
+// the file). A file from outside is never opened here (see openForeignTable).
+
+// What a check does with the journal of an interrupted save beside the file.
+enum class InterruptedSave {
+    Finish, // rolls the save back first, on a connection that may write
+    Leave,  // opens the file read-only: a running program that holds it rolls the save back itself
+};
 
 // The engine's findings on a database file (at most maxLines); empty when the file is sound.
 // A file that cannot be opened or read as a database gives one line with the engine's text.
-// Throws DbTimeout when the deadline passes first.
+// Throws DbTimeout when the deadline passes first; with InterruptedSave::Leave, DbRecoveryPending
+// when an interrupted save keeps the file from being read.
 PLATFORM_EXPORT QStringList integrityProblems(const QString& file, int maxLines = 20,
-                                              QDeadlineTimer deadline = QDeadlineTimer(QDeadlineTimer::Forever));
+                                              QDeadlineTimer deadline = QDeadlineTimer(QDeadlineTimer::Forever),
+                                              InterruptedSave interrupted = InterruptedSave::Finish);
 
 // The quick check of a database file at start: it opens as a database and the engine's quick check
 // (no index comparison) finds nothing. Empty when sound; else the findings (at most maxLines).

@@ -99,6 +99,35 @@ int Zeilen(const QString& sDatei, const QString& sTabelle) {
     return n;
 }
 
+// A project of 300 rooms, then a save of all of them killed at the point: its journal lies
+// beside the database. vorher: the file as it was before that save.
+void SpeichernGetoetet(const QString& sTemp, const TAbbruchstelle& stelle, QByteArray& vorher) {
+    const QString sDatei = databaseFile(sTemp);
+    {
+        Transaction t(sTemp);
+        Query d(sTemp, QStringLiteral("INSERT INTO QOR_Daten (ID, Projektname) VALUES (:id, 'P')"));
+        d.bind(QStringLiteral(":id"), sProjekt);
+        d.execSql();
+        Query q(sTemp, QStringLiteral("INSERT INTO QOR_Volumen (PjID, RaumName) VALUES (:pj, :n)"));
+        for (int i = 0; i < 300; ++i) {
+            q.bind(QStringLiteral(":pj"), sProjekt);
+            q.bind(QStringLiteral(":n"), QStringLiteral("Raum %1 alt ").arg(i) + QString(30, QLatin1Char('a')));
+            q.execSql();
+        }
+        t.commit();
+    }
+    closeConnections();
+    vorher = Pruefsumme(sDatei);
+    const QString sGrund = ImKindGetoetet(stelle, [&] {
+        Transaction t(sTemp);
+        Query q(sTemp, QStringLiteral("UPDATE QOR_Volumen SET RaumName = RaumName || ' neu'"));
+        q.execSql();
+        t.commit();
+    });
+    ASSERT_TRUE(sGrund.isEmpty()) << sGrund.toStdString();
+    ASSERT_TRUE(QFileInfo::exists(sDatei + QStringLiteral("-journal")));
+}
+
 } // namespace
 
 TEST(ServiceTool, CheckNamesTheDamagedFileAndTheRowsWithoutProjectAndFailsOnlyThen) {
@@ -137,29 +166,8 @@ TEST(ServiceTool, CheckAfterASaveKilledInItsCommitFindsTheOldStateSound) {
         const QString sDatei = databaseFile(sTemp);
         const TCommitstelle f = Commitstellen(sDatei).at(iStelle);
         SCOPED_TRACE(f.warum);
-        {
-            Transaction t(sTemp);
-            Query d(sTemp, QStringLiteral("INSERT INTO QOR_Daten (ID, Projektname) VALUES (:id, 'P')"));
-            d.bind(QStringLiteral(":id"), sProjekt);
-            d.execSql();
-            Query q(sTemp, QStringLiteral("INSERT INTO QOR_Volumen (PjID, RaumName) VALUES (:pj, :n)"));
-            for (int i = 0; i < 300; ++i) {
-                q.bind(QStringLiteral(":pj"), sProjekt);
-                q.bind(QStringLiteral(":n"), QStringLiteral("Raum %1 alt ").arg(i) + QString(30, QLatin1Char('a')));
-                q.execSql();
-            }
-            t.commit();
-        }
-        closeConnections();
-        const QByteArray vorher = Pruefsumme(sDatei);
-        const QString sGrund = ImKindGetoetet(f.stelle, [&] {
-            Transaction t(sTemp);
-            Query q(sTemp, QStringLiteral("UPDATE QOR_Volumen SET RaumName = RaumName || ' neu'"));
-            q.execSql();
-            t.commit();
-        });
-        ASSERT_TRUE(sGrund.isEmpty()) << sGrund.toStdString();
-        ASSERT_TRUE(QFileInfo::exists(sDatei + QStringLiteral("-journal")));
+        QByteArray vorher;
+        ASSERT_NO_FATAL_FAILURE(SpeichernGetoetet(sTemp, f.stelle, vorher));
 
         const Lauf l = Starte({QStringLiteral("--check"), tmp.path()});
         EXPECT_EQ(l.iCode, 0) << l.sAusgabe.toStdString();
@@ -168,6 +176,46 @@ TEST(ServiceTool, CheckAfterASaveKilledInItsCommitFindsTheOldStateSound) {
         EXPECT_TRUE(l.sAusgabe.contains(QStringLiteral("Ergebnis: keine Schäden gefunden.")));
         EXPECT_EQ(Pruefsumme(sDatei), vorher) << "the file holds the state before the save again";
     }
+}
+
+// While Velqor holds the program folder, the program itself finishes an interrupted save when it
+// opens the file again: the check opens nothing there to write, changes nothing and says so.
+TEST(ServiceTool, CheckWhileVelqorRunsLeavesAnInterruptedSaveToTheProgram) {
+    TempProgramFolder tmp(TempProgramFolder::Databases::SchemaOnly);
+    const QString sTemp = tmp.file(QStringLiteral("database_qor/temp"));
+    const QString sDatei = databaseFile(sTemp);
+    // Killed at the journal's removal: every new page is in the file, the journal holds the old.
+    const TCommitstelle f = Commitstellen(sDatei).constLast();
+    QByteArray vorher;
+    ASSERT_NO_FATAL_FAILURE(SpeichernGetoetet(sTemp, f.stelle, vorher));
+    const QByteArray abgebrochen = Pruefsumme(sDatei);
+    const QByteArray journal = Pruefsumme(sDatei + QStringLiteral("-journal"));
+    ASSERT_NE(abgebrochen, vorher);
+    {
+        platform::SingleInstance velqor(QStringLiteral("QorMutex"), tmp.path());
+        ASSERT_TRUE(velqor.acquire());
+        const Lauf l = Starte({QStringLiteral("--check"), tmp.path()});
+        EXPECT_EQ(Pruefsumme(sDatei), abgebrochen) << l.sAusgabe.toStdString();
+        EXPECT_EQ(Pruefsumme(sDatei + QStringLiteral("-journal")), journal);
+        EXPECT_TRUE(l.sAusgabe.contains(QStringLiteral("database_qor/temp/qor.sqlite: NICHT GEPRÜFT\n"
+                                                       "    Velqor läuft; ein unterbrochenes Speichern "
+                                                       "stellt das Programm selbst wieder her.")))
+            << l.sAusgabe.toStdString();
+        EXPECT_FALSE(l.sAusgabe.contains(QStringLiteral("BESCHÄDIGT")));
+        EXPECT_FALSE(l.sAusgabe.contains(QStringLiteral("--repair")));
+        EXPECT_TRUE(l.sAusgabe.contains(QStringLiteral("database_qor/main/qor.sqlite: in Ordnung")));
+        EXPECT_EQ(l.iCode, 1);
+        // The same in the window.
+        platform::MessageHook hook;
+        TFrmServiceTool w(tmp.path());
+        EXPECT_FALSE(Kind<QPushButton>(w, "BtnReparieren")->isEnabled());
+        EXPECT_TRUE(Kind<QPlainTextEdit>(w, "MemoBericht")->toPlainText().contains(QStringLiteral("Velqor läuft")));
+        EXPECT_EQ(Pruefsumme(sDatei), abgebrochen);
+    }
+    // Velqor ended: the check rolls the save back as the program's next start would.
+    const Lauf l = Starte({QStringLiteral("--check"), tmp.path()});
+    EXPECT_EQ(l.iCode, 0) << l.sAusgabe.toStdString();
+    EXPECT_EQ(Pruefsumme(sDatei), vorher);
 }
 
 TEST(ServiceTool, CheckReadsOnlyTheCatalogueTablesAndNamesEmptyOrIncompleteDatabases) {

@@ -3,6 +3,8 @@
 #include "platform/chart/Chart.h"
 #include "platform/sys/Formats.h"
 
+#include "tests/support/TickZaehler.h"
+
 #include <QBarCategoryAxis>
 #include <QChart>
 #include <QChartView>
@@ -145,4 +147,71 @@ TEST(Chart, AxisLabelsStayWholeAtEverySize) {
             EXPECT_EQ(y.back(), QStringLiteral("75")) << sFall;
         }
     }
+}
+
+// A recompute gives the chart the range it already has and redraws it: the labels it fitted stay
+// as they are, without being laid out again; a new range or size fits them anew, as a chart built
+// with that range shows them, and a range it had before takes the ticks found for it then.
+TEST(Chart, TicksAreFittedOncePerRangeAndSize) {
+    const auto baue = [](platform::Chart& c, double dOben) {
+        c.setLabelFormats(QStringLiteral("%.0f"), QStringLiteral("%.0f"));
+        c.setXTitle(QStringLiteral("Außentemperatur [°C]"));
+        c.setYTitle(QStringLiteral("Vorlauftemperatur [°C]"));
+        c.setFixedXRange(-20, 20, 9);
+        c.setFixedYRange(20, dOben, int((dOben - 20) / 5) + 1);
+        const int s = c.addLineSeries(QStringLiteral("Series1"), Qt::green);
+        c.setPoints(s, {{-20, 55}, {0, 45}, {15, 30}});
+        c.resize(280, 190); // too low for a label at every line
+        c.show();
+        c.redraw();
+        QCoreApplication::processEvents();
+    };
+    const auto labels = [](const platform::Chart& c) {
+        return c.axisLabels(Qt::Vertical) + QStringList{QStringLiteral("/")} + c.axisLabels(Qt::Horizontal);
+    };
+    platform::Chart c;
+    baue(c, 75);
+    const QStringList vorher = labels(c);
+    ASSERT_LT(c.axisLabels(Qt::Vertical).size(), 12) << vorher.join(QLatin1Char(' ')).toStdString();
+
+    const TickZaehler ticks(c);
+    ASSERT_EQ(ticks.Achsen(), 2);
+    for (int i = 0; i < 3; ++i) {
+        c.setFixedYRange(20, 75, 12);
+        c.setPoints(0, {{-20, 56.0 + i}, {0, 45}, {15, 30}});
+        c.redraw();
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(ticks.Aenderungen(), 0);
+    EXPECT_EQ(labels(c), vorher);
+
+    // Another top: fitted anew, as a chart built with it from the start.
+    c.setFixedYRange(20, 60, 9);
+    c.redraw();
+    QCoreApplication::processEvents();
+    EXPECT_GT(ticks.Aenderungen(), 0);
+    platform::Chart neu;
+    baue(neu, 60);
+    EXPECT_EQ(labels(c), labels(neu));
+    EXPECT_NE(labels(c), vorher);
+
+    // Back: the ticks found for it before, without trying a label at all 12 lines again.
+    const int iVorher = ticks.Aenderungen();
+    c.setFixedYRange(20, 75, 12);
+    c.redraw();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(labels(c), vorher);
+    EXPECT_GT(ticks.Aenderungen(), iVorher);
+    EXPECT_FALSE(ticks.Zustaende().mid(iVorher).contains(qMakePair(QValueAxis::TicksFixed, 12)));
+
+    // Taller: as built so.
+    c.resize(560, 420);
+    c.redraw();
+    QCoreApplication::processEvents();
+    platform::Chart gross;
+    baue(gross, 75);
+    gross.resize(560, 420);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(labels(c), labels(gross));
+    EXPECT_EQ(c.axisLabels(Qt::Vertical).size(), 12);
 }

@@ -21,6 +21,7 @@
 #include "tests/editor/heatcurve/HeizkurveFixture.h"
 #include "tests/support/TempProgramFolder.h"
 #include "tests/support/Kind.h"
+#include "tests/support/TickZaehler.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -480,4 +481,53 @@ TEST_F(HeizkurveFenster, OnA1024x700ScreenAxisLabelsAndPanelsStayWhole) {
         EXPECT_EQ(cb->toolTip(), ErzeugerAnzeige(sEintrag));
     }
     EXPECT_TRUE(Kind<QFrame>(h, "PnlTeilParallel")->isHidden()) << "the boiler has no operating mode";
+}
+
+// A recompute that draws the same curve leaves both charts' axis labels as they were fitted (they
+// are not laid out again); another curve top fits them anew, and the first entry shows its labels
+// as before.
+TEST_F(HeizkurveFenster, ARecomputeOfTheSameCurvesKeepsTheChartsLabelsAsFitted) {
+    AendereKreis(F::sSued, [](TQOR_VolumenZeile& k) { k.sGewVorlaufTemp = QStringLiteral("88"); });
+    platform::setScreenSizeOverride(QSize(1024, 700));
+    THeizkurve& h = Oeffne();
+    frm->show();
+    platform::activatePage(frm->TabProjekt);
+    platform::activatePage(frm->TabHeizkurve);
+    const auto warte = [] {
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+    };
+    const auto labels = [&h] {
+        QStringList l;
+        for (const char* sDiagramm : {"DBChart3", "DBChart5"}) {
+            const auto* c = Kind<platform::Chart>(h, sDiagramm);
+            l << c->axisLabels(Qt::Vertical) << QStringLiteral("/") << c->axisLabels(Qt::Horizontal)
+              << QStringLiteral("|");
+        }
+        return l;
+    };
+    WaehleEintrag(h, F::sKesselEintrag);
+    warte();
+    const QStringList kessel = labels();
+    ASSERT_EQ(Kind<platform::Chart>(h, "DBChart3")->yMax(), 90);
+
+    const TickZaehler kurve(*Kind<platform::Chart>(h, "DBChart3"));
+    const TickZaehler verhaeltnis(*Kind<platform::Chart>(h, "DBChart5"));
+    ASSERT_EQ(kurve.Achsen() + verhaeltnis.Achsen(), 4);
+    for (int i = 0; i < 2; ++i) {
+        h.BtnHeizkurveVClick(false);
+        warte();
+    }
+    EXPECT_EQ(kurve.Aenderungen() + verhaeltnis.Aenderungen(), 0);
+    EXPECT_EQ(labels(), kessel);
+
+    WaehleEintrag(h, F::sWPEintrag);
+    warte();
+    EXPECT_EQ(Kind<platform::Chart>(h, "DBChart3")->yMax(), 75);
+    EXPECT_GT(kurve.Aenderungen(), 0);
+    EXPECT_NE(labels(), kessel);
+    WaehleEintrag(h, F::sKesselEintrag);
+    warte();
+    EXPECT_EQ(labels(), kessel);
+    EXPECT_TRUE(hook.shown().isEmpty());
 }
