@@ -170,6 +170,8 @@ struct THeizkreisRechnung {
     // A radiator cannot serve its room at the run's flow temperature (THeizkoerperRaumErgebnis::
     // bUnterversorgt): the results are stored with the circuit's mark VorlaufUngueltig.
     bool bUnterversorgt = false;
+    // The warnings naming those rooms, one per room in the order visited (also in hinweise).
+    QStringList slHinweiseUnterversorgt;
     double dLuftverbundDeltaW = 0; // Σ (ZPlus1 − ZMinus1) of the rooms (LabDeltaLVB)
     THeizkreisHzLast summen;       // totals of step 1 (area, loads in kW, Geschoss4P per room)
     TVentilErgebnis ventile;       // hydraulic results of step 2 and the valve rows
