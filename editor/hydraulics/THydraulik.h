@@ -136,8 +136,9 @@ public:
     void ZeigeKreisHinweise();
     // The current circuit's evaluation as stored, the one both a press and any opening show:
     // lights, ticks, heated area, hints, grid, and the circuit page's sizing and condensing. Built
-    // from the stored rows and record; computes no result and writes nothing.
-    void ZeigeGespeicherteErgebnisse();
+    // from the stored rows and record; computes no result and writes nothing. bBeimZeigen: what
+    // the stored rows give (grid, lights, ticks) is evaluated once the results page is shown.
+    void ZeigeGespeicherteErgebnisse(bool bBeimZeigen = false);
     void SchreibeErgebnisseAmHeizkreisStep3(const QString& sHKID, const TErgebnisseStep3& s,
                                             const QString& sHinweisText);
     // Writes the columns setze fills into the current project's record of circuit sHKID, in a
@@ -377,6 +378,11 @@ private:
     // The ticks, and the grid of a result that is one (the page control and export with it when
     // every row is complete).
     void ZeigeHakenUndGrid();
+    // The stored rows of the circuit shown evaluated into grid, lights and ticks, when still due.
+    void BewerteGespeichert();
+    bool m_bBewertungOffen = false;
+    // The circuit kind whose header texts and widths the grid shows (none: to be applied).
+    std::optional<bool> m_bErgKopfFBH;
     // The header texts and widths of the circuit kind (the refresh re-applies them).
     void ErgKopfVariante(bool bFBH);
     void VerbergeLaufergebnisse();

@@ -224,6 +224,7 @@ void THydraulik::ZeigeZeilenHinweis() {
 
 void THydraulik::InitGrdErg() {
     platform::Grid& g = *GrdErg;
+    m_bErgKopfFBH.reset();
     g.setCols(iErgSpalten);
     g.setDefaultRowHeight(15);
     QFont f = g.font();
@@ -259,6 +260,10 @@ void PasseSpaltenAn(platform::Grid& g, int iZeilen) {
 } // namespace
 
 void THydraulik::ErgKopfVariante(bool bFBH) {
+    // The refresh applies it every second: the kind applied already stands, its widths fitted.
+    if (m_bErgKopfFBH == bFBH)
+        return;
+    m_bErgKopfFBH = bFBH;
     platform::Grid& g = *GrdErg;
     for (int c : {9, 10, 14, 15, 16, 19, 26, 27})
         g.setCell(c, 0, ErgKopfText(c, bFBH));
@@ -279,6 +284,7 @@ bool THydraulik::SchreibeErg2GridFBH(double x) {
 }
 
 bool THydraulik::BewerteDruck(double x, bool bFBH) {
+    m_bBewertungOffen = false; // the press evaluates its own rows
     THinweisListen hinweise{slHinweiseRaum, slHinweiseWarnung, slHinweiseAnlage};
     const std::optional<TKreisBewertung> b = SchreibeErgebnisGrid(x, bFBH, hinweise);
     if (!b)
@@ -479,26 +485,33 @@ void THydraulik::ZeigeHakenUndGrid() {
         platform::activatePage(TabErgebnisse);
 }
 
-void THydraulik::ZeigeGespeicherteErgebnisse() {
+void THydraulik::ZeigeGespeicherteErgebnisse(bool bBeimZeigen) {
     VerbergeLaufergebnisse();
+    frm.PCErg->hide();
     ZeigeKreisWerte(); // its invalid mark
+    ZeigeBewertung();
+    m_bBewertungOffen = true;
+    if (!bBeimZeigen || platform::isActivePage(frm.TabHKErg))
+        BewerteGespeichert();
+}
+
+void THydraulik::BewerteGespeichert() {
+    if (!std::exchange(m_bBewertungOffen, false))
+        return;
     const TQOR_VolumenZeile& k = frm.Modell().Heizkreis();
     const bool bErgebnis = !frm.Modell().HKID().isEmpty() && k.sHKID == frm.Modell().HKID() &&
                            k.sPjID == frm.Modell().ProjektID() && !k.sRuecklaufTemp.trimmed().isEmpty();
-    std::optional<TKreisBewertung> b;
-    if (bErgebnis) {
-        // The stored rows evaluated as the press evaluated them; the hints shown are the stored ones.
-        THinweisListen verworfen;
-        const bool bFBH = frm.Dienst<THeizkreisDienst>().IstFBH();
-        b = SchreibeErgebnisGrid(TBib::Text2Zahl(k.sHKDimFaktor), bFBH, verworfen);
-        if (b && b->bAnzHKTausch)
-            ZeichneAnzHKTausch();
-    }
-    ZeigeBewertung();
-    if (b)
-        ZeigeHakenUndGrid();
-    else
-        frm.PCErg->hide();
+    if (!bErgebnis)
+        return;
+    // The stored rows evaluated as the press evaluated them; the hints shown are the stored ones.
+    THinweisListen verworfen;
+    const bool bFBH = frm.Dienst<THeizkreisDienst>().IstFBH();
+    const std::optional<TKreisBewertung> b = SchreibeErgebnisGrid(TBib::Text2Zahl(k.sHKDimFaktor), bFBH, verworfen);
+    if (!b)
+        return;
+    if (b->bAnzHKTausch)
+        ZeichneAnzHKTausch();
+    ZeigeHakenUndGrid();
 }
 
 bool THydraulik::SchreibeKreisSpalten(const QString& sHKID, const QString& sRoutine,

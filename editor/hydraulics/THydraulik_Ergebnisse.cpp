@@ -31,6 +31,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QTabWidget>
 
 #include <functional>
 #include <optional>
@@ -108,6 +109,10 @@ void THydraulik::AufbauErgebnisse() {
 
     QObject::connect(BtnErgebnisse, &QPushButton::clicked, BtnErgebnisse,
                      [this] { BtnErgebnisseClick(BtnErgebnisse); });
+    QObject::connect(frm.PageControl1, &QTabWidget::currentChanged, GBHKParameter, [this] {
+        if (platform::isActivePage(frm.TabHKErg))
+            BewerteGespeichert();
+    });
     QObject::connect(BtnErgUpdate, &QPushButton::clicked, BtnErgUpdate, [this] { BtnErgUpdateClick(); });
     platform::onExit(EdSteil, [this] { EdSteilExit(); });
     platform::onExit(EdParal, [this] { EdParalExit(); });
@@ -362,6 +367,7 @@ void THydraulik::HeizkreisFelderSpeichern() {
 // What the last circuit showed of its results: its ticks, its invalid mark, its heated area and
 // its grid belonged to the circuit that was current then.
 void THydraulik::VerbergeLaufergebnisse() {
+    m_bBewertungOffen = false;
     ImOK->hide();
     ImVorlOK->hide();
     LabVorlaufUngueltig->hide();
@@ -377,8 +383,9 @@ void THydraulik::AuswahlProjekt() {
 }
 
 // A circuit selected shows its evaluation as stored: the same as right after its press or search.
+// A click that passes by (its results page not shown, the refresh of every room) evaluates nothing.
 void THydraulik::AuswahlHeizkreis() {
-    ZeigeGespeicherteErgebnisse();
+    ZeigeGespeicherteErgebnisse(true);
 }
 
 void THydraulik::TimerSchritt(int iSchritt, TTimerTick&) {

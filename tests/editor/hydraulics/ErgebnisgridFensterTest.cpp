@@ -168,6 +168,7 @@ TEST_F(ErgebnisgridFenster, RowsInStoreyOrderWithColoursSummaryAndGreenLights) {
         return sl;
     };
     const QStringList vorher = inhalt();
+    platform::activatePage(frm->TabHKErg);
     h().AuswahlHeizkreis();
     EXPECT_FALSE(g().isHidden());
     EXPECT_FALSE(Kind<QWidget>(h(), "PnlUrteil")->isHidden());

@@ -188,7 +188,8 @@ TEST_F(ErgebnisseFenster, ASelectionShowsTheStoredMarkAndAFailedCheckPutsTheBarA
     frm->Timer1Timer(); // enables the button ("Manuell")
     Kind<QPushButton>(h(), "BtnErgebnisse")->click();
     ASSERT_FALSE(Kind<QLabel>(h(), "ImOK")->isHidden());
-    // Selected again, the circuit shows its stored result: it holds, so the mark.
+    // Selected again, the circuit shows its stored result on its results page: it holds, so the mark.
+    platform::activatePage(frm->TabHKErg);
     h().AuswahlHeizkreis();
     EXPECT_FALSE(Kind<QLabel>(h(), "ImOK")->isHidden());
 

@@ -18,6 +18,7 @@
 #include "platform/sys/Messages.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Tree.h"
+#include "platform/ui/Widgets.h"
 
 #include "tests/editor/hydraulics/HeizkreisFixture.h"
 #include "tests/support/DatabaseRows.h"
@@ -68,11 +69,13 @@ protected:
         EditorFensterTest::Oeffne();
         KlickeKreis();
     }
+    // The circuit clicked in the tree, then its page "Ergebnisse".
     void KlickeKreis() {
         THeizkreiseRaeume& r = *frm->Teil<THeizkreiseRaeume>();
         platform::Tree* baum = Kind<platform::Tree>(r, "Tree1");
         baum->selectNode(baum->findNode(F::sHKID));
         r.Tree1Click(baum);
+        platform::activatePage(frm->TabHKErg);
         frm->Timer1Timer();
     }
     // The project node, then the circuit again.
