@@ -383,7 +383,7 @@ private:
     bool m_bBewertungOffen = false;
     // The circuit kind whose header texts and widths the grid shows (none: to be applied).
     std::optional<bool> m_bErgKopfFBH;
-    // The header texts and widths of the circuit kind (the refresh re-applies them).
+    // The header texts and widths of the circuit kind (the refresh applies them when it changed).
     void ErgKopfVariante(bool bFBH);
     void VerbergeLaufergebnisse();
     void VerbergeErgebnisgrid();
