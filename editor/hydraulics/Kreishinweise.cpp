@@ -1,6 +1,5 @@
 #include "editor/hydraulics/Kreishinweise.h"
 
-#include "editor/hydraulics/THydraulikRechnung.h"
 #include "editor/rooms/HeizkreisAnzeige.h"
 
 QString HinweisText(THinweisListen h) {

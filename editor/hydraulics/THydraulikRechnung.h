@@ -219,12 +219,6 @@ void SchreibeErgebnisseAmHeizkreisStep1(const QString& sAliasTemp, const QString
 void SchreibeErgebnisseAmHeizkreisStep2(const QString& sAliasTemp, const QString& sProjektID,
                                         const QString& sHKID, const TVentilKreisErgebnis& k);
 
-// ---- Hints --------------------------------------------------------------------------------------------
-
-// Sorts hint lines by the first storey code they contain ("KG", "EG", "OG", "DG", in this order
-// of testing; lines without one last), alphabetically (locale-aware, case-insensitive) within.
-void SortiereHinweise(QStringList& sl);
-
 // ---- The driver ---------------------------------------------------------------------------------------
 
 struct THydraulikErgebnis {
