@@ -51,7 +51,7 @@
 //   circuit node:  panels; only when another circuit became current: the record's circuit, the
 //                  circuit loaded through the model (TEditorModell::HeizkreisLaden, which the
 //                  circuit page supplies), then AuswahlHeizkreis() (manifolds, special fittings,
-//                  results hidden ...), then the air-network balance.
+//                  the results as stored ...), then the air-network balance.
 //   room node:     panels, the record's room and circuit, then
 //                  AuswahlRaum(Koerper)       the body table emptied and filled (volume);
 //                  RaumdatenLaden             (rooms);

@@ -96,6 +96,7 @@ THeizkoerperRaumErgebnis BerechneHeizkoerperStep1(const THeizkoerperRaum& eingab
         r.slLog << sHinweis;
         r.bBerechnet = false;
         r.bUnterversorgt = true;
+        r.sHinweisUnterversorgt = sHinweis;
         return r;
     }
     // A flow or room temperature no heating has (stored by an old or imported database).
@@ -110,6 +111,7 @@ THeizkoerperRaumErgebnis BerechneHeizkoerperStep1(const THeizkoerperRaum& eingab
         r.slLog << sHinweis;
         r.bBerechnet = false;
         r.bUnterversorgt = true;
+        r.sHinweisUnterversorgt = sHinweis;
         return r;
     }
 
@@ -180,6 +182,7 @@ THeizkoerperRaumErgebnis BerechneHeizkoerperStep1(const THeizkoerperRaum& eingab
                                      QStringLiteral(" °C Vorlauftemperatur zu klein.");
             hinweise.slHinweiseWarnung << sHinweis;
             r.slLog << sHinweis;
+            r.sHinweisUnterversorgt = sHinweis;
         }
         r.bUnterversorgt = r.bUnterversorgt || z.bUnterversorgt;
         r.zeilen.push_back(z);

@@ -65,6 +65,9 @@ struct THeizkoerperRaumErgebnis {
     // A radiator of the room cannot give its share at the flow temperature (a row bUnterversorgt,
     // or a room with radiators that was not calculated): a warning names the room.
     bool bUnterversorgt = false;
+    // That warning, as it stands among the warnings: what the hints of a flow temperature that is
+    // no result keep of the run.
+    QString sHinweisUnterversorgt;
     // Mass-flow-weighted mean return temperature of the room's radiators, unrounded, °C; 0 when
     // the mass flows add up to nothing. The driver weights it with dMassenstromSummeKgh.
     double dRuecklaufMittelC = 0;

@@ -11,3 +11,8 @@ struct THinweisListen {
     QStringList slHinweiseWarnung; // warnings
     QStringList slHinweiseAnlage;  // plant hints
 };
+
+// Sorts hint lines by the first storey code they contain ("KG", "EG", "OG", "DG", in this order
+// of testing; lines without one last), alphabetically (locale-aware, case-insensitive) within.
+// Defined with the circuit calculation (THydraulikRechnung.cpp).
+void SortiereHinweise(QStringList& sl);

@@ -42,6 +42,9 @@ public:
     // The last run's hints (rooms, warnings, plant), circuits to exchange, air networks, the rooms
     // visited and the pressure log; the flow-temperature search is running (and iterating).
     QStringList slHinweiseRaum, slHinweiseWarnung, slHinweiseAnlage;
+    // The warnings of the last run naming the rooms whose radiators cannot give their share at its
+    // flow temperature: what the hints of a flow temperature that is no result keep of it.
+    QStringList slHinweiseUnterversorgt;
     QStringList slAnzHKTausch, slLuftverbund, slRaumIDs;
     QStringList slLogDruck;
     bool bVorlaufErmittlung = false;
@@ -100,7 +103,7 @@ public:
     const QString& Ventilautoritaet() const { return sVentilAutori; }
     void SetzePMinVorgabe(const QString& sWert);
     const QString& PMinVorgabe() const { return sPMinVorgabe; }
-    // Floor area of the circuit's last calculation (m²), shown in LabFlaecheGes (as m_sFlaecheGes).
+    // Floor area of the circuit's stored result (m²), shown in LabFlaecheGes (as m_sFlaecheGes).
     double dFlaecheGesM2 = 0;
     QString m_sFlaecheGes;
     // The expert field "Verteiler KV offen" as typed (the calculation checks it): the value the
@@ -114,23 +117,34 @@ public:
     TAmpeln Ampeln;
     void SetzeAmpeln(const TAmpeln& ampeln);
     void InitGrdErg();
-    // Fill the grid from the circuit's stored rows and evaluate them (x: the circuit's sizing
-    // spread). False when the rows could not be read (the box was shown, nothing evaluated).
+    // A press's evaluation: the grid filled from the circuit's stored rows and evaluated (x: the
+    // circuit's sizing spread), its hints added to the run's lists, its circuit results kept for
+    // ZeigeHinweise. False when the rows could not be read (the box was shown, nothing evaluated).
     bool SchreibeErg2Grid(double x);
     bool SchreibeErg2GridFBH(double x);
     void BtnErg2ExcelClick();
+    // The counts of slAnzHKTausch into the chart table and the chart (a press); drawn alone when a
+    // stored evaluation is shown.
     void GrafikAnzHKTausch();
-    // The run's hints into MemoHinweis (room hints sorted by storey), then the circuit results of
-    // the evaluation into the circuit record, with Hinweise from the filled memo. The hints are kept
-    // for the circuit they were computed for.
+    void ZeichneAnzHKTausch();
+    // The end of a press's evaluation: the memo's text (HinweisText of the run's lists; of a flow
+    // temperature that is no result only HinweiseUngueltigerLauf) stored with the circuit results of
+    // the evaluation, Hinweise "ja" or "nein" by it; then shown as stored (ZeigeBewertung).
     void ZeigeHinweise();
-    // MemoHinweis shows the current circuit's own hints (of its last run in this window; without
-    // one, the warnings its stored values carry, KreisWarnungen), none for the project.
+    // MemoHinweis shows the current circuit's stored hints (GespeicherteHinweise), none for the
+    // project.
     void ZeigeKreisHinweise();
-    void SchreibeErgebnisseAmHeizkreisStep3(const QString& sHKID, const TErgebnisseStep3& s);
+    // The current circuit's evaluation as stored, the one both a press and any opening show:
+    // lights, ticks, heated area, hints, grid, and the circuit page's sizing and condensing. Built
+    // from the stored rows and record; computes no result and writes nothing. bBeimZeigen: what
+    // the stored rows give (grid, lights, ticks) is evaluated once the results page is shown.
+    void ZeigeGespeicherteErgebnisse(bool bBeimZeigen = false);
+    void SchreibeErgebnisseAmHeizkreisStep3(const QString& sHKID, const TErgebnisseStep3& s,
+                                            const QString& sHinweisText);
     // Writes the columns setze fills into the current project's record of circuit sHKID, in a
     // transaction of its own (sRoutine names it in the error box); none or several records: nothing.
-    void SchreibeKreisSpalten(const QString& sHKID, const QString& sRoutine,
+    // True when written.
+    bool SchreibeKreisSpalten(const QString& sHKID, const QString& sRoutine,
                               const std::function<void(TQOR_VolumenZeile&)>& setze, const QStringList& spalten);
     // The procedure-A value of the last full calculation or building-year change (W/m²): what the
     // chart of specific heat loads draws as its comparison line.
@@ -141,16 +155,17 @@ public:
     void VorlaufSenken(int n);
     void BtnVorlErmClick();
     // A search that ends without a flow temperature marks the circuit record (VorlaufUngueltig,
-    // and neither condensing operation nor low-temperature fitness), in a transaction of its own.
-    void SpeichereVorlaufUngueltig();
+    // and neither condensing operation nor low-temperature fitness) and stores its hints, in a
+    // transaction of its own.
+    void SpeichereVorlaufUngueltig(const QString& sHinweisText);
     bool AlleAmpelnGruen() const;
-    // The last stored run's result holds: every light green (an underfloor circuit, whose lights
-    // are not shown: its flow temperature found), the flow temperature within the circuit's
-    // maximum and a result (not marked VorlaufUngueltig). Only then do the green marks ImOK and
-    // ImVorlOK show.
+    // The stored result holds: every light green (an underfloor circuit, whose lights are not
+    // shown: at 49 °C or below), the flow temperature within the circuit's maximum and a result
+    // (stored, not marked VorlaufUngueltig). Only then do the green marks ImOK and ImVorlOK show.
     bool ErgebnisHaelt() const;
-    // The marks after a stored run (bFBH: the run found the underfloor circuit's flow temperature).
-    void ZeigeHaken(bool bFBH);
+    // The marks of the stored result: ImOK when it holds, ImVorlOK too when the flow temperature is
+    // one found (an underfloor circuit's run, a radiator circuit's automatic mode).
+    void ZeigeHaken();
     void BtnWVLHochClick();
     void BtnWVLRunterClick();
     // The radiator input checks with their boxes, as the calculation runs them.
@@ -343,8 +358,32 @@ private:
     void AufbauErgebnisgrid();
     // The hint of the result row the planner selected, whole, under the grid.
     void ZeigeZeilenHinweis();
-    bool SchreibeErgebnisGrid(double x, bool bFBH);
-    // The header texts and widths of the circuit kind (the refresh re-applies them).
+    // What the evaluation of the stored rows gives beside the grid and the lights it shows.
+    struct TKreisBewertung {
+        THinweisErgebnis h;
+        bool bAnzHKTausch = false; // the chart of radiators to replace belongs to it
+    };
+    // Fills the grid from the circuit's stored rows and its rooms' air-network lines, evaluated with
+    // its stored record: colours, lights, summary rows; the evaluation's hints are added to
+    // hinweise. None when the rows could not be read (the box shown).
+    std::optional<TKreisBewertung> SchreibeErgebnisGrid(double x, bool bFBH, THinweisListen& hinweise);
+    // The press's evaluation of SchreibeErg2Grid, kept for ZeigeHinweise.
+    bool BewerteDruck(double x, bool bFBH);
+    // The last evaluation found every row complete (no room hint of a missing input).
+    bool m_bErgVollstaendig = false;
+    // What a stored evaluation shows beside grid and lights: heated area, hints, the circuit page's
+    // sizing and condensing operation.
+    void ZeigeBewertung();
+    void ZeigeFlaeche();
+    // The ticks, and the grid of a result that is one (the page control and export with it when
+    // every row is complete).
+    void ZeigeHakenUndGrid();
+    // The stored rows of the circuit shown evaluated into grid, lights and ticks, when still due.
+    void BewerteGespeichert();
+    bool m_bBewertungOffen = false;
+    // The circuit kind whose header texts and widths the grid shows (none: to be applied).
+    std::optional<bool> m_bErgKopfFBH;
+    // The header texts and widths of the circuit kind (the refresh applies them when it changed).
     void ErgKopfVariante(bool bFBH);
     void VerbergeLaufergebnisse();
     void VerbergeErgebnisgrid();
@@ -368,8 +407,6 @@ private:
     QString m_sFertigOffen;
     // Circuit results of the last evaluation, written with the memo (ZeigeHinweise).
     std::optional<TErgebnisseStep3> m_step3;
-    // The hint memo's text of each circuit's last run, by project and circuit (KreisSchluessel).
-    QHash<QString, QString> m_kreisHinweise;
     QString KreisSchluessel() const;
     int m_iErgZeilen = 0; // result rows of the grid, above its summary rows
     void AufbauAnlage();
@@ -403,7 +440,7 @@ private:
     bool m_bAbgleichLaeuft = false;
     // The end of the balancing's transaction: committed, the current circuit's marks of a press
     // that waited for it; rolled back, the circuit, its hints and the scheme as stored.
-    void AbgleichBeenden(bool bGespeichert, const QHash<QString, QString>& hinweiseVorher);
+    void AbgleichBeenden(bool bGespeichert);
 
     QString sWunschVL = QStringLiteral("0");
     QString sVentilAutori = QStringLiteral("0,5");

@@ -541,6 +541,8 @@ THeizkreisRechnung BerechneHeizkreis(const THeizkreisDaten& d, const THydraulikA
         const THeizkoerperRaumErgebnis er = BerechneHeizkoerperStep1(hr, r.hinweise);
         r.slLogHeizkoerper << er.slLog;
         r.bUnterversorgt = r.bUnterversorgt || er.bUnterversorgt;
+        if (!er.sHinweisUnterversorgt.isEmpty())
+            r.slHinweiseUnterversorgt << er.sHinweisUnterversorgt;
         if (er.bBerechnet) {
             for (std::size_t k = 0; k < idx.size(); ++k) {
                 THeizkoerperSchreiben& w = r.heizkoerper[std::size_t(idx[k])];

@@ -170,6 +170,8 @@ struct THeizkreisRechnung {
     // A radiator cannot serve its room at the run's flow temperature (THeizkoerperRaumErgebnis::
     // bUnterversorgt): the results are stored with the circuit's mark VorlaufUngueltig.
     bool bUnterversorgt = false;
+    // The warnings naming those rooms, one per room in the order visited (also in hinweise).
+    QStringList slHinweiseUnterversorgt;
     double dLuftverbundDeltaW = 0; // Σ (ZPlus1 − ZMinus1) of the rooms (LabDeltaLVB)
     THeizkreisHzLast summen;       // totals of step 1 (area, loads in kW, Geschoss4P per room)
     TVentilErgebnis ventile;       // hydraulic results of step 2 and the valve rows
@@ -216,12 +218,6 @@ void SchreibeErgebnisseAmHeizkreisStep1(const QString& sAliasTemp, const QString
                                         double dRuecklaufMittelC, double dVorlaufC);
 void SchreibeErgebnisseAmHeizkreisStep2(const QString& sAliasTemp, const QString& sProjektID,
                                         const QString& sHKID, const TVentilKreisErgebnis& k);
-
-// ---- Hints --------------------------------------------------------------------------------------------
-
-// Sorts hint lines by the first storey code they contain ("KG", "EG", "OG", "DG", in this order
-// of testing; lines without one last), alphabetically (locale-aware, case-insensitive) within.
-void SortiereHinweise(QStringList& sl);
 
 // ---- The driver ---------------------------------------------------------------------------------------
 

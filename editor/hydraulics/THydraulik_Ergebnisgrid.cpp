@@ -14,6 +14,7 @@
 #include "editor/frame/TEditorKontext.h"
 #include "editor/hydraulics/Diagramme.h"
 #include "editor/hydraulics/DiagrammeDienst.h"
+#include "editor/hydraulics/Kreishinweise.h"
 #include "editor/hydraulics/VentilKatalog.h"
 #include "editor/rooms/HeizkreisAnzeige.h"
 #include "editor/rooms/HeizkreisDienst.h"
@@ -223,6 +224,7 @@ void THydraulik::ZeigeZeilenHinweis() {
 
 void THydraulik::InitGrdErg() {
     platform::Grid& g = *GrdErg;
+    m_bErgKopfFBH.reset();
     g.setCols(iErgSpalten);
     g.setDefaultRowHeight(15);
     QFont f = g.font();
@@ -258,6 +260,10 @@ void PasseSpaltenAn(platform::Grid& g, int iZeilen) {
 } // namespace
 
 void THydraulik::ErgKopfVariante(bool bFBH) {
+    // The refresh applies it every second: the kind applied already stands, its widths fitted.
+    if (m_bErgKopfFBH == bFBH)
+        return;
+    m_bErgKopfFBH = bFBH;
     platform::Grid& g = *GrdErg;
     for (int c : {9, 10, 14, 15, 16, 19, 26, 27})
         g.setCell(c, 0, ErgKopfText(c, bFBH));
@@ -270,24 +276,61 @@ void THydraulik::ErgKopfVariante(bool bFBH) {
 }
 
 bool THydraulik::SchreibeErg2Grid(double x) {
-    return SchreibeErgebnisGrid(x, false);
+    return BewerteDruck(x, false);
 }
 
 bool THydraulik::SchreibeErg2GridFBH(double x) {
-    return SchreibeErgebnisGrid(x, true);
+    return BewerteDruck(x, true);
 }
 
-bool THydraulik::SchreibeErgebnisGrid(double x, bool bFBH) {
+bool THydraulik::BewerteDruck(double x, bool bFBH) {
+    m_bBewertungOffen = false; // the press evaluates its own rows
+    THinweisListen hinweise{slHinweiseRaum, slHinweiseWarnung, slHinweiseAnlage};
+    const std::optional<TKreisBewertung> b = SchreibeErgebnisGrid(x, bFBH, hinweise);
+    if (!b)
+        return false;
+    slHinweiseRaum = hinweise.slHinweiseRaum;
+    slHinweiseWarnung = hinweise.slHinweiseWarnung;
+    slHinweiseAnlage = hinweise.slHinweiseAnlage;
+    if (b->bAnzHKTausch)
+        GrafikAnzHKTausch();
+    // Written with the memo, so that Hinweise tells whether the run had hints.
+    m_step3 = b->h.step3;
+    return true;
+}
+
+namespace {
+
+// The air-network line of each room of the circuit, as the run makes it (Raumdaten).
+QStringList LuftverbundZeilen(const QList<TQOR_VolumenZeile>& raeume) {
+    QStringList sl;
+    THinweisListen verworfen;
+    for (const TQOR_VolumenZeile& r : raeume) {
+        if (r.sRaumID.isEmpty())
+            continue; // the circuit's own record
+        QString sZeile;
+        Raumdaten(r, QString(), true, verworfen, sZeile);
+        sl << sZeile;
+    }
+    return sl;
+}
+
+} // namespace
+
+std::optional<THydraulik::TKreisBewertung> THydraulik::SchreibeErgebnisGrid(double x, bool bFBH,
+                                                                           THinweisListen& hinweise) {
     THeizkreisDienst& hk = frm.Dienst<THeizkreisDienst>();
     platform::Grid& g = *GrdErg;
     g.setRows(1); // the rows of the previous calculation go, and the hint of their current row
     m_iErgZeilen = 0;
+    m_bErgVollstaendig = false;
     LabZeilenHinweis->clear();
     LabZeilenHinweis->hide();
     InitGrdErg();
     ErgKopfVariante(bFBH);
 
     QList<TQOR_HK_VentileZeile> zeilen;
+    QList<TQOR_VolumenZeile> raeume;
     QSet<QString> dvTypen;
     const QString sAbfrage =
         QStringLiteral("select * from QOR_HK_Ventile where PjId = \"") + frm.Modell().ProjektID() +
@@ -301,13 +344,16 @@ bool THydraulik::SchreibeErgebnisGrid(double x, bool bFBH) {
                                      {{HV::PjId, frm.Modell().ProjektID()}, {HV::HKID, frm.Modell().HKID()}},
                                      {HV::RaumID}),
                     bFBH);
+                // The rooms as stored: which of them have no heating surface.
+                raeume = LeseZeilen<TQOR_VolumenZeile>(
+                    frm.sAliasTemp,
+                    {{V::PjID, frm.Modell().ProjektID()}, {V::HKID, frm.Modell().HKID()}, {V::ID, QString()}});
                 if (!bFBH)
                     dvTypen = LeseDvVentiltypen(frm.sAliasMain);
             }))
-        return false;
+        return std::nullopt;
 
     std::vector<TErgebnisZeile> erg = ErgebnisZeilen(zeilen, bFBH, dvTypen);
-    THinweisListen hinweise{slHinweiseRaum, slHinweiseWarnung, slHinweiseAnlage};
 
     // ---- Lights and colours ----
     TBewertungEingabe b;
@@ -332,14 +378,14 @@ bool THydraulik::SchreibeErgebnisGrid(double x, bool bFBH) {
     // ---- Hints, return temperature, summary ----
     THinweisEingabe e;
     e.bFBH = bFBH;
-    e.sVorlauf = frm.Modell().Heizkreis().sGewVorlaufTemp;
+    e.sVorlauf = kreis.sGewVorlaufTemp;
     e.dMaxVorlaufC = hk.MaxVorlauf();
-    e.slLuftverbund = slLuftverbund;
+    e.slLuftverbund = LuftverbundZeilen(raeume);
     e.sWaermeerz = hk.Waermeerzeuger();
     e.bWaermepumpe = b.bWaermepumpe;
-    e.sDpPumpeGew = frm.Modell().Heizkreis().sFoerderhPumpeGew;
-    e.sDpSonderVor = frm.Modell().Heizkreis().sSonderEBDruckVor;
-    e.sDpSonderNach = frm.Modell().Heizkreis().sSonderEBDruckNach;
+    e.sDpPumpeGew = kreis.sFoerderhPumpeGew;
+    e.sDpSonderVor = kreis.sSonderEBDruckVor;
+    e.sDpSonderNach = kreis.sSonderEBDruckNach;
     e.dFVerhaeltnis = x;
     const TBrennwertBetrieb brennwert = hk.Brennwert();
     e.bLabOel = brennwert.bOel;
@@ -348,22 +394,11 @@ bool THydraulik::SchreibeErgebnisGrid(double x, bool bFBH) {
     if (!kreis.sRuecklaufTemp.trimmed().isEmpty())
         e.dRuecklaufKreisC = TBib::Text2Zahl(kreis.sRuecklaufTemp);
     e.bVorlaufUngueltig = bUngueltig;
-    const THinweisErgebnis h = ErstelleHinweise(erg, e, hinweise);
-    slHinweiseRaum = hinweise.slHinweiseRaum;
-    slHinweiseWarnung = hinweise.slHinweiseWarnung;
-    slHinweiseAnlage = hinweise.slHinweiseAnlage;
-
+    TKreisBewertung r;
+    r.h = ErstelleHinweise(erg, e, hinweise);
+    r.bAnzHKTausch = bew.bGrafikAnzHKTausch;
+    const THinweisErgebnis& h = r.h;
     LabMStr15->setText(h.sLabMStr15);
-    TKreisErgebnis k;
-    k.sDimText = h.step3.sHKDimText;
-    k.dDimFaktor = h.step3.dHKDimFaktor;
-    if (h.bRuecklaufBerechnet)
-        k.dRuecklaufC = h.dRuecklaufC;
-    k.brennwert = {h.bLabOel, h.bLabGas, h.bLabPellets};
-    k.dPumpeGewMbar = TBib::Text2Zahl(e.sDpPumpeGew);
-    hk.ZeigeBerechnet(k);
-    // Written with the memo, so that Hinweise tells whether the run had hints.
-    m_step3 = h.step3;
 
     // ---- Into the grid ----
     {
@@ -371,9 +406,9 @@ bool THydraulik::SchreibeErgebnisGrid(double x, bool bFBH) {
         g.setRows(int(erg.size() + h.summenZeilen.size()) + 1);
         for (std::size_t i = 0; i < erg.size(); ++i)
             SchreibeZeile(g, int(i) + 1, erg[i], bew.formate[i]);
-        int r = int(erg.size()) + 1;
+        int z = int(erg.size()) + 1;
         for (const TSummenZeile& s : h.summenZeilen)
-            SchreibeZeile(g, r++, s.texte, s.formate);
+            SchreibeZeile(g, z++, s.texte, s.formate);
         for (int i : h.aiUnguenstigeZeilen)
             for (int c : {ErgSp::RaumName, ErgSp::Verhaeltnis})
                 g.setCellColor(c, i + 1, Farbe(TErgFarbe::Orange));
@@ -381,18 +416,9 @@ bool THydraulik::SchreibeErgebnisGrid(double x, bool bFBH) {
         g.setGridRowHeight(g.rows() - 1, 30);
     }
     m_iErgZeilen = int(erg.size());
+    m_bErgVollstaendig = h.bVollstaendig;
     PasseSpaltenAn(g, m_iErgZeilen);
-    if (bew.bGrafikAnzHKTausch)
-        GrafikAnzHKTausch();
-
-    // The values of a run whose flow temperature is no result are no results to show.
-    if (h.bVollstaendig && !bUngueltig) {
-        GrdErg->show();
-        BtnErg2Excel->show();
-        frm.PCErg->show();
-        platform::activatePage(TabErgebnisse);
-    }
-    return true;
+    return r;
 }
 
 QString THydraulik::KreisSchluessel() const {
@@ -400,45 +426,99 @@ QString THydraulik::KreisSchluessel() const {
 }
 
 void THydraulik::ZeigeHinweise() {
-    SortiereHinweise(slHinweiseRaum);
-    QString sText;
-    for (const QStringList* sl : {&slHinweiseRaum, &slHinweiseWarnung, &slHinweiseAnlage})
-        for (const QString& s : *sl)
-            sText += s + QLatin1Char('\n');
-    m_kreisHinweise.insert(KreisSchluessel(), sText);
-    MemoHinweis->setPlainText(sText);
+    // Of a run whose flow temperature is no result only what holds regardless of its values.
+    const QString sText =
+        HinweisText(VorlaufUngueltig(frm.Modell().Heizkreis())
+                        ? HinweiseUngueltigerLauf(slHinweiseUnterversorgt, {})
+                        : THinweisListen{slHinweiseRaum, slHinweiseWarnung, slHinweiseAnlage});
     if (m_step3) {
         TErgebnisseStep3 s = *m_step3;
         s.sHinweise = sText.isEmpty() ? QStringLiteral("nein") : QStringLiteral("ja");
-        SchreibeErgebnisseAmHeizkreisStep3(frm.Modell().HKID(), s);
+        SchreibeErgebnisseAmHeizkreisStep3(frm.Modell().HKID(), s, sText);
         m_step3.reset();
     }
+    ZeigeBewertung();
 }
 
 void THydraulik::ZeigeKreisHinweise() {
-    const QString& sHKID = frm.Modell().HKID();
-    if (sHKID.isEmpty()) {
-        MemoHinweis->clear();
-        return;
-    }
-    if (m_kreisHinweise.contains(KreisSchluessel())) {
-        MemoHinweis->setPlainText(m_kreisHinweise.value(KreisSchluessel()));
-        return;
-    }
-    // No run of this circuit in this window: the warnings its stored values carry, as its setting
-    // values print them.
     const TQOR_VolumenZeile& k = frm.Modell().Heizkreis();
-    QString sText;
-    if (k.sHKID == sHKID && k.sPjID == frm.Modell().ProjektID())
-        for (const QString& s : KreisWarnungen(k))
-            sText += s + QLatin1Char('\n');
-    MemoHinweis->setPlainText(sText);
+    const bool bKreis = !frm.Modell().HKID().isEmpty() && k.sHKID == frm.Modell().HKID() &&
+                        k.sPjID == frm.Modell().ProjektID();
+    MemoHinweis->setPlainText(bKreis ? GespeicherteHinweise(k) : QString());
 }
 
-void THydraulik::SchreibeKreisSpalten(const QString& sHKID, const QString& sRoutine,
+// The area the stored result was calculated for; none before a result.
+void THydraulik::ZeigeFlaeche() {
+    const TQOR_VolumenZeile& k = frm.Modell().Heizkreis();
+    const bool bErgebnis = k.sHKID == frm.Modell().HKID() && !k.sHKID.isEmpty() && !k.sRuecklaufTemp.trimmed().isEmpty();
+    dFlaecheGesM2 = bErgebnis ? TBib::Text2Zahl(k.sFlaeche) : 0;
+    m_sFlaecheGes = bErgebnis ? TBib::FloatToStr(dFlaecheGesM2) : QString();
+    LabFlaecheGes->setText(m_sFlaecheGes);
+}
+
+void THydraulik::ZeigeBewertung() {
+    ZeigeFlaeche();
+    ZeigeKreisHinweise();
+    // The circuit page's sizing and condensing operation as stored with the evaluation; flow and
+    // return temperature it shows from the record itself.
+    const TQOR_VolumenZeile& k = frm.Modell().Heizkreis();
+    if (k.sHKDimText.isEmpty())
+        return;
+    TKreisErgebnis e;
+    e.sDimText = k.sHKDimText;
+    e.dDimFaktor = TBib::Text2Zahl(k.sHKDimFaktor);
+    e.brennwert = {FlagGesetzt(k.sBWOel), FlagGesetzt(k.sBWGas), FlagGesetzt(k.sBWPel)};
+    e.dPumpeGewMbar = TBib::Text2Zahl(k.sFoerderhPumpeGew);
+    frm.Dienst<THeizkreisDienst>().ZeigeBerechnet(e);
+}
+
+void THydraulik::ZeigeHakenUndGrid() {
+    ZeigeHaken();
+    const bool bUngueltig = VorlaufUngueltig(frm.Modell().Heizkreis());
+    // A run at a flow temperature that is no result shows no values as results; a grid of
+    // incomplete rows stays behind the hints.
+    const bool bGanz = m_bErgVollstaendig && !bUngueltig;
+    GrdErg->setVisible(!bUngueltig);
+    BtnErg2Excel->setVisible(bGanz);
+    frm.PCErg->setVisible(bGanz);
+    if (bGanz)
+        platform::activatePage(TabErgebnisse);
+}
+
+void THydraulik::ZeigeGespeicherteErgebnisse(bool bBeimZeigen) {
+    VerbergeLaufergebnisse();
+    frm.PCErg->hide();
+    ZeigeKreisWerte(); // its invalid mark
+    ZeigeBewertung();
+    m_bBewertungOffen = true;
+    if (!bBeimZeigen || platform::isActivePage(frm.TabHKErg))
+        BewerteGespeichert();
+}
+
+void THydraulik::BewerteGespeichert() {
+    if (!std::exchange(m_bBewertungOffen, false))
+        return;
+    const TQOR_VolumenZeile& k = frm.Modell().Heizkreis();
+    const bool bErgebnis = !frm.Modell().HKID().isEmpty() && k.sHKID == frm.Modell().HKID() &&
+                           k.sPjID == frm.Modell().ProjektID() && !k.sRuecklaufTemp.trimmed().isEmpty();
+    if (!bErgebnis)
+        return;
+    // The stored rows evaluated as the press evaluated them; the hints shown are the stored ones.
+    THinweisListen verworfen;
+    const bool bFBH = frm.Dienst<THeizkreisDienst>().IstFBH();
+    const std::optional<TKreisBewertung> b = SchreibeErgebnisGrid(TBib::Text2Zahl(k.sHKDimFaktor), bFBH, verworfen);
+    if (!b)
+        return;
+    if (b->bAnzHKTausch)
+        ZeichneAnzHKTausch();
+    ZeigeHakenUndGrid();
+}
+
+bool THydraulik::SchreibeKreisSpalten(const QString& sHKID, const QString& sRoutine,
                                       const std::function<void(TQOR_VolumenZeile&)>& setze,
                                       const QStringList& spalten) {
     const QString sPjID = frm.Modell().ProjektID();
+    bool bGeschrieben = false;
     platform::db::runInTransaction(frm.sAliasTemp, {QStringLiteral("Fehler beim DB-Zugriff! \n") + sRoutine}, [&] {
         const platform::db::ColumnValues wo{
             {V::PjID, sPjID}, {V::ID, QString()}, {V::RaumID, QString()}, {V::HKID, sHKID}};
@@ -450,21 +530,28 @@ void THydraulik::SchreibeKreisSpalten(const QString& sHKID, const QString& sRout
         k.sHKID = sHKID;
         setze(k);
         SchreibeVolumenSatz(frm.sAliasTemp, k, spalten);
+        bGeschrieben = true;
     });
+    return bGeschrieben;
 }
 
-void THydraulik::SchreibeErgebnisseAmHeizkreisStep3(const QString& sHKID, const TErgebnisseStep3& s) {
-    SchreibeKreisSpalten(
-        sHKID, QStringLiteral("SchreibeErgebnisseAmHeizkreisStep3"),
-        [&s](TQOR_VolumenZeile& k) {
-            k.sHKDimFaktor = TBib::FloatToStr(s.dHKDimFaktor);
-            k.sHKDimText = s.sHKDimText;
-            k.sBWOel = FlagText(s.bBWOel);
-            k.sBWGas = FlagText(s.bBWGas);
-            k.sBWPel = FlagText(s.bBWPel);
-            k.sHinweise = s.sHinweise;
-        },
-        {V::HKDimFaktor, V::HKDimText, V::BWOel, V::BWGas, V::BWPel, V::Hinweise});
+void THydraulik::SchreibeErgebnisseAmHeizkreisStep3(const QString& sHKID, const TErgebnisseStep3& s,
+                                                    const QString& sHinweisText) {
+    const auto setze = [&](TQOR_VolumenZeile& k) {
+        k.sHKDimFaktor = TBib::FloatToStr(s.dHKDimFaktor);
+        k.sHKDimText = s.sHKDimText;
+        k.sBWOel = FlagText(s.bBWOel);
+        k.sBWGas = FlagText(s.bBWGas);
+        k.sBWPel = FlagText(s.bBWPel);
+        k.sHinweise = s.sHinweise;
+        k.sHinweisText = sHinweisText;
+    };
+    // The model's record of the circuit holds what is stored: the page shows it from there.
+    if (SchreibeKreisSpalten(sHKID, QStringLiteral("SchreibeErgebnisseAmHeizkreisStep3"), setze,
+                             {V::HKDimFaktor, V::HKDimText, V::BWOel, V::BWGas, V::BWPel, V::Hinweise,
+                              V::HinweisText}) &&
+        sHKID == frm.Modell().HKID())
+        AendereKreis(setze);
 }
 
 void THydraulik::BtnErg2ExcelClick() {
@@ -485,7 +572,11 @@ void THydraulik::GrafikAnzHKTausch() {
     const std::vector<TDiagrammWert> werte = DiagrammWerteAnzHK(slAnzHKTausch);
     platform::db::runInTransaction(frm.sAliasTemp, {QStringLiteral("Fehler beim DB-Zugriff! \nGrafikAnzHKTausch")},
                                    [&] { SchreibeDiagramm(frm.sAliasTemp, Diagrammtyp::AnzHK, AnzHKZeilen(werte)); });
+    ZeichneAnzHKTausch();
+}
 
+void THydraulik::ZeichneAnzHKTausch() {
+    const std::vector<TDiagrammWert> werte = DiagrammWerteAnzHK(slAnzHKTausch);
     QChart* chart = DBChart6->chart();
     chart->removeAllSeries();
     for (QAbstractAxis* a : chart->axes())

@@ -5,6 +5,7 @@
 #include "editor/hydraulics/THydraulik.h"
 
 #include "editor/hydraulics/DiagrammeDienst.h"
+#include "editor/hydraulics/Kreishinweise.h"
 
 #include "common/TBib.h"
 #include "common/Tabellenzeilen.h"
@@ -30,6 +31,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QTabWidget>
 
 #include <functional>
 #include <optional>
@@ -107,6 +109,10 @@ void THydraulik::AufbauErgebnisse() {
 
     QObject::connect(BtnErgebnisse, &QPushButton::clicked, BtnErgebnisse,
                      [this] { BtnErgebnisseClick(BtnErgebnisse); });
+    QObject::connect(frm.PageControl1, &QTabWidget::currentChanged, GBHKParameter, [this] {
+        if (platform::isActivePage(frm.TabHKErg))
+            BewerteGespeichert();
+    });
     QObject::connect(BtnErgUpdate, &QPushButton::clicked, BtnErgUpdate, [this] { BtnErgUpdateClick(); });
     platform::onExit(EdSteil, [this] { EdSteilExit(); });
     platform::onExit(EdParal, [this] { EdParalExit(); });
@@ -134,11 +140,7 @@ void THydraulik::Druck(bool bMitSender, const std::function<void()>& speichern) 
     GrdErg->hide();
     // What the page showed of the stored results: a press that fails shows it again.
     const QStringList raum = slHinweiseRaum, warnung = slHinweiseWarnung, anlage = slHinweiseAnlage;
-    const std::optional<QString> sKreisHinweise =
-        m_kreisHinweise.contains(KreisSchluessel()) ? std::optional(m_kreisHinweise.value(KreisSchluessel()))
-                                                    : std::nullopt;
-    const double dFlaecheVorher = dFlaecheGesM2;
-    const QString sFlaecheVorher = m_sFlaecheGes;
+    const QStringList unterversorgt = slHinweiseUnterversorgt;
     const TAmpeln ampelnVorher = Ampeln;
     // A step (a new flow temperature, minimum head or pump, which the press saves) stands or falls
     // with its calculation: stored without results it would sit beside results for another.
@@ -180,7 +182,7 @@ void THydraulik::Druck(bool bMitSender, const std::function<void()>& speichern) 
         return;
     }
 
-    // Nothing of the press is stored: no finished mark, no grid, the hints and area of before.
+    // Nothing of the press is stored: no finished mark, no grid, the hints and area as stored.
     Ergebnis.bGespeichert = false;
     m_step3.reset();
     PB1->setValue(0);
@@ -190,14 +192,7 @@ void THydraulik::Druck(bool bMitSender, const std::function<void()>& speichern) 
     slHinweiseRaum = raum;
     slHinweiseWarnung = warnung;
     slHinweiseAnlage = anlage;
-    if (sKreisHinweise)
-        m_kreisHinweise.insert(KreisSchluessel(), *sKreisHinweise);
-    else
-        m_kreisHinweise.remove(KreisSchluessel());
-    ZeigeKreisHinweise();
-    dFlaecheGesM2 = dFlaecheVorher;
-    m_sFlaecheGes = sFlaecheVorher;
-    LabFlaecheGes->setText(m_sFlaecheGes);
+    slHinweiseUnterversorgt = unterversorgt;
     SetzeAmpeln(ampelnVorher);
     // The model and the circuit's pages hold what the press set (a step's flow temperature, pump or
     // minimum head; the run's results): they show the stored circuit again, so that the next save
@@ -205,16 +200,16 @@ void THydraulik::Druck(bool bMitSender, const std::function<void()>& speichern) 
     if (bNeuGeladen || bSchritt) {
         frm.Modell().HeizkreisLaden();
         ZeigeKreisWerte();
-        ZeigeKreisHinweise();
     }
+    ZeigeFlaeche();
+    ZeigeKreisHinweise();
 }
 
 void THydraulik::ZeigeDruckFertig() {
     // No mark of this or an earlier run beside a red light or a warning of the flow temperature
-    // (an underfloor circuit above 49 °C, any circuit above its maximum).
-    ZeigeHaken(Ergebnis.rechnung.bFBH);
-    // A run at a flow temperature that is no result shows no values as results.
-    GrdErg->setVisible(!VorlaufUngueltig(frm.Modell().Heizkreis()));
+    // (an underfloor circuit above 49 °C, any circuit above its maximum), and the grid as any
+    // opening shows it.
+    ZeigeHakenUndGrid();
     PB1->setValue(100);
     PB1->show();
     platform::activatePage(TabHinweis);
@@ -252,14 +247,16 @@ bool THydraulik::RechneUndZeige(bool bMitSender, const std::function<bool()>& fe
         PB1->setValue(0);
         PB1->hide();
         // A refused run (its box was shown by the calculation) leaves no earlier run's hints,
-        // finished mark or green lights beside it: they belonged to inputs that have changed.
+        // finished mark or green lights beside it: they belonged to inputs that have changed. It
+        // stores nothing: opening the circuit again shows its stored evaluation.
         if (!r.bOk && fehlerfrei()) {
             ImOK->hide();
             SetzeAmpeln(AmpelnRot());
             slHinweiseRaum = r.hinweise.slHinweiseRaum;
             slHinweiseWarnung = r.hinweise.slHinweiseWarnung;
             slHinweiseAnlage = r.hinweise.slHinweiseAnlage;
-            ZeigeHinweise();
+            slHinweiseUnterversorgt.clear();
+            MemoHinweis->setPlainText(HinweisText(r.hinweise));
         }
         return false;
     }
@@ -268,16 +265,13 @@ bool THydraulik::RechneUndZeige(bool bMitSender, const std::function<bool()>& fe
     slHinweiseRaum = r.hinweise.slHinweiseRaum;
     slHinweiseWarnung = r.hinweise.slHinweiseWarnung;
     slHinweiseAnlage = r.hinweise.slHinweiseAnlage;
+    slHinweiseUnterversorgt = r.slHinweiseUnterversorgt;
     slLuftverbund = r.slLuftverbund;
     slRaumIDs = r.slRaumIDs;
     slLogDruck = r.slLogDruck;
     m_dPumpeVolStromErf = r.ventile.kreis.dPumpeVolStromErfM3h;
     m_dPumpeFoerderhoeheErf = r.ventile.kreis.dPumpeFoerderhoeheErfM;
     PB1->setValue(50);
-    dFlaecheGesM2 = r.summen.dFlaecheM2;
-    m_sFlaecheGes = TBib::FloatToStr(dFlaecheGesM2);
-    LabFlaecheGes->setText(m_sFlaecheGes);
-
     PB1->setValue(70);
     // The stored circuit, results included, back into the pages.
     bNeuGeladen = true;
@@ -370,9 +364,10 @@ void THydraulik::HeizkreisFelderSpeichern() {
     frm.Modell().HeizkreisSpeichern();
 }
 
-// A selection in the tree takes away what the last run showed: its ticks, its invalid mark, its
-// heated area and its grid belonged to the circuit that was current then.
+// What the last circuit showed of its results: its ticks, its invalid mark, its heated area and
+// its grid belonged to the circuit that was current then.
 void THydraulik::VerbergeLaufergebnisse() {
+    m_bBewertungOffen = false;
     ImOK->hide();
     ImVorlOK->hide();
     LabVorlaufUngueltig->hide();
@@ -387,11 +382,10 @@ void THydraulik::AuswahlProjekt() {
     ZeigeKreisHinweise();
 }
 
-// The hints of a run belong to its circuit, as its grid does: another circuit shows its own.
+// A circuit selected shows its evaluation as stored: the same as right after its press or search.
+// A click that passes by (its results page not shown, the refresh of every room) evaluates nothing.
 void THydraulik::AuswahlHeizkreis() {
-    VerbergeLaufergebnisse();
-    ZeigeKreisWerte();
-    ZeigeKreisHinweise();
+    ZeigeGespeicherteErgebnisse(true);
 }
 
 void THydraulik::TimerSchritt(int iSchritt, TTimerTick&) {

@@ -420,8 +420,6 @@ void THydraulik::BtnBerechnenZPClick() {
     l.sZuschlag = EdZuschlag->text();
     TFensterStrangRechner rechner(*this);
     const platform::FailureMark fehler;
-    // The hints of the circuits as stored before: a balancing rolled back leaves them so.
-    const QHash<QString, QString> hinweiseVorher = m_kreisHinweise;
     // The whole balancing writes in one outer transaction: each routine's own transaction inside
     // becomes a savepoint (its failure still undoes only its own writes), and the plant's many
     // saves reach the disk once, at the end, instead of once per routine.
@@ -453,7 +451,7 @@ void THydraulik::BtnBerechnenZPClick() {
             g.setCellColor(c, iZeileVorlauf, clInfoBk);
     if (!r.bAbgeschlossen) {
         // What the recalculations stored stays: those circuits were calculated whole.
-        AbgleichBeenden(Festschreiben(tr), hinweiseVorher);
+        AbgleichBeenden(Festschreiben(tr));
         PnlBerechnung->hide();
         if (!r.slVorlaufUngueltig.isEmpty()) {
             platform::showMessage(ZPAbgleichVerweigertText(r.slVorlaufUngueltig), QStringLiteral("Hinweis"),
@@ -487,7 +485,7 @@ void THydraulik::BtnBerechnenZPClick() {
     ZentralDatenSpeichern();
     const bool bZentral = !fehler.failed();
     const bool bGespeichert = Festschreiben(tr);
-    AbgleichBeenden(bGespeichert, hinweiseVorher);
+    AbgleichBeenden(bGespeichert);
     if (!bGespeichert || !bZentral) {
         ZPAbgleich.bAbgeschlossen = false;
         PnlBerechnung->hide();
@@ -509,7 +507,7 @@ void THydraulik::BtnBerechnenZPClick() {
     PnlBerechnung->hide();
 }
 
-void THydraulik::AbgleichBeenden(bool bGespeichert, const QHash<QString, QString>& hinweiseVorher) {
+void THydraulik::AbgleichBeenden(bool bGespeichert) {
     const QString sFertig = std::exchange(m_sFertigOffen, QString());
     if (bGespeichert) {
         // The current circuit's last press is stored now: its marks.
@@ -519,7 +517,6 @@ void THydraulik::AbgleichBeenden(bool bGespeichert, const QHash<QString, QString
     }
     // Rolled back whole: the circuits, the hints and the scheme as the database holds them; the
     // current circuit loaded again as selecting it loads it.
-    m_kreisHinweise = hinweiseVorher;
     Ergebnis.bGespeichert = false;
     m_step3.reset();
     PB1->setValue(0);

@@ -9,6 +9,7 @@
 #include "common/Tabellenzeilen.h"
 #include "editor/frame/Steuerelemente.h"
 #include "editor/frame/TEditorKontext.h"
+#include "editor/hydraulics/Kreishinweise.h"
 #include "editor/hydraulics/Vorlaufsuche.h"
 #include "editor/rooms/HeizkreisAnzeige.h"
 #include "editor/rooms/HeizkreisDienst.h"
@@ -147,18 +148,19 @@ bool THydraulik::AlleAmpelnGruen() const {
 
 bool THydraulik::ErgebnisHaelt() const {
     const TQOR_VolumenZeile& k = frm.Modell().Heizkreis();
-    if (VorlaufUngueltig(k) || !VorlaufUeberMaximumText(k.sGewVorlaufTemp, k.sMaxTV).isEmpty())
+    if (k.sRuecklaufTemp.trimmed().isEmpty() || VorlaufUngueltig(k) ||
+        !VorlaufUeberMaximumText(k.sGewVorlaufTemp, k.sMaxTV).isEmpty())
         return false;
-    return Ergebnis.rechnung.bFBH ? Ergebnis.rechnung.bVorlaufOk : AlleAmpelnGruen();
+    return FlagGesetzt(k.sFBH) ? !FBHVorlaufZuHoch(TBib::Text2Zahl(k.sGewVorlaufTemp)) : AlleAmpelnGruen();
 }
 
-void THydraulik::ZeigeHaken(bool bFBH) {
+void THydraulik::ZeigeHaken() {
     const bool bHaelt = ErgebnisHaelt();
     ImOK->setVisible(bHaelt);
-    // An underfloor run finds its flow temperature itself; a radiator circuit's mark is the
-    // search's and stays only as long as the result holds.
-    if (bFBH || !bHaelt)
-        ImVorlOK->setVisible(bHaelt);
+    // An underfloor run finds its flow temperature itself; a radiator circuit's is found in the
+    // automatic mode, and the mark stays only as long as the result holds.
+    const TQOR_VolumenZeile& k = frm.Modell().Heizkreis();
+    ImVorlOK->setVisible(bHaelt && (FlagGesetzt(k.sFBH) || FlagGesetzt(k.sVorlAuto)));
 }
 
 namespace {
@@ -180,16 +182,17 @@ private:
 
 // ---- The search --------------------------------------------------------------------------------
 
-void THydraulik::SpeichereVorlaufUngueltig() {
+void THydraulik::SpeichereVorlaufUngueltig(const QString& sHinweisText) {
     // No condensing operation and no low-temperature fitness beside a flow temperature that is none;
     // the hints hold the failure.
     SchreibeKreisSpalten(
         frm.Modell().HKID(), QStringLiteral("SpeichereVorlaufUngueltig"),
-        [](TQOR_VolumenZeile& k) {
+        [&sHinweisText](TQOR_VolumenZeile& k) {
             k.sVorlaufUngueltig = FlagText(true);
             k.sHinweise = QStringLiteral("ja");
+            k.sHinweisText = sHinweisText;
         },
-        {V::VorlaufUngueltig, V::BWOel, V::BWGas, V::BWPel, V::NTReady, V::Hinweise});
+        {V::VorlaufUngueltig, V::BWOel, V::BWGas, V::BWPel, V::NTReady, V::Hinweise, V::HinweisText});
 }
 
 void THydraulik::BtnVorlErmClick() {
@@ -259,25 +262,19 @@ void THydraulik::BtnVorlErmClick() {
 
     if (r.status == TVorlaufSucheStatus::Gefunden) {
         // Green, but above the circuit's maximum: the warning stands in the hints, no mark.
-        ImVorlOK->setVisible(ErgebnisHaelt());
+        ZeigeHaken();
     } else if (r.status == TVorlaufSucheStatus::NichtGefunden) {
-        // The last calculation's lists with the search's warnings, joined as the driver joins them:
-        // nothing names its flow temperature as determined.
-        slHinweiseWarnung << hinweise.slHinweiseWarnung;
-        THinweisListen h{slHinweiseRaum, slHinweiseWarnung, slHinweiseAnlage};
-        HinweiseVorlaufUngueltig(h, frm.Modell().Vorlauf(), e.dMaxVorlaufC);
+        // Of the last calculation only what holds regardless of its values: the rooms whose
+        // radiators are too small, the search's own warning, and that nothing of it is a design.
+        const THinweisListen h = HinweiseUngueltigerLauf(slHinweiseUnterversorgt, hinweise.slHinweiseWarnung);
+        slHinweiseRaum = h.slHinweiseRaum;
         slHinweiseWarnung = h.slHinweiseWarnung;
-        ZeigeHinweise();
+        slHinweiseAnlage = h.slHinweiseAnlage;
         // The failure is the circuit's until a calculation finds a flow temperature: stored with it,
         // shown after every opening exactly as now, and no print gives the run's values as a design.
-        SpeichereVorlaufUngueltig();
+        SpeichereVorlaufUngueltig(HinweisText(h));
         frm.Modell().HeizkreisLaden();
-        ZeigeKreisWerte();
-        ImOK->hide();
-        ImVorlOK->hide();
-        SetzeAmpeln(AmpelnRot());
-        GrdErg->hide();
-        BtnErg2Excel->hide();
+        ZeigeGespeicherteErgebnisse();
         platform::showMessage(sVorlaufNichtErmittelt, QStringLiteral("Hinweis"), platform::Buttons::Ok,
                               platform::Icon::Information);
     }

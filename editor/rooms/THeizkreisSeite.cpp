@@ -435,8 +435,8 @@ void THeizkreisSeite::AufbauErgebnisFelder() {
     SpeedButton6 = InfoKnopf(GBBHKD, "SpeedButton6", QStringLiteral("Hinweise zur Dimensionierung der Heizflächen..."));
     PnlDim = panel("PnlDim", QStringLiteral("Dimensionierung der Heizflächen:"), LabDim, SpeedButton6);
     // The circuit's load counts each room's ventilation at the building's tightness: not the sum
-    // of the room pages' loads, and the caption says so.
-    zeile(QStringLiteral("Fläche / Heizlast / spez.\n(Lüftung nach Gebäudedichtheit)"), {LabGFl, LabHzL, LabSHzL});
+    // of the room pages' loads, and the caption says so in the name the prints give it.
+    zeile(QStringLiteral("Heizlast des Heizkreises\n(Lüftung nach Gebäudedichtheit)"), {LabGFl, LabHzL, LabSHzL});
     LabHzL->setToolTip(QStringLiteral("Heizlast des Heizkreises: die Lüftung jedes Raumes nach der Dichtheit der "
                                       "Gebäudehülle gerechnet, daher nicht die Summe der Raumheizlasten"));
     LabBrennwertnutzung = Element<QLabel>(GBBHKD, "LabBrennwertnutzung", QStringLiteral("Ganzjährig Brennwertnutzung"));

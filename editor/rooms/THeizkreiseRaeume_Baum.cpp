@@ -444,8 +444,8 @@ void THeizkreiseRaeume::ZeigePanels(bool bRaum, bool bHeizkreis) {
 }
 
 void THeizkreiseRaeume::VerbergeErgebnisse() {
-    // The results page hides its own controls when a circuit or the project becomes current
-    // (its AuswahlHeizkreis / AuswahlProjekt); the page control is the frame's.
+    // The results page hides its own controls when the project becomes current (its
+    // AuswahlProjekt); the page control is the frame's. A circuit shows its stored results.
     frm.PCErg->hide();
 }
 
@@ -485,8 +485,8 @@ void THeizkreiseRaeume::Tree1Click(QObject* Sender) {
             if (sID != m.HKID()) {
                 m.SetzeHeizkreisAuswahl(sID, k->text(0));
                 HKDatenLaden();
+                // The results page shows the circuit's stored evaluation (its AuswahlHeizkreis).
                 frm.MeldeAuswahl(TAuswahl::Heizkreis);
-                VerbergeErgebnisse();
                 ZeigeDeltaLVB(ErmittleDeltaAusLVB());
                 frm.PageControl6->setCurrentWidget(frm.TabVDZ);
             }
@@ -514,7 +514,6 @@ void THeizkreiseRaeume::Tree1Click(QObject* Sender) {
             if (m.HKID() != sVorher) {
                 HKDatenLaden();
                 frm.MeldeAuswahl(TAuswahl::Heizkreis);
-                VerbergeErgebnisse();
                 ZeigeDeltaLVB(ErmittleDeltaAusLVB());
             }
             frm.MeldeRaumlastGeaendert();

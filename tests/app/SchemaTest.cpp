@@ -110,13 +110,13 @@ const QHash<QString, QHash<QString, QString>> altZeilen = {
 } // namespace
 
 // The 97 entries of the list as it was, then the circuit's mark of a flow temperature that is no
-// result (98), added for databases and the template alike.
-TEST(SchemaErweiterung, ListHolds98EntriesInTheirOrder) {
+// result (98) and its stored hints (99), added for databases and the template alike.
+TEST(SchemaErweiterung, ListHolds99EntriesInTheirOrder) {
     const QList<TSpaltenErweiterung>& l = SchemaErweiterungen();
-    ASSERT_EQ(l.size(), 98);
+    ASSERT_EQ(l.size(), 99);
     for (int i = 0; i < l.size(); ++i) {
         EXPECT_EQ(l.at(i).iNr, i + 1);
-        // The template receives entries 43 to 98.
+        // The template receives entries 43 to 99.
         EXPECT_EQ(l.at(i).bVorlage, i + 1 >= 43) << i + 1;
         EXPECT_TRUE(l.at(i).sTabelle.endsWith(QStringLiteral(".DB"))) << i + 1;
     }
@@ -125,7 +125,7 @@ TEST(SchemaErweiterung, ListHolds98EntriesInTheirOrder) {
         int alle;
         int vorlage;
     };
-    const Fall faelle[] = {{QStringLiteral("QOR_Volumen"), 38, 26},
+    const Fall faelle[] = {{QStringLiteral("QOR_Volumen"), 39, 27},
                            {QStringLiteral("QOR_Daten"), 29, 21},
                            {QStringLiteral("QOR_HK_Ventile"), 24, 4},
                            {QStringLiteral("QOR_HeizLastR"), 4, 4},
@@ -151,7 +151,8 @@ TEST(SchemaErweiterung, ListHolds98EntriesInTheirOrder) {
         {42, QStringLiteral("DIN"), QStringLiteral("CHAR"), QStringLiteral("(1)")},
         {92, QStringLiteral("KlimaOrtPLZ"), QStringLiteral("CHAR"), QStringLiteral("(5)")},
         {97, QStringLiteral("Leist9070"), QStringLiteral("FLOAT"), QStringLiteral("(10,2)")},
-        {98, QStringLiteral("VorlaufUngueltig"), QStringLiteral("CHAR"), QStringLiteral("(1)")}};
+        {98, QStringLiteral("VorlaufUngueltig"), QStringLiteral("CHAR"), QStringLiteral("(1)")},
+        {99, QStringLiteral("HinweisText"), QStringLiteral("MEMO"), QString()}};
     for (const Eintrag& e : eintraege) {
         EXPECT_EQ(l.at(e.nr - 1).sSpalte, e.spalte);
         EXPECT_EQ(l.at(e.nr - 1).sTyp + l.at(e.nr - 1).sGroesse, e.typ + e.groesse);

@@ -109,7 +109,10 @@ TEST_F(Ergebnisdruck, ThePressesStoreTheRowsTheyAlwaysStored) {
     QFile f(QStringLiteral(QOR_HYDRAULIK_DATEN "/Ergebnisdruck.txt"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QStringList erwartet = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    const QStringList zeilen = databaseRows(sTemp);
+    // A line break inside a value (the stored hints) written as "\n": one row a line.
+    QStringList zeilen = databaseRows(sTemp);
+    for (QString& z : zeilen)
+        z.replace(QLatin1Char('\n'), QStringLiteral("\\n"));
     EXPECT_EQ(zeilen.size(), erwartet.size());
     for (qsizetype i = 0; i < std::min(zeilen.size(), erwartet.size()); ++i)
         EXPECT_EQ(zeilen.at(i), erwartet.at(i)) << i;

@@ -159,10 +159,21 @@ TEST_F(ErgebnisgridFenster, RowsInStoreyOrderWithColoursSummaryAndGreenLights) {
     EXPECT_FALSE(k.sHKDimText.isEmpty());
     EXPECT_EQ(k.sBWOel.isEmpty(), Kind<QLabel>(*frm->Teil<THeizkreisSeite>(), "LabOel")->isHidden());
 
-    // A click in the tree puts the grid and the lights away.
+    // A click in the tree shows the circuit's evaluation as stored: the same grid and lights.
+    const auto inhalt = [this] {
+        QStringList sl;
+        for (int r = 0; r < g().rows(); ++r)
+            for (int c = 0; c < g().cols(); ++c)
+                sl << g().cell(c, r);
+        return sl;
+    };
+    const QStringList vorher = inhalt();
+    platform::activatePage(frm->TabHKErg);
     h().AuswahlHeizkreis();
-    EXPECT_TRUE(g().isHidden());
-    EXPECT_TRUE(Kind<QWidget>(h(), "PnlUrteil")->isHidden());
+    EXPECT_FALSE(g().isHidden());
+    EXPECT_FALSE(Kind<QWidget>(h(), "PnlUrteil")->isHidden());
+    EXPECT_EQ(inhalt(), vorher);
+    EXPECT_EQ(Pixel(Kind<QLabel>(h(), "AmpelA")), QColor(0x00, 0x80, 0x00));
 }
 
 TEST_F(ErgebnisgridFenster, TheCircuitFiguresKeepTheirHeightBesideTheShownResults) {
@@ -360,8 +371,8 @@ TEST_F(ErgebnisgridFenster, AnUnderfloorCircuitShowsItsLoopsWithManifoldsAndNoLi
     FuegeZeilenEin(sTemp, QList<TQOR_HK_VentileZeile>{kreis("73717800000051", "Diele", "EG", 2, "30", "60"),
                                                       kreis("73717800000052", "Bad", "OG", 3, "28", "40")});
     Oeffne();
-    frm->Teil<THydraulik>()->slLuftverbund = {QStringLiteral("OG: Bad:LVB-"), QStringLiteral("EG: Diele:LVB-")};
     ASSERT_TRUE(h().SchreibeErg2GridFBH(1.1));
+    h().ZeigeHinweise(); // the evaluation stored and shown
     ASSERT_EQ(g().rows(), 1 + 2 + 3);
     EXPECT_EQ(g().cell(2, 1), QStringLiteral("Bad"));
     EXPECT_EQ(g().cell(14, 1), QStringLiteral("Verteiler EG"));

@@ -184,13 +184,14 @@ TEST_F(ErgebnisseFenster, AFullDiskDuringTheStoreIsReportedUndoneAndLaterSavesAr
     EXPECT_NE(Kreis().sVolStrom, sVolStromVorher); // the larger load needs more water
 }
 
-TEST_F(ErgebnisseFenster, ASelectionTakesTheFinishedMarkAndAFailedCheckPutsTheBarAway) {
+TEST_F(ErgebnisseFenster, ASelectionShowsTheStoredMarkAndAFailedCheckPutsTheBarAway) {
     frm->Timer1Timer(); // enables the button ("Manuell")
     Kind<QPushButton>(h(), "BtnErgebnisse")->click();
     ASSERT_FALSE(Kind<QLabel>(h(), "ImOK")->isHidden());
-    // The mark belonged to the circuit that was current then.
+    // Selected again, the circuit shows its stored result on its results page: it holds, so the mark.
+    platform::activatePage(frm->TabHKErg);
     h().AuswahlHeizkreis();
-    EXPECT_TRUE(Kind<QLabel>(h(), "ImOK")->isHidden());
+    EXPECT_FALSE(Kind<QLabel>(h(), "ImOK")->isHidden());
 
     // A radiator without valve maker stops the next run with its one box.
     auto z = *LeseErsteZeile<TQOR_HK_VentileZeile>(sTemp, {{HV::ID, QStringLiteral("73717800000031")}});

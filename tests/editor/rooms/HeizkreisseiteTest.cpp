@@ -349,7 +349,8 @@ TEST_F(HeizkreisSeiteTest, LowTemperatureMarkAndPrintSetReachTheNextSave) {
 }
 
 // The circuit's heat load counts each room's ventilation at the building's tightness: the caption
-// beside it says so, so that nobody takes it for the sum of the room pages' loads.
+// beside it says so, so that nobody takes it for the sum of the room pages' loads, and names it as
+// the setting values and the confirmation form print it.
 TEST_F(HeizkreisSeiteTest, TheCircuitsHeatLoadSaysItsVentilationFollowsTheBuildingsTightness) {
     Kreis(QStringLiteral("A"), {{V::Flaeche, QStringLiteral("20")},
                                 {V::BerechnRaumHeizL, QStringLiteral("2,8")},
@@ -364,7 +365,7 @@ TEST_F(HeizkreisSeiteTest, TheCircuitsHeatLoadSaysItsVentilationFollowsTheBuildi
     ASSERT_GE(iZeile, 0);
     auto* titel = qobject_cast<QLabel*>(g->itemAtPosition(iZeile, 0)->widget());
     ASSERT_TRUE(titel);
-    EXPECT_TRUE(titel->text().contains(QStringLiteral("Lüftung nach Gebäudedichtheit"))) << qPrintable(titel->text());
+    EXPECT_EQ(titel->text().simplified(), QStringLiteral("Heizlast des Heizkreises (Lüftung nach Gebäudedichtheit)"));
     EXPECT_TRUE(wert->toolTip().contains(QStringLiteral("nicht die Summe der Raumheizlasten")));
 }
 
