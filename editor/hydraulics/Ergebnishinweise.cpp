@@ -126,13 +126,10 @@ THinweisErgebnis ErstelleHinweise(const std::vector<TErgebnisZeile>& zeilen, con
     const double d = TBib::Runde2(e.dFVerhaeltnis);
     const QString sDimText = Einheitlichkeit(e.dFVerhaeltnis);
 
-    // Condensing operation only for a return the heat generator meets: at a flow above its maximum
-    // the circuit does not run as calculated. That holds for a state kept from loading too (no flow,
-    // no return of this run): no claim beside this run's warning.
+    // Condensing operation only for a return of this run that the heat generator meets: at a flow
+    // above its maximum the circuit does not run as calculated, and without flow there is no return
+    // (a claim of an earlier run would outlive the rows it was made from).
     const bool bMoeglich = !e.bVorlaufUngueltig && VorlaufUeberMaximumText(tV, e.dMaxVorlaufC).isEmpty();
-    r.bLabOel = e.bLabOel && bMoeglich;
-    r.bLabGas = e.bLabGas && bMoeglich;
-    r.bLabPellets = e.bLabPellets && bMoeglich;
     double tRSumme = dSummeMT;
     if (dSummeM > 0 && !e.bVorlaufUngueltig) {
         const double tR = TBib::RundeN(0, e.dRuecklaufKreisC.value_or(dSummeMT / dSummeM));

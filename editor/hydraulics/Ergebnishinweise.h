@@ -16,7 +16,7 @@
 //
 // Wiring for the window, right after BewerteErgebnisse on the same rows: fill THinweisEingabe from
 // the circuit page (flow temperature, kind, heat generator, the stored pump head and pressures of
-// the special fittings, the condensing operation it shows) and slLuftverbund; call
+// the special fittings) and slLuftverbund; call
 // ErstelleHinweise; then LabMStr15 = sLabMStr15; the circuit page shows the sizing's uniformity
 // and factor (step3), dRuecklaufC when bRuecklaufBerechnet, the condensing operation bLabOel/
 // bLabGas/bLabPellets and the chosen pump head (THeizkreisDienst::ZeigeBerechnet); append the
@@ -39,11 +39,6 @@ struct THinweisEingabe {
     QString sDpSonderVor;      // caption of LabDpSonderVor, mbar
     QString sDpSonderNach;     // caption of LabDpSonderNach, mbar
     double dFVerhaeltnis = 0;  // x: largest / smallest load factor of the circuit's rooms
-    // Visibility of the condensing labels as loading the circuit left it (kept when no flow, but
-    // not beside a flow temperature above the maximum or one that is no result).
-    bool bLabOel = false;
-    bool bLabGas = false;
-    bool bLabPellets = false;
     // The circuit's return temperature as the run stored it (RuecklaufTemp, the flow-weighted mean of
     // the unrounded values): tR is it, rounded once, so that the page, the condensing labels and every
     // print show one return temperature. None: the rows' flow-weighted mean.
@@ -73,7 +68,7 @@ struct THinweisErgebnis {
     QString sLabMStr15;               // Σ M'15, general number format
     bool bRuecklaufBerechnet = false; // some flow: tR and the condensing labels were determined
     double dRuecklaufC = 0;           // tR, whole degrees (only with bRuecklaufBerechnet)
-    bool bLabOel = false;             // visibility after the routine (input state when no flow)
+    bool bLabOel = false;             // visibility after the routine (only with bRuecklaufBerechnet)
     bool bLabGas = false;
     bool bLabPellets = false;
     TErgebnisseStep3 step3;
@@ -102,8 +97,9 @@ QString ErmittleRaumNameOberhalb(const std::vector<TErgebnisZeile>& zeilen, int 
 // Adds the room, warning and plant hints to hinweise. A flow temperature above the circuit's
 // maximum is a warning of every run that calculates it (VorlaufUeberMaximumText), so that the
 // circuit's hints keep it until a run lies within the maximum; no condensing operation is claimed
-// beside it (the heat generator does not run the circuit as calculated), neither one of this run
-// nor one kept from loading when the rows hold no flow. Mended against the plain rules: a row
+// beside it (the heat generator does not run the circuit as calculated). Condensing is claimed
+// only from this run's return temperature: rows without flow give none, and an earlier run's
+// claim is not carried over beside them. Mended against the plain rules: a row
 // without output-to-share ratio (empty column 10) is never taken as least favourable, so an empty
 // cell neither makes the smallest ratio 0 nor marks unrelated rows or the totals row; a room whose
 // storey text is empty is matched against the air-network list like any other, so it gets no

@@ -387,10 +387,6 @@ std::optional<THydraulik::TKreisBewertung> THydraulik::SchreibeErgebnisGrid(doub
     e.sDpSonderVor = kreis.sSonderEBDruckVor;
     e.sDpSonderNach = kreis.sSonderEBDruckNach;
     e.dFVerhaeltnis = x;
-    const TBrennwertBetrieb brennwert = hk.Brennwert();
-    e.bLabOel = brennwert.bOel;
-    e.bLabGas = brennwert.bGas;
-    e.bLabPellets = brennwert.bPellets;
     if (!kreis.sRuecklaufTemp.trimmed().isEmpty())
         e.dRuecklaufKreisC = TBib::Text2Zahl(kreis.sRuecklaufTemp);
     e.bVorlaufUngueltig = bUngueltig;

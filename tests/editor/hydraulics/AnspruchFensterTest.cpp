@@ -117,9 +117,9 @@ TEST_F(Anspruch, APressEndingInTheFailedStateStoresNoFitnessForLowTemperature) {
 }
 
 // A circuit whose rows hold no flow works out no return temperature: a condensing operation an
-// earlier run stored is kept as loading showed it, but not beside this run's warning that its
-// flow temperature lies above the heat generator's maximum.
-TEST_F(Anspruch, NoCondensingClaimOfAnEarlierRunBesideTheWarningAboveTheMaximum) {
+// earlier run stored does not outlive it, beside this run's warning that its flow temperature
+// lies above the heat generator's maximum or without it.
+TEST_F(Anspruch, NoCondensingClaimOfAnEarlierRunWithoutFlow) {
     struct Fall {
         const char* sName;
         const char* sMaxTV;
@@ -128,7 +128,7 @@ TEST_F(Anspruch, NoCondensingClaimOfAnEarlierRunBesideTheWarningAboveTheMaximum)
     };
     const Fall faelle[] = {
         {"above the maximum", "60", true, false},
-        {"within the maximum: kept as loaded", "90", false, true},
+        {"within the maximum: no return of this run, no claim", "90", false, false},
     };
     const QString sWarnung =
         QStringLiteral("Die ermittelte Vorlauftemperatur von 70 °C liegt über der maximalen Vorlauftemperatur");

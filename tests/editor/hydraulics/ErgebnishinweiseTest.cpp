@@ -215,21 +215,18 @@ TEST(ErstelleHinweise, LeastFavourableSurfacesIgnoreRowsWithoutRatio) {
     EXPECT_EQ(r.aiUnguenstigeZeilen, (std::vector<int>{2, 3}));
 }
 
-TEST(ErstelleHinweise, WithoutRowsOnlyTheAirNetworkSpeaksAndTheLabelsStay) {
+// Without flow no return temperature is determined, so no condensing operation is claimed.
+TEST(ErstelleHinweise, WithoutRowsOnlyTheAirNetworkSpeaksAndNothingIsClaimed) {
     DeutscheFormate formate;
     THinweisEingabe e = Eingabe();
     e.slLuftverbund = {QStringLiteral("EG: Wohnen:LVB-"), QStringLiteral("EG: Bad:LVB-M")};
-    e.bLabOel = true;
-    e.bLabPellets = true;
     THinweisListen h;
     const THinweisErgebnis r = ErstelleHinweise({}, e, h);
     EXPECT_EQ(h.slHinweiseRaum,
               QStringList{QStringLiteral("Für Raum EG: Wohnen wurde noch kein Wärmeübertrager gewählt.")});
     EXPECT_FALSE(r.bRuecklaufBerechnet);
-    EXPECT_TRUE(r.bLabOel);
-    EXPECT_FALSE(r.bLabGas);
-    EXPECT_TRUE(r.bLabPellets);
-    EXPECT_TRUE(r.step3.bBWOel);
+    EXPECT_FALSE(r.bLabOel || r.bLabGas || r.bLabPellets);
+    EXPECT_FALSE(r.step3.bBWOel || r.step3.bBWGas || r.step3.bBWPel);
     EXPECT_TRUE(r.aiUnguenstigeZeilen.empty());
     EXPECT_EQ(r.summenZeilen[0].texte[ErgSp::Ruecklauf], QStringLiteral("0"));
     EXPECT_EQ(r.summenZeilen[0].texte[ErgSp::Spreizung], QStringLiteral("70"));
@@ -340,7 +337,6 @@ TEST(ErstelleHinweise, AFlowTemperatureThatIsNoResultClaimsNothing) {
     THinweisEingabe e = Eingabe();
     e.sVorlauf = QStringLiteral("90");
     e.dMaxVorlaufC = 60;
-    e.bLabGas = true;
     e.bVorlaufUngueltig = true;
     THinweisListen h;
     const THinweisErgebnis r = ErstelleHinweise(zeilen, e, h);
