@@ -2,12 +2,14 @@
 
 #include "platform/db/DbInternal.h"
 #include "platform/db/EngineRows.h"
+#include "platform/db/Schema.h"
 #include "platform/sys/Messages.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -833,12 +835,22 @@ void dropTable(const QString& alias, const QString& table) {
 }
 
 void addColumn(const QString& alias, const QString& table, const QString& column, const QString& typeText) {
+    // The type word as a new database declares it: taken literally, "MEMO" would get numeric
+    // affinity in an upgraded database and refuse the texts a new one stores.
+    static const QRegularExpression reTyp(QStringLiteral("^([A-Za-z]+)(?:\\((\\d+)(?:,\\d+)?\\))?$"));
+    const QRegularExpressionMatch m = reTyp.match(typeText.trimmed());
+    if (!m.hasMatch())
+        throw DbError(QStringLiteral("Ungültiger Spaltentyp '%1'.").arg(typeText));
+    ColumnDef def;
+    def.type = m.captured(1);
+    def.size = m.captured(2);
+    const QString declared = def.sqlType();
     // Text columns get '' for existing rows: text is never NULL in our tables.
-    const bool text = internal::affinity(typeText) == 'T';
+    const bool text = internal::affinity(declared) == 'T';
     const QSqlDatabase db = connectionForAlias(alias);
     internal::forgetColumnAffinities(db.connectionName());
     internal::execSql(db, QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3%4")
-                              .arg(quoteIdentifier(plainTableName(table)), quoteIdentifier(column), typeText,
+                              .arg(quoteIdentifier(plainTableName(table)), quoteIdentifier(column), declared,
                                    text ? QStringLiteral(" DEFAULT ''") : QString()));
 }
 

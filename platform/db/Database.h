@@ -74,7 +74,8 @@ PLATFORM_EXPORT bool columnExists(const QString& alias, const QString& table, co
 PLATFORM_EXPORT void createTableLike(const QString& templateAlias, const QString& table, const QString& alias,
                                      bool withIndexes = true);
 PLATFORM_EXPORT void dropTable(const QString& alias, const QString& table);
-// Adds a column: typeText as the local SQL gives it ("CHAR(5)", "FLOAT(10,2)").
+// Adds a column: typeText as the local SQL gives it ("CHAR(5)", "FLOAT(10,2)", "MEMO"). It is
+// declared as the schema catalogue declares that type in a new database (ColumnDef::sqlType).
 PLATFORM_EXPORT void addColumn(const QString& alias, const QString& table, const QString& column,
                                const QString& typeText);
 // Double-quoted identifier for statements built from catalogue names (never from user input).

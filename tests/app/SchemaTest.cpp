@@ -244,6 +244,15 @@ TEST(SchemaErweiterung, OldReleaseGainsExactlyTheMissingColumnsWithItsRowsIntact
     Query n(sAktiv, QStringLiteral("SELECT COUNT(*) AS n FROM QOR_Volumen WHERE Anmerkungen IS NULL"));
     n.open();
     EXPECT_EQ(n.fieldInt(QStringLiteral("n")), 0);
+    // The added text columns take texts as a new database's do (a memo too, line breaks and all).
+    for (const TSpaltenErweiterung& e : SchemaErweiterungen()) {
+        const QString t = plainTableName(e.sTabelle);
+        const QString sTyp = Katalog().find(t)->column(e.sSpalte)->type.toUpper();
+        if (sTyp != QLatin1String("CHAR") && sTyp != QLatin1String("MEMO"))
+            continue;
+        const QString sText = sTyp == QLatin1String("MEMO") ? QStringLiteral("Zeile 1\nZeile 2") : QStringLiteral("x");
+        EXPECT_NO_THROW(Zeile(sAktiv, t, {{e.sSpalte, sText}})) << e.sSpalte.toStdString();
+    }
 
     // Entries 1 to 42 never reach the template, so it stays behind the active database.
     ASSERT_EQ(hook.shown().size(), 1) << Texte(hook).join(QLatin1Char('|')).toStdString();
