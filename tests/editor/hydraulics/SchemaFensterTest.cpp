@@ -35,6 +35,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -49,6 +50,26 @@ namespace V = Spalten::QOR_Volumen;
 namespace D = Spalten::QOR_Daten;
 
 namespace {
+
+// The user's data folder in Qt's test mode, below a home of this test's own: tests run side by
+// side would otherwise write and remove the one overview picture there.
+class EigenerDatenordner {
+public:
+    EigenerDatenordner() : m_sHome(qgetenv("HOME")) {
+        qputenv("HOME", m_home.path().toLocal8Bit());
+        QStandardPaths::setTestModeEnabled(true);
+    }
+    ~EigenerDatenordner() {
+        QStandardPaths::setTestModeEnabled(false);
+        qputenv("HOME", m_sHome);
+    }
+    EigenerDatenordner(const EigenerDatenordner&) = delete;
+    EigenerDatenordner& operator=(const EigenerDatenordner&) = delete;
+
+private:
+    QTemporaryDir m_home;
+    QByteArray m_sHome;
+};
 
 const QString sTemp = QStringLiteral("qor_temp");
 const QString sMain = QStringLiteral("qor_main");
@@ -442,7 +463,7 @@ TEST_F(SchemaFenster, DimensionInputFilterAndOverviewPicture) {
     QTest::keyClicks(Kind<QLineEdit>(h(), "EdLaengeZul"), QStringLiteral("12a,5,"));
     EXPECT_EQ(Kind<QLineEdit>(h(), "EdLaengeZul")->text(), QStringLiteral("12,5"));
 
-    QStandardPaths::setTestModeEnabled(true);
+    const EigenerDatenordner daten;
     QStringList geoeffnet;
     platform::setShellHook([&](const QString& s, const QStringList&) {
         geoeffnet << s;
@@ -455,8 +476,6 @@ TEST_F(SchemaFenster, DimensionInputFilterAndOverviewPicture) {
     EXPECT_EQ(geoeffnet, QStringList{THydraulik::UebersichtDatei()});
     EXPECT_FALSE(THydraulik::UebersichtDatei().startsWith(tmp.path()));
     EXPECT_FALSE(QImage(THydraulik::UebersichtDatei()).isNull());
-    QFile::remove(THydraulik::UebersichtDatei());
-    QStandardPaths::setTestModeEnabled(false);
 }
 
 // The house of EinfamilienhausFixture.h with its second branch "HK Einlieger", whose room needs
@@ -552,14 +571,13 @@ TEST_F(SchemaUngueltigerStrang, AFailedBranchShowsThatItFailedOnThePageAndInItsP
     o.headerText = zeile->text();
     const QImage erwartet = Pixel(g().renderImage(o));
     ASSERT_NE(erwartet, Pixel(g().renderImage()));
-    QStandardPaths::setTestModeEnabled(true);
-    platform::setShellHook([](const QString&, const QStringList&) { return true; });
-    QFile::remove(THydraulik::UebersichtDatei());
-    h().BtnDruckeUebersichtClick();
-    platform::setShellHook({});
-    EXPECT_EQ(Pixel(QImage(THydraulik::UebersichtDatei())), erwartet);
-    QFile::remove(THydraulik::UebersichtDatei());
-    QStandardPaths::setTestModeEnabled(false);
+    {
+        const EigenerDatenordner daten;
+        platform::setShellHook([](const QString&, const QStringList&) { return true; });
+        h().BtnDruckeUebersichtClick();
+        platform::setShellHook({});
+        EXPECT_EQ(Pixel(QImage(THydraulik::UebersichtDatei())), erwartet);
+    }
     QGuiApplication::clipboard()->clear();
     Kind<QToolButton>(h(), "BtnUebersicht2ClpB")->click();
     EXPECT_EQ(Pixel(QGuiApplication::clipboard()->image()), erwartet);
