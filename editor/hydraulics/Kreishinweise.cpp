@@ -23,8 +23,5 @@ QString GespeicherteHinweise(const TQOR_VolumenZeile& k) {
         return k.sHinweisText;
     if (k.sHinweise == QLatin1String("nein"))
         return QString();
-    QString sText;
-    for (const QString& s : KreisWarnungen(k))
-        sText += s + QLatin1Char('\n');
-    return sText;
+    return HinweisText({{}, KreisWarnungen(k), {}});
 }

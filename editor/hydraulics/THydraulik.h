@@ -39,13 +39,13 @@ public:
     explicit THydraulik(TEditorKontext& k);
 
     // ---- What the calculation runs leave and share --------------------------------------------
-    // The last run's hints (rooms, warnings, plant), circuits to exchange, air networks, the rooms
+    // The last run's hints (rooms, warnings, plant), circuits to exchange, the rooms
     // visited and the pressure log; the flow-temperature search is running (and iterating).
     QStringList slHinweiseRaum, slHinweiseWarnung, slHinweiseAnlage;
     // The warnings of the last run naming the rooms whose radiators cannot give their share at its
     // flow temperature: what the hints of a flow temperature that is no result keep of it.
     QStringList slHinweiseUnterversorgt;
-    QStringList slAnzHKTausch, slLuftverbund, slRaumIDs;
+    QStringList slAnzHKTausch, slRaumIDs;
     QStringList slLogDruck;
     bool bVorlaufErmittlung = false;
     bool bVorlaufIteration = false;
@@ -126,7 +126,7 @@ public:
     // The counts of slAnzHKTausch into the chart table and the chart (a press); drawn alone when a
     // stored evaluation is shown.
     void GrafikAnzHKTausch();
-    void ZeichneAnzHKTausch();
+    void ZeichneAnzHKTausch(const std::vector<TDiagrammWert>& werte);
     // The end of a press's evaluation: the memo's text (HinweisText of the run's lists; of a flow
     // temperature that is no result only HinweiseUngueltigerLauf) stored with the circuit results of
     // the evaluation, Hinweise "ja" or "nein" by it; then shown as stored (ZeigeBewertung).

@@ -506,7 +506,7 @@ void THydraulik::BewerteGespeichert() {
     if (!b)
         return;
     if (b->bAnzHKTausch)
-        ZeichneAnzHKTausch();
+        ZeichneAnzHKTausch(DiagrammWerteAnzHK(slAnzHKTausch));
     ZeigeHakenUndGrid();
 }
 
@@ -568,11 +568,10 @@ void THydraulik::GrafikAnzHKTausch() {
     const std::vector<TDiagrammWert> werte = DiagrammWerteAnzHK(slAnzHKTausch);
     platform::db::runInTransaction(frm.sAliasTemp, {QStringLiteral("Fehler beim DB-Zugriff! \nGrafikAnzHKTausch")},
                                    [&] { SchreibeDiagramm(frm.sAliasTemp, Diagrammtyp::AnzHK, AnzHKZeilen(werte)); });
-    ZeichneAnzHKTausch();
+    ZeichneAnzHKTausch(werte);
 }
 
-void THydraulik::ZeichneAnzHKTausch() {
-    const std::vector<TDiagrammWert> werte = DiagrammWerteAnzHK(slAnzHKTausch);
+void THydraulik::ZeichneAnzHKTausch(const std::vector<TDiagrammWert>& werte) {
     QChart* chart = DBChart6->chart();
     chart->removeAllSeries();
     for (QAbstractAxis* a : chart->axes())

@@ -261,12 +261,11 @@ bool THydraulik::RechneUndZeige(bool bMitSender, const std::function<bool()>& fe
         return false;
     }
 
-    // The window keeps what the run gathered: hint lists, air-network lines, rooms, logs.
+    // The window keeps what the run gathered: hint lists, rooms, logs.
     slHinweiseRaum = r.hinweise.slHinweiseRaum;
     slHinweiseWarnung = r.hinweise.slHinweiseWarnung;
     slHinweiseAnlage = r.hinweise.slHinweiseAnlage;
     slHinweiseUnterversorgt = r.slHinweiseUnterversorgt;
-    slLuftverbund = r.slLuftverbund;
     slRaumIDs = r.slRaumIDs;
     slLogDruck = r.slLogDruck;
     m_dPumpeVolStromErf = r.ventile.kreis.dPumpeVolStromErfM3h;
