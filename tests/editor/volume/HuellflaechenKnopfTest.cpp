@@ -30,6 +30,7 @@
 #include <QFile>
 
 #include <functional>
+#include <set>
 
 #include <unistd.h>
 
@@ -691,6 +692,68 @@ TEST_F(HuellflaechenKnopf, EveryStoreOnAReadOnlyDatabaseSaysOncePerClickThatNoth
         ASSERT_TRUE(hook.shown().isEmpty()) << qPrintable(hook.captions().join(QLatin1Char('|')));
         ASSERT_EQ(Satz(m_sHK, m_sR)->sBerechnRaumHeizL, QStringLiteral("272"));
         f.aktion();
+        Schliesse();
+    }
+}
+
+// "Speichern" in the envelope editor stores the rows and the room's figures as one transaction: a
+// failure at any of its statements, once or from there on (a full disk), leaves every table as it
+// was with one pair of boxes, the room page and the model showing the stored room and the editor
+// open with its rows; undisturbed, the figures the rows give are stored with them.
+TEST_F(HuellflaechenKnopf, TheEditorsSaveStoresItsRowsAndTheRoomsFiguresWholeOrNotAtAll) {
+    for (const bool bVollePlatte : {false, true}) {
+        SCOPED_TRACE(bVollePlatte ? "full disk" : "one failure");
+        OeffneRaum({Rechteck()}, "", bVollePlatte ? 1 : 0);
+        hook.clear();
+        hook.answer(platform::Answer::Yes);
+        std::set<QString> getroffen;
+        const platform::DialogHookGuard g([&](QDialog& d) -> std::optional<int> {
+            auto& f = dynamic_cast<TFrmMain&>(d);
+            f.show();
+            EXPECT_GT(FuelleZeilenAus(f), 0);
+            const QStringList vorher = databaseRows(sAlias);
+            for (int n = 0;; ++n) {
+                SCOPED_TRACE(n);
+                if (n >= 3000) {
+                    ADD_FAILURE() << "never stored";
+                    break;
+                }
+                hook.clear();
+                platform::db::injectFailureAfter(n, bVollePlatte);
+                f.BtnSaveClick();
+                platform::db::injectFailureAfter(-1);
+                const TQOR_VolumenZeile satz = *Satz(m_sHK, m_sR);
+                // Stored: all of it, and from here on the failure falls after the save (the
+                // components offered for re-use are read once it is stored).
+                if (databaseRows(sAlias) != vorher) {
+                    EXPECT_TRUE(hook.shown().isEmpty() ||
+                                hook.shown().at(0).text == QLatin1String("Fehler beim Lesen der Bauteile !"))
+                        << qPrintable(hook.shown().value(0).text);
+                    EXPECT_EQ(satz.sHeizlastTransV, QStringLiteral("852"));
+                    EXPECT_EQ(satz.sBerechnRaumHeizL, QStringLiteral("1124"));
+                    EXPECT_EQ(Label("LabBerRHL"), QStringLiteral("1124"));
+                    break;
+                }
+                EXPECT_EQ(hook.captions().size(), 2) << qPrintable(hook.captions().join(QLatin1Char('|')));
+                EXPECT_EQ(hook.captions().value(1), QStringLiteral("SQL Error"));
+                getroffen.insert(hook.shown().value(0).text);
+                EXPECT_EQ(Label("LabTransVerl"), satz.sHeizlastTransV);
+                EXPECT_EQ(Label("LabBerRHL"), satz.sBerechnRaumHeizL);
+                EXPECT_EQ(frm->Modell().Raum().sBerechnRaumHeizL, satz.sBerechnRaumHeizL);
+                EXPECT_EQ(frm->Modell().Raumlast().dHeizlastW, TBib::Text2Zahl(satz.sBerechnRaumHeizL));
+                EXPECT_TRUE(f.isVisible());
+            }
+            hook.clear();
+            hook.answer(platform::Answer::Yes);
+            f.BtnExitClick();
+            return QDialog::Rejected;
+        });
+        Knopf().click();
+        // Failures fell on the rows and on the figures.
+        for (const char* s : {"Fehler beim Speichern in DB !", "Fehler beim Datenbank-Zugriff \nBerechneTransmissionGesamt !",
+                              "Fehler beim DB-Zugriff: RaumdatenSpeichern !"})
+            EXPECT_TRUE(getroffen.count(QString::fromUtf8(s))) << s;
+        EXPECT_EQ(Satz(m_sHK, m_sR)->sBerechnRaumHeizL, QStringLiteral("1124"));
         Schliesse();
     }
 }
