@@ -50,6 +50,11 @@ public:
 
     // Area factor of the project settings, set by the caller before showing (code choice).
     double dFlaechenfaktor = 1.25;
+    // Set by the caller before showing: what follows each save of the rows in the same action (the
+    // room's figures; false after a failure it has said), and what shows the stored state again
+    // after a save that was rolled back (called before its boxes).
+    std::function<bool()> fnNachSpeichern;
+    std::function<void()> fnVerworfen;
 
     // ---- What the later steps (calculation, editing, saving) build on ---------------------------
     TFlaechenZeilen& Zeilen() { return m_zeilen; }

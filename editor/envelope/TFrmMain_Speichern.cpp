@@ -87,13 +87,21 @@ bool TFrmMain::DoSpeichern(bool bMitPruefung) {
 bool TFrmMain::Speichern() {
     pBib->LogSchreiben(QStringLiteral("Speichern-SQL-Select..."));
     pBib->LogSchreiben(QStringLiteral("Alias: ") + sAliasTemp);
-    // Marking, writing and sweeping in one transaction: after an error the room's rows are as
-    // they were, and the caller keeps the window open.
+    // Marking, writing and sweeping, and the room's figures after the rows, as one action: after
+    // an error the room's rows and figures are as they were, and the caller keeps the window open.
+    // A database that refuses every write says so on each click.
     TGespeicherteRaumZeilen nachher;
-    const bool bOk = platform::db::runInTransaction(sAliasTemp, {QStringLiteral("Fehler beim Speichern in DB !")}, [&] {
-        nachher = SpeichereRaumFlaechen(sAliasTemp, pIoData->sProjektID, pIoData->sHKID.str(), pIoData->sRaumID.str(),
-                                        m_zeilen, m_gespeichert);
-    });
+    bool bOk = false;
+    {
+        const platform::DbErrorsHeld boxen;
+        bOk = platform::db::runAsOneAction(sAliasTemp, {QStringLiteral("Fehler beim Speichern in DB !")}, [&] {
+            nachher = SpeichereRaumFlaechen(sAliasTemp, pIoData->sProjektID, pIoData->sHKID.str(),
+                                            pIoData->sRaumID.str(), m_zeilen, m_gespeichert);
+            return !fnNachSpeichern || fnNachSpeichern();
+        });
+        if (!bOk && fnVerworfen)
+            fnVerworfen();
+    }
     pBib->LogSchreiben(QStringLiteral("Speichern-SQL-Select...durchlaufen"));
     pBib->LogSchreiben(QStringLiteral("Alias: ") + sAliasTemp);
     // A failed save's lines go to the file at once; a good one's with the window's next log save

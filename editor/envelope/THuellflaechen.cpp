@@ -16,6 +16,8 @@ int THuellflaechen::BearbeiteHuellflaechen(const THuellEditorAufruf& aufruf) {
         f.SetzeLueftungGes(aufruf.sLueftungGes);
         f.SetzeWBRGes(aufruf.sWBRGes);
         f.dFlaechenfaktor = frm.dFlaechenfaktor;
+        f.fnNachSpeichern = aufruf.nachher;
+        f.fnVerworfen = aufruf.verworfen;
         platform::execModal(f);
     }
     return io.iErgebnisFlaechen;

@@ -1,6 +1,7 @@
 // The room's envelope page: its button hands the current room to the envelope editor. Before
-// the editor opens, the bodies are checked and saved and their envelope rows rebuilt; after it
-// closed, its answer goes into the bodies and the room's figures are recomputed and saved.
+// the editor opens, the bodies are checked and saved and their envelope rows rebuilt; the room's
+// figures are stored with every store of its rows; after a take-over the editor's answer goes
+// into the bodies and the room's figures are recomputed and saved.
 #include "editor/volume/TVolumen.h"
 
 #include "editor/envelope/HuellflaechenDienst.h"
@@ -84,9 +85,10 @@ void TVolumen::TabFlaechenShow() {
         const auto zeilenVorher = HuellZeilen(frm.sAliasTemp, *m_raumImGrid);
         ZeigeFortschritt(40);
         // Rows generated from bodies that are not stored would belong to no body: the bodies, the
-        // room and their envelope rows are stored together, and after a failure (its boxes shown)
-        // nothing of it is and the editor does not open.
-        const bool bGespeichert = SpeichereAlsEineAktion([this](TRaeumeDienst*) {
+        // room, their envelope rows and the room's figures after those rows are stored together,
+        // and after a failure (its boxes shown) nothing of it is and the editor does not open.
+        QString sLueftung, sWBR;
+        const bool bGespeichert = SpeichereAlsEineAktion([&](TRaeumeDienst* raeume) {
             const platform::FailureMark fehler;
             IDsEintragen();
             if (fehler.failed() || !VolumenDatenSpeichern())
@@ -94,14 +96,30 @@ void TVolumen::TabFlaechenShow() {
             frm.Modell().RaumSpeichern();
             if (fehler.failed())
                 return false;
+            // The room page's losses as shown at the click (the save put them into the model).
+            const TQOR_VolumenZeile& raum = frm.Modell().Raum();
+            sLueftung = raum.sHeizlastLuefV;
+            sWBR = ZahlText(raum.dTranWBR);
             ZeigeFortschritt(50);
-            return GrdVolumen->rows() <= 1 || ErzeugeKorrekturflaechen();
+            if (GrdVolumen->rows() > 1 && !ErzeugeKorrekturflaechen())
+                return false;
+            // Rebuilt rows that differ from those the figures were computed from: the figures
+            // follow them in this action, so that no end of the run (a kill included) leaves
+            // them apart.
+            const bool bNeu = !zeilenVorher || zeilenVorher != HuellZeilen(frm.sAliasTemp, *m_raumImGrid);
+            return !bNeu || !raeume || raeume->RaumNeuBerechnen();
         });
         if (bGespeichert) {
             ZeigeFortschritt(80);
-            // The room page's losses as shown now (the save above put them into the model).
-            const TQOR_VolumenZeile& raum = frm.Modell().Raum();
-            const THuellEditorAufruf aufruf{raum.sHeizlastLuefV, ZahlText(raum.dTranWBR), QStringLiteral("0000"), 1};
+            THuellEditorAufruf aufruf{sLueftung, sWBR, QStringLiteral("0000"), 1, {}, {}};
+            // Each save in the editor stores the room's figures with its rows; after a save that
+            // was rolled back the room page and the model show the stored room.
+            if (HaeltAktuellenRaum()) {
+                if (TRaeumeDienst* raeume = frm.FindeDienst<TRaeumeDienst>()) {
+                    aufruf.nachher = [raeume] { return raeume->RaumNeuBerechnen(); };
+                    aufruf.verworfen = [this] { frm.Modell().RaumLaden(); };
+                }
+            }
             ZeigeFortschritt(90);
             iErgebnis = frm.Dienst<THuellflaechenDienst>().BearbeiteHuellflaechen(aufruf);
             bGeoeffnet = true;
@@ -110,18 +128,15 @@ void TVolumen::TabFlaechenShow() {
                 for (int r = 1; r < GrdVolumen->rows(); ++r)
                     GrdVolumen->setCell(iSpalteUebernommen, r, sFlag);
                 SetzeZellenStatus();
-            }
-            // Taken over, or rows that differ from what the room's figures were computed from
-            // (rebuilt above, or saved in the editor before it was cancelled): the figures are
-            // recomputed, shown and saved, together with the bodies' new lock. A cancel that left
-            // the rows as they were changes nothing: the figures stored stay.
-            const bool bZeilenGeaendert = !zeilenVorher || zeilenVorher != HuellZeilen(frm.sAliasTemp, *m_raumImGrid);
-            if (iErgebnis == 1 || iErgebnis == 2 || bZeilenGeaendert)
+                // Taken over: the figures are recomputed, shown and saved, together with the
+                // bodies' new lock. A cancel stores nothing: what the editor stored, it stored
+                // together with the room's figures.
                 SpeichereAlsEineAktion([&](TRaeumeDienst* raeume) {
                     if (raeume && !raeume->RaumNeuBerechnen())
                         return false;
-                    return (iErgebnis != 1 && iErgebnis != 2) || VolumenDatenSpeichern();
+                    return VolumenDatenSpeichern();
                 });
+            }
         }
     }
     PB2->hide();

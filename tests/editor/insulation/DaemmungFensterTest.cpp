@@ -9,8 +9,12 @@
 #include "common/TBib.h"
 #include "common/Zeilenschreiber.h"
 #include "editor/frame/TFrmVol.h"
+#include "editor/rooms/TFrmRaumTemp.h"
 #include "platform/db/Database.h"
+#include "platform/db/Query.h"
 #include "platform/sys/Shell.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Grid.h"
 #include "platform/ui/Widgets.h"
 #include "platform/report/PreparedReport.h"
 #include "tests/support/BerichtPruefung.h"
@@ -276,6 +280,91 @@ TEST_F(DaemmungFenster, ApplyingOrRemovingIsStoredWholeOrNotAtAll) {
             EXPECT_TRUE(getroffen.count(QStringLiteral("Fehler beim DB-Zugriff! \nBerechneTransmission4Projekt")));
             EXPECT_GE(getroffen.size(), 3U) << "the surfaces, the pass and the circuits' totals";
         }
+    }
+}
+
+// On a database that refuses every write (a read-only file), each storing button of the page
+// says once per click that nothing was stored, also after the start has said it: "Dämmung
+// anwenden", "Dämmung entfernen" and "Raumtemperatur bearbeiten" (its dialog stays open with the
+// typed temperature). Nothing is stored; the page keeps the variant and the building's heat load
+// stored, and its memo tells of nothing stored.
+TEST_F(DaemmungFenster, EveryStoreOnAReadOnlyDatabaseSaysOncePerClickThatNothingWasStored) {
+    struct SchreibschutzVergessen {
+        ~SchreibschutzVergessen() { platform::setReadOnlySaid(false); }
+    } vergessen;
+    struct Fall {
+        const char* sWas;
+        bool bAngewendet; // the measures applied and stored before
+        std::function<void(const std::function<void(const std::function<void()>&)>&)> aktion;
+    };
+    const Fall faelle[] = {
+        {"\"Dämmung anwenden\"", false,
+         [&](const auto& pruefe) { pruefe([&] { K<QPushButton>("BtnDaemmen")->click(); }); }},
+        {"\"Dämmung entfernen\"", true,
+         [&](const auto& pruefe) {
+             pruefe([&] {
+                 hook.answer(platform::Answer::Yes); // "Wollen Sie alle Maßnahmen entfernen ?"
+                 K<QPushButton>("BtnEntfernen")->click();
+             });
+         }},
+        {"\"Raumtemperatur bearbeiten\"", false,
+         [&](const auto& pruefe) {
+             const platform::DialogHookGuard dialog([&](QDialog& d) -> std::optional<int> {
+                 auto* rt = qobject_cast<TFrmRaumTemp*>(&d);
+                 if (!rt)
+                     return std::nullopt;
+                 platform::Grid& g = *Kind<platform::Grid>(*rt, "Grd");
+                 g.setCell(TFrmRaumTemp::Temperatur, 1, QStringLiteral("22"));
+                 pruefe([&] {
+                     rt->BtnOkClick();
+                     EXPECT_EQ(rt->iErgebnis, 0);
+                     EXPECT_EQ(g.cell(TFrmRaumTemp::Temperatur, 1), QStringLiteral("22"));
+                 });
+                 rt->BtnExitClick();
+                 return rt->result();
+             });
+             K<QPushButton>("BtnRaumTemp")->click();
+         }},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.sWas);
+        Schliesse();
+        Oeffne();
+        hook.clear();
+        ZeigeSeite();
+        PlaneMassnahmen();
+        if (f.bAngewendet)
+            K<QPushButton>("BtnDaemmen")->click();
+        ASSERT_TRUE(hook.shown().isEmpty()) << qPrintable(hook.captions().join(QLatin1Char('|')));
+        const bool bIstVorher = frm->Modell().Istzustand();
+        const QString sLastVorher = K<QLabel>("LabGHzLGesamt")->text();
+        // Three clicks with every write refused: one box each (besides a question), nothing
+        // stored, the page as stored.
+        const auto pruefe = [&](const std::function<void()>& klick) {
+            platform::db::Query(sTemp, QStringLiteral("PRAGMA query_only = 1")).execSql();
+            platform::setReadOnlySaid(true);
+            const QStringList vorher = databaseRows(sTemp);
+            for (int i = 0; i < 3; ++i) {
+                SCOPED_TRACE(i);
+                hook.clear();
+                klick();
+                QList<platform::ShownMessage> boxen = hook.shown();
+                boxen.removeIf([](const platform::ShownMessage& m) { return m.buttons != platform::Buttons::Ok; });
+                ASSERT_EQ(boxen.size(), 1) << qPrintable(hook.captions().join(QLatin1Char('|')));
+                EXPECT_EQ(boxen.at(0).caption, QStringLiteral("Hinweis"));
+                EXPECT_TRUE(boxen.at(0).text.contains(QString::fromUtf8("nicht gespeichert")));
+                EXPECT_TRUE(boxen.at(0).text.contains(QString::fromUtf8("schreibgeschützt")));
+                EXPECT_EQ(databaseRows(sTemp), vorher);
+                EXPECT_EQ(frm->Modell().Istzustand(), bIstVorher);
+                EXPECT_EQ(K<QLabel>("LabGHzLGesamt")->text(), sLastVorher);
+                EXPECT_FALSE(Memo().contains(QStringLiteral("gespeichert")) || Memo().contains(QStringLiteral("entfernt")) ||
+                             Memo().contains(QStringLiteral("berechnet")))
+                    << qPrintable(Memo());
+            }
+            platform::db::Query(sTemp, QStringLiteral("PRAGMA query_only = 0")).execSql();
+            platform::setReadOnlySaid(false);
+        };
+        f.aktion(pruefe);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "tests/editor/volume/Koerperbeispiel.h"
 
 #include "common/KorMastdatSaetze.h"
+#include "common/TBib.h"
 #include "editor/envelope/Flaechenspalten.h"
 #include "editor/envelope/TFrmMain.h"
 #include "editor/envelope/TFrmZurueck.h"
@@ -13,6 +14,7 @@
 #include "tests/support/DatabaseRows.h"
 #include "tests/support/Kind.h"
 #include "tests/support/QtAusgabe.h"
+#include "tests/support/Systemaufruf.h"
 
 #include "platform/db/Database.h"
 #include "platform/ui/Dialogs.h"
@@ -25,7 +27,12 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include <QFile>
+
 #include <functional>
+#include <set>
+
+#include <unistd.h>
 
 namespace Sp = KoerperSpalte;
 
@@ -44,12 +51,16 @@ protected:
     // The room at 20 °C with its bodies stored (ventilation from 50 m³ at 0,5/h: 272 W), the
     // editor open on its page "Abmessungen".
     // Each case of a table takes a circuit and room of its own (iFall), in the same project.
-    void OeffneRaum(const std::vector<TKoerperZeile>& koerper, const char* sFBH = "", int iFall = 0) {
+    // satz: what else the room's record holds.
+    void OeffneRaum(const std::vector<TKoerperZeile>& koerper, const char* sFBH = "", int iFall = 0,
+                    const std::function<void(TQOR_VolumenZeile&)>& satz = {}) {
         m_sHK = sHK1 + QString::number(iFall);
         m_sR = sR1 + QString::number(iFall);
         TQOR_VolumenZeile r = Raum(sPj, m_sHK, m_sR, "Wohnen");
         r.sRaumtemperatur = QStringLiteral("20");
         r.sLuftwechselrate = QStringLiteral("0,5");
+        if (satz)
+            satz(r);
         FuegeZeilenEin(sAlias, QList<TQOR_VolumenZeile>{Kreis(sPj, m_sHK, "Nord", sFBH), r});
         ASSERT_TRUE(SpeichereKoerperZeilen(sAlias, {sPj, m_sHK, m_sR}, koerper));
         Oeffne();
@@ -379,9 +390,8 @@ TEST_F(HuellflaechenKnopf, TheSaveBeforeTheEditorIsStoredWholeOrNotAtAll) {
 }
 
 // "Abbrechen und schließen" answered "Ja" stores nothing: after the run every table is as it was
-// (the editor's delete marks given back), the room's area and heat load as stored. The figures
-// are recomputed only when rows did change: saved in the editor before the cancel, they follow
-// the saved rows.
+// (the editor's delete marks given back), the room's area and heat load as stored. Rows saved in
+// the editor before the cancel were stored with the figures they give.
 TEST_F(HuellflaechenKnopf, ACancelInTheEnvelopeEditorLeavesEveryTableAsItWas) {
     struct Fall {
         const char* sWas;
@@ -467,6 +477,283 @@ TEST_F(HuellflaechenKnopf, ACancelInTheEnvelopeEditorLeavesEveryTableAsItWas) {
             EXPECT_EQ(Label("LabBerRHL"), QStringLiteral("1124"));
         }
         EXPECT_EQ(satz.sFlaeche, f.bKoerper ? QStringLiteral("20") : QStringLiteral("7,5"));
+        Schliesse();
+    }
+}
+
+// However a run of the envelope editor ends once rows of the room are stored (closed; a close on
+// a full disk, then, with space freed, another run cancelled; a kill before the close), the
+// room's stored figures are those its stored rows give: recomputing them from the rows changes
+// nothing.
+TEST_F(HuellflaechenKnopf, TheRoomsStoredFiguresFollowItsStoredRowsWhateverEndsTheRun) {
+    enum class Ende { Schliessen, VollePlatteDannNochmal, GetoetetVorDemSchliessen };
+    struct Fall {
+        const char* sWas;
+        bool bKoerper; // the room of a body (its rows generated as the editor opens), else of one row typed in
+        bool bBreiter; // the body a metre wider after a run that stored its rows filled in: rebuilt as it opens
+        // In the editor: the body's rows filled in, or the typed row's "Breite" 1 → 6 m, then "Speichern".
+        bool bSpeichern;
+        Ende eEnde;
+        const char* sTransmission; // the stored transmission and heat load afterwards (nullptr: not
+        const char* sHeizlast;     // worked out here, only what the rows give)
+    };
+    // A body's rows filled in: 852 W transmission (see the take-over above) and 272 W ventilation.
+    // The typed wall of 6 m · 2,5 m with the area factor 1,25 at 0,3 W/m²K over 32 K: 180 W (30 W
+    // at 1 m), the room without a volume no ventilation.
+    const Fall faelle[] = {
+        {"a body's rows saved, then closed", true, false, true, Ende::Schliessen, "852", "1124"},
+        {"the typed row saved, the close on a full disk, then opened again and cancelled", false, false, true,
+         Ende::VollePlatteDannNochmal, "180", "180"},
+        {"a body's rows saved, killed before the close", true, false, true, Ende::GetoetetVorDemSchliessen, "852",
+         "1124"},
+        {"a wider body's rows rebuilt as it opened, killed before the close", true, true, false,
+         Ende::GetoetetVorDemSchliessen, nullptr, nullptr},
+    };
+    // The room's figures as its record holds them.
+    const auto zahlen = [](const TQOR_VolumenZeile& r) {
+        return QStringList{r.sHeizlastTransV, TBib::FloatToStr(r.dTranWBR.value_or(-1)), r.sHeizlastLuefV,
+                           r.sBerechnRaumHeizL, r.sSpezRaumHeizL};
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.sWas);
+        const int iFall = int(&f - faelle);
+        if (f.bKoerper) {
+            OeffneRaum({Rechteck()}, "", iFall);
+        } else {
+            // One outer wall typed in, 1 m × 2,5 m, and the figures it gives stored with it.
+            OeffneRaum({}, "", iFall, [](TQOR_VolumenZeile& r) {
+                r.sFlaeche = QStringLiteral("20");
+                r.sHeizlastTransV = QStringLiteral("30");
+                r.sBerechnRaumHeizL = QStringLiteral("30");
+            });
+            TQOR_Kor_MastdatZeile z = RaeumeTest::Huelle(sPj, m_sHK, m_sR, QStringLiteral("W%1").arg(iFall),
+                                                         "Außenluft", "2,5", "0,3");
+            z.iIndexVar = 0;
+            z.sKZ_Neu = QStringLiteral("WA");
+            z.sHR = QStringLiteral("N");
+            z.sBeschreibung = QStringLiteral("Außenwand");
+            z.sManUWert = QStringLiteral("x");
+            z.sAZ = QStringLiteral("1");
+            z.sBreite = QStringLiteral("1");
+            z.sHoehe = QStringLiteral("2,5");
+            z.sBruttoflaeche = QStringLiteral("2,5");
+            z.sLfdNr0 = QStringLiteral("001");
+            FuegeZeilenEin(sAlias, QList<TQOR_Kor_MastdatZeile>{z});
+        }
+        // One run: the rows saved or not, then what comes before the close, then "Abbrechen und
+        // schließen" answered "Ja".
+        const auto lauf = [&](bool bSpeichern, const std::function<void()>& vorDemSchliessen) {
+            hook.clear();
+            hook.answer(platform::Answer::Yes);
+            const platform::DialogHookGuard g([&](QDialog& d) -> std::optional<int> {
+                auto& fenster = dynamic_cast<TFrmMain&>(d);
+                fenster.show();
+                if (bSpeichern) {
+                    if (f.bKoerper) {
+                        EXPECT_GT(FuelleZeilenAus(fenster), 0);
+                    } else {
+                        platform::Grid& gitter = *FensterKind<platform::Grid>(fenster, "GrdFlaeche");
+                        gitter.selectCell(SpBreite, 1);
+                        gitter.setCell(SpBreite, 1, QStringLiteral("6"));
+                        fenster.GrdFlaecheCellChanged(SpBreite, 1);
+                        fenster.Timer1Timer();
+                    }
+                    fenster.BtnSaveClick();
+                    EXPECT_TRUE(hook.shown().isEmpty()) << qPrintable(hook.captions().join(QLatin1Char('|')));
+                }
+                if (vorDemSchliessen)
+                    vorDemSchliessen();
+                fenster.BtnExitClick();
+                return QDialog::Rejected;
+            });
+            Knopf().click();
+        };
+        if (f.bBreiter) {
+            lauf(true, {});
+            ASSERT_EQ(Satz(m_sHK, m_sR)->sHeizlastTransV, QStringLiteral("852"));
+            platform::activatePage(frm->TabLueftung);
+            G().setCell(Sp::A, 1, QStringLiteral("5"));
+            frm->Timer1Timer();
+        }
+        switch (f.eEnde) {
+        case Ende::Schliessen:
+            lauf(f.bSpeichern, {});
+            break;
+        case Ende::VollePlatteDannNochmal:
+            lauf(f.bSpeichern, [] { platform::db::injectFailureAfter(0, true); });
+            platform::db::injectFailureAfter(-1);
+            lauf(false, {});
+            break;
+        case Ende::GetoetetVorDemSchliessen: {
+            // The child's kill falls on a call of its own right before the close.
+            const QString sMarke = tmp.file(QStringLiteral("vor-dem-schliessen"));
+            platform::db::closeConnections();
+            const QString sGrund = ImKindGetoetet({QStringLiteral("unlink"), 1, {sMarke}}, [&] {
+                lauf(f.bSpeichern, [&] { ::unlink(QFile::encodeName(sMarke).constData()); });
+            });
+            ASSERT_TRUE(sGrund.isEmpty()) << sGrund.toStdString();
+            break;
+        }
+        }
+        const TQOR_VolumenZeile gespeichert = *Satz(m_sHK, m_sR);
+        if (f.sTransmission) {
+            EXPECT_EQ(gespeichert.sHeizlastTransV, QLatin1String(f.sTransmission));
+            EXPECT_EQ(gespeichert.sBerechnRaumHeizL, QLatin1String(f.sHeizlast));
+        }
+        // What the stored rows give, as the room page computes and stores it.
+        Schliesse();
+        Oeffne();
+        Klicke(m_sR);
+        frm->Timer1Timer();
+        hook.clear();
+        ASSERT_TRUE(R().RaumNeuBerechnen());
+        EXPECT_EQ(zahlen(gespeichert), zahlen(*Satz(m_sHK, m_sR)));
+        if (f.bBreiter) {
+            EXPECT_NE(gespeichert.sHeizlastTransV, QStringLiteral("852")) << "the rebuilt rows give another";
+        }
+        Schliesse();
+    }
+}
+
+// On a database that refuses every write (a read-only file), every button of the envelope run
+// that stores says once per click that nothing was stored, also after the start has said it: the
+// envelope editor's "Speichern" and "übernehmen" (the editor stays open with the typed rows) and
+// "übernehm." of the page "Abmessungen". Nothing is stored; the room page and the model show the
+// figures stored.
+TEST_F(HuellflaechenKnopf, EveryStoreOnAReadOnlyDatabaseSaysOncePerClickThatNothingWasStored) {
+    struct SchreibschutzVergessen {
+        ~SchreibschutzVergessen() { platform::setReadOnlySaid(false); }
+    } vergessen;
+    // Three clicks with every write refused: one box each, nothing stored, the room as stored.
+    const auto pruefe = [&](const std::function<void()>& klick) {
+        platform::db::Query(sAlias, QStringLiteral("PRAGMA query_only = 1")).execSql();
+        platform::setReadOnlySaid(true);
+        const QStringList vorher = databaseRows(sAlias);
+        for (int i = 0; i < 3; ++i) {
+            SCOPED_TRACE(i);
+            hook.clear();
+            klick();
+            ASSERT_EQ(hook.shown().size(), 1) << qPrintable(hook.captions().join(QLatin1Char('|')));
+            EXPECT_EQ(hook.shown().at(0).caption, QStringLiteral("Hinweis"));
+            EXPECT_TRUE(hook.shown().at(0).text.contains(QString::fromUtf8("nicht gespeichert")));
+            EXPECT_TRUE(hook.shown().at(0).text.contains(QString::fromUtf8("schreibgeschützt")));
+            EXPECT_EQ(databaseRows(sAlias), vorher);
+            const TQOR_VolumenZeile satz = *Satz(m_sHK, m_sR);
+            EXPECT_EQ(Label("LabTransVerl"), satz.sHeizlastTransV);
+            EXPECT_EQ(Label("LabLuefVerl"), satz.sHeizlastLuefV);
+            EXPECT_EQ(Label("LabBerRHL"), satz.sBerechnRaumHeizL);
+            EXPECT_EQ(frm->Modell().Raum().sBerechnRaumHeizL, satz.sBerechnRaumHeizL);
+        }
+        platform::db::Query(sAlias, QStringLiteral("PRAGMA query_only = 0")).execSql();
+        platform::setReadOnlySaid(false);
+    };
+    // The click in the envelope editor on its rows filled in; then cancelled.
+    const auto imEditor = [&](const std::function<void(TFrmMain&)>& klick) {
+        const platform::DialogHookGuard g([&](QDialog& d) -> std::optional<int> {
+            if (auto* z = dynamic_cast<TFrmZurueck*>(&d)) {
+                z->BtnOkClick(); // "übernehmen"
+                return QDialog::Accepted;
+            }
+            auto& f = dynamic_cast<TFrmMain&>(d);
+            f.show();
+            EXPECT_GT(FuelleZeilenAus(f), 0);
+            pruefe([&] {
+                klick(f);
+                EXPECT_TRUE(f.isVisible()) << "the editor stays open";
+            });
+            hook.answer(platform::Answer::Yes);
+            f.BtnExitClick();
+            return QDialog::Rejected;
+        });
+        Knopf().click();
+    };
+    struct Fall {
+        const char* sWas;
+        std::function<void()> aktion;
+    };
+    const Fall faelle[] = {
+        {"\"Speichern\" in the envelope editor", [&] { imEditor([](TFrmMain& f) { f.BtnSaveClick(); }); }},
+        {"\"übernehmen\" in the envelope editor", [&] { imEditor([](TFrmMain& f) { f.BtnOkClick(); }); }},
+        {"\"übernehm.\" of the page \"Abmessungen\" with a body made wider",
+         [&] {
+             platform::activatePage(frm->TabLueftung);
+             G().setCell(Sp::A, 1, QStringLiteral("5"));
+             frm->Timer1Timer();
+             pruefe([&] { V().BtnSaveClick(); });
+         }},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.sWas);
+        // The room's rows generated and its figures stored ("übernehm.").
+        OeffneRaum({Rechteck()}, "", int(&f - faelle));
+        platform::activatePage(frm->TabLueftung);
+        hook.clear();
+        V().BtnSaveClick();
+        ASSERT_TRUE(hook.shown().isEmpty()) << qPrintable(hook.captions().join(QLatin1Char('|')));
+        ASSERT_EQ(Satz(m_sHK, m_sR)->sBerechnRaumHeizL, QStringLiteral("272"));
+        f.aktion();
+        Schliesse();
+    }
+}
+
+// "Speichern" in the envelope editor stores the rows and the room's figures as one transaction: a
+// failure at any of its statements, once or from there on (a full disk), leaves every table as it
+// was with one pair of boxes, the room page and the model showing the stored room and the editor
+// open with its rows; undisturbed, the figures the rows give are stored with them.
+TEST_F(HuellflaechenKnopf, TheEditorsSaveStoresItsRowsAndTheRoomsFiguresWholeOrNotAtAll) {
+    for (const bool bVollePlatte : {false, true}) {
+        SCOPED_TRACE(bVollePlatte ? "full disk" : "one failure");
+        OeffneRaum({Rechteck()}, "", bVollePlatte ? 1 : 0);
+        hook.clear();
+        hook.answer(platform::Answer::Yes);
+        std::set<QString> getroffen;
+        const platform::DialogHookGuard g([&](QDialog& d) -> std::optional<int> {
+            auto& f = dynamic_cast<TFrmMain&>(d);
+            f.show();
+            EXPECT_GT(FuelleZeilenAus(f), 0);
+            const QStringList vorher = databaseRows(sAlias);
+            for (int n = 0;; ++n) {
+                SCOPED_TRACE(n);
+                if (n >= 3000) {
+                    ADD_FAILURE() << "never stored";
+                    break;
+                }
+                hook.clear();
+                platform::db::injectFailureAfter(n, bVollePlatte);
+                f.BtnSaveClick();
+                platform::db::injectFailureAfter(-1);
+                const TQOR_VolumenZeile satz = *Satz(m_sHK, m_sR);
+                // Stored: all of it, and from here on the failure falls after the save (the
+                // components offered for re-use are read once it is stored).
+                if (databaseRows(sAlias) != vorher) {
+                    EXPECT_TRUE(hook.shown().isEmpty() ||
+                                hook.shown().at(0).text == QLatin1String("Fehler beim Lesen der Bauteile !"))
+                        << qPrintable(hook.shown().value(0).text);
+                    EXPECT_EQ(satz.sHeizlastTransV, QStringLiteral("852"));
+                    EXPECT_EQ(satz.sBerechnRaumHeizL, QStringLiteral("1124"));
+                    EXPECT_EQ(Label("LabBerRHL"), QStringLiteral("1124"));
+                    break;
+                }
+                EXPECT_EQ(hook.captions().size(), 2) << qPrintable(hook.captions().join(QLatin1Char('|')));
+                EXPECT_EQ(hook.captions().value(1), QStringLiteral("SQL Error"));
+                getroffen.insert(hook.shown().value(0).text);
+                EXPECT_EQ(Label("LabTransVerl"), satz.sHeizlastTransV);
+                EXPECT_EQ(Label("LabBerRHL"), satz.sBerechnRaumHeizL);
+                EXPECT_EQ(frm->Modell().Raum().sBerechnRaumHeizL, satz.sBerechnRaumHeizL);
+                EXPECT_EQ(frm->Modell().Raumlast().dHeizlastW, TBib::Text2Zahl(satz.sBerechnRaumHeizL));
+                EXPECT_TRUE(f.isVisible());
+            }
+            hook.clear();
+            hook.answer(platform::Answer::Yes);
+            f.BtnExitClick();
+            return QDialog::Rejected;
+        });
+        Knopf().click();
+        // Failures fell on the rows and on the figures.
+        for (const char* s : {"Fehler beim Speichern in DB !", "Fehler beim Datenbank-Zugriff \nBerechneTransmissionGesamt !",
+                              "Fehler beim DB-Zugriff: RaumdatenSpeichern !"})
+            EXPECT_TRUE(getroffen.count(QString::fromUtf8(s))) << s;
+        EXPECT_EQ(Satz(m_sHK, m_sR)->sBerechnRaumHeizL, QStringLiteral("1124"));
         Schliesse();
     }
 }
