@@ -1,5 +1,6 @@
 // A value picked with the mouse from a grid cell's list stays, whichever way the planner leaves
-// the cell: a click into the tree, another tab, "Speichern und zurück" or closing the window.
+// the cell to go on: a click into the tree, another tab or "Speichern und zurück". Closing the
+// window without saving (the close box, "Abbrechen") drops it with every other input not stored yet.
 
 #include "tests/editor/rooms/RaeumeFixture.h"
 
@@ -7,6 +8,7 @@
 #include "editor/surfaces/TVerteilerSeite.h"
 
 #include "common/Tabellenzeilen.h"
+#include "platform/db/Database.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Widgets.h"
 #include "tests/support/DatabaseRows.h"
@@ -14,6 +16,7 @@
 #include "tests/support/Listenwahl.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
 #include <QTabBar>
@@ -21,6 +24,7 @@
 #include <QTest>
 
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -107,6 +111,27 @@ protected:
         QCoreApplication::processEvents();
     }
 
+    // The page of a grid shown as the planner brings it up: its node clicked, the refresh tick
+    // (which shows the page of the circuit's kind), its tab clicked unless it is in front.
+    void Zeige(const QString& sKnoten, QWidget* TFrmVol::*pSeite) {
+        KlickeKnoten(sKnoten);
+        frm->Timer1Timer();
+        if (!platform::isActivePage(frm.get()->*pSeite))
+            KlickeReiter(frm.get()->*pSeite);
+    }
+    // The window opened anew on the rows as the fixture wrote them, shown and active.
+    TFrmVol& OeffneAktiv(const DatabaseCopy& kopie) {
+        Schliesse();
+        kopie.restore();
+        rec.iSpeicherStatus = 7;
+        TFrmVol& f = Oeffne();
+        f.show();
+        f.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&f));
+        hook.clear();
+        return f;
+    }
+
     const QString sR4 = QStringLiteral("73717800000204");
     const QString sHK = QStringLiteral("73717800000301");
     const QString sZone = QStringLiteral("73717800000302");
@@ -121,15 +146,11 @@ protected:
 // open, then the planner leaves; the grid shows the pick when he comes back, and the table holds
 // it. The special fittings are stored by their own "Speichern" only (leaving the page otherwise
 // stores none of them): their grid keeps the pick for it, and the window's ways out store nothing.
+// The close box is a cancel: the pick still open in its cell is input not stored yet, and goes.
 TEST_F(GridListenwahl, AMousePickStaysWhicheverWayTheCellIsLeft) {
     // The page of the grid shown: its node clicked, its page chosen as the planner does.
     const auto seite = [this](const QString& sKnoten, QWidget* TFrmVol::*pSeite) {
-        return [this, sKnoten, pSeite] {
-            KlickeKnoten(sKnoten);
-            frm->Timer1Timer(); // the tick shows the page of the circuit's kind
-            if (!platform::isActivePage(frm.get()->*pSeite))
-                KlickeReiter(frm.get()->*pSeite);
-        };
+        return [this, sKnoten, pSeite] { Zeige(sKnoten, pSeite); };
     };
     const auto sonder = [this] {
         KlickeKnoten(sHK1);
@@ -222,9 +243,81 @@ TEST_F(GridListenwahl, AMousePickStaysWhicheverWayTheCellIsLeft) {
                 if (g.sEigenesSpeichern)
                     QTest::mouseClick(Kind<QPushButton>(f, g.sEigenesSpeichern), Qt::LeftButton);
             }
-            EXPECT_EQ(g.gespeichert(), bZurueck || !g.sEigenesSpeichern ? g.sWahl : sVorher);
+            const bool bGespeichert = bZurueck || (weg == Weg::Speichern && !g.sEigenesSpeichern);
+            EXPECT_EQ(g.gespeichert(), bGespeichert ? g.sWahl : sVorher);
             EXPECT_TRUE(hook.shown().isEmpty()) << qPrintable(hook.captions().join(QLatin1Char('|')));
             hook.clear();
         }
+    }
+}
+
+// "Abbrechen und zurück" and the close box store nothing that is not stored yet: a radiator output
+// still in its cell's editor is dropped, as is what a "Speichern und zurück" that failed had taken
+// of the grids (given back to them for another try). The save fails at each of its statements in
+// turn, once or from there on (a lock held from outside, a full disk); the cancel then shows no
+// box of its own and leaves every table as it was. The ways out take turns.
+TEST_F(GridListenwahl, ACancelStoresNothingThatIsNotStoredYet) {
+    const DatabaseCopy kopie(QStringLiteral("qor_temp"));
+    // The save tried first unless iFehlerNach is -1. Whether the grid's part of the save had taken
+    // its input; none when the save succeeded (no failure left to try).
+    const auto abbrechen = [&](int iFehlerNach, bool bBleibt, bool bSchliessfeld) -> std::optional<bool> {
+        SCOPED_TRACE(std::string(bSchliessfeld ? "close box" : "Abbrechen") + ", failure at statement " +
+                     std::to_string(iFehlerNach) + (bBleibt ? " and on" : ""));
+        TFrmVol& fenster = OeffneAktiv(kopie);
+        Zeige(sR1, &TFrmVol::TabHKV);
+        const QStringList vorher = databaseRows(QStringLiteral("qor_temp"));
+        auto& grid = *Kind<platform::Grid>(fenster, "GrdHK");
+        grid.setFocus(Qt::MouseFocusReason);
+        grid.selectCell(HKSpalte::Leistung, 1);
+        QTest::keyClick(&grid, Qt::Key_F2);
+        QWidget* editor = QApplication::focusWidget();
+        EXPECT_NE(editor, &grid) << "no cell editor";
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(editor, QStringLiteral("950"));
+        bool bGridGenommen = false;
+        if (iFehlerNach >= 0) {
+            platform::db::injectFailureAfter(iFehlerNach, bBleibt);
+            fenster.findChild<QAction*>(QStringLiteral("Speichere"))->trigger();
+            if (!bBleibt)
+                platform::db::injectFailureAfter(-1);
+            if (!fenster.isVisible()) {
+                platform::db::injectFailureAfter(-1);
+                EXPECT_EQ(rec.iSpeicherStatus, 1);
+                return std::nullopt;
+            }
+            EXPECT_EQ(hook.captions().size(), 2) << qPrintable(hook.captions().join(QLatin1Char('|')));
+            // The grid keeps the input: still in its editor, or in its cell when the grid's part
+            // of the save had taken it.
+            bGridGenommen = !grid.isEditing();
+            EXPECT_TRUE(grid.isEditing() || grid.cell(HKSpalte::Leistung, 1) == QLatin1String("950"));
+            hook.clear();
+        }
+        if (bSchliessfeld)
+            fenster.close();
+        else
+            fenster.findChild<QAction*>(QStringLiteral("Zurueck"))->trigger();
+        platform::db::injectFailureAfter(-1);
+        EXPECT_FALSE(fenster.isVisible());
+        EXPECT_TRUE(hook.shown().isEmpty()) << qPrintable(hook.captions().join(QLatin1Char('|')));
+        EXPECT_EQ(Gespeichert(sHK, &TQOR_HK_VentileZeile::sLeistung), QStringLiteral("1200"));
+        EXPECT_EQ(databaseRows(QStringLiteral("qor_temp")), vorher);
+        EXPECT_EQ(rec.iSpeicherStatus, bSchliessfeld ? 7 : 0);
+        hook.clear();
+        return bGridGenommen;
+    };
+    abbrechen(-1, false, false);
+    abbrechen(-1, false, true);
+    for (const bool bBleibt : {false, true}) {
+        bool bGridGenommen = false;
+        int n = 0;
+        for (;; ++n) {
+            ASSERT_LT(n, 300);
+            const std::optional<bool> genommen = abbrechen(n, bBleibt, n % 2 == 1);
+            if (!genommen)
+                break;
+            bGridGenommen = bGridGenommen || *genommen;
+        }
+        EXPECT_GT(n, 1);
+        EXPECT_TRUE(bGridGenommen) << "a failure after the grid's part of the save took its input";
     }
 }

@@ -527,9 +527,9 @@ TEST_F(RaeumeTest, ManualHeatLoadBeyondAnyBuildingIsRefusedAndTheLabelShowsItWho
         << "the label shows the load whole";
 }
 
-// The close box and "Abbrechen" handle the value being typed as leaving its field would, as
-// "Speichern und zurück" does: a manual heat load typed and not yet left is kept.
-TEST_F(RaeumeTest, ClosingTheEditorKeepsTheValueBeingTyped) {
+// The close box and "Abbrechen" leave without saving: a manual heat load typed and not yet left
+// is dropped ("Speichern und zurück" keeps it, as leaving its field would), and nothing is said.
+TEST_F(RaeumeTest, ClosingTheEditorDropsTheValueBeingTyped) {
     TQOR_VolumenZeile r1 = Raum(sPj, sHK1, sR1, "Flur");
     r1.sCBManEingabe = QStringLiteral("x");
     r1.sManHeizLast = QStringLiteral("1000");
@@ -546,6 +546,8 @@ TEST_F(RaeumeTest, ClosingTheEditorKeepsTheValueBeingTyped) {
         ASSERT_TRUE(QTest::qWaitForWindowActive(frm.get()));
         Klicke(sR1);
         frm->Timer1Timer();
+        const QString sVorher = Satz(sHK1, sR1).value_or(TQOR_VolumenZeile{}).sManHeizLast;
+        hook.clear();
         QTest::mouseClick(Kind<QLabel>(R(), "LabHeizLastMan"), Qt::LeftButton);
         Kind<QLineEdit>(R(), "EdHeizLastMan")->selectAll();
         QTest::keyClicks(Kind<QLineEdit>(R(), "EdHeizLastMan"), QString::fromUtf8(w.sLast));
@@ -553,8 +555,9 @@ TEST_F(RaeumeTest, ClosingTheEditorKeepsTheValueBeingTyped) {
             frm->BtnExitClick();
         else
             frm->close();
-        EXPECT_EQ(Satz(sHK1, sR1).value_or(TQOR_VolumenZeile{}).sManHeizLast,
-                  QString::fromUtf8(w.sLast) + QStringLiteral(",0"));
+        EXPECT_EQ(Satz(sHK1, sR1).value_or(TQOR_VolumenZeile{}).sManHeizLast, sVorher);
+        EXPECT_EQ(TBib::Text2Zahl(sVorher), 1000) << qPrintable(sVorher);
+        EXPECT_TRUE(hook.shown().isEmpty()) << qPrintable(hook.captions().join(QLatin1Char('|')));
         frm.reset();
     }
 }
