@@ -370,6 +370,7 @@ private:
     void RichteNeueZeileEin(int iNeu);
     int FuegeZeileEin();
     void KopiereZeile(int iVon, int iNach);
+    void TauscheZeilen(int r1, int r2); // "hoch", "runter"
     void FuelleListe(QComboBox* pListe, const QStringList& slWerte);
     // The catalogue rows of one construction (read once per window; the catalogue does not change).
     const QList<THKKatalogZeile>* Katalog(const QString& sBauart, const QString& sFehlertext);

@@ -321,3 +321,61 @@ TEST_F(GridListenwahl, ACancelStoresNothingThatIsNotStoredYet) {
         EXPECT_TRUE(bGridGenommen) << "a failure after the grid's part of the save took its input";
     }
 }
+
+// A row moved with the row buttons is stored at once in every grid, as inserting, copying and
+// deleting a row are: leaving the room stores nothing, so a move left for a later save would go
+// with the next room clicked. A move whose store failed is input the table lacks, and
+// "Speichern und zurück" stores it. Each grid gets a second row ("einfügen", stored at once) that
+// is then moved up: the row of the fixture becomes the second.
+TEST_F(GridListenwahl, ARowMovedWithTheRowButtonsIsStored) {
+    struct Raster {
+        const char* sName;
+        QString sKnoten;
+        QWidget* TFrmVol::*pSeite;
+        const char* sGrid;
+        const char* sEinfuegen;
+        const char* sHoch;
+        std::function<QString()> lfdNr; // of the fixture's row, as stored
+        QString sWoanders;
+    };
+    const Raster raster[] = {
+        {"Heizkörper", sR1, &TFrmVol::TabHKV, "GrdHK", "BtnNewHK", "BitBtn7",
+         [this] { return Gespeichert(sHK, &TQOR_HK_VentileZeile::sLfdNr); }, sR2},
+        {"Fußbodenheizung", sR3, &TFrmVol::TabFBH, "GrdFBH", "BtnNeueFBH", "BtnFBHHoch",
+         [this] { return Gespeichert(sZone, &TQOR_HK_VentileZeile::sLfdNr); }, sR4},
+        {"Verteiler", sHK2, &TFrmVol::TabHK, "GrdVerteiler", "BtnNeuVerteiler", "BtnVerteilerHoch",
+         [this] { return Gespeichert(sVert, &TQOR_VerteilerZeile::sLfdNr); }, sHK1},
+    };
+    const DatabaseCopy kopie(QStringLiteral("qor_temp"));
+    for (const Raster& g : raster) {
+        for (const bool bScheitert : {false, true}) {
+            SCOPED_TRACE(std::string(g.sName) + (bScheitert ? ", the move's store failing" : ""));
+            TFrmVol& f = OeffneAktiv(kopie);
+            Zeige(g.sKnoten, g.pSeite);
+            auto& grid = *Kind<platform::Grid>(f, g.sGrid);
+            QTest::mouseClick(Kind<QPushButton>(f, g.sEinfuegen), Qt::LeftButton);
+            ASSERT_EQ(grid.rows(), 3);
+            ASSERT_EQ(grid.currentGridRow(), 2);
+            ASSERT_EQ(g.lfdNr(), QStringLiteral("001"));
+            hook.clear();
+            if (bScheitert)
+                platform::db::injectFailureAfter(0);
+            QTest::mouseClick(Kind<QPushButton>(f, g.sHoch), Qt::LeftButton);
+            platform::db::injectFailureAfter(-1);
+            if (bScheitert) {
+                EXPECT_EQ(hook.captions().size(), 2) << qPrintable(hook.captions().join(QLatin1Char('|')));
+                EXPECT_EQ(g.lfdNr(), QStringLiteral("001"));
+                hook.clear();
+                f.findChild<QAction*>(QStringLiteral("Speichere"))->trigger();
+                EXPECT_EQ(rec.iSpeicherStatus, 1);
+            } else {
+                KlickeKnoten(g.sWoanders);
+                Zeige(g.sKnoten, g.pSeite);
+                EXPECT_EQ(grid.rows(), 3);
+                EXPECT_EQ(grid.cell(0, 1), QStringLiteral("001"));
+            }
+            EXPECT_TRUE(hook.shown().isEmpty()) << qPrintable(hook.captions().join(QLatin1Char('|')));
+            EXPECT_EQ(g.lfdNr(), QStringLiteral("002"));
+        }
+    }
+}
