@@ -283,6 +283,7 @@ void THeizflaechen::FBHDatenEinlesen() {
     const auto laden = frm.LadeDaten();
     m_sFBHHKID = frm.Modell().HKID();
     m_sFBHRaumID = frm.Modell().RaumID();
+    m_sFBHRaumName = frm.Modell().Raum().sRaumName;
     platform::db::runShowingErrors(
         {QStringLiteral("Fehler beim Datenbank-Zugriff-FBH-DatenEinlesen !")}, [&] {
             const QList<TQOR_HK_VentileZeile> zeilen =

@@ -43,6 +43,7 @@ void THeizflaechen::HKDatenEinlesen() {
     QScopedValueRollback intern(m_bHakenIntern, true); // ticks set by the load are no user's clicks
     m_sGeladenHKID = frm.Modell().HKID();
     m_sGeladenRaumID = frm.Modell().RaumID();
+    m_sGeladenRaumName = frm.Modell().Raum().sRaumName;
     platform::db::runShowingErrors({QStringLiteral("Fehler beim Datenbank-Zugriff-HKDatenEinlesen !")}, [&] {
         const QList<TQOR_HK_VentileZeile> zeilen =
             LeseHeizflaechen(frm.sAliasTemp, frm.Modell().ProjektID(), frm.Modell().HKID(),

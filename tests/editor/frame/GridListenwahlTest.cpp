@@ -9,6 +9,7 @@
 
 #include "common/Tabellenzeilen.h"
 #include "platform/db/Database.h"
+#include "platform/db/Statement.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Widgets.h"
 #include "tests/support/DatabaseRows.h"
@@ -377,5 +378,73 @@ TEST_F(GridListenwahl, ARowMovedWithTheRowButtonsIsStored) {
             EXPECT_TRUE(hook.shown().isEmpty()) << qPrintable(hook.captions().join(QLatin1Char('|')));
             EXPECT_EQ(g.lfdNr(), QStringLiteral("002"));
         }
+    }
+}
+
+// A pick in a row that is not complete yet is not stored when its cell is left (the row is stored
+// whole, with the next save of the table): when the planner goes to another room, which loads
+// that room's rows, one box says that the input was not stored, names the row and how the table
+// is stored. Coming back, the grid shows what is stored, without another word.
+TEST_F(GridListenwahl, APickInAnIncompleteRowLeftForAnotherRoomIsNamedOnce) {
+    struct Raster {
+        const char* sName;
+        QString sRaum;
+        QWidget* TFrmVol::*pSeite;
+        const char* sGrid;
+        int iSpalte;
+        const char* sListe;
+        QString sVorher;
+        QString sWahl;
+        QString sID;
+        QString TQOR_HK_VentileZeile::*pFeld;
+        QString sLeer; // emptied in the stored row: the row is not complete without it
+        QString sBox;
+    };
+    const QString sNicht = QStringLiteral(
+        "\n\nZeile 1 ist noch nicht vollständig erfasst: eine Zeile wird beim Verlassen einer Zelle erst "
+        "gespeichert, wenn sie vollständig erfasst ist.\n\nGespeichert wird die Tabelle mit \"übernehm.\" oder "
+        "\"Speichern und zurück\".");
+    const Raster raster[] = {
+        {"Heizkörper", sR1, &TFrmVol::TabHKV, "GrdHK", HKSpalte::Entfernung, "CBEntfHK", QStringLiteral("weit"),
+         QStringLiteral("nah"), sHK, &TQOR_HK_VentileZeile::sEntfernung, QStringLiteral("ManLeistung"),
+         QStringLiteral("Die Eingaben in der Tabelle \"Heizkörper/Ventile\" des Raumes \"Wohnen\" wurden nicht "
+                        "gespeichert.") + sNicht},
+        {"Fußbodenheizung", sR3, &TFrmVol::TabFBH, "GrdFBH", FBHSpalte::Aufbau, "CBAufbau",
+         QStringLiteral("nass"), QStringLiteral("trocken"), sZone, &TQOR_HK_VentileZeile::sFBAufbau,
+         QStringLiteral("Rohrabm"),
+         QStringLiteral("Die Eingaben in der Tabelle \"Fußbodenheizung/Ventile/Verteiler\" des Raumes \"Bad\" "
+                        "wurden nicht gespeichert.") + sNicht},
+    };
+    for (const Raster& g : raster) {
+        SCOPED_TRACE(g.sName);
+        Schliesse();
+        {
+            platform::db::Statement leeren(
+                QStringLiteral("qor_temp"), QStringLiteral("UPDATE QOR_HK_Ventile SET %1 = '' WHERE ID = :ID").arg(g.sLeer));
+            leeren.bind(QStringLiteral(":ID"), g.sID);
+            ASSERT_EQ(leeren.exec(), 1);
+        }
+        const DatabaseCopy kopie(QStringLiteral("qor_temp"));
+        TFrmVol& f = OeffneAktiv(kopie);
+        Zeige(g.sRaum, g.pSeite);
+        auto& grid = *Kind<platform::Grid>(f, g.sGrid);
+        auto* liste = Kind<QComboBox>(f, g.sListe);
+        grid.setFocus(Qt::MouseFocusReason);
+        grid.selectCell(g.iSpalte, 1);
+        QTest::keyClick(&grid, Qt::Key_F4);
+        ASSERT_EQ(grid.openEditControl(), liste);
+        KlickeListeneintrag(liste, g.sWahl);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        ASSERT_EQ(grid.cell(g.iSpalte, 1), g.sWahl);
+        hook.clear();
+        KlickeKnoten(sR2);
+        ASSERT_EQ(hook.shown().size(), 1) << qPrintable(hook.captions().join(QLatin1Char('|')));
+        EXPECT_EQ(hook.shown().at(0).text, g.sBox);
+        EXPECT_EQ(hook.shown().at(0).caption, QStringLiteral("Hinweis"));
+        EXPECT_EQ(Gespeichert(g.sID, g.pFeld), g.sVorher);
+        hook.clear();
+        Zeige(g.sRaum, g.pSeite);
+        EXPECT_EQ(grid.cell(g.iSpalte, 1), g.sVorher);
+        EXPECT_TRUE(hook.shown().isEmpty()) << qPrintable(hook.captions().join(QLatin1Char('|')));
     }
 }
