@@ -619,18 +619,19 @@ bool THeizkreiseRaeume::EdFlaecheTasteOhneHaken(const QKeyEvent* k) {
         return false;
     // Keys that would change the text; moving the cursor, Tab, copying and the window's keys stay.
     const QString s = k->text();
-    const bool bAendert = k->matches(QKeySequence::Paste) || k->matches(QKeySequence::Cut) ||
-                          k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Delete ||
-                          (s.size() == 1 && s.at(0).isPrint() &&
-                           !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)));
+    const bool bAendert =
+        k->matches(QKeySequence::Paste) || k->matches(QKeySequence::Cut) || k->key() == Qt::Key_Backspace ||
+        k->key() == Qt::Key_Delete ||
+        (s.size() == 1 && s.at(0).isPrint() && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)));
     if (!bAendert)
         return false;
     if (!m_bFlaecheOhneHakenGesagt) {
         m_bFlaecheOhneHakenGesagt = true;
-        platform::showMessage(QStringLiteral("Die Grundfläche wird aus der Tabelle \"Abmessungen\" berechnet.\n\n"
-                                             "Um sie selbst einzugeben, setzen Sie zuerst das Häkchen \"Manuelle "
-                                             "Eingabe\" neben dem Feld."),
-                              QStringLiteral("Hinweis"));
+        platform::showMessage(
+            QStringLiteral("Die Grundfläche wird aus der Tabelle \"Abmessungen\" berechnet.\n\n"
+                           "Um sie selbst einzugeben, setzen Sie zuerst das Häkchen \"Manuelle "
+                           "Eingabe\" neben dem Feld."),
+            QStringLiteral("Hinweis"));
     }
     return true;
 }

@@ -26,8 +26,9 @@ namespace {
 
 // Why an incomplete row was not stored: a cell's exit stores complete rows only.
 QString Unvollstaendig() {
-    return QStringLiteral("Zeile %1 ist noch nicht vollständig erfasst: eine Zeile wird beim Verlassen einer Zelle "
-                          "erst gespeichert, wenn sie vollständig erfasst ist.");
+    return QStringLiteral(
+        "Zeile %1 ist noch nicht vollständig erfasst: eine Zeile wird beim Verlassen einer Zelle "
+        "erst gespeichert, wenn sie vollständig erfasst ist.");
 }
 
 } // namespace
@@ -78,10 +79,12 @@ void THeizflaechen::NachLaden() {
 void THeizflaechen::AuswahlRaum(TRaumSchritt eSchritt) {
     if (eSchritt == TRaumSchritt::Heizflaechen) {
         MeldeNichtGespeichert(*GrdHK, *m_eingabeHK, QStringLiteral("Heizkörper/Ventile"), m_sGeladenHKID,
-                              m_sGeladenRaumID, m_sGeladenRaumName, [this](int r) { return HKZeileLuecke(r); });
+                              m_sGeladenRaumID, m_sGeladenRaumName,
+                              [this](int r) { return HKZeileLuecke(r); });
         MeldeNichtGespeichert(*GrdFBH, *m_eingabeFBH, QStringLiteral("Fußbodenheizung/Ventile/Verteiler"),
                               m_sFBHHKID, m_sFBHRaumID, m_sFBHRaumName, [this](int r) {
-                                  return PruefeFBHZeileVollstaendig(sBauartFBH, r) ? QString() : Unvollstaendig();
+                                  return PruefeFBHZeileVollstaendig(sBauartFBH, r) ? QString()
+                                                                                   : Unvollstaendig();
                               });
         RaumHKLaden();
         RaumFBHLaden();
@@ -91,7 +94,8 @@ void THeizflaechen::AuswahlRaum(TRaumSchritt eSchritt) {
 // Why a radiator row is not stored as it stands (empty: it is complete).
 QString THeizflaechen::HKZeileLuecke(int iZeile) const {
     if (GrdHK->cell(HKSpalte::Bauart, iZeile).isEmpty())
-        return QStringLiteral("Zeile %1 hat noch keine Bauart: eine Zeile ohne Bauart wird nicht gespeichert.");
+        return QStringLiteral(
+            "Zeile %1 hat noch keine Bauart: eine Zeile ohne Bauart wird nicht gespeichert.");
     return HKZeileVollstaendig(QString(), iZeile) ? QString() : Unvollstaendig();
 }
 
@@ -105,7 +109,8 @@ void THeizflaechen::MeldeNichtGespeichert(const platform::Grid& grid, const plat
     const TQOR_VolumenZeile& raum = frm.Modell().Raum();
     const QString sName = raum.sHKID == sHKID && raum.sRaumID == sRaumID ? raum.sRaumName : sRaumName;
     QString sText =
-        QStringLiteral("Die Eingaben in der Tabelle \"%1\" des Raumes \"%2\" wurden nicht gespeichert.").arg(sTabelle, sName);
+        QStringLiteral("Die Eingaben in der Tabelle \"%1\" des Raumes \"%2\" wurden nicht gespeichert.")
+            .arg(sTabelle, sName);
     for (int r = 1; r < grid.rows(); ++r) {
         const QString sLuecke = luecke(r);
         if (!sLuecke.isEmpty()) {
@@ -113,7 +118,8 @@ void THeizflaechen::MeldeNichtGespeichert(const platform::Grid& grid, const plat
             break;
         }
     }
-    sText += QStringLiteral("\n\nGespeichert wird die Tabelle mit \"übernehm.\" oder \"Speichern und zurück\".");
+    sText +=
+        QStringLiteral("\n\nGespeichert wird die Tabelle mit \"übernehm.\" oder \"Speichern und zurück\".");
     platform::showMessage(sText, QStringLiteral("Hinweis"));
 }
 

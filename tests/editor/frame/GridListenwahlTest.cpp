@@ -120,6 +120,17 @@ protected:
         if (!platform::isActivePage(frm.get()->*pSeite))
             KlickeReiter(frm.get()->*pSeite);
     }
+    // Row 1's list cell of the column picked with the mouse: F4 drops the cell's list, a click
+    // takes the entry; the list stays open as the cell's editor.
+    void WaehleMitMaus(platform::Grid& grid, int iSpalte, QComboBox* liste, const QString& sWahl) {
+        grid.setFocus(Qt::MouseFocusReason);
+        grid.selectCell(iSpalte, 1);
+        QTest::keyClick(&grid, Qt::Key_F4);
+        ASSERT_EQ(grid.openEditControl(), liste);
+        KlickeListeneintrag(liste, sWahl);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(grid.window()))
+            << "the window is active again once the list closed";
+    }
     // The window opened anew on the rows as the fixture wrote them, shown and active.
     TFrmVol& OeffneAktiv(const DatabaseCopy& kopie) {
         Schliesse();
@@ -129,7 +140,6 @@ protected:
         f.show();
         f.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&f));
-        hook.clear();
         return f;
     }
 
@@ -201,25 +211,14 @@ TEST_F(GridListenwahl, AMousePickStaysWhicheverWayTheCellIsLeft) {
     for (const Raster& g : raster) {
         for (const auto& [weg, sWeg] : wege) {
             SCOPED_TRACE(std::string(g.sName) + ", " + sWeg);
-            Schliesse();
-            kopie.restore();
-            rec.iSpeicherStatus = 7;
-            TFrmVol& f = Oeffne();
-            f.show();
-            f.activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+            TFrmVol& f = OeffneAktiv(kopie);
             const QString sVorher = g.gespeichert();
             g.zeige();
             ASSERT_TRUE(platform::isActivePage(f.*g.pSeite));
             auto& grid = *Kind<platform::Grid>(f, g.sGrid);
             auto* liste = Kind<QComboBox>(f, g.sListe);
             ASSERT_GE(grid.rows(), 2);
-            grid.setFocus(Qt::MouseFocusReason);
-            grid.selectCell(g.iSpalte, 1);
-            QTest::keyClick(&grid, Qt::Key_F4);
-            ASSERT_EQ(grid.openEditControl(), liste);
-            KlickeListeneintrag(liste, g.sWahl);
-            ASSERT_TRUE(QTest::qWaitForWindowActive(&f)) << "the window is active again once the list closed";
+            ASSERT_NO_FATAL_FAILURE(WaehleMitMaus(grid, g.iSpalte, liste, g.sWahl));
             ASSERT_EQ(grid.openEditControl(), liste) << "the editor stays open after the pick";
             ASSERT_EQ(grid.cell(g.iSpalte, 1), g.sWahl);
             switch (weg) {
@@ -402,25 +401,31 @@ TEST_F(GridListenwahl, APickInAnIncompleteRowLeftForAnotherRoomIsNamedOnce) {
     };
     const QString sNicht = QStringLiteral(
         "\n\nZeile 1 ist noch nicht vollständig erfasst: eine Zeile wird beim Verlassen einer Zelle erst "
-        "gespeichert, wenn sie vollständig erfasst ist.\n\nGespeichert wird die Tabelle mit \"übernehm.\" oder "
-        "\"Speichern und zurück\".");
+        "gespeichert, wenn sie vollständig erfasst ist.\n\nGespeichert wird die Tabelle mit \"übernehm.\" "
+        "oder \"Speichern und zurück\".");
     const Raster raster[] = {
-        {"Heizkörper", sR1, &TFrmVol::TabHKV, "GrdHK", HKSpalte::Entfernung, "CBEntfHK", QStringLiteral("weit"),
-         QStringLiteral("nah"), sHK, &TQOR_HK_VentileZeile::sEntfernung, QStringLiteral("ManLeistung"),
-         QStringLiteral("Die Eingaben in der Tabelle \"Heizkörper/Ventile\" des Raumes \"Wohnen\" wurden nicht "
-                        "gespeichert.") + sNicht},
+        {"Heizkörper", sR1, &TFrmVol::TabHKV, "GrdHK", HKSpalte::Entfernung, "CBEntfHK",
+         QStringLiteral("weit"), QStringLiteral("nah"), sHK, &TQOR_HK_VentileZeile::sEntfernung,
+         QStringLiteral("ManLeistung"),
+         QStringLiteral(
+             "Die Eingaben in der Tabelle \"Heizkörper/Ventile\" des Raumes \"Wohnen\" wurden nicht "
+             "gespeichert.") +
+             sNicht},
         {"Fußbodenheizung", sR3, &TFrmVol::TabFBH, "GrdFBH", FBHSpalte::Aufbau, "CBAufbau",
          QStringLiteral("nass"), QStringLiteral("trocken"), sZone, &TQOR_HK_VentileZeile::sFBAufbau,
          QStringLiteral("Rohrabm"),
-         QStringLiteral("Die Eingaben in der Tabelle \"Fußbodenheizung/Ventile/Verteiler\" des Raumes \"Bad\" "
-                        "wurden nicht gespeichert.") + sNicht},
+         QStringLiteral(
+             "Die Eingaben in der Tabelle \"Fußbodenheizung/Ventile/Verteiler\" des Raumes \"Bad\" "
+             "wurden nicht gespeichert.") +
+             sNicht},
     };
     for (const Raster& g : raster) {
         SCOPED_TRACE(g.sName);
         Schliesse();
         {
             platform::db::Statement leeren(
-                QStringLiteral("qor_temp"), QStringLiteral("UPDATE QOR_HK_Ventile SET %1 = '' WHERE ID = :ID").arg(g.sLeer));
+                QStringLiteral("qor_temp"),
+                QStringLiteral("UPDATE QOR_HK_Ventile SET %1 = '' WHERE ID = :ID").arg(g.sLeer));
             leeren.bind(QStringLiteral(":ID"), g.sID);
             ASSERT_EQ(leeren.exec(), 1);
         }
@@ -428,13 +433,7 @@ TEST_F(GridListenwahl, APickInAnIncompleteRowLeftForAnotherRoomIsNamedOnce) {
         TFrmVol& f = OeffneAktiv(kopie);
         Zeige(g.sRaum, g.pSeite);
         auto& grid = *Kind<platform::Grid>(f, g.sGrid);
-        auto* liste = Kind<QComboBox>(f, g.sListe);
-        grid.setFocus(Qt::MouseFocusReason);
-        grid.selectCell(g.iSpalte, 1);
-        QTest::keyClick(&grid, Qt::Key_F4);
-        ASSERT_EQ(grid.openEditControl(), liste);
-        KlickeListeneintrag(liste, g.sWahl);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        ASSERT_NO_FATAL_FAILURE(WaehleMitMaus(grid, g.iSpalte, Kind<QComboBox>(f, g.sListe), g.sWahl));
         ASSERT_EQ(grid.cell(g.iSpalte, 1), g.sWahl);
         hook.clear();
         KlickeKnoten(sR2);

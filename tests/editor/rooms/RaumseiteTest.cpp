@@ -531,13 +531,14 @@ TEST_F(RaeumeTest, ManualHeatLoadBeyondAnyBuildingIsRefusedAndTheLabelShowsItWho
 // takes no typing, and the first key says why once (also right after the room was clicked, before
 // the refresh tick); typing on in the field says nothing more. With the tick the typing is stored.
 TEST_F(RaeumeTest, TheFloorAreaTakesTypingOnlyWithItsTick) {
-    const QString sWarum = QStringLiteral(
-        "Die Grundfläche wird aus der Tabelle \"Abmessungen\" berechnet.\n\nUm sie selbst einzugeben, setzen Sie "
-        "zuerst das Häkchen \"Manuelle Eingabe\" neben dem Feld.");
+    const QString sWarum = QStringLiteral("Die Grundfläche wird aus der Tabelle \"Abmessungen\" "
+                                          "berechnet.\n\nUm sie selbst einzugeben, setzen Sie "
+                                          "zuerst das Häkchen \"Manuelle Eingabe\" neben dem Feld.");
     TQOR_VolumenZeile mitHaken = Raum(sPj, sHK1, sR2, "Bad");
     mitHaken.sCBManGrundFl = QStringLiteral("x");
-    FuegeZeilenEin(QStringLiteral("qor_temp"),
-                   QList<TQOR_VolumenZeile>{Kreis(sPj, sHK1, "Nord"), Raum(sPj, sHK1, sR1, "Flur"), mitHaken});
+    FuegeZeilenEin(
+        QStringLiteral("qor_temp"),
+        QList<TQOR_VolumenZeile>{Kreis(sPj, sHK1, "Nord"), Raum(sPj, sHK1, sR1, "Flur"), mitHaken});
     const struct {
         const char* sWas;
         QString sRaum;
