@@ -14,7 +14,6 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/sys/FileLookup.h"
 #include "platform/ui/Grid.h"
-#include "platform/ui/GridLeave.h"
 #include "platform/sys/ProgramFolder.h"
 #include "platform/db/Query.h"
 #include "platform/sys/Events.h"
@@ -285,11 +284,10 @@ void TFrmVol::BtnOkClick() {
     if (!bOk)
         return;
     pIoData->iSpeicherStatus = 1;
-    m_bEingabeBeendet = true;
     close();
 }
 
-// Values the pages already wrote to the tables stay.
+// Values the pages already wrote to the tables stay; nothing more is stored (closeEvent).
 void TFrmVol::BtnExitClick() {
     pIoData->iSpeicherStatus = 0;
     close();
@@ -349,13 +347,9 @@ void TFrmVol::showEvent(QShowEvent* e) {
 }
 
 void TFrmVol::closeEvent(QCloseEvent* e) {
-    // Every way out (the close box, "Abbrechen") handles a value still being typed, or still in a
-    // grid's cell, as leaving its field or grid would; "Speichern und zurück" has done so before
-    // and in its saves.
-    if (!m_bEingabeBeendet) {
-        platform::finishFocusedInput(this);
-        platform::finishGridInput(this);
-    }
+    // The close box and "Abbrechen" store nothing: a value still being typed, a cell still being
+    // edited or picked, and a grid's input not stored yet go with the window. What the pages
+    // stored as the planner left a field or cell stays ("Speichern und zurück" stored the rest).
     FormClose();
     QDialog::closeEvent(e);
 }

@@ -208,7 +208,6 @@ private:
     QString sStartLogDatei;
     QStringList slStartLog;
     bool bTimerLaeuft = false; // a tick is running (no re-entry)
-    bool m_bEingabeBeendet = false; // "Speichern und zurück" handled the value being typed
     // Keys pressed in this window whose release has not yet run FormKeyUp: one press, one action.
     QSet<int> m_gedrueckteTasten;
     // The master row was read whole: only then may its values be written back.

@@ -244,6 +244,7 @@ void THeizkreiseRaeume::AufbauRaumseite() {
 
     EdFlaeche = Eingabe(GBRaumdaten, "EdFlaeche", 5, 60);
     CBGrundFlMan = Element<QCheckBox>(GBRaumdaten, "CBGrundFlMan");
+    ZeigeGrundflaecheManuell(); // from the bodies until a room with the tick is loaded
     g->addWidget(text(QStringLiteral("Grundfläche")), 4, 0);
     g->addWidget(EdFlaeche, 4, 1);
     g->addWidget(text(QStringLiteral("m²")), 4, 2);
@@ -482,6 +483,16 @@ void THeizkreiseRaeume::VerbindeRaumseite() {
                      [this] { SchalteRaumNr(QStringLiteral("runter")); });
 
     platform::onExit(EdFlaeche, [this] { EdFlaecheExit(); });
+    // Without the tick the field takes no typing: the first key says why, once each time the
+    // planner comes into the field.
+    BeiTaste(EdFlaeche, QEvent::KeyPress,
+             [this](QEvent* ev) { return EdFlaecheTasteOhneHaken(static_cast<QKeyEvent*>(ev)); });
+    BeiTaste(EdFlaeche, QEvent::FocusIn, [this](QEvent* ev) {
+        const Qt::FocusReason r = static_cast<QFocusEvent*>(ev)->reason();
+        if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason)
+            m_bFlaecheOhneHakenGesagt = false;
+        return false;
+    });
     // The floor area is the room's as it is typed (the refresh tick's specific load follows it),
     // and as a refused one is set back.
     QObject::connect(EdFlaeche, &QLineEdit::textChanged, GBRaumdaten, [this] { FelderInsModell({EdFlaeche}); });
@@ -595,8 +606,34 @@ void THeizkreiseRaeume::ZeigeManuelleEingaben() {
         platform::setTabVisible(frm.TabLueftung, true);
         LabHinwRHzL->setVisible(false);
     }
+    ZeigeGrundflaecheManuell();
+}
+
+void THeizkreiseRaeume::ZeigeGrundflaecheManuell() {
     platform::setColor(EdFlaeche, CBGrundFlMan->isChecked() ? QColor(Qt::white) : cHellgelb);
     EdFlaeche->setReadOnly(!CBGrundFlMan->isChecked());
+}
+
+bool THeizkreiseRaeume::EdFlaecheTasteOhneHaken(const QKeyEvent* k) {
+    if (!EdFlaeche->isReadOnly())
+        return false;
+    // Keys that would change the text; moving the cursor, Tab, copying and the window's keys stay.
+    const QString s = k->text();
+    const bool bAendert =
+        k->matches(QKeySequence::Paste) || k->matches(QKeySequence::Cut) || k->key() == Qt::Key_Backspace ||
+        k->key() == Qt::Key_Delete ||
+        (s.size() == 1 && s.at(0).isPrint() && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)));
+    if (!bAendert)
+        return false;
+    if (!m_bFlaecheOhneHakenGesagt) {
+        m_bFlaecheOhneHakenGesagt = true;
+        platform::showMessage(
+            QStringLiteral("Die Grundfläche wird aus der Tabelle \"Abmessungen\" berechnet.\n\n"
+                           "Um sie selbst einzugeben, setzen Sie zuerst das Häkchen \"Manuelle "
+                           "Eingabe\" neben dem Feld."),
+            QStringLiteral("Hinweis"));
+    }
+    return true;
 }
 
 void THeizkreiseRaeume::TimerSchritt(int iSchritt, TTimerTick& t) {

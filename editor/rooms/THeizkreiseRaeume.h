@@ -16,6 +16,7 @@ class QCheckBox;
 class QComboBox;
 class QFrame;
 class QGroupBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -319,6 +320,10 @@ private:
     // The fields of the two manual boxes editable or read-only, and the tabs a manual heat load
     // hides: by the refresh timer, and at once when a box is clicked.
     void ZeigeManuelleEingaben();
+    // "Grundfläche" editable and white with the tick "Manuelle Eingabe", else read-only.
+    void ZeigeGrundflaecheManuell();
+    // A key that would change the read-only floor area: swallowed, said once (true).
+    bool EdFlaecheTasteOhneHaken(const QKeyEvent* k);
     TGeladenerRaum AktuellerRaum() const;
     // The texts of these fields of the room page (temperatures, air change, floor area) go into
     // the model's record of the room they were loaded from, as a save puts them there; a number
@@ -341,4 +346,5 @@ private:
     QString m_sGeschossFremd; // a stored storey that is no item of CBGeschoss
     QString m_sRegelName;     // the room name the name's temperature was last proposed for
     QString m_sAktualisiereText; // design text of PnlAktualisiereRaumdaten
+    bool m_bFlaecheOhneHakenGesagt = false; // since the planner came into "Grundfläche"
 };

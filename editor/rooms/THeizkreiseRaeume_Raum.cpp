@@ -86,6 +86,7 @@ bool THeizkreiseRaeume::RaumdatenLaden() {
     CBHeizLastMan->setChecked(r.sCBManEingabe == QLatin1String("x"));
     EdHeizLastMan->setText(r.sManHeizLast);
     CBGrundFlMan->setChecked(r.sCBManGrundFl == QLatin1String("x"));
+    ZeigeGrundflaecheManuell(); // typing goes into the field only with the tick, from the load on
     EdZPlus1->setText(ZahlText(r.dZPlus1));
     EdZMinus1->setText(ZahlText(r.dZMinus1));
     EdZMinus2->setText(ZahlText(r.dZMinus2));

@@ -22,6 +22,17 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+namespace {
+
+// Why an incomplete row was not stored: a cell's exit stores complete rows only.
+QString Unvollstaendig() {
+    return QStringLiteral(
+        "Zeile %1 ist noch nicht vollständig erfasst: eine Zeile wird beim Verlassen einer Zelle "
+        "erst gespeichert, wenn sie vollständig erfasst ist.");
+}
+
+} // namespace
+
 THeizflaechen::THeizflaechen(TEditorKontext& k) : TTeilsystem(k) {
     AufbauSeiten();
 }
@@ -62,12 +73,54 @@ void THeizflaechen::NachLaden() {
                 HerstellerMitKatalog(VentilHersteller(), VentilKatalogHersteller(VentilHersteller())));
 }
 
-// The radiators of the room, once the room page has loaded, recomputed and saved the room.
+// The radiators of the room, once the room page has loaded, recomputed and saved the room. What
+// the planner entered in the rows of the room left and its table does not hold goes with them:
+// said once per grid.
 void THeizflaechen::AuswahlRaum(TRaumSchritt eSchritt) {
     if (eSchritt == TRaumSchritt::Heizflaechen) {
+        MeldeNichtGespeichert(*GrdHK, *m_eingabeHK, QStringLiteral("Heizkörper/Ventile"), m_sGeladenHKID,
+                              m_sGeladenRaumID, m_sGeladenRaumName,
+                              [this](int r) { return HKZeileLuecke(r); });
+        MeldeNichtGespeichert(*GrdFBH, *m_eingabeFBH, QStringLiteral("Fußbodenheizung/Ventile/Verteiler"),
+                              m_sFBHHKID, m_sFBHRaumID, m_sFBHRaumName, [this](int r) {
+                                  return PruefeFBHZeileVollstaendig(sBauartFBH, r) ? QString()
+                                                                                   : Unvollstaendig();
+                              });
         RaumHKLaden();
         RaumFBHLaden();
     }
+}
+
+// Why a radiator row is not stored as it stands (empty: it is complete).
+QString THeizflaechen::HKZeileLuecke(int iZeile) const {
+    if (GrdHK->cell(HKSpalte::Bauart, iZeile).isEmpty())
+        return QStringLiteral(
+            "Zeile %1 hat noch keine Bauart: eine Zeile ohne Bauart wird nicht gespeichert.");
+    return HKZeileVollstaendig(QString(), iZeile) ? QString() : Unvollstaendig();
+}
+
+void THeizflaechen::MeldeNichtGespeichert(const platform::Grid& grid, const platform::GridInput& eingabe,
+                                          const QString& sTabelle, const QString& sHKID,
+                                          const QString& sRaumID, const QString& sRaumName,
+                                          const std::function<QString(int)>& luecke) {
+    if (sRaumID.isEmpty() || !eingabe.pending())
+        return;
+    // The room by its name as it stands now when the record still names it (renamed meanwhile).
+    const TQOR_VolumenZeile& raum = frm.Modell().Raum();
+    const QString sName = raum.sHKID == sHKID && raum.sRaumID == sRaumID ? raum.sRaumName : sRaumName;
+    QString sText =
+        QStringLiteral("Die Eingaben in der Tabelle \"%1\" des Raumes \"%2\" wurden nicht gespeichert.")
+            .arg(sTabelle, sName);
+    for (int r = 1; r < grid.rows(); ++r) {
+        const QString sLuecke = luecke(r);
+        if (!sLuecke.isEmpty()) {
+            sText += QStringLiteral("\n\n") + sLuecke.arg(r);
+            break;
+        }
+    }
+    sText +=
+        QStringLiteral("\n\nGespeichert wird die Tabelle mit \"übernehm.\" oder \"Speichern und zurück\".");
+    platform::showMessage(sText, QStringLiteral("Hinweis"));
 }
 
 // The room's load or temperature changed on the room page: the required flow temperature follows.
@@ -148,9 +201,12 @@ bool THeizflaechen::SpeichereHeizflaechenGrid(
     const QString sPj = frm.Modell().ProjektID();
     if (sRaumID.isEmpty())
         return false; // no room loaded: nothing to store
+    bool bAlleZeilen = true;
     const auto vervollstaendige = [&](int r, platform::db::ColumnValues& v) {
-        if (!ergaenze(r, v))
+        if (!ergaenze(r, v)) {
+            bAlleZeilen = false;
             return false;
+        }
         platform::db::setColumnValue(v, Spalten::QOR_HK_Ventile::LfdNr, LfdNrText(r));
         platform::db::setColumnValue(v, Spalten::QOR_HK_Ventile::PjId, sPj);
         platform::db::setColumnValue(v, Spalten::QOR_HK_Ventile::HKID, sHKID);
@@ -162,8 +218,12 @@ bool THeizflaechen::SpeichereHeizflaechenGrid(
                               spalten.gather(pGrid->cells(), Spalten::QOR_HK_Ventile::ID, vervollstaendige,
                                              [] { return TBib::NeueID(); }),
                               {QStringLiteral("Fehler beim Speichern in DB !")});
-    if (bGespeichert)
-        (pGrid == GrdFBH ? m_eingabeFBH : m_eingabeHK)->stored();
+    // A row the save leaves out (a radiator without construction) is input the table still lacks.
+    platform::GridInput* eingabe = pGrid == GrdFBH ? m_eingabeFBH : m_eingabeHK;
+    if (bGespeichert && bAlleZeilen)
+        eingabe->stored();
+    else if (bGespeichert)
+        eingabe->changed();
     return bGespeichert;
 }
 

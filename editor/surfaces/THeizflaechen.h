@@ -370,6 +370,14 @@ private:
     void RichteNeueZeileEin(int iNeu);
     int FuegeZeileEin();
     void KopiereZeile(int iVon, int iNach);
+    void TauscheZeilen(int r1, int r2); // "hoch", "runter"
+    // Before a grid is loaded with another room's rows: input of the room left that its table does
+    // not hold goes with it, and one box says so, naming the first row that `luecke` finds not
+    // stored as it stands (its text with %1 for the row; empty for a row that is).
+    void MeldeNichtGespeichert(const platform::Grid& grid, const platform::GridInput& eingabe,
+                               const QString& sTabelle, const QString& sHKID, const QString& sRaumID,
+                               const QString& sRaumName, const std::function<QString(int)>& luecke);
+    QString HKZeileLuecke(int iZeile) const;
     void FuelleListe(QComboBox* pListe, const QStringList& slWerte);
     // The catalogue rows of one construction (read once per window; the catalogue does not change).
     const QList<THKKatalogZeile>* Katalog(const QString& sBauart, const QString& sFehlertext);
@@ -383,6 +391,7 @@ private:
     std::unique_ptr<platform::GridTable> m_spaltenFBH;
     std::optional<TAlphaTabelle> m_alpha; // QOR_Alpha_Main, read once
     QString m_sFBHHKID, m_sFBHRaumID;     // circuit and room whose zones GrdFBH holds
+    QString m_sFBHRaumName;               // that room's name as it was loaded
     QHash<QString, QList<THKKatalogZeile>> m_katalog;
     TVentilKatalogTypen m_ventilKatalog; // QOR_KV_VE_Main and QOR_DV_VE_Main, read once
     QHash<QString, QImage> m_bilder;
@@ -391,6 +400,7 @@ private:
     // The circuit and room whose rows the grid holds: saves write them there, also when the tree
     // has moved on to a circuit or the project since.
     QString m_sGeladenHKID, m_sGeladenRaumID;
+    QString m_sGeladenRaumName; // that room's name as it was loaded
     // Input of either grid that its table does not hold yet ("Speichern und zurück" stores it).
     platform::GridInput* m_eingabeHK = nullptr;
     platform::GridInput* m_eingabeFBH = nullptr;

@@ -283,6 +283,7 @@ void THeizflaechen::FBHDatenEinlesen() {
     const auto laden = frm.LadeDaten();
     m_sFBHHKID = frm.Modell().HKID();
     m_sFBHRaumID = frm.Modell().RaumID();
+    m_sFBHRaumName = frm.Modell().Raum().sRaumName;
     platform::db::runShowingErrors(
         {QStringLiteral("Fehler beim Datenbank-Zugriff-FBH-DatenEinlesen !")}, [&] {
             const QList<TQOR_HK_VentileZeile> zeilen =
@@ -442,6 +443,7 @@ void THeizflaechen::PruefeFBHRaum() {
 void THeizflaechen::BtnNeueFBHClick(QObject*) {
     const int r = AktuelleFBHZeile();
     const int iNeu = r >= 1 && r < GrdFBH->rows() - 1 ? GrdFBH->insertRow(r + 1) : GrdFBH->appendRow();
+    m_eingabeFBH->changed(); // input until stored
     GrdFBH->selectCell(FBHSpalte::Nr, iNeu);
     const auto setze = [&](int c, const QString& s) { GrdFBH->setCell(c, iNeu, s); };
     setze(FBHSpalte::ID, TBib::NeueID());
@@ -476,8 +478,10 @@ void THeizflaechen::BtnFBHLoeschenClick(QObject*) {
     if (platform::showMessage(QStringLiteral("Wollen Sie diesen Eintrag löschen ?"),
                               QStringLiteral("Sicherheitsabfrage"), platform::Buttons::YesNo,
                               platform::Icon::Question) == platform::Answer::Yes) {
-        if (const int r = AktuelleFBHZeile())
+        if (const int r = AktuelleFBHZeile()) {
             GrdFBH->deleteRow(r);
+            m_eingabeFBH->changed();
+        }
         PruefeFBHRaum();
     }
     NummeriereFBHZeilen(1);
@@ -493,6 +497,7 @@ void THeizflaechen::BtnFBHHochClick(QObject*) {
     GrdFBH->setCell(FBHSpalte::Nr, r, GrdFBH->cell(FBHSpalte::Nr, r - 1));
     GrdFBH->setCell(FBHSpalte::Nr, r - 1, s);
     GrdFBH->sortRows(FBHSpalte::Nr);
+    m_eingabeFBH->changed();
     FBHDatenSpeichern(true);
 }
 
@@ -504,6 +509,7 @@ void THeizflaechen::BtnFBHRunterClick(QObject*) {
     GrdFBH->setCell(FBHSpalte::Nr, r, GrdFBH->cell(FBHSpalte::Nr, r + 1));
     GrdFBH->setCell(FBHSpalte::Nr, r + 1, s);
     GrdFBH->sortRows(FBHSpalte::Nr);
+    m_eingabeFBH->changed();
     FBHDatenSpeichern(true);
 }
 

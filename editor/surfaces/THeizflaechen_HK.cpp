@@ -43,6 +43,7 @@ void THeizflaechen::HKDatenEinlesen() {
     QScopedValueRollback intern(m_bHakenIntern, true); // ticks set by the load are no user's clicks
     m_sGeladenHKID = frm.Modell().HKID();
     m_sGeladenRaumID = frm.Modell().RaumID();
+    m_sGeladenRaumName = frm.Modell().Raum().sRaumName;
     platform::db::runShowingErrors({QStringLiteral("Fehler beim Datenbank-Zugriff-HKDatenEinlesen !")}, [&] {
         const QList<TQOR_HK_VentileZeile> zeilen =
             LeseHeizflaechen(frm.sAliasTemp, frm.Modell().ProjektID(), frm.Modell().HKID(),
@@ -140,6 +141,7 @@ void THeizflaechen::RichteNeueZeileEin(int iNeu) {
 
 void THeizflaechen::BtnNewHKClick(QObject*) {
     const int iNeu = FuegeZeileEin();
+    m_eingabeHK->changed(); // input until stored
     if (GrdHK->rows() == 2)
         VorbelegungHKVentil(iNeu);
     else
@@ -152,6 +154,7 @@ void THeizflaechen::BtnNewHKClick(QObject*) {
 void THeizflaechen::BtnHKKopieClick(QObject*) {
     if (GrdHK->rows() > 1) {
         const int iNeu = FuegeZeileEin();
+        m_eingabeHK->changed();
         KopiereZeile(iNeu - 1, iNeu);
         RichteNeueZeileEin(iNeu);
         BtnVLClick(nullptr);
@@ -163,8 +166,10 @@ void THeizflaechen::BitBtn6Click(QObject*) {
     if (platform::showMessage(QStringLiteral("Wollen Sie diesen Eintrag löschen ?"),
                               QStringLiteral("Sicherheitsabfrage"), platform::Buttons::YesNo,
                               platform::Icon::Question) == platform::Answer::Yes) {
-        if (const int r = AktuelleZeile())
+        if (const int r = AktuelleZeile()) {
             GrdHK->deleteRow(r);
+            m_eingabeHK->changed();
+        }
         BtnVLClick(nullptr);
     }
     NummeriereZeilen(1);
@@ -173,22 +178,26 @@ void THeizflaechen::BitBtn6Click(QObject*) {
 
 void THeizflaechen::BitBtn7Click(QObject*) {
     const int r = AktuelleZeile();
-    if (r < 2)
-        return;
-    const QString s = GrdHK->cell(HKSpalte::Nr, r);
-    GrdHK->setCell(HKSpalte::Nr, r, GrdHK->cell(HKSpalte::Nr, r - 1));
-    GrdHK->setCell(HKSpalte::Nr, r - 1, s);
-    GrdHK->sortRows(HKSpalte::Nr);
+    if (r >= 2)
+        TauscheZeilen(r, r - 1);
 }
 
 void THeizflaechen::BitBtn8Click(QObject*) {
     const int r = AktuelleZeile();
-    if (r < 1 || r >= GrdHK->rows() - 1)
-        return;
-    const QString s = GrdHK->cell(HKSpalte::Nr, r);
-    GrdHK->setCell(HKSpalte::Nr, r, GrdHK->cell(HKSpalte::Nr, r + 1));
-    GrdHK->setCell(HKSpalte::Nr, r + 1, s);
+    if (r >= 1 && r < GrdHK->rows() - 1)
+        TauscheZeilen(r, r + 1);
+}
+
+// A moved row is stored at once, as in the underfloor and manifold grids and as the other row
+// buttons store: leaving the room stores nothing, so a move left for a later save went with the
+// next room clicked, and "Speichern und zurück" knew nothing of it.
+void THeizflaechen::TauscheZeilen(int r1, int r2) {
+    const QString s = GrdHK->cell(HKSpalte::Nr, r1);
+    GrdHK->setCell(HKSpalte::Nr, r1, GrdHK->cell(HKSpalte::Nr, r2));
+    GrdHK->setCell(HKSpalte::Nr, r2, s);
     GrdHK->sortRows(HKSpalte::Nr);
+    m_eingabeHK->changed();
+    HKVentileSpeichern(true);
 }
 
 void THeizflaechen::BtnHKVSaveClick(QObject*) {

@@ -272,6 +272,7 @@ void TVerteilerSeite::BtnNeuVerteilerClick() {
     const int r = AktuelleZeile();
     const int iNeu =
         r >= 1 && r < GrdVerteiler->rows() - 1 ? GrdVerteiler->insertRow(r + 1) : GrdVerteiler->appendRow();
+    m_eingabe->changed(); // input until stored
     GrdVerteiler->selectCell(Bezeichnung, iNeu);
     GrdVerteiler->setCell(ID, iNeu, TBib::NeueID());
     GrdVerteiler->setCell(Bezeichnung, iNeu, NeuerVerteilerName(iNeu));
@@ -302,8 +303,10 @@ void TVerteilerSeite::BtnLoescheVerteilerClick() {
     }
     if (platform::showMessage(QStringLiteral("Wollen Sie diesen Eintrag löschen ?"),
                               QStringLiteral("Sicherheitsabfrage"), platform::Buttons::YesNo,
-                              platform::Icon::Question) == platform::Answer::Yes)
+                              platform::Icon::Question) == platform::Answer::Yes) {
         GrdVerteiler->deleteRow(r);
+        m_eingabe->changed();
+    }
     Nummeriere();
     VerteilerDatenSpeichern();
 }
@@ -313,6 +316,7 @@ void TVerteilerSeite::Vertausche(int r1, int r2) {
     GrdVerteiler->setCell(VerteilerSpalte::Nr, r1, GrdVerteiler->cell(VerteilerSpalte::Nr, r2));
     GrdVerteiler->setCell(VerteilerSpalte::Nr, r2, s);
     GrdVerteiler->sortRows(VerteilerSpalte::Nr);
+    m_eingabe->changed();
     VerteilerDatenSpeichern();
 }
 

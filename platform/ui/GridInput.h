@@ -12,7 +12,8 @@ class Grid;
 
 // Whether a grid holds input of the user that its table does not hold yet: a cell whose text the
 // user changed (an editor left with a new text, Del, paste, cut) since the form last loaded or
-// stored the grid's rows, or an editor still open. A form that stores its grid when the user
+// stored the grid's rows, a row the user inserted, deleted or moved (the form says so with
+// changed()), or an editor still open. A form that stores its grid when the user
 // leaves asks pending() rather than whether an editor is open: an edit ended by Enter, or one
 // whose store failed, is still unsaved input once the editor has closed.
 //
@@ -25,7 +26,8 @@ public:
     explicit GridInput(Grid* grid);
 
     bool pending() const;
-    // The form changed cells on the user's behalf (a comment field's text, a tick).
+    // The form changed cells or rows on the user's behalf (a comment field's text, a tick, a row
+    // button): pending until the next store.
     void changed() { m_changed = true; }
     // The rows were loaded or stored: the grid shows what the table holds.
     void stored() { m_changed = false; }

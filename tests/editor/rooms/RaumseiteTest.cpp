@@ -527,9 +527,69 @@ TEST_F(RaeumeTest, ManualHeatLoadBeyondAnyBuildingIsRefusedAndTheLabelShowsItWho
         << "the label shows the load whole";
 }
 
-// The close box and "Abbrechen" handle the value being typed as leaving its field would, as
-// "Speichern und zurück" does: a manual heat load typed and not yet left is kept.
-TEST_F(RaeumeTest, ClosingTheEditorKeepsTheValueBeingTyped) {
+// "Grundfläche" is the bodies' unless "Manuelle Eingabe" is ticked: without the tick the field
+// takes no typing, and the first key says why once (also right after the room was clicked, before
+// the refresh tick); typing on in the field says nothing more. With the tick the typing is stored.
+TEST_F(RaeumeTest, TheFloorAreaTakesTypingOnlyWithItsTick) {
+    const QString sWarum = QStringLiteral("Die Grundfläche wird aus der Tabelle \"Abmessungen\" "
+                                          "berechnet.\n\nUm sie selbst einzugeben, setzen Sie "
+                                          "zuerst das Häkchen \"Manuelle Eingabe\" neben dem Feld.");
+    TQOR_VolumenZeile mitHaken = Raum(sPj, sHK1, sR2, "Bad");
+    mitHaken.sCBManGrundFl = QStringLiteral("x");
+    FuegeZeilenEin(
+        QStringLiteral("qor_temp"),
+        QList<TQOR_VolumenZeile>{Kreis(sPj, sHK1, "Nord"), Raum(sPj, sHK1, sR1, "Flur"), mitHaken});
+    const struct {
+        const char* sWas;
+        QString sRaum;
+        bool bTakt;
+    } faelle[] = {
+        {"no tick, before the refresh tick", sR1, false},
+        {"no tick, after the refresh tick", sR1, true},
+        {"ticked", sR2, false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.sWas);
+        const bool bHaken = f.sRaum == sR2;
+        Schliesse();
+        Oeffne();
+        frm->show();
+        frm->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frm.get()));
+        Klicke(f.sRaum);
+        if (f.bTakt)
+            frm->Timer1Timer();
+        hook.clear();
+        auto* flaeche = Kind<QLineEdit>(R(), "EdFlaeche");
+        QTest::mouseClick(flaeche, Qt::LeftButton);
+        ASSERT_EQ(QApplication::focusWidget(), flaeche);
+        QTest::keyClicks(flaeche, QStringLiteral("27,5"));
+        if (!bHaken)
+            QTest::keyClick(flaeche, Qt::Key_Backspace);
+        QTest::keyClick(flaeche, Qt::Key_Tab);
+        const QString sGespeichert = Satz(sHK1, f.sRaum).value_or(TQOR_VolumenZeile{}).sFlaeche;
+        if (bHaken) {
+            EXPECT_TRUE(hook.shown().isEmpty()) << qPrintable(hook.captions().join(QLatin1Char('|')));
+            EXPECT_EQ(sGespeichert, QStringLiteral("27,5"));
+        } else {
+            ASSERT_EQ(hook.shown().size(), 1) << qPrintable(hook.captions().join(QLatin1Char('|')));
+            EXPECT_EQ(hook.shown().at(0).text, sWarum);
+            EXPECT_EQ(hook.shown().at(0).caption, QStringLiteral("Hinweis"));
+            EXPECT_EQ(flaeche->text(), QString());
+            EXPECT_EQ(sGespeichert, QString());
+            // Coming into the field again, the first key says it again.
+            hook.clear();
+            QTest::mouseClick(flaeche, Qt::LeftButton);
+            QTest::keyClicks(flaeche, QStringLiteral("3"));
+            EXPECT_EQ(hook.shown().size(), 1);
+        }
+        Schliesse();
+    }
+}
+
+// The close box and "Abbrechen" leave without saving: a manual heat load typed and not yet left
+// is dropped ("Speichern und zurück" keeps it, as leaving its field would), and nothing is said.
+TEST_F(RaeumeTest, ClosingTheEditorDropsTheValueBeingTyped) {
     TQOR_VolumenZeile r1 = Raum(sPj, sHK1, sR1, "Flur");
     r1.sCBManEingabe = QStringLiteral("x");
     r1.sManHeizLast = QStringLiteral("1000");
@@ -546,6 +606,8 @@ TEST_F(RaeumeTest, ClosingTheEditorKeepsTheValueBeingTyped) {
         ASSERT_TRUE(QTest::qWaitForWindowActive(frm.get()));
         Klicke(sR1);
         frm->Timer1Timer();
+        const QString sVorher = Satz(sHK1, sR1).value_or(TQOR_VolumenZeile{}).sManHeizLast;
+        hook.clear();
         QTest::mouseClick(Kind<QLabel>(R(), "LabHeizLastMan"), Qt::LeftButton);
         Kind<QLineEdit>(R(), "EdHeizLastMan")->selectAll();
         QTest::keyClicks(Kind<QLineEdit>(R(), "EdHeizLastMan"), QString::fromUtf8(w.sLast));
@@ -553,8 +615,9 @@ TEST_F(RaeumeTest, ClosingTheEditorKeepsTheValueBeingTyped) {
             frm->BtnExitClick();
         else
             frm->close();
-        EXPECT_EQ(Satz(sHK1, sR1).value_or(TQOR_VolumenZeile{}).sManHeizLast,
-                  QString::fromUtf8(w.sLast) + QStringLiteral(",0"));
+        EXPECT_EQ(Satz(sHK1, sR1).value_or(TQOR_VolumenZeile{}).sManHeizLast, sVorher);
+        EXPECT_EQ(TBib::Text2Zahl(sVorher), 1000) << qPrintable(sVorher);
+        EXPECT_TRUE(hook.shown().isEmpty()) << qPrintable(hook.captions().join(QLatin1Char('|')));
         frm.reset();
     }
 }

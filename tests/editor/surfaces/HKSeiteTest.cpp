@@ -393,10 +393,11 @@ TEST_F(HKSeite, DeleteCopyAndMoveKeepTheTableInGridOrder) {
     const QString s3 = G().cell(HKSpalte::ID, 3);
     EXPECT_EQ(GespeicherteIDs(), (QStringList{QStringLiteral("00000000000001"), s2, s3}));
 
-    // "hoch" moves row 3 up; the order reaches the table with the next save.
+    // "hoch" moves row 3 up and stores the order at once, as the other row buttons store.
     G().selectCell(HKSpalte::Nr, 3);
     h.BitBtn7Click(nullptr);
     EXPECT_EQ(G().cell(HKSpalte::ID, 2), s3);
+    EXPECT_EQ(GespeicherteIDs(), (QStringList{QStringLiteral("00000000000001"), s3, s2}));
     G().selectCell(HKSpalte::Nr, 1);
     h.BitBtn7Click(nullptr); // first row: nothing
     EXPECT_EQ(G().cell(HKSpalte::ID, 1), QStringLiteral("00000000000001"));
