@@ -129,9 +129,10 @@ THinweisErgebnis ErstelleHinweise(const std::vector<TErgebnisZeile>& zeilen, con
     // Condensing operation only for a return of this run that the heat generator meets: at a flow
     // above its maximum the circuit does not run as calculated, and without flow there is no return
     // (a claim of an earlier run would outlive the rows it was made from).
-    const bool bMoeglich = !e.bVorlaufUngueltig && VorlaufUeberMaximumText(tV, e.dMaxVorlaufC).isEmpty();
+    const bool bErgebnis = !e.bVorlaufUngueltig && !e.bOhneDurchfluss;
+    const bool bMoeglich = bErgebnis && VorlaufUeberMaximumText(tV, e.dMaxVorlaufC).isEmpty();
     double tRSumme = dSummeMT;
-    if (dSummeM > 0 && !e.bVorlaufUngueltig) {
+    if (dSummeM > 0 && bErgebnis) {
         const double tR = TBib::RundeN(0, e.dRuecklaufKreisC.value_or(dSummeMT / dSummeM));
         tRSumme = tR;
         r.bRuecklaufBerechnet = true;

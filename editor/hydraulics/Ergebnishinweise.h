@@ -46,6 +46,9 @@ struct THinweisEingabe {
     // The run's flow temperature is no result (VorlaufUngueltig): no return temperature, no condensing
     // operation and no warning that names it as determined; the warning sVorlaufUngueltigHinweis.
     bool bVorlaufUngueltig = false;
+    // The run computed no flow (OhneDurchfluss): no return temperature and no condensing operation
+    // either, whatever rows an earlier run left; its hints stay as the run gave them.
+    bool bOhneDurchfluss = false;
 };
 
 // Circuit columns written by SchreibeErgebnisseAmHeizkreisStep3 into the circuit record.

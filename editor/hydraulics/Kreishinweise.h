@@ -20,6 +20,11 @@ QString HinweisText(THinweisListen hinweise);
 // the line that the values are no design (sVorlaufUngueltigHinweis); no advice computed from the run.
 THinweisListen HinweiseUngueltigerLauf(const QStringList& slUnterversorgt, const QStringList& slSuche);
 
+// Why a run that computed no flow is no result, the warning it adds to its hints: the circuit holds
+// no heating surface of its kind, or its rooms no heat load to cover; otherwise only that it gives
+// no flow (its other hints name the rooms).
+QString OhneDurchflussHinweis(bool bFBH, bool bHeizflaechen, bool bHeizlast);
+
 // What the memo shows of a stored circuit record: the text its last run or search stored. A record
 // calculated before the text was kept (Hinweise "ja", no text) shows the warnings its stored values
 // carry (KreisWarnungen); one without hints, or never calculated, shows none.

@@ -5,6 +5,7 @@
 #include "common/TBib.h"
 #include "common/Tabellenzeilen.h"
 #include "common/VolumenSaetze.h"
+#include "editor/hydraulics/Kreishinweise.h"
 #include "editor/hydraulics/PumpenKatalog.h"
 #include "editor/hydraulics/VerteilerKatalog.h"
 #include "editor/hydraulics/VentilKatalog.h"
@@ -519,6 +520,7 @@ THeizkreisRechnung BerechneHeizkreis(const THeizkreisDaten& d, const THydraulikA
     double dFMin = 0, dFMax = 0, dFUnguenstig = 0;
     bool bFGesetzt = false;
     double dSummeRlM = 0, dSummeM = 0;
+    double dLastW = 0; // the rooms' loads to cover
     r.sRaumIDUnguenstig = QStringLiteral("0");
     QList<TRaumHzLast> lasten;
     lasten.reserve(d.raeume.size());
@@ -526,6 +528,7 @@ THeizkreisRechnung BerechneHeizkreis(const THeizkreisDaten& d, const THydraulikA
         QString sLuftverbund;
         THeizkoerperRaum hr;
         hr.raum = Raumdaten(rz, a.sHKName, d.raeumeMitHuelle.contains(rz.sRaumID), r.hinweise, sLuftverbund);
+        dLastW += std::max(0.0, hr.raum.dZuDeckendeLastW);
         r.slLuftverbund << sLuftverbund;
         r.slRaumIDs << rz.sRaumID;
 
@@ -573,6 +576,13 @@ THeizkreisRechnung BerechneHeizkreis(const THeizkreisDaten& d, const THydraulikA
     r.dLuftverbundDeltaW = ErmittleDeltaAusLVB(LuftverbundAusSaetzen(d.raeume));
     r.dFVerhaeltnis = bFGesetzt ? dFMax / dFMin : 0;
     r.dRuecklaufMittelC = dSummeM > 0 ? dSummeRlM / dSummeM : 0;
+    // Without a load to cover the rows' flows are none of a design. Rooms whose radiators cannot
+    // give their share carry no flow either: that run failed at its flow temperature, and its hints
+    // name them.
+    if ((!(dSummeM > 0) || !(dLastW > 0)) && !r.bUnterversorgt) {
+        r.bOhneDurchfluss = true;
+        r.hinweise.slHinweiseWarnung << OhneDurchflussHinweis(false, !d.heizkoerper.isEmpty(), dLastW > 0);
+    }
     r.summen = BerechneRHzLast(lasten, d.projekt.sDichtheit, a.dAussenTempNormC);
 
     // The valve step over the circuit's radiator rows, with the mass flows just calculated.
@@ -843,9 +853,14 @@ void SchreibeErgebnisse(const QString& sAlias, const THydraulikAufruf& a, const 
     QStringList spalten = KreisStep1(k, r.summen.bManEingabe, r.summen, r.dRuecklaufMittelC, r.dVorlaufC);
     // Every stored run says whether its flow temperature serves the rooms (a search that ends
     // without one marks the circuit afterwards); one that does not is no fitness for low temperature.
-    k.sVorlaufUngueltig = r.bUnterversorgt ? sX : QString();
-    if (r.bUnterversorgt)
+    // A run without flow is no result either, and works out no return temperature: none is stored,
+    // not one of 0 °C.
+    const bool bKeinErgebnis = r.bUnterversorgt || r.bOhneDurchfluss;
+    k.sVorlaufUngueltig = bKeinErgebnis ? sX : QString();
+    if (bKeinErgebnis)
         k.sNTReady.clear();
+    if (r.bOhneDurchfluss)
+        k.sRuecklaufTemp.clear();
     spalten << V::VorlaufUngueltig;
     spalten += KreisStep2(k, r.ventile.kreis);
     if (r.pumpe)

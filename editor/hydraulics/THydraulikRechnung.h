@@ -172,6 +172,11 @@ struct THeizkreisRechnung {
     bool bUnterversorgt = false;
     // The warnings naming those rooms, one per room in the order visited (also in hinweise).
     QStringList slHinweiseUnterversorgt;
+    // No row carries flow (no heating surface) or the rooms no load to cover, and no radiator is
+    // too small for its room (bUnterversorgt, which carries none either): the run is no result. It
+    // is stored like one whose flow temperature is none (VorlaufUngueltig), without a return
+    // temperature, and its hints say why (OhneDurchflussHinweis).
+    bool bOhneDurchfluss = false;
     double dLuftverbundDeltaW = 0; // Σ (ZPlus1 − ZMinus1) of the rooms (LabDeltaLVB)
     THeizkreisHzLast summen;       // totals of step 1 (area, loads in kW, Geschoss4P per room)
     TVentilErgebnis ventile;       // hydraulic results of step 2 and the valve rows

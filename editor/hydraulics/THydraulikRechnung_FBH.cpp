@@ -2,6 +2,7 @@
 
 #include "common/HKVentileSaetze.h"
 #include "common/TBib.h"
+#include "editor/hydraulics/Kreishinweise.h"
 #include "editor/hydraulics/THydraulikRechnung.h"
 #include "editor/rooms/HeizkreisAnzeige.h"
 #include "editor/rooms/RaeumeDienst.h"
@@ -88,10 +89,12 @@ void BerechneFBHKreis(const THeizkreisDaten& d, const THydraulikAufruf& a, const
     lasten.reserve(d.raeume.size());
     std::vector<TRaumDaten> raeume;
     raeume.reserve(std::size_t(d.raeume.size()));
+    double dLastW = 0; // the rooms' loads to cover
     for (const TQOR_VolumenZeile& rz : d.raeume) {
         QString sLuftverbund;
         TFBHRaum1a ein;
         ein.raum = Raumdaten(rz, a.sHKName, d.raeumeMitHuelle.contains(rz.sRaumID), r.hinweise, sLuftverbund);
+        dLastW += std::max(0.0, ein.raum.dZuDeckendeLastW);
         r.slLuftverbund << sLuftverbund;
         r.slRaumIDs << rz.sRaumID;
         ein.dZuschlagUebertempK = a.dZuschlagUebertemp;
@@ -152,6 +155,11 @@ void BerechneFBHKreis(const THeizkreisDaten& d, const THydraulikAufruf& a, const
     }
     r.dFVerhaeltnis = bFGesetzt ? dFMax / dFMin : 0;
     r.dRuecklaufMittelC = dSummeM > 0 ? dSummeRlM / dSummeM : 0;
+    // Without a load to cover the rows' flows are none of a design.
+    if (!(dSummeM > 0) || !(dLastW > 0)) {
+        r.bOhneDurchfluss = true;
+        r.hinweise.slHinweiseWarnung << OhneDurchflussHinweis(true, !d.fbh.isEmpty(), dLastW > 0);
+    }
     r.summen = BerechneRHzLast(lasten, d.projekt.sDichtheit, a.dAussenTempNormC);
 
     // The manifold valves over every underfloor row of the circuit, with the flows just calculated

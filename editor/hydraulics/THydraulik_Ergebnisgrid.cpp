@@ -370,6 +370,7 @@ std::optional<THydraulik::TKreisBewertung> THydraulik::SchreibeErgebnisGrid(doub
     // A flow temperature that serves no design lights no light green.
     const TQOR_VolumenZeile& kreis = frm.Modell().Heizkreis();
     const bool bUngueltig = VorlaufUngueltig(kreis);
+    const bool bOhneDurchfluss = OhneDurchfluss(kreis);
     SetzeAmpeln(bUngueltig ? AmpelnRot() : bew.ampeln);
     if (bew.bPnlUrteilSichtbar)
         PnlUrteil->show();
@@ -389,7 +390,8 @@ std::optional<THydraulik::TKreisBewertung> THydraulik::SchreibeErgebnisGrid(doub
     e.dFVerhaeltnis = x;
     if (!kreis.sRuecklaufTemp.trimmed().isEmpty())
         e.dRuecklaufKreisC = TBib::Text2Zahl(kreis.sRuecklaufTemp);
-    e.bVorlaufUngueltig = bUngueltig;
+    e.bVorlaufUngueltig = bUngueltig && !bOhneDurchfluss;
+    e.bOhneDurchfluss = bOhneDurchfluss;
     TKreisBewertung r;
     r.h = ErstelleHinweise(erg, e, hinweise);
     r.bAnzHKTausch = bew.bGrafikAnzHKTausch;
@@ -422,9 +424,11 @@ QString THydraulik::KreisSchluessel() const {
 }
 
 void THydraulik::ZeigeHinweise() {
-    // Of a run whose flow temperature is no result only what holds regardless of its values.
+    // Of a run whose flow temperature is no result only what holds regardless of its values; one
+    // without flow keeps its hints, which say why it is none.
+    const TQOR_VolumenZeile& k = frm.Modell().Heizkreis();
     const QString sText =
-        HinweisText(VorlaufUngueltig(frm.Modell().Heizkreis())
+        HinweisText(VorlaufUngueltig(k) && !OhneDurchfluss(k)
                         ? HinweiseUngueltigerLauf(slHinweiseUnterversorgt, {})
                         : THinweisListen{slHinweiseRaum, slHinweiseWarnung, slHinweiseAnlage});
     if (m_step3) {
@@ -443,10 +447,12 @@ void THydraulik::ZeigeKreisHinweise() {
     MemoHinweis->setPlainText(bKreis ? GespeicherteHinweise(k) : QString());
 }
 
-// The area the stored result was calculated for; none before a result.
+// The area the stored run was calculated for; none before a run stored its results (a return
+// temperature, or the mark that they are none).
 void THydraulik::ZeigeFlaeche() {
     const TQOR_VolumenZeile& k = frm.Modell().Heizkreis();
-    const bool bErgebnis = k.sHKID == frm.Modell().HKID() && !k.sHKID.isEmpty() && !k.sRuecklaufTemp.trimmed().isEmpty();
+    const bool bErgebnis = k.sHKID == frm.Modell().HKID() && !k.sHKID.isEmpty() &&
+                           (!k.sRuecklaufTemp.trimmed().isEmpty() || VorlaufUngueltig(k));
     dFlaecheGesM2 = bErgebnis ? TBib::Text2Zahl(k.sFlaeche) : 0;
     m_sFlaecheGes = bErgebnis ? TBib::FloatToStr(dFlaecheGesM2) : QString();
     LabFlaecheGes->setText(m_sFlaecheGes);
@@ -496,7 +502,8 @@ void THydraulik::BewerteGespeichert() {
         return;
     const TQOR_VolumenZeile& k = frm.Modell().Heizkreis();
     const bool bErgebnis = !frm.Modell().HKID().isEmpty() && k.sHKID == frm.Modell().HKID() &&
-                           k.sPjID == frm.Modell().ProjektID() && !k.sRuecklaufTemp.trimmed().isEmpty();
+                           k.sPjID == frm.Modell().ProjektID() &&
+                           (!k.sRuecklaufTemp.trimmed().isEmpty() || VorlaufUngueltig(k));
     if (!bErgebnis)
         return;
     // The stored rows evaluated as the press evaluated them; the hints shown are the stored ones.

@@ -247,7 +247,9 @@ void THydraulik::BtnVorlErmClick() {
         bVorlaufIteration = bIteration;
         RechneMitVorlauf(dVorlaufC, nullptr); // BtnVorlErm stays disabled
         bVorlaufIteration = false;
-        if (!Ergebnis.bGespeichert)
+        // A run without flow ends the search: no flow temperature makes it a result, and its
+        // hints say why.
+        if (!Ergebnis.bGespeichert || Ergebnis.rechnung.bOhneDurchfluss)
             throw TSucheAbgebrochen{};
         // The lights the results page set for this calculation.
         return TVorlaufLauf{Ampeln, frm.Modell().Vorlauf()};

@@ -138,6 +138,10 @@ bool VorlaufUngueltig(const TQOR_VolumenZeile& kreis) {
     return FlagGesetzt(kreis.sVorlaufUngueltig);
 }
 
+bool OhneDurchfluss(const TQOR_VolumenZeile& kreis) {
+    return VorlaufUngueltig(kreis) && kreis.sRuecklaufTemp.trimmed().isEmpty();
+}
+
 QString VorlaufUngueltigKreiseText(const QStringList& slKreise) {
     QStringList namen;
     for (const QString& s : slKreise)

@@ -112,6 +112,10 @@ QString VorlaufUeberMaximumText(const QString& sGewVorlaufTemp, const QString& s
 // ends without one; the pages show "Vorlauftemperatur ungültig!" and "xx" for every value of that
 // run after every opening, and no print certifies them.
 bool VorlaufUngueltig(const TQOR_VolumenZeile& kreis);
+// A run that computed no flow (no heating surface, no heat load) is no result either: it marks the
+// record the same way but stores no return temperature. Its hints keep what the run gave and say
+// why; it claims no sizing of its heating surfaces.
+bool OhneDurchfluss(const TQOR_VolumenZeile& kreis);
 // The warning that stands for it among the circuit's hints ("Wichtige Hinweise").
 inline const QString sVorlaufUngueltigHinweis = QStringLiteral(
     "Vorlauftemperatur ungültig! Die Vorlauftemperatur konnte nicht ermittelt werden oder reicht für die "

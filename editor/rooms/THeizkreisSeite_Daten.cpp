@@ -274,6 +274,9 @@ void THeizkreisSeite::ZeigeVorlaufUngueltig() {
                       LabDruckRohrnetz, LabDruckVentileM})
         l->setText(sXX);
     LabHinwPumpe->hide();
+    // Without flow no heating surface was sized.
+    if (OhneDurchfluss(frm.Modell().Heizkreis()))
+        LabDim->setText(sXX);
 }
 
 void THeizkreisSeite::ZeigeBerechnet(const TKreisErgebnis& e) {

@@ -142,7 +142,8 @@ TEST_F(Anspruch, NoCondensingClaimOfAnEarlierRunWithoutFlow) {
             k.sWaermeErz = QStringLiteral("Gas-Brennwertkessel");
             k.sMaxTV = QString::fromLatin1(f.sMaxTV);
             k.sRuecklaufTemp = QStringLiteral("48");
-            k.sBWGas = QStringLiteral("x"); // an earlier run's claim
+            k.sBWGas = QStringLiteral("x"); // an earlier valid run's claim
+            k.sVorlaufUngueltig.clear();
         });
         Oeffne(F::sPjId, F::sHKID, F::sHKName);
         ASSERT_TRUE(Sichtbar("LabGas"));

@@ -21,6 +21,7 @@
 #include "platform/ui/Widgets.h"
 
 #include "tests/editor/hydraulics/HeizkreisFixture.h"
+#include "tests/editor/hydraulics/Kreisauswahl.h"
 #include "tests/support/DatabaseRows.h"
 #include "tests/support/EditorFenster.h"
 #include "tests/support/Kind.h"
@@ -70,22 +71,9 @@ protected:
         KlickeKreis();
     }
     // The circuit clicked in the tree, then its page "Ergebnisse".
-    void KlickeKreis() {
-        THeizkreiseRaeume& r = *frm->Teil<THeizkreiseRaeume>();
-        platform::Tree* baum = Kind<platform::Tree>(r, "Tree1");
-        baum->selectNode(baum->findNode(F::sHKID));
-        r.Tree1Click(baum);
-        platform::activatePage(frm->TabHKErg);
-        frm->Timer1Timer();
-    }
+    void KlickeKreis() { ::KlickeKreis(*frm, F::sHKID); }
     // The project node, then the circuit again.
-    void KlickeProjektUndKreis() {
-        THeizkreiseRaeume& r = *frm->Teil<THeizkreiseRaeume>();
-        platform::Tree* baum = Kind<platform::Tree>(r, "Tree1");
-        baum->selectNode(baum->topLevelItem(0));
-        r.Tree1Click(baum);
-        KlickeKreis();
-    }
+    void KlickeProjektUndKreis() { ::KlickeProjektUndKreis(*frm, F::sHKID); }
     // "Speichern und zurück zur Projektverwaltung", then "Projekt bearbeiten": the circuit clicked.
     // Clicking it shows what is stored and writes nothing.
     void SpeichereUndOeffneWieder() {

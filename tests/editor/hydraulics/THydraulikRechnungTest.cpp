@@ -426,6 +426,82 @@ TEST_F(HydraulikRechnung, HostileStoredValuesStopTheRunNamingRoomAndValue) {
     }
 }
 
+// A run that computes no flow is no result: it stores no return temperature (none of 0 °C), no
+// fitness for low temperature, the mark of a run whose flow temperature is none, and its hints say
+// why. Radiators too small for every room carry no flow either: that run failed at its flow
+// temperature, and its hints name the rooms instead.
+TEST_F(HydraulikRechnung, ARunWithoutFlowStoresNoReturnTemperatureAndSaysWhy) {
+    namespace FF = FBHKreisFixture;
+    const auto raumlast = [](const QString& sRaumID, const char* sLast) {
+        TQOR_VolumenZeile r = *LeseErsteZeile<TQOR_VolumenZeile>(sTemp, {{V::RaumID, sRaumID}});
+        r.sBerechnRaumHeizL = QString::fromLatin1(sLast);
+        r.sHeizlastTransV = QString::fromLatin1(sLast);
+        r.dZPlus1 = 0;
+        AendereZeile(sTemp, r, {V::PjID, V::HKID, V::RaumID, V::ID});
+    };
+    const QString sFolge = QStringLiteral(": Ohne Volumenstrom ergibt die Berechnung kein Ergebnis.");
+    struct Fall {
+        const char* sWas;
+        bool bFBH;
+        std::function<void()> aendere;
+        QString sWarum; // empty: a failed run, not one without flow
+    };
+    const Fall faelle[] = {
+        {"no radiator row", false,
+         [] {
+             LoescheGefilterteZeilen(sTemp, HV::Tabelle, {{HV::PjId, F::sPjId}});
+         },
+         QStringLiteral("Für den Heizkreis wurde noch kein Heizkörper erfasst") + sFolge},
+        {"no room with a heat load", false,
+         [&] {
+             for (const QString& s : {F::sRaumA, F::sRaumB, F::sRaumC})
+                 raumlast(s, "0");
+         },
+         QStringLiteral("Für die Räume des Heizkreises wurde noch keine Raumheizlast erfasst") + sFolge},
+        {"an underfloor circuit without its area", true,
+         [] {
+             LoescheGefilterteZeilen(sTemp, HV::Tabelle, {{HV::PjId, FF::sPjId}});
+         },
+         QStringLiteral("Für den Fußbodenheizkreis wurde noch keine Fußbodenheizfläche erfasst") + sFolge},
+        {"an underfloor room without heat load", true, [&] { raumlast(FF::sRaum, ""); },
+         QStringLiteral("Für die Räume des Heizkreises wurde noch keine Raumheizlast erfasst") + sFolge},
+        {"radiators too small for every room", false,
+         [&] {
+             for (const QString& s : {F::sRaumA, F::sRaumB, F::sRaumC})
+                 raumlast(s, "10000");
+         },
+         QString()},
+    };
+    FF::Schreibe(sTemp);
+    const DatabaseCopy geschrieben(sTemp);
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.sWas);
+        geschrieben.restore();
+        f.aendere();
+        THydraulikAufruf a = F::Aufruf();
+        if (f.bFBH) {
+            a.sProjektID = FF::sPjId;
+            a.sHKID = FF::sHKID;
+            a.sHKName = FF::sHKName;
+        }
+        const THydraulikErgebnis e = rechnung.Berechne(a);
+        ASSERT_TRUE(e.bGespeichert) << qPrintable(hook.captions().join(QLatin1Char('|')));
+        const TQOR_VolumenZeile k = *LeseErsteZeile<TQOR_VolumenZeile>(
+            sTemp, {{V::PjID, a.sProjektID}, {V::HKID, a.sHKID}, {V::RaumID, QString()}, {V::ID, QString()}});
+        EXPECT_EQ(k.sVorlaufUngueltig, QStringLiteral("x"));
+        EXPECT_EQ(k.sNTReady, QString());
+        EXPECT_EQ(e.rechnung.bOhneDurchfluss, !f.sWarum.isEmpty());
+        const QStringList hinweise = e.sHinweisText.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        if (f.sWarum.isEmpty()) {
+            EXPECT_TRUE(e.rechnung.bUnterversorgt);
+            EXPECT_FALSE(e.sHinweisText.contains(sFolge)) << qPrintable(e.sHinweisText);
+        } else {
+            EXPECT_EQ(k.sRuecklaufTemp, QString());
+            EXPECT_EQ(hinweise.count(f.sWarum), 1) << qPrintable(e.sHinweisText);
+        }
+    }
+}
+
 // A stored flow temperature no heating has (1e20 from an old database) is read as an empty one,
 // 75 °C, with a warning naming it; the run ends and stores 75 °C (the return-temperature search
 // would otherwise count 0.1 K steps up to 1e20).

@@ -1,0 +1,283 @@
+// A run that computes no flow, in the real editor window: an underfloor circuit pressed before any
+// heat load and a radiator circuit without radiators are no result. Right after the press, after
+// selecting the circuit again and after the editor was saved, closed and opened again the page shows
+// no return temperature, no tick, no green light and no claim, and its hints say why beside those the
+// run gives; the scheme shows the branch without values and no print gives them as a design.
+
+#include "editor/hydraulics/THydraulik.h"
+
+#include "common/TIoDataQor.h"
+#include "common/Zeilenschreiber.h"
+#include "editor/frame/TFrmVol.h"
+#include "editor/rooms/HeizkreisAnzeige.h"
+#include "editor/rooms/THeizkreisSeite.h"
+
+#include "platform/sys/Messages.h"
+#include "platform/ui/Grid.h"
+
+#include "tests/editor/hydraulics/FBHKreisFixture.h"
+#include "tests/editor/hydraulics/HeizkreisFixture.h"
+#include "tests/editor/hydraulics/Kreisauswahl.h"
+#include "tests/support/DatabaseRows.h"
+#include "tests/support/EditorFenster.h"
+#include "tests/support/Kind.h"
+#include "tests/support/QtAusgabe.h"
+
+#include <QAction>
+#include <QDir>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace F = HeizkreisFixture;
+namespace FF = FBHKreisFixture;
+namespace V = Spalten::QOR_Volumen;
+namespace HV = Spalten::QOR_HK_Ventile;
+
+namespace {
+
+const QString sTemp = QStringLiteral("qor_temp");
+
+struct Fall {
+    const char* sWas;
+    bool bFBH;   // the underfloor circuit "Flur" before any heat load; else radiators without a row
+    bool bSuche; // "Ausführen" (the flow-temperature search); else the press by hand
+    QString sWarum;
+    QString sLaufHinweis; // one of the hints the run gave before
+};
+
+const QString sFolge = QStringLiteral(": Ohne Volumenstrom ergibt die Berechnung kein Ergebnis.");
+const Fall faelle[] = {
+    {"an underfloor circuit before any heat load, its search", true, true,
+     QStringLiteral("Für die Räume des Heizkreises wurde noch keine Raumheizlast erfasst") + sFolge,
+     QStringLiteral("Für Raum EG: Flur wurde noch keine Raumheizlast erfasst.")},
+    {"a radiator circuit without radiators, a press by hand", false, false,
+     QStringLiteral("Für den Heizkreis wurde noch kein Heizkörper erfasst") + sFolge,
+     QStringLiteral("Für Raum EG: 1.01 Wohnen wurde noch kein Wärmeübertrager gewählt.")},
+    {"a radiator circuit without radiators, its search", false, true,
+     QStringLiteral("Für den Heizkreis wurde noch kein Heizkörper erfasst") + sFolge,
+     QStringLiteral("Für Raum EG: 1.01 Wohnen wurde noch kein Wärmeübertrager gewählt.")},
+};
+
+QString Farbe(TAmpelFarbe f) {
+    return f == TAmpelFarbe::Gruen  ? QStringLiteral("grün")
+           : f == TAmpelFarbe::Gelb ? QStringLiteral("gelb")
+                                    : QStringLiteral("rot");
+}
+
+class OhneDurchfluss : public EditorFensterTest {
+protected:
+    OhneDurchfluss() { rec.dAussenTempNorm = -12; }
+
+    // The circuit of the case as the pages store it, a branch of the plant: "Flur", 6 m², no heat load
+    // yet, one area on "Fliesen" at the manifold; or the three rooms of HeizkreisFixture without any
+    // radiator row.
+    void Schreibe(const Fall& f) {
+        TQOR_VolumenZeile k = f.bFBH ? FF::Kreis() : F::Kreis();
+        k.sStrang = QStringLiteral("x");
+        k.sVorlAuto = f.bSuche ? QStringLiteral("x") : QString();
+        k.sVorlManu = f.bSuche ? QString() : QStringLiteral("x");
+        if (f.bFBH) {
+            FF::Schreibe(sTemp, k);
+            TQOR_VolumenZeile r = FF::Raum();
+            r.sRaumName = QStringLiteral("Flur");
+            r.sFlaeche = QStringLiteral("6");
+            r.sBerechnRaumHeizL.clear();
+            r.sHeizlastTransV.clear();
+            r.sHeizlastLuefV.clear();
+            AendereZeile(sTemp, r, {V::PjID, V::HKID, V::RaumID, V::ID});
+            TQOR_HK_VentileZeile z = FF::Zone(FF::sZone, "1000");
+            z.sFBBelag = QStringLiteral("Fliesen");
+            z.dFBFlaeche = 5;
+            AendereZeile(sTemp, z, {HV::ID, HV::PjId});
+            m_sPjId = FF::sPjId;
+            m_sHKID = FF::sHKID;
+            m_sHKName = FF::sHKName;
+        } else {
+            F::Schreibe(sTemp);
+            AendereZeile(sTemp, k, {V::PjID, V::HKID, V::RaumID, V::ID});
+            LoescheGefilterteZeilen(sTemp, HV::Tabelle, {{HV::PjId, F::sPjId}});
+            m_sPjId = F::sPjId;
+            m_sHKID = F::sHKID;
+            m_sHKName = F::sHKName;
+        }
+        rec.sProjektID = m_sPjId;
+    }
+    // The editor opened on the project, the circuit clicked in the tree, its page "Ergebnisse".
+    void Oeffne() {
+        Schliesse();
+        EditorFensterTest::Oeffne();
+        KlickeKreis(*frm, m_sHKID);
+    }
+    // "Speichern und zurück zur Projektverwaltung", then "Projekt bearbeiten": the circuit clicked.
+    void SpeichereUndOeffneWieder() {
+        FensterKind<QAction>(*frm, "Speichere")->trigger();
+        ASSERT_TRUE(hook.shown().isEmpty()) << qPrintable(hook.captions().join(QLatin1Char('|')));
+        Oeffne();
+    }
+    THydraulik& h() { return *frm->Teil<THydraulik>(); }
+    THeizkreisSeite& hk() { return *frm->Teil<THeizkreisSeite>(); }
+    TQOR_VolumenZeile Kreis() const {
+        return *LeseErsteZeile<TQOR_VolumenZeile>(
+            sTemp, {{V::PjID, m_sPjId}, {V::HKID, m_sHKID}, {V::RaumID, QString()}, {V::ID, QString()}});
+    }
+    QString Text(const TTeilsystem& t, const char* s) { return Kind<QLabel>(t, s)->text(); }
+    bool Sichtbar(const TTeilsystem& t, const char* s) { return !Kind<QWidget>(t, s)->isHidden(); }
+    QString Hinweise() { return Kind<QPlainTextEdit>(h(), "MemoHinweis")->toPlainText(); }
+
+    // What the circuit's pages show of its run, one line per part.
+    QStringList Ansicht() {
+        QStringList a;
+        const TAmpeln& l = h().Ampeln;
+        a << QStringLiteral("Lichter ") +
+                 QStringList{Farbe(l.AmpelA), Farbe(l.AmpelM), Farbe(l.AmpelR)}.join(QLatin1Char(' ')) +
+                 (Sichtbar(h(), "PnlUrteil") ? QStringLiteral(" gezeigt") : QStringLiteral(" verborgen"));
+        for (const char* s : {"ImOK", "ImVorlOK", "LabVorlaufUngueltig"})
+            a << QString::fromLatin1(s) +
+                     (Sichtbar(h(), s) ? QStringLiteral(" ja") : QStringLiteral(" nein"));
+        for (const char* s : {"LabVorlauf", "LabRuecklauf", "LabRuecklauf1", "LabRuecklauf2", "LabVLRLTemp",
+                              "LabVolumenstrom", "LabRWert", "LabDim", "LabPumpe"})
+            a << QString::fromLatin1(s) + QLatin1Char(' ') + Text(hk(), s);
+        for (const char* s :
+             {"LabTempDiff", "LabNTReady", "LabBrennwertnutzung", "LabOel", "LabGas", "LabPellets"})
+            a << QString::fromLatin1(s) +
+                     (Sichtbar(hk(), s) ? QStringLiteral(" ja") : QStringLiteral(" nein"));
+        a << QStringLiteral("Ergebnisse ") + (Sichtbar(h(), "GrdErg") && !frm->PCErg->isHidden()
+                                                  ? QStringLiteral("gezeigt")
+                                                  : QStringLiteral("keine"));
+        a << QStringLiteral("Hinweise ") + Hinweise();
+        return a;
+    }
+
+    // No result: nothing of the run stands as one, and the hints say why beside what the run gave.
+    void PruefeKeinErgebnis(const Fall& f, const QStringList& ansicht) {
+        const TQOR_VolumenZeile k = Kreis();
+        EXPECT_EQ(k.sRuecklaufTemp, QString());
+        EXPECT_EQ(k.sNTReady, QString());
+        EXPECT_EQ(k.sVorlaufUngueltig, QStringLiteral("x"));
+        EXPECT_EQ(k.sBWOel + k.sBWGas + k.sBWPel, QString());
+        EXPECT_FALSE(ansicht.value(0).contains(QStringLiteral("grün"))) << qPrintable(ansicht.value(0));
+        const QStringList erwartet{
+            QStringLiteral("ImOK nein"),
+            QStringLiteral("ImVorlOK nein"),
+            QStringLiteral("LabVorlaufUngueltig ja"),
+            QStringLiteral("LabVorlauf xx°C"),
+            QStringLiteral("LabRuecklauf xx°C"),
+            QStringLiteral("LabRuecklauf1 xx°C"),
+            QStringLiteral("LabRuecklauf2 xx°C"),
+            QStringLiteral("LabVLRLTemp (bei Vor-/ Rücklauftemperatur xx°C/ xx°C)"),
+            QStringLiteral("LabVolumenstrom xx l/h"),
+            QStringLiteral("LabRWert xx"),
+            QStringLiteral("LabDim xx"),
+            QStringLiteral("LabPumpe xx m"),
+            QStringLiteral("LabTempDiff nein"),
+            QStringLiteral("LabNTReady nein"),
+            QStringLiteral("LabBrennwertnutzung nein"),
+            QStringLiteral("LabOel nein"),
+            QStringLiteral("LabGas nein"),
+            QStringLiteral("LabPellets nein"),
+            QStringLiteral("Ergebnisse keine"),
+        };
+        EXPECT_EQ(ansicht.mid(1, erwartet.size()), erwartet);
+        const QStringList hinweise = Hinweise().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        EXPECT_EQ(hinweise.count(f.sWarum), 1) << qPrintable(Hinweise());
+        EXPECT_TRUE(hinweise.contains(f.sLaufHinweis)) << qPrintable(Hinweise());
+    }
+
+    // "Einstellwerte" and the form of single measures: refused with one box naming the circuit.
+    void PruefeDruckeVerweigert() {
+        for (const char* sKnopf : {"BtnDruckEinstell", "BtnDruckVDZEinzel"}) {
+            SCOPED_TRACE(sKnopf);
+            hook.clear();
+            hook.answer(platform::Answer::No); // an archive question, should one come
+            FensterKind<QPushButton>(*frm, sKnopf)->click();
+            ASSERT_EQ(hook.shown().size(), 1) << qPrintable(hook.captions().join(QLatin1Char('|')));
+            EXPECT_EQ(hook.shown().first().caption, QStringLiteral("Hinweis"));
+            EXPECT_TRUE(hook.shown().first().text.contains(QLatin1Char('\'') + m_sHKName + QLatin1Char('\'')))
+                << qPrintable(hook.shown().first().text);
+            EXPECT_TRUE(hook.shown().first().text.contains(QStringLiteral("wird nicht gedruckt")))
+                << qPrintable(hook.shown().first().text);
+            EXPECT_TRUE(QDir(tmp.file(QStringLiteral("PDFDrucke"))).entryList(QDir::Files).isEmpty());
+        }
+        hook.clear();
+    }
+
+    // The plant scheme: the branch's column holds no value of the run, and the line over the grid
+    // names it.
+    void PruefeSchema() {
+        h().BtnZentrPumpeClick();
+        const platform::Grid& g = *Kind<platform::Grid>(h(), "GrdZP");
+        int c = -1;
+        for (int i = 2; i < g.cols(); ++i)
+            if (g.cell(i, 0) == m_sHKName)
+                c = i;
+        ASSERT_GE(c, 2);
+        for (int r = 9; r <= 15; ++r)
+            EXPECT_EQ(g.cell(c, r), QStringLiteral("xx")) << r;
+        EXPECT_TRUE(Sichtbar(h(), "LabZPVorlaufUngueltig"));
+        EXPECT_TRUE(
+            Text(h(), "LabZPVorlaufUngueltig").contains(QLatin1Char('\'') + m_sHKName + QLatin1Char('\'')))
+            << qPrintable(Text(h(), "LabZPVorlaufUngueltig"));
+    }
+
+    QString m_sPjId, m_sHKID, m_sHKName;
+};
+
+TEST_F(OhneDurchfluss, ARunWithoutFlowIsNoResultAndSaysWhyAfterEveryOpening) {
+    const DatabaseCopy leer(sTemp);
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.sWas);
+        Schliesse();
+        leer.restore();
+        Schreibe(f);
+        Oeffne();
+        hook.clear();
+        if (f.bSuche)
+            Kind<QPushButton>(h(), "BtnVorlErm")->click(); // "Ausführen"
+        else
+            Kind<QPushButton>(h(), "BtnErgUpdate")->click();
+        ASSERT_TRUE(hook.shown().isEmpty()) << qPrintable(hook.captions().join(QLatin1Char('|')));
+        const QStringList nachDruck = Ansicht();
+        PruefeKeinErgebnis(f, nachDruck);
+
+        KlickeProjektUndKreis(*frm, m_sHKID);
+        EXPECT_EQ(Ansicht(), nachDruck) << "selected again";
+        SpeichereUndOeffneWieder();
+        EXPECT_EQ(Ansicht(), nachDruck) << "the editor opened again";
+        EXPECT_TRUE(hook.shown().isEmpty()) << qPrintable(hook.captions().join(QLatin1Char('|')));
+    }
+}
+
+TEST_F(OhneDurchfluss, TheSchemeShowsNoValueOfARunWithoutFlowAndNoPrintGivesThem) {
+    const DatabaseCopy leer(sTemp);
+    for (const Fall& f : {faelle[0], faelle[1]}) {
+        SCOPED_TRACE(f.sWas);
+        Schliesse();
+        leer.restore();
+        Schreibe(f);
+        Oeffne();
+        if (f.bSuche)
+            Kind<QPushButton>(h(), "BtnVorlErm")->click();
+        else
+            Kind<QPushButton>(h(), "BtnErgUpdate")->click();
+        ASSERT_TRUE(hook.shown().isEmpty()) << qPrintable(hook.captions().join(QLatin1Char('|')));
+        {
+            SCOPED_TRACE("right after the press");
+            PruefeDruckeVerweigert();
+            PruefeSchema();
+        }
+        SpeichereUndOeffneWieder();
+        {
+            SCOPED_TRACE("the editor opened again");
+            PruefeDruckeVerweigert();
+            PruefeSchema();
+        }
+    }
+}
+
+} // namespace
