@@ -118,8 +118,9 @@ void THeizflaechen::MeldeNichtGespeichert(const platform::Grid& grid, const plat
             break;
         }
     }
-    sText +=
-        QStringLiteral("\n\nGespeichert wird die Tabelle mit \"übernehm.\" oder \"Speichern und zurück\".");
+    // This page has no "übernehm.": its rows are stored as a cell is left, and by the editor's save.
+    sText += QStringLiteral(
+        "\n\nGespeichert wird die Tabelle beim Verlassen einer Zelle oder mit \"Speichern und zurück\".");
     platform::showMessage(sText, QStringLiteral("Hinweis"));
 }
 

@@ -401,8 +401,8 @@ TEST_F(GridListenwahl, APickInAnIncompleteRowLeftForAnotherRoomIsNamedOnce) {
     };
     const QString sNicht = QStringLiteral(
         "\n\nZeile 1 ist noch nicht vollständig erfasst: eine Zeile wird beim Verlassen einer Zelle erst "
-        "gespeichert, wenn sie vollständig erfasst ist.\n\nGespeichert wird die Tabelle mit \"übernehm.\" "
-        "oder \"Speichern und zurück\".");
+        "gespeichert, wenn sie vollständig erfasst ist.\n\nGespeichert wird die Tabelle beim Verlassen einer "
+        "Zelle oder mit \"Speichern und zurück\".");
     const Raster raster[] = {
         {"Heizkörper", sR1, &TFrmVol::TabHKV, "GrdHK", HKSpalte::Entfernung, "CBEntfHK",
          QStringLiteral("weit"), QStringLiteral("nah"), sHK, &TQOR_HK_VentileZeile::sEntfernung,
