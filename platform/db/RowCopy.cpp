@@ -49,8 +49,8 @@ QHash<QString, Guards>& savedGuards() {
 constexpr int kMaxAttached = 10;
 
 // A checked copy leaves a text longer than this in a column without declared length (a memo) to
-// the row path as well, where the caller's check judges it: a memo that long is none the
-// program's inputs write, and a bound of its own may apply.
+// the row path as well, where the caller's check judges it: such a column may have a bound of its
+// own that the engine's declared type does not carry.
 constexpr int kLongestCheckedMemo = 32767;
 
 QList<Attached>& pendingDetaches() {
