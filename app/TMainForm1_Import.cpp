@@ -364,6 +364,8 @@ bool TMainForm1::ImportiereProjekt(const QString& sDatei) {
 }
 
 void TMainForm1::ImportClick() {
+    // A read-only database is said once in each click, also when the run has said so before.
+    const platform::ReadOnlySaidPerAction einmal;
     // The imported project is shown afterwards: what is typed for the shown one is saved first.
     SpeichereOffeneEingabe();
     auto Log = [this](const QString& sText) { slImportLog << ZeitZeile(sText); };

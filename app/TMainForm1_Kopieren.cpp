@@ -21,6 +21,8 @@
 #include <QTreeWidget>
 
 void TMainForm1::BitBtn1Click() {
+    // A read-only database is said once in each click, also when the run has said so before.
+    const platform::ReadOnlySaidPerAction einmal;
     // The copy takes the row as the user sees it.
     SpeichereOffeneEingabe();
     KopiereProjekt(false);

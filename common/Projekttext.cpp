@@ -1,8 +1,24 @@
 #include "common/Projekttext.h"
 
 #include "platform/db/Database.h"
+#include "schema/Spalten.h"
 
 #include <cmath>
+
+namespace {
+
+bool IstHinweisText(const QString& sTabelle, const QString& sFeld) {
+    return sTabelle.compare(Spalten::QOR_Volumen::Tabelle, Qt::CaseInsensitive) == 0 &&
+           sFeld.compare(Spalten::QOR_Volumen::HinweisText, Qt::CaseInsensitive) == 0;
+}
+
+// The hints up to the bound, in whole lines where a line ends within it.
+QString GekuerzteHinweise(const QString& s) {
+    const qsizetype iZeilenende = s.lastIndexOf(QLatin1Char('\n'), iMaxHinweisText - 1);
+    return s.left(iZeilenende >= 0 ? iZeilenende + 1 : iMaxHinweisText);
+}
+
+} // namespace
 
 void PasseArchivzeileAn(const QString& sTabelle, QList<QPair<QString, QVariant>>& zeile,
                         QList<TArchivAnpassung>& angepasst) {
@@ -10,10 +26,18 @@ void PasseArchivzeileAn(const QString& sTabelle, QList<QPair<QString, QVariant>>
     for (auto& [sFeld, wert] : zeile) {
         switch (wert.typeId()) {
         case QMetaType::QString: {
-            const QString s = wert.toString();
+            QString s = wert.toString();
             const int iLaenge = Feldlaenge(sName, sFeld);
             if (iLaenge > 0 && s.size() > iMaxEinzeiligerText)
                 throw TUnzulaessigerArchivwert(sTabelle, sFeld, true, UnhaltbarWeil(s, iLaenge));
+            if (s.size() > iMaxHinweisText && IstHinweisText(sName, sFeld)) {
+                angepasst.append({sTabelle, sFeld, TextFuerMeldung(s, 60),
+                                  QStringLiteral("auf %1 Zeichen gekürzt, die Hinweise werden bei der nächsten "
+                                                 "Berechnung neu ermittelt")
+                                      .arg(iMaxHinweisText)});
+                s = GekuerzteHinweise(s);
+                wert = s;
+            }
             if (HatFremdeSteuerzeichen(s)) {
                 angepasst.append(
                     {sTabelle, sFeld, TextFuerMeldung(s, 60), QStringLiteral("Steuerzeichen entfernt")});

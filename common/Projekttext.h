@@ -102,9 +102,16 @@ template <class TZeile> std::optional<QPair<QString, QString>> UnpassenderText(c
 // - An infinite number (a computed result an older version stored) becomes an empty value, which
 //   the next calculation of its room or circuit fills again; named in the notice as well.
 // - Binary values, and a text of a one-line column longer than any field took, are refused.
+// - A circuit's stored hints longer than any run writes are cut (they are a result: the next run
+//   of the circuit writes them anew), named in the notice.
 
 // The most characters a one-line field of the program ever took (a line edit's own limit).
 inline constexpr int iMaxEinzeiligerText = 32767;
+
+// The most characters of a circuit's stored hints (QOR_Volumen.HinweisText) an archive brings. A
+// run writes a few lines of a few hundred characters for each room and radiator of the circuit:
+// eight such lines for each of 500 rooms stay below it.
+inline constexpr int iMaxHinweisText = 1000000;
 
 // A value of an archive that no input of the program could have written: the archive is refused.
 struct TUnzulaessigerArchivwert : std::exception {

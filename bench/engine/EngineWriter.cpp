@@ -74,6 +74,8 @@ EngineWriter::EngineWriter(const QString& file) : m_db(engine::openFile(file, SQ
     // The page cache of the layer's project connections, filled as a connection of the program
     // holds it when it writes: the check reads every page of every table and index.
     sqlite3_exec(m_db, "PRAGMA cache_size = -32768", nullptr, nullptr, nullptr);
+    // The layer's commit: the folder synced after the journal's removal.
+    sqlite3_exec(m_db, "PRAGMA synchronous = EXTRA", nullptr, nullptr, nullptr);
     sqlite3_exec(m_db, "PRAGMA quick_check", nullptr, nullptr, nullptr);
 }
 

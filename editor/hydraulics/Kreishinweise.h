@@ -29,3 +29,10 @@ QString OhneDurchflussHinweis(bool bFBH, bool bHeizflaechen, bool bHeizlast);
 // calculated before the text was kept (Hinweise "ja", no text) shows the warnings its stored values
 // carry (KreisWarnungen); one without hints, or never calculated, shows none.
 QString GespeicherteHinweise(const TQOR_VolumenZeile& kreis);
+
+// What the hint memo shows of a hints text: each line up to iMaxHinweisZeileAnzeige characters, the
+// whole up to iMaxHinweisText; what is left out is marked where it begins. The memo lays out a long
+// line in a time growing with its square (a line of 1 MB from an archive: minutes), a page of
+// short lines quickly.
+inline constexpr int iMaxHinweisZeileAnzeige = 2000;
+QString HinweiseFuerMemo(const QString& sText);

@@ -444,7 +444,7 @@ void THydraulik::ZeigeKreisHinweise() {
     const TQOR_VolumenZeile& k = frm.Modell().Heizkreis();
     const bool bKreis = !frm.Modell().HKID().isEmpty() && k.sHKID == frm.Modell().HKID() &&
                         k.sPjID == frm.Modell().ProjektID();
-    MemoHinweis->setPlainText(bKreis ? GespeicherteHinweise(k) : QString());
+    MemoHinweis->setPlainText(bKreis ? HinweiseFuerMemo(GespeicherteHinweise(k)) : QString());
 }
 
 // The area the stored run was calculated for; none before a run stored its results (a return

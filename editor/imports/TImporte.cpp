@@ -114,6 +114,8 @@ void TImporte::ImportDialogAnzeigen() {
 }
 
 int TImporte::ImportiereRaeume(const TFrmImport& dlg) {
+    // A read-only database is said once in each import, also when the run has said so before.
+    const platform::ReadOnlySaidPerAction einmal;
     const double dTe = frm.Modell().AussenTempNorm();
     QList<TQOR_VolumenZeile> raeume;
     for (const TImportZeile& z : dlg.Zeilen())

@@ -348,9 +348,10 @@ void THeizkreiseRaeume::Tree1Edited(QTreeWidgetItem* pKnoten, const QString& sAl
     QString sText = EinzeiligerText(pKnoten->text(0));
     if (sText.isEmpty())
         sText = QStringLiteral("Heizkreis x");
-    // An edit that ends as it began stores nothing: a name stored longer than its column (an
-    // older version's archive) stays whole.
-    if (sText == sAlterText) {
+    // An edit that ends as it began stores nothing: a name stored longer than its column or with a
+    // line break or a tab (an older version's archive), which the one-line editor shows in one
+    // line, stays as stored.
+    if (sText == sAlterText || sText == EinzeiligerText(sAlterText)) {
         pKnoten->setText(0, sAlterText);
         return;
     }

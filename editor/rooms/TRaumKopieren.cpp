@@ -172,6 +172,8 @@ bool TRaumKopieren::KopiereRaum(const QString&, const QString& sZielID, bool bHe
 }
 
 bool TRaumKopieren::KopiereOderVerschiebeRaum(const QString& sZielID, bool bHeizflaechen, bool bVerschieben) {
+    // A read-only database is said once in each click, also when the run has said so before.
+    const platform::ReadOnlySaidPerAction einmal;
     THeizkreiseRaeume& r = R();
     platform::Tree* baum = &R().Baum();
     QTreeWidgetItem* raum = baum->selectedNode();
@@ -331,6 +333,8 @@ void TRaumKopieren::BtnKopiereVieleClick() {
 }
 
 void TRaumKopieren::RaeumeKopieren(const QList<TRaumTransfer>& liste, bool bKopie) {
+    // A read-only database is said once for all the rooms, also when the run has said so before.
+    const platform::ReadOnlySaidPerAction einmal;
     THeizkreiseRaeume& r = R();
     platform::Tree* baum = &R().Baum();
     QStringList& log = slLogRaeumeKopieren;

@@ -552,6 +552,10 @@ QSqlDatabase openConnection(const QString& name, const QString& file, bool creat
     // A page cache that holds a large project's tables and indexes while a transaction writes
     // them (the default of 2 MB spills to the file half way); durability is unchanged.
     QSqlQuery(db).exec(QStringLiteral("PRAGMA cache_size = -32768"));
+    // A commit is the journal's removal; only a sync of the folder after it makes a save that was
+    // reported done survive a power cut. The journal stays where the start's recovery, the service
+    // tool and the archives expect it. A scratch file turns this off again (writeAsScratchFile).
+    QSqlQuery(db).exec(QStringLiteral("PRAGMA synchronous = EXTRA"));
     if (!state().connections.contains(name))
         state().connections.append(name);
     return db;

@@ -150,8 +150,9 @@ PLATFORM_EXPORT bool runAsOneAction(const QString& alias, const DbErrorText& tex
 // statement cannot give that result (a source column the target lacks, a value Query would
 // convert, a non-text column in `set`): the caller then copies row by row. With checkFit (always
 // for a file from outside, see openForeignTable) also -1 when a text is longer than its column's
-// declared CHAR(n) or holds a control character other than tab and line breaks, or a number is
-// infinite: values its row path must look at. Throws DbError.
+// declared CHAR(n) (or than 32767 characters in a column without a declared length) or holds a
+// control character other than tab and line breaks, or a number is infinite: values its row path
+// must look at. Throws DbError.
 PLATFORM_EXPORT int copyRowsDirect(const QString& sourceAlias, const QString& sourceTable,
                                    const QString& targetAlias, const QString& targetTable,
                                    const QList<QPair<QString, QString>>& where,

@@ -48,6 +48,11 @@ QHash<QString, Guards>& savedGuards() {
 // SQLite's limit of attached databases per connection (SQLITE_MAX_ATTACHED).
 constexpr int kMaxAttached = 10;
 
+// A checked copy leaves a text longer than this in a column without declared length (a memo) to
+// the row path as well, where the caller's check judges it: such a column may have a bound of its
+// own that the engine's declared type does not carry.
+constexpr int kLongestCheckedMemo = 32767;
+
 QList<Attached>& pendingDetaches() {
     static QList<Attached> list;
     return list;
@@ -509,7 +514,7 @@ int copyRowsDirect(const QString& sourceAlias, const QString& sourceTable, const
             selectExprs << (c.affinity == 'T' ? QStringLiteral("COALESCE(%1, '')").arg(col) : col);
             if (checked) {
                 kinds += QLatin1Char(c.affinity);
-                lengths << QString::number(c.affinity == 'T' ? c.length : 0);
+                lengths << QString::number(c.affinity != 'T' ? 0 : c.length > 0 ? c.length : kLongestCheckedMemo);
                 keptArgs << col;
                 continue;
             }

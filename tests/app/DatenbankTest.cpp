@@ -325,6 +325,69 @@ TEST(Datenbankpruefung, AKillAtAnyStepOfASavesCommitIsFollowedByASilentStartWith
     }
 }
 
+// A commit is on disk once the journal's removal is: only a sync of the folder after it makes that
+// removal survive a power cut, else the save comes back wholly old although it was reported done.
+// Each database the program writes ends every commit so before the saving routine returns.
+TEST(Datenbankpruefung, ACommitEndsWithTheFolderSyncedAfterTheJournalIsRemoved) {
+    struct Fall {
+        const char* alias;
+        std::function<void(const QString& sAlias)> speichern;
+    };
+    const QString sPj = QStringLiteral("73000000000001");
+    const auto zeile = [](const char* sTabelle, const char* sSpalte) {
+        return [=](const QString& sAlias) {
+            Transaction t(sAlias);
+            ZeileAnhaengen(sAlias, QLatin1String(sTabelle), QLatin1String(sSpalte), QStringLiteral("neu"));
+            t.commit();
+        };
+    };
+    const Fall faelle[] = {
+        // The envelope editor's save in the project database.
+        {"qor_temp",
+         [&](const QString& sAlias) {
+             Transaction t(sAlias);
+             LoescheKorZeilen(sAlias, {{Spalten::QOR_Kor_Mastdat::Nummer, sPj}});
+             FuegeKorZeilenEin(sAlias, Huellzeilen(sPj, 'n'));
+             t.commit();
+         }},
+        {"qor_main", zeile("QOR_Pumpen", "Hersteller")},
+        {"wdm", zeile("WDM_Kosten", "Details")},
+    };
+    for (const Fall& f : faelle) {
+        const QString sAlias = QLatin1String(f.alias);
+        SCOPED_TRACE(f.alias);
+        TempProgramFolder tmp(TempProgramFolder::Databases::SchemaOnly);
+        tmp.declareAliases();
+        const QString sOrdner = aliasFolder(sAlias);
+        const QString sJournal = databaseFile(sOrdner) + QStringLiteral("-journal");
+        closeConnections();
+
+        QString sGrund;
+        const QStringList aufrufe = SystemaufrufeImKind(
+            {QStringLiteral("unlink"), QStringLiteral("unlinkat"), QStringLiteral("fsync"),
+             QStringLiteral("fdatasync")},
+            [&] { f.speichern(sAlias); }, &sGrund);
+        ASSERT_TRUE(sGrund.isEmpty()) << sGrund.toStdString();
+        const QString sAlles = aufrufe.join(QLatin1Char('\n'));
+        qsizetype iEntfernt = -1;
+        for (qsizetype i = 0; i < aufrufe.size(); ++i)
+            if (aufrufe.at(i).startsWith(QLatin1String("unlink")) && aufrufe.at(i).contains(sJournal))
+                iEntfernt = i;
+        ASSERT_GE(iEntfernt, 0) << "the commit removes the journal:\n" << sAlles.toStdString();
+        const QString sOrdnerSync = QStringLiteral("<%1>)").arg(QDir::cleanPath(sOrdner));
+        bool bOrdnerSynchron = false;
+        for (qsizetype i = iEntfernt + 1; i < aufrufe.size(); ++i)
+            if ((aufrufe.at(i).startsWith(QLatin1String("fsync(")) ||
+                 aufrufe.at(i).startsWith(QLatin1String("fdatasync("))) &&
+                aufrufe.at(i).contains(sOrdnerSync) && aufrufe.at(i).endsWith(QLatin1String("= 0")))
+                bOrdnerSynchron = true;
+        EXPECT_TRUE(bOrdnerSynchron) << "no sync of the folder after the journal's removal:\n"
+                                     << sAlles.toStdString();
+        EXPECT_TRUE(aufrufe.constLast().contains(QLatin1String("exited with 0")))
+            << "the routine returned: " << aufrufe.constLast().toStdString();
+    }
+}
+
 TEST(Installationspruefung, TwoMissingTablesGiveTwoBoxesTwoLogLinesOnePanel) {
     TempProgramFolder tmp(TempProgramFolder::Databases::SchemaOnly);
     tmp.declareAliases();

@@ -563,6 +563,18 @@ TEST_F(ExportImportTest, ArchivesOfEarlierInputsImportWithTheirValues) {
         {"Memo", "QOR_Volumen.DB",
          "UPDATE QOR_Volumen SET Kommentar = replace(hex(zeroblob(1500)), '00', 'Wand' || char(10))", "", "", "",
          ""},
+        // A run's hints on many lines, longer than the direct copy takes: whole.
+        {"Hinweisseite", "QOR_Volumen.DB",
+         "UPDATE QOR_Volumen SET HinweisText = replace(hex(zeroblob(20000)), '00', 'Hinweis' || char(10))", "",
+         "", "", ""},
+        // Hints longer than any run writes (one line of 1 MB): cut, named in the notice.
+        {"Hinweiszeile", "QOR_Volumen.DB",
+         "UPDATE QOR_Volumen SET HinweisText = replace(hex(zeroblob(524288)), '0', 'H')",
+         "UPDATE QOR_Volumen SET HinweisText = substr(HinweisText, 1, 1000000)",
+         "Feld 'HinweisText' der Tabellendatei 'QOR_Volumen.DB', alter Wert "
+         "'HHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHH…': auf 1000000 Zeichen gekürzt, die "
+         "Hinweise werden bei der nächsten Berechnung neu ermittelt.",
+         "", ""},
         // Pasted control characters: dropped, named in the notice.
         {"Escape", "QOR_Daten.DB", "UPDATE QOR_Daten SET Projektname = 'Haus' || char(27) || '[31m'",
          "UPDATE QOR_Daten SET Projektname = 'Haus[31m'",

@@ -129,3 +129,52 @@ TEST_F(KopierenTest, FailedDocumentCopyRollsBackTheRowsAndRemovesCopiedDocuments
     ASSERT_EQ(hook.captions(), QStringList{QStringLiteral("Fehler")});
     EXPECT_TRUE(hook.shown().at(0).text.startsWith(QStringLiteral("Die Dokumente des Projektes")));
 }
+
+// On a database that refuses every write (a read-only file), each click of an action that stores a
+// project (copy, archive import) stores nothing and says so once, also after the start has said it.
+TEST_F(KopierenTest, OnAReadOnlyDatabaseEachImportAndCopySaysOnceThatNothingWasStored) {
+    ASSERT_EQ(fenster->ExportiereProjekt(QStringLiteral("Gut"), sP, true, tmp.file(QStringLiteral("QorExp"))), 1);
+    const QString sZip = tmp.file(QStringLiteral("QorExp/Gut-ID") + sP + QStringLiteral(".zip"));
+    struct Fall {
+        const char* sWas;
+        std::function<void()> klick;
+    };
+    const Fall faelle[] = {
+        {"the menu's copy", [&] { FensterKind<QAction>(*fenster, "Kopieren")->trigger(); }},
+        {"the archive import",
+         [&] {
+             const platform::DialogHookGuard g(DateiWahl(sZip));
+             fenster->ImportClick();
+         }},
+    };
+    struct SchreibschutzVergessen {
+        ~SchreibschutzVergessen() {
+            platform::setReadOnlySaid(false);
+            platform::db::Query(QStringLiteral("qor_temp"), QStringLiteral("PRAGMA query_only = 0")).execSql();
+        }
+    } vergessen;
+    Waehle(sP);
+    platform::db::Query(QStringLiteral("qor_temp"), QStringLiteral("PRAGMA query_only = 1")).execSql();
+    const QStringList vorher = Bestand();
+    const QStringList dokumente = Dokumente();
+    for (const Fall& f : faelle) {
+        for (const bool bStartGesagt : {true, false}) {
+            platform::setReadOnlySaid(bStartGesagt);
+            for (int i = 0; i < 2; ++i) {
+                SCOPED_TRACE(QStringLiteral("%1, %2, click %3")
+                                 .arg(QLatin1String(f.sWas),
+                                      bStartGesagt ? QStringLiteral("said at the start") : QStringLiteral("not yet"))
+                                 .arg(i + 1)
+                                 .toStdString());
+                hook.clear();
+                f.klick();
+                EXPECT_EQ(Texte(hook).filter(QStringLiteral("schreibgeschützt")).size(), 1)
+                    << qPrintable(Texte(hook).join(QLatin1Char('|')));
+                EXPECT_FALSE(hook.captions().contains(QStringLiteral("SQL Error")));
+                EXPECT_EQ(Bestand(), vorher);
+                EXPECT_EQ(Dokumente(), dokumente);
+                EXPECT_EQ(KnotenIDs().size(), 2);
+            }
+        }
+    }
+}

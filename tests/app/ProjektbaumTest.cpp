@@ -1,6 +1,7 @@
 #include "tests/app/ProjektverwaltungFixture.h"
 
 #include "platform/ui/Widgets.h"
+#include "tests/support/DatabaseRows.h"
 #include "tests/support/OffeneBox.h"
 
 #include <QApplication>
@@ -140,6 +141,48 @@ TEST_F(Projektbaum, RenamingInPlaceStoresTheNameAndSortsTheSiblings) {
 // A project name pasted into the tree's editor that its column cannot hold is refused by a box
 // that opens only after the editor has closed (over the open editor it took the editor's focus,
 // and the view destroyed the editor under the field's check); the project keeps its name.
+// A name stored with a line break or a tab (an archive of an earlier version) shows in the one-line
+// editor as it would be stored; an edit that ends as it began leaves it as stored, however it ends.
+TEST_F(Projektbaum, AnUnchangedEditLeavesAStoredNameWithBreaksOrTabsAsStored) {
+    struct Fall {
+        const char* sWas;
+        QString sGespeichert;
+    };
+    const Fall faelle[] = {
+        {"line break", QStringLiteral("Zubau\nOst")},
+        {"tab", QStringLiteral("Zubau\tOst")},
+        {"two breaks", QStringLiteral("Zubau\r\nOst\n")},
+        {"longer than a new name, with a tab",
+         QStringLiteral("Zubau\t") + QString(TMainForm1::iProjektnameMax + 8, QLatin1Char('O'))},
+    };
+    Projekt(sIdA, QStringLiteral("Anbau"));
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.sWas);
+        fenster.reset();
+        platform::db::Query q(QStringLiteral("qor_temp"),
+                              QStringLiteral("UPDATE QOR_Daten SET Projektname = :n WHERE ID = :id"));
+        q.bind(QStringLiteral(":n"), f.sGespeichert);
+        q.bind(QStringLiteral(":id"), sIdA);
+        q.execSql();
+        TMainForm1& w = Fenster();
+        auto* baum = FensterKind<QTreeWidget>(w, "Tree1");
+        baum->setFocus();
+        baum->setCurrentItem(Knoten(0));
+        const QStringList vorher = databaseRows(QStringLiteral("qor_temp"));
+        hook.clear();
+        baum->editItem(Knoten(0));
+        auto* editor = baum->viewport()->findChild<QLineEdit*>();
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(databaseRows(QStringLiteral("qor_temp")), vorher);
+        EXPECT_EQ(Spalte(sIdA, "Projektname"), f.sGespeichert);
+        EXPECT_EQ(Knoten(0)->text(0), f.sGespeichert);
+        EXPECT_TRUE(hook.shown().isEmpty()) << Texte(hook).join(QLatin1Char('|')).toStdString();
+    }
+}
+
 TEST_F(Projektbaum, AnOverlongNamePastedIntoTheTreeIsRefusedOnlyAfterTheEditorClosed) {
     Projekt(sIdA, QStringLiteral("Anbau"));
     Projekt(sIdB, QStringLiteral("Bürohaus"));

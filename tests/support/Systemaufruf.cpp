@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <csignal>
 
@@ -41,7 +42,11 @@ QList<TCommitstelle> Commitstellen(const QString& sDatenbank) {
     };
 }
 
-QString ImKindGetoetet(const TAbbruchstelle& stelle, const std::function<void()>& routine) {
+namespace {
+
+// Runs routine in a forked child traced by strace with args (the child's -p is added); stores the
+// child's wait status in *pStatus. Empty when the child ran traced to its end; otherwise why not.
+QString UnterStrace(const QStringList& args, const std::function<void()>& routine, int* pStatus) {
     const QString sStrace = QStandardPaths::findExecutable(QStringLiteral("strace"));
     if (sStrace.isEmpty())
         return QStringLiteral("strace fehlt");
@@ -56,21 +61,20 @@ QString ImKindGetoetet(const TAbbruchstelle& stelle, const std::function<void()>
         ::prctl(PR_SET_PTRACER, PR_SET_PTRACER_ANY);
         char c = 0;
         // Waits until strace is attached.
-        if (::read(los[0], &c, 1) == 1)
-            routine();
+        // Nothing of the routine may reach the caller's code in this copy of the process.
+        try {
+            if (::read(los[0], &c, 1) == 1)
+                routine();
+        } catch (...) {
+            ::_exit(3);
+        }
         ::_exit(0);
     }
     ::close(los[0]);
     // Without -q strace says "Process N attached" once every later call of the child is traced.
-    QStringList args{QStringLiteral("-o"), QStringLiteral("/dev/null"),
-                     QStringLiteral("-p"), QString::number(pid), QStringLiteral("-e"),
-                     QStringLiteral("trace=") + stelle.sAufruf, QStringLiteral("-e"),
-                     QStringLiteral("inject=%1:signal=SIGKILL:when=%2").arg(stelle.sAufruf).arg(stelle.iMal)};
-    for (const QString& d : stelle.dateien)
-        args << QStringLiteral("-P") << d;
     QProcess strace;
     strace.setProcessChannelMode(QProcess::MergedChannels);
-    strace.start(sStrace, args);
+    strace.start(sStrace, QStringList(args) << QStringLiteral("-p") << QString::number(pid));
     QString sGrund;
     const QDeadlineTimer frist(10000);
     if (!strace.waitForStarted()) {
@@ -89,12 +93,24 @@ QString ImKindGetoetet(const TAbbruchstelle& stelle, const std::function<void()>
     else
         ::kill(pid, SIGKILL);
     ::close(los[1]);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
+    ::waitpid(pid, pStatus, 0);
     if (!strace.waitForFinished(10000)) {
         strace.kill();
         strace.waitForFinished();
     }
+    return sGrund;
+}
+
+} // namespace
+
+QString ImKindGetoetet(const TAbbruchstelle& stelle, const std::function<void()>& routine) {
+    QStringList args{QStringLiteral("-o"), QStringLiteral("/dev/null"), QStringLiteral("-e"),
+                     QStringLiteral("trace=") + stelle.sAufruf, QStringLiteral("-e"),
+                     QStringLiteral("inject=%1:signal=SIGKILL:when=%2").arg(stelle.sAufruf).arg(stelle.iMal)};
+    for (const QString& d : stelle.dateien)
+        args << QStringLiteral("-P") << d;
+    int status = 0;
+    const QString sGrund = UnterStrace(args, routine, &status);
     if (!sGrund.isEmpty())
         return sGrund;
     if (!WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL)
@@ -103,4 +119,29 @@ QString ImKindGetoetet(const TAbbruchstelle& stelle, const std::function<void()>
             .arg(stelle.iMal)
             .arg(status);
     return {};
+}
+
+QStringList SystemaufrufeImKind(const QStringList& aufrufe, const std::function<void()>& routine,
+                                QString* pGrund) {
+    QTemporaryDir ordner;
+    const QString sProtokoll = ordner.filePath(QStringLiteral("strace.txt"));
+    int status = 0;
+    QString sGrund = ordner.isValid() ? UnterStrace({QStringLiteral("-o"), sProtokoll, QStringLiteral("-y"),
+                                                     QStringLiteral("-e"),
+                                                     QStringLiteral("trace=") + aufrufe.join(QLatin1Char(','))},
+                                                    routine, &status)
+                                      : QStringLiteral("kein temporäres Verzeichnis");
+    if (sGrund.isEmpty() && (!WIFEXITED(status) || WEXITSTATUS(status) != 0))
+        sGrund = QStringLiteral("Das Kind endete nicht regulär (Status %1).").arg(status);
+    QStringList zeilen;
+    QFile f(sProtokoll);
+    if (sGrund.isEmpty() && !f.open(QIODevice::ReadOnly))
+        sGrund = QStringLiteral("Kein Protokoll von strace.");
+    if (sGrund.isEmpty())
+        for (const QByteArray& z : f.readAll().split('\n'))
+            if (!z.isEmpty())
+                zeilen << QString::fromLocal8Bit(z);
+    if (pGrund)
+        *pGrund = sGrund;
+    return zeilen;
 }

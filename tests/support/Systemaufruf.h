@@ -28,3 +28,10 @@ QList<TCommitstelle> Commitstellen(const QString& sDatenbank);
 // otherwise why not (no strace, the child ended without reaching the point, ...). Connections of
 // the database layer must be closed before (the child opens its own).
 QString ImKindGetoetet(const TAbbruchstelle& stelle, const std::function<void()>& routine);
+
+// Runs routine in a child traced by strace and returns the calls it made of the system calls
+// aufrufe ("unlink", "fsync", ...), one line each as strace writes them, file descriptors followed
+// by their paths (fsync(5</tmp/x/temp>) = 0); the last line tells the child's end, which follows
+// right after routine returned. Empty with the reason in *pGrund when it could not be traced.
+QStringList SystemaufrufeImKind(const QStringList& aufrufe, const std::function<void()>& routine,
+                                QString* pGrund);

@@ -272,6 +272,48 @@ TEST_F(RaeumeTest, AnOverlongNamePastedIntoTheTreeIsRefusedOnlyAfterTheEditorClo
 // whole however the edit ends. A name the planner shortens is stored as the editor took it; one
 // longer than the column that no editor lets through is refused with the hint, never cut. Rooms
 // are not renamed in the tree at all.
+// A circuit name stored with a line break or a tab (an archive of an earlier version) shows in the
+// one-line editor as it would be stored; an edit that ends as it began leaves it as stored.
+TEST_F(RaeumeTest, AnUnchangedEditLeavesAStoredCircuitNameWithBreaksOrTabsAsStored) {
+    struct Fall {
+        const char* sWas;
+        QString sGespeichert;
+    };
+    const Fall faelle[] = {
+        {"line break", QStringLiteral("Heizkreis\nNord")},
+        {"tab", QStringLiteral("Heizkreis\tNord")},
+        {"two breaks", QStringLiteral("Heizkreis\r\nNord\n")},
+        {"longer than the column, with a tab", QStringLiteral("Heizkreis\t") + QString(55, QLatin1Char('N'))},
+    };
+    QList<TQOR_VolumenZeile> zeilen{Kreis(sPj, sHK1, "Nord"), Raum(sPj, sHK1, sR1, "Bad")};
+    FuegeZeilenEin(QStringLiteral("qor_temp"), zeilen);
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.sWas);
+        Schliesse();
+        AendereGefilterteZeilen(QStringLiteral("qor_temp"), QStringLiteral("QOR_Volumen"), {QStringLiteral("HKName")},
+                                {f.sGespeichert}, {{QStringLiteral("HKID"), sHK1}, {QStringLiteral("RaumID"), QString()}});
+        Oeffne().show();
+        QApplication::setActiveWindow(frm.get());
+        Baum().expandAll();
+        // The room's first visit stores its defaults: from then on a click on it writes nothing new.
+        Klicke(sR1);
+        Klicke(sHK1);
+        Baum().setFocus();
+        const QStringList vorher = databaseRows(QStringLiteral("qor_temp"));
+        hook.clear();
+        Baum().editItem(Knoten(sHK1));
+        QLineEdit* e = Baum().viewport()->findChild<QLineEdit*>();
+        ASSERT_TRUE(e);
+        QTest::keyClick(e, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(databaseRows(QStringLiteral("qor_temp")), vorher);
+        EXPECT_EQ(Satz(sHK1, QString()).value_or(TQOR_VolumenZeile{}).sHKName, f.sGespeichert);
+        EXPECT_EQ(Knoten(sHK1)->text(0), f.sGespeichert);
+        EXPECT_TRUE(hook.shown().isEmpty()) << hook.shown().value(0).text.toStdString();
+    }
+}
+
 TEST_F(RaeumeTest, AnEditOfACircuitInTheTreeThatEndsUnchangedStoresNothing) {
     const QString s62 = QStringLiteral("Heizkreis Nordflügel, Erdgeschoss und Obergeschoss, Altbau 191");
     ASSERT_EQ(s62.size(), 62);

@@ -553,6 +553,54 @@ TEST_F(RaumKopierenTest, AFailureAnywhereInTheCopyLeavesTheProjectAsBefore) {
     EXPECT_EQ(int(Baum().allNodes().size()), iKnoten + 1);
 }
 
+// On a database that refuses every write (a read-only file), each click of a tool that copies or
+// moves rooms stores nothing and says so once, also after the start has said it; the tree keeps
+// what is stored.
+TEST_F(RaumKopierenTest, OnAReadOnlyDatabaseEachCopyOrMoveSaysOnceThatNothingWasStored) {
+    struct Fall {
+        const char* sWas;
+        Werkzeug w;
+    };
+    const Fall faelle[] = {
+        {"duplicate", Werkzeug::Duplizieren},        {"copy by the panel", Werkzeug::KopierenPanel},
+        {"move by the panel", Werkzeug::VerschiebenPanel}, {"copy many", Werkzeug::KopierenViele},
+        {"move many", Werkzeug::VerschiebenViele},
+    };
+    struct SchreibschutzVergessen {
+        ~SchreibschutzVergessen() { platform::setReadOnlySaid(false); }
+    } vergessen;
+    Projekt();
+    Oeffne();
+    // The room's first visit stores its defaults: from then on a click on it writes nothing new.
+    Klicke(sR1);
+    platform::db::Query(sTemp, QStringLiteral("PRAGMA query_only = 1")).execSql();
+    const QStringList vorher = Stand();
+    const int iKnoten = int(Baum().allNodes().size());
+    platform::setReadOnlySaid(true);
+    for (const Fall& f : faelle) {
+        for (int i = 0; i < 2; ++i) {
+            SCOPED_TRACE(QStringLiteral("%1, click %2").arg(QLatin1String(f.sWas)).arg(i + 1).toStdString());
+            hook.clear();
+            if (f.w == Werkzeug::Duplizieren) {
+                Klicke(sR1);
+                EXPECT_FALSE(K().KopiereRaum({}, {}, true));
+            } else {
+                Fuehre(f.w, 2);
+            }
+            QStringList texte;
+            for (const auto& m : hook.shown())
+                texte << m.text;
+            EXPECT_EQ(texte.filter(QStringLiteral("schreibgeschützt")).size(), 1)
+                << qPrintable(texte.join(QLatin1Char('|')));
+            EXPECT_FALSE(hook.captions().contains(QStringLiteral("SQL Error")));
+            EXPECT_EQ(Stand(), vorher);
+            EXPECT_EQ(int(Baum().allNodes().size()), iKnoten);
+            EXPECT_EQ(Knoten(sR1)->parent(), Knoten(sHK1));
+        }
+    }
+    platform::db::Query(sTemp, QStringLiteral("PRAGMA query_only = 0")).execSql();
+}
+
 TEST_F(RaumKopierenTest, AFailureInTheMoveOfManyLeavesThatRoomWhereItWasAndLogsIt) {
     Projekt();
     Oeffne();
