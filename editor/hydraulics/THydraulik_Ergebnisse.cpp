@@ -299,8 +299,13 @@ bool THydraulik::RechneUndZeige(bool bMitSender, const std::function<bool()>& fe
             return false;
     }
 
+    // The hints with the evaluation's circuit results, in the press's transaction; then shown as
+    // stored.
+    SpeichereHinweise();
+    if (!fehlerfrei())
+        return false;
     ZeigeHinweise();
-    return fehlerfrei();
+    return true;
 }
 
 void THydraulik::SpeedButton7Click() {
