@@ -158,8 +158,8 @@ public:
     void VorlaufSenken(int n);
     void BtnVorlErmClick();
     // A search that ends without a flow temperature marks the circuit record (VorlaufUngueltig,
-    // and neither condensing operation nor low-temperature fitness) and stores its hints, in a
-    // transaction of its own.
+    // and neither condensing operation nor low-temperature fitness) and stores its hints, inside
+    // the search's transaction.
     void SpeichereVorlaufUngueltig(const QString& sHinweisText);
     bool AlleAmpelnGruen() const;
     // The stored result holds: every light green (an underfloor circuit, whose lights are not

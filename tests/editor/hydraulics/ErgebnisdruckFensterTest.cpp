@@ -217,9 +217,9 @@ TEST_F(Ergebnisdruck, AFailureAnywhereInAPressLeavesEveryTableAsItWas) {
     }
 }
 
-// Each press of the flow-temperature search is one transaction: a failure in the middle of its
-// third press ends the search with every table as the second press left it.
-TEST_F(Ergebnisdruck, AFailureInTheSearchKeepsWhatTheLastWholePressStored) {
+// The flow-temperature search is one transaction: a failure in the middle of its third press ends
+// the search with every table as it was before the search, and one pair of boxes.
+TEST_F(Ergebnisdruck, AFailureInTheSearchLeavesEveryTableAsBeforeIt) {
     Oeffne(F::sPjId, F::sHKID, F::sHKName);
     Sichere();
     // Each press begins with the progress bar at 10: the rows then, and the statements of each press.
@@ -253,6 +253,7 @@ TEST_F(Ergebnisdruck, AFailureInTheSearchKeepsWhatTheLastWholePressStored) {
 
     StelleWiederHer();
     Oeffne(F::sPjId, F::sHKID, F::sHKName);
+    const QStringList vorSuche = databaseRows(sTemp);
     beobachte();
     vorDruck.clear();
     anweisungen.clear();
@@ -262,8 +263,8 @@ TEST_F(Ergebnisdruck, AFailureInTheSearchKeepsWhatTheLastWholePressStored) {
     platform::db::observeStatements({});
     ASSERT_EQ(hook.captions(), (QStringList{QStringLiteral("DB-Fehler"), QStringLiteral("SQL Error")}));
     ASSERT_EQ(vorDruck.size(), 3U) << "the search ends with the failing press";
-    EXPECT_EQ(databaseRows(sTemp), vorDruck[2]) << "as the second press left it";
-    EXPECT_NE(vorDruck[2], vorDruck[1]);
+    EXPECT_NE(vorDruck[2], vorDruck[1]) << "the presses before it wrote";
+    EXPECT_EQ(databaseRows(sTemp), vorSuche) << "as before the search";
     EXPECT_FALSE(HakenGezeigt());
     EXPECT_FALSE(h().bVorlaufErmittlung);
 }
