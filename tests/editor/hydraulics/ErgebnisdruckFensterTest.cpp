@@ -5,13 +5,18 @@
 
 #include "editor/hydraulics/THydraulik.h"
 
+#include "common/TBib.h"
 #include "common/TIoDataQor.h"
+#include "common/Tabellenzeilen.h"
 #include "common/Zeilenschreiber.h"
 #include "editor/frame/TFrmVol.h"
+#include "editor/hydraulics/Kreishinweise.h"
 #include "editor/rooms/THeizkreisSeite.h"
 
 #include "platform/db/Database.h"
+#include "platform/db/Query.h"
 #include "platform/sys/Messages.h"
+#include "platform/ui/Grid.h"
 
 #include "tests/editor/hydraulics/FBHKreisFixture.h"
 #include "tests/editor/hydraulics/HeizkreisFixture.h"
@@ -20,15 +25,19 @@
 #include "tests/support/Kind.h"
 #include "tests/support/QtAusgabe.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <set>
 
 namespace F = HeizkreisFixture;
@@ -267,6 +276,56 @@ TEST_F(Ergebnisdruck, AFailureInTheSearchLeavesEveryTableAsBeforeIt) {
     EXPECT_EQ(databaseRows(sTemp), vorSuche) << "as before the search";
     EXPECT_FALSE(HakenGezeigt());
     EXPECT_FALSE(h().bVorlaufErmittlung);
+}
+
+// Texts an archive of an earlier version brought longer than their columns (a remark of 3 000
+// characters, a circuit name of 62) stay whole through the presses that do not change them: the
+// button's (which saves the circuit's fields first), a step's and the search's. The rows of the
+// heating surfaces carry the whole name.
+TEST_F(Ergebnisdruck, LongStoredTextsStayWholeThroughEveryPress) {
+    QString sAnmerkung;
+    for (int i = 0; sAnmerkung.size() < 3000; ++i)
+        sAnmerkung += QStringLiteral("Anmerkung %1 des Beraters zum Heizkreis. ").arg(i);
+    sAnmerkung = sAnmerkung.left(3000);
+    const QString sName = QStringLiteral("Heizkreis Nord Erdgeschoss und Obergeschoss mit Hobbyraum, alt");
+    ASSERT_EQ(sName.size(), 62);
+    TQOR_VolumenZeile k = *LeseErsteZeile<TQOR_VolumenZeile>(
+        sTemp, {{V::PjID, F::sPjId}, {V::HKID, F::sHKID}, {V::RaumID, QString()}, {V::ID, QString()}});
+    k.sAnmerkungen = sAnmerkung;
+    k.sHKName = sName;
+    k.sMaxTV = QStringLiteral("90");
+    AendereZeile(sTemp, k, {V::PjID, V::HKID, V::RaumID, V::ID});
+    const auto pruefe = [&](const char* sWann) {
+        SCOPED_TRACE(sWann);
+        ASSERT_FALSE(hook.captions().contains(QStringLiteral("DB-Fehler"))) << qPrintable(hook.captions().join(QLatin1Char('|')));
+        const TQOR_VolumenZeile kreis = *LeseErsteZeile<TQOR_VolumenZeile>(
+            sTemp, {{V::PjID, F::sPjId}, {V::HKID, F::sHKID}, {V::RaumID, QString()}, {V::ID, QString()}});
+        EXPECT_EQ(kreis.sAnmerkungen.size(), 3000);
+        EXPECT_EQ(kreis.sAnmerkungen, sAnmerkung);
+        EXPECT_EQ(kreis.sHKName, sName);
+        const QList<TQOR_HK_VentileZeile> zeilen =
+            LeseZeilen<TQOR_HK_VentileZeile>(sTemp, {{HV::PjId, F::sPjId}, {HV::HKID, F::sHKID}});
+        ASSERT_FALSE(zeilen.isEmpty());
+        for (const TQOR_HK_VentileZeile& z : zeilen)
+            EXPECT_EQ(z.sHKName, sName) << qPrintable(z.sID);
+    };
+    Oeffne(F::sPjId, F::sHKID, sName);
+    Kind<QPushButton>(h(), "BtnErgebnisse")->click();
+    pruefe("the button");
+    h().BtnVorlRunterClick(nullptr);
+    pruefe("a step");
+    h().BtnVorlErmClick();
+    pruefe("the search");
+    Oeffne(F::sPjId, F::sHKID, sName);
+    Kind<QPushButton>(h(), "BtnErgebnisse")->click();
+    pruefe("the button after opening again");
+    // A remark the planner changes is stored as the memo holds it.
+    Kind<QPlainTextEdit>(*frm->Teil<THeizkreisSeite>(), "MemoAnmerkungen")->setPlainText(QStringLiteral("Neu"));
+    frm->Teil<THeizkreisSeite>()->HKDatenSpeichern();
+    EXPECT_EQ(LeseErsteZeile<TQOR_VolumenZeile>(
+                  sTemp, {{V::PjID, F::sPjId}, {V::HKID, F::sHKID}, {V::RaumID, QString()}, {V::ID, QString()}})
+                  ->sAnmerkungen,
+              QStringLiteral("Neu"));
 }
 
 } // namespace
