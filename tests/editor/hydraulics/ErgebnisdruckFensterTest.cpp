@@ -328,4 +328,88 @@ TEST_F(Ergebnisdruck, LongStoredTextsStayWholeThroughEveryPress) {
               QStringLiteral("Neu"));
 }
 
+// On a database that refuses every write (a read-only file), after the start has said so once,
+// every action of the hydraulics that stores says on each click, once, that nothing was stored: the
+// press, a step of the flow temperature or of the smallest differential pressure, the search, the
+// valve swap, a remark template stored or applied. The page then shows the circuit as stored.
+TEST_F(Ergebnisdruck, OnAReadOnlyDatabaseEveryActionSaysOncePerClickThatNothingWasStored) {
+    struct SchreibschutzVergessen {
+        ~SchreibschutzVergessen() {
+            platform::setReadOnlySaid(false);
+            platform::db::Query(sTemp, QStringLiteral("PRAGMA query_only = 0")).execSql();
+        }
+    } vergessen;
+    struct Fall {
+        const char* sWas;
+        std::function<void()> klick;
+    };
+    const std::vector<Fall> faelle{
+        {"Ergebnisse neu berechnen...", [&] { Kind<QPushButton>(h(), "BtnErgebnisse")->click(); }},
+        {"the plant page's button", [&] { Kind<QPushButton>(h(), "BtnErgUpdate")->click(); }},
+        {"a step up", [&] { Kind<QToolButton>(h(), "BtnVorlHoch")->click(); }},
+        {"the smallest pressure a step down", [&] { h().BtnPMinRunterClick(); }},
+        {"the search", [&] { Kind<QPushButton>(h(), "BtnVorlErm")->click(); }},
+        {"the valve swap",
+         [&] {
+             auto* hersteller = Kind<QComboBox>(h(), "CBVHerst1");
+             const int i = hersteller->findText(QStringLiteral("Beispiel"));
+             ASSERT_GE(i, 0);
+             hersteller->setCurrentIndex(i);
+             emit hersteller->activated(i);
+             auto* typ = Kind<QComboBox>(h(), "CBVTyp1");
+             typ->setCurrentIndex(typ->findText(QStringLiteral("TV generisch")));
+             ASSERT_GE(typ->currentIndex(), 0);
+             Kind<QPushButton>(h(), "BtnTausch")->click();
+         }},
+        {"the remark stored as a template",
+         [&] {
+             hook.answer(platform::Answer::Yes);
+             Kind<QPushButton>(h(), "BitBtn18")->click();
+         }},
+        {"a template applied",
+         [&] {
+             if (Kind<QWidget>(h(), "PnlAnm")->isHidden())
+                 h().ImageAnmClick(); // the templates' panel
+             Kind<platform::Grid>(h(), "GrdAnm")->selectCell(0, 1);
+             Kind<QPushButton>(h(), "BitBtn13")->click();
+         }},
+    };
+    TQOR_VolumenZeile k = *LeseErsteZeile<TQOR_VolumenZeile>(
+        sTemp, {{V::PjID, F::sPjId}, {V::HKID, F::sHKID}, {V::RaumID, QString()}, {V::ID, QString()}});
+    k.sMaxTV = QStringLiteral("90");
+    k.sAnmerkungen = QStringLiteral("Thermostatköpfe tauschen.");
+    AendereZeile(sTemp, k, {V::PjID, V::HKID, V::RaumID, V::ID});
+    Oeffne(F::sPjId, F::sHKID, F::sHKName);
+    h().BtnErgebnisseClick(nullptr); // a stored result
+    ASSERT_TRUE(hook.shown().isEmpty()) << qPrintable(hook.captions().join(QLatin1Char('|')));
+    Oeffne(F::sPjId, F::sHKID, F::sHKName);
+    const QStringList vorher = databaseRows(sTemp);
+    const TQOR_VolumenZeile kreis = *LeseErsteZeile<TQOR_VolumenZeile>(
+        sTemp, {{V::PjID, F::sPjId}, {V::HKID, F::sHKID}, {V::RaumID, QString()}, {V::ID, QString()}});
+    platform::db::Query(sTemp, QStringLiteral("PRAGMA query_only = 1")).execSql();
+    platform::setReadOnlySaid(true);
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.sWas);
+        for (int i = 0; i < 2; ++i) {
+            SCOPED_TRACE(i);
+            hook.clear();
+            f.klick();
+            const QList<platform::ShownMessage> boxen = hook.shown();
+            const auto gesagt = std::count_if(boxen.cbegin(), boxen.cend(), [](const platform::ShownMessage& m) {
+                return m.text.contains(QStringLiteral("nicht gespeichert")) &&
+                       m.text.contains(QStringLiteral("schreibgeschützt"));
+            });
+            EXPECT_EQ(gesagt, 1) << qPrintable(hook.captions().join(QLatin1Char('|')));
+            EXPECT_FALSE(hook.captions().contains(QStringLiteral("SQL Error")));
+            EXPECT_EQ(databaseRows(sTemp), vorher);
+            // The page shows what is stored: the model's record, the flow temperature, the hints.
+            EXPECT_EQ(frm->Modell().Heizkreis().sGewVorlaufTemp, kreis.sGewVorlaufTemp);
+            EXPECT_EQ(frm->Modell().Heizkreis().dPMinVorgabe, kreis.dPMinVorgabe);
+            EXPECT_EQ(frm->Modell().Vorlauf(), TBib::Text2Zahl(kreis.sGewVorlaufTemp));
+            EXPECT_EQ(Kind<QPlainTextEdit>(h(), "MemoHinweis")->toPlainText(), GespeicherteHinweise(kreis));
+            EXPECT_FALSE(h().Ergebnis.bGespeichert);
+        }
+    }
+}
+
 } // namespace
