@@ -208,7 +208,8 @@ void THydraulik::BtnVorlErmClick() {
     e.dLaengeMaxM = hk->LaengeMax();
     e.dMaxVorlaufC = hk->MaxVorlauf();
     e.dVorlaufC = VorlaufSucheStart(frm.Modell().Vorlauf(), e.iVorlaufMinTemp, e.bFBH);
-    if (e.dVorlaufC != frm.Modell().Vorlauf())
+    const double dVorlaufVorher = frm.Modell().Vorlauf();
+    if (e.dVorlaufC != dVorlaufVorher)
         frm.Modell().SetzeVorlauf(e.dVorlaufC);
 
     // The search is one action: the removal of orphan rows, every press and the failed state are
@@ -221,10 +222,12 @@ void THydraulik::BtnVorlErmClick() {
     QString sPruefung, sPruefTitel; // the input check that stopped the search
     THinweisListen hinweise;
     TVorlaufSuche r;
+    bool bGerechnet = false; // a press changed the model and the pages
     bool bGesucht = false;
     // Each calculation sets the flow temperature, saves the circuit, recalculates it and reads
     // the lights.
-    TFensterVorlaufKreis kreis([this](double dVorlaufC, bool bIteration) {
+    TFensterVorlaufKreis kreis([this, &bGerechnet](double dVorlaufC, bool bIteration) {
+        bGerechnet = true;
         bVorlaufIteration = bIteration;
         RechneMitVorlauf(dVorlaufC, nullptr); // BtnVorlErm stays disabled
         bVorlaufIteration = false;
@@ -235,8 +238,12 @@ void THydraulik::BtnVorlErmClick() {
     });
     m_sFertigOffen.clear();
     const bool bGespeichert = platform::db::runAsOneAction(frm.sAliasTemp, {sFehlerErgebnis}, [&] {
+        // The first routine that fails (its boxes said) ends the search.
+        const platform::FailureMark fehler;
         THydraulikRechnung(frm.sAliasTemp, frm.sAliasMain)
             .LoescheVerwaisteHKVentile(frm.Modell().ProjektID(), frm.Modell().HKID());
+        if (fehler.failed())
+            return false;
         if (!e.bFBH) {
             const std::optional<THeizkreisDaten> d = LiesKreis(frm);
             if (!d)
@@ -283,13 +290,21 @@ void THydraulik::BtnVorlErmClick() {
     bVorlaufErmittlung = false;
     const QString sFertig = std::exchange(m_sFertigOffen, QString());
     if (!bGespeichert) {
-        // Nothing of the search is stored: the circuit, its marks and hints as before it.
+        // Nothing of the search is stored: the circuit, its marks and hints as before it. Before
+        // its first press only the start value was set (a database that cannot even be read is
+        // not asked again).
         Ergebnis.bGespeichert = false;
         m_step3.reset();
         PB1->setValue(0);
         PB1->hide();
-        frm.Modell().HeizkreisLaden();
-        ZeigeGespeicherteErgebnisse(true);
+        if (bGerechnet) {
+            frm.Modell().HeizkreisLaden();
+            ZeigeGespeicherteErgebnisse(true);
+        } else {
+            if (frm.Modell().Vorlauf() != dVorlaufVorher)
+                frm.Modell().SetzeVorlauf(dVorlaufVorher);
+            ZeigeKreisWerte();
+        }
         return;
     }
     if (!sPruefung.isEmpty()) {

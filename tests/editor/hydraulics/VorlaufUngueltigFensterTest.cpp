@@ -17,6 +17,7 @@
 #include "editor/rooms/THeizkreisSeite.h"
 
 #include "platform/db/Database.h"
+#include "platform/db/Query.h"
 #include "platform/sys/Messages.h"
 #include "platform/sys/Shell.h"
 #include "platform/ui/Dialogs.h"
@@ -43,6 +44,10 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace F = HeizkreisFixture;
 namespace FF = FBHKreisFixture;
@@ -505,6 +510,56 @@ TEST_F(VorlaufUngueltig, ASearchEndedByAFailedPressLeavesTheCircuitAsBeforeIt) {
     hk().HKDatenSpeichern();
     EXPECT_EQ(Kreis().sGewVorlaufTemp, k.sGewVorlaufTemp);
     EXPECT_FALSE(h().bVorlaufErmittlung);
+}
+
+// Another program holds the database (a writer in the middle of its transaction, or one that keeps
+// it locked even against reading): the search waits its time, says so in one pair of boxes and
+// leaves the circuit, the model and the page as before it.
+TEST_F(VorlaufUngueltig, ASearchOnADatabaseAnotherProgramHoldsSaysItOnceAndStoresNothing) {
+    ZuKleinerHeizkoerper();
+    for (const bool bExklusiv : {false, true}) {
+        SCOPED_TRACE(bExklusiv ? "locked against reading" : "another writer");
+        Oeffne();
+        const QStringList vorher = databaseRows(sTemp);
+        const TQOR_VolumenZeile modellVorher = frm->Modell().Heizkreis();
+        platform::db::closeConnections(); // the other program opens its own
+        int gesperrt[2], fertig[2];
+        ASSERT_EQ(::pipe(gesperrt), 0);
+        ASSERT_EQ(::pipe(fertig), 0);
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            ::close(gesperrt[0]);
+            ::close(fertig[1]);
+            if (bExklusiv)
+                platform::db::Query(sTemp, QStringLiteral("PRAGMA locking_mode = EXCLUSIVE")).execSql();
+            std::optional<platform::db::Transaction> t(std::in_place, sTemp);
+            platform::db::Query(sTemp, QStringLiteral("UPDATE QOR_Daten SET Projektname = Projektname")).execSql();
+            if (bExklusiv)
+                t->commit(); // the lock stays with the connection
+            (void)!::write(gesperrt[1], "x", 1);
+            char c = 0;
+            (void)!::read(fertig[0], &c, 1);
+            ::_exit(0);
+        }
+        ::close(gesperrt[1]);
+        ::close(fertig[0]);
+        char c = 0;
+        ASSERT_EQ(::read(gesperrt[0], &c, 1), 1);
+        hook.clear();
+        h().BtnVorlErmClick();
+        ::close(fertig[1]);
+        ::close(gesperrt[0]);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        EXPECT_EQ(hook.captions(), (QStringList{QStringLiteral("DB-Fehler"), QStringLiteral("SQL Error")}));
+        EXPECT_TRUE(hook.shown().value(1).text.contains(QStringLiteral("locked"))) << qPrintable(hook.shown().value(1).text);
+        EXPECT_EQ(databaseRows(sTemp), vorher);
+        EXPECT_TRUE(frm->Modell().Heizkreis() == modellVorher);
+        EXPECT_FALSE(Sichtbar(h(), "LabVorlaufUngueltig"));
+        EXPECT_EQ(Hinweise(), GespeicherteHinweise(Kreis()));
+        EXPECT_TRUE(Kind<QPushButton>(h(), "BtnVorlErm")->isEnabled());
+    }
 }
 
 // The search of a circuit that ends failed (a press for every temperature from 70 °C down and up to
