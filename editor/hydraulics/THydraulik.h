@@ -119,7 +119,7 @@ public:
     void InitGrdErg();
     // A press's evaluation: the grid filled from the circuit's stored rows and evaluated (x: the
     // circuit's sizing spread), its hints added to the run's lists, its circuit results kept for
-    // ZeigeHinweise. False when the rows could not be read (the box was shown, nothing evaluated).
+    // SpeichereHinweise. False when the rows could not be read (the box was shown, nothing evaluated).
     bool SchreibeErg2Grid(double x);
     bool SchreibeErg2GridFBH(double x);
     void BtnErg2ExcelClick();
@@ -127,9 +127,12 @@ public:
     // stored evaluation is shown.
     void GrafikAnzHKTausch();
     void ZeichneAnzHKTausch(const std::vector<TDiagrammWert>& werte);
-    // The end of a press's evaluation: the memo's text (HinweisText of the run's lists; of a flow
-    // temperature that is no result only HinweiseUngueltigerLauf) stored with the circuit results of
-    // the evaluation, Hinweise "ja" or "nein" by it; then shown as stored (ZeigeBewertung).
+    // The end of a press's evaluation, inside the press's transaction: the memo's text (HinweisText
+    // of the run's lists; of a flow temperature that is no result only HinweiseUngueltigerLauf)
+    // stored with the circuit results of the evaluation, Hinweise "ja" or "nein" by it. Nothing
+    // when no evaluation awaits storing.
+    void SpeichereHinweise();
+    // The hints and the evaluation as stored (ZeigeBewertung); writes nothing.
     void ZeigeHinweise();
     // MemoHinweis shows the current circuit's stored hints (GespeicherteHinweise), none for the
     // project.
@@ -155,8 +158,8 @@ public:
     void VorlaufSenken(int n);
     void BtnVorlErmClick();
     // A search that ends without a flow temperature marks the circuit record (VorlaufUngueltig,
-    // and neither condensing operation nor low-temperature fitness) and stores its hints, in a
-    // transaction of its own.
+    // and neither condensing operation nor low-temperature fitness) and stores its hints, inside
+    // the search's transaction.
     void SpeichereVorlaufUngueltig(const QString& sHinweisText);
     bool AlleAmpelnGruen() const;
     // The stored result holds: every light green (an underfloor circuit, whose lights are not
@@ -367,7 +370,7 @@ private:
     // its stored record: colours, lights, summary rows; the evaluation's hints are added to
     // hinweise. None when the rows could not be read (the box shown).
     std::optional<TKreisBewertung> SchreibeErgebnisGrid(double x, bool bFBH, THinweisListen& hinweise);
-    // The press's evaluation of SchreibeErg2Grid, kept for ZeigeHinweise.
+    // The press's evaluation of SchreibeErg2Grid, kept for SpeichereHinweise.
     bool BewerteDruck(double x, bool bFBH);
     // The last evaluation found every row complete (no room hint of a missing input).
     bool m_bErgVollstaendig = false;
@@ -405,7 +408,7 @@ private:
     // A press inside a larger transaction whose results await its commit (KreisSchluessel of its
     // circuit; empty: none).
     QString m_sFertigOffen;
-    // Circuit results of the last evaluation, written with the memo (ZeigeHinweise).
+    // Circuit results of the last evaluation, written with the memo (SpeichereHinweise).
     std::optional<TErgebnisseStep3> m_step3;
     QString KreisSchluessel() const;
     int m_iErgZeilen = 0; // result rows of the grid, above its summary rows

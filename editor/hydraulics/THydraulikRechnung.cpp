@@ -962,6 +962,19 @@ void SammleHinweise(THydraulikErgebnis& erg) {
             erg.sHinweisText += s + QLatin1Char('\n');
 }
 
+// The call with the circuit named as its record names it: the editor's selection keeps the first
+// 50 characters of a longer name (an older version's archive brings such names whole), and the
+// rows of the run carry the name it stores.
+THydraulikAufruf MitGespeichertemNamen(const THydraulikAufruf& a, const THeizkreisDaten& d) {
+    THydraulikAufruf b = a;
+    if (d.kreisZeilen.size() == 1) {
+        const QString& s = d.kreisZeilen.first().sHKName;
+        if (s.size() > a.sHKName.size() && s.startsWith(a.sHKName))
+            b.sHKName = s;
+    }
+    return b;
+}
+
 // The logs of a stored run, written (iLog 1) or deleted.
 void SchreibeLogs(const THeizkreisRechnung& r, const THydraulikAufruf& a) {
     SchreibeLog(THydraulikRechnung::sLogHeizkoerper, r.slLogHeizkoerper, a.iLog == 1);
@@ -970,21 +983,22 @@ void SchreibeLogs(const THeizkreisRechnung& r, const THydraulikAufruf& a) {
 
 } // namespace
 
-THydraulikErgebnis THydraulikRechnung::Berechne(const THydraulikAufruf& a) {
+THydraulikErgebnis THydraulikRechnung::Berechne(const THydraulikAufruf& aufruf) {
     THydraulikErgebnis erg;
     THeizkreisDaten d;
     TVentilKatalog katalog;
     const platform::db::DbErrorText fehler{sFehlerErgebnis};
     // The orphan clean-up finds its rows among the rows the run reads anyway; it deletes them
     // (in a transaction of its own, as before) only when there are any.
-    const auto lesen = [&] { d = LeseHeizkreisDaten(m_sAliasTemp, a.sProjektID, a.sHKID); };
+    const auto lesen = [&] { d = LeseHeizkreisDaten(m_sAliasTemp, aufruf.sProjektID, aufruf.sHKID); };
     if (!platform::db::runShowingErrors(fehler, lesen))
         return erg;
-    if (a.bMitSender && HatVerwaisteHeizflaechen(d)) {
-        LoescheVerwaisteHKVentile(a.sProjektID, a.sHKID);
+    if (aufruf.bMitSender && HatVerwaisteHeizflaechen(d)) {
+        LoescheVerwaisteHKVentile(aufruf.sProjektID, aufruf.sHKID);
         if (!platform::db::runShowingErrors(fehler, lesen))
             return erg;
     }
+    const THydraulikAufruf a = MitGespeichertemNamen(aufruf, d);
     if (!platform::db::runShowingErrors(fehler, [&] {
             katalog = LadeKatalog(m_sAliasMain, d.heizkoerper);
             LadeKreisKataloge(m_sAliasMain, d);

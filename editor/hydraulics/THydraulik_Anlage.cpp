@@ -29,6 +29,8 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include <optional>
+
 void THydraulik::AufbauAnlage() {
     if (!frm.FindeDienst<THeizkreisDienst>())
         return;
@@ -95,6 +97,10 @@ void THydraulik::Pumpenwahl(bool bKnopf, bool bAktualisieren) {
     THeizkreisDienst* s = frm.FindeDienst<THeizkreisDienst>();
     if (!s)
         return;
+    // The button's press before the dialog and the one after it are one click.
+    std::optional<platform::ReadOnlySaidPerAction> schreibschutz;
+    if (bKnopf)
+        schreibschutz.emplace();
     if (bKnopf && bAktualisieren)
         BtnErgebnisseClick(nullptr);
     double dQErfM3h = m_dPumpeVolStromErf;

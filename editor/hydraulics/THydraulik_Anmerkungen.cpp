@@ -175,6 +175,7 @@ void THydraulik::InitGrdAnm() {
 // ---- The remark (the circuit page's, which saves it when the planner leaves it) --------------------
 
 void THydraulik::BitBtn18Click() {
+    const platform::ReadOnlySaidPerAction schreibschutz;
     const QString sText = frm.Dienst<THeizkreisDienst>().Anmerkungen();
     if (sText.isEmpty())
         return;
@@ -286,6 +287,7 @@ void THydraulik::BitBtn14Click() {
 }
 
 void THydraulik::BitBtn11Click() {
+    const platform::ReadOnlySaidPerAction schreibschutz;
     GrdAnm->commitEditor();
     const int r = GrdAnm->currentGridRow();
     if (r < 1)
@@ -334,6 +336,7 @@ bool THydraulik::SpeichereVorlagen() {
 }
 
 void THydraulik::BitBtn17Click() {
+    const platform::ReadOnlySaidPerAction schreibschutz;
     SpeichereVorlagen();
     PnlAnm->hide();
 }
@@ -343,6 +346,9 @@ void THydraulik::GrdAnmDblClick() {
 }
 
 void THydraulik::BitBtn13Click() {
+    // The templates and the circuit's remark are stored by one click: a read-only database is
+    // said once.
+    const platform::ReadOnlySaidPerAction schreibschutz;
     GrdAnm->commitEditor();
     const int r = GrdAnm->currentGridRow();
     // Without a template there is nothing to apply: the remark stays as it is.

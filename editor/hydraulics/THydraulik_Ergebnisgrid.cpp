@@ -423,7 +423,9 @@ QString THydraulik::KreisSchluessel() const {
     return frm.Modell().ProjektID() + QLatin1Char('#') + frm.Modell().HKID();
 }
 
-void THydraulik::ZeigeHinweise() {
+void THydraulik::SpeichereHinweise() {
+    if (!m_step3)
+        return;
     // Of a run whose flow temperature is no result only what holds regardless of its values; one
     // without flow keeps its hints, which say why it is none.
     const TQOR_VolumenZeile& k = frm.Modell().Heizkreis();
@@ -431,12 +433,13 @@ void THydraulik::ZeigeHinweise() {
         HinweisText(VorlaufUngueltig(k) && !OhneDurchfluss(k)
                         ? HinweiseUngueltigerLauf(slHinweiseUnterversorgt, {})
                         : THinweisListen{slHinweiseRaum, slHinweiseWarnung, slHinweiseAnlage});
-    if (m_step3) {
-        TErgebnisseStep3 s = *m_step3;
-        s.sHinweise = sText.isEmpty() ? QStringLiteral("nein") : QStringLiteral("ja");
-        SchreibeErgebnisseAmHeizkreisStep3(frm.Modell().HKID(), s, sText);
-        m_step3.reset();
-    }
+    TErgebnisseStep3 s = *std::exchange(m_step3, std::nullopt);
+    s.sHinweise = sText.isEmpty() ? QStringLiteral("nein") : QStringLiteral("ja");
+    SchreibeErgebnisseAmHeizkreisStep3(frm.Modell().HKID(), s, sText);
+}
+
+void THydraulik::ZeigeHinweise() {
+    // Only what is stored: the press stored it (SpeichereHinweise) in its own transaction.
     ZeigeBewertung();
 }
 

@@ -132,8 +132,10 @@ void THydraulik::SpeichereUndRechne() {
 }
 
 void THydraulik::Druck(bool bMitSender, const std::function<void()>& speichern) {
-    // The boxes of a failure come once the page shows the stored results again.
+    // The boxes of a failure come once the page shows the stored results again; a read-only
+    // database is said once in each press.
     const platform::DbErrorsHeld boxen;
+    const platform::ReadOnlySaidPerAction schreibschutz;
     PB1->setValue(10);
     PB1->show();
     LabVorlaufUngueltig->hide();
@@ -299,8 +301,13 @@ bool THydraulik::RechneUndZeige(bool bMitSender, const std::function<bool()>& fe
             return false;
     }
 
+    // The hints with the evaluation's circuit results, in the press's transaction; then shown as
+    // stored.
+    SpeichereHinweise();
+    if (!fehlerfrei())
+        return false;
     ZeigeHinweise();
-    return fehlerfrei();
+    return true;
 }
 
 void THydraulik::SpeedButton7Click() {

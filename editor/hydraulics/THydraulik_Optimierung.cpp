@@ -80,6 +80,8 @@ void THydraulik::AufbauOptimierung() {
 // ---- Valve swap ----------------------------------------------------------------------------------
 
 void THydraulik::BtnTauschClick() {
+    // The swap and the press after it are one click: a read-only database is said once.
+    const platform::ReadOnlySaidPerAction schreibschutz;
     const QString sHersteller = CBVHerst1->currentText();
     const QString sTyp = CBVTyp1->currentText();
     if (!VentilTauschMoeglich(sHersteller, sTyp))

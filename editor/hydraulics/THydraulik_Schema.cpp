@@ -401,8 +401,10 @@ QString THydraulik::MischerVorhanden(const QString& sHKID) {
 void THydraulik::BtnBerechnenZPClick() {
     if (m_bAbgleichLaeuft)
         return;
-    // The boxes of a failure come once the pages show what is stored again.
+    // The boxes of a failure come once the pages show what is stored again; a read-only database
+    // is said once for the whole balancing.
     const platform::DbErrorsHeld boxen;
+    const platform::ReadOnlySaidPerAction schreibschutz;
     m_bAbgleichLaeuft = true;
     BtnBerechnenZP->setEnabled(false);
     ImOKZP->hide();

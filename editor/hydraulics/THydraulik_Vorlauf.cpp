@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -41,6 +42,9 @@ namespace {
 // A calculation of the search that did not store results (a check refused, the database failed):
 // its box was shown, the search ends.
 struct TSucheAbgebrochen {};
+// A calculation that stored a run without flow: no flow temperature makes it a result, so the
+// search ends there and keeps it (its hints say why).
+struct TSucheOhneDurchfluss {};
 
 } // namespace
 
@@ -207,81 +211,137 @@ void THydraulik::BtnVorlErmClick() {
     e.dLaengeMaxM = hk->LaengeMax();
     e.dMaxVorlaufC = hk->MaxVorlauf();
     e.dVorlaufC = VorlaufSucheStart(frm.Modell().Vorlauf(), e.iVorlaufMinTemp, e.bFBH);
-    if (e.dVorlaufC != frm.Modell().Vorlauf())
+    const double dVorlaufVorher = frm.Modell().Vorlauf();
+    if (e.dVorlaufC != dVorlaufVorher)
         frm.Modell().SetzeVorlauf(e.dVorlaufC);
-    THydraulikRechnung(frm.sAliasTemp, frm.sAliasMain)
-        .LoescheVerwaisteHKVentile(frm.Modell().ProjektID(), frm.Modell().HKID());
 
-    const auto ende = [this] {
-        BtnVorlErm->setEnabled(true);
-        bVorlaufIteration = false;
-        bVorlaufErmittlung = false;
-    };
-    if (!e.bFBH) {
-        const std::optional<THeizkreisDaten> d = LiesKreis(frm);
-        if (!d)
-            return ende();
-        QString s = ErfassungHKVentileText(d->heizkoerper, d->raeume);
-        QString sTitel = QStringLiteral("Information");
-        if (s.isEmpty() && d->kreisZeilen.size() == 1) {
-            s = PruefeRohrdatenText(LeseHeizkreisEingabe(d->kreisZeilen.first(), d->sonderEinbauten));
-            sTitel = QStringLiteral("Hinweis");
-        }
-        if (!s.isEmpty()) {
-            platform::showMessage(s, sTitel, platform::Buttons::Ok, platform::Icon::Information);
-            return ende();
-        }
-        if (e.dLaengeMaxM < 1) {
-            platform::showMessage(sLaengeFehlt, QStringLiteral("Hinweis"), platform::Buttons::Ok,
-                                  platform::Icon::Information);
-            return ende();
-        }
-        BtnVorlErm->setEnabled(false);
-        SetzeAmpeln(TAmpeln{});
-        ImVorlOK->hide();
-    }
-
+    // The search is one action: the removal of orphan rows, every press and the failed state are
+    // one transaction, stored whole or not at all (a kill, a full disk, a lock: the circuit as
+    // before the search). Its boxes come once it has ended and the page shows what is stored: the
+    // database's pair after the rollback, the calculation's and the search's own after the commit.
+    const platform::DbErrorsHeld fehlerboxen;
+    platform::HeldMessages boxen;
+    const bool bInAktion = platform::db::transactionOpen(frm.sAliasTemp);
+    QString sPruefung, sPruefTitel; // the input check that stopped the search
+    THinweisListen hinweise;
+    TVorlaufSuche r;
+    bool bGerechnet = false; // a press changed the model and the pages
+    bool bGesucht = false;
+    bool bOhneDurchfluss = false;
     // Each calculation sets the flow temperature, saves the circuit, recalculates it and reads
     // the lights.
-    TFensterVorlaufKreis kreis([this, hk](double dVorlaufC, bool bIteration) {
+    TFensterVorlaufKreis kreis([this, &bGerechnet](double dVorlaufC, bool bIteration) {
+        bGerechnet = true;
         bVorlaufIteration = bIteration;
         RechneMitVorlauf(dVorlaufC, nullptr); // BtnVorlErm stays disabled
         bVorlaufIteration = false;
-        // A run without flow ends the search: no flow temperature makes it a result, and its
-        // hints say why.
-        if (!Ergebnis.bGespeichert || Ergebnis.rechnung.bOhneDurchfluss)
+        if (!Ergebnis.bGespeichert)
             throw TSucheAbgebrochen{};
+        if (Ergebnis.rechnung.bOhneDurchfluss)
+            throw TSucheOhneDurchfluss{};
         // The lights the results page set for this calculation.
         return TVorlaufLauf{Ampeln, frm.Modell().Vorlauf()};
     });
-    THinweisListen hinweise;
-    TVorlaufSuche r;
-    try {
-        r = SucheVorlauf(kreis, e, hinweise);
-    } catch (const TSucheAbgebrochen&) {
-        return ende();
+    m_sFertigOffen.clear();
+    const bool bGespeichert = platform::db::runAsOneAction(frm.sAliasTemp, {sFehlerErgebnis}, [&] {
+        // The first routine that fails (its boxes said) ends the search.
+        const platform::FailureMark fehler;
+        THydraulikRechnung(frm.sAliasTemp, frm.sAliasMain)
+            .LoescheVerwaisteHKVentile(frm.Modell().ProjektID(), frm.Modell().HKID());
+        if (fehler.failed())
+            return false;
+        if (!e.bFBH) {
+            const std::optional<THeizkreisDaten> d = LiesKreis(frm);
+            if (!d)
+                return false;
+            sPruefung = ErfassungHKVentileText(d->heizkoerper, d->raeume);
+            sPruefTitel = QStringLiteral("Information");
+            if (sPruefung.isEmpty() && d->kreisZeilen.size() == 1) {
+                sPruefung = PruefeRohrdatenText(LeseHeizkreisEingabe(d->kreisZeilen.first(), d->sonderEinbauten));
+                sPruefTitel = QStringLiteral("Hinweis");
+            }
+            if (sPruefung.isEmpty() && e.dLaengeMaxM < 1) {
+                sPruefung = sLaengeFehlt;
+                sPruefTitel = QStringLiteral("Hinweis");
+            }
+            // Stopped by its inputs: what it did before (the orphan rows removed) stays.
+            if (!sPruefung.isEmpty())
+                return true;
+            BtnVorlErm->setEnabled(false);
+            SetzeAmpeln(TAmpeln{});
+            ImVorlOK->hide();
+        }
+        try {
+            r = SucheVorlauf(kreis, e, hinweise);
+        } catch (const TSucheAbgebrochen&) {
+            return false;
+        } catch (const TSucheOhneDurchfluss&) {
+            bOhneDurchfluss = true;
+            return true;
+        }
+        bGesucht = true;
+        if (r.status == TVorlaufSucheStatus::NichtGefunden) {
+            // Of the last calculation only what holds regardless of its values: the rooms whose
+            // radiators are too small, the search's own warning, and that nothing of it is a design.
+            const THinweisListen h = HinweiseUngueltigerLauf(slHinweiseUnterversorgt, hinweise.slHinweiseWarnung);
+            slHinweiseRaum = h.slHinweiseRaum;
+            slHinweiseWarnung = h.slHinweiseWarnung;
+            slHinweiseAnlage = h.slHinweiseAnlage;
+            // The failure is the circuit's until a calculation finds a flow temperature: stored with
+            // it, shown after every opening exactly as now, and no print gives the run's values as a
+            // design.
+            SpeichereVorlaufUngueltig(HinweisText(h));
+        }
+        return true;
+    });
+    BtnVorlErm->setEnabled(true);
+    bVorlaufIteration = false;
+    bVorlaufErmittlung = false;
+    const QString sFertig = std::exchange(m_sFertigOffen, QString());
+    if (!bGespeichert) {
+        // Nothing of the search is stored: the circuit, its marks and hints as before it. Before
+        // its first press only the start value was set (a database that cannot even be read is
+        // not asked again).
+        Ergebnis.bGespeichert = false;
+        m_step3.reset();
+        PB1->setValue(0);
+        PB1->hide();
+        if (bGerechnet) {
+            frm.Modell().HeizkreisLaden();
+            ZeigeGespeicherteErgebnisse(true);
+        } else {
+            if (frm.Modell().Vorlauf() != dVorlaufVorher)
+                frm.Modell().SetzeVorlauf(dVorlaufVorher);
+            ZeigeKreisWerte();
+        }
+        return;
     }
-
+    if (!sPruefung.isEmpty()) {
+        boxen.release();
+        platform::showMessage(sPruefung, sPruefTitel, platform::Buttons::Ok, platform::Icon::Information);
+        return;
+    }
+    if (!bGesucht && !bOhneDurchfluss)
+        return;
+    // Inside a larger action only its commit stores the last press: it shows the marks then.
+    if (bInAktion)
+        m_sFertigOffen = sFertig;
+    else if (!sFertig.isEmpty() && sFertig == KreisSchluessel())
+        ZeigeDruckFertig();
+    if (bOhneDurchfluss)
+        return;
     if (r.status == TVorlaufSucheStatus::Gefunden) {
         // Green, but above the circuit's maximum: the warning stands in the hints, no mark.
         ZeigeHaken();
     } else if (r.status == TVorlaufSucheStatus::NichtGefunden) {
-        // Of the last calculation only what holds regardless of its values: the rooms whose
-        // radiators are too small, the search's own warning, and that nothing of it is a design.
-        const THinweisListen h = HinweiseUngueltigerLauf(slHinweiseUnterversorgt, hinweise.slHinweiseWarnung);
-        slHinweiseRaum = h.slHinweiseRaum;
-        slHinweiseWarnung = h.slHinweiseWarnung;
-        slHinweiseAnlage = h.slHinweiseAnlage;
-        // The failure is the circuit's until a calculation finds a flow temperature: stored with it,
-        // shown after every opening exactly as now, and no print gives the run's values as a design.
-        SpeichereVorlaufUngueltig(HinweisText(h));
         frm.Modell().HeizkreisLaden();
         ZeigeGespeicherteErgebnisse();
+    }
+    boxen.release();
+    if (r.status == TVorlaufSucheStatus::NichtGefunden)
         platform::showMessage(sVorlaufNichtErmittelt, QStringLiteral("Hinweis"), platform::Buttons::Ok,
                               platform::Icon::Information);
-    }
     if (!r.sUeberMaximum.isEmpty())
         platform::showMessage(r.sUeberMaximum, QStringLiteral("Hinweis"), platform::Buttons::Ok,
                               platform::Icon::Information);
-    ende();
 }

@@ -341,4 +341,8 @@ private:
     TSonderEBListen m_sonderEB;
     // A stored heat generator that is none of the list's items: kept and saved back unchanged.
     QString m_sWaermeErzFremd;
+    // The remark as the memo showed it after loading (a longer stored one than it takes, as an
+    // older version's archive brings, only in part): while it holds that, a save leaves the stored
+    // remark as it is.
+    QString m_sAnmerkungGezeigt;
 };

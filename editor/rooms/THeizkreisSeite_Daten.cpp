@@ -136,6 +136,7 @@ void THeizkreisSeite::HKDatenLaden() {
     EdMaxTV->setText(frm.Modell().Heizkreis().sMaxTV); // with its default
     EdMaxTR->setText(z.sMaxTR);
     MemoAnmerkungen->setPlainText(z.sAnmerkungen);
+    m_sAnmerkungGezeigt = MemoAnmerkungen->toPlainText();
     for (size_t i = 0; i < druck.size(); ++i)
         Druckset()[i]->setChecked(druck[i]);
 
@@ -455,7 +456,10 @@ void THeizkreisSeite::HKDatenSpeichern() {
     setze(V::MaxTR, &TQOR_VolumenZeile::sMaxTR, text(EdMaxTR));
     setze(V::Steil, &TQOR_VolumenZeile::sSteil, ausModell(m.sSteil));
     setze(V::Paral, &TQOR_VolumenZeile::sParal, ausModell(m.sParal));
-    setze(V::Anmerkungen, &TQOR_VolumenZeile::sAnmerkungen, MemoAnmerkungen->toPlainText());
+    // A remark the planner left as loaded is not written: a longer stored one stays whole.
+    const QString sAnmerkung = MemoAnmerkungen->toPlainText();
+    if (sAnmerkung != m_sAnmerkungGezeigt)
+        setze(V::Anmerkungen, &TQOR_VolumenZeile::sAnmerkungen, sAnmerkung);
     setze(V::Druckset, &TQOR_VolumenZeile::sDruckset, DrucksetText(druck));
     setzeZahl(V::ZuschlProzLStr, &TQOR_VolumenZeile::dZuschlProzLStr, text(EdZuschlagLStr));
     setze(V::RohrDimLStr, &TQOR_VolumenZeile::sRohrDimLStr, CBRohrDimLStr->currentText());

@@ -5,13 +5,18 @@
 
 #include "editor/hydraulics/THydraulik.h"
 
+#include "common/TBib.h"
 #include "common/TIoDataQor.h"
+#include "common/Tabellenzeilen.h"
 #include "common/Zeilenschreiber.h"
 #include "editor/frame/TFrmVol.h"
+#include "editor/hydraulics/Kreishinweise.h"
 #include "editor/rooms/THeizkreisSeite.h"
 
 #include "platform/db/Database.h"
+#include "platform/db/Query.h"
 #include "platform/sys/Messages.h"
+#include "platform/ui/Grid.h"
 
 #include "tests/editor/hydraulics/FBHKreisFixture.h"
 #include "tests/editor/hydraulics/HeizkreisFixture.h"
@@ -20,15 +25,19 @@
 #include "tests/support/Kind.h"
 #include "tests/support/QtAusgabe.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <set>
 
 namespace F = HeizkreisFixture;
@@ -217,9 +226,9 @@ TEST_F(Ergebnisdruck, AFailureAnywhereInAPressLeavesEveryTableAsItWas) {
     }
 }
 
-// Each press of the flow-temperature search is one transaction: a failure in the middle of its
-// third press ends the search with every table as the second press left it.
-TEST_F(Ergebnisdruck, AFailureInTheSearchKeepsWhatTheLastWholePressStored) {
+// The flow-temperature search is one transaction: a failure in the middle of its third press ends
+// the search with every table as it was before the search, and one pair of boxes.
+TEST_F(Ergebnisdruck, AFailureInTheSearchLeavesEveryTableAsBeforeIt) {
     Oeffne(F::sPjId, F::sHKID, F::sHKName);
     Sichere();
     // Each press begins with the progress bar at 10: the rows then, and the statements of each press.
@@ -253,6 +262,7 @@ TEST_F(Ergebnisdruck, AFailureInTheSearchKeepsWhatTheLastWholePressStored) {
 
     StelleWiederHer();
     Oeffne(F::sPjId, F::sHKID, F::sHKName);
+    const QStringList vorSuche = databaseRows(sTemp);
     beobachte();
     vorDruck.clear();
     anweisungen.clear();
@@ -262,10 +272,144 @@ TEST_F(Ergebnisdruck, AFailureInTheSearchKeepsWhatTheLastWholePressStored) {
     platform::db::observeStatements({});
     ASSERT_EQ(hook.captions(), (QStringList{QStringLiteral("DB-Fehler"), QStringLiteral("SQL Error")}));
     ASSERT_EQ(vorDruck.size(), 3U) << "the search ends with the failing press";
-    EXPECT_EQ(databaseRows(sTemp), vorDruck[2]) << "as the second press left it";
-    EXPECT_NE(vorDruck[2], vorDruck[1]);
+    EXPECT_NE(vorDruck[2], vorDruck[1]) << "the presses before it wrote";
+    EXPECT_EQ(databaseRows(sTemp), vorSuche) << "as before the search";
     EXPECT_FALSE(HakenGezeigt());
     EXPECT_FALSE(h().bVorlaufErmittlung);
+}
+
+// Texts an archive of an earlier version brought longer than their columns (a remark of 3 000
+// characters, a circuit name of 62) stay whole through the presses that do not change them: the
+// button's (which saves the circuit's fields first), a step's and the search's. The rows of the
+// heating surfaces carry the whole name.
+TEST_F(Ergebnisdruck, LongStoredTextsStayWholeThroughEveryPress) {
+    QString sAnmerkung;
+    for (int i = 0; sAnmerkung.size() < 3000; ++i)
+        sAnmerkung += QStringLiteral("Anmerkung %1 des Beraters zum Heizkreis. ").arg(i);
+    sAnmerkung = sAnmerkung.left(3000);
+    const QString sName = QStringLiteral("Heizkreis Nord Erdgeschoss und Obergeschoss mit Hobbyraum, alt");
+    ASSERT_EQ(sName.size(), 62);
+    TQOR_VolumenZeile k = *LeseErsteZeile<TQOR_VolumenZeile>(
+        sTemp, {{V::PjID, F::sPjId}, {V::HKID, F::sHKID}, {V::RaumID, QString()}, {V::ID, QString()}});
+    k.sAnmerkungen = sAnmerkung;
+    k.sHKName = sName;
+    k.sMaxTV = QStringLiteral("90");
+    AendereZeile(sTemp, k, {V::PjID, V::HKID, V::RaumID, V::ID});
+    const auto pruefe = [&](const char* sWann) {
+        SCOPED_TRACE(sWann);
+        ASSERT_FALSE(hook.captions().contains(QStringLiteral("DB-Fehler"))) << qPrintable(hook.captions().join(QLatin1Char('|')));
+        const TQOR_VolumenZeile kreis = *LeseErsteZeile<TQOR_VolumenZeile>(
+            sTemp, {{V::PjID, F::sPjId}, {V::HKID, F::sHKID}, {V::RaumID, QString()}, {V::ID, QString()}});
+        EXPECT_EQ(kreis.sAnmerkungen.size(), 3000);
+        EXPECT_EQ(kreis.sAnmerkungen, sAnmerkung);
+        EXPECT_EQ(kreis.sHKName, sName);
+        const QList<TQOR_HK_VentileZeile> zeilen =
+            LeseZeilen<TQOR_HK_VentileZeile>(sTemp, {{HV::PjId, F::sPjId}, {HV::HKID, F::sHKID}});
+        ASSERT_FALSE(zeilen.isEmpty());
+        for (const TQOR_HK_VentileZeile& z : zeilen)
+            EXPECT_EQ(z.sHKName, sName) << qPrintable(z.sID);
+    };
+    Oeffne(F::sPjId, F::sHKID, sName);
+    Kind<QPushButton>(h(), "BtnErgebnisse")->click();
+    pruefe("the button");
+    h().BtnVorlRunterClick(nullptr);
+    pruefe("a step");
+    h().BtnVorlErmClick();
+    pruefe("the search");
+    Oeffne(F::sPjId, F::sHKID, sName);
+    Kind<QPushButton>(h(), "BtnErgebnisse")->click();
+    pruefe("the button after opening again");
+    // A remark the planner changes is stored as the memo holds it.
+    Kind<QPlainTextEdit>(*frm->Teil<THeizkreisSeite>(), "MemoAnmerkungen")->setPlainText(QStringLiteral("Neu"));
+    frm->Teil<THeizkreisSeite>()->HKDatenSpeichern();
+    EXPECT_EQ(LeseErsteZeile<TQOR_VolumenZeile>(
+                  sTemp, {{V::PjID, F::sPjId}, {V::HKID, F::sHKID}, {V::RaumID, QString()}, {V::ID, QString()}})
+                  ->sAnmerkungen,
+              QStringLiteral("Neu"));
+}
+
+// On a database that refuses every write (a read-only file), after the start has said so once,
+// every action of the hydraulics that stores says on each click, once, that nothing was stored: the
+// press, a step of the flow temperature or of the smallest differential pressure, the search, the
+// valve swap, a remark template stored or applied. The page then shows the circuit as stored.
+TEST_F(Ergebnisdruck, OnAReadOnlyDatabaseEveryActionSaysOncePerClickThatNothingWasStored) {
+    struct SchreibschutzVergessen {
+        ~SchreibschutzVergessen() {
+            platform::setReadOnlySaid(false);
+            platform::db::Query(sTemp, QStringLiteral("PRAGMA query_only = 0")).execSql();
+        }
+    } vergessen;
+    struct Fall {
+        const char* sWas;
+        std::function<void()> klick;
+    };
+    const std::vector<Fall> faelle{
+        {"Ergebnisse neu berechnen...", [&] { Kind<QPushButton>(h(), "BtnErgebnisse")->click(); }},
+        {"the plant page's button", [&] { Kind<QPushButton>(h(), "BtnErgUpdate")->click(); }},
+        {"a step up", [&] { Kind<QToolButton>(h(), "BtnVorlHoch")->click(); }},
+        {"the smallest pressure a step down", [&] { h().BtnPMinRunterClick(); }},
+        {"the search", [&] { Kind<QPushButton>(h(), "BtnVorlErm")->click(); }},
+        {"the valve swap",
+         [&] {
+             auto* hersteller = Kind<QComboBox>(h(), "CBVHerst1");
+             const int i = hersteller->findText(QStringLiteral("Beispiel"));
+             ASSERT_GE(i, 0);
+             hersteller->setCurrentIndex(i);
+             emit hersteller->activated(i);
+             auto* typ = Kind<QComboBox>(h(), "CBVTyp1");
+             typ->setCurrentIndex(typ->findText(QStringLiteral("TV generisch")));
+             ASSERT_GE(typ->currentIndex(), 0);
+             Kind<QPushButton>(h(), "BtnTausch")->click();
+         }},
+        {"the remark stored as a template",
+         [&] {
+             hook.answer(platform::Answer::Yes);
+             Kind<QPushButton>(h(), "BitBtn18")->click();
+         }},
+        {"a template applied",
+         [&] {
+             if (Kind<QWidget>(h(), "PnlAnm")->isHidden())
+                 h().ImageAnmClick(); // the templates' panel
+             Kind<platform::Grid>(h(), "GrdAnm")->selectCell(0, 1);
+             Kind<QPushButton>(h(), "BitBtn13")->click();
+         }},
+    };
+    TQOR_VolumenZeile k = *LeseErsteZeile<TQOR_VolumenZeile>(
+        sTemp, {{V::PjID, F::sPjId}, {V::HKID, F::sHKID}, {V::RaumID, QString()}, {V::ID, QString()}});
+    k.sMaxTV = QStringLiteral("90");
+    k.sAnmerkungen = QStringLiteral("Thermostatköpfe tauschen.");
+    AendereZeile(sTemp, k, {V::PjID, V::HKID, V::RaumID, V::ID});
+    Oeffne(F::sPjId, F::sHKID, F::sHKName);
+    h().BtnErgebnisseClick(nullptr); // a stored result
+    ASSERT_TRUE(hook.shown().isEmpty()) << qPrintable(hook.captions().join(QLatin1Char('|')));
+    Oeffne(F::sPjId, F::sHKID, F::sHKName);
+    const QStringList vorher = databaseRows(sTemp);
+    const TQOR_VolumenZeile kreis = *LeseErsteZeile<TQOR_VolumenZeile>(
+        sTemp, {{V::PjID, F::sPjId}, {V::HKID, F::sHKID}, {V::RaumID, QString()}, {V::ID, QString()}});
+    platform::db::Query(sTemp, QStringLiteral("PRAGMA query_only = 1")).execSql();
+    platform::setReadOnlySaid(true);
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.sWas);
+        for (int i = 0; i < 2; ++i) {
+            SCOPED_TRACE(i);
+            hook.clear();
+            f.klick();
+            const QList<platform::ShownMessage> boxen = hook.shown();
+            const auto gesagt = std::count_if(boxen.cbegin(), boxen.cend(), [](const platform::ShownMessage& m) {
+                return m.text.contains(QStringLiteral("nicht gespeichert")) &&
+                       m.text.contains(QStringLiteral("schreibgeschützt"));
+            });
+            EXPECT_EQ(gesagt, 1) << qPrintable(hook.captions().join(QLatin1Char('|')));
+            EXPECT_FALSE(hook.captions().contains(QStringLiteral("SQL Error")));
+            EXPECT_EQ(databaseRows(sTemp), vorher);
+            // The page shows what is stored: the model's record, the flow temperature, the hints.
+            EXPECT_EQ(frm->Modell().Heizkreis().sGewVorlaufTemp, kreis.sGewVorlaufTemp);
+            EXPECT_EQ(frm->Modell().Heizkreis().dPMinVorgabe, kreis.dPMinVorgabe);
+            EXPECT_EQ(frm->Modell().Vorlauf(), TBib::Text2Zahl(kreis.sGewVorlaufTemp));
+            EXPECT_EQ(Kind<QPlainTextEdit>(h(), "MemoHinweis")->toPlainText(), GespeicherteHinweise(kreis));
+            EXPECT_FALSE(h().Ergebnis.bGespeichert);
+        }
+    }
 }
 
 } // namespace

@@ -372,7 +372,8 @@ TEST_F(ErgebnisgridFenster, AnUnderfloorCircuitShowsItsLoopsWithManifoldsAndNoLi
                                                       kreis("73717800000052", "Bad", "OG", 3, "28", "40")});
     Oeffne();
     ASSERT_TRUE(h().SchreibeErg2GridFBH(1.1));
-    h().ZeigeHinweise(); // the evaluation stored and shown
+    h().SpeichereHinweise(); // the evaluation stored, as the press stores it
+    h().ZeigeHinweise();
     ASSERT_EQ(g().rows(), 1 + 2 + 3);
     EXPECT_EQ(g().cell(2, 1), QStringLiteral("Bad"));
     EXPECT_EQ(g().cell(14, 1), QStringLiteral("Verteiler EG"));

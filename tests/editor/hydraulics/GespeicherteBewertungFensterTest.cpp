@@ -10,11 +10,13 @@
 #include "common/TIoDataQor.h"
 #include "common/Zeilenschreiber.h"
 #include "editor/frame/TFrmVol.h"
+#include "editor/hydraulics/Kreishinweise.h"
 #include "editor/hydraulics/Vorlaufsuche.h"
 #include "editor/rooms/HeizkreisAnzeige.h"
 #include "editor/rooms/THeizkreiseRaeume.h"
 #include "editor/rooms/THeizkreisSeite.h"
 
+#include "platform/db/Database.h"
 #include "platform/sys/Messages.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Tree.h"
@@ -251,6 +253,53 @@ TEST_F(GespeicherteBewertung, AFailedCircuitNamesTheRoomsTooSmallAfterEveryOpeni
         EXPECT_EQ(Ansicht(), nachDruck) << "the editor opened again";
         EXPECT_TRUE(hook.shown().isEmpty()) << qPrintable(hook.captions().join(QLatin1Char('|')));
     }
+}
+
+// The press stores the hints with its results, in its one commit; showing them afterwards (as the
+// results page does for every look at them) only shows what is stored and writes nothing.
+TEST_F(GespeicherteBewertung, APressStoresItsHintsInItsOneCommitAndShowingThemWritesNothing) {
+    Modus(false, "70");
+    Oeffne();
+    hook.clear();
+    // Each transaction begun while none is open is one commit; every statement that writes.
+    int iCommits = 0;
+    QStringList schreibend;
+    platform::db::observeStatements([&](const QString& sql) {
+        const QString s = sql.trimmed();
+        if (s.startsWith(QLatin1String("SAVEPOINT"), Qt::CaseInsensitive) && !platform::db::transactionOpen(sTemp))
+            ++iCommits;
+        for (const char* w : {"INSERT", "UPDATE", "DELETE", "REPLACE"})
+            if (s.startsWith(QLatin1String(w), Qt::CaseInsensitive))
+                schreibend << s;
+    });
+    Rechne();
+    platform::db::observeStatements({});
+    ASSERT_TRUE(hook.shown().isEmpty()) << qPrintable(hook.captions().join(QLatin1Char('|')));
+    EXPECT_EQ(iCommits, 1);
+    EXPECT_TRUE(schreibend.filter(QStringLiteral("HinweisText")).size() == 1) << qPrintable(schreibend.join(QLatin1Char('\n')));
+    const TQOR_VolumenZeile k = Kreis();
+    EXPECT_TRUE(k.sHinweisText.contains(QStringLiteral("Luftverbund-> Summe"))) << qPrintable(k.sHinweisText);
+    EXPECT_EQ(k.sHinweise, QStringLiteral("ja"));
+    const QStringList nachDruck = Ansicht();
+
+    // The results page evaluated and its hints shown again, as often as the planner looks.
+    const QStringList vorher = databaseRows(sTemp);
+    schreibend.clear();
+    platform::db::observeStatements([&](const QString& sql) {
+        if (!sql.trimmed().startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive))
+            schreibend << sql.trimmed();
+    });
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(h().SchreibeErg2Grid(h().Ergebnis.rechnung.dFVerhaeltnis));
+        schreibend.clear(); // the evaluation's chart rows belong to the press it serves
+        h().ZeigeHinweise();
+        EXPECT_TRUE(schreibend.isEmpty()) << qPrintable(schreibend.join(QLatin1Char('\n')));
+    }
+    platform::db::observeStatements({});
+    EXPECT_EQ(databaseRows(sTemp), vorher);
+    EXPECT_EQ(Hinweise(), GespeicherteHinweise(Kreis()));
+    EXPECT_EQ(Ansicht().mid(0, 7), nachDruck.mid(0, 7));
+    EXPECT_TRUE(hook.shown().isEmpty()) << qPrintable(hook.captions().join(QLatin1Char('|')));
 }
 
 } // namespace

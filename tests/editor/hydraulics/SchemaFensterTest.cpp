@@ -12,6 +12,7 @@
 #include "editor/rooms/RaeumeDienst.h"
 
 #include "platform/db/Database.h"
+#include "platform/db/Query.h"
 #include "platform/sys/Messages.h"
 #include "platform/sys/Shell.h"
 #include "platform/ui/Grid.h"
@@ -41,6 +42,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace HF = HeizkreisFixture;
@@ -307,6 +309,38 @@ TEST_F(SchemaFenster, CentralColumnsStayUntouchedWhenTheBalancingFailsAnywhere) 
     }
     EXPECT_GT(iAbgebrochen, 20);
     EXPECT_GT(iFertig, 0);
+}
+
+// On a database that refuses every write (a read-only file), after the start has said so once, the
+// balancing says on each click, once, that nothing was stored, however many branches it presses;
+// it stores nothing and shows no completed mark.
+TEST_F(SchemaFenster, OnAReadOnlyDatabaseTheBalancingSaysOncePerClickThatNothingWasStored) {
+    struct SchreibschutzVergessen {
+        ~SchreibschutzVergessen() {
+            platform::setReadOnlySaid(false);
+            platform::db::Query(sTemp, QStringLiteral("PRAGMA query_only = 0")).execSql();
+        }
+    } vergessen;
+    h().BtnZentrPumpeClick();
+    const QStringList vorher = databaseRows(sTemp);
+    platform::db::Query(sTemp, QStringLiteral("PRAGMA query_only = 1")).execSql();
+    platform::setReadOnlySaid(true);
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        hook.clear();
+        h().BtnBerechnenZPClick();
+        const QList<platform::ShownMessage> boxen = hook.shown();
+        EXPECT_EQ(std::count_if(boxen.cbegin(), boxen.cend(),
+                                [](const platform::ShownMessage& m) {
+                                    return m.text.contains(QStringLiteral("schreibgeschützt"));
+                                }),
+                  1)
+            << qPrintable(hook.captions().join(QLatin1Char('|')));
+        EXPECT_FALSE(hook.captions().contains(QStringLiteral("SQL Error")));
+        EXPECT_FALSE(h().ZPAbgleich.bAbgeschlossen);
+        EXPECT_TRUE(Kind<QLabel>(h(), "ImOKZP")->isHidden());
+        EXPECT_EQ(databaseRows(sTemp), vorher);
+    }
 }
 
 // The presses of the balancing commit only into its transaction. When the balancing's own commit

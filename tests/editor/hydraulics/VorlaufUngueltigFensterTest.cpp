@@ -12,10 +12,12 @@
 #include "editor/documents/TFrmAuswahlDruck.h"
 #include "editor/frame/TFrmVol.h"
 #include "editor/heatcurve/THeizkurve.h"
+#include "editor/hydraulics/Kreishinweise.h"
 #include "editor/hydraulics/Vorlaufsuche.h"
 #include "editor/rooms/THeizkreisSeite.h"
 
 #include "platform/db/Database.h"
+#include "platform/db/Query.h"
 #include "platform/sys/Messages.h"
 #include "platform/sys/Shell.h"
 #include "platform/ui/Dialogs.h"
@@ -23,12 +25,15 @@
 
 #include "tests/editor/hydraulics/FBHKreisFixture.h"
 #include "tests/editor/hydraulics/HeizkreisFixture.h"
+#include "tests/support/DatabaseRows.h"
 #include "tests/support/EditorFenster.h"
 #include "tests/support/Kind.h"
 #include "tests/support/PdfText.h"
 #include "tests/support/QtAusgabe.h"
+#include "tests/support/Systemaufruf.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -37,7 +42,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <optional>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace F = HeizkreisFixture;
 namespace FF = FBHKreisFixture;
@@ -468,9 +478,9 @@ TEST_F(VorlaufUngueltig, AStepWhoseValuesTheNextRunRefusesFailsAsAWhole) {
     EXPECT_FALSE(sRefus.isEmpty());
 }
 
-// A search whose press fails ends with the circuit as its last whole step stored it: the model, the
-// page and the next save hold that step's flow temperature beside that step's results.
-TEST_F(VorlaufUngueltig, ASearchEndedByAFailedPressLeavesItsLastWholeStep) {
+// A search whose press fails stores nothing of the search: the model, the page and the next save
+// hold the circuit as before it, beside the results stored before it.
+TEST_F(VorlaufUngueltig, ASearchEndedByAFailedPressLeavesTheCircuitAsBeforeIt) {
     Automatisch();
     Oeffne();
     // The statements of one press: a search's third press fails at its middle.
@@ -480,23 +490,132 @@ TEST_F(VorlaufUngueltig, ASearchEndedByAFailedPressLeavesItsLastWholeStep) {
     platform::db::observeStatements({});
     ASSERT_GT(iDruck, 10);
     Oeffne();
+    const QStringList vorher = databaseRows(sTemp);
+    const TQOR_VolumenZeile k = Kreis();
+    const TQOR_VolumenZeile modellVorher = frm->Modell().Heizkreis();
     hook.clear();
     platform::db::injectFailureAfter(2 * iDruck + iDruck / 2);
     h().BtnVorlErmClick();
     platform::db::injectFailureAfter(-1);
     ASSERT_EQ(hook.captions(), (QStringList{QStringLiteral("DB-Fehler"), QStringLiteral("SQL Error")}));
-    const TQOR_VolumenZeile k = Kreis();
+    EXPECT_EQ(databaseRows(sTemp), vorher);
     EXPECT_EQ(frm->Modell().Vorlauf(), TBib::Text2Zahl(k.sGewVorlaufTemp));
     EXPECT_EQ(Grad(Text(hk(), "LabVorlauf1")), TBib::Text2Zahl(k.sGewVorlaufTemp));
     EXPECT_EQ(Grad(Text(hk(), "LabVorlauf")), TBib::Text2Zahl(k.sGewVorlaufTemp));
-    // The stored results are those of that flow temperature: a new run at it stores the same.
+    EXPECT_FALSE(Sichtbar(h(), "ImOK"));
+    EXPECT_FALSE(Sichtbar(h(), "ImVorlOK"));
+    EXPECT_EQ(Hinweise(), GespeicherteHinweise(k));
+    EXPECT_TRUE(frm->Modell().Heizkreis() == modellVorher) << "the model holds the circuit as loaded";
+    // The next save stores the stored flow temperature.
     hk().HKDatenSpeichern();
-    const TQOR_VolumenZeile gespeichert = Kreis();
-    EXPECT_EQ(gespeichert.sGewVorlaufTemp, k.sGewVorlaufTemp);
-    h().BtnErgebnisseClick(nullptr);
-    EXPECT_EQ(Kreis().sVolStrom, k.sVolStrom);
-    EXPECT_EQ(Kreis().sRuecklaufTemp, k.sRuecklaufTemp);
+    EXPECT_EQ(Kreis().sGewVorlaufTemp, k.sGewVorlaufTemp);
     EXPECT_FALSE(h().bVorlaufErmittlung);
+}
+
+// Another program holds the database (a writer in the middle of its transaction, or one that keeps
+// it locked even against reading): the search waits its time, says so in one pair of boxes and
+// leaves the circuit, the model and the page as before it.
+TEST_F(VorlaufUngueltig, ASearchOnADatabaseAnotherProgramHoldsSaysItOnceAndStoresNothing) {
+    ZuKleinerHeizkoerper();
+    for (const bool bExklusiv : {false, true}) {
+        SCOPED_TRACE(bExklusiv ? "locked against reading" : "another writer");
+        Oeffne();
+        const QStringList vorher = databaseRows(sTemp);
+        const TQOR_VolumenZeile modellVorher = frm->Modell().Heizkreis();
+        platform::db::closeConnections(); // the other program opens its own
+        int gesperrt[2], fertig[2];
+        ASSERT_EQ(::pipe(gesperrt), 0);
+        ASSERT_EQ(::pipe(fertig), 0);
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            ::close(gesperrt[0]);
+            ::close(fertig[1]);
+            if (bExklusiv)
+                platform::db::Query(sTemp, QStringLiteral("PRAGMA locking_mode = EXCLUSIVE")).execSql();
+            std::optional<platform::db::Transaction> t(std::in_place, sTemp);
+            platform::db::Query(sTemp, QStringLiteral("UPDATE QOR_Daten SET Projektname = Projektname")).execSql();
+            if (bExklusiv)
+                t->commit(); // the lock stays with the connection
+            (void)!::write(gesperrt[1], "x", 1);
+            char c = 0;
+            (void)!::read(fertig[0], &c, 1);
+            ::_exit(0);
+        }
+        ::close(gesperrt[1]);
+        ::close(fertig[0]);
+        char c = 0;
+        ASSERT_EQ(::read(gesperrt[0], &c, 1), 1);
+        hook.clear();
+        h().BtnVorlErmClick();
+        ::close(fertig[1]);
+        ::close(gesperrt[0]);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        EXPECT_EQ(hook.captions(), (QStringList{QStringLiteral("DB-Fehler"), QStringLiteral("SQL Error")}));
+        EXPECT_TRUE(hook.shown().value(1).text.contains(QStringLiteral("locked"))) << qPrintable(hook.shown().value(1).text);
+        EXPECT_EQ(databaseRows(sTemp), vorher);
+        EXPECT_TRUE(frm->Modell().Heizkreis() == modellVorher);
+        EXPECT_FALSE(Sichtbar(h(), "LabVorlaufUngueltig"));
+        EXPECT_EQ(Hinweise(), GespeicherteHinweise(Kreis()));
+        EXPECT_TRUE(Kind<QPushButton>(h(), "BtnVorlErm")->isEnabled());
+    }
+}
+
+// The search of a circuit that ends failed (a press for every temperature from 70 °C down and up to
+// 90 °C, then the failed state) killed at each system call that writes the database or its journal,
+// as a power cut or kill -9 would end it: the next opening finds the circuit wholly as before the
+// search or wholly as the search left it, never at a temperature in between or without its warning.
+TEST_F(VorlaufUngueltig, ASearchKilledAtAnySystemCallLeavesTheCircuitWholeBeforeOrAfterIt) {
+    ZuKleinerHeizkoerper();
+    Oeffne();
+    const QString sDatei = platform::db::databaseFile(platform::db::aliasFolder(sTemp));
+    const QStringList vorher = databaseRows(sTemp);
+    const DatabaseCopy wieVorher(sTemp);
+    h().BtnVorlErmClick();
+    ASSERT_EQ(hook.shown().size(), 1) << qPrintable(hook.captions().join(QLatin1Char('|')));
+    const QStringList nachher = rowsWithNewIdsMasked(databaseRows(sTemp), vorher);
+    ASSERT_NE(nachher, vorher);
+    ASSERT_EQ(Kreis().sVorlaufUngueltig, QStringLiteral("x"));
+
+    // Each kind of call of a commit on its files, and every page written into each of them, at its
+    // first, second, ... time until the search ends without reaching it.
+    QList<TAbbruchstelle> arten;
+    const auto dazu = [&arten](const QString& sAufruf, const QStringList& dateien) {
+        if (std::none_of(arten.cbegin(), arten.cend(), [&](const TAbbruchstelle& a) {
+                return a.sAufruf == sAufruf && a.dateien == dateien;
+            }))
+            arten << TAbbruchstelle{sAufruf, 1, dateien};
+    };
+    for (const TCommitstelle& c : Commitstellen(sDatei)) {
+        dazu(c.stelle.sAufruf, c.stelle.dateien);
+        dazu(QStringLiteral("pwrite64"), c.stelle.dateien);
+    }
+    wieVorher.restore();
+    Oeffne();
+    int iGetoetet = 0;
+    for (TAbbruchstelle stelle : arten) {
+        for (stelle.iMal = 1;; ++stelle.iMal) {
+            SCOPED_TRACE(qPrintable(QStringLiteral("%1 Nr. %2 auf %3")
+                                        .arg(stelle.sAufruf)
+                                        .arg(stelle.iMal)
+                                        .arg(QFileInfo(stelle.dateien.value(0)).fileName())));
+            ASSERT_LT(stelle.iMal, 400);
+            // The window as opened before the search: the child searches, the parent only reads.
+            wieVorher.restore(); // the connections closed: the child opens its own
+            const QString sGrund = ImKindGetoetet(stelle, [&] { h().BtnVorlErmClick(); });
+            if (sGrund.startsWith(QStringLiteral("Das Kind endete")))
+                break; // the search ended without reaching this call
+            ASSERT_TRUE(sGrund.isEmpty()) << qPrintable(sGrund);
+            ++iGetoetet;
+            // The next opening rolls back what the killed process left unfinished.
+            const QStringList jetzt = rowsWithNewIdsMasked(databaseRows(sTemp), vorher);
+            ASSERT_TRUE(jetzt == vorher || jetzt == nachher)
+                << "Vorlauf " << qPrintable(Kreis().sGewVorlaufTemp) << ", ungültig '"
+                << qPrintable(Kreis().sVorlaufUngueltig) << "'";
+        }
+    }
+    EXPECT_GE(iGetoetet, 4);
 }
 
 } // namespace
