@@ -158,7 +158,7 @@ void TMainForm1::ProjektDatenLaden() {
                 DtpDatum->setDate(LeseDatum(m_sProjektDatum));
             }
             pIoData->bDIN = PruefeDINStichtag();
-            MePBeschr->setPlainText(p.sPBeschr);
+            TBib::SetzeMemoText(MePBeschr, p.sPBeschr);
             EdBaujahr->setText(p.sBjGebaeude);
             platform::setRadioChecked(RBNeubau, p.sNeubau == QLatin1String("x"));
             platform::setRadioChecked(RBSanierung, p.sSanierung == QLatin1String("x"));

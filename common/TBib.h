@@ -123,7 +123,10 @@ public:
     static QString TextZuLangMeldung(int iLaenge, bool bEingefuegt);
     // A multi-line field's length (it has no limit of its own): what goes beyond it is taken off
     // again, the caret staying where it was; control characters that came with a paste go too.
+    // A stored text shown in such a memo (SetzeMemoText) stays as it is, also when it is longer
+    // (an older version's archive brings such texts): the planner's edits may not make it longer.
     static void BegrenzeMemo(QPlainTextEdit* pMemo, int iMaxZeichen);
+    static void SetzeMemoText(QPlainTextEdit* pMemo, const QString& sText);
     // The text cells of a grid column bound to a text column of the table: a text longer than the
     // column is refused with a hint (the cell keeps what it held), control characters that came
     // with it are dropped, tabs and line breaks become blanks; a longer stored text stays as it is.

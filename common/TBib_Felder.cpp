@@ -19,6 +19,7 @@
 #include <QPalette>
 #include <QPointer>
 
+#include <algorithm>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -455,18 +456,34 @@ void TBib::SetzeZahlenSpalte(platform::GridModel& grid, int iSpalte, const TZahl
     });
 }
 
+namespace {
+// The length of the stored text a memo was given, and that it is being given one.
+constexpr const char* kGespeicherteLaenge = "qorGespeicherteLaenge";
+constexpr const char* kSetztGespeichert = "qorSetztGespeichert";
+} // namespace
+
 void TBib::BegrenzeMemo(QPlainTextEdit* pMemo, int iMaxZeichen) {
     QObject::connect(pMemo, &QPlainTextEdit::textChanged, pMemo, [pMemo, iMaxZeichen] {
+        if (pMemo->property(kSetztGespeichert).toBool())
+            return;
+        const int iGrenze = std::max(iMaxZeichen, pMemo->property(kGespeicherteLaenge).toInt());
         const QString s = pMemo->toPlainText();
-        if (s.size() <= iMaxZeichen && !HatFremdeSteuerzeichen(s))
+        if (s.size() <= iGrenze && !HatFremdeSteuerzeichen(s))
             return;
         int iPos = pMemo->textCursor().position();
-        const QString t = OhneFremdeSteuerzeichen(s, &iPos).left(iMaxZeichen);
+        const QString t = OhneFremdeSteuerzeichen(s, &iPos).left(iGrenze);
         pMemo->setPlainText(t);
         QTextCursor c = pMemo->textCursor();
         c.setPosition(std::min(iPos, int(t.size())));
         pMemo->setTextCursor(c);
     });
+}
+
+void TBib::SetzeMemoText(QPlainTextEdit* pMemo, const QString& sText) {
+    pMemo->setProperty(kGespeicherteLaenge, int(sText.size()));
+    pMemo->setProperty(kSetztGespeichert, true);
+    pMemo->setPlainText(sText);
+    pMemo->setProperty(kSetztGespeichert, false);
 }
 
 void TBib::SetzeTextSpalten(platform::GridModel& grid, const platform::GridTable& spalten, QLatin1String sTabelle) {

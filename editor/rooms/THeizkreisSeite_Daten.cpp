@@ -135,7 +135,7 @@ void THeizkreisSeite::HKDatenLaden() {
     SetzeWaermeerzeuger(z.sWaermeErz);
     EdMaxTV->setText(frm.Modell().Heizkreis().sMaxTV); // with its default
     EdMaxTR->setText(z.sMaxTR);
-    MemoAnmerkungen->setPlainText(z.sAnmerkungen);
+    TBib::SetzeMemoText(MemoAnmerkungen, z.sAnmerkungen);
     m_sAnmerkungGezeigt = MemoAnmerkungen->toPlainText();
     for (size_t i = 0; i < druck.size(); ++i)
         Druckset()[i]->setChecked(druck[i]);

@@ -470,7 +470,7 @@ void THeizflaechen::BtnNeueFBHClick(QObject*) {
     FaerbeFBHZeile(sBauartFBH, iNeu);
     GrdFBHCellExit(FBHSpalte::Nr, iNeu);
     MemoKommFBH->setEnabled(true);
-    MemoKommFBH->setPlainText(GrdFBH->cell(FBHSpalte::Beschreibung, iNeu));
+    TBib::SetzeMemoText(MemoKommFBH, GrdFBH->cell(FBHSpalte::Beschreibung, iNeu));
     FBHDatenSpeichern(true);
 }
 
@@ -567,7 +567,7 @@ void THeizflaechen::GrdFBHClick(QObject*) {
     const int r = AktuelleFBHZeile();
     if (r < 1)
         return;
-    MemoKommFBH->setPlainText(GrdFBH->cell(FBHSpalte::Beschreibung, r));
+    TBib::SetzeMemoText(MemoKommFBH, GrdFBH->cell(FBHSpalte::Beschreibung, r));
     PruefeFBHRaum();
 }
 
@@ -608,7 +608,8 @@ QWidget* THeizflaechen::GrdFBHGetEditControl(int ACol, int ARow) {
 
 void THeizflaechen::MemoKommFBHExit() {
     if (const int r = AktuelleFBHZeile()) {
-        const QString s = MemoKommFBH->toPlainText().left(99);
+        // Within the row's 99 characters, or a longer stored explanation as it is (the memo's limit).
+        const QString s = MemoKommFBH->toPlainText();
         if (s != GrdFBH->cell(FBHSpalte::Beschreibung, r)) {
             GrdFBH->setCell(FBHSpalte::Beschreibung, r, s);
             m_eingabeFBH->changed();
@@ -647,7 +648,7 @@ void THeizflaechen::RaumFBHLaden() {
     MemoKommFBH->clear();
     MemoKommFBH->setEnabled(GrdFBH->rows() > 1);
     if (const int r = AktuelleFBHZeile())
-        MemoKommFBH->setPlainText(GrdFBH->cell(FBHSpalte::Beschreibung, r));
+        TBib::SetzeMemoText(MemoKommFBH, GrdFBH->cell(FBHSpalte::Beschreibung, r));
     PruefeFBHRaum();
 }
 

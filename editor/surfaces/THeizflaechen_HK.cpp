@@ -350,7 +350,7 @@ void THeizflaechen::GrdHKClick(QObject* Sender) {
             HKZeileEinrichten(sBauart, r, GrdHK->cell(HKSpalte::Typ, r));
         if (c == HKSpalte::VTyp)
             LadeCBVTyp(GrdHK->cell(HKSpalte::VHersteller, r), r);
-        MemoKomm->setPlainText(GrdHK->cell(HKSpalte::Beschreibung, r));
+        TBib::SetzeMemoText(MemoKomm, GrdHK->cell(HKSpalte::Beschreibung, r));
     }
     SetzeLeistungsKopf(sBauart);
 }
@@ -397,8 +397,9 @@ void THeizflaechen::SetzeLeistungsKopf(const QString& sBauart) {
 void THeizflaechen::MemoKommExit() {
     const int r = AktuelleZeile();
     if (r >= 1) {
-        // At most 99 characters fit the row's explanation.
-        const QString s = MemoKomm->toPlainText().left(99);
+        // The memo keeps the row's explanation within its 99 characters, or a longer stored one
+        // as it is.
+        const QString s = MemoKomm->toPlainText();
         if (s != GrdHK->cell(HKSpalte::Beschreibung, r)) {
             GrdHK->setCell(HKSpalte::Beschreibung, r, s);
             m_eingabeHK->changed();
@@ -414,6 +415,6 @@ void THeizflaechen::RaumHKLaden() {
     MemoKomm->clear();
     MemoKomm->setEnabled(GrdHK->rows() > 1);
     if (const int r = AktuelleZeile())
-        MemoKomm->setPlainText(GrdHK->cell(HKSpalte::Beschreibung, r));
+        TBib::SetzeMemoText(MemoKomm, GrdHK->cell(HKSpalte::Beschreibung, r));
     BtnVLClick(nullptr);
 }

@@ -13,11 +13,14 @@
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextCursor>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -154,4 +157,48 @@ TEST(ZahlenFeld, RangeCheckRefusesATextThatIsNoNumber) {
     EXPECT_EQ(hook.shown().size(), 1);
     // An empty field still counts as 0.
     EXPECT_TRUE(TBib::PruefeWertebereich(QString(), QStringLiteral("X"), QString(), -40, 15));
+}
+
+// A memo bounded to its column: what the planner types stays within it, but a stored text the
+// memo is given is shown whole, however long (an older version's archive brings such texts), and
+// an edit may change it without making it longer; a text given to the next record sets the bound
+// anew.
+TEST(MemoFeld, AStoredTextIsShownWholeAndTypingNeverMakesAnyTextLongerThanItsBound) {
+    struct Fall {
+        const char* sName;
+        QString sGespeichert;
+        int iPosition; // where the planner types; -1: at the end
+        QString sTippen;
+        QString sErwartet;
+    };
+    const QString sLang = QString(300, QLatin1Char('a'));
+    const QString sKurz = QStringLiteral("kurz");
+    const std::vector<Fall> faelle{
+        {"typed into a short text: up to the bound", sKurz, -1, QString(8, QLatin1Char('b')),
+         sKurz + QStringLiteral("bbbbbb")},
+        {"a longer stored text stays whole", sLang, -1, QString(), sLang},
+        {"typed at its end: it grows no longer", sLang, -1, QStringLiteral("xyz"), sLang},
+        {"one character replaced inside it", sLang, 10, QStringLiteral("\bZ"),
+         sLang.left(9) + QLatin1Char('Z') + sLang.mid(10)},
+        {"stored control characters stay", QStringLiteral("A\x1b\tB"), -1, QString(), QStringLiteral("A\x1b\tB")},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.sName);
+        QPlainTextEdit memo;
+        TBib::BegrenzeMemo(&memo, 10);
+        // The record before held a long text: its bound does not carry over.
+        TBib::SetzeMemoText(&memo, QString(50, QLatin1Char('z')));
+        TBib::SetzeMemoText(&memo, f.sGespeichert);
+        EXPECT_EQ(memo.toPlainText(), f.sGespeichert);
+        QTextCursor c = memo.textCursor();
+        c.setPosition(f.iPosition < 0 ? int(memo.toPlainText().size()) : f.iPosition);
+        memo.setTextCursor(c);
+        for (const QChar z : f.sTippen) {
+            if (z == QLatin1Char('\b'))
+                QTest::keyClick(&memo, Qt::Key_Backspace);
+            else
+                QTest::keyClicks(&memo, QString(z));
+        }
+        EXPECT_EQ(memo.toPlainText(), f.sErwartet);
+    }
 }

@@ -29,6 +29,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QTextCursor>
+#include <QTest>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -319,8 +321,23 @@ TEST_F(Ergebnisdruck, LongStoredTextsStayWholeThroughEveryPress) {
     Oeffne(F::sPjId, F::sHKID, sName);
     Kind<QPushButton>(h(), "BtnErgebnisse")->click();
     pruefe("the button after opening again");
+    // The memo shows the whole remark, and an edit inside it is stored with all the rest.
+    auto* memo = Kind<QPlainTextEdit>(*frm->Teil<THeizkreisSeite>(), "MemoAnmerkungen");
+    EXPECT_EQ(memo->toPlainText(), sAnmerkung);
+    QTextCursor c = memo->textCursor();
+    c.setPosition(1);
+    c.setPosition(2, QTextCursor::KeepAnchor);
+    memo->setTextCursor(c);
+    QTest::keyClicks(memo, QStringLiteral("X"));
+    const QString sGeaendert = sAnmerkung.left(1) + QLatin1Char('X') + sAnmerkung.mid(2);
+    EXPECT_EQ(memo->toPlainText(), sGeaendert);
+    frm->Teil<THeizkreisSeite>()->HKDatenSpeichern();
+    EXPECT_EQ(LeseErsteZeile<TQOR_VolumenZeile>(
+                  sTemp, {{V::PjID, F::sPjId}, {V::HKID, F::sHKID}, {V::RaumID, QString()}, {V::ID, QString()}})
+                  ->sAnmerkungen,
+              sGeaendert);
     // A remark the planner changes is stored as the memo holds it.
-    Kind<QPlainTextEdit>(*frm->Teil<THeizkreisSeite>(), "MemoAnmerkungen")->setPlainText(QStringLiteral("Neu"));
+    memo->setPlainText(QStringLiteral("Neu"));
     frm->Teil<THeizkreisSeite>()->HKDatenSpeichern();
     EXPECT_EQ(LeseErsteZeile<TQOR_VolumenZeile>(
                   sTemp, {{V::PjID, F::sPjId}, {V::HKID, F::sHKID}, {V::RaumID, QString()}, {V::ID, QString()}})

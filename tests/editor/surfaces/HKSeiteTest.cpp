@@ -557,6 +557,27 @@ TEST_F(HKSeite, TextsOfAManualRowStayWithinTheirColumns) {
     EXPECT_EQ(Feldwert(qPrintable(sID), "Bauart"), QStringLiteral("Gussradiator"));
 }
 
+// An explanation stored longer than its column (an older version's archive brings such texts) is
+// shown whole in the row's memo, and leaving the memo unchanged leaves it as stored.
+TEST_F(HKSeite, ALongerStoredExplanationStaysWholeThroughItsMemo) {
+    Oeffne();
+    Gespeichert("00000000000001", "R1", kFlach);
+    const QString sLang = QString(150, QLatin1Char('e'));
+    platform::db::Statement st(QStringLiteral("qor_temp"),
+                               QStringLiteral("UPDATE QOR_HK_Ventile SET Beschreibung = :B WHERE ID = :ID"));
+    st.bind(QStringLiteral(":B"), sLang);
+    st.bind(QStringLiteral(":ID"), QStringLiteral("00000000000001"));
+    st.exec();
+    THeizflaechen& h = Raum();
+    G().selectCell(HKSpalte::Bauart, 1);
+    h.GrdHKClick(&G());
+    auto* memo = Kind<QPlainTextEdit>(h, "MemoKomm");
+    EXPECT_EQ(memo->toPlainText(), sLang);
+    h.MemoKommExit();
+    EXPECT_EQ(Feldwert("00000000000001", "Beschreibung"), sLang);
+    EXPECT_TRUE(hook.shown().isEmpty());
+}
+
 TEST_F(HKSeite, ValveConnectionFollowsTheType) {
     Oeffne();
     Gespeichert("00000000000001", "R1", kFlach);
