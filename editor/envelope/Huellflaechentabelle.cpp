@@ -1,5 +1,7 @@
 #include "editor/envelope/Huellflaechentabelle.h"
 
+#include "editor/envelope/Nettoflaechen.h"
+
 #include "common/KorMastdatSaetze.h"
 #include "common/TBib.h"
 #include "common/TQorEinstellungen.h"
@@ -85,10 +87,46 @@ bool GibLoeschmarkenZurueck(const QString& sAlias, const TLoeschmarken& vorher) 
         [&] { SetzeKorLoeschmarken(sAlias, vorher); });
 }
 
-QList<TQOR_Kor_MastdatZeile> LeseRaumFlaechen(const QString& sAlias, const QString& sPjID, const QString& sHKID,
-                                              const QString& sRaumID) {
-    return LeseKorZeilen(sAlias, {{K::Nummer, sPjID}, {K::IndexVar, 0}, {K::HKID, sHKID}, {K::RaumID, sRaumID}},
-                         {K::LfdNr0});
+QList<TQOR_Kor_MastdatZeile> LeseRaumFlaechen(const QString& sAlias, const QString& sPjID,
+                                              const QString& sHKID, const QString& sRaumID,
+                                              const QStringList& spalten) {
+    return LeseKorZeilen(sAlias,
+                         {{K::Nummer, sPjID}, {K::IndexVar, 0}, {K::HKID, sHKID}, {K::RaumID, sRaumID}},
+                         {K::LfdNr0}, spalten);
+}
+
+int SpeichereRaumNettoflaechen(const QString& sAlias, const QString& sPjID, const QString& sHKID,
+                               const QString& sRaumID, int iZiel) {
+    // What the net areas depend on, and the keys of the write.
+    static const QStringList spalten{
+        K::ID,     K::Nummer, K::HKID,     K::RaumID,     K::IndexVar,      K::Bau_Art,     K::KZ,
+        K::KZ_Neu, K::HR,     K::Abziehen, K::AnbauAbzug, K::Bruttoflaeche, K::Nettoflaeche};
+    const QList<TQOR_Kor_MastdatZeile> gespeichert = LeseRaumFlaechen(sAlias, sPjID, sHKID, sRaumID, spalten);
+    TFlaechenZeilen zeilen;
+    QHash<QString, int> ids;
+    for (qsizetype i = 0; i < gespeichert.size(); ++i) {
+        zeilen << ZeileAusDatensatz(gespeichert.at(i), int(i) + 1, iZiel);
+        ++ids[gespeichert.at(i).sID];
+    }
+    NettoFlaechenBerechnung(zeilen);
+    std::optional<TKorZeilenSchreiber> schreiber;
+    int n = 0;
+    for (qsizetype i = 0; i < gespeichert.size(); ++i) {
+        const TQOR_Kor_MastdatZeile& d = gespeichert.at(i);
+        const QString& sNetto = zeilen.at(i).Text(SpNetto);
+        // A row without a gross area would start from the lowered net area at the next pass; a net
+        // area that differs only by the editor's rounding to 2 decimals stays as stored.
+        if (d.sID.isEmpty() || ids.value(d.sID) != 1 || !(TBib::Text2Zahl(d.sBruttoflaeche) > 0) ||
+            TBib::Text2Zahl(sNetto) == TBib::Runde2(TBib::Text2Zahl(d.sNettoflaeche)))
+            continue;
+        if (!schreiber)
+            schreiber.emplace(sAlias, QStringList{K::Nettoflaeche},
+                              QStringList{K::Nummer, K::ID, K::HKID, K::RaumID});
+        TQOR_Kor_MastdatZeile z = d;
+        z.sNettoflaeche = sNetto;
+        n += schreiber->Schreibe(z);
+    }
+    return n;
 }
 
 QList<TQOR_Kor_MastdatZeile> LeseProjektZeilenMitKZ(const QString& sAlias, const QString& sPjID, const QString& sKZ) {

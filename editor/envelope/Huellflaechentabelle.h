@@ -42,9 +42,10 @@ std::optional<int> BereiteHuelltabelleVor(const QString& sAlias, const QString& 
 bool GibLoeschmarkenZurueck(const QString& sAlias, const TLoeschmarken& vorher);
 
 // The room's actual-state rows (IndexVar 0) under its project, circuit and room, ordered by
-// LfdNr0 as text. Throws DbError.
-QList<TQOR_Kor_MastdatZeile> LeseRaumFlaechen(const QString& sAlias, const QString& sPjID, const QString& sHKID,
-                                              const QString& sRaumID);
+// LfdNr0 as text; with `spalten` only those columns. Throws DbError.
+QList<TQOR_Kor_MastdatZeile> LeseRaumFlaechen(const QString& sAlias, const QString& sPjID,
+                                              const QString& sHKID, const QString& sRaumID,
+                                              const QStringList& spalten = {});
 
 // The project's stored rows of one code, newest first (identifiers grow with time): what a new
 // row of that code is pre-filled from (WaehleVorbelegung). Throws DbError.
@@ -52,6 +53,15 @@ QList<TQOR_Kor_MastdatZeile> LeseProjektZeilenMitKZ(const QString& sAlias, const
 // The same rows with only the fields of a component definition (code, description, manual tick,
 // U-values, insulation of both states, identifier): what the re-use list shows. Throws DbError.
 QList<TQOR_Kor_MastdatZeile> LeseProjektBauteile(const QString& sAlias, const QString& sPjID, const QString& sKZ);
+
+// Stores into the room's actual-state rows (LeseRaumFlaechen) the net areas the editor gives them
+// when it opens (NettoFlaechenBerechnung): what rows rebuilt from the bodies with their gross areas
+// need, so that a window is counted once, not in its wall too, until the editor saves the room.
+// Only rows with a gross area of their own and an identifier that is the room's only one are
+// written, and only where the net area differs by more than the editor's rounding to 2 decimals.
+// Returns the number of rows written. Throws DbError.
+int SpeichereRaumNettoflaechen(const QString& sAlias, const QString& sPjID, const QString& sHKID,
+                               const QString& sRaumID, int iZiel);
 
 // The room's actual-state rows as the table holds them while the editor is open: read when the
 // room is loaded (LeseGespeicherteRaumZeilen), replaced by what each save leaves. The save compares

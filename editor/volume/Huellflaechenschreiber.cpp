@@ -1,6 +1,7 @@
 #include "editor/volume/Huellflaechenschreiber.h"
 
 #include "common/TBib.h"
+#include "editor/envelope/Huellflaechentabelle.h"
 #include "editor/volume/Korflaechenregeln.h"
 #include "platform/db/Database.h"
 
@@ -131,6 +132,10 @@ bool SchreibeRaum(const QString& sAlias, const THuellRaum& raum, const std::vect
     THuellflaechenSchreiber schreiber(sAlias, raum);
     for (const TErzeugteKorFlaeche& f : flaechen)
         schreiber.SchreibeKorFlaeche(f);
+    // The rows take their gross areas as net areas: deducted as the envelope editor deducts, so
+    // that the room's figures computed from them count a window once.
+    const TRaumSchluessel& r = raum.schluessel;
+    SpeichereRaumNettoflaechen(sAlias, r.sPjID, r.sHKID, r.sRaumID, raum.iZiel);
     return true;
 }
 

@@ -51,7 +51,8 @@ private:
 };
 
 // The generation run of a room: the surfaces of every generated body row written in one
-// transaction. A database error rolls the room back to its previous rows, shows
+// transaction, then the room's net areas deducted as the envelope editor deducts them
+// (SpeichereRaumNettoflaechen). A database error rolls the room back to its previous rows, shows
 // "Fehler beim Speichern in DB !" ("DB-Fehler") and the engine's message ("SQL Error"), and gives
 // false. Keys that name no room (RaumSatzVorhanden) write nothing and give false without a box.
 bool ErzeugeKorrekturflaechenRaum(const QString& sAlias, const THuellRaum& raum,

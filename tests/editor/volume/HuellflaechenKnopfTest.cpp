@@ -499,15 +499,18 @@ TEST_F(HuellflaechenKnopf, TheRoomsStoredFiguresFollowItsStoredRowsWhateverEndsT
     };
     // A body's rows filled in: 852 W transmission (see the take-over above) and 272 W ventilation.
     // The typed wall of 6 m · 2,5 m with the area factor 1,25 at 0,3 W/m²K over 32 K: 180 W (30 W
-    // at 1 m), the room without a volume no ventilation.
+    // at 1 m), the room without a volume no ventilation. The body a metre wider (5 × 5 m), its rows
+    // rebuilt with their window deducted: the north wall 15,625 − 1 m² (140 W), the window (10), the
+    // other walls of 15,625 m² (3 · 150), the floor (90) and the ceiling (300) of 31,25 m²: 990 W,
+    // and 990 + 340 W ventilation from 62,5 m³ = 1330 W.
     const Fall faelle[] = {
         {"a body's rows saved, then closed", true, false, true, Ende::Schliessen, "852", "1124"},
         {"the typed row saved, the close on a full disk, then opened again and cancelled", false, false, true,
          Ende::VollePlatteDannNochmal, "180", "180"},
-        {"a body's rows saved, killed before the close", true, false, true, Ende::GetoetetVorDemSchliessen, "852",
-         "1124"},
+        {"a body's rows saved, killed before the close", true, false, true, Ende::GetoetetVorDemSchliessen,
+         "852", "1124"},
         {"a wider body's rows rebuilt as it opened, killed before the close", true, true, false,
-         Ende::GetoetetVorDemSchliessen, nullptr, nullptr},
+         Ende::GetoetetVorDemSchliessen, "990", "1330"},
     };
     // The room's figures as its record holds them.
     const auto zahlen = [](const TQOR_VolumenZeile& r) {
@@ -611,6 +614,61 @@ TEST_F(HuellflaechenKnopf, TheRoomsStoredFiguresFollowItsStoredRowsWhateverEndsT
         if (f.bBreiter) {
             EXPECT_NE(gespeichert.sHeizlastTransV, QStringLiteral("852")) << "the rebuilt rows give another";
         }
+        Schliesse();
+    }
+}
+
+// Rows rebuilt from bodies the envelope editor has not locked carry the deduction of their windows,
+// as the editor computes it: after a run that stored the body's rows filled in (852 W, the window
+// deducted from its wall), rebuilding them leaves the north wall at 12,5 − 1 m² and the room's
+// stored figures at 852 W and 1124 W, not 862 W with the window counted in the wall too.
+TEST_F(HuellflaechenKnopf, RowsRebuiltFromTheBodiesKeepTheirWindowsDeducted) {
+    struct Fall {
+        const char* sWas;
+        std::function<void()> neuAufbauen;
+    };
+    // The envelope editor opened on the room: its rows filled in and saved, or only cancelled.
+    const auto imEditor = [&](bool bSpeichern) {
+        hook.clear();
+        hook.answer(platform::Answer::Yes);
+        const platform::DialogHookGuard g([&](QDialog& d) -> std::optional<int> {
+            auto& fenster = dynamic_cast<TFrmMain&>(d);
+            fenster.show();
+            if (bSpeichern) {
+                EXPECT_GT(FuelleZeilenAus(fenster), 0);
+                fenster.BtnSaveClick();
+            }
+            fenster.BtnExitClick();
+            return QDialog::Rejected;
+        });
+        Knopf().click();
+    };
+    const Fall faelle[] = {
+        {"\"übernehm.\" of the page \"Abmessungen\"",
+         [&] {
+             platform::activatePage(frm->TabLueftung);
+             V().BtnSaveClick();
+         }},
+        {"\"Speichern und zurück\"", [&] { frm->BtnOkClick(); }},
+        {"the envelope editor opened and cancelled", [&] { imEditor(false); }},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.sWas);
+        OeffneRaum({Rechteck()}, "", int(&f - faelle));
+        imEditor(true);
+        ASSERT_EQ(Satz(m_sHK, m_sR)->sHeizlastTransV, QStringLiteral("852"));
+        const auto nordwand = [&] {
+            for (const TQOR_Kor_MastdatZeile& z : Huelle())
+                if (z.sKZ_Neu == QLatin1String("WA") && z.sHR == QLatin1String("N"))
+                    return TBib::Text2Zahl(z.sNettoflaeche);
+            return -1.0;
+        };
+        ASSERT_DOUBLE_EQ(nordwand(), 11.5);
+        f.neuAufbauen();
+        EXPECT_DOUBLE_EQ(nordwand(), 11.5);
+        const TQOR_VolumenZeile satz = *Satz(m_sHK, m_sR);
+        EXPECT_EQ(satz.sHeizlastTransV, QStringLiteral("852"));
+        EXPECT_EQ(satz.sBerechnRaumHeizL, QStringLiteral("1124"));
         Schliesse();
     }
 }

@@ -13,6 +13,8 @@
 #include "platform/db/Database.h"
 #include "platform/sys/Messages.h"
 
+#include <QHash>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -274,6 +276,57 @@ TEST_F(Huellflaechenschreiber, RoomRunIsIdempotentAndSkipsTakenOverBodies) {
                                                           z.iAutoKorFl == 25))
             << *z.iAutoKorFl;
     EXPECT_EQ(Zeile("K4", 6).sKZ_Neu, QStringLiteral("DF")) << "the ceilings stay";
+}
+
+// A room run leaves the net areas the envelope editor gives its rows: the room's north wall of
+// 4 × 2,5 m (12,5 m² with the area factor 1,25) less its window placeholder of 1 m², however often
+// it runs. Rows without a deduction keep their gross area as net area, a row entered by hand without
+// a gross area keeps its net area (a deduction there would lower it again at every run), and
+// another variant's rows are left alone.
+TEST_F(Huellflaechenschreiber, RoomRunDeductsWindowsAsTheEnvelopeEditorDoes) {
+    const std::vector<TKoerperZeile> koerper = {Koerper("K1", "40", {"4", "5", "", "", "", "", "2,5"})};
+    TQOR_Kor_MastdatZeile vonHand;
+    vonHand.sNummer = raum1.sPjID;
+    vonHand.sHKID = raum1.sHKID;
+    vonHand.sRaumID = raum1.sRaumID;
+    vonHand.sBau_Art = QStringLiteral("HH");
+    vonHand.iIndexVar = 0;
+    vonHand.sHR = QStringLiteral("S");
+    vonHand.sAbziehen = QStringLiteral("0");
+    TQOR_Kor_MastdatZeile wand = vonHand, fenster = vonHand, variante = vonHand;
+    wand.sID = QStringLiteral("H1");
+    wand.sLfdNr0 = QStringLiteral("001");
+    wand.sKZ_Neu = QStringLiteral("WA");
+    wand.sNettoflaeche = QStringLiteral("20");
+    fenster.sID = QStringLiteral("H2");
+    fenster.sLfdNr0 = QStringLiteral("002");
+    fenster.sKZ_Neu = QStringLiteral("FA");
+    fenster.sBruttoflaeche = fenster.sNettoflaeche = QStringLiteral("2");
+    fenster.sAbziehen = QStringLiteral("1");
+    variante.sID = QStringLiteral("H3");
+    variante.iIndexVar = 1;
+    variante.sKZ_Neu = QStringLiteral("WA");
+    variante.sHR = QStringLiteral("N");
+    variante.sBruttoflaeche = variante.sNettoflaeche = QStringLiteral("30");
+    FuegeKorZeilenEin(sAlias, {wand, fenster, variante});
+    const QHash<QString, double> vonHandNetto{{"H1", 20}, {"H2", 2}, {"H3", 30}};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(ErzeugeKorrekturflaechenRaum(sAlias, Raum(), koerper, {}));
+        EXPECT_EQ(Zeile("K1", 7).sKZ_Neu, QStringLiteral("FA"));
+        for (const TQOR_Kor_MastdatZeile& z : Zeilen()) {
+            const double dNetto = TBib::Text2Zahl(z.sNettoflaeche);
+            if (z.sVol_ID == QLatin1String("K1") && z.sKZ_Neu == QLatin1String("WA") &&
+                z.sHR == QLatin1String("N")) {
+                EXPECT_EQ(z.sBruttoflaeche, QStringLiteral("12,5"));
+                EXPECT_DOUBLE_EQ(dNetto, 11.5);
+            } else if (z.sVol_ID == QLatin1String("K1")) {
+                EXPECT_EQ(z.sNettoflaeche, z.sBruttoflaeche) << *z.iAutoKorFl;
+            } else {
+                EXPECT_DOUBLE_EQ(dNetto, vonHandNetto.value(z.sID, -1)) << z.sID.toStdString();
+            }
+        }
+    }
 }
 
 TEST_F(Huellflaechenschreiber, BadMeasuresStoreNoSurfaceAndNoNaN) {
