@@ -16,11 +16,13 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QPalette>
 #include <QPointer>
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -463,15 +465,33 @@ constexpr const char* kSetztGespeichert = "qorSetztGespeichert";
 } // namespace
 
 void TBib::BegrenzeMemo(QPlainTextEdit* pMemo, int iMaxZeichen) {
-    QObject::connect(pMemo, &QPlainTextEdit::textChanged, pMemo, [pMemo, iMaxZeichen] {
+    // Where the last change put its characters: what is too many is taken from those, never from
+    // the text that was there (typing into a full memo stops, as in a field).
+    auto dazu = std::make_shared<std::pair<int, int>>(0, 0);
+    QObject::connect(pMemo->document(), &QTextDocument::contentsChange, pMemo,
+                     [dazu](int iPos, int, int iDazu) { *dazu = {iPos, iDazu}; });
+    QObject::connect(pMemo, &QPlainTextEdit::textChanged, pMemo, [pMemo, iMaxZeichen, dazu] {
         if (pMemo->property(kSetztGespeichert).toBool())
             return;
         const int iGrenze = std::max(iMaxZeichen, pMemo->property(kGespeicherteLaenge).toInt());
         const QString s = pMemo->toPlainText();
+        const auto [iDa, iDazu] = *dazu;
         if (s.size() <= iGrenze && !HatFremdeSteuerzeichen(s))
             return;
         int iPos = pMemo->textCursor().position();
-        const QString t = OhneFremdeSteuerzeichen(s, &iPos).left(iGrenze);
+        QString t;
+        if (iDa >= 0 && iDazu > 0 && iDa + iDazu <= s.size()) {
+            const QString sVor = OhneFremdeSteuerzeichen(s.left(iDa));
+            const QString sNach = OhneFremdeSteuerzeichen(s.mid(iDa + iDazu));
+            const int iPlatz = iGrenze - int(sVor.size() + sNach.size());
+            if (iPlatz >= 0) {
+                const QString sDazu = OhneFremdeSteuerzeichen(s.mid(iDa, iDazu)).left(iPlatz);
+                t = sVor + sDazu + sNach;
+                iPos = int(sVor.size() + sDazu.size());
+            }
+        }
+        if (t.isNull())
+            t = OhneFremdeSteuerzeichen(s, &iPos).left(iGrenze);
         pMemo->setPlainText(t);
         QTextCursor c = pMemo->textCursor();
         c.setPosition(std::min(iPos, int(t.size())));

@@ -161,8 +161,8 @@ TEST(ZahlenFeld, RangeCheckRefusesATextThatIsNoNumber) {
 
 // A memo bounded to its column: what the planner types stays within it, but a stored text the
 // memo is given is shown whole, however long (an older version's archive brings such texts), and
-// an edit may change it without making it longer; a text given to the next record sets the bound
-// anew.
+// an edit may change it without making it longer, typing into a full text stops there and never
+// takes the text's end off; a text given to the next record sets the bound anew.
 TEST(MemoFeld, AStoredTextIsShownWholeAndTypingNeverMakesAnyTextLongerThanItsBound) {
     struct Fall {
         const char* sName;
@@ -178,6 +178,10 @@ TEST(MemoFeld, AStoredTextIsShownWholeAndTypingNeverMakesAnyTextLongerThanItsBou
          sKurz + QStringLiteral("bbbbbb")},
         {"a longer stored text stays whole", sLang, -1, QString(), sLang},
         {"typed at its end: it grows no longer", sLang, -1, QStringLiteral("xyz"), sLang},
+        {"typed inside it: typing stops, its end stays", sLang + QStringLiteral("END"), 5, QStringLiteral("xyz"),
+         sLang + QStringLiteral("END")},
+        {"typed inside a full short text: its end stays", QStringLiteral("0123456789"), 3, QStringLiteral("x"),
+         QStringLiteral("0123456789")},
         {"one character replaced inside it", sLang, 10, QStringLiteral("\bZ"),
          sLang.left(9) + QLatin1Char('Z') + sLang.mid(10)},
         {"stored control characters stay", QStringLiteral("A\x1b\tB"), -1, QString(), QStringLiteral("A\x1b\tB")},
@@ -201,4 +205,14 @@ TEST(MemoFeld, AStoredTextIsShownWholeAndTypingNeverMakesAnyTextLongerThanItsBou
         }
         EXPECT_EQ(memo.toPlainText(), f.sErwartet);
     }
+    // A paste inside the text keeps what fits of it, and the text around it whole; the control
+    // characters it brought go.
+    QPlainTextEdit memo;
+    TBib::BegrenzeMemo(&memo, 10);
+    TBib::SetzeMemoText(&memo, QStringLiteral("012345"));
+    QTextCursor c = memo.textCursor();
+    c.setPosition(2);
+    memo.setTextCursor(c);
+    memo.insertPlainText(QStringLiteral("ab\x01" "cdefgh"));
+    EXPECT_EQ(memo.toPlainText(), QStringLiteral("01abcd2345"));
 }
