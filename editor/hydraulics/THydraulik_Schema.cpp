@@ -472,17 +472,21 @@ void THydraulik::BtnBerechnenZPClick() {
         AbgleichBeenden(Festschreiben(tr));
         PnlBerechnung->hide();
         if (!r.slVorlaufUngueltig.isEmpty()) {
-            platform::showMessage(ZPAbgleichVerweigertText(r.slVorlaufUngueltig), QStringLiteral("Hinweis"),
-                                  platform::Buttons::Ok, platform::Icon::Warning);
+            platform::showMessage(ZPAbgleichVerweigertText(r.slVorlaufUngueltig, r.slOhneDurchfluss),
+                                  QStringLiteral("Hinweis"), platform::Buttons::Ok, platform::Icon::Warning);
         } else if (!r.sAbbruchHKID.isEmpty()) {
             QString sName = r.sAbbruchHKID;
+            bool bOhneDurchfluss = false;
             for (const TStrangDaten& s : r.straenge)
-                if (s.sHKID == r.sAbbruchHKID)
+                if (s.sHKID == r.sAbbruchHKID) {
                     sName = s.sHKName;
-            // Recalculated, but at the plant's flow temperature its radiators do not serve it.
+                    bOhneDurchfluss = OhneDurchfluss(s);
+                }
+            // Recalculated, but at the plant's flow temperature its radiators do not serve it, or
+            // its run gave no flow.
             const QString sWas =
                 r.bAbbruchOhneErgebnis
-                    ? VorlaufUngueltigKreiseText({sName})
+                    ? KeinErgebnisKreiseText({sName}, bOhneDurchfluss ? QStringList{sName} : QStringList{})
                     : QStringLiteral("Der Heizkreis '%1' konnte nicht neu berechnet werden.").arg(sName);
             platform::showMessage(
                 sWas + QStringLiteral("\n\nDer Abgleich auf die zentrale Pumpe wurde abgebrochen; "
