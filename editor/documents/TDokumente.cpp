@@ -276,12 +276,20 @@ std::optional<TDruckDaten> TDokumente::SetzeDruckAbfragenEinkauf() {
     return d;
 }
 
-bool TDokumente::DruckVerweigert(const QStringList& slUngueltigeKreise, const QString& sDokument) {
+bool TDokumente::DruckVerweigert(const QStringList& slUngueltigeKreise, const QStringList& slOhneDurchfluss,
+                                 const QString& sDokument) {
     if (slUngueltigeKreise.isEmpty())
         return false;
-    platform::showMessage(VorlaufUngueltigDruckText(slUngueltigeKreise, sDokument), QStringLiteral("Hinweis"),
-                          platform::Buttons::Ok, platform::Icon::Information);
+    platform::showMessage(KeinErgebnisDruckText(slUngueltigeKreise, slOhneDurchfluss, sDokument),
+                          QStringLiteral("Hinweis"), platform::Buttons::Ok, platform::Icon::Information);
     return true;
+}
+
+bool TDokumente::DruckVerweigert(const TQOR_VolumenZeile& kreis, const QString& sDokument) {
+    if (!VorlaufUngueltig(kreis))
+        return false;
+    return DruckVerweigert({kreis.sHKName}, OhneDurchfluss(kreis) ? QStringList{kreis.sHKName} : QStringList{},
+                           sDokument);
 }
 
 TDruckErgebnis TDokumente::BtnDruckEinstellClick(TDruckModus eModus) {
@@ -291,8 +299,7 @@ TDruckErgebnis TDokumente::BtnDruckEinstellClick(TDruckModus eModus) {
     if (!d)
         return TDruckErgebnis::DbFehler;
     // Setting values are what the installer sets: none of a run that serves no design.
-    if (d->kreis && VorlaufUngueltig(*d->kreis) &&
-        DruckVerweigert({d->kreis->sHKName}, QStringLiteral("Einstellwerte")))
+    if (d->kreis && DruckVerweigert(*d->kreis, QStringLiteral("Einstellwerte")))
         return TDruckErgebnis::Verweigert;
     return Ergebnis(DruckeBericht(
         ErstelleProjektbericht(bFBH ? TProjektbericht::EinstellwerteFBH : TProjektbericht::Einstellwerte, *d),

@@ -92,9 +92,13 @@ private:
     bool Neubau() const;
     QString Dokument(const QString& sWort) const;
     // The setting values and the confirmation forms give values as a design: for circuits whose
-    // flow temperature is no result (VorlaufUngueltig) they are refused with one box naming them.
-    // True when refused.
-    static bool DruckVerweigert(const QStringList& slUngueltigeKreise, const QString& sDokument);
+    // flow temperature is no result (VorlaufUngueltig) they are refused with one box naming them,
+    // those whose run gave no flow (slOhneDurchfluss, among them) with their own reason. True when
+    // refused.
+    static bool DruckVerweigert(const QStringList& slUngueltigeKreise, const QStringList& slOhneDurchfluss,
+                                const QString& sDokument);
+    // The same for one circuit.
+    static bool DruckVerweigert(const TQOR_VolumenZeile& kreis, const QString& sDokument);
     // The ticked documents in the order of their boxes, but those marked in abVerweigert; a document
     // refused is marked there. False after a database error.
     bool DruckeMarkierte(TDruckModus eModus, std::array<bool, 5>& abVerweigert);

@@ -102,7 +102,7 @@ TDruckErgebnis TDokumente::DruckeVdZFormulare(const QString& sArt, TDruckModus e
         return TDruckErgebnis::DbFehler;
     const QString sForm = bEinzel ? QStringLiteral("VdZ Einzelmaßnahmen") : QStringLiteral("VdZ Effizienzhaus");
     // A confirmation form certifies the circuit's values: none of a run that serves no design.
-    if (!bDreifach && d->kreis && VorlaufUngueltig(*d->kreis) && DruckVerweigert({d->kreis->sHKName}, sForm))
+    if (!bDreifach && d->kreis && DruckVerweigert(*d->kreis, sForm))
         return TDruckErgebnis::Verweigert;
     TVdzFormDaten daten;
     daten.projekt = d->projekt;
@@ -116,7 +116,9 @@ TDruckErgebnis TDokumente::DruckeVdZFormulare(const QString& sArt, TDruckModus e
         if (dlg.iErgebnis < 1)
             return TDruckErgebnis::Abgebrochen;
         sDruckHeizkreise = dlg.sAuswahl;
-        if (DruckVerweigert(VdzUngueltigeKreise(LeseVdZWerte(), sDruckHeizkreise), sForm))
+        const QList<TQOR_VolumenZeile> kreise = LeseVdZWerte();
+        if (DruckVerweigert(VdzUngueltigeKreise(kreise, sDruckHeizkreise),
+                            VdzUngueltigeKreise(kreise, sDruckHeizkreise, OhneDurchfluss), sForm))
             return TDruckErgebnis::Verweigert;
         sDokument = DokumentName(frm.Modell().ProjektName(), sDruckHeizkreise,
                                  bEinzel ? Berichtswort::VdzEinzel : Berichtswort::VdzEffizienzhausAuswahl,

@@ -82,10 +82,13 @@ QStringList VdzWerte(const QList<TQOR_VolumenZeile>& kreise, const QString& sAus
     return werte;
 }
 
-QStringList VdzUngueltigeKreise(const QList<TQOR_VolumenZeile>& kreise, const QString& sAuswahl) {
+QStringList VdzUngueltigeKreise(const QList<TQOR_VolumenZeile>& kreise, const QString& sAuswahl,
+                                bool (*pruefe)(const TQOR_VolumenZeile&)) {
+    if (!pruefe)
+        pruefe = VorlaufUngueltig;
     QStringList sl;
     for (const TVdzWahl& w : VdzAuswahlLesen(sAuswahl))
-        if (w.iNummer <= kreise.size() && VorlaufUngueltig(kreise.at(w.iNummer - 1)))
+        if (w.iNummer <= kreise.size() && pruefe(kreise.at(w.iNummer - 1)))
             sl << kreise.at(w.iNummer - 1).sHKName;
     return sl;
 }

@@ -40,8 +40,10 @@ QList<TVdzWahl> VdzAuswahlLesen(const QString& sAuswahl);
 QStringList VdzWerte(const QList<TQOR_VolumenZeile>& kreise, const QString& sAuswahl);
 
 // The names of the chosen circuits whose flow temperature is no result (VorlaufUngueltig), in the
-// order of the choice: their column would certify values that are no design.
-QStringList VdzUngueltigeKreise(const QList<TQOR_VolumenZeile>& kreise, const QString& sAuswahl);
+// order of the choice: their column would certify values that are no design. With another test
+// (OhneDurchfluss) the names of the chosen circuits it holds for.
+QStringList VdzUngueltigeKreise(const QList<TQOR_VolumenZeile>& kreise, const QString& sAuswahl,
+                                bool (*pruefe)(const TQOR_VolumenZeile&) = nullptr);
 
 // The values of one filled column: circuit name, "x" (two-pipe heating), FBH, flow and return
 // temperature and flow with 0 decimals, pump head with 2, DDRVorh as stored. A number field

@@ -78,7 +78,7 @@ QList<TQOR_VolumenZeile> LeseKreisSaetze(const QString& sAlias, const QString& s
     return LeseZeilenGeordnet<TQOR_VolumenZeile>(
         sAlias,
         {V::PjID, V::HKID, V::RaumID, V::ID, V::HKName, V::Strang, V::WaermeErz, V::GewVorlaufTemp,
-         V::BerechnRaumHeizL, V::VorlaufUngueltig},
+         V::BerechnRaumHeizL, V::VorlaufUngueltig, V::RuecklaufTemp},
         {{V::PjID, sPjID}, {V::RaumID, QString()}, {V::ID, QString()}}, {});
 }
 
@@ -130,7 +130,7 @@ std::vector<TErzeugerKreis> ErzeugerKreise(const QList<TQOR_VolumenZeile>& kreis
     r.reserve(size_t(kreise.size()));
     for (const TQOR_VolumenZeile& k : kreise)
         r.push_back({k.sHKName, k.sHKID, k.sStrang, k.sWaermeErz, TBib::Text2Zahl(k.sGewVorlaufTemp),
-                     !k.sHKID.isEmpty() && mischer.contains(k.sHKID), VorlaufUngueltig(k)});
+                     !k.sHKID.isEmpty() && mischer.contains(k.sHKID), VorlaufUngueltig(k), OhneDurchfluss(k)});
     return r;
 }
 

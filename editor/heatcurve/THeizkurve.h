@@ -193,6 +193,7 @@ private:
     THeizkurvenSeite m_seite;
     // The entry's circuits whose flow temperature is no result: no curve, no report.
     QStringList m_slVorlaufUngueltig;
+    QStringList m_slOhneDurchfluss; // those of them whose run gave no flow
     // The generator entry whose circuit the page's settings belong to.
     QString m_sEintragGeladen;
     // The project's heating-surface rows while one recompute draws both ratio lines.

@@ -57,7 +57,7 @@ void THeizkurve::BtnDruckHzKurve1Click() {
     const QString sEintrag = Eintrag();
     // The installer sets the controller by it: no curve of a maximum that is unknown.
     if (!m_slVorlaufUngueltig.isEmpty()) {
-        platform::showMessage(VorlaufUngueltigDruckText(m_slVorlaufUngueltig, QStringLiteral("Heizkurve")),
+        platform::showMessage(KeinErgebnisDruckText(m_slVorlaufUngueltig, m_slOhneDurchfluss, QStringLiteral("Heizkurve")),
                               QStringLiteral("Hinweis"), platform::Buttons::Ok, platform::Icon::Information);
         return;
     }

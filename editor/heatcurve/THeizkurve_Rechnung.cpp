@@ -187,6 +187,7 @@ void THeizkurve::BerechneHeizkurve() {
     }
     sHKIDsWaermeErz = vl.sHKIDsWaermeErz;
     m_slVorlaufUngueltig = vl.slVorlaufUngueltig;
+    m_slOhneDurchfluss = vl.slOhneDurchfluss;
 
     double dMittel = 0;
     if (m_seite.dSteigung == 0)

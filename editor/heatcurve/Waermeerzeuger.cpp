@@ -108,6 +108,8 @@ TErzeugerVorlauf ErmittleVL4Projekt(const QString& sEintrag, const std::vector<T
         r.sHKIDsWaermeErz += QLatin1Char('#') + k.sHKID;
         if (k.bVorlaufUngueltig)
             r.slVorlaufUngueltig << k.sHKName;
+        if (k.bVorlaufUngueltig && k.bOhneDurchfluss)
+            r.slOhneDurchfluss << k.sHKName;
         if (k.dGewVorlaufTempC > r.dVLMaxC)
             r.dVLMaxC = k.dGewVorlaufTempC;
     }

@@ -33,6 +33,7 @@ struct TErzeugerKreis {
     double dGewVorlaufTempC = 0;   // chosen flow temperature (GewVorlaufTemp)
     bool bHatMischer = false;      // HKHatMischer over its special fittings
     bool bVorlaufUngueltig = false; // its flow temperature is no result (VorlaufUngueltig)
+    bool bOhneDurchfluss = false;   // its run gave no flow (OhneDurchfluss): no result either
 };
 
 // The kind of an entry.
@@ -72,6 +73,7 @@ struct TErzeugerVorlauf {
     double dVLMaxC = 0;       // highest GewVorlaufTemp of those circuits, 0 when none or unknown
     QString sHKIDsWaermeErz;  // "#" and the HKID of each circuit taken
     QStringList slVorlaufUngueltig; // names of the circuits taken whose flow temperature is no result
+    QStringList slOhneDurchfluss;   // those of them whose run gave no flow
 };
 TErzeugerVorlauf ErmittleVL4Projekt(const QString& sEintrag, const std::vector<TErzeugerKreis>& kreise);
 

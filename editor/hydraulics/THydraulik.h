@@ -444,6 +444,9 @@ private:
     // The end of the balancing's transaction: committed, the current circuit's marks of a press
     // that waited for it; rolled back, the circuit, its hints and the scheme as stored.
     void AbgleichBeenden(bool bGespeichert);
+    // Nothing of the last press is stored (rolled back): the current circuit loaded again and shown
+    // as selecting it shows it, without the press's marks.
+    void ZeigeKreisWieGespeichert();
 
     QString sWunschVL = QStringLiteral("0");
     QString sVentilAutori = QStringLiteral("0,5");

@@ -138,9 +138,10 @@ public:
     bool BerechneMitVorlauf(const QString& sHKID, double dVorlaufC) override {
         if (!MacheAktuell(sHKID))
             return false;
-        platform::setRadioChecked(m_h.RBManu, true);
         const QString sVorlauf = TBib::FloatToStr(dVorlaufC);
         m_h.frm.Modell().SetzeVorlauf(dVorlaufC);
+        // After the new temperature: showing it sets the mode buttons from the record.
+        platform::setRadioChecked(m_h.RBManu, true);
         return Berechne(sHKID, [&](const TQOR_VolumenZeile& k) {
             return k.sGewVorlaufTemp == sVorlauf && k.sVorlManu == QLatin1String("x");
         });
@@ -182,9 +183,24 @@ private:
         }
         return m_h.frm.Modell().HKID() == sHKID;
     }
-    // Saves the circuit and recalculates it. False when the change did not reach the circuit
-    // record (the save was refused) or the calculation stored nothing.
+    // Saves the circuit and recalculates it, in a savepoint of the balancing: the change stands or
+    // falls with the recalculation (saved without results, the raised flow temperature would sit
+    // beside the results of the earlier run). False when the change did not reach the circuit
+    // record (the save was refused) or the calculation stored nothing; the circuit is then as
+    // stored, in the database, the model and its pages.
     bool Berechne(const QString& sHKID, const std::function<bool(const TQOR_VolumenZeile&)>& bGespeichert) {
+        std::optional<platform::db::Transaction> schritt;
+        const platform::db::DbErrorText text{QStringLiteral("Fehler beim DB-Zugriff !")};
+        if (platform::db::runShowingErrors(text, [&] { schritt.emplace(m_h.frm.sAliasTemp); }) &&
+            SpeichereUndRechne(sHKID, bGespeichert) &&
+            platform::db::runShowingErrors(text, [&] { schritt->commit(); }))
+            return true;
+        schritt.reset();
+        m_h.ZeigeKreisWieGespeichert();
+        return false;
+    }
+    bool SpeichereUndRechne(const QString& sHKID,
+                            const std::function<bool(const TQOR_VolumenZeile&)>& bGespeichert) {
         m_h.HeizkreisFelderSpeichern();
         std::optional<TQOR_VolumenZeile> k;
         platform::db::runShowingErrors({QStringLiteral("Fehler beim DB-Zugriff: HKDatenLaden !")}, [&] {
@@ -456,17 +472,21 @@ void THydraulik::BtnBerechnenZPClick() {
         AbgleichBeenden(Festschreiben(tr));
         PnlBerechnung->hide();
         if (!r.slVorlaufUngueltig.isEmpty()) {
-            platform::showMessage(ZPAbgleichVerweigertText(r.slVorlaufUngueltig), QStringLiteral("Hinweis"),
-                                  platform::Buttons::Ok, platform::Icon::Warning);
+            platform::showMessage(ZPAbgleichVerweigertText(r.slVorlaufUngueltig, r.slOhneDurchfluss),
+                                  QStringLiteral("Hinweis"), platform::Buttons::Ok, platform::Icon::Warning);
         } else if (!r.sAbbruchHKID.isEmpty()) {
             QString sName = r.sAbbruchHKID;
+            bool bOhneDurchfluss = false;
             for (const TStrangDaten& s : r.straenge)
-                if (s.sHKID == r.sAbbruchHKID)
+                if (s.sHKID == r.sAbbruchHKID) {
                     sName = s.sHKName;
-            // Recalculated, but at the plant's flow temperature its radiators do not serve it.
+                    bOhneDurchfluss = OhneDurchfluss(s);
+                }
+            // Recalculated, but at the plant's flow temperature its radiators do not serve it, or
+            // its run gave no flow.
             const QString sWas =
                 r.bAbbruchOhneErgebnis
-                    ? VorlaufUngueltigKreiseText({sName})
+                    ? KeinErgebnisKreiseText({sName}, bOhneDurchfluss ? QStringList{sName} : QStringList{})
                     : QStringLiteral("Der Heizkreis '%1' konnte nicht neu berechnet werden.").arg(sName);
             platform::showMessage(
                 sWas + QStringLiteral("\n\nDer Abgleich auf die zentrale Pumpe wurde abgebrochen; "
@@ -519,6 +539,14 @@ void THydraulik::AbgleichBeenden(bool bGespeichert) {
     }
     // Rolled back whole: the circuits, the hints and the scheme as the database holds them; the
     // current circuit loaded again as selecting it loads it.
+    ZeigeKreisWieGespeichert();
+    LoescheGrdZPWerte();
+    SetzeGrdZPFarbenZurueck();
+    HKErgebnisseLaden();
+}
+
+void THydraulik::ZeigeKreisWieGespeichert() {
+    m_sFertigOffen.clear();
     Ergebnis.bGespeichert = false;
     m_step3.reset();
     PB1->setValue(0);
@@ -527,9 +555,6 @@ void THydraulik::AbgleichBeenden(bool bGespeichert) {
         frm.Modell().HeizkreisLaden();
         AuswahlHeizkreis();
     }
-    LoescheGrdZPWerte();
-    SetzeGrdZPFarbenZurueck();
-    HKErgebnisseLaden();
 }
 
 bool THydraulik::ZentralDatenSpeichern() {

@@ -86,6 +86,10 @@ QString MischerVorhanden(const std::vector<TSonderEinbauZeile>& zeilen) {
     return sVor + sMarke + sNach;
 }
 
+bool OhneDurchfluss(const TStrangDaten& s) {
+    return s.bVorlaufUngueltig && s.sRuecklaufTemp.trimmed().isEmpty();
+}
+
 bool HatMischer(const TStrangDaten& s) {
     return s.sSonderEinbauten.contains(QStringLiteral("3-Wege-Mischer"));
 }
@@ -173,7 +177,12 @@ QString ZPVorlaufUngueltigText(const QStringList& slNamen) {
                                                     "keine Auslegungswerte (xx).");
 }
 
-QString ZPAbgleichVerweigertText(const QStringList& slNamen) {
+QString ZPAbgleichVerweigertText(const QStringList& slNamen, const QStringList& slOhneDurchfluss) {
+    if (!slOhneDurchfluss.isEmpty())
+        return KeinErgebnisKreiseText(slNamen, slOhneDurchfluss) +
+               QStringLiteral("\n\nDer Abgleich auf die zentrale Pumpe wird nicht ausgeführt: Die zentralen "
+                              "Werte der Anlage hingen von Werten ab, die keine Auslegung sind. ") +
+               KeinErgebnisBitteText(slNamen, slOhneDurchfluss);
     return VorlaufUngueltigKreiseText(slNamen) +
            QStringLiteral(
                "\n\nDer Abgleich auf die zentrale Pumpe wird nicht ausgeführt: Die zentralen Werte "
@@ -199,8 +208,11 @@ TZPAbgleich GleicheZentralpumpeAb(IStrangRechner& rechner, const TVerteilleitung
     // mixer would be corrected from its stored flow and return, one at or above t_max kept as
     // stored (radiators short at its temperature are no better below it): refused, nothing changed.
     for (const TStrangDaten& s : straenge)
-        if (s.bVorlaufUngueltig && (!(tMax > 0) || HatMischer(s) || !(Zahl(s.sGewVorlaufTemp) < tMax)))
+        if (s.bVorlaufUngueltig && (!(tMax > 0) || HatMischer(s) || !(Zahl(s.sGewVorlaufTemp) < tMax))) {
             r.slVorlaufUngueltig << s.sHKName;
+            if (OhneDurchfluss(s))
+                r.slOhneDurchfluss << s.sHKName;
+        }
     if (!(tMax > 0) || !r.slVorlaufUngueltig.isEmpty()) {
         r.iSpalteVorlaufMax = -1;
         r.straenge = straenge;

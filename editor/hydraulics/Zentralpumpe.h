@@ -53,6 +53,8 @@ struct TStrangDaten {
     bool bVorlaufUngueltig = false;
 };
 
+// The stored run gave no flow (OhneDurchfluss of the circuit record): no result either.
+bool OhneDurchfluss(const TStrangDaten& s);
 // "3-Wege-Mischer" among the fittings: the branch is marked "M".
 bool HatMischer(const TStrangDaten& s);
 // Own pump (OhnePumpe empty) and no mixer: the branch is marked "P".
@@ -105,8 +107,9 @@ TZPSchema BildeSchema(const std::vector<TStrangDaten>& straenge);
 inline const QString sZPKeinWert = QStringLiteral("xx");
 // The line over the scheme (and its picture) naming the branches without a valid flow temperature.
 QString ZPVorlaufUngueltigText(const QStringList& slNamen);
-// The box of a balancing refused for them.
-QString ZPAbgleichVerweigertText(const QStringList& slNamen);
+// The box of a balancing refused for them; those of slOhneDurchfluss (among slNamen) are named as
+// runs without flow.
+QString ZPAbgleichVerweigertText(const QStringList& slNamen, const QStringList& slOhneDurchfluss = {});
 
 // Recalculation of one branch circuit for the balancing. A test gives a fake.
 class IStrangRechner {
@@ -143,6 +146,7 @@ struct TZPAbgleich {
     // (sAbbruchHKID; the balancing stops there): nothing is saved.
     bool bAbgeschlossen = false;
     QStringList slVorlaufUngueltig; // names of the branches refused for a run that is no result
+    QStringList slOhneDurchfluss;   // those of them whose run gave no flow
     QString sAbbruchHKID;
     bool bAbbruchOhneErgebnis = false; // sAbbruchHKID was recalculated, but its run is no result
     int iSpalteVorlaufMax = -1; // branch index (0 = grid column 2) of the leftmost highest flow temperature

@@ -161,6 +161,65 @@ QString VorlaufUngueltigDruckText(const QStringList& slKreise, const QString& sD
                           "berechnen Sie den Heizkreis mit einer gültigen Vorlauftemperatur.");
 }
 
+namespace {
+
+QString Genannt(const QStringList& slKreise) {
+    return QLatin1Char('\'') + slKreise.join(QStringLiteral("', '")) + QLatin1Char('\'');
+}
+
+QStringList OhneDiese(const QStringList& slKreise, const QStringList& slOhneDurchfluss) {
+    QStringList sl;
+    for (const QString& s : slKreise)
+        if (!slOhneDurchfluss.contains(s))
+            sl << s;
+    return sl;
+}
+
+} // namespace
+
+QString KeinErgebnisKreiseText(const QStringList& slKreise, const QStringList& slOhneDurchfluss) {
+    const QStringList ungueltig = OhneDiese(slKreise, slOhneDurchfluss);
+    // A run without flow lacks inputs, not a flow temperature: its hints say which.
+    const QString sOhne =
+        slOhneDurchfluss.size() == 1
+            ? QStringLiteral("Der Heizkreis ") + Genannt(slOhneDurchfluss) +
+                  QStringLiteral(" hat kein Ergebnis: Seine Berechnung ergab keinen Volumenstrom (siehe "
+                                 "„Wichtige Hinweise“ des Heizkreises).")
+            : QStringLiteral("Die Heizkreise ") + Genannt(slOhneDurchfluss) +
+                  QStringLiteral(" haben kein Ergebnis: Ihre Berechnung ergab keinen Volumenstrom (siehe "
+                                 "„Wichtige Hinweise“ der Heizkreise).");
+    if (slOhneDurchfluss.isEmpty())
+        return VorlaufUngueltigKreiseText(ungueltig);
+    if (ungueltig.isEmpty())
+        return sOhne;
+    return VorlaufUngueltigKreiseText(ungueltig) + QLatin1Char('\n') + sOhne;
+}
+
+QString KeinErgebnisBitteText(const QStringList& slKreise, const QStringList& slOhneDurchfluss) {
+    const QStringList ungueltig = OhneDiese(slKreise, slOhneDurchfluss);
+    const bool bEiner = slOhneDurchfluss.size() == 1;
+    const QString sErfassen = QStringLiteral(" fehlt (Heizkörper, Raumheizlast), und berechnen Sie ") +
+                              (bEiner ? QStringLiteral("ihn") : QStringLiteral("sie")) +
+                              QStringLiteral(" erneut.");
+    if (ungueltig.isEmpty())
+        return QStringLiteral("Bitte erfassen Sie, was ") +
+               (bEiner ? QStringLiteral("dem Heizkreis") : QStringLiteral("den Heizkreisen")) + sErfassen;
+    return QStringLiteral("Bitte berechnen Sie ") +
+           (ungueltig.size() == 1 ? QStringLiteral("den Heizkreis ") : QStringLiteral("die Heizkreise ")) +
+           Genannt(ungueltig) + QStringLiteral(" mit einer gültigen Vorlauftemperatur; erfassen Sie, was ") +
+           (bEiner ? QStringLiteral("dem Heizkreis ") : QStringLiteral("den Heizkreisen ")) +
+           Genannt(slOhneDurchfluss) + sErfassen;
+}
+
+QString KeinErgebnisDruckText(const QStringList& slKreise, const QStringList& slOhneDurchfluss,
+                              const QString& sDokument) {
+    if (slOhneDurchfluss.isEmpty())
+        return VorlaufUngueltigDruckText(slKreise, sDokument);
+    return KeinErgebnisKreiseText(slKreise, slOhneDurchfluss) + QStringLiteral("\n\n'") + sDokument +
+           QStringLiteral("' wird nicht gedruckt: Es gäbe Werte als Auslegung aus, die keine sind. ") +
+           KeinErgebnisBitteText(slKreise, slOhneDurchfluss);
+}
+
 bool PumpendruckWarnung(double dFoerderhPumpeErfMbar) {
     return dFoerderhPumpeErfMbar > 250;
 }

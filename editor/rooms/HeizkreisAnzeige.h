@@ -125,6 +125,15 @@ inline const QString sVorlaufUngueltigHinweis = QStringLiteral(
 QString VorlaufUngueltigKreiseText(const QStringList& slKreise);
 // The box of a document refused for circuits without a valid flow temperature, naming them.
 QString VorlaufUngueltigDruckText(const QStringList& slKreise, const QString& sDokument);
+// Where some of the refused circuits (slOhneDurchfluss, named in slKreise too) ran without flow:
+// the sentences naming them, those as "Der Heizkreis 'A' hat kein Ergebnis: Seine Berechnung ergab
+// keinen Volumenstrom (…)" and the others as VorlaufUngueltigKreiseText; the request that ends the
+// refusal ("Bitte erfassen Sie, was dem Heizkreis fehlt …"); and a document's box. Without such
+// circuits the box is VorlaufUngueltigDruckText's.
+QString KeinErgebnisKreiseText(const QStringList& slKreise, const QStringList& slOhneDurchfluss);
+QString KeinErgebnisBitteText(const QStringList& slKreise, const QStringList& slOhneDurchfluss);
+QString KeinErgebnisDruckText(const QStringList& slKreise, const QStringList& slOhneDurchfluss,
+                              const QString& sDokument);
 
 // The pump-head warning of an underfloor circuit above 250 mbar, quoting the required head in mbar
 // and metres, and the one of special fittings after the regulator above 100 mbar.

@@ -2,6 +2,7 @@
 // (number, column) pairs, the 24 values, the form variables, and the circuits' one reading order.
 
 #include "editor/documents/VdzWerte.h"
+#include "editor/rooms/HeizkreisAnzeige.h"
 
 #include "common/Zeilenschreiber.h"
 #include "platform/sys/Formats.h"
@@ -123,6 +124,10 @@ TEST_F(VdzWerte, ChosenCircuitsWithoutValidFlowTemperatureAreNamed) {
               (QStringList{QStringLiteral("HK 4"), QStringLiteral("HK 2")}));
     EXPECT_TRUE(VdzUngueltigeKreise(kreise, QStringLiteral("01#1.03#2.")).isEmpty());
     EXPECT_TRUE(VdzUngueltigeKreise(kreise, QStringLiteral("09#1.")).isEmpty());
+    // Of them, those whose run gave no flow (no return temperature stored).
+    kreise[3].sRuecklaufTemp.clear();
+    EXPECT_EQ(VdzUngueltigeKreise(kreise, QStringLiteral("04#1.01#2.02#3."), OhneDurchfluss),
+              QStringList{QStringLiteral("HK 4")});
 }
 
 TEST_F(VdzWerte, UnderfloorCircuitAndCircuitWithoutResults) {

@@ -129,6 +129,12 @@ TEST(Waermeerzeuger, ACircuitWithoutValidFlowTemperatureLeavesTheHighestUnknown)
     EXPECT_EQ(r.dVLMaxC, 0);
     EXPECT_EQ(r.slVorlaufUngueltig, QStringList{QStringLiteral("Strang 2")});
     EXPECT_EQ(r.sHKIDsWaermeErz, QStringLiteral("##A##B"));
+    EXPECT_TRUE(r.slOhneDurchfluss.isEmpty());
+    // A run without flow is one of them, named as such as well.
+    kreise[1].bOhneDurchfluss = true;
+    r = ErmittleVL4Projekt(sGas + "; Strang 1>>>Zentral", kreise);
+    EXPECT_EQ(r.slVorlaufUngueltig, QStringList{QStringLiteral("Strang 2")});
+    EXPECT_EQ(r.slOhneDurchfluss, QStringList{QStringLiteral("Strang 2")});
     r = ErmittleVL4Projekt(sWP + "; Anbau>>>Zentral", kreise);
     EXPECT_EQ(r.dVLMaxC, 45);
     EXPECT_TRUE(r.slVorlaufUngueltig.isEmpty());

@@ -60,3 +60,41 @@ TEST(Kreishinweise, AStoredRecordShowsItsTextOrBeforeTheTextWasKeptTheWarningsOf
 }
 
 } // namespace
+
+// A refused print names each circuit without a result with its own reason: one whose run gave no
+// flow lacks inputs, one without a valid flow temperature keeps the text it always had.
+TEST(Kreishinweise, ARefusedPrintNamesACircuitWithoutFlowWithItsOwnReason) {
+    const QString sDoku = QStringLiteral("'Einstellwerte' wird nicht gedruckt: Es gäbe Werte als Auslegung aus, "
+                                         "die keine sind. ");
+    const QString sUngueltigA = QStringLiteral(
+        "Der Heizkreis 'A' hat keine gültige Vorlauftemperatur: Sie konnte nicht ermittelt werden oder "
+        "reicht für seine Heizkörper nicht aus.");
+    struct Fall {
+        QStringList slKreise, slOhneDurchfluss;
+        QString sText;
+    };
+    const Fall faelle[] = {
+        {{QStringLiteral("A")},
+         {},
+         sUngueltigA + QStringLiteral("\n\n") + sDoku +
+             QStringLiteral("Bitte berechnen Sie den Heizkreis mit einer gültigen Vorlauftemperatur.")},
+        {{QStringLiteral("B"), QStringLiteral("C")},
+         {QStringLiteral("B"), QStringLiteral("C")},
+         QStringLiteral("Die Heizkreise 'B', 'C' haben kein Ergebnis: Ihre Berechnung ergab keinen Volumenstrom "
+                        "(siehe „Wichtige Hinweise“ der Heizkreise).\n\n") +
+             sDoku +
+             QStringLiteral("Bitte erfassen Sie, was den Heizkreisen fehlt (Heizkörper, Raumheizlast), und "
+                            "berechnen Sie sie erneut.")},
+        {{QStringLiteral("A"), QStringLiteral("B")},
+         {QStringLiteral("B")},
+         sUngueltigA +
+             QStringLiteral("\nDer Heizkreis 'B' hat kein Ergebnis: Seine Berechnung ergab keinen Volumenstrom "
+                            "(siehe „Wichtige Hinweise“ des Heizkreises).\n\n") +
+             sDoku +
+             QStringLiteral("Bitte berechnen Sie den Heizkreis 'A' mit einer gültigen Vorlauftemperatur; "
+                            "erfassen Sie, was dem Heizkreis 'B' fehlt (Heizkörper, Raumheizlast), und "
+                            "berechnen Sie ihn erneut.")},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(KeinErgebnisDruckText(f.slKreise, f.slOhneDurchfluss, QStringLiteral("Einstellwerte")), f.sText);
+}

@@ -2,13 +2,15 @@
 // heat load and a radiator circuit without radiators are no result. Right after the press, after
 // selecting the circuit again and after the editor was saved, closed and opened again the page shows
 // no return temperature, no tick, no green light and no claim, and its hints say why beside those the
-// run gives; the scheme shows the branch without values and no print gives them as a design.
+// run gives; the scheme shows the branch without values, and the balancing and every print that
+// would give them as a design are refused with that reason.
 
 #include "editor/hydraulics/THydraulik.h"
 
 #include "common/TIoDataQor.h"
 #include "common/Zeilenschreiber.h"
 #include "editor/frame/TFrmVol.h"
+#include "editor/heatcurve/THeizkurve.h"
 #include "editor/rooms/HeizkreisAnzeige.h"
 #include "editor/rooms/THeizkreisSeite.h"
 
@@ -25,6 +27,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -80,6 +83,7 @@ protected:
     void Schreibe(const Fall& f) {
         TQOR_VolumenZeile k = f.bFBH ? FF::Kreis() : F::Kreis();
         k.sStrang = QStringLiteral("x");
+        k.sWaermeErz = QStringLiteral("Gas-Brennwertkessel"); // its heating curve
         k.sVorlAuto = f.bSuche ? QStringLiteral("x") : QString();
         k.sVorlManu = f.bSuche ? QString() : QStringLiteral("x");
         if (f.bFBH) {
@@ -189,19 +193,39 @@ protected:
         EXPECT_TRUE(hinweise.contains(f.sLaufHinweis)) << qPrintable(Hinweise());
     }
 
-    // "Einstellwerte" and the form of single measures: refused with one box naming the circuit.
+    // The sentence naming the circuit where an action refuses it: no flow, not a flow temperature.
+    QString KeinErgebnis() const {
+        return QStringLiteral("Der Heizkreis '") + m_sHKName +
+               QStringLiteral("' hat kein Ergebnis: Seine Berechnung ergab keinen Volumenstrom (siehe "
+                              "„Wichtige Hinweise“ des Heizkreises).");
+    }
+    static QString Bitte() {
+        return QStringLiteral("Bitte erfassen Sie, was dem Heizkreis fehlt (Heizkörper, Raumheizlast), und "
+                              "berechnen Sie ihn erneut.");
+    }
+    QString DruckVerweigert(const char* sDokument) const {
+        return KeinErgebnis() + QStringLiteral("\n\n'") + QString::fromUtf8(sDokument) +
+               QStringLiteral("' wird nicht gedruckt: Es gäbe Werte als Auslegung aus, die keine sind. ") + Bitte();
+    }
+
+    // "Einstellwerte", the form of single measures and the heating curve: refused with one box
+    // naming the circuit and why.
     void PruefeDruckeVerweigert() {
-        for (const char* sKnopf : {"BtnDruckEinstell", "BtnDruckVDZEinzel"}) {
-            SCOPED_TRACE(sKnopf);
+        const struct {
+            const char* sKnopf;
+            const char* sDokument;
+        } drucke[] = {{"BtnDruckEinstell", "Einstellwerte"},
+                      {"BtnDruckVDZEinzel", "VdZ Einzelmaßnahmen"},
+                      {"BtnDruckHzKurve1", "Heizkurve"}};
+        frm->Teil<THeizkurve>()->TabHeizkurveShow();
+        for (const auto& d : drucke) {
+            SCOPED_TRACE(d.sKnopf);
             hook.clear();
             hook.answer(platform::Answer::No); // an archive question, should one come
-            FensterKind<QPushButton>(*frm, sKnopf)->click();
+            FensterKind<QPushButton>(*frm, d.sKnopf)->click();
             ASSERT_EQ(hook.shown().size(), 1) << qPrintable(hook.captions().join(QLatin1Char('|')));
             EXPECT_EQ(hook.shown().first().caption, QStringLiteral("Hinweis"));
-            EXPECT_TRUE(hook.shown().first().text.contains(QLatin1Char('\'') + m_sHKName + QLatin1Char('\'')))
-                << qPrintable(hook.shown().first().text);
-            EXPECT_TRUE(hook.shown().first().text.contains(QStringLiteral("wird nicht gedruckt")))
-                << qPrintable(hook.shown().first().text);
+            EXPECT_EQ(hook.shown().first().text, DruckVerweigert(d.sDokument));
             EXPECT_TRUE(QDir(tmp.file(QStringLiteral("PDFDrucke"))).entryList(QDir::Files).isEmpty());
         }
         hook.clear();
@@ -223,6 +247,17 @@ protected:
         EXPECT_TRUE(
             Text(h(), "LabZPVorlaufUngueltig").contains(QLatin1Char('\'') + m_sHKName + QLatin1Char('\'')))
             << qPrintable(Text(h(), "LabZPVorlaufUngueltig"));
+        // The balancing is refused for it, with its reason.
+        hook.clear();
+        h().BtnBerechnenZPClick();
+        ASSERT_EQ(hook.shown().size(), 1) << qPrintable(hook.captions().join(QLatin1Char('|')));
+        EXPECT_EQ(hook.shown().first().text,
+                  KeinErgebnis() +
+                      QStringLiteral("\n\nDer Abgleich auf die zentrale Pumpe wird nicht ausgeführt: Die "
+                                     "zentralen Werte der Anlage hingen von Werten ab, die keine Auslegung "
+                                     "sind. ") +
+                      Bitte());
+        hook.clear();
     }
 
     QString m_sPjId, m_sHKID, m_sHKName;
@@ -277,6 +312,23 @@ TEST_F(OhneDurchfluss, TheSchemeShowsNoValueOfARunWithoutFlowAndNoPrintGivesThem
             PruefeDruckeVerweigert();
             PruefeSchema();
         }
+        // "Drucken" of the ticked reports, archived only: each refused report says so once, as for
+        // a circuit whose flow temperature is no result; the room heat load is archived. (The boxes
+        // ticked: setting values, room heat load, single measures.)
+        hook.clear();
+        hook.answer(platform::Answer::No);
+        hook.answer(platform::Answer::Yes);
+        FensterKind<QPushButton>(*frm, "BtnAlle")->click();
+        EXPECT_EQ(hook.captions(), (QStringList{QStringLiteral("Aufruf des Ausdruckes"),
+                                                QStringLiteral("Dokumente speichern"), QStringLiteral("Hinweis"),
+                                                QStringLiteral("Hinweis")}));
+        EXPECT_EQ(hook.shown().value(2).text, DruckVerweigert("Einstellwerte"));
+        EXPECT_EQ(hook.shown().value(3).text, DruckVerweigert("VdZ Einzelmaßnahmen"));
+        EXPECT_EQ(QDir(tmp.file(QStringLiteral("PDFArchiv"))).entryList(QDir::Files).size(), 1);
+        hook.clear();
+        for (const char* s : {"PDFArchiv", "PDFDrucke"})
+            for (const QString& sDatei : QDir(tmp.file(QString::fromLatin1(s))).entryList(QDir::Files))
+                QFile::remove(tmp.file(QString::fromLatin1(s) + QLatin1Char('/') + sDatei));
     }
 }
 

@@ -10,6 +10,7 @@
 #include "editor/frame/TFrmVol.h"
 #include "editor/hydraulics/ZentralpumpeDaten.h"
 #include "editor/rooms/RaeumeDienst.h"
+#include "editor/rooms/THeizkreisSeite.h"
 
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
@@ -35,6 +36,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QRadioButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -227,6 +229,11 @@ TEST_F(SchemaFenster, ShowsEveryBranchWithItsPicturesAndMarks) {
 }
 
 TEST_F(SchemaFenster, BalancingRaisesBranchesCorrectsTheMixerAndStoresTheCentralValues) {
+    // D's flow temperature was searched automatically: raised, it is set by hand.
+    TQOR_VolumenZeile d = Kreis(sD);
+    d.sVorlAuto = QStringLiteral("x");
+    d.sVorlManu = QString();
+    AendereZeile(sTemp, d, {V::PjID, V::HKID, V::RaumID, V::ID});
     h().BtnZentrPumpeClick();
     const TQOR_VolumenZeile c0 = Kreis(sC);
     const TQOR_VolumenZeile d0 = Kreis(sD);
@@ -246,6 +253,7 @@ TEST_F(SchemaFenster, BalancingRaisesBranchesCorrectsTheMixerAndStoresTheCentral
     EXPECT_EQ(Kreis(sB).sGewVorlaufTemp, QStringLiteral("70"));
     EXPECT_EQ(Kreis(sB).sVorlManu, QStringLiteral("x"));
     EXPECT_EQ(Kreis(sD).sGewVorlaufTemp, QStringLiteral("70"));
+    EXPECT_EQ(Kreis(sD).sVorlManu + QLatin1Char('|') + Kreis(sD).sVorlAuto, QStringLiteral("x|"));
     EXPECT_TRUE(Kreis(sB).sVorlaufUngueltig.isEmpty());
     EXPECT_TRUE(Kreis(sD).sVorlaufUngueltig.isEmpty());
     EXPECT_EQ(g().cell(Spalte(QStringLiteral("B Süd")), 9), QStringLiteral("70"));
@@ -469,23 +477,52 @@ TEST_F(SchemaFenster, AFailedSaveOfTheCentralValuesShowsTheBoxesAndWritesNothing
     }
 }
 
+// The branch's change (its flow temperature raised, manual mode) stands or falls with its
+// recalculation: one that stores nothing leaves the circuit, its pages and the scheme as stored.
 TEST_F(SchemaFenster, ABranchThatCannotBeRecalculatedStopsTheBalancing) {
-    // B's longest branch is gone: its recalculation stops at the length check.
+    // B's longest branch is gone: its recalculation stops at the length check. Its flow temperature
+    // is searched automatically.
     TQOR_VolumenZeile b = Kreis(sB);
     b.sMaxLaenge = QString();
+    b.sVorlAuto = QStringLiteral("x");
+    b.sVorlManu = QString();
     AendereZeile(sTemp, b, {V::PjID, V::HKID, V::RaumID, V::ID});
+    // Saved once from its pages, as a planner leaves it.
+    ASSERT_TRUE(frm->Dienst<TRaeumeDienst>().WaehleHeizkreis(sB));
+    h().HeizkreisFelderSpeichern();
     h().BtnZentrPumpeClick();
     const QByteArray vorher = ZentralPruefsumme();
+    const QStringList zeilenVorher = databaseRows(sTemp);
+    const QStringList bVorher = Zeilenfelder(Kreis(sB));
     h().BtnBerechnenZPClick();
     EXPECT_FALSE(h().ZPAbgleich.bAbgeschlossen);
     EXPECT_EQ(h().ZPAbgleich.sAbbruchHKID, sB);
-    ASSERT_EQ(hook.captions(), (QStringList{QStringLiteral("Hinweis"), QStringLiteral("Hinweis")}));
+    ASSERT_EQ(hook.captions(), (QStringList{QStringLiteral("Hinweis"), QStringLiteral("Hinweis")}))
+        << qPrintable(hook.shown().first().text);
     EXPECT_EQ(hook.shown().first().text,
               QStringLiteral("Länge von der Pumpe zum entferntesten Heizkörper bitte erfassen!"));
     EXPECT_TRUE(hook.shown().last().text.startsWith(QStringLiteral("Der Heizkreis 'B Süd' konnte nicht")));
     EXPECT_EQ(ZentralPruefsumme(), vorher);
     EXPECT_TRUE(Kind<QLabel>(h(), "ImOKZP")->isHidden());
     EXPECT_TRUE(Kind<QWidget>(h(), "PnlBerechnung")->isHidden());
+
+    // B keeps its 60 °C, its automatic mode and its run: no branch before it was recalculated, so
+    // nothing of the balancing is stored.
+    EXPECT_EQ(Zeilenfelder(Kreis(sB)), bVorher);
+    EXPECT_EQ(databaseRows(sTemp), zeilenVorher);
+    // The current circuit B in the model and its pages as stored: its run at 60 °C is no result.
+    ASSERT_EQ(frm->Modell().HKID(), sB);
+    const QStringList modell = Zeilenfelder(frm->Modell().Heizkreis());
+    EXPECT_EQ(frm->Modell().Heizkreis().sGewVorlaufTemp, QStringLiteral("60"));
+    EXPECT_TRUE(Kind<QRadioButton>(h(), "RBAuto")->isChecked());
+    EXPECT_FALSE(Kind<QRadioButton>(h(), "RBManu")->isChecked());
+    EXPECT_EQ(Kind<QLabel>(*frm->Teil<THeizkreisSeite>(), "LabVorlauf")->text(), QStringLiteral("xx°C"));
+    EXPECT_EQ(g().cell(Spalte(QStringLiteral("B Süd")), 9), QStringLiteral("xx"));
+    frm->Modell().HeizkreisLaden();
+    EXPECT_EQ(modell, Zeilenfelder(frm->Modell().Heizkreis()));
+    // Its next save stores what is stored.
+    h().HeizkreisFelderSpeichern();
+    EXPECT_EQ(Zeilenfelder(Kreis(sB)), bVorher);
 }
 
 TEST_F(SchemaFenster, DimensionInputFilterAndOverviewPicture) {

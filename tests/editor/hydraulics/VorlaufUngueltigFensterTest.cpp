@@ -252,10 +252,12 @@ TEST_F(VorlaufUngueltig, NoPrintGivesTheValuesOfAFailedSearchAsADesign) {
         drucke();
         ASSERT_EQ(hook.shown().size(), 1) << qPrintable(hook.captions().join(QLatin1Char('|')));
         EXPECT_EQ(hook.shown().first().caption, QStringLiteral("Hinweis"));
-        EXPECT_TRUE(hook.shown().first().text.contains(QStringLiteral("'Heizkreis Nord'")))
-            << qPrintable(hook.shown().first().text);
-        EXPECT_TRUE(hook.shown().first().text.contains(QStringLiteral("keine gültige Vorlauftemperatur")));
-        EXPECT_TRUE(hook.shown().first().text.contains(QString::fromUtf8(sDokument)));
+        EXPECT_EQ(hook.shown().first().text,
+                  QStringLiteral("Der Heizkreis 'Heizkreis Nord' hat keine gültige Vorlauftemperatur: Sie konnte "
+                                 "nicht ermittelt werden oder reicht für seine Heizkörper nicht aus.\n\n'") +
+                      QString::fromUtf8(sDokument) +
+                      QStringLiteral("' wird nicht gedruckt: Es gäbe Werte als Auslegung aus, die keine sind. "
+                                     "Bitte berechnen Sie den Heizkreis mit einer gültigen Vorlauftemperatur."));
         EXPECT_EQ(Drucke(), vorher);
     };
     verweigert("setting values", [&] { FensterKind<QPushButton>(*frm, "BtnDruckEinstell")->click(); }, "Einstellwerte");
