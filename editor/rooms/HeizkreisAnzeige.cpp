@@ -198,7 +198,7 @@ QString KeinErgebnisKreiseText(const QStringList& slKreise, const QStringList& s
 QString KeinErgebnisBitteText(const QStringList& slKreise, const QStringList& slOhneDurchfluss) {
     const QStringList ungueltig = OhneDiese(slKreise, slOhneDurchfluss);
     const bool bEiner = slOhneDurchfluss.size() == 1;
-    const QString sErfassen = QStringLiteral(" fehlt (Heizkörper, Raumheizlast), und berechnen Sie ") +
+    const QString sErfassen = QStringLiteral(" fehlt (Heizflächen, Raumheizlast), und berechnen Sie ") +
                               (bEiner ? QStringLiteral("ihn") : QStringLiteral("sie")) +
                               QStringLiteral(" erneut.");
     if (ungueltig.isEmpty())

@@ -83,7 +83,7 @@ TEST(Kreishinweise, ARefusedPrintNamesACircuitWithoutFlowWithItsOwnReason) {
          QStringLiteral("Die Heizkreise 'B', 'C' haben kein Ergebnis: Ihre Berechnung ergab keinen Volumenstrom "
                         "(siehe „Wichtige Hinweise“ der Heizkreise).\n\n") +
              sDoku +
-             QStringLiteral("Bitte erfassen Sie, was den Heizkreisen fehlt (Heizkörper, Raumheizlast), und "
+             QStringLiteral("Bitte erfassen Sie, was den Heizkreisen fehlt (Heizflächen, Raumheizlast), und "
                             "berechnen Sie sie erneut.")},
         {{QStringLiteral("A"), QStringLiteral("B")},
          {QStringLiteral("B")},
@@ -92,7 +92,7 @@ TEST(Kreishinweise, ARefusedPrintNamesACircuitWithoutFlowWithItsOwnReason) {
                             "(siehe „Wichtige Hinweise“ des Heizkreises).\n\n") +
              sDoku +
              QStringLiteral("Bitte berechnen Sie den Heizkreis 'A' mit einer gültigen Vorlauftemperatur; "
-                            "erfassen Sie, was dem Heizkreis 'B' fehlt (Heizkörper, Raumheizlast), und "
+                            "erfassen Sie, was dem Heizkreis 'B' fehlt (Heizflächen, Raumheizlast), und "
                             "berechnen Sie ihn erneut.")},
     };
     for (const Fall& f : faelle)

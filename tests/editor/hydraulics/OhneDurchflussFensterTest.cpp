@@ -200,7 +200,7 @@ protected:
                               "„Wichtige Hinweise“ des Heizkreises).");
     }
     static QString Bitte() {
-        return QStringLiteral("Bitte erfassen Sie, was dem Heizkreis fehlt (Heizkörper, Raumheizlast), und "
+        return QStringLiteral("Bitte erfassen Sie, was dem Heizkreis fehlt (Heizflächen, Raumheizlast), und "
                               "berechnen Sie ihn erneut.");
     }
     QString DruckVerweigert(const char* sDokument) const {
