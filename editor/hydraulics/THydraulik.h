@@ -447,6 +447,8 @@ private:
     // Nothing of the last press is stored (rolled back): the current circuit loaded again and shown
     // as selecting it shows it, without the press's marks.
     void ZeigeKreisWieGespeichert();
+    // Nothing of the last press is stored: its result, its evaluation and its progress go.
+    void VerwirfDruck();
 
     QString sWunschVL = QStringLiteral("0");
     QString sVentilAutori = QStringLiteral("0,5");

@@ -450,12 +450,10 @@ void THydraulik::ZeigeKreisHinweise() {
     MemoHinweis->setPlainText(bKreis ? HinweiseFuerMemo(GespeicherteHinweise(k)) : QString());
 }
 
-// The area the stored run was calculated for; none before a run stored its results (a return
-// temperature, or the mark that they are none).
+// The area the stored run was calculated for; none before a run stored its results.
 void THydraulik::ZeigeFlaeche() {
     const TQOR_VolumenZeile& k = frm.Modell().Heizkreis();
-    const bool bErgebnis = k.sHKID == frm.Modell().HKID() && !k.sHKID.isEmpty() &&
-                           (!k.sRuecklaufTemp.trimmed().isEmpty() || VorlaufUngueltig(k));
+    const bool bErgebnis = k.sHKID == frm.Modell().HKID() && !k.sHKID.isEmpty() && LaufGespeichert(k);
     dFlaecheGesM2 = bErgebnis ? TBib::Text2Zahl(k.sFlaeche) : 0;
     m_sFlaecheGes = bErgebnis ? TBib::FloatToStr(dFlaecheGesM2) : QString();
     LabFlaecheGes->setText(m_sFlaecheGes);
@@ -505,8 +503,7 @@ void THydraulik::BewerteGespeichert() {
         return;
     const TQOR_VolumenZeile& k = frm.Modell().Heizkreis();
     const bool bErgebnis = !frm.Modell().HKID().isEmpty() && k.sHKID == frm.Modell().HKID() &&
-                           k.sPjID == frm.Modell().ProjektID() &&
-                           (!k.sRuecklaufTemp.trimmed().isEmpty() || VorlaufUngueltig(k));
+                           k.sPjID == frm.Modell().ProjektID() && LaufGespeichert(k);
     if (!bErgebnis)
         return;
     // The stored rows evaluated as the press evaluated them; the hints shown are the stored ones.

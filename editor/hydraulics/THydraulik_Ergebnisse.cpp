@@ -185,10 +185,7 @@ void THydraulik::Druck(bool bMitSender, const std::function<void()>& speichern) 
     }
 
     // Nothing of the press is stored: no finished mark, no grid, the hints and area as stored.
-    Ergebnis.bGespeichert = false;
-    m_step3.reset();
-    PB1->setValue(0);
-    PB1->hide();
+    VerwirfDruck();
     ImOK->hide();
     VerbergeErgebnisgrid();
     slHinweiseRaum = raum;

@@ -545,12 +545,16 @@ void THydraulik::AbgleichBeenden(bool bGespeichert) {
     HKErgebnisseLaden();
 }
 
-void THydraulik::ZeigeKreisWieGespeichert() {
-    m_sFertigOffen.clear();
+void THydraulik::VerwirfDruck() {
     Ergebnis.bGespeichert = false;
     m_step3.reset();
     PB1->setValue(0);
     PB1->hide();
+}
+
+void THydraulik::ZeigeKreisWieGespeichert() {
+    m_sFertigOffen.clear();
+    VerwirfDruck();
     if (!frm.Modell().HKID().isEmpty()) {
         frm.Modell().HeizkreisLaden();
         AuswahlHeizkreis();

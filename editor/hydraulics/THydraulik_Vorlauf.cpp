@@ -302,18 +302,14 @@ void THydraulik::BtnVorlErmClick() {
         // Nothing of the search is stored: the circuit, its marks and hints as before it. Before
         // its first press only the start value was set (a database that cannot even be read is
         // not asked again).
-        Ergebnis.bGespeichert = false;
-        m_step3.reset();
-        PB1->setValue(0);
-        PB1->hide();
         if (bGerechnet) {
-            frm.Modell().HeizkreisLaden();
-            ZeigeGespeicherteErgebnisse(true);
-        } else {
-            if (frm.Modell().Vorlauf() != dVorlaufVorher)
-                frm.Modell().SetzeVorlauf(dVorlaufVorher);
-            ZeigeKreisWerte();
+            ZeigeKreisWieGespeichert();
+            return;
         }
+        VerwirfDruck();
+        if (frm.Modell().Vorlauf() != dVorlaufVorher)
+            frm.Modell().SetzeVorlauf(dVorlaufVorher);
+        ZeigeKreisWerte();
         return;
     }
     if (!sPruefung.isEmpty()) {

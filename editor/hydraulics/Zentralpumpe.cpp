@@ -178,15 +178,13 @@ QString ZPVorlaufUngueltigText(const QStringList& slNamen) {
 }
 
 QString ZPAbgleichVerweigertText(const QStringList& slNamen, const QStringList& slOhneDurchfluss) {
+    const QString sNicht = QStringLiteral("\n\nDer Abgleich auf die zentrale Pumpe wird nicht ausgeführt: Die "
+                                          "zentralen Werte der Anlage hingen von Werten ab, die keine "
+                                          "Auslegung sind. ");
     if (!slOhneDurchfluss.isEmpty())
-        return KeinErgebnisKreiseText(slNamen, slOhneDurchfluss) +
-               QStringLiteral("\n\nDer Abgleich auf die zentrale Pumpe wird nicht ausgeführt: Die zentralen "
-                              "Werte der Anlage hingen von Werten ab, die keine Auslegung sind. ") +
+        return KeinErgebnisKreiseText(slNamen, slOhneDurchfluss) + sNicht +
                KeinErgebnisBitteText(slNamen, slOhneDurchfluss);
-    return VorlaufUngueltigKreiseText(slNamen) +
-           QStringLiteral(
-               "\n\nDer Abgleich auf die zentrale Pumpe wird nicht ausgeführt: Die zentralen Werte "
-               "der Anlage hingen von Werten ab, die keine Auslegung sind. Bitte berechnen Sie ") +
+    return VorlaufUngueltigKreiseText(slNamen) + sNicht + QStringLiteral("Bitte berechnen Sie ") +
            (slNamen.size() == 1 ? QStringLiteral("den Heizkreis") : QStringLiteral("die Heizkreise")) +
            QStringLiteral(" mit einer gültigen Vorlauftemperatur.");
 }

@@ -142,29 +142,20 @@ bool OhneDurchfluss(const TQOR_VolumenZeile& kreis) {
     return VorlaufUngueltig(kreis) && kreis.sRuecklaufTemp.trimmed().isEmpty();
 }
 
-QString VorlaufUngueltigKreiseText(const QStringList& slKreise) {
-    QStringList namen;
-    for (const QString& s : slKreise)
-        namen << QLatin1Char('\'') + s + QLatin1Char('\'');
-    return namen.size() == 1
-               ? QStringLiteral("Der Heizkreis ") + namen.first() +
-                     QStringLiteral(" hat keine gültige Vorlauftemperatur: Sie konnte nicht "
-                                    "ermittelt werden oder reicht für seine Heizkörper nicht aus.")
-               : QStringLiteral("Die Heizkreise ") + namen.join(QStringLiteral(", ")) +
-                     QStringLiteral(" haben keine gültige Vorlauftemperatur: Sie konnte nicht "
-                                    "ermittelt werden oder reicht für ihre Heizkörper nicht aus.");
-}
-
-QString VorlaufUngueltigDruckText(const QStringList& slKreise, const QString& sDokument) {
-    return VorlaufUngueltigKreiseText(slKreise) + QStringLiteral("\n\n'") + sDokument +
-           QStringLiteral("' wird nicht gedruckt: Es gäbe Werte als Auslegung aus, die keine sind. Bitte "
-                          "berechnen Sie den Heizkreis mit einer gültigen Vorlauftemperatur.");
+bool LaufGespeichert(const TQOR_VolumenZeile& kreis) {
+    return !kreis.sRuecklaufTemp.trimmed().isEmpty() || VorlaufUngueltig(kreis);
 }
 
 namespace {
 
+// The names quoted: 'A', 'B'.
 QString Genannt(const QStringList& slKreise) {
     return QLatin1Char('\'') + slKreise.join(QStringLiteral("', '")) + QLatin1Char('\'');
+}
+
+QString NichtGedruckt(const QString& sDokument) {
+    return QStringLiteral("\n\n'") + sDokument +
+           QStringLiteral("' wird nicht gedruckt: Es gäbe Werte als Auslegung aus, die keine sind. ");
 }
 
 QStringList OhneDiese(const QStringList& slKreise, const QStringList& slOhneDurchfluss) {
@@ -176,6 +167,21 @@ QStringList OhneDiese(const QStringList& slKreise, const QStringList& slOhneDurc
 }
 
 } // namespace
+
+QString VorlaufUngueltigKreiseText(const QStringList& slKreise) {
+    return slKreise.size() == 1
+               ? QStringLiteral("Der Heizkreis ") + Genannt(slKreise) +
+                     QStringLiteral(" hat keine gültige Vorlauftemperatur: Sie konnte nicht "
+                                    "ermittelt werden oder reicht für seine Heizkörper nicht aus.")
+               : QStringLiteral("Die Heizkreise ") + Genannt(slKreise) +
+                     QStringLiteral(" haben keine gültige Vorlauftemperatur: Sie konnte nicht "
+                                    "ermittelt werden oder reicht für ihre Heizkörper nicht aus.");
+}
+
+QString VorlaufUngueltigDruckText(const QStringList& slKreise, const QString& sDokument) {
+    return VorlaufUngueltigKreiseText(slKreise) + NichtGedruckt(sDokument) +
+           QStringLiteral("Bitte berechnen Sie den Heizkreis mit einer gültigen Vorlauftemperatur.");
+}
 
 QString KeinErgebnisKreiseText(const QStringList& slKreise, const QStringList& slOhneDurchfluss) {
     const QStringList ungueltig = OhneDiese(slKreise, slOhneDurchfluss);
@@ -215,8 +221,7 @@ QString KeinErgebnisDruckText(const QStringList& slKreise, const QStringList& sl
                               const QString& sDokument) {
     if (slOhneDurchfluss.isEmpty())
         return VorlaufUngueltigDruckText(slKreise, sDokument);
-    return KeinErgebnisKreiseText(slKreise, slOhneDurchfluss) + QStringLiteral("\n\n'") + sDokument +
-           QStringLiteral("' wird nicht gedruckt: Es gäbe Werte als Auslegung aus, die keine sind. ") +
+    return KeinErgebnisKreiseText(slKreise, slOhneDurchfluss) + NichtGedruckt(sDokument) +
            KeinErgebnisBitteText(slKreise, slOhneDurchfluss);
 }
 

@@ -116,6 +116,8 @@ bool VorlaufUngueltig(const TQOR_VolumenZeile& kreis);
 // record the same way but stores no return temperature. Its hints keep what the run gave and say
 // why; it claims no sizing of its heating surfaces.
 bool OhneDurchfluss(const TQOR_VolumenZeile& kreis);
+// A run stored its results in the record: a return temperature, or the mark that they are none.
+bool LaufGespeichert(const TQOR_VolumenZeile& kreis);
 // The warning that stands for it among the circuit's hints ("Wichtige Hinweise").
 inline const QString sVorlaufUngueltigHinweis = QStringLiteral(
     "Vorlauftemperatur ungültig! Die Vorlauftemperatur konnte nicht ermittelt werden oder reicht für die "
