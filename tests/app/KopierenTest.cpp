@@ -1,4 +1,5 @@
 #include "tests/app/ZweiProjekteFixture.h"
+#include "tests/support/Schreibschutz.h"
 
 #include <QAction>
 #include <QLabel>
@@ -147,25 +148,14 @@ TEST_F(KopierenTest, OnAReadOnlyDatabaseEachImportAndCopySaysOnceThatNothingWasS
              fenster->ImportClick();
          }},
     };
-    struct SchreibschutzVergessen {
-        ~SchreibschutzVergessen() {
-            platform::setReadOnlySaid(false);
-            platform::db::Query(QStringLiteral("qor_temp"), QStringLiteral("PRAGMA query_only = 0")).execSql();
-        }
-    } vergessen;
+    const SchreibschutzVergessen vergessen{QStringLiteral("qor_temp")};
     Waehle(sP);
     platform::db::Query(QStringLiteral("qor_temp"), QStringLiteral("PRAGMA query_only = 1")).execSql();
     const QStringList vorher = Bestand();
     const QStringList dokumente = Dokumente();
-    for (const Fall& f : faelle) {
-        for (const bool bStartGesagt : {true, false}) {
-            platform::setReadOnlySaid(bStartGesagt);
-            for (int i = 0; i < 2; ++i) {
-                SCOPED_TRACE(QStringLiteral("%1, %2, click %3")
-                                 .arg(QLatin1String(f.sWas),
-                                      bStartGesagt ? QStringLiteral("said at the start") : QStringLiteral("not yet"))
-                                 .arg(i + 1)
-                                 .toStdString());
+    for (const Fall& f : faelle)
+        KlickeMitUndOhneStarthinweis(
+            [&] {
                 hook.clear();
                 f.klick();
                 EXPECT_EQ(Texte(hook).filter(QStringLiteral("schreibgeschützt")).size(), 1)
@@ -174,7 +164,6 @@ TEST_F(KopierenTest, OnAReadOnlyDatabaseEachImportAndCopySaysOnceThatNothingWasS
                 EXPECT_EQ(Bestand(), vorher);
                 EXPECT_EQ(Dokumente(), dokumente);
                 EXPECT_EQ(KnotenIDs().size(), 2);
-            }
-        }
-    }
+            },
+            QLatin1String(f.sWas));
 }

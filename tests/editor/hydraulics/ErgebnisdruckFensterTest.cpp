@@ -24,6 +24,7 @@
 #include "tests/support/EditorFenster.h"
 #include "tests/support/Kind.h"
 #include "tests/support/QtAusgabe.h"
+#include "tests/support/Schreibschutz.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -350,12 +351,7 @@ TEST_F(Ergebnisdruck, LongStoredTextsStayWholeThroughEveryPress) {
 // press, a step of the flow temperature or of the smallest differential pressure, the search, the
 // valve swap, a remark template stored or applied. The page then shows the circuit as stored.
 TEST_F(Ergebnisdruck, OnAReadOnlyDatabaseEveryActionSaysOncePerClickThatNothingWasStored) {
-    struct SchreibschutzVergessen {
-        ~SchreibschutzVergessen() {
-            platform::setReadOnlySaid(false);
-            platform::db::Query(sTemp, QStringLiteral("PRAGMA query_only = 0")).execSql();
-        }
-    } vergessen;
+    const SchreibschutzVergessen vergessen{sTemp};
     struct Fall {
         const char* sWas;
         std::function<void()> klick;

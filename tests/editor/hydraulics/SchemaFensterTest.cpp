@@ -26,6 +26,7 @@
 #include "tests/support/Zeilenfelder.h"
 #include "tests/support/EditorFenster.h"
 #include "tests/support/Kind.h"
+#include "tests/support/Schreibschutz.h"
 
 #include <QComboBox>
 #include <QClipboard>
@@ -323,12 +324,7 @@ TEST_F(SchemaFenster, CentralColumnsStayUntouchedWhenTheBalancingFailsAnywhere) 
 // balancing says on each click, once, that nothing was stored, however many branches it presses;
 // it stores nothing and shows no completed mark.
 TEST_F(SchemaFenster, OnAReadOnlyDatabaseTheBalancingSaysOncePerClickThatNothingWasStored) {
-    struct SchreibschutzVergessen {
-        ~SchreibschutzVergessen() {
-            platform::setReadOnlySaid(false);
-            platform::db::Query(sTemp, QStringLiteral("PRAGMA query_only = 0")).execSql();
-        }
-    } vergessen;
+    const SchreibschutzVergessen vergessen{sTemp};
     h().BtnZentrPumpeClick();
     const QStringList vorher = databaseRows(sTemp);
     platform::db::Query(sTemp, QStringLiteral("PRAGMA query_only = 1")).execSql();

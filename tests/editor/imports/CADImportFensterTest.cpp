@@ -24,6 +24,7 @@
 #include "tests/support/EditorFenster.h"
 #include "tests/support/Kind.h"
 #include "tests/support/QtAusgabe.h"
+#include "tests/support/Schreibschutz.h"
 
 #include <QAction>
 #include <QApplication>
@@ -602,31 +603,21 @@ TEST_F(CADImportFenster, OnAReadOnlyDatabaseEachTakeOverSaysOnceThatNothingWasSt
     Vorlage(QStringLiteral("mastdata.txt"), sVierFlaechen);
     Vorlage(QStringLiteral("globdata.txt"), "xml=haus.xml\n");
     Oeffne();
-    struct SchreibschutzVergessen {
-        ~SchreibschutzVergessen() { platform::setReadOnlySaid(false); }
-    } vergessen;
+    const SchreibschutzVergessen vergessen{sTemp};
     platform::db::Statement(sTemp, QStringLiteral("PRAGMA query_only = 1")).exec();
     const auto vorher = Raeume().size();
     const int iKnoten = Kind<platform::Tree>(*frm, "Tree1")->findNode(F::sNord)->childCount();
-    for (const bool bStartGesagt : {true, false}) {
-        platform::setReadOnlySaid(bStartGesagt);
-        for (int i = 0; i < 2; ++i) {
-            SCOPED_TRACE(QStringLiteral("%1, click %2")
-                             .arg(bStartGesagt ? QStringLiteral("said at the start") : QStringLiteral("not yet"))
-                             .arg(i + 1)
-                             .toStdString());
-            hook.clear();
-            Importiere([](TFrmCADImport& d) {
-                Zuordnen(d, QStringLiteral("Strang Nord"));
-                d.BtnOkClick();
-            });
-            ASSERT_EQ(hook.shown().size(), 2) << qPrintable(hook.captions().join(QLatin1Char('|')));
-            EXPECT_EQ(hook.shown().at(0).caption, QStringLiteral("Hinweis"));
-            EXPECT_TRUE(hook.shown().at(0).text.contains(QStringLiteral("schreibgeschützt")));
-            EXPECT_EQ(hook.shown().at(1).text, QStringLiteral("Es wurden 0 Räume mit 0 Bauteilen importiert."));
-            EXPECT_EQ(Raeume().size(), vorher);
-            EXPECT_EQ(Kind<platform::Tree>(*frm, "Tree1")->findNode(F::sNord)->childCount(), iKnoten);
-        }
-    }
-    platform::db::Statement(sTemp, QStringLiteral("PRAGMA query_only = 0")).exec();
+    KlickeMitUndOhneStarthinweis([&] {
+        hook.clear();
+        Importiere([](TFrmCADImport& d) {
+            Zuordnen(d, QStringLiteral("Strang Nord"));
+            d.BtnOkClick();
+        });
+        ASSERT_EQ(hook.shown().size(), 2) << qPrintable(hook.captions().join(QLatin1Char('|')));
+        EXPECT_EQ(hook.shown().at(0).caption, QStringLiteral("Hinweis"));
+        EXPECT_TRUE(hook.shown().at(0).text.contains(QStringLiteral("schreibgeschützt")));
+        EXPECT_EQ(hook.shown().at(1).text, QStringLiteral("Es wurden 0 Räume mit 0 Bauteilen importiert."));
+        EXPECT_EQ(Raeume().size(), vorher);
+        EXPECT_EQ(Kind<platform::Tree>(*frm, "Tree1")->findNode(F::sNord)->childCount(), iKnoten);
+    });
 }

@@ -20,6 +20,7 @@
 #include "tests/support/EditorFenster.h"
 #include "tests/support/Kind.h"
 #include "tests/support/QtAusgabe.h"
+#include "tests/support/Schreibschutz.h"
 
 #include <QAction>
 #include <QApplication>
@@ -505,32 +506,22 @@ TEST_F(ImportFenster, OnAReadOnlyDatabaseEachImportSaysOnceThatNothingWasStored)
     sDatei = dir.filePath(QStringLiteral("haus1.csv"));
     Schreibe(sDatei, (sKopfRaeume + QStringLiteral("\r\n17;Wohnen;01.02;1;25,5;20;0,5;;1530;60;\r\n")).toUtf8());
     TFrmVol& f = Oeffne();
-    struct SchreibschutzVergessen {
-        ~SchreibschutzVergessen() { platform::setReadOnlySaid(false); }
-    } vergessen;
+    const SchreibschutzVergessen vergessen{QStringLiteral("qor_temp")};
     platform::db::Statement(QStringLiteral("qor_temp"), QStringLiteral("PRAGMA query_only = 1")).exec();
     const QStringList vorher = databaseRows(QStringLiteral("qor_temp"));
     const int iKnoten = Kind<platform::Tree>(f, "Tree1")->findNode(F::sNord)->childCount();
-    for (const bool bStartGesagt : {true, false}) {
-        platform::setReadOnlySaid(bStartGesagt);
-        for (int i = 0; i < 2; ++i) {
-            SCOPED_TRACE(QStringLiteral("%1, click %2")
-                             .arg(bStartGesagt ? QStringLiteral("said at the start") : QStringLiteral("not yet"))
-                             .arg(i + 1)
-                             .toStdString());
-            hook.clear();
-            Importiere([&](TFrmImport& d) {
-                d.BitBtn3Click();
-                WeiseNordZu(d);
-                d.BtnOkClick();
-            });
-            ASSERT_EQ(hook.shown().size(), 2) << qPrintable(hook.captions().join(QLatin1Char('|')));
-            EXPECT_EQ(hook.shown().at(0).caption, QStringLiteral("Hinweis"));
-            EXPECT_TRUE(hook.shown().at(0).text.contains(QStringLiteral("schreibgeschützt")));
-            EXPECT_EQ(hook.shown().at(1).text, QStringLiteral("Es wurden 0 Räume importiert."));
-            EXPECT_EQ(databaseRows(QStringLiteral("qor_temp")), vorher);
-            EXPECT_EQ(Kind<platform::Tree>(f, "Tree1")->findNode(F::sNord)->childCount(), iKnoten);
-        }
-    }
-    platform::db::Statement(QStringLiteral("qor_temp"), QStringLiteral("PRAGMA query_only = 0")).exec();
+    KlickeMitUndOhneStarthinweis([&] {
+        hook.clear();
+        Importiere([&](TFrmImport& d) {
+            d.BitBtn3Click();
+            WeiseNordZu(d);
+            d.BtnOkClick();
+        });
+        ASSERT_EQ(hook.shown().size(), 2) << qPrintable(hook.captions().join(QLatin1Char('|')));
+        EXPECT_EQ(hook.shown().at(0).caption, QStringLiteral("Hinweis"));
+        EXPECT_TRUE(hook.shown().at(0).text.contains(QStringLiteral("schreibgeschützt")));
+        EXPECT_EQ(hook.shown().at(1).text, QStringLiteral("Es wurden 0 Räume importiert."));
+        EXPECT_EQ(databaseRows(QStringLiteral("qor_temp")), vorher);
+        EXPECT_EQ(Kind<platform::Tree>(f, "Tree1")->findNode(F::sNord)->childCount(), iKnoten);
+    });
 }

@@ -23,6 +23,7 @@
 #include "tests/support/Kind.h"
 #include "tests/support/PdfText.h"
 #include "tests/support/QtAusgabe.h"
+#include "tests/support/Schreibschutz.h"
 
 #include <QFile>
 #include <QLabel>
@@ -289,9 +290,7 @@ TEST_F(DaemmungFenster, ApplyingOrRemovingIsStoredWholeOrNotAtAll) {
 // typed temperature). Nothing is stored; the page keeps the variant and the building's heat load
 // stored, and its memo tells of nothing stored.
 TEST_F(DaemmungFenster, EveryStoreOnAReadOnlyDatabaseSaysOncePerClickThatNothingWasStored) {
-    struct SchreibschutzVergessen {
-        ~SchreibschutzVergessen() { platform::setReadOnlySaid(false); }
-    } vergessen;
+    const SchreibschutzVergessen vergessen;
     struct Fall {
         const char* sWas;
         bool bAngewendet; // the measures applied and stored before

@@ -15,6 +15,7 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/Widgets.h"
 #include "tests/support/Kind.h"
+#include "tests/support/Schreibschutz.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -566,9 +567,7 @@ TEST_F(RaumKopierenTest, OnAReadOnlyDatabaseEachCopyOrMoveSaysOnceThatNothingWas
         {"move by the panel", Werkzeug::VerschiebenPanel}, {"copy many", Werkzeug::KopierenViele},
         {"move many", Werkzeug::VerschiebenViele},
     };
-    struct SchreibschutzVergessen {
-        ~SchreibschutzVergessen() { platform::setReadOnlySaid(false); }
-    } vergessen;
+    const SchreibschutzVergessen vergessen;
     Projekt();
     Oeffne();
     // The room's first visit stores its defaults: from then on a click on it writes nothing new.

@@ -17,6 +17,7 @@
 #include "tests/support/DatabaseRows.h"
 #include "tests/support/Kind.h"
 #include "tests/support/QtAusgabe.h"
+#include "tests/support/Schreibschutz.h"
 
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
@@ -467,9 +468,7 @@ TEST_F(HuellflaechenFenster, SavingOnAReadOnlyDatabaseSaysOnEveryTryThatNothingW
     Speichere();
     Schliesse();
     FuegeHeizflaechenEin();
-    struct SchreibschutzVergessen {
-        ~SchreibschutzVergessen() { platform::setReadOnlySaid(false); }
-    } vergessen;
+    const SchreibschutzVergessen vergessen;
     const DatabaseCopy kopie(sAlias);
     for (const bool bStartGesagt : {true, false}) {
         SCOPED_TRACE(bStartGesagt ? "said at the start" : "not said yet");

@@ -15,6 +15,7 @@
 #include "tests/support/Kind.h"
 #include "tests/support/QtAusgabe.h"
 #include "tests/support/Systemaufruf.h"
+#include "tests/support/Schreibschutz.h"
 
 #include "platform/db/Database.h"
 #include "platform/ui/Dialogs.h"
@@ -679,9 +680,7 @@ TEST_F(HuellflaechenKnopf, RowsRebuiltFromTheBodiesKeepTheirWindowsDeducted) {
 // "übernehm." of the page "Abmessungen". Nothing is stored; the room page and the model show the
 // figures stored.
 TEST_F(HuellflaechenKnopf, EveryStoreOnAReadOnlyDatabaseSaysOncePerClickThatNothingWasStored) {
-    struct SchreibschutzVergessen {
-        ~SchreibschutzVergessen() { platform::setReadOnlySaid(false); }
-    } vergessen;
+    const SchreibschutzVergessen vergessen;
     // Three clicks with every write refused: one box each, nothing stored, the room as stored.
     const auto pruefe = [&](const std::function<void()>& klick) {
         platform::db::Query(sAlias, QStringLiteral("PRAGMA query_only = 1")).execSql();
