@@ -22,11 +22,14 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/Widgets.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include <QFile>
 
@@ -344,8 +347,8 @@ TEST_F(HuellflaechenKnopf, CaptionsFollowTheRoomsNameAndNumberAtOnce) {
 
 // Before the envelope editor opens, the bodies, the room and the bodies' envelope rows are stored
 // as one transaction: a failure at any of its statements, once or from there on (a full disk),
-// leaves every table as it was with one pair of boxes, the editor stays closed, the page
-// "Abmessungen" shows the typed bodies and the room its stored figures. Undisturbed, the editor
+// leaves every table as it was with one pair of boxes, the editor stays closed, the page stays
+// where it was, "Abmessungen" shows the typed bodies and the room its stored figures. Undisturbed, the editor
 // opens on the rows stored whole.
 TEST_F(HuellflaechenKnopf, TheSaveBeforeTheEditorIsStoredWholeOrNotAtAll) {
     for (const bool bVollePlatte : {false, true}) {
@@ -379,7 +382,7 @@ TEST_F(HuellflaechenKnopf, TheSaveBeforeTheEditorIsStoredWholeOrNotAtAll) {
             ASSERT_EQ(hook.captions().size(), 2) << qPrintable(hook.captions().join(QLatin1Char('|')));
             EXPECT_EQ(hook.captions().at(1), QStringLiteral("SQL Error"));
             ASSERT_EQ(databaseRows(sAlias), vorher);
-            EXPECT_TRUE(platform::isActivePage(frm->TabLueftung));
+            EXPECT_TRUE(platform::isActivePage(frm->TabFlaechen)) << "the page stays where it was";
             EXPECT_TRUE(Knopf().isEnabled());
             EXPECT_EQ(G().cell(Sp::A, 1), QStringLiteral("5"));
             const TQOR_VolumenZeile gespeichert = *Satz(m_sHK, m_sR);
@@ -931,4 +934,47 @@ TEST_F(HuellflaechenKnopf, OneSetOfRowsGivesOneRoomLoadOnThePageInTheStoreAndInT
             << "room page after the editor";
         Schliesse();
     }
+}
+
+// On a read-only database the envelope button's store is refused with one "Hinweis" per click,
+// and the room page stays as the planner left it: the page "Hüllflächen" in front, scrolled as
+// it was, the button where it was, so that the next click lands where it was aimed.
+TEST_F(HuellflaechenKnopf, ARefusedEnvelopeButtonLeavesTheRoomPageWhereItWas) {
+    const SchreibschutzVergessen vergessen{sAlias};
+    platform::setScreenSizeOverride(QSize(1024, 700));
+    OeffneRaum({Rechteck()});
+    frm->show(); // the window opens on the project node
+    QApplication::processEvents();
+    Klicke(m_sR);
+    platform::activatePage(frm->TabRaumdaten);
+    platform::activatePage(frm->TabFlaechen);
+    QApplication::processEvents();
+    // The room page scrolled as far as it goes (on this screen the button may lie below the view).
+    auto* bereich = qobject_cast<QScrollArea*>(frm->TabRaumdaten->parentWidget()->parentWidget());
+    ASSERT_NE(bereich, nullptr);
+    bereich->verticalScrollBar()->setValue(bereich->verticalScrollBar()->maximum());
+    QApplication::processEvents();
+    const int iRollen = bereich->verticalScrollBar()->value();
+    // Where the planner clicked: the button's middle in the window.
+    const QPoint knopf = Knopf().mapTo(frm.get(), Knopf().rect().center());
+    ASSERT_EQ(frm->childAt(knopf), &Knopf());
+    const QStringList vorher = databaseRows(sAlias);
+    platform::db::Query(sAlias, QStringLiteral("PRAGMA query_only = 1")).execSql();
+    TGeoeffnet g;
+    const auto antwort = Antworte(1, g);
+    KlickeMitUndOhneStarthinweis([&] {
+        hook.clear();
+        Knopf().click();
+        QApplication::processEvents();
+        ASSERT_EQ(hook.shown().size(), 1) << qPrintable(hook.captions().join(QLatin1Char('|')));
+        EXPECT_EQ(hook.shown().at(0).caption, QStringLiteral("Hinweis"));
+        EXPECT_EQ(g.iAnzahl, 0) << "the editor does not open";
+        EXPECT_EQ(databaseRows(sAlias), vorher);
+        EXPECT_TRUE(platform::isActivePage(frm->TabRaumdaten));
+        EXPECT_TRUE(platform::isActivePage(frm->TabFlaechen));
+        EXPECT_EQ(bereich->verticalScrollBar()->value(), iRollen);
+        EXPECT_EQ(frm->childAt(knopf), &Knopf()) << "the next click lands on the button again";
+        EXPECT_TRUE(Knopf().isEnabled());
+        EXPECT_TRUE(Kind<QProgressBar>(V(), "PB2")->isHidden());
+    });
 }
