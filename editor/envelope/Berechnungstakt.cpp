@@ -13,7 +13,7 @@ TKorFlaeche Flaeche(const TFlaechenZeile& z) {
     f.dNettoflaecheM2 = z.Zahl(SpNetto);
     f.dKMittelWm2K = z.Zahl(SpUWert);
     f.dUSanWm2K = z.Zahl(SpUSan);
-    f.dFX = z.Zahl(SpFX);
+    f.dFX = ZeilenFaktor(z.Text(SpFX), z.KZ());
     f.sGrenztAn = z.Text(SpGrenztAn);
     f.bManTemp = z.Haken(SpManTemp);
     f.dTempC = z.Zahl(SpTemp);

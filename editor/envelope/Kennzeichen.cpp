@@ -18,55 +18,56 @@ constexpr unsigned TD = kzTraegerDachfenster;
 constexpr unsigned TK = kzTraegerKorrektur;
 using Ab = TAbzugAn;
 
-// Code, description, list position, FX default, adjacency default, catalogue type, catalogue code,
-// help column, blanks, groups, where its deduction goes.
+// Code, description, list position, adjacency default, catalogue type, catalogue code, help column,
+// blanks, groups, where its deduction goes. The default of the temperature factor FX is the
+// common table's (common/Bauteilkennzeichen.h): the room's heat load takes it too.
 const QList<TKZEintrag> aKZ = {
-    {"DA", "Dach", 1, "1", "Außenluft", "Dach", "DA", 1, 2, H0 | E0 | TD | TK, Ab::EigenerKZ},
-    {"DH", "Flachdach hinterlüftet", 0, "1", "", "Flachdach", "DA", 1, 2, H0 | TK, Ab::EigenerKZ},
-    {"DK", "Decke gegen unbeheizten Spitzboden", 4, "1", "unbeheizt", "Kehlbalkendecke", "KB", 1, 2, H0 | TK,
+    {"DA", "Dach", 1, "Außenluft", "Dach", "DA", 1, 2, H0 | E0 | TD | TK, Ab::EigenerKZ},
+    {"DH", "Flachdach hinterlüftet", 0, "", "Flachdach", "DA", 1, 2, H0 | TK, Ab::EigenerKZ},
+    {"DK", "Decke gegen unbeheizten Spitzboden", 4, "unbeheizt", "Kehlbalkendecke", "KB", 1, 2, H0 | TK,
      Ab::EigenerKZ},
-    {"DN", "Decke gegen nicht ausgebauten Dachraum", 3, "1", "unbeheizt", "Oberste Geschossdecke", "OG", 1, 2,
+    {"DN", "Decke gegen nicht ausgebauten Dachraum", 3, "unbeheizt", "Oberste Geschossdecke", "OG", 1, 2,
      H0 | TK, Ab::EigenerKZ},
-    {"DU", "Decke gegen unbeheizte Räume", 0, "0,5", "", "Oberste Geschossdecke", "OG", 1, 2, H0 | TK,
+    {"DU", "Decke gegen unbeheizte Räume", 0, "", "Oberste Geschossdecke", "OG", 1, 2, H0 | TK,
      Ab::EigenerKZ},
-    {"DF", "Flachdach", 2, "1", "Außenluft", "Flachdach", "DA", 1, 2, H0 | E0 | TD | TK, Ab::EigenerKZ},
-    {"FA", "Fenster außen, verglaste Außentür, (Balkon usw.)", 5, "1", "Außenluft", "Fenster", "AF", 1, 2,
+    {"DF", "Flachdach", 2, "Außenluft", "Flachdach", "DA", 1, 2, H0 | E0 | TD | TK, Ab::EigenerKZ},
+    {"FA", "Fenster außen, verglaste Außentür, (Balkon usw.)", 5, "Außenluft", "Fenster", "AF", 1, 2,
      F | A | E0 | WL | D0 | TK, Ab::Oeffnung},
-    {"TA", "Haustür", 7, "1", "Außenluft", "Außentuer", "AF", 1, 2, A | E0 | D0 | TK, Ab::Oeffnung},
-    {"TN", "Tür zum unbeheizten Nebenraum", 8, "0,5", "unbeheizt", "Innentür", "TN", 1, 2, A | TK,
+    {"TA", "Haustür", 7, "Außenluft", "Außentuer", "AF", 1, 2, A | E0 | D0 | TK, Ab::Oeffnung},
+    {"TN", "Tür zum unbeheizten Nebenraum", 8, "unbeheizt", "Innentür", "TN", 1, 2, A | TK,
      Ab::Innentuer},
-    {"FW", "Fenster zum Wintergarten", 0, "0,5", "", "Fenster", "AF", 1, 2, F | A | D0 | TK, Ab::Oeffnung},
-    {"FD", "Dachfenster", 16, "1", "Außenluft", "Fenster", "DF", 1, 2, F | A | WL | D0 | TK, Ab::Dachfenster},
-    {"FG", "Gaubenfenster", 6, "1", "Außenluft", "Fenster", "DF", 1, 2, F | A | D0 | TK, Ab::Dachfenster},
-    {"HK", "Heizkörpernische", 18, "1", "Außenluft", "Heizkörpernische", "HK", 1, 1, A | NF | S0,
+    {"FW", "Fenster zum Wintergarten", 0, "", "Fenster", "AF", 1, 2, F | A | D0 | TK, Ab::Oeffnung},
+    {"FD", "Dachfenster", 16, "Außenluft", "Fenster", "DF", 1, 2, F | A | WL | D0 | TK, Ab::Dachfenster},
+    {"FG", "Gaubenfenster", 6, "Außenluft", "Fenster", "DF", 1, 2, F | A | D0 | TK, Ab::Dachfenster},
+    {"HK", "Heizkörpernische", 18, "Außenluft", "Heizkörpernische", "HK", 1, 1, A | NF | S0,
      Ab::Oeffnung},
-    {"KA", "Fußboden gegen außen", 0, "1", "", "Kellerdecke", "BA", 1, 2, H0 | TK, Ab::EigenerKZ},
-    {"KE", "Fußboden gegen Erdreich", 15, "0,3", "Erdreich", "Kellerdecke", "BE", 1, 2, H0 | TK,
+    {"KA", "Fußboden gegen außen", 0, "", "Kellerdecke", "BA", 1, 2, H0 | TK, Ab::EigenerKZ},
+    {"KE", "Fußboden gegen Erdreich", 15, "Erdreich", "Kellerdecke", "BE", 1, 2, H0 | TK,
      Ab::EigenerKZ},
-    {"KF", "Fußboden gegen Erdreich", 0, "0,3", "", "Kellerdecke", "BE", 1, 2, H0 | TK, Ab::EigenerKZ},
-    {"KL", "Fußboden gegen Außenluft", 10, "1", "Außenluft", "Kellerdecke", "BA", 2, 2, H0 | TK,
+    {"KF", "Fußboden gegen Erdreich", 0, "", "Kellerdecke", "BE", 1, 2, H0 | TK, Ab::EigenerKZ},
+    {"KL", "Fußboden gegen Außenluft", 10, "Außenluft", "Kellerdecke", "BA", 2, 2, H0 | TK,
      Ab::EigenerKZ},
-    {"KN", "Fußboden gegen unbeheizt", 9, "0,3", "unbeheizt", "Kellerdecke", "BK", 2, 2, H0 | TK,
+    {"KN", "Fußboden gegen unbeheizt", 9, "unbeheizt", "Kellerdecke", "BK", 2, 2, H0 | TK,
      Ab::EigenerKZ},
-    {"KP", "Fußboden gegen unbeheizt", 0, "0,5", "", "Kellerdecke", "BK", 2, 2, H0 | TK, Ab::EigenerKZ},
-    {"KR", "Korrekturzeile (Flächenabzug am vorherigen Bauteil)", 11, "", "", "", "KR", 2, 2, A,
+    {"KP", "Fußboden gegen unbeheizt", 0, "", "Kellerdecke", "BK", 2, 2, H0 | TK, Ab::EigenerKZ},
+    {"KR", "Korrekturzeile (Flächenabzug am vorherigen Bauteil)", 11, "", "", "KR", 2, 2, A,
      Ab::Korrektur},
-    {"KS", "Fußboden gegen Erdreich", 0, "0,3", "", "Kellerdecke", "BE", 2, 2, H0 | TK, Ab::EigenerKZ},
-    {"RO", "Rollladenkasten", 17, "1", "Außenluft", "Rollladenkasten", "RO", 2, 1, A | NF | S0, Ab::Oeffnung},
-    {"WA", "Wand außen", 12, "1", "Außenluft", "Außenwand", "WA", 2, 2, TO | TK, Ab::EigenerKZ},
-    {"WD", "Wand Drempelraum", 0, "1", "", "Außenwand", "WA", 2, 2, TI | TK, Ab::EigenerKZ},
-    {"WE", "Wand Erdreich", 13, "0,3", "Erdreich", "Außenwand", "WE", 2, 2, TO | TK, Ab::EigenerKZ},
-    {"WH", "Wand hinterlüftet", 0, "1", "", "Außenwand", "WA", 2, 2, TK, Ab::EigenerKZ},
-    {"WC", "Wand gegen außen im beheizten Keller", 0, "1", "", "Außenwand", "WC", 2, 2, 0, Ab::EigenerKZ},
-    {"WN", "Wand zum Nebenraum (niedriger oder höher beheizt)", 14, "0,5", "unbeheizt", "Außenwand", "WK", 2,
+    {"KS", "Fußboden gegen Erdreich", 0, "", "Kellerdecke", "BE", 2, 2, H0 | TK, Ab::EigenerKZ},
+    {"RO", "Rollladenkasten", 17, "Außenluft", "Rollladenkasten", "RO", 2, 1, A | NF | S0, Ab::Oeffnung},
+    {"WA", "Wand außen", 12, "Außenluft", "Außenwand", "WA", 2, 2, TO | TK, Ab::EigenerKZ},
+    {"WD", "Wand Drempelraum", 0, "", "Außenwand", "WA", 2, 2, TI | TK, Ab::EigenerKZ},
+    {"WE", "Wand Erdreich", 13, "Erdreich", "Außenwand", "WE", 2, 2, TO | TK, Ab::EigenerKZ},
+    {"WH", "Wand hinterlüftet", 0, "", "Außenwand", "WA", 2, 2, TK, Ab::EigenerKZ},
+    {"WC", "Wand gegen außen im beheizten Keller", 0, "", "Außenwand", "WC", 2, 2, 0, Ab::EigenerKZ},
+    {"WN", "Wand zum Nebenraum (niedriger oder höher beheizt)", 14, "unbeheizt", "Außenwand", "WK", 2,
      2, TI | TK, Ab::EigenerKZ},
-    {"WO", "Wand gegen unbeh. Keller ohne Perimeterdämmung", 0, "0,5", "", "Außenwand", "WK", 2, 2, TI | TK,
+    {"WO", "Wand gegen unbeh. Keller ohne Perimeterdämmung", 0, "", "Außenwand", "WK", 2, 2, TI | TK,
      Ab::EigenerKZ},
-    {"WQ", "Wand gegen unbeh. Keller mit Perimeterdämmung", 0, "0,5", "", "Außenwand", "WK", 2, 2, TI | TK,
+    {"WQ", "Wand gegen unbeh. Keller mit Perimeterdämmung", 0, "", "Außenwand", "WK", 2, 2, TI | TK,
      Ab::EigenerKZ},
-    {"WW", "Wand gegen Wintergarten", 0, "0,5", "", "Außenwand", "WA", 2, 2, TO | TK, Ab::EigenerKZ},
-    {"ZD", "Zusätzliche Dämmfläche", 0, "", "", "Außenwand", "ZD", 2, 3, TK, Ab::EigenerKZ},
-    {"KK", "", 0, "", "", "Kellerdecke", "BE", 0, 0, H0 | TK, Ab::EigenerKZ},
+    {"WW", "Wand gegen Wintergarten", 0, "", "Außenwand", "WA", 2, 2, TO | TK, Ab::EigenerKZ},
+    {"ZD", "Zusätzliche Dämmfläche", 0, "", "Außenwand", "ZD", 2, 3, TK, Ab::EigenerKZ},
+    {"KK", "", 0, "", "Kellerdecke", "BE", 0, 0, H0 | TK, Ab::EigenerKZ},
 };
 
 // Catalogue codes that become editor codes ("VonIWU"); every other text passes unchanged.
@@ -120,11 +121,6 @@ bool HatKZGruppe(const QString& sKZ, unsigned iGruppe) {
 
 bool IstFenster(const QString& sKZ) {
     return HatKZGruppe(sKZ, kzFenster);
-}
-
-QString FxVorgabe(const QString& sKZ) {
-    const TKZEintrag* e = KZEintrag(sKZ);
-    return e ? Text(e->sFxVorgabe) : QString();
 }
 
 QString GrenztAnVorgabe(const QString& sKZ) {

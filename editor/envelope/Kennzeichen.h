@@ -1,12 +1,14 @@
 #pragma once
 
+#include "common/Bauteilkennzeichen.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <optional>
 
 // The component short codes (KZ) of envelope surfaces: one table of the 33 codes the envelope
-// editor knows, and everything derived from it — default factor and adjacency, catalogue type,
+// editor knows, and everything derived from it — default adjacency, catalogue type,
 // the conversion to and from the catalogue's codes, the groups other rules test, the code list of
 // the drop-down and the two text columns of the code help window.
 
@@ -41,7 +43,6 @@ struct TKZEintrag {
     const char* sKZ;
     const char* sBeschreibung;    // text of the help window; empty: the code has no line there
     int iListe;                   // position in the code drop-down (1-18), 0: not offered
-    const char* sFxVorgabe;       // default of the temperature factor column FX
     const char* sGrenztAnVorgabe; // default adjacency
     const char* sKatalogArt;      // component type asked of the catalogue
     const char* sKatalogKZ;       // the code in the catalogue's form
@@ -58,8 +59,7 @@ const TKZEintrag* KZEintrag(const QString& sKZ);
 bool HatKZGruppe(const QString& sKZ, unsigned iGruppe);
 
 bool IstFenster(const QString& sKZ);
-// Default of the temperature factor FX: "1", "0,5", "0,3" or empty (also for unknown codes).
-QString FxVorgabe(const QString& sKZ);
+// Default of the temperature factor FX: FxVorgabe of common/Bauteilkennzeichen.h.
 // Default adjacency ("Außenluft", "Erdreich", "unbeheizt" or empty).
 QString GrenztAnVorgabe(const QString& sKZ);
 

@@ -18,8 +18,8 @@ namespace {
 
 // The columns the pass reads of an envelope row.
 const QStringList& KorSpalten() {
-    static const QStringList s{K::ID,      K::Nettoflaeche, K::KMittel, K::USan,    K::FX,   K::GrenztAn,
-                               K::ManTemp, K::Temp,         K::Tran,    K::TranWBR, K::HKID, K::RaumID};
+    static const QStringList s{K::ID,      K::Nettoflaeche, K::KMittel, K::USan,    K::FX,   K::KZ_Neu,
+                               K::GrenztAn, K::ManTemp,     K::Temp,    K::Tran,    K::TranWBR, K::HKID, K::RaumID};
     return s;
 }
 
@@ -30,7 +30,7 @@ TKorZeile KorZeile(const TQOR_Kor_MastdatZeile& k) {
     f.dNettoflaecheM2 = TBib::Text2Zahl(k.sNettoflaeche);
     f.dKMittelWm2K = TBib::Text2Zahl(k.sKMittel);
     f.dUSanWm2K = k.dUSan.value_or(0);
-    f.dFX = TBib::Text2Zahl(k.sFX);
+    f.dFX = ZeilenFaktor(k.sFX, k.sKZ_Neu);
     f.sGrenztAn = k.sGrenztAn;
     f.bManTemp = k.sManTemp == QLatin1String("x");
     z.sTemp = k.sTemp;

@@ -1,6 +1,11 @@
 #include "editor/rooms/Transmission.h"
 
+#include "common/Bauteilkennzeichen.h"
 #include "common/TBib.h"
+
+double ZeilenFaktor(const QString& sFX, const QString& sKZ) {
+    return TBib::Text2Zahl(sFX.trimmed().isEmpty() ? FxVorgabe(sKZ) : sFX);
+}
 
 double ErmittleTempFaktor(const QString& sGrenztAn, double dFX) {
     if (sGrenztAn == QStringLiteral("Außenluft"))

@@ -17,7 +17,7 @@ struct TKorFlaeche {
     double dNettoflaecheM2 = 0; // Nettoflaeche
     double dKMittelWm2K = 0;    // KMittel: U-value of the actual state
     double dUSanWm2K = 0;       // USan: U-value after renovation, 0 when there is none
-    double dFX = 0;             // FX: the row's own temperature-correction factor
+    double dFX = 0;             // the row's temperature-correction factor (ZeilenFaktor)
     QString sGrenztAn;          // GrenztAn
     bool bManTemp = false;      // ManTemp is "x": the adjacent temperature was typed by hand
     double dTempC = 0;          // Temp: stored adjacent temperature (used as is when bManTemp)
@@ -49,6 +49,11 @@ struct TRaumTransmission {
     double dTransmissionW = 0;       // ΣΦ_T, whole watts
     double dWBRW = 0;                // ΣΦ_WB, whole watts
 };
+
+// The temperature-correction factor of a row: its own FX, or, when the row has none (empty text),
+// the default of its code (FxVorgabe: what the envelope editor fills in), so that a generated row
+// counts alike on the room page and in the editor before and after the editor has stored it.
+double ZeilenFaktor(const QString& sFX, const QString& sKZ);
 
 // Temperature-correction factor by adjacency: "Außenluft" 1, "Erdreich" 0.3, "unbeheizt" 0.5,
 // "beheizt" 0; every other text (also "unbeh. Dachboden"/"unbeh. Dachgeschoss", "teilbeheizt" and the

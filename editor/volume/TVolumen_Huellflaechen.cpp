@@ -77,6 +77,7 @@ void TVolumen::TabFlaechenShow() {
     BtnFlaeche->setEnabled(false);
     ZeigeFortschritt(20);
     bool bGeoeffnet = false;
+    bool bVerweigert = false; // the store before the editor was refused (its boxes shown)
     int iErgebnis = 0;
     // A failed check has shown its message and selected the cell; the bodies are not saved.
     const bool bGeprueft = PruefeAbmessungen(0) && PruefeVolumenZeilen(0) && PruefeVolumen() && PruefeHimmelsrichtung();
@@ -109,6 +110,7 @@ void TVolumen::TabFlaechenShow() {
             const bool bNeu = !zeilenVorher || zeilenVorher != HuellZeilen(frm.sAliasTemp, *m_raumImGrid);
             return !bNeu || !raeume || raeume->RaumNeuBerechnen();
         });
+        bVerweigert = !bGespeichert;
         if (bGespeichert) {
             ZeigeFortschritt(80);
             THuellEditorAufruf aufruf{sLueftung, sWBR, QStringLiteral("0000"), 1, {}, {}};
@@ -142,8 +144,11 @@ void TVolumen::TabFlaechenShow() {
     PB2->hide();
     LabH2->hide();
     BtnFlaeche->setEnabled(true);
-    // Back to the dimensions, or a check or save that failed there: the page "Abmessungen";
-    // otherwise the heating surfaces of the circuit's kind.
+    // A refused store leaves the page where it was, so that the planner's next click lands where
+    // it was aimed. Back to the dimensions, or a check that failed (it selected its cell there):
+    // the page "Abmessungen"; otherwise the heating surfaces of the circuit's kind.
+    if (bVerweigert)
+        return;
     if (!bGeoeffnet || iErgebnis >= 2) {
         platform::activatePage(frm.TabLueftung);
     } else {

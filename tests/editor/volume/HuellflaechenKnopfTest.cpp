@@ -22,11 +22,14 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/Widgets.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include <QFile>
 
@@ -344,8 +347,8 @@ TEST_F(HuellflaechenKnopf, CaptionsFollowTheRoomsNameAndNumberAtOnce) {
 
 // Before the envelope editor opens, the bodies, the room and the bodies' envelope rows are stored
 // as one transaction: a failure at any of its statements, once or from there on (a full disk),
-// leaves every table as it was with one pair of boxes, the editor stays closed, the page
-// "Abmessungen" shows the typed bodies and the room its stored figures. Undisturbed, the editor
+// leaves every table as it was with one pair of boxes, the editor stays closed, the page stays
+// where it was, "Abmessungen" shows the typed bodies and the room its stored figures. Undisturbed, the editor
 // opens on the rows stored whole.
 TEST_F(HuellflaechenKnopf, TheSaveBeforeTheEditorIsStoredWholeOrNotAtAll) {
     for (const bool bVollePlatte : {false, true}) {
@@ -379,7 +382,7 @@ TEST_F(HuellflaechenKnopf, TheSaveBeforeTheEditorIsStoredWholeOrNotAtAll) {
             ASSERT_EQ(hook.captions().size(), 2) << qPrintable(hook.captions().join(QLatin1Char('|')));
             EXPECT_EQ(hook.captions().at(1), QStringLiteral("SQL Error"));
             ASSERT_EQ(databaseRows(sAlias), vorher);
-            EXPECT_TRUE(platform::isActivePage(frm->TabLueftung));
+            EXPECT_TRUE(platform::isActivePage(frm->TabFlaechen)) << "the page stays where it was";
             EXPECT_TRUE(Knopf().isEnabled());
             EXPECT_EQ(G().cell(Sp::A, 1), QStringLiteral("5"));
             const TQOR_VolumenZeile gespeichert = *Satz(m_sHK, m_sR);
@@ -813,4 +816,165 @@ TEST_F(HuellflaechenKnopf, TheEditorsSaveStoresItsRowsAndTheRoomsFiguresWholeOrN
         EXPECT_EQ(Satz(m_sHK, m_sR)->sBerechnRaumHeizL, QStringLiteral("1124"));
         Schliesse();
     }
+}
+
+// One set of envelope rows gives one room load: after "übernehm." the room page, the stored room
+// and the envelope editor's footer as it opens on the same rows (and, where the rows pass its
+// checks, after its "Speichern") show the same transmission, thermal bridges and room load.
+// The room of 4 × 5 × 2,5 m at 20 °C and −10 °C: ventilation 50 m³ · 0,5/h · 0,34 · 30 K = 255 W.
+// Its generated rows have no factor of their own; each counts with its code's: the walls and the
+// ceiling 1 (30 K), the floor against unheated space 0,3 (T = 11 °C, 9 K). In DIN EN/TS 12831 mode
+// the walls are 1,25 times their measure: north 12,5 − 1 m² window = 11,5, east and west 15,625,
+// south 12,5 m²; floor and ceiling 20 m², the window 1 m². Φ_WB = A · ΔU_WB · Δθ per row in whole
+// watts, whether or not the row has a U-value yet.
+TEST_F(HuellflaechenKnopf, OneSetOfRowsGivesOneRoomLoadOnThePageInTheStoreAndInTheEditor) {
+    struct Fall {
+        const char* sWas;
+        bool bDIN;
+        const char* sZuschlag; // the project's thermal-bridge surcharge, W/(m²K)
+        // The stored rows after "übernehm.": U-values (window 1,3, every other row 0,25, typed by
+        // hand) and descriptions, so that the editor's checked save takes them unchanged.
+        bool bUWerte;
+        // The ceiling against an unheated attic with its own factor 0,8 (T = −4 °C, 24 K) and the
+        // south wall against a heated room (factor 0, no loss).
+        bool bEigeneFaktoren;
+        const char* sTransmission;
+        const char* sWBR;
+        const char* sHeizlast;
+    };
+    const Fall faelle[] = {
+        // 35 + 3 + 47 + 47 + 38 (walls, window) + 18 (floor) + 60 (ceiling) = 248; 255 + 248 = 503.
+        {"no U-values yet, surcharge 0,10", true, "0,10", false, false, "0", "248", "503"},
+        // 17 + 2 + 23 + 23 + 19 + 9 + 30 = 123; 255 + 123 = 378.
+        {"no U-values yet, surcharge 0,05", true, "0,05", false, false, "0", "123", "378"},
+        {"no U-values yet, no thermal bridges outside DIN EN/TS 12831", false, "0,10", false, false, "0", "0",
+         "255"},
+        // Φ_T = A · U · Δθ: 86 (11,5 · 0,25 · 30 = 86,25) + 39 (window) + 117 + 117 + 94 + 45 + 150
+        // = 648; 255 + 648 + 248 = 1151.
+        {"U-values, surcharge 0,10", true, "0,10", true, false, "648", "248", "1151"},
+        // Φ_T: 86 + 39 + 117 + 117 + 0 (south) + 45 + 120 (20 · 0,25 · 24) = 524; Φ_WB: 35 + 3 + 47
+        // + 47 + 0 + 18 + 48 = 198; 255 + 524 + 198 = 977.
+        {"U-values, own factors of the ceiling and the south wall", true, "0,10", true, true, "524", "198", "977"},
+    };
+    ProjektZeile({});
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.sWas);
+        rec.bDIN = f.bDIN;
+        rec.dAussenTempNorm = -10;
+        platform::db::updateRows(sAlias, Spalten::QOR_Daten::Tabelle,
+                                 {{Spalten::QOR_Daten::WBRZuschlag, QString::fromUtf8(f.sZuschlag)}},
+                                 {{Spalten::QOR_Daten::ID, sPj}});
+        OeffneRaum({Rechteck()}, "", int(&f - faelle));
+        platform::activatePage(frm->TabLueftung);
+        hook.clear();
+        V().BtnSaveClick(); // "übernehm.": the rows generated, the room's figures after them
+        ASSERT_TRUE(hook.shown().isEmpty()) << qPrintable(hook.captions().join(QLatin1Char('|')));
+        ASSERT_EQ(Huelle().size(), 7);
+        if (f.bUWerte) {
+            for (const TQOR_Kor_MastdatZeile& z : Huelle()) {
+                platform::db::ColumnValues werte{
+                    {M::KMittel, z.sKZ_Neu == QLatin1String("FA") ? QStringLiteral("1,3") : QStringLiteral("0,25")},
+                    {M::ManUWert, QStringLiteral("x")},
+                    {M::Beschreibung, QStringLiteral("Bauteil")}};
+                if (f.bEigeneFaktoren && z.sKZ_Neu == QLatin1String("DN"))
+                    werte << qMakePair(M::GrenztAn, QVariant(QStringLiteral("unbeh. Dachboden")))
+                          << qMakePair(M::FX, QVariant(QStringLiteral("0,8")));
+                if (f.bEigeneFaktoren && z.sKZ_Neu == QLatin1String("WA") && z.sHR == QLatin1String("S"))
+                    werte << qMakePair(M::GrenztAn, QVariant(QStringLiteral("beheizt")));
+                ASSERT_EQ(platform::db::updateRows(sAlias, M::Tabelle, werte, {{M::Nummer, sPj}, {M::ID, z.sID}}),
+                          1);
+            }
+            Klicke(m_sR); // the room selected again computes and stores its figures
+        }
+        const auto zahlen = [](const QString& sTransmission, const QString& sWBR, const QString& sHeizlast) {
+            return QStringList{sTransmission, sWBR, sHeizlast};
+        };
+        const QStringList erwartet = zahlen(f.sTransmission, f.sWBR, f.sHeizlast);
+        EXPECT_EQ(zahlen(Label("LabTransVerl"), Label("LabWBRVerl"), Label("LabBerRHL")), erwartet) << "room page";
+        const TQOR_VolumenZeile satz = *Satz(m_sHK, m_sR);
+        EXPECT_EQ(zahlen(satz.sHeizlastTransV, TBib::FloatToStr(satz.dTranWBR.value_or(-1)), satz.sBerechnRaumHeizL),
+                  erwartet)
+            << "stored room";
+        EXPECT_EQ(satz.sHeizlastLuefV, QStringLiteral("255"));
+
+        QStringList imEditor, nachDemSpeichern;
+        hook.clear();
+        {
+            const platform::DialogHookGuard g([&](QDialog& d) -> std::optional<int> {
+                auto& fenster = dynamic_cast<TFrmMain&>(d);
+                fenster.show();
+                fenster.Timer1Timer();
+                const auto fuss = [&] {
+                    return zahlen(FensterKind<QLabel>(fenster, "LabTransmissionGes")->text(),
+                                  FensterKind<QLabel>(fenster, "LabWBRGes")->text(),
+                                  FensterKind<QLabel>(fenster, "LabRHzLastGes")->text());
+                };
+                imEditor = fuss();
+                if (f.bUWerte) {
+                    hook.answer(platform::Answer::Yes); // the window's measures are right
+                    fenster.BtnSaveClick();
+                    nachDemSpeichern = fuss();
+                }
+                hook.answer(platform::Answer::Yes);
+                fenster.BtnExitClick();
+                return QDialog::Rejected;
+            });
+            Knopf().click();
+        }
+        EXPECT_EQ(imEditor, erwartet) << "the envelope editor's footer as it opens";
+        if (f.bUWerte) {
+            EXPECT_EQ(nachDemSpeichern, erwartet) << "the envelope editor's footer after its save";
+            const TQOR_VolumenZeile gespeichert = *Satz(m_sHK, m_sR);
+            EXPECT_EQ(zahlen(gespeichert.sHeizlastTransV, TBib::FloatToStr(gespeichert.dTranWBR.value_or(-1)),
+                             gespeichert.sBerechnRaumHeizL),
+                      erwartet)
+                << "stored with the editor's save";
+        }
+        EXPECT_EQ(zahlen(Label("LabTransVerl"), Label("LabWBRVerl"), Label("LabBerRHL")), erwartet)
+            << "room page after the editor";
+        Schliesse();
+    }
+}
+
+// On a read-only database the envelope button's store is refused with one "Hinweis" per click,
+// and the room page stays as the planner left it: the page "Hüllflächen" in front, scrolled as
+// it was, the button where it was, so that the next click lands where it was aimed.
+TEST_F(HuellflaechenKnopf, ARefusedEnvelopeButtonLeavesTheRoomPageWhereItWas) {
+    const SchreibschutzVergessen vergessen{sAlias};
+    platform::setScreenSizeOverride(QSize(1024, 700));
+    OeffneRaum({Rechteck()});
+    frm->show(); // the window opens on the project node
+    QApplication::processEvents();
+    Klicke(m_sR);
+    platform::activatePage(frm->TabRaumdaten);
+    platform::activatePage(frm->TabFlaechen);
+    QApplication::processEvents();
+    // The room page scrolled as far as it goes (on this screen the button may lie below the view).
+    auto* bereich = qobject_cast<QScrollArea*>(frm->TabRaumdaten->parentWidget()->parentWidget());
+    ASSERT_NE(bereich, nullptr);
+    bereich->verticalScrollBar()->setValue(bereich->verticalScrollBar()->maximum());
+    QApplication::processEvents();
+    const int iRollen = bereich->verticalScrollBar()->value();
+    // Where the planner clicked: the button's middle in the window.
+    const QPoint knopf = Knopf().mapTo(frm.get(), Knopf().rect().center());
+    ASSERT_EQ(frm->childAt(knopf), &Knopf());
+    const QStringList vorher = databaseRows(sAlias);
+    platform::db::Query(sAlias, QStringLiteral("PRAGMA query_only = 1")).execSql();
+    TGeoeffnet g;
+    const auto antwort = Antworte(1, g);
+    KlickeMitUndOhneStarthinweis([&] {
+        hook.clear();
+        Knopf().click();
+        QApplication::processEvents();
+        ASSERT_EQ(hook.shown().size(), 1) << qPrintable(hook.captions().join(QLatin1Char('|')));
+        EXPECT_EQ(hook.shown().at(0).caption, QStringLiteral("Hinweis"));
+        EXPECT_EQ(g.iAnzahl, 0) << "the editor does not open";
+        EXPECT_EQ(databaseRows(sAlias), vorher);
+        EXPECT_TRUE(platform::isActivePage(frm->TabRaumdaten));
+        EXPECT_TRUE(platform::isActivePage(frm->TabFlaechen));
+        EXPECT_EQ(bereich->verticalScrollBar()->value(), iRollen);
+        EXPECT_EQ(frm->childAt(knopf), &Knopf()) << "the next click lands on the button again";
+        EXPECT_TRUE(Knopf().isEnabled());
+        EXPECT_TRUE(Kind<QProgressBar>(V(), "PB2")->isHidden());
+    });
 }
