@@ -325,9 +325,11 @@ void THydraulik::HKErgebnisseLaden() {
 void THydraulik::ZeigeStraenge(const std::vector<TStrangDaten>& straenge) {
     platform::Grid& g = *GrdZP;
     const TZPSchema schema = BildeSchema(straenge);
-    m_slStrangUngueltig = schema.slVorlaufUngueltig;
-    LabZPVorlaufUngueltig->setText(ZPVorlaufUngueltigText(m_slStrangUngueltig));
-    LabZPVorlaufUngueltig->setVisible(!m_slStrangUngueltig.isEmpty());
+    m_sStrangUngueltig = schema.slVorlaufUngueltig.isEmpty()
+                             ? QString()
+                             : ZPVorlaufUngueltigText(schema.slVorlaufUngueltig, schema.slOhneDurchfluss);
+    LabZPVorlaufUngueltig->setText(m_sStrangUngueltig);
+    LabZPVorlaufUngueltig->setVisible(!m_sStrangUngueltig.isEmpty());
     ZeigeAnlagenwerte();
     g.setCols(int(straenge.size()) + 2);
     // The cell pictures are drawn 40 pixels high; two-line titles need room for both lines.
@@ -370,7 +372,7 @@ void THydraulik::ZeigeStraenge(const std::vector<TStrangDaten>& straenge) {
 }
 
 void THydraulik::ZeigeAnlagenwerte() {
-    const bool bUngueltig = !m_slStrangUngueltig.isEmpty();
+    const bool bUngueltig = !m_sStrangUngueltig.isEmpty();
     if (!bUngueltig && !m_anlagenwerte)
         return;
     TZentralDaten w;
@@ -602,7 +604,6 @@ void THydraulik::BtnUebersicht2ClpBClick() {
 // A reader of the picture alone learns from it which branches' values are no results.
 QImage THydraulik::UebersichtBild() const {
     platform::GridPrintOptions o;
-    if (!m_slStrangUngueltig.isEmpty())
-        o.headerText = ZPVorlaufUngueltigText(m_slStrangUngueltig);
+    o.headerText = m_sStrangUngueltig;
     return GrdZP->renderImage(o);
 }

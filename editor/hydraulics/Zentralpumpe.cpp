@@ -152,6 +152,8 @@ TZPSchema BildeSchema(const std::vector<TStrangDaten>& straenge) {
             for (int r = 9; r <= 15; ++r)
                 sp[std::size_t(r)].sText = sZPKeinWert;
             schema.slVorlaufUngueltig << s.sHKName;
+            if (s.bOhneDurchfluss)
+                schema.slOhneDurchfluss << s.sHKName;
         }
         sp[17].sText = s.sHinweise;
         schema.straenge.push_back(sp);
@@ -163,14 +165,28 @@ TZPSchema BildeSchema(const std::vector<TStrangDaten>& straenge) {
     return schema;
 }
 
-QString ZPVorlaufUngueltigText(const QStringList& slNamen) {
-    const QString sNamen = QLatin1Char('\'') + slNamen.join(QStringLiteral("', '")) + QLatin1Char('\'');
-    return slNamen.size() == 1 ? QStringLiteral("Vorlauftemperatur ungültig! Heizkreis ") + sNamen +
-                                     QStringLiteral(": Seine Werte und die zentralen Werte der Anlage sind "
-                                                    "keine Auslegungswerte (xx).")
-                               : QStringLiteral("Vorlauftemperatur ungültig! Heizkreise ") + sNamen +
-                                     QStringLiteral(": Ihre Werte und die zentralen Werte der Anlage sind "
-                                                    "keine Auslegungswerte (xx).");
+QString ZPVorlaufUngueltigText(const QStringList& slNamen, const QStringList& slOhneDurchfluss) {
+    QStringList slUngueltig;
+    for (const QString& s : slNamen)
+        if (!slOhneDurchfluss.contains(s))
+            slUngueltig << s;
+    const QString sNamen = QLatin1Char('\'') + slUngueltig.join(QStringLiteral("', '")) + QLatin1Char('\'');
+    QStringList slZeilen;
+    if (slUngueltig.size() == 1)
+        slZeilen << QStringLiteral("Vorlauftemperatur ungültig! Heizkreis ") + sNamen +
+                        QStringLiteral(": Seine Werte und die zentralen Werte der Anlage sind keine "
+                                       "Auslegungswerte (xx).");
+    else if (!slUngueltig.isEmpty())
+        slZeilen << QStringLiteral("Vorlauftemperatur ungültig! Heizkreise ") + sNamen +
+                        QStringLiteral(": Ihre Werte und die zentralen Werte der Anlage sind keine "
+                                       "Auslegungswerte (xx).");
+    // A run without flow lacks inputs, not a flow temperature: named as the prints name it.
+    if (!slOhneDurchfluss.isEmpty())
+        slZeilen << KeinErgebnisKreiseText(slOhneDurchfluss, slOhneDurchfluss) +
+                        (slUngueltig.isEmpty() ? QStringLiteral(" Die zentralen Werte der Anlage sind keine "
+                                                                "Auslegungswerte (xx).")
+                                               : QString());
+    return slZeilen.join(QLatin1Char('\n'));
 }
 
 QString ZPAbgleichVerweigertText(const QStringList& slNamen, const QStringList& slOhneDurchfluss) {

@@ -96,18 +96,21 @@ struct TZPSchema {
     // A branch whose run is no result shows sZPKeinWert in rows 9 to 15, a branch not calculated
     // yet (no return temperature stored) in row 10.
     std::vector<std::array<TZPZelle, iZPZeilen>> straenge;
-    // The names of those branches: the page names them in one line (ZPVorlaufUngueltigText), and
-    // the plant's central values are no design while there is one.
+    // The names of those branches: the page names them over the grid (ZPVorlaufUngueltigText), and
+    // the plant's central values are no design while there is one. slOhneDurchfluss: those of
+    // them whose run gave no flow.
     QStringList slVorlaufUngueltig;
+    QStringList slOhneDurchfluss;
 };
 TZPSchema BildeSchema(const std::vector<TStrangDaten>& straenge);
 
 // What a scheme cell shows in place of a value that is no result, as the circuit's own pages do.
 inline const QString sZPKeinWert = QStringLiteral("xx");
-// The line over the scheme (and its picture) naming the branches without a valid flow temperature.
-QString ZPVorlaufUngueltigText(const QStringList& slNamen);
-// The box of a balancing refused for them; those of slOhneDurchfluss (among slNamen) are named as
-// runs without flow.
+// The line over the scheme (and its picture) naming the branches whose run is no result (slNamen),
+// each with the reason the prints give: those without a valid flow temperature as "Vorlauftemperatur
+// ungültig! …", those of slOhneDurchfluss (among slNamen) as runs without flow.
+QString ZPVorlaufUngueltigText(const QStringList& slNamen, const QStringList& slOhneDurchfluss);
+// The box of a balancing refused for them, naming each the same way.
 QString ZPAbgleichVerweigertText(const QStringList& slNamen, const QStringList& slOhneDurchfluss = {});
 
 // Recalculation of one branch circuit for the balancing. A test gives a fake.

@@ -232,9 +232,48 @@ TEST(Zentralpumpe, ABranchWhoseRunIsNoResultRefusesTheBalancingBeforeAnythingCha
     // The scheme: "xx" for every value of their runs, and their names for the line over it.
     const TZPSchema schema = BildeSchema(f.straenge);
     EXPECT_EQ(schema.slVorlaufUngueltig, r.slVorlaufUngueltig);
+    EXPECT_EQ(schema.slOhneDurchfluss, r.slOhneDurchfluss);
     for (int z = 9; z <= 15; ++z)
         EXPECT_EQ(schema.straenge[2][std::size_t(z)].sText, QStringLiteral("xx")) << z;
     EXPECT_EQ(schema.straenge[2][1].sText, QStringLiteral("4,57"));
+}
+
+// The line over the scheme names each branch without a result with the reason the prints give: no
+// valid flow temperature as it always did, no flow as a run without flow.
+TEST(Zentralpumpe, TheSchemeNamesEachBranchWithoutAResultWithItsOwnReason) {
+    const QString sXX = QStringLiteral(" Die zentralen Werte der Anlage sind keine Auslegungswerte (xx).");
+    struct Fall {
+        QStringList slNamen, slOhneDurchfluss;
+        QString sZeile;
+    };
+    const Fall faelle[] = {
+        {{QStringLiteral("F Keller")},
+         {},
+         QStringLiteral("Vorlauftemperatur ungültig! Heizkreis 'F Keller': Seine Werte und die zentralen Werte "
+                        "der Anlage sind keine Auslegungswerte (xx).")},
+        {{QStringLiteral("F Keller"), QStringLiteral("G Dach")},
+         {},
+         QStringLiteral("Vorlauftemperatur ungültig! Heizkreise 'F Keller', 'G Dach': Ihre Werte und die "
+                        "zentralen Werte der Anlage sind keine Auslegungswerte (xx).")},
+        {{QStringLiteral("FBH Erdgeschoss")},
+         {QStringLiteral("FBH Erdgeschoss")},
+         QStringLiteral("Der Heizkreis 'FBH Erdgeschoss' hat kein Ergebnis: Seine Berechnung ergab keinen "
+                        "Volumenstrom (siehe „Wichtige Hinweise“ des Heizkreises).") +
+             sXX},
+        {{QStringLiteral("FBH Erdgeschoss"), QStringLiteral("HK Leer")},
+         {QStringLiteral("FBH Erdgeschoss"), QStringLiteral("HK Leer")},
+         QStringLiteral("Die Heizkreise 'FBH Erdgeschoss', 'HK Leer' haben kein Ergebnis: Ihre Berechnung ergab "
+                        "keinen Volumenstrom (siehe „Wichtige Hinweise“ der Heizkreise).") +
+             sXX},
+        {{QStringLiteral("F Keller"), QStringLiteral("HK Leer")},
+         {QStringLiteral("HK Leer")},
+         QStringLiteral("Vorlauftemperatur ungültig! Heizkreis 'F Keller': Seine Werte und die zentralen Werte "
+                        "der Anlage sind keine Auslegungswerte (xx).\nDer Heizkreis 'HK Leer' hat kein "
+                        "Ergebnis: Seine Berechnung ergab keinen Volumenstrom (siehe „Wichtige Hinweise“ des "
+                        "Heizkreises).")},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(ZPVorlaufUngueltigText(f.slNamen, f.slOhneDurchfluss), f.sZeile);
 }
 
 TEST(Zentralpumpe, EqualMaximaAndOnlyMixerOrPumpBranches) {
