@@ -426,8 +426,9 @@ private:
     void RechneMitVorlauf(double dVorlaufC, QWidget* pButton);
     void AufbauSchema();
     void ZeigeStraenge(const std::vector<TStrangDaten>& straenge);
-    // The branches the scheme shows whose run is no result, by name.
-    QStringList m_slStrangUngueltig;
+    // The line naming the branches the scheme shows whose run is no result (ZPVorlaufUngueltigText);
+    // empty while every branch has one.
+    QString m_sStrangUngueltig;
     // The central values as the page shows them: stored with the project or of the last completed
     // balancing (none before the project row was read), and the pipe gradient above 150 Pa/m.
     std::optional<TZentralDaten> m_anlagenwerte;

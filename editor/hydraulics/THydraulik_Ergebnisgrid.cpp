@@ -372,7 +372,9 @@ std::optional<THydraulik::TKreisBewertung> THydraulik::SchreibeErgebnisGrid(doub
     const bool bUngueltig = VorlaufUngueltig(kreis);
     const bool bOhneDurchfluss = OhneDurchfluss(kreis);
     SetzeAmpeln(bUngueltig ? AmpelnRot() : bew.ampeln);
-    if (bew.bPnlUrteilSichtbar)
+    // A radiator circuit's run that is no result shows them red, also one without any row to
+    // evaluate (no flow).
+    if (bew.bPnlUrteilSichtbar || (bUngueltig && !bFBH))
         PnlUrteil->show();
     slAnzHKTausch = bew.slAnzHKTausch;
 

@@ -115,17 +115,6 @@ private:
     std::function<void()> m_fn;
 };
 
-// Commits the balancing's outer transaction; false (the boxes shown, everything of the balancing
-// undone) when the engine refuses.
-bool Festschreiben(std::optional<platform::db::Transaction>& tr) {
-    if (!tr)
-        return true;
-    const bool bOk = platform::db::runShowingErrors({QStringLiteral("Fehler beim Speichern in DB !")},
-                                                    [&] { tr->commit(); });
-    tr.reset();
-    return bOk;
-}
-
 } // namespace
 
 // A branch recalculated as the planner would do it by hand: the circuit made current through the
@@ -336,9 +325,11 @@ void THydraulik::HKErgebnisseLaden() {
 void THydraulik::ZeigeStraenge(const std::vector<TStrangDaten>& straenge) {
     platform::Grid& g = *GrdZP;
     const TZPSchema schema = BildeSchema(straenge);
-    m_slStrangUngueltig = schema.slVorlaufUngueltig;
-    LabZPVorlaufUngueltig->setText(ZPVorlaufUngueltigText(m_slStrangUngueltig));
-    LabZPVorlaufUngueltig->setVisible(!m_slStrangUngueltig.isEmpty());
+    m_sStrangUngueltig = schema.slVorlaufUngueltig.isEmpty()
+                             ? QString()
+                             : ZPVorlaufUngueltigText(schema.slVorlaufUngueltig, schema.slOhneDurchfluss);
+    LabZPVorlaufUngueltig->setText(m_sStrangUngueltig);
+    LabZPVorlaufUngueltig->setVisible(!m_sStrangUngueltig.isEmpty());
     ZeigeAnlagenwerte();
     g.setCols(int(straenge.size()) + 2);
     // The cell pictures are drawn 40 pixels high; two-line titles need room for both lines.
@@ -381,7 +372,7 @@ void THydraulik::ZeigeStraenge(const std::vector<TStrangDaten>& straenge) {
 }
 
 void THydraulik::ZeigeAnlagenwerte() {
-    const bool bUngueltig = !m_slStrangUngueltig.isEmpty();
+    const bool bUngueltig = !m_sStrangUngueltig.isEmpty();
     if (!bUngueltig && !m_anlagenwerte)
         return;
     TZentralDaten w;
@@ -438,39 +429,47 @@ void THydraulik::BtnBerechnenZPClick() {
     l.sZuschlag = EdZuschlag->text();
     TFensterStrangRechner rechner(*this);
     const platform::FailureMark fehler;
-    // The whole balancing writes in one outer transaction: each routine's own transaction inside
-    // becomes a savepoint (its failure still undoes only its own writes), and the plant's many
-    // saves reach the disk once, at the end, instead of once per routine.
-    std::optional<platform::db::Transaction> tr;
-    platform::db::runShowingErrors({QStringLiteral("Fehler beim DB-Zugriff !")},
-                                   [&] { tr.emplace(frm.sAliasTemp); });
-    {
-        const platform::HourglassCursor sanduhr;
-        ZPAbgleich = GleicheZentralpumpeAb(rechner, l);
-    }
-    // A failure on the way (a circuit not loaded, saved or reloaded as it should) leaves the plant
-    // half-balanced: its central values are not stored.
-    const bool bDbFehler = rechner.bFehler || fehler.failed();
-    if (bDbFehler)
+    ZPAbgleich = TZPAbgleich{};
+    bool bDbFehler = false;      // the balancing saw a database error
+    bool bDurchgelaufen = false; // every branch balanced: only the store was left
+    // The whole balancing is one action: each routine's own transaction inside becomes a savepoint,
+    // and the plant's many saves reach the disk once, at the end. Whatever ends it unfinished (a
+    // branch without a result, a recalculation stopped or failed, the central values or the commit
+    // refused) rolls all of it back: the branches raised so far belong to a plant that was not
+    // balanced.
+    const bool bGespeichert = platform::db::runAsOneAction(
+        frm.sAliasTemp, {QStringLiteral("Fehler beim Speichern in DB !")}, [&] {
+            {
+                const platform::HourglassCursor sanduhr;
+                ZPAbgleich = GleicheZentralpumpeAb(rechner, l);
+            }
+            // A circuit not loaded, saved or reloaded as it should: what the balancing saw is not
+            // the plant.
+            bDbFehler = rechner.bFehler || fehler.failed();
+            if (bDbFehler)
+                ZPAbgleich.bAbgeschlossen = false;
+            if (!ZPAbgleich.bAbgeschlossen)
+                return false;
+            bDurchgelaufen = true;
+            ZentralDatenSpeichern();
+            return true;
+        });
+    if (!bGespeichert)
         ZPAbgleich.bAbgeschlossen = false;
     const TZPAbgleich& r = ZPAbgleich;
     m_bAbgleichLaeuft = false;
     BtnBerechnenZP->setEnabled(true);
+    PnlBerechnung->hide();
 
-    // The columns of the branches as the last reload shows them, by identifier.
-    const auto spalte = [&r](const QString& sHKID) {
-        for (std::size_t i = 0; i < r.straenge.size(); ++i)
-            if (r.straenge[i].sHKID == sHKID)
-                return int(i) + 2;
-        return -1;
-    };
-    for (const QString& s : r.slVorlaufAngehoben)
-        if (const int c = spalte(s); c >= 0)
-            g.setCellColor(c, iZeileVorlauf, clInfoBk);
-    if (!r.bAbgeschlossen) {
-        // What the recalculations stored stays: those circuits were calculated whole.
-        AbgleichBeenden(Festschreiben(tr));
-        PnlBerechnung->hide();
+    if (!bGespeichert) {
+        // Rolled back: the pages show what is stored; a refusal changed nothing and leaves them.
+        if (bDurchgelaufen || !r.slVorlaufAngehoben.isEmpty() || !r.slPMinAngehoben.isEmpty())
+            AbgleichBeenden(false);
+        else
+            m_sFertigOffen.clear();
+        // A failed store of the central values, or of the whole, has said so in its boxes.
+        if (bDurchgelaufen)
+            return;
         if (!r.slVorlaufUngueltig.isEmpty()) {
             platform::showMessage(ZPAbgleichVerweigertText(r.slVorlaufUngueltig, r.slOhneDurchfluss),
                                   QStringLiteral("Hinweis"), platform::Buttons::Ok, platform::Icon::Warning);
@@ -480,7 +479,7 @@ void THydraulik::BtnBerechnenZPClick() {
             for (const TStrangDaten& s : r.straenge)
                 if (s.sHKID == r.sAbbruchHKID) {
                     sName = s.sHKName;
-                    bOhneDurchfluss = OhneDurchfluss(s);
+                    bOhneDurchfluss = s.bOhneDurchfluss;
                 }
             // Recalculated, but at the plant's flow temperature its radiators do not serve it, or
             // its run gave no flow.
@@ -502,17 +501,18 @@ void THydraulik::BtnBerechnenZPClick() {
         return;
     }
 
-    // The central values and the balancing's marks only once they are stored: a failed save of
-    // the central values, or of the whole balancing, leaves the plant unbalanced.
-    ZentralDatenSpeichern();
-    const bool bZentral = !fehler.failed();
-    const bool bGespeichert = Festschreiben(tr);
-    AbgleichBeenden(bGespeichert);
-    if (!bGespeichert || !bZentral) {
-        ZPAbgleich.bAbgeschlossen = false;
-        PnlBerechnung->hide();
-        return;
-    }
+    // The balancing's marks only once it is stored.
+    AbgleichBeenden(true);
+    // The columns of the branches as the last reload shows them, by identifier.
+    const auto spalte = [&r](const QString& sHKID) {
+        for (std::size_t i = 0; i < r.straenge.size(); ++i)
+            if (r.straenge[i].sHKID == sHKID)
+                return int(i) + 2;
+        return -1;
+    };
+    for (const QString& s : r.slVorlaufAngehoben)
+        if (const int c = spalte(s); c >= 0)
+            g.setCellColor(c, iZeileVorlauf, clInfoBk);
     if (r.iSpalteVorlaufMax >= 0)
         g.setCellFontColor(r.iSpalteVorlaufMax + 2, iZeileVorlauf, clMaroon);
     for (const QString& s : r.slPMinAngehoben)
@@ -526,7 +526,6 @@ void THydraulik::BtnBerechnenZPClick() {
     m_bRohrWidRot = r.bRohrWidRot;
     ZeigeAnlagenwerte();
     ImOKZP->show();
-    PnlBerechnung->hide();
 }
 
 void THydraulik::AbgleichBeenden(bool bGespeichert) {
@@ -605,7 +604,6 @@ void THydraulik::BtnUebersicht2ClpBClick() {
 // A reader of the picture alone learns from it which branches' values are no results.
 QImage THydraulik::UebersichtBild() const {
     platform::GridPrintOptions o;
-    if (!m_slStrangUngueltig.isEmpty())
-        o.headerText = ZPVorlaufUngueltigText(m_slStrangUngueltig);
+    o.headerText = m_sStrangUngueltig;
     return GrdZP->renderImage(o);
 }

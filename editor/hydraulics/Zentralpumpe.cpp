@@ -59,7 +59,7 @@ const TStrangDaten* Finde(const std::vector<TStrangDaten>& straenge, const QStri
     return nullptr;
 }
 
-// The branch's recalculation left it without a valid flow temperature.
+// The branch's recalculation left it without a result.
 bool OhneErgebnis(const std::vector<TStrangDaten>& straenge, const QString& sHKID) {
     const TStrangDaten* s = Finde(straenge, sHKID);
     return s && s->bVorlaufUngueltig;
@@ -84,10 +84,6 @@ QString MischerVorhanden(const std::vector<TSonderEinbauZeile>& zeilen) {
             sNach += z.sGeraet + QStringLiteral(", ");
     }
     return sVor + sMarke + sNach;
-}
-
-bool OhneDurchfluss(const TStrangDaten& s) {
-    return s.bVorlaufUngueltig && s.sRuecklaufTemp.trimmed().isEmpty();
 }
 
 bool HatMischer(const TStrangDaten& s) {
@@ -156,6 +152,8 @@ TZPSchema BildeSchema(const std::vector<TStrangDaten>& straenge) {
             for (int r = 9; r <= 15; ++r)
                 sp[std::size_t(r)].sText = sZPKeinWert;
             schema.slVorlaufUngueltig << s.sHKName;
+            if (s.bOhneDurchfluss)
+                schema.slOhneDurchfluss << s.sHKName;
         }
         sp[17].sText = s.sHinweise;
         schema.straenge.push_back(sp);
@@ -167,14 +165,28 @@ TZPSchema BildeSchema(const std::vector<TStrangDaten>& straenge) {
     return schema;
 }
 
-QString ZPVorlaufUngueltigText(const QStringList& slNamen) {
-    const QString sNamen = QLatin1Char('\'') + slNamen.join(QStringLiteral("', '")) + QLatin1Char('\'');
-    return slNamen.size() == 1 ? QStringLiteral("Vorlauftemperatur ungültig! Heizkreis ") + sNamen +
-                                     QStringLiteral(": Seine Werte und die zentralen Werte der Anlage sind "
-                                                    "keine Auslegungswerte (xx).")
-                               : QStringLiteral("Vorlauftemperatur ungültig! Heizkreise ") + sNamen +
-                                     QStringLiteral(": Ihre Werte und die zentralen Werte der Anlage sind "
-                                                    "keine Auslegungswerte (xx).");
+QString ZPVorlaufUngueltigText(const QStringList& slNamen, const QStringList& slOhneDurchfluss) {
+    QStringList slUngueltig;
+    for (const QString& s : slNamen)
+        if (!slOhneDurchfluss.contains(s))
+            slUngueltig << s;
+    const QString sNamen = QLatin1Char('\'') + slUngueltig.join(QStringLiteral("', '")) + QLatin1Char('\'');
+    QStringList slZeilen;
+    if (slUngueltig.size() == 1)
+        slZeilen << QStringLiteral("Vorlauftemperatur ungültig! Heizkreis ") + sNamen +
+                        QStringLiteral(": Seine Werte und die zentralen Werte der Anlage sind keine "
+                                       "Auslegungswerte (xx).");
+    else if (!slUngueltig.isEmpty())
+        slZeilen << QStringLiteral("Vorlauftemperatur ungültig! Heizkreise ") + sNamen +
+                        QStringLiteral(": Ihre Werte und die zentralen Werte der Anlage sind keine "
+                                       "Auslegungswerte (xx).");
+    // A run without flow lacks inputs, not a flow temperature: named as the prints name it.
+    if (!slOhneDurchfluss.isEmpty())
+        slZeilen << KeinErgebnisKreiseText(slOhneDurchfluss, slOhneDurchfluss) +
+                        (slUngueltig.isEmpty() ? QStringLiteral(" Die zentralen Werte der Anlage sind keine "
+                                                                "Auslegungswerte (xx).")
+                                               : QString());
+    return slZeilen.join(QLatin1Char('\n'));
 }
 
 QString ZPAbgleichVerweigertText(const QStringList& slNamen, const QStringList& slOhneDurchfluss) {
@@ -193,25 +205,30 @@ TZPAbgleich GleicheZentralpumpeAb(IStrangRechner& rechner, const TVerteilleitung
     TZPAbgleich r;
     std::vector<TStrangDaten> straenge = rechner.LadeStraenge();
 
-    // A flow temperature that is no result does not set the plant's.
+    // A branch whose run is no result has no flow, return or head to size the central pump with,
+    // whatever its temperature: every branch is checked before anything changes. What it lacks
+    // (heating surfaces, a load, a flow temperature its surfaces suffice for) is the planner's to
+    // give; recalculated at t_max it would only be changed.
+    for (const TStrangDaten& s : straenge)
+        if (s.bVorlaufUngueltig) {
+            r.slVorlaufUngueltig << s.sHKName;
+            if (s.bOhneDurchfluss)
+                r.slOhneDurchfluss << s.sHKName;
+        }
+    if (!r.slVorlaufUngueltig.isEmpty()) {
+        r.straenge = straenge;
+        return r;
+    }
+
     double tMax = 0;
     for (std::size_t i = 0; i < straenge.size(); ++i) {
         const double t = Zahl(straenge[i].sGewVorlaufTemp);
-        if (t > tMax && !straenge[i].bVorlaufUngueltig) {
+        if (t > tMax) {
             tMax = t;
             r.iSpalteVorlaufMax = int(i);
         }
     }
-    // A branch without a result takes part only through its recalculation at t_max. One with a
-    // mixer would be corrected from its stored flow and return, one at or above t_max kept as
-    // stored (radiators short at its temperature are no better below it): refused, nothing changed.
-    for (const TStrangDaten& s : straenge)
-        if (s.bVorlaufUngueltig && (!(tMax > 0) || HatMischer(s) || !(Zahl(s.sGewVorlaufTemp) < tMax))) {
-            r.slVorlaufUngueltig << s.sHKName;
-            if (OhneDurchfluss(s))
-                r.slOhneDurchfluss << s.sHKName;
-        }
-    if (!(tMax > 0) || !r.slVorlaufUngueltig.isEmpty()) {
+    if (!(tMax > 0)) {
         r.iSpalteVorlaufMax = -1;
         r.straenge = straenge;
         return r;
@@ -244,7 +261,7 @@ TZPAbgleich GleicheZentralpumpeAb(IStrangRechner& rechner, const TVerteilleitung
         r.volumenstromKorrektur[sHKID] = TBib::RundeN(0, dV);
     }
 
-    // Totals, of branches with a result only.
+    // Totals, of branches with a result only: a reload that shows one without ends the balancing.
     for (const TStrangDaten& s : straenge)
         if (s.bVorlaufUngueltig) {
             r.sAbbruchHKID = s.sHKID;

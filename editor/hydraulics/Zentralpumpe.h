@@ -48,13 +48,12 @@ struct TStrangDaten {
     QString sDiffDruckMin, sSonderEBDruckNach, sFoerderhPumpeErf, sFoerderhPumpeGew; // mbar
     QString sHinweise;                                                               // "ja" / "nein"
     QString sSonderEinbauten; // MischerVorhanden of the circuit
-    // The stored run's flow temperature is no result (VorlaufUngueltig): its flow, return, heads
-    // and pressures are no design values.
+    // The stored run is no result (VorlaufUngueltig of the circuit record): its flow, return, heads
+    // and pressures are no design values. bOhneDurchfluss (OhneDurchfluss of the record): the run
+    // gave no flow at all; else its flow temperature is no valid one.
     bool bVorlaufUngueltig = false;
+    bool bOhneDurchfluss = false;
 };
-
-// The stored run gave no flow (OhneDurchfluss of the circuit record): no result either.
-bool OhneDurchfluss(const TStrangDaten& s);
 // "3-Wege-Mischer" among the fittings: the branch is marked "M".
 bool HatMischer(const TStrangDaten& s);
 // Own pump (OhnePumpe empty) and no mixer: the branch is marked "P".
@@ -97,18 +96,21 @@ struct TZPSchema {
     // A branch whose run is no result shows sZPKeinWert in rows 9 to 15, a branch not calculated
     // yet (no return temperature stored) in row 10.
     std::vector<std::array<TZPZelle, iZPZeilen>> straenge;
-    // The names of those branches: the page names them in one line (ZPVorlaufUngueltigText), and
-    // the plant's central values are no design while there is one.
+    // The names of those branches: the page names them over the grid (ZPVorlaufUngueltigText), and
+    // the plant's central values are no design while there is one. slOhneDurchfluss: those of
+    // them whose run gave no flow.
     QStringList slVorlaufUngueltig;
+    QStringList slOhneDurchfluss;
 };
 TZPSchema BildeSchema(const std::vector<TStrangDaten>& straenge);
 
 // What a scheme cell shows in place of a value that is no result, as the circuit's own pages do.
 inline const QString sZPKeinWert = QStringLiteral("xx");
-// The line over the scheme (and its picture) naming the branches without a valid flow temperature.
-QString ZPVorlaufUngueltigText(const QStringList& slNamen);
-// The box of a balancing refused for them; those of slOhneDurchfluss (among slNamen) are named as
-// runs without flow.
+// The line over the scheme (and its picture) naming the branches whose run is no result (slNamen),
+// each with the reason the prints give: those without a valid flow temperature as "Vorlauftemperatur
+// ungültig! …", those of slOhneDurchfluss (among slNamen) as runs without flow.
+QString ZPVorlaufUngueltigText(const QStringList& slNamen, const QStringList& slOhneDurchfluss);
+// The box of a balancing refused for them, naming each the same way.
 QString ZPAbgleichVerweigertText(const QStringList& slNamen, const QStringList& slOhneDurchfluss = {});
 
 // Recalculation of one branch circuit for the balancing. A test gives a fake.
@@ -140,10 +142,10 @@ struct TZentralDaten {
 };
 
 struct TZPAbgleich {
-    // False when no branch with a result has a flow temperature above 0 or a branch's run is no
-    // result and cannot be recalculated at t_max (slVorlaufUngueltig; in both cases nothing was
-    // changed), or a branch's recalculation failed or left it without a valid flow temperature
-    // (sAbbruchHKID; the balancing stops there): nothing is saved.
+    // False when a branch's stored run is no result (slVorlaufUngueltig) or no branch has a flow
+    // temperature above 0 (in both cases nothing was recalculated), or a branch's recalculation
+    // failed or left it without a result (sAbbruchHKID; the balancing stops there). The window
+    // then stores nothing of the balancing: the recalculations made so far are rolled back.
     bool bAbgeschlossen = false;
     QStringList slVorlaufUngueltig; // names of the branches refused for a run that is no result
     QStringList slOhneDurchfluss;   // those of them whose run gave no flow
@@ -169,10 +171,8 @@ struct TZPAbgleich {
 // The balancing. Branches are found by their HKID, so each is recalculated once even when two
 // circuits share a name; "M" and "P" branches never set H_max and are never raised by head. A
 // failed recalculation ends the balancing unfinished: the central values of a half-balanced plant
-// would be wrong. A branch without a valid flow temperature has no flow, return or head to size
-// the central pump with (leaving it out would size the pump for a part of the plant): it does not
-// set t_max; below t_max without mixer it is recalculated there like any lower branch, and a run
-// still without result stops the balancing like a failed one; otherwise the balancing does not
-// start (nothing recalculated, nothing saved) and names it. The totals take only branches with a
-// result.
+// would be wrong. A branch whose stored run is no result (no valid flow temperature, or no flow)
+// has no flow, return or head to size the central pump with, whatever its temperature (leaving it
+// out would size the pump for a part of the plant): every branch is checked before anything
+// changes, and with any such branch the balancing does not start and names each.
 TZPAbgleich GleicheZentralpumpeAb(IStrangRechner& rechner, const TVerteilleitung& leitung);

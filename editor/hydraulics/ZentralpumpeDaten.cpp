@@ -31,6 +31,7 @@ TStrangDaten Strang(const TQOR_VolumenZeile& k) {
     s.sFoerderhPumpeGew = k.sFoerderhPumpeGew;
     s.sHinweise = k.sHinweise;
     s.bVorlaufUngueltig = VorlaufUngueltig(k);
+    s.bOhneDurchfluss = OhneDurchfluss(k);
     return s;
 }
 

@@ -52,19 +52,23 @@ struct Fall {
     bool bSuche; // "Ausführen" (the flow-temperature search); else the press by hand
     QString sWarum;
     QString sLaufHinweis; // one of the hints the run gave before
+    QString sLichter;     // the lights as a failed circuit of its kind shows them
 };
 
 const QString sFolge = QStringLiteral(": Ohne Volumenstrom ergibt die Berechnung kein Ergebnis.");
+// An underfloor circuit shows no lights, a radiator circuit red ones.
+const QString sRot = QStringLiteral("Lichter rot rot rot gezeigt");
+const QString sKeine = QStringLiteral("Lichter verborgen");
 const Fall faelle[] = {
     {"an underfloor circuit before any heat load, its search", true, true,
      QStringLiteral("Für die Räume des Heizkreises wurde noch keine Raumheizlast erfasst") + sFolge,
-     QStringLiteral("Für Raum EG: Flur wurde noch keine Raumheizlast erfasst.")},
+     QStringLiteral("Für Raum EG: Flur wurde noch keine Raumheizlast erfasst."), sKeine},
     {"a radiator circuit without radiators, a press by hand", false, false,
      QStringLiteral("Für den Heizkreis wurde noch kein Heizkörper erfasst") + sFolge,
-     QStringLiteral("Für Raum EG: 1.01 Wohnen wurde noch kein Wärmeübertrager gewählt.")},
+     QStringLiteral("Für Raum EG: 1.01 Wohnen wurde noch kein Wärmeübertrager gewählt."), sRot},
     {"a radiator circuit without radiators, its search", false, true,
      QStringLiteral("Für den Heizkreis wurde noch kein Heizkörper erfasst") + sFolge,
-     QStringLiteral("Für Raum EG: 1.01 Wohnen wurde noch kein Wärmeübertrager gewählt.")},
+     QStringLiteral("Für Raum EG: 1.01 Wohnen wurde noch kein Wärmeübertrager gewählt."), sRot},
 };
 
 QString Farbe(TAmpelFarbe f) {
@@ -138,9 +142,11 @@ protected:
     QStringList Ansicht() {
         QStringList a;
         const TAmpeln& l = h().Ampeln;
-        a << QStringLiteral("Lichter ") +
-                 QStringList{Farbe(l.AmpelA), Farbe(l.AmpelM), Farbe(l.AmpelR)}.join(QLatin1Char(' ')) +
-                 (Sichtbar(h(), "PnlUrteil") ? QStringLiteral(" gezeigt") : QStringLiteral(" verborgen"));
+        a << (Sichtbar(h(), "PnlUrteil")
+                  ? QStringLiteral("Lichter ") +
+                        QStringList{Farbe(l.AmpelA), Farbe(l.AmpelM), Farbe(l.AmpelR)}.join(QLatin1Char(' ')) +
+                        QStringLiteral(" gezeigt")
+                  : QStringLiteral("Lichter verborgen"));
         for (const char* s : {"ImOK", "ImVorlOK", "LabVorlaufUngueltig"})
             a << QString::fromLatin1(s) +
                      (Sichtbar(h(), s) ? QStringLiteral(" ja") : QStringLiteral(" nein"));
@@ -165,7 +171,7 @@ protected:
         EXPECT_EQ(k.sNTReady, QString());
         EXPECT_EQ(k.sVorlaufUngueltig, QStringLiteral("x"));
         EXPECT_EQ(k.sBWOel + k.sBWGas + k.sBWPel, QString());
-        EXPECT_FALSE(ansicht.value(0).contains(QStringLiteral("grün"))) << qPrintable(ansicht.value(0));
+        EXPECT_EQ(ansicht.value(0), f.sLichter);
         const QStringList erwartet{
             QStringLiteral("ImOK nein"),
             QStringLiteral("ImVorlOK nein"),
@@ -243,10 +249,11 @@ protected:
         ASSERT_GE(c, 2);
         for (int r = 9; r <= 15; ++r)
             EXPECT_EQ(g.cell(c, r), QStringLiteral("xx")) << r;
+        // It is named with the reason the prints give.
         EXPECT_TRUE(Sichtbar(h(), "LabZPVorlaufUngueltig"));
-        EXPECT_TRUE(
-            Text(h(), "LabZPVorlaufUngueltig").contains(QLatin1Char('\'') + m_sHKName + QLatin1Char('\'')))
-            << qPrintable(Text(h(), "LabZPVorlaufUngueltig"));
+        EXPECT_EQ(Text(h(), "LabZPVorlaufUngueltig"),
+                  KeinErgebnis() +
+                      QStringLiteral(" Die zentralen Werte der Anlage sind keine Auslegungswerte (xx)."));
         // The balancing is refused for it, with its reason.
         hook.clear();
         h().BtnBerechnenZPClick();

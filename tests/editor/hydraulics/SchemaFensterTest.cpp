@@ -9,6 +9,7 @@
 #include "common/Zeilenschreiber.h"
 #include "editor/frame/TFrmVol.h"
 #include "editor/hydraulics/ZentralpumpeDaten.h"
+#include "editor/rooms/HeizkreisAnzeige.h"
 #include "editor/rooms/RaeumeDienst.h"
 #include "editor/rooms/THeizkreisSeite.h"
 
@@ -84,9 +85,11 @@ const QString sB = QStringLiteral("73717800000202"); // "B Süd": radiators, 60 
 const QString sC = QStringLiteral("73717800000203"); // "C Bad": underfloor with a three-way mixer
 const QString sD = QStringLiteral("73717800000204"); // "D Werkstatt": radiators, 55 °C, own pump
 
-// A copy of the radiator circuit of HeizkreisFixture.h as another branch of the same project.
+// A copy of the radiator circuit of HeizkreisFixture.h as another branch of the same project; its
+// room needs 800 W, its radiator gives sLeistung at the catalogue's conditions (enough for its
+// room at the branch's own flow temperature); without sLeistung the room has no radiator.
 void Heizkoerperstrang(const QString& sHKID, const char* sName, const char* sVorlauf, bool bEigenePumpe,
-                       int iNr) {
+                       int iNr, const char* sLeistung = "1000") {
     TQOR_VolumenZeile k = HF::Kreis();
     k.sHKID = sHKID;
     k.sHKName = QString::fromUtf8(sName);
@@ -103,10 +106,31 @@ void Heizkoerperstrang(const QString& sHKID, const char* sName, const char* sVor
     TQOR_VolumenZeile r = HF::Raum(sRaum, "Wohnen", "EG", "800", "20");
     r.sHKID = sHKID;
     FuegeZeilenEin(sTemp, QList<TQOR_VolumenZeile>{k, r});
+    if (!sLeistung)
+        return;
     TQOR_HK_VentileZeile h =
-        HF::Heizkoerper(sHKID.left(12) + QStringLiteral("4") + QString::number(iNr), sRaum, "1000", "weit");
+        HF::Heizkoerper(sHKID.left(12) + QStringLiteral("4") + QString::number(iNr), sRaum, sLeistung, "weit");
     h.sHKID = sHKID;
     FuegeZeilenEin(sTemp, QList<TQOR_HK_VentileZeile>{h});
+}
+
+// The branch calculated and stored, as a press does.
+void RechneStrang(const QString& sHKID, const QString& sName, const QString& sPjId = HF::sPjId) {
+    THydraulikRechnung rechnung(sTemp, sMain);
+    THydraulikAufruf a;
+    a.sProjektID = sPjId;
+    a.sHKID = sHKID;
+    a.sHKName = sName;
+    a.dAussenTempNormC = -12;
+    ASSERT_TRUE(rechnung.Berechne(a).bGespeichert) << qPrintable(sName);
+}
+
+// The room's load (all of it transmission), as its page stores it.
+void Raumlast(const QString& sRaumID, const char* sLast) {
+    TQOR_VolumenZeile r = *LeseErsteZeile<TQOR_VolumenZeile>(sTemp, {{V::RaumID, sRaumID}});
+    r.sBerechnRaumHeizL = QString::fromLatin1(sLast);
+    r.sHeizlastTransV = QString::fromLatin1(sLast);
+    AendereZeile(sTemp, r, {V::PjID, V::HKID, V::RaumID, V::ID});
 }
 
 void SchreibeAnlage() {
@@ -116,8 +140,8 @@ void SchreibeAnlage() {
     p.sDichtheit = QStringLiteral("normal");
     FuegeZeilenEin(sTemp, QList<TQOR_DatenZeile>{p});
     Heizkoerperstrang(sA, "A Nord", "70", false, 1);
-    Heizkoerperstrang(sB, "B Süd", "60", false, 2);
-    Heizkoerperstrang(sD, "D Werkstatt", "55", true, 4);
+    Heizkoerperstrang(sB, "B Süd", "60", false, 2, "1600");
+    Heizkoerperstrang(sD, "D Werkstatt", "55", true, 4, "2000");
 
     TQOR_VolumenZeile k = FF::Kreis();
     k.sPjID = HF::sPjId;
@@ -148,16 +172,9 @@ void SchreibeAnlage() {
     FuegeZeilenEin(sTemp, QList<TQOR_SonderEBZeile>{m});
 
     // Every branch calculated once, as the planner did before opening the scheme.
-    THydraulikRechnung rechnung(sTemp, sMain);
     for (const auto& [sHKID, sName] : {std::pair{sA, "A Nord"}, std::pair{sB, "B Süd"},
-                                       std::pair{sC, "C Bad"}, std::pair{sD, "D Werkstatt"}}) {
-        THydraulikAufruf a;
-        a.sProjektID = HF::sPjId;
-        a.sHKID = sHKID;
-        a.sHKName = QString::fromUtf8(sName);
-        a.dAussenTempNormC = -12;
-        ASSERT_TRUE(rechnung.Berechne(a).bGespeichert) << sName;
-    }
+                                       std::pair{sC, "C Bad"}, std::pair{sD, "D Werkstatt"}})
+        RechneStrang(sHKID, QString::fromUtf8(sName));
 }
 
 TQOR_VolumenZeile Kreis(const QString& sHKID) {
@@ -182,6 +199,16 @@ QByteArray ZentralPruefsumme() {
     return QCryptographicHash::hash(sl.join(QLatin1Char('|')).toUtf8(), QCryptographicHash::Sha256);
 }
 
+// The next write of the central values into the project row fails, as on a full disk.
+void ScheitertBeiDenZentralwerten() {
+    platform::db::observeStatements([](const QString& sql) {
+        if (sql.startsWith(QLatin1String("UPDATE")) && sql.contains(QLatin1String("QOR_Daten"))) {
+            platform::db::observeStatements({});
+            platform::db::injectFailureAfter(0);
+        }
+    });
+}
+
 // The scheme page of the editor window.
 class SchemaSeite : public EditorFensterTest {
 protected:
@@ -203,6 +230,11 @@ protected:
         rec.sProjektID = HF::sPjId;
         rec.sProjektName = QStringLiteral("Anlage Musterhof");
         rec.dAussenTempNorm = -12;
+        OeffneAnlage();
+    }
+    // The editor opened on the plant, the distribution pipe typed in.
+    void OeffneAnlage() {
+        Schliesse();
         Oeffne();
         Kind<QLineEdit>(h(), "EdLaengeZul")->setText(QStringLiteral("40"));
         Kind<QLineEdit>(h(), "EdInnenDZul")->setText(QStringLiteral("25"));
@@ -238,11 +270,9 @@ TEST_F(SchemaFenster, BalancingRaisesBranchesCorrectsTheMixerAndStoresTheCentral
     h().BtnZentrPumpeClick();
     const TQOR_VolumenZeile c0 = Kreis(sC);
     const TQOR_VolumenZeile d0 = Kreis(sD);
-    // At 60 and 55 °C the radiators of B and D are short: their runs are no result, so they set
-    // no flow temperature of the plant; below A's 70 °C they are recalculated there like any
-    // lower branch, and have a result then.
-    ASSERT_EQ(Kreis(sB).sVorlaufUngueltig, QStringLiteral("x"));
-    ASSERT_EQ(d0.sVorlaufUngueltig, QStringLiteral("x"));
+    // B and D have a result at their own 60 and 55 °C; below A's 70 °C they are raised.
+    ASSERT_TRUE(Kreis(sB).sVorlaufUngueltig.isEmpty());
+    ASSERT_TRUE(d0.sVorlaufUngueltig.isEmpty());
     h().BtnBerechnenZPClick();
     ASSERT_TRUE(hook.shown().isEmpty()) << qPrintable(hook.captions().join(QLatin1Char('|')));
     ASSERT_TRUE(h().ZPAbgleich.bAbgeschlossen);
@@ -404,9 +434,9 @@ TEST_F(SchemaFenster, AFailedCommitOfTheBalancingShowsTheCurrentCircuitAsStored)
     EXPECT_FALSE(h().Ergebnis.bGespeichert);
     EXPECT_EQ(Kind<QPlainTextEdit>(h(), "MemoHinweis")->toPlainText(), sHinweis);
     EXPECT_TRUE(Kind<QLabel>(h(), "ImOKZP")->isHidden());
-    // B and D as stored: their runs at 60 and 55 °C are no result (their radiators are short there).
-    EXPECT_EQ(g().cell(Spalte(QStringLiteral("B Süd")), 9), QStringLiteral("xx"));
-    EXPECT_EQ(g().cell(Spalte(QStringLiteral("D Werkstatt")), 9), QStringLiteral("xx"));
+    // B and D as stored: at 60 and 55 °C.
+    EXPECT_EQ(g().cell(Spalte(QStringLiteral("B Süd")), 9), QStringLiteral("60"));
+    EXPECT_EQ(g().cell(Spalte(QStringLiteral("D Werkstatt")), 9), QStringLiteral("55"));
     // The next save of the circuit stores what the database held.
     h().HeizkreisFelderSpeichern();
     EXPECT_EQ(databaseRows(sTemp), vorher);
@@ -433,16 +463,13 @@ TEST_F(SchemaFenster, AFailedCommitOfTheBalancingShowsTheCurrentCircuitAsStored)
 }
 
 // The central values' own save fails inside the balancing: the plant is not balanced — no mark,
-// no central values in the plant column — while the recalculated circuits, whole, stay stored.
+// no central values in the plant column — and nothing of the balancing is stored, the recalculated
+// circuits neither.
 TEST_F(SchemaFenster, AFailedSaveOfTheCentralValuesInsideTheBalancingShowsNoMark) {
     h().BtnZentrPumpeClick();
     const QByteArray vorher = ZentralPruefsumme();
-    platform::db::observeStatements([&](const QString& sql) {
-        if (sql.startsWith(QLatin1String("UPDATE")) && sql.contains(QLatin1String("QOR_Daten"))) {
-            platform::db::observeStatements({});
-            platform::db::injectFailureAfter(0);
-        }
-    });
+    const QStringList zeilenVorher = databaseRows(sTemp);
+    ScheitertBeiDenZentralwerten();
     h().BtnBerechnenZPClick();
     platform::db::observeStatements({});
     platform::db::injectFailureAfter(-1);
@@ -453,7 +480,8 @@ TEST_F(SchemaFenster, AFailedSaveOfTheCentralValuesInsideTheBalancingShowsNoMark
     EXPECT_EQ(ZentralPruefsumme(), vorher);
     // The plant column shows the central values stored (none), not the balancing's.
     EXPECT_EQ(g().cell(1, 9), QStringLiteral("....."));
-    EXPECT_EQ(Kreis(sB).sGewVorlaufTemp, QStringLiteral("70")) << "the recalculated circuits stay";
+    EXPECT_EQ(Kreis(sB).sGewVorlaufTemp, QStringLiteral("60")) << "the recalculated circuits as before";
+    EXPECT_EQ(databaseRows(sTemp), zeilenVorher);
 }
 
 TEST_F(SchemaFenster, AFailedSaveOfTheCentralValuesShowsTheBoxesAndWritesNothing) {
@@ -506,19 +534,130 @@ TEST_F(SchemaFenster, ABranchThatCannotBeRecalculatedStopsTheBalancing) {
     // nothing of the balancing is stored.
     EXPECT_EQ(Zeilenfelder(Kreis(sB)), bVorher);
     EXPECT_EQ(databaseRows(sTemp), zeilenVorher);
-    // The current circuit B in the model and its pages as stored: its run at 60 °C is no result.
+    // The current circuit B in the model and its pages as stored, at 60 °C.
     ASSERT_EQ(frm->Modell().HKID(), sB);
     const QStringList modell = Zeilenfelder(frm->Modell().Heizkreis());
     EXPECT_EQ(frm->Modell().Heizkreis().sGewVorlaufTemp, QStringLiteral("60"));
     EXPECT_TRUE(Kind<QRadioButton>(h(), "RBAuto")->isChecked());
     EXPECT_FALSE(Kind<QRadioButton>(h(), "RBManu")->isChecked());
-    EXPECT_EQ(Kind<QLabel>(*frm->Teil<THeizkreisSeite>(), "LabVorlauf")->text(), QStringLiteral("xx°C"));
-    EXPECT_EQ(g().cell(Spalte(QStringLiteral("B Süd")), 9), QStringLiteral("xx"));
+    EXPECT_EQ(Kind<QLabel>(*frm->Teil<THeizkreisSeite>(), "LabVorlauf")->text(), QStringLiteral("60°C"));
+    EXPECT_EQ(g().cell(Spalte(QStringLiteral("B Süd")), 9), QStringLiteral("60"));
     frm->Modell().HeizkreisLaden();
     EXPECT_EQ(modell, Zeilenfelder(frm->Modell().Heizkreis()));
     // Its next save stores what is stored.
     h().HeizkreisFelderSpeichern();
     EXPECT_EQ(Zeilenfelder(Kreis(sB)), bVorher);
+}
+
+// A balancing that does not complete stores nothing of itself, whatever ends it; a branch whose run
+// is no result is refused before anything changes, whatever its temperature, and the box names each
+// such branch with its own reason. Every table stays as it was, and the pages show what is stored.
+TEST_F(SchemaFenster, ABalancingThatDoesNotCompleteStoresNothingOfItself) {
+    Schliesse();
+    const DatabaseCopy anlage(sTemp);
+    const QString sE = QStringLiteral("73717800000206"); // "E Leer": a room with load, no radiator
+    const auto aendere = [](const TQOR_VolumenZeile& z) {
+        AendereZeile(sTemp, z, {V::PjID, V::HKID, V::RaumID, V::ID});
+    };
+    // B's room needs 3000 W, more than its radiator gives up to 90 °C: its run at sVorlauf failed.
+    const auto bGescheitert = [&](const char* sVorlauf) {
+        Raumlast(sB.left(12) + QStringLiteral("32"), "3000");
+        TQOR_VolumenZeile b = Kreis(sB);
+        b.sGewVorlaufTemp = QString::fromLatin1(sVorlauf);
+        aendere(b);
+        RechneStrang(sB, QStringLiteral("B Süd"));
+        ASSERT_TRUE(VorlaufUngueltig(Kreis(sB)) && !OhneDurchfluss(Kreis(sB)));
+    };
+    // "E Leer" at 67 °C, below A's 70: pressed, its run gave no flow.
+    const auto eLeer = [&] {
+        Heizkoerperstrang(sE, "E Leer", "67", false, 6, nullptr);
+        RechneStrang(sE, QStringLiteral("E Leer"));
+        ASSERT_TRUE(OhneDurchfluss(Kreis(sE)));
+    };
+    const QString sB60 = QStringLiteral(
+        "Der Heizkreis 'B Süd' hat keine gültige Vorlauftemperatur: Sie konnte nicht ermittelt werden oder "
+        "reicht für seine Heizkörper nicht aus.");
+    const QString sLeer = QStringLiteral(
+        "Der Heizkreis 'E Leer' hat kein Ergebnis: Seine Berechnung ergab keinen Volumenstrom (siehe "
+        "„Wichtige Hinweise“ des Heizkreises).");
+    const QString sNicht = QStringLiteral(
+        "\n\nDer Abgleich auf die zentrale Pumpe wird nicht ausgeführt: Die zentralen Werte der Anlage "
+        "hingen von Werten ab, die keine Auslegung sind. ");
+    const QString sBerechnen = QStringLiteral("Bitte berechnen Sie den Heizkreis mit einer gültigen Vorlauftemperatur.");
+    const QStringList slHinweis{QStringLiteral("Hinweis")};
+    struct Fall {
+        const char* sWas;
+        std::function<void()> richte;
+        bool bZentralScheitert; // the store of the central values fails
+        QStringList slBoxen;    // their captions
+        QString sText;          // the last box's text
+    };
+    const Fall faelle[] = {
+        {"a branch without flow below the plant", eLeer, false, slHinweis,
+         sLeer + sNicht +
+             QStringLiteral("Bitte erfassen Sie, was dem Heizkreis fehlt (Heizflächen, Raumheizlast), und "
+                            "berechnen Sie ihn erneut.")},
+        {"a failed branch above the plant", [&] { bGescheitert("75"); }, false, slHinweis,
+         sB60 + sNicht + sBerechnen},
+        {"a failed branch below the plant", [&] { bGescheitert("60"); }, false, slHinweis,
+         sB60 + sNicht + sBerechnen},
+        {"both",
+         [&] {
+             bGescheitert("60");
+             eLeer();
+         },
+         false, slHinweis,
+         sB60 + QLatin1Char('\n') + sLeer + sNicht +
+             QStringLiteral("Bitte berechnen Sie den Heizkreis 'B Süd' mit einer gültigen Vorlauftemperatur; "
+                            "erfassen Sie, was dem Heizkreis 'E Leer' fehlt (Heizflächen, Raumheizlast), und "
+                            "berechnen Sie ihn erneut.")},
+        {"B raised, then D's recalculation stopped by its check",
+         [&] {
+             TQOR_VolumenZeile d = Kreis(sD);
+             d.sMaxLaenge.clear();
+             aendere(d);
+         },
+         false, {QStringLiteral("Hinweis"), QStringLiteral("Hinweis")},
+         QStringLiteral("Der Heizkreis 'D Werkstatt' konnte nicht neu berechnet werden.\n\nDer Abgleich auf "
+                        "die zentrale Pumpe wurde abgebrochen; die zentralen Werte wurden nicht gespeichert.")},
+        {"every branch balanced, the central values refused", [] {}, true,
+         {QStringLiteral("DB-Fehler"), QStringLiteral("SQL Error")}, QString()},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.sWas);
+        Schliesse();
+        anlage.restore();
+        f.richte();
+        OeffneAnlage();
+        h().BtnZentrPumpeClick();
+        const QStringList vorher = databaseRows(sTemp);
+        hook.clear();
+        if (f.bZentralScheitert)
+            ScheitertBeiDenZentralwerten();
+        h().BtnBerechnenZPClick();
+        platform::db::observeStatements({});
+        platform::db::injectFailureAfter(-1);
+        EXPECT_EQ(hook.captions(), f.slBoxen);
+        if (!f.sText.isEmpty() && !hook.shown().isEmpty()) {
+            EXPECT_EQ(hook.shown().last().text, f.sText);
+        }
+        EXPECT_FALSE(h().ZPAbgleich.bAbgeschlossen);
+        EXPECT_EQ(databaseRows(sTemp), vorher);
+        EXPECT_TRUE(Kind<QLabel>(h(), "ImOKZP")->isHidden());
+        EXPECT_TRUE(Kind<QWidget>(h(), "PnlBerechnung")->isHidden());
+        // The scheme and the current circuit as stored.
+        QStringList slGezeigt, slGespeichert;
+        for (const QString& s : {sA, sB, sC, sD}) {
+            const TQOR_VolumenZeile k = Kreis(s);
+            slGezeigt << g().cell(Spalte(k.sHKName), 9);
+            slGespeichert << (VorlaufUngueltig(k) ? QStringLiteral("xx") : k.sGewVorlaufTemp);
+        }
+        EXPECT_EQ(slGezeigt, slGespeichert);
+        // The model's record is the one loading the circuit gives.
+        const QStringList modell = Zeilenfelder(frm->Modell().Heizkreis());
+        frm->Modell().HeizkreisLaden();
+        EXPECT_EQ(modell, Zeilenfelder(frm->Modell().Heizkreis()));
+    }
 }
 
 TEST_F(SchemaFenster, DimensionInputFilterAndOverviewPicture) {
@@ -575,22 +714,8 @@ protected:
         Kind<QLineEdit>(h(), "EdLaengeZul")->setText(QStringLiteral("24"));
         Kind<QLineEdit>(h(), "EdInnenDZul")->setText(QStringLiteral("25"));
     }
-    static void Raumlast(const QString& sRaumID, const char* sLast) {
-        TQOR_VolumenZeile r = *LeseErsteZeile<TQOR_VolumenZeile>(sTemp, {{V::RaumID, sRaumID}});
-        r.sBerechnRaumHeizL = QString::fromLatin1(sLast);
-        r.sHeizlastTransV = QString::fromLatin1(sLast);
-        AendereZeile(sTemp, r, {V::PjID, V::HKID, V::RaumID, V::ID});
-    }
     // The circuit calculated as stored, before the window opens.
-    static void Rechne(const QString& sHKID, const QString& sName) {
-        THydraulikRechnung rechnung(sTemp, sMain);
-        THydraulikAufruf a;
-        a.sProjektID = P::sPjId;
-        a.sHKID = sHKID;
-        a.sHKName = sName;
-        a.dAussenTempNormC = -12;
-        ASSERT_TRUE(rechnung.Berechne(a).bGespeichert) << qPrintable(sName);
-    }
+    static void Rechne(const QString& sHKID, const QString& sName) { RechneStrang(sHKID, sName, P::sPjId); }
     static TQOR_VolumenZeile Kreis(const QString& sHKID) {
         return *LeseErsteZeile<TQOR_VolumenZeile>(
             sTemp, {{V::PjID, P::sPjId}, {V::HKID, sHKID}, {V::RaumID, QString()}, {V::ID, QString()}});

@@ -35,7 +35,7 @@ public:
     std::vector<TStrangDaten> straenge;
     QStringList slAufrufe;
     QString sFehlschlag;      // the branch whose recalculation fails
-    QString sBleibtUngueltig; // the branch whose recalculation is no result either
+    QString sBleibtUngueltig; // the branch whose recalculation is no result
 
     bool BerechneMitVorlauf(const QString& sHKID, double dVorlaufC) override {
         slAufrufe << QStringLiteral("VL ") + sHKID + QLatin1Char(' ') + TBib::FloatToStr(dVorlaufC);
@@ -162,80 +162,118 @@ TEST(Zentralpumpe, AFailedRecalculationEndsTheBalancingUnfinished) {
     EXPECT_TRUE(r.zentral.sDiffDruck.isEmpty());
 }
 
-// A branch whose stored run is no result (its flow 0 l/h, return 0 °C, as a failed run leaves
-// them) never sizes the central pump: it sets no flow temperature of the plant, is recalculated at
-// t_max where the balancing raises it anyway, and refuses the balancing (nothing changed) where
-// its stored values would be used.
-TEST(Zentralpumpe, ABranchWhoseRunIsNoResultNeverSizesTheCentralPump) {
+// A branch whose stored run is no result (no valid flow temperature, or no flow at all) never sizes
+// the central pump: whatever its temperature or fittings, the balancing refuses before anything is
+// recalculated and names each such branch with its own reason. A branch with a result whose
+// recalculation at t_max has none ends the balancing unfinished.
+TEST(Zentralpumpe, ABranchWhoseRunIsNoResultRefusesTheBalancingBeforeAnythingChanges) {
     DeutscheFormate formate;
+    const QString sKeller = QStringLiteral("F Keller");
     struct Fall {
         const char* sWas;
-        const char* sVorlauf;     // the failed branch's stored flow temperature
-        const char* sSonder;      // its fittings
-        bool bBleibtUngueltig;    // its recalculation at t_max is no result either
-        QStringList slVerweigert; // the balancing refused for these, nothing called
-        QStringList slAufrufe;
-        bool bAbgeschlossen;
+        const char* sVorlauf;  // the branch's stored flow temperature
+        const char* sSonder;   // its fittings
+        bool bUngueltig;       // its stored run is no result
+        bool bOhneDurchfluss;  // … and gave no flow
+        bool bBleibtUngueltig; // its recalculation at t_max is no result
+        QStringList slVerweigert, slOhneDurchfluss, slAufrufe;
+        QString sAbbruch;
     };
     const QString sVL = QStringLiteral("VL F 70");
-    const QString sPMin = QStringLiteral("PMin F 150");
     const Fall faelle[] = {
-        {"a search that failed up to 90 °C: no better at 70", "90", "##NACH##", false,
-         {QStringLiteral("F Keller")}, {}, false},
-        {"as high as the plant", "70", "##NACH##", false, {QStringLiteral("F Keller")}, {}, false},
-        {"a mixer branch: corrected from its stored flow", "55", "##NACH##3-Wege-Mischer, ", false,
-         {QStringLiteral("F Keller")}, {}, false},
-        {"below the plant: recalculated at 70 °C, with a result", "60", "##NACH##", false, {}, {sVL, sPMin}, true},
-        {"below the plant, still no result at 70 °C", "60", "##NACH##", true, {}, {sVL}, false},
+        {"failed, a search up to 90 °C", "90", "##NACH##", true, false, false, {sKeller}, {}, {}, {}},
+        {"failed, as high as the plant", "70", "##NACH##", true, false, false, {sKeller}, {}, {}, {}},
+        {"failed, below the plant", "60", "##NACH##", true, false, false, {sKeller}, {}, {}, {}},
+        {"failed, a mixer branch", "55", "##NACH##3-Wege-Mischer, ", true, false, false, {sKeller}, {}, {}, {}},
+        {"no flow, below the plant", "67", "##NACH##", true, true, false, {sKeller}, {sKeller}, {}, {}},
+        {"no flow, above the plant", "75", "##NACH##", true, true, false, {sKeller}, {sKeller}, {}, {}},
+        {"a result, none at 70 °C", "60", "##NACH##", false, false, true, {}, {}, {sVL}, QStringLiteral("F")},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.sWas);
         FakeRechner f;
         f.straenge = {Strang("H1", "A Nord", "70", "50", "300", "150", "x"),
-                      Strang("F", "F Keller", fall.sVorlauf, "0", "0", "100", "x", fall.sSonder)};
-        f.straenge[1].bVorlaufUngueltig = true;
+                      Strang("F", "F Keller", fall.sVorlauf, fall.bOhneDurchfluss ? "" : "45",
+                             fall.bOhneDurchfluss ? "" : "120", "100", "x", fall.sSonder)};
+        f.straenge[1].bVorlaufUngueltig = fall.bUngueltig;
+        f.straenge[1].bOhneDurchfluss = fall.bOhneDurchfluss;
         f.sBleibtUngueltig = fall.bBleibtUngueltig ? QStringLiteral("F") : QString();
         const TZPAbgleich r = GleicheZentralpumpeAb(f, Leitung());
+        EXPECT_FALSE(r.bAbgeschlossen);
         EXPECT_EQ(r.slVorlaufUngueltig, fall.slVerweigert);
+        EXPECT_EQ(r.slOhneDurchfluss, fall.slOhneDurchfluss);
         EXPECT_EQ(f.slAufrufe, fall.slAufrufe);
-        EXPECT_EQ(r.bAbgeschlossen, fall.bAbgeschlossen);
-        if (r.bAbgeschlossen) {
-            EXPECT_DOUBLE_EQ(r.dVorlaufMaxC, 70);
-            EXPECT_EQ(r.iSpalteVorlaufMax, 0);
-            EXPECT_EQ(r.zentral.sVLTemp, QStringLiteral("70"));
-            EXPECT_FALSE(r.straenge[1].bVorlaufUngueltig);
-        } else {
-            EXPECT_TRUE(r.zentral.sVLTemp.isEmpty());
-        }
-        EXPECT_EQ(r.sAbbruchHKID, fall.bBleibtUngueltig ? QStringLiteral("F") : QString());
-        EXPECT_EQ(r.bAbbruchOhneErgebnis, fall.bBleibtUngueltig);
+        EXPECT_TRUE(r.zentral.sVLTemp.isEmpty());
+        EXPECT_EQ(r.sAbbruchHKID, fall.sAbbruch);
+        EXPECT_EQ(r.bAbbruchOhneErgebnis, !fall.sAbbruch.isEmpty());
     }
-    // Every branch without a result: refused, naming them all.
+
+    // Both kinds, one below and one above the plant: refused, each named with its own reason.
     FakeRechner f;
-    f.straenge = {Strang("F", "F Keller", "60", "0", "0", "100", "x"),
-                  Strang("G", "G Dach", "90", "0", "0", "100", "x")};
-    for (TStrangDaten& s : f.straenge)
-        s.bVorlaufUngueltig = true;
+    f.straenge = {Strang("H1", "A Nord", "70", "50", "300", "150", "x"),
+                  Strang("F", "F Keller", "60", "45", "120", "100", "x"),
+                  Strang("G", "G Dach", "90", "", "", "100", "x")};
+    f.straenge[1].bVorlaufUngueltig = true;
+    f.straenge[2].bVorlaufUngueltig = true;
+    f.straenge[2].bOhneDurchfluss = true;
     const TZPAbgleich r = GleicheZentralpumpeAb(f, Leitung());
-    EXPECT_EQ(r.slVorlaufUngueltig, (QStringList{QStringLiteral("F Keller"), QStringLiteral("G Dach")}));
+    EXPECT_EQ(r.slVorlaufUngueltig, (QStringList{sKeller, QStringLiteral("G Dach")}));
+    EXPECT_EQ(r.slOhneDurchfluss, QStringList{QStringLiteral("G Dach")});
     EXPECT_TRUE(f.slAufrufe.isEmpty());
-    EXPECT_EQ(ZPAbgleichVerweigertText(r.slVorlaufUngueltig),
+    EXPECT_EQ(ZPAbgleichVerweigertText(r.slVorlaufUngueltig, r.slOhneDurchfluss),
               QStringLiteral(
-                  "Die Heizkreise 'F Keller', 'G Dach' haben keine gültige Vorlauftemperatur: Sie konnte "
-                  "nicht ermittelt werden oder reicht für ihre Heizkörper nicht aus.\n\nDer Abgleich auf "
-                  "die zentrale Pumpe wird nicht ausgeführt: Die zentralen Werte der Anlage hingen von "
-                  "Werten ab, die keine Auslegung sind. Bitte berechnen Sie die Heizkreise mit einer "
-                  "gültigen Vorlauftemperatur."));
+                  "Der Heizkreis 'F Keller' hat keine gültige Vorlauftemperatur: Sie konnte nicht ermittelt "
+                  "werden oder reicht für seine Heizkörper nicht aus.\nDer Heizkreis 'G Dach' hat kein "
+                  "Ergebnis: Seine Berechnung ergab keinen Volumenstrom (siehe „Wichtige Hinweise“ des "
+                  "Heizkreises).\n\nDer Abgleich auf die zentrale Pumpe wird nicht ausgeführt: Die zentralen "
+                  "Werte der Anlage hingen von Werten ab, die keine Auslegung sind. Bitte berechnen Sie den "
+                  "Heizkreis 'F Keller' mit einer gültigen Vorlauftemperatur; erfassen Sie, was dem "
+                  "Heizkreis 'G Dach' fehlt (Heizflächen, Raumheizlast), und berechnen Sie ihn erneut."));
     // The scheme: "xx" for every value of their runs, and their names for the line over it.
     const TZPSchema schema = BildeSchema(f.straenge);
     EXPECT_EQ(schema.slVorlaufUngueltig, r.slVorlaufUngueltig);
+    EXPECT_EQ(schema.slOhneDurchfluss, r.slOhneDurchfluss);
     for (int z = 9; z <= 15; ++z)
-        EXPECT_EQ(schema.straenge[1][std::size_t(z)].sText, QStringLiteral("xx")) << z;
-    EXPECT_EQ(schema.straenge[1][1].sText, QStringLiteral("4,57"));
-    EXPECT_EQ(
-        ZPVorlaufUngueltigText(schema.slVorlaufUngueltig),
-        QStringLiteral("Vorlauftemperatur ungültig! Heizkreise 'F Keller', 'G Dach': Ihre Werte und die "
-                       "zentralen Werte der Anlage sind keine Auslegungswerte (xx)."));
+        EXPECT_EQ(schema.straenge[2][std::size_t(z)].sText, QStringLiteral("xx")) << z;
+    EXPECT_EQ(schema.straenge[2][1].sText, QStringLiteral("4,57"));
+}
+
+// The line over the scheme names each branch without a result with the reason the prints give: no
+// valid flow temperature as it always did, no flow as a run without flow.
+TEST(Zentralpumpe, TheSchemeNamesEachBranchWithoutAResultWithItsOwnReason) {
+    const QString sXX = QStringLiteral(" Die zentralen Werte der Anlage sind keine Auslegungswerte (xx).");
+    struct Fall {
+        QStringList slNamen, slOhneDurchfluss;
+        QString sZeile;
+    };
+    const Fall faelle[] = {
+        {{QStringLiteral("F Keller")},
+         {},
+         QStringLiteral("Vorlauftemperatur ungültig! Heizkreis 'F Keller': Seine Werte und die zentralen Werte "
+                        "der Anlage sind keine Auslegungswerte (xx).")},
+        {{QStringLiteral("F Keller"), QStringLiteral("G Dach")},
+         {},
+         QStringLiteral("Vorlauftemperatur ungültig! Heizkreise 'F Keller', 'G Dach': Ihre Werte und die "
+                        "zentralen Werte der Anlage sind keine Auslegungswerte (xx).")},
+        {{QStringLiteral("FBH Erdgeschoss")},
+         {QStringLiteral("FBH Erdgeschoss")},
+         QStringLiteral("Der Heizkreis 'FBH Erdgeschoss' hat kein Ergebnis: Seine Berechnung ergab keinen "
+                        "Volumenstrom (siehe „Wichtige Hinweise“ des Heizkreises).") +
+             sXX},
+        {{QStringLiteral("FBH Erdgeschoss"), QStringLiteral("HK Leer")},
+         {QStringLiteral("FBH Erdgeschoss"), QStringLiteral("HK Leer")},
+         QStringLiteral("Die Heizkreise 'FBH Erdgeschoss', 'HK Leer' haben kein Ergebnis: Ihre Berechnung ergab "
+                        "keinen Volumenstrom (siehe „Wichtige Hinweise“ der Heizkreise).") +
+             sXX},
+        {{QStringLiteral("F Keller"), QStringLiteral("HK Leer")},
+         {QStringLiteral("HK Leer")},
+         QStringLiteral("Vorlauftemperatur ungültig! Heizkreis 'F Keller': Seine Werte und die zentralen Werte "
+                        "der Anlage sind keine Auslegungswerte (xx).\nDer Heizkreis 'HK Leer' hat kein "
+                        "Ergebnis: Seine Berechnung ergab keinen Volumenstrom (siehe „Wichtige Hinweise“ des "
+                        "Heizkreises).")},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(ZPVorlaufUngueltigText(f.slNamen, f.slOhneDurchfluss), f.sZeile);
 }
 
 TEST(Zentralpumpe, EqualMaximaAndOnlyMixerOrPumpBranches) {
