@@ -75,6 +75,14 @@ QString FBHZellenName(int iSpalte) {
 
 const QString sTabelleHK = QStringLiteral("Heizkörper/Ventile");
 
+// What `luecke` says of the first row it finds not stored as it stands; empty when none is.
+QString ErsteLuecke(const platform::Grid& grid, const std::function<QString(int)>& luecke) {
+    for (int r = 1; r < grid.rows(); ++r)
+        if (QString s = luecke(r); !s.isEmpty())
+            return s;
+    return {};
+}
+
 } // namespace
 
 THeizflaechen::THeizflaechen(TEditorKontext& k) : TTeilsystem(k) {
@@ -122,10 +130,16 @@ void THeizflaechen::NachLaden() {
 // said once per grid.
 void THeizflaechen::AuswahlRaum(TRaumSchritt eSchritt) {
     if (eSchritt == TRaumSchritt::Heizflaechen) {
-        MeldeNichtGespeichert(*GrdHK, *m_eingabeHK, sTabelleHK, m_sGeladenHKID, m_sGeladenRaumID,
-                              m_sGeladenRaumName, [this](int r) { return HKZeileLuecke(r); });
-        MeldeNichtGespeichert(*GrdFBH, *m_eingabeFBH, QStringLiteral("Fußbodenheizung/Ventile/Verteiler"),
-                              m_sFBHHKID, m_sFBHRaumID, m_sFBHRaumName, [this](int r) { return FBHZeileLuecke(r); });
+        // A row without construction is never stored; an incomplete one is not when its cell is left.
+        MeldeNichtGespeichert(*m_eingabeHK, sTabelleHK, m_sGeladenHKID, m_sGeladenRaumID, m_sGeladenRaumName,
+                              [this] {
+                                  const QString s = HKZeileOhneBauart();
+                                  return s.isEmpty() ? ErsteLuecke(*GrdHK, [this](int r) { return HKZeileLuecke(r); })
+                                                     : s;
+                              });
+        MeldeNichtGespeichert(*m_eingabeFBH, QStringLiteral("Fußbodenheizung/Ventile/Verteiler"), m_sFBHHKID,
+                              m_sFBHRaumID, m_sFBHRaumName,
+                              [this] { return ErsteLuecke(*GrdFBH, [this](int r) { return FBHZeileLuecke(r); }); });
         RaumHKLaden();
         RaumFBHLaden();
     }
@@ -151,21 +165,15 @@ QString THeizflaechen::EingabenText(const QString& sTabelle, const QString& sHKI
     return QStringLiteral("Die Eingaben in der Tabelle \"%1\" des Raumes \"%2\" %3.").arg(sTabelle, sName, sWas);
 }
 
-void THeizflaechen::MeldeNichtGespeichert(const platform::Grid& grid, const platform::GridInput& eingabe,
-                                          const QString& sTabelle, const QString& sHKID,
-                                          const QString& sRaumID, const QString& sRaumName,
-                                          const std::function<QString(int)>& luecke) {
+void THeizflaechen::MeldeNichtGespeichert(const platform::GridInput& eingabe, const QString& sTabelle,
+                                          const QString& sHKID, const QString& sRaumID, const QString& sRaumName,
+                                          const std::function<QString()>& warum) {
     if (sRaumID.isEmpty() || !eingabe.pending())
         return;
     QString sText =
         EingabenText(sTabelle, sHKID, sRaumID, sRaumName, QStringLiteral("wurden nicht gespeichert"));
-    for (int r = 1; r < grid.rows(); ++r) {
-        const QString sLuecke = luecke(r);
-        if (!sLuecke.isEmpty()) {
-            sText += QStringLiteral("\n\n") + sLuecke;
-            break;
-        }
-    }
+    if (const QString sWarum = warum(); !sWarum.isEmpty())
+        sText += QStringLiteral("\n\n") + sWarum;
     // This page has no "übernehm.": its rows are stored as a cell is left, and by the editor's save.
     sText += QStringLiteral(
         "\n\nGespeichert wird die Tabelle beim Verlassen einer Zelle oder mit \"Speichern und zurück\".");
@@ -173,10 +181,8 @@ void THeizflaechen::MeldeNichtGespeichert(const platform::Grid& grid, const plat
 }
 
 QString THeizflaechen::HKZeileOhneBauart() const {
-    for (int r = 1; r < GrdHK->rows(); ++r)
-        if (GrdHK->cell(HKSpalte::Bauart, r).isEmpty())
-            return OhneBauart(r);
-    return {};
+    return ErsteLuecke(*GrdHK,
+                       [this](int r) { return GrdHK->cell(HKSpalte::Bauart, r).isEmpty() ? OhneBauart(r) : QString(); });
 }
 
 // "Speichern und zurück" stores every radiator row but one without construction: rather than

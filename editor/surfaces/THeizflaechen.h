@@ -377,11 +377,11 @@ private:
     void KopiereZeile(int iVon, int iNach);
     void TauscheZeilen(int iSchritt); // "hoch" -1, "runter" +1
     // Before a grid is loaded with another room's rows: input of the room left that its table does
-    // not hold goes with it, and one box says so, naming the first row that `luecke` finds not
-    // stored as it stands (why, with its number; empty for a row that is).
-    void MeldeNichtGespeichert(const platform::Grid& grid, const platform::GridInput& eingabe,
-                               const QString& sTabelle, const QString& sHKID, const QString& sRaumID,
-                               const QString& sRaumName, const std::function<QString(int)>& luecke);
+    // not hold goes with it, and one box says so, with `warum` (a row not stored as it stands, and
+    // why; empty for none).
+    void MeldeNichtGespeichert(const platform::GridInput& eingabe, const QString& sTabelle, const QString& sHKID,
+                               const QString& sRaumID, const QString& sRaumName,
+                               const std::function<QString()>& warum);
     // "Die Eingaben in der Tabelle ... des Raumes ... <sWas>." with the name the room has now.
     QString EingabenText(const QString& sTabelle, const QString& sHKID, const QString& sRaumID,
                          const QString& sRaumName, const QString& sWas) const;

@@ -689,48 +689,78 @@ TEST_F(GridListenwahl, HochAndRunterMoveTheChosenRowByItsPlaceWhateverItsNumber)
 
 // A radiator row without construction is never stored, and a store that leaves it out keeps the
 // table marked as lacking input: here a row another program wrote without construction, left out
-// by the store a cell's exit makes. The room click then names it, as it names input left unstored;
-// before any store there is nothing to say.
+// by the store of a cell's exit or of "übernehm.". The room click then names it, as it names input
+// left unstored, before a row that is merely incomplete (which that store did store); before any
+// store there is nothing to say.
 TEST_F(GridListenwahl, AStoreThatLeavesOutARowWithoutConstructionLeavesTheTableUnstored) {
-    {
-        TQOR_HK_VentileZeile ohne;
-        ohne.sID = QStringLiteral("73717800000308");
-        ohne.sPjId = sPj;
-        ohne.sHKID = sHK1;
-        ohne.sRaumID = sR1;
-        ohne.sLfdNr = QStringLiteral("000");
-        FuegeZeilenEin(QStringLiteral("qor_temp"), QList<TQOR_HK_VentileZeile>{ohne});
+    struct Fall {
+        const char* sName;
+        const char* sLfdNr;       // of the row without construction; the fixture's row is "001"
+        bool bVollstaendig;       // the fixture's row: its manual output ticked, or nothing but "Bauart"
+        int iOhneBauart;          // its row in the grid
+        const char* sUebernehmen; // the button that stores, or none: a cell of the fixture's row left
+    };
+    const Fall faelle[] = {
+        {"cell left", "000", true, 1, nullptr},
+        {"übernehm., an incomplete row above", "002", false, 2, "BtnHKVSave"},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.sName);
+        Schliesse();
+        {
+            platform::db::Statement st(QStringLiteral("qor_temp"),
+                                       QStringLiteral("UPDATE QOR_HK_Ventile SET ManLeistung = :m WHERE ID = :ID"));
+            st.bind(QStringLiteral(":m"), fall.bVollstaendig ? QStringLiteral("x") : QString());
+            st.bind(QStringLiteral(":ID"), sHK);
+            st.exec();
+            platform::db::Statement weg(QStringLiteral("qor_temp"),
+                                        QStringLiteral("DELETE FROM QOR_HK_Ventile WHERE ID = '73717800000308'"));
+            weg.exec();
+            TQOR_HK_VentileZeile ohne;
+            ohne.sID = QStringLiteral("73717800000308");
+            ohne.sPjId = sPj;
+            ohne.sHKID = sHK1;
+            ohne.sRaumID = sR1;
+            ohne.sLfdNr = QString::fromLatin1(fall.sLfdNr);
+            FuegeZeilenEin(QStringLiteral("qor_temp"), QList<TQOR_HK_VentileZeile>{ohne});
+        }
+        const DatabaseCopy kopie(QStringLiteral("qor_temp"));
+        TFrmVol& f = OeffneAktiv(kopie);
+        Zeige(sR1, &TFrmVol::TabHKV);
+        auto& grid = *Kind<platform::Grid>(f, "GrdHK");
+        ASSERT_EQ(grid.rows(), 3);
+        ASSERT_TRUE(grid.cell(HKSpalte::Bauart, fall.iOhneBauart).isEmpty());
+        hook.clear();
+        KlickeKnoten(sR2);
+        EXPECT_TRUE(hook.shown().isEmpty()) << qPrintable(hook.captions().join(QLatin1Char('|')));
+        Zeige(sR1, &TFrmVol::TabHKV);
+        const auto ohne = [] { return GespeicherteWerte<TQOR_HK_VentileZeile>(QStringLiteral("73717800000308")); };
+        const std::optional<QList<QVariant>> vorher = ohne();
+        ASSERT_TRUE(vorher);
+        // The planner goes through the cells of the fixture's row, or takes the table over.
+        const int iZeile = fall.iOhneBauart == 1 ? 2 : 1;
+        grid.setFocus(Qt::MouseFocusReason);
+        KlickeZelle(grid, HKSpalte::Nr, iZeile);
+        {
+            const Schreibend schreibend;
+            if (fall.sUebernehmen)
+                QTest::mouseClick(Kind<QPushButton>(f, fall.sUebernehmen), Qt::LeftButton);
+            else
+                KlickeZelle(grid, HKSpalte::Entfernung, iZeile);
+            ASSERT_FALSE(schreibend.sql().isEmpty()) << "the table was stored";
+        }
+        EXPECT_EQ(ohne(), vorher);
+        hook.clear();
+        KlickeKnoten(sR2);
+        ASSERT_EQ(hook.shown().size(), 1) << qPrintable(hook.captions().join(QLatin1Char('|')));
+        EXPECT_EQ(hook.shown().at(0).text,
+                  QStringLiteral("Die Eingaben in der Tabelle \"Heizkörper/Ventile\" des Raumes \"Wohnen\" wurden "
+                                 "nicht gespeichert.\n\nZeile %1 hat noch keine Bauart: eine Zeile ohne Bauart wird "
+                                 "nicht gespeichert.\n\nGespeichert wird die Tabelle beim Verlassen einer Zelle oder "
+                                 "mit \"Speichern und zurück\".")
+                      .arg(fall.iOhneBauart));
+        EXPECT_EQ(ohne(), vorher);
     }
-    const DatabaseCopy kopie(QStringLiteral("qor_temp"));
-    TFrmVol& f = OeffneAktiv(kopie);
-    Zeige(sR1, &TFrmVol::TabHKV);
-    auto& grid = *Kind<platform::Grid>(f, "GrdHK");
-    ASSERT_EQ(grid.rows(), 3);
-    ASSERT_TRUE(grid.cell(HKSpalte::Bauart, 1).isEmpty());
-    KlickeKnoten(sR2);
-    EXPECT_TRUE(hook.shown().isEmpty()) << qPrintable(hook.captions().join(QLatin1Char('|')));
-    Zeige(sR1, &TFrmVol::TabHKV);
-    const auto ohne = [] { return GespeicherteWerte<TQOR_HK_VentileZeile>(QStringLiteral("73717800000308")); };
-    const std::optional<QList<QVariant>> vorher = ohne();
-    ASSERT_TRUE(vorher);
-    // The planner goes through the cells of the complete row: leaving one stores the table.
-    grid.setFocus(Qt::MouseFocusReason);
-    KlickeZelle(grid, HKSpalte::Nr, 2);
-    {
-        const Schreibend schreibend;
-        KlickeZelle(grid, HKSpalte::Entfernung, 2);
-        ASSERT_FALSE(schreibend.sql().isEmpty()) << "the cell's exit stored the table";
-    }
-    EXPECT_EQ(ohne(), vorher);
-    hook.clear();
-    KlickeKnoten(sR2);
-    ASSERT_EQ(hook.shown().size(), 1) << qPrintable(hook.captions().join(QLatin1Char('|')));
-    EXPECT_EQ(hook.shown().at(0).text,
-              QStringLiteral("Die Eingaben in der Tabelle \"Heizkörper/Ventile\" des Raumes \"Wohnen\" wurden nicht "
-                             "gespeichert.\n\nZeile 1 hat noch keine Bauart: eine Zeile ohne Bauart wird nicht "
-                             "gespeichert.\n\nGespeichert wird die Tabelle beim Verlassen einer Zelle oder mit "
-                             "\"Speichern und zurück\"."));
-    EXPECT_EQ(ohne(), vorher);
 }
 
 // "Speichern und zurück" with a radiator row whose construction the planner cleared: rather than
