@@ -175,6 +175,7 @@ public:
     void SetzeNischenhoeheHK(const QString& sBauart, int iZeile);
     void FaerbeHKZeile(const QString& sBauart, int iZeile);
     bool HKZeileVollstaendig(const QString& sBauart, int iZeile) const;
+    // The first cell a radiator row still lacks to be complete ("Bauart" first), or -1 when it is.
     int HKFehlendeSpalte(int iZeile) const;
     double HKLeistungErmitteln(const QString& sBauart, int iZeile, int iModus);
     void CBBauartChange();
@@ -229,7 +230,7 @@ public:
     bool FBHDatenSpeichern(bool bMarkiert = false);
     void VorbelegungFBHHKVentil(int iZeile);
     bool PruefeFBHZeileVollstaendig(const QString& sBauart, int iZeile) const;
-    // The first cell a zone (a radiator row) still lacks to be complete, or -1 when it is.
+    // The first cell a zone still lacks to be complete, or -1 when it is.
     int FBHFehlendeSpalte(int iZeile) const;
     void SetzeFBHBild(const QString& sBauart, int iZeile);
     void FaerbeFBHZeile(const QString& sBauart, int iZeile);

@@ -1,6 +1,8 @@
 // A value picked with the mouse from a grid cell's list stays, whichever way the planner leaves
 // the cell to go on: a click into the tree, another tab or "Speichern und zurück". Closing the
 // window without saving (the close box, "Abbrechen") drops it with every other input not stored yet.
+// What the grids' row buttons and stores keep: no store deletes a row the grid shows, a moved row
+// moves by its place, and a save says what it cannot store.
 
 #include "tests/editor/rooms/RaeumeFixture.h"
 
