@@ -112,7 +112,8 @@ int LoescheVentilZeilenAusserRaeumen(const QString& sAlias, const QString& sPjID
 }
 
 void SpeichereVentilZeilen(const QString& sAlias, const platform::db::Conditions& bereich,
-                           const std::vector<platform::db::ColumnValues>& zeilen, bool bMarkieren) {
+                           const std::vector<platform::db::ColumnValues>& zeilen, bool bMarkieren,
+                           const QStringList& slBehalten) {
     VerlangeProjekt(bereich, QStringLiteral("Speichern"));
     platform::db::GridSave s;
     s.alias = sAlias;
@@ -122,6 +123,7 @@ void SpeichereVentilZeilen(const QString& sAlias, const platform::db::Conditions
     s.markColumn = H::Geloescht;
     s.markValue = QStringLiteral("ja");
     s.mark = bMarkieren;
+    s.kept = slBehalten;
     platform::db::markAndSweep(s, zeilen);
 }
 

@@ -1,5 +1,7 @@
 #include "editor/frame/Zeilenknoepfe.h"
 
+#include "common/Laufnummer.h"
+#include "platform/ui/Grid.h"
 #include "platform/ui/Widgets.h"
 
 #include <QBoxLayout>
@@ -38,4 +40,15 @@ QList<QPushButton*> BaueZeilenknoepfe(QWidget* pEltern, QBoxLayout* pLeiste,
         alle.append(b);
     }
     return alle;
+}
+
+bool VerschiebeZeile(platform::Grid& grid, int iNrSpalte, int iSchritt) {
+    const int r = grid.currentGridRow();
+    const int iZiel = r + iSchritt;
+    if (r < 1 || r >= grid.rows() || iZiel < 1 || iZiel >= grid.rows())
+        return false;
+    grid.swapRows(r, iZiel);
+    for (int i = 1; i < grid.rows(); ++i)
+        grid.setCell(iNrSpalte, i, LfdNrText(i));
+    return true;
 }

@@ -10,6 +10,10 @@ class QBoxLayout;
 class QPushButton;
 class QWidget;
 
+namespace platform {
+class Grid;
+}
+
 // The button bar of a grid of rows: "einfügen", "kopieren", "löschen", "hoch", "runter",
 // "übernehm." (insert, copy, delete, move up, move down, take the edits over), in that order.
 // Each page keeps the buttons in its own members and names them by design.
@@ -33,3 +37,11 @@ QList<QPushButton*> BaueZeilenknoepfe(QWidget* pEltern, QBoxLayout* pLeiste,
 // A further button of such a bar, made as the bar's own are.
 QPushButton* Leistenknopf(QWidget* pEltern, QBoxLayout* pLeiste, const char* sName, const QString& sText,
                           const TLeistenArt& art = {}, const QString& sHinweis = {});
+
+// "hoch" (iSchritt -1) and "runter" (+1) of a grid of rows: the chosen row, by its place in the grid
+// whichever of its cells is current, changes places with its neighbour; the current cell goes
+// with it, and the rows are numbered afresh in column iNrSpalte ("001", "002", ...), so that the
+// order stored by LfdNr is the order shown, whatever numbers the rows held before (empty ones, or
+// equal ones from a table written elsewhere). False when nothing moves (no row chosen, the first
+// row up, the last row down): the page then has nothing to store.
+bool VerschiebeZeile(platform::Grid& grid, int iNrSpalte, int iSchritt);

@@ -12,6 +12,7 @@
 #include "platform/sys/Formats.h"
 #include "platform/sys/Messages.h"
 #include "platform/ui/Grid.h"
+#include "platform/ui/GridInput.h"
 #include "platform/ui/GridTable.h"
 #include "platform/ui/Widgets.h"
 
@@ -45,6 +46,7 @@ TSonderEinbauten::TSonderEinbauten(TEditorKontext& k) : TTeilsystem(k) {
     GrdSonder->setObjectName(QStringLiteral("GrdSonder"));
     GrdSonder->setWordWrap(true);
     GrdSonder->setFixedSize(iBreiteOhneRegler, 200);
+    m_eingabe = new platform::GridInput(GrdSonder);
     kopf->addWidget(GrdSonder, 0, Qt::AlignTop);
 
     auto* knoepfe = new QVBoxLayout;
@@ -145,6 +147,7 @@ void TSonderEinbauten::SonderEBEinlesen() {
         zeilen = LeseZeilen<TQOR_SonderEBZeile>(frm.sAliasTemp, {{S::PjId, m_sPjID}, {S::HKID, m_sHKID}});
     });
     m_spalten->loadRecords(GrdSonder->cells(), zeilen);
+    m_eingabe->stored();
 }
 
 // The grid's rows into QOR_SonderEB of the circuit it was read for: marked, written, swept in one
@@ -170,7 +173,10 @@ bool TSonderEinbauten::SonderEBSpeichern() {
             return true;
         },
         [] { return TBib::NeueID(); });
-    return SpeichereSonderEBZeilen(frm.sAliasTemp, m_sPjID, m_sHKID, zeilen);
+    if (!SpeichereSonderEBZeilen(frm.sAliasTemp, m_sPjID, m_sHKID, zeilen))
+        return false;
+    m_eingabe->stored();
+    return true;
 }
 
 QString TSonderEinbauten::SetzeSonderKV(const QString& sGeraet) {
@@ -234,6 +240,7 @@ void TSonderEinbauten::BitBtn10Click() {
     GrdSonder->setCell(ID, neu, TBib::NeueID());
     GrdSonder->setCell(Anteil, neu, QStringLiteral("100"));
     GrdSonder->selectCell(Geraet, neu);
+    m_eingabe->changed();
 }
 
 void TSonderEinbauten::BitBtn12Click() {
@@ -242,8 +249,10 @@ void TSonderEinbauten::BitBtn12Click() {
         return;
     if (platform::showMessage(QStringLiteral("Wollen Sie diesen Eintrag löschen ?"),
                               QStringLiteral("Sicherheitsabfrage"), platform::Buttons::YesNo,
-                              platform::Icon::Question) == platform::Answer::Yes)
+                              platform::Icon::Question) == platform::Answer::Yes) {
         GrdSonder->deleteRow(r);
+        m_eingabe->changed();
+    }
 }
 
 void TSonderEinbauten::BitBtn15Click() {
@@ -288,4 +297,16 @@ void TSonderEinbauten::TimerSchritt(int iSchritt, TTimerTick&) {
     GrdSonder->setFixedWidth(bGeraet ? iBreiteMitRegler : iBreiteOhneRegler);
     GrdSonder->setColHidden(Position, !bGeraet);
     ZeigeSonderEBVorNach();
+}
+
+// "Speichern und zurück": what the planner entered since the grid was read or saved is stored
+// with the rest, rather than dropped without a word as the window closes.
+void TSonderEinbauten::Speichern() {
+    if (m_eingabe->takeForAction())
+        SonderEBSpeichern();
+}
+
+// The save was rolled back: the grid's input waits for the next try.
+void TSonderEinbauten::SpeichernVerworfen() {
+    m_eingabe->giveBack();
 }

@@ -13,6 +13,7 @@ class THeizkreisSeite;
 
 namespace platform {
 class Grid;
+class GridInput;
 class GridTable;
 } // namespace platform
 
@@ -23,8 +24,9 @@ class GridTable;
 // CBDDR, CBUebStr, CBStrReg and the lists belong to the circuit page (THeizkreisSeite).
 //
 // The grid holds the fittings of the circuit that was current when it was last read: it is read
-// again only when another circuit becomes current, and saved only by the save button and the way
-// back to the plant components. The hydraulic calculation reads the stored rows.
+// again only when another circuit becomes current, and saved by the save button, the way back to
+// the plant components and "Speichern und zurück" (which stores what the planner entered since).
+// The hydraulic calculation reads the stored rows.
 class TSonderEinbauten : public TTeilsystem {
 public:
     explicit TSonderEinbauten(TEditorKontext& k);
@@ -52,6 +54,8 @@ public:
     void NachLaden() override;
     void AuswahlHeizkreis() override;
     void TimerSchritt(int iSchritt, TTimerTick& tick) override;
+    void Speichern() override;
+    void SpeichernVerworfen() override;
 
 private:
     platform::Grid* GrdSonder = nullptr;
@@ -68,6 +72,8 @@ private:
     bool EinGeraetGewaehlt() const;
 
     std::unique_ptr<platform::GridTable> m_spalten;
+    // Input of the grid that its table does not hold yet.
+    platform::GridInput* m_eingabe = nullptr;
     // The circuit whose fittings the grid holds (project and circuit key).
     QString m_sPjID, m_sHKID;
 };

@@ -24,11 +24,63 @@
 
 namespace {
 
-// Why an incomplete row was not stored: a cell's exit stores complete rows only.
-QString Unvollstaendig() {
-    return QStringLiteral(
-        "Zeile %1 ist noch nicht vollständig erfasst: eine Zeile wird beim Verlassen einer Zelle "
-        "erst gespeichert, wenn sie vollständig erfasst ist.");
+// Why an incomplete row was not stored: a cell's exit stores complete rows only. Names the first
+// cell the row lacks.
+QString Unvollstaendig(int iZeile, const QString& sZelle) {
+    return QStringLiteral("Zeile %1 ist noch nicht vollständig erfasst: es fehlt noch \"%2\". Eine Zeile wird "
+                          "beim Verlassen einer Zelle erst gespeichert, wenn sie vollständig erfasst ist.")
+        .arg(iZeile)
+        .arg(sZelle);
+}
+
+QString OhneBauart(int iZeile) {
+    return QStringLiteral("Zeile %1 hat noch keine Bauart: eine Zeile ohne Bauart wird nicht gespeichert.")
+        .arg(iZeile);
+}
+
+// The cells a radiator row or a zone needs, by the names of their columns.
+QString HKZellenName(int iSpalte) {
+    switch (iSpalte) {
+    case HKSpalte::Hoehe:
+        return QStringLiteral("Höhe");
+    case HKSpalte::Laenge:
+        return QStringLiteral("Länge");
+    case HKSpalte::Tiefe:
+        return QStringLiteral("Tiefe");
+    case HKSpalte::Nischenhoehe:
+        return QStringLiteral("Nischenhöhe");
+    default:
+        return QStringLiteral("Leistung");
+    }
+}
+
+QString FBHZellenName(int iSpalte) {
+    switch (iSpalte) {
+    case FBHSpalte::Belag:
+        return QStringLiteral("Bodenbelag");
+    case FBHSpalte::Flaeche:
+        return QStringLiteral("Fläche");
+    case FBHSpalte::Abstand:
+        return QStringLiteral("Verlegeabstand");
+    case FBHSpalte::Rohrabm:
+        return QStringLiteral("Rohrabmessung");
+    case FBHSpalte::InDurch:
+        return QStringLiteral("Innendurchmesser");
+    case FBHSpalte::Aufbau:
+        return QStringLiteral("Fußbodenaufbau");
+    default:
+        return QStringLiteral("Estrichüberdeckung");
+    }
+}
+
+const QString sTabelleHK = QStringLiteral("Heizkörper/Ventile");
+
+// What `luecke` says of the first row it finds not stored as it stands; empty when none is.
+QString ErsteLuecke(const platform::Grid& grid, const std::function<QString(int)>& luecke) {
+    for (int r = 1; r < grid.rows(); ++r)
+        if (QString s = luecke(r); !s.isEmpty())
+            return s;
+    return {};
 }
 
 } // namespace
@@ -78,50 +130,81 @@ void THeizflaechen::NachLaden() {
 // said once per grid.
 void THeizflaechen::AuswahlRaum(TRaumSchritt eSchritt) {
     if (eSchritt == TRaumSchritt::Heizflaechen) {
-        MeldeNichtGespeichert(*GrdHK, *m_eingabeHK, QStringLiteral("Heizkörper/Ventile"), m_sGeladenHKID,
-                              m_sGeladenRaumID, m_sGeladenRaumName,
-                              [this](int r) { return HKZeileLuecke(r); });
-        MeldeNichtGespeichert(*GrdFBH, *m_eingabeFBH, QStringLiteral("Fußbodenheizung/Ventile/Verteiler"),
-                              m_sFBHHKID, m_sFBHRaumID, m_sFBHRaumName, [this](int r) {
-                                  return PruefeFBHZeileVollstaendig(sBauartFBH, r) ? QString()
-                                                                                   : Unvollstaendig();
+        // A row without construction is never stored; an incomplete one is not when its cell is left.
+        MeldeNichtGespeichert(*m_eingabeHK, sTabelleHK, m_sGeladenHKID, m_sGeladenRaumID, m_sGeladenRaumName,
+                              [this] {
+                                  const QString s = HKZeileOhneBauart();
+                                  return s.isEmpty() ? ErsteLuecke(*GrdHK, [this](int r) { return HKZeileLuecke(r); })
+                                                     : s;
                               });
+        MeldeNichtGespeichert(*m_eingabeFBH, QStringLiteral("Fußbodenheizung/Ventile/Verteiler"), m_sFBHHKID,
+                              m_sFBHRaumID, m_sFBHRaumName,
+                              [this] { return ErsteLuecke(*GrdFBH, [this](int r) { return FBHZeileLuecke(r); }); });
         RaumHKLaden();
         RaumFBHLaden();
     }
 }
 
-// Why a radiator row is not stored as it stands (empty: it is complete).
 QString THeizflaechen::HKZeileLuecke(int iZeile) const {
-    if (GrdHK->cell(HKSpalte::Bauart, iZeile).isEmpty())
-        return QStringLiteral(
-            "Zeile %1 hat noch keine Bauart: eine Zeile ohne Bauart wird nicht gespeichert.");
-    return HKZeileVollstaendig(QString(), iZeile) ? QString() : Unvollstaendig();
+    const int c = HKFehlendeSpalte(iZeile);
+    if (c < 0)
+        return {};
+    return c == HKSpalte::Bauart ? OhneBauart(iZeile) : Unvollstaendig(iZeile, HKZellenName(c));
 }
 
-void THeizflaechen::MeldeNichtGespeichert(const platform::Grid& grid, const platform::GridInput& eingabe,
-                                          const QString& sTabelle, const QString& sHKID,
-                                          const QString& sRaumID, const QString& sRaumName,
-                                          const std::function<QString(int)>& luecke) {
-    if (sRaumID.isEmpty() || !eingabe.pending())
-        return;
+QString THeizflaechen::FBHZeileLuecke(int iZeile) const {
+    const int c = FBHFehlendeSpalte(iZeile);
+    return c < 0 ? QString() : Unvollstaendig(iZeile, FBHZellenName(c));
+}
+
+QString THeizflaechen::EingabenText(const QString& sTabelle, const QString& sHKID, const QString& sRaumID,
+                                    const QString& sRaumName, const QString& sWas) const {
     // The room by its name as it stands now when the record still names it (renamed meanwhile).
     const TQOR_VolumenZeile& raum = frm.Modell().Raum();
     const QString sName = raum.sHKID == sHKID && raum.sRaumID == sRaumID ? raum.sRaumName : sRaumName;
+    return QStringLiteral("Die Eingaben in der Tabelle \"%1\" des Raumes \"%2\" %3.").arg(sTabelle, sName, sWas);
+}
+
+void THeizflaechen::MeldeNichtGespeichert(const platform::GridInput& eingabe, const QString& sTabelle,
+                                          const QString& sHKID, const QString& sRaumID, const QString& sRaumName,
+                                          const std::function<QString()>& warum) {
+    if (sRaumID.isEmpty() || !eingabe.pending())
+        return;
     QString sText =
-        QStringLiteral("Die Eingaben in der Tabelle \"%1\" des Raumes \"%2\" wurden nicht gespeichert.")
-            .arg(sTabelle, sName);
-    for (int r = 1; r < grid.rows(); ++r) {
-        const QString sLuecke = luecke(r);
-        if (!sLuecke.isEmpty()) {
-            sText += QStringLiteral("\n\n") + sLuecke.arg(r);
-            break;
-        }
-    }
+        EingabenText(sTabelle, sHKID, sRaumID, sRaumName, QStringLiteral("wurden nicht gespeichert"));
+    if (const QString sWarum = warum(); !sWarum.isEmpty())
+        sText += QStringLiteral("\n\n") + sWarum;
     // This page has no "übernehm.": its rows are stored as a cell is left, and by the editor's save.
     sText += QStringLiteral(
         "\n\nGespeichert wird die Tabelle beim Verlassen einer Zelle oder mit \"Speichern und zurück\".");
     platform::showMessage(sText, QStringLiteral("Hinweis"));
+}
+
+QString THeizflaechen::HKZeileOhneBauart() const {
+    return ErsteLuecke(*GrdHK,
+                       [this](int r) { return GrdHK->cell(HKSpalte::Bauart, r).isEmpty() ? OhneBauart(r) : QString(); });
+}
+
+// "Speichern und zurück" stores every radiator row but one without construction: rather than
+// closing without it, the save says so before anything is stored, and the window stays open for
+// the planner to choose one or delete the row ("Abbrechen" leaves without it). A row stored
+// without construction (by another program) and not touched since is no input of the planner's.
+bool THeizflaechen::PruefeVorSpeichern() {
+    if (m_sGeladenRaumID.isEmpty() || !m_eingabeHK->pending() || HKZeileOhneBauart().isEmpty())
+        return true;
+    // A construction just picked in its cell's list counts.
+    GrdHK->commitEditor();
+    if (HKZeileOhneBauart().isEmpty())
+        return true;
+    platform::showMessage(
+        EingabenText(sTabelleHK, m_sGeladenHKID, m_sGeladenRaumID, m_sGeladenRaumName,
+                     QStringLiteral("können nicht gespeichert werden")) +
+            QStringLiteral("\n\n") + HKZeileOhneBauart() +
+            QStringLiteral("\n\nEs wurde nichts gespeichert. Bitte wählen Sie für die Zeile eine Bauart oder "
+                           "löschen Sie sie, und speichern Sie dann erneut; \"Abbrechen und zurück\" verlässt "
+                           "den Editor ohne diese Eingaben."),
+        QStringLiteral("Hinweis"));
+    return false;
 }
 
 // The room's load or temperature changed on the room page: the required flow temperature follows.
@@ -214,12 +297,16 @@ bool THeizflaechen::SpeichereHeizflaechenGrid(
         platform::db::setColumnValue(v, Spalten::QOR_HK_Ventile::RaumID, sRaumID);
         return true;
     };
-    const bool bGespeichert =
-        SpeichereHeizflaechen(frm.sAliasTemp, sPj, sHKID, sRaumID, art, bMarkiert,
-                              spalten.gather(pGrid->cells(), Spalten::QOR_HK_Ventile::ID, vervollstaendige,
-                                             [] { return TBib::NeueID(); }),
-                              {QStringLiteral("Fehler beim Speichern in DB !")});
-    // A row the save leaves out (a radiator without construction) is input the table still lacks.
+    // A row the save leaves out (a radiator without construction) is still shown: its stored
+    // record stays as it is, whatever the mark step does to the room's other rows.
+    QStringList slAusgelassen;
+    const std::vector<platform::db::ColumnValues> zeilen =
+        spalten.gather(pGrid->cells(), Spalten::QOR_HK_Ventile::ID, vervollstaendige,
+                       [] { return TBib::NeueID(); }, &slAusgelassen);
+    const bool bGespeichert = SpeichereHeizflaechen(frm.sAliasTemp, sPj, sHKID, sRaumID, art, bMarkiert, zeilen,
+                                                    {QStringLiteral("Fehler beim Speichern in DB !")},
+                                                    slAusgelassen);
+    // A row the save leaves out is input the table still lacks.
     platform::GridInput* eingabe = pGrid == GrdFBH ? m_eingabeFBH : m_eingabeHK;
     if (bGespeichert && bAlleZeilen)
         eingabe->stored();

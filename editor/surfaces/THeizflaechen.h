@@ -175,6 +175,8 @@ public:
     void SetzeNischenhoeheHK(const QString& sBauart, int iZeile);
     void FaerbeHKZeile(const QString& sBauart, int iZeile);
     bool HKZeileVollstaendig(const QString& sBauart, int iZeile) const;
+    // The first cell a radiator row still lacks to be complete ("Bauart" first), or -1 when it is.
+    int HKFehlendeSpalte(int iZeile) const;
     double HKLeistungErmitteln(const QString& sBauart, int iZeile, int iModus);
     void CBBauartChange();
     void BtnUmrechn9070Click(QObject* Sender);
@@ -228,6 +230,8 @@ public:
     bool FBHDatenSpeichern(bool bMarkiert = false);
     void VorbelegungFBHHKVentil(int iZeile);
     bool PruefeFBHZeileVollstaendig(const QString& sBauart, int iZeile) const;
+    // The first cell a zone still lacks to be complete, or -1 when it is.
+    int FBHFehlendeSpalte(int iZeile) const;
     void SetzeFBHBild(const QString& sBauart, int iZeile);
     void FaerbeFBHZeile(const QString& sBauart, int iZeile);
     bool PruefeVerteilerErfasst(int iZeile);
@@ -258,6 +262,7 @@ public:
     void RaumlastGeaendert() override;
     void TimerSchritt(int iSchritt, TTimerTick& tick) override;
     void Taste(int iTaste) override;
+    bool PruefeVorSpeichern() override;
     void Speichern() override;
     void SpeichernVerworfen() override;
 
@@ -351,6 +356,7 @@ private:
     // The grid whose valve column has a valve combo open (the underfloor grid), else GrdHK.
     platform::Grid* VentilGrid() const;
     void NummeriereFBHZeilen(int iAb);
+    void VerschiebeFBHZeile(int iSchritt); // "hoch" -1, "runter" +1
     // The one save of both heating-surface grids into the room the grid holds (sHKID, sRaumID):
     // each row gets what its kind adds (ergaenze; false leaves the row out), its position as LfdNr
     // and the keys of project, circuit and room; mark (bMarkiert) and sweep in one transaction.
@@ -370,14 +376,21 @@ private:
     void RichteNeueZeileEin(int iNeu);
     int FuegeZeileEin();
     void KopiereZeile(int iVon, int iNach);
-    void TauscheZeilen(int r1, int r2); // "hoch", "runter"
+    void TauscheZeilen(int iSchritt); // "hoch" -1, "runter" +1
     // Before a grid is loaded with another room's rows: input of the room left that its table does
-    // not hold goes with it, and one box says so, naming the first row that `luecke` finds not
-    // stored as it stands (its text with %1 for the row; empty for a row that is).
-    void MeldeNichtGespeichert(const platform::Grid& grid, const platform::GridInput& eingabe,
-                               const QString& sTabelle, const QString& sHKID, const QString& sRaumID,
-                               const QString& sRaumName, const std::function<QString(int)>& luecke);
+    // not hold goes with it, and one box says so, with `warum` (a row not stored as it stands, and
+    // why; empty for none).
+    void MeldeNichtGespeichert(const platform::GridInput& eingabe, const QString& sTabelle, const QString& sHKID,
+                               const QString& sRaumID, const QString& sRaumName,
+                               const std::function<QString()>& warum);
+    // "Die Eingaben in der Tabelle ... des Raumes ... <sWas>." with the name the room has now.
+    QString EingabenText(const QString& sTabelle, const QString& sHKID, const QString& sRaumID,
+                         const QString& sRaumName, const QString& sWas) const;
+    // Why a row is not stored when its cell is left (empty: it is): the first cell it lacks.
     QString HKZeileLuecke(int iZeile) const;
+    QString FBHZeileLuecke(int iZeile) const;
+    // A radiator row without construction is never stored: why, or empty when the grid has none.
+    QString HKZeileOhneBauart() const;
     void FuelleListe(QComboBox* pListe, const QStringList& slWerte);
     // The catalogue rows of one construction (read once per window; the catalogue does not change).
     const QList<THKKatalogZeile>* Katalog(const QString& sBauart, const QString& sFehlertext);

@@ -337,11 +337,16 @@ void THeizflaechen::VorbelegungFBHHKVentil(int iZeile) {
 // ---- Row rules ---------------------------------------------------------------------------------------
 
 bool THeizflaechen::PruefeFBHZeileVollstaendig(const QString&, int iZeile) const {
+    return FBHFehlendeSpalte(iZeile) < 0;
+}
+
+// The first of the cells a zone needs that is still empty, or -1.
+int THeizflaechen::FBHFehlendeSpalte(int iZeile) const {
     for (int c : {FBHSpalte::Belag, FBHSpalte::Flaeche, FBHSpalte::Abstand, FBHSpalte::Rohrabm,
                   FBHSpalte::InDurch, FBHSpalte::Aufbau, FBHSpalte::EstUeb})
         if (GrdFBH->cell(c, iZeile).isEmpty())
-            return false;
-    return true;
+            return c;
+    return -1;
 }
 
 void THeizflaechen::SetzeFBHBild(const QString&, int iZeile) {
@@ -490,25 +495,17 @@ void THeizflaechen::BtnFBHLoeschenClick(QObject*) {
 }
 
 void THeizflaechen::BtnFBHHochClick(QObject*) {
-    const int r = AktuelleFBHZeile();
-    if (r < 2)
-        return;
-    const QString s = GrdFBH->cell(FBHSpalte::Nr, r);
-    GrdFBH->setCell(FBHSpalte::Nr, r, GrdFBH->cell(FBHSpalte::Nr, r - 1));
-    GrdFBH->setCell(FBHSpalte::Nr, r - 1, s);
-    GrdFBH->sortRows(FBHSpalte::Nr);
-    m_eingabeFBH->changed();
-    FBHDatenSpeichern(true);
+    VerschiebeFBHZeile(-1);
 }
 
 void THeizflaechen::BtnFBHRunterClick(QObject*) {
-    const int r = AktuelleFBHZeile();
-    if (r < 1 || r >= GrdFBH->rows() - 1)
+    VerschiebeFBHZeile(1);
+}
+
+// The moved zone is stored at once; a click that moves nothing stores nothing.
+void THeizflaechen::VerschiebeFBHZeile(int iSchritt) {
+    if (!VerschiebeZeile(*GrdFBH, FBHSpalte::Nr, iSchritt))
         return;
-    const QString s = GrdFBH->cell(FBHSpalte::Nr, r);
-    GrdFBH->setCell(FBHSpalte::Nr, r, GrdFBH->cell(FBHSpalte::Nr, r + 1));
-    GrdFBH->setCell(FBHSpalte::Nr, r + 1, s);
-    GrdFBH->sortRows(FBHSpalte::Nr);
     m_eingabeFBH->changed();
     FBHDatenSpeichern(true);
 }

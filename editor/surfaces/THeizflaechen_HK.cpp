@@ -4,6 +4,7 @@
 
 #include "editor/surfaces/THeizflaechen.h"
 
+#include "editor/frame/Zeilenknoepfe.h"
 #include "editor/rooms/RaeumeDienst.h"
 #include "editor/surfaces/Heizflaechenzeilen.h"
 #include "editor/surfaces/Ventiltypen.h"
@@ -177,25 +178,20 @@ void THeizflaechen::BitBtn6Click(QObject*) {
 }
 
 void THeizflaechen::BitBtn7Click(QObject*) {
-    const int r = AktuelleZeile();
-    if (r >= 2)
-        TauscheZeilen(r, r - 1);
+    TauscheZeilen(-1);
 }
 
 void THeizflaechen::BitBtn8Click(QObject*) {
-    const int r = AktuelleZeile();
-    if (r >= 1 && r < GrdHK->rows() - 1)
-        TauscheZeilen(r, r + 1);
+    TauscheZeilen(1);
 }
 
 // A moved row is stored at once, as in the underfloor and manifold grids and as the other row
 // buttons store: leaving the room stores nothing, so a move left for a later save went with the
-// next room clicked, and "Speichern und zurück" knew nothing of it.
-void THeizflaechen::TauscheZeilen(int r1, int r2) {
-    const QString s = GrdHK->cell(HKSpalte::Nr, r1);
-    GrdHK->setCell(HKSpalte::Nr, r1, GrdHK->cell(HKSpalte::Nr, r2));
-    GrdHK->setCell(HKSpalte::Nr, r2, s);
-    GrdHK->sortRows(HKSpalte::Nr);
+// next room clicked, and "Speichern und zurück" knew nothing of it. A click that moves nothing
+// stores nothing.
+void THeizflaechen::TauscheZeilen(int iSchritt) {
+    if (!VerschiebeZeile(*GrdHK, HKSpalte::Nr, iSchritt))
+        return;
     m_eingabeHK->changed();
     HKVentileSpeichern(true);
 }

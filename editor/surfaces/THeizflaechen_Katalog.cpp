@@ -266,14 +266,29 @@ void THeizflaechen::FaerbeHKZeile(const QString& sBauart, int iZeile) {
 }
 
 bool THeizflaechen::HKZeileVollstaendig(const QString&, int iZeile) const {
+    return HKFehlendeSpalte(iZeile) < 0;
+}
+
+// A row is complete with its construction and either height and length or depth, or (a convector
+// in a niche) length, depth and niche height, or (manual) its output. Otherwise the first cell the
+// way the row is given still needs.
+int THeizflaechen::HKFehlendeSpalte(int iZeile) const {
     const auto voll = [&](int c) { return !GrdHK->cell(c, iZeile).isEmpty(); };
-    const bool bBauart = voll(HKSpalte::Bauart);
-    if (bBauart && voll(HKSpalte::Hoehe) && (voll(HKSpalte::Laenge) || voll(HKSpalte::Tiefe)))
-        return true;
-    if (GrdHK->cell(HKSpalte::Bauart, iZeile) == QLatin1String("Konvektor in Nische") &&
-        voll(HKSpalte::Laenge) && voll(HKSpalte::Tiefe) && voll(HKSpalte::Nischenhoehe))
-        return true;
-    return GrdHK->checked(HKSpalte::Manuell, iZeile) && bBauart && voll(HKSpalte::Leistung);
+    if (!voll(HKSpalte::Bauart))
+        return HKSpalte::Bauart;
+    if (voll(HKSpalte::Hoehe) && (voll(HKSpalte::Laenge) || voll(HKSpalte::Tiefe)))
+        return -1;
+    const bool bNische = GrdHK->cell(HKSpalte::Bauart, iZeile) == QLatin1String("Konvektor in Nische");
+    const int nische[] = {HKSpalte::Laenge, HKSpalte::Tiefe, HKSpalte::Nischenhoehe};
+    if (bNische && std::all_of(std::begin(nische), std::end(nische), voll))
+        return -1;
+    if (GrdHK->checked(HKSpalte::Manuell, iZeile))
+        return voll(HKSpalte::Leistung) ? -1 : HKSpalte::Leistung;
+    if (bNische)
+        return *std::find_if_not(std::begin(nische), std::end(nische), voll);
+    if (!voll(HKSpalte::Hoehe))
+        return HKSpalte::Hoehe;
+    return GrdHK->cellColor(HKSpalte::Laenge, iZeile) == HKFarbe::Weiss ? HKSpalte::Laenge : HKSpalte::Tiefe;
 }
 
 // ---- Output ---------------------------------------------------------------------------------------------

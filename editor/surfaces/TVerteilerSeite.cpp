@@ -311,25 +311,20 @@ void TVerteilerSeite::BtnLoescheVerteilerClick() {
     VerteilerDatenSpeichern();
 }
 
-void TVerteilerSeite::Vertausche(int r1, int r2) {
-    const QString s = GrdVerteiler->cell(VerteilerSpalte::Nr, r1);
-    GrdVerteiler->setCell(VerteilerSpalte::Nr, r1, GrdVerteiler->cell(VerteilerSpalte::Nr, r2));
-    GrdVerteiler->setCell(VerteilerSpalte::Nr, r2, s);
-    GrdVerteiler->sortRows(VerteilerSpalte::Nr);
+// The moved manifold is stored at once; a click that moves nothing stores nothing.
+void TVerteilerSeite::Vertausche(int iSchritt) {
+    if (!VerschiebeZeile(*GrdVerteiler, VerteilerSpalte::Nr, iSchritt))
+        return;
     m_eingabe->changed();
     VerteilerDatenSpeichern();
 }
 
 void TVerteilerSeite::BtnVerteilerHochClick() {
-    const int r = AktuelleZeile();
-    if (r >= 2)
-        Vertausche(r, r - 1);
+    Vertausche(-1);
 }
 
 void TVerteilerSeite::BtnVerteilerRunterClick() {
-    const int r = AktuelleZeile();
-    if (r >= 1 && r < GrdVerteiler->rows() - 1)
-        Vertausche(r, r + 1);
+    Vertausche(1);
 }
 
 void TVerteilerSeite::BtnVerteilerSpeichernClick() {

@@ -114,7 +114,7 @@ private:
 
     int AktuelleZeile() const;
     void Nummeriere();
-    void Vertausche(int r1, int r2);
+    void Vertausche(int iSchritt); // "hoch" -1, "runter" +1
     void TraegtNamenEin(int iZeile);
     void SetzeInnendurchmesser(const QString& sRohr);
 

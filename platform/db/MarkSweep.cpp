@@ -31,6 +31,20 @@ QString whereSql(const Conditions& conditions, const QString& prefix,
     return sql;
 }
 
+// " AND (ID IS NULL OR ID NOT IN (:x0, :x1))": the rows of `ids` are left alone.
+QString notInSql(const QString& column, const QStringList& ids, const QString& prefix,
+                 QList<QPair<QString, QVariant>>& bindings) {
+    if (ids.isEmpty())
+        return {};
+    QStringList params;
+    for (int i = 0; i < ids.size(); ++i) {
+        params << QStringLiteral(":%1%2").arg(prefix).arg(i);
+        bindings.append({params.back(), ids.at(i)});
+    }
+    return QStringLiteral(" AND (") + column + QStringLiteral(" IS NULL OR ") + column +
+           QStringLiteral(" NOT IN (") + params.join(QStringLiteral(", ")) + QStringLiteral("))");
+}
+
 void bindAll(Query& q, const QList<QPair<QString, QVariant>>& bindings) {
     for (const auto& b : bindings)
         q.bind(b.first, b.second);
@@ -76,6 +90,7 @@ void markAndSweep(const GridSave& save, const std::vector<ColumnValues>& rows) {
                        : QStringLiteral(" AND ") + checkedName(c.column) + QStringLiteral(" = ") + param;
             b.append({param, c.value});
         }
+        sql += notInSql(id, save.kept, QStringLiteral("km"), b);
         Query q(save.alias, sql);
         bindAll(q, b);
         q.execSql();
@@ -116,7 +131,8 @@ void markAndSweep(const GridSave& save, const std::vector<ColumnValues>& rows) {
     // 3. Sweep.
     QList<QPair<QString, QVariant>> b{{QStringLiteral(":qorMark"), save.markValue}};
     const QString where =
-        whereSql(save.sweepScope.isEmpty() ? save.scope : save.sweepScope, QStringLiteral("w"), b);
+        whereSql(save.sweepScope.isEmpty() ? save.scope : save.sweepScope, QStringLiteral("w"), b) +
+        notInSql(id, save.kept, QStringLiteral("kw"), b);
     Query del(save.alias, QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE ") + mark +
                               QStringLiteral(" = :qorMark") + where);
     bindAll(del, b);

@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <vector>
@@ -27,7 +28,7 @@ using Conditions = QList<Condition>;
 //             appended; either way with the mark cleared;
 //   3. sweep: the rows of the swept scope that still carry the mark are deleted.
 // A grid row removed by the user therefore disappears, rows added get appended, and stored rows
-// outside the scope stay untouched. A row's values are given by column name (ColumnValues, names
+// outside the scope, and rows the grid shows but does not write (`kept`), stay untouched. A row's values are given by column name (ColumnValues, names
 // from Spalten::); texts with a decimal comma go into number columns as numbers, as
 // Query::setField converts them.
 //
@@ -58,6 +59,10 @@ struct GridSave {
     // false: a save without marking, which only updates and appends (nothing is swept but rows
     // an earlier, wider mark left marked in the swept scope).
     bool mark = true;
+    // Identifiers of rows the grid still shows but leaves out of this save (a row not complete
+    // yet): their stored rows are neither marked nor swept and keep every value. Only a row the
+    // grid no longer shows is deleted.
+    QStringList kept;
 };
 
 // The three steps on the database of save.alias, without a transaction of their own (for a

@@ -113,7 +113,8 @@ db::ColumnValues GridTable::rowValues(const GridModel& grid, int row) const {
 
 std::vector<db::ColumnValues> GridTable::gather(GridModel& grid, const QString& idColumn,
                                                 const Completer& complete,
-                                                const std::function<QString()>& newId) const {
+                                                const std::function<QString()>& newId,
+                                                QStringList* leftOut) const {
     const int idCol = colOf(idColumn);
     std::vector<db::ColumnValues> rows;
     rows.reserve(size_t(grid.dataRows()));
@@ -121,8 +122,11 @@ std::vector<db::ColumnValues> GridTable::gather(GridModel& grid, const QString& 
         if (idCol >= 0 && grid.cell(idCol, r).isEmpty() && newId)
             grid.setCell(idCol, r, newId());
         db::ColumnValues v = rowValues(grid, r);
-        if (complete && !complete(r, v))
+        if (complete && !complete(r, v)) {
+            if (leftOut && idCol >= 0 && !grid.cell(idCol, r).isEmpty())
+                leftOut->append(grid.cell(idCol, r));
             continue;
+        }
         rows.push_back(std::move(v));
     }
     return rows;
@@ -130,7 +134,9 @@ std::vector<db::ColumnValues> GridTable::gather(GridModel& grid, const QString& 
 
 bool GridTable::save(GridModel& grid, const db::GridSave& save, const db::DbErrorText& error,
                      const Completer& complete, const std::function<QString()>& newId) const {
-    return db::saveByMarkAndSweep(save, gather(grid, save.idColumn, complete, newId), error);
+    db::GridSave s = save;
+    const std::vector<db::ColumnValues> rows = gather(grid, save.idColumn, complete, newId, &s.kept);
+    return db::saveByMarkAndSweep(s, rows, error);
 }
 
 } // namespace platform

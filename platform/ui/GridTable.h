@@ -99,17 +99,20 @@ public:
 
     // The grid's rows saved by mark and sweep (platform::db::saveByMarkAndSweep): each data row's
     // fields, completed by `complete` (keys, running number, computed fields; returning false
-    // leaves the row out, so a stored row of it stays marked and is swept). A row whose identifier
-    // cell (the field save.idColumn) is empty gets one from newId when given, written into the
-    // grid too. One transaction; a database error shows the two boxes (error's text, then the
-    // engine's message) and returns false with the table as before.
+    // leaves the row out: a stored row of it keeps its values and is not swept, since the grid
+    // still shows it). A row whose identifier cell (the field save.idColumn) is empty gets one
+    // from newId when given, written into the grid too. One transaction; a database error shows
+    // the two boxes (error's text, then the engine's message) and returns false with the table as
+    // before.
     using Completer = std::function<bool(int row, db::ColumnValues& values)>;
     bool save(GridModel& grid, const db::GridSave& save, const db::DbErrorText& error,
               const Completer& complete = {}, const std::function<QString()>& newId = {}) const;
-    // The rows save() would write, for a routine that runs markAndSweep in its own transaction.
+    // The rows save() would write, for a routine that runs markAndSweep in its own transaction;
+    // the identifiers of the rows `complete` left out go to `leftOut` (GridSave::kept).
     std::vector<db::ColumnValues> gather(GridModel& grid, const QString& idColumn,
                                          const Completer& complete = {},
-                                         const std::function<QString()>& newId = {}) const;
+                                         const std::function<QString()>& newId = {},
+                                         QStringList* leftOut = nullptr) const;
 
 private:
     // For each column, the position of its field among `names` (-1: none).

@@ -225,6 +225,40 @@ TEST_F(MarkSweep, ColumnModelLoadsGathersAndSavesTheGrid) {
                            "E|H1|R1|Anderes Projekt|1||", "G|H1||Ventil|0,75||", "N1|H1|R9|Neu|||"}));
 }
 
+// A row the grid still shows but leaves out of a save (the page finds it not complete yet) keeps
+// its stored row as it is, with or without the mark step, also when an earlier mark was left on
+// it; only a row the grid no longer shows is swept.
+TEST_F(MarkSweep, ARowTheGridShowsButLeavesOutKeepsItsStoredRow) {
+    const GridTable spalten = Spalten();
+    for (const bool bMarkieren : {true, false}) {
+        SCOPED_TRACE(bMarkieren ? "with the mark step" : "without it, on a mark left by an earlier one");
+        if (!bMarkieren) {
+            Query q(kAlias, QStringLiteral("UPDATE QOR_Test SET Geloescht = 'ja' WHERE ID = 'B'"));
+            q.execSql();
+            schreibe(QStringLiteral("C|P1|H1|R2|Mischer|1||"));
+        }
+        GridModel g;
+        Query q(kAlias, QStringLiteral("SELECT * FROM QOR_Test WHERE PjId = 'P1' AND HKID = 'H1' ORDER BY ID"));
+        q.open();
+        ASSERT_EQ(spalten.load(g, q), 3); // A, B, C
+        g.setCell(0, 1, QStringLiteral("WMZ neu"));
+        g.setCell(0, 2, QString()); // B not complete: left out
+        g.deleteRow(3);             // C removed
+        GridSave s = kreis();
+        s.mark = bMarkieren;
+        ASSERT_TRUE(spalten.save(g, s, {QStringLiteral("x")}, [&g](int r, ColumnValues&) {
+            return !g.cell(0, r).isEmpty();
+        }));
+        const QStringList t = tabelle();
+        EXPECT_TRUE(t.contains(QStringLiteral("A|H1|R1|WMZ neu|2,5||"))) << qPrintable(t.join(QLatin1Char('\n')));
+        EXPECT_TRUE(t.contains(bMarkieren ? QStringLiteral("B|H1|R1|Schmutzfänger|4||")
+                                          : QStringLiteral("B|H1|R1|Schmutzfänger|4||ja")))
+            << qPrintable(t.join(QLatin1Char('\n')));
+        EXPECT_EQ(t.filter(QStringLiteral("C|")).size(), bMarkieren ? 0 : 1)
+            << "a removed row goes with the mark step only";
+    }
+}
+
 namespace {
 
 // Shaped like the generated row records: a static column list and the values in its order.

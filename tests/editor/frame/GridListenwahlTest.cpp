@@ -1,6 +1,8 @@
 // A value picked with the mouse from a grid cell's list stays, whichever way the planner leaves
 // the cell to go on: a click into the tree, another tab or "Speichern und zurück". Closing the
 // window without saving (the close box, "Abbrechen") drops it with every other input not stored yet.
+// What the grids' row buttons and stores keep: no store deletes a row the grid shows, a moved row
+// moves by its place, and a save says what it cannot store.
 
 #include "tests/editor/rooms/RaeumeFixture.h"
 
@@ -26,6 +28,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -131,6 +134,36 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(grid.window()))
             << "the window is active again once the list closed";
     }
+    // Every column of the stored row with that identifier; none without one.
+    template <class Z> static std::optional<QList<QVariant>> GespeicherteWerte(const QString& sID) {
+        const std::optional<Z> z =
+            LeseErsteZeile<Z>(QStringLiteral("qor_temp"), {{QStringLiteral("ID"), sID}});
+        if (!z)
+            return std::nullopt;
+        return z->Werte();
+    }
+    // A click on a cell with the mouse.
+    static void KlickeZelle(platform::Grid& grid, int iSpalte, int iZeile) {
+        const QModelIndex i = grid.model()->index(iZeile - 1, iSpalte);
+        grid.scrollTo(i);
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(i).center());
+        QCoreApplication::processEvents();
+    }
+    // The statements run meanwhile that change the database (transactions, writes).
+    class Schreibend {
+    public:
+        Schreibend() {
+            platform::db::observeStatements([this](const QString& sql) {
+                if (!sql.trimmed().startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive))
+                    m_sl << sql.trimmed();
+            });
+        }
+        ~Schreibend() { platform::db::observeStatements({}); }
+        const QStringList& sql() const { return m_sl; }
+
+    private:
+        QStringList m_sl;
+    };
     // The window opened anew on the rows as the fixture wrote them, shown and active.
     TFrmVol& OeffneAktiv(const DatabaseCopy& kopie) {
         Schliesse();
@@ -155,8 +188,8 @@ protected:
 // Per grid: where it is shown, the list column and the entry picked, the stored value, and where
 // the planner goes instead. Per way of leaving: the pick is made with the mouse, the editor still
 // open, then the planner leaves; the grid shows the pick when he comes back, and the table holds
-// it. The special fittings are stored by their own "Speichern" only (leaving the page otherwise
-// stores none of them): their grid keeps the pick for it, and the window's ways out store nothing.
+// it. The special fittings are stored by their own "Speichern" and by "Speichern und zurück"
+// (leaving the page otherwise stores none of them): their grid keeps the pick for its "Speichern".
 // The close box is a cancel: the pick still open in its cell is input not stored yet, and goes.
 TEST_F(GridListenwahl, AMousePickStaysWhicheverWayTheCellIsLeft) {
     // The page of the grid shown: its node clicked, its page chosen as the planner does.
@@ -243,7 +276,7 @@ TEST_F(GridListenwahl, AMousePickStaysWhicheverWayTheCellIsLeft) {
                 if (g.sEigenesSpeichern)
                     QTest::mouseClick(Kind<QPushButton>(f, g.sEigenesSpeichern), Qt::LeftButton);
             }
-            const bool bGespeichert = bZurueck || (weg == Weg::Speichern && !g.sEigenesSpeichern);
+            const bool bGespeichert = bZurueck || weg == Weg::Speichern;
             EXPECT_EQ(g.gespeichert(), bGespeichert ? g.sWahl : sVorher);
             EXPECT_TRUE(hook.shown().isEmpty()) << qPrintable(hook.captions().join(QLatin1Char('|')));
             hook.clear();
@@ -382,8 +415,9 @@ TEST_F(GridListenwahl, ARowMovedWithTheRowButtonsIsStored) {
 
 // A pick in a row that is not complete yet is not stored when its cell is left (the row is stored
 // whole, with the next save of the table): when the planner goes to another room, which loads
-// that room's rows, one box says that the input was not stored, names the row and how the table
-// is stored. Coming back, the grid shows what is stored, without another word.
+// that room's rows, one box says that the input was not stored, names the row and the first cell
+// it lacks, and how the table is stored. Coming back, the grid shows what is stored, without
+// another word.
 TEST_F(GridListenwahl, APickInAnIncompleteRowLeftForAnotherRoomIsNamedOnce) {
     struct Raster {
         const char* sName;
@@ -399,10 +433,14 @@ TEST_F(GridListenwahl, APickInAnIncompleteRowLeftForAnotherRoomIsNamedOnce) {
         QString sLeer; // emptied in the stored row: the row is not complete without it
         QString sBox;
     };
-    const QString sNicht = QStringLiteral(
-        "\n\nZeile 1 ist noch nicht vollständig erfasst: eine Zeile wird beim Verlassen einer Zelle erst "
-        "gespeichert, wenn sie vollständig erfasst ist.\n\nGespeichert wird die Tabelle beim Verlassen einer "
-        "Zelle oder mit \"Speichern und zurück\".");
+    // The box names the first cell the row lacks.
+    const auto nicht = [](const char* sZelle) {
+        return QStringLiteral("\n\nZeile 1 ist noch nicht vollständig erfasst: es fehlt noch \"%1\". Eine Zeile "
+                              "wird beim Verlassen einer Zelle erst gespeichert, wenn sie vollständig erfasst "
+                              "ist.\n\nGespeichert wird die Tabelle beim Verlassen einer Zelle oder mit "
+                              "\"Speichern und zurück\".")
+            .arg(QString::fromUtf8(sZelle));
+    };
     const Raster raster[] = {
         {"Heizkörper", sR1, &TFrmVol::TabHKV, "GrdHK", HKSpalte::Entfernung, "CBEntfHK",
          QStringLiteral("weit"), QStringLiteral("nah"), sHK, &TQOR_HK_VentileZeile::sEntfernung,
@@ -410,14 +448,14 @@ TEST_F(GridListenwahl, APickInAnIncompleteRowLeftForAnotherRoomIsNamedOnce) {
          QStringLiteral(
              "Die Eingaben in der Tabelle \"Heizkörper/Ventile\" des Raumes \"Wohnen\" wurden nicht "
              "gespeichert.") +
-             sNicht},
+             nicht("Höhe")},
         {"Fußbodenheizung", sR3, &TFrmVol::TabFBH, "GrdFBH", FBHSpalte::Aufbau, "CBAufbau",
          QStringLiteral("nass"), QStringLiteral("trocken"), sZone, &TQOR_HK_VentileZeile::sFBAufbau,
          QStringLiteral("Rohrabm"),
          QStringLiteral(
              "Die Eingaben in der Tabelle \"Fußbodenheizung/Ventile/Verteiler\" des Raumes \"Bad\" "
              "wurden nicht gespeichert.") +
-             sNicht},
+             nicht("Rohrabmessung")},
     };
     for (const Raster& g : raster) {
         SCOPED_TRACE(g.sName);
@@ -446,4 +484,321 @@ TEST_F(GridListenwahl, APickInAnIncompleteRowLeftForAnotherRoomIsNamedOnce) {
         EXPECT_EQ(grid.cell(g.iSpalte, 1), g.sVorher);
         EXPECT_TRUE(hook.shown().isEmpty()) << qPrintable(hook.captions().join(QLatin1Char('|')));
     }
+}
+
+// No store of a grid deletes a stored row that the grid still shows. The planner adds a row
+// ("einfügen", stored at once), empties a cell of the fixture's row with Del and leaves the cell:
+// the row is not complete. The radiator grid leaves a row without construction out of its stores;
+// its stored record stays as it was through every row button and every cell's store, the grid
+// keeps it as input its table lacks (named at the room click), and coming back it shows what is
+// stored. Only "löschen" of that row, after its question, deletes it. The underfloor and manifold
+// grids store every row they show, complete or not.
+TEST_F(GridListenwahl, NoStoreOfAGridDeletesAStoredRowItStillShows) {
+    struct Raster {
+        const char* sName;
+        QString sKnoten;
+        QWidget* TFrmVol::*pSeite;
+        const char* sGrid;
+        int iLeer;   // the cell of the fixture's row emptied
+        int iAndere; // a cell clicked in the new row
+        QString sID; // the fixture's row
+        std::optional<QList<QVariant>> (*satz)(const QString& sID);
+        QStringList knoepfe; // einfügen, kopieren, löschen, hoch, runter, übernehm.
+    };
+    const Raster raster[] = {
+        {"Heizkörper", sR1, &TFrmVol::TabHKV, "GrdHK", HKSpalte::Bauart, HKSpalte::Nr, sHK, &GespeicherteWerte<TQOR_HK_VentileZeile>,
+         {"BtnNewHK", "BtnHKKopie", "BitBtn6", "BitBtn7", "BitBtn8", "BtnHKVSave"}},
+        {"Fußbodenheizung", sR3, &TFrmVol::TabFBH, "GrdFBH", FBHSpalte::Rohrabm, FBHSpalte::Belag, sZone,
+         &GespeicherteWerte<TQOR_HK_VentileZeile>,
+         {"BtnNeueFBH", "BtnFBHKopie", "BtnFBHLoeschen", "BtnFBHHoch", "BtnFBHRunter", "BtnSaveFBH"}},
+        {"Verteiler", sHK2, &TFrmVol::TabHK, "GrdVerteiler", VerteilerSpalte::Rohrabm,
+         VerteilerSpalte::Bezeichnung, sVert, &GespeicherteWerte<TQOR_VerteilerZeile>,
+         {"BtnNeuVerteiler", "BtnKopiereVerteiler", "BtnLoescheVerteiler", "BtnVerteilerHoch",
+          "BtnVerteilerRunter", "BtnVerteilerSpeichern"}},
+    };
+    enum Knopf { Einfuegen, Kopieren, Loeschen, Hoch, Runter, Uebernehmen, Zelle };
+    struct Fall {
+        const char* sName;
+        int iZeile; // the row chosen with a click before the button (the fixture's row is row 1)
+        Knopf knopf; // Zelle: a second cell of the chosen row clicked, whose exit stores the grid
+        platform::Answer antwort = platform::Answer::No; // to "Wollen Sie diesen Eintrag löschen ?"
+    };
+    const Fall faelle[] = {
+        {"einfügen", 2, Einfuegen},
+        {"kopieren", 2, Kopieren},
+        {"löschen, Nein", 2, Loeschen, platform::Answer::No},
+        {"löschen der neuen Zeile", 2, Loeschen, platform::Answer::Yes},
+        {"hoch", 2, Hoch},
+        {"runter", 1, Runter},
+        {"übernehm.", 2, Uebernehmen},
+        {"Zelle der neuen Zeile verlassen", 2, Zelle},
+        {"löschen der Zeile selbst", 1, Loeschen, platform::Answer::Yes},
+    };
+    const DatabaseCopy kopie(QStringLiteral("qor_temp"));
+    for (const Raster& g : raster) {
+        const bool bHK = g.sID == sHK;
+        for (const Fall& fall : faelle) {
+            // A manifold in use by a zone is not deleted in any case; its own delete is not tried.
+            if (!bHK && fall.knopf == Loeschen && fall.iZeile == 1)
+                continue;
+            SCOPED_TRACE(std::string(g.sName) + ", " + fall.sName);
+            TFrmVol& f = OeffneAktiv(kopie);
+            Zeige(g.sKnoten, g.pSeite);
+            auto& grid = *Kind<platform::Grid>(f, g.sGrid);
+            QTest::mouseClick(Kind<QPushButton>(f, qPrintable(g.knoepfe.at(Einfuegen))), Qt::LeftButton);
+            ASSERT_EQ(grid.rows(), 3);
+            const std::optional<QList<QVariant>> vorher = g.satz(g.sID);
+            ASSERT_TRUE(vorher);
+            grid.setFocus(Qt::MouseFocusReason);
+            KlickeZelle(grid, g.iLeer, 1);
+            QTest::keyClick(&grid, Qt::Key_Delete);
+            ASSERT_TRUE(grid.cell(g.iLeer, 1).isEmpty());
+            KlickeZelle(grid, g.iAndere, 2);
+            if (fall.iZeile == 1)
+                KlickeZelle(grid, g.iAndere, 1);
+            hook.clear();
+            hook.answer(fall.antwort);
+            if (fall.knopf == Zelle)
+                KlickeZelle(grid, g.iLeer == HKSpalte::Bauart ? HKSpalte::Typ : g.iLeer, fall.iZeile);
+            else
+                QTest::mouseClick(Kind<QPushButton>(f, qPrintable(g.knoepfe.at(fall.knopf))), Qt::LeftButton);
+            for (const platform::ShownMessage& m : hook.shown())
+                EXPECT_EQ(m.caption, QStringLiteral("Sicherheitsabfrage")) << qPrintable(m.text);
+            const bool bGeloescht = fall.knopf == Loeschen && fall.iZeile == 1 &&
+                                    fall.antwort == platform::Answer::Yes;
+            if (bGeloescht) {
+                EXPECT_FALSE(g.satz(g.sID)) << "the planner deleted the row";
+                continue;
+            }
+            ASSERT_TRUE(g.satz(g.sID)) << "the row the grid shows is stored";
+            if (!bHK)
+                continue;
+            EXPECT_EQ(g.satz(g.sID), vorher) << "the row without construction keeps its stored values";
+            hook.clear();
+            KlickeKnoten(sR2);
+            ASSERT_EQ(hook.shown().size(), 1) << qPrintable(hook.captions().join(QLatin1Char('|')));
+            EXPECT_TRUE(hook.shown().at(0).text.contains(QStringLiteral("hat noch keine Bauart")))
+                << qPrintable(hook.shown().at(0).text);
+            hook.clear();
+            Zeige(g.sKnoten, g.pSeite);
+            const int r = grid.cells().findRow(HKSpalte::ID, sHK);
+            ASSERT_GE(r, 1);
+            EXPECT_EQ(grid.cell(HKSpalte::Bauart, r), QStringLiteral("Flachheizkörper"));
+            EXPECT_TRUE(hook.shown().isEmpty()) << qPrintable(hook.captions().join(QLatin1Char('|')));
+        }
+    }
+}
+
+// "hoch" and "runter" act on the chosen row by its place in the grid, whichever of its cells is
+// current (the "Nr" cell too), whatever numbers the stored rows hold (a table written elsewhere can
+// hold empty or equal ones): the row moves, the rows are numbered afresh and that order is stored.
+// A click that can move nothing (the first row up, the last row down) stores nothing.
+TEST_F(GridListenwahl, HochAndRunterMoveTheChosenRowByItsPlaceWhateverItsNumber) {
+    const QString sHKNeu = QStringLiteral("73717800000305");
+    const QString sZone2 = QStringLiteral("73717800000306");
+    const QString sVert2 = QStringLiteral("73717800000307");
+    {
+        TQOR_HK_VentileZeile hk = *LeseErsteZeile<TQOR_HK_VentileZeile>(QStringLiteral("qor_temp"),
+                                                                       {{QStringLiteral("ID"), sHK}});
+        hk.sID = sHKNeu;
+        hk.sLeistung = QStringLiteral("800");
+        TQOR_HK_VentileZeile z = *LeseErsteZeile<TQOR_HK_VentileZeile>(QStringLiteral("qor_temp"),
+                                                                      {{QStringLiteral("ID"), sZone}});
+        z.sID = sZone2;
+        z.dFBFlaeche = 6;
+        FuegeZeilenEin(QStringLiteral("qor_temp"), QList<TQOR_HK_VentileZeile>{hk, z});
+        TQOR_VerteilerZeile v = *LeseErsteZeile<TQOR_VerteilerZeile>(QStringLiteral("qor_temp"),
+                                                                    {{QStringLiteral("ID"), sVert}});
+        v.sID = sVert2;
+        v.sBezeichnung = QStringLiteral("HKV 2");
+        FuegeZeilenEin(QStringLiteral("qor_temp"), QList<TQOR_VerteilerZeile>{v});
+    }
+    struct Raster {
+        const char* sName;
+        QString sKnoten;
+        QWidget* TFrmVol::*pSeite;
+        const char* sGrid;
+        int iAndere; // a cell of the row other than "Nr"
+        int iID;
+        const char* sHoch;
+        const char* sRunter;
+        std::function<QString(const QString&)> lfdNr; // as stored
+    };
+    const auto lfdNrHK = [](const QString& sID) { return Gespeichert(sID, &TQOR_HK_VentileZeile::sLfdNr); };
+    const Raster raster[] = {
+        {"Heizkörper", sR1, &TFrmVol::TabHKV, "GrdHK", HKSpalte::Bauart, HKSpalte::ID, "BitBtn7", "BitBtn8",
+         lfdNrHK},
+        {"Fußbodenheizung", sR3, &TFrmVol::TabFBH, "GrdFBH", FBHSpalte::Belag, FBHSpalte::ID, "BtnFBHHoch",
+         "BtnFBHRunter", lfdNrHK},
+        {"Verteiler", sHK2, &TFrmVol::TabHK, "GrdVerteiler", VerteilerSpalte::Bezeichnung,
+         VerteilerSpalte::ID, "BtnVerteilerHoch", "BtnVerteilerRunter",
+         [](const QString& sID) { return Gespeichert(sID, &TQOR_VerteilerZeile::sLfdNr); }},
+    };
+    for (const QString& sNummer : {QString(), QStringLiteral("001")}) {
+        Schliesse();
+        for (const char* sTabelle : {"QOR_HK_Ventile", "QOR_Verteiler"}) {
+            platform::db::Statement st(QStringLiteral("qor_temp"),
+                                       QStringLiteral("UPDATE %1 SET LfdNr = :n").arg(QLatin1String(sTabelle)));
+            st.bind(QStringLiteral(":n"), sNummer);
+            st.exec();
+        }
+        const DatabaseCopy kopie(QStringLiteral("qor_temp"));
+        for (const Raster& g : raster) {
+            for (const bool bNr : {true, false}) {
+                SCOPED_TRACE(std::string(g.sName) + (sNummer.isEmpty() ? ", numbers empty" : ", numbers equal") +
+                             (bNr ? ", \"Nr\" clicked" : ", another cell clicked"));
+                TFrmVol& f = OeffneAktiv(kopie);
+                Zeige(g.sKnoten, g.pSeite);
+                auto& grid = *Kind<platform::Grid>(f, g.sGrid);
+                ASSERT_EQ(grid.rows(), 3);
+                const QString sErste = grid.cell(g.iID, 1), sZweite = grid.cell(g.iID, 2);
+                KlickeZelle(grid, bNr ? 0 : g.iAndere, 2);
+                hook.clear();
+                {
+                    const Schreibend schreibend;
+                    QTest::mouseClick(Kind<QPushButton>(f, g.sHoch), Qt::LeftButton);
+                    EXPECT_FALSE(schreibend.sql().isEmpty()) << "the move is stored";
+                }
+                EXPECT_TRUE(hook.shown().isEmpty()) << qPrintable(hook.captions().join(QLatin1Char('|')));
+                EXPECT_EQ(grid.cell(g.iID, 1), sZweite) << "the chosen row moved up";
+                EXPECT_EQ(grid.cell(g.iID, 2), sErste);
+                EXPECT_EQ(grid.currentGridRow(), 1) << "the current cell went with it";
+                EXPECT_EQ(grid.cell(0, 1), QStringLiteral("001"));
+                EXPECT_EQ(grid.cell(0, 2), QStringLiteral("002"));
+                EXPECT_EQ(g.lfdNr(sZweite), QStringLiteral("001"));
+                EXPECT_EQ(g.lfdNr(sErste), QStringLiteral("002"));
+
+                // Nothing to move: the first row up, the last row down (chosen with a click, whose
+                // leaving the first row may store that row's cells).
+                const auto nichts = [&](const char* sKnopf) {
+                    const QStringList vorher = databaseRows(QStringLiteral("qor_temp"));
+                    {
+                        const Schreibend schreibend;
+                        QTest::mouseClick(Kind<QPushButton>(f, sKnopf), Qt::LeftButton);
+                        EXPECT_TRUE(schreibend.sql().isEmpty()) << qPrintable(schreibend.sql().join(QLatin1Char('\n')));
+                    }
+                    EXPECT_EQ(databaseRows(QStringLiteral("qor_temp")), vorher);
+                };
+                nichts(g.sHoch);
+                KlickeZelle(grid, bNr ? 0 : g.iAndere, 2);
+                nichts(g.sRunter);
+                EXPECT_EQ(grid.cell(g.iID, 1), sZweite);
+                EXPECT_TRUE(hook.shown().isEmpty()) << qPrintable(hook.captions().join(QLatin1Char('|')));
+            }
+        }
+    }
+}
+
+// A radiator row without construction is never stored, and a store that leaves it out keeps the
+// table marked as lacking input: here a row another program wrote without construction, left out
+// by the store of a cell's exit or of "übernehm.". The room click then names it, as it names input
+// left unstored, before a row that is merely incomplete (which that store did store); before any
+// store there is nothing to say.
+TEST_F(GridListenwahl, AStoreThatLeavesOutARowWithoutConstructionLeavesTheTableUnstored) {
+    struct Fall {
+        const char* sName;
+        const char* sLfdNr;       // of the row without construction; the fixture's row is "001"
+        bool bVollstaendig;       // the fixture's row: its manual output ticked, or nothing but "Bauart"
+        int iOhneBauart;          // its row in the grid
+        const char* sUebernehmen; // the button that stores, or none: a cell of the fixture's row left
+    };
+    const Fall faelle[] = {
+        {"cell left", "000", true, 1, nullptr},
+        {"übernehm., an incomplete row above", "002", false, 2, "BtnHKVSave"},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.sName);
+        Schliesse();
+        {
+            platform::db::Statement st(QStringLiteral("qor_temp"),
+                                       QStringLiteral("UPDATE QOR_HK_Ventile SET ManLeistung = :m WHERE ID = :ID"));
+            st.bind(QStringLiteral(":m"), fall.bVollstaendig ? QStringLiteral("x") : QString());
+            st.bind(QStringLiteral(":ID"), sHK);
+            st.exec();
+            platform::db::Statement weg(QStringLiteral("qor_temp"),
+                                        QStringLiteral("DELETE FROM QOR_HK_Ventile WHERE ID = '73717800000308'"));
+            weg.exec();
+            TQOR_HK_VentileZeile ohne;
+            ohne.sID = QStringLiteral("73717800000308");
+            ohne.sPjId = sPj;
+            ohne.sHKID = sHK1;
+            ohne.sRaumID = sR1;
+            ohne.sLfdNr = QString::fromLatin1(fall.sLfdNr);
+            FuegeZeilenEin(QStringLiteral("qor_temp"), QList<TQOR_HK_VentileZeile>{ohne});
+        }
+        const DatabaseCopy kopie(QStringLiteral("qor_temp"));
+        TFrmVol& f = OeffneAktiv(kopie);
+        Zeige(sR1, &TFrmVol::TabHKV);
+        auto& grid = *Kind<platform::Grid>(f, "GrdHK");
+        ASSERT_EQ(grid.rows(), 3);
+        ASSERT_TRUE(grid.cell(HKSpalte::Bauart, fall.iOhneBauart).isEmpty());
+        hook.clear();
+        KlickeKnoten(sR2);
+        EXPECT_TRUE(hook.shown().isEmpty()) << qPrintable(hook.captions().join(QLatin1Char('|')));
+        Zeige(sR1, &TFrmVol::TabHKV);
+        const auto ohne = [] { return GespeicherteWerte<TQOR_HK_VentileZeile>(QStringLiteral("73717800000308")); };
+        const std::optional<QList<QVariant>> vorher = ohne();
+        ASSERT_TRUE(vorher);
+        // The planner goes through the cells of the fixture's row, or takes the table over.
+        const int iZeile = fall.iOhneBauart == 1 ? 2 : 1;
+        grid.setFocus(Qt::MouseFocusReason);
+        KlickeZelle(grid, HKSpalte::Nr, iZeile);
+        {
+            const Schreibend schreibend;
+            if (fall.sUebernehmen)
+                QTest::mouseClick(Kind<QPushButton>(f, fall.sUebernehmen), Qt::LeftButton);
+            else
+                KlickeZelle(grid, HKSpalte::Entfernung, iZeile);
+            ASSERT_FALSE(schreibend.sql().isEmpty()) << "the table was stored";
+        }
+        EXPECT_EQ(ohne(), vorher);
+        hook.clear();
+        KlickeKnoten(sR2);
+        ASSERT_EQ(hook.shown().size(), 1) << qPrintable(hook.captions().join(QLatin1Char('|')));
+        EXPECT_EQ(hook.shown().at(0).text,
+                  QStringLiteral("Die Eingaben in der Tabelle \"Heizkörper/Ventile\" des Raumes \"Wohnen\" wurden "
+                                 "nicht gespeichert.\n\nZeile %1 hat noch keine Bauart: eine Zeile ohne Bauart wird "
+                                 "nicht gespeichert.\n\nGespeichert wird die Tabelle beim Verlassen einer Zelle oder "
+                                 "mit \"Speichern und zurück\".")
+                      .arg(fall.iOhneBauart));
+        EXPECT_EQ(ohne(), vorher);
+    }
+}
+
+// "Speichern und zurück" with a radiator row whose construction the planner cleared: rather than
+// closing without it, the save says what it cannot store and why, stores nothing and leaves the
+// window open. Once the planner has deleted the row ("löschen", the only way a row goes), the
+// save stores and closes.
+TEST_F(GridListenwahl, ASaveThatCannotStoreARowSaysWhyAndStaysOpen) {
+    const DatabaseCopy kopie(QStringLiteral("qor_temp"));
+    TFrmVol& f = OeffneAktiv(kopie);
+    Zeige(sR1, &TFrmVol::TabHKV);
+    auto& grid = *Kind<platform::Grid>(f, "GrdHK");
+    grid.setFocus(Qt::MouseFocusReason);
+    KlickeZelle(grid, HKSpalte::Bauart, 1);
+    QTest::keyClick(&grid, Qt::Key_Delete);
+    KlickeZelle(grid, HKSpalte::Entfernung, 1);
+    const QStringList vorher = databaseRows(QStringLiteral("qor_temp"));
+    hook.clear();
+    f.findChild<QAction*>(QStringLiteral("Speichere"))->trigger();
+    ASSERT_EQ(hook.shown().size(), 1) << qPrintable(hook.captions().join(QLatin1Char('|')));
+    EXPECT_EQ(hook.shown().at(0).caption, QStringLiteral("Hinweis"));
+    EXPECT_EQ(hook.shown().at(0).text,
+              QStringLiteral("Die Eingaben in der Tabelle \"Heizkörper/Ventile\" des Raumes \"Wohnen\" können nicht "
+                             "gespeichert werden.\n\nZeile 1 hat noch keine Bauart: eine Zeile ohne Bauart wird "
+                             "nicht gespeichert.\n\nEs wurde nichts gespeichert. Bitte wählen Sie für die Zeile eine "
+                             "Bauart oder löschen Sie sie, und speichern Sie dann erneut; \"Abbrechen und zurück\" "
+                             "verlässt den Editor ohne diese Eingaben."));
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(rec.iSpeicherStatus, 7);
+    EXPECT_EQ(databaseRows(QStringLiteral("qor_temp")), vorher);
+
+    hook.clear();
+    hook.answer(platform::Answer::Yes);
+    QTest::mouseClick(Kind<QPushButton>(f, "BitBtn6"), Qt::LeftButton);
+    f.findChild<QAction*>(QStringLiteral("Speichere"))->trigger();
+    EXPECT_EQ(hook.captions(), QStringList{QStringLiteral("Sicherheitsabfrage")});
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(rec.iSpeicherStatus, 1);
+    EXPECT_EQ(Gespeichert(sHK, &TQOR_HK_VentileZeile::sBauart), QStringLiteral("<keine Zeile>"));
 }

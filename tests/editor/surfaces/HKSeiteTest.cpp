@@ -520,12 +520,16 @@ TEST_F(HKSeite, ManualRadiatorWithQuotesConvertedFrom90_70_20) {
     EXPECT_TRUE(G().checked(HKSpalte::Manuell, 1));
     EXPECT_TRUE(hook.shown().isEmpty());
 
-    // Unticking and answering Yes empties the row; the next full save deletes it.
+    // Unticking and answering Yes empties the row in the grid. A row without construction is not
+    // stored, and the grid still shows it: the next full save leaves its stored values as they are
+    // (only "löschen" deletes a row).
     hook.answer(platform::Answer::Yes);
     G().cells().toggleCheckBox(HKSpalte::Manuell, 1);
     EXPECT_TRUE(G().cell(HKSpalte::Bauart, 1).isEmpty());
     h.BtnHKVSaveClick(nullptr);
-    EXPECT_TRUE(GespeicherteIDs().isEmpty());
+    EXPECT_EQ(GespeicherteIDs(), QStringList{sID});
+    EXPECT_EQ(Feldwert(qPrintable(sID), "Bauart"), sWild);
+    EXPECT_EQ(Feldwert(qPrintable(sID), "Leistung"), QStringLiteral("795"));
 }
 
 // A manual row's texts are typed into the grid: each stays within its column (type 5, construction
