@@ -111,6 +111,7 @@ public:
     void BtnDeleteClick();
     void BtnHochClick();
     void BtnRunterClick();
+    void VerschiebeKoerper(int iSchritt);
     void BtnExportClick();
     void BtnPrintClick();
     void BtnKoerpCopyClick();

@@ -5,6 +5,7 @@
 
 #include "editor/frame/Bilder.h"
 #include "editor/frame/TFrmMemo1.h"
+#include "editor/frame/Zeilenknoepfe.h"
 #include "editor/rooms/RaeumeDienst.h"
 #include "editor/volume/Himmelsrichtung.h"
 #include "editor/volume/KoerperSaetze.h"
@@ -173,28 +174,23 @@ void TVolumen::BtnDeleteClick() {
 }
 
 void TVolumen::BtnHochClick() {
-    platform::Grid& g = *GrdVolumen;
-    const int r = g.currentGridRow();
-    if (r < 2)
-        return;
-    const QString s = g.cell(Sp::LfdNr, r);
-    g.setCell(Sp::LfdNr, r, g.cell(Sp::LfdNr, r - 1));
-    g.setCell(Sp::LfdNr, r - 1, s);
-    g.sortRows(Sp::LfdNr);
-    std::swap(m_status[r - 1], m_status[r - 2]);
+    VerschiebeKoerper(-1);
 }
 
 void TVolumen::BtnRunterClick() {
+    VerschiebeKoerper(1);
+}
+
+// By place, not by the stored numbers: rows with empty or equal numbers would not move under a
+// sort, while their cell states, which say what to empty, would.
+void TVolumen::VerschiebeKoerper(int iSchritt) {
     platform::Grid& g = *GrdVolumen;
     const int r = g.currentGridRow();
-    if (r < 1 || r >= g.rows() - 1)
+    if (!VerschiebeZeile(g, Sp::LfdNr, iSchritt))
         return;
-    const QString s = g.cell(Sp::LfdNr, r);
-    g.setCell(Sp::LfdNr, r, g.cell(Sp::LfdNr, r + 1));
-    g.setCell(Sp::LfdNr, r + 1, s);
-    g.sortRows(Sp::LfdNr);
-    if (r < int(m_status.size()))
-        std::swap(m_status[r - 1], m_status[r]);
+    const int a = r - 1, b = r - 1 + iSchritt;
+    if (a < int(m_status.size()) && b < int(m_status.size()))
+        std::swap(m_status[a], m_status[b]);
 }
 
 void TVolumen::BtnExportClick() {

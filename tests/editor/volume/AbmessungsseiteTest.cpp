@@ -481,6 +481,45 @@ TEST_F(Abmessungsseite, DeleteCopyAndMoveChangeOnlyTheGridUntilSaved) {
     EXPECT_EQ(Gespeichert().size(), 3u);
 }
 
+TEST_F(Abmessungsseite, HochAndRunterMoveTheChosenBodyByItsPlaceWhateverItsNumber) {
+    // Numbers a table written elsewhere can hold: equal ones, empty ones. The chosen row moves
+    // whichever of its cells is current, and its cell states (which say what to empty) go with it.
+    OeffneRaum({Koerper("K0", "001", "10", {}), Koerper("K1", "002", "12", {"2", "1", "2,5"}),
+                Koerper("K2", "003", "40", {"4", "5", "", "", "", "", "2,5"})});
+    ASSERT_EQ(G().rows(), 4);
+    const std::vector<TZellenStatus> vorher = V().ZellenStatus();
+    ASSERT_NE(vorher[1], vorher[2]);
+    struct Fall {
+        const char* sNr;
+        int iSpalte;
+    };
+    for (const Fall& f : {Fall{"001", Sp::LfdNr}, Fall{"001", Sp::A}, Fall{"", Sp::LfdNr}, Fall{"", Sp::Beschreibung}}) {
+        SCOPED_TRACE(std::string("Nr '") + f.sNr + "', Spalte " + std::to_string(f.iSpalte));
+        for (int r = 1; r <= 3; ++r)
+            G().setCell(Sp::LfdNr, r, QString::fromLatin1(f.sNr));
+        G().selectCell(f.iSpalte, 3);
+        V().BtnHochClick();
+        EXPECT_EQ(G().cell(Sp::ID, 2), QStringLiteral("K2"));
+        EXPECT_EQ(G().cell(Sp::ID, 3), QStringLiteral("K1"));
+        EXPECT_EQ(G().currentGridRow(), 2);
+        EXPECT_EQ(G().cell(Sp::LfdNr, 1), QStringLiteral("001"));
+        EXPECT_EQ(G().cell(Sp::LfdNr, 2), QStringLiteral("002"));
+        EXPECT_EQ(G().cell(Sp::LfdNr, 3), QStringLiteral("003"));
+        EXPECT_EQ(V().ZellenStatus()[1], vorher[2]);
+        EXPECT_EQ(V().ZellenStatus()[2], vorher[1]);
+        V().BtnRunterClick();
+        EXPECT_EQ(G().cell(Sp::ID, 3), QStringLiteral("K2"));
+        EXPECT_EQ(V().ZellenStatus(), vorher);
+        // Nothing to move: the last row down, the first row up.
+        V().BtnRunterClick();
+        G().selectCell(f.iSpalte, 1);
+        V().BtnHochClick();
+        EXPECT_EQ(G().cell(Sp::ID, 1), QStringLiteral("K0"));
+        EXPECT_EQ(G().cell(Sp::ID, 3), QStringLiteral("K2"));
+        EXPECT_EQ(V().ZellenStatus(), vorher);
+    }
+}
+
 TEST_F(Abmessungsseite, BuildingFiguresFollowTheTableTotalWithItsSign) {
     struct Fall {
         double dGeschosse;
