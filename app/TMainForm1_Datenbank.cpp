@@ -134,12 +134,19 @@ bool TMainForm1::PruefeDatenbanken() {
         const QString sDatei = databaseFile(d.sOrdner);
         const QString sName = QDir::toNativeSeparators(sDatei);
         const bool bDa = QFileInfo(sDatei).isFile();
-        // Optional databases may be absent; a present one must be sound.
-        if (!bDa && !d.bNoetig)
+        // Optional databases may be absent with their folder; a present one must be sound, and a
+        // folder that is there holds its database.
+        if (!bDa && !d.bNoetig && !QFileInfo(d.sOrdner).isDir())
             continue;
         QString sZeile;
         if (!bDa) {
             sZeile = QStringLiteral("%1 fehlt.").arg(sName);
+            // A repair cut short between its renames leaves the rebuilt file beside it.
+            if (const QString sNeubau = rebuiltFilesBeside(sDatei).value(0); !sNeubau.isEmpty())
+                sZeile +=
+                    QStringLiteral(" Daneben liegt %1 von einer abgebrochenen Reparatur; das Service-Tool "
+                                   "schließt die Reparatur ab.")
+                        .arg(QFileInfo(sNeubau).fileName());
         } else if (const QStringList slBefund = quickCheckProblems(sDatei, 3); !slBefund.isEmpty()) {
             sZeile = QStringLiteral("%1 ist beschädigt (%2).").arg(sName, slBefund.value(0));
         } else if (const QStringList slTabellen = KatalogTabellen(d.sGruppe); !slTabellen.isEmpty()) {

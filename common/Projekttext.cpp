@@ -1,6 +1,7 @@
 #include "common/Projekttext.h"
 
 #include "platform/db/Database.h"
+#include "platform/db/ReplacedText.h"
 #include "schema/Spalten.h"
 
 #include <cmath>
@@ -12,10 +13,10 @@ bool IstHinweisText(const QString& sTabelle, const QString& sFeld) {
            sFeld.compare(Spalten::QOR_Volumen::HinweisText, Qt::CaseInsensitive) == 0;
 }
 
-// The hints up to the bound, in whole lines where a line ends within it.
+// The hints up to the bound, in whole lines where a line ends within it, else in whole characters.
 QString GekuerzteHinweise(const QString& s) {
     const qsizetype iZeilenende = s.lastIndexOf(QLatin1Char('\n'), iMaxHinweisText - 1);
-    return s.left(iZeilenende >= 0 ? iZeilenende + 1 : iMaxHinweisText);
+    return s.left(iZeilenende >= 0 ? iZeilenende + 1 : GanzeZeichen(s, iMaxHinweisText));
 }
 
 } // namespace
@@ -24,6 +25,14 @@ void PasseArchivzeileAn(const QString& sTabelle, QList<QPair<QString, QVariant>>
                         QList<TArchivAnpassung>& angepasst) {
     const QString sName = platform::db::plainTableName(sTabelle);
     for (auto& [sFeld, wert] : zeile) {
+        if (wert.metaType() == QMetaType::fromType<platform::db::ReplacedText>()) {
+            const QString s = static_cast<const platform::db::ReplacedText*>(wert.constData())->text;
+            angepasst.append(
+                {sTabelle, sFeld, TextFuerMeldung(s, 60),
+                 QStringLiteral("Bytes, die kein gültiger UTF-8-Text sind, durch das Ersatzzeichen "
+                                "„\uFFFD“ ersetzt")});
+            wert = s;
+        }
         switch (wert.typeId()) {
         case QMetaType::QString: {
             QString s = wert.toString();

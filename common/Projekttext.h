@@ -59,12 +59,24 @@ inline QString EinzeiligerText(const QString& s, int* pCaret = nullptr) {
     return t;
 }
 
+// Characters (Zeichen) are counted here as everywhere in the program's texts, in the units a
+// QString and a line edit count (UTF-16): a character beyond the Basic Multilingual Plane, such as
+// an emoji, counts two. A text is cut only between whole characters.
+
+// The first iLaenge characters of s, one fewer where the cut would split such a character.
+inline qsizetype GanzeZeichen(const QString& s, qsizetype iLaenge) {
+    if (iLaenge >= s.size())
+        return s.size();
+    return iLaenge > 0 && s.at(iLaenge - 1).isHighSurrogate() && s.at(iLaenge).isLowSurrogate() ? iLaenge - 1
+                                                                                                : iLaenge;
+}
+
 // A text as a message shows it: control characters as blanks, cut after iLaenge characters.
 inline QString TextFuerMeldung(QString s, qsizetype iLaenge) {
     for (QChar& c : s)
         if (c.unicode() < 0x20 || c.unicode() == 0x7F)
             c = QLatin1Char(' ');
-    return s.size() > iLaenge ? s.left(iLaenge) + QStringLiteral("…") : s;
+    return s.size() > iLaenge ? s.left(GanzeZeichen(s, iLaenge)) + QStringLiteral("…") : s;
 }
 
 // Why a column of iLaenge characters (0: no limit) could not hold the text, as messages name it
@@ -104,6 +116,8 @@ template <class TZeile> std::optional<QPair<QString, QString>> UnpassenderText(c
 // - Binary values, and a text of a one-line column longer than any field took, are refused.
 // - A circuit's stored hints longer than any run writes are cut (they are a result: the next run
 //   of the circuit writes them anew), named in the notice.
+// - Text whose bytes are not well-formed UTF-8 (no input of the program writes such) is read with
+//   each malformed sequence replaced by U+FFFD, named in the notice.
 
 // The most characters a one-line field of the program ever took (a line edit's own limit).
 inline constexpr int iMaxEinzeiligerText = 32767;

@@ -142,9 +142,25 @@ QString TBib::KopiereDatensatzNeueID(const QString& sQuellTabelle, const QString
             throw platform::db::DbError(QStringLiteral("Ungültiger Feldname '%1'.").arg(sSchluesselFeld));
         // Only the first row found is copied: no more is read.
         using platform::db::SqlName;
-        Query quelle(sQuellDB,
-                     platform::db::sqlText("SELECT * FROM", SqlName{TabellenName(sQuellTabelle)}, "WHERE",
-                                           SqlName{sSchluesselFeld}, "= :qor_schluessel LIMIT 1"));
+        const QString sql =
+            platform::db::sqlText("SELECT * FROM", SqlName{TabellenName(sQuellTabelle)}, "WHERE",
+                                  SqlName{sSchluesselFeld}, "= :qor_schluessel LIMIT 1");
+        // From another database (an archive's table file) the row streams as every other table's
+        // rows of a copy do, so that a check sees its values as those copies read them.
+        if (!platform::db::sameDatabase(sQuellDB, sZielDB)) {
+            const int iKopiert = platform::db::copySelectedRows(
+                sQuellDB, sql, {{QStringLiteral(":qor_schluessel"), sSchluessel}}, sZielDB,
+                TabellenName(sZielTabelle),
+                [&](platform::db::ColumnValues& werte) {
+                    if (bNeueID)
+                        werte.append({sSchluesselFeld, sNeueID});
+                },
+                pruefen);
+            if (iKopiert > 0)
+                sErgebnis = bNeueID ? sNeueID : sSchluessel;
+            return;
+        }
+        Query quelle(sQuellDB, sql);
         quelle.bind(QStringLiteral(":qor_schluessel"), sSchluessel);
         quelle.open();
         if (quelle.isEmpty())

@@ -50,7 +50,7 @@ TFrmServiceTool::TFrmServiceTool(const QString& sOrdner_, QWidget* parent)
 
 void TFrmServiceTool::Pruefen() {
     const TPruefErgebnis e = PruefeProgrammordner(sOrdner);
-    slBeschaedigt = e.BeschaedigteDateien();
+    slBeschaedigt = e.ReparierbareDateien();
     MemoBericht->setPlainText(e.Bericht());
     BtnReparieren->setEnabled(!slBeschaedigt.isEmpty());
 }

@@ -3,6 +3,7 @@
 #include "platform/db/DbInternal.h"
 #include "platform/db/EngineRows.h"
 #include "platform/db/Schema.h"
+#include "platform/sys/Files.h"
 #include "platform/sys/Messages.h"
 
 #include <QDir>
@@ -549,13 +550,11 @@ QSqlDatabase openConnection(const QString& name, const QString& file, bool creat
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=3000;QSQLITE_OPEN_URI"));
     if (!db.open())
         throw DbError(db.lastError().text());
+    // A scratch file turns this off again (writeAsScratchFile).
+    internal::commitDurably(db, fi.absoluteFilePath());
     // A page cache that holds a large project's tables and indexes while a transaction writes
     // them (the default of 2 MB spills to the file half way); durability is unchanged.
     QSqlQuery(db).exec(QStringLiteral("PRAGMA cache_size = -32768"));
-    // A commit is the journal's removal; only a sync of the folder after it makes a save that was
-    // reported done survive a power cut. The journal stays where the start's recovery, the service
-    // tool and the archives expect it. A scratch file turns this off again (writeAsScratchFile).
-    QSqlQuery(db).exec(QStringLiteral("PRAGMA synchronous = EXTRA"));
     if (!state().connections.contains(name))
         state().connections.append(name);
     return db;
@@ -727,6 +726,21 @@ ForeignTableCheck openForeignTable(const QString& file, const QString& table) {
 }
 
 namespace internal {
+void commitDurably(const QSqlDatabase& db, const QString& file) {
+    const QString journal = file + QLatin1String("-journal");
+    const bool interrupted = QFileInfo::exists(journal);
+    // A commit is the journal's removal; only a sync of the folder after it makes a save that was
+    // reported done survive a power cut. The journal stays where the start's recovery, the service
+    // tool and the archives expect it.
+    QSqlQuery(db).exec(QStringLiteral("PRAGMA synchronous = EXTRA"));
+    // That statement reads the schema first, and the engine rolls back a save a kill interrupted
+    // (its journal beside the file) at the syncing it opened with, which leaves the journal's
+    // removal in the folder unsynced: after a power cut it would be rolled back once more, over
+    // whatever was stored since.
+    if (interrupted && !QFileInfo::exists(journal))
+        syncFolder(QFileInfo(file).absolutePath());
+}
+
 bool isForeignFile(const QString& file) {
     return state().foreign.contains(fileConnectionName(file));
 }

@@ -18,6 +18,11 @@ struct ForeignTableCheck;
 
 namespace platform::db::internal {
 
+// Lets a connection that may write commit as every connection of the program does: the folder
+// synced after the journal's removal. Run as its first statement, so that a save interrupted at
+// its commit, which the engine rolls back as the file is first read, ends just as durably.
+void commitDurably(const QSqlDatabase& db, const QString& file);
+
 // Executes a prepared statement; throws DbError with the engine's text on failure. Every
 // statement of the layer goes through here (fault injection counts them).
 void exec(QSqlQuery& q);

@@ -2,10 +2,12 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/DbInternal.h"
+#include "platform/db/ReplacedText.h"
 #include "platform/db/Statement.h"
 
 #include <QDateTime>
 #include <QSqlDriver>
+#include <QStringDecoder>
 #include <QStringEncoder>
 
 #include <sqlite3.h>
@@ -40,6 +42,15 @@ bool bindsNull(const QVariant& v) {
 
 namespace internal {
 
+QString textAsRead(const char* bytes, int n, bool* replaced) {
+    QStringDecoder decode(QStringConverter::Utf8,
+                          QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+    QString text = decode(QByteArrayView(bytes, n));
+    if (replaced)
+        *replaced = decode.hasError();
+    return text;
+}
+
 QVariant valueAsRead(sqlite3_value* v) {
     switch (sqlite3_value_type(v)) {
     case SQLITE_NULL:
@@ -48,8 +59,14 @@ QVariant valueAsRead(sqlite3_value* v) {
         return qlonglong(sqlite3_value_int64(v));
     case SQLITE_FLOAT:
         return sqlite3_value_double(v);
-    case SQLITE_TEXT:
-        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(v)), sqlite3_value_bytes(v));
+    case SQLITE_TEXT: {
+        bool replaced = false;
+        QString text = textAsRead(reinterpret_cast<const char*>(sqlite3_value_text(v)),
+                                  sqlite3_value_bytes(v), &replaced);
+        if (replaced)
+            return QVariant::fromValue(ReplacedText{std::move(text)});
+        return text;
+    }
     default:
         return QByteArray(static_cast<const char*>(sqlite3_value_blob(v)), sqlite3_value_bytes(v));
     }
@@ -202,6 +219,10 @@ void EngineInsert::set(int i, char affinity, const QVariant& value, const QStrin
         cell.real = *static_cast<const double*>(value.constData());
         return;
     }
+    if (value.metaType() == QMetaType::fromType<ReplacedText>()) {
+        set(i, affinity, static_cast<const ReplacedText*>(value.constData())->text, column);
+        return;
+    }
     const QVariant v = toStorage(affinity, value, column);
     switch (v.typeId()) {
     case QMetaType::UnknownType:
@@ -272,7 +293,7 @@ void EngineInsert::setStored(int i, char affinity, sqlite3_stmt* source, int c, 
             cell.length = n;
             return;
         }
-        set(i, affinity, QString::fromUtf8(reinterpret_cast<const char*>(p), n), column);
+        set(i, affinity, textAsRead(reinterpret_cast<const char*>(p), n), column);
         return;
     }
     case SQLITE_INTEGER:

@@ -99,8 +99,14 @@ private:
     QByteArray m_text;
 };
 
+// Stored text as the layer reads it: UTF-8, a byte-order mark at its start kept as a character
+// (as the driver keeps it), each malformed sequence replaced by U+FFFD; *replaced tells whether
+// one was.
+QString textAsRead(const char* bytes, int n, bool* replaced = nullptr);
+
 // A value of the engine as the layer reads it: NULL empty, integers as qlonglong, reals as double,
-// text as QString (a malformed sequence replaced), a blob as QByteArray.
+// text as QString (textAsRead; a text with a malformed sequence as ReplacedText), a blob as
+// QByteArray.
 QVariant valueAsRead(sqlite3_value* v);
 
 // Binds value to parameter i (from 1) of an engine statement by the layer's rules: a null text

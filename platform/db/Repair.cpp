@@ -1,12 +1,14 @@
 #include "platform/db/Repair.h"
 
 #include "platform/db/Database.h"
+#include "platform/db/DbInternal.h"
 #include "platform/sys/Files.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -48,6 +50,10 @@ public:
             QSqlDatabase::removeDatabase(m_name);
             throw DbError(text);
         }
+        // What it writes (a rebuilt file, an interrupted save rolled back) is on the disk as the
+        // program's own commits are, before the tool or the start goes on.
+        if (!readOnly)
+            internal::commitDurably(db, QFileInfo(file).absoluteFilePath());
         if (!m_deadline.isForever()) {
             const QVariant h = db.driver()->handle();
             if (qstrcmp(h.typeName(), "sqlite3*") == 0)
@@ -377,6 +383,42 @@ CatalogueTables catalogueTables(const QString& file, const QStringList& expected
             r.notTables.append({plainTableName(t), kind});
     }
     return r;
+}
+
+namespace {
+
+const QLatin1String kRebuilt(".neu-");
+const QLatin1String kKeptDamaged(".defekt-");
+
+QStringList filesBeside(const QString& file, QLatin1String mark) {
+    const QFileInfo info(file);
+    const QRegularExpression name(QLatin1Char('^') + QRegularExpression::escape(info.fileName() + mark) +
+                                  QStringLiteral("[0-9]{8}-[0-9]{6}$"));
+    QStringList found;
+    const QDir dir = info.absoluteDir();
+    for (const QString& entry :
+         dir.entryList({info.fileName() + mark + QLatin1Char('*')}, QDir::Files, QDir::Name | QDir::Reversed))
+        if (name.match(entry).hasMatch())
+            found << dir.filePath(entry);
+    return found;
+}
+
+} // namespace
+
+QString rebuiltFileName(const QString& file, const QString& stamp) {
+    return file + kRebuilt + stamp;
+}
+
+QString keptDamagedFileName(const QString& file, const QString& stamp) {
+    return file + kKeptDamaged + stamp;
+}
+
+QStringList rebuiltFilesBeside(const QString& file) {
+    return filesBeside(file, kRebuilt);
+}
+
+QStringList keptDamagedFilesBeside(const QString& file) {
+    return filesBeside(file, kKeptDamaged);
 }
 
 SalvageResult salvageDatabase(const QString& damaged, const QString& target) {

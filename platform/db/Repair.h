@@ -80,4 +80,14 @@ struct PLATFORM_EXPORT SalvageResult {
 // table definitions cannot be read or the new file cannot be written (target is then removed).
 PLATFORM_EXPORT SalvageResult salvageDatabase(const QString& damaged, const QString& target);
 
+// The names a repair gives the files beside the database file it rebuilds (stamp
+// "yyyyMMdd-hhmmss"): the rebuilt file until it takes the database's place, and the damaged file,
+// which is kept.
+PLATFORM_EXPORT QString rebuiltFileName(const QString& file, const QString& stamp);
+PLATFORM_EXPORT QString keptDamagedFileName(const QString& file, const QString& stamp);
+// Those files that lie beside the database file (not their journals), newest first. A rebuilt
+// file is left there by a repair that ended before it took the database's place.
+PLATFORM_EXPORT QStringList rebuiltFilesBeside(const QString& file);
+PLATFORM_EXPORT QStringList keptDamagedFilesBeside(const QString& file);
+
 } // namespace platform::db

@@ -204,13 +204,10 @@ constexpr std::array<unsigned char, 256> kByteKinds = [] {
     return k;
 }();
 
-// Whether text beyond ASCII comes back byte for byte from the row path, which reads it through
-// QString: well-formed UTF-8 does (sequences as the standard's table of well-formed byte sequences
-// gives them), but for a byte-order mark at its start, which QString drops; a malformed sequence
-// is replaced.
+// Whether text beyond ASCII comes back byte for byte from the row path, which reads it as
+// textAsRead does: well-formed UTF-8 does (sequences as the standard's table of well-formed byte
+// sequences gives them); a malformed sequence is replaced.
 bool utf8Kept(const unsigned char* p, int n) {
-    if (n >= 3 && p[0] == 0xEF && p[1] == 0xBB && p[2] == 0xBF)
-        return false;
     for (int i = 0; i < n;) {
         const unsigned char b = p[i];
         if (b < 0x80) {

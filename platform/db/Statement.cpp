@@ -26,8 +26,8 @@ DbError closedError() {
 }
 
 QString columnText(sqlite3_stmt* st, int c) {
-    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c)),
-                             sqlite3_column_bytes(st, c));
+    return internal::textAsRead(reinterpret_cast<const char*>(sqlite3_column_text(st, c)),
+                                sqlite3_column_bytes(st, c));
 }
 
 } // namespace

@@ -226,4 +226,16 @@ bool renameNoReplace(const QString& from, const QString& to) {
     return ::rename(a.constData(), b.constData()) == 0;
 }
 
+bool syncFolder(const QString& folder) {
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    int rc = -1;
+    do
+        rc = ::fsync(fd);
+    while (rc != 0 && errno == EINTR);
+    ::close(fd);
+    return rc == 0;
+}
+
 } // namespace platform

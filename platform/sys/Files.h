@@ -54,6 +54,10 @@ PLATFORM_EXPORT int removeLeftoverTempFiles(const QString& folder, const QString
 // folder, which a plain rename would replace). False when the rename was refused.
 PLATFORM_EXPORT bool renameNoReplace(const QString& from, const QString& to);
 
+// Makes the folder's entries durable: a file created, renamed or removed in it survives a power
+// cut only once the folder itself is synced. False when the folder cannot be opened or synced.
+PLATFORM_EXPORT bool syncFolder(const QString& folder);
+
 // Tests make a rename fail: the hook sees each rename first (also the last step of
 // copyFileReplacing) and refuses it by returning false.
 using RenameHook = std::function<bool(const QString& from, const QString& to)>;

@@ -1,6 +1,7 @@
 #include "tests/app/AppTestHilfe.h"
 
 #include "common/KorMastdatSaetze.h"
+#include "platform/db/Repair.h"
 #include "platform/sys/ProgramFolder.h"
 
 #include "tests/support/DatabaseRows.h"
@@ -15,6 +16,10 @@
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+
+#include <unistd.h>
 
 using namespace platform::db;
 
@@ -118,12 +123,18 @@ TEST(DatenbankEinrichten, WithoutOwnMainFolderTheSiblingAliasesAreUsed) {
 
 namespace {
 
-// Damage as a disk or an interrupted copy leaves it.
-enum class Schaden { Fehlt, KopfZerstoert, SeitenZerstoert };
+// Damage as a disk or an interrupted copy leaves it. Neubau: a repair cut short between its
+// renames, the file aside and the rebuilt one beside it.
+enum class Schaden { Fehlt, KopfZerstoert, SeitenZerstoert, Neubau };
 
 void Beschaedige(const QString& sDatei, Schaden s) {
     if (s == Schaden::Fehlt) {
         ASSERT_TRUE(QFile::remove(sDatei));
+        return;
+    }
+    if (s == Schaden::Neubau) {
+        ASSERT_TRUE(QFile::copy(sDatei, sDatei + QStringLiteral(".neu-20240301-120000")));
+        ASSERT_TRUE(QFile::rename(sDatei, sDatei + QStringLiteral(".defekt-20240301-120000")));
         return;
     }
     QFile f(sDatei);
@@ -183,17 +194,30 @@ TEST(Datenbankpruefung, DamagedOrMissingDatabaseIsReportedInOneBoxNamingTheFile)
         {"database_qor/main", Schaden::SeitenZerstoert, true},
         {"database_qor/main", Schaden::KopfZerstoert, true},
         {"database_qor/main", Schaden::Fehlt, true},
+        {"database_qor/temp", Schaden::Fehlt, true},
+        {"database_qor/temp", Schaden::Neubau, true},
         {"database_qor/DBLEER", Schaden::SeitenZerstoert, false},
         {"database_wdm", Schaden::KopfZerstoert, false},
+        // An optional database may be absent with its folder, not from a folder that is there.
+        {"database_qor/DBLEER", Schaden::Fehlt, false},
+        {"database_qor/DBLEER", Schaden::Neubau, false},
+        {"database_wdm", Schaden::Fehlt, false},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(std::string(f.ordner) + " " + std::to_string(int(f.schaden)));
         TempProgramFolder tmp(TempProgramFolder::Databases::SchemaOnly);
         const QString sDatei = tmp.file(QString::fromLatin1(f.ordner) + QStringLiteral("/qor.sqlite"));
         Beschaedige(sDatei, f.schaden);
-        ErwarteEinenBericht(sDatei, f.bBeendet,
-                            f.schaden == Schaden::Fehlt ? QStringLiteral("fehlt") : QStringLiteral("beschädigt"));
-        EXPECT_EQ(QFileInfo::exists(sDatei), f.schaden != Schaden::Fehlt);
+        ErwarteEinenBericht(
+            sDatei, f.bBeendet,
+            f.schaden == Schaden::Fehlt ? QStringLiteral("qor.sqlite fehlt.")
+            : f.schaden == Schaden::Neubau
+                ? QStringLiteral("qor.sqlite fehlt. Daneben liegt qor.sqlite.neu-20240301-120000 von "
+                                 "einer abgebrochenen Reparatur; das Service-Tool schließt die "
+                                 "Reparatur ab.")
+                : QStringLiteral("beschädigt"));
+        const bool bFehlt = f.schaden == Schaden::Fehlt || f.schaden == Schaden::Neubau;
+        EXPECT_EQ(QFileInfo::exists(sDatei), !bFehlt);
         closeConnections();
     }
 }
@@ -385,6 +409,78 @@ TEST(Datenbankpruefung, ACommitEndsWithTheFolderSyncedAfterTheJournalIsRemoved) 
                                      << sAlles.toStdString();
         EXPECT_TRUE(aufrufe.constLast().contains(QLatin1String("exited with 0")))
             << "the routine returned: " << aufrufe.constLast().toStdString();
+    }
+}
+
+// A save killed at its commit is rolled back by the check the start runs first (and by the
+// service tool's check, on the same connection): that rollback ends with the journal's removal as
+// every commit does, and is made durable the same way, by a sync of the folder after it. Otherwise
+// a power cut after the start would bring the journal back and roll it back once more, over what
+// the program stored meanwhile.
+TEST(Datenbankpruefung, TheStartsRecoveryOfAnInterruptedSaveSyncsTheFolderAfterTheJournalIsRemoved) {
+    struct Fall {
+        const char* warum;
+        std::function<QStringList(const QString& sDatei)> pruefen;
+    };
+    const Fall faelle[] = {
+        {"the start's check", [](const QString& sDatei) { return quickCheckProblems(sDatei, 3); }},
+        {"the service tool's check", [](const QString& sDatei) { return integrityProblems(sDatei); }},
+    };
+    const QString sPj = QStringLiteral("73000000000001");
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.warum);
+        TempProgramFolder tmp(TempProgramFolder::Databases::SchemaOnly);
+        tmp.declareAliases();
+        const QString sAlias = QStringLiteral("qor_temp");
+        const QString sOrdner = aliasFolder(sAlias);
+        const QString sDatei = databaseFile(sOrdner);
+        const QString sJournal = sDatei + QStringLiteral("-journal");
+        {
+            Transaction t(sAlias);
+            FuegeKorZeilenEin(sAlias, Huellzeilen(sPj, 'a'));
+            t.commit();
+        }
+        const QStringList vorher = HuellRows(sAlias);
+        closeConnections();
+        // Killed at the journal's removal: every page is new, the journal holds the old ones.
+        const QString sGetoetet = ImKindGetoetet(Commitstellen(sDatei).constLast().stelle, [&] {
+            Transaction t(sAlias);
+            LoescheKorZeilen(sAlias, {{Spalten::QOR_Kor_Mastdat::Nummer, sPj}});
+            FuegeKorZeilenEin(sAlias, Huellzeilen(sPj, 'n'));
+            t.commit();
+        });
+        ASSERT_TRUE(sGetoetet.isEmpty()) << sGetoetet.toStdString();
+        ASSERT_TRUE(QFileInfo::exists(sJournal));
+
+        QString sGrund;
+        const QStringList aufrufe = SystemaufrufeImKind(
+            {QStringLiteral("unlink"), QStringLiteral("unlinkat"), QStringLiteral("fsync"),
+             QStringLiteral("fdatasync")},
+            [&] {
+                if (!f.pruefen(sDatei).isEmpty())
+                    ::_exit(4);
+            },
+            &sGrund);
+        ASSERT_TRUE(sGrund.isEmpty()) << sGrund.toStdString();
+        const std::string alles = aufrufe.join(QLatin1Char('\n')).toStdString();
+        qsizetype iEntfernt = -1;
+        for (qsizetype i = 0; i < aufrufe.size(); ++i)
+            if (aufrufe.at(i).startsWith(QLatin1String("unlink")) && aufrufe.at(i).contains(sJournal))
+                iEntfernt = i;
+        ASSERT_GE(iEntfernt, 0) << "the recovery removes the journal:\n" << alles;
+        bool bOrdnerSynchron = false;
+        for (qsizetype i = iEntfernt + 1; i < aufrufe.size(); ++i)
+            bOrdnerSynchron =
+                bOrdnerSynchron ||
+                ((aufrufe.at(i).startsWith(QLatin1String("fsync(")) ||
+                  aufrufe.at(i).startsWith(QLatin1String("fdatasync("))) &&
+                 aufrufe.at(i).contains(QStringLiteral("<%1>)").arg(QDir::cleanPath(sOrdner))) &&
+                 aufrufe.at(i).endsWith(QLatin1String("= 0")));
+        EXPECT_TRUE(bOrdnerSynchron) << "no sync of the folder after the journal's removal:\n" << alles;
+        EXPECT_TRUE(aufrufe.constLast().contains(QLatin1String("exited with 0"))) << alles;
+        EXPECT_FALSE(QFileInfo::exists(sJournal));
+        EXPECT_EQ(HuellRows(sAlias), vorher);
+        closeConnections();
     }
 }
 

@@ -536,6 +536,13 @@ TEST_F(ExportImportTest, ArchivesOfEarlierInputsImportWithTheirValues) {
         const char* sFeld;     // set: the archive is refused for this field
         const char* sGrund;    // the end of the refusal
     };
+    // Characters are counted in UTF-16 units, an emoji two: a cut keeps it whole or leaves it out.
+    const QString sEmoji = QString::fromUcs4(U"\U0001F600");
+    const QByteArray emojiHinweis =
+        (QStringLiteral("Feld 'HinweisText' der Tabellendatei 'QOR_Volumen.DB', alter Wert 'a") + sEmoji.repeated(29) +
+         QStringLiteral("…': auf 1000000 Zeichen gekürzt, die Hinweise werden bei der nächsten Berechnung neu "
+                        "ermittelt."))
+            .toUtf8();
     const Fall faelle[] = {
         // Longer than the column, kept whole.
         {"Baumname", "QOR_Volumen.DB",
@@ -575,6 +582,26 @@ TEST_F(ExportImportTest, ArchivesOfEarlierInputsImportWithTheirValues) {
          "'HHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHH…': auf 1000000 Zeichen gekürzt, die "
          "Hinweise werden bei der nächsten Berechnung neu ermittelt.",
          "", ""},
+        // 1.000.003 units ("a" and 500.001 emoji): cut to "a" and 499.999 of them, 999.999 units.
+        {"Emoji", "QOR_Volumen.DB",
+         "UPDATE QOR_Volumen SET HinweisText = 'a' || replace(hex(zeroblob(500001)), '00', '😀')",
+         "UPDATE QOR_Volumen SET HinweisText = substr(HinweisText, 1, 500000)", emojiHinweis.constData(), "",
+         ""},
+        // Bytes that are no UTF-8 text (no input writes them): replaced by U+FFFD, named in the notice,
+        // on the row path of every table and on the project's row.
+        {"Kodierung", "QOR_Volumen.DB", "UPDATE QOR_Volumen SET Kommentar = CAST(x'41FF42C3' AS TEXT)",
+         "UPDATE QOR_Volumen SET Kommentar = 'A' || char(65533) || 'B' || char(65533)",
+         "Feld 'Kommentar' der Tabellendatei 'QOR_Volumen.DB', alter Wert 'A\xEF\xBF\xBD" "B\xEF\xBF\xBD': Bytes, "
+         "die kein gültiger UTF-8-Text sind, durch das Ersatzzeichen „\xEF\xBF\xBD“ ersetzt.",
+         "", ""},
+        {"Projektkodierung", "QOR_Daten.DB", "UPDATE QOR_Daten SET Projektname = CAST(x'48617573FF' AS TEXT)",
+         "UPDATE QOR_Daten SET Projektname = 'Haus' || char(65533)",
+         "Feld 'Projektname' der Tabellendatei 'QOR_Daten.DB', alter Wert 'Haus\xEF\xBF\xBD': Bytes, die kein "
+         "gültiger UTF-8-Text sind, durch das Ersatzzeichen „\xEF\xBF\xBD“ ersetzt.",
+         "", ""},
+        // A byte-order mark at a text's start is a character of it: kept.
+        {"Bytefolgemarke", "QOR_Volumen.DB", "UPDATE QOR_Volumen SET Kommentar = CAST(x'EFBBBF' AS TEXT) || 'Notiz'",
+         "", "", "", ""},
         // Pasted control characters: dropped, named in the notice.
         {"Escape", "QOR_Daten.DB", "UPDATE QOR_Daten SET Projektname = 'Haus' || char(27) || '[31m'",
          "UPDATE QOR_Daten SET Projektname = 'Haus[31m'",

@@ -4,6 +4,8 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
+#include "platform/db/Repair.h"
+#include "platform/sys/Clock.h"
 #include "platform/sys/Messages.h"
 #include "platform/sys/SingleInstance.h"
 
@@ -21,6 +23,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <unistd.h>
 
@@ -386,4 +390,236 @@ TEST(ServiceTool, WindowOffersRepairOnlyForDamageAndShowsTheResult) {
     EXPECT_TRUE(pBericht->toPlainText().startsWith(QStringLiteral("Die Datenbank ")));
     EXPECT_TRUE(pBericht->toPlainText().contains(QStringLiteral("wurde neu aufgebaut")));
     EXPECT_TRUE(hook.shown().isEmpty());
+}
+
+namespace {
+
+// The stamp of the repairs run in this process (the clock is set): the names of their files.
+const QDateTime zeitpunkt(QDate(2024, 3, 1), QTime(12, 0, 0));
+const QString sStempel = QStringLiteral("20240301-120000");
+
+struct Uhr {
+    Uhr() { platform::setClock([] { return zeitpunkt; }); }
+    ~Uhr() { platform::setClock({}); }
+};
+
+// The index of the first call at or after ab that is one of namen and names every text; -1 if none.
+qsizetype Aufruf(const QStringList& aufrufe, qsizetype ab, const QStringList& namen, const QStringList& texte) {
+    for (qsizetype i = qMax<qsizetype>(ab, 0); i < aufrufe.size(); ++i) {
+        const QString& z = aufrufe.at(i);
+        if (!std::any_of(namen.begin(), namen.end(), [&](const QString& n) { return z.startsWith(n + u'('); }))
+            continue;
+        if (std::all_of(texte.begin(), texte.end(), [&](const QString& t) { return z.contains(t); }) &&
+            !z.contains(QLatin1String("= -1")))
+            return i;
+    }
+    return -1;
+}
+
+const QStringList sSync{QStringLiteral("fsync"), QStringLiteral("fdatasync")};
+const QStringList sUmbenennen{QStringLiteral("rename"), QStringLiteral("renameat"), QStringLiteral("renameat2")};
+
+// A project database with a damaged page, as the repair finds it; its checksum.
+QByteArray BeschaedigtesProjekt(const QString& sTemp) {
+    FuelleProjekt(sTemp);
+    ZerstoereSeite(databaseFile(sTemp));
+    return Pruefsumme(databaseFile(sTemp));
+}
+
+} // namespace
+
+// A repair is on the disk before it says so: the rebuilt file is committed as the program's
+// connections commit (its journal's removal followed by a sync of the folder) and synced before it
+// is renamed; the damaged file is aside on the disk before the rebuilt one takes its name, and the
+// folder is synced after that rename, before the repair ends.
+TEST(ServiceTool, ARepairSyncsTheRebuiltFileAndTheFolderBeforeEachNextStep) {
+    TempProgramFolder tmp(TempProgramFolder::Databases::SchemaOnly);
+    const QString sTemp = tmp.file(QStringLiteral("database_qor/temp"));
+    const QString sDatei = databaseFile(sTemp);
+    BeschaedigtesProjekt(sTemp);
+    const QString sNeu = platform::db::rebuiltFileName(sDatei, sStempel);
+    const QString sDefekt = platform::db::keptDamagedFileName(sDatei, sStempel);
+    const QString sOrdner = QStringLiteral("<%1>)").arg(QDir::cleanPath(sTemp));
+    const Uhr uhr;
+    closeConnections();
+
+    QString sGrund;
+    const QStringList aufrufe = SystemaufrufeImKind(
+        QStringList{QStringLiteral("unlink"), QStringLiteral("unlinkat")} + sSync + sUmbenennen,
+        [&] {
+            if (!RepariereDatenbank(sDatei).bErfolg)
+                ::_exit(4);
+        },
+        &sGrund);
+    ASSERT_TRUE(sGrund.isEmpty()) << sGrund.toStdString();
+    const std::string alles = aufrufe.join(QLatin1Char('\n')).toStdString();
+    const QString q = QStringLiteral("\"");
+
+    const qsizetype iNeuSynchron = Aufruf(aufrufe, 0, sSync, {QLatin1Char('<') + sNeu + QLatin1Char('>')});
+    const qsizetype iCommit =
+        Aufruf(aufrufe, 0, {QStringLiteral("unlink")}, {q + sNeu + QStringLiteral("-journal") + q});
+    const qsizetype iCommitSynchron = Aufruf(aufrufe, iCommit, sSync, {sOrdner});
+    const qsizetype iBeiseite = Aufruf(aufrufe, 0, sUmbenennen, {q + sDatei + q, q + sDefekt + q});
+    const qsizetype iBeiseiteSynchron = Aufruf(aufrufe, iBeiseite, sSync, {sOrdner});
+    const qsizetype iEingesetzt = Aufruf(aufrufe, 0, sUmbenennen, {q + sNeu + q, q + sDatei + q});
+    const qsizetype iEingesetztSynchron = Aufruf(aufrufe, iEingesetzt, sSync, {sOrdner});
+    EXPECT_GE(iNeuSynchron, 0) << "the rebuilt file is synced:\n" << alles;
+    EXPECT_GE(iCommit, 0) << "the rebuilt file's commit removes its journal:\n" << alles;
+    EXPECT_GE(iCommitSynchron, 0) << "the folder is synced after the rebuilt file's commit:\n" << alles;
+    ASSERT_GE(iBeiseite, 0) << alles;
+    ASSERT_GE(iEingesetzt, 0) << alles;
+    EXPECT_LT(iNeuSynchron, iBeiseite) << alles;
+    EXPECT_LT(iCommitSynchron, iBeiseite) << alles;
+    EXPECT_GE(iBeiseiteSynchron, 0) << "the folder is synced after the damaged file went aside:\n" << alles;
+    EXPECT_LT(iBeiseiteSynchron, iEingesetzt) << "before the rebuilt file takes its name:\n" << alles;
+    EXPECT_GE(iEingesetztSynchron, 0) << "the folder is synced after the rebuilt file took its name:\n" << alles;
+    EXPECT_TRUE(aufrufe.constLast().contains(QLatin1String("exited with 0"))) << alles;
+}
+
+// A power cut at any step of a repair: what the disk then holds is what a kill at a step left,
+// as each step is synced before the next (see above). At every such point the project database
+// is in its place, or the check names it damaged or missing and offers the repair, which then
+// brings a sound database holding the readable rows, and the damaged file stays kept.
+TEST(ServiceTool, APowerCutAtAnyStepOfARepairLeavesTheDatabaseNamedAndRepairable) {
+    struct Fall {
+        const char* warum;
+        const char* sAufruf;
+        int iMal;
+        const char* sDatei; // the file of the call: "" the database, else the name beside it
+        bool bJournal;      // a journal of the damaged file lies beside it
+    };
+    const Fall faelle[] = {
+        {"the rebuilt file's first page written", "pwrite64", 1, ".neu", false},
+        {"the rebuilt file's sync", "fdatasync", 1, ".neu", false},
+        {"the rebuilt file's commit", "unlink", 1, ".neu-journal", false},
+        {"the damaged file going aside", "renameat2", 1, "", false},
+        {"between the two renames", "renameat2", 2, "", false},
+        {"between the damaged file's and its journal's renames", "renameat2", 1, "-journal", true},
+        {"the journal aside, the rebuilt file not yet in place", "renameat2", 2, "", true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.warum);
+        TempProgramFolder tmp(TempProgramFolder::Databases::SchemaOnly);
+        const QString sTemp = tmp.file(QStringLiteral("database_qor/temp"));
+        const QString sDatei = databaseFile(sTemp);
+        const QByteArray vorher = BeschaedigtesProjekt(sTemp);
+        QByteArray journal;
+        if (f.bJournal) {
+            tmp.writeFile(QStringLiteral("database_qor/temp/qor.sqlite-journal"), QByteArray(512, '\0'));
+            journal = Pruefsumme(sDatei + QStringLiteral("-journal"));
+        }
+        const QString sEnde = QString::fromLatin1(f.sDatei);
+        const QString sZiel = sEnde.startsWith(QLatin1String(".neu"))
+                                  ? platform::db::rebuiltFileName(sDatei, sStempel) + sEnde.mid(4)
+                                  : sDatei + sEnde;
+        {
+            const Uhr uhr;
+            closeConnections();
+            const QString sGrund = ImKindGetoetet({QString::fromLatin1(f.sAufruf), f.iMal, {sZiel}},
+                                                  [&] { RepariereDatenbank(sDatei); });
+            ASSERT_TRUE(sGrund.isEmpty()) << sGrund.toStdString();
+        }
+
+        const Lauf pruefung = Starte({QStringLiteral("--check"), tmp.path()});
+        const bool bDa = QFileInfo::exists(sDatei);
+        if (!bDa || pruefung.sAusgabe.contains(QStringLiteral("qor.sqlite: BESCHÄDIGT"))) {
+            EXPECT_EQ(pruefung.iCode, 1) << pruefung.sAusgabe.toStdString();
+            EXPECT_TRUE(pruefung.sAusgabe.contains(QStringLiteral("database_qor/temp/qor.sqlite: ") +
+                                                   (bDa ? QStringLiteral("BESCHÄDIGT") : QStringLiteral("FEHLT"))))
+                << pruefung.sAusgabe.toStdString();
+            EXPECT_TRUE(pruefung.sAusgabe.contains(QStringLiteral("Reparatur: qor_service --repair \"") + sDatei))
+                << pruefung.sAusgabe.toStdString();
+            const Lauf reparatur = Starte({QStringLiteral("--repair"), sDatei});
+            EXPECT_EQ(reparatur.iCode, 0) << reparatur.sAusgabe.toStdString();
+        }
+        const Lauf danach = Starte({QStringLiteral("--check"), tmp.path()});
+        EXPECT_FALSE(danach.sAusgabe.contains(QStringLiteral("BESCHÄDIGT"))) << danach.sAusgabe.toStdString();
+        EXPECT_FALSE(danach.sAusgabe.contains(QStringLiteral("FEHLT"))) << danach.sAusgabe.toStdString();
+        EXPECT_TRUE(danach.sAusgabe.contains(
+            QStringLiteral("database_qor/temp/qor.sqlite: 1 Zeile(n) ohne Projekt in QOR_Volumen")))
+            << danach.sAusgabe.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(sDatei + QStringLiteral("-journal")));
+        const int iRaeumeNeu = Zeilen(sDatei, QStringLiteral("QOR_Volumen"));
+        EXPECT_GT(iRaeumeNeu, iRaeume - 100);
+        EXPECT_LT(iRaeumeNeu, iRaeume);
+        // The damaged file (and its journal) kept as they were.
+        const QString sDefekt = platform::db::keptDamagedFilesBeside(sDatei).value(0);
+        EXPECT_EQ(Pruefsumme(sDefekt), vorher);
+        if (f.bJournal) {
+            EXPECT_EQ(Pruefsumme(sDefekt + QStringLiteral("-journal")), journal);
+        }
+    }
+}
+
+// A database whose file is missing is named, by its folder (the master and the project database
+// also without their folder), with what the repair can do about it: put in place what a repair
+// rebuilt, rebuild from the damaged file a repair kept, or nothing (a backup is needed).
+TEST(ServiceTool, CheckNamesAMissingDatabaseAndOffersWhatTheRepairCanDo) {
+    struct Fall {
+        const char* sOrdner;
+        const char* sZustand; // "Datei", "Ordner": removed; "Gesichert": kept aside by a repair
+        const char* sDetail;  // the line under "FEHLT"
+        bool bReparierbar;
+    };
+    const Fall faelle[] = {
+        {"database_qor/temp", "Datei", "Bitte die Datenbank aus einer Datensicherung zurückholen.", false},
+        {"database_qor/temp", "Ordner", "Bitte die Datenbank aus einer Datensicherung zurückholen.", false},
+        {"database_qor/main", "Ordner", "Bitte die Datenbank aus einer Datensicherung zurückholen.", false},
+        {"database_qor/DBLEER", "Datei", "Bitte die Datenbank aus einer Datensicherung zurückholen.", false},
+        {"database_qor/temp1", "Datei", "Bitte die Datenbank aus einer Datensicherung zurückholen.", false},
+        {"database_qor/temp", "Gesichert",
+         "Eine Reparatur hat die beschädigte Datei gesichert:\n    qor.sqlite.defekt-20240301-120000; die "
+         "Reparatur baut die Datenbank daraus neu auf.",
+         true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.sOrdner) + " " + f.sZustand);
+        TempProgramFolder tmp(TempProgramFolder::Databases::SchemaOnly);
+        const QString sOrdner = tmp.file(QString::fromLatin1(f.sOrdner));
+        const QString sDatei = databaseFile(sOrdner);
+        const QString sZustand = QString::fromLatin1(f.sZustand);
+        QByteArray vorher;
+        if (sZustand == QLatin1String("Ordner")) {
+            ASSERT_TRUE(QDir(sOrdner).removeRecursively());
+        } else if (sZustand == QLatin1String("Gesichert")) {
+            vorher = BeschaedigtesProjekt(sOrdner);
+            ASSERT_TRUE(QFile::rename(sDatei, platform::db::keptDamagedFileName(sDatei, sStempel)));
+        } else {
+            QDir().mkpath(sOrdner);
+            QFile::remove(sDatei);
+        }
+        const QString sRelativ = QString::fromLatin1(f.sOrdner) + QStringLiteral("/qor.sqlite");
+        const Lauf l = Starte({QStringLiteral("--check"), tmp.path()});
+        EXPECT_EQ(l.iCode, 1) << l.sAusgabe.toStdString();
+        EXPECT_TRUE(l.sAusgabe.contains(sRelativ + QStringLiteral(": FEHLT\n    Die Datenbankdatei ist nicht "
+                                                                   "vorhanden.\n    ") +
+                                        QString::fromUtf8(f.sDetail)))
+            << l.sAusgabe.toStdString();
+        EXPECT_TRUE(l.sAusgabe.contains(QStringLiteral("Ergebnis: 0 beschädigte Datenbank(en), 1 fehlende, ")))
+            << l.sAusgabe.toStdString();
+        EXPECT_EQ(l.sAusgabe.contains(QStringLiteral("Reparatur: qor_service --repair \"") + sDatei + u'"'),
+                  f.bReparierbar)
+            << l.sAusgabe.toStdString();
+        // The window offers what the command line offers.
+        platform::MessageHook hook;
+        TFrmServiceTool w(tmp.path());
+        EXPECT_EQ(Kind<QPushButton>(w, "BtnReparieren")->isEnabled(), f.bReparierbar);
+        if (!f.bReparierbar) {
+            const Lauf r = Starte({QStringLiteral("--repair"), sDatei});
+            EXPECT_EQ(r.iCode, 1);
+            EXPECT_TRUE(r.sAusgabe.contains(QStringLiteral("Datensicherung"))) << r.sAusgabe.toStdString();
+            EXPECT_FALSE(QFileInfo::exists(sDatei));
+            continue;
+        }
+        Kind<QPushButton>(w, "BtnReparieren")->click();
+        EXPECT_TRUE(Kind<QPlainTextEdit>(w, "MemoBericht")
+                        ->toPlainText()
+                        .contains(QStringLiteral("Sie fehlte und wurde aus der gesicherten beschädigten Datei\n"
+                                                 "qor.sqlite.defekt-20240301-120000 aufgebaut.")))
+            << Kind<QPlainTextEdit>(w, "MemoBericht")->toPlainText().toStdString();
+        EXPECT_FALSE(Kind<QPushButton>(w, "BtnReparieren")->isEnabled());
+        EXPECT_GT(Zeilen(sDatei, QStringLiteral("QOR_Volumen")), iRaeume - 100);
+        EXPECT_EQ(Pruefsumme(platform::db::keptDamagedFileName(sDatei, sStempel)), vorher);
+        EXPECT_TRUE(hook.shown().isEmpty());
+    }
 }

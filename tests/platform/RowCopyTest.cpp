@@ -201,13 +201,13 @@ TEST_F(RowCopyTest, AFileFromOutsideGivesWhatItsOwnConnectionGivesRowByRow) {
         {"('P1', 'a' || char(27), 1, 1, NULL)", false},
         {"('P1', 'a' || char(127), 1, 1, NULL)", false},
         {"('P1', 'a', 9e999, 1, NULL)", false},
-        // Beyond ASCII: well-formed in one statement (four bytes count as two characters); a
-        // byte-order mark at the start, which the row path drops, a surrogate or a sequence past
-        // U+10FFFF row by row.
+        // Beyond ASCII: well-formed in one statement (four bytes count as two characters), a
+        // byte-order mark at the start too (a character the row path keeps as well); a surrogate
+        // or a sequence past U+10FFFF row by row.
         {"('P1', CAST(x'f09f9880efbfbf20c3a4' AS TEXT) || replace(hex(zeroblob(7)), '0', 'x') || 'x', 1, 1, NULL)",
          true},
         {"('P1', CAST(x'f09f9880' AS TEXT) || replace(hex(zeroblob(9)), '0', 'x') || 'x', 1, 1, NULL)", false},
-        {"('P1', CAST(x'efbbbf41' AS TEXT), 1, 1, NULL)", false},
+        {"('P1', CAST(x'efbbbf41' AS TEXT), 1, 1, NULL)", true},
         {"('P1', CAST(x'eda080' AS TEXT), 1, 1, NULL)", false},
         {"('P1', CAST(x'f4908080' AS TEXT), 1, 1, NULL)", false},
         {"('P1', CAST(x'e080af' AS TEXT), 1, 1, NULL)", false},
