@@ -357,6 +357,8 @@ TEST_F(VorlaufUngueltig, ANewCircuitShowsNoReturnBeforeItsFirstCalculation) {
 
 // An underfloor circuit whose flow temperature lies far above its heat generator's maximum claims no
 // condensing operation, and its setting values print the page's warnings under "Wichtige Hinweise".
+// Its area covers its room at 43,1 °C: an area too small, needing more than 49 °C, makes the run no
+// design at all (FBHKreis.AnAreaTooSmallForWhatTheCircuitMayRunAtIsAFailedRun).
 TEST_F(VorlaufUngueltig, AnUnderfloorCircuitAboveItsGeneratorClaimsNoCondensingAndPrintsItsWarnings) {
     TQOR_VolumenZeile k = FF::Kreis();
     k.sWaermeErz = QStringLiteral("Gas-Brennwertkessel");
@@ -368,10 +370,6 @@ TEST_F(VorlaufUngueltig, AnUnderfloorCircuitAboveItsGeneratorClaimsNoCondensingA
     v.sLaengeZul = QStringLiteral("400");
     v.sInnenDurchm = QStringLiteral("10");
     AendereZeile(sTemp, v, {Spalten::QOR_Verteiler::ID, Spalten::QOR_Verteiler::PjId});
-    TQOR_VolumenZeile raum = FF::Raum();
-    raum.sBerechnRaumHeizL = QStringLiteral("1400");
-    raum.sHeizlastTransV = QStringLiteral("1400");
-    AendereZeile(sTemp, raum, {V::PjID, V::HKID, V::RaumID, V::ID});
     rec.sProjektID = FF::sPjId;
     rec.sProjektName = QStringLiteral("Fußbodenheizung Musterweg");
     Oeffne(FF::sHKID, FF::sHKName);
@@ -402,7 +400,6 @@ TEST_F(VorlaufUngueltig, AnUnderfloorCircuitAboveItsGeneratorClaimsNoCondensingA
         const qsizetype i = sPdf.indexOf(QStringLiteral("Wichtige Hinweise"));
         ASSERT_GE(i, 0) << qPrintable(sPdf);
         EXPECT_TRUE(sPdf.mid(i).contains(sDruck)) << qPrintable(sPdf);
-        EXPECT_TRUE(sPdf.mid(i).contains(QStringLiteral("Erforderliche Vorlauftemperatur >49 Grad"))) << qPrintable(sPdf);
         EXPECT_TRUE(sPdf.mid(i).contains(QStringLiteral("über der maximalen Vorlauftemperatur des Heizkreises von 30 °C")))
             << qPrintable(sPdf);
         Oeffne(FF::sHKID, FF::sHKName);
