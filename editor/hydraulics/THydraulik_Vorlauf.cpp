@@ -212,6 +212,7 @@ void THydraulik::BtnVorlErmClick() {
     e.dMaxVorlaufC = hk->MaxVorlauf();
     e.dVorlaufC = VorlaufSucheStart(frm.Modell().Vorlauf(), e.iVorlaufMinTemp, e.bFBH);
     const double dVorlaufVorher = frm.Modell().Vorlauf();
+    const QString sVorlaufVorher = frm.Modell().Heizkreis().sGewVorlaufTemp;
     if (e.dVorlaufC != dVorlaufVorher)
         frm.Modell().SetzeVorlauf(e.dVorlaufC);
 
@@ -240,7 +241,7 @@ void THydraulik::BtnVorlErmClick() {
         if (Ergebnis.rechnung.bOhneDurchfluss)
             throw TSucheOhneDurchfluss{};
         // The lights the results page set for this calculation.
-        return TVorlaufLauf{Ampeln, frm.Modell().Vorlauf()};
+        return TVorlaufLauf{Ampeln, frm.Modell().Vorlauf(), Ergebnis.rechnung.bUnterversorgt};
     });
     m_sFertigOffen.clear();
     const bool bGespeichert = platform::db::runAsOneAction(frm.sAliasTemp, {sFehlerErgebnis}, [&] {
@@ -277,7 +278,13 @@ void THydraulik::BtnVorlErmClick() {
             return false;
         } catch (const TSucheOhneDurchfluss&) {
             bOhneDurchfluss = true;
-            return true;
+            // A run without flow determines no flow temperature: the circuit keeps the one it had,
+            // and searching again starts where this search started.
+            const auto vorher = [&sVorlaufVorher](TQOR_VolumenZeile& k) { k.sGewVorlaufTemp = sVorlaufVorher; };
+            if (SchreibeKreisSpalten(frm.Modell().HKID(), QStringLiteral("BtnVorlErmClick"), vorher,
+                                     {V::GewVorlaufTemp}))
+                AendereKreis(vorher);
+            return !fehler.failed();
         }
         bGesucht = true;
         if (r.status == TVorlaufSucheStatus::NichtGefunden) {

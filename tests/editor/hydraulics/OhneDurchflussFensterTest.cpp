@@ -332,6 +332,51 @@ TEST_F(OhneDurchfluss, ARunWithoutFlowIsNoResultAndSaysWhyAfterEveryOpening) {
     }
 }
 
+// A search whose run gives no flow has determined no flow temperature: the circuit keeps the one it
+// had (a radiator circuit without radiators at 75 or 70 °C, the underfloor circuit without load at
+// 35 °C), no hint names one as determined above the boiler's 60 °C, and searching again stores
+// exactly what the first search stored.
+TEST_F(OhneDurchfluss, ASearchEndingWithoutFlowDeterminesNoFlowTemperatureAndARepeatChangesNothing) {
+    const DatabaseCopy leer(sTemp);
+    const struct {
+        const char* sWas;
+        Kreisart art;
+        QString sVorlauf;
+    } suchen[] = {
+        {"radiators, from 75 °C", Kreisart::HKOhneHeizkoerper, QStringLiteral("75")},
+        {"radiators, from 70 °C", Kreisart::HKOhneHeizkoerper, QStringLiteral("70")},
+        {"underfloor without load, from 35 °C", Kreisart::FBHOhneLast, QStringLiteral("35")},
+    };
+    const QString sErmittelt = QStringLiteral("ermittelte Vorlauftemperatur");
+    for (const auto& s : suchen) {
+        SCOPED_TRACE(s.sWas);
+        Schliesse();
+        leer.restore();
+        Schreibe({s.sWas, s.art, true, {}, {}});
+        TQOR_VolumenZeile k = Kreis();
+        k.sGewVorlaufTemp = s.sVorlauf;
+        k.sMaxTV = QStringLiteral("60");
+        AendereZeile(sTemp, k, {V::PjID, V::HKID, V::RaumID, V::ID});
+        Oeffne();
+        QStringList nachErster;
+        for (int i = 0; i < 2; ++i) {
+            SCOPED_TRACE(i);
+            hook.clear();
+            Kind<QPushButton>(h(), "BtnVorlErm")->click(); // "Ausführen"
+            ASSERT_TRUE(hook.shown().isEmpty()) << qPrintable(hook.captions().join(QLatin1Char('|')));
+            EXPECT_EQ(Kreis().sVorlaufUngueltig, QStringLiteral("x"));
+            EXPECT_EQ(Kreis().sGewVorlaufTemp, s.sVorlauf);
+            EXPECT_EQ(frm->Modell().Heizkreis().sGewVorlaufTemp, s.sVorlauf);
+            EXPECT_FALSE(Hinweise().contains(sErmittelt)) << qPrintable(Hinweise());
+            EXPECT_FALSE(Kreis().sHinweisText.contains(sErmittelt)) << qPrintable(Kreis().sHinweisText);
+            if (i == 0)
+                nachErster = databaseRows(sTemp);
+            else
+                EXPECT_EQ(databaseRows(sTemp), nachErster);
+        }
+    }
+}
+
 TEST_F(OhneDurchfluss, TheSchemeShowsNoValueOfARunWithoutFlowAndNoPrintGivesThem) {
     const DatabaseCopy leer(sTemp);
     for (const Fall& f : {faelle[0], faelle[1], faelle[3]}) {
