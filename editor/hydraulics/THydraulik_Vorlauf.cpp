@@ -111,10 +111,10 @@ bool THydraulik::ErfassungHKVentileOk() {
 void THydraulik::RechneMitVorlauf(double dVorlaufC, QWidget* pButton) {
     frm.Dienst<THeizkreisDienst>().ZeigeVorlauf(dVorlaufC);
     if (pButton)
-        pButton->setEnabled(false);
+        platform::disableKeepingFocus(pButton);
     SpeichereUndRechne();
     if (pButton)
-        pButton->setEnabled(true);
+        platform::enableKeepingFocus(pButton);
 }
 
 void THydraulik::BtnVorlHochClick(QObject* Sender) {
@@ -213,6 +213,8 @@ void THydraulik::BtnVorlErmClick() {
     e.dVorlaufC = VorlaufSucheStart(frm.Modell().Vorlauf(), e.iVorlaufMinTemp, e.bFBH);
     const double dVorlaufVorher = frm.Modell().Vorlauf();
     const QString sVorlaufVorher = frm.Modell().Heizkreis().sGewVorlaufTemp;
+    // A refused search leaves the window where the planner had it.
+    const platform::PagePlace platz(&frm.Fenster());
     if (e.dVorlaufC != dVorlaufVorher)
         frm.Modell().SetzeVorlauf(e.dVorlaufC);
 
@@ -268,7 +270,7 @@ void THydraulik::BtnVorlErmClick() {
             // Stopped by its inputs: what it did before (the orphan rows removed) stays.
             if (!sPruefung.isEmpty())
                 return true;
-            BtnVorlErm->setEnabled(false);
+            platform::disableKeepingFocus(BtnVorlErm);
             SetzeAmpeln(TAmpeln{});
             ImVorlOK->hide();
         }
@@ -301,7 +303,7 @@ void THydraulik::BtnVorlErmClick() {
         }
         return true;
     });
-    BtnVorlErm->setEnabled(true);
+    platform::enableKeepingFocus(BtnVorlErm);
     bVorlaufIteration = false;
     bVorlaufErmittlung = false;
     const QString sFertig = std::exchange(m_sFertigOffen, QString());
@@ -311,12 +313,13 @@ void THydraulik::BtnVorlErmClick() {
         // not asked again).
         if (bGerechnet) {
             ZeigeKreisWieGespeichert();
-            return;
+        } else {
+            VerwirfDruck();
+            if (frm.Modell().Vorlauf() != dVorlaufVorher)
+                frm.Modell().SetzeVorlauf(dVorlaufVorher);
+            ZeigeKreisWerte();
         }
-        VerwirfDruck();
-        if (frm.Modell().Vorlauf() != dVorlaufVorher)
-            frm.Modell().SetzeVorlauf(dVorlaufVorher);
-        ZeigeKreisWerte();
+        platz.restore();
         return;
     }
     if (!sPruefung.isEmpty()) {
