@@ -168,8 +168,9 @@ struct THeizkreisRechnung {
     double dFVerhaeltnis = 0;      // largest / smallest positive F of the rooms; 0 without
     QString sRaumIDUnguenstig;     // first room with the largest F; "0" without
     double dRuecklaufMittelC = 0;  // mass-flow-weighted mean return temperature of the circuit
-    // A radiator cannot serve its room at the run's flow temperature (THeizkoerperRaumErgebnis::
-    // bUnterversorgt): the results are stored with the circuit's mark VorlaufUngueltig.
+    // A heating surface cannot serve its room at the run's flow temperature: a radiator too small
+    // for its share (THeizkoerperRaumErgebnis::bUnterversorgt), underfloor areas that would need more
+    // than 49 °C. The results are stored with the circuit's mark VorlaufUngueltig.
     bool bUnterversorgt = false;
     // The warnings naming those rooms, one per room in the order visited (also in hinweise).
     QStringList slHinweiseUnterversorgt;
@@ -206,7 +207,6 @@ public:
     // One room: its record, the room as the steps get it, and its heating surfaces of the circuit's
     // kind (how many, their outputs summed).
     void Raum(const TQOR_VolumenZeile& rz, const TRaumDaten& raum, int iFlaechen, double dLeistungW);
-    double LastW() const { return m_dLastW; } // the rooms' loads to cover, summed
     // At the end of the room loop: marks r as no result, with the warnings saying why, when a room
     // with load is uncovered, or when no row carries flow (dSummeMKgh) or no room a load and no
     // heating surface is too small for its room.
