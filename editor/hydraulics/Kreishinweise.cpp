@@ -2,6 +2,7 @@
 
 #include "editor/rooms/HeizkreisAnzeige.h"
 #include "common/Projekttext.h"
+#include "common/TBib.h"
 
 QString HinweisText(THinweisListen h) {
     SortiereHinweise(h.slHinweiseRaum);
@@ -19,18 +20,67 @@ THinweisListen HinweiseUngueltigerLauf(const QStringList& slUnterversorgt, const
     return h;
 }
 
-QString OhneDurchflussHinweis(bool bFBH, bool bHeizflaechen, bool bHeizlast) {
+namespace {
+
+const QString sOhneVolumenstrom = QStringLiteral(": Ohne Volumenstrom ergibt die Berechnung kein Ergebnis.");
+
+} // namespace
+
+QString OhneDurchflussHinweis(const TOhneDurchflussLage& l) {
     QString sGrund;
-    if (!bHeizflaechen)
-        sGrund = bFBH
+    if (!l.bHeizflaechen)
+        sGrund = l.bFBH
                      ? QStringLiteral("Für den Fußbodenheizkreis wurde noch keine Fußbodenheizfläche erfasst")
                      : QStringLiteral("Für den Heizkreis wurde noch kein Heizkörper erfasst");
-    else if (!bHeizlast)
+    else if (!l.bHeizlast && (l.bLuftverbund || l.bZusatzheizung))
+        sGrund = QStringLiteral("Die Raumheizlast der Räume des Heizkreises wird ") +
+                 (l.bLuftverbund ? QStringLiteral("über den Luftverbund an andere Räume weitergegeben") : QString()) +
+                 (l.bLuftverbund && l.bZusatzheizung ? QStringLiteral(" oder ") : QString()) +
+                 (l.bZusatzheizung ? QStringLiteral("durch eine elektrische Zusatzheizung gedeckt") : QString());
+    else if (!l.bHeizlast)
         sGrund = QStringLiteral("Für die Räume des Heizkreises wurde noch keine Raumheizlast erfasst");
     else
         return QStringLiteral("Die Berechnung ergibt für den Heizkreis keinen Volumenstrom und damit kein "
                               "Ergebnis.");
-    return sGrund + QStringLiteral(": Ohne Volumenstrom ergibt die Berechnung kein Ergebnis.");
+    return sGrund + sOhneVolumenstrom;
+}
+
+namespace {
+
+QString FuerRaum(const TRaumDaten& raum) {
+    return QStringLiteral("Für Raum ") + raum.sGeschoss + QStringLiteral(": ") + RaumLabel(raum.sWNr, raum.sRNr) +
+           raum.sRaumName;
+}
+
+QString FuerLast(const TRaumDaten& raum) {
+    return QStringLiteral("für die Raumheizlast von ") + TBib::FloatToStr(TBib::RundeN(0, raum.dZuDeckendeLastW)) +
+           QStringLiteral(" W");
+}
+
+} // namespace
+
+QString UngedeckterRaumHinweis(const TRaumDaten& raum, bool bFBH, int iFlaechen, double dLeistungW) {
+    if (!(raum.dZuDeckendeLastW > 0) || (iFlaechen > 0 && dLeistungW > 0))
+        return QString();
+    const QString sRaum = FuerRaum(raum);
+    const QString sLast = FuerLast(raum);
+    QString s;
+    if (iFlaechen == 0)
+        s = sRaum + QStringLiteral(" wurde ") + sLast +
+            (bFBH ? QStringLiteral(" noch keine Fußbodenheizfläche erfasst")
+                  : QStringLiteral(" noch kein Heizkörper erfasst"));
+    else
+        s = sRaum +
+            (bFBH ? QStringLiteral(" ist die Fußbodenheizung ")
+                  : iFlaechen == 1 ? QStringLiteral(" ist der Heizkörper ") : QStringLiteral(" sind die Heizkörper ")) +
+            sLast + QStringLiteral(" zu klein (Leistung 0 W)");
+    return s + sOhneVolumenstrom;
+}
+
+QString FBHZuKleinHinweis(const TRaumDaten& raum, double dVLTempErfC) {
+    return FuerRaum(raum) + QStringLiteral(" ist die Fußbodenheizung ") + FuerLast(raum) +
+           QStringLiteral(" zu klein: Sie erfordert eine Vorlauftemperatur von ") + TBib::FloatToStr(dVLTempErfC) +
+           QStringLiteral(" °C, mehr als 49 °C.");
 }
 
 QString GespeicherteHinweise(const TQOR_VolumenZeile& k) {

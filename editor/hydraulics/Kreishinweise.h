@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/hydraulics/Hinweise.h"
+#include "editor/hydraulics/RaumDaten.h"
 #include "schema/Zeilen.h"
 
 #include <QString>
@@ -20,10 +21,30 @@ QString HinweisText(THinweisListen hinweise);
 // the line that the values are no design (sVorlaufUngueltigHinweis); no advice computed from the run.
 THinweisListen HinweiseUngueltigerLauf(const QStringList& slUnterversorgt, const QStringList& slSuche);
 
+// What the room loop found when a run computed no flow of a design, for the warning that says why.
+struct TOhneDurchflussLage {
+    bool bFBH = false;
+    bool bHeizflaechen = false; // the circuit holds heating surfaces of its kind
+    bool bHeizlast = false;     // a room has a load to cover
+    // No load to cover although one was recorded: reduced to 0 through the air network (ZMinus1,
+    // passed on to other rooms) or by an electric auxiliary heater (ZMinus2).
+    bool bLuftverbund = false;
+    bool bZusatzheizung = false;
+};
 // Why a run that computed no flow is no result, the warning it adds to its hints: the circuit holds
-// no heating surface of its kind, or its rooms no heat load to cover; otherwise only that it gives
-// no flow (its other hints name the rooms).
-QString OhneDurchflussHinweis(bool bFBH, bool bHeizflaechen, bool bHeizlast);
+// no heating surface of its kind, its rooms pass their recorded load on or have none to cover;
+// otherwise only that it gives no flow (its other hints name the rooms).
+QString OhneDurchflussHinweis(const TOhneDurchflussLage& lage);
+
+// The warning naming a room whose load to cover (raum.dZuDeckendeLastW) no heating surface covers:
+// none of the circuit's kind (iFlaechen 0), or surfaces whose outputs add up to nothing. Such a room
+// gets no flow at any flow temperature, so the run is no result. Empty when the room is covered or
+// has no load to cover.
+QString UngedeckterRaumHinweis(const TRaumDaten& raum, bool bFBH, int iFlaechen, double dLeistungW);
+
+// The warning naming a room whose underfloor areas need a flow temperature above the 49 °C an
+// underfloor heating serves a design at (FBHVorlaufZuHoch): they are too small for its load.
+QString FBHZuKleinHinweis(const TRaumDaten& raum, double dVLTempErfC);
 
 // What the memo shows of a stored circuit record: the text its last run or search stored. A record
 // calculated before the text was kept (Hinweise "ja", no text) shows the warnings its stored values

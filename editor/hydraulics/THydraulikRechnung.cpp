@@ -383,6 +383,32 @@ TRaumDaten Raumdaten(const TQOR_VolumenZeile& r, const QString& sHKName, bool bH
     return raum;
 }
 
+void TRaumDeckung::Raum(const TQOR_VolumenZeile& rz, const TRaumDaten& raum, int iFlaechen, double dLeistungW) {
+    m_dLastW += std::max(0.0, raum.dZuDeckendeLastW);
+    if (BasisRaumHzLast(ZuDeckendeLastAusSatz(rz)) > 0) {
+        m_lage.bLuftverbund = m_lage.bLuftverbund || Zahl(rz.dZMinus1) > 0;
+        m_lage.bZusatzheizung = m_lage.bZusatzheizung || Zahl(rz.dZMinus2) > 0;
+    }
+    if (const QString s = UngedeckterRaumHinweis(raum, m_lage.bFBH, iFlaechen, dLeistungW); !s.isEmpty())
+        m_slUngedeckt << s;
+}
+
+void TRaumDeckung::Beurteile(THeizkreisRechnung& r, bool bHeizflaechen, double dSummeMKgh) {
+    // Rooms whose radiators cannot give their share carry no flow either: that run failed at its
+    // flow temperature, and its hints name them. A room no surface covers fails at every one.
+    const bool bUngedeckt = !m_slUngedeckt.isEmpty();
+    if (!bUngedeckt && ((dSummeMKgh > 0 && m_dLastW > 0) || r.bUnterversorgt))
+        return;
+    r.bOhneDurchfluss = true;
+    if (bUngedeckt && bHeizflaechen) {
+        r.hinweise.slHinweiseWarnung << m_slUngedeckt;
+        return;
+    }
+    m_lage.bHeizflaechen = bHeizflaechen;
+    m_lage.bHeizlast = m_dLastW > 0;
+    r.hinweise.slHinweiseWarnung << OhneDurchflussHinweis(m_lage);
+}
+
 namespace {
 
 TVentilEingabe Ventileingabe(const THeizkreisEingabe& e, const THydraulikAufruf& a) {
@@ -520,7 +546,7 @@ THeizkreisRechnung BerechneHeizkreis(const THeizkreisDaten& d, const THydraulikA
     double dFMin = 0, dFMax = 0, dFUnguenstig = 0;
     bool bFGesetzt = false;
     double dSummeRlM = 0, dSummeM = 0;
-    double dLastW = 0; // the rooms' loads to cover
+    TRaumDeckung deckung(false);
     r.sRaumIDUnguenstig = QStringLiteral("0");
     QList<TRaumHzLast> lasten;
     lasten.reserve(d.raeume.size());
@@ -528,7 +554,6 @@ THeizkreisRechnung BerechneHeizkreis(const THeizkreisDaten& d, const THydraulikA
         QString sLuftverbund;
         THeizkoerperRaum hr;
         hr.raum = Raumdaten(rz, a.sHKName, d.raeumeMitHuelle.contains(rz.sRaumID), r.hinweise, sLuftverbund);
-        dLastW += std::max(0.0, hr.raum.dZuDeckendeLastW);
         r.slLuftverbund << sLuftverbund;
         r.slRaumIDs << rz.sRaumID;
 
@@ -537,10 +562,13 @@ THeizkreisRechnung BerechneHeizkreis(const THeizkreisDaten& d, const THydraulikA
         hr.zeit = zeit;
         const std::vector<int>& idx = zeilenJeRaum.value(rz.sRaumID);
         hr.heizkoerper.reserve(idx.size());
+        double dLeistungW = 0;
         for (int i : idx) {
             const TQOR_HK_VentileZeile& z = d.heizkoerper.at(i);
             hr.heizkoerper.push_back({z.sID, Zahl(z.sLeistung), Zahl(z.sExponent), z.sBauart});
+            dLeistungW += hr.heizkoerper.back().dLeistungW;
         }
+        deckung.Raum(rz, hr.raum, int(idx.size()), dLeistungW);
         const THeizkoerperRaumErgebnis er = BerechneHeizkoerperStep1(hr, r.hinweise);
         r.slLogHeizkoerper << er.slLog;
         r.bUnterversorgt = r.bUnterversorgt || er.bUnterversorgt;
@@ -576,13 +604,7 @@ THeizkreisRechnung BerechneHeizkreis(const THeizkreisDaten& d, const THydraulikA
     r.dLuftverbundDeltaW = ErmittleDeltaAusLVB(LuftverbundAusSaetzen(d.raeume));
     r.dFVerhaeltnis = bFGesetzt ? dFMax / dFMin : 0;
     r.dRuecklaufMittelC = dSummeM > 0 ? dSummeRlM / dSummeM : 0;
-    // Without a load to cover the rows' flows are none of a design. Rooms whose radiators cannot
-    // give their share carry no flow either: that run failed at its flow temperature, and its hints
-    // name them.
-    if ((!(dSummeM > 0) || !(dLastW > 0)) && !r.bUnterversorgt) {
-        r.bOhneDurchfluss = true;
-        r.hinweise.slHinweiseWarnung << OhneDurchflussHinweis(false, !d.heizkoerper.isEmpty(), dLastW > 0);
-    }
+    deckung.Beurteile(r, !d.heizkoerper.isEmpty(), dSummeM);
     r.summen = BerechneRHzLast(lasten, d.projekt.sDichtheit, a.dAussenTempNormC);
 
     // The valve step over the circuit's radiator rows, with the mass flows just calculated.

@@ -2,6 +2,7 @@
 
 #include "editor/hydraulics/Heizkoerper.h"
 #include "editor/hydraulics/Hinweise.h"
+#include "editor/hydraulics/Kreishinweise.h"
 #include "editor/hydraulics/Pumpenwahl.h"
 #include "editor/hydraulics/THydraulikRechnung_FBH.h"
 #include "editor/hydraulics/Ventile.h"
@@ -167,15 +168,19 @@ struct THeizkreisRechnung {
     double dFVerhaeltnis = 0;      // largest / smallest positive F of the rooms; 0 without
     QString sRaumIDUnguenstig;     // first room with the largest F; "0" without
     double dRuecklaufMittelC = 0;  // mass-flow-weighted mean return temperature of the circuit
-    // A radiator cannot serve its room at the run's flow temperature (THeizkoerperRaumErgebnis::
-    // bUnterversorgt): the results are stored with the circuit's mark VorlaufUngueltig.
+    // A heating surface cannot serve its room at the run's flow temperature: a radiator too small
+    // for its share (THeizkoerperRaumErgebnis::bUnterversorgt), underfloor areas that would need more
+    // than 49 °C. The results are stored with the circuit's mark VorlaufUngueltig.
     bool bUnterversorgt = false;
     // The warnings naming those rooms, one per room in the order visited (also in hinweise).
     QStringList slHinweiseUnterversorgt;
-    // No row carries flow (no heating surface) or the rooms no load to cover, and no radiator is
-    // too small for its room (bUnterversorgt, which carries none either): the run is no result. It
-    // is stored like one whose flow temperature is none (VorlaufUngueltig), without a return
-    // temperature, and its hints say why (OhneDurchflussHinweis).
+    // No flow of a design: a room with a load to cover has no heating surface that gives output
+    // (no flow reaches it at any flow temperature; what other rows carry, down to the residual flow of
+    // a radiator without a load share, is none of a design), or no row carries flow (no heating
+    // surface) or the rooms no load to cover while no radiator is too small for its room
+    // (bUnterversorgt, which carries none either). The run is no result: it is stored like one whose
+    // flow temperature is none (VorlaufUngueltig), without a return temperature, and its hints say
+    // why (TRaumDeckung).
     bool bOhneDurchfluss = false;
     double dLuftverbundDeltaW = 0; // Σ (ZPlus1 − ZMinus1) of the rooms (LabDeltaLVB)
     THeizkreisHzLast summen;       // totals of step 1 (area, loads in kW, Geschoss4P per room)
@@ -192,6 +197,25 @@ struct THeizkreisRechnung {
     QStringList slRaumIDs;     // rooms visited
     QStringList slLogHeizkoerper;
     QStringList slLogDruck;
+};
+
+// What the room loop of either kind of circuit gathers of the rooms' loads and their cover, and
+// whether the run is then no result for want of flow (THeizkreisRechnung::bOhneDurchfluss).
+class TRaumDeckung {
+public:
+    explicit TRaumDeckung(bool bFBH) { m_lage.bFBH = bFBH; }
+    // One room: its record, the room as the steps get it, and its heating surfaces of the circuit's
+    // kind (how many, their outputs summed).
+    void Raum(const TQOR_VolumenZeile& rz, const TRaumDaten& raum, int iFlaechen, double dLeistungW);
+    // At the end of the room loop: marks r as no result, with the warnings saying why, when a room
+    // with load is uncovered, or when no row carries flow (dSummeMKgh) or no room a load and no
+    // heating surface is too small for its room.
+    void Beurteile(THeizkreisRechnung& r, bool bHeizflaechen, double dSummeMKgh);
+
+private:
+    TOhneDurchflussLage m_lage;
+    double m_dLastW = 0;
+    QStringList m_slUngedeckt;
 };
 
 // The per-room steps shared by both kinds of circuit: the room as the steps get it (its hints

@@ -89,20 +89,31 @@ void BerechneFBHKreis(const THeizkreisDaten& d, const THydraulikAufruf& a, const
     lasten.reserve(d.raeume.size());
     std::vector<TRaumDaten> raeume;
     raeume.reserve(std::size_t(d.raeume.size()));
-    double dLastW = 0; // the rooms' loads to cover
+    TRaumDeckung deckung(true);
     for (const TQOR_VolumenZeile& rz : d.raeume) {
         QString sLuftverbund;
         TFBHRaum1a ein;
         ein.raum = Raumdaten(rz, a.sHKName, d.raeumeMitHuelle.contains(rz.sRaumID), r.hinweise, sLuftverbund);
-        dLastW += std::max(0.0, ein.raum.dZuDeckendeLastW);
         r.slLuftverbund << sLuftverbund;
         r.slRaumIDs << rz.sRaumID;
         ein.dZuschlagUebertempK = a.dZuschlagUebertemp;
         const std::vector<int>& idx = zeilenJeRaum.value(rz.sRaumID);
         ein.flaechen.reserve(idx.size());
-        for (int i : idx)
+        double dLeistungW = 0;
+        for (int i : idx) {
             ein.flaechen.push_back({d.fbh.at(i).sID, Zahl(d.fbh.at(i).sLeistung)});
+            dLeistungW += ein.flaechen.back().dLeistungW;
+        }
+        deckung.Raum(rz, ein.raum, int(idx.size()), dLeistungW);
         const TFBHRaumErgebnis1a er = BerechneFBHStep1a(ein);
+        // An underfloor heating serves a design up to 49 °C (FBHVorlaufZuHoch): a room whose areas
+        // need more is one they are too small for, as a radiator too small for its share.
+        if (FBHVorlaufZuHoch(er.dVLTempErfMaxC)) {
+            const QString s = FBHZuKleinHinweis(ein.raum, er.dVLTempErfMaxC);
+            r.hinweise.slHinweiseWarnung << s;
+            r.slHinweiseUnterversorgt << s;
+            r.bUnterversorgt = true;
+        }
         for (std::size_t k = 0; k < idx.size(); ++k) {
             TFBHSchreiben& w = r.fbh[std::size_t(idx[k])];
             w.bSchritt1 = true;
@@ -155,11 +166,10 @@ void BerechneFBHKreis(const THeizkreisDaten& d, const THydraulikAufruf& a, const
     }
     r.dFVerhaeltnis = bFGesetzt ? dFMax / dFMin : 0;
     r.dRuecklaufMittelC = dSummeM > 0 ? dSummeRlM / dSummeM : 0;
-    // Without a load to cover the rows' flows are none of a design.
-    if (!(dSummeM > 0) || !(dLastW > 0)) {
-        r.bOhneDurchfluss = true;
-        r.hinweise.slHinweiseWarnung << OhneDurchflussHinweis(true, !d.fbh.isEmpty(), dLastW > 0);
-    }
+    deckung.Beurteile(r, !d.fbh.isEmpty(), dSummeM);
+    // What the hints of a run that is no design keep of it: that the areas are too small.
+    if (r.bUnterversorgt)
+        r.slHinweiseUnterversorgt << sFBHVorlaufWarnung;
     r.summen = BerechneRHzLast(lasten, d.projekt.sDichtheit, a.dAussenTempNormC);
 
     // The manifold valves over every underfloor row of the circuit, with the flows just calculated

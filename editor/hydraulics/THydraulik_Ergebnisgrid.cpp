@@ -382,7 +382,8 @@ std::optional<THydraulik::TKreisBewertung> THydraulik::SchreibeErgebnisGrid(doub
     THinweisEingabe e;
     e.bFBH = bFBH;
     e.sVorlauf = kreis.sGewVorlaufTemp;
-    e.dMaxVorlaufC = hk.MaxVorlauf();
+    // A search whose run gives no flow determines no flow temperature: no warning names one.
+    e.dMaxVorlaufC = bOhneDurchfluss && bVorlaufErmittlung ? 0 : hk.MaxVorlauf();
     e.slLuftverbund = LuftverbundZeilen(raeume);
     e.sWaermeerz = hk.Waermeerzeuger();
     e.bWaermepumpe = b.bWaermepumpe;

@@ -111,10 +111,10 @@ bool THydraulik::ErfassungHKVentileOk() {
 void THydraulik::RechneMitVorlauf(double dVorlaufC, QWidget* pButton) {
     frm.Dienst<THeizkreisDienst>().ZeigeVorlauf(dVorlaufC);
     if (pButton)
-        pButton->setEnabled(false);
+        platform::disableKeepingFocus(pButton);
     SpeichereUndRechne();
     if (pButton)
-        pButton->setEnabled(true);
+        platform::enableKeepingFocus(pButton);
 }
 
 void THydraulik::BtnVorlHochClick(QObject* Sender) {
@@ -212,6 +212,9 @@ void THydraulik::BtnVorlErmClick() {
     e.dMaxVorlaufC = hk->MaxVorlauf();
     e.dVorlaufC = VorlaufSucheStart(frm.Modell().Vorlauf(), e.iVorlaufMinTemp, e.bFBH);
     const double dVorlaufVorher = frm.Modell().Vorlauf();
+    const QString sVorlaufVorher = frm.Modell().Heizkreis().sGewVorlaufTemp;
+    // A refused search leaves the window where the planner had it.
+    const platform::PagePlace platz(&frm.Fenster());
     if (e.dVorlaufC != dVorlaufVorher)
         frm.Modell().SetzeVorlauf(e.dVorlaufC);
 
@@ -240,7 +243,7 @@ void THydraulik::BtnVorlErmClick() {
         if (Ergebnis.rechnung.bOhneDurchfluss)
             throw TSucheOhneDurchfluss{};
         // The lights the results page set for this calculation.
-        return TVorlaufLauf{Ampeln, frm.Modell().Vorlauf()};
+        return TVorlaufLauf{Ampeln, frm.Modell().Vorlauf(), Ergebnis.rechnung.bUnterversorgt};
     });
     m_sFertigOffen.clear();
     const bool bGespeichert = platform::db::runAsOneAction(frm.sAliasTemp, {sFehlerErgebnis}, [&] {
@@ -267,7 +270,7 @@ void THydraulik::BtnVorlErmClick() {
             // Stopped by its inputs: what it did before (the orphan rows removed) stays.
             if (!sPruefung.isEmpty())
                 return true;
-            BtnVorlErm->setEnabled(false);
+            platform::disableKeepingFocus(BtnVorlErm);
             SetzeAmpeln(TAmpeln{});
             ImVorlOK->hide();
         }
@@ -277,7 +280,13 @@ void THydraulik::BtnVorlErmClick() {
             return false;
         } catch (const TSucheOhneDurchfluss&) {
             bOhneDurchfluss = true;
-            return true;
+            // A run without flow determines no flow temperature: the circuit keeps the one it had,
+            // and searching again starts where this search started.
+            const auto vorher = [&sVorlaufVorher](TQOR_VolumenZeile& k) { k.sGewVorlaufTemp = sVorlaufVorher; };
+            if (SchreibeKreisSpalten(frm.Modell().HKID(), QStringLiteral("BtnVorlErmClick"), vorher,
+                                     {V::GewVorlaufTemp}))
+                AendereKreis(vorher);
+            return !fehler.failed();
         }
         bGesucht = true;
         if (r.status == TVorlaufSucheStatus::NichtGefunden) {
@@ -294,7 +303,7 @@ void THydraulik::BtnVorlErmClick() {
         }
         return true;
     });
-    BtnVorlErm->setEnabled(true);
+    platform::enableKeepingFocus(BtnVorlErm);
     bVorlaufIteration = false;
     bVorlaufErmittlung = false;
     const QString sFertig = std::exchange(m_sFertigOffen, QString());
@@ -304,12 +313,13 @@ void THydraulik::BtnVorlErmClick() {
         // not asked again).
         if (bGerechnet) {
             ZeigeKreisWieGespeichert();
-            return;
+        } else {
+            VerwirfDruck();
+            if (frm.Modell().Vorlauf() != dVorlaufVorher)
+                frm.Modell().SetzeVorlauf(dVorlaufVorher);
+            ZeigeKreisWerte();
         }
-        VerwirfDruck();
-        if (frm.Modell().Vorlauf() != dVorlaufVorher)
-            frm.Modell().SetzeVorlauf(dVorlaufVorher);
-        ZeigeKreisWerte();
+        platz.restore();
         return;
     }
     if (!sPruefung.isEmpty()) {

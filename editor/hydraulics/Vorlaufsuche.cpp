@@ -51,6 +51,7 @@ TVorlaufSuche SucheVorlauf(IVorlaufKreis& kreis, const TVorlaufSucheEingabe& e, 
         r.ampeln = lauf.ampeln;
         VL = lauf.dVorlaufC;
         r.dVorlaufC = VL;
+        return lauf;
     };
 
     // The search itself knows no maximum: a result above the heat generator's limit is said, once.
@@ -60,7 +61,11 @@ TVorlaufSuche SucheVorlauf(IVorlaufKreis& kreis, const TVorlaufSucheEingabe& e, 
         return r;
     };
     if (e.bFBH) {
-        rechne(VL, false);
+        // Areas too small for what the circuit may run at: no flow temperature found, none claimed.
+        if (rechne(VL, false).bUngueltig) {
+            r.status = TVorlaufSucheStatus::NichtGefunden;
+            return r;
+        }
         return gefunden(TVorlaufSucheStatus::Fussboden);
     }
     if (e.dLaengeMaxM < 1) {

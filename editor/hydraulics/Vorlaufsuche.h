@@ -57,6 +57,8 @@ double VorlaufSucheStart(double dVorlaufC, int iVorlaufMinTemp, bool bFBH);
 struct TVorlaufLauf {
     TAmpeln ampeln;       // the lights the evaluation set
     double dVorlaufC = 0; // EdVorlauf after the run (underfloor: the rooms' highest need)
+    // The run is no design at its flow temperature (a heating surface too small for its room).
+    bool bUngueltig = false;
 };
 class IVorlaufKreis {
 public:
@@ -81,6 +83,8 @@ enum class TVorlaufSucheStatus {
     LaengeFehlt,   // radiator circuit without length: the box, nothing calculated
     Fussboden,     // underfloor circuit: calculated once at the rooms' highest need
 };
+// An underfloor circuit whose run at the rooms' highest need is no design (areas too small for any
+// flow temperature it may run at) ends NichtGefunden, as a radiator circuit not green up to 90 °C.
 
 struct TVorlaufSuche {
     TVorlaufSucheStatus status = TVorlaufSucheStatus::Gefunden;

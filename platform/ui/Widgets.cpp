@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QWidget>
@@ -147,6 +148,48 @@ void addScrollingPage(QTabWidget* pageControl, QWidget* page, const QString& tit
     area->setWidgetResizable(true);
     area->setWidget(page);
     pageControl->addTab(area, title);
+}
+
+namespace {
+
+const char* const kFocusKept = "platformFocusKept";
+
+} // namespace
+
+void disableKeepingFocus(QWidget* control) {
+    if (control->hasFocus()) {
+        control->setProperty(kFocusKept, true);
+        control->clearFocus();
+    }
+    control->setEnabled(false);
+}
+
+void enableKeepingFocus(QWidget* control) {
+    control->setEnabled(true);
+    if (control->property(kFocusKept).toBool()) {
+        control->setProperty(kFocusKept, QVariant());
+        control->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+PagePlace::PagePlace(QWidget* root) {
+    for (QTabWidget* t : root->findChildren<QTabWidget*>())
+        m_pages.emplace_back(t, t->currentWidget());
+    for (QScrollBar* b : root->findChildren<QScrollBar*>())
+        m_scrollBars.emplace_back(b, b->value());
+}
+
+void PagePlace::restore() const {
+    for (const auto& [pages, page] : m_pages)
+        if (pages && page && pages->indexOf(page) >= 0)
+            pages->setCurrentWidget(page);
+    // The ranges follow the layouts, which settle on posted events: a value set before would be cut
+    // to the range a page had while the action hid part of it.
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    for (const auto& [bar, value] : m_scrollBars)
+        if (bar)
+            bar->setValue(value);
 }
 
 void setTabVisible(QWidget* page, bool visible) {

@@ -3,14 +3,17 @@
 #include "platform/PlatformExport.h"
 
 #include <QColor>
+#include <QPointer>
 #include <QString>
 
 #include <cstddef>
 #include <functional>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 class QAbstractButton;
+class QScrollBar;
 class QTabWidget;
 class QWidget;
 
@@ -86,6 +89,26 @@ PLATFORM_EXPORT void keepCapitalAccentsWhole(QWidget* root);
 // ---- Placement ---------------------------------------------------------------------------------------
 // Keeps the widget covering the whole of its parent, above its siblings.
 PLATFORM_EXPORT void fillParent(QWidget* widget);
+
+// ---- Keeping the planner's place ---------------------------------------------------------------------
+// Disables a control while its own action runs, and enables it again. Qt hands the keyboard focus
+// of a control it disables on to the next one, and a scrolling page scrolls to show that one: the
+// control keeps the focus instead (none holds it meanwhile) and has it again once enabled.
+PLATFORM_EXPORT void disableKeepingFocus(QWidget* control);
+PLATFORM_EXPORT void enableKeepingFocus(QWidget* control);
+
+// Where the planner is in a window: the position of every scroll bar below the root and the page
+// every page control below it shows. An action that is refused puts them back (restore), so that
+// it leaves the window as it was and the planner's next click lands where it was aimed.
+class PLATFORM_EXPORT PagePlace {
+public:
+    explicit PagePlace(QWidget* root);
+    void restore() const;
+
+private:
+    std::vector<std::pair<QPointer<QTabWidget>, QPointer<QWidget>>> m_pages;
+    std::vector<std::pair<QPointer<QScrollBar>, int>> m_scrollBars;
+};
 
 // ---- Events ------------------------------------------------------------------------------------------
 // Calls the handler whenever the input focus leaves the control for another control of the

@@ -12,6 +12,8 @@
 #include <QMenu>
 #include <QDialog>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QScreen>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -226,6 +228,52 @@ TEST(Widgets, WrappingRowWrapsRatherThanLetThePageScrollSideways) {
     QApplication::processEvents();
     EXPECT_EQ(zeile->minimumSizeHint().width(), 200);
     EXPECT_EQ(b->pos(), QPoint(0, 0));
+}
+
+// A button disabled while its action runs keeps the focus instead of handing it to the next control
+// (which would scroll the page down to it), and a refused action puts back the page and scroll
+// position the window had.
+TEST(Widgets, AnActionKeepsThePlannersPlaceOnAScrollingPage) {
+    QScrollArea bereich;
+    bereich.setWidgetResizable(true);
+    auto* seite = new QWidget;
+    auto* l = new QVBoxLayout(seite);
+    auto* knopf = new QPushButton(QStringLiteral("Ausführen"));
+    auto* seiten = new QTabWidget;
+    seiten->addTab(new QWidget, QStringLiteral("Eins"));
+    seiten->addTab(new QWidget, QStringLiteral("Zwei"));
+    auto* unten = new QPushButton(QStringLiteral("Unten"));
+    unten->setMinimumHeight(1000);
+    l->addWidget(knopf);
+    l->addWidget(seiten);
+    l->addWidget(unten);
+    bereich.setWidget(seite);
+    bereich.resize(300, 200);
+    bereich.show();
+    bereich.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&bereich));
+    QScrollBar& leiste = *bereich.verticalScrollBar();
+    ASSERT_GT(leiste.maximum(), 0);
+
+    knopf->setFocus();
+    platform::disableKeepingFocus(knopf);
+    QApplication::processEvents();
+    EXPECT_EQ(leiste.value(), 0);
+    EXPECT_NE(QApplication::focusWidget(), unten);
+    platform::enableKeepingFocus(knopf);
+    EXPECT_EQ(QApplication::focusWidget(), knopf);
+
+    seiten->setCurrentIndex(1);
+    leiste.setValue(40);
+    const platform::PagePlace platz(&bereich);
+    seiten->setCurrentIndex(0);
+    unten->hide(); // the page is short while the action runs
+    QApplication::processEvents();
+    leiste.setValue(0);
+    unten->show();
+    platz.restore();
+    EXPECT_EQ(seiten->currentIndex(), 1);
+    EXPECT_EQ(leiste.value(), 40);
 }
 
 // A label at its natural height cuts off the dots of a capital umlaut (they reach above the font's

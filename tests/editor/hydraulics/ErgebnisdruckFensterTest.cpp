@@ -17,6 +17,8 @@
 #include "platform/db/Query.h"
 #include "platform/sys/Messages.h"
 #include "platform/ui/Grid.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/Widgets.h"
 
 #include "tests/editor/hydraulics/FBHKreisFixture.h"
 #include "tests/editor/hydraulics/HeizkreisFixture.h"
@@ -26,6 +28,7 @@
 #include "tests/support/QtAusgabe.h"
 #include "tests/support/Schreibschutz.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -35,6 +38,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -423,6 +428,54 @@ TEST_F(Ergebnisdruck, OnAReadOnlyDatabaseEveryActionSaysOncePerClickThatNothingW
             EXPECT_FALSE(h().Ergebnis.bGespeichert);
         }
     }
+}
+
+// A search that a read-only database refuses once its checks have passed (a file the program may
+// read but not write: the removal of orphan rows finds none and writes nothing, the first press
+// is refused) leaves the results page as the planner had it: scrolled where it was, its page
+// controls at the pages they showed, the focus on the button clicked; the next click lands where
+// the planner aims it.
+TEST_F(Ergebnisdruck, ASearchAReadOnlyDatabaseRefusesLeavesThePageWhereItWas) {
+    const SchreibschutzVergessen vergessen{sTemp};
+    platform::setScreenSizeOverride(QSize(1024, 700));
+    Oeffne(F::sPjId, F::sHKID, F::sHKName);
+    h().BtnErgebnisseClick(nullptr); // a stored result: its grid on the page
+    ASSERT_TRUE(hook.shown().isEmpty()) << qPrintable(hook.captions().join(QLatin1Char('|')));
+    Oeffne(F::sPjId, F::sHKID, F::sHKName);
+    frm->show();
+    platform::activatePage(frm->TabHKErg);
+    platform::activatePage(h().SeiteSpezHL());
+    platform::activatePage(frm->TabAnmerkung);
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+    auto* rollbereich = qobject_cast<QScrollArea*>(frm->TabHKErg->parentWidget()->parentWidget());
+    ASSERT_NE(rollbereich, nullptr);
+    ASSERT_GT(rollbereich->verticalScrollBar()->maximum(), 0) << "the page scrolls at 1024 x 700";
+    rollbereich->verticalScrollBar()->setValue(0);
+    const QStringList vorher = databaseRows(sTemp);
+
+    // From the first write on the database refuses, as a read-only file does.
+    bool bSchreibschutz = false;
+    platform::db::observeStatements([&](const QString& sql) {
+        const QString s = sql.trimmed().toUpper();
+        if (!bSchreibschutz && (s.startsWith(QLatin1String("UPDATE")) || s.startsWith(QLatin1String("INSERT")))) {
+            bSchreibschutz = true;
+            platform::db::Query(sTemp, QStringLiteral("PRAGMA query_only = 1")).execSql();
+        }
+    });
+    hook.clear();
+    auto* knopf = Kind<QPushButton>(h(), "BtnVorlErm");
+    QTest::mouseClick(knopf, Qt::LeftButton);
+    platform::db::observeStatements({});
+    ASSERT_TRUE(bSchreibschutz);
+    ASSERT_EQ(hook.shown().size(), 1) << qPrintable(hook.captions().join(QLatin1Char('|')));
+    EXPECT_TRUE(hook.shown().first().text.contains(QStringLiteral("schreibgeschützt")));
+    EXPECT_EQ(databaseRows(sTemp), vorher);
+    QApplication::processEvents();
+    EXPECT_EQ(rollbereich->verticalScrollBar()->value(), 0);
+    EXPECT_TRUE(platform::isActivePage(h().SeiteSpezHL()));
+    EXPECT_TRUE(platform::isActivePage(frm->TabAnmerkung));
+    EXPECT_EQ(QApplication::focusWidget(), knopf);
 }
 
 } // namespace

@@ -82,6 +82,24 @@ inline TQOR_VerteilerZeile Verteiler() {
     return v;
 }
 
+// A second room of the circuit, at sTemp °C with sLast W to cover, and its one area of sLeistung W on
+// the same manifold, written into sAlias.
+inline const QString sRaum2 = QStringLiteral("73717800000122");
+inline const QString sZone2 = QStringLiteral("73717800000132");
+inline void SchreibeZweitenRaum(const QString& sAlias, const char* sName, const char* sLast, const char* sTemp,
+                                const char* sLeistung) {
+    TQOR_VolumenZeile r = Raum();
+    r.sRaumID = sRaum2;
+    r.sRaumName = QString::fromUtf8(sName);
+    r.sBerechnRaumHeizL = QString::fromLatin1(sLast);
+    r.sHeizlastTransV = QString::fromLatin1(sLast);
+    r.sRaumtemperatur = QString::fromLatin1(sTemp);
+    TQOR_HK_VentileZeile z = Zone(sZone2, sLeistung);
+    z.sRaumID = sRaum2;
+    FuegeZeilenEin(sAlias, QList<TQOR_VolumenZeile>{r});
+    FuegeZeilenEin(sAlias, QList<TQOR_HK_VentileZeile>{z});
+}
+
 // Writes the project row, the circuit, the room, its area and the manifold into sAlias.
 inline void Schreibe(const QString& sAlias, const TQOR_VolumenZeile& kreis = Kreis()) {
     TQOR_DatenZeile p;

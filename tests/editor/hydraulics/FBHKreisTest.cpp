@@ -145,6 +145,39 @@ TEST_F(FBHKreis, TheSearchRunsAtTheHighestNeedOfAllZonesNotTheLastOne) {
     EXPECT_EQ(Zone().sRuecklTemp, QStringLiteral("37,9"));
 }
 
+// An underfloor heating serves a design up to a flow temperature of 49 °C. A room whose areas need
+// more ("Duschbad", 3000 W at 24 °C on an area of 950 W: 97,7 °C) is one they are too small for: the
+// run, by the button or by the search, is a failed run as a radiator too small for its room makes
+// one, and its hints name the room. The circuit's other room keeps its figures.
+TEST_F(FBHKreis, AnAreaTooSmallForWhatTheCircuitMayRunAtIsAFailedRun) {
+    F::Schreibe(sTemp);
+    F::SchreibeZweitenRaum(sTemp, "Duschbad", "3000", "24", "950");
+    for (const bool bSuche : {false, true}) {
+        SCOPED_TRACE(bSuche ? "the search" : "the button");
+        THydraulikAufruf a = Aufruf();
+        a.bVorlaufErmittlung = bSuche;
+        const THydraulikErgebnis e = Berechne(a);
+        EXPECT_TRUE(e.rechnung.bUnterversorgt);
+        EXPECT_FALSE(e.rechnung.bOhneDurchfluss);
+        EXPECT_FALSE(e.rechnung.bVorlaufOk);
+        const TQOR_VolumenZeile k = Kreis();
+        EXPECT_EQ(k.sVorlaufUngueltig, QStringLiteral("x"));
+        EXPECT_EQ(k.sNTReady, QString());
+        EXPECT_EQ(k.sGewVorlaufTemp, QStringLiteral("97,7"));
+        // What the hints of a run that is no design keep of it.
+        EXPECT_EQ(e.rechnung.slHinweiseUnterversorgt,
+                  (QStringList{QStringLiteral("Für Raum EG: Duschbad ist die Fußbodenheizung für die Raumheizlast "
+                                              "von 3000 W zu klein: Sie erfordert eine Vorlauftemperatur von "
+                                              "97,7 °C, mehr als 49 °C."),
+                               QStringLiteral("ACHTUNG: Erforderliche Vorlauftemperatur >49 Grad. Gewählte "
+                                              "Fußbodenheizung für berechnete Heizlast zu klein.")}));
+        for (const QString& s : e.rechnung.slHinweiseUnterversorgt)
+            EXPECT_TRUE(e.rechnung.hinweise.slHinweiseWarnung.contains(s)) << qPrintable(s);
+        EXPECT_DOUBLE_EQ(Zone().dVLTempErfHK.value_or(0), 43.1);
+        EXPECT_EQ(Zone().sF, QStringLiteral("0,8"));
+    }
+}
+
 TEST_F(FBHKreis, IncompleteZonesStopTheRunWithTheirBox) {
     F::Schreibe(sTemp);
     TQOR_HK_VentileZeile z = Zone();

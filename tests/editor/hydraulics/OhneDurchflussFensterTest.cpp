@@ -46,9 +46,20 @@ namespace {
 
 const QString sTemp = QStringLiteral("qor_temp");
 
+// The circuits of the cases, as the pages store them.
+enum class Kreisart {
+    FBHOhneLast,       // the underfloor circuit "Flur" before any heat load
+    HKOhneHeizkoerper, // the radiator circuit without any radiator row
+    // The radiator circuit at 50 °C whose rooms with load have no radiator, its radiators left in a
+    // room without load: the only flow is the residual flow of a radiator without a load share.
+    HKUngedeckt,
+    // The underfloor circuit with a second room, "Flur" at 400 W, whose zone gives no output.
+    FBHOhneLeistung,
+};
+
 struct Fall {
     const char* sWas;
-    bool bFBH;   // the underfloor circuit "Flur" before any heat load; else radiators without a row
+    Kreisart art;
     bool bSuche; // "Ausführen" (the flow-temperature search); else the press by hand
     QString sWarum;
     QString sLaufHinweis; // one of the hints the run gave before
@@ -60,16 +71,28 @@ const QString sFolge = QStringLiteral(": Ohne Volumenstrom ergibt die Berechnung
 const QString sRot = QStringLiteral("Lichter rot rot rot gezeigt");
 const QString sKeine = QStringLiteral("Lichter verborgen");
 const Fall faelle[] = {
-    {"an underfloor circuit before any heat load, its search", true, true,
+    {"an underfloor circuit before any heat load, its search", Kreisart::FBHOhneLast, true,
      QStringLiteral("Für die Räume des Heizkreises wurde noch keine Raumheizlast erfasst") + sFolge,
      QStringLiteral("Für Raum EG: Flur wurde noch keine Raumheizlast erfasst."), sKeine},
-    {"a radiator circuit without radiators, a press by hand", false, false,
+    {"a radiator circuit without radiators, a press by hand", Kreisart::HKOhneHeizkoerper, false,
      QStringLiteral("Für den Heizkreis wurde noch kein Heizkörper erfasst") + sFolge,
      QStringLiteral("Für Raum EG: 1.01 Wohnen wurde noch kein Wärmeübertrager gewählt."), sRot},
-    {"a radiator circuit without radiators, its search", false, true,
+    {"a radiator circuit without radiators, its search", Kreisart::HKOhneHeizkoerper, true,
      QStringLiteral("Für den Heizkreis wurde noch kein Heizkörper erfasst") + sFolge,
      QStringLiteral("Für Raum EG: 1.01 Wohnen wurde noch kein Wärmeübertrager gewählt."), sRot},
+    {"rooms with load without a radiator, a press by hand", Kreisart::HKUngedeckt, false,
+     QStringLiteral("Für Raum EG: 1.01 Wohnen wurde für die Raumheizlast von 800 W noch kein Heizkörper erfasst") +
+         sFolge,
+     QStringLiteral("Für Raum KG: Hobby wurde noch kein Wärmeübertrager gewählt."), sRot},
+    {"an underfloor room with load whose zone gives no output, its search", Kreisart::FBHOhneLeistung, true,
+     QStringLiteral("Für Raum EG: Flur ist die Fußbodenheizung für die Raumheizlast von 400 W zu klein (Leistung "
+                    "0 W)") + sFolge,
+     QStringLiteral("ACHTUNG: Für den Fußbodenheizkreis wurde noch kein Mischer erfasst."), sKeine},
 };
+
+bool FBH(Kreisart a) {
+    return a == Kreisart::FBHOhneLast || a == Kreisart::FBHOhneLeistung;
+}
 
 QString Farbe(TAmpelFarbe f) {
     return f == TAmpelFarbe::Gruen  ? QStringLiteral("grün")
@@ -81,17 +104,32 @@ class OhneDurchfluss : public EditorFensterTest {
 protected:
     OhneDurchfluss() { rec.dAussenTempNorm = -12; }
 
-    // The circuit of the case as the pages store it, a branch of the plant: "Flur", 6 m², no heat load
-    // yet, one area on "Fliesen" at the manifold; or the three rooms of HeizkreisFixture without any
-    // radiator row.
+    // The circuit of the case as the pages store it, a branch of the plant (Kreisart).
     void Schreibe(const Fall& f) {
-        TQOR_VolumenZeile k = f.bFBH ? FF::Kreis() : F::Kreis();
+        const bool bFBH = FBH(f.art);
+        TQOR_VolumenZeile k = bFBH ? FF::Kreis() : F::Kreis();
         k.sStrang = QStringLiteral("x");
         k.sWaermeErz = QStringLiteral("Gas-Brennwertkessel"); // its heating curve
         k.sVorlAuto = f.bSuche ? QStringLiteral("x") : QString();
         k.sVorlManu = f.bSuche ? QString() : QStringLiteral("x");
-        if (f.bFBH) {
+        if (f.art == Kreisart::HKUngedeckt)
+            k.sGewVorlaufTemp = QStringLiteral("50");
+        if (bFBH) {
             FF::Schreibe(sTemp, k);
+            m_sPjId = FF::sPjId;
+            m_sHKID = FF::sHKID;
+            m_sHKName = FF::sHKName;
+        } else {
+            F::Schreibe(sTemp);
+            AendereZeile(sTemp, k, {V::PjID, V::HKID, V::RaumID, V::ID});
+            m_sPjId = F::sPjId;
+            m_sHKID = F::sHKID;
+            m_sHKName = F::sHKName;
+        }
+        rec.sProjektID = m_sPjId;
+        switch (f.art) {
+        case Kreisart::FBHOhneLast: {
+            // "Flur", 6 m², no heat load yet, one area on "Fliesen" at the manifold.
             TQOR_VolumenZeile r = FF::Raum();
             r.sRaumName = QStringLiteral("Flur");
             r.sFlaeche = QStringLiteral("6");
@@ -103,18 +141,24 @@ protected:
             z.sFBBelag = QStringLiteral("Fliesen");
             z.dFBFlaeche = 5;
             AendereZeile(sTemp, z, {HV::ID, HV::PjId});
-            m_sPjId = FF::sPjId;
-            m_sHKID = FF::sHKID;
-            m_sHKName = FF::sHKName;
-        } else {
-            F::Schreibe(sTemp);
-            AendereZeile(sTemp, k, {V::PjID, V::HKID, V::RaumID, V::ID});
-            LoescheGefilterteZeilen(sTemp, HV::Tabelle, {{HV::PjId, F::sPjId}});
-            m_sPjId = F::sPjId;
-            m_sHKID = F::sHKID;
-            m_sHKName = F::sHKName;
+            break;
         }
-        rec.sProjektID = m_sPjId;
+        case Kreisart::HKOhneHeizkoerper:
+            LoescheGefilterteZeilen(sTemp, HV::Tabelle, {{HV::PjId, F::sPjId}});
+            break;
+        case Kreisart::HKUngedeckt: {
+            for (const QString& sRaum : {F::sRaumA, F::sRaumC})
+                LoescheGefilterteZeilen(sTemp, HV::Tabelle, {{HV::PjId, F::sPjId}, {HV::RaumID, sRaum}});
+            TQOR_VolumenZeile r = *LeseErsteZeile<TQOR_VolumenZeile>(sTemp, {{V::RaumID, F::sRaumB}});
+            r.sBerechnRaumHeizL = QStringLiteral("0");
+            r.sHeizlastTransV = QStringLiteral("0");
+            AendereZeile(sTemp, r, {V::PjID, V::HKID, V::RaumID, V::ID});
+            break;
+        }
+        case Kreisart::FBHOhneLeistung:
+            FF::SchreibeZweitenRaum(sTemp, "Flur", "400", "20", "0");
+            break;
+        }
     }
     // The editor opened on the project, the circuit clicked in the tree, its page "Ergebnisse".
     void Oeffne() {
@@ -295,9 +339,54 @@ TEST_F(OhneDurchfluss, ARunWithoutFlowIsNoResultAndSaysWhyAfterEveryOpening) {
     }
 }
 
+// A search whose run gives no flow has determined no flow temperature: the circuit keeps the one it
+// had (a radiator circuit without radiators at 75 or 70 °C, the underfloor circuit without load at
+// 35 °C), no hint names one as determined above the boiler's 60 °C, and searching again stores
+// exactly what the first search stored.
+TEST_F(OhneDurchfluss, ASearchEndingWithoutFlowDeterminesNoFlowTemperatureAndARepeatChangesNothing) {
+    const DatabaseCopy leer(sTemp);
+    const struct {
+        const char* sWas;
+        Kreisart art;
+        QString sVorlauf;
+    } suchen[] = {
+        {"radiators, from 75 °C", Kreisart::HKOhneHeizkoerper, QStringLiteral("75")},
+        {"radiators, from 70 °C", Kreisart::HKOhneHeizkoerper, QStringLiteral("70")},
+        {"underfloor without load, from 35 °C", Kreisart::FBHOhneLast, QStringLiteral("35")},
+    };
+    const QString sErmittelt = QStringLiteral("ermittelte Vorlauftemperatur");
+    for (const auto& s : suchen) {
+        SCOPED_TRACE(s.sWas);
+        Schliesse();
+        leer.restore();
+        Schreibe({s.sWas, s.art, true, {}, {}});
+        TQOR_VolumenZeile k = Kreis();
+        k.sGewVorlaufTemp = s.sVorlauf;
+        k.sMaxTV = QStringLiteral("60");
+        AendereZeile(sTemp, k, {V::PjID, V::HKID, V::RaumID, V::ID});
+        Oeffne();
+        QStringList nachErster;
+        for (int i = 0; i < 2; ++i) {
+            SCOPED_TRACE(i);
+            hook.clear();
+            Kind<QPushButton>(h(), "BtnVorlErm")->click(); // "Ausführen"
+            ASSERT_TRUE(hook.shown().isEmpty()) << qPrintable(hook.captions().join(QLatin1Char('|')));
+            EXPECT_EQ(Kreis().sVorlaufUngueltig, QStringLiteral("x"));
+            EXPECT_EQ(Kreis().sGewVorlaufTemp, s.sVorlauf);
+            EXPECT_EQ(frm->Modell().Heizkreis().sGewVorlaufTemp, s.sVorlauf);
+            EXPECT_FALSE(Hinweise().contains(sErmittelt)) << qPrintable(Hinweise());
+            EXPECT_FALSE(Kreis().sHinweisText.contains(sErmittelt)) << qPrintable(Kreis().sHinweisText);
+            if (i == 0)
+                nachErster = databaseRows(sTemp);
+            else
+                EXPECT_EQ(databaseRows(sTemp), nachErster);
+        }
+    }
+}
+
 TEST_F(OhneDurchfluss, TheSchemeShowsNoValueOfARunWithoutFlowAndNoPrintGivesThem) {
     const DatabaseCopy leer(sTemp);
-    for (const Fall& f : {faelle[0], faelle[1]}) {
+    for (const Fall& f : {faelle[0], faelle[1], faelle[3]}) {
         SCOPED_TRACE(f.sWas);
         Schliesse();
         leer.restore();

@@ -426,51 +426,100 @@ TEST_F(HydraulikRechnung, HostileStoredValuesStopTheRunNamingRoomAndValue) {
     }
 }
 
-// A run that computes no flow is no result: it stores no return temperature (none of 0 °C), no
-// fitness for low temperature, the mark of a run whose flow temperature is none, and its hints say
-// why. Radiators too small for every room carry no flow either: that run failed at its flow
-// temperature, and its hints name the rooms instead.
+// A run that computes no flow of a design is no result: it stores no return temperature (none of
+// 0 °C), no fitness for low temperature, the mark of a run whose flow temperature is none, and its
+// hints say why, naming the rooms whose load nothing covers (no heating surface, or surfaces without
+// output: no flow temperature reaches them, whatever flows the other rows carry). Radiators too small
+// for every room carry no flow either: that run failed at its flow temperature, and its hints name
+// the rooms instead.
 TEST_F(HydraulikRechnung, ARunWithoutFlowStoresNoReturnTemperatureAndSaysWhy) {
     namespace FF = FBHKreisFixture;
-    const auto raumlast = [](const QString& sRaumID, const char* sLast) {
+    const auto raum = [](const QString& sRaumID, const std::function<void(TQOR_VolumenZeile&)>& f) {
         TQOR_VolumenZeile r = *LeseErsteZeile<TQOR_VolumenZeile>(sTemp, {{V::RaumID, sRaumID}});
-        r.sBerechnRaumHeizL = QString::fromLatin1(sLast);
-        r.sHeizlastTransV = QString::fromLatin1(sLast);
-        r.dZPlus1 = 0;
+        f(r);
         AendereZeile(sTemp, r, {V::PjID, V::HKID, V::RaumID, V::ID});
+    };
+    const auto raumlast = [&](const QString& sRaumID, const char* sLast) {
+        raum(sRaumID, [&](TQOR_VolumenZeile& r) {
+            r.sBerechnRaumHeizL = QString::fromLatin1(sLast);
+            r.sHeizlastTransV = QString::fromLatin1(sLast);
+            r.dZPlus1 = 0;
+        });
+    };
+    const auto ohneHeizkoerper = [](const QString& sRaumID) {
+        LoescheGefilterteZeilen(sTemp, HV::Tabelle, {{HV::PjId, F::sPjId}, {HV::RaumID, sRaumID}});
     };
     const QString sFolge = QStringLiteral(": Ohne Volumenstrom ergibt die Berechnung kein Ergebnis.");
     struct Fall {
         const char* sWas;
         bool bFBH;
         std::function<void()> aendere;
-        QString sWarum; // empty: a failed run, not one without flow
+        QStringList slWarum; // empty: a failed run, not one without flow
     };
     const Fall faelle[] = {
         {"no radiator row", false,
          [] {
              LoescheGefilterteZeilen(sTemp, HV::Tabelle, {{HV::PjId, F::sPjId}});
          },
-         QStringLiteral("Für den Heizkreis wurde noch kein Heizkörper erfasst") + sFolge},
+         {QStringLiteral("Für den Heizkreis wurde noch kein Heizkörper erfasst") + sFolge}},
         {"no room with a heat load", false,
          [&] {
              for (const QString& s : {F::sRaumA, F::sRaumB, F::sRaumC})
                  raumlast(s, "0");
          },
-         QStringLiteral("Für die Räume des Heizkreises wurde noch keine Raumheizlast erfasst") + sFolge},
+         {QStringLiteral("Für die Räume des Heizkreises wurde noch keine Raumheizlast erfasst") + sFolge}},
+        // The only flow is the residual flow a radiator without a load share gets.
+        {"rooms with load without a radiator, the radiators in a room without load", false,
+         [&] {
+             ohneHeizkoerper(F::sRaumA);
+             ohneHeizkoerper(F::sRaumC);
+             raumlast(F::sRaumB, "0");
+         },
+         {QStringLiteral("Für Raum EG: 1.01 Wohnen wurde für die Raumheizlast von 800 W noch kein Heizkörper "
+                         "erfasst") + sFolge,
+          QStringLiteral("Für Raum KG: Hobby wurde für die Raumheizlast von 600 W noch kein Heizkörper erfasst") +
+              sFolge}},
+        // The others' flows are a design's, but nothing covers Hobby's 600 W (surcharge included).
+        {"one room with load without a radiator", false, [&] { ohneHeizkoerper(F::sRaumC); },
+         {QStringLiteral("Für Raum KG: Hobby wurde für die Raumheizlast von 600 W noch kein Heizkörper erfasst") +
+          sFolge}},
+        {"radiators without output in a room with load", false,
+         [] {
+             for (const char* s : {"73717800000032", "73717800000033"}) {
+                 TQOR_HK_VentileZeile h = Heizkoerper(s);
+                 h.sLeistung = QStringLiteral("0");
+                 AendereZeile(sTemp, h, {HV::ID, HV::PjId});
+             }
+         },
+         {QStringLiteral("Für Raum OG: Kind sind die Heizkörper für die Raumheizlast von 800 W zu klein (Leistung "
+                         "0 W)") + sFolge}},
+        // Wohnen's load is passed on to a room of another circuit; the others have none.
+        {"the load passed on through the air network", false,
+         [&] {
+             raumlast(F::sRaumB, "0");
+             raumlast(F::sRaumC, "0");
+             raum(F::sRaumA, [](TQOR_VolumenZeile& r) { r.dZMinus1 = 800; });
+         },
+         {QStringLiteral("Die Raumheizlast der Räume des Heizkreises wird über den Luftverbund an andere Räume "
+                         "weitergegeben") + sFolge}},
         {"an underfloor circuit without its area", true,
          [] {
              LoescheGefilterteZeilen(sTemp, HV::Tabelle, {{HV::PjId, FF::sPjId}});
          },
-         QStringLiteral("Für den Fußbodenheizkreis wurde noch keine Fußbodenheizfläche erfasst") + sFolge},
+         {QStringLiteral("Für den Fußbodenheizkreis wurde noch keine Fußbodenheizfläche erfasst") + sFolge}},
         {"an underfloor room without heat load", true, [&] { raumlast(FF::sRaum, ""); },
-         QStringLiteral("Für die Räume des Heizkreises wurde noch keine Raumheizlast erfasst") + sFolge},
+         {QStringLiteral("Für die Räume des Heizkreises wurde noch keine Raumheizlast erfasst") + sFolge}},
+        // Flur's zone has no output (its covering unknown): it gets no share and no flow, Bad does.
+        {"an underfloor room with load whose zone gives no output", true,
+         [] { FF::SchreibeZweitenRaum(sTemp, "Flur", "400", "20", "0"); },
+         {QStringLiteral("Für Raum EG: Flur ist die Fußbodenheizung für die Raumheizlast von 400 W zu klein "
+                         "(Leistung 0 W)") + sFolge}},
         {"radiators too small for every room", false,
          [&] {
              for (const QString& s : {F::sRaumA, F::sRaumB, F::sRaumC})
                  raumlast(s, "10000");
          },
-         QString()},
+         {}},
     };
     FF::Schreibe(sTemp);
     const DatabaseCopy geschrieben(sTemp);
@@ -490,14 +539,18 @@ TEST_F(HydraulikRechnung, ARunWithoutFlowStoresNoReturnTemperatureAndSaysWhy) {
             sTemp, {{V::PjID, a.sProjektID}, {V::HKID, a.sHKID}, {V::RaumID, QString()}, {V::ID, QString()}});
         EXPECT_EQ(k.sVorlaufUngueltig, QStringLiteral("x"));
         EXPECT_EQ(k.sNTReady, QString());
-        EXPECT_EQ(e.rechnung.bOhneDurchfluss, !f.sWarum.isEmpty());
-        const QStringList hinweise = e.sHinweisText.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        if (f.sWarum.isEmpty()) {
+        EXPECT_EQ(e.rechnung.bOhneDurchfluss, !f.slWarum.isEmpty());
+        if (f.slWarum.isEmpty()) {
             EXPECT_TRUE(e.rechnung.bUnterversorgt);
             EXPECT_FALSE(e.sHinweisText.contains(sFolge)) << qPrintable(e.sHinweisText);
         } else {
             EXPECT_EQ(k.sRuecklaufTemp, QString());
-            EXPECT_EQ(hinweise.count(f.sWarum), 1) << qPrintable(e.sHinweisText);
+            // Exactly the reasons, each once.
+            QStringList slGruende;
+            for (const QString& s : e.sHinweisText.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+                if (s.endsWith(sFolge) || s.contains(QStringLiteral("keinen Volumenstrom")))
+                    slGruende << s;
+            EXPECT_EQ(slGruende, f.slWarum) << qPrintable(e.sHinweisText);
         }
     }
 }

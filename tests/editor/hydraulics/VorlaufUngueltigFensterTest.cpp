@@ -140,7 +140,7 @@ protected:
     }
 
     // The one failed state: what the page shows of a flow temperature that is no result.
-    void PruefeUngueltig(const char* sWann) {
+    void PruefeUngueltig(const char* sWann, const QString& sPjId = F::sPjId, const QString& sHKID = F::sHKID) {
         SCOPED_TRACE(sWann);
         EXPECT_TRUE(Sichtbar(h(), "LabVorlaufUngueltig"));
         EXPECT_EQ(Text(h(), "LabVorlaufUngueltig"), sUngueltig);
@@ -163,7 +163,7 @@ protected:
         EXPECT_TRUE(Hinweise().contains(sUngueltig)) << qPrintable(Hinweise());
         EXPECT_FALSE(Hinweise().contains(QStringLiteral("ermittelte Vorlauftemperatur"))) << qPrintable(Hinweise());
         // Stored: no condensing operation claimed.
-        const TQOR_VolumenZeile k = Kreis();
+        const TQOR_VolumenZeile k = Kreis(sPjId, sHKID);
         EXPECT_TRUE(k.sBWOel.isEmpty());
         EXPECT_TRUE(k.sBWGas.isEmpty());
         EXPECT_TRUE(k.sBWPel.isEmpty());
@@ -288,6 +288,53 @@ TEST_F(VorlaufUngueltig, NoPrintGivesTheValuesOfAFailedSearchAsADesign) {
     EXPECT_FALSE(Dokument("Raumheizlast").isEmpty()) << qPrintable(Drucke().join(QLatin1Char('|')));
 }
 
+// An underfloor area far too small for its room ("Duschbad", 3000 W at 24 °C on 950 W) needs a
+// flow temperature above the 49 °C an underfloor heating serves a design at. Pressed by hand or
+// searched, the circuit is the one failed state: no mark, no claim, its hints name the room, the
+// search says it found no flow temperature (none "ermittelte" above the boiler's maximum), and the
+// setting values are refused.
+TEST_F(VorlaufUngueltig, AnUnderfloorAreaTooSmallForItsRoomIsTheFailedStateByHandAndBySearch) {
+    TQOR_VolumenZeile k = FF::Kreis();
+    k.sWaermeErz = QStringLiteral("Gas-Brennwertkessel");
+    k.sMaxTV = QStringLiteral("60");
+    FF::Schreibe(sTemp, k);
+    FF::SchreibeZweitenRaum(sTemp, "Duschbad", "3000", "24", "950");
+    rec.sProjektID = FF::sPjId;
+    rec.sProjektName = QStringLiteral("Fußbodenheizung Musterweg");
+    const QString sRaum = QStringLiteral("Für Raum EG: Duschbad ist die Fußbodenheizung für die Raumheizlast von "
+                                         "3000 W zu klein: Sie erfordert eine Vorlauftemperatur von 97,7 °C, mehr "
+                                         "als 49 °C.");
+    for (const bool bSuche : {false, true}) {
+        SCOPED_TRACE(bSuche ? "the search" : "by hand");
+        Oeffne(FF::sHKID, FF::sHKName);
+        hook.clear();
+        if (bSuche)
+            Kind<QPushButton>(h(), "BtnVorlErm")->click();
+        else
+            Kind<QPushButton>(h(), "BtnErgebnisse")->click();
+        QStringList slBoxen;
+        for (const platform::ShownMessage& m : hook.shown())
+            slBoxen << m.text;
+        EXPECT_EQ(slBoxen, bSuche ? QStringList{sVorlaufNichtErmittelt} : QStringList{});
+        PruefeUngueltig("right after", FF::sPjId, FF::sHKID);
+        EXPECT_TRUE(Hinweise().contains(sRaum)) << qPrintable(Hinweise());
+        EXPECT_EQ(Kreis(FF::sPjId, FF::sHKID).sNTReady, QString());
+        Oeffne(FF::sHKID, FF::sHKName);
+        PruefeUngueltig("opened again", FF::sPjId, FF::sHKID);
+        EXPECT_TRUE(Hinweise().contains(sRaum)) << qPrintable(Hinweise());
+        hook.clear();
+        hook.answer(platform::Answer::No);
+        FensterKind<QPushButton>(*frm, "BtnDruckEinstell")->click();
+        ASSERT_EQ(hook.shown().size(), 1) << qPrintable(hook.captions().join(QLatin1Char('|')));
+        EXPECT_EQ(hook.shown().first().text,
+                  QStringLiteral("Der Heizkreis 'FBH Erdgeschoss' hat keine gültige Vorlauftemperatur: Sie konnte "
+                                 "nicht ermittelt werden oder reicht für seine Heizkörper nicht aus.\n\n'"
+                                 "Einstellwerte' wird nicht gedruckt: Es gäbe Werte als Auslegung aus, die keine "
+                                 "sind. Bitte berechnen Sie den Heizkreis mit einer gültigen Vorlauftemperatur."));
+        EXPECT_TRUE(Drucke().isEmpty());
+    }
+}
+
 // Stepping the flow temperature down (automatic mode) below what a radiator can give is the same
 // failed state; every step before it shows one return temperature, rounded once, in every label.
 TEST_F(VorlaufUngueltig, AStepBelowWhatTheRadiatorsGiveIsTheFailedStateAndEachStepShowsOneReturn) {
@@ -357,6 +404,8 @@ TEST_F(VorlaufUngueltig, ANewCircuitShowsNoReturnBeforeItsFirstCalculation) {
 
 // An underfloor circuit whose flow temperature lies far above its heat generator's maximum claims no
 // condensing operation, and its setting values print the page's warnings under "Wichtige Hinweise".
+// Its area covers its room at 43,1 °C: an area too small, needing more than 49 °C, makes the run no
+// design at all (FBHKreis.AnAreaTooSmallForWhatTheCircuitMayRunAtIsAFailedRun).
 TEST_F(VorlaufUngueltig, AnUnderfloorCircuitAboveItsGeneratorClaimsNoCondensingAndPrintsItsWarnings) {
     TQOR_VolumenZeile k = FF::Kreis();
     k.sWaermeErz = QStringLiteral("Gas-Brennwertkessel");
@@ -368,10 +417,6 @@ TEST_F(VorlaufUngueltig, AnUnderfloorCircuitAboveItsGeneratorClaimsNoCondensingA
     v.sLaengeZul = QStringLiteral("400");
     v.sInnenDurchm = QStringLiteral("10");
     AendereZeile(sTemp, v, {Spalten::QOR_Verteiler::ID, Spalten::QOR_Verteiler::PjId});
-    TQOR_VolumenZeile raum = FF::Raum();
-    raum.sBerechnRaumHeizL = QStringLiteral("1400");
-    raum.sHeizlastTransV = QStringLiteral("1400");
-    AendereZeile(sTemp, raum, {V::PjID, V::HKID, V::RaumID, V::ID});
     rec.sProjektID = FF::sPjId;
     rec.sProjektName = QStringLiteral("Fußbodenheizung Musterweg");
     Oeffne(FF::sHKID, FF::sHKName);
@@ -402,7 +447,6 @@ TEST_F(VorlaufUngueltig, AnUnderfloorCircuitAboveItsGeneratorClaimsNoCondensingA
         const qsizetype i = sPdf.indexOf(QStringLiteral("Wichtige Hinweise"));
         ASSERT_GE(i, 0) << qPrintable(sPdf);
         EXPECT_TRUE(sPdf.mid(i).contains(sDruck)) << qPrintable(sPdf);
-        EXPECT_TRUE(sPdf.mid(i).contains(QStringLiteral("Erforderliche Vorlauftemperatur >49 Grad"))) << qPrintable(sPdf);
         EXPECT_TRUE(sPdf.mid(i).contains(QStringLiteral("über der maximalen Vorlauftemperatur des Heizkreises von 30 °C")))
             << qPrintable(sPdf);
         Oeffne(FF::sHKID, FF::sHKName);

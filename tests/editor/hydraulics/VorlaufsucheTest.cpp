@@ -27,11 +27,13 @@ public:
         } else {
             l.ampeln.AmpelA = bGruen ? TAmpelFarbe::Gruen : TAmpelFarbe::Rot;
         }
+        l.bUngueltig = bZuKlein;
         return l;
     }
     double dGruenAb;
     bool bWaermepumpe;
     double dFBH;
+    bool bZuKlein = false; // every run is no design: a heating surface too small at any temperature
     std::vector<bool> abIteration;
 };
 
@@ -161,6 +163,7 @@ TEST(SucheVorlauf, AResultAboveTheCircuitsMaximumIsSaid) {
         double dGruenAb;   // radiator circuit: green from; underfloor: the rooms' need
         double dMax;       // EdMaxTV
         const char* sText; // empty: nothing said
+        bool bZuKlein = false;
     };
     const Fall faelle[] = {
         {"radiators green from 58 against 55", false, 58, 55,
@@ -168,15 +171,17 @@ TEST(SucheVorlauf, AResultAboveTheCircuitsMaximumIsSaid) {
          "Heizkreises von 55 °C!"},
         {"radiators green from 55 against 55: at the maximum, nothing", false, 55, 55, ""},
         {"no maximum entered", false, 58, 0, ""},
-        {"underfloor need 51,7 against 35", true, 51.7, 35,
-         "Die ermittelte Vorlauftemperatur von 51,7 °C liegt über der maximalen Vorlauftemperatur des "
+        {"underfloor need 45,3 against 35", true, 45.3, 35,
+         "Die ermittelte Vorlauftemperatur von 45,3 °C liegt über der maximalen Vorlauftemperatur des "
          "Heizkreises von 35 °C!"},
         {"underfloor need 34,9 against 35", true, 34.9, 35, ""},
         {"never green: the failure display says it, not this", false, 1000, 55, ""},
+        {"underfloor areas too small: nothing found, nothing said", true, 97.7, 60, "", true},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.sWarum);
         GruenAb kreis(f.bFBH ? 0 : f.dGruenAb, false, f.bFBH ? f.dGruenAb : 0);
+        kreis.bZuKlein = f.bZuKlein;
         TVorlaufSucheEingabe e;
         e.dVorlaufC = 75;
         e.iVorlaufMinTemp = 40;
@@ -186,6 +191,8 @@ TEST(SucheVorlauf, AResultAboveTheCircuitsMaximumIsSaid) {
         THinweisListen h;
         const TVorlaufSuche r = SucheVorlauf(kreis, e, h);
         EXPECT_EQ(r.sUeberMaximum, QString::fromUtf8(f.sText));
+        EXPECT_EQ(r.status == TVorlaufSucheStatus::NichtGefunden, f.bZuKlein || f.dGruenAb > 90);
+        EXPECT_FALSE(r.bWarnung89 && f.bFBH);
         // The steps are those of a search without a maximum.
         GruenAb ohne(f.bFBH ? 0 : f.dGruenAb, false, f.bFBH ? f.dGruenAb : 0);
         e.dMaxVorlaufC = 0;
