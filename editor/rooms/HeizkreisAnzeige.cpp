@@ -185,15 +185,16 @@ QString VorlaufUngueltigDruckText(const QStringList& slKreise, const QString& sD
 
 QString KeinErgebnisKreiseText(const QStringList& slKreise, const QStringList& slOhneDurchfluss) {
     const QStringList ungueltig = OhneDiese(slKreise, slOhneDurchfluss);
-    // A run without flow lacks inputs, not a flow temperature: its hints say which.
+    // A run without flow lacks inputs, not a flow temperature: its hints say which. Its flow may
+    // be none at all or miss a room with load (a residual flow elsewhere is no design).
     const QString sOhne =
         slOhneDurchfluss.size() == 1
             ? QStringLiteral("Der Heizkreis ") + Genannt(slOhneDurchfluss) +
-                  QStringLiteral(" hat kein Ergebnis: Seine Berechnung ergab keinen Volumenstrom (siehe "
-                                 "„Wichtige Hinweise“ des Heizkreises).")
+                  QStringLiteral(" hat kein Ergebnis: Seine Berechnung ergab keinen Volumenstrom, der die "
+                                 "Raumheizlast seiner Räume deckt (siehe „Wichtige Hinweise“ des Heizkreises).")
             : QStringLiteral("Die Heizkreise ") + Genannt(slOhneDurchfluss) +
-                  QStringLiteral(" haben kein Ergebnis: Ihre Berechnung ergab keinen Volumenstrom (siehe "
-                                 "„Wichtige Hinweise“ der Heizkreise).");
+                  QStringLiteral(" haben kein Ergebnis: Ihre Berechnung ergab keinen Volumenstrom, der die "
+                                 "Raumheizlast ihrer Räume deckt (siehe „Wichtige Hinweise“ der Heizkreise).");
     if (slOhneDurchfluss.isEmpty())
         return VorlaufUngueltigKreiseText(ungueltig);
     if (ungueltig.isEmpty())

@@ -129,8 +129,9 @@ QString VorlaufUngueltigKreiseText(const QStringList& slKreise);
 QString VorlaufUngueltigDruckText(const QStringList& slKreise, const QString& sDokument);
 // Where some of the refused circuits (slOhneDurchfluss, named in slKreise too) ran without flow:
 // the sentences naming them, those as "Der Heizkreis 'A' hat kein Ergebnis: Seine Berechnung ergab
-// keinen Volumenstrom (…)" and the others as VorlaufUngueltigKreiseText; the request that ends the
-// refusal ("Bitte erfassen Sie, was dem Heizkreis fehlt …"); and a document's box. Without such
+// keinen Volumenstrom, der die Raumheizlast seiner Räume deckt (…)" and the others as
+// VorlaufUngueltigKreiseText; the request that ends the refusal ("Bitte erfassen Sie, was dem
+// Heizkreis fehlt …"); and a document's box. Without such
 // circuits the box is VorlaufUngueltigDruckText's.
 QString KeinErgebnisKreiseText(const QStringList& slKreise, const QStringList& slOhneDurchfluss);
 QString KeinErgebnisBitteText(const QStringList& slKreise, const QStringList& slOhneDurchfluss);

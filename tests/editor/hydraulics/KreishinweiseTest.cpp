@@ -80,16 +80,16 @@ TEST(Kreishinweise, ARefusedPrintNamesACircuitWithoutFlowWithItsOwnReason) {
              QStringLiteral("Bitte berechnen Sie den Heizkreis mit einer gültigen Vorlauftemperatur.")},
         {{QStringLiteral("B"), QStringLiteral("C")},
          {QStringLiteral("B"), QStringLiteral("C")},
-         QStringLiteral("Die Heizkreise 'B', 'C' haben kein Ergebnis: Ihre Berechnung ergab keinen Volumenstrom "
-                        "(siehe „Wichtige Hinweise“ der Heizkreise).\n\n") +
+         QStringLiteral("Die Heizkreise 'B', 'C' haben kein Ergebnis: Ihre Berechnung ergab keinen Volumenstrom, "
+                        "der die Raumheizlast ihrer Räume deckt (siehe „Wichtige Hinweise“ der Heizkreise).\n\n") +
              sDoku +
              QStringLiteral("Bitte erfassen Sie, was den Heizkreisen fehlt (Heizflächen, Raumheizlast), und "
                             "berechnen Sie sie erneut.")},
         {{QStringLiteral("A"), QStringLiteral("B")},
          {QStringLiteral("B")},
          sUngueltigA +
-             QStringLiteral("\nDer Heizkreis 'B' hat kein Ergebnis: Seine Berechnung ergab keinen Volumenstrom "
-                            "(siehe „Wichtige Hinweise“ des Heizkreises).\n\n") +
+             QStringLiteral("\nDer Heizkreis 'B' hat kein Ergebnis: Seine Berechnung ergab keinen Volumenstrom, "
+                            "der die Raumheizlast seiner Räume deckt (siehe „Wichtige Hinweise“ des Heizkreises).\n\n") +
              sDoku +
              QStringLiteral("Bitte berechnen Sie den Heizkreis 'A' mit einer gültigen Vorlauftemperatur; "
                             "erfassen Sie, was dem Heizkreis 'B' fehlt (Heizflächen, Raumheizlast), und "

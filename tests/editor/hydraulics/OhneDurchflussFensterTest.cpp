@@ -246,8 +246,8 @@ protected:
     // The sentence naming the circuit where an action refuses it: no flow, not a flow temperature.
     QString KeinErgebnis() const {
         return QStringLiteral("Der Heizkreis '") + m_sHKName +
-               QStringLiteral("' hat kein Ergebnis: Seine Berechnung ergab keinen Volumenstrom (siehe "
-                              "„Wichtige Hinweise“ des Heizkreises).");
+               QStringLiteral("' hat kein Ergebnis: Seine Berechnung ergab keinen Volumenstrom, der die "
+                              "Raumheizlast seiner Räume deckt (siehe „Wichtige Hinweise“ des Heizkreises).");
     }
     static QString Bitte() {
         return QStringLiteral("Bitte erfassen Sie, was dem Heizkreis fehlt (Heizflächen, Raumheizlast), und "

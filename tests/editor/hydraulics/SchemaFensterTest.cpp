@@ -578,8 +578,8 @@ TEST_F(SchemaFenster, ABalancingThatDoesNotCompleteStoresNothingOfItself) {
         "Der Heizkreis 'B Süd' hat keine gültige Vorlauftemperatur: Sie konnte nicht ermittelt werden oder "
         "reicht für seine Heizkörper nicht aus.");
     const QString sLeer = QStringLiteral(
-        "Der Heizkreis 'E Leer' hat kein Ergebnis: Seine Berechnung ergab keinen Volumenstrom (siehe "
-        "„Wichtige Hinweise“ des Heizkreises).");
+        "Der Heizkreis 'E Leer' hat kein Ergebnis: Seine Berechnung ergab keinen Volumenstrom, der die Raumheizlast "
+        "seiner Räume deckt (siehe „Wichtige Hinweise“ des Heizkreises).");
     const QString sNicht = QStringLiteral(
         "\n\nDer Abgleich auf die zentrale Pumpe wird nicht ausgeführt: Die zentralen Werte der Anlage "
         "hingen von Werten ab, die keine Auslegung sind. ");

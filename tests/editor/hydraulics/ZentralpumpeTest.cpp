@@ -224,7 +224,8 @@ TEST(Zentralpumpe, ABranchWhoseRunIsNoResultRefusesTheBalancingBeforeAnythingCha
               QStringLiteral(
                   "Der Heizkreis 'F Keller' hat keine gültige Vorlauftemperatur: Sie konnte nicht ermittelt "
                   "werden oder reicht für seine Heizkörper nicht aus.\nDer Heizkreis 'G Dach' hat kein "
-                  "Ergebnis: Seine Berechnung ergab keinen Volumenstrom (siehe „Wichtige Hinweise“ des "
+                  "Ergebnis: Seine Berechnung ergab keinen Volumenstrom, der die Raumheizlast seiner Räume "
+                  "deckt (siehe „Wichtige Hinweise“ des "
                   "Heizkreises).\n\nDer Abgleich auf die zentrale Pumpe wird nicht ausgeführt: Die zentralen "
                   "Werte der Anlage hingen von Werten ab, die keine Auslegung sind. Bitte berechnen Sie den "
                   "Heizkreis 'F Keller' mit einer gültigen Vorlauftemperatur; erfassen Sie, was dem "
@@ -258,18 +259,21 @@ TEST(Zentralpumpe, TheSchemeNamesEachBranchWithoutAResultWithItsOwnReason) {
         {{QStringLiteral("FBH Erdgeschoss")},
          {QStringLiteral("FBH Erdgeschoss")},
          QStringLiteral("Der Heizkreis 'FBH Erdgeschoss' hat kein Ergebnis: Seine Berechnung ergab keinen "
-                        "Volumenstrom (siehe „Wichtige Hinweise“ des Heizkreises).") +
+                        "Volumenstrom, der die Raumheizlast seiner Räume deckt (siehe „Wichtige Hinweise“ des "
+                        "Heizkreises).") +
              sXX},
         {{QStringLiteral("FBH Erdgeschoss"), QStringLiteral("HK Leer")},
          {QStringLiteral("FBH Erdgeschoss"), QStringLiteral("HK Leer")},
          QStringLiteral("Die Heizkreise 'FBH Erdgeschoss', 'HK Leer' haben kein Ergebnis: Ihre Berechnung ergab "
-                        "keinen Volumenstrom (siehe „Wichtige Hinweise“ der Heizkreise).") +
+                        "keinen Volumenstrom, der die Raumheizlast ihrer Räume deckt (siehe „Wichtige Hinweise“ "
+                        "der Heizkreise).") +
              sXX},
         {{QStringLiteral("F Keller"), QStringLiteral("HK Leer")},
          {QStringLiteral("HK Leer")},
          QStringLiteral("Vorlauftemperatur ungültig! Heizkreis 'F Keller': Seine Werte und die zentralen Werte "
                         "der Anlage sind keine Auslegungswerte (xx).\nDer Heizkreis 'HK Leer' hat kein "
-                        "Ergebnis: Seine Berechnung ergab keinen Volumenstrom (siehe „Wichtige Hinweise“ des "
+                        "Ergebnis: Seine Berechnung ergab keinen Volumenstrom, der die Raumheizlast seiner "
+                        "Räume deckt (siehe „Wichtige Hinweise“ des "
                         "Heizkreises).")},
     };
     for (const Fall& f : faelle)
