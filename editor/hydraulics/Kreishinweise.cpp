@@ -104,7 +104,7 @@ QString HinweiseFuerMemo(const QString& sText) {
             break;
         }
         if (bKuerzen) {
-            sMemo += QStringView(sText).mid(iAb, iMaxHinweisZeileAnzeige);
+            sMemo += QStringView(sText).mid(iAb, GanzeZeichen(sText, iAb + iMaxHinweisZeileAnzeige) - iAb);
             sMemo += QStringLiteral(" … (Zeile mit %1 Zeichen gekürzt)").arg(iLaenge);
             if (iEnde >= 0)
                 sMemo += QLatin1Char('\n');

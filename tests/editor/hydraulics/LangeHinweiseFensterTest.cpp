@@ -64,6 +64,9 @@ TEST(Kreishinweise, TheMemoShowsEachLineAndTheWholeBoundedWithAMarkWhereTheRestI
     const QString sZeile = QStringLiteral("Für Raum EG: 1.01 Wohnen wurde noch keine Raumheizlast erfasst.\n");
     const QString sLang(1048576, QLatin1Char('H'));
     const QString sMarke = QStringLiteral(" … (Zeile mit 1048576 Zeichen gekürzt)");
+    // "a", then emoji (two UTF-16 units each): one of them straddles the line's cut.
+    const QString sEmoji = QLatin1Char('a') + QString::fromUtf8("\xF0\x9F\x98\x80").repeated(iMaxHinweisZeileAnzeige);
+    const QString sEmojiMarke = QStringLiteral(" … (Zeile mit %1 Zeichen gekürzt)").arg(sEmoji.size());
     QString sSeite;
     while (sSeite.size() <= iMaxHinweisText)
         sSeite += sZeile;
@@ -84,6 +87,8 @@ TEST(Kreishinweise, TheMemoShowsEachLineAndTheWholeBoundedWithAMarkWhereTheRestI
          sSeite.left(sSeite.size() - sZeile.size()) +
              QStringLiteral("… (weitere %1 Zeichen der Hinweise nicht angezeigt)").arg(sZeile.size())},
         {"none", QString(), QString()},
+        // A character of two units across the cut is left out whole, never split.
+        {"a long line with a pair across the cut", sEmoji, sEmoji.left(iMaxHinweisZeileAnzeige - 1) + sEmojiMarke},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.sWas);
