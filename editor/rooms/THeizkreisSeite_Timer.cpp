@@ -147,7 +147,7 @@ void THeizkreisSeite::TimerBilder(TTimerTick& t) {
     Zeige("ImageSVor", !sVor.isEmpty() && t.iGelistetVor > t.iErkanntVor);
     Zeige("ImageSNach", !sNach.isEmpty() && t.iGelistetNach > t.iErkanntNach);
 
-    CBOhneP->setVisible(CBStrang->isChecked());
+    ZeigeOhnePumpe();
     Zeige("ImStrPumpe", !CBOhneP->isChecked());
     if (sNach.contains(QLatin1String("3-Wege-Mischer")) || sVor.contains(QLatin1String("3-Wege-Mischer"))) {
         Zeige("ImPMisch", true);
@@ -170,6 +170,23 @@ void THeizkreisSeite::TimerBilder(TTimerTick& t) {
     Zeige("ImStrangHK", CBStrang->isChecked() && !bFBH);
     Zeige("ImStrangHK1", CBStrang->isChecked() && !bFBH);
     t.dVorlauf = Vorlauf();
+}
+
+void THeizkreisSeite::ZeigeOhnePumpe() {
+    CBOhneP->setVisible(CBStrang->isChecked());
+}
+
+// A circuit chosen in the tree: the groups the next tick would show or hide stand as it leaves
+// them at once, so that the pages do not move under the planner's pointer a second later (a riser
+// without a pump of its own loses the pump group, a regulator brings the fittings before it).
+void THeizkreisSeite::ZeigeGruppenDesKreises() {
+    TTimerTick t;
+    TimerRegler();
+    TimerAnlage(t);
+    ZeigeOhnePumpe();
+    TimerKreisart();
+    TimerPumpe();
+    TimerPumpenDaten();
 }
 
 // Step 6: what depends on the circuit kind on these pages.
