@@ -324,6 +324,7 @@ private:
     void TimerKreisart();
     void TimerPumpe();
     void TimerPumpenDaten();
+    void ZeigeRohrUndDeckel();
     // The pump choice of a riser: "Heizstrang besitzt keine eigene Pumpe" only for a riser.
     void ZeigeOhnePumpe();
     // The groups and marks the loaded circuit calls for (the refresh tick's steps of these pages

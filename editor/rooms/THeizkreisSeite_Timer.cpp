@@ -90,22 +90,26 @@ void THeizkreisSeite::TimerRegler() {
     platform::setColor(EdDDRVon, CBDDRMan->isChecked() ? clWhite : clHellgelb);
 }
 
-// Step 4: the pipe group, the flow-temperature labels and the regulator's layer with the covers
-// of its fields.
+// Step 4: the pipe group, the flow-temperature labels, the covers of the regulator's fields and
+// the regulator's layer.
 void THeizkreisSeite::TimerAnlage(TTimerTick&) {
-    GBLStr->setVisible(!RBFBH->isChecked());
+    ZeigeRohrUndDeckel();
     ZeigeVorlaufTexte();
     LabLaengeMax1->setText(EdLaengeMax->text() + QStringLiteral(" m"));
     if (CBDDR->isChecked()) {
         Zeige("ImageR", true);
         Zeige("ImageU", false);
         Zeige("ImageS", false);
-        SetzeBreite(Panel22, 1);
-        SetzeBreite(Panel23, 1);
-    } else {
-        SetzeBreite(Panel22, 165);
-        SetzeBreite(Panel23, 165);
     }
+}
+
+// The pipe group (none for underfloor heating) and the covers of the regulator's fields, which lie
+// open while their device is ticked.
+void THeizkreisSeite::ZeigeRohrUndDeckel() {
+    GBLStr->setVisible(!RBFBH->isChecked());
+    SetzeBreite(Panel22, CBDDR->isChecked() ? 1 : 165);
+    SetzeBreite(Panel23, CBDDR->isChecked() ? 1 : 165);
+    SetzeBreite(Panel24, CBUebStr->isChecked() ? 1 : 100);
 }
 
 // Step 5: the layers of the plant scheme by the devices and fittings, the riser, and the flow
@@ -115,9 +119,6 @@ void THeizkreisSeite::TimerBilder(TTimerTick& t) {
         Zeige("ImageR", false);
         Zeige("ImageU", true);
         Zeige("ImageS", false);
-        SetzeBreite(Panel24, 1);
-    } else {
-        SetzeBreite(Panel24, 100);
     }
     if (CBStrReg->isChecked()) {
         Zeige("ImageR", false);
@@ -180,9 +181,8 @@ void THeizkreisSeite::ZeigeOhnePumpe() {
 // them at once, so that the pages do not move under the planner's pointer a second later (a riser
 // without a pump of its own loses the pump group, a regulator brings the fittings before it).
 void THeizkreisSeite::ZeigeGruppenDesKreises() {
-    TTimerTick t;
     TimerRegler();
-    TimerAnlage(t);
+    ZeigeRohrUndDeckel();
     ZeigeOhnePumpe();
     TimerKreisart();
     TimerPumpe();
