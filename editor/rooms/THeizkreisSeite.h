@@ -324,6 +324,12 @@ private:
     void TimerKreisart();
     void TimerPumpe();
     void TimerPumpenDaten();
+    void ZeigeRohrUndDeckel();
+    // The pump choice of a riser: "Heizstrang besitzt keine eigene Pumpe" only for a riser.
+    void ZeigeOhnePumpe();
+    // The groups and marks the loaded circuit calls for (the refresh tick's steps of these pages
+    // that follow from its inputs alone), shown with the circuit rather than up to a second later.
+    void ZeigeGruppenDesKreises();
     // A layer of the plant scheme by name.
     void Zeige(const char* sName, bool bSichtbar) const;
     void KlickWeg(QCheckBox* cb, void (THeizkreisSeite::*handler)());

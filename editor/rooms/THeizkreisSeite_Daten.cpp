@@ -173,6 +173,7 @@ void THeizkreisSeite::HKDatenLaden() {
             ++r->iAktualisiereRaeume;
 
     m_geladen = kreis;
+    ZeigeGruppenDesKreises();
 }
 
 bool THeizkreisSeite::HeizkreisGeladen() const {

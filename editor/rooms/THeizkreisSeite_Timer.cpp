@@ -90,22 +90,26 @@ void THeizkreisSeite::TimerRegler() {
     platform::setColor(EdDDRVon, CBDDRMan->isChecked() ? clWhite : clHellgelb);
 }
 
-// Step 4: the pipe group, the flow-temperature labels and the regulator's layer with the covers
-// of its fields.
+// Step 4: the pipe group, the flow-temperature labels, the covers of the regulator's fields and
+// the regulator's layer.
 void THeizkreisSeite::TimerAnlage(TTimerTick&) {
-    GBLStr->setVisible(!RBFBH->isChecked());
+    ZeigeRohrUndDeckel();
     ZeigeVorlaufTexte();
     LabLaengeMax1->setText(EdLaengeMax->text() + QStringLiteral(" m"));
     if (CBDDR->isChecked()) {
         Zeige("ImageR", true);
         Zeige("ImageU", false);
         Zeige("ImageS", false);
-        SetzeBreite(Panel22, 1);
-        SetzeBreite(Panel23, 1);
-    } else {
-        SetzeBreite(Panel22, 165);
-        SetzeBreite(Panel23, 165);
     }
+}
+
+// The pipe group (none for underfloor heating) and the covers of the regulator's fields, which lie
+// open while their device is ticked.
+void THeizkreisSeite::ZeigeRohrUndDeckel() {
+    GBLStr->setVisible(!RBFBH->isChecked());
+    SetzeBreite(Panel22, CBDDR->isChecked() ? 1 : 165);
+    SetzeBreite(Panel23, CBDDR->isChecked() ? 1 : 165);
+    SetzeBreite(Panel24, CBUebStr->isChecked() ? 1 : 100);
 }
 
 // Step 5: the layers of the plant scheme by the devices and fittings, the riser, and the flow
@@ -115,9 +119,6 @@ void THeizkreisSeite::TimerBilder(TTimerTick& t) {
         Zeige("ImageR", false);
         Zeige("ImageU", true);
         Zeige("ImageS", false);
-        SetzeBreite(Panel24, 1);
-    } else {
-        SetzeBreite(Panel24, 100);
     }
     if (CBStrReg->isChecked()) {
         Zeige("ImageR", false);
@@ -147,7 +148,7 @@ void THeizkreisSeite::TimerBilder(TTimerTick& t) {
     Zeige("ImageSVor", !sVor.isEmpty() && t.iGelistetVor > t.iErkanntVor);
     Zeige("ImageSNach", !sNach.isEmpty() && t.iGelistetNach > t.iErkanntNach);
 
-    CBOhneP->setVisible(CBStrang->isChecked());
+    ZeigeOhnePumpe();
     Zeige("ImStrPumpe", !CBOhneP->isChecked());
     if (sNach.contains(QLatin1String("3-Wege-Mischer")) || sVor.contains(QLatin1String("3-Wege-Mischer"))) {
         Zeige("ImPMisch", true);
@@ -170,6 +171,22 @@ void THeizkreisSeite::TimerBilder(TTimerTick& t) {
     Zeige("ImStrangHK", CBStrang->isChecked() && !bFBH);
     Zeige("ImStrangHK1", CBStrang->isChecked() && !bFBH);
     t.dVorlauf = Vorlauf();
+}
+
+void THeizkreisSeite::ZeigeOhnePumpe() {
+    CBOhneP->setVisible(CBStrang->isChecked());
+}
+
+// A circuit chosen in the tree: the groups the next tick would show or hide stand as it leaves
+// them at once, so that the pages do not move under the planner's pointer a second later (a riser
+// without a pump of its own loses the pump group, a regulator brings the fittings before it).
+void THeizkreisSeite::ZeigeGruppenDesKreises() {
+    TimerRegler();
+    ZeigeRohrUndDeckel();
+    ZeigeOhnePumpe();
+    TimerKreisart();
+    TimerPumpe();
+    TimerPumpenDaten();
 }
 
 // Step 6: what depends on the circuit kind on these pages.

@@ -441,17 +441,23 @@ void TVerteilerSeite::CBVerteilerChange() {
 
 // ---- Hooks ---------------------------------------------------------------------------------------------
 
-// Another circuit became current: its manifolds, and the underfloor page's choice of them.
+// Another circuit became current: its manifolds, and the underfloor page's choice of them. The
+// group stands with the circuit chosen, not a tick later, which would move the page under the
+// planner's pointer.
 void TVerteilerSeite::AuswahlHeizkreis() {
     VerteilerDatenEinlesen();
     LadeCBVerteiler();
+    ZeigeGruppe();
+}
+
+void TVerteilerSeite::TimerSchritt(int iSchritt, TTimerTick&) {
+    if (iSchritt == 6)
+        ZeigeGruppe();
 }
 
 // The group is shown only for an underfloor circuit; the flow-indicator hint only for a selected
 // manifold with flow indicators.
-void TVerteilerSeite::TimerSchritt(int iSchritt, TTimerTick&) {
-    if (iSchritt != 6)
-        return;
+void TVerteilerSeite::ZeigeGruppe() {
     const THeizkreisDienst* s = frm.FindeDienst<THeizkreisDienst>();
     GBVerteiler->setVisible(s && s->IstFBH());
     const int r = AktuelleZeile();

@@ -113,6 +113,8 @@ private:
     QPlainTextEdit* MemoDFAnz = nullptr;
 
     int AktuelleZeile() const;
+    // The group for an underfloor circuit, the flow-indicator hint for such a manifold.
+    void ZeigeGruppe();
     void Nummeriere();
     void Vertausche(int iSchritt); // "hoch" -1, "runter" +1
     void TraegtNamenEin(int iZeile);

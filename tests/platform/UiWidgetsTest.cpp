@@ -4,6 +4,7 @@
 #include "platform/ui/Widgets.h"
 #include "platform/ui/WrappingRow.h"
 #include "tests/support/Akzentpunkte.h"
+#include "tests/support/Layoutruhe.h"
 
 #include <QAction>
 #include <QApplication>
@@ -211,8 +212,7 @@ TEST(Widgets, WrappingRowWrapsRatherThanLetThePageScrollSideways) {
         SCOPED_TRACE(f.iBreite);
         bereich.resize(f.iBreite + 2 * bereich.frameWidth() + bereich.verticalScrollBar()->sizeHint().width(),
                        600);
-        QApplication::processEvents();
-        QApplication::processEvents();
+        ASSERT_TRUE(LayoutsSetzen());
         EXPECT_EQ(zeile->isWrapped(), f.bUmbruch);
         if (f.bUmbruch)
             EXPECT_EQ(b->pos(), QPoint(0, 50));
@@ -225,7 +225,7 @@ TEST(Widgets, WrappingRowWrapsRatherThanLetThePageScrollSideways) {
 
     // A hidden part leaves the row to the others.
     a->hide();
-    QApplication::processEvents();
+    ASSERT_TRUE(LayoutsSetzen());
     EXPECT_EQ(zeile->minimumSizeHint().width(), 200);
     EXPECT_EQ(b->pos(), QPoint(0, 0));
 }

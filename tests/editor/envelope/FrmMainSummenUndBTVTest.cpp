@@ -6,6 +6,7 @@
 #include "platform/ui/Dialogs.h"
 #include "tests/editor/envelope/Huellfenster.h"
 #include "tests/support/PdfText.h"
+#include "tests/support/Layoutruhe.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -296,8 +297,7 @@ TEST_F(SummenUndBTVTest, OnASmallScreenTheReuseWindowLeavesRowButtonsAndKeysFree
         SCOPED_TRACE(r);
         const QRect zelle = G().visualRect(G().cells().index(r - 1, SpBezeichnung));
         QTest::mouseClick(G().viewport(), Qt::LeftButton, {}, zelle.center());
-        for (int i = 0; i < 3; ++i)
-            QCoreApplication::processEvents();
+        ASSERT_TRUE(LayoutsSetzen());
         ASSERT_TRUE(btv.isVisible());
         ASSERT_EQ(G().currentGridRow(), r);
         const QRect fenster = btv.frameGeometry();

@@ -4,6 +4,7 @@
 #include "editor/frame/TFrmVol.h"
 #include "editor/hydraulics/THydraulik.h"
 #include "editor/rooms/THeizkreiseRaeume.h"
+#include "editor/rooms/TPlanBild.h"
 #include "editor/surfaces/TFrmVInfo.h"
 #include "editor/surfaces/THeizflaechen.h"
 #include "common/TIoDataQor.h"
@@ -18,6 +19,7 @@
 #include "tests/editor/hydraulics/EinfamilienhausFixture.h"
 #include "tests/support/TempProgramFolder.h"
 #include "tests/support/Kind.h"
+#include "tests/support/Layoutruhe.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -35,6 +37,7 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTextDocument>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -87,7 +90,11 @@ protected:
         rec.bDIN = bDIN;
         frm = std::make_unique<TFrmVol>(&rec);
         frm->show();
-        QApplication::processEvents();
+        // The refresh ticks when the test says so: a tick of the running timer would come at a
+        // different moment on a busy machine than on an idle one.
+        Kind<QTimer>(*frm, "Timer1")->stop();
+        frm->Timer1Timer();
+        ASSERT_TRUE(LayoutsSetzen());
     }
     ~Bildschirm() override {
         frm.reset();
@@ -98,13 +105,13 @@ protected:
     void Klicke(const QString& sID) {
         Kind<platform::Tree>(R(), "Tree1")->selectNode(Kind<platform::Tree>(R(), "Tree1")->findNode(sID));
         R().Tree1Click(Kind<platform::Tree>(R(), "Tree1"));
-        QApplication::processEvents();
+        ASSERT_TRUE(LayoutsSetzen());
     }
-    // Brings the page to the front and lets its layouts settle.
+    // Brings the page to the front as the planner sees it after the refresh, its layouts settled.
     void Zeige(QWidget* seite) {
         platform::activatePage(seite);
-        for (int i = 0; i < 3; ++i)
-            QApplication::processEvents();
+        frm->Timer1Timer();
+        ASSERT_TRUE(LayoutsSetzen());
     }
 
     TempProgramFolder tmp{TempProgramFolder::Databases::WithMasterData};
@@ -156,7 +163,7 @@ TEST_F(Bildschirm, OnA1024x700ScreenTheRoomPagesGridButtonsAreInViewWithoutScrol
     for (const auto& s : seiten) {
         Zeige(s.seite);
         area->verticalScrollBar()->setValue(0);
-        QApplication::processEvents();
+        ASSERT_TRUE(LayoutsSetzen());
         for (const char* sName : s.knoepfe) {
             const auto* b = frm->findChild<QPushButton*>(QString::fromLatin1(sName));
             ASSERT_NE(b, nullptr) << sName;
@@ -170,14 +177,14 @@ TEST_F(Bildschirm, OnA1024x700ScreenTheRoomPagesGridButtonsAreInViewWithoutScrol
 }
 
 // The names of widgets inside the scroll area that do not lie within its view across (their right
-// edge behind the view's), or are no group box title whole, or are missing.
+// edge behind the view's), or are no group box title whole, or are hidden or missing.
 std::string NichtImBlick(const QScrollArea* area, std::initializer_list<const char*> namen) {
     QStringList sl;
     for (const char* sName : namen) {
         const auto* w = area->widget()->findChild<QWidget*>(QString::fromLatin1(sName));
         const int x = w ? w->mapTo(area->viewport(), QPoint(0, 0)).x() : -1;
         const auto* gb = qobject_cast<const QGroupBox*>(w);
-        if (!w || x < 0 || x + w->width() > area->viewport()->width() ||
+        if (!w || !w->isVisibleTo(area->widget()) || x < 0 || x + w->width() > area->viewport()->width() ||
             (gb && gb->width() < gb->minimumSizeHint().width()))
             sl << QString::fromLatin1(sName);
     }
@@ -185,16 +192,26 @@ std::string NichtImBlick(const QScrollArea* area, std::initializer_list<const ch
 }
 
 // On a 1024 x 700 screen neither the plant page nor the insulation page scrolls sideways: the pump
-// group ("Angaben des Pumpenherstellers") and the measures column stand whole in view, the latter
-// not behind "Information"; their group titles read whole.
+// group ("Angaben des Pumpenherstellers") of the underfloor circuit, which has a pump of its own,
+// the pipe group of the radiator circuit (a riser without a pump, whose page has no pump group)
+// and the measures column stand whole in view, the latter not behind "Information"; their group
+// titles read whole.
 TEST_F(Bildschirm, OnA1024x700ScreenPlantAndInsulationPagesNeedNoSidewaysScrolling) {
     Oeffne(QSize(1024, 700));
-    Klicke(P::sHK);
-    Zeige(frm->TabAnlKomp);
     QScrollArea* anlage = Rollbereich(frm->TabAnlKomp);
     ASSERT_NE(anlage, nullptr);
+    const auto* pumpe = anlage->widget()->findChild<QGroupBox*>(QStringLiteral("GBPumpenDaten"));
+    ASSERT_NE(pumpe, nullptr);
+    Klicke(P::sFBH);
+    Zeige(frm->TabAnlKomp);
     EXPECT_EQ(anlage->horizontalScrollBar()->maximum(), 0);
-    EXPECT_EQ(NichtImBlick(anlage, {"GBPumpenDaten", "GBRegler", "GBLStr", "GBAKErgebnisse"}), std::string());
+    EXPECT_EQ(NichtImBlick(anlage, {"GBPumpenDaten", "GBRegler", "GBAKErgebnisse"}), std::string());
+    EXPECT_EQ(Abgeschnitten(frm->TabAnlKomp), std::string());
+    Klicke(P::sHK);
+    Zeige(frm->TabAnlKomp);
+    EXPECT_EQ(anlage->horizontalScrollBar()->maximum(), 0);
+    EXPECT_FALSE(pumpe->isVisibleTo(anlage->widget()));
+    EXPECT_EQ(NichtImBlick(anlage, {"GBRegler", "GBLStr", "GBAKErgebnisse"}), std::string());
     EXPECT_EQ(Abgeschnitten(frm->TabAnlKomp), std::string());
 
     Zeige(frm->TabProjekt);
@@ -227,8 +244,7 @@ TEST_F(Bildschirm, OnA1024x700ScreenTheInsulationPanelsStayInViewWithMarksAndSke
         rahmen->findChild<QLabel*>(QStringLiteral("Lab%1MaxKfW").arg(b))->show();
         rahmen->findChild<QLabel*>(QStringLiteral("Image%1").arg(b))->show();
     }
-    for (int i = 0; i < 3; ++i)
-        QApplication::processEvents();
+    ASSERT_TRUE(LayoutsSetzen());
     EXPECT_EQ(daemmen->horizontalScrollBar()->maximum(), 0);
     EXPECT_EQ(NichtImBlick(daemmen, {"PnlKB", "PnlOG", "PnlKD", "PnlBP", "PnlWA", "PnlTA", "LabOGMax", "ImageOG"}),
               std::string());
@@ -270,8 +286,7 @@ TEST_F(Bildschirm, OnA1024x700ScreenTheUnderfloorRoomWithItsDetailsNeedsNoSidewa
     ASSERT_NE(info, nullptr);
     info->setPlainText(QStringLiteral("Details der Berechnung\nAufbau=nass Überdeckung=45 Innendurchmesser=13 \n"
                                       "Leistung=6.7*aB*(alphaT^mT)*(alphaU^mU)*(alphaD^mD)*24.663*Fläche"));
-    for (int i = 0; i < 3; ++i)
-        QApplication::processEvents();
+    ASSERT_TRUE(LayoutsSetzen());
     ASSERT_TRUE(info->isVisible());
     QScrollArea* area = Rollbereich(frm->TabRaumdaten);
     ASSERT_NE(area, nullptr);
@@ -323,7 +338,6 @@ void PruefeKreisseiten(TFrmVol& frm, const std::function<void(const QString&)>& 
     for (const QString& sKreis : {P::sFBH, P::sHK}) {
         SCOPED_TRACE(sKreis.toStdString());
         klicke(sKreis);
-        frm.Timer1Timer(); // the refresh shows the manifolds of an underfloor circuit
         zeige(frm.TabHK);
         const bool bFBH = sKreis == P::sFBH;
         const auto* gb = frm.TabHK->findChild<QGroupBox*>(QStringLiteral("GBVerteiler"));
@@ -358,6 +372,57 @@ TEST_F(Bildschirm, AtDesignSizeTheCircuitPagesShowEveryControlWholeWithoutSidewa
     PruefeKreisseiten(*frm, [this](const QString& s) { Klicke(s); }, [this](QWidget* w) { Zeige(w); });
 }
 
+// Where each shown control of a page stands: its name (or class), place on the page and size. Not
+// the layers of the plant scheme: they lie over each other in the picture's fixed frame, and
+// which of them show moves nothing.
+QStringList Lage(QWidget* seite) {
+    QStringList sl;
+    for (const QWidget* w : seite->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(seite) || qobject_cast<const TPlanBild*>(w->parentWidget()))
+            continue;
+        const QPoint p = w->mapTo(seite, QPoint(0, 0));
+        sl << QStringLiteral("%1 %2,%3 %4x%5")
+                  .arg(w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName())
+                  .arg(p.x())
+                  .arg(p.y())
+                  .arg(w->width())
+                  .arg(w->height());
+    }
+    return sl;
+}
+
+// The lines of one list that the other lacks.
+std::string Unterschied(const QStringList& vorher, const QStringList& nachher) {
+    QStringList sl;
+    for (const QString& s : vorher)
+        if (!nachher.contains(s))
+            sl << QStringLiteral("- ") + s;
+    for (const QString& s : nachher)
+        if (!vorher.contains(s))
+            sl << QStringLiteral("+ ") + s;
+    return sl.join(QLatin1Char('\n')).toStdString();
+}
+
+// A circuit chosen in the tree shows its pages as the refresh leaves them: the tick after the
+// click shows, hides and moves nothing on the circuit, plant and results pages (a group that came
+// or went a second later moved the page under the planner's pointer). Each click chooses the
+// other circuit: the underfloor one with its manifolds and its own pump, the radiator riser
+// without a pump.
+TEST_F(Bildschirm, OnA1024x700ScreenTheChosenCircuitsPagesDoNotMoveAtTheNextRefresh) {
+    Oeffne(QSize(1024, 700));
+    for (QWidget* seite : {frm->TabHK, frm->TabAnlKomp, frm->TabHKErg})
+        for (const QString& sKreis : {P::sFBH, P::sHK}) {
+            SCOPED_TRACE(seite->objectName().toStdString() + " " + sKreis.toStdString());
+            Klicke(sKreis);
+            platform::activatePage(seite);
+            ASSERT_TRUE(LayoutsSetzen());
+            const QStringList vorher = Lage(seite);
+            frm->Timer1Timer();
+            ASSERT_TRUE(LayoutsSetzen());
+            EXPECT_EQ(Unterschied(vorher, Lage(seite)), std::string());
+        }
+}
+
 TEST_F(Bildschirm, AtDesignSizeThePlantPageNeedsNoSidewaysScrollingAndTheSchemeShowsItsUnits) {
     Oeffne(QSize(1920, 1080));
     Klicke(P::sHK);
@@ -384,7 +449,7 @@ TEST(VentilmerkmaleFenster, OnASmallScreenTheDialogFitsAndItsCloseButtonStaysInV
         TFrmVInfo dlg(nullptr, QStringLiteral("qor_main"));
         dlg.SetzePosition(40, 200);
         dlg.show();
-        QApplication::processEvents();
+        ASSERT_TRUE(LayoutsSetzen());
         const QRect aussen = dlg.frameGeometry();
         EXPECT_GE(aussen.left(), 0);
         EXPECT_GE(aussen.top(), 0);

@@ -21,6 +21,7 @@
 #include "tests/editor/heatcurve/HeizkurveFixture.h"
 #include "tests/support/TempProgramFolder.h"
 #include "tests/support/Kind.h"
+#include "tests/support/Layoutruhe.h"
 #include "tests/support/TickZaehler.h"
 
 #include <QComboBox>
@@ -450,8 +451,7 @@ TEST_F(HeizkurveFenster, OnA1024x700ScreenAxisLabelsAndPanelsStayWhole) {
     auto* rollen = Kind<QScrollArea>(h, "ScrollHeizkurve");
     for (const QString& sEintrag : {F::sWPEintrag, F::sKesselEintrag}) {
         WaehleEintrag(h, sEintrag);
-        for (int i = 0; i < 3; ++i)
-            QCoreApplication::processEvents();
+        ASSERT_TRUE(LayoutsSetzen());
         const std::string sFall = sEintrag.toStdString();
         for (const char* sDiagramm : {"DBChart3", "DBChart5"}) {
             const auto* c = Kind<platform::Chart>(h, sDiagramm);
@@ -493,10 +493,7 @@ TEST_F(HeizkurveFenster, ARecomputeOfTheSameCurvesKeepsTheChartsLabelsAsFitted) 
     frm->show();
     platform::activatePage(frm->TabProjekt);
     platform::activatePage(frm->TabHeizkurve);
-    const auto warte = [] {
-        for (int i = 0; i < 3; ++i)
-            QCoreApplication::processEvents();
-    };
+    const auto warte = [] { ASSERT_TRUE(LayoutsSetzen()); };
     const auto labels = [&h] {
         QStringList l;
         for (const char* sDiagramm : {"DBChart3", "DBChart5"}) {

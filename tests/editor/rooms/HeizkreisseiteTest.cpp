@@ -14,6 +14,7 @@
 #include "platform/ui/Tree.h"
 #include "platform/ui/Widgets.h"
 #include "tests/support/Kind.h"
+#include "tests/support/Layoutruhe.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -794,7 +795,7 @@ TEST_F(HeizkreisSeiteTest, PlantPageScrollsInsteadOfSqueezingItsRows) {
     THeizkreisSeite& s = KlickeKreis(QStringLiteral("HK"));
     EXPECT_TRUE(platform::isActivePage(frm->TabAnlKomp));
     frm->resize(frm->width(), 480);
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(LayoutsSetzen());
     QWidget* werte = Kind<QGroupBox>(s, "GBAKErgebnisse");
     EXPECT_GE(werte->height(), werte->minimumSizeHint().height());
     EXPECT_GE(frm->TabAnlKomp->height(), frm->TabAnlKomp->minimumSizeHint().height());

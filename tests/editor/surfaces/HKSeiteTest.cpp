@@ -15,6 +15,7 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/Widgets.h"
 #include "tests/support/Kind.h"
+#include "tests/support/Layoutruhe.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -697,8 +698,7 @@ TEST_F(HKSeite, F4OnASelectedListCellOpensItsListInItsColumnAndLeavesTheTree) {
     ASSERT_NE(baum, nullptr);
     ASSERT_TRUE(baum->isVisible());
     // The page settles (its columns fitted to the shown grid) before the widths are taken.
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::processEvents();
+    ASSERT_TRUE(LayoutsSetzen());
     struct Fall {
         int iSpalte;
         const char* sList;
