@@ -2,8 +2,7 @@
 
 #include "platform/sys/Memory.h"
 #include "platform/sys/Version.h"
-
-#include <QApplication>
+#include "platform/ui/Application.h"
 
 QOR_DEFINE_FILE_VERSION(QOR_FILE_VERSION)
 
@@ -12,6 +11,6 @@ int main(int argc, char** argv) {
     // press, a report lays out and compresses its pages through large buffers; without it the heap
     // hands that memory back each time and the next pass pays a page fault for every page again.
     platform::keepFreedMemory();
-    QApplication app(argc, argv);
+    platform::Application app(argc, argv);
     return TMainForm1::RunProgram(app);
 }

@@ -2,8 +2,11 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
+#include "platform/sys/Messages.h"
 
 #include <QRegularExpression>
+
+#include <functional>
 
 namespace platform::db {
 
@@ -64,47 +67,44 @@ bool hasColumn(const ColumnValues& row, const QString& column) {
     return false;
 }
 
-} // namespace
-
-void markAndSweep(const GridSave& save, const std::vector<ColumnValues>& rows) {
-    if (save.scope.isEmpty())
-        throw DbError(QStringLiteral("Speichern ohne Bereich: ") + save.table);
-    const QString& table = checkedName(save.table);
-    const QString& id = checkedName(save.idColumn);
-    const QString& mark = checkedName(save.markColumn);
-
-    // 1. Mark.
-    if (save.mark) {
-        QList<QPair<QString, QVariant>> b{{QStringLiteral(":qorMark"), save.markValue}};
-        const QString where =
-            whereSql(save.markScope.isEmpty() ? save.scope : save.markScope, QStringLiteral("m"), b);
-        QString sql = QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + mark +
-                      QStringLiteral(" = :qorMark WHERE 1 = 1") + where;
-        // A row the filter keeps (or whose column is empty) is not marked.
-        for (int i = 0; i < save.markFilter.size(); ++i) {
-            const Condition& c = save.markFilter.at(i);
-            const QString param = QStringLiteral(":k%1").arg(i);
-            sql += c.notEqual
-                       ? QStringLiteral(" AND (") + checkedName(c.column) + QStringLiteral(" IS NULL OR ") +
-                             c.column + QStringLiteral(" <> ") + param + QLatin1Char(')')
-                       : QStringLiteral(" AND ") + checkedName(c.column) + QStringLiteral(" = ") + param;
-            b.append({param, c.value});
-        }
-        sql += notInSql(id, save.kept, QStringLiteral("km"), b);
-        Query q(save.alias, sql);
-        bindAll(q, b);
-        q.execSql();
+// The rows the mark step marks: " WHERE 1 = 1 AND ..." of the mark scope, the filter's rows left
+// out, the kept ones too.
+QString markWhere(const GridSave& save, QList<QPair<QString, QVariant>>& b) {
+    QString sql = QStringLiteral(" WHERE 1 = 1") +
+                  whereSql(save.markScope.isEmpty() ? save.scope : save.markScope, QStringLiteral("m"), b);
+    // A row the filter keeps (or whose column is empty) is not marked.
+    for (int i = 0; i < save.markFilter.size(); ++i) {
+        const Condition& c = save.markFilter.at(i);
+        const QString param = QStringLiteral(":k%1").arg(i);
+        sql += c.notEqual
+                   ? QStringLiteral(" AND (") + checkedName(c.column) + QStringLiteral(" IS NULL OR ") + c.column +
+                         QStringLiteral(" <> ") + param + QLatin1Char(')')
+                   : QStringLiteral(" AND ") + checkedName(c.column) + QStringLiteral(" = ") + param;
+        b.append({param, c.value});
     }
+    return sql + notInSql(save.idColumn, save.kept, QStringLiteral("km"), b);
+}
 
-    // 2. Write every grid row by its identifier.
+// The rows the sweep deletes once the mark is set: " WHERE mark = ... AND ...".
+QString sweepWhere(const GridSave& save, QList<QPair<QString, QVariant>>& b) {
+    b.append({QStringLiteral(":qorMark"), save.markValue});
+    return QStringLiteral(" WHERE ") + save.markColumn + QStringLiteral(" = :qorMark") +
+           whereSql(save.sweepScope.isEmpty() ? save.scope : save.sweepScope, QStringLiteral("w"), b) +
+           notInSql(save.idColumn, save.kept, QStringLiteral("kw"), b);
+}
+
+// Each grid row's stored row, looked up by its identifier, in edit (or append) mode with the
+// row's values set; `row` returns false to stop.
+void eachRowSet(const GridSave& save, const std::vector<ColumnValues>& rows,
+                const std::function<bool(Query&, bool found)>& row) {
     QList<QPair<QString, QVariant>> scopeBindings;
     const QString scopeWhere =
         save.lookUpInScope ? whereSql(save.scope, QStringLiteral("s"), scopeBindings) : QString();
     Query q(save.alias);
-    q.setSql(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE ") + id +
+    q.setSql(QStringLiteral("SELECT * FROM ") + save.table + QStringLiteral(" WHERE ") + save.idColumn +
              QStringLiteral(" = :qorId") + scopeWhere);
-    for (const ColumnValues& row : rows) {
-        const QString rowId = idOf(row, save.idColumn);
+    for (const ColumnValues& values : rows) {
+        const QString rowId = idOf(values, save.idColumn);
         if (rowId.isEmpty())
             throw DbError(QStringLiteral("Zeile ohne Kennung in ") + save.table);
         q.close();
@@ -112,31 +112,97 @@ void markAndSweep(const GridSave& save, const std::vector<ColumnValues>& rows) {
         q.bind(QStringLiteral(":qorId"), rowId);
         bindAll(q, scopeBindings);
         q.open();
-        if (q.recordCount() == 1) {
+        const bool found = q.recordCount() == 1;
+        if (found) {
             q.first();
             q.edit();
         } else {
             q.append();
             for (const Condition& c : save.scope)
-                if (!c.notEqual && !hasColumn(row, c.column))
+                if (!c.notEqual && !hasColumn(values, c.column))
                     q.setField(c.column, c.value);
         }
-        for (const auto& v : row)
+        for (const auto& v : values)
             q.setField(v.first, v.second);
         q.setField(save.markColumn, QString());
-        q.post();
+        if (!row(q, found))
+            break;
     }
     q.close();
+}
+
+int countRows(const GridSave& save, const QString& where, const QList<QPair<QString, QVariant>>& b) {
+    Query q(save.alias, QStringLiteral("SELECT count(*) AS n FROM ") + save.table + where);
+    bindAll(q, b);
+    q.open();
+    return q.fieldInt(QStringLiteral("n"));
+}
+
+// Whether the save would leave the table as it is: every grid row stored with its values, no
+// row to delete. A read-only database refuses even such a save; it is then no failure.
+bool changesNothing(const GridSave& save, const std::vector<ColumnValues>& rows) {
+    QStringList ids;
+    for (const ColumnValues& values : rows)
+        ids << idOf(values, save.idColumn);
+    QList<QPair<QString, QVariant>> bm, bs;
+    if (save.mark &&
+        countRows(save, markWhere(save, bm) + notInSql(save.idColumn, ids, QStringLiteral("rm"), bm), bm) > 0)
+        return false;
+    if (countRows(save, sweepWhere(save, bs) + notInSql(save.idColumn, ids, QStringLiteral("rw"), bs), bs) > 0)
+        return false;
+    bool same = true;
+    eachRowSet(save, rows, [&same](Query& q, bool found) {
+        same = found && !q.postWouldWrite();
+        q.cancel();
+        return same;
+    });
+    return same;
+}
+
+} // namespace
+
+namespace {
+
+void markWriteSweep(const GridSave& save, const std::vector<ColumnValues>& rows) {
+    // 1. Mark.
+    if (save.mark) {
+        QList<QPair<QString, QVariant>> b{{QStringLiteral(":qorMark"), save.markValue}};
+        Query q(save.alias, QStringLiteral("UPDATE ") + save.table + QStringLiteral(" SET ") + save.markColumn +
+                                QStringLiteral(" = :qorMark") + markWhere(save, b));
+        bindAll(q, b);
+        q.execSql();
+    }
+
+    // 2. Write every grid row by its identifier.
+    eachRowSet(save, rows, [](Query& q, bool) {
+        q.post();
+        return true;
+    });
 
     // 3. Sweep.
-    QList<QPair<QString, QVariant>> b{{QStringLiteral(":qorMark"), save.markValue}};
-    const QString where =
-        whereSql(save.sweepScope.isEmpty() ? save.scope : save.sweepScope, QStringLiteral("w"), b) +
-        notInSql(id, save.kept, QStringLiteral("kw"), b);
-    Query del(save.alias, QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE ") + mark +
-                              QStringLiteral(" = :qorMark") + where);
+    QList<QPair<QString, QVariant>> b;
+    Query del(save.alias, QStringLiteral("DELETE FROM ") + save.table + sweepWhere(save, b));
     bindAll(del, b);
     del.execSql();
+}
+
+} // namespace
+
+void markAndSweep(const GridSave& save, const std::vector<ColumnValues>& rows) {
+    if (save.scope.isEmpty())
+        throw DbError(QStringLiteral("Speichern ohne Bereich: ") + save.table);
+    checkedName(save.table);
+    checkedName(save.idColumn);
+    checkedName(save.markColumn);
+    try {
+        markWriteSweep(save, rows);
+    } catch (const DbError& e) {
+        // A read-only database refuses the first write, before anything is written, also of a
+        // save that would leave the table as it is (a page left unchanged): that one is no failure.
+        if (isReadOnlyRefusal(e.message()) && changesNothing(save, rows))
+            return;
+        throw;
+    }
 }
 
 bool saveByMarkAndSweep(const GridSave& save, const std::vector<ColumnValues>& rows,

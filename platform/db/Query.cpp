@@ -264,6 +264,31 @@ void Query::setField(const QString& name, const QVariant& value) {
     m_pending.insert(i, toStorage(i, value));
 }
 
+namespace {
+
+// A value as the row holds it: the same type and value, or no value where the row reads empty
+// (NULL reads as empty text, as '' does).
+bool holdsAlready(const QVariant& stored, const QVariant& value) {
+    if (stored.typeId() == value.typeId())
+        return stored == value;
+    if (!value.isValid() || value.isNull())
+        return stored.typeId() == QMetaType::QString ? stored.toString().isEmpty() : !stored.isValid();
+    return false;
+}
+
+} // namespace
+
+bool Query::postWouldWrite() const {
+    if (m_mode == Mode::Browse)
+        return false;
+    if (m_mode != Mode::Edit)
+        return true;
+    for (auto it = m_pending.constBegin(); it != m_pending.constEnd(); ++it)
+        if (!holdsAlready(m_rows.at(m_current).at(it.key()), it.value()))
+            return true;
+    return false;
+}
+
 void Query::post() {
     if (m_mode == Mode::Browse)
         return;
@@ -271,8 +296,7 @@ void Query::post() {
         // A field set to what the row holds is not written: leaving a form unchanged writes nothing
         // (and a read-only database refuses nothing).
         for (auto it = m_pending.begin(); it != m_pending.end();) {
-            const QVariant& stored = m_rows.at(m_current).at(it.key());
-            if (stored.typeId() == it.value().typeId() && stored == it.value())
+            if (holdsAlready(m_rows.at(m_current).at(it.key()), it.value()))
                 it = m_pending.erase(it);
             else
                 ++it;

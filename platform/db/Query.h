@@ -61,6 +61,8 @@ public:
     void append();
     void setField(const QString& name, const QVariant& value);
     void post();
+    // Whether post() would write: a row appended, or a field set to other than the row holds.
+    bool postWouldWrite() const;
     void cancel();
     void deleteRow();
     QString tableName() const { return m_table; }

@@ -6,6 +6,7 @@
 #include "platform/db/DbInternal.h"
 #include "platform/db/EngineRows.h"
 #include "platform/db/Query.h"
+#include "platform/sys/Messages.h"
 
 #include <sqlite3.h>
 
@@ -278,7 +279,8 @@ void insertRow(const QString& alias, const QString& table, const ColumnValues& v
 
 RowUpdater::RowUpdater(const QString& alias, const QString& table, const QStringList& set,
                        const QStringList& where, Unchanged unchanged)
-    : m_alias(alias), m_columns(set + where) {
+    : m_alias(alias), m_table(plainTableName(table)), m_setCount(int(set.size())),
+      m_skip(unchanged == Unchanged::Skip), m_columns(set + where) {
     if (where.isEmpty())
         throw DbError(QStringLiteral("Ändern ohne Bedingung in der Tabelle '%1' abgelehnt.").arg(table));
     const QSqlDatabase db = connectionForAlias(alias);
@@ -319,13 +321,43 @@ int RowUpdater::update(const QList<QVariant>& setValues, const QList<QVariant>& 
     if (!m_statement)
         m_statement = std::make_shared<Statement>(m_alias, m_sql);
     Statement& st = *m_statement;
-    int i = 0;
+    QList<QVariant> stored;
+    stored.reserve(m_columns.size());
     for (const QList<QVariant>* values : {&setValues, &whereValues})
         for (const QVariant& value : *values) {
-            st.bind(i, internal::toStorage(m_affinities.at(i), value, m_columns.at(i)));
-            ++i;
+            const int i = int(stored.size());
+            stored << internal::toStorage(m_affinities.at(i), value, m_columns.at(i));
+            st.bind(i, stored.last());
         }
-    return st.exec();
+    try {
+        return st.exec();
+    } catch (const DbError& e) {
+        if (!isReadOnlyRefusal(e.message()))
+            throw;
+        if (const std::optional<int> n = unchangedCount(stored))
+            return *n;
+        throw;
+    }
+}
+
+std::optional<int> RowUpdater::unchangedCount(const QList<QVariant>& stored) const {
+    QStringList changed, conds;
+    for (int i = 0; i < m_columns.size(); ++i) {
+        const QString column = quoteIdentifier(m_columns.at(i));
+        if (i < m_setCount)
+            changed << column + QStringLiteral(" IS NOT ?%1").arg(i + 1);
+        else
+            conds << column + QStringLiteral(" = ?%1").arg(i + 1);
+    }
+    Statement check(m_alias, QStringLiteral("SELECT count(*), coalesce(sum(%1), 0) FROM %2 WHERE %3")
+                                 .arg(changed.isEmpty() ? QStringLiteral("0") : changed.join(QStringLiteral(" OR ")),
+                                      quoteIdentifier(m_table), conds.join(QStringLiteral(" AND "))));
+    for (int i = 0; i < m_columns.size(); ++i)
+        check.bind(i, stored.at(i));
+    check.exec();
+    if (!check.next() || check.value(1).toLongLong() != 0)
+        return std::nullopt;
+    return m_skip ? 0 : int(check.value(0).toLongLong());
 }
 
 int updateRows(const QString& alias, const QString& table, const ColumnValues& set,

@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace platform::db {
 
@@ -115,11 +116,20 @@ public:
     RowUpdater(const QString& alias, const QString& table, const QStringList& set, const QStringList& where,
                Unchanged unchanged = Unchanged::Write);
     // One value per column of set and of where, in their order. Returns the number of rows changed
-    // (with Skip, rows left alone are not counted).
+    // (with Skip, rows left alone are not counted). On a read-only database a write whose rows
+    // already hold every value changes nothing and is no failure: storing a page left unchanged
+    // stays quiet there.
     int update(const QList<QVariant>& setValues, const QList<QVariant>& whereValues);
 
 private:
+    // What the refused write would have returned when it changes no row, or nothing when it
+    // would change one.
+    std::optional<int> unchangedCount(const QList<QVariant>& stored) const;
+
     QString m_alias;
+    QString m_table;
+    int m_setCount = 0;
+    bool m_skip = false;
     QString m_sql;
     QStringList m_columns;
     QList<char> m_affinities;

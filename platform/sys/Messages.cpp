@@ -95,10 +95,30 @@ namespace {
 
 int g_iFehler = 0;
 bool g_bSchreibschutzGesagt = false;
-// Actions that say a read-only refusal once each (ReadOnlySaidPerAction, nested ones count as
-// the outermost), and whether the one running has said it.
+// The round a read-only refusal is said once in: an input of the user (UserInput) or an action
+// begun outside one (ReadOnlySaidPerAction); 0 outside both. Rounds are numbered afresh each time.
+// Whether the running round has said it goes with the round: a round within it (a box's click)
+// keeps its own. The last input began is remembered with what it said, for the release that
+// continues it.
+struct Runde {
+    int iNr = 0;
+    bool bGesagt = false;
+};
+Runde g_runde;
+Runde g_letzteEingabe;
+int g_iLetzteRunde = 0;
 int g_iAktionen = 0;
-bool g_bInAktionGesagt = false;
+
+// A round begins (or one resumes); the one it interrupts is kept by the caller to come back to.
+Runde BeginneRunde(const Runde& r) {
+    return std::exchange(g_runde, r);
+}
+
+void EndeRunde(const Runde& vorher) {
+    if (g_runde.iNr == g_letzteEingabe.iNr)
+        g_letzteEingabe = g_runde;
+    g_runde = vorher;
+}
 
 // Database errors held while a transaction is open (holdDbErrors), and how many hold them.
 struct HeldDbError {
@@ -226,12 +246,28 @@ void setReadOnlySaid(bool said) {
 }
 
 ReadOnlySaidPerAction::ReadOnlySaidPerAction() {
-    if (g_iAktionen++ == 0)
-        g_bInAktionGesagt = false;
+    if (g_iAktionen++ == 0 && g_runde.iNr == 0) {
+        m_bEigeneRunde = true;
+        BeginneRunde({++g_iLetzteRunde, false});
+    }
 }
 
 ReadOnlySaidPerAction::~ReadOnlySaidPerAction() {
     --g_iAktionen;
+    if (m_bEigeneRunde)
+        EndeRunde({});
+}
+
+UserInput::UserInput(Kind kind) {
+    if (kind == Kind::Begins || g_letzteEingabe.iNr == 0)
+        g_letzteEingabe = {++g_iLetzteRunde, false};
+    const Runde vorher = BeginneRunde(g_letzteEingabe);
+    m_iVorher = vorher.iNr;
+    m_bVorherGesagt = vorher.bGesagt;
+}
+
+UserInput::~UserInput() {
+    EndeRunde({m_iVorher, m_bVorherGesagt});
 }
 
 void showDbError(const QString& routineText, const QString& engineMessage, const QString& caption,
@@ -240,8 +276,8 @@ void showDbError(const QString& routineText, const QString& engineMessage, const
     HeldDbError e{eigen(routineText), eigen(engineMessage), eigen(caption), eigen(engineCaption)};
     if (isReadOnlyRefusal(engineMessage)) {
         // Every later write is refused alike: the user is told once, in the system's words, and
-        // once more in each action started to store, which else would end storing nothing silently.
-        bool& bGesagt = g_iAktionen > 0 ? g_bInAktionGesagt : g_bSchreibschutzGesagt;
+        // once more in each click or action that stores, which else would store nothing silently.
+        bool& bGesagt = g_runde.iNr != 0 ? g_runde.bGesagt : g_bSchreibschutzGesagt;
         if (bGesagt)
             return;
         bGesagt = true;

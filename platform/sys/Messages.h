@@ -61,15 +61,37 @@ PLATFORM_EXPORT bool isReadOnlyRefusal(const QString& engineMessage);
 // Marks that the run has said the database is read-only (the start's own check), or forgets it
 // (a new run, tests): showDbError then stays silent about refused writes.
 PLATFORM_EXPORT void setReadOnlySaid(bool said);
-// Held by an action the user started in order to store (runAsOneAction holds one): a write that
-// the read-only database refuses within it is said once, also when the run has said so before,
-// so that such an action never ends storing nothing without a word. Nested ones are one action.
+// Held by an action started in order to store (runAsOneAction holds one): a write that the
+// read-only database refuses within it is said once, also when the run has said so before, so
+// that such an action never ends storing nothing without a word. Nested ones are one action, and
+// one that runs within an input of the user (UserInput) is part of that input.
 class PLATFORM_EXPORT ReadOnlySaidPerAction {
 public:
     ReadOnlySaidPerAction();
     ~ReadOnlySaidPerAction();
     ReadOnlySaidPerAction(const ReadOnlySaidPerAction&) = delete;
     ReadOnlySaidPerAction& operator=(const ReadOnlySaidPerAction&) = delete;
+
+private:
+    bool m_bEigeneRunde = false;
+};
+
+// Held while the application dispatches one input of the user (the press of a mouse button or a
+// key, a shortcut, closing a window; platform::Application holds one for each): whatever stores
+// on its way, in any handler, says a write the read-only database refuses once, also when the run
+// has said so before. A click is one input: the release of a button continues what its press
+// began. An input within a modal box opened on the way is an input of its own.
+class PLATFORM_EXPORT UserInput {
+public:
+    enum class Kind { Begins, Continues };
+    explicit UserInput(Kind kind);
+    ~UserInput();
+    UserInput(const UserInput&) = delete;
+    UserInput& operator=(const UserInput&) = delete;
+
+private:
+    int m_iVorher = 0;
+    bool m_bVorherGesagt = false;
 };
 
 // ---- Whether an action failed ------------------------------------------------------------------

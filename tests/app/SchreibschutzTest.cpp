@@ -4,10 +4,13 @@
 #include "platform/sys/Files.h"
 
 #include "tests/support/DatabaseRows.h"
+#include "tests/support/Schreibschutz.h"
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QAbstractButton>
 #include <QLineEdit>
+#include <QTest>
 #include <QTreeWidget>
 
 namespace {
@@ -121,4 +124,26 @@ TEST_F(Schreibschutz, ARefusedSaveIsSaidOnceInGermanAndUnchangedFieldsWriteNothi
         EXPECT_EQ(databaseRows(QStringLiteral("qor_temp")), vorher);
         EXPECT_EQ(FensterKind<QTreeWidget>(w, "Tree1")->currentItem()->text(0), QStringLiteral("Erstes"));
     }
+}
+
+// Deleting a project on a read-only database: each click of "Löschen" says once, after its
+// question, that nothing can be stored, also after the start has said it; the project stays.
+TEST_F(Schreibschutz, EachClickOfDeleteSaysOnceThatNothingCanBeStored) {
+    Projekt(QStringLiteral("73000000000001"), QStringLiteral("Erstes"));
+    Projekt(QStringLiteral("73000000000002"), QStringLiteral("Zweites"));
+    TMainForm1& w = Fenster();
+    Klick(Knoten(0));
+    const SchreibschutzVergessen vergessen{QStringLiteral("qor_temp")};
+    platform::db::Query(QStringLiteral("qor_temp"), QStringLiteral("PRAGMA query_only = 1")).execSql();
+    const QStringList vorher = databaseRows(QStringLiteral("qor_temp"));
+    KlickeMitUndOhneStarthinweis([&] {
+        hook.clear();
+        QTest::mouseClick(FensterKind<QAbstractButton>(w, "BtnDelete"), Qt::LeftButton);
+        ASSERT_EQ(Schreibschutzhinweise(hook), 1)
+            << Texte(hook).join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(hook.captions().first(), QStringLiteral("Sicherheitsabfrage"));
+        EXPECT_FALSE(hook.captions().contains(QStringLiteral("DB-Fehler")));
+        EXPECT_EQ(KnotenTexte(), (QStringList{QStringLiteral("Erstes"), QStringLiteral("Zweites")}));
+    });
+    EXPECT_EQ(databaseRows(QStringLiteral("qor_temp")), vorher);
 }

@@ -2,6 +2,7 @@
 #include "platform/db/MarkSweep.h"
 #include "platform/db/Query.h"
 #include "platform/db/Schema.h"
+#include "platform/db/Statement.h"
 #include "platform/sys/Messages.h"
 #include "platform/ui/GridTable.h"
 
@@ -9,6 +10,8 @@
 #include "tests/support/TempProgramFolder.h"
 
 #include <QDir>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -290,4 +293,66 @@ TEST(GridTableRecords, RowRecordsLoadByColumnName) {
     const ColumnValues v = spalten.rowValues(g, 2);
     EXPECT_EQ(v.size(), 5) << "every column with a field; the picture column has none";
     EXPECT_EQ(v.at(2).second.toString(), QStringLiteral("x"));
+}
+
+// A read-only database refuses every write, also one that would store what the table holds. A
+// save or a change of rows that would leave the table as it is is then no failure (a page left
+// unchanged stores quietly); one that would change anything still fails, with the table as before.
+TEST_F(MarkSweep, OnAReadOnlyDatabaseOnlyAStoreThatChangesSomethingFails) {
+    GridSave ohneMarke = kreis();
+    ohneMarke.mark = false;
+    const std::vector<ColumnValues> wieGespeichert{zeile("A", "WMZ", "2,5"), zeile("B", "Schmutzfänger", "4"),
+                                                   zeile("C", "Mischer", "1")};
+    Query(kAlias, QStringLiteral("PRAGMA query_only = 1")).execSql();
+    const QStringList vorher = tabelle();
+    struct Fall {
+        const char* sWas;
+        std::function<void()> speichere;
+        bool bAendert;
+    };
+    const auto raster = [](const GridSave& s, const std::vector<ColumnValues>& z) {
+        return [s, z] { markAndSweep(s, z); };
+    };
+    const auto zeilen = [](const char* sGeraet, const QVariant& kv) {
+        return [sGeraet, kv] {
+            RowUpdater u(kAlias, QStringLiteral("QOR_Test"), {QStringLiteral("Geraet"), QStringLiteral("Kv")},
+                         {QStringLiteral("ID")});
+            EXPECT_EQ(u.update({QString::fromUtf8(sGeraet), kv}, {QStringLiteral("A")}), 1);
+        };
+    };
+    const auto feld = [](const char* sFeld, const QVariant& wert) {
+        return [sFeld, wert] {
+            Query q(kAlias, QStringLiteral("SELECT * FROM QOR_Test WHERE ID = 'A'"));
+            q.open();
+            q.first();
+            q.edit();
+            q.setField(QString::fromLatin1(sFeld), wert);
+            q.post();
+        };
+    };
+    const Fall faelle[] = {
+        {"the grid as stored", raster(kreis(), wieGespeichert), false},
+        {"the grid as stored, without mark", raster(ohneMarke, wieGespeichert), false},
+        {"a value changed", raster(kreis(), {zeile("A", "WMZ", "2,75"), wieGespeichert[1], wieGespeichert[2]}), true},
+        {"a row removed", raster(kreis(), {wieGespeichert[0], wieGespeichert[2]}), true},
+        {"a row removed, without mark", raster(ohneMarke, {wieGespeichert[0], wieGespeichert[2]}), false},
+        {"a row added", raster(kreis(), {wieGespeichert[0], wieGespeichert[1], wieGespeichert[2], zeile("N", "Neu", "1")}), true},
+        {"rows changed to what they hold", zeilen("WMZ", QStringLiteral("2,5")), false},
+        {"rows changed", zeilen("WMZ", QStringLiteral("3")), true},
+        {"a field set to what it holds", feld("Kv", QStringLiteral("2,5")), false},
+        {"an empty field set to no value", feld("KZ", QVariant()), false},
+        {"a field changed", feld("KZ", QStringLiteral("x")), true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.sWas);
+        bool bAbgelehnt = false;
+        try {
+            f.speichere();
+        } catch (const DbError& e) {
+            bAbgelehnt = platform::isReadOnlyRefusal(e.message());
+        }
+        EXPECT_EQ(bAbgelehnt, f.bAendert);
+        EXPECT_EQ(tabelle(), vorher);
+    }
+    Query(kAlias, QStringLiteral("PRAGMA query_only = 0")).execSql();
 }

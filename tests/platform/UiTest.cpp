@@ -2,10 +2,13 @@
 #include "platform/ui/Screen.h"
 #include "platform/sys/Messages.h"
 #include "platform/sys/Events.h"
+#include "tests/support/Schreibschutz.h"
 
 #include <QDialog>
 #include <QLibrary>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 
 #include <QCoreApplication>
 
@@ -26,6 +29,60 @@ TEST(MessageHook, RecordsEveryBoxAndAnswersFromTheScript) {
     EXPECT_EQ(hook.captions(), (QStringList{QStringLiteral("Sicherheitsabfrage"), QStringLiteral("Frage"),
                                             QStringLiteral("DB-Fehler"), QStringLiteral("SQL Error")}));
     EXPECT_EQ(hook.shown().at(3).text, QStringLiteral("disk I/O error"));
+}
+
+// A write the read-only database refuses is said once per input of the user, however often and
+// wherever it is refused on the way: a click's press and release are one input, an input within a
+// box opened on the way is one of its own, and outside any input (a timer) the run's one notice
+// holds. The application of every program (the tests' too) gives each input its round.
+TEST(ReadOnlyNotice, IsSaidOncePerClickWhereverTheClickStores) {
+    platform::MessageHook hook;
+    const auto verweigert = [] {
+        platform::showDbError(QStringLiteral("Fehler beim Speichern in DB !"),
+                              QStringLiteral("attempt to write a readonly database"));
+    };
+    const auto hinweise = [&hook] { return Schreibschutzhinweise(hook); };
+    QPushButton innen;
+    QObject::connect(&innen, &QPushButton::clicked, verweigert);
+    QPushButton knopf;
+    QObject::connect(&knopf, &QPushButton::pressed, verweigert); // a cell left by the press
+    QObject::connect(&knopf, &QPushButton::clicked, [&] {
+        verweigert();
+        platform::ReadOnlySaidPerAction aktion;
+        verweigert();
+    });
+    QPushButton mitFrage;
+    QObject::connect(&mitFrage, &QPushButton::clicked, [&] {
+        verweigert();
+        QTest::mouseClick(&innen, Qt::LeftButton); // the box's own click
+        verweigert();
+    });
+    for (const bool bStartGesagt : {true, false}) {
+        platform::setReadOnlySaid(bStartGesagt);
+        for (int i = 0; i < 2; ++i) {
+            SCOPED_TRACE(testing::Message() << "said at the start " << bStartGesagt << ", click " << i + 1);
+            hook.clear();
+            QTest::mouseClick(&knopf, Qt::LeftButton);
+            EXPECT_EQ(hinweise(), 1);
+            EXPECT_FALSE(hook.captions().contains(QStringLiteral("SQL Error")));
+            hook.clear();
+            QTest::keyClick(&knopf, Qt::Key_Space);
+            EXPECT_EQ(hinweise(), 1) << "a key is an input as a click is";
+            hook.clear();
+            QTest::mouseClick(&mitFrage, Qt::LeftButton);
+            EXPECT_EQ(hinweise(), 2) << "the click and the box's click, each once";
+            hook.clear();
+            verweigert();
+            EXPECT_EQ(hinweise(), 0) << "outside an input the run has said it";
+            {
+                platform::ReadOnlySaidPerAction aktion;
+                verweigert();
+                verweigert();
+            }
+            EXPECT_EQ(hinweise(), 1) << "an action begun outside an input says it itself";
+        }
+    }
+    platform::setReadOnlySaid(false);
 }
 
 TEST(MessageHook, NestedHooksRestoreTheOuterOne) {

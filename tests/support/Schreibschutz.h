@@ -21,6 +21,14 @@ struct SchreibschutzVergessen {
     }
 };
 
+// How many of the boxes shown were the notice that the database is read-only.
+inline qsizetype Schreibschutzhinweise(const platform::MessageHook& hook) {
+    qsizetype n = 0;
+    for (const platform::ShownMessage& m : hook.shown())
+        n += m.text.contains(QStringLiteral("schreibgeschützt")) ? 1 : 0;
+    return n;
+}
+
 // An action on a read-only database says so once per click, also after the start has said it:
 // `klick` runs twice with the start's notice said and twice without, each in a trace naming it.
 inline void KlickeMitUndOhneStarthinweis(const std::function<void()>& klick, const QString& sWas = {}) {

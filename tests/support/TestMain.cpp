@@ -1,9 +1,10 @@
-#include <QApplication>
+#include "platform/ui/Application.h"
+
 #include <QTemporaryFile>
 
 #include <gtest/gtest.h>
 
-// One QApplication for every test executable; widgets run on the offscreen platform. Its screen is
+// One application (the program's own) for every test executable; widgets run on the offscreen platform. Its screen is
 // a desktop's 1920 x 1080 rather than the platform's 800 x 600: windows larger than their screen
 // fit themselves onto it, and the tests see them at their design sizes unless a test sets another
 // screen (platform::setScreenSizeOverride).
@@ -20,7 +21,7 @@ int main(int argc, char** argv) {
             qputenv("QT_QPA_PLATFORM", "offscreen");
         }
     }
-    QApplication app(argc, argv);
+    platform::Application app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -9,6 +9,7 @@
 #include "editor/surfaces/THeizflaechen.h"
 #include "editor/surfaces/TVerteilerSeite.h"
 
+#include "common/Laufnummer.h"
 #include "common/Tabellenzeilen.h"
 #include "platform/db/Database.h"
 #include "platform/db/Statement.h"
@@ -17,7 +18,9 @@
 #include "tests/support/DatabaseRows.h"
 #include "tests/support/Kind.h"
 #include "tests/support/Listenwahl.h"
+#include "tests/support/Schreibschutz.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -801,4 +804,117 @@ TEST_F(GridListenwahl, ASaveThatCannotStoreARowSaysWhyAndStaysOpen) {
     EXPECT_FALSE(f.isVisible());
     EXPECT_EQ(rec.iSpeicherStatus, 1);
     EXPECT_EQ(Gespeichert(sHK, &TQOR_HK_VentileZeile::sBauart), QStringLiteral("<keine Zeile>"));
+}
+
+// On a read-only database each click of a row button of the three grids and of the tree's
+// "Löschen" says once that nothing can be stored, also after the start has said so: the notice
+// comes where every input of the user passes, whichever handler stores. Each click finds a row
+// to act on: the grids hold three rows (the manifolds below the first one unused), "runter"
+// moves the first and the others act on the second.
+TEST_F(GridListenwahl, EveryStoringClickOnAReadOnlyDatabaseSaysSoOnce) {
+    {
+        QList<TQOR_HK_VentileZeile> zeilen;
+        QList<TQOR_VerteilerZeile> verteiler;
+        for (int i = 2; i <= 3; ++i) {
+            TQOR_HK_VentileZeile hk = *LeseErsteZeile<TQOR_HK_VentileZeile>(QStringLiteral("qor_temp"),
+                                                                           {{QStringLiteral("ID"), sHK}});
+            hk.sID = QStringLiteral("7371780000031%1").arg(i);
+            hk.sLfdNr = LfdNrText(i);
+            TQOR_HK_VentileZeile z = *LeseErsteZeile<TQOR_HK_VentileZeile>(QStringLiteral("qor_temp"),
+                                                                          {{QStringLiteral("ID"), sZone}});
+            z.sID = QStringLiteral("7371780000032%1").arg(i);
+            z.sLfdNr = LfdNrText(i);
+            zeilen << hk << z;
+        }
+        for (int i = 2; i <= 6; ++i) {
+            TQOR_VerteilerZeile v = *LeseErsteZeile<TQOR_VerteilerZeile>(QStringLiteral("qor_temp"),
+                                                                        {{QStringLiteral("ID"), sVert}});
+            v.sID = QStringLiteral("7371780000033%1").arg(i);
+            v.sLfdNr = LfdNrText(i);
+            v.sBezeichnung = QStringLiteral("HKV %1").arg(i);
+            verteiler << v;
+        }
+        FuegeZeilenEin(QStringLiteral("qor_temp"), zeilen);
+        FuegeZeilenEin(QStringLiteral("qor_temp"), verteiler);
+    }
+    struct Knopf {
+        const char* sKnopf;
+        QString sKnoten;
+        QWidget* TFrmVol::*pSeite; // none: the tree's button
+        const char* sGrid;
+        int iSpalte; // the cell clicked to choose the row
+        int iZeile;
+        int iDanach; // the row chosen at every other click: moves that never lead back to the stored order
+    };
+    const Knopf knoepfe[] = {
+        {"BtnNewHK", sR1, &TFrmVol::TabHKV, "GrdHK", HKSpalte::Bauart, 2, 2},
+        {"BtnHKKopie", sR1, &TFrmVol::TabHKV, "GrdHK", HKSpalte::Bauart, 2, 2},
+        {"BitBtn6", sR1, &TFrmVol::TabHKV, "GrdHK", HKSpalte::Bauart, 2, 2},
+        {"BitBtn7", sR1, &TFrmVol::TabHKV, "GrdHK", HKSpalte::Bauart, 3, 2},
+        {"BitBtn8", sR1, &TFrmVol::TabHKV, "GrdHK", HKSpalte::Bauart, 1, 2},
+        {"BtnNeueFBH", sR3, &TFrmVol::TabFBH, "GrdFBH", FBHSpalte::Belag, 2, 2},
+        {"BtnFBHKopie", sR3, &TFrmVol::TabFBH, "GrdFBH", FBHSpalte::Belag, 2, 2},
+        {"BtnFBHLoeschen", sR3, &TFrmVol::TabFBH, "GrdFBH", FBHSpalte::Belag, 2, 2},
+        {"BtnFBHHoch", sR3, &TFrmVol::TabFBH, "GrdFBH", FBHSpalte::Belag, 3, 2},
+        {"BtnFBHRunter", sR3, &TFrmVol::TabFBH, "GrdFBH", FBHSpalte::Belag, 1, 2},
+        {"BtnNeuVerteiler", sHK2, &TFrmVol::TabHK, "GrdVerteiler", VerteilerSpalte::Bezeichnung, 2, 2},
+        {"BtnKopiereVerteiler", sHK2, &TFrmVol::TabHK, "GrdVerteiler", VerteilerSpalte::Bezeichnung, 2, 2},
+        {"BtnLoescheVerteiler", sHK2, &TFrmVol::TabHK, "GrdVerteiler", VerteilerSpalte::Bezeichnung, 2, 2},
+        {"BtnVerteilerHoch", sHK2, &TFrmVol::TabHK, "GrdVerteiler", VerteilerSpalte::Bezeichnung, 3, 2},
+        {"BtnVerteilerRunter", sHK2, &TFrmVol::TabHK, "GrdVerteiler", VerteilerSpalte::Bezeichnung, 1, 2},
+        {"BtnLoeschen", sR2, nullptr, nullptr, 0, 0, 0},
+        {"BtnLoeschen", sHK1, nullptr, nullptr, 0, 0, 0},
+    };
+    const DatabaseCopy kopie(QStringLiteral("qor_temp"));
+    for (const Knopf& k : knoepfe) {
+        int iKlick = 0;
+        TFrmVol& f = OeffneAktiv(kopie);
+        if (k.pSeite)
+            Zeige(k.sKnoten, k.pSeite);
+        else
+            KlickeKnoten(k.sKnoten);
+        QAbstractButton* pKnopf = k.pSeite ? Kind<QAbstractButton>(f, k.sKnopf) : Kind<QAbstractButton>(R(), k.sKnopf);
+        const SchreibschutzVergessen vergessen{QStringLiteral("qor_temp")};
+        platform::db::Query(QStringLiteral("qor_temp"), QStringLiteral("PRAGMA query_only = 1")).execSql();
+        KlickeMitUndOhneStarthinweis(
+            [&] {
+                if (k.pSeite)
+                    KlickeZelle(*Kind<platform::Grid>(f, k.sGrid), k.iSpalte, iKlick++ % 2 == 0 ? k.iZeile : k.iDanach);
+                hook.clear();
+                QTest::mouseClick(pKnopf, Qt::LeftButton);
+                QCoreApplication::processEvents();
+                EXPECT_EQ(Schreibschutzhinweise(hook), 1)
+                    << qPrintable(hook.captions().join(QLatin1Char('|')));
+                EXPECT_FALSE(hook.captions().contains(QStringLiteral("DB-Fehler")));
+            },
+            QLatin1String(k.sKnopf) + QLatin1String(" at ") + k.sKnoten);
+    }
+}
+
+// Moving around stores nothing new: on a read-only database, once the start has said so, clicks
+// through the tree, the pages and the grids' cells of a project worked on before say nothing.
+TEST_F(GridListenwahl, MovingAroundAReadOnlyDatabaseStaysQuietAfterTheStartsNotice) {
+    const DatabaseCopy kopie(QStringLiteral("qor_temp"));
+    TFrmVol& f = OeffneAktiv(kopie);
+    const auto rundgang = [&] {
+        Zeige(sR1, &TFrmVol::TabHKV);
+        KlickeZelle(*Kind<platform::Grid>(f, "GrdHK"), HKSpalte::Bauart, 1);
+        Zeige(sR2, &TFrmVol::TabHKV);
+        Zeige(sR3, &TFrmVol::TabFBH);
+        KlickeZelle(*Kind<platform::Grid>(f, "GrdFBH"), FBHSpalte::Belag, 1);
+        Zeige(sHK2, &TFrmVol::TabHK);
+        KlickeZelle(*Kind<platform::Grid>(f, "GrdVerteiler"), VerteilerSpalte::Bezeichnung, 1);
+        KlickeKnoten(sHK1);
+        frm->Timer1Timer();
+        KlickeKnoten(sR4);
+        frm->Timer1Timer();
+    };
+    rundgang(); // stores what the fixture's rows lack (figures derived from their cells)
+    const SchreibschutzVergessen vergessen{QStringLiteral("qor_temp")};
+    platform::db::Query(QStringLiteral("qor_temp"), QStringLiteral("PRAGMA query_only = 1")).execSql();
+    platform::setReadOnlySaid(true);
+    hook.clear();
+    rundgang();
+    rundgang();
+    EXPECT_TRUE(hook.shown().isEmpty()) << qPrintable(hook.captions().join(QLatin1Char('|')));
 }

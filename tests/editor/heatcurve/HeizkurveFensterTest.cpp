@@ -22,8 +22,10 @@
 #include "tests/support/TempProgramFolder.h"
 #include "tests/support/Kind.h"
 #include "tests/support/Layoutruhe.h"
+#include "tests/support/Schreibschutz.h"
 #include "tests/support/TickZaehler.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFrame>
@@ -378,6 +380,26 @@ TEST_F(HeizkurveFenster, DatabaseErrorOfTheSaveShowsItsBoxesAndLeavesTheRecord) 
     EXPECT_EQ(hook.shown()[0].text, QStringLiteral("Fehler beim DB-Zugriff: ZuHKDatenSpeichern!"));
     EXPECT_EQ(hook.shown()[0].caption, QStringLiteral("DB-Fehler"));
     EXPECT_EQ(hook.shown()[1].caption, QStringLiteral("SQL Error"));
+    EXPECT_EQ(Kreis(F::sWP), vorher);
+}
+
+// On a read-only database each click of a step button that stores says once that nothing can be
+// stored, also after the start has said it; the circuit keeps its stored settings.
+TEST_F(HeizkurveFenster, OnAReadOnlyDatabaseEachStepClickSaysSoOnce) {
+    THeizkurve& h = Oeffne();
+    frm->show();
+    h.TabHeizkurveShow();
+    const TQOR_VolumenZeile vorher = Kreis(F::sWP);
+    const SchreibschutzVergessen vergessen{sTemp};
+    platform::db::Query(sTemp, QStringLiteral("PRAGMA query_only = 1")).execSql();
+    for (const char* sKnopf : {"SpeedButton8", "SpeedButton10", "BtnVLMinHoch"})
+        KlickeMitUndOhneStarthinweis(
+            [&] {
+                hook.clear();
+                QTest::mouseClick(Kind<QAbstractButton>(h, sKnopf), Qt::LeftButton);
+                EXPECT_EQ(Schreibschutzhinweise(hook), 1) << qPrintable(hook.captions().join(QLatin1Char('|')));
+            },
+            QLatin1String(sKnopf));
     EXPECT_EQ(Kreis(F::sWP), vorher);
 }
 
