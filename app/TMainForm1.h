@@ -285,8 +285,8 @@ public:
     // Set once the database folders were swapped: the running program must write nothing more.
     bool bDatenbankGewechselt = false;
 
-    // Writes a log list over a file of the program folder (UTF-8).
-    void SpeichereLog(const QStringList& slLog, const QString& sDatei) const;
+    // Writes a log list over a file of the program folder (UTF-8); false when it could not.
+    bool SpeichereLog(const QStringList& slLog, const QString& sDatei) const;
 
     // ---- Handlers ------------------------------------------------------------------------------
     void PnlStartClick();

@@ -94,6 +94,7 @@ Answer MessageHook::take(const ShownMessage& m) {
 namespace {
 
 int g_iFehler = 0;
+int g_iSchreibschutz = 0;
 bool g_bSchreibschutzGesagt = false;
 // Actions that say a read-only refusal once each (ReadOnlySaidPerAction, nested ones count as
 // the outermost), and whether the one running has said it.
@@ -221,6 +222,10 @@ bool isReadOnlyRefusal(const QString& engineMessage) {
     return engineMessage.contains(QLatin1String("readonly database"), Qt::CaseInsensitive);
 }
 
+int readOnlyRefusals() {
+    return g_iSchreibschutz;
+}
+
 void setReadOnlySaid(bool said) {
     g_bSchreibschutzGesagt = said;
 }
@@ -239,6 +244,7 @@ void showDbError(const QString& routineText, const QString& engineMessage, const
     noteFailure();
     HeldDbError e{eigen(routineText), eigen(engineMessage), eigen(caption), eigen(engineCaption)};
     if (isReadOnlyRefusal(engineMessage)) {
+        ++g_iSchreibschutz;
         // Every later write is refused alike: the user is told once, in the system's words, and
         // once more in each action started to store, which else would end storing nothing silently.
         bool& bGesagt = g_iAktionen > 0 ? g_bInAktionGesagt : g_bSchreibschutzGesagt;
