@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -153,6 +154,12 @@ public:
     // Fills the record, runs the editor of qor_dll.so, takes over again. sModus "Dialog" (the
     // tree) or "DB" (a list dialog: building year and temperature from the project's row).
     void StarteQorDLL(const QString& sModus);
+    // A step of the way back from the editor that reads or writes the project database. Off that
+    // way its engine errors are shown as runShowingErrors shows them; on it, a database another
+    // program holds is said once for the whole way, in German, not as a pair per step.
+    bool RueckkehrSchritt(const QString& sText, const QString& sCaption, const std::function<void()>& routine);
+    bool bRueckkehr = false;    // the way back runs
+    bool bSperreGesagt = false; // it has said that another program holds the database
     void IoDatenFuellen();
     // Building year and design outside temperature from the project's row; returns the stored
     // temperature text (empty when the row is missing).
@@ -285,8 +292,8 @@ public:
     // Set once the database folders were swapped: the running program must write nothing more.
     bool bDatenbankGewechselt = false;
 
-    // Writes a log list over a file of the program folder (UTF-8).
-    void SpeichereLog(const QStringList& slLog, const QString& sDatei) const;
+    // Writes a log list over a file of the program folder (UTF-8); false when it could not.
+    bool SpeichereLog(const QStringList& slLog, const QString& sDatei) const;
 
     // ---- Handlers ------------------------------------------------------------------------------
     void PnlStartClick();

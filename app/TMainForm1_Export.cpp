@@ -63,9 +63,9 @@ void TMainForm1::VerbindeProjektEinheiten() {
     connect(BtnExpOK, &QPushButton::clicked, this, &TMainForm1::BtnExpOKClick);
 }
 
-void TMainForm1::SpeichereLog(const QStringList& slLog, const QString& sDatei) const {
+bool TMainForm1::SpeichereLog(const QStringList& slLog, const QString& sDatei) const {
     // An unwritable program folder keeps the lines in memory; the next save tries again.
-    platform::writeTextLines(platform::programPath(sDatei), slLog);
+    return platform::writeTextLines(platform::programPath(sDatei), slLog);
 }
 
 void TMainForm1::BtnExpOKClick() {

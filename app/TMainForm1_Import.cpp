@@ -271,6 +271,8 @@ bool TMainForm1::ImportiereProjekt(const QString& sDatei) {
     try {
         // The project's rows and documents all arrive, or none do.
         platform::db::Transaction tr(sAliasTemp);
+        // A copy the engine refused has said why itself: the archive may well hold the project.
+        const platform::FailureMark kopie;
         if (bOk) {
             Log(QStringLiteral("Kopiere QOR_Daten.DB"));
             const QString sQuelle = TabellenDatei(sDaten, Spalten::QOR_Daten::Datei);
@@ -279,8 +281,8 @@ bool TMainForm1::ImportiereProjekt(const QString& sDatei) {
                                                   Pruefung(Spalten::QOR_Daten::Datei));
         }
         if (sNeuID.isEmpty()) {
-            bKeineID = bOk;
-            Log(sKeineID);
+            bKeineID = bOk && !kopie.failed();
+            Log(bOk && !bKeineID ? QStringLiteral("Projektzeile nicht kopiert (Datenbankfehler).") : sKeineID);
             bOk = false;
         }
         Log(QStringLiteral("Neue ID: ") + sNeuID);
@@ -334,6 +336,10 @@ bool TMainForm1::ImportiereProjekt(const QString& sDatei) {
         Log(QStringLiteral("Fehler aufgetreten...Funktion...ImportiereProjekt"));
         const auto* pDb = dynamic_cast<const platform::db::DbError*>(&e);
         Log(pDb ? pDb->message() : QString::fromLocal8Bit(e.what()));
+        // No routine inside has said it (the transaction could not begin or commit): rolled back
+        // by now, the engine's cause is told (a read-only database as its notice).
+        if (pDb)
+            platform::showDbError(QStringLiteral("Fehler beim Speichern in DB !"), pDb->message());
     }
     // Documents that cannot be placed take the imported rows back with them.
     if (bOk && !dokumente.Ablegen()) {
@@ -366,6 +372,7 @@ bool TMainForm1::ImportiereProjekt(const QString& sDatei) {
 void TMainForm1::ImportClick() {
     // A read-only database is said once in each click, also when the run has said so before.
     const platform::ReadOnlySaidPerAction einmal;
+    const int iSchreibschutz = platform::readOnlyRefusals();
     // The imported project is shown afterwards: what is typed for the shown one is saved first.
     SpeichereOffeneEingabe();
     auto Log = [this](const QString& sText) { slImportLog << ZeitZeile(sText); };
@@ -423,13 +430,19 @@ void TMainForm1::ImportClick() {
                                   QStringLiteral("Import"));
             Log(QStringLiteral("Import erfolgreich"));
         } else {
-            platform::showMessage(QStringLiteral("Fehler beim Import!\n\nImportdatei: \n") +
-                                      QDir::toNativeSeparators(sDatei) +
-                                      QStringLiteral("\n\nWeitere Details siehe Datei 'Import.log'"),
-                                  QStringLiteral("Import"));
             Log(QStringLiteral("Fehler beim Import."));
             Log(QStringLiteral("Importdatei: ") + sDatei);
             Log(QStringLiteral("Länge des DB-Pfades: ") + sLaenge);
+            // A database that refuses every write has said so in its notice: nothing else failed.
+            if (platform::readOnlyRefusals() == iSchreibschutz) {
+                // The log is named only when it is there to be read (not in a read-only folder).
+                const bool bLog = SpeichereLog(slImportLog, QStringLiteral("Import.log"));
+                platform::showMessage(QStringLiteral("Fehler beim Import!\n\nImportdatei: \n") +
+                                          QDir::toNativeSeparators(sDatei) +
+                                          (bLog ? QStringLiteral("\n\nWeitere Details siehe Datei 'Import.log'")
+                                                : QString()),
+                                      QStringLiteral("Import"));
+            }
         }
     }
     QDir::setCurrent(platform::programFolder());

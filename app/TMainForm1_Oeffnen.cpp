@@ -22,6 +22,7 @@
 
 #include <exception>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -45,6 +46,13 @@ bool IstDINDatum(const QString& sDatum, const QString& sStichtag) {
         datum = platform::now().date();
     const QDate stichtag = QDate::fromString(sStichtag, sFormat);
     return stichtag.isValid() && datum >= stichtag;
+}
+
+// Whether the engine gave up waiting because another connection (another program) holds the
+// database: a writer in its transaction, or one that keeps it locked even against reading.
+bool IstGesperrt(const QString& sEngine) {
+    return sEngine.contains(QLatin1String("database is locked"), Qt::CaseInsensitive) ||
+           sEngine.contains(QLatin1String("database table is locked"), Qt::CaseInsensitive);
 }
 
 void ZeigeLesefehler(const platform::db::DbError& e) {
@@ -168,6 +176,13 @@ void TMainForm1::StarteQorDLL(const QString& sModus) {
         }
 
         slStarterLog << ZeitZeile(QStringLiteral("zurück aus QOR-DLL..."));
+        // The way back reads the project again and stamps it (RueckkehrSchritt).
+        struct Rueckkehr {
+            TMainForm1& w;
+            ~Rueckkehr() { w.bRueckkehr = false; }
+        } rueckkehr{*this};
+        bRueckkehr = true;
+        bSperreGesagt = false;
         const QString sName = pIoDataMev->LeseProjektName();
         SelektiereAktuellesProjekt();
         slStarterLog << ZeitZeile(QStringLiteral("Adressdaten anzeigen..."));
@@ -196,6 +211,32 @@ void TMainForm1::StarteQorDLL(const QString& sModus) {
     hDLL.reset();
     slStarterLog << ZeitZeile(QStringLiteral("Entlade QOR-DLL...fertig"));
     SpeichereStarterLog();
+}
+
+bool TMainForm1::RueckkehrSchritt(const QString& sText, const QString& sCaption,
+                                  const std::function<void()>& routine) {
+    if (!bRueckkehr)
+        return platform::db::runShowingErrors({sText, sCaption}, routine);
+    try {
+        routine();
+        return true;
+    } catch (const platform::db::DbError& e) {
+        if (!IstGesperrt(e.message())) {
+            platform::showDbError(sText, e.message(), sCaption);
+            return false;
+        }
+        // Every step after it meets the same lock: one box names it, in the planner's words.
+        platform::noteFailure();
+        if (!std::exchange(bSperreGesagt, true))
+            platform::showMessage(
+                QStringLiteral("Die Datenbank von Velqor wird gerade von einem anderen Programm verwendet "
+                               "und ist gesperrt.\n\nDie Projektverwaltung konnte das Projekt deshalb "
+                               "nicht auf den neuesten Stand bringen (Anzeige der Projektdaten, Vermerk "
+                               "\"zuletzt bearbeitet\"). Bitte das andere Programm beenden und das Projekt "
+                               "danach erneut anklicken."),
+                QStringLiteral("Hinweis"), platform::Buttons::Ok, platform::Icon::Warning);
+        return false;
+    }
 }
 
 void TMainForm1::IoDatenFuellen() {

@@ -311,7 +311,7 @@ void TMainForm1::SetzeZuletztBearbeitet(const QString& sID) {
     // Without exactly one row there is nothing to stamp (never a new row without an ID).
     if (sID.isEmpty())
         return;
-    platform::db::runShowingErrors({QStringLiteral("Fehler beim Speichern in DB !")}, [&] {
+    RueckkehrSchritt(QStringLiteral("Fehler beim Speichern in DB !"), QStringLiteral("DB-Fehler"), [&] {
         namespace D = Spalten::QOR_Daten;
         TQOR_DatenZeile p;
         p.sID = sID;

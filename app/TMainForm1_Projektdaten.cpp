@@ -142,8 +142,8 @@ void TMainForm1::ProjektDatenLaden() {
     // No leave handler may save while the controls are filled.
     const bool bVorher = bDatenLaden;
     bDatenLaden = true;
-    platform::db::runShowingErrors(
-        {QStringLiteral("Fehler beim Datenbank-Zugriff !"), QStringLiteral("Datenbank-Fehler")}, [&] {
+    RueckkehrSchritt(
+        QStringLiteral("Fehler beim Datenbank-Zugriff !"), QStringLiteral("Datenbank-Fehler"), [&] {
             const QList<TQOR_DatenZeile> zeilen = LeseZeilen<TQOR_DatenZeile>(sAliasTemp, {{D::ID, sID}});
             if (zeilen.size() != 1)
                 return;

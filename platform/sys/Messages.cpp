@@ -94,6 +94,7 @@ Answer MessageHook::take(const ShownMessage& m) {
 namespace {
 
 int g_iFehler = 0;
+int g_iSchreibschutz = 0;
 bool g_bSchreibschutzGesagt = false;
 // The round a read-only refusal is said once in: an input of the user (UserInput) or an action
 // begun outside one (ReadOnlySaidPerAction); 0 outside both. Rounds are numbered afresh each time.
@@ -241,6 +242,10 @@ bool isReadOnlyRefusal(const QString& engineMessage) {
     return engineMessage.contains(QLatin1String("readonly database"), Qt::CaseInsensitive);
 }
 
+int readOnlyRefusals() {
+    return g_iSchreibschutz;
+}
+
 void setReadOnlySaid(bool said) {
     g_bSchreibschutzGesagt = said;
 }
@@ -275,6 +280,7 @@ void showDbError(const QString& routineText, const QString& engineMessage, const
     noteFailure();
     HeldDbError e{eigen(routineText), eigen(engineMessage), eigen(caption), eigen(engineCaption)};
     if (isReadOnlyRefusal(engineMessage)) {
+        ++g_iSchreibschutz;
         // Every later write is refused alike: the user is told once, in the system's words, and
         // once more in each click or action that stores, which else would store nothing silently.
         bool& bGesagt = g_runde.iNr != 0 ? g_runde.bGesagt : g_bSchreibschutzGesagt;

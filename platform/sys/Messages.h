@@ -58,6 +58,9 @@ PLATFORM_EXPORT void showDbError(const QString& routineText, const QString& engi
 
 // Whether an engine message is a write refused by a read-only database (file or folder).
 PLATFORM_EXPORT bool isReadOnlyRefusal(const QString& engineMessage);
+// How many such refusals showDbError has reported (said or silent): an action whose failure they
+// explain adds no box of its own to the read-only notice.
+PLATFORM_EXPORT int readOnlyRefusals();
 // Marks that the run has said the database is read-only (the start's own check), or forgets it
 // (a new run, tests): showDbError then stays silent about refused writes.
 PLATFORM_EXPORT void setReadOnlySaid(bool said);

@@ -5,6 +5,7 @@
 
 #include "platform/ui/Dialogs.h"
 
+#include "tests/support/DatabaseRows.h"
 #include "tests/support/TempProgramFolder.h"
 
 #include "common/Tabellenzeilen.h"
@@ -255,4 +256,76 @@ TEST(EditorRueckkehr, ACircuitAddedAtOnceAfterReopeningIsStoredWithItsTypedValue
     }
     platform::db::removeAlias(QStringLiteral("qor_rueck"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// "Abbrechen und zurück" while another program holds the project database: a writer in the middle
+// of its transaction, or one that locks it even against reading. The cancel stores nothing, and
+// the way back to the project manager (which reads the project again and stamps it as last
+// edited) says once, in German, that another program holds the database: no pair of engine boxes
+// per step.
+TEST(EditorRueckkehr, ACancelWhileAnotherProgramHoldsTheDatabaseSaysItOnceAndStoresNothing) {
+    struct Fall {
+        const char* sWas;
+        QStringList sperre; // what the other program runs and keeps open
+    };
+    const Fall faelle[] = {
+        {"another writer in its transaction",
+         {QStringLiteral("BEGIN IMMEDIATE"), QStringLiteral("UPDATE QOR_Daten SET Projektname = Projektname")}},
+        {"locked even against reading", {QStringLiteral("BEGIN EXCLUSIVE")}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.sWas);
+        TempProgramFolder tmp(TempProgramFolder::Databases::WithMasterData);
+        ASSERT_TRUE(
+            QFile::copy(QStringLiteral(QOR_BIN_DIR "/qor_dll.so"), tmp.file(QStringLiteral("qor_dll.so"))));
+        const QString sDatenbank = tmp.file(QStringLiteral("database_qor/temp"));
+        // The other program's connection of its own, on the same file through a link (the path
+        // itself would share the program's connection).
+        const QString sFremd = tmp.file(QStringLiteral("anderes-programm.sqlite"));
+        ASSERT_TRUE(QFile::link(sDatenbank + QStringLiteral("/qor.sqlite"), sFremd));
+        platform::MessageHook hook;
+        QStringList vorher;
+        platform::DialogHookGuard guard([&](QDialog& dlg) -> std::optional<int> {
+            if (dlg.objectName() != QLatin1String("FrmVol"))
+                return std::nullopt;
+            QTimer::singleShot(0, &dlg, [&] {
+                vorher = databaseRows(sDatenbank);
+                hook.clear();
+                for (const QString& s : f.sperre)
+                    platform::db::Query(sFremd, s).execSql();
+                dlg.findChild<QAction*>(QStringLiteral("Zurueck"))->trigger();
+            });
+            return std::nullopt;
+        });
+
+        QObject kontext;
+        bool bZurueck = false;
+        QStringList nachher;
+        QTimer::singleShot(0, &kontext, [&] {
+            TMainForm1* w = HauptfensterMitNeuemProjekt();
+            if (!w)
+                return QCoreApplication::exit(1);
+            FensterKind<QPushButton>(*w, "BtnStart")->click();
+            bZurueck = true;
+            platform::db::Query(sFremd, QStringLiteral("ROLLBACK")).execSql();
+            nachher = databaseRows(sDatenbank);
+            w->Beenden1Click();
+        });
+
+        EXPECT_EQ(LaufeProgramm(60000), 0);
+        platform::db::closeFile(sFremd);
+        platform::db::closeFolder(sDatenbank);
+
+        EXPECT_TRUE(bZurueck);
+        EXPECT_FALSE(vorher.isEmpty());
+        EXPECT_EQ(nachher, vorher);
+        EXPECT_EQ(hook.shown().size(), 1) << Texte(hook).join(QLatin1Char('|')).toStdString();
+        if (!hook.shown().isEmpty()) {
+            EXPECT_EQ(hook.shown().at(0).caption, QStringLiteral("Hinweis"));
+            EXPECT_TRUE(hook.shown().at(0).text.startsWith(
+                QStringLiteral("Die Datenbank von Velqor wird gerade von einem anderen Programm verwendet")))
+                << hook.shown().at(0).text.toStdString();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }

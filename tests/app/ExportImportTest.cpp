@@ -1,5 +1,6 @@
 #include "tests/app/ZweiProjekteFixture.h"
 #include "tests/support/DatabaseRows.h"
+#include "tests/support/Schreibschutz.h"
 
 #include "common/Projekttext.h"
 #include "common/Tabellenzeilen.h"
@@ -897,6 +898,111 @@ TEST_F(ExportImportTest, FailureAtAnyStatementOfTheImportLeavesEverythingAsBefor
         ASSERT_EQ(KnotenIDs().size(), iKnoten);
     }
     EXPECT_GT(iFehlschlaege, 10);
+}
+
+// A failed import says its cause once: a full disk gives the copy's own pair (never "Keine neue ID
+// erhalten...", which means the archive holds no such project) and takes all of it back; a
+// read-only database gives only the read-only notice, once in each click, also after the start
+// said it. The failure box names Import.log only when the log could be written.
+TEST_F(ExportImportTest, AFailedImportSaysItsCauseOnce) {
+    ASSERT_EQ(fenster->ExportiereProjekt(QStringLiteral("Gut"), sP, true, tmp.file(QStringLiteral("QorExp"))),
+              1);
+    const QString sGut = tmp.file(QStringLiteral("QorExp/Gut-ID") + sP + QStringLiteral(".zip"));
+    const QString sSchreibschutz = QStringLiteral("Die Änderung kann nicht gespeichert werden: Die Datenbank "
+                                                  "von Velqor ist schreibgeschützt.");
+    const QString sLogHinweis = QStringLiteral("Weitere Details siehe Datei 'Import.log'");
+    struct Fall {
+        const char* sWas;
+        bool bVoll;          // every write refused, as on a full disk
+        bool bNurLesen;      // the database refuses every write (read-only file or folder)
+        bool bStartGesagt;   // the start has said the database is read-only
+        bool bLogGesperrt;   // Import.log cannot be written
+        QStringList boxen;   // caption: text (start), in their order
+    };
+    const QString sVoll = QStringLiteral("SQL Error: database or disk is full");
+    const QString sKopie = QStringLiteral("DB-Fehler: Fehler beim Kopieren !");
+    const QString sImport = QStringLiteral("Import: Fehler beim Import!");
+    const QString sHinweis = QStringLiteral("Hinweis: ") + sSchreibschutz;
+    const Fall faelle[] = {
+        {"full disk", true, false, false, false, {sKopie, sVoll, sImport}},
+        {"full disk, log not writable", true, false, false, true, {sKopie, sVoll, sImport}},
+        {"read-only database", false, true, false, false, {sHinweis}},
+        {"read-only database, said at the start", false, true, true, false, {sHinweis}},
+        {"read-only program folder, said at the start", false, true, true, true, {sHinweis}},
+    };
+    const QStringList vorher = Bestand();
+    const QStringList dokumente = Dokumente();
+    const QStringList knoten = KnotenIDs();
+    const SchreibschutzVergessen vergessen{QStringLiteral("qor_temp")};
+    for (const Fall& f : faelle) {
+        for (int iKlick = 1; iKlick <= 2; ++iKlick) {
+            SCOPED_TRACE(QStringLiteral("%1, click %2").arg(QLatin1String(f.sWas)).arg(iKlick).toStdString());
+            hook.clear();
+            QFile::remove(tmp.file(QStringLiteral("Import.log")));
+            if (f.bLogGesperrt) {
+                ASSERT_TRUE(QDir().mkpath(tmp.file(QStringLiteral("Import.log"))));
+            }
+            platform::setReadOnlySaid(f.bStartGesagt);
+            if (f.bNurLesen)
+                platform::db::Query(QStringLiteral("qor_temp"), QStringLiteral("PRAGMA query_only = 1")).execSql();
+            if (f.bVoll)
+                platform::db::injectFailureAfter(0, true);
+            {
+                const platform::DialogHookGuard g(DateiWahl(sGut));
+                fenster->ImportClick();
+            }
+            platform::db::injectFailureAfter(-1);
+            platform::db::Query(QStringLiteral("qor_temp"), QStringLiteral("PRAGMA query_only = 0")).execSql();
+            if (f.bLogGesperrt) {
+                ASSERT_TRUE(QDir(tmp.file(QStringLiteral("Import.log"))).removeRecursively());
+            }
+
+            QStringList boxen;
+            for (const platform::ShownMessage& m : hook.shown())
+                boxen << m.caption + QStringLiteral(": ") + m.text;
+            EXPECT_EQ(boxen.size(), f.boxen.size()) << qPrintable(boxen.join(QLatin1Char('|')));
+            for (qsizetype i = 0; i < boxen.size() && i < f.boxen.size(); ++i)
+                EXPECT_TRUE(boxen.at(i).startsWith(f.boxen.at(i))) << qPrintable(boxen.at(i));
+            if (f.bVoll && !boxen.isEmpty()) {
+                EXPECT_EQ(boxen.constLast().endsWith(sLogHinweis), !f.bLogGesperrt) << qPrintable(boxen.constLast());
+            }
+            EXPECT_EQ(Bestand(), vorher);
+            EXPECT_EQ(Dokumente(), dokumente);
+            EXPECT_EQ(KnotenIDs(), knoten);
+        }
+    }
+}
+
+// The disk fills up at any write of the import, the commit included: one pair of boxes with the
+// engine's cause each time, nothing stored, until the import gets through whole.
+TEST_F(ExportImportTest, AFullDiskAtAnyWriteOfTheImportGivesOnePairAndStoresNothing) {
+    ASSERT_EQ(fenster->ExportiereProjekt(QStringLiteral("Gut"), sP, true, tmp.file(QStringLiteral("QorExp"))),
+              1);
+    const QString sGut = tmp.file(QStringLiteral("QorExp/Gut-ID") + sP + QStringLiteral(".zip"));
+    const QStringList vorher = Bestand();
+    const QStringList dokumente = Dokumente();
+    const QStringList knoten = KnotenIDs();
+    int iFehlschlaege = 0;
+    for (int n = 0;; ++n) {
+        ASSERT_LT(n, 300);
+        SCOPED_TRACE(n);
+        hook.clear();
+        platform::db::injectFailureAfter(n, true);
+        const bool bOk = fenster->ImportiereProjekt(sGut);
+        platform::db::injectFailureAfter(-1);
+        if (bOk) {
+            EXPECT_TRUE(hook.shown().isEmpty()) << qPrintable(Texte(hook).join(QLatin1Char('|')));
+            break;
+        }
+        ++iFehlschlaege;
+        ASSERT_EQ(hook.captions(), (QStringList{QStringLiteral("DB-Fehler"), QStringLiteral("SQL Error")}))
+            << qPrintable(Texte(hook).join(QLatin1Char('|')));
+        EXPECT_TRUE(hook.shown().at(1).text.startsWith(QStringLiteral("database or disk is full")));
+        ASSERT_EQ(Bestand(), vorher);
+        ASSERT_EQ(Dokumente(), dokumente);
+        ASSERT_EQ(KnotenIDs(), knoten);
+    }
+    EXPECT_GT(iFehlschlaege, 5);
 }
 
 // A copy to the chosen place that fails (here: the last rename refused, as on a full or
