@@ -221,6 +221,12 @@ bool TMainForm1::RueckkehrSchritt(const QString& sText, const QString& sCaption,
         routine();
         return true;
     } catch (const platform::db::DbError& e) {
+        // The way back only notes the project for the program's own lists; on a read-only
+        // database, which the start has said and every store of the planner says, that adds no box.
+        if (platform::isReadOnlyRefusal(e.message())) {
+            platform::noteFailure();
+            return false;
+        }
         if (!IstGesperrt(e.message())) {
             platform::showDbError(sText, e.message(), sCaption);
             return false;

@@ -267,11 +267,15 @@ TEST(EditorRueckkehr, ACancelWhileAnotherProgramHoldsTheDatabaseSaysItOnceAndSto
     struct Fall {
         const char* sWas;
         QStringList sperre; // what the other program runs and keeps open
+        bool bSchreibschutz = false; // instead: the database is read-only, said at the start
     };
     const Fall faelle[] = {
         {"another writer in its transaction",
          {QStringLiteral("BEGIN IMMEDIATE"), QStringLiteral("UPDATE QOR_Daten SET Projektname = Projektname")}},
         {"locked even against reading", {QStringLiteral("BEGIN EXCLUSIVE")}},
+        // The way back only stamps the project for the program's own list: nothing the planner
+        // did is lost, and the start has said that nothing can be stored.
+        {"read-only", {}, true},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.sWas);
@@ -293,6 +297,10 @@ TEST(EditorRueckkehr, ACancelWhileAnotherProgramHoldsTheDatabaseSaysItOnceAndSto
                 hook.clear();
                 for (const QString& s : f.sperre)
                     platform::db::Query(sFremd, s).execSql();
+                if (f.bSchreibschutz) {
+                    platform::setReadOnlySaid(true);
+                    platform::db::Query(sDatenbank, QStringLiteral("PRAGMA query_only = 1")).execSql();
+                }
                 dlg.findChild<QAction*>(QStringLiteral("Zurueck"))->trigger();
             });
             return std::nullopt;
@@ -305,9 +313,14 @@ TEST(EditorRueckkehr, ACancelWhileAnotherProgramHoldsTheDatabaseSaysItOnceAndSto
             TMainForm1* w = HauptfensterMitNeuemProjekt();
             if (!w)
                 return QCoreApplication::exit(1);
-            FensterKind<QPushButton>(*w, "BtnStart")->click();
+            QTest::mouseClick(FensterKind<QPushButton>(*w, "BtnStart"), Qt::LeftButton); // the planner's click
             bZurueck = true;
-            platform::db::Query(sFremd, QStringLiteral("ROLLBACK")).execSql();
+            if (f.bSchreibschutz) {
+                platform::db::Query(sDatenbank, QStringLiteral("PRAGMA query_only = 0")).execSql();
+                platform::setReadOnlySaid(false);
+            } else {
+                platform::db::Query(sFremd, QStringLiteral("ROLLBACK")).execSql();
+            }
             nachher = databaseRows(sDatenbank);
             w->Beenden1Click();
         });
@@ -319,8 +332,8 @@ TEST(EditorRueckkehr, ACancelWhileAnotherProgramHoldsTheDatabaseSaysItOnceAndSto
         EXPECT_TRUE(bZurueck);
         EXPECT_FALSE(vorher.isEmpty());
         EXPECT_EQ(nachher, vorher);
-        EXPECT_EQ(hook.shown().size(), 1) << Texte(hook).join(QLatin1Char('|')).toStdString();
-        if (!hook.shown().isEmpty()) {
+        EXPECT_EQ(hook.shown().size(), f.bSchreibschutz ? 0 : 1) << Texte(hook).join(QLatin1Char('|')).toStdString();
+        if (!hook.shown().isEmpty() && !f.bSchreibschutz) {
             EXPECT_EQ(hook.shown().at(0).caption, QStringLiteral("Hinweis"));
             EXPECT_TRUE(hook.shown().at(0).text.startsWith(
                 QStringLiteral("Die Datenbank von Velqor wird gerade von einem anderen Programm verwendet")))
