@@ -43,6 +43,18 @@ bool bindsNull(const QVariant& v) {
 namespace internal {
 
 QString textAsRead(const char* bytes, int n, bool* replaced) {
+    if (replaced)
+        *replaced = false;
+    // Every cell of every row read passes here: well-formed text without a byte order mark (all
+    // but a rare few) takes the plain conversion, which gives the same text without a decoder of
+    // its own per cell.
+    const bool bom = n >= 3 && static_cast<unsigned char>(bytes[0]) == 0xEF &&
+                     static_cast<unsigned char>(bytes[1]) == 0xBB && static_cast<unsigned char>(bytes[2]) == 0xBF;
+    if (!bom) {
+        QString text = QString::fromUtf8(bytes, n);
+        if (!text.contains(QChar::ReplacementCharacter))
+            return text;
+    }
     QStringDecoder decode(QStringConverter::Utf8,
                           QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
     QString text = decode(QByteArrayView(bytes, n));
