@@ -680,6 +680,77 @@ TEST_F(GridListenwahl, AMoveTheDatabaseRefusesLeavesTheGridInTheStoredOrder) {
     }
 }
 
+// A pick in the special fittings is stored when the planner leaves their circuit, by a click on a
+// room of another circuit or on that circuit, as "Speichern und zurück" stores it (leaving the page
+// within the circuit keeps it in the grid until then): back in the circuit, the grid shows it and
+// the table holds it. On a read-only database the click says once that it could not be stored.
+// Fittings of a circuit deleted meanwhile are not stored again.
+TEST_F(GridListenwahl, ASpecialFittingsPickIsStoredWhenItsCircuitIsLeft) {
+    const auto sonder = [this] {
+        KlickeKnoten(sHK1);
+        frm->Timer1Timer();
+        KlickeReiter(frm->TabAnlKomp);
+        QTest::mouseClick(Kind<QPushButton>(*frm, "BitBtn4"), Qt::LeftButton);
+    };
+    const auto anteil = [this] { return Gespeichert(sSonder, &TQOR_SonderEBZeile::sVolStrAnteil); };
+    enum class Fall { Raum, Heizkreis, Schreibgeschuetzt, Geloescht };
+    const std::pair<Fall, const char*> faelle[] = {
+        {Fall::Raum, "a room of another circuit"},
+        {Fall::Heizkreis, "another circuit"},
+        {Fall::Schreibgeschuetzt, "a room of another circuit, read-only"},
+        {Fall::Geloescht, "the circuit deleted, then another circuit"},
+    };
+    const DatabaseCopy kopie(QStringLiteral("qor_temp"));
+    for (const auto& [fall, sFall] : faelle) {
+        SCOPED_TRACE(sFall);
+        TFrmVol& f = OeffneAktiv(kopie);
+        // Where the planner goes has been stored as it is shown: the click stores nothing else.
+        KlickeKnoten(sR3);
+        frm->Timer1Timer();
+        sonder();
+        ASSERT_TRUE(platform::isActivePage(f.TabSonder));
+        auto& grid = *Kind<platform::Grid>(f, "GrdSonder");
+        ASSERT_NO_FATAL_FAILURE(WaehleMitMaus(grid, 2, Kind<QComboBox>(f, "CBProz"), QStringLiteral("50")));
+        const QStringList vorher = databaseRows(QStringLiteral("qor_temp"));
+        std::optional<SchreibschutzVergessen> vergessen;
+        if (fall == Fall::Schreibgeschuetzt) {
+            vergessen.emplace();
+            vergessen->sAlias = QStringLiteral("qor_temp");
+            platform::db::Query(QStringLiteral("qor_temp"), QStringLiteral("PRAGMA query_only = 1"))
+                .execSql();
+            platform::setReadOnlySaid(true);
+        }
+        if (fall == Fall::Geloescht) {
+            KlickeKnoten(sHK1);
+            hook.answer(platform::Answer::Yes);
+            hook.answer(platform::Answer::Yes);
+            QTest::mouseClick(Kind<QAbstractButton>(R(), "BtnLoeschen"), Qt::LeftButton);
+            ASSERT_EQ(Baum().findNode(sHK1), nullptr);
+        }
+        hook.clear();
+        KlickeKnoten(fall == Fall::Heizkreis || fall == Fall::Geloescht ? sHK2 : sR3);
+        if (fall == Fall::Schreibgeschuetzt) {
+            EXPECT_EQ(Schreibschutzhinweise(hook), 1) << qPrintable(hook.captions().join(QLatin1Char('|')));
+            EXPECT_EQ(hook.shown().size(), 1) << qPrintable(hook.captions().join(QLatin1Char('|')));
+            EXPECT_EQ(databaseRows(QStringLiteral("qor_temp")), vorher);
+            EXPECT_EQ(anteil(), QStringLiteral("100"));
+            continue;
+        }
+        EXPECT_TRUE(hook.shown().isEmpty()) << qPrintable(hook.captions().join(QLatin1Char('|')));
+        if (fall == Fall::Geloescht) {
+            EXPECT_TRUE(
+                LeseZeilen<TQOR_SonderEBZeile>(QStringLiteral("qor_temp"), {{QStringLiteral("HKID"), sHK1}})
+                    .isEmpty())
+                << "the deleted circuit's fittings stay deleted";
+            continue;
+        }
+        EXPECT_EQ(anteil(), QStringLiteral("50"));
+        sonder();
+        EXPECT_EQ(grid.cell(2, 1), QStringLiteral("50")) << "the grid shows the pick";
+        EXPECT_TRUE(hook.shown().isEmpty()) << qPrintable(hook.captions().join(QLatin1Char('|')));
+    }
+}
+
 // A pick in a row that is not complete yet is not stored when its cell is left (the row is stored
 // whole, with the next save of the table): when the planner goes to another room, which loads
 // that room's rows, one box says that the input was not stored, names the row and the first cell
