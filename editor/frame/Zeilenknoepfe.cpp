@@ -1,6 +1,7 @@
 #include "editor/frame/Zeilenknoepfe.h"
 
 #include "common/Laufnummer.h"
+#include "platform/sys/Messages.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Widgets.h"
 
@@ -56,6 +57,8 @@ bool VerschiebeZeile(platform::Grid& grid, int iNrSpalte, int iSchritt) {
 
 bool VerschiebeUndSpeichere(platform::Grid& grid, int iNrSpalte, int iSchritt,
                             const std::function<bool()>& speichere) {
+    // The boxes of a failed store come once the grid shows the stored order again.
+    const platform::DbErrorsHeld boxen;
     const int r = grid.currentGridRow();
     QStringList slNummern;
     for (int i = 1; i < grid.rows(); ++i)

@@ -47,9 +47,10 @@ QPushButton* Leistenknopf(QWidget* pEltern, QBoxLayout* pLeiste, const char* sNa
 bool VerschiebeZeile(platform::Grid& grid, int iNrSpalte, int iSchritt);
 
 // VerschiebeZeile in a grid whose moves are stored at once, by `speichere` (true when stored). A
-// store that failed (a read-only database, another program's lock, a full disk: its boxes said so)
-// moves the row back and gives the rows the numbers they showed, so that the grid shows the order
-// its table holds rather than one nothing holds. True when the row moved and was stored.
+// store that failed (a read-only database, another program's lock, a full disk) moves the row back
+// and gives the rows the numbers they showed, so that the grid shows the order its table holds
+// rather than one nothing holds; the store's boxes come after. True when the row moved and was
+// stored.
 bool VerschiebeUndSpeichere(platform::Grid& grid, int iNrSpalte, int iSchritt,
                             const std::function<bool()>& speichere);
 

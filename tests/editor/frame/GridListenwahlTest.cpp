@@ -645,9 +645,14 @@ TEST_F(GridListenwahl, AMoveTheDatabaseRefusesLeavesTheGridInTheStoredOrder) {
             // The second row chosen (its cell's exit stores nothing new), then "hoch".
             const auto hoch = [&] {
                 hook.clear();
+                QList<QStringList> beimHinweis;
+                hook.whileShown([&](const platform::ShownMessage&) { beimHinweis << Reihe(grid, g.iID); });
                 QTest::mouseClick(Kind<QPushButton>(f, g.sHoch), Qt::LeftButton);
                 QCoreApplication::processEvents();
+                hook.whileShown({});
                 EXPECT_EQ(Reihe(grid, g.iID), gespeichert) << "the grid shows the order stored";
+                for (const QStringList& reihe : beimHinweis)
+                    EXPECT_EQ(reihe, gespeichert) << "also while the refusal is said";
                 EXPECT_EQ(grid.currentGridRow(), 2);
             };
             KlickeZelle(grid, g.iSpalte, 2);
