@@ -174,6 +174,14 @@ protected:
         if (!platform::isActivePage(frm.get()->*pSeite))
             KlickeReiter(frm.get()->*pSeite);
     }
+    // The special fittings of "Nord" shown as the planner brings them up: the circuit clicked, its
+    // plant page, "Sondereinbauten bearbeiten".
+    void ZeigeSondereinbauten() {
+        KlickeKnoten(sHK1);
+        frm->Timer1Timer();
+        KlickeReiter(frm->TabAnlKomp);
+        QTest::mouseClick(Kind<QPushButton>(*frm, "BitBtn4"), Qt::LeftButton);
+    }
     // Row 1's list cell of the column picked with the mouse: F4 drops the cell's list, a click
     // takes the entry; the list stays open as the cell's editor.
     void WaehleMitMaus(platform::Grid& grid, int iSpalte, QComboBox* liste, const QString& sWahl) {
@@ -200,6 +208,27 @@ protected:
         if (werte && i >= 0 && i < werte->size())
             (*werte)[i] = LfdNrText(iZeile);
         return werte;
+    }
+    // A second row beside each of the fixture's radiator, zone and manifold (another output, area
+    // and name), numbered "002".
+    void ZweiteZeilen(const QString& sHKNeu, const QString& sZoneNeu, const QString& sVertNeu) {
+        TQOR_HK_VentileZeile hk =
+            *LeseErsteZeile<TQOR_HK_VentileZeile>(QStringLiteral("qor_temp"), {{QStringLiteral("ID"), sHK}});
+        hk.sID = sHKNeu;
+        hk.sLfdNr = QStringLiteral("002");
+        hk.sLeistung = QStringLiteral("800");
+        TQOR_HK_VentileZeile z = *LeseErsteZeile<TQOR_HK_VentileZeile>(QStringLiteral("qor_temp"),
+                                                                       {{QStringLiteral("ID"), sZone}});
+        z.sID = sZoneNeu;
+        z.sLfdNr = QStringLiteral("002");
+        z.dFBFlaeche = 6;
+        FuegeZeilenEin(QStringLiteral("qor_temp"), QList<TQOR_HK_VentileZeile>{hk, z});
+        TQOR_VerteilerZeile v =
+            *LeseErsteZeile<TQOR_VerteilerZeile>(QStringLiteral("qor_temp"), {{QStringLiteral("ID"), sVert}});
+        v.sID = sVertNeu;
+        v.sLfdNr = QStringLiteral("002");
+        v.sBezeichnung = QStringLiteral("HKV 2");
+        FuegeZeilenEin(QStringLiteral("qor_temp"), QList<TQOR_VerteilerZeile>{v});
     }
     // A click on a cell with the mouse.
     static void KlickeZelle(platform::Grid& grid, int iSpalte, int iZeile) {
@@ -280,13 +309,7 @@ TEST_F(GridListenwahl, AMousePickStaysWhicheverWayTheCellIsLeft) {
     const auto seite = [this](const QString& sKnoten, QWidget* TFrmVol::*pSeite) {
         return [this, sKnoten, pSeite] { Zeige(sKnoten, pSeite); };
     };
-    const auto sonder = [this] {
-        KlickeKnoten(sHK1);
-        frm->Timer1Timer();
-        KlickeReiter(frm->TabAnlKomp);
-        auto* knopf = Kind<QPushButton>(*frm, "BitBtn4");
-        QTest::mouseClick(knopf, Qt::LeftButton);
-    };
+    const auto sonder = [this] { ZeigeSondereinbauten(); };
     struct Raster {
         const char* sName;
         std::function<void()> zeige;
@@ -596,23 +619,8 @@ TEST_F(GridListenwahl, AMoveBesideARowWithoutConstructionIsStoredInTheOrderShown
 // shows the order its table holds, with the numbers it holds, not an order nothing holds. The
 // read-only database says so once per click, also after the start has; the table stays as it was.
 TEST_F(GridListenwahl, AMoveTheDatabaseRefusesLeavesTheGridInTheStoredOrder) {
-    {
-        TQOR_HK_VentileZeile hk =
-            *LeseErsteZeile<TQOR_HK_VentileZeile>(QStringLiteral("qor_temp"), {{QStringLiteral("ID"), sHK}});
-        hk.sID = QStringLiteral("73717800000311");
-        hk.sLfdNr = QStringLiteral("002");
-        TQOR_HK_VentileZeile z = *LeseErsteZeile<TQOR_HK_VentileZeile>(QStringLiteral("qor_temp"),
-                                                                       {{QStringLiteral("ID"), sZone}});
-        z.sID = QStringLiteral("73717800000312");
-        z.sLfdNr = QStringLiteral("002");
-        FuegeZeilenEin(QStringLiteral("qor_temp"), QList<TQOR_HK_VentileZeile>{hk, z});
-        TQOR_VerteilerZeile v =
-            *LeseErsteZeile<TQOR_VerteilerZeile>(QStringLiteral("qor_temp"), {{QStringLiteral("ID"), sVert}});
-        v.sID = QStringLiteral("73717800000313");
-        v.sLfdNr = QStringLiteral("002");
-        v.sBezeichnung = QStringLiteral("HKV 2");
-        FuegeZeilenEin(QStringLiteral("qor_temp"), QList<TQOR_VerteilerZeile>{v});
-    }
+    ZweiteZeilen(QStringLiteral("73717800000311"), QStringLiteral("73717800000312"),
+                 QStringLiteral("73717800000313"));
     struct Raster {
         const char* sName;
         QString sKnoten;
@@ -691,12 +699,7 @@ TEST_F(GridListenwahl, AMoveTheDatabaseRefusesLeavesTheGridInTheStoredOrder) {
 // the table holds it. On a read-only database the click says once that it could not be stored.
 // Fittings of a circuit deleted meanwhile are not stored again.
 TEST_F(GridListenwahl, ASpecialFittingsPickIsStoredWhenItsCircuitIsLeft) {
-    const auto sonder = [this] {
-        KlickeKnoten(sHK1);
-        frm->Timer1Timer();
-        KlickeReiter(frm->TabAnlKomp);
-        QTest::mouseClick(Kind<QPushButton>(*frm, "BitBtn4"), Qt::LeftButton);
-    };
+    const auto sonder = [this] { ZeigeSondereinbauten(); };
     const auto anteil = [this] { return Gespeichert(sSonder, &TQOR_SonderEBZeile::sVolStrAnteil); };
     enum class Fall { Raum, Heizkreis, Schreibgeschuetzt, Geloescht };
     const std::pair<Fall, const char*> faelle[] = {
@@ -944,22 +947,7 @@ TEST_F(GridListenwahl, HochAndRunterMoveTheChosenRowByItsPlaceWhateverItsNumber)
     const QString sHKNeu = QStringLiteral("73717800000305");
     const QString sZone2 = QStringLiteral("73717800000306");
     const QString sVert2 = QStringLiteral("73717800000307");
-    {
-        TQOR_HK_VentileZeile hk = *LeseErsteZeile<TQOR_HK_VentileZeile>(QStringLiteral("qor_temp"),
-                                                                       {{QStringLiteral("ID"), sHK}});
-        hk.sID = sHKNeu;
-        hk.sLeistung = QStringLiteral("800");
-        TQOR_HK_VentileZeile z = *LeseErsteZeile<TQOR_HK_VentileZeile>(QStringLiteral("qor_temp"),
-                                                                      {{QStringLiteral("ID"), sZone}});
-        z.sID = sZone2;
-        z.dFBFlaeche = 6;
-        FuegeZeilenEin(QStringLiteral("qor_temp"), QList<TQOR_HK_VentileZeile>{hk, z});
-        TQOR_VerteilerZeile v = *LeseErsteZeile<TQOR_VerteilerZeile>(QStringLiteral("qor_temp"),
-                                                                    {{QStringLiteral("ID"), sVert}});
-        v.sID = sVert2;
-        v.sBezeichnung = QStringLiteral("HKV 2");
-        FuegeZeilenEin(QStringLiteral("qor_temp"), QList<TQOR_VerteilerZeile>{v});
-    }
+    ZweiteZeilen(sHKNeu, sZone2, sVert2);
     struct Raster {
         const char* sName;
         QString sKnoten;
