@@ -102,8 +102,8 @@ QString sweepWhere(const GridSave& save, QList<QPair<QString, QVariant>>& b) {
 }
 
 // Each grid row's stored row, looked up by its identifier, in edit (or append) mode with the
-// row's values set and its mark cleared; `row` returns false to stop. Kept rows (`kept`) only
-// take their values into a row that is stored: nothing is appended, the mark stays.
+// row's values set and its mark cleared; `row` returns false to stop. With `kept` (the rows of
+// keptValues) a row takes its values only where it is stored: nothing is appended, its mark stays.
 void eachRowSet(const GridSave& save, const std::vector<ColumnValues>& rows, bool kept,
                 const std::function<bool(Query&, bool found)>& row) {
     QList<QPair<QString, QVariant>> scopeBindings;

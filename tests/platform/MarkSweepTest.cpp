@@ -269,14 +269,15 @@ TEST_F(MarkSweep, AKeptRowTakesTheValuesGivenForItAndNoOther) {
         SCOPED_TRACE(bMarkieren ? "with the mark step" : "without it");
         GridSave s = kreis();
         s.mark = bMarkieren;
+        const QString sPlatz = bMarkieren ? QStringLiteral("2") : QStringLiteral("5");
         s.keptValues = {
-            {{QStringLiteral("ID"), QStringLiteral("B")}, {QStringLiteral("KZ"), QStringLiteral("2")}},
+            {{QStringLiteral("ID"), QStringLiteral("B")}, {QStringLiteral("KZ"), sPlatz}},
             {{QStringLiteral("ID"), QStringLiteral("N")}, {QStringLiteral("KZ"), QStringLiteral("3")}}};
         ASSERT_TRUE(saveByMarkAndSweep(s, {zeile("A", "WMZ", "2,5"), zeile("C", "Mischer", "1")},
                                        {QStringLiteral("Fehler beim Speichern in DB !")}));
         EXPECT_EQ(tabelle(),
-                  (QStringList{"A|H1|R1|WMZ|2,5||", "B|H1|R1|Schmutzfänger|4|2|", "C|H1|R2|Mischer|1||",
-                               "D|H2|R3|Fremd|1||", "E|H1|R1|Anderes Projekt|1||"}));
+                  (QStringList{"A|H1|R1|WMZ|2,5||", "B|H1|R1|Schmutzfänger|4|" + sPlatz + "|",
+                               "C|H1|R2|Mischer|1||", "D|H2|R3|Fremd|1||", "E|H1|R1|Anderes Projekt|1||"}));
         EXPECT_TRUE(hook.shown().isEmpty());
     }
 }
