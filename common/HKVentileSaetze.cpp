@@ -113,7 +113,7 @@ int LoescheVentilZeilenAusserRaeumen(const QString& sAlias, const QString& sPjID
 
 void SpeichereVentilZeilen(const QString& sAlias, const platform::db::Conditions& bereich,
                            const std::vector<platform::db::ColumnValues>& zeilen, bool bMarkieren,
-                           const QStringList& slBehalten) {
+                           const std::vector<platform::db::ColumnValues>& behalten) {
     VerlangeProjekt(bereich, QStringLiteral("Speichern"));
     platform::db::GridSave s;
     s.alias = sAlias;
@@ -123,7 +123,7 @@ void SpeichereVentilZeilen(const QString& sAlias, const platform::db::Conditions
     s.markColumn = H::Geloescht;
     s.markValue = QStringLiteral("ja");
     s.mark = bMarkieren;
-    s.kept = slBehalten;
+    s.keptValues = behalten;
     platform::db::markAndSweep(s, zeilen);
 }
 

@@ -85,10 +85,11 @@ int LoescheVentilZeilenAusserRaeumen(const QString& sAlias, const QString& sPjID
 // The grid save of the rows in `bereich` (which must hold the project key) by mark and sweep
 // (platform::db::markAndSweep over Geloescht and ID): bMarkieren false only edits and appends.
 // Each row carries its ID; a row appended gets the range's column = value conditions. The rows of
-// slBehalten (shown by the grid, left out of the save) keep their stored values and are not swept.
+// `behalten` (shown by the grid, left out of the save; each with its ID) are not swept and keep
+// their stored values but the ones given with them (their LfdNr).
 void SpeichereVentilZeilen(const QString& sAlias, const platform::db::Conditions& bereich,
                            const std::vector<platform::db::ColumnValues>& zeilen, bool bMarkieren,
-                           const QStringList& slBehalten = {});
+                           const std::vector<platform::db::ColumnValues>& behalten = {});
 
 // A room's rows copied or moved (the room copy): copies the rows of room sRaumID of circuit sHKID
 // as room sRaumIDNeu of circuit sHKIDNeu, each with a new ID; moves the room's rows from circuit

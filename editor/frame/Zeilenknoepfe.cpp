@@ -1,12 +1,15 @@
 #include "editor/frame/Zeilenknoepfe.h"
 
 #include "common/Laufnummer.h"
+#include "platform/sys/Messages.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Widgets.h"
 
 #include <QBoxLayout>
 #include <QPushButton>
+#include <QStringList>
 
+#include <algorithm>
 #include <utility>
 
 QPushButton* Leistenknopf(QWidget* pEltern, QBoxLayout* pLeiste, const char* sName, const QString& sText,
@@ -48,7 +51,30 @@ bool VerschiebeZeile(platform::Grid& grid, int iNrSpalte, int iSchritt) {
     if (r < 1 || r >= grid.rows() || iZiel < 1 || iZiel >= grid.rows())
         return false;
     grid.swapRows(r, iZiel);
-    for (int i = 1; i < grid.rows(); ++i)
-        grid.setCell(iNrSpalte, i, LfdNrText(i));
+    SetzeLaufnummern(grid, iNrSpalte);
     return true;
+}
+
+bool VerschiebeUndSpeichere(platform::Grid& grid, int iNrSpalte, int iSchritt,
+                            const std::function<bool()>& speichere) {
+    // The boxes of a failed store come once the grid shows the stored order again.
+    const platform::DbErrorsHeld boxen;
+    const int r = grid.currentGridRow();
+    QStringList slNummern;
+    for (int i = 1; i < grid.rows(); ++i)
+        slNummern << grid.cell(iNrSpalte, i);
+    if (!VerschiebeZeile(grid, iNrSpalte, iSchritt))
+        return false;
+    if (speichere())
+        return true;
+    // The current cell goes back with its row.
+    grid.swapRows(r + iSchritt, r);
+    for (int i = 1; i < grid.rows() && i <= slNummern.size(); ++i)
+        grid.setCell(iNrSpalte, i, slNummern.at(i - 1));
+    return false;
+}
+
+void SetzeLaufnummern(platform::Grid& grid, int iNrSpalte, int iAb) {
+    for (int i = std::max(1, iAb); i < grid.rows(); ++i)
+        grid.setCell(iNrSpalte, i, LfdNrText(i));
 }

@@ -45,3 +45,14 @@ QPushButton* Leistenknopf(QWidget* pEltern, QBoxLayout* pLeiste, const char* sNa
 // equal ones from a table written elsewhere). False when nothing moves (no row chosen, the first
 // row up, the last row down): the page then has nothing to store.
 bool VerschiebeZeile(platform::Grid& grid, int iNrSpalte, int iSchritt);
+
+// VerschiebeZeile in a grid whose moves are stored at once, by `speichere` (true when stored). A
+// store that failed (a read-only database, another program's lock, a full disk) moves the row back
+// and gives the rows the numbers they showed, so that the grid shows the order its table holds
+// rather than one nothing holds; the store's boxes come after. True when the row moved and was
+// stored.
+bool VerschiebeUndSpeichere(platform::Grid& grid, int iNrSpalte, int iSchritt,
+                            const std::function<bool()>& speichere);
+
+// The rows from iAb to the last numbered by their place in column iNrSpalte ("001", "002", ...).
+void SetzeLaufnummern(platform::Grid& grid, int iNrSpalte, int iAb = 1);

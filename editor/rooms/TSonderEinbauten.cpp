@@ -1,6 +1,7 @@
 #include "editor/rooms/TSonderEinbauten.h"
 
 #include "editor/frame/Steuerelemente.h"
+#include "editor/rooms/HeizkreisRaumSaetze.h"
 #include "editor/rooms/SonderEBSaetze.h"
 #include "editor/rooms/THeizkreisSeite.h"
 #include "common/TBib.h"
@@ -157,6 +158,16 @@ bool TSonderEinbauten::SonderEBSpeichern() {
         return false;
     if (GrdSonder->isEditing())
         GrdSonder->commitEditor();
+    // A circuit deleted meanwhile took its fittings with it: none of them is stored again.
+    bool bKreis = false;
+    if (!platform::db::runShowingErrors({QStringLiteral("Fehler beim Speichern in DB !")}, [&] {
+            bKreis = ZaehleSaetze(frm.sAliasTemp, m_sPjID, m_sHKID, QString()) > 0;
+        }))
+        return false;
+    if (!bKreis) {
+        m_eingabe->stored();
+        return true;
+    }
     const std::vector<platform::db::ColumnValues> zeilen = m_spalten->gather(
         GrdSonder->cells(), S::ID,
         [this](int r, platform::db::ColumnValues& werte) {
@@ -283,10 +294,16 @@ void TSonderEinbauten::NachLaden() {
     LadeCBSonder();
 }
 
-// Another circuit became current: its fittings replace the grid's (edits not saved are dropped).
+// Another circuit became current (its node, or a room of it, clicked): its fittings replace the
+// grid's. What the planner entered for the circuit left is stored first, under that circuit, as
+// "Speichern und zurück" stores it and as the other grids store what is left in them, rather than
+// dropped without a word; a store that fails says so in its boxes.
 void TSonderEinbauten::AuswahlHeizkreis() {
-    if (frm.Modell().ProjektID() != m_sPjID || frm.Modell().HKID() != m_sHKID)
-        SonderEBEinlesen();
+    if (frm.Modell().ProjektID() == m_sPjID && frm.Modell().HKID() == m_sHKID)
+        return;
+    if (m_eingabe->pending())
+        SonderEBSpeichern();
+    SonderEBEinlesen();
 }
 
 // Step 4: the position column and the grid's width follow the regulator boxes; then the lists.

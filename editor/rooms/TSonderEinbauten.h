@@ -25,8 +25,9 @@ class GridTable;
 //
 // The grid holds the fittings of the circuit that was current when it was last read: it is read
 // again only when another circuit becomes current, and saved by the save button, the way back to
-// the plant components and "Speichern und zurück" (which stores what the planner entered since).
-// The hydraulic calculation reads the stored rows.
+// the plant components, and with what the planner entered since by "Speichern und zurück" and by
+// leaving the circuit (before the other circuit's fittings are read). The hydraulic calculation
+// reads the stored rows.
 class TSonderEinbauten : public TTeilsystem {
 public:
     explicit TSonderEinbauten(TEditorKontext& k);

@@ -25,10 +25,11 @@ platform::db::Conditions HeizflaechenBereich(const QString& sPjId, const QString
 bool SpeichereHeizflaechen(const QString& sAlias, const QString& sPjId, const QString& sHKID,
                            const QString& sRaumID, THeizflaechenArt art, bool bMarkieren,
                            const std::vector<platform::db::ColumnValues>& zeilen,
-                           const platform::db::DbErrorText& fehler, const QStringList& slBehalten) {
+                           const platform::db::DbErrorText& fehler,
+                           const std::vector<platform::db::ColumnValues>& behalten) {
     return platform::db::runInTransaction(sAlias, fehler, [&] {
         SpeichereVentilZeilen(sAlias, HeizflaechenBereich(sPjId, sHKID, sRaumID, art), zeilen, bMarkieren,
-                              slBehalten);
+                              behalten);
     });
 }
 

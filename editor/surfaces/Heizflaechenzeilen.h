@@ -20,7 +20,8 @@
 //     transaction through the grid layer); a save after one cell skips the mark and deletes only
 //     rows an earlier interrupted save left marked;
 //   - a row the grid shows but leaves out (a radiator without construction) keeps its stored
-//     values and is never swept: only a row no longer in the grid is deleted;
+//     values but its LfdNr, which follows its place, and is never swept: only a row no longer in
+//     the grid is deleted;
 //   - rows whose ID is empty (written by another program) are never loaded, marked or swept.
 //
 //   SpeichereHeizflaechen(frm.sAliasTemp, pj, hk, raum, THeizflaechenArt::Fussbodenheizung,
@@ -48,13 +49,14 @@ platform::db::Conditions HeizflaechenBereich(const QString& sPjId, const QString
 // The grid save of one room and kind (alias of the project working copy) in one transaction, through
 // common/HKVentileSaetze.h. bMarkieren: the full save that HKLoeschFlag starts (mark, write, sweep);
 // false: the save after one cell, which only edits and appends (and sweeps rows an interrupted
-// earlier save left marked). slBehalten: the identifiers of rows the grid shows but leaves out,
-// whose stored rows stay as they are. A database error shows the two boxes (fehler, then the
-// engine's message) and returns false with the rows as before.
+// earlier save left marked). behalten: the rows the grid shows but leaves out, each with its ID
+// and LfdNr, whose stored rows keep every other value. A database error shows the two boxes
+// (fehler, then the engine's message) and returns false with the rows as before.
 bool SpeichereHeizflaechen(const QString& sAlias, const QString& sPjId, const QString& sHKID,
                            const QString& sRaumID, THeizflaechenArt art, bool bMarkieren,
                            const std::vector<platform::db::ColumnValues>& zeilen,
-                           const platform::db::DbErrorText& fehler, const QStringList& slBehalten = {});
+                           const platform::db::DbErrorText& fehler,
+                           const std::vector<platform::db::ColumnValues>& behalten = {});
 
 // The room's rows of one kind with a non-empty ID, in ascending LfdNr. Throws platform::db::DbError.
 QList<TQOR_HK_VentileZeile> LeseHeizflaechen(const QString& sAlias, const QString& sPjId,

@@ -1,6 +1,7 @@
 #include "editor/surfaces/THeizflaechen.h"
 
 #include "editor/frame/Steuerelemente.h"
+#include "editor/frame/Zeilenknoepfe.h"
 #include "editor/rooms/RaeumeDienst.h"
 #include "editor/rooms/HeizkreisDienst.h"
 #include "editor/surfaces/Heizflaechenzeilen.h"
@@ -285,34 +286,40 @@ bool THeizflaechen::SpeichereHeizflaechenGrid(
     const QString sPj = frm.Modell().ProjektID();
     if (sRaumID.isEmpty())
         return false; // no room loaded: nothing to store
+    namespace HV = Spalten::QOR_HK_Ventile;
     bool bAlleZeilen = true;
+    // A row the save leaves out (a radiator without construction) is still shown: its stored
+    // record stays as it is, whatever the mark step does to the room's other rows, but for its
+    // place, so that the stored order is the order shown.
+    std::vector<platform::db::ColumnValues> behalten;
     const auto vervollstaendige = [&](int r, platform::db::ColumnValues& v) {
         if (!ergaenze(r, v)) {
             bAlleZeilen = false;
+            behalten.push_back({{HV::ID, pGrid->cell(spalten.colOf(HV::ID), r)}, {HV::LfdNr, LfdNrText(r)}});
             return false;
         }
-        platform::db::setColumnValue(v, Spalten::QOR_HK_Ventile::LfdNr, LfdNrText(r));
-        platform::db::setColumnValue(v, Spalten::QOR_HK_Ventile::PjId, sPj);
-        platform::db::setColumnValue(v, Spalten::QOR_HK_Ventile::HKID, sHKID);
-        platform::db::setColumnValue(v, Spalten::QOR_HK_Ventile::RaumID, sRaumID);
+        platform::db::setColumnValue(v, HV::LfdNr, LfdNrText(r));
+        platform::db::setColumnValue(v, HV::PjId, sPj);
+        platform::db::setColumnValue(v, HV::HKID, sHKID);
+        platform::db::setColumnValue(v, HV::RaumID, sRaumID);
         return true;
     };
-    // A row the save leaves out (a radiator without construction) is still shown: its stored
-    // record stays as it is, whatever the mark step does to the room's other rows.
-    QStringList slAusgelassen;
     const std::vector<platform::db::ColumnValues> zeilen =
-        spalten.gather(pGrid->cells(), Spalten::QOR_HK_Ventile::ID, vervollstaendige,
-                       [] { return TBib::NeueID(); }, &slAusgelassen);
-    const bool bGespeichert = SpeichereHeizflaechen(frm.sAliasTemp, sPj, sHKID, sRaumID, art, bMarkiert, zeilen,
-                                                    {QStringLiteral("Fehler beim Speichern in DB !")},
-                                                    slAusgelassen);
+        spalten.gather(pGrid->cells(), HV::ID, vervollstaendige, [] { return TBib::NeueID(); });
+    const bool bGespeichert =
+        SpeichereHeizflaechen(frm.sAliasTemp, sPj, sHKID, sRaumID, art, bMarkiert, zeilen,
+                              {QStringLiteral("Fehler beim Speichern in DB !")}, behalten);
+    if (!bGespeichert)
+        return false;
+    // The grid shows the numbers the table now holds.
+    SetzeLaufnummern(*pGrid, spalten.colOf(HV::LfdNr));
     // A row the save leaves out is input the table still lacks.
     platform::GridInput* eingabe = pGrid == GrdFBH ? m_eingabeFBH : m_eingabeHK;
-    if (bGespeichert && bAlleZeilen)
+    if (bAlleZeilen)
         eingabe->stored();
-    else if (bGespeichert)
+    else
         eingabe->changed();
-    return bGespeichert;
+    return true;
 }
 
 void THeizflaechen::LoescheUnpassendeHeizflaechen(bool bHeizkoerperkreis) {

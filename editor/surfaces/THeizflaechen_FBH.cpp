@@ -273,8 +273,7 @@ int THeizflaechen::AktuelleFBHZeile() const {
 }
 
 void THeizflaechen::NummeriereFBHZeilen(int iAb) {
-    for (int r = std::max(1, iAb); r < GrdFBH->rows(); ++r)
-        GrdFBH->setCell(FBHSpalte::Nr, r, LfdNrText(r));
+    SetzeLaufnummern(*GrdFBH, FBHSpalte::Nr, iAb);
 }
 
 // ---- Loading and saving ------------------------------------------------------------------------------
@@ -502,12 +501,10 @@ void THeizflaechen::BtnFBHRunterClick(QObject*) {
     VerschiebeFBHZeile(1);
 }
 
-// The moved zone is stored at once; a click that moves nothing stores nothing.
+// The moved zone is stored at once; a click that moves nothing stores nothing, and a move whose
+// store failed is undone.
 void THeizflaechen::VerschiebeFBHZeile(int iSchritt) {
-    if (!VerschiebeZeile(*GrdFBH, FBHSpalte::Nr, iSchritt))
-        return;
-    m_eingabeFBH->changed();
-    FBHDatenSpeichern(true);
+    VerschiebeUndSpeichere(*GrdFBH, FBHSpalte::Nr, iSchritt, [this] { return FBHDatenSpeichern(true); });
 }
 
 void THeizflaechen::BtnSaveFBHClick(QObject*) {

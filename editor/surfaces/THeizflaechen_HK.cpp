@@ -110,8 +110,7 @@ void THeizflaechen::VorbelegungHKVentil(int iZeile) {
 // ---- Row buttons -------------------------------------------------------------------------------------
 
 void THeizflaechen::NummeriereZeilen(int iAb) {
-    for (int r = std::max(1, iAb); r < GrdHK->rows(); ++r)
-        GrdHK->setCell(HKSpalte::Nr, r, LfdNrText(r));
+    SetzeLaufnummern(*GrdHK, HKSpalte::Nr, iAb);
 }
 
 // A new row below the current data row (at the end when the current row is the last or none).
@@ -188,12 +187,9 @@ void THeizflaechen::BitBtn8Click(QObject*) {
 // A moved row is stored at once, as in the underfloor and manifold grids and as the other row
 // buttons store: leaving the room stores nothing, so a move left for a later save went with the
 // next room clicked, and "Speichern und zurück" knew nothing of it. A click that moves nothing
-// stores nothing.
+// stores nothing; a move whose store failed is undone.
 void THeizflaechen::TauscheZeilen(int iSchritt) {
-    if (!VerschiebeZeile(*GrdHK, HKSpalte::Nr, iSchritt))
-        return;
-    m_eingabeHK->changed();
-    HKVentileSpeichern(true);
+    VerschiebeUndSpeichere(*GrdHK, HKSpalte::Nr, iSchritt, [this] { return HKVentileSpeichern(true); });
 }
 
 void THeizflaechen::BtnHKVSaveClick(QObject*) {

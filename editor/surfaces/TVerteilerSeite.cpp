@@ -193,7 +193,6 @@ bool TVerteilerSeite::VerteilerDatenSpeichern() {
     const std::vector<platform::db::ColumnValues> zeilen = m_spalten->gather(
         GrdVerteiler->cells(), V::ID,
         [this](int r, platform::db::ColumnValues& werte) {
-            GrdVerteiler->setCell(VerteilerSpalte::Nr, r, LfdNrText(r));
             platform::db::setColumnValue(werte, V::LfdNr, LfdNrText(r));
             platform::db::setColumnValue(werte, V::PjId, m_sPjID);
             platform::db::setColumnValue(werte, V::HKID, m_sHKID);
@@ -202,6 +201,8 @@ bool TVerteilerSeite::VerteilerDatenSpeichern() {
         [] { return TBib::NeueID(); });
     const bool bGespeichert = SpeichereVerteilerZeilen(frm.sAliasTemp, m_sPjID, m_sHKID, zeilen);
     if (bGespeichert) {
+        // The grid shows the numbers the table now holds.
+        Nummeriere();
         m_eingabe->stored();
         LadeCBVerteiler();
     }
@@ -263,8 +264,7 @@ int TVerteilerSeite::AktuelleZeile() const {
 }
 
 void TVerteilerSeite::Nummeriere() {
-    for (int r = 1; r < GrdVerteiler->rows(); ++r)
-        GrdVerteiler->setCell(VerteilerSpalte::Nr, r, LfdNrText(r));
+    SetzeLaufnummern(*GrdVerteiler, VerteilerSpalte::Nr);
 }
 
 void TVerteilerSeite::BtnNeuVerteilerClick() {
@@ -311,12 +311,11 @@ void TVerteilerSeite::BtnLoescheVerteilerClick() {
     VerteilerDatenSpeichern();
 }
 
-// The moved manifold is stored at once; a click that moves nothing stores nothing.
+// The moved manifold is stored at once; a click that moves nothing stores nothing, and a move whose
+// store failed is undone.
 void TVerteilerSeite::Vertausche(int iSchritt) {
-    if (!VerschiebeZeile(*GrdVerteiler, VerteilerSpalte::Nr, iSchritt))
-        return;
-    m_eingabe->changed();
-    VerteilerDatenSpeichern();
+    VerschiebeUndSpeichere(*GrdVerteiler, VerteilerSpalte::Nr, iSchritt,
+                           [this] { return VerteilerDatenSpeichern(); });
 }
 
 void TVerteilerSeite::BtnVerteilerHochClick() {

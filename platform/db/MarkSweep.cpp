@@ -67,6 +67,14 @@ bool hasColumn(const ColumnValues& row, const QString& column) {
     return false;
 }
 
+// The rows kept: named by `kept`, and those with values of their own.
+QStringList keptIds(const GridSave& save) {
+    QStringList ids = save.kept;
+    for (const ColumnValues& values : save.keptValues)
+        ids << idOf(values, save.idColumn);
+    return ids;
+}
+
 // The rows the mark step marks: " WHERE 1 = 1 AND ..." of the mark scope, the filter's rows left
 // out, the kept ones too.
 QString markWhere(const GridSave& save, QList<QPair<QString, QVariant>>& b) {
@@ -82,7 +90,7 @@ QString markWhere(const GridSave& save, QList<QPair<QString, QVariant>>& b) {
                    : QStringLiteral(" AND ") + checkedName(c.column) + QStringLiteral(" = ") + param;
         b.append({param, c.value});
     }
-    return sql + notInSql(save.idColumn, save.kept, QStringLiteral("km"), b);
+    return sql + notInSql(save.idColumn, keptIds(save), QStringLiteral("km"), b);
 }
 
 // The rows the sweep deletes once the mark is set: " WHERE mark = ... AND ...".
@@ -90,12 +98,13 @@ QString sweepWhere(const GridSave& save, QList<QPair<QString, QVariant>>& b) {
     b.append({QStringLiteral(":qorMark"), save.markValue});
     return QStringLiteral(" WHERE ") + save.markColumn + QStringLiteral(" = :qorMark") +
            whereSql(save.sweepScope.isEmpty() ? save.scope : save.sweepScope, QStringLiteral("w"), b) +
-           notInSql(save.idColumn, save.kept, QStringLiteral("kw"), b);
+           notInSql(save.idColumn, keptIds(save), QStringLiteral("kw"), b);
 }
 
 // Each grid row's stored row, looked up by its identifier, in edit (or append) mode with the
-// row's values set; `row` returns false to stop.
-void eachRowSet(const GridSave& save, const std::vector<ColumnValues>& rows,
+// row's values set and its mark cleared; `row` returns false to stop. With `kept` (the rows of
+// keptValues) a row takes its values only where it is stored: nothing is appended, its mark stays.
+void eachRowSet(const GridSave& save, const std::vector<ColumnValues>& rows, bool kept,
                 const std::function<bool(Query&, bool found)>& row) {
     QList<QPair<QString, QVariant>> scopeBindings;
     const QString scopeWhere =
@@ -116,6 +125,8 @@ void eachRowSet(const GridSave& save, const std::vector<ColumnValues>& rows,
         if (found) {
             q.first();
             q.edit();
+        } else if (kept) {
+            continue;
         } else {
             q.append();
             for (const Condition& c : save.scope)
@@ -124,7 +135,8 @@ void eachRowSet(const GridSave& save, const std::vector<ColumnValues>& rows,
         }
         for (const auto& v : values)
             q.setField(v.first, v.second);
-        q.setField(save.markColumn, QString());
+        if (!kept)
+            q.setField(save.markColumn, QString());
         if (!row(q, found))
             break;
     }
@@ -151,11 +163,14 @@ bool changesNothing(const GridSave& save, const std::vector<ColumnValues>& rows)
     if (countRows(save, sweepWhere(save, bs) + notInSql(save.idColumn, ids, QStringLiteral("rw"), bs), bs) > 0)
         return false;
     bool same = true;
-    eachRowSet(save, rows, [&same](Query& q, bool found) {
+    const auto unchanged = [&same](Query& q, bool found) {
         same = found && !q.postWouldWrite();
         q.cancel();
         return same;
-    });
+    };
+    eachRowSet(save, rows, false, unchanged);
+    if (same)
+        eachRowSet(save, save.keptValues, true, unchanged);
     return same;
 }
 
@@ -173,11 +188,13 @@ void markWriteSweep(const GridSave& save, const std::vector<ColumnValues>& rows)
         q.execSql();
     }
 
-    // 2. Write every grid row by its identifier.
-    eachRowSet(save, rows, [](Query& q, bool) {
+    // 2. Write every grid row by its identifier, and what kept rows take all the same.
+    const auto post = [](Query& q, bool) {
         q.post();
         return true;
-    });
+    };
+    eachRowSet(save, rows, false, post);
+    eachRowSet(save, save.keptValues, true, post);
 
     // 3. Sweep.
     QList<QPair<QString, QVariant>> b;

@@ -28,7 +28,8 @@ using Conditions = QList<Condition>;
 //             appended; either way with the mark cleared;
 //   3. sweep: the rows of the swept scope that still carry the mark are deleted.
 // A grid row removed by the user therefore disappears, rows added get appended, and stored rows
-// outside the scope, and rows the grid shows but does not write (`kept`), stay untouched. A row's values are given by column name (ColumnValues, names
+// outside the scope, and rows the grid shows but does not write (`kept`), stay untouched but for
+// the values given for them (`keptValues`). A row's values are given by column name (ColumnValues, names
 // from Spalten::); texts with a decimal comma go into number columns as numbers, as
 // Query::setField converts them.
 //
@@ -63,6 +64,10 @@ struct GridSave {
     // yet): their stored rows are neither marked nor swept and keep every value. Only a row the
     // grid no longer shows is deleted.
     QStringList kept;
+    // Kept rows whose stored row takes some values all the same, each given with its identifier:
+    // their place in the grid, so that the order stored is the order shown. Their other values stay
+    // as stored; a row named here is kept, and nothing is appended for one not stored.
+    std::vector<ColumnValues> keptValues;
 };
 
 // The three steps on the database of save.alias, without a transaction of their own (for a

@@ -262,6 +262,26 @@ TEST_F(MarkSweep, ARowTheGridShowsButLeavesOutKeepsItsStoredRow) {
     }
 }
 
+// A kept row takes the values given for it (its place in the grid, here KZ) and keeps every other
+// value, with or without the mark step; a kept row that is not stored is not appended.
+TEST_F(MarkSweep, AKeptRowTakesTheValuesGivenForItAndNoOther) {
+    for (const bool bMarkieren : {true, false}) {
+        SCOPED_TRACE(bMarkieren ? "with the mark step" : "without it");
+        GridSave s = kreis();
+        s.mark = bMarkieren;
+        const QString sPlatz = bMarkieren ? QStringLiteral("2") : QStringLiteral("5");
+        s.keptValues = {
+            {{QStringLiteral("ID"), QStringLiteral("B")}, {QStringLiteral("KZ"), sPlatz}},
+            {{QStringLiteral("ID"), QStringLiteral("N")}, {QStringLiteral("KZ"), QStringLiteral("3")}}};
+        ASSERT_TRUE(saveByMarkAndSweep(s, {zeile("A", "WMZ", "2,5"), zeile("C", "Mischer", "1")},
+                                       {QStringLiteral("Fehler beim Speichern in DB !")}));
+        EXPECT_EQ(tabelle(),
+                  (QStringList{"A|H1|R1|WMZ|2,5||", "B|H1|R1|Schmutzfänger|4|" + sPlatz + "|",
+                               "C|H1|R2|Mischer|1||", "D|H2|R3|Fremd|1||", "E|H1|R1|Anderes Projekt|1||"}));
+        EXPECT_TRUE(hook.shown().isEmpty());
+    }
+}
+
 namespace {
 
 // Shaped like the generated row records: a static column list and the values in its order.
@@ -301,6 +321,12 @@ TEST(GridTableRecords, RowRecordsLoadByColumnName) {
 TEST_F(MarkSweep, OnAReadOnlyDatabaseOnlyAStoreThatChangesSomethingFails) {
     GridSave ohneMarke = kreis();
     ohneMarke.mark = false;
+    // B kept, given the place it holds or another one.
+    GridSave behalten = kreis();
+    behalten.keptValues = {{{QStringLiteral("ID"), QStringLiteral("B")}, {QStringLiteral("KZ"), QString()}}};
+    GridSave verschoben = kreis();
+    verschoben.keptValues = {
+        {{QStringLiteral("ID"), QStringLiteral("B")}, {QStringLiteral("KZ"), QStringLiteral("2")}}};
     const std::vector<ColumnValues> wieGespeichert{zeile("A", "WMZ", "2,5"), zeile("B", "Schmutzfänger", "4"),
                                                    zeile("C", "Mischer", "1")};
     Query(kAlias, QStringLiteral("PRAGMA query_only = 1")).execSql();
@@ -333,10 +359,15 @@ TEST_F(MarkSweep, OnAReadOnlyDatabaseOnlyAStoreThatChangesSomethingFails) {
     const Fall faelle[] = {
         {"the grid as stored", raster(kreis(), wieGespeichert), false},
         {"the grid as stored, without mark", raster(ohneMarke, wieGespeichert), false},
-        {"a value changed", raster(kreis(), {zeile("A", "WMZ", "2,75"), wieGespeichert[1], wieGespeichert[2]}), true},
+        {"a value changed",
+         raster(kreis(), {zeile("A", "WMZ", "2,75"), wieGespeichert[1], wieGespeichert[2]}), true},
         {"a row removed", raster(kreis(), {wieGespeichert[0], wieGespeichert[2]}), true},
         {"a row removed, without mark", raster(ohneMarke, {wieGespeichert[0], wieGespeichert[2]}), false},
-        {"a row added", raster(kreis(), {wieGespeichert[0], wieGespeichert[1], wieGespeichert[2], zeile("N", "Neu", "1")}), true},
+        {"a row kept, given what it holds", raster(behalten, {wieGespeichert[0], wieGespeichert[2]}), false},
+        {"a row kept, given another place", raster(verschoben, {wieGespeichert[0], wieGespeichert[2]}), true},
+        {"a row added",
+         raster(kreis(), {wieGespeichert[0], wieGespeichert[1], wieGespeichert[2], zeile("N", "Neu", "1")}),
+         true},
         {"rows changed to what they hold", zeilen("WMZ", QStringLiteral("2,5")), false},
         {"rows changed", zeilen("WMZ", QStringLiteral("3")), true},
         {"a field set to what it holds", feld("Kv", QStringLiteral("2,5")), false},

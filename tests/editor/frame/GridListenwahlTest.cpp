@@ -33,7 +33,55 @@
 #include <optional>
 #include <vector>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
+
+// Another program writes the project database: from construction to destruction it holds a
+// transaction with a write in it, so that every write of the window waits its time and is refused,
+// while reads go on. The window's connections are closed first: the other program opens its own.
+class FremderSchreiber {
+public:
+    FremderSchreiber() {
+        platform::db::closeConnections();
+        int gesperrt[2];
+        if (::pipe(gesperrt) != 0 || ::pipe(m_fertig) != 0)
+            return;
+        m_pid = ::fork();
+        if (m_pid == 0) {
+            ::close(gesperrt[0]);
+            ::close(m_fertig[1]);
+            platform::db::Transaction t(QStringLiteral("qor_temp"));
+            platform::db::Query(QStringLiteral("qor_temp"),
+                                QStringLiteral("UPDATE QOR_Daten SET Projektname = Projektname"))
+                .execSql();
+            (void)!::write(gesperrt[1], "x", 1);
+            char c = 0;
+            (void)!::read(m_fertig[0], &c, 1);
+            ::_exit(0);
+        }
+        ::close(gesperrt[1]);
+        ::close(m_fertig[0]);
+        char c = 0;
+        m_bHaelt = m_pid > 0 && ::read(gesperrt[0], &c, 1) == 1;
+        ::close(gesperrt[0]);
+    }
+    ~FremderSchreiber() {
+        ::close(m_fertig[1]);
+        int status = 0;
+        if (m_pid > 0)
+            ::waitpid(m_pid, &status, 0);
+    }
+    FremderSchreiber(const FremderSchreiber&) = delete;
+    FremderSchreiber& operator=(const FremderSchreiber&) = delete;
+    bool haelt() const { return m_bHaelt; }
+
+private:
+    pid_t m_pid = -1;
+    int m_fertig[2] = {-1, -1};
+    bool m_bHaelt = false;
+};
 
 // A radiator circuit "Nord" (room "Wohnen" with a manual radiator "weit" from the pump, "Küche")
 // with a heat meter at 100 % of its flow, and an underfloor circuit "Süd" (room "Bad" with a wet
@@ -126,6 +174,14 @@ protected:
         if (!platform::isActivePage(frm.get()->*pSeite))
             KlickeReiter(frm.get()->*pSeite);
     }
+    // The special fittings of "Nord" shown as the planner brings them up: the circuit clicked, its
+    // plant page, "Sondereinbauten bearbeiten".
+    void ZeigeSondereinbauten() {
+        KlickeKnoten(sHK1);
+        frm->Timer1Timer();
+        KlickeReiter(frm->TabAnlKomp);
+        QTest::mouseClick(Kind<QPushButton>(*frm, "BitBtn4"), Qt::LeftButton);
+    }
     // Row 1's list cell of the column picked with the mouse: F4 drops the cell's list, a click
     // takes the entry; the list stays open as the cell's editor.
     void WaehleMitMaus(platform::Grid& grid, int iSpalte, QComboBox* liste, const QString& sWahl) {
@@ -144,6 +200,35 @@ protected:
         if (!z)
             return std::nullopt;
         return z->Werte();
+    }
+    // Stored values of a radiator row as they are once the row holds place iZeile: the same with
+    // that LfdNr.
+    static std::optional<QList<QVariant>> AnStelle(std::optional<QList<QVariant>> werte, int iZeile) {
+        const qsizetype i = TQOR_HK_VentileZeile::Spalten().indexOf(QStringLiteral("LfdNr"));
+        if (werte && i >= 0 && i < werte->size())
+            (*werte)[i] = LfdNrText(iZeile);
+        return werte;
+    }
+    // A second row beside each of the fixture's radiator, zone and manifold (another output, area
+    // and name), numbered "002".
+    void ZweiteZeilen(const QString& sHKNeu, const QString& sZoneNeu, const QString& sVertNeu) {
+        TQOR_HK_VentileZeile hk =
+            *LeseErsteZeile<TQOR_HK_VentileZeile>(QStringLiteral("qor_temp"), {{QStringLiteral("ID"), sHK}});
+        hk.sID = sHKNeu;
+        hk.sLfdNr = QStringLiteral("002");
+        hk.sLeistung = QStringLiteral("800");
+        TQOR_HK_VentileZeile z = *LeseErsteZeile<TQOR_HK_VentileZeile>(QStringLiteral("qor_temp"),
+                                                                       {{QStringLiteral("ID"), sZone}});
+        z.sID = sZoneNeu;
+        z.sLfdNr = QStringLiteral("002");
+        z.dFBFlaeche = 6;
+        FuegeZeilenEin(QStringLiteral("qor_temp"), QList<TQOR_HK_VentileZeile>{hk, z});
+        TQOR_VerteilerZeile v =
+            *LeseErsteZeile<TQOR_VerteilerZeile>(QStringLiteral("qor_temp"), {{QStringLiteral("ID"), sVert}});
+        v.sID = sVertNeu;
+        v.sLfdNr = QStringLiteral("002");
+        v.sBezeichnung = QStringLiteral("HKV 2");
+        FuegeZeilenEin(QStringLiteral("qor_temp"), QList<TQOR_VerteilerZeile>{v});
     }
     // A click on a cell with the mouse.
     static void KlickeZelle(platform::Grid& grid, int iSpalte, int iZeile) {
@@ -167,16 +252,41 @@ protected:
     private:
         QStringList m_sl;
     };
-    // The window opened anew on the rows as the fixture wrote them, shown and active.
+    // The window opened anew on the rows as the fixture wrote them (none: as they are), shown and
+    // active.
     TFrmVol& OeffneAktiv(const DatabaseCopy& kopie) {
         Schliesse();
         kopie.restore();
+        return OeffneAktiv();
+    }
+    TFrmVol& OeffneAktiv() {
+        Schliesse();
         rec.iSpeicherStatus = 7;
         TFrmVol& f = Oeffne();
         f.show();
         f.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&f));
         return f;
+    }
+
+    // The stored order of a grid's rows: "Nr" and identifier of each, as the grid shows them and
+    // as the table holds them (by LfdNr, then as stored, as the pages load them).
+    static QStringList Reihe(const platform::Grid& grid, int iID) {
+        QStringList l;
+        for (int r = 1; r < grid.rows(); ++r)
+            l << grid.cell(0, r) + QLatin1Char(' ') + grid.cell(iID, r);
+        return l;
+    }
+    static QStringList GespeicherteReihe(const char* sTabelle, const QString& sWo, const QString& sWert) {
+        platform::db::Statement st(
+            QStringLiteral("qor_temp"),
+            QStringLiteral("SELECT LfdNr, ID FROM %1 WHERE %2 = :w ORDER BY LfdNr, rowid")
+                .arg(QLatin1String(sTabelle), sWo));
+        st.bind(QStringLiteral(":w"), sWert);
+        QStringList l;
+        for (st.exec(); st.next();)
+            l << st.text(0) + QLatin1Char(' ') + st.text(1);
+        return l;
     }
 
     const QString sR4 = QStringLiteral("73717800000204");
@@ -199,13 +309,7 @@ TEST_F(GridListenwahl, AMousePickStaysWhicheverWayTheCellIsLeft) {
     const auto seite = [this](const QString& sKnoten, QWidget* TFrmVol::*pSeite) {
         return [this, sKnoten, pSeite] { Zeige(sKnoten, pSeite); };
     };
-    const auto sonder = [this] {
-        KlickeKnoten(sHK1);
-        frm->Timer1Timer();
-        KlickeReiter(frm->TabAnlKomp);
-        auto* knopf = Kind<QPushButton>(*frm, "BitBtn4");
-        QTest::mouseClick(knopf, Qt::LeftButton);
-    };
+    const auto sonder = [this] { ZeigeSondereinbauten(); };
     struct Raster {
         const char* sName;
         std::function<void()> zeige;
@@ -360,9 +464,9 @@ TEST_F(GridListenwahl, ACancelStoresNothingThatIsNotStoredYet) {
 
 // A row moved with the row buttons is stored at once in every grid, as inserting, copying and
 // deleting a row are: leaving the room stores nothing, so a move left for a later save would go
-// with the next room clicked. A move whose store failed is input the table lacks, and
-// "Speichern und zurück" stores it. Each grid gets a second row ("einfügen", stored at once) that
-// is then moved up: the row of the fixture becomes the second.
+// with the next room clicked. A move whose store failed is undone: the grid shows the order its
+// table holds, and "Speichern und zurück" finds no move to store. Each grid gets a second row
+// ("einfügen", stored at once) that is then moved up: the row of the fixture becomes the second.
 TEST_F(GridListenwahl, ARowMovedWithTheRowButtonsIsStored) {
     struct Raster {
         const char* sName;
@@ -373,14 +477,15 @@ TEST_F(GridListenwahl, ARowMovedWithTheRowButtonsIsStored) {
         const char* sHoch;
         std::function<QString()> lfdNr; // of the fixture's row, as stored
         QString sWoanders;
+        int iID;
     };
     const Raster raster[] = {
         {"Heizkörper", sR1, &TFrmVol::TabHKV, "GrdHK", "BtnNewHK", "BitBtn7",
-         [this] { return Gespeichert(sHK, &TQOR_HK_VentileZeile::sLfdNr); }, sR2},
+         [this] { return Gespeichert(sHK, &TQOR_HK_VentileZeile::sLfdNr); }, sR2, HKSpalte::ID},
         {"Fußbodenheizung", sR3, &TFrmVol::TabFBH, "GrdFBH", "BtnNeueFBH", "BtnFBHHoch",
-         [this] { return Gespeichert(sZone, &TQOR_HK_VentileZeile::sLfdNr); }, sR4},
+         [this] { return Gespeichert(sZone, &TQOR_HK_VentileZeile::sLfdNr); }, sR4, FBHSpalte::ID},
         {"Verteiler", sHK2, &TFrmVol::TabHK, "GrdVerteiler", "BtnNeuVerteiler", "BtnVerteilerHoch",
-         [this] { return Gespeichert(sVert, &TQOR_VerteilerZeile::sLfdNr); }, sHK1},
+         [this] { return Gespeichert(sVert, &TQOR_VerteilerZeile::sLfdNr); }, sHK1, VerteilerSpalte::ID},
     };
     const DatabaseCopy kopie(QStringLiteral("qor_temp"));
     for (const Raster& g : raster) {
@@ -393,6 +498,7 @@ TEST_F(GridListenwahl, ARowMovedWithTheRowButtonsIsStored) {
             ASSERT_EQ(grid.rows(), 3);
             ASSERT_EQ(grid.currentGridRow(), 2);
             ASSERT_EQ(g.lfdNr(), QStringLiteral("001"));
+            const QStringList vorher = Reihe(grid, g.iID);
             hook.clear();
             if (bScheitert)
                 platform::db::injectFailureAfter(0);
@@ -401,6 +507,8 @@ TEST_F(GridListenwahl, ARowMovedWithTheRowButtonsIsStored) {
             if (bScheitert) {
                 EXPECT_EQ(hook.captions().size(), 2) << qPrintable(hook.captions().join(QLatin1Char('|')));
                 EXPECT_EQ(g.lfdNr(), QStringLiteral("001"));
+                EXPECT_EQ(Reihe(grid, g.iID), vorher) << "the grid shows the order stored";
+                EXPECT_EQ(grid.currentGridRow(), 2) << "the current cell went back with its row";
                 hook.clear();
                 f.findChild<QAction*>(QStringLiteral("Speichere"))->trigger();
                 EXPECT_EQ(rec.iSpeicherStatus, 1);
@@ -411,8 +519,243 @@ TEST_F(GridListenwahl, ARowMovedWithTheRowButtonsIsStored) {
                 EXPECT_EQ(grid.cell(0, 1), QStringLiteral("001"));
             }
             EXPECT_TRUE(hook.shown().isEmpty()) << qPrintable(hook.captions().join(QLatin1Char('|')));
-            EXPECT_EQ(g.lfdNr(), QStringLiteral("002"));
+            EXPECT_EQ(g.lfdNr(), bScheitert ? QStringLiteral("001") : QStringLiteral("002"));
         }
+    }
+}
+
+// The order the planner gives is the order stored, a radiator without construction included.
+// "Küche" holds one stored radiator: "einfügen", Del in row 1's "Bauart", row 2 chosen by its "Typ"
+// cell, "hoch". The row without construction is left out of every store and keeps its stored
+// values, but takes its new place (LfdNr); the grid shows the numbers the table holds at each
+// step, also where the stored radiator's number was empty (a table written elsewhere). After
+// "Abbrechen und zurück" and opening again, or a room click (which names the row) and back, the
+// grid shows the moved order.
+TEST_F(GridListenwahl, AMoveBesideARowWithoutConstructionIsStoredInTheOrderShown) {
+    const QString sKueche = QStringLiteral("73717800000310");
+    const auto lfdNr = [](const QString& sID) { return Gespeichert(sID, &TQOR_HK_VentileZeile::sLfdNr); };
+    for (const char* sNummer : {"001", ""}) {
+        Schliesse();
+        {
+            platform::db::Statement weg(QStringLiteral("qor_temp"),
+                                        QStringLiteral("DELETE FROM QOR_HK_Ventile WHERE RaumID = :R"));
+            weg.bind(QStringLiteral(":R"), sR2);
+            weg.exec();
+            TQOR_HK_VentileZeile hk = *LeseErsteZeile<TQOR_HK_VentileZeile>(QStringLiteral("qor_temp"),
+                                                                            {{QStringLiteral("ID"), sHK}});
+            hk.sID = sKueche;
+            hk.sRaumID = sR2;
+            hk.sLfdNr = QString::fromLatin1(sNummer);
+            FuegeZeilenEin(QStringLiteral("qor_temp"), QList<TQOR_HK_VentileZeile>{hk});
+        }
+        const DatabaseCopy kopie(QStringLiteral("qor_temp"));
+        for (const bool bAbbrechen : {true, false}) {
+            SCOPED_TRACE(std::string(*sNummer ? "stored number 001" : "stored number empty") +
+                         (bAbbrechen ? ", Abbrechen und zurück" : ", a room click and back"));
+            TFrmVol& f = OeffneAktiv(kopie);
+            Zeige(sR2, &TFrmVol::TabHKV);
+            auto* grid = Kind<platform::Grid>(f, "GrdHK");
+            ASSERT_EQ(grid->rows(), 2);
+            grid->setFocus(Qt::MouseFocusReason);
+            KlickeZelle(*grid, HKSpalte::Typ, 1);
+            QTest::mouseClick(Kind<QPushButton>(f, "BtnNewHK"), Qt::LeftButton);
+            ASSERT_EQ(grid->rows(), 3);
+            const QString sNeu = grid->cell(HKSpalte::ID, 2);
+            EXPECT_EQ(Reihe(*grid, HKSpalte::ID),
+                      (QStringList{QStringLiteral("001 ") + sKueche, QStringLiteral("002 ") + sNeu}))
+                << "the grid shows the numbers the table holds";
+            EXPECT_EQ(lfdNr(sKueche), QStringLiteral("001"));
+            EXPECT_EQ(lfdNr(sNeu), QStringLiteral("002"));
+
+            KlickeZelle(*grid, HKSpalte::Bauart, 1);
+            QTest::keyClick(grid, Qt::Key_Delete);
+            KlickeZelle(*grid, HKSpalte::Typ, 2);
+            ASSERT_TRUE(grid->cell(HKSpalte::Bauart, 1).isEmpty());
+            std::optional<TQOR_HK_VentileZeile> ohne = LeseErsteZeile<TQOR_HK_VentileZeile>(
+                QStringLiteral("qor_temp"), {{QStringLiteral("ID"), sKueche}});
+            ASSERT_TRUE(ohne);
+            ASSERT_EQ(ohne->sBauart, QStringLiteral("Flachheizkörper"));
+            hook.clear();
+            QTest::mouseClick(Kind<QPushButton>(f, "BitBtn7"), Qt::LeftButton);
+            EXPECT_TRUE(hook.shown().isEmpty()) << qPrintable(hook.captions().join(QLatin1Char('|')));
+            const QStringList bewegt{QStringLiteral("001 ") + sNeu, QStringLiteral("002 ") + sKueche};
+            EXPECT_EQ(Reihe(*grid, HKSpalte::ID), bewegt);
+            EXPECT_EQ(GespeicherteReihe("QOR_HK_Ventile", QStringLiteral("RaumID"), sR2), bewegt)
+                << "two rows, two numbers: the order shown";
+            // The row without construction: its place, nothing else.
+            ohne->sLfdNr = QStringLiteral("002");
+            const auto texte = [](const QList<QVariant>& werte) {
+                QStringList l;
+                for (const QVariant& v : werte)
+                    l << v.toString();
+                return l;
+            };
+            EXPECT_EQ(texte(LeseErsteZeile<TQOR_HK_VentileZeile>(QStringLiteral("qor_temp"),
+                                                                 {{QStringLiteral("ID"), sKueche}})
+                                ->Werte()),
+                      texte(ohne->Werte()));
+
+            if (bAbbrechen) {
+                f.findChild<QAction*>(QStringLiteral("Zurueck"))->trigger();
+                EXPECT_TRUE(hook.shown().isEmpty()) << qPrintable(hook.captions().join(QLatin1Char('|')));
+                OeffneAktiv();
+            } else {
+                KlickeKnoten(sR1);
+                ASSERT_EQ(hook.shown().size(), 1) << qPrintable(hook.captions().join(QLatin1Char('|')));
+                EXPECT_TRUE(hook.shown().at(0).text.contains(QStringLiteral("Zeile 2 hat noch keine Bauart")))
+                    << qPrintable(hook.shown().at(0).text);
+                hook.clear();
+            }
+            Zeige(sR2, &TFrmVol::TabHKV);
+            grid = Kind<platform::Grid>(*frm, "GrdHK");
+            EXPECT_EQ(Reihe(*grid, HKSpalte::ID), bewegt) << "the moved order comes back";
+            EXPECT_EQ(grid->cell(HKSpalte::Bauart, 2), QStringLiteral("Flachheizkörper")) << "as stored";
+            EXPECT_TRUE(hook.shown().isEmpty()) << qPrintable(hook.captions().join(QLatin1Char('|')));
+        }
+    }
+}
+
+// A move the database refuses (read-only, or another program writing it) is undone: the grid
+// shows the order its table holds, with the numbers it holds, not an order nothing holds. The
+// read-only database says so once per click, also after the start has; the table stays as it was.
+TEST_F(GridListenwahl, AMoveTheDatabaseRefusesLeavesTheGridInTheStoredOrder) {
+    ZweiteZeilen(QStringLiteral("73717800000311"), QStringLiteral("73717800000312"),
+                 QStringLiteral("73717800000313"));
+    struct Raster {
+        const char* sName;
+        QString sKnoten;
+        QWidget* TFrmVol::*pSeite;
+        const char* sGrid;
+        int iSpalte; // a cell of the row, clicked to choose it
+        int iID;
+        const char* sHoch;
+        const char* sTabelle;
+        QString sWo, sWert; // the grid's rows in the table
+    };
+    const Raster raster[] = {
+        {"Heizkörper", sR1, &TFrmVol::TabHKV, "GrdHK", HKSpalte::Typ, HKSpalte::ID, "BitBtn7",
+         "QOR_HK_Ventile", QStringLiteral("RaumID"), sR1},
+        {"Fußbodenheizung", sR3, &TFrmVol::TabFBH, "GrdFBH", FBHSpalte::Belag, FBHSpalte::ID, "BtnFBHHoch",
+         "QOR_HK_Ventile", QStringLiteral("RaumID"), sR3},
+        {"Verteiler", sHK2, &TFrmVol::TabHK, "GrdVerteiler", VerteilerSpalte::Bezeichnung,
+         VerteilerSpalte::ID, "BtnVerteilerHoch", "QOR_Verteiler", QStringLiteral("HKID"), sHK2},
+    };
+    const DatabaseCopy kopie(QStringLiteral("qor_temp"));
+    for (const Raster& g : raster) {
+        for (const bool bSperre : {false, true}) {
+            SCOPED_TRACE(std::string(g.sName) + (bSperre ? ", another program writing" : ", read-only"));
+            TFrmVol& f = OeffneAktiv(kopie);
+            Zeige(g.sKnoten, g.pSeite);
+            auto& grid = *Kind<platform::Grid>(f, g.sGrid);
+            ASSERT_EQ(grid.rows(), 3);
+            const QStringList gespeichert = GespeicherteReihe(g.sTabelle, g.sWo, g.sWert);
+            ASSERT_EQ(Reihe(grid, g.iID), gespeichert);
+            // The second row chosen (its cell's exit stores nothing new), then "hoch".
+            const auto hoch = [&] {
+                hook.clear();
+                QList<QStringList> beimHinweis;
+                hook.whileShown([&](const platform::ShownMessage&) { beimHinweis << Reihe(grid, g.iID); });
+                QTest::mouseClick(Kind<QPushButton>(f, g.sHoch), Qt::LeftButton);
+                QCoreApplication::processEvents();
+                hook.whileShown({});
+                EXPECT_EQ(Reihe(grid, g.iID), gespeichert) << "the grid shows the order stored";
+                for (const QStringList& reihe : beimHinweis)
+                    EXPECT_EQ(reihe, gespeichert) << "also while the refusal is said";
+                EXPECT_EQ(grid.currentGridRow(), 2);
+            };
+            KlickeZelle(grid, g.iSpalte, 2);
+            const QStringList vorher = databaseRows(QStringLiteral("qor_temp"));
+            if (bSperre) {
+                const FremderSchreiber anderer;
+                ASSERT_TRUE(anderer.haelt());
+                hoch();
+                EXPECT_FALSE(hook.shown().isEmpty()) << "the refusal is said";
+            } else {
+                const SchreibschutzVergessen vergessen{QStringLiteral("qor_temp")};
+                platform::db::Query(QStringLiteral("qor_temp"), QStringLiteral("PRAGMA query_only = 1"))
+                    .execSql();
+                KlickeMitUndOhneStarthinweis([&] {
+                    KlickeZelle(grid, g.iSpalte, 2);
+                    hoch();
+                    EXPECT_EQ(Schreibschutzhinweise(hook), 1)
+                        << qPrintable(hook.captions().join(QLatin1Char('|')));
+                    EXPECT_EQ(hook.shown().size(), 1) << qPrintable(hook.captions().join(QLatin1Char('|')));
+                });
+            }
+            EXPECT_EQ(databaseRows(QStringLiteral("qor_temp")), vorher);
+            // The page stays usable: the next move is stored.
+            hook.clear();
+            QTest::mouseClick(Kind<QPushButton>(f, g.sHoch), Qt::LeftButton);
+            EXPECT_TRUE(hook.shown().isEmpty()) << qPrintable(hook.captions().join(QLatin1Char('|')));
+            EXPECT_EQ(GespeicherteReihe(g.sTabelle, g.sWo, g.sWert), Reihe(grid, g.iID));
+            EXPECT_NE(Reihe(grid, g.iID), gespeichert);
+        }
+    }
+}
+
+// A pick in the special fittings is stored when the planner leaves their circuit, by a click on a
+// room of another circuit or on that circuit, as "Speichern und zurück" stores it (leaving the page
+// within the circuit keeps it in the grid until then): back in the circuit, the grid shows it and
+// the table holds it. On a read-only database the click says once that it could not be stored.
+// Fittings of a circuit deleted meanwhile are not stored again.
+TEST_F(GridListenwahl, ASpecialFittingsPickIsStoredWhenItsCircuitIsLeft) {
+    const auto sonder = [this] { ZeigeSondereinbauten(); };
+    const auto anteil = [this] { return Gespeichert(sSonder, &TQOR_SonderEBZeile::sVolStrAnteil); };
+    enum class Fall { Raum, Heizkreis, Schreibgeschuetzt, Geloescht };
+    const std::pair<Fall, const char*> faelle[] = {
+        {Fall::Raum, "a room of another circuit"},
+        {Fall::Heizkreis, "another circuit"},
+        {Fall::Schreibgeschuetzt, "a room of another circuit, read-only"},
+        {Fall::Geloescht, "the circuit deleted, then another circuit"},
+    };
+    const DatabaseCopy kopie(QStringLiteral("qor_temp"));
+    for (const auto& [fall, sFall] : faelle) {
+        SCOPED_TRACE(sFall);
+        TFrmVol& f = OeffneAktiv(kopie);
+        // Where the planner goes has been stored as it is shown: the click stores nothing else.
+        KlickeKnoten(sR3);
+        frm->Timer1Timer();
+        sonder();
+        ASSERT_TRUE(platform::isActivePage(f.TabSonder));
+        auto& grid = *Kind<platform::Grid>(f, "GrdSonder");
+        ASSERT_NO_FATAL_FAILURE(WaehleMitMaus(grid, 2, Kind<QComboBox>(f, "CBProz"), QStringLiteral("50")));
+        const QStringList vorher = databaseRows(QStringLiteral("qor_temp"));
+        std::optional<SchreibschutzVergessen> vergessen;
+        if (fall == Fall::Schreibgeschuetzt) {
+            vergessen.emplace();
+            vergessen->sAlias = QStringLiteral("qor_temp");
+            platform::db::Query(QStringLiteral("qor_temp"), QStringLiteral("PRAGMA query_only = 1"))
+                .execSql();
+            platform::setReadOnlySaid(true);
+        }
+        if (fall == Fall::Geloescht) {
+            KlickeKnoten(sHK1);
+            hook.answer(platform::Answer::Yes);
+            hook.answer(platform::Answer::Yes);
+            QTest::mouseClick(Kind<QAbstractButton>(R(), "BtnLoeschen"), Qt::LeftButton);
+            ASSERT_EQ(Baum().findNode(sHK1), nullptr);
+        }
+        hook.clear();
+        KlickeKnoten(fall == Fall::Heizkreis || fall == Fall::Geloescht ? sHK2 : sR3);
+        if (fall == Fall::Schreibgeschuetzt) {
+            EXPECT_EQ(Schreibschutzhinweise(hook), 1) << qPrintable(hook.captions().join(QLatin1Char('|')));
+            EXPECT_EQ(hook.shown().size(), 1) << qPrintable(hook.captions().join(QLatin1Char('|')));
+            EXPECT_EQ(databaseRows(QStringLiteral("qor_temp")), vorher);
+            EXPECT_EQ(anteil(), QStringLiteral("100"));
+            continue;
+        }
+        EXPECT_TRUE(hook.shown().isEmpty()) << qPrintable(hook.captions().join(QLatin1Char('|')));
+        if (fall == Fall::Geloescht) {
+            EXPECT_TRUE(
+                LeseZeilen<TQOR_SonderEBZeile>(QStringLiteral("qor_temp"), {{QStringLiteral("HKID"), sHK1}})
+                    .isEmpty())
+                << "the deleted circuit's fittings stay deleted";
+            continue;
+        }
+        EXPECT_EQ(anteil(), QStringLiteral("50"));
+        sonder();
+        EXPECT_EQ(grid.cell(2, 1), QStringLiteral("50")) << "the grid shows the pick";
+        EXPECT_TRUE(hook.shown().isEmpty()) << qPrintable(hook.captions().join(QLatin1Char('|')));
     }
 }
 
@@ -576,7 +919,11 @@ TEST_F(GridListenwahl, NoStoreOfAGridDeletesAStoredRowItStillShows) {
             ASSERT_TRUE(g.satz(g.sID)) << "the row the grid shows is stored";
             if (!bHK)
                 continue;
-            EXPECT_EQ(g.satz(g.sID), vorher) << "the row without construction keeps its stored values";
+            // The row without construction keeps its stored values, and takes its place.
+            EXPECT_EQ(g.satz(g.sID), AnStelle(vorher, grid.cells().findRow(HKSpalte::ID, sHK)));
+            EXPECT_EQ(GespeicherteReihe("QOR_HK_Ventile", QStringLiteral("RaumID"), sR1),
+                      Reihe(grid, HKSpalte::ID))
+                << "the order stored is the order shown";
             hook.clear();
             KlickeKnoten(sR2);
             ASSERT_EQ(hook.shown().size(), 1) << qPrintable(hook.captions().join(QLatin1Char('|')));
@@ -600,22 +947,7 @@ TEST_F(GridListenwahl, HochAndRunterMoveTheChosenRowByItsPlaceWhateverItsNumber)
     const QString sHKNeu = QStringLiteral("73717800000305");
     const QString sZone2 = QStringLiteral("73717800000306");
     const QString sVert2 = QStringLiteral("73717800000307");
-    {
-        TQOR_HK_VentileZeile hk = *LeseErsteZeile<TQOR_HK_VentileZeile>(QStringLiteral("qor_temp"),
-                                                                       {{QStringLiteral("ID"), sHK}});
-        hk.sID = sHKNeu;
-        hk.sLeistung = QStringLiteral("800");
-        TQOR_HK_VentileZeile z = *LeseErsteZeile<TQOR_HK_VentileZeile>(QStringLiteral("qor_temp"),
-                                                                      {{QStringLiteral("ID"), sZone}});
-        z.sID = sZone2;
-        z.dFBFlaeche = 6;
-        FuegeZeilenEin(QStringLiteral("qor_temp"), QList<TQOR_HK_VentileZeile>{hk, z});
-        TQOR_VerteilerZeile v = *LeseErsteZeile<TQOR_VerteilerZeile>(QStringLiteral("qor_temp"),
-                                                                    {{QStringLiteral("ID"), sVert}});
-        v.sID = sVert2;
-        v.sBezeichnung = QStringLiteral("HKV 2");
-        FuegeZeilenEin(QStringLiteral("qor_temp"), QList<TQOR_VerteilerZeile>{v});
-    }
+    ZweiteZeilen(sHKNeu, sZone2, sVert2);
     struct Raster {
         const char* sName;
         QString sKnoten;
@@ -754,7 +1086,8 @@ TEST_F(GridListenwahl, AStoreThatLeavesOutARowWithoutConstructionLeavesTheTableU
                 KlickeZelle(grid, HKSpalte::Entfernung, iZeile);
             ASSERT_FALSE(schreibend.sql().isEmpty()) << "the table was stored";
         }
-        EXPECT_EQ(ohne(), vorher);
+        // Its values as they were, and its place in the grid.
+        EXPECT_EQ(ohne(), AnStelle(vorher, fall.iOhneBauart));
         hook.clear();
         KlickeKnoten(sR2);
         ASSERT_EQ(hook.shown().size(), 1) << qPrintable(hook.captions().join(QLatin1Char('|')));
@@ -764,7 +1097,7 @@ TEST_F(GridListenwahl, AStoreThatLeavesOutARowWithoutConstructionLeavesTheTableU
                                  "nicht gespeichert.\n\nGespeichert wird die Tabelle beim Verlassen einer Zelle oder "
                                  "mit \"Speichern und zurück\".")
                       .arg(fall.iOhneBauart));
-        EXPECT_EQ(ohne(), vorher);
+        EXPECT_EQ(ohne(), AnStelle(vorher, fall.iOhneBauart));
     }
 }
 

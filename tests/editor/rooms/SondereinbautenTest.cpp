@@ -45,7 +45,16 @@ protected:
         return LeseZeilen<TQOR_SonderEBZeile>(QStringLiteral("qor_temp"),
                                               {{S::PjId, rec.sProjektID}, {S::HKID, sHKID}});
     }
+    // The window on a circuit of the project (its record written first: fittings are stored only
+    // for a circuit the project holds).
     TSonderEinbauten& Oeffne(const QString& sHKID) {
+        namespace V = Spalten::QOR_Volumen;
+        platform::db::insertRow(QStringLiteral("qor_temp"), V::Tabelle,
+                                {{V::PjID, rec.sProjektID},
+                                 {V::HKID, sHKID},
+                                 {V::HKName, QStringLiteral("Heizkreis 1")},
+                                 {V::RaumID, QString()},
+                                 {V::ID, QString()}});
         TFrmVol& f = FrmVolTest::Oeffne();
         frm->Modell().SetzeHeizkreisAuswahl(sHKID, QString());
         f.Teil<THeizkreiseRaeume>()->HKDatenLaden();
