@@ -65,8 +65,8 @@ void THydraulik::AufbauErgebnisse() {
     ImOK->setPixmap(frm.Fenster().style()->standardIcon(QStyle::SP_DialogApplyButton).pixmap(24, 24));
     ImOK->setToolTip(QStringLiteral("Berechnung abgeschlossen"));
     ImOK->hide();
-    LabVorlaufUngueltig =
-        Element<QLabel>(GBHKParameter, "LabVorlaufUngueltig", QStringLiteral("Vorlauftemperatur ungültig!"));
+    LabVorlaufUngueltig = Element<QLabel>(GBHKParameter, "LabVorlaufUngueltig", sVorlaufUngueltigZeile);
+    LabVorlaufUngueltig->setWordWrap(true);
     platform::setFontColor(LabVorlaufUngueltig, Qt::red);
     LabVorlaufUngueltig->hide();
     LabFlaecheGes = Element<QLabel>(GBHKParameter, "LabFlaecheGes");
@@ -341,9 +341,12 @@ void THydraulik::ZeigeKreisWerte() {
     if (k.sHKID.isEmpty())
         return;
     const auto laden = frm.LadeDaten();
-    // The stored circuit's flow temperature is no result: marked after every opening, as right
+    // The stored circuit's run is no result: marked with its reason after every opening, as right
     // after the run or search that left it.
-    LabVorlaufUngueltig->setVisible(k.sHKID == frm.Modell().HKID() && VorlaufUngueltig(k));
+    const QString sKeinErgebnis = k.sHKID == frm.Modell().HKID() ? KeinErgebnisZeile(k) : QString();
+    if (!sKeinErgebnis.isEmpty())
+        LabVorlaufUngueltig->setText(sKeinErgebnis);
+    LabVorlaufUngueltig->setVisible(!sKeinErgebnis.isEmpty());
     sVentilAutori = k.sVentilAutori;
     LabVAUnEinh->setText(sVentilAutori);
     sPMinVorgabe = k.dPMinVorgabe ? TBib::FloatToStr(*k.dPMinVorgabe) : QString();
