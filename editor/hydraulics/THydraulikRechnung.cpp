@@ -887,13 +887,15 @@ void SchreibeErgebnisse(const QString& sAlias, const THydraulikAufruf& a, const 
         k.sNTReady.clear();
     if (r.bOhneDurchfluss)
         k.sRuecklaufTemp.clear();
-    // An underfloor run's flow temperature is what its rooms need: one that is no result reached none
-    // and stores none; the circuit keeps the one it had, which its next run starts from. (A radiator
-    // run's is the planner's, stored as run.)
-    if (r.bFBH && bKeinErgebnis)
-        spalten.removeAll(V::GewVorlaufTemp);
     spalten << V::VorlaufUngueltig;
     spalten += KreisStep2(k, r.ventile.kreis);
+    // An underfloor run's flow temperature is what its rooms need: one that is no result reached none
+    // and stores none, nor the heating curve's slope from it; the circuit keeps what it had, and its
+    // next run starts from there. (A radiator run's is the planner's, stored as run.)
+    if (r.bFBH && bKeinErgebnis) {
+        spalten.removeAll(V::GewVorlaufTemp);
+        spalten.removeAll(V::Steil);
+    }
     if (r.pumpe)
         spalten += KreisPumpe(k, *r.pumpe);
     AendereKreis(sAlias, k, spalten);

@@ -75,7 +75,7 @@ void THydraulik::AufbauErgebnisse() {
     g->addWidget(BtnErgebnisse, 2, 0);
     g->addWidget(PB1, 2, 1);
     g->addWidget(ImOK, 2, 2);
-    g->addWidget(LabVorlaufUngueltig, 3, 0, 1, 3);
+    g->addWidget(LabVorlaufUngueltig, 3, 0, 1, 4);
     g->addWidget(new QLabel(QStringLiteral("Beheizte Fläche [m²]:"), GBHKParameter), 4, 0);
     g->addWidget(LabFlaecheGes, 4, 1);
     g->setColumnStretch(3, 1);

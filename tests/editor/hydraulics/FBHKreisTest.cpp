@@ -220,8 +220,10 @@ TEST_F(FBHKreis, AFloorIsUncoveredOnlyBeyondItsSurfaceLimitAbove49DegreesItIsADe
                 EXPECT_EQ(k.sVorlaufUngueltig, QStringLiteral("x"));
                 EXPECT_EQ(k.sNTReady, QString());
                 EXPECT_EQ(k.sRuecklaufTemp, QString());
-                // The flow temperature its rooms cannot get is not stored: the circuit keeps its own.
+                // The flow temperature its rooms cannot get is not stored, nor a slope from it: the
+                // circuit keeps its own.
                 EXPECT_EQ(k.sGewVorlaufTemp, QStringLiteral("35"));
+                EXPECT_EQ(k.sSteil, QString());
                 EXPECT_EQ(warnungen, QStringList{f.sHinweis});
                 // "Bad" keeps its figures.
                 EXPECT_DOUBLE_EQ(Zone().dVLTempErfHK.value_or(0), 43.1);

@@ -333,6 +333,7 @@ TEST_F(VorlaufUngueltig, AFailedRunKeepsTheFlowTemperatureAndTheMendedLoadIsDesi
         const TQOR_VolumenZeile kreis = Kreis(FF::sPjId, FF::sHKID);
         EXPECT_EQ(kreis.sVorlaufUngueltig, QStringLiteral("x"));
         EXPECT_EQ(kreis.sGewVorlaufTemp, QStringLiteral("41,2"));
+        EXPECT_EQ(kreis.sSteil, QStringLiteral("0,6")); // (41,2 − 20) / 35
         EXPECT_EQ(frm->Modell().Heizkreis().sGewVorlaufTemp, QStringLiteral("41,2"));
         EXPECT_DOUBLE_EQ(frm->Modell().Vorlauf(), 41.2);
         EXPECT_TRUE(Hinweise().contains(sDuschbad)) << qPrintable(Hinweise());
