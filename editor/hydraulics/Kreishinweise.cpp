@@ -78,7 +78,8 @@ QString UngedeckterRaumHinweis(const TRaumDaten& raum, bool bFBH, int iFlaechen,
     return s + sOhneVolumenstrom;
 }
 
-QString FBHZuKleinHinweis(const TRaumDaten& raum, const std::optional<TFBHUeberGrenze>& g, double dVLTempErfC) {
+QString FBHZuKleinHinweis(const TRaumDaten& raum, const std::optional<TFBHUeberGrenze>& g,
+                          double dVLTempErfC) {
     const QString sVorlauf = TBib::FloatToStr(dVLTempErfC) + QStringLiteral(" °C");
     const QString sWarum =
         g ? TBib::FloatToStr(g->dFlaecheM2) + QStringLiteral(" m² Fußboden müssten ") +

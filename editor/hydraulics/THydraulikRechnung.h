@@ -178,11 +178,10 @@ struct THeizkreisRechnung {
     // No flow of a design: a room with a load to cover has no heating surface that gives output, or
     // underfloor areas whose floor may not give its share (no flow covers it at any flow temperature;
     // what other rows carry, down to the residual flow of a radiator without a load share, is none of
-    // a design), or no row carries flow (no heating
-    // surface) or the rooms no load to cover while no radiator is too small for its room
-    // (bUnterversorgt, which carries none either). The run is no result: it is stored like one whose
-    // flow temperature is none (VorlaufUngueltig), without a return temperature, and its hints say
-    // why (TRaumDeckung).
+    // a design), or no row carries flow (no heating surface) or the rooms no load to cover while no
+    // radiator is too small for its room (bUnterversorgt, which carries none either). The run is no
+    // result: it is stored like one whose flow temperature is none (VorlaufUngueltig), without a
+    // return temperature, and its hints say why (TRaumDeckung).
     bool bOhneDurchfluss = false;
     double dLuftverbundDeltaW = 0; // Σ (ZPlus1 − ZMinus1) of the rooms (LabDeltaLVB)
     THeizkreisHzLast summen;       // totals of step 1 (area, loads in kW, Geschoss4P per room)

@@ -102,7 +102,8 @@ void BerechneFBHKreis(const THeizkreisDaten& d, const THydraulikAufruf& a, const
         ein.flaechen.reserve(idx.size());
         double dLeistungW = 0;
         for (int i : idx) {
-            ein.flaechen.push_back({d.fbh.at(i).sID, Zahl(d.fbh.at(i).sLeistung), Zahl(d.fbh.at(i).dFBFlaeche)});
+            ein.flaechen.push_back(
+                {d.fbh.at(i).sID, Zahl(d.fbh.at(i).sLeistung), Zahl(d.fbh.at(i).dFBFlaeche)});
             dLeistungW += ein.flaechen.back().dLeistungW;
         }
         deckung.Raum(rz, ein.raum, int(idx.size()), dLeistungW);
@@ -203,8 +204,8 @@ void BerechneFBHKreis(const THeizkreisDaten& d, const THydraulikAufruf& a, const
     }
     // A run without result gives no advice computed from its flows and pressures.
     THinweisListen ventilHinweise;
-    const TVerteilerErgebnis v =
-        BerechneVerteilerVentile(ve, schleifen, VerteilerAusZeilen(d.verteiler), d.fbhKatalog, ventilHinweise);
+    const TVerteilerErgebnis v = BerechneVerteilerVentile(ve, schleifen, VerteilerAusZeilen(d.verteiler),
+                                                          d.fbhKatalog, ventilHinweise);
     if (!r.bOhneDurchfluss)
         r.hinweise << ventilHinweise;
     r.ventile.kreis = v.kreis;

@@ -86,8 +86,8 @@ inline TQOR_VerteilerZeile Verteiler() {
 // dFlaecheM2 of floor (the room has 12 m²) on the same manifold, written into sAlias.
 inline const QString sRaum2 = QStringLiteral("73717800000122");
 inline const QString sZone2 = QStringLiteral("73717800000132");
-inline void SchreibeZweitenRaum(const QString& sAlias, const char* sName, const char* sLast, const char* sTemp,
-                                const char* sLeistung, double dFlaecheM2 = 10) {
+inline void SchreibeZweitenRaum(const QString& sAlias, const char* sName, const char* sLast,
+                                const char* sTemp, const char* sLeistung, double dFlaecheM2 = 10) {
     TQOR_VolumenZeile r = Raum();
     r.sRaumID = sRaum2;
     r.sRaumName = QString::fromUtf8(sName);
