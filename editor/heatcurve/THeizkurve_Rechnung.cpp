@@ -5,6 +5,7 @@
 
 #include "common/TBib.h"
 #include "editor/heatcurve/Waermepumpe.h"
+#include "editor/rooms/HeizkreisAnzeige.h"
 #include "editor/rooms/RaeumeDienst.h"
 
 #include "platform/chart/Chart.h"
@@ -200,13 +201,11 @@ void THeizkurve::BerechneHeizkurve() {
     const THeizkurvenLauf lauf = ::BerechneHeizkurve(m_seite, vl.dVLMaxC, dMittel, dNorm);
     m_seite = lauf.seite;
     ZeigeSeite();
-    // No curve is drawn for an unknown maximum (VLmax 0), and the page says which circuit.
+    // No curve is drawn for an unknown maximum (VLmax 0), and the page says which circuit and why,
+    // as its print's refusal does.
     LabVLUngueltig->setText(m_slVorlaufUngueltig.isEmpty()
                                 ? QString()
-                                : QStringLiteral("Vorlauftemperatur ungültig: ") +
-                                      (m_slVorlaufUngueltig.size() == 1 ? QStringLiteral("Heizkreis '")
-                                                                        : QStringLiteral("Heizkreise '")) +
-                                      m_slVorlaufUngueltig.join(QStringLiteral("', '")) + QLatin1Char('\''));
+                                : KeinErgebnisKreiseText(m_slVorlaufUngueltig, m_slOhneDurchfluss));
     LabVLUngueltig->setVisible(!m_slVorlaufUngueltig.isEmpty());
     BerechneWPAnteil();
     if (lauf.bKurveAus) {

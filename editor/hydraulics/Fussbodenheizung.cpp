@@ -55,6 +55,14 @@ TFBHRaumErgebnis1a BerechneFBHStep1a(const TFBHRaum1a& eingabe) {
 
         r.dVLTempErfMaxC = r.zeilen.size() == 1 ? tV : std::max(r.dVLTempErfMaxC, tV);
         r.dFMax = std::max(r.dFMax, F);
+
+        // What the floor must give is fixed by its share and area alone, whatever the flow.
+        if (f.dFlaecheM2 > 0) {
+            const double q = A / f.dFlaecheM2;
+            const double qG = FBHGrenzWaermestromdichte(ti);
+            if (q > qG && (!r.ueberGrenze || q > r.ueberGrenze->dWaermestromWm2))
+                r.ueberGrenze = TFBHUeberGrenze{f.dFlaecheM2, q, qG, FBHOberflaecheMaxC(ti)};
+        }
     }
     return r;
 }

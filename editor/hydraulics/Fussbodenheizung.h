@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 // Underfloor steps of one room of an underfloor circuit, pure. Step 1a (BerechneFBHStep1a) shares
@@ -27,6 +28,7 @@
 struct TFBHZeile1a {
     QString sID;           // row ID, handed back with the results
     double dLeistungW = 0; // Leistung: output of the area at 50/40/20 °C, W
+    double dFlaecheM2 = 0; // FBFlaeche: floor area of the area, m²; 0 when not recorded
 };
 
 struct TFBHRaum1a {
@@ -46,11 +48,22 @@ struct TFBHErgebnisZeile1a {
     double dVLTempErfHKC = 0;     // VLTempErfHK: required flow temperature, 1 decimal
 };
 
+// An area whose share asks more heat flux of its floor than the floor may give (FBHGrenzWaermestromdichte).
+struct TFBHUeberGrenze {
+    double dFlaecheM2 = 0;      // the area's floor area
+    double dWaermestromWm2 = 0; // its share / its floor area
+    double dGrenzeWm2 = 0;      // q_G at the room temperature
+    double dOberflaecheMaxC = 0;
+};
+
 struct TFBHRaumErgebnis1a {
     // Highest required flow temperature and largest F of the room's areas (0 without areas): the
     // circuit's flow temperature must cover every area, not just the last one read.
     double dVLTempErfMaxC = 0;
     double dFMax = 0;
+    // The area furthest beyond the floor's limit, if any area is beyond it. An area without a
+    // recorded floor area is not judged.
+    std::optional<TFBHUeberGrenze> ueberGrenze;
     std::vector<TFBHErgebnisZeile1a> zeilen;
 };
 

@@ -12,6 +12,14 @@ struct THinweisListen {
     QStringList slHinweiseAnlage;  // plant hints
 };
 
+// Appends each list of weitere to the same list of h.
+inline THinweisListen& operator<<(THinweisListen& h, const THinweisListen& weitere) {
+    h.slHinweiseRaum << weitere.slHinweiseRaum;
+    h.slHinweiseWarnung << weitere.slHinweiseWarnung;
+    h.slHinweiseAnlage << weitere.slHinweiseAnlage;
+    return h;
+}
+
 // Sorts hint lines by the first storey code they contain ("KG", "EG", "OG", "DG", in this order
 // of testing; lines without one last), alphabetically (locale-aware, case-insensitive) within.
 // Defined with the circuit calculation (THydraulikRechnung.cpp).

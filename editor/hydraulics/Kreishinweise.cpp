@@ -3,6 +3,7 @@
 #include "editor/rooms/HeizkreisAnzeige.h"
 #include "common/Projekttext.h"
 #include "common/TBib.h"
+#include "editor/surfaces/NormLeistung.h"
 
 QString HinweisText(THinweisListen h) {
     SortiereHinweise(h.slHinweiseRaum);
@@ -77,10 +78,20 @@ QString UngedeckterRaumHinweis(const TRaumDaten& raum, bool bFBH, int iFlaechen,
     return s + sOhneVolumenstrom;
 }
 
-QString FBHZuKleinHinweis(const TRaumDaten& raum, double dVLTempErfC) {
+QString FBHZuKleinHinweis(const TRaumDaten& raum, const std::optional<TFBHUeberGrenze>& g,
+                          double dVLTempErfC) {
+    const QString sVorlauf = TBib::FloatToStr(dVLTempErfC) + QStringLiteral(" °C");
+    const QString sWarum =
+        g ? TBib::FloatToStr(g->dFlaecheM2) + QStringLiteral(" m² Fußboden müssten ") +
+                TBib::FloatToStr(TBib::RundeN(0, g->dWaermestromWm2)) +
+                QStringLiteral(" W/m² abgeben (bei einer Vorlauftemperatur von ") + sVorlauf +
+                QStringLiteral("), nach DIN EN 1264-2 höchstens ") +
+                TBib::FloatToStr(TBib::RundeN(0, g->dGrenzeWm2)) + QStringLiteral(" W/m² bei ") +
+                TBib::FloatToStr(g->dOberflaecheMaxC) + QStringLiteral(" °C Oberflächentemperatur")
+          : QStringLiteral("Sie erfordert eine Vorlauftemperatur von ") + sVorlauf +
+                QStringLiteral(", über ") + TBib::FloatToStr(dVorlaufHoechstC) + QStringLiteral(" °C");
     return FuerRaum(raum) + QStringLiteral(" ist die Fußbodenheizung ") + FuerLast(raum) +
-           QStringLiteral(" zu klein: Sie erfordert eine Vorlauftemperatur von ") + TBib::FloatToStr(dVLTempErfC) +
-           QStringLiteral(" °C, mehr als 49 °C.");
+           QStringLiteral(" zu klein: ") + sWarum + QStringLiteral(". Die Berechnung ergibt kein Ergebnis.");
 }
 
 QString GespeicherteHinweise(const TQOR_VolumenZeile& k) {

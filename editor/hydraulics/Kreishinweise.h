@@ -1,11 +1,14 @@
 #pragma once
 
+#include "editor/hydraulics/Fussbodenheizung.h"
 #include "editor/hydraulics/Hinweise.h"
 #include "editor/hydraulics/RaumDaten.h"
 #include "schema/Zeilen.h"
 
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 // The circuit's "Wichtige Hinweise" as its record keeps them. A press or a search stores with its
 // results the text the memo shows (HinweisText); opening the circuit again shows that text, so that
@@ -42,9 +45,11 @@ QString OhneDurchflussHinweis(const TOhneDurchflussLage& lage);
 // has no load to cover.
 QString UngedeckterRaumHinweis(const TRaumDaten& raum, bool bFBH, int iFlaechen, double dLeistungW);
 
-// The warning naming a room whose underfloor areas need a flow temperature above the 49 °C an
-// underfloor heating serves a design at (FBHVorlaufZuHoch): they are too small for its load.
-QString FBHZuKleinHinweis(const TRaumDaten& raum, double dVLTempErfC);
+// The warning naming a room whose floor cannot cover its load, what it would need and why no flow
+// temperature serves it: an area asked for more heat flux than its floor may give (grenze), or areas
+// needing a flow temperature above dVorlaufHoechstC (dVLTempErfC, the room's need).
+QString FBHZuKleinHinweis(const TRaumDaten& raum, const std::optional<TFBHUeberGrenze>& grenze,
+                          double dVLTempErfC);
 
 // What the memo shows of a stored circuit record: the text its last run or search stored. A record
 // calculated before the text was kept (Hinweise "ja", no text) shows the warnings its stored values

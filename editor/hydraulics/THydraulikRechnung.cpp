@@ -619,7 +619,11 @@ THeizkreisRechnung BerechneHeizkreis(const THeizkreisDaten& d, const THydraulikA
     ve.dFVerhaeltnis = r.dFVerhaeltnis;
     ve.slRaumIDs = r.slRaumIDs;
     ve.zeit = zeit;
-    r.ventile = BerechneVentile(ve, ventilZeilen, katalog, r.hinweise);
+    // A run without result gives no advice computed from its flows and pressures.
+    THinweisListen ventilHinweise;
+    r.ventile = BerechneVentile(ve, ventilZeilen, katalog, ventilHinweise);
+    if (!r.bOhneDurchfluss)
+        r.hinweise << ventilHinweise;
     r.slLogDruck = r.ventile.slLog;
     // Valve results come in the order of the rows kept; match them by ID.
     QHash<QString, int> zeileNachID;
@@ -632,7 +636,7 @@ THeizkreisRechnung BerechneHeizkreis(const THeizkreisDaten& d, const THydraulikA
     }
     if (r.pumpe && !r.pumpe->bGeeignet)
         r.hinweise.slHinweiseAnlage << sPumpeUngeeignetUebernommen;
-    if (r.ventile.bKvAusserBereich)
+    if (r.ventile.bKvAusserBereich && !r.bOhneDurchfluss)
         r.hinweise.slHinweiseAnlage << QStringLiteral(
             "kv-Wert zu klein/zu groß: Bitte wählen Sie für diese Heizfläche einen Ventiltyp "
             "mit geeigneten kv-Werten (siehe ggf. Datenblatt des Herstellers).");
@@ -885,6 +889,13 @@ void SchreibeErgebnisse(const QString& sAlias, const THydraulikAufruf& a, const 
         k.sRuecklaufTemp.clear();
     spalten << V::VorlaufUngueltig;
     spalten += KreisStep2(k, r.ventile.kreis);
+    // An underfloor run's flow temperature is what its rooms need: one that is no result reached none
+    // and stores none, nor the heating curve's slope from it; the circuit keeps what it had, and its
+    // next run starts from there. (A radiator run's is the planner's, stored as run.)
+    if (r.bFBH && bKeinErgebnis) {
+        spalten.removeAll(V::GewVorlaufTemp);
+        spalten.removeAll(V::Steil);
+    }
     if (r.pumpe)
         spalten += KreisPumpe(k, *r.pumpe);
     AendereKreis(sAlias, k, spalten);

@@ -168,19 +168,20 @@ struct THeizkreisRechnung {
     double dFVerhaeltnis = 0;      // largest / smallest positive F of the rooms; 0 without
     QString sRaumIDUnguenstig;     // first room with the largest F; "0" without
     double dRuecklaufMittelC = 0;  // mass-flow-weighted mean return temperature of the circuit
-    // A heating surface cannot serve its room at the run's flow temperature: a radiator too small
-    // for its share (THeizkoerperRaumErgebnis::bUnterversorgt), underfloor areas that would need more
-    // than 49 °C. The results are stored with the circuit's mark VorlaufUngueltig.
+    // A radiator cannot serve its room at the run's flow temperature, too small for its share
+    // (THeizkoerperRaumErgebnis::bUnterversorgt). The results are stored with the circuit's mark
+    // VorlaufUngueltig. (An underfloor area too small for its room fails at every flow temperature:
+    // its room is uncovered, bOhneDurchfluss.)
     bool bUnterversorgt = false;
     // The warnings naming those rooms, one per room in the order visited (also in hinweise).
     QStringList slHinweiseUnterversorgt;
-    // No flow of a design: a room with a load to cover has no heating surface that gives output
-    // (no flow reaches it at any flow temperature; what other rows carry, down to the residual flow of
-    // a radiator without a load share, is none of a design), or no row carries flow (no heating
-    // surface) or the rooms no load to cover while no radiator is too small for its room
-    // (bUnterversorgt, which carries none either). The run is no result: it is stored like one whose
-    // flow temperature is none (VorlaufUngueltig), without a return temperature, and its hints say
-    // why (TRaumDeckung).
+    // No flow of a design: a room with a load to cover has no heating surface that gives output, or
+    // underfloor areas whose floor may not give its share (no flow covers it at any flow temperature;
+    // what other rows carry, down to the residual flow of a radiator without a load share, is none of
+    // a design), or no row carries flow (no heating surface) or the rooms no load to cover while no
+    // radiator is too small for its room (bUnterversorgt, which carries none either). The run is no
+    // result: it is stored like one whose flow temperature is none (VorlaufUngueltig), without a
+    // return temperature, and its hints say why (TRaumDeckung).
     bool bOhneDurchfluss = false;
     double dLuftverbundDeltaW = 0; // Σ (ZPlus1 − ZMinus1) of the rooms (LabDeltaLVB)
     THeizkreisHzLast summen;       // totals of step 1 (area, loads in kW, Geschoss4P per room)
@@ -190,7 +191,7 @@ struct THeizkreisRechnung {
     std::optional<TPumpenBewertung> pumpe;
     std::vector<THeizkoerperSchreiben> heizkoerper; // rows to write, table order
     bool bFBH = false;                              // underfloor circuit
-    bool bVorlaufOk = false;                        // underfloor circuit at 49 °C or below (ImVorlOK)
+    bool bVorlaufOk = false;                        // underfloor result at 49 °C or below (ImVorlOK)
     std::vector<TFBHSchreiben> fbh;                 // underfloor rows to write, table order
     THinweisListen hinweise;
     QStringList slLuftverbund; // storey + ": " + label + name + ":LVB-" + mark, one per room
@@ -207,6 +208,9 @@ public:
     // One room: its record, the room as the steps get it, and its heating surfaces of the circuit's
     // kind (how many, their outputs summed).
     void Raum(const TQOR_VolumenZeile& rz, const TRaumDaten& raum, int iFlaechen, double dLeistungW);
+    // A room its surfaces cannot cover for another reason (an underfloor area too small for its
+    // share), the warning naming it.
+    void Ungedeckt(const QString& sHinweis) { m_slUngedeckt << sHinweis; }
     // At the end of the room loop: marks r as no result, with the warnings saying why, when a room
     // with load is uncovered, or when no row carries flow (dSummeMKgh) or no room a load and no
     // heating surface is too small for its room.

@@ -6,6 +6,7 @@
 #include "editor/hydraulics/THydraulikRechnung.h"
 #include "editor/rooms/HeizkreisAnzeige.h"
 #include "editor/rooms/RaeumeDienst.h"
+#include "editor/surfaces/NormLeistung.h"
 
 #include "platform/db/Database.h"
 #include "platform/db/Statement.h"
@@ -101,19 +102,18 @@ void BerechneFBHKreis(const THeizkreisDaten& d, const THydraulikAufruf& a, const
         ein.flaechen.reserve(idx.size());
         double dLeistungW = 0;
         for (int i : idx) {
-            ein.flaechen.push_back({d.fbh.at(i).sID, Zahl(d.fbh.at(i).sLeistung)});
+            ein.flaechen.push_back(
+                {d.fbh.at(i).sID, Zahl(d.fbh.at(i).sLeistung), Zahl(d.fbh.at(i).dFBFlaeche)});
             dLeistungW += ein.flaechen.back().dLeistungW;
         }
         deckung.Raum(rz, ein.raum, int(idx.size()), dLeistungW);
         const TFBHRaumErgebnis1a er = BerechneFBHStep1a(ein);
-        // An underfloor heating serves a design up to 49 °C (FBHVorlaufZuHoch): a room whose areas
-        // need more is one they are too small for, as a radiator too small for its share.
-        if (FBHVorlaufZuHoch(er.dVLTempErfMaxC)) {
-            const QString s = FBHZuKleinHinweis(ein.raum, er.dVLTempErfMaxC);
-            r.hinweise.slHinweiseWarnung << s;
-            r.slHinweiseUnterversorgt << s;
-            r.bUnterversorgt = true;
-        }
+        // What limits a floor is its surface temperature (DIN EN 1264-2), not the flow temperature:
+        // a room whose floor may not give its share is one no flow covers, as a room without
+        // surface; so is one whose floor would need a flow above what a hot-water heating runs at.
+        // Above 49 °C within both the run is a design with its warning (below).
+        if (er.ueberGrenze || er.dVLTempErfMaxC > dVorlaufHoechstC)
+            deckung.Ungedeckt(FBHZuKleinHinweis(ein.raum, er.ueberGrenze, er.dVLTempErfMaxC));
         for (std::size_t k = 0; k < idx.size(); ++k) {
             TFBHSchreiben& w = r.fbh[std::size_t(idx[k])];
             w.bSchritt1 = true;
@@ -167,9 +167,6 @@ void BerechneFBHKreis(const THeizkreisDaten& d, const THydraulikAufruf& a, const
     r.dFVerhaeltnis = bFGesetzt ? dFMax / dFMin : 0;
     r.dRuecklaufMittelC = dSummeM > 0 ? dSummeRlM / dSummeM : 0;
     deckung.Beurteile(r, !d.fbh.isEmpty(), dSummeM);
-    // What the hints of a run that is no design keep of it: that the areas are too small.
-    if (r.bUnterversorgt)
-        r.slHinweiseUnterversorgt << sFBHVorlaufWarnung;
     r.summen = BerechneRHzLast(lasten, d.projekt.sDichtheit, a.dAussenTempNormC);
 
     // The manifold valves over every underfloor row of the circuit, with the flows just calculated
@@ -205,8 +202,12 @@ void BerechneFBHKreis(const THeizkreisDaten& d, const THydraulikAufruf& a, const
         s.sVertID = z.sVertID;
         schleifen.push_back(s);
     }
-    const TVerteilerErgebnis v =
-        BerechneVerteilerVentile(ve, schleifen, VerteilerAusZeilen(d.verteiler), d.fbhKatalog, r.hinweise);
+    // A run without result gives no advice computed from its flows and pressures.
+    THinweisListen ventilHinweise;
+    const TVerteilerErgebnis v = BerechneVerteilerVentile(ve, schleifen, VerteilerAusZeilen(d.verteiler),
+                                                          d.fbhKatalog, ventilHinweise);
+    if (!r.bOhneDurchfluss)
+        r.hinweise << ventilHinweise;
     r.ventile.kreis = v.kreis;
     r.ventile.slZuLoeschendeIDs = v.slZuLoeschendeIDs;
     QHash<QString, int> zeileNachID;
@@ -218,10 +219,12 @@ void BerechneFBHKreis(const THeizkreisDaten& d, const THydraulikAufruf& a, const
         w.ventil = z;
     }
 
-    if (FBHVorlaufZuHoch(dVorlaufKreis))
-        r.hinweise.slHinweiseWarnung << sFBHVorlaufWarnung;
-    else
-        r.bVorlaufOk = true;
+    if (!r.bOhneDurchfluss) {
+        if (FBHVorlaufZuHoch(dVorlaufKreis))
+            r.hinweise.slHinweiseWarnung << sFBHVorlaufWarnung;
+        else
+            r.bVorlaufOk = true;
+    }
     const bool bMischer =
         std::any_of(d.sonderEinbauten.begin(), d.sonderEinbauten.end(), [](const TQOR_SonderEBZeile& s) {
             return s.sGeraet.contains(QLatin1String("3-Wege-Mischer"));

@@ -382,8 +382,8 @@ std::optional<THydraulik::TKreisBewertung> THydraulik::SchreibeErgebnisGrid(doub
     THinweisEingabe e;
     e.bFBH = bFBH;
     e.sVorlauf = kreis.sGewVorlaufTemp;
-    // A search whose run gives no flow determines no flow temperature: no warning names one.
-    e.dMaxVorlaufC = bOhneDurchfluss && bVorlaufErmittlung ? 0 : hk.MaxVorlauf();
+    // A run without flow determines no flow temperature, by hand or searched: no warning names one.
+    e.dMaxVorlaufC = bOhneDurchfluss ? 0 : hk.MaxVorlauf();
     e.slLuftverbund = LuftverbundZeilen(raeume);
     e.sWaermeerz = hk.Waermeerzeuger();
     e.bWaermepumpe = b.bWaermepumpe;

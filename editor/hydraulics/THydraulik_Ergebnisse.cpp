@@ -65,8 +65,8 @@ void THydraulik::AufbauErgebnisse() {
     ImOK->setPixmap(frm.Fenster().style()->standardIcon(QStyle::SP_DialogApplyButton).pixmap(24, 24));
     ImOK->setToolTip(QStringLiteral("Berechnung abgeschlossen"));
     ImOK->hide();
-    LabVorlaufUngueltig =
-        Element<QLabel>(GBHKParameter, "LabVorlaufUngueltig", QStringLiteral("Vorlauftemperatur ungültig!"));
+    LabVorlaufUngueltig = Element<QLabel>(GBHKParameter, "LabVorlaufUngueltig", sVorlaufUngueltigZeile);
+    LabVorlaufUngueltig->setWordWrap(true);
     platform::setFontColor(LabVorlaufUngueltig, Qt::red);
     LabVorlaufUngueltig->hide();
     LabFlaecheGes = Element<QLabel>(GBHKParameter, "LabFlaecheGes");
@@ -75,7 +75,7 @@ void THydraulik::AufbauErgebnisse() {
     g->addWidget(BtnErgebnisse, 2, 0);
     g->addWidget(PB1, 2, 1);
     g->addWidget(ImOK, 2, 2);
-    g->addWidget(LabVorlaufUngueltig, 3, 0, 1, 3);
+    g->addWidget(LabVorlaufUngueltig, 3, 0, 1, 4);
     g->addWidget(new QLabel(QStringLiteral("Beheizte Fläche [m²]:"), GBHKParameter), 4, 0);
     g->addWidget(LabFlaecheGes, 4, 1);
     g->setColumnStretch(3, 1);
@@ -341,9 +341,12 @@ void THydraulik::ZeigeKreisWerte() {
     if (k.sHKID.isEmpty())
         return;
     const auto laden = frm.LadeDaten();
-    // The stored circuit's flow temperature is no result: marked after every opening, as right
+    // The stored circuit's run is no result: marked with its reason after every opening, as right
     // after the run or search that left it.
-    LabVorlaufUngueltig->setVisible(k.sHKID == frm.Modell().HKID() && VorlaufUngueltig(k));
+    const QString sKeinErgebnis = k.sHKID == frm.Modell().HKID() ? KeinErgebnisZeile(k) : QString();
+    if (!sKeinErgebnis.isEmpty())
+        LabVorlaufUngueltig->setText(sKeinErgebnis);
+    LabVorlaufUngueltig->setVisible(!sKeinErgebnis.isEmpty());
     sVentilAutori = k.sVentilAutori;
     LabVAUnEinh->setText(sVentilAutori);
     sPMinVorgabe = k.dPMinVorgabe ? TBib::FloatToStr(*k.dPMinVorgabe) : QString();

@@ -226,6 +226,12 @@ QString KeinErgebnisDruckText(const QStringList& slKreise, const QStringList& sl
            KeinErgebnisBitteText(slKreise, slOhneDurchfluss);
 }
 
+QString KeinErgebnisZeile(const TQOR_VolumenZeile& k) {
+    if (!VorlaufUngueltig(k))
+        return QString();
+    return OhneDurchfluss(k) ? KeinErgebnisKreiseText({k.sHKName}, {k.sHKName}) : sVorlaufUngueltigZeile;
+}
+
 bool PumpendruckWarnung(double dFoerderhPumpeErfMbar) {
     return dFoerderhPumpeErfMbar > 250;
 }

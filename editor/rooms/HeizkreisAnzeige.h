@@ -137,6 +137,11 @@ QString KeinErgebnisKreiseText(const QStringList& slKreise, const QStringList& s
 QString KeinErgebnisBitteText(const QStringList& slKreise, const QStringList& slOhneDurchfluss);
 QString KeinErgebnisDruckText(const QStringList& slKreise, const QStringList& slOhneDurchfluss,
                               const QString& sDokument);
+// The line a page shows of a stored run that is no result, naming its reason as the refusals do: the
+// circuit's run without flow by KeinErgebnisKreiseText, a flow temperature that is none as
+// "Vorlauftemperatur ungültig!"; empty for a result.
+inline const QString sVorlaufUngueltigZeile = QStringLiteral("Vorlauftemperatur ungültig!");
+QString KeinErgebnisZeile(const TQOR_VolumenZeile& kreis);
 
 // The pump-head warning of an underfloor circuit above 250 mbar, quoting the required head in mbar
 // and metres, and the one of special fittings after the regulator above 100 mbar.

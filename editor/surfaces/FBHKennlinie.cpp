@@ -1,5 +1,6 @@
 #include "editor/surfaces/FBHKennlinie.h"
 
+#include <algorithm>
 #include <cmath>
 
 double FBHLogUebertemp5040(double dRaumTempC) {
@@ -36,4 +37,12 @@ double FBHSpreizung(double dVorlaufC, double dUebertempK, double dRaumTempC) {
     if (!(dRadikand >= 0))
         return 0;
     return 3 * dUebertempK * (std::sqrt(dRadikand) - 1);
+}
+
+double FBHOberflaecheMaxC(double dRaumTempC) {
+    return std::max(35.0, dRaumTempC + 9);
+}
+
+double FBHGrenzWaermestromdichte(double dRaumTempC) {
+    return FBHKennlinie::dKoeffizient * std::pow(FBHOberflaecheMaxC(dRaumTempC) - dRaumTempC, 1.1);
 }

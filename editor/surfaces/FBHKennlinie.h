@@ -43,3 +43,12 @@ double FBHSpreizungRadikand(double dVorlaufC, double dUebertempK, double dRaumTe
 // 3 ΔθH (√(1 + 4 (tV − ΔθH − ti) / (3 ΔθH)) − 1), K. 0 when ΔθH is not above 0 or the radicand is
 // negative (no real spread), so nothing divides by zero or takes the root of a negative number.
 double FBHSpreizung(double dVorlaufC, double dUebertempK, double dRaumTempC);
+
+// The highest mean surface temperature a heated floor may have, DIN EN 1264-2: 29 °C in the occupied
+// zone, 35 °C in peripheral zones, θi + 9 K in bathrooms. A zone's kind is not recorded, so a floor
+// is held to the highest of them that can apply: 35 °C, or θi + 9 K where that is higher.
+double FBHOberflaecheMaxC(double dRaumTempC);
+// The heat flux density a floor gives at that surface temperature, the limit of DIN EN 1264-2:
+// q_G = 8.92 (θF,max − θi)^1.1 W/m² (the basic characteristic; 9 K give 100 W/m², 11 K at 24 °C
+// 125 W/m²). A floor asked for more than q_G cannot give it at any flow temperature.
+double FBHGrenzWaermestromdichte(double dRaumTempC);

@@ -117,17 +117,18 @@ TEST_F(Anspruch, APressEndingInTheFailedStateStoresNoFitnessForLowTemperature) {
 }
 
 // A circuit whose rows hold no flow works out no return temperature: a condensing operation an
-// earlier run stored does not outlive it, beside this run's warning that its flow temperature
-// lies above the heat generator's maximum or without it.
+// earlier run stored does not outlive it, whether its 70 °C lie above the heat generator's maximum
+// or not. Nor does the press by hand name 70 °C as a flow temperature it determined above the
+// maximum: a run without result determines none.
 TEST_F(Anspruch, NoCondensingClaimOfAnEarlierRunWithoutFlow) {
     struct Fall {
         const char* sName;
         const char* sMaxTV;
-        bool bWarnung; // 70 °C above the maximum
+        bool bWarnung; // 70 °C named as determined above the maximum
         bool bGas;     // the claim after the press
     };
     const Fall faelle[] = {
-        {"above the maximum", "60", true, false},
+        {"above the maximum", "60", false, false},
         {"within the maximum: no return of this run, no claim", "90", false, false},
     };
     const QString sWarnung =

@@ -272,13 +272,15 @@ TEST_F(ErgebnisseFensterFBH, AnUnderfloorCircuitAt49DegreesOrBelowShowsItsFlowTe
     ASSERT_LE(h().Ergebnis.rechnung.dVorlaufC, 49);
     EXPECT_FALSE(Kind<QLabel>(h(), "ImVorlOK")->isHidden());
 
-    // A zone far too small needs more than 49 °C: the warning, and no mark beside it.
+    // A zone too small, 600 W for 800 W (80 W/m², within what its floor may give), needs 55 °C:
+    // a design with the warning, and no mark beside it.
     auto z = *LeseErsteZeile<TQOR_HK_VentileZeile>(sTemp, {{HV::ID, FF::sZone}});
-    z.sLeistung = QStringLiteral("150");
+    z.sLeistung = QStringLiteral("600");
     AendereZeile(sTemp, z, {HV::ID, HV::PjId});
     h().BtnErgebnisseClick(nullptr);
     ASSERT_TRUE(h().Ergebnis.bGespeichert);
-    ASSERT_GT(h().Ergebnis.rechnung.dVorlaufC, 49);
+    ASSERT_EQ(h().Ergebnis.rechnung.dVorlaufC, 55);
+    EXPECT_FALSE(h().Ergebnis.rechnung.bOhneDurchfluss);
     EXPECT_TRUE(Kind<QLabel>(h(), "ImVorlOK")->isHidden());
     EXPECT_TRUE(Kind<QPlainTextEdit>(h(), "MemoHinweis")->toPlainText().contains(QStringLiteral(">49 Grad")));
 }

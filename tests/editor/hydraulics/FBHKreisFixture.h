@@ -83,11 +83,11 @@ inline TQOR_VerteilerZeile Verteiler() {
 }
 
 // A second room of the circuit, at sTemp °C with sLast W to cover, and its one area of sLeistung W on
-// the same manifold, written into sAlias.
+// dFlaecheM2 of floor (the room has 12 m²) on the same manifold, written into sAlias.
 inline const QString sRaum2 = QStringLiteral("73717800000122");
 inline const QString sZone2 = QStringLiteral("73717800000132");
-inline void SchreibeZweitenRaum(const QString& sAlias, const char* sName, const char* sLast, const char* sTemp,
-                                const char* sLeistung) {
+inline void SchreibeZweitenRaum(const QString& sAlias, const char* sName, const char* sLast,
+                                const char* sTemp, const char* sLeistung, double dFlaecheM2 = 10) {
     TQOR_VolumenZeile r = Raum();
     r.sRaumID = sRaum2;
     r.sRaumName = QString::fromUtf8(sName);
@@ -95,6 +95,7 @@ inline void SchreibeZweitenRaum(const QString& sAlias, const char* sName, const 
     r.sHeizlastTransV = QString::fromLatin1(sLast);
     r.sRaumtemperatur = QString::fromLatin1(sTemp);
     TQOR_HK_VentileZeile z = Zone(sZone2, sLeistung);
+    z.dFBFlaeche = dFlaecheM2;
     z.sRaumID = sRaum2;
     FuegeZeilenEin(sAlias, QList<TQOR_VolumenZeile>{r});
     FuegeZeilenEin(sAlias, QList<TQOR_HK_VentileZeile>{z});

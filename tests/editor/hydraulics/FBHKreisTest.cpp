@@ -3,11 +3,13 @@
 
 #include "editor/hydraulics/THydraulikRechnung.h"
 
+#include "common/TBib.h"
 #include "common/Zeilenschreiber.h"
 
 #include "platform/sys/Messages.h"
 
 #include "tests/common/DeutscheFormate.h"
+#include "tests/support/DatabaseRows.h"
 #include "tests/editor/hydraulics/FBHKreisFixture.h"
 #include "tests/editor/hydraulics/TabellenScan.h"
 #include "tests/support/QtAusgabe.h"
@@ -145,37 +147,89 @@ TEST_F(FBHKreis, TheSearchRunsAtTheHighestNeedOfAllZonesNotTheLastOne) {
     EXPECT_EQ(Zone().sRuecklTemp, QStringLiteral("37,9"));
 }
 
-// An underfloor heating serves a design up to a flow temperature of 49 °C. A room whose areas need
-// more ("Duschbad", 3000 W at 24 °C on an area of 950 W: 97,7 °C) is one they are too small for: the
-// run, by the button or by the search, is a failed run as a radiator too small for its room makes
-// one, and its hints name the room. The circuit's other room keeps its figures.
-TEST_F(FBHKreis, AnAreaTooSmallForWhatTheCircuitMayRunAtIsAFailedRun) {
+// What limits a floor is its surface temperature (DIN EN 1264-2): its heat flux may not exceed
+// q_G = 8.92 (35 − θi)^1.1 W/m² (35 °C, the highest surface temperature the standard admits in any
+// zone: 175 W/m² at 20 °C, 125 W/m² at 24 °C). A second room beside "Bad" (43,1 °C), its one area
+// as the planner enters it; each need computed by hand from step 1a (share, output at θi, F, ΔθH,
+// the first 0,1 K step with 5 K spread). Within the limit a need above 49 °C is a design with the
+// ">49 Grad" warning, by the button and by the search; beyond it (or beyond 100 °C) the room is
+// uncovered: the run has no result, names the room and why, and keeps the circuit's 35 °C.
+TEST_F(FBHKreis, AFloorIsUncoveredOnlyBeyondItsSurfaceLimitAbove49DegreesItIsADesignWithItsWarning) {
+    struct Fall {
+        const char* sWas;
+        const char* sName;
+        const char* sLast;
+        const char* sTemp;
+        const char* sLeistung;
+        double dFlaecheM2;
+        double dZusatzheizungW; // ZMinus2: an electric heater covers this much
+        QString sVorlauf;       // a design: the flow temperature it runs at
+        QString sHinweis;       // no result: the warning naming the room
+    };
+    const QString sFBH49 = QStringLiteral("ACHTUNG: Erforderliche Vorlauftemperatur >49 Grad. Gewählte "
+                                          "Fußbodenheizung für berechnete Heizlast zu klein.");
+    const Fall faelle[] = {
+        // 455 W on 6,5 m² = 70 W/m², q_G 125 W/m²; 390 W at 24 °C give 325,7 W: F 1,4, 55,4 °C.
+        {"shower bath, 70 W/m² at 24 °C", "Duschbad", "455", "24", "390", 6.5, 0, QStringLiteral("55,4"), {}},
+        // A carpet's zone of 59,6 W/m² at 50/40/20 for 70 W/m²: F 1,17, 51,5 °C.
+        {"carpet, 70 W/m² at 20 °C", "Wohnen", "700", "20", "596", 10, 0, QStringLiteral("51,5"), {}},
+        // 800 W less 200 W of an electric towel radiator on 7 m² = 85,7 W/m²; 597 W give 498,6 W at
+        // 24 °C: F 1,2, 51,7 °C.
+        {"bath beside a towel radiator", "Bad OG", "800", "24", "597", 7, 200, QStringLiteral("51,7"), {}},
+        // 3000 W on 6,5 m² = 462 W/m²: far beyond 125 W/m² (it would need 186,3 °C).
+        {"a zone far too small", "Duschbad", "3000", "24", "390", 6.5, 0, {},
+         QStringLiteral("Für Raum EG: Duschbad ist die Fußbodenheizung für die Raumheizlast von 3000 W zu klein: "
+                        "6,5 m² Fußboden müssten 462 W/m² abgeben (bei einer Vorlauftemperatur von 186,3 °C), nach "
+                        "DIN EN 1264-2 höchstens 125 W/m² bei 35 °C Oberflächentemperatur. Die Berechnung ergibt "
+                        "kein Ergebnis.")},
+        // 150 W/m² within 175 W/m², but 30 W/m² of output: F 5, 130,5 °C, no hot-water heating.
+        {"within the limit, beyond 100 °C", "Wohnen", "1500", "20", "300", 10, 0, {},
+         QStringLiteral("Für Raum EG: Wohnen ist die Fußbodenheizung für die Raumheizlast von 1500 W zu klein: Sie "
+                        "erfordert eine Vorlauftemperatur von 130,5 °C, über 100 °C. Die Berechnung ergibt kein "
+                        "Ergebnis.")},
+    };
     F::Schreibe(sTemp);
-    F::SchreibeZweitenRaum(sTemp, "Duschbad", "3000", "24", "950");
-    for (const bool bSuche : {false, true}) {
-        SCOPED_TRACE(bSuche ? "the search" : "the button");
-        THydraulikAufruf a = Aufruf();
-        a.bVorlaufErmittlung = bSuche;
-        const THydraulikErgebnis e = Berechne(a);
-        EXPECT_TRUE(e.rechnung.bUnterversorgt);
-        EXPECT_FALSE(e.rechnung.bOhneDurchfluss);
-        EXPECT_FALSE(e.rechnung.bVorlaufOk);
-        const TQOR_VolumenZeile k = Kreis();
-        EXPECT_EQ(k.sVorlaufUngueltig, QStringLiteral("x"));
-        EXPECT_EQ(k.sNTReady, QString());
-        EXPECT_EQ(k.sGewVorlaufTemp, QStringLiteral("97,7"));
-        // What the hints of a run that is no design keep of it.
-        EXPECT_EQ(e.rechnung.slHinweiseUnterversorgt,
-                  (QStringList{QStringLiteral("Für Raum EG: Duschbad ist die Fußbodenheizung für die Raumheizlast "
-                                              "von 3000 W zu klein: Sie erfordert eine Vorlauftemperatur von "
-                                              "97,7 °C, mehr als 49 °C."),
-                               QStringLiteral("ACHTUNG: Erforderliche Vorlauftemperatur >49 Grad. Gewählte "
-                                              "Fußbodenheizung für berechnete Heizlast zu klein.")}));
-        for (const QString& s : e.rechnung.slHinweiseUnterversorgt)
-            EXPECT_TRUE(e.rechnung.hinweise.slHinweiseWarnung.contains(s)) << qPrintable(s);
-        EXPECT_DOUBLE_EQ(Zone().dVLTempErfHK.value_or(0), 43.1);
-        EXPECT_EQ(Zone().sF, QStringLiteral("0,8"));
-    }
+    const DatabaseCopy geschrieben(sTemp);
+    for (const Fall& f : faelle)
+        for (const bool bSuche : {false, true}) {
+            SCOPED_TRACE(f.sWas);
+            SCOPED_TRACE(bSuche ? "the search" : "the button");
+            geschrieben.restore();
+            F::SchreibeZweitenRaum(sTemp, f.sName, f.sLast, f.sTemp, f.sLeistung, f.dFlaecheM2);
+            if (f.dZusatzheizungW > 0) {
+                TQOR_VolumenZeile r = *LeseErsteZeile<TQOR_VolumenZeile>(sTemp, {{V::RaumID, F::sRaum2}});
+                r.dZMinus2 = f.dZusatzheizungW;
+                AendereZeile(sTemp, r, {V::PjID, V::HKID, V::RaumID, V::ID});
+            }
+            THydraulikAufruf a = Aufruf();
+            a.bVorlaufErmittlung = bSuche;
+            const THydraulikErgebnis e = Berechne(a);
+            const TQOR_VolumenZeile k = Kreis();
+            const QStringList& warnungen = e.rechnung.hinweise.slHinweiseWarnung;
+            EXPECT_FALSE(e.rechnung.bUnterversorgt);
+            EXPECT_FALSE(e.rechnung.bVorlaufOk);
+            if (f.sHinweis.isEmpty()) {
+                EXPECT_FALSE(e.rechnung.bOhneDurchfluss);
+                EXPECT_EQ(k.sVorlaufUngueltig, QString());
+                EXPECT_EQ(k.sGewVorlaufTemp, f.sVorlauf);
+                EXPECT_DOUBLE_EQ(Zone(F::sZone2).dVLTempErfHK.value_or(0), TBib::Text2Zahl(f.sVorlauf));
+                EXPECT_FALSE(k.sRuecklaufTemp.isEmpty());
+                EXPECT_EQ(warnungen, QStringList{sFBH49});
+            } else {
+                EXPECT_TRUE(e.rechnung.bOhneDurchfluss);
+                EXPECT_EQ(k.sVorlaufUngueltig, QStringLiteral("x"));
+                EXPECT_EQ(k.sNTReady, QString());
+                EXPECT_EQ(k.sRuecklaufTemp, QString());
+                // The flow temperature its rooms cannot get is not stored, nor a slope from it: the
+                // circuit keeps its own.
+                EXPECT_EQ(k.sGewVorlaufTemp, QStringLiteral("35"));
+                EXPECT_EQ(k.sSteil, QString());
+                EXPECT_EQ(warnungen, QStringList{f.sHinweis});
+                // "Bad" keeps its figures.
+                EXPECT_DOUBLE_EQ(Zone().dVLTempErfHK.value_or(0), 43.1);
+                EXPECT_EQ(Zone().sF, QStringLiteral("0,8"));
+            }
+        }
 }
 
 TEST_F(FBHKreis, IncompleteZonesStopTheRunWithTheirBox) {

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <utility>
+
 namespace {
 
 TFBHRaum1a Raum1a(double dLastW, double dRaumTempC, std::vector<double> leistungen, double dZuschlagK = 2.5) {
@@ -48,6 +51,43 @@ TEST(FBHStep1a, WorkedExampleFindsTheFirstFlowTemperatureWithFiveKelvinSpread) {
     EXPECT_DOUBLE_EQ(z.dVLTempErfHKC, 43.1);
     EXPECT_DOUBLE_EQ(r.dVLTempErfMaxC, 43.1);
     EXPECT_DOUBLE_EQ(r.dFMax, 0.8);
+}
+
+// What a floor must give is its share over its area, whatever the flow; beyond the limit of DIN
+// EN 1264-2 (125 W/m² at 24 °C, 175 W/m² at 20 °C) the area most beyond it is named. An area
+// without a recorded floor area is not judged.
+TEST(FBHStep1a, TheAreaBeyondWhatItsFloorMayGiveIsNamed) {
+    const auto raum = [](double dLastW, double dRaumTempC, std::vector<std::pair<double, double>> flaechen) {
+        TFBHRaum1a r = Raum1a(dLastW, dRaumTempC, {});
+        int i = 0;
+        for (const auto& [dLeistungW, dFlaecheM2] : flaechen)
+            r.flaechen.push_back({QStringLiteral("F%1").arg(++i), dLeistungW, dFlaecheM2});
+        return r;
+    };
+    struct Fall {
+        const char* sWas;
+        TFBHRaum1a raum;
+        std::optional<TFBHUeberGrenze> erwartet;
+    };
+    const Fall faelle[] = {
+        {"3000 W on 6,5 m² at 24 °C", raum(3000, 24, {{390, 6.5}}),
+         TFBHUeberGrenze{6.5, 3000 / 6.5, 124.709, 35}},
+        {"455 W on 6,5 m² at 24 °C: 70 W/m²", raum(455, 24, {{390, 6.5}}), std::nullopt},
+        {"two areas of equal output: 4 m² asked 250 W/m², 20 m² 50 W/m²",
+         raum(2000, 20, {{1000, 20}, {1000, 4}}), TFBHUeberGrenze{4, 250, 175.414, 35}},
+        {"no floor area recorded", raum(3000, 24, {{390, 0}}), std::nullopt},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.sWas);
+        const TFBHRaumErgebnis1a r = BerechneFBHStep1a(f.raum);
+        ASSERT_EQ(r.ueberGrenze.has_value(), f.erwartet.has_value());
+        if (!f.erwartet)
+            continue;
+        EXPECT_DOUBLE_EQ(r.ueberGrenze->dFlaecheM2, f.erwartet->dFlaecheM2);
+        EXPECT_NEAR(r.ueberGrenze->dWaermestromWm2, f.erwartet->dWaermestromWm2, 1e-9);
+        EXPECT_NEAR(r.ueberGrenze->dGrenzeWm2, f.erwartet->dGrenzeWm2, 0.001);
+        EXPECT_DOUBLE_EQ(r.ueberGrenze->dOberflaecheMaxC, f.erwartet->dOberflaecheMaxC);
+    }
 }
 
 struct Fall1a {

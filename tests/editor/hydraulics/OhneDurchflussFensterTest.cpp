@@ -1,9 +1,11 @@
 // A run that computes no flow, in the real editor window: an underfloor circuit pressed before any
-// heat load and a radiator circuit without radiators are no result. Right after the press, after
+// heat load or with a zone its floor cannot serve, a radiator circuit without radiators or whose load
+// goes on through the air network are no result. Right after the press, after
 // selecting the circuit again and after the editor was saved, closed and opened again the page shows
-// no return temperature, no tick, no green light and no claim, and its hints say why beside those the
-// run gives; the scheme shows the branch without values, and the balancing and every print that
-// would give them as a design are refused with that reason.
+// no return temperature, no tick, no green light and no claim, its state line and its hints say why
+// beside the hints of its inputs (no advice computed from its flows); the scheme shows the branch
+// without values, and the balancing and every print that would give them as a design are refused
+// with that reason.
 
 #include "editor/hydraulics/THydraulik.h"
 
@@ -55,6 +57,12 @@ enum class Kreisart {
     HKUngedeckt,
     // The underfloor circuit with a second room, "Flur" at 400 W, whose zone gives no output.
     FBHOhneLeistung,
+    // The underfloor circuit with "Duschbad", 3000 W at 24 °C on 6,5 m² of floor: 462 W/m², far
+    // beyond the 125 W/m² DIN EN 1264-2 lets a floor give there.
+    FBHZuKlein,
+    // The radiator circuit at 70 °C by hand, its boiler for 60 °C: the one room's load is passed on
+    // through the air network, the others have none.
+    HKLuftverbund,
 };
 
 struct Fall {
@@ -70,6 +78,10 @@ const QString sFolge = QStringLiteral(": Ohne Volumenstrom ergibt die Berechnung
 // An underfloor circuit shows no lights, a radiator circuit red ones.
 const QString sRot = QStringLiteral("Lichter rot rot rot gezeigt");
 const QString sKeine = QStringLiteral("Lichter verborgen");
+const QString sDuschbadZuKlein = QStringLiteral(
+    "Für Raum EG: Duschbad ist die Fußbodenheizung für die Raumheizlast von 3000 W zu klein: 6,5 m² Fußboden "
+    "müssten 462 W/m² abgeben (bei einer Vorlauftemperatur von 186,3 °C), nach DIN EN 1264-2 höchstens 125 W/m² "
+    "bei 35 °C Oberflächentemperatur. Die Berechnung ergibt kein Ergebnis.");
 const Fall faelle[] = {
     {"an underfloor circuit before any heat load, its search", Kreisart::FBHOhneLast, true,
      QStringLiteral("Für die Räume des Heizkreises wurde noch keine Raumheizlast erfasst") + sFolge,
@@ -88,10 +100,18 @@ const Fall faelle[] = {
      QStringLiteral("Für Raum EG: Flur ist die Fußbodenheizung für die Raumheizlast von 400 W zu klein (Leistung "
                     "0 W)") + sFolge,
      QStringLiteral("ACHTUNG: Für den Fußbodenheizkreis wurde noch kein Mischer erfasst."), sKeine},
+    {"an underfloor zone far too small, a press by hand", Kreisart::FBHZuKlein, false, sDuschbadZuKlein,
+     QStringLiteral("ACHTUNG: Für den Fußbodenheizkreis wurde noch kein Mischer erfasst."), sKeine},
+    {"an underfloor zone far too small, its search", Kreisart::FBHZuKlein, true, sDuschbadZuKlein,
+     QStringLiteral("ACHTUNG: Für den Fußbodenheizkreis wurde noch kein Mischer erfasst."), sKeine},
+    {"the load passed on through the air network, a press by hand", Kreisart::HKLuftverbund, false,
+     QStringLiteral("Die Raumheizlast der Räume des Heizkreises wird über den Luftverbund an andere Räume "
+                    "weitergegeben") + sFolge,
+     QStringLiteral("Für Raum OG: Kind wurde noch keine Raumheizlast erfasst."), sRot},
 };
 
 bool FBH(Kreisart a) {
-    return a == Kreisart::FBHOhneLast || a == Kreisart::FBHOhneLeistung;
+    return a == Kreisart::FBHOhneLast || a == Kreisart::FBHOhneLeistung || a == Kreisart::FBHZuKlein;
 }
 
 QString Farbe(TAmpelFarbe f) {
@@ -158,6 +178,22 @@ protected:
         case Kreisart::FBHOhneLeistung:
             FF::SchreibeZweitenRaum(sTemp, "Flur", "400", "20", "0");
             break;
+        case Kreisart::FBHZuKlein:
+            FF::SchreibeZweitenRaum(sTemp, "Duschbad", "3000", "24", "390", 6.5);
+            break;
+        case Kreisart::HKLuftverbund:
+            for (const QString& sRaum : {F::sRaumA, F::sRaumB, F::sRaumC}) {
+                TQOR_VolumenZeile r = *LeseErsteZeile<TQOR_VolumenZeile>(sTemp, {{V::RaumID, sRaum}});
+                r.dZPlus1 = 0;
+                if (sRaum == F::sRaumA) {
+                    r.dZMinus1 = 800;
+                } else {
+                    r.sBerechnRaumHeizL = QStringLiteral("0");
+                    r.sHeizlastTransV = QStringLiteral("0");
+                }
+                AendereZeile(sTemp, r, {V::PjID, V::HKID, V::RaumID, V::ID});
+            }
+            break;
         }
     }
     // The editor opened on the project, the circuit clicked in the tree, its page "Ergebnisse".
@@ -205,6 +241,7 @@ protected:
                                                   ? QStringLiteral("gezeigt")
                                                   : QStringLiteral("keine"));
         a << QStringLiteral("Hinweise ") + Hinweise();
+        a << QStringLiteral("Zustand ") + Text(h(), "LabVorlaufUngueltig");
         return a;
     }
 
@@ -241,6 +278,12 @@ protected:
         const QStringList hinweise = Hinweise().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         EXPECT_EQ(hinweise.count(f.sWarum), 1) << qPrintable(Hinweise());
         EXPECT_TRUE(hinweise.contains(f.sLaufHinweis)) << qPrintable(Hinweise());
+        // No advice computed from the run, no flow temperature named as determined.
+        for (const char* s : {"Heizkörper-Volumenstrom von 10 l/h", "kv-Wert zu klein/zu groß", ">49 Grad",
+                              "ermittelte Vorlauftemperatur"})
+            EXPECT_FALSE(Hinweise().contains(QString::fromUtf8(s))) << s << qPrintable(Hinweise());
+        // The state line names the reason as the scheme and the prints do.
+        EXPECT_EQ(ansicht.last(), QStringLiteral("Zustand ") + KeinErgebnis());
     }
 
     // The sentence naming the circuit where an action refuses it: no flow, not a flow temperature.
@@ -267,7 +310,10 @@ protected:
         } drucke[] = {{"BtnDruckEinstell", "Einstellwerte"},
                       {"BtnDruckVDZEinzel", "VdZ Einzelmaßnahmen"},
                       {"BtnDruckHzKurve1", "Heizkurve"}};
-        frm->Teil<THeizkurve>()->TabHeizkurveShow();
+        THeizkurve& kurve = *frm->Teil<THeizkurve>();
+        kurve.TabHeizkurveShow();
+        // The heating-curve page names it as its print's refusal does.
+        EXPECT_EQ(Kind<QLabel>(kurve, "LabVLUngueltig")->text(), KeinErgebnis());
         for (const auto& d : drucke) {
             SCOPED_TRACE(d.sKnopf);
             hook.clear();
@@ -340,9 +386,9 @@ TEST_F(OhneDurchfluss, ARunWithoutFlowIsNoResultAndSaysWhyAfterEveryOpening) {
 }
 
 // A search whose run gives no flow has determined no flow temperature: the circuit keeps the one it
-// had (a radiator circuit without radiators at 75 or 70 °C, the underfloor circuit without load at
-// 35 °C), no hint names one as determined above the boiler's 60 °C, and searching again stores
-// exactly what the first search stored.
+// had (a radiator circuit without radiators at 75 or 70 °C, the underfloor circuit without load or
+// with a zone far too small at 35 °C), no hint names one as determined above the boiler's 60 °C, and
+// searching again stores exactly what the first search stored.
 TEST_F(OhneDurchfluss, ASearchEndingWithoutFlowDeterminesNoFlowTemperatureAndARepeatChangesNothing) {
     const DatabaseCopy leer(sTemp);
     const struct {
@@ -353,13 +399,14 @@ TEST_F(OhneDurchfluss, ASearchEndingWithoutFlowDeterminesNoFlowTemperatureAndARe
         {"radiators, from 75 °C", Kreisart::HKOhneHeizkoerper, QStringLiteral("75")},
         {"radiators, from 70 °C", Kreisart::HKOhneHeizkoerper, QStringLiteral("70")},
         {"underfloor without load, from 35 °C", Kreisart::FBHOhneLast, QStringLiteral("35")},
+        {"underfloor zone far too small, from 35 °C", Kreisart::FBHZuKlein, QStringLiteral("35")},
     };
     const QString sErmittelt = QStringLiteral("ermittelte Vorlauftemperatur");
     for (const auto& s : suchen) {
         SCOPED_TRACE(s.sWas);
         Schliesse();
         leer.restore();
-        Schreibe({s.sWas, s.art, true, {}, {}});
+        Schreibe({s.sWas, s.art, true, {}, {}, {}});
         TQOR_VolumenZeile k = Kreis();
         k.sGewVorlaufTemp = s.sVorlauf;
         k.sMaxTV = QStringLiteral("60");
@@ -386,7 +433,7 @@ TEST_F(OhneDurchfluss, ASearchEndingWithoutFlowDeterminesNoFlowTemperatureAndARe
 
 TEST_F(OhneDurchfluss, TheSchemeShowsNoValueOfARunWithoutFlowAndNoPrintGivesThem) {
     const DatabaseCopy leer(sTemp);
-    for (const Fall& f : {faelle[0], faelle[1], faelle[3]}) {
+    for (const Fall& f : {faelle[0], faelle[1], faelle[3], faelle[5]}) {
         SCOPED_TRACE(f.sWas);
         Schliesse();
         leer.restore();

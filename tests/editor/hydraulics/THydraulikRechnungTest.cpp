@@ -7,6 +7,7 @@
 #include "platform/db/Statement.h"
 #include "platform/sys/Messages.h"
 
+#include "tests/common/DeutscheFormate.h"
 #include "tests/editor/hydraulics/FBHKreisFixture.h"
 #include "tests/editor/hydraulics/HeizkreisFixture.h"
 #include "tests/editor/hydraulics/TabellenScan.h"
@@ -428,12 +429,14 @@ TEST_F(HydraulikRechnung, HostileStoredValuesStopTheRunNamingRoomAndValue) {
 
 // A run that computes no flow of a design is no result: it stores no return temperature (none of
 // 0 °C), no fitness for low temperature, the mark of a run whose flow temperature is none, and its
-// hints say why, naming the rooms whose load nothing covers (no heating surface, or surfaces without
-// output: no flow temperature reaches them, whatever flows the other rows carry). Radiators too small
+// hints say why, naming the rooms whose load nothing covers (no heating surface, surfaces without
+// output, or a floor that may not give its share: no flow temperature covers them, whatever flows the
+// other rows carry). Radiators too small
 // for every room carry no flow either: that run failed at its flow temperature, and its hints name
 // the rooms instead.
 TEST_F(HydraulikRechnung, ARunWithoutFlowStoresNoReturnTemperatureAndSaysWhy) {
     namespace FF = FBHKreisFixture;
+    const DeutscheFormate formate; // the editor's decimal comma in the hints
     const auto raum = [](const QString& sRaumID, const std::function<void(TQOR_VolumenZeile&)>& f) {
         TQOR_VolumenZeile r = *LeseErsteZeile<TQOR_VolumenZeile>(sTemp, {{V::RaumID, sRaumID}});
         f(r);
@@ -514,6 +517,13 @@ TEST_F(HydraulikRechnung, ARunWithoutFlowStoresNoReturnTemperatureAndSaysWhy) {
          [] { FF::SchreibeZweitenRaum(sTemp, "Flur", "400", "20", "0"); },
          {QStringLiteral("Für Raum EG: Flur ist die Fußbodenheizung für die Raumheizlast von 400 W zu klein "
                          "(Leistung 0 W)") + sFolge}},
+        // 3000 W on 6,5 m² of floor: 462 W/m², far beyond the 125 W/m² a floor may give at 24 °C.
+        {"an underfloor room whose floor may not give its share", true,
+         [] { FF::SchreibeZweitenRaum(sTemp, "Duschbad", "3000", "24", "390", 6.5); },
+         {QStringLiteral("Für Raum EG: Duschbad ist die Fußbodenheizung für die Raumheizlast von 3000 W zu klein: "
+                         "6,5 m² Fußboden müssten 462 W/m² abgeben (bei einer Vorlauftemperatur von 186,3 °C), nach "
+                         "DIN EN 1264-2 höchstens 125 W/m² bei 35 °C Oberflächentemperatur. Die Berechnung ergibt "
+                         "kein Ergebnis.")}},
         {"radiators too small for every room", false,
          [&] {
              for (const QString& s : {F::sRaumA, F::sRaumB, F::sRaumC})
@@ -548,9 +558,12 @@ TEST_F(HydraulikRechnung, ARunWithoutFlowStoresNoReturnTemperatureAndSaysWhy) {
             // Exactly the reasons, each once.
             QStringList slGruende;
             for (const QString& s : e.sHinweisText.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-                if (s.endsWith(sFolge) || s.contains(QStringLiteral("keinen Volumenstrom")))
+                if (s.endsWith(QStringLiteral("kein Ergebnis.")) || s.contains(QStringLiteral("keinen Volumenstrom")))
                     slGruende << s;
             EXPECT_EQ(slGruende, f.slWarum) << qPrintable(e.sHinweisText);
+            // No advice computed from flows and pressures that are none of a design.
+            for (const char* s : {"Heizkörper-Volumenstrom von 10 l/h", "kv-Wert zu klein/zu groß", ">49 Grad"})
+                EXPECT_FALSE(e.sHinweisText.contains(QString::fromUtf8(s))) << qPrintable(e.sHinweisText);
         }
     }
 }

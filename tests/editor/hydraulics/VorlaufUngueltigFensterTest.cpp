@@ -288,51 +288,78 @@ TEST_F(VorlaufUngueltig, NoPrintGivesTheValuesOfAFailedSearchAsADesign) {
     EXPECT_FALSE(Dokument("Raumheizlast").isEmpty()) << qPrintable(Drucke().join(QLatin1Char('|')));
 }
 
-// An underfloor area far too small for its room ("Duschbad", 3000 W at 24 °C on 950 W) needs a
-// flow temperature above the 49 °C an underfloor heating serves a design at. Pressed by hand or
-// searched, the circuit is the one failed state: no mark, no claim, its hints name the room, the
-// search says it found no flow temperature (none "ermittelte" above the boiler's maximum), and the
-// setting values are refused.
-TEST_F(VorlaufUngueltig, AnUnderfloorAreaTooSmallForItsRoomIsTheFailedStateByHandAndBySearch) {
+// A failed run stores no flow temperature it could not reach. "FBH Erdgeschoss" by hand ("Manuell"),
+// designed at 41,2 °C (Bad 720 W, Duschbad 520 W at 24 °C: each needs 41,2 °C); a typo gives
+// "Duschbad" 3000 W, 300 W/m² of its 10 m², beyond the 125 W/m² its floor may give: the press and
+// the search are failed runs, and the circuit keeps 41,2 °C in its record, its model and its page,
+// its hints saying what the room would need. The load mended, the next press designs at what the
+// rooms need again, with neither the ">49 Grad" warning nor one above the boiler's 60 °C. A
+// radiator circuit's failed press keeps the planner's flow temperature.
+TEST_F(VorlaufUngueltig, AFailedRunKeepsTheFlowTemperatureAndTheMendedLoadIsDesignedAtWhatTheRoomsNeed) {
     TQOR_VolumenZeile k = FF::Kreis();
     k.sWaermeErz = QStringLiteral("Gas-Brennwertkessel");
     k.sMaxTV = QStringLiteral("60");
     FF::Schreibe(sTemp, k);
-    FF::SchreibeZweitenRaum(sTemp, "Duschbad", "3000", "24", "950");
+    FF::SchreibeZweitenRaum(sTemp, "Duschbad", "520", "24", "950");
+    Raumlast(FF::sRaum, "720");
     rec.sProjektID = FF::sPjId;
     rec.sProjektName = QStringLiteral("Fußbodenheizung Musterweg");
-    const QString sRaum = QStringLiteral("Für Raum EG: Duschbad ist die Fußbodenheizung für die Raumheizlast von "
-                                         "3000 W zu klein: Sie erfordert eine Vorlauftemperatur von 97,7 °C, mehr "
-                                         "als 49 °C.");
-    for (const bool bSuche : {false, true}) {
-        SCOPED_TRACE(bSuche ? "the search" : "by hand");
-        Oeffne(FF::sHKID, FF::sHKName);
+    Oeffne(FF::sHKID, FF::sHKName);
+    const auto druecke = [&](const char* sKnopf) {
         hook.clear();
-        if (bSuche)
-            Kind<QPushButton>(h(), "BtnVorlErm")->click();
-        else
-            Kind<QPushButton>(h(), "BtnErgebnisse")->click();
-        QStringList slBoxen;
-        for (const platform::ShownMessage& m : hook.shown())
-            slBoxen << m.text;
-        EXPECT_EQ(slBoxen, bSuche ? QStringList{sVorlaufNichtErmittelt} : QStringList{});
-        PruefeUngueltig("right after", FF::sPjId, FF::sHKID);
-        EXPECT_TRUE(Hinweise().contains(sRaum)) << qPrintable(Hinweise());
-        EXPECT_EQ(Kreis(FF::sPjId, FF::sHKID).sNTReady, QString());
-        Oeffne(FF::sHKID, FF::sHKName);
-        PruefeUngueltig("opened again", FF::sPjId, FF::sHKID);
-        EXPECT_TRUE(Hinweise().contains(sRaum)) << qPrintable(Hinweise());
-        hook.clear();
-        hook.answer(platform::Answer::No);
-        FensterKind<QPushButton>(*frm, "BtnDruckEinstell")->click();
-        ASSERT_EQ(hook.shown().size(), 1) << qPrintable(hook.captions().join(QLatin1Char('|')));
-        EXPECT_EQ(hook.shown().first().text,
-                  QStringLiteral("Der Heizkreis 'FBH Erdgeschoss' hat keine gültige Vorlauftemperatur: Sie konnte "
-                                 "nicht ermittelt werden oder reicht für seine Heizkörper nicht aus.\n\n'"
-                                 "Einstellwerte' wird nicht gedruckt: Es gäbe Werte als Auslegung aus, die keine "
-                                 "sind. Bitte berechnen Sie den Heizkreis mit einer gültigen Vorlauftemperatur."));
-        EXPECT_TRUE(Drucke().isEmpty());
+        Kind<QPushButton>(h(), sKnopf)->click();
+        EXPECT_TRUE(hook.shown().isEmpty()) << qPrintable(hook.captions().join(QLatin1Char('|')));
+    };
+    const auto ausgelegt = [&](const char* sWann) {
+        SCOPED_TRACE(sWann);
+        EXPECT_EQ(Kreis(FF::sPjId, FF::sHKID).sGewVorlaufTemp, QStringLiteral("41,2"));
+        EXPECT_EQ(Kreis(FF::sPjId, FF::sHKID).sVorlaufUngueltig, QString());
+        EXPECT_FALSE(Sichtbar(h(), "LabVorlaufUngueltig"));
+        EXPECT_EQ(Text(hk(), "LabVorlauf1"), QStringLiteral("41,2 °C"));
+        for (const char* s : {">49 Grad", "über der maximalen Vorlauftemperatur"})
+            EXPECT_FALSE(Hinweise().contains(QString::fromUtf8(s))) << s << qPrintable(Hinweise());
+    };
+    druecke("BtnErgebnisse");
+    ausgelegt("designed");
+
+    Raumlast(FF::sRaum2, "3000");
+    const QString sDuschbad = QStringLiteral(
+        "Für Raum EG: Duschbad ist die Fußbodenheizung für die Raumheizlast von 3000 W zu klein: 10 m² Fußboden "
+        "müssten 300 W/m² abgeben (bei einer Vorlauftemperatur von 97,7 °C), nach DIN EN 1264-2 höchstens "
+        "125 W/m² bei 35 °C Oberflächentemperatur. Die Berechnung ergibt kein Ergebnis.");
+    for (const char* sKnopf : {"BtnErgebnisse", "BtnVorlErm"}) {
+        SCOPED_TRACE(sKnopf);
+        druecke(sKnopf);
+        const TQOR_VolumenZeile kreis = Kreis(FF::sPjId, FF::sHKID);
+        EXPECT_EQ(kreis.sVorlaufUngueltig, QStringLiteral("x"));
+        EXPECT_EQ(kreis.sGewVorlaufTemp, QStringLiteral("41,2"));
+        EXPECT_EQ(kreis.sSteil, QStringLiteral("0,6")); // (41,2 − 20) / 35
+        EXPECT_EQ(frm->Modell().Heizkreis().sGewVorlaufTemp, QStringLiteral("41,2"));
+        EXPECT_DOUBLE_EQ(frm->Modell().Vorlauf(), 41.2);
+        EXPECT_TRUE(Hinweise().contains(sDuschbad)) << qPrintable(Hinweise());
+        EXPECT_EQ(Text(h(), "LabVorlaufUngueltig"),
+                  QStringLiteral("Der Heizkreis 'FBH Erdgeschoss' hat kein Ergebnis: Seine Berechnung ergab keinen "
+                                 "Volumenstrom, der die Raumheizlast seiner Räume deckt (siehe „Wichtige Hinweise“ "
+                                 "des Heizkreises)."));
     }
+
+    Raumlast(FF::sRaum2, "520");
+    druecke("BtnErgebnisse");
+    ausgelegt("the load mended");
+
+    // Radiators too small at the planner's 70 °C: the press fails at it and keeps it.
+    ZuKleinerHeizkoerper();
+    KreisAendern([](TQOR_VolumenZeile& k) {
+        k.sVorlAuto.clear();
+        k.sVorlManu = QStringLiteral("x");
+    });
+    rec.sProjektID = F::sPjId;
+    rec.sProjektName = QStringLiteral("Abgleich Musterstraße");
+    Oeffne();
+    druecke("BtnErgebnisse");
+    EXPECT_EQ(Kreis().sVorlaufUngueltig, QStringLiteral("x"));
+    EXPECT_EQ(Kreis().sGewVorlaufTemp, QStringLiteral("70"));
+    EXPECT_EQ(Text(h(), "LabVorlaufUngueltig"), sUngueltig);
 }
 
 // Stepping the flow temperature down (automatic mode) below what a radiator can give is the same

@@ -286,3 +286,23 @@ TEST(FBHKennlinie, ConversionToTheRoomAndItsReferenceExcessTemperature) {
     EXPECT_EQ(FBHNormLeistungKor(1000, 40), 0);
     EXPECT_EQ(FBHBezugsUebertemp(40), 0);
 }
+
+// The limit of the heat flux a floor may give (DIN EN 1264-2): the basic characteristic at the
+// highest surface temperature, 35 °C, or θi + 9 K where that is higher: 9 K give 100 W/m².
+TEST(FBHKennlinie, TheLimitHeatFluxOfAFloorFollowsItsHighestSurfaceTemperature) {
+    const struct {
+        double dRaumTempC;
+        double dOberflaecheMaxC;
+        double dGrenzeWm2; // 8,92 · Δθ^1,1, by hand
+    } faelle[] = {
+        {20, 35, 175.414}, // 15 K
+        {24, 35, 124.709}, // 11 K: a bathroom at 24 °C, above the 100 W/m² of its θi + 9 K
+        {26, 35, 100.007}, // 9 K
+        {28, 37, 100.007}, // θi + 9 K
+        {-5, 35, 515.978}, // 40 K
+    };
+    for (const auto& f : faelle) {
+        EXPECT_DOUBLE_EQ(FBHOberflaecheMaxC(f.dRaumTempC), f.dOberflaecheMaxC) << f.dRaumTempC;
+        EXPECT_NEAR(FBHGrenzWaermestromdichte(f.dRaumTempC), f.dGrenzeWm2, 0.001) << f.dRaumTempC;
+    }
+}
