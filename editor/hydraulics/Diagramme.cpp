@@ -118,11 +118,12 @@ QList<TQOR_DiagrammZeile> OrdneDiagramm(QList<TQOR_DiagrammZeile> zeilen, TDiagr
         });
     if (eOrdnung != TDiagrammOrdnung::Keine) {
         const bool bAuf = eOrdnung == TDiagrammOrdnung::Aufsteigend;
-        std::stable_sort(zeilen.begin(), zeilen.end(), [bAuf](const TQOR_DiagrammZeile& a, const TQOR_DiagrammZeile& b) {
-            const double x = a.dWert.value_or(0);
-            const double y = b.dWert.value_or(0);
-            return bAuf ? x < y : x > y;
-        });
+        std::stable_sort(zeilen.begin(), zeilen.end(),
+                         [bAuf](const TQOR_DiagrammZeile& a, const TQOR_DiagrammZeile& b) {
+                             const double x = a.dWert.value_or(0);
+                             const double y = b.dWert.value_or(0);
+                             return bAuf ? x < y : x > y;
+                         });
     }
     return zeilen;
 }

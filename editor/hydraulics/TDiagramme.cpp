@@ -297,7 +297,8 @@ void TDiagramme::ErgebnisseFiltern(const QString& sTyp) {
                               QStringLiteral("Wertebereichsprüfung"), platform::Buttons::Ok, platform::Icon::Warning);
         return;
     }
-    Zeige(DBChart4, sTyp, sTyp == Diagrammtyp::SpezRHL1 ? TDiagrammOrdnung::Aufsteigend : TDiagrammOrdnung::Absteigend,
+    Zeige(DBChart4, sTyp,
+          sTyp == Diagrammtyp::SpezRHL1 ? TDiagrammOrdnung::Aufsteigend : TDiagrammOrdnung::Absteigend,
           std::pair{*von, *bis});
 }
 

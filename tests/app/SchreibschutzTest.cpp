@@ -161,7 +161,8 @@ TEST_F(Schreibschutz, EachClickOfDeleteSaysOnceThatNothingCanBeStored) {
 // field the planner did not change stores nothing; the first field the planner changes stores
 // them with it.
 TEST_F(Schreibschutz, DefaultsOfARowWithoutDateOrSurchargeAreStoredOnlyWithAChange) {
-    Projekt(QStringLiteral("73000000000001"), QStringLiteral("Erstes"), {{"NameEig", QStringLiteral("Meier")}});
+    Projekt(QStringLiteral("73000000000001"), QStringLiteral("Erstes"),
+            {{"NameEig", QStringLiteral("Meier")}});
     Projekt(QStringLiteral("73000000000002"), QStringLiteral("Zweites"));
     TMainForm1& w = Fenster();
     Klick(Knoten(0));
@@ -180,7 +181,8 @@ TEST_F(Schreibschutz, DefaultsOfARowWithoutDateOrSurchargeAreStoredOnlyWithAChan
     EXPECT_EQ(Spalte(QStringLiteral("73000000000001"), "NameEig"), QStringLiteral("Schulze"));
     EXPECT_EQ(Spalte(QStringLiteral("73000000000001"), "PDatum"), QStringLiteral("15.03.2024"));
     EXPECT_EQ(Spalte(QStringLiteral("73000000000001"), "WBRZuschlag"), QStringLiteral("0,10"));
-    EXPECT_EQ(Spalte(QStringLiteral("73000000000001"), "Dichtheit"), QStringLiteral("dichte Fenster, üblich ab 1995"));
+    EXPECT_EQ(Spalte(QStringLiteral("73000000000001"), "Dichtheit"),
+              QStringLiteral("dichte Fenster, üblich ab 1995"));
     // The date the page shows chosen in the calendar is the planner's: it is stored.
     Klick(Knoten(1));
     FensterKind<platform::DateButton>(w, "DtpDatum")->setDate(QDate(2024, 3, 15));
@@ -193,7 +195,8 @@ TEST_F(Schreibschutz, DefaultsOfARowWithoutDateOrSurchargeAreStoredOnlyWithAChan
 // no box, and the first click on "Projekt bearbeiten", made while a field has the focus, opens the
 // editor.
 TEST_F(Schreibschutz, OnAReadOnlyDatabaseUnchangedFieldsSayNothingAndTheEditorOpensAtOnce) {
-    ASSERT_TRUE(QFile::copy(QStringLiteral(QOR_BIN_DIR "/qor_dll.so"), tmp.file(QStringLiteral("qor_dll.so"))));
+    ASSERT_TRUE(
+        QFile::copy(QStringLiteral(QOR_BIN_DIR "/qor_dll.so"), tmp.file(QStringLiteral("qor_dll.so"))));
     Projekt(QStringLiteral("73000000000001"), QStringLiteral("Erstes"),
             {{"KlimaOrtObj", QStringLiteral("Würzburg")}, {"KlimaTempObj", QStringLiteral("-12")}});
     Projekt(QStringLiteral("73000000000002"), QStringLiteral("Zweites"));
@@ -215,7 +218,8 @@ TEST_F(Schreibschutz, OnAReadOnlyDatabaseUnchangedFieldsSayNothingAndTheEditorOp
         if (dlg.objectName() != QLatin1String("FrmVol"))
             return std::nullopt;
         ++iEditor;
-        QTimer::singleShot(0, &dlg, [&dlg] { dlg.findChild<QAction*>(QStringLiteral("Zurueck"))->trigger(); });
+        QTimer::singleShot(0, &dlg,
+                           [&dlg] { dlg.findChild<QAction*>(QStringLiteral("Zurueck"))->trigger(); });
         return std::nullopt;
     });
     FensterKind<QLineEdit>(w, "EdNameEig")->setFocus();

@@ -40,7 +40,8 @@ protected:
                                            {QStringLiteral("KlimaTempObj"), QStringLiteral("-12")}};
         platform::db::insertRow(sTemp, QStringLiteral("QOR_Daten"), projekt);
         for (const auto& [sID, sF] : {std::pair{"73717800000041", "0,9"}, std::pair{"73717800000042", "0,6"}})
-            platform::db::updateRows(sTemp, QStringLiteral("QOR_HK_Ventile"), {{QStringLiteral("F"), QString::fromLatin1(sF)}},
+            platform::db::updateRows(sTemp, QStringLiteral("QOR_HK_Ventile"),
+                                     {{QStringLiteral("F"), QString::fromLatin1(sF)}},
                                      {{QStringLiteral("ID"), QString::fromLatin1(sID)}});
         rec.sProjektID = F::sPjId;
         rec.sProjektName = QStringLiteral("Haus Linde");
@@ -79,8 +80,7 @@ protected:
             if (pc->currentIndex() != i)
                 continue;
             for (QTabWidget* innen : pc->widget(i)->findChildren<QTabWidget*>())
-                if (innen->isVisible() && innen->parentWidget() &&
-                    Naechste(innen->parentWidget()) == pc)
+                if (innen->isVisible() && innen->parentWidget() && Naechste(innen->parentWidget()) == pc)
                     KlickeReiter(innen, sSeite);
         }
     }

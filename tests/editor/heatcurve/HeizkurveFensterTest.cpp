@@ -86,7 +86,8 @@ protected:
     // 5) of DBChart3, the load and output lines (Nr 11, 12) of DBChart5.
     std::vector<THeizkurvenZeile> Zeilen(int iNr) const {
         const bool bLinie = iNr >= iNrRaumHzLast;
-        platform::Chart* c = Kind<platform::Chart>(*frm->Teil<THeizkurve>(), bLinie ? "DBChart5" : "DBChart3");
+        platform::Chart* c =
+            Kind<platform::Chart>(*frm->Teil<THeizkurve>(), bLinie ? "DBChart5" : "DBChart3");
         std::vector<THeizkurvenZeile> z;
         for (const QPointF& p : c->points(bLinie ? iNr - iNrRaumHzLast : iNr - 1))
             z.push_back({iNr, QString(), int(p.x()), p.y()});

@@ -121,11 +121,12 @@ TEST_F(DiagrammTabelle, SpecificLoadWithProcedureAAndTheRangeFilter) {
     // Empty range combos: 0 < Wert <= 1000 drops the room of 0.
     EXPECT_EQ(Texte(OrdneDiagramm(zeilen, TDiagrammOrdnung::Aufsteigend, std::pair{0.0, 1000.0})),
               (QStringList{QStringLiteral("Wohnen-EG-=65"), QStringLiteral(">>> nach Verfahren A >>>=70")}));
-    EXPECT_EQ(Texte(OrdneDiagramm(UeberDZeilen(sAlias, kreis, Diagrammtyp::UeberD1), TDiagrammOrdnung::Absteigend,
-                                  std::pair{1.25, 5.0})),
+    EXPECT_EQ(Texte(OrdneDiagramm(UeberDZeilen(sAlias, kreis, Diagrammtyp::UeberD1),
+                                  TDiagrammOrdnung::Absteigend, std::pair{1.25, 5.0})),
               QStringList{QStringLiteral("Bad-Flachheizkörper-G-102=3.33")});
     // The storeys the storey dialog offers, from the rooms.
-    EXPECT_EQ(Geschosse(sAlias, sPj), (QStringList{QStringLiteral("EG"), QStringLiteral("OG"), QStringLiteral("DG")}));
+    EXPECT_EQ(Geschosse(sAlias, sPj),
+              (QStringList{QStringLiteral("EG"), QStringLiteral("OG"), QStringLiteral("DG")}));
 }
 
 // The chart's order and range: the lower bound is left out, the upper one kept, equal values keep

@@ -1001,8 +1001,8 @@ TEST_F(HuellflaechenKnopf, OnAReadOnlyDatabaseEveryClickOfTheButtonIsRefusedAlik
         SCOPED_TRACE(f.sWas);
         OeffneRaum(f.koerper, "", int(&f - faelle));
         if (f.koerper.empty())
-            FuegeZeilenEin(sAlias, QList<TQOR_Kor_MastdatZeile>{RaeumeTest::Huelle(sPj, m_sHK, m_sR, QStringLiteral("W1"),
-                                                                      "Außenluft", "12", "0,3")});
+            FuegeZeilenEin(sAlias, QList<TQOR_Kor_MastdatZeile>{RaeumeTest::Huelle(
+                                       sPj, m_sHK, m_sR, QStringLiteral("W1"), "Außenluft", "12", "0,3")});
         frm->show();
         platform::activatePage(frm->TabFlaechen);
         QApplication::processEvents();
