@@ -6,8 +6,8 @@
 #include "common/TQorEinstellungen.h"
 
 #include <algorithm>
-#include <iterator>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 namespace {
