@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -431,9 +432,17 @@ private:
     struct TVorlageFeld;
     std::vector<TProjektFeld> AdressFelder() const;
     std::vector<TVorlageFeld> VorlageFelder() const;
+    // What the planner can change of the project row on the page, column by column, as a save
+    // writes it (the defaults a save adds for a row without them are not among them).
+    struct TEingabe;
+    std::vector<TEingabe> Eingaben() const;
+    static QStringList Gezeigt(const std::vector<TEingabe>& eingaben);
     // iAnzahlDokumente, GrdDok and the caption of TSDok for the project.
     void ZeigeDokumente(const QString& sID);
     void ErmittleDatenbankVarianten();
 
     QString m_sProjektDatum;
+    // The inputs as the page showed them when the row was loaded or last stored: leaving a field
+    // stores only when they changed since (none: the next save stores).
+    std::optional<QStringList> m_eingabenGezeigt;
 };

@@ -71,6 +71,12 @@ struct TMainForm1::TVorlageFeld {
     QLatin1String sSpalte;
 };
 
+struct TMainForm1::TEingabe {
+    QLatin1String sSpalte;
+    QString TQOR_DatenZeile::*pWert;
+    QString sWert;
+};
+
 // The edits of the owner, object and planner columns (the title combo boxes apart).
 std::vector<TMainForm1::TProjektFeld> TMainForm1::AdressFelder() const {
     return {
@@ -112,6 +118,36 @@ std::vector<TMainForm1::TVorlageFeld> TMainForm1::VorlageFelder() const {
         {EdTelPlaner, AU::TelAus},         {EdMobilPlaner, AU::MobilAus},     {EdFaxPlaner, AU::FaxAus},
         {EdEmailPlaner, AU::EmailAus},
     };
+}
+
+std::vector<TMainForm1::TEingabe> TMainForm1::Eingaben() const {
+    std::vector<TEingabe> e;
+    // An empty name is refused where it is typed; a save meanwhile keeps the stored one. The
+    // field's length stops typing; a longer stored name is written back whole.
+    if (!EdPName->text().trimmed().isEmpty())
+        e.push_back({D::Projektname, &TQOR_DatenZeile::sProjektname, EdPName->text()});
+    e.push_back({D::PNummer, &TQOR_DatenZeile::sPNummer, EdPNummer->text()});
+    e.push_back({D::PDatum, &TQOR_DatenZeile::sPDatum, m_sProjektDatum});
+    e.push_back({D::PBeschr, &TQOR_DatenZeile::sPBeschr, MePBeschr->toPlainText()});
+    // A number its field refuses (or a stored one it would) is not written: the stored value
+    // stays.
+    if (const std::optional<QString> s = TBib::GueltigerText(EdBaujahr))
+        e.push_back({D::BjGebaeude, &TQOR_DatenZeile::sBjGebaeude, *s});
+    e.push_back({D::Neubau, &TQOR_DatenZeile::sNeubau, Markierung(RBNeubau->isChecked())});
+    e.push_back({D::Sanierung, &TQOR_DatenZeile::sSanierung, Markierung(RBSanierung->isChecked())});
+    e.push_back({D::TitelEig, &TQOR_DatenZeile::sTitelEig, CBTitelEig->currentText()});
+    e.push_back({D::TitelAus, &TQOR_DatenZeile::sTitelAus, CBTitelPlaner->currentText()});
+    for (const TProjektFeld& f : AdressFelder())
+        if (const std::optional<QString> s = TBib::GueltigerText(f.pEdit))
+            e.push_back({f.sSpalte, f.pWert, *s});
+    return e;
+}
+
+QStringList TMainForm1::Gezeigt(const std::vector<TEingabe>& eingaben) {
+    QStringList sl;
+    for (const TEingabe& e : eingaben)
+        sl << e.sSpalte + QLatin1Char('=') + e.sWert;
+    return sl;
 }
 
 void TMainForm1::VerbindeProjektdaten() {
@@ -167,6 +203,7 @@ void TMainForm1::ProjektDatenLaden() {
             for (const TProjektFeld& f : AdressFelder())
                 f.pEdit->setText(p.*f.pWert);
             sAngezeigteID = sID;
+            m_eingabenGezeigt = Gezeigt(Eingaben());
 
             // Written only when it changed: showing a project writes nothing (also in a
             // read-only folder, which was said once at start).
@@ -197,6 +234,13 @@ void TMainForm1::BtnSaveClick() {
     const QString sID = sAngezeigteID;
     if (sID.isEmpty())
         return;
+    // Leaving a field the planner did not change stores nothing: neither the field nor the
+    // defaults the page shows for a row without them (today's date, the air tightness, the
+    // thermal-bridge surcharge), which are stored with the planner's first change.
+    const std::vector<TEingabe> eingaben = Eingaben();
+    const QStringList gezeigt = Gezeigt(eingaben);
+    if (m_eingabenGezeigt == gezeigt)
+        return;
     platform::db::runShowingErrors({QStringLiteral("Fehler beim Speichern in DB !")}, [&] {
         const QList<TQOR_DatenZeile> zeilen = LeseZeilen<TQOR_DatenZeile>(sAliasTemp, {{D::ID, sID}});
         if (zeilen.size() != 1)
@@ -207,31 +251,17 @@ void TMainForm1::BtnSaveClick() {
             p.*pWert = sWert;
             spalten << sSpalte;
         };
-        // An empty name is refused where it is typed; a save meanwhile keeps the stored one. The
-        // field's length stops typing; a longer stored name is written back whole.
-        if (!EdPName->text().trimmed().isEmpty())
-            setze(&TQOR_DatenZeile::sProjektname, D::Projektname, EdPName->text());
-        setze(&TQOR_DatenZeile::sPNummer, D::PNummer, EdPNummer->text());
-        setze(&TQOR_DatenZeile::sPDatum, D::PDatum, m_sProjektDatum);
-        setze(&TQOR_DatenZeile::sPBeschr, D::PBeschr, MePBeschr->toPlainText());
-        // A number its field refuses (or a stored one it would) is not written: the stored value
-        // stays.
-        if (const std::optional<QString> s = TBib::GueltigerText(EdBaujahr))
-            setze(&TQOR_DatenZeile::sBjGebaeude, D::BjGebaeude, *s);
+        for (const TEingabe& e : eingaben)
+            setze(e.pWert, e.sSpalte, e.sWert);
         if (p.sDichtheit.isEmpty())
             setze(&TQOR_DatenZeile::sDichtheit, D::Dichtheit, sDichtheitVorgabe);
         if (pIoData->bDIN && p.sWBRZuschlag.isEmpty())
             setze(&TQOR_DatenZeile::sWBRZuschlag, D::WBRZuschlag, sWBRVorgabe);
         setze(&TQOR_DatenZeile::sDIN, D::DIN, pIoData->bDIN ? QStringLiteral("1") : QString());
-        setze(&TQOR_DatenZeile::sNeubau, D::Neubau, Markierung(RBNeubau->isChecked()));
-        setze(&TQOR_DatenZeile::sSanierung, D::Sanierung, Markierung(RBSanierung->isChecked()));
-        setze(&TQOR_DatenZeile::sTitelEig, D::TitelEig, CBTitelEig->currentText());
-        setze(&TQOR_DatenZeile::sTitelAus, D::TitelAus, CBTitelPlaner->currentText());
-        for (const TProjektFeld& f : AdressFelder())
-            if (const std::optional<QString> s = TBib::GueltigerText(f.pEdit))
-                setze(f.pWert, f.sSpalte, *s);
-        if (SchreibeProjektSatz(sAliasTemp, p, spalten))
+        if (SchreibeProjektSatz(sAliasTemp, p, spalten)) {
             PnlStatus->setText(QStringLiteral("Adressen wurden gespeichert."));
+            m_eingabenGezeigt = gezeigt;
+        }
     });
 }
 
@@ -273,6 +303,8 @@ void TMainForm1::BtnNewClick() {
     PnlStatus->setText(sHinweisProjektname);
     SetzeProjektDatum(Heute());
     PlanerVorlageLaden();
+    // A new project is stored with the page's defaults at once.
+    m_eingabenGezeigt.reset();
     BtnSaveClick();
     LabAnz->setText(QString::number(AnzahlProjekte()));
 }
@@ -321,6 +353,8 @@ void TMainForm1::SpeichereOffeneEingabe() {
 void TMainForm1::DtpDatumCloseUp() {
     SetzeProjektDatum(DtpDatum->date().toString(platform::processFormats().shortDateFormat));
     pIoData->bDIN = PruefeDINStichtag();
+    // A date chosen is the planner's, also the one the page showed for a row without one.
+    m_eingabenGezeigt.reset();
     BtnSaveClick();
 }
 
@@ -372,6 +406,8 @@ void TMainForm1::BtnOpenClick() {
                               QStringLiteral("Frage"), platform::Buttons::YesNo,
                               platform::Icon::Question) == platform::Answer::Yes) {
         PlanerVorlageLaden();
+        // The planner asked for the template: the project is stored, also when it is empty.
+        m_eingabenGezeigt.reset();
         BtnSaveClick();
     }
     raise();

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 namespace {
@@ -232,4 +233,18 @@ double HeizkurvenAchseObenC(double dHoechsteVorlaufC) {
         return dAchseVLObenC;
     // Above the curve's top, so that its flat part at the maximum is not drawn on the frame.
     return (std::floor(dHoechsteVorlaufC / dAchseSchrittK + 1e-9) + 1) * dAchseSchrittK;
+}
+
+QList<QPointF> KurvenPunkte(const std::vector<THeizkurvenZeile>& zeilen, int iNr) {
+    std::vector<THeizkurvenZeile> l;
+    std::copy_if(zeilen.begin(), zeilen.end(), std::back_inserter(l),
+                 [iNr](const THeizkurvenZeile& z) { return z.iNr == iNr; });
+    std::stable_sort(l.begin(), l.end(), [](const THeizkurvenZeile& a, const THeizkurvenZeile& b) {
+        return a.iAussenTempC < b.iAussenTempC;
+    });
+    QList<QPointF> punkte;
+    punkte.reserve(qsizetype(l.size()));
+    for (const THeizkurvenZeile& z : l)
+        punkte << QPointF(z.iAussenTempC, z.dVorlaufTemp);
+    return punkte;
 }

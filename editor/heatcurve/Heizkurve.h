@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QPointF>
 #include <QString>
 
 #include <vector>
@@ -69,6 +71,10 @@ struct THeizkurvenZeile {
     int iAussenTempC = 0;    // x: outside temperature, whole °C
     double dVorlaufTemp = 0; // y: flow temperature °C (bands) or output kW (lines 11, 12)
 };
+
+// The rows of one Nr as a chart draws them: (outside temperature, value), by ascending outside
+// temperature (rows of one temperature in their order).
+QList<QPointF> KurvenPunkte(const std::vector<THeizkurvenZeile>& zeilen, int iNr);
 
 // The curve bands: Nr, band name, and the rows they take (neighbours overlap by 2 K).
 //   1 "grün" 0 < t ≤ 37, 2 "gelb" 35 < t ≤ 47, 3 "orange" 45 < t ≤ 57, 4 "rot" t > 55;

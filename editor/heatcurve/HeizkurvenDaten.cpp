@@ -6,10 +6,9 @@
 #include "common/TBib.h"
 #include "editor/rooms/HeizkreisAnzeige.h"
 #include "common/VolumenSaetze.h"
-#include "common/Zeilenschreiber.h"
+#include "common/Tabellenzeilen.h"
 
 #include "platform/db/Database.h"
-#include "platform/db/SqlText.h"
 
 #include <QHash>
 
@@ -17,7 +16,6 @@ namespace V = Spalten::QOR_Volumen;
 namespace HV = Spalten::QOR_HK_Ventile;
 namespace SE = Spalten::QOR_SonderEB;
 namespace DA = Spalten::QOR_WP_DA;
-namespace HK = Spalten::QOR_Heizkurven;
 
 namespace {
 
@@ -33,43 +31,6 @@ std::optional<double> ZahlAusText(const QString& s) {
     if (s.trimmed().isEmpty())
         return std::nullopt;
     return TBib::Text2Zahl(s);
-}
-
-template <class Zeile> THeizkurvenZeile AusZeile(const Zeile& z) {
-    THeizkurvenZeile k;
-    k.iNr = int(z.iNr.value_or(0));
-    k.sHersteller = z.sHersteller;
-    k.iAussenTempC = int(z.iAussentemp.value_or(0));
-    k.dVorlaufTemp = z.dVorlauftemp.value_or(0);
-    return k;
-}
-
-template <class Zeile> Zeile ZuZeile(const THeizkurvenZeile& k) {
-    Zeile z;
-    z.iNr = k.iNr;
-    z.sHersteller = k.sHersteller;
-    z.iAussentemp = k.iAussenTempC;
-    z.dVorlauftemp = k.dVorlaufTemp;
-    return z;
-}
-
-template <class Zeile> void SchreibeAlsZeilen(const QString& sAlias, const std::vector<THeizkurvenZeile>& zeilen) {
-    QList<Zeile> l;
-    l.reserve(qsizetype(zeilen.size()));
-    for (const THeizkurvenZeile& k : zeilen)
-        l << ZuZeile<Zeile>(k);
-    FuegeZeilenEin(sAlias, l);
-}
-
-template <class Zeile> std::vector<THeizkurvenZeile> LeseAlsZeilen(const QString& sAlias, int iNr) {
-    std::vector<THeizkurvenZeile> r;
-    for (const Zeile& z : LeseZeilen<Zeile>(sAlias, {{HK::Nr, iNr}}, {HK::Aussentemp}))
-        r.push_back(AusZeile(z));
-    return r;
-}
-
-QString TabellenName(TKurvenTabelle t) {
-    return t == TKurvenTabelle::Heizkurve ? TQOR_HeizkurvenZeile::Tabelle() : TQOR_Heizkurven1Zeile::Tabelle();
 }
 
 } // namespace
@@ -192,48 +153,4 @@ std::vector<TDeckungsZeile> LeseDeckungstabelle(const QString& sAliasMain) {
     for (const TQOR_WP_DAZeile& z : LeseZeilen<TQOR_WP_DAZeile>(sAliasMain, {}, {DA::LA}))
         r.push_back({z.sMedium, Zahl(z.dLA), Zahl(z.dDAP), Zahl(z.dDAA)});
     return r;
-}
-
-QString KurvenTabellenDatei(TKurvenTabelle t) {
-    return t == TKurvenTabelle::Heizkurve ? QString(Spalten::QOR_Heizkurven::Datei)
-                                          : QString(Spalten::QOR_Heizkurven1::Datei);
-}
-
-QStringList HeizkurvenTabellenAnlegen(const QString& sAlias, const QString& sVorlage) {
-    QStringList fehlend;
-    for (TKurvenTabelle t : {TKurvenTabelle::Heizkurve, TKurvenTabelle::Verhaeltnis}) {
-        const QString sTabelle = TabellenName(t);
-        if (platform::db::tableExists(sAlias, sTabelle))
-            continue;
-        if (!sVorlage.isEmpty() && platform::db::tableExists(sVorlage, sTabelle))
-            platform::db::createTableLike(sVorlage, sTabelle, sAlias);
-        else
-            fehlend << KurvenTabellenDatei(t);
-    }
-    return fehlend;
-}
-
-void LoescheWerteDiagrammHeizkurve(const QString& sAlias, TKurvenTabelle t, int iNr) {
-    using platform::db::sqlText;
-    const platform::db::SqlName tabelle{TabellenName(t)};
-    if (iNr == iAlleKurven) {
-        platform::db::Statement st(sAlias, sqlText("DELETE FROM", tabelle));
-        st.exec();
-        return;
-    }
-    platform::db::Statement st(sAlias, sqlText("DELETE FROM", tabelle, "WHERE", HK::Nr, "= :Nr"));
-    st.bind(QStringLiteral(":Nr"), iNr);
-    st.exec();
-}
-
-void SchreibeKurvenZeilen(const QString& sAlias, TKurvenTabelle t, const std::vector<THeizkurvenZeile>& zeilen) {
-    if (t == TKurvenTabelle::Heizkurve)
-        SchreibeAlsZeilen<TQOR_HeizkurvenZeile>(sAlias, zeilen);
-    else
-        SchreibeAlsZeilen<TQOR_Heizkurven1Zeile>(sAlias, zeilen);
-}
-
-std::vector<THeizkurvenZeile> LeseKurvenZeilen(const QString& sAlias, TKurvenTabelle t, int iNr) {
-    return t == TKurvenTabelle::Heizkurve ? LeseAlsZeilen<TQOR_HeizkurvenZeile>(sAlias, iNr)
-                                          : LeseAlsZeilen<TQOR_Heizkurven1Zeile>(sAlias, iNr);
 }

@@ -14,8 +14,9 @@
 #include <vector>
 
 // The tables of the heating curve, without widgets: the circuit and room records it reads, the
-// circuits' special fittings, the heating-surface rows, the coverage table of the master data,
-// the circuit settings it stores, and its two working tables of chart rows. Every value is bound;
+// circuits' special fittings, the heating-surface rows, the coverage table of the master data and
+// the circuit settings it stores. The chart rows stay with the page's charts: showing the page
+// stores nothing. Every value is bound;
 // every look-up by an inner identifier also filters by the project key. The routines throw
 // platform::db::DbError; the page runs them on the error path of its routine
 // (platform::db::runShowingErrors / runInTransaction), which shows the boxes.
@@ -65,20 +66,3 @@ void SetzeHeizkurvenKreis(TQOR_VolumenZeile& kreis, const THeizkurvenKreis& k);
 std::vector<THeizflaechenZeile> LeseHeizflaechen(const QString& sAlias, const QString& sPjID);
 // Every row of the coverage table QOR_WP_DA (master data), ordered by power share.
 std::vector<TDeckungsZeile> LeseDeckungstabelle(const QString& sAliasMain);
-
-// ---- Working tables of the charts -----------------------------------------------------------------
-// QOR_Heizkurven holds the curve bands (Nr 1-5), QOR_Heizkurven1 the ratio lines (Nr 11, 12).
-enum class TKurvenTabelle { Heizkurve, Verhaeltnis };
-QString KurvenTabellenDatei(TKurvenTabelle t); // "QOR_Heizkurven.DB" / "QOR_Heizkurven1.DB"
-// Nr that deletes every row.
-inline constexpr int iAlleKurven = 9999;
-
-// Creates each working table that the project database lacks from the empty template in the
-// database folder sVorlage; returns the file names of those that neither has.
-QStringList HeizkurvenTabellenAnlegen(const QString& sAlias, const QString& sVorlage);
-// Deletes the rows of one Nr (iAlleKurven: all rows) of a working table.
-void LoescheWerteDiagrammHeizkurve(const QString& sAlias, TKurvenTabelle t, int iNr);
-// Appends chart rows.
-void SchreibeKurvenZeilen(const QString& sAlias, TKurvenTabelle t, const std::vector<THeizkurvenZeile>& zeilen);
-// The rows of one Nr, by ascending outside temperature.
-std::vector<THeizkurvenZeile> LeseKurvenZeilen(const QString& sAlias, TKurvenTabelle t, int iNr);

@@ -78,8 +78,6 @@ public:
     void LadeListBoxWErzHK();
     void AusHKDatenLaden(const QString& sEintrag);
     void ZuHKDatenSpeichern(const QString& sEintrag);
-    // Both working tables present (created from the template when missing) and empty.
-    void HeizkurvenTabellenVorbereiten();
     void BerechneHeizkurve();
     void BerechneWPAnteil();
     // 0: the panel of the checked operating mode (heat pumps only); 1: the controller curves;
@@ -174,8 +172,6 @@ private:
     // The page with a circuit's stored settings (sEintrag: the entry they belong to).
     void ZeigeKreis(const QString& sEintrag, const THeizkurvenKreis& k);
     void Schritt(THeizkurvenSchritt eSchritt);
-    // The chart's series from the rows of a working table.
-    void LadeDiagramm(platform::Chart* pChart, TKurvenTabelle eTabelle, const QList<int>& nummern);
     TWPBetrieb Betriebsweise() const;
     QString BetriebswortGewaehlt() const; // empty when no mode button is checked
     // What the report prints of the page: its values and its curve chart.

@@ -10,9 +10,7 @@
 
 #include "platform/chart/Chart.h"
 #include "platform/db/Database.h"
-#include "platform/sys/FileLookup.h"
 #include "platform/sys/Messages.h"
-#include "platform/sys/ProgramFolder.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Widgets.h"
 
@@ -25,47 +23,6 @@
 #include <QRadioButton>
 
 #include <algorithm>
-
-namespace {
-
-const QString sFehlerSpeichern = QStringLiteral("Fehler beim Speichern in DB !");
-const QString sFehlerLoeschen = QStringLiteral("Fehler beim Datenbank-Zugriff-LoescheWerteDiagrammHeizkurve !");
-
-// Deletes the rows of one Nr and writes the new ones, in one transaction: a failure leaves the
-// previous rows whole and names the step that failed.
-void ErsetzeKurvenZeilen(const QString& sAlias, TKurvenTabelle t, int iNr,
-                         const std::vector<THeizkurvenZeile>& zeilen) {
-    QString sFehler = sFehlerLoeschen;
-    try {
-        platform::db::Transaction tr(sAlias);
-        LoescheWerteDiagrammHeizkurve(sAlias, t, iNr);
-        sFehler = sFehlerSpeichern;
-        SchreibeKurvenZeilen(sAlias, t, zeilen);
-        tr.commit();
-    } catch (const platform::db::DbError& e) {
-        platform::showDbError(sFehler, e.message());
-    }
-}
-
-// An outer transaction around several routines that each write in their own (nested) one: the
-// engine writes to the disk once at the end. A failure to begin or commit it is shown.
-class TSammelTransaktion {
-public:
-    explicit TSammelTransaktion(const QString& sAlias) {
-        platform::db::runShowingErrors({sFehlerSpeichern}, [&] { m_tr.emplace(sAlias); });
-    }
-    ~TSammelTransaktion() {
-        if (m_tr)
-            platform::db::runShowingErrors({sFehlerSpeichern}, [&] { m_tr->commit(); });
-    }
-    TSammelTransaktion(const TSammelTransaktion&) = delete;
-    TSammelTransaktion& operator=(const TSammelTransaktion&) = delete;
-
-private:
-    std::optional<platform::db::Transaction> m_tr;
-};
-
-} // namespace
 
 QString THeizkurve::PjID() const {
     return frm.Modell().ProjektID();
@@ -122,15 +79,8 @@ void THeizkurve::BtnHeizkurveVClick(bool bVonSteuerelement) {
     }
     if (Eintrag().isEmpty())
         return;
-    {
-        // The routines' writes go to the disk once; each routine's own failure still undoes only
-        // its own rows (its transaction nests in this one).
-        const TSammelTransaktion tr(frm.sAliasTemp);
-        HeizkurvenTabellenVorbereiten();
-        BerechneHeizkurve();
-    }
+    BerechneHeizkurve();
     QCoreApplication::processEvents();
-    const TSammelTransaktion tr(frm.sAliasTemp);
     // Both lines look for the least favourable room among the same rows: read them once.
     m_heizflaechen = LeseHeizflaechenEinmal();
     BerechneRaumHzLastKurve();
@@ -145,24 +95,6 @@ void THeizkurve::CBWaermeerzHKChange() {
     if (Eintrag() != m_sEintragGeladen)
         AusHKDatenLaden(Eintrag());
     BtnHeizkurveVClick(false);
-}
-
-void THeizkurve::HeizkurvenTabellenVorbereiten() {
-    const QString sVorlage =
-        platform::findPathCaseInsensitive(platform::programFolder(), QStringLiteral("database_qor/DBLEER"));
-    QStringList fehlend;
-    platform::db::runShowingErrors({QStringLiteral("Fehler beim Datenbank-Zugriff-HeizkurvenTabellenVorbereiten !")},
-                                   [&] { fehlend = HeizkurvenTabellenAnlegen(frm.sAliasTemp, sVorlage); });
-    for (const QString& s : fehlend) {
-        const QString sText = QStringLiteral("Installation unvollständig ! Fehlende Tabelle: ") + s;
-        platform::showMessage(sText, QStringLiteral("Fehler"));
-        frm.StartLogSchreiben(sText);
-    }
-    platform::db::runInTransaction(frm.sAliasTemp, {sFehlerLoeschen}, [&] {
-        for (TKurvenTabelle t : {TKurvenTabelle::Heizkurve, TKurvenTabelle::Verhaeltnis})
-            if (!fehlend.contains(KurvenTabellenDatei(t)))
-                LoescheWerteDiagrammHeizkurve(frm.sAliasTemp, t, iAlleKurven);
-    });
 }
 
 QList<TQOR_VolumenZeile> THeizkurve::KreisSaetze(const QString& sFehler) {
@@ -216,8 +148,8 @@ void THeizkurve::BerechneHeizkurve() {
     }
     if (!lauf.bGezeichnet)
         return;
-    ErsetzeKurvenZeilen(frm.sAliasTemp, TKurvenTabelle::Heizkurve, iAlleKurven, lauf.zeilen);
-    LadeDiagramm(DBChart3, TKurvenTabelle::Heizkurve, {1, 2, 3, 4, 5});
+    for (int iNr = 1; iNr <= 5; ++iNr)
+        DBChart3->setPoints(iNr - 1, KurvenPunkte(lauf.zeilen, iNr));
     double dHoechste = 0;
     for (int i = 0; i < 4; ++i) {
         DBChart3->setSeriesVisible(i, true);
@@ -231,17 +163,6 @@ void THeizkurve::BerechneHeizkurve() {
 
 void THeizkurve::ZeigeVorlaufachse(double dObenC) {
     DBChart3->setFixedYRange(dAchseVLUntenC, dObenC, int((dObenC - dAchseVLUntenC) / dAchseSchrittK) + 1);
-}
-
-void THeizkurve::LadeDiagramm(platform::Chart* pChart, TKurvenTabelle eTabelle, const QList<int>& nummern) {
-    for (int i = 0; i < nummern.size(); ++i) {
-        QList<QPointF> punkte;
-        platform::db::runShowingErrors({QStringLiteral("Fehler beim DB-Zugriff: Diagramm Heizkurve !")}, [&] {
-            for (const THeizkurvenZeile& z : LeseKurvenZeilen(frm.sAliasTemp, eTabelle, nummern.at(i)))
-                punkte << QPointF(z.iAussenTempC, z.dVorlaufTemp);
-        });
-        pChart->setPoints(i, punkte);
-    }
 }
 
 // ---- Generator list and circuit settings -------------------------------------------------------------
@@ -501,13 +422,12 @@ void THeizkurve::BerechneRaumHzLastKurve() {
                 daten = UngRaumDaten(*satz);
         });
     const TLastKurve kurve = ::BerechneRaumHzLastKurve(m_seite, raum, daten);
-    ErsetzeKurvenZeilen(frm.sAliasTemp, TKurvenTabelle::Verhaeltnis, iNrRaumHzLast, kurve.zeilen);
     // No room: no figures of a room (nor those of the generator shown before).
     if (!raum.bGefunden)
         LabRHzLastUngR->clear();
     else if (kurve.dRaumHzLastW)
         LabRHzLastUngR->setText(TBib::FloatToStr(*kurve.dRaumHzLastW));
-    LadeDiagramm(DBChart5, TKurvenTabelle::Verhaeltnis, {iNrRaumHzLast, iNrHKLeistung});
+    DBChart5->setPoints(0, KurvenPunkte(kurve.zeilen, iNrRaumHzLast));
     DBChart5->setSeriesVisible(0, true);
     DBChart5->setSeriesVisible(1, true);
     DBChart5->redraw();
@@ -528,13 +448,12 @@ void THeizkurve::BerechneHKLeistungKurve() {
                                   dRaumTempC, frm.Modell().ZuschlagUebertemp(), frm.Modell().AussenTempNorm());
     if (kurve.bFehler)
         platform::showMessage(sFehlerHKLeistung, QStringLiteral("Fehler"));
-    ErsetzeKurvenZeilen(frm.sAliasTemp, TKurvenTabelle::Verhaeltnis, iNrHKLeistung, kurve.zeilen);
     if (!raum.bGefunden)
         LabLeistHKUngR->clear();
     else if (kurve.dLeistungW)
         LabLeistHKUngR->setText(TBib::FloatToStr(*kurve.dLeistungW));
     QCoreApplication::processEvents();
-    LadeDiagramm(DBChart5, TKurvenTabelle::Verhaeltnis, {iNrRaumHzLast, iNrHKLeistung});
+    DBChart5->setPoints(1, KurvenPunkte(kurve.zeilen, iNrHKLeistung));
     DBChart5->setSeriesVisible(0, true);
     DBChart5->setSeriesVisible(1, true);
     DBChart5->redraw();

@@ -1,17 +1,12 @@
 #include "editor/hydraulics/Diagramme.h"
 
 #include "common/TBib.h"
-#include "editor/hydraulics/Ergebnisbewertung.h"
-#include "common/Zeilenschreiber.h"
-#include "platform/db/SqlText.h"
-#include "platform/db/Statement.h"
+#include "common/Tabellenzeilen.h"
 
 #include <algorithm>
 
-namespace D = Spalten::QOR_Diagramm;
 namespace V = Spalten::QOR_Volumen;
 namespace HV = Spalten::QOR_HK_Ventile;
-using platform::db::sqlText;
 
 namespace {
 
@@ -115,38 +110,20 @@ QList<TQOR_DiagrammZeile> SpezRHLZeilen(const QString& sAlias, const TDiagrammAu
     return l;
 }
 
-QList<TQOR_DiagrammZeile> AnzHKZeilen(const std::vector<TDiagrammWert>& werte) {
-    QList<TQOR_DiagrammZeile> l;
-    l.reserve(qsizetype(werte.size()));
-    for (const TDiagrammWert& w : werte)
-        l << Zeile(Diagrammtyp::AnzHK, w.sBeschreibung, TBib::Text2Zahl(w.sWert));
-    return l;
-}
-
-void SchreibeDiagramm(const QString& sAlias, const QString& sTyp, const QList<TQOR_DiagrammZeile>& zeilen) {
-    platform::db::Statement del(sAlias, sqlText("DELETE FROM", D::Tabelle, "WHERE", D::Typ, "= :Typ"));
-    del.bind(QStringLiteral(":Typ"), sTyp);
-    del.exec();
-    FuegeZeilenEin(sAlias, zeilen);
-}
-
-QList<TQOR_DiagrammZeile> LeseDiagramm(const QString& sAlias, const QString& sTyp, TDiagrammOrdnung eOrdnung,
-                                       std::optional<std::pair<double, double>> bereich) {
-    QString sql = sqlText("SELECT", TQOR_DiagrammZeile::Spalten(), "FROM", D::Tabelle, "WHERE", D::Typ, "= :Typ");
+QList<TQOR_DiagrammZeile> OrdneDiagramm(QList<TQOR_DiagrammZeile> zeilen, TDiagrammOrdnung eOrdnung,
+                                        std::optional<std::pair<double, double>> bereich) {
     if (bereich)
-        sql += sqlText(" AND", D::Wert, "> :Von AND", D::Wert, "<= :Bis");
-    if (eOrdnung == TDiagrammOrdnung::Aufsteigend)
-        sql += sqlText(" ORDER BY", D::Wert, "ASC");
-    else if (eOrdnung == TDiagrammOrdnung::Absteigend)
-        sql += sqlText(" ORDER BY", D::Wert, "DESC");
-    platform::db::Statement st(sAlias, sql);
-    st.bind(QStringLiteral(":Typ"), sTyp);
-    if (bereich) {
-        st.bind(QStringLiteral(":Von"), bereich->first);
-        st.bind(QStringLiteral(":Bis"), bereich->second);
+        zeilen.removeIf([&](const TQOR_DiagrammZeile& z) {
+            return !z.dWert || !(*z.dWert > bereich->first && *z.dWert <= bereich->second);
+        });
+    if (eOrdnung != TDiagrammOrdnung::Keine) {
+        const bool bAuf = eOrdnung == TDiagrammOrdnung::Aufsteigend;
+        std::stable_sort(zeilen.begin(), zeilen.end(),
+                         [bAuf](const TQOR_DiagrammZeile& a, const TQOR_DiagrammZeile& b) {
+                             const double x = a.dWert.value_or(0);
+                             const double y = b.dWert.value_or(0);
+                             return bAuf ? x < y : x > y;
+                         });
     }
-    QList<TQOR_DiagrammZeile> l;
-    for (st.exec(); st.next();)
-        l << TQOR_DiagrammZeile::Lies(st);
-    return l;
+    return zeilen;
 }

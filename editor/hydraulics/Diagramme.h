@@ -9,10 +9,10 @@
 #include <optional>
 #include <vector>
 
-struct TDiagrammWert;
-
-// The result diagrams' rows: labels, the refills of the scratch table QOR_Diagramm per chart type,
-// and its filtered reads. Table routines throw platform::db::DbError.
+// The result diagrams' rows: labels, the rows of each chart type (in the shape of QOR_Diagramm) read
+// from the project's rooms and heating surfaces, and the order and range a chart shows them in.
+// The rows stay with the window that draws them: showing a chart stores nothing. Table reads throw
+// platform::db::DbError.
 
 namespace Diagrammtyp {
 inline const QString SpezRHL = QStringLiteral("SpezRHL");
@@ -55,14 +55,7 @@ QList<TQOR_DiagrammZeile> UeberDZeilen(const QString& sAlias, const TDiagrammAus
 QList<TQOR_DiagrammZeile> SpezRHLZeilen(const QString& sAlias, const TDiagrammAuswahl& a, const QString& sTyp,
                                         double dVerfahrenA);
 
-// The bars of the replacement counts (DiagrammWerteAnzHK) as rows of type AnzHK, each count as a number.
-QList<TQOR_DiagrammZeile> AnzHKZeilen(const std::vector<TDiagrammWert>& werte);
-
-// The one writer of QOR_Diagramm: replaces the rows of a type by these (the caller runs it in a
-// transaction).
-void SchreibeDiagramm(const QString& sAlias, const QString& sTyp, const QList<TQOR_DiagrammZeile>& zeilen);
-
 enum class TDiagrammOrdnung { Keine, Aufsteigend, Absteigend };
-// The rows of a type in the chart's order; with a range only those with von < Wert <= bis.
-QList<TQOR_DiagrammZeile> LeseDiagramm(const QString& sAlias, const QString& sTyp, TDiagrammOrdnung eOrdnung,
-                                       std::optional<std::pair<double, double>> bereich = std::nullopt);
+// The rows in the chart's order (ties as filled); with a range only those with von < Wert <= bis.
+QList<TQOR_DiagrammZeile> OrdneDiagramm(QList<TQOR_DiagrammZeile> zeilen, TDiagrammOrdnung eOrdnung,
+                                        std::optional<std::pair<double, double>> bereich = std::nullopt);

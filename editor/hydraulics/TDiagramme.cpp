@@ -242,20 +242,20 @@ TDiagrammAuswahl TDiagramme::Auswahl(const QString& sBereich, std::optional<QStr
 
 bool TDiagramme::Fuelle(const QString& sTyp, const QString& sFehler,
                         const std::function<QList<TQOR_DiagrammZeile>()>& zeilen) {
-    return platform::db::runInTransaction(frm.sAliasTemp, {sFehler},
-                                          [&] { SchreibeDiagramm(frm.sAliasTemp, sTyp, zeilen()); });
+    // A fill that cannot read keeps the type's rows of the last fill.
+    QList<TQOR_DiagrammZeile> neu;
+    if (!platform::db::runShowingErrors({sFehler}, [&] { neu = zeilen(); }))
+        return false;
+    m_zeilen.insert(sTyp, neu);
+    return true;
 }
 
-bool TDiagramme::Zeige(platform::BarChart* pChart, const QString& sTyp, TDiagrammOrdnung eOrdnung, const QString& sFehler,
+void TDiagramme::Zeige(platform::BarChart* pChart, const QString& sTyp, TDiagrammOrdnung eOrdnung,
                        std::optional<std::pair<double, double>> bereich) {
-    QList<TQOR_DiagrammZeile> zeilen;
-    if (!platform::db::runShowingErrors({sFehler}, [&] { zeilen = LeseDiagramm(frm.sAliasTemp, sTyp, eOrdnung, bereich); }))
-        return false;
     QList<QPair<QString, double>> balken;
-    for (const TQOR_DiagrammZeile& z : std::as_const(zeilen))
+    for (const TQOR_DiagrammZeile& z : OrdneDiagramm(m_zeilen.value(sTyp), eOrdnung, bereich))
         balken.append({z.sBeschreibung, z.dWert.value_or(0)});
     pChart->setBars(balken);
-    return true;
 }
 
 void TDiagramme::GrafikSpezRHL(double dVerfahrenA) {
@@ -267,21 +267,21 @@ void TDiagramme::GrafikSpezRHL(double dVerfahrenA) {
     const QString sFehler = QStringLiteral("Fehler beim DB-Zugriff! \nGrafikSpezRHL");
     if (Fuelle(Diagrammtyp::SpezRHL, sFehler,
                [&] { return SpezRHLZeilen(frm.sAliasTemp, Auswahl(QStringLiteral("HK")), Diagrammtyp::SpezRHL, dVerfahrenA); }))
-        Zeige(DBChart1, Diagrammtyp::SpezRHL, TDiagrammOrdnung::Aufsteigend, sFehler);
+        Zeige(DBChart1, Diagrammtyp::SpezRHL, TDiagrammOrdnung::Aufsteigend);
 }
 
 void TDiagramme::GrafikUeberD() {
     const QString sFehler = QStringLiteral("Fehler beim DB-Zugriff! \nGrafikUeberD");
     if (Fuelle(Diagrammtyp::UeberD, sFehler,
                [&] { return UeberDZeilen(frm.sAliasTemp, Auswahl(QStringLiteral("HK")), Diagrammtyp::UeberD); }))
-        Zeige(DBChart2, Diagrammtyp::UeberD, TDiagrammOrdnung::Absteigend, sFehler);
+        Zeige(DBChart2, Diagrammtyp::UeberD, TDiagrammOrdnung::Absteigend);
 }
 
 void TDiagramme::GrafikUeberD1() {
     const QString sFehler = QStringLiteral("Fehler beim DB-Zugriff! \nGrafikUeberD1");
     const TDiagrammAuswahl a = Auswahl(CBHK4UD->currentText(), EdGeschoss4UD->text());
     if (Fuelle(Diagrammtyp::UeberD1, sFehler, [&] { return UeberDZeilen(frm.sAliasTemp, a, Diagrammtyp::UeberD1); }))
-        Zeige(DBChart4, Diagrammtyp::UeberD1, TDiagrammOrdnung::Absteigend, sFehler);
+        Zeige(DBChart4, Diagrammtyp::UeberD1, TDiagrammOrdnung::Absteigend);
 }
 
 QString TDiagramme::Typ1() const {
@@ -297,8 +297,9 @@ void TDiagramme::ErgebnisseFiltern(const QString& sTyp) {
                               QStringLiteral("Wertebereichsprüfung"), platform::Buttons::Ok, platform::Icon::Warning);
         return;
     }
-    Zeige(DBChart4, sTyp, sTyp == Diagrammtyp::SpezRHL1 ? TDiagrammOrdnung::Aufsteigend : TDiagrammOrdnung::Absteigend,
-          QStringLiteral("Fehler beim DB-Zugriff! \nErgebnisseFiltern"), std::pair{*von, *bis});
+    Zeige(DBChart4, sTyp,
+          sTyp == Diagrammtyp::SpezRHL1 ? TDiagrammOrdnung::Aufsteigend : TDiagrammOrdnung::Absteigend,
+          std::pair{*von, *bis});
 }
 
 // ---- Diagram page --------------------------------------------------------------------------------------

@@ -4,6 +4,8 @@
 #include "editor/hydraulics/Diagramme.h"
 #include "editor/hydraulics/DiagrammeDienst.h"
 
+#include <QHash>
+
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -19,8 +21,8 @@ class BarChart;
 
 // The result diagrams: the specific heat load and the oversizing of the current circuit on the
 // results page, and the diagram page ("Drucken-Sonderseiten" / "Diagramme") for any circuit or the
-// whole project with storey and range filters and its report page. All charts read their rows
-// from the scratch table QOR_Diagramm.
+// whole project with storey and range filters and its report page. Each chart type's rows stay
+// here until its next fill: looking at a chart stores nothing.
 class TDiagramme : public TTeilsystem, public TDiagrammeDienst {
 public:
     explicit TDiagramme(TEditorKontext& k);
@@ -61,11 +63,13 @@ private:
 
     void AufbauErgebnisseiten();
     void AufbauDiagrammseite();
-    // Fills a type's rows in one transaction; false after a database error (shown with sFehler).
+    // Fills a type's rows; false after a database error (shown with sFehler).
     bool Fuelle(const QString& sTyp, const QString& sFehler, const std::function<QList<TQOR_DiagrammZeile>()>& zeilen);
-    // Reads a type's rows into the chart; false after a database error.
-    bool Zeige(platform::BarChart* pChart, const QString& sTyp, TDiagrammOrdnung eOrdnung, const QString& sFehler,
+    // A type's rows into the chart, in its order and range.
+    void Zeige(platform::BarChart* pChart, const QString& sTyp, TDiagrammOrdnung eOrdnung,
                std::optional<std::pair<double, double>> bereich = std::nullopt);
+    // The rows of each chart type as last filled.
+    QHash<QString, QList<TQOR_DiagrammZeile>> m_zeilen;
     // "HK" the current circuit; else a circuit by name (empty: all) and the storeys chosen.
     TDiagrammAuswahl Auswahl(const QString& sBereich, std::optional<QString> geschosse = std::nullopt) const;
     QString Typ1() const;

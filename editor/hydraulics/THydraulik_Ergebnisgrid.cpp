@@ -12,7 +12,6 @@
 #include "common/VolumenSaetze.h"
 #include "editor/frame/Steuerelemente.h"
 #include "editor/frame/TEditorKontext.h"
-#include "editor/hydraulics/Diagramme.h"
 #include "editor/hydraulics/DiagrammeDienst.h"
 #include "editor/hydraulics/Kreishinweise.h"
 #include "editor/hydraulics/VentilKatalog.h"
@@ -573,12 +572,10 @@ void THydraulik::BitBtn29Click() {
         d->ZeigeBericht(TDiagrammBericht::AnzHK, DBChart6->grab().toImage());
 }
 
-// The counts of slAnzHKTausch into the chart table (type "AnzHK") and the chart.
+// The counts of slAnzHKTausch into the chart (its rows stay with the chart, as the other result
+// charts' do).
 void THydraulik::GrafikAnzHKTausch() {
-    const std::vector<TDiagrammWert> werte = DiagrammWerteAnzHK(slAnzHKTausch);
-    platform::db::runInTransaction(frm.sAliasTemp, {QStringLiteral("Fehler beim DB-Zugriff! \nGrafikAnzHKTausch")},
-                                   [&] { SchreibeDiagramm(frm.sAliasTemp, Diagrammtyp::AnzHK, AnzHKZeilen(werte)); });
-    ZeichneAnzHKTausch(werte);
+    ZeichneAnzHKTausch(DiagrammWerteAnzHK(slAnzHKTausch));
 }
 
 void THydraulik::ZeichneAnzHKTausch(const std::vector<TDiagrammWert>& werte) {

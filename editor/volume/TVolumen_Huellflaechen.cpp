@@ -90,6 +90,9 @@ void TVolumen::TabFlaechenShow() {
         // and after a failure (its boxes shown) nothing of it is and the editor does not open.
         QString sLueftung, sWBR;
         const bool bGespeichert = SpeichereAlsEineAktion([&](TRaeumeDienst* raeume) {
+            // The editor opens to edit what it stores: on a database that cannot store it does
+            // not open, whether or not this store would change anything (each click alike).
+            platform::db::requireWritable(frm.sAliasTemp);
             const platform::FailureMark fehler;
             IDsEintragen();
             if (fehler.failed() || !VolumenDatenSpeichern())

@@ -1043,6 +1043,21 @@ bool runAsOneAction(const QString& alias, const DbErrorText& text, const std::fu
                                  [&](const Transaction& tr) { return routine() && !tr.innerFailed(); });
 }
 
+void requireWritable(const QString& alias) {
+    const QString folder = aliasFolder(alias);
+    bool writable = isWritableFolder(folder, {databaseFile(folder)});
+    if (writable) {
+        // The engine opens a file it may not write read-only; a connection may also be held to
+        // reading (query_only).
+        const QSqlDatabase db = connectionForAlias(alias);
+        QSqlQuery q(db);
+        writable = sqlite3_db_readonly(internal::engineHandle(db), "main") != 1 &&
+                   !(q.exec(QStringLiteral("PRAGMA query_only")) && q.next() && q.value(0).toInt() == 1);
+    }
+    if (!writable)
+        throw DbError(QString::fromUtf8(sqlite3_errstr(SQLITE_READONLY)));
+}
+
 void observeStatements(std::function<void(const QString& sql)> observer) {
     state().observer = std::move(observer);
 }

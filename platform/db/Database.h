@@ -142,6 +142,12 @@ PLATFORM_EXPORT bool runShowingErrors(const DbErrorText& text, const std::functi
 PLATFORM_EXPORT bool runAsOneAction(const QString& alias, const DbErrorText& text,
                                     const std::function<bool()>& routine);
 
+// Throws the engine's refusal of a write (a DbError that isReadOnlyRefusal recognises) when the
+// alias's database cannot store at all: its file or folder may not be written, or its connection
+// only reads. Nothing is written to find out. For an action that must not go on without storing,
+// also where what it stores first would leave every row as it is (and so be no failure there).
+PLATFORM_EXPORT void requireWritable(const QString& alias);
+
 // ---- Copying rows in one statement ------------------------------------------------------------
 // Copies every row of sourceTable (database sourceAlias) whose columns hold the values of `where`
 // into targetTable (targetAlias), columns matched by name; the columns of `set` get their value in

@@ -6,11 +6,19 @@
 #include "tests/support/DatabaseRows.h"
 #include "tests/support/Schreibschutz.h"
 
-#include <QCryptographicHash>
-#include <QFile>
+#include "platform/ui/DateButton.h"
+#include "platform/ui/Dialogs.h"
+
 #include <QAbstractButton>
+#include <QAction>
+#include <QCryptographicHash>
+#include <QDialog>
+#include <QFile>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 namespace {
@@ -145,5 +153,78 @@ TEST_F(Schreibschutz, EachClickOfDeleteSaysOnceThatNothingCanBeStored) {
         EXPECT_FALSE(hook.captions().contains(QStringLiteral("DB-Fehler")));
         EXPECT_EQ(KnotenTexte(), (QStringList{QStringLiteral("Erstes"), QStringLiteral("Zweites")}));
     });
+    EXPECT_EQ(databaseRows(QStringLiteral("qor_temp")), vorher);
+}
+
+// A project whose row lacks the date, the air tightness and the thermal-bridge surcharge (an
+// imported or older project): the page shows the form's defaults (today's date) and leaving a
+// field the planner did not change stores nothing; the first field the planner changes stores
+// them with it.
+TEST_F(Schreibschutz, DefaultsOfARowWithoutDateOrSurchargeAreStoredOnlyWithAChange) {
+    Projekt(QStringLiteral("73000000000001"), QStringLiteral("Erstes"),
+            {{"NameEig", QStringLiteral("Meier")}});
+    Projekt(QStringLiteral("73000000000002"), QStringLiteral("Zweites"));
+    TMainForm1& w = Fenster();
+    Klick(Knoten(0));
+    EXPECT_EQ(FensterKind<QLabel>(w, "LabDatum")->text(), QStringLiteral("15.03.2024"));
+    const QStringList vorher = databaseRows(QStringLiteral("qor_temp"));
+    for (const char* sFeld : {"EdNameEig", "EdPNummer", "EdBaujahr", "EdStrasseObj"}) {
+        FensterKind<QLineEdit>(w, sFeld)->setFocus();
+        QTest::mouseClick(FensterKind<QLineEdit>(w, "EdVornameEig"), Qt::LeftButton);
+    }
+    EXPECT_EQ(databaseRows(QStringLiteral("qor_temp")), vorher);
+    EXPECT_EQ(Spalte(QStringLiteral("73000000000001"), "PDatum"), QString());
+
+    FensterKind<QLineEdit>(w, "EdNameEig")->setFocus();
+    FensterKind<QLineEdit>(w, "EdNameEig")->setText(QStringLiteral("Schulze"));
+    QTest::mouseClick(FensterKind<QLineEdit>(w, "EdVornameEig"), Qt::LeftButton);
+    EXPECT_EQ(Spalte(QStringLiteral("73000000000001"), "NameEig"), QStringLiteral("Schulze"));
+    EXPECT_EQ(Spalte(QStringLiteral("73000000000001"), "PDatum"), QStringLiteral("15.03.2024"));
+    EXPECT_EQ(Spalte(QStringLiteral("73000000000001"), "WBRZuschlag"), QStringLiteral("0,10"));
+    EXPECT_EQ(Spalte(QStringLiteral("73000000000001"), "Dichtheit"),
+              QStringLiteral("dichte Fenster, üblich ab 1995"));
+    // The date the page shows chosen in the calendar is the planner's: it is stored.
+    Klick(Knoten(1));
+    FensterKind<platform::DateButton>(w, "DtpDatum")->setDate(QDate(2024, 3, 15));
+    w.DtpDatumCloseUp();
+    EXPECT_EQ(Spalte(QStringLiteral("73000000000002"), "PDatum"), QStringLiteral("15.03.2024"));
+    EXPECT_TRUE(hook.shown().isEmpty()) << Texte(hook).join(QLatin1Char('|')).toStdString();
+}
+
+// The same project on a read-only database, the start's notice said: leaving unchanged fields adds
+// no box, and the first click on "Projekt bearbeiten", made while a field has the focus, opens the
+// editor.
+TEST_F(Schreibschutz, OnAReadOnlyDatabaseUnchangedFieldsSayNothingAndTheEditorOpensAtOnce) {
+    ASSERT_TRUE(
+        QFile::copy(QStringLiteral(QOR_BIN_DIR "/qor_dll.so"), tmp.file(QStringLiteral("qor_dll.so"))));
+    Projekt(QStringLiteral("73000000000001"), QStringLiteral("Erstes"),
+            {{"KlimaOrtObj", QStringLiteral("Würzburg")}, {"KlimaTempObj", QStringLiteral("-12")}});
+    Projekt(QStringLiteral("73000000000002"), QStringLiteral("Zweites"));
+    TMainForm1& w = Fenster();
+    Klick(Knoten(0));
+    const SchreibschutzVergessen vergessen{QStringLiteral("qor_temp")};
+    platform::db::Query(QStringLiteral("qor_temp"), QStringLiteral("PRAGMA query_only = 1")).execSql();
+    platform::setReadOnlySaid(true);
+    const QStringList vorher = databaseRows(QStringLiteral("qor_temp"));
+    hook.clear();
+    for (const char* sFeld : {"EdNameEig", "EdPNummer", "EdBaujahr", "EdStrasseObj"}) {
+        FensterKind<QLineEdit>(w, sFeld)->setFocus();
+        QTest::mouseClick(FensterKind<QLineEdit>(w, "EdVornameEig"), Qt::LeftButton);
+    }
+    EXPECT_EQ(Schreibschutzhinweise(hook), 0) << Texte(hook).join(QLatin1Char('|')).toStdString();
+
+    int iEditor = 0;
+    const platform::DialogHookGuard editor([&](QDialog& dlg) -> std::optional<int> {
+        if (dlg.objectName() != QLatin1String("FrmVol"))
+            return std::nullopt;
+        ++iEditor;
+        QTimer::singleShot(0, &dlg,
+                           [&dlg] { dlg.findChild<QAction*>(QStringLiteral("Zurueck"))->trigger(); });
+        return std::nullopt;
+    });
+    FensterKind<QLineEdit>(w, "EdNameEig")->setFocus();
+    QTest::mouseClick(FensterKind<QPushButton>(w, "BtnStart"), Qt::LeftButton);
+    EXPECT_EQ(iEditor, 1) << "the first click opens the editor";
+    EXPECT_EQ(Schreibschutzhinweise(hook), 0) << Texte(hook).join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(databaseRows(QStringLiteral("qor_temp")), vorher);
 }

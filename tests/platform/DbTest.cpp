@@ -3,6 +3,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/Schema.h"
 
+#include "platform/sys/Files.h"
 #include "platform/sys/Messages.h"
 
 #include "tests/support/DatabaseRows.h"
@@ -384,6 +385,39 @@ TEST_F(DbLayerTest, ANestedTransactionAfterTheEngineRolledBackTheOuterOneWritesN
     Query(a, QStringLiteral("DELETE FROM QOR_Volumen WHERE LfdNr = 1")).execSql();
     danach.commit();
     EXPECT_EQ(databaseRows(a).size(), vorher.size() - 1);
+}
+
+// Whether a database can store at all is told without writing: a folder that may not be written
+// and a connection that only reads are refused in the engine's words, a writable one is not.
+TEST_F(DbLayerTest, ADatabaseThatCannotStoreIsToldWithoutAWrite) {
+    const QString sAlias = QStringLiteral("qor_temp");
+    struct Fall {
+        const char* sWas;
+        bool bOrdnerSchreibbar;
+        bool bNurLesen; // the connection held to reading (query_only)
+        bool bVerweigert;
+    };
+    for (const Fall& f : {Fall{"writable", true, false, false}, Fall{"folder read-only", false, false, true},
+                          Fall{"connection reads only", true, true, true}}) {
+        SCOPED_TRACE(f.sWas);
+        platform::setWritableCheck([&f](const QString&) { return f.bOrdnerSchreibbar; });
+        Query(sAlias, QStringLiteral("PRAGMA query_only = %1").arg(f.bNurLesen ? 1 : 0)).execSql();
+        int iGeschrieben = 0;
+        observeStatements([&iGeschrieben](const QString& sql) {
+            iGeschrieben += sql.trimmed().startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive) ? 0 : 1;
+        });
+        try {
+            requireWritable(sAlias);
+            EXPECT_FALSE(f.bVerweigert);
+        } catch (const DbError& e) {
+            EXPECT_TRUE(f.bVerweigert);
+            EXPECT_TRUE(platform::isReadOnlyRefusal(e.message())) << qPrintable(e.message());
+        }
+        observeStatements({});
+        EXPECT_EQ(iGeschrieben, 0);
+        Query(sAlias, QStringLiteral("PRAGMA query_only = 0")).execSql();
+        platform::setWritableCheck({});
+    }
 }
 
 TEST_F(DbLayerTest, TablesAndColumnsWithoutRegardToCase) {

@@ -32,17 +32,20 @@ TEST(Schreiber, EveryTableIsWrittenByItsOneWriterModuleOnly) {
 }
 
 TEST(Schreiber, TheListNamesEveryProjectTableTheProgramWrites) {
-    // The working tables and every project table have their writer; the master tables of
-    // database_qor/main are written by the build alone (ZYR_Istb, the own components, aside).
+    // Every project table and working table the program writes has its writer; the master tables
+    // of database_qor/main are written by the build alone (ZYR_Istb, the own components, aside).
+    // The charts' working tables are no longer written: the charts keep their rows themselves, so
+    // that looking at them stores nothing.
     const Liste liste = leseListe(wurzel / "tests/structure/Schreiber.txt");
     std::set<std::string> gelistet;
     for (const Modul& m : liste.module)
         gelistet.insert(m.tabellen.begin(), m.tabellen.end());
     for (const char* t :
-         {"QOR_AUSST", "QOR_Arbeitspunkt", "QOR_Daemmen", "QOR_Daten", "QOR_Diagramm", "QOR_HK_Ventile",
-          "QOR_HeizLastR", "QOR_Heizkurven", "QOR_Heizkurven1", "QOR_Kor_Mastdat", "QOR_SonderEB",
-          "QOR_Verteiler", "QOR_Volumen", "QOR_Vorlagen", "ZYR_Istb"})
+         {"QOR_AUSST", "QOR_Arbeitspunkt", "QOR_Daemmen", "QOR_Daten", "QOR_HK_Ventile", "QOR_HeizLastR",
+          "QOR_Kor_Mastdat", "QOR_SonderEB", "QOR_Verteiler", "QOR_Volumen", "QOR_Vorlagen", "ZYR_Istb"})
         EXPECT_TRUE(gelistet.count(t)) << t;
+    for (const char* t : {"QOR_Diagramm", "QOR_Heizkurven", "QOR_Heizkurven1"})
+        EXPECT_FALSE(gelistet.count(t)) << t;
 }
 
 // The check itself, on a small tree with faults planted: each must be found where it stands, and

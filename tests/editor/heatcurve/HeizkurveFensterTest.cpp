@@ -82,14 +82,16 @@ protected:
         fn(k);
         AendereZeile(sTemp, k, {V::PjID, V::HKID, V::RaumID, V::ID});
     }
-    static std::vector<THeizkurvenZeile> Zeilen(TKurvenTabelle t, int iNr) {
-        return LeseKurvenZeilen(sTemp, t, iNr);
-    }
-    static QList<QPointF> Punkte(const std::vector<THeizkurvenZeile>& zeilen) {
-        QList<QPointF> p;
-        for (const THeizkurvenZeile& z : zeilen)
-            p << QPointF(z.iAussenTempC, z.dVorlaufTemp);
-        return p;
+    // What the page's charts draw, as (outside temperature, value) rows: the curve bands (Nr 1 to
+    // 5) of DBChart3, the load and output lines (Nr 11, 12) of DBChart5.
+    std::vector<THeizkurvenZeile> Zeilen(int iNr) const {
+        const bool bLinie = iNr >= iNrRaumHzLast;
+        platform::Chart* c =
+            Kind<platform::Chart>(*frm->Teil<THeizkurve>(), bLinie ? "DBChart5" : "DBChart3");
+        std::vector<THeizkurvenZeile> z;
+        for (const QPointF& p : c->points(bLinie ? iNr - iNrRaumHzLast : iNr - 1))
+            z.push_back({iNr, QString(), int(p.x()), p.y()});
+        return z;
     }
     static void WaehleEintrag(THeizkurve& h, const QString& sEintrag) {
         Kind<QComboBox>(h, "CBWaermeerzHK")->setCurrentIndex(Kind<QComboBox>(h, "CBWaermeerzHK")->findData(sEintrag));
@@ -126,19 +128,17 @@ TEST_F(HeizkurveFenster, HeatPumpOfTheProjectIsComputedDrawnAndItsSlopeStepSurvi
     EXPECT_EQ(Kind<QLabel>(h, "LabRSollTemp")->text(), QStringLiteral("20,8"));
     EXPECT_EQ(Kind<QLabel>(h, "LabReglerVaillant")->text(), QStringLiteral("0,9"));
 
-    // The four bands in the table and on the chart; the fifth series is off.
+    // The four bands on the chart; the fifth series is off.
     int iZeilen = 0;
     for (int nr = 1; nr <= 4; ++nr) {
-        const auto zeilen = Zeilen(TKurvenTabelle::Heizkurve, nr);
-        iZeilen += int(zeilen.size());
-        EXPECT_EQ(Kind<platform::Chart>(h, "DBChart3")->points(nr - 1), Punkte(zeilen)) << "band " << nr;
+        iZeilen += int(Zeilen(nr).size());
         EXPECT_TRUE(Kind<platform::Chart>(h, "DBChart3")->isSeriesVisible(nr - 1));
     }
     EXPECT_FALSE(Kind<platform::Chart>(h, "DBChart3")->isSeriesVisible(4));
     EXPECT_GT(iZeilen, 35); // −20 … 15 °C, overlaps counted twice
     // 56,42 °C at −12 °C is clamped to 55, which is not above 55: the red band stays empty.
-    EXPECT_TRUE(Zeilen(TKurvenTabelle::Heizkurve, 4).empty());
-    const auto orange = Zeilen(TKurvenTabelle::Heizkurve, 3);
+    EXPECT_TRUE(Zeilen(4).empty());
+    const auto orange = Zeilen(3);
     ASSERT_FALSE(orange.empty());
     EXPECT_EQ(orange.front().iAussenTempC, -20);
     EXPECT_EQ(orange.front().dVorlaufTemp, 55) << "clamped to the maximum";
@@ -159,7 +159,7 @@ TEST_F(HeizkurveFenster, HeatPumpOfTheProjectIsComputedDrawnAndItsSlopeStepSurvi
     // of converting the room temperature twice); the room's sum 527 W.
     EXPECT_EQ(Kind<QLabel>(h, "LabRHzLastUngR")->text(), QStringLiteral("500"));
     EXPECT_EQ(Kind<QLabel>(h, "LabLeistHKUngR")->text(), QStringLiteral("527"));
-    const auto last = Zeilen(TKurvenTabelle::Verhaeltnis, iNrRaumHzLast);
+    const auto last = Zeilen(iNrRaumHzLast);
     ASSERT_EQ(last.size(), 3u);
     EXPECT_EQ(last[0].iAussenTempC, -20);
     EXPECT_DOUBLE_EQ(last[0].dVorlaufTemp, 0.648); // trunc(500 · (15 + 20) / (15 + 12)) W
@@ -167,11 +167,10 @@ TEST_F(HeizkurveFenster, HeatPumpOfTheProjectIsComputedDrawnAndItsSlopeStepSurvi
     EXPECT_DOUBLE_EQ(last[1].dVorlaufTemp, 0.5);
     EXPECT_EQ(last[2].iAussenTempC, 15);
     EXPECT_EQ(last[2].dVorlaufTemp, 0);
-    const auto leistung = Zeilen(TKurvenTabelle::Verhaeltnis, iNrHKLeistung);
+    const auto leistung = Zeilen(iNrHKLeistung);
     ASSERT_EQ(leistung.size(), 41u); // −20 … 20 °C
     EXPECT_DOUBLE_EQ(leistung[8].dVorlaufTemp, 0.527);
     EXPECT_EQ(leistung.back().dVorlaufTemp, 0) << "above the heating limit";
-    EXPECT_EQ(Kind<platform::Chart>(h, "DBChart5")->points(1), Punkte(leistung));
 
     // The slope one step up is stored in the heat pump's circuit and the curve redrawn with it.
     h.SpeedButton8Click();
@@ -263,10 +262,10 @@ TEST_F(HeizkurveFenster, BoilerEntryTakesBothRisersHidesTheHeatPumpGroupAndFinds
     // zero point at the heating limit, no output.
     EXPECT_TRUE(Kind<QLabel>(h, "LabRHzLastUngR")->text().isEmpty());
     EXPECT_TRUE(Kind<QLabel>(h, "LabLeistHKUngR")->text().isEmpty());
-    const auto last = Zeilen(TKurvenTabelle::Verhaeltnis, iNrRaumHzLast);
+    const auto last = Zeilen(iNrRaumHzLast);
     ASSERT_EQ(last.size(), 1u);
     EXPECT_EQ(last[0].iAussenTempC, 15);
-    for (const THeizkurvenZeile& z : Zeilen(TKurvenTabelle::Verhaeltnis, iNrHKLeistung))
+    for (const THeizkurvenZeile& z : Zeilen(iNrHKLeistung))
         EXPECT_EQ(z.dVorlaufTemp, 0);
     // Flows that round to 20 °C switch the chart off and leave the maximum as it was; 20,5 rounds
     // to 21 and draws.
@@ -436,7 +435,7 @@ TEST_F(HeizkurveFenster, ChoosingAnotherEntryShowsThatCircuitsStoredSettings) {
     EXPECT_EQ(Kind<QLabel>(h, "LabHGrenzTemp")->text(), QStringLiteral("17"));
     EXPECT_EQ(Kind<QLabel>(h, "LabVLMinTemp")->text(), QStringLiteral("28"));
     // The curve is drawn with the shown settings: 19,9 + … at −20 °C with slope 1,05, clamped to 60.
-    const auto rot = Zeilen(TKurvenTabelle::Heizkurve, 4);
+    const auto rot = Zeilen(4);
     ASSERT_FALSE(rot.empty());
     EXPECT_EQ(rot.front().dVorlaufTemp, 60);
 

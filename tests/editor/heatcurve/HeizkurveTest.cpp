@@ -196,6 +196,17 @@ TEST(Heizkurve, RunWritesTheFourBandsWithOverlaps) {
     EXPECT_EQ(int(l.zeilen.size()), nAlle);
 }
 
+// A chart's series takes the rows of its number, by ascending outside temperature.
+TEST(Heizkurve, ChartPointsAreTheRowsOfTheirNumberByOutsideTemperature) {
+    const std::vector<THeizkurvenZeile> zeilen{{11, QStringLiteral("Vaillant"), 15, 0},
+                                               {11, QStringLiteral("Vaillant"), -20, 2.592},
+                                               {12, QStringLiteral("Vaillant"), -20, 1.5},
+                                               {11, QStringLiteral("Vaillant"), -12, 2}};
+    EXPECT_EQ(KurvenPunkte(zeilen, 11), (QList<QPointF>{{-20, 2.592}, {-12, 2}, {15, 0}}));
+    EXPECT_EQ(KurvenPunkte(zeilen, 12), QList<QPointF>{QPointF(-20, 1.5)});
+    EXPECT_TRUE(KurvenPunkte(zeilen, 1).isEmpty());
+}
+
 TEST(Heizkurve, StepButtonsKeepTheirLimits) {
     DeutscheFormate formate;
     struct Fall {

@@ -144,37 +144,6 @@ TEST_F(HeizkurvenDaten, CircuitSettingsKeepWhatOthersStoredInTheRecordSinceItWas
     EXPECT_EQ(z.sHinweise, QStringLiteral("neu berechnet"));
 }
 
-TEST_F(HeizkurvenDaten, WorkingTablesComeFromTheTemplateAndHoldTheirRowsByNumber) {
-    platform::db::dropTable(sTemp, QStringLiteral("QOR_Heizkurven1"));
-    const QString sVorlage = tmp.file(QStringLiteral("database_qor/DBLEER"));
-    EXPECT_TRUE(HeizkurvenTabellenAnlegen(sTemp, sVorlage).isEmpty());
-    EXPECT_TRUE(platform::db::tableExists(sTemp, QStringLiteral("QOR_Heizkurven1")));
-
-    SchreibeKurvenZeilen(sTemp, TKurvenTabelle::Verhaeltnis,
-                         {{11, QStringLiteral("Vaillant"), 15, 0}, {11, QStringLiteral("Vaillant"), -20, 2.592},
-                          {12, QStringLiteral("Vaillant"), -20, 1.5}, {11, QStringLiteral("Vaillant"), -12, 2}});
-    const std::vector<THeizkurvenZeile> last = LeseKurvenZeilen(sTemp, TKurvenTabelle::Verhaeltnis, 11);
-    ASSERT_EQ(last.size(), 3u);
-    EXPECT_EQ(last[0].iAussenTempC, -20);
-    EXPECT_DOUBLE_EQ(last[0].dVorlaufTemp, 2.592);
-    EXPECT_EQ(last[2].iAussenTempC, 15);
-    EXPECT_TRUE(LeseKurvenZeilen(sTemp, TKurvenTabelle::Heizkurve, 11).empty());
-
-    LoescheWerteDiagrammHeizkurve(sTemp, TKurvenTabelle::Verhaeltnis, 11);
-    EXPECT_TRUE(LeseKurvenZeilen(sTemp, TKurvenTabelle::Verhaeltnis, 11).empty());
-    EXPECT_EQ(LeseKurvenZeilen(sTemp, TKurvenTabelle::Verhaeltnis, 12).size(), 1u);
-    LoescheWerteDiagrammHeizkurve(sTemp, TKurvenTabelle::Verhaeltnis, iAlleKurven);
-    EXPECT_TRUE(LeseKurvenZeilen(sTemp, TKurvenTabelle::Verhaeltnis, 12).empty());
-
-    // Neither the project database nor the template holds them: both are named.
-    for (const QString& t : {QStringLiteral("QOR_Heizkurven"), QStringLiteral("QOR_Heizkurven1")}) {
-        platform::db::dropTable(sTemp, t);
-        platform::db::dropTable(QStringLiteral("qor_leer"), t);
-    }
-    EXPECT_EQ(HeizkurvenTabellenAnlegen(sTemp, sVorlage),
-              (QStringList{QStringLiteral("QOR_Heizkurven.DB"), QStringLiteral("QOR_Heizkurven1.DB")}));
-}
-
 class HeizkurvenStammdaten : public HeizkurvenDaten {
 protected:
     HeizkurvenStammdaten() : HeizkurvenDaten(TempProgramFolder::Databases::WithMasterData) {}

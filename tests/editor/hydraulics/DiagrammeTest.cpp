@@ -1,8 +1,7 @@
-// The result diagrams' rows: labels, storey and range filters, the fills of QOR_Diagramm and its
-// filtered reads on a real project database.
+// The result diagrams' rows: labels, storey and range filters, the rows of each chart type read
+// from a real project database, and the order and range a chart shows them in.
 
 #include "editor/hydraulics/Diagramme.h"
-#include "editor/hydraulics/Ergebnisbewertung.h"
 
 #include "common/Zeilenschreiber.h"
 #include "platform/db/Database.h"
@@ -113,39 +112,56 @@ TEST_F(DiagrammTabelle, SpecificLoadWithProcedureAAndTheRangeFilter) {
     TDiagrammAuswahl kreis{sPj, QStringLiteral("H1"), std::nullopt};
     const auto zeilen = SpezRHLZeilen(sAlias, kreis, Diagrammtyp::SpezRHL1, 70);
     ASSERT_EQ(zeilen.size(), 3);
-    platform::db::runInTransaction(sAlias, {QStringLiteral("x")}, [&] {
-        SchreibeDiagramm(sAlias, Diagrammtyp::SpezRHL1, zeilen);
-        SchreibeDiagramm(sAlias, Diagrammtyp::UeberD1, UeberDZeilen(sAlias, kreis, Diagrammtyp::UeberD1));
-    });
+    for (const auto& z : zeilen)
+        EXPECT_EQ(z.sTyp, Diagrammtyp::SpezRHL1);
     // Ascending, the procedure-A row among the rooms; a room of 0 W/m² stays in the chart.
-    EXPECT_EQ(Texte(LeseDiagramm(sAlias, Diagrammtyp::SpezRHL1, TDiagrammOrdnung::Aufsteigend)),
+    EXPECT_EQ(Texte(OrdneDiagramm(zeilen, TDiagrammOrdnung::Aufsteigend)),
               (QStringList{QStringLiteral("Bad-OG-=0"), QStringLiteral("Wohnen-EG-=65"),
                            QStringLiteral(">>> nach Verfahren A >>>=70")}));
     // Empty range combos: 0 < Wert <= 1000 drops the room of 0.
-    EXPECT_EQ(Texte(LeseDiagramm(sAlias, Diagrammtyp::SpezRHL1, TDiagrammOrdnung::Aufsteigend, std::pair{0.0, 1000.0})),
+    EXPECT_EQ(Texte(OrdneDiagramm(zeilen, TDiagrammOrdnung::Aufsteigend, std::pair{0.0, 1000.0})),
               (QStringList{QStringLiteral("Wohnen-EG-=65"), QStringLiteral(">>> nach Verfahren A >>>=70")}));
-    EXPECT_EQ(Texte(LeseDiagramm(sAlias, Diagrammtyp::UeberD1, TDiagrammOrdnung::Absteigend, std::pair{1.25, 5.0})),
+    EXPECT_EQ(Texte(OrdneDiagramm(UeberDZeilen(sAlias, kreis, Diagrammtyp::UeberD1),
+                                  TDiagrammOrdnung::Absteigend, std::pair{1.25, 5.0})),
               QStringList{QStringLiteral("Bad-Flachheizkörper-G-102=3.33")});
     // The storeys the storey dialog offers, from the rooms.
-    EXPECT_EQ(Geschosse(sAlias, sPj), (QStringList{QStringLiteral("EG"), QStringLiteral("OG"), QStringLiteral("DG")}));
-    // A refill replaces only its own type.
-    platform::db::runInTransaction(sAlias, {QStringLiteral("x")}, [&] { SchreibeDiagramm(sAlias, Diagrammtyp::UeberD1, {}); });
-    EXPECT_EQ(LeseDiagramm(sAlias, Diagrammtyp::SpezRHL1, TDiagrammOrdnung::Keine).size(), 3);
+    EXPECT_EQ(Geschosse(sAlias, sPj),
+              (QStringList{QStringLiteral("EG"), QStringLiteral("OG"), QStringLiteral("DG")}));
 }
 
-TEST_F(DiagrammTabelle, ReplacementCountsReplaceTheirRowsAsNumbersInTableOrder) {
-    const auto fuelle = [&](const QStringList& slAnzahl) {
-        ASSERT_TRUE(platform::db::runInTransaction(sAlias, {QStringLiteral("x")}, [&] {
-            SchreibeDiagramm(sAlias, Diagrammtyp::AnzHK, AnzHKZeilen(DiagrammWerteAnzHK(slAnzahl)));
-        }));
+// The chart's order and range: the lower bound is left out, the upper one kept, equal values keep
+// the order they were filled in, either way; without an order the rows stay as filled.
+TEST(Diagramme, RowsInTheChartsOrderAndRange) {
+    const auto zeilen = [](std::initializer_list<std::pair<const char*, double>> l) {
+        QList<TQOR_DiagrammZeile> z;
+        for (const auto& [s, d] : l)
+            z << TQOR_DiagrammZeile{Diagrammtyp::UeberD1, QString::fromLatin1(s), d};
+        return z;
     };
-    fuelle({QStringLiteral("9"), QStringLiteral("9"), QStringLiteral("9")});
-    fuelle({QStringLiteral("7"), QStringLiteral("3"), QStringLiteral("0")});
-    const auto zeilen = LeseDiagramm(sAlias, Diagrammtyp::AnzHK, TDiagrammOrdnung::Keine);
-    EXPECT_EQ(Texte(zeilen), (QStringList{QString::fromUtf8("Vorlauftemp. 40°C=7"), QString::fromUtf8("Vorlauftemp. 45°C=3"),
-                                          QString::fromUtf8("Vorlauftemp. 50°C=0")}));
-    for (const auto& z : zeilen)
-        EXPECT_EQ(z.sTyp, Diagrammtyp::AnzHK);
+    const auto namen = [](const QList<TQOR_DiagrammZeile>& l) {
+        QStringList s;
+        for (const auto& z : l)
+            s << z.sBeschreibung;
+        return s;
+    };
+    const QList<TQOR_DiagrammZeile> gefuellt = zeilen({{"a", 2}, {"b", 1}, {"c", 2}, {"d", 3}, {"e", 1}});
+    struct Fall {
+        TDiagrammOrdnung eOrdnung;
+        std::optional<std::pair<double, double>> bereich;
+        QStringList erwartet;
+    };
+    const Fall faelle[] = {
+        {TDiagrammOrdnung::Keine, std::nullopt, {"a", "b", "c", "d", "e"}},
+        {TDiagrammOrdnung::Aufsteigend, std::nullopt, {"b", "e", "a", "c", "d"}},
+        {TDiagrammOrdnung::Absteigend, std::nullopt, {"d", "a", "c", "b", "e"}},
+        {TDiagrammOrdnung::Absteigend, std::pair{1.0, 2.0}, {"a", "c"}},
+        {TDiagrammOrdnung::Aufsteigend, std::pair{0.0, 1.0}, {"b", "e"}},
+        {TDiagrammOrdnung::Keine, std::pair{3.0, 9.0}, {}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(int(&f - faelle));
+        EXPECT_EQ(namen(OrdneDiagramm(gefuellt, f.eOrdnung, f.bereich)), f.erwartet);
+    }
 }
 
 } // namespace

@@ -137,28 +137,28 @@ TEST_F(Ergebnisdruck, ThePressesStoreTheRowsTheyAlwaysStored) {
 
 // A database failure at any statement of a press, once or from there on (a full disk), leaves every
 // table as it was, says so in the two boxes and shows no finished mark; once nothing fails the press
-// stores exactly what an undisturbed press stores. The failures reach the late writes too: the
-// circuit record's evaluation, the chart rows and the end of the transaction.
+// stores exactly what an undisturbed press stores. The failures reach the late steps too: the
+// circuit record's evaluation, the charts' reads and the end of the transaction.
 TEST_F(Ergebnisdruck, AFailureAnywhereInAPressLeavesEveryTableAsItWas) {
     struct Fall {
         const char* sWas;
         bool bFBH;
         bool bKnopf;       // the button (the circuit saved and orphans removed first)
         bool bVollePlatte; // every statement from the n-th on fails
-        std::set<QString> erreicht; // routines whose failure must have been met
+        std::set<QString> erreicht; // routines whose failure must have been met (the charts only
+                                    // read: a full disk leaves them be)
     };
     const QString sStep3 = QStringLiteral("Fehler beim DB-Zugriff! \nSchreibeErgebnisseAmHeizkreisStep3");
     const QString sSpezRHL = QStringLiteral("Fehler beim DB-Zugriff! \nGrafikSpezRHL");
     const QString sUeberD = QStringLiteral("Fehler beim DB-Zugriff! \nGrafikUeberD");
-    const QString sAnzHK = QStringLiteral("Fehler beim DB-Zugriff! \nGrafikAnzHKTausch");
     const QString sErgebnis = QStringLiteral("Fehler beim DB-Zugriff - Ergebnisberechnung !");
     const QString sSpeichern = QStringLiteral("Fehler beim DB-Zugriff: HKDatenSpeichern!");
     const std::vector<Fall> faelle{
-        {"radiators, button, one failure", false, true, false, {sSpeichern, sErgebnis, sStep3, sSpezRHL, sUeberD, sAnzHK}},
-        {"radiators, button, full disk", false, true, true, {sSpeichern, sErgebnis, sStep3, sSpezRHL, sUeberD, sAnzHK}},
-        {"radiators, no sender, full disk", false, false, true, {sErgebnis, sStep3, sSpezRHL, sUeberD, sAnzHK}},
+        {"radiators, button, one failure", false, true, false, {sSpeichern, sErgebnis, sStep3, sSpezRHL, sUeberD}},
+        {"radiators, button, full disk", false, true, true, {sSpeichern, sErgebnis, sStep3}},
+        {"radiators, no sender, full disk", false, false, true, {sErgebnis, sStep3}},
         {"underfloor, button, one failure", true, true, false, {sSpeichern, sErgebnis, sStep3, sSpezRHL, sUeberD}},
-        {"underfloor, no sender, full disk", true, false, true, {sErgebnis, sStep3, sSpezRHL, sUeberD}},
+        {"underfloor, no sender, full disk", true, false, true, {sErgebnis, sStep3}},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.sWas);
@@ -354,7 +354,8 @@ TEST_F(Ergebnisdruck, LongStoredTextsStayWholeThroughEveryPress) {
 // On a database that refuses every write (a read-only file), after the start has said so once,
 // every action of the hydraulics that stores says on each click, once, that nothing was stored: the
 // press, a step of the flow temperature or of the smallest differential pressure, the search, the
-// valve swap, a remark template stored or applied. The page then shows the circuit as stored.
+// valve swap, a remark template stored or applied. The page then shows the circuit as stored. A
+// press whose results are those already stored stores nothing and stays quiet.
 TEST_F(Ergebnisdruck, OnAReadOnlyDatabaseEveryActionSaysOncePerClickThatNothingWasStored) {
     const SchreibschutzVergessen vergessen{sTemp};
     struct Fall {
@@ -400,6 +401,19 @@ TEST_F(Ergebnisdruck, OnAReadOnlyDatabaseEveryActionSaysOncePerClickThatNothingW
     Oeffne(F::sPjId, F::sHKID, F::sHKName);
     h().BtnErgebnisseClick(nullptr); // a stored result
     ASSERT_TRUE(hook.shown().isEmpty()) << qPrintable(hook.captions().join(QLatin1Char('|')));
+    Oeffne(F::sPjId, F::sHKID, F::sHKName);
+    {
+        // A press whose results are those stored has nothing to store: it is no failure there.
+        const QStringList gespeichert = databaseRows(sTemp);
+        platform::db::Query(sTemp, QStringLiteral("PRAGMA query_only = 1")).execSql();
+        Kind<QPushButton>(h(), "BtnErgUpdate")->click();
+        EXPECT_TRUE(hook.shown().isEmpty()) << qPrintable(hook.captions().join(QLatin1Char('|')));
+        EXPECT_TRUE(h().Ergebnis.bGespeichert);
+        EXPECT_EQ(databaseRows(sTemp), gespeichert);
+        platform::db::Query(sTemp, QStringLiteral("PRAGMA query_only = 0")).execSql();
+    }
+    // A room's load changed since: every press from here stores other results.
+    AendereLast(F::sRaumA, QStringLiteral("750"));
     Oeffne(F::sPjId, F::sHKID, F::sHKName);
     const QStringList vorher = databaseRows(sTemp);
     const TQOR_VolumenZeile kreis = *LeseErsteZeile<TQOR_VolumenZeile>(

@@ -30,6 +30,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTest>
 
 #include <QFile>
 
@@ -977,4 +978,57 @@ TEST_F(HuellflaechenKnopf, ARefusedEnvelopeButtonLeavesTheRoomPageWhereItWas) {
         EXPECT_TRUE(Knopf().isEnabled());
         EXPECT_TRUE(Kind<QProgressBar>(V(), "PB2")->isHidden());
     });
+}
+
+// On a database that cannot store, the envelope button never opens the envelope editor for
+// editing without a word: each click says once that nothing can be stored and leaves the editor
+// closed, also the second, and also for a room whose store before the editor would change nothing
+// (a room without bodies, its rows and figures as stored).
+TEST_F(HuellflaechenKnopf, OnAReadOnlyDatabaseEveryClickOfTheButtonIsRefusedAlike) {
+    const SchreibschutzVergessen vergessen{sAlias};
+    struct Fall {
+        const char* sWas;
+        std::vector<TKoerperZeile> koerper;
+        bool bVorher; // the editor opened and left once on the writable database before
+    };
+    const Fall faelle[] = {
+        {"a body, its rows not generated yet", {Rechteck()}, false},
+        {"a body, everything stored", {Rechteck()}, true},
+        {"no body, everything stored", {}, true},
+        {"no body, the editor not opened before", {}, false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.sWas);
+        OeffneRaum(f.koerper, "", int(&f - faelle));
+        if (f.koerper.empty())
+            FuegeZeilenEin(sAlias, QList<TQOR_Kor_MastdatZeile>{RaeumeTest::Huelle(
+                                       sPj, m_sHK, m_sR, QStringLiteral("W1"), "Außenluft", "12", "0,3")});
+        frm->show();
+        platform::activatePage(frm->TabFlaechen);
+        QApplication::processEvents();
+        TGeoeffnet g;
+        const auto antwort = Antworte(0, g);
+        if (f.bVorher) {
+            QTest::mouseClick(&Knopf(), Qt::LeftButton);
+            ASSERT_EQ(g.iAnzahl, 1);
+            g.iAnzahl = 0;
+            platform::activatePage(frm->TabFlaechen);
+            QApplication::processEvents();
+        }
+        const QStringList vorher = databaseRows(sAlias);
+        platform::db::Query(sAlias, QStringLiteral("PRAGMA query_only = 1")).execSql();
+        KlickeMitUndOhneStarthinweis([&] {
+            hook.clear();
+            QTest::mouseClick(&Knopf(), Qt::LeftButton);
+            QApplication::processEvents();
+            ASSERT_EQ(Schreibschutzhinweise(hook), 1) << qPrintable(hook.captions().join(QLatin1Char('|')));
+            EXPECT_EQ(hook.shown().size(), 1) << qPrintable(hook.captions().join(QLatin1Char('|')));
+            EXPECT_EQ(g.iAnzahl, 0) << "the editor does not open";
+            EXPECT_EQ(databaseRows(sAlias), vorher);
+            EXPECT_TRUE(platform::isActivePage(frm->TabFlaechen));
+        });
+        platform::db::Query(sAlias, QStringLiteral("PRAGMA query_only = 0")).execSql();
+        platform::setReadOnlySaid(false);
+        Schliesse();
+    }
 }
