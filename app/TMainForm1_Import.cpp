@@ -82,6 +82,54 @@ QString AnpassungsHinweis(const QString& sName, const QList<TArchivAnpassung>& a
            zeilen.join(QLatin1Char('\n'));
 }
 
+// The project an unpacked archive holds, by its project table: the one the file name names, else
+// its only project. Empty with the reason, in the planner's words, where the archive does not say
+// which project it holds.
+struct TArchivProjekt {
+    QString sID;
+    QString sGrund;
+};
+
+TArchivProjekt ProjektImArchiv(const QString& sDatei, const QString& sNamensID, const QString& sArchiv) {
+    namespace D = Spalten::QOR_Daten;
+    const QString sNameRegel =
+        QStringLiteral("Der Name eines Projektarchivs endet, wie der Export ihn bildet, auf „-ID“, die "
+                       "14-stellige Projekt-ID und „.zip“ (z. B. „Musterhaus-ID73996826718103.zip“); beim "
+                       "Umbenennen muss dieser Teil erhalten bleiben.");
+    if (sDatei.isEmpty())
+        return {{},
+                QStringLiteral("Das Archiv '%1' enthält kein Projekt: Die Tabellendatei '%2' mit den "
+                               "Projektdaten fehlt darin.")
+                    .arg(sArchiv, D::Datei)};
+    if (!sNamensID.isEmpty()) {
+        const auto st = NeueAuswahl(sDatei, D::Tabelle, {D::ID}, {{D::ID, sNamensID}}, {});
+        st->exec();
+        if (st->next())
+            return {sNamensID, {}};
+    }
+    // An export holds the project's row alone: two are enough to tell.
+    QStringList ids;
+    const auto st = NeueAuswahl(sDatei, D::Tabelle, {D::ID}, {}, {});
+    for (st->exec(); ids.size() < 2 && st->next();)
+        if (const QString s = st->text(0); !ids.contains(s))
+            ids << s;
+    st->finish();
+    if (ids.isEmpty())
+        return {{},
+                QStringLiteral("Das Archiv '%1' enthält kein Projekt: Seine Tabellendatei '%2' ist leer.")
+                    .arg(sArchiv, D::Datei)};
+    if (ids.size() > 1)
+        return {{},
+                QStringLiteral("Das Archiv '%1' enthält mehrere Projekte, und sein Dateiname nennt keines "
+                               "davon.\n\n")
+                        .arg(sArchiv) +
+                    sNameRegel};
+    if (!IstProjektID(ids.first()))
+        return {{},
+                QStringLiteral("Das Archiv '%1' enthält kein Projekt mit gültiger Projekt-ID.").arg(sArchiv)};
+    return {ids.first(), {}};
+}
+
 const QString sHoehererStand =
     QStringLiteral("Import von Projekten höherer Software-Stände wird nicht unterstützt.\n\nFühren Sie ggf. "
                    "ein Update auf die aktuelle Version durch.\n\n");
@@ -140,17 +188,20 @@ bool TMainForm1::ImportiereProjekt(const QString& sDatei) {
             return KeineID();
         sDaten = datei.absolutePath() + QLatin1Char('/') + sAltID;
     } else if (bArchiv) {
-        // "<name>-ID<14-digit ID>.zip": the ID stands right before the ending.
+        // "<name>-ID<14-digit ID>.zip": the ID stands right before the ending. A name without it
+        // (the archive renamed) names no project; the archive's own project table tells (below).
         if (iZip >= 14) {
             sAltID = sDateiname.mid(iZip - 14, 14);
             sName = sDateiname.left(iZip - 14);
             if (sName.endsWith(QLatin1String("-ID")))
                 sName.chop(3);
         }
+        if (!IstProjektID(sAltID)) {
+            sAltID.clear();
+            sName = sDateiname.left(iZip);
+        }
         Log(QStringLiteral("Projekt-ID: ") + sAltID);
         Log(QStringLiteral("Projekt-Name: ") + sName);
-        if (!IstProjektID(sAltID))
-            return KeineID();
         // Unpacked into a fresh folder of this import, which goes afterwards with all in it: no
         // folder beside the archive is emptied or written.
         entpackt.emplace(QDir::tempPath(), sImportArbeit);
@@ -251,6 +302,27 @@ bool TMainForm1::ImportiereProjekt(const QString& sDatei) {
     } else {
         Log(QStringLiteral("Tabellen-Feldanzahl im Import ok."));
         Log(QStringLiteral("Delta: ") + QString::number(iDelta));
+    }
+
+    // The archive's project is the one its project table holds: the name's ID only picks it out.
+    if (bOk && bArchiv) {
+        TArchivProjekt p;
+        try {
+            p = ProjektImArchiv(TabellenDatei(sDaten, Spalten::QOR_Daten::Datei), sAltID, sDateiname);
+        } catch (const platform::db::DbError& e) {
+            p.sGrund = QStringLiteral("Die Tabellendatei '%1' des Archivs kann nicht gelesen werden (%2).")
+                           .arg(Spalten::QOR_Daten::Datei, e.message());
+        }
+        if (p.sID.isEmpty()) {
+            bOk = false;
+            platform::showMessage(p.sGrund, QStringLiteral("Hinweis"));
+            slImportLog << p.sGrund;
+        } else if (p.sID != sAltID) {
+            Log(QStringLiteral("Der Dateiname nennt das Projekt des Archivs nicht; importiert wird das Projekt, das "
+                               "das Archiv enthält: Projekt-ID ") +
+                p.sID);
+            sAltID = p.sID;
+        }
     }
 
     slImportLog << sTrennlinie;

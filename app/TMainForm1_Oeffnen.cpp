@@ -48,13 +48,6 @@ bool IstDINDatum(const QString& sDatum, const QString& sStichtag) {
     return stichtag.isValid() && datum >= stichtag;
 }
 
-// Whether the engine gave up waiting because another connection (another program) holds the
-// database: a writer in its transaction, or one that keeps it locked even against reading.
-bool IstGesperrt(const QString& sEngine) {
-    return sEngine.contains(QLatin1String("database is locked"), Qt::CaseInsensitive) ||
-           sEngine.contains(QLatin1String("database table is locked"), Qt::CaseInsensitive);
-}
-
 void ZeigeLesefehler(const platform::db::DbError& e) {
     platform::showDbError(QStringLiteral("Fehler beim Datenbank-Zugriff !"), e.message(),
                           QStringLiteral("Datenbank-Fehler"));
@@ -227,7 +220,7 @@ bool TMainForm1::RueckkehrSchritt(const QString& sText, const QString& sCaption,
             platform::noteFailure();
             return false;
         }
-        if (!IstGesperrt(e.message())) {
+        if (!platform::isLockRefusal(e.message())) {
             platform::showDbError(sText, e.message(), sCaption);
             return false;
         }
@@ -235,11 +228,11 @@ bool TMainForm1::RueckkehrSchritt(const QString& sText, const QString& sCaption,
         platform::noteFailure();
         if (!std::exchange(bSperreGesagt, true))
             platform::showMessage(
-                QStringLiteral("Die Datenbank von Velqor wird gerade von einem anderen Programm verwendet "
-                               "und ist gesperrt.\n\nDie Projektverwaltung konnte das Projekt deshalb "
-                               "nicht auf den neuesten Stand bringen (Anzeige der Projektdaten, Vermerk "
-                               "\"zuletzt bearbeitet\"). Bitte das andere Programm beenden und das Projekt "
-                               "danach erneut anklicken."),
+                platform::lockedDatabaseText() +
+                    QStringLiteral("\n\nDie Projektverwaltung konnte das Projekt deshalb nicht auf den "
+                                   "neuesten Stand bringen (Anzeige der Projektdaten, Vermerk \"zuletzt "
+                                   "bearbeitet\"). Bitte das andere Programm beenden und das Projekt danach "
+                                   "erneut anklicken."),
                 QStringLiteral("Hinweis"), platform::Buttons::Ok, platform::Icon::Warning);
         return false;
     }

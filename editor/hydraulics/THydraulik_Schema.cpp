@@ -149,8 +149,11 @@ public:
         std::vector<TStrangDaten> straenge;
         if (!platform::db::runShowingErrors(
                 {QStringLiteral("Fehler beim DB-Zugriff: HKErgebnisseLaden !")},
-                [&] { straenge = LeseStraenge(m_h.frm.sAliasTemp, m_h.frm.Modell().ProjektID()); }))
+                [&] { straenge = LeseStraenge(m_h.frm.sAliasTemp, m_h.frm.Modell().ProjektID()); })) {
+            // The grid keeps the branches it showed: none of them is gone.
             bFehler = true;
+            return straenge;
+        }
         m_h.LoescheGrdZPWerte();
         m_h.ZeigeStraenge(straenge);
         return straenge;
@@ -429,6 +432,7 @@ void THydraulik::BtnBerechnenZPClick() {
     l.sZuschlag = EdZuschlag->text();
     TFensterStrangRechner rechner(*this);
     const platform::FailureMark fehler;
+    const int iDbFehler = platform::dbErrorsReported();
     ZPAbgleich = TZPAbgleich{};
     bool bDbFehler = false;      // the balancing saw a database error
     bool bDurchgelaufen = false; // every branch balanced: only the store was left
@@ -467,8 +471,10 @@ void THydraulik::BtnBerechnenZPClick() {
             AbgleichBeenden(false);
         else
             m_sFertigOffen.clear();
-        // A failed store of the central values, or of the whole, has said so in its boxes.
-        if (bDurchgelaufen)
+        // A failed store of the central values, or of the whole, has said so in its boxes; so has a
+        // database error on the way (a full disk, another program's lock): the branch it stopped
+        // was not unfit, and one failure is one pair of boxes.
+        if (bDurchgelaufen || platform::dbErrorsReported() != iDbFehler)
             return;
         if (!r.slVorlaufUngueltig.isEmpty()) {
             platform::showMessage(ZPAbgleichVerweigertText(r.slVorlaufUngueltig, r.slOhneDurchfluss),

@@ -506,10 +506,12 @@ void THeizkreiseRaeume::Tree1Click(QObject* Sender) {
             if (bAussentemperaturNeu)
                 ++iAktualisiereRaeume;
             frm.MeldeRaumSchritt(TRaumSchritt::Volumen);
-            // Shown as stored: nothing computed, nothing written.
+            // Shown as stored: nothing computed, nothing written. A refused store of the losses
+            // ends it (one failure, one pair of boxes).
+            const platform::FailureMark berechnet;
             if (!m_bWieGespeichert)
                 RaumBerechnen();
-            if (!bAuffrischungFolgt && !m_bWieGespeichert)
+            if (!bAuffrischungFolgt && !m_bWieGespeichert && !berechnet.failed())
                 RaumdatenSpeichern();
             frm.MeldeRaumSchritt(TRaumSchritt::Heizflaechen);
             if (m.HKID() != sVorher) {

@@ -264,9 +264,12 @@ void THeizkreiseRaeume::EdRaumTempExit() {
     TEditorModell::TRaumlast l = frm.Modell().Raumlast();
     l.dRaumTempC = TBib::Text2Zahl(EdRaumTemp->text());
     frm.Modell().SetzeRaumlast(l);
+    const platform::FailureMark fehler;
     RaumBerechnen();
     frm.MeldeRaumlastGeaendert();
-    RaumdatenSpeichern();
+    // The first refused store ends it (one failure, one pair of boxes).
+    if (!fehler.failed())
+        RaumdatenSpeichern();
 }
 
 void THeizkreiseRaeume::LabHeizLastManClick() {

@@ -94,16 +94,18 @@ Answer MessageHook::take(const ShownMessage& m) {
 namespace {
 
 int g_iFehler = 0;
+int g_iDbFehler = 0;
 int g_iSchreibschutz = 0;
 bool g_bSchreibschutzGesagt = false;
-// The round a read-only refusal is said once in: an input of the user (UserInput) or an action
-// begun outside one (ReadOnlySaidPerAction); 0 outside both. Rounds are numbered afresh each time.
-// Whether the running round has said it goes with the round: a round within it (a box's click)
-// keeps its own. The last input began is remembered with what it said, for the release that
-// continues it.
+// The round a read-only refusal or another program's lock is said once in: an input of the user
+// (UserInput) or an action begun outside one (ReadOnlySaidPerAction); 0 outside both. Rounds are
+// numbered afresh each time. Whether the running round has said it goes with the round: a round
+// within it (a box's click) keeps its own. The last input began is remembered with what it said,
+// for the release that continues it.
 struct Runde {
     int iNr = 0;
     bool bGesagt = false;
+    bool bSperreGesagt = false;
 };
 Runde g_runde;
 Runde g_letzteEingabe;
@@ -170,6 +172,14 @@ void presentDbError(const HeldDbError& e) {
     }
     presentOrHold({e.caption, e.routineText, Buttons::Ok, Icon::Error});
     presentOrHold({e.engineCaption, e.engineMessage, Buttons::Ok, Icon::Error});
+}
+
+// The second box of a pair: the engine's message, or for a lock what it means to the planner.
+QString Ursache(const QString& engineMessage) {
+    if (!isLockRefusal(engineMessage))
+        return engineMessage;
+    return lockedDatabaseText() +
+           QStringLiteral("\n\nBitte das andere Programm beenden und den Schritt danach wiederholen.");
 }
 
 void showHeldDbErrors() {
@@ -242,6 +252,20 @@ bool isReadOnlyRefusal(const QString& engineMessage) {
     return engineMessage.contains(QLatin1String("readonly database"), Qt::CaseInsensitive);
 }
 
+bool isLockRefusal(const QString& engineMessage) {
+    return engineMessage.contains(QLatin1String("database is locked"), Qt::CaseInsensitive) ||
+           engineMessage.contains(QLatin1String("database table is locked"), Qt::CaseInsensitive);
+}
+
+QString lockedDatabaseText() {
+    return QStringLiteral("Die Datenbank von Velqor wird gerade von einem anderen Programm verwendet und ist "
+                          "gesperrt.");
+}
+
+int dbErrorsReported() {
+    return g_iDbFehler;
+}
+
 int readOnlyRefusals() {
     return g_iSchreibschutz;
 }
@@ -269,17 +293,23 @@ UserInput::UserInput(Kind kind) {
     const Runde vorher = BeginneRunde(g_letzteEingabe);
     m_iVorher = vorher.iNr;
     m_bVorherGesagt = vorher.bGesagt;
+    m_bVorherSperreGesagt = vorher.bSperreGesagt;
 }
 
 UserInput::~UserInput() {
-    EndeRunde({m_iVorher, m_bVorherGesagt});
+    EndeRunde({m_iVorher, m_bVorherGesagt, m_bVorherSperreGesagt});
 }
 
 void showDbError(const QString& routineText, const QString& engineMessage, const QString& caption,
                  const QString& engineCaption) {
     noteFailure();
-    HeldDbError e{eigen(routineText), eigen(engineMessage), eigen(caption), eigen(engineCaption)};
-    if (isReadOnlyRefusal(engineMessage)) {
+    ++g_iDbFehler;
+    HeldDbError e{eigen(routineText), eigen(Ursache(engineMessage)), eigen(caption), eigen(engineCaption)};
+    if (isLockRefusal(engineMessage) && g_runde.iNr != 0) {
+        // Every later step of the input meets the same lock: the first pair has said it.
+        if (std::exchange(g_runde.bSperreGesagt, true))
+            return;
+    } else if (isReadOnlyRefusal(engineMessage)) {
         ++g_iSchreibschutz;
         // Every later write is refused alike: the user is told once, in the system's words, and
         // once more in each click or action that stores, which else would store nothing silently.

@@ -51,7 +51,10 @@ private:
 // The database error pair: the routine's own box, then the engine's message captioned "SQL Error".
 // A write refused because the database is read-only is said once per run instead (and once per
 // action, ReadOnlySaidPerAction), in German (in a box captioned "Hinweis"); later refusals are
-// counted but silent.
+// counted but silent. Where another program holds the database, the second box names that in
+// German (lockedDatabaseText), once in each input of the user or action (outside both, each time):
+// every later routine of it meets the same lock, and its pair would say nothing new (counted,
+// silent).
 PLATFORM_EXPORT void showDbError(const QString& routineText, const QString& engineMessage,
                                  const QString& caption = QStringLiteral("DB-Fehler"),
                                  const QString& engineCaption = QStringLiteral("SQL Error"));
@@ -64,10 +67,21 @@ PLATFORM_EXPORT int readOnlyRefusals();
 // Marks that the run has said the database is read-only (the start's own check), or forgets it
 // (a new run, tests): showDbError then stays silent about refused writes.
 PLATFORM_EXPORT void setReadOnlySaid(bool said);
+// Whether the engine gave up waiting because another connection (another program) holds the
+// database: a writer in its transaction, or one that locks it even against reading.
+PLATFORM_EXPORT bool isLockRefusal(const QString& engineMessage);
+// What every box says of such a lock, in the planner's words (its first sentence names the cause;
+// callers add what it kept from doing).
+PLATFORM_EXPORT QString lockedDatabaseText();
+// How many database errors showDbError has reported (said, held or silent): an action whose
+// failure one of them explains adds no box of its own.
+PLATFORM_EXPORT int dbErrorsReported();
+
 // Held by an action started in order to store (runAsOneAction holds one): a write that the
 // read-only database refuses within it is said once, also when the run has said so before, so
-// that such an action never ends storing nothing without a word. Nested ones are one action, and
-// one that runs within an input of the user (UserInput) is part of that input.
+// that such an action never ends storing nothing without a word (another program's lock, too, is
+// said once in it). Nested ones are one action, and one that runs within an input of the user
+// (UserInput) is part of that input.
 class PLATFORM_EXPORT ReadOnlySaidPerAction {
 public:
     ReadOnlySaidPerAction();
@@ -95,6 +109,7 @@ public:
 private:
     int m_iVorher = 0;
     bool m_bVorherGesagt = false;
+    bool m_bVorherSperreGesagt = false;
 };
 
 // ---- Whether an action failed ------------------------------------------------------------------

@@ -447,10 +447,6 @@ TEST_F(ExportImportTest, BadInputIsRefusedAndChangesNothing) {
                 {QStringLiteral("ALTER TABLE QOR_Daten ADD COLUMN Teuer CHAR(5) AS (zeroblob(1000000000))")});
     Abgewandelt(QStringLiteral("Fremd"), QStringLiteral("QOR_Daten.DB"),
                 {QStringLiteral("CREATE TABLE Boese (x CHAR(5))")});
-    // Renamed: the ID in the name is not the project's.
-    ASSERT_TRUE(QFile::copy(sGut, Boese(QStringLiteral("Umbenannt-ID73000000009999.zip"))));
-    ASSERT_TRUE(QFile::copy(sGut, Boese(QStringLiteral("kurz.zip"))));
-    ASSERT_TRUE(QFile::copy(sGut, Boese(QStringLiteral("Name-IDabcdefghijklmn.zip"))));
     tmp.writeFile(QStringLiteral("Boese/Alt.exp"), "Projektname=Alt\nID=abc\n");
     tmp.writeFile(QStringLiteral("Boese/Pfad.exp"), "Projektname=Alt\nID=../../../../tmp\n");
 
@@ -487,11 +483,6 @@ TEST_F(ExportImportTest, BadInputIsRefusedAndChangesNothing) {
         {QStringLiteral("Virtuell") + sMitP, QStringLiteral("Fehler"), Fremd("QOR_HK_Ventile.DB")},
         {QStringLiteral("Berechnet") + sMitP, QStringLiteral("Fehler"), Fremd("QOR_Daten.DB")},
         {QStringLiteral("Fremd") + sMitP, QStringLiteral("Fehler"), Fremd("QOR_Daten.DB")},
-        {QStringLiteral("Umbenannt-ID73000000009999.zip"), QStringLiteral("Hinweis"),
-         QStringLiteral("Keine neue ID erhalten...")},
-        {QStringLiteral("kurz.zip"), QStringLiteral("Hinweis"), QStringLiteral("Keine neue ID erhalten...")},
-        {QStringLiteral("Name-IDabcdefghijklmn.zip"), QStringLiteral("Hinweis"),
-         QStringLiteral("Keine neue ID erhalten...")},
         {QStringLiteral("Alt.exp"), QStringLiteral("Hinweis"), QStringLiteral("Keine neue ID erhalten...")},
         {QStringLiteral("Pfad.exp"), QStringLiteral("Hinweis"), QStringLiteral("Keine neue ID erhalten...")},
     };
@@ -517,6 +508,83 @@ TEST_F(ExportImportTest, BadInputIsRefusedAndChangesNothing) {
     }
     EXPECT_TRUE(
         LogEnthaelt(tmp.readFile(QStringLiteral("Import.log")), "Tabellen-Feldanzahl im Import zu hoch."));
+}
+
+// An archive the planner renamed ("day.zip", another ID, letters where the ID stood) still holds
+// its project: it is imported by what it holds, as the exported name would import it. Where the
+// archive does not say which project it holds (two projects and a name that names neither, no
+// project at all), the box says why and what the name must keep, Import.log says the same, and
+// nothing is stored.
+TEST_F(ExportImportTest, ARenamedArchiveImportsTheProjectItHoldsOrSaysWhyNot) {
+    ASSERT_EQ(fenster->ExportiereProjekt(QStringLiteral("Gut"), sP, true, tmp.file(QStringLiteral("QorExp"))),
+              1);
+    const QString sGut = tmp.file(QStringLiteral("QorExp/Gut-ID") + sP + QStringLiteral(".zip"));
+    QDir().mkpath(tmp.file(QStringLiteral("Umbenannt")));
+    for (const char* sName : {"day.zip", "Umbenannt-ID73000000009999.zip", "Name-IDabcdefghijklmn.zip"}) {
+        SCOPED_TRACE(sName);
+        const QString sDatei = tmp.file(QStringLiteral("Umbenannt/") + QString::fromLatin1(sName));
+        ASSERT_TRUE(QFile::copy(sGut, sDatei));
+        const QStringList vorher = KnotenIDs();
+        hook.clear();
+        {
+            const platform::DialogHookGuard g(DateiWahl(sDatei));
+            fenster->ImportClick();
+        }
+        ASSERT_EQ(hook.shown().size(), 1) << qPrintable(hook.shown().value(0).text);
+        EXPECT_TRUE(hook.shown().at(0).text.startsWith(QStringLiteral("Import erfolgreich.")));
+        const QStringList ids = KnotenIDs();
+        ASSERT_EQ(ids.size(), vorher.size() + 1);
+        ErwarteGleichesProjekt(ids.last());
+        EXPECT_EQ(KnotenVon(ids.last())->text(0), QStringLiteral("Altbau Süd"));
+        EXPECT_EQ(tmp.readFile(QStringLiteral("PDFArchiv/Angebot_") + ids.last() + QStringLiteral(".pdf")),
+                  "%PDF-1.4 Angebot");
+        EXPECT_TRUE(LogEnthaelt(tmp.readFile(QStringLiteral("Import.log")), "Projekt-ID 73000000000001"));
+    }
+
+    // The archive's files with the project table changed, packed again under a name without ID.
+    const QString sArbeit = Entpacke(sGut);
+    const auto Umgebaut = [&](const QString& sName, const QStringList& sql) {
+        const QString sZip = tmp.file(QStringLiteral("Umbenannt/") + sName);
+        Umgepackt(sArbeit, sName, sZip, QStringLiteral("QOR_Daten.DB"), [&](const QString& sDatei) {
+            for (const QString& q : sql)
+                platform::db::Query(sDatei, q).execSql();
+            platform::db::closeFile(sDatei);
+        });
+        return sZip;
+    };
+    const QString sZwei = Umgebaut(QStringLiteral("zwei.zip"),
+                                   {QStringLiteral("INSERT INTO QOR_Daten (ID, Projektname) VALUES "
+                                                   "('73000000000077', 'Zweites')")});
+    const QString sLeer = Umgebaut(QStringLiteral("leer.zip"), {QStringLiteral("DELETE FROM QOR_Daten")});
+    const struct {
+        QString sDatei;
+        QString sText;
+    } faelle[] = {
+        {sZwei, QStringLiteral("Das Archiv 'zwei.zip' enthält mehrere Projekte, und sein Dateiname nennt keines "
+                               "davon.\n\nDer Name eines Projektarchivs endet, wie der Export ihn bildet, auf "
+                               "„-ID“, die 14-stellige Projekt-ID und „.zip“ (z. B. "
+                               "„Musterhaus-ID73996826718103.zip“); beim Umbenennen muss dieser Teil erhalten "
+                               "bleiben.")},
+        {sLeer, QStringLiteral("Das Archiv 'leer.zip' enthält kein Projekt: Seine Tabellendatei 'QOR_Daten.DB' ist "
+                               "leer.")},
+    };
+    const QStringList bestand = Bestand();
+    const QStringList knoten = KnotenIDs();
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(qPrintable(f.sDatei));
+        hook.clear();
+        {
+            const platform::DialogHookGuard g(DateiWahl(f.sDatei));
+            fenster->ImportClick();
+        }
+        EXPECT_EQ(Bestand(), bestand);
+        EXPECT_EQ(KnotenIDs(), knoten);
+        ASSERT_EQ(hook.shown().size(), 2) << qPrintable(hook.captions().join(QLatin1Char('|')));
+        EXPECT_EQ(hook.shown().at(0).caption, QStringLiteral("Hinweis"));
+        EXPECT_EQ(hook.shown().at(0).text, f.sText);
+        EXPECT_TRUE(hook.shown().at(1).text.startsWith(QStringLiteral("Fehler beim Import!")));
+        EXPECT_TRUE(QString::fromUtf8(tmp.readFile(QStringLiteral("Import.log"))).contains(f.sText));
+    }
 }
 
 // Archives as earlier states of the program wrote them import with every value the planner entered:

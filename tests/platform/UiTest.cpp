@@ -85,6 +85,50 @@ TEST(ReadOnlyNotice, IsSaidOncePerClickWhereverTheClickStores) {
     platform::setReadOnlySaid(false);
 }
 
+// A routine that met another program's lock keeps its pair: its own box, then the cause, which
+// says in the planner's words what the engine's "database is locked" means. Every later routine of
+// the same click or action meets the same lock and adds nothing; the next click says it again.
+// Outside an input and an action each routine says it.
+TEST(LockNotice, NamesTheOtherProgramOncePerClickInThePairsSecondBox) {
+    platform::MessageHook hook;
+    const auto gesperrt = [](const char* sEngine) {
+        return [sEngine] {
+            platform::showDbError(QStringLiteral("Fehler beim Speichern in DB !"), QString::fromLatin1(sEngine));
+        };
+    };
+    QPushButton knopf;
+    QObject::connect(&knopf, &QPushButton::clicked, gesperrt("database is locked"));
+    QObject::connect(&knopf, &QPushButton::clicked, gesperrt("database table is locked Unable to fetch row"));
+    const auto ursache = [&hook](qsizetype i) { return hook.shown().at(i).text; };
+    const QString sSperre = platform::lockedDatabaseText();
+    ASSERT_TRUE(sSperre.startsWith(
+        QStringLiteral("Die Datenbank von Velqor wird gerade von einem anderen Programm verwendet")));
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        hook.clear();
+        QTest::mouseClick(&knopf, Qt::LeftButton);
+        ASSERT_EQ(hook.captions(), (QStringList{QStringLiteral("DB-Fehler"), QStringLiteral("SQL Error")}));
+        EXPECT_EQ(hook.shown().at(0).text, QStringLiteral("Fehler beim Speichern in DB !"));
+        EXPECT_TRUE(ursache(1).startsWith(sSperre)) << qPrintable(ursache(1));
+        EXPECT_FALSE(ursache(1).contains(QStringLiteral("locked")));
+    }
+    hook.clear();
+    {
+        const platform::ReadOnlySaidPerAction aktion;
+        gesperrt("database is locked")();
+        gesperrt("database is locked")();
+    }
+    EXPECT_EQ(hook.shown().size(), 2) << "an action begun outside an input says it once";
+    hook.clear();
+    gesperrt("database is locked")();
+    gesperrt("disk I/O error")();
+    ASSERT_EQ(hook.shown().size(), 4);
+    EXPECT_TRUE(ursache(1).startsWith(sSperre));
+    EXPECT_EQ(ursache(3), QStringLiteral("disk I/O error")) << "any other cause as the engine gives it";
+    EXPECT_TRUE(platform::isLockRefusal(QStringLiteral("database is locked")));
+    EXPECT_FALSE(platform::isLockRefusal(QStringLiteral("attempt to write a readonly database")));
+}
+
 TEST(MessageHook, NestedHooksRestoreTheOuterOne) {
     platform::MessageHook outer;
     {

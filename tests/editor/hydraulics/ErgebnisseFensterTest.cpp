@@ -13,6 +13,7 @@
 
 #include "tests/editor/hydraulics/FBHKreisFixture.h"
 #include "tests/editor/hydraulics/HeizkreisFixture.h"
+#include "tests/support/AnderesProgramm.h"
 #include "tests/support/DatabaseRows.h"
 #include "tests/support/QtAusgabe.h"
 #include "tests/support/EditorFenster.h"
@@ -182,6 +183,36 @@ TEST_F(ErgebnisseFenster, AFullDiskDuringTheStoreIsReportedUndoneAndLaterSavesAr
     }
     EXPECT_GT(iSpeicherFehler, 5);
     EXPECT_NE(Kreis().sVolStrom, sVolStromVorher); // the larger load needs more water
+}
+
+// A press while another program holds the database (a writer in its transaction, or one that
+// locks it even against reading): one pair of boxes, whose second says so in the planner's words
+// rather than the engine's "database is locked"; nothing is stored and the page keeps the results
+// of the last run.
+TEST_F(ErgebnisseFenster, APressWhileAnotherProgramHoldsTheDatabaseSaysSoOnceInThePlannersWords) {
+    frm->Timer1Timer(); // enables the button ("Manuell")
+    Kind<QPushButton>(h(), "BtnErgebnisse")->click();
+    ASSERT_FALSE(Kind<QLabel>(h(), "ImOK")->isHidden());
+    const QString sMemo = Kind<QPlainTextEdit>(h(), "MemoHinweis")->toPlainText();
+    // The next run would store other results.
+    TQOR_VolumenZeile raum = *LeseErsteZeile<TQOR_VolumenZeile>(sTemp, {{V::RaumID, F::sRaumA}});
+    raum.sBerechnRaumHeizL = QStringLiteral("1500");
+    AendereZeile(sTemp, raum, {V::PjID, V::HKID, V::RaumID, V::ID});
+    for (const auto e : {AnderesProgramm::Sperre::Schreiber, AnderesProgramm::Sperre::Exklusiv}) {
+        SCOPED_TRACE(AnderesProgramm::Name(e));
+        const QStringList vorher = databaseRows(sTemp);
+        hook.clear();
+        {
+            const AnderesProgramm anderes(tmp.file(QStringLiteral("database_qor/temp")), e);
+            h().BtnErgebnisseClick(nullptr);
+        }
+        EXPECT_EQ(hook.captions().size(), 2) << qPrintable(hook.captions().join(QLatin1Char('|')));
+        const QStringList ursachen = Ursachen(hook);
+        ASSERT_EQ(ursachen.size(), 1);
+        EXPECT_TRUE(SagtSperre(ursachen.first())) << qPrintable(ursachen.first());
+        EXPECT_EQ(databaseRows(sTemp), vorher);
+        EXPECT_EQ(Kind<QPlainTextEdit>(h(), "MemoHinweis")->toPlainText(), sMemo);
+    }
 }
 
 TEST_F(ErgebnisseFenster, ASelectionShowsTheStoredMarkAndAFailedCheckPutsTheBarAway) {

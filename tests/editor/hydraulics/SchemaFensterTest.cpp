@@ -22,6 +22,7 @@
 #include "tests/editor/hydraulics/EinfamilienhausFixture.h"
 #include "tests/editor/hydraulics/FBHKreisFixture.h"
 #include "tests/editor/hydraulics/HeizkreisFixture.h"
+#include "tests/support/AnderesProgramm.h"
 #include "tests/support/DatabaseRows.h"
 #include "tests/support/QtAusgabe.h"
 #include "tests/support/Zeilenfelder.h"
@@ -48,6 +49,9 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace HF = HeizkreisFixture;
 namespace FF = FBHKreisFixture;
@@ -658,6 +662,52 @@ TEST_F(SchemaFenster, ABalancingThatDoesNotCompleteStoresNothingOfItself) {
         frm->Modell().HeizkreisLaden();
         EXPECT_EQ(modell, Zeilenfelder(frm->Modell().Heizkreis()));
     }
+}
+
+// The balancing while the database cannot store: the disk full from any statement of the run on,
+// or another program holding the database. The routine that met it says so in one pair of boxes
+// (a lock in the planner's words); the balancing adds no box of its own to it (the branch it was
+// recalculating was not unfit, the disk was full). Nothing is stored and the page shows no mark.
+TEST_F(SchemaFenster, ABalancingTheDatabaseRefusesGivesOnePairAndStoresNothing) {
+    h().BtnZentrPumpeClick();
+    const QStringList vorher = databaseRows(sTemp);
+    struct Fall {
+        std::string sWas;
+        int iVoll = -1; // the disk full from this statement on
+        std::optional<AnderesProgramm::Sperre> sperre;
+    };
+    std::vector<Fall> faelle;
+    for (const auto e : {AnderesProgramm::Sperre::Schreiber, AnderesProgramm::Sperre::Exklusiv})
+        faelle.push_back({AnderesProgramm::Name(e), -1, e});
+    for (int n = 0; n < 200; n += 13)
+        faelle.push_back({"full disk from statement " + std::to_string(n), n, std::nullopt});
+    int iAbgebrochen = 0;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.sWas);
+        hook.clear();
+        {
+            std::optional<AnderesProgramm> anderes;
+            if (f.sperre)
+                anderes.emplace(tmp.file(QStringLiteral("database_qor/temp")), *f.sperre);
+            platform::db::injectFailureAfter(f.iVoll, true);
+            h().BtnBerechnenZPClick();
+            platform::db::injectFailureAfter(-1);
+        }
+        if (h().ZPAbgleich.bAbgeschlossen && hook.shown().isEmpty())
+            break; // the disk filled only after the balancing (and after every later start)
+        ++iAbgebrochen;
+        EXPECT_FALSE(h().ZPAbgleich.bAbgeschlossen);
+        EXPECT_EQ(hook.captions().size(), 2) << qPrintable(hook.captions().join(QLatin1Char('|')));
+        const QStringList ursachen = Ursachen(hook);
+        ASSERT_EQ(ursachen.size(), 1) << qPrintable(hook.captions().join(QLatin1Char('|')));
+        if (f.sperre) {
+            EXPECT_TRUE(SagtSperre(ursachen.first())) << qPrintable(ursachen.first());
+        }
+        EXPECT_EQ(databaseRows(sTemp), vorher);
+        EXPECT_TRUE(Kind<QLabel>(h(), "ImOKZP")->isHidden());
+        EXPECT_EQ(g().cell(Spalte(QStringLiteral("B Süd")), 9), QStringLiteral("60"));
+    }
+    EXPECT_GT(iAbgebrochen, 8);
 }
 
 TEST_F(SchemaFenster, DimensionInputFilterAndOverviewPicture) {

@@ -25,6 +25,7 @@
 
 #include "tests/editor/hydraulics/FBHKreisFixture.h"
 #include "tests/editor/hydraulics/HeizkreisFixture.h"
+#include "tests/support/AnderesProgramm.h"
 #include "tests/support/DatabaseRows.h"
 #include "tests/support/EditorFenster.h"
 #include "tests/support/Kind.h"
@@ -586,8 +587,8 @@ TEST_F(VorlaufUngueltig, ASearchEndedByAFailedPressLeavesTheCircuitAsBeforeIt) {
 }
 
 // Another program holds the database (a writer in the middle of its transaction, or one that keeps
-// it locked even against reading): the search waits its time, says so in one pair of boxes and
-// leaves the circuit, the model and the page as before it.
+// it locked even against reading): the search waits its time, says so in one pair of boxes (the
+// cause in the planner's words) and leaves the circuit, the model and the page as before it.
 TEST_F(VorlaufUngueltig, ASearchOnADatabaseAnotherProgramHoldsSaysItOnceAndStoresNothing) {
     ZuKleinerHeizkoerper();
     for (const bool bExklusiv : {false, true}) {
@@ -626,7 +627,8 @@ TEST_F(VorlaufUngueltig, ASearchOnADatabaseAnotherProgramHoldsSaysItOnceAndStore
         int status = 0;
         ::waitpid(pid, &status, 0);
         EXPECT_EQ(hook.captions(), (QStringList{QStringLiteral("DB-Fehler"), QStringLiteral("SQL Error")}));
-        EXPECT_TRUE(hook.shown().value(1).text.contains(QStringLiteral("locked"))) << qPrintable(hook.shown().value(1).text);
+        // The cause in the planner's words, not the engine's "database is locked".
+        EXPECT_TRUE(SagtSperre(hook.shown().value(1).text)) << qPrintable(hook.shown().value(1).text);
         EXPECT_EQ(databaseRows(sTemp), vorher);
         EXPECT_TRUE(frm->Modell().Heizkreis() == modellVorher);
         EXPECT_FALSE(Sichtbar(h(), "LabVorlaufUngueltig"));

@@ -9,6 +9,8 @@
 #include "editor/volume/TVolumen.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Grid.h"
+#include "tests/support/AnderesProgramm.h"
+#include "tests/support/DatabaseRows.h"
 #include "tests/support/Kind.h"
 #include "tests/support/ZahlenfeldProbe.h"
 
@@ -19,6 +21,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
+
+#include <optional>
 
 namespace {
 
@@ -563,5 +567,64 @@ TEST_F(HeizlastTest, AnEmptyStoredRoomTemperatureIs20InTheProjectPassAndTheTempe
             EXPECT_EQ(s.sHeizlastLuefV, QStringLiteral("281"));
             EXPECT_EQ(s.sBerechnRaumHeizL, QStringLiteral("532"));
         }
+    }
+}
+
+// A room temperature still being typed when the planner chooses "Speichern und zurück", or a click
+// on the room, while the database cannot store: a full disk, or another program holding it. The
+// computed losses and the room's record would each be stored by a routine of their own; the first
+// refusal ends the step. One pair of boxes says it — for a lock in the planner's words —, nothing
+// is stored, and the editor stays open.
+TEST_F(HeizlastTest, ARoomStepTheDatabaseRefusesSaysItOnceAndStoresNothing) {
+    SchreibeRaumMitHuelle();
+    Oeffne();
+    frm->show();
+    Klicke(sR1);
+    QLineEdit* pTemp = Kind<QLineEdit>(R(), "EdRaumTemp");
+    using S = AnderesProgramm::Sperre;
+    struct Fall {
+        const char* sWas;
+        std::optional<S> sperre; // none: a full disk
+        bool bKlick;             // the room clicked instead of "Speichern und zurück"
+    };
+    const Fall faelle[] = {
+        {"save, full disk", std::nullopt, false}, {"save, another writer", S::Schreiber, false},
+        {"save, an exclusive lock", S::Exklusiv, false}, {"click, full disk", std::nullopt, true},
+        {"click, an exclusive lock", S::Exklusiv, true},
+    };
+    int iTemp = 21;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.sWas);
+        frm->activateWindow();
+        pTemp->setFocus();
+        QApplication::processEvents();
+        ASSERT_EQ(frm->focusWidget(), pTemp);
+        pTemp->setText(QString::number(iTemp++));
+        const QStringList vorher = databaseRows(QStringLiteral("qor_temp"));
+        hook.clear();
+        {
+            std::optional<AnderesProgramm> anderes;
+            if (f.sperre)
+                anderes.emplace(tmp.file(QStringLiteral("database_qor/temp")), *f.sperre);
+            else
+                platform::db::injectFailureAfter(0, true);
+            if (f.bKlick) {
+                // One input of the planner, as the application dispatches a click.
+                const platform::UserInput klick(platform::UserInput::Kind::Begins);
+                Klicke(sR1);
+            } else {
+                frm->BtnOkClick();
+            }
+            platform::db::injectFailureAfter(-1);
+        }
+        EXPECT_EQ(hook.captions().size(), 2) << qPrintable(hook.captions().join(QLatin1Char('|')));
+        const QStringList ursachen = Ursachen(hook);
+        ASSERT_EQ(ursachen.size(), 1);
+        if (f.sperre) {
+            EXPECT_TRUE(SagtSperre(ursachen.first())) << qPrintable(ursachen.first());
+        }
+        EXPECT_EQ(databaseRows(QStringLiteral("qor_temp")), vorher);
+        EXPECT_TRUE(frm->isVisible());
+        EXPECT_NE(rec.iSpeicherStatus, 1);
     }
 }

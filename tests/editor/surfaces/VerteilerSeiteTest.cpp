@@ -14,6 +14,7 @@
 #include "platform/db/Statement.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Widgets.h"
+#include "tests/support/AnderesProgramm.h"
 #include "tests/support/Kind.h"
 
 #include <QComboBox>
@@ -236,6 +237,31 @@ TEST_F(VerteilerSeite, AManifoldInUseIsNotDeletedAndAFailedCheckRefusesTheDelete
     EXPECT_EQ(Gespeichert(), (QStringList{QStringLiteral("001 Verteiler01")}));
     EXPECT_EQ(Feld("QOR_Verteiler", sFrei, "ID"), QStringLiteral("<keine Zeile>"));
     EXPECT_EQ(Feld("QOR_Verteiler", sBenutzt, "ID"), sBenutzt);
+}
+
+// A move of a row while another program holds the database: the store the move makes at once is
+// refused, and one pair of boxes says why in the planner's words, not the engine's "database is
+// locked". Nothing is stored.
+TEST_F(VerteilerSeite, AMoveWhileAnotherProgramHoldsTheDatabaseSaysSoInThePlannersWords) {
+    vs->BtnNeuVerteilerClick();
+    vs->BtnNeuVerteilerClick();
+    vs->BtnVerteilerSpeichernClick();
+    const QStringList gespeichert = Gespeichert();
+    ASSERT_EQ(gespeichert.size(), 2);
+    for (const auto e : {AnderesProgramm::Sperre::Schreiber, AnderesProgramm::Sperre::Exklusiv}) {
+        SCOPED_TRACE(AnderesProgramm::Name(e));
+        hook.clear();
+        G().selectCell(S::Nr, 1);
+        {
+            const AnderesProgramm anderes(tmp.file(QStringLiteral("database_qor/temp")), e);
+            vs->BtnVerteilerRunterClick();
+        }
+        EXPECT_EQ(hook.captions().size(), 2) << qPrintable(hook.captions().join(QLatin1Char('|')));
+        const QStringList ursachen = Ursachen(hook);
+        ASSERT_EQ(ursachen.size(), 1);
+        EXPECT_TRUE(SagtSperre(ursachen.first())) << qPrintable(ursachen.first());
+        EXPECT_EQ(Gespeichert(), gespeichert);
+    }
 }
 
 TEST_F(VerteilerSeite, MakerOffersItsCatalogueTypesAndTheUnderfloorChoiceSetsTheIdentifier) {
