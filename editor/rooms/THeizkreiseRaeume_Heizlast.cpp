@@ -252,7 +252,7 @@ void THeizkreiseRaeume::EdLuftWRExit() {
     m_erg.dSpezRaumHeizLWm2 = BerechneSpezRaumHzLast();
     ZeigeRaumErgebnis();
     frm.MeldeRaumlastGeaendert();
-    RaumdatenSpeichern();
+    RaumAenderungSpeichern();
 }
 
 void THeizkreiseRaeume::EdRaumTempExit() {
@@ -266,7 +266,7 @@ void THeizkreiseRaeume::EdRaumTempExit() {
     frm.Modell().SetzeRaumlast(l);
     RaumBerechnen();
     frm.MeldeRaumlastGeaendert();
-    RaumdatenSpeichern();
+    RaumAenderungSpeichern();
 }
 
 void THeizkreiseRaeume::LabHeizLastManClick() {
@@ -287,13 +287,13 @@ void THeizkreiseRaeume::EdHeizLastManExit() {
     LabHeizLastMan->setText(TRaumErgebnis::Text1(m_erg.dManHeizLastW));
     Panel11->show();
     frm.MeldeRaumlastGeaendert();
-    RaumdatenSpeichern();
+    RaumAenderungSpeichern();
 }
 
 void THeizkreiseRaeume::EdZPlus1Exit() {
     if (!bRaumGeladen())
         return;
-    RaumdatenSpeichern();
+    RaumAenderungSpeichern();
     ZeigeLuftverbundZahl();
     LabRHzLMitLVB->setText(TBib::FloatToStr(ErmittleZuDeckendeRaumHzLast()));
     ZeigeDeltaLVB(ErmittleDeltaAusLVB());
@@ -301,7 +301,7 @@ void THeizkreiseRaeume::EdZPlus1Exit() {
 }
 
 void THeizkreiseRaeume::EdZPlus1TExit() {
-    RaumdatenSpeichern();
+    RaumAenderungSpeichern();
 }
 
 // ---- The project's surcharge and tightness ----------------------------------------------------------
