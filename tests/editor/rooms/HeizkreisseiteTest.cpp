@@ -1001,29 +1001,30 @@ TEST_F(HeizkreisSeiteTest, UnchangedFieldsOfACircuitWithoutDefaultsStoreNothing)
     platform::activatePage(frm->TabHK);
     Tippe(Kind<QLineEdit>(s, "EdLaengeMax"), QStringLiteral("80"));
     QTest::keyClick(Kind<QLineEdit>(s, "EdLaengeMax"), Qt::Key_Tab);
+    // What the pages show for the empty inputs, as stored.
+    const auto mitVorgaben = [](const TQOR_VolumenZeile& k) {
+        EXPECT_EQ(k.sMaxTV, QStringLiteral("60"));
+        EXPECT_EQ(k.sGewVorlaufTemp, QStringLiteral("75"));
+        EXPECT_EQ(k.sVentilAutori, QStringLiteral("0,5"));
+        EXPECT_EQ(k.dPMinVorgabe, 100);
+        EXPECT_EQ(k.sVorlAuto, QStringLiteral("x"));
+        EXPECT_EQ(k.sPHerkunft, QStringLiteral("MAN"));
+        EXPECT_EQ(k.sDruckset, QStringLiteral("xxx--"));
+        EXPECT_EQ(k.dZuschlProzLStr, 50);
+        EXPECT_EQ(k.sAussentemperatur, QStringLiteral("-12"));
+    };
     const TQOR_VolumenZeile alt = Gespeichert(QStringLiteral("ALT"));
     EXPECT_EQ(alt.sMaxLaenge, QStringLiteral("80"));
-    EXPECT_EQ(alt.sMaxTV, QStringLiteral("60"));
-    EXPECT_EQ(alt.sGewVorlaufTemp, QStringLiteral("75"));
-    EXPECT_EQ(alt.sVentilAutori, QStringLiteral("0,5"));
-    EXPECT_EQ(alt.dPMinVorgabe, 100);
-    EXPECT_EQ(alt.sVorlAuto, QStringLiteral("x"));
-    EXPECT_EQ(alt.sPHerkunft, QStringLiteral("MAN"));
     EXPECT_EQ(alt.sUebVorh, QStringLiteral("x"));
-    EXPECT_EQ(alt.sDruckset, QStringLiteral("xxx--"));
-    EXPECT_EQ(alt.dZuschlProzLStr, 50);
-    EXPECT_EQ(alt.sAussentemperatur, QStringLiteral("-12"));
     EXPECT_EQ(alt.sWaermeErz, QStringLiteral("Gaskessel"));
+    mitVorgaben(alt);
 
     // The press stores the circuit first, as the calculation reads it from its record.
     KlickeKreis(QStringLiteral("NEU"));
     platform::activatePage(frm->TabHKErg);
     Hydraulik().BtnErgebnisseClick(Kind<QPushButton>(Hydraulik(), "BtnErgebnisse"));
-    const TQOR_VolumenZeile neu = Gespeichert(QStringLiteral("NEU"));
-    EXPECT_EQ(neu.sMaxTV, QStringLiteral("60"));
-    EXPECT_EQ(neu.sVentilAutori, QStringLiteral("0,5"));
-    EXPECT_EQ(neu.sPHerkunft, QStringLiteral("MAN"));
-    EXPECT_EQ(neu.sAussentemperatur, QStringLiteral("-12"));
+    SCOPED_TRACE("the press");
+    mitVorgaben(Gespeichert(QStringLiteral("NEU")));
 }
 
 // ---- What other subsystems read -------------------------------------------------------------------------
