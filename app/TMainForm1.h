@@ -214,9 +214,13 @@ public:
     // The climate station for the postcode ("Würzburg" when none); a found station's temperature
     // goes to EdKlimaTempObj when the station has one.
     QString ErmittleKlimaort(const QString& sPLZ);
+    // Leaving a postcode the planner changed looks up its town (and the object's climate
+    // station) and stores them; leaving one as shown does nothing.
     void EdPlzObjExit();
     void EdPlzEigExit();
     void EdPlzPlanerExit();
+    // The object's station and town by its postcode, stored with the page.
+    void ObjektOrtNachPLZ();
     // A stored design outside temperature, by the range of its field (box "Wertebereichsprüfung"
     // when it fails).
     bool PruefeKlimaTemp(const QString& sText) const;
@@ -437,6 +441,10 @@ private:
     struct TEingabe;
     std::vector<TEingabe> Eingaben() const;
     static QStringList Gezeigt(const std::vector<TEingabe>& eingaben);
+    static QString EingabeText(QLatin1String sSpalte, const QString& sWert);
+    // The edit's text differs from what the page showed when the row was loaded or last stored
+    // (always while none is known, and for a text its field refuses).
+    bool EingabeGeaendert(const QLineEdit* pEdit, QLatin1String sSpalte) const;
     // iAnzahlDokumente, GrdDok and the caption of TSDok for the project.
     void ZeigeDokumente(const QString& sID);
     void ErmittleDatenbankVarianten();

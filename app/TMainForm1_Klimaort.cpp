@@ -13,6 +13,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/SqlText.h"
 #include "platform/ui/Widgets.h"
+#include "schema/Spalten.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -98,7 +99,14 @@ QString TMainForm1::ErmittleKlimaort(const QString& sPLZ) {
     return sErgebnis;
 }
 
+// A postcode left as the page showed it looks nothing up and stores nothing: the town and the
+// station stay as stored, also a station chosen by hand or a town typed over the looked-up one.
 void TMainForm1::EdPlzObjExit() {
+    if (EingabeGeaendert(EdPlzObj, Spalten::QOR_Daten::PLZObj))
+        ObjektOrtNachPLZ();
+}
+
+void TMainForm1::ObjektOrtNachPLZ() {
     const QString sPLZ = EdPlzObj->text();
     EdKlimaOrtObj->setText(ErmittleKlimaort(sPLZ));
     EdOrtObj->setText(ErmittleOrtZuPLZ(sPLZ));
@@ -124,11 +132,15 @@ void TMainForm1::EdKlimaTempObjExit() {
 }
 
 void TMainForm1::EdPlzEigExit() {
+    if (!EingabeGeaendert(EdPlzEig, Spalten::QOR_Daten::PLZEig))
+        return;
     EdOrtEig->setText(ErmittleOrtZuPLZ(EdPlzEig->text()));
     BtnSaveClick();
 }
 
 void TMainForm1::EdPlzPlanerExit() {
+    if (!EingabeGeaendert(EdPlzPlaner, Spalten::QOR_Daten::PLZAus))
+        return;
     EdOrtPlaner->setText(ErmittleOrtZuPLZ(EdPlzPlaner->text()));
     BtnSaveClick();
 }

@@ -143,11 +143,20 @@ std::vector<TMainForm1::TEingabe> TMainForm1::Eingaben() const {
     return e;
 }
 
+QString TMainForm1::EingabeText(QLatin1String sSpalte, const QString& sWert) {
+    return sSpalte + QLatin1Char('=') + sWert;
+}
+
 QStringList TMainForm1::Gezeigt(const std::vector<TEingabe>& eingaben) {
     QStringList sl;
     for (const TEingabe& e : eingaben)
-        sl << e.sSpalte + QLatin1Char('=') + e.sWert;
+        sl << EingabeText(e.sSpalte, e.sWert);
     return sl;
+}
+
+bool TMainForm1::EingabeGeaendert(const QLineEdit* pEdit, QLatin1String sSpalte) const {
+    const std::optional<QString> s = TBib::GueltigerText(pEdit);
+    return !s || !m_eingabenGezeigt || !m_eingabenGezeigt->contains(EingabeText(sSpalte, *s));
 }
 
 void TMainForm1::VerbindeProjektdaten() {
@@ -362,7 +371,9 @@ void TMainForm1::SpeedButton2Click() {
     EdStrasseObj->setText(EdStrasseEig->text());
     EdPlzObj->setText(EdPlzEig->text());
     EdOrtObj->setText(EdOrtEig->text());
-    EdPlzObjExit();
+    // The planner asked for the owner's address: its postcode looks up the station also when it
+    // is the object's already.
+    ObjektOrtNachPLZ();
 }
 
 void TMainForm1::SpeedButton1Click() {

@@ -89,7 +89,8 @@ void TEditorModell::SetzeVorlauf(double dVorlaufC) {
     emit HeizkreisGeaendert();
 }
 
-void TEditorModell::SetzeHeizkreisEigner(std::function<void()> laden, std::function<void()> speichern) {
+void TEditorModell::SetzeHeizkreisEigner(std::function<void()> laden,
+                                          std::function<void(TSpeichern)> speichern) {
     m_fnHeizkreisLaden = std::move(laden);
     m_fnHeizkreisSpeichern = std::move(speichern);
 }
@@ -100,10 +101,10 @@ void TEditorModell::HeizkreisLaden() {
     m_fnHeizkreisLaden();
 }
 
-void TEditorModell::HeizkreisSpeichern() {
+void TEditorModell::HeizkreisSpeichern(TSpeichern art) {
     if (!m_fnHeizkreisSpeichern)
         throw TFehlenderDienst(QStringLiteral("Heizkreis speichern"));
-    m_fnHeizkreisSpeichern();
+    m_fnHeizkreisSpeichern(art);
 }
 
 void TEditorModell::SetzeRaum(const TQOR_VolumenZeile& r) {

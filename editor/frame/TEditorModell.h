@@ -17,6 +17,13 @@ public:
     explicit TFehlenderDienst(const QString& sName);
 };
 
+// What a save of a page's record (the current circuit's, room's) writes. Ganz: everything the
+// page holds, as a calculation reads the record next or a routine changed it. Aenderung: a field
+// left or a choice made; nothing when the inputs are as the page showed them at the load or the
+// last store, so that the defaults shown for a record without them (one of another program or an
+// older state) are stored with the planner's first change only.
+enum class TSpeichern { Ganz, Aenderung };
+
 // The project, circuit and room the editor currently works on, as records, with a signal for each.
 // The page that edits a value writes it here; every other subsystem reads it here and listens,
 // instead of reading another page's controls or asking it to save. Loading and saving the current
@@ -92,9 +99,9 @@ public:
     void SetzeVorlauf(double dVorlaufC);
     // Loads the current circuit from its table into the record and its page; saves the page's
     // edits of the current circuit into its table. The owner (the circuit page) supplies both.
-    void SetzeHeizkreisEigner(std::function<void()> laden, std::function<void()> speichern);
+    void SetzeHeizkreisEigner(std::function<void()> laden, std::function<void(TSpeichern)> speichern);
     void HeizkreisLaden();
-    void HeizkreisSpeichern();
+    void HeizkreisSpeichern(TSpeichern art = TSpeichern::Ganz);
 
     // ---- The current room: its record of QOR_Volumen (RaumID set, ID empty) ---------------------
     const TQOR_VolumenZeile& Raum() const { return m_raum; }
@@ -197,5 +204,6 @@ private:
     TRaumlast m_raumlast;
     TGebaeude m_gebaeude;
     THuellVorgaben m_huellVorgaben;
-    std::function<void()> m_fnHeizkreisLaden, m_fnHeizkreisSpeichern, m_fnRaumLaden, m_fnRaumSpeichern;
+    std::function<void()> m_fnHeizkreisLaden, m_fnRaumLaden, m_fnRaumSpeichern;
+    std::function<void(TSpeichern)> m_fnHeizkreisSpeichern;
 };

@@ -38,6 +38,7 @@ struct THeizkurvenKreisTexte {
     QString sHGrenzTemp;
     QString sVLMinTemp;
     QString sSteigungHK;
+    bool operator==(const THeizkurvenKreisTexte&) const = default;
 };
 
 // The page after loading a circuit's stored settings: empty shift, limit and minimum take 20, 15

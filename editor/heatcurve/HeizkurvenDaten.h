@@ -55,6 +55,7 @@ struct THeizkurvenKreis {
     QString sWPLeistung, sZuschlag1, sZuschlag2; // kW as texts ("" when empty)
     QString sWQuelle;                    // heat source
     QString sWPBetrieb;                  // operating mode word
+    bool operator==(const THeizkurvenKreis&) const = default;
 };
 THeizkurvenKreis HeizkurvenKreisAusSatz(const TQOR_VolumenZeile& kreis);
 // The record with the page's values: numbers as numbers (an empty text stays empty), the mode

@@ -77,7 +77,10 @@ public:
     // ---- Routines -------------------------------------------------------------------------------
     void LadeListBoxWErzHK();
     void AusHKDatenLaden(const QString& sEintrag);
-    void ZuHKDatenSpeichern(const QString& sEintrag);
+    // The page's settings into the entry's circuit record; for a field left or a choice made
+    // (TSpeichern::Aenderung) only when they differ from what the page showed for the entry
+    // or stored last.
+    void ZuHKDatenSpeichern(const QString& sEintrag, TSpeichern art = TSpeichern::Ganz);
     void BerechneHeizkurve();
     void BerechneWPAnteil();
     // 0: the panel of the checked operating mode (heat pumps only); 1: the controller curves;
@@ -192,6 +195,11 @@ private:
     QStringList m_slOhneDurchfluss; // those of them whose run gave no flow
     // The generator entry whose circuit the page's settings belong to.
     QString m_sEintragGeladen;
+    // What a store of the page writes into the entry's circuit record.
+    THeizkurvenKreis KreisAufSeite() const;
+    // The entry and its settings as the page showed them (loaded and computed) or stored last.
+    std::optional<std::pair<QString, THeizkurvenKreis>> m_kreisGezeigt;
+    void MerkeGezeigt() { m_kreisGezeigt = std::pair{Eintrag(), KreisAufSeite()}; }
     // The project's heating-surface rows while one recompute draws both ratio lines.
     std::optional<std::vector<THeizflaechenZeile>> m_heizflaechen;
 };

@@ -67,6 +67,7 @@ void THeizkurve::TabHeizkurveShow() {
     LadeListBoxWErzHK();
     AusHKDatenLaden(Eintrag());
     BtnHeizkurveVClick(false);
+    MerkeGezeigt();
     // The result diagrams' filters are refilled by their page when it is shown.
     CBWaermeerzHK->show();
     ZeigeInfoPanel(0);
@@ -95,6 +96,7 @@ void THeizkurve::CBWaermeerzHKChange() {
     if (Eintrag() != m_sEintragGeladen)
         AusHKDatenLaden(Eintrag());
     BtnHeizkurveVClick(false);
+    MerkeGezeigt();
 }
 
 QList<TQOR_VolumenZeile> THeizkurve::KreisSaetze(const QString& sFehler) {
@@ -224,7 +226,7 @@ void THeizkurve::ZeigeKreis(const QString& sEintrag, const THeizkurvenKreis& k) 
     ZeigeSeite();
 }
 
-void THeizkurve::ZuHKDatenSpeichern(const QString& sEintrag) {
+THeizkurvenKreis THeizkurve::KreisAufSeite() const {
     THeizkurvenKreis k;
     k.regler = HeizkurvenKreisTexte(m_seite);
     k.sWPLeistung = EdNLWP->text();
@@ -232,16 +234,29 @@ void THeizkurve::ZuHKDatenSpeichern(const QString& sEintrag) {
     k.sZuschlag2 = EdZuschlag2->text();
     k.sWQuelle = CBWQuelle->currentText();
     k.sWPBetrieb = BetriebswortGewaehlt();
+    return k;
+}
+
+void THeizkurve::ZuHKDatenSpeichern(const QString& sEintrag, TSpeichern art) {
+    const THeizkurvenKreis k = KreisAufSeite();
+    // Leaving a field the planner did not change stores nothing: neither the field nor what the
+    // page shows for a circuit record without settings (the defaults, a searched slope), which
+    // is stored with the planner's first change.
+    if (art == TSpeichern::Aenderung && m_kreisGezeigt == std::pair{sEintrag, k})
+        return;
     const QString sHKName = ZerlegeErzeugerEintrag(sEintrag).sHKName;
-    platform::db::runInTransaction(frm.sAliasTemp, {QStringLiteral("Fehler beim DB-Zugriff: ZuHKDatenSpeichern!")},
-                                   [&] {
-                                       QList<TQOR_VolumenZeile> saetze =
-                                           LeseKreisSaetzeNachName(frm.sAliasTemp, PjID(), sHKName);
-                                       if (saetze.size() != 1)
-                                           return;
-                                       SetzeHeizkurvenKreis(saetze.first(), k);
-                                       SchreibeKreisSatz(frm.sAliasTemp, saetze.first());
-                                   });
+    bool bGeschrieben = false;
+    const bool bOk = platform::db::runInTransaction(
+        frm.sAliasTemp, {QStringLiteral("Fehler beim DB-Zugriff: ZuHKDatenSpeichern!")}, [&] {
+            QList<TQOR_VolumenZeile> saetze = LeseKreisSaetzeNachName(frm.sAliasTemp, PjID(), sHKName);
+            if (saetze.size() != 1)
+                return;
+            SetzeHeizkurvenKreis(saetze.first(), k);
+            SchreibeKreisSatz(frm.sAliasTemp, saetze.first());
+            bGeschrieben = true;
+        });
+    if (bOk && bGeschrieben)
+        m_kreisGezeigt = std::pair{sEintrag, k};
 }
 
 // ---- Step buttons ---------------------------------------------------------------------------------------
@@ -363,11 +378,11 @@ void THeizkurve::ZeigeInfoPanel(int iModus) {
 
 void THeizkurve::EdNLWPExit() {
     BerechneWPAnteil();
-    ZuHKDatenSpeichern(Eintrag());
+    ZuHKDatenSpeichern(Eintrag(), TSpeichern::Aenderung);
 }
 
 void THeizkurve::CBWQuelleChange() {
-    ZuHKDatenSpeichern(Eintrag());
+    ZuHKDatenSpeichern(Eintrag(), TSpeichern::Aenderung);
     BerechneWPAnteil();
     ZeigeInfoPanel(0);
 }
@@ -377,11 +392,11 @@ void THeizkurve::RBAlternativClick() {
         return;
     BerechneWPAnteil();
     ZeigeInfoPanel(0);
-    ZuHKDatenSpeichern(Eintrag());
+    ZuHKDatenSpeichern(Eintrag(), TSpeichern::Aenderung);
 }
 
 void THeizkurve::RBAlternativExit() {
-    ZuHKDatenSpeichern(Eintrag());
+    ZuHKDatenSpeichern(Eintrag(), TSpeichern::Aenderung);
 }
 
 void THeizkurve::BtnInfoHKClick() {

@@ -84,8 +84,8 @@ public:
     // VorlManu, Steil, Paral): shown whenever the model's circuit record changes.
     void ZeigeKreisWerte();
     // Every save of the circuit from these pages: the results page's fields into the record, then
-    // the record's owner saves the circuit.
-    void HeizkreisFelderSpeichern();
+    // the record's owner saves the circuit (a field left: only a change).
+    void HeizkreisFelderSpeichern(TSpeichern art = TSpeichern::Ganz);
     // An edit of the current circuit's record (no circuit loaded: nothing to edit).
     void AendereKreis(const std::function<void(TQOR_VolumenZeile&)>& aendere);
 

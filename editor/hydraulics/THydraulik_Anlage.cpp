@@ -84,7 +84,7 @@ std::optional<QString> THydraulik::InnenDurchmesser(const QString& sDimension) {
 }
 
 void THydraulik::PageControl1Exit() {
-    HeizkreisFelderSpeichern();
+    HeizkreisFelderSpeichern(TSpeichern::Aenderung);
 }
 
 // ---- Pump choice -------------------------------------------------------------------------------------

@@ -318,22 +318,23 @@ void THydraulik::BtnErgUpdateClick() {
         BtnErgebnisseClick(nullptr);
 }
 
+// Leaving a field of the page stores the circuit only when something of it changed.
 void THydraulik::EdSteilExit() {
-    HeizkreisFelderSpeichern();
+    HeizkreisFelderSpeichern(TSpeichern::Aenderung);
 }
 
 void THydraulik::EdParalExit() {
     if (!TBib::PruefeZahlenFeld(EdParal))
         return;
-    HeizkreisFelderSpeichern();
+    HeizkreisFelderSpeichern(TSpeichern::Aenderung);
 }
 
 void THydraulik::RBManuExit() {
-    HeizkreisFelderSpeichern();
+    HeizkreisFelderSpeichern(TSpeichern::Aenderung);
 }
 
 void THydraulik::RBAutoExit() {
-    HeizkreisFelderSpeichern();
+    HeizkreisFelderSpeichern(TSpeichern::Aenderung);
 }
 
 void THydraulik::ZeigeKreisWerte() {
@@ -360,14 +361,14 @@ void THydraulik::ZeigeKreisWerte() {
         EdParal->setText(k.sParal);
 }
 
-void THydraulik::HeizkreisFelderSpeichern() {
+void THydraulik::HeizkreisFelderSpeichern(TSpeichern art) {
     AendereKreis([&](TQOR_VolumenZeile& k) {
         k.sVorlAuto = RBAuto->isChecked() ? sX : QString();
         k.sVorlManu = RBManu->isChecked() ? sX : QString();
         k.sSteil = EdSteil->text();
         k.sParal = EdParal->text();
     });
-    frm.Modell().HeizkreisSpeichern();
+    frm.Modell().HeizkreisSpeichern(art);
 }
 
 // What the last circuit showed of its results: its ticks, its invalid mark, its heated area and

@@ -66,7 +66,8 @@ THeizkreisSeite::THeizkreisSeite(TEditorKontext& k) : TTeilsystem(k) {
     kreis.sMaxTV = QStringLiteral("75");
     frm.Modell().SetzeHeizkreis(kreis);
     // This page owns the circuit record: it loads and saves it for everyone.
-    frm.Modell().SetzeHeizkreisEigner([this] { HKDatenLaden(); }, [this] { HKDatenSpeichern(); });
+    frm.Modell().SetzeHeizkreisEigner([this] { HKDatenLaden(); },
+                                        [this](TSpeichern art) { HKDatenSpeichern(art); });
     AufbauHeizkreisSeite();
     AufbauAnlagenSeite();
     AufbauErgebnisFelder();
@@ -569,7 +570,7 @@ void THeizkreisSeite::Verbinden() {
     // A print-set box is stored with the circuit when the planner ticks or clears it: a tree click
     // or a menu entry that follows takes the focus from no field of the page.
     for (QCheckBox* b : Druckset())
-        QObject::connect(b, &QCheckBox::clicked, b, [this] { HKDatenSpeichern(); });
+        QObject::connect(b, &QCheckBox::clicked, b, [this] { HKAenderungSpeichern(); });
     // A change of state, not only a click: a loaded print set with both forms ends with CB4.
     QObject::connect(CB3, &QCheckBox::toggled, CB3, [this] { CB3Click(); });
     QObject::connect(CB4, &QCheckBox::toggled, CB4, [this] { CB4Click(); });

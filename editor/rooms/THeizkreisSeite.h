@@ -48,7 +48,11 @@ public:
 
     // ---- The record ---------------------------------------------------------------------------------
     void HKDatenLaden();
-    void HKDatenSpeichern();
+    // Writes the input controls into the loaded circuit's record: the whole input column, or for
+    // a field left (TSpeichern::Aenderung) only when the inputs differ from what the pages
+    // showed at the load or the last store.
+    void HKDatenSpeichern(TSpeichern art = TSpeichern::Ganz);
+    void HKAenderungSpeichern() { HKDatenSpeichern(TSpeichern::Aenderung); }
     // The two confirmation forms of one circuit exclude each other in the print set: ticking one
     // (by the planner or by loading a circuit) clears the other.
     void CB3Click();
@@ -342,7 +346,16 @@ private:
     // condensing operation, no low-temperature mark (after the loaded values, over them).
     void ZeigeVorlaufUngueltig();
 
+    // The circuit record as the input controls and the model's record would write it: the
+    // record, its columns, the number columns converted when it is written, and the inputs as
+    // text column by column ("Spalte=Wert").
+    struct TKreisEingaben;
+    TKreisEingaben KreisEingaben() const;
+
     TGeladenerHeizkreis m_geladen;
+    // The inputs as the pages showed them when the circuit was loaded or last stored (none
+    // before a load): leaving a field stores only when they changed since.
+    std::optional<QStringList> m_kreisGezeigt;
     std::optional<double> m_dRuecklaufC;
     TSonderEBListen m_sonderEB;
     // A stored heat generator that is none of the list's items: kept and saved back unchanged.

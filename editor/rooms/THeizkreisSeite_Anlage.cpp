@@ -32,7 +32,7 @@ void THeizkreisSeite::BtnModusClick() {
                               platform::Icon::Question) != platform::Answer::Yes)
         return;
     EdPHerkunft->setText(QStringLiteral("MAN"));
-    HKDatenSpeichern();
+    HKAenderungSpeichern();
 }
 
 void THeizkreisSeite::BtnPumpenWerteClick() {
@@ -59,33 +59,33 @@ void THeizkreisSeite::CBRohrDimLStrChange() {
 }
 
 void THeizkreisSeite::CBRohrDimLStrExit() {
-    HKDatenSpeichern();
+    HKAenderungSpeichern();
 }
 
 // The fields' own range checks (an empty diameter stays allowed: the calculation then asks for
 // the pipe data); a refused value takes the focus back.
 void THeizkreisSeite::EdInnenDLStrExit() {
     if (TBib::PruefeZahlenFeld(EdInnenDLStr))
-        HKDatenSpeichern();
+        HKAenderungSpeichern();
 }
 
 void THeizkreisSeite::EdZuschlagLStrExit() {
     if (TBib::PruefeZahlenFeld(EdZuschlagLStr))
-        HKDatenSpeichern();
+        HKAenderungSpeichern();
 }
 
 void THeizkreisSeite::RBHKAnlAnExit() {
-    HKDatenSpeichern();
+    HKAenderungSpeichern();
 }
 
 void THeizkreisSeite::RBPauschalDVExit() {
-    HKDatenSpeichern();
+    HKAenderungSpeichern();
 }
 
 // ---- Remark and batch print ----------------------------------------------------------------------------
 
 void THeizkreisSeite::MemoAnmerkungenExit() {
-    HKDatenSpeichern();
+    HKAenderungSpeichern();
 }
 
 void THeizkreisSeite::BtnAlleClick() {

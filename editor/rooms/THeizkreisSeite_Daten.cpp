@@ -32,6 +32,19 @@ namespace V = Spalten::QOR_Volumen;
 
 } // namespace
 
+struct THeizkreisSeite::TKreisEingaben {
+    struct TZahl {
+        QString sSpalte;
+        std::optional<double> TQOR_VolumenZeile::*feld;
+        QString sText;
+    };
+    TQOR_VolumenZeile k;
+    QStringList spalten;
+    std::vector<TZahl> zahlen;
+    QStringList gezeigt;
+    bool bModell = false;
+};
+
 // ---- Loading -----------------------------------------------------------------------------------
 
 void THeizkreisSeite::HKDatenLaden() {
@@ -46,6 +59,7 @@ void THeizkreisSeite::HKDatenLaden() {
     // The controls keep what they showed; no later save may write it into this circuit.
     if (!bGelesen || zeilen.size() != 1) {
         m_geladen = {};
+        m_kreisGezeigt.reset();
         return;
     }
     const TQOR_VolumenZeile& z = zeilen.front();
@@ -173,6 +187,7 @@ void THeizkreisSeite::HKDatenLaden() {
             ++r->iAktualisiereRaeume;
 
     m_geladen = kreis;
+    m_kreisGezeigt = KreisEingaben().gezeigt;
     ZeigeGruppenDesKreises();
 }
 
@@ -378,12 +393,7 @@ void THeizkreisSeite::FaerbeDruckLabel(QLabel* pLabel, const QString& sFlag, dou
 
 // ---- Saving ------------------------------------------------------------------------------------
 
-void THeizkreisSeite::HKDatenSpeichern() {
-    // Only into the record the controls were loaded from: after a failed load they still hold
-    // another circuit's values.
-    if (m_geladen.sHKID.isEmpty() ||
-        !(m_geladen == TGeladenerHeizkreis{frm.Modell().ProjektID(), frm.Modell().HKID()}))
-        return;
+THeizkreisSeite::TKreisEingaben THeizkreisSeite::KreisEingaben() const {
     // A number its field refuses is left out: the record keeps its value.
     const auto text = [](const QLineEdit* e) {
         const std::optional<QString> s = TBib::GueltigerText(e);
@@ -396,37 +406,40 @@ void THeizkreisSeite::HKDatenSpeichern() {
 
     // What the hydraulics' pages edit comes from the model's record of this circuit.
     const TQOR_VolumenZeile& m = frm.Modell().Heizkreis();
-    const bool bModell = m.sPjID == m_geladen.sPjID && m.sHKID == m_geladen.sHKID;
-    const auto ausModell = [&](const QString& s) { return bModell ? QVariant(s) : QVariant(); };
+    TKreisEingaben e;
+    e.bModell = m.sPjID == m_geladen.sPjID && m.sHKID == m_geladen.sHKID;
+    const auto ausModell = [&](const QString& s) { return e.bModell ? QVariant(s) : QVariant(); };
     // The circuit record with the page's values; a value left out keeps the stored one. What is
     // stored becomes the model's record, which the other subsystems read.
-    TQOR_VolumenZeile k = bModell ? m : TQOR_VolumenZeile{};
+    TQOR_VolumenZeile& k = e.k;
+    k = e.bModell ? m : TQOR_VolumenZeile{};
     k.sPjID = m_geladen.sPjID;
     k.sHKID = m_geladen.sHKID;
-    QStringList spalten;
     const auto setze = [&](const QString& sSpalte, QString TQOR_VolumenZeile::*feld, const QVariant& w) {
         if (!w.isValid())
             return;
         k.*feld = w.toString();
-        spalten << sSpalte;
+        e.spalten << sSpalte;
+        e.gezeigt << sSpalte + QLatin1Char('=') + w.toString();
     };
     // Number columns are converted inside the transaction, whose box reports a text that is no number.
-    std::vector<std::function<void()>> zahlen;
     const auto setzeZahl = [&](const QString& sSpalte, std::optional<double> TQOR_VolumenZeile::*feld,
                                const QVariant& w) {
         if (!w.isValid())
             return;
-        zahlen.push_back([&k, feld, sText = w.toString(), sSpalte] { k.*feld = ZahlAusText(sText, sSpalte); });
-        spalten << sSpalte;
+        e.zahlen.push_back({sSpalte, feld, w.toString()});
+        e.spalten << sSpalte;
+        e.gezeigt << sSpalte + QLatin1Char('=') + w.toString();
     };
     setze(V::FBH, &TQOR_VolumenZeile::sFBH, flag(RBFBH));
     setze(V::MaxLaenge, &TQOR_VolumenZeile::sMaxLaenge, text(EdLaengeMax));
     setze(V::GewVorlaufTemp, &TQOR_VolumenZeile::sGewVorlaufTemp, VorlaufText());
     setze(V::NTReady, &TQOR_VolumenZeile::sNTReady, FlagText(!LabNTReady->isHidden()));
     setze(V::VentilAutori, &TQOR_VolumenZeile::sVentilAutori, ausModell(m.sVentilAutori));
-    if (bModell) {
+    if (e.bModell) {
         k.dPMinVorgabe = m.dPMinVorgabe;
-        spalten << V::PMinVorgabe;
+        e.spalten << V::PMinVorgabe;
+        e.gezeigt << V::PMinVorgabe + QLatin1Char('=') + ZahlText(m.dPMinVorgabe);
     }
     setze(V::Aussentemperatur, &TQOR_VolumenZeile::sAussentemperatur,
           TBib::FloatToStr(frm.Modell().AussenTempNorm()));
@@ -466,6 +479,21 @@ void THeizkreisSeite::HKDatenSpeichern() {
     setze(V::RohrDimLStr, &TQOR_VolumenZeile::sRohrDimLStr, CBRohrDimLStr->currentText());
     setzeZahl(V::RohrInDLStr, &TQOR_VolumenZeile::dRohrInDLStr, text(EdInnenDLStr));
     setze(V::HKAnlAn, &TQOR_VolumenZeile::sHKAnlAn, flag(RBHKAnlAn));
+    return e;
+}
+
+void THeizkreisSeite::HKDatenSpeichern(TSpeichern art) {
+    // Only into the record the controls were loaded from: after a failed load they still hold
+    // another circuit's values.
+    if (m_geladen.sHKID.isEmpty() ||
+        !(m_geladen == TGeladenerHeizkreis{frm.Modell().ProjektID(), frm.Modell().HKID()}))
+        return;
+    TKreisEingaben e = KreisEingaben();
+    // Leaving a field the planner did not change stores nothing: neither the field nor the
+    // defaults the pages show for a record without them (a record of another program or an
+    // older state), which are stored with the planner's first change.
+    if (art == TSpeichern::Aenderung && m_kreisGezeigt == e.gezeigt)
+        return;
     const platform::db::ColumnValues wo{
         {V::PjID, m_geladen.sPjID}, {V::ID, QString()}, {V::RaumID, QString()}, {V::HKID, m_geladen.sHKID}};
     bool bGeschrieben = false;
@@ -474,13 +502,16 @@ void THeizkreisSeite::HKDatenSpeichern() {
             // Exactly one record, or nothing is written.
             if (LeseZeilen<TQOR_VolumenZeile>(frm.sAliasTemp, wo).size() != 1)
                 return;
-            for (const auto& f : zahlen)
-                f();
-            SchreibeVolumenSatz(frm.sAliasTemp, k, spalten);
+            for (const TKreisEingaben::TZahl& z : e.zahlen)
+                e.k.*z.feld = ZahlAusText(z.sText, z.sSpalte);
+            SchreibeVolumenSatz(frm.sAliasTemp, e.k, e.spalten);
             bGeschrieben = true;
         });
-    if (bOk && bGeschrieben && bModell)
-        frm.Modell().SetzeHeizkreis(k);
+    if (!bOk || !bGeschrieben)
+        return;
+    m_kreisGezeigt = e.gezeigt;
+    if (e.bModell)
+        frm.Modell().SetzeHeizkreis(e.k);
 }
 
 // ---- Handlers ------------------------------------------------------------------------------------
@@ -489,18 +520,18 @@ void THeizkreisSeite::HKDatenSpeichern() {
 // fields): a refused value gives the range box, the stored value back and the focus back.
 void THeizkreisSeite::EdLaengeMaxExit() {
     if (TBib::PruefeZahlenFeld(EdLaengeMax))
-        HKDatenSpeichern();
+        HKAenderungSpeichern();
 }
 
 
 void THeizkreisSeite::EdMaxTVExit() {
     if (TBib::PruefeZahlenFeld(EdMaxTV))
-        HKDatenSpeichern();
+        HKAenderungSpeichern();
 }
 
 void THeizkreisSeite::EdMaxTRExit() {
     if (TBib::PruefeZahlenFeld(EdMaxTR))
-        HKDatenSpeichern();
+        HKAenderungSpeichern();
 }
 
 // Choosing a heat pump presets its temperatures and the riser connection.
@@ -512,11 +543,11 @@ void THeizkreisSeite::CBWaermeerzChange() {
         EdMaxTR->setText(QStringLiteral("45"));
         RBHKAnlAn->setChecked(true);
     }
-    HKDatenSpeichern();
+    HKAenderungSpeichern();
 }
 
 void THeizkreisSeite::CBPTypExit() {
-    HKDatenSpeichern();
+    HKAenderungSpeichern();
 }
 
 void THeizkreisSeite::ZeigePumpenArt(int iArt) {
@@ -526,35 +557,35 @@ void THeizkreisSeite::ZeigePumpenArt(int iArt) {
 
 void THeizkreisSeite::CBPTypChange() {
     ZeigePumpenArt(CBPTyp->currentIndex());
-    HKDatenSpeichern();
+    HKAenderungSpeichern();
 }
 
 void THeizkreisSeite::CBPumpeEinhChange() {
-    HKDatenSpeichern();
+    HKAenderungSpeichern();
 }
 
 void THeizkreisSeite::EdSt1Exit() {
-    HKDatenSpeichern();
+    HKAenderungSpeichern();
 }
 
 void THeizkreisSeite::EdDDRPVerlExit() {
     if (!CBDDR->isChecked() || TBib::PruefeZahlenFeld(EdDDRPVerl))
-        HKDatenSpeichern();
+        HKAenderungSpeichern();
 }
 
 void THeizkreisSeite::CBDDRManExit() {
     frm.PageControl4->setCurrentWidget(frm.TabInfo);
-    HKDatenSpeichern();
+    HKAenderungSpeichern();
 }
 
 void THeizkreisSeite::CBStrangExit() {
     CBOhneP->setChecked(false);
-    HKDatenSpeichern();
+    HKAenderungSpeichern();
     frm.PageControl4->setCurrentWidget(frm.TabInfo);
 }
 
 void THeizkreisSeite::CBOhnePExit() {
-    HKDatenSpeichern();
+    HKAenderungSpeichern();
     frm.PageControl4->setCurrentWidget(frm.TabInfo);
 }
 
@@ -577,7 +608,7 @@ void THeizkreisSeite::SpeedButton19Click() {
 }
 
 void THeizkreisSeite::RBFBHExit() {
-    HKDatenSpeichern();
+    HKAenderungSpeichern();
 }
 
 // The kind is saved when it is chosen, not only when the button is left: a menu entry (as
@@ -588,7 +619,7 @@ void THeizkreisSeite::KreisartGewaehlt(QRadioButton* pKnopf) {
         if (auto* r = frm.Teil<THeizkreiseRaeume>())
             r->ZeigeKreisart(pKnopf == RBFBH);
     }
-    HKDatenSpeichern();
+    HKAenderungSpeichern();
     frm.AktualisiereSofort();
 }
 
@@ -632,5 +663,5 @@ void THeizkreisSeite::KlickWeg(QCheckBox* cb, void (THeizkreisSeite::*handler)()
 
 void THeizkreisSeite::CBDDRExit() {
     frm.PageControl4->setCurrentWidget(frm.TabInfo);
-    HKDatenSpeichern();
+    HKAenderungSpeichern();
 }

@@ -138,7 +138,11 @@ public:
 
     // ---- Room page -------------------------------------------------------------------------
     bool RaumdatenLaden();
-    void RaumdatenSpeichern();
+    // Writes the page into the loaded room's record: everything it holds, or for a field left
+    // (TSpeichern::Aenderung) only when that differs from what the page showed after the room's
+    // visit or stored last.
+    void RaumdatenSpeichern(TSpeichern art = TSpeichern::Ganz);
+    void RaumAenderungSpeichern() { RaumdatenSpeichern(TSpeichern::Aenderung); }
     // The room the page shows, as stored: record, page, figures and load (after an action that
     // recomputed them was rolled back); then what depends on the load is re-evaluated.
     void RaumNeuLaden();
@@ -341,6 +345,13 @@ private:
     double LuftwechselMax() const;
 
     TGeladenerRaum m_geladen;
+    // The room record's columns as the page would write them, and their texts ("Spalte=Wert").
+    struct TRaumFeld;
+    std::vector<TRaumFeld> RaumFelder() const;
+    static QStringList Gezeigt(const std::vector<TRaumFeld>& felder);
+    // What the page showed of the loaded room when it was loaded or visited, or stored last.
+    std::optional<QStringList> m_raumGezeigt;
+    void MerkeRaumGezeigt();
     TRaumErgebnis m_erg;
     std::optional<double> m_dDeltaLVB; // none before the first room was shown
     QString m_sGeschossFremd; // a stored storey that is no item of CBGeschoss

@@ -513,6 +513,9 @@ void THeizkreiseRaeume::Tree1Click(QObject* Sender) {
                 RaumBerechnen();
             if (!bAuffrischungFolgt && !m_bWieGespeichert && !berechnet.failed())
                 RaumdatenSpeichern();
+            // The visit stores the room (or could not): leaving a field unchanged tries no more.
+            if (bRaumGeladen())
+                MerkeRaumGezeigt();
             frm.MeldeRaumSchritt(TRaumSchritt::Heizflaechen);
             if (m.HKID() != sVorher) {
                 HKDatenLaden();

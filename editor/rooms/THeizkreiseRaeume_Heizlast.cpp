@@ -252,7 +252,7 @@ void THeizkreiseRaeume::EdLuftWRExit() {
     m_erg.dSpezRaumHeizLWm2 = BerechneSpezRaumHzLast();
     ZeigeRaumErgebnis();
     frm.MeldeRaumlastGeaendert();
-    RaumdatenSpeichern();
+    RaumAenderungSpeichern();
 }
 
 void THeizkreiseRaeume::EdRaumTempExit() {
@@ -269,7 +269,7 @@ void THeizkreiseRaeume::EdRaumTempExit() {
     frm.MeldeRaumlastGeaendert();
     // The first refused store ends it (one failure, one pair of boxes).
     if (!fehler.failed())
-        RaumdatenSpeichern();
+        RaumAenderungSpeichern();
 }
 
 void THeizkreiseRaeume::LabHeizLastManClick() {
@@ -290,13 +290,13 @@ void THeizkreiseRaeume::EdHeizLastManExit() {
     LabHeizLastMan->setText(TRaumErgebnis::Text1(m_erg.dManHeizLastW));
     Panel11->show();
     frm.MeldeRaumlastGeaendert();
-    RaumdatenSpeichern();
+    RaumAenderungSpeichern();
 }
 
 void THeizkreiseRaeume::EdZPlus1Exit() {
     if (!bRaumGeladen())
         return;
-    RaumdatenSpeichern();
+    RaumAenderungSpeichern();
     ZeigeLuftverbundZahl();
     LabRHzLMitLVB->setText(TBib::FloatToStr(ErmittleZuDeckendeRaumHzLast()));
     ZeigeDeltaLVB(ErmittleDeltaAusLVB());
@@ -304,7 +304,7 @@ void THeizkreiseRaeume::EdZPlus1Exit() {
 }
 
 void THeizkreiseRaeume::EdZPlus1TExit() {
-    RaumdatenSpeichern();
+    RaumAenderungSpeichern();
 }
 
 // ---- The project's surcharge and tightness ----------------------------------------------------------

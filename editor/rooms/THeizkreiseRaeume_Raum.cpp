@@ -44,6 +44,7 @@ bool THeizkreiseRaeume::RaumdatenLaden() {
         // The page keeps what it showed, but no longer stands for a record: nothing of it may
         // be saved into this or another room, and the model holds no room either.
         m_geladen = {};
+        m_raumGezeigt.reset();
         TQOR_VolumenZeile leer;
         leer.sVolumen = frm.Modell().RaumVolumen();
         frm.Modell().SetzeRaum(leer);
@@ -115,6 +116,7 @@ bool THeizkreiseRaeume::RaumdatenLaden() {
     m_geladen = raum;
     // What the page shows for an empty or outdated value is the room's from now on.
     FelderInsModell({EdRaumTemp, EdAussenTemp, EdLuftWR});
+    MerkeRaumGezeigt();
     return bErgebnis;
 }
 
@@ -130,19 +132,15 @@ void THeizkreiseRaeume::RaumNeuLaden() {
     frm.MeldeRaumlastGeaendert();
 }
 
-void THeizkreiseRaeume::RaumdatenSpeichern() {
-    // Only into the record the page was loaded from.
-    const TGeladenerRaum raum = AktuellerRaum();
-    if (!bRaumGeladen() || !(m_geladen == raum))
-        return;
-    // The room record with the page's values, column by column.
-    struct TFeld {
-        QString sSpalte;
-        std::variant<QString TQOR_VolumenZeile::*, std::optional<double> TQOR_VolumenZeile::*> feld;
-        QString sWert;
-    };
+struct THeizkreiseRaeume::TRaumFeld {
+    QString sSpalte;
+    std::variant<QString TQOR_VolumenZeile::*, std::optional<double> TQOR_VolumenZeile::*> feld;
+    QString sWert;
+};
+
+std::vector<THeizkreiseRaeume::TRaumFeld> THeizkreiseRaeume::RaumFelder() const {
     using E = TRaumErgebnis;
-    std::vector<TFeld> felder{
+    std::vector<TRaumFeld> felder{
         {V::RaumName, &TQOR_VolumenZeile::sRaumName, RaumName()},
         {V::WNr, &TQOR_VolumenZeile::sWNr, EdWNr->text()},
         {V::RNr, &TQOR_VolumenZeile::sRNr, EdRNr->text()},
@@ -179,8 +177,33 @@ void THeizkreiseRaeume::RaumdatenSpeichern() {
                                 : e == EdZPlus1  ? V::ZPlus1
                                 : e == EdZMinus1 ? V::ZMinus1
                                                  : V::ZMinus2;
-        std::erase_if(felder, [&](const TFeld& f) { return f.sSpalte == sSpalte; });
+        std::erase_if(felder, [&](const TRaumFeld& f) { return f.sSpalte == sSpalte; });
     }
+    return felder;
+}
+
+QStringList THeizkreiseRaeume::Gezeigt(const std::vector<TRaumFeld>& felder) {
+    QStringList sl;
+    for (const TRaumFeld& f : felder)
+        sl << f.sSpalte + QLatin1Char('=') + f.sWert;
+    return sl;
+}
+
+void THeizkreiseRaeume::MerkeRaumGezeigt() {
+    m_raumGezeigt = Gezeigt(RaumFelder());
+}
+
+void THeizkreiseRaeume::RaumdatenSpeichern(TSpeichern art) {
+    // Only into the record the page was loaded from.
+    const TGeladenerRaum raum = AktuellerRaum();
+    if (!bRaumGeladen() || !(m_geladen == raum))
+        return;
+    const std::vector<TRaumFeld> felder = RaumFelder();
+    const QStringList gezeigt = Gezeigt(felder);
+    // Leaving a field the planner did not change stores nothing, also where the room's visit
+    // could not store what the page shows for a record without it (a read-only database).
+    if (art == TSpeichern::Aenderung && m_raumGezeigt == gezeigt)
+        return;
     // The model's record of the room with the page's values: what is written, and what the
     // model holds once it is stored.
     const TQOR_VolumenZeile& m = frm.Modell().Raum();
@@ -196,7 +219,7 @@ void THeizkreiseRaeume::RaumdatenSpeichern() {
             if (ZaehleSaetze(frm.sAliasTemp, raum.sPjID, raum.sHKID, raum.sRaumID) != 1)
                 return;
             QStringList spalten;
-            for (const TFeld& f : felder) {
+            for (const TRaumFeld& f : felder) {
                 if (const auto* text = std::get_if<QString TQOR_VolumenZeile::*>(&f.feld))
                     z.**text = f.sWert;
                 else
@@ -207,8 +230,10 @@ void THeizkreiseRaeume::RaumdatenSpeichern() {
             bGeschrieben = true;
         });
     // Only a stored record becomes the model's.
-    if (bOk && bGeschrieben)
+    if (bOk && bGeschrieben) {
+        m_raumGezeigt = gezeigt;
         frm.Modell().SetzeRaum(z);
+    }
 }
 
 QString THeizkreiseRaeume::RaumName() const {
@@ -247,7 +272,7 @@ void THeizkreiseRaeume::EdRaumBezExit() {
             EdRaumTempExit();
         }
     }
-    RaumdatenSpeichern();
+    RaumAenderungSpeichern();
     SetzeRaumKnotenText();
 }
 
@@ -271,7 +296,7 @@ void THeizkreiseRaeume::Timer2Timer() {
 void THeizkreiseRaeume::EdWNrExit() {
     if (!bRaumGeladen())
         return;
-    RaumdatenSpeichern();
+    RaumAenderungSpeichern();
     SetzeRaumKnotenText();
 }
 
@@ -315,7 +340,7 @@ void THeizkreiseRaeume::EdFlaecheExit() {
         return;
     m_erg.dSpezRaumHeizLWm2 = BerechneSpezRaumHzLast();
     LabSpezRHL->setText(TRaumErgebnis::Text1(m_erg.dSpezRaumHeizLWm2));
-    RaumdatenSpeichern();
+    RaumAenderungSpeichern();
 }
 
 void THeizkreiseRaeume::CBHeizLastManExit() {
@@ -324,7 +349,7 @@ void THeizkreiseRaeume::CBHeizLastManExit() {
     m_erg.dSpezRaumHeizLWm2 = BerechneSpezRaumHzLast();
     LabSpezRHL->setText(TRaumErgebnis::Text1(m_erg.dSpezRaumHeizLWm2));
     frm.MeldeRaumlastGeaendert();
-    RaumdatenSpeichern();
+    RaumAenderungSpeichern();
 }
 
 void THeizkreiseRaeume::CBHeizLastManClick() {

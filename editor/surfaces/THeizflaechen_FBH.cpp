@@ -609,7 +609,9 @@ void THeizflaechen::MemoKommFBHExit() {
             m_eingabeFBH->changed();
         }
     }
-    FBHDatenSpeichern(false);
+    // Without input the rows stay as stored (as the radiators' memo).
+    if (m_eingabeFBH->pending())
+        FBHDatenSpeichern(false);
 }
 
 void THeizflaechen::CBAbstandChange() {

@@ -397,7 +397,10 @@ void THeizflaechen::MemoKommExit() {
             m_eingabeHK->changed();
         }
     }
-    HKVentileSpeichern(false);
+    // Without input the rows stay as stored, also rows of another program that lack what a
+    // save would add (their numbers, the full description).
+    if (m_eingabeHK->pending())
+        HKVentileSpeichern(false);
 }
 
 void THeizflaechen::RaumHKLaden() {

@@ -2,8 +2,11 @@
 
 #include "app/TFrmKlimaort.h"
 
+#include "platform/db/Statement.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Grid.h"
+#include "tests/support/DatabaseRows.h"
+#include "tests/support/Schreibschutz.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -259,4 +262,69 @@ TEST_F(Klimaort, FilterListsEveryStationWhenOpenedEmptyAndNoneWhenEmptiedByTypin
     EXPECT_EQ(Kind<platform::Grid>(dlg19, "GrdKO")->rows(), 2);
     EXPECT_EQ(TFrmKlimaort::Bundesland(QStringLiteral("TH")), QStringLiteral("Thüringen"));
     EXPECT_EQ(TFrmKlimaort::Bundesland(QStringLiteral("XX")), QStringLiteral("XX"));
+}
+
+// A station the planner chose by hand ("Klimaref.-Ort wählen") and towns typed over the looked-up
+// ones, the object's postcode one that the postcode table does not know: leaving the postcodes
+// unchanged looks nothing up, says nothing and stores nothing, on a database that stores and on
+// one that cannot (no box after the start's notice). A changed postcode looks up and stores.
+TEST_F(Klimaort, LeavingAnUnchangedPostcodeLooksNothingUpAndStoresNothing) {
+    platform::db::updateRows(QStringLiteral("qor_temp"), QStringLiteral("QOR_Daten"),
+                             {{QStringLiteral("PLZObj"), QStringLiteral("97080")},
+                              {QStringLiteral("OrtObj"), QStringLiteral("Würzburg-Lengfeld")},
+                              {QStringLiteral("KlimaOrtObj"), QStringLiteral("Schweinfurt")},
+                              {QStringLiteral("KlimaTempObj"), QStringLiteral("-13")},
+                              {QStringLiteral("KlimaOrtPLZ"), QStringLiteral("97421")},
+                              {QStringLiteral("PLZEig"), QStringLiteral("10115")},
+                              {QStringLiteral("OrtEig"), QStringLiteral("Berlin-Pankow")},
+                              {QStringLiteral("PLZAus"), QStringLiteral("54321")},
+                              {QStringLiteral("OrtAus"), QStringLiteral("Feldheim")}},
+                             {{QStringLiteral("ID"), sId}});
+    TMainForm1& w = Fenster();
+    Klick(Knoten(0));
+    ASSERT_EQ(FensterKind<QLineEdit>(w, "EdKlimaOrtObj")->text(), QStringLiteral("Schweinfurt"));
+    const auto verlasseAlle = [&] {
+        for (const char* sFeld : {"EdPlzObj", "EdPlzEig", "EdPlzPlaner"})
+            Verlasse(FensterKind<QLineEdit>(w, sFeld), FensterKind<QLineEdit>(w, "EdStrasseObj"));
+    };
+    const QStringList vorher = databaseRows(QStringLiteral("qor_temp"));
+    verlasseAlle();
+    EXPECT_EQ(databaseRows(QStringLiteral("qor_temp")), vorher);
+    EXPECT_TRUE(hook.shown().isEmpty()) << Texte(hook).join(QLatin1Char('|')).toStdString();
+    const std::pair<const char*, const char*> felder[] = {{"EdKlimaOrtObj", "Schweinfurt"},
+                                                          {"EdKlimaTempObj", "-13"},
+                                                          {"EdOrtObj", "Würzburg-Lengfeld"},
+                                                          {"EdOrtEig", "Berlin-Pankow"},
+                                                          {"EdOrtPlaner", "Feldheim"}};
+    for (const auto& [sFeld, sText] : felder)
+        EXPECT_EQ(FensterKind<QLineEdit>(w, sFeld)->text(), QString::fromUtf8(sText)) << sFeld;
+
+    {
+        const SchreibschutzVergessen vergessen{QStringLiteral("qor_temp")};
+        platform::db::Query(QStringLiteral("qor_temp"), QStringLiteral("PRAGMA query_only = 1")).execSql();
+        platform::setReadOnlySaid(true);
+        const int iVerweigert = platform::readOnlyRefusals();
+        verlasseAlle();
+        verlasseAlle();
+        EXPECT_TRUE(hook.shown().isEmpty()) << Texte(hook).join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(platform::readOnlyRefusals(), iVerweigert) << "nothing tried to write";
+        EXPECT_EQ(databaseRows(QStringLiteral("qor_temp")), vorher);
+    }
+
+    // Typed anew, the postcodes look up their town and station again, and the row stores them.
+    const auto tippe = [&](const char* sFeld, const QString& sPLZ) {
+        QLineEdit* e = FensterKind<QLineEdit>(w, sFeld);
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClicks(e, sPLZ);
+        FensterKind<QLineEdit>(w, "EdStrasseObj")->setFocus();
+    };
+    tippe("EdPlzObj", QStringLiteral("10115"));
+    tippe("EdPlzEig", QStringLiteral("97070"));
+    EXPECT_EQ(Spalte(sId, "KlimaOrtObj"), QStringLiteral("Berlin-Mitte"));
+    EXPECT_EQ(Spalte(sId, "KlimaTempObj"), QStringLiteral("-14"));
+    EXPECT_EQ(Spalte(sId, "OrtObj"), QStringLiteral("Berlin"));
+    EXPECT_EQ(Spalte(sId, "OrtEig"), QStringLiteral("Würzburg"));
+    EXPECT_EQ(Spalte(sId, "OrtAus"), QStringLiteral("Feldheim"));
+    EXPECT_TRUE(hook.shown().isEmpty()) << Texte(hook).join(QLatin1Char('|')).toStdString();
 }

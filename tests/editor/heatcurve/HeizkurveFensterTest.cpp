@@ -460,6 +460,56 @@ TEST_F(HeizkurveFenster, ChoosingAnotherEntryShowsThatCircuitsStoredSettings) {
     EXPECT_TRUE(hook.shown().isEmpty());
 }
 
+// The heat pump's circuit record holds no controller settings (an older or imported project): the
+// page shows the defaults and the slope it searched. Leaving the page's fields and its operating
+// mode unchanged stores nothing, and on a read-only database tries no write; the planner's first
+// change stores itself with the settings the page showed.
+TEST_F(HeizkurveFenster, UnchangedFieldsOfACircuitWithoutSettingsStoreNothing) {
+    THeizkurve& h = Oeffne();
+    frm->show();
+    frm->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frm.get()));
+    platform::activatePage(frm->TabHeizkurve);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(Kind<QLabel>(h, "LabReglerVaillant")->text(), QStringLiteral("0,9"));
+    const TQOR_VolumenZeile vorher = Kreis(F::sWP);
+    ASSERT_EQ(vorher.dSteigungHK, std::nullopt);
+    const auto verlasseAlle = [&] {
+        for (const char* sFeld : {"EdNLWP", "EdZuschlag1", "EdZuschlag2"}) {
+            Kind<QLineEdit>(h, sFeld)->setFocus();
+            QTest::keyClick(Kind<QLineEdit>(h, sFeld), Qt::Key_Tab);
+        }
+        QRadioButton* rb = Kind<QRadioButton>(h, "RBTeilParallel");
+        ASSERT_TRUE(rb->isChecked());
+        rb->setFocus();
+        QTest::keyClick(rb, Qt::Key_Tab);
+    };
+    {
+        const SchreibschutzVergessen vergessen{sTemp};
+        platform::db::Query(sTemp, QStringLiteral("PRAGMA query_only = 1")).execSql();
+        platform::setReadOnlySaid(true);
+        const int iVerweigert = platform::readOnlyRefusals();
+        verlasseAlle();
+        EXPECT_EQ(platform::readOnlyRefusals(), iVerweigert) << "nothing tried to write";
+        EXPECT_EQ(Schreibschutzhinweise(hook), 0);
+    }
+    verlasseAlle();
+    EXPECT_EQ(Kreis(F::sWP), vorher);
+
+    // The planner's supplement: stored with the shown settings.
+    QLineEdit* e = Kind<QLineEdit>(h, "EdZuschlag1");
+    e->setFocus();
+    QTest::keyClicks(e, QStringLiteral("2"));
+    QTest::keyClick(e, Qt::Key_Tab);
+    const TQOR_VolumenZeile nachher = Kreis(F::sWP);
+    EXPECT_EQ(nachher.dZuschlag1, 2);
+    EXPECT_EQ(nachher.dSteigungHK, 0.9);
+    EXPECT_EQ(nachher.dRSollTemp, 20.8);
+    EXPECT_EQ(nachher.dHGrenzTemp, 15);
+    EXPECT_EQ(nachher.dVLMinTemp, 30);
+    EXPECT_TRUE(hook.shown().isEmpty()) << qPrintable(hook.captions().join(QLatin1Char('|')));
+}
+
 // On a 1024 x 700 screen, with either entry: every label of the curve's axes reads whole (none cut
 // to "..."), the page needs no sideways scrolling (the heat pump's information panel stands under
 // the charts), and the entry list shows its entry whole.

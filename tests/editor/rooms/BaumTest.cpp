@@ -567,7 +567,7 @@ TEST_F(RaeumeTest, ACircuitIsLoadedOnlyWhenItBecomesCurrent) {
                                             Raum(sPj, sHK1, sR1, "Bad"), Raum(sPj, sHK2, sR2, "Flur")});
     Oeffne();
     int n = 0;
-    frm->Modell().SetzeHeizkreisEigner([&n] { ++n; }, [] {});
+    frm->Modell().SetzeHeizkreisEigner([&n] { ++n; }, [](TSpeichern) {});
     Klicke(Baum().topLevelItem(0));
     // Selected by the central-pump balancing (no sender): the project page stays.
     Baum().selectNode(Knoten(sHK1));
@@ -610,7 +610,7 @@ TEST_F(RaeumeTest, TheSelectionIsTheModelsBeforeTheNodeLoads) {
     Oeffne();
     const TEditorModell& m = frm->Modell();
     QStringList geladen;
-    frm->Modell().SetzeHeizkreisEigner([&] { geladen << m.HKID(); }, [] {});
+    frm->Modell().SetzeHeizkreisEigner([&] { geladen << m.HKID(); }, [](TSpeichern) {});
     const auto gleich = [&] {
         EXPECT_EQ(QString(rec.sHKID), m.HKID());
         EXPECT_EQ(QString(rec.sHKName), m.HKName());

@@ -13,8 +13,10 @@
 #include "platform/db/Statement.h"
 #include "platform/ui/Tree.h"
 #include "platform/ui/Widgets.h"
+#include "tests/support/DatabaseRows.h"
 #include "tests/support/Kind.h"
 #include "tests/support/Layoutruhe.h"
+#include "tests/support/Schreibschutz.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -925,6 +927,104 @@ TEST_F(HeizkreisSeiteTest, NoOwnPumpIsStoredWhenTheBoxIsLeftAndSurvivesTheReload
     QTest::mouseClick(Kind<QCheckBox>(s, "CBOhneP"), Qt::LeftButton);
     Verlasse(Kind<QCheckBox>(s, "CBOhneP"));
     EXPECT_EQ(Gespeichert(QStringLiteral("HK")).sOhnePumpe, QString());
+}
+
+namespace {
+
+// Every input of a page that the planner can reach, focused and left by Tab as the user does;
+// their names.
+QStringList VerlasseAlleFelder(QWidget* pSeite) {
+    platform::activatePage(pSeite);
+    QCoreApplication::processEvents();
+    QStringList namen;
+    for (QWidget* w : pSeite->findChildren<QWidget*>()) {
+        if (!w->isVisible() || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus) ||
+            qobject_cast<QComboBox*>(w->parentWidget()))
+            continue;
+        const auto* e = qobject_cast<QLineEdit*>(w);
+        const auto* m = qobject_cast<QPlainTextEdit*>(w);
+        if ((e && !e->isReadOnly()) || (m && !m->isReadOnly()) || qobject_cast<QComboBox*>(w) ||
+            qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) {
+            Verlasse(w);
+            namen << w->objectName();
+        }
+    }
+    return namen;
+}
+
+} // namespace
+
+// A circuit record written by another program or an older state, every input that the pages
+// show with a default left empty: leaving the fields of the circuit, plant, results and remark
+// pages unchanged stores nothing, and on a read-only database adds no box to the start's notice.
+// The planner's first change stores itself with the defaults the pages showed; the press of
+// "Ergebnisse neu berechnen" stores them before the calculation reads the record.
+TEST_F(HeizkreisSeiteTest, UnchangedFieldsOfACircuitWithoutDefaultsStoreNothing) {
+    rec.dAussenTempNorm = -12;
+    Kreis(QStringLiteral("ALT"), {{V::HKName, QStringLiteral("Alt")},
+                                  {V::MaxLaenge, QStringLiteral("40")},
+                                  {V::WaermeErz, QStringLiteral("Gaskessel")},
+                                  {V::UebVorh, QStringLiteral("1")}});
+    Kreis(QStringLiteral("NEU"), {{V::HKName, QStringLiteral("Neu")}, {V::MaxLaenge, QStringLiteral("30")}});
+    THeizkreisSeite& s = KlickeKreis(QStringLiteral("ALT"));
+    const std::array<QWidget*, 4> seiten{frm->TabHK, frm->TabAnlKomp, frm->TabHKErg, frm->TabAnmerkung};
+    const auto rundgang = [&] {
+        QStringList felder;
+        for (QWidget* pSeite : seiten)
+            felder << VerlasseAlleFelder(pSeite);
+        // The focus leaves the pages for the tree.
+        const platform::UserInput eingabe(platform::UserInput::Kind::Begins);
+        Kind<platform::Tree>(*frm->Teil<THeizkreiseRaeume>(), "Tree1")->setFocus();
+        QCoreApplication::processEvents();
+        return felder;
+    };
+    const QStringList vorher = databaseRows(QStringLiteral("qor_temp"));
+    {
+        const SchreibschutzVergessen vergessen{QStringLiteral("qor_temp")};
+        platform::db::Query(QStringLiteral("qor_temp"), QStringLiteral("PRAGMA query_only = 1")).execSql();
+        platform::setReadOnlySaid(true);
+        const int iVerweigert = platform::readOnlyRefusals();
+        const QStringList felder = rundgang();
+        for (const char* sFeld : {"EdLaengeMax", "EdMaxTV", "CBWaermeerz", "CBStrang", "EdPHerst", "CBUebStr",
+                                  "CBPTyp", "RBPauschalDV", "CB2", "RBAuto", "MemoAnmerkungen"})
+            EXPECT_TRUE(felder.contains(QLatin1String(sFeld))) << sFeld << " in " << felder.join(' ').toStdString();
+        EXPECT_EQ(Schreibschutzhinweise(hook), 0);
+        EXPECT_EQ(platform::readOnlyRefusals(), iVerweigert) << "nothing tried to write";
+        EXPECT_EQ(databaseRows(QStringLiteral("qor_temp")), vorher);
+    }
+    hook.clear();
+    rundgang();
+    EXPECT_EQ(databaseRows(QStringLiteral("qor_temp")), vorher);
+    EXPECT_TRUE(hook.shown().isEmpty()) << hook.captions().join(QLatin1Char('|')).toStdString();
+
+    // The planner's first change: stored with what the pages showed for the empty inputs.
+    platform::activatePage(frm->TabHK);
+    Tippe(Kind<QLineEdit>(s, "EdLaengeMax"), QStringLiteral("80"));
+    QTest::keyClick(Kind<QLineEdit>(s, "EdLaengeMax"), Qt::Key_Tab);
+    // What the pages show for the empty inputs, as stored.
+    const auto mitVorgaben = [](const TQOR_VolumenZeile& k) {
+        EXPECT_EQ(k.sMaxTV, QStringLiteral("60"));
+        EXPECT_EQ(k.sGewVorlaufTemp, QStringLiteral("75"));
+        EXPECT_EQ(k.sVentilAutori, QStringLiteral("0,5"));
+        EXPECT_EQ(k.dPMinVorgabe, 100);
+        EXPECT_EQ(k.sVorlAuto, QStringLiteral("x"));
+        EXPECT_EQ(k.sPHerkunft, QStringLiteral("MAN"));
+        EXPECT_EQ(k.sDruckset, QStringLiteral("xxx--"));
+        EXPECT_EQ(k.dZuschlProzLStr, 50);
+        EXPECT_EQ(k.sAussentemperatur, QStringLiteral("-12"));
+    };
+    const TQOR_VolumenZeile alt = Gespeichert(QStringLiteral("ALT"));
+    EXPECT_EQ(alt.sMaxLaenge, QStringLiteral("80"));
+    EXPECT_EQ(alt.sUebVorh, QStringLiteral("x"));
+    EXPECT_EQ(alt.sWaermeErz, QStringLiteral("Gaskessel"));
+    mitVorgaben(alt);
+
+    // The press stores the circuit first, as the calculation reads it from its record.
+    KlickeKreis(QStringLiteral("NEU"));
+    platform::activatePage(frm->TabHKErg);
+    Hydraulik().BtnErgebnisseClick(Kind<QPushButton>(Hydraulik(), "BtnErgebnisse"));
+    SCOPED_TRACE("the press");
+    mitVorgaben(Gespeichert(QStringLiteral("NEU")));
 }
 
 // ---- What other subsystems read -------------------------------------------------------------------------

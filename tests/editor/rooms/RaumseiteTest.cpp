@@ -4,8 +4,10 @@
 
 #include "editor/rooms/HeizkreisRaumSaetze.h"
 #include "common/TBib.h"
+#include "platform/ui/Widgets.h"
 #include "tests/support/DatabaseRows.h"
 #include "tests/support/Kind.h"
+#include "tests/support/Schreibschutz.h"
 #include "tests/support/ZahlenfeldProbe.h"
 
 #include <QApplication>
@@ -652,4 +654,45 @@ TEST_F(RaeumeTest, TheModelHoldsTheLoadedRoomAndFollowsItsSaves) {
     Klicke(sR2);
     EXPECT_TRUE(m.Raum().sRaumID.isEmpty());
     EXPECT_TRUE(m.Raum().sNutzungsart.isEmpty());
+}
+
+// A room record of another program or an older state without room temperature and air change,
+// on a database that refuses every write: the room's visit says once that it cannot store what the
+// page shows for them; leaving the page's fields unchanged afterwards tries no write.
+TEST_F(RaeumeTest, UnchangedFieldsOfARoomWithoutDefaultsTryNoWriteOnAReadOnlyDatabase) {
+    rec.dAussenTempNorm = -12;
+    TQOR_VolumenZeile r = Raum(sPj, sHK1, sR1, "Flur", "EG");
+    r.sAussentemperatur = QStringLiteral("-12");
+    FuegeZeilenEin(QStringLiteral("qor_temp"), QList<TQOR_VolumenZeile>{Kreis(sPj, sHK1, "Nord"), r});
+    Oeffne();
+    frm->show();
+    frm->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frm.get()));
+    const SchreibschutzVergessen vergessen{QStringLiteral("qor_temp")};
+    platform::db::Query(QStringLiteral("qor_temp"), QStringLiteral("PRAGMA query_only = 1")).execSql();
+    platform::setReadOnlySaid(true);
+    const QStringList vorher = databaseRows(QStringLiteral("qor_temp"));
+    Klicke(sR1);
+    const int iNachBesuch = platform::readOnlyRefusals();
+    for (const char* sFeld : {"EdRNr", "EdWNr", "EdRaumTemp", "EdLuftWR", "EdZPlus1", "EdZPlus1T"}) {
+        QLineEdit* e = Kind<QLineEdit>(R(), sFeld);
+        platform::activatePage(e->parentWidget());
+        e->setFocus();
+        QTest::keyClick(e, Qt::Key_Tab);
+    }
+    for (const char* sFeld : {"CBRaumBez", "CBGeschoss"}) {
+        QComboBox* c = Kind<QComboBox>(R(), sFeld);
+        c->setFocus();
+        QTest::keyClick(c, Qt::Key_Tab);
+    }
+    EXPECT_EQ(platform::readOnlyRefusals(), iNachBesuch);
+    EXPECT_EQ(Schreibschutzhinweise(hook), 0) << hook.captions().join(QLatin1Char('|')).toStdString();
+    // A change of the planner's is tried, and said once.
+    QLineEdit* e = Kind<QLineEdit>(R(), "EdRaumTemp");
+    e->setFocus();
+    e->selectAll();
+    QTest::keyClicks(e, QStringLiteral("21"));
+    QTest::keyClick(e, Qt::Key_Tab);
+    EXPECT_EQ(Schreibschutzhinweise(hook), 1) << hook.captions().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(databaseRows(QStringLiteral("qor_temp")), vorher);
 }

@@ -14,8 +14,10 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Widgets.h"
+#include "tests/support/DatabaseRows.h"
 #include "tests/support/Kind.h"
 #include "tests/support/Layoutruhe.h"
+#include "tests/support/Schreibschutz.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -581,6 +583,38 @@ TEST_F(HKSeite, ALongerStoredExplanationStaysWholeThroughItsMemo) {
     h.MemoKommExit();
     EXPECT_EQ(Feldwert("00000000000001", "Beschreibung"), sLang);
     EXPECT_TRUE(hook.shown().isEmpty());
+}
+
+// A radiator row of another program or an older state, without its number and its full
+// description: leaving the row's memo unchanged stores nothing (the grid would add both), also
+// on a read-only database, where it tries no write; a changed explanation stores the row whole.
+TEST_F(HKSeite, LeavingTheMemoUnchangedStoresNothing) {
+    Oeffne();
+    Gespeichert("00000000000001", "R1", kFlach);
+    platform::db::updateRows(QStringLiteral("qor_temp"), QStringLiteral("QOR_HK_Ventile"),
+                             {{QStringLiteral("LfdNr"), QString()}},
+                             {{QStringLiteral("ID"), QStringLiteral("00000000000001")}});
+    THeizflaechen& h = Raum();
+    G().selectCell(HKSpalte::Bauart, 1);
+    h.GrdHKClick(&G());
+    const QStringList vorher = databaseRows(QStringLiteral("qor_temp"));
+    {
+        const SchreibschutzVergessen vergessen{QStringLiteral("qor_temp")};
+        platform::db::Query(QStringLiteral("qor_temp"), QStringLiteral("PRAGMA query_only = 1")).execSql();
+        platform::setReadOnlySaid(true);
+        const int iVerweigert = platform::readOnlyRefusals();
+        h.MemoKommExit();
+        EXPECT_EQ(platform::readOnlyRefusals(), iVerweigert) << "nothing tried to write";
+    }
+    h.MemoKommExit();
+    EXPECT_EQ(databaseRows(QStringLiteral("qor_temp")), vorher);
+
+    Kind<QPlainTextEdit>(h, "MemoKomm")->setPlainText(QStringLiteral("Bad, unter dem Fenster"));
+    h.MemoKommExit();
+    EXPECT_EQ(Feldwert("00000000000001", "Beschreibung"), QStringLiteral("Bad, unter dem Fenster"));
+    EXPECT_EQ(Feldwert("00000000000001", "LfdNr"), QStringLiteral("001"));
+    EXPECT_EQ(Feldwert("00000000000001", "HKKomplett"), kFlach + QStringLiteral(" /22/600/1000"));
+    EXPECT_TRUE(hook.shown().isEmpty()) << qPrintable(hook.captions().join(QLatin1Char('|')));
 }
 
 TEST_F(HKSeite, ValveConnectionFollowsTheType) {
