@@ -174,12 +174,16 @@ void presentDbError(const HeldDbError& e) {
     presentOrHold({e.engineCaption, e.engineMessage, Buttons::Ok, Icon::Error});
 }
 
-// The second box of a pair: the engine's message, or for a lock what it means to the planner.
+// The second box of a pair: the engine's message, or for a lock or a full disk what it means to
+// the planner.
 QString Ursache(const QString& engineMessage) {
-    if (!isLockRefusal(engineMessage))
-        return engineMessage;
-    return lockedDatabaseText() +
-           QStringLiteral("\n\nBitte das andere Programm beenden und den Schritt danach wiederholen.");
+    if (isLockRefusal(engineMessage))
+        return lockedDatabaseText() +
+               QStringLiteral("\n\nBitte das andere Programm beenden und den Schritt danach wiederholen.");
+    if (isDiskFullRefusal(engineMessage))
+        return QStringLiteral("Auf dem Datenträger der Datenbank von Velqor ist kein Platz mehr frei.\n\n"
+                              "Bitte Platz schaffen und den Schritt danach wiederholen.");
+    return engineMessage;
 }
 
 void showHeldDbErrors() {
@@ -255,6 +259,10 @@ bool isReadOnlyRefusal(const QString& engineMessage) {
 bool isLockRefusal(const QString& engineMessage) {
     return engineMessage.contains(QLatin1String("database is locked"), Qt::CaseInsensitive) ||
            engineMessage.contains(QLatin1String("database table is locked"), Qt::CaseInsensitive);
+}
+
+bool isDiskFullRefusal(const QString& engineMessage) {
+    return engineMessage.contains(QLatin1String("database or disk is full"), Qt::CaseInsensitive);
 }
 
 QString lockedDatabaseText() {

@@ -48,7 +48,8 @@ private:
     bool m_holding = true;
 };
 
-// The database error pair: the routine's own box, then the engine's message captioned "SQL Error".
+// The database error pair: the routine's own box, then the engine's message captioned "SQL Error"
+// (for a full disk, what it means in German).
 // A write refused because the database is read-only is said once per run instead (and once per
 // action, ReadOnlySaidPerAction), in German (in a box captioned "Hinweis"); later refusals are
 // counted but silent. Where another program holds the database, the second box names that in
@@ -70,6 +71,9 @@ PLATFORM_EXPORT void setReadOnlySaid(bool said);
 // Whether the engine gave up waiting because another connection (another program) holds the
 // database: a writer in its transaction, or one that locks it even against reading.
 PLATFORM_EXPORT bool isLockRefusal(const QString& engineMessage);
+// Whether the engine could not write because the disk holding the database is full (its second
+// box then says so in the planner's words).
+PLATFORM_EXPORT bool isDiskFullRefusal(const QString& engineMessage);
 // What every box says of such a lock, in the planner's words (its first sentence names the cause;
 // callers add what it kept from doing).
 PLATFORM_EXPORT QString lockedDatabaseText();

@@ -987,7 +987,8 @@ TEST_F(ExportImportTest, AFailedImportSaysItsCauseOnce) {
         bool bLogGesperrt;   // Import.log cannot be written
         QStringList boxen;   // caption: text (start), in their order
     };
-    const QString sVoll = QStringLiteral("SQL Error: database or disk is full");
+    const QString sVoll = QStringLiteral("SQL Error: Auf dem Datenträger der Datenbank von Velqor ist kein Platz "
+                                         "mehr frei.\n\nBitte Platz schaffen und den Schritt danach wiederholen.");
     const QString sKopie = QStringLiteral("DB-Fehler: Fehler beim Kopieren !");
     const QString sImport = QStringLiteral("Import: Fehler beim Import!");
     const QString sHinweis = QStringLiteral("Hinweis: ") + sSchreibschutz;
@@ -1065,7 +1066,7 @@ TEST_F(ExportImportTest, AFullDiskAtAnyWriteOfTheImportGivesOnePairAndStoresNoth
         ++iFehlschlaege;
         ASSERT_EQ(hook.captions(), (QStringList{QStringLiteral("DB-Fehler"), QStringLiteral("SQL Error")}))
             << qPrintable(Texte(hook).join(QLatin1Char('|')));
-        EXPECT_TRUE(hook.shown().at(1).text.startsWith(QStringLiteral("database or disk is full")));
+        EXPECT_TRUE(hook.shown().at(1).text.startsWith(QStringLiteral("Auf dem Datenträger")));
         ASSERT_EQ(Bestand(), vorher);
         ASSERT_EQ(Dokumente(), dokumente);
         ASSERT_EQ(KnotenIDs(), knoten);

@@ -129,6 +129,21 @@ TEST(LockNotice, NamesTheOtherProgramOncePerClickInThePairsSecondBox) {
     EXPECT_FALSE(platform::isLockRefusal(QStringLiteral("attempt to write a readonly database")));
 }
 
+// A full disk keeps its pair in every click, its second box in the planner's words.
+TEST(DiskFullNotice, TheSecondBoxSaysTheDiskIsFullInThePlannersWords) {
+    platform::MessageHook hook;
+    for (const char* sEngine : {"database or disk is full", "database or disk is full Unable to fetch row"}) {
+        SCOPED_TRACE(sEngine);
+        hook.clear();
+        const platform::UserInput klick(platform::UserInput::Kind::Begins);
+        platform::showDbError(QStringLiteral("Fehler beim Speichern in DB !"), QString::fromLatin1(sEngine));
+        ASSERT_EQ(hook.captions(), (QStringList{QStringLiteral("DB-Fehler"), QStringLiteral("SQL Error")}));
+        EXPECT_EQ(hook.shown().at(1).text,
+                  QStringLiteral("Auf dem Datenträger der Datenbank von Velqor ist kein Platz mehr frei.\n\n"
+                                 "Bitte Platz schaffen und den Schritt danach wiederholen."));
+    }
+}
+
 TEST(MessageHook, NestedHooksRestoreTheOuterOne) {
     platform::MessageHook outer;
     {
