@@ -23,6 +23,8 @@ TFBHRaumErgebnis1a BerechneFBHStep1a(const TFBHRaum1a& eingabe) {
     double dSummeP = 0;
     for (const TFBHZeile1a& f : eingabe.flaechen)
         dSummeP += f.dLeistungW;
+    // What a floor of this room may give, the same for each of its areas.
+    const double qG = FBHGrenzWaermestromdichte(ti);
 
     for (const TFBHZeile1a& f : eingabe.flaechen) {
         const double P = f.dLeistungW;
@@ -59,7 +61,6 @@ TFBHRaumErgebnis1a BerechneFBHStep1a(const TFBHRaum1a& eingabe) {
         // What the floor must give is fixed by its share and area alone, whatever the flow.
         if (f.dFlaecheM2 > 0) {
             const double q = A / f.dFlaecheM2;
-            const double qG = FBHGrenzWaermestromdichte(ti);
             if (q > qG && (!r.ueberGrenze || q > r.ueberGrenze->dWaermestromWm2))
                 r.ueberGrenze = TFBHUeberGrenze{f.dFlaecheM2, q, qG, FBHOberflaecheMaxC(ti)};
         }

@@ -415,12 +415,16 @@ THeizkreisSeite::TKreisEingaben THeizkreisSeite::KreisEingaben() const {
     k = e.bModell ? m : TQOR_VolumenZeile{};
     k.sPjID = m_geladen.sPjID;
     k.sHKID = m_geladen.sHKID;
+    // A column written, with the text the page shows for it.
+    const auto schreibe = [&](const QString& sSpalte, const QString& sText) {
+        e.spalten << sSpalte;
+        e.gezeigt << sSpalte + QLatin1Char('=') + sText;
+    };
     const auto setze = [&](const QString& sSpalte, QString TQOR_VolumenZeile::*feld, const QVariant& w) {
         if (!w.isValid())
             return;
         k.*feld = w.toString();
-        e.spalten << sSpalte;
-        e.gezeigt << sSpalte + QLatin1Char('=') + w.toString();
+        schreibe(sSpalte, w.toString());
     };
     // Number columns are converted inside the transaction, whose box reports a text that is no number.
     const auto setzeZahl = [&](const QString& sSpalte, std::optional<double> TQOR_VolumenZeile::*feld,
@@ -428,8 +432,7 @@ THeizkreisSeite::TKreisEingaben THeizkreisSeite::KreisEingaben() const {
         if (!w.isValid())
             return;
         e.zahlen.push_back({sSpalte, feld, w.toString()});
-        e.spalten << sSpalte;
-        e.gezeigt << sSpalte + QLatin1Char('=') + w.toString();
+        schreibe(sSpalte, w.toString());
     };
     setze(V::FBH, &TQOR_VolumenZeile::sFBH, flag(RBFBH));
     setze(V::MaxLaenge, &TQOR_VolumenZeile::sMaxLaenge, text(EdLaengeMax));
@@ -438,8 +441,7 @@ THeizkreisSeite::TKreisEingaben THeizkreisSeite::KreisEingaben() const {
     setze(V::VentilAutori, &TQOR_VolumenZeile::sVentilAutori, ausModell(m.sVentilAutori));
     if (e.bModell) {
         k.dPMinVorgabe = m.dPMinVorgabe;
-        e.spalten << V::PMinVorgabe;
-        e.gezeigt << V::PMinVorgabe + QLatin1Char('=') + ZahlText(m.dPMinVorgabe);
+        schreibe(V::PMinVorgabe, ZahlText(m.dPMinVorgabe));
     }
     setze(V::Aussentemperatur, &TQOR_VolumenZeile::sAussentemperatur,
           TBib::FloatToStr(frm.Modell().AussenTempNorm()));
